@@ -145,8 +145,15 @@ using ChecagemValor = VerificacaoNoContexto (*)(ContextoCampoProduto &x, const Q
 
 CampoCadastro com(CampoCadastro c, Checagem f)
 {
-    c.verificaNoContexto = [f](shell::ContextoVerificacao &contexto, const QString &) {
-        return VerificacaoNoContexto{.recusa = f(static_cast<ContextoCampoProduto &>(contexto))};
+    // The checks pad and empty codes in the model: a text of the product's row shows it so.
+    const bool segue = c.tipo == TipoCampo::Texto && colunasProdutoModelo().contains(c.campo);
+    c.verificaNoContexto = [f, segue, coluna = c.campo](shell::ContextoVerificacao &contexto,
+                                                        const QString &) {
+        auto &x = static_cast<ContextoCampoProduto &>(contexto);
+        VerificacaoNoContexto v{.recusa = f(x)};
+        if (segue)
+            v.valor = tx(x.modelo, coluna.toLatin1().constData());
+        return v;
     };
     return c;
 }

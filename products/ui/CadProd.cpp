@@ -29,161 +29,35 @@
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/JanelasAbertas.h"
+#include "shell/ui/ListaAoLado.h"
 #include "shell/ui/MenuPrin.h"
 #include "shell/ui/MostraRecusa.h"
 #include "shell/ui/NiveisAcesso.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QToolButton>
-#include <QVBoxLayout>
 
-#include <algorithm>
-#include <iterator>
 #include <tuple>
 
 namespace produtos {
 
 namespace {
 
-using B = BotaoProduto;
-
-// The form's buttons by their control names (the description's bar holds captions and order).
-B botaoProduto(const QString &nome)
-{
-    static const std::map<QString, B> botoes = {{QStringLiteral("BtInc"), B::Inc},
-                                                {QStringLiteral("BtAlt"), B::Alt},
-                                                {QStringLiteral("BtExc"), B::Exc},
-                                                {QStringLiteral("BtCons"), B::Cons},
-                                                {QStringLiteral("BtLista"), B::Lista},
-                                                {QStringLiteral("BtProcura"), B::Procura},
-                                                {QStringLiteral("BtPesq"), B::Pesq},
-                                                {QStringLiteral("BtDadosEstatisticos"), B::DadosEstatisticos},
-                                                {QStringLiteral("CalculaCusto"), B::CalculaCusto},
-                                                {QStringLiteral("OutrosFornecedores"), B::OutrosFornecedores},
-                                                {QStringLiteral("BtAnterior"), B::Anterior},
-                                                {QStringLiteral("BtProximo"), B::Proximo},
-                                                {QStringLiteral("BtRepetir"), B::Repetir},
-                                                {QStringLiteral("BtIncluirFoto"), B::IncluirFoto},
-                                                {QStringLiteral("BbEstLocal"), B::EstLocal},
-                                                {QStringLiteral("BtEtiqueta"), B::Etiqueta},
-                                                {QStringLiteral("btExportar"), B::Exportar},
-                                                {QStringLiteral("BtOk"), B::Ok},
-                                                {QStringLiteral("BtCancelar"), B::Cancelar},
-                                                {QStringLiteral("BtSair"), B::Sair}};
-    return botoes.at(nome);
-}
-
-// A code edit's list: the rows of its table, reread each time it drops down (rows added in
-// another window appear), a blank first row that erases the code.
-class ListaCodigo : public QComboBox
-{
-public:
-    ListaCodigo(std::function<db::Resultado()> fonte, QWidget *pai)
-        : QComboBox(pai), m_fonte(std::move(fonte))
-    {
-    }
-    void recarrega()
-    {
-        const QString atual = currentData().toString();
-        clear();
-        addItem(QString(), QString());
-        for (const db::Linha &l : m_fonte())
-            addItem(l.texto(u"LISTA").trimmed(), l.texto(u"CHAVE").trimmed());
-        seleciona(atual);
-    }
-    void seleciona(const QString &codigo)
-    {
-        const int i = codigo.trimmed().isEmpty() ? 0 : findData(codigo.trimmed());
-        setCurrentIndex(i < 0 ? 0 : i);
-    }
-    void showPopup() override
-    {
-        recarrega();
-        QComboBox::showPopup();
-    }
-
-private:
-    std::function<db::Resultado()> m_fonte;
-};
-
-// What Esc does while a code's list is open (its state decides); the lists not named here
-// erase the code.
-ListaAberta listaAbertaDe(const QString &nome)
-{
-    static const std::map<QString, ListaAberta> tipos = {
-        {QStringLiteral("Mensagem00"), ListaAberta::Mensagem00},
-        {QStringLiteral("Mensagem01"), ListaAberta::Mensagem01},
-        {QStringLiteral("Mensagem02"), ListaAberta::Mensagem02},
-        {QStringLiteral("Mensagem03"), ListaAberta::Mensagem03},
-        {QStringLiteral("SegmSubTrib"), ListaAberta::Segmento},
-        {QStringLiteral("SegmentoIcmLucro"), ListaAberta::Segmento},
-        {QStringLiteral("SegmentoIcmDiversos"), ListaAberta::Segmento},
-        {QStringLiteral("CodClasFis"), ListaAberta::ClasFisc},
-        {QStringLiteral("CodSubGrupo"), ListaAberta::SubGrupo},
-        {QStringLiteral("CodLocal"), ListaAberta::Local}};
-    const auto it = tipos.find(nome);
-    return it == tipos.end() ? ListaAberta::Nenhuma : it->second;
-}
-
-// The small "+" beside a coded field that opens its register: a tool button, narrow yet as wide as
-// its caption (a push button's style minimum is far wider).
-QToolButton *botaoInclui(const QString &nome, const QString &dica, QWidget *pai,
-                         const QString &legenda = QStringLiteral("+"))
-{
-    auto *b = new QToolButton(pai);
-    b->setText(legenda);
-    b->setObjectName(nome);
-    b->setToolTip(dica);
-    b->setFixedWidth(std::max(26, b->minimumSizeHint().width()));
-    b->setFocusPolicy(Qt::ClickFocus);
-    return b;
-}
-
-// The sheets the fields go on: the pages, then the group over the main tax page; and how many
-// label/field pairs a row of each holds (four on the big pages).
-const QString *const paginas[] = {&PaginaIniciais,  &SubpaginaPrincipais, &SubpaginaSubstituicao,
-                                  &SubpaginaOutros, &PaginaPrecos,        &PaginaPessoais};
-constexpr int porLinha[] = {4, 4, 2, 2, 3, 2, 2};
-
-std::size_t folhaDe(const shell::CampoCadastro &c)
-{
-    if (c.grupo == GrupoOutrasTributacoes)
-        return std::size(paginas);
-    const QString &folha = c.subpagina.isEmpty() ? c.pagina : c.subpagina;
-    for (std::size_t i = 0; i < std::size(paginas); ++i)
-        if (folha == *paginas[i])
-            return i;
-    return 0;
-}
-
-// A button the description declares, made where the form lays it: its caption, name and tooltip.
-QPushButton *botaoDaDescricao(const char *nome, QWidget *pai)
-{
-    const auto &botoes = descricaoCadProd().botoes;
-    const auto d = std::find_if(botoes.begin(), botoes.end(), [nome](const shell::BotaoCadastro &b) {
-        return b.nome == QLatin1String(nome);
-    });
-    auto *b = new QPushButton(d->legenda, pai);
-    b->setObjectName(d->nome);
-    if (!d->dica.isEmpty())
-        b->setToolTip(d->dica);
-    return b;
-}
+using shell::Botao;
+using shell::EstadoCadastro;
+using shell::ModoTela;
 
 // Where the model keeps a column copied as it stands; null for the members bound by hand.
 std::map<QString, db::Valor> *lugarNoModelo(ProdutoModelo &m, const QString &coluna)
@@ -207,25 +81,63 @@ Decimal numero(const std::map<QString, db::Valor> &valores, const QString &colun
     return it == valores.end() ? Decimal(0) : db::paraDecimal(it->second);
 }
 
-// Mode letters of the mode buttons (the consultation keeps the field searched).
-bool ehModo(B b)
+// The caption the form put beside an input.
+QLabel *rotuloDe(QWidget *form, QWidget *campo)
 {
-    return b == B::Inc || b == B::Alt || b == B::Exc || b == B::Cons;
+    for (QLabel *l : form->findChildren<QLabel *>())
+        if (l->buddy() == campo)
+            return l;
+    return nullptr;
 }
 
-// The deletion as the user answers it, asked before any transaction: a moved product is offered its
-// deactivation instead.
-void excluiConfirmado(db::Conexao &conexao, const QString &codigo)
+// A name shown only, beside its code: read-only, never in the Enter order, neither cleared nor
+// enabled with the fields (the form fills it).
+QLineEdit *nomeAoLado(QWidget *campo, const char *nome, const QString &rotulo)
 {
-    if (!shell::confirma(QStringLiteral("Confirmação"), PerguntaExclusaoProduto))
-        return;
-    const bool movido = FMovimentado(conexao, codigo, true);
-    if (movido && !shell::confirma(QStringLiteral("Aviso"), PerguntaDesativaProduto))
-        return;
-    std::vector<shell::Aviso> avisos;
-    PExcluiProduto(conexao, shell::sessaoAtual(), codigo, movido ? DesativaMovido::Sim : DesativaMovido::Nao,
-                   avisos);
-    shell::mostraAvisos(avisos);
+    QWidget *pai = campo->parentWidget();
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QLatin1String(nome));
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    e->setProperty("Tag", 99);
+    e->setMinimumWidth(120);
+    e->setSizePolicy(QSizePolicy::Expanding, e->sizePolicy().verticalPolicy());
+    if (!rotulo.isEmpty()) {
+        auto *l = new QLabel(rotulo, pai);
+        l->setBuddy(e);
+        shell::PPoeAoLado(campo, l);
+        shell::PPoeAoLado(l, e);
+    } else {
+        shell::PPoeAoLado(campo, e);
+    }
+    return e;
+}
+
+// The tab whose caption is `titulo`, or -1.
+int indiceDaAba(const QTabWidget *abas, const QString &titulo)
+{
+    for (int i = 0; abas && i < abas->count(); ++i)
+        if (abas->tabText(i) == titulo)
+            return i;
+    return -1;
+}
+
+// The column of a page's layout the form adds its own widgets to, before the closing stretch.
+QVBoxLayout *colunaDaPagina(QWidget *pagina)
+{
+    return pagina ? qobject_cast<QVBoxLayout *>(pagina->layout()) : nullptr;
+}
+
+void poeNaPagina(QWidget *pagina, QWidget *w)
+{
+    if (QVBoxLayout *l = colunaDaPagina(pagina))
+        l->insertWidget(std::max(0, l->count() - 1), w);
+}
+
+void poeNaPagina(QWidget *pagina, QLayout *novo)
+{
+    if (QVBoxLayout *l = colunaDaPagina(pagina))
+        l->insertLayout(std::max(0, l->count() - 1), novo);
 }
 
 } // namespace
@@ -236,10 +148,9 @@ std::function<void(TFCdProd &, const QString &)> &TFCdProd::abreCompanhia()
     return f;
 }
 
-TFCdProd::TFCdProd(QWidget *parent, db::Conexao *conexao) : shell::TFrmChildBasico(parent), m_conexao(conexao)
+TFCdProd::TFCdProd(QWidget *parent, db::Conexao *conexao)
+    : shell::TFrmCadastroBasico(&descricaoCadProd(), parent), m_conexao(conexao)
 {
-    setObjectName(QStringLiteral("FCdProd"));
-    setWindowTitle(QStringLiteral("Cadastro de Produtos"));
     if (conexao)
         defineConexao(conexao);
     db::Conexao &c = this->conexao();
@@ -252,25 +163,49 @@ TFCdProd::TFCdProd(QWidget *parent, db::Conexao *conexao) : shell::TFrmChildBasi
     m_parametros.esquemaCodigo = configuracao.esquemaCodigo;
     m_parametros.usaECommerce = configuracao.usaECommerce;
     m_exibicao = FCarregaParametrosExibicao(c, shell::sessaoAtual().CodEmpresaAtual);
-    constroi();
+    FNivelAcesso(m_nivel);
+    // The code is typed only under the typed numbering; else the save numbers it.
+    PConfiguraCadastro(CampoChave(), descricaoCadProd().entidade,
+                       configuracao.esquemaCodigo == CodigoDigitado);
+    PageProdutos = findChild<QTabWidget *>(QStringLiteral("Paginas"));
+    if (PageProdutos)
+        if (const int i = indiceDaAba(PageProdutos, PaginaTributarios); i >= 0)
+            DadosTrib = PageProdutos->widget(i)->findChild<QTabWidget *>();
+    StatusModo = painelStatus(0);
+    StatusDica = painelStatus(1);
+    // Room for the hints of the modes.
+    StatusModo->setFixedWidth(150);
+    StatusDica->setMaximumWidth(QWIDGETSIZE_MAX);
+    StatusDica->setMinimumWidth(0);
+    BarraStatus()->removeWidget(StatusDica);
+    BarraStatus()->addWidget(StatusDica, 1);
+    StatusDica->show();
+    montaExtras();
+    ligaBotoes();
     aplicaConfiguracao();
-    for (auto &[nome, lista] : m_listas)
-        static_cast<ListaCodigo *>(lista)->recarrega();
-    QString nivel;
-    shell::FNivelAcesso(this, nivel);
-    estado.config.nivel = nivel;
-    estado.config.esquemaCodigo = configuracao.esquemaCodigo;
-    estado.config.acessoTotal = shell::FUsuarioAcessoTotal(shell::globais().UsuarioAtual);
-    estado.config.controlaFracionado = configuracao.controlaFracionado;
-    estado.config.estoqueLocal = configuracao.estoqueLocal;
     for (const QString &aviso : configuracao.avisosEsquema)
         shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"), aviso);
     if (!configuracao.avisoRea.isEmpty())
         shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
                               configuracao.avisoRea);
-    estado.HabilitaOpcao();
-    limpaCampos();
-    aplicaEstado();
+    if (QComboBox *ordem = listaOrdem()) {
+        ordem->addItems(configuracao.itensOrdenar);
+        ordem->setCurrentIndex(configuracao.ordenar);
+    }
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *novo) {
+        if (novo && novo == edit(QStringLiteral("CodSubGrupo")) && m_edita)
+            StatusDica->setText(
+                QStringLiteral("Clique no botão ao lado ou aperte F2 para incluir um Sub-grupo."));
+        if (auto *dica = findChild<QLabel *>(QStringLiteral("LblSairObservacao")))
+            dica->setVisible(novo && novo == Observacao);
+    });
+    if (PageProdutos)
+        connect(PageProdutos, &QTabWidget::currentChanged, this, [this](int i) {
+            if (i != 0 && temProduto())
+                StatusDica->setText(edit(QStringLiteral("Descricao"))->text());
+            PHabilitaPrecos();
+        });
+    PLimpaCampos(this);
 }
 
 TFCdProd::~TFCdProd() = default;
@@ -279,177 +214,263 @@ db::Conexao &TFCdProd::conexao() const
 {
     if (m_conexao)
         return *m_conexao;
-    return *CnCorvane();
+    return *const_cast<TFCdProd *>(this)->CnCorvane();
 }
 
 QLineEdit *TFCdProd::edit(const QString &nome) const
 {
-    const auto it = m_edits.find(nome);
-    return it == m_edits.end() ? nullptr : it->second;
-}
-
-QComboBox *TFCdProd::lista(const QString &nome) const
-{
-    const auto it = m_listas.find(nome);
-    return it == m_listas.end() ? nullptr : it->second;
+    if (const auto m = m_mostrados.find(nome); m != m_mostrados.end())
+        return m->second;
+    const shell::CampoCadastro *c = FCampoCadProd(nome);
+    if (!c || c->tipo == shell::TipoCampo::Marca)
+        return nullptr;
+    return qobject_cast<QLineEdit *>(editor(c->campo));
 }
 
 QCheckBox *TFCdProd::caixa(const QString &nome) const
 {
-    const auto it = m_caixas.find(nome);
-    return it == m_caixas.end() ? nullptr : it->second;
+    const shell::CampoCadastro *c = FCampoCadProd(nome);
+    return c ? qobject_cast<QCheckBox *>(editor(c->campo)) : nullptr;
 }
 
-QPushButton *TFCdProd::botao(B b) const
+shell::EditorValor *TFCdProd::valor(const QString &nome) const
 {
-    const auto it = m_botoes.find(b);
-    return it == m_botoes.end() ? nullptr : it->second;
+    return qobject_cast<shell::EditorValor *>(edit(nome));
 }
 
-void TFCdProd::constroi()
+bool TFCdProd::temProduto() const
 {
-    // The state decides what each F-key presses (F2 has its own handling).
-    for (int numero : {3, 4, 5, 6, 7, 8, 9, 11, 12})
-        defineTeclaF(numero, [this, numero] { teclaFuncao(numero); });
-    PageProdutos = new QTabWidget(this);
-    PageProdutos->setObjectName(QStringLiteral("PageProdutos"));
-    DadosTrib = new QTabWidget;
-    DadosTrib->setObjectName(QStringLiteral("DadosTrib"));
-    std::vector<QGridLayout *> grades;
-    // The pages, then the group "Outras Tributações" (shown on demand over the main tax page).
-    std::vector<int> linhas(std::size(paginas) + 1, 0), colunas(std::size(paginas) + 1, 0);
-    std::vector<QWidget *> folhas;
-    for (std::size_t i = 0; i <= std::size(paginas); ++i) {
-        QWidget *folha = i < std::size(paginas) ? new QWidget : new QGroupBox(GrupoOutrasTributacoes);
-        auto *g = new QGridLayout(folha);
-        g->setContentsMargins(6, 4, 6, 4);
-        g->setVerticalSpacing(2);
-        g->setHorizontalSpacing(6);
-        folhas.push_back(folha);
-        grades.push_back(g);
+    const EstadoCadastro e = const_cast<TFCdProd *>(this)->maquina().estado();
+    return (e == EstadoCadastro::ConsultaComRegistro || e == EstadoCadastro::PesquisaEscolhida ||
+            e == EstadoCadastro::AlteracaoComRegistro) &&
+           !modelo.CodProd.isEmpty();
+}
+
+bool TFCdProd::edita() const
+{
+    return m_edita;
+}
+
+// The form's own widgets beside the described ones: the names shown beside their codes, the
+// remarks, the statistics of the last entries, the applications and complements pages.
+void TFCdProd::montaExtras()
+{
+    if (QLineEdit *grupo = edit(QStringLiteral("CodGrupo")))
+        m_mostrados[QStringLiteral("MostraGrupo")] =
+            nomeAoLado(grupo, "MostraGrupo", QStringLiteral("Descrição do Grupo:"));
+    if (QLineEdit *fornec = edit(QStringLiteral("edCodFornec"))) {
+        QWidget *depois = botaoDescrito(QStringLiteral("btIncluiFornece"));
+        m_mostrados[QStringLiteral("edMostraFornec")] =
+            nomeAoLado(depois ? depois : fornec, "edMostraFornec", QString());
+        m_mostrados[QStringLiteral("edMostraFornec")]->setToolTip(QStringLiteral("Nome do Fornecedor"));
     }
-    // The code first, then the fields.
-    std::vector<shell::CampoCadastro> descritos{descricaoCadProd().chave};
-    descritos.insert(descritos.end(), descricaoCadProd().campos.begin(), descricaoCadProd().campos.end());
-    for (const shell::CampoCadastro &d : descritos) {
-        if (d.tipo == shell::TipoCampo::Marca)
-            continue; // the marks follow the inputs
-        const std::size_t p = folhaDe(d);
-        auto *e = static_cast<QLineEdit *>(shell::criaEditor(d, {}, folhas[p]));
-        if (auto *v = qobject_cast<shell::EditorValor *>(e))
-            m_valores[d.nome] = v;
+    if (QLineEdit *fabricante = edit(QStringLiteral("CodFabric"))) {
+        m_mostrados[QStringLiteral("MostraFabricante")] =
+            nomeAoLado(fabricante, "MostraFabricante", QString());
+        m_mostrados[QStringLiteral("MostraFabricante")]->setToolTip(QStringLiteral("Nome do Fabricante"));
+    }
+    for (const auto &[nome, e] : m_mostrados)
+        if (QLineEdit *codigo = edit(nome == u"MostraGrupo"      ? QStringLiteral("CodGrupo")
+                                     : nome == u"edMostraFornec" ? QStringLiteral("edCodFornec")
+                                                                 : QStringLiteral("CodFabric")))
+            // Erasing the code erases its name.
+            connect(codigo, &QLineEdit::textEdited, e, [e = e](const QString &t) {
+                if (t.trimmed().isEmpty())
+                    e->clear();
+            });
+
+    QWidget *precos = nullptr, *pessoais = nullptr;
+    if (PageProdutos) {
+        if (const int i = indiceDaAba(PageProdutos, PaginaPrecos); i >= 0)
+            precos = PageProdutos->widget(i);
+        if (const int i = indiceDaAba(PageProdutos, PaginaPessoais); i >= 0)
+            pessoais = PageProdutos->widget(i);
+    }
+    // Prices page: the statistics of the last entries below the prices, shown by F9.
+    Estatistica = new QTableWidget(3, 7, precos);
+    Estatistica->setObjectName(QStringLiteral("Estatistica"));
+    Estatistica->setProperty("Tag", 99);
+    Estatistica->setHorizontalHeaderLabels({QStringLiteral("Preço"), QStringLiteral("Data"),
+                                            QStringLiteral("Quantidade"), QStringLiteral("Nota"),
+                                            QStringLiteral("Fornecedor"), QStringLiteral("Nome"),
+                                            QStringLiteral("Empresa")});
+    Estatistica->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Estatistica->setFocusPolicy(Qt::NoFocus);
+    Estatistica->horizontalHeader()->setStretchLastSection(true);
+    Estatistica->setMaximumHeight(110);
+    Estatistica->hide();
+    poeNaPagina(precos, Estatistica);
+
+    // Campos Pessoais: the remarks too; while they have the focus Enter is a new line, Tab leaves.
+    Observacao = new QPlainTextEdit(pessoais);
+    Observacao->setObjectName(QStringLiteral("Observacao"));
+    Observacao->setTabChangesFocus(true);
+    Observacao->setProperty("Tag", 99);
+    Observacao->setMinimumHeight(90);
+    auto *linha = new QHBoxLayout;
+    auto *rotulo = new QLabel(QStringLiteral("Observação:"), pessoais);
+    rotulo->setBuddy(Observacao);
+    linha->addWidget(rotulo, 0, Qt::AlignTop);
+    linha->addWidget(Observacao, 1);
+    auto *sair = new QLabel(QStringLiteral("Para sair \ndo campo \nTecle <TAB>."), pessoais);
+    sair->setObjectName(QStringLiteral("LblSairObservacao"));
+    sair->hide();
+    linha->addWidget(sair, 0, Qt::AlignTop);
+    poeNaPagina(pessoais, linha);
+
+    ListaAplic = new TPaginaAplicacoes;
+    if (configuracao.aplicacoesVisivel)
+        adicionaPagina(QStringLiteral("&Aplicações"), ListaAplic);
+    Complementos = new TPaginaComplementos;
+    adicionaPagina(QStringLiteral("Complementos"), Complementos);
+    if (!configuracao.aplicacoesVisivel)
+        ListaAplic->setParent(this), ListaAplic->hide();
+    if (DadosTrib) {
+        DadosTrib->setTabVisible(indiceDaAba(DadosTrib, SubpaginaSubstituicao), configuracao.subsTribSaida);
+        DadosTrib->setTabVisible(indiceDaAba(DadosTrib, SubpaginaOutros), m_parametros.importaCfop);
+    }
+
+    // Free fields: the captions of the settings; the unnamed ones hidden.
+    for (int i = 0; i < 4; ++i) {
+        const QString nome = QStringLiteral("EdCampoLivre%1").arg(i + 1);
+        const QString legenda = configuracao.camposLivres[std::size_t(i)];
+        if (QLabel *l = rotuloDe(this, edit(nome)))
+            l->setText(legenda + u':');
+        mostraCampo(nome.toLatin1().constData(), !legenda.isEmpty());
+    }
+    mostraCampo("IAT", !configuracao.indicadorArredondamento.isEmpty());
+    mostraCampo("EstoqueFisico", m_exibicao.controleEntrega);
+    mostraCampo("ItemPortaria790", configuracao.rea);
+    mostraCampo("ItemPortariaForaUF", configuracao.rea);
+    caixa(QStringLiteral("ConsideraComissao"))->setVisible(configuracao.usaNetworkMarketing);
+    caixa(QStringLiteral("UsaFarmaciaPopular"))->setVisible(configuracao.controlaFarmaciaPopular);
+    // Figures only shown.
+    for (const shell::CampoCadastro &d : descricaoCadProd().campos)
         if (FSoExibido(d))
-            e->setReadOnly(true);
-        m_edits[d.nome] = e;
-        auto *g = grades[p];
-        auto *rotulo = new QLabel(d.rotulo, folhas[p]);
-        rotulo->setObjectName(QStringLiteral("Lbl") + d.nome);
-        rotulo->setBuddy(e);
-        int &l = linhas[p], &c = colunas[p];
-        g->addWidget(rotulo, l, c * 2);
-        if (d.nome == u"TipoProd") {
-            MostraTipoProd = new QComboBox(folhas[0]);
-            MostraTipoProd->setObjectName(QStringLiteral("MostraTipoProd"));
-            MostraTipoProd->addItems({QStringLiteral("<T>erceiros"), QStringLiteral("<P>rópria"),
-                                      QStringLiteral("<I>mportado"), QStringLiteral("<S>erviço")});
-            MostraTipoProd->setFocusPolicy(Qt::ClickFocus);
-            auto *h = new QHBoxLayout;
-            e->setFixedWidth(30);
-            h->addWidget(e);
-            h->addWidget(MostraTipoProd, 1);
-            g->addLayout(h, l, c * 2 + 1);
-            connect(MostraTipoProd, &QComboBox::activated, this, [this, e](int i) {
-                e->setText(QStringLiteral("TPIS").mid(i, 1));
-                habilitaDependentes();
-            });
-            connect(e, &QLineEdit::textEdited, this, [this](const QString &t) {
-                MostraTipoProd->setCurrentIndex(QStringLiteral("TPIS").indexOf(t.trimmed().toUpper()));
-                habilitaDependentes();
-            });
-        } else if (const shell::PesquisaCampo *dl = d.pesquisa) {
-            // Table and columns are the description's constants; the group is bound.
-            const bool porGrupo = d.nome == u"CodSubGrupo";
-            const QString sql =
-                QStringLiteral("SELECT %1 AS CHAVE, %2 AS LISTA FROM %3%4 ORDER BY 2")
-                    .arg(dl->campoChave, dl->campoDescricao, dl->tabela,
-                         porGrupo ? QStringLiteral(" WHERE CODGRUPO = :PCODGRUPO") : QString());
-            auto *lista = new ListaCodigo(
-                [this, sql, porGrupo]() {
-                    if (porGrupo)
-                        return conexao().consultar(sql,
-                                                   {{QStringLiteral("PCODGRUPO"),
-                                                     edit(QStringLiteral("CodGrupo"))->text().trimmed()}});
-                    return conexao().consultar(sql);
-                },
-                folhas[p]);
-            lista->setObjectName(QStringLiteral("Mostra") + d.nome);
-            lista->setFocusPolicy(Qt::ClickFocus);
-            lista->setMinimumWidth(60);
-            m_listas[d.nome] = lista;
-            auto *h = new QHBoxLayout;
-            e->setFixedWidth(50);
-            h->addWidget(e);
-            h->addWidget(lista, 1);
-            if (d.nome == u"CodFamilia") {
-                QToolButton *b = botaoInclui(QStringLiteral("btIncluiFamilia"),
-                                             QStringLiteral("Inclui Família"), folhas[p]);
-                h->addWidget(b);
-                connect(b, &QPushButton::clicked, this, [this] {
-                    shell::janelaUnica<TFormFamiliasProdutos>([this] {
-                        return new TFormFamiliasProdutos(this);
-                    })->mostra();
-                });
+            if (QLineEdit *e = edit(d.nome)) {
+                e->setReadOnly(true);
+                e->setFocusPolicy(Qt::NoFocus);
             }
-            g->addLayout(h, l, c * 2 + 1);
-            // Erasing the code empties the list; a row chosen (the blank one too) writes the code.
-            connect(e, &QLineEdit::textChanged, lista, [lista](const QString &t) { lista->seleciona(t); });
-            connect(lista, &QComboBox::activated, e,
-                    [e, lista](int i) { e->setText(lista->itemData(i).toString()); });
-        } else if (d.nome == u"CodigoAtividadeNFSe") {
-            auto *h = new QHBoxLayout;
-            h->addWidget(e, 1);
-            QToolButton *b = botaoInclui(QStringLiteral("BtPesqAtividadeNFSe"),
-                                         QStringLiteral("Pesquisar Atividade para NFS-e"), folhas[p],
-                                         QStringLiteral("..."));
-            h->addWidget(b);
-            connect(b, &QPushButton::clicked, this, [this] { BtPesqAtividadeNFSeClick(); });
-            g->addLayout(h, l, c * 2 + 1);
-        } else if (d.nome == u"edCodFornec") {
-            auto *h = new QHBoxLayout;
-            h->addWidget(e, 1);
-            QToolButton *b = botaoInclui(QStringLiteral("btIncluiFornece"),
-                                         QStringLiteral("Inclui Fornecedor"), folhas[p]);
-            h->addWidget(b);
-            // Products may not include suppliers: the program sets how the register opens.
-            connect(b, &QPushButton::clicked, this, [] {
-                if (cadastros::abreCadastroFornecedores())
-                    cadastros::abreCadastroFornecedores()();
-            });
-            g->addLayout(h, l, c * 2 + 1);
-        } else
-            g->addWidget(e, l, c * 2 + 1);
-        if (++c == porLinha[p]) {
-            c = 0;
-            ++l;
+    edit(QStringLiteral("Referencia"))
+        ->setToolTip(QStringLiteral("Pressione CTRL+R para referência calculada"));
+    if (QCheckBox *desativado = caixa(QStringLiteral("Desativado")))
+        connect(desativado, &QCheckBox::toggled, desativado, [desativado](bool marcado) {
+            desativado->setStyleSheet(marcado ? QStringLiteral("color: red") : QString());
+        });
+}
+
+void TFCdProd::ligaBotoes()
+{
+    ligaBotao(QStringLiteral("BtProcura"), [] { abreSelecaoProdutos(1); });
+    ligaBotao(QStringLiteral("BtDadosEstatisticos"), [this] {
+        if (modelo.CodProd.isEmpty()) {
+            shell::mostraMensagem(
+                shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"),
+                QStringLiteral("Dados estatísticos disponíveis apenas para registros já gravados."));
+            return;
         }
-    }
-    for (const shell::CampoCadastro &d : descritos) {
-        if (d.tipo != shell::TipoCampo::Marca)
-            continue;
-        const std::size_t p = folhaDe(d);
-        auto *cb = static_cast<QCheckBox *>(shell::criaEditor(d, {}, folhas[p]));
-        m_caixas[d.nome] = cb;
-        int &l = linhas[p], &c = colunas[p];
-        grades[p]->addWidget(cb, l, c * 2, 1, 2);
-        if (++c == porLinha[p]) {
-            c = 0;
-            ++l;
+        PageProdutos->setCurrentIndex(indiceDaAba(PageProdutos, PaginaPrecos));
+        Estatistica->setVisible(!Estatistica->isVisible());
+    });
+    ligaBotao(QStringLiteral("CalculaCusto"), [this] { abreCustos(); });
+    ligaBotao(QStringLiteral("OutrosFornecedores"), [this] {
+        if (Modo() == ModoTela::Inclusao) {
+            shell::mostraMensagem(
+                shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"),
+                QStringLiteral("Para incluir demais fornecedores deste produto o registro deve estar "
+                               "gravado e ser alterado."));
+            return;
         }
-    }
+        if (edit(QStringLiteral("edCodFornec"))->text().trimmed().isEmpty()) {
+            shell::mostraMensagem(
+                shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"),
+                QStringLiteral("Para incluir demais fornecedores deste produto informe\rprimeiro o "
+                               "fornecedor principal."));
+            return;
+        }
+        if (abreCompanhia())
+            abreCompanhia()(*this, QStringLiteral("OutrosFornecedores"));
+    });
+    for (const auto &[botao, companhia] :
+         {std::pair{"BtIncluirFoto", "IncluirFoto"}, std::pair{"BbEstLocal", "EstLocal"},
+          std::pair{"BtConfig", "Config"}})
+        ligaBotao(QLatin1String(botao), [this, nome = QLatin1String(companhia)] {
+            if (abreCompanhia())
+                abreCompanhia()(*this, nome);
+        });
+    ligaBotao(QStringLiteral("BtRepetir"), [this] {
+        TFBuscaProduto dialogo(this);
+        QString codigo;
+        if (dialogo.PBuscaProduto(&conexao(), codigo) && !codigo.trimmed().isEmpty())
+            PCopiaProduto(codigo);
+    });
+    ligaBotao(QStringLiteral("BtEtiqueta"), [this] {
+        impressao::TFEtqPro etiquetas(conexao(), this);
+        etiquetas.exec();
+    });
+    ligaBotao(QStringLiteral("btDadosECommerce"),
+              [this] { TFCadProdutoECom::PMostraProduto(produtoEmFoco().codProd, CnCorvane()); });
+    ligaBotao(QStringLiteral("btIncluiFamilia"), [this] {
+        shell::janelaUnica<TFormFamiliasProdutos>([this] {
+            return new TFormFamiliasProdutos(this);
+        })->mostra();
+    });
+    // Products may not include suppliers: the program sets how the register opens.
+    ligaBotao(QStringLiteral("btIncluiFornece"), [] {
+        if (cadastros::abreCadastroFornecedores())
+            cadastros::abreCadastroFornecedores()();
+    });
+    ligaBotao(QStringLiteral("BtPesqAtividadeNFSe"), [this] { BtPesqAtividadeNFSeClick(); });
+    ligaBotao(QStringLiteral("btGrade"), [this] { abreGrades(); });
+    ligaBotao(QStringLiteral("btGradeBaixar"), [this] { btGradeBaixarClick(); });
+    ligaBotao(QStringLiteral("BtUnidSaida"), [this] { BtUnidSaidaClick(); });
+    ligaBotao(QStringLiteral("btProdBaixa"), [this] {
+        const std::optional<ProdutoPesquisado> escolhido = FPesquisaProduto(this, &conexao());
+        if (!escolhido)
+            return;
+        // The choice goes on as a code typed and left with Enter: checked, the focus moving on.
+        QLineEdit *baixa = edit(QStringLiteral("CodProdBaixa"));
+        baixa->setText(escolhido->codProd);
+        baixa->setFocus();
+        int tecla = Qt::Key_Return;
+        FTeclaEnter(tecla);
+    });
+    ligaBotao(QStringLiteral("CalculaReferencia"), [this] { CalculaReferenciaClick(); });
+    ligaBotao(QStringLiteral("btIcmsPorEmpresa"), [this] {
+        coletaModelo();
+        TFCadIcmsProdutoEmpresa dialogo(this, &conexao());
+        modelo.TributacaoEmpresas = dialogo.FExecuta(modelo.TributacaoEmpresas, modelo.CodProd);
+    });
+    ligaBotao(QStringLiteral("BtOutrasTribut"), [this] { BtOutrasTributClick(); });
+    if (QPushButton *b = botaoDescrito(QStringLiteral("btGradeBaixar")))
+        b->setVisible(m_parametros.controleGrade && m_parametros.modoOtica);
+    if (QPushButton *b = botaoDescrito(QStringLiteral("btIcmsPorEmpresa")))
+        b->setVisible(configuracao.tributacaoIcmsEmpresa);
+    if (QPushButton *b = botaoDescrito(QStringLiteral("BtConfig")))
+        b->setVisible(configuracao.botaoConfig);
+    if (QPushButton *b = botaoDescrito(QStringLiteral("btDadosECommerce")))
+        b->setVisible(configuracao.botaoECommerce);
+    if (QPushButton *b = botaoDescrito(QStringLiteral("btExportar")))
+        b->hide(); // no secondary database in this installation
+    // Enter goes from the last field to Ok; the register's own buttons answer a click or their key.
+    for (const shell::BotaoCadastro &d : descricaoCadProd().botoes)
+        if (QPushButton *b = botaoDescrito(d.nome))
+            b->setFocusPolicy(Qt::ClickFocus);
+    // The mode keys press their button while it is enabled, also while the search grid hides it
+    // (F2 first opens the register of a coded field in focus).
+    const shell::OpcoesMaquina opcoes = shell::FOpcoesMaquina(descricaoCadProd());
+    for (const shell::BotaoBarra &lugar : descricaoCadProd().barra)
+        if (lugar.proprio.isEmpty() && opcoes.tecla(lugar.botao) > 2 && botao(lugar.botao))
+            defineTeclaF(opcoes.tecla(lugar.botao), botao(lugar.botao), Pressiona::Habilitado);
+    // Typed values other controls follow (a display sets them all first, then applies the rules).
+    for (const char *n : {"TipoProd", "UnidadeEnt", "UnidadeSaida", "CodProdBaixa", "CodigoAtividadeNFSe"})
+        connect(edit(QLatin1String(n)), &QLineEdit::textEdited, this, [this] { habilitaDependentes(); });
+    if (QComboBox *tipo = listaAoLado(QStringLiteral("TipoProd")))
+        connect(tipo, &QComboBox::activated, this, [this] { habilitaDependentes(); });
     // One grade kind at a time, and only when the checks allow it.
-    const char *tipos[] = {"GradeComum", "GradeEspecial", "GradeComposta"};
+    static const char *const tipos[] = {"GradeComum", "GradeEspecial", "GradeComposta"};
     for (int k = 0; k < 3; ++k)
-        connect(caixa(QLatin1String(tipos[k])), &QCheckBox::clicked, this, [this, k, tipos](bool marcado) {
+        connect(caixa(QLatin1String(tipos[k])), &QCheckBox::clicked, this, [this, k](bool marcado) {
             for (int o = 0; o < 3; ++o)
                 if (o != k && marcado)
                     caixa(QLatin1String(tipos[o]))->setChecked(false);
@@ -458,434 +479,38 @@ void TFCdProd::constroi()
                 mostraResultado(FPodeMarcarGrade(conexao(), m_parametros, modelo, k + 1));
             for (int o = 0; o < 3; ++o)
                 caixa(QLatin1String(tipos[o]))->setChecked(modelo.Grade[std::size_t(o)]);
+            habilitaDependentes();
         });
-    // Typed values other controls follow (a display sets them all first, then applies the rules).
-    for (const char *n : {"UnidadeEnt", "UnidadeSaida", "CodProdBaixa", "CodigoAtividadeNFSe"})
-        connect(edit(QLatin1String(n)), &QLineEdit::textEdited, this, [this] { habilitaDependentes(); });
     // PIS and COFINS under substitution: rate 0 and CST "99", both locked; unticked, the CST emptied.
     for (const auto &[st, cst, aliq] :
          {std::tuple{"ckPisSt", "CstPis", "AliqPis"}, std::tuple{"ckCofinsSt", "CstCofins", "AliqCofins"}})
         connect(caixa(QLatin1String(st)), &QCheckBox::clicked, this, [this, cst, aliq](bool marcado) {
             QString codigo = edit(QLatin1String(cst))->text();
-            Decimal aliquota = m_valores.at(QLatin1String(aliq))->valor();
+            Decimal aliquota = valor(QLatin1String(aliq))->valor();
             PAplicaSt(marcado, codigo, aliquota);
             edit(QLatin1String(cst))->setText(codigo);
-            m_valores.at(QLatin1String(aliq))->defineValor(aliquota);
+            valor(QLatin1String(aliq))->defineValor(aliquota);
             habilitaDependentes();
         });
     // A promotion needs its start date: without it no end date nor promotional price.
     connect(edit(QStringLiteral("DataIniPromocao")), &QLineEdit::textChanged, this, [this] {
-        if (static_cast<shell::EditorData *>(edit(QStringLiteral("DataIniPromocao")))->vazio()) {
+        if (static_cast<shell::EditorData *>(edit(QStringLiteral("DataIniPromocao")))->vazio() && m_edita) {
             edit(QStringLiteral("DataFimPromocao"))->clear();
-            m_valores.at(QStringLiteral("PrecoPromocional"))->defineValor(Decimal(0));
+            valor(QStringLiteral("PrecoPromocional"))->defineValor(Decimal(0));
         }
         habilitaDependentes();
     });
-    // Red while ticked.
-    connect(caixa(QStringLiteral("Desativado")), &QCheckBox::toggled, this, [this](bool marcado) {
-        caixa(QStringLiteral("Desativado"))
-            ->setStyleSheet(marcado ? QStringLiteral("color: red") : QString());
-    });
-    auto *btGrade = botaoDaDescricao("btGrade", folhas[0]);
-    btGrade->setFocusPolicy(Qt::ClickFocus);
-    grades[0]->addWidget(btGrade, linhas[0] + 1, 0);
-    connect(btGrade, &QPushButton::clicked, this, [this] { abreGrades(); });
-    auto *gradeBaixar = botaoDaDescricao("btGradeBaixar", folhas[0]);
-    gradeBaixar->setFocusPolicy(Qt::ClickFocus);
-    gradeBaixar->setVisible(m_parametros.controleGrade && m_parametros.modoOtica);
-    grades[0]->addWidget(gradeBaixar, linhas[0] + 1, 1);
-    connect(gradeBaixar, &QPushButton::clicked, this, [this] { btGradeBaixarClick(); });
-    auto *unidades = botaoDaDescricao("BtUnidSaida", folhas[0]);
-    unidades->setFocusPolicy(Qt::ClickFocus);
-    grades[0]->addWidget(unidades, linhas[0] + 2, 0);
-    connect(unidades, &QPushButton::clicked, this, [this] { BtUnidSaidaClick(); });
-    auto *baixa = botaoDaDescricao("btProdBaixa", folhas[0]);
-    baixa->setFocusPolicy(Qt::ClickFocus);
-    grades[0]->addWidget(baixa, linhas[0] + 2, 2, 1, 2);
-    connect(baixa, &QPushButton::clicked, this, [this] {
-        const std::optional<ProdutoPesquisado> escolhido = FPesquisaProduto(this, &conexao());
-        if (!escolhido)
-            return;
-        // The choice goes on as a code typed and left with Enter.
-        edit(QStringLiteral("CodProdBaixa"))->setText(escolhido->codProd);
-        edit(QStringLiteral("CodProdBaixa"))->setFocus();
-        saidaComEnter(edit(QStringLiteral("CodProdBaixa")));
-    });
-    auto *calcRef = botaoDaDescricao("CalculaReferencia", folhas[0]);
-    calcRef->setFocusPolicy(Qt::ClickFocus);
-    grades[0]->addWidget(calcRef, linhas[0] + 1, 2, 1, 2);
-    connect(calcRef, &QPushButton::clicked, this, [this] { CalculaReferenciaClick(); });
-    edit(QStringLiteral("Referencia"))
-        ->setToolTip(QStringLiteral("Pressione CTRL+R para referência calculada"));
-    auto *icms = botaoDaDescricao("btIcmsPorEmpresa", folhas[1]);
-    icms->setFocusPolicy(Qt::ClickFocus);
-    icms->setVisible(configuracao.tributacaoIcmsEmpresa);
-    grades[1]->addWidget(icms, linhas[1] + 1, 0, 1, 2);
-    connect(icms, &QPushButton::clicked, this, [this] {
-        coletaModelo();
-        TFCadIcmsProdutoEmpresa dialogo(this, &conexao());
-        modelo.TributacaoEmpresas = dialogo.FExecuta(modelo.TributacaoEmpresas, modelo.CodProd);
-    });
-
-    // Prices page: the statistics of the last entries below the prices.
-    Estatistica = new QTableWidget(3, 7, folhas[4]);
-    auto *tab = static_cast<QTableWidget *>(Estatistica);
-    tab->setObjectName(QStringLiteral("Estatistica"));
-    tab->setHorizontalHeaderLabels({QStringLiteral("Preço"), QStringLiteral("Data"),
-                                    QStringLiteral("Quantidade"), QStringLiteral("Nota"),
-                                    QStringLiteral("Fornecedor"), QStringLiteral("Nome"),
-                                    QStringLiteral("Empresa")});
-    tab->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tab->setFocusPolicy(Qt::NoFocus);
-    tab->horizontalHeader()->setStretchLastSection(true);
-    tab->setMaximumHeight(110);
-    tab->hide();
-    grades[4]->addWidget(tab, linhas[4] + 1, 0, 1, 6);
-    auto *nomeFornec = new QLineEdit(folhas[4]);
-    nomeFornec->setObjectName(QStringLiteral("edMostraFornec"));
-    nomeFornec->setReadOnly(true);
-    nomeFornec->setFocusPolicy(Qt::NoFocus);
-    m_edits[QStringLiteral("edMostraFornec")] = nomeFornec;
-    grades[4]->addWidget(nomeFornec, linhas[4] + 2, 1, 1, 3);
-    auto *fabricante = new QLineEdit(folhas[4]);
-    fabricante->setObjectName(QStringLiteral("MostraFabricante"));
-    fabricante->setReadOnly(true);
-    fabricante->setFocusPolicy(Qt::NoFocus);
-    m_edits[QStringLiteral("MostraFabricante")] = fabricante;
-    grades[4]->addWidget(new QLabel(QStringLiteral("Nome do Fabricante:")), linhas[4] + 3, 0);
-    grades[4]->addWidget(fabricante, linhas[4] + 3, 1, 1, 3);
-    grades[4]->addWidget(new QLabel(QStringLiteral("Nome do Fornecedor:")), linhas[4] + 2, 0);
-    auto *grupo = new QLineEdit(folhas[0]);
-    grupo->setObjectName(QStringLiteral("MostraGrupo"));
-    grupo->setReadOnly(true);
-    grupo->setFocusPolicy(Qt::NoFocus);
-    m_edits[QStringLiteral("MostraGrupo")] = grupo;
-    grades[0]->addWidget(new QLabel(QStringLiteral("Descrição do Grupo:")), linhas[0] + 1, 4);
-    grades[0]->addWidget(grupo, linhas[0] + 1, 5, 1, 3);
-
-    // Campos Pessoais: the remarks too.
-    Observacao = new QPlainTextEdit(folhas[5]);
-    Observacao->setObjectName(QStringLiteral("Observacao"));
-    Observacao->setTabChangesFocus(true);
-    grades[5]->addWidget(new QLabel(QStringLiteral("Observação:")), linhas[5] + 1, 0);
-    grades[5]->addWidget(Observacao, linhas[5] + 1, 1, 1, 3);
-    // While the remarks have the focus: Enter is a new line there, Tab leaves.
-    auto *sair = new QLabel(QStringLiteral("Para sair \ndo campo \nTecle <TAB>."), folhas[5]);
-    sair->setObjectName(QStringLiteral("LblSairObservacao"));
-    sair->hide();
-    grades[5]->addWidget(sair, linhas[5] + 1, 4);
-
-    // "Outras Tributações": the second miscellaneous set for one client segment, over the main tax page.
-    QWidget *outras = folhas[6];
-    outras->setObjectName(QStringLiteral("GroupOutrasTribut"));
-    outras->setAutoFillBackground(true);
-    auto *voltar = new QPushButton(QStringLiteral("Voltar"), outras);
-    voltar->setObjectName(QStringLiteral("SbVoltar"));
-    voltar->setToolTip(QStringLiteral("Voltar para Tributações normais"));
-    voltar->setFocusPolicy(Qt::ClickFocus);
-    grades[6]->addWidget(voltar, linhas[6] + 1, 3);
-    grades[1]->addWidget(outras, 0, 0, std::max(1, linhas[1]), 4, Qt::AlignTop | Qt::AlignLeft);
-    outras->hide();
-    auto *btOutras = botaoDaDescricao("BtOutrasTribut", folhas[1]);
-    btOutras->setFocusPolicy(Qt::ClickFocus);
-    grades[1]->addWidget(btOutras, linhas[1] + 1, 2, 1, 2);
-    connect(btOutras, &QPushButton::clicked, this, [this] { BtOutrasTributClick(); });
-    connect(voltar, &QPushButton::clicked, outras, &QWidget::hide);
-    for (std::size_t i = 0; i < folhas.size(); ++i)
-        grades[i]->setRowStretch(grades[i]->rowCount(), 1);
-    PageProdutos->addTab(folhas[0], *paginas[0]);
-    DadosTrib->addTab(folhas[1], *paginas[1]);
-    DadosTrib->addTab(folhas[2], *paginas[2]);
-    DadosTrib->addTab(folhas[3], *paginas[3]);
-    PageProdutos->addTab(DadosTrib, PaginaTributarios);
-    PageProdutos->addTab(folhas[4], *paginas[4]);
-    PageProdutos->addTab(folhas[5], *paginas[5]);
-    ListaAplic = new TPaginaAplicacoes;
-    if (configuracao.aplicacoesVisivel)
-        PageProdutos->addTab(ListaAplic, QStringLiteral("&Aplicações"));
-    Complementos = new TPaginaComplementos;
-    PageProdutos->addTab(Complementos, QStringLiteral("Complementos"));
-    DadosTrib->setTabVisible(1, configuracao.subsTribSaida);
-    DadosTrib->setTabVisible(2, m_parametros.importaCfop);
-    // Free fields: the captions of the settings; the unnamed ones hidden.
-    for (int i = 0; i < 4; ++i) {
-        const QString nome = QStringLiteral("EdCampoLivre%1").arg(i + 1);
-        const QString rotulo = configuracao.camposLivres[std::size_t(i)];
-        edit(nome)->setVisible(!rotulo.isEmpty());
-        if (auto *l = findChild<QLabel *>(QStringLiteral("Lbl") + nome)) {
-            l->setText(rotulo + u':');
-            l->setVisible(!rotulo.isEmpty());
-        }
-    }
-    const bool iat = !configuracao.indicadorArredondamento.isEmpty();
-    edit(QStringLiteral("IAT"))->setVisible(iat);
-    findChild<QLabel *>(QStringLiteral("LblIAT"))->setVisible(iat);
-    edit(QStringLiteral("EstoqueFisico"))->setVisible(m_exibicao.controleEntrega);
-    findChild<QLabel *>(QStringLiteral("LblEstoqueFisico"))->setVisible(m_exibicao.controleEntrega);
-    for (const char *rea : {"ItemPortaria790", "ItemPortariaForaUF"}) {
-        edit(QLatin1String(rea))->setVisible(configuracao.rea);
-        findChild<QLabel *>(QStringLiteral("Lbl") + QLatin1String(rea))->setVisible(configuracao.rea);
-    }
-    caixa(QStringLiteral("ConsideraComissao"))->setVisible(configuracao.usaNetworkMarketing);
-    caixa(QStringLiteral("UsaFarmaciaPopular"))->setVisible(configuracao.controlaFarmaciaPopular);
-
-    // Search line and grid, in place of the pages.
-    BarraPesquisa = new QWidget(this);
-    auto *bp = new QHBoxLayout(BarraPesquisa);
-    bp->setContentsMargins(0, 0, 0, 0);
-    EdtPesquisa = new QLineEdit(BarraPesquisa);
-    EdtPesquisa->setObjectName(QStringLiteral("EdtPesquisa"));
-    EdtPesquisa->setMaxLength(50);
-    Ordenar = new QComboBox(BarraPesquisa);
-    Ordenar->setObjectName(QStringLiteral("Ordenar"));
-    Ordenar->addItems(configuracao.itensOrdenar);
-    Ordenar->setCurrentIndex(configuracao.ordenar);
-    auto *localizar = new QPushButton(QStringLiteral("Localizar"), BarraPesquisa);
-    localizar->setObjectName(QStringLiteral("BtLocalizar"));
-    bp->addWidget(new QLabel(QStringLiteral("Digite sua pesquisa:")));
-    bp->addWidget(EdtPesquisa, 1);
-    bp->addWidget(localizar);
-    bp->addWidget(new QLabel(QStringLiteral("Ordenar por")));
-    bp->addWidget(Ordenar);
-    GridProdutos = new QTableWidget(this);
-    GridProdutos->setObjectName(QStringLiteral("GridProdutos"));
-    GridProdutos->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GridProdutos->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GridProdutos->setSelectionMode(QAbstractItemView::SingleSelection);
-    GridProdutos->verticalHeader()->hide();
-    connect(localizar, &QPushButton::clicked, this, [this] { BtLocalizarClick(); });
-    connect(GridProdutos, &QTableWidget::cellDoubleClicked, this, [this] { escolheNaGrade(); });
-
-    // The bottom bar as described, a button of the form's own where the bar places it.
-    const shell::DescricaoCadastro &descricao = descricaoCadProd();
-    auto *barra = new QGridLayout;
-    const int porLinhaBotoes = descricao.botoesPorLinha;
-    int posicao = 0;
-    for (const shell::BotaoBarra &d : descricao.barra) {
-        const shell::BotaoCadastro *proprio = nullptr;
-        for (const shell::BotaoCadastro &c : descricao.botoes)
-            if (!d.proprio.isEmpty() && c.nome == d.proprio)
-                proprio = &c;
-        auto *b = new QPushButton(proprio ? proprio->legenda : d.legenda, this);
-        b->setObjectName(proprio ? proprio->nome : d.nome);
-        if (const QString &dica = proprio ? proprio->dica : d.dica; !dica.isEmpty())
-            b->setToolTip(dica);
-        barra->addWidget(b, posicao / porLinhaBotoes, posicao % porLinhaBotoes);
-        ++posicao;
-        // The e-commerce data and the settings are bound below, outside the product's modes.
-        if (b->objectName() == u"btDadosECommerce" || b->objectName() == u"BtConfig")
-            continue;
-        const B qual = botaoProduto(b->objectName());
-        m_botoes[qual] = b;
-        // Enter goes from the last field to Ok; the other buttons answer their keys.
-        if (qual != B::Ok && qual != B::Cancelar)
-            b->setFocusPolicy(Qt::ClickFocus);
-        connect(b, &QPushButton::clicked, this, [this, qual] { clica(qual); });
-    }
-    botao(B::Exportar)->hide(); // no secondary database in this installation
-    auto *config = findChild<QPushButton *>(QStringLiteral("BtConfig"));
-    config->setVisible(configuracao.botaoConfig);
-    connect(config, &QPushButton::clicked, this, [this] {
-        if (abreCompanhia())
-            abreCompanhia()(*this, QStringLiteral("Config"));
-    });
-    auto *ecom = findChild<QPushButton *>(QStringLiteral("btDadosECommerce"));
-    QWidget::setTabOrder(config, ecom); // after the settings, as the bar's last
-    ecom->setVisible(configuracao.botaoECommerce);
-    connect(ecom, &QPushButton::clicked, this, [this] {
-        try {
-            TFCadProdutoECom::PMostraProduto(produtoEmFoco().codProd, CnCorvane());
-        } catch (const shell::ErroNegocio &e) {
-            shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"), e.texto());
-        }
-    });
-
-    StatusModo = new QLabel(this);
-    StatusModo->setObjectName(QStringLiteral("StatusModo"));
-    StatusModo->setMinimumWidth(150);
-    StatusDica = new QLabel(this);
-    StatusDica->setObjectName(QStringLiteral("StatusDica"));
-    auto *status = new QHBoxLayout;
-    status->addWidget(StatusModo);
-    status->addWidget(StatusDica, 1);
-
-    auto *raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(4, 4, 4, 2);
-    raiz->addWidget(BarraPesquisa);
-    raiz->addWidget(GridProdutos, 1);
-    raiz->addWidget(PageProdutos, 1);
-    raiz->addLayout(barra);
-    raiz->addLayout(status);
-    resize(1200, 600);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *novo) {
-        if (novo == edit(QStringLiteral("CodSubGrupo")) && estado.camposHabilitados)
-            StatusDica->setText(
-                QStringLiteral("Clique no botão ao lado ou aperte F2 para incluir um Sub-grupo."));
-        if (auto *dica = findChild<QLabel *>(QStringLiteral("LblSairObservacao")))
-            dica->setVisible(novo == Observacao);
-    });
-    connect(PageProdutos, &QTabWidget::currentChanged, this, [this](int i) {
-        StatusDica->setText(i == 0 ? estado.statusDica : edit(QStringLiteral("Descricao"))->text());
-        PHabilitaPrecos();
-    });
-}
-
-void TFCdProd::aplicaEstado()
-{
-    const TEstadoCadProd &e = estado;
-    for (auto &[b, w] : m_botoes)
-        w->setEnabled(e.habilitado(b));
-    botao(B::Sair)->setEnabled(true);
-    botao(B::EstLocal)
-        ->setEnabled(e.estoqueLocalHabilitado(!edit(QStringLiteral("CodProd"))->text().isEmpty()));
-    BarraPesquisa->setVisible(e.pesquisaVisivel);
-    GridProdutos->setVisible(e.pesquisaVisivel);
-    PageProdutos->setVisible(!e.pesquisaVisivel);
-    for (auto &[b, w] : m_botoes)
-        w->setVisible(!e.pesquisaVisivel && (b != B::Exportar || e.config.exportar));
-    StatusModo->setText(e.statusModo);
-    StatusDica->setText(e.statusDica);
-    const bool edita = e.camposHabilitados;
-    for (auto &[nome, w] : m_edits)
-        w->setEnabled(edita);
-    for (auto &[nome, c] : m_caixas)
-        c->setEnabled(edita);
-    for (const char *exibe :
-         {"Estoque", "QuantBloqueada", "Disponivel", "EstoqueFisico", "PrecoMedio", "IAT"})
-        edit(QLatin1String(exibe))->setEnabled(false);
-    edit(QStringLiteral("CodProd"))->setEnabled(e.codigoHabilitado);
-    edit(QStringLiteral("Referencia"))->setEnabled(edita || e.referenciaHabilitada);
-    caixa(QStringLiteral("Desativado"))->setEnabled(e.desativadoHabilitado);
-    caixa(QStringLiteral("Fracionado"))->setEnabled(edita && configuracao.controlaFracionado);
-    edit(QStringLiteral("ControleSerie"))->setEnabled(edita && m_parametros.controleSerie);
-    edit(QStringLiteral("ControleLote"))->setEnabled(edita && m_parametros.controleLote);
-    edit(QStringLiteral("ControleReceituario"))->setEnabled(edita && m_parametros.controleReceituario);
-    for (const char *g : {"GradeComum", "GradeEspecial", "GradeComposta"})
-        caixa(QLatin1String(g))->setEnabled(edita && m_parametros.controleGrade);
-    for (const char *b : {"BtUnidSaida", "btProdBaixa"})
-        if (QWidget *w = findChild<QWidget *>(QLatin1String(b)))
-            w->setEnabled(edita || (e.ProdutoNaTela && QLatin1String(b) == u"BtUnidSaida"));
-    if (QWidget *b = findChild<QWidget *>(QStringLiteral("btGrade")))
-        b->setEnabled(edita && m_parametros.controleGrade);
-    for (const char *b : {"btIncluiFamilia", "btIncluiFornece"})
-        if (QWidget *w = findChild<QWidget *>(QLatin1String(b)))
-            w->setEnabled(edita);
-    // Regions 01 to 03 and the miscellaneous sets only with ICMS per region.
-    for (const char *regional :
-         {"AliqIcmsReg01",      "BaseIcmsReg01",     "CodTribut01",        "Mensagem01",
-          "AliqIcmsReg02",      "BaseIcmsReg02",     "CodTribut02",        "Mensagem02",
-          "AliqIcmsReg03",      "BaseIcmsReg03",     "CodTribut03",        "Mensagem03",
-          "AliqIcmsDiversos",   "BaseIcmsDiversos",  "CodTributDiversos",  "MensagemDiversos",
-          "AliqIcmsDiversos2",  "BaseIcmsDiversos2", "CodTributDiversos2", "MensagemDiversos2",
-          "SegmentoIcmDiversos"})
-        edit(QLatin1String(regional))->setEnabled(edita && m_parametros.icmsPorRegiao);
-    if (QWidget *b = findChild<QWidget *>(QStringLiteral("BtOutrasTribut")))
-        b->setEnabled(edita && m_parametros.icmsPorRegiao);
-    if (QWidget *g = findChild<QWidget *>(QStringLiteral("GroupOutrasTribut")); g && !edita)
-        g->hide();
-    for (const char *diverso : {"ChbME", "ChbEPP", "ChbMPR", "ChbPRPP", "ChbPR", "ChbCredPresumido"})
-        caixa(QLatin1String(diverso))->setEnabled(edita && m_parametros.icmsPorRegiao);
-    habilitaDependentes();
-    MostraTipoProd->setEnabled(edita);
-    // With stock per storage location the location is kept through "Est. Local", not typed here.
-    if (configuracao.estoqueLocal)
-        edit(QStringLiteral("CodLocal"))->setEnabled(false);
-    for (auto &[nome, lista] : m_listas)
-        lista->setEnabled(edit(nome)->isEnabled());
-    ListaAplic->setEnabled(edita || e.Opcao != shell::ModoTela::Nenhum);
-    Complementos->TipoLista->setEnabled(edita);
-    Observacao->setEnabled(true);
-    Observacao->setReadOnly(!edita);
-    PHabilitaPrecos();
-    if (e.limpaCampos || e.Opcao == shell::ModoTela::Nenhum)
-        PageProdutos->setCurrentIndex(0);
-    if (!e.foco.isEmpty())
-        if (QWidget *w = findChild<QWidget *>(e.foco); w && w->isEnabled())
-            w->setFocus();
-}
-
-void TFCdProd::habilitaDependentes()
-{
-    for (const auto &[st, cst, aliq] :
-         {std::tuple{"ckPisSt", "CstPis", "AliqPis"}, std::tuple{"ckCofinsSt", "CstCofins", "AliqCofins"}}) {
-        const bool livre = estado.camposHabilitados && !caixa(QLatin1String(st))->isChecked();
-        edit(QLatin1String(cst))->setEnabled(livre);
-        edit(QLatin1String(aliq))->setEnabled(livre);
-    }
-    const bool promocao = !static_cast<shell::EditorData *>(edit(QStringLiteral("DataIniPromocao")))->vazio();
-    edit(QStringLiteral("DataFimPromocao"))->setEnabled(estado.camposHabilitados && promocao);
-    edit(QStringLiteral("PrecoPromocional"))->setEnabled(estado.camposHabilitados && promocao);
-
-    EntradaHabilitacao e;
-    e.edita = estado.camposHabilitados;
-    e.opcao = shell::FLetraModo(estado.Opcao);
-    e.tipoProd = edit(QStringLiteral("TipoProd"))->text();
-    e.nivel = estado.config.nivel;
-    e.comMovimento = m_comMovimento;
-    e.unidadesDiferem = edit(QStringLiteral("UnidadeEnt"))->text().trimmed() !=
-                        edit(QStringLiteral("UnidadeSaida"))->text().trimmed();
-    e.variasUnidades = m_variasUnidades;
-    e.produtoBaixa = !edit(QStringLiteral("CodProdBaixa"))->text().trimmed().isEmpty();
-    e.usaNfse = m_parametros.usaNFSe;
-    e.atividadeNfse = !edit(QStringLiteral("CodigoAtividadeNFSe"))->text().trimmed().isEmpty();
-    e.segundaMoeda = configuracao.segundaMoeda;
-    e.sugestaoDigitada = configuracao.sugestaoDigitada;
-    const HabilitacaoCadProd h = FHabilitacaoCadProd(e);
-    // What the kind does not carry is emptied while it is edited, so it is not saved either.
-    const auto zera = [this, &e](const char *nome, bool ligado) {
-        if (QLineEdit *w = edit(QLatin1String(nome))) {
-            w->setEnabled(ligado);
-            if (e.edita && !ligado) {
-                if (auto *v = qobject_cast<shell::EditorValor *>(w); v && !v->valor().zero())
-                    v->defineValor(Decimal(0));
-                else if (!v && !w->text().isEmpty())
-                    w->clear();
-            }
-        }
-    };
-    zera("AliqIPI", h.ipi);
-    zera("ValorIPI", h.ipi);
-    zera("AliqISS", h.iss);
-    zera("CodProdBaixa", h.produtoBaixa);
-    for (const char *n : {"FatorConvBaixa", "MultDivBaixa"})
-        edit(QLatin1String(n))->setEnabled(h.fatorBaixa);
-    for (const char *n : {"LblAliqIPI", "LblValorIPI"})
-        if (QWidget *l = findChild<QWidget *>(QLatin1String(n)))
-            l->setEnabled(h.ipi);
-    if (QWidget *b = findChild<QWidget *>(QStringLiteral("btProdBaixa")))
-        b->setEnabled(h.produtoBaixa);
-    // The relation needs the product to deduct and a grade kind.
-    if (QWidget *b = findChild<QWidget *>(QStringLiteral("btGradeBaixar")))
-        b->setEnabled(h.fatorBaixa && m_parametros.controleGrade &&
-                      (caixa(QStringLiteral("GradeComum"))->isChecked() ||
-                       caixa(QStringLiteral("GradeEspecial"))->isChecked() ||
-                       caixa(QStringLiteral("GradeComposta"))->isChecked()));
-    for (const char *n : {"UnidadeEnt", "UnidadeSaida"})
-        edit(QLatin1String(n))->setEnabled(h.unidades);
-    for (const char *n : {"FatorConversao", "MultDivide"})
-        edit(QLatin1String(n))->setEnabled(h.fatorConversao);
-    edit(QStringLiteral("CodigoListaServicoNFSe"))->setEnabled(h.listaServicoNfse);
-    caixa(QStringLiteral("AceitaPrecoZero"))->setEnabled(h.aceitaPrecoZero);
-    edit(QStringLiteral("VlrCobrarOper"))->setEnabled(h.aceitaPrecoZero);
-    edit(QStringLiteral("Sugestao"))->setEnabled(h.sugestao);
-    for (const char *n : {"PrecoDolar", "CustoDolar"})
-        edit(QLatin1String(n))->setEnabled(h.segundaMoeda);
-    mostraCampo("CodTipoServico", h.tipoServicoVisivel);
-    for (const char *n : {"CodigoAtividadeNFSe", "CodigoListaServicoNFSe"})
-        mostraCampo(n, h.grupoNfseVisivel);
-    if (QWidget *b = findChild<QWidget *>(QStringLiteral("BtPesqAtividadeNFSe"))) {
-        b->setVisible(h.grupoNfseVisivel);
-        b->setEnabled(e.edita);
-    }
-    for (auto &[nome, l] : m_listas)
-        l->setEnabled(edit(nome)->isEnabled());
+    if (ListaAplic)
+        ListaAplic->installEventFilter(this);
+    edit(QStringLiteral("Referencia"))->installEventFilter(this);
 }
 
 void TFCdProd::mostraCampo(const char *nome, bool visivel)
 {
     const QString n = QLatin1String(nome);
-    for (QWidget *w : {static_cast<QWidget *>(edit(n)), findChild<QWidget *>(QStringLiteral("Lbl") + n),
-                       static_cast<QWidget *>(m_listas.count(n) ? m_listas.at(n) : nullptr)})
+    QWidget *e = edit(n);
+    for (QWidget *w :
+         {e, e ? static_cast<QWidget *>(rotuloDe(this, e)) : nullptr, static_cast<QWidget *>(listaAoLado(n))})
         if (w)
             w->setVisible(visivel);
 }
@@ -904,7 +529,7 @@ void TFCdProd::aplicaConfiguracao()
     for (const char *n : {"PrecoDolar", "CustoDolar"})
         mostraCampo(n, configuracao.segundaMoeda);
     const auto casas = [this](const char *nome, int n) {
-        if (auto *v = m_valores.count(QLatin1String(nome)) ? m_valores.at(QLatin1String(nome)) : nullptr) {
+        if (shell::EditorValor *v = valor(QLatin1String(nome))) {
             const Decimal atual = v->valor();
             v->defineCasas(n);
             v->defineValor(atual);
@@ -926,27 +551,249 @@ void TFCdProd::PReleConfiguracoes()
     habilitaDependentes();
 }
 
-void TFCdProd::limpaCampos()
+// ---------------------------------------------------------------- states
+
+void TFCdProd::PHabilitaCampos(QObject *componente, bool habilita)
 {
-    for (auto &[nome, w] : m_edits)
-        w->clear();
-    for (auto &[nome, c] : m_caixas)
-        c->setChecked(false);
-    MostraTipoProd->setCurrentIndex(-1);
+    shell::TFrmCadastroBasico::PHabilitaCampos(componente, habilita);
+    if (componente != this)
+        return;
+    m_edita = habilita;
+    const ModoTela m = Modo();
+    for (const char *exibe :
+         {"Estoque", "QuantBloqueada", "Disponivel", "EstoqueFisico", "PrecoMedio", "IAT"})
+        edit(QLatin1String(exibe))->setEnabled(false);
+    if (habilita) {
+        // Deactivating belongs to the full level, never to a new product.
+        caixa(QStringLiteral("Desativado"))
+            ->setEnabled(m != ModoTela::Inclusao &&
+                         (shell::FUsuarioAcessoTotal(shell::globais().UsuarioAtual) || m_nivel == u"3"));
+        caixa(QStringLiteral("Fracionado"))->setEnabled(configuracao.controlaFracionado);
+        edit(QStringLiteral("ControleSerie"))->setEnabled(m_parametros.controleSerie);
+        edit(QStringLiteral("ControleLote"))->setEnabled(m_parametros.controleLote);
+        edit(QStringLiteral("ControleReceituario"))->setEnabled(m_parametros.controleReceituario);
+        for (const char *g : {"GradeComum", "GradeEspecial", "GradeComposta"})
+            caixa(QLatin1String(g))->setEnabled(m_parametros.controleGrade);
+        // Regions 01 to 03 and the miscellaneous sets only with ICMS per region.
+        for (const char *regional :
+             {"AliqIcmsReg01",      "BaseIcmsReg01",     "CodTribut01",        "Mensagem01",
+              "AliqIcmsReg02",      "BaseIcmsReg02",     "CodTribut02",        "Mensagem02",
+              "AliqIcmsReg03",      "BaseIcmsReg03",     "CodTribut03",        "Mensagem03",
+              "AliqIcmsDiversos",   "BaseIcmsDiversos",  "CodTributDiversos",  "MensagemDiversos",
+              "AliqIcmsDiversos2",  "BaseIcmsDiversos2", "CodTributDiversos2", "MensagemDiversos2",
+              "SegmentoIcmDiversos"})
+            edit(QLatin1String(regional))->setEnabled(m_parametros.icmsPorRegiao);
+        for (const char *diverso : {"ChbME", "ChbEPP", "ChbMPR", "ChbPRPP", "ChbPR", "ChbCredPresumido"})
+            caixa(QLatin1String(diverso))->setEnabled(m_parametros.icmsPorRegiao);
+        // With stock per storage location the location is kept through "Est. Local", not typed here.
+        if (configuracao.estoqueLocal)
+            edit(QStringLiteral("CodLocal"))->setEnabled(false);
+    }
+    // The code of Alteração and Consulta may also be found by its reference (Tab from the code).
+    if (QLineEdit *ref = edit(QStringLiteral("Referencia")); ref && !habilita)
+        ref->setEnabled(maquina().estado() == EstadoCadastro::AguardaChave &&
+                        (m == ModoTela::Alteracao || m == ModoTela::Consulta));
+    ListaAplic->setEnabled(habilita || m != ModoTela::Nenhum);
+    Complementos->TipoLista->setEnabled(habilita);
+    Observacao->setReadOnly(!habilita);
+    Observacao->setFocusPolicy(habilita ? Qt::StrongFocus : Qt::ClickFocus);
+    habilitaDependentes();
+    PHabilitaPrecos();
+    aplicaBotoesProprios();
+}
+
+void TFCdProd::habilitaDependentes()
+{
+    const bool ed = m_edita;
+    for (const auto &[st, cst, aliq] :
+         {std::tuple{"ckPisSt", "CstPis", "AliqPis"}, std::tuple{"ckCofinsSt", "CstCofins", "AliqCofins"}}) {
+        const bool livre = ed && !caixa(QLatin1String(st))->isChecked();
+        edit(QLatin1String(cst))->setEnabled(livre);
+        edit(QLatin1String(aliq))->setEnabled(livre);
+    }
+    const bool promocao = !static_cast<shell::EditorData *>(edit(QStringLiteral("DataIniPromocao")))->vazio();
+    edit(QStringLiteral("DataFimPromocao"))->setEnabled(ed && promocao);
+    edit(QStringLiteral("PrecoPromocional"))->setEnabled(ed && promocao);
+
+    EntradaHabilitacao e;
+    e.edita = ed;
+    e.opcao = shell::FLetraModo(Modo());
+    e.tipoProd = edit(QStringLiteral("TipoProd"))->text();
+    e.nivel = m_nivel;
+    e.comMovimento = m_comMovimento;
+    e.unidadesDiferem = edit(QStringLiteral("UnidadeEnt"))->text().trimmed() !=
+                        edit(QStringLiteral("UnidadeSaida"))->text().trimmed();
+    e.variasUnidades = m_variasUnidades;
+    e.produtoBaixa = !edit(QStringLiteral("CodProdBaixa"))->text().trimmed().isEmpty();
+    e.usaNfse = m_parametros.usaNFSe;
+    e.atividadeNfse = !edit(QStringLiteral("CodigoAtividadeNFSe"))->text().trimmed().isEmpty();
+    e.segundaMoeda = configuracao.segundaMoeda;
+    e.sugestaoDigitada = configuracao.sugestaoDigitada;
+    const HabilitacaoCadProd h = FHabilitacaoCadProd(e);
+    // What the kind does not carry is emptied while it is edited, so it is not saved either.
+    const auto zera = [this, ed](const char *nome, bool ligado) {
+        if (QLineEdit *w = edit(QLatin1String(nome))) {
+            w->setEnabled(ligado);
+            if (ed && !ligado) {
+                if (auto *v = qobject_cast<shell::EditorValor *>(w); v && !v->valor().zero())
+                    v->defineValor(Decimal(0));
+                else if (!v && !w->text().isEmpty())
+                    w->clear();
+            }
+        }
+    };
+    zera("AliqIPI", h.ipi);
+    zera("ValorIPI", h.ipi);
+    zera("AliqISS", h.iss);
+    zera("CodProdBaixa", h.produtoBaixa);
+    for (const char *n : {"FatorConvBaixa", "MultDivBaixa"})
+        edit(QLatin1String(n))->setEnabled(h.fatorBaixa);
+    for (const char *n : {"AliqIPI", "ValorIPI"})
+        if (QLabel *l = rotuloDe(this, edit(QLatin1String(n))))
+            l->setEnabled(h.ipi);
+    if (QWidget *b = botaoDescrito(QStringLiteral("btProdBaixa")))
+        b->setEnabled(h.produtoBaixa);
+    // The relation needs the product to deduct and a grade kind.
+    if (QWidget *b = botaoDescrito(QStringLiteral("btGradeBaixar")))
+        b->setEnabled(h.fatorBaixa && m_parametros.controleGrade &&
+                      (caixa(QStringLiteral("GradeComum"))->isChecked() ||
+                       caixa(QStringLiteral("GradeEspecial"))->isChecked() ||
+                       caixa(QStringLiteral("GradeComposta"))->isChecked()));
+    if (QWidget *b = botaoDescrito(QStringLiteral("btGrade")))
+        b->setEnabled(ed && m_parametros.controleGrade);
+    if (QWidget *b = botaoDescrito(QStringLiteral("BtOutrasTribut")))
+        b->setEnabled(ed && m_parametros.icmsPorRegiao);
+    // The sale units are looked at for a product on screen too.
+    if (QWidget *b = botaoDescrito(QStringLiteral("BtUnidSaida")))
+        b->setEnabled(ed || temProduto());
+    for (const char *n : {"UnidadeEnt", "UnidadeSaida"})
+        edit(QLatin1String(n))->setEnabled(h.unidades);
+    for (const char *n : {"FatorConversao", "MultDivide"})
+        edit(QLatin1String(n))->setEnabled(h.fatorConversao);
+    edit(QStringLiteral("CodigoListaServicoNFSe"))->setEnabled(h.listaServicoNfse);
+    caixa(QStringLiteral("AceitaPrecoZero"))->setEnabled(h.aceitaPrecoZero);
+    edit(QStringLiteral("VlrCobrarOper"))->setEnabled(h.aceitaPrecoZero);
+    edit(QStringLiteral("Sugestao"))->setEnabled(h.sugestao);
+    for (const char *n : {"PrecoDolar", "CustoDolar"})
+        edit(QLatin1String(n))->setEnabled(h.segundaMoeda);
+    mostraCampo("CodTipoServico", h.tipoServicoVisivel);
+    for (const char *n : {"CodigoAtividadeNFSe", "CodigoListaServicoNFSe"})
+        mostraCampo(n, h.grupoNfseVisivel);
+    if (QWidget *b = botaoDescrito(QStringLiteral("BtPesqAtividadeNFSe"))) {
+        b->setVisible(h.grupoNfseVisivel);
+        b->setEnabled(ed);
+    }
+}
+
+void TFCdProd::PMostraBotoes()
+{
+    // Last of a new state's steps: the fields' own rules over what the state enabled.
+    habilitaDependentes();
+    PHabilitaPrecos();
+    aplicaBotoesProprios();
+    const EstadoCadastro e = maquina().estado();
+    const ModoTela m = Modo();
+    QString dica;
+    if (e == EstadoCadastro::AguardaChave && (m == ModoTela::Alteracao || m == ModoTela::Consulta))
+        dica = QStringLiteral("Tecle Tab para Localizar Pela Referência");
+    else if (e == EstadoCadastro::PesquisaGrade)
+        dica =
+            QStringLiteral("Pressione <Enter> ou clique duas vezes para consultar os dados.     <ESC> Volta");
+    StatusDica->setText(dica);
+    if (m == ModoTela::Consulta && e == EstadoCadastro::AguardaChave)
+        m_campoPesquisado = QStringLiteral("Código");
+    else if (e == EstadoCadastro::PesquisaGrade)
+        m_campoPesquisado = QStringLiteral("Descrição");
+    if (QLineEdit *ref = edit(QStringLiteral("Referencia")); ref && !m_edita)
+        ref->setEnabled(e == EstadoCadastro::AguardaChave &&
+                        (m == ModoTela::Alteracao || m == ModoTela::Consulta));
+    // The statistics go with the product they were shown for.
+    if (e == EstadoCadastro::Ocioso)
+        Estatistica->hide();
+}
+
+void TFCdProd::aplicaBotoesProprios()
+{
+    const ModoTela m = Modo();
+    const EstadoCadastro e = maquina().estado();
+    const QString nivel = m_nivel;
+    const bool altera = nivel == u"3" || nivel == u"2";
+    const bool ocioso = e == EstadoCadastro::Ocioso;
+    const bool naTela = temProduto();
+    const bool consulta = naTela && (m == ModoTela::Consulta || m == ModoTela::Pesquisa);
+    const bool local =
+        configuracao.estoqueLocal &&
+        (m == ModoTela::Inclusao || consulta || (m == ModoTela::Alteracao && naTela) ||
+         (e == EstadoCadastro::AguardaChave && !edit(QStringLiteral("CodProd"))->text().trimmed().isEmpty()));
+    const std::pair<const char *, bool> estados[] = {
+        {"BtProcura", ocioso && altera},
+        {"BtEtiqueta", ocioso && altera},
+        {"BtDadosEstatisticos", !ocioso && m != ModoTela::Inclusao},
+        {"CalculaCusto", !ocioso && m != ModoTela::Exclusao},
+        {"OutrosFornecedores", !ocioso && m != ModoTela::Exclusao},
+        {"BtRepetir", m == ModoTela::Inclusao},
+        // The picture belongs to a stored product.
+        {"BtIncluirFoto", naTela && m != ModoTela::Inclusao},
+        {"BbEstLocal", local},
+        {"btExportar", false},
+    };
+    for (const auto &[nome, ligado] : estados)
+        if (QPushButton *b = botaoDescrito(QLatin1String(nome)))
+            b->setEnabled(nivel > u"0" && ligado);
+    // The listing is asked for idle only.
+    if (QPushButton *lista = botao(Botao::Lista); lista && !ocioso)
+        lista->setEnabled(false);
+    for (const char *b : {"btIncluiFamilia", "btIncluiFornece"})
+        if (QPushButton *w = botaoDescrito(QLatin1String(b)))
+            w->setEnabled(m_edita);
+}
+
+void TFCdProd::PFocaCampoSeguinte()
+{
+    // A product opened for editing starts on its kind, the code being numbered or already known.
+    QLineEdit *tipo = edit(QStringLiteral("TipoProd"));
+    if (tipo && tipo->isEnabled() &&
+        (Modo() == ModoTela::Alteracao || (Modo() == ModoTela::Inclusao && !maquina().ChaveDigitada()))) {
+        if (PageProdutos)
+            PageProdutos->setCurrentIndex(0);
+        tipo->setFocus();
+        return;
+    }
+    shell::TFrmCadastroBasico::PFocaCampoSeguinte();
+}
+
+bool TFCdProd::recusaModo(Botao b)
+{
+    if (b != Botao::Incluir || configuracao.esquemaCodigo != CodigoInvalido)
+        return false;
+    shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
+                          FMensagemEsquemaInvalido());
+    return true;
+}
+
+// ---------------------------------------------------------------- the record
+
+void TFCdProd::PLimpaCampos(QObject *componente)
+{
+    shell::TFrmCadastroBasico::PLimpaCampos(componente);
+    if (componente != this)
+        return;
+    for (auto &[nome, e] : m_mostrados)
+        e->clear();
     Observacao->clear();
     ListaAplic->clear();
     Complementos->defineTipoLista(0);
-    static_cast<QTableWidget *>(Estatistica)->clearContents();
+    Estatistica->clearContents();
     modelo = ProdutoModelo{};
+    m_exibido.reset();
     m_comMovimento = m_variasUnidades = false;
     m_checagem = EstadoProduto{};
-    m_descricaoGravada.clear();
     m_copiaDe.clear();
     setWindowTitle(FTituloCadProd({}, {}));
-    if (estado.fracionadoMarcado)
-        caixa(QStringLiteral("Fracionado"))->setChecked(true);
-    // Serial and lot control start as "N" where they are in use.
-    if (estado.Opcao == shell::ModoTela::Inclusao) {
+    if (Modo() == ModoTela::Inclusao) {
+        // A new product starts fractioned where that is controlled, serial and lot control "N".
+        if (configuracao.controlaFracionado)
+            caixa(QStringLiteral("Fracionado"))->setChecked(true);
         if (m_parametros.controleSerie)
             edit(QStringLiteral("ControleSerie"))->setText(QStringLiteral("N"));
         if (m_parametros.controleLote)
@@ -955,51 +802,89 @@ void TFCdProd::limpaCampos()
     edit(QStringLiteral("IAT"))->setText(configuracao.indicadorArredondamento);
     if (configuracao.aplicacoesVisivel)
         ListaAplic->mostra(FAplicacoes(conexao()));
+    habilitaDependentes();
+}
+
+bool TFCdProd::FLocalizaChave()
+{
+    QWidget *chave = CampoChave();
+    auto *linha = qobject_cast<QLineEdit *>(chave);
+    if (!linha)
+        return false;
+    // A code typed short is looked up, and shown, as the numbering pads it.
+    const QString codigo =
+        FCodigoProdutoDigitado(linha->text().trimmed(), m_parametros.esquemaCodigo, m_parametros.codEmpresa);
+    if (!linha->text().trimmed().isEmpty())
+        linha->setText(codigo);
+    const QString modo = Modo() == ModoTela::Pesquisa ? QStringLiteral("C") : shell::FLetraModo(Modo());
+    m_exibido = codigo.isEmpty() ? std::nullopt : FCarregaProdutoExibido(conexao(), m_exibicao, codigo, modo);
+    return m_exibido.has_value();
+}
+
+void TFCdProd::PMostraDados()
+{
+    // A row picked in the search grid, or a product another window asked for.
+    QString escolhido = std::exchange(m_escolhido, QString());
+    if (QTableWidget *g = GridPesq();
+        escolhido.isEmpty() && g && g->isVisible() && g->currentRow() >= 0 && g->item(g->currentRow(), 0)) {
+        const QStringList chave = g->item(g->currentRow(), 0)->data(Qt::UserRole).toStringList();
+        if (!chave.isEmpty())
+            escolhido = chave.front();
+        m_contextoCodigo = escolhido;
+    }
+    if (!escolhido.isEmpty()) {
+        const QString modo = Modo() == ModoTela::Pesquisa ? QStringLiteral("C") : shell::FLetraModo(Modo());
+        m_exibido = FCarregaProdutoExibido(conexao(), m_exibicao, escolhido, modo);
+        if (auto *linha = qobject_cast<QLineEdit *>(CampoChave()); linha && m_exibido)
+            linha->setText(m_exibido->modelo.CodProd);
+    }
+    if (!m_exibido)
+        return;
+    mostraModelo(*m_exibido);
 }
 
 void TFCdProd::mostraModelo(const ProdutoExibido &x)
 {
     modelo = x.modelo;
-    modelo.Opcao = estado.Opcao == shell::ModoTela::Inclusao ? QStringLiteral("I") : QStringLiteral("A");
+    modelo.Opcao = Modo() == ModoTela::Inclusao ? QStringLiteral("I") : QStringLiteral("A");
     const ProdutoModelo &m = modelo;
     for (const shell::CampoCadastro &d : descricaoCadProd().campos)
         if (const auto *lugar =
                 d.tipo == shell::TipoCampo::Marca ? nullptr : lugarNoModelo(modelo, d.campo)) {
-            if (const auto v = m_valores.find(d.nome); v != m_valores.end())
-                v->second->defineValor(numero(*lugar, d.campo));
-            else
-                edit(d.nome)->setText(texto(*lugar, d.campo));
+            if (shell::EditorValor *v = valor(d.nome))
+                v->defineValor(numero(*lugar, d.campo));
+            else if (QLineEdit *e = edit(d.nome))
+                e->setText(texto(*lugar, d.campo));
         }
     edit(QStringLiteral("CodProd"))->setText(m.CodProd);
     edit(QStringLiteral("TipoProd"))->setText(m.TipoProd);
-    MostraTipoProd->setCurrentIndex(QStringLiteral("TPIS").indexOf(m.TipoProd));
     edit(QStringLiteral("Descricao"))->setText(m.Descricao);
     edit(QStringLiteral("ControleSerie"))->setText(m.ControleSerie);
     edit(QStringLiteral("ControleLote"))->setText(m.ControleLote);
     edit(QStringLiteral("CodFamilia"))->setText(m.CodFamilia);
     edit(QStringLiteral("CodTipoServico"))->setText(m.CodTipoServico);
     edit(QStringLiteral("edCodFornec"))->setText(m.PrincipalFornec);
-    m_valores.at(QStringLiteral("EstMinimo"))->defineValor(m.EstMinimo);
-    m_valores.at(QStringLiteral("EstMaximo"))->defineValor(m.EstMaximo);
-    m_valores.at(QStringLiteral("VlrCobrarOper"))->defineValor(m.VlrCobrarOper);
-    m_valores.at(QStringLiteral("PrecoCusto"))->defineValor(m.PrecoCusto);
-    m_valores.at(QStringLiteral("PrecoMedio"))->defineValor(m.PrecoMedio);
-    m_valores.at(QStringLiteral("CustoOperc"))->defineValor(m.CustoOperc);
-    m_valores.at(QStringLiteral("PrecoPromocional"))->defineValor(m.PrecoPromocional);
+    valor(QStringLiteral("EstMinimo"))->defineValor(m.EstMinimo);
+    valor(QStringLiteral("EstMaximo"))->defineValor(m.EstMaximo);
+    valor(QStringLiteral("VlrCobrarOper"))->defineValor(m.VlrCobrarOper);
+    valor(QStringLiteral("PrecoCusto"))->defineValor(m.PrecoCusto);
+    valor(QStringLiteral("PrecoMedio"))->defineValor(m.PrecoMedio);
+    valor(QStringLiteral("CustoOperc"))->defineValor(m.CustoOperc);
+    valor(QStringLiteral("PrecoPromocional"))->defineValor(m.PrecoPromocional);
     for (int i = 0; i < 4; ++i) {
         const QString n = i == 0 ? QString() : QString::number(i + 1);
-        m_valores.at(QStringLiteral("Lucro") + n)->defineValor(m.Precos[std::size_t(i)].Lucro);
-        m_valores.at(QStringLiteral("Preco") + n)->defineValor(m.Precos[std::size_t(i)].Preco);
+        valor(QStringLiteral("Lucro") + n)->defineValor(m.Precos[std::size_t(i)].Lucro);
+        valor(QStringLiteral("Preco") + n)->defineValor(m.Precos[std::size_t(i)].Preco);
         edit(QStringLiteral("DescricaoPreco") + n)->setText(m.Precos[std::size_t(i)].DescricaoPreco);
     }
     static_cast<shell::EditorData *>(edit(QStringLiteral("DataIniPromocao")))
         ->defineValor(m.DataIniPromocao.value_or(QDate()));
     static_cast<shell::EditorData *>(edit(QStringLiteral("DataFimPromocao")))
         ->defineValor(m.DataFimPromocao.value_or(QDate()));
-    m_valores.at(QStringLiteral("Estoque"))->defineValor(x.estoque);
-    m_valores.at(QStringLiteral("QuantBloqueada"))->defineValor(x.quantBloqueada);
-    m_valores.at(QStringLiteral("Disponivel"))->defineValor(x.disponivel);
-    m_valores.at(QStringLiteral("EstoqueFisico"))->defineValor(x.estoqueFisico);
+    valor(QStringLiteral("Estoque"))->defineValor(x.estoque);
+    valor(QStringLiteral("QuantBloqueada"))->defineValor(x.quantBloqueada);
+    valor(QStringLiteral("Disponivel"))->defineValor(x.disponivel);
+    valor(QStringLiteral("EstoqueFisico"))->defineValor(x.estoqueFisico);
     edit(QStringLiteral("MostraGrupo"))->setText(x.descricaoGrupo);
     edit(QStringLiteral("MostraFabricante"))->setText(x.descricaoFabricante);
     edit(QStringLiteral("edMostraFornec"))->setText(x.nomeFornecedor);
@@ -1023,8 +908,7 @@ void TFCdProd::mostraModelo(const ProdutoExibido &x)
     Observacao->setPlainText(m.Observacao);
     Complementos->defineTipoLista(m.TipoLista);
     ListaAplic->mostra(x.aplicacoesTodas, m.Aplicacoes.value_or(QStringList()));
-    auto *tab = static_cast<QTableWidget *>(Estatistica);
-    tab->clearContents();
+    Estatistica->clearContents();
     for (int i = 0; i < 3; ++i) {
         const EntradaEstatistica &s = x.entradas[std::size_t(i)];
         if (s.data.isEmpty())
@@ -1033,9 +917,8 @@ void TFCdProd::mostraModelo(const ProdutoExibido &x)
             s.preco.texto(2, u','), s.data,      s.quantidade.texto(2, u','), s.numeroNf, s.codFornec,
             s.nomeFornecedor,       s.codEmpresa};
         for (int c = 0; c < 7; ++c)
-            tab->setItem(i, c, new QTableWidgetItem(valores[c]));
+            Estatistica->setItem(i, c, new QTableWidgetItem(valores[c]));
     }
-    m_descricaoGravada = m.Descricao;
     setWindowTitle(x.titulo);
     for (const shell::Aviso &a : x.avisos)
         shell::mostraMensagem(a.tipo, QStringLiteral("Atenção!"), a.texto);
@@ -1049,14 +932,14 @@ void TFCdProd::mostraModelo(const ProdutoExibido &x)
 void TFCdProd::coletaModelo()
 {
     ProdutoModelo &m = modelo;
-    m.Opcao = estado.Opcao == shell::ModoTela::Inclusao ? QStringLiteral("I") : QStringLiteral("A");
+    m.Opcao = Modo() == ModoTela::Inclusao ? QStringLiteral("I") : QStringLiteral("A");
     m.EsquemaCodigo = configuracao.esquemaCodigo;
     for (const shell::CampoCadastro &d : descricaoCadProd().campos)
         if (auto *lugar = d.tipo == shell::TipoCampo::Marca ? nullptr : lugarNoModelo(m, d.campo)) {
-            if (const auto v = m_valores.find(d.nome); v != m_valores.end())
-                (*lugar)[d.campo] = v->second->valor();
-            else
-                (*lugar)[d.campo] = edit(d.nome)->text().trimmed();
+            if (shell::EditorValor *v = valor(d.nome))
+                (*lugar)[d.campo] = v->valor();
+            else if (QLineEdit *e = edit(d.nome))
+                (*lugar)[d.campo] = e->text().trimmed();
         }
     // The warranty is a whole number of months (checked on exit); empty stores none.
     bool inteiro = false;
@@ -1075,16 +958,16 @@ void TFCdProd::coletaModelo()
     m.CodFamilia = edit(QStringLiteral("CodFamilia"))->text().trimmed();
     m.CodTipoServico = edit(QStringLiteral("CodTipoServico"))->text().trimmed();
     m.PrincipalFornec = edit(QStringLiteral("edCodFornec"))->text().trimmed();
-    m.EstMinimo = m_valores.at(QStringLiteral("EstMinimo"))->valor();
-    m.EstMaximo = m_valores.at(QStringLiteral("EstMaximo"))->valor();
-    m.VlrCobrarOper = m_valores.at(QStringLiteral("VlrCobrarOper"))->valor();
-    m.PrecoCusto = m_valores.at(QStringLiteral("PrecoCusto"))->valor();
-    m.CustoOperc = m_valores.at(QStringLiteral("CustoOperc"))->valor();
-    m.PrecoPromocional = m_valores.at(QStringLiteral("PrecoPromocional"))->valor();
+    m.EstMinimo = valor(QStringLiteral("EstMinimo"))->valor();
+    m.EstMaximo = valor(QStringLiteral("EstMaximo"))->valor();
+    m.VlrCobrarOper = valor(QStringLiteral("VlrCobrarOper"))->valor();
+    m.PrecoCusto = valor(QStringLiteral("PrecoCusto"))->valor();
+    m.CustoOperc = valor(QStringLiteral("CustoOperc"))->valor();
+    m.PrecoPromocional = valor(QStringLiteral("PrecoPromocional"))->valor();
     for (int i = 0; i < 4; ++i) {
         const QString n = i == 0 ? QString() : QString::number(i + 1);
-        m.Precos[std::size_t(i)].Lucro = m_valores.at(QStringLiteral("Lucro") + n)->valor();
-        m.Precos[std::size_t(i)].Preco = m_valores.at(QStringLiteral("Preco") + n)->valor();
+        m.Precos[std::size_t(i)].Lucro = valor(QStringLiteral("Lucro") + n)->valor();
+        m.Precos[std::size_t(i)].Preco = valor(QStringLiteral("Preco") + n)->valor();
         m.Precos[std::size_t(i)].DescricaoPreco =
             edit(QStringLiteral("DescricaoPreco") + n)->text().trimmed();
     }
@@ -1123,12 +1006,26 @@ void TFCdProd::coletaModelo()
 ProdutoEmFoco TFCdProd::produtoEmFoco() const
 {
     ProdutoEmFoco f;
-    f.opcao = shell::FLetraModo(estado.Opcao);
-    if (estado.ProdutoNaTela || estado.Opcao == shell::ModoTela::Alteracao) {
+    f.opcao = shell::FLetraModo(Modo());
+    if (temProduto() || Modo() == ModoTela::Alteracao) {
         f.codProd = modelo.CodProd;
         f.modelo = &modelo;
     }
     return f;
+}
+
+std::unique_ptr<shell::ContextoVerificacao> TFCdProd::FContextoVerificacao()
+{
+    // The checks read and correct the model: it is taken from the screen first.
+    coletaModelo();
+    auto contexto = std::make_unique<ContextoCampoProduto>(conexao(), m_parametros, modelo, m_checagem);
+    contexto->modo = shell::FLetraModo(Modo());
+    contexto->repetirRefFabric = configuracao.repetirRefFabric;
+    contexto->usaECommerce = configuracao.usaECommerce;
+    contexto->mostra = [this](const QString &controle, const QString &texto) {
+        mostraAoLado(controle, texto);
+    };
+    return contexto;
 }
 
 bool TFCdProd::mostraResultado(const shell::Recusa &r)
@@ -1137,158 +1034,71 @@ bool TFCdProd::mostraResultado(const shell::Recusa &r)
         shell::mostraMensagem(a.tipo, QStringLiteral("Atenção!"), a.texto);
     if (r.aceita())
         return true;
-    if (!r.texto.isEmpty())
-        shell::mostraMensagem(r.tipo, r.titulo.isEmpty() ? QStringLiteral("Atenção!") : r.titulo, r.texto);
-    // "page/sub-page"; a page caption may hold a "/" of its own ("Preços/&Fornecedores").
-    QString subpagina;
-    if (!r.pagina.isEmpty())
-        for (int i = 0; i < PageProdutos->count(); ++i) {
-            const QString aba = PageProdutos->tabText(i);
-            if (r.pagina == aba || r.pagina.startsWith(aba + u'/')) {
-                PageProdutos->setCurrentIndex(i);
-                subpagina = r.pagina.mid(aba.size() + 1);
-            }
-        }
-    if (!subpagina.isEmpty())
-        for (int i = 0; i < DadosTrib->count(); ++i)
-            if (DadosTrib->tabText(i) == subpagina)
-                DadosTrib->setCurrentIndex(i);
-    if (!r.campo.isEmpty())
-        if (QWidget *w = findChild<QWidget *>(r.campo)) {
-            // The page that holds the field comes forward.
-            for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
-                if (auto *t = qobject_cast<QTabWidget *>(p->parentWidget() ? p->parentWidget()->parentWidget()
-                                                                           : nullptr))
-                    t->setCurrentWidget(p);
-            if (QWidget *g = findChild<QWidget *>(QStringLiteral("GroupOutrasTribut"));
-                g && g->isAncestorOf(w)) {
-                g->show();
-                g->raise();
-            }
-            w->setFocus();
-        }
-    return false;
+    shell::Recusa semAvisos = r;
+    semAvisos.avisos.clear();
+    return shell::mostraRecusa(this, semAvisos);
 }
 
-void TFCdProd::PMostraDados(const QString &codigo)
+bool TFCdProd::FValidaDados()
 {
-    const auto x = FCarregaProdutoExibido(conexao(), m_exibicao, codigo, shell::FLetraModo(estado.Opcao));
-    if (!x)
-        return;
-    mostraModelo(*x);
+    if (Modo() != ModoTela::Inclusao && Modo() != ModoTela::Alteracao)
+        return shell::TFrmCadastroBasico::FValidaDados();
+    coletaModelo();
+    // An inactive main supplier is refused at confirmation too.
+    const shell::Recusa fornecedor =
+        FValidaFornecedorPrincipal(conexao(), shell::FLetraModo(Modo()), modelo.PrincipalFornec);
+    if (fornecedor.recusada()) {
+        edit(QStringLiteral("edCodFornec"))->setText(modelo.PrincipalFornec);
+        edit(QStringLiteral("edMostraFornec"))->clear();
+        mostraResultado(fornecedor);
+        return false;
+    }
+    m_checagem.okComFoco = true;
+    const shell::Recusa r = FValidaProduto(conexao(), m_parametros, modelo, m_checagem);
+    m_checagem.okComFoco = false;
+    if (!mostraResultado(r))
+        return false;
+    if (!modelo.Grades.temGrades() && modelo.tipoGrade() > 0) {
+        const QString pergunta = FPerguntaGrade(modelo, m_checagem);
+        const bool querGrade =
+            !pergunta.isEmpty() && shell::confirma(QStringLiteral("Confirmação"), pergunta);
+        if (FConfirmaGrade(modelo, m_checagem, querGrade) == ConfirmacaoGrade::AbreGrade) {
+            abreGrades();
+            return false;
+        }
+    }
+    return true;
 }
 
-void TFCdProd::clica(B b)
+void TFCdProd::PGravaDados()
 {
-    QPushButton *w = botao(b);
-    if (!w || !w->isEnabled())
+    const GravacaoProduto gravado = PGravaProduto(conexao(), shell::sessaoAtual(), modelo);
+    shell::mostraAvisos(gravado.avisos);
+    // The product saved is the one shown again after an Alteração.
+    if (auto *chave = qobject_cast<QLineEdit *>(CampoChave()))
+        chave->setText(gravado.codProd);
+}
+
+void TFCdProd::excluiConfirmado(const QString &codigo)
+{
+    const bool movido = FMovimentado(conexao(), codigo, true);
+    if (movido && !shell::confirma(QStringLiteral("Aviso"), PerguntaDesativaProduto))
         return;
-    if (ehModo(b) || b == B::Pesq) {
-        const bool naTela = estado.ProdutoNaTela;
-        estado.clica(b);
-        if (!estado.mensagem.isEmpty())
-            shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
-                                  estado.mensagem);
-        if (estado.limpaCampos)
-            limpaCampos();
-        if (estado.mostraProduto && naTela)
-            PMostraDados(modelo.CodProd);
-        if (estado.excluiAgora) {
-            const QString codigo = modelo.CodProd;
-            try {
-                excluiConfirmado(conexao(), codigo);
-            } catch (const shell::ErroNegocio &erro) {
-                shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"), erro.texto());
-            }
-            estado.PCancelaOperacao();
-            limpaCampos();
-        }
-        if (b == B::Pesq)
-            mostraPesquisa();
-        aplicaEstado();
-        return;
-    }
-    switch (b) {
-    case B::Ok:
-        BtOkClick();
-        return;
-    case B::Cancelar:
-        if (estado.perguntaAbandono() &&
-            !shell::confirma(QStringLiteral("Confirmação"), shell::kMsgAbortaOperacao))
-            return;
-        estado.PCancelaOperacao();
-        limpaCampos();
-        aplicaEstado();
-        return;
-    case B::Sair:
-        fecha();
-        return;
-    case B::Anterior:
-    case B::Proximo:
-        navega(b == B::Proximo);
-        return;
-    case B::CalculaCusto:
-        abreCustos();
-        return;
-    case B::DadosEstatisticos:
-        if (modelo.CodProd.isEmpty()) {
-            shell::mostraMensagem(
-                shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"),
-                QStringLiteral("Dados estatísticos disponíveis apenas para registros já gravados."));
-            return;
-        }
-        PageProdutos->setCurrentIndex(PageProdutos->indexOf(Estatistica->parentWidget()));
-        Estatistica->setVisible(!Estatistica->isVisible());
-        return;
-    case B::OutrosFornecedores:
-        if (estado.Opcao == shell::ModoTela::Inclusao) {
-            shell::mostraMensagem(
-                shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"),
-                QStringLiteral("Para incluir demais fornecedores deste produto o registro deve estar "
-                               "gravado e ser alterado."));
-            return;
-        }
-        if (edit(QStringLiteral("edCodFornec"))->text().trimmed().isEmpty()) {
-            shell::mostraMensagem(
-                shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"),
-                QStringLiteral("Para incluir demais fornecedores deste produto informe\rprimeiro o "
-                               "fornecedor principal."));
-            return;
-        }
-        [[fallthrough]];
-    case B::IncluirFoto:
-    case B::EstLocal: {
-        const QString nome = b == B::OutrosFornecedores ? QStringLiteral("OutrosFornecedores")
-                             : b == B::IncluirFoto      ? QStringLiteral("IncluirFoto")
-                                                        : QStringLiteral("EstLocal");
-        if (abreCompanhia())
-            abreCompanhia()(*this, nome);
-        return;
-    }
-    case B::Repetir: {
-        TFBuscaProduto dialogo(this);
-        QString codigo;
-        if (dialogo.PBuscaProduto(&conexao(), codigo) && !codigo.trimmed().isEmpty())
-            PCopiaProduto(codigo);
-        return;
-    }
-    case B::Etiqueta: {
-        impressao::TFEtqPro etiquetas(conexao(), this);
-        etiquetas.exec();
-        return;
-    }
-    case B::Lista:
-    case B::Procura:
-        abreSelecaoProdutos(b == B::Lista ? 0 : 1);
-        return;
-    default:
-        return;
-    }
+    std::vector<shell::Aviso> avisos;
+    PExcluiProduto(conexao(), shell::sessaoAtual(), codigo,
+                   movido ? DesativaMovido::Sim : DesativaMovido::Nao, avisos);
+    shell::mostraAvisos(avisos);
+}
+
+void TFCdProd::PExcluiRegistroAtual()
+{
+    if (!modelo.CodProd.isEmpty())
+        excluiConfirmado(modelo.CodProd);
 }
 
 void TFCdProd::PCopiaProduto(const QString &codigo)
 {
-    auto x = FCarregaProdutoExibido(conexao(), m_exibicao, codigo, shell::FLetraModo(estado.Opcao));
+    auto x = FCarregaProdutoExibido(conexao(), m_exibicao, codigo, shell::FLetraModo(Modo()));
     if (!x) {
         shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"),
                               QStringLiteral("Produto não localizado."));
@@ -1311,72 +1121,45 @@ void TFCdProd::PCopiaProduto(const QString &codigo)
 
 void TFCdProd::BtOkClick()
 {
-    coletaModelo();
-    // An inactive main supplier is refused at confirmation too.
-    const shell::Recusa fornecedor =
-        FValidaFornecedorPrincipal(conexao(), shell::FLetraModo(estado.Opcao), modelo.PrincipalFornec);
-    if (fornecedor.recusada()) {
-        edit(QStringLiteral("edCodFornec"))->setText(modelo.PrincipalFornec);
-        mostraResultado(fornecedor);
+    if (QPushButton *ok = botao(Botao::Ok); ok && ok->isEnabled())
+        ok->click();
+}
+
+void TFCdProd::mostraProduto(const QString &codigo)
+{
+    // Another window asks for a product: shown as after a search, unless an alteration is open.
+    if (Modo() == ModoTela::Alteracao || Modo() == ModoTela::Inclusao)
         return;
-    }
-    m_checagem.okComFoco = true;
-    const shell::Recusa r = FValidaProduto(conexao(), m_parametros, modelo, m_checagem);
-    m_checagem.okComFoco = false;
-    if (!mostraResultado(r))
+    if (!FCarregaProdutoExibido(conexao(), m_exibicao, codigo, QStringLiteral("C")))
         return;
-    if (!modelo.Grades.temGrades() && modelo.tipoGrade() > 0) {
-        const QString pergunta = FPerguntaGrade(modelo, m_checagem);
-        const bool querGrade =
-            !pergunta.isEmpty() && shell::confirma(QStringLiteral("Confirmação"), pergunta);
-        const ConfirmacaoGrade g = FConfirmaGrade(modelo, m_checagem, querGrade);
-        if (g == ConfirmacaoGrade::AbreGrade) {
-            abreGrades();
+    executa([this, codigo] {
+        if (Modo() != ModoTela::Nenhum)
+            maquina().clica(Botao::Cancelar);
+        maquina().clica(Botao::Pesquisa);
+        if (maquina().estado() != EstadoCadastro::PesquisaGrade)
             return;
-        }
-    }
-    QString codigo;
-    try {
-        const GravacaoProduto gravado = PGravaProduto(conexao(), shell::sessaoAtual(), modelo);
-        codigo = gravado.codProd;
-        shell::mostraAvisos(gravado.avisos);
-    } catch (const shell::ErroNegocio &erro) {
-        shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"), erro.texto());
-        return;
-    }
-    const bool alteracao = estado.Opcao == shell::ModoTela::Alteracao;
-    estado.aposGravacao();
-    if (estado.limpaCampos)
-        limpaCampos();
-    if (alteracao && estado.Opcao == shell::ModoTela::Pesquisa)
-        PMostraDados(codigo);
-    aplicaEstado();
+        m_escolhido = codigo;
+        maquina().PSelecionaPesquisa();
+    });
 }
 
-void TFCdProd::mostraPesquisa()
+void TFCdProd::mostraAoLado(const QString &controle, const QString &texto)
 {
-    EdtPesquisa->clear();
-    GridProdutos->clear();
-    GridProdutos->setRowCount(0);
-    EdtPesquisa->setFocus();
-    // The previous search again, on the product taken from it.
-    if (!configuracao.manterContextoPesquisa || m_contextoTexto.isNull())
-        return;
-    EdtPesquisa->setText(m_contextoTexto);
-    BtLocalizarClick();
-    const int coluna = GridProdutos->property("colunaCodigo").toInt();
-    for (int l = 0; coluna >= 0 && l < GridProdutos->rowCount(); ++l)
-        if (GridProdutos->item(l, coluna) && GridProdutos->item(l, coluna)->text() == m_contextoCodigo)
-            GridProdutos->selectRow(l);
+    if (QLineEdit *e = edit(controle))
+        e->setText(texto);
 }
 
-void TFCdProd::BtLocalizarClick()
+// ---------------------------------------------------------------- search and browsing
+
+void TFCdProd::PPreencheGradePesquisa()
 {
+    QTableWidget *g = GridPesq();
+    QLineEdit *pesquisa = campoPesquisa();
     PedidoPesquisaProduto p = FPedidoPesquisa(conexao(), shell::sessaoAtual(), QStringLiteral("PRODUTO"));
-    p.texto = EdtPesquisa->text().trimmed();
-    p.ordem = Ordenar->currentIndex();
+    p.texto = pesquisa->text().trimmed();
+    p.ordem = listaOrdem() ? listaOrdem()->currentIndex() : 0;
     const db::Resultado r = FMontaConsultaProdutos(p).executaPagina(conexao(), 1, 500);
-    GridProdutos->clear();
+    g->clear();
     const db::Colunas *cols = r.colunas();
     QStringList titulos;
     int colunaCodigo = -1;
@@ -1386,37 +1169,46 @@ void TFCdProd::BtLocalizarClick()
         if (cols->nomes().at(c) == u"CODPROD" && colunaCodigo < 0)
             colunaCodigo = c;
     }
-    GridProdutos->setColumnCount(n);
-    GridProdutos->setHorizontalHeaderLabels(titulos);
-    GridProdutos->setRowCount(r.quantidade());
-    for (int l = 0; l < r.quantidade(); ++l)
+    g->setColumnCount(n);
+    g->setHorizontalHeaderLabels(titulos);
+    g->setRowCount(r.quantidade());
+    for (int l = 0; l < r.quantidade(); ++l) {
         for (int c = 0; c < n; ++c)
-            GridProdutos->setItem(l, c, new QTableWidgetItem(db::paraTexto(r[l].valor(c)).trimmed()));
-    GridProdutos->setProperty("colunaCodigo", colunaCodigo);
-    m_contextoTexto = EdtPesquisa->text();
-    if (r.quantidade() > 0) {
-        GridProdutos->selectRow(0);
-        GridProdutos->setFocus();
+            g->setItem(l, c, new QTableWidgetItem(db::paraTexto(r[l].valor(c)).trimmed()));
+        // The pick opens the product by its code.
+        if (colunaCodigo >= 0 && g->item(l, 0))
+            g->item(l, 0)->setData(Qt::UserRole,
+                                   QStringList{db::paraTexto(r[l].valor(colunaCodigo)).trimmed(), QString()});
     }
+    g->setProperty("colunaCodigo", colunaCodigo);
+    m_contextoTexto = pesquisa->text();
 }
 
-void TFCdProd::escolheNaGrade()
+void TFCdProd::PAbrePesquisa()
 {
-    const int coluna = GridProdutos->property("colunaCodigo").toInt();
-    const int linha = GridProdutos->currentRow();
-    if (coluna < 0 || linha < 0 || !GridProdutos->item(linha, coluna))
+    if (!configuracao.manterContextoPesquisa || m_contextoTexto.isNull())
         return;
-    const QString codigo = GridProdutos->item(linha, coluna)->text();
-    m_contextoCodigo = codigo;
-    estado.VoltaCons();
-    PMostraDados(codigo);
-    aplicaEstado();
+    campoPesquisa()->setText(m_contextoTexto);
+    PPreencheGradePesquisa();
+    QTableWidget *g = GridPesq();
+    const int coluna = g->property("colunaCodigo").toInt();
+    for (int l = 0; coluna >= 0 && l < g->rowCount(); ++l)
+        if (g->item(l, coluna) && g->item(l, coluna)->text() == m_contextoCodigo) {
+            g->selectRow(l);
+            g->setFocus();
+        }
 }
 
-void TFCdProd::navega(bool posterior)
+void TFCdProd::PImprimeLista(shell::PedidoLista &pedido)
+{
+    pedido.cancelado = true;
+    abreSelecaoProdutos(0);
+}
+
+void TFCdProd::vizinho(bool posterior)
 {
     const OrdemNavegacao ordem =
-        estado.campoPesquisado == u"Descrição" ? OrdemNavegacao::Descricao : OrdemNavegacao::Codigo;
+        m_campoPesquisado == u"Descrição" ? OrdemNavegacao::Descricao : OrdemNavegacao::Codigo;
     const auto codigo =
         FProdutoVizinho(conexao(), ordem, posterior, edit(QStringLiteral("CodProd"))->text().trimmed(),
                         edit(QStringLiteral("Descricao"))->text());
@@ -1425,8 +1217,21 @@ void TFCdProd::navega(bool posterior)
                               FMensagemSemVizinho(posterior));
         return;
     }
-    PMostraDados(*codigo);
+    m_escolhido = *codigo;
+    PMostraDados();
 }
+
+void TFCdProd::PProximoRegistro()
+{
+    vizinho(true);
+}
+
+void TFCdProd::PRegistroAnterior()
+{
+    vizinho(false);
+}
+
+// ---------------------------------------------------------------- the buttons' dialogs
 
 void TFCdProd::CalculaReferenciaClick()
 {
@@ -1458,7 +1263,7 @@ void TFCdProd::BtUnidSaidaClick()
     ctx.CodGrupo = texto(modelo.valores, QStringLiteral("CODGRUPO"));
     ctx.CodSubGrupo = texto(modelo.valores, QStringLiteral("CODSUBGRUPO"));
     ctx.TipoGrade = modelo.tipoGrade();
-    ctx.SomenteLeitura = !estado.camposHabilitados;
+    ctx.SomenteLeitura = !m_edita;
     TFUnidPro dialogo(conexao(), modelo.Grades, ctx, this);
     dialogo.exec();
     m_variasUnidades = VerificaUnidades(conexao(), modelo);
@@ -1480,11 +1285,7 @@ void TFCdProd::BtPesqAtividadeNFSeClick()
 
 void TFCdProd::BtOutrasTributClick()
 {
-    QWidget *grupo = findChild<QWidget *>(QStringLiteral("GroupOutrasTribut"));
-    grupo->show();
-    grupo->raise();
-    if (QLineEdit *s = edit(QStringLiteral("SegmentoIcmDiversos")); s->isEnabled())
-        s->setFocus();
+    mostraSobreposto(GrupoOutrasTributacoes);
 }
 
 void TFCdProd::btGradeBaixarClick()
@@ -1506,13 +1307,11 @@ void TFCdProd::btGradeBaixarClick()
 void TFCdProd::abreCustos()
 {
     coletaModelo();
-    const bool editando =
-        estado.Opcao == shell::ModoTela::Inclusao || estado.Opcao == shell::ModoTela::Alteracao;
-    TFCalcCust dialogo(conexao(), modelo, editando, this);
+    TFCalcCust dialogo(conexao(), modelo, m_edita, this);
     dialogo.exec();
-    m_valores.at(QStringLiteral("PrecoCusto"))->defineValor(modelo.PrecoCusto);
+    valor(QStringLiteral("PrecoCusto"))->defineValor(modelo.PrecoCusto);
     for (int i = 0; i < 4; ++i)
-        m_valores.at(i == 0 ? QStringLiteral("Preco") : QStringLiteral("Preco%1").arg(i + 1))
+        valor(i == 0 ? QStringLiteral("Preco") : QStringLiteral("Preco%1").arg(i + 1))
             ->defineValor(modelo.Precos[std::size_t(i)].Preco);
 }
 
@@ -1525,7 +1324,7 @@ void TFCdProd::abreGrades()
     ctx.CodGrupo = texto(modelo.valores, QStringLiteral("CODGRUPO"));
     ctx.CodSubGrupo = texto(modelo.valores, QStringLiteral("CODSUBGRUPO"));
     ctx.TipoGrade = modelo.tipoGrade();
-    ctx.SomenteLeitura = !estado.camposHabilitados;
+    ctx.SomenteLeitura = !m_edita;
     if (ctx.TipoGrade == 0)
         return;
     m_checagem.gradeConfirmada = true;
@@ -1536,17 +1335,21 @@ void TFCdProd::abreGrades()
         PExecutaModal(new TFProdGrade(modelo.Grades, ctx, this));
 }
 
-bool TFCdProd::teclaFuncao(int numero)
+void TFCdProd::PHabilitaPrecos()
 {
-    const bool precos = PageProdutos->currentIndex() == PageProdutos->indexOf(Estatistica->parentWidget());
-    BotaoProduto b{};
-    if (!estado.teclaFuncao(numero, precos, b) || !botao(b)->isVisible())
-        return true;
-    clica(b);
-    return true;
+    if (!m_edita || shell::FUsuarioAcessoTotal(shell::globais().UsuarioAtual))
+        return;
+    // Tiers 1 to 4 and the cost (tier 5) the user's rights do not include.
+    const QString direitos = FPrecosAAlterar(conexao(), shell::globais().UsuarioAtual);
+    const char *precos[] = {"Preco", "Preco2", "Preco3", "Preco4", "PrecoCusto"};
+    for (int faixa = 1; faixa <= 5; ++faixa)
+        if (!FPodeAlterarPreco(direitos, faixa))
+            edit(QLatin1String(precos[faixa - 1]))->setEnabled(false);
 }
 
-bool TFCdProd::FTeclaF2(int &)
+// ---------------------------------------------------------------- keys
+
+bool TFCdProd::FTeclaF2(int &tecla)
 {
     // F2 in a coded field opens its register, so a missing row can be added on the spot.
     static const std::pair<const char *, const char *> registros[] = {
@@ -1554,13 +1357,13 @@ bool TFCdProd::FTeclaF2(int &)
         {"CodFabric", "Cad00011"},  {"Mensagem00", "Cad00034"},  {"Mensagem01", "Cad00034"},
         {"Mensagem02", "Cad00034"}, {"Mensagem03", "Cad00034"}};
     QWidget *foco = focusWidget();
-    if (foco == edit(QStringLiteral("CodFamilia"))) {
-        if (auto *b = findChild<QAbstractButton *>(QStringLiteral("btIncluiFamilia")); b && b->isEnabled())
+    if (m_edita && foco && foco == edit(QStringLiteral("CodFamilia"))) {
+        if (QPushButton *b = botaoDescrito(QStringLiteral("btIncluiFamilia")); b && b->isEnabled())
             b->click();
         return true;
     }
     for (const auto &[campo, item] : registros)
-        if (estado.camposHabilitados && foco == edit(QLatin1String(campo))) {
+        if (m_edita && foco && foco == edit(QLatin1String(campo))) {
             const bool semAcesso = (QLatin1String(campo) == u"CodGrupo" && configuracao.semAcessoGrupo) ||
                                    (QLatin1String(campo) == u"CodSubGrupo" && configuracao.semAcessoSubGrupo);
             if (!semAcesso)
@@ -1568,201 +1371,51 @@ bool TFCdProd::FTeclaF2(int &)
                     menu->executaItem(QLatin1String(item));
             return true;
         }
-    return teclaFuncao(2);
+    return shell::TFrmCadastroBasico::FTeclaF2(tecla);
 }
 
-void TFCdProd::mostraProduto(const QString &codigo)
+bool TFCdProd::FTeclaF12(int &tecla)
 {
-    // Another window asks for a product: shown as after a search, unless an alteration is open.
-    if (estado.Opcao == shell::ModoTela::Alteracao || estado.Opcao == shell::ModoTela::Inclusao)
-        return;
-    if (!FCarregaProdutoExibido(conexao(), m_exibicao, codigo, QStringLiteral("C")))
-        return;
-    estado.VoltaCons();
-    PMostraDados(codigo);
-    aplicaEstado();
-}
-
-void TFCdProd::mostraAoLado(const QString &controle, const QString &texto)
-{
-    if (QLineEdit *e = edit(controle))
-        e->setText(texto);
-    else if (controle == MostraTipoProd->objectName())
-        MostraTipoProd->setCurrentIndex(QStringLiteral("TPIS").indexOf(texto));
-}
-
-bool TFCdProd::saidaComEnter(QWidget *campo)
-{
-    const QString nome = campo->objectName();
-    coletaModelo();
-    const QString modo = shell::FLetraModo(estado.Opcao);
-    // The code (or the reference) of a product to alter, delete or consult.
-    if ((nome == u"CodProd" && modo != u"I") ||
-        (nome == u"Referencia" && !estado.camposHabilitados && estado.referenciaHabilitada)) {
-        QString codigo = edit(QStringLiteral("CodProd"))->text().trimmed();
-        bool achou = false;
-        if (nome == u"Referencia") {
-            if (!mostraResultado(FLocalizaPorReferencia(conexao(), edit(nome)->text(), codigo)))
-                return false;
-            achou = true;
-        } else {
-            ResultadoCodigo r = CodProdExit2(conexao(), m_parametros, modo, codigo);
-            edit(QStringLiteral("CodProd"))->setText(codigo);
-            if (!mostraResultado(r.resultado))
-                return false;
-            achou = r.encontrado;
-        }
-        if (!achou)
-            return true;
-        PMostraDados(codigo);
-        estado.produtoEncontrado();
-        if (estado.excluiAgora) {
-            try {
-                excluiConfirmado(conexao(), modelo.CodProd);
-            } catch (const shell::ErroNegocio &erro) {
-                shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"), erro.texto());
-            }
-            estado.PCancelaOperacao();
-            limpaCampos();
-        }
-        aplicaEstado();
-        return estado.Opcao != shell::ModoTela::Consulta;
-    }
-    if (!estado.camposHabilitados)
+    // The other suppliers belong to a stored product: F12 does nothing in an Inclusão.
+    if (Modo() == ModoTela::Inclusao)
         return true;
-    shell::Recusa r;
-    QString valor = edit(nome) ? edit(nome)->text() : QString();
-    const shell::CampoCadastro *d = FCampoCadProd(nome);
-    std::optional<QString> mostrado;
-    if (d && d->verificaNoContexto) {
-        ContextoCampoProduto contexto(conexao(), m_parametros, modelo, m_checagem);
-        contexto.modo = modo;
-        contexto.repetirRefFabric = configuracao.repetirRefFabric;
-        contexto.usaECommerce = configuracao.usaECommerce;
-        contexto.mostra = [this](const QString &controle, const QString &texto) {
-            mostraAoLado(controle, texto);
-        };
-        shell::VerificacaoNoContexto v = d->verificaNoContexto(contexto, valor);
-        r = v.recusa;
-        mostrado = v.valor;
-    }
-    if (mostrado)
-        valor = *mostrado;
-    // The checks pad and empty codes in the model: the screen follows.
-    else if (d && !m_valores.count(nome) && colunasProdutoModelo().contains(d->campo))
-        valor = texto(modelo.valores, d->campo);
-    if (edit(nome) && edit(nome)->text() != valor && !qobject_cast<shell::EditorValor *>(edit(nome)))
-        edit(nome)->setText(valor);
-    return mostraResultado(r);
+    return shell::TFrmCadastroBasico::FTeclaF12(tecla);
 }
 
 bool TFCdProd::FTeclaEnter(int &tecla)
 {
     QWidget *foco = focusWidget();
-    if (GridProdutos->isVisible() && foco == GridProdutos) {
-        escolheNaGrade();
-        return true;
-    }
-    if (foco == EdtPesquisa) {
-        BtLocalizarClick();
-        return true;
-    }
     // Enter walks the applications; from the last one to Ok.
-    if (foco == ListaAplic) {
-        if (!ListaAplic->avanca() && botao(B::Ok)->isEnabled())
-            botao(B::Ok)->setFocus();
+    if (foco && foco == ListaAplic) {
+        if (!ListaAplic->avanca() && botao(Botao::Ok)->isEnabled())
+            botao(Botao::Ok)->setFocus();
         return true;
     }
-    // A button in focus is pressed (not a mark: Enter leaves it).
-    if (auto *b = qobject_cast<QAbstractButton *>(foco); b && !qobject_cast<QCheckBox *>(foco)) {
-        b->click();
-        return true;
-    }
-    if (foco && m_edits.count(foco->objectName()) && !saidaComEnter(foco))
-        return true;
-    if (focusWidget() != foco)
-        return true; // the check moved the focus itself
-    if (foco && foco->objectName() == u"MensagemDiversos2" && fechaOutrasTributacoes())
-        return true;
-    return shell::TFrmChildBasico::FTeclaEnter(tecla);
-}
-
-bool TFCdProd::fechaOutrasTributacoes()
-{
-    QWidget *grupo = findChild<QWidget *>(QStringLiteral("GroupOutrasTribut"));
-    if (!grupo || !grupo->isVisible())
-        return false;
-    // Left open it would hide the main set's fields the clerk goes on to.
-    grupo->hide();
-    if (QLineEdit *m = edit(QStringLiteral("MensagemDiversos")); m && m->isEnabled())
-        m->setFocus();
-    return true;
-}
-
-bool TFCdProd::FTeclaEsc(int &)
-{
-    ListaAberta lista = ListaAberta::Nenhuma;
-    for (auto &[nome, combo] : m_listas)
-        if (combo->view()->isVisible()) {
-            combo->hidePopup();
-            const ListaAberta tipo = listaAbertaDe(nome);
-            if (tipo == ListaAberta::Segmento)
-                edit(nome)->clear(); // the segment of the list that was open
-            else if (tipo == ListaAberta::Nenhuma) {
-                edit(nome)->clear();
-                return true;
-            }
-            lista = tipo;
-        }
-    if (lista == ListaAberta::Nenhuma && MostraTipoProd->view()->isVisible()) {
-        MostraTipoProd->hidePopup();
-        lista = ListaAberta::TipoProd;
-    }
-    const RespostaEsc r = estado.esc(lista);
-    if (!r.limpa.isEmpty() && edit(r.limpa))
-        edit(r.limpa)->clear();
-    for (const QString &f : r.foco)
-        if (QWidget *w = findChild<QWidget *>(f); w && w->isEnabled()) {
-            w->setFocus();
-            break;
-        }
-    if (r.voltaPesquisa) {
-        estado.PVoltarDaPesquisa();
-        aplicaEstado();
-        return true;
-    }
-    if (r.encerra) {
-        if (r.pergunta && !shell::confirma(QStringLiteral("Confirmação"), shell::kMsgAbortaOperacao))
+    // The reference typed while the code is awaited finds the product by it.
+    if (foco && foco == edit(QStringLiteral("Referencia")) &&
+        maquina().estado() == EstadoCadastro::AguardaChave) {
+        QString codigo;
+        if (!mostraResultado(
+                FLocalizaPorReferencia(conexao(), edit(QStringLiteral("Referencia"))->text(), codigo)))
             return true;
-        estado.PCancelaOperacao();
-        limpaCampos();
-        Estatistica->hide();
-        aplicaEstado();
+        if (auto *chave = qobject_cast<QLineEdit *>(CampoChave()))
+            chave->setText(codigo);
+        executa([this] { maquina().PSaidaCampoChave(true); });
         return true;
     }
-    if (r.fecha)
-        fecha();
-    return true;
-}
-
-bool TFCdProd::FPodeFechar(int &)
-{
-    return estado.Opcao == shell::ModoTela::Nenhum || !estado.perguntaAbandono();
+    return shell::TFrmCadastroBasico::FTeclaEnter(tecla);
 }
 
 void TFCdProd::closeEvent(QCloseEvent *evento)
 {
-    if (estado.perguntaAbandono() &&
-        !shell::confirma(QStringLiteral("Confirmação"), shell::kMsgAbortaOperacao)) {
-        evento->ignore();
+    shell::TFrmCadastroBasico::closeEvent(evento);
+    if (!evento->isAccepted())
         return;
-    }
     // Sale units typed for a product never saved go with the abandoned inclusion.
     try {
         conexao().executar(QStringLiteral("DELETE FROM PRODUNID WHERE PRODUNID.CODPROD = ''"));
     } catch (const std::exception &) {
     }
-    shell::TFrmChildBasico::closeEvent(evento);
 }
 
 void TFCdProd::PGravaEstadoJanela()
@@ -1774,35 +1427,13 @@ void TFCdProd::PGravaEstadoJanela()
     platform::EscritaIni ini(caminho);
     ini.defineValor(QStringLiteral("Largura"), QString::number(width()));
     ini.defineValor(QStringLiteral("Altura"), QString::number(height()));
-    ini.defineValor(QStringLiteral("Ordenar"), QString::number(qMax(0, Ordenar->currentIndex())));
+    ini.defineValor(QStringLiteral("Ordenar"),
+                    QString::number(listaOrdem() ? qMax(0, listaOrdem()->currentIndex()) : 0));
     ini.gravaSecao(objectName());
 }
 
 bool TFCdProd::eventFilter(QObject *objeto, QEvent *evento)
 {
-    // Esc in an open list reaches the list's window first (which closes on the shortcut check):
-    // the form decides what it does.
-    const QEvent::Type tipo = evento->type();
-    if ((tipo == QEvent::ShortcutOverride || tipo == QEvent::KeyPress) &&
-        static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Escape) {
-        auto *w = qobject_cast<QWidget *>(objeto);
-        std::vector<QComboBox *> combos{MostraTipoProd};
-        for (auto &[nome, lista] : m_listas)
-            combos.push_back(lista);
-        for (QComboBox *combo : combos)
-            if (w && combo->view()->isVisible() && combo->view()->window() == w->window()) {
-                int tecla = 27;
-                FTeclaEsc(tecla);
-                evento->accept();
-                return true;
-            }
-    }
-    // Tab from the panel's last field closes it as Enter does (its check runs on Ok).
-    if (evento->type() == QEvent::KeyPress && objeto == edit(QStringLiteral("MensagemDiversos2"))) {
-        auto *k = static_cast<QKeyEvent *>(evento);
-        if (k->key() == Qt::Key_Tab && k->modifiers() == Qt::NoModifier && fechaOutrasTributacoes())
-            return true;
-    }
     // Ctrl+R on the reference: the reference computed from the code.
     if (evento->type() == QEvent::KeyPress && objeto == edit(QStringLiteral("Referencia"))) {
         auto *k = static_cast<QKeyEvent *>(evento);
@@ -1811,19 +1442,7 @@ bool TFCdProd::eventFilter(QObject *objeto, QEvent *evento)
             return true;
         }
     }
-    return shell::TFrmChildBasico::eventFilter(objeto, evento);
-}
-
-void TFCdProd::PHabilitaPrecos()
-{
-    if (!estado.camposHabilitados || shell::FUsuarioAcessoTotal(shell::globais().UsuarioAtual))
-        return;
-    // Tiers 1 to 4 and the cost (tier 5) the user's rights do not include.
-    const QString direitos = FPrecosAAlterar(conexao(), shell::globais().UsuarioAtual);
-    const char *precos[] = {"Preco", "Preco2", "Preco3", "Preco4", "PrecoCusto"};
-    for (int faixa = 1; faixa <= 5; ++faixa)
-        if (!FPodeAlterarPreco(direitos, faixa))
-            edit(QLatin1String(precos[faixa - 1]))->setEnabled(false);
+    return shell::TFrmCadastroBasico::eventFilter(objeto, evento);
 }
 
 void instalaCadastroProdutos()

@@ -3,12 +3,9 @@
 #include "products/CadProd.h"
 #include "products/ChecagemProduto.h"
 #include "products/CompanhiaProduto.h"
-#include "products/EstadoCadProd.h"
 #include "products/ProdutoModelo.h"
 #include "products/ui/PaginasProduto.h"
-#include "shell/ui/FrmBasico.h"
-
-#include <QPointer>
+#include "shell/ui/FrmCadastroBasico.h"
 
 #include <functional>
 #include <map>
@@ -28,32 +25,29 @@ class EditorValor;
 
 namespace produtos {
 
-// "Cadastro de Produtos": the product register. The modes come from TEstadoCadProd, the checks
-// from ChecagemProduto, the save from PGravaProduto; this class shows the model and collects it.
-class TFCdProd : public shell::TFrmChildBasico
+// "Cadastro de Produtos": the product register on the base register form, its fields, pages and modes
+// the description descricaoCadProd(); this class reads the product into its model, checks it with
+// ChecagemProduto and saves it with PGravaProduto.
+class TFCdProd : public shell::TFrmCadastroBasico
 {
     Q_OBJECT
 public:
     explicit TFCdProd(QWidget *parent = nullptr, db::Conexao *conexao = nullptr);
     ~TFCdProd() override;
 
-    TEstadoCadProd estado;
     ConfiguracaoCadProd configuracao;
     ProdutoModelo modelo;
 
-    // The form's controls by name.
+    // A described field's input by its control name, or one of the names shown beside a field
+    // ("MostraGrupo", "edMostraFornec", "MostraFabricante"); null when none.
     QLineEdit *edit(const QString &nome) const;
-    // A text a field's check shows beside it (a name, a description, the kind's list).
+    // A text a field's check shows beside it (a name, a description).
     void mostraAoLado(const QString &controle, const QString &texto);
-    QComboBox *lista(const QString &nome) const; // the list beside a code edit
+    QComboBox *lista(const QString &nome) const { return listaAoLado(nome); } // beside a code
     QCheckBox *caixa(const QString &nome) const;
-    QPushButton *botao(BotaoProduto b) const;
     QTabWidget *PageProdutos = nullptr, *DadosTrib = nullptr;
-    QComboBox *MostraTipoProd = nullptr, *Ordenar = nullptr;
     QPlainTextEdit *Observacao = nullptr;
-    QTableWidget *GridProdutos = nullptr;
-    QLineEdit *EdtPesquisa = nullptr;
-    QWidget *BarraPesquisa = nullptr, *Estatistica = nullptr;
+    QTableWidget *Estatistica = nullptr;
     TPaginaAplicacoes *ListaAplic = nullptr;
     TPaginaComplementos *Complementos = nullptr;
     QLabel *StatusModo = nullptr, *StatusDica = nullptr;
@@ -71,14 +65,11 @@ public:
     void BtPesqAtividadeNFSeClick();
     // "Outras Tributações": the group of the second miscellaneous set over the main tax page.
     void BtOutrasTributClick();
-
-    void clica(BotaoProduto b);
+    // Ok, as the clerk presses it.
     void BtOkClick();
-    void BtLocalizarClick();
     void CalculaReferenciaClick();
     // "Disponibiliza outras unidades de venda p/ o produto na Nota Fiscal".
     void BtUnidSaidaClick();
-    void PMostraDados(const QString &codigo);
     // "Copia dados de um produto para o que esta sendo incluído": the product's data into the
     // inclusion, without its code.
     void PCopiaProduto(const QString &codigo);
@@ -86,55 +77,74 @@ public:
     void mostraProduto(const QString &codigo);
 
 protected:
-    bool FTeclaF2(int &) override;
+    bool FLocalizaChave() override;
+    void PMostraDados() override;
+    bool FValidaDados() override;
+    void PGravaDados() override;
+    // The save owns its transaction (and the deletion, which asks before it).
+    bool FEscritaPropria() const override { return true; }
+    void PExcluiRegistroAtual() override;
+    void PLimpaCampos(QObject *componente) override;
+    void PHabilitaCampos(QObject *componente, bool habilita) override;
+    void PMostraBotoes() override;
+    void PFocaCampoSeguinte() override;
+    void PPreencheGradePesquisa() override;
+    // The last search put back, on the product taken from it, where the installation keeps it.
+    void PAbrePesquisa() override;
+    // Lista opens the product selection instead of a listing.
+    void PImprimeLista(shell::PedidoLista &pedido) override;
+    void PProximoRegistro() override;
+    void PRegistroAnterior() override;
+    std::unique_ptr<shell::ContextoVerificacao> FContextoVerificacao() override;
+    bool FTeclaF2(int &tecla) override;
+    bool FTeclaF12(int &tecla) override;
     bool FTeclaEnter(int &tecla) override;
-    bool FTeclaEsc(int &tecla) override;
-    bool FPodeFechar(int &tecla) override;
     void closeEvent(QCloseEvent *evento) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     void PGravaEstadoJanela() override;
 
 private:
+    // Inclusão refused under a numbering the settings leave invalid.
+    bool recusaModo(shell::Botao b) override;
     db::Conexao &conexao() const;
-    void constroi();
-    void aplicaEstado();
-    // What one field's value decides of others (PIS/COFINS under substitution, the promotion).
+    void montaExtras();
+    void ligaBotoes();
+    // What one field's value decides of others (PIS/COFINS under substitution, the promotion, the
+    // kind's taxes), and the buttons beside and on the pages.
     void habilitaDependentes();
-    void limpaCampos();
+    // The register's own buttons by the state.
+    void aplicaBotoesProprios();
     void mostraModelo(const ProdutoExibido &x);
     void coletaModelo();
-    bool teclaFuncao(int numero);
     // Shows a refusal or a warning of the checks and moves to its field; false when refused.
     bool mostraResultado(const shell::Recusa &r);
-    bool saidaComEnter(QWidget *campo);
-    void mostraPesquisa();
-    void escolheNaGrade();
-    void navega(bool posterior);
+    void vizinho(bool posterior);
     void abreCustos();
     void abreGrades();
-    // Leaving the last field of "Outras Tributações" forwards closes it; false when it was not open.
-    bool fechaOutrasTributacoes();
     // The price edits the user's rights exclude are disabled (nothing is enabled here).
     void PHabilitaPrecos();
+    void aplicaConfiguracao();
+    void mostraCampo(const char *nome, bool visivel);
+    // The deletion as the user answers it: a moved product is offered its deactivation instead.
+    void excluiConfirmado(const QString &codigo);
+    shell::EditorValor *valor(const QString &nome) const;
+    bool temProduto() const; // a product read onto the screen
+    bool edita() const;      // its fields open (Inclusão, Alteração of a product)
 
     db::Conexao *m_conexao = nullptr;
     ParametrosProduto m_parametros;
     ParametrosExibicao m_exibicao;
     EstadoProduto m_checagem;
-    std::map<QString, QLineEdit *> m_edits;
-    std::map<QString, QCheckBox *> m_caixas;
-    std::map<BotaoProduto, QPushButton *> m_botoes;
-    std::map<QString, shell::EditorValor *> m_valores;
-    std::map<QString, QComboBox *> m_listas; // the lists beside code edits, by the edit's name
-    QStringList m_aplicacoes;
-    QString m_descricaoGravada;
-    QString m_copiaDe;                         // the product copied into this inclusion
-    QString m_contextoTexto, m_contextoCodigo; // the last search and the product taken from it
-    bool m_comMovimento = false;               // the product on screen has ledger rows
-    bool m_variasUnidades = false;             // more than one sale unit: no product to deduct
-
-    void aplicaConfiguracao();
-    void mostraCampo(const char *nome, bool visivel);
+    std::map<QString, QLineEdit *> m_mostrados; // names shown beside their fields
+    std::optional<ProdutoExibido> m_exibido;    // the product FLocalizaChave read
+    QString m_escolhido;                        // a product taken from the grid or another window
+    QString m_copiaDe;                          // the product copied into this inclusion
+    QString m_contextoTexto, m_contextoCodigo;  // the last search and the product taken from it
+    QString m_campoPesquisado;                  // "Código" after Consulta, "Descrição" after Pesquisa
+    QString m_nivel;                            // the user's level on the form
+    bool m_edita = false;
+    bool m_comMovimento = false;   // the product on screen has ledger rows
+    bool m_variasUnidades = false; // more than one sale unit: no product to deduct
 };
 
 // The menu item "&Produtos".

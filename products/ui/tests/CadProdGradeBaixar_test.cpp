@@ -145,7 +145,7 @@ TEST_F(CadProdGradeBaixarTest, ParFeitoPeloTecladoGravadoERelido)
     // grade left to pair; Esc leaves it unchanged.
     EXPECT_TRUE(campo("Descricao")->text().isEmpty());
     tecla(Qt::Key_Escape);
-    ASSERT_EQ(form->estado.Opcao, shell::ModoTela::Nenhum) << ditos().toStdString();
+    ASSERT_EQ(form->Modo(), shell::ModoTela::Nenhum) << ditos().toStdString();
     tecla(Qt::Key_F3);
     chave("40");
     abreDialogo([&](TFGradeBaixar &d) {

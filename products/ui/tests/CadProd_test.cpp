@@ -1,4 +1,5 @@
 #include "products/GravaProduto.h"
+#include "products/NumeracaoProduto.h"
 #include "products/ui/CadProd.h"
 #include "products/ui/Classificacao.h"
 #include "products/ui/Familias.h"
@@ -22,7 +23,7 @@
 #include <gtest/gtest.h>
 
 using namespace produtos;
-using B = BotaoProduto;
+using shell::Botao;
 
 namespace {
 
@@ -100,7 +101,7 @@ TEST_F(CadProdFormTest, InclusaoPeloTeclado)
                     "ESTMAXIMO = 20"),
               1);
     // The next inclusion is ready.
-    EXPECT_EQ(form->estado.Opcao, shell::ModoTela::Inclusao);
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Inclusao);
     EXPECT_TRUE(campo("Descricao")->text().isEmpty());
 }
 
@@ -116,12 +117,12 @@ TEST_F(CadProdFormTest, ConsultaTeclasEEsc)
     EXPECT_EQ(campo("TipoProd")->text(), QStringLiteral("T"));
     EXPECT_FALSE(campo("Descricao")->isEnabled());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Cadastro de Produtos - 000007 - ARRUELA"));
-    EXPECT_TRUE(form->botao(B::Alt)->isEnabled());
-    form->clica(B::Anterior);
+    EXPECT_TRUE(form->botao(Botao::Alterar)->isEnabled());
+    form->botao(Botao::Anterior)->click();
     EXPECT_EQ(mensagens.textos().last(), S("Produto anterior não encontrado."));
     EXPECT_EQ(campo("CodProd")->text(), QStringLiteral("000007"));
     tecla(Qt::Key_Escape);
-    EXPECT_EQ(form->estado.Opcao, shell::ModoTela::Nenhum);
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Nenhum);
     EXPECT_TRUE(campo("Descricao")->text().isEmpty());
 
     tecla(Qt::Key_F2);
@@ -131,12 +132,12 @@ TEST_F(CadProdFormTest, ConsultaTeclasEEsc)
     EXPECT_EQ(int(mensagens.textos().size()), antes);
     tecla(Qt::Key_Escape);
     EXPECT_EQ(mensagens.textos().last(), S("Deseja realmente abortar esta operação?"));
-    EXPECT_EQ(form->estado.Opcao, shell::ModoTela::Nenhum);
-    EXPECT_FALSE(form->botao(B::Ok)->isEnabled());
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Nenhum);
+    EXPECT_FALSE(form->botao(Botao::Ok)->isEnabled());
 
     // Another window asks for a product: shown as after a search.
     form->mostraProduto(QStringLiteral("7"));
-    EXPECT_EQ(form->estado.Opcao, shell::ModoTela::Pesquisa);
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Pesquisa);
     EXPECT_EQ(campo("Descricao")->text(), QStringLiteral("ARRUELA"));
 }
 
@@ -175,13 +176,13 @@ TEST_F(CadProdFormTest, ListasDosCodigos)
     QCoreApplication::processEvents();
     EXPECT_FALSE(classe->view()->isVisible());
     EXPECT_TRUE(campo("CodClasFis")->text().isEmpty());
-    EXPECT_EQ(form->estado.Opcao, shell::ModoTela::Inclusao);
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Inclusao);
     EXPECT_TRUE(mensagens.textos().filter(S("abortar")).isEmpty());
     // The focus went on to the IPI rate; Esc there ends the inclusion.
     QTest::keyClick(campo("AliqIPI"), Qt::Key_Escape);
     ASSERT_FALSE(mensagens.textos().isEmpty());
     EXPECT_EQ(mensagens.textos().last(), S("Deseja realmente abortar esta operação?"));
-    EXPECT_EQ(form->estado.Opcao, shell::ModoTela::Nenhum);
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Nenhum);
 }
 
 // A product copied into an inclusion: an unknown code refused, the copy's title, no code.
@@ -195,7 +196,7 @@ TEST_F(CadProdFormTest, CopiaDeOutroProduto)
     EXPECT_TRUE(campo("CodProd")->text().isEmpty());
     EXPECT_EQ(campo("Descricao")->text(), QStringLiteral("ARRUELA"));
     EXPECT_EQ(campo("TipoProd")->text(), QStringLiteral("T"));
-    EXPECT_EQ(form->estado.Opcao, shell::ModoTela::Inclusao);
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Inclusao);
 }
 
 // The search grid: a row taken with Enter shows the product in mode "P"; with the context kept,
@@ -206,25 +207,25 @@ TEST_F(CadProdFormTest, PesquisaMantemContexto)
     delete form.data();
     abre(new TFCdProd(nullptr, conexao.get()));
     tecla(Qt::Key_F8);
-    EXPECT_TRUE(form->GridProdutos->isVisible());
-    EXPECT_TRUE(form->EdtPesquisa->hasFocus());
+    EXPECT_TRUE(form->GridPesq()->isVisible());
+    EXPECT_TRUE(form->campoPesquisa()->hasFocus());
     chave("ARR");
-    ASSERT_GE(form->GridProdutos->rowCount(), 1);
-    EXPECT_TRUE(form->GridProdutos->hasFocus());
+    ASSERT_GE(form->GridPesq()->rowCount(), 1);
+    EXPECT_TRUE(form->GridPesq()->hasFocus());
     tecla(Qt::Key_Return);
-    EXPECT_EQ(form->estado.Opcao, shell::ModoTela::Pesquisa);
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Pesquisa);
     EXPECT_EQ(campo("CodProd")->text(), QStringLiteral("000007"));
-    EXPECT_FALSE(form->GridProdutos->isVisible());
-    EXPECT_TRUE(form->botao(B::Alt)->isEnabled());
+    EXPECT_FALSE(form->GridPesq()->isVisible());
+    EXPECT_TRUE(form->botao(Botao::Alterar)->isEnabled());
     tecla(Qt::Key_Escape);
-    EXPECT_EQ(form->estado.Opcao, shell::ModoTela::Nenhum);
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Nenhum);
     tecla(Qt::Key_F8);
-    EXPECT_EQ(form->EdtPesquisa->text(), QStringLiteral("ARR"));
-    EXPECT_EQ(form->GridProdutos->currentRow(), 0);
+    EXPECT_EQ(form->campoPesquisa()->text(), QStringLiteral("ARR"));
+    EXPECT_EQ(form->GridPesq()->currentRow(), 0);
     // Esc with the grid up goes back from the search.
     tecla(Qt::Key_Escape);
-    EXPECT_FALSE(form->GridProdutos->isVisible());
-    EXPECT_TRUE(form->botao(B::Inc)->isEnabled());
+    EXPECT_FALSE(form->GridPesq()->isVisible());
+    EXPECT_TRUE(form->botao(Botao::Incluir)->isEnabled());
 }
 
 // The main supplier: an unknown code refused when left, an inactive one refused at Ok with its name.
@@ -245,7 +246,7 @@ TEST_F(CadProdFormTest, FornecedorPrincipal)
     EXPECT_EQ(mensagens.textos().last(), S("O fornecedor 000012 - INATIVA LTDA não poderá ser utilizado como "
                                            "\"Principal Fornecedor\" pois o mesmo está DESATIVADO."));
     EXPECT_TRUE(campo("edCodFornec")->text().isEmpty());
-    EXPECT_EQ(form->estado.Opcao, shell::ModoTela::Alteracao);
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Alteracao);
 }
 
 TEST_F(CadProdFormTest, SubstituicaoDoPisEPromocao)
@@ -282,7 +283,7 @@ TEST_F(CadProdFormTest, UnidadesComProdutoABaixar)
 }
 
 // Alteração of a product found in consultation: what was not touched stays as stored, the
-// change is saved and the product is shown again in mode "P".
+// change is saved and the product is shown again, consulted.
 TEST_F(CadProdFormTest, AlteracaoGuardaOQueNaoMudou)
 {
     conexao->executarDireto(QStringLiteral(
@@ -311,7 +312,7 @@ TEST_F(CadProdFormTest, AlteracaoGuardaOQueNaoMudou)
     EXPECT_EQ(p.decimal(u"PESO"), D("1.25"));
     EXPECT_EQ(p.texto(u"CAMPOLIVRE1").trimmed(), QStringLiteral("AZUL"));
     EXPECT_EQ(p.decimal(u"ALIQICMSREG00"), D("18"));
-    EXPECT_EQ(form->estado.Opcao, shell::ModoTela::Pesquisa);
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Consulta);
     EXPECT_EQ(campo("Descricao")->text(), QStringLiteral("BOMBA DAGUA"));
 }
 
@@ -342,7 +343,7 @@ TEST_F(CadProdFormTest, AlteracaoPorTipoDeProducao)
         EXPECT_EQ(valor("AliqIPI")->valor(), D(c.ipiGravado)) << c.codigo;
         EXPECT_TRUE(campo("FatorConversao")->isEnabled()) << c.codigo;
         EXPECT_TRUE(campo("UnidadeEnt")->isEnabled()) << c.codigo;
-        EXPECT_TRUE(form->botao(B::IncluirFoto)->isEnabled()) << c.codigo;
+        EXPECT_TRUE(form->botaoDescrito(QStringLiteral("BtIncluirFoto"))->isEnabled()) << c.codigo;
         form->BtOkClick();
         EXPECT_EQ(conexao
                       ->consultar(QStringLiteral("SELECT ALIQIPI FROM PRODUTO WHERE CODPROD = :P"),
@@ -351,9 +352,8 @@ TEST_F(CadProdFormTest, AlteracaoPorTipoDeProducao)
                       .decimal(u"ALIQIPI"),
                   D(c.ipiGravado))
             << c.codigo << mensagens.textos().join(u'|').toStdString();
-        EXPECT_EQ(form->estado.Opcao, shell::ModoTela::Pesquisa) << c.codigo;
-        form->estado.PCancelaOperacao();
-        form->clica(B::Cancelar);
+        EXPECT_EQ(form->Modo(), shell::ModoTela::Consulta) << c.codigo;
+        form->botao(Botao::Cancelar)->click();
     }
 }
 
@@ -427,7 +427,7 @@ TEST_F(CadProdFormTest, FamiliaEFornecedorAbremCadastros)
     QPointer<TFormFamiliasProdutos> familias = shell::janelaAberta<TFormFamiliasProdutos>();
     ASSERT_FALSE(familias.isNull());
     EXPECT_TRUE(familias->isVisible());
-    EXPECT_EQ(form->estado.Opcao, shell::ModoTela::Inclusao);
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Inclusao);
     fornece->click();
     EXPECT_EQ(fornecedores, 1);
     cadastros::abreCadastroFornecedores() = anterior;
@@ -512,7 +512,7 @@ TEST_F(CadProdFormTest, ExclusaoPeloCodigo)
     chave("7");
     EXPECT_FALSE(mensagens.textos().filter(S("Confirma a exclusão deste produto?")).isEmpty());
     EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM PRODUTO WHERE CODPROD = '000007'"), 0);
-    EXPECT_EQ(form->estado.Opcao, shell::ModoTela::Nenhum);
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Nenhum);
     EXPECT_TRUE(campo("Descricao")->text().isEmpty());
 }
 
@@ -564,6 +564,91 @@ TEST_F(CadProdFormTest, ReferenciaCalculadaComCtrlR)
     campo("Referencia")->setFocus();
     QTest::keyClick(campo("Referencia"), Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(campo("Referencia")->text(), QStringLiteral("7000000000072"));
+}
+
+// The numbering decides how an Inclusão opens: a typed code starts on the code, the numbered ones
+// on the kind with the code closed; a numbering the branches make invalid refuses the Inclusão with
+// its message and stays idle. A new product is fractioned where that is controlled, can be copied
+// from another, is not deactivated here and has no picture yet.
+TEST_F(CadProdFormTest, InclusaoPelaNumeracao)
+{
+    conexao->executarDireto(QStringLiteral("UPDATE PARAFAT SET CONTROLAPRODUTOFRACIONADO = 'S'"));
+    const struct
+    {
+        const char *numeracao, *foco;
+        bool codigo;
+    } casos[] = {{"M", "CodProd", true}, {"", "TipoProd", false}, {"S", "TipoProd", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.numeracao);
+        conexao->executarDireto(
+            QStringLiteral("UPDATE PARACAD SET CODEMPRESAPROD = '%1'").arg(QLatin1String(c.numeracao)));
+        delete form.data();
+        abre(new TFCdProd(nullptr, conexao.get()));
+        tecla(Qt::Key_F2);
+        EXPECT_EQ(form->Modo(), shell::ModoTela::Inclusao);
+        EXPECT_EQ(foco(), QLatin1String(c.foco));
+        EXPECT_EQ(campo("CodProd")->isEnabled(), c.codigo);
+        EXPECT_TRUE(form->caixa(QStringLiteral("Fracionado"))->isChecked());
+        EXPECT_FALSE(form->caixa(QStringLiteral("Desativado"))->isEnabled());
+        EXPECT_TRUE(form->botaoDescrito(QStringLiteral("BtRepetir"))->isEnabled());
+        EXPECT_FALSE(form->botaoDescrito(QStringLiteral("BtIncluirFoto"))->isEnabled());
+        EXPECT_FALSE(form->botaoDescrito(QStringLiteral("BtDadosEstatisticos"))->isEnabled());
+    }
+    conexao->executarDireto(QStringLiteral("UPDATE PARACAD SET CODEMPRESAPROD = 'E'"));
+    conexao->executarDireto(
+        QStringLiteral("INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA) VALUES ('10', 'LOJA')"));
+    delete form.data();
+    abre(new TFCdProd(nullptr, conexao.get()));
+    mensagens.limpa();
+    tecla(Qt::Key_F2);
+    EXPECT_EQ(mensagens.textos(), QStringList{FMensagemEsquemaInvalido()});
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Nenhum);
+    EXPECT_TRUE(form->botao(Botao::Incluir)->isEnabled());
+    EXPECT_FALSE(form->botao(Botao::Ok)->isEnabled());
+}
+
+// Alteração waits for the code or the reference (its hint says so): the product found by its
+// reference is opened on its kind, with its picture button; the selection and labels only idle.
+TEST_F(CadProdFormTest, AlteracaoPelaReferencia)
+{
+    conexao->executarDireto(
+        QStringLiteral("UPDATE PRODUTO SET REFERENCIA = '7891234567895' WHERE CODPROD = '000007'"));
+    EXPECT_TRUE(form->botaoDescrito(QStringLiteral("BtProcura"))->isEnabled());
+    EXPECT_TRUE(form->botaoDescrito(QStringLiteral("BtEtiqueta"))->isEnabled());
+    tecla(Qt::Key_F3);
+    EXPECT_EQ(form->StatusDica->text(), S("Tecle Tab para Localizar Pela Referência"));
+    EXPECT_FALSE(form->botaoDescrito(QStringLiteral("BtProcura"))->isEnabled());
+    EXPECT_FALSE(form->botaoDescrito(QStringLiteral("BtIncluirFoto"))->isEnabled());
+    ASSERT_TRUE(campo("Referencia")->isEnabled());
+    campo("Referencia")->setFocus();
+    chave("7891234567895");
+    EXPECT_EQ(campo("CodProd")->text(), QStringLiteral("000007"));
+    EXPECT_EQ(campo("Descricao")->text(), QStringLiteral("ARRUELA"));
+    EXPECT_TRUE(campo("Descricao")->isEnabled());
+    EXPECT_FALSE(campo("CodProd")->isEnabled());
+    EXPECT_EQ(foco(), QStringLiteral("TipoProd"));
+    EXPECT_TRUE(form->botaoDescrito(QStringLiteral("BtIncluirFoto"))->isEnabled());
+    EXPECT_TRUE(form->botaoDescrito(QStringLiteral("CalculaCusto"))->isEnabled());
+}
+
+// With stock per storage location its button is there for a product being included or consulted,
+// and the location is no longer typed on the form.
+TEST_F(CadProdFormTest, EstoquePorLocal)
+{
+    conexao->executarDireto(QStringLiteral("DELETE FROM PARATLM"));
+    conexao->executarDireto(QStringLiteral("INSERT INTO PARATLM (CONTESTOQUELOCAL) VALUES (1)"));
+    delete form.data();
+    abre(new TFCdProd(nullptr, conexao.get()));
+    QPushButton *local = form->botaoDescrito(QStringLiteral("BbEstLocal"));
+    ASSERT_TRUE(local);
+    EXPECT_FALSE(local->isEnabled());
+    tecla(Qt::Key_F2);
+    EXPECT_TRUE(local->isEnabled());
+    EXPECT_FALSE(campo("CodLocal")->isEnabled());
+    tecla(Qt::Key_Escape);
+    tecla(Qt::Key_F5);
+    chave("7");
+    EXPECT_TRUE(local->isEnabled());
 }
 
 // The menu item opens the form inside the main window's area at 1366x768, every page with room.
