@@ -710,6 +710,18 @@ void TFCdProd::PMostraBotoes()
     // The statistics go with the product they were shown for.
     if (e == EstadoCadastro::Ocioso)
         Estatistica->hide();
+    // The search grid takes the window: the bar's own buttons go with the machine's, and come back.
+    if (e == EstadoCadastro::PesquisaGrade && m_escondidosNaGrade.empty()) {
+        for (const shell::BotaoBarra &lugar : descricaoCadProd().barra)
+            if (QPushButton *b = lugar.proprio.isEmpty() ? nullptr : botaoDescrito(lugar.proprio);
+                b && !b->isHidden()) {
+                b->hide();
+                m_escondidosNaGrade.push_back(b);
+            }
+    } else if (e != EstadoCadastro::PesquisaGrade) {
+        for (QPushButton *b : std::exchange(m_escondidosNaGrade, {}))
+            b->show();
+    }
 }
 
 void TFCdProd::aplicaBotoesProprios()

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -135,13 +136,14 @@ private:
     ParametrosProduto m_parametros;
     ParametrosExibicao m_exibicao;
     EstadoProduto m_checagem;
-    std::map<QString, QLineEdit *> m_mostrados; // names shown beside their fields
-    std::optional<ProdutoExibido> m_exibido;    // the product FLocalizaChave read
-    QString m_escolhido;                        // a product taken from the grid or another window
-    QString m_copiaDe;                          // the product copied into this inclusion
-    QString m_contextoTexto, m_contextoCodigo;  // the last search and the product taken from it
-    QString m_campoPesquisado;                  // "Código" after Consulta, "Descrição" after Pesquisa
-    QString m_nivel;                            // the user's level on the form
+    std::map<QString, QLineEdit *> m_mostrados;     // names shown beside their fields
+    std::optional<ProdutoExibido> m_exibido;        // the product FLocalizaChave read
+    QString m_escolhido;                            // a product taken from the grid or another window
+    QString m_copiaDe;                              // the product copied into this inclusion
+    QString m_contextoTexto, m_contextoCodigo;      // the last search and the product taken from it
+    QString m_campoPesquisado;                      // "Código" after Consulta, "Descrição" after Pesquisa
+    QString m_nivel;                                // the user's level on the form
+    std::vector<QPushButton *> m_escondidosNaGrade; // the bar's own, out of sight beside the grid
     bool m_edita = false;
     bool m_comMovimento = false;   // the product on screen has ledger rows
     bool m_variasUnidades = false; // more than one sale unit: no product to deduct

@@ -209,6 +209,9 @@ TEST_F(CadProdFormTest, PesquisaMantemContexto)
     tecla(Qt::Key_F8);
     EXPECT_TRUE(form->GridPesq()->isVisible());
     EXPECT_TRUE(form->campoPesquisa()->hasFocus());
+    // The grid takes the window: none of the bar's buttons beside it.
+    for (const char *b : {"BtDadosEstatisticos", "CalculaCusto", "BtEtiqueta", "BtConfig"})
+        EXPECT_FALSE(form->botaoDescrito(QLatin1String(b))->isVisible()) << b;
     chave("ARR");
     ASSERT_GE(form->GridPesq()->rowCount(), 1);
     EXPECT_TRUE(form->GridPesq()->hasFocus());
@@ -217,6 +220,7 @@ TEST_F(CadProdFormTest, PesquisaMantemContexto)
     EXPECT_EQ(campo("CodProd")->text(), QStringLiteral("000007"));
     EXPECT_FALSE(form->GridPesq()->isVisible());
     EXPECT_TRUE(form->botao(Botao::Alterar)->isEnabled());
+    EXPECT_TRUE(form->botaoDescrito(QStringLiteral("CalculaCusto"))->isVisible());
     tecla(Qt::Key_Escape);
     EXPECT_EQ(form->Modo(), shell::ModoTela::Nenhum);
     tecla(Qt::Key_F8);
