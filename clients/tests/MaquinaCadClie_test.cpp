@@ -1,5 +1,6 @@
 #include "clients/DescricaoCliente.h"
 #include "shell/nucleo/Mensagens.h"
+#include "tests/support/TelaMaquina.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
@@ -10,51 +11,16 @@ using shell::ModoTela;
 
 namespace {
 
-// The client register's screen as the mode machine sees it: the buttons shown, the status text and
-// a key that finds the one client kept here.
-struct TelaCliente : shell::GanchosCadastro
-{
-    QString nivel = QStringLiteral("3"), chave;
-    shell::Botoes botoes;
-    QString status;
-    int exclusoes = 0;
-    void limpaCampos() override {}
-    void habilitaCampos(bool) override {}
-    void habilitaChave(bool) override {}
-    void focaChave() override {}
-    void focaCampoSeguinte() override {}
-    void focaBotao(Botao) override {}
-    void mostraGrade(bool) override {}
-    void mostraEstado(const QString &texto) override { status = texto; }
-    void mostraBotoes(const shell::Botoes &b) override { botoes = b; }
-    QString textoChave() override { return chave; }
-    void limpaChave() override { chave.clear(); }
-    QString nivelAcesso() override { return nivel; }
-    void avisaRecusa(const shell::Recusa &) override {}
-    bool perguntaExclusao(const QString &) override { return true; }
-    bool localizaChave() override { return chave == u"00000001"; }
-    void mostraDados() override {}
-    bool validaDados() override { return true; }
-    void gravaDados() override {}
-    void apagaRegistro() override { ++exclusoes; }
-    void aplicaAtualizacoes() override {}
-    void iniciaTransacao() override {}
-    void confirmaTransacao() override {}
-    void desfazTransacao() override {}
-    void proximoRegistro() override {}
-    void registroAnterior() override {}
-    void imprimeLista() override {}
-};
-
 // The machine on the client description at a level, idle; `bloqueiaAlteracao`: the installation
 // keeps level "2" from altering clients; `codigoDigitado`: the code is typed, not numbered by the save.
 struct Cadastro
 {
-    TelaCliente tela;
+    teste::TelaMaquina tela;
     shell::TMaquinaCadastro maquina{tela};
     Cadastro(const char *nivel, bool bloqueiaAlteracao = false, bool codigoDigitado = false)
     {
         tela.nivel = QLatin1String(nivel);
+        tela.registros = {QStringLiteral("00000001")};
         maquina.PDefineOpcoes(shell::FOpcoesMaquina(clientes::descricaoCliente(), [&](const QString &v) {
             return bloqueiaAlteracao && v == u"BloqAltCliNivel2";
         }));

@@ -2,6 +2,7 @@
 #include "products/GravaProduto.h"
 #include "products/NumeracaoProduto.h"
 #include "shell/nucleo/Mensagens.h"
+#include "tests/support/TelaMaquina.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
@@ -18,54 +19,13 @@ using shell::Botao;
 
 namespace {
 
-// The product register's screen as the mode machine sees it: the buttons it shows and a key that
-// finds the products kept here.
-struct TelaProduto : shell::GanchosCadastro
-{
-    QString nivel, chave;
-    std::set<QString> produtos{QStringLiteral("000001")};
-    shell::Botoes botoes;
-    void limpaCampos() override {}
-    void habilitaCampos(bool) override {}
-    void habilitaChave(bool) override {}
-    void focaChave() override {}
-    void focaCampoSeguinte() override {}
-    void focaBotao(Botao) override {}
-    void mostraGrade(bool) override {}
-    void mostraEstado(const QString &) override {}
-    void mostraBotoes(const shell::Botoes &b) override { botoes = b; }
-    QString textoChave() override { return chave; }
-    void limpaChave() override { chave.clear(); }
-    QString nivelAcesso() override { return nivel; }
-    QStringList avisos; // the notices' texts
-    void avisaRecusa(const shell::Recusa &r) override { avisos << r.texto; }
-    QStringList perguntas; // the deletion questions asked
-    int excluidos = 0;
-    bool perguntaExclusao(const QString &pergunta) override
-    {
-        perguntas << pergunta;
-        return true;
-    }
-    bool localizaChave() override { return produtos.count(chave) > 0; }
-    void mostraDados() override {}
-    bool validaDados() override { return true; }
-    void gravaDados() override {}
-    void apagaRegistro() override { ++excluidos; }
-    void aplicaAtualizacoes() override {}
-    void iniciaTransacao() override {}
-    void confirmaTransacao() override {}
-    void desfazTransacao() override {}
-    void proximoRegistro() override {}
-    void registroAnterior() override {}
-    void imprimeLista() override {}
-};
-
 // The machine on the product's description, shown as the form shows it.
 struct MaquinaProduto
 {
     explicit MaquinaProduto(const char *nivel) : maquina(tela)
     {
         tela.nivel = QLatin1String(nivel);
+        tela.registros = {QStringLiteral("000001")};
         maquina.PDefineOpcoes(shell::FOpcoesMaquina(descricaoCadProd()));
         maquina.PDefineMensagens(descricaoCadProd().mensagens);
         maquina.PConfiguraCadastro(descricaoCadProd().entidade, true);
@@ -93,7 +53,7 @@ struct MaquinaProduto
             s += 'k';
         return s;
     }
-    TelaProduto tela;
+    teste::TelaMaquina tela;
     shell::TMaquinaCadastro maquina;
 };
 
@@ -207,12 +167,12 @@ TEST(MaquinaCadProd, OQueCadaPassoHabilitaPorNivel)
     for (const Passo &p : {clica(Botao::Consulta), codigo, clica(Botao::Excluir)})
         p(total);
     EXPECT_EQ(total.tela.perguntas, QStringList{PerguntaExclusaoProduto});
-    EXPECT_EQ(total.tela.excluidos, 1);
+    EXPECT_EQ(total.tela.exclusoes, 1);
     MaquinaProduto altera("2");
     for (const Passo &p : {clica(Botao::Consulta), codigo, clica(Botao::Excluir)})
         p(altera);
     EXPECT_TRUE(altera.tela.perguntas.isEmpty());
-    EXPECT_EQ(altera.tela.excluidos, 0);
+    EXPECT_EQ(altera.tela.exclusoes, 0);
 }
 
 // Esc and the F-keys on the machine of the description: Esc closes an idle form and otherwise ends
