@@ -53,6 +53,19 @@ namespace shell {
 
 namespace {
 
+// A push button as narrow as its caption ("...", "+" beside a field): a push button's style minimum
+// is a bar button's width, as wide as a field.
+class BotaoEstreito : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+    QSize sizeHint() const override
+    {
+        return {std::max(26, fontMetrics().horizontalAdvance(text()) + 14), QPushButton::sizeHint().height()};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
 // The code Inclusão showed in the key field, on the field itself.
 const char *const kCodigoProposto = "codigoProposto";
 
@@ -788,9 +801,8 @@ void TFrmCadastroBasico::montaBotoesDescritos(const std::map<QString, QVBoxLayou
         if (QWidget *campo =
                 d.aoLadoDe.isEmpty() ? nullptr : m_areaCampos->findChild<QWidget *>(d.aoLadoDe)) {
             // Small, after the field (and its list), as wide as its caption; the keys do not stop on it.
-            auto *b = new QPushButton(d.legenda, campo->parentWidget());
-            b->setFixedWidth(std::max(
-                {26, b->fontMetrics().horizontalAdvance(d.legenda) + 12, b->minimumSizeHint().width()}));
+            auto *b = new BotaoEstreito(d.legenda, campo->parentWidget());
+            b->setFixedWidth(b->sizeHint().width());
             b->setFocusPolicy(Qt::ClickFocus);
             QComboBox *lista = listaAoLado(d.aoLadoDe);
             PPoeAoLado(lista ? static_cast<QWidget *>(lista) : campo, b);

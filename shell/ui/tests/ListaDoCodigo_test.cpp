@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace shell;
@@ -109,6 +111,11 @@ TEST_F(ListaDoCodigoTest, AListaAoLadoSegueOCodigoERecarregaAoAbrir)
     auto *mais = form->botaoDescrito(QStringLiteral("btIncluiSubGrupo"));
     ASSERT_TRUE(mais);
     EXPECT_EQ(mais->toolTip(), QStringLiteral("Inclui Sub-Grupo"));
+    // As narrow as its caption, not a bar button's width, and its caption whole.
+    const int texto = mais->fontMetrics().horizontalAdvance(QStringLiteral("+"));
+    EXPECT_GE(mais->width(), texto);
+    EXPECT_LE(mais->width(), std::max(26, texto + 20));
+    EXPECT_GE(mais->width(), mais->minimumSizeHint().width());
     // One row: the code, its list, the "+", each after the other.
     auto *caixa = qobject_cast<QHBoxLayout *>([&]() -> QLayout * {
         for (QLayout *l : form->findChildren<QLayout *>())
