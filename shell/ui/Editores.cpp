@@ -195,7 +195,8 @@ void EditorData::focusOutEvent(QFocusEvent *evento)
 // A key reaching the box before it saw the focus types into the mask all the same.
 void EditorData::keyPressEvent(QKeyEvent *evento)
 {
-    if (inputMask().isEmpty() && !evento->text().isEmpty()) {
+    // Only a character typed: the Enter that has just moved the focus on still reaches the box.
+    if (inputMask().isEmpty() && !evento->text().isEmpty() && evento->text().front().isPrint()) {
         ajustaMascara(true);
         setCursorPosition(0);
     }

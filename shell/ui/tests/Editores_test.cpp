@@ -271,6 +271,11 @@ TEST(CriaEditor, DataVaziaSemMascaraForaDoFoco)
         EXPECT_EQ(d->vazio(), c.vazio) << nome;
         EXPECT_EQ(valorBanco(d), c.gravado.isValid() ? db::Valor(c.gravado) : db::Nulo) << nome;
     }
+    d->clear();
+    // The Enter that moved the focus on, reaching the box after it, leaves it empty.
+    QTest::keyClick(d, Qt::Key_Return);
+    EXPECT_EQ(d->displayText(), QString());
+    EXPECT_TRUE(d->inputMask().isEmpty());
     // Editors of other forms keep the mask always.
     EditorData sempre;
     EXPECT_EQ(sempre.displayText(), QStringLiteral("  /  /    "));
