@@ -432,8 +432,9 @@ void TFCdProd::ligaBotoes()
         QLineEdit *baixa = edit(QStringLiteral("CodProdBaixa"));
         baixa->setText(escolhido->codProd);
         baixa->setFocus();
-        int tecla = Qt::Key_Return;
-        FTeclaEnter(tecla);
+        int tecla = 13;
+        FormKeyDown(tecla);
+        UltimaTecla = 0;
     });
     ligaBotao(QStringLiteral("CalculaReferencia"), [this] { CalculaReferenciaClick(); });
     ligaBotao(QStringLiteral("btIcmsPorEmpresa"), [this] {
