@@ -201,8 +201,8 @@ TFCdProd::TFCdProd(QWidget *parent, db::Conexao *conexao)
     });
     if (PageProdutos)
         connect(PageProdutos, &QTabWidget::currentChanged, this, [this](int i) {
-            if (i != 0 && temProduto())
-                StatusDica->setText(edit(QStringLiteral("Descricao"))->text());
+            // Away from the first page the hint gives the product's description.
+            StatusDica->setText(i == 0 ? m_dicaDoEstado : edit(QStringLiteral("Descricao"))->text());
             PHabilitaPrecos();
         });
     PLimpaCampos(this);
@@ -700,7 +700,9 @@ void TFCdProd::PMostraBotoes()
     else if (e == EstadoCadastro::PesquisaGrade)
         dica =
             QStringLiteral("Pressione <Enter> ou clique duas vezes para consultar os dados.     <ESC> Volta");
-    StatusDica->setText(dica);
+    m_dicaDoEstado = dica;
+    StatusDica->setText(
+        PageProdutos && PageProdutos->currentIndex() > 0 ? edit(QStringLiteral("Descricao"))->text() : dica);
     if (m == ModoTela::Consulta && e == EstadoCadastro::AguardaChave)
         m_campoPesquisado = QStringLiteral("Código");
     else if (e == EstadoCadastro::PesquisaGrade)
@@ -740,7 +742,7 @@ void TFCdProd::aplicaBotoesProprios()
          (e == EstadoCadastro::AguardaChave && !edit(QStringLiteral("CodProd"))->text().trimmed().isEmpty()));
     const std::pair<const char *, bool> estados[] = {
         {"BtProcura", ocioso && altera},
-        {"BtEtiqueta", ocioso && altera},
+        {"BtEtiqueta", altera}, // the labels of any product, whatever the mode
         {"BtDadosEstatisticos", !ocioso && m != ModoTela::Inclusao},
         {"CalculaCusto", !ocioso && m != ModoTela::Exclusao},
         {"OutrosFornecedores", !ocioso && m != ModoTela::Exclusao},

@@ -143,6 +143,7 @@ private:
     QString m_contextoTexto, m_contextoCodigo;      // the last search and the product taken from it
     QString m_campoPesquisado;                      // "Código" after Consulta, "Descrição" after Pesquisa
     QString m_nivel;                                // the user's level on the form
+    QString m_dicaDoEstado;                         // the state's hint, shown on the first page
     std::vector<QPushButton *> m_escondidosNaGrade; // the bar's own, out of sight beside the grid
     bool m_edita = false;
     bool m_comMovimento = false;   // the product on screen has ledger rows

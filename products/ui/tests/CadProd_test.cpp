@@ -622,6 +622,7 @@ TEST_F(CadProdFormTest, AlteracaoPelaReferencia)
     tecla(Qt::Key_F3);
     EXPECT_EQ(form->StatusDica->text(), S("Tecle Tab para Localizar Pela Referência"));
     EXPECT_FALSE(form->botaoDescrito(QStringLiteral("BtProcura"))->isEnabled());
+    EXPECT_TRUE(form->botaoDescrito(QStringLiteral("BtEtiqueta"))->isEnabled());
     EXPECT_FALSE(form->botaoDescrito(QStringLiteral("BtIncluirFoto"))->isEnabled());
     ASSERT_TRUE(campo("Referencia")->isEnabled());
     campo("Referencia")->setFocus();
@@ -633,6 +634,11 @@ TEST_F(CadProdFormTest, AlteracaoPelaReferencia)
     EXPECT_EQ(foco(), QStringLiteral("TipoProd"));
     EXPECT_TRUE(form->botaoDescrito(QStringLiteral("BtIncluirFoto"))->isEnabled());
     EXPECT_TRUE(form->botaoDescrito(QStringLiteral("CalculaCusto"))->isEnabled());
+    // Away from the first page the hint is the product's description, and the state's back on it.
+    form->PageProdutos->setCurrentIndex(2);
+    EXPECT_EQ(form->StatusDica->text(), QStringLiteral("ARRUELA"));
+    form->PageProdutos->setCurrentIndex(0);
+    EXPECT_EQ(form->StatusDica->text(), QString());
 }
 
 // With stock per storage location its button is there for a product being included or consulted,
