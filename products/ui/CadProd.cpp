@@ -1389,6 +1389,15 @@ bool TFCdProd::FTeclaF2(int &tecla)
     return shell::TFrmCadastroBasico::FTeclaF2(tecla);
 }
 
+bool TFCdProd::FTeclaEsc(int &tecla)
+{
+    // Idle, Esc closes the form, except for a level that may neither include nor only consult.
+    if (Modo() == ModoTela::Nenhum && maquina().estado() == EstadoCadastro::Ocioso && m_nivel != u"1" &&
+        !botao(Botao::Incluir)->isEnabled())
+        return true;
+    return shell::TFrmCadastroBasico::FTeclaEsc(tecla);
+}
+
 bool TFCdProd::FTeclaF12(int &tecla)
 {
     // The other suppliers belong to a stored product: F12 does nothing in an Inclusão.

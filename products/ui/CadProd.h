@@ -98,6 +98,7 @@ protected:
     void PRegistroAnterior() override;
     std::unique_ptr<shell::ContextoVerificacao> FContextoVerificacao() override;
     bool FTeclaF2(int &tecla) override;
+    bool FTeclaEsc(int &tecla) override;
     bool FTeclaF12(int &tecla) override;
     bool FTeclaEnter(int &tecla) override;
     void closeEvent(QCloseEvent *evento) override;

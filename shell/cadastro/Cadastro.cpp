@@ -667,8 +667,12 @@ void TMaquinaCadastro::BtOkClick()
         relancaErroBanco(m_mensagens, m_modo);
     }
     if (m_opcoes.registroAposAlterar && m_modo == ModoTela::Alteracao && m_alteraNaTela) {
-        // The record saved stays on screen, browsed as before the Alteração.
-        navegaNoRegistro();
+        // The record saved stays on screen, browsed as one chosen in the search (its status "Consulta").
+        m_modo = ModoTela::Pesquisa;
+        status(QStringLiteral("Consulta"));
+        aplica(EstadoCadastro::PesquisaEscolhida);
+        m_registroSelecionado = true;
+        m_ganchos.focaBotao(Botao::Proximo);
         return;
     }
     if (m_opcoes.ociosoAposGravar ||

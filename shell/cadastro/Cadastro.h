@@ -332,7 +332,8 @@ struct DescricaoCadastro
     // Ok's save and a deletion end in idle instead of the same mode, ready for the next key.
     bool ociosoAposGravar = false;
     bool ociosoAposExcluir = false;
-    // Ok of an Alteração begun on the record on screen goes back to browsing it, not to the next key.
+    // Ok of an Alteração begun on the record on screen goes back to browsing it as a record chosen in
+    // the search (mode Pesquisa, status "Consulta"), not to the next key.
     bool registroAposAlterar = false;
     // A mode button refused on what is on screen (a record no one may alter), before the mode starts.
     std::function<Recusa(const RegistroCadastro &naTela, ModoTela para)> recusaModo{};

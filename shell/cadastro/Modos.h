@@ -131,7 +131,8 @@ struct OpcoesMaquina
     bool chaveComCampos = false;
     bool ociosoAposGravar = false;
     bool ociosoAposExcluir = false;
-    // Ok of an Alteração begun on a record on screen (consulted or chosen) goes back to browsing it.
+    // Ok of an Alteração begun on a record on screen (consulted or chosen) goes back to browsing it, as
+    // a record chosen in the search.
     bool registroAposAlterar = false;
     // Ok of an Alteração and a deletion begun on a record on screen end in idle.
     bool ociosoAposNaTela = false;

@@ -306,8 +306,8 @@ TEST_F(MaquinaCadastroTest, ConsultaAlteracaoEExclusaoDoRegistroMostrado)
     confereLinha(EstadoCadastro::AguardaChave);
 }
 
-// A register may go back to the record it altered, browsing it, when the Alteração began on it; one
-// begun by a key typed still waits for the next key.
+// A register may go back to the record it altered, browsing it as one chosen in the search, when the
+// Alteração began on it; one begun by a key typed still waits for the next key.
 TEST_F(MaquinaCadastroTest, AlteracaoDoRegistroNaTelaVoltaAEle)
 {
     OpcoesMaquina opcoes;
@@ -333,10 +333,10 @@ TEST_F(MaquinaCadastroTest, AlteracaoDoRegistroNaTelaVoltaAEle)
         tela.gravados.clear();
         maquina.clica(Botao::Ok);
         EXPECT_EQ(tela.gravados, QStringList{QStringLiteral("000001")});
-        EXPECT_EQ(maquina.Modo(), ModoTela::Consulta);
+        EXPECT_EQ(maquina.Modo(), ModoTela::Pesquisa);
         EXPECT_EQ(tela.status, QStringLiteral("Consulta"));
         EXPECT_TRUE(maquina.RegistroSelecionado());
-        confereLinha(EstadoCadastro::ConsultaComRegistro);
+        confereLinha(EstadoCadastro::PesquisaEscolhida);
         EXPECT_TRUE(tela.botoes[Botao::Alterar]);
         maquina.clica(Botao::Cancelar);
     }

@@ -4,6 +4,7 @@
 #include "products/ui/Classificacao.h"
 #include "products/ui/Familias.h"
 #include "registers/ui/Parceiros.h"
+#include "shell/inicio/NiveisAcesso.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/JanelasAbertas.h"
 #include "tests/support/FormTeste.h"
@@ -287,7 +288,7 @@ TEST_F(CadProdFormTest, UnidadesComProdutoABaixar)
 }
 
 // Alteração of a product found in consultation: what was not touched stays as stored, the
-// change is saved and the product is shown again, consulted.
+// change is saved and the product is shown again in mode "P".
 TEST_F(CadProdFormTest, AlteracaoGuardaOQueNaoMudou)
 {
     conexao->executarDireto(QStringLiteral(
@@ -316,7 +317,7 @@ TEST_F(CadProdFormTest, AlteracaoGuardaOQueNaoMudou)
     EXPECT_EQ(p.decimal(u"PESO"), D("1.25"));
     EXPECT_EQ(p.texto(u"CAMPOLIVRE1").trimmed(), QStringLiteral("AZUL"));
     EXPECT_EQ(p.decimal(u"ALIQICMSREG00"), D("18"));
-    EXPECT_EQ(form->Modo(), shell::ModoTela::Consulta);
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Pesquisa);
     EXPECT_EQ(campo("Descricao")->text(), QStringLiteral("BOMBA DAGUA"));
 }
 
@@ -356,7 +357,7 @@ TEST_F(CadProdFormTest, AlteracaoPorTipoDeProducao)
                       .decimal(u"ALIQIPI"),
                   D(c.ipiGravado))
             << c.codigo << mensagens.textos().join(u'|').toStdString();
-        EXPECT_EQ(form->Modo(), shell::ModoTela::Consulta) << c.codigo;
+        EXPECT_EQ(form->Modo(), shell::ModoTela::Pesquisa) << c.codigo;
         form->botao(Botao::Cancelar)->click();
     }
 }
@@ -659,6 +660,33 @@ TEST_F(CadProdFormTest, EstoquePorLocal)
     tecla(Qt::Key_F5);
     chave("7");
     EXPECT_TRUE(local->isEnabled());
+}
+
+// Idle, Esc closes the form at the levels that have something to do there; level "0", with no
+// button, leaves Esc inert. Level "1" only consults and searches.
+TEST_F(CadProdFormTest, EscOciosoPorNivel)
+{
+    const struct
+    {
+        const char *nivel;
+        bool fecha, consulta, inclui;
+    } casos[] = {{"0", false, false, false}, {"1", true, true, false}, {"2", true, true, true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nivel);
+        shell::globais().UsuarioAtual = QStringLiteral("CAIO");
+        shell::PEsvaziaNiveisAcesso();
+        shell::PAdicionaNivelAcesso(QStringLiteral("FCdProd"), QLatin1String(c.nivel));
+        delete form.data();
+        abre(new TFCdProd(nullptr, conexao.get()));
+        EXPECT_EQ(form->botao(Botao::Consulta)->isEnabled(), c.consulta);
+        EXPECT_EQ(form->botao(Botao::Incluir)->isEnabled(), c.inclui);
+        QPointer<TFCdProd> aberto = form.data();
+        tecla(Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(aberto.isNull() || !aberto->isVisible(), c.fecha);
+    }
+    shell::PEsvaziaNiveisAcesso();
+    shell::globais().UsuarioAtual = QStringLiteral("ADMIN");
 }
 
 // The menu item opens the form inside the main window's area at 1366x768, every page with room.
