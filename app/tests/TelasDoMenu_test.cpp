@@ -186,7 +186,7 @@ std::vector<Caso> casosDeTela()
              ASSERT_NE(f, nullptr);
              EXPECT_EQ(f->windowTitle(), S("Cadastro de Dados Gerais da Redução Z"));
              // The search panel too.
-             f->BtPesq->click();
+             f->botao(Botao::Pesquisa)->click();
              ASSERT_TRUE(f->PainelPesquisa->isVisible());
              semProblemas(f, area);
          }},
@@ -250,10 +250,10 @@ std::function<void(QWidget *, db::Conexao &)> redZConsultada(bool alterar, bool 
         tecla(form, Qt::Key_F5);
         digita(form, "7");
         digita(form, "02052024");
-        EXPECT_EQ(f->BtAlt->isEnabled(), alterar);
-        EXPECT_EQ(f->BtExc->isEnabled(), excluir);
+        EXPECT_EQ(f->botao(Botao::Alterar)->isEnabled(), alterar);
+        EXPECT_EQ(f->botao(Botao::Excluir)->isEnabled(), excluir);
         tecla(form, Qt::Key_F4);
-        EXPECT_EQ(f->estado().modo, excluir ? shell::ModoTela::Exclusao : shell::ModoTela::Consulta);
+        EXPECT_EQ(f->Modo(), excluir ? shell::ModoTela::Exclusao : shell::ModoTela::Consulta);
     };
 }
 

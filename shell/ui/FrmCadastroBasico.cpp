@@ -236,7 +236,15 @@ RepositorioCadastro::Registro TFrmCadastroBasico::registroNaTela() const
     return r;
 }
 
-TFrmCadastroBasico::~TFrmCadastroBasico() = default;
+TFrmCadastroBasico::~TFrmCadastroBasico()
+{
+    // The editors outlive these members: a key part's text changed as the window goes (a date
+    // giving up the focus drops its mask) must reach none of them.
+    for (QLineEdit *parte : m_partesChave)
+        disconnect(parte, nullptr, this, nullptr);
+    if (m_campoChave && !m_partesChave.empty())
+        disconnect(m_campoChave, nullptr, this, nullptr);
+}
 
 void TFrmCadastroBasico::montaTela()
 {
@@ -1784,6 +1792,18 @@ void TFrmCadastroBasico::focaBotao(Botao b)
         p->setFocus();
 }
 
+void TFrmCadastroBasico::definePainelPesquisa(QWidget *painel)
+{
+    auto *raiz = qobject_cast<QVBoxLayout *>(layout());
+    if (!raiz || !painel)
+        return;
+    painel->setParent(this);
+    painel->setProperty("Tag", 99); // no field: neither cleared nor disabled with them
+    painel->setVisible(m_gridPesq->isVisible());
+    raiz->insertWidget(raiz->indexOf(m_gridPesq), painel);
+    m_painelPesquisa = painel;
+}
+
 void TFrmCadastroBasico::mostraGrade(bool mostra)
 {
     // The grid takes the whole window: only Voltar stays beside it.
@@ -1817,6 +1837,8 @@ void TFrmCadastroBasico::mostraGrade(bool mostra)
     }
     if (m_barraPesquisa)
         m_barraPesquisa->setVisible(mostra);
+    if (m_painelPesquisa)
+        m_painelPesquisa->setVisible(mostra);
     if (mostra && m_barraPesquisa) {
         // Nothing is read until the text typed is looked up.
         m_edtPesquisa->clear();
@@ -1834,6 +1856,8 @@ void TFrmCadastroBasico::mostraGrade(bool mostra)
         m_gridPesq->show();
         m_gridPesq->raise();
         m_gridPesq->setFocus();
+        if (m_painelPesquisa)
+            m_painelPesquisa->setFocus();
         alargaParaGrade();
     } else {
         m_gridPesq->hide();

@@ -73,6 +73,11 @@ public:
     // with the fields when the search grid takes the window.
     QSplitter *definePainel(QWidget *painel, Qt::Orientation orientacao = Qt::Horizontal);
     QSplitter *divisorPainel() const { return m_divisor; }
+    // A panel of the register's own above the search grid (its own search fields), shown and hidden
+    // with the grid and given the focus (its focus proxy) as the grid opens; the mode changes neither
+    // clear nor disable what it holds.
+    void definePainelPesquisa(QWidget *painel);
+    QWidget *painelPesquisa() const { return m_painelPesquisa; }
     // A page of the register's own among the described ones (a grid the record fills, a history), at
     // `posicao` (-1: last) of a register whose fields sit on pages: the form fills and enables what
     // it holds; the base never clears, enables nor walks Enter into it. False without pages.
@@ -300,6 +305,7 @@ private:
     };
     std::map<QObject *, ListaDoCodigo> m_listasPorObjeto; // the list's view, and the code
     QWidget *m_barraPesquisa = nullptr;
+    QWidget *m_painelPesquisa = nullptr; // definePainelPesquisa
     QLineEdit *m_edtPesquisa = nullptr;
     QComboBox *m_ordenar = nullptr;
     QComboBox *m_tipoPesquisa = nullptr;

@@ -1,386 +1,390 @@
 #include "DadosRedZ.h"
 
-#include "printing/ListaCadastroTexto.h"
-#include "printing/ui/RelatoriosTexto.h"
+#include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
+#include "shell/texto/Validacao.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/MostraRecusa.h"
+#include "station/DescricaoDadosRedZ.h"
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace posto {
 
 namespace {
 
-const char *const kLegendasValores[QuantidadeValoresRedZ] = {
-    "Grande Total", "Total Venda Liquida", "Cancelamentos", "Descontos",
-    "Sangria",      "Suprimentos",         "Acréscimos",    "Acréscimos Financ."};
-const char *const kNomesValores[QuantidadeValoresRedZ] = {"GradTotal",  "TotVendLiq", "Cancelamento",
-                                                          "Descontos",  "Sangria",    "Suprimento",
-                                                          "Acrescimos", "AcresFinan"};
+using shell::Botao;
+using shell::EstadoCadastro;
+using shell::ModoTela;
 
 QString valorTexto(const Decimal &v)
 {
     return shell::FFormataNumero(QStringLiteral("#,###,###,##0.00"), v).trimmed();
 }
 
+QString empresa()
+{
+    return shell::globais().CodEmpresaAtual;
+}
+
+QString preenchido(const QString &texto)
+{
+    return texto.trimmed().isEmpty() ? QString() : shell::FZeroEsquerda(texto, 4);
+}
+
+bool emBranco(QString texto)
+{
+    return texto.remove(QLatin1Char('/')).trimmed().isEmpty();
+}
+
+void aviso(const QString &texto)
+{
+    shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"), texto);
+}
+
+// The date typed (read by positions, a blank left inside the year as a blank) completed in its
+// field, the suspicious year warned of first; false when it is no date: said, the field cleared
+// and focused.
+bool completaData(shell::EditorData *campo, const QString &digitada)
+{
+    std::vector<shell::Aviso> avisos;
+    QString completa;
+    try {
+        completa = shell::FCompletaData(digitada, QDate::currentDate(), shell::globais().AnoBase, avisos);
+    } catch (const shell::ErroConversao &) {
+    }
+    shell::mostraAvisos(avisos);
+    if (!shell::FDataValida(completa)) {
+        aviso(QStringLiteral("Data Inválida !!!"));
+        campo->clear();
+        campo->setFocus();
+        return false;
+    }
+    campo->setText(completa);
+    return true;
+}
+
 } // namespace
 
 TFDadosRedZ::TFDadosRedZ(db::Conexao &conexao, QWidget *parent)
-    : TFrmModos(parent), m_cx(conexao),
-      m_estado(conexao, shell::globais().CodEmpresaAtual, shell::globais().AnoBase)
+    : shell::TFrmCadastroBasico(&descricaoDadosRedZ(), parent), m_cx(conexao)
 {
-    setObjectName(QStringLiteral("FDadosRedZ"));
-    setWindowTitle(QStringLiteral("Cadastro de Dados Gerais da Redução Z"));
     defineConexao(&conexao);
+    ECF = editorParteChave(ParteEcfRedZ);
+    DtUltRed = qobject_cast<shell::EditorData *>(editorParteChave(ParteDataRedZ));
+    NumUltRed = qobject_cast<QLineEdit *>(editor(QStringLiteral("NUMULTRED")));
+    for (int i = 0; i < QuantidadeValoresRedZ; ++i)
+        Valores[std::size_t(i)] = qobject_cast<shell::EditorValor *>(
+            editor(QString::fromLatin1(ColunasValoresRedZ[std::size_t(i)])));
 
-    const MoldeModos molde = FMontaMolde(this);
-    QVBoxLayout *externo = molde.externo;
-    m_corpo = molde.corpo;
-    auto *g = new QGridLayout(m_corpo);
-    g->setContentsMargins(0, 0, 0, 0);
-    const auto rotulo = [&](const char *t, int l, int c) {
-        g->addWidget(new QLabel(QString::fromUtf8(t), m_corpo), l, c);
-    };
-    const auto codigo = [&](const char *nome, QWidget *pai) {
-        auto *e = new QLineEdit(pai);
-        e->setObjectName(QString::fromLatin1(nome));
-        e->setMaxLength(4);
-        e->setMaximumWidth(70);
-        return e;
-    };
+    // The search by printer and date, above its grid.
+    PainelPesquisa = new QWidget(this);
+    PainelPesquisa->setObjectName(QStringLiteral("PainelPesquisa"));
+    auto *campos = new QGridLayout(PainelPesquisa);
+    campos->setContentsMargins(0, 0, 0, 0);
+    campos->addWidget(new QLabel(QStringLiteral("ECF"), PainelPesquisa), 0, 0);
+    PesqECF = new QLineEdit(PainelPesquisa);
+    PesqECF->setObjectName(QStringLiteral("PesqECF"));
+    PesqECF->setMaxLength(4);
+    PesqECF->setMaximumWidth(70);
+    campos->addWidget(PesqECF, 1, 0);
+    campos->addWidget(new QLabel(QStringLiteral("Data Última Redução Z"), PainelPesquisa), 0, 1);
+    PesqDtUltRed = new shell::EditorData(PainelPesquisa);
+    PesqDtUltRed->setObjectName(QStringLiteral("PesqDtUltRed"));
+    PesqDtUltRed->setMaximumWidth(110);
+    campos->addWidget(PesqDtUltRed, 1, 1);
+    BtLimpar = new QPushButton(QStringLiteral("&Limpar"), PainelPesquisa);
+    BtLimpar->setObjectName(QStringLiteral("BtLimpar"));
+    campos->addWidget(BtLimpar, 1, 3);
+    campos->setColumnStretch(2, 1);
+    PainelPesquisa->setFocusProxy(PesqECF);
+    definePainelPesquisa(PainelPesquisa);
+    connect(BtLimpar, &QPushButton::clicked, this, [this] {
+        limpaPesquisa();
+        PesqECF->setFocus();
+    });
+}
 
-    rotulo("ECF", 0, 0);
-    ECF = codigo("ECF", m_corpo);
-    g->addWidget(ECF, 1, 0);
-    rotulo("Data Última Redução Z", 0, 1);
-    DtUltRed = new shell::EditorData(m_corpo);
-    DtUltRed->setObjectName(QStringLiteral("DtUltRed"));
-    DtUltRed->setMaximumWidth(110);
-    g->addWidget(DtUltRed, 1, 1);
-    rotulo("Nº Última Redução Z", 0, 2);
-    NumUltRed = codigo("NumUltRed", m_corpo);
-    g->addWidget(NumUltRed, 1, 2);
-    // The amounts in two columns of label and field, read down the first column then the second.
-    for (int i = 0; i < QuantidadeValoresRedZ; ++i) {
-        const int linha = 2 + (i % 4) * 2, coluna = i < 4 ? 0 : 2;
-        auto *r = new QLabel(QString::fromUtf8(kLegendasValores[i]), m_corpo);
-        g->addWidget(r, linha, coluna, 1, 2);
-        auto *e = new shell::EditorValor(2, m_corpo, false);
-        e->setObjectName(QString::fromLatin1(kNomesValores[i]));
-        e->setMinimumWidth(150);
-        e->setMaximumWidth(170);
-        g->addWidget(e, linha + 1, coluna, 1, 2);
-        Valores[std::size_t(i)] = e;
+bool TFDadosRedZ::tabelaVazia()
+{
+    return !FExistemDadosRedZ(m_cx, empresa());
+}
+
+bool TFDadosRedZ::confereChaveNaTela()
+{
+    // A refusal moves the focus: that is no exit by Enter.
+    const int tecla = std::exchange(UltimaTecla, 0);
+    if (ECF->text().trimmed().isEmpty()) {
+        aviso(QStringLiteral("ECF não pode ficar em branco !!!"));
+        ECF->setFocus();
+        return false;
     }
-    auto *lateral = new QVBoxLayout;
-    BtOk = new QPushButton(QStringLiteral("&Ok"), m_corpo);
-    BtOk->setObjectName(QStringLiteral("BtOk"));
-    BtCancelar = new QPushButton(QStringLiteral("&Cancelar"), m_corpo);
-    BtCancelar->setObjectName(QStringLiteral("BtCancelar"));
-    lateral->addWidget(BtOk);
-    lateral->addWidget(BtCancelar);
-    lateral->addStretch(1);
-    g->addLayout(lateral, 1, 5, 8, 1);
-    g->setColumnStretch(4, 1);
-    g->setRowStretch(10, 1);
+    ECF->setText(preenchido(ECF->text()));
+    const QString digitada = DtUltRed->displayText();
+    if (emBranco(digitada)) {
+        aviso(QStringLiteral("Data da Última Redução Z não pode ficar em branco !!!"));
+        DtUltRed->setFocus();
+        return false;
+    }
+    if (!completaData(DtUltRed, digitada))
+        return false;
+    UltimaTecla = tecla;
+    return true;
+}
 
-    GridPesq = FPainelPesquisa(
-        this, externo, PainelPesquisa, QStringLiteral("GridPesq"),
+bool TFDadosRedZ::recusaChave()
+{
+    // Reached by Enter only once confereChaveNaTela took the printer and the date.
+    if (ECF->text().trimmed().isEmpty()) {
+        aviso(QStringLiteral("ECF não pode ficar em branco !!!"));
+        return true;
+    }
+    if (!DtUltRed->valor().isValid()) {
+        aviso(emBranco(DtUltRed->text())
+                  ? QStringLiteral("Data da Última Redução Z não pode ficar em branco !!!")
+                  : QStringLiteral("Data Inválida !!!"));
+        return true;
+    }
+    return false;
+}
+
+bool TFDadosRedZ::FLocalizaChave()
+{
+    m_lido = FLeDadosRedZ(m_cx, empresa(), preenchido(ECF->text()), DtUltRed->valor());
+    return m_lido.has_value();
+}
+
+void TFDadosRedZ::PMostraDados()
+{
+    // The row found by the key, or the one picked in the search grid.
+    if (maquina().estado() == EstadoCadastro::PesquisaGrade) {
+        const int linha = GridPesq()->currentRow();
+        m_lido.reset();
+        if (linha >= 0 && std::size_t(linha) < m_encontrados.size())
+            m_lido = m_encontrados[std::size_t(linha)];
+        limpaPesquisa();
+    }
+    if (!m_lido)
+        return;
+    m_mostrado = m_lido;
+    ECF->setText(m_mostrado->pdv);
+    DtUltRed->setText(m_mostrado->data.toString(QStringLiteral("dd/MM/yyyy")));
+    NumUltRed->setText(m_mostrado->numUltRed);
+    for (int i = 0; i < QuantidadeValoresRedZ; ++i)
+        Valores[std::size_t(i)]->setText(valorTexto(m_mostrado->valores[std::size_t(i)]));
+}
+
+DadosRedZ TFDadosRedZ::dadosDaTela() const
+{
+    DadosRedZ d;
+    d.codEmpresa = m_mostrado ? m_mostrado->codEmpresa : empresa();
+    d.pdv = m_mostrado ? m_mostrado->pdv : preenchido(ECF->text());
+    d.data = m_mostrado ? m_mostrado->data : DtUltRed->valor();
+    d.numUltRed = preenchido(NumUltRed->text());
+    for (int i = 0; i < QuantidadeValoresRedZ; ++i)
+        d.valores[std::size_t(i)] = Valores[std::size_t(i)]->valor();
+    return d;
+}
+
+bool TFDadosRedZ::FValidaDados()
+{
+    if (maquina().chaveHabilitada()) {
+        // The key not checked yet (Ok before Enter on the date): checked now, saved by the next Ok.
+        if (confereChaveNaTela())
+            maquina().FValidaChave();
+        return false;
+    }
+    NumUltRed->setText(preenchido(NumUltRed->text()));
+    return shell::TFrmCadastroBasico::FValidaDados();
+}
+
+void TFDadosRedZ::voltaAChave()
+{
+    QStringList textos{ECF->text(), DtUltRed->text(), NumUltRed->text()};
+    for (shell::EditorValor *v : Valores)
+        textos << v->text();
+    const bool inclusao = Modo() == ModoTela::Inclusao;
+    maquina().PExecutaOpcao(); // the mode from its key, the fields cleared
+    if (!inclusao)
+        return;
+    ECF->setText(textos[0]);
+    DtUltRed->setText(textos[1]);
+    NumUltRed->setText(textos[2]);
+    for (int i = 0; i < QuantidadeValoresRedZ; ++i)
+        Valores[std::size_t(i)]->setText(textos[3 + i]);
+    ECF->setFocus();
+}
+
+void TFDadosRedZ::PGravaDados()
+{
+    const DadosRedZ d = dadosDaTela();
+    try {
+        if (Modo() == ModoTela::Inclusao)
+            PIncluiDadosRedZ(m_cx, d);
+        else if (Modo() == ModoTela::Alteracao)
+            PAlteraDadosRedZ(m_cx, d);
+    } catch (const shell::ErroNegocio &) {
+        voltaAChave();
+        throw;
+    }
+}
+
+void TFDadosRedZ::PExcluiRegistroAtual()
+{
+    if (!m_mostrado)
+        return;
+    try {
+        PExcluiDadosRedZ(m_cx, m_mostrado->codEmpresa, m_mostrado->pdv, m_mostrado->data);
+    } catch (const shell::ErroNegocio &) {
+        voltaAChave();
+        throw;
+    }
+}
+
+void TFDadosRedZ::PLimpaCampos(QObject *componente)
+{
+    shell::TFrmCadastroBasico::PLimpaCampos(componente);
+    if (componente != this)
+        return;
+    m_lido.reset();
+    m_mostrado.reset();
+}
+
+void TFDadosRedZ::PHabilitaCampos(QObject *componente, bool habilita)
+{
+    shell::TFrmCadastroBasico::PHabilitaCampos(componente, habilita);
+    if (componente != this)
+        return;
+    // The row consulted or picked is altered in its amounts only.
+    const bool soValores = habilita && Modo() == ModoTela::Alteracao &&
+                           (m_estadoAntes == EstadoCadastro::ConsultaComRegistro ||
+                            m_estadoAntes == EstadoCadastro::PesquisaEscolhida);
+    if (soValores)
+        NumUltRed->setEnabled(false);
+}
+
+void TFDadosRedZ::PFocaCampoSeguinte()
+{
+    QWidget *alvo = NumUltRed->isEnabled() ? static_cast<QWidget *>(NumUltRed) : Valores[0];
+    if (alvo->isEnabled())
+        alvo->setFocus();
+    else
+        shell::TFrmCadastroBasico::PFocaCampoSeguinte();
+}
+
+void TFDadosRedZ::PMostraBotoes()
+{
+    m_estadoAntes = maquina().estado();
+    // A row on screen that is only looked at: the focus on Cancelar, ready to leave it.
+    if ((m_estadoAntes == EstadoCadastro::ConsultaComRegistro ||
+         m_estadoAntes == EstadoCadastro::PesquisaEscolhida) &&
+        botao(Botao::Cancelar)->isEnabled())
+        botao(Botao::Cancelar)->setFocus();
+}
+
+void TFDadosRedZ::limpaPesquisa()
+{
+    PesqECF->clear();
+    PesqDtUltRed->clear();
+    m_encontrados.clear();
+    GridPesq()->setRowCount(0);
+}
+
+void TFDadosRedZ::PPreencheGradePesquisa()
+{
+    QTableWidget *g = GridPesq();
+    g->clear();
+    g->setColumnCount(12);
+    g->setHorizontalHeaderLabels(
         {QStringLiteral("FILIAL"), QStringLiteral("ECF"), QStringLiteral("DT.ULT.RED."),
          QStringLiteral("NºULT.RED."), QStringLiteral("GRANDE TOTAL"), QStringLiteral("TOT.VENDA LIQ."),
          QStringLiteral("CANCELAMENTOS"), QStringLiteral("DESCONTOS"), QStringLiteral("SANGRIA"),
          QStringLiteral("SUPRIMENTO"), QStringLiteral("ACRESCIMOS"), QStringLiteral("ACRESC.FINAN.")});
-    {
-        auto *v = qobject_cast<QVBoxLayout *>(PainelPesquisa->layout());
-        auto *campos = new QGridLayout;
-        campos->addWidget(new QLabel(QStringLiteral("ECF"), PainelPesquisa), 0, 0);
-        PesqECF = codigo("PesqECF", PainelPesquisa);
-        campos->addWidget(PesqECF, 1, 0);
-        campos->addWidget(new QLabel(QStringLiteral("Data Última Redução Z"), PainelPesquisa), 0, 1);
-        PesqDtUltRed = new shell::EditorData(PainelPesquisa);
-        PesqDtUltRed->setObjectName(QStringLiteral("PesqDtUltRed"));
-        PesqDtUltRed->setMaximumWidth(110);
-        campos->addWidget(PesqDtUltRed, 1, 1);
-        BtLimpar = new QPushButton(QStringLiteral("&Limpar"), PainelPesquisa);
-        BtLimpar->setObjectName(QStringLiteral("BtLimpar"));
-        BtVoltar = new QPushButton(QStringLiteral("&Voltar"), PainelPesquisa);
-        BtVoltar->setObjectName(QStringLiteral("BtVoltar"));
-        campos->addWidget(BtLimpar, 1, 3);
-        campos->addWidget(BtVoltar, 1, 4);
-        campos->setColumnStretch(2, 1);
-        v->insertLayout(0, campos);
+    limpaPesquisa(); // nothing is read until a printer or a date is asked for
+}
+
+void TFDadosRedZ::pesquisa()
+{
+    PesqECF->setText(preenchido(PesqECF->text()));
+    QDate data;
+    if (const QString digitada = PesqDtUltRed->displayText(); !emBranco(digitada)) {
+        if (!completaData(PesqDtUltRed, digitada))
+            return;
+        data = PesqDtUltRed->valor();
     }
-    LbStatus = FRotuloStatus(this, externo);
-
-    LinhaBotoes barra(this, externo);
-    BtInc = barra("BtInc", "F2 Inclusão");
-    BtAlt = barra("BtAlt", "F3 Alteração");
-    BtExc = barra("BtExc", "F4 Exclusão");
-    BtCons = barra("BtCons", "F5 Consulta");
-    BtLista = barra("BtLista", "F6 Lista");
-    BtPesq = barra("BtPesq", "F8 Pesquisa");
-    BtSair = barra("BtSair", "&Sair");
-    ligaBotoesModo(BtInc, BtAlt, BtExc, BtCons, [this](shell::ModoTela m) { ativaModo(m); });
-    defineTeclaF(6, BtLista);
-    defineTeclaF(8, BtPesq);
-
-    connect(BtPesq, &QPushButton::clicked, this, [this] { ativaModo(shell::ModoTela::Pesquisa); });
-    connect(BtLista, &QPushButton::clicked, this, &TFDadosRedZ::BtListaClick);
-    connect(BtOk, &QPushButton::clicked, this, &TFDadosRedZ::BtOkClick);
-    connect(BtCancelar, &QPushButton::clicked, this, &TFDadosRedZ::BtCancelarClick);
-    connect(BtVoltar, &QPushButton::clicked, this, &TFDadosRedZ::BtCancelarClick);
-    connect(BtLimpar, &QPushButton::clicked, this, &TFDadosRedZ::BtLimparClick);
-    connect(BtSair, &QPushButton::clicked, this, &TFDadosRedZ::fecha);
-    connect(GridPesq, &QTableWidget::cellDoubleClicked, this, [this](int l, int) { GridPesqEscolhe(l); });
-
-    aplica();
-}
-
-void TFDadosRedZ::leCampos()
-{
-    m_estado.ecf = ECF->text();
-    m_estado.data = DtUltRed->text();
-    m_estado.numero = NumUltRed->text();
-    for (int i = 0; i < QuantidadeValoresRedZ; ++i)
-        m_estado.valores[std::size_t(i)] = Valores[std::size_t(i)]->valor();
-    m_estado.pesqEcf = PesqECF->text();
-    m_estado.pesqData = PesqDtUltRed->text();
-}
-
-// The state shown: texts, what can be typed, the buttons under the user's level, the focus.
-void TFDadosRedZ::aplica()
-{
-    shell::mostraAvisos(m_estado.mensagens);
-    m_estado.mensagens.clear();
-    const TEstadoDadosRedZ &e = m_estado;
-    m_modo = e.modo;
-    ECF->setText(e.ecf);
-    DtUltRed->setText(e.data);
-    NumUltRed->setText(e.numero);
-    for (int i = 0; i < QuantidadeValoresRedZ; ++i)
-        Valores[std::size_t(i)]->setText(valorTexto(e.valores[std::size_t(i)]));
-    PesqECF->setText(e.pesqEcf);
-    PesqDtUltRed->setText(e.pesqData);
-    ECF->setEnabled(e.chaveHabilitada);
-    DtUltRed->setEnabled(e.chaveHabilitada);
-    NumUltRed->setEnabled(e.numeroHabilitado);
-    for (shell::EditorValor *v : Valores)
-        v->setEnabled(e.valoresHabilitados);
-
-    const std::pair<QPushButton *, BotaoRedZ> botoes[] = {
-        {BtInc, BotaoRedZ::Inc},   {BtAlt, BotaoRedZ::Alt},          {BtExc, BotaoRedZ::Exc},
-        {BtCons, BotaoRedZ::Cons}, {BtLista, BotaoRedZ::Lista},      {BtPesq, BotaoRedZ::Pesq},
-        {BtOk, BotaoRedZ::Ok},     {BtCancelar, BotaoRedZ::Cancelar}};
-    for (const auto &[botao, qual] : botoes)
-        habilita(botao, e.habilitado(qual));
-
-    m_corpo->setVisible(!e.pesquisa);
-    PainelPesquisa->setVisible(e.pesquisa);
-    {
-        GridPesq->setRowCount(int(e.encontrados.size()));
-        for (std::size_t l = 0; l < e.encontrados.size(); ++l) {
-            const DadosRedZ &d = e.encontrados[l];
-            QStringList textos{d.codEmpresa, d.pdv, d.data.toString(QStringLiteral("dd/MM/yyyy")),
-                               d.numUltRed};
-            for (const Decimal &v : d.valores)
-                textos << valorTexto(v);
-            for (int c = 0; c < textos.size(); ++c) {
-                auto *item = new QTableWidgetItem(textos[c]);
-                if (c >= 4)
-                    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                GridPesq->setItem(int(l), c, item);
-            }
-        }
-        if (!e.encontrados.empty()) {
-            GridPesq->resizeColumnsToContents();
-            GridPesq->setCurrentCell(0, 0);
+    m_encontrados = FPesquisaDadosRedZ(m_cx, empresa(), PesqECF->text(), data);
+    if (m_encontrados.empty()) {
+        aviso(mensagemRedZNaoLocalizada());
+        limpaPesquisa();
+        PesqECF->setFocus();
+        return;
+    }
+    QTableWidget *g = GridPesq();
+    g->setRowCount(int(m_encontrados.size()));
+    for (std::size_t l = 0; l < m_encontrados.size(); ++l) {
+        const DadosRedZ &d = m_encontrados[l];
+        QStringList textos{d.codEmpresa, d.pdv, d.data.toString(QStringLiteral("dd/MM/yyyy")), d.numUltRed};
+        for (const Decimal &v : d.valores)
+            textos << valorTexto(v);
+        for (int c = 0; c < textos.size(); ++c) {
+            auto *item = new QTableWidgetItem(textos[c]);
+            if (c >= 4)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            g->setItem(int(l), c, item);
         }
     }
-    LbStatus->setText(e.status.isEmpty() ? QString() : QLatin1Char(' ') + e.status);
-
-    QWidget *alvo = nullptr;
-    switch (e.foco) {
-    case CampoRedZ::Ecf:
-        alvo = ECF;
-        break;
-    case CampoRedZ::Data:
-        alvo = DtUltRed;
-        break;
-    case CampoRedZ::Numero:
-        alvo = NumUltRed;
-        break;
-    case CampoRedZ::GrandeTotal:
-        alvo = Valores[0];
-        break;
-    case CampoRedZ::PesqEcf:
-        alvo = PesqECF;
-        break;
-    case CampoRedZ::PesqData:
-        alvo = PesqDtUltRed;
-        break;
-    case CampoRedZ::Grade:
-        alvo = GridPesq;
-        break;
-    case CampoRedZ::Ok:
-        alvo = BtOk;
-        break;
-    case CampoRedZ::Cancelar:
-        alvo = BtCancelar;
-        break;
-    case CampoRedZ::Incluir:
-        alvo = BtInc;
-        break;
-    case CampoRedZ::Nenhum:
-        break;
-    }
-    // A button the level keeps off gives the focus to the first one that is on.
-    if (alvo && !alvo->isEnabled())
-        for (QPushButton *b : {BtCancelar, BtInc, BtCons, BtLista, BtSair})
-            if (b->isEnabled()) {
-                alvo = b;
-                break;
-            }
-    if (!alvo)
-        return;
-    alvo->setFocus();
-    // Typing starts at the first place, the masked date's too, and replaces what is there.
-    if (auto *e = qobject_cast<QLineEdit *>(alvo)) {
-        e->setCursorPosition(0);
-        e->selectAll();
-    }
+    g->resizeColumnsToContents();
+    g->setCurrentCell(0, 0);
+    g->setFocus();
 }
 
-void TFDadosRedZ::ativaModo(shell::ModoTela m)
+void TFDadosRedZ::PImprimeLista(shell::PedidoLista &pedido)
 {
-    leCampos();
-    m_estado.PExecutaOpcao(m);
-    aplica();
+    PMontaListaRedZ(pedido, FPesquisaDadosRedZ(m_cx, empresa(), QString(), QDate()));
 }
 
-// Reading the level and, with no mode on, the initial state; a mode under way is kept so that
-// nothing typed is lost on coming back from another window.
-void TFDadosRedZ::showEvent(QShowEvent *evento)
+void TFDadosRedZ::formataValor(shell::EditorValor *v)
 {
-    TFrmModos::showEvent(evento);
-    leNivelAcesso();
-    if (m_estado.modo == shell::ModoTela::Nenhum)
-        m_estado.PEstadoInicial();
-    aplica();
-}
-
-void TFDadosRedZ::BtOkClick()
-{
-    if (!BtOk->isEnabled())
-        return;
-    leCampos();
-    if (!m_estado.perguntaExclusao() || shell::confirma(QStringLiteral("Confirmação"), PerguntaExclusaoRedZ))
-        m_estado.BtOk();
-    aplica();
-}
-
-void TFDadosRedZ::BtCancelarClick()
-{
-    m_estado.PEstadoInicial();
-    aplica();
-}
-
-void TFDadosRedZ::BtLimparClick()
-{
-    m_estado.btLimpar();
-    aplica();
-}
-
-void TFDadosRedZ::GridPesqEscolhe(int linha)
-{
-    m_estado.escolhePesquisa(linha);
-    aplica();
-}
-
-void TFDadosRedZ::BtListaClick()
-{
-    if (!BtLista->isEnabled())
-        return;
-    LbStatus->setText(QStringLiteral(" Listar"));
-    shell::PedidoLista p = shell::FPedidoListaAtual(shell::sessaoAtual());
-    try {
-        PMontaListaRedZ(p, FPesquisaDadosRedZ(m_cx, shell::globais().CodEmpresaAtual, QString(), QDate()));
-        impressao::FExecutaRelatorioTexto(
-            QStringLiteral("FDadosRedZ"),
-            [&](impressao::TPrintFast &pf) { impressao::PPreparaListaCadastro(pf, p); },
-            [&](impressao::TPrintFast &pf) { impressao::PEscreveListaCadastro(pf, p); });
-    } catch (const std::exception &e) {
-        shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"), QString::fromUtf8(e.what()));
-    }
-    aplica();
+    if (v->valido())
+        v->setText(valorTexto(v->valor()));
 }
 
 bool TFDadosRedZ::FTeclaEnter(int &tecla)
 {
     QWidget *foco = QApplication::focusWidget();
-    if (auto *b = qobject_cast<QPushButton *>(foco)) {
-        if (b->isEnabled())
-            b->click();
+    if (foco == ECF) {
+        ECF->setText(preenchido(ECF->text()));
+    } else if (foco == DtUltRed) {
+        if (DtUltRed->isEnabled() && !confereChaveNaTela())
+            return true;
+    } else if (foco == NumUltRed) {
+        NumUltRed->setText(preenchido(NumUltRed->text()));
+    } else if (auto *v = qobject_cast<shell::EditorValor *>(foco);
+               v && std::find(Valores.begin(), Valores.end(), v) != Valores.end()) {
+        formataValor(v);
+        if (v == Valores.back()) {
+            botao(Botao::Ok)->setFocus();
+            return true;
+        }
+    } else if (foco == PesqECF) {
+        PesqECF->setText(preenchido(PesqECF->text()));
+        PesqDtUltRed->setFocus();
+        return true;
+    } else if (foco == PesqDtUltRed) {
+        pesquisa();
         return true;
     }
-    if (foco == GridPesq) {
-        GridPesqEscolhe(GridPesq->currentRow());
-        return true;
-    }
-    leCampos();
-    if (foco == ECF)
-        m_estado.ECFExit();
-    else if (foco == DtUltRed)
-        m_estado.DtUltRedExit();
-    else if (foco == NumUltRed)
-        m_estado.NumUltRedExit();
-    else if (foco == PesqECF)
-        m_estado.PesqEcfExit();
-    else if (foco == PesqDtUltRed)
-        m_estado.PesqDataExit();
-    else if (auto *v = qobject_cast<shell::EditorValor *>(foco);
-             v && std::find(Valores.begin(), Valores.end(), v) != Valores.end()) {
-        // Shown with its thousands, as the listing prints it.
-        v->setText(valorTexto(v->valor()));
-        if (v == Valores.back())
-            BtOk->setFocus();
-        else
-            TFrmModos::FTeclaEnter(tecla);
-        return true;
-    } else
-        return TFrmModos::FTeclaEnter(tecla);
-    aplica();
-    return true;
-}
-
-bool TFDadosRedZ::FTeclaEsc(int &tecla)
-{
-    leCampos();
-    if (!m_estado.esc()) {
-        aplica();
-        return true;
-    }
-    shell::mostraAvisos(m_estado.mensagens);
-    m_estado.mensagens.clear();
-    return TFrmModos::FTeclaEsc(tecla);
-}
-
-bool TFDadosRedZ::FTeclaSetaAcima(int &tecla)
-{
-    if (QApplication::focusWidget() == GridPesq)
-        return false;
-    return TFrmModos::FTeclaSetaAcima(tecla);
+    return shell::TFrmCadastroBasico::FTeclaEnter(tecla);
 }
 
 } // namespace posto

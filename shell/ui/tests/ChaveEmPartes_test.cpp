@@ -191,3 +191,37 @@ TEST_F(ChaveEmPartesForm, ConsultaPorQualquerDasPartes)
     EXPECT_FALSE(parte(1)->isEnabled());
     EXPECT_TRUE(form->editor(S("CIDADE"))->isEnabled());
 }
+
+// A part that is a date, empty and in focus as the window is destroyed: giving up the focus drops its
+// mask, and that change of its text must reach nothing of the form already gone.
+TEST(ChaveEmPartesData, FormDestruidoComADataVaziaEmFoco)
+{
+    teste::aplicacao();
+    static const DescricaoCadastro d{
+        .nomeForm = QStringLiteral("FCadPartesData"),
+        .titulo = QStringLiteral("Cadastro em Partes com Data"),
+        .tabela = QStringLiteral("CIDADES"),
+        .entidade = QStringLiteral("Cidade;a"),
+        .chave = {.campo = QStringLiteral("CODCIDADE"), .rotulo = QStringLiteral("Região/Data")},
+        .partesChave = {{.campo = QStringLiteral("REGIAO"),
+                         .tipo = TipoCampo::Codigo,
+                         .largura = 2,
+                         .rotulo = QStringLiteral("Região:")},
+                        {.campo = QStringLiteral("DIA"),
+                         .tipo = TipoCampo::Data,
+                         .rotulo = QStringLiteral("Dia:"),
+                         .aoLado = true}},
+        .separadorPartes = QStringLiteral("|"),
+        .campos = {{.campo = QStringLiteral("CIDADE"), .largura = 30, .rotulo = QStringLiteral("Cidade")}},
+    };
+    auto *form = new TFrmCadastroBasico(&d);
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    QLineEdit *data = form->editorParteChave(1);
+    ASSERT_NE(data, nullptr);
+    data->setEnabled(true);
+    data->setFocus();
+    ASSERT_TRUE(data->hasFocus());
+    delete form;
+}
