@@ -111,6 +111,8 @@ _ABAIXO_DE_FORNECEDORES = "sits below suppliers in the Map and cannot call its f
 _ABAIXO_DE_POSTO = "sits below station in the Map and cannot call its face"
 _BANCADA_POSTO = "the benchmark's generated database inserts its tanks, nozzles, closings and parameters, " \
                  "as a test fixture does"
+_EXCLUSAO_PRODUTO = "a product never moved is deleted with its promotional and special prices, which the next " \
+                    "product under its code would inherit; products "
 _ABAIXO_DE_CADASTROS = "sits below registers in the Map and cannot call its face"
 _BANCADA_CADASTROS = "the benchmark's generated database inserts its cities and operation types, as a test fixture does"
 _RELATORIO_CADASTROS = "a report or listing: one statement joins its rows to the city, operation type, term or " \
@@ -164,6 +166,8 @@ TABELAS_PERMITIDAS = {
     ("bench/SelecaoClientes_bench.cpp", "CLIENTE"): _BANCADA_PARCEIROS,
     ("clients/ImportaFornecedor.cpp", "FORNECE"): "a client copied from a supplier's whole row; clients "
                                                   + _ABAIXO_DE_FORNECEDORES,
+    ("clients/Cliente.cpp", "FORNECE"): "a client's save locks the supplier it newly links, against that supplier's "
+                                        "deletion; clients " + _ABAIXO_DE_FORNECEDORES,
     ("clients/Verificacoes.cpp", "FORNECE"): "the client form's copy of a supplier's row; clients " + _ABAIXO_DE_FORNECEDORES,
     ("prescriptions/ImpressaoReceitas.cpp", "CLIENTE"): _RELATORIO_NOMES + " (an order's header for the printout)",
     ("prescriptions/Receitas.cpp", "CLIENTE"): _RELATORIO_NOMES + " (the prescriptions' list with the patient)",
@@ -172,6 +176,13 @@ TABELAS_PERMITIDAS = {
     ("printing/Etiquetas.cpp", "FORNECE"): "the label engine's join to the product's supplier; printing "
                                            + _ABAIXO_DE_FORNECEDORES,
     ("products/CadProd.cpp", "FORNECE"): _RELATORIO_NOMES + " (the product's last purchases with their supplier)",
+    ("products/GravaProduto.cpp", "TANQUES"): "a product deleted while a tank names it as its fuel is refused; "
+                                              "products " + _ABAIXO_DE_POSTO,
+    ("products/GravaProduto.cpp", "CLIENTEPROM"): _EXCLUSAO_PRODUTO + _ABAIXO_DE_POSTO,
+    ("products/GravaProduto.cpp", "PRODUTOAUT"): _EXCLUSAO_PRODUTO + _ABAIXO_DE_POSTO,
+    ("products/GravaProduto.cpp", "SEGMPROM"): _EXCLUSAO_PRODUTO + _ABAIXO_DE_POSTO,
+    ("products/GravaProduto.cpp", "PRECOSESPECIAIS"): _EXCLUSAO_PRODUTO + "sits below stock in the Map and cannot "
+                                                      "call its face",
     ("products/PesquisaProduto.cpp", "FORNECE"): "the configured product search joins the supplier's columns",
     ("products/RelProdFornec.cpp", "FORNECE"): _RELATORIO_NOMES + " (a product's suppliers and the report by supplier)",
     ("registers/ui/HistoricoCli.cpp", "CLIENTE"): "the client history's note on the client; registers "

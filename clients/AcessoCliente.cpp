@@ -52,4 +52,12 @@ void ligaFornecedorAoCliente(db::Conexao &conexao, const QString &codCliente, co
                      {{QStringLiteral("PF"), codFornec}, {QStringLiteral("PC"), codCliente}});
 }
 
+QString clienteDoFornecedor(db::Conexao &conexao, const QString &codFornec)
+{
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral("SELECT FIRST 1 CODCLIENTE FROM CLIENTE WHERE CODFORNEC = :PF ORDER BY CODCLIENTE"),
+        {{QStringLiteral("PF"), codFornec}});
+    return r.vazio() ? QString() : r.primeira().texto(u"CODCLIENTE").trimmed();
+}
+
 } // namespace clientes

@@ -42,5 +42,7 @@ db::Resultado enderecoCliente(db::Conexao &conexao, const QString &codCliente, b
 
 // The supplier that is the same party as the client (CLIENTE.CODFORNEC), in the caller's transaction.
 void ligaFornecedorAoCliente(db::Conexao &conexao, const QString &codCliente, const QString &codFornec);
+// The first client (by code) that names codFornec as its supplier; empty when none.
+QString clienteDoFornecedor(db::Conexao &conexao, const QString &codFornec);
 
 } // namespace clientes

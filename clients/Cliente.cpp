@@ -77,6 +77,28 @@ void insereCliente(db::Conexao &c, const ClienteModelo &m, const QString &codigo
     cmd.executar();
 }
 
+// A supplier newly linked is locked, as its deletion locks it: that deletion then sees this client,
+// or the link is refused once the supplier is gone.
+void travaFornecedorLigado(db::Conexao &c, const ClienteModelo &m, bool inclusao)
+{
+    const auto it = m.valores.find(QStringLiteral("CODFORNEC"));
+    const QString fornecedor =
+        it == m.valores.end() || db::ehNulo(it->second) ? QString() : db::paraTexto(it->second).trimmed();
+    if (fornecedor.isEmpty())
+        return;
+    if (!inclusao) {
+        const db::Resultado gravado =
+            c.consultar(QStringLiteral("SELECT CODFORNEC FROM CLIENTE WHERE CODCLIENTE = :PCOD"),
+                        {{QStringLiteral("PCOD"), m.codCliente}});
+        if (!gravado.vazio() && gravado.primeira().texto(u"CODFORNEC").trimmed() == fornecedor)
+            return;
+    }
+    if (c.consultar(QStringLiteral("SELECT CODFORNEC FROM FORNECE WHERE CODFORNEC = :PCOD WITH LOCK"),
+                    {{QStringLiteral("PCOD"), fornecedor}})
+            .vazio())
+        throw shell::ErroNegocio(kMsgFornecedorInvalido);
+}
+
 void alteraCliente(db::Conexao &c, const ClienteModelo &m)
 {
     const std::map<QString, db::Valor> v = valoresGravados(m);
@@ -347,6 +369,7 @@ QString PGravaCliente(db::Conexao &conexao, const shell::Sessao &sessao, Cliente
     const bool inclusao = m.modo == u"I";
     try {
         db::Transacao t(conexao);
+        travaFornecedorLigado(conexao, m, inclusao);
         if (inclusao) {
             const auto insere = [&](const QString &codigo) { insereCliente(conexao, m, codigo); };
             if (parametro(conexao, "PARACAD", "CODCLIENTEEMP") == u"M") {

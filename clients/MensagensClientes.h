@@ -6,6 +6,7 @@
 namespace clientes {
 
 inline const QString kMsgEstadoEmBranco = QStringLiteral("O estado não pode ficar em branco.");
+inline const QString kMsgFornecedorInvalido = QStringLiteral("Fornecedor inválido.");
 inline const QString kMsgClienteNaoCadastrado = QStringLiteral("Cliente não cadastrado.");
 inline const QString kMsgDataFinalMenorQueInicial =
     QStringLiteral("Data final não pode ser menor que a inicial.");

@@ -568,7 +568,7 @@ shell::Recusa CodFornecExit2(db::Conexao &c, TelaCliente &t)
         c.consultar(QStringLiteral("SELECT * FROM FORNECE WHERE (CODFORNEC = :PCODFORNEC)"),
                     {{QStringLiteral("PCODFORNEC"), codigo}});
     if (r.vazio())
-        return recusaLimpando(t, QStringLiteral("Fornecedor inválido."), PaginaComplementares, campo, true);
+        return recusaLimpando(t, kMsgFornecedorInvalido, PaginaComplementares, campo, true);
     if (documento(r.primeira().texto(u"CGCCPF")) != documento(t.texto(QStringLiteral("CGCCPF"))) &&
         !t.fornecedorOutroDocumento)
         return recusa(PerguntaFornecedorOutroDocumento, PaginaComplementares, campo);

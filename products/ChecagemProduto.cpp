@@ -532,7 +532,7 @@ shell::Recusa CodProdBaixaExit2(db::Conexao &conexao, const ParametrosProduto &p
         return recusaDoProduto(texto, campo, TipoMensagem::Aviso, PaginaDadosIniciais);
     };
     if (!outro.existe)
-        return recusa(QStringLiteral("Código do produto a baixar não cadastrado."));
+        return recusa(kMsgProdutoBaixarNaoCadastrado);
     if (outro.tipoProd == u"S")
         return recusa(QStringLiteral("O produto a baixar não pode ser do tipo serviço."));
     if (baixa == m.CodProd.trimmed())

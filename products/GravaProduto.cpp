@@ -7,6 +7,7 @@
 #include "shell/cadastro/CodigoNovo.h"
 #include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Transacoes.h"
+#include "shell/db/UnidadeTrabalho.h"
 #include "shell/financeiro/Auditoria.h"
 #include "shell/financeiro/Integracao.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -652,6 +653,28 @@ QString observacaoAlteracao(db::Conexao &c, const ProdutoModelo &p, const Parame
 }
 
 // The body of the save, inside its transaction; what the form is to be told goes to avisos.
+// A product-to-deduct newly named is locked, as its deletion locks it: one of the two waits for the
+// other, so the deletion never misses this product nor this product keeps a code that is gone.
+void travaProdutoBaixa(db::Conexao &c, const ProdutoModelo &p, bool inclusao, const QString &codProd)
+{
+    const auto it = p.valores.find(QStringLiteral("CODPRODBAIXA"));
+    const QString baixa =
+        it == p.valores.end() || db::ehNulo(it->second) ? QString() : db::paraTexto(it->second).trimmed();
+    if (baixa.isEmpty())
+        return;
+    if (!inclusao) {
+        const db::Resultado gravado =
+            c.consultar(QStringLiteral("SELECT CODPRODBAIXA FROM PRODUTO WHERE CODPROD = :PCOD"),
+                        {{QStringLiteral("PCOD"), codProd}});
+        if (!gravado.vazio() && gravado.primeira().texto(u"CODPRODBAIXA").trimmed() == baixa)
+            return;
+    }
+    if (c.consultar(QStringLiteral("SELECT CODPROD FROM PRODUTO WHERE CODPROD = :PCOD WITH LOCK"),
+                    {{QStringLiteral("PCOD"), baixa}})
+            .vazio())
+        throw shell::ErroNegocio(kMsgProdutoBaixarNaoCadastrado);
+}
+
 QString gravaDados(db::Conexao &c, ProdutoModelo &p, const Parametros &par, std::vector<shell::Aviso> &avisos)
 {
     const bool inclusao = p.Opcao == u"I";
@@ -664,6 +687,7 @@ QString gravaDados(db::Conexao &c, ProdutoModelo &p, const Parametros &par, std:
         descricaoGuardada = *guardada;
     }
     const auto colunas = colunasProduto(p, par, inclusao, descricaoGuardada);
+    travaProdutoBaixa(c, p, inclusao, codProd);
     if (inclusao) {
         const auto insere = [&](const QString &codigo) {
             auto linha = colunas;
@@ -787,6 +811,77 @@ bool FMovimentado(db::Conexao &conexao, const QString &codProd, bool exclusao)
                 .vazio();
 }
 
+namespace {
+
+// A deletion another row forbids: its text is shown as it stands, not as a failure.
+class ExclusaoRecusada : public shell::ErroNegocio
+{
+public:
+    using shell::ErroNegocio::ErroNegocio;
+};
+
+// The rows of a product never moved. Those that refer to a product by a foreign key go before it.
+// Any row left would belong to the next product given the code.
+constexpr const char *kLinhasDoProduto[][2] = {
+    {"PRODUNID", "CODPROD"},
+    {"TIPOSERVICOPRODUTO", "CODPROD"},
+    {"PRECOFILIAL", "CODPROD"},
+    {"TRIBUTACAOICMSEMPRESA", "CODPROD"},
+    {"PRODAPLIC", "CODPROD"},
+    {"KITPADRAO", "CODKIT"},
+    {"COMPPROD", "CODPROD"},
+    {"PRODUTODETALHE", "CODPROD"},
+    {"PRODGRADE", "CODPROD"},
+    {"RELPRFO", "CODPROD"},
+    {"PRODIMG", "CODPROD"},
+    {"ESTOQUELOCAL", "CODPRODUTO"},
+    {"CADSIMILAR", "CODPROD"},
+    {"CADSIMILAR", "CODPROD2"},
+    {"ECOM_DADOSCARACTGRUPO", "CODPROD"},
+    {"ECOM_PRODUTO", "CODPROD"},
+    {"PRODUTO", "CODPROD"},
+};
+
+// Other products, and tanks, that name the product: deleted, it would be their code for whatever
+// product comes next under it. The first row found, as "code - description" for a product.
+QString referenciaAoProduto(db::Conexao &c, const QString &codProd)
+{
+    static const struct
+    {
+        const char *sql, *papel;
+        bool produto;
+    } referencias[] = {
+        {"SELECT FIRST 1 CODPROD AS OUTRO FROM PRODUTO "
+         "WHERE CODPRODBAIXA = :PCOD AND CODPROD <> :PCOD ORDER BY CODPROD",
+         "é o produto a baixar do produto ", true},
+        {"SELECT FIRST 1 CODKIT AS OUTRO FROM KITPADRAO "
+         "WHERE CODPROD = :PCOD AND CODKIT <> :PCOD ORDER BY CODKIT",
+         "é componente do kit ", true},
+        {"SELECT FIRST 1 CODPROD AS OUTRO FROM PRODUTO "
+         "WHERE CODPRODPAI = :PCOD AND CODPROD <> :PCOD ORDER BY CODPROD",
+         "é o produto pai do SKU ", true},
+        {"SELECT FIRST 1 CODPROD AS OUTRO FROM PRODUTODETALHE "
+         "WHERE CODPRODRELACIONADO = :PCOD AND CODPROD <> :PCOD ORDER BY CODPROD",
+         "é o produto relacionado do serviço ", true},
+        {"SELECT FIRST 1 CODTANQUE || ' da filial ' || CODEMPRESA AS OUTRO FROM TANQUES "
+         "WHERE CODPROD = :PCOD ORDER BY CODEMPRESA, CODTANQUE",
+         "é o combustível do tanque ", false},
+    };
+    for (const auto &r : referencias) {
+        const db::Resultado l = c.consultar(QString::fromLatin1(r.sql), {{QStringLiteral("PCOD"), codProd}});
+        if (l.vazio())
+            continue;
+        const QString outro = l.primeira().texto(u"OUTRO").trimmed();
+        const QString nome =
+            r.produto ? shell::nomePorCodigo(c, shell::pesquisaProdutos(), outro) : QString();
+        return QString::fromUtf8(r.papel) + outro +
+               (nome.isEmpty() ? QString() : QStringLiteral(" - ") + nome);
+    }
+    return {};
+}
+
+} // namespace
+
 ResultadoExclusao PExcluiProduto(db::Conexao &conexao, const shell::Sessao &sessao, const QString &codProd,
                                  DesativaMovido desativa, std::vector<shell::Aviso> &avisos,
                                  db::Conexao *secundaria)
@@ -794,41 +889,54 @@ ResultadoExclusao PExcluiProduto(db::Conexao &conexao, const shell::Sessao &sess
     const bool movimentado = desativa == DesativaMovido::Sim;
     ResultadoExclusao resultado = ResultadoExclusao::Nada;
     try {
-        db::Transacao t(conexao);
-        const bool usarLog = shell::FUsarLog(conexao);
-        // A ledger write of another workstation holds these rows: the deletion waits for it and
-        // then sees its movement.
-        conexao.executar(QStringLiteral("UPDATE COMPPROD SET CODPROD = CODPROD WHERE CODPROD = :PCOD"),
-                         {{QStringLiteral("PCOD"), codProd}});
-        if (movimentado || FMovimentado(conexao, codProd, true)) {
-            if (!movimentado)
-                throw shell::ErroNegocio(
-                    QStringLiteral("O produto foi movimentado por outra estação; a exclusão "
-                                   "não foi feita."));
-            conexao.executar(QStringLiteral("UPDATE PRODUTO SET ATIVO = 'N' WHERE CODPROD = :PCOD"),
+        // Run again whole after a lock conflict: what another workstation wrote meanwhile is then seen.
+        shell::PExecutaUnidade(conexao, [&] {
+            const bool usarLog = shell::FUsarLog(conexao);
+            // The product's row first, as its save takes it, then its stock rows: a save of another
+            // product newly naming it, or a ledger write of another workstation, holds one of them;
+            // the deletion waits for it and then sees what it wrote.
+            conexao.executar(QStringLiteral("UPDATE PRODUTO SET CODPROD = CODPROD WHERE CODPROD = :PCOD"),
                              {{QStringLiteral("PCOD"), codProd}});
-            integraProduto(conexao, sessao.UsarIntegracao, codProd, QStringLiteral("A"));
-            if (usarLog)
-                shell::PGravaMovLog(conexao, sessao, QStringLiteral("Produto"), codProd, QStringLiteral("D"));
-            resultado = ResultadoExclusao::Desativado;
-        } else {
-            integraProduto(conexao, sessao.UsarIntegracao, codProd, QStringLiteral("E"));
-            static const char *const satelites[][2] = {
-                {"PRODUNID", "CODPROD"},    {"TIPOSERVICOPRODUTO", "CODPROD"},
-                {"PRECOFILIAL", "CODPROD"}, {"TRIBUTACAOICMSEMPRESA", "CODPROD"},
-                {"PRODAPLIC", "CODPROD"},   {"KITPADRAO", "CODKIT"},
-                {"COMPPROD", "CODPROD"},    {"PRODUTODETALHE", "CODPROD"},
-                {"PRODGRADE", "CODPROD"},   {"RELPRFO", "CODPROD"},
-                {"PRODUTO", "CODPROD"}};
-            for (const auto &s : satelites)
-                conexao.executar(QStringLiteral("DELETE FROM %1 WHERE %2 = :PCOD")
-                                     .arg(QLatin1String(s[0]), QLatin1String(s[1])),
+            conexao.executar(QStringLiteral("UPDATE COMPPROD SET CODPROD = CODPROD WHERE CODPROD = :PCOD"),
+                             {{QStringLiteral("PCOD"), codProd}});
+            if (movimentado || FMovimentado(conexao, codProd, true)) {
+                if (!movimentado)
+                    throw shell::ErroNegocio(
+                        QStringLiteral("O produto foi movimentado por outra estação; a exclusão "
+                                       "não foi feita."));
+                conexao.executar(QStringLiteral("UPDATE PRODUTO SET ATIVO = 'N' WHERE CODPROD = :PCOD"),
                                  {{QStringLiteral("PCOD"), codProd}});
+                integraProduto(conexao, sessao.UsarIntegracao, codProd, QStringLiteral("A"));
+                if (usarLog)
+                    shell::PGravaMovLog(conexao, sessao, QStringLiteral("Produto"), codProd,
+                                        QStringLiteral("D"));
+                resultado = ResultadoExclusao::Desativado;
+                return;
+            }
+            if (const QString referencia = referenciaAoProduto(conexao, codProd); !referencia.isEmpty())
+                throw ExclusaoRecusada(QStringLiteral("O produto não pode ser excluído, pois ") + referencia +
+                                       u'.');
+            integraProduto(conexao, sessao.UsarIntegracao, codProd, QStringLiteral("E"));
+            // The prices other areas keep for it: clients' and segments' promotions, special prices.
+            for (const char *sql : {"DELETE FROM CLIENTEPROM WHERE CODPROD = :PCOD",
+                                    "DELETE FROM PRODUTOAUT WHERE CODPROD = :PCOD",
+                                    "DELETE FROM SEGMPROM WHERE CODPROD = :PCOD",
+                                    "DELETE FROM PRECOSESPECIAIS WHERE CODPROD = :PCOD"})
+                conexao.executar(QString::fromLatin1(sql), {{QStringLiteral("PCOD"), codProd}});
+            for (const auto &[tabela, coluna] : kLinhasDoProduto)
+                conexao.executar(QStringLiteral("DELETE FROM %1 WHERE %2 = :PCOD")
+                                     .arg(QLatin1String(tabela), QLatin1String(coluna)),
+                                 {{QStringLiteral("PCOD"), codProd}});
+            // The shop learns of it through its synchronisation row, which it keeps itself.
+            conexao.executar(QStringLiteral("UPDATE ECOM_SINCRONIZACAO SET EXCLUSAO_REMOTA = 'S' WHERE "
+                                            "TABELA = 'PRODUTO' AND CHAVE = :PCOD"),
+                             {{QStringLiteral("PCOD"), codProd}});
             if (usarLog)
                 shell::PGravaMovLog(conexao, sessao, QStringLiteral("Produto"), codProd, QStringLiteral("E"));
             resultado = ResultadoExclusao::Excluido;
-        }
-        t.confirmar();
+        });
+    } catch (const ExclusaoRecusada &e) {
+        throw shell::ErroNegocio(e.texto());
     } catch (const std::exception &e) {
         throw shell::ErroNegocio(QStringLiteral("Ocorreu um erro durante a desativação do produto:\r") +
                                  textoErro(e));

@@ -5,6 +5,8 @@
 // Messages the area shows in several places.
 namespace produtos {
 
+inline const QString kMsgProdutoBaixarNaoCadastrado =
+    QStringLiteral("Código do produto a baixar não cadastrado.");
 inline const QString kMsgPrecoPorZero = QStringLiteral("\"Preço Por\" não pode ser zero.");
 inline const QString kMsgPrecoCheioZero = QStringLiteral("\"Preço Cheio\" não pode ser zero.");
 inline const QString kMsgCodigoProdutoEmBranco =

@@ -88,12 +88,29 @@ void audita(db::Conexao &c, const shell::Sessao &sessao, const ParametrosFornece
 }
 
 // One transaction: the failure said with the operation's lead, nothing left of it.
-template <typename F> void emTransacao(db::Conexao &c, const QString &lead, F &&escreve)
+// A deletion another row forbids: its text is shown as it stands, not as a failure.
+class ExclusaoRecusada : public shell::ErroNegocio
+{
+public:
+    using shell::ErroNegocio::ErroNegocio;
+};
+
+// conflitoAoDono: a lock conflict reaches the caller's unit of work, which runs it again whole.
+template <typename F>
+void emTransacao(db::Conexao &c, const QString &lead, F &&escreve, bool conflitoAoDono = false)
 {
     shell::PIniciaTransacao(c);
     try {
         escreve();
         shell::PConfirmaTransacao(c);
+    } catch (const ExclusaoRecusada &e) {
+        shell::PDesfazTransacao(c);
+        throw shell::ErroNegocio(e.texto());
+    } catch (const db::ErroDeadlock &e) {
+        shell::PDesfazTransacao(c);
+        if (conflitoAoDono)
+            throw;
+        throw shell::ErroNegocio(lead + QString::fromUtf8(e.what()));
     } catch (const shell::ErroNegocio &e) {
         shell::PDesfazTransacao(c);
         throw shell::ErroNegocio(lead + e.texto());
@@ -510,20 +527,32 @@ void PDesativaFornecedor(db::Conexao &conexao, const shell::Sessao &sessao, cons
 void PExcluiFornecedor(db::Conexao &conexao, const shell::Sessao &sessao, const ParametrosFornecedor &p,
                        const QString &codFornec)
 {
-    emTransacao(conexao, QStringLiteral("Atenção: Ocorreu um erro ao fazer a exclusão do fornecedor : \r"),
-                [&] {
-                    audita(conexao, sessao, p, codFornec, QStringLiteral("E"));
-                    FornecedorModelo f;
-                    f.codFornec = codFornec;
-                    integra(conexao, sessao, f, QStringLiteral("E"));
-                    // The satellites go with it: nothing is left pointing to a supplier that is gone.
-                    for (const char *tabela : {"COMPFORNECE", "FORNECCONTATOS", "LINHASFORNEC"})
-                        conexao.executar(
-                            QStringLiteral("DELETE FROM %1 WHERE CODFORNEC = :P").arg(QLatin1String(tabela)),
-                            {{QStringLiteral("P"), codFornec}});
-                    conexao.executar(QStringLiteral("DELETE FROM FORNECE WHERE CODFORNEC = :P"),
-                                     {{QStringLiteral("P"), codFornec}});
-                });
+    emTransacao(
+        conexao, QStringLiteral("Atenção: Ocorreu um erro ao fazer a exclusão do fornecedor : \r"),
+        [&] {
+            // The row first, as a client's save linking it locks it: that client is then seen.
+            conexao.executar(QStringLiteral("UPDATE FORNECE SET CODFORNEC = CODFORNEC WHERE CODFORNEC = :P"),
+                             {{QStringLiteral("P"), codFornec}});
+            // Gone, the client would point to whatever supplier comes next under this code.
+            if (const QString cliente = clientes::clienteDoFornecedor(conexao, codFornec); !cliente.isEmpty())
+                throw ExclusaoRecusada(
+                    QStringLiteral("O fornecedor não pode ser excluído, pois está ligado ao cliente ") +
+                    cliente + QStringLiteral(" - ") +
+                    shell::nomePorCodigo(conexao, shell::pesquisaClientes(), cliente) +
+                    QStringLiteral(".\rDesfaça a ligação no cadastro do cliente antes de excluí-lo."));
+            audita(conexao, sessao, p, codFornec, QStringLiteral("E"));
+            FornecedorModelo f;
+            f.codFornec = codFornec;
+            integra(conexao, sessao, f, QStringLiteral("E"));
+            // The satellites go with it: nothing is left pointing to a supplier that is gone.
+            for (const char *tabela : {"COMPFORNECE", "FORNECCONTATOS", "LINHASFORNEC"})
+                conexao.executar(
+                    QStringLiteral("DELETE FROM %1 WHERE CODFORNEC = :P").arg(QLatin1String(tabela)),
+                    {{QStringLiteral("P"), codFornec}});
+            conexao.executar(QStringLiteral("DELETE FROM FORNECE WHERE CODFORNEC = :P"),
+                             {{QStringLiteral("P"), codFornec}});
+        },
+        true);
 }
 
 std::optional<FornecedorModelo> FCarregaFornecedor(db::Conexao &conexao, const QString &codFornec)

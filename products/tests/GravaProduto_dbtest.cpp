@@ -525,9 +525,6 @@ TEST_F(GravaProdutoTest, ExclusaoOuDesativacao)
     cx->executar(
         QStringLiteral("INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES (:PCOD, '999999', 1)"),
         {{QStringLiteral("PCOD"), cod}});
-    cx->executar(
-        QStringLiteral("INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES ('888888', :PCOD, 1)"),
-        {{QStringLiteral("PCOD"), cod}});
     cx->executar(QStringLiteral("INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES (:PCOD, '0001')"),
                  {{QStringLiteral("PCOD"), cod}});
     cx->executar(
@@ -542,11 +539,6 @@ TEST_F(GravaProdutoTest, ExclusaoOuDesativacao)
             0)
             << t;
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM KITPADRAO WHERE CODKIT = :PCOD"), cod), 0);
-    // Another kit keeps the product among its components.
-    EXPECT_EQ(conta(QStringLiteral(
-                        "SELECT COUNT(*) AS N FROM KITPADRAO WHERE CODKIT = '888888' AND CODPROD = :PCOD"),
-                    cod),
-              1);
     EXPECT_EQ(
         conta(QStringLiteral("SELECT COUNT(*) AS N FROM MOVLOG WHERE CHAVE = :PCOD AND ACAO = 'Exclusão'"),
               cod),
@@ -579,6 +571,183 @@ TEST_F(GravaProdutoTest, ExclusaoOuDesativacao)
                         cod),
                   1);
     }
+}
+
+// Under the highest-code numbering a deleted product's code is the next product's: every row of
+// the product goes with it, and while another row names it the deletion is refused and nothing
+// changes.
+TEST_F(GravaProdutoTest, ExclusaoNaoDeixaNadaAoProximo)
+{
+    cx->executar(QStringLiteral("UPDATE OR INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('001', 'G') "
+                                "MATCHING (CODGRUPO)"));
+    cx->executar(QStringLiteral("INSERT INTO ECOM_CARACTGRUPO (CODCARACTEGRUPO, CODGRUPO, NOMECARACTE) "
+                                "VALUES ('00001', '001', 'COR')"));
+    for (const char *sql : {"INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('P00001', 'SIMILAR A')",
+                            "INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('P00002', 'SIMILAR B')",
+                            "INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('P00011', 'KIT')",
+                            "INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('P00013', 'INSTALACAO')"})
+        cx->executar(QLatin1String(sql));
+    // Every row that carries the product's code and stays its own; each is counted after a deletion
+    // and again once a new product has the code.
+    static const char *const linhasDoProduto[][2] = {
+        {"PRODIMG", "CODPROD"},         {"ESTOQUELOCAL", "CODPRODUTO"}, {"CADSIMILAR", "CODPROD"},
+        {"CADSIMILAR", "CODPROD2"},     {"ECOM_PRODUTO", "CODPROD"},    {"ECOM_DADOSCARACTGRUPO", "CODPROD"},
+        {"KITPADRAO", "CODKIT"},        {"PRODGRADE", "CODPROD"},       {"RELPRFO", "CODPROD"},
+        {"CLIENTEPROM", "CODPROD"},     {"PRODUTOAUT", "CODPROD"},      {"SEGMPROM", "CODPROD"},
+        {"PRECOSESPECIAIS", "CODPROD"},
+    };
+    const auto restantes = [&](const QString &cod) {
+        QStringList r;
+        for (const auto &[tabela, coluna] : linhasDoProduto)
+            if (conta(QStringLiteral("SELECT COUNT(*) AS N FROM %1 WHERE %2 = :PCOD")
+                          .arg(QLatin1String(tabela), QLatin1String(coluna)),
+                      cod) > 0)
+                r << QLatin1String(tabela) + u'.' + QLatin1String(coluna);
+        return r.join(u' ');
+    };
+    const struct
+    {
+        const char *caso;
+        std::vector<const char *> linhas; // :PCOD is the product deleted
+        const char *recusa;               // nullptr: deleted
+    } casos[] = {
+        {"foto", {"INSERT INTO PRODIMG (CODPROD, FOTO) VALUES (:PCOD, NULL)"}, nullptr},
+        {"estoque por local",
+         {"INSERT INTO ESTOQUELOCAL (CODEMPRESA, CODLOCALIZACAO, CODPRODUTO, CODGRADE, ESTOQUE) "
+          "VALUES ('01', 'A1', :PCOD, '0000', 3)"},
+         nullptr},
+        {"similares nos dois sentidos",
+         {"INSERT INTO CADSIMILAR (CODPROD, CODPROD2) VALUES (:PCOD, 'P00001')",
+          "INSERT INTO CADSIMILAR (CODPROD, CODPROD2) VALUES ('P00002', :PCOD)"},
+         nullptr},
+        {"dados de e-commerce",
+         {"INSERT INTO ECOM_PRODUTO (CODPROD, TITULOPROD, STATUSINTEGRACAO) VALUES (:PCOD, 'T', '2')",
+          "INSERT INTO ECOM_DADOSCARACTGRUPO (CODCARACTEGRUPO, CODPROD, CODDADOCARACTEGRUPO, DESCRICAO) "
+          "VALUES ('00001', :PCOD, '00000001', 'AZUL')",
+          "INSERT INTO ECOM_SINCRONIZACAO (TABELA, CHAVE) VALUES ('PRODUTO', :PCOD)"},
+         nullptr},
+        {"composição do próprio kit, grade e fornecedor",
+         {"INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES (:PCOD, 'P00001', 1)",
+          "INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES (:PCOD, '0001')",
+          "INSERT INTO RELPRFO (CODPROD, CODFORNEC, PRINCIPAL) VALUES (:PCOD, '000001', '.')"},
+         nullptr},
+        {"preços de clientes, segmentos e especiais",
+         {"INSERT INTO CLIENTEPROM (CODCLIENTE, CODPROD, CODGRADE, PRECOPROM) VALUES ('00000001', :PCOD, "
+          "'0000', 5)",
+          "INSERT INTO PRODUTOAUT (CODCLIENTE, CODPROD, CODGRADE) VALUES ('00000001', :PCOD, '0000')",
+          "INSERT INTO SEGMPROM (CODSEGMENTO, CODPROD, CODGRADE, PRECOPROM) VALUES ('001', :PCOD, '0000', 5)",
+          "INSERT INTO PRECOSESPECIAIS (CODPROD, CODCLIENTE_STATUS, CODGRADE, DATAINICIAL, PRECO) VALUES "
+          "(:PCOD, '00000001', '0000', '2026-12-01', 5)"},
+         nullptr},
+        {"produto a baixar de outro",
+         {"INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODPRODBAIXA) VALUES ('P00010', 'GALAO', :PCOD)"},
+         "O produto não pode ser excluído, pois é o produto a baixar do produto P00010 - GALAO."},
+        {"componente de outro kit",
+         {"INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES ('P00011', :PCOD, 1)"},
+         "O produto não pode ser excluído, pois é componente do kit P00011 - KIT."},
+        {"pai de um SKU",
+         {"INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODPRODPAI) VALUES ('P00012', 'SKU AZUL', :PCOD)"},
+         "O produto não pode ser excluído, pois é o produto pai do SKU P00012 - SKU AZUL."},
+        {"relacionado de um serviço",
+         {"INSERT INTO PRODUTODETALHE (CODPROD, CODPRODRELACIONADO) VALUES ('P00013', :PCOD)"},
+         "O produto não pode ser excluído, pois é o produto relacionado do serviço P00013 - INSTALACAO."},
+        {"combustível de um tanque",
+         {"INSERT INTO TANQUES (CODEMPRESA, CODTANQUE, CODPROD) VALUES ('01', '01/02', :PCOD)"},
+         "O produto não pode ser excluído, pois é o combustível do tanque 01/02 da filial 01."},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        ProdutoModelo p = novo();
+        const QString cod = PGravaProduto(*cx, sessao, p).codProd;
+        for (const char *sql : c.linhas)
+            cx->executar(QLatin1String(sql), {{QStringLiteral("PCOD"), cod}});
+        if (c.recusa) {
+            const QString antes = restantes(cod);
+            try {
+                PExcluiProduto(*cx, sessao, cod, DesativaMovido::Nao, avisos);
+                ADD_FAILURE() << "excluído";
+            } catch (const shell::ErroNegocio &e) {
+                EXPECT_EQ(e.texto(), S(c.recusa));
+            }
+            EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM PRODUTO WHERE CODPROD = :PCOD"), cod),
+                      1);
+            EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM COMPPROD WHERE CODPROD = :PCOD"), cod),
+                      1);
+            EXPECT_EQ(restantes(cod), antes);
+            continue;
+        }
+        ASSERT_EQ(PExcluiProduto(*cx, sessao, cod, DesativaMovido::Nao, avisos), ResultadoExclusao::Excluido);
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM PRODUTO WHERE CODPROD = :PCOD"), cod), 0);
+        EXPECT_EQ(restantes(cod), QString());
+        // The shop is asked to delete it there.
+        const db::Resultado sinc = cx->consultar(
+            QStringLiteral("SELECT EXCLUSAO_REMOTA FROM ECOM_SINCRONIZACAO WHERE TABELA = 'PRODUTO' AND "
+                           "CHAVE = :PCOD"),
+            {{QStringLiteral("PCOD"), cod}});
+        if (!sinc.vazio()) {
+            EXPECT_EQ(sinc.primeira().texto(u"EXCLUSAO_REMOTA"), QStringLiteral("S"));
+        }
+        // The next product takes the code and starts with nothing of the one deleted.
+        ProdutoModelo proximo = novo("OUTRO");
+        ASSERT_EQ(PGravaProduto(*cx, sessao, proximo).codProd, cod);
+        EXPECT_EQ(restantes(cod), QString());
+        EXPECT_EQ(PExcluiProduto(*cx, sessao, cod, DesativaMovido::Nao, avisos), ResultadoExclusao::Excluido);
+    }
+    // The similar products and the other kit's component the deleted ones named are still there.
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM PRODUTO WHERE CODPROD STARTING WITH :PCOD"),
+                    QStringLiteral("P")),
+              6);
+}
+
+// Another workstation's save that newly names the product as its product-to-deduct and the deletion
+// of that product, either one first: the second waits for the first, so the product is never deleted
+// under a product that names it.
+TEST_F(GravaProdutoTest, ExclusaoEProdutoABaixarDeOutraEstacao)
+{
+    const auto galao = [](const QString &baixa) {
+        ProdutoModelo g = novo("GALAO");
+        g.valores[QStringLiteral("CODPRODBAIXA")] = baixa;
+        return g;
+    };
+    auto outra = banco.conectar();
+    // The save first: the deletion waits for it, then refuses.
+    ProdutoModelo p = novo();
+    QString cod = PGravaProduto(*cx, sessao, p).codProd;
+    QString codGalao;
+    {
+        db::Transacao gravacao(*outra);
+        ProdutoModelo g = galao(cod);
+        codGalao = PGravaProduto(*outra, sessao, g).codProd;
+        std::thread confirma([&] {
+            EXPECT_TRUE(teste::FOutraConexaoEspera(banco, QStringLiteral("UPDATE PRODUTO SET CODPROD")));
+            gravacao.confirmar();
+        });
+        try {
+            PExcluiProduto(*cx, sessao, cod, DesativaMovido::Nao, avisos);
+            ADD_FAILURE() << "excluído";
+        } catch (const shell::ErroNegocio &e) {
+            EXPECT_EQ(e.texto(), S("O produto não pode ser excluído, pois é o produto a baixar do produto ") +
+                                     codGalao + S(" - GALAO."));
+        }
+        confirma.join();
+    }
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM PRODUTO WHERE CODPROD = :PCOD"), cod), 1);
+
+    // The deletion first: the save waits for it and then finds no product to deduct.
+    p = novo();
+    cod = PGravaProduto(*cx, sessao, p).codProd;
+    {
+        db::Transacao exclusao(*cx);
+        EXPECT_EQ(PExcluiProduto(*cx, sessao, cod, DesativaMovido::Nao, avisos), ResultadoExclusao::Excluido);
+        std::thread confirma([&] {
+            EXPECT_TRUE(teste::FOutraConexaoEspera(banco, QStringLiteral("WITH LOCK")));
+            exclusao.confirmar();
+        });
+        ProdutoModelo g = galao(cod);
+        EXPECT_THROW(PGravaProduto(*outra, sessao, g), shell::ErroNegocio);
+        confirma.join();
+    }
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM PRODUTO WHERE CODPRODBAIXA = :PCOD"), cod), 0);
 }
 
 // A ledger write of another workstation still open on the product's stock row: the deletion waits

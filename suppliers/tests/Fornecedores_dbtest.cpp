@@ -1,11 +1,16 @@
+#include "clients/Cliente.h"
+#include "shell/db/UnidadeTrabalho.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
 #include "suppliers/Fornecedores.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/EsperaBloqueio.h"
 #include "tests/support/TextosAvisos.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 using namespace fornecedores;
 
@@ -345,6 +350,72 @@ TEST_F(FornecedoresTest, ExclusaoLevaSatelitesOuDesativa)
     EXPECT_TRUE(FTemMovimento(*cx, b));
     PDesativaFornecedor(*cx, sessao, p, b);
     EXPECT_EQ(FCarregaFornecedor(*cx, b)->texto("ATIVO"), QStringLiteral("N"));
+}
+
+// A client that names the supplier as its own would point to whatever supplier comes next under the
+// code: the deletion is refused while one does, and a client cannot be linked to a supplier once
+// it is gone.
+TEST_F(FornecedoresTest, ExclusaoRecusadaComClienteLigado)
+{
+    const QString a = grava(valido());
+    const auto liga = [&](const QString &codFornec) {
+        cx->executar(QStringLiteral("UPDATE CLIENTE SET CODFORNEC = :P WHERE CODCLIENTE = '00000001'"),
+                     {{QStringLiteral("P"), codFornec}});
+    };
+    liga(a);
+    try {
+        PExcluiFornecedor(*cx, sessao, p, a);
+        ADD_FAILURE() << "excluído";
+    } catch (const shell::ErroNegocio &e) {
+        EXPECT_EQ(e.texto(), S("O fornecedor não pode ser excluído, pois está ligado ao cliente 00000001 - "
+                               "CLI.\rDesfaça a ligação no cadastro do cliente antes de excluí-lo."));
+    }
+    EXPECT_EQ(linhas("FORNECE", a), 1);
+    EXPECT_EQ(linhas("COMPFORNECE", a), 1);
+
+    liga(QString());
+    PExcluiFornecedor(*cx, sessao, p, a);
+    EXPECT_EQ(linhas("FORNECE", a), 0);
+    clientes::ClienteModelo cliente;
+    cliente.modo = QStringLiteral("A");
+    cliente.codCliente = QStringLiteral("00000001");
+    cliente.valores[QStringLiteral("CODFORNEC")] = a;
+    try {
+        clientes::PGravaCliente(*cx, sessao, cliente);
+        ADD_FAILURE() << "ligado";
+    } catch (const shell::ErroNegocio &e) {
+        EXPECT_TRUE(e.texto().endsWith(S("Fornecedor inválido."))) << e.texto().toStdString();
+    }
+    EXPECT_EQ(cx->consultar(QStringLiteral("SELECT CODFORNEC FROM CLIENTE WHERE CODCLIENTE = '00000001'"))
+                  .primeira()
+                  .texto(u"CODFORNEC"),
+              QString());
+}
+
+// Another workstation's client save linking the supplier, still open when the deletion starts: the
+// deletion waits for it and, run again as the register runs it, refuses.
+TEST_F(FornecedoresTest, ExclusaoEsperaClienteQueOLigaEmOutraEstacao)
+{
+    const QString a = grava(valido());
+    auto outra = banco.conectar();
+    db::Transacao gravacao(*outra);
+    clientes::ClienteModelo cliente;
+    cliente.modo = QStringLiteral("A");
+    cliente.codCliente = QStringLiteral("00000001");
+    cliente.valores[QStringLiteral("CODFORNEC")] = a;
+    clientes::PGravaCliente(*outra, sessao, cliente);
+    std::thread confirma([&] {
+        EXPECT_TRUE(teste::FOutraConexaoEspera(banco, QStringLiteral("UPDATE FORNECE SET CODFORNEC")));
+        gravacao.confirmar();
+    });
+    try {
+        shell::PExecutaUnidade(*cx, [&] { PExcluiFornecedor(*cx, sessao, p, a); });
+        ADD_FAILURE() << "excluído";
+    } catch (const shell::ErroNegocio &e) {
+        EXPECT_TRUE(e.texto().startsWith(S("O fornecedor não pode ser excluído"))) << e.texto().toStdString();
+    }
+    confirma.join();
+    EXPECT_EQ(linhas("FORNECE", a), 1);
 }
 
 TEST_F(FornecedoresTest, VizinhosPulamCodigosComF)
