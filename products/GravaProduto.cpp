@@ -690,6 +690,9 @@ QString gravaDados(db::Conexao &c, ProdutoModelo &p, const Parametros &par, std:
     travaProdutoBaixa(c, p, inclusao, codProd);
     if (inclusao) {
         const auto insere = [&](const QString &codigo) {
+            // Past 999999 when another workstation has just taken the last code.
+            if (codigo.size() > 6)
+                throw shell::ErroNegocio(kMsgSemCodigoProdutoLivre);
             auto linha = colunas;
             linha.insert(linha.begin(), {QStringLiteral("CODPROD"), codigo});
             insereLinha(c, QStringLiteral("PRODUTO"), linha);

@@ -9,6 +9,8 @@ inline const QString kMsgProdutoBaixarNaoCadastrado =
     QStringLiteral("Código do produto a baixar não cadastrado.");
 inline const QString kMsgPrecoPorZero = QStringLiteral("\"Preço Por\" não pode ser zero.");
 inline const QString kMsgPrecoCheioZero = QStringLiteral("\"Preço Cheio\" não pode ser zero.");
+inline const QString kMsgSemCodigoProdutoLivre =
+    QStringLiteral("Não há mais códigos de produto livres: o código 999999 já está em uso.");
 inline const QString kMsgCodigoProdutoEmBranco =
     QStringLiteral("Código do produto não pode ficar em branco.");
 inline const QString kMsgConfirmaAlteracoes = QStringLiteral("Deseja confirmar as alterações efetuadas?");

@@ -32,12 +32,16 @@ QString FMensagemEsquemaInvalido();
 // Modes 1 and 3: the branch prefix and the counter's number, padded; a number beyond the width
 // keeps its rightmost digits.
 QString FCodigoProdutoFilial(int esquema, const QString &codEmpresa, std::int64_t numero);
-// Mode 0: the highest code not starting with "P" or "S" read as a number, plus 1, padded to 6.
+// Mode 0: the highest code not starting with "P" or "S" read as a number, plus 1, padded to 6;
+// past 999999 refused with kMsgSemCodigoProdutoLivre.
+inline constexpr std::int64_t kMaiorCodigoProduto = 999999;
 QString FCodigoProdutoGeral(const QString &maiorCodigo);
+// Modes 1 and 3: every code of the branch is taken.
+QString FMensagemFilialSemCodigoLivre(int esquema, const QString &codEmpresa);
 
 // The next code of the mode inside the caller's transaction: mode 0 reads the highest code,
 // modes 1 and 3 advance the branch's NPRODUTOS counter (rolled back with the save), skipping
-// codes that already exist. Not for modes 2 and -1.
+// codes that already exist, and refuse when the branch has none free. Not for modes 2 and -1.
 QString FProximoCodigoProduto(db::Conexao &conexao, int esquema, const QString &codEmpresa);
 
 } // namespace produtos

@@ -79,9 +79,9 @@ const char *const colunaPromocao = "IIF(CAST(:PDATAMOV AS DATE) BETWEEN PRODUTO.
 void filtroCodigoFilial(const PedidoPesquisaProduto &p, QString &sql, ConsultaMontada &c)
 {
     QString prefixo;
-    if (p.codigoFilial == CodigoFilial::Filial)
+    if (p.esquemaCodigo == CodigoFilial)
         prefixo = p.empresa;
-    else if (p.codigoFilial == CodigoFilial::SegundoCaractere)
+    else if (p.esquemaCodigo == CodigoFilialUmDigito)
         prefixo = p.empresa.mid(1, 1);
     else
         return;
@@ -125,18 +125,6 @@ ModoPesquisa FModoDaLetra(const QString &letra)
     static const QString letras = QStringLiteral("NRFCOESD");
     const int i = letra.size() == 1 ? letras.indexOf(letra) : -1;
     return i < 0 ? ModoPesquisa::Nome : ModoPesquisa(i);
-}
-
-CodigoFilial FCodigoFilialDe(const QString &codEmpresaProd)
-{
-    const QString c = codEmpresaProd.trimmed().toUpper();
-    if (c == QLatin1String("S"))
-        return CodigoFilial::Filial;
-    if (c == QLatin1String("M"))
-        return CodigoFilial::Manual;
-    if (c == QLatin1String("E"))
-        return CodigoFilial::SegundoCaractere;
-    return CodigoFilial::Nenhum;
 }
 
 QString FOrdemPesquisa(int ordem, bool campoLivreMaiusculo)
@@ -417,7 +405,7 @@ PedidoPesquisaProduto FPedidoPesquisa(db::Conexao &conexao, const shell::Sessao 
     }
     auto cad = conexao.consultar(QStringLiteral("SELECT CODEMPRESAPROD FROM PARACAD"));
     if (!cad.vazio())
-        p.codigoFilial = FCodigoFilialDe(cad.primeira().texto(u"CODEMPRESAPROD"));
+        p.esquemaCodigo = FEsquemaCodigo(cad.primeira().texto(u"CODEMPRESAPROD"));
     auto fat = conexao.consultar(QStringLiteral("SELECT PRECOPORFILIAL FROM PARAFAT"));
     p.precoPorFilial =
         !fat.vazio() && fat.primeira().texto(u"PRECOPORFILIAL").trimmed() == QLatin1String("S");

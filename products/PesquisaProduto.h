@@ -1,5 +1,6 @@
 #pragma once
 
+#include "products/NumeracaoProduto.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Recusa.h"
 #include "shell/nucleo/Sessao.h"
@@ -48,26 +49,15 @@ enum class ModoPesquisa
 QChar FLetraModoPesquisa(ModoPesquisa modo);
 ModoPesquisa FModoDaLetra(const QString &letra); // any other letter: Nome
 
-// PARACAD.CodEmpresaProd: "S" the code starts with the branch code, "M" typed, "E" starts with
-// the branch's second character.
-enum class CodigoFilial
-{
-    Nenhum,
-    Filial,
-    Manual,
-    SegundoCaractere,
-};
-CodigoFilial FCodigoFilialDe(const QString &codEmpresaProd);
-
 struct PedidoPesquisaProduto
 {
     QString campos;             // CONFPESQUISA.CAMPOS as stored ("" without a row)
     QStringList colunasProduto; // PRODUTO's columns in the catalogue
     QStringList colunasBlob;    // those of them that are blobs (left out of grouped lists)
     ModoPesquisa modo = ModoPesquisa::Nome;
-    int ordem = 0; // "Ordenar por" item, 0..6
-    CodigoFilial codigoFilial = CodigoFilial::Nenhum;
-    bool precoPorFilial = false; // PARAFAT.PrecoPorFilial "S"
+    int ordem = 0;                   // "Ordenar por" item, 0..6
+    int esquemaCodigo = CodigoGeral; // the numbering mode: 1 and 3 list only the branch's codes
+    bool precoPorFilial = false;     // PARAFAT.PrecoPorFilial "S"
     bool somenteFilialAtiva = false;
     bool contendoDescricao2 = false;      // PesquisaContendoDescricao2
     QString aplicacao;                    // "" or "0000": no filter

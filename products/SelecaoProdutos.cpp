@@ -28,34 +28,61 @@ QString textoDecimal(const Decimal &d)
     return d.texto().replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
+// Descriptions compare as Portuguese text, capitals and accents alike: "ÁGUA" is among the A's,
+// "ÇAPATO" among the C's, wherever the code point puts them.
+const QString kColacao = QStringLiteral("UNICODE_CI_AI");
+
+qint64 caracteres(const QString &texto)
+{
+    return qint64(texto.toUcs4().size());
+}
+
 } // namespace
 
-QString FFimFaixaAlfabetica(const QString &texto)
+bool FFinalAntesDoInicial(db::Conexao &conexao, const QString &inicial, const QString &final)
 {
-    if (texto.isEmpty())
-        return texto;
-    QString t = texto;
-    t[t.size() - 1] = QChar(t.at(t.size() - 1).unicode() + 1);
-    return t;
+    const QString ini = inicial.trimmed(), fim = final.trimmed();
+    if (ini.isEmpty() || fim.isEmpty())
+        return false;
+    // Empty as the listing reads it: the initial text, cut to the final one's length, after it.
+    return !conexao
+                .consultar(
+                    QStringLiteral("SELECT 1 FROM RDB$DATABASE WHERE SUBSTRING(CAST(:PINI AS VARCHAR(200)) "
+                                   "FROM 1 FOR CAST(:PTAM AS INTEGER)) COLLATE %1 > CAST(:PFIM AS "
+                                   "VARCHAR(200)) COLLATE %1")
+                        .arg(kColacao),
+                    {{QStringLiteral("PINI"), ini},
+                     {QStringLiteral("PTAM"), std::int64_t(caracteres(fim))},
+                     {QStringLiteral("PFIM"), fim}})
+                .vazio();
 }
 
 ConsultaMontada PMontaSql(const FiltroSelecaoProdutos &f, QString *legendaOrdem)
 {
     ConsultaMontada c;
     QString sql = QStringLiteral("SELECT * FROM PRODUTO ");
-    auto poe = [&](const QString &condicao, const char *nome, const db::Valor &valor) {
-        sql += condicao;
+    bool primeira = true;
+    auto condicao = [&](const QString &texto) {
+        sql += (primeira ? QStringLiteral("WHERE ") : QStringLiteral("AND ")) + texto;
+        primeira = false;
+    };
+    auto poe = [&](const QString &texto, const char *nome, const db::Valor &valor) {
+        condicao(texto);
         c.parametros.emplace_back(QLatin1String(nome), valor);
     };
     if (f.alfabetica) {
-        const QString ini =
-            f.produtoInicial.trimmed().isEmpty() ? QStringLiteral("0") : f.produtoInicial.toUpper();
-        const QString fim =
-            f.produtoFinal.trimmed().isEmpty() ? QStringLiteral("Z") : f.produtoFinal.toUpper();
-        // Below the next text after the final one: "CA" takes CAZUL and stops before CB itself.
-        poe(QStringLiteral("WHERE (UPPER(DESCRICAO) >= :PCODPRODINI) "), "PCODPRODINI", ini);
-        poe(QStringLiteral("AND (UPPER(DESCRICAO) < :PCODPRODFIM) "), "PCODPRODFIM",
-            FFimFaixaAlfabetica(fim));
+        // An empty end leaves its side open: both empty, every product.
+        const QString ini = f.produtoInicial.trimmed(), fim = f.produtoFinal.trimmed();
+        if (!ini.isEmpty())
+            poe(QStringLiteral("(DESCRICAO COLLATE %1 >= :PCODPRODINI) ").arg(kColacao), "PCODPRODINI", ini);
+        if (!fim.isEmpty()) {
+            // Every description beginning with the final text: "CA" takes CAZUL and stops before CB.
+            poe(QStringLiteral(
+                    "(SUBSTRING(DESCRICAO FROM 1 FOR CAST(:PTAMFIM AS INTEGER)) COLLATE %1 <= :PCODPRODFIM) ")
+                    .arg(kColacao),
+                "PTAMFIM", std::int64_t(caracteres(fim)));
+            c.parametros.emplace_back(QStringLiteral("PCODPRODFIM"), fim);
+        }
     } else {
         const QString ini = f.produtoInicial.trimmed().isEmpty()
                                 ? QStringLiteral("000001")
@@ -63,45 +90,45 @@ ConsultaMontada PMontaSql(const FiltroSelecaoProdutos &f, QString *legendaOrdem)
         const QString fim = f.produtoFinal.trimmed().isEmpty()
                                 ? QStringLiteral("999999")
                                 : shell::FZeroEsquerda(f.produtoFinal.trimmed(), 6);
-        sql += QStringLiteral("WHERE (CODPROD BETWEEN :PCODPRODINI AND :PCODPRODFIM) ");
+        condicao(QStringLiteral("(CODPROD BETWEEN :PCODPRODINI AND :PCODPRODFIM) "));
         c.parametros.emplace_back(QStringLiteral("PCODPRODINI"), ini);
         c.parametros.emplace_back(QStringLiteral("PCODPRODFIM"), fim);
     }
     if (!f.fornecedor.trimmed().isEmpty())
-        poe(QStringLiteral("AND (PRINCIPALFORNEC = :PFORNEC) "), "PFORNEC", f.fornecedor.trimmed());
+        poe(QStringLiteral("(PRINCIPALFORNEC = :PFORNEC) "), "PFORNEC", f.fornecedor.trimmed());
     if (!f.tipo.trimmed().isEmpty())
-        poe(QStringLiteral("AND (TIPOPROD = :PTIPOPROD) "), "PTIPOPROD",
+        poe(QStringLiteral("(TIPOPROD = :PTIPOPROD) "), "PTIPOPROD",
             shell::FCodigoTipoProduto(f.tipo.trimmed().toUpper()));
     if (!f.grupo.trimmed().isEmpty())
-        poe(QStringLiteral("AND (CODGRUPO = :PCODGRUPO) "), "PCODGRUPO", f.grupo.trimmed());
+        poe(QStringLiteral("(CODGRUPO = :PCODGRUPO) "), "PCODGRUPO", f.grupo.trimmed());
     if (!f.subgrupo.trimmed().isEmpty())
-        poe(QStringLiteral("AND (CODSUBGRUPO = :PCODSUBGRUPO) "), "PCODSUBGRUPO", f.subgrupo.trimmed());
+        poe(QStringLiteral("(CODSUBGRUPO = :PCODSUBGRUPO) "), "PCODSUBGRUPO", f.subgrupo.trimmed());
     if (f.bloqueado == 1 || f.bloqueado == 2)
-        poe(QStringLiteral("AND (PRODBLOQUEADO = :PBLOQUEADO) "), "PBLOQUEADO",
+        poe(QStringLiteral("(PRODBLOQUEADO = :PBLOQUEADO) "), "PBLOQUEADO",
             f.bloqueado == 1 ? QStringLiteral("S") : QStringLiteral("N"));
     if (f.desativados == 0)
-        sql += QStringLiteral("AND (ATIVO = 'S') ");
+        condicao(QStringLiteral("(ATIVO = 'S') "));
     else if (f.desativados == 1)
-        sql += QStringLiteral("AND ((ATIVO = 'N') OR (ATIVO IS NULL)) ");
+        condicao(QStringLiteral("((ATIVO = 'N') OR (ATIVO IS NULL)) "));
     if (!f.fabricante.trimmed().isEmpty())
-        poe(QStringLiteral("AND (CODFABRIC = :PCODFABRIC) "), "PCODFABRIC", f.fabricante.trimmed());
+        poe(QStringLiteral("(CODFABRIC = :PCODFABRIC) "), "PCODFABRIC", f.fabricante.trimmed());
     // Units and packing are free text: bound, never pasted between quotes.
     if (!f.unidadeEntrada.isEmpty())
-        poe(QStringLiteral("AND (UNIDADEENT = :PUNIDADEENT) "), "PUNIDADEENT", f.unidadeEntrada);
+        poe(QStringLiteral("(UNIDADEENT = :PUNIDADEENT) "), "PUNIDADEENT", f.unidadeEntrada);
     if (!f.unidadeSaida.isEmpty())
-        poe(QStringLiteral("AND (UNIDADESAIDA = :PUNIDADESAIDA) "), "PUNIDADESAIDA", f.unidadeSaida);
+        poe(QStringLiteral("(UNIDADESAIDA = :PUNIDADESAIDA) "), "PUNIDADESAIDA", f.unidadeSaida);
     if (!f.embalagem.isEmpty())
-        poe(QStringLiteral("AND (EMBALAGEM = :PEMBALAGEM) "), "PEMBALAGEM", f.embalagem);
+        poe(QStringLiteral("(EMBALAGEM = :PEMBALAGEM) "), "PEMBALAGEM", f.embalagem);
     if (!f.local.isEmpty())
-        poe(QStringLiteral("AND (CODLOCAL = :PCODLOCAL) "), "PCODLOCAL", f.local);
+        poe(QStringLiteral("(CODLOCAL = :PCODLOCAL) "), "PCODLOCAL", f.local);
     if (!f.classeFiscal.isEmpty())
-        poe(QStringLiteral("AND (CODCLASFIS = :PCODCLASFIS) "), "PCODCLASFIS", f.classeFiscal);
+        poe(QStringLiteral("(CODCLASFIS = :PCODCLASFIS) "), "PCODCLASFIS", f.classeFiscal);
     const QDate ini = f.dataInicial.isValid() ? f.dataInicial : QDate(1950, 1, 1);
     const QDate fim = f.dataFinal.isValid() ? f.dataFinal : QDate(2099, 1, 1);
     if (ini != QDate(1950, 1, 1) || fim != QDate(2099, 1, 1)) {
-        sql += f.somenteAlterados
-                   ? QStringLiteral("AND (DATA_ULT_ALTERACAO BETWEEN :PDTINICIAL AND :PDTFINAL) ")
-                   : QStringLiteral("AND (DT_CADASTRO BETWEEN :PDTINICIAL AND :PDTFINAL) ");
+        condicao(f.somenteAlterados
+                     ? QStringLiteral("(DATA_ULT_ALTERACAO BETWEEN :PDTINICIAL AND :PDTFINAL) ")
+                     : QStringLiteral("(DT_CADASTRO BETWEEN :PDTINICIAL AND :PDTFINAL) "));
         c.parametros.emplace_back(QStringLiteral("PDTINICIAL"), ini);
         c.parametros.emplace_back(QStringLiteral("PDTFINAL"), fim);
     }

@@ -22,6 +22,7 @@ inline constexpr const char *NomeFormSelecaoProdutos = "FPROPRODU";
 struct FiltroSelecaoProdutos
 {
     bool alfabetica = false; // "&Alfabética": the range is of descriptions, else of codes
+    // Descriptions: an empty end open, the final one taking every description it begins.
     QString produtoInicial, produtoFinal;
     QString fornecedor;
     QString tipo;      // T, P, I or S as typed
@@ -36,8 +37,9 @@ struct FiltroSelecaoProdutos
 
 // The statement of the selection; the caption of its order comes in legendaOrdem.
 ConsultaMontada PMontaSql(const FiltroSelecaoProdutos &f, QString *legendaOrdem = nullptr);
-// The end of an alphabetical range: every description beginning with the text is inside.
-QString FFimFaixaAlfabetica(const QString &texto);
+// An alphabetical range no description can be in (both ends typed): the final text, compared
+// as the listing compares, before the start of the initial one.
+bool FFinalAntesDoInicial(db::Conexao &conexao, const QString &inicial, const QString &final);
 
 // The lookups of the selection, by code: the description, or nothing when not registered.
 std::optional<QString> FDescricaoProduto(db::Conexao &conexao, const QString &codigo);

@@ -196,6 +196,14 @@ QString FValidaCodigoFornecedor(db::Conexao &conexao, QString &codigo, bool incl
     return {};
 }
 
+QString FMensagemSemCodigoFornecedor(const QString &empresa)
+{
+    if (empresa.isEmpty())
+        return QStringLiteral("Não há mais códigos de fornecedor livres: o código 999999 já foi usado.");
+    return QStringLiteral("Não há mais códigos de fornecedor livres na filial %1: o código %2 já foi usado.")
+        .arg(empresa, empresa + QStringLiteral("9999"));
+}
+
 QString FProximoCodigoFornecedor(db::Conexao &conexao, const ParametrosFornecedor &p, const QString &empresa)
 {
     if (p.codFornecEmp == u"S") {
@@ -212,11 +220,16 @@ QString FProximoCodigoFornecedor(db::Conexao &conexao, const ParametrosFornecedo
             const qint64 guardado = s.primeira().inteiro(u"CODFORNEC");
             proximo = guardado < n ? n + 1 : guardado + 1;
         }
+        // Five digits would leave the branch's codes.
+        if (proximo > 9999)
+            throw shell::ErroNegocio(FMensagemSemCodigoFornecedor(empresa));
         return empresa + shell::FZeroEsquerda(QString::number(proximo), 4);
     }
     const QString maior = primeiro(conexao, QStringLiteral("SELECT MAX(CODFORNEC) AS M FROM FORNECE"), "M");
     bool ok = false;
     const qint64 n = maior.toLongLong(&ok);
+    if (ok && n >= 999999)
+        throw shell::ErroNegocio(FMensagemSemCodigoFornecedor(QString()));
     return shell::FZeroEsquerda(QString::number(ok ? n + 1 : 1), 6);
 }
 
@@ -405,6 +418,11 @@ QString PGravaFornecedor(db::Conexao &conexao, const shell::Sessao &sessao, cons
                     pars << QStringLiteral(":P") + c;
                 }
             const auto escreve = [&](const QString &codigo) {
+                // The code after one another workstation has just taken may leave the range.
+                if (inclusao && p.codFornecEmp != u"M" &&
+                    (codigo.size() > 6 || (p.codFornecEmp == u"S" && !codigo.startsWith(empresa))))
+                    throw shell::ErroNegocio(
+                        FMensagemSemCodigoFornecedor(p.codFornecEmp == u"S" ? empresa : QString()));
                 auto cmd = conexao.preparar(
                     inclusao
                         ? QStringLiteral("INSERT INTO FORNECE (CODFORNEC, %1) VALUES (:PCODFORNEC, %2)")

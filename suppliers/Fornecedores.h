@@ -68,8 +68,11 @@ struct FornecedorModelo
 QString FValidaCodigoFornecedor(db::Conexao &conexao, QString &codigo, bool inclusao);
 
 // The next code by the numbering setting ("S" reads the branch's NFORNECE number, which the save
-// then stores). Sequential: the highest plus one, "000001" when none or not a number.
+// then stores). Sequential: the highest plus one, "000001" when none or not a number. Past
+// 999999, or past 9999 in a branch, refused with FMensagemSemCodigoFornecedor.
 QString FProximoCodigoFornecedor(db::Conexao &conexao, const ParametrosFornecedor &p, const QString &empresa);
+// No code left: in the branch `empresa`, or over all suppliers when it is empty.
+QString FMensagemSemCodigoFornecedor(const QString &empresa);
 
 // Every check of Ok in order; a refusal names the field. Warnings (an empty document or
 // inscription, a document repeated under BLOQUEIACPFCGC "1") do not stop it. The model gets the

@@ -77,14 +77,33 @@ protected:
 
 TEST_F(GravaProdutoTest, NumeracaoPorModo)
 {
+    const QString kFilial01Cheia =
+        S("Ocorreu um erro durante a inclusão no cadastro de produtos:\rNão há mais "
+          "códigos de produto livres na filial 01: os códigos de 010000 a 019999 já "
+          "estão todos em uso.");
+    const QString kFilial05Cheia =
+        S("Ocorreu um erro durante a inclusão no cadastro de produtos:\rNão há mais "
+          "códigos de produto livres na filial 05: os códigos de 500000 a 599999 já "
+          "estão todos em uso.");
+    const QString kGeralCheio = S("Ocorreu um erro durante a inclusão no cadastro de produtos:\rNão há mais "
+                                  "códigos de produto livres: o código 999999 já está em uso.");
+    // Every code of a prefix taken but one (none: "").
+    struct Faixa
+    {
+        const char *prefixo;
+        int digitos;
+        const char *livre;
+    };
     const struct
     {
         const char *empresa;
         int esquema;
         std::optional<int> contador; // NPRODUTOS of the branch; none: no row
         std::vector<const char *> existentes;
-        const char *codigo;
-        int contadorDepois;
+        const char *codigo; // none: refused with `recusa`
+        int contadorDepois; // unchanged after a refusal
+        std::optional<Faixa> ocupada = {};
+        QString recusa = {};
     } casos[] = {
         {"01", 0, {}, {}, "000001", 0},
         {"01", 0, {}, {"000041", "P00099", "S00100"}, "000042", 0},
@@ -92,14 +111,34 @@ TEST_F(GravaProdutoTest, NumeracaoPorModo)
         {"05", 3, 122, {}, "500123", 123},
         {"01", 1, {}, {}, "010001", 1},
         {"01", 1, 4, {"010005"}, "010006", 6}, // a code typed by hand is passed over
+        {"01", 0, {}, {"999998"}, "999999", 0},
+        {"01", 0, {}, {"999999"}, nullptr, 0, {}, kGeralCheio},
+        // Past 9999 the code keeps the number's last digits: the free one after the wrap.
+        {"01", 1, 9998, {}, "010003", 10003, Faixa{"01", 4, "010003"}},
+        {"01", 1, 37, {}, nullptr, 37, Faixa{"01", 4, ""}, kFilial01Cheia},
+        {"05", 3, 5, {}, nullptr, 5, Faixa{"5", 5, ""}, kFilial05Cheia},
     };
     for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.empresa) + " " + std::to_string(c.esquema) + " " +
+                     (c.codigo ? c.codigo : "recusa"));
         cx->executarDireto(QStringLiteral("DELETE FROM PRODUTO"));
         cx->executarDireto(QStringLiteral("DELETE FROM NPRODUTOS"));
         filiais({c.empresa});
         sessao.CodEmpresaAtual = QString::fromLatin1(c.empresa);
         for (const char *e : c.existentes)
             produtoExistente(e);
+        if (c.ocupada) {
+            // The test's own constants; the block's loop is faster than a statement per code.
+            cx->executarDireto(
+                QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO "
+                               "BEGIN INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('%2' || "
+                               "LPAD(:I, %3, '0'), 'X'); I = I + 1; END END")
+                    .arg(c.ocupada->digitos == 5 ? 100000 : 10000)
+                    .arg(QLatin1String(c.ocupada->prefixo))
+                    .arg(c.ocupada->digitos));
+            cx->executar(QStringLiteral("DELETE FROM PRODUTO WHERE CODPROD = :PC"),
+                         {{QStringLiteral("PC"), QString::fromLatin1(c.ocupada->livre)}});
+        }
         if (c.contador)
             cx->executar(
                 QStringLiteral("INSERT INTO NPRODUTOS (CODEMPRESA, NUMEROPRODUTOS) VALUES (:PC, :PN)"),
@@ -107,8 +146,17 @@ TEST_F(GravaProdutoTest, NumeracaoPorModo)
                  {QStringLiteral("PN"), std::int64_t(*c.contador)}});
         ProdutoModelo p = novo();
         p.EsquemaCodigo = c.esquema;
-        EXPECT_EQ(PGravaProduto(*cx, sessao, p).codProd, QString::fromLatin1(c.codigo));
-        EXPECT_EQ(p.CodProd, QString::fromLatin1(c.codigo));
+        if (c.codigo) {
+            EXPECT_EQ(PGravaProduto(*cx, sessao, p).codProd, QString::fromLatin1(c.codigo));
+            EXPECT_EQ(p.CodProd, QString::fromLatin1(c.codigo));
+        } else {
+            try {
+                PGravaProduto(*cx, sessao, p);
+                ADD_FAILURE() << "gravou";
+            } catch (const shell::ErroNegocio &e) {
+                EXPECT_EQ(e.texto(), c.recusa);
+            }
+        }
         if (c.esquema != 0) {
             EXPECT_EQ(
                 cx->consultar(QStringLiteral("SELECT NUMEROPRODUTOS FROM NPRODUTOS WHERE CODEMPRESA = :PC"),

@@ -1,4 +1,5 @@
 #include "products/LocalizaPorChave.h"
+#include "products/NumeracaoProduto.h"
 #include "products/PesquisaProduto.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/PlanoConsulta.h"
@@ -115,27 +116,26 @@ TEST_F(PesquisaProdutoTest, EsquemasDeCodigoFilialEFilialAtiva)
 {
     const struct
     {
-        CodigoFilial esquema;
+        const char *codEmpresaProd; // PARACAD
+        int esquema;
         bool somenteFilialAtiva;
         QStringList esperados;
     } casos[] = {
-        {CodigoFilial::Nenhum, false, {"000001", "010001", "110002"}},
-        {CodigoFilial::Manual, false, {"000001", "010001", "110002"}},
-        {CodigoFilial::Filial, false, {"010001"}},
-        {CodigoFilial::SegundoCaractere, false, {"110002"}},
-        {CodigoFilial::Nenhum, true, {"010001"}},
+        {"", CodigoGeral, false, {"000001", "010001", "110002"}},
+        {"M", CodigoDigitado, false, {"000001", "010001", "110002"}},
+        {"S", CodigoFilial, false, {"010001"}},
+        {"E", CodigoFilialUmDigito, false, {"110002"}},
+        {"X", CodigoGeral, true, {"010001"}},
     };
     for (const auto &k : casos) {
+        SCOPED_TRACE(k.codEmpresaProd);
         PedidoPesquisaProduto p = base;
         p.texto = QStringLiteral("PARAFUSO");
-        p.codigoFilial = k.esquema;
+        p.esquemaCodigo = FEsquemaCodigo(QString::fromLatin1(k.codEmpresaProd));
+        EXPECT_EQ(p.esquemaCodigo, k.esquema);
         p.somenteFilialAtiva = k.somenteFilialAtiva;
-        EXPECT_EQ(codigos(FMontaPesquisaProduto(p)), k.esperados) << int(k.esquema);
+        EXPECT_EQ(codigos(FMontaPesquisaProduto(p)), k.esperados);
     }
-    EXPECT_EQ(FCodigoFilialDe(QStringLiteral("S")), CodigoFilial::Filial);
-    EXPECT_EQ(FCodigoFilialDe(QStringLiteral("E")), CodigoFilial::SegundoCaractere);
-    EXPECT_EQ(FCodigoFilialDe(QStringLiteral("M")), CodigoFilial::Manual);
-    EXPECT_EQ(FCodigoFilialDe(QStringLiteral("X")), CodigoFilial::Nenhum);
 }
 
 // A stock column joins the branch: one row per grade there, a product without rows still listed.

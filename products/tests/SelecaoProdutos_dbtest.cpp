@@ -95,10 +95,58 @@ TEST_F(SelecaoProdutosTest, Faixas)
     };
     for (const auto &k : casos)
         EXPECT_EQ(codigos(k.filtro), k.esperados) << k.nome;
-    EXPECT_EQ(FFimFaixaAlfabetica(QStringLiteral("Z")), S("["));
     QString legenda;
     PMontaSql({}, &legenda);
     EXPECT_EQ(legenda, S("Código Produto."));
+}
+
+// Descriptions beginning with an accented capital, a small letter or punctuation: an empty range
+// lists them all, and a typed one compares them as Portuguese text.
+TEST_F(SelecaoProdutosTest, FaixaAlfabeticaEmPortugues)
+{
+    for (const char *s :
+         {"INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO) VALUES ('000501', 'ÁGUA MINERAL', 'S')",
+          "INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO) VALUES ('000502', '(BRINDE) CANETA', 'S')",
+          "INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO) VALUES ('000503', 'ÇAPATO', 'S')",
+          "INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO) VALUES ('000504', 'cálice', 'S')",
+          "INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO) VALUES ('000505', 'ÉGUA', 'S')",
+          "INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO) VALUES ('000506', 'ZZZ', 'S')"})
+        cx->executar(QString::fromUtf8(s));
+    const struct
+    {
+        const char *inicial, *final;
+        QStringList esperados; // by code
+    } casos[] = {
+        {"",
+         "",
+         {"000001", "000150", "000200", "000300", "000501", "000502", "000503", "000504", "000505", "000506",
+          "S00007"}},
+        {"a", "B", {"000001", "000501"}},
+        {"", "CA", {"000001", "000150", "000200", "000501", "000502", "000503", "000504"}},
+        {"c", "C", {"000150", "000200", "000300", "000503", "000504"}},
+        {"É", "", {"000505", "000506", "S00007"}},
+        {"CÁ", "ÇA", {"000150", "000200", "000503", "000504"}},
+    };
+    for (const auto &k : casos) {
+        FiltroSelecaoProdutos f;
+        f.alfabetica = true;
+        f.produtoInicial = QString::fromUtf8(k.inicial);
+        f.produtoFinal = QString::fromUtf8(k.final);
+        EXPECT_EQ(codigos(f), k.esperados) << k.inicial << ".." << k.final;
+    }
+
+    const struct
+    {
+        const char *inicial, *final;
+        bool invertida;
+    } faixas[] = {
+        {"ÁGUA", "CASA", false}, {"CASA", "BOLA", true}, {"CAZUL", "CA", false},
+        {"CB", "CA", true},      {"", "A", false},       {"ça", "CA", false},
+    };
+    for (const auto &k : faixas)
+        EXPECT_EQ(FFinalAntesDoInicial(*cx, QString::fromUtf8(k.inicial), QString::fromUtf8(k.final)),
+                  k.invertida)
+            << k.inicial << ".." << k.final;
 }
 
 TEST_F(SelecaoProdutosTest, Datas)

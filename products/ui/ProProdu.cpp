@@ -243,8 +243,12 @@ TFProProdu::TFProProdu(int tag, QWidget *parent) : shell::TFrmChildBasico(parent
                     return recusa(e, shell::kMsgProdutoNaoCadastrado, d);
                 d->setText(*desc);
             }
-            if (e == ProdutoFim && !ProdutoInic->text().trimmed().isEmpty() &&
-                ProdutoFim->text() < ProdutoInic->text())
+            const bool invertida =
+                e == ProdutoFim &&
+                (Ordem->checkedId() == 1
+                     ? !ProdutoInic->text().trimmed().isEmpty() && ProdutoFim->text() < ProdutoInic->text()
+                     : FFinalAntesDoInicial(*CnCorvane(), ProdutoInic->text(), ProdutoFim->text()));
+            if (invertida)
                 return recusa(e, QStringLiteral("Produto final não pode ser menor que o inicial!"), d);
             return true;
         };

@@ -106,6 +106,59 @@ TEST_F(FornecedoresTest, CodigosPorFilial)
     EXPECT_EQ(FProximoCodigoFornecedor(*cx, p, QStringLiteral("01")), QStringLiteral("010028"));
 }
 
+// The last code of the numbering is given once; the next save is refused and leaves the counter.
+TEST_F(FornecedoresTest, CodigosAteOLimite)
+{
+    const struct
+    {
+        const char *numeracao;
+        const char *existente;
+        std::optional<int> contador; // NFORNECE of branch 01
+        const char *codigo;          // none: refused with `recusa`
+        const char *recusa;
+    } casos[] = {
+        {"S", "019998", {}, "019999", nullptr},
+        {"S", "019999", {}, nullptr, " na filial 01: o código 019999 já foi usado."},
+        {"S", "010005", 9999, nullptr, " na filial 01: o código 019999 já foi usado."},
+        {"", "999998", {}, "999999", nullptr},
+        {"", "999999", {}, nullptr, ": o código 999999 já foi usado."},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.numeracao) + " " + c.existente);
+        cx->executarDireto(QStringLiteral("DELETE FROM COMPFORNECE"));
+        cx->executarDireto(QStringLiteral("DELETE FROM FORNECE"));
+        cx->executarDireto(QStringLiteral("DELETE FROM NFORNECE"));
+        cx->executar(QStringLiteral("INSERT INTO FORNECE (CODFORNEC, NOME) VALUES (:P, 'X')"),
+                     {{QStringLiteral("P"), QString::fromLatin1(c.existente)}});
+        if (c.contador)
+            cx->executar(QStringLiteral("INSERT INTO NFORNECE (CODEMPRESA, CODFORNEC) VALUES ('01', :P)"),
+                         {{QStringLiteral("P"), std::int64_t(*c.contador)}});
+        p.codFornecEmp = QString::fromLatin1(c.numeracao);
+        FornecedorModelo f = valido();
+        ASSERT_TRUE(FValidaFornecedor(*cx, p, f, true).aceita());
+        if (c.codigo) {
+            EXPECT_EQ(PGravaFornecedor(*cx, sessao, p, f, QStringLiteral("I")),
+                      QString::fromLatin1(c.codigo));
+            continue;
+        }
+        try {
+            PGravaFornecedor(*cx, sessao, p, f, QStringLiteral("I"));
+            ADD_FAILURE() << "gravou " << f.codFornec.toStdString();
+        } catch (const shell::ErroNegocio &e) {
+            EXPECT_EQ(e.texto(),
+                      S("Atenção: Ocorreu um erro ao fazer a inclusão do fornecedor : \rNão há mais "
+                        "códigos de fornecedor livres") +
+                          QString::fromUtf8(c.recusa));
+        }
+        EXPECT_EQ(cx->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM FORNECE")).primeira().inteiro(u"N"),
+                  1);
+        const db::Resultado n = cx->consultar(QStringLiteral("SELECT CODFORNEC FROM NFORNECE"));
+        EXPECT_EQ(n.vazio() ? std::optional<int>()
+                            : std::optional<int>(int(n.primeira().inteiro(u"CODFORNEC"))),
+                  c.contador);
+    }
+}
+
 TEST_F(FornecedoresTest, CodigoDigitado)
 {
     cx->executar(QStringLiteral("INSERT INTO FORNECE (CODFORNEC, NOME) VALUES ('000012', 'X')"));
