@@ -7,6 +7,8 @@
 
 #include <QRegularExpression>
 
+#include <chrono>
+
 namespace cadastros {
 
 namespace {
@@ -38,6 +40,29 @@ void TGenPDV::criaGeradorSeFaltar(const QString &nome)
 {
     if (geradorExiste(m_conexao, nome))
         return;
+    // While a CREATE SEQUENCE is uncommitted the engine already resolves GEN_ID of that name to it,
+    // in every attachment: a workstation that lost the race would lend its short-lived copy to the
+    // winner's draws, and those numbers come again from the real one. So creations take turns, each
+    // holding a guard (a sequence created and never committed) while it checks again and creates.
+    const QString guarda = QStringLiteral("CREATE SEQUENCE ") + nome + QStringLiteral("_VEZ");
+    const auto prazo = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    db::Conexao vez;
+    vez.conectar(m_conexao.parametros());
+    for (;;) {
+        vez.iniciarTransacao();
+        try {
+            vez.executarDireto(guarda); // waits while another workstation holds it
+            break;
+        } catch (const std::exception &) {
+            vez.desfazerTransacao();
+            if (geradorExiste(m_conexao, nome))
+                return;
+            if (std::chrono::steady_clock::now() > prazo)
+                throw;
+        }
+    }
+    if (geradorExiste(m_conexao, nome))
+        return; // the guard's rollback lets the next one in
     const QString ddl = QStringLiteral("CREATE SEQUENCE ") + nome;
     try {
         if (!m_conexao.emTransacao()) {
@@ -49,7 +74,7 @@ void TGenPDV::criaGeradorSeFaltar(const QString &nome)
             lateral.executarDireto(ddl);
         }
     } catch (const std::exception &) {
-        // Another workstation created it at the same moment.
+        // A program that creates it without taking turns.
         if (!geradorExiste(m_conexao, nome))
             throw;
     }

@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -146,12 +147,20 @@ TEST(GenPDV, DuasConexoesAoMesmoTempoNuncaRecebemOMesmoNumero)
     std::atomic<int> prontas{0};
     std::string erros[2];
     auto trabalho = [&](int i) {
+        std::unique_ptr<db::Conexao> c;
         try {
-            auto c = banco.conectar();
+            c = banco.conectar();
+        } catch (const std::exception &e) {
+            erros[i] = e.what();
+        }
+        // Counted even when the connection failed, or the other thread would wait forever.
+        ++prontas;
+        while (prontas < 2)
+            std::this_thread::yield();
+        if (!c)
+            return;
+        try {
             TGenPDV g(*c);
-            ++prontas;
-            while (prontas < 2) {
-            }
             for (int k = 0; k < porConexao; ++k)
                 numeros[i].push_back(g.FProximoCodPedido(QStringLiteral("01")));
         } catch (const std::exception &e) {
