@@ -178,7 +178,20 @@ const DescricaoCadastro &descricaoMensagensTributarias()
         .chave = codigo("CODMENSAGEM", 3, "Código"),
         .campos = {exigido(maiusculo(texto("DESCRICAO", 99, "Descrição", true)),
                            shell::kMsgDescricaoEmBranco)},
-        .mensagens = mensagensCodigo("Não existe nenhuma Mensagem cadastrada!"),
+        .mensagens =
+            [] {
+                // Consulta and Alteração word the empty table otherwise than the rest; the key's
+                // notices in the words of this register.
+                shell::MensagensCadastro m =
+                    mensagensCodigo("Não existe nenhuma Mensagem Tributaria cadastrada!");
+                m.chaveJaCadastrada = shell::kMsgCodigoJaCadastrado;
+                const QString consulta =
+                    QStringLiteral("Não existe nenhuma Mensagem Tributadas cadastradas!");
+                m.tabelaVaziaPorModo = {{QStringLiteral("C"), consulta},
+                                        {QStringLiteral("A"), consulta},
+                                        {QStringLiteral("N"), m.tabelaVazia}};
+                return m;
+            }(),
         .lista = &listaMensagens(),
         .buscaPesquisa = DescricaoCadastro::BuscaPesquisa::MaisProxima,
         .propoeCodigo = true,

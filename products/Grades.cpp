@@ -123,6 +123,9 @@ shell::Recusa validaSubgrade(db::Conexao &c, const DescricaoCadastro &, Registro
     return {};
 }
 
+const QString kSubgradeNenhuma = QStringLiteral("Nenhuma Subgrade cadastrada!");
+const QString kRegistroNaoEncontrado = QStringLiteral("Registro não encontrado");
+
 // ---------------------------------------------------------------- units
 
 const shell::ListaCadastro &listaUnidades()
@@ -171,6 +174,9 @@ void bindAntigo(db::Comando &cmd, const RegistroCadastro &antigo)
     cmd.bind(u"POLD_FATOR", valorDe(antigo, "FATORCONVERSAO"));
     cmd.bind(u"POLD_MULT", valorDe(antigo, "MULTDIVIDE"));
 }
+
+const QString kUnidadeNaoGravada =
+    QStringLiteral("Impossível continuar com a inclusão do registro pelo seguinte motivo: \r");
 
 const QString kUnidadeMudou =
     QStringLiteral("A unidade de saída foi alterada ou excluída em outra estação.\rNada foi gravado.");
@@ -275,24 +281,37 @@ const DescricaoCadastro &descricaoSubgrades()
                            shell::kMsgDescricaoEmBranco),
                    maiusculo(texto("DESCSUBGRADECOMPLETA", 50, "Descrição Completa")),
                    [] {
+                       // Among options, one always chosen (the first when cleared); the listed
+                       // values refuse any other.
                        shell::CampoCadastro c = inteiro("TIPODIVISAO", 1, "Tipo de Divisão");
-                       c.obrigatorio = true;
                        c.valores = {QStringLiteral("1"), QStringLiteral("2")};
-                       c.legendas = {QStringLiteral("1 - Primeira"), QStringLiteral("2 - Segunda")};
+                       c.legendas = {QStringLiteral("&1 - Primeira"), QStringLiteral("&2 - Segunda")};
+                       c.opcoes = true;
+                       c.tituloPesquisa = QStringLiteral("Tipo Divisão");
                        return c;
                    }()},
-        .mensagens = {.chaveEmBranco = QStringLiteral("O Código da Grade não pode ficar em branco !"),
-                      .chaveJaCadastrada = QStringLiteral("Código da Grade já Cadastrado !"),
-                      .chaveNaoCadastrada = shell::kMsgCodigoNaoCadastradoEspaco,
-                      .tabelaVazia = {},
-                      .confirmaExclusao = QStringLiteral("Deseja excluir esta Grade? "),
-                      // Only the search looks for an empty table first.
-                      .tabelaVaziaPorModo = {{QStringLiteral("P"),
-                                              QStringLiteral("Não existe grades cadastradas.")}}},
+        .mensagens =
+            {.chaveEmBranco = QStringLiteral("O Código da Grade não pode ficar em branco !"),
+             .chaveJaCadastrada = QStringLiteral("Código da Grade já Cadastrado !"),
+             .chaveNaoCadastrada = shell::kMsgCodigoNaoCadastradoEspaco,
+             .tabelaVazia = {},
+             .confirmaExclusao = QStringLiteral("Deseja excluir esta Grade? "),
+             // Only the search and the listing look for an empty table first.
+             .tabelaVaziaPorModo = {{QStringLiteral("P"), QStringLiteral("Não existe grades cadastradas.")},
+                                    {QStringLiteral("L"), QStringLiteral("Não Existem Dados para Exibição.")},
+                                    {QStringLiteral("N"), kSubgradeNenhuma}},
+             .erroBanco = {{QStringLiteral("I"), QStringLiteral("Erro Na Inclusão.\rMotivo: ")},
+                           {QStringLiteral("A"), QStringLiteral("Erro Na Alteração.\rMotivo: ")},
+                           {QStringLiteral("E"), QStringLiteral("Erro Na Exclusão.\rMotivo: ")}},
+             // The register's own boxes keep their captions.
+             .titulos = {{kSubgradeNenhuma, kRegistroNaoEncontrado},
+                         {shell::kMsgDescricaoEmBranco, kRegistroNaoEncontrado},
+                         {QStringLiteral("Erro Na "), QStringLiteral("Erro")}}},
         .lista = &listaSubgrades(),
         .propoeCodigo = true,
         .proximoCodigo = [](db::Conexao &c, const shell::Sessao &) { return FProximoSubgrade(c); },
         .validaRegistro = validaSubgrade,
+        .legendasBotoes = {{shell::Botao::Proximo, QStringLiteral("&Proximo")}},
     };
     return d;
 }
@@ -314,8 +333,13 @@ const DescricaoCadastro &descricaoUnidades()
         .chave = maiusculo(texto("UNIDADE", 6, "Unidade")),
         .normalizaChave = [](const QString &unidade) { return unidade.trimmed().toUpper(); },
         .campos = {texto("DESCRICAO", 20, "Descrição (opcional):"),
-                   exigido(tipo(shell::TipoCampo::Valor, "FATORCONVERSAO", "Fator de Conversão"),
-                           "Fator de Conversão não pode ficar em branco !"),
+                   [] {
+                       shell::CampoCadastro c =
+                           exigido(tipo(shell::TipoCampo::Valor, "FATORCONVERSAO", "Fator de Conversão"),
+                                   "Fator de Conversão não pode ficar em branco !");
+                       c.nota = QStringLiteral("(em relação à unid. de saída padrão do produto)");
+                       return c;
+                   }(),
                    [] {
                        shell::CampoCadastro c = texto("MULTDIVIDE", 1, "Operação");
                        c.obrigatorio = true;
@@ -327,7 +351,11 @@ const DescricaoCadastro &descricaoUnidades()
                       .chaveJaCadastrada = QStringLiteral("Unidade já cadastrada !"),
                       .chaveNaoCadastrada = produtos::kMsgUnidadeSaidaNaoCadastrada,
                       .tabelaVazia = QStringLiteral("Não existe nenhuma unidade de saída cadastrada !"),
-                      .confirmaExclusao = QStringLiteral("Confirma Exclusão desta unidade de saída ?")},
+                      .confirmaExclusao = QStringLiteral("Confirma Exclusão desta unidade de saída ?"),
+                      // Ok words the database's refusal of either save as the inclusion's.
+                      .erroBanco = {{QStringLiteral("I"), kUnidadeNaoGravada},
+                                    {QStringLiteral("A"), kUnidadeNaoGravada}},
+                      .titulos = {{kUnidadeNaoGravada, QStringLiteral("Operação Cancelada!")}}},
         .lista = &listaUnidades(),
         .excluiNaPesquisa = true,
         .validaRegistro = validaUnidade,

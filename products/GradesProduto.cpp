@@ -44,6 +44,20 @@ std::optional<ProdutoGrade> FLeProdutoGrade(db::Conexao &conexao, const QString 
                         .Grade = int(l.inteiro(u"GRADE"))};
 }
 
+bool FProdutoTemGradesGravadas(db::Conexao &conexao, const QString &codProd)
+{
+    return !conexao
+                .consultar(QStringLiteral("SELECT FIRST 1 1 AS X FROM PRODGRADE WHERE CODPROD = :PCODPROD"),
+                           {{QStringLiteral("PCODPROD"), codProd}})
+                .vazio();
+}
+
+QString FPerguntaExcluiTodasGrades(const QString &produto)
+{
+    return QStringLiteral("Atenção!\rVocê está excluindo todas as grades do produto ") + produto +
+           QStringLiteral(".\rConfirmar esta ação?");
+}
+
 QString FNomeTipoGrade(int tipo)
 {
     switch (tipo) {

@@ -22,6 +22,11 @@ struct ProdutoGrade
 // A typed product code, zero-padded to 6; nullopt when there is no such product.
 std::optional<ProdutoGrade> FLeProdutoGrade(db::Conexao &conexao, const QString &codigo);
 
+// Whether PRODGRADE holds grades of the product.
+bool FProdutoTemGradesGravadas(db::Conexao &conexao, const QString &codProd);
+// The question before a product's stored grades are all given up (`produto`: "code - description").
+QString FPerguntaExcluiTodasGrades(const QString &produto);
+
 // "COMUM", "ESPECIAL", "COMPOSTA"; empty for any other kind.
 QString FNomeTipoGrade(int tipo);
 

@@ -318,11 +318,13 @@ bool FGradeComMovimento(db::Conexao &conexao, const QString &codProd, const QStr
                 .vazio();
 }
 
-QString FMensagemGradeComMovimento(const QString &codGrade, const QString &produto)
+QString FMensagemGradeComMovimento(const QString &codGrade, const QString &produto, bool composta)
 {
-    return QStringLiteral("Atenção!\rExite movimentação para a grade %1\rdo produto %2.\r"
-                          "Esta grade não pode ser excluida da lista de grades deste produto.")
-        .arg(codGrade, produto);
+    const QString inicio = composta ? QStringLiteral("Atenção!\rExiste movimentação para a grade ")
+                                    : QStringLiteral("Atenção!\rExite movimentação para a grade ");
+    return inicio + QStringLiteral("%1\rdo produto %2.\r"
+                                   "Esta grade não pode ser excluida da lista de grades deste produto.")
+                        .arg(codGrade, produto);
 }
 
 std::vector<UnidadeProduto> FUnidadesProduto(db::Conexao &conexao, const QString &codProd)

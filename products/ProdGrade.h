@@ -117,8 +117,9 @@ void PGravaConjuntoGrades(db::Conexao &conexao, const shell::Sessao &sessao, con
 // Whether the product has ledger rows under the grade in any branch.
 bool FGradeComMovimento(db::Conexao &conexao, const QString &codProd, const QString &codGrade);
 
-// The refusal for removing a grade with movements from a product's list.
-QString FMensagemGradeComMovimento(const QString &codGrade, const QString &produto);
+// The refusal for removing a grade with movements from a product's list; the composite grades'
+// removal of them all words it "Existe" where the others say "Exite".
+QString FMensagemGradeComMovimento(const QString &codGrade, const QString &produto, bool composta = false);
 
 // The stored sale units of a product, in table order.
 std::vector<UnidadeProduto> FUnidadesProduto(db::Conexao &conexao, const QString &codProd);

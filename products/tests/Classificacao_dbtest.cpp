@@ -170,15 +170,18 @@ TEST_F(ClassificacaoTest, ListagensComTituloELargura)
         const shell::DescricaoCadastro &d;
         const char *titulo;
         int largura;
-    } casos[] = {{descricaoGrupos(), "Relatorio Grupo de produto", 77},
-                 {descricaoMensagensTributarias(), "Relatorio Mensagens Tributarias", 115},
-                 {descricaoFabricantes(), "Relatorio De Fabricantes", 77}};
+        const char *colunas;
+    } casos[] = {
+        {descricaoGrupos(), "Relatorio Grupo de produto", 77, "Codigo,000;Descricao,050"},
+        {descricaoMensagensTributarias(), "Relatorio Mensagens Tributarias", 115, "Codigo,000;Descricao,010"},
+        {descricaoFabricantes(), "Relatorio De Fabricantes", 77, "Codigo,000;Descricao,030"}};
     for (const auto &c : casos) {
         insere(c.d, QStringLiteral("005"));
         shell::PedidoLista pedido;
         shell::PMontaListaCadastro(*cx, sessao, c.d, pedido);
         EXPECT_EQ(pedido.titulo1, QString::fromLatin1(c.titulo));
         EXPECT_EQ(pedido.largura, c.largura);
+        EXPECT_EQ(pedido.colunas1, QString::fromLatin1(c.colunas));
         ASSERT_EQ(pedido.linhas.size(), 1u) << c.titulo;
         EXPECT_EQ(pedido.linhas[0].textos.at(0).second, QStringLiteral("005"));
     }

@@ -557,14 +557,14 @@ void TFProdGrade::LancarTodosClick()
     m_pendente = true;
 }
 
-bool TFProdGrade::removivel(const QString &codGrade, bool perguntaSeguir, bool *seguir)
+bool TFProdGrade::removivel(const QString &codGrade, bool perguntaSeguir, bool *seguir, bool composta)
 {
     db::Conexao *c = CnCorvane();
     const QString codProd = CodProd->text().left(6).trimmed();
     // Moved in any branch: the ledger would point at a grade the product no longer has.
     if (!c || codProd.isEmpty() || !FGradeComMovimento(*c, codProd, codGrade))
         return true;
-    const QString msg = FMensagemGradeComMovimento(codGrade, CodProd->text());
+    const QString msg = FMensagemGradeComMovimento(codGrade, CodProd->text(), composta && perguntaSeguir);
     if (perguntaSeguir)
         *seguir = shell::confirma(QStringLiteral("Confirmação"),
                                   msg + QStringLiteral("\rDeseja continuar excluindo as outras grades?"));
@@ -600,7 +600,7 @@ void TFProdGrade::voltaTodos(QTableWidget *grid)
         if (codigo.isEmpty())
             continue;
         bool seguir = true;
-        if (removivel(codigo, true, &seguir))
+        if (removivel(codigo, true, &seguir, grid == GridGP))
             sair.push_back(l);
         else if (!seguir)
             return; // nothing removed
@@ -715,6 +715,12 @@ void TFProdGrade::btOkClick()
     ConjuntoGrades novo;
     // From the menu an empty price is stored as 0; the product form keeps it as none.
     gradeParaConjunto(grid, novo, m_contexto ? std::nullopt : std::optional<Decimal>(Decimal(0)));
+    if (m_contexto && novo.GradesSelecionadas.isEmpty() && CnCorvane() &&
+        FProdutoTemGradesGravadas(*CnCorvane(), m_contexto->CodProd) &&
+        !shell::confirma(QStringLiteral("Confirmação"), FPerguntaExcluiTodasGrades(CodProd->text()))) {
+        btNovoClick(); // the set as the product form holds it
+        return;
+    }
     substituiGrades(*m_conjunto, novo);
     if (m_contexto) {
         // Emptied, the set makes the product's save delete its grades; nothing is written here.

@@ -83,7 +83,7 @@ private:
                      const QString &codBarra, const QString &preco);
     void editou(QTableWidget *grid, int linha, int coluna);
     void voltaTodos(QTableWidget *grid);
-    bool removivel(const QString &codGrade, bool perguntaSeguir, bool *seguir);
+    bool removivel(const QString &codGrade, bool perguntaSeguir, bool *seguir, bool composta = false);
     void placeholder();
     // Opened from the product form in a mode that changes nothing.
     bool somenteLeitura() const { return m_contexto && m_contexto->SomenteLeitura; }

@@ -229,12 +229,13 @@ void TMaquinaCadastro::clica(Botao b)
     if ((pedeRegistro || b == Botao::Incluir) && !m_mensagens.mestreVazio.isEmpty() &&
         m_ganchos.tabelaMestreVazia()) {
         m_ganchos.avisaRecusa(
-            Recusa::de(m_mensagens.mestreVazio).comTitulo(tituloAvisos(QStringLiteral("Atenção!"))));
+            Recusa::de(m_mensagens.mestreVazio)
+                .comTitulo(tituloAvisos(QStringLiteral("Atenção!"), m_mensagens.mestreVazio)));
         return;
     }
     if (const QString vazia = mensagemTabelaVazia(m_mensagens, b);
         !vazia.isEmpty() && m_ganchos.tabelaVazia()) {
-        m_ganchos.avisaRecusa(Recusa::de(vazia).comTitulo(tituloAvisos(QStringLiteral("Atenção!"))));
+        m_ganchos.avisaRecusa(Recusa::de(vazia).comTitulo(tituloAvisos(QStringLiteral("Atenção!"), vazia)));
         return;
     }
     if (*para != ModoTela::Nenhum && m_ganchos.recusaModo(b))
@@ -551,7 +552,7 @@ void TMaquinaCadastro::modoPesquisa()
 void TMaquinaCadastro::informa(const QString &texto)
 {
     m_ganchos.avisaRecusa(Recusa::de(texto, {}, TipoMensagem::Informacao)
-                              .comTitulo(tituloAvisos(QStringLiteral("Informação"))));
+                              .comTitulo(tituloAvisos(QStringLiteral("Informação"), texto)));
 }
 
 bool TMaquinaCadastro::FValidaChave()
@@ -1019,7 +1020,29 @@ QString FValidaCampo(const CampoCadastro &campo, const db::Valor &valor)
 QString FLegendaValor(const CampoCadastro &campo, const QString &valor)
 {
     const qsizetype i = campo.valores.indexOf(valor.trimmed());
-    return i >= 0 && i < campo.legendas.size() ? campo.legendas[i] : valor;
+    if (i < 0 || i >= campo.legendas.size())
+        return valor;
+    // A caption's shortcut mark belongs to its button, not to a grid or a listing ("&&" is an "&").
+    QString legenda = campo.legendas[i];
+    legenda.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    legenda.remove(QLatin1Char('&'));
+    legenda.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return legenda;
+}
+
+QString FTituloAviso(const MensagensCadastro &m, const QString &padrao, const QString &texto)
+{
+    qsizetype maior = -1;
+    QString titulo;
+    if (!texto.isEmpty())
+        for (const auto &[chave, proprio] : m.titulos)
+            if (!chave.isEmpty() && texto.startsWith(chave) && chave.size() > maior) {
+                maior = chave.size();
+                titulo = proprio;
+            }
+    if (maior >= 0)
+        return titulo;
+    return m.titulo.isEmpty() ? padrao : m.titulo;
 }
 
 QString FMotivoBloqueioExclusao(db::Conexao &conexao, const DescricaoCadastro &d, const QString &chave)

@@ -146,6 +146,8 @@ struct CampoCadastro
     // The caption the installation gives the field (a free field's name in the settings), read each
     // time the form is shown; an empty one keeps the field out of sight. None: `rotulo`.
     std::function<QString(db::Conexao &)> rotuloDaInstalacao{};
+    // A note after the input on its row (what a factor is relative to); not for a mark.
+    QString nota{};
 };
 
 // A button of the register's own beside the machine's (a dialog the record opens), in a bar
@@ -211,7 +213,15 @@ struct MensagensCadastro
     // register refuses, where the register titles them with its own name; empty: "Atenção!" or
     // "Informação", as each one is.
     QString titulo{};
+    // Per text, the caption of the box that shows it, over `titulo`: a register that titles a few of
+    // its boxes each its own way. A key that begins a text titles it too (a database refusal shown
+    // after its erroBanco lead).
+    std::map<QString, QString> titulos{};
 };
+
+// The caption of the box that shows `texto`: its own among `m.titulos` (the longest key it begins
+// with), else the register's `m.titulo`, else `padrao`.
+QString FTituloAviso(const MensagensCadastro &m, const QString &padrao, const QString &texto);
 
 struct ListaCadastro;
 
@@ -325,6 +335,9 @@ struct DescricaoCadastro
     // Empty: all twelve in the common rows.
     std::vector<BotaoBarra> barra{};
     int botoesPorLinha = 0;
+    // Without a bar of its own, the captions ("&" the shortcut) the register gives some of the
+    // machine's buttons, in the common rows.
+    std::map<Botao, QString> legendasBotoes{};
     // The mode buttons each state offers and where they lead; empty: tabelaTransicoesCadastro().
     std::vector<TransicaoCadastro> transicoes{};
     // Inclusão opens the key with every field (the key checked on Enter and again by Ok).
@@ -507,10 +520,11 @@ public:
     // PConfiguraCadastro without the dataset and key control, which the form keeps.
     void PConfiguraCadastro(const QString &entidade, bool chaveDigitada);
     void PDefineMensagens(const MensagensCadastro &mensagens) { m_mensagens = mensagens; }
-    // The register's caption for its boxes (MensagensCadastro::titulo), else `padrao`.
-    QString tituloAvisos(const QString &padrao) const
+    // The register's caption for the box of `texto` (MensagensCadastro::titulos, then titulo),
+    // else `padrao`.
+    QString tituloAvisos(const QString &padrao, const QString &texto = {}) const
     {
-        return m_mensagens.titulo.isEmpty() ? padrao : m_mensagens.titulo;
+        return FTituloAviso(m_mensagens, padrao, texto);
     }
     // Lista waits for a key (a typed one lists that record, none lists all) instead of listing at once.
     void PDefineListaPorChave(bool porChave) { m_listaPorChave = porChave; }

@@ -312,6 +312,11 @@ void TFrmCadastroBasico::montaTela()
                 b->setToolTip(proprio.dica);
         } else {
             b->setFixedSize(86, 25);
+            if (m_descricao) {
+                const auto propria = m_descricao->legendasBotoes.find(d.botao);
+                if (propria != m_descricao->legendasBotoes.end())
+                    b->setText(propria->second);
+            }
         }
         m_botoes[std::size_t(d.botao)] = b;
         const Botao qual = d.botao;
@@ -618,6 +623,14 @@ void TFrmCadastroBasico::montaCampos()
         auto *rotulo = c.tipo == TipoCampo::Marca || c.opcoes ? nullptr : new QLabel(c.rotulo, paiGrade);
         if (rotulo)
             rotulo->setBuddy(e);
+        // The field's note follows its input wherever the input goes.
+        auto comNota = [&c, e, paiGrade](QHBoxLayout *l) {
+            if (c.nota.isEmpty() || c.tipo == TipoCampo::Marca)
+                return;
+            auto *nota = new QLabel(c.nota, paiGrade);
+            nota->setObjectName(e->objectName() + QStringLiteral("Nota"));
+            l->insertWidget(l->indexOf(e) + 1, nota);
+        };
         const bool inicioDeGrupo = std::exchange(novoGrupo, false);
         const int colunas = pares ? 2 * nPares : 3;
         if (pares && c.aoLado && linhaPar >= 0 && !inicioDeGrupo) {
@@ -629,11 +642,13 @@ void TFrmCadastroBasico::montaCampos()
                 if (rotulo)
                     direita->insertWidget(direita->count() - 1, rotulo);
                 direita->insertWidget(direita->count() - 1, e, enche ? 1 : 0);
+                comNota(direita);
                 return e;
             }
             const int par = direita ? ++parAtual : (parAtual = 1);
             direita = new QHBoxLayout;
             direita->addWidget(e, enche ? 1 : 0);
+            comNota(direita);
             direita->addStretch(enche ? 0 : 1);
             const CampoCadastro *proximo = aoLadoDe(c);
             corridaDeMarcas = !rotulo && proximo && semRotulo(*proximo);
@@ -653,6 +668,7 @@ void TFrmCadastroBasico::montaCampos()
             if (rotulo)
                 linhaAtual->insertWidget(linhaAtual->count() - 1, rotulo);
             linhaAtual->insertWidget(linhaAtual->count() - 1, e);
+            comNota(linhaAtual);
             marcas = nullptr;
             return e;
         }
@@ -661,6 +677,7 @@ void TFrmCadastroBasico::montaCampos()
             marcas = nullptr;
             linhaAtual = new QHBoxLayout;
             linhaAtual->addWidget(e);
+            comNota(linhaAtual);
             linhaAtual->addStretch(1);
             direita = nullptr;
             linhaPar = linha;
@@ -684,6 +701,7 @@ void TFrmCadastroBasico::montaCampos()
         grade->addWidget(rotulo, linha, 0);
         linhaAtual = new QHBoxLayout;
         linhaAtual->addWidget(e, enche ? 1 : 0);
+        comNota(linhaAtual);
         linhaAtual->addStretch(enche ? 0 : 1);
         direita = nullptr;
         linhaPar = linha;
@@ -1317,7 +1335,8 @@ void TFrmCadastroBasico::executa(const std::function<void()> &acao)
         acao();
         // The texts of the database and of the layer are not for the user: they go to the log.
     } catch (const ErroNegocio &e) {
-        mostraMensagem(TipoMensagem::Aviso, m_maquina.tituloAvisos(QStringLiteral("Atenção!")), e.texto());
+        mostraMensagem(TipoMensagem::Aviso, m_maquina.tituloAvisos(QStringLiteral("Atenção!"), e.texto()),
+                       e.texto());
     } catch (const db::ErroChaveDuplicada &e) {
         qWarning("%s", e.what());
         mostraMensagem(TipoMensagem::Erro, QStringLiteral("Erro"),
@@ -2163,8 +2182,8 @@ bool TFrmCadastroBasico::FValidaDados()
             erro = c.mensagemValores.isEmpty() ? QStringLiteral("%1: código não cadastrado!").arg(c.rotulo)
                                                : c.mensagemValores;
         if (!erro.isEmpty()) {
-            mostraMensagem(TipoMensagem::Informacao, m_maquina.tituloAvisos(QStringLiteral("Informação")),
-                           erro);
+            mostraMensagem(TipoMensagem::Informacao,
+                           m_maquina.tituloAvisos(QStringLiteral("Informação"), erro), erro);
             mostraCampo(e);
             if (e->isEnabled())
                 e->setFocus();
@@ -2264,8 +2283,8 @@ void TFrmCadastroBasico::mostraVizinho(Sentido sentido)
         // Another workstation removed every row since this one was shown.
         const auto &porModo = m_descricao->mensagens.tabelaVaziaPorModo;
         if (const auto texto = porModo.find(QStringLiteral("N")); texto != porModo.end())
-            mostraMensagem(TipoMensagem::Aviso, m_maquina.tituloAvisos(QStringLiteral("Atenção")),
-                           texto->second);
+            mostraMensagem(TipoMensagem::Aviso,
+                           m_maquina.tituloAvisos(QStringLiteral("Atenção"), texto->second), texto->second);
         return;
     }
     const qsizetype i = chaves.indexOf(atual);

@@ -153,8 +153,14 @@ TEST_F(CadastrosProdutosTest, IntegracaoRecusadaDesfazAGravacaoEAExclusao)
         ASSERT_NE(editor, nullptr);
         editor->setText(QStringLiteral("Y"));
         form->botao(Botao::Ok)->click();
-        EXPECT_EQ(mensagens.textos(),
-                  QStringList{QStringLiteral("Não foi possível concluir a operação: nada foi gravado.")});
+        // A register that leads the database's refusal with its own words says them instead.
+        const auto lead = d->mensagens.erroBanco.find(QStringLiteral("A"));
+        if (lead == d->mensagens.erroBanco.end())
+            EXPECT_EQ(mensagens.textos(),
+                      QStringList{QStringLiteral("Não foi possível concluir a operação: nada foi gravado.")});
+        else
+            EXPECT_TRUE(mensagens.textos().size() == 1 && mensagens.textos()[0].startsWith(lead->second))
+                << mensagens.textos().join(u'|').toStdString();
         EXPECT_EQ(db::paraTexto(le(*d, exemplo)->at(campo->campo)).trimmed(), QStringLiteral("X"));
         EXPECT_FALSE(conexao->emTransacao());
         mensagens.limpa();

@@ -47,6 +47,9 @@ TEST_F(ClassificacaoFormTest, InclusaoPropoeOCodigoSeguinte)
         {[] { return new TFCdGrupo; }, "INSERT INTO GRUPROD (CODGRUPO) VALUES ('000')", "000",
          "Código já Cadastrado!"},
         {[] { return new TFCdMenTb; }, "INSERT INTO TABMENS (CODMENSAGEM) VALUES ('041')", "042", ""},
+        {[] { return new TFCdMenTb; }, "INSERT INTO TABMENS (CODMENSAGEM) VALUES ('999')", "000", ""},
+        {[] { return new TFCdMenTb; }, "INSERT INTO TABMENS (CODMENSAGEM) VALUES ('000')", "000",
+         "Código já cadastrado!"},
     };
     for (const auto &k : casos) {
         SCOPED_TRACE(k.proposto);
@@ -59,6 +62,29 @@ TEST_F(ClassificacaoFormTest, InclusaoPropoeOCodigoSeguinte)
         EXPECT_EQ(mensagens.textos(),
                   *k.mensagem ? QStringList{QString::fromUtf8(k.mensagem)} : QStringList{});
         delete form.data();
+        mensagens.limpa();
+    }
+}
+
+// The tax messages word an empty table one way for Consulta and Alteração, another for the rest.
+TEST_F(ClassificacaoFormTest, MensagensTributariasSemNenhuma)
+{
+    const struct
+    {
+        Qt::Key tecla;
+        const char *mensagem;
+    } casos[] = {
+        {Qt::Key_F5, "Não existe nenhuma Mensagem Tributadas cadastradas!"},
+        {Qt::Key_F3, "Não existe nenhuma Mensagem Tributadas cadastradas!"},
+        {Qt::Key_F4, "Não existe nenhuma Mensagem Tributaria cadastrada!"},
+        {Qt::Key_F8, "Não existe nenhuma Mensagem Tributaria cadastrada!"},
+    };
+    abre(new TFCdMenTb);
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.mensagem);
+        tecla(k.tecla);
+        EXPECT_EQ(mensagens.textos(), QStringList{QString::fromUtf8(k.mensagem)});
+        EXPECT_EQ(form->Modo(), shell::ModoTela::Nenhum); // the mode refused
         mensagens.limpa();
     }
 }

@@ -234,9 +234,29 @@ TEST_F(GradesProdutoFormTest, GradeComMovimentoFica)
     mensagens.resposta = true;
     f->VoltarTodosClick();
     EXPECT_EQ(coluna(f->GridSelec, 0), QStringList{QStringLiteral("0001")});
+
+    // A composite grade moved: removing them all asks in that list's own words.
+    conexao->executarDireto(
+        QStringLiteral("INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000003', '0110')"));
+    conexao->executarDireto(QStringLiteral(
+        "INSERT INTO MVGERAL (CODEMPRESA, CODPROD, CODGRADE, DT_MOVIMENTO, TIPOAGENTE, CODIGOAGENTE, "
+        "TIPOMOV, DOCUMENTO) VALUES ('09', '000003', '0110', '2026-01-02', 'C', '00000001', 'S', '2')"));
+    f->btNovoClick();
+    f->CodProd->setFocus();
+    chave("3");
+    EXPECT_EQ(coluna(f->GridGP, 0), QStringList{QStringLiteral("0110")});
+    mensagens.limpa();
+    mensagens.resposta = false;
+    f->btVoltaTodosSubClick();
+    ASSERT_EQ(mensagens.textos().size(), 1);
+    EXPECT_TRUE(
+        mensagens.textos()[0].startsWith(S("Atenção!\rExiste movimentação para a grade 0110\rdo produto ")))
+        << mensagens.textos()[0].toStdString();
+    EXPECT_EQ(coluna(f->GridGP, 0), QStringList{QStringLiteral("0110")});
 }
 
-// From the product form only the working set changes, even when every grade is removed.
+// From the product form only the working set changes, even when every grade is removed; giving
+// up every stored grade is asked first, and No puts the set back on screen, the screen open.
 TEST_F(GradesProdutoFormTest, ProdutoXGradeDoFormProduto)
 {
     ConjuntoGrades conjunto;
@@ -246,12 +266,39 @@ TEST_F(GradesProdutoFormTest, ProdutoXGradeDoFormProduto)
     abre(f);
     EXPECT_FALSE(f->CodProd->isEnabled());
     EXPECT_EQ(coluna(f->GridSelec, 0), QStringList{QStringLiteral("0001")});
+    const QStringList pergunta{
+        S("Atenção!\rVocê está excluindo todas as grades do produto 000001 - CAMISA.\rConfirmar esta ação?")};
     f->GridSelec->setCurrentCell(0, 0);
     f->VoltarClick();
+    mensagens.resposta = false;
     f->btOkClick();
+    EXPECT_EQ(mensagens.textos(), pergunta);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(coluna(f->GridSelec, 0), QStringList{QStringLiteral("0001")});
+    EXPECT_EQ(conjunto.GradesSelecionadas, QStringList{QStringLiteral("0001")});
+
+    mensagens.limpa();
+    f->GridSelec->setCurrentCell(0, 0);
+    f->VoltarClick();
+    mensagens.resposta = true;
+    f->btOkClick();
+    EXPECT_EQ(mensagens.textos(), pergunta);
     EXPECT_TRUE(conjunto.GradesSelecionadas.isEmpty());
     EXPECT_TRUE(conjunto.GradesBaixar.vazia()); // the removed grade's pair goes with it
     EXPECT_EQ(linhas("SELECT CODGRADE FROM PRODGRADE"), QStringList{QStringLiteral("0001")});
+
+    // A product with no grade stored has nothing to give up: no question.
+    mensagens.limpa();
+    ConjuntoGrades vazio;
+    ContextoProduto oleo;
+    oleo.CodProd = QStringLiteral("000002");
+    oleo.Descricao = QStringLiteral("OLEO");
+    oleo.TipoGrade = 1;
+    auto *g = new TFProdGrade(vazio, oleo);
+    abre(g);
+    g->btOkClick();
+    EXPECT_EQ(mensagens.textos(), QStringList{});
+    EXPECT_TRUE(vazio.GradesSelecionadas.isEmpty());
 }
 
 // Shown by a product form that only consults: nothing can be moved or confirmed.

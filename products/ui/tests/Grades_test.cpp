@@ -5,8 +5,10 @@
 #include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -207,6 +209,99 @@ TEST_F(GradesFormTest, SubgradesPeloTeclado)
                                                 "mesma não poderá ser alterada.")});
     EXPECT_EQ(linhas("SELECT CODSUBGRADE, DESCSUBGRADE FROM SUBGRADE ORDER BY 1"),
               (QStringList{S("01|AZUL"), S("05|P")}));
+}
+
+// The sub-grades' own texts: the division among captioned options (the first by default), its
+// search-grid heading, the boxes titled as the register titles them, the database's refusal led
+// by the register's words, an empty table met by Lista and by Próximo.
+TEST_F(GradesFormTest, SubgradesComSeusTextos)
+{
+    abre(new TfcadTsubgrade);
+    auto *divisao = qobject_cast<shell::EditorOpcoes *>(form->editor(QStringLiteral("TIPODIVISAO")));
+    ASSERT_NE(divisao, nullptr);
+    EXPECT_EQ(divisao->title(), S("Tipo de Divisão"));
+    QStringList itens;
+    for (const QRadioButton *b : divisao->findChildren<QRadioButton *>())
+        itens << b->text();
+    EXPECT_EQ(itens, (QStringList{S("&1 - Primeira"), S("&2 - Segunda")}));
+    EXPECT_EQ(form->botao(shell::Botao::Proximo)->text(), S("&Proximo"));
+
+    tecla(Qt::Key_F6);
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_EQ(mensagens.mensagens()[0].texto, S("Não Existem Dados para Exibição."));
+    mensagens.limpa();
+
+    tecla(Qt::Key_F2);
+    chave("");
+    EXPECT_EQ(divisao->valor(), QStringLiteral("1"));
+    tecla(Qt::Key_F9); // no description
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_EQ(mensagens.mensagens()[0].texto, S("Descrição não pode ficar em branco!"));
+    EXPECT_EQ(mensagens.mensagens()[0].titulo, S("Registro não encontrado"));
+    mensagens.limpa();
+
+    conexao->executarDireto(QStringLiteral("CREATE EXCEPTION E_TESTE_SUB 'recusada'"));
+    conexao->executarDireto(QStringLiteral(
+        "CREATE TRIGGER T_TESTE_SUB FOR SUBGRADE BEFORE INSERT AS BEGIN EXCEPTION E_TESTE_SUB; END"));
+    chave("azul");
+    tecla(Qt::Key_F9);
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_TRUE(mensagens.mensagens()[0].texto.startsWith(S("Erro Na Inclusão.\rMotivo: ")))
+        << mensagens.mensagens()[0].texto.toStdString();
+    EXPECT_EQ(mensagens.mensagens()[0].titulo, S("Erro"));
+    EXPECT_EQ(status(), S("Inclusão"));
+    conexao->executarDireto(QStringLiteral("DROP TRIGGER T_TESTE_SUB"));
+    mensagens.limpa();
+    tecla(Qt::Key_F9);
+    EXPECT_EQ(mensagens.textos(), QStringList{});
+
+    tecla(Qt::Key_Escape);
+    tecla(Qt::Key_F8);
+    ASSERT_TRUE(form->GridPesq()->isVisible());
+    QStringList cabecalhos;
+    for (int c = 0; c < form->GridPesq()->columnCount(); ++c)
+        cabecalhos << form->GridPesq()->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(cabecalhos,
+              (QStringList{S("Código"), S("Descrição"), S("Descrição Completa"), S("Tipo Divisão")}));
+    tecla(Qt::Key_Escape);
+
+    tecla(Qt::Key_F5);
+    chave("1");
+    ASSERT_TRUE(form->botao(shell::Botao::Proximo)->isEnabled());
+    conexao->executarDireto(QStringLiteral("DELETE FROM SUBGRADE"));
+    mensagens.limpa();
+    form->botao(shell::Botao::Proximo)->click();
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_EQ(mensagens.mensagens()[0].texto, S("Nenhuma Subgrade cadastrada!"));
+    EXPECT_EQ(mensagens.mensagens()[0].titulo, S("Registro não encontrado"));
+}
+
+// A unit's factor carries the note of what it is relative to; the database's refusal of a save is
+// led by the register's words in its own box.
+TEST_F(GradesFormTest, UnidadesComSeusTextos)
+{
+    abre(new TFCdUnid);
+    QWidget *fator = form->editor(QStringLiteral("FATORCONVERSAO"));
+    ASSERT_NE(fator, nullptr);
+    const auto *nota = form->findChild<QLabel *>(fator->objectName() + QStringLiteral("Nota"));
+    ASSERT_NE(nota, nullptr);
+    EXPECT_EQ(nota->text(), S("(em relação à unid. de saída padrão do produto)"));
+
+    conexao->executarDireto(QStringLiteral("CREATE EXCEPTION E_TESTE_UNID 'recusada'"));
+    conexao->executarDireto(QStringLiteral(
+        "CREATE TRIGGER T_TESTE_UNID FOR UNIDADES BEFORE INSERT AS BEGIN EXCEPTION E_TESTE_UNID; END"));
+    tecla(Qt::Key_F2);
+    chave("cx");
+    chave("CAIXA");
+    editorTexto("FATORCONVERSAO")->setText(QStringLiteral("12"));
+    tecla(Qt::Key_F9);
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_TRUE(mensagens.mensagens()[0].texto.startsWith(
+        S("Impossível continuar com a inclusão do registro pelo seguinte motivo: \r")))
+        << mensagens.mensagens()[0].texto.toStdString();
+    EXPECT_EQ(mensagens.mensagens()[0].titulo, S("Operação Cancelada!"));
+    EXPECT_EQ(status(), S("Inclusão"));
+    EXPECT_EQ(linhas("SELECT UNIDADE FROM UNIDADES"), QStringList{});
 }
 
 // A unit typed in lower case, a factor of 0 refused, "Divide" unless chosen; its change and

@@ -80,6 +80,16 @@ TEST_F(FrmCadastroBasicoTest, BotoesComLegendasEDicas)
     EXPECT_FALSE(campoChave()->isEnabled());
     EXPECT_FALSE(campo("DESCRICAO")->isEnabled());
     EXPECT_TRUE(form->botao(Botao::Incluir)->hasFocus());
+
+    // A register's own caption for one of them, the others as they are.
+    DescricaoCadastro d = cadastroExemplo();
+    d.legendasBotoes = {{Botao::Proximo, QStringLiteral("&Proximo")}};
+    delete form.data();
+    form = new TFrmCadastroBasico(&d);
+    EXPECT_EQ(form->botao(Botao::Proximo)->text(), QStringLiteral("&Proximo"));
+    EXPECT_EQ(form->botao(Botao::Anterior)->text(), QStringLiteral("A&nterior"));
+    EXPECT_EQ(form->botao(Botao::Proximo)->toolTip(), QStringLiteral("Alt+P - Seleciona o próximo registro"));
+    delete form.data(); // before the description it points to goes
 }
 
 TEST_F(FrmCadastroBasicoTest, InclusaoPeloTecladoGravaEContinua)
@@ -949,6 +959,15 @@ TEST_F(FrmCadastroBasicoTest, OpcoesEGiroGravamEVoltam)
     EXPECT_TRUE(radios[1]->isChecked());
     EXPECT_EQ(giro->value(), 15);
     EXPECT_FALSE(opcoes->isEnabled());
+
+    // The search grid shows the caption without its shortcut mark.
+    tecla(Qt::Key_Escape);
+    tecla(Qt::Key_F8);
+    QStringList vistos;
+    for (int l = 0; l < form->GridPesq()->rowCount(); ++l)
+        if (form->GridPesq()->item(l, 0)->text().trimmed() == u"JOAO")
+            vistos << form->GridPesq()->item(l, 1)->text();
+    EXPECT_EQ(vistos, QStringList{QStringLiteral("Sim")});
 }
 
 // Remarks typed over lines: Enter starts a new line inside them instead of moving on, and the text
@@ -1159,22 +1178,38 @@ TEST_F(FrmCadastroBasicoTest, PaginaPropriaForaDosCampos)
 }
 
 // A register that titles its boxes with its own name gets it on the machine's key notice and on a
-// save its writer refuses; one that does not keeps the usual titles.
+// save its writer refuses, a text it titles itself (or by its lead, the longest) that title; one
+// that does neither keeps the usual titles.
 TEST_F(FrmCadastroBasicoTest, AvisosDoCadastroComOTituloQueElePede)
 {
     struct Caso
     {
-        QString titulo, informacao, atencao;
+        QString titulo;
+        std::map<QString, QString> titulos; // per text, or the lead of one
+        QString informacao, atencao;
     };
     const Caso casos[] = {
-        {{}, QStringLiteral("Informação"), QStringLiteral("Atenção!")},
-        {QStringLiteral("Cadastro de Exemplo"), QStringLiteral("Cadastro de Exemplo"),
+        {{}, {}, QStringLiteral("Informação"), QStringLiteral("Atenção!")},
+        {QStringLiteral("Cadastro de Exemplo"),
+         {},
+         QStringLiteral("Cadastro de Exemplo"),
          QStringLiteral("Cadastro de Exemplo")},
+        {{},
+         {{QStringLiteral("Código em branco!"), QStringLiteral("Chave")}},
+         QStringLiteral("Chave"),
+         QStringLiteral("Atenção!")},
+        {QStringLiteral("Cadastro de Exemplo"),
+         {{QStringLiteral("Gravação"), QStringLiteral("Recusa")},
+          {QStringLiteral("Gravação recusada"), QStringLiteral("Recusa da gravação")}},
+         QStringLiteral("Cadastro de Exemplo"),
+         QStringLiteral("Recusa da gravação")},
     };
     for (const Caso &k : casos) {
-        SCOPED_TRACE(k.titulo.toStdString());
+        SCOPED_TRACE(k.titulo.toStdString() + " " + k.atencao.toStdString());
         DescricaoCadastro d = cadastroExemplo();
         d.mensagens.titulo = k.titulo;
+        d.mensagens.titulos = k.titulos;
+        d.mensagens.chaveEmBranco = QStringLiteral("Código em branco!");
         d.registraMudanca = [](db::Conexao &, const Sessao &, const DescricaoCadastro &,
                                const RegistroCadastro &,
                                const QString &) { throw ErroNegocio(QStringLiteral("Gravação recusada!")); };
@@ -1200,6 +1235,33 @@ TEST_F(FrmCadastroBasicoTest, AvisosDoCadastroComOTituloQueElePede)
         EXPECT_EQ(status(), QStringLiteral("Inclusão"));
         EXPECT_TRUE(
             conexao->consultar(QStringLiteral("SELECT 1 FROM PRODUTO WHERE CODPROD = '000009'")).vazio());
+        delete form.data(); // before the description it points to goes
+    }
+}
+
+// A field's note follows its input on the input's row, whether the field has its own row or sits
+// beside another.
+TEST_F(FrmCadastroBasicoTest, NotaDepoisDoCampo)
+{
+    for (const bool aoLado : {false, true}) {
+        SCOPED_TRACE(aoLado);
+        DescricaoCadastro d = cadastroExemplo();
+        d.campos[2].nota = QStringLiteral("(por litro)");
+        d.campos[2].aoLado = aoLado;
+        delete form.data();
+        form = new TFrmCadastroBasico(&d);
+        form->defineConexao(conexao.get());
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+        QWidget *preco = campo("PRECO");
+        const auto *nota = form->findChild<QLabel *>(preco->objectName() + QStringLiteral("Nota"));
+        ASSERT_NE(nota, nullptr);
+        EXPECT_EQ(nota->text(), QStringLiteral("(por litro)"));
+        EXPECT_TRUE(nota->isVisible());
+        EXPECT_GE(nota->mapTo(form, QPoint()).x(), preco->mapTo(form, QPoint(preco->width(), 0)).x());
+        const int meio = nota->mapTo(form, QPoint()).y() + nota->height() / 2;
+        EXPECT_GT(meio, preco->mapTo(form, QPoint()).y()); // the same row
+        EXPECT_LT(meio, preco->mapTo(form, QPoint()).y() + preco->height());
         delete form.data(); // before the description it points to goes
     }
 }
