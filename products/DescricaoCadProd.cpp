@@ -229,6 +229,16 @@ VerificacaoNoContexto tipoProd(ContextoCampoProduto &x, const QString &)
 
 RV codGrupo(ContextoCampoProduto &x)
 {
+    // Left with Enter, a group not registered is said so and kept to be corrected.
+    if (const QString g = tx(x.modelo, "CODGRUPO"); !x.estado.okComFoco && !g.isEmpty()) {
+        const QString codigo = shell::FZeroEsquerda(g, 3);
+        if (x.conexao
+                .consultar(QStringLiteral("SELECT 1 AS X FROM GRUPROD WHERE CODGRUPO = :PCODGRUPO"),
+                           {{QStringLiteral("PCODGRUPO"), codigo}})
+                .vazio())
+            return RV::de(QStringLiteral("Não existem grupos cadastrados com esse código."),
+                          QStringLiteral("CodGrupo"));
+    }
     RV r = campoTexto(x.modelo, "CODGRUPO",
                       [&](QString &v) { return CodGrupoExit2(x.conexao, x.parametros, v); });
     if (r.aceita() && x.mostra) {
@@ -334,6 +344,15 @@ VerificacaoNoContexto contaCxa(ContextoCampoProduto &x, const QString &valor)
     QString v = valor;
     RV r = FValidaContaCxa(x.conexao, v);
     return {.recusa = r, .valor = v};
+}
+
+// The "+" beside a coded field that opens its register for a new row.
+shell::BotaoCadastro inclui(const char *nome, const char *dica, const char *campo)
+{
+    return {.nome = QLatin1String(nome),
+            .legenda = QStringLiteral("+"),
+            .dica = QString::fromUtf8(dica),
+            .aoLadoDe = QLatin1String(campo)};
 }
 
 shell::DescricaoCadastro monta()
@@ -639,6 +658,21 @@ shell::DescricaoCadastro monta()
          .legenda = QStringLiteral("+"),
          .dica = QStringLiteral("Inclui Fornecedor"),
          .aoLadoDe = QStringLiteral("edCodFornec")},
+        // A new row of a coded field's own register, as F2 in the field opens it.
+        inclui("BtIncluiGrupo", "Inclui Grupo", "CodGrupo"),
+        inclui("BtIncluiSubGrupo", "Inclui Sub-Grupo", "CodSubGrupo"),
+        inclui("BtIncluiLocal", "Inclui Localização", "CodLocal"),
+        inclui("BtIncluiMenTb1", "Inclui Mensagem Tributária", "Mensagem00"),
+        inclui("BtIncluiMenTb2", "Inclui Mensagem Tributária", "Mensagem01"),
+        inclui("BtIncluiMenTb3", "Inclui Mensagem Tributária", "Mensagem02"),
+        inclui("BtIncluiMenTb4", "Inclui Mensagem Tributária", "Mensagem03"),
+        inclui("BtIncluiMenTb5", "Inclui Mensagem Tributária", "MensagemDiversos"),
+        inclui("BtIncluiMenTb6", "Inclui Mensagem Tributária", "MensagemDiversos2"),
+        inclui("BtIncluiClassific", "Inclui Classificação", "CodClasFis"),
+        inclui("BtIncluiSegmento1", "Inclui Segmento", "SegmSubTrib"),
+        inclui("BtIncluiSegmento2", "Inclui Segmento", "SegmentoIcmLucro"),
+        inclui("BtIncluiSegmento3", "Inclui Segmento", "SegmentoIcmDiversos"),
+        inclui("BtIncluiFabric", "Inclui Fabricante", "CodFabric"),
         // On their pages: the grades and sale units, the product to deduct, the computed reference,
         // the ICMS per branch and the other taxes' group.
         {.nome = QStringLiteral("btGrade"), .legenda = QStringLiteral("Grade"), .pagina = kIniciais},

@@ -78,9 +78,14 @@ TEST(DescricaoCadProd, BarraComOsBotoesDoForm)
         if (!b.pagina.isEmpty())
             naPagina.insert(b.nome + u'@' + b.pagina);
     }
-    EXPECT_EQ(aoLado,
-              (std::set<QString>{QStringLiteral("btIncluiFamilia"), QStringLiteral("BtPesqAtividadeNFSe"),
-                                 QStringLiteral("btIncluiFornece")}));
+    std::set<QString> esperados{QStringLiteral("btIncluiFamilia"), QStringLiteral("BtPesqAtividadeNFSe"),
+                                QStringLiteral("btIncluiFornece")};
+    for (const char *inclui :
+         {"BtIncluiGrupo", "BtIncluiSubGrupo", "BtIncluiLocal", "BtIncluiClassific", "BtIncluiFabric",
+          "BtIncluiMenTb1", "BtIncluiMenTb2", "BtIncluiMenTb3", "BtIncluiMenTb4", "BtIncluiMenTb5",
+          "BtIncluiMenTb6", "BtIncluiSegmento1", "BtIncluiSegmento2", "BtIncluiSegmento3"})
+        esperados.insert(QLatin1String(inclui));
+    EXPECT_EQ(aoLado, esperados);
     const QString iniciais = PaginaIniciais, principais = PaginaTributarios + u'/' + SubpaginaPrincipais;
     EXPECT_EQ(naPagina,
               (std::set<QString>{

@@ -140,6 +140,20 @@ void poeNaPagina(QWidget *pagina, QLayout *novo)
         l->insertLayout(std::max(0, l->count() - 1), novo);
 }
 
+// The "+" beside a coded field and the menu item of the register it opens.
+const std::vector<std::pair<const char *, const char *>> &registrosAoLado()
+{
+    static const std::vector<std::pair<const char *, const char *>> r = {
+        {"BtIncluiGrupo", "Cad00003"},     {"BtIncluiSubGrupo", "Cad00004"},
+        {"BtIncluiLocal", "MCdLocz"},      {"BtIncluiMenTb1", "Cad00034"},
+        {"BtIncluiMenTb2", "Cad00034"},    {"BtIncluiMenTb3", "Cad00034"},
+        {"BtIncluiMenTb4", "Cad00034"},    {"BtIncluiMenTb5", "Cad00034"},
+        {"BtIncluiMenTb6", "Cad00034"},    {"BtIncluiClassific", "Cad00005"},
+        {"BtIncluiSegmento1", "Cad00030"}, {"BtIncluiSegmento2", "Cad00030"},
+        {"BtIncluiSegmento3", "Cad00030"}, {"BtIncluiFabric", "Cad00011"}};
+    return r;
+}
+
 } // namespace
 
 std::function<void(TFCdProd &, const QString &)> &TFCdProd::abreCompanhia()
@@ -193,9 +207,15 @@ TFCdProd::TFCdProd(QWidget *parent, db::Conexao *conexao)
         ordem->setCurrentIndex(configuracao.ordenar);
     }
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *novo) {
-        if (novo && novo == edit(QStringLiteral("CodSubGrupo")) && m_edita)
-            StatusDica->setText(
-                QStringLiteral("Clique no botão ao lado ou aperte F2 para incluir um Sub-grupo."));
+        // Entering a coded field with a register of its own: how to add a row there.
+        static const std::pair<const char *, const char *> dicas[] = {
+            {"CodGrupo", "Clique no botão ao lado ou aperte F2 para incluir um Grupo."},
+            {"CodSubGrupo", "Clique no botão ao lado ou aperte F2 para incluir um Sub-grupo."},
+            {"CodFabric", "Clique no botão ao lado ou aperte F2 para incluir um Fabricante."},
+            {"CodLocal", "Clique no botão ao lado ou aperte F2 para incluir uma Localização."}};
+        for (const auto &[campo, dica] : dicas)
+            if (novo && m_edita && novo == edit(QLatin1String(campo)))
+                StatusDica->setText(QString::fromUtf8(dica));
         if (auto *dica = findChild<QLabel *>(QStringLiteral("LblSairObservacao")))
             dica->setVisible(novo && novo == Observacao);
     });
@@ -255,18 +275,23 @@ bool TFCdProd::edita() const
 // remarks, the statistics of the last entries, the applications and complements pages.
 void TFCdProd::montaExtras()
 {
-    if (QLineEdit *grupo = edit(QStringLiteral("CodGrupo")))
-        m_mostrados[QStringLiteral("MostraGrupo")] =
-            nomeAoLado(grupo, "MostraGrupo", QStringLiteral("Descrição do Grupo:"));
+    // Each after its code's "+", when there is one.
+    const auto depoisDe = [this](const char *campo, const char *botao) -> QWidget * {
+        QWidget *b = botaoDescrito(QLatin1String(botao));
+        return b ? b : edit(QLatin1String(campo));
+    };
+    if (edit(QStringLiteral("CodGrupo")))
+        m_mostrados[QStringLiteral("MostraGrupo")] = nomeAoLado(
+            depoisDe("CodGrupo", "BtIncluiGrupo"), "MostraGrupo", QStringLiteral("Descrição do Grupo:"));
     if (QLineEdit *fornec = edit(QStringLiteral("edCodFornec"))) {
         QWidget *depois = botaoDescrito(QStringLiteral("btIncluiFornece"));
         m_mostrados[QStringLiteral("edMostraFornec")] =
             nomeAoLado(depois ? depois : fornec, "edMostraFornec", QString());
         m_mostrados[QStringLiteral("edMostraFornec")]->setToolTip(QStringLiteral("Nome do Fornecedor"));
     }
-    if (QLineEdit *fabricante = edit(QStringLiteral("CodFabric"))) {
+    if (edit(QStringLiteral("CodFabric"))) {
         m_mostrados[QStringLiteral("MostraFabricante")] =
-            nomeAoLado(fabricante, "MostraFabricante", QString());
+            nomeAoLado(depoisDe("CodFabric", "BtIncluiFabric"), "MostraFabricante", QString());
         m_mostrados[QStringLiteral("MostraFabricante")]->setToolTip(QStringLiteral("Nome do Fabricante"));
     }
     for (const auto &[nome, e] : m_mostrados)
@@ -421,6 +446,12 @@ void TFCdProd::ligaBotoes()
             cadastros::abreCadastroFornecedores()();
     });
     ligaBotao(QStringLiteral("BtPesqAtividadeNFSe"), [this] { BtPesqAtividadeNFSeClick(); });
+    // The registers of the coded fields, each opened as its menu item does.
+    for (const auto &[botao, item] : registrosAoLado())
+        ligaBotao(QLatin1String(botao), [item = QLatin1String(item)] {
+            if (shell::TMenuPrin *menu = shell::TMenuPrin::MenuPrin())
+                menu->executaItem(item);
+        });
     ligaBotao(QStringLiteral("btGrade"), [this] { abreGrades(); });
     ligaBotao(QStringLiteral("btGradeBaixar"), [this] { btGradeBaixarClick(); });
     ligaBotao(QStringLiteral("BtUnidSaida"), [this] { BtUnidSaidaClick(); });
@@ -758,9 +789,17 @@ void TFCdProd::aplicaBotoesProprios()
     // The listing is asked for idle only.
     if (QPushButton *lista = botao(Botao::Lista); lista && !ocioso)
         lista->setEnabled(false);
-    for (const char *b : {"btIncluiFamilia", "btIncluiFornece"})
-        if (QPushButton *w = botaoDescrito(QLatin1String(b)))
-            w->setEnabled(m_edita);
+    // A "+" beside a field while its field may be typed in; the group and subgroup registers only for
+    // a user who may open them.
+    for (const shell::BotaoCadastro &d : descricaoCadProd().botoes) {
+        QPushButton *b = d.aoLadoDe.isEmpty() || d.legenda != u"+" ? nullptr : botaoDescrito(d.nome);
+        if (!b)
+            continue;
+        const QLineEdit *campo = edit(d.aoLadoDe);
+        const bool semAcesso = (d.nome == u"BtIncluiGrupo" && configuracao.semAcessoGrupo) ||
+                               (d.nome == u"BtIncluiSubGrupo" && configuracao.semAcessoSubGrupo);
+        b->setEnabled(m_edita && campo && campo->isEnabled() && !semAcesso);
+    }
 }
 
 void TFCdProd::PFocaCampoSeguinte()
@@ -1366,24 +1405,13 @@ void TFCdProd::PHabilitaPrecos()
 
 bool TFCdProd::FTeclaF2(int &tecla)
 {
-    // F2 in a coded field opens its register, so a missing row can be added on the spot.
-    static const std::pair<const char *, const char *> registros[] = {
-        {"CodGrupo", "Cad00003"},   {"CodSubGrupo", "Cad00004"}, {"CodLocal", "MCdLocz"},
-        {"CodFabric", "Cad00011"},  {"Mensagem00", "Cad00034"},  {"Mensagem01", "Cad00034"},
-        {"Mensagem02", "Cad00034"}, {"Mensagem03", "Cad00034"}};
+    // F2 in a coded field opens its register (its "+"), so a missing row can be added on the spot.
     QWidget *foco = focusWidget();
-    if (m_edita && foco && foco == edit(QStringLiteral("CodFamilia"))) {
-        if (QPushButton *b = botaoDescrito(QStringLiteral("btIncluiFamilia")); b && b->isEnabled())
-            b->click();
-        return true;
-    }
-    for (const auto &[campo, item] : registros)
-        if (m_edita && foco && foco == edit(QLatin1String(campo))) {
-            const bool semAcesso = (QLatin1String(campo) == u"CodGrupo" && configuracao.semAcessoGrupo) ||
-                                   (QLatin1String(campo) == u"CodSubGrupo" && configuracao.semAcessoSubGrupo);
-            if (!semAcesso)
-                if (shell::TMenuPrin *menu = shell::TMenuPrin::MenuPrin())
-                    menu->executaItem(QLatin1String(item));
+    for (const shell::BotaoCadastro &d : descricaoCadProd().botoes)
+        if (m_edita && foco && d.legenda == u"+" && d.aoLadoDe != u"edCodFornec" &&
+            foco == edit(d.aoLadoDe)) {
+            if (QPushButton *b = botaoDescrito(d.nome); b && b->isEnabled())
+                b->click();
             return true;
         }
     return shell::TFrmCadastroBasico::FTeclaF2(tecla);
@@ -1415,6 +1443,23 @@ bool TFCdProd::FTeclaEnter(int &tecla)
             botao(Botao::Ok)->setFocus();
         return true;
     }
+    // An empty group or manufacturer left with Enter is looked for by name: the one taken is shown in
+    // the field, which Enter then confirms (and checks) as a code typed.
+    for (const auto &[campo, nome] :
+         {std::pair{"CodGrupo", "MostraGrupo"}, std::pair{"CodFabric", "MostraFabricante"}})
+        if (QLineEdit *codigo = edit(QLatin1String(campo));
+            m_edita && foco && foco == codigo && codigo->text().trimmed().isEmpty()) {
+            const bool grupo = QLatin1String(campo) == u"CodGrupo";
+            const std::optional<ItemLocalizado> achado =
+                grupo ? TFFiltroGr::FEscolhe(this, &conexao()) : TFFiltroFabr::FEscolhe(this, &conexao());
+            if (!achado)
+                break; // none taken: the empty code goes on as typed
+            codigo->setText(achado->codigo);
+            edit(QLatin1String(nome))->setText(achado->descricao);
+            activateWindow();
+            codigo->setFocus();
+            return true;
+        }
     // The reference typed while the code is awaited finds the product by it.
     if (foco && foco == edit(QStringLiteral("Referencia")) &&
         maquina().estado() == EstadoCadastro::AguardaChave) {

@@ -3,6 +3,8 @@
 #include "products/ui/CadProd.h"
 #include "products/ui/Classificacao.h"
 #include "products/ui/Familias.h"
+#include "products/ui/LocalizaProduto.h"
+#include "products/ui/tests/QuandoModal.h"
 #include "registers/ui/Parceiros.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/ui/Editores.h"
@@ -16,6 +18,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -81,7 +84,14 @@ TEST_F(CadProdFormTest, InclusaoPeloTeclado)
         if (v != valores.end() && digitados[nome]++ < 2 &&
             campo(v->first.toLatin1().constData())->text().isEmpty())
             QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(v->second));
+        // An empty manufacturer opens "Localiza Fabricante": left without one.
+        if (nome == u"CodFabric")
+            teste::quandoModal([](QWidget *w) { w->close(); });
         tecla(Qt::Key_Return);
+        if (!form->isActiveWindow()) {
+            form->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        }
     }
     const QStringList ditos = mensagens.textos();
     ASSERT_FALSE(ditos.filter(QStringLiteral("Código do produto")).isEmpty())
@@ -687,6 +697,95 @@ TEST_F(CadProdFormTest, EscOciosoPorNivel)
     }
     shell::PEsvaziaNiveisAcesso();
     shell::globais().UsuarioAtual = QStringLiteral("ADMIN");
+}
+
+// Each coded field with a register of its own has its "+" right after it (and its list), named for
+// what it adds; it is there while its field may be typed in, and F2 in the field presses it. Entering
+// the group, manufacturer and location says how to add one.
+TEST_F(CadProdFormTest, IncluiAoLadoDosCodigos)
+{
+    const struct
+    {
+        const char *campo, *botao, *dica;
+    } casos[] = {
+        {"CodGrupo", "BtIncluiGrupo", "Inclui Grupo"},
+        {"CodSubGrupo", "BtIncluiSubGrupo", "Inclui Sub-Grupo"},
+        {"CodLocal", "BtIncluiLocal", "Inclui Localização"},
+        {"Mensagem00", "BtIncluiMenTb1", "Inclui Mensagem Tributária"},
+        {"Mensagem03", "BtIncluiMenTb4", "Inclui Mensagem Tributária"},
+        {"MensagemDiversos2", "BtIncluiMenTb6", "Inclui Mensagem Tributária"},
+        {"CodClasFis", "BtIncluiClassific", "Inclui Classificação"},
+        {"SegmSubTrib", "BtIncluiSegmento1", "Inclui Segmento"},
+        {"CodFabric", "BtIncluiFabric", "Inclui Fabricante"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.botao);
+        QPushButton *b = form->botaoDescrito(QLatin1String(c.botao));
+        ASSERT_TRUE(b);
+        EXPECT_EQ(b->toolTip(), S(c.dica));
+        EXPECT_EQ(b->text(), QStringLiteral("+"));
+        EXPECT_FALSE(b->isEnabled());
+        EXPECT_EQ(b->parentWidget(), campo(c.campo)->parentWidget());
+    }
+    tecla(Qt::Key_F2);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.botao);
+        QPushButton *b = form->botaoDescrito(QLatin1String(c.botao));
+        // The regional messages and the second miscellaneous set only with ICMS per region.
+        EXPECT_EQ(b->isEnabled(), campo(c.campo)->isEnabled());
+        if (!b->isEnabled())
+            continue;
+        QSignalSpy cliques(b, &QPushButton::clicked);
+        campo(c.campo)->setFocus();
+        tecla(Qt::Key_F2);
+        EXPECT_EQ(cliques.count(), 1);
+        EXPECT_EQ(form->Modo(), shell::ModoTela::Inclusao);
+    }
+    EXPECT_FALSE(form->botaoDescrito(QStringLiteral("BtIncluiMenTb2"))->isEnabled());
+    const std::pair<const char *, const char *> dicas[] = {
+        {"CodGrupo", "Clique no botão ao lado ou aperte F2 para incluir um Grupo."},
+        {"CodFabric", "Clique no botão ao lado ou aperte F2 para incluir um Fabricante."},
+        {"CodLocal", "Clique no botão ao lado ou aperte F2 para incluir uma Localização."}};
+    for (const auto &[nome, dica] : dicas) {
+        campo(nome)->setFocus();
+        EXPECT_EQ(form->StatusDica->text(), S(dica)) << nome;
+    }
+}
+
+// An empty group left with Enter opens "Localiza Grupo": the group taken is the field's, with its
+// description beside, confirmed by the next Enter; a group code not registered is said so and kept
+// there to be corrected.
+TEST_F(CadProdFormTest, GrupoVazioLocalizadoEGrupoInexistente)
+{
+    tecla(Qt::Key_F2);
+    campo("CodGrupo")->setFocus();
+    teste::quandoModal([](QWidget *w) {
+        auto *d = qobject_cast<TFFiltroBase *>(w);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Localiza Grupo"));
+        d->edtNomeParcial->setText(QStringLiteral("FER"));
+        d->btnOkClick();
+        d->dbgrdPesquisa->selectRow(0);
+        d->close();
+    });
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(campo("CodGrupo")->text(), QStringLiteral("001"));
+    EXPECT_EQ(campo("MostraGrupo")->text(), QStringLiteral("FERRAGENS"));
+    // Back on the group taken, which Enter confirms.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    EXPECT_EQ(foco(), QStringLiteral("CodGrupo"));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(foco(), QStringLiteral("CodSubGrupo"));
+
+    mensagens.limpa();
+    campo("CodGrupo")->setFocus();
+    campo("CodGrupo")->setText(QStringLiteral("9"));
+    tecla(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Não existem grupos cadastrados com esse código.")});
+    EXPECT_EQ(foco(), QStringLiteral("CodGrupo"));
+    EXPECT_FALSE(campo("CodGrupo")->text().isEmpty());
 }
 
 // The menu item opens the form inside the main window's area at 1366x768, every page with room.

@@ -111,18 +111,20 @@ TEST_F(DescricaoCadProdNoFormTest, CadaControleComSeuNomeESeuLugar)
         return form->findChild<QWidget *>(QLatin1String(nome))->width();
     };
     mostra(PaginaIniciais);
-    const char *colunas[][2] = {{"CodProd", "Descricao"},
-                                {"Referencia", "Descricao2"},
-                                {"RefFabricante", "Descricao3"},
-                                {"CodGrupo", "FatorConversao"}};
+    const char *colunas[][2] = {
+        {"CodProd", "Descricao"}, {"Referencia", "Descricao2"}, {"RefFabricante", "Descricao3"}};
     for (const auto &[cima, baixo] : colunas) {
         SCOPED_TRACE(cima);
         EXPECT_EQ(x(cima), x(baixo));
         EXPECT_EQ(largura(cima), largura(baixo));
     }
-    // The kind's letter and its list together as wide as the column.
+    // The group's code and its "+", and the kind's letter and its list, each together as wide as the
+    // column.
+    const auto direita = [&](const char *nome) { return x(nome) + largura(nome); };
+    EXPECT_EQ(x("CodGrupo"), x("FatorConversao"));
+    EXPECT_EQ(direita("BtIncluiGrupo"), direita("FatorConversao"));
     EXPECT_EQ(x("TipoProd"), x("CodGrupo"));
-    EXPECT_EQ(x("MostraTipoProd") + largura("MostraTipoProd"), x("CodGrupo") + largura("CodGrupo"));
+    EXPECT_EQ(direita("MostraTipoProd"), direita("BtIncluiGrupo"));
     EXPECT_LT(x("Referencia"), x("RefFabricante"));
     mostra(PaginaPrecos);
     EXPECT_EQ(x("PrecoCusto"), x("Sugestao"));
