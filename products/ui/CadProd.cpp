@@ -48,6 +48,8 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <tuple>
 
@@ -378,6 +380,18 @@ void TFCdProd::montaExtras()
             }
     edit(QStringLiteral("Referencia"))
         ->setToolTip(QStringLiteral("Pressione CTRL+R para referência calculada"));
+    // Ticking it says what it does to the other branches.
+    if (QCheckBox *propagar = caixa(QStringLiteral("cbxPropagar")))
+        connect(propagar, &QCheckBox::clicked, this, [](bool marcado) {
+            if (marcado)
+                shell::mostraMensagem(
+                    shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"),
+                    QStringLiteral("ATENÇÃO: Todos os preços das outras filiais serão atualizados."));
+        });
+    for (QWidget *w : {static_cast<QWidget *>(edit(QStringLiteral("IAT"))),
+                       static_cast<QWidget *>(rotuloDe(this, edit(QStringLiteral("IAT"))))})
+        if (w)
+            w->setToolTip(QStringLiteral("Indicador de Arredondamento ou Truncamento"));
     if (QCheckBox *desativado = caixa(QStringLiteral("Desativado")))
         connect(desativado, &QCheckBox::toggled, desativado, [desativado](bool marcado) {
             desativado->setStyleSheet(marcado ? QStringLiteral("color: red") : QString());
@@ -625,6 +639,13 @@ void TFCdProd::PHabilitaCampos(QObject *componente, bool habilita)
     if (QLineEdit *ref = edit(QStringLiteral("Referencia")); ref && !habilita)
         ref->setEnabled(maquina().estado() == EstadoCadastro::AguardaChave &&
                         (m == ModoTela::Alteracao || m == ModoTela::Consulta));
+    // Why "Fracionado" stays off, while a product is edited.
+    caixa(QStringLiteral("Fracionado"))
+        ->setToolTip(
+            habilita && !configuracao.controlaFracionado
+                ? QStringLiteral("Para habilitar marque a opção \"Controla Venda de Produto Fracionado\" "
+                                 "\rno Cadastro de Parâmetros Locais.")
+                : QString());
     ListaAplic->setEnabled(habilita || m != ModoTela::Nenhum);
     Complementos->TipoLista->setEnabled(habilita);
     Observacao->setReadOnly(!habilita);
@@ -1124,9 +1145,42 @@ bool TFCdProd::FValidaDados()
     return true;
 }
 
+void TFCdProd::PQuebraLinhasObservacao()
+{
+    // The remarks are kept as the memo shows them: a line break wherever a long paragraph wraps.
+    QStringList linhas;
+    for (QTextBlock b = Observacao->document()->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout *l = b.layout();
+        if (!l || l->lineCount() < 2) {
+            linhas << b.text();
+            continue;
+        }
+        for (int i = 0; i < l->lineCount(); ++i) {
+            const QTextLine linha = l->lineAt(i);
+            QString t = b.text().mid(linha.textStart(), linha.textLength());
+            if (i + 1 < l->lineCount())
+                while (t.endsWith(u' '))
+                    t.chop(1);
+            linhas << t;
+        }
+    }
+    const QString texto = linhas.join(u'\n');
+    if (texto != Observacao->toPlainText())
+        Observacao->setPlainText(texto);
+    modelo.Observacao = texto;
+}
+
 void TFCdProd::PGravaDados()
 {
+    PQuebraLinhasObservacao();
+    const bool inclusao = Modo() == ModoTela::Inclusao;
     const GravacaoProduto gravado = PGravaProduto(conexao(), shell::sessaoAtual(), modelo);
+    // A new product's shop data, where the installation has them.
+    if (QPushButton *ecom = botaoDescrito(QStringLiteral("btDadosECommerce"));
+        inclusao && ecom && !ecom->isHidden() && ecom->isEnabled() &&
+        shell::confirma(QStringLiteral("Confirmação"),
+                        QStringLiteral("Deseja informar os dados de E-Commerce para este produto?")))
+        TFCadProdutoECom::PMostraProduto(gravado.codProd, CnCorvane());
     shell::mostraAvisos(gravado.avisos);
     // The product saved is the one shown again after an Alteração.
     if (auto *chave = qobject_cast<QLineEdit *>(CampoChave()))

@@ -66,6 +66,8 @@ public:
     void BtPesqAtividadeNFSeClick();
     // "Outras Tributações": the group of the second miscellaneous set over the main tax page.
     void BtOutrasTributClick();
+    // The remarks rewritten with a line break wherever the memo wraps them (done before the save).
+    void PQuebraLinhasObservacao();
     // Ok, as the clerk presses it.
     void BtOkClick();
     void CalculaReferenciaClick();

@@ -17,10 +17,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <map>
 
@@ -786,6 +790,78 @@ TEST_F(CadProdFormTest, GrupoVazioLocalizadoEGrupoInexistente)
     EXPECT_EQ(mensagens.textos(), QStringList{S("Não existem grupos cadastrados com esse código.")});
     EXPECT_EQ(foco(), QStringLiteral("CodGrupo"));
     EXPECT_FALSE(campo("CodGrupo")->text().isEmpty());
+}
+
+// Small words of the form: ticking "Propagar para todas Empresas" warns what it does; "Fracionado"
+// says, while a product is edited, where fractions are turned on; the rounding indicator names
+// itself. The remarks are saved as the memo shows them, a line break wherever a paragraph wraps.
+TEST_F(CadProdFormTest, AvisosDosCamposEObservacaoQuebrada)
+{
+    EXPECT_EQ(campo("IAT")->toolTip(), S("Indicador de Arredondamento ou Truncamento"));
+    EXPECT_TRUE(form->caixa(QStringLiteral("Fracionado"))->toolTip().isEmpty());
+    conexao->executarDireto(QStringLiteral(
+        "INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, TIPOPROD, UNIDADEENT, UNIDADESAIDA, CODTRIBUT00, "
+        "ALIQICMSREG00, BASEICMSREG00, PRECO) VALUES ('000020', 'BOMBA', 'S', 'R', 'UN', 'UN', '000', 18, "
+        "100, "
+        "25.5)"));
+    tecla(Qt::Key_F5);
+    chave("20");
+    tecla(Qt::Key_F3);
+    EXPECT_EQ(form->caixa(QStringLiteral("Fracionado"))->toolTip(),
+              S("Para habilitar marque a opção \"Controla Venda de Produto Fracionado\" \rno Cadastro de "
+                "Parâmetros Locais."));
+    mensagens.limpa();
+    form->caixa(QStringLiteral("cbxPropagar"))->click();
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{S("ATENÇÃO: Todos os preços das outras filiais serão atualizados.")});
+    form->caixa(QStringLiteral("cbxPropagar"))->click();
+    EXPECT_EQ(mensagens.textos().size(), 1);
+
+    form->PageProdutos->setCurrentIndex(form->PageProdutos->indexOf(form->Observacao->parentWidget()));
+    QString longa;
+    for (int i = 0; i < 60; ++i)
+        longa += QStringLiteral("palavra ");
+    form->Observacao->setPlainText(longa.trimmed() + QStringLiteral("\ncurta"));
+    QCoreApplication::processEvents();
+    const int linhasNaTela = form->Observacao->document()->firstBlock().layout()->lineCount();
+    ASSERT_GT(linhasNaTela, 1);
+    ASSERT_EQ(form->Modo(), shell::ModoTela::Alteracao);
+    form->BtOkClick();
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Pesquisa) << mensagens.textos().join(u'|').toStdString();
+    const QString gravada =
+        conexao->consultar(QStringLiteral("SELECT OBSERVACAO FROM PRODUTO WHERE CODPROD = '000020'"))
+            .primeira()
+            .texto(u"OBSERVACAO");
+    EXPECT_EQ(gravada.count(u'\n'), linhasNaTela) << mensagens.textos().join(u'|').toStdString();
+    EXPECT_TRUE(gravada.endsWith(QStringLiteral("\ncurta")));
+    EXPECT_EQ(QString(gravada).replace(u'\n', u' ').simplified(),
+              (longa + QStringLiteral("curta")).simplified());
+}
+
+// With the shop in use, a product just included is offered its shop data before its code is told.
+TEST_F(CadProdFormTest, InclusaoOfereceDadosDeECommerce)
+{
+    conexao->executarDireto(QStringLiteral("DELETE FROM PARAECOM"));
+    conexao->executarDireto(QStringLiteral("INSERT INTO PARAECOM (UTILIZAECOM) VALUES ('S')"));
+    delete form.data();
+    abre(new TFCdProd(nullptr, conexao.get()));
+    ASSERT_TRUE(form->botaoDescrito(QStringLiteral("btDadosECommerce"))->isVisible());
+    mensagens.resposta = false;
+    tecla(Qt::Key_F2);
+    const std::pair<const char *, const char *> campos[] = {
+        {"TipoProd", "T"},      {"Descricao", "PARAFUSO"}, {"CodGrupo", "001"},     {"UnidadeEnt", "UN"},
+        {"UnidadeSaida", "UN"}, {"CodTribut00", "000"},    {"AliqIcmsReg00", "18"}, {"BaseIcmsReg00", "100"},
+        {"PrecoCusto", "10"},   {"Preco", "13,65"},        {"Preco2", "15"}};
+    for (const auto &[nome, v] : campos)
+        campo(nome)->setText(QString::fromUtf8(v));
+    mensagens.limpa();
+    form->BtOkClick();
+    const QStringList ditos = mensagens.textos();
+    const qsizetype pergunta = ditos.indexOf(S("Deseja informar os dados de E-Commerce para este produto?"));
+    ASSERT_GE(pergunta, 0) << ditos.join(u'|').toStdString();
+    const qsizetype codigo = ditos.indexOf(S("Código do produto PARAFUSO é 000008."));
+    EXPECT_GT(codigo, pergunta) << ditos.join(u'|').toStdString();
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Inclusao);
 }
 
 // The menu item opens the form inside the main window's area at 1366x768, every page with room.
