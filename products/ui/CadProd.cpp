@@ -999,6 +999,8 @@ void TFCdProd::mostraModelo(const ProdutoExibido &x)
         shell::mostraMensagem(a.tipo, QStringLiteral("Atenção!"), a.texto);
     if (!x.avisos.empty())
         edit(QStringLiteral("edCodFornec"))->setText(m.PrincipalFornec);
+    // The kind read is the one a change of kind is measured from.
+    m_checagem.gradeAnterior = m.tipoGrade();
     m_comMovimento = !m.CodProd.isEmpty() && FMovimentado(conexao(), m.CodProd, false);
     m_variasUnidades = VerificaUnidades(conexao(), modelo);
     habilitaDependentes();
@@ -1435,6 +1437,26 @@ void TFCdProd::abreGrades()
     ctx.SomenteLeitura = !m_edita;
     if (ctx.TipoGrade == 0)
         return;
+    // Another kind than the one confirmed, with grades chosen: those go, once the clerk agrees.
+    static const char *const nomes[] = {"", "comum", "especial", "composta"};
+    static const char *const marcas[] = {"", "GradeComum", "GradeEspecial", "GradeComposta"};
+    const int anterior = m_checagem.gradeAnterior;
+    if (anterior > 0 && anterior <= 3 && anterior != ctx.TipoGrade && modelo.Grades.temGrades()) {
+        const QString de = QLatin1String(nomes[anterior]), para = QLatin1String(nomes[ctx.TipoGrade]);
+        if (!shell::confirma(
+                QStringLiteral("Confirmação"),
+                QStringLiteral("A grade %1 será excluída, pois foi alterada de\rgrade %1 para grade "
+                               "%2.\rDeseja continuar?")
+                    .arg(de, para))) {
+            for (int k = 1; k <= 3; ++k)
+                caixa(QLatin1String(marcas[k]))->setChecked(k == anterior);
+            coletaModelo();
+            return;
+        }
+        modelo.Grades.GradesSelecionadas.clear();
+        modelo.Grades.CodBarraGrades.clear();
+        modelo.Grades.PrecoGrades.clear();
+    }
     m_checagem.gradeConfirmada = true;
     m_checagem.gradeAnterior = ctx.TipoGrade;
     if (ctx.TipoGrade == 3)

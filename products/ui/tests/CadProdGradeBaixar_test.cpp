@@ -3,6 +3,7 @@
 #include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
+#include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QListWidget>
@@ -160,3 +161,25 @@ TEST_F(CadProdGradeBaixarTest, ParFeitoPeloTecladoGravadoERelido)
 }
 
 } // namespace
+
+// Another grade kind chosen for a product with grades: the grade button asks before those go; No
+// puts the kind back and opens nothing.
+TEST_F(CadProdGradeBaixarTest, TrocaDeTipoDeGradePergunta)
+{
+    tecla(Qt::Key_F5);
+    chave("40");
+    tecla(Qt::Key_F3);
+    ASSERT_EQ(form->Modo(), shell::ModoTela::Alteracao) << ditos().toStdString();
+    ASSERT_TRUE(form->caixa(QStringLiteral("GradeComum"))->isChecked());
+    mensagens.resposta = false;
+    form->caixa(QStringLiteral("GradeEspecial"))->click();
+    ASSERT_TRUE(form->caixa(QStringLiteral("GradeEspecial"))->isChecked()) << ditos().toStdString();
+    mensagens.limpa();
+    form->findChild<QPushButton *>(QStringLiteral("btGrade"))->click();
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{S("A grade comum será excluída, pois foi alterada de\rgrade comum para "
+                            "grade especial.\rDeseja continuar?")});
+    EXPECT_TRUE(form->caixa(QStringLiteral("GradeComum"))->isChecked());
+    EXPECT_FALSE(form->caixa(QStringLiteral("GradeEspecial"))->isChecked());
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Alteracao);
+}
