@@ -13,6 +13,7 @@
 #include "platform/EscritaIni.h"
 #include "printing/ui/EtqPro.h"
 #include "products/DescricaoCadProd.h"
+#include "products/ECommerceDados.h"
 #include "products/GravaProduto.h"
 #include "products/NumeracaoProduto.h"
 #include "products/PesquisaProduto.h"
@@ -392,10 +393,15 @@ void TFCdProd::montaExtras()
                        static_cast<QWidget *>(rotuloDe(this, edit(QStringLiteral("IAT"))))})
         if (w)
             w->setToolTip(QStringLiteral("Indicador de Arredondamento ou Truncamento"));
-    if (QCheckBox *desativado = caixa(QStringLiteral("Desativado")))
+    if (QCheckBox *desativado = caixa(QStringLiteral("Desativado"))) {
         connect(desativado, &QCheckBox::toggled, desativado, [desativado](bool marcado) {
             desativado->setStyleSheet(marcado ? QStringLiteral("color: red") : QString());
         });
+        connect(desativado, &QCheckBox::clicked, this, [this](bool marcado) { DesativadoClick(marcado); });
+    }
+    if (QCheckBox *fracionado = caixa(QStringLiteral("Fracionado")))
+        connect(fracionado, &QCheckBox::clicked, this,
+                [this] { DesativadoClick(caixa(QStringLiteral("Desativado"))->isChecked()); });
 }
 
 void TFCdProd::ligaBotoes()
@@ -835,6 +841,29 @@ void TFCdProd::PFocaCampoSeguinte()
         return;
     }
     shell::TFrmCadastroBasico::PFocaCampoSeguinte();
+}
+
+void TFCdProd::DesativadoClick(bool desativado)
+{
+    // A fractioned product keeps no serial nor lot control.
+    QCheckBox *fracionado = caixa(QStringLiteral("Fracionado"));
+    const std::pair<const char *, const char *> controles[] = {
+        {"ControleSerie", "Produto fracionado não pode utilizar controle de série."},
+        {"ControleLote", "Produto fracionado não pode utilizar controle de lote."}};
+    for (const auto &[campo, texto] : controles)
+        if (fracionado->isEnabled() && fracionado->isChecked() &&
+            edit(QLatin1String(campo))->text().trimmed() == u"S") {
+            shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"),
+                                  QString::fromUtf8(texto));
+            fracionado->setChecked(false);
+            return;
+        }
+    // A product with children in the shop: what its (de)activation does to them.
+    if (configuracao.usaECommerce && Modo() == ModoTela::Alteracao && !modelo.CodProd.isEmpty()) {
+        TDmProdutoECommerce loja(conexao());
+        if (const QString aviso = loja.FAvisoDesativacao(modelo.CodProd, !desativado); !aviso.isEmpty())
+            shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"), aviso);
+    }
 }
 
 bool TFCdProd::recusaModo(Botao b)

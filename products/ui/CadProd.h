@@ -68,6 +68,9 @@ public:
     void BtOutrasTributClick();
     // The remarks rewritten with a line break wherever the memo wraps them (done before the save).
     void PQuebraLinhasObservacao();
+    // "Desativado" or "Fracionado" clicked: a fractioned product keeps no serial nor lot control; the
+    // shop's notice for a product with children being (de)activated.
+    void DesativadoClick(bool desativado);
     // Ok, as the clerk presses it.
     void BtOkClick();
     void CalculaReferenciaClick();

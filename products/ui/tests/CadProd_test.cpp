@@ -864,6 +864,35 @@ TEST_F(CadProdFormTest, InclusaoOfereceDadosDeECommerce)
     EXPECT_EQ(form->Modo(), shell::ModoTela::Inclusao);
 }
 
+// A fractioned product keeps no serial nor lot control: ticking "Fracionado" with either on is
+// refused and the box unticked.
+TEST_F(CadProdFormTest, FracionadoSemSerieNemLote)
+{
+    conexao->executarDireto(
+        QStringLiteral("UPDATE PARAFAT SET CONTROLAPRODUTOFRACIONADO = 'S', CONTROLESERIE = 'S', "
+                       "CONTROLELOTE = 'S'"));
+    delete form.data();
+    abre(new TFCdProd(nullptr, conexao.get()));
+    const std::pair<const char *, const char *> casos[] = {
+        {"ControleSerie", "Produto fracionado não pode utilizar controle de série."},
+        {"ControleLote", "Produto fracionado não pode utilizar controle de lote."}};
+    for (const auto &[controle, texto] : casos) {
+        SCOPED_TRACE(controle);
+        tecla(Qt::Key_F2);
+        QCheckBox *fracionado = form->caixa(QStringLiteral("Fracionado"));
+        ASSERT_TRUE(fracionado->isEnabled());
+        fracionado->setChecked(false);
+        campo("ControleSerie")->setText(QStringLiteral("N"));
+        campo("ControleLote")->setText(QStringLiteral("N"));
+        campo(controle)->setText(QStringLiteral("S"));
+        mensagens.limpa();
+        fracionado->click();
+        EXPECT_EQ(mensagens.textos(), QStringList{S(texto)});
+        EXPECT_FALSE(fracionado->isChecked());
+        tecla(Qt::Key_Escape);
+    }
+}
+
 // The menu item opens the form inside the main window's area at 1366x768, every page with room.
 TEST_F(CadProdFormTest, MenuAbreNaTela)
 {
