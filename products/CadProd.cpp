@@ -175,7 +175,10 @@ ConfiguracaoCadProd FCarregaConfiguracaoCadProd(db::Conexao &c, const QString &u
 void FCarregaPrecosCadProd(db::Conexao &c, ConfiguracaoCadProd &cfg)
 {
     const QString paracad = QStringLiteral("PARACAD"), parafat = QStringLiteral("PARAFAT");
-    cfg.segundaMoeda = FValorParametro(c, paracad, QStringLiteral("CODMOEDADOLAR")) == u"02";
+    cfg.codMoedaDolar = FValorParametro(c, paracad, QStringLiteral("CODMOEDADOLAR")).trimmed();
+    cfg.segundaMoeda = cfg.codMoedaDolar == u"02";
+    cfg.nomeSegundaMoeda = FValorParametro(c, parafat, QStringLiteral("NOMESEGUNDAMOEDA")).trimmed();
+    cfg.regiao00 = FValorParametro(c, parafat, QStringLiteral("REGIAO00")).trimmed();
     cfg.sugestaoDigitada = FValorParametro(c, parafat, QStringLiteral("FORMULAPV")).isEmpty();
     const auto casas = [&c](const QString &tabela, const QString &coluna) {
         bool ok = false;

@@ -50,6 +50,9 @@ struct ConfiguracaoCadProd
     bool multiplosVisivel = false; // PARATLM.ValidaMultiplosOrc "A"/"B" or PARAPDV.ValidarMultiplos "S"
     // Re-read after the settings dialog saves (FCarregaPrecosCadProd).
     bool segundaMoeda = false;    // PARACAD.CODMOEDADOLAR "02": second-currency price and cost
+    QString codMoedaDolar;        // PARACAD.CODMOEDADOLAR
+    QString nomeSegundaMoeda;     // PARAFAT.NOMESEGUNDAMOEDA, trimmed: the captions of those fields
+    QString regiao00;             // PARAFAT.REGIAO00, trimmed: the name of region 00 in its captions
     bool sugestaoDigitada = true; // PARAFAT.FORMULAPV empty: "Sugestão" typed, not computed
     int decimaisPreco = 2;        // PARAFAT.DecimaisPrecosProduto: prices, average cost, Sugestão
     int decimaisCusto = 2;        // PARACAD.DecimaisPrecoCusto

@@ -22,6 +22,7 @@
 #include "products/ui/PesqProduto.h"
 #include "registers/ui/Parceiros.h"
 #include "shell/cadastro/NomePorCodigo.h"
+#include "shell/financeiro/Moeda.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
@@ -200,6 +201,7 @@ TFCdProd::TFCdProd(QWidget *parent, db::Conexao *conexao)
     montaExtras();
     ligaBotoes();
     aplicaConfiguracao();
+    aplicaRotulos();
     for (const QString &aviso : configuracao.avisosEsquema)
         shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"), aviso);
     if (!configuracao.avisoRea.isEmpty())
@@ -313,6 +315,15 @@ void TFCdProd::montaExtras()
             precos = PageProdutos->widget(i);
         if (const int i = indiceDaAba(PageProdutos, PaginaPessoais); i >= 0)
             pessoais = PageProdutos->widget(i);
+    }
+    // The second-currency price converted, beside its cost.
+    if (QLineEdit *custo = edit(QStringLiteral("CustoDolar"))) {
+        m_dolarReal = new QLabel(custo->parentWidget());
+        m_dolarReal->setObjectName(QStringLiteral("LDolarReal"));
+        m_dolarReal->setProperty("Tag", 99);
+        shell::PPoeAoLado(custo, m_dolarReal);
+        for (const char *n : {"PrecoDolar", "CustoDolar"})
+            connect(edit(QLatin1String(n)), &QLineEdit::textChanged, this, [this] { mostraDolarReal(); });
     }
     // Prices page: the statistics of the last entries below the prices, shown by F9.
     Estatistica = new QTableWidget(3, 7, precos);
@@ -592,6 +603,51 @@ void TFCdProd::aplicaConfiguracao()
     casas("PrecoCusto", configuracao.decimaisCusto);
 }
 
+void TFCdProd::aplicaRotulos()
+{
+    // Region 00 named by the installation; the second currency's fields by its name.
+    const auto rotulo = [this](const char *campo, const QString &texto) {
+        if (QLabel *l = rotuloDe(this, edit(QLatin1String(campo))))
+            l->setText(texto);
+    };
+    if (const QString &r = configuracao.regiao00; !r.isEmpty()) {
+        rotulo("AliqIcmsReg00", QStringLiteral("Aliq. Icms ") + r);
+        rotulo("BaseIcmsReg00", QStringLiteral("Base Icms ") + r);
+        rotulo("CodTribut00", QStringLiteral("Cód. Tribut. ") + r);
+        rotulo("Mensagem00", QStringLiteral("Mensagem ") + r);
+        rotulo("SubsTribSaida", QStringLiteral("Icms Subs. Tribut. Saída ") + r);
+        rotulo("PercBaseSubsTribSaida", QStringLiteral("% Base ST ") + r);
+        rotulo("PercIcmsSubsTribSaida", QStringLiteral("% Icms ST ") + r);
+        rotulo("SegmSubTrib", QStringLiteral("Segmento ST ") + r);
+    }
+    if (const QString &m = configuracao.nomeSegundaMoeda; !m.isEmpty()) {
+        rotulo("PrecoDolar", QStringLiteral("Preço ") + m);
+        rotulo("CustoDolar", QStringLiteral("Custo ") + m);
+    }
+    mostraDolarReal();
+}
+
+void TFCdProd::mostraDolarReal()
+{
+    if (!m_dolarReal)
+        return;
+    m_dolarReal->setVisible(configuracao.segundaMoeda);
+    if (!configuracao.segundaMoeda)
+        return;
+    const QString nome =
+        configuracao.nomeSegundaMoeda.isEmpty() ? QStringLiteral("Dolar") : configuracao.nomeSegundaMoeda;
+    Decimal real(0);
+    try {
+        real =
+            FConverteMoeda(conexao(), shell::sessaoAtual(), QStringLiteral("01"), configuracao.codMoedaDolar,
+                           shell::globais().DataMovAtual, valor(QStringLiteral("PrecoDolar"))->valor());
+    } catch (const shell::ErroNegocio &) {
+        // No rate for the day: the converted price is shown as nothing yet.
+    }
+    m_dolarReal->setText(QStringLiteral("Preço ") + nome + QStringLiteral(" Conv. Real ") +
+                         real.texto(2, u','));
+}
+
 void TFCdProd::PReleConfiguracoes()
 {
     FCarregaPrecosCadProd(conexao(), configuracao);
@@ -600,6 +656,7 @@ void TFCdProd::PReleConfiguracoes()
     m_parametros.precoProduto = p.precoProduto;
     m_parametros.aceitaCustoZero = p.aceitaCustoZero;
     aplicaConfiguracao();
+    aplicaRotulos();
     habilitaDependentes();
 }
 

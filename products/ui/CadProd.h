@@ -131,6 +131,9 @@ private:
     // The price edits the user's rights exclude are disabled (nothing is enabled here).
     void PHabilitaPrecos();
     void aplicaConfiguracao();
+    // The captions the installation names: region 00, the second currency.
+    void aplicaRotulos();
+    void mostraDolarReal();
     void mostraCampo(const char *nome, bool visivel);
     // The deletion as the user answers it: a moved product is offered its deactivation instead.
     void excluiConfirmado(const QString &codigo);
@@ -151,6 +154,7 @@ private:
     QString m_nivel;                                // the user's level on the form
     QString m_dicaDoEstado;                         // the state's hint, shown on the first page
     std::vector<QPushButton *> m_escondidosNaGrade; // the bar's own, out of sight beside the grid
+    QLabel *m_dolarReal = nullptr;                  // "Preço <moeda> Conv. Real <valor>"
     bool m_edita = false;
     bool m_comMovimento = false;   // the product on screen has ledger rows
     bool m_variasUnidades = false; // more than one sale unit: no product to deduct

@@ -16,6 +16,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -891,6 +892,32 @@ TEST_F(CadProdFormTest, FracionadoSemSerieNemLote)
         EXPECT_FALSE(fracionado->isChecked());
         tecla(Qt::Key_Escape);
     }
+}
+
+// Region 00 and the second currency are named by the installation in their captions; the second
+// currency's price is shown converted beside its cost.
+TEST_F(CadProdFormTest, RotulosDaInstalacao)
+{
+    conexao->executarDireto(QStringLiteral("UPDATE PARAFAT SET REGIAO00 = 'MG', NOMESEGUNDAMOEDA = 'Dolar'"));
+    conexao->executarDireto(QStringLiteral("UPDATE PARACAD SET CODMOEDADOLAR = '02'"));
+    delete form.data();
+    abre(new TFCdProd(nullptr, conexao.get()));
+    const auto rotulo = [this](const char *nome) {
+        for (QLabel *l : form->findChildren<QLabel *>())
+            if (l->buddy() == campo(nome))
+                return l->text();
+        return QString();
+    };
+    const std::pair<const char *, const char *> casos[] = {
+        {"AliqIcmsReg00", "Aliq. Icms MG"}, {"BaseIcmsReg00", "Base Icms MG"},
+        {"CodTribut00", "Cód. Tribut. MG"}, {"Mensagem00", "Mensagem MG"},
+        {"SegmSubTrib", "Segmento ST MG"},  {"PercBaseSubsTribSaida", "% Base ST MG"},
+        {"PrecoDolar", "Preço Dolar"},      {"CustoDolar", "Custo Dolar"}};
+    for (const auto &[nome, texto] : casos)
+        EXPECT_EQ(rotulo(nome), S(texto)) << nome;
+    auto *real = form->findChild<QLabel *>(QStringLiteral("LDolarReal"));
+    ASSERT_TRUE(real);
+    EXPECT_TRUE(real->text().startsWith(S("Preço Dolar Conv. Real "))) << real->text().toStdString();
 }
 
 // The menu item opens the form inside the main window's area at 1366x768, every page with room.
