@@ -1269,7 +1269,20 @@ void TFCdProd::PGravaDados()
         shell::confirma(QStringLiteral("Confirmação"),
                         QStringLiteral("Deseja informar os dados de E-Commerce para este produto?")))
         TFCadProdutoECom::PMostraProduto(gravado.codProd, CnCorvane());
-    shell::mostraAvisos(gravado.avisos);
+    // A service just included may have its goods product made from it, where the installation does
+    // that and numbers the codes (a typed code for it would be asked for nowhere).
+    std::vector<shell::Aviso> avisos = gravado.avisos;
+    if (ProdutoModelo servico = modelo;
+        inclusao && configuracao.esquemaCodigo != CodigoDigitado &&
+        FOfereceProdutoRelacionado(m_parametros, modelo) &&
+        shell::confirma(QStringLiteral("Confirmação"),
+                        QStringLiteral("Deseja gerar um produto relacionado a este serviço?"))) {
+        servico.CodProd = gravado.codProd;
+        const GravacaoProduto relacionado =
+            PIncluiProdutoRelacionado(conexao(), shell::sessaoAtual(), m_parametros, servico);
+        avisos.insert(avisos.end(), relacionado.avisos.begin(), relacionado.avisos.end());
+    }
+    shell::mostraAvisos(avisos);
     // The product saved is the one shown again after an Alteração.
     if (auto *chave = qobject_cast<QLineEdit *>(CampoChave()))
         chave->setText(gravado.codProd);

@@ -1,5 +1,6 @@
 #include "products/GravaProduto.h"
 #include "products/NumeracaoProduto.h"
+#include "products/VerificacoesProduto.h"
 #include "products/ui/CadProd.h"
 #include "products/ui/Classificacao.h"
 #include "products/ui/Familias.h"
@@ -918,6 +919,48 @@ TEST_F(CadProdFormTest, RotulosDaInstalacao)
     auto *real = form->findChild<QLabel *>(QStringLiteral("LDolarReal"));
     ASSERT_TRUE(real);
     EXPECT_TRUE(real->text().startsWith(S("Preço Dolar Conv. Real "))) << real->text().toStdString();
+}
+
+// Where the installation makes goods products from services, a service just included is offered
+// one: Yes makes it (kind "T", a code of its own) and points the service to it; No makes none.
+TEST_F(CadProdFormTest, ServicoOfereceProdutoRelacionado)
+{
+    shell::globais().VariantesInstalacao = QStringList{VarianteProdutoRelacionado};
+    delete form.data();
+    abre(new TFCdProd(nullptr, conexao.get()));
+    for (const bool sim : {false, true}) {
+        SCOPED_TRACE(sim);
+        mensagens.resposta = sim;
+        tecla(Qt::Key_F2);
+        const std::pair<const char *, const char *> campos[] = {
+            {"TipoProd", "S"},        {"Descricao", sim ? "INSTALACAO" : "REVISAO"},
+            {"UnidadeEnt", "UN"},     {"UnidadeSaida", "UN"},
+            {"CodTribut00", "000"},   {"AliqIcmsReg00", "18"},
+            {"BaseIcmsReg00", "100"}, {"Preco", "50"}};
+        for (const auto &[nome, v] : campos)
+            campo(nome)->setText(QString::fromUtf8(v));
+        mensagens.limpa();
+        form->BtOkClick();
+        EXPECT_EQ(mensagens.textos().count(S("Deseja gerar um produto relacionado a este serviço?")), 1)
+            << mensagens.textos().join(u'|').toStdString();
+        tecla(Qt::Key_Escape);
+    }
+    shell::globais().VariantesInstalacao.clear();
+    const db::Resultado r = conexao->consultar(QStringLiteral(
+        "SELECT P.DESCRICAO, D.CODPRODRELACIONADO FROM PRODUTO P LEFT JOIN PRODUTODETALHE D ON D.CODPROD = "
+        "P.CODPROD WHERE P.TIPOPROD = 'S' ORDER BY P.DESCRICAO"));
+    ASSERT_EQ(r.quantidade(), 2);
+    EXPECT_EQ(r[0].texto(u"DESCRICAO").trimmed(), QStringLiteral("INSTALACAO"));
+    const QString relacionado = r[0].texto(u"CODPRODRELACIONADO").trimmed();
+    ASSERT_FALSE(relacionado.isEmpty());
+    EXPECT_TRUE(r[1].texto(u"CODPRODRELACIONADO").trimmed().isEmpty());
+    EXPECT_EQ(conexao
+                  ->consultar(QStringLiteral("SELECT TIPOPROD FROM PRODUTO WHERE CODPROD = :P"),
+                              {{QStringLiteral("P"), relacionado}})
+                  .primeira()
+                  .texto(u"TIPOPROD")
+                  .trimmed(),
+              QStringLiteral("R"));
 }
 
 // The menu item opens the form inside the main window's area at 1366x768, every page with room.
