@@ -532,43 +532,43 @@ shell::DescricaoCadastro monta()
             static_cast<Checagem>([](ContextoCampoProduto &x) {
                 return segmento(x, "CODSEGMENTOSUBTRIBSAIDA", "SegmSubTrib", SubpaginaSubstituicao);
             })),
-        numero("PercIcmMargemLucro", "% Icms Margem:", "PERCICMMARGEMLUCRO", kSubstituicao, 2),
+        numero("PercIcmMargemLucro", "% Icms s/ Margem de Lucro:", "PERCICMMARGEMLUCRO", kSubstituicao, 2),
         numero("AliqInternaIcmLucro", "Aliq. Interna:", "ALIQINTERNAICMLUCRO", kSubstituicao, 2),
-        com(lista(texto("SegmentoIcmLucro", "Segmento Margem:", "SEGMENTOICMLUCRO", kSubstituicao, 3),
+        com(lista(texto("SegmentoIcmLucro", "Segmento Lc", "SEGMENTOICMLUCRO", kSubstituicao, 3),
                   segmentos),
             static_cast<Checagem>([](ContextoCampoProduto &x) {
                 return segmento(x, "SEGMENTOICMLUCRO", "SegmentoIcmLucro", SubpaginaSubstituicao);
             })),
-        com(texto("CFOPDentroUF", "CFOP Dentro UF:", "CFOPDENTROUF", kOutros, 4, Digitos::Sim),
+        com(texto("CFOPDentroUF", "Para Dentro do Estado", "CFOPDENTROUF", kOutros, 4, Digitos::Sim),
             static_cast<Checagem>([](ContextoCampoProduto &x) {
                 return FValidaCFOP(x.conexao, tx(x.modelo, "CFOPDENTROUF"), true);
             })),
-        com(texto("CFOPForaUF", "CFOP Fora UF:", "CFOPFORAUF", kOutros, 4, Digitos::Sim),
+        com(texto("CFOPForaUF", "Para Fora do Estado", "CFOPFORAUF", kOutros, 4, Digitos::Sim),
             static_cast<Checagem>([](ContextoCampoProduto &x) {
                 return FValidaCFOP(x.conexao, tx(x.modelo, "CFOPFORAUF"), false);
             })),
         com(texto("edCodFornec", "Principal Fornecedor:", "PRINCIPALFORNEC", kPrecos, 6, Digitos::Sim),
             fornecedor),
-        numero("PrecoCusto", "Preço Custo:", "PRECOCUSTO", kPrecos, 3),
+        numero("PrecoCusto", "Custo:", "PRECOCUSTO", kPrecos, 3),
         numero("PrecoMedio", "Preço Médio:", "", kPrecos, 3),
         numero("Dvv", "Despesas Variáveis Venda (%):", "DVV", kPrecos, 2),
         numero("Sugestao", "Sugestão:", "SUGESTAO", kPrecos, 3),
         numero("CustoOperc", "Custo Op. (%):", "CUSTOOPERC", kPrecos, 2),
-        numero("Lucro", "Lucro 1 %:", "LUCRO", kPrecos, 2),
+        numero("Lucro", "Lucro %", "LUCRO", kPrecos, 2),
         semMaiusculas(texto("DescricaoPreco", "Descrição 1:", "DESCRICAOPRECO", kPrecos, 10)),
-        com(numero("Preco", "Preço 1:", "PRECO", kPrecos, 3),
+        com(numero("Preco", "Preço Venda", "PRECO", kPrecos, 3),
             static_cast<Checagem>([](ContextoCampoProduto &x) { return preco(x.parametros, x.modelo, 1); })),
-        numero("Lucro2", "Lucro 2 %:", "LUCRO2", kPrecos, 2),
+        numero("Lucro2", "Lucro2   %", "LUCRO2", kPrecos, 2),
         semMaiusculas(texto("DescricaoPreco2", "Descrição 2:", "DESCRICAOPRECO2", kPrecos, 10)),
-        com(numero("Preco2", "Preço 2:", "PRECO2", kPrecos, 3),
+        com(numero("Preco2", "Preço Venda2", "PRECO2", kPrecos, 3),
             static_cast<Checagem>([](ContextoCampoProduto &x) { return preco(x.parametros, x.modelo, 2); })),
-        numero("Lucro3", "Lucro 3 %:", "LUCRO3", kPrecos, 2),
+        numero("Lucro3", "Lucro3   %", "LUCRO3", kPrecos, 2),
         semMaiusculas(texto("DescricaoPreco3", "Descrição 3:", "DESCRICAOPRECO3", kPrecos, 10)),
-        com(numero("Preco3", "Preço 3:", "PRECO3", kPrecos, 3),
+        com(numero("Preco3", "Preço Venda3", "PRECO3", kPrecos, 3),
             static_cast<Checagem>([](ContextoCampoProduto &x) { return preco(x.parametros, x.modelo, 3); })),
-        numero("Lucro4", "Lucro 4 %:", "LUCRO4", kPrecos, 2),
+        numero("Lucro4", "Lucro4   %", "LUCRO4", kPrecos, 2),
         semMaiusculas(texto("DescricaoPreco4", "Descrição 4:", "DESCRICAOPRECO4", kPrecos, 10)),
-        com(numero("Preco4", "Preço 4:", "PRECO4", kPrecos, 3),
+        com(numero("Preco4", "Preço Venda4", "PRECO4", kPrecos, 3),
             static_cast<Checagem>([](ContextoCampoProduto &x) { return preco(x.parametros, x.modelo, 4); })),
         numero("PrecoPromocional", "Preço Promocional:", "PRECOPROMO", kPrecos, 3),
         data("DataIniPromocao", "Início Promoção:", "DATAINIPROMO", kPrecos),
@@ -612,6 +612,10 @@ shell::DescricaoCadastro monta()
         marca("ckPisSt", "PIS ST", kPrincipais),
         marca("ckCofinsSt", "COFINS ST", kPrincipais),
         marca("cbxPropagar", "Propagar para todas Empresas", kPrecos)};
+    // The default output CFOPs sit in their own frame.
+    for (CampoCadastro &c : d.campos)
+        if (c.nome == u"CFOPDentroUF" || c.nome == u"CFOPForaUF")
+            c.grupo = QStringLiteral("CFOP Padrão para Saída");
     // The tax pages are tabs inside "Dados Tributários"; the second miscellaneous set lies over the
     // main one until its button shows it, and is left for the main set's message.
     for (CampoCadastro &c : d.campos)
