@@ -1,6 +1,7 @@
 #include "CadProd.h"
 
 #include "platform/ArquivoIni.h"
+#include "products/ConfProd.h"
 #include "products/IcmsEmpresa.h"
 #include "products/NumeracaoProduto.h"
 #include "products/VerificacoesProduto.h"
@@ -183,7 +184,7 @@ void FCarregaPrecosCadProd(db::Conexao &c, ConfiguracaoCadProd &cfg)
     const auto casas = [&c](const QString &tabela, const QString &coluna) {
         bool ok = false;
         const int n = FValorParametro(c, tabela, coluna).toInt(&ok);
-        return ok ? std::clamp(n, 0, 5) : 2;
+        return ok ? std::clamp(n, 0, MaximoDecimais) : 2;
     };
     cfg.decimaisPreco = casas(parafat, QStringLiteral("DECIMAISPRECOSPRODUTO"));
     cfg.decimaisCusto = casas(paracad, QStringLiteral("DECIMAISPRECOCUSTO"));

@@ -21,6 +21,15 @@ QString tx(const ProdutoModelo &m, const char *coluna)
     return it == m.valores.end() ? QString() : db::paraTexto(it->second).trimmed();
 }
 
+QString FTextoInicioPromocao(const ProdutoModelo &m)
+{
+    const auto it = m.valores.find(QStringLiteral("DATAINIPROMO"));
+    if (it != m.valores.end())
+        if (const auto *texto = std::get_if<QString>(&it->second))
+            return *texto;
+    return m.DataIniPromocao ? m.DataIniPromocao->toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
 Decimal num(const ProdutoModelo &m, const char *coluna)
 {
     const auto it = m.valores.find(QLatin1String(coluna));
@@ -893,6 +902,8 @@ shell::Recusa FValidaProduto(db::Conexao &c, const ParametrosProduto &p, Produto
                              "Preco2", "Preco3", "Preco4"})
         if (!campo(nome))
             return fim();
+    if (!campo("DataIniPromocao"))
+        return fim();
     // Without a start date there is no promotion.
     if (!m.DataIniPromocao) {
         m.DataFimPromocao.reset();

@@ -104,6 +104,8 @@ shell::Recusa FValidaRelacaoGradesBaixar(const ProdutoModelo &m);
 // ---- what the fields' checks share (DescricaoCadProd.cpp holds each field's check)
 // A column of the model's record and of its detail, trimmed; absent: empty or zero.
 QString tx(const ProdutoModelo &m, const char *coluna);
+// The promotion's start date as the form's edit holds it (an impossible date too), else the model's.
+QString FTextoInicioPromocao(const ProdutoModelo &m);
 Decimal num(const ProdutoModelo &m, const char *coluna);
 QString det(const ProdutoModelo &m, const char *coluna);
 Decimal detNum(const ProdutoModelo &m, const char *coluna);

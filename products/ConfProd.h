@@ -44,9 +44,11 @@ struct ConfiguracaoProduto
     bool AcrescentaIpi = false; // DADOSESTATISTICOSIPINFENT
 };
 
-inline constexpr int MaximoDecimais = 5;
+// What the price and cost columns keep (NUMERIC(18,4)) and the integration rows carry (the value
+// times 10000): a fifth decimal would be lost on saving.
+inline constexpr int MaximoDecimais = 4;
 inline const QString TextoMaximoDecimais =
-    QStringLiteral("Número de casas decimais não pode ser superior a 5.");
+    QStringLiteral("Número de casas decimais não pode ser superior a 4.");
 
 // The stored price rule as the dialog shows it: empty or not 0..2 gives "Aceitar sem avisar".
 AceitePrecoZero FRegraPreco(const QString &armazenado);

@@ -166,6 +166,12 @@ CampoCadastro com(CampoCadastro c, ChecagemValor f)
     return c;
 }
 
+VerificacaoNoContexto inicioPromocao(ContextoCampoProduto &x, const QString &valor)
+{
+    return {.recusa = FValidaInicioPromocao(valor.isEmpty() ? FTextoInicioPromocao(x.modelo) : valor,
+                                            QDate::currentDate(), x.parametros.anoBase)};
+}
+
 RV mensagem(ContextoCampoProduto &x, const char *coluna, const char *campo)
 {
     return campoTexto(x.modelo, coluna,
@@ -571,7 +577,7 @@ shell::DescricaoCadastro monta()
         com(numero("Preco4", "Preço Venda4", "PRECO4", kPrecos, 3),
             static_cast<Checagem>([](ContextoCampoProduto &x) { return preco(x.parametros, x.modelo, 4); })),
         numero("PrecoPromocional", "Preço Promocional:", "PRECOPROMO", kPrecos, 3),
-        data("DataIniPromocao", "Início Promoção:", "DATAINIPROMO", kPrecos),
+        com(data("DataIniPromocao", "Início Promoção:", "DATAINIPROMO", kPrecos), inicioPromocao),
         data("DataFimPromocao", "Fim Promoção:", "DATAFIMPROMO", kPrecos),
         com(texto("CodFabric", "Fabricante:", "CODFABRIC", kPrecos, 5),
             static_cast<Checagem>([](ContextoCampoProduto &x) { return fabricante(x.conexao, x.modelo); })),

@@ -320,6 +320,8 @@ const DescricaoCadastro &descricaoSubgrades()
 
 Decimal FConverteUnidade(const Decimal &quantidade, const Decimal &fator, const QString &multDivide)
 {
+    if (fator.zero())
+        throw shell::ErroNegocio(kMsgFatorConversaoZero);
     return multDivide.trimmed() == QLatin1String("D") ? quantidade / fator : quantidade * fator;
 }
 

@@ -30,7 +30,8 @@ QString FProximoSubgrade(db::Conexao &conexao);
 QString FMotivoSubgradeEmUso(db::Conexao &conexao, const QString &codigo, const QString &acao);
 
 // A quantity in an alternative unit as a quantity of the product's default sale unit: divided by
-// the factor when `multDivide` is "D", multiplied by it otherwise.
+// the factor when `multDivide` is "D", multiplied by it otherwise. A factor of zero (which the
+// units register refuses) throws ErroNegocio with kMsgFatorConversaoZero.
 Decimal FConverteUnidade(const Decimal &quantidade, const Decimal &fator, const QString &multDivide);
 
 // A unit's row is found by all four columns (the table has no key of its own): the change writes

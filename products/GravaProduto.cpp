@@ -1,5 +1,6 @@
 #include "GravaProduto.h"
 
+#include "products/ConfProd.h"
 #include "products/EspelhoMercadoria.h"
 #include "products/MensagensProdutos.h"
 #include "products/NumeracaoProduto.h"
@@ -15,6 +16,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <functional>
 
 namespace produtos {
@@ -25,7 +27,13 @@ int decimais(db::Conexao &c, const char *tabela, const char *coluna, int padrao)
 {
     bool ok = false;
     const int n = FValorParametro(c, tabela, coluna).toInt(&ok);
-    return ok ? n : padrao;
+    return ok ? std::clamp(n, 0, MaximoDecimais) : padrao;
+}
+
+// Whether a price or cost changes what is stored: compared as the column keeps it.
+bool mudaGravado(const Decimal &antigo, const Decimal &novo)
+{
+    return shell::FArredonda(MaximoDecimais, antigo) != shell::FArredonda(MaximoDecimais, novo);
 }
 
 // The movement date of the session, today when it has none.
@@ -75,6 +83,8 @@ struct Parametros
             return formulaPvVazia;
         if (coluna == u"CFOPDENTROUF" || coluna == u"CFOPFORAUF")
             return importaCfop;
+        if (coluna == u"DATAINIPROMO")
+            return false; // written by the promotion's rule
         return true;
     }
 };
@@ -454,7 +464,6 @@ void gravaEstoque(db::Conexao &c, const ProdutoModelo &p, const Parametros &par,
 void atualizaCusto(db::Conexao &c, const ProdutoModelo &p, const Parametros &par, const QString &codProd)
 {
     const QString atual = par.sessao.CodEmpresaAtual;
-    const Decimal custo = shell::FArredonda(par.decimaisCusto, p.PrecoCusto);
     if (par.precoCustoInt) {
         const db::Resultado grades = c.consultar(
             QStringLiteral(
@@ -479,7 +488,7 @@ void atualizaCusto(db::Conexao &c, const ProdutoModelo &p, const Parametros &par
                 }
                 std::vector<std::pair<QString, db::Valor>> col{{QStringLiteral("PRECOCUSTO"), p.PrecoCusto}};
                 // An unchanged cost keeps the date of its calculation.
-                if (shell::FArredonda(par.decimaisCusto, r.primeira().decimal(u"PRECOCUSTO")) != custo)
+                if (mudaGravado(r.primeira().decimal(u"PRECOCUSTO"), p.PrecoCusto))
                     col.emplace_back(QStringLiteral("DATACUSTOCALC"), QDate::currentDate());
                 if (empresa == atual) {
                     col.emplace_back(QStringLiteral("ESTMINIMO"), p.EstMinimo);
@@ -513,8 +522,7 @@ void atualizaCusto(db::Conexao &c, const ProdutoModelo &p, const Parametros &par
             criaLinhaEstoque(c, p, par, codProd, {atual, grade, true, p.PrecoMedio, false}, p.Opcao);
         return;
     }
-    const bool mudou =
-        shell::FArredonda(par.decimaisCusto, linhas.primeira().decimal(u"PRECOCUSTO")) != custo;
+    const bool mudou = mudaGravado(linhas.primeira().decimal(u"PRECOCUSTO"), p.PrecoCusto);
     c.executar(QStringLiteral("UPDATE COMPPROD SET PRECOCUSTO = :PRECOCUSTO, %1 ESTMINIMO = :ESTMINIMO, "
                               "ESTMAXIMO = :ESTMAXIMO WHERE CODEMPRESA = :CODEMPRESA AND CODPROD = :CODPROD")
                    .arg(mudou ? QStringLiteral("DATACUSTOCALC = CURRENT_DATE,") : QString()),
@@ -598,6 +606,14 @@ QString textoValor(const Decimal &v, int casas)
     return shell::FArredonda(casas, v).texto(casas, QLatin1Char(','));
 }
 
+// "antigo -> novo" in the setting's decimals, or in all those stored when these hide the change.
+QString textoMudanca(const Decimal &antigo, const Decimal &novo, int casas)
+{
+    if (textoValor(antigo, casas) == textoValor(novo, casas))
+        casas = MaximoDecimais;
+    return textoValor(antigo, casas) + QStringLiteral(" -> ") + textoValor(novo, casas);
+}
+
 // PGravaLogAlteracao's remark, from the values stored before the save.
 QString observacaoAlteracao(db::Conexao &c, const ProdutoModelo &p, const Parametros &par,
                             const QString &codProd)
@@ -617,18 +633,15 @@ QString observacaoAlteracao(db::Conexao &c, const ProdutoModelo &p, const Parame
     if (!guardado.vazio()) {
         static const char16_t *const colunas[] = {u"PRECO", u"PRECO2", u"PRECO3", u"PRECO4"};
         for (int i = 0; i < 4; ++i) {
-            const Decimal antigo =
-                shell::FArredonda(par.decimaisPreco, guardado.primeira().decimal(colunas[i]));
-            const Decimal novo = shell::FArredonda(par.decimaisPreco, p.Precos[std::size_t(i)].Preco);
-            if (antigo == novo)
+            const Decimal antigo = guardado.primeira().decimal(colunas[i]);
+            const Decimal &novo = p.Precos[std::size_t(i)].Preco;
+            if (!mudaGravado(antigo, novo))
                 continue;
             obs += (i == 0 ? QStringLiteral("Preco1: ") : QStringLiteral(" - Preco%1: ").arg(i + 1)) +
-                   textoValor(antigo, par.decimaisPreco) + QStringLiteral(" -> ") +
-                   textoValor(novo, par.decimaisPreco);
+                   textoMudanca(antigo, novo, par.decimaisPreco);
             mudou = true;
         }
     }
-    const Decimal novoCusto = shell::FArredonda(par.decimaisCusto, p.PrecoCusto);
     const db::Resultado custos =
         p.Propagar
             ? c.consultar(
@@ -641,10 +654,9 @@ QString observacaoAlteracao(db::Conexao &c, const ProdutoModelo &p, const Parame
                       "ORDER BY CODGRADE"),
                   {{QStringLiteral("PCOD"), codProd}, {QStringLiteral("PEMP"), par.sessao.CodEmpresaAtual}});
     for (const db::Linha &l : custos) {
-        const Decimal antigo = shell::FArredonda(par.decimaisCusto, l.decimal(u"PRECOCUSTO"));
-        if (antigo != novoCusto) {
-            obs += QStringLiteral(" - PrecoCusto: ") + textoValor(antigo, par.decimaisCusto) +
-                   QStringLiteral(" -> ") + textoValor(novoCusto, par.decimaisCusto);
+        const Decimal antigo = l.decimal(u"PRECOCUSTO");
+        if (mudaGravado(antigo, p.PrecoCusto)) {
+            obs += QStringLiteral(" - PrecoCusto: ") + textoMudanca(antigo, p.PrecoCusto, par.decimaisCusto);
             mudou = true;
             break;
         }

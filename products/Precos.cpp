@@ -118,4 +118,12 @@ Decimal FCalculaNovoCusto(const EntradaCusto &e, bool acumulativo)
     return v * (Decimal(1) + pct(e.Financeiro));
 }
 
+shell::Recusa FValidaDescontoCusto(const Decimal &descontoPerc)
+{
+    if (descontoPerc <= Decimal(100))
+        return {};
+    return shell::Recusa::de(kMsgDescontoCustoAcimaDeCem, QStringLiteral("DescontoPerc"))
+        .comTitulo(QStringLiteral("Aviso"));
+}
+
 } // namespace produtos

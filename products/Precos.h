@@ -73,5 +73,8 @@ struct EntradaCusto
 // percentage on the net price (additive), or each on the amount built so far (cumulative,
 // PARAFAT.CustoAcumulativo "S").
 Decimal FCalculaNovoCusto(const EntradaCusto &e, bool acumulativo);
+// A discount above 100 % would give a negative cost: refused on its field.
+shell::Recusa FValidaDescontoCusto(const Decimal &descontoPerc);
+inline const QString kMsgDescontoCustoAcimaDeCem = QStringLiteral("Desconto % não pode ser maior que 100.");
 
 } // namespace produtos

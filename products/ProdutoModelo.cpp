@@ -33,7 +33,9 @@ const QStringList &colunasProdutoModelo()
             "PERCBASESUBSTRIBSAIDAR2", "PERCICMSSUBSTRIBSAIDAR2", "SUBSTRIBSAIDAR3",
             "PERCBASESUBSTRIBSAIDAR3", "PERCICMSSUBSTRIBSAIDAR3", "SUBSTRIBSAIDAR4",
             "PERCBASESUBSTRIBSAIDAR4", "PERCICMSSUBSTRIBSAIDAR4", "ITEMPORTARIA790", "ITEMPORTARIAFORAUF",
-            "SUGESTAO", "CFOPDENTROUF", "CFOPFORAUF"};
+            "SUGESTAO", "CFOPDENTROUF", "CFOPFORAUF",
+            // The promotion's start as typed, for its check: the members hold the dates saved.
+            "DATAINIPROMO"};
         return c;
     }();
     return colunas;

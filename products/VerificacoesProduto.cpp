@@ -8,6 +8,9 @@
 #include "shell/inicio/Sondas.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
+#include "shell/texto/Validacao.h"
+
+#include <QRegularExpression>
 
 namespace produtos {
 
@@ -75,6 +78,7 @@ ParametrosProduto FCarregaParametrosProduto(db::Conexao &c, const shell::Sessao 
 {
     ParametrosProduto p;
     p.codEmpresa = sessao.CodEmpresaAtual;
+    p.anoBase = sessao.AnoBase;
     p.esquemaCodigo = FEsquemaCodigo(c);
     const char *precos[] = {"PRECOPRODUTO1", "PRECOPRODUTO2", "PRECOPRODUTO3", "PRECOPRODUTO4"};
     for (int i = 0; i < 4; ++i)
@@ -422,6 +426,19 @@ shell::Recusa TipoServico(const ParametrosProduto &p, const QString &tipoProd, c
                                PaginaDadosIniciais)
             .comTitulo(kAlerta);
     return {};
+}
+
+shell::Recusa FValidaInicioPromocao(const QString &texto, const QDate &hoje, int anoBase)
+{
+    if (!texto.contains(QRegularExpression(QStringLiteral("\\d"))))
+        return {};
+    shell::ResultadoData r =
+        shell::validaData(texto, QStringLiteral("Data de inicio da promoção"), hoje, anoBase);
+    if (r.ok())
+        return r.recusa; // the suspicious-year warning, if any
+    r.recusa.campo = QStringLiteral("DataIniPromocao");
+    r.recusa.pagina = PaginaPrecos;
+    return r.recusa;
 }
 
 shell::Recusa FValidaPeriodoPromocao(const std::optional<QDate> &inicio, const std::optional<QDate> &fim)

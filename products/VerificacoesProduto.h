@@ -60,6 +60,7 @@ struct ParametrosProduto
     bool controleEntrega = false; // PARAFAT.UtilizaControleEntrega "S": delivery-batch limits
     // Installation variant: including a service offers a related goods product.
     bool geraProdutoDoServico = false;
+    int anoBase = 0; // the session's century pivot, for typed dates
 };
 // Of the session's branch and installation variants.
 ParametrosProduto FCarregaParametrosProduto(db::Conexao &conexao, const shell::Sessao &sessao);
@@ -124,6 +125,9 @@ shell::Recusa FValidaVolume(db::Conexao &conexao, QString &codVolume);
 shell::Recusa FValidaTipoServico(db::Conexao &conexao, QString &codTipoServico);
 // A service of a branch with NF-e needs its service type.
 shell::Recusa TipoServico(const ParametrosProduto &p, const QString &tipoProd, const QString &codTipoServico);
+// The promotion's start date as typed: blank passes (no promotion), an impossible date is refused
+// with the date check's message; `texto` is the edit's text.
+shell::Recusa FValidaInicioPromocao(const QString &texto, const QDate &hoje, int anoBase);
 shell::Recusa FValidaPeriodoPromocao(const std::optional<QDate> &inicio, const std::optional<QDate> &fim);
 
 // ---- tax data

@@ -216,7 +216,8 @@ DescricaoForm montaLocais()
     f.push_back(marca("Usa kit", "USAKIT", g));
     f.push_back(marca("Usa controle de projetos", "USACONTROLEPROJETOS", g));
     f.push_back(marca("Usa ANVISA", "USAANVISA", g));
-    f.push_back(inteiro("Decimais dos preços dos produtos", "DECIMAISPRECOSPRODUTO", 0, 5, g));
+    // The price columns keep four decimals.
+    f.push_back(inteiro("Decimais dos preços dos produtos", "DECIMAISPRECOSPRODUTO", 0, 4, g));
     f.push_back(texto("Nome da segunda moeda", "NOMESEGUNDAMOEDA", 10, g));
     f.push_back(outro(T::Data, "Data de bloqueio do estoque", "DT_MOVBLOQUEIO", g));
     f.push_back(marca("Validar estoque", "VALIDARESTOQUE", g));

@@ -409,6 +409,14 @@ std::vector<Passo> passosProdutos()
         {QStringLiteral("Produtos_Gravacao"), tabelasGravacaoProduto},
         passoPesquisaProdutos(),
         {QStringLiteral("Produtos_Verificacoes"), tabelasVerificacaoProduto},
+        // The price and cost columns keep four decimals: a setting of five lost the fifth on saving.
+        {QStringLiteral("Produtos_DecimaisGravados"), [](Esquema &) {},
+         [](db::Conexao &c) {
+             c.executar(QStringLiteral("UPDATE PARAFAT SET DECIMAISPRECOSPRODUTO = 4 "
+                                       "WHERE DECIMAISPRECOSPRODUTO > 4"));
+             c.executar(
+                 QStringLiteral("UPDATE PARACAD SET DECIMAISPRECOCUSTO = 4 WHERE DECIMAISPRECOCUSTO > 4"));
+         }},
     };
 }
 

@@ -123,7 +123,7 @@ TEST_F(CadProdTest, InterruptoresEPrecosDaConfiguracao)
     EXPECT_TRUE(configuracao().pedeContaCxa);
 
     // Second currency only as "02"; Sugestão typed only without a price formula; decimals kept
-    // within 0..5 (an empty setting is 2).
+    // within 0..4, what the columns store (an empty setting is 2).
     parametro("PARACAD", "CODMOEDADOLAR", QStringLiteral("01"));
     parametro("PARAFAT", "FORMULAPV", QStringLiteral("CUSTO*2"));
     parametro("PARAFAT", "DECIMAISPRECOSPRODUTO", QStringLiteral("3"));
@@ -132,7 +132,9 @@ TEST_F(CadProdTest, InterruptoresEPrecosDaConfiguracao)
     EXPECT_FALSE(cfg.segundaMoeda);
     EXPECT_FALSE(cfg.sugestaoDigitada);
     EXPECT_EQ(cfg.decimaisPreco, 3);
-    EXPECT_EQ(cfg.decimaisCusto, 5);
+    EXPECT_EQ(cfg.decimaisCusto, 4);
+    parametro("PARACAD", "DECIMAISPRECOCUSTO", QStringLiteral("5"));
+    EXPECT_EQ(configuracao().decimaisCusto, 4);
     // What the settings dialog saves is read again into the open form's settings.
     parametro("PARACAD", "CODMOEDADOLAR", QStringLiteral("02"));
     parametro("PARAFAT", "FORMULAPV", QString());

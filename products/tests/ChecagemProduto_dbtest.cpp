@@ -1,4 +1,5 @@
 #include "products/ChecagemProduto.h"
+#include "products/DescricaoCadProd.h"
 #include "products/GravaProduto.h"
 #include "products/NumeracaoProduto.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -583,6 +584,34 @@ TEST_F(ChecagemProduto, CadeiaDoOk)
     EXPECT_TRUE(FValidaProduto(*cx, semControles, m, e).aceita());
     EXPECT_TRUE(m.PrecoPromocional.zero());
     EXPECT_FALSE(m.DataFimPromocao);
+
+    // An impossible start date typed (the form copies the edit's text) is refused, not taken for
+    // no promotion; on Enter the field's own check says the same.
+    for (const char *inicio : {"31/02/2026", "45/13/2026"}) {
+        ProdutoModelo comPromocao = produto();
+        comPromocao.PrecoPromocional = D("9");
+        comPromocao.DataFimPromocao = QDate(2026, 3, 10);
+        comPromocao.valores[QStringLiteral("DATAINIPROMO")] = QString::fromLatin1(inicio);
+        EstadoProduto estado;
+        const shell::Recusa r = FValidaProduto(*cx, semControles, comPromocao, estado);
+        EXPECT_EQ(r.texto, S("Data de inicio da promoção inválida.  ")) << inicio;
+        EXPECT_EQ(r.campo, QStringLiteral("DataIniPromocao")) << inicio;
+        EXPECT_EQ(r.pagina, S("Preços/&Fornecedores")) << inicio;
+        EXPECT_EQ(comPromocao.PrecoPromocional, D("9")) << inicio;
+        ContextoCampoProduto contexto(*cx, semControles, comPromocao, estado);
+        EXPECT_EQ(FCampoCadProd(QStringLiteral("DataIniPromocao"))
+                      ->verificaNoContexto(contexto, QString::fromLatin1(inicio))
+                      .recusa.texto,
+                  S("Data de inicio da promoção inválida.  "))
+            << inicio;
+    }
+    ProdutoModelo valida = produto();
+    valida.PrecoPromocional = D("9");
+    valida.DataIniPromocao = QDate(2026, 3, 1);
+    valida.DataFimPromocao = QDate(2026, 3, 10);
+    valida.valores[QStringLiteral("DATAINIPROMO")] = QStringLiteral("01/03/2026");
+    EXPECT_TRUE(FValidaProduto(*cx, semControles, valida, e).aceita());
+    EXPECT_EQ(valida.PrecoPromocional, D("9"));
 }
 
 TEST_F(ChecagemProduto, ProdutoRelacionadoDoServico)

@@ -208,6 +208,18 @@ TEST_F(GradesTest, ConversaoDeUnidade)
         EXPECT_EQ(FConverteUnidade(D(c.quantidade), D(c.fator), QString::fromLatin1(c.operacao)),
                   D(c.resultado))
             << c.quantidade << " " << c.operacao << " " << c.fator;
+    // A factor of zero is no conversion: refused in words, whichever the operation.
+    for (const char *operacao : {"D", "M"}) {
+        try {
+            FConverteUnidade(D("3"), D("0"), QString::fromLatin1(operacao));
+            ADD_FAILURE() << operacao;
+        } catch (const shell::ErroNegocio &e) {
+            EXPECT_EQ(e.texto(),
+                      S("Fator de conversão da unidade é zero: a quantidade não pode ser convertida."));
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << operacao << ": " << e.what();
+        }
+    }
 
     const shell::DescricaoCadastro &d = descricaoUnidades();
     for (const auto &[fator, recusa] :

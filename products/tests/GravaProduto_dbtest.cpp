@@ -438,6 +438,44 @@ TEST_F(GravaProdutoTest, AlteracaoDoCustoEDoLog)
         QStringLiteral("Houve Alteracao Preco. Preco1: 13,650 -> 15,000 - PrecoCusto: 10,000 -> 11,000"));
 }
 
+// A setting of five decimals (from before they were limited to what the columns keep): saving the
+// same values again changes nothing stored, so no price change is logged and the cost keeps its date.
+TEST_F(GravaProdutoTest, MesmosValoresSemMudancaNoLog)
+{
+    parametro("PARACAD", "USARLOG", QStringLiteral("S"));
+    parametro("PARAFAT", "DECIMAISPRECOSPRODUTO", QStringLiteral("5"));
+    parametro("PARACAD", "DECIMAISPRECOCUSTO", QStringLiteral("5"));
+    ProdutoModelo p = novo();
+    p.Precos[0].Preco = D("1.23456");
+    p.PrecoCusto = D("1.23456");
+    const QString cod = PGravaProduto(*cx, sessao, p).codProd;
+    EXPECT_EQ(linha(QStringLiteral("SELECT PRECO FROM PRODUTO WHERE CODPROD = :PCOD"), cod).decimal(u"PRECO"),
+              D("1.2346"));
+    cx->executar(QStringLiteral("UPDATE COMPPROD SET DATACUSTOCALC = '2026-01-05' WHERE CODPROD = :PCOD"),
+                 {{QStringLiteral("PCOD"), cod}});
+    p.Opcao = QStringLiteral("A");
+    PGravaProduto(*cx, sessao, p);
+    const db::Linha log =
+        linha(QStringLiteral("SELECT FIRST 1 OBSERVACAO FROM MOVLOG WHERE CHAVE = :PCOD AND "
+                             "ACAO = 'Alteração'"),
+              cod);
+    EXPECT_TRUE(log.texto(u"OBSERVACAO").isEmpty()) << log.texto(u"OBSERVACAO").toStdString();
+    EXPECT_EQ(linha(QStringLiteral("SELECT DATACUSTOCALC FROM COMPPROD WHERE CODPROD = :PCOD"), cod)
+                  .data(u"DATACUSTOCALC"),
+              QDate(2026, 1, 5));
+
+    // A change the setting's decimals would hide is logged in all those stored.
+    cx->executarDireto(QStringLiteral("DELETE FROM MOVLOG"));
+    parametro("PARAFAT", "DECIMAISPRECOSPRODUTO", QStringLiteral("2"));
+    p.Precos[0].Preco = D("1.23");
+    PGravaProduto(*cx, sessao, p);
+    EXPECT_EQ(linha(QStringLiteral("SELECT FIRST 1 OBSERVACAO FROM MOVLOG WHERE CHAVE = :PCOD AND "
+                                   "ACAO = 'Alteração'"),
+                    cod)
+                  .texto(u"OBSERVACAO"),
+              QStringLiteral("Houve Alteracao Preco. Preco1: 1,2346 -> 1,2300"));
+}
+
 TEST_F(GravaProdutoTest, GradesEEstoquePorGrade)
 {
     parametro("PARAFAT", "PRECOCUSTOINT", QStringLiteral("S"));

@@ -159,6 +159,14 @@ TEST(CamposProduto, PromocaoReceituarioGeneroTipoServico)
               S("A data final do período de preço promocional, não pode ficar em branco."));
     EXPECT_EQ(FValidaPeriodoPromocao(d2, d1).texto, S("A data inicial não pode ser maior que a data final."));
     EXPECT_TRUE(FValidaPeriodoPromocao(d1, d1).aceita());
+    // The start date as typed: blank is no promotion; an impossible date is refused on its field.
+    const QDate hoje(2026, 2, 10);
+    for (const char *branco : {"", "  /  /    "})
+        EXPECT_TRUE(FValidaInicioPromocao(QString::fromLatin1(branco), hoje, 50).aceita()) << branco;
+    EXPECT_TRUE(FValidaInicioPromocao(QStringLiteral("28/02/2026"), hoje, 50).aceita());
+    const shell::Recusa invalida = FValidaInicioPromocao(QStringLiteral("31/02/2026"), hoje, 50);
+    EXPECT_EQ(invalida.texto, S("Data de inicio da promoção inválida.  "));
+    EXPECT_EQ(invalida.campo, QStringLiteral("DataIniPromocao"));
 
     const struct
     {

@@ -5,6 +5,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
+#include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
 
 #include <QCheckBox>
@@ -160,6 +161,9 @@ TFCalcCust::TFCalcCust(db::Conexao &conexao, ProdutoModelo &produto, bool editan
 
     auto *teclado = new shell::TecladoDialogo(this);
     teclado->antesDosControles();
+    teclado->confere(DescontoPerc, [this] {
+        return shell::mostraRecusa(this, FValidaDescontoCusto(DescontoPerc->valor()));
+    });
     teclado->confere(DifIcms, [this] {
         if (DifIcms->valor() <= Decimal(100))
             return true;
@@ -193,6 +197,8 @@ void TFCalcCust::PrecoNfChange()
 
 void TFCalcCust::BtOkClick()
 {
+    if (!shell::mostraRecusa(this, FValidaDescontoCusto(DescontoPerc->valor())))
+        return;
     const Decimal custo = NovoCusto->valor();
     try {
         PGravaCustoCalculado(m_conexao, shell::sessaoAtual(), m_produto, entrada(), Condicoes->text(), custo);

@@ -190,6 +190,8 @@ TEST(ParametrosServico, ConverteRecusaValoresForaDoPermitido)
         {"ANOBASE", "x", false, {}},
         {"ANOBASE", "", true, db::Nulo},
         {"DECIMAISPRECOSPRODUTO", "6", false, {}},
+        {"DECIMAISPRECOSPRODUTO", "5", false, {}}, // the price columns keep four
+        {"DECIMAISPRECOSPRODUTO", "4", true, std::int64_t(4)},
         {"ALIQCREDITO", "2,5", true, Decimal::doTexto(u"2.5")},
         {"ALIQCREDITO", "2.5", true, Decimal::doTexto(u"2.5")},
         {"PRAZOMEDIOORC", "1.500", true, Decimal(1500)},

@@ -150,11 +150,11 @@ TEST_F(CompanhiasFormTest, ConfiguracoesMostradasEGravadas)
         d.CalcTxLucro->click();
         EXPECT_FALSE(d.CalcPrecoVenda->isChecked());
         EXPECT_FALSE(d.CalcPrecoVenda->isEnabled());
-        // More than five decimals.
+        // More than the four decimals the price and cost columns keep.
         d.Decimaisprecocusto->clear();
-        digita(d.Decimaisprecocusto, QStringLiteral("6"), false);
-        EXPECT_EQ(mensagens.textos().value(0), S("Número de casas decimais não pode ser superior a 5."));
-        EXPECT_EQ(d.Decimaisprecocusto->text(), QStringLiteral("5"));
+        digita(d.Decimaisprecocusto, QStringLiteral("5"), false);
+        EXPECT_EQ(mensagens.textos().value(0), S("Número de casas decimais não pode ser superior a 4."));
+        EXPECT_EQ(d.Decimaisprecocusto->text(), QStringLiteral("4"));
         d.UsaDolar->click();
         d.MostraProdMens->setChecked(true);
         d.BtOk->click();
@@ -165,7 +165,7 @@ TEST_F(CompanhiasFormTest, ConfiguracoesMostradasEGravadas)
         return cx->consultar(QString::fromLatin1(sql)).primeira().texto(u"V");
     };
     EXPECT_EQ(valor("SELECT CODMOEDADOLAR V FROM PARACAD"), QStringLiteral("02"));
-    EXPECT_EQ(valor("SELECT DECIMAISPRECOCUSTO V FROM PARACAD"), QStringLiteral("5"));
+    EXPECT_EQ(valor("SELECT DECIMAISPRECOCUSTO V FROM PARACAD"), QStringLiteral("4"));
     EXPECT_EQ(valor("SELECT PRECOPRODUTO1 V FROM PARAFAT"), QStringLiteral("2"));
     EXPECT_EQ(valor("SELECT MENSPROD V FROM PARAFAT"), QStringLiteral("N"));
     EXPECT_EQ(valor("SELECT CALCTXLUCRO V FROM PARAFAT"), QStringLiteral("S"));

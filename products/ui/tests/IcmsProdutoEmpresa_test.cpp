@@ -185,6 +185,22 @@ TEST_F(DialogosProdutoTest, CustoCalculadoNoDialogo)
         QTest::keyClick(d.PrecoNf, Qt::Key_Escape); // Esc: nothing kept
     });
     EXPECT_EQ(p.CustoPendente.PRECONF, D("100"));
+
+    // A discount above 100 % is refused, on leaving it and by Ok: nothing is taken.
+    roda(true, [&](TFCalcCust &d) {
+        const qsizetype antes = mensagens.textos().size();
+        d.PrecoNf->setText(QStringLiteral("100"));
+        d.DescontoPerc->clear();
+        digita(d.DescontoPerc, QStringLiteral("150"));
+        EXPECT_EQ(mensagens.textos().value(antes), S("Desconto % não pode ser maior que 100."));
+        QTest::mouseClick(d.BtOk, Qt::LeftButton);
+        EXPECT_EQ(mensagens.textos().value(antes + 1), S("Desconto % não pode ser maior que 100."));
+        EXPECT_TRUE(d.isVisible());
+        d.DescontoPerc->setText(QStringLiteral("100"));
+        QTest::mouseClick(d.BtOk, Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(p.PrecoCusto, D("0"));
 }
 
 } // namespace
