@@ -540,8 +540,7 @@ shell::DescricaoCadastro monta()
             })),
         numero("PercIcmMargemLucro", "% Icms s/ Margem de Lucro:", "PERCICMMARGEMLUCRO", kSubstituicao, 2),
         numero("AliqInternaIcmLucro", "Aliq. Interna:", "ALIQINTERNAICMLUCRO", kSubstituicao, 2),
-        com(lista(texto("SegmentoIcmLucro", "Segmento Lc", "SEGMENTOICMLUCRO", kSubstituicao, 3),
-                  segmentos),
+        com(lista(texto("SegmentoIcmLucro", "Segmento Lc", "SEGMENTOICMLUCRO", kSubstituicao, 3), segmentos),
             static_cast<Checagem>([](ContextoCampoProduto &x) {
                 return segmento(x, "SEGMENTOICMLUCRO", "SegmentoIcmLucro", SubpaginaSubstituicao);
             })),
