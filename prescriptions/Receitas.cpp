@@ -508,26 +508,13 @@ QString nomeGeradorReceita(const QString &codEmpresa)
 void PGaranteGeradorReceita(db::Conexao &conexao, const QString &codEmpresa)
 {
     const auto nome = nomeGeradorReceita(codEmpresa);
-    const auto existe = [&] {
-        return !conexao
-                    .consultar(
-                        QStringLiteral("SELECT 1 AS X FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = :PNOME"),
-                        {{QStringLiteral("PNOME"), nome}})
-                    .vazio();
-    };
-    if (existe())
+    if (db::existeSequencia(conexao, nome))
         return;
     if (conexao.emTransacao())
         throw shell::ErroNegocio(
             QStringLiteral("A filial %1 não tem o gerador de números de receita; atualize o banco de dados.")
                 .arg(codEmpresa));
-    // The name is checked above: two digits after a fixed prefix.
-    try {
-        conexao.executarDireto(QStringLiteral("CREATE SEQUENCE ") + nome);
-    } catch (const std::exception &) {
-        if (!existe()) // another workstation may have created it at the same moment
-            throw;
-    }
+    db::garanteSequencia(conexao, nome);
 }
 
 qint64 FProximoNumeroReceita(db::Conexao &conexao, const QString &codEmpresa)

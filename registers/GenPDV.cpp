@@ -7,20 +7,11 @@
 
 #include <QRegularExpression>
 
-#include <chrono>
-
 namespace cadastros {
 
 namespace {
 
 constexpr std::int64_t MaiorNumeroPedido = 99999999; // CODPEDIDO holds 8 digits
-
-bool geradorExiste(db::Conexao &c, const QString &nome)
-{
-    return !c.consultar(QStringLiteral("SELECT 1 AS X FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = :PNOME"),
-                        {{QStringLiteral("PNOME"), nome}})
-                .vazio();
-}
 
 } // namespace
 
@@ -36,55 +27,11 @@ QString TGenPDV::FNomeGerador(const QString &codEmpresa)
     return QStringLiteral("GENPDV") + shell::FZeroEsquerda(codigo, 2);
 }
 
-void TGenPDV::criaGeradorSeFaltar(const QString &nome)
-{
-    if (geradorExiste(m_conexao, nome))
-        return;
-    // While a CREATE SEQUENCE is uncommitted the engine already resolves GEN_ID of that name to it,
-    // in every attachment: a workstation that lost the race would lend its short-lived copy to the
-    // winner's draws, and those numbers come again from the real one. So creations take turns, each
-    // holding a guard (a sequence created and never committed) while it checks again and creates.
-    const QString guarda = QStringLiteral("CREATE SEQUENCE ") + nome + QStringLiteral("_VEZ");
-    const auto prazo = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    db::Conexao vez;
-    vez.conectar(m_conexao.parametros());
-    for (;;) {
-        vez.iniciarTransacao();
-        try {
-            vez.executarDireto(guarda); // waits while another workstation holds it
-            break;
-        } catch (const std::exception &) {
-            vez.desfazerTransacao();
-            if (geradorExiste(m_conexao, nome))
-                return;
-            if (std::chrono::steady_clock::now() > prazo)
-                throw;
-        }
-    }
-    if (geradorExiste(m_conexao, nome))
-        return; // the guard's rollback lets the next one in
-    const QString ddl = QStringLiteral("CREATE SEQUENCE ") + nome;
-    try {
-        if (!m_conexao.emTransacao()) {
-            m_conexao.executarDireto(ddl);
-        } else {
-            // DDL would wait for the caller's transaction: a short attachment of its own commits it now.
-            db::Conexao lateral;
-            lateral.conectar(m_conexao.parametros());
-            lateral.executarDireto(ddl);
-        }
-    } catch (const std::exception &) {
-        // A program that creates it without taking turns.
-        if (!geradorExiste(m_conexao, nome))
-            throw;
-    }
-}
-
 int TGenPDV::FProximoCodPedido(const QString &codEmpresa)
 {
     const QString nome = FNomeGerador(codEmpresa);
     const QString filial = shell::FZeroEsquerda(codEmpresa.trimmed().toUpper(), 2);
-    criaGeradorSeFaltar(nome);
+    db::garanteSequencia(m_conexao, nome);
     // Orders may not exist yet in this database.
     const bool temPedidos = shell::FExisteTabela(m_conexao, QStringLiteral("PEDIDOC"));
     for (;;) {

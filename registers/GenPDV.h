@@ -20,8 +20,6 @@ public:
     static QString FNomeGerador(const QString &codEmpresa);
 
 private:
-    void criaGeradorSeFaltar(const QString &nome);
-
     db::Conexao &m_conexao;
 };
 

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <mutex>
 #include <set>
@@ -452,6 +453,64 @@ std::int64_t Conexao::gerador(const QString &nome, std::int64_t incremento)
         QStringLiteral("SELECT GEN_ID(%1, CAST(:PINC AS BIGINT)) AS VALOR FROM RDB$DATABASE").arg(nome));
     c.bind(u"PINC", incremento);
     return c.executar().primeira().inteiro(u"VALOR");
+}
+
+bool existeSequencia(Conexao &conexao, const QString &nome)
+{
+    return !conexao
+                .consultar(
+                    QStringLiteral("SELECT 1 AS X FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = :PNOME"),
+                    {{QStringLiteral("PNOME"), nome.toUpper()}})
+                .vazio();
+}
+
+void garanteSequencia(Conexao &conexao, const QString &nome)
+{
+    // An object name cannot be bound; identifiers hold 31 characters and the guard takes four.
+    static const QRegularExpression nomeValido(QStringLiteral("^[A-Za-z][A-Za-z0-9_]{0,26}$"));
+    if (!nomeValido.match(nome).hasMatch())
+        throw ErroUso(QStringLiteral("Nome de sequência inválido: %1").arg(nome));
+    const QString sequencia = nome.toUpper();
+    if (existeSequencia(conexao, sequencia))
+        return;
+    // While a CREATE SEQUENCE is uncommitted the engine already resolves GEN_ID of that name to it,
+    // in every attachment: a workstation that lost the race would lend its short-lived copy to the
+    // winner's draws, and those numbers come again from the real one. So creations take turns, each
+    // holding a guard (a sequence created and never committed) while it checks again and creates.
+    const QString guarda = QStringLiteral("CREATE SEQUENCE ") + sequencia + QStringLiteral("_VEZ");
+    const auto prazo = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    Conexao vez;
+    vez.conectar(conexao.parametros());
+    for (;;) {
+        vez.iniciarTransacao();
+        try {
+            vez.executarDireto(guarda); // waits while another workstation holds it
+            break;
+        } catch (const std::exception &) {
+            vez.desfazerTransacao();
+            if (existeSequencia(conexao, sequencia))
+                return;
+            if (std::chrono::steady_clock::now() > prazo)
+                throw;
+        }
+    }
+    if (existeSequencia(conexao, sequencia))
+        return; // the guard's rollback lets the next one in
+    const QString ddl = QStringLiteral("CREATE SEQUENCE ") + sequencia;
+    try {
+        if (!conexao.emTransacao()) {
+            conexao.executarDireto(ddl);
+        } else {
+            // DDL would wait for the caller's transaction: a short attachment of its own commits it now.
+            Conexao lateral;
+            lateral.conectar(conexao.parametros());
+            lateral.executarDireto(ddl);
+        }
+    } catch (const std::exception &) {
+        // A program that creates it without taking turns.
+        if (!existeSequencia(conexao, sequencia))
+            throw;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

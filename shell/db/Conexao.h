@@ -143,6 +143,16 @@ private:
     std::unique_ptr<Impl> m;
 };
 
+// Whether a sequence (generator) of that name is committed; the name is upper-cased.
+bool existeSequencia(Conexao &conexao, const QString &nome);
+
+// Creates the sequence when it is missing, committed at once (through an attachment of its own
+// when the connection is inside a transaction). Creations of one name take turns across
+// workstations, so no number is ever drawn from a creation that is then undone. The name becomes
+// part of the statement: a letter, then letters, digits or underscores, 27 at most (the turn's
+// guard adds "_VEZ"); anything else throws ErroUso before any statement.
+void garanteSequencia(Conexao &conexao, const QString &nome);
+
 // Names of the ":PNome" markers of a statement, upper-cased, each once, in order of appearance.
 QStringList nomesParametrosSql(const QString &sql);
 

@@ -236,6 +236,39 @@ TEST_F(ConexaoTest, GeradorAvanca)
     EXPECT_THROW(cx->gerador(QStringLiteral("G; DROP TABLE T")), db::ErroUso);
 }
 
+TEST_F(ConexaoTest, GaranteSequenciaCriaUmaVezEConfirmaMesmoDentroDeTransacao)
+{
+    db::garanteSequencia(*cx, QStringLiteral("g_teste"));
+    EXPECT_TRUE(db::existeSequencia(*cx, QStringLiteral("G_TESTE")));
+    EXPECT_EQ(cx->gerador(QStringLiteral("G_TESTE"), 5), 5);
+    db::garanteSequencia(*cx, QStringLiteral("G_TESTE")); // already there: left as it stands
+    EXPECT_EQ(cx->gerador(QStringLiteral("G_TESTE"), 0), 5);
+    // Inside the caller's transaction it is created committed, and the transaction goes on.
+    cx->iniciarTransacao();
+    cx->executar(QStringLiteral("INSERT INTO T (ID) VALUES (1)"));
+    db::garanteSequencia(*cx, QStringLiteral("G_OUTRA"));
+    EXPECT_TRUE(cx->emTransacao());
+    cx->desfazerTransacao();
+    auto outra = banco->conectar();
+    EXPECT_TRUE(db::existeSequencia(*outra, QStringLiteral("G_OUTRA")));
+    EXPECT_FALSE(db::existeSequencia(*outra, QStringLiteral("G_OUTRA_VEZ"))); // the guard never stays
+    EXPECT_TRUE(cx->consultar(QStringLiteral("SELECT ID FROM T")).vazio());
+}
+
+TEST_F(ConexaoTest, GaranteSequenciaRecusaNomeQueMudariaOComando)
+{
+    for (const char *nome :
+         {"", "1G", "_G", "G;DROP TABLE T", "G T", "G$X", "\"G\"", "GÊ", "G234567890123456789012345678"}) {
+        SCOPED_TRACE(nome);
+        EXPECT_THROW(db::garanteSequencia(*cx, QString::fromUtf8(nome)), db::ErroUso);
+    }
+    EXPECT_TRUE(cx->consultar(QStringLiteral("SELECT 1 AS X FROM RDB$GENERATORS WHERE "
+                                             "COALESCE(RDB$SYSTEM_FLAG, 0) = 0"))
+                    .vazio());
+    db::garanteSequencia(*cx, QStringLiteral("G2345678901234567890123456_")); // 27: the longest
+    EXPECT_TRUE(db::existeSequencia(*cx, QStringLiteral("G2345678901234567890123456_")));
+}
+
 TEST(ConexaoSemBanco, CaminhoInexistenteEErroDeConexao)
 {
     Conexao c;
