@@ -4,6 +4,7 @@
 #include "registers/AcessoCadastros.h"
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/CodigoNovo.h"
+#include "shell/cadastro/ConfPesquisa.h"
 #include "shell/cadastro/ListaCadastro.h"
 #include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Transacoes.h"
@@ -146,6 +147,7 @@ ParametrosFornecedor FCarregaParametrosFornecedor(db::Conexao &conexao)
         p.campoLivre1 = t("CAMPOLIVREFORN1");
         p.campoLivre2 = t("CAMPOLIVREFORN2");
         p.mascaraTelefone = t("MASCARATELEFONE");
+        p.integraWeb = t("INTEGRAWEBRETAGUARDA") == u"S";
     }
     p.bloqueiaCpfCgc =
         primeiro(conexao, QStringLiteral("SELECT BLOQUEIACPFCGC FROM PARAFAT"), "BLOQUEIACPFCGC");
@@ -781,19 +783,191 @@ std::vector<ItemOrdemCompra> FItensOrdemCompra(db::Conexao &conexao, const QStri
     return v;
 }
 
+namespace {
+
+// The columns of a purchase or payables table as "alias.COLUMN", or "NULL AS COLUMN" for one an
+// older database lacks; the names are this file's own, never typed.
+QString colunasDe(db::Conexao &conexao, const QString &tabela, const QString &alias,
+                  std::initializer_list<const char *> colunas)
+{
+    QStringList itens;
+    for (const char *c : colunas) {
+        const QString coluna = QLatin1String(c);
+        itens << (shell::FExisteCampo(conexao, tabela, coluna) ? alias + u'.' + coluna
+                                                               : QStringLiteral("NULL AS ") + coluna);
+    }
+    return itens.join(QStringLiteral(", "));
+}
+
+Decimal decimalOuZero(const db::Linha &l, const char16_t *coluna)
+{
+    return l.nulo(coluna) ? Decimal(0) : l.decimal(coluna);
+}
+
+} // namespace
+
 std::vector<TituloAberto> FTitulosAbertos(db::Conexao &conexao, const QString &codFornec)
 {
     std::vector<TituloAberto> v;
     for (const db::Linha &l : conexao.consultar(
-             QStringLiteral(
-                 "SELECT CODEMPRESA, TIPODOCTO, CODDOCTO, DT_EMISSAO, DT_VENCIMENTO, VALORDOCTO, VALORDESC, "
-                 "VALORPAGO FROM DOCUPAG WHERE COALESCE(SITUACAO, '') <> '2' AND CODFORNEC = :PCodFornec "
-                 "ORDER BY DT_VENCIMENTO, CODDOCTO, TIPODOCTO"),
-             {{QStringLiteral("PCodFornec"), codFornec}}))
-        v.push_back({l.texto(u"CODEMPRESA").trimmed(), l.texto(u"TIPODOCTO").trimmed(),
-                     l.texto(u"CODDOCTO").trimmed(), l.data(u"DT_EMISSAO"), l.data(u"DT_VENCIMENTO"),
-                     l.decimal(u"VALORDOCTO") - l.decimal(u"VALORDESC") - l.decimal(u"VALORPAGO")});
+             QStringLiteral("SELECT DP.CODEMPRESA, DP.TIPODOCTO, TD.DESCTIPO, DP.CODDOCTO, DP.DT_EMISSAO, "
+                            "DP.DT_VENCIMENTO, DP.VALORDOCTO, DP.VALORDESC, DP.VALORPAGO, DP.JUROSMULTA, "
+                            "DP.SITUACAO, DP.HISTORICO FROM DOCUPAG DP "
+                            "LEFT JOIN TIPODOC TD ON TD.TIPODOCTO = DP.TIPODOCTO "
+                            "WHERE COALESCE(DP.SITUACAO, '') <> '2' AND DP.CODFORNEC = :PCodFornec "
+                            "ORDER BY DP.DT_VENCIMENTO, DP.CODDOCTO, DP.TIPODOCTO"),
+             {{QStringLiteral("PCodFornec"), codFornec}})) {
+        TituloAberto t;
+        t.empresa = l.texto(u"CODEMPRESA").trimmed();
+        t.tipoDocto = l.texto(u"TIPODOCTO").trimmed();
+        t.descTipo = l.texto(u"DESCTIPO").trimmed();
+        t.codDocto = l.texto(u"CODDOCTO").trimmed();
+        t.emissao = l.data(u"DT_EMISSAO");
+        t.vencimento = l.data(u"DT_VENCIMENTO");
+        t.valorDocto = decimalOuZero(l, u"VALORDOCTO");
+        t.valorDesc = decimalOuZero(l, u"VALORDESC");
+        t.valorPago = decimalOuZero(l, u"VALORPAGO");
+        t.jurosMulta = decimalOuZero(l, u"JUROSMULTA");
+        t.valor = t.valorDocto - t.valorDesc - t.valorPago;
+        t.situacao =
+            shell::FDescSituacaoTitulo(QStringLiteral("R"), l.texto(u"SITUACAO").trimmed()).trimmed();
+        t.historico = l.texto(u"HISTORICO").trimmed();
+        v.push_back(t);
+    }
     return v;
+}
+
+std::vector<MovimentoPagar> FMovimentosPagar(db::Conexao &conexao, const QString &codFornec)
+{
+    std::vector<MovimentoPagar> v;
+    const QString sql =
+        QStringLiteral("SELECT %1, TD.DESCTIPO FROM MOVIPAG MP LEFT JOIN TIPODOC TD ON TD.TIPODOCTO = "
+                       "MP.TIPODOCTO WHERE MP.CODFORNEC = :PCodFornec")
+            .arg(colunasDe(conexao, QStringLiteral("MOVIPAG"), QStringLiteral("MP"),
+                           {"CODEMPRESA", "TIPODOCTO", "CODDOCTO", "NUMORD", "TIPOMOV", "DT_MOVIMENTO",
+                            "DT_VENCIMENTO", "VALORDESC", "VALORMOV", "JUROSMULTA", "OBSERVACAO"}));
+    for (const db::Linha &l : conexao.consultar(sql, {{QStringLiteral("PCodFornec"), codFornec}})) {
+        MovimentoPagar m;
+        m.empresa = l.texto(u"CODEMPRESA").trimmed();
+        m.tipoDocto = l.texto(u"TIPODOCTO").trimmed();
+        m.descTipo = l.texto(u"DESCTIPO").trimmed();
+        m.codDocto = l.texto(u"CODDOCTO").trimmed();
+        m.numOrd = l.texto(u"NUMORD").trimmed();
+        m.tipoMov = shell::FDescTipoMovPag(l.texto(u"TIPOMOV").trimmed()).trimmed();
+        m.movimento = l.data(u"DT_MOVIMENTO");
+        m.vencimento = l.data(u"DT_VENCIMENTO");
+        m.valorDesc = decimalOuZero(l, u"VALORDESC");
+        m.valorMov = decimalOuZero(l, u"VALORMOV");
+        m.jurosMulta = decimalOuZero(l, u"JUROSMULTA");
+        m.observacao = l.texto(u"OBSERVACAO").trimmed();
+        v.push_back(m);
+    }
+    return v;
+}
+
+std::vector<NotaEntrada> FNotasEntradaFornecedor(db::Conexao &conexao, const QString &codFornec)
+{
+    std::vector<NotaEntrada> v;
+    if (!shell::FExisteTabela(conexao, QStringLiteral("NFENTRC")))
+        return v;
+    const bool comOperacao =
+        shell::FExisteCampo(conexao, QStringLiteral("NFENTRC"), QStringLiteral("CODOPER"));
+    const bool comPrazo = shell::FExisteCampo(conexao, QStringLiteral("NFENTRC"), QStringLiteral("CODPRAZO"));
+    const QString sql =
+        QStringLiteral("SELECT %1, %2, %3 FROM NFENTRC NE %4 %5 WHERE NE.CODFORNEC = :PCodFornec "
+                       "ORDER BY NE.DT_EMISSAO, NE.NUMERONF")
+            .arg(colunasDe(conexao, QStringLiteral("NFENTRC"), QStringLiteral("NE"),
+                           {"CODEMPRESA", "NUMERONF", "DT_EMISSAO", "DT_ENTRADA", "CODOPER", "NUMEROOC",
+                            "NOP", "TOTALNF", "DESCPERC", "TOTALIPI", "ENCARGOS", "FRETENF", "FRETECONHEC",
+                            "TOTALICM", "ICMSUBSTIT", "CODPRAZO"}),
+                 comOperacao ? QStringLiteral("CO.DESCRICAO AS OPERACAO")
+                             : QStringLiteral("NULL AS OPERACAO"),
+                 comPrazo ? QStringLiteral("PZ.DESCRICAO AS PRAZO") : QStringLiteral("NULL AS PRAZO"),
+                 comOperacao ? QStringLiteral("LEFT JOIN CDOPERC CO ON CO.CODOPER = NE.CODOPER") : QString(),
+                 comPrazo ? QStringLiteral("LEFT JOIN CONDPAG PZ ON PZ.CODPRAZO = NE.CODPRAZO") : QString());
+    for (const db::Linha &l : conexao.consultar(sql, {{QStringLiteral("PCodFornec"), codFornec}})) {
+        NotaEntrada n;
+        n.empresa = l.texto(u"CODEMPRESA").trimmed();
+        n.numero = l.texto(u"NUMERONF").trimmed();
+        n.emissao = l.data(u"DT_EMISSAO");
+        n.entrada = l.data(u"DT_ENTRADA");
+        n.codOper = l.texto(u"CODOPER").trimmed();
+        n.operacao = l.texto(u"OPERACAO").trimmed();
+        n.numeroOC = l.texto(u"NUMEROOC").trimmed();
+        n.nop = l.texto(u"NOP").trimmed();
+        n.codPrazo = l.texto(u"CODPRAZO").trimmed();
+        n.prazo = l.texto(u"PRAZO").trimmed();
+        n.totalNF = decimalOuZero(l, u"TOTALNF");
+        n.descPerc = decimalOuZero(l, u"DESCPERC");
+        n.totalIpi = decimalOuZero(l, u"TOTALIPI");
+        n.encargos = decimalOuZero(l, u"ENCARGOS");
+        n.freteNF = decimalOuZero(l, u"FRETENF");
+        n.freteConhec = decimalOuZero(l, u"FRETECONHEC");
+        n.totalIcm = decimalOuZero(l, u"TOTALICM");
+        n.icmSubstit = decimalOuZero(l, u"ICMSUBSTIT");
+        v.push_back(n);
+    }
+    return v;
+}
+
+std::vector<DocumentoHistorico> FDocumentosDasNotas(const std::vector<NotaEntrada> &notas)
+{
+    std::vector<DocumentoHistorico> v;
+    for (const NotaEntrada &n : notas)
+        v.push_back({n.emissao, n.numero, n.totalNF});
+    return v;
+}
+
+std::vector<ItemNotaEntrada> FItensNotaEntrada(db::Conexao &conexao, const QString &empresa,
+                                               const QString &numeroNF, const QString &codFornec)
+{
+    std::vector<ItemNotaEntrada> v;
+    if (!shell::FExisteTabela(conexao, QStringLiteral("NFENTRI")))
+        return v;
+    const QString sql =
+        QStringLiteral("SELECT %1, PR.DESCRICAO FROM NFENTRI NI LEFT JOIN PRODUTO PR ON PR.CODPROD = "
+                       "NI.CODPROD WHERE NI.CODEMPRESA = :PCodEmpresa AND NI.NUMERONF = :PNumeroNF AND "
+                       "NI.CODFORNEC = :PCodFornec")
+            .arg(colunasDe(conexao, QStringLiteral("NFENTRI"), QStringLiteral("NI"),
+                           {"CODPROD", "CODGRADE", "CFOP", "QUANTIDADE", "PRECONF", "DESCVLR", "ALIQIPI",
+                            "ALIQICM", "BASEICM"}));
+    for (const db::Linha &l : conexao.consultar(sql, {{QStringLiteral("PCodEmpresa"), empresa},
+                                                      {QStringLiteral("PNumeroNF"), numeroNF},
+                                                      {QStringLiteral("PCodFornec"), codFornec}}))
+        v.push_back({l.texto(u"CODPROD").trimmed(), l.texto(u"CODGRADE").trimmed(),
+                     l.texto(u"DESCRICAO").trimmed(), l.texto(u"CFOP").trimmed(),
+                     decimalOuZero(l, u"QUANTIDADE"), decimalOuZero(l, u"PRECONF"),
+                     decimalOuZero(l, u"DESCVLR"), decimalOuZero(l, u"ALIQIPI"), decimalOuZero(l, u"ALIQICM"),
+                     decimalOuZero(l, u"BASEICM")});
+    return v;
+}
+
+PesquisaFornecedor FPesquisaFornecedores(db::Conexao &conexao, CampoPesquisaFornecedor campo,
+                                         const QString &texto, bool contendo)
+{
+    static const QStringList padrao = {
+        QStringLiteral("CODFORNEC"), QStringLiteral("NOME"),      QStringLiteral("NOMEFANTASIA"),
+        QStringLiteral("CGCCPF"),    QStringLiteral("FONE"),      QStringLiteral("ENDERECO"),
+        QStringLiteral("BAIRRO"),    QStringLiteral("CODCIDADE"), QStringLiteral("ESTADO")};
+    PesquisaFornecedor p;
+    const auto conf = shell::FAbreConfPesquisa(conexao, QStringLiteral("FORNECE"));
+    if (conf && conf->decimais > 0)
+        p.decimais = conf->decimais;
+    // Only the table's own columns reach the query; the grid opens a supplier by its code.
+    const QStringList existentes = shell::FCamposFontePesquisa(conexao, QStringLiteral("FORNECE"));
+    for (const QString &c : conf && !conf->campos.isEmpty() ? conf->campos : padrao)
+        if (existentes.contains(c) && !p.colunas.contains(c))
+            p.colunas << c;
+    p.colunas.removeAll(QStringLiteral("CODFORNEC"));
+    p.colunas.prepend(QStringLiteral("CODFORNEC"));
+    const QString coluna =
+        campo == CampoPesquisaFornecedor::Fantasia ? QStringLiteral("NOMEFANTASIA") : QStringLiteral("NOME");
+    const QString valor = (contendo ? QStringLiteral("%") : QString()) + texto.trimmed().toUpper() + u'%';
+    p.linhas =
+        conexao.consultar(QStringLiteral("SELECT %1 FROM FORNECE WHERE UPPER(%2) LIKE :PNOME ORDER BY NOME")
+                              .arg(p.colunas.join(QStringLiteral(", ")), coluna),
+                          {{QStringLiteral("PNOME"), valor}});
+    return p;
 }
 
 } // namespace fornecedores
@@ -878,6 +1052,39 @@ std::vector<CampoCadastro> camposFornecedor()
     };
 }
 
+// F5 while a mode waits for the supplier: its CNPJ/CPF, then its trade name, then the code again.
+std::vector<shell::OutraChave> outrasChavesFornecedor()
+{
+    const auto achado = [](const QString &codigo, const QString &mensagem, const char *campo) {
+        shell::ChaveEncontrada e;
+        e.chave = codigo;
+        if (codigo.isEmpty()) {
+            e.texto = mensagem;
+            e.titulo = QStringLiteral("Alerta");
+            e.tipo = shell::TipoMensagem::Aviso;
+            e.campo = QLatin1String(campo);
+            e.limpaCampo = true;
+        }
+        return e;
+    };
+    auto porDocumento = [achado](db::Conexao &c, const QString &valor) {
+        QString mensagem;
+        const QString codigo = FLocalizaPorDocumento(c, valor, mensagem);
+        return achado(codigo, mensagem, "CGCCPF");
+    };
+    auto porFantasia = [achado](db::Conexao &c, const QString &valor) {
+        QString mensagem;
+        const QString codigo = FLocalizaPorFantasia(c, valor, mensagem);
+        return achado(codigo, mensagem, "NOMEFANTASIA");
+    };
+    return {{.campo = QStringLiteral("CGCCPF"),
+             .dica = QStringLiteral("Para procurar pelo Nome Fantasia aperte F5"),
+             .localiza = porDocumento},
+            {.campo = QStringLiteral("NOMEFANTASIA"),
+             .dica = QStringLiteral("Para procurar pelo Código aperte F5"),
+             .localiza = porFantasia}};
+}
+
 } // namespace
 
 const shell::DescricaoCadastro &descricaoFornecedores()
@@ -900,6 +1107,13 @@ const shell::DescricaoCadastro &descricaoFornecedores()
         .buscaPesquisa = shell::DescricaoCadastro::BuscaPesquisa::ComecaCom,
         .navegacaoCircular = false,
         .propoeCodigo = true,
+        // Pesquisa: the name or trade name typed above the grid, its columns those CONFPESQUISA keeps.
+        .linhaPesquisa = true,
+        .tiposPesquisa = ItensPesquisaFornecedor,
+        .outrasChaves = outrasChavesFornecedor(),
+        .dicaChave = QStringLiteral("Para procurar pelo CNPJ/CPF aperte F5"),
+        .teclaOutraChave = 5,
+        .outraChaveNoModo = true,
     };
     return d;
 }

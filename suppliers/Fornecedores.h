@@ -29,6 +29,7 @@ struct ParametrosFornecedor
     bool usaLog = false;         // PARACAD.USARLOG "S"
     bool comissao = false;       // PARACAD.COMISSAOFORNECEDOR 1
     bool vinculaCliente = false; // PARAFAT.CONTROLESERIE "S"
+    bool integraWeb = false;     // PARACAD.INTEGRAWEBRETAGUARDA "S": suppliers kept by the web back office
     QString campoLivre1, campoLivre2, mascaraTelefone;
 };
 ParametrosFornecedor FCarregaParametrosFornecedor(db::Conexao &conexao);
@@ -166,11 +167,58 @@ std::vector<ItemOrdemCompra> FItensOrdemCompra(db::Conexao &conexao, const QStri
 // The supplier's payables not liquidated (SITUACAO other than "2"), by due date.
 struct TituloAberto
 {
-    QString empresa, tipoDocto, codDocto;
+    QString empresa, tipoDocto, descTipo, codDocto, situacao, historico;
     QDate emissao, vencimento;
-    Decimal valor;
+    Decimal valorDocto, valorDesc, valorPago, jurosMulta;
+    Decimal valor; // what remains: the amount less the discount and what was paid
 };
 std::vector<TituloAberto> FTitulosAbertos(db::Conexao &conexao, const QString &codFornec);
+
+// The supplier's payable movements, in the order the database gives them.
+struct MovimentoPagar
+{
+    QString empresa, tipoDocto, descTipo, codDocto, numOrd, tipoMov, observacao;
+    QDate movimento, vencimento;
+    Decimal valorDesc, valorMov, jurosMulta;
+};
+std::vector<MovimentoPagar> FMovimentosPagar(db::Conexao &conexao, const QString &codFornec);
+
+// The supplier's purchase invoices by date and number, with the operation and the payment term.
+// A column an older database lacks reads as empty.
+struct NotaEntrada
+{
+    QString empresa, numero, codOper, operacao, numeroOC, nop, codPrazo, prazo;
+    QDate emissao, entrada;
+    Decimal totalNF, descPerc, totalIpi, encargos, freteNF, freteConhec, totalIcm, icmSubstit;
+};
+std::vector<NotaEntrada> FNotasEntradaFornecedor(db::Conexao &conexao, const QString &codFornec);
+std::vector<DocumentoHistorico> FDocumentosDasNotas(const std::vector<NotaEntrada> &notas);
+// The items of one invoice of the supplier in one branch, with the product's description.
+struct ItemNotaEntrada
+{
+    QString codProd, codGrade, descricao, cfop;
+    Decimal quantidade, precoNF, descVlr, aliqIpi, aliqIcm, baseIcm;
+};
+std::vector<ItemNotaEntrada> FItensNotaEntrada(db::Conexao &conexao, const QString &empresa,
+                                               const QString &numeroNF, const QString &codFornec);
+
+// The search grid: suppliers whose name (or trade name) begins with the text, or holds it with
+// `contendo`, by name, in the columns CONFPESQUISA keeps for "FORNECE" (the code always first).
+enum class CampoPesquisaFornecedor
+{
+    Nome,
+    Fantasia,
+};
+inline const QStringList ItensPesquisaFornecedor = {QStringLiteral("Nome Fornec."),
+                                                    QStringLiteral("Nome Fantasia")};
+struct PesquisaFornecedor
+{
+    QStringList colunas;
+    db::Resultado linhas;
+    int decimais = 2; // of the number columns
+};
+PesquisaFornecedor FPesquisaFornecedores(db::Conexao &conexao, CampoPesquisaFornecedor campo,
+                                         const QString &texto, bool contendo);
 
 } // namespace fornecedores
 

@@ -23,5 +23,7 @@ inline const QString kMsgFornecedorEmBranco = QStringLiteral("Fornecedor não po
 inline const QString kMsgInicioAlmocoInvalido = QStringLiteral("Horário de inínio de almoço inválido!");
 inline const QString kMsgInscricaoEstadualEmBranco =
     QStringLiteral("Inscrição estadual não pode ficar em branco!");
+inline const QString kMsgFuncaoSoNaRetaguardaWeb =
+    QStringLiteral("Função indisponível neste módulo\rFavor utilizar o módulo BrisoltWEB!");
 
 } // namespace fornecedores

@@ -26,6 +26,10 @@ struct ParametrosVendedor
 };
 ParametrosVendedor FCarregaParametrosVendedor(db::Conexao &conexao);
 
+// The installation variant under which a seller of any type may carry a supplier: its fields are
+// shown for every type and, with the network controls, enabled while editing.
+inline constexpr const char *VarianteInstalacaoKvz = "InstalacaoKvz";
+
 const shell::DescricaoCadastro &descricaoVendedores(); // TFCdVende
 
 // The price lists of a seller: choice, stored code. A stored 0 or 4 is none of them.

@@ -688,14 +688,15 @@ void TMaquinaCadastro::PSaidaCampoChave(bool porEnter)
         FValidaChave();
 }
 
-bool TMaquinaCadastro::PAlternaChave(int quantas)
+bool TMaquinaCadastro::PAlternaChave(int quantas, bool noModo)
 {
     if (quantas <= 0 || m_estado != EstadoCadastro::AguardaChave ||
         (m_modo != ModoTela::Alteracao && m_modo != ModoTela::Exclusao && m_modo != ModoTela::Consulta))
         return false;
     m_outraChave = (m_outraChave + 1) % (quantas + 1);
-    // Found by another key, the record is only looked at.
-    m_modo = ModoTela::Consulta;
+    // Found by another key, the record is only looked at, unless the register says otherwise.
+    if (!noModo)
+        m_modo = ModoTela::Consulta;
     return true;
 }
 

@@ -373,7 +373,10 @@ struct DescricaoCadastro
     // the status hint while the entry is on the key itself.
     std::vector<OutraChave> outrasChaves{};
     QString dicaChave{};
-    int teclaOutraChave = 7;
+    int teclaOutraChave = 7; // may be the Consulta key: that one acts only while idle
+    // The record found by another key is taken by the mode waiting for it (Alteração edits it,
+    // Exclusão deletes it) instead of being only looked at in a Consulta.
+    bool outraChaveNoModo = false;
     // 2 or more: the fields in so many aligned pairs of caption and input a row, a field beside the
     // one before taking the next pair (a lone mark its input, a run of marks the whole pair), past the
     // last following it there, one alone in its row spanning them; 1: a field beside the one before
@@ -575,8 +578,9 @@ public:
     void PSaidaCampoChave(bool porEnter);
     // The entry of another key (DescricaoCadastro::outrasChaves) while Alteração, Exclusão or
     // Consulta waits for the key: the next of `quantas` after the key itself (0), the mode turned
-    // into a Consulta (its status kept); false in any other state. Back on the key with any state.
-    bool PAlternaChave(int quantas);
+    // into a Consulta (its status kept) unless `noModo`; false in any other state. Back on the key
+    // with any state.
+    bool PAlternaChave(int quantas, bool noModo = false);
     int outraChave() const { return m_outraChave; }
 
 private:

@@ -254,7 +254,8 @@ QStringList FVerificaDisposicao(const DescricaoCadastro &d)
     if (const int k = d.teclaOutraChave; !d.outrasChaves.empty()) {
         if (k < 1 || k > 12)
             problemas << QStringLiteral("outra chave: tecla F%1 inexistente").arg(k);
-        else if (FTeclaDaMaquina(opcoes, k) || teclas.contains(k))
+        else if ((FTeclaDaMaquina(opcoes, k) && opcoes.botaoDaTecla(k) != Botao::Consulta) ||
+                 teclas.contains(k))
             problemas << QStringLiteral("outra chave: tecla F%1 já usada").arg(k);
     }
     const auto controle = [](const CampoCadastro &c) { return c.nome.isEmpty() ? c.campo : c.nome; };

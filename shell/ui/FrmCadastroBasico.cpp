@@ -1428,7 +1428,7 @@ bool TFrmCadastroBasico::teclaDoCadastro(int numero)
         !confirmaAbandono())
         return true;
     if (m_descricao && !m_descricao->outrasChaves.empty() && numero == m_descricao->teclaOutraChave &&
-        m_maquina.PAlternaChave(int(m_descricao->outrasChaves.size()))) {
+        m_maquina.PAlternaChave(int(m_descricao->outrasChaves.size()), m_descricao->outraChaveNoModo)) {
         mostraOutraChave(true);
         return true;
     }

@@ -7,12 +7,15 @@
 #include "registers/PesquisaParceiros.h"
 #include "registers/ui/FiltroFo.h"
 #include "registers/ui/PesquisaParceiros.h"
+#include "shell/cadastro/ConfPesquisa.h"
 #include "shell/cadastro/ListaCadastro.h"
 #include "shell/cadastro/NomePorCodigo.h"
+#include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
+#include "shell/ui/ConfPesq.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
@@ -20,10 +23,14 @@
 #include "suppliers/MensagensFornecedores.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QMenu>
+#include <QTimer>
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +51,38 @@ namespace {
 void alerta(const QString &texto)
 {
     shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Alerta"), texto);
+}
+
+QTableWidget *grade(QWidget *pai, const QString &nome, const QStringList &titulos)
+{
+    auto *g = new QTableWidget(0, int(titulos.size()), pai);
+    g->setObjectName(nome);
+    g->setHorizontalHeaderLabels(titulos);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
+    return g;
+}
+
+void preencheLinha(QTableWidget *g, int linha, const QStringList &valores)
+{
+    for (int col = 0; col < valores.size(); ++col)
+        g->setItem(linha, col, new QTableWidgetItem(valores[col]));
+}
+
+QString dinheiro(const Decimal &d)
+{
+    return shell::FFormataNumero(QStringLiteral("#,##0.00"), d).trimmed();
+}
+
+QString quantidade(const Decimal &d)
+{
+    return shell::FFormataNumero(QStringLiteral("#,##0.000"), d).trimmed();
+}
+
+QString dataBr(const QDate &d)
+{
+    return d.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 QString celula(const QTableWidget *g, int r, int c)
@@ -81,44 +120,81 @@ TFCdForne::TFCdForne(QWidget *parent) : TFrmCadastroBasico(&descricaoFornecedore
     Abas->addTab(GridContatos, QStringLiteral("Contatos"));
     ListaLinhas = new QListWidget(Abas);
     Abas->addTab(ListaLinhas, QStringLiteral("Linhas"));
-    auto *historico = new QWidget(Abas);
-    auto *hv = new QVBoxLayout(historico);
-    LbResumo = new QLabel(historico);
-    hv->addWidget(LbResumo);
-    GridTitulos = new QTableWidget(0, 5, historico);
-    GridTitulos->setHorizontalHeaderLabels({QStringLiteral("Filial"), QStringLiteral("Tipo Doc."),
-                                            QStringLiteral("Cód. Docto."), QStringLiteral("Vencimento"),
-                                            QStringLiteral("Restante")});
-    GridTitulos->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    hv->addWidget(GridTitulos);
-    Abas->addTab(historico, QStringLiteral("Histórico"));
+    // The history: the summary, the open payables, the movements, the orders and the invoices.
+    AbasHistorico = new QTabWidget(Abas);
+    AbasHistorico->setObjectName(QStringLiteral("AbasHistorico"));
+    auto *resumo = new QWidget(AbasHistorico);
+    auto *hr = new QHBoxLayout(resumo);
+    hr->setContentsMargins(2, 2, 2, 2);
+    hr->addWidget(painelResumo(resumo, QStringLiteral("OC"), QStringLiteral("Ordens de Compra"),
+                               {QStringLiteral("Primeira OC"), QStringLiteral("Última OC"),
+                                QStringLiteral("Maior OC"), QStringLiteral("Total OCs"),
+                                QStringLiteral("Nº de OCs"), QStringLiteral("Média das OCs:")}));
+    hr->addWidget(painelResumo(resumo, QStringLiteral("NF"), QStringLiteral("Notas Fiscais de Entrada"),
+                               {QStringLiteral("Primeira NF"), QStringLiteral("Última NF"),
+                                QStringLiteral("Maior NF"), QStringLiteral("Total NFs"),
+                                QStringLiteral("Nº de NFs"), QStringLiteral("Média das Notas:")}));
+    AbasHistorico->addTab(resumo, QStringLiteral("Histórico"));
+    GridTitulos = grade(AbasHistorico, QStringLiteral("GridTitulos"),
+                        {QStringLiteral("Filial"), QStringLiteral("Tipo Doc."), QStringLiteral("Desc. Tipo"),
+                         QStringLiteral("Cód. Docto."), QStringLiteral("Emissão"),
+                         QStringLiteral("Vencimento"), QStringLiteral("Valor"), QStringLiteral("Desconto"),
+                         QStringLiteral("Pago"), QStringLiteral("Multa"), QStringLiteral("Restante"),
+                         QStringLiteral("Situação"), QStringLiteral("Histórico")});
+    AbasHistorico->addTab(GridTitulos, QStringLiteral("Docs. Em Aberto"));
+    GridMovimentos =
+        grade(AbasHistorico, QStringLiteral("GridMovimentos"),
+              {QStringLiteral("Filial"), QStringLiteral("Tipo Doc."), QStringLiteral("Desc. Tipo"),
+               QStringLiteral("Cód. Docto"), QStringLiteral("Nº Ordem"), QStringLiteral("Tipo Mov."),
+               QStringLiteral("Data Mov."), QStringLiteral("Vencimento"), QStringLiteral("Desconto"),
+               QStringLiteral("Valor"), QStringLiteral("Juros/Multa"), QStringLiteral("Observação")});
+    AbasHistorico->addTab(GridMovimentos, QStringLiteral("Movimentação"));
     // The purchase orders, and the items of the one under the cursor when "Itens" is chosen.
-    AbasOC = new QTabWidget(Abas);
-    GridOrdens = new QTableWidget(0, 9, AbasOC);
-    GridOrdens->setObjectName(QStringLiteral("GridOrdens"));
-    GridOrdens->setHorizontalHeaderLabels(
-        {QStringLiteral("Número OC"), QStringLiteral("Cód. Cprd."), QStringLiteral("Comprador"),
-         QStringLiteral("Dt. Emissão"), QStringLiteral("Cód. Prazo"), QStringLiteral("Prazo"),
-         QStringLiteral("Fechado"), QStringLiteral("Autoriz."), QStringLiteral("Valor")});
-    GridItensOC = new QTableWidget(0, 11, AbasOC);
-    GridItensOC->setObjectName(QStringLiteral("GridItensOC"));
-    GridItensOC->setHorizontalHeaderLabels(
-        {QStringLiteral("Filial"), QStringLiteral("Código"), QStringLiteral("Descrição"),
-         QStringLiteral("Grade"), QStringLiteral("Entrega"), QStringLiteral("Quantidade"),
-         QStringLiteral("Preço"), QStringLiteral("Desconto"), QStringLiteral("Qt. Entregue"),
-         QStringLiteral("Aliq. IPI"), QStringLiteral("Aliq. ICM")});
-    for (QTableWidget *g : {GridOrdens, GridItensOC}) {
-        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    }
+    AbasOC = new QTabWidget(AbasHistorico);
+    GridOrdens =
+        grade(AbasOC, QStringLiteral("GridOrdens"),
+              {QStringLiteral("Número OC"), QStringLiteral("Cód. Cprd."), QStringLiteral("Comprador"),
+               QStringLiteral("Dt. Emissão"), QStringLiteral("Cód. Prazo"), QStringLiteral("Prazo"),
+               QStringLiteral("Fechado"), QStringLiteral("Autoriz."), QStringLiteral("Valor")});
+    GridItensOC = grade(AbasOC, QStringLiteral("GridItensOC"),
+                        {QStringLiteral("Filial"), QStringLiteral("Código"), QStringLiteral("Descrição"),
+                         QStringLiteral("Grade"), QStringLiteral("Entrega"), QStringLiteral("Quantidade"),
+                         QStringLiteral("Preço"), QStringLiteral("Desconto"), QStringLiteral("Qt. Entregue"),
+                         QStringLiteral("Aliq. IPI"), QStringLiteral("Aliq. ICM")});
     AbasOC->addTab(GridOrdens, QStringLiteral("OCs"));
     AbasOC->addTab(GridItensOC, QStringLiteral("Itens"));
-    Abas->addTab(AbasOC, QStringLiteral("Ordens de Compra"));
+    AbasHistorico->addTab(AbasOC, QStringLiteral("Ordens de Compra"));
     connect(AbasOC, &QTabWidget::currentChanged, this, [this](int i) {
         if (i == 1)
             executa([this] { PMostraItensOC(); });
     });
-    Abas->setMaximumHeight(170);
+    // The purchase invoices, and the items of the one under the cursor.
+    AbasNF = new QTabWidget(AbasHistorico);
+    GridNotas = grade(AbasNF, QStringLiteral("GridNotas"),
+                      {QStringLiteral("Filial"), QStringLiteral("Nº NF"), QStringLiteral("Emissão"),
+                       QStringLiteral("Entrada"), QStringLiteral("Cód. Opr."), QStringLiteral("Operação"),
+                       QStringLiteral("Nº OC"), QStringLiteral("CFOP"), QStringLiteral("Total NF"),
+                       QStringLiteral("Desc %"), QStringLiteral("Total IPI"), QStringLiteral("Encargos"),
+                       QStringLiteral("Total ICM"), QStringLiteral("ICM Subst."), QStringLiteral("Cód. Prz."),
+                       QStringLiteral("Prazo")});
+    GridItensNF = grade(AbasNF, QStringLiteral("GridItensNF"),
+                        {QStringLiteral("Código"), QStringLiteral("Grade"), QStringLiteral("Descrição"),
+                         QStringLiteral("CFOP"), QStringLiteral("Quantidade"), QStringLiteral("PrecoNF"),
+                         QStringLiteral("Desc. Vlr"), QStringLiteral("Aliq. IPI"),
+                         QStringLiteral("Aliq. ICM"), QStringLiteral("Base ICM")});
+    AbasNF->addTab(GridNotas, QStringLiteral("NFs"));
+    AbasNF->addTab(GridItensNF, QStringLiteral("Itens"));
+    AbasHistorico->addTab(AbasNF, QStringLiteral("NFs de Entrada"));
+    connect(AbasNF, &QTabWidget::currentChanged, this, [this](int i) {
+        if (i == 1)
+            executa([this] { PMostraItensNF(); });
+    });
+    Abas->addTab(AbasHistorico, QStringLiteral("Histórico"));
+    connect(Abas, &QTabWidget::currentChanged, this, [this](int i) {
+        if (Abas->widget(i) == AbasHistorico)
+            executa([this] { PMostraHistorico(); });
+    });
+    Abas->setMaximumHeight(200);
 
     // The remarks: Enter breaks the line inside, Tab leaves.
     auto *obs = new QWidget(areaCampos());
@@ -195,6 +271,27 @@ TFCdForne::TFCdForne(QWidget *parent) : TFrmCadastroBasico(&descricaoFornecedore
         }
     GridContatos->installEventFilter(this);
     GridContas->installEventFilter(this);
+    // "Contendo" beside the search text: the name anywhere instead of at the start.
+    if (QLineEdit *texto = campoPesquisa(); texto && texto->parentWidget()) {
+        texto->setValidator(nullptr);
+        connect(texto, &QLineEdit::textEdited, texto, [texto](const QString &t) {
+            const int pos = texto->cursorPosition();
+            texto->setText(t.toUpper());
+            texto->setCursorPosition(pos);
+        });
+        Contendo = new QCheckBox(QStringLiteral("Contendo"), texto->parentWidget());
+        Contendo->setObjectName(QStringLiteral("Contendo"));
+        if (auto *l = qobject_cast<QBoxLayout *>(texto->parentWidget()->layout()))
+            l->insertWidget(l->indexOf(texto) + 1, Contendo);
+    }
+    if (QTableWidget *g = GridPesq()) {
+        g->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(g, &QWidget::customContextMenuRequested, this, [this, g](const QPoint &p) {
+            QMenu menu(this);
+            menu.addAction(QStringLiteral("Configurar Pesquisa"), this, &TFCdForne::PConfiguraPesquisa);
+            menu.exec(g->viewport()->mapToGlobal(p));
+        });
+    }
 }
 
 void TFCdForne::showEvent(QShowEvent *evento)
@@ -203,6 +300,14 @@ void TFCdForne::showEvent(QShowEvent *evento)
     if (!m_parametrosLidos && CnCorvane()) {
         m_parametrosLidos = true;
         m_parametros = FCarregaParametrosFornecedor(*CnCorvane());
+        if (m_parametros.integraWeb) {
+            // Suppliers are kept by the web back office: the form says so once shown and closes.
+            QTimer::singleShot(0, this, [this] {
+                shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
+                                      kMsgFuncaoSoNaRetaguardaWeb);
+                close();
+            });
+        }
         if (m_parametros.codFornecEmp == u"M") // codes typed by the clerk
             maquina().PConfiguraCadastro(descricao()->entidade, true);
         const auto mostra = [this](const char *campo, bool visivel) {
@@ -394,11 +499,144 @@ void TFCdForne::PLimpaCampos(QObject *componente)
         ListaLinhas->item(i)->setCheckState(Qt::Unchecked);
     preencheContas({});
     m_contasAbertas = false;
-    GridTitulos->setRowCount(0);
-    GridOrdens->setRowCount(0);
-    GridItensOC->setRowCount(0);
+    PLimpaHistorico();
+}
+
+QWidget *TFCdForne::painelResumo(QWidget *pai, const QString &tipo, const QString &titulo,
+                                 const QStringList &rotulos)
+{
+    auto *g = new QGroupBox(titulo, pai);
+    auto *l = new QGridLayout(g);
+    l->setContentsMargins(4, 2, 4, 2);
+    l->setVerticalSpacing(1);
+    const int altura = fontMetrics().height() + 4;
+    const auto campo = [&](const QString &nome, int linha, int coluna, bool comData = false) {
+        auto *e = new QLineEdit(g);
+        e->setObjectName(nome + tipo);
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        e->setFixedHeight(altura);
+        if (comData) {
+            e->setInputMask(QStringLiteral("99/99/9999"));
+            e->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 8);
+        } else {
+            e->setAlignment(Qt::AlignRight);
+        }
+        l->addWidget(e, linha, coluna);
+        m_resumo[nome + tipo] = e;
+    };
+    const QStringList nomes{QStringLiteral("Primeira"), QStringLiteral("Ultima"), QStringLiteral("Maior")};
+    for (int i = 0; i < 3; ++i) {
+        l->addWidget(new QLabel(rotulos[i], g), i, 0);
+        campo(QStringLiteral("Dt") + nomes[i], i, 1, true);
+        campo(QStringLiteral("Num") + nomes[i], i, 2);
+        campo(QStringLiteral("Vlr") + nomes[i], i, 3);
+    }
+    l->addWidget(new QLabel(rotulos[3], g), 3, 0);
+    l->addWidget(new QLabel(rotulos[4], g), 3, 1, Qt::AlignRight);
+    campo(QStringLiteral("Qtd"), 3, 2);
+    campo(QStringLiteral("VlrTotal"), 3, 3);
+    l->addWidget(new QLabel(rotulos[5], g), 4, 2, Qt::AlignRight);
+    campo(QStringLiteral("Media"), 4, 3);
+    return g;
+}
+
+QLineEdit *TFCdForne::campoResumo(const QString &nome) const
+{
+    const auto i = m_resumo.find(nome);
+    return i == m_resumo.end() ? nullptr : i->second;
+}
+
+void TFCdForne::PLimpaHistorico()
+{
+    for (const auto &[nome, e] : m_resumo) {
+        e->clear();
+        if (nome.startsWith(u"Vlr") || nome.startsWith(u"Media"))
+            e->setText(dinheiro(Decimal(0)));
+        else if (nome.startsWith(u"Qtd"))
+            e->setText(QStringLiteral("0"));
+    }
+    for (QTableWidget *g : {GridTitulos, GridMovimentos, GridOrdens, GridItensOC, GridNotas, GridItensNF})
+        g->setRowCount(0);
     AbasOC->setCurrentIndex(0);
-    LbResumo->clear();
+    AbasNF->setCurrentIndex(0);
+}
+
+void TFCdForne::mostraResumo(const QString &tipo, const ResumoHistorico &r)
+{
+    const auto mostra = [&](const QString &nome, const std::optional<DocumentoHistorico> &d) {
+        if (!d)
+            return;
+        campoResumo(QStringLiteral("Dt") + nome + tipo)
+            ->setText(d->data.toString(QStringLiteral("ddMMyyyy")));
+        campoResumo(QStringLiteral("Num") + nome + tipo)->setText(d->numero);
+        campoResumo(QStringLiteral("Vlr") + nome + tipo)->setText(dinheiro(d->valor));
+    };
+    mostra(QStringLiteral("Primeira"), r.primeiro);
+    mostra(QStringLiteral("Ultima"), r.ultimo);
+    mostra(QStringLiteral("Maior"), r.maior);
+    campoResumo(QStringLiteral("Qtd") + tipo)->setText(QString::number(r.quantidade));
+    campoResumo(QStringLiteral("VlrTotal") + tipo)->setText(dinheiro(r.total));
+    campoResumo(QStringLiteral("Media") + tipo)->setText(dinheiro(r.media));
+}
+
+void TFCdForne::PMostraHistorico()
+{
+    PLimpaHistorico();
+    db::Conexao *c = CnCorvane();
+    const QString codigo = codigoNaTela();
+    if (!c || codigo.isEmpty())
+        return;
+    const std::vector<OrdemCompra> ordens = FOrdensFornecedor(*c, codigo);
+    mostraResumo(QStringLiteral("OC"), FResumoHistorico(FDocumentosDasOrdens(ordens)));
+    GridOrdens->setRowCount(int(ordens.size()));
+    for (std::size_t i = 0; i < ordens.size(); ++i) {
+        const OrdemCompra &o = ordens[i];
+        preencheLinha(GridOrdens, int(i),
+                      {o.numero, o.codComprador, o.nomeComprador, dataBr(o.emissao), o.codPrazo, o.descPrazo,
+                       o.fechado, o.autorizado, o.valor ? dinheiro(*o.valor) : QString()});
+    }
+    const std::vector<NotaEntrada> notas = FNotasEntradaFornecedor(*c, codigo);
+    mostraResumo(QStringLiteral("NF"), FResumoHistorico(FDocumentosDasNotas(notas)));
+    GridNotas->setRowCount(int(notas.size()));
+    for (std::size_t i = 0; i < notas.size(); ++i) {
+        const NotaEntrada &n = notas[i];
+        preencheLinha(GridNotas, int(i),
+                      {n.empresa, n.numero, dataBr(n.emissao), dataBr(n.entrada), n.codOper, n.operacao,
+                       n.numeroOC, n.nop, dinheiro(n.totalNF), dinheiro(n.descPerc), dinheiro(n.totalIpi),
+                       dinheiro(n.encargos), dinheiro(n.totalIcm), dinheiro(n.icmSubstit), n.codPrazo,
+                       n.prazo});
+    }
+    const std::vector<TituloAberto> titulos = FTitulosAbertos(*c, codigo);
+    GridTitulos->setRowCount(int(titulos.size()));
+    for (std::size_t i = 0; i < titulos.size(); ++i) {
+        const TituloAberto &t = titulos[i];
+        preencheLinha(GridTitulos, int(i),
+                      {t.empresa, t.tipoDocto, t.descTipo, t.codDocto, dataBr(t.emissao),
+                       dataBr(t.vencimento), dinheiro(t.valorDocto), dinheiro(t.valorDesc),
+                       dinheiro(t.valorPago), dinheiro(t.jurosMulta), dinheiro(t.valor), t.situacao,
+                       t.historico});
+    }
+    const std::vector<MovimentoPagar> movimentos = FMovimentosPagar(*c, codigo);
+    GridMovimentos->setRowCount(int(movimentos.size()));
+    for (std::size_t i = 0; i < movimentos.size(); ++i) {
+        const MovimentoPagar &m = movimentos[i];
+        preencheLinha(GridMovimentos, int(i),
+                      {m.empresa, m.tipoDocto, m.descTipo, m.codDocto, m.numOrd, m.tipoMov,
+                       dataBr(m.movimento), dataBr(m.vencimento), dinheiro(m.valorDesc), dinheiro(m.valorMov),
+                       dinheiro(m.jurosMulta), m.observacao});
+    }
+    // Both grids back on their first row.
+    if (!ordens.empty())
+        GridOrdens->setCurrentCell(0, 0);
+    if (!notas.empty())
+        GridNotas->setCurrentCell(0, 0);
+}
+
+bool TFCdForne::historicoLegivel() const
+{
+    return Modo() == shell::ModoTela::Pesquisa || Modo() == shell::ModoTela::Consulta ||
+           Modo() == shell::ModoTela::Alteracao;
 }
 
 void TFCdForne::PMostraItensOC()
@@ -406,33 +644,35 @@ void TFCdForne::PMostraItensOC()
     GridItensOC->setRowCount(0);
     db::Conexao *c = CnCorvane();
     const int r = GridOrdens->currentRow();
-    if (!c || r < 0 || !GridOrdens->item(r, 0) ||
-        (Modo() != shell::ModoTela::Pesquisa && Modo() != shell::ModoTela::Consulta &&
-         Modo() != shell::ModoTela::Alteracao))
+    if (!c || r < 0 || !GridOrdens->item(r, 0) || !historicoLegivel())
         return;
-    const auto dinheiro = [](const Decimal &d) {
-        return shell::FFormataNumero(QStringLiteral("#,##0.00"), d).trimmed();
-    };
-    const auto quantidade = [](const Decimal &d) {
-        return shell::FFormataNumero(QStringLiteral("#,##0.000"), d).trimmed();
-    };
     const std::vector<ItemOrdemCompra> itens = FItensOrdemCompra(*c, GridOrdens->item(r, 0)->text());
     GridItensOC->setRowCount(int(itens.size()));
     for (std::size_t i = 0; i < itens.size(); ++i) {
         const ItemOrdemCompra &t = itens[i];
-        const QStringList v{t.empresa,
-                            t.codItem,
-                            t.descricao,
-                            t.codGrade,
-                            t.entrega.toString(QStringLiteral("dd/MM/yyyy")),
-                            quantidade(t.quantidade),
-                            dinheiro(t.precoUnit),
-                            dinheiro(t.desconto),
-                            quantidade(t.quantEntregue),
-                            dinheiro(t.aliqIpi),
-                            dinheiro(t.aliqIcms)};
-        for (int col = 0; col < v.size(); ++col)
-            GridItensOC->setItem(int(i), col, new QTableWidgetItem(v[col]));
+        preencheLinha(GridItensOC, int(i),
+                      {t.empresa, t.codItem, t.descricao, t.codGrade, dataBr(t.entrega),
+                       quantidade(t.quantidade), dinheiro(t.precoUnit), dinheiro(t.desconto),
+                       quantidade(t.quantEntregue), dinheiro(t.aliqIpi), dinheiro(t.aliqIcms)});
+    }
+}
+
+void TFCdForne::PMostraItensNF()
+{
+    GridItensNF->setRowCount(0);
+    db::Conexao *c = CnCorvane();
+    const int r = GridNotas->currentRow();
+    if (!c || r < 0 || !GridNotas->item(r, 1) || !historicoLegivel())
+        return;
+    const std::vector<ItemNotaEntrada> itens =
+        FItensNotaEntrada(*c, GridNotas->item(r, 0)->text(), GridNotas->item(r, 1)->text(), codigoNaTela());
+    GridItensNF->setRowCount(int(itens.size()));
+    for (std::size_t i = 0; i < itens.size(); ++i) {
+        const ItemNotaEntrada &t = itens[i];
+        preencheLinha(GridItensNF, int(i),
+                      {t.codProd, t.codGrade, t.descricao, t.cfop, quantidade(t.quantidade),
+                       dinheiro(t.precoNF), dinheiro(t.descVlr), dinheiro(t.aliqIpi), dinheiro(t.aliqIcm),
+                       dinheiro(t.baseIcm)});
     }
 }
 
@@ -461,45 +701,7 @@ void TFCdForne::PMostraDados()
     for (int i = 0; i < ListaLinhas->count(); ++i)
         ListaLinhas->item(i)->setCheckState(
             f->linhas.count(ListaLinhas->item(i)->data(Qt::UserRole).toInt()) ? Qt::Checked : Qt::Unchecked);
-    const auto dinheiro = [](const Decimal &d) {
-        return shell::FFormataNumero(QStringLiteral("#,##0.00"), d).trimmed();
-    };
-    const std::vector<OrdemCompra> ordens = FOrdensFornecedor(*c, codigo);
-    const ResumoHistorico oc = FResumoHistorico(FDocumentosDasOrdens(ordens));
-    const ResumoHistorico notas = FResumoHistorico(FNotasFornecedor(*c, codigo));
-    LbResumo->setText(QStringLiteral("Nº de OCs: %1   Total OCs: %2   Maior OC: %3   Média das OCs: %4\n"
-                                     "Nº de NFs: %5   Total NFs: %6   Maior NF: %7   Média das Notas: %8")
-                          .arg(QString::number(oc.quantidade), dinheiro(oc.total),
-                               oc.maior ? oc.maior->numero : QString(), dinheiro(oc.media),
-                               QString::number(notas.quantidade), dinheiro(notas.total),
-                               notas.maior ? notas.maior->numero : QString(), dinheiro(notas.media)));
-    GridOrdens->setRowCount(int(ordens.size()));
-    for (std::size_t i = 0; i < ordens.size(); ++i) {
-        const OrdemCompra &o = ordens[i];
-        const QStringList v{o.numero,
-                            o.codComprador,
-                            o.nomeComprador,
-                            o.emissao.toString(QStringLiteral("dd/MM/yyyy")),
-                            o.codPrazo,
-                            o.descPrazo,
-                            o.fechado,
-                            o.autorizado,
-                            o.valor ? dinheiro(*o.valor) : QString()};
-        for (int col = 0; col < v.size(); ++col)
-            GridOrdens->setItem(int(i), col, new QTableWidgetItem(v[col]));
-    }
-    if (!ordens.empty())
-        GridOrdens->setCurrentCell(0, 0);
-    const std::vector<TituloAberto> titulos = FTitulosAbertos(*c, codigo);
-    GridTitulos->setRowCount(int(titulos.size()));
-    for (std::size_t i = 0; i < titulos.size(); ++i) {
-        const TituloAberto &t = titulos[i];
-        const QStringList v{t.empresa, t.tipoDocto, t.codDocto,
-                            t.vencimento.toString(QStringLiteral("dd/MM/yyyy")),
-                            shell::FFormataNumero(QStringLiteral("#,##0.00"), t.valor).trimmed()};
-        for (int col = 0; col < 5; ++col)
-            GridTitulos->setItem(int(i), col, new QTableWidgetItem(v[col]));
-    }
+    PMostraHistorico();
 }
 
 bool TFCdForne::FValidaDados()
@@ -601,27 +803,6 @@ void TFCdForne::PPesquisaCep()
         fone->setFocus();
 }
 
-bool TFCdForne::PLocalizaPorChave(const QString &texto)
-{
-    db::Conexao *c = CnCorvane();
-    if (!c)
-        return false;
-    QString mensagem;
-    const QString digitos = QString(texto).remove(QRegularExpression(QStringLiteral("[.\\-/ ]")));
-    bool soDigitos = !digitos.isEmpty();
-    for (QChar ch : digitos)
-        soDigitos = soDigitos && ch.isDigit();
-    const QString codigo =
-        soDigitos ? FLocalizaPorDocumento(*c, texto, mensagem) : FLocalizaPorFantasia(*c, texto, mensagem);
-    if (codigo.isEmpty()) {
-        alerta(mensagem);
-        return false;
-    }
-    shell::defineValorBanco(CampoChave(), codigo);
-    maquina().PSaidaCampoChave(true);
-    return true;
-}
-
 bool TFCdForne::FTeclaEsc(int &tecla)
 {
     if (Observacao && QApplication::focusWidget() == Observacao) { // Esc in the memo: previous field
@@ -687,17 +868,69 @@ void TFCdForne::PImprimeLista(shell::PedidoLista &pedido)
                                 {QStringLiteral("CONTACX"), f.contaCaixa()}});
 }
 
-bool TFCdForne::FTeclaF5(int &tecla)
+void TFCdForne::PPreencheGradePesquisa()
 {
-    if (maquina().estado() != shell::EstadoCadastro::AguardaChave)
-        return TFrmCadastroBasico::FTeclaF5(tecla);
-    bool ok = false;
-    const QString texto =
-        QInputDialog::getText(this, QStringLiteral("Pesquisa"), QStringLiteral("CNPJ/CPF ou Nome Fantasia:"),
-                              QLineEdit::Normal, QString(), &ok);
-    if (ok && !texto.trimmed().isEmpty())
-        executa([this, texto] { PLocalizaPorChave(texto); });
-    return false;
+    QTableWidget *g = GridPesq();
+    db::Conexao *c = CnCorvane();
+    QLineEdit *texto = campoPesquisa();
+    if (!g || !c || !texto)
+        return;
+    const auto campo = listaTipoPesquisa() && listaTipoPesquisa()->currentIndex() == 1
+                           ? CampoPesquisaFornecedor::Fantasia
+                           : CampoPesquisaFornecedor::Nome;
+    const PesquisaFornecedor p =
+        FPesquisaFornecedores(*c, campo, texto->text(), Contendo && Contendo->isChecked());
+    const std::vector<shell::ColunaPesquisa> colunas =
+        shell::FMontaColunasPesquisa(QStringLiteral("FORNECE"), p.colunas);
+    g->clear();
+    g->setColumnCount(int(p.colunas.size()));
+    QStringList titulos;
+    for (int i = 0; i < int(p.colunas.size()); ++i)
+        titulos << (i < int(colunas.size()) && !colunas[std::size_t(i)].titulo.isEmpty()
+                        ? colunas[std::size_t(i)].titulo
+                        : p.colunas[i]);
+    g->setHorizontalHeaderLabels(titulos);
+    g->setRowCount(p.linhas.quantidade());
+    for (int r = 0; r < p.linhas.quantidade(); ++r) {
+        const db::Linha &l = p.linhas[r];
+        for (int col = 0; col < int(p.colunas.size()); ++col) {
+            const QString &nome = p.colunas[col];
+            const db::Valor v = l.valor(nome);
+            // Amounts with the configured decimals.
+            QString t = std::holds_alternative<Decimal>(v) && !l.nulo(nome)
+                            ? db::paraDecimal(v).texto(p.decimais, QLatin1Char(','))
+                            : l.texto(nome).trimmed();
+            g->setItem(r, col, new QTableWidgetItem(t));
+        }
+        // The pick opens the supplier by its code.
+        g->item(r, 0)->setData(Qt::UserRole, QStringList{l.texto(u"CODFORNEC").trimmed(), QString()});
+    }
+    g->resizeColumnsToContents();
+    if (p.linhas.quantidade() > 0) {
+        g->setCurrentCell(0, 0);
+        g->setFocus();
+    }
+}
+
+void TFCdForne::PAbrePesquisa()
+{
+    painelStatus(1)->setText(QStringLiteral("P/ selecionar Tecle <ENTER>, ou dê um duplo click."));
+}
+
+void TFCdForne::PConfiguraPesquisa()
+{
+    if (!shell::FUsuarioAcessoTotal(shell::globais().UsuarioAtual)) {
+        alerta(QStringLiteral("Você não tem acesso a configuração dos campos de pesquisa!"));
+    } else if (db::Conexao *c = CnCorvane()) {
+        shell::TabelaPesquisa() = QStringLiteral("FORNECE");
+        shell::TFConfPesq::executa(*c, this);
+        // The next search reads the new columns.
+        GridPesq()->clear();
+        GridPesq()->setRowCount(0);
+        GridPesq()->setColumnCount(0);
+    }
+    if (QLineEdit *e = campoPesquisa(); e && e->isVisible() && e->isEnabled())
+        e->setFocus();
 }
 
 void TFCdForne::BtImportarClick()

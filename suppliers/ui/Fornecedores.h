@@ -10,6 +10,7 @@ namespace cadastros {
 class TFFiltroFo;
 }
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -32,10 +33,11 @@ public:
 
     const ParametrosFornecedor &parametros() const { return m_parametros; }
     QTableWidget *GridContatos = nullptr, *GridContas = nullptr, *GridTitulos = nullptr,
-                 *GridOrdens = nullptr, *GridItensOC = nullptr;
-    QTabWidget *AbasOC = nullptr;
+                 *GridMovimentos = nullptr, *GridOrdens = nullptr, *GridItensOC = nullptr,
+                 *GridNotas = nullptr, *GridItensNF = nullptr;
+    QTabWidget *AbasHistorico = nullptr, *AbasOC = nullptr, *AbasNF = nullptr;
     QListWidget *ListaLinhas = nullptr;
-    QLabel *LbResumo = nullptr;
+    QCheckBox *Contendo = nullptr; // beside the search text
     QPlainTextEdit *Observacao = nullptr;
     QPushButton *BtImportar = nullptr, *BtIncluiClientes = nullptr;
     QPushButton *BtSelecao = nullptr, *BtEtiquetas = nullptr, *BtContasFiliais = nullptr,
@@ -57,12 +59,19 @@ public:
     void PEscolheContaFilial(int linha);
     // "Limpar Lista": every branch row without account and description.
     void PLimpaContasFiliais();
-    // "Itens" of the purchase orders: the items of the order under the cursor (modes P, C, A).
+    // The history of the supplier on screen: the summaries of its orders and invoices, its open
+    // payables, its movements, its orders and invoices; cleared first, empty without a supplier.
+    void PMostraHistorico();
+    void PLimpaHistorico();
+    // A summary field by name and kind ("DtPrimeiraOC", "VlrMaiorNF", "QtdOC", "MediaNF" ...).
+    QLineEdit *campoResumo(const QString &nome) const;
+    // "Itens" of the purchase orders or invoices: the items of the one under the cursor (modes
+    // P, C, A).
     void PMostraItensOC();
+    void PMostraItensNF();
+    // "Configurar Pesquisa" of the search grid, for ADMIN and MESTRE only.
+    void PConfiguraPesquisa();
     void PPesquisaCep();
-    // The supplier of a CNPJ/CPF (digits, punctuation allowed) or else of a trade name, taken as
-    // the key typed; false (with the message) when none has it.
-    bool PLocalizaPorChave(const QString &texto);
 
 protected:
     void showEvent(QShowEvent *evento) override;
@@ -75,8 +84,9 @@ protected:
     void PProximoRegistro() override;
     void PRegistroAnterior() override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
-    // F5 while a mode waits for the supplier: its CNPJ/CPF or trade name instead of the code.
-    bool FTeclaF5(int &tecla) override;
+    // The search grid: the suppliers by the name or trade name typed, in CONFPESQUISA's columns.
+    void PPreencheGradePesquisa() override;
+    void PAbrePesquisa() override;
     bool FTeclaEsc(int &tecla) override;
     // Listagem asks the filter first; the list keeps the suppliers it chose.
     void PImprimeLista(shell::PedidoLista &pedido) override;
@@ -89,6 +99,12 @@ private:
     void contaDigitada(QTableWidgetItem *item);
     int linhaFilialAtual() const;
     QString codigoNaTela() const;
+    // The summary of orders or invoices; `rotulos`: first, last, largest, total, count, average.
+    QWidget *painelResumo(QWidget *pai, const QString &tipo, const QString &titulo,
+                          const QStringList &rotulos);
+    void mostraResumo(const QString &tipo, const ResumoHistorico &r);
+    bool historicoLegivel() const;
+    std::map<QString, QLineEdit *> m_resumo;
 
     ParametrosFornecedor m_parametros;
     bool m_parametrosLidos = false;

@@ -236,14 +236,16 @@ void TFCdVende::aplicaTipo()
             comissao->setEnabled(editando);
     }
     mostraComRotulo(areaCampos(), editor(QStringLiteral("CODSUPERVISOR")), t != u"S");
+    const bool kvz = shell::FVarianteInstalacao(QLatin1String(VarianteInstalacaoKvz));
     mostraComRotulo(areaCampos(), editor(QStringLiteral("CODFORNEC")),
-                    m_parametros.redeMarketing && t == u"R");
+                    kvz || (m_parametros.redeMarketing && t == u"R"));
+    const bool rede = (t == u"R" || kvz) && editando;
     if (btnComissao)
-        btnComissao->setEnabled(t == u"R" && editando);
+        btnComissao->setEnabled(rede);
     if (btnImportar)
-        btnImportar->setEnabled(t == u"R" && editando);
+        btnImportar->setEnabled(rede);
     if (Nivel)
-        Nivel->setEnabled(t == u"R" && editando);
+        Nivel->setEnabled(rede);
 }
 
 bool TFCdVende::FValidaDados()

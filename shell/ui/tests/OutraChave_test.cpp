@@ -201,4 +201,39 @@ TEST_F(OutraChaveTest, DisposicaoConfereCampoETecla)
                            QStringLiteral("outra chave: tecla F8 já usada")}));
     d.teclaOutraChave = 13;
     EXPECT_TRUE(FVerificaDisposicao(d).contains(QStringLiteral("outra chave: tecla F13 inexistente")));
+    // The Consulta key acts only while idle, so the other keys may share it.
+    DescricaoCadastro f5 = cadastroOutrasChaves();
+    f5.teclaOutraChave = 5;
+    EXPECT_EQ(FVerificaDisposicao(f5), QStringList());
+}
+
+// Sharing the Consulta key: idle, F5 starts a Consulta; waiting for the key, it moves the entry. With
+// outraChaveNoModo the record found is taken by the mode: Alteração opens it for editing.
+TEST_F(OutraChaveTest, NaTeclaDaConsultaEComOModoMantido)
+{
+    // Static: the form outlives the test's body.
+    static const DescricaoCadastro d = [] {
+        DescricaoCadastro c = cadastroOutrasChaves();
+        c.teclaOutraChave = 5;
+        c.outraChaveNoModo = true;
+        return c;
+    }();
+    delete form.data();
+    abre(new TFrmCadastroBasico(&d));
+    tecla(Qt::Key_F5);
+    EXPECT_EQ(form->Modo(), ModoTela::Consulta);
+    confereEntrada(chaveNaTela(), QStringLiteral("Para procurar pela descrição tecle F7"));
+    tecla(Qt::Key_F5);
+    confereEntrada(campo("DESCRICAO"), QStringLiteral("Para procurar pela referência tecle F7"));
+    form->botao(Botao::Cancelar)->click();
+    QCoreApplication::processEvents();
+    tecla(Qt::Key_F3);
+    tecla(Qt::Key_F5);
+    EXPECT_EQ(form->Modo(), ModoTela::Alteracao);
+    digita(QStringLiteral("GRAXA"));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(form->Modo(), ModoTela::Alteracao);
+    EXPECT_EQ(chaveNaTela()->text(), QStringLiteral("000002"));
+    EXPECT_TRUE(campo("DESCRICAO")->isEnabled());
+    EXPECT_TRUE(form->botao(Botao::Ok)->isEnabled());
 }

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -183,6 +184,34 @@ TEST_F(VendedorTest, FornecedorVazioAbreAPesquisa)
     QTest::keyClick(fornec, Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(fornec->text(), QStringLiteral("000007"));
+}
+
+// Outside network mode the supplier of a seller is out of sight; under the installation variant
+// it is shown for every type and, with the commission and import buttons, enabled while editing.
+TEST_F(VendedorTest, FornecedorDeQualquerTipoComAVariante)
+{
+    for (const bool variante : {false, true}) {
+        SCOPED_TRACE(variante);
+        shell::globais().VariantesInstalacao =
+            variante ? QStringList{QLatin1String(VarianteInstalacaoKvz)} : QStringList{};
+        abre(new TFCdVende);
+        tecla(Qt::Key_F2);
+        auto *tipo = qobject_cast<QComboBox *>(form->editor(QStringLiteral("TIPOVENDEDOR")));
+        ASSERT_NE(tipo, nullptr);
+        tipo->setCurrentIndex(tipo->findData(QStringLiteral("V")));
+        QWidget *fornec = form->editor(QStringLiteral("CODFORNEC"));
+        ASSERT_NE(fornec, nullptr);
+        EXPECT_EQ(fornec->isVisibleTo(form), variante);
+        EXPECT_EQ(form->btnComissao->isEnabled(), variante);
+        EXPECT_EQ(form->btnImportar->isEnabled(), variante);
+        if (variante) {
+            EXPECT_TRUE(campo("CODFORNEC")->isEnabled());
+        }
+        mensagens.resposta = true;
+        QTest::mouseClick(form->botao(Botao::Cancelar), Qt::LeftButton);
+        delete form.data();
+    }
+    shell::globais().VariantesInstalacao.clear();
 }
 
 // The supervisor list offers the sellers of types S and R; the city list the cities of the state
@@ -570,55 +599,215 @@ TEST_F(FornecedorTest, EtiquetasDosFornecedoresDoFiltro)
     }
 }
 
-TEST_F(FornecedorTest, ConsultaPeloDocumentoOuNomeFantasia)
+// F5 while a mode waits for the supplier goes code -> CNPJ/CPF -> trade name -> code, each with
+// its hint; a document or trade name no supplier has is refused and cleared; in Consulta the one
+// found is shown read-only, in Alteração it is opened for editing.
+TEST_F(FornecedorTest, ChaveTrocadaComF5)
 {
     conexao->executar(
         QStringLiteral("INSERT INTO FORNECE (CODFORNEC, NOME, NOMEFANTASIA, CGCCPF) VALUES ('000007', "
                        "'SETE', 'LOJA SETE', '11222333000181')"));
     abre(new TFCdForne);
     clica(Botao::Consulta);
-    EXPECT_TRUE(form->PLocalizaPorChave(QStringLiteral("11.222.333/0001-81")));
+    EXPECT_TRUE(campo("CODFORNEC")->hasFocus());
+    EXPECT_EQ(form->painelStatus(1)->text(), S("Para procurar pelo CNPJ/CPF aperte F5"));
+    tecla(Qt::Key_F5);
+    EXPECT_FALSE(campo("CODFORNEC")->isEnabled());
+    ASSERT_TRUE(campo("CGCCPF")->hasFocus());
+    EXPECT_EQ(form->painelStatus(1)->text(), S("Para procurar pelo Nome Fantasia aperte F5"));
+    chave("11444777000161");
+    EXPECT_EQ(mensagens.textos().join(u'|'), S("Fornecedor não cadastrado!"));
+    EXPECT_TRUE(campo("CGCCPF")->text().isEmpty());
+    mensagens.limpa();
+    chave("11222333000181");
     EXPECT_EQ(campo("NOME")->text(), QStringLiteral("SETE"));
+    EXPECT_FALSE(campo("NOME")->isEnabled());
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Consulta);
     clica(Botao::Cancelar);
-    clica(Botao::Consulta);
-    EXPECT_TRUE(form->PLocalizaPorChave(QStringLiteral("loja sete")));
-    EXPECT_EQ(campo("NOME")->text(), QStringLiteral("SETE"));
+
+    clica(Botao::Alterar);
+    tecla(Qt::Key_F5);
+    tecla(Qt::Key_F5);
+    ASSERT_TRUE(campo("NOMEFANTASIA")->hasFocus());
+    EXPECT_EQ(form->painelStatus(1)->text(), S("Para procurar pelo Código aperte F5"));
+    chave("LOJA");
+    EXPECT_EQ(mensagens.textos().join(u'|'), S("Fornecedor não cadastrado com este nome fantasia!"));
+    EXPECT_TRUE(campo("NOMEFANTASIA")->text().isEmpty());
+    chave("LOJA SETE");
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Alteracao);
+    EXPECT_EQ(campo("CODFORNEC")->text(), QStringLiteral("000007"));
+    EXPECT_TRUE(campo("NOME")->isEnabled());
+    EXPECT_FALSE(campo("CODFORNEC")->isEnabled());
     clica(Botao::Cancelar);
+
+    // Back on the code after the trade name.
     clica(Botao::Consulta);
-    EXPECT_FALSE(form->PLocalizaPorChave(QStringLiteral("LOJA")));
-    EXPECT_TRUE(mensagens.textos().contains(S("Fornecedor não cadastrado com este nome fantasia!")));
+    for (int i = 0; i < 3; ++i)
+        tecla(Qt::Key_F5);
+    EXPECT_TRUE(campo("CODFORNEC")->hasFocus());
+    EXPECT_EQ(form->painelStatus(1)->text(), S("Para procurar pelo CNPJ/CPF aperte F5"));
 }
 
-// The history of a supplier shown: its purchase orders with the summary, and "Itens" the items
-// of the order under the cursor; a supplier without orders shows none.
-TEST_F(FornecedorTest, HistoricoComAsOrdensDeCompra)
+// The history of a supplier shown: the summaries of its orders and invoices with first, last and
+// largest by date, its orders and invoices, "Itens" of the one under the cursor, its open payables
+// and its movements; a supplier without any shows empty dates and zeros.
+TEST_F(FornecedorTest, HistoricoDoFornecedor)
 {
     for (const char *sql :
          {"INSERT INTO FORNECE (CODFORNEC, NOME) VALUES ('000007', 'SETE')",
           "INSERT INTO FORNECE (CODFORNEC, NOME) VALUES ('000008', 'OITO')",
+          "INSERT INTO TIPODOC (TIPODOCTO, DESCTIPO) VALUES ('DP', 'DUPLICATA')",
+          "INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('000100', 'OLEO')",
           "INSERT INTO OCCABEC (NUMEROOC, CODFORNEC, DT_EMISSAO, VLRFRETE) VALUES ('000010', '000007', "
           "'2026-02-01', 5)",
           "INSERT INTO OCITENS (NUMEROOC, CODEMPRESA, CODITEM, CODGRADE, QUANTIDADE, PRECOUNIT) VALUES "
-          "('000010', '01', '000100', '0000', 2, 1000)"})
+          "('000010', '01', '000100', '0000', 2, 1000)",
+          "INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, DT_EMISSAO, DT_ENTRADA, TOTALNF) VALUES "
+          "('01', '000007', '500', '2026-03-02', '2026-03-03', 300)",
+          "INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, DT_EMISSAO, TOTALNF) VALUES "
+          "('01', '000007', '400', '2026-03-01', 700)",
+          "INSERT INTO NFENTRI (CODEMPRESA, CODFORNEC, NUMERONF, CODPROD, CODGRADE, QUANTIDADE, PRECONF) "
+          "VALUES ('01', '000007', '400', '000100', '0000', 3, 10)",
+          "INSERT INTO NFENTRI (CODEMPRESA, CODFORNEC, NUMERONF, CODPROD, CODGRADE, QUANTIDADE, PRECONF) "
+          "VALUES ('01', '000008', '400', '000100', '0000', 9, 9)",
+          "INSERT INTO DOCUPAG (CODEMPRESA, TIPODOCTO, CODDOCTO, CODFORNEC, VALORDOCTO, VALORDESC, "
+          "VALORPAGO, JUROSMULTA, SITUACAO, HISTORICO) VALUES ('01', 'DP', '1', '000007', 100, 10, 20, 3, "
+          "'3', 'PARCELA')",
+          "INSERT INTO MOVIPAG (CODEMPRESA, TIPODOCTO, CODDOCTO, CODFORNEC, NUMORD, TIPOMOV, DT_MOVIMENTO, "
+          "VALORMOV, OBSERVACAO) VALUES ('01', 'DP', '1', '000007', '1', '1', '2026-03-05', 20, 'PAGO')"})
         conexao->executar(QLatin1String(sql));
     abre(new TFCdForne);
     clica(Botao::Consulta);
     preenche("CODFORNEC", "7");
     QTest::keyClick(campo("CODFORNEC"), Qt::Key_Return);
+    const auto resumo = [this](const char *nome) {
+        return form->campoResumo(QLatin1String(nome))->displayText();
+    };
+    EXPECT_EQ(resumo("DtPrimeiraOC"), QStringLiteral("01/02/2026"));
+    EXPECT_EQ(resumo("NumUltimaOC"), QStringLiteral("000010"));
+    EXPECT_EQ(resumo("VlrMaiorOC"), QStringLiteral("2.005,00"));
+    EXPECT_EQ(resumo("QtdOC"), QStringLiteral("1"));
+    // Invoices by date: 400 first and largest, 500 last.
+    EXPECT_EQ(resumo("NumPrimeiraNF"), QStringLiteral("400"));
+    EXPECT_EQ(resumo("DtUltimaNF"), QStringLiteral("02/03/2026"));
+    EXPECT_EQ(resumo("NumUltimaNF"), QStringLiteral("500"));
+    EXPECT_EQ(resumo("NumMaiorNF"), QStringLiteral("400"));
+    EXPECT_EQ(resumo("VlrTotalNF"), QStringLiteral("1.000,00"));
+    EXPECT_EQ(resumo("MediaNF"), QStringLiteral("500,00"));
     ASSERT_EQ(form->GridOrdens->rowCount(), 1);
-    EXPECT_EQ(form->GridOrdens->item(0, 0)->text(), QStringLiteral("000010"));
     EXPECT_EQ(form->GridOrdens->item(0, 8)->text(), QStringLiteral("2.005,00"));
-    EXPECT_TRUE(form->LbResumo->text().contains(S("Nº de OCs: 1   Total OCs: 2.005,00   Maior OC: 000010")));
     form->AbasOC->setCurrentIndex(1);
     ASSERT_EQ(form->GridItensOC->rowCount(), 1);
     EXPECT_EQ(form->GridItensOC->item(0, 5)->text(), QStringLiteral("2,000"));
+    ASSERT_EQ(form->GridNotas->rowCount(), 2);
+    EXPECT_EQ(form->GridNotas->item(1, 3)->text(), QStringLiteral("03/03/2026"));
+    form->AbasNF->setCurrentIndex(1); // the items of the first invoice, 400, of this supplier only
+    ASSERT_EQ(form->GridItensNF->rowCount(), 1);
+    EXPECT_EQ(form->GridItensNF->item(0, 2)->text(), QStringLiteral("OLEO"));
+    EXPECT_EQ(form->GridItensNF->item(0, 4)->text(), QStringLiteral("3,000"));
+    ASSERT_EQ(form->GridTitulos->rowCount(), 1);
+    const QStringList titulo{QStringLiteral("01"),
+                             QStringLiteral("DP"),
+                             QStringLiteral("DUPLICATA"),
+                             QStringLiteral("1"),
+                             QString(),
+                             QString(),
+                             QStringLiteral("100,00"),
+                             QStringLiteral("10,00"),
+                             QStringLiteral("20,00"),
+                             QStringLiteral("3,00"),
+                             QStringLiteral("70,00"),
+                             S("Parc. Liquidado"),
+                             QStringLiteral("PARCELA")};
+    for (int c = 0; c < int(titulo.size()); ++c)
+        EXPECT_EQ(form->GridTitulos->item(0, c)->text(), titulo[c]) << c;
+    ASSERT_EQ(form->GridMovimentos->rowCount(), 1);
+    EXPECT_EQ(form->GridMovimentos->item(0, 2)->text(), QStringLiteral("DUPLICATA"));
+    EXPECT_EQ(form->GridMovimentos->item(0, 6)->text(), QStringLiteral("05/03/2026"));
+    EXPECT_EQ(form->GridMovimentos->item(0, 9)->text(), QStringLiteral("20,00"));
+    EXPECT_EQ(form->GridMovimentos->item(0, 11)->text(), QStringLiteral("PAGO"));
     clica(Botao::Cancelar);
     EXPECT_EQ(form->GridOrdens->rowCount(), 0);
+    EXPECT_EQ(form->GridMovimentos->rowCount(), 0);
+
     clica(Botao::Consulta);
     preenche("CODFORNEC", "8");
     QTest::keyClick(campo("CODFORNEC"), Qt::Key_Return);
     EXPECT_EQ(form->GridOrdens->rowCount(), 0);
-    EXPECT_TRUE(form->LbResumo->text().contains(S("Nº de OCs: 0   Total OCs: 0,00")));
+    EXPECT_EQ(form->GridNotas->rowCount(), 0);
+    EXPECT_EQ(resumo("DtPrimeiraNF"), QStringLiteral("  /  /    "));
+    EXPECT_EQ(resumo("QtdNF"), QStringLiteral("0"));
+    EXPECT_EQ(resumo("MediaOC"), QStringLiteral("0,00"));
+}
+
+// Pesquisa: the grid empty until the text is looked up; the name from its start, or anywhere with
+// "Contendo", or the trade name; the columns those CONFPESQUISA keeps for the suppliers.
+TEST_F(FornecedorTest, PesquisaPorNomeOuFantasia)
+{
+    for (const char *sql : {"INSERT INTO FORNECE (CODFORNEC, NOME, NOMEFANTASIA, FONE) VALUES ('000001', "
+                            "'POSTO ALFA', 'BETA', '3333')",
+                            "INSERT INTO FORNECE (CODFORNEC, NOME, NOMEFANTASIA) VALUES ('000002', "
+                            "'ALFA DISTRIBUIDORA', 'GAMA')",
+                            "INSERT INTO CONFPESQUISA (TABELA, CAMPOS) VALUES ('FORNECE', 'NOME#FONE#')"})
+        conexao->executar(QLatin1String(sql));
+    abre(new TFCdForne);
+    clica(Botao::Pesquisa);
+    EXPECT_EQ(form->GridPesq()->rowCount(), 0);
+    EXPECT_EQ(form->painelStatus(1)->text(), S("P/ selecionar Tecle <ENTER>, ou dê um duplo click."));
+    ASSERT_TRUE(form->campoPesquisa() && form->listaTipoPesquisa() && form->Contendo);
+    EXPECT_EQ(form->listaTipoPesquisa()->itemText(0), QStringLiteral("Nome Fornec."));
+    EXPECT_EQ(form->listaTipoPesquisa()->itemText(1), QStringLiteral("Nome Fantasia"));
+    const auto procura = [this](const char *texto, int tipo, bool contendo) {
+        form->listaTipoPesquisa()->setCurrentIndex(tipo);
+        form->Contendo->setChecked(contendo);
+        form->campoPesquisa()->setText(QLatin1String(texto));
+        QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("BtLocalizar")), Qt::LeftButton);
+        QStringList codigos;
+        for (int r = 0; r < form->GridPesq()->rowCount(); ++r)
+            codigos << form->GridPesq()->item(r, 0)->text();
+        return codigos.join(u',');
+    };
+    struct Caso
+    {
+        const char *texto;
+        int tipo;
+        bool contendo;
+        const char *codigos;
+    } casos[] = {{"alfa", 0, false, "000002"},
+                 {"ALFA", 0, true, "000002,000001"}, // by name
+                 {"BET", 1, false, "000001"},
+                 {"AM", 1, true, "000002"},
+                 {"AM", 1, false, ""}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(procura(c.texto, c.tipo, c.contendo), QLatin1String(c.codigos));
+    }
+    // The code first, then the configured columns.
+    procura("POSTO", 0, false);
+    ASSERT_EQ(form->GridPesq()->columnCount(), 3);
+    EXPECT_EQ(form->GridPesq()->item(0, 1)->text(), QStringLiteral("POSTO ALFA"));
+    EXPECT_EQ(form->GridPesq()->item(0, 2)->text(), QStringLiteral("3333"));
+    // A row picked shows its supplier.
+    form->GridPesq()->setCurrentCell(0, 0);
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(campo("NOME")->text(), QStringLiteral("POSTO ALFA"));
+}
+
+// Where the web back office keeps the suppliers, the form says so once shown and closes.
+TEST_F(FornecedorTest, RetaguardaWebFechaOForm)
+{
+    if (conexao->executar(QStringLiteral("UPDATE PARACAD SET INTEGRAWEBRETAGUARDA = 'S'")) == 0)
+        conexao->executar(QStringLiteral("INSERT INTO PARACAD (INTEGRAWEBRETAGUARDA) VALUES ('S')"));
+    auto *f = new TFCdForne;
+    f->setAttribute(Qt::WA_DeleteOnClose, false);
+    form = f;
+    form->defineConexao(conexao.get());
+    form->show();
+    QTest::qWait(20);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mensagens.textos().join(u'|'),
+              S("Função indisponível neste módulo\rFavor utilizar o módulo BrisoltWEB!"));
+    EXPECT_FALSE(form->isVisible());
 }
 
 TEST_F(FornecedorTest, TransportadoraAbreOCadastroDeFornecedores)
