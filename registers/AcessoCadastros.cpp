@@ -121,4 +121,25 @@ const shell::PesquisaCampo &pesquisaSegmentos()
     return p;
 }
 
+const shell::PesquisaCampo &pesquisaTiposDocumento()
+{
+    static const shell::PesquisaCampo p{QStringLiteral("TIPODOC"), QStringLiteral("TIPODOCTO"),
+                                        QStringLiteral("DESCTIPO")};
+    return p;
+}
+
+const shell::PesquisaCampo &pesquisaOperacoes()
+{
+    static const shell::PesquisaCampo p{QStringLiteral("CDOPERC"), QStringLiteral("CODOPER"),
+                                        QStringLiteral("DESCRICAO")};
+    return p;
+}
+
+const shell::PesquisaCampo &pesquisaCondicoes()
+{
+    static const shell::PesquisaCampo p{QStringLiteral("CONDPAG"), QStringLiteral("CODPRAZO"),
+                                        QStringLiteral("DESCRICAO")};
+    return p;
+}
+
 } // namespace cadastros

@@ -54,5 +54,9 @@ CodigosDescricoes FClassesCliente(db::Conexao &conexao);
 
 // The description lookups of segments (CADSEGM), for shell::nomePorCodigo.
 const shell::PesquisaCampo &pesquisaSegmentos();
+// Of document types (TIPODOC), operations (CDOPERC) and payment terms (CONDPAG).
+const shell::PesquisaCampo &pesquisaTiposDocumento();
+const shell::PesquisaCampo &pesquisaOperacoes();
+const shell::PesquisaCampo &pesquisaCondicoes();
 
 } // namespace cadastros

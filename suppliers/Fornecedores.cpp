@@ -799,6 +799,30 @@ QString colunasDe(db::Conexao &conexao, const QString &tabela, const QString &al
     return itens.join(QStringLiteral(", "));
 }
 
+// A register's description beside a code, read once per code.
+class Descricoes
+{
+public:
+    Descricoes(db::Conexao &conexao, const shell::PesquisaCampo &pesquisa)
+        : m_conexao(conexao), m_pesquisa(pesquisa)
+    {
+    }
+    QString operator()(const QString &codigo)
+    {
+        if (codigo.isEmpty())
+            return {};
+        auto i = m_lidas.find(codigo);
+        if (i == m_lidas.end())
+            i = m_lidas.emplace(codigo, shell::nomePorCodigo(m_conexao, m_pesquisa, codigo).trimmed()).first;
+        return i->second;
+    }
+
+private:
+    db::Conexao &m_conexao;
+    const shell::PesquisaCampo &m_pesquisa;
+    std::map<QString, QString> m_lidas;
+};
+
 Decimal decimalOuZero(const db::Linha &l, const char16_t *coluna)
 {
     return l.nulo(coluna) ? Decimal(0) : l.decimal(coluna);
@@ -809,18 +833,17 @@ Decimal decimalOuZero(const db::Linha &l, const char16_t *coluna)
 std::vector<TituloAberto> FTitulosAbertos(db::Conexao &conexao, const QString &codFornec)
 {
     std::vector<TituloAberto> v;
+    Descricoes tipos(conexao, cadastros::pesquisaTiposDocumento());
     for (const db::Linha &l : conexao.consultar(
-             QStringLiteral("SELECT DP.CODEMPRESA, DP.TIPODOCTO, TD.DESCTIPO, DP.CODDOCTO, DP.DT_EMISSAO, "
-                            "DP.DT_VENCIMENTO, DP.VALORDOCTO, DP.VALORDESC, DP.VALORPAGO, DP.JUROSMULTA, "
-                            "DP.SITUACAO, DP.HISTORICO FROM DOCUPAG DP "
-                            "LEFT JOIN TIPODOC TD ON TD.TIPODOCTO = DP.TIPODOCTO "
-                            "WHERE COALESCE(DP.SITUACAO, '') <> '2' AND DP.CODFORNEC = :PCodFornec "
-                            "ORDER BY DP.DT_VENCIMENTO, DP.CODDOCTO, DP.TIPODOCTO"),
+             QStringLiteral("SELECT CODEMPRESA, TIPODOCTO, CODDOCTO, DT_EMISSAO, DT_VENCIMENTO, VALORDOCTO, "
+                            "VALORDESC, VALORPAGO, JUROSMULTA, SITUACAO, HISTORICO FROM DOCUPAG "
+                            "WHERE COALESCE(SITUACAO, '') <> '2' AND CODFORNEC = :PCodFornec "
+                            "ORDER BY DT_VENCIMENTO, CODDOCTO, TIPODOCTO"),
              {{QStringLiteral("PCodFornec"), codFornec}})) {
         TituloAberto t;
         t.empresa = l.texto(u"CODEMPRESA").trimmed();
         t.tipoDocto = l.texto(u"TIPODOCTO").trimmed();
-        t.descTipo = l.texto(u"DESCTIPO").trimmed();
+        t.descTipo = tipos(t.tipoDocto);
         t.codDocto = l.texto(u"CODDOCTO").trimmed();
         t.emissao = l.data(u"DT_EMISSAO");
         t.vencimento = l.data(u"DT_VENCIMENTO");
@@ -840,9 +863,9 @@ std::vector<TituloAberto> FTitulosAbertos(db::Conexao &conexao, const QString &c
 std::vector<MovimentoPagar> FMovimentosPagar(db::Conexao &conexao, const QString &codFornec)
 {
     std::vector<MovimentoPagar> v;
+    Descricoes tipos(conexao, cadastros::pesquisaTiposDocumento());
     const QString sql =
-        QStringLiteral("SELECT %1, TD.DESCTIPO FROM MOVIPAG MP LEFT JOIN TIPODOC TD ON TD.TIPODOCTO = "
-                       "MP.TIPODOCTO WHERE MP.CODFORNEC = :PCodFornec")
+        QStringLiteral("SELECT %1 FROM MOVIPAG MP WHERE MP.CODFORNEC = :PCodFornec")
             .arg(colunasDe(conexao, QStringLiteral("MOVIPAG"), QStringLiteral("MP"),
                            {"CODEMPRESA", "TIPODOCTO", "CODDOCTO", "NUMORD", "TIPOMOV", "DT_MOVIMENTO",
                             "DT_VENCIMENTO", "VALORDESC", "VALORMOV", "JUROSMULTA", "OBSERVACAO"}));
@@ -850,7 +873,7 @@ std::vector<MovimentoPagar> FMovimentosPagar(db::Conexao &conexao, const QString
         MovimentoPagar m;
         m.empresa = l.texto(u"CODEMPRESA").trimmed();
         m.tipoDocto = l.texto(u"TIPODOCTO").trimmed();
-        m.descTipo = l.texto(u"DESCTIPO").trimmed();
+        m.descTipo = tipos(m.tipoDocto);
         m.codDocto = l.texto(u"CODDOCTO").trimmed();
         m.numOrd = l.texto(u"NUMORD").trimmed();
         m.tipoMov = shell::FDescTipoMovPag(l.texto(u"TIPOMOV").trimmed()).trimmed();
@@ -870,21 +893,15 @@ std::vector<NotaEntrada> FNotasEntradaFornecedor(db::Conexao &conexao, const QSt
     std::vector<NotaEntrada> v;
     if (!shell::FExisteTabela(conexao, QStringLiteral("NFENTRC")))
         return v;
-    const bool comOperacao =
-        shell::FExisteCampo(conexao, QStringLiteral("NFENTRC"), QStringLiteral("CODOPER"));
-    const bool comPrazo = shell::FExisteCampo(conexao, QStringLiteral("NFENTRC"), QStringLiteral("CODPRAZO"));
+    Descricoes operacoes(conexao, cadastros::pesquisaOperacoes());
+    Descricoes prazos(conexao, cadastros::pesquisaCondicoes());
     const QString sql =
-        QStringLiteral("SELECT %1, %2, %3 FROM NFENTRC NE %4 %5 WHERE NE.CODFORNEC = :PCodFornec "
-                       "ORDER BY NE.DT_EMISSAO, NE.NUMERONF")
+        QStringLiteral("SELECT %1 FROM NFENTRC NE WHERE NE.CODFORNEC = :PCodFornec ORDER BY NE.DT_EMISSAO, "
+                       "NE.NUMERONF")
             .arg(colunasDe(conexao, QStringLiteral("NFENTRC"), QStringLiteral("NE"),
                            {"CODEMPRESA", "NUMERONF", "DT_EMISSAO", "DT_ENTRADA", "CODOPER", "NUMEROOC",
                             "NOP", "TOTALNF", "DESCPERC", "TOTALIPI", "ENCARGOS", "FRETENF", "FRETECONHEC",
-                            "TOTALICM", "ICMSUBSTIT", "CODPRAZO"}),
-                 comOperacao ? QStringLiteral("CO.DESCRICAO AS OPERACAO")
-                             : QStringLiteral("NULL AS OPERACAO"),
-                 comPrazo ? QStringLiteral("PZ.DESCRICAO AS PRAZO") : QStringLiteral("NULL AS PRAZO"),
-                 comOperacao ? QStringLiteral("LEFT JOIN CDOPERC CO ON CO.CODOPER = NE.CODOPER") : QString(),
-                 comPrazo ? QStringLiteral("LEFT JOIN CONDPAG PZ ON PZ.CODPRAZO = NE.CODPRAZO") : QString());
+                            "TOTALICM", "ICMSUBSTIT", "CODPRAZO"}));
     for (const db::Linha &l : conexao.consultar(sql, {{QStringLiteral("PCodFornec"), codFornec}})) {
         NotaEntrada n;
         n.empresa = l.texto(u"CODEMPRESA").trimmed();
@@ -892,11 +909,11 @@ std::vector<NotaEntrada> FNotasEntradaFornecedor(db::Conexao &conexao, const QSt
         n.emissao = l.data(u"DT_EMISSAO");
         n.entrada = l.data(u"DT_ENTRADA");
         n.codOper = l.texto(u"CODOPER").trimmed();
-        n.operacao = l.texto(u"OPERACAO").trimmed();
+        n.operacao = operacoes(n.codOper);
         n.numeroOC = l.texto(u"NUMEROOC").trimmed();
         n.nop = l.texto(u"NOP").trimmed();
         n.codPrazo = l.texto(u"CODPRAZO").trimmed();
-        n.prazo = l.texto(u"PRAZO").trimmed();
+        n.prazo = prazos(n.codPrazo);
         n.totalNF = decimalOuZero(l, u"TOTALNF");
         n.descPerc = decimalOuZero(l, u"DESCPERC");
         n.totalIpi = decimalOuZero(l, u"TOTALIPI");
