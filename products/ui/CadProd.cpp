@@ -1356,6 +1356,13 @@ void TFCdProd::mostraAoLado(const QString &controle, const QString &texto)
 {
     if (QLineEdit *e = edit(controle))
         e->setText(texto);
+    // A group confirmed with Enter other than the product's stored one (or for a new product) keeps no
+    // subgroup of another group.
+    if (controle == u"MostraGrupo" && !m_checagem.okComFoco) {
+        const QString grupo = produtos::tx(modelo, "CODGRUPO");
+        if (!m_exibido || grupo != produtos::tx(m_exibido->modelo, "CODGRUPO"))
+            edit(QStringLiteral("CodSubGrupo"))->clear();
+    }
 }
 
 // ---------------------------------------------------------------- search and browsing

@@ -963,6 +963,42 @@ TEST_F(CadProdFormTest, ServicoOfereceProdutoRelacionado)
               QStringLiteral("R"));
 }
 
+// A group confirmed with Enter clears the subgroup unless it is the product's stored group.
+TEST_F(CadProdFormTest, GrupoNovoLimpaSubgrupo)
+{
+    conexao->executarDireto(
+        QStringLiteral("INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('002', 'TINTAS')"));
+    conexao->executarDireto(
+        QStringLiteral("INSERT INTO SUBGRUP (CODGRUPO, CODSUBGRUPO, DESCRICAO) VALUES ('001', "
+                       "'005', 'PARAFUSOS')"));
+    conexao->executarDireto(
+        QStringLiteral("UPDATE PRODUTO SET CODGRUPO = '001', CODSUBGRUPO = '005' WHERE CODPROD = "
+                       "'000007'"));
+    const struct
+    {
+        const char *grupo;
+        bool mantem;
+    } casos[] = {{"1", true}, {"2", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.grupo);
+        tecla(Qt::Key_F3);
+        chave("7");
+        ASSERT_EQ(campo("CodSubGrupo")->text(), QStringLiteral("005"));
+        campo("CodGrupo")->setFocus();
+        campo("CodGrupo")->setText(QLatin1String(c.grupo));
+        tecla(Qt::Key_Return);
+        EXPECT_EQ(campo("CodSubGrupo")->text().isEmpty(), !c.mantem);
+        form->botao(Botao::Cancelar)->click();
+    }
+    // A new product: any group confirmed starts its subgroup anew.
+    tecla(Qt::Key_F2);
+    campo("CodSubGrupo")->setText(QStringLiteral("005"));
+    campo("CodGrupo")->setFocus();
+    campo("CodGrupo")->setText(QStringLiteral("1"));
+    tecla(Qt::Key_Return);
+    EXPECT_TRUE(campo("CodSubGrupo")->text().isEmpty());
+}
+
 // The menu item opens the form inside the main window's area at 1366x768, every page with room.
 TEST_F(CadProdFormTest, MenuAbreNaTela)
 {
