@@ -1,13 +1,12 @@
 #include "prescriptions/Receitas.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/TiragemDupla.h"
 #include "tests/support/Valores.h"
 
 #include <QSet>
 
-#include <atomic>
 #include <memory>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -205,36 +204,12 @@ TEST(NumeroReceita, DuasConexoesAoMesmoTempoNuncaRecebemOMesmoNumero)
     banco.conectar()->executar(
         QStringLiteral("INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA) VALUES ('07', 'LOJA 7')"));
     constexpr int porConexao = 40;
-    std::vector<qint64> numeros[2];
-    std::atomic<int> prontas{0};
-    std::string erros[2];
-    auto trabalho = [&](int i) {
-        std::unique_ptr<db::Conexao> c;
-        try {
-            c = banco.conectar();
-        } catch (const std::exception &e) {
-            erros[i] = e.what();
-        }
-        // Counted even when the connection failed, or the other thread would wait forever.
-        ++prontas;
-        while (prontas < 2)
-            std::this_thread::yield();
-        if (!c)
-            return;
-        try {
-            for (int k = 0; k < porConexao; ++k)
-                numeros[i].push_back(FProximoNumeroReceita(*c, QStringLiteral("07")));
-        } catch (const std::exception &e) {
-            erros[i] = e.what();
-        }
-    };
-    std::thread a(trabalho, 0), b(trabalho, 1);
-    a.join();
-    b.join();
-    ASSERT_EQ(erros[0], "");
-    ASSERT_EQ(erros[1], "");
+    const teste::TiragemDupla t = teste::tiraAoMesmoTempo(
+        banco, porConexao, [](db::Conexao &c) { return FProximoNumeroReceita(c, QStringLiteral("07")); });
+    ASSERT_EQ(t.erros[0], "");
+    ASSERT_EQ(t.erros[1], "");
     QSet<qint64> todos;
-    for (const auto &lista : numeros)
+    for (const auto &lista : t.numeros)
         for (qint64 n : lista) {
             EXPECT_FALSE(todos.contains(n)) << n;
             todos.insert(n);

@@ -4,12 +4,11 @@
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/TiragemDupla.h"
 
 #include <QSet>
 
-#include <atomic>
 #include <memory>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -143,38 +142,14 @@ TEST(GenPDV, DuasConexoesAoMesmoTempoNuncaRecebemOMesmoNumero)
             pedido(*c, "01", "55", n);
     }
     constexpr int porConexao = 40;
-    std::vector<int> numeros[2];
-    std::atomic<int> prontas{0};
-    std::string erros[2];
-    auto trabalho = [&](int i) {
-        std::unique_ptr<db::Conexao> c;
-        try {
-            c = banco.conectar();
-        } catch (const std::exception &e) {
-            erros[i] = e.what();
-        }
-        // Counted even when the connection failed, or the other thread would wait forever.
-        ++prontas;
-        while (prontas < 2)
-            std::this_thread::yield();
-        if (!c)
-            return;
-        try {
-            TGenPDV g(*c);
-            for (int k = 0; k < porConexao; ++k)
-                numeros[i].push_back(g.FProximoCodPedido(QStringLiteral("01")));
-        } catch (const std::exception &e) {
-            erros[i] = e.what();
-        }
-    };
-    std::thread a(trabalho, 0), b(trabalho, 1);
-    a.join();
-    b.join();
-    ASSERT_EQ(erros[0], "");
-    ASSERT_EQ(erros[1], "");
-    QSet<int> todos;
-    for (const auto &lista : numeros)
-        for (int n : lista) {
+    const teste::TiragemDupla t = teste::tiraAoMesmoTempo(banco, porConexao, [](db::Conexao &c) {
+        return qint64(TGenPDV(c).FProximoCodPedido(QStringLiteral("01")));
+    });
+    ASSERT_EQ(t.erros[0], "");
+    ASSERT_EQ(t.erros[1], "");
+    QSet<qint64> todos;
+    for (const auto &lista : t.numeros)
+        for (qint64 n : lista) {
             EXPECT_FALSE(todos.contains(n)) << n;
             todos.insert(n);
         }
