@@ -5,6 +5,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
 #include "station/DadosRedZ.h"
+#include "station/tests/LinhaRedZ.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Golden.h"
 #include "tests/support/ProcessosFilhos.h"
@@ -27,14 +28,7 @@ protected:
     void grava(const char *empresa, const char *pdv, const QDate &data, const char *total,
                const char *liquido = "0", db::Conexao *c = nullptr)
     {
-        (c ? c : cx.get())
-            ->executar(S("INSERT INTO ECFGERAL (CODEMPRESA, PDV, DTULTRED, NUMULTRED, GRADTOTAL, TOTVENDLIQ) "
-                         "VALUES (:E, :P, :D, '0001', :T, :L)"),
-                       {{S("E"), QString::fromLatin1(empresa)},
-                        {S("P"), QString::fromLatin1(pdv)},
-                        {S("D"), data},
-                        {S("T"), D(total)},
-                        {S("L"), D(liquido)}});
+        teste::gravaLinhaRedZ(c ? *c : *cx.get(), empresa, pdv, data, total, liquido);
     }
     // Nothing here shows a box.
     void TearDown() override

@@ -4,6 +4,7 @@
 // database refuses, the search by printer and date, Esc, and its menu item.
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/Editores.h"
+#include "station/tests/LinhaRedZ.h"
 #include "station/ui/DadosRedZ.h"
 #include "station/ui/Registros.h"
 #include "station/ui/tests/CampoFocado.h"
@@ -82,14 +83,7 @@ protected:
     void grava(const char *empresa, const char *pdv, const QDate &data, const char *total,
                const char *liquido = "0", db::Conexao *c = nullptr)
     {
-        (c ? c : conexao.get())
-            ->executar(S("INSERT INTO ECFGERAL (CODEMPRESA, PDV, DTULTRED, NUMULTRED, GRADTOTAL, TOTVENDLIQ) "
-                         "VALUES (:E, :P, :D, '0001', :T, :L)"),
-                       {{S("E"), QString::fromLatin1(empresa)},
-                        {S("P"), QString::fromLatin1(pdv)},
-                        {S("D"), data},
-                        {S("T"), D(total)},
-                        {S("L"), D(liquido)}});
+        teste::gravaLinhaRedZ(c ? *c : *conexao.get(), empresa, pdv, data, total, liquido);
     }
     // "branch pdv date number grand-total last-amount" of every row, by printer.
     QStringList linhas()
