@@ -7,6 +7,7 @@
 #include "registers/AcessoCadastros.h"
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/ListaCadastro.h"
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/Integracao.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -78,7 +79,7 @@ std::vector<CampoCadastro> camposVendedor()
         lado(comMensagem(pesquisa("CODPRACA", 4, "Praça", pesquisaPracas()),
                          "Código da praça não está cadastrado!")),
         texto("SENHATRANSF", 8, "Senha"),
-        lado(texto("SENHAFARMPOP", 8, "Senha Farmácia Popular")),
+        lado(texto("SENHAFARMPOP", 8, "Senha  Famácia Popular")),
         lado(texto("CODBARRASVEND", 13, "Código de barras")),
         lado(marca("MUDAPRECOPDV", "Pode Mudar Preço")),
     };
@@ -251,8 +252,25 @@ const DescricaoCadastro &descricaoVendedores()
         .buscaPesquisa = DescricaoCadastro::BuscaPesquisa::ComecaCom,
         .propoeCodigo = true,
         .validaRegistro = validaDescricao,
+        // A city or work area missing from its register is added there without leaving the seller.
+        .botoes = {{.nome = QStringLiteral("BtIncluiCidade"),
+                    .legenda = QStringLiteral("+"),
+                    .dica = QStringLiteral("Inclui cidade"),
+                    .quando = shell::BotaoCadastro::Quando::Sempre,
+                    .aoLadoDe = QStringLiteral("CODCIDADE")},
+                   {.nome = QStringLiteral("BtIncluiPraca"),
+                    .legenda = QStringLiteral("+"),
+                    .dica = QStringLiteral("Inclui Praçaa"),
+                    .quando = shell::BotaoCadastro::Quando::Sempre,
+                    .aoLadoDe = QStringLiteral("CODPRACA")}},
     };
     return d;
+}
+
+bool FInstalacaoKvz(const shell::Sessao &sessao)
+{
+    return sessao.variante(QLatin1String(VarianteInstalacaoKvz)) ||
+           sessao.NomeEmpresaPrincipal.trimmed() == u"KVZ INFORMATICA";
 }
 
 std::optional<QString> FNormalizaHora(const QString &texto)
@@ -717,6 +735,49 @@ std::vector<std::pair<QString, QString>> FListaSupervisores(db::Conexao &conexao
 {
     return paresCodigoNome(conexao.consultar(QStringLiteral(
         "SELECT CODVENDEDOR AS C, NOME AS N FROM VENDEND WHERE TIPOVENDEDOR IN ('S', 'R') ORDER BY NOME")));
+}
+
+std::vector<std::pair<QString, QString>> FListaPracas(db::Conexao &conexao)
+{
+    std::vector<std::pair<QString, QString>> l;
+    std::set<QString> vistas;
+    for (auto &linha : shell::linhasDaPesquisa(conexao, pesquisaPracas()))
+        if (vistas.insert(linha.first).second)
+            l.push_back(std::move(linha));
+    return l;
+}
+
+shell::Recusa FConferePracaPesquisa(db::Conexao &conexao, QString &codPraca)
+{
+    codPraca = codPraca.trimmed();
+    if (codPraca.isEmpty())
+        return {};
+    codPraca = shell::FZeroEsquerda(codPraca, 4);
+    if (shell::nomeCadastrado(conexao, pesquisaPracas(), codPraca))
+        return {};
+    shell::Recusa r =
+        shell::Recusa::de(QStringLiteral("Código da praça não cadastrado!"), QStringLiteral("CodPracaPesq"));
+    r.titulo = QStringLiteral("Atenção");
+    return r;
+}
+
+db::Resultado FPesquisaVendedores(db::Conexao &conexao, const FiltroPesquisaVendedor &filtro)
+{
+    QString sql =
+        QStringLiteral("SELECT NOME, CODVENDEDOR, CGCCPF, ENDERECO, BAIRRO, CODCIDADE, ESTADO, CEP, "
+                       "TELEFONE, COMISSAO FROM VENDEND WHERE NOME LIKE :PNome");
+    const QString praca = filtro.codPraca.trimmed();
+    if (!praca.isEmpty())
+        sql += QStringLiteral(" AND CODPRACA = :PCodPraca");
+    if (!filtro.tipo.isEmpty())
+        sql += QStringLiteral(" AND TIPOVENDEDOR = :PTipo");
+    db::Comando comando = conexao.preparar(sql + QStringLiteral(" ORDER BY NOME, CODVENDEDOR"));
+    comando.bind(u"PNome", filtro.nome.trimmed().toUpper() + QLatin1Char('%'));
+    if (!praca.isEmpty())
+        comando.bind(u"PCodPraca", praca);
+    if (!filtro.tipo.isEmpty())
+        comando.bind(u"PTipo", filtro.tipo);
+    return comando.executar();
 }
 
 } // namespace fornecedores

@@ -29,6 +29,8 @@ ParametrosVendedor FCarregaParametrosVendedor(db::Conexao &conexao);
 // The installation variant under which a seller of any type may carry a supplier: its fields are
 // shown for every type and, with the network controls, enabled while editing.
 inline constexpr const char *VarianteInstalacaoKvz = "InstalacaoKvz";
+// On by [Variantes] or for the installation whose company name is the one it was made for.
+bool FInstalacaoKvz(const shell::Sessao &sessao);
 
 const shell::DescricaoCadastro &descricaoVendedores(); // TFCdVende
 
@@ -113,5 +115,20 @@ std::optional<EnderecoCep> FEnderecoDoCep(db::Conexao &conexao, const QString &c
 // The seller form's supervisor list (code, name, by name): the sellers a seller may report to
 // (types "S" and "R"). Its city list is clientes::FCidadesDoEstado.
 std::vector<std::pair<QString, QString>> FListaSupervisores(db::Conexao &conexao);
+
+// The work areas (code, description), one row per area though PRACTRA holds one per city.
+std::vector<std::pair<QString, QString>> FListaPracas(db::Conexao &conexao);
+// The search's work area: blank passes; a code is zero-padded to 4 and must be registered.
+shell::Recusa FConferePracaPesquisa(db::Conexao &conexao, QString &codPraca);
+
+// The search panel's filters: the name's beginning, the work area, the type letter ("": any, a
+// network member found only so).
+struct FiltroPesquisaVendedor
+{
+    QString nome, codPraca, tipo;
+};
+// Name, code, document, address, district, city code, state, CEP, telephone and commission of the
+// sellers the filters select, by name.
+db::Resultado FPesquisaVendedores(db::Conexao &conexao, const FiltroPesquisaVendedor &filtro);
 
 } // namespace fornecedores

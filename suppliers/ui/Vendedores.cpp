@@ -20,21 +20,28 @@
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/JanelasAbertas.h"
+#include "shell/ui/ListaAoLado.h"
+#include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
 #include "suppliers/MensagensFornecedores.h"
 
+#include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -177,7 +184,196 @@ TFCdVende::TFCdVende(QWidget *parent) : TFrmCadastroBasico(&descricaoVendedores(
         connect(estado, &QLineEdit::editingFinished, this, [this] { preencheCidades(); });
     connect(btMeta, &QPushButton::clicked, this, [this] { executa([this] { btMetaClick(); }); });
     connect(BtEtiqueta, &QPushButton::clicked, this, [this] { executa([this] { BtEtiquetaClick(); }); });
+    // The city and work-area registers open beside this one, each kept once.
+    ligaBotao(QStringLiteral("BtIncluiCidade"), [] {
+        shell::janelaUnica<cadastros::TCadCid>([] { return new cadastros::TCadCid; })->mostra();
+    });
+    ligaBotao(QStringLiteral("BtIncluiPraca"), [] {
+        shell::janelaUnica<cadastros::TFCdPracTr>([] { return new cadastros::TFCdPracTr; })->mostra();
+    });
+    // The second panel tells, during an Inclusão, how the address is found by its CEP.
+    if (QLabel *dica = painelStatus(1)) {
+        dica->setMinimumWidth(0);
+        dica->setMaximumWidth(QWIDGETSIZE_MAX);
+        BarraStatus()->removeWidget(dica);
+        BarraStatus()->addWidget(dica, 1);
+        dica->show();
+        QFont negrito = dica->font();
+        negrito.setBold(true);
+        dica->setFont(negrito);
+    }
+    montaPainelPesquisa();
     aplicaTipo();
+}
+
+void TFCdVende::montaPainelPesquisa()
+{
+    PainelPesquisa = new QWidget(this);
+    PainelPesquisa->setObjectName(QStringLiteral("PainelPesquisa"));
+    auto *linha = new QHBoxLayout(PainelPesquisa);
+    linha->setContentsMargins(0, 0, 0, 0);
+    linha->addWidget(new QLabel(QStringLiteral("Vendedor:"), PainelPesquisa));
+    Vendedor = new QLineEdit(PainelPesquisa);
+    Vendedor->setObjectName(QStringLiteral("Vendedor"));
+    Vendedor->setMaxLength(40);
+    connect(Vendedor, &QLineEdit::textEdited, Vendedor, [this](const QString &t) {
+        const int cursor = Vendedor->cursorPosition();
+        Vendedor->setText(t.toUpper());
+        Vendedor->setCursorPosition(cursor);
+    });
+    linha->addWidget(Vendedor, 2);
+    linha->addWidget(new QLabel(QStringLiteral("Praça:"), PainelPesquisa));
+    CodPracaPesq = new QLineEdit(PainelPesquisa);
+    CodPracaPesq->setObjectName(QStringLiteral("CodPracaPesq"));
+    CodPracaPesq->setMaxLength(4);
+    CodPracaPesq->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), CodPracaPesq));
+    CodPracaPesq->setMaximumWidth(CodPracaPesq->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 6 + 14);
+    linha->addWidget(CodPracaPesq);
+    ListaPracaPesq = shell::FListaRecarregadaAoLado(
+        CodPracaPesq, [this] { return CnCorvane() ? FListaPracas(*CnCorvane()) : shell::LinhasLista{}; },
+        [this] {
+            if (QAbstractButton *b = m_tiposPesquisa->checkedButton())
+                b->setFocus();
+        });
+    ListaPracaPesq->setObjectName(QStringLiteral("ListaPracaPesq"));
+    ListaPracaPesq->setMinimumContentsLength(20);
+    rgrTipoVend = new QGroupBox(QStringLiteral("Tipo"), PainelPesquisa);
+    rgrTipoVend->setObjectName(QStringLiteral("rgrTipoVend"));
+    auto *tipos = new QHBoxLayout(rgrTipoVend);
+    m_tiposPesquisa = new QButtonGroup(rgrTipoVend);
+    const QStringList legendas{QStringLiteral("Todos"), QStringLiteral("Vendedor"),
+                               QStringLiteral("Atendente"), QStringLiteral("Colaboradores"),
+                               QStringLiteral("Supervisor")};
+    for (int i = 0; i < legendas.size(); ++i) {
+        auto *r = new QRadioButton(legendas[i], rgrTipoVend);
+        tipos->addWidget(r);
+        m_tiposPesquisa->addButton(r, i);
+    }
+    m_tiposPesquisa->button(0)->setChecked(true);
+    linha->addWidget(rgrTipoVend);
+    BtPesquisa = new QPushButton(QStringLiteral("&Pesquisa"), PainelPesquisa);
+    BtPesquisa->setObjectName(QStringLiteral("BtPesquisa"));
+    linha->addWidget(BtPesquisa);
+    connect(BtPesquisa, &QPushButton::clicked, this, [this] { executa([this] { BtPesquisaClick(); }); });
+    PainelPesquisa->setFocusProxy(Vendedor);
+    definePainelPesquisa(PainelPesquisa);
+}
+
+bool TFCdVende::conferePracaPesquisa()
+{
+    db::Conexao *c = CnCorvane();
+    if (!c)
+        return true;
+    QString codigo = CodPracaPesq->text();
+    const shell::Recusa recusa = FConferePracaPesquisa(*c, codigo);
+    CodPracaPesq->setText(codigo);
+    if (recusa.aceita())
+        return true;
+    shell::mostraMensagem(recusa.tipo, recusa.titulo, recusa.texto);
+    CodPracaPesq->setFocus();
+    return false;
+}
+
+void TFCdVende::BtPesquisaClick()
+{
+    if (!conferePracaPesquisa())
+        return;
+    m_pesquisou = true;
+    PPreencheGradePesquisa();
+    if (GridPesq()->rowCount() > 0) {
+        GridPesq()->selectRow(0);
+        GridPesq()->setFocus();
+    }
+}
+
+void TFCdVende::PPreencheGradePesquisa()
+{
+    QTableWidget *g = GridPesq();
+    // The grid opens empty: nothing is read until the filters are searched by.
+    if (!g->isVisible())
+        m_pesquisou = false;
+    static const std::vector<std::pair<const char *, const char *>> colunas{
+        {"NOME", "NOME"},         {"CODVENDEDOR", "Código"},
+        {"CGCCPF", "CGCCPF"},     {"ENDERECO", "Endereço"},
+        {"BAIRRO", "BAIRRO"},     {"CODCIDADE", "Cód. Cidade"},
+        {"ESTADO", "ESTADO"},     {"CEP", "CEP"},
+        {"TELEFONE", "TELEFONE"}, {"COMISSAO", "Comissão"}};
+    g->clear();
+    g->setColumnCount(int(colunas.size()));
+    QStringList titulos;
+    for (const auto &[coluna, titulo] : colunas)
+        titulos << QString::fromUtf8(titulo);
+    g->setHorizontalHeaderLabels(titulos);
+    g->setRowCount(0);
+    db::Conexao *c = CnCorvane();
+    if (!m_pesquisou || !c)
+        return;
+    static const char *const letras[] = {"", "V", "A", "C", "S"};
+    const int tipo = std::max(0, m_tiposPesquisa->checkedId());
+    const db::Resultado r = FPesquisaVendedores(
+        *c,
+        {.nome = Vendedor->text(), .codPraca = CodPracaPesq->text(), .tipo = QLatin1String(letras[tipo])});
+    g->setRowCount(r.quantidade());
+    for (int l = 0; l < r.quantidade(); ++l) {
+        for (int k = 0; k < int(colunas.size()); ++k) {
+            const QString coluna = QLatin1String(colunas[std::size_t(k)].first);
+            QString texto = r[l].texto(coluna).trimmed();
+            if (coluna == u"COMISSAO" && !r[l].nulo(coluna))
+                texto = r[l].decimal(coluna).texto(2, QLatin1Char(','));
+            auto *item = new QTableWidgetItem(texto);
+            if (coluna == u"COMISSAO")
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            g->setItem(l, k, item);
+        }
+        g->item(l, 0)->setData(Qt::UserRole, QStringList{r[l].texto(u"CODVENDEDOR").trimmed(), QString()});
+    }
+    g->resizeColumnsToContents();
+}
+
+void TFCdVende::PMostraBotoes()
+{
+    painelStatus(1)->setText(Modo() == shell::ModoTela::Inclusao
+                                 ? QStringLiteral("*** Para procurar o endereço pelo CEP - Tecle F9 ***")
+                                 : QString());
+    // A seller picked from the search: the next search starts from another name.
+    if (maquina().estado() == shell::EstadoCadastro::PesquisaEscolhida && Vendedor)
+        Vendedor->clear();
+}
+
+bool TFCdVende::FTeclaEnter(int &tecla)
+{
+    QWidget *foco = QApplication::focusWidget();
+    if (foco && PainelPesquisa && PainelPesquisa->isAncestorOf(foco)) {
+        if (foco == Vendedor) {
+            CodPracaPesq->setFocus();
+            return true;
+        }
+        if (foco == CodPracaPesq) {
+            if (conferePracaPesquisa())
+                if (QAbstractButton *b = m_tiposPesquisa->checkedButton())
+                    b->setFocus();
+            return true;
+        }
+        if (rgrTipoVend->isAncestorOf(foco)) {
+            BtPesquisa->setFocus();
+            return true;
+        }
+    }
+    return TFrmCadastroBasico::FTeclaEnter(tecla);
+}
+
+bool TFCdVende::FTeclaF9(int &tecla)
+{
+    // In an Inclusão F9 goes to the CEP, whose address then fills the fields.
+    if (Modo() == shell::ModoTela::Inclusao) {
+        if (QLineEdit *cep = linha(editor(QStringLiteral("CEP"))); cep && cep->isEnabled()) {
+            cep->setFocus();
+            cep->selectAll();
+        }
+        return true;
+    }
+    return TFrmCadastroBasico::FTeclaF9(tecla);
 }
 
 void TFCdVende::showEvent(QShowEvent *evento)
@@ -236,7 +432,7 @@ void TFCdVende::aplicaTipo()
             comissao->setEnabled(editando);
     }
     mostraComRotulo(areaCampos(), editor(QStringLiteral("CODSUPERVISOR")), t != u"S");
-    const bool kvz = shell::FVarianteInstalacao(QLatin1String(VarianteInstalacaoKvz));
+    const bool kvz = FInstalacaoKvz(shell::sessaoAtual());
     mostraComRotulo(areaCampos(), editor(QStringLiteral("CODFORNEC")),
                     kvz || (m_parametros.redeMarketing && t == u"R"));
     const bool rede = (t == u"R" || kvz) && editando;

@@ -12,8 +12,10 @@
 #include <optional>
 #include <vector>
 
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -45,8 +47,21 @@ public:
     void btMetaClick();
     void BtEtiquetaClick();
 
+    // The search panel above the grid: the name's beginning, the work area with its list, the type
+    // ("Todos" first), and the button that reads the sellers they select.
+    QWidget *PainelPesquisa = nullptr;
+    QLineEdit *Vendedor = nullptr, *CodPracaPesq = nullptr;
+    QComboBox *ListaPracaPesq = nullptr;
+    QGroupBox *rgrTipoVend = nullptr;
+    QPushButton *BtPesquisa = nullptr;
+    void BtPesquisaClick();
+
 protected:
     void showEvent(QShowEvent *evento) override;
+    void PPreencheGradePesquisa() override;
+    void PMostraBotoes() override;
+    bool FTeclaEnter(int &tecla) override;
+    bool FTeclaF9(int &tecla) override;
     void PMostraDados() override;
     bool FValidaDados() override;
     void PGravaDados() override;
@@ -69,6 +84,11 @@ private:
     void preencheLista(QComboBox *lista, const std::vector<std::pair<QString, QString>> &linhas);
     void preencheCidades();
     std::optional<std::vector<ComissaoNivel>> m_niveis;
+
+    void montaPainelPesquisa();
+    bool conferePracaPesquisa(); // the work area left with Enter or searched by; false: refused
+    QButtonGroup *m_tiposPesquisa = nullptr;
+    bool m_pesquisou = false; // the grid holds the rows of the filters
 };
 
 // "Comissões": one amount or percentage per network level; Ok hands them back, nothing written.

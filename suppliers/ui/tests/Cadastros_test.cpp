@@ -15,9 +15,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -187,13 +190,23 @@ TEST_F(VendedorTest, FornecedorVazioAbreAPesquisa)
 }
 
 // Outside network mode the supplier of a seller is out of sight; under the installation variant
-// it is shown for every type and, with the commission and import buttons, enabled while editing.
+// (set in the ini or by the company name it was made for) it is shown for every type and, with the
+// commission and import buttons, enabled while editing.
 TEST_F(VendedorTest, FornecedorDeQualquerTipoComAVariante)
 {
-    for (const bool variante : {false, true}) {
-        SCOPED_TRACE(variante);
+    struct Caso
+    {
+        bool noIni;
+        const char *empresa;
+        bool variante;
+    };
+    for (const Caso &c : {Caso{false, "", false}, Caso{true, "", true}, Caso{false, "KVZ INFORMATICA", true},
+                          Caso{false, "KVZ INFORMATICA LTDA", false}}) {
+        SCOPED_TRACE(c.empresa);
+        const bool variante = c.variante;
         shell::globais().VariantesInstalacao =
-            variante ? QStringList{QLatin1String(VarianteInstalacaoKvz)} : QStringList{};
+            c.noIni ? QStringList{QLatin1String(VarianteInstalacaoKvz)} : QStringList{};
+        shell::globais().NomeEmpresaPrincipal = QLatin1String(c.empresa);
         abre(new TFCdVende);
         tecla(Qt::Key_F2);
         auto *tipo = qobject_cast<QComboBox *>(form->editor(QStringLiteral("TIPOVENDEDOR")));
@@ -212,6 +225,7 @@ TEST_F(VendedorTest, FornecedorDeQualquerTipoComAVariante)
         delete form.data();
     }
     shell::globais().VariantesInstalacao.clear();
+    shell::globais().NomeEmpresaPrincipal.clear();
 }
 
 // The supervisor list offers the sellers of types S and R; the city list the cities of the state
@@ -340,6 +354,196 @@ TEST_F(VendedorTest, MesDaComissaoPorMetaPeloEnter)
         if (c.plano == 1) {
             EXPECT_EQ(d.dbgComissao->rowCount(), 1);
         }
+    }
+}
+
+// The search panel: the name's beginning (typed in capitals), the work area (padded, checked on
+// Enter) and the type, walked with Enter up to "&Pesquisa"; the grid opens empty and a seller
+// picked from it is shown, the name filter emptied for the next search.
+TEST_F(VendedorTest, PesquisaPelosFiltrosDoPainel)
+{
+    for (const char *sql :
+         {"INSERT INTO PRACTRA (CODPRACA, DESCRICAO, CODCIDADE) VALUES ('0001', 'NORTE', '00001')",
+          "INSERT INTO VENDEND (CODVENDEDOR, NOME, TIPOVENDEDOR, CODPRACA, CODCIDADE, COMISSAO) VALUES "
+          "('0001', "
+          "'ANA', 'V', '0001', '00001', 2.5)",
+          "INSERT INTO VENDEND (CODVENDEDOR, NOME, TIPOVENDEDOR, CODPRACA) VALUES ('0002', 'ANTONIO', 'A', "
+          "'0002')",
+          "INSERT INTO VENDEND (CODVENDEDOR, NOME, TIPOVENDEDOR) VALUES ('0003', 'BRUNO', 'V')",
+          "INSERT INTO VENDEND (CODVENDEDOR, NOME, TIPOVENDEDOR, CODPRACA) VALUES ('0004', 'ANDRE', 'R', "
+          "'0001')"})
+        conexao->executar(QLatin1String(sql));
+    abre(new TFCdVende);
+    tecla(Qt::Key_F8);
+    ASSERT_TRUE(form->PainelPesquisa->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), form->Vendedor);
+    EXPECT_EQ(form->GridPesq()->rowCount(), 0);
+    ASSERT_EQ(form->GridPesq()->columnCount(), 10);
+    EXPECT_EQ(form->GridPesq()->horizontalHeaderItem(1)->text(), S("Código"));
+    EXPECT_EQ(form->GridPesq()->horizontalHeaderItem(5)->text(), S("Cód. Cidade"));
+    EXPECT_EQ(form->GridPesq()->horizontalHeaderItem(9)->text(), S("Comissão"));
+
+    struct Caso
+    {
+        const char *nome, *praca;
+        int tipo; // "Todos", "Vendedor", "Atendente", "Colaboradores", "Supervisor"
+        const char *codigos;
+    };
+    for (const Caso &c :
+         {Caso{"an", "", 0, "0001|0004|0002"}, Caso{"AN", "1", 0, "0001|0004"}, Caso{"AN", "", 1, "0001"},
+          Caso{"", "", 2, "0002"}, Caso{"", "", 4, ""}, Caso{"ANT", "1", 0, ""}}) {
+        SCOPED_TRACE(std::string(c.nome) + "/" + c.praca + "/" + std::to_string(c.tipo));
+        form->Vendedor->setFocus();
+        form->Vendedor->clear();
+        digita(QLatin1String(c.nome));
+        tecla(Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), form->CodPracaPesq);
+        form->CodPracaPesq->clear();
+        chave(c.praca);
+        auto *tipo = qobject_cast<QRadioButton *>(QApplication::focusWidget());
+        ASSERT_NE(tipo, nullptr);
+        EXPECT_TRUE(form->rgrTipoVend->isAncestorOf(tipo));
+        form->rgrTipoVend->findChildren<QRadioButton *>().at(c.tipo)->setChecked(true);
+        tecla(Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), form->BtPesquisa);
+        tecla(Qt::Key_Return);
+        QStringList codigos;
+        for (int l = 0; l < form->GridPesq()->rowCount(); ++l)
+            codigos << form->GridPesq()->item(l, 1)->text();
+        EXPECT_EQ(codigos.join(QLatin1Char('|')), QLatin1String(c.codigos));
+        if (*c.praca) {
+            EXPECT_EQ(form->CodPracaPesq->text(), S("0001"));
+        }
+    }
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+
+    // The first search again, its first row picked with Enter.
+    form->rgrTipoVend->findChildren<QRadioButton *>().at(0)->setChecked(true);
+    form->CodPracaPesq->clear();
+    form->Vendedor->setText(S("ANA"));
+    form->BtPesquisa->click();
+    ASSERT_EQ(form->GridPesq()->rowCount(), 1);
+    EXPECT_EQ(form->GridPesq()->item(0, 9)->text(), S("2,50"));
+    EXPECT_EQ(QApplication::focusWidget(), form->GridPesq());
+    tecla(Qt::Key_Return);
+    EXPECT_FALSE(form->GridPesq()->isVisible());
+    EXPECT_EQ(campo("NOME")->text(), S("ANA"));
+    EXPECT_TRUE(form->Vendedor->text().isEmpty());
+}
+
+// A work area that is not registered is refused on Enter and by "&Pesquisa", the focus kept on it
+// and nothing read.
+TEST_F(VendedorTest, PracaDaPesquisaNaoCadastrada)
+{
+    conexao->executar(
+        QStringLiteral("INSERT INTO VENDEND (CODVENDEDOR, NOME, CODPRACA) VALUES ('0001', 'ANA', '0009')"));
+    abre(new TFCdVende);
+    tecla(Qt::Key_F8);
+    tecla(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), form->CodPracaPesq);
+    chave("9");
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Código da praça não cadastrado!")});
+    EXPECT_EQ(QApplication::focusWidget(), form->CodPracaPesq);
+    EXPECT_EQ(form->CodPracaPesq->text(), S("0009"));
+
+    mensagens.limpa();
+    form->BtPesquisa->click();
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Código da praça não cadastrado!")});
+    EXPECT_EQ(QApplication::focusWidget(), form->CodPracaPesq);
+    EXPECT_EQ(form->GridPesq()->rowCount(), 0);
+}
+
+// The "+" beside the city and the work area open their registers, each kept once, whatever the
+// mode.
+TEST_F(VendedorTest, IncluiCidadeEPracaAbremSeusCadastros)
+{
+    abre(new TFCdVende);
+    struct Caso
+    {
+        const char *botao, *dica, *campo;
+        std::function<QWidget *()> aberto;
+    };
+    for (const Caso &c : {Caso{"BtIncluiCidade", "Inclui cidade", "CODCIDADE",
+                               [] { return shell::janelaAberta<cadastros::TCadCid>(); }},
+                          Caso{"BtIncluiPraca", "Inclui Praçaa", "CODPRACA",
+                               [] { return shell::janelaAberta<cadastros::TFCdPracTr>(); }}}) {
+        SCOPED_TRACE(c.botao);
+        QPushButton *b = form->botaoDescrito(QLatin1String(c.botao));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->toolTip(), QString::fromUtf8(c.dica));
+        EXPECT_EQ(b->parentWidget(), form->editor(QLatin1String(c.campo))->parentWidget());
+        ASSERT_TRUE(b->isEnabled());
+        b->click();
+        QWidget *aberto = c.aberto();
+        ASSERT_NE(aberto, nullptr);
+        EXPECT_TRUE(aberto->isVisible());
+        clica(Botao::Incluir);
+        b->click();
+        EXPECT_EQ(c.aberto(), aberto);
+        delete aberto;
+        mensagens.resposta = true;
+        clica(Botao::Cancelar);
+    }
+}
+
+// In an Inclusão the second panel tells F9 finds the address by the CEP, and F9 goes there without
+// saving; out of it the panel is empty.
+TEST_F(VendedorTest, F9DaInclusaoVaiAoCep)
+{
+    abre(new TFCdVende);
+    const QString dica = S("*** Para procurar o endereço pelo CEP - Tecle F9 ***");
+    EXPECT_TRUE(form->painelStatus(1)->text().isEmpty());
+    tecla(Qt::Key_F2);
+    EXPECT_EQ(form->painelStatus(1)->text(), dica);
+    EXPECT_TRUE(form->painelStatus(1)->font().bold());
+    tecla(Qt::Key_F9);
+    EXPECT_EQ(QApplication::focusWidget(), campo("CEP"));
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Inclusao);
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+    EXPECT_EQ(valor("SELECT COUNT(*) AS V FROM VENDEND"), S("0"));
+    mensagens.resposta = true;
+    clica(Botao::Cancelar);
+    EXPECT_TRUE(form->painelStatus(1)->text().isEmpty());
+}
+
+// With the popular-pharmacy setting its password is shown under its caption, typed hidden, stored
+// as typed and never shown back; without it the field is out of sight.
+TEST_F(VendedorTest, SenhaDaFarmaciaPopular)
+{
+    for (const bool controla : {false, true}) {
+        SCOPED_TRACE(controla);
+        const QString letra = controla ? QStringLiteral("S") : QStringLiteral("N");
+        if (conexao->executar(QStringLiteral("UPDATE PARACAD SET CONTROLAFARMACIAPOPULAR = :P"),
+                              {{QStringLiteral("P"), letra}}) == 0)
+            conexao->executar(QStringLiteral("INSERT INTO PARACAD (CONTROLAFARMACIAPOPULAR) VALUES (:P)"),
+                              {{QStringLiteral("P"), letra}});
+        abre(new TFCdVende);
+        QLineEdit *senha = campo("SENHAFARMPOP");
+        ASSERT_NE(senha, nullptr);
+        EXPECT_EQ(senha->isVisibleTo(form), controla);
+        QLabel *rotulo = nullptr;
+        for (QLabel *l : form->findChildren<QLabel *>())
+            if (l->buddy() == form->editor(QStringLiteral("SENHAFARMPOP")))
+                rotulo = l;
+        ASSERT_NE(rotulo, nullptr);
+        EXPECT_EQ(rotulo->text().remove(QLatin1Char(':')).trimmed(), S("Senha  Famácia Popular"));
+        EXPECT_EQ(rotulo->isVisibleTo(form), controla);
+        EXPECT_EQ(senha->echoMode(), QLineEdit::Password);
+        if (controla) {
+            clica(Botao::Incluir);
+            preenche("NOME", "joao");
+            preenche("CGCCPF", "52998224725");
+            preenche("ESTADO", "MG");
+            preenche("SENHAFARMPOP", "fp123");
+            clica(Botao::Ok);
+            EXPECT_EQ(valor("SELECT SENHAFARMPOP AS V FROM VENDEND"), S("fp123"));
+            clica(Botao::Cancelar);
+            clica(Botao::Consulta);
+            chave("1");
+            EXPECT_EQ(campo("NOME")->text(), S("JOAO"));
+            EXPECT_TRUE(campo("SENHAFARMPOP")->text().isEmpty());
+        }
+        delete form.data();
     }
 }
 
