@@ -525,6 +525,8 @@ void TFCdProd::ligaBotoes()
     for (const shell::BotaoBarra &lugar : descricaoCadProd().barra)
         if (lugar.proprio.isEmpty() && opcoes.tecla(lugar.botao) > 2 && botao(lugar.botao))
             defineTeclaF(opcoes.tecla(lugar.botao), botao(lugar.botao), Pressiona::Habilitado);
+    // The kind is entered right after the code, though it sits at the end of its row.
+    setTabOrder(edit(QStringLiteral("CodProd")), edit(QStringLiteral("TipoProd")));
     // Typed values other controls follow (a display sets them all first, then applies the rules).
     for (const char *n : {"TipoProd", "UnidadeEnt", "UnidadeSaida", "CodProdBaixa", "CodigoAtividadeNFSe"})
         connect(edit(QLatin1String(n)), &QLineEdit::textEdited, this, [this] { habilitaDependentes(); });
@@ -890,8 +892,7 @@ void TFCdProd::PFocaCampoSeguinte()
 {
     // A product opened for editing starts on its kind, the code being numbered or already known.
     QLineEdit *tipo = edit(QStringLiteral("TipoProd"));
-    if (tipo && tipo->isEnabled() &&
-        (Modo() == ModoTela::Alteracao || (Modo() == ModoTela::Inclusao && !maquina().ChaveDigitada()))) {
+    if (tipo && tipo->isEnabled() && (Modo() == ModoTela::Alteracao || Modo() == ModoTela::Inclusao)) {
         if (PageProdutos)
             PageProdutos->setCurrentIndex(0);
         tipo->setFocus();
@@ -1642,6 +1643,17 @@ bool TFCdProd::FTeclaEnter(int &tecla)
             codigo->setFocus();
             return true;
         }
+    // A service's kind accepted goes on to its service type, at the foot of the page, passing over
+    // the reference unchecked.
+    if (QLineEdit *tipo = edit(QStringLiteral("TipoProd")); m_edita && foco && foco == tipo) {
+        const bool tratada = shell::TFrmCadastroBasico::FTeclaEnter(tecla);
+        QLineEdit *servico = edit(QStringLiteral("CodTipoServico"));
+        if (focusWidget() != tipo && servico && !servico->isHidden() && servico->isEnabled()) {
+            UltimaTecla = 0;
+            servico->setFocus();
+        }
+        return tratada;
+    }
     // The reference typed while the code is awaited finds the product by it.
     if (foco && foco == edit(QStringLiteral("Referencia")) &&
         maquina().estado() == EstadoCadastro::AguardaChave) {

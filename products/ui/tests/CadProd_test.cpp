@@ -403,6 +403,42 @@ TEST_F(CadProdFormTest, TipoDigitadoHabilitaCampos)
     EXPECT_TRUE(campo("FatorConversao")->isEnabled());
 }
 
+// Enter on the kind goes on to the reference, a service's to its service type; the reference's row
+// then leads to the description, never back to the kind. A typed code goes on to the kind.
+TEST_F(CadProdFormTest, EnterAposOTipo)
+{
+    const struct
+    {
+        const char *numeracao, *tipo, *depois;
+    } casos[] = {{"", "T", "Referencia"},
+                 {"", "P", "Referencia"},
+                 {"", "S", "CodTipoServico"},
+                 {"M", "T", "Referencia"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.numeracao) + c.tipo);
+        conexao->executarDireto(
+            QStringLiteral("UPDATE PARACAD SET CODEMPRESAPROD = '%1'").arg(QLatin1String(c.numeracao)));
+        delete form.data();
+        abre(new TFCdProd(nullptr, conexao.get()));
+        tecla(Qt::Key_F2);
+        if (*c.numeracao) {
+            QTest::keyClicks(campo("CodProd"), QStringLiteral("777"));
+            tecla(Qt::Key_Return);
+        }
+        ASSERT_EQ(foco(), QStringLiteral("TipoProd"));
+        QTest::keyClicks(campo("TipoProd"), QString::fromLatin1(c.tipo));
+        tecla(Qt::Key_Return);
+        EXPECT_EQ(foco(), QLatin1String(c.depois));
+        if (QLatin1String(c.depois) == u"Referencia") {
+            tecla(Qt::Key_Return);
+            EXPECT_EQ(foco(), QStringLiteral("RefFabricante"));
+            tecla(Qt::Key_Return);
+            EXPECT_EQ(foco(), QStringLiteral("Descricao"));
+        }
+    }
+    conexao->executarDireto(QStringLiteral("UPDATE PARACAD SET CODEMPRESAPROD = ''"));
+}
+
 // The settings dialog saved: the open form takes the new decimals and the second currency.
 TEST_F(CadProdFormTest, ReleConfiguracoesDePreco)
 {
