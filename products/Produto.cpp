@@ -9,7 +9,7 @@ std::optional<Produto> FLeProduto(db::Conexao &conexao, const QString &codProd)
             "SELECT CODPROD, DESCRICAO, REFERENCIA, UNIDADEENT, UNIDADESAIDA, CODGRUPO, TIPOPROD, GRADE, "
             "CODPRODBAIXA, MULTDIVBAIXA, FATORCONVBAIXA, MULTDIVIDE, FATORCONVERSAO, CONTROLESERIE, "
             "CONTROLELOTE, PRINCIPALFORNEC, ATIVO, FRACIONADO, TIPOENTREGA, LIMINILOTEENTREGA, "
-            "LIMFIMLOTEENTREGA, MULTIPLO FROM PRODUTO WHERE CODPROD = :PCODPROD"),
+            "LIMFIMLOTEENTREGA, MULTIPLO, PRODBLOQUEADO FROM PRODUTO WHERE CODPROD = :PCODPROD"),
         {{QStringLiteral("PCODPROD"), codProd}});
     if (r.vazio())
         return std::nullopt;
@@ -37,6 +37,7 @@ std::optional<Produto> FLeProduto(db::Conexao &conexao, const QString &codProd)
     p.limIniLoteEntrega = l.decimal(u"LIMINILOTEENTREGA");
     p.limFimLoteEntrega = l.decimal(u"LIMFIMLOTEENTREGA");
     p.multiplo = l.decimal(u"MULTIPLO");
+    p.prodBloqueado = l.texto(u"PRODBLOQUEADO");
     return p;
 }
 

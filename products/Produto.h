@@ -30,6 +30,8 @@ struct Produto
     Decimal fatorConversao;
     QString controleSerie, controleLote, principalFornec, ativo, fracionado;
     QString tipoEntrega;
+    // "S": no stock document may move it.
+    QString prodBloqueado;
     Decimal limIniLoteEntrega, limFimLoteEntrega;
     Decimal multiplo;
 };

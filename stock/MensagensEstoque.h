@@ -9,4 +9,9 @@ inline const QString kMsgLoteEmBranco = QStringLiteral("Lote não pode ficar em 
 
 inline const QString kMsgSemEstoqueProduto = QStringLiteral("Não há estoque para este produto!");
 
+inline const QString kMsgSerieJaDigitada = QStringLiteral("Este número de série já foi digitado na lista!");
+
+inline const QString kMsgLoteMovimentadoExclusao = QStringLiteral(
+    "Este produto não pode ser excluído, pois possui movimentações para o lote informado no documento!");
+
 } // namespace estoque

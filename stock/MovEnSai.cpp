@@ -543,20 +543,39 @@ void confereDocumento(db::Conexao &cx, const shell::Sessao &sessao, const Config
     }
 }
 
+// The stock an exit takes (and an entry being altered gives up), checked under the grades' locks
+// of the document's transaction: what another workstation took a moment ago shows here.
+void validaEstoqueDocumento(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai &doc,
+                            const QString &modo)
+{
+    const bool saida = doc.tipo == QLatin1String("S");
+    if (!saida && !(doc.tipo == QLatin1String("E") && modo == QLatin1String("A")))
+        return;
+    for (const ItemEntSai &item : doc.itens) {
+        if (item.codProd.trimmed().isEmpty())
+            continue;
+        const VerificacaoEstoque v = FValidaEstoque(cx, cfg, doc, item, !saida);
+        if (v.recusada())
+            throw RecusaDocumento(v.texto);
+        if (const QString m = FValidaLoteSaida(cx, doc, item); !m.isEmpty())
+            throw RecusaDocumento(m);
+    }
+}
+
 void validaItensParaGravar(db::Conexao &cx, const shell::Sessao &sessao, const ConfigEntSai &cfg,
                            const DocumentoEntSai &doc, const QString &modo)
 {
     if (const QString m = FValidaTipoMov(cfg, doc.tipo); !m.isEmpty())
         throw shell::ErroNegocio(m);
     bool algum = false;
+    QSet<QString> seriesDoDocumento;
     for (const ItemEntSai &item : doc.itens) {
         if (item.codProd.trimmed().isEmpty())
             continue;
         algum = true;
-        const std::optional<Produto> lido = produtos::FLeProduto(cx, item.codProd);
-        if (!lido)
-            throw shell::ErroNegocio(shell::kMsgCodigoNaoCadastrado);
-        const Produto &p = *lido;
+        if (const shell::Recusa r = FValidaProdutoEntSai(cx, item.codProd))
+            throw shell::ErroNegocio(r.texto);
+        const Produto p = produtos::FLeProduto(cx, item.codProd).value_or(Produto{});
         if (p.grade != 0 && item.codGrade.trimmed().isEmpty())
             throw shell::ErroNegocio(
                 QStringLiteral("Produto %1 está sem Grade Selecionada!").arg(item.codProd));
@@ -564,9 +583,15 @@ void validaItensParaGravar(db::Conexao &cx, const shell::Sessao &sessao, const C
             throw shell::ErroNegocio(
                 QStringLiteral("Quantidade inválida para o produto %1!").arg(item.codProd));
         if (usaSeries(cfg, p)) {
-            for (const QString &s : item.series)
+            for (const QString &s : item.series) {
+                // Two rows of one product (two grades) may not carry the same unit either.
+                const QString par = item.codProd + QLatin1Char(';') + s.trimmed();
+                if (!s.trimmed().isEmpty() && seriesDoDocumento.contains(par))
+                    throw shell::ErroNegocio(kMsgSerieJaDigitada);
+                seriesDoDocumento.insert(par);
                 if (const QString m = FValidaSerie(cx, cfg, doc, item.codProd, s); !m.isEmpty())
                     throw shell::ErroNegocio(m);
+            }
             if (Decimal(int(item.series.size())) != item.quantidade)
                 throw shell::ErroNegocio(
                     QStringLiteral("Números de série do produto %1 não conferem com a quantidade informada.")
@@ -576,18 +601,18 @@ void validaItensParaGravar(db::Conexao &cx, const shell::Sessao &sessao, const C
             if (!item.semLote || !shell::FUsuarioAcessoTotal(sessao.UsuarioAtual))
                 throw shell::ErroNegocio(estoque::kMsgLoteEmBranco);
         }
-        if (usaLote(cfg, p) && item.lote) {
+        if (usaLote(cfg, p) && item.lote)
             if (const QString m = FValidaDatasLote(item.lote->fabricacao, item.lote->validade); !m.isEmpty())
                 throw shell::ErroNegocio(m);
-            if (const QString m = FValidaLoteSaida(cx, doc, item); !m.isEmpty())
-                throw shell::ErroNegocio(m);
-        }
-        if (doc.tipo == QLatin1String("S") ||
-            (doc.tipo == QLatin1String("E") && modo == QLatin1String("A"))) {
-            const VerificacaoEstoque v = FValidaEstoque(cx, cfg, doc, item, doc.tipo == QLatin1String("E"));
-            if (v.recusada())
-                throw shell::ErroNegocio(v.texto);
-        }
+        if (modo == QLatin1String("A") && usaLote(cfg, p))
+            if (const Decimal baixada = qtdeBaixadaLoteDocumento(cx, doc, item.codProd);
+                item.quantidade < baixada)
+                throw shell::ErroNegocio(
+                    QStringLiteral(
+                        "A quantidade do produto %1 não pode ser menor que %2, pois essa quantidade "
+                        "do lote informado no documento já foi movimentada!")
+                        .arg(item.codProd,
+                             shell::FFormataNumero(FMascaraDecimais(cfg.decimaisQtde), baixada).trimmed()));
     }
     if (!algum)
         throw shell::ErroNegocio(
@@ -828,6 +853,47 @@ QString FNormalizaGrade(db::Conexao &cx, const QString &codProd, const QString &
         return {};
     }
     return g;
+}
+
+bool FNaoEhKit(db::Conexao &cx, const QString &codProd)
+{
+    return cx
+        .consultar(QStringLiteral("SELECT FIRST 1 CODKIT FROM KITPADRAO WHERE CODKIT = :P"),
+                   {{QStringLiteral("P"), shell::FZeroEsquerda(codProd, 6)}})
+        .vazio();
+}
+
+shell::Recusa FValidaProdutoEntSai(db::Conexao &cx, const QString &codProd)
+{
+    shell::Recusa r;
+    if (codProd.trimmed().isEmpty())
+        return r;
+    r.tipo = shell::TipoMensagem::Aviso;
+    r.titulo = QStringLiteral("Atenção");
+    const std::optional<Produto> p = produtos::FLeProduto(cx, shell::FZeroEsquerda(codProd, 6));
+    if (!p)
+        r.texto = shell::kMsgCodigoNaoCadastrado;
+    else if (!FNaoEhKit(cx, p->codProd))
+        r.texto = QStringLiteral("O produto ") + p->descricao.trimmed() +
+                  QStringLiteral(" é um Kit e não pode haver movimentação do estoque!") +
+                  QStringLiteral("\r") +
+                  QStringLiteral("A movimentação deve ser feita apenas para seu(s) componente(s).");
+    else if (p->ativo.trimmed() == QLatin1String("N"))
+        r.texto = QStringLiteral("Produto desativado!");
+    else if (p->prodBloqueado.trimmed() == QLatin1String("S"))
+        r.texto = QStringLiteral("Produto bloqueado para movimentação!");
+    return r;
+}
+
+bool FSerieRepetida(const QStringList &series, int linha, const QString &serie)
+{
+    const QString s = serie.trimmed();
+    if (s.isEmpty())
+        return false;
+    for (int i = 0; i < series.size(); ++i)
+        if (i != linha && series[i].trimmed() == s)
+            return true;
+    return false;
 }
 
 VerificacaoEstoque FValidaEstoque(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai &doc,
@@ -1076,6 +1142,17 @@ namespace {
 // A document's write is one unit of work (in the caller's transaction when there is one, else in
 // its own, run again whole after a lock conflict); any other failure rolls back and reaches the
 // clerk as `aviso` makes it of the failure's text.
+// The clerk reads what went wrong in words, never the engine's own text.
+QString motivoDoBanco(const std::exception &e)
+{
+    if (dynamic_cast<const db::ErroChaveDuplicada *>(&e))
+        return QStringLiteral("Outra estação gravou um registro deste documento ao mesmo tempo.\rConfira o "
+                              "documento e grave-o novamente.");
+    if (dynamic_cast<const db::ErroConexao *>(&e))
+        return QStringLiteral("A conexão com o banco de dados foi perdida.");
+    return QStringLiteral("O banco de dados recusou a gravação.");
+}
+
 template <class Corpo, class Aviso> void gravaEmTransacao(db::Conexao &cx, Corpo corpo, Aviso aviso)
 {
     try {
@@ -1090,7 +1167,7 @@ template <class Corpo, class Aviso> void gravaEmTransacao(db::Conexao &cx, Corpo
     } catch (const std::exception &e) {
         shell::PDesfazTransacao(cx);
         const auto *n = dynamic_cast<const shell::ErroNegocio *>(&e);
-        throw shell::ErroNegocio(aviso(n ? n->texto() : QString::fromUtf8(e.what())));
+        throw shell::ErroNegocio(aviso(n ? n->texto() : motivoDoBanco(e)));
     }
 }
 
@@ -1113,6 +1190,7 @@ std::vector<shell::Aviso> PGravaDocumento(db::Conexao &cx, const shell::Sessao &
             if (modo == QLatin1String("I"))
                 if (const QString m = FValidaDocumento(cx, cfg, modo, doc); !m.isEmpty())
                     throw RecusaDocumento(m);
+            validaEstoqueDocumento(cx, cfg, doc, modo);
             gravaSeries(cx, sessao, cfg, doc);
             gravaItens(cx, sessao, cfg, doc, modo, avisos);
             if (modo == QLatin1String("I") && doc.tipo == QLatin1String("C"))
@@ -1144,8 +1222,7 @@ void PExcluiItem(db::Conexao &cx, const shell::Sessao &sessao, const ConfigEntSa
         ItemEntSai zerado = item;
         zerado.quantidade = Decimal();
         if (usaLote(cfg, p) && qtdeBaixadaLoteDocumento(cx, doc, codProd) > Decimal())
-            throw shell::ErroNegocio(QStringLiteral("Este produto não pode ser excluído, pois possui "
-                                                    "movimentações para o lote informado no documento!"));
+            throw shell::ErroNegocio(kMsgLoteMovimentadoExclusao);
         const VerificacaoEstoque v = FValidaEstoque(cx, cfg, doc, zerado, true);
         if (v.recusada())
             throw shell::ErroNegocio(v.texto);
@@ -1210,14 +1287,12 @@ void PExcluiMovimento(db::Conexao &cx, const shell::Sessao &sessao, const Config
         FCarregaDocumento(cx, docTela.empresa, docTela.data, docTela.tipo, docTela.documento);
     if (doc.itens.empty())
         throw shell::ErroNegocio(shell::kMsgDocumentoNaoCadastrado);
-    if (doc.tipo == QLatin1String("E"))
-        for (const ItemEntSai &i : doc.itens) {
-            ItemEntSai zerado = i;
-            zerado.quantidade = Decimal();
-            const VerificacaoEstoque v = FValidaEstoque(cx, cfg, doc, zerado, true);
-            if (v.recusada())
-                throw shell::ErroNegocio(v.texto);
-        }
+    // An entry whose lot exits already took from cannot go: their takings would point at nothing.
+    if (doc.tipo != QLatin1String("S"))
+        for (const ItemEntSai &i : doc.itens)
+            if (usaLote(cfg, produtos::FLeProduto(cx, i.codProd).value_or(Produto{})) &&
+                qtdeBaixadaLoteDocumento(cx, doc, i.codProd) > Decimal())
+                throw shell::ErroNegocio(kMsgLoteMovimentadoExclusao);
     gravaEmTransacao(
         cx,
         [&] {
@@ -1234,6 +1309,14 @@ void PExcluiMovimento(db::Conexao &cx, const shell::Sessao &sessao, const Config
                          {QStringLiteral("DOC"), doc.documento},
                          {QStringLiteral("D"), doc.data}});
             travaGradesDocumento(cx, cfg, doc);
+            if (doc.tipo == QLatin1String("E"))
+                for (const ItemEntSai &i : doc.itens) {
+                    ItemEntSai zerado = i;
+                    zerado.quantidade = Decimal();
+                    const VerificacaoEstoque v = FValidaEstoque(cx, cfg, doc, zerado, true);
+                    if (v.recusada())
+                        throw RecusaDocumento(v.texto);
+                }
             const bool log = shell::FUsarLog(cx);
             for (const ItemEntSai &i : doc.itens) {
                 const Produto p = produtos::FLeProduto(cx, i.codProd).value_or(Produto{});

@@ -108,6 +108,12 @@ struct ChaveEntSai
 std::vector<ChaveEntSai> FPesquisaEntSai(db::Conexao &conexao, const QString &empresa, const QDate &dataIni,
                                          const QDate &dataFim, const QString &tipo);
 
+// The product of an item row: "Código não cadastrado!", a kit (its components move, never the
+// kit), "Produto desativado!", "Produto bloqueado para movimentação!". An empty code passes.
+shell::Recusa FValidaProdutoEntSai(db::Conexao &conexao, const QString &codProd);
+// True when the product is no kit (no KITPADRAO rows with it as the kit).
+bool FNaoEhKit(db::Conexao &conexao, const QString &codProd);
+
 // The grade typed for a product: zero-padded to four and looked up for grade types 1 and 3,
 // "0000" for types 0 and 2. Empty with `erro` "Grade não cadastrada para este produto!".
 QString FNormalizaGrade(db::Conexao &conexao, const QString &codProd, const QString &grade, QString &erro);
@@ -137,6 +143,9 @@ VerificacaoEstoque FValidaEstoque(db::Conexao &conexao, const ConfigEntSai &cfg,
 // One serial of an item; the refusal's message, empty when it passes.
 QString FValidaSerie(db::Conexao &conexao, const ConfigEntSai &cfg, const DocumentoEntSai &doc,
                      const QString &codProd, const QString &serie);
+// Whether `serie` stands in `series` at a position other than `linha` (blanks never repeat).
+bool FSerieRepetida(const QStringList &series, int linha, const QString &serie);
+
 // The serials of a range typed with F5 for `linhas` rows; empty with `titulo` and `erro` set
 // when refused ("Alerta" for more numbers than rows).
 QStringList FNumeraSeries(const QString &primeiro, const QString &ultimo, int linhas, int tamanhoSerial,

@@ -3,6 +3,7 @@
 #include "stock/MovEnSai.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/ConfereRecusa.h"
+#include "tests/support/LinhasTexto.h"
 #include "tests/support/ProcessosFilhos.h"
 #include "tests/support/Valores.h"
 
@@ -514,6 +515,95 @@ TEST_F(MovEnSaiTest, Lotes)
                 }).contains(S("possui movimentações para o lote")));
 }
 
+// What may not move at all: a kit (its components move), an inactive or blocked product, a serial
+// written twice in one item or in two grades of one product. The save refuses each in words and
+// writes nothing.
+TEST_F(MovEnSaiTest, ItensQueNaoSeMovimentam)
+{
+    produto("000008", "UN", "UN", "", "0", "N", "N", 0);
+    sql("UPDATE PRODUTO SET DESCRICAO = 'KIT TROCA' WHERE CODPROD = '000008'");
+    sql("INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES ('000008', '000001', 1)");
+    produto("000009", "UN", "UN", "", "0", "N", "N", 0);
+    sql("UPDATE PRODUTO SET ATIVO = 'N' WHERE CODPROD = '000009'");
+    produto("000010", "UN", "UN", "", "0", "N", "N", 0);
+    sql("UPDATE PRODUTO SET PRODBLOQUEADO = 'S' WHERE CODPROD = '000010'");
+    produto("000011", "UN", "UN", "", "0", "S", "N", 1);
+    for (const char *g : {"0001", "0002"}) {
+        cx->executar(S("INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000011', :G)"), {{S("G"), S(g)}});
+        cx->executar(S("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000011', "
+                       "'01', :G, 0)"),
+                     {{S("G"), S(g)}});
+    }
+    const auto comSeries = [](const char *cod, const char *grade, QStringList series) {
+        ItemEntSai i = item(cod, QString::number(series.size()).toLatin1().constData(), "1", grade);
+        i.series = std::move(series);
+        return i;
+    };
+    const struct
+    {
+        const char *caso;
+        std::vector<ItemEntSai> itens;
+        const char *erro;
+    } casos[] = {
+        {"kit",
+         {item("000008", "1")},
+         "O produto KIT TROCA é um Kit e não pode haver movimentação do estoque!\rA movimentação deve ser "
+         "feita apenas para seu(s) componente(s)."},
+        {"desativado", {item("000009", "1")}, "Produto desativado!"},
+        {"bloqueado", {item("000010", "1")}, "Produto bloqueado para movimentação!"},
+        {"série duas vezes no item",
+         {comSeries("000003", "0000", {S("A1"), S("A1")})},
+         "Este número de série já foi digitado na lista!"},
+        {"série em duas grades",
+         {comSeries("000011", "0001", {S("B1")}), comSeries("000011", "0002", {S("B1")})},
+         "Este número de série já foi digitado na lista!"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_EQ(erroDe([&] {
+                      PGravaDocumento(*cx, sessao, cfg, documento("E", "R1", c.itens), QStringLiteral("I"));
+                  }),
+                  S(c.erro));
+        EXPECT_EQ(conta(S("SELECT COUNT(*) AS N FROM MVENTSAI")), 0);
+        EXPECT_EQ(conta(S("SELECT COUNT(*) AS N FROM CONTSER")), 0);
+    }
+    EXPECT_TRUE(FValidaProdutoEntSai(*cx, S("1")).aceita());
+    EXPECT_FALSE(FNaoEhKit(*cx, S("8")));
+}
+
+// Exits took 3 of the entry D1's lot: the entry can neither be deleted whole nor lowered below
+// those 3 (the lot's balance would go negative), though the stock, with another lot, covers it.
+TEST_F(MovEnSaiTest, EntradaComLoteJaMovimentado)
+{
+    ItemEntSai outro = item("000004", "10", "3");
+    outro.lote = LoteItem{S("L2"), {}, {}, {}, {}};
+    PGravaDocumento(*cx, sessao, cfg, documento("E", "D0", {outro}), QStringLiteral("I"));
+    ItemEntSai entra = item("000004", "10", "3");
+    entra.lote = LoteItem{S("L1"), {}, {}, {}, {}};
+    PGravaDocumento(*cx, sessao, cfg, documento("E", "D1", {entra}), QStringLiteral("I"));
+    ItemEntSai sai = item("000004", "3");
+    sai.lote = LoteItem{S("L1"), {}, {}, {}, {}};
+    PGravaDocumento(*cx, sessao, cfg, documento("S", "S1", {sai}), QStringLiteral("I"));
+
+    EXPECT_EQ(erroDe([&] { PExcluiMovimento(*cx, sessao, cfg, documento("E", "D1", {})); }),
+              S("Este produto não pode ser excluído, pois possui movimentações para o lote informado no "
+                "documento!"));
+    DocumentoEntSai menor = FCarregaDocumento(*cx, S("01"), kDia, S("E"), S("D1"));
+    ASSERT_EQ(menor.itens.size(), 1u);
+    menor.itens[0].quantidade = D("2");
+    EXPECT_EQ(erroDe([&] { PGravaDocumento(*cx, sessao, cfg, menor, QStringLiteral("A")); }),
+              S("A quantidade do produto 000004 não pode ser menor que 3, pois essa quantidade do lote "
+                "informado no documento já foi movimentada!"));
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CAST(QUANTIDADE AS INTEGER), CAST(QTDEBAIXADA AS INTEGER) "
+                                        "FROM LOTES WHERE DOCUMENTO = 'D1'")),
+              QStringList{S("10|3")});
+    EXPECT_EQ(estoque("000004"), D("17"));
+    // Down to exactly what was taken passes.
+    menor.itens[0].quantidade = D("3");
+    EXPECT_EQ(erroDe([&] { PGravaDocumento(*cx, sessao, cfg, menor, QStringLiteral("A")); }), QString());
+    EXPECT_EQ(estoque("000004"), D("10"));
+}
+
 TEST_F(MovEnSaiTest, CompraDeUsadosLancaEEstornaOCaixa)
 {
     const DocumentoEntSai compra = documento(
@@ -688,6 +778,57 @@ TEST_F(MovEnSaiTest, VariosProcessosPeloServidorNaoSacamAlemDoLoteNemASerieDuasV
     // Each saved exit has its ledger row, and no ledger row is left of a refused one.
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM MVGERAL WHERE TIPOMOV = '54'")),
               saidasLote + saidasSerie);
+}
+
+// Workstations as separate processes through the server: each waits for all the others, then takes
+// the last 5 units of product 6 at the same moment. A refusal is the stock check's own words.
+TEST(MovEnSaiUltimasUnidades, ProcessoFilho)
+{
+    TESTE_SO_COMO_FILHO_DE("VariosProcessosPeloServidorNaoLevamAsMesmasUltimasUnidades");
+    auto cx = teste::conexaoDoFilho();
+    shell::MensageiroGravador msg{true};
+    const shell::Sessao sessao = sessaoDaEstacao();
+    const ConfigEntSai cfg = FCarregaConfigEntSai(*cx);
+    const int numero = teste::numeroDoFilho();
+    const auto chegados = [&] {
+        return cx->consultar(S("SELECT GEN_ID(TESTE_LARGADA, 0) AS N FROM RDB$DATABASE"))
+            .primeira()
+            .inteiro(u"N");
+    };
+    cx->consultar(S("SELECT GEN_ID(TESTE_LARGADA, 1) AS N FROM RDB$DATABASE"));
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (chegados() < teste::gravacoesDoFilho() && std::chrono::steady_clock::now() < limite)
+        std::this_thread::yield();
+    const DocumentoEntSai doc{S("01"),
+                              kDia,
+                              S("S"),
+                              QStringLiteral("U%1").arg(numero),
+                              {ItemEntSai{S("000006"), S("0000"), D("5"), D("3"), {}, {}}}};
+    try {
+        PGravaDocumento(*cx, sessao, cfg, doc, QStringLiteral("I"));
+        std::cout << "U" << numero << " gravado\n";
+    } catch (const shell::ErroNegocio &e) {
+        EXPECT_TRUE(e.texto() == S("Não há estoque para este produto!") ||
+                    e.texto().startsWith(S("Estoque do produto 000006 - Produto 000006 não é suficiente")))
+            << e.texto().toStdString();
+    }
+    ASSERT_FALSE(cx->emTransacao());
+}
+
+// Four workstations want the last 5 units at once: one takes them, the others are refused, and the
+// stock never goes below zero.
+TEST_F(MovEnSaiTest, VariosProcessosPeloServidorNaoLevamAsMesmasUltimasUnidades)
+{
+    TESTE_SO_PELO_SERVIDOR();
+    constexpr int kProcessos = 4;
+    PGravaDocumento(*cx, sessao, cfg, documento("E", "D1", {item("000006", "5", "3")}), QStringLiteral("I"));
+    sql("CREATE SEQUENCE TESTE_LARGADA");
+    // Each child waits for as many arrivals as its "writes".
+    teste::rodaFilhos(QStringLiteral("MovEnSaiUltimasUnidades.ProcessoFilho"), banco.parametros().banco,
+                      kProcessos, kProcessos);
+    EXPECT_EQ(conta(S("SELECT COUNT(*) AS N FROM MVENTSAI WHERE TIPOMOV = 'S'")), 1);
+    EXPECT_EQ(conta(S("SELECT COUNT(*) AS N FROM MVGERAL WHERE TIPOMOV = '54'")), 1);
+    EXPECT_EQ(estoque("000006"), D("0"));
 }
 
 // Workstations as separate processes through the server, each saving entry documents of the same

@@ -735,12 +735,14 @@ bool TFMovEnSai::validaCelula(int linha, int coluna)
                 defineTexto(linha, c, {});
             return false;
         }
-        const std::optional<produtos::Produto> p = produtos::FLeProduto(m_cx, cod);
-        if (!p || p->ativo.trimmed() == QLatin1String("N")) {
-            aviso(shell::kMsgCodigoNaoCadastrado);
-            defineTexto(linha, ColCodigo, {});
+        // A kit, an inactive or a blocked product leaves the row empty.
+        if (const shell::Recusa r = FValidaProdutoEntSai(m_cx, cod)) {
+            shell::mostraRecusa(this, r);
+            for (int c = ColCodigo; c < NumColunas; ++c)
+                defineTexto(linha, c, {});
             return false;
         }
+        const std::optional<produtos::Produto> p = produtos::FLeProduto(m_cx, cod);
         for (int l = 0; l < GridEntSai->rowCount(); ++l)
             if (l != linha && texto(l, ColCodigo).trimmed() == cod && p->grade == 0) {
                 aviso(QStringLiteral("Produto já registrado para esta movimentação!"));
@@ -932,8 +934,15 @@ void TFMovEnSai::numeraSeries()
     }
     const DocumentoEntSai doc = documentoNaTela();
     const QString cod = texto(m_linhaSeries, ColCodigo).trimmed();
+    QStringList lista;
+    for (int i = 0; i < GridSeries->rowCount(); ++i)
+        lista << (i < inicio && GridSeries->item(i, 0) ? GridSeries->item(i, 0)->text() : QString());
     int linha = inicio;
     for (const QString &n : numeros) {
+        if (FSerieRepetida(lista, -1, n)) {
+            aviso(kMsgSerieJaDigitada);
+            continue;
+        }
         if (const QString m = FValidaSerie(m_cx, m_cfg, doc, cod, n); !m.isEmpty()) {
             shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"), m);
             continue;
@@ -1037,6 +1046,14 @@ bool TFMovEnSai::FTeclaEnter(int &tecla)
         }
         const int l = GridSeries->currentRow();
         const QString s = GridSeries->item(l, 0) ? GridSeries->item(l, 0)->text() : QString();
+        QStringList lista;
+        for (int i = 0; i < GridSeries->rowCount(); ++i)
+            lista << (GridSeries->item(i, 0) ? GridSeries->item(i, 0)->text() : QString());
+        if (FSerieRepetida(lista, l, s)) {
+            aviso(kMsgSerieJaDigitada);
+            GridSeries->setItem(l, 0, new QTableWidgetItem);
+            return true;
+        }
         if (const QString m =
                 FValidaSerie(m_cx, m_cfg, documentoNaTela(), texto(m_linhaSeries, ColCodigo), s);
             !m.isEmpty()) {

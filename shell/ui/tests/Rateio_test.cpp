@@ -133,6 +133,22 @@ TEST_F(RateioTelaTest, RateiaPeloTeclado)
                            "01|000123/2|P|0101001|1010002|50.5000"}));
 }
 
+// A value typed with the keypad's dot is cents, never a thousand: "33.33" is 33,33.
+TEST_F(RateioTelaTest, PontoDoTecladoNumericoNoValor)
+{
+    shell::MensageiroGravador mensagens;
+    TfrmRateio f(*cx);
+    f.PCarregaDocumentoPagar(S("01"), S("NF"), {}, S("000010"), S("000000000077"));
+    quandoAberto([&] {
+        linha("101002", "1010001", "33.33");
+        EXPECT_EQ(f.vlrRateio->text(), S("93,33"));
+        EXPECT_EQ(grade(f.GridRateio).value(1), S("0101002|OFICINA|10.10.001|DESPESAS GERAIS|33,33"));
+        mensagens.resposta = true;
+        f.BtVoltar->click();
+    });
+    f.exec();
+}
+
 // Each refusal of a line and where it leaves the focus; the line is not added.
 TEST_F(RateioTelaTest, LinhaRecusada)
 {

@@ -187,6 +187,58 @@ TEST_F(MovEnSaiFormTest, RecusasDoCabecalhoEEscPergunta)
     EXPECT_EQ(foco(), form->GridEntSai);
 }
 
+// A kit typed in the code cell is refused and its row stays empty; a blocked product likewise.
+// A serial typed twice in one item's list is refused while typing: the cell is emptied.
+TEST_F(MovEnSaiFormTest, KitBloqueadoESerieRepetidaRecusadosAoDigitar)
+{
+    for (const char *s : {
+             "INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, GRADE, ATIVO) VALUES ('000004', "
+             "'KIT TROCA', 'UN', 0, 'S')",
+             "INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES ('000004', '000001', 1)",
+             "INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, GRADE, ATIVO, PRODBLOQUEADO) VALUES "
+             "('000005', 'PARADO', 'UN', 0, 'S', 'S')",
+         })
+        cx->executar(QString::fromUtf8(s));
+    tecla(Qt::Key_F2);
+    digita("E");
+    digita("K1");
+    ASSERT_EQ(foco(), form->GridEntSai);
+    const struct
+    {
+        const char *codigo, *mensagem;
+    } recusados[] = {
+        {"4", "O produto KIT TROCA é um Kit e não pode haver movimentação do estoque!\rA movimentação deve "
+              "ser feita apenas para seu(s) componente(s)."},
+        {"5", "Produto bloqueado para movimentação!"},
+    };
+    for (const auto &c : recusados) {
+        SCOPED_TRACE(c.codigo);
+        msg.limpa();
+        digita(c.codigo);
+        EXPECT_EQ(msg.textos(), QStringList{S(c.mensagem)});
+        EXPECT_EQ(celula(0, TFMovEnSai::ColCodigo), QString());
+        EXPECT_EQ(celula(0, TFMovEnSai::ColDescricao), QString());
+        EXPECT_EQ(form->GridEntSai->currentColumn(), int(TFMovEnSai::ColCodigo));
+    }
+
+    msg.limpa();
+    digita("2");
+    digita("2");
+    digita("7");
+    ASSERT_TRUE(form->GridSeries->isVisible());
+    ASSERT_EQ(foco(), form->GridSeries);
+    digita("S1");
+    EXPECT_EQ(form->GridSeries->currentRow(), 1);
+    digita("S1");
+    EXPECT_EQ(msg.textos(), QStringList{S("Este número de série já foi digitado na lista!")});
+    EXPECT_EQ(form->GridSeries->item(1, 0)->text(), QString());
+    EXPECT_EQ(form->GridSeries->currentRow(), 1);
+    digita("S2");
+    ASSERT_EQ(foco(), form->GridEntSai);
+    form->BtOk->click();
+    EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM CONTSER WHERE DOCUMENTO = 'K1'"), 2);
+}
+
 // A reference typed in the code cell: two products of it open the chooser, answered from the
 // keyboard (Down and Enter takes the second, Esc none); one product is taken without it; a
 // reference of no active product is refused. The chosen product fills the row.
