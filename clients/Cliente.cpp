@@ -51,12 +51,21 @@ void verificaColunas(const ClienteModelo &m)
                                         coluna.toStdString());
 }
 
-// CODPAIS is kept only where electronic invoices are issued.
+// CODPAIS is kept only where electronic invoices are issued. Documents and CEPs are stored
+// without their masks, so that every look-up by digits finds them.
 std::map<QString, db::Valor> valoresGravados(const ClienteModelo &m)
 {
     std::map<QString, db::Valor> v = m.valores;
     if (!m.usaNotaEletronica)
         v.erase(QStringLiteral("CODPAIS"));
+    const auto normaliza = [&v](const QString &coluna, QString (*f)(const QString &)) {
+        const auto it = v.find(coluna);
+        if (it != v.end() && !db::ehNulo(it->second))
+            it->second = f(db::paraTexto(it->second));
+    };
+    normaliza(QStringLiteral("CGCCPF"), FDocumentoGravado);
+    for (const char *cep : {"CEP", "CEPCOB", "CEPENT"})
+        normaliza(QLatin1String(cep), FCepGravado);
     return v;
 }
 
@@ -146,28 +155,33 @@ void PGravaCompClie(db::Conexao &c, ClienteModelo &m)
     }
 }
 
-// The accounts are rewritten whole. The current branch's row follows "Conta Contábil", so a
-// change made there alone is stored even when the list holds the loaded rows.
+// Only the branches the caller sent are rewritten: the current one always (it follows "Conta
+// Contábil", so a change made there alone is stored even when the list holds the loaded rows), the
+// others only from an opened list. A save that never opened the list keeps the other branches'
+// accounts.
 void PGravaContas(db::Conexao &c, const QString &atual, const ClienteModelo &m)
 {
-    c.executar(QStringLiteral("DELETE FROM COMPCLIENTE WHERE (CODCLIENTE = :PCODCLIENTE)"),
-               {{QStringLiteral("PCODCLIENTE"), m.codCliente}});
-    std::vector<ContaFilial> linhas;
+    std::map<QString, QString> linhas; // branch -> account; an empty account removes the row
     if (m.contas)
         for (const ContaFilial &l : *m.contas)
-            if (l.codEmpresa.left(2) != atual && !l.contaRedu.trimmed().isEmpty())
-                linhas.push_back({l.codEmpresa.left(2), l.contaRedu.trimmed()});
-    if (!m.ctCtBred.trimmed().isEmpty())
-        linhas.push_back({atual, m.ctCtBred.trimmed()});
+            if (const QString filial = l.codEmpresa.left(2); filial != atual)
+                linhas[filial] = l.contaRedu.trimmed();
+    linhas[atual] = m.ctCtBred.trimmed();
+    db::Comando apaga = c.preparar(QStringLiteral(
+        "DELETE FROM COMPCLIENTE WHERE (CODCLIENTE = :PCODCLIENTE) AND (CODEMPRESA = :PCODEMPRESA)"));
     db::Comando insere =
         c.preparar(QStringLiteral("INSERT INTO COMPCLIENTE (CODEMPRESA, CODCLIENTE, CONTAREDU) "
                                   "VALUES (:CODEMPRESA, :CODCLIENTE, :CONTAREDU)"));
-    for (const ContaFilial &l : linhas) {
+    for (const auto &[filial, contaRedu] : linhas) {
+        apaga.bind(u"PCODCLIENTE", m.codCliente).bind(u"PCODEMPRESA", filial);
+        apaga.executar();
+        if (contaRedu.isEmpty())
+            continue;
         bool ok = false;
-        const qint64 conta = l.contaRedu.toLongLong(&ok);
+        const qint64 conta = contaRedu.toLongLong(&ok);
         if (!ok)
             throw shell::ErroNegocio(clientes::kMsgContaContabilInvalida);
-        insere.bind(u"CODEMPRESA", l.codEmpresa)
+        insere.bind(u"CODEMPRESA", filial)
             .bind(u"CODCLIENTE", m.codCliente)
             .bind(u"CONTAREDU", std::int64_t(conta));
         insere.executar();
@@ -305,6 +319,20 @@ const QStringList &colunasCliente()
                                         QStringLiteral("VENCIMENTO2"),
                                         QStringLiteral("LIMITE2")};
     return colunas;
+}
+
+QString FDocumentoGravado(const QString &texto)
+{
+    QString d;
+    for (const QChar ch : texto)
+        if (ch.isLetterOrNumber())
+            d += ch;
+    return d;
+}
+
+QString FCepGravado(const QString &texto)
+{
+    return shell::FSomenteNumeros(texto);
 }
 
 QString FNormalizaParteEndereco(const QString &texto)

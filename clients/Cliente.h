@@ -38,7 +38,8 @@ struct ClienteModelo
     std::map<QString, db::Valor> valores;
     QString enderecoNfe, numeroNfe, complementoNfe;
     QString ctCtBred; // the current branch's account ("Conta Contábil")
-    // The accounts list; none: never opened in this edit.
+    // The accounts list; none: never opened in this edit. A branch the list leaves out keeps its
+    // stored account; one sent with an empty account loses it.
     std::optional<std::vector<ContaFilial>> contas;
     std::vector<ContatoCliente> contatos;
     bool usaNotaEletronica = false; // the installation issues NF-e or NFS-e
@@ -80,6 +81,12 @@ ContasCliente FCarregaContasCliente(db::Conexao &conexao, const QString &codEmpr
 
 std::vector<ContatoCliente> FCarregaContatosCliente(db::Conexao &conexao, const QString &codCliente,
                                                     bool usaNotaEletronica);
+
+// A CNPJ/CPF as it is stored and compared: its letters and digits, without the mask's dots,
+// slash, hyphen and blanks.
+QString FDocumentoGravado(const QString &texto);
+// A CEP as it is stored: its digits.
+QString FCepGravado(const QString &texto);
 
 // The street, number and complement as the complement row stores them: trimmed, runs of blanks
 // as one.

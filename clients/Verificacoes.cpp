@@ -1,9 +1,11 @@
 #include "Verificacoes.h"
 #include "CamposCodificados.h"
+#include "Cliente.h"
 
 #include "clients/MensagensClientes.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/db/Transacoes.h"
+#include "shell/inicio/Sondas.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Decimal.h"
@@ -100,12 +102,10 @@ R dataInvalida(TelaCliente &t, const QString &pagina, const QString &campo, std:
     return r;
 }
 
+// Compared as the save stores it.
 QString documento(const QString &texto)
 {
-    QString d = shell::FSubstituiTexto(texto, QStringLiteral("."), {});
-    d = shell::FSubstituiTexto(d, QStringLiteral("-"), {});
-    d = shell::FSubstituiTexto(d, QStringLiteral("/"), {});
-    return d.remove(u'_').trimmed();
+    return FDocumentoGravado(texto);
 }
 
 // The coded fields whose check is the plain look-up (the carrier and the country have their own).
@@ -159,6 +159,14 @@ ParametrosCliente FCarregaParametrosCliente(db::Conexao &c)
     p.dataNascimentoObrigatorio = FValorParametro(c, "PARATLM", "DATANASCIMENTOOBRIGATORIO");
     p.bloqueiaCpfCgc = FValorParametro(c, "PARAFAT", "BLOQUEIACPFCGC");
     p.usaNotaEletronica = FUsaNotaEletronica(c);
+    return p;
+}
+
+ParametrosCliente FCarregaParametrosCliente(db::Conexao &c, const shell::Sessao &sessao)
+{
+    ParametrosCliente p = FCarregaParametrosCliente(c);
+    p.usaREDF = shell::FUtilizaREDF(c, sessao.CodEmpresaAtual);
+    p.confereEmail = sessao.variante(QStringLiteral("ConfereEmailCliente"));
     return p;
 }
 

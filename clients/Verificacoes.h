@@ -3,6 +3,7 @@
 #include "shell/db/Conexao.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/Recusa.h"
+#include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 #include "shell/texto/Funcoes.h"
 
@@ -44,10 +45,13 @@ struct ParametrosCliente
     QString dataNascimentoObrigatorio; // PARATLM
     QString bloqueiaCpfCgc;            // PARAFAT
     bool usaNotaEletronica = false;
-    bool usaREDF = false;
-    bool confereEmail = false; // installation setting, off by default
+    bool usaREDF = false;      // the branch sends REDF (PARANF.UTILIZAREDF, a branch of SP)
+    bool confereEmail = false; // installation variant ConfereEmailCliente, off by default
 };
+// The settings of the tables; with the session also the branch's REDF and the installation's
+// e-mail check, which the form's checks need and the key look-ups do not.
 ParametrosCliente FCarregaParametrosCliente(db::Conexao &conexao);
+ParametrosCliente FCarregaParametrosCliente(db::Conexao &conexao, const shell::Sessao &sessao);
 using shell::FValorDigitado;
 using shell::FValorParametro;
 

@@ -283,6 +283,23 @@ TEST_F(ClienteTest, ContasPorFilial)
     const QString codigo = PGravaCliente(*cx, sessao, m);
     EXPECT_EQ(contas(codigo), QStringLiteral("01=10,02=20"));
 
+    // An alteration whose list was never opened sends the current branch's account alone: the
+    // other branches keep theirs (they were deleted with it).
+    {
+        ClienteModelo semLista;
+        semLista.modo = QStringLiteral("A");
+        semLista.codCliente = codigo;
+        semLista.ctCtBred = QStringLiteral("12");
+        PGravaCliente(*cx, sessao, semLista);
+        EXPECT_EQ(contas(codigo), QStringLiteral("01=12,02=20"));
+        semLista.ctCtBred.clear();
+        PGravaCliente(*cx, sessao, semLista);
+        EXPECT_EQ(contas(codigo), QStringLiteral("02=20"));
+        semLista.ctCtBred = QStringLiteral("10");
+        PGravaCliente(*cx, sessao, semLista);
+        EXPECT_EQ(contas(codigo), QStringLiteral("01=10,02=20"));
+    }
+
     // An alteration with the loaded list and a new "Conta Contábil" alone stores the new account.
     const ContasCliente carregadas = FCarregaContasCliente(*cx, sessao.CodEmpresaAtual, codigo);
     EXPECT_EQ(carregadas.ctCtBred, QStringLiteral("10"));
@@ -299,6 +316,43 @@ TEST_F(ClienteTest, ContasPorFilial)
     a.ctCtBred.clear();
     PGravaCliente(*cx, sessao, a);
     EXPECT_EQ(contas(codigo), QStringLiteral("<nenhum>"));
+}
+
+// Documents and CEPs are stored as their digits whatever the mask left in them; a CEP typed with
+// its hyphen keeps its last digit.
+TEST_F(ClienteTest, DocumentoECepGravadosSemMascara)
+{
+    const struct
+    {
+        const char *documento, *cep, *gravados;
+    } casos[] = {
+        {"529.982.247-25", "30110-000", "52998224725|30110000|30110000|30110000"},
+        {"11.222.333/0001-81", "30110000", "11222333000181|30110000|30110000|30110000"},
+        {"   .   .   -  ", "     -   ", "|||"}, // the empty masks
+        {"52998224725", "30_110-00_", "52998224725|3011000|3011000|3011000"},
+    };
+    for (const auto &c : casos) {
+        ClienteModelo m = novo();
+        m.valores[QStringLiteral("CGCCPF")] = QLatin1String(c.documento);
+        for (const char *coluna : {"CEP", "CEPCOB", "CEPENT"})
+            m.valores[QLatin1String(coluna)] = QLatin1String(c.cep);
+        const QString codigo = PGravaCliente(*cx, sessao, m);
+        EXPECT_EQ(texto(S("SELECT CGCCPF || '|' || CEP || '|' || CEPCOB || '|' || CEPENT AS V FROM CLIENTE "
+                          "WHERE CODCLIENTE = :PCOD"),
+                        codigo),
+                  QLatin1String(c.gravados))
+            << c.documento;
+        // An alteration stores them the same way.
+        ClienteModelo a;
+        a.modo = QStringLiteral("A");
+        a.codCliente = codigo;
+        a.valores[QStringLiteral("CGCCPF")] = QLatin1String(c.documento);
+        a.valores[QStringLiteral("CEP")] = QLatin1String(c.cep);
+        PGravaCliente(*cx, sessao, a);
+        EXPECT_EQ(texto(S("SELECT CGCCPF || '|' || CEP AS V FROM CLIENTE WHERE CODCLIENTE = :PCOD"), codigo),
+                  QString::fromLatin1(c.gravados).section(u'|', 0, 1))
+            << c.documento;
+    }
 }
 
 TEST_F(ClienteTest, ContatosRenumeradosEMarcaNfe)

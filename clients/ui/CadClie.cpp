@@ -31,6 +31,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -85,7 +86,11 @@ TFCadClie::TFCadClie(QWidget *parent, db::Conexao *conexao)
         defineConexao(conexao);
     db::Conexao &c = this->conexao();
     PGaranteClienteAvulso(c);
-    m_parametros = FCarregaParametrosCliente(c);
+    m_parametros = FCarregaParametrosCliente(c, shell::sessaoAtual());
+    if (m_parametros.usaREDF)
+        for (QGroupBox *g : findChildren<QGroupBox *>())
+            if (g->title() == u"Endereço Nota Fiscal Eletrônica")
+                g->setTitle(g->title() + QStringLiteral("/REDF"));
     QString nivel;
     shell::FNivelAcesso(this, nivel);
     config = FConfiguracaoCadClie(c, shell::sessaoAtual(), nivel);

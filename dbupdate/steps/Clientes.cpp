@@ -239,6 +239,64 @@ void tabelaCartas(Esquema &e)
              {{"NOME", "VARCHAR40"}, {"CARTA", "BLOB50"}, {"RODAPE", "BLOB50"}});
 }
 
+// Documents and CEPs stored as typed (with dots, slash, hyphen) become what the client save stores
+// now, so that a look-up by digits finds them. Clients that then share a document are listed in
+// CLIENTEDOCREPETIDO, each with the first client of that document, for the clerk to resolve: none
+// is changed or merged here.
+void tabelaDocumentosRepetidos(Esquema &e)
+{
+    e.tabela(QStringLiteral("CLIENTEDOCREPETIDO"),
+             QStringLiteral("CODCLIENTE VARCHAR8 NOT NULL, CONSTRAINT PK_CLIENTEDOCREPETIDO PRIMARY KEY "
+                            "(CODCLIENTE)"),
+             {{"CGCCPF", "VARCHAR14"}, {"CODCLIENTEPRIMEIRO", "VARCHAR8"}, {"DT_VERIFICACAO", "DATA"}});
+}
+
+void normalizaDocumentos(db::Conexao &c)
+{
+    const auto documento = [](const QString &t) {
+        QString d;
+        for (const QChar ch : t)
+            if (ch.isLetterOrNumber())
+                d += ch;
+        return d;
+    };
+    const auto cep = [](const QString &t) {
+        QString d;
+        for (const QChar ch : t)
+            if (ch.isDigit())
+                d += ch;
+        return d;
+    };
+    db::Comando altera = c.preparar(
+        QStringLiteral("UPDATE CLIENTE SET CGCCPF = :PDOC, CEP = :PCEP, CEPCOB = :PCEPCOB, CEPENT = :PCEPENT "
+                       "WHERE CODCLIENTE = :PCOD"));
+    const db::Resultado r =
+        c.consultar(QStringLiteral("SELECT CODCLIENTE, CGCCPF, CEP, CEPCOB, CEPENT FROM CLIENTE"));
+    for (const db::Linha &l : r) {
+        const auto novo = [&](const char16_t *coluna, const auto &f) -> db::Valor {
+            return l.nulo(coluna) ? db::Valor() : db::Valor(f(l.texto(coluna)));
+        };
+        const db::Valor doc = novo(u"CGCCPF", documento), cepPrincipal = novo(u"CEP", cep),
+                        cepCob = novo(u"CEPCOB", cep), cepEnt = novo(u"CEPENT", cep);
+        if (documento(l.texto(u"CGCCPF")) == l.texto(u"CGCCPF") && cep(l.texto(u"CEP")) == l.texto(u"CEP") &&
+            cep(l.texto(u"CEPCOB")) == l.texto(u"CEPCOB") && cep(l.texto(u"CEPENT")) == l.texto(u"CEPENT"))
+            continue;
+        altera.bind(u"PDOC", doc)
+            .bind(u"PCEP", cepPrincipal)
+            .bind(u"PCEPCOB", cepCob)
+            .bind(u"PCEPENT", cepEnt)
+            .bind(u"PCOD", l.texto(u"CODCLIENTE"));
+        altera.executar();
+    }
+    c.executar(QStringLiteral(
+        "INSERT INTO CLIENTEDOCREPETIDO (CODCLIENTE, CGCCPF, CODCLIENTEPRIMEIRO, DT_VERIFICACAO) "
+        "SELECT C.CODCLIENTE, C.CGCCPF, "
+        "(SELECT MIN(P.CODCLIENTE) FROM CLIENTE P WHERE P.CGCCPF = C.CGCCPF), CURRENT_DATE "
+        "FROM CLIENTE C WHERE C.CGCCPF <> '' AND C.CODCLIENTE > "
+        "(SELECT MIN(P.CODCLIENTE) FROM CLIENTE P WHERE P.CGCCPF = C.CGCCPF) "
+        "AND NOT EXISTS (SELECT 1 FROM CLIENTEDOCREPETIDO R WHERE R.CODCLIENTE = C.CODCLIENTE)"));
+}
+
 std::vector<Passo> passosClientes()
 {
     return {
@@ -248,6 +306,7 @@ std::vector<Passo> passosClientes()
         {QStringLiteral("Clientes_FotosConsultas"), fotosEConsultas},
         {QStringLiteral("Clientes_ListagemSelecao"), [](Esquema &) {}, colunasSelecaoClientes},
         {QStringLiteral("Clientes_Cartas"), tabelaCartas},
+        {QStringLiteral("Clientes_DocumentosSemMascara"), tabelaDocumentosRepetidos, normalizaDocumentos},
     };
 }
 
