@@ -19,6 +19,7 @@ namespace {
 const QString kCreditoAproveitado = QStringLiteral(
     "Não será possível excluir este crédito, pois ele já foi total ou parcialmente aproveitado!");
 const QString kSaldoExcedido = clientes::kMsgAproveitadoMaiorQueGerado;
+const QString kValorZero = QStringLiteral("Valor do crédito não pode ser zero!");
 const QString kValorAbaixoDoUsado =
     QStringLiteral("Valor do crédito não pode ser inferior ao valor aproveitado!");
 
@@ -164,6 +165,14 @@ ResultadoCheck recusa(const QString &mensagem, CampoCredito campo)
 bool emBranco(const QString &s)
 {
     return s.trimmed().isEmpty();
+}
+
+// An amount as credits keep it: in cents, whatever was typed or passed beyond them, so that the
+// balance the check sees is the balance stored (0,004 on a used-up credit is no use of 0,00 that
+// leaves -0,004).
+Decimal emCentavos(const Decimal &valor)
+{
+    return shell::FArredonda(2, valor);
 }
 
 // The balance rule: what is generated must cover what is used, both rounded to cents.
@@ -522,9 +531,10 @@ ResultadoCheck FCheckValor(const EntradaCredito &e)
 {
     if (e.valorInvalido)
         return recusa(QStringLiteral("Valor inválido no campo Valor Movimento."), CampoCredito::Valor);
-    if (e.valor.zero())
-        return recusa(QStringLiteral("Valor do crédito não pode ser zero!"), CampoCredito::Valor);
-    if (e.valor < e.valorAproveitado)
+    const Decimal valor = emCentavos(e.valor);
+    if (valor.zero())
+        return recusa(kValorZero, CampoCredito::Valor);
+    if (valor < e.valorAproveitado)
         return recusa(kValorAbaixoDoUsado, CampoCredito::Valor);
     return {};
 }
@@ -536,7 +546,8 @@ ResultadoCheck FValidaSaldoCredito(db::Conexao &conexao, const shell::Sessao &se
     const QString empresa = sessao.CodEmpresaAtual;
     const Decimal gerado =
         linhaCredito(conexao, empresa, e.tipoDocumento, e.codCliente, e.documento, false).gerado;
-    Decimal usado = FTotalAproveitado(conexao, empresa, e.tipoDocumento, e.codCliente, e.documento) + e.valor;
+    Decimal usado =
+        FTotalAproveitado(conexao, empresa, e.tipoDocumento, e.codCliente, e.documento) + emCentavos(e.valor);
     if (e.modo == shell::ModoTela::Alteracao && e.selecionado)
         usado = usado - e.selecionado->valorMovimento;
     if (!saldoCobre(gerado, usado))
@@ -630,7 +641,9 @@ Credito PGravaCredito(db::Conexao &conexao, const shell::Sessao &sessao, const E
         c = *e.selecionado;
     }
     c.dataMovimento = data;
-    c.valorMovimento = e.valor;
+    c.valorMovimento = emCentavos(e.valor);
+    if (c.valorMovimento.zero())
+        throw shell::ErroNegocio(kValorZero);
     c.usuAlteracao = sessao.UsuarioAtual;
 
     db::Transacao t(conexao);
@@ -753,16 +766,19 @@ void PIncluiCreditoGerado(db::Conexao &conexao, const Credito &c)
         .bind(u"PDOCUMENTO", FNormalizaDocumento(c.tipoDocumento, c.documento))
         .bind(u"PCODCLIENTE", c.codCliente)
         .bind(u"PDATA", c.dataMovimento)
-        .bind(u"PVALOR", c.valorMovimento)
+        .bind(u"PVALOR", emCentavos(c.valorMovimento))
         .bind(u"PUSUALT", c.usuAlteracao)
         .executar();
 }
 
 void PAproveitaCredito(db::Conexao &conexao, const shell::Sessao &sessao, const Credito &credito,
                        const QString &tipoBaixa, const QString &documentoBaixa, const QDate &data,
-                       const Decimal &valor)
+                       const Decimal &valorPedido)
 {
     shell::exigeTransacao(conexao, QStringLiteral("PAproveitaCredito"));
+    const Decimal valor = emCentavos(valorPedido);
+    if (valor.zero())
+        throw shell::ErroNegocio(kValorZero);
     const LinhaCredito l = linhaCredito(conexao, credito.codEmpresa, credito.tipoDocumento,
                                         credito.codCliente, credito.documento, true);
     if (!l.existe || !saldoCobre(l.gerado - l.aproveitado, valor))

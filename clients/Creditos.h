@@ -146,6 +146,8 @@ inline const QString PerguntaExclusaoCredito = QStringLiteral("Confirma exclusã
 void PExcluiCredito(db::Conexao &conexao, const shell::Sessao &sessao, const Credito &c);
 
 // ---- Writers for the other areas (inside the caller's transaction) --------------------------
+// Like the entry's save, they keep amounts in cents (half away from zero): an amount that is 0 in
+// cents is refused with "Valor do crédito não pode ser zero!".
 
 // A new "C" row (VALORAPROVEITADO 0).
 void PIncluiCreditoGerado(db::Conexao &conexao, const Credito &c);

@@ -133,6 +133,64 @@ TEST_F(CreditosTest, BaixaAteOSaldoEUmCentavoAMais)
     EXPECT_EQ(FSaldoCreditoCliente(*cx, QStringLiteral("00000001")), D("0"));
 }
 
+// Amounts beyond cents are kept in cents: 0,004 on a used-up credit is no write-off (it had
+// passed the balance rule and left -0,004), 0,755 uses 0,76, and the other areas' writers do the same.
+TEST_F(CreditosTest, ValoresEmCentavos)
+{
+    grava(credito("1.00"));
+    grava(baixa("0.995", "777")); // 1,00 used: nothing left
+    EXPECT_EQ(aproveitado(), D("1.00"));
+    const auto recusa = [&](EntradaCredito e) {
+        const ResultadoCheck r = FValidaEntradaCredito(*cx, sessao, e);
+        EXPECT_EQ(r.recusa.texto, S("Valor do crédito não pode ser zero!")) << e.valor.texto().toStdString();
+        try {
+            PGravaCredito(*cx, sessao, e);
+            ADD_FAILURE() << "gravou " << e.valor.texto().toStdString();
+        } catch (const shell::ErroNegocio &erro) {
+            EXPECT_EQ(erro.texto(), S("Valor do crédito não pode ser zero!"));
+        }
+    };
+    recusa(baixa("0.004", "888"));
+    recusa(credito("0.004", "777"));
+    const auto c = FLocalizaCreditos(*cx, QStringLiteral("00000001"), QStringLiteral("55"),
+                                     QStringLiteral("00001234"), {}, {}, 0);
+    ASSERT_FALSE(c.empty());
+    {
+        db::Transacao t(*cx);
+        EXPECT_THROW(PAproveitaCredito(*cx, sessao, c[0], QStringLiteral("55"), QStringLiteral("888"),
+                                       QDate(2026, 12, 10), D("0.004")),
+                     shell::ErroNegocio);
+    }
+    EXPECT_EQ(aproveitado(), D("1.00"));
+    EXPECT_EQ(FSaldoCreditoCliente(*cx, QStringLiteral("00000001")), D("0"));
+
+    // A credit of 0,755 from another area holds 0,76, and 0,755 of it is 0,76 used.
+    Credito gerado;
+    gerado.codEmpresa = QStringLiteral("01");
+    gerado.codCliente = QStringLiteral("00000002");
+    gerado.tipoDocumento = QStringLiteral("51");
+    gerado.documento = QStringLiteral("50");
+    gerado.dataMovimento = QDate(2026, 12, 10);
+    gerado.valorMovimento = D("0.755");
+    {
+        db::Transacao t(*cx);
+        PIncluiCreditoGerado(*cx, gerado);
+        const auto novo = FLocalizaCreditos(*cx, QStringLiteral("00000002"), QStringLiteral("51"),
+                                            QStringLiteral("00000050"), {}, {}, 0);
+        ASSERT_FALSE(novo.empty());
+        PAproveitaCredito(*cx, sessao, novo[0], QStringLiteral("55"), QStringLiteral("888"),
+                          QDate(2026, 12, 10), D("0.755"));
+        t.confirmar();
+    }
+    EXPECT_EQ(cx->consultar(QStringLiteral("SELECT LIST(TIPOREGISTRO || '=' || VALORMOVIMENTO || '/' || "
+                                           "VALORAPROVEITADO) AS V FROM (SELECT * FROM CREDITOS WHERE "
+                                           "CODCLIENTE = '00000002' ORDER BY TIPOREGISTRO)"))
+                  .primeira()
+                  .texto(u"V"),
+              S("C=0.7600/0.7600,M=0.7600/0.0000"));
+    EXPECT_EQ(FSaldoCreditoCliente(*cx, QStringLiteral("00000002")), D("0"));
+}
+
 TEST_F(CreditosTest, ExclusoesRecalculamEProtegemOCreditoUsado)
 {
     shell::MensageiroGravador mensagens(true);
