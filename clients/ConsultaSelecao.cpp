@@ -128,6 +128,7 @@ GradeClientes PCarregaGradeClientes(db::Conexao &conexao, const shell::TListagem
 
     std::vector<Decimal> totais(static_cast<std::size_t>(n));
     g.datas.assign(static_cast<std::size_t>(n), false);
+    g.numeros.assign(static_cast<std::size_t>(n), false);
     const db::Resultado clientes = FAbreSelecao(conexao, consulta);
     g.quantidade = clientes.quantidade();
     for (int r = 0; r < clientes.quantidade(); ++r) {
@@ -161,6 +162,10 @@ GradeClientes PCarregaGradeClientes(db::Conexao &conexao, const shell::TListagem
                 texto = textoCelula(v);
                 if (std::holds_alternative<QDate>(v) || std::holds_alternative<QDateTime>(v))
                     g.datas[std::size_t(i)] = true;
+                // Codes and CEPs are text columns: only a number column's cells are numbers.
+                if (std::holds_alternative<Decimal>(v) || std::holds_alternative<std::int64_t>(v) ||
+                    std::holds_alternative<double>(v))
+                    g.numeros[std::size_t(i)] = true;
             }
             if (tabela == QLatin1String("CLIENTE") && campo == QLatin1String("DT_ULTVENDA")) {
                 texto = ultimas.value(codigo);

@@ -24,6 +24,7 @@ struct GradeClientes
     int aniversariantes = 0;   // rows that passed a birthday range; 0 without one
     int quantidade = 0;        // rows of the query
     std::vector<bool> datas;   // the columns whose cells are dates "dd/mm/yyyy"
+    std::vector<bool> numeros; // the columns of number columns (amounts, quantities), as formatted
     bool temTotal = false;
 };
 

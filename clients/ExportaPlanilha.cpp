@@ -1,8 +1,11 @@
 #include "clients/ExportaPlanilha.h"
 
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/texto/Funcoes.h"
 
 #include <QDate>
+
+#include <map>
 
 #include <xlsxwriter.h>
 
@@ -35,6 +38,20 @@ void PExportaPlanilha(const QString &arquivo, const GradeClientes &g)
     format_set_border(data, LXW_BORDER_THIN);
     format_set_num_format(data, "dd/mm/yyyy");
 
+    // One number format per count of decimals shown ("#,##0.00" for two, "#,##0" for none).
+    std::map<int, lxw_format *> formatosNumero;
+    const auto formatoNumero = [&](int decimais) {
+        lxw_format *&f = formatosNumero[decimais];
+        if (!f) {
+            f = workbook_add_format(livro);
+            format_set_border(f, LXW_BORDER_THIN);
+            const QByteArray mascara =
+                decimais > 0 ? "#,##0." + QByteArray(decimais, '0') : QByteArray("#,##0");
+            format_set_num_format(f, mascara.constData());
+        }
+        return f;
+    };
+
     try {
         const int colunas = int(g.colunas.titulos.size());
         if (colunas > 208)
@@ -63,6 +80,24 @@ void PExportaPlanilha(const QString &arquivo, const GradeClientes &g)
                     }
                     if (celula.trimmed().isEmpty()) {
                         confere(worksheet_write_blank(folha, lxw_row_t(r + 1), lxw_col_t(c), data), "data");
+                        continue;
+                    }
+                }
+                if (c < int(g.numeros.size()) && g.numeros[std::size_t(c)]) {
+                    const QString numero = celula.trimmed();
+                    if (numero.isEmpty()) {
+                        confere(worksheet_write_blank(folha, lxw_row_t(r + 1), lxw_col_t(c), texto),
+                                "número");
+                        continue;
+                    }
+                    // The cell as the listing formatted it ("1.500,75"), read by the typed-number rule.
+                    const int virgula = int(numero.indexOf(u','));
+                    const int decimais = virgula < 0 ? 0 : int(numero.size()) - virgula - 1;
+                    if (const auto v = shell::FLeNumeroDigitado(numero, decimais)) {
+                        confere(worksheet_write_number(folha, lxw_row_t(r + 1), lxw_col_t(c), v->paraDouble(),
+                                                       formatoNumero(decimais)),
+                                "número");
+                        larguras[std::size_t(c)] = std::max(larguras[std::size_t(c)], int(numero.size()) + 2);
                         continue;
                     }
                 }

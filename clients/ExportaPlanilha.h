@@ -5,7 +5,8 @@
 #include <QString>
 
 // The client listing as a spreadsheet (.xlsx): the title row in bold, every cell bordered, the
-// date columns as dates (an empty one stays empty), the rest as text.
+// date columns as dates and the number columns as numbers with the decimals shown (an empty one
+// stays empty), the rest (codes and CEPs among them) as text.
 namespace clientes {
 
 // Throws ErroNegocio with the reason when the file cannot be written.

@@ -85,6 +85,9 @@ TEST_F(ConsultaTest, ColunasDoClienteDasTabelasEUltimaVenda)
     EXPECT_EQ(g.colunas.totais.value(4), QStringLiteral("1.700,50"));
     EXPECT_TRUE(g.temTotal);
     EXPECT_EQ(g.aniversariantes, 0);
+    // Only the credit limit is a number column (the spreadsheet writes it as numbers); the code,
+    // though of digits, is text.
+    EXPECT_EQ(g.numeros, (std::vector<bool>{false, false, false, false, true}));
 }
 
 TEST_F(ConsultaTest, FaixaDeAniversarioPorMesEDia)

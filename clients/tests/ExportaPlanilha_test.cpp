@@ -71,6 +71,46 @@ TEST(ExportaPlanilha, TitulosEmNegritoDatasComoDatasTrintaColunas)
     EXPECT_FALSE(folha.contains(QRegularExpression(QStringLiteral("<c r=\"B3\"[^>]*>\\s*<v>"))));
 }
 
+// Amounts and quantities go as numbers with their decimals shown; codes and CEPs, digits as they
+// are, stay text (a number would lose the leading zeros).
+TEST(ExportaPlanilha, NumerosComoNumerosCodigosComoTexto)
+{
+    GradeClientes g;
+    g.colunas.titulos = {S("Código"), S("CEP"), S("Limite Crédito"), S("Prazo")};
+    g.datas.assign(4, false);
+    g.numeros = {false, false, true, true};
+    g.linhas = {{S("00000001"), S("03110000"), S("1.500,75"), S("15")},
+                {S("00000002"), S("30110000"), S("-12,50"), S("")},
+                {S("00000003"), S(""), S("0,00"), S("1.200")}};
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("clientes.xlsx"));
+    PExportaPlanilha(arquivo, g);
+    const QString folha = parte(arquivo, "xl/worksheets/sheet1.xml");
+    ASSERT_FALSE(folha.isEmpty());
+    // A cell's value as the sheet holds it: "n:<number>" or "s:<shared string>"; "" when empty.
+    const auto celula = [&](const char *ref) -> QString {
+        const QRegularExpression r(
+            QStringLiteral("<c r=\"%1\"([^>]*)>\\s*<v>([^<]*)</v>").arg(QLatin1String(ref)));
+        const auto m = r.match(folha);
+        if (!m.hasMatch())
+            return {};
+        return (m.captured(1).contains(S("t=\"s\"")) ? S("s:") : S("n:")) + m.captured(2);
+    };
+    EXPECT_EQ(celula("C2"), S("n:1500.75"));
+    EXPECT_EQ(celula("C3"), S("n:-12.5"));
+    EXPECT_EQ(celula("C4"), S("n:0"));
+    EXPECT_EQ(celula("D2"), S("n:15"));
+    EXPECT_EQ(celula("D3"), S(""));
+    EXPECT_EQ(celula("D4"), S("n:1200"));
+    for (const char *texto : {"A2", "B2", "B3", "A4"})
+        EXPECT_TRUE(celula(texto).startsWith(S("s:"))) << texto;
+    // The amounts show two decimals, the quantities none; the two share no style.
+    const QString estilos = parte(arquivo, "xl/styles.xml");
+    EXPECT_TRUE(estilos.contains(S("formatCode=\"#,##0.00\""))) << estilos.toStdString();
+    EXPECT_NE(estilo(folha, S("C2")), estilo(folha, S("D2")));
+    EXPECT_EQ(estilo(folha, S("C2")), estilo(folha, S("C4")));
+}
+
 TEST(ExportaPlanilha, ArquivoQueNaoPodeSerGravadoEInformado)
 {
     GradeClientes g;
