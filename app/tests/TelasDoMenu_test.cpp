@@ -76,16 +76,7 @@ struct AindaNaoCabe
     const char *porque;
 };
 const AindaNaoCabe kAindaNaoCabem[] = {
-    {"HrPico", false, "the preview page's page-turning buttons are narrower than their captions"},
-    {"VenFrent", false, "the preview page's page-turning buttons are narrower than their captions"},
-    {"Cad00019", true, "taller than the free area (688 of 659)"},
-    {"Cad00021", true, "the accounting group below the fields lies beyond the free area"},
-    {"Cad00015", true, "the routes group lies beyond the free area"},
-    {"Cad00037", true, "taller than the free area (681 of 659)"},
-    {"CdTran", true, "the supplier link and the home page lie beyond the free area"},
-    {"CdFili", true, "the fiscal and accounting fields lie beyond the free area"},
-    {"ParaGer", true, "its pages are taller than the free area"},
-    {"ParaLoc", true, "its pages are taller than the free area"},
+    {"Cad00021", true, "the accounting group's \"+\" is fixed narrower than its caption"},
 };
 
 const AindaNaoCabe *aindaNaoCabe(const QString &item)

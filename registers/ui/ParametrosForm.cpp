@@ -16,9 +16,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
+#include <QTabBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace cadastros {
 
@@ -45,7 +52,8 @@ shell::CampoCadastro campoEditor(const CampoParametro &c, const QStringList &imp
 }
 } // namespace
 
-TFParametros::TFParametros(db::Conexao &conexao, const DescricaoForm &descricao, QWidget *parent)
+TFParametros::TFParametros(db::Conexao &conexao, const DescricaoForm &descricao, QWidget *parent,
+                           int linhasPorColuna)
     : shell::TFrmChildBasico(parent), m_conexao(conexao), m_servico(conexao, descricao)
 {
     defineConexao(&conexao);
@@ -68,32 +76,59 @@ TFParametros::TFParametros(db::Conexao &conexao, const DescricaoForm &descricao,
 
     Paginas = new QTabWidget(this);
     layout->addWidget(Paginas, 1);
-    std::map<QString, QFormLayout *> abas;
+    // The pages in the description's order, each with its parameters in theirs.
+    std::vector<std::pair<QString, std::vector<std::pair<const CampoParametro *, QWidget *>>>> abas;
     QStringList impressoras;
     bool impressorasLidas = false;
     for (const DescricaoTabela &t : descricao.tabelas) {
         for (const CampoParametro *c : m_servico.camposPresentes(t)) {
-            QFormLayout *&form = abas[c->aba];
-            if (!form) {
-                auto *rolagem = new QScrollArea(Paginas);
-                rolagem->setWidgetResizable(true);
-                auto *pagina = new QWidget(rolagem);
-                form = new QFormLayout(pagina);
-                rolagem->setWidget(pagina);
-                Paginas->addTab(rolagem, c->aba);
-            }
+            auto aba =
+                std::find_if(abas.begin(), abas.end(), [c](const auto &a) { return a.first == c->aba; });
+            if (aba == abas.end())
+                aba = abas.insert(abas.end(), {c->aba, {}});
             if (c->tipo == T::Impressora && !impressorasLidas) {
                 impressoras = impressao::PListaImpressoras();
                 impressorasLidas = true;
             }
             QWidget *w = shell::criaEditor(campoEditor(*c, impressoras), {}, nullptr);
             w->setObjectName(c->coluna);
+            aba->second.emplace_back(c, w);
+            m_controles[chave(t.tabela, c->coluna)] = {&t, c, w};
+        }
+    }
+    // A long page goes on in columns side by side, read down then across, so that it shows whole;
+    // each column is a form of caption and control. The scroll area is for a smaller screen.
+    for (const auto &[nome, campos] : abas) {
+        auto *rolagem = new QScrollArea(Paginas);
+        rolagem->setWidgetResizable(true);
+        auto *pagina = new QWidget(rolagem);
+        const int n = int(campos.size());
+        const int colunas =
+            linhasPorColuna > 0 ? std::max(1, (n + linhasPorColuna - 1) / linhasPorColuna) : 1;
+        const int porColuna = (n + colunas - 1) / colunas;
+        QHBoxLayout *lado = colunas > 1 ? new QHBoxLayout(pagina) : nullptr;
+        QFormLayout *form = nullptr;
+        for (int i = 0; i < n; ++i) {
+            if (i % std::max(1, porColuna) == 0) {
+                QWidget *coluna = pagina;
+                if (lado) {
+                    coluna = new QWidget(pagina);
+                    lado->addWidget(coluna, 0, Qt::AlignTop);
+                }
+                form = new QFormLayout(coluna);
+                if (lado)
+                    form->setContentsMargins(0, 0, 0, 0);
+            }
+            const auto &[c, w] = campos[std::size_t(i)];
             if (c->tipo == T::Marca)
                 form->addRow(w);
             else
                 form->addRow(c->rotulo, w);
-            m_controles[chave(t.tabela, c->coluna)] = {&t, c, w};
         }
+        if (lado)
+            lado->addStretch(1);
+        rolagem->setWidget(pagina);
+        Paginas->addTab(rolagem, nome);
     }
 
     auto *botoes = new QHBoxLayout;
@@ -108,6 +143,31 @@ TFParametros::TFParametros(db::Conexao &conexao, const DescricaoForm &descricao,
     connect(BtGravar, &QPushButton::clicked, this, [this] { BtGravarClick(); });
     connect(BtFechar, &QPushButton::clicked, this, [this] { fecha(); });
     carrega();
+}
+
+QSize TFParametros::sizeHint() const
+{
+    // The largest page whole and every tab in view, within the room the form has.
+    QSize pagina;
+    for (int i = 0; i < Paginas->count(); ++i)
+        if (auto *r = qobject_cast<QScrollArea *>(Paginas->widget(i)); r && r->widget())
+            pagina = pagina.expandedTo(r->widget()->sizeHint());
+    const int folga = 4 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8;
+    const int margens = layout()->contentsMargins().left() + layout()->contentsMargins().right();
+    QSize total = shell::TFrmChildBasico::sizeHint();
+    total.setWidth(std::max({total.width(), pagina.width() + folga + margens,
+                             Paginas->tabBar()->sizeHint().width() + folga + margens}));
+    total.setHeight(total.height() - Paginas->sizeHint().height() + Paginas->tabBar()->sizeHint().height() +
+                    pagina.height() + folga);
+    QSize livre;
+    if (auto *s = qobject_cast<QMdiSubWindow *>(parentWidget()); s && s->mdiArea()) {
+        const int borda = s->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, s);
+        const int titulo = s->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, s);
+        livre = s->mdiArea()->viewport()->size() - QSize(2 * borda, titulo + 2 * borda);
+    } else if (const QScreen *tela = screen()) {
+        livre = tela->availableGeometry().size() - QSize(16, 140);
+    }
+    return livre.isEmpty() ? total : total.boundedTo(livre);
 }
 
 void TFParametros::showEvent(QShowEvent *evento)

@@ -17,7 +17,13 @@ class TFParametros : public shell::TFrmChildBasico
 {
     Q_OBJECT
 public:
-    TFParametros(db::Conexao &conexao, const DescricaoForm &descricao, QWidget *parent = nullptr);
+    // Rows a column of a page holds before the next column begins: a page of them, with the
+    // branch, the tabs and the buttons, fits the free area at 1366x768.
+    static constexpr int kLinhasPorColuna = 16;
+
+    // `linhasPorColuna` 0: every page in one column, for a form that lays some rows out itself.
+    TFParametros(db::Conexao &conexao, const DescricaoForm &descricao, QWidget *parent = nullptr,
+                 int linhasPorColuna = kLinhasPorColuna);
 
     // Shows the stored values (the chosen branch's for the per-branch tables).
     void carrega();
@@ -31,6 +37,8 @@ public:
     QComboBox *Filial = nullptr; // present when a table is per branch
     QPushButton *BtGravar = nullptr;
     QPushButton *BtFechar = nullptr;
+
+    QSize sizeHint() const override;
 
 protected:
     void showEvent(QShowEvent *evento) override;

@@ -385,18 +385,6 @@ void TCadUsuarios::showEvent(QShowEvent *evento)
     }
 }
 
-QSize TCadUsuarios::sizeHint() const
-{
-    auto *s = qobject_cast<QMdiSubWindow *>(parentWidget());
-    if (!s || !s->mdiArea())
-        return shell::TFrmCadastroBasico::sizeHint();
-    // The work area less the child window's frame, not the whole screen.
-    const int borda = s->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, s);
-    const int titulo = s->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, s);
-    const QSize livre = s->mdiArea()->viewport()->size() - QSize(2 * borda, titulo + 2 * borda);
-    return tamanhoInicial(QRect(QPoint(), livre + QSize(16, 140))).boundedTo(livre);
-}
-
 QString TCadUsuarios::usuarioNaTela() const
 {
     return Usuario->text().trimmed().toUpper();

@@ -34,9 +34,6 @@ public:
     explicit TCadUsuarios(db::Conexao *conexao = nullptr, QWidget *parent = nullptr);
     ~TCadUsuarios() override;
 
-    // Within the main window: the size the register asks for, in the room its work area gives.
-    QSize sizeHint() const override;
-
     // Opening: parameters read, lookups filled, the register idle under the user's level.
     void FormCreate();
 

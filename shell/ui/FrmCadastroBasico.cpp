@@ -1141,6 +1141,13 @@ QSize TFrmCadastroBasico::sizeHint() const
 {
     if (!m_descricao)
         return TFrmChildBasico::sizeHint();
+    // In the main window: the free area less the child window's frame, not the whole screen.
+    if (auto *s = qobject_cast<QMdiSubWindow *>(parentWidget()); s && s->mdiArea()) {
+        const int borda = s->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, s);
+        const int titulo = s->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, s);
+        const QSize livre = s->mdiArea()->viewport()->size() - QSize(2 * borda, titulo + 2 * borda);
+        return tamanhoInicial(QRect(QPoint(), livre + QSize(16, 140))).boundedTo(livre);
+    }
     const QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen();
     return tamanhoInicial(tela ? tela->availableGeometry() : QRect(0, 0, 1366, 768));
 }
@@ -1177,7 +1184,8 @@ QSize TFrmCadastroBasico::tamanhoInicial(const QRect &areaTrabalho) const
 {
     // The content's own size with the buttons under it, within the work area less the window's
     // frame and the main window's bars.
-    const QSize conteudo = m_areaCampos->sizeHint();
+    // A row of fixed widths may need more than the area's hint: the width it cannot go below counts.
+    const QSize conteudo = m_areaCampos->sizeHint().expandedTo(m_areaCampos->minimumSizeHint());
     QSize total = TFrmChildBasico::sizeHint();
     if (m_rolagem) {
         const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent);

@@ -82,8 +82,11 @@ QWidget *PAbreJanelaFilha(QMdiArea *area, QPointer<QWidget> &aberta, const std::
         QObject::connect(form, &QObject::destroyed, janela, &QObject::deleteLater);
         aberta = form;
         janela->adjustSize();
-        // Centred in the free area between the tool bar and the bottom panel.
+        // Never larger than the free area between the tool bar and the bottom panel, where it is
+        // centred: a form that scrolls its fields gives way, one that cannot keeps its minimum.
         const QSize livre = area->viewport()->size();
+        if (!livre.isEmpty())
+            janela->resize(janela->size().boundedTo(livre).expandedTo(janela->minimumSizeHint()));
         janela->move(qMax(0, (livre.width() - janela->width()) / 2),
                      qMax(0, (livre.height() - janela->height()) / 2));
     }

@@ -59,7 +59,7 @@ QString FDigitosConta(const QString &texto)
 } // namespace
 
 TFCdParaPosto::TFCdParaPosto(db::Conexao &conexao, QWidget *parent)
-    : cadastros::TFParametros(conexao, descricaoParaPosto(), parent), m_conexao(conexao),
+    : cadastros::TFParametros(conexao, descricaoParaPosto(), parent, 0), m_conexao(conexao),
       m_estacao(shell::FNomeComputador())
 {
     BtOk = BtGravar;

@@ -249,8 +249,9 @@ QWidget *TFGraficoVendas::montaVisualizacao()
     linha->addWidget(Pagina);
     BtPagPro = botao(pg, linha, "BtPagPro", QStringLiteral(">"));
     BtPagUlt = botao(pg, linha, "BtPagUlt", QStringLiteral(">|"));
+    // Narrow, but never narrower than the style needs for their captions.
     for (QPushButton *b : {BtPagPri, BtPagAnt, BtPagPro, BtPagUlt})
-        b->setMaximumWidth(44);
+        b->setMaximumWidth(std::max(44, b->minimumSizeHint().width()));
     BtPagPri->setToolTip(QStringLiteral("Primeira página"));
     BtPagAnt->setToolTip(QStringLiteral("Página anterior"));
     BtPagPro->setToolTip(QStringLiteral("Próxima página"));
