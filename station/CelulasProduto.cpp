@@ -68,6 +68,10 @@ ProdutoDaCelula FProdutoDaCelula(db::Conexao &conexao, const QString &digitado, 
                    "Nesta operação só serão aceitos produtos que não pertencem ao grupo de combustíveis!"));
         return r;
     }
+    if (lista == ListaProdutos::PrecoSegmento && grupoCombustivel.trimmed().isEmpty()) {
+        recusaInformacao(r, kMsgGrupoCombustivelNaoConfigurado);
+        return r;
+    }
     if (lista == ListaProdutos::PrecoSegmento && !combustivel) {
         recusaInformacao(r, QStringLiteral("Nesta operação só serão aceitos produtos do grupo ") +
                                 grupoCombustivel.trimmed() + QStringLiteral(" !"));

@@ -158,9 +158,11 @@ QString FRecusaProdutoTanque(db::Conexao &conexao, const QString &codProd, const
         produtos::FLeProduto(conexao, shell::FZeroEsquerda(codProd, 6));
     if (!p)
         return shell::kMsgProdutoNaoCadastradoEspaco;
-    if (p->codGrupo.trimmed() != grupoCombustivel.trimmed() || grupoCombustivel.trimmed().isEmpty())
-        return QStringLiteral("Nesta operação só serão aceitos produtos do grupo ") + grupoCombustivel +
-               QStringLiteral(" !");
+    if (grupoCombustivel.trimmed().isEmpty())
+        return kMsgGrupoCombustivelNaoConfigurado;
+    if (p->codGrupo.trimmed() != grupoCombustivel.trimmed())
+        return QStringLiteral("Nesta operação só serão aceitos produtos do grupo ") +
+               grupoCombustivel.trimmed() + QStringLiteral(" !");
     return {};
 }
 

@@ -73,11 +73,12 @@ protected:
                 {QStringLiteral("CAPACIDADE"), D("15000")}};
     }
     // Saves in one transaction, as the form does; the refusal's text, empty when saved.
-    QString gravaTanque(const shell::RegistroCadastro &t, const char *modo = "I")
+    QString gravaTanque(const shell::RegistroCadastro &t, const char *modo = "I",
+                        const QString &grupoCombustivel = QStringLiteral("007"))
     {
         return emTransacao([&] {
             posto::PGravaTanque(*cx, sessao, t, shell::FModoDaLetra(QString::fromLatin1(modo)),
-                                QStringLiteral("007"));
+                                grupoCombustivel);
         });
     }
     QString excluiTanque(const char *empresa, const char *codigo)

@@ -116,15 +116,24 @@ TEST_F(TanquesTest, ProdutoRecusado)
 {
     const struct
     {
-        const char *produto, *recusa;
+        const char *produto, *grupo, *recusa;
     } casos[] = {
-        {"000099", "Nesta operação só serão aceitos produtos do grupo 007 !"},
-        {"123", "Produto não cadastrado !"},
+        {"000099", "007", "Nesta operação só serão aceitos produtos do grupo 007 !"},
+        {"123", "007", "Produto não cadastrado !"},
+        // No fuel group set: the refusal names the missing setting, not an empty group.
+        {"45", "",
+         "O grupo de combustíveis desta filial não está configurado: informe-o no parâmetro "
+         "GRUPOCOMBUSTIVEL dos parâmetros do ECF (PARAMECF)!"},
+        {"45", " ",
+         "O grupo de combustíveis desta filial não está configurado: informe-o no parâmetro "
+         "GRUPOCOMBUSTIVEL dos parâmetros do ECF (PARAMECF)!"},
     };
     for (const auto &c : casos) {
-        EXPECT_EQ(posto::FRecusaProdutoTanque(*cx, QString::fromLatin1(c.produto), QStringLiteral("007")),
+        SCOPED_TRACE(c.produto);
+        const QString grupo = QString::fromLatin1(c.grupo);
+        EXPECT_EQ(posto::FRecusaProdutoTanque(*cx, QString::fromLatin1(c.produto), grupo),
                   QString::fromUtf8(c.recusa));
-        EXPECT_EQ(gravaTanque(tanque("01", "01/02", c.produto)), QString::fromUtf8(c.recusa));
+        EXPECT_EQ(gravaTanque(tanque("01", "01/02", c.produto), "I", grupo), QString::fromUtf8(c.recusa));
     }
     EXPECT_EQ(conta(QStringLiteral("TANQUES")), 0);
     EXPECT_EQ(conta(QStringLiteral("GRADE")), 0);
