@@ -111,6 +111,41 @@ TEST_F(PrecoSegmentoFormTest, PrecoEditadoNaGrade)
               D("1250.5"));
 }
 
+// Cancelar leaves the list as stored, whether it was being altered or first typed.
+TEST_F(PrecoSegmentoFormTest, CancelarNaoGrava)
+{
+    conexao->executar(S("INSERT INTO SEGMPROM (CODSEGMENTO, CODPROD, CODGRADE, PRECOPROM) "
+                        "VALUES ('001', '000001', '0000', 1250)"));
+    conexao->executar(S("INSERT INTO CADSEGM (CODSEGMENTO, DESCRICAO) VALUES ('002', 'TAXIS')"));
+    const auto gravado = [this] {
+        QStringList l;
+        for (const db::Linha &r : conexao->consultar(
+                 S("SELECT CODSEGMENTO, CODPROD, PRECOPROM FROM SEGMPROM ORDER BY CODSEGMENTO, CODPROD")))
+            l << r.texto(u"CODSEGMENTO") + u'|' + r.texto(u"CODPROD") + u'|' +
+                     r.decimal(u"PRECOPROM").texto(3, QLatin1Char(','));
+        return l;
+    };
+    const QStringList antes = gravado();
+    abre(new TFPrecoPromSegm);
+    for (const auto &[modo, segmento] : {std::pair{Qt::Key_F3, "1"}, std::pair{Qt::Key_F2, "2"}}) {
+        SCOPED_TRACE(segmento);
+        tecla(modo);
+        chave(segmento);
+        celula(0, 0, "1");
+        celula(0, 2, "2,000");
+        ASSERT_EQ(tela()->GridProd->celula(0, 2), S("2,000"));
+        form->botao(Botao::Cancelar)->click();
+        EXPECT_EQ(form->Modo(), shell::ModoTela::Nenhum);
+        EXPECT_EQ(gravado(), antes);
+        EXPECT_FALSE(conexao->emTransacao());
+    }
+    // Read again, the list is the stored one.
+    tecla(Qt::Key_F5);
+    chave("1");
+    EXPECT_EQ(tela()->GridProd->celula(0, 2), S("1.250,000"));
+    EXPECT_EQ(tela()->GridProd->rowCount(), 1);
+}
+
 // The screen is reached from the main window's market-segment submenu, which is shown.
 TEST_F(PrecoSegmentoFormTest, AbertaPeloSubmenuDeSegmentos)
 {
