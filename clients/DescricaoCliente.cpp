@@ -301,6 +301,32 @@ std::vector<CampoCadastro> camposCliente()
     return v;
 }
 
+} // namespace
+
+const std::vector<CadastroDoCodificado> &cadastrosDosCodificados()
+{
+    static const std::vector<CadastroDoCodificado> c = {
+        {u"CodClasCli", u"BtIncluiStatus", u"Inclui Status", u"Cad00020", true},
+        {u"CodSegmento", u"BtIncluiSeg", u"Inclui Segmento", u"Cad00030", true},
+        {u"CodVendend1", u"BtIncluiVend", u"Inclui Vendedor", u"Cad00015", true},
+        {u"CodTranspt", u"BtIncluiTransp", u"Inclui Transportadora", u"CdTran", true},
+        {u"CodPrazo", u"BtIncluiPrazo", u"Inclui Prazo de Pagto.", u"Cad00032", true},
+        {u"CodOpCel", u"btOperadora", u"Inclui Operadora de Cel.", u"CdOpCel", true},
+        {u"CodPais", u"btPaises", u"Inclui Países", u"CadPais", false},
+    };
+    return c;
+}
+
+const CadastroDoCodificado *FCadastroDoCodificado(QStringView campo)
+{
+    for (const CadastroDoCodificado &c : cadastrosDosCodificados())
+        if (campo.compare(QStringView(c.campo), Qt::CaseInsensitive) == 0)
+            return &c;
+    return nullptr;
+}
+
+namespace {
+
 // The buttons of the client's own; its state enables them.
 shell::BotaoCadastro proprio(const char *nome, const char *legenda)
 {
@@ -390,11 +416,11 @@ const shell::DescricaoCadastro &descricaoCliente()
                     proprio("BtFichaCadastral", "&Ficha Cadastral ")};
         // A coded field whose register adds a missing row opens it from the "..." beside its list.
         for (const shell::CampoCadastro &c : r.campos)
-            if (const CampoCodificado *cod = c.listaAoLado ? campoCodificado(FNomeControle(c)) : nullptr;
-                cod && *cod->cadastro)
-                r.botoes.push_back({.nome = QStringLiteral("BtCad") + FNomeControle(c),
+            if (const CadastroDoCodificado *cad =
+                    c.listaAoLado ? FCadastroDoCodificado(FNomeControle(c)) : nullptr)
+                r.botoes.push_back({.nome = QString::fromUtf16(cad->botao),
                                     .legenda = QStringLiteral("..."),
-                                    .dica = QString::fromUtf16(cod->cadastro),
+                                    .dica = QString::fromUtf16(cad->dica),
                                     .aoLadoDe = FNomeControle(c)});
         // Two rows of ten, so the form fits a 1366-pixel screen. Lista and Ok have no key: F6 is free
         // and F9 goes to the postal code.

@@ -5,6 +5,8 @@
 
 #include <QStringView>
 
+#include <vector>
+
 // The client register as a description: its key and its fields in screen (and Enter) order, each
 // with its column, control name, caption, width, tab page, frame and whether it sits beside the
 // field before. The client form builds its pages from it and maps the record's columns to its
@@ -31,6 +33,17 @@ struct ContextoCliente : shell::ContextoVerificacao
 QString FNomeControle(const shell::CampoCadastro &campo);
 // The described field (key included) of a column; nullptr when the register has none.
 const shell::CampoCadastro *FCampoDaColuna(QStringView coluna);
+
+// The button beside a coded field that opens its register for a missing row: its name, hint, the
+// main menu's item of the register and whether F2 in the code presses it.
+struct CadastroDoCodificado
+{
+    const char16_t *campo, *botao, *dica, *item;
+    bool f2;
+};
+const std::vector<CadastroDoCodificado> &cadastrosDosCodificados();
+// That of a coded field (by control name, any case); nullptr when it has none.
+const CadastroDoCodificado *FCadastroDoCodificado(QStringView campo);
 
 // The address for electronic invoices is kept in the client's complement (COMPCLIE), not in CLIENTE.
 inline constexpr const char16_t *TabelaComplementoCliente = u"COMPCLIE";

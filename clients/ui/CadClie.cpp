@@ -140,6 +140,24 @@ TFCadClie::TFCadClie(QWidget *parent, db::Conexao *conexao)
 
 TFCadClie::~TFCadClie() = default;
 
+QPushButton *TFCadClie::botaoDoCodificadoEmFoco() const
+{
+    QWidget *foco = QApplication::focusWidget();
+    if (!foco)
+        return nullptr;
+    for (const CadastroDoCodificado &c : cadastrosDosCodificados()) {
+        if (!c.f2)
+            continue;
+        const QString campo = QString::fromUtf16(c.campo);
+        QWidget *codigo = areaCampos()->findChild<QWidget *>(campo);
+        QWidget *lista = listaAoLado(campo);
+        if ((codigo && (foco == codigo || codigo->isAncestorOf(foco))) ||
+            (lista && (foco == lista || lista->isAncestorOf(foco))))
+            return botaoDescrito(QString::fromUtf16(c.botao));
+    }
+    return nullptr;
+}
+
 void TFCadClie::ligaBotoes()
 {
     ligaBotao(QStringLiteral("BtImprimir"), [this] { BtImprimirClick(); });
@@ -150,12 +168,11 @@ void TFCadClie::ligaBotoes()
     ligaBotao(QStringLiteral("btCopiaDados"), [this] { PCopiaDadosCliente(); });
     ligaBotao(QStringLiteral("BtFichaCadastral"), [this] { BtFichaCadastralClick(); });
     // The "..." beside a coded field opens its register as its menu item does.
-    for (const shell::BotaoCadastro &b : descricaoCliente().botoes)
-        if (!b.aoLadoDe.isEmpty() && !b.dica.isEmpty())
-            ligaBotao(b.nome, [menu = b.dica] {
-                if (shell::TMenuPrin *m = shell::TMenuPrin::MenuPrin())
-                    m->executaItem(menu);
-            });
+    for (const CadastroDoCodificado &c : cadastrosDosCodificados())
+        ligaBotao(QString::fromUtf16(c.botao), [item = QString::fromUtf16(c.item)] {
+            if (shell::TMenuPrin *m = shell::TMenuPrin::MenuPrin())
+                m->executaItem(item);
+        });
     if (QPushButton *b = botaoDescrito(QStringLiteral("btCopiaDados")))
         b->setVisible(config.receitasVisivel);
     if (QPushButton *b = botaoDescrito(QStringLiteral("BtFichaCadastral")))
@@ -165,6 +182,15 @@ void TFCadClie::ligaBotoes()
     for (const shell::BotaoBarra &lugar : descricaoCliente().barra)
         if (lugar.proprio.isEmpty() && opcoes.tecla(lugar.botao) > 0 && botao(lugar.botao))
             defineTeclaF(opcoes.tecla(lugar.botao), botao(lugar.botao), Pressiona::Habilitado);
+    // F2 in a coded field (its code or its list) opens the field's register, as its button does.
+    if (opcoes.tecla(shell::Botao::Incluir) == 2)
+        defineTeclaF(2, [this, incluir = QPointer<QPushButton>(botao(shell::Botao::Incluir))] {
+            if (QPushButton *b = botaoDoCodificadoEmFoco()) {
+                if (b->isEnabled())
+                    b->click();
+            } else if (incluir && incluir->isEnabled())
+                incluir->click();
+        });
     defineTeclaF(11, [this] { executa([this] { PPesquisaEnderecoCep(); }); });
     if (QPushButton *pesq = botao(shell::Botao::Pesquisa)) {
         pesq->setToolTip(QStringLiteral("Botão direito do mouse configura"));

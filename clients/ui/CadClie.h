@@ -101,6 +101,8 @@ private:
     bool substituiExclusao() override;
     void montaPaginasProprias();
     void ligaBotoes();
+    // The register button of the coded field in focus (its code or its list) that F2 presses; none.
+    QPushButton *botaoDoCodificadoEmFoco() const;
     // The postal code typed before the address fills it from table CEP; false when refused.
     bool preencheDoCep();
     void vizinho(bool proximo);
