@@ -192,7 +192,8 @@ TEST(DescricaoCliente, CodificadosListamComoOForm)
         EXPECT_EQ(botao != d.botoes.end(), *cod->cadastro != u'\0');
         if (botao != d.botoes.end()) {
             EXPECT_EQ(botao->legenda, QStringLiteral("..."));
-            EXPECT_EQ(botao->dica, QString::fromUtf16(cod->cadastro));
+            // Its hint names the row it adds, not the register's title.
+            EXPECT_TRUE(botao->dica.startsWith(u"Inclui ")) << botao->dica.toStdString();
         }
     }
     EXPECT_EQ(listados, 10); // every coded field, the account (an integer) too
