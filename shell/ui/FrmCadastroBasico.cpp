@@ -1008,7 +1008,13 @@ void TFrmCadastroBasico::montaListasAoLado()
                                      filtro ? db::paraTexto(valorBanco(filtro)).trimmed() : QString());
         };
         // The focus stays where the pick leaves it; Enter goes from the code to the next field.
-        QComboBox *lista = FListaRecarregadaAoLado(codigo, linhas, {});
+        std::function<QString()> filtro;
+        if (!c.listaPor.isEmpty())
+            filtro = [this, por = c.listaPor] {
+                QWidget *f = editor(por);
+                return f ? db::paraTexto(valorBanco(f)).trimmed() : QString();
+            };
+        QComboBox *lista = FListaRecarregadaAoLado(codigo, linhas, {}, filtro);
         lista->setObjectName(QStringLiteral("Mostra") + e->objectName());
         lista->setFocusPolicy(Qt::ClickFocus);
         lista->setMinimumWidth(60);

@@ -116,11 +116,23 @@ private:
 class ListaRecarregada : public QComboBox
 {
 public:
-    ListaRecarregada(QLineEdit *codigo, std::function<LinhasLista()> linhas, QWidget *pai)
-        : QComboBox(pai), m_codigo(codigo), m_linhas(std::move(linhas))
+    ListaRecarregada(QLineEdit *codigo, std::function<LinhasLista()> linhas, std::function<QString()> filtro,
+                     QWidget *pai)
+        : QComboBox(pai), m_codigo(codigo), m_linhas(std::move(linhas)), m_filtro(std::move(filtro))
     {
     }
-    void recarrega() { PPreencheListaCodigos(this, m_linhas(), m_codigo->text()); }
+    void recarrega()
+    {
+        if (m_filtro)
+            m_filtroLido = m_filtro();
+        PPreencheListaCodigos(this, m_linhas(), m_codigo->text());
+    }
+    // Read again only when the filter moved since the last read: no query per keystroke.
+    void acompanhaFiltro()
+    {
+        if (m_filtro && m_filtro() != m_filtroLido)
+            recarrega();
+    }
     void showPopup() override
     {
         recarrega();
@@ -130,6 +142,8 @@ public:
 private:
     QLineEdit *m_codigo;
     std::function<LinhasLista()> m_linhas;
+    std::function<QString()> m_filtro;
+    QString m_filtroLido;
 };
 
 // The box layout under `raiz` that holds `w`, and where.
@@ -196,12 +210,14 @@ void PPoeAoLado(QWidget *campo, QWidget *novo)
 }
 
 QComboBox *FListaRecarregadaAoLado(QLineEdit *codigo, std::function<LinhasLista()> linhas,
-                                   std::function<void()> seguinte)
+                                   std::function<void()> seguinte, std::function<QString()> filtro)
 {
-    auto *lista = new ListaRecarregada(codigo, std::move(linhas), codigo->parentWidget());
+    auto *lista = new ListaRecarregada(codigo, std::move(linhas), std::move(filtro), codigo->parentWidget());
     lista->setProperty("Lookup", true); // clearing the fields keeps its rows
     PPoeAoLado(codigo, lista);
     lista->recarrega();
+    // Before the list follows the code (connected below), so it has the filter's rows.
+    QObject::connect(codigo, &QLineEdit::textChanged, lista, [lista] { lista->acompanhaFiltro(); });
     PLigaListaAoCodigo(codigo, lista, std::move(seguinte));
     return lista;
 }

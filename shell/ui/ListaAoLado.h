@@ -27,10 +27,12 @@ QComboBox *FListaNoEditorPesquisa(EditorPesquisa *editor, std::function<void()> 
 // A new list just after the code, in the code's row and focus order.
 QComboBox *FListaAoLadoDoCodigo(QLineEdit *codigo, std::function<void()> seguinte, bool desceAoAbrir = false);
 // The same list with its rows (code, text) read from `linhas` when it is made and again each time it
-// drops down, so that rows another window added meanwhile are there.
+// drops down, so that rows another window added meanwhile are there. With `filtro` (the value the rows
+// depend on, such as the group of a subgroup list) they are read again too when the code changes
+// after the filter did, so a code typed or shown finds its row.
 using LinhasLista = std::vector<std::pair<QString, QString>>;
 QComboBox *FListaRecarregadaAoLado(QLineEdit *codigo, std::function<LinhasLista()> linhas,
-                                   std::function<void()> seguinte);
+                                   std::function<void()> seguinte, std::function<QString()> filtro = {});
 // A control put right after a field (a list, a small button), in the field's row and focus order.
 void PPoeAoLado(QWidget *campo, QWidget *novo);
 // The list's rows (an empty one, then each code with its text), on the code's row.

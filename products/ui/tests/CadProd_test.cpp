@@ -1035,6 +1035,31 @@ TEST_F(CadProdFormTest, GrupoNovoLimpaSubgrupo)
     EXPECT_TRUE(campo("CodSubGrupo")->text().isEmpty());
 }
 
+// The subgroup's name beside its code, for a subgroup registered after the form opened: shown with
+// its product, and typed after its group in an Inclusão.
+TEST_F(CadProdFormTest, NomeDoSubgrupoAoLado)
+{
+    conexao->executarDireto(
+        QStringLiteral("INSERT INTO SUBGRUP (CODGRUPO, CODSUBGRUPO, DESCRICAO) VALUES ('001', "
+                       "'005', 'PARAFUSOS')"));
+    conexao->executarDireto(
+        QStringLiteral("UPDATE PRODUTO SET CODGRUPO = '001', CODSUBGRUPO = '005' WHERE CODPROD = "
+                       "'000007'"));
+    auto *nome = form->findChild<QComboBox *>(QStringLiteral("MostraCodSubGrupo"));
+    ASSERT_NE(nome, nullptr);
+    tecla(Qt::Key_F5);
+    chave("7");
+    EXPECT_EQ(nome->currentText(), QStringLiteral("PARAFUSOS"));
+    form->botao(Botao::Cancelar)->click();
+    tecla(Qt::Key_F2);
+    campo("CodGrupo")->setFocus();
+    QTest::keyClicks(campo("CodGrupo"), QStringLiteral("1"));
+    tecla(Qt::Key_Return);
+    ASSERT_EQ(foco(), QStringLiteral("CodSubGrupo"));
+    QTest::keyClicks(campo("CodSubGrupo"), QStringLiteral("005"));
+    EXPECT_EQ(nome->currentText(), QStringLiteral("PARAFUSOS"));
+}
+
 // The menu item opens the form inside the main window's area at 1366x768, every page with room.
 TEST_F(CadProdFormTest, MenuAbreNaTela)
 {
