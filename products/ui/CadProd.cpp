@@ -211,16 +211,24 @@ TFCdProd::TFCdProd(QWidget *parent, db::Conexao *conexao)
         ordem->addItems(configuracao.itensOrdenar);
         ordem->setCurrentIndex(configuracao.ordenar);
     }
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *novo) {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antigo, QWidget *novo) {
         // Entering a coded field with a register of its own: how to add a row there.
         static const std::pair<const char *, const char *> dicas[] = {
             {"CodGrupo", "Clique no botão ao lado ou aperte F2 para incluir um Grupo."},
             {"CodSubGrupo", "Clique no botão ao lado ou aperte F2 para incluir um Sub-grupo."},
             {"CodFabric", "Clique no botão ao lado ou aperte F2 para incluir um Fabricante."},
             {"CodLocal", "Clique no botão ao lado ou aperte F2 para incluir uma Localização."}};
-        for (const auto &[campo, dica] : dicas)
-            if (novo && m_edita && novo == edit(QLatin1String(campo)))
+        bool saiu = false, entrou = false;
+        for (const auto &[campo, dica] : dicas) {
+            saiu = saiu || (antigo && antigo == edit(QLatin1String(campo)));
+            if (novo && m_edita && novo == edit(QLatin1String(campo))) {
                 StatusDica->setText(QString::fromUtf8(dica));
+                entrou = true;
+            }
+        }
+        // Left for another field (not a dialog the key opened), the hint goes with it.
+        if (saiu && !entrou && novo && isAncestorOf(novo))
+            StatusDica->setText(m_dicaDoEstado);
         if (auto *dica = findChild<QLabel *>(QStringLiteral("LblSairObservacao")))
             dica->setVisible(novo && novo == Observacao);
     });

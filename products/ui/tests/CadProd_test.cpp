@@ -791,6 +791,9 @@ TEST_F(CadProdFormTest, IncluiAoLadoDosCodigos)
     for (const auto &[nome, dica] : dicas) {
         campo(nome)->setFocus();
         EXPECT_EQ(form->StatusDica->text(), S(dica)) << nome;
+        // Left for a field without a register, the hint goes with it.
+        campo("EstMinimo")->setFocus();
+        EXPECT_FALSE(form->StatusDica->text().startsWith(S("Clique no botão"))) << nome;
     }
 }
 
