@@ -253,45 +253,72 @@ void PRecalculaSaida(LinhaBico &b)
 namespace {
 
 // The nozzle grid's refusals.
-shell::Recusa recusaDaGrade(const QString &texto)
+LeituraBico recusaDaGrade(const QString &texto)
 {
-    shell::Recusa r;
+    LeituraBico r;
     recusaInformacao(r, texto, QStringLiteral("GridBombas"));
     return r;
 }
 
 } // namespace
 
-shell::Recusa FFormataGridBombas(LinhaBico &b, int coluna, const QString &texto,
-                                 const ParametrosEncerrante &p)
+void PPoeLeituraBico(LinhaBico &b, const Decimal &leitura)
+{
+    if (b.viraBomba > Decimal(0) && leitura > b.viraBomba) {
+        b.virada = b.viraBomba;
+        b.final = leitura - b.viraBomba;
+    } else {
+        b.virada = Decimal(0);
+        b.final = leitura;
+    }
+}
+
+LeituraBico FFormataGridBombas(LinhaBico &b, int coluna, const QString &texto, const ParametrosEncerrante &p,
+                               RespostaVirada resposta)
 {
     // The coupons' final with the calibration in it, as the start left the row.
     const auto restauraFinal = [&b] {
-        b.final = b.finalFixo + b.afericao;
+        PPoeLeituraBico(b, b.inicial + b.litrosCupom + b.afericao);
         b.somada = b.afericao;
         PRecalculaSaida(b);
     };
     if (coluna == kColunaFinal) {
         const std::optional<Decimal> typed = numeroDigitado(texto);
-        if (!typed) {
+        if (!typed || *typed < Decimal(0)) {
             restauraFinal();
             return recusaDaGrade(QStringLiteral("Valor final inválido!"));
         }
-        if (!p.encFinalMenor && *typed < b.finalFixo) {
+        if (b.viraBomba > Decimal(0) && *typed > b.viraBomba) {
+            restauraFinal();
+            return recusaDaGrade(QStringLiteral("O valor final da bomba ") + b.codBico +
+                                 QStringLiteral(" não pode ser maior que o valor da virada bomba!\r"
+                                                "Valor da virada Bomba: ") +
+                                 n3(b.viraBomba) + QLatin1Char('.'));
+        }
+        // A totaliser reads less than it started only when it went past its rollover.
+        const bool podeVirar = b.viraBomba > Decimal(0) && *typed < b.inicial;
+        if (podeVirar && b.virada.zero() && resposta == RespostaVirada::Pergunta) {
+            LeituraBico r;
+            r.texto = QStringLiteral("O valor final da bomba ") + b.codBico +
+                      QStringLiteral(" é menor que o valor inicial!\rConfirma a virada da bomba em ") +
+                      n3(b.viraBomba) + QStringLiteral("? Saída: ") +
+                      n3(*typed + b.viraBomba - b.inicial - b.afericao) + QStringLiteral(" litros.");
+            r.campo = QStringLiteral("GridBombas");
+            r.tipo = shell::TipoMensagem::Informacao;
+            r.titulo = QStringLiteral("Confirmação");
+            r.perguntaVirada = true;
+            return r;
+        }
+        const Decimal virada = podeVirar && resposta != RespostaVirada::Negada ? b.viraBomba : Decimal(0);
+        if (!p.encFinalMenor && *typed + virada < b.inicial + b.litrosCupom) {
             restauraFinal();
             return recusaDaGrade(QStringLiteral("O valor final bomba ") + b.codBico +
                                  QStringLiteral(" não pode ser menor que o valor original do encerrante!\r"
                                                 "Encerrante original: ") +
                                  n3(b.finalFixo) + QLatin1Char('.'));
         }
-        if (b.virada > Decimal(0) && *typed > b.virada) {
-            restauraFinal();
-            return recusaDaGrade(QStringLiteral("O valor final da bomba ") + b.codBico +
-                                 QStringLiteral(" não pode ser maior que o valor da virada bomba!\r"
-                                                "Valor da virada Bomba: ") +
-                                 n3(b.virada) + QLatin1Char('.'));
-        }
-        b.final = *typed - b.somada + b.afericao;
+        b.final = *typed;
+        b.virada = virada;
         b.somada = b.afericao;
         PRecalculaSaida(b);
         return {};
@@ -300,14 +327,16 @@ shell::Recusa FFormataGridBombas(LinhaBico &b, int coluna, const QString &texto,
         const std::optional<Decimal> afericao =
             numeroDigitado(texto.trimmed().isEmpty() ? QStringLiteral("0") : texto);
         if (!afericao) {
-            b.final = b.final - b.somada;
+            PPoeLeituraBico(b, b.final + b.virada - b.somada);
             b.afericao = Decimal(0);
             b.somada = Decimal(0);
             PRecalculaSaida(b);
             return recusaDaGrade(QStringLiteral("Valor da aferição inválido!"));
         }
+        if (*afericao < Decimal(0))
+            return recusaDaGrade(QStringLiteral("A aferição não pode ser negativa!"));
         b.afericao = *afericao;
-        b.final = b.final - b.somada + b.afericao;
+        PPoeLeituraBico(b, b.final + b.virada - b.somada + b.afericao);
         b.somada = b.afericao;
         PRecalculaSaida(b);
         return {};
@@ -335,6 +364,7 @@ LinhaBico linhaDaBomba(const db::Linha &l)
     b.codGrade = tanque.left(2) + tanque.mid(3, 2);
     b.precoPista = l.decimal(u"PRECOPISTA");
     b.precoVenda = l.decimal(u"PRECOVENDA");
+    b.viraBomba = l.decimal(u"VIRABOMBA");
     return b;
 }
 
@@ -520,17 +550,12 @@ InicioEncerrante FIniciaEncerramento(db::Conexao &conexao, const QString &codEmp
         b.totalItem = v.totalItem;
         b.totalBomba = v.totalBomba;
         b.saidaEcf = shell::FTruncaDecimais(3, v.totalItem);
-        b.final = b.inicial + v.litros;
-        const Decimal vira = l.decimal(u"VIRABOMBA");
-        if (vira > Decimal(0) && b.final > vira) {
-            b.virada = vira;
-            b.final = b.final - vira;
-        }
+        PPoeLeituraBico(b, b.inicial + v.litros);
         b.finalFixo = b.final;
         b.finalCarregado = b.final;
-        b.saida = v.litros;
-        // The calibration goes into the final, as Enter on the final does.
-        b.final = b.final + b.afericao;
+        // The calibration went through the totaliser too: it may be what carried it past its
+        // rollover.
+        PPoeLeituraBico(b, b.inicial + v.litros + b.afericao);
         b.somada = b.afericao;
         PRecalculaSaida(b);
         e.bicos.push_back(b);
@@ -600,7 +625,10 @@ InicioEncerrante FCarregaEncerramento(db::Conexao &conexao, const QString &codEm
         b.virada = i.decimal(u"VIRADABOMBA");
         b.saidaEcf = i.decimal(u"SAIDAECF");
         b.totalItem = shell::FTruncaDecimais(3, b.saidaEcf);
-        b.litrosCupom = b.saida;
+        // The coupons' litres are what their final is past the initial, rollover counted.
+        b.litrosCupom = b.finalFixo - b.inicial;
+        if (b.viraBomba > Decimal(0) && b.finalFixo < b.inicial)
+            b.litrosCupom += b.viraBomba;
         b.totalBomba = shell::FTruncaDecimais(2, shell::FTruncaDecimais(3, b.saida) * b.precoBomba) -
                        shell::FTruncaDecimais(2, b.vlrDesc);
         b.finalCarregado = b.final;
@@ -692,7 +720,9 @@ void PMontaGridProdutos(db::Conexao &conexao, Encerramento &e, const ParametrosE
         return nullptr;
     };
     for (const LinhaBico &b : e.bicos) {
-        if (b.saida <= Decimal(0))
+        // A nozzle with no litres left still brings its coupons' money.
+        const bool semDinheiro = b.totalItem.zero() && b.totalBomba.zero() && b.vlrDesc.zero();
+        if (b.saida <= Decimal(0) && semDinheiro)
             continue;
         LinhaProduto *l = linha(b.codProd, b.codGrade);
         if (!l) {
@@ -708,7 +738,8 @@ void PMontaGridProdutos(db::Conexao &conexao, Encerramento &e, const ParametrosE
                                   custo(b.codProd, b.codGrade)});
             l = &e.produtos.back();
         }
-        l->quantidade += b.saida;
+        if (b.saida > Decimal(0))
+            l->quantidade += b.saida;
         l->vlrDesc += b.vlrDesc;
         l->totalItem += b.totalItem;
         l->totalBomba += b.totalBomba;
@@ -968,6 +999,18 @@ Params chaveEnc(const Encerramento &e)
     return {{QStringLiteral("PE"), e.codEmpresa},
             {QStringLiteral("PD"), e.dtEncerra},
             {QStringLiteral("PT"), e.codTurno}};
+}
+
+// The difference order the stored closing names now, its row locked to the end of the transaction:
+// another workstation's alteration may have drawn a new order since this closing was read.
+QString pedidoGravado(db::Conexao &c, const Encerramento &e)
+{
+    const db::Resultado r =
+        consulta(c,
+                 QStringLiteral("SELECT CODPEDIDO FROM FECHAMC WHERE CODEMPRESA = :PE AND "
+                                "DTENCERRA = :PD AND CODTURNO = :PT WITH LOCK"),
+                 chaveEnc(e));
+    return r.vazio() ? QString() : r.primeira().texto(u"CODPEDIDO").trimmed();
 }
 
 QStringList chaveTexto(const Encerramento &e)
@@ -1276,7 +1319,7 @@ void gravaDetalhes(db::Conexao &c, const Registros &r, const Encerramento &e, co
                 "SELECT * FROM FECHAMP WHERE CODEMPRESA = :PE AND DTENCERRA = :PD AND CODTURNO = :PT "
                 "AND CODPROD = :PP AND CODGRADE = :PG"),
             par);
-        if (l.flag == QLatin1String("*") && !p.atualEst) {
+        if (l.flag == QLatin1String("*") && !p.atualEst && l.quantidade > Decimal(0)) {
             shell::MovimentoEstoque mv = saida96(e, l.codProd, l.codGrade);
             mv.quantidade = l.quantidade;
             mv.precoVenda = l.vlrUnit;
@@ -1427,6 +1470,7 @@ void PGravaEncerrante(db::Conexao &conexao, shell::Sessao sessao, Encerramento &
             const QString posterior = FConfereUltimoEncerramento(conexao, e);
             if (!posterior.isEmpty())
                 throw ErroNegocio(posterior);
+            e.codPedido = pedidoGravado(conexao, e);
             excluiPedidoDiferenca(conexao, r, e);
         }
         // A closing left without a difference loses its old order's key.
@@ -1485,7 +1529,9 @@ void PExcluiEncerrante(db::Conexao &conexao, shell::Sessao sessao, const Encerra
                 openingsFechadas(conexao, e.codEmpresa, e.dtAbertura, e.hrEncerra, e.codTurno);
             if (mv.vazio())
                 throw ErroNegocio(QStringLiteral("Turno Não Encontrado..."));
-            excluiPedidoDiferenca(conexao, r, e);
+            Encerramento gravado = e;
+            gravado.codPedido = pedidoGravado(conexao, e);
+            excluiPedidoDiferenca(conexao, r, gravado);
             excluiFechamI(conexao, r, e);
             excluiFechamP(conexao, r, e);
             excluiFechamF(conexao, r, e);

@@ -64,15 +64,21 @@ struct LinhaBico
     Decimal litrosCupom;    // coupons' litres
     Decimal finalFixo;      // the final the coupons imply
     Decimal virada;         // rollover applied, 0 when none
+    Decimal viraBomba;      // BOMBAS.VIRABOMBA: the reading the totaliser rolls over at, 0 none
     Decimal totalBomba;     // coupons' pump value
     Decimal saidaEcf;       // coupons' value (FECHAMI.SAIDAECF)
     Decimal somada;         // calibration already in the final
-    // Typed final minus the coupons' final: the litres the difference order takes.
-    Decimal diferenca() const { return final - finalFixo; }
+    // The litres dispensed beyond the coupons, calibration left out: what the difference order
+    // takes, as the stock exit does.
+    Decimal diferenca() const { return saida - litrosCupom; }
 };
 
 // Saída = Final + Virada - Inicial - Aferição.
 void PRecalculaSaida(LinhaBico &b);
+
+// Puts `leitura` (the initial plus what went through the totaliser) into the final: past
+// VIRABOMBA the totaliser rolled over.
+void PPoeLeituraBico(LinhaBico &b, const Decimal &leitura);
 
 // Columns of the nozzle grid that can be typed.
 inline constexpr int kColunaFinal = 3;
@@ -80,9 +86,22 @@ inline constexpr int kColunaAfericao = 4;
 
 // Enter in a reading cell: `texto` is what was typed. Refused in the "Informação" box at the nozzle
 // grid ("GridBombas"); the row is then back to a consistent state (the coupons' final, or
-// calibration 0).
-shell::Recusa FFormataGridBombas(LinhaBico &b, int coluna, const QString &texto,
-                                 const ParametrosEncerrante &p);
+// calibration 0; a negative calibration leaves it as it was). A final under the initial on a
+// nozzle with VIRABOMBA may be a rollover the coupons did not show: asked first (`perguntaVirada`,
+// the question as the text, the row untouched), then taken as a rollover when confirmed and as a
+// plain lower final when denied.
+enum class RespostaVirada
+{
+    Pergunta,
+    Confirmada,
+    Negada
+};
+struct LeituraBico : shell::Recusa
+{
+    bool perguntaVirada = false;
+};
+LeituraBico FFormataGridBombas(LinhaBico &b, int coluna, const QString &texto, const ParametrosEncerrante &p,
+                               RespostaVirada virada = RespostaVirada::Pergunta);
 
 // One product and grade of the closing.
 struct LinhaProduto

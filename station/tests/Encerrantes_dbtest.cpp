@@ -285,6 +285,8 @@ TEST(FormataGridBombas, LeiturasDigitadas)
          "1070", "50"},
         {"final menor aceito", 3, "1040", true, true, "", "1040", "20"},
         {"final inválido", 3, "abc", false, false, "Valor final inválido!", "1070", "50"},
+        {"final negativo", 3, "-1", true, false, "Valor final inválido!", "1070", "50"},
+        {"aferição negativa", 4, "-5", false, false, "A aferição não pode ser negativa!", "1070", "50"},
         {"outra coluna", 2, "9", false, true, "", "1070", "50"},
     };
     for (const Caso &c : casos) {
@@ -293,6 +295,7 @@ TEST(FormataGridBombas, LeiturasDigitadas)
         b.codBico = S("01/01");
         b.inicial = D("1000");
         b.finalFixo = D("1050");
+        b.litrosCupom = D("50");
         b.afericao = D("20");
         b.somada = D("20");
         b.final = D("1070");
@@ -309,7 +312,8 @@ TEST(FormataGridBombas, LeiturasDigitadas)
     v.codBico = S("01/01");
     v.inicial = D("950");
     v.final = v.finalFixo = D("30");
-    v.virada = D("1000");
+    v.litrosCupom = D("80");
+    v.virada = v.viraBomba = D("1000");
     posto::PRecalculaSaida(v);
     const auto r = posto::FFormataGridBombas(v, 3, S("1001"), {});
     EXPECT_FALSE(r.aceita());
@@ -320,6 +324,72 @@ TEST(FormataGridBombas, LeiturasDigitadas)
     EXPECT_EQ(v.saida, D("80"));
     EXPECT_TRUE(posto::FFormataGridBombas(v, 3, S("40"), {}).aceita());
     EXPECT_EQ(v.saida, D("90"));
+}
+
+// A nozzle that rolls over at 1000: initial 990, coupons 5 L, the final 995 as the start left it
+// (or, with 10 L of calibration, 5 past the rollover).
+TEST(FormataGridBombas, ViradaDaBomba)
+{
+    using R = posto::RespostaVirada;
+    struct Caso
+    {
+        const char *nome;
+        const char *afericao;
+        int coluna;
+        const char *texto;
+        bool encFinalMenor;
+        posto::RespostaVirada resposta;
+        bool pergunta;
+        const char *mensagem; // "" accepted (or asked)
+        const char *final, *virada, *saida;
+    };
+    const std::vector<Caso> casos = {
+        {"final abaixo do inicial pergunta a virada", "0", 3, "5", true, R::Pergunta, true,
+         "O valor final da bomba 01/01 é menor que o valor inicial!\rConfirma a virada da bomba em 1000,000? "
+         "Saída: 15,000 litros.",
+         "995", "0", "5"},
+        {"virada confirmada", "0", 3, "5", true, R::Confirmada, false, "", "5", "1000", "15"},
+        {"virada confirmada sem final menor", "0", 3, "5", false, R::Confirmada, false, "", "5", "1000",
+         "15"},
+        {"virada negada é um final menor", "0", 3, "5", true, R::Negada, false, "", "5", "0", "-985"},
+        {"virada negada sem final menor", "0", 3, "5", false, R::Negada, false,
+         "O valor final bomba 01/01 não pode ser menor que o valor original do encerrante!\rEncerrante "
+         "original: 995,000.",
+         "995", "0", "5"},
+        {"acima do inicial não é virada", "0", 3, "994", false, R::Pergunta, false,
+         "O valor final bomba 01/01 não pode ser menor que o valor original do encerrante!\rEncerrante "
+         "original: 995,000.",
+         "995", "0", "5"},
+        {"final acima da virada", "0", 3, "1001", true, R::Confirmada, false,
+         "O valor final da bomba 01/01 não pode ser maior que o valor da virada bomba!\rValor da virada "
+         "Bomba: 1000,000.",
+         "995", "0", "5"},
+        {"aferição que passa da virada", "0", 4, "10", false, R::Pergunta, false, "", "5", "1000", "5"},
+        {"leitura real com a aferição virada", "10", 3, "5", false, R::Pergunta, false, "", "5", "1000", "5"},
+        {"aferição tirada desfaz a virada", "10", 4, "0", false, R::Pergunta, false, "", "995", "0", "5"},
+        {"aferição negativa não muda a linha", "10", 4, "-10", false, R::Pergunta, false,
+         "A aferição não pode ser negativa!", "5", "1000", "5"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        posto::LinhaBico b;
+        b.codBico = S("01/01");
+        b.inicial = D("990");
+        b.viraBomba = D("1000");
+        b.litrosCupom = D("5");
+        b.finalFixo = D("995");
+        b.afericao = b.somada = D(c.afericao);
+        posto::PPoeLeituraBico(b, b.inicial + b.litrosCupom + b.afericao);
+        posto::PRecalculaSaida(b);
+        posto::ParametrosEncerrante p;
+        p.encFinalMenor = c.encFinalMenor;
+        const auto r = posto::FFormataGridBombas(b, c.coluna, QString::fromUtf8(c.texto), p, c.resposta);
+        EXPECT_EQ(r.perguntaVirada, c.pergunta);
+        EXPECT_EQ(r.texto, QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(b.final, D(c.final));
+        EXPECT_EQ(b.virada, D(c.virada));
+        EXPECT_EQ(b.saida, D(c.saida));
+    }
 }
 
 // --- Attendants ---
@@ -539,6 +609,101 @@ TEST_F(EncerrantesTest, PedidoDaDiferencaEAlteracoes)
     EXPECT_EQ(b.numOrd, numOrd);
 }
 
+// Nozzle 01/01 with its rollover, coupons and calibration, the final typed (none: as the start left
+// it), saved, then altered with the final typed again: the litres, the difference order, the stock
+// exit and the coupons' money agree every time.
+TEST_F(EncerrantesTest, ViradaEAfericaoNoPedidoNaSaidaENoDinheiro)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *inicial, *vira, *litrosCupom, *afericao;
+        const char *digitado; // nullptr: not typed
+        bool encFinalMenor;
+        const char *finalNoInicio;
+        bool pergunta; // the rollover is asked before it is taken
+        const char *saida, *pedido, *baixa, *dinheiro;
+    };
+    const std::vector<Caso> casos = {
+        {"aferição fica fora do pedido", "1000", "0", "30", "10", nullptr, false, "1040", false, "30", "0",
+         "30", "150.00"},
+        {"só os litros além dos cupons vão ao pedido", "1000", "0", "30", "10", "1045", false, "1040", false,
+         "35", "5", "35", "150.00"},
+        {"aferição que vira a bomba", "970", "1000", "25", "10", nullptr, false, "5", false, "25", "0", "25",
+         "125.00"},
+        {"leitura real depois da virada pela aferição", "970", "1000", "25", "10", "5", false, "5", false,
+         "25", "0", "25", "125.00"},
+        {"virada que os cupons não mostram", "990", "1000", "5", "0", "5", true, "995", true, "15", "10",
+         "15", "25.00"},
+        {"virada que os cupons não mostram sem final menor", "990", "1000", "5", "0", "5", false, "995", true,
+         "15", "10", "15", "25.00"},
+        {"virada nos cupons", "950", "1000", "80", "0", nullptr, false, "30", false, "80", "0", "80",
+         "400.00"},
+        {"sem litros o dinheiro dos cupons fica", "1000", "0", "5", "0", "1000", true, "1005", false, "0",
+         "0", "0", "25.00"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        cx->iniciarTransacao();
+        cx->executar(S("UPDATE PARAPOSTO SET GERAPEDDIFENC = 'S', ENCFINALMENOR = :P"),
+                     {{S("P"), c.encFinalMenor ? S("S") : S("N")}});
+        cx->executar(S("UPDATE BOMBAS SET ENCERRANTEINI = :PI, VIRABOMBA = :PV WHERE CODBICO = '01/01'"),
+                     {{S("PI"), D(c.inicial)}, {S("PV"), D(c.vira)}});
+        cupom(0, kB1, c.litrosCupom);
+        if (D(c.afericao) > Decimal(0))
+            turnos->afericao(controles.at(0), kB1.codBico, k15, D(c.afericao));
+        const auto p = parametros();
+        posto::Encerramento e = iniciado();
+        const auto indice = [&](const posto::Encerramento &x) {
+            for (std::size_t i = 0; i < x.bicos.size(); ++i)
+                if (x.bicos[i].codBico == kB1.codBico)
+                    return i;
+            return x.bicos.size();
+        };
+        ASSERT_LT(indice(e), e.bicos.size());
+        EXPECT_EQ(e.bicos[indice(e)].final, D(c.finalNoInicio));
+        if (c.digitado) {
+            posto::LinhaBico &b = e.bicos[indice(e)];
+            const auto r = posto::FFormataGridBombas(b, posto::kColunaFinal, S(c.digitado), p);
+            EXPECT_EQ(r.perguntaVirada, c.pergunta) << r.texto.toStdString();
+            if (c.pergunta) {
+                EXPECT_EQ(b.final, D(c.finalNoInicio)); // nothing taken before the answer
+                ASSERT_TRUE(posto::FFormataGridBombas(b, posto::kColunaFinal, S(c.digitado), p,
+                                                      posto::RespostaVirada::Confirmada)
+                                .aceita());
+            } else
+                ASSERT_TRUE(r.aceita()) << r.texto.toStdString();
+        }
+        posto::PMontaGridProdutos(*cx, e, p);
+        EXPECT_EQ(e.bicos[indice(e)].saida, D(c.saida));
+        const Decimal finalGravado = e.bicos[indice(e)].final;
+        const auto confere = [&](const char *quando) {
+            SCOPED_TRACE(quando);
+            const db::Linha h = cx->consultar(S("SELECT TOTMOVIMENTO, CODPEDIDO FROM FECHAMC")).primeira();
+            EXPECT_EQ(h.nulo(u"CODPEDIDO"), D(c.pedido).zero());
+            EXPECT_EQ(cx->consultar(S("SELECT SUM(QUANTIDADE) AS Q FROM PEDIDOI")).primeira().decimal(u"Q"),
+                      D(c.pedido));
+            EXPECT_EQ(cx->consultar(S("SELECT SUM(QUANTIDADE) AS Q FROM MVGERAL WHERE TIPOMOV = '96' AND "
+                                      "CODPROD = '000045'"))
+                          .primeira()
+                          .decimal(u"Q"),
+                      D(c.baixa));
+            EXPECT_EQ(h.decimal(u"TOTMOVIMENTO"), D(c.dinheiro));
+            EXPECT_EQ(leitura("01/01"), finalGravado);
+        };
+        ASSERT_EQ(grava(e, p), QString());
+        confere("incluído");
+        posto::Encerramento a = carregado();
+        posto::LinhaBico &b = a.bicos[indice(a)];
+        ASSERT_TRUE(posto::FFormataGridBombas(b, posto::kColunaFinal, finalGravado.texto(3), p).aceita());
+        EXPECT_EQ(b.saida, D(c.saida));
+        posto::PMontaGridProdutos(*cx, a, p);
+        ASSERT_EQ(grava(a, p), QString());
+        confere("alterado");
+        cx->desfazerTransacao();
+    }
+}
+
 TEST_F(EncerrantesTest, ExclusaoDesfazTudo)
 {
     sql("UPDATE PARAPOSTO SET GERAPEDDIFENC = 'S'");
@@ -738,6 +903,41 @@ TEST_F(EncerrantesTest, VariosProcessosPeloServidor)
     EXPECT_EQ(conta(S("FECHAMI JOIN BOMBAS ON (BOMBAS.CODEMPRESA = FECHAMI.CODEMPRESA AND BOMBAS.CODBICO = "
                       "FECHAMI.CODBICO) WHERE BOMBAS.ENCERRANTEINI = FECHAMI.FINAL")),
               3);
+}
+
+// The same workstations with the difference order on and a calibration on the diesel nozzle: one
+// order at most, its litres on each product exactly the stored exit beyond the coupons.
+TEST_F(EncerrantesTest, VariosProcessosComPedidoDaDiferenca)
+{
+    TESTE_SO_PELO_SERVIDOR();
+    sql("UPDATE PARAPOSTO SET GERAPEDDIFENC = 'S'");
+    cupom(0, kB1, "30");
+    cupom(1, kB3, "10");
+    turnos->afericao(controles.at(1), kB3.codBico, k15, D("5"));
+    teste::rodaFilhos(S("EncerrantesConcorrente.ProcessoFilho"), banco.parametros().banco, 4, 3);
+    ASSERT_EQ(conta(S("FECHAMC")), 1);
+    const db::Linha h = cx->consultar(S("SELECT NUMORD, CODPEDIDO FROM FECHAMC")).primeira();
+    const std::map<QString, Decimal> cupons = {{S("000045"), D("30")}, {S("000046"), D("10")}};
+    QStringList esperados, saidasEsperadas;
+    for (const db::Linha &l :
+         cx->consultar(S("SELECT CODPROD, CODGRADE, QUANTIDADE FROM FECHAMP ORDER BY CODPROD"))) {
+        const Decimal alem = l.decimal(u"QUANTIDADE") - cupons.at(l.texto(u"CODPROD"));
+        if (alem > Decimal(0))
+            esperados << l.texto(u"CODPROD") + S(" ") + alem.texto(3);
+        saidasEsperadas << QStringLiteral("%1 %2 %3 %4")
+                               .arg(l.texto(u"CODPROD"), l.texto(u"CODGRADE"),
+                                    l.decimal(u"QUANTIDADE").texto(3), h.texto(u"NUMORD"));
+    }
+    EXPECT_EQ(saidas(), saidasEsperadas);
+    QStringList itens;
+    for (const db::Linha &l : cx->consultar(S("SELECT CODPROD, QUANTIDADE FROM PEDIDOI ORDER BY CODPROD")))
+        itens << l.texto(u"CODPROD") + S(" ") + l.decimal(u"QUANTIDADE").texto(3);
+    EXPECT_EQ(itens, esperados);
+    EXPECT_EQ(conta(S("PEDIDOC")), esperados.isEmpty() ? 0 : 1);
+    if (!esperados.isEmpty()) {
+        EXPECT_EQ(cx->consultar(S("SELECT CODPEDIDO FROM PEDIDOC")).primeira().texto(u"CODPEDIDO"),
+                  h.texto(u"CODPEDIDO"));
+    }
 }
 
 } // namespace

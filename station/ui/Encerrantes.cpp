@@ -309,7 +309,13 @@ TFEncerrantes::TFEncerrantes(db::Conexao &conexao, QWidget *parent) : TFrmModos(
     defineTeclaF(8, BtPesquisar);
     defineTeclaF(9, BtOk);
     defineTeclaF(12, SpPesqTurnos);
-    defineTeclaF(10, [this] { BtComparaClick(); });
+    // The comparison has no place on the bar: F10 reaches it once a stored closing is on show.
+    BtCompara = new QPushButton(QStringLiteral("Comparar Encerrantes"), this);
+    BtCompara->setObjectName(QStringLiteral("BtCompara"));
+    BtCompara->setVisible(false);
+    BtCompara->setEnabled(false);
+    connect(BtCompara, &QPushButton::clicked, this, &TFEncerrantes::BtComparaClick);
+    defineTeclaF(10, BtCompara, Pressiona::Habilitado);
 
     connect(BtPesquisar, &QPushButton::clicked, this, &TFEncerrantes::BtPesquisarClick);
     connect(BtOk, &QPushButton::clicked, this, &TFEncerrantes::BtOkClick);
@@ -428,7 +434,7 @@ void TFEncerrantes::PEstadoInicial()
     LbStatus->clear();
     for (QPushButton *b : {BtIncluir, BtAlterar, BtExcluir, BtConsultar, BtPesquisar})
         habilita(b, true);
-    for (QPushButton *b : {BtOk, BtCancelar, BtAnterior, BtProximo, SpPesqTurnos, BtImprimir})
+    for (QPushButton *b : {BtOk, BtCancelar, BtAnterior, BtProximo, SpPesqTurnos, BtImprimir, BtCompara})
         b->setEnabled(false);
 }
 
@@ -570,6 +576,7 @@ bool TFEncerrantes::DtMovimentoExit2()
 
 void TFEncerrantes::PMostraDados()
 {
+    BtCompara->setEnabled(m_enc.gravado());
     m_mostrando = true;
     MostraFrentistas->clear();
     for (const Frentista &f : m_enc.frentistas)
@@ -690,8 +697,13 @@ void TFEncerrantes::PConfirmaCelula(int linha, int coluna)
     if (!pode)
         return;
     QTableWidgetItem *item = GridBombas->item(linha, coluna);
-    const shell::Recusa r =
-        FFormataGridBombas(m_enc.bicos[std::size_t(linha)], coluna, item ? item->text() : QString(), m_param);
+    const QString texto = item ? item->text() : QString();
+    LinhaBico &bico = m_enc.bicos[std::size_t(linha)];
+    LeituraBico r = FFormataGridBombas(bico, coluna, texto, m_param);
+    if (r.perguntaVirada)
+        r = FFormataGridBombas(bico, coluna, texto, m_param,
+                               shell::confirma(r.titulo, r.texto) ? RespostaVirada::Confirmada
+                                                                  : RespostaVirada::Negada);
     mostraBombas();
     PMontaGridProdutos(m_cx, m_enc, m_param);
     mostraProdutos();

@@ -49,6 +49,7 @@ public:
                 *BtImprimir = nullptr, *BtPesquisar = nullptr, *BtOk = nullptr, *BtCancelar = nullptr,
                 *BtAnterior = nullptr, *BtProximo = nullptr, *BtSair = nullptr;
     QPushButton *BtEncAutomatico = nullptr; // enabled in every state
+    QPushButton *BtCompara = nullptr;       // hidden: F10
     QProgressBar *BarraProgress = nullptr;  // shown while the comparison reads the coupons
 
     // The automatic readings of the shift in the header (station/ui/ImpEncerrante.cpp).

@@ -141,18 +141,22 @@ TEST_F(EncerrantesFormTest, IncluiPeloTecladoEConsultaSemPoderMudar)
     EXPECT_EQ(mensagens.textos(), QStringList());
     EXPECT_EQ(tela()->GridBombas->item(0, 5)->text(), S("40,000"));
     EXPECT_EQ(tela()->GridBombas->currentColumn(), 4);
-    // Below the coupons' final it is refused and put back.
+    // Below the coupons' final, and no rollover: refused and put back.
+    mensagens.resposta = false;
     tela()->GridBombas->setCurrentCell(1, 3);
     tela()->GridBombas->setFocus();
     digitaNaGrade("999");
-    ASSERT_EQ(mensagens.textos().size(), 1);
-    EXPECT_TRUE(mensagens.textos().front().startsWith(S("O valor final bomba 01/02 não pode ser menor")));
-    EXPECT_EQ(mensagens.mensagens().front().tipo, shell::TipoMensagem::Informacao);
-    EXPECT_EQ(mensagens.mensagens().front().titulo, S("Informação"));
+    ASSERT_EQ(mensagens.textos().size(), 2);
+    EXPECT_TRUE(mensagens.textos().front().startsWith(
+        S("O valor final da bomba 01/02 é menor que o valor inicial!")));
+    EXPECT_TRUE(mensagens.textos().back().startsWith(S("O valor final bomba 01/02 não pode ser menor")));
+    EXPECT_EQ(mensagens.mensagens().back().tipo, shell::TipoMensagem::Informacao);
+    EXPECT_EQ(mensagens.mensagens().back().titulo, S("Informação"));
     EXPECT_EQ(tela()->GridBombas->item(1, 3)->text(), S("1000,000"));
     EXPECT_EQ(tela()->GridBombas->currentRow(), 1); // the refused cell stays current
     EXPECT_EQ(tela()->GridBombas->currentColumn(), 3);
     mensagens.limpa();
+    mensagens.resposta = true;
     tecla(Qt::Key_F9);
     EXPECT_EQ(mensagens.textos(), QStringList());
     EXPECT_EQ(conta("FECHAMC"), 1);
@@ -181,6 +185,39 @@ TEST_F(EncerrantesFormTest, IncluiPeloTecladoEConsultaSemPoderMudar)
     EXPECT_EQ(conta("FECHAMC"), 0);
     EXPECT_EQ(conta("MVTURNO WHERE STATUS = 'N'"), 2);
     EXPECT_EQ(conta("BOMBAS WHERE CODBICO = '01/01' AND ENCERRANTEINI = 1000"), 1);
+}
+
+// A final under the initial on a nozzle that rolls over at 1000 asks; Yes takes the rollover, with the
+// litres, the product row and its money.
+TEST_F(EncerrantesFormTest, FinalAbaixoDoInicialPerguntaAVirada)
+{
+    sql("UPDATE BOMBAS SET ENCERRANTEINI = 990, VIRABOMBA = 1000 WHERE CODBICO = '01/02'");
+    abre(new TFEncerrantes(*conexao));
+    mensagens.limpa();
+    iniciaPeloTeclado(Qt::Key_F2);
+    ASSERT_EQ(tela()->GridBombas->item(1, 3)->text(), S("990,000"));
+    mensagens.resposta = true;
+    tela()->GridBombas->setCurrentCell(1, 3);
+    tela()->GridBombas->setFocus();
+    digitaNaGrade("5");
+    ASSERT_EQ(mensagens.textos().size(), 1);
+    EXPECT_EQ(mensagens.mensagens().front().titulo, S("Confirmação"));
+    EXPECT_EQ(mensagens.textos().front(),
+              S("O valor final da bomba 01/02 é menor que o valor inicial!\rConfirma a virada da bomba em "
+                "1000,000? Saída: 15,000 litros."));
+    EXPECT_EQ(tela()->GridBombas->item(1, 3)->text(), S("5,000"));
+    EXPECT_EQ(tela()->GridBombas->item(1, 5)->text(), S("15,000"));
+    EXPECT_EQ(tela()->GridBombas->currentColumn(), 4);
+    ASSERT_EQ(tela()->GridProd->rowCount(), 1);
+    EXPECT_EQ(tela()->GridProd->item(0, 2)->text(), S("45,000"));
+    EXPECT_EQ(tela()->GridProd->item(0, 6)->text(), S("150,00"));
+    // Typed again on the rolled row, nothing more is asked.
+    mensagens.limpa();
+    tela()->GridBombas->setCurrentCell(1, 3);
+    tela()->GridBombas->setFocus();
+    digitaNaGrade("6");
+    EXPECT_EQ(mensagens.textos(), QStringList());
+    EXPECT_EQ(tela()->GridBombas->item(1, 5)->text(), S("16,000"));
 }
 
 // The readings show thousands dots; the editor opens on the plain value, what is typed is read
