@@ -141,12 +141,12 @@ TFMovEnSai::TFMovEnSai(db::Conexao &conexao, QWidget *parent) : shell::TFrmChild
     CbTipo->setFocusPolicy(Qt::ClickFocus);
     EdDocumento = new QLineEdit(this);
     EdDocumento->setMaxLength(10);
-    cab->addWidget(new QLabel(QStringLiteral("Data:"), this), 0, 0);
+    cab->addWidget(new QLabel(QStringLiteral("Data "), this), 0, 0);
     cab->addWidget(EdData, 0, 1);
-    cab->addWidget(new QLabel(QStringLiteral("Tipo:"), this), 0, 2);
+    cab->addWidget(new QLabel(QStringLiteral("Movimento"), this), 0, 2);
     cab->addWidget(EdTipo, 0, 3);
     cab->addWidget(CbTipo, 0, 4);
-    cab->addWidget(new QLabel(QStringLiteral("Documento:"), this), 0, 5);
+    cab->addWidget(new QLabel(QStringLiteral("Documento"), this), 0, 5);
     cab->addWidget(EdDocumento, 0, 6);
     cab->setColumnStretch(7, 1);
     v->addLayout(cab);
@@ -186,11 +186,13 @@ TFMovEnSai::TFMovEnSai(db::Conexao &conexao, QWidget *parent) : shell::TFrmChild
             PMostraListaGrade(linha);
     });
     auto *lado = new QVBoxLayout;
-    LbSeries = new QLabel(QStringLiteral("Números de série (F5: faixa)"), this);
+    LbSeries = new QLabel(QStringLiteral("Para incluir o nº de série automático tecle F5."), this);
+    LbSeriesEnd = new QLabel(QStringLiteral("Para alternar entre as listas tecle  <End> "), this);
     GridSeries = new QTableWidget(0, 1, this);
-    GridSeries->setHorizontalHeaderLabels({QStringLiteral("Nº de Série")});
+    GridSeries->setHorizontalHeaderLabels({QStringLiteral("Nºs Série")});
     GridSeries->horizontalHeader()->setStretchLastSection(true);
     GridSeries->setFixedWidth(200);
+    lado->addWidget(LbSeriesEnd);
     lado->addWidget(LbSeries);
     lado->addWidget(GridSeries, 1);
     meio->addLayout(lado);
@@ -202,7 +204,22 @@ TFMovEnSai::TFMovEnSai(db::Conexao &conexao, QWidget *parent) : shell::TFrmChild
     EdTotal->setReadOnly(true);
     EdTotal->setFocusPolicy(Qt::NoFocus);
     EdTotal->setAlignment(Qt::AlignRight);
-    rodape->addWidget(LbStatus, 1);
+    LbDica = new QLabel(this);
+    LbLote = new QLabel(QStringLiteral("Para abrir os dados do lote tecle F5."), this);
+    LbLote->setVisible(false);
+    rodape->addWidget(LbStatus);
+    rodape->addSpacing(12);
+    rodape->addWidget(LbDica, 1);
+    rodape->addWidget(LbLote);
+    connect(GridEntSai, &QTableWidget::currentCellChanged, this, [this](int linha) {
+        bool lote = false;
+        if (m_cfg.controleLote && linha >= 0 && !texto(linha, ColCodigo).trimmed().isEmpty()) {
+            const std::optional<produtos::Produto> p =
+                produtos::FLeProduto(m_cx, texto(linha, ColCodigo).trimmed());
+            lote = p && p->controleLote.trimmed() == QLatin1String("S");
+        }
+        LbLote->setVisible(lote);
+    });
     rodape->addWidget(new QLabel(QStringLiteral("Total Geral:"), this));
     rodape->addWidget(EdTotal);
     v->addLayout(rodape);
@@ -221,6 +238,14 @@ TFMovEnSai::TFMovEnSai(db::Conexao &conexao, QWidget *parent) : shell::TFrmChild
     for (QPushButton *b : {BtIncluir, BtAlterar, BtExcluir, BtConsultar, BtImprime, BtPesquisa, BtOk,
                            BtCancelar, BtConfigura, BtSair})
         botoes->addWidget(b);
+    // Each button's key in its hint.
+    for (const auto &[b, dica] :
+         {std::pair{BtIncluir, "F2 - Inclusão"}, std::pair{BtAlterar, "F3 - Alteração"},
+          std::pair{BtExcluir, "F4 - Exclusão"}, std::pair{BtConsultar, "F5 - Consulta"},
+          std::pair{BtImprime, "F6 - Lista"}, std::pair{BtPesquisa, "F8 - Pesquisa"},
+          std::pair{BtCancelar, "Aborta inclusão/alteração itens"}, std::pair{BtConfigura, "Configura"},
+          std::pair{BtSair, "<ESC> - Sair"}})
+        b->setToolTip(QString::fromUtf8(dica));
     defineTeclasF({{2, BtIncluir}, {3, BtAlterar}, {4, BtExcluir}}, Pressiona::Habilitado);
     // Lista and Pesquisa only while the document's fields are shown.
     for (const auto &[tecla, botao] : {std::pair{6, BtImprime}, std::pair{8, BtPesquisa}})
@@ -239,6 +264,7 @@ TFMovEnSai::TFMovEnSai(db::Conexao &conexao, QWidget *parent) : shell::TFrmChild
     GridPesquisa->setSelectionMode(QAbstractItemView::SingleSelection);
     GridPesquisa->installEventFilter(this);
     BtVoltar = new QPushButton(QStringLiteral("Voltar da Pesquisa"), this);
+    BtVoltar->setToolTip(QStringLiteral("Voltar da Pesquisa"));
     externo->addWidget(GridPesquisa, 1);
     externo->addWidget(BtVoltar, 0, Qt::AlignRight);
     GridPesquisa->setVisible(false);
@@ -336,7 +362,7 @@ void TFMovEnSai::BtPesqClick()
         for (int k = 0; k < colunas.size(); ++k)
             GridPesquisa->setItem(int(n), k, new QTableWidgetItem(colunas[k]));
     }
-    LbStatus->setText(QStringLiteral("Pressione <ENTER> ou clique 2 vezes para consultar um Movimento"));
+    LbDica->setText(QStringLiteral("Pressione <ENTER> ou clique 2 vezes para consultar um Movimento"));
     mostraPesquisa(true);
     GridPesquisa->setFocus();
     GridPesquisa->setCurrentCell(0, 0);
@@ -350,6 +376,7 @@ void TFMovEnSai::PMostraConsulta(int linha)
     PAtivaModo(shell::ModoTela::Pesquisa);
     mostraPesquisa(false);
     LbStatus->setText(QStringLiteral("Consulta"));
+    LbDica->clear();
     mostraDocumento(FCarregaDocumento(m_cx, c.empresa, c.data, c.tipo, c.documento));
     EdTipo->setText(c.tipo);
     CbTipo->setCurrentIndex(
@@ -440,6 +467,8 @@ void TFMovEnSai::limpa()
     GridSeries->setRowCount(0);
     GridSeries->setVisible(false);
     LbSeries->setVisible(false);
+    LbSeriesEnd->setVisible(false);
+    LbLote->setVisible(false);
     m_linhaSeries = -1;
     EdTotal->setText(shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisVlr), Decimal()).trimmed());
 }
@@ -464,6 +493,9 @@ void TFMovEnSai::PAtivaModo(shell::ModoTela modo)
         {shell::ModoTela::Pesquisa, QStringLiteral("Consulta")}};
     const auto texto = status.find(modo);
     LbStatus->setText(texto == status.end() ? QString() : texto->second);
+    LbDica->setText(modo == shell::ModoTela::Inclusao || modo == shell::ModoTela::Alteracao
+                        ? QStringLiteral("<DEL> Exclui um Item.")
+                        : QString());
     const bool ocioso = modo == shell::ModoTela::Nenhum;
     for (QPushButton *b : {BtIncluir, BtAlterar, BtExcluir, BtConsultar, BtImprime, BtPesquisa, BtConfigura})
         b->setEnabled(ocioso);
@@ -826,6 +858,7 @@ void TFMovEnSai::excluiLinha(int linha)
     garanteLinhaVazia();
     GridSeries->setVisible(false);
     LbSeries->setVisible(false);
+    LbSeriesEnd->setVisible(false);
     m_linhaSeries = -1;
     GridEntSai->setCurrentCell(GridEntSai->rowCount() - 1, ColCodigo);
     recalculaTotal();
@@ -893,6 +926,7 @@ void TFMovEnSai::mostraSeries(int linha)
     const bool usa = m_cfg.controleSerie && p && p->controleSerie.trimmed() == QLatin1String("S");
     GridSeries->setVisible(usa);
     LbSeries->setVisible(usa);
+    LbSeriesEnd->setVisible(usa);
     if (!usa) {
         m_linhaSeries = -1;
         return;

@@ -71,7 +71,10 @@ public:
     QTableWidget *GridEntSai = nullptr, *GridSeries = nullptr;
     // The grades of the row's product, opened under the row when its grade is left empty.
     QListWidget *ListaGrade = nullptr;
-    QLabel *LbSeries = nullptr, *LbStatus = nullptr;
+    // The serial list's hints, shown with it; the mode and the hint of the status line; the lot's
+    // hint, shown on an item row under lot control.
+    QLabel *LbSeries = nullptr, *LbSeriesEnd = nullptr, *LbStatus = nullptr, *LbDica = nullptr,
+           *LbLote = nullptr;
     QPushButton *BtIncluir = nullptr, *BtAlterar = nullptr, *BtExcluir = nullptr, *BtConsultar = nullptr,
                 *BtOk = nullptr, *BtCancelar = nullptr, *BtSair = nullptr, *BtConfigura = nullptr;
     QPushButton *BtPesquisa = nullptr, *BtVoltar = nullptr, *BtImprime = nullptr;

@@ -10,6 +10,7 @@
 #include "tests/support/Valores.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -124,6 +125,49 @@ TEST_F(MovEnSaiFormTest, EntradaDigitadaPeloTeclado)
     // The form stays in inclusion with an empty document.
     EXPECT_EQ(form->modo(), shell::ModoTela::Inclusao);
     EXPECT_TRUE(form->EdDocumento->text().isEmpty());
+}
+
+// The buttons carry their keys in their hints; the status line's hint follows the mode and the
+// serial list shows its two hints with it.
+TEST_F(MovEnSaiFormTest, DicasDosBotoesEDaLinhaDeStatus)
+{
+    const struct
+    {
+        QPushButton *botao;
+        const char *dica;
+    } botoes[] = {{form->BtIncluir, "F2 - Inclusão"},
+                  {form->BtAlterar, "F3 - Alteração"},
+                  {form->BtExcluir, "F4 - Exclusão"},
+                  {form->BtConsultar, "F5 - Consulta"},
+                  {form->BtImprime, "F6 - Lista"},
+                  {form->BtPesquisa, "F8 - Pesquisa"},
+                  {form->BtVoltar, "Voltar da Pesquisa"},
+                  {form->BtConfigura, "Configura"},
+                  {form->BtCancelar, "Aborta inclusão/alteração itens"},
+                  {form->BtSair, "<ESC> - Sair"}};
+    for (const auto &b : botoes)
+        EXPECT_EQ(b.botao->toolTip(), S(b.dica));
+
+    EXPECT_EQ(form->LbDica->text(), QString());
+    tecla(Qt::Key_F2);
+    EXPECT_EQ(form->LbStatus->text(), S("Inclusão"));
+    EXPECT_EQ(form->LbDica->text(), S("<DEL> Exclui um Item."));
+    digita("E");
+    digita("D1");
+    digita("2");
+    digita("2");
+    digita("10");
+    ASSERT_TRUE(form->GridSeries->isVisible());
+    EXPECT_EQ(form->GridSeries->horizontalHeaderItem(0)->text(), S("Nºs Série"));
+    for (QLabel *dica : {form->LbSeries, form->LbSeriesEnd})
+        EXPECT_TRUE(dica->isVisible()) << dica->text().toStdString();
+    EXPECT_EQ(form->LbSeries->text(), S("Para incluir o nº de série automático tecle F5."));
+    EXPECT_EQ(form->LbSeriesEnd->text(), S("Para alternar entre as listas tecle  <End> "));
+    form->BtCancelar->click();
+    EXPECT_EQ(form->modo(), shell::ModoTela::Nenhum);
+    EXPECT_EQ(form->LbDica->text(), QString());
+    for (QLabel *dica : {form->LbSeries, form->LbSeriesEnd})
+        EXPECT_FALSE(dica->isVisible()) << dica->text().toStdString();
 }
 
 // A quantity of three decimals typed with the keypad dot and a price with thousands dots are
