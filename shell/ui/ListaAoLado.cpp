@@ -127,10 +127,14 @@ public:
             m_filtroLido = m_filtro();
         PPreencheListaCodigos(this, m_linhas(), m_codigo->text());
     }
-    // Read again only when the filter moved since the last read: no query per keystroke.
-    void acompanhaFiltro()
+    // Read again when the filter moved since the last read, or for a code the rows lack (added by
+    // another window) once it is shown or typed whole: no query per keystroke.
+    void acompanha(bool digitado)
     {
         if (m_filtro && m_filtro() != m_filtroLido)
+            recarrega();
+        else if (const QString c = m_codigo->text().trimmed();
+                 !c.isEmpty() && findData(c) < 0 && (digitado || !m_codigo->hasFocus()))
             recarrega();
     }
     void showPopup() override
@@ -216,8 +220,9 @@ QComboBox *FListaRecarregadaAoLado(QLineEdit *codigo, std::function<LinhasLista(
     lista->setProperty("Lookup", true); // clearing the fields keeps its rows
     PPoeAoLado(codigo, lista);
     lista->recarrega();
-    // Before the list follows the code (connected below), so it has the filter's rows.
-    QObject::connect(codigo, &QLineEdit::textChanged, lista, [lista] { lista->acompanhaFiltro(); });
+    // Before the list follows the code (connected below), so it has the rows.
+    QObject::connect(codigo, &QLineEdit::textChanged, lista, [lista] { lista->acompanha(false); });
+    QObject::connect(codigo, &QLineEdit::editingFinished, lista, [lista] { lista->acompanha(true); });
     PLigaListaAoCodigo(codigo, lista, std::move(seguinte));
     return lista;
 }

@@ -1038,8 +1038,8 @@ TEST_F(CadProdFormTest, GrupoNovoLimpaSubgrupo)
     EXPECT_TRUE(campo("CodSubGrupo")->text().isEmpty());
 }
 
-// The subgroup's name beside its code, for a subgroup registered after the form opened: shown with
-// its product, and typed after its group in an Inclusão.
+// A name beside its code for a row registered after the form opened: the subgroup shown with its
+// product and typed after its group in an Inclusão, a location typed.
 TEST_F(CadProdFormTest, NomeDoSubgrupoAoLado)
 {
     conexao->executarDireto(
@@ -1061,6 +1061,15 @@ TEST_F(CadProdFormTest, NomeDoSubgrupoAoLado)
     ASSERT_EQ(foco(), QStringLiteral("CodSubGrupo"));
     QTest::keyClicks(campo("CodSubGrupo"), QStringLiteral("005"));
     EXPECT_EQ(nome->currentText(), QStringLiteral("PARAFUSOS"));
+    // A location registered meanwhile, typed and left with Enter.
+    conexao->executarDireto(
+        QStringLiteral("INSERT INTO LOCPROD (CODLOCAL, DESCRICAO) VALUES ('A1', 'PRATELEIRA A1')"));
+    auto *local = form->findChild<QComboBox *>(QStringLiteral("MostraCodLocal"));
+    ASSERT_NE(local, nullptr);
+    campo("CodLocal")->setFocus();
+    QTest::keyClicks(campo("CodLocal"), QStringLiteral("A1"));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(local->currentText(), QStringLiteral("PRATELEIRA A1"));
 }
 
 // The menu item opens the form inside the main window's area at 1366x768, every page with room.
