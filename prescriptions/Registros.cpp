@@ -1,5 +1,6 @@
 #include "Registros.h"
 
+#include "clients/Cep.h"
 #include "prescriptions/MensagensReceitas.h"
 #include "registers/AcessoCadastros.h"
 #include "registers/CamposCadastro.h"
@@ -161,6 +162,24 @@ shell::Recusa FValidaMedico(db::Conexao &conexao, RegistroCadastro &r)
     return {};
 }
 
+EnderecoMedico FBuscaCepMedico(db::Conexao &conexao, const QString &cep)
+{
+    EnderecoMedico r;
+    const auto e = clientes::FBuscaCep(conexao, digitosDe(cep));
+    if (!e) {
+        static_cast<shell::Recusa &>(r) = recusa("Cep não encontrado.", "CEP");
+        return r;
+    }
+    r.encontrado = true;
+    r.endereco = e->Rua.trimmed().toUpper();
+    r.bairro = e->Bairro.trimmed().toUpper();
+    r.estado = e->UF.trimmed().toUpper();
+    r.codCidade = e->CodCidade.trimmed();
+    if (r.codCidade.isEmpty())
+        static_cast<shell::Recusa &>(r) = recusa("O campo cidade não pode ficar em branco.", "CODCIDADE");
+    return r;
+}
+
 const DescricaoCadastro &descricaoMedicos()
 {
     static const DescricaoCadastro d{
@@ -195,6 +214,14 @@ const DescricaoCadastro &descricaoMedicos()
                             const shell::Sessao &s) { return FProximoCodigoMedico(c, s.CodEmpresaAtual); },
         .validaRegistro = [](db::Conexao &c, const DescricaoCadastro &,
                              RegistroCadastro &r) { return FValidaMedico(c, r); },
+        .botoes = {{.nome = QStringLiteral("btCep"),
+                    .legenda = QStringLiteral("C&ep"),
+                    .dica =
+                        QStringLiteral("Clique aqui p/ atualizar o endereço de acordo com o Cep digitado."),
+                    .aoLadoDe = QStringLiteral("CEP")},
+                   {.nome = QStringLiteral("BtIncluiCidade"),
+                    .legenda = QStringLiteral("Inclui cidade"),
+                    .aoLadoDe = QStringLiteral("CODCIDADE")}},
     };
     return d;
 }

@@ -17,6 +17,17 @@ QString FProximoCodigoMedico(db::Conexao &conexao, const QString &codEmpresa);
 // The doctor's row check (CRM unique, phone against the mask, CEP, state and city), values normalised.
 shell::Recusa FValidaMedico(db::Conexao &conexao, shell::RegistroCadastro &registro);
 
+// The doctor's address from the postal code typed (its digits): street with its kind in front,
+// neighbourhood, state and the city code when the city is registered in that state. Refused with
+// "Cep não encontrado." at the CEP (nothing found), or, the address found, with the city check's
+// refusal.
+struct EnderecoMedico : shell::Recusa
+{
+    bool encontrado = false;
+    QString endereco, bairro, estado, codCidade;
+};
+EnderecoMedico FBuscaCepMedico(db::Conexao &conexao, const QString &cep);
+
 std::vector<const shell::DescricaoCadastro *> cadastrosReceitas();
 // Adds this area's registers to the program's list (called from the composition root).
 void registraCadastros();

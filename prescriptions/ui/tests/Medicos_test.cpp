@@ -1,10 +1,13 @@
 #include "prescriptions/ui/Medicos.h"
 #include "prescriptions/ui/Registros.h"
+#include "products/ui/tests/QuandoModal.h"
 #include "shell/ui/Editores.h"
 #include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -96,6 +99,101 @@ TEST_F(MedicosFormTest, MedicoEmUsoNaoEExcluido)
     EXPECT_EQ(textos[0], QStringLiteral("Confirma a exclusão deste registro?"));
     EXPECT_TRUE(textos[1].startsWith(S("Ocorreu um erro durante a exclusão:\r"))) << textos[1].toStdString();
     EXPECT_EQ(medicos(), 1);
+}
+
+// The address comes from the postal code: leaving an 8-digit CEP with Enter, or its button; F9 in
+// Inclusão goes to it, and the status bar says so.
+TEST_F(MedicosFormTest, EnderecoPeloCep)
+{
+    for (const char *sql :
+         {"INSERT INTO CEP (CEP, TIPOLOC, RUA, BAIRRO1, CIDADE, UF) VALUES ('01310100', 'AV', 'PAULISTA', "
+          "'BELA VISTA', 'SAO PAULO', 'SP')",
+          "INSERT INTO CEP (CEP, TIPOLOC, RUA, BAIRRO1, CIDADE, UF) VALUES ('13010000', NULL, 'RUA TREZE', "
+          "'CENTRO', 'CAMPINAS', 'SP')"})
+        conexao->executar(QString::fromLatin1(sql));
+    abre(new TFormMedicos);
+    EXPECT_EQ(form->painelStatus(1)->text(), QString());
+    tecla(Qt::Key_F2);
+    EXPECT_EQ(form->painelStatus(1)->text(), S("*** Para procurar o endereço pelo CEP - Tecle F9 ***"));
+    tecla(Qt::Key_F9);
+    QWidget *cep = form->editor(S("CEP"));
+    ASSERT_EQ(QApplication::focusWidget(), cep->focusProxy() ? cep->focusProxy() : cep);
+    const auto texto = [this](const char *campo) {
+        return db::paraTexto(shell::valorBanco(form->editor(QLatin1String(campo))));
+    };
+    struct Caso
+    {
+        const char *nome, *cep;
+        bool peloBotao;
+        const char *mensagem; // "" none
+        const char *endereco, *bairro, *estado, *cidade;
+        const char *focoEm; // the field focused after it
+    };
+    const std::vector<Caso> casos = {
+        {"enter num cep de 8 dígitos", "01310100", false, "", "AV. PAULISTA", "BELA VISTA", "SP", "00001",
+         "BAIRRO"},
+        {"cidade não cadastrada", "13010000", true, "O campo cidade não pode ficar em branco.", "RUA TREZE",
+         "CENTRO", "SP", "", "CODCIDADE"},
+        {"cep não encontrado", "99999999", true, "Cep não encontrado.", "RUA B", "CENTRO", "SP", "", "CEP"},
+        {"cep curto não é procurado", "0131", false, "", "RUA B", "CENTRO", "SP", "", "BAIRRO"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        preenche("12345", c.cep);
+        shell::defineValorBanco(form->editor(S("CODCIDADE")), QString());
+        mensagens.limpa();
+        cep->setFocus();
+        if (c.peloBotao)
+            form->botaoDescrito(S("btCep"))->click();
+        else
+            tecla(Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(mensagens.textos(), *c.mensagem ? QStringList{S(c.mensagem)} : QStringList());
+        EXPECT_EQ(texto("ENDERECO"), S(c.endereco));
+        EXPECT_EQ(texto("BAIRRO"), S(c.bairro));
+        EXPECT_EQ(texto("CODESTADO"), S(c.estado));
+        EXPECT_EQ(texto("CODCIDADE"), S(c.cidade));
+        QWidget *foco = form->editor(QLatin1String(c.focoEm));
+        EXPECT_EQ(QApplication::focusWidget(), foco->focusProxy() ? foco->focusProxy() : foco);
+    }
+    // Out of Inclusão the hint goes.
+    tecla(Qt::Key_Escape);
+    EXPECT_EQ(form->painelStatus(1)->text(), QString());
+}
+
+// The city is asked for only after its state; "Inclui cidade" opens the cities register.
+TEST_F(MedicosFormTest, CidadeDependeDoEstadoEIncluiCidade)
+{
+    abre(new TFormMedicos);
+    tecla(Qt::Key_F2);
+    preenche("12345", "01001000");
+    shell::defineValorBanco(form->editor(S("CODESTADO")), QString());
+    mensagens.limpa();
+    form->editor(S("CODCIDADE"))->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Informe o estado antes de informar a cidade.")});
+    QWidget *estado = form->editor(S("CODESTADO"));
+    EXPECT_EQ(QApplication::focusWidget(), estado->focusProxy() ? estado->focusProxy() : estado);
+    // With the state, the city is entered without a word.
+    shell::defineValorBanco(estado, S("SP"));
+    mensagens.limpa();
+    form->editor(S("CODCIDADE"))->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mensagens.textos(), QStringList());
+
+    QPushButton *inclui = form->botaoDescrito(S("BtIncluiCidade"));
+    ASSERT_NE(inclui, nullptr);
+    EXPECT_EQ(inclui->text(), S("Inclui cidade"));
+    QString aberto;
+    teste::quandoModal([&aberto](QWidget *w) {
+        aberto = QString::fromLatin1(w->metaObject()->className());
+        QPointer<QWidget> vivo(w);
+        w->close();
+        if (vivo)
+            vivo->deleteLater();
+    });
+    inclui->click();
+    EXPECT_EQ(aberto, S("cadastros::TCadCid"));
 }
 
 } // namespace
