@@ -18,6 +18,7 @@
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/ConfigVendas.h"
+#include "shell/ui/JanelasAbertas.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -930,10 +931,9 @@ bool TFFiltroCl::FTeclaEsc(int &tecla)
 
 TFFiltroCl *abreSelecaoClientes(int modo)
 {
-    // One selection window for the three buttons: another button takes over the open one.
-    static QPointer<TFFiltroCl> aberta;
-    if (!aberta)
-        aberta = new TFFiltroCl;
+    // One selection window for the client form's buttons and the letters' menu item: another
+    // opener takes over the open one in its own mode.
+    TFFiltroCl *aberta = shell::janelaUnica<TFFiltroCl>([] { return new TFFiltroCl; });
     aberta->PAbreSelecao(modo);
     return aberta;
 }

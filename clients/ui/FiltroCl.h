@@ -96,8 +96,8 @@ private:
     bool m_emExecucao = false;
 };
 
-// The client form's "P&rocura" (1), "&Lista" (2) and "E&tiquetas" (3): the one selection, created
-// on first use.
+// The client form's "P&rocura" (1), "&Lista" (2) and "E&tiquetas" (3) and the menu item "Cartas e
+// E-&mails" (0, the letters): the one selection, created on first use.
 TFFiltroCl *abreSelecaoClientes(int modo);
 
 } // namespace clientes

@@ -1,6 +1,7 @@
 #include "Registros.h"
 
 #include "CadClie.h"
+#include "FiltroCl.h"
 
 #include "clients/Registros.h"
 #include "registers/ui/FormDoMenu.h"
@@ -30,6 +31,8 @@ void instalaFormsClientes()
     forms[QStringLiteral("CdOpCel")] = cadastros::formDoMenu<TFCdOpCel>();
     forms[QStringLiteral("CadPais")] = cadastros::formDoMenu<TFCadPaises>();
     forms[QStringLiteral("Cad00018")] = cadastros::formDoMenu<TFCadClie>();
+    // The client form's buttons open the other three modes of the selection.
+    forms[QStringLiteral("CartaCli")].executa = [](shell::TMenuPrin &) { abreSelecaoClientes(0); };
 }
 
 } // namespace clientes

@@ -48,6 +48,7 @@ const std::vector<ItemMenu> g_arvore = {
     {"CadClie", "InclCre", "C&rédito", "FIncCr", "", Oculto},
     {"CadClie", "CdOpCel", "&Operadoras de Celular", "FCdOpCel", ""},
     {"CadClie", "CadPais", "&Países", "FCadPaises", ""},
+    {"CadClie", "CartaCli", "Cartas e E-&mails", "FFiltroCl", ""},
     {"Cadastros1", "CadVend", "Vendedores / Frentistas", "", ""},
     {"CadVend", "Cad00015", "&Vendedores", "FCdVende", ""},
     {"CadVend", "Cad00016", "&Praça de Trabalho", "FCdPractr", ""},

@@ -56,6 +56,7 @@ const Esperado kFolhas[] = {
     {"Cadastros / Clientes", "InclCre", "C&rédito", "FIncCr", "", false, true},
     {"Cadastros / Clientes", "CdOpCel", "&Operadoras de Celular", "FCdOpCel", "", true, true},
     {"Cadastros / Clientes", "CadPais", "&Países", "FCadPaises", "", true, true},
+    {"Cadastros / Clientes", "CartaCli", "Cartas e E-&mails", "FFiltroCl", "", true, true},
     {"Cadastros / Vendedores / Frentistas", "Cad00015", "&Vendedores", "FCdVende", "", true, true},
     {"Cadastros / Vendedores / Frentistas", "Cad00016", "&Praça de Trabalho", "FCdPractr", "", true, true},
     {"Cadastros / Fornecedores", "Cad00037", "&Fornecedores", "FCdForne", "", true, true},
@@ -265,7 +266,7 @@ TEST(ArvoreMenu, AcessoTotalHabilitaTudoInclusiveOsOcultos)
         EXPECT_NE(l.FORM.compare(QLatin1String("livre"), Qt::CaseInsensitive), 0);
         ++linhas;
     }
-    EXPECT_EQ(linhas, 111 + 1 - 6); // six leaves are "livre"/"Livre"
+    EXPECT_EQ(linhas, 112 + 1 - 6); // six leaves are "livre"/"Livre"
 }
 
 TEST(ArvoreMenu, NiveisPorItemHabilitamFolhasESubmenus)

@@ -2,9 +2,12 @@
 // sorting whole rows and the letters printed to a PDF.
 #include "clients/ui/CartasSelecao.h"
 #include "clients/ui/FiltroCl.h"
+#include "clients/ui/Registros.h"
 #include "printing/ui/TelaImp.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/ui/JanelasAbertas.h"
+#include "shell/ui/MenuPrin.h"
 #include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
@@ -218,6 +221,41 @@ TEST(CartasImpressas, CadaCartaEmPaginasProprias)
     EXPECT_TRUE(pg[2].contains(S("linha 80")));
     EXPECT_TRUE(pg[2].contains(S("Rodapé do BETO")));
     EXPECT_GT(pg[2].indexOf(S("Rodapé do BETO")), pg[2].indexOf(S("linha 80")));
+}
+
+// The letters are reached from the menu: the one selection, opened in its letter mode; the
+// client form's buttons take the same window over in their own mode, and the item back.
+class CartasMenuTest : public teste::FormTeste<TFFiltroCl>
+{
+protected:
+    void SetUp() override { inicia(banco); }
+};
+
+TEST_F(CartasMenuTest, ItemDoMenuAbreASelecaoEmModoCartas)
+{
+    instalaFormsClientes();
+    auto janela = abreComTamanhoSalvo(banco, "FFiltroCl", 980, 640, "CartaCli");
+    TFFiltroCl *f = shell::janelaAberta<TFFiltroCl>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(janela->formAberto(S("FFiltroCl")), f);
+    const auto paginaCartasVisivel = [&] {
+        return f->PageControl1->isTabVisible(f->PageControl1->indexOf(f->Cartas->PaginaCartas));
+    };
+    EXPECT_EQ(f->Tag, 0);
+    EXPECT_EQ(f->windowTitle(), S("Seleção para cartas"));
+    EXPECT_TRUE(paginaCartasVisivel());
+    EXPECT_EQ(abreSelecaoClientes(1), f);
+    EXPECT_EQ(f->windowTitle(), S("Seleção de Clientes"));
+    EXPECT_FALSE(paginaCartasVisivel());
+    janela->executaItem(S("CartaCli"));
+    EXPECT_EQ(shell::janelaAberta<TFFiltroCl>(), f);
+    EXPECT_EQ(f->Tag, 0);
+    EXPECT_TRUE(paginaCartasVisivel());
+    EXPECT_EQ(janela->janelasAbertas(), 1);
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(shell::janelaAberta<TFFiltroCl>(), nullptr);
 }
 
 } // namespace
