@@ -114,6 +114,22 @@ const CampoCodificado kForma{u"edtFormaPagamento",
                              u"",
                              u""};
 
+const CampoCodificado kResponsavel{u"CodResponsavel",
+                                   u"MostraResponsavel",
+                                   u"RESPONSAVELCLIENTE",
+                                   u"CODRESPONSAVEL",
+                                   u"NOME",
+                                   u"NOME",
+                                   4,
+                                   u"",
+                                   u"Código do responsável não cadastrado.",
+                                   true,
+                                   true,
+                                   u"",
+                                   u"",
+                                   u"",
+                                   u""};
+
 // The client form's member with the selection's message.
 CampoCodificado doCliente(const char16_t *campo, const char16_t *mensagem)
 {
@@ -271,6 +287,10 @@ TFFiltroCl::TFFiltroCl(db::Conexao *conexao, QWidget *parent) : shell::TFrmChild
         campo(QStringLiteral("Vendedor"), membro(u"CodVendend1", u"Código de vendedor não cadastrado."));
     CodTranspt = campo(QStringLiteral("Transportadora"),
                        membro(u"CodTranspt", u"Código de transportadora não cadastrado."));
+    // The responsible and the contracts only where the installation keeps contracts per client.
+    m_contratoResponsavel = shell::sessaoAtual().variante(QStringLiteral("SelecaoContratoResponsavel"));
+    CodResponsavel = campo(QStringLiteral("Responsável"), kResponsavel);
+    QWidget *rotuloResponsavel = g->itemAtPosition(linha - 1, 0)->widget();
     CodRota = campo(QStringLiteral("Rota"), membro(u"CodRota", u"Rota não cadastrada."));
     edtFormaPagamento = campo(QStringLiteral("Forma de Pagamento"), kForma);
     edtPrazoPagamento = campo(QStringLiteral("Prazo de Pagamento"),
@@ -329,6 +349,10 @@ TFFiltroCl::TFFiltroCl(db::Conexao *conexao, QWidget *parent) : shell::TFrmChild
         radios(bloqueados,
                {QStringLiteral("Bloqueados"), QStringLiteral("Não-Bloq."), QStringLiteral("Ambos")}, true);
     direita->addWidget(bloqueados);
+    m_grupoContrato = new QGroupBox(QStringLiteral("Contrato"), dados);
+    RgContrato = radios(m_grupoContrato,
+                        {QStringLiteral("Com"), QStringLiteral("Sem"), QStringLiteral("Ambos")}, true);
+    direita->addWidget(m_grupoContrato);
     m_grupos = new QGroupBox(QStringLiteral("&Grupos de Produtos"), dados);
     {
         auto *l = new QVBoxLayout(m_grupos);
@@ -466,8 +490,9 @@ TFFiltroCl::TFFiltroCl(db::Conexao *conexao, QWidget *parent) : shell::TFrmChild
             return true;
         };
     };
-    for (TCampoCodificado *c : {CodEmpresa, CodPraca, Estado, CodCidade, CodClasCli, edtFormaPagamento,
-                                CodVendedor, CodTranspt, edtPrazoPagamento, CodSegmento, CodRota})
+    for (TCampoCodificado *c :
+         {CodEmpresa, CodPraca, Estado, CodCidade, CodClasCli, edtFormaPagamento, CodVendedor, CodTranspt,
+          CodResponsavel, edtPrazoPagamento, CodSegmento, CodRota})
         registra(c->Codigo, codificado(c));
     registra(MesIni, [this] {
         const QString m = FValidaAniversario(MesIni->text(), QString());
@@ -525,6 +550,11 @@ TFFiltroCl::TFFiltroCl(db::Conexao *conexao, QWidget *parent) : shell::TFrmChild
                                 CodTranspt, CodRota, edtFormaPagamento, edtPrazoPagamento})
         c->carrega(*CnCorvane());
     rotuloEmpresa->setVisible(porEmpresa);
+    CodResponsavel->setVisible(m_contratoResponsavel);
+    rotuloResponsavel->setVisible(m_contratoResponsavel);
+    m_grupoContrato->setVisible(m_contratoResponsavel);
+    if (m_contratoResponsavel)
+        CodResponsavel->carrega(*CnCorvane());
 
     PLimpaSelecao();
     resize(980, 640);
@@ -632,6 +662,12 @@ CriteriosSelecao TFFiltroCl::criterios() const
     k.statusSelecionados = StatusSelecionados;
     k.grupos = FGruposDoTexto(GruposSelecionados);
     k.todosGrupos = Grupos->checkedId() == 1;
+    k.contratoResponsavel = m_contratoResponsavel;
+    if (m_contratoResponsavel) {
+        k.responsavel = CodResponsavel->Codigo->text().trimmed();
+        static const Escolha3 contrato[] = {Escolha3::Sim, Escolha3::Nao, Escolha3::Ambos};
+        k.contrato = contrato[std::max(0, RgContrato->checkedId())];
+    }
     k.ordemImpressao =
         Tag == 2 ? OrdemImpressao(std::max(0, rgOrdemRel->checkedId())) : OrdemImpressao::CampoSelecionado;
     return k;
@@ -684,7 +720,12 @@ void TFFiltroCl::BtOkClick()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     BarraStatus->setText(QStringLiteral("Carregando dados"));
     try {
-        m_grade = PCarregaGradeClientes(*CnCorvane(), colunas(), m_configurou, consulta, k);
+        // Esc is seen between rows: a Yes to its question stops the run where it is.
+        m_cancelado = false;
+        m_grade = PCarregaGradeClientes(*CnCorvane(), colunas(), m_configurou, consulta, k, [this](int, int) {
+            QCoreApplication::processEvents();
+            return !m_cancelado;
+        });
     } catch (const shell::ErroNegocio &e) {
         QApplication::restoreOverrideCursor();
         BarraStatus->clear();
@@ -783,6 +824,7 @@ void TFFiltroCl::imprimeTabulado()
     nomes.segmento = CodSegmento->Caixa->currentText();
     nomes.vendedor = CodVendedor->Caixa->currentText();
     nomes.transportadora = CodTranspt->Caixa->currentText();
+    nomes.responsavel = CodResponsavel->Caixa->currentText();
     const QStringList linhas = FLinhasCriterios(criterios(), nomes);
     impressao::FExecutaRelatorioTexto(
         QStringLiteral("FFiltroCl"),
@@ -847,8 +889,9 @@ void TFFiltroCl::PLimpaSelecao()
                          edtDataIni, edtDataFim})
         e->clear();
     for (TCampoCodificado *c : {CodEmpresa, CodPraca, Estado, CodCidade, CodClasCli, CodSegmento, CodVendedor,
-                                CodTranspt, CodRota, edtFormaPagamento, edtPrazoPagamento})
+                                CodTranspt, CodResponsavel, CodRota, edtFormaPagamento, edtPrazoPagamento})
         c->defineCodigo(QString());
+    RgContrato->button(2)->setChecked(true);
     StatusSelecionados.clear();
     GruposSelecionados.clear();
     LbStatusSelecionados->clear();
@@ -878,13 +921,14 @@ bool TFFiltroCl::intocado() const
     for (const QLineEdit *e : {MesIni, MesFim})
         if (!QString(e->text()).remove(u'/').trimmed().isEmpty())
             return false;
-    for (const TCampoCodificado *c : {CodEmpresa, CodPraca, Estado, CodCidade, CodClasCli, CodSegmento,
-                                      CodVendedor, CodTranspt, CodRota, edtFormaPagamento, edtPrazoPagamento})
+    for (const TCampoCodificado *c :
+         {CodEmpresa, CodPraca, Estado, CodCidade, CodClasCli, CodSegmento, CodVendedor, CodTranspt,
+          CodResponsavel, CodRota, edtFormaPagamento, edtPrazoPagamento})
         if (!c->codigo().isEmpty())
             return false;
-    return Ordem->checkedId() == 0 && rgOrdemRel->checkedId() == 0 && rgInativos->checkedId() == 0 &&
-           rgBloqueados->checkedId() == 1 && Grupos->checkedId() == 0 && !chkPeriodo->isChecked() &&
-           StatusSelecionados.isEmpty() && GruposSelecionados.isEmpty();
+    return Ordem->checkedId() == 0 && RgContrato->checkedId() == 2 && rgOrdemRel->checkedId() == 0 &&
+           rgInativos->checkedId() == 0 && rgBloqueados->checkedId() == 1 && Grupos->checkedId() == 0 &&
+           !chkPeriodo->isChecked() && StatusSelecionados.isEmpty() && GruposSelecionados.isEmpty();
 }
 
 void TFFiltroCl::mostraGrade(bool mostra)
@@ -916,8 +960,12 @@ bool TFFiltroCl::FTeclaEnter(int &tecla)
 
 bool TFFiltroCl::FTeclaEsc(int &tecla)
 {
-    if (m_emExecucao)
+    if (m_emExecucao) {
+        if (shell::confirma(QStringLiteral("Confirmação"),
+                            QStringLiteral("Deseja cancelar o processamento?")))
+            m_cancelado = true;
         return true;
+    }
     if (GridVendas->isVisible()) {
         BtLimparClick();
         return true;

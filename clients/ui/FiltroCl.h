@@ -46,7 +46,10 @@ public:
     TCampoCodificado *CodEmpresa = nullptr, *CodPraca = nullptr, *Estado = nullptr, *CodCidade = nullptr,
                      *CodClasCli = nullptr, *CodSegmento = nullptr, *CodVendedor = nullptr,
                      *CodTranspt = nullptr, *CodRota = nullptr, *edtFormaPagamento = nullptr,
-                     *edtPrazoPagamento = nullptr;
+                     *edtPrazoPagamento = nullptr, *CodResponsavel = nullptr;
+    // "Contrato": "Com", "Sem", "Ambos"; with CodResponsavel shown only under the installation
+    // variant SelecaoContratoResponsavel.
+    QButtonGroup *RgContrato = nullptr;
     QCheckBox *chkPeriodo = nullptr, *CkExcel = nullptr;
     QPushButton *BitBtn1 = nullptr, *btGruProd = nullptr;
     QLabel *LbStatusSelecionados = nullptr, *LbGruposSelecionados = nullptr, *BarraStatus = nullptr;
@@ -94,6 +97,9 @@ private:
     GradeClientes m_grade;
     bool m_configurou = false;
     bool m_emExecucao = false;
+    bool m_cancelado = false; // Esc's question answered Yes during a run
+    bool m_contratoResponsavel = false;
+    QGroupBox *m_grupoContrato = nullptr;
 };
 
 // The client form's "P&rocura" (1), "&Lista" (2) and "E&tiquetas" (3) and the menu item "Cartas e

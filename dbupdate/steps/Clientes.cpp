@@ -297,6 +297,15 @@ void normalizaDocumentos(db::Conexao &c)
         "AND NOT EXISTS (SELECT 1 FROM CLIENTEDOCREPETIDO R WHERE R.CODCLIENTE = C.CODCLIENTE)"));
 }
 
+// The people responsible for clients' contracts, the client selection's "Responsável" criterion.
+void tabelaResponsaveis(Esquema &e)
+{
+    e.tabela(QStringLiteral("RESPONSAVELCLIENTE"),
+             QStringLiteral("CODRESPONSAVEL VARCHAR8 NOT NULL, CONSTRAINT PK_RESPONSAVELCLIENTE PRIMARY KEY "
+                            "(CODRESPONSAVEL)"),
+             {{"NOME", "VARCHAR60"}});
+}
+
 std::vector<Passo> passosClientes()
 {
     return {
@@ -307,6 +316,7 @@ std::vector<Passo> passosClientes()
         {QStringLiteral("Clientes_ListagemSelecao"), [](Esquema &) {}, colunasSelecaoClientes},
         {QStringLiteral("Clientes_Cartas"), tabelaCartas},
         {QStringLiteral("Clientes_DocumentosSemMascara"), tabelaDocumentosRepetidos, normalizaDocumentos},
+        {QStringLiteral("Clientes_Responsaveis"), tabelaResponsaveis},
     };
 }
 

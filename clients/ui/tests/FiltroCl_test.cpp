@@ -1,10 +1,13 @@
 #include "clients/ui/CampoCodificado.h"
 #include "clients/ui/FiltroCl.h"
 #include "clients/ui/SeleStatus.h"
+#include "shell/nucleo/Globais.h"
 #include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -90,6 +93,66 @@ TEST_F(FiltroClTest, AniversarioInvalidoEEscFechaSemCriterios)
     form->BtLimparClick();
     tecla(Qt::Key_Escape);
     EXPECT_TRUE(form.isNull() || !form->isVisible());
+}
+
+// The "Responsável" criterion and the "Contrato" choice where the installation keeps contracts;
+// hidden and out of the query elsewhere.
+TEST_F(FiltroClTest, ResponsavelEContratoPelaInstalacao)
+{
+    for (const char *sql : {"INSERT INTO RESPONSAVELCLIENTE (CODRESPONSAVEL, NOME) VALUES ('0001', 'PEDRO')",
+                            "UPDATE CLIENTE SET CODRESPONSAVEL = '0001', TIPOCONTRATO = 1 WHERE CODCLIENTE = "
+                            "'00000001'",
+                            "UPDATE CLIENTE SET TIPOCONTRATO = 0 WHERE CODCLIENTE = '00000002'"})
+        conexao->executar(QString::fromUtf8(sql));
+    EXPECT_FALSE(form->CodResponsavel->isVisibleTo(form));
+    EXPECT_FALSE(form->criterios().contratoResponsavel);
+
+    delete form.data();
+    shell::globais().VariantesInstalacao = QStringList{S("SelecaoContratoResponsavel")};
+    abre(new TFFiltroCl(conexao.get()));
+    form->PAbreSelecao(1);
+    EXPECT_TRUE(form->CodResponsavel->isVisibleTo(form));
+    EXPECT_EQ(form->RgContrato->checkedId(), 2); // "Ambos"
+    form->CodResponsavel->Codigo->setFocus();
+    chave("9");
+    EXPECT_EQ(mensagens.textos().join(u'|'), S("Código do responsável não cadastrado."));
+    EXPECT_TRUE(form->CodResponsavel->Codigo->text().isEmpty());
+
+    const struct
+    {
+        const char *responsavel;
+        int contrato; // "Com", "Sem", "Ambos"
+        const char *clientes;
+    } casos[] = {{"1", 2, "00000001"},
+                 {"", 0, "00000001"},
+                 {"", 1, "00000002|00000003"},
+                 {"", 2, "00000001|00000002|00000003"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.clientes);
+        form->BtLimparClick();
+        form->CodResponsavel->defineCodigo(QLatin1String(c.responsavel));
+        form->RgContrato->button(c.contrato)->setChecked(true);
+        form->BtOkClick();
+        EXPECT_EQ(form->grade().codigos.join(u'|'), QLatin1String(c.clientes));
+    }
+}
+
+// Esc during a run asks "Deseja cancelar o processamento?": Yes stops it where it is, No lets
+// it go on to the end.
+TEST_F(FiltroClTest, EscDuranteAExecucaoPerguntaSeCancela)
+{
+    for (const bool cancela : {true, false}) {
+        SCOPED_TRACE(cancela);
+        form->BtLimparClick();
+        mensagens.limpa();
+        mensagens.resposta = cancela;
+        QCoreApplication::postEvent(QApplication::focusWidget() ? QApplication::focusWidget() : form.data(),
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        form->BtOkClick();
+        EXPECT_EQ(mensagens.textos().join(u'|'), S("Deseja cancelar o processamento?"));
+        EXPECT_EQ(form->grade().codigos.size(), cancela ? 0 : 3);
+        EXPECT_TRUE(form->isVisible());
+    }
 }
 
 } // namespace
