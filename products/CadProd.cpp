@@ -180,6 +180,7 @@ void FCarregaPrecosCadProd(db::Conexao &c, ConfiguracaoCadProd &cfg)
     cfg.segundaMoeda = cfg.codMoedaDolar == u"02";
     cfg.nomeSegundaMoeda = FValorParametro(c, parafat, QStringLiteral("NOMESEGUNDAMOEDA")).trimmed();
     cfg.regiao00 = FValorParametro(c, parafat, QStringLiteral("REGIAO00")).trimmed();
+    cfg.icmsLucro = FValorParametro(c, parafat, QStringLiteral("USARICMLUCROPRODUTO")) == u"S";
     cfg.sugestaoDigitada = FValorParametro(c, parafat, QStringLiteral("FORMULAPV")).isEmpty();
     const auto casas = [&c](const QString &tabela, const QString &coluna) {
         bool ok = false;

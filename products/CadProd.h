@@ -53,6 +53,7 @@ struct ConfiguracaoCadProd
     QString codMoedaDolar;        // PARACAD.CODMOEDADOLAR
     QString nomeSegundaMoeda;     // PARAFAT.NOMESEGUNDAMOEDA, trimmed: the captions of those fields
     QString regiao00;             // PARAFAT.REGIAO00, trimmed: the name of region 00 in its captions
+    bool icmsLucro = false;       // PARAFAT.UsarIcmLucroProduto "S": ICMS on the profit margin shown
     bool sugestaoDigitada = true; // PARAFAT.FORMULAPV empty: "Sugestão" typed, not computed
     int decimaisPreco = 2;        // PARAFAT.DecimaisPrecosProduto: prices, average cost, Sugestão
     int decimaisCusto = 2;        // PARACAD.DecimaisPrecoCusto

@@ -4,6 +4,7 @@
 #include "products/GravaProduto.h"
 #include "products/MensagensProdutos.h"
 #include "products/NumeracaoProduto.h"
+#include "shell/cadastro/CamposDescritos.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 
@@ -78,6 +79,19 @@ CampoCadastro marca(const char *nome, const char *rotulo, const QString &pagina)
             .rotulo = QString::fromUtf8(rotulo),
             .pagina = pagina,
             .nome = QLatin1String(nome)};
+}
+
+using shell::campos::noGrupo;
+
+// The frames of the main tax page.
+CampoCadastro diversos(CampoCadastro c)
+{
+    return noGrupo(std::move(c), "Icms para Pessoa Física(Exceto Produtor Rural)");
+}
+
+CampoCadastro pisCofins(CampoCadastro c)
+{
+    return noGrupo(std::move(c), "PIS/COFINS Não-Cumulativo");
 }
 
 CampoCadastro outras(CampoCadastro c)
@@ -477,16 +491,22 @@ shell::DescricaoCadastro monta()
                 [](ContextoCampoProduto &x) { return FValidaGenero(tx(x.modelo, "CODGENEROITEM")); })),
         com(numero("PercIVA", "% IVA:", "PERC_IVA", kPrincipais, 2), percIva),
         numero("LucroSubsTrib", "Lucro ST %:", "LUCROSUBSTRIB", kPrincipais, 4),
-        numero("AliqIcmsReg01", "Aliq. Icms 01:", "ALIQICMSREG01", kPrincipais, 2),
-        numero("BaseIcmsReg01", "Base Icms 01:", "BASEICMSREG01", kPrincipais, 5),
-        texto("CodTribut01", "Cód. Tribut. 01:", "CODTRIBUT01", kPrincipais, 3, Digitos::Sim),
-        com(lista(texto("Mensagem01", "Mensagem 01:", "MENSAGEM01", kPrincipais, 3, Digitos::Sim), mensagens),
+        noGrupo(numero("AliqIcmsReg01", "Aliq. Icms 01:", "ALIQICMSREG01", kPrincipais, 2), "Reg. 01"),
+        noGrupo(numero("BaseIcmsReg01", "Base Icms 01:", "BASEICMSREG01", kPrincipais, 5), "Reg. 01"),
+        noGrupo(texto("CodTribut01", "Cód. Tribut. 01:", "CODTRIBUT01", kPrincipais, 3, Digitos::Sim),
+                "Reg. 01"),
+        com(noGrupo(lista(texto("Mensagem01", "Mensagem 01:", "MENSAGEM01", kPrincipais, 3, Digitos::Sim),
+                          mensagens),
+                    "Reg. 01"),
             static_cast<Checagem>(
                 [](ContextoCampoProduto &x) { return mensagem(x, "MENSAGEM01", "Mensagem01"); })),
-        numero("AliqIcmsReg02", "Aliq. Icms 02:", "ALIQICMSREG02", kPrincipais, 2),
-        numero("BaseIcmsReg02", "Base Icms 02:", "BASEICMSREG02", kPrincipais, 5),
-        texto("CodTribut02", "Cód. Tribut. 02:", "CODTRIBUT02", kPrincipais, 3, Digitos::Sim),
-        com(lista(texto("Mensagem02", "Mensagem 02:", "MENSAGEM02", kPrincipais, 3, Digitos::Sim), mensagens),
+        noGrupo(numero("AliqIcmsReg02", "Aliq. Icms 02:", "ALIQICMSREG02", kPrincipais, 2), "Reg. 02"),
+        noGrupo(numero("BaseIcmsReg02", "Base Icms 02:", "BASEICMSREG02", kPrincipais, 5), "Reg. 02"),
+        noGrupo(texto("CodTribut02", "Cód. Tribut. 02:", "CODTRIBUT02", kPrincipais, 3, Digitos::Sim),
+                "Reg. 02"),
+        com(noGrupo(lista(texto("Mensagem02", "Mensagem 02:", "MENSAGEM02", kPrincipais, 3, Digitos::Sim),
+                          mensagens),
+                    "Reg. 02"),
             static_cast<Checagem>(
                 [](ContextoCampoProduto &x) { return mensagem(x, "MENSAGEM02", "Mensagem02"); })),
         numero("AliqIcmsReg03", "Aliq. Icms PF:", "ALIQICMSREG03", kPrincipais, 2),
@@ -495,18 +515,26 @@ shell::DescricaoCadastro monta()
         com(lista(texto("Mensagem03", "Mensagem PF:", "MENSAGEM03", kPrincipais, 3, Digitos::Sim), mensagens),
             static_cast<Checagem>(
                 [](ContextoCampoProduto &x) { return mensagem(x, "MENSAGEM03", "Mensagem03"); })),
-        numero("AliqIcmsDiversos", "Aliq. Diversos:", "ALIQICMSDIVERSOS", kPrincipais, 2),
-        numero("BaseIcmsDiversos", "Base Diversos:", "BASEICMSDIVERSOS", kPrincipais, 5),
-        texto("CodTributDiversos", "Trib. Diversos:", "CODTRIBUTDIVERSOS", kPrincipais, 3, Digitos::Sim),
-        com(lista(
+        diversos(numero("AliqIcmsDiversos", "Aliq. Diversos:", "ALIQICMSDIVERSOS", kPrincipais, 2)),
+        diversos(numero("BaseIcmsDiversos", "Base Diversos:", "BASEICMSDIVERSOS", kPrincipais, 5)),
+        diversos(
+            texto("CodTributDiversos", "Trib. Diversos:", "CODTRIBUTDIVERSOS", kPrincipais, 3, Digitos::Sim)),
+        com(diversos(lista(
                 texto("MensagemDiversos", "Msg. Diversos:", "MENSAGEMDIVERSOS", kPrincipais, 3, Digitos::Sim),
-                mensagens),
+                mensagens)),
             static_cast<Checagem>(
                 [](ContextoCampoProduto &x) { return mensagem(x, "MENSAGEMDIVERSOS", "MensagemDiversos"); })),
-        com(numero("AliqPis", "Aliq. PIS:", "ALIQPIS", kPrincipais, 2), pis),
-        com(texto("CstPis", "CST PIS:", "PIS_CST", kPrincipais, 2, Digitos::Sim), pis),
-        com(numero("AliqCofins", "Aliq. COFINS:", "ALIQCOFINS", kPrincipais, 2), cofins),
-        com(texto("CstCofins", "CST COFINS:", "COFINS_CST", kPrincipais, 2, Digitos::Sim), cofins),
+        // The taxpayer kinds the miscellaneous set applies to.
+        diversos(marca("ChbME", "ME", kPrincipais)), diversos(marca("ChbEPP", "EPP", kPrincipais)),
+        diversos(marca("ChbMPR", "MPR", kPrincipais)), diversos(marca("ChbPRPP", "PRPP", kPrincipais)),
+        diversos(marca("ChbPR", "PR", kPrincipais)),
+        diversos(marca("ChbCredPresumido", "Optante cred. presumido", kPrincipais)),
+        com(pisCofins(numero("AliqPis", "Aliq. PIS:", "ALIQPIS", kPrincipais, 2)), pis),
+        com(pisCofins(texto("CstPis", "CST PIS:", "PIS_CST", kPrincipais, 2, Digitos::Sim)), pis),
+        com(pisCofins(numero("AliqCofins", "Aliq. COFINS:", "ALIQCOFINS", kPrincipais, 2)), cofins),
+        com(pisCofins(texto("CstCofins", "CST COFINS:", "COFINS_CST", kPrincipais, 2, Digitos::Sim)), cofins),
+        pisCofins(marca("ckPisSt", "PIS ST", kPrincipais)),
+        pisCofins(marca("ckCofinsSt", "COFINS ST", kPrincipais)),
         com(texto("CodCsosn", "CSOSN:", "CODCSOSN", kPrincipais, 4),
             static_cast<Checagem>([](ContextoCampoProduto &x) {
                 return campoDetalhe(x.modelo, "CODCSOSN",
@@ -530,7 +558,7 @@ shell::DescricaoCadastro monta()
             static_cast<Checagem>([](ContextoCampoProduto &x) {
                 return mensagem(x, "MENSAGEMDIVERSOS2", "MensagemDiversos2");
             })),
-        texto("SubsTribSaida", "ST Saída (S/N):", "SUBSTRIBSAIDA", kSubstituicao, 1),
+        marca("SubsTribSaida", "Icms Subs. Tribut. Saída", kSubstituicao),
         numero("PercBaseSubsTribSaida", "% Base ST:", "PERCBASESUBSTRIBSAIDA", kSubstituicao, 4),
         numero("PercIcmsSubsTribSaida", "% Icms ST:", "PERCICMSSUBSTRIBSAIDA", kSubstituicao, 4),
         com(lista(texto("SegmSubTrib", "Segmento ST:", "CODSEGMENTOSUBTRIBSAIDA", kSubstituicao, 3),
@@ -538,6 +566,27 @@ shell::DescricaoCadastro monta()
             static_cast<Checagem>([](ContextoCampoProduto &x) {
                 return segmento(x, "CODSEGMENTOSUBTRIBSAIDA", "SegmSubTrib", SubpaginaSubstituicao);
             })),
+        // The same for regions 01 and 02 and for private persons inside and outside the state.
+        marca("SubsTribSaidaReg1", "Icms Subs. Tribut. Saída Reg. 01", kSubstituicao),
+        numero("PercBaseSubsTribSaidaReg1", "% Base ST Reg. 01:", "PERCBASESUBSTRIBSAIDAR1", kSubstituicao,
+               4),
+        numero("PercIcmsSubsTribSaidaReg1", "% Icms ST Reg. 01:", "PERCICMSSUBSTRIBSAIDAR1", kSubstituicao,
+               4),
+        marca("SubsTribSaidaReg2", "Icms Subs. Tribut. Saída Reg. 02", kSubstituicao),
+        numero("PercBaseSubsTribSaidaReg2", "% Base ST Reg. 02:", "PERCBASESUBSTRIBSAIDAR2", kSubstituicao,
+               4),
+        numero("PercIcmsSubsTribSaidaReg2", "% Icms ST Reg. 02:", "PERCICMSSUBSTRIBSAIDAR2", kSubstituicao,
+               4),
+        marca("SubsTribSaidaPF", "Icms Subs. Tribut. Saída PF Dentro Uf", kSubstituicao),
+        numero("PercBaseSubsTribSaidaPF", "% Base ST PF Dentro Uf:", "PERCBASESUBSTRIBSAIDAR3", kSubstituicao,
+               4),
+        numero("PercIcmsSubsTribSaidaPF", "% Icms ST PF Dentro Uf:", "PERCICMSSUBSTRIBSAIDAR3", kSubstituicao,
+               4),
+        marca("SubsTribSaidaPFFora", "Icms Subs. Tribut. Saída PF Fora Uf", kSubstituicao),
+        numero("PercBaseSubsTribSaidaPFFora", "% Base ST PF Fora Uf:", "PERCBASESUBSTRIBSAIDAR4",
+               kSubstituicao, 4),
+        numero("PercIcmsSubsTribSaidaPFFora", "% Icms ST PF Fora Uf:", "PERCICMSSUBSTRIBSAIDAR4",
+               kSubstituicao, 4),
         numero("PercIcmMargemLucro", "% Icms s/ Margem de Lucro:", "PERCICMMARGEMLUCRO", kSubstituicao, 2),
         numero("AliqInternaIcmLucro", "Aliq. Interna:", "ALIQINTERNAICMLUCRO", kSubstituicao, 2),
         com(lista(texto("SegmentoIcmLucro", "Segmento Lc", "SEGMENTOICMLUCRO", kSubstituicao, 3), segmentos),
@@ -592,30 +641,19 @@ shell::DescricaoCadastro monta()
         texto("EdCampoLivre2", "", "CAMPOLIVRE2", kPessoais, 20),
         texto("EdCampoLivre3", "", "CAMPOLIVRE3", kPessoais, 30),
         texto("EdCampoLivre4", "", "CAMPOLIVRE4", kPessoais, 30),
-        marca("ProdBloqueado", "Bloqueado", kIniciais),
-        marca("Desativado", "Desativado", kIniciais),
+        marca("ProdBloqueado", "Bloqueado", kIniciais), marca("Desativado", "Desativado", kIniciais),
         com(marca("Fracionado", "Fracionado", kIniciais), static_cast<Checagem>([](ContextoCampoProduto &x) {
                 return FPodeMarcarFracionado(x.parametros, x.modelo);
             })),
         marca("ConsideraComissao", "Considerar em Comissão", kIniciais),
         marca("AceitaPrecoZero", "Aceita Preço Zero", kIniciais),
         marca("UsaFarmaciaPopular", "Farmácia Popular", kIniciais),
-        marca("RgTipoEntrega", "Entrega", kIniciais),
-        marca("GradeComum", "Comum", kIniciais),
-        marca("GradeEspecial", "Especial", kIniciais),
-        marca("GradeComposta", "Composta", kIniciais),
+        marca("RgTipoEntrega", "Entrega", kIniciais), marca("GradeComum", "Comum", kIniciais),
+        marca("GradeEspecial", "Especial", kIniciais), marca("GradeComposta", "Composta", kIniciais),
         com(marca("SubsTrib", "Icms Subs. Tribut. Ent.", kPrincipais),
             static_cast<Checagem>([](ContextoCampoProduto &x) {
                 return FValidaCstIcms(x.parametros, conjuntosIcms(x.modelo), x.modelo.SubsTrib);
             })),
-        marca("ChbME", "ME", kPrincipais),
-        marca("ChbEPP", "EPP", kPrincipais),
-        marca("ChbMPR", "MPR", kPrincipais),
-        marca("ChbPRPP", "PRPP", kPrincipais),
-        marca("ChbPR", "PR", kPrincipais),
-        marca("ChbCredPresumido", "Optante cred. presumido", kPrincipais),
-        marca("ckPisSt", "PIS ST", kPrincipais),
-        marca("ckCofinsSt", "COFINS ST", kPrincipais),
         marca("cbxPropagar", "Propagar para todas Empresas", kPrecos)};
     // The default output CFOPs sit in their own frame.
     for (CampoCadastro &c : d.campos)
@@ -803,8 +841,8 @@ shell::DescricaoCadastro monta()
                 c.campo = c.nome;
             c.naTabela = false;
         }
-    // Each page's marks right after its inputs (each tab a run of fields); the form still makes every
-    // input before the marks, so Enter walks them as it did.
+    // Each page's marks listed last go right after its inputs (each tab a run of fields); those of a
+    // frame or beside their percentages stay where they are.
     QStringList paginas, folhas;
     for (const CampoCadastro &c : d.campos) {
         if (!paginas.contains(c.pagina))
@@ -814,8 +852,7 @@ shell::DescricaoCadastro monta()
     }
     std::stable_sort(d.campos.begin(), d.campos.end(), [&](const CampoCadastro &a, const CampoCadastro &b) {
         const auto lugar = [&](const CampoCadastro &c) {
-            return std::tuple{paginas.indexOf(c.pagina), folhas.indexOf(c.pagina + u'/' + c.subpagina),
-                              c.tipo == shell::TipoCampo::Marca};
+            return std::tuple{paginas.indexOf(c.pagina), folhas.indexOf(c.pagina + u'/' + c.subpagina)};
         };
         return lugar(a) < lugar(b);
     });
@@ -827,6 +864,9 @@ shell::DescricaoCadastro monta()
                         {PaginaTributarios + u'/' + SubpaginaOutros, 2},
                         {PaginaPessoais, 2},
                         {GrupoOutrasTributacoes, 2}};
+    for (const char *g : {"Reg. 01", "Reg. 02", "Icms para Pessoa Física(Exceto Produtor Rural)",
+                          "PIS/COFINS Não-Cumulativo"})
+        d.paresPorPagina[QString::fromUtf8(g)] = 2;
     const auto porLinha = [&d](const CampoCadastro &c) {
         for (const QString &onde : {c.grupo, c.pagina + u'/' + c.subpagina, c.pagina})
             if (const auto it = d.paresPorPagina.find(onde); it != d.paresPorPagina.end())
@@ -837,8 +877,10 @@ shell::DescricaoCadastro monta()
     QString folha = d.chave.pagina + u'/' + d.chave.subpagina + u'/' + d.chave.grupo;
     int naLinha = 1;
     for (CampoCadastro &c : d.campos) {
-        if (c.tipo == shell::TipoCampo::Marca)
-            continue; // the marks fill rows of their own
+        if (c.tipo == shell::TipoCampo::Marca) {
+            naLinha = porLinha(c); // the marks fill rows of their own; the next input starts one
+            continue;
+        }
         const QString esta = c.pagina + u'/' + c.subpagina + u'/' + c.grupo;
         if (esta != folha || naLinha == porLinha(c)) {
             folha = esta;
@@ -847,6 +889,10 @@ shell::DescricaoCadastro monta()
         c.aoLado = naLinha > 0;
         ++naLinha;
     }
+    // Region 02 beside region 01, the PIS/COFINS frame beside the miscellaneous one.
+    for (CampoCadastro &c : d.campos)
+        if (c.nome == u"AliqIcmsReg02" || c.nome == u"AliqPis")
+            c.aoLado = true;
     d.marcasPorLinha = 4;
     return d;
 }

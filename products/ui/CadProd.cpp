@@ -144,6 +144,20 @@ void poeNaPagina(QWidget *pagina, QLayout *novo)
         l->insertLayout(std::max(0, l->count() - 1), novo);
 }
 
+// The output substitution boxes with their base and ICMS percentages and the columns' suffix:
+// region 00, regions 01 and 02, private persons inside and outside the state.
+struct TrioSt
+{
+    const char *caixa, *base, *icms, *sufixo;
+};
+constexpr TrioSt kTriosSt[] = {
+    {"SubsTribSaida", "PercBaseSubsTribSaida", "PercIcmsSubsTribSaida", ""},
+    {"SubsTribSaidaReg1", "PercBaseSubsTribSaidaReg1", "PercIcmsSubsTribSaidaReg1", "R1"},
+    {"SubsTribSaidaReg2", "PercBaseSubsTribSaidaReg2", "PercIcmsSubsTribSaidaReg2", "R2"},
+    {"SubsTribSaidaPF", "PercBaseSubsTribSaidaPF", "PercIcmsSubsTribSaidaPF", "R3"},
+    {"SubsTribSaidaPFFora", "PercBaseSubsTribSaidaPFFora", "PercIcmsSubsTribSaidaPFFora", "R4"},
+};
+
 // The "+" beside a coded field and the menu item of the register it opens.
 const std::vector<std::pair<const char *, const char *>> &registrosAoLado()
 {
@@ -565,6 +579,17 @@ void TFCdProd::ligaBotoes()
             valor(QLatin1String(aliq))->defineValor(aliquota);
             habilitaDependentes();
         });
+    // An output substitution box unticked zeroes its percentages; they are typed only while it is ticked.
+    for (const TrioSt &t : kTriosSt)
+        connect(caixa(QLatin1String(t.caixa)), &QCheckBox::clicked, this, [this, t](bool marcado) {
+            if (!marcado)
+                for (const char *n : {t.base, t.icms})
+                    valor(QLatin1String(n))->defineValor(Decimal(0));
+            habilitaDependentes();
+        });
+    // The internal rate and segment of ICMS on the profit margin follow a margin above zero.
+    connect(edit(QStringLiteral("PercIcmMargemLucro")), &QLineEdit::textChanged, this,
+            [this] { habilitaDependentes(); });
     // A promotion needs its start date: without it no end date nor promotional price.
     connect(edit(QStringLiteral("DataIniPromocao")), &QLineEdit::textChanged, this, [this] {
         if (static_cast<shell::EditorData *>(edit(QStringLiteral("DataIniPromocao")))->vazio() && m_edita) {
@@ -599,6 +624,10 @@ void TFCdProd::aplicaConfiguracao()
     caixa(QStringLiteral("AceitaPrecoZero"))->setVisible(m_parametros.controleSerie);
     mostraCampo("ControleLote", m_parametros.controleLote);
     mostraCampo("ControleReceituario", m_parametros.controleReceituario);
+    for (const char *n : {"PercIcmMargemLucro", "AliqInternaIcmLucro", "SegmentoIcmLucro"})
+        mostraCampo(n, configuracao.icmsLucro);
+    if (QPushButton *b = botaoDescrito(QStringLiteral("BtIncluiSegmento2")))
+        b->setVisible(configuracao.icmsLucro);
     for (const char *n : {"PrecoDolar", "CustoDolar"})
         mostraCampo(n, configuracao.segundaMoeda);
     const auto casas = [this](const char *nome, int n) {
@@ -625,7 +654,7 @@ void TFCdProd::aplicaRotulos()
         rotulo("BaseIcmsReg00", QStringLiteral("Base Icms ") + r);
         rotulo("CodTribut00", QStringLiteral("Cód. Tribut. ") + r);
         rotulo("Mensagem00", QStringLiteral("Mensagem ") + r);
-        rotulo("SubsTribSaida", QStringLiteral("Icms Subs. Tribut. Saída ") + r);
+        caixa(QStringLiteral("SubsTribSaida"))->setText(QStringLiteral("Icms Subs. Tribut. Saída ") + r);
         rotulo("PercBaseSubsTribSaida", QStringLiteral("% Base ST ") + r);
         rotulo("PercIcmsSubsTribSaida", QStringLiteral("% Icms ST ") + r);
         rotulo("SegmSubTrib", QStringLiteral("Segmento ST ") + r);
@@ -737,6 +766,22 @@ void TFCdProd::habilitaDependentes()
         edit(QLatin1String(cst))->setEnabled(livre);
         edit(QLatin1String(aliq))->setEnabled(livre);
     }
+    // A field with its caption and the list beside it, enabled while editing when `ligado`.
+    const auto liga = [this, ed](const char *nome, bool ligado) {
+        const QString n = QLatin1String(nome);
+        QLineEdit *e = edit(n);
+        e->setEnabled(ed && ligado);
+        if (QLabel *l = rotuloDe(this, e))
+            l->setEnabled(ligado);
+        if (QComboBox *c = listaAoLado(n))
+            c->setEnabled(ed && ligado);
+    };
+    for (const TrioSt &t : kTriosSt)
+        for (const char *n : {t.base, t.icms})
+            liga(n, caixa(QLatin1String(t.caixa))->isChecked());
+    const bool margem = valor(QStringLiteral("PercIcmMargemLucro"))->valor() > Decimal(0);
+    for (const char *n : {"AliqInternaIcmLucro", "SegmentoIcmLucro"})
+        liga(n, margem);
     const bool promocao = !static_cast<shell::EditorData *>(edit(QStringLiteral("DataIniPromocao")))->vazio();
     edit(QStringLiteral("DataFimPromocao"))->setEnabled(ed && promocao);
     edit(QStringLiteral("PrecoPromocional"))->setEnabled(ed && promocao);
@@ -1075,6 +1120,9 @@ void TFCdProd::mostraModelo(const ProdutoExibido &x)
         caixa(QLatin1String(diversos[i]))->setChecked(m.TipoDiversos[i]);
     caixa(QStringLiteral("ckPisSt"))->setChecked(texto(m.detalhe, QStringLiteral("PIS_ST")) == u"1");
     caixa(QStringLiteral("ckCofinsSt"))->setChecked(texto(m.detalhe, QStringLiteral("COFINS_ST")) == u"1");
+    for (const TrioSt &t : kTriosSt)
+        caixa(QLatin1String(t.caixa))
+            ->setChecked(texto(m.valores, QStringLiteral("SUBSTRIBSAIDA") + QLatin1String(t.sufixo)) == u"S");
     Observacao->setPlainText(m.Observacao);
     Complementos->defineTipoLista(m.TipoLista);
     ListaAplic->mostra(x.aplicacoesTodas, m.Aplicacoes.value_or(QStringList()));
@@ -1167,6 +1215,9 @@ void TFCdProd::coletaModelo()
     m.detalhe[QStringLiteral("PIS_ST")] = std::int64_t(caixa(QStringLiteral("ckPisSt"))->isChecked() ? 1 : 0);
     m.detalhe[QStringLiteral("COFINS_ST")] =
         std::int64_t(caixa(QStringLiteral("ckCofinsSt"))->isChecked() ? 1 : 0);
+    for (const TrioSt &t : kTriosSt)
+        m.valores[QStringLiteral("SUBSTRIBSAIDA") + QLatin1String(t.sufixo)] =
+            caixa(QLatin1String(t.caixa))->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
     m.Observacao = Observacao->toPlainText();
     m.TipoLista = Complementos->tipoLista();
     if (configuracao.aplicacoesVisivel)
@@ -1662,6 +1713,12 @@ bool TFCdProd::FTeclaEnter(int &tecla)
         }
         return tratada;
     }
+    // The last fields of the substitution page and the CFOPs go on where the clerk fills next; the
+    // field's own check runs as it is left.
+    if (QWidget *destino = foco && m_edita ? FDestinoAposSubstituicao(foco) : nullptr) {
+        vaiPara(destino);
+        return true;
+    }
     // The reference typed while the code is awaited finds the product by it.
     if (foco && foco == edit(QStringLiteral("Referencia")) &&
         maquina().estado() == EstadoCadastro::AguardaChave) {
@@ -1675,6 +1732,42 @@ bool TFCdProd::FTeclaEnter(int &tecla)
         return true;
     }
     return shell::TFrmCadastroBasico::FTeclaEnter(tecla);
+}
+
+QWidget *TFCdProd::FDestinoAposSubstituicao(QWidget *foco) const
+{
+    QLineEdit *margem = edit(QStringLiteral("PercIcmMargemLucro"));
+    const bool comMargem = configuracao.icmsLucro && margem->isEnabled();
+    // After the margin group: the output CFOPs where the installation has them, else the
+    // manufacturer on the prices page.
+    QWidget *depoisDaMargem = m_parametros.importaCfop     ? edit(QStringLiteral("CFOPDentroUF"))
+                              : configuracao.subsTribSaida ? edit(QStringLiteral("CodFabric"))
+                                                           : nullptr;
+    const auto e = [this](const char *nome) { return edit(QLatin1String(nome)); };
+    if (foco == caixa(QStringLiteral("SubsTribSaidaPFFora")))
+        return static_cast<QCheckBox *>(foco)->isChecked() || comMargem ? nullptr : depoisDaMargem;
+    if (foco == e("PercIcmsSubsTribSaidaPFFora"))
+        return comMargem ? nullptr : m_parametros.importaCfop ? e("CFOPDentroUF") : e("CodFabric");
+    if ((foco == margem && valor(QStringLiteral("PercIcmMargemLucro"))->valor().zero()) ||
+        foco == e("SegmentoIcmLucro") || foco == listaAoLado(QStringLiteral("SegmentoIcmLucro")))
+        return depoisDaMargem;
+    if (foco == e("CFOPForaUF"))
+        return e("CodFabric");
+    return nullptr;
+}
+
+void TFCdProd::vaiPara(QWidget *campo)
+{
+    // Each tab page holding it in front, outermost first.
+    std::vector<std::pair<QTabWidget *, QWidget *>> abas;
+    for (QWidget *w = campo; w; w = w->parentWidget())
+        if (auto *t =
+                w->parentWidget() ? qobject_cast<QTabWidget *>(w->parentWidget()->parentWidget()) : nullptr;
+            t && t->indexOf(w) >= 0)
+            abas.insert(abas.begin(), {t, w});
+    for (const auto &[t, pagina] : abas)
+        t->setCurrentWidget(pagina);
+    campo->setFocus();
 }
 
 void TFCdProd::closeEvent(QCloseEvent *evento)

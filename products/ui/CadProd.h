@@ -135,6 +135,11 @@ private:
     void aplicaRotulos();
     void mostraDolarReal();
     void mostraCampo(const char *nome, bool visivel);
+    // Where Enter goes from the last fields of the substitution page and from the last CFOP, when
+    // not to the next field; null: the next field.
+    QWidget *FDestinoAposSubstituicao(QWidget *foco) const;
+    // The field focused, its tab pages brought forward.
+    void vaiPara(QWidget *campo);
     // The deletion as the user answers it: a moved product is offered its deactivation instead.
     void excluiConfirmado(const QString &codigo);
     shell::EditorValor *valor(const QString &nome) const;

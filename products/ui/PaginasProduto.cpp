@@ -1,8 +1,11 @@
 #include "PaginasProduto.h"
 
-#include <QComboBox>
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QGridLayout>
-#include <QLabel>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -45,24 +48,38 @@ bool TPaginaAplicacoes::avanca()
 TPaginaComplementos::TPaginaComplementos(QWidget *pai) : QWidget(pai)
 {
     auto *g = new QGridLayout(this);
-    TipoLista = new QComboBox(this);
+    TipoLista = new QGroupBox(QStringLiteral("Tipo de Lista (Produtos Farmacêuticos)"), this);
     TipoLista->setObjectName(QStringLiteral("rgTipoLista"));
-    TipoLista->addItems({QStringLiteral("Não utiliza"), QStringLiteral("Positiva"),
-                         QStringLiteral("Negativa"), QStringLiteral("Neutra")});
-    g->addWidget(new QLabel(QStringLiteral("Tipo de Lista:"), this), 0, 0);
-    g->addWidget(TipoLista, 0, 1);
+    auto *opcoes = new QVBoxLayout(TipoLista);
+    m_tipos = new QButtonGroup(this);
+    int i = 0;
+    for (const QString &t : {QStringLiteral("Não utiliza"), QStringLiteral("Positiva"),
+                             QStringLiteral("Negativa"), QStringLiteral("Neutra")}) {
+        auto *b = new QRadioButton(t, TipoLista);
+        m_tipos->addButton(b, i++);
+        opcoes->addWidget(b);
+    }
+    g->addWidget(TipoLista, 0, 0);
     g->setRowStretch(1, 1);
-    g->setColumnStretch(2, 1);
+    g->setColumnStretch(1, 1);
 }
 
 int TPaginaComplementos::tipoLista() const
 {
-    return std::max(0, TipoLista->currentIndex());
+    return std::max(0, m_tipos->checkedId());
 }
 
 void TPaginaComplementos::defineTipoLista(int tipo)
 {
-    TipoLista->setCurrentIndex(tipo);
+    if (QAbstractButton *b = m_tipos->button(tipo)) {
+        b->setChecked(true);
+        return;
+    }
+    // A kind the list has not: none chosen.
+    m_tipos->setExclusive(false);
+    for (QAbstractButton *b : m_tipos->buttons())
+        b->setChecked(false);
+    m_tipos->setExclusive(true);
 }
 
 } // namespace produtos

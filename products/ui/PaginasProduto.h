@@ -6,7 +6,8 @@
 
 #include <optional>
 
-class QComboBox;
+class QButtonGroup;
+class QGroupBox;
 
 // The product form's pages the record fills besides its described fields.
 namespace produtos {
@@ -32,7 +33,10 @@ public:
     explicit TPaginaComplementos(QWidget *pai = nullptr);
     int tipoLista() const;
     void defineTipoLista(int tipo);
-    QComboBox *TipoLista = nullptr;
+    QGroupBox *TipoLista = nullptr; // "Tipo de Lista (Produtos Farmacêuticos)"
+
+private:
+    QButtonGroup *m_tipos = nullptr;
 };
 
 } // namespace produtos

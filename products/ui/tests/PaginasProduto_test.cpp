@@ -2,7 +2,8 @@
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/Valores.h"
 
-#include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,11 @@ TEST(PaginasProduto, TipoDeLista)
     for (const auto &c : casos) {
         SCOPED_TRACE(c.gravado);
         pagina.defineTipoLista(c.gravado);
-        EXPECT_EQ(pagina.TipoLista->currentText(), S(c.mostrado));
+        QString marcado;
+        for (const QRadioButton *b : pagina.TipoLista->findChildren<QRadioButton *>())
+            if (b->isChecked())
+                marcado = b->text();
+        EXPECT_EQ(marcado, S(c.mostrado));
         EXPECT_EQ(pagina.tipoLista(), c.lido);
     }
 }
