@@ -11,7 +11,8 @@
 // The fields of "Cadastro de Produtos" as a register description: control names, captions,
 // widths and decimals, capitals and digit-only codes, the tab pages and the group "Outras
 // Tributações", and the tables of the codes that have a list beside them. In the order Enter walks
-// them, the marks after the inputs. A field without a column only shows a figure (stock, average
+// them, a page's marks after its inputs but for those of a frame and the output substitution boxes
+// before their percentages. A field without a column only shows a figure (stock, average
 // price); where a column's value lives in the model is colunasProdutoModelo() and
 // colunasDetalheModelo(), the rest the form binds to the model's members.
 namespace produtos {
