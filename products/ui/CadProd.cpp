@@ -255,7 +255,11 @@ TFCdProd::TFCdProd(QWidget *parent, db::Conexao *conexao)
     PLimpaCampos(this);
 }
 
-TFCdProd::~TFCdProd() = default;
+TFCdProd::~TFCdProd()
+{
+    // The window closed by the base's destructor moves the focus: the form's members are gone by then.
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 db::Conexao &TFCdProd::conexao() const
 {
