@@ -1,9 +1,12 @@
 #include "Forms.h"
 
+#include "clients/ui/CadClie.h"
 #include "clients/ui/DadosOftalmologicos.h"
 #include "clients/ui/InstalaCreditos.h"
 #include "clients/ui/Registros.h"
 #include "deliveries/ui/Registros.h"
+#include "prescriptions/Receitas.h"
+#include "prescriptions/ui/Receitas.h"
 #include "prescriptions/ui/Registros.h"
 #include "printing/ui/RelatoriosTexto.h"
 #include "printing/ui/TelaImp.h"
@@ -36,6 +39,12 @@ void instalaForms()
         cod = f ? f->codigo : QString();
         desc = f ? f->descricao : QString();
         return f.has_value();
+    };
+    // "Recei&tas" of the client register shows the prescriptions area's list.
+    clientes::FConsultaReceitasCliente = [](QWidget *pai, db::Conexao &conexao, const QString &cod) {
+        receitas::TColReceitas receitas;
+        receitas.PLocalizaReceitas(conexao, {QStringLiteral("CODCLIENTE")}, {cod});
+        return !receitas.vazia() && receitas::TFormReceitas::FConsultaReceitasCliente(conexao, cod, pai);
     };
     fornecedores::instalaFormsFornecedores();
     estoque::instalaFormsEstoque();

@@ -230,7 +230,26 @@ std::optional<VisaoCliente> FMostraDados(db::Conexao &conexao, const shell::Sess
         {"CepEnt", u"CEPENT"},
         {"CodPais", u"CODPAIS"},
         {"TipoCliente", u"TIPOCLIENTE"},
+        {"PrazoProtesto", u"PRAZOPROTESTO"},
+        {"CarenciaDebitoPDV", u"CARENCIADEBITOPDV"},
+        {"CartaoCredito1", u"CARTAO1"},
+        {"Bandeira1", u"BANDEIRA1"},
+        {"VencCartao1", u"VENCIMENTO1"},
+        {"CartaoCredito2", u"CARTAO2"},
+        {"Bandeira2", u"BANDEIRA2"},
+        {"VencCartao2", u"VENCIMENTO2"},
+        // Kept by the form beside the fields: the allowed terms and forms, the product groups.
+        {"PrazosLiberados", u"PRAZOPGTOLIBERADO"},
+        {"FormasLiberadas", u"FORMAPGTOLIBERADO"},
+        {"GruposProdutoCliente", u"GRUPOSPRODUTO"},
     };
+    // The marks as "S"/"N".
+    for (const auto &[campo, coluna] : std::initializer_list<std::pair<const char *, const char16_t *>>{
+             {"RetemIss", u"RETEMISS"},
+             {"RetemPisConfis", u"RETEMPISCONFIS"},
+             {"OptanteSimples", u"OPTANTESIMPLES"},
+             {"ProtestarCliente", u"PROTESTARCLIENTE"}})
+        v.campos[QLatin1String(campo)] = texto(coluna) == u"S" ? QStringLiteral("S") : QStringLiteral("N");
     for (const auto &[campo, coluna] : simples)
         v.campos[QLatin1String(campo)] = texto(coluna);
     for (int i = 1; i <= 10; ++i)
@@ -239,8 +258,13 @@ std::optional<VisaoCliente> FMostraDados(db::Conexao &conexao, const shell::Sess
     v.campos[QStringLiteral("Dt_Cadastro")] = data(l, u"DT_CADASTRO");
     v.campos[QStringLiteral("Dt_ValCad")] = data(l, u"DT_VALCAD");
     v.campos[QStringLiteral("Dt_Nascimento")] = data(l, u"DT_NASCIMENTO");
-    v.campos[QStringLiteral("LimiteCredito")] =
-        l.nulo(u"LIMITECREDITO") ? QString() : l.decimal(u"LIMITECREDITO").texto(2, u',');
+    for (const auto &[campo, coluna] : std::initializer_list<std::pair<const char *, const char16_t *>>{
+             {"LimiteCredito", u"LIMITECREDITO"},
+             {"DespesasAcessorias", u"OUTRASDESPESASNF"},
+             {"LimiteCartao1", u"LIMITE1"},
+             {"LimiteCartao2", u"LIMITE2"}})
+        v.campos[QLatin1String(campo)] =
+            !l.temColuna(coluna) || l.nulo(coluna) ? QString() : l.decimal(coluna).texto(2, u',');
     // The document as digits, under the mask of its person type.
     QString doc = texto(u"CGCCPF");
     doc.remove(u'.').remove(u'-').remove(u'/');

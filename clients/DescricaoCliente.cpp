@@ -102,11 +102,69 @@ CampoCadastro observacao()
     return c;
 }
 
-CampoCadastro cidade()
+// A city, its name shown beside its code.
+CampoCadastro cidade(const char *nome, const QString &pagina)
 {
-    CampoCadastro c = campo("CodCidade", TipoCampo::Pesquisa, 5, "Cidade:", kDadosIniciais);
+    CampoCadastro c = campo(nome, TipoCampo::Pesquisa, 5, "Cidade:", pagina);
     c.pesquisa = &cadastros::campos::pesquisaCidades();
     return c;
+}
+
+CampoCadastro semNegativos(CampoCadastro c)
+{
+    c.negativos = false;
+    return c;
+}
+
+// A postal code typed with its hyphen and kept as its eight digits.
+CampoCadastro cep(const char *nome, const char *rotulo, const QString &pagina, bool aoLado = true)
+{
+    return campo(nome, TipoCampo::Cep, 8, rotulo, pagina, aoLado);
+}
+
+// 0 "Consumidor" to 7 "Iss Retido", typed as its number with the list of the types beside it.
+CampoCadastro tipoCliente()
+{
+    CampoCadastro c = campo("TipoCliente", TipoCampo::Inteiro, 1, "Tipo Cliente:", kComplementares);
+    c.valores = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                 QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("0")};
+    c.legendas = {QStringLiteral("1 - ME"),         QStringLiteral("2 - EPP"),
+                  QStringLiteral("3 - MPR"),        QStringLiteral("4 - PRPP"),
+                  QStringLiteral("5 - PR"),         QStringLiteral("6 - Opt. Crédito Presumido"),
+                  QStringLiteral("7 - Iss Retido"), QStringLiteral("0 - Consumidor")};
+    c.listaAoLado = true;
+    c.negativos = false;
+    return c;
+}
+
+// A field of the installation's own: shown with its caption only while the setting asks for it.
+CampoCadastro daInstalacao(CampoCadastro c, const char *coluna, std::function<bool(const QString &)> mostra)
+{
+    c.rotuloDaInstalacao = [rotulo = c.rotulo, coluna = QString::fromLatin1(coluna),
+                            mostra = std::move(mostra)](db::Conexao &cx) {
+        return mostra(shell::FValorParametro(cx, QStringLiteral("PARATLM"), coluna)) ? rotulo : QString();
+    };
+    return c;
+}
+
+// The two credit cards: last digits, brand, due day and limit.
+void cartoes(std::vector<CampoCadastro> &v, const QString &pagina)
+{
+    for (int i = 1; i <= 2; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        const QByteArray grupo = QByteArrayLiteral("Cartão de Crédito ") + n;
+        CampoCadastro numero = comColuna(texto(("CartaoCredito" + n).constData(), 4, "Cartão:", pagina),
+                                         ("CARTAO" + n).constData());
+        CampoCadastro vencimento = comColuna(texto(("VencCartao" + n).constData(), 2, "Vencimento:", pagina),
+                                             ("VENCIMENTO" + n).constData());
+        CampoCadastro limite =
+            comColuna(campo(("LimiteCartao" + n).constData(), TipoCampo::Valor, 15, "Limite:", pagina, true),
+                      ("LIMITE" + n).constData());
+        limite.negativos = false;
+        for (CampoCadastro c :
+             {numero, texto(("Bandeira" + n).constData(), 15, "Bandeira:", pagina, true), vencimento, limite})
+            v.push_back(noGrupo(std::move(c), grupo.constData()));
+    }
 }
 
 using Verificacao = std::function<shell::Recusa(ContextoCliente &)>;
@@ -140,6 +198,17 @@ const std::map<QString, Verificacao> &verificacoesCliente()
              [](X &x) { return FValidaComplementoNfe(x.parametros, x.tela); }},
             {QStringLiteral("CodFornec"), [](X &x) { return CodFornecExit2(x.conexao, x.tela); }},
             {QStringLiteral("EMail"), [](X &x) { return FConfereEmail(x.parametros, x.tela); }},
+            {QStringLiteral("TipoCliente"), [](X &x) { return TipoClienteExit2(x.tela); }},
+            {QStringLiteral("CartaoCredito1"), [](X &x) { return FValidaCartao(x.tela, 1); }},
+            {QStringLiteral("CartaoCredito2"), [](X &x) { return FValidaCartao(x.tela, 2); }},
+            {QStringLiteral("VencCartao1"), [](X &x) { return FValidaVencimentoCartao(x.tela, 1); }},
+            {QStringLiteral("VencCartao2"), [](X &x) { return FValidaVencimentoCartao(x.tela, 2); }},
+            {QStringLiteral("PrazoProtesto"),
+             [](X &x) {
+                 const QString campo = QStringLiteral("PrazoProtesto");
+                 x.tela.define(campo, FPrazoProtesto(x.tela.texto(campo)));
+                 return shell::Recusa{};
+             }},
             {QStringLiteral("CodPais"),
              [](X &x) {
                  return x.parametros.usaNotaEletronica ? FValidaPais(x.conexao, x.tela) : shell::Recusa{};
@@ -239,14 +308,16 @@ std::vector<CampoCadastro> camposCliente()
         texto("Endereco", 60, "Endereço:", p1),
         texto("Bairro", 30, "Bairro:", p1),
         texto("Estado", 2, "Estado:", p1, true),
-        cidade(),
-        texto("Cep", 8, "CEP (F11):", p1, true),
+        cidade("CodCidade", p1),
+        cep("Cep", "CEP (F11):", p1),
         texto("Fone", 15, "Fone:", p1),
         texto("Fax", 15, "Fax:", p1, true),
         texto("PrefixCelular", 4, "DDD Celular:", p1),
         texto("Celular", 20, "Celular:", p1, true),
         texto("Contato", 50, "Contato:", p1),
         campo("LimiteCredito", TipoCampo::Valor, 15, "Limite Crédito:", p1, true),
+        semNegativos(campo("PrazoProtesto", TipoCampo::Inteiro, 4, "Prazo Protesto:", p1)),
+        campo("ProtestarCliente", TipoCampo::Marca, 1, "Protestar Cliente", p1, true),
         campo("Dt_Nascimento", TipoCampo::Data, 10, "Nascimento:", p1),
         comColuna(campo("MalaDireta", TipoCampo::Marca, 1, "Ml. Direta Elet.", p1, true), "MALADIRETAELETR"),
         codificado(u"CodOpCel", 3, "Operadora:", p1),
@@ -263,7 +334,18 @@ std::vector<CampoCadastro> camposCliente()
         texto("EMail", 60, "E-Mail:", p2),
         texto("HomePage", 30, "Home Page:", p2, true),
         texto("CodFornec", 6, "Fornecedor:", p2),
-        campo("TipoCliente", TipoCampo::Inteiro, 1, "Tipo Cliente:", p2, true),
+        tipoCliente(),
+        campo("RetemIss", TipoCampo::Marca, 1, "Retém ISS", p2),
+        campo("RetemPisConfis", TipoCampo::Marca, 1, "Retém Pis/Cofins", p2, true),
+        campo("OptanteSimples", TipoCampo::Marca, 1, "Optante pelo \"Simples\"", p2, true),
+        // The grace days at the PDV only where the general grace is in use.
+        daInstalacao(
+            semNegativos(campo("CarenciaDebitoPDV", TipoCampo::Inteiro, 4, "Carência Débito PDV:", p2)),
+            "CARENCIADEBITOPDV", [](const QString &v) { return v.trimmed().toInt() != 0; }),
+        daInstalacao(
+            comColuna(campo("DespesasAcessorias", TipoCampo::Valor, 15, "Despesa Acessória NF:", p2, true),
+                      "OUTRASDESPESASNF"),
+            "DESPACESSORIACLIENTE", [](const QString &v) { return v.trimmed() == u"S"; }),
         observacao(),
     };
     for (const char *s : {"Cob", "Ent"}) {
@@ -272,8 +354,8 @@ std::vector<CampoCadastro> camposCliente()
         v.push_back(noGrupo(texto(("Endereco" + sufixo).constData(), 60, "Endereço:", p3), grupo));
         v.push_back(noGrupo(texto(("Bairro" + sufixo).constData(), 30, "Bairro:", p3), grupo));
         v.push_back(noGrupo(texto(("Estado" + sufixo).constData(), 2, "Estado:", p3, true), grupo));
-        v.push_back(noGrupo(texto(("CodCidade" + sufixo).constData(), 5, "Cidade:", p3), grupo));
-        v.push_back(noGrupo(texto(("Cep" + sufixo).constData(), 8, "CEP:", p3, true), grupo));
+        v.push_back(noGrupo(cidade(("CodCidade" + sufixo).constData(), p3), grupo));
+        v.push_back(noGrupo(cep(("Cep" + sufixo).constData(), "CEP:", p3), grupo));
     }
     // The invoice address is a row of the complement: no column of CLIENTE.
     const char *nfe = "Endereço Nota Fiscal Eletrônica";
@@ -282,6 +364,7 @@ std::vector<CampoCadastro> camposCliente()
         c.naTabela = false;
         v.push_back(noGrupo(std::move(c), nfe));
     }
+    cartoes(v, p3);
     // The free fields: their captions are the settings' (PARACAD), read when the form opens.
     for (int i = 1; i <= 10; ++i) {
         CampoCadastro c =
@@ -328,10 +411,11 @@ const CadastroDoCodificado *FCadastroDoCodificado(QStringView campo)
 namespace {
 
 // The buttons of the client's own; its state enables them.
-shell::BotaoCadastro proprio(const char *nome, const char *legenda)
+shell::BotaoCadastro proprio(const char *nome, const char *legenda, const char *dica = "")
 {
     return {.nome = QLatin1String(nome),
             .legenda = QString::fromUtf8(legenda),
+            .dica = QString::fromUtf8(dica),
             .quando = shell::BotaoCadastro::Quando::Sempre};
 }
 
@@ -407,13 +491,27 @@ const shell::DescricaoCadastro &descricaoCliente()
             .chave = campo("CodCliente", TipoCampo::Codigo, 8, "Código:", kDadosIniciais),
         };
         r.campos = camposCliente();
-        r.botoes = {proprio("BtImprimir", "&Imprimir"),
-                    proprio("BtProcura", "P&rocura"),
-                    proprio("BtEtiqueta", "E&tiquetas"),
-                    proprio("BtImportar", "Im&portar"),
-                    proprio("BtIncluirFoto", "Fo&tos"),
-                    proprio("btCopiaDados", "Cop&iar"),
-                    proprio("BtFichaCadastral", "&Ficha Cadastral ")};
+        r.botoes = {
+            proprio("BtImprimir", "&Imprimir"),
+            proprio("BtProcura", "P&rocura", "Consulta através de filtros"),
+            proprio("BtEtiqueta", "E&tiquetas", "Emite etiquetas"),
+            proprio("BtImportar", "Im&portar"),
+            proprio("BtIncluirFoto", "Fo&tos"),
+            proprio("btCopiaDados", "Cop&iar"),
+            proprio("BtFichaCadastral", "&Ficha Cadastral "),
+            proprio("btGruProd", "G. Prod.", "Cadastrar grupos de produto relacionados a este cliente"),
+            proprio("BtReceitas", "Recei&tas")};
+        // On the complementary page: the allowed terms and forms, the accounts of every branch.
+        r.botoes.push_back({.nome = QStringLiteral("BtIncPrazoForma"),
+                            .legenda = QStringLiteral("Co&nd. e Formas de Pag."),
+                            .pagina = kComplementares,
+                            .quando = shell::BotaoCadastro::Quando::Sempre});
+        r.botoes.push_back({.nome = QStringLiteral("btListarContas"),
+                            .legenda = QStringLiteral("F12 - Incluir Cta. nas Filiais"),
+                            .tecla = 12,
+                            .dica = QStringLiteral("F12 - Incluir Cta. nas Filiais"),
+                            .pagina = kComplementares,
+                            .quando = shell::BotaoCadastro::Quando::Sempre});
         // A coded field whose register adds a missing row opens it from the "..." beside its list.
         for (const shell::CampoCadastro &c : r.campos)
             if (const CadastroDoCodificado *cad =
@@ -422,7 +520,7 @@ const shell::DescricaoCadastro &descricaoCliente()
                                     .legenda = QStringLiteral("..."),
                                     .dica = QString::fromUtf16(cad->dica),
                                     .aoLadoDe = FNomeControle(c)});
-        // Two rows of ten, so the form fits a 1366-pixel screen. Lista and Ok have no key: F6 is free
+        // Two rows of eleven, so the form fits a 1366-pixel screen. Lista and Ok have no key: F6 is free
         // and F9 goes to the postal code.
         using shell::Botao;
         r.barra = {daMaquina(Botao::Incluir, "F2 &Inclusão", "BtInc"),
@@ -440,11 +538,13 @@ const shell::DescricaoCadastro &descricaoCliente()
                    noLugar("BtIncluirFoto"),
                    noLugar("btCopiaDados"),
                    noLugar("BtFichaCadastral"),
+                   noLugar("btGruProd"),
+                   noLugar("BtReceitas"),
                    daMaquina(Botao::Ok, "&Ok", "BtOk", 0),
                    daMaquina(Botao::Cancelar, "&Cancelar", "BtCancelar"),
                    daMaquina(Botao::Voltar, "Voltar", "BtVoltar"),
                    daMaquina(Botao::Sair, "&Sair", "BtSair")};
-        r.botoesPorLinha = 10;
+        r.botoesPorLinha = 11;
         // Lista opens the client selection.
         r.listaDoForm = true;
         // Pesquisa: the text typed above the grid, matched as the kind chosen before it.

@@ -6,6 +6,8 @@
 #include "FiltroCep.h"
 #include "FiltroCl.h"
 #include "ImportFornec.h"
+#include "PaineisCliente.h"
+#include "SeleStatus.h"
 
 #include "clients/Cliente.h"
 #include "clients/DescricaoCliente.h"
@@ -17,6 +19,7 @@
 #include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Transacoes.h"
 #include "shell/inicio/NiveisAcesso.h"
+#include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
@@ -39,12 +42,16 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 
 namespace clientes {
+
+std::function<bool(QWidget *, db::Conexao &, const QString &)> FConsultaReceitasCliente;
 
 namespace {
 
@@ -76,6 +83,29 @@ bool emEdicao(shell::ModoTela m)
 {
     return m == shell::ModoTela::Inclusao || m == shell::ModoTela::Alteracao;
 }
+
+constexpr int ColunaEnviaNfe = 5;
+const QString kPaginaComplementares = QStringLiteral("Complementares");
+
+// A contact's cell; the NF-e mark centred.
+QTableWidgetItem *celulaContato(int coluna, const QString &texto)
+{
+    auto *item = new QTableWidgetItem(texto);
+    if (coluna == ColunaEnviaNfe)
+        item->setTextAlignment(Qt::AlignCenter);
+    return item;
+}
+
+// The NF-e mark's column opens no editor: the mark is not typed over.
+class SemEditor : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget *createEditor(QWidget *, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        return nullptr;
+    }
+};
 
 } // namespace
 
@@ -131,7 +161,11 @@ TFCadClie::TFCadClie(QWidget *parent, db::Conexao *conexao)
                       shell::FUsuarioAcessoTotal(shell::globais().UsuarioAtual);
     if (Observacao)
         Observacao->viewport()->installEventFilter(this);
+    if (QLineEdit *endereco = edit(QStringLiteral("Endereco")))
+        endereco->installEventFilter(this);
     ligaBotoes();
+    if (QLineEdit *pessoa = edit(QStringLiteral("CodTipoPes")))
+        connect(pessoa, &QLineEdit::textChanged, this, [this] { mascaraDocumento(); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *agora) {
         if (agora && agora == botao(shell::Botao::Ok))
             m_focoAntesDoOk = antes;
@@ -167,6 +201,12 @@ void TFCadClie::ligaBotoes()
     ligaBotao(QStringLiteral("BtIncluirFoto"), [this] { BtIncluirFotoClick(); });
     ligaBotao(QStringLiteral("btCopiaDados"), [this] { PCopiaDadosCliente(); });
     ligaBotao(QStringLiteral("BtFichaCadastral"), [this] { BtFichaCadastralClick(); });
+    ligaBotao(QStringLiteral("btGruProd"), [this] { btGruProdClick(); });
+    ligaBotao(QStringLiteral("BtIncPrazoForma"), [this] { BtIncPrazoFormaClick(); });
+    ligaBotao(QStringLiteral("btListarContas"), [this] { btListarContasClick(); });
+    ligaBotao(QStringLiteral("BtReceitas"), [this] { BtReceitasClick(); });
+    if (QPushButton *b = botaoDescrito(QStringLiteral("BtReceitas")))
+        b->setVisible(config.receitasVisivel);
     // The "..." beside a coded field opens its register as its menu item does.
     for (const CadastroDoCodificado &c : cadastrosDosCodificados())
         ligaBotao(QString::fromUtf16(c.botao), [item = QString::fromUtf16(c.item)] {
@@ -218,12 +258,25 @@ db::Conexao &TFCadClie::conexao() const
 
 void TFCadClie::montaPaginasProprias()
 {
-    GridContatos = new QTableWidget(1, 5);
+    // With electronic invoices a sixth column marks the contacts the invoice is e-mailed to.
+    QStringList colunas{QStringLiteral("Nome Contato"), QStringLiteral("Telefone"), QStringLiteral("e-mail"),
+                        QStringLiteral("Departamento"), QStringLiteral("Fax")};
+    if (m_parametros.usaNotaEletronica)
+        colunas << QStringLiteral("Enviar Nfe");
+    GridContatos = new QTableWidget(1, int(colunas.size()));
     GridContatos->setObjectName(QStringLiteral("GridContatos"));
-    GridContatos->setHorizontalHeaderLabels({QStringLiteral("Nome Contato"), QStringLiteral("Telefone"),
-                                             QStringLiteral("e-mail"), QStringLiteral("Departamento"),
-                                             QStringLiteral("Fax")});
+    GridContatos->setHorizontalHeaderLabels(colunas);
     GridContatos->horizontalHeader()->setStretchLastSection(true);
+    // The mark is toggled by a double click, never typed.
+    GridContatos->setItemDelegateForColumn(ColunaEnviaNfe, new SemEditor(GridContatos));
+    connect(GridContatos, &QTableWidget::cellDoubleClicked, this, [this](int linha, int coluna) {
+        if (coluna != ColunaEnviaNfe || !m_parametros.usaNotaEletronica || !emEdicao(Modo()))
+            return;
+        QTableWidgetItem *item = GridContatos->item(linha, coluna);
+        if (!item)
+            GridContatos->setItem(linha, coluna, item = new QTableWidgetItem);
+        item->setText(item->text() == u"*" ? QString() : QStringLiteral("*"));
+    });
     adicionaPagina(QStringLiteral("Contatos"), GridContatos);
 
     // The history frame is taller than the other pages: it scrolls on a small screen.
@@ -235,6 +288,7 @@ void TFCadClie::montaPaginasProprias()
     if (PageCliente)
         // The history is for a client on screen.
         connect(PageCliente, &QTabWidget::currentChanged, this, [this](int i) {
+            dicaDaPagina();
             if (PageCliente->tabText(i) != QStringLiteral("Histórico"))
                 return;
             const shell::ModoTela m = Modo();
@@ -248,6 +302,17 @@ void TFCadClie::montaPaginasProprias()
             Historico->PCarregaCabecalho();
             Historico->PCalculaResumo();
         });
+
+    PainelPrazos = new TPainelPrazosFormas(this);
+    PainelPrazos->confirmado = [this](const QString &prazos, const QString &formas) {
+        PrazosLiberados = prazos;
+        FormasLiberadas = formas;
+    };
+    ListaContas = new TListaContasFiliais(this);
+    connect(ListaContas->btFecharContas, &QPushButton::clicked, this, &TFCadClie::btFecharContasClick);
+    if (PageCliente)
+        // Leaving the complementary page puts the panel away unchanged.
+        connect(PageCliente, &QTabWidget::currentChanged, this, [this] { PainelPrazos->hide(); });
 
     db::Conexao &c = conexao();
     Oftalmologia = new TFDadosOftalmologicos(consultas, c, this);
@@ -287,6 +352,9 @@ QString TFCadClie::texto(const QString &nome) const
         return m->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
     if (auto *t = qobject_cast<QPlainTextEdit *>(e))
         return t->toPlainText();
+    // Under a mask the value is the digits typed, without the mask's own characters.
+    if (auto *m = qobject_cast<shell::EditorMascara *>(e); m && !m->inputMask().isEmpty())
+        return m->digitos();
     if (auto *l = qobject_cast<QLineEdit *>(e))
         return l->text();
     return {};
@@ -383,6 +451,12 @@ void TFCadClie::PMostraDados()
     marca("Desativado", v.desativado);
     marca("MalaDireta", v.malaDireta);
     defineTexto(QStringLiteral("CodTipoPes"), v.juridica ? QStringLiteral("J") : QStringLiteral("F"));
+    ListaContas->carrega(
+        conexao(), FCarregaContasCliente(conexao(), shell::sessaoAtual().CodEmpresaAtual, v.codigo).contas,
+        shell::sessaoAtual().CodEmpresaAtual);
+    PrazosLiberados = v.campos.at(QStringLiteral("PrazosLiberados"));
+    FormasLiberadas = v.campos.at(QStringLiteral("FormasLiberadas"));
+    GruposProdutoCliente = v.campos.at(QStringLiteral("GruposProdutoCliente"));
     Ativo->setText(v.situacao);
     Usuario->setText(v.usuarioResponsavel);
     const auto contatos = FCarregaContatosCliente(conexao(), v.codigo, m_parametros.usaNotaEletronica);
@@ -390,9 +464,11 @@ void TFCadClie::PMostraDados()
     GridContatos->setRowCount(int(contatos.size()) + 1);
     for (int i = 0; i < int(contatos.size()); ++i) {
         const ContatoCliente &ct = contatos[std::size_t(i)];
-        const QString textos[] = {ct.contato, ct.telefone, ct.email, ct.departamento, ct.fax};
-        for (int col = 0; col < 5; ++col)
-            GridContatos->setItem(i, col, new QTableWidgetItem(textos[col]));
+        const QString textos[] = {ct.contato, ct.telefone,
+                                  ct.email,   ct.departamento,
+                                  ct.fax,     ct.enviaNfe ? QStringLiteral("*") : QString()};
+        for (int col = 0; col < GridContatos->columnCount(); ++col)
+            GridContatos->setItem(i, col, celulaContato(col, textos[col]));
     }
     if (shell::FExisteTabela(conexao(), QStringLiteral("CLIENTEOFTALMOLOGICO")))
         consultas.carrega(conexao(), v.codigo);
@@ -411,6 +487,11 @@ void TFCadClie::PLimpaCampos(QObject *componente)
     GridContatos->clearContents();
     GridContatos->setRowCount(1);
     m_visao.reset();
+    ListaContas->esvazia();
+    PainelPrazos->hide();
+    PrazosLiberados.clear();
+    FormasLiberadas.clear();
+    GruposProdutoCliente.clear();
     m_codigoNaTela.clear();
     m_nomeNaTela.clear();
     consultas.limpa();
@@ -494,15 +575,25 @@ ClienteModelo TFCadClie::modelo() const
             m.valores[coluna] = valor;
         }
     }
+    m.valores[QStringLiteral("PRAZOPGTOLIBERADO")] = PrazosLiberados;
+    m.valores[QStringLiteral("FORMAPGTOLIBERADO")] = FormasLiberadas;
+    // Never null: the column's default is a blank.
+    m.valores[QStringLiteral("GRUPOSPRODUTO")] =
+        GruposProdutoCliente.isEmpty() ? QStringLiteral(" ") : GruposProdutoCliente;
     m.enderecoNfe = texto(QStringLiteral("EnderecoNfe"));
     m.numeroNfe = texto(QStringLiteral("NumeroNfe"));
     m.complementoNfe = texto(QStringLiteral("ComplementoNfe"));
+    // The current branch's account is the field's (the list gives it there when closed); the other
+    // branches' are the list's once a client or the list was shown.
     m.ctCtBred = texto(QStringLiteral("CtCtBred")).trimmed();
+    if (ListaContas->carregada())
+        m.contas = ListaContas->contas();
     for (int i = 0; i < GridContatos->rowCount(); ++i) {
         auto celula = [&](int c) {
             return GridContatos->item(i, c) ? GridContatos->item(i, c)->text() : QString();
         };
-        m.contatos.push_back({celula(0), celula(1), celula(2), celula(3), celula(4)});
+        m.contatos.push_back({celula(0), celula(1), celula(2), celula(3), celula(4),
+                              m_parametros.usaNotaEletronica && celula(ColunaEnviaNfe) == u"*"});
     }
     return m;
 }
@@ -510,15 +601,36 @@ ClienteModelo TFCadClie::modelo() const
 void TFCadClie::PGravaDados()
 {
     db::Conexao &c = conexao();
+    if (ListaContas->isVisible())
+        btFecharContasClick();
     ClienteModelo m = modelo();
     QString codigo;
+    // The save hands out the code, skipping those already taken.
+    if (Modo() == shell::ModoTela::Inclusao && !config.codigoDigitado)
+        StatusDica->setText(QStringLiteral("Verificando código disponível... Aguarde..."));
+    std::optional<db::Transacao> tr;
     try {
-        db::Transacao tr(c);
+        tr.emplace(c);
+    } catch (const std::exception &e) {
+        StatusDica->clear();
+        throw shell::ErroNegocio(QStringLiteral("Ocorreu um erro ao tentar iniciar a transação:\r") +
+                                 QString::fromUtf8(e.what()));
+    }
+    try {
         codigo = PGravaCliente(c, shell::sessaoAtual(), m);
         if (shell::FExisteTabela(c, QStringLiteral("CLIENTEOFTALMOLOGICO")))
             consultas.PAtualizaCodigoConsultas(c, codigo);
-        tr.confirmar();
+        tr->confirmar();
+        StatusDica->clear();
     } catch (...) {
+        StatusDica->clear();
+        try {
+            tr->desfazer();
+        } catch (const std::exception &e) {
+            shell::mostraAvisos(m.avisos);
+            throw shell::ErroNegocio(QStringLiteral("Ocorreu um erro ao tentar cancelar a transação:\r") +
+                                     QString::fromUtf8(e.what()));
+        }
         shell::mostraAvisos(m.avisos);
         throw; // what was typed stays
     }
@@ -616,6 +728,7 @@ void TFCadClie::PHabilitaCampos(QObject *componente, bool habilita)
         // Read-only, Enter and Tab pass it by.
         Observacao->setFocusPolicy(habilita ? Qt::StrongFocus : Qt::ClickFocus);
     }
+    ListaContas->defineEditando(habilita);
     GridContatos->setEditTriggers(habilita ? QAbstractItemView::AllEditTriggers
                                            : QAbstractItemView::NoEditTriggers);
     // Consultations are typed while the client is edited; printed whenever one is shown.
@@ -625,6 +738,8 @@ void TFCadClie::PHabilitaCampos(QObject *componente, bool habilita)
 
 void TFCadClie::PMostraBotoes()
 {
+    mascaraDocumento();
+    dicaDaPagina();
     using shell::ModoTela;
     const ModoTela m = Modo();
     const shell::EstadoCadastro e = maquina().estado();
@@ -640,6 +755,10 @@ void TFCadClie::PMostraBotoes()
         {"BtIncluirFoto", naTela && m != ModoTela::Inclusao},
         {"btCopiaDados", m == ModoTela::Inclusao || (naTela && !shell::FModoGrava(m))},
         {"BtFichaCadastral", naTela && !shell::FModoGrava(m)},
+        {"btGruProd", emEdicao(m) && e != shell::EstadoCadastro::AguardaChave},
+        {"BtIncPrazoForma", (emEdicao(m) && e != shell::EstadoCadastro::AguardaChave) || naTela},
+        {"btListarContas", (emEdicao(m) && e != shell::EstadoCadastro::AguardaChave) || naTela},
+        {"BtReceitas", naTela && (m == ModoTela::Consulta || m == ModoTela::Pesquisa)},
     };
     for (const auto &[nome, ligado] : estados)
         if (QPushButton *b = botaoDescrito(QLatin1String(nome)))
@@ -647,6 +766,78 @@ void TFCadClie::PMostraBotoes()
     // The listing is asked for idle only, never with a client on screen or in a mode.
     if (QPushButton *lista = botao(shell::Botao::Lista); lista && !ocioso)
         lista->setEnabled(false);
+}
+
+void TFCadClie::dicaDaPagina()
+{
+    if (!PageCliente || !StatusDica)
+        return;
+    const shell::ModoTela m = Modo();
+    if (m == shell::ModoTela::Pesquisa)
+        return; // the search grid's own hint
+    QString dica;
+    QFont fonte = StatusDica->font();
+    fonte.setBold(false);
+    if (PageCliente->currentIndex() == 0 && m != shell::ModoTela::Nenhum) {
+        if (m == shell::ModoTela::Inclusao) {
+            dica = QStringLiteral("*** Para procurar o endereço pelo CEP - Tecle F9 ***");
+            fonte.setBold(true);
+        } else if (maquina().estado() == shell::EstadoCadastro::AguardaChave) {
+            return; // the key's own hint stays
+        } else {
+            dica = QStringLiteral("Para procurar pelo CNPJ/CPF tecle F7");
+        }
+    }
+    StatusDica->setFont(fonte);
+    StatusDica->setText(dica);
+}
+
+void TFCadClie::PFocaCamposPessoais()
+{
+    if (!PageCliente)
+        return;
+    // The free fields' page when one of them takes the focus, else the contacts.
+    for (int i = 0; i < PageCliente->count(); ++i) {
+        if (PageCliente->tabText(i) != QStringLiteral("Campos Pessoais") || !PageCliente->isTabVisible(i))
+            continue;
+        for (int n = 1; n <= 10; ++n) {
+            QWidget *e = entrada(QStringLiteral("EdCampoLivre%1").arg(n));
+            if (e && !e->isHidden() && e->isEnabled()) {
+                PageCliente->setCurrentIndex(i);
+                e->setFocus();
+                return;
+            }
+        }
+    }
+    PageCliente->setCurrentWidget(GridContatos);
+    GridContatos->setFocus();
+}
+
+void TFCadClie::mascaraDocumento()
+{
+    auto *doc = qobject_cast<shell::EditorMascara *>(entrada(QStringLiteral("CGCCPF")));
+    if (!doc)
+        return;
+    const QString pessoa = texto(QStringLiteral("CodTipoPes")).trimmed();
+    QString mascara;
+    if (maquina().estado() != shell::EstadoCadastro::AguardaChave)
+        mascara = pessoa == u"J"   ? QStringLiteral("99.999.999/9999-99")
+                  : pessoa == u"F" ? QStringLiteral("999.999.999-99")
+                                   : QString();
+    if (doc->inputMask() == mascara)
+        return;
+    const QString digitos = doc->digitos();
+    // The mask holds the punctuation; typed as a key, the document is free.
+    if (const QValidator *v = doc->validator())
+        const_cast<QValidator *>(v)->deleteLater();
+    doc->setValidator(nullptr);
+    doc->setInputMask(mascara);
+    if (mascara.isEmpty()) {
+        doc->setMaxLength(18);
+        doc->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9./-]*")), doc));
+    }
+    doc->setText(digitos);
 }
 
 void TFCadClie::PPreencheGradePesquisa()
@@ -808,6 +999,62 @@ void TFCadClie::PCopiaDadosCliente()
     defineTexto(QStringLiteral("Dt_Cadastro"), shell::globais().DataMovAtual);
 }
 
+// Laid over the fields: the terms panel on the top of the page, the accounts at its foot.
+void TFCadClie::BtIncPrazoFormaClick()
+{
+    if (PainelPrazos->isVisible())
+        return;
+    QWidget *sobre = PageCliente ? static_cast<QWidget *>(PageCliente) : areaCampos();
+    PainelPrazos->setGeometry(QRect(sobre->mapTo(this, QPoint(88, 46)), QSize(420, 240)));
+    PainelPrazos->abre(conexao(), PrazosLiberados, FormasLiberadas, emEdicao(Modo()));
+}
+
+void TFCadClie::btListarContasClick()
+{
+    if (!ListaContas->carregada())
+        ListaContas->carrega(conexao(), {}, shell::sessaoAtual().CodEmpresaAtual);
+    if (Modo() == shell::ModoTela::Inclusao)
+        ListaContas->defineContaAtual(texto(QStringLiteral("CtCtBred")));
+    if (PageCliente)
+        for (int i = 0; i < PageCliente->count(); ++i)
+            if (PageCliente->tabText(i) == kPaginaComplementares)
+                PageCliente->setCurrentIndex(i);
+    QWidget *sobre = PageCliente ? static_cast<QWidget *>(PageCliente) : areaCampos();
+    const QRect r(sobre->mapTo(this, QPoint(0, 0)), sobre->size());
+    ListaContas->setGeometry(r.left(), r.bottom() - ListaContas->height(), r.width(), ListaContas->height());
+    ListaContas->defineEditando(emEdicao(Modo()));
+    ListaContas->show();
+    ListaContas->raise();
+    ListaContas->GridContas->setCurrentCell(0, 1);
+    ListaContas->GridContas->setFocus();
+}
+
+void TFCadClie::btFecharContasClick()
+{
+    ListaContas->hide();
+    if (emEdicao(Modo()))
+        defineTexto(QStringLiteral("CtCtBred"), ListaContas->contaAtual());
+    if (QLineEdit *conta = edit(QStringLiteral("CtCtBred")); conta && conta->isEnabled())
+        conta->setFocus();
+}
+
+void TFCadClie::btGruProdClick()
+{
+    if (!emEdicao(Modo()))
+        return;
+    GruposProdutoCliente =
+        TFDlgListaGruProd::PSelecionaGruposProduto(conexao(), GruposProdutoCliente.trimmed(), this);
+}
+
+void TFCadClie::BtReceitasClick()
+{
+    if (m_codigoNaTela.isEmpty())
+        return;
+    if (!FConsultaReceitasCliente || !FConsultaReceitasCliente(this, conexao(), m_codigoNaTela))
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Alerta"),
+                              QStringLiteral("Este cliente não possui receitas."));
+}
+
 void TFCadClie::BtIncluirFotoClick()
 {
     if (m_codigoNaTela.isEmpty())
@@ -876,6 +1123,15 @@ void TFCadClie::ampliaObservacao(bool amplia)
 
 bool TFCadClie::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // The main address shows how to look it up while it has the focus.
+    if (QLineEdit *endereco = edit(QStringLiteral("Endereco")); endereco && objeto == endereco) {
+        if (evento->type() == QEvent::FocusIn) {
+            m_dicaAntesDoEndereco = StatusDica->text();
+            StatusDica->setText(QStringLiteral("*** Para procurar o endereço - Tecle F11 ***"));
+        } else if (evento->type() == QEvent::FocusOut) {
+            StatusDica->setText(m_dicaAntesDoEndereco);
+        }
+    }
     if (Observacao && objeto == Observacao->viewport() && evento->type() == QEvent::MouseButtonDblClick &&
         !m_observacaoAmpliada)
         ampliaObservacao(true);
@@ -895,6 +1151,12 @@ bool TFCadClie::FTeclaEnter(int &tecla)
     QWidget *foco = focusWidget();
     if (Oftalmologia->teclaEnter(foco))
         return true;
+    // The end of the addresses: on to the free fields, or the contacts.
+    if (foco && emEdicao(Modo()) && foco == entrada(QStringLiteral("LimiteCartao2"))) {
+        shell::TFrmCadastroBasico::FTeclaEnter(tecla);
+        PFocaCamposPessoais();
+        return true;
+    }
     // A postal code left with the address still empty fills it from table CEP.
     if (foco && foco == edit(QStringLiteral("Cep")) && emEdicao(Modo()) &&
         !texto(QStringLiteral("Cep")).trimmed().isEmpty()) {
@@ -909,6 +1171,15 @@ bool TFCadClie::FTeclaEnter(int &tecla)
 
 bool TFCadClie::FTeclaEsc(int &tecla)
 {
+    // Esc puts away the accounts list as its button does, and the terms panel unchanged.
+    if (ListaContas->isVisible()) {
+        btFecharContasClick();
+        return true;
+    }
+    if (PainelPrazos->isVisible()) {
+        PainelPrazos->hide();
+        return true;
+    }
     if (m_observacaoAmpliada && Observacao->hasFocus()) {
         ampliaObservacao(false);
         return true;

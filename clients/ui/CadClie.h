@@ -8,6 +8,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 #include <optional>
 
 class QLabel;
@@ -23,6 +25,12 @@ class TFHistoricoCli;
 namespace clientes {
 
 class TFDadosOftalmologicos;
+class TListaContasFiliais;
+class TPainelPrazosFormas;
+
+// A client's prescriptions, read only, from "Recei&tas"; false when the client has none. The
+// prescriptions area installs it.
+extern std::function<bool(QWidget *, db::Conexao &, const QString &codCliente)> FConsultaReceitasCliente;
 
 // "Cadastro de Clientes": the client register on the base register form, its fields and modes the
 // description descricaoCliente(); this class reads the client through FMostraDados, checks it with
@@ -65,6 +73,22 @@ public:
     void BtFichaCadastralClick();
     // "Copia dados do cliente": a new client from the data of one chosen in the client search.
     void PCopiaDadosCliente();
+    // "Co&nd. e Formas de Pag.": the panel of the allowed terms and forms over the page.
+    void BtIncPrazoFormaClick();
+    // "F12 - Incluir Cta. nas Filiais": the list of the accounts per branch; closing it gives the
+    // current branch's to "Conta Contábil".
+    void btListarContasClick();
+    void btFecharContasClick();
+    TPainelPrazosFormas *PainelPrazos = nullptr;
+    TListaContasFiliais *ListaContas = nullptr;
+    // The free fields' page and its first field, or the contacts when none takes the focus.
+    void PFocaCamposPessoais();
+    // "G. Prod.": the client's product groups, kept for the save.
+    void btGruProdClick();
+    // "Recei&tas": the client's prescriptions.
+    void BtReceitasClick();
+    // What the save writes beside the fields: the allowed terms and forms, the product groups.
+    QString PrazosLiberados, FormasLiberadas, GruposProdutoCliente;
     // "Configurar Pesquisa" (right click on Pesquisa): the grid's columns, for ADMIN and MESTRE.
     void PesquisaClick();
     // A double click on the remarks enlarges them over the pages; Esc or a new mode puts them back.
@@ -100,6 +124,10 @@ private:
     // A client with movements is offered the deactivation instead of the deletion.
     bool substituiExclusao() override;
     void montaPaginasProprias();
+    // The second status panel by the page in front and the mode.
+    void dicaDaPagina();
+    // The document typed under the mask of the person type; none while it is a key typed.
+    void mascaraDocumento();
     void ligaBotoes();
     // The register button of the coded field in focus (its code or its list) that F2 presses; none.
     QPushButton *botaoDoCodificadoEmFoco() const;
@@ -118,6 +146,7 @@ private:
     QPointer<QWidget> m_focoAntesDoOk; // what Ok took the focus from
     bool m_limiteCredito = true;       // the user may change the credit limit
     bool m_observacaoAmpliada = false;
+    QString m_dicaAntesDoEndereco;
     struct LugarObservacao
     {
         QWidget *pai = nullptr;

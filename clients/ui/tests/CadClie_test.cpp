@@ -1,10 +1,12 @@
 #include "clients/ui/CadClie.h"
 #include "clients/ui/DadosOftalmologicos.h"
 #include "clients/ui/FichaCadastral.h"
+#include "shell/db/Transacoes.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/JanelasAbertas.h"
 #include "tests/support/FormTeste.h"
+#include "tests/support/LinhasTexto.h"
 #include "tests/support/Valores.h"
 
 #include "registers/ui/PesquisaParceiros.h"
@@ -60,6 +62,8 @@ protected:
         campo("CGCCPF")->setText(QLatin1String(cpf));
         campo("InscEst")->setText(QStringLiteral("ISENTO"));
     }
+    // A described field's text put in it, as a paste would.
+    void defineEm(const char *nome, const char *valor) { campo(nome)->setText(QString::fromUtf8(valor)); }
     // A setting of the installation, in the settings table's one row.
     void parametro(const char *tabela, const char *coluna, const char *valor)
     {
@@ -179,26 +183,43 @@ TEST_F(CadClieFormTest, InclusaoGrava)
 
 // Ok pressed straight from an empty manufacturer code of the consultation being typed is refused
 // on that sub-tab and nothing is saved; from any other field the client is saved.
-// The credit limit typed with thousands dots or the keypad dot is saved as the amount it reads
-// (1.500,00 was saved as 0, 1.500 as 1.50); what is no number is refused naming the field.
-TEST_F(CadClieFormTest, LimiteDeCreditoDigitado)
+// The document, the postal codes and the credit limit typed key by key, with or without their
+// punctuation, are saved as what they read: the document and the CEPs as digits (a CEP typed with
+// its hyphen lost its last digit), the limit with thousands dots or the keypad dot as its amount
+// (1.500,00 was saved as 0, 1.500 as 1.50); a limit that is no number is refused naming the field.
+TEST_F(CadClieFormTest, TextosDigitadosGravados)
 {
     const struct
     {
-        const char *cpf, *limite, *gravado;
-    } casos[] = {{"11144477735", "1.500,00", "1500.00"},
-                 {"52998224725", "1.500", "1500.00"},
-                 {"39053344705", "12.50", "12.50"}};
+        const char *cpf, *cep, *cepOutro, *limite;
+        const char *gravado; // CGCCPF|CEP|CEPCOB|CEPENT|LIMITECREDITO
+    } casos[] = {
+        {"111.444.777-35", "30110-000", "30120-000", "1.500,00",
+         "11144477735|30110000|30120000|30120000|1500.00"},
+        {"52998224725", "30110000", "30120001", "1.500", "52998224725|30110000|30120001|30120001|1500.00"},
+        {"390.533.447-05", "32210-161", "32210-162", "12.50",
+         "39053344705|32210161|32210162|32210162|12.50"}};
+    auto digitaEm = [this](const char *nome, const char *texto) {
+        QLineEdit *e = campo(nome);
+        e->setFocus();
+        e->setCursorPosition(0);
+        digita(QLatin1String(texto));
+    };
     // After a save the form stays in Inclusão.
     tecla(Qt::Key_F2);
     for (const auto &c : casos) {
-        digitaMaria(c.cpf);
-        campo("LimiteCredito")->setText(QLatin1String(c.limite));
+        digitaMaria("");
+        digitaEm("CGCCPF", c.cpf);
+        digitaEm("Cep", c.cep);
+        for (const char *outro : {"CepCob", "CepEnt"})
+            digitaEm(outro, c.cepOutro);
+        digitaEm("LimiteCredito", c.limite);
         QTest::mouseClick(botao("BtOk"), Qt::LeftButton);
-        const db::Resultado r = conexao->consultar(S(
-            "SELECT FIRST 1 LIMITECREDITO AS V FROM CLIENTE WHERE NOME = 'MARIA' ORDER BY CODCLIENTE DESC"));
-        ASSERT_FALSE(r.vazio()) << mensagens.textos().join(u'\n').toStdString();
-        EXPECT_EQ(r.primeira().decimal(u"V"), D(c.gravado)) << c.limite;
+        EXPECT_EQ(texto("SELECT FIRST 1 CGCCPF || '|' || CEP || '|' || CEPCOB || '|' || CEPENT || '|' || "
+                        "CAST(LIMITECREDITO AS NUMERIC(15, 2)) AS V FROM CLIENTE WHERE NOME = 'MARIA' ORDER "
+                        "BY CODCLIENTE DESC"),
+                  QLatin1String(c.gravado))
+            << c.cpf << " " << c.limite << " " << mensagens.textos().join(u'\n').toStdString();
     }
     mensagens.limpa();
     digitaMaria("86288366757");
@@ -313,6 +334,7 @@ TEST_F(CadClieFormTest, EnderecoPeloCepEHistorico)
     chave("99999999");
     EXPECT_EQ(mensagens.textos().join(u'|'), S("CEP não encontrado."));
     campo("Cep")->setText(QString());
+    campo("Cep")->setCursorPosition(0);
     chave("32210161");
     EXPECT_EQ(campo("Endereco")->text(), QStringLiteral("AV. BRASIL"));
     EXPECT_EQ(campo("CodCidade")->text(), QStringLiteral("00001"));
@@ -606,3 +628,115 @@ TEST_F(CadClieFormTest, CicloF7NosCamposDaChave)
 }
 
 } // namespace
+
+namespace {
+
+// The NF-e of the installation on: table PARANFE with an environment.
+void ligaNotaEletronica(db::Conexao &c)
+{
+    c.executarDireto(QStringLiteral("INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE) VALUES ('01', '2')"));
+}
+
+} // namespace
+
+// With NF-e the contacts grid has the "Enviar Nfe" column: the marks stored are shown, a double
+// click toggles one while editing, and a save keeps them (every save used to clear them).
+TEST_F(CadClieFormTest, ContatosEnviarNfeMantidos)
+{
+    if (!shell::FExisteCampo(*conexao, QStringLiteral("PARANFE"), QStringLiteral("TIPOAMBIENTE")))
+        GTEST_SKIP() << "sem PARANFE";
+    ligaNotaEletronica(*conexao);
+    for (const char *sql : {"INSERT INTO CLIENTECONTATOS (CODCLIENTE, CONTATO, ENVIAREMAILNFE) VALUES "
+                            "('00000001', 'ANA', 'S')",
+                            "INSERT INTO CLIENTECONTATOS (CODCLIENTE, CONTATO, ENVIAREMAILNFE) VALUES "
+                            "('00000001', 'BIA', 'N')"})
+        conexao->executarDireto(QString::fromUtf8(sql));
+    reabre();
+    QTableWidget *g = form->GridContatos;
+    ASSERT_EQ(g->columnCount(), 6);
+    EXPECT_EQ(g->horizontalHeaderItem(5)->text(), S("Enviar Nfe"));
+    tecla(Qt::Key_F3);
+    chave("1");
+    ASSERT_EQ(campo("Nome")->text(), S("ABEL"));
+    auto marcas = [g] {
+        QStringList m;
+        for (int i = 0; i < g->rowCount(); ++i)
+            if (g->item(i, 0) && !g->item(i, 0)->text().isEmpty())
+                m << g->item(i, 0)->text() + u'=' + (g->item(i, 5) ? g->item(i, 5)->text() : QString());
+        return m.join(u',');
+    };
+    EXPECT_EQ(marcas(), S("ANA=*,BIA="));
+    Q_EMIT g->cellDoubleClicked(1, 5);
+    EXPECT_EQ(marcas(), S("ANA=*,BIA=*"));
+    Q_EMIT g->cellDoubleClicked(0, 5);
+    digitaMaria();
+    defineEm("Dt_Cadastro", "10/01/2024");
+    defineEm("EnderecoNfe", "RUA A");
+    defineEm("NumeroNfe", "10");
+    mensagens.resposta = true;
+    QTest::mouseClick(botao("BtOk"), Qt::LeftButton);
+    EXPECT_EQ(teste::linhasTexto(*conexao, S("SELECT CONTATO, ENVIAREMAILNFE FROM CLIENTECONTATOS WHERE "
+                                             "CODCLIENTE = '00000001' ORDER BY CONTATO")),
+              (QStringList{S("ANA|N"), S("BIA|S")}))
+        << mensagens.textos().join(u'\n').toStdString();
+}
+
+// The fiscal marks, the client type as a list, the protest term, the cards and the texts kept beside
+// the fields are shown and saved; the type, the card digits and the due day are checked when left.
+TEST_F(CadClieFormTest, CamposFiscaisECartoes)
+{
+    conexao->executarDireto(S(
+        "UPDATE CLIENTE SET RETEMISS = 'S', OPTANTESIMPLES = 'S', PROTESTARCLIENTE = 'N', PRAZOPROTESTO = 5, "
+        "TIPOCLIENTE = 0, CARTAO1 = '1234', VENCIMENTO1 = '07', LIMITE1 = 1500, PRAZOPGTOLIBERADO = '001/', "
+        "GRUPOSPRODUTO = '003/' WHERE CODCLIENTE = '00000001'"));
+    tecla(Qt::Key_F3);
+    chave("1");
+    auto marcado = [this](const char *nome) { return form->texto(QLatin1String(nome)); };
+    EXPECT_EQ(marcado("RetemIss") + marcado("RetemPisConfis") + marcado("OptanteSimples") +
+                  marcado("ProtestarCliente"),
+              S("SNSN"));
+    EXPECT_EQ(form->listaAoLado(S("TipoCliente"))->currentText(), S("0 - Consumidor"));
+    EXPECT_EQ(campo("PrazoProtesto")->text(), S("5"));
+    EXPECT_EQ(campo("LimiteCartao1")->text(), S("1500,00"));
+    EXPECT_EQ(form->PrazosLiberados, S("001/"));
+
+    const struct
+    {
+        const char *campo, *digitado, *mensagem, *fica;
+    } casos[] = {
+        {"TipoCliente", "8", "Tipo de cliente não existente.", ""},
+        {"TipoCliente", "3", "", "3"},
+        {"VencCartao1", "7", "", "07"},
+        {"VencCartao1", "32", "O vencimento tem que ser menor que 31 e maior que zero.", ""},
+        {"VencCartao1", "0", "O vencimento tem que ser menor que 31 e maior que zero.", ""},
+        {"VencCartao1", "31", "", "31"},
+        {"CartaoCredito2", "12A4", "O cartão só pode conter números.", ""},
+    };
+    for (const auto &c : casos) {
+        mensagens.limpa();
+        QLineEdit *e = campo(c.campo);
+        form->PageCliente->setCurrentWidget(e->parentWidget());
+        e->clear();
+        e->setFocus();
+        chave(c.digitado);
+        EXPECT_EQ(mensagens.textos().join(u'|'), QString::fromUtf8(c.mensagem))
+            << c.campo << " " << c.digitado;
+        EXPECT_EQ(e->text(), QLatin1String(c.fica)) << c.campo << " " << c.digitado;
+    }
+    EXPECT_EQ(form->listaAoLado(S("TipoCliente"))->currentText(), S("3 - MPR"));
+    defineEm("VencCartao1", "09");
+    defineEm("CartaoCredito2", "9876");
+    form->defineTexto(S("RetemPisConfis"), S("S"));
+    form->defineTexto(S("OptanteSimples"), S("N"));
+    digitaMaria();
+    defineEm("Dt_Cadastro", "10/01/2024");
+    mensagens.resposta = true;
+    QTest::mouseClick(botao("BtOk"), Qt::LeftButton);
+    EXPECT_EQ(
+        teste::linhasTexto(*conexao, S("SELECT RETEMISS, RETEMPISCONFIS, OPTANTESIMPLES, PROTESTARCLIENTE, "
+                                       "PRAZOPROTESTO, TIPOCLIENTE, CARTAO1, VENCIMENTO1, LIMITE1, CARTAO2, "
+                                       "PRAZOPGTOLIBERADO, GRUPOSPRODUTO FROM CLIENTE WHERE CODCLIENTE = "
+                                       "'00000001'")),
+        QStringList{S("S|S|N|N|5|3|1234|09|1500.0000|9876|001/|003/")})
+        << mensagens.textos().join(u'\n').toStdString();
+}
