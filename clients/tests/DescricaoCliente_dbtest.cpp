@@ -23,8 +23,9 @@ TEST(DescricaoCliente, CombinaComOEsquema)
     std::erase_if(cliente.campos, FCampoDoComplemento);
     std::erase_if(complemento.campos, [](const shell::CampoCadastro &c) { return !FCampoDoComplemento(c); });
     complemento.outrasChaves.clear(); // the key's other fields are columns of CLIENTE
-    // So are those the small buttons sit beside.
-    std::erase_if(complemento.botoes, [](const shell::BotaoCadastro &b) { return !b.aoLadoDe.isEmpty(); });
+    // So are those the small buttons sit beside, and the pages the page buttons stand on.
+    std::erase_if(complemento.botoes,
+                  [](const shell::BotaoCadastro &b) { return !b.aoLadoDe.isEmpty() || !b.pagina.isEmpty(); });
     EXPECT_EQ(complemento.campos.size(), 3u);
     // No columns of CLIENTE, but those of the complement.
     for (shell::CampoCadastro &campo : complemento.campos) {
