@@ -126,8 +126,10 @@ CampoCadastro cep(const char *nome, const char *rotulo, const QString &pagina, b
 CampoCadastro tipoCliente()
 {
     CampoCadastro c = campo("TipoCliente", TipoCampo::Inteiro, 1, "Tipo Cliente:", kComplementares);
-    c.valores = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-                 QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("0")};
+    // Empty is no type.
+    c.valores = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                 QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
+                 QStringLiteral("7"), QStringLiteral("0"), QString()};
     c.legendas = {QStringLiteral("1 - ME"),         QStringLiteral("2 - EPP"),
                   QStringLiteral("3 - MPR"),        QStringLiteral("4 - PRPP"),
                   QStringLiteral("5 - PR"),         QStringLiteral("6 - Opt. Crédito Presumido"),

@@ -269,7 +269,9 @@ TEST_F(CadastrosCampos, ValorMalDigitadoApontaOCampo)
                 e->setText(c.tipo == TipoCampo::Data ? QStringLiteral("31/02/2024") : QStringLiteral("7x"));
             } else {
                 // A choice list offers only its values: an unlisted one comes from an older row.
-                defineValorBanco(form->editor(c.campo), QStringLiteral("7"));
+                defineValorBanco(form->editor(c.campo), c.valores.contains(QStringLiteral("7"))
+                                                            ? QStringLiteral("99")
+                                                            : QStringLiteral("7"));
             }
             const int antes = linhas(*conexao, d->tabela);
             form->botao(Botao::Ok)->click();
