@@ -1,0 +1,382 @@
+// A new station's first day from an empty database, through the menu's forms and the keyboard
+// alone: the branch, a unit, a group, a product with its tax code, a fuel, its tank, a pump of two
+// nozzles, an attendant and a shift, the shift opened and closed by the pump totalisers, and the
+// closing previewed.
+#include "app/Areas.h"
+#include "app/Forms.h"
+#include "printing/PrintFast.h"
+#include "printing/ui/TelaImp.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/ui/FrmBasico.h"
+#include "shell/ui/MenuPrin.h"
+#include "tests/support/AplicacaoTeste.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/Valores.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace {
+
+class PrimeiroDiaTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        teste::aplicacao();
+        app::registraAreas();
+        app::instalaForms();
+    }
+    void SetUp() override
+    {
+        shell::globais() = shell::Globais();
+        shell::globais().UsuarioAtual = S("ADMIN");
+        shell::globais().CodEmpresaAtual = S("01");
+        shell::globais().DataMovAtual = S("15/03/2027");
+        shell::TFrmBasico::caminhoEstadoJanelas() = pasta.filePath(S("Janelas.ini"));
+        conexao = banco.conectar();
+        ambiente.pastaAtual = pasta.path();
+        ambiente.pastaExecutavel = pasta.path();
+        janela = std::make_unique<shell::TMenuPrin>(ambiente);
+        janela->dados().CnCorvane().conectar(banco.parametros());
+        janela->resize(1366, 740);
+        janela->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
+    }
+    void TearDown() override { janela.reset(); }
+
+    QWidget *foco() const { return QApplication::focusWidget(); }
+    QString nomeFoco() const { return foco() ? foco()->objectName() : QString(); }
+    void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QTest::keyClick(foco() ? foco() : janela.get(), k, m);
+        QCoreApplication::processEvents();
+    }
+    // Types into the focused field, its text replaced, and leaves it with Enter.
+    void digita(const char *texto)
+    {
+        if (auto *e = qobject_cast<QLineEdit *>(foco()))
+            e->selectAll();
+        QTest::keyClicks(foco(), QString::fromUtf8(texto));
+        tecla(Qt::Key_Return);
+    }
+    QWidget *abre(const char *item)
+    {
+        janela->executaItem(QLatin1String(item));
+        QCoreApplication::processEvents();
+        QMdiSubWindow *s = janela->area()->activeSubWindow();
+        return s ? s->widget() : nullptr;
+    }
+    // Enter from field to field, typing each listed field's value over what it holds when reached,
+    // until `feito` holds (or a few hundred keys). A search a field opens is left without a choice.
+    void percorre(const std::map<QString, const char *> &valores, const std::function<bool()> &feito)
+    {
+        QTimer fechaModais;
+        QObject::connect(&fechaModais, &QTimer::timeout, [] {
+            if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                QTest::keyClick(d, Qt::Key_Escape);
+        });
+        fechaModais.start(20);
+        std::map<QString, int> digitados;
+        for (int i = 0; i < 300 && !feito(); ++i) {
+            // A composite editor's input is known by the editor's name.
+            auto v = valores.end();
+            for (QWidget *w = foco(); w && v == valores.end() && !w->isWindow(); w = w->parentWidget())
+                v = valores.find(w->objectName());
+            if (v != valores.end() && digitados[v->first]++ < 2) {
+                const QString valor = QString::fromUtf8(v->second);
+                if (auto *e = qobject_cast<QLineEdit *>(foco()); e && e->text() != valor) {
+                    e->selectAll();
+                    QTest::keyClicks(e, valor);
+                } else if (auto *g = qobject_cast<QAbstractSpinBox *>(foco())) {
+                    g->selectAll();
+                    QTest::keyClicks(g, valor);
+                }
+            }
+            tecla(Qt::Key_Return);
+            // A dialog closed leaves the main window to be activated again, as the user's click would.
+            if (QApplication::activeWindow() != janela.get()) {
+                janela->activateWindow();
+                if (!QTest::qWaitForWindowActive(janela.get()))
+                    break;
+            }
+        }
+        fechaModais.stop();
+    }
+    QString linhas(const char *sql)
+    {
+        QStringList s;
+        for (const db::Linha &l : conexao->consultar(QString::fromUtf8(sql))) {
+            QStringList campos;
+            for (int i = 0; i < l.quantidade(); ++i)
+                campos << db::paraTexto(l.valor(i)).trimmed();
+            s << campos.join(u'|');
+        }
+        return s.join(u' ');
+    }
+    qint64 conta(const char *sql)
+    {
+        return conexao->consultar(QString::fromUtf8(sql)).primeira().inteiro(u"N");
+    }
+    static void fecha(QWidget *form)
+    {
+        if (form)
+            form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> conexao;
+    QTemporaryDir pasta;
+    shell::AmbienteInicio ambiente;
+    shell::MensageiroGravador mensagens{true};
+    std::unique_ptr<shell::TMenuPrin> janela;
+};
+
+} // namespace
+
+TEST_F(PrimeiroDiaTest, DoBancoNovoAoTurnoEncerrado)
+{
+    const auto falhas = [this] { return mensagens.textos().join(u'|').toStdString(); };
+    // The branch's state, then the branch's data.
+    QWidget *f = abre("Cad00027");
+    ASSERT_NE(f, nullptr);
+    tecla(Qt::Key_F2);
+    digita("MG");
+    percorre({{S("ALIQICM"), "18"}}, [this] { return conta("SELECT COUNT(*) AS N FROM ESTADOS") > 0; });
+    EXPECT_EQ(linhas("SELECT ESTADO FROM ESTADOS"), S("MG")) << falhas();
+    fecha(f);
+
+    f = abre("CdFili");
+    ASSERT_NE(f, nullptr);
+    // A new database has its head office 01, to be given its data.
+    tecla(Qt::Key_F3);
+    digita("01");
+    percorre(
+        {{S("NOMEEMPRESA"), "POSTO CENTRAL"}, {S("RAZAOSOCIAL"), "POSTO CENTRAL LTDA"}, {S("ESTADO"), "MG"}},
+        [this] {
+            return conta("SELECT COUNT(*) AS N FROM FILIAIS WHERE NOMEEMPRESA = 'POSTO CENTRAL'") > 0;
+        });
+    EXPECT_EQ(linhas("SELECT CODEMPRESA, NOMEEMPRESA, ESTADO FROM FILIAIS WHERE CODEMPRESA = '01'"),
+              S("01|POSTO CENTRAL|MG"))
+        << falhas();
+    fecha(f);
+    mensagens.limpa();
+
+    // A unit and a group.
+    f = abre("Cad00013");
+    ASSERT_NE(f, nullptr);
+    tecla(Qt::Key_F2);
+    digita("LT");
+    percorre({{S("DESCRICAO"), "LITRO"}, {S("FATORCONVERSAO"), "1"}},
+             [this] { return conta("SELECT COUNT(*) AS N FROM UNIDADES WHERE UNIDADE = 'LT'") > 0; });
+    EXPECT_EQ(linhas("SELECT UNIDADE, DESCRICAO FROM UNIDADES WHERE UNIDADE = 'LT'"), S("LT|LITRO"))
+        << falhas();
+    fecha(f);
+    mensagens.limpa();
+
+    f = abre("Cad00003");
+    ASSERT_NE(f, nullptr);
+    tecla(Qt::Key_F2);
+    digita("");
+    percorre({{S("DESCRICAO"), "COMBUSTIVEIS"}},
+             [this] { return conta("SELECT COUNT(*) AS N FROM GRUPROD") > 0; });
+    digita("");
+    percorre({{S("DESCRICAO"), "LUBRIFICANTES"}},
+             [this] { return conta("SELECT COUNT(*) AS N FROM GRUPROD") > 1; });
+    EXPECT_EQ(linhas("SELECT CODGRUPO, DESCRICAO FROM GRUPROD ORDER BY CODGRUPO"),
+              S("001|COMBUSTIVEIS 002|LUBRIFICANTES"))
+        << falhas();
+    fecha(f);
+    mensagens.limpa();
+
+    // No form of the program writes these yet: the tax code a product takes and the branch's fuel
+    // group, which the fiscal-printer settings hold.
+    conexao->executar(S("INSERT INTO CST (CODTRIBUT, ISENTOOUTRAS) VALUES ('000', 'N')"));
+    conexao->executar(S("UPDATE OR INSERT INTO PARAMECF (CODEMPRESA, GRUPOCOMBUSTIVEL) VALUES ('01', '001') "
+                        "MATCHING (CODEMPRESA)"));
+    shell::globais().GrupoCombustivelEcf = S("001");
+
+    // A product with its tax code, then the fuel.
+    f = abre("Cad00002");
+    ASSERT_NE(f, nullptr);
+    const auto produto = [&](const char *descricao, const char *grupo, const char *preco) {
+        tecla(Qt::Key_F2);
+        const qint64 antes = conta("SELECT COUNT(*) AS N FROM PRODUTO");
+        percorre({{S("TipoProd"), "T"},
+                  {S("Descricao"), descricao},
+                  {S("CodGrupo"), grupo},
+                  {S("UnidadeEnt"), "LT"},
+                  {S("UnidadeSaida"), "LT"},
+                  {S("CodTribut00"), "0"},
+                  {S("AliqIcmsReg00"), "18"},
+                  {S("BaseIcmsReg00"), "100"},
+                  {S("PrecoCusto"), "4"},
+                  {S("Preco"), preco}},
+                 [&] { return conta("SELECT COUNT(*) AS N FROM PRODUTO") > antes; });
+        tecla(Qt::Key_Escape);
+    };
+    produto("OLEO 20W50", "2", "25");
+    produto("GASOLINA COMUM", "1", "6,29");
+    EXPECT_EQ(
+        linhas(
+            "SELECT CODPROD, DESCRICAO, CODGRUPO, CODTRIBUT00, UNIDADESAIDA FROM PRODUTO ORDER BY CODPROD"),
+        S("000001|OLEO 20W50|002|000|LT 000002|GASOLINA COMUM|001|000|LT"))
+        << falhas();
+    fecha(f);
+    mensagens.limpa();
+
+    // The fuel's tank, and a pump of two nozzles drawing from it.
+    f = abre("Cad00023");
+    ASSERT_NE(f, nullptr);
+    tecla(Qt::Key_F2);
+    percorre({{S("CODTANQUE"), "1/1"},
+              {S("DESCRICAO"), "TANQUE GASOLINA"},
+              {S("NUMBICOS"), "2"},
+              {S("CODPROD"), "2"},
+              {S("CAPACIDADE"), "15000"}},
+             [this] { return conta("SELECT COUNT(*) AS N FROM TANQUES") > 0; });
+    EXPECT_EQ(linhas("SELECT CODEMPRESA, CODTANQUE, CODPROD FROM TANQUES"), S("01|01/01|000002")) << falhas();
+    fecha(f);
+    mensagens.limpa();
+
+    f = abre("Cad00024");
+    ASSERT_NE(f, nullptr);
+    for (const char *bico : {"1", "2"}) {
+        tecla(Qt::Key_F2);
+        digita("1");
+        digita(bico);
+        const qint64 antes = conta("SELECT COUNT(*) AS N FROM BOMBAS");
+        percorre({{S("DESCRICAO"), "BICO GASOLINA"},
+                  {S("CODTANQUE"), "01/01"},
+                  {S("PRECOVENDA"), "6,299"},
+                  {S("VIRABOMBA"), "999999"},
+                  {S("ENCERRANTEINI"), "1000"},
+                  {S("CODCONCENTRADOR"), bico},
+                  {S("EdtNumSerie"), "SN77"},
+                  {S("EdtFabricante"), "ACME"},
+                  {S("EdtModelo"), "M1"}},
+                 [&] { return nomeFoco() == u"EdtDataLacre"; });
+        // No seal yet: Enter goes round the seal's date and number, Ok saves.
+        tecla(Qt::Key_F9);
+        EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM BOMBAS"), antes + 1) << falhas();
+        tecla(Qt::Key_Escape);
+    }
+    EXPECT_EQ(
+        linhas("SELECT CODBICO, CODTANQUE, CAST(ENCERRANTEINI AS INTEGER) FROM BOMBAS ORDER BY CODBICO"),
+        S("01/01|01/01|1000 01/02|01/01|1000"))
+        << falhas();
+    fecha(f);
+    mensagens.limpa();
+
+    // An attendant and a shift.
+    f = abre("Cad00015");
+    ASSERT_NE(f, nullptr);
+    tecla(Qt::Key_F2);
+    digita("");
+    percorre({{S("NOME"), "ANA"}, {S("CGCCPF"), "52998224725"}, {S("ESTADO"), "MG"}},
+             [this] { return conta("SELECT COUNT(*) AS N FROM VENDEND") > 0; });
+    EXPECT_EQ(linhas("SELECT CODVENDEDOR, NOME FROM VENDEND"), S("0001|ANA")) << falhas();
+    fecha(f);
+    mensagens.limpa();
+
+    f = abre("Turnos1");
+    ASSERT_NE(f, nullptr);
+    tecla(Qt::Key_F2);
+    digita("");
+    percorre({{S("DESCRICAO"), "MANHA"}}, [this] { return conta("SELECT COUNT(*) AS N FROM TURNOS") > 0; });
+    EXPECT_EQ(linhas("SELECT CODTURNO, DESCRICAO FROM TURNOS"), S("01|MANHA")) << falhas();
+    fecha(f);
+    mensagens.limpa();
+
+    // The shift opened for the attendant, ticked with Space.
+    f = abre("Turnos");
+    ASSERT_NE(f, nullptr);
+    tecla(Qt::Key_F2);
+    percorre({{S("DataIni"), "15032027"},
+              {S("HoraIni"), "06"},
+              {S("DataFim"), "15032027"},
+              {S("HoraFim"), "1400"},
+              {S("CodTurno"), "1"}},
+             [this] { return nomeFoco() == u"ListaFrentistas"; });
+    tecla(Qt::Key_Space);
+    tecla(Qt::Key_Return);
+    tecla(Qt::Key_F9);
+    EXPECT_EQ(linhas("SELECT CODTURNO, CODVENDEDOR, STATUS FROM MVTURNO"), S("01|0001|N")) << falhas();
+    tecla(Qt::Key_Escape);
+    fecha(f);
+    mensagens.limpa();
+
+    // Closed by the totalisers: the finals typed in the nozzle grid, 10 and 20 litres.
+    f = abre("Encerra");
+    ASSERT_NE(f, nullptr);
+    mensagens.limpa();
+    tecla(Qt::Key_F2);
+    digita("1");
+    if (nomeFoco() == u"DtAbertura")
+        digita("15032027");
+    digita("15032027");
+    const auto naGrade = [this](const char *texto) {
+        for (const char *c = texto; *c; ++c)
+            QTest::keyClick(foco(), *c);
+        tecla(Qt::Key_Return);
+    };
+    naGrade("1010");
+    tecla(Qt::Key_Return);
+    naGrade("1020");
+    tecla(Qt::Key_Return);
+    tecla(Qt::Key_F9);
+    EXPECT_EQ(linhas("SELECT CODBICO, CAST(ENCERRANTEINI AS INTEGER) FROM BOMBAS ORDER BY CODBICO"),
+              S("01/01|1010 01/02|1020"))
+        << falhas();
+    EXPECT_EQ(linhas("SELECT STATUS FROM MVTURNO"), S("S")) << falhas();
+
+    // The stored closing consulted and printed to the preview: the options taken as offered, the
+    // destination answered from the keyboard.
+    tecla(Qt::Key_Escape);
+    tecla(Qt::Key_F5);
+    digita("1");
+    if (nomeFoco() == u"DtAbertura")
+        digita("15032027");
+    digita("15032027");
+    QStringList previa;
+    const impressao::ApresentadorPreview anterior = impressao::defineApresentadorPreview(
+        [&previa](impressao::TPrintFast &, const impressao::DadosPreview &d) { previa = d.texto; });
+    QTimer responde;
+    QObject::connect(&responde, &QTimer::timeout, [] {
+        QWidget *m = QApplication::activeModalWidget();
+        if (!m)
+            return;
+        if (qobject_cast<impressao::TTelaImp *>(m))
+            QTest::keyClick(m, Qt::Key_V, Qt::AltModifier);
+        else
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m, Qt::Key_Return);
+    });
+    responde.start(30);
+    tecla(Qt::Key_F7);
+    responde.stop();
+    impressao::defineApresentadorPreview(anterior);
+    ASSERT_FALSE(previa.isEmpty()) << falhas();
+    EXPECT_TRUE(previa.filter(S("TURNO..: 01 - MANHA")).size() == 1) << previa.join(u'\n').toStdString();
+    for (const char *leitura : {"01/01   GASOLINA COMUM", "01/02   GASOLINA COMUM"})
+        EXPECT_EQ(previa.filter(QLatin1String(leitura)).size(), 1) << leitura;
+    EXPECT_TRUE(previa.filter(S("1.010,000")).size() == 1 && previa.filter(S("1.020,000")).size() == 1);
+    const QStringList total = previa.filter(S("000002  GASOLINA COMUM"));
+    ASSERT_EQ(total.size(), 1);
+    EXPECT_TRUE(total.front().contains(S("30,000"))) << total.front().toStdString();
+    fecha(f);
+}
