@@ -9,6 +9,7 @@
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/ui/Aplicacao.h"
 #include "shell/ui/FrmBasico.h"
 #include "shell/ui/FrmCadastroBasico.h"
 #include "shell/ui/MenuPrin.h"
@@ -515,6 +516,53 @@ TEST_F(TelasDoMenuTest, CadaTelaDoMenuAbreInteiraEm1366x768)
         percorre(QString::fromUtf8(c.item),
                  [&](QWidget *form, QWidget *area) { c.confere(form, area, *conexao); });
     }
+}
+
+// The program ended by a signal: every form closes as it stands, asking nothing, a register in the
+// middle of an Inclusão too (its work abandoned).
+TEST_F(TelasDoMenuTest, FimDoProgramaFechaCadaTelaSemPerguntar)
+{
+    int inclusoes = 0;
+    for (const shell::ItemMenu &i : shell::FArvoreMenu()) {
+        const QString nome = QString::fromUtf8(i.nome);
+        if (shell::FEhSubmenu(nome) || kSemForm.count(nome))
+            continue;
+        SCOPED_TRACE(i.nome);
+        QPointer<QWidget> form = abreItem(nome, [](QWidget *) {});
+        if (!form || !form->isVisible() || !janela->area()->isAncestorOf(form))
+            continue; // a dialog, closed already
+        QStringList modais;
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            if (QWidget *m = QApplication::activeModalWidget()) {
+                modais << m->windowTitle();
+                m->close();
+            }
+        });
+        vigia.start(20);
+        if (auto *cad = qobject_cast<shell::TFrmCadastroBasico *>(form.data());
+            cad && cad->botao(Botao::Incluir) && cad->botao(Botao::Incluir)->isEnabled()) {
+            tecla(form, Qt::Key_F2);
+            if (form && cad->Modo() == shell::ModoTela::Inclusao) {
+                if (QWidget *f = QApplication::focusWidget(); f && form->isAncestorOf(f))
+                    QTest::keyClicks(f, QStringLiteral("1"));
+                ++inclusoes;
+            }
+        }
+        if (!form)
+            continue;
+        // What opening and starting asked is not the question: only what closing does.
+        modais.clear();
+        mensagens.limpa();
+        shell::AplicacaoCorvane::defineEncerrando(true);
+        fecha(form);
+        shell::AplicacaoCorvane::defineEncerrando(false);
+        vigia.stop();
+        EXPECT_TRUE(mensagens.textos().isEmpty()) << problemas(mensagens.textos()).toStdString();
+        EXPECT_TRUE(modais.isEmpty()) << problemas(modais).toStdString();
+        EXPECT_TRUE(!form || !form->isVisible());
+    }
+    EXPECT_GT(inclusoes, 10);
 }
 
 TEST_F(TelasDoMenuTest, NivelDoUsuarioNosBotoesDeCadaTela)

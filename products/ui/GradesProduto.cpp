@@ -9,6 +9,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
+#include "shell/ui/Aplicacao.h"
 #include "shell/ui/MenuPrin.h"
 #include "shell/ui/NiveisAcesso.h"
 
@@ -748,7 +749,8 @@ void TFProdGrade::closeEvent(QCloseEvent *evento)
 {
     if (m_pendente) {
         m_pendente = false;
-        if (shell::confirma(QStringLiteral("Confirmação"), produtos::kMsgConfirmaAlteracoes))
+        if (!shell::AplicacaoCorvane::encerrando() &&
+            shell::confirma(QStringLiteral("Confirmação"), produtos::kMsgConfirmaAlteracoes))
             btOkClick();
     }
     TFrmChildBasico::closeEvent(evento);

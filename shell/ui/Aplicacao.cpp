@@ -18,6 +18,8 @@ namespace shell {
 
 namespace {
 
+bool g_encerrando = false;
+
 sigset_t sinaisDeFim()
 {
     sigset_t s;
@@ -67,8 +69,19 @@ bool AplicacaoCorvane::notify(QObject *receptor, QEvent *evento)
     return false;
 }
 
+bool AplicacaoCorvane::encerrando()
+{
+    return g_encerrando;
+}
+
+void AplicacaoCorvane::defineEncerrando(bool sim)
+{
+    g_encerrando = sim;
+}
+
 void AplicacaoCorvane::terminaComoAoFechar()
 {
+    g_encerrando = true;
     for (QWidget *w : topLevelWidgets())
         for (QMdiArea *area : w->findChildren<QMdiArea *>())
             area->closeAllSubWindows();

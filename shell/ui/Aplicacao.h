@@ -22,6 +22,10 @@ public:
     // open work back) as the program returns.
     void terminaPorSinais();
     static void terminaComoAoFechar();
+    // While the program ends that way no window asks anything on closing: open work is abandoned
+    // (rolled back), a report under way stops.
+    static bool encerrando();
+    static void defineEncerrando(bool sim); // for the closing walk of the tests
     // First thing in main, before any thread exists: SIGTERM and SIGINT are blocked in every
     // thread, so that no library's own handler sees them (the embedded engine's would shut the
     // attachments down under a program that goes on), and they wait for terminaPorSinais().

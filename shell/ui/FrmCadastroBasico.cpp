@@ -1,4 +1,5 @@
 #include "FrmCadastroBasico.h"
+#include "Aplicacao.h"
 #include "ListaAoLado.h"
 
 #include "Editores.h"
@@ -1573,7 +1574,7 @@ bool TFrmCadastroBasico::FTeclaSetaAcima(int &tecla)
 bool TFrmCadastroBasico::confirmaAbandono()
 {
     return !m_descricao || !m_descricao->perguntaAbandono || !FModoGrava(Modo()) ||
-           confirma(QStringLiteral("Confirmação"), kMsgAbortaOperacao);
+           AplicacaoCorvane::encerrando() || confirma(QStringLiteral("Confirmação"), kMsgAbortaOperacao);
 }
 
 void TFrmCadastroBasico::closeEvent(QCloseEvent *evento)

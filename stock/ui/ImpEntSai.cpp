@@ -8,6 +8,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Validacao.h"
+#include "shell/ui/Aplicacao.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/Validacao.h"
 
@@ -328,10 +329,13 @@ void TFImpEntSai::PLimpaCampos()
 void TFImpEntSai::closeEvent(QCloseEvent *evento)
 {
     if (m_imprimindo) {
-        if (shell::confirma(QStringLiteral("Confirmação"), QStringLiteral("Deseja abortar o relatório?")))
+        if (shell::AplicacaoCorvane::encerrando() ||
+            shell::confirma(QStringLiteral("Confirmação"), QStringLiteral("Deseja abortar o relatório?")))
             m_abortar = true;
-        evento->ignore();
-        return;
+        if (!shell::AplicacaoCorvane::encerrando()) {
+            evento->ignore();
+            return;
+        }
     }
     shell::TFrmChildBasico::closeEvent(evento);
 }
