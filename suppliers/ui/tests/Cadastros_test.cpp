@@ -431,6 +431,26 @@ TEST_F(VendedorTest, PesquisaPelosFiltrosDoPainel)
     EXPECT_TRUE(form->Vendedor->text().isEmpty());
 }
 
+// Delete in the grid deletes the highlighted seller and leaves the search's other rows in view.
+TEST_F(VendedorTest, ExclusaoNaGradeDaPesquisaMantemOsFiltros)
+{
+    for (const char *sql : {"INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('0001', 'ANA')",
+                            "INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('0002', 'ANDRE')",
+                            "INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('0003', 'BRUNO')"})
+        conexao->executar(QLatin1String(sql));
+    abre(new TFCdVende);
+    tecla(Qt::Key_F8);
+    digita(S("AN"));
+    form->BtPesquisa->click();
+    ASSERT_EQ(form->GridPesq()->rowCount(), 2);
+    mensagens.resposta = true;
+    tecla(Qt::Key_Delete);
+    EXPECT_EQ(valor("SELECT COUNT(*) AS V FROM VENDEND WHERE CODVENDEDOR = '0001'"), S("0"));
+    EXPECT_TRUE(form->GridPesq()->isVisible());
+    ASSERT_EQ(form->GridPesq()->rowCount(), 1);
+    EXPECT_EQ(form->GridPesq()->item(0, 1)->text(), S("0002"));
+}
+
 // A work area that is not registered is refused on Enter and by "&Pesquisa", the focus kept on it
 // and nothing read.
 TEST_F(VendedorTest, PracaDaPesquisaNaoCadastrada)
