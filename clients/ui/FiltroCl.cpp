@@ -444,6 +444,8 @@ TFFiltroCl::TFFiltroCl(db::Conexao *conexao, QWidget *parent) : shell::TFrmChild
         BtConfig->setVisible(Tag == 2 && tabulado);
     });
     connect(BtVoltar, &QPushButton::clicked, this, [this] {
+        if (m_emExecucao)
+            return;
         PLimpaSelecao();
         fecha();
     });
@@ -867,6 +869,9 @@ void TFFiltroCl::imprimeLista(bool parcial)
 
 void TFFiltroCl::BtLimparClick()
 {
+    // A run sees the clerk's keys and clicks between rows: the criteria and the grid stay until it ends.
+    if (m_emExecucao)
+        return;
     PLimpaSelecao();
     Ordem->button(0)->setChecked(true);
     OrdemClick();
@@ -876,6 +881,8 @@ void TFFiltroCl::BtLimparClick()
 
 void TFFiltroCl::BtConfigClick()
 {
+    if (m_emExecucao)
+        return;
     colunas().PCarregaOrdemPadrao();
     m_configurou = true;
     shell::TFConfigVendas dlg(colunas(), this);
@@ -956,6 +963,11 @@ bool TFFiltroCl::FTeclaEnter(int &tecla)
     if (!confere(foco))
         return true;
     return shell::TFrmChildBasico::FTeclaEnter(tecla);
+}
+
+bool TFFiltroCl::FPodeFechar(int &)
+{
+    return !m_emExecucao;
 }
 
 bool TFFiltroCl::FTeclaEsc(int &tecla)

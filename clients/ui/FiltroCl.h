@@ -76,6 +76,8 @@ public:
 protected:
     bool FTeclaEnter(int &tecla) override;
     bool FTeclaEsc(int &tecla) override;
+    // Never while a run is going on.
+    bool FPodeFechar(int &tecla) override;
 
 private:
     bool recusa(QWidget *campo, const QString &mensagem);

@@ -153,6 +153,16 @@ TEST_F(FiltroClTest, EscDuranteAExecucaoPerguntaSeCancela)
         EXPECT_EQ(form->grade().codigos.size(), cancela ? 0 : 3);
         EXPECT_TRUE(form->isVisible());
     }
+    // "Li&mpar" and "&Sair" clicked during a run wait for its end: nothing is cleared or closed.
+    for (QPushButton *b : {form->BtLimpar, form->BtVoltar}) {
+        SCOPED_TRACE(b->text().toStdString());
+        form->BtLimparClick();
+        QMetaObject::invokeMethod(b, &QPushButton::click, Qt::QueuedConnection);
+        form->BtOkClick();
+        EXPECT_EQ(form->grade().codigos.size(), 3);
+        EXPECT_TRUE(form->GridVendas->isVisible());
+        EXPECT_TRUE(form->isVisible());
+    }
 }
 
 } // namespace
