@@ -1,6 +1,12 @@
 #include "shell/db/Conexao.h"
 #include "tests/support/BancoTeste.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using db::Conexao;
@@ -308,4 +314,39 @@ TEST_F(ConexaoTest, CommitQueFalhaDeixaAGuardaDesfazer)
     }
     EXPECT_FALSE(cx->emTransacao());
     EXPECT_EQ(cx->consultar(QStringLiteral("SELECT ID FROM T")).quantidade(), 2);
+}
+
+// A program that ends leaves none of the engine's shared files of the databases it opened in its
+// lock folder (only a killed one leaves its pair of 1 MB and its trace file).
+TEST(ConexaoAoSair, ProcessoFilho)
+{
+    if (qEnvironmentVariableIsEmpty("CORVANE_TESTE_SAIDA"))
+        GTEST_SKIP() << "só como processo filho";
+    BancoTeste banco(BancoTeste::Conteudo::Vazio);
+    banco.conectar()->executarDireto(QStringLiteral("CREATE TABLE T (ID INTEGER)"));
+}
+
+TEST(ConexaoAoSair, PastaDeBloqueioFicaLimpa)
+{
+    if (BancoTeste::viaServidor())
+        GTEST_SKIP() << "o servidor guarda os seus";
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    QFile::setPermissions(pasta.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcess filho;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("CORVANE_TESTE_SAIDA"), QStringLiteral("1"));
+    env.insert(QStringLiteral("FIREBIRD_LOCK"), pasta.path());
+    filho.setProcessEnvironment(env);
+    filho.setProcessChannelMode(QProcess::MergedChannels);
+    filho.start(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(),
+                {QStringLiteral("--gtest_filter=ConexaoAoSair.ProcessoFilho")});
+    ASSERT_TRUE(filho.waitForFinished(120000));
+    ASSERT_EQ(filho.exitCode(), 0) << filho.readAll().toStdString();
+    const QStringList restos = QDir(pasta.path())
+                                   .entryList({QStringLiteral("fb_lock_*"), QStringLiteral("fb*_monitor_*"),
+                                               QStringLiteral("fb_trace_*")},
+                                              QDir::Files);
+    EXPECT_TRUE(restos.isEmpty()) << restos.join(u' ').toStdString();
 }
