@@ -553,6 +553,8 @@ void TFCdProd::ligaBotoes()
             defineTeclaF(opcoes.tecla(lugar.botao), botao(lugar.botao), Pressiona::Habilitado);
     // The kind is entered right after the code, though it sits at the end of its row.
     setTabOrder(edit(QStringLiteral("CodProd")), edit(QStringLiteral("TipoProd")));
+    if (QComboBox *tipos = listaAoLado(QStringLiteral("TipoProd")))
+        setTabOrder(edit(QStringLiteral("TipoProd")), tipos);
     // Typed values other controls follow (a display sets them all first, then applies the rules).
     for (const char *n : {"TipoProd", "UnidadeEnt", "UnidadeSaida", "CodProdBaixa", "CodigoAtividadeNFSe"})
         connect(edit(QLatin1String(n)), &QLineEdit::textEdited, this, [this] { habilitaDependentes(); });
@@ -602,9 +604,6 @@ void TFCdProd::ligaBotoes()
         }
         habilitaDependentes();
     });
-    if (ListaAplic)
-        ListaAplic->installEventFilter(this);
-    edit(QStringLiteral("Referencia"))->installEventFilter(this);
 }
 
 void TFCdProd::mostraCampo(const char *nome, bool visivel)
@@ -1704,6 +1703,19 @@ bool TFCdProd::FTeclaEnter(int &tecla)
             edit(QLatin1String(nome))->setText(achado->descricao);
             activateWindow();
             codigo->setFocus();
+            return true;
+        }
+    // An empty kind left with Enter drops its list with "<T>erceiros" chosen; the pick stays there and
+    // the next Enter goes on.
+    if (QLineEdit *tipo = edit(QStringLiteral("TipoProd"));
+        m_edita && foco && foco == tipo && tipo->text().trimmed().isEmpty())
+        if (QComboBox *lista = listaAoLado(QStringLiteral("TipoProd")); lista && lista->isEnabled()) {
+            UltimaTecla = 0;
+            lista->setFocus();
+            lista->showPopup();
+            const int t = lista->findData(QStringLiteral("T"));
+            lista->setCurrentIndex(t);
+            lista->view()->setCurrentIndex(lista->model()->index(t, lista->modelColumn()));
             return true;
         }
     // A service's kind accepted goes on to its service type, at the foot of the page, passing over

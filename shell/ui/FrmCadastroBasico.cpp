@@ -1032,8 +1032,8 @@ void TFrmCadastroBasico::montaListasAoLado()
         m_listasAoLado[e->objectName()] = lista;
         m_listasPorObjeto[lista->view()] = {&c, lista, codigo, linhas};
         m_listasPorObjeto[codigo] = {&c, lista, codigo, linhas};
-        lista->view()->installEventFilter(this);
-        codigo->installEventFilter(this);
+        // No filter of its own on them: the form sees every event already (TFrmBasico), and a second
+        // filter ran each exit check twice.
     }
 }
 

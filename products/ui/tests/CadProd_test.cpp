@@ -439,6 +439,34 @@ TEST_F(CadProdFormTest, EnterAposOTipo)
     conexao->executarDireto(QStringLiteral("UPDATE PARACAD SET CODEMPRESAPROD = ''"));
 }
 
+// Enter on an empty kind drops its list with "<T>erceiros" chosen, no refusal; the pick goes into
+// the field and the next Enter on to the reference. A letter not listed is refused once.
+TEST_F(CadProdFormTest, TipoVazioAbreALista)
+{
+    tecla(Qt::Key_F2);
+    ASSERT_EQ(foco(), QStringLiteral("TipoProd"));
+    auto *lista = form->findChild<QComboBox *>(QStringLiteral("MostraTipoProd"));
+    ASSERT_NE(lista, nullptr);
+    mensagens.limpa();
+    tecla(Qt::Key_Return);
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+    EXPECT_TRUE(lista->view()->isVisible());
+    EXPECT_EQ(lista->currentText(), QStringLiteral("<T>erceiros"));
+    QTest::keyClick(lista->view(), Qt::Key_Return);
+    EXPECT_EQ(campo("TipoProd")->text(), QStringLiteral("T"));
+    EXPECT_EQ(foco(), QStringLiteral("MostraTipoProd"));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(foco(), QStringLiteral("Referencia"));
+    campo("TipoProd")->setFocus();
+    campo("TipoProd")->clear();
+    QTest::keyClicks(campo("TipoProd"), QStringLiteral("X"));
+    mensagens.limpa();
+    tecla(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mensagens.textos().size(), 1) << mensagens.textos().join(u'|').toStdString();
+    EXPECT_EQ(foco(), QStringLiteral("TipoProd"));
+}
+
 // The settings dialog saved: the open form takes the new decimals and the second currency.
 TEST_F(CadProdFormTest, ReleConfiguracoesDePreco)
 {
