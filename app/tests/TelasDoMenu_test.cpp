@@ -67,27 +67,6 @@ const char *const kDadosDoPercurso[] = {
     "INSERT INTO ECFGERAL (CODEMPRESA, PDV, DTULTRED) VALUES ('01', '0007', '2024-05-02')",
 };
 
-// Forms not yet whole at 1366x768, with what is wrong: the walk checks them as far as they fit
-// (`abertura` false: the page shown on opening is whole) and fails once one fits, so that it leaves
-// this list.
-struct AindaNaoCabe
-{
-    const char *item;
-    bool abertura;
-    const char *porque;
-};
-const AindaNaoCabe kAindaNaoCabem[] = {
-    {"Cad00021", true, "the accounting group's \"+\" is fixed narrower than its caption"},
-};
-
-const AindaNaoCabe *aindaNaoCabe(const QString &item)
-{
-    for (const AindaNaoCabe &a : kAindaNaoCabem)
-        if (item == QLatin1String(a.item))
-            return &a;
-    return nullptr;
-}
-
 QString problemas(const QStringList &lista)
 {
     return lista.join(QLatin1Char('\n'));
@@ -446,19 +425,9 @@ protected:
         return {abertura, paginas};
     }
 
-    void confereTela(const QString &item, QWidget *form)
+    void confereTela(QWidget *form)
     {
         const auto [abertura, paginas] = problemasDaTela(form);
-        if (const AindaNaoCabe *a = aindaNaoCabe(item)) {
-            SCOPED_TRACE(a->porque);
-            if (a->abertura) {
-                EXPECT_FALSE(abertura.isEmpty()) << "cabe agora: sai da lista";
-            } else {
-                EXPECT_TRUE(abertura.isEmpty()) << problemas(abertura).toStdString();
-                EXPECT_FALSE(paginas.isEmpty()) << "cabe agora: sai da lista";
-            }
-            return;
-        }
         EXPECT_TRUE(abertura.isEmpty()) << problemas(abertura).toStdString();
         EXPECT_TRUE(paginas.isEmpty()) << problemas(paginas).toStdString();
     }
@@ -471,14 +440,14 @@ protected:
         bool modalVisto = false;
         QWidget *form = abreItem(nome, [&](QWidget *d) {
             modalVisto = true;
-            confereTela(nome, d);
+            confereTela(d);
         });
         qInstallMessageHandler(anterior);
         EXPECT_TRUE(avisosQt().filter(S("QLayout")).isEmpty()) << problemas(avisosQt()).toStdString();
         ASSERT_NE(form, nullptr) << "nenhuma tela";
         if (modalVisto)
             return;
-        confereTela(nome, form);
+        confereTela(form);
         // Its level is kept under the hint's form name (the stock documents' form, named FMovEnSai
         // under the hint FDigEmNF, reads no level).
         if (janela->area()->isAncestorOf(form) && nome != QLatin1String("EntSaid")) {

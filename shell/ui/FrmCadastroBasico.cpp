@@ -1,5 +1,6 @@
 #include "FrmCadastroBasico.h"
 #include "Aplicacao.h"
+#include "BotaoEstreito.h"
 #include "ListaAoLado.h"
 
 #include "Editores.h"
@@ -53,19 +54,6 @@
 namespace shell {
 
 namespace {
-
-// A push button as narrow as its caption ("...", "+" beside a field): a push button's style minimum
-// is a bar button's width, as wide as a field.
-class BotaoEstreito : public QPushButton
-{
-public:
-    using QPushButton::QPushButton;
-    QSize sizeHint() const override
-    {
-        return {std::max(26, fontMetrics().horizontalAdvance(text()) + 14), QPushButton::sizeHint().height()};
-    }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-};
 
 // The code Inclusão showed in the key field, on the field itself.
 const char *const kCodigoProposto = "codigoProposto";

@@ -6,6 +6,7 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
+#include "shell/ui/BotaoEstreito.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/JanelasAbertas.h"
 #include "shell/ui/ListaAoLado.h"
@@ -67,10 +68,9 @@ TFCdAdmCC::TFCdAdmCC(QWidget *parent) : TFrmCadastroBasico(&descricaoAdministrad
     linha->addWidget(ContaCredito);
     linha->addWidget(new QLabel(QStringLiteral("C. Contábil Debito"), grupo));
     linha->addWidget(ContaDebito);
-    auto *inclui = new QPushButton(QStringLiteral("+"), grupo);
+    auto *inclui = new shell::BotaoEstreito(QStringLiteral("+"), grupo);
     inclui->setObjectName(QStringLiteral("BtIncCtContabil"));
     inclui->setToolTip(QStringLiteral("Inclui Conta Contábil"));
-    inclui->setFixedWidth(28);
     inclui->setFocusPolicy(Qt::NoFocus);
     connect(inclui, &QPushButton::clicked, this, [] {
         shell::janelaUnica<cadastros::TCadCtCtb>([] { return new cadastros::TCadCtCtb; })->mostra();
