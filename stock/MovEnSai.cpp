@@ -31,6 +31,8 @@ struct RecusaDocumento : shell::ErroNegocio
 
 const QString kAgente = QStringLiteral("0000000000");
 
+QString motivoDoBanco(const std::exception &e);
+
 QString dataTexto(const QDate &d)
 {
     return d.toString(QStringLiteral("dd/MM/yyyy"));
@@ -189,6 +191,10 @@ void travaGradesDocumento(db::Conexao &cx, const ConfigEntSai &cfg, const Docume
     shell::PTravaGradesEmOrdem(cx, movimentos);
 }
 
+void integraLedger(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai &doc, const Produto &p,
+                   const shell::MovimentoEstoque &m, const QString &codProd, const Decimal &quantidade,
+                   const Decimal &preco, const QString &operacao, std::vector<shell::Aviso> &avisos);
+
 // One ledger row of an item through the shared writer, and its integration row; a row the ledger
 // did not give leaves a warning for the form in `avisos`.
 void gravaLedger(db::Conexao &cx, const shell::Sessao &sessao, const ConfigEntSai &cfg,
@@ -205,6 +211,23 @@ void gravaLedger(db::Conexao &cx, const shell::Sessao &sessao, const ConfigEntSa
             .arg(codProd));
     if (!sessao.UsarIntegracao)
         return;
+    try {
+        integraLedger(cx, cfg, doc, p, m, codProd, quantidade, preco, operacao, avisos);
+    } catch (const db::ErroDeadlock &) {
+        throw;
+    } catch (const db::ErroBanco &e) {
+        throw shell::ErroNegocio(
+            QStringLiteral("Não gravou o ítem \"") + codProd +
+            QStringLiteral("\" no arquivo MvGeral, devido a ocorrência do seguinte erro:") +
+            QStringLiteral("\r") + motivoDoBanco(e));
+    }
+}
+
+// The integration row of a ledger row just written.
+void integraLedger(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai &doc, const Produto &p,
+                   const shell::MovimentoEstoque &m, const QString &codProd, const Decimal &quantidade,
+                   const Decimal &preco, const QString &operacao, std::vector<shell::Aviso> &avisos)
+{
     ItemEntSai item{codProd, m.codGrade, quantidade, preco, {}, {}};
     const AlvoLedger alvo = alvoLedger(cx, cfg, p, item, doc.tipo, quantidade);
     const db::Resultado r = leLedger(cx, doc, alvo.codProd, m.codGrade);
@@ -666,7 +689,13 @@ ConfigEntSai FCarregaConfigEntSai(db::Conexao &cx)
         c.checaGravacao = sim(l, u"CHECAGRVESTENTSAI");
         c.dtMovBloqueio = l.data(u"DT_MOVBLOQUEIO");
         c.tamanhoSerial = int(l.inteiro(u"TAMANHOSERIAL"));
+        c.avisaNaoExisteLote = l.temColuna(u"AVISANAOEXISTELOTE") && l.inteiro(u"AVISANAOEXISTELOTE") != 0;
     }
+    QString erro;
+    c.estoqueEmTransito = FLeEstoqueEmTransito(cx, erro);
+    c.obrigaFabricanteLote =
+        shell::FValorParametro(cx, QStringLiteral("PARATLM"), QStringLiteral("OBRIGAFABRICANTELOTE"))
+            .trimmed() == QLatin1String("S");
     const db::Resultado x =
         cx.consultar(QStringLiteral("SELECT CONTACOMPRAUSADO, CONTAESTORNOUSADO FROM PARACXA"));
     if (!x.vazio()) {
@@ -698,6 +727,145 @@ void PGravaConfigEntSai(db::Conexao &cx, const ConfigEntSai &cfg)
          {QStringLiteral("MD"), sn(cfg.mudaData)},
          {QStringLiteral("BX"), sn(cfg.baixaEntradaProdBaixa)}});
     t.confirmar();
+}
+
+bool FLeEstoqueEmTransito(db::Conexao &cx, QString &erro)
+{
+    erro.clear();
+    try {
+        return shell::FValorParametro(cx, QStringLiteral("PARATLM"), QStringLiteral("ESTOQUEEMTRANSITO"))
+                   .trimmed() == QLatin1String("S");
+    } catch (const db::ErroBanco &e) {
+        erro = QStringLiteral("Ocorreu um erro na busca de dados.\rMotivo: ") + e.mensagem() +
+               QStringLiteral("\r") + QStringLiteral("Atualize a Base de Dados.");
+        return false;
+    }
+}
+
+bool FSemMovimentos(db::Conexao &cx, const QString &empresa)
+{
+    return cx
+        .consultar(QStringLiteral("SELECT FIRST 1 CODEMPRESA FROM MVENTSAI WHERE CODEMPRESA = :E"),
+                   {{QStringLiteral("E"), empresa}})
+        .vazio();
+}
+
+QString FValidaAlteracaoProdutos(db::Conexao &cx, const DocumentoEntSai &doc)
+{
+    for (const ItemEntSai &i : doc.itens) {
+        const std::optional<Produto> p = produtos::FLeProduto(cx, i.codProd);
+        if (p && p->ativo.trimmed() == QLatin1String("N"))
+            return QStringLiteral(
+                       "Não é possível alterar movimentos com produtos bloqueados.\rProduto bloqueado: ") +
+                   i.codProd + QStringLiteral(" - ") + p->descricao.trimmed() + QStringLiteral(".");
+    }
+    return {};
+}
+
+shell::Recusa FValidaNumero(const QString &texto)
+{
+    const QString t = texto.trimmed();
+    for (const QChar c : t)
+        if (!c.isDigit() && c != QLatin1Char(',') && c != QLatin1Char('.'))
+            return shell::Recusa::de(QStringLiteral("Número inválido."));
+    if (t.count(QLatin1Char(',')) > 1)
+        return shell::Recusa::de(QStringLiteral("Número inválido."));
+    if (t.section(QLatin1Char(','), 0, 0).size() >= 8)
+        return shell::Recusa::de(QStringLiteral("Número inválido!"), {}, shell::TipoMensagem::Informacao);
+    return {};
+}
+
+EstoqueItemEntSai FEstoqueItemEntSai(db::Conexao &cx, const QString &empresa, const QString &codProd,
+                                     const QString &codGrade)
+{
+    const db::Resultado r = cx.consultar(
+        QStringLiteral("SELECT ESTOQUE, QUANTBLOQUEADA, PRECOCUSTO FROM COMPPROD WHERE CODPROD = :P AND "
+                       "CODEMPRESA = :E AND CODGRADE = :G"),
+        {{QStringLiteral("P"), codProd},
+         {QStringLiteral("E"), empresa},
+         {QStringLiteral("G"),
+          codGrade.isEmpty() ? QStringLiteral("0000") : shell::FZeroEsquerda(codGrade, 4)}});
+    if (r.vazio())
+        return {};
+    const db::Linha &l = r.primeira();
+    return {l.decimal(u"ESTOQUE") - l.decimal(u"QUANTBLOQUEADA"), l.decimal(u"ESTOQUE"),
+            l.decimal(u"PRECOCUSTO")};
+}
+
+QString FAvisoProdutoBaixa(db::Conexao &cx, const ConfigEntSai &cfg, const QString &tipo,
+                           const QString &codProd)
+{
+    if (tipo != QLatin1String("E") || cfg.baixaEntradaProdBaixa)
+        return {};
+    const std::optional<Produto> p = produtos::FLeProduto(cx, codProd);
+    if (!p || p->codProdBaixa.trimmed().isEmpty())
+        return {};
+    return QStringLiteral("O produto informado baixa estoque no produto ") + p->codProdBaixa.trimmed() +
+           QStringLiteral(" com fator de conversão ") +
+           p->fatorConvBaixa.normalizado().texto().replace(u'.', u',') + QStringLiteral(" ") +
+           p->multDivBaixa.trimmed() + QStringLiteral(".") + QStringLiteral("\r") +
+           QStringLiteral(
+               "Esta movimentação não será feita para o produto a baixar e sim para o produto informado!");
+}
+
+bool FMovimentaProduto(db::Conexao &cx, const QString &outro, const QString &codProd)
+{
+    const std::optional<Produto> p = produtos::FLeProduto(cx, outro);
+    return p && !codProd.isEmpty() && p->codProdBaixa.trimmed() == codProd;
+}
+
+QString FRecusaQuantidadeSeries(int series, const Decimal &quantidade, bool naQuantidade)
+{
+    if (Decimal(series) <= shell::FArredonda(0, quantidade))
+        return {};
+    const QString n = QString::number(series);
+    if (naQuantidade)
+        return QStringLiteral("Este produto já possui ") + n +
+               QStringLiteral(" nº(s) de série digitado(s).") + QStringLiteral("\r") +
+               QStringLiteral("Sua quantidade mínima é : ") + n + QStringLiteral(".") + QStringLiteral("\r") +
+               QStringLiteral(
+                   "Para alterar a quantidade do produto, exclua primeiro a(s) série(s) digitada(s).");
+    return QStringLiteral("Este produto já possui ") + n + QStringLiteral(" nº(s) de série digitado(s)!") +
+           QStringLiteral("\r") + QStringLiteral("Sua quantidade mínima é, portanto, ") + n +
+           QStringLiteral("!");
+}
+
+bool FLoteJaLancado(db::Conexao &cx, const DocumentoEntSai &doc, const QString &codProd,
+                    const QString &codLote)
+{
+    if (doc.tipo == QLatin1String("S"))
+        return false;
+    return !cx.consultar(
+                  QStringLiteral("SELECT FIRST 1 CODLOTE FROM LOTES WHERE CODEMPRESA = :E AND CODPROD = "
+                                 ":P AND CODLOTE = :L AND TIPOMOV = :T AND DOCUMENTO = :DOC AND "
+                                 "QUANTIDADE - COALESCE(QTDEBAIXADA, 0) > 0"),
+                  {{QStringLiteral("E"), doc.empresa},
+                   {QStringLiteral("P"), codProd},
+                   {QStringLiteral("L"), codLote.trimmed()},
+                   {QStringLiteral("T"), FCodigoTipoMov(doc.tipo)},
+                   {QStringLiteral("DOC"), doc.documento}})
+                .vazio();
+}
+
+std::vector<LoteDisponivel> FLotesDisponiveis(db::Conexao &cx, const QString &empresa, const QString &codProd,
+                                              const QString &codLote)
+{
+    QString sql = QStringLiteral(
+        "SELECT CODLOTE, DT_FABRICACAO, DT_VALIDADE, SUM(QUANTIDADE) AS Q, SUM(COALESCE(QTDEBAIXADA, 0)) AS "
+        "B "
+        "FROM LOTES WHERE CODEMPRESA = :E AND CODPROD = :P AND QUANTIDADE - COALESCE(QTDEBAIXADA, 0) > 0");
+    if (!codLote.trimmed().isEmpty())
+        sql += QStringLiteral(" AND CODLOTE = :L");
+    sql += QStringLiteral(" GROUP BY CODLOTE, DT_FABRICACAO, DT_VALIDADE ORDER BY CODLOTE");
+    db::Comando c = cx.preparar(sql);
+    c.bind(u"E", empresa).bind(u"P", codProd);
+    if (!codLote.trimmed().isEmpty())
+        c.bind(u"L", codLote.trimmed());
+    std::vector<LoteDisponivel> lotes;
+    for (const db::Linha &l : c.executar())
+        lotes.push_back({l.texto(u"CODLOTE").trimmed(), l.data(u"DT_FABRICACAO"), l.data(u"DT_VALIDADE"),
+                         l.decimal(u"Q") - l.decimal(u"B")});
+    return lotes;
 }
 
 QString FValidaContaCaixa(db::Conexao &cx, const QString &conta, const QString &dc)
@@ -903,16 +1071,26 @@ VerificacaoEstoque FValidaEstoque(db::Conexao &cx, const ConfigEntSai &cfg, cons
         return {};
     const Produto p = produtos::FLeProduto(cx, item.codProd).value_or(Produto{});
     const QString grade = gradeLedger(p, item.codGrade.isEmpty() ? QStringLiteral("0000") : item.codGrade);
-    AlvoLedger alvo = alvoLedger(cx, cfg, p, item, QStringLiteral("S"), item.quantidade);
-    const db::Resultado cp = cx.consultar(
-        QStringLiteral(
-            "SELECT ESTOQUE, QUANTBLOQUEADA FROM COMPPROD WHERE CODPROD = :P AND CODEMPRESA = :E AND "
-            "CODGRADE = :G"),
-        {{QStringLiteral("P"), alvo.codProd},
-         {QStringLiteral("E"), doc.empresa},
-         {QStringLiteral("G"), grade}});
-    const Decimal disponivel =
-        cp.vazio() ? Decimal() : cp.primeira().decimal(u"ESTOQUE") - cp.primeira().decimal(u"QUANTBLOQUEADA");
+    VerificacaoEstoque v;
+    AlvoLedger alvo{item.codProd, item.quantidade};
+    if (!p.codProdBaixa.trimmed().isEmpty() && p.fatorConvBaixa.zero())
+        // Without a factor the product's own stock is what can be checked.
+        v.avisa(QStringLiteral(
+                    "ATENÇÃO: você colocou um produto para dar baixa em outro, mas,\rnão informou o fator "
+                    "de conversão. O sistema dará a baixa no produto PRINCIPAL"),
+                shell::TipoMensagem::Erro, QStringLiteral("Erro"));
+    else
+        alvo = alvoLedger(cx, cfg, p, item, QStringLiteral("S"), item.quantidade);
+    const db::Resultado cp = cx.consultar(QStringLiteral("SELECT ESTOQUE, QUANTBLOQUEADA, ESTOQUEDISPONIVEL "
+                                                         "FROM COMPPROD WHERE CODPROD = :P AND CODEMPRESA = "
+                                                         ":E AND CODGRADE = :G"),
+                                          {{QStringLiteral("P"), alvo.codProd},
+                                           {QStringLiteral("E"), doc.empresa},
+                                           {QStringLiteral("G"), grade}});
+    const Decimal disponivel = cp.vazio()              ? Decimal()
+                               : cfg.estoqueEmTransito ? cp.primeira().decimal(u"ESTOQUEDISPONIVEL")
+                                                       : cp.primeira().decimal(u"ESTOQUE") -
+                                                             cp.primeira().decimal(u"QUANTBLOQUEADA");
     // What this very document already moved counts back: a stored exit gave it away, a stored
     // entry brought it in.
     const db::Resultado guardada = leLinhaMvEntSai(cx, doc, item.codProd, item.codGrade);
@@ -922,7 +1100,6 @@ VerificacaoEstoque FValidaEstoque(db::Conexao &cx, const ConfigEntSai &cfg, cons
                                                       guardada.primeira().decimal(u"QUANTIDADE"));
     const int casas = cfg.decimaisQtde;
     const QString mascara = QStringLiteral("###,###,##0.00");
-    VerificacaoEstoque v;
     auto insuficiente = [&v](const QString &texto) {
         v.texto = texto;
         v.tipo = shell::TipoMensagem::Aviso;
@@ -938,6 +1115,10 @@ VerificacaoEstoque FValidaEstoque(db::Conexao &cx, const ConfigEntSai &cfg, cons
             v.semEstoque = true;
             return v;
         }
+        if (shell::FArredonda(casas, alvo.quantidade) > cobre && q > Decimal())
+            // A stored exit being raised.
+            return insuficiente(QStringLiteral("Estoque do produto ") + item.codProd +
+                                QStringLiteral(" insuficiente!"));
         if (shell::FArredonda(casas, alvo.quantidade) > cobre)
             return insuficiente(
                 QStringLiteral(
@@ -1097,6 +1278,20 @@ QString FValidaLoteSaida(db::Conexao &cx, const DocumentoEntSai &doc, const Item
     return {};
 }
 
+QString FValidaLoteQuantidade(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai &doc,
+                              const ItemEntSai &item, const QString &digitado)
+{
+    if (doc.tipo != QLatin1String("S") || !item.lote)
+        return {};
+    const Decimal saldo = FSaldoLote(cx, doc, item.codProd, item.lote->codLote);
+    if (item.quantidade <= saldo)
+        return {};
+    return QStringLiteral("Quantidade lançada é maior que a quantidade disponível no Lote.\rTotal disponível "
+                          "no lote: ") +
+           shell::FFormataNumero(FMascaraDecimais(cfg.decimaisQtde), saldo).trimmed() + QStringLiteral("\r") +
+           QStringLiteral("Quantidade informada no documento: ") + digitado.trimmed() + QStringLiteral(".");
+}
+
 Decimal FTotalDocumento(const ConfigEntSai &cfg, const DocumentoEntSai &doc)
 {
     Decimal total;
@@ -1131,10 +1326,12 @@ QString FRecusaFechamento(const ConfigEntSai &cfg, const QDate &data, bool exclu
 {
     if (!data.isValid() || !cfg.dtMovBloqueio.isValid() || data > cfg.dtMovBloqueio)
         return {};
-    return QStringLiteral(
-               "Atenção!\rA data da movimentação atual está inferior a data do fechamento de estoque.\r"
-               "O sistema não irá %1 esta movimentação.")
-        .arg(exclusao ? QStringLiteral("excluir") : QStringLiteral("gravar"));
+    return exclusao ? QStringLiteral(
+                          "Atenção!\rA data da movimentação atual está inferior a data do fechamento de "
+                          "estoque.\rO sistema não irá excluir esta movimentação.")
+                    : QStringLiteral(
+                          "Atenção!\rA data da movimentação atual está inferior a data do fechamento de "
+                          "estoque.\rO sistema não irá gravar esta movimentação.");
 }
 
 namespace {
@@ -1198,11 +1395,12 @@ std::vector<shell::Aviso> PGravaDocumento(db::Conexao &cx, const shell::Sessao &
             confereDocumento(cx, sessao, cfg, doc);
         },
         [&](const QString &texto) {
-            return QStringLiteral(
-                       "Atenção: Ocorreu o seguinte erro no banco de dados durante a %1:\r%2\rToda gravação "
-                       "será cancelada!")
-                .arg(modo == QLatin1String("I") ? QStringLiteral("inclusão") : QStringLiteral("alteração"),
-                     texto);
+            return (modo == QLatin1String("I")
+                        ? QStringLiteral(
+                              "Atenção: Ocorreu o seguinte erro no banco de dados durante a inclusão:\r")
+                        : QStringLiteral(
+                              "Atenção: Ocorreu o seguinte erro no banco de dados durante a alteração:\r")) +
+                   texto + QStringLiteral("\r") + QStringLiteral("Toda gravação será cancelada!");
         });
     return avisos;
 }

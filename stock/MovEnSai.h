@@ -26,6 +26,8 @@ QString FMascaraDecimais(int decimais);
 // two and a half anywhere); blank is 0. Empty for a text that is no number.
 std::optional<Decimal> FLeNumeroEntSai(const QString &texto, int decimais = 0);
 
+struct DocumentoEntSai;
+
 // The settings the documents read (PARAFAT, PARACXA).
 struct ConfigEntSai
 {
@@ -43,8 +45,56 @@ struct ConfigEntSai
     int tamanhoSerial = 0;
     QString contaCompraUsado;
     QString contaEstornoUsado;
+    // PARATLM.EstoqueEmTransito: the available stock is COMPPROD.ESTOQUEDISPONIVEL.
+    bool estoqueEmTransito = false;
+    // PARATLM.ObrigaFabricanteLote: a lot needs its manufacturer.
+    bool obrigaFabricanteLote = false;
+    // PARAFAT.AvisaNaoExisteLote: 0 refuses an exit's lot not found, anything else only warns.
+    bool avisaNaoExisteLote = false;
 };
 ConfigEntSai FCarregaConfigEntSai(db::Conexao &conexao);
+// PARATLM.EstoqueEmTransito = "S". A failed read answers false with the box's text in `erro`.
+bool FLeEstoqueEmTransito(db::Conexao &conexao, QString &erro);
+// True when the branch has no stock document at all (F3, F4, F5 and F8 have nothing to find).
+bool FSemMovimentos(db::Conexao &conexao, const QString &empresa);
+// A stored document with an inactive product cannot be altered: the refusal naming its first
+// such item, empty when all are active.
+QString FValidaAlteracaoProdutos(db::Conexao &conexao, const DocumentoEntSai &doc);
+// A quantity or price text as typed: digits, "," and "." only, one ",", fewer than 8 digits before
+// it. Empty when it passes; otherwise the refusal ("Número inválido." a warning, "Número inválido!"
+// an information).
+shell::Recusa FValidaNumero(const QString &texto);
+// The stock labels of a product grade in the branch: ESTOQUE − QUANTBLOQUEADA, ESTOQUE and the
+// cost price (0 without a COMPPROD row).
+struct EstoqueItemEntSai
+{
+    Decimal disponivel, atual, precoCusto;
+};
+EstoqueItemEntSai FEstoqueItemEntSai(db::Conexao &conexao, const QString &empresa, const QString &codProd,
+                                     const QString &codGrade);
+// The notice of an entry of a product that has a stock product when entries move the product
+// itself; empty otherwise.
+QString FAvisoProdutoBaixa(db::Conexao &conexao, const ConfigEntSai &cfg, const QString &tipo,
+                           const QString &codProd);
+// Whether the product `outro` moves the stock of `codProd` (its stock product).
+bool FMovimentaProduto(db::Conexao &conexao, const QString &outro, const QString &codProd);
+// The quantity typed below the serials already typed for the item: the refusal, empty when it passes.
+// `naQuantidade` words it for the quantity column, else for the price column.
+QString FRecusaQuantidadeSeries(int series, const Decimal &quantidade, bool naQuantidade);
+// A lot dialog's lot: "Lote já lançado para este produto" when this entry document already has it
+// for the product with a balance.
+bool FLoteJaLancado(db::Conexao &conexao, const DocumentoEntSai &doc, const QString &codProd,
+                    const QString &codLote);
+// The lots of the product with a balance in the branch (all lots when `codLote` is empty), with
+// their dates and what is left of each.
+struct LoteDisponivel
+{
+    QString codLote;
+    QDate fabricacao, validade;
+    Decimal disponivel;
+};
+std::vector<LoteDisponivel> FLotesDisponiveis(db::Conexao &conexao, const QString &empresa,
+                                              const QString &codProd, const QString &codLote = {});
 // The settings form's save: the two cash accounts in PARACXA and the four switches in PARAFAT,
 // in one transaction.
 void PGravaConfigEntSai(db::Conexao &conexao, const ConfigEntSai &cfg);
@@ -58,7 +108,8 @@ struct LoteItem
     QDate fabricacao;
     QDate validade;
     QString fabricante;
-    Decimal qtdeBaixada; // what exits already took from an entry's stored lot row
+    Decimal qtdeBaixada;               // what exits already took from an entry's stored lot row
+    std::optional<Decimal> germinacao{}; // "% Germinação"
 };
 
 struct ItemEntSai
@@ -156,6 +207,10 @@ QString FValidaDatasLote(const QDate &fabricacao, const QDate &validade);
 Decimal FSaldoLote(db::Conexao &conexao, const DocumentoEntSai &doc, const QString &codProd,
                    const QString &codLote);
 QString FValidaLoteSaida(db::Conexao &conexao, const DocumentoEntSai &doc, const ItemEntSai &item);
+// The same balance check as the quantity column words it, with the balance in the quantity mask
+// and the quantity as typed.
+QString FValidaLoteQuantidade(db::Conexao &conexao, const ConfigEntSai &cfg, const DocumentoEntSai &doc,
+                              const ItemEntSai &item, const QString &digitado);
 
 // The document total: quantity × unit value of every item, rounded to the value decimals.
 Decimal FTotalDocumento(const ConfigEntSai &cfg, const DocumentoEntSai &doc);

@@ -5,6 +5,7 @@
 #include "tests/support/ConfereRecusa.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/ProcessosFilhos.h"
+#include "tests/support/TextosAvisos.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
@@ -513,6 +514,78 @@ TEST_F(MovEnSaiTest, Lotes)
     EXPECT_TRUE(erroDe([&] {
                     PExcluiItem(*cx, sessao, cfg, documento("E", "D1", {}), S("000004"), S("0000"));
                 }).contains(S("possui movimentações para o lote")));
+}
+
+// The available stock the check reads: ESTOQUE − QUANTBLOQUEADA, or ESTOQUEDISPONIVEL with the
+// in-transit setting; a stock product without a factor is warned about and the product's own stock
+// is checked; a stored exit raised beyond what is left is refused in short.
+TEST_F(MovEnSaiTest, EstoqueDisponivelDoItem)
+{
+    PGravaDocumento(*cx, sessao, cfg, documento("E", "D1", {item("000001", "10")}), QStringLiteral("I"));
+    sql("UPDATE COMPPROD SET QUANTBLOQUEADA = 4, ESTOQUEDISPONIVEL = 2 WHERE CODPROD = '000001'");
+    produto("000012", "UN", "UN", "", "0", "N", "N", 0);
+    sql("UPDATE PRODUTO SET CODPRODBAIXA = '000001', FATORCONVBAIXA = 0, MULTDIVBAIXA = 'M' WHERE CODPROD = "
+        "'000012'");
+    const DocumentoEntSai saida = documento("S", "S1", {});
+    const struct
+    {
+        bool emTransito;
+        const char *cod, *qtde;
+        bool passa;
+    } casos[] = {{false, "000001", "6", true},
+                 {false, "000001", "7", false},
+                 {true, "000001", "2", true},
+                 {true, "000001", "3", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.qtde) + (c.emTransito ? " em trânsito" : ""));
+        ConfigEntSai comTransito = cfg;
+        comTransito.estoqueEmTransito = c.emTransito;
+        EXPECT_EQ(FValidaEstoque(*cx, comTransito, saida, item(c.cod, c.qtde), false).aceita(), c.passa);
+    }
+    const VerificacaoEstoque semFator = FValidaEstoque(*cx, cfg, saida, item("000012", "1"), false);
+    EXPECT_EQ(teste::textosAvisos(semFator.avisos),
+              QStringList{
+                  S("ATENÇÃO: você colocou um produto para dar baixa em outro, mas,\rnão informou o fator de "
+                    "conversão. O sistema dará a baixa no produto PRINCIPAL")});
+    EXPECT_TRUE(semFator.semEstoque) << "product 12 itself has no stock";
+
+    PGravaDocumento(*cx, sessao, cfg, documento("S", "S1", {item("000001", "2")}), QStringLiteral("I"));
+    EXPECT_EQ(FValidaEstoque(*cx, cfg, saida, item("000001", "9"), false).texto,
+              S("Estoque do produto 000001 insuficiente!"));
+    EXPECT_TRUE(FValidaEstoque(*cx, cfg, saida, item("000001", "6"), false).aceita());
+}
+
+// A quantity or price as typed, before it is read as a number.
+TEST(MovEnSaiNumeros, ValidaNumero)
+{
+    const struct
+    {
+        const char *texto, *erro;
+        shell::TipoMensagem tipo;
+    } casos[] = {{"", "", shell::TipoMensagem::Aviso},
+                 {"2.5", "", shell::TipoMensagem::Aviso},
+                 {"1.234,56", "", shell::TipoMensagem::Aviso},
+                 {"1234567,5", "", shell::TipoMensagem::Aviso},
+                 {"12345678", "Número inválido!", shell::TipoMensagem::Informacao},
+                 {"1,2,3", "Número inválido.", shell::TipoMensagem::Aviso},
+                 {"-1", "Número inválido.", shell::TipoMensagem::Aviso},
+                 {"2a", "Número inválido.", shell::TipoMensagem::Aviso}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto);
+        const shell::Recusa r = FValidaNumero(S(c.texto));
+        EXPECT_EQ(r.texto, S(c.erro));
+        if (r.recusada()) {
+            EXPECT_EQ(r.tipo, c.tipo);
+        }
+    }
+    EXPECT_EQ(FRecusaQuantidadeSeries(3, D("3"), true), QString());
+    EXPECT_EQ(FRecusaQuantidadeSeries(3, D("2"), true),
+              S("Este produto já possui 3 nº(s) de série digitado(s).\rSua quantidade mínima é : 3.\rPara "
+                "alterar a "
+                "quantidade do produto, exclua primeiro a(s) série(s) digitada(s)."));
+    EXPECT_EQ(
+        FRecusaQuantidadeSeries(3, D("2"), false),
+        S("Este produto já possui 3 nº(s) de série digitado(s)!\rSua quantidade mínima é, portanto, 3!"));
 }
 
 // What may not move at all: a kit (its components move), an inactive or blocked product, a serial

@@ -198,6 +198,14 @@ TFMovEnSai::TFMovEnSai(db::Conexao &conexao, QWidget *parent) : shell::TFrmChild
     meio->addLayout(lado);
     v->addLayout(meio, 1);
 
+    auto *estoques = new QHBoxLayout;
+    LbEstoqueDisponivel = new QLabel(this);
+    LbEstoqueAtual = new QLabel(this);
+    LbPrecoCusto = new QLabel(this);
+    for (QLabel *l : {LbEstoqueDisponivel, LbEstoqueAtual, LbPrecoCusto})
+        estoques->addWidget(l);
+    estoques->addStretch(1);
+    v->addLayout(estoques);
     auto *rodape = new QHBoxLayout;
     LbStatus = new QLabel(this);
     EdTotal = new QLineEdit(this);
@@ -278,11 +286,26 @@ TFMovEnSai::TFMovEnSai(db::Conexao &conexao, QWidget *parent) : shell::TFrmChild
     connect(BtConfigura, &QPushButton::clicked, this, &TFMovEnSai::btConfClick);
 
     connect(BtIncluir, &QPushButton::clicked, this, [this] { PAtivaModo(shell::ModoTela::Inclusao); });
-    connect(BtAlterar, &QPushButton::clicked, this,
-            [this] { doDocumentoMostrado(shell::ModoTela::Alteracao); });
-    connect(BtExcluir, &QPushButton::clicked, this,
-            [this] { doDocumentoMostrado(shell::ModoTela::Exclusao); });
-    connect(BtConsultar, &QPushButton::clicked, this, [this] { PAtivaModo(shell::ModoTela::Consulta); });
+    // Nothing to alter, delete or consult in a branch without documents.
+    const auto semMovimentos = [this](const QString &mensagem) {
+        if (!FSemMovimentos(m_cx, shell::sessaoAtual().CodEmpresaAtual))
+            return false;
+        aviso(mensagem);
+        PAtivaModo(shell::ModoTela::Nenhum);
+        return true;
+    };
+    connect(BtAlterar, &QPushButton::clicked, this, [this, semMovimentos] {
+        if (!semMovimentos(QStringLiteral("Não existem movimentos cadastrados!")))
+            doDocumentoMostrado(shell::ModoTela::Alteracao);
+    });
+    connect(BtExcluir, &QPushButton::clicked, this, [this, semMovimentos] {
+        if (!semMovimentos(QStringLiteral("Não existe nenhum movimento cadastrado!")))
+            doDocumentoMostrado(shell::ModoTela::Exclusao);
+    });
+    connect(BtConsultar, &QPushButton::clicked, this, [this, semMovimentos] {
+        if (!semMovimentos(QStringLiteral("Não existem movimentos cadastrados!")))
+            PAtivaModo(shell::ModoTela::Consulta);
+    });
     connect(BtOk, &QPushButton::clicked, this, &TFMovEnSai::BtOkClick);
     connect(BtCancelar, &QPushButton::clicked, this, &TFMovEnSai::BtCancelarClick);
     connect(BtSair, &QPushButton::clicked, this, &TFMovEnSai::fecha);
@@ -320,6 +343,10 @@ TFMovEnSai::TFMovEnSai(db::Conexao &conexao, QWidget *parent) : shell::TFrmChild
         return d.filtro();
     };
     PAtivaModo(shell::ModoTela::Nenhum);
+    QString erro;
+    FLeEstoqueEmTransito(m_cx, erro);
+    if (!erro.isEmpty())
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção! "), erro);
 }
 
 void TFMovEnSai::btConfClick()
@@ -344,6 +371,10 @@ void TFMovEnSai::mostraPesquisa(bool sim)
 
 void TFMovEnSai::BtPesqClick()
 {
+    if (FSemMovimentos(m_cx, shell::sessaoAtual().CodEmpresaAtual)) {
+        aviso(QStringLiteral("Não existem movimentos cadastrados!"));
+        return;
+    }
     const FiltroEntSai f = pedeFiltro();
     if (f.cancelada)
         return;
@@ -470,6 +501,7 @@ void TFMovEnSai::limpa()
     LbSeriesEnd->setVisible(false);
     LbLote->setVisible(false);
     m_linhaSeries = -1;
+    limpaEstoque();
     EdTotal->setText(shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisVlr), Decimal()).trimmed());
 }
 
@@ -573,6 +605,12 @@ bool TFMovEnSai::FValidaCabecalho()
                                              doc.documento);
         }
         mostraDocumento(guardado);
+        if (m_modo == shell::ModoTela::Alteracao)
+            if (const QString m = FValidaAlteracaoProdutos(m_cx, guardado); !m.isEmpty()) {
+                shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"), m);
+                PAtivaModo(shell::ModoTela::Alteracao);
+                return false;
+            }
         if (m_modo == shell::ModoTela::Exclusao) {
             if (shell::confirma(
                     QStringLiteral("Confirmação"),
@@ -619,8 +657,12 @@ void TFMovEnSai::mostraDocumento(const DocumentoEntSai &doc)
     for (std::size_t n = 0; n < doc.itens.size(); ++n) {
         const ItemEntSai &i = doc.itens[n];
         const int l = int(n);
+        // As stored, also when the product has since become inactive.
+        const std::optional<produtos::Produto> p = produtos::FLeProduto(m_cx, i.codProd);
         defineTexto(l, ColCodigo, i.codProd);
-        validaCelula(l, ColCodigo);
+        defineTexto(l, ColDescricao, p ? p->descricao.trimmed() : QString());
+        defineTexto(l, ColUnidade, p ? p->unidadeSaida.trimmed() : QString());
+        defineTexto(l, ColReferencia, p ? p->referencia.trimmed() : QString());
         defineTexto(l, ColGrade, FTextoGradeEntSai(m_cx, i.codProd, i.codGrade));
         defineTexto(l, ColQtde,
                     shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisQtde), i.quantidade).trimmed());
@@ -775,12 +817,10 @@ bool TFMovEnSai::validaCelula(int linha, int coluna)
             return false;
         }
         const std::optional<produtos::Produto> p = produtos::FLeProduto(m_cx, cod);
-        for (int l = 0; l < GridEntSai->rowCount(); ++l)
-            if (l != linha && texto(l, ColCodigo).trimmed() == cod && p->grade == 0) {
-                aviso(QStringLiteral("Produto já registrado para esta movimentação!"));
-                defineTexto(linha, ColCodigo, {});
-                return false;
-            }
+        if (FProdutoRepetido(linha, cod))
+            return false;
+        if (const QString m = FAvisoProdutoBaixa(m_cx, m_cfg, EdTipo->text(), cod); !m.isEmpty())
+            shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"), m);
         defineTexto(linha, ColCodigo, cod);
         defineTexto(linha, ColDescricao, p->descricao.trimmed());
         defineTexto(linha, ColUnidade, p->unidadeSaida.trimmed());
@@ -788,6 +828,7 @@ bool TFMovEnSai::validaCelula(int linha, int coluna)
         const int grade = p->grade;
         if (grade == 0 || grade == 2)
             defineTexto(linha, ColGrade, QStringLiteral("0000 - GRADE PADRÃO"));
+        mostraEstoque(linha);
         return true;
     }
     case ColGrade: {
@@ -798,14 +839,35 @@ bool TFMovEnSai::validaCelula(int linha, int coluna)
             defineTexto(linha, ColGrade, {});
             return false;
         }
+        if (FProdutoGradeRepetido(linha, cod, g))
+            return false;
         if (texto(linha, ColGrade).left(4) != g || texto(linha, ColGrade).size() <= 4)
             defineTexto(linha, ColGrade, FTextoGradeEntSai(m_cx, cod, g));
+        mostraEstoque(linha);
         return true;
     }
     case ColQtde: {
-        const std::optional<Decimal> q = FLeNumeroEntSai(texto(linha, ColQtde), m_cfg.decimaisQtde);
-        if (!q || *q <= Decimal()) {
+        const QString digitado = texto(linha, ColQtde);
+        if (const shell::Recusa r = FValidaNumero(digitado)) {
+            shell::mostraRecusa(this, r);
+            defineTexto(linha, ColQtde, {});
+            return false;
+        }
+        const std::optional<Decimal> q = FLeNumeroEntSai(digitado, m_cfg.decimaisQtde);
+        if (!q || *q < Decimal()) {
             aviso(QStringLiteral("Quantidade inválida!"));
+            return false;
+        }
+        const int series = int(m_series[std::size_t(linha)].size());
+        if (const QString m = FRecusaQuantidadeSeries(series, *q, true); !m.isEmpty()) {
+            shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"), m);
+            mostraSeries(linha);
+            return false;
+        }
+        if (q->zero()) {
+            aviso(QStringLiteral("Quantidade não pode ficar em branco!"));
+            defineTexto(linha, ColQtde,
+                        shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisQtde), Decimal()).trimmed());
             return false;
         }
         defineTexto(linha, ColQtde,
@@ -822,7 +884,7 @@ bool TFMovEnSai::validaCelula(int linha, int coluna)
                 return false;
             }
         }
-        if (const QString m = FValidaLoteSaida(m_cx, doc, item); !m.isEmpty()) {
+        if (const QString m = FValidaLoteQuantidade(m_cx, m_cfg, doc, item, digitado); !m.isEmpty()) {
             aviso(m);
             defineTexto(linha, ColQtde,
                         shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisQtde), Decimal()));
@@ -832,9 +894,29 @@ bool TFMovEnSai::validaCelula(int linha, int coluna)
         return true;
     }
     case ColPreco: {
+        if (const shell::Recusa r = FValidaNumero(texto(linha, ColPreco))) {
+            shell::mostraRecusa(this, r);
+            defineTexto(linha, ColPreco, {});
+            return false;
+        }
         const std::optional<Decimal> p = FLeNumeroEntSai(texto(linha, ColPreco), m_cfg.decimaisVlr);
         if (!p || *p < Decimal()) {
             aviso(shell::kMsgValorInvalido);
+            return false;
+        }
+        const Decimal q = FLeNumeroEntSai(texto(linha, ColQtde), m_cfg.decimaisQtde).value_or(Decimal());
+        if (const QString m = FRecusaQuantidadeSeries(int(m_series[std::size_t(linha)].size()), q, false);
+            !m.isEmpty()) {
+            shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"), m);
+            defineTexto(linha, ColQtde,
+                        shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisQtde),
+                                              Decimal(int(m_series[std::size_t(linha)].size())))
+                            .trimmed());
+            return false;
+        }
+        if (p->zero() &&
+            (EdTipo->text() == QLatin1String("C") || m_cfg.infPCustoEntSai == QLatin1String("S"))) {
+            aviso(QStringLiteral("Preço não pode ficar em branco!"));
             return false;
         }
         defineTexto(linha, ColPreco,
@@ -903,6 +985,11 @@ bool TFMovEnSai::enterNaGrade()
         }
         [[fallthrough]];
     default: {
+        if (!FConfirmaItem(linha)) {
+            GridEntSai->setCurrentCell(linha, ColCodigo);
+            return true;
+        }
+        limpaEstoque();
         mostraSeries(linha);
         if (GridSeries->isVisible()) {
             GridSeries->setFocus();
@@ -1001,11 +1088,14 @@ void TFMovEnSai::informaLote(int linha)
 void TFMovEnSai::teclaDelete()
 {
     const int linha = GridEntSai->currentRow();
-    if (linha < 0 || texto(linha, ColCodigo).trimmed().isEmpty())
-        return;
     if (m_modo != shell::ModoTela::Inclusao && m_modo != shell::ModoTela::Alteracao &&
         m_modo != shell::ModoTela::Exclusao)
         return;
+    if (linha < 0 || texto(linha, ColCodigo).trimmed().isEmpty()) {
+        aviso(QStringLiteral("Impossível excluir um ítem que não foi digitado."));
+        GridEntSai->setCurrentCell(std::max(linha, 0), ColCodigo);
+        return;
+    }
     if (!shell::confirma(QStringLiteral("Confirmação"), QStringLiteral("Confirma exclusão deste item?")))
         return;
     if (m_modo != shell::ModoTela::Inclusao) {
@@ -1023,6 +1113,13 @@ void TFMovEnSai::teclaDelete()
 void TFMovEnSai::BtOkClick()
 {
     guardaSeries();
+    for (int l = 0; l < GridEntSai->rowCount(); ++l)
+        if (!texto(l, ColCodigo).trimmed().isEmpty() &&
+            !FLeNumeroEntSai(texto(l, ColQtde), m_cfg.decimaisQtde)) {
+            aviso(QString::asprintf("Erro de quantidade na linha %d: ", l + 1) + QLatin1Char('"') +
+                  texto(l, ColQtde).trimmed() + QStringLiteral("\" não é um valor numérico válido."));
+            return;
+        }
     BtOk->setEnabled(false);
     DocumentoEntSai doc = documentoNaTela();
     if (m_cfg.controleLote) {
@@ -1176,6 +1273,134 @@ bool TFMovEnSai::FTeclaF5(int &)
     return true;
 }
 
+void TFMovEnSai::limpaEstoque()
+{
+    for (QLabel *l : {LbEstoqueDisponivel, LbEstoqueAtual, LbPrecoCusto, LbLote})
+        l->setVisible(false);
+}
+
+void TFMovEnSai::mostraEstoque(int linha)
+{
+    const QString cod = texto(linha, ColCodigo).trimmed();
+    const std::optional<produtos::Produto> p = produtos::FLeProduto(m_cx, cod);
+    if (cod.isEmpty() || !p) {
+        limpaEstoque();
+        return;
+    }
+    const EstoqueItemEntSai e =
+        FEstoqueItemEntSai(m_cx, shell::sessaoAtual().CodEmpresaAtual, cod, texto(linha, ColGrade).left(4));
+    const QString mascara = FMascaraDecimais(m_cfg.decimaisVlr);
+    LbEstoqueDisponivel->setText(QStringLiteral("Estoque Disponível: ") +
+                                 shell::FFormataNumero(mascara, e.disponivel).trimmed());
+    LbEstoqueAtual->setText(QStringLiteral("Estoque Atual: ") +
+                            shell::FFormataNumero(mascara, e.atual).trimmed());
+    LbPrecoCusto->setText(QStringLiteral("Preço de Custo:") + QLatin1Char(' ') +
+                          shell::FFormataNumero(mascara, e.precoCusto).trimmed());
+    for (QLabel *l : {LbEstoqueDisponivel, LbEstoqueAtual, LbPrecoCusto})
+        l->setVisible(true);
+    LbLote->setVisible(m_cfg.controleLote && p->controleLote.trimmed() == QLatin1String("S"));
+}
+
+void TFMovEnSai::limpaLinha(int linha)
+{
+    for (int c = ColCodigo; c < NumColunas; ++c)
+        defineTexto(linha, c, {});
+    defineTexto(linha, ColQtde,
+                shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisQtde), Decimal()).trimmed());
+    defineTexto(linha, ColPreco,
+                shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisVlr), Decimal()).trimmed());
+    defineTexto(linha, ColTotal,
+                shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisVlr), Decimal()).trimmed());
+    if (std::size_t(linha) < m_series.size())
+        m_series[std::size_t(linha)].clear();
+    if (std::size_t(linha) < m_lotes.size())
+        m_lotes[std::size_t(linha)].reset();
+    limpaEstoque();
+}
+
+bool TFMovEnSai::FConfirmaItem(int linha)
+{
+    // An item whose serials are all typed was confirmed when they were.
+    const Decimal q = FLeNumeroEntSai(texto(linha, ColQtde), m_cfg.decimaisQtde).value_or(Decimal());
+    const QStringList &s = m_series[std::size_t(linha)];
+    if (!s.isEmpty() && Decimal(int(s.size())) == q)
+        return true;
+    if (shell::confirma(QStringLiteral("Confirmação"), QStringLiteral("Confirma este item?")))
+        return true;
+    limpaLinha(linha);
+    recalculaTotal();
+    return false;
+}
+
+bool TFMovEnSai::FProdutoRepetido(int linha, const QString &cod)
+{
+    const std::optional<produtos::Produto> p = produtos::FLeProduto(m_cx, cod);
+    for (int l = 0; l < GridEntSai->rowCount(); ++l) {
+        const QString outro = texto(l, ColCodigo).trimmed();
+        if (l == linha || outro.isEmpty())
+            continue;
+        if (m_cfg.baixaEntradaProdBaixa && FMovimentaProduto(m_cx, outro, cod)) {
+            aviso(QStringLiteral("Já existe produto que faz movimentação para o produto informado!"));
+            limpaLinha(linha);
+            return true;
+        }
+        if (outro != cod || (p && p->grade != 0))
+            continue;
+        aviso(QStringLiteral("Produto já registrado para esta movimentação!"));
+        if (linha < GridEntSai->rowCount() - 1)
+            excluiLinha(linha);
+        else
+            limpaLinha(linha);
+        return true;
+    }
+    return false;
+}
+
+bool TFMovEnSai::FProdutoGradeRepetido(int linha, const QString &cod, const QString &grade)
+{
+    for (int l = 0; l < GridEntSai->rowCount(); ++l)
+        if (l != linha && texto(l, ColCodigo).trimmed() == cod && texto(l, ColGrade).left(4) == grade) {
+            aviso(QStringLiteral("Produto já registrado com a grade ") + grade +
+                  QStringLiteral(" para esta movimentação!"));
+            if (linha < GridEntSai->rowCount() - 1)
+                excluiLinha(linha);
+            else
+                limpaLinha(linha);
+            return true;
+        }
+    return false;
+}
+
+bool TFMovEnSai::recusaDigitacao(int tecla, const QString &t)
+{
+    if (t.isEmpty() || !t.at(0).isPrint() || tecla == Qt::Key_Return || tecla == Qt::Key_Enter)
+        return false;
+    if (QStringLiteral("%&'(.").contains(t.at(0)))
+        return false;
+    if (m_modo == shell::ModoTela::Exclusao) {
+        aviso(QStringLiteral(
+            "Não é possível realizar alterações no modo de exclusão.\rSomente é possível excluir os "
+            "itens do movimento atual."));
+        return true;
+    }
+    if (m_modo == shell::ModoTela::Consulta || m_modo == shell::ModoTela::Pesquisa) {
+        aviso(QStringLiteral("Não é possível realizar alterações no modo de consulta.\rÉ possível somente a "
+                             "visualização dos registros."));
+        return true;
+    }
+    const int linha = GridEntSai->currentRow();
+    if ((m_modo == shell::ModoTela::Inclusao || m_modo == shell::ModoTela::Alteracao) &&
+        GridEntSai->currentColumn() == ColCodigo && linha >= 0 && std::size_t(linha) < m_series.size() &&
+        !m_series[std::size_t(linha)].isEmpty() && t != QLatin1String("#")) {
+        shell::mostraMensagem(
+            shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
+            QStringLiteral("Não é possível modificar este produto, pois ele possui controle de "
+                           "série!"));
+        return true;
+    }
+    return false;
+}
+
 bool TFMovEnSai::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (objeto == ListaGrade && evento->type() == QEvent::FocusOut && ListaGrade->isVisible())
@@ -1195,6 +1420,21 @@ bool TFMovEnSai::eventFilter(QObject *objeto, QEvent *evento)
         }
         if (w == GridEntSai && k == Qt::Key_Delete) {
             teclaDelete();
+            return true;
+        }
+        if (w == GridEntSai && recusaDigitacao(k, static_cast<QKeyEvent *>(evento)->text()))
+            return true;
+        // End goes between the two lists.
+        if (k == Qt::Key_End && grade && GridSeries->isVisible() && GridSeries->isEnabled()) {
+            GridEntSai->setCurrentCell(GridEntSai->currentRow(), ColCodigo);
+            GridSeries->setFocus();
+            GridSeries->setCurrentCell(std::max(0, GridSeries->currentRow()), 0);
+            return true;
+        }
+        if (k == Qt::Key_End && series) {
+            guardaSeries();
+            GridEntSai->setFocus();
+            GridEntSai->setCurrentCell(std::max(0, m_linhaSeries), ColCodigo);
             return true;
         }
         // Enter in a grid (or its cell editor) is the form's alone: the editor must not commit

@@ -75,6 +75,8 @@ public:
     // hint, shown on an item row under lot control.
     QLabel *LbSeries = nullptr, *LbSeriesEnd = nullptr, *LbStatus = nullptr, *LbDica = nullptr,
            *LbLote = nullptr;
+    // The stock labels of the product being typed.
+    QLabel *LbEstoqueDisponivel = nullptr, *LbEstoqueAtual = nullptr, *LbPrecoCusto = nullptr;
     QPushButton *BtIncluir = nullptr, *BtAlterar = nullptr, *BtExcluir = nullptr, *BtConsultar = nullptr,
                 *BtOk = nullptr, *BtCancelar = nullptr, *BtSair = nullptr, *BtConfigura = nullptr;
     QPushButton *BtPesquisa = nullptr, *BtVoltar = nullptr, *BtImprime = nullptr;
@@ -141,6 +143,17 @@ private:
     // The list's entry into the row's grade, then on to the quantity (checked when `conferir`).
     void escolheGrade(bool conferir);
     void excluiLinha(int linha);
+    // The stock labels and the lot hint for the row's product; zeroed and hidden without one.
+    void mostraEstoque(int linha);
+    void limpaEstoque();
+    // "Confirma este item?"; No empties the row. False when the row was emptied.
+    bool FConfirmaItem(int linha);
+    void limpaLinha(int linha);
+    // The repeated-product checks of a row; true (with the warning shown) when refused.
+    bool FProdutoRepetido(int linha, const QString &cod);
+    bool FProdutoGradeRepetido(int linha, const QString &cod, const QString &grade);
+    // A typed key the mode does not let into the grid: the warning shown, true when swallowed.
+    bool recusaDigitacao(int tecla, const QString &texto);
     void teclaDelete();
     void mostraSeries(int linha);
     void guardaSeries();

@@ -274,13 +274,100 @@ TEST_F(MovEnSaiFormTest, KitBloqueadoESerieRepetidaRecusadosAoDigitar)
     digita("S1");
     EXPECT_EQ(form->GridSeries->currentRow(), 1);
     digita("S1");
-    EXPECT_EQ(msg.textos(), QStringList{S("Este número de série já foi digitado na lista!")});
+    EXPECT_EQ(msg.textos(),
+              (QStringList{S("Confirma este item?"), S("Este número de série já foi digitado na lista!")}));
     EXPECT_EQ(form->GridSeries->item(1, 0)->text(), QString());
     EXPECT_EQ(form->GridSeries->currentRow(), 1);
     digita("S2");
     ASSERT_EQ(foco(), form->GridEntSai);
     form->BtOk->click();
     EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM CONTSER WHERE DOCUMENTO = 'K1'"), 2);
+}
+
+// A branch without documents has nothing to alter, delete or consult; Delete on an empty row, a
+// number that is no number, a zero quantity or price, and a No to "Confirma este item?" each
+// leave the row to be typed again; the stock labels follow the product typed.
+TEST_F(MovEnSaiFormTest, ItemConferidoAoDigitar)
+{
+    for (const auto &[tecla_, texto] : {std::pair{Qt::Key_F3, "Não existem movimentos cadastrados!"},
+                                        std::pair{Qt::Key_F4, "Não existe nenhum movimento cadastrado!"},
+                                        std::pair{Qt::Key_F5, "Não existem movimentos cadastrados!"}}) {
+        msg.limpa();
+        tecla(tecla_);
+        EXPECT_EQ(msg.textos(), QStringList{S(texto)});
+        EXPECT_EQ(form->modo(), shell::ModoTela::Nenhum);
+    }
+    cx->executar(
+        S("UPDATE COMPPROD SET ESTOQUE = 7, QUANTBLOQUEADA = 2, PRECOCUSTO = 3 WHERE CODPROD = '000001'"));
+    tecla(Qt::Key_F2);
+    digita("E");
+    digita("N1");
+    msg.limpa();
+    tecla(Qt::Key_Delete);
+    EXPECT_EQ(msg.textos(), QStringList{S("Impossível excluir um ítem que não foi digitado.")});
+
+    digita("1");
+    EXPECT_EQ(form->LbEstoqueDisponivel->text(), S("Estoque Disponível: 5,00"));
+    EXPECT_EQ(form->LbEstoqueAtual->text(), S("Estoque Atual: 7,00"));
+    EXPECT_EQ(form->LbPrecoCusto->text(), S("Preço de Custo: 3,00"));
+    EXPECT_FALSE(form->LbLote->isVisible()) << "no lot control";
+    const struct
+    {
+        const char *qtde, *mensagem;
+    } quantidades[] = {{"1,2,3", "Número inválido."},
+                       {"123456789", "Número inválido!"},
+                       {"0", "Quantidade não pode ficar em branco!"}};
+    for (const auto &c : quantidades) {
+        SCOPED_TRACE(c.qtde);
+        msg.limpa();
+        form->GridEntSai->setCurrentCell(0, TFMovEnSai::ColQtde);
+        digita(c.qtde);
+        EXPECT_EQ(msg.textos(), QStringList{S(c.mensagem)});
+        EXPECT_EQ(form->GridEntSai->currentColumn(), int(TFMovEnSai::ColQtde));
+    }
+    digita("2");
+    msg.limpa();
+    digita("0");
+    EXPECT_EQ(msg.textos(), QStringList{S("Preço não pode ficar em branco!")});
+    msg.limpa();
+    msg.resposta = false;
+    digita("4");
+    EXPECT_EQ(msg.textos(), QStringList{S("Confirma este item?")});
+    EXPECT_EQ(celula(0, TFMovEnSai::ColCodigo), QString()) << "No empties the row";
+    EXPECT_EQ(form->GridEntSai->rowCount(), 1) << "and adds none";
+    EXPECT_EQ(form->GridEntSai->currentColumn(), int(TFMovEnSai::ColCodigo));
+    msg.resposta = true;
+    digita("1");
+    digita("2");
+    digita("4");
+    EXPECT_EQ(form->GridEntSai->rowCount(), 2);
+    form->BtOk->click();
+    EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM MVENTSAI WHERE DOCUMENTO = 'N1'"), 1);
+
+    // Consulted, the grid takes no typing; a product made inactive keeps the document from alteration.
+    msg.limpa();
+    tecla(Qt::Key_Escape);
+    tecla(Qt::Key_F5);
+    tecla(Qt::Key_Return); // the date, as it stands
+    digita("E");
+    digita("N1");
+    form->GridEntSai->setFocus();
+    QTest::keyClicks(form->GridEntSai, S("9"));
+    EXPECT_EQ(msg.textos(),
+              QStringList{S("Não é possível realizar alterações no modo de consulta.\rÉ possível "
+                            "somente a visualização dos registros.")});
+    tecla(Qt::Key_Escape);
+    cx->executar(S("UPDATE PRODUTO SET ATIVO = 'N' WHERE CODPROD = '000001'"));
+    msg.limpa();
+    tecla(Qt::Key_F3);
+    tecla(Qt::Key_Return);
+    digita("E");
+    digita("N1");
+    EXPECT_EQ(msg.textos(),
+              QStringList{S("Não é possível alterar movimentos com produtos bloqueados.\rProduto "
+                            "bloqueado: 000001 - OLEO 1L.")});
+    EXPECT_EQ(form->modo(), shell::ModoTela::Alteracao);
+    EXPECT_TRUE(form->EdDocumento->text().isEmpty());
 }
 
 // A reference typed in the code cell: two products of it open the chooser, answered from the
