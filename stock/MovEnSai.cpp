@@ -1,6 +1,7 @@
 #include "stock/MovEnSai.h"
 
 #include "products/Produto.h"
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
 #include "shell/db/UnidadeTrabalho.h"
@@ -319,23 +320,24 @@ void gravaLote(db::Conexao &cx, const DocumentoEntSai &doc, const Produto &p, co
              {QStringLiteral("Q"), item.quantidade}});
         return;
     }
-    cx.executar(
-        QStringLiteral("INSERT INTO LOTES (CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODPROD, CODLOTE, "
-                       "DT_FABRICACAO, DT_VALIDADE, DT_ENTRADA, QUANTIDADE, PRECO, QTDEBAIXADA, CODFABR) "
-                       "VALUES (:E, :T, :F, :DOC, :P, :L, :DF, :DV, :D, :Q, :PR, :B, :FAB)"),
-        {{QStringLiteral("E"), doc.empresa},
-         {QStringLiteral("T"), FCodigoTipoMov(doc.tipo)},
-         {QStringLiteral("F"), p.principalFornec.trimmed()},
-         {QStringLiteral("DOC"), doc.documento},
-         {QStringLiteral("P"), item.codProd},
-         {QStringLiteral("L"), l.codLote},
-         {QStringLiteral("DF"), l.fabricacao.isValid() ? db::Valor(l.fabricacao) : db::Nulo},
-         {QStringLiteral("DV"), l.validade.isValid() ? db::Valor(l.validade) : db::Nulo},
-         {QStringLiteral("D"), doc.data},
-         {QStringLiteral("Q"), item.quantidade},
-         {QStringLiteral("PR"), item.valorUnit},
-         {QStringLiteral("B"), l.qtdeBaixada},
-         {QStringLiteral("FAB"), l.fabricante}});
+    cx.executar(QStringLiteral(
+                    "INSERT INTO LOTES (CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODPROD, CODLOTE, "
+                    "DT_FABRICACAO, DT_VALIDADE, DT_ENTRADA, QUANTIDADE, PRECO, QTDEBAIXADA, CODFABR, "
+                    "PERCGERMINACAO) VALUES (:E, :T, :F, :DOC, :P, :L, :DF, :DV, :D, :Q, :PR, :B, :FAB, :G)"),
+                {{QStringLiteral("E"), doc.empresa},
+                 {QStringLiteral("T"), FCodigoTipoMov(doc.tipo)},
+                 {QStringLiteral("F"), p.principalFornec.trimmed()},
+                 {QStringLiteral("DOC"), doc.documento},
+                 {QStringLiteral("P"), item.codProd},
+                 {QStringLiteral("L"), l.codLote},
+                 {QStringLiteral("DF"), l.fabricacao.isValid() ? db::Valor(l.fabricacao) : db::Nulo},
+                 {QStringLiteral("DV"), l.validade.isValid() ? db::Valor(l.validade) : db::Nulo},
+                 {QStringLiteral("D"), doc.data},
+                 {QStringLiteral("Q"), item.quantidade},
+                 {QStringLiteral("PR"), item.valorUnit},
+                 {QStringLiteral("B"), l.qtdeBaixada},
+                 {QStringLiteral("FAB"), l.fabricante},
+                 {QStringLiteral("G"), l.germinacao ? db::Valor(*l.germinacao) : db::Nulo}});
 }
 
 // What exits already took from the entry's own stored lot row of the product.
@@ -984,7 +986,8 @@ DocumentoEntSai FCarregaDocumento(db::Conexao &cx, const QString &empresa, const
                        {QStringLiteral("D"), data},
                        {QStringLiteral("P"), i.codProd}})
                 : cx.consultar(
-                      QStringLiteral("SELECT CODLOTE, DT_FABRICACAO, DT_VALIDADE, CODFABR, QTDEBAIXADA FROM "
+                      QStringLiteral("SELECT CODLOTE, DT_FABRICACAO, DT_VALIDADE, CODFABR, QTDEBAIXADA, "
+                                     "PERCGERMINACAO FROM "
                                      "LOTES WHERE CODEMPRESA = :E AND TIPOMOV = :T AND DOCUMENTO = :DOC "
                                      "AND DT_ENTRADA = :D AND CODPROD = :P"),
                       {{QStringLiteral("E"), doc.empresa},
@@ -1001,6 +1004,8 @@ DocumentoEntSai FCarregaDocumento(db::Conexao &cx, const QString &empresa, const
                 lote.validade = ll.data(u"DT_VALIDADE");
                 lote.fabricante = ll.texto(u"CODFABR").trimmed();
                 lote.qtdeBaixada = ll.decimal(u"QTDEBAIXADA");
+                if (!ll.nulo(u"PERCGERMINACAO"))
+                    lote.germinacao = ll.decimal(u"PERCGERMINACAO");
             }
             i.lote = lote;
         }
@@ -1051,6 +1056,40 @@ shell::Recusa FValidaProdutoEntSai(db::Conexao &cx, const QString &codProd)
     else if (p->prodBloqueado.trimmed() == QLatin1String("S"))
         r.texto = QStringLiteral("Produto bloqueado para movimentação!");
     return r;
+}
+
+QString FPerguntaSerieVendida(db::Conexao &cx, const DocumentoEntSai &doc, const QString &codProd,
+                              const QString &serie)
+{
+    if (doc.tipo == QLatin1String("S") || serie.trimmed().isEmpty())
+        return {};
+    const db::Resultado r = cx.consultar(
+        QStringLiteral("SELECT TIPOMOV, DOCUMENTO FROM CONTSER WHERE NUMSERIE = :S AND CODPROD = :P AND "
+                       "CODEMPRESA = :E AND MOVATUAL = 'S'"),
+        {{QStringLiteral("S"), serie.trimmed()},
+         {QStringLiteral("P"), codProd},
+         {QStringLiteral("E"), doc.empresa}});
+    if (r.vazio() || r.primeira().texto(u"TIPOMOV").trimmed().toInt() <= 50)
+        return {};
+    return QStringLiteral("Este Nº de Série já foi vendido, para o Produto corrente, na saída ") +
+           QLatin1Char('"') + r.primeira().texto(u"DOCUMENTO").trimmed() + QLatin1Char('"') +
+           QStringLiteral(".") + QStringLiteral("\r") +
+           QStringLiteral("Deseja entrar novamente com o mesmo?");
+}
+
+QString FValidaFabricanteLote(db::Conexao &cx, const ConfigEntSai &cfg, QString &codigo, bool exigido)
+{
+    if (codigo.trimmed().isEmpty()) {
+        codigo.clear();
+        return exigido && cfg.obrigaFabricanteLote ? QStringLiteral("É obrigatório informar o fabricante.")
+                                                   : QString();
+    }
+    codigo = shell::FZeroEsquerda(codigo, 5);
+    if (!shell::nomeCadastrado(cx, shell::pesquisaFabricantes(), codigo)) {
+        codigo.clear();
+        return shell::kMsgFabricanteNaoCadastradoPonto;
+    }
+    return {};
 }
 
 bool FSerieRepetida(const QStringList &series, int linha, const QString &serie)

@@ -108,7 +108,7 @@ struct LoteItem
     QDate fabricacao;
     QDate validade;
     QString fabricante;
-    Decimal qtdeBaixada;               // what exits already took from an entry's stored lot row
+    Decimal qtdeBaixada;                 // what exits already took from an entry's stored lot row
     std::optional<Decimal> germinacao{}; // "% Germinação"
 };
 
@@ -194,6 +194,16 @@ VerificacaoEstoque FValidaEstoque(db::Conexao &conexao, const ConfigEntSai &cfg,
 // One serial of an item; the refusal's message, empty when it passes.
 QString FValidaSerie(db::Conexao &conexao, const ConfigEntSai &cfg, const DocumentoEntSai &doc,
                      const QString &codProd, const QString &serie);
+// The question before an entry or a purchase takes back a serial that left ("... Deseja entrar
+// novamente com o mesmo?"); empty when the serial's current movement is no exit.
+QString FPerguntaSerieVendida(db::Conexao &conexao, const DocumentoEntSai &doc, const QString &codProd,
+                              const QString &serie);
+
+// The manufacturer of a lot, zero-padded to five in `codigo`: "Fabricante não cadastrado." for a code
+// not registered, "É obrigatório informar o fabricante." for a blank one when the settings ask it
+// (`exigido`). Empty when it passes.
+QString FValidaFabricanteLote(db::Conexao &conexao, const ConfigEntSai &cfg, QString &codigo, bool exigido);
+
 // Whether `serie` stands in `series` at a position other than `linha` (blanks never repeat).
 bool FSerieRepetida(const QStringList &series, int linha, const QString &serie);
 

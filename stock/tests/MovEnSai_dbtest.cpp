@@ -653,6 +653,7 @@ TEST_F(MovEnSaiTest, EntradaComLoteJaMovimentado)
     PGravaDocumento(*cx, sessao, cfg, documento("E", "D0", {outro}), QStringLiteral("I"));
     ItemEntSai entra = item("000004", "10", "3");
     entra.lote = LoteItem{S("L1"), {}, {}, {}, {}};
+    entra.lote->germinacao = D("85.5");
     PGravaDocumento(*cx, sessao, cfg, documento("E", "D1", {entra}), QStringLiteral("I"));
     ItemEntSai sai = item("000004", "3");
     sai.lote = LoteItem{S("L1"), {}, {}, {}, {}};
@@ -663,6 +664,8 @@ TEST_F(MovEnSaiTest, EntradaComLoteJaMovimentado)
                 "documento!"));
     DocumentoEntSai menor = FCarregaDocumento(*cx, S("01"), kDia, S("E"), S("D1"));
     ASSERT_EQ(menor.itens.size(), 1u);
+    ASSERT_TRUE(menor.itens[0].lote);
+    EXPECT_EQ(menor.itens[0].lote->germinacao, std::optional<Decimal>(D("85.5")));
     menor.itens[0].quantidade = D("2");
     EXPECT_EQ(erroDe([&] { PGravaDocumento(*cx, sessao, cfg, menor, QStringLiteral("A")); }),
               S("A quantidade do produto 000004 não pode ser menor que 3, pois essa quantidade do lote "

@@ -52,10 +52,10 @@ QString tipoDoCombo(int indice)
 
 // ---------------------------------------------------------------- TFDigLotes
 
-TFDigLotes::TFDigLotes(const LoteItem &inicial, QWidget *parent)
-    : QDialog(parent), m_qtdeBaixada(inicial.qtdeBaixada)
+TFDigLotes::TFDigLotes(const LoteItem &inicial, const ContextoLote &contexto, QWidget *parent)
+    : QDialog(parent), m_contexto(contexto), m_qtdeBaixada(inicial.qtdeBaixada)
 {
-    setWindowTitle(QStringLiteral("Lotes"));
+    setWindowTitle(QStringLiteral("Digite o lote"));
     auto *g = new QGridLayout(this);
     EdLote = new QLineEdit(inicial.codLote, this);
     EdLote->setMaxLength(20);
@@ -73,27 +73,146 @@ TFDigLotes::TFDigLotes(const LoteItem &inicial, QWidget *parent)
     g->addWidget(EdValidade, 2, 1);
     g->addWidget(new QLabel(QStringLiteral("Fabricante:"), this), 3, 0);
     g->addWidget(EdFabricante, 3, 1);
+    EdGerminacao = new QLineEdit(this);
+    EdGerminacao->setMaxLength(6);
+    if (inicial.germinacao)
+        EdGerminacao->setText(shell::FFormataNumero(QStringLiteral("#0.00"), *inicial.germinacao).trimmed());
+    g->addWidget(new QLabel(QStringLiteral("% Germinação"), this), 4, 0);
+    g->addWidget(EdGerminacao, 4, 1);
+    LbQtdeDisponivel = new QLabel(this);
+    LbQtdeDisponivel->setVisible(false);
+    g->addWidget(LbQtdeDisponivel, 5, 0, 1, 2);
+    ListaLotes = new QListWidget(this);
+    ListaLotes->setFixedHeight(100);
+    ListaLotes->setVisible(false);
+    g->addWidget(ListaLotes, 6, 0, 1, 2);
+    for (QWidget *w : {static_cast<QWidget *>(EdLote), static_cast<QWidget *>(EdFabricante),
+                       static_cast<QWidget *>(ListaLotes)})
+        w->installEventFilter(this);
+    connect(ListaLotes, &QListWidget::itemDoubleClicked, this, [this] { escolheLote(); });
     auto *b = new QHBoxLayout;
     BtOk = new QPushButton(QStringLiteral("&Ok"), this);
     BtLimpar = new QPushButton(QStringLiteral("&Limpar"), this);
     BtSair = new QPushButton(QStringLiteral("&Sair"), this);
     FAdicionaBotoes(b, {BtOk, BtLimpar, BtSair});
-    g->addLayout(b, 4, 0, 1, 2);
+    g->addLayout(b, 7, 0, 1, 2);
+    for (QPushButton *bt : {BtOk, BtLimpar, BtSair})
+        bt->setAutoDefault(false);
     connect(BtOk, &QPushButton::clicked, this, &TFDigLotes::BtOkClick);
     connect(BtSair, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BtLimpar, &QPushButton::clicked, this, [this] {
-        EdLote->clear();
-        EdFabricacao->defineValor({});
-        EdValidade->defineValor({});
-        EdFabricante->clear();
-        EdLote->setFocus();
-    });
+    connect(BtLimpar, &QPushButton::clicked, this, &TFDigLotes::limpa);
+}
+
+void TFDigLotes::limpa()
+{
+    EdLote->clear();
+    EdFabricacao->defineValor({});
+    EdValidade->defineValor({});
+    EdFabricante->clear();
+    LbQtdeDisponivel->setVisible(false);
+    EdLote->setFocus();
 }
 
 LoteItem TFDigLotes::lote() const
 {
-    return LoteItem{EdLote->text().trimmed(), EdFabricacao->valor(), EdValidade->valor(),
-                    EdFabricante->text().trimmed(), m_qtdeBaixada};
+    LoteItem l{EdLote->text().trimmed(), EdFabricacao->valor(), EdValidade->valor(),
+               EdFabricante->text().trimmed(), m_qtdeBaixada};
+    if (!EdGerminacao->text().trimmed().isEmpty())
+        l.germinacao = shell::FLeNumeroDigitado(EdGerminacao->text(), 2);
+    return l;
+}
+
+void TFDigLotes::PValidaLote()
+{
+    if (!saida() || !m_contexto.conexao)
+        return;
+    const QString codLote = EdLote->text().trimmed();
+    const std::vector<LoteDisponivel> lotes =
+        FLotesDisponiveis(*m_contexto.conexao, m_contexto.doc.empresa, m_contexto.codProd, codLote);
+    if (codLote.isEmpty()) {
+        ListaLotes->clear();
+        for (const LoteDisponivel &l : lotes)
+            ListaLotes->addItem(l.codLote);
+        ListaLotes->setVisible(true);
+        ListaLotes->setCurrentRow(0);
+        ListaLotes->setFocus();
+        return;
+    }
+    if (lotes.empty()) {
+        if (m_contexto.cfg.avisaNaoExisteLote) {
+            aviso(QStringLiteral("Atenção! Lote não cadastrado!"));
+        } else {
+            aviso(QStringLiteral("Lote não cadastrado!"));
+            limpa();
+        }
+        return;
+    }
+    Decimal disponivel;
+    for (const LoteDisponivel &l : lotes)
+        disponivel += l.disponivel;
+    EdFabricacao->defineValor(lotes.front().fabricacao);
+    EdValidade->defineValor(lotes.front().validade);
+    LbQtdeDisponivel->setText(
+        QStringLiteral("Qtde Disponível: ") +
+        shell::FFormataNumero(FMascaraDecimais(m_contexto.cfg.decimaisQtde), disponivel).trimmed());
+    LbQtdeDisponivel->setStyleSheet(disponivel > Decimal() ? QStringLiteral("color: blue")
+                                                           : QStringLiteral("color: red"));
+    LbQtdeDisponivel->setVisible(true);
+    EdFabricacao->setFocus();
+}
+
+void TFDigLotes::escolheLote()
+{
+    if (const QListWidgetItem *i = ListaLotes->currentItem())
+        EdLote->setText(i->text().trimmed());
+    ListaLotes->setVisible(false);
+    EdLote->setFocus();
+    if (!EdLote->text().isEmpty())
+        PValidaLote();
+}
+
+bool TFDigLotes::FValidaFabricante()
+{
+    if (!m_contexto.conexao)
+        return true;
+    QString codigo = EdFabricante->text();
+    const QString m = FValidaFabricanteLote(*m_contexto.conexao, m_contexto.cfg, codigo, false);
+    EdFabricante->setText(codigo);
+    if (m.isEmpty())
+        return true;
+    aviso(m);
+    EdFabricante->setFocus();
+    return false;
+}
+
+bool TFDigLotes::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent *>(evento)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            if (objeto == ListaLotes) {
+                escolheLote();
+                return true;
+            }
+            if (objeto == EdLote) {
+                PValidaLote();
+                if (!ListaLotes->isVisible() && EdLote->hasFocus())
+                    EdFabricacao->setFocus();
+                return true;
+            }
+            if (objeto == EdFabricante) {
+                if (FValidaFabricante())
+                    EdGerminacao->setFocus();
+                return true;
+            }
+        }
+        if (k == Qt::Key_Escape && objeto == ListaLotes) {
+            ListaLotes->setVisible(false);
+            EdLote->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void TFDigLotes::BtOkClick()
@@ -108,6 +227,25 @@ void TFDigLotes::BtOkClick()
         shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção! "), m);
         EdValidade->setFocus();
         return;
+    }
+    if (m_contexto.conexao) {
+        QString codigo = EdFabricante->text();
+        if (const QString m = FValidaFabricanteLote(*m_contexto.conexao, m_contexto.cfg, codigo, true);
+            !m.isEmpty()) {
+            aviso(m);
+            EdFabricante->setText(codigo);
+            EdFabricante->setFocus();
+            return;
+        }
+        EdFabricante->setText(codigo);
+        if (m_contexto.modo == shell::ModoTela::Inclusao && !saida() &&
+            FLoteJaLancado(*m_contexto.conexao, m_contexto.doc, m_contexto.codProd, EdLote->text())) {
+            shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
+                                  QStringLiteral("Lote já lançado para este produto"));
+            EdLote->clear();
+            EdLote->setFocus();
+            return;
+        }
     }
     accept();
 }
@@ -323,7 +461,9 @@ TFMovEnSai::TFMovEnSai(db::Conexao &conexao, QWidget *parent) : shell::TFrmChild
         return ok;
     };
     pedeLote = [this](const LoteItem &inicial) -> std::optional<LoteItem> {
-        TFDigLotes d(inicial, this);
+        DocumentoEntSai doc = documentoNaTela();
+        doc.itens.clear();
+        TFDigLotes d(inicial, ContextoLote{&m_cx, m_cfg, doc, m_modo, m_codProdLote}, this);
         if (d.exec() != QDialog::Accepted)
             return std::nullopt;
         return d.lote();
@@ -1080,6 +1220,7 @@ void TFMovEnSai::informaLote(int linha)
     const std::optional<produtos::Produto> p = produtos::FLeProduto(m_cx, texto(linha, ColCodigo).trimmed());
     if (!p || p->controleLote.trimmed() != QLatin1String("S"))
         return;
+    m_codProdLote = p->codProd.trimmed();
     const std::optional<LoteItem> l = pedeLote(m_lotes[std::size_t(linha)].value_or(LoteItem{}));
     if (l)
         m_lotes[std::size_t(linha)] = l;
@@ -1192,14 +1333,34 @@ bool TFMovEnSai::FTeclaEnter(int &tecla)
             GridSeries->setItem(l, 0, new QTableWidgetItem);
             return true;
         }
-        guardaSeries();
-        if (l + 1 < GridSeries->rowCount()) {
-            GridSeries->setCurrentCell(l + 1, 0);
-        } else {
-            garanteLinhaVazia();
-            GridEntSai->setFocus();
-            GridEntSai->setCurrentCell(m_linhaSeries + 1, ColCodigo);
+        const QString cod = texto(m_linhaSeries, ColCodigo).trimmed();
+        if (const QString pergunta = FPerguntaSerieVendida(m_cx, documentoNaTela(), cod, s);
+            !pergunta.isEmpty()) {
+            const QString par = cod + QLatin1Char(';') + s.trimmed();
+            if (!m_seriesConfirmadas.contains(par)) {
+                GridSeries->setFocus();
+                if (!shell::confirma(QStringLiteral("Confirmação"), pergunta)) {
+                    GridSeries->setItem(l, 0, new QTableWidgetItem);
+                    return true;
+                }
+                m_seriesConfirmadas << par;
+            }
         }
+        guardaSeries();
+        const auto vazia = [this](int i) {
+            return !GridSeries->item(i, 0) || GridSeries->item(i, 0)->text().trimmed().isEmpty();
+        };
+        if (l + 1 < GridSeries->rowCount() && vazia(l + 1)) {
+            GridSeries->setCurrentCell(l + 1, 0);
+            return true;
+        }
+        if (FConfereQuantidadeSeries())
+            return true;
+        GridEntSai->setFocus();
+        if (m_linhaSeries < 0)
+            return true; // the item went with its missing serials
+        garanteLinhaVazia();
+        GridEntSai->setCurrentCell(m_linhaSeries + 1, ColCodigo);
         return true;
     }
     if (foco == EdData && !EdData->valor().isValid())
@@ -1271,6 +1432,64 @@ bool TFMovEnSai::FTeclaF5(int &)
     else if (BtConsultar->isEnabled())
         BtConsultar->click();
     return true;
+}
+
+bool TFMovEnSai::FConfereQuantidadeSeries()
+{
+    const int linhas = GridSeries->rowCount();
+    int digitadas = 0;
+    int primeiraVazia = -1;
+    for (int i = 0; i < linhas; ++i) {
+        if (GridSeries->item(i, 0) && !GridSeries->item(i, 0)->text().trimmed().isEmpty())
+            ++digitadas;
+        else if (primeiraVazia < 0)
+            primeiraVazia = i;
+    }
+    if (digitadas >= linhas || primeiraVazia < 0)
+        return false;
+    const auto volta = [this](int linha) {
+        GridSeries->setFocus();
+        GridSeries->setCurrentCell(linha, 0);
+        return true;
+    };
+    if (digitadas > 0) {
+        if (shell::confirma(QStringLiteral("Confirmação"),
+                            QStringLiteral("Ainda falta(m) ser informado(s) ") +
+                                QString::number(linhas - digitadas) + QStringLiteral(" Nº(s) de Série.") +
+                                QStringLiteral("\r") + QStringLiteral("Deseja terminar de informá-lo(s)?")))
+            return volta(primeiraVazia);
+        aviso(QStringLiteral(
+            "A Quantidade do Produto atual será reduzida para a\rquantidade de Nºs de Série já "
+            "digitados!"));
+        guardaSeries();
+        defineTexto(
+            m_linhaSeries, ColQtde,
+            shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisQtde), Decimal(digitadas)).trimmed());
+        const QStringList &s = m_series[std::size_t(m_linhaSeries)];
+        GridSeries->setRowCount(digitadas);
+        for (int i = 0; i < digitadas; ++i)
+            GridSeries->setItem(i, 0, new QTableWidgetItem(s.value(i)));
+        recalculaTotal();
+        return false;
+    }
+    if (shell::confirma(QStringLiteral("Confirmação"),
+                        QStringLiteral("Se os Nºs de Série deste produto não forem informados, ele será "
+                                       "excluído!\rDeseja informar esses Nºs de Série?")))
+        return volta(0);
+    const int linha = m_linhaSeries;
+    if (m_modo != shell::ModoTela::Inclusao) {
+        try {
+            PExcluiItem(m_cx, shell::sessaoAtual(), m_cfg, documentoNaTela(),
+                        texto(linha, ColCodigo).trimmed(), texto(linha, ColGrade).left(4));
+        } catch (const shell::ErroNegocio &e) {
+            shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"), e.texto());
+            shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
+                                  QStringLiteral("Informe os Nºs de Série do produto!"));
+            return volta(0);
+        }
+    }
+    excluiLinha(linha);
+    return false;
 }
 
 void TFMovEnSai::limpaEstoque()

@@ -30,19 +30,46 @@ namespace estoque {
 
 class TFImpEntSai;
 
-// "Lotes": the lot of one item (code, manufacture and expiry dates, manufacturer).
+// What the lot dialog checks a lot against: the document (kind, number, branch), the form's mode
+// and the item's product.
+struct ContextoLote
+{
+    db::Conexao *conexao = nullptr;
+    ConfigEntSai cfg{};
+    DocumentoEntSai doc{};
+    shell::ModoTela modo = shell::ModoTela::Nenhum;
+    QString codProd{};
+};
+
+// "Digite o lote": the lot of one item (code, manufacture and expiry dates, manufacturer,
+// germination). An exit picks a lot with a balance from the list under the lot field.
 class TFDigLotes : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TFDigLotes(const LoteItem &inicial, QWidget *parent = nullptr);
+    explicit TFDigLotes(const LoteItem &inicial, const ContextoLote &contexto = {},
+                        QWidget *parent = nullptr);
     LoteItem lote() const;
-    QLineEdit *EdLote = nullptr, *EdFabricante = nullptr;
+    QLineEdit *EdLote = nullptr, *EdFabricante = nullptr, *EdGerminacao = nullptr;
     shell::EditorData *EdFabricacao = nullptr, *EdValidade = nullptr;
+    QLabel *LbQtdeDisponivel = nullptr;
+    QListWidget *ListaLotes = nullptr;
     QPushButton *BtOk = nullptr, *BtLimpar = nullptr, *BtSair = nullptr;
     void BtOkClick();
+    // Leaving the lot field with Enter: an exit's lot looked up, the list opened for a blank one.
+    void PValidaLote();
+    // Enter on the manufacturer: a code typed must be registered.
+    bool FValidaFabricante();
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
+    void escolheLote();
+    void limpa();
+    bool saida() const { return m_contexto.doc.tipo == QLatin1String("S"); }
+
+    ContextoLote m_contexto;
     Decimal m_qtdeBaixada;
 };
 
@@ -106,6 +133,9 @@ public:
     std::function<std::optional<int>(const std::vector<ProdutoReferencia> &)> escolheReferencia;
     // The settings dialog ("Configura", full-access users only). Tests replace it.
     std::function<void()> pedeConfiguracao;
+    // Reconciles the serials typed with the item's quantity when the serial list is left: true
+    // when the clerk goes on typing serials.
+    bool FConfereQuantidadeSeries();
     // "Configura": the settings, then the form reads them again.
     void btConfClick();
 
@@ -177,6 +207,9 @@ private:
     std::vector<QStringList> m_series;
     std::vector<std::optional<LoteItem>> m_lotes;
     int m_linhaSeries = -1;
+    // "CodProd;NumSerie" of sold serials the clerk agreed to take back in, kept while the form lives.
+    QStringList m_seriesConfirmadas;
+    QString m_codProdLote; // the product whose lot the dialog is asked for
     bool m_linhaRemovida = false;
 };
 

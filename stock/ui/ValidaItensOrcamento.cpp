@@ -78,8 +78,13 @@ TFValidaItensOrcamento::TFValidaItensOrcamento(db::Conexao &conexao, const QStri
                    leReferencia();
                    return true;
                })
-        .tecla(Quantidade, Qt::Key_Return, [this] {
-            confirmaItem();
+        .tecla(Quantidade, Qt::Key_Return,
+               [this] {
+                   confirmaItem();
+                   return true;
+               })
+        .tecla(Grid, Qt::Key_Delete, [this] {
+            excluiItem();
             return true;
         });
     mostraLista();
@@ -131,6 +136,19 @@ void TFValidaItensOrcamento::confirmaItem()
     Quantidade->setEnabled(false);
     mostraLista();
     CodBarra->setFocus();
+}
+
+void TFValidaItensOrcamento::excluiItem()
+{
+    const int linha = Grid->currentRow();
+    if (linha < 0 || std::size_t(linha) >= m_itens.size() ||
+        !shell::confirma(windowTitle(), QStringLiteral("Tem certeza que deseja excluir este produto?")))
+        return;
+    m_itens.erase(m_itens.begin() + linha);
+    mostraLista();
+    Grid->setFocus();
+    if (Grid->rowCount() > 0)
+        Grid->setCurrentCell(std::min(linha, Grid->rowCount() - 1), 0);
 }
 
 void TFValidaItensOrcamento::ok()

@@ -24,6 +24,8 @@ public:
     void confirmaItem();
     void ok();
     void esc();
+    // Delete in the list: the checked product under the cursor goes, once confirmed.
+    void excluiItem();
     // The divergences of the last Ok through the destination prompt ("C" prints nothing).
     void PImprimeDivergencias();
 

@@ -370,6 +370,143 @@ TEST_F(MovEnSaiFormTest, ItemConferidoAoDigitar)
     EXPECT_TRUE(form->EdDocumento->text().isEmpty());
 }
 
+// A serial that left is taken back in only when the clerk agrees. Leaving the serial list short of
+// the quantity asks whether to go on: No lowers the quantity to the serials typed or, with none,
+// takes the item out.
+TEST_F(MovEnSaiFormTest, SeriesConferidasComAQuantidade)
+{
+    for (const char *s : {
+             "INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, CODIGOAGENTE, "
+             "MOVATUAL) "
+             "VALUES ('X1', '000002', '01', '54', 'V1', '0000000000', 'S')",
+             "INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, GRADE, ATIVO, CONTROLESERIE) VALUES "
+             "('000004', 'PNEU', 'UN', 0, 'S', 'S')",
+             "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000004', '01', '0000', "
+             "0)",
+         })
+        cx->executar(QString::fromUtf8(s));
+    tecla(Qt::Key_F2);
+    digita("E");
+    digita("Q1");
+    digita("2");
+    digita("3");
+    digita("7");
+    ASSERT_EQ(foco(), form->GridSeries);
+    msg.limpa();
+    msg.resposta = false;
+    digita("X1");
+    const QString pergunta =
+        S("Este Nº de Série já foi vendido, para o Produto corrente, na saída \"V1\".\rDeseja "
+          "entrar novamente com o mesmo?");
+    EXPECT_EQ(msg.textos(), QStringList{pergunta});
+    EXPECT_EQ(form->GridSeries->item(0, 0)->text(), QString()) << "No leaves it out";
+    msg.resposta = true;
+    digita("X1");
+    EXPECT_EQ(form->GridSeries->currentRow(), 1);
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(form->GridSeries->currentRow(), 2);
+    msg.limpa();
+    msg.resposta = false;
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(msg.textos(),
+              (QStringList{
+                  S("Ainda falta(m) ser informado(s) 2 Nº(s) de Série.\rDeseja terminar de informá-lo(s)?"),
+                  S("A Quantidade do Produto atual será reduzida para a\rquantidade de Nºs de Série já "
+                    "digitados!")}));
+    EXPECT_EQ(celula(0, TFMovEnSai::ColQtde), S("1"));
+    ASSERT_EQ(foco(), form->GridEntSai);
+
+    msg.resposta = true;
+    digita("4");
+    digita("1");
+    digita("5");
+    ASSERT_EQ(foco(), form->GridSeries);
+    msg.limpa();
+    msg.resposta = false;
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(msg.textos(), QStringList{S("Se os Nºs de Série deste produto não forem informados, ele será "
+                                          "excluído!\rDeseja informar esses Nºs de Série?")});
+    EXPECT_EQ(celula(1, TFMovEnSai::ColCodigo), QString()) << "the item went";
+    msg.resposta = true;
+    form->BtOk->click();
+    EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM CONTSER WHERE NUMSERIE = 'X1' AND DOCUMENTO = 'Q1'"), 1);
+    EXPECT_EQ(conta("SELECT CAST(SUM(QUANTIDADE) AS INTEGER) AS N FROM MVENTSAI WHERE DOCUMENTO = 'Q1'"), 1);
+}
+
+// The lot dialog: an exit picks from the lots with a balance and sees what is left of the one
+// chosen; a lot not found is refused, or only warned about by the setting; the manufacturer must be
+// registered and, when the settings ask, given; an entry may not repeat a lot it already has.
+TEST_F(MovEnSaiFormTest, DialogoDoLote)
+{
+    for (const char *s : {
+             "INSERT INTO CADFABR (CODFABRIC, DESCRICAO) VALUES ('00001', 'FAB UM')",
+             "INSERT INTO LOTES (CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODPROD, CODLOTE, DT_ENTRADA, "
+             "DT_FABRICACAO, QUANTIDADE, QTDEBAIXADA) VALUES ('01', '05', '', 'D1', '000001', 'L1', "
+             "'2025-03-01', "
+             "'2025-01-02', 10, 4)",
+             "INSERT INTO LOTES (CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODPROD, CODLOTE, DT_ENTRADA, "
+             "QUANTIDADE, QTDEBAIXADA) VALUES ('01', '05', '', 'D1', '000001', 'L2', '2025-03-01', 3, 3)",
+         })
+        cx->executar(QString::fromUtf8(s));
+    ContextoLote saida{cx.get(), form->configuracao(),
+                       DocumentoEntSai{S("01"), QDate(2025, 3, 10), S("S"), S("S9"), {}},
+                       shell::ModoTela::Inclusao, S("000001")};
+    {
+        TFDigLotes d(LoteItem{}, saida);
+        EXPECT_EQ(d.windowTitle(), S("Digite o lote"));
+        d.show();
+        d.EdLote->setFocus();
+        QTest::keyClick(d.EdLote, Qt::Key_Return);
+        ASSERT_TRUE(d.ListaLotes->isVisible());
+        ASSERT_EQ(d.ListaLotes->count(), 1) << "L2 has nothing left";
+        QTest::keyClick(d.ListaLotes, Qt::Key_Return);
+        EXPECT_EQ(d.EdLote->text(), S("L1"));
+        EXPECT_EQ(d.LbQtdeDisponivel->text(), S("Qtde Disponível: 6"));
+        EXPECT_EQ(d.EdFabricacao->valor(), QDate(2025, 1, 2));
+        msg.limpa();
+        d.EdFabricante->setText(S("7"));
+        d.BtOkClick();
+        EXPECT_EQ(msg.textos(), QStringList{S("Fabricante não cadastrado.")});
+        d.EdFabricante->setText(S("1"));
+        d.EdGerminacao->setText(S("85,5"));
+        d.BtOkClick();
+        EXPECT_EQ(d.result(), int(QDialog::Accepted));
+        EXPECT_EQ(d.lote().fabricante, S("00001"));
+        EXPECT_EQ(d.lote().germinacao, std::optional<Decimal>(D("85.5")));
+    }
+    const struct
+    {
+        bool avisa;
+        const char *mensagem, *lote;
+    } inexistentes[] = {{false, "Lote não cadastrado!", ""}, {true, "Atenção! Lote não cadastrado!", "L9"}};
+    for (const auto &c : inexistentes) {
+        SCOPED_TRACE(c.mensagem);
+        ContextoLote ctx = saida;
+        ctx.cfg.avisaNaoExisteLote = c.avisa;
+        TFDigLotes d(LoteItem{}, ctx);
+        d.show();
+        d.EdLote->setText(S("L9"));
+        msg.limpa();
+        QTest::keyClick(d.EdLote, Qt::Key_Return);
+        EXPECT_EQ(msg.textos(), QStringList{S(c.mensagem)});
+        EXPECT_EQ(d.EdLote->text(), S(c.lote));
+    }
+    ContextoLote entrada = saida;
+    entrada.doc = DocumentoEntSai{S("01"), QDate(2025, 3, 1), S("E"), S("D1"), {}};
+    entrada.cfg.obrigaFabricanteLote = true;
+    TFDigLotes d(LoteItem{S("L1"), {}, {}, {}, {}}, entrada);
+    d.show();
+    msg.limpa();
+    d.BtOkClick();
+    EXPECT_EQ(msg.textos(), QStringList{S("É obrigatório informar o fabricante.")});
+    d.EdFabricante->setText(S("00001"));
+    msg.limpa();
+    d.BtOkClick();
+    EXPECT_EQ(msg.textos(), QStringList{S("Lote já lançado para este produto")});
+    EXPECT_TRUE(d.EdLote->text().isEmpty());
+    EXPECT_NE(d.result(), int(QDialog::Accepted));
+}
+
 // A reference typed in the code cell: two products of it open the chooser, answered from the
 // keyboard (Down and Enter takes the second, Esc none); one product is taken without it; a
 // reference of no active product is refused. The chosen product fills the row.

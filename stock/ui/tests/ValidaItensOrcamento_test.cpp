@@ -81,6 +81,25 @@ TEST_F(ValidaItensDialogo, AReadingAndItsQuantityFromTheKeyboardAreListedAndEscA
     EXPECT_EQ(d.result(), QDialog::Rejected);
 }
 
+// Delete on a checked product asks first; No keeps it, Yes takes it off the list.
+TEST_F(ValidaItensDialogo, DeleteNaListaTiraOProdutoConfirmado)
+{
+    TFValidaItensOrcamento d(*conexao, S("00000123"), S("01"), itens);
+    leReferencia(d, 1);
+    QTest::keyClick(d.Quantidade, Qt::Key_Return);
+    ASSERT_EQ(d.Grid->rowCount(), 1);
+    d.Grid->setFocus();
+    d.Grid->setCurrentCell(0, 0);
+    for (const bool resposta : {false, true}) {
+        shell::MensageiroGravador m(resposta);
+        QTest::keyClick(d.Grid, Qt::Key_Delete);
+        EXPECT_EQ(m.textos(), QStringList(S("Tem certeza que deseja excluir este produto?")));
+        EXPECT_EQ(itens.size(), resposta ? 0u : 1u);
+        EXPECT_EQ(d.Grid->rowCount(), resposta ? 0 : 1);
+    }
+    EXPECT_TRUE(d.isVisible());
+}
+
 TEST_F(ValidaItensDialogo, OkClosesOnlyOnceEveryQuoteItemWasChecked)
 {
     TFValidaItensOrcamento d(*conexao, S("00000123"), S("01"), itens);
