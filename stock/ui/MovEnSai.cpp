@@ -337,6 +337,7 @@ TFMovEnSai::TFMovEnSai(db::Conexao &conexao, QWidget *parent) : shell::TFrmChild
     v->addLayout(meio, 1);
 
     auto *estoques = new QHBoxLayout;
+    estoques->setSpacing(18);
     LbEstoqueDisponivel = new QLabel(this);
     LbEstoqueAtual = new QLabel(this);
     LbPrecoCusto = new QLabel(this);
@@ -969,6 +970,10 @@ bool TFMovEnSai::validaCelula(int linha, int coluna)
         if (grade == 0 || grade == 2)
             defineTexto(linha, ColGrade, QStringLiteral("0000 - GRADE PADRÃO"));
         mostraEstoque(linha);
+        // A product under lot control asks its lot as soon as it is taken.
+        if (m_cfg.controleLote && p->controleLote.trimmed() == QLatin1String("S") &&
+            !m_lotes[std::size_t(linha)])
+            informaLote(linha);
         return true;
     }
     case ColGrade: {

@@ -341,6 +341,13 @@ TEST_F(MovEnSaiFormTest, ItemConferidoAoDigitar)
     digita("2");
     digita("4");
     EXPECT_EQ(form->GridEntSai->rowCount(), 2);
+    // A quantity left unchecked that is no number stops Ok naming its row.
+    form->GridEntSai->item(0, TFMovEnSai::ColQtde)->setText(S("2x"));
+    msg.limpa();
+    form->BtOk->click();
+    EXPECT_EQ(msg.textos(),
+              QStringList{S("Erro de quantidade na linha 1: \"2x\" não é um valor numérico válido.")});
+    form->GridEntSai->item(0, TFMovEnSai::ColQtde)->setText(S("2"));
     form->BtOk->click();
     EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM MVENTSAI WHERE DOCUMENTO = 'N1'"), 1);
 
@@ -505,6 +512,84 @@ TEST_F(MovEnSaiFormTest, DialogoDoLote)
     EXPECT_EQ(msg.textos(), QStringList{S("Lote já lançado para este produto")});
     EXPECT_TRUE(d.EdLote->text().isEmpty());
     EXPECT_NE(d.result(), int(QDialog::Accepted));
+}
+
+// The same product and grade twice, a product whose stock another row's product moves, and the
+// notice of an entry of a product that has a stock product. Typing over the code of an item with
+// serials, and in exclusion, is refused.
+TEST_F(MovEnSaiFormTest, ProdutosRepetidosEProdutoDeBaixa)
+{
+    for (const char *s : {
+             "UPDATE PARAFAT SET BAIXAENTRADAPRODBAIXA = 'N'",
+             "INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, GRADE, ATIVO) VALUES ('000004', "
+             "'CAMISA', "
+             "'UN', 1, 'S')",
+             "INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000004', '0001')",
+             "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000004', '01', '0001', "
+             "0)",
+             "INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, GRADE, ATIVO, CODPRODBAIXA, "
+             "FATORCONVBAIXA, "
+             "MULTDIVBAIXA) VALUES ('000005', 'OLEO CX', 'CX', 0, 'S', '000001', 12, 'M')",
+             "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000005', '01', '0000', "
+             "0)",
+         })
+        cx->executar(QString::fromUtf8(s));
+    tecla(Qt::Key_F2);
+    digita("E");
+    digita("P1");
+    msg.limpa();
+    digita("5");
+    EXPECT_EQ(msg.textos(),
+              QStringList{S("O produto informado baixa estoque no produto 000001 com fator de conversão "
+                            "12 M.\rEsta movimentação não será feita para o produto a baixar e sim "
+                            "para o produto informado!")});
+    digita("1");
+    digita("1");
+    digita("4");
+    form->GridEntSai->setCurrentCell(1, TFMovEnSai::ColCodigo);
+    digita("4");
+    form->GridEntSai->setCurrentCell(1, TFMovEnSai::ColGrade);
+    digita("1");
+    digita("1");
+    digita("1");
+    form->GridEntSai->setCurrentCell(2, TFMovEnSai::ColCodigo);
+    digita("4");
+    form->GridEntSai->setCurrentCell(2, TFMovEnSai::ColGrade);
+    msg.limpa();
+    digita("1");
+    EXPECT_EQ(msg.textos(), QStringList{S("Produto já registrado com a grade 0001 para esta movimentação!")});
+    EXPECT_EQ(celula(2, TFMovEnSai::ColCodigo), QString());
+
+    // With entries moving the stock product, that product may not come in beside it.
+    cx->executar(S("UPDATE PARAFAT SET BAIXAENTRADAPRODBAIXA = 'S'"));
+    shell::globais().UsuarioAtual = QStringLiteral("MESTRE");
+    form->pedeConfiguracao = [] {};
+    tecla(Qt::Key_Escape);
+    form->btConfClick();
+    tecla(Qt::Key_F2);
+    digita("E");
+    digita("P2");
+    digita("5");
+    digita("1");
+    digita("4");
+    msg.limpa();
+    digita("1");
+    EXPECT_EQ(msg.textos(),
+              QStringList{S("Já existe produto que faz movimentação para o produto informado!")});
+    EXPECT_EQ(celula(1, TFMovEnSai::ColCodigo), QString());
+
+    // Serials typed: the code cell takes no typing over.
+    digita("2");
+    digita("1");
+    digita("4");
+    digita("Z1");
+    form->GridEntSai->setFocus();
+    form->GridEntSai->setCurrentCell(1, TFMovEnSai::ColCodigo);
+    msg.limpa();
+    QTest::keyClicks(form->GridEntSai, S("3"));
+    EXPECT_EQ(msg.textos(),
+              QStringList{S("Não é possível modificar este produto, pois ele possui controle de série!")});
+    EXPECT_EQ(celula(1, TFMovEnSai::ColCodigo), S("000002"));
 }
 
 // A reference typed in the code cell: two products of it open the chooser, answered from the
