@@ -1460,9 +1460,6 @@ void PExcluiItem(db::Conexao &cx, const shell::Sessao &sessao, const ConfigEntSa
         zerado.quantidade = Decimal();
         if (usaLote(cfg, p) && qtdeBaixadaLoteDocumento(cx, doc, codProd) > Decimal())
             throw shell::ErroNegocio(kMsgLoteMovimentadoExclusao);
-        const VerificacaoEstoque v = FValidaEstoque(cx, cfg, doc, zerado, true);
-        if (v.recusada())
-            throw shell::ErroNegocio(v.texto);
     }
     const Decimal convertida = FConverteQuantidadeEntSai(cx, codProd, doc.tipo, item.quantidade);
     const AlvoLedger alvo = alvoLedger(cx, cfg, p, item, doc.tipo, convertida);
@@ -1478,6 +1475,17 @@ void PExcluiItem(db::Conexao &cx, const shell::Sessao &sessao, const ConfigEntSa
     gravaEmTransacao(
         cx,
         [&] {
+            // The entry taken away must still be covered, checked under the grade's lock.
+            if (doc.tipo == QLatin1String("E")) {
+                DocumentoEntSai soItem = doc;
+                soItem.itens = {item};
+                travaGradesDocumento(cx, cfg, soItem);
+                ItemEntSai zerado = item;
+                zerado.quantidade = Decimal();
+                const VerificacaoEstoque v = FValidaEstoque(cx, cfg, doc, zerado, true);
+                if (v.recusada())
+                    throw RecusaDocumento(v.texto);
+            }
             if (integraEntSai(cx, sessao))
                 shell::PGravaMvInteg(cx, QStringLiteral("MVENTSAI"), chaveMvEntSai(doc, codProd, codGrade),
                                      QStringLiteral("E"), camposLinha(linha), QStringLiteral("MvEntSai"));

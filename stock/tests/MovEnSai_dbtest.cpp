@@ -732,6 +732,10 @@ TEST_F(MovEnSaiTest, ExclusaoDoDocumentoDevolveOEstoquePeloLedger)
     PGravaDocumento(*cx, sessao, cfg, documento("E", "D2", {item("000001", "3")}), QStringLiteral("I"));
     PGravaDocumento(*cx, sessao, cfg, documento("S", "S1", {item("000001", "2")}), QStringLiteral("I"));
     EXPECT_FALSE(erroDe([&] { PExcluiMovimento(*cx, sessao, cfg, documento("E", "D2", {})); }).isEmpty());
+    EXPECT_EQ(
+        erroDe([&] { PExcluiItem(*cx, sessao, cfg, documento("E", "D2", {}), S("000001"), S("0000")); }),
+        S("A quantidade máxima permitida para a alteração do produto 000001 - Produto 000001 é 1,00 pois o "
+          "mesmo já sofreu Movimentação."));
     EXPECT_EQ(estoque("000001"), D("1"));
 }
 

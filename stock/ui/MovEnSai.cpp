@@ -1657,7 +1657,11 @@ bool TFMovEnSai::eventFilter(QObject *objeto, QEvent *evento)
         }
         if (k == Qt::Key_End && series) {
             guardaSeries();
+            if (FConfereQuantidadeSeries())
+                return true;
             GridEntSai->setFocus();
+            if (m_linhaSeries < 0)
+                return true;
             GridEntSai->setCurrentCell(std::max(0, m_linhaSeries), ColCodigo);
             return true;
         }
