@@ -203,6 +203,13 @@ void PExecutaModal(QWidget *form)
     QPointer<QWidget> vivo(form);
     QEventLoop laco;
     QObject::connect(form, &QObject::destroyed, &laco, &QEventLoop::quit);
+    // A window of its own over its caller, never drawn inside the caller's fields.
+    if (!form->isWindow()) {
+        form->setWindowFlags(form->windowFlags() | Qt::Dialog);
+        form->adjustSize();
+        if (QWidget *pai = form->parentWidget())
+            form->move(pai->window()->geometry().center() - form->rect().center());
+    }
     form->setWindowModality(Qt::ApplicationModal);
     form->show();
     if (vivo)

@@ -4,6 +4,7 @@
 #include "products/ui/CadProd.h"
 #include "products/ui/Classificacao.h"
 #include "products/ui/Familias.h"
+#include "products/ui/GradesProduto.h"
 #include "products/ui/LocalizaProduto.h"
 #include "products/ui/tests/QuandoModal.h"
 #include "registers/ui/Parceiros.h"
@@ -27,6 +28,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTimer>
 
 #include <map>
 
@@ -465,6 +467,27 @@ TEST_F(CadProdFormTest, TipoVazioAbreALista)
     QCoreApplication::processEvents();
     EXPECT_EQ(mensagens.textos().size(), 1) << mensagens.textos().join(u'|').toStdString();
     EXPECT_EQ(foco(), QStringLiteral("TipoProd"));
+}
+
+// The grades of a product open in a window of their own over the form, never drawn among its fields.
+TEST_F(CadProdFormTest, GradeEmJanelaPropria)
+{
+    conexao->executarDireto(QStringLiteral("UPDATE PARAFAT SET CONTROLEGRADE = 'S'"));
+    delete form.data();
+    abre(new TFCdProd(nullptr, conexao.get()));
+    tecla(Qt::Key_F2);
+    form->caixa(QStringLiteral("GradeComum"))->click();
+    bool vista = false, janela = false;
+    QTimer::singleShot(300, form.data(), [&] {
+        auto *g = form->findChild<produtos::TFProdGrade *>();
+        vista = g != nullptr;
+        janela = g && g->isWindow() && g->isVisible() && QApplication::activeModalWidget() == g;
+        if (g)
+            g->close();
+    });
+    form->botaoDescrito(QStringLiteral("btGrade"))->click();
+    EXPECT_TRUE(vista);
+    EXPECT_TRUE(janela);
 }
 
 // The settings dialog saved: the open form takes the new decimals and the second currency.
