@@ -1814,6 +1814,13 @@ void TFCdProd::PGravaEstadoJanela()
 
 bool TFCdProd::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // Tab from the last output CFOP goes on to the manufacturer too, unchecked as Tab leaves a field.
+    if (evento->type() == QEvent::KeyPress && m_edita && objeto == edit(QStringLiteral("CFOPForaUF")))
+        if (auto *k = static_cast<QKeyEvent *>(evento);
+            k->key() == Qt::Key_Tab && k->modifiers() == Qt::NoModifier) {
+            vaiPara(edit(QStringLiteral("CodFabric")));
+            return true;
+        }
     // Ctrl+R on the reference: the reference computed from the code.
     if (evento->type() == QEvent::KeyPress && objeto == edit(QStringLiteral("Referencia"))) {
         auto *k = static_cast<QKeyEvent *>(evento);

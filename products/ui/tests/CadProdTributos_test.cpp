@@ -272,7 +272,7 @@ TEST_F(CadProdTributosTest, Cst000DosConjuntosNoOk)
 
 // Enter from the last fields of the substitution page, by the settings: the next field, the output
 // CFOPs where the installation has them, else the manufacturer on the prices page; the last CFOP
-// goes there once its check passes, and stays on a refusal.
+// goes there once its check passes, and stays on a refusal; Tab takes it there unchecked.
 TEST_F(CadProdTributosTest, EnterNoFimDaSubstituicao)
 {
     const struct
@@ -283,6 +283,7 @@ TEST_F(CadProdTributosTest, EnterNoFimDaSubstituicao)
         bool icmsLucro, importaCfop;
         const char *destino;
         const char *recusa;
+        bool tab = false; // left with Tab instead of Enter
     } casos[] = {
         {"SubsTribSaidaPFFora", true, "", false, false, "PercBaseSubsTribSaidaPFFora", nullptr},
         {"SubsTribSaidaPFFora", false, "", true, false, "PercIcmMargemLucro", nullptr},
@@ -296,10 +297,11 @@ TEST_F(CadProdTributosTest, EnterNoFimDaSubstituicao)
         {"CFOPForaUF", false, "6102", false, true, "CodFabric", nullptr},
         {"CFOPForaUF", false, "5102", false, true, "CFOPForaUF",
          "CFOP para fora do estado, o campo deve começar com 6."},
+        {"CFOPForaUF", false, "5102", false, true, "CodFabric", nullptr, true},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(testing::Message() << c.campo << " " << c.marcado << " " << c.digitado << " "
-                                        << c.icmsLucro << c.importaCfop);
+                                        << c.icmsLucro << c.importaCfop << c.tab);
         conexao->executarDireto(QStringLiteral("UPDATE PARAFAT SET USARICMLUCROPRODUTO = '%1'")
                                     .arg(c.icmsLucro ? QStringLiteral("S") : QStringLiteral("N")));
         conexao->executarDireto(QStringLiteral("DELETE FROM PARANF"));
@@ -320,7 +322,7 @@ TEST_F(CadProdTributosTest, EnterNoFimDaSubstituicao)
             digita(QString::fromUtf8(c.digitado));
         }
         mensagens.limpa();
-        tecla(Qt::Key_Return);
+        tecla(c.tab ? Qt::Key_Tab : Qt::Key_Return);
         QCoreApplication::processEvents();
         EXPECT_EQ(foco(), QLatin1String(c.destino)) << mensagens.textos().join(u'|').toStdString();
         EXPECT_TRUE(campo(c.destino)->isVisible());
