@@ -11,6 +11,7 @@
 
 #include "clients/Cliente.h"
 #include "clients/DescricaoCliente.h"
+#include "clients/FichaCadastral.h"
 #include "clients/FichaCliente.h"
 #include "printing/ui/RelatoriosTexto.h"
 #include "registers/CamposCadastro.h"
@@ -79,6 +80,11 @@ std::vector<const shell::CampoCadastro *> camposDescritos()
     return v;
 }
 
+bool ehTelefone(const QString &nome)
+{
+    return nome == u"Fone" || nome == u"Fax";
+}
+
 bool emEdicao(shell::ModoTela m)
 {
     return m == shell::ModoTela::Inclusao || m == shell::ModoTela::Alteracao;
@@ -121,6 +127,7 @@ TFCadClie::TFCadClie(QWidget *parent, db::Conexao *conexao)
         for (QGroupBox *g : findChildren<QGroupBox *>())
             if (g->title() == u"Endereço Nota Fiscal Eletrônica")
                 g->setTitle(g->title() + QStringLiteral("/REDF"));
+    m_mascaraTelefone = FLeMascaraTelefoneFicha(c);
     QString nivel;
     shell::FNivelAcesso(this, nivel);
     config = FConfiguracaoCadClie(c, shell::sessaoAtual(), nivel);
@@ -352,9 +359,12 @@ QString TFCadClie::texto(const QString &nome) const
         return m->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
     if (auto *t = qobject_cast<QPlainTextEdit *>(e))
         return t->toPlainText();
-    // Under a mask the value is the digits typed, without the mask's own characters.
+    // Under a mask the value is the digits typed, without the mask's own characters; a telephone
+    // keeps them when the installation's mask says so.
     if (auto *m = qobject_cast<shell::EditorMascara *>(e); m && !m->inputMask().isEmpty())
         return m->digitos();
+    if (auto *l = qobject_cast<QLineEdit *>(e); l && !l->inputMask().isEmpty() && ehTelefone(nome))
+        return FTelefoneSemMascara(m_mascaraTelefone, l->displayText(), 15);
     if (auto *l = qobject_cast<QLineEdit *>(e))
         return l->text();
     return {};
@@ -739,6 +749,7 @@ void TFCadClie::PHabilitaCampos(QObject *componente, bool habilita)
 void TFCadClie::PMostraBotoes()
 {
     mascaraDocumento();
+    mascaraTelefones();
     dicaDaPagina();
     using shell::ModoTela;
     const ModoTela m = Modo();
@@ -811,6 +822,23 @@ void TFCadClie::PFocaCamposPessoais()
     }
     PageCliente->setCurrentWidget(GridContatos);
     GridContatos->setFocus();
+}
+
+void TFCadClie::mascaraTelefones()
+{
+    const QString mascara = maquina().estado() == shell::EstadoCadastro::AguardaChave
+                                ? QString()
+                                : FMascaraTelefoneQt(m_mascaraTelefone);
+    for (const char *nome : {"Fone", "Fax"}) {
+        QLineEdit *e = edit(QLatin1String(nome));
+        if (!e || e->inputMask() == mascara)
+            continue;
+        const QString valor = texto(QLatin1String(nome));
+        e->setInputMask(mascara);
+        if (mascara.isEmpty())
+            e->setMaxLength(15);
+        e->setText(valor);
+    }
 }
 
 void TFCadClie::mascaraDocumento()

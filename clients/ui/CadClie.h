@@ -126,6 +126,8 @@ private:
     void montaPaginasProprias();
     // The second status panel by the page in front and the mode.
     void dicaDaPagina();
+    // The telephone and fax under the installation's mask; none while typed as a key.
+    void mascaraTelefones();
     // The document typed under the mask of the person type; none while it is a key typed.
     void mascaraDocumento();
     void ligaBotoes();
@@ -147,6 +149,7 @@ private:
     bool m_limiteCredito = true;       // the user may change the credit limit
     bool m_observacaoAmpliada = false;
     QString m_dicaAntesDoEndereco;
+    QString m_mascaraTelefone; // PARACAD.MASCARATELEFONE as stored
     struct LugarObservacao
     {
         QWidget *pai = nullptr;

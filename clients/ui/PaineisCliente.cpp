@@ -89,8 +89,9 @@ void TPainelPrazosFormas::abre(db::Conexao &conexao, const QString &prazos, cons
 {
     static const shell::PesquisaCampo condicoes{QStringLiteral("CONDPAG"), QStringLiteral("CODPRAZO"),
                                                 QStringLiteral("DESCRICAO")};
+    // The terms by description, the forms in their own order.
     static const shell::PesquisaCampo formasPgto{QStringLiteral("FORPGTO"), QStringLiteral("CODFORMA"),
-                                                 QStringLiteral("DESCFORMA")};
+                                                 QStringLiteral("DESCFORMA"), QStringLiteral("CODFORMA")};
     m_editando = editando;
     m_enchendo = true;
     const std::pair<QListWidget *, std::pair<const shell::PesquisaCampo *, const QString *>> listas[] = {

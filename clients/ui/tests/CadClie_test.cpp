@@ -1,6 +1,7 @@
 #include "clients/ui/CadClie.h"
 #include "clients/ui/DadosOftalmologicos.h"
 #include "clients/ui/FichaCadastral.h"
+#include "clients/ui/PaineisCliente.h"
 #include "shell/db/Transacoes.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/ui/Editores.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -738,5 +740,152 @@ TEST_F(CadClieFormTest, CamposFiscaisECartoes)
                                        "PRAZOPGTOLIBERADO, GRUPOSPRODUTO FROM CLIENTE WHERE CODCLIENTE = "
                                        "'00000001'")),
         QStringList{S("S|S|N|N|5|3|1234|09|1500.0000|9876|001/|003/")})
+        << mensagens.textos().join(u'\n').toStdString();
+}
+
+// The telephone and fax typed under the installation's mask are kept with its characters only when
+// the mask says so; typed as the key of a search they are free.
+TEST_F(CadClieFormTest, TelefonesSobAMascara)
+{
+    const struct
+    {
+        const char *mascara, *cpf, *gravado;
+    } casos[] = {{"(99)9999-9999;0;_", "11144477735", "3133331234|3144445678"},
+                 {"(99)9999-9999;1;_", "52998224725", "(31)3333-1234|(31)4444-5678"}};
+    for (const auto &c : casos) {
+        parametro("PARACAD", "MASCARATELEFONE", c.mascara);
+        reabre();
+        tecla(Qt::Key_F3);
+        EXPECT_TRUE(campo("Fone")->inputMask().isEmpty()) << c.mascara;
+        tecla(Qt::Key_Escape);
+        tecla(Qt::Key_F2);
+        EXPECT_FALSE(campo("Fone")->inputMask().isEmpty()) << c.mascara;
+        digitaMaria(c.cpf);
+        for (const auto &[nome, numero] : {std::pair{"Fone", "3133331234"}, std::pair{"Fax", "3144445678"}}) {
+            campo(nome)->setFocus();
+            campo(nome)->setCursorPosition(0);
+            digita(QLatin1String(numero));
+        }
+        QTest::mouseClick(botao("BtOk"), Qt::LeftButton);
+        EXPECT_EQ(texto("SELECT FIRST 1 FONE || '|' || FAX AS V FROM CLIENTE WHERE NOME = 'MARIA' ORDER BY "
+                        "CODCLIENTE DESC"),
+                  QLatin1String(c.gravado))
+            << c.mascara << " " << mensagens.textos().join(u'\n').toStdString();
+    }
+}
+
+// The allowed terms and forms: those stored come ticked, more than ten terms are refused with the
+// last one unticked, Con&firmar gives the client's texts and the save stores them; C&ancelar keeps
+// what was confirmed; in Consulta the lists are only read.
+TEST_F(CadClieFormTest, PrazosEFormasLiberados)
+{
+    for (int i = 1; i <= 11; ++i)
+        conexao->executarDireto(
+            QStringLiteral("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO) VALUES ('%1', 'PRAZO %1')")
+                .arg(i, 3, 10, QLatin1Char('0')));
+    for (const char *sql : {"INSERT INTO FORPGTO (CODFORMA, DESCFORMA) VALUES ('01', 'DINHEIRO')",
+                            "INSERT INTO FORPGTO (CODFORMA, DESCFORMA) VALUES ('02', 'CHEQUE')",
+                            "UPDATE CLIENTE SET PRAZOPGTOLIBERADO = '002/', FORMAPGTOLIBERADO = '02/', "
+                            "DT_CADASTRO = '2024-01-10' WHERE CODCLIENTE = '00000001'"})
+        conexao->executarDireto(QString::fromUtf8(sql));
+    auto marcados = [](QListWidget *l) {
+        QStringList m;
+        for (int i = 0; i < l->count(); ++i)
+            if (l->item(i)->checkState() == Qt::Checked)
+                m << l->item(i)->text().left(3).trimmed();
+        return m.join(u',');
+    };
+    TPainelPrazosFormas *p = form->PainelPrazos;
+    tecla(Qt::Key_F5);
+    chave("1");
+    botao("BtIncPrazoForma")->click();
+    ASSERT_TRUE(p->isVisible());
+    EXPECT_EQ(marcados(p->CheckListPr), S("002"));
+    EXPECT_FALSE(p->CheckListPr->item(0)->flags() & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(p->BtConfPrFr->isEnabled());
+    tecla(Qt::Key_Escape);
+    EXPECT_FALSE(p->isVisible());
+    tecla(Qt::Key_Escape);
+
+    tecla(Qt::Key_F3);
+    chave("1");
+    botao("BtIncPrazoForma")->click();
+    for (int i = 0; i < p->CheckListPr->count(); ++i)
+        if (p->CheckListPr->item(i)->text().contains(u"PRAZO"))
+            p->CheckListPr->item(i)->setCheckState(Qt::Checked);
+    EXPECT_EQ(mensagens.textos().join(u'|'),
+              S("O número máximo de seleções foi excedido. Selecione até 10 prazos e até 13 formas."));
+    EXPECT_EQ(marcados(p->CheckListPr), S("001,002,003,004,005,006,007,008,009,010"));
+    p->CheckListFr->findItems(S("01 - DINHEIRO"), Qt::MatchExactly).value(0)->setCheckState(Qt::Checked);
+    p->BtConfPrFr->click();
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_EQ(form->PrazosLiberados, S("001/002/003/004/005/006/007/008/009/010/"));
+    EXPECT_EQ(form->FormasLiberadas, S("01/02/"));
+    botao("BtIncPrazoForma")->click();
+    p->BtLimpaPrFr->click();
+    EXPECT_TRUE(marcados(p->CheckListPr).isEmpty());
+    p->BtCancelPrFr->click();
+    EXPECT_EQ(form->FormasLiberadas, S("01/02/"));
+    digitaMaria();
+    mensagens.resposta = true;
+    QTest::mouseClick(botao("BtOk"), Qt::LeftButton);
+    EXPECT_EQ(
+        texto("SELECT PRAZOPGTOLIBERADO || '|' || FORMAPGTOLIBERADO AS V FROM CLIENTE WHERE CODCLIENTE = "
+              "'00000001'"),
+        S("001/002/003/004/005/006/007/008/009/010/|01/02/"))
+        << mensagens.textos().join(u'\n').toStdString();
+}
+
+// The accounts of every branch: shown with the client (an account out of the chart with question
+// marks), F12 opens the list, an account not in the chart is refused, closing gives the current
+// branch's to "Conta Contábil", and the save keeps every branch's.
+TEST_F(CadClieFormTest, ContasPorFilial)
+{
+    shell::globais().CodEmpresaAtual = QStringLiteral("01");
+    for (const char *sql :
+         {"DELETE FROM FILIAIS WHERE CODEMPRESA > '02'",
+          "UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA) VALUES ('01', 'MATRIZ') MATCHING "
+          "(CODEMPRESA)",
+          "UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA) VALUES ('02', 'FILIAL CENTRO NORTE') "
+          "MATCHING "
+          "(CODEMPRESA)",
+          "INSERT INTO CONTACT (CONTAREDU, DESCRICAO) VALUES (10, 'CAIXA')",
+          "INSERT INTO CONTACT (CONTAREDU, DESCRICAO) VALUES (20, 'BANCO')",
+          "INSERT INTO COMPCLIENTE (CODEMPRESA, CODCLIENTE, CONTAREDU) VALUES ('01', '00000001', 10)",
+          "INSERT INTO COMPCLIENTE (CODEMPRESA, CODCLIENTE, CONTAREDU) VALUES ('02', '00000001', 99)",
+          "UPDATE CLIENTE SET DT_CADASTRO = '2024-01-10' WHERE CODCLIENTE = '00000001'"})
+        conexao->executarDireto(QString::fromUtf8(sql));
+    QTableWidget *g = form->ListaContas->GridContas;
+    auto linhas = [g] {
+        QStringList l;
+        for (int i = 0; i < g->rowCount(); ++i)
+            l << g->item(i, 0)->text() + u'|' + g->item(i, 1)->text() + u'|' + g->item(i, 2)->text();
+        return l;
+    };
+    tecla(Qt::Key_F3);
+    chave("1");
+    EXPECT_EQ(campo("CtCtBred")->text(), S("10"));
+    EXPECT_EQ(linhas(),
+              (QStringList{S("01 - MATRIZ|10|CAIXA"), S("02 - FILIAL CEN|99|") + QString(25, u'?')}));
+    tecla(Qt::Key_F12);
+    ASSERT_TRUE(form->ListaContas->isVisible());
+    EXPECT_EQ(form->PageCliente->tabText(form->PageCliente->currentIndex()), S("Complementares"));
+    g->item(1, 1)->setText(S("77"));
+    EXPECT_EQ(mensagens.textos().join(u'|'), S("Conta não cadastrada."));
+    EXPECT_TRUE(g->item(1, 1)->text().isEmpty());
+    g->item(1, 1)->setText(S("20"));
+    g->item(0, 1)->setText(S("20"));
+    EXPECT_EQ(linhas().join(u','), S("01 - MATRIZ|20|BANCO,02 - FILIAL CEN|20|BANCO"));
+    tecla(Qt::Key_Escape);
+    EXPECT_FALSE(form->ListaContas->isVisible());
+    EXPECT_EQ(campo("CtCtBred")->text(), S("20"));
+    campo("CtCtBred")->setText(S("10"));
+    digitaMaria();
+    mensagens.resposta = true;
+    QTest::mouseClick(botao("BtOk"), Qt::LeftButton);
+    EXPECT_EQ(
+        teste::linhasTexto(*conexao, S("SELECT CODEMPRESA, CONTAREDU FROM COMPCLIENTE WHERE CODCLIENTE = "
+                                       "'00000001' ORDER BY CODEMPRESA")),
+        (QStringList{S("01|10"), S("02|20")}))
         << mensagens.textos().join(u'\n').toStdString();
 }
