@@ -503,6 +503,12 @@ const shell::DescricaoCadastro &descricaoCliente()
             proprio("BtFichaCadastral", "&Ficha Cadastral "),
             proprio("btGruProd", "G. Prod.", "Cadastrar grupos de produto relacionados a este cliente"),
             proprio("BtReceitas", "Recei&tas")};
+        // The cities' register beside each city.
+        for (const char *cidade : {"CodCidade", "CodCidadeCob", "CodCidadeEnt"})
+            r.botoes.push_back({.nome = QStringLiteral("BtCad") + QLatin1String(cidade),
+                                .legenda = QStringLiteral("..."),
+                                .dica = QStringLiteral("Cadastro de Cidades"),
+                                .aoLadoDe = QLatin1String(cidade)});
         // On the complementary page: the allowed terms and forms, the accounts of every branch.
         r.botoes.push_back({.nome = QStringLiteral("BtIncPrazoForma"),
                             .legenda = QStringLiteral("Co&nd. e Formas de Pag."),

@@ -9,6 +9,7 @@
 #include "PaineisCliente.h"
 #include "SeleStatus.h"
 
+#include "clients/CamposCodificados.h"
 #include "clients/Cliente.h"
 #include "clients/DescricaoCliente.h"
 #include "clients/FichaCadastral.h"
@@ -239,6 +240,39 @@ void TFCadClie::ligaBotoes()
                 incluir->click();
         });
     defineTeclaF(11, [this] { executa([this] { PPesquisaEnderecoCep(); }); });
+    // Each "..." named by what it adds, and the code's hint while it has the focus.
+    const std::pair<const char *, const char *> registros[] = {
+        {"CodClasCli", "Inclui Status"},        {"CodSegmento", "Inclui Segmento"},
+        {"CodVendend1", "Inclui Vendedor"},     {"CodTranspt", "Inclui Transportadora"},
+        {"CodPrazo", "Inclui Prazo de Pagto."}, {"CodOpCel", "Inclui Operadora de Cel."},
+        {"CodPais", "Inclui Países"},           {"CodCidade", "Inclui cidade"},
+        {"CodCidadeCob", "Inclui cidade"},      {"CodCidadeEnt", "Inclui cidade"}};
+    for (const auto &[campo, dica] : registros) {
+        const QString nome = QLatin1String(campo);
+        if (QPushButton *b = botaoDescrito(QStringLiteral("BtCad") + nome))
+            b->setToolTip(QString::fromUtf8(dica));
+        QString entrada = nome.startsWith(u"CodCidade")
+                              ? QStringLiteral("Clique no botão ao lado ou tecle F2 para incluir uma cidade.")
+                              : QString();
+        if (const CampoCodificado *c = campoCodificado(nome); c && *c->dica)
+            entrada = QString::fromUtf16(c->dica);
+        if (QLineEdit *e = edit(nome); e && !entrada.isEmpty()) {
+            m_dicasDeEntrada[e] = entrada;
+            e->installEventFilter(this);
+        }
+    }
+    // F2 in a code with its register beside opens the register; elsewhere it is Inclusão.
+    defineTeclaF(2, [this] {
+        QWidget *foco = QApplication::focusWidget();
+        for (const shell::BotaoCadastro &b : descricaoCliente().botoes)
+            if (!b.aoLadoDe.isEmpty() && foco && foco == edit(b.aoLadoDe) && emEdicao(Modo())) {
+                if (QPushButton *mais = botaoDescrito(b.nome); mais && mais->isEnabled())
+                    mais->click();
+                return;
+            }
+        if (QPushButton *inc = botao(shell::Botao::Incluir); inc && inc->isEnabled())
+            inc->click();
+    });
     if (QPushButton *pesq = botao(shell::Botao::Pesquisa)) {
         pesq->setToolTip(QStringLiteral("Botão direito do mouse configura"));
         pesq->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -799,6 +833,9 @@ void TFCadClie::dicaDaPagina()
             dica = QStringLiteral("Para procurar pelo CNPJ/CPF tecle F7");
         }
     }
+    // A code with a hint of its own keeps it while it has the focus.
+    if (const auto d = m_dicasDeEntrada.find(QApplication::focusWidget()); d != m_dicasDeEntrada.end())
+        dica = d->second;
     StatusDica->setFont(fonte);
     StatusDica->setText(dica);
 }
@@ -1151,11 +1188,19 @@ void TFCadClie::ampliaObservacao(bool amplia)
 
 bool TFCadClie::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (const auto d = m_dicasDeEntrada.find(objeto); d != m_dicasDeEntrada.end()) {
+        if (evento->type() == QEvent::FocusIn)
+            StatusDica->setText(d->second);
+        else if (evento->type() == QEvent::FocusOut && StatusDica->text() == d->second)
+            StatusDica->clear();
+    }
     // The main address shows how to look it up while it has the focus.
     if (QLineEdit *endereco = edit(QStringLiteral("Endereco")); endereco && objeto == endereco) {
+        static const QString dica = QStringLiteral("*** Para procurar o endereço - Tecle F11 ***");
         if (evento->type() == QEvent::FocusIn) {
-            m_dicaAntesDoEndereco = StatusDica->text();
-            StatusDica->setText(QStringLiteral("*** Para procurar o endereço - Tecle F11 ***"));
+            if (StatusDica->text() != dica)
+                m_dicaAntesDoEndereco = StatusDica->text();
+            StatusDica->setText(dica);
         } else if (evento->type() == QEvent::FocusOut) {
             StatusDica->setText(m_dicaAntesDoEndereco);
         }

@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <map>
 
 #include <optional>
 
@@ -149,7 +150,8 @@ private:
     bool m_limiteCredito = true;       // the user may change the credit limit
     bool m_observacaoAmpliada = false;
     QString m_dicaAntesDoEndereco;
-    QString m_mascaraTelefone; // PARACAD.MASCARATELEFONE as stored
+    QString m_mascaraTelefone;                     // PARACAD.MASCARATELEFONE as stored
+    std::map<QObject *, QString> m_dicasDeEntrada; // a code's hint while it has the focus
     struct LugarObservacao
     {
         QWidget *pai = nullptr;

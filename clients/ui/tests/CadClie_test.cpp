@@ -2,6 +2,8 @@
 #include "clients/ui/DadosOftalmologicos.h"
 #include "clients/ui/FichaCadastral.h"
 #include "clients/ui/PaineisCliente.h"
+#include "clients/ui/SeleStatus.h"
+#include "products/ui/tests/QuandoModal.h"
 #include "shell/db/Transacoes.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/ui/Editores.h"
@@ -887,5 +889,77 @@ TEST_F(CadClieFormTest, ContasPorFilial)
         teste::linhasTexto(*conexao, S("SELECT CODEMPRESA, CONTAREDU FROM COMPCLIENTE WHERE CODCLIENTE = "
                                        "'00000001' ORDER BY CODEMPRESA")),
         (QStringList{S("01|10"), S("02|20")}))
+        << mensagens.textos().join(u'\n').toStdString();
+}
+
+// The second status panel tells what the field or page in front offers.
+TEST_F(CadClieFormTest, DicasDaBarraDeStatus)
+{
+    tecla(Qt::Key_F2);
+    EXPECT_EQ(form->StatusDica->text(), S("*** Para procurar o endereço pelo CEP - Tecle F9 ***"));
+    EXPECT_TRUE(form->StatusDica->font().bold());
+    const struct
+    {
+        const char *campo, *dica;
+    } casos[] = {{"Endereco", "*** Para procurar o endereço - Tecle F11 ***"},
+                 {"Nome", "*** Para procurar o endereço pelo CEP - Tecle F9 ***"},
+                 {"CodClasCli", "Clique no botão ao lado ou tecle F2 para incluir uma classificação."},
+                 {"CodCidadeCob", "Clique no botão ao lado ou tecle F2 para incluir uma cidade."},
+                 {"Nome", "*** Para procurar o endereço pelo CEP - Tecle F9 ***"}};
+    for (const auto &c : casos) {
+        QLineEdit *e = campo(c.campo);
+        for (QWidget *w = e; w; w = w->parentWidget())
+            if (form->PageCliente->indexOf(w) >= 0)
+                form->PageCliente->setCurrentWidget(w);
+        e->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form->StatusDica->text(), QString::fromUtf8(c.dica)) << c.campo;
+    }
+    EXPECT_EQ(botao("BtCadCodClasCli")->toolTip(), S("Inclui Status"));
+    EXPECT_EQ(botao("BtCadCodCidadeEnt")->toolTip(), S("Inclui cidade"));
+}
+
+// "G. Prod." keeps the groups picked for the save; "Recei&tas" shows the prescriptions of the client
+// on screen, or says it has none.
+TEST_F(CadClieFormTest, GruposDeProdutoEReceitas)
+{
+    for (const char *sql : {"INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('003', 'LENTES')",
+                            "INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('004', 'ARMACOES')",
+                            "UPDATE CLIENTE SET GRUPOSPRODUTO = '003', DT_CADASTRO = '2024-01-10' WHERE "
+                            "CODCLIENTE = '00000001'"})
+        conexao->executarDireto(QString::fromUtf8(sql));
+    QStringList consultados;
+    bool temReceitas = false;
+    FConsultaReceitasCliente = [&](QWidget *, db::Conexao &, const QString &cod) {
+        consultados << cod;
+        return temReceitas;
+    };
+    tecla(Qt::Key_F5);
+    chave("1");
+    botao("BtReceitas")->click();
+    EXPECT_EQ(mensagens.textos().join(u'|'), S("Este cliente não possui receitas."));
+    mensagens.limpa();
+    temReceitas = true;
+    botao("BtReceitas")->click();
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+    EXPECT_EQ(consultados, (QStringList{S("00000001"), S("00000001")}));
+    FConsultaReceitasCliente = nullptr;
+    EXPECT_FALSE(botao("btGruProd")->isEnabled());
+    tecla(Qt::Key_Escape);
+
+    tecla(Qt::Key_F3);
+    chave("1");
+    ASSERT_TRUE(botao("btGruProd")->isEnabled());
+    teste::quandoModal([](QWidget *w) {
+        auto *d = qobject_cast<TFDlgListaGruProd *>(w);
+        ASSERT_TRUE(d);
+        d->alterna(1); // 004
+        d->accept();
+    });
+    botao("btGruProd")->click();
+    digitaMaria();
+    mensagens.resposta = true;
+    QTest::mouseClick(botao("BtOk"), Qt::LeftButton);
+    EXPECT_EQ(texto("SELECT GRUPOSPRODUTO AS V FROM CLIENTE WHERE CODCLIENTE = '00000001'"), S("003/004"))
         << mensagens.textos().join(u'\n').toStdString();
 }
