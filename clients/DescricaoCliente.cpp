@@ -154,7 +154,7 @@ void cartoes(std::vector<CampoCadastro> &v, const QString &pagina)
 {
     for (int i = 1; i <= 2; ++i) {
         const QByteArray n = QByteArray::number(i);
-        const QByteArray grupo = QByteArrayLiteral("Cartão de Crédito ") + n;
+        const char *grupo = i == 1 ? "Cartão de Crédito 1" : "Cartão de Crédito 2";
         CampoCadastro numero = comColuna(texto(("CartaoCredito" + n).constData(), 4, "Cartão:", pagina),
                                          ("CARTAO" + n).constData());
         CampoCadastro vencimento = comColuna(texto(("VencCartao" + n).constData(), 2, "Vencimento:", pagina),
@@ -165,7 +165,7 @@ void cartoes(std::vector<CampoCadastro> &v, const QString &pagina)
         limite.negativos = false;
         for (CampoCadastro c :
              {numero, texto(("Bandeira" + n).constData(), 15, "Bandeira:", pagina, true), vencimento, limite})
-            v.push_back(noGrupo(std::move(c), grupo.constData()));
+            v.push_back(noGrupo(std::move(c), grupo));
     }
 }
 
@@ -498,11 +498,17 @@ const shell::DescricaoCadastro &descricaoCliente()
             proprio("BtProcura", "P&rocura", "Consulta através de filtros"),
             proprio("BtEtiqueta", "E&tiquetas", "Emite etiquetas"),
             proprio("BtImportar", "Im&portar"),
-            proprio("BtIncluirFoto", "Fo&tos"),
+            proprio("BtIncluirFoto", "Fo&tos", "Cadastrar uma foto(.BMP)."),
             proprio("btCopiaDados", "Cop&iar"),
             proprio("BtFichaCadastral", "&Ficha Cadastral "),
             proprio("btGruProd", "G. Prod.", "Cadastrar grupos de produto relacionados a este cliente"),
             proprio("BtReceitas", "Recei&tas")};
+        // The postal code typed fills the address again.
+        r.botoes.push_back(
+            {.nome = QStringLiteral("BtBuscaCep"),
+             .legenda = QStringLiteral("..."),
+             .dica = QStringLiteral("Clique aqui p/ atualizar o endereço de acordo com o Cep digitado."),
+             .aoLadoDe = QStringLiteral("Cep")});
         // The cities' register beside each city.
         for (const char *cidade : {"CodCidade", "CodCidadeCob", "CodCidadeEnt"})
             r.botoes.push_back({.nome = QStringLiteral("BtCad") + QLatin1String(cidade),

@@ -213,6 +213,10 @@ void TFCadClie::ligaBotoes()
     ligaBotao(QStringLiteral("BtIncPrazoForma"), [this] { BtIncPrazoFormaClick(); });
     ligaBotao(QStringLiteral("btListarContas"), [this] { btListarContasClick(); });
     ligaBotao(QStringLiteral("BtReceitas"), [this] { BtReceitasClick(); });
+    ligaBotao(QStringLiteral("BtBuscaCep"), [this] {
+        if (!texto(QStringLiteral("Cep")).trimmed().isEmpty())
+            preencheDoCep();
+    });
     if (QPushButton *b = botaoDescrito(QStringLiteral("BtReceitas")))
         b->setVisible(config.receitasVisivel);
     // The "..." beside a coded field opens its register as its menu item does.
@@ -220,6 +224,12 @@ void TFCadClie::ligaBotoes()
         ligaBotao(QString::fromUtf16(c.botao), [item = QString::fromUtf16(c.item)] {
             if (shell::TMenuPrin *m = shell::TMenuPrin::MenuPrin())
                 m->executaItem(item);
+        });
+    // The cities' register beside each city.
+    for (const char *cidade : {"CodCidade", "CodCidadeCob", "CodCidadeEnt"})
+        ligaBotao(QStringLiteral("BtCad") + QLatin1String(cidade), [] {
+            if (shell::TMenuPrin *m = shell::TMenuPrin::MenuPrin())
+                m->executaItem(QStringLiteral("Cad00026"));
         });
     if (QPushButton *b = botaoDescrito(QStringLiteral("btCopiaDados")))
         b->setVisible(config.receitasVisivel);
@@ -468,7 +478,19 @@ bool TFCadClie::FLocalizaChave()
     // A code typed short is looked up, and shown, padded to the code's width.
     if (auto *c = qobject_cast<shell::EditorCodigo *>(entrada(QStringLiteral("CodCliente"))))
         c->setText(c->valor());
-    m_visao = FMostraDados(conexao(), shell::sessaoAtual(), texto(QStringLiteral("CodCliente")).trimmed());
+    try {
+        m_visao =
+            FMostraDados(conexao(), shell::sessaoAtual(), texto(QStringLiteral("CodCliente")).trimmed());
+    } catch (const std::exception &e) {
+        if (Modo() != shell::ModoTela::Alteracao)
+            throw;
+        // The client could not be read for changing: nothing is opened.
+        shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
+                              QStringLiteral("Ocorreu algum erro na rotina de alteração,\rMotivo: ") +
+                                  QString::fromUtf8(e.what()) + u'\r' +
+                                  QStringLiteral("Por favor, repita a ação!"));
+        m_visao.reset();
+    }
     return m_visao.has_value();
 }
 
@@ -663,7 +685,14 @@ void TFCadClie::PGravaDados()
     try {
         codigo = PGravaCliente(c, shell::sessaoAtual(), m);
         if (shell::FExisteTabela(c, QStringLiteral("CLIENTEOFTALMOLOGICO")))
-            consultas.PAtualizaCodigoConsultas(c, codigo);
+            try {
+                consultas.PAtualizaCodigoConsultas(c, codigo);
+            } catch (const std::exception &e) {
+                throw shell::ErroNegocio(
+                    QStringLiteral(
+                        "Ocorreu um erro durante a gravação dos dados oftalmologicos do cliente:\r") +
+                    QString::fromUtf8(e.what()));
+            }
         tr->confirmar();
         StatusDica->clear();
     } catch (...) {

@@ -342,6 +342,10 @@ TEST_F(CadClieFormTest, EnderecoPeloCepEHistorico)
     chave("32210161");
     EXPECT_EQ(campo("Endereco")->text(), QStringLiteral("AV. BRASIL"));
     EXPECT_EQ(campo("CodCidade")->text(), QStringLiteral("00001"));
+    // The button beside the postal code fills the address again from it.
+    campo("Endereco")->setText(QStringLiteral("OUTRA RUA"));
+    botao("BtBuscaCep")->click();
+    EXPECT_EQ(campo("Endereco")->text(), QStringLiteral("AV. BRASIL"));
     EXPECT_EQ(qobject_cast<shell::EditorPesquisa *>(form->entrada(QStringLiteral("CodCidade")))->descricao(),
               QStringLiteral("BH"));
     form->PageCliente->setCurrentIndex(form->PageCliente->count() - 1); // Histórico in Inclusão
