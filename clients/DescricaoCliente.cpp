@@ -513,7 +513,7 @@ const shell::DescricaoCadastro &descricaoCliente()
         for (const char *cidade : {"CodCidade", "CodCidadeCob", "CodCidadeEnt"})
             r.botoes.push_back({.nome = QStringLiteral("BtCad") + QLatin1String(cidade),
                                 .legenda = QStringLiteral("..."),
-                                .dica = QStringLiteral("Cadastro de Cidades"),
+                                .dica = QStringLiteral("Inclui cidade"),
                                 .aoLadoDe = QLatin1String(cidade)});
         // On the complementary page: the allowed terms and forms, the accounts of every branch.
         r.botoes.push_back({.nome = QStringLiteral("BtIncPrazoForma"),

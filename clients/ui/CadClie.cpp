@@ -197,6 +197,10 @@ QPushButton *TFCadClie::botaoDoCodificadoEmFoco() const
             (lista && (foco == lista || lista->isAncestorOf(foco))))
             return botaoDescrito(QString::fromUtf16(c.botao));
     }
+    for (const char *cidade : {"CodCidade", "CodCidadeCob", "CodCidadeEnt"})
+        if (QWidget *codigo = entrada(QLatin1String(cidade));
+            codigo && (foco == codigo || codigo->isAncestorOf(foco)))
+            return botaoDescrito(QStringLiteral("BtCad") + QLatin1String(cidade));
     return nullptr;
 }
 
@@ -250,17 +254,10 @@ void TFCadClie::ligaBotoes()
                 incluir->click();
         });
     defineTeclaF(11, [this] { executa([this] { PPesquisaEnderecoCep(); }); });
-    // Each "..." named by what it adds, and the code's hint while it has the focus.
-    const std::pair<const char *, const char *> registros[] = {
-        {"CodClasCli", "Inclui Status"},        {"CodSegmento", "Inclui Segmento"},
-        {"CodVendend1", "Inclui Vendedor"},     {"CodTranspt", "Inclui Transportadora"},
-        {"CodPrazo", "Inclui Prazo de Pagto."}, {"CodOpCel", "Inclui Operadora de Cel."},
-        {"CodPais", "Inclui Países"},           {"CodCidade", "Inclui cidade"},
-        {"CodCidadeCob", "Inclui cidade"},      {"CodCidadeEnt", "Inclui cidade"}};
-    for (const auto &[campo, dica] : registros) {
+    // The code's hint while it has the focus.
+    for (const char *campo : {"CodClasCli", "CodSegmento", "CodVendend1", "CodTranspt", "CodPrazo",
+                              "CtCtBred", "CodCidade", "CodCidadeCob", "CodCidadeEnt"}) {
         const QString nome = QLatin1String(campo);
-        if (QPushButton *b = botaoDescrito(QStringLiteral("BtCad") + nome))
-            b->setToolTip(QString::fromUtf8(dica));
         QString entrada = nome.startsWith(u"CodCidade")
                               ? QStringLiteral("Clique no botão ao lado ou tecle F2 para incluir uma cidade.")
                               : QString();
@@ -271,18 +268,6 @@ void TFCadClie::ligaBotoes()
             e->installEventFilter(this);
         }
     }
-    // F2 in a code with its register beside opens the register; elsewhere it is Inclusão.
-    defineTeclaF(2, [this] {
-        QWidget *foco = QApplication::focusWidget();
-        for (const shell::BotaoCadastro &b : descricaoCliente().botoes)
-            if (!b.aoLadoDe.isEmpty() && foco && foco == edit(b.aoLadoDe) && emEdicao(Modo())) {
-                if (QPushButton *mais = botaoDescrito(b.nome); mais && mais->isEnabled())
-                    mais->click();
-                return;
-            }
-        if (QPushButton *inc = botao(shell::Botao::Incluir); inc && inc->isEnabled())
-            inc->click();
-    });
     if (QPushButton *pesq = botao(shell::Botao::Pesquisa)) {
         pesq->setToolTip(QStringLiteral("Botão direito do mouse configura"));
         pesq->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -919,7 +919,7 @@ TEST_F(CadClieFormTest, DicasDaBarraDeStatus)
         QCoreApplication::processEvents();
         EXPECT_EQ(form->StatusDica->text(), QString::fromUtf8(c.dica)) << c.campo;
     }
-    EXPECT_EQ(botao("BtCadCodClasCli")->toolTip(), S("Inclui Status"));
+    EXPECT_EQ(botao("BtIncluiStatus")->toolTip(), S("Inclui Status"));
     EXPECT_EQ(botao("BtCadCodCidadeEnt")->toolTip(), S("Inclui cidade"));
 }
 
