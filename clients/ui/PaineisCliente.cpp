@@ -51,6 +51,8 @@ TPainelPrazosFormas::TPainelPrazosFormas(QWidget *parent)
     : QGroupBox(QStringLiteral("Inclusão de Prazos e Formas de Pagamento"), parent)
 {
     setObjectName(QStringLiteral("PainelPrazosFormas"));
+    // Laid over the fields, it hides them.
+    setAutoFillBackground(true);
     auto *v = new QVBoxLayout(this);
     auto *listas = new QHBoxLayout;
     CheckListPr = new QListWidget;
@@ -138,6 +140,7 @@ TListaContasFiliais::TListaContasFiliais(QWidget *parent)
     : QGroupBox(QStringLiteral("Lista de Contas p/ Filiais"), parent)
 {
     setObjectName(QStringLiteral("ListaContasFiliais"));
+    setAutoFillBackground(true);
     auto *v = new QVBoxLayout(this);
     GridContas = new QTableWidget(0, 3);
     GridContas->setObjectName(QStringLiteral("GridContas"));
