@@ -3,7 +3,6 @@
 #include "clients/ui/FichaCadastral.h"
 #include "clients/ui/PaineisCliente.h"
 #include "clients/ui/SeleStatus.h"
-#include "products/ui/tests/QuandoModal.h"
 #include "shell/db/Transacoes.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/ui/Editores.h"
@@ -954,13 +953,20 @@ TEST_F(CadClieFormTest, GruposDeProdutoEReceitas)
     tecla(Qt::Key_F3);
     chave("1");
     ASSERT_TRUE(botao("btGruProd")->isEnabled());
-    teste::quandoModal([](QWidget *w) {
-        auto *d = qobject_cast<TFDlgListaGruProd *>(w);
-        ASSERT_TRUE(d);
-        d->alterna(1); // 004
-        d->accept();
+    // The picker is modal: picked and accepted once it shows.
+    bool escolheu = false;
+    QTimer escolhe;
+    QObject::connect(&escolhe, &QTimer::timeout, [&escolheu] {
+        if (auto *d = qobject_cast<TFDlgListaGruProd *>(QApplication::activeModalWidget()); d && !escolheu) {
+            escolheu = true;
+            d->alterna(1); // 004
+            d->accept();
+        }
     });
+    escolhe.start(20);
     botao("btGruProd")->click();
+    escolhe.stop();
+    EXPECT_TRUE(escolheu);
     digitaMaria();
     mensagens.resposta = true;
     QTest::mouseClick(botao("BtOk"), Qt::LeftButton);
