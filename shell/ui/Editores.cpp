@@ -184,6 +184,11 @@ void EditorData::focusInEvent(QFocusEvent *evento)
 {
     ajustaMascara();
     QLineEdit::focusInEvent(evento);
+    // Empty, the date is typed from its first digit (at the mask's end no digit would go in).
+    if (vazio() && evento->reason() != Qt::MouseFocusReason) {
+        deselect();
+        setCursorPosition(0);
+    }
 }
 
 void EditorData::focusOutEvent(QFocusEvent *evento)

@@ -280,3 +280,28 @@ TEST(CriaEditor, DataVaziaSemMascaraForaDoFoco)
     EditorData sempre;
     EXPECT_EQ(sempre.displayText(), QStringLiteral("  /  /    "));
 }
+
+// An empty date entered by the keyboard takes the date typed from its first digit, whatever left the
+// cursor at the end of its mask (a dialog's "Limpar", a value cleared).
+TEST(EditorData, VaziaRecebeADataDesdeOInicio)
+{
+    teste::aplicacao();
+    QWidget janela;
+    auto *l = new QHBoxLayout(&janela);
+    auto *antes = new QLineEdit(&janela);
+    auto *d = new EditorData(&janela);
+    l->addWidget(antes);
+    l->addWidget(d);
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    for (const Qt::FocusReason razao : {Qt::TabFocusReason, Qt::OtherFocusReason}) {
+        SCOPED_TRACE(int(razao));
+        antes->setFocus();
+        d->defineValor({});
+        d->setCursorPosition(d->displayText().size());
+        d->setFocus(razao);
+        QTest::keyClicks(d, QStringLiteral("01122026"));
+        EXPECT_EQ(d->valor(), QDate(2026, 12, 1));
+    }
+}
