@@ -86,8 +86,9 @@ TFDigLotes::TFDigLotes(const LoteItem &inicial, const ContextoLote &contexto, QW
     ListaLotes->setFixedHeight(100);
     ListaLotes->setVisible(false);
     g->addWidget(ListaLotes, 6, 0, 1, 2);
-    for (QWidget *w : {static_cast<QWidget *>(EdLote), static_cast<QWidget *>(EdFabricante),
-                       static_cast<QWidget *>(ListaLotes)})
+    for (QWidget *w : {static_cast<QWidget *>(EdLote), static_cast<QWidget *>(EdFabricacao),
+                       static_cast<QWidget *>(EdValidade), static_cast<QWidget *>(EdFabricante),
+                       static_cast<QWidget *>(EdGerminacao), static_cast<QWidget *>(ListaLotes)})
         w->installEventFilter(this);
     connect(ListaLotes, &QListWidget::itemDoubleClicked, this, [this] { escolheLote(); });
     auto *b = new QHBoxLayout;
@@ -203,6 +204,15 @@ bool TFDigLotes::eventFilter(QObject *objeto, QEvent *evento)
             if (objeto == EdFabricante) {
                 if (FValidaFabricante())
                     EdGerminacao->setFocus();
+                return true;
+            }
+            // The dates go on to the next field, the last one to Ok.
+            if (objeto == EdFabricacao || objeto == EdValidade) {
+                (objeto == EdFabricacao ? static_cast<QWidget *>(EdValidade) : EdFabricante)->setFocus();
+                return true;
+            }
+            if (objeto == EdGerminacao) {
+                BtOkClick();
                 return true;
             }
         }

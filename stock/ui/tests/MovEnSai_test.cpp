@@ -514,6 +514,30 @@ TEST_F(MovEnSaiFormTest, DialogoDoLote)
     EXPECT_NE(d.result(), int(QDialog::Accepted));
 }
 
+// A new lot of an entry typed from the keyboard alone: Enter goes field by field, the dates taking
+// their digits, and from the last field Ok accepts the lot.
+TEST_F(MovEnSaiFormTest, LoteDigitadoSoPeloTeclado)
+{
+    cx->executar(S("INSERT INTO CADFABR (CODFABRIC, DESCRICAO) VALUES ('00001', 'FAB UM')"));
+    ContextoLote entrada{cx.get(), form->configuracao(),
+                         DocumentoEntSai{S("01"), QDate(2025, 3, 10), S("E"), S("E9"), {}},
+                         shell::ModoTela::Inclusao, S("000001")};
+    TFDigLotes d(LoteItem{}, entrada);
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.EdLote->setFocus();
+    const char *digitados[] = {"L7", "01032025", "01032026", "1", "95"};
+    for (const char *texto : digitados) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(texto));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    EXPECT_EQ(d.result(), int(QDialog::Accepted)) << msg.textos().join(u'|').toStdString();
+    EXPECT_EQ(d.EdFabricacao->valor(), QDate(2025, 3, 1));
+    EXPECT_EQ(d.EdValidade->valor(), QDate(2026, 3, 1));
+    EXPECT_EQ(d.EdFabricante->text(), S("00001"));
+}
+
 // The same product and grade twice, a product whose stock another row's product moves, and the
 // notice of an entry of a product that has a stock product. Typing over the code of an item with
 // serials, and in exclusion, is refused.
