@@ -164,6 +164,18 @@ TEST_F(CadClieFormTest, EntradaDaChavePeloDocumento)
     EXPECT_EQ(campo("Nome")->text(), QStringLiteral("ABEL"));
 }
 
+// F2 with generated codes starts an Inclusão on "Bloqueado", and Enter goes on to the date.
+TEST_F(CadClieFormTest, InclusaoComecaNoBloqueado)
+{
+    tecla(Qt::Key_F2);
+    QWidget *f = QApplication::focusWidget();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->objectName(), QStringLiteral("CliBloqueado"));
+    tecla(Qt::Key_Return);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Dt_Cadastro"));
+}
+
 // An Inclusão typed and saved; the next one is ready with the movement date.
 TEST_F(CadClieFormTest, InclusaoGrava)
 {
