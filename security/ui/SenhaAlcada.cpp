@@ -250,6 +250,8 @@ bool TFSenhaAlcada::FValidaUsuario()
     const std::optional<CredenciaisUsuario> c = credenciais();
     if (!c)
         return false;
+    if (c->situacao != SituacaoCredenciais::Aceitas && contaFalha())
+        return false;
     if (c->situacao == SituacaoCredenciais::UsuarioInexistente) {
         mostraInformacao(shell::kMsgUsuarioNaoCadastrado);
         EdUsuario->clear();
@@ -281,6 +283,17 @@ bool TFSenhaAlcada::FValidaUsuario()
         EdUsuario->setFocus();
         return false;
     }
+    return true;
+}
+
+bool TFSenhaAlcada::contaFalha()
+{
+    // Guessing a manager's password is bounded as the login bounds it.
+    if (++m_falhas <= 4)
+        return false;
+    shell::mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Aviso"), seguranca::kMsgSemPermissaoOperacao);
+    Autorizado = false;
+    reject();
     return true;
 }
 

@@ -65,7 +65,8 @@ protected:
     QString m_usuarioDigital; // the user the finger identified, while it is checked
 };
 
-// "Senha Alçada": any number of tries; mode "V" admits exchange releasers too.
+// "Senha Alçada": the fifth unknown user, wrong password or switched-off user closes it refused,
+// as the login counts them; mode "V" admits exchange releasers too.
 class TFSenhaAlcada : public TFCredenciaisAlcada
 {
     Q_OBJECT
@@ -82,6 +83,11 @@ public:
 
 protected:
     void showEvent(QShowEvent *evento) override;
+
+private:
+    // True on the failure that closes the dialog.
+    bool contaFalha();
+    int m_falhas = 0;
 };
 
 // "Senha Alçada" with one attempt: any refusal closes it.

@@ -28,6 +28,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 using namespace seguranca;
 using shell::MensageiroGravador;
@@ -127,6 +129,44 @@ TEST_F(Dialogos, SupervisorAceitaConformeOModo)
         EXPECT_EQ(d.isVisible(), !k.aceito) << caso;
         EXPECT_EQ(d.EdUsuario->text(), QString::fromUtf8(k.usuarioDepois)) << caso;
         EXPECT_EQ(d.EdSenha->text(), QString::fromUtf8(k.senhaDepois)) << caso;
+    }
+}
+
+// Unknown users, wrong passwords and switched-off users count together, as in the login: the
+// fifth closes the dialog refused; a user refused for its rights is no guess and does not count.
+TEST_F(Dialogos, SupervisorFechaNaQuintaFalha)
+{
+    const QString semPermissao = QStringLiteral("Você não tem permissão para realizar esta operação!");
+    const std::pair<const char *, const char *> errada{"GERENTE", "XX"}, ninguem{"NINGUEM", "G1"},
+        desligado{"DESLIGADO", "D1"}, caixa{"CAIXA", "C1"}, certa{"GERENTE", "G1"};
+    struct Caso
+    {
+        const char *nome;
+        std::vector<std::pair<const char *, const char *>> tentativas;
+        bool aceito;
+        int mensagens;
+    } casos[] = {
+        {"quatro falhas e a certa", {errada, errada, errada, errada, certa}, true, 4},
+        {"cinco senhas erradas", {errada, errada, errada, errada, errada}, false, 5},
+        {"falhas de todo tipo", {ninguem, errada, desligado, ninguem, errada}, false, 5},
+        {"sem alçada não conta", {errada, errada, caixa, caixa, errada, errada, certa}, true, 6},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nome);
+        MensageiroGravador mensagens;
+        TFSenhaAlcada d(*c);
+        d.show();
+        for (const auto &[usuario, senha] : k.tentativas) {
+            ASSERT_TRUE(d.isVisible()); // no try after the fifth failure
+            digita(&d, QString::fromUtf8(usuario), QString::fromUtf8(senha));
+            d.BtOk->click();
+        }
+        EXPECT_EQ(d.Autorizado, k.aceito);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(d.result(), k.aceito ? QDialog::Accepted : QDialog::Rejected);
+        ASSERT_EQ(mensagens.textos().size(), k.mensagens) << mensagens.textos().join(u'|').toStdString();
+        EXPECT_EQ(mensagens.textos().last() == semPermissao, !k.aceito);
+        EXPECT_EQ(mensagens.textos().count(semPermissao), k.aceito ? 0 : 1);
     }
 }
 
