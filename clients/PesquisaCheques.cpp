@@ -1,6 +1,7 @@
 #include "clients/PesquisaCheques.h"
 
 #include "platform/ArquivoIni.h"
+#include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Senhas.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/ValidaDocumentos.h"
@@ -125,6 +126,9 @@ CredenciaisFiliais FCredenciaisFiliais(const QString &pastaExecutavel,
     const QString secao = QStringLiteral("ConexaoFiliais");
     const QString usuario = ini.valor(secao, QStringLiteral("Usuario"));
     const QString senha = ini.valor(secao, QStringLiteral("Senha"));
+    if (!usuario.trimmed().isEmpty() || !senha.trimmed().isEmpty())
+        if (const QString recusa = ini.recusaSenhas(); !recusa.isEmpty())
+            throw shell::ErroNegocio(recusa);
     if (!usuario.trimmed().isEmpty())
         c.usuario = shell::FDesembaralhaIni(usuario);
     if (!senha.trimmed().isEmpty())

@@ -42,6 +42,7 @@ std::vector<ChequeAberto> FPesquisaChequesLocal(db::Conexao &conexao, const QStr
 
 // How the branch databases are opened: kept like the main connection's credentials, in
 // "Corvane.ini" [ConexaoFiliais] Usuario and Senha (scrambled); by default the main connection's.
+// A file that holds them and that group or others may read is refused (ErroNegocio).
 struct CredenciaisFiliais
 {
     QString usuario, senha;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 namespace platform {
 
 namespace {
@@ -25,12 +27,23 @@ QString decodifica(const QByteArray &bytes)
 
 } // namespace
 
+QString ArquivoIni::recusaSenhas() const
+{
+    if (!m_legivelPorOutros)
+        return {};
+    return QStringLiteral("O arquivo %1 guarda senhas e pode ser lido por outros usuários; ele deve ser "
+                          "restrito ao seu dono (chmod 600 %1).")
+        .arg(m_caminho);
+}
+
 ArquivoIni::ArquivoIni(const QString &caminho) : m_caminho(caminho)
 {
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly))
         return;
     m_existe = true;
+    struct stat st;
+    m_legivelPorOutros = ::fstat(arquivo.handle(), &st) == 0 && (st.st_mode & (S_IRGRP | S_IROTH)) != 0;
     const QString texto = decodifica(arquivo.readAll());
 
     Secao *atual = nullptr; // lines before the first section belong to none

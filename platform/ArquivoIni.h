@@ -20,6 +20,10 @@ public:
     const QString &caminho() const { return m_caminho; }
     // The file existed and could be read.
     bool existe() const { return m_existe; }
+    // For a file that keeps passwords: their scrambling is undone by anyone who reads the file,
+    // so its mode is their protection. The refusal to use them when group or others could read
+    // the file as it was read; empty when only its owner could (or it was not read).
+    QString recusaSenhas() const;
 
     QString valor(const QString &secao, const QString &chave, const QString &padrao = QString()) const;
     // Names as spelt in the file, in file order.
@@ -42,6 +46,7 @@ private:
 
     QString m_caminho;
     bool m_existe = false;
+    bool m_legivelPorOutros = false;
     std::vector<Secao> m_secoes;
 };
 

@@ -1,7 +1,12 @@
 #include "clients/PesquisaCheques.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Senhas.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/ConfereRecusa.h"
 #include "tests/support/Valores.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -167,4 +172,58 @@ TEST(PesquisaCheques, CaminhosDasFiliais)
     for (const CaminhoFilial &c : FCaminhosFiliais(*cx))
         EXPECT_EQ(c.path, c.codEmpresa == u"02" ? QStringLiteral("servidor:/dados/posto2.fdb") : QString())
             << c.codEmpresa.toStdString();
+}
+
+// The branches' credentials come from Corvane.ini only when no one but its owner may read it.
+TEST(PesquisaCheques, CredenciaisFiliaisSoDeArquivoDoDono)
+{
+    QTemporaryDir pasta;
+    const QString ini = pasta.filePath(QStringLiteral("Corvane.ini"));
+    db::Conexao::Parametros principal;
+    principal.usuario = QStringLiteral("PRINCIPAL");
+    principal.senha = QStringLiteral("p1");
+    const QString usuario = QStringLiteral("12345678"); // any pairs read back as some text
+    const auto dono = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    struct Caso
+    {
+        const char *nome;
+        QString texto;
+        QFileDevice::Permissions modo;
+        bool recusado, doArquivo;
+    } casos[] = {
+        {"só do dono", QStringLiteral("[ConexaoFiliais]\nUsuario=%1\nEsperaConexao=3\n").arg(usuario), dono,
+         false, true},
+        {"o grupo lê", QStringLiteral("[ConexaoFiliais]\nUsuario=%1\n").arg(usuario),
+         dono | QFileDevice::ReadGroup, true, false},
+        {"outros leem a senha", QStringLiteral("[ConexaoFiliais]\nSenha=%1\n").arg(usuario),
+         dono | QFileDevice::ReadOther, true, false},
+        {"sem credenciais, todos leem", QStringLiteral("[ConexaoFiliais]\nEsperaConexao=3\n"),
+         dono | QFileDevice::ReadGroup | QFileDevice::ReadOther, false, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(ini);
+        {
+            QFile f(ini);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.texto.toUtf8());
+        }
+        ASSERT_TRUE(QFile::setPermissions(ini, c.modo));
+        if (c.recusado) {
+            try {
+                FCredenciaisFiliais(pasta.path(), principal);
+                ADD_FAILURE() << "refused";
+            } catch (const shell::ErroNegocio &e) {
+                EXPECT_EQ(e.texto(),
+                          QStringLiteral("O arquivo %1 guarda senhas e pode ser lido por outros "
+                                         "usuários; ele deve ser restrito ao seu dono (chmod 600 %1).")
+                              .arg(ini));
+            }
+            continue;
+        }
+        const CredenciaisFiliais cred = FCredenciaisFiliais(pasta.path(), principal);
+        EXPECT_EQ(cred.usuario, c.doArquivo ? shell::FDesembaralhaIni(usuario) : principal.usuario);
+        EXPECT_EQ(cred.senha, principal.senha);
+        EXPECT_EQ(cred.esperaConexaoSegundos, 3);
+    }
 }

@@ -208,10 +208,11 @@ void TFPesqCheques::btPesqFiliaisClick()
     QString digitos;
     if (!confereDocumento(&digitos))
         return;
-    m_buscando = true;
-    habilitaBotoes(false);
+    // Its refusal comes before the search starts.
     const CredenciaisFiliais credenciais =
         FCredenciaisFiliais(shell::globais().DiretorioExecutavel, CnCorvane()->parametros());
+    m_buscando = true;
+    habilitaBotoes(false);
     const ResultadoPesquisaFiliais r = FPesquisaChequesFiliais(
         *CnCorvane(), shell::globais().CodEmpresaAtual, digitos, credenciais, [this] { return cancelou(); },
         [this](const QString &t) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using platform::ArquivoIni;
 
 namespace {
@@ -108,4 +110,27 @@ TEST_F(ArquivoIniTest, CodificacaoDoConteudo)
         EXPECT_EQ(ini.valor(QStringLiteral("SEÇÃO"), QStringLiteral("operador")), QStringLiteral("João Ação"))
             << c.nome;
     }
+}
+
+// Passwords are used only from a file no one but its owner may read.
+TEST_F(ArquivoIniTest, SenhasSoDeArquivoDoDono)
+{
+    const QString caminho = grava("[Conexao]\nSenha=x\n");
+    const QString recusa =
+        QStringLiteral("O arquivo %1 guarda senhas e pode ser lido por outros usuários; ele "
+                       "deve ser restrito ao seu dono (chmod 600 %1).")
+            .arg(caminho);
+    struct Caso
+    {
+        mode_t modo;
+        bool recusado;
+    } casos[] = {{0600, false}, {0400, false}, {0700, false}, {0620, false}, {0640, true},
+                 {0604, true},  {0644, true},  {0660, true},  {0000, false}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.modo);
+        ASSERT_EQ(::chmod(QFile::encodeName(caminho).constData(), c.modo), 0);
+        const ArquivoIni ini(caminho);
+        EXPECT_EQ(ini.recusaSenhas(), c.recusado ? recusa : QString());
+    }
+    EXPECT_EQ(ArquivoIni(pasta.filePath(QStringLiteral("nao_existe.ini"))).recusaSenhas(), QString());
 }

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace shell {
@@ -55,6 +56,15 @@ void sincronizaPasta(const QString &arquivo)
         ::fsync(pasta);
         ::close(pasta);
     }
+}
+
+// The database files this program makes or puts back are its owner's only, whatever mode the
+// engine or the umask would give them.
+QString restringeAoDono(const QString &arquivo)
+{
+    if (::chmod(QFile::encodeName(arquivo).constData(), 0600) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    return {};
 }
 
 // A byte copy that is on the disk before it gets its final name.
@@ -184,6 +194,9 @@ bool criaBancoAusente(const db::Conexao::Parametros &parametros,
     p.banco = temporario;
     db::Conexao::criarBanco(p);
     try {
+        if (const QString erro = restringeAoDono(temporario); !erro.isEmpty())
+            throw ErroNegocio(QStringLiteral("O banco de dados novo %1 não pôde ser restrito ao seu dono: %2")
+                                  .arg(temporario, erro));
         QStringList falhas;
         if (atualiza) {
             db::Conexao c;
@@ -231,6 +244,8 @@ bool restauraCopiaDeAtualizacao(const db::Conexao::Parametros &parametros)
             QStringLiteral("A cópia %1, feita antes de uma atualização interrompida do banco de "
                            "dados, não pôde ser restaurada: %2")
                 .arg(copia, QString::fromLocal8Bit(std::strerror(errno))));
+    // One mode for the database whatever the copy had.
+    restringeAoDono(arquivo);
     sincronizaPasta(arquivo);
     return true;
 }
@@ -306,6 +321,9 @@ void PLeCredenciaisIni(const QString &pastaExecutavel, db::Conexao::Parametros &
         return;
     const QString usuario = ini.valor(QStringLiteral("Conexao"), QStringLiteral("Usuario"));
     const QString senha = ini.valor(QStringLiteral("Conexao"), QStringLiteral("Senha"));
+    if (!usuario.trimmed().isEmpty() || !senha.trimmed().isEmpty())
+        if (const QString recusa = ini.recusaSenhas(); !recusa.isEmpty())
+            throw ErroNegocio(recusa);
     if (!usuario.trimmed().isEmpty())
         parametros.usuario = FDesembaralhaIni(usuario);
     if (!senha.trimmed().isEmpty())
@@ -385,6 +403,11 @@ void DadosMenuPrin::PConfiguraConexoesDbx()
         if (!ini.existe() && QFileInfo::exists(caminhoIni))
             throw ErroNegocio(QStringLiteral("O arquivo %1 não pôde ser lido.").arg(caminhoIni));
         if (ini.existe()) {
+            // Its passwords are kept in the clear.
+            if (const QString recusa = ini.recusaSenhas(); !recusa.isEmpty())
+                for (const char *secao : {"DATABASEESTOQUE", "DATABASEPAGAR"})
+                    if (!ini.valor(QLatin1String(secao), QStringLiteral("SENHA")).isEmpty())
+                        throw ErroNegocio(recusa);
             const auto parametros = [&](const QString &secao) {
                 db::Conexao::Parametros p;
                 p.banco = ini.valor(secao, QStringLiteral("CAMINHO"));

@@ -69,7 +69,8 @@ QStringList atualizaComCopia(db::Conexao &conexao, const std::vector<db::Conexao
 QString bancoPadraoDoUsuario();
 
 // Reads "Corvane.ini" [Conexao] Usuario and Senha (scrambled) from the folder; blank values keep
-// the given ones. A missing file reads nothing.
+// the given ones. A missing file reads nothing; one group or others may read is refused
+// (ErroNegocio) when it holds them.
 void PLeCredenciaisIni(const QString &pastaExecutavel, db::Conexao::Parametros &parametros);
 // The installation variants "Corvane.ini" turns on: the keys of [Variantes] whose value is "S".
 QStringList FLeVariantesIni(const QString &pastaExecutavel);

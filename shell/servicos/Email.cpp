@@ -199,6 +199,11 @@ ConfiguracaoEmail carregaConfiguracaoEmail(const QString &arquivo, bool *existe)
     cfg.opcaoEnvio = valor("OpcaoEnvio", "0") == u"1" ? OpcaoEnvioEmail::ClienteEmail : OpcaoEnvioEmail::Smtp;
     const QString usuario = valor("Usuario", "SEU LOGIN");
     const QString senha = valor("Senha", "TEU PASSE");
+    if (!valor("Usuario", "").isEmpty() || !valor("Senha", "").isEmpty()) {
+        cfg.recusaSenhas = ini.recusaSenhas();
+        if (!cfg.recusaSenhas.isEmpty())
+            return cfg;
+    }
     if (valor("Criptografia", "N") == u"S") {
         cfg.usuario = decodifica(usuario);
         cfg.senha = decodifica(senha);

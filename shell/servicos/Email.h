@@ -29,6 +29,8 @@ struct ConfiguracaoEmail
     bool autenticado = true;
     QString usuario; // in the clear only in memory
     QString senha;
+    // Why the file's user and password were left out: group or others may read it.
+    QString recusaSenhas;
 };
 
 // "ConfigMail.ini" in the executable's folder.
@@ -36,7 +38,8 @@ QString arquivoConfiguracaoEmail(const Sessao &sessao);
 
 // Reads the settings; a missing file gives the defaults and existe false. A file whose
 // credentials are kept in the clear (Criptografia other than "S") is rewritten at once with
-// them scrambled.
+// them scrambled. A file that holds them and that group or others may read gives them empty,
+// with recusaSenhas, and is left as it is.
 ConfiguracaoEmail carregaConfiguracaoEmail(const QString &arquivo, bool *existe = nullptr);
 // Writes the whole file: with authentication, Autenticado and Criptografia "S" and the
 // credentials scrambled; without, both "N" and the credentials empty. Throws ErroNegocio when

@@ -136,6 +136,7 @@ TEST(Email, PlainCredentialsAreScrambledOnFirstRead)
     escreverArquivo(
         arquivo, "[Email]\r\nOpcaoEnvio=0\r\nNomeEmpresa=Posto\r\nDe=a@b.com\r\nServidor_smtp=smtp.b.com\r\n"
                  "Autenticado=S\r\nCriptografia=N\r\nUsuario=joao\r\nSenha=segredo\r\n");
+    ASSERT_TRUE(QFile::setPermissions(arquivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     const ConfiguracaoEmail cfg = carregaConfiguracaoEmail(arquivo);
     EXPECT_EQ(cfg.usuario, S("joao"));
     EXPECT_EQ(cfg.senha, S("segredo"));
@@ -144,6 +145,58 @@ TEST(Email, PlainCredentialsAreScrambledOnFirstRead)
     EXPECT_FALSE(depois.contains("segredo"));
     EXPECT_FALSE(QFile::permissions(arquivo) & (QFileDevice::ReadOther | QFileDevice::ReadGroup));
     EXPECT_EQ(carregaConfiguracaoEmail(arquivo).senha, S("segredo"));
+}
+
+// A file others may read keeps its credentials out of use, scrambled or not, and is left as it
+// is; one without them is read whatever its mode.
+TEST(Email, CredentialsOnlyFromAFileOfItsOwner)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("ConfigMail.ini"));
+    const QByteArray inicio = "[Email]\r\nNomeEmpresa=Posto\r\nDe=a@b.com\r\nServidor_smtp=smtp.b.com\r\n";
+    const QByteArray embaralhadas =
+        "Autenticado=S\r\nCriptografia=S\r\nUsuario=" + FCodificaSenha(S("joao"), 4).toLatin1() +
+        "\r\nSenha=" + FCodificaSenha(S("segredo"), 7).toLatin1() + "\r\n";
+    const auto dono =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+    struct Caso
+    {
+        const char *nome;
+        QByteArray credenciais;
+        QFileDevice::Permissions modo;
+        bool recusado;
+    } casos[] = {
+        {"embaralhadas, só do dono", embaralhadas, dono, false},
+        {"embaralhadas, o grupo lê", embaralhadas, dono | QFileDevice::ReadGroup, true},
+        {"às claras, todos leem", "Autenticado=S\r\nCriptografia=N\r\nUsuario=joao\r\nSenha=segredo\r\n",
+         dono | QFileDevice::ReadGroup | QFileDevice::ReadOther, true},
+        {"só a senha, outros leem", "Autenticado=S\r\nCriptografia=N\r\nSenha=segredo\r\n",
+         dono | QFileDevice::ReadOther, true},
+        {"sem credenciais, todos leem", "Autenticado=N\r\nCriptografia=N\r\nUsuario=\r\nSenha=\r\n",
+         dono | QFileDevice::ReadGroup | QFileDevice::ReadOther, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(arquivo);
+        escreverArquivo(arquivo, inicio + c.credenciais);
+        ASSERT_TRUE(QFile::setPermissions(arquivo, c.modo));
+        const ConfiguracaoEmail cfg = carregaConfiguracaoEmail(arquivo);
+        EXPECT_EQ(cfg.nomeEmpresa, S("Posto"));
+        EXPECT_EQ(cfg.recusaSenhas.isEmpty(), !c.recusado);
+        if (c.recusado) {
+            EXPECT_EQ(cfg.recusaSenhas,
+                      S("O arquivo %1 guarda senhas e pode ser lido por outros usuários; ele "
+                        "deve ser restrito ao seu dono (chmod 600 %1).")
+                          .arg(arquivo));
+            EXPECT_EQ(cfg.usuario, S(""));
+            EXPECT_EQ(cfg.senha, S(""));
+            EXPECT_EQ(lerArquivo(arquivo), inicio + c.credenciais);
+            EXPECT_EQ(QFile::permissions(arquivo), c.modo);
+        } else if (cfg.autenticado) {
+            EXPECT_EQ(cfg.usuario, S("joao"));
+            EXPECT_EQ(cfg.senha, S("segredo"));
+        }
+    }
 }
 
 TEST(Email, ChecksBeforeSaving)

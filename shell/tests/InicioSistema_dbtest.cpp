@@ -15,16 +15,19 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <sys/stat.h>
 
 using namespace shell;
 using teste::BancoTeste;
 
 namespace {
 
+// Owner-only, as an installation keeps the files that hold passwords.
 void escreve(const QString &arquivo, const QString &texto)
 {
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Text));
+    ASSERT_TRUE(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     QTextStream(&f) << texto;
 }
 
@@ -53,6 +56,14 @@ QString embaralha(const QString &texto)
         estado = ((unsigned(chave[n % 6]) + estado) * 17) % 17185;
     }
     return saida;
+}
+
+int modo(const QString &arquivo)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(arquivo).constData(), &st) != 0)
+        return -1;
+    return int(st.st_mode & 07777);
 }
 
 const char *kCaminhoErrado =
@@ -139,6 +150,7 @@ TEST_F(InicioTest, BancoPadraoAusenteECriadoComSuaPasta)
     DadosMenuPrin d(ambiente);
     ASSERT_TRUE(d.FormCreate()) << d.erroInicio().toStdString();
     EXPECT_TRUE(QFile::exists(ambiente.bancoPadrao));
+    EXPECT_EQ(modo(ambiente.bancoPadrao), 0600);
     // A second start finds nothing pending.
     DadosMenuPrin outra(ambiente);
     ASSERT_TRUE(outra.FormCreate());
@@ -238,6 +250,8 @@ TEST_F(InicioTest, CopiaDeixadaPorAtualizacaoInterrompidaVolta)
     const QString arquivo = QFileInfo(banco.parametros().banco).absoluteFilePath();
     const QString copia = arquivoCopiaAntesDaAtualizacao(arquivo);
     ASSERT_TRUE(QFile::copy(arquivo, copia));
+    ASSERT_TRUE(QFile::setPermissions(copia, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ReadGroup | QFileDevice::WriteGroup));
     {
         auto c = banco.conectar();
         c->executar(QStringLiteral("UPDATE PARACAD SET ANOBASE = 77")); // what the killed steps did
@@ -246,6 +260,7 @@ TEST_F(InicioTest, CopiaDeixadaPorAtualizacaoInterrompidaVolta)
     DadosMenuPrin d(ambiente);
     ASSERT_TRUE(d.FormCreate()) << d.erroInicio().toStdString();
     EXPECT_EQ(d.sessao().AnoBase, 50);
+    EXPECT_EQ(modo(arquivo), 0600);
     EXPECT_FALSE(QFileInfo::exists(copia));
     EXPECT_FALSE(QFileInfo::exists(arquivoBancoEmConstrucao(copia)));
     EXPECT_EQ(atualizacoes, 1);
@@ -551,6 +566,64 @@ TEST_F(InicioTest, CredenciaisDoCorvaneIni)
     q.usuario = QStringLiteral("SYSDBA");
     PLeCredenciaisIni(pastaExe.path(), q);
     EXPECT_EQ(q.usuario, QStringLiteral("SYSDBA")); // blank keeps what was there
+}
+
+// The passwords of a file group or others may read are refused before any connection; a file
+// without them is read whatever its mode.
+TEST_F(InicioTest, ArquivoDeSenhasQueOutrosLeemERecusado)
+{
+    const auto &p = banco.parametros();
+    const QString corvaneIni = pastaExe.filePath(QStringLiteral("Corvane.ini"));
+    const QString caminhoIni = pastaAtual.filePath(QStringLiteral("caminho.ini"));
+    const QString semSenhas =
+        QStringLiteral(
+            "[DATABASEESTOQUE]\nCAMINHO=%1\nUSUARIO=%2\nSENHA=\n[DATABASEPAGAR]\nCAMINHO=%1\nUSUARIO=%2\n")
+            .arg(p.banco, p.usuario);
+    const QString comSenha =
+        QStringLiteral("[DATABASEESTOQUE]\nCAMINHO=%1\n[DATABASEPAGAR]\nCAMINHO=%1\nUSUARIO=%2\nSENHA=%3\n")
+            .arg(p.banco, p.usuario, p.senha.isEmpty() ? QStringLiteral("x") : p.senha);
+    const auto recusa = [](const QString &arquivo) {
+        return QStringLiteral("O arquivo %1 guarda senhas e pode ser lido por outros usuários; ele deve ser "
+                              "restrito ao seu dono (chmod 600 %1).")
+            .arg(arquivo);
+    };
+    const auto exposto = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    const struct
+    {
+        const char *caso;
+        QString arquivo, texto;
+        QString recusa; // the first message; none: the file is read
+    } casos[] = {
+        {"Corvane.ini com as credenciais", corvaneIni,
+         QStringLiteral("[Conexao]\nUsuario=%1\nSenha=%2\n").arg(embaralha(p.usuario), embaralha(p.senha)),
+         recusa(corvaneIni)},
+        {"Corvane.ini só com a senha", corvaneIni,
+         QStringLiteral("[Conexao]\nSenha=%1\n").arg(embaralha(QStringLiteral("x"))), recusa(corvaneIni)},
+        {"caminho.ini com uma senha", caminhoIni, comSenha, kImpossivel + recusa(caminhoIni)},
+        {"caminho.ini sem senhas", caminhoIni, semSenhas, {}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        QFile::remove(caminhoIni);
+        credenciais();
+        mensagens.limpa();
+        escreve(c.arquivo, c.texto);
+        ASSERT_TRUE(QFile::setPermissions(c.arquivo, exposto));
+        DadosMenuPrin dados(ambiente);
+        const bool pronto = dados.FormCreate();
+        const QString textos = mensagens.textos().join(u'|');
+        if (c.recusa.isEmpty()) {
+            EXPECT_FALSE(textos.contains(QStringLiteral("guarda senhas"))) << textos.toStdString();
+            // Through a server the file's user needs a password.
+            EXPECT_EQ(pronto, !BancoTeste::viaServidor()) << textos.toStdString();
+        } else {
+            EXPECT_FALSE(pronto);
+            ASSERT_FALSE(mensagens.mensagens().empty());
+            EXPECT_EQ(mensagens.mensagens()[0].texto, c.recusa);
+            EXPECT_FALSE(dados.CnCorvane().conectado());
+        }
+        QFile::remove(corvaneIni);
+    }
 }
 
 TEST_F(InicioTest, ImagemDeFundoDoUsuarioOuDeTodos)

@@ -173,6 +173,8 @@ void TfEnviarEmail::carregaConfiguracao()
             ->setChecked(true);
         edtUsuario->setText(cfg.usuario);
         edtSenha->setText(cfg.senha);
+        if (!cfg.recusaSenhas.isEmpty())
+            aviso(cfg.recusaSenhas);
     } else {
         const QSignalBlocker bloqueio(tbsMain);
         tbsMain->setCurrentWidget(tsConfiguracao);
