@@ -47,14 +47,16 @@ public:
         return nome;
     }
 
-    // The purchase item's price net of its discount; 0 without the item.
+    // The purchase item's price net of its discount; 0 without the item. The keys go in at the
+    // ledger's widths: a document or agent wider than the invoice's columns names no item.
     Decimal precoNF(const QString &documento, const QString &fornecedor)
     {
         if (!m_item)
             m_item.emplace(m_conexao.preparar(QStringLiteral(
                 "SELECT FIRST 1 COALESCE(PRECONF, 0) - COALESCE(DESCVLR, 0) AS PRECO FROM NFENTRI "
-                "WHERE CODEMPRESA = :PCODEMPRESA AND NUMERONF = :PNUMERONF AND CODFORNEC = :PCODFORNEC "
-                "AND CODPROD = :PCODPROD AND CODGRADE = :PCODGRADE")));
+                "WHERE CODEMPRESA = :PCODEMPRESA AND NUMERONF = CAST(:PNUMERONF AS VARCHAR(15)) "
+                "AND CODFORNEC = CAST(:PCODFORNEC AS VARCHAR(10)) AND CODPROD = :PCODPROD AND CODGRADE = "
+                ":PCODGRADE")));
         const db::Resultado r = m_item->bind(u"PCODEMPRESA", m_codEmpresa)
                                     .bind(u"PNUMERONF", documento)
                                     .bind(u"PCODFORNEC", fornecedor)

@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace shell {
 
 const PesquisaCampo &pesquisaClientes()
@@ -82,9 +84,15 @@ std::optional<QString> nomeCadastrado(db::Conexao &conexao, const PesquisaCampo 
     confereNomes(pesquisa);
     if (emBranco(codigo))
         return std::nullopt;
+    // A text code goes in at its own width: one longer than the key column names nothing, where
+    // the column's width would refuse the whole statement.
+    const auto *texto = std::get_if<QString>(&codigo);
+    const QString chave =
+        texto ? QStringLiteral("CAST(:PCODIGO AS VARCHAR(%1))").arg(std::max<qsizetype>(1, texto->size()))
+              : QStringLiteral(":PCODIGO");
     const db::Resultado r =
-        conexao.consultar(QStringLiteral("SELECT FIRST 1 %1 AS NOME FROM %2 WHERE %3 = :PCODIGO")
-                              .arg(pesquisa.campoDescricao, pesquisa.tabela, pesquisa.campoChave),
+        conexao.consultar(QStringLiteral("SELECT FIRST 1 %1 AS NOME FROM %2 WHERE %3 = %4")
+                              .arg(pesquisa.campoDescricao, pesquisa.tabela, pesquisa.campoChave, chave),
                           {{QStringLiteral("PCODIGO"), codigo}});
     if (r.vazio())
         return std::nullopt;

@@ -180,7 +180,8 @@ TEST_F(KardexTest, ReceituarioECidadeDoCliente)
 }
 
 // The entry price of a purchase row is its invoice item's price net of the discount; an item
-// without a discount keeps its price; other types and missing items give 0.
+// without a discount keeps its price; other types and missing items give 0, and so does a row
+// whose agent or document is wider than the invoice's columns, without failing the list.
 TEST_F(KardexTest, PrecoDeEntrada)
 {
     for (const char *s : {
@@ -197,13 +198,25 @@ TEST_F(KardexTest, PrecoDeEntrada)
     movimento("05/01/2026", 2, "01", "F", "000010", "000124", "1", "1", "5.5", "5.7");
     movimento("05/01/2026", 3, "01", "F", "000010", "000125", "1", "2", "5.7", "5.7");
     movimento("05/01/2026", 4, "55", "F", "000010", "P9", "1", "3", "5.7", "5.7");
+    movimento("05/01/2026", 5, "01", "F", "0000100", "000123", "1", "4", "5.7", "5.7");
+    movimento("05/01/2026", 6, "01", "F", "000010", "00000000123", "1", "5", "5.7", "5.7");
     ModeloKardex k(*cx, false);
-    ASSERT_TRUE(k.FLocalizaMvGeral("01", "000001", "0000", "05/01/2026", "05/01/2026"));
-    ASSERT_EQ(k.linhas().size(), 4u);
-    EXPECT_EQ(k.linhas()[0].precoNF, D("5.5"));
-    EXPECT_EQ(k.linhas()[1].precoNF, D("6.1"));
-    EXPECT_EQ(k.linhas()[2].precoNF, D("0"));
-    EXPECT_EQ(k.linhas()[3].precoNF, D("0"));
+    ASSERT_TRUE(k.FLocalizaMvGeral("01", "000001", "0000", "05/01/2026", "05/01/2026"))
+        << k.erro().toStdString();
+    const struct
+    {
+        const char *preco, *agente;
+    } esperado[] = {
+        {"5.5", "000010 - DISTRIBUIDORA NORTE"},      {"6.1", "000010 - DISTRIBUIDORA NORTE"},
+        {"0", "000010 - DISTRIBUIDORA NORTE"},        {"0", "000010 - DISTRIBUIDORA NORTE"},
+        {"0", "0000100 - Fornecedor Não Cadastrado"}, {"0", "000010 - DISTRIBUIDORA NORTE"},
+    };
+    ASSERT_EQ(k.linhas().size(), std::size(esperado));
+    for (std::size_t i = 0; i < std::size(esperado); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(k.linhas()[i].precoNF, D(esperado[i].preco));
+        EXPECT_EQ(k.linhas()[i].agente, S(esperado[i].agente));
+    }
 }
 
 // Dates are inclusive at both ends.
