@@ -1,21 +1,26 @@
 // The shift closing of a busy shift: 24 nozzles over four tanks, 8 attendants, 5,000 coupons of
 // two items each. Starting the closing and saving it, on the embedded database generated once
-// beside the program.
+// beside the program. Then a 2,000-coupon shift alone and after 40 earlier shifts of as many
+// coupons: starting its closing and printing its cashiers must not grow with the history.
 #include "bench/BancoGerado.h"
 #include "shell/nucleo/Globais.h"
 #include "station/Bombas.h"
 #include "station/ComparaEncerra.h"
 #include "station/Encerrantes.h"
+#include "station/ImpEncerrante.h"
 #include "station/Tanques.h"
 #include "station/tests/support/TurnoTeste.h"
 
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <memory>
+
 namespace {
 
 const QDate kData(2012, 3, 15);
 
-void gera(db::Conexao &c)
+void gera(db::Conexao &c, int cupons, int anteriores)
 {
     c.iniciarTransacao();
     // The update steps may have seeded the one parameter row.
@@ -80,7 +85,40 @@ void gera(db::Conexao &c)
                                                  "VLRUNIT, VLRDESC, TOTALITEM, HORAMOV, CANCELADO) VALUES "
                                                  "('01', '0001', :PCUPOM, :PITEM, :PPROD, :PGRADE, "
                                                  ":PBICO, 10, 10, 5.499, 0, 54.99, '10:00:00', 'N')"));
-    for (int i = 0; i < 5000; ++i) {
+    // The earlier shifts' coupons, under controls of their own on the days before, on other PDVs.
+    db::Comando cupomAntigo = c.preparar(QStringLiteral(
+        "INSERT INTO ENCERRA (CODEMPRESA, PDV, CUPOM, MAQUINA, DT_MOVIMENTO, CODTURNO, CODVENDEDOR, "
+        "CONTROLE, "
+        "CANCELADO, VLRDINHEIRO, VLRTROCO) VALUES ('01', :PPDV, :PCUPOM, '0001', :PDATA, '01', :PVEND, "
+        ":PCONTROLE, 'N', 109.98, 0)"));
+    db::Comando itemAntigo = c.preparar(QStringLiteral(
+        "INSERT INTO VENDPDV (CODEMPRESA, PDV, CUPOM, ITEM, CODPROD, CODGRADE, CODBICO, QUANTIDADE, "
+        "LITRAGEMBOMBA, VLRUNIT, VLRDESC, TOTALITEM, HORAMOV, CANCELADO) VALUES ('01', :PPDV, :PCUPOM, "
+        ":PITEM, :PPROD, :PGRADE, :PBICO, 10, 10, 5.499, 0, 54.99, '10:00:00', 'N')"));
+    for (int h = 0; h < anteriores; ++h) {
+        const QString pdv = QStringLiteral("%1").arg(h + 2, 4, 10, QLatin1Char('0'));
+        const QDate dia = kData.addDays(h - anteriores);
+        for (int i = 0; i < cupons; ++i) {
+            const QString numero = QStringLiteral("%1").arg(i + 1, 6, 10, QLatin1Char('0'));
+            cupomAntigo.bind(u"PPDV", pdv)
+                .bind(u"PCUPOM", numero)
+                .bind(u"PDATA", dia)
+                .bind(u"PVEND", vendedores.at(i % 8))
+                .bind(u"PCONTROLE", QStringLiteral("H%1-%2").arg(h).arg(i % 8))
+                .executar();
+            for (int k = 1; k <= 2; ++k) {
+                const teste::BicoTurno &b = bicos.at(std::size_t((i * 2 + k) % 24));
+                itemAntigo.bind(u"PPDV", pdv)
+                    .bind(u"PCUPOM", numero)
+                    .bind(u"PITEM", std::int64_t(k))
+                    .bind(u"PPROD", b.codProd)
+                    .bind(u"PGRADE", b.codGrade)
+                    .bind(u"PBICO", b.codBico)
+                    .executar();
+            }
+        }
+    }
+    for (int i = 0; i < cupons; ++i) {
         const QString numero = QStringLiteral("%1").arg(i + 1, 6, 10, QLatin1Char('0'));
         const int v = i % 8;
         cupom.bind(u"PCUPOM", numero)
@@ -107,16 +145,36 @@ void gera(db::Conexao &c)
     c.confirmarTransacao();
 }
 
+void globaisDaBancada()
+{
+    shell::globais().CodEmpresaAtual = QStringLiteral("01");
+    shell::globais().DataMovAtual = QStringLiteral("15/03/2012");
+    shell::globais().UsuarioAtual = QStringLiteral("BANCADA");
+}
+
 db::Conexao &conexao()
 {
     static db::Conexao c;
     if (c.conectado())
         return c;
-    c.conectar(bancada::FBancoGerado(QStringLiteral("encerrantes-5000-v2.fdb"), gera));
-    shell::globais().CodEmpresaAtual = QStringLiteral("01");
-    shell::globais().DataMovAtual = QStringLiteral("15/03/2012");
-    shell::globais().UsuarioAtual = QStringLiteral("BANCADA");
+    c.conectar(bancada::FBancoGerado(QStringLiteral("encerrantes-5000-v2.fdb"),
+                                     [](db::Conexao &x) { gera(x, 5000, 0); }));
+    globaisDaBancada();
     return c;
+}
+
+// The 2,000-coupon shift after `anteriores` earlier shifts.
+db::Conexao &conexaoHistorico(int anteriores)
+{
+    static std::map<int, std::unique_ptr<db::Conexao>> conexoes;
+    std::unique_ptr<db::Conexao> &c = conexoes[anteriores];
+    if (c)
+        return *c;
+    c = std::make_unique<db::Conexao>();
+    c->conectar(bancada::FBancoGerado(QStringLiteral("encerrantes-2000-h%1.fdb").arg(anteriores),
+                                      [anteriores](db::Conexao &x) { gera(x, 2000, anteriores); }));
+    globaisDaBancada();
+    return *c;
 }
 
 posto::Encerramento inicia(db::Conexao &c, const posto::ParametrosEncerrante &p)
@@ -173,8 +231,40 @@ void BM_ComparaEncerramento(benchmark::State &state)
     state.SetLabel("24 bicos, 5000 cupons; meta < 1 s");
 }
 
+void BM_IniciaEncerramentoHistorico(benchmark::State &state)
+{
+    db::Conexao &c = conexaoHistorico(int(state.range(0)));
+    const auto p = posto::FCarregaParametrosEncerrante(c, QStringLiteral("01"), QStringLiteral("007"));
+    for (auto _ : state) {
+        const posto::Encerramento e = inicia(c, p);
+        benchmark::DoNotOptimize(e.bicos.size());
+    }
+    state.SetLabel(QStringLiteral("2000 cupons, %1 turnos antes; meta: 40 antes <= 1,2 x nenhum")
+                       .arg(state.range(0))
+                       .toStdString());
+}
+
+// The fuel sums of each cashier's printout.
+void BM_ImprimeCaixasHistorico(benchmark::State &state)
+{
+    db::Conexao &c = conexaoHistorico(int(state.range(0)));
+    const auto p = posto::FCarregaParametrosEncerrante(c, QStringLiteral("01"), QStringLiteral("007"));
+    const posto::Encerramento e = inicia(c, p);
+    for (auto _ : state) {
+        std::size_t linhas = 0;
+        for (const QString &controle : e.controles)
+            linhas += posto::FVendasCaixa(c, e.codEmpresa, controle, p).combustiveis.size();
+        benchmark::DoNotOptimize(linhas);
+    }
+    state.SetLabel(QStringLiteral("8 caixas, %1 turnos antes; meta: 40 antes <= 1,2 x nenhum")
+                       .arg(state.range(0))
+                       .toStdString());
+}
+
 } // namespace
 
+BENCHMARK(BM_IniciaEncerramentoHistorico)->Arg(0)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImprimeCaixasHistorico)->Arg(0)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ComparaEncerramento)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IniciaEncerramento)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GravaEncerramento)->Unit(benchmark::kMillisecond);

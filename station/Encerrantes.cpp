@@ -344,6 +344,62 @@ LeituraBico FFormataGridBombas(LinhaBico &b, int coluna, const QString &texto, c
     return {};
 }
 
+QString FItensCuponsTurno(const QStringList &controles, const QStringList &anteriores)
+{
+    // Each control spelt with the branch: an IN list on the second column of ENCERRA_CONTROLE
+    // bounds the index by the branch alone, every coupon the branch ever had.
+    QStringList alternativas;
+    for (const QString &c : controles)
+        alternativas << QStringLiteral("(ENCERRA.CODEMPRESA = :PE AND ENCERRA.CONTROLE = %1 AND "
+                                       "COALESCE(ENCERRA.CONTROLEANTERIOR, '') = '')")
+                            .arg(c);
+    for (const QString &a : anteriores)
+        alternativas << QStringLiteral("(ENCERRA.CODEMPRESA = :PE AND ENCERRA.CONTROLEANTERIOR = %1)").arg(a);
+    return QStringLiteral("FROM ENCERRA LEFT JOIN VENDPDV ON (VENDPDV.CODEMPRESA = ENCERRA.CODEMPRESA AND "
+                          "VENDPDV.PDV = ENCERRA.PDV AND VENDPDV.CUPOM = ENCERRA.CUPOM) LEFT JOIN PRODUTO ON "
+                          "(PRODUTO.CODPROD = VENDPDV.CODPROD) WHERE (") +
+           alternativas.join(QStringLiteral(" OR ")) +
+           QStringLiteral(
+               ") AND COALESCE(ENCERRA.CANCELADO, 'N') <> 'S' AND COALESCE(VENDPDV.CANCELADO, 'N') <> "
+               "'S' AND PRODUTO.CODPROD IS NOT NULL");
+}
+
+namespace {
+
+// The markers of the values, one bound parameter each named prefix + index; "''" without any,
+// as FListaIn's "IN ('')".
+QStringList marcadores(const QStringList &valores, const QString &prefixo, ParametrosSql &p)
+{
+    if (valores.isEmpty())
+        return {QStringLiteral("''")};
+    QStringList m;
+    for (qsizetype i = 0; i < valores.size(); ++i) {
+        m << QLatin1Char(':') + prefixo + QString::number(i);
+        p.emplace_back(prefixo + QString::number(i), valores.at(i));
+    }
+    return m;
+}
+
+} // namespace
+
+QString FSqlVendasPorBico(const QStringList &controles, bool porGrupo, ParametrosSql &p)
+{
+    const QStringList emControle = marcadores(controles, QStringLiteral("C"), p);
+    const QStringList emAnterior = marcadores(controles, QStringLiteral("A"), p);
+    QString sql =
+        QStringLiteral(
+            "SELECT VENDPDV.CODBICO, SUM(VENDPDV.LITRAGEMBOMBA) AS LITROS, SUM(VENDPDV.QUANTIDADE) AS "
+            "QUANTIDADE, SUM(VENDPDV.VLRDESC) AS VLRDESC, "
+            "SUM(FLOOR(((VENDPDV.QUANTIDADE * VENDPDV.VLRUNIT) - COALESCE(VENDPDV.VLRDESC, 0)) * 100) / "
+            "100.00) AS TOTALITEM, "
+            "SUM((VENDPDV.LITRAGEMBOMBA * VENDPDV.VLRUNIT) - COALESCE(VENDPDV.VLRDESC, 0)) AS TOTALBOMBA, "
+            "SUM(VENDPDV.LITRAGEMBOMBA * VENDPDV.VLRUNIT) AS VALORLITROS ") +
+        FItensCuponsTurno(emControle, emAnterior);
+    if (porGrupo)
+        sql += QStringLiteral(" AND PRODUTO.CODGRUPO = :PG");
+    return sql + QStringLiteral(" GROUP BY VENDPDV.CODBICO");
+}
+
 namespace {
 
 const char *const kSqlBombas =
@@ -378,31 +434,9 @@ std::map<QString, VendaBico> vendasPorBico(db::Conexao &c, const QString &codEmp
                                            const QStringList &controles, const QString &grupo)
 {
     Params p = {{QStringLiteral("PE"), codEmpresa}};
-    const QString emControle = FListaIn(controles, QStringLiteral("C"), p);
-    const QString emAnterior = FListaIn(controles, QStringLiteral("A"), p);
-    QString sql =
-        QStringLiteral(
-            "SELECT VENDPDV.CODBICO, SUM(VENDPDV.LITRAGEMBOMBA) AS LITROS, SUM(VENDPDV.QUANTIDADE) AS "
-            "QUANTIDADE, "
-            "SUM(VENDPDV.VLRDESC) AS VLRDESC, "
-            "SUM(FLOOR(((VENDPDV.QUANTIDADE * VENDPDV.VLRUNIT) - COALESCE(VENDPDV.VLRDESC, 0)) * 100) / "
-            "100.00) "
-            "AS TOTALITEM, "
-            "SUM((VENDPDV.LITRAGEMBOMBA * VENDPDV.VLRUNIT) - COALESCE(VENDPDV.VLRDESC, 0)) AS TOTALBOMBA, "
-            "SUM(VENDPDV.LITRAGEMBOMBA * VENDPDV.VLRUNIT) AS VALORLITROS "
-            "FROM ENCERRA JOIN VENDPDV ON (VENDPDV.CODEMPRESA = ENCERRA.CODEMPRESA AND VENDPDV.PDV = "
-            "ENCERRA.PDV "
-            "AND VENDPDV.CUPOM = ENCERRA.CUPOM) JOIN PRODUTO ON (PRODUTO.CODPROD = VENDPDV.CODPROD) "
-            "WHERE ENCERRA.CODEMPRESA = :PE AND ((ENCERRA.CONTROLE %1 AND COALESCE(ENCERRA.CONTROLEANTERIOR, "
-            "'') = "
-            "'') OR ENCERRA.CONTROLEANTERIOR %2) AND COALESCE(ENCERRA.CANCELADO, 'N') <> 'S' AND "
-            "COALESCE(VENDPDV.CANCELADO, 'N') <> 'S'")
-            .arg(emControle, emAnterior);
-    if (!grupo.isEmpty()) {
-        sql += QStringLiteral(" AND PRODUTO.CODGRUPO = :PG");
+    if (!grupo.isEmpty())
         p.push_back({QStringLiteral("PG"), grupo});
-    }
-    sql += QStringLiteral(" GROUP BY VENDPDV.CODBICO");
+    const QString sql = FSqlVendasPorBico(controles, !grupo.isEmpty(), p);
     std::map<QString, VendaBico> r;
     for (const db::Linha &l : consulta(c, sql, p))
         r[l.texto(u"CODBICO")] = {l.decimal(u"LITROS"),     l.decimal(u"QUANTIDADE"),

@@ -4,6 +4,7 @@
 #include "shell/nucleo/Recusa.h"
 #include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
+#include "station/ParametrosSql.h"
 
 #include <QDate>
 #include <QString>
@@ -289,5 +290,16 @@ void PGravaEncerrante(db::Conexao &conexao, shell::Sessao sessao, Encerramento &
 // readings back, in one transaction; ErroNegocio "Erro na Exclusão!!!\rMotivo: " + the reason.
 void PExcluiEncerrante(db::Conexao &conexao, shell::Sessao sessao, const Encerramento &e,
                        const ParametrosEncerrante &p);
+
+// The fuel items of a shift's coupons: ENCERRA of the branch (:PE) whose control is one of
+// `controles` and was not carried over, or whose earlier control is one of `anteriores` (markers
+// such as ":C0"), with their VENDPDV items and PRODUTO. The outer joins keep the coupons first,
+// reached by their control indexes, never a read of every item or product recorded; the last test
+// keeps only coupons with an item of a registered product.
+QString FItensCuponsTurno(const QStringList &controles, const QStringList &anteriores);
+
+// The nozzle sums of a shift's coupons (every price together), by CODBICO, with :PE and, when
+// `porGrupo`, :PG already in `p`; the controls' parameters are added to it.
+QString FSqlVendasPorBico(const QStringList &controles, bool porGrupo, ParametrosSql &p);
 
 } // namespace posto

@@ -225,21 +225,23 @@ std::vector<CaixaEncerrante> FCaixasEncerramento(db::Conexao &conexao, const Enc
     return r;
 }
 
+QString FSqlVendasCaixa()
+{
+    return QStringLiteral(
+               "SELECT VENDPDV.CODPROD, PRODUTO.DESCRICAO, VENDPDV.VLRUNIT, "
+               "SUM(VENDPDV.LITRAGEMBOMBA) AS LITROS, SUM(COALESCE(VENDPDV.VLRDESC, 0)) AS VLRDESC, "
+               "SUM(FLOOR(((VENDPDV.QUANTIDADE * VENDPDV.VLRUNIT) - COALESCE(VENDPDV.VLRDESC, 0)) * "
+               "100) / 100.00) AS TOTALITEM ") +
+           FItensCuponsTurno({QStringLiteral(":PC")}, {QStringLiteral(":PA")}) +
+           QStringLiteral(" AND PRODUTO.CODGRUPO = :PG GROUP BY VENDPDV.CODPROD, PRODUTO.DESCRICAO, "
+                          "VENDPDV.VLRUNIT ORDER BY VENDPDV.CODPROD, VENDPDV.VLRUNIT");
+}
+
 VendasCaixa FVendasCaixa(db::Conexao &conexao, const QString &codEmpresa, const QString &controle,
                          const ParametrosEncerrante &p)
 {
     VendasCaixa r;
-    const QString sql = QStringLiteral(
-        "SELECT VENDPDV.CODPROD, PRODUTO.DESCRICAO, VENDPDV.VLRUNIT, SUM(VENDPDV.LITRAGEMBOMBA) AS LITROS, "
-        "SUM(COALESCE(VENDPDV.VLRDESC, 0)) AS VLRDESC, "
-        "SUM(FLOOR(((VENDPDV.QUANTIDADE * VENDPDV.VLRUNIT) - COALESCE(VENDPDV.VLRDESC, 0)) * 100) / 100.00) "
-        "AS TOTALITEM FROM ENCERRA JOIN VENDPDV ON (VENDPDV.CODEMPRESA = ENCERRA.CODEMPRESA AND "
-        "VENDPDV.PDV = ENCERRA.PDV AND VENDPDV.CUPOM = ENCERRA.CUPOM) JOIN PRODUTO ON (PRODUTO.CODPROD = "
-        "VENDPDV.CODPROD) WHERE ENCERRA.CODEMPRESA = :PE AND ((ENCERRA.CONTROLE = :PC AND "
-        "COALESCE(ENCERRA.CONTROLEANTERIOR, '') = '') OR ENCERRA.CONTROLEANTERIOR = :PA) AND "
-        "COALESCE(ENCERRA.CANCELADO, 'N') <> 'S' AND COALESCE(VENDPDV.CANCELADO, 'N') <> 'S' AND "
-        "PRODUTO.CODGRUPO = :PG GROUP BY VENDPDV.CODPROD, PRODUTO.DESCRICAO, VENDPDV.VLRUNIT "
-        "ORDER BY VENDPDV.CODPROD, VENDPDV.VLRUNIT");
+    const QString sql = FSqlVendasCaixa();
     for (const db::Linha &l : executaSql(conexao, sql,
                                          {{QStringLiteral("PE"), codEmpresa},
                                           {QStringLiteral("PC"), controle},

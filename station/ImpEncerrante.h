@@ -61,6 +61,9 @@ struct CaixaEncerrante
 };
 std::vector<CaixaEncerrante> FCaixasEncerramento(db::Conexao &conexao, const Encerramento &e);
 
+// The cashier's fuel sums by product and price, on :PE, :PC (= :PA, the control), :PG.
+QString FSqlVendasCaixa();
+
 // A fuel product and unit price sold by one cashier.
 struct VendaCaixa
 {

@@ -4,8 +4,11 @@
 #include "BaseEncerramento.h"
 #include "shell/nucleo/Mensagens.h"
 #include "station/Encerrantes.h"
+#include "station/ImpEncerrante.h"
 #include "station/tests/support/TurnoTeste.h"
+#include "tests/support/BancoTeste.h"
 #include "tests/support/ConfereRecusa.h"
+#include "tests/support/PlanoConsulta.h"
 #include "tests/support/ProcessosFilhos.h"
 
 using namespace testeposto;
@@ -941,3 +944,37 @@ TEST_F(EncerrantesTest, VariosProcessosComPedidoDaDiferenca)
 }
 
 } // namespace
+
+// The shift's sums start from its own coupons, each control bounding the control index by
+// itself (not by the branch alone), whatever the history holds: no natural read of the items or
+// the products.
+TEST(PlanoVendasTurno, CuponsDoTurnoPorIndice)
+{
+    teste::BancoTeste banco;
+    posto::ParametrosSql p;
+    const struct
+    {
+        const char *caso;
+        QString sql;
+        qsizetype controles;
+    } casos[] = {
+        {"bicos, um controle", posto::FSqlVendasPorBico({QStringLiteral("C1")}, false, p), 1},
+        {"bicos por grupo, tres controles",
+         posto::FSqlVendasPorBico({QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral("C3")}, true,
+                                  p),
+         3},
+        {"caixa", posto::FSqlVendasCaixa(), 1},
+    };
+    static const QRegularExpression indiceControle(QStringLiteral("ENCERRA_CONTROLE(?!ANTERIOR)"));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString plano = teste::planoConsulta(banco.parametros(), c.sql);
+        SCOPED_TRACE(plano.toStdString());
+        EXPECT_FALSE(plano.contains(QLatin1String("NATURAL")));
+        EXPECT_FALSE(plano.contains(QLatin1String("ORDER")));
+        EXPECT_TRUE(plano.contains(QLatin1String("JOIN (ENCERRA INDEX (ENCERRA_CONTROLE")));
+        // One look-up per control at least: an IN list there would show the index once.
+        EXPECT_GE(plano.count(indiceControle), c.controles);
+        EXPECT_TRUE(plano.contains(QLatin1String("ENCERRA_CONTROLEANTERIOR")));
+    }
+}
