@@ -1,17 +1,21 @@
 // The fuel book of one day with the month accumulated, over a month of closings: 4 fuels, 12
 // tanks (3 each), 24 nozzles, 90 shift closings (three a day in March), a measurement per tank and
-// day and a purchase a day; on the embedded database generated once beside the program.
+// day and a purchase a day; on the embedded database generated once beside the program. The same
+// day and month again after 24 earlier months of closings: the book must not grow with them.
 #include "bench/BancoGerado.h"
 #include "shell/nucleo/Globais.h"
 #include "station/LivroLmc.h"
 
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <memory>
+
 namespace {
 
 const QDate kDia(2012, 3, 15);
 
-void gera(db::Conexao &c)
+void gera(db::Conexao &c, int mesesAntes)
 {
     c.iniciarTransacao();
     c.executarDireto(
@@ -61,8 +65,9 @@ void gera(db::Conexao &c)
         "INSERT INTO NFENTRI (CODEMPRESA, CODFORNEC, NUMERONF, CODPROD, CODGRADE, QUANTIDADE) VALUES ('01', "
         "'000001', :PN, :PP, '0101', 5000)"));
     int numero = 0;
-    for (int d = 0; d < 30; ++d) {
-        const QDate dia = QDate(2012, 3, 1).addDays(d);
+    const QDate marco(2012, 3, 1);
+    for (QDate dia = marco.addMonths(-mesesAntes); dia < marco.addDays(30); dia = dia.addDays(1)) {
+        const int d = int(marco.daysTo(dia));
         for (int turno = 1; turno <= 3; ++turno) {
             ++numero;
             const QString codTurno = QStringLiteral("%1").arg(turno, 2, 10, QLatin1Char('0'));
@@ -78,6 +83,8 @@ void gera(db::Conexao &c)
                     .bind(u"PF", Decimal(numero * 100 + 100))
                     .executar();
         }
+        if (d < 0)
+            continue;
         const QString nf = QStringLiteral("%1").arg(d + 1, 6, 10, QLatin1Char('0'));
         nota.bind(u"PN", nf).bind(u"PD", dia).executar();
         itemNota.bind(u"PN", nf).bind(u"PP", QStringLiteral("0000%1").arg(45 + d % 4)).executar();
@@ -85,16 +92,24 @@ void gera(db::Conexao &c)
     c.confirmarTransacao();
 }
 
+// range(0): months of closings before March; range(1): 1 for the month to its end, 0 up to the day.
 void BM_LivroLmcDoDia(benchmark::State &state)
 {
-    static db::Conexao c;
-    if (!c.conectado())
-        c.conectar(bancada::FBancoGerado(QStringLiteral("lmc-90-fechamentos.fdb"), gera));
+    const int mesesAntes = int(state.range(0));
+    static std::map<int, std::unique_ptr<db::Conexao>> conexoes;
+    std::unique_ptr<db::Conexao> &c = conexoes[mesesAntes];
+    if (!c) {
+        c = std::make_unique<db::Conexao>();
+        c->conectar(bancada::FBancoGerado(
+            mesesAntes ? QStringLiteral("lmc-fechamentos-%1-meses-antes.fdb").arg(mesesAntes)
+                       : QStringLiteral("lmc-90-fechamentos.fdb"),
+            [mesesAntes](db::Conexao &x) { gera(x, mesesAntes); }));
+    }
     posto::OpcoesLmc opcoes;
     opcoes.codEmpresa = QStringLiteral("01");
     opcoes.nomeFilial = QStringLiteral("POSTO CENTRAL");
     opcoes.dia = kDia;
-    opcoes.mesTodo = true;
+    opcoes.mesTodo = state.range(1) != 0;
     opcoes.descontos = true;
     int paginas = 0;
     for (auto _ : state) {
@@ -103,15 +118,20 @@ void BM_LivroLmcDoDia(benchmark::State &state)
         posto::PPreparaLmc(pf);
         pf.FIniciaImpressao();
         const posto::ResultadoLmc r =
-            posto::PEscreveLmc(pf, c, opcoes, posto::FProdutosLmc(c, {}, QStringLiteral("001")));
+            posto::PEscreveLmc(pf, *c, opcoes, posto::FProdutosLmc(*c, {}, QStringLiteral("001")));
         pf.PFinaliza();
         paginas = r.paginas;
         benchmark::DoNotOptimize(pf.textoPreview().size());
     }
     state.counters["paginas"] = paginas;
-    state.SetLabel("4 combustíveis, 12 tanques, 90 fechamentos; meta < 0,5 s");
+    state.SetLabel(
+        QStringLiteral("4 combustíveis, 12 tanques, 90 fechamentos e %1 meses antes, %2; meta < 0,5 s, "
+                       "plano no histórico")
+            .arg(mesesAntes)
+            .arg(opcoes.mesTodo ? QStringLiteral("mês todo") : QStringLiteral("até o dia"))
+            .toStdString());
 }
 
 } // namespace
 
-BENCHMARK(BM_LivroLmcDoDia)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LivroLmcDoDia)->ArgsProduct({{0, 24}, {0, 1}})->Unit(benchmark::kMillisecond);

@@ -132,6 +132,24 @@ shell::Recusa FConfereFolhaInicialLmc(int folha)
         .comTitulo(QStringLiteral("Aviso"));
 }
 
+QString FSqlFechamentosDiaLmc()
+{
+    return QStringLiteral("SELECT B.CODTANQUE, I.CODBICO, I.INICIAL, I.FINAL, I.AFERICAO, I.SAIDA, "
+                          "I.PRECOBOMBA, I.VLRDESC") +
+           u8(kFromFechamentos) +
+           QStringLiteral(
+               "LEFT JOIN FECHAMC C ON C.CODEMPRESA = I.CODEMPRESA AND C.DTENCERRA = I.DTENCERRA "
+               "AND C.CODTURNO = I.CODTURNO WHERE I.CODEMPRESA = :PEMPRESA AND I.DTENCERRA = :PDIA "
+               "AND T.CODPROD = :PCODPROD ORDER BY B.CODTANQUE, I.CODBICO, C.NUMORD, I.CODTURNO");
+}
+
+QString FSqlValorMesLmc()
+{
+    return QStringLiteral("SELECT SUM(I.SAIDA * I.PRECOBOMBA) AS VALOR") + u8(kFromFechamentos) +
+           QStringLiteral("WHERE I.CODEMPRESA = :PEMPRESA AND I.DTENCERRA BETWEEN :PINICIO AND :PFIM AND "
+                          "T.CODPROD = :PCODPROD AND (I.SAIDA > 0 OR I.AFERICAO > 0)");
+}
+
 std::optional<DiaLmc> FCarregaDiaLmc(db::Conexao &conexao, const OpcoesLmc &opcoes, const ProdutoLmc &produto,
                                      const PararLmc &parar)
 {
@@ -193,18 +211,10 @@ std::optional<DiaLmc> FCarregaDiaLmc(db::Conexao &conexao, const OpcoesLmc &opco
 
     // The day's closings in the order tank, nozzle, closing number: the first of a nozzle gives
     // its opening reading, the last its closing one.
-    const db::Resultado fechamentos = conexao.consultar(
-        QStringLiteral(
-            "SELECT B.CODTANQUE, I.CODBICO, I.INICIAL, I.FINAL, I.AFERICAO, I.SAIDA, I.PRECOBOMBA, "
-            "I.VLRDESC") +
-            u8(kFromFechamentos) +
-            QStringLiteral(
-                "LEFT JOIN FECHAMC C ON C.CODEMPRESA = I.CODEMPRESA AND C.DTENCERRA = I.DTENCERRA "
-                "AND C.CODTURNO = I.CODTURNO WHERE I.CODEMPRESA = :PEMPRESA AND I.DTENCERRA = :PDIA "
-                "AND T.CODPROD = :PCODPROD ORDER BY B.CODTANQUE, I.CODBICO, C.NUMORD, I.CODTURNO"),
-        {{QStringLiteral("PEMPRESA"), empresa},
-         {QStringLiteral("PDIA"), opcoes.dia},
-         {QStringLiteral("PCODPROD"), produto.codProd}});
+    const db::Resultado fechamentos =
+        conexao.consultar(FSqlFechamentosDiaLmc(), {{QStringLiteral("PEMPRESA"), empresa},
+                                                    {QStringLiteral("PDIA"), opcoes.dia},
+                                                    {QStringLiteral("PCODPROD"), produto.codProd}});
     std::map<std::tuple<QString, Decimal, Decimal, Decimal>, VendaBicoLmc> vendas;
     for (const db::Linha &f : fechamentos) {
         const QString codTanque = f.texto(u"CODTANQUE"), codBico = f.texto(u"CODBICO");
@@ -238,14 +248,11 @@ std::optional<DiaLmc> FCarregaDiaLmc(db::Conexao &conexao, const OpcoesLmc &opco
 
     QDate inicio, fim;
     shell::PPeriodoMes(opcoes.dia.toString(QStringLiteral("dd/MM/yyyy")), inicio, fim);
-    const db::Resultado mes = conexao.consultar(
-        QStringLiteral("SELECT SUM(I.SAIDA * I.PRECOBOMBA) AS VALOR") + u8(kFromFechamentos) +
-            QStringLiteral("WHERE I.CODEMPRESA = :PEMPRESA AND I.DTENCERRA BETWEEN :PINICIO AND :PFIM AND "
-                           "T.CODPROD = :PCODPROD AND (I.SAIDA > 0 OR I.AFERICAO > 0)"),
-        {{QStringLiteral("PEMPRESA"), empresa},
-         {QStringLiteral("PINICIO"), inicio},
-         {QStringLiteral("PFIM"), opcoes.mesTodo ? fim : opcoes.dia},
-         {QStringLiteral("PCODPROD"), produto.codProd}});
+    const db::Resultado mes =
+        conexao.consultar(FSqlValorMesLmc(), {{QStringLiteral("PEMPRESA"), empresa},
+                                              {QStringLiteral("PINICIO"), inicio},
+                                              {QStringLiteral("PFIM"), opcoes.mesTodo ? fim : opcoes.dia},
+                                              {QStringLiteral("PCODPROD"), produto.codProd}});
     dia.valorMes = shell::FTruncaDecimais(2, mes.primeira().decimal(u"VALOR"));
     return dia;
 }

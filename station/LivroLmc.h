@@ -112,6 +112,11 @@ struct DiaLmc
 };
 
 // Asked after every tank, entry and nozzle row; true stops the reading at once.
+// The day's nozzle closings of a fuel (:PEMPRESA, :PDIA, :PCODPROD) and the value of its
+// closings from :PINICIO to :PFIM.
+QString FSqlFechamentosDiaLmc();
+QString FSqlValorMesLmc();
+
 using PararLmc = std::function<bool()>;
 
 // Reads a product's day (nothing when stopped). A tank without a measurement on the day is

@@ -182,6 +182,15 @@ std::vector<Passo> passosEncerrantes()
              e.campos("PEDIDOI",
                       {{"UNIDADESAIDA", "VARCHAR6"}, {"HORAMOV", "VARCHAR8"}, {"TOTALITEM", "NUMERICO"}});
          }},
+        // The fuel book reaches a nozzle's closings of a day or a month by their dates: the index by
+        // nozzle alone read every closing the nozzle ever had. It serves every use of the old one.
+        {QStringLiteral("Encerrantes_IndiceFechamIBicoData"),
+         [](Esquema &e) {
+             e.indice(QStringLiteral("FECHAMI_BICO_DATA"), QStringLiteral("FECHAMI"),
+                      QStringLiteral("CODEMPRESA, CODBICO, DTENCERRA"));
+             if (e.existeIndice(QStringLiteral("FECHAMI_BICO")))
+                 e.executar(QStringLiteral("DROP INDEX FECHAMI_BICO"));
+         }},
     };
 }
 

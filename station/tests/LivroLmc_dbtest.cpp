@@ -7,6 +7,7 @@
 
 #include "tests/support/ConfereRecusa.h"
 #include "tests/support/Golden.h"
+#include "tests/support/PlanoConsulta.h"
 
 using posto::DiaLmc;
 using testeposto::BasePosto;
@@ -455,4 +456,27 @@ TEST_F(LivroLmcTest, ParadaParaNaHora)
     EXPECT_EQ(passos, 3); // the tank, the entry, the nozzle row: nothing printed
     EXPECT_EQ(r.paginas, 0);
     EXPECT_TRUE(pf.textoPreview().isEmpty());
+}
+
+// With a year of closings behind the day, the day's closings and the month's value still reach
+// FECHAMI by the day or by the nozzle and date range, never by every closing of the nozzle.
+TEST_F(LivroLmcTest, FechamentosPorDataComHistorico)
+{
+    tanque(S("01/01"));
+    tanque(S("02/02"), "000046");
+    bico(S("01/01"), S("01/01"));
+    bico(S("01/02"), S("01/01"));
+    bico(S("02/03"), S("02/02"));
+    sql("EXECUTE BLOCK AS DECLARE D DATE = DATE '2011-03-01'; DECLARE S INTEGER; BEGIN "
+        "WHILE (D < DATE '2012-03-31') DO BEGIN S = 1; WHILE (S <= 3) DO BEGIN "
+        "INSERT INTO FECHAMI (CODEMPRESA, DTENCERRA, CODTURNO, CODBICO, SAIDA, PRECOBOMBA, AFERICAO) "
+        "SELECT '01', :D, LPAD(:S, 2, '0'), CODBICO, 100, 5, 0 FROM BOMBAS; S = S + 1; END D = D + 1; END "
+        "END");
+    for (const QString &sqlLido : {posto::FSqlFechamentosDiaLmc(), posto::FSqlValorMesLmc()}) {
+        const QString plano = teste::planoConsulta(banco.parametros(), sqlLido);
+        SCOPED_TRACE(plano.toStdString());
+        EXPECT_TRUE(plano.contains(QLatin1String("I INDEX (PK_FECHAMI)")) ||
+                    plano.contains(QLatin1String("I INDEX (FECHAMI_BICO_DATA)")));
+        EXPECT_FALSE(plano.contains(QLatin1String("NATURAL")));
+    }
 }
