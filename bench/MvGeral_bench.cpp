@@ -116,10 +116,11 @@ void BM_PGravaMvGeralApiDireta(benchmark::State &state)
             cmd.texto(6, (i % 2) ? "55" : "01");
             std::snprintf(documento, sizeof documento, "%d", i);
             cmd.texto(7, documento);
-            cmd.real(8, 1.25 + (i % 100) / 10000.0);
-            cmd.real(9, 4.5);
-            cmd.real(10, 5.899);
-            cmd.real(11, 4.4);
+            // Quantity and prices are NUMERIC(18,4): ten-thousandths.
+            cmd.inteiro64(8, 12500 + i % 100);
+            cmd.inteiro64(9, 45000);
+            cmd.inteiro64(10, 58990);
+            cmd.inteiro64(11, 44000);
             cmd.texto(12, "1");
             cmd.texto(13, "UN");
             cmd.texto(14, "N");
@@ -164,10 +165,10 @@ void BM_PGravaMvGeralEspelhoApiDireta(benchmark::State &state)
             cmd.texto(6, (i % 2) ? "55" : "01");
             std::snprintf(documento, sizeof documento, "%d", i);
             cmd.texto(7, documento);
-            cmd.real(8, double(quantidade) / 10000.0);
-            cmd.real(9, 4.5);
-            cmd.real(10, 5.899);
-            cmd.real(11, 4.4);
+            cmd.inteiro64(8, quantidade);
+            cmd.inteiro64(9, 45000);
+            cmd.inteiro64(10, 58990);
+            cmd.inteiro64(11, 44000);
             cmd.texto(12, "1");
             cmd.texto(13, "UN");
             cmd.texto(14, "N");

@@ -2,6 +2,7 @@
 
 #include "clients/MensagensClientes.h"
 #include "shell/cadastro/CodigoNovo.h"
+#include "shell/db/TextosGravados.h"
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/Auditoria.h"
 #include "shell/financeiro/Integracao.h"
@@ -9,6 +10,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
+#include "shell/texto/Validacao.h"
 
 #include <QRegularExpression>
 
@@ -395,6 +397,25 @@ QString PGravaCliente(db::Conexao &conexao, const shell::Sessao &sessao, Cliente
     verificaColunas(m);
     m.avisos.clear();
     const bool inclusao = m.modo == u"I";
+    // The rules of the form hold for any caller, before anything is written.
+    const auto nome = m.valores.find(QStringLiteral("NOME"));
+    if (inclusao || nome != m.valores.end())
+        shell::exigeNomePreenchido(
+            nome == m.valores.end() || db::ehNulo(nome->second) ? QString() : db::paraTexto(nome->second),
+            QStringLiteral("Nome"), kMsgNomeEmBranco);
+    shell::PConfereTextosGravados(m.valores, {QStringLiteral("OBSERVACAO")},
+                                  {{QStringLiteral("NOME"), QStringLiteral("Nome")}},
+                                  {QStringLiteral("SENHAINSTALACAO")});
+    shell::exigeSemCaractereControle(m.enderecoNfe, QStringLiteral("Endereço"));
+    shell::exigeSemCaractereControle(m.numeroNfe, QStringLiteral("Número"));
+    shell::exigeSemCaractereControle(m.complementoNfe, QStringLiteral("Complemento"));
+    for (const ContatoCliente &c : m.contatos)
+        for (const auto &[texto, campo] : {std::pair{&c.contato, "Contato"},
+                                           {&c.telefone, "Telefone"},
+                                           {&c.email, "E-mail"},
+                                           {&c.departamento, "Departamento"},
+                                           {&c.fax, "Fax"}})
+            shell::exigeSemCaractereControle(*texto, QString::fromUtf8(campo));
     try {
         db::Transacao t(conexao);
         travaFornecedorLigado(conexao, m, inclusao);

@@ -5,6 +5,7 @@
 // Messages the area shows in several places.
 namespace clientes {
 
+inline const QString kMsgNomeEmBranco = QStringLiteral("O nome não pode ficar em branco.");
 inline const QString kMsgEstadoEmBranco = QStringLiteral("O estado não pode ficar em branco.");
 inline const QString kMsgFornecedorInvalido = QStringLiteral("Fornecedor inválido.");
 inline const QString kMsgClienteNaoCadastrado = QStringLiteral("Cliente não cadastrado.");

@@ -244,7 +244,7 @@ shell::Recusa NomeExit2(const TelaCliente &t)
 {
     const QString campo = QStringLiteral("Nome");
     if (t.habilitado(campo) && t.texto(campo).trimmed().isEmpty())
-        return recusa(QStringLiteral("O nome não pode ficar em branco."), PaginaDadosIniciais, campo);
+        return recusa(kMsgNomeEmBranco, PaginaDadosIniciais, campo);
     return {};
 }
 

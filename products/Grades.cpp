@@ -154,6 +154,10 @@ shell::Recusa validaUnidade(db::Conexao &, const DescricaoCadastro &, RegistroCa
     if (fator == r.end() || db::paraDecimal(fator->second).zero())
         return shell::recusaDoRegistro(QStringLiteral("Fator de Conversão não pode ficar em branco !"),
                                        QStringLiteral("FATORCONVERSAO"));
+    // A negative factor would turn every conversion of the unit into its opposite movement.
+    if (db::paraDecimal(fator->second).sinal() < 0)
+        return shell::recusaDoRegistro(QStringLiteral("O fator de conversão tem que ser maior que zero!"),
+                                       QStringLiteral("FATORCONVERSAO"));
     return {};
 }
 
@@ -340,6 +344,7 @@ const DescricaoCadastro &descricaoUnidades()
                            exigido(tipo(shell::TipoCampo::Valor, "FATORCONVERSAO", "Fator de Conversão"),
                                    "Fator de Conversão não pode ficar em branco !");
                        c.nota = QStringLiteral("(em relação à unid. de saída padrão do produto)");
+                       c.negativos = false;
                        return c;
                    }(),
                    [] {

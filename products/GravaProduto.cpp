@@ -7,12 +7,15 @@
 #include "products/VerificacoesProduto.h"
 #include "shell/cadastro/CodigoNovo.h"
 #include "shell/cadastro/NomePorCodigo.h"
+#include "shell/db/TextosGravados.h"
 #include "shell/db/Transacoes.h"
 #include "shell/db/UnidadeTrabalho.h"
 #include "shell/financeiro/Auditoria.h"
 #include "shell/financeiro/Integracao.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
+#include "shell/texto/Validacao.h"
 
 #include <QSet>
 
@@ -772,6 +775,13 @@ GravacaoProduto PGravaProduto(db::Conexao &conexao, const shell::Sessao &sessao,
         if (!colunasDetalheModelo().contains(coluna))
             throw std::invalid_argument("PGravaProduto: coluna desconhecida " + coluna.toStdString());
     const bool inclusao = produto.Opcao == u"I";
+    // The rules of the form hold for any caller, before anything is written.
+    shell::exigeNomePreenchido(produto.Descricao, QStringLiteral("Descrição"),
+                               shell::kMsgDescricaoEmBrancoPonto);
+    shell::PConfereTextosGravados(produto.valores, {},
+                                  {{QStringLiteral("DESCRICAO"), QStringLiteral("Descrição")}});
+    shell::PConfereTextosGravados(produto.detalhe, {});
+    produto.Observacao = shell::FTextoMemoGravado(produto.Observacao);
     const ProdutoModelo digitado = produto;
     QString codProd;
     std::vector<shell::Aviso> avisos;

@@ -7,6 +7,7 @@
 #include "shell/cadastro/ConfPesquisa.h"
 #include "shell/cadastro/ListaCadastro.h"
 #include "shell/cadastro/NomePorCodigo.h"
+#include "shell/db/TextosGravados.h"
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/Auditoria.h"
 #include "shell/financeiro/Integracao.h"
@@ -15,11 +16,14 @@
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/ValidaDocumentos.h"
+#include "shell/texto/Validacao.h"
 #include "suppliers/MensagensFornecedores.h"
 
 namespace fornecedores {
 
 namespace {
+
+const QString kMsgNomeFornecedorEmBranco = QStringLiteral("O nome do fornecedor não pode ficar em branco!");
 
 // The supplier form shows its check's refusal and warnings in "Alerta" warning boxes.
 shell::Recusa aceitaComAvisos(const QStringList &avisos)
@@ -258,7 +262,7 @@ shell::Recusa FValidaFornecedor(db::Conexao &conexao, const ParametrosFornecedor
         f.codFornec = codigo;
     }
     if (f.texto("NOME").isEmpty())
-        return recusa(QStringLiteral("O nome do fornecedor não pode ficar em branco!"), "NOME");
+        return recusa(kMsgNomeFornecedorEmBranco, "NOME");
     if (const QString tipo = f.texto("CODTIPO"); !tipo.isEmpty()) {
         const QString t = shell::FZeroEsquerda(tipo, 3);
         if (!cadastros::FTipoFornecedorCadastrado(conexao, t))
@@ -402,6 +406,20 @@ QString PGravaFornecedor(db::Conexao &conexao, const shell::Sessao &sessao, cons
         inclusao ? QStringLiteral("Atenção: Ocorreu um erro ao fazer a inclusão do fornecedor : \r")
                  : QStringLiteral("Atenção: Ocorreu um erro ao fazer a alteracão no fornecedor : \r");
     const QString empresa = sessao.CodEmpresaAtual;
+    // The rules of the form hold for any caller, before anything is written.
+    if (inclusao || f.valores.count(QStringLiteral("NOME")))
+        shell::exigeNomePreenchido(
+            f.texto("NOME").isEmpty() ? QString() : db::paraTexto(f.valores.at(QStringLiteral("NOME"))),
+            QStringLiteral("Nome"), kMsgNomeFornecedorEmBranco);
+    shell::PConfereTextosGravados(f.valores, {QStringLiteral("OBSERVACAO")},
+                                  {{QStringLiteral("NOME"), QStringLiteral("Nome")}});
+    for (const ContatoFornecedor &c : f.contatos)
+        for (const auto &[texto, campo] : {std::pair{&c.contato, "Contato"},
+                                           {&c.telefone, "Telefone"},
+                                           {&c.email, "E-mail"},
+                                           {&c.departamento, "Departamento"},
+                                           {&c.fax, "Fax"}})
+            shell::exigeSemCaractereControle(*texto, QString::fromUtf8(campo));
     const FornecedorModelo original = f;
     try {
         emTransacao(conexao, QString(), [&] {

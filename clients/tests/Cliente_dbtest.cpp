@@ -439,3 +439,71 @@ TEST_F(ClienteTest, DuasEstacoesSalvandoJuntas)
 }
 
 } // namespace
+
+// Whoever calls the save gets the form's rules on names and texts: a blank name or a control
+// character (which would cut the text or reach a printer stream) is refused before anything is
+// written; the remarks keep their line breaks and lose the rest.
+TEST_F(ClienteTest, NomesETextosRecusadosAntesDeGravar)
+{
+    const struct
+    {
+        const char *coluna;
+        QString valor;
+        const char *recusa;
+    } casos[] = {
+        {"NOME", QStringLiteral("   "), "O nome não pode ficar em branco."},
+        {"NOME", QString(), "O nome não pode ficar em branco."},
+        {"NOME", QStringLiteral("JOSE") + QChar(u'\0') + QStringLiteral("SILVA"),
+         "Nome não pode conter caracteres de controle!"},
+        {"NOME", QStringLiteral("JOSE\rSILVA"), "Nome não pode conter caracteres de controle!"},
+        {"NOME", QStringLiteral("JOSE SILVA\n"), "Nome não pode conter caracteres de controle!"},
+        {"NOME", QStringLiteral("JOSE\tSILVA"), "Nome não pode conter caracteres de controle!"},
+        {"NOME", QStringLiteral("\x1b[1mJOSE"), "Nome não pode conter caracteres de controle!"},
+        {"ENDERECO",
+         QStringLiteral("RUA\x1b"
+                        "E"),
+         "ENDERECO não pode conter caracteres de controle!"},
+    };
+    for (const auto &c : casos) {
+        ClienteModelo m = novo();
+        m.valores[QLatin1String(c.coluna)] = c.valor.isNull() ? db::Valor(db::Nulo) : db::Valor(c.valor);
+        try {
+            PGravaCliente(*cx, sessao, m);
+            ADD_FAILURE() << "gravou " << c.coluna << " " << c.valor.toStdString();
+        } catch (const shell::ErroNegocio &e) {
+            EXPECT_EQ(e.texto(), QString::fromUtf8(c.recusa)) << c.valor.toStdString();
+        }
+    }
+    for (const QDate &data : {QDate(1, 1, 1), QDate(9999, 12, 31), QDate(1899, 12, 31), QDate(2100, 1, 1)}) {
+        ClienteModelo m = novo();
+        m.valores[QStringLiteral("DT_CADASTRO")] = data;
+        try {
+            PGravaCliente(*cx, sessao, m);
+            ADD_FAILURE() << "gravou " << data.toString().toStdString();
+        } catch (const shell::ErroNegocio &e) {
+            EXPECT_EQ(e.texto(), S("DT_CADASTRO: data inválida!"));
+        }
+    }
+    ClienteModelo comContato = novo();
+    comContato.contatos = {{.contato = QStringLiteral("ANA\x1b")}};
+    EXPECT_THROW(PGravaCliente(*cx, sessao, comContato), shell::ErroNegocio);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM CLIENTE")), 0);
+
+    ClienteModelo m = novo();
+    m.valores[QStringLiteral("OBSERVACAO")] =
+        QStringLiteral("LINHA 1\r\nLINHA\x1b 2") + QChar(u'\0') + QChar(u'\a');
+    const QString codigo = PGravaCliente(*cx, sessao, m);
+    EXPECT_EQ(texto(QStringLiteral("SELECT OBSERVACAO AS V FROM CLIENTE WHERE CODCLIENTE = :PCOD"), codigo),
+              QStringLiteral("LINHA 1\r\nLINHA 2"));
+
+    // An alteration that leaves the name out keeps the stored one; one that sends it blank is refused.
+    ClienteModelo a;
+    a.modo = QStringLiteral("A");
+    a.codCliente = codigo;
+    a.valores[QStringLiteral("ENDERECO")] = QStringLiteral("RUA B");
+    EXPECT_NO_THROW(PGravaCliente(*cx, sessao, a));
+    a.valores[QStringLiteral("NOME")] = QStringLiteral("  ");
+    EXPECT_THROW(PGravaCliente(*cx, sessao, a), shell::ErroNegocio);
+    EXPECT_EQ(texto(QStringLiteral("SELECT NOME AS V FROM CLIENTE WHERE CODCLIENTE = :PCOD"), codigo),
+              QStringLiteral("JOSE DA SILVA"));
+}

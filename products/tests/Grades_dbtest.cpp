@@ -225,6 +225,8 @@ TEST_F(GradesTest, ConversaoDeUnidade)
     for (const auto &[fator, recusa] :
          {std::pair{db::Valor(D("0")), "Fator de Conversão não pode ficar em branco !"},
           std::pair{db::Nulo, "Fator de Conversão não pode ficar em branco !"},
+          std::pair{db::Valor(D("-99999")), "O fator de conversão tem que ser maior que zero!"},
+          std::pair{db::Valor(D("-0.00001")), "O fator de conversão tem que ser maior que zero!"},
           std::pair{db::Valor(D("0.5")), ""}}) {
         shell::RegistroCadastro r{{QStringLiteral("UNIDADE"), QStringLiteral("CX")},
                                   {QStringLiteral("FATORCONVERSAO"), fator},

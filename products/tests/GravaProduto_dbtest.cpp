@@ -1016,3 +1016,47 @@ TEST_F(GravaProdutoTest, CustoCalculado)
 }
 
 } // namespace
+
+// The save keeps the form's rules for any caller: a blank description or a control character
+// refused before anything is written, the remarks keeping only their line breaks.
+TEST_F(GravaProdutoTest, DescricaoETextosRecusadosAntesDeGravar)
+{
+    const struct
+    {
+        QString descricao;
+        QString referencia;
+        const char *recusa;
+    } casos[] = {
+        {QStringLiteral("   "), {}, "Descrição não pode ficar em branco."},
+        {QString(), {}, "Descrição não pode ficar em branco."},
+        {QStringLiteral("PARA") + QChar(u'\0') + QStringLiteral("FUSO"),
+         {},
+         "Descrição não pode conter caracteres de controle!"},
+        {QStringLiteral("PARAFUSO\r"), {}, "Descrição não pode conter caracteres de controle!"},
+        {QStringLiteral("PARA\nFUSO"), {}, "Descrição não pode conter caracteres de controle!"},
+        {QStringLiteral("PARA\tFUSO"), {}, "Descrição não pode conter caracteres de controle!"},
+        {QStringLiteral("\x1b(0PARAFUSO"), {}, "Descrição não pode conter caracteres de controle!"},
+        {QStringLiteral("PARAFUSO"), QStringLiteral("REF\x1b"),
+         "REFFABRICANTE não pode conter caracteres de controle!"},
+    };
+    for (const auto &c : casos) {
+        ProdutoModelo p = novo();
+        p.Descricao = c.descricao;
+        if (!c.referencia.isEmpty())
+            p.valores[QStringLiteral("REFFABRICANTE")] = c.referencia;
+        try {
+            PGravaProduto(*cx, sessao, p);
+            ADD_FAILURE() << "gravou " << c.descricao.toStdString();
+        } catch (const shell::ErroNegocio &e) {
+            EXPECT_EQ(e.texto(), QString::fromUtf8(c.recusa)) << c.descricao.toStdString();
+        }
+    }
+    EXPECT_TRUE(cx->consultar(QStringLiteral("SELECT 1 FROM PRODUTO")).vazio());
+
+    ProdutoModelo p = novo();
+    p.Observacao = QStringLiteral("A\r\nB\x1b[0m") + QChar(u'\0');
+    const QString codigo = PGravaProduto(*cx, sessao, p).codProd;
+    EXPECT_EQ(linha(QStringLiteral("SELECT OBSERVACAO FROM PRODUTO WHERE CODPROD = :PCOD"), codigo)
+                  .texto(u"OBSERVACAO"),
+              QStringLiteral("A\r\nB[0m"));
+}

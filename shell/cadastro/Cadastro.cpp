@@ -11,6 +11,7 @@
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/ValidaDocumentos.h"
+#include "shell/texto/Validacao.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -731,6 +732,28 @@ QStringList foraDaTabela(const DescricaoCadastro &d)
     return f;
 }
 
+// The record as it may be stored: a remark loses its control characters but keeps its line breaks;
+// any other text holding one is refused with its field's caption, whoever saves it.
+RegistroCadastro textosGravados(const DescricaoCadastro &d, const RegistroCadastro &r)
+{
+    RegistroCadastro limpo = r;
+    for (auto &[coluna, valor] : limpo) {
+        const auto campo = std::find_if(d.campos.begin(), d.campos.end(),
+                                        [&coluna](const CampoCadastro &c) { return c.campo == coluna; });
+        const QString nome = campo != d.campos.end() && !campo->rotulo.isEmpty() ? campo->rotulo : coluna;
+        if (const auto *data = std::get_if<QDate>(&valor); data && !data->isNull() && !FDataGravavel(*data))
+            throw ErroNegocio(nome + QStringLiteral(": data inválida!"));
+        auto *texto = std::get_if<QString>(&valor);
+        if (!texto)
+            continue;
+        if (campo != d.campos.end() && campo->linhas > 0)
+            *texto = FTextoMemoGravado(*texto);
+        else
+            exigeSemCaractereControle(*texto, nome);
+    }
+    return limpo;
+}
+
 QStringList colunas(const DescricaoCadastro &d)
 {
     QStringList c{d.chave.campo};
@@ -798,8 +821,9 @@ db::Resultado RepositorioCadastro::lista() const
             .arg(colunas(m_descricao).join(QStringLiteral(", ")), m_descricao.tabela, ordem));
 }
 
-void RepositorioCadastro::insere(const Registro &r)
+void RepositorioCadastro::insere(const Registro &registro)
 {
+    const Registro r = textosGravados(m_descricao, registro);
     // A field left empty is not written, so that the column's default applies.
     QStringList cols, pars;
     const QStringList fora = foraDaTabela(m_descricao);
@@ -818,8 +842,9 @@ void RepositorioCadastro::insere(const Registro &r)
     cmd.executar();
 }
 
-void RepositorioCadastro::altera(const Registro &r)
+void RepositorioCadastro::altera(const Registro &registro)
 {
+    const Registro r = textosGravados(m_descricao, registro);
     // The key's columns pick the row; they are not rewritten.
     const QStringList fora = foraDaTabela(m_descricao);
     const auto ehChave = [this, &fora](const QString &c) {
@@ -1002,6 +1027,12 @@ QString FChavePorPartes(const DescricaoCadastro &d, const QStringList &chaves, c
 QString FValidaCampo(const CampoCadastro &campo, const db::Valor &valor)
 {
     const QString texto = db::ehNulo(valor) ? QString() : db::paraTexto(valor).trimmed();
+    // The raw text: trimming would hide a trailing CR, LF or TAB.
+    if (campo.linhas == 0 && !db::ehNulo(valor))
+        if (QString erro = FRecusaCaractereControle(db::paraTexto(valor), campo.rotulo); !erro.isEmpty())
+            return erro;
+    if (const auto *data = std::get_if<QDate>(&valor); data && !data->isNull() && !FDataGravavel(*data))
+        return campo.rotulo + QStringLiteral(": data inválida!");
     if (campo.obrigatorio && texto.isEmpty())
         return campo.mensagemBranco.isEmpty() ? campo.rotulo + QStringLiteral(" não pode ficar em branco!")
                                               : campo.mensagemBranco;

@@ -185,7 +185,8 @@ struct BotaoBarra
     QString proprio{};
 };
 
-// Why a field's value is refused, empty when accepted: a required field empty or blank, a value
+// Why a field's value is refused, empty when accepted: a control character in a one-line text, a
+// required field empty or blank, a value
 // that is not one of the listed ones, a CNPJ with wrong check digits. The value as the editor
 // gives it (null when left empty).
 QString FValidaCampo(const CampoCadastro &campo, const db::Valor &valor);

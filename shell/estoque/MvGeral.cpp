@@ -255,8 +255,9 @@ QDate dataDoMovimento(const QString &texto)
 {
     thread_local QString ultimo;
     thread_local QDate data;
-    if (texto.isNull() || texto != ultimo) {
-        data = textoParaData(texto);
+    // An empty text equals the null one the cache starts with: it must never take the empty date.
+    if (!data.isValid() || texto != ultimo) {
+        data = textoParaDataGravada(texto);
         ultimo = texto;
     }
     return data;
@@ -383,6 +384,21 @@ void FGrava_MvGeral(db::Conexao &conexao, const Sessao &sessao, const MovimentoE
         throw ErroNegocio(QStringLiteral("Erro ao tentar ") + verbo(m.operacao) +
                           QStringLiteral(" na MvGeral: \"A data do movimento é inválida!\""));
     }
+    // No document sends a negative quantity: the type of movement says which way the stock goes.
+    if (m.quantidade.sinal() < 0)
+        throw ErroNegocio(
+            QStringLiteral("Erro ao tentar ") + verbo(m.operacao) +
+            QStringLiteral(" na MvGeral: \"A quantidade do movimento não pode ser negativa!\""));
+    // The ledger's columns are NUMERIC(18,4): fourteen digits before the point.
+    static const Decimal limite(100000000000000LL);
+    for (const auto &[valor, campo] : {std::pair{&m.quantidade, "Quantidade"},
+                                       {&m.precoCusto, "Preço de custo"},
+                                       {&m.precoVenda, "Preço de venda"},
+                                       {&m.precoEntrada, "Preço de entrada"}})
+        if (valor->abs() >= limite)
+            throw ErroNegocio(QStringLiteral("Erro ao tentar ") + verbo(m.operacao) +
+                              QStringLiteral(" na MvGeral: \"") + QString::fromUtf8(campo) +
+                              QStringLiteral(" maior que o campo permite (99.999.999.999.999,9999)!\""));
 
     try {
         ComandosMvGeral &cmds = comandos(conexao);

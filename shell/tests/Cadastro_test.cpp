@@ -927,3 +927,20 @@ TEST(ValidaCampo, CnpjDigitadoComPontuacaoOuEspacos)
         EXPECT_EQ(FValidaCampo(campo, db::Valor(QString::fromLatin1(c.valor))), QString::fromUtf8(c.mensagem))
             << c.valor;
 }
+
+// A one-line field with a control character is refused naming it, trailing ones included (the
+// blank check trims them); a remark's field is not: its save drops them and keeps its line breaks.
+TEST(ValidaCampo, CaracteresDeControleNumaLinha)
+{
+    CampoCadastro campo;
+    campo.rotulo = QStringLiteral("Descrição");
+    campo.obrigatorio = true;
+    const QString recusa = QStringLiteral("Descrição não pode conter caracteres de controle!");
+    for (const QString &texto :
+         {QStringLiteral("CAIXA\n"), QStringLiteral("\tCAIXA"), QStringLiteral("CA\x1b[1mIXA"),
+          QStringLiteral("CA") + QChar(u'\0'), QStringLiteral("\r")})
+        EXPECT_EQ(FValidaCampo(campo, db::Valor(texto)), recusa) << texto.toStdString();
+    EXPECT_EQ(FValidaCampo(campo, db::Valor(QStringLiteral("CAIXA 12"))), QString());
+    campo.linhas = 4;
+    EXPECT_EQ(FValidaCampo(campo, db::Valor(QStringLiteral("LINHA 1\r\nLINHA 2"))), QString());
+}

@@ -119,6 +119,89 @@ TEST_F(MvGeralTest, DataInvalidaDizOVerbo)
               QStringLiteral("Erro ao tentar excluir na MvGeral: \"A data do movimento é inválida!\""));
 }
 
+// Only the years a station can mean reach the procedure: the engine's far years came back as its
+// range error with the procedure's stack, an empty date never was one.
+TEST_F(MvGeralTest, DatasForaDoIntervaloRecusadasAntesDeGravar)
+{
+    const struct
+    {
+        const char *data;
+        bool grava;
+    } casos[] = {
+        {"01/01/0001", false}, {"31/12/9999", false}, {"", false},          {"  /  /    ", false},
+        {"31/12/1899", false}, {"01/01/2100", false}, {"01/01/1900", true}, {"31/12/2099", true},
+    };
+    int gravadas = 0;
+    for (const auto &c : casos) {
+        const QString texto =
+            recusa(mov(QStringLiteral("01"), QStringLiteral("D") + QString::number(gravadas), "1", "1",
+                       QString::fromLatin1(c.data)));
+        if (c.grava) {
+            EXPECT_EQ(texto, QString()) << c.data << texto.toStdString();
+            ++gravadas;
+        } else {
+            EXPECT_EQ(texto, QStringLiteral(
+                                 "Erro ao tentar incluir na MvGeral: \"A data do movimento é inválida!\""))
+                << c.data;
+        }
+    }
+    EXPECT_EQ(linhas(), gravadas);
+}
+
+// The stock document refuses a negative quantity, and so does the writer, for any caller: the type
+// of movement, not the sign, says which way the stock goes.
+TEST_F(MvGeralTest, QuantidadeNegativaRecusada)
+{
+    for (const char *quantidade : {"-5", "-0.0001"})
+        EXPECT_EQ(
+            recusa(mov(QStringLiteral("01"), QStringLiteral("N1"), quantidade, "1")),
+            QStringLiteral("Erro ao tentar incluir na MvGeral: \"A quantidade do movimento não pode ser "
+                           "negativa!\""));
+    EXPECT_EQ(linhas(), 0);
+    EXPECT_EQ(estoque(), D("0"));
+    EXPECT_EQ(recusa(mov(QStringLiteral("01"), QStringLiteral("N1"), "0", "1")), QString());
+}
+
+// Quantities and prices reach the ledger exact: through a double 99999999999999 came back as
+// 99999999999999.0016. One past the columns' fourteen digits is refused naming the field, before
+// the engine or the decimal type would answer in their own words.
+TEST_F(MvGeralTest, QuantidadesEPrecosExatosAteOLimiteDaColuna)
+{
+    MovimentoEstoque m = mov(QStringLiteral("01"), QStringLiteral("G1"), "99999999999999", "0.0001");
+    m.precoVenda = D("99999999999999.9999");
+    m.precoEntrada = D("12345678901.2345");
+    EXPECT_EQ(recusa(m), QString());
+    const db::Linha l =
+        cx->consultar(QStringLiteral("SELECT QUANTIDADE, PRECOCUSTO, PRECOVENDA, PRECOENTRADA FROM MVGERAL"))
+            .primeira();
+    EXPECT_EQ(l.decimal(u"QUANTIDADE"), D("99999999999999"));
+    EXPECT_EQ(l.decimal(u"PRECOCUSTO"), D("0.0001"));
+    EXPECT_EQ(l.decimal(u"PRECOVENDA"), D("99999999999999.9999"));
+    EXPECT_EQ(l.decimal(u"PRECOENTRADA"), D("12345678901.2345"));
+    EXPECT_EQ(estoque(), D("99999999999999"));
+
+    const auto campo = [this](const char *quantidade, const char *custo, const char *venda) {
+        MovimentoEstoque m = mov(QStringLiteral("01"), QStringLiteral("G2"), quantidade, custo);
+        m.precoVenda = D(venda);
+        return recusa(m);
+    };
+    const struct
+    {
+        const char *quantidade, *custo, *venda, *campo;
+    } casos[] = {
+        {"100000000000000", "1", "1", "Quantidade"},
+        {"1000000000000000000", "1", "1", "Quantidade"},
+        {"1", "100000000000000", "1", "Preço de custo"},
+        {"1", "1", "-100000000000000", "Preço de venda"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(campo(c.quantidade, c.custo, c.venda),
+                  QStringLiteral("Erro ao tentar incluir na MvGeral: \"") + QString::fromUtf8(c.campo) +
+                      QStringLiteral(" maior que o campo permite (99.999.999.999.999,9999)!\""))
+            << c.campo;
+    EXPECT_EQ(linhas(), 1);
+}
+
 TEST_F(MvGeralTest, IncluiAlteraExcluiComSaldosEPrecoMedio)
 {
     ASSERT_NO_THROW(FGrava_MvGeral(*cx, sessao, mov(QStringLiteral("01"), QStringLiteral("NF1"), "10", "5")));

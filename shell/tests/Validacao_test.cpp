@@ -1,3 +1,4 @@
+#include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/Validacao.h"
@@ -317,4 +318,54 @@ TEST(DataValida, AcceptsPossibleDates)
         SCOPED_TRACE(ruim);
         EXPECT_FALSE(FDataValida(S(ruim)));
     }
+}
+
+// One rule for every stored text: a control character (C0, DEL, C1) in a one-line field is refused
+// naming it; a remark keeps its line breaks and drops the rest. Accents, quotes, emoji and blanks
+// are ordinary text.
+TEST(TextoGravado, CaracteresDeControle)
+{
+    const struct
+    {
+        QString texto;
+        bool controle;
+        QString memo; // the remark as stored
+    } casos[] = {
+        {QStringLiteral("JOSÉ D'ÁVILA 100% 😀"), false, QStringLiteral("JOSÉ D'ÁVILA 100% 😀")},
+        {QStringLiteral("  "), false, QStringLiteral("  ")},
+        {QString(), false, QString()},
+        {QStringLiteral("A") + QChar(u'\0') + QStringLiteral("B"), true, QStringLiteral("AB")},
+        {QStringLiteral("A\rB"), true, QStringLiteral("A\rB")},
+        {QStringLiteral("A\nB"), true, QStringLiteral("A\nB")},
+        {QStringLiteral("A\r\nB\r\n"), true, QStringLiteral("A\r\nB\r\n")},
+        {QStringLiteral("A\tB"), true, QStringLiteral("AB")},
+        {QStringLiteral("\x1b[1mNEGRITO\x1b[0m"), true, QStringLiteral("[1mNEGRITO[0m")},
+        {QStringLiteral("A\x7f"), true, QStringLiteral("A")},
+        {QStringLiteral("A") + QChar(u'\x9b') + QStringLiteral("2J"), true, QStringLiteral("A2J")},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        EXPECT_EQ(FTemCaractereControle(c.texto), c.controle);
+        EXPECT_EQ(FTextoMemoGravado(c.texto), c.memo);
+        EXPECT_EQ(FRecusaCaractereControle(c.texto, S("Nome")),
+                  c.controle ? S("Nome não pode conter caracteres de controle!") : QString());
+        if (c.controle)
+            EXPECT_THROW(exigeSemCaractereControle(c.texto, S("Nome")), ErroNegocio);
+        else
+            EXPECT_NO_THROW(exigeSemCaractereControle(c.texto, S("Nome")));
+    }
+}
+
+TEST(TextoGravado, NomePreenchido)
+{
+    for (const QString &branco : {QString(), S(""), S("   "), S("\t ")}) {
+        try {
+            exigeNomePreenchido(branco, S("Nome"), S("O nome não pode ficar em branco."));
+            ADD_FAILURE() << branco.toStdString();
+        } catch (const ErroNegocio &e) {
+            EXPECT_EQ(e.texto(), S("O nome não pode ficar em branco."));
+        }
+    }
+    EXPECT_THROW(exigeNomePreenchido(S("JOSE\x1b"), S("Nome"), S("branco")), ErroNegocio);
+    EXPECT_NO_THROW(exigeNomePreenchido(S(" JOSE "), S("Nome"), S("branco")));
 }

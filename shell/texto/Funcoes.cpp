@@ -428,6 +428,19 @@ QDate textoParaData(const QString &s)
     return d;
 }
 
+bool FDataGravavel(const QDate &d)
+{
+    return d.isValid() && d.year() >= kAnoMinimoGravado && d.year() <= kAnoMaximoGravado;
+}
+
+QDate textoParaDataGravada(const QString &s)
+{
+    const QDate d = textoParaData(s);
+    if (!FDataGravavel(d))
+        falhaConversao("uma data", s);
+    return d;
+}
+
 QString FNomeMes(int n)
 {
     static const char *const nomes[] = {"Janeiro",  "Fevereiro", "Março",    "Abril",

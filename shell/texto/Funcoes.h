@@ -133,6 +133,14 @@ int textoParaInteiro(const QString &s);
 // have one digit, the year has four. Throws ErroConversao for anything else or an impossible
 // date.
 QDate textoParaData(const QString &s);
+// The dates a station can mean, the only ones written: the engine's far years (0001, 9999) would
+// come back from a procedure as a range error, and a typing slip is no date anyone keeps.
+inline constexpr int kAnoMinimoGravado = 1900;
+inline constexpr int kAnoMaximoGravado = 2099;
+bool FDataGravavel(const QDate &d);
+// textoParaData for a date about to be written: one outside 01/01/1900..31/12/2099 also throws
+// ErroConversao. Periods of searches keep textoParaData (their open end is 2999).
+QDate textoParaDataGravada(const QString &s);
 
 // "Janeiro" .. "Dezembro" for 1 to 12; "" otherwise.
 QString FNomeMes(int n);

@@ -1,5 +1,6 @@
 #include "shell/texto/Validacao.h"
 
+#include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 
@@ -207,6 +208,45 @@ Recusa validaMaiorZero(const Decimal &valor, const QString &nome)
         return {};
     return Recusa::de(nome + QStringLiteral(" não pode ser menor ou igual a zero!"))
         .comTitulo(QStringLiteral("Aviso"));
+}
+
+bool FTemCaractereControle(const QString &s)
+{
+    for (const QChar c : s)
+        if (c.category() == QChar::Other_Control)
+            return true;
+    return false;
+}
+
+QString FTextoMemoGravado(const QString &s)
+{
+    if (!FTemCaractereControle(s))
+        return s;
+    QString r;
+    r.reserve(s.size());
+    for (const QChar c : s)
+        if (c.category() != QChar::Other_Control || c == u'\r' || c == u'\n')
+            r += c;
+    return r;
+}
+
+QString FRecusaCaractereControle(const QString &s, const QString &campo)
+{
+    return FTemCaractereControle(s) ? campo + QStringLiteral(" não pode conter caracteres de controle!")
+                                    : QString();
+}
+
+void exigeSemCaractereControle(const QString &s, const QString &campo)
+{
+    if (const QString erro = FRecusaCaractereControle(s, campo); !erro.isEmpty())
+        throw ErroNegocio(erro);
+}
+
+void exigeNomePreenchido(const QString &s, const QString &campo, const QString &mensagemBranco)
+{
+    if (s.trimmed().isEmpty())
+        throw ErroNegocio(mensagemBranco);
+    exigeSemCaractereControle(s, campo);
 }
 
 } // namespace shell

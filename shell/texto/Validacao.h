@@ -71,4 +71,20 @@ ResultadoPeriodo validaPeriodo(const QString &textoIni, const QString &textoFim,
 // Accepted when the amount is above zero; else "<Nome> não pode ser menor ou igual a zero!".
 Recusa validaMaiorZero(const Decimal &valor, const QString &nome);
 
+// --- Stored texts: one rule for every text field, in the forms and in the savers ---
+
+// True when S holds a control character (C0, DEL or C1): NUL, CR, LF, TAB, ESC and the rest, which
+// would cut a stored text or reach a printer stream as a command.
+bool FTemCaractereControle(const QString &s);
+// A remark's text as stored: its control characters dropped, but its line breaks (CR, LF) kept.
+QString FTextoMemoGravado(const QString &s);
+// Empty when S may be stored in the field named `campo`; else "<campo> não pode conter caracteres de
+// controle!".
+QString FRecusaCaractereControle(const QString &s, const QString &campo);
+// The writers' form of the rule: throws ErroNegocio with that text.
+void exigeSemCaractereControle(const QString &s, const QString &campo);
+// A name the row needs: throws ErroNegocio `mensagemBranco` when S is empty or only blanks, and the
+// control-character refusal naming `campo` when it holds one.
+void exigeNomePreenchido(const QString &s, const QString &campo, const QString &mensagemBranco);
+
 } // namespace shell

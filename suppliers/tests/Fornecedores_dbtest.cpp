@@ -549,3 +549,48 @@ TEST_F(FornecedoresTest, Historico)
 }
 
 } // namespace
+
+// The save keeps the form's rules for any caller: a blank name or a control character refused
+// before anything is written, the remarks keeping only their line breaks.
+TEST_F(FornecedoresTest, NomesETextosRecusadosAntesDeGravar)
+{
+    const struct
+    {
+        const char *coluna;
+        QString valor;
+        const char *recusa;
+    } casos[] = {
+        {"NOME", QStringLiteral("   "), "O nome do fornecedor não pode ficar em branco!"},
+        {"NOME", QStringLiteral("FORN") + QChar(u'\0'), "Nome não pode conter caracteres de controle!"},
+        {"NOME", QStringLiteral("FORN\r\nB"), "Nome não pode conter caracteres de controle!"},
+        {"NOME", QStringLiteral("FORN\tB"), "Nome não pode conter caracteres de controle!"},
+        {"NOME", QStringLiteral("\x1b[2JFORN"), "Nome não pode conter caracteres de controle!"},
+        {"ENDERECO",
+         QStringLiteral("RUA\x1b"
+                        "E"),
+         "ENDERECO não pode conter caracteres de controle!"},
+    };
+    for (const auto &c : casos) {
+        FornecedorModelo f = valido();
+        f.valores[QLatin1String(c.coluna)] = c.valor;
+        try {
+            PGravaFornecedor(*cx, sessao, p, f, QStringLiteral("I"));
+            ADD_FAILURE() << "gravou " << c.valor.toStdString();
+        } catch (const shell::ErroNegocio &e) {
+            EXPECT_EQ(e.texto(), QString::fromUtf8(c.recusa)) << c.valor.toStdString();
+        }
+    }
+    FornecedorModelo comContato = valido();
+    comContato.contatos = {{QStringLiteral("ANA\x1b")}};
+    EXPECT_THROW(PGravaFornecedor(*cx, sessao, p, comContato, QStringLiteral("I")), shell::ErroNegocio);
+    EXPECT_TRUE(cx->consultar(QStringLiteral("SELECT 1 FROM FORNECE")).vazio());
+
+    FornecedorModelo f = valido();
+    f.valores[QStringLiteral("OBSERVACAO")] = QStringLiteral("A\r\nB\x1b") + QChar(u'\0');
+    const QString codigo = grava(f);
+    EXPECT_EQ(cx->consultar(QStringLiteral("SELECT OBSERVACAO FROM FORNECE WHERE CODFORNEC = :P"),
+                            {{QStringLiteral("P"), codigo}})
+                  .primeira()
+                  .texto(u"OBSERVACAO"),
+              QStringLiteral("A\r\nB"));
+}
