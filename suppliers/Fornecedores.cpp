@@ -1015,10 +1015,50 @@ using namespace cadastros::campos;
 using shell::CampoCadastro;
 using shell::TipoCampo;
 
+// The lists beside the codes show the description and then the code (the account's number for the
+// chart of accounts).
 const shell::PesquisaCampo &pesquisaTipos()
 {
-    static const shell::PesquisaCampo p{QStringLiteral("TIPOFOR"), QStringLiteral("CODTIPO"),
-                                        QStringLiteral("DESCTIPO")};
+    static const shell::PesquisaCampo p{.tabela = QStringLiteral("TIPOFOR"),
+                                        .campoChave = QStringLiteral("CODTIPO"),
+                                        .campoDescricao = QStringLiteral("DESCTIPO"),
+                                        .colunaLista = QStringLiteral("CODTIPO")};
+    return p;
+}
+
+const shell::PesquisaCampo &pesquisaCidadesDoEstado()
+{
+    static const shell::PesquisaCampo p{.tabela = QStringLiteral("CIDADES"),
+                                        .campoChave = QStringLiteral("CODCIDADE"),
+                                        .campoDescricao = QStringLiteral("CIDADE"),
+                                        .colunaLista = QStringLiteral("CODCIDADE")};
+    return p;
+}
+
+// A supplier's account is an analytic one of the liabilities or the expenses.
+const shell::PesquisaCampo &pesquisaContasContabeis()
+{
+    static const shell::PesquisaCampo p{
+        .tabela = QStringLiteral("CONTACT"),
+        .campoChave = QStringLiteral("CONTAREDU"),
+        .campoDescricao = QStringLiteral("DESCRICAO"),
+        .ordem = QStringLiteral("DESCRICAO"),
+        .colunaLista = QStringLiteral("CONTAANAL"),
+        .filtroLista = {{QStringLiteral("ANALSINT"), {QStringLiteral("A")}},
+                        {QStringLiteral("CONTAANAL"), {QStringLiteral("2%"), QStringLiteral("3%")}}}};
+    return p;
+}
+
+// Only the debit accounts of seven digits.
+const shell::PesquisaCampo &pesquisaContasCaixa()
+{
+    static const shell::PesquisaCampo p{
+        .tabela = QStringLiteral("PCONTAS"),
+        .campoChave = QStringLiteral("CONTACX"),
+        .campoDescricao = QStringLiteral("DESCRICAO"),
+        .colunaLista = QStringLiteral("CONTACX"),
+        .filtroLista = {{QStringLiteral("CONTACX"), {QStringLiteral("_______")}},
+                        {QStringLiteral("DC"), {QStringLiteral("D")}}}};
     return p;
 }
 
@@ -1048,29 +1088,58 @@ const shell::ListaCadastro &listaFornecedores()
     return l;
 }
 
+CampoCadastro aoLado(CampoCadastro c, const shell::PesquisaCampo &p)
+{
+    c.pesquisa = &p;
+    c.listaAoLado = true;
+    return c;
+}
+
+// A code typed or picked by its caption in the list beside it.
+CampoCadastro escolhido(CampoCadastro c, QStringList valores, QStringList legendas, const QString &mensagem)
+{
+    c.valores = std::move(valores);
+    c.legendas = std::move(legendas);
+    c.mensagemValores = mensagem;
+    c.listaAoLado = true;
+    return c;
+}
+
 std::vector<CampoCadastro> camposFornecedor()
 {
-    CampoCadastro classe = cadastros::campos::digitos(texto("TIPOFORNECE", 1, "Nat. Jurídica"));
-    CampoCadastro conta = tipo(TipoCampo::Inteiro, "CTCTBRED", "C. Contábil");
+    CampoCadastro classe = escolhido(
+        cadastros::campos::digitos(texto("TIPOFORNECE", 1, "Nat. Jurídica")),
+        {"", "1", "2", "3", "4", "5", "6", "7"},
+        {"", "1 - ME", "2 - EPP", "3 - MPR", "4 - PRPP", "5 - PR", "6 - OUTROS", "7 - LTDA"},
+        QStringLiteral("O \"tipo de fornecedor\" não pode ser maior que \"7\" e nem menor que \"0\". Favor "
+                       "verificar."));
+    CampoCadastro conta =
+        aoLado(tipo(TipoCampo::Inteiro, "CTCTBRED", "C. Contábil"), pesquisaContasContabeis());
     conta.largura = 7;
     conta.obrigatorio = true;
     conta.mensagemBranco = QStringLiteral("Conta contábil não pode ficar em branco!");
+    CampoCadastro cidade = exigido(aoLado(texto("CODCIDADE", 5, "Cidade"), pesquisaCidadesDoEstado()),
+                                   shell::kMsgCidadeEmBranco);
+    cidade.listaPor = QStringLiteral("ESTADO"); // the cities of the state typed
+    // In the order the checks of Ok go through them.
     return {
         exigido(maiusculo(texto("NOME", 50, "Nome")), "O nome do fornecedor não pode ficar em branco!"),
         lado(listado(tipo(TipoCampo::Texto, "ATIVO", "Situação"), {"S", "N"}, {"Ativo", "Desativado"})),
         maiusculo(texto("NOMEFANTASIA", 40, "Nome Fantasia")),
-        lado(pesquisa("CODTIPO", 3, "Tipo", pesquisaTipos())),
+        lado(aoLado(texto("CODTIPO", 3, "Tipo"), pesquisaTipos())),
         exigido(maiusculo(texto("ENDERECO", 50, "Logradouro")), "O endereço não pode ficar em branco!"),
+        lado(exigido(maiusculo(texto("COMPLEMENTO", 40, "Compl.")),
+                     "O complemento não pode ficar em branco!")),
         lado(exigido(maiusculo(texto("NUMERO", 10, "Nº")), "O número não pode ficar em branco!")),
-        exigido(maiusculo(texto("COMPLEMENTO", 40, "Compl.")), "O complemento não pode ficar em branco!"),
-        lado(maiusculo(texto("BAIRRO", 30, "Bairro"))),
-        exigido(maiusculo(texto("ESTADO", 2, "Estado")), fornecedores::kMsgEstadoEmBranco),
-        lado(exigido(pesquisa("CODCIDADE", 5, "Cidade", pesquisaCidades()), shell::kMsgCidadeEmBranco)),
+        maiusculo(texto("BAIRRO", 30, "Bairro")),
+        lado(exigido(maiusculo(texto("ESTADO", 2, "Estado")), fornecedores::kMsgEstadoEmBranco)),
+        lado(cidade),
         lado(tipo(TipoCampo::Cep, "CEP", "Cep")),
         texto("FONE", 20, "Fone"),
         lado(texto("FAX", 20, "Fax")),
         lado(texto("CELULAR", 15, "Celular")),
-        listado(tipo(TipoCampo::Texto, "PESSOA_FJ", "Tp Pessoa"), {"", "F", "J"}, {"", "Física", "Jurídica"}),
+        escolhido(maiusculo(texto("PESSOA_FJ", 1, "Tp Pessoa")), {"", "F", "J"}, {"", "Física", "Jurídica"},
+                  QStringLiteral("Tipo de pessoa inválido!")),
         lado(tipo(TipoCampo::Documento, "CGCCPF", "CNPJ/CPF")),
         lado(maiusculo(texto("INSCEST", 15, "Insc. Est."))),
         lado(maiusculo(texto("INSCMUNICIPAL", 15, "Insc. Mun."))),
@@ -1078,13 +1147,22 @@ std::vector<CampoCadastro> camposFornecedor()
         lado(texto("HOMEPAGE", 30, "Home Page")),
         lado(texto("EMAIL", 60, "E-Mail")),
         conta,
-        lado(cadastros::campos::digitos(texto("CONTACX", 7, "C. Caixa"))),
-        lado(classe),
         lado(pesquisa("CODCLIENTE", 8, "Cliente", pesquisaClientes())),
+        aoLado(cadastros::campos::digitos(texto("CONTACX", 7, "C. Caixa")), pesquisaContasCaixa()),
+        lado(classe),
+        lado(tipo(TipoCampo::Valor, "COMISSAO", "Comissão %")),
         maiusculo(texto("CAMPOLIVRE1", 20, "Campo livre 1")),
         lado(maiusculo(texto("CAMPOLIVRE2", 20, "Campo livre 2"))),
-        lado(tipo(TipoCampo::Valor, "COMISSAO", "Comissão %")),
     };
+}
+
+// The "+" beside a code that opens its register for a new row (F2 in the code, but the client's).
+shell::BotaoCadastro inclui(const char *nome, const char *dica, const char *campo)
+{
+    return {.nome = QLatin1String(nome),
+            .legenda = QStringLiteral("+"),
+            .dica = QString::fromUtf8(dica),
+            .aoLadoDe = QLatin1String(campo)};
 }
 
 // F5 while a mode waits for the supplier: its CNPJ/CPF, then its trade name, then the code again.
@@ -1142,6 +1220,11 @@ const shell::DescricaoCadastro &descricaoFornecedores()
         .buscaPesquisa = shell::DescricaoCadastro::BuscaPesquisa::ComecaCom,
         .navegacaoCircular = false,
         .propoeCodigo = true,
+        .botoes = {inclui("BtIncluiTipo", "Inclui Tipo de Fornecedor", "CODTIPO"),
+                   inclui("BtIncluiCidade", "Inclui cidade", "CODCIDADE"),
+                   inclui("BtIncluiConta", "Inclui Conta Contábil", "CTCTBRED"),
+                   inclui("BtIncluiCaixa", "Inclui Conta Caixa", "CONTACX"),
+                   inclui("BtIncluiClientes", "Inclui Clientes", "CODCLIENTE")},
         // Pesquisa: the name or trade name typed above the grid, its columns those CONFPESQUISA keeps.
         .linhaPesquisa = true,
         .tiposPesquisa = ItensPesquisaFornecedor,

@@ -43,12 +43,15 @@ QString valorDeExemplo(db::Conexao &c, const CampoCadastro &campo)
     for (const QString &v : campo.valores)
         if (!v.isEmpty())
             return v;
-    switch (campo.tipo) {
-    case TipoCampo::Pesquisa: {
+    // A code of any kind with a lookup (a list beside a typed code too).
+    if (campo.pesquisa) {
         const auto r = c.consultar(QStringLiteral("SELECT FIRST 1 %1 AS K FROM %2 ORDER BY 1")
                                        .arg(campo.pesquisa->campoChave, campo.pesquisa->tabela));
         return r.vazio() ? QStringLiteral("1") : r.primeira().texto(u"K").trimmed();
     }
+    switch (campo.tipo) {
+    case TipoCampo::Pesquisa:
+        return QStringLiteral("1");
     case TipoCampo::Codigo:
     case TipoCampo::Inteiro:
         return QStringLiteral("1");

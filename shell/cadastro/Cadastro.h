@@ -51,6 +51,12 @@ struct PesquisaCampo
     // A column that, where the table has it, keeps the rows not marked "S" out of that list (the
     // sellers no longer active); empty: every row.
     QString colunaAtivo{};
+    // A column the list shows after the description (the code itself, an account's number), and
+    // orders by after `ordem`; empty: the description alone.
+    QString colunaLista{};
+    // The rows that list keeps: each column like one of its patterns (the analytic accounts, the
+    // seven-digit debit accounts); the code's check and its name read every row.
+    std::vector<std::pair<QString, QStringList>> filtroLista{};
 };
 
 using RegistroCadastro = std::map<QString, db::Valor>; // column → value

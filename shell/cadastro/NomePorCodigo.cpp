@@ -71,7 +71,9 @@ void confereNomes(const PesquisaCampo &pesquisa, const QString &coluna = {})
     const auto simplesSeHouver = [](const QString &nome) { return nome.isEmpty() || nomeSimples(nome); };
     for (const QString &nome : {pesquisa.tabela, pesquisa.campoChave, pesquisa.campoDescricao})
         if (!nomeSimples(nome) || !simplesSeHouver(coluna) || !simplesSeHouver(pesquisa.ordem) ||
-            !simplesSeHouver(pesquisa.colunaAtivo))
+            !simplesSeHouver(pesquisa.colunaAtivo) || !simplesSeHouver(pesquisa.colunaLista) ||
+            std::any_of(pesquisa.filtroLista.begin(), pesquisa.filtroLista.end(),
+                        [](const auto &f) { return !nomeSimples(f.first); }))
             throw db::ErroUso(QStringLiteral("Pesquisa não prevista: %1.%2 por %3")
                                   .arg(pesquisa.tabela, pesquisa.campoDescricao, pesquisa.campoChave));
 }
@@ -104,25 +106,55 @@ QString nomePorCodigo(db::Conexao &conexao, const PesquisaCampo &pesquisa, const
     return nomeCadastrado(conexao, pesquisa, codigo).value_or(QString());
 }
 
-std::vector<std::pair<QString, QString>> linhasDaPesquisa(db::Conexao &conexao, const PesquisaCampo &pesquisa,
-                                                          const QString &coluna, const db::Valor &valor)
+std::vector<LinhaPesquisa> linhasComColuna(db::Conexao &conexao, const PesquisaCampo &pesquisa,
+                                           const QString &coluna, const db::Valor &valor)
 {
     confereNomes(pesquisa, coluna);
     QStringList condicoes;
-    if (!coluna.isEmpty())
+    std::vector<std::pair<QString, db::Valor>> parametros;
+    if (!coluna.isEmpty()) {
         condicoes << QStringLiteral("%1 = :PVALOR").arg(coluna);
+        parametros.emplace_back(QStringLiteral("PVALOR"), valor);
+    }
     if (!pesquisa.colunaAtivo.isEmpty() && FExisteCampo(conexao, pesquisa.tabela, pesquisa.colunaAtivo))
         condicoes << QStringLiteral("%1 = 'S'").arg(pesquisa.colunaAtivo);
+    for (const auto &[nome, padroes] : pesquisa.filtroLista) {
+        QStringList alternativas;
+        for (const QString &padrao : padroes) {
+            const QString p = QStringLiteral("PFILTRO%1").arg(parametros.size());
+            alternativas << QStringLiteral("%1 LIKE :%2").arg(nome, p);
+            parametros.emplace_back(p, padrao);
+        }
+        condicoes << QStringLiteral("(%1)").arg(alternativas.join(QStringLiteral(" OR ")));
+    }
     const QString filtro =
         condicoes.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
-    const QString sql = QStringLiteral("SELECT %1 AS CODIGO, %2 AS NOME FROM %3%4 ORDER BY %5")
-                            .arg(pesquisa.campoChave, pesquisa.campoDescricao, pesquisa.tabela, filtro,
-                                 pesquisa.ordem.isEmpty() ? QStringLiteral("2") : pesquisa.ordem);
-    const db::Resultado r = coluna.isEmpty() ? conexao.consultar(sql)
-                                             : conexao.consultar(sql, {{QStringLiteral("PVALOR"), valor}});
-    std::vector<std::pair<QString, QString>> linhas;
+    const QString extra = pesquisa.colunaLista.isEmpty()
+                              ? QString()
+                              : QStringLiteral(", %1 AS COLUNA").arg(pesquisa.colunaLista);
+    QString ordem = pesquisa.ordem.isEmpty() ? QStringLiteral("2") : pesquisa.ordem;
+    if (!pesquisa.colunaLista.isEmpty())
+        ordem += QStringLiteral(", 3");
+    const QString sql =
+        QStringLiteral("SELECT %1 AS CODIGO, %2 AS NOME%3 FROM %4%5 ORDER BY %6")
+            .arg(pesquisa.campoChave, pesquisa.campoDescricao, extra, pesquisa.tabela, filtro, ordem);
+    db::Comando comando = conexao.preparar(sql);
+    for (const auto &[nome, v] : parametros)
+        comando.bind(nome, v);
+    const db::Resultado r = comando.executar();
+    std::vector<LinhaPesquisa> linhas;
     for (const db::Linha &l : r)
-        linhas.emplace_back(l.texto(u"CODIGO").trimmed(), l.texto(u"NOME").trimmed());
+        linhas.push_back({l.texto(u"CODIGO").trimmed(), l.texto(u"NOME").trimmed(),
+                          pesquisa.colunaLista.isEmpty() ? QString() : l.texto(u"COLUNA").trimmed()});
+    return linhas;
+}
+
+std::vector<std::pair<QString, QString>> linhasDaPesquisa(db::Conexao &conexao, const PesquisaCampo &pesquisa,
+                                                          const QString &coluna, const db::Valor &valor)
+{
+    std::vector<std::pair<QString, QString>> linhas;
+    for (const LinhaPesquisa &l : linhasComColuna(conexao, pesquisa, coluna, valor))
+        linhas.emplace_back(l.codigo, l.nome);
     return linhas;
 }
 

@@ -28,10 +28,17 @@ std::optional<QString> nomeCadastrado(db::Conexao &conexao, const PesquisaCampo 
 // The same, "" when not registered.
 QString nomePorCodigo(db::Conexao &conexao, const PesquisaCampo &pesquisa, const db::Valor &codigo);
 // Every row of the lookup (code and name, trimmed) by name or its `ordem`, for a list of codes, those
-// not active left out when it says so; with `coluna` (a plain name) only those whose column holds
-// `valor`, bound.
+// not active left out when it says so and those its `filtroLista` keeps; with `coluna` (a plain name)
+// only those whose column holds `valor`, bound.
 std::vector<std::pair<QString, QString>> linhasDaPesquisa(db::Conexao &conexao, const PesquisaCampo &pesquisa,
                                                           const QString &coluna = {},
                                                           const db::Valor &valor = {});
+// The same rows with the lookup's `colunaLista` (empty without one).
+struct LinhaPesquisa
+{
+    QString codigo, nome, coluna;
+};
+std::vector<LinhaPesquisa> linhasComColuna(db::Conexao &conexao, const PesquisaCampo &pesquisa,
+                                           const QString &coluna = {}, const db::Valor &valor = {});
 
 } // namespace shell

@@ -110,6 +110,51 @@ TEST_F(NomePorCodigoTest, LinhasNaOrdemDaPesquisaSoAsAtivas)
     }
 }
 
+// A list's second column comes with each row and orders rows of one name; its filter keeps the rows
+// whose columns are like one of their patterns, every pattern bound (a quote in one is no SQL).
+TEST_F(NomePorCodigoTest, LinhasComColunaEFiltro)
+{
+    for (const char *sql : {"INSERT INTO PCONTAS (CONTACX, DESCRICAO, DC) VALUES ('1010001', 'CAIXA', 'D')",
+                            "INSERT INTO PCONTAS (CONTACX, DESCRICAO, DC) VALUES ('1010002', 'BANCO', 'D')",
+                            "INSERT INTO PCONTAS (CONTACX, DESCRICAO, DC) VALUES ('1010003', 'BANCO', 'C')",
+                            "INSERT INTO PCONTAS (CONTACX, DESCRICAO, DC) VALUES ('10100', 'GRUPO', 'D')",
+                            "INSERT INTO PCONTAS (CONTACX, DESCRICAO, DC) VALUES ('2020001', 'BANCO', 'D')"})
+        cx->executar(QLatin1String(sql));
+    const auto texto = [](const std::vector<LinhaPesquisa> &linhas) {
+        QStringList t;
+        for (const LinhaPesquisa &l : linhas)
+            t << l.codigo + u':' + l.nome + u':' + l.coluna;
+        return t.join(u' ');
+    };
+    const PesquisaCampo todas{
+        QStringLiteral("PCONTAS"), QStringLiteral("CONTACX"), QStringLiteral("DESCRICAO"), {}, {},
+        QStringLiteral("CONTACX")};
+    PesquisaCampo debito = todas;
+    debito.filtroLista = {{QStringLiteral("CONTACX"), {QStringLiteral("_______")}},
+                          {QStringLiteral("DC"), {QStringLiteral("D")}}};
+    PesquisaCampo prefixos = todas;
+    prefixos.filtroLista = {{QStringLiteral("CONTACX"), {QStringLiteral("2%"), QStringLiteral("10100")}}};
+    PesquisaCampo aspas = todas;
+    aspas.filtroLista = {{QStringLiteral("DESCRICAO"), {QStringLiteral("X' OR '1'='1")}}};
+    const struct
+    {
+        const PesquisaCampo &pesquisa;
+        const char *linhas;
+    } casos[] = {
+        {todas, "1010002:BANCO:1010002 1010003:BANCO:1010003 2020001:BANCO:2020001 1010001:CAIXA:1010001 "
+                "10100:GRUPO:10100"},
+        {debito, "1010002:BANCO:1010002 2020001:BANCO:2020001 1010001:CAIXA:1010001"},
+        {prefixos, "2020001:BANCO:2020001 10100:GRUPO:10100"},
+        {aspas, ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.linhas);
+        EXPECT_EQ(texto(linhasComColuna(*cx, c.pesquisa)), QLatin1String(c.linhas));
+    }
+    // The name by code reads every row, the filter being the list's only.
+    EXPECT_EQ(nomePorCodigo(*cx, debito, QStringLiteral("1010003")), QStringLiteral("BANCO"));
+}
+
 // A lookup an area declares on its own table, with an integer key bound as one.
 TEST_F(NomePorCodigoTest, PesquisaDeOutraTabelaComChaveInteira)
 {
@@ -135,6 +180,15 @@ TEST_F(NomePorCodigoTest, NomesQueNaoSaoSimplesSaoRecusados)
          QStringLiteral("NOME; DELETE FROM CLIENTE")},
         {QStringLiteral("CLIENTE"), QStringLiteral("CODCLIENTE"), QStringLiteral("NOME"), QString(),
          QStringLiteral("ATIVO = 'N' OR ATIVO")},
+        {QStringLiteral("CLIENTE"), QStringLiteral("CODCLIENTE"), QStringLiteral("NOME"), QString(),
+         QString(), QStringLiteral("NOME FROM CLIENTE --")},
+        {QStringLiteral("CLIENTE"),
+         QStringLiteral("CODCLIENTE"),
+         QStringLiteral("NOME"),
+         QString(),
+         QString(),
+         QString(),
+         {{QStringLiteral("1=1 OR NOME"), {QStringLiteral("%")}}}},
     };
     for (const PesquisaCampo &p : casos) {
         SCOPED_TRACE((p.tabela + u'.' + p.campoDescricao + u'.' + p.campoChave).toStdString());

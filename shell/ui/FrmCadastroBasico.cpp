@@ -8,6 +8,7 @@
 #include "NiveisAcesso.h"
 #include "UtilForms.h"
 #include "shell/cadastro/ListaCadastro.h"
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Erros.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
@@ -990,11 +991,15 @@ void TFrmCadastroBasico::montaListasAoLado()
             RepositorioCadastro *r = repositorio();
             if (!r)
                 return {};
-            if (por.isEmpty())
-                return r->linhasPesquisa(*p);
-            QWidget *filtro = editor(por);
-            return r->linhasPesquisa(*p, por,
-                                     filtro ? db::paraTexto(valorBanco(filtro)).trimmed() : QString());
+            QWidget *filtro = por.isEmpty() ? nullptr : editor(por);
+            const QString valor = filtro ? db::paraTexto(valorBanco(filtro)).trimmed() : QString();
+            if (p->colunaLista.isEmpty())
+                return por.isEmpty() ? r->linhasPesquisa(*p) : r->linhasPesquisa(*p, por, valor);
+            // The second column after a tab.
+            LinhasLista l;
+            for (const LinhaPesquisa &linha : linhasComColuna(*CnCorvane(), *p, por, valor))
+                l.emplace_back(linha.codigo, linha.nome + u'\t' + linha.coluna);
+            return l;
         };
         // The focus stays where the pick leaves it; Enter goes from the code to the next field.
         std::function<QString()> filtro;
@@ -1017,6 +1022,13 @@ void TFrmCadastroBasico::montaListasAoLado()
         }
         lista->setProperty("Tag", 99); // enabled and shown as its code is, below
         lista->setEnabled(codigo->isEnabled());
+        // The rows of another field's value follow it (a record shown, a state typed).
+        QWidget *editorPor = c.listaPor.isEmpty() ? nullptr : editor(c.listaPor);
+        if (QLineEdit *por = editorPor ? linhaDoCampo(editorPor) : nullptr)
+            connect(por, &QLineEdit::textChanged, lista, [this, lista, codigo, linhas] {
+                if (m_mostrado)
+                    executa([&] { PPreencheListaCodigos(lista, linhas(), codigo->text()); });
+            });
         m_listasAoLado[e->objectName()] = lista;
         m_listasPorObjeto[lista->view()] = {&c, lista, codigo, linhas};
         m_listasPorObjeto[codigo] = {&c, lista, codigo, linhas};

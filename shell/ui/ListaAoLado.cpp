@@ -2,6 +2,7 @@
 #include "Editores.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -9,6 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -150,6 +154,33 @@ private:
     QString m_filtroLido;
 };
 
+// The rows of a list of two columns: the text, then the second column at a common offset.
+class DuasColunas : public QStyledItemDelegate
+{
+public:
+    static constexpr int Margem = 4;
+    using QStyledItemDelegate::QStyledItemDelegate;
+    int primeira = 0; // where the second column starts
+
+    void paint(QPainter *pintor, const QStyleOptionViewItem &opcao, const QModelIndex &indice) const override
+    {
+        QStyleOptionViewItem o(opcao);
+        initStyleOption(&o, indice);
+        const QString segunda = indice.data(ColunaDaLista).toString();
+        o.text.clear();
+        QStyle *estilo = o.widget ? o.widget->style() : QApplication::style();
+        estilo->drawControl(QStyle::CE_ItemViewItem, &o, pintor, o.widget);
+        const QRect r = o.rect.adjusted(Margem, 0, -Margem, 0);
+        const QPalette::ColorRole papel =
+            o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text;
+        estilo->drawItemText(pintor, r.adjusted(0, 0, -(r.width() - primeira), 0),
+                             Qt::AlignLeft | Qt::AlignVCenter, o.palette, true,
+                             indice.data(Qt::DisplayRole).toString(), papel);
+        estilo->drawItemText(pintor, r.adjusted(primeira, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                             o.palette, true, segunda, papel);
+    }
+};
+
 // The box layout under `raiz` that holds `w`, and where.
 QBoxLayout *caixaCom(QLayout *raiz, QWidget *w, int &posicao)
 {
@@ -246,9 +277,34 @@ void PPreencheListaCodigos(QComboBox *lista, const std::vector<std::pair<QString
     const QSignalBlocker b(lista);
     lista->clear();
     lista->addItem(QString(), QString());
-    for (const auto &[c, texto] : linhas)
-        lista->addItem(texto, c);
+    bool duasColunas = false;
+    for (const auto &[c, texto] : linhas) {
+        const qsizetype tab = texto.indexOf(u'\t');
+        lista->addItem(tab < 0 ? texto : texto.left(tab), c);
+        if (tab >= 0) {
+            lista->setItemData(lista->count() - 1, texto.mid(tab + 1), ColunaDaLista);
+            duasColunas = true;
+        }
+    }
     lista->setCurrentIndex(std::max(0, lista->findData(codigo.trimmed())));
+    if (!duasColunas)
+        return;
+    auto *colunas = dynamic_cast<DuasColunas *>(lista->view()->itemDelegate());
+    if (!colunas) {
+        colunas = new DuasColunas(lista->view());
+        lista->view()->setItemDelegate(colunas);
+    }
+    // Wide enough for the longest of each column.
+    const QFontMetrics fm(lista->view()->font());
+    colunas->primeira = 0;
+    int segunda = 0;
+    for (int i = 0; i < lista->count(); ++i) {
+        colunas->primeira = std::max(colunas->primeira, fm.horizontalAdvance(lista->itemText(i)));
+        segunda = std::max(segunda, fm.horizontalAdvance(lista->itemData(i, ColunaDaLista).toString()));
+    }
+    colunas->primeira += 3 * DuasColunas::Margem;
+    lista->view()->setMinimumWidth(colunas->primeira + segunda + 4 * DuasColunas::Margem +
+                                   lista->view()->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
 bool FAbreListaDoCodigoVazio(QLineEdit *codigo, QComboBox *lista)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 
 #include <functional>
 #include <utility>
@@ -35,7 +36,10 @@ QComboBox *FListaRecarregadaAoLado(QLineEdit *codigo, std::function<LinhasLista(
                                    std::function<void()> seguinte, std::function<QString()> filtro = {});
 // A control put right after a field (a list, a small button), in the field's row and focus order.
 void PPoeAoLado(QWidget *campo, QWidget *novo);
-// The list's rows (an empty one, then each code with its text), on the code's row.
+// The list's rows (an empty one, then each code with its text), on the code's row. A text with a
+// tab is two columns: the box shows what comes before it, the open list both, side by side
+// (ColunaDaLista gives the second).
+constexpr int ColunaDaLista = Qt::UserRole + 1;
 void PPreencheListaCodigos(QComboBox *lista, const std::vector<std::pair<QString, QString>> &linhas,
                            const QString &codigo);
 // Enter on a blank code: its list opened, to pick from; false when the code is not blank.

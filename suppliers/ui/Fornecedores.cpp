@@ -2,10 +2,13 @@
 #include "Rotulos.h"
 #include "Vendedores.h"
 
+#include "clients/ui/CadClie.h"
 #include "clients/ui/FiltroCep.h"
 #include "printing/ui/TabEtqConfig.h"
+#include "registers/AcessoCadastros.h"
 #include "registers/PesquisaParceiros.h"
 #include "registers/ui/FiltroFo.h"
+#include "registers/ui/Parceiros.h"
 #include "registers/ui/PesquisaParceiros.h"
 #include "shell/cadastro/ConfPesquisa.h"
 #include "shell/cadastro/ListaCadastro.h"
@@ -17,6 +20,7 @@
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/ConfPesq.h"
 #include "shell/ui/Editores.h"
+#include "shell/ui/JanelasAbertas.h"
 #include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
 #include "shell/ui/UtilForms.h"
@@ -24,6 +28,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QMenu>
@@ -209,6 +214,11 @@ TFCdForne::TFCdForne(QWidget *parent) : TFrmCadastroBasico(&descricaoFornecedore
     Observacao->setFixedHeight(Observacao->fontMetrics().lineSpacing() * 3 + 12);
     rotuloObs->setBuddy(Observacao);
     ho->addWidget(Observacao, 1);
+    // Enter reaches the remarks after the last field; Tab leaves them for Ok.
+    if (QWidget *ultimo = editor(QStringLiteral("CAMPOLIVRE2"))) {
+        setTabOrder(ultimo, Observacao);
+        setTabOrder(Observacao, botao(shell::Botao::Ok));
+    }
     auto *saida = new QLabel(QStringLiteral("Para sair\nTecle <TAB>."), obs);
     saida->setObjectName(QStringLiteral("LbSairMemo"));
     saida->setVisible(false);
@@ -245,7 +255,6 @@ TFCdForne::TFCdForne(QWidget *parent) : TFrmCadastroBasico(&descricaoFornecedore
         if (botao(shell::Botao::Lista) && botao(shell::Botao::Lista)->isEnabled())
             executa([this] { PEtiquetas(); });
     });
-    h->addWidget(new QLabel(QStringLiteral("F11 no logradouro: procurar o endereço"), botoes));
     h->addStretch();
     // A CEP typed before the address fills it.
     if (auto *cep = qobject_cast<QLineEdit *>(editor(QStringLiteral("CEP"))))
@@ -284,6 +293,18 @@ TFCdForne::TFCdForne(QWidget *parent) : TFrmCadastroBasico(&descricaoFornecedore
         if (auto *l = qobject_cast<QBoxLayout *>(texto->parentWidget()->layout()))
             l->insertWidget(l->indexOf(texto) + 1, Contendo);
     }
+    ligaRegistrosAoLado();
+    // Room in the lists for their descriptions.
+    for (const auto &[campo, largura] :
+         {std::pair{"CODTIPO", 160}, std::pair{"CODCIDADE", 170}, std::pair{"CTCTBRED", 220},
+          std::pair{"CONTACX", 170}, std::pair{"TIPOFORNECE", 100}, std::pair{"PESSOA_FJ", 80}})
+        if (QComboBox *lista = listaAoLado(QLatin1String(campo)))
+            lista->setMinimumWidth(largura);
+    if (QWidget *cliente = editor(QStringLiteral("CODCLIENTE")))
+        cliente->setToolTip(QStringLiteral("Caso o fornecedor também seja cliente, este campo deverá apontar "
+                                           "para o registro correspondente na tabela de clientes."));
+    m_dicas = connect(qApp, &QApplication::focusChanged, this,
+                      [this](QWidget *antes, QWidget *agora) { mostraDicaDoCampo(antes, agora); });
     if (QTableWidget *g = GridPesq()) {
         g->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(g, &QWidget::customContextMenuRequested, this, [this, g](const QPoint &p) {
@@ -292,6 +313,156 @@ TFCdForne::TFCdForne(QWidget *parent) : TFrmCadastroBasico(&descricaoFornecedore
             menu.exec(g->viewport()->mapToGlobal(p));
         });
     }
+}
+
+namespace {
+
+// A register opened beside the form, kept once, on the form's connection.
+template <class Form> void abreRegistro(db::Conexao *conexao)
+{
+    Form *f = shell::janelaUnica<Form>([conexao] {
+        auto *novo = new Form;
+        novo->defineConexao(conexao);
+        return novo;
+    });
+    f->mostra();
+}
+
+// The coded fields whose register F2 opens while the fields are edited.
+const std::pair<const char *, const char *> kRegistroDoCampo[] = {{"CODTIPO", "BtIncluiTipo"},
+                                                                  {"CODCIDADE", "BtIncluiCidade"},
+                                                                  {"CTCTBRED", "BtIncluiConta"},
+                                                                  {"CONTACX", "BtIncluiCaixa"}};
+
+} // namespace
+
+void TFCdForne::ligaRegistrosAoLado()
+{
+    ligaBotao(QStringLiteral("BtIncluiTipo"), [this] { abreRegistro<cadastros::TCadTipFor>(CnCorvane()); });
+    ligaBotao(QStringLiteral("BtIncluiCidade"), [this] { abreRegistro<cadastros::TCadCid>(CnCorvane()); });
+    ligaBotao(QStringLiteral("BtIncluiConta"), [this] { abreRegistro<cadastros::TCadCtCtb>(CnCorvane()); });
+    ligaBotao(QStringLiteral("BtIncluiCaixa"), [this] { abreRegistro<cadastros::TCadPContas>(CnCorvane()); });
+    ligaBotao(QStringLiteral("BtIncluiClientes"), [this] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        db::Conexao *c = CnCorvane();
+        clientes::TFCadClie *f =
+            shell::janelaUnica<clientes::TFCadClie>([c] { return new clientes::TFCadClie(nullptr, c); });
+        QApplication::restoreOverrideCursor();
+        f->mostra();
+    });
+}
+
+bool TFCdForne::emEdicao() const
+{
+    return Modo() == shell::ModoTela::Inclusao || Modo() == shell::ModoTela::Alteracao;
+}
+
+QWidget *TFCdForne::campoComFoco(QWidget *w) const
+{
+    // A code's list counts as the code.
+    for (const char *c : {"CODTIPO", "CODCIDADE", "CTCTBRED", "CONTACX", "ENDERECO", "COMPLEMENTO", "NUMERO",
+                          "CEP", "CGCCPF"})
+        if (QWidget *e = editor(QLatin1String(c)); e && w) {
+            QComboBox *lista = listaAoLado(QLatin1String(c));
+            if (w == e || e->isAncestorOf(w) || (lista && (w == lista || lista->isAncestorOf(w))))
+                return e;
+        }
+    return nullptr;
+}
+
+void TFCdForne::mostraDicaDoCampo(QWidget *antes, QWidget *agora)
+{
+    if (!isVisible() || !emEdicao()) {
+        mostraDicaDocumento();
+        return;
+    }
+    QLabel *dica = painelStatus(1);
+    QWidget *de = campoComFoco(antes), *para = campoComFoco(agora);
+    if (de == para)
+        return;
+    const auto eh = [this](QWidget *w, const char *campo) { return w && w == editor(QLatin1String(campo)); };
+    // Leaving a coded field clears its hint; the address puts back the hint it found.
+    for (const auto &[campo, botao] : kRegistroDoCampo)
+        if (eh(de, campo))
+            dica->clear();
+    if (eh(de, "ENDERECO") || eh(de, "COMPLEMENTO") || eh(de, "NUMERO")) {
+        if (!eh(para, "ENDERECO") && !eh(para, "COMPLEMENTO") && !eh(para, "NUMERO"))
+            dica->setText(m_dicaGuardada);
+    }
+    if (eh(de, "CEP") && Modo() == shell::ModoTela::Inclusao)
+        dica->setText(QStringLiteral("*** Para procurar o endereço pelo CEP - Tecle F9 ***"));
+    if (eh(para, "CODTIPO"))
+        dica->setText(
+            QStringLiteral("Clique no botão ao lado ou aperte F2 para incluir um Tipo de Fornecedor."));
+    else if (eh(para, "CODCIDADE") && CnCorvane() &&
+             cadastros::FEstadoCadastrado(
+                 *CnCorvane(),
+                 db::paraTexto(shell::valorBanco(editor(QStringLiteral("ESTADO")))).trimmed().toUpper()))
+        dica->setText(QStringLiteral("Clique no botão ao lado ou aperte F2 para incluir uma cidade."));
+    else if (eh(para, "CTCTBRED"))
+        dica->setText(
+            QStringLiteral("Clique no botão ao lado ou aperte F2 para incluir uma Conta Contábil."));
+    else if (eh(para, "CONTACX"))
+        dica->setText(QStringLiteral("Clique no botão ao lado para incluir uma Conta Caixa."));
+    else if (eh(para, "ENDERECO")) {
+        if (!eh(de, "COMPLEMENTO") && !eh(de, "NUMERO"))
+            m_dicaGuardada = dica->text();
+        dica->setText(QStringLiteral("*** Para procurar o endereço - Tecle F11 ***"));
+    }
+}
+
+void TFCdForne::mostraDicaDocumento()
+{
+    // The document typed as the key of a Consulta.
+    auto *doc = qobject_cast<QLineEdit *>(editor(QStringLiteral("CGCCPF")));
+    if (!doc)
+        doc = editor(QStringLiteral("CGCCPF")) ? editor(QStringLiteral("CGCCPF"))->findChild<QLineEdit *>()
+                                               : nullptr;
+    if (!doc)
+        return;
+    const bool chave = Modo() == shell::ModoTela::Consulta && maquina().outraChave() == 1;
+    doc->setPlaceholderText(chave ? QStringLiteral("Informe o CNPJ/CPF.") : QString());
+    doc->setToolTip(doc->placeholderText());
+}
+
+bool TFCdForne::FTeclaF2(int &tecla)
+{
+    // F2 in a coded field opens its register, so a missing row can be added on the spot.
+    if (QWidget *campo = campoComFoco(QApplication::focusWidget()); campo && emEdicao())
+        for (const auto &[nome, botao] : kRegistroDoCampo)
+            if (campo == editor(QLatin1String(nome))) {
+                if (QPushButton *b = botaoDescrito(QLatin1String(botao)); b && b->isEnabled())
+                    b->click();
+                return true;
+            }
+    return TFrmCadastroBasico::FTeclaF2(tecla);
+}
+
+bool TFCdForne::FTeclaF9(int &tecla)
+{
+    // In an Inclusão F9 goes to the CEP, from which the address is found.
+    if (Modo() == shell::ModoTela::Inclusao) {
+        if (QWidget *cep = editor(QStringLiteral("CEP")); cep && cep->isEnabled()) {
+            cep->setFocus();
+            if (auto *l = qobject_cast<QLineEdit *>(cep))
+                l->selectAll();
+        }
+        return true;
+    }
+    return TFrmCadastroBasico::FTeclaF9(tecla);
+}
+
+void TFCdForne::PMostraBotoes()
+{
+    if (Modo() == shell::ModoTela::Inclusao && painelStatus(1)->text().isEmpty())
+        painelStatus(1)->setText(QStringLiteral("*** Para procurar o endereço pelo CEP - Tecle F9 ***"));
+    mostraDicaDocumento();
+}
+
+TFCdForne::~TFCdForne()
+{
+    // The windows freed with the form move the focus while its fields are gone.
+    disconnect(m_dicas);
 }
 
 void TFCdForne::showEvent(QShowEvent *evento)
@@ -318,6 +489,8 @@ void TFCdForne::showEvent(QShowEvent *evento)
         mostra("COMISSAO", m_parametros.comissao);
         mostra("CODCLIENTE", m_parametros.vinculaCliente);
         BtImportar->setVisible(m_parametros.vinculaCliente);
+        if (QPushButton *b = botaoDescrito(QStringLiteral("BtIncluiClientes")))
+            b->setVisible(m_parametros.vinculaCliente);
         carregaLinhas();
         PLimpaCampos(this);
     }

@@ -30,6 +30,7 @@ class TFCdForne : public shell::TFrmCadastroBasico
     Q_OBJECT
 public:
     explicit TFCdForne(QWidget *parent = nullptr);
+    ~TFCdForne() override;
 
     const ParametrosFornecedor &parametros() const { return m_parametros; }
     QTableWidget *GridContatos = nullptr, *GridContas = nullptr, *GridTitulos = nullptr,
@@ -39,7 +40,7 @@ public:
     QListWidget *ListaLinhas = nullptr;
     QCheckBox *Contendo = nullptr; // beside the search text
     QPlainTextEdit *Observacao = nullptr;
-    QPushButton *BtImportar = nullptr, *BtIncluiClientes = nullptr;
+    QPushButton *BtImportar = nullptr;
     QPushButton *BtSelecao = nullptr, *BtEtiquetas = nullptr, *BtContasFiliais = nullptr,
                 *BtLimparContas = nullptr;
     QTabWidget *Abas = nullptr;
@@ -88,11 +89,24 @@ protected:
     void PPreencheGradePesquisa() override;
     void PAbrePesquisa() override;
     bool FTeclaEsc(int &tecla) override;
+    bool FTeclaF2(int &tecla) override;
+    bool FTeclaF9(int &tecla) override;
+    void PMostraBotoes() override;
     // Listagem asks the filter first; the list keeps the suppliers it chose.
     void PImprimeLista(shell::PedidoLista &pedido) override;
 
 private:
     bool substituiExclusao() override;
+    // The "+" beside the coded fields: their registers, opened beside the form.
+    void ligaRegistrosAoLado();
+    bool emEdicao() const;
+    // The field (its editor) `w` belongs to among those with a hint of their own; null for another.
+    QWidget *campoComFoco(QWidget *w) const;
+    // The status hint of the field entered, or the one the address had found put back.
+    void mostraDicaDoCampo(QWidget *antes, QWidget *agora);
+    void mostraDicaDocumento();
+    QString m_dicaGuardada;
+    QMetaObject::Connection m_dicas;
     void vizinho(bool proximo);
     void carregaLinhas();
     void preencheContas(const std::vector<ContaFilialFornecedor> &contas);

@@ -126,3 +126,30 @@ TEST(ListaAoLado, CliqueEmOutroCampoFicaNele)
     EXPECT_EQ(t.janela.focusWidget(), t.codigo);
     EXPECT_EQ(t.seguintes, 0);
 }
+
+// A row with a tab shows two columns: the box keeps the first, the open list both, wide enough for
+// the longest of each; the code typed still finds its row and a pick still writes the code.
+TEST(ListaAoLado, DuasColunasNaListaAberta)
+{
+    teste::aplicacao();
+    Tela t;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t.janela));
+    shell::PPreencheListaCodigos(t.lista,
+                                 {{QStringLiteral("2101"), QStringLiteral("FORNECEDORES A PAGAR\t2.1.01")},
+                                  {QStringLiteral("7"), QStringLiteral("CAIXA\t7")}},
+                                 QString());
+    ASSERT_EQ(t.lista->count(), 3);
+    EXPECT_EQ(t.lista->itemText(1), QStringLiteral("FORNECEDORES A PAGAR"));
+    EXPECT_EQ(t.lista->itemData(1, shell::ColunaDaLista).toString(), QStringLiteral("2.1.01"));
+    const QFontMetrics fm(t.lista->view()->font());
+    EXPECT_GT(t.lista->view()->minimumWidth(), fm.horizontalAdvance(QStringLiteral("FORNECEDORES A PAGAR")) +
+                                                   fm.horizontalAdvance(QStringLiteral("2.1.01")));
+    t.codigo->setText(QStringLiteral("7"));
+    EXPECT_EQ(t.lista->currentText(), QStringLiteral("CAIXA"));
+    Q_EMIT t.lista->activated(1);
+    EXPECT_EQ(t.codigo->text(), QStringLiteral("2101"));
+    // Rows of one column keep the list as it was.
+    shell::PPreencheListaCodigos(t.lista, {{QStringLiteral("01"), QStringLiteral("UM")}}, QString());
+    EXPECT_EQ(t.lista->itemText(1), QStringLiteral("UM"));
+    EXPECT_FALSE(t.lista->itemData(1, shell::ColunaDaLista).isValid());
+}
