@@ -21,6 +21,7 @@
 #include "shell/ui/ConfPesq.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/JanelasAbertas.h"
+#include "shell/ui/ListaAoLado.h"
 #include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
 #include "shell/ui/UtilForms.h"
@@ -294,6 +295,7 @@ TFCdForne::TFCdForne(QWidget *parent) : TFrmCadastroBasico(&descricaoFornecedore
             l->insertWidget(l->indexOf(texto) + 1, Contendo);
     }
     ligaRegistrosAoLado();
+    montaDesativado();
     // Room in the lists for their descriptions.
     for (const auto &[campo, largura] :
          {std::pair{"CODTIPO", 160}, std::pair{"CODCIDADE", 170}, std::pair{"CTCTBRED", 220},
@@ -349,6 +351,36 @@ void TFCdForne::ligaRegistrosAoLado()
             shell::janelaUnica<clientes::TFCadClie>([c] { return new clientes::TFCadClie(nullptr, c); });
         QApplication::restoreOverrideCursor();
         f->mostra();
+    });
+}
+
+void TFCdForne::montaDesativado()
+{
+    // The state is kept by the described ATIVO, out of sight: the box checked is "N".
+    auto *ativo = qobject_cast<shell::EditorLista *>(editor(QStringLiteral("ATIVO")));
+    if (!ativo)
+        return;
+    Desativado = new QCheckBox(QStringLiteral("Desativado"), ativo->parentWidget());
+    Desativado->setObjectName(QStringLiteral("Desativado"));
+    Desativado->setProperty("Tag", 99); // cleared and enabled here, by ATIVO and the level
+    Desativado->setEnabled(false);
+    LbDesativado = new QLabel(QStringLiteral("(Desativado)"), ativo->parentWidget());
+    LbDesativado->setObjectName(QStringLiteral("LbDesativado"));
+    LbDesativado->setStyleSheet(QStringLiteral("color: red"));
+    LbDesativado->hide();
+    shell::PPoeAoLado(ativo, Desativado);
+    shell::PPoeAoLado(Desativado, LbDesativado);
+    mostraComRotulo(areaCampos(), ativo, false);
+    const auto segue = [this, ativo] {
+        const bool desativado = ativo->valor() == u"N";
+        Desativado->setChecked(desativado);
+        Desativado->setStyleSheet(desativado ? QStringLiteral("color: red") : QString());
+        LbDesativado->setVisible(desativado);
+    };
+    connect(ativo, &QComboBox::currentIndexChanged, this, segue);
+    connect(Desativado, &QCheckBox::toggled, this, [ativo, segue](bool marcado) {
+        ativo->defineValor(marcado ? QStringLiteral("N") : QStringLiteral("S"));
+        segue();
     });
 }
 
@@ -595,6 +627,12 @@ void TFCdForne::PLimpaContasFiliais()
 void TFCdForne::PHabilitaCampos(QObject *componente, bool habilita)
 {
     TFrmCadastroBasico::PHabilitaCampos(componente, habilita);
+    // Only a level "3" deactivates a supplier, and only one already saved.
+    if (componente == this && Desativado) {
+        QString nivel;
+        FNivelAcesso(nivel);
+        Desativado->setEnabled(habilita && Modo() == shell::ModoTela::Alteracao && nivel == u"3");
+    }
     if (componente == this)
         BtLimparContas->setEnabled(
             habilita && (Modo() == shell::ModoTela::Inclusao || Modo() == shell::ModoTela::Alteracao));

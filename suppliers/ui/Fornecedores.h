@@ -39,6 +39,9 @@ public:
     QTabWidget *AbasHistorico = nullptr, *AbasOC = nullptr, *AbasNF = nullptr;
     QListWidget *ListaLinhas = nullptr;
     QCheckBox *Contendo = nullptr; // beside the search text
+    // "Desativado" (ATIVO "N"), with its red "(Desativado)" while checked.
+    QCheckBox *Desativado = nullptr;
+    QLabel *LbDesativado = nullptr;
     QPlainTextEdit *Observacao = nullptr;
     QPushButton *BtImportar = nullptr;
     QPushButton *BtSelecao = nullptr, *BtEtiquetas = nullptr, *BtContasFiliais = nullptr,
@@ -99,6 +102,7 @@ private:
     bool substituiExclusao() override;
     // The "+" beside the coded fields: their registers, opened beside the form.
     void ligaRegistrosAoLado();
+    void montaDesativado();
     bool emEdicao() const;
     // The field (its editor) `w` belongs to among those with a hint of their own; null for another.
     QWidget *campoComFoco(QWidget *w) const;

@@ -3,6 +3,7 @@
 #include "clients/ui/CadClie.h"
 #include "clients/ui/FiltroCep.h"
 #include "registers/ui/Parceiros.h"
+#include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/ui/JanelasAbertas.h"
 #include "shell/ui/ListaAoLado.h"
@@ -12,6 +13,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -335,7 +337,8 @@ TEST_F(CadastroFornecedorTest, F11ProcuraOEndereco)
     EXPECT_EQ(form->focusWidget(), linha("FONE"));
 }
 
-// Enter walks the fields in the order the checks of Ok go through them.
+// Enter walks the fields in the order the checks of Ok go through them ("Desativado" is no field of a
+// new supplier).
 TEST_F(CadastroFornecedorTest, EnterNaOrdemDosCampos)
 {
     abre(new TFCdForne);
@@ -367,7 +370,7 @@ TEST_F(CadastroFornecedorTest, EnterNaOrdemDosCampos)
     }
     EXPECT_EQ(
         ordem.join(u' '),
-        QStringLiteral("NOME ATIVO NOMEFANTASIA CODTIPO ENDERECO COMPLEMENTO NUMERO BAIRRO ESTADO CODCIDADE "
+        QStringLiteral("NOME NOMEFANTASIA CODTIPO ENDERECO COMPLEMENTO NUMERO BAIRRO ESTADO CODCIDADE "
                        "CEP FONE FAX CELULAR PESSOA_FJ CGCCPF INSCEST INSCMUNICIPAL CONTATO HOMEPAGE EMAIL "
                        "CTCTBRED CONTACX TIPOFORNECE Observacao"));
 }
@@ -435,6 +438,48 @@ TEST_F(CadastroFornecedorTest, GravaEMostraCadaCampo)
             EXPECT_EQ(form->listaAoLado(QLatin1String(c.campo))->currentText(), S(c.lista));
         }
     }
+}
+
+// "Desativado" shows and sets ATIVO "N", with "(Desativado)" beside it; only a level "3" changes it,
+// and only on a supplier already saved.
+TEST_F(CadastroFornecedorTest, DesativadoSoNoNivelTotal)
+{
+    conexao->executar(
+        QStringLiteral("INSERT INTO FORNECE (CODFORNEC, NOME, ENDERECO, NUMERO, COMPLEMENTO, ESTADO, "
+                       "CODCIDADE, CGCCPF, INSCEST, CTCTBRED, PESSOA_FJ, ATIVO) VALUES ('000003', "
+                       "'TRES', 'RUA', '1', 'C', 'MG', '00001', '11222333000181', 'ISENTO', 123, "
+                       "'J', 'N')"));
+    abre(new TFCdForne);
+    clica(Botao::Consulta);
+    chave("3");
+    EXPECT_TRUE(form->Desativado->isChecked());
+    EXPECT_TRUE(form->LbDesativado->isVisible());
+    EXPECT_FALSE(form->Desativado->isEnabled());
+    clica(Botao::Cancelar);
+    EXPECT_FALSE(form->Desativado->isChecked());
+    EXPECT_FALSE(form->LbDesativado->isVisible());
+
+    clica(Botao::Incluir);
+    EXPECT_FALSE(form->Desativado->isEnabled());
+    clica(Botao::Cancelar);
+    clica(Botao::Alterar);
+    chave("3");
+    ASSERT_TRUE(form->Desativado->isEnabled());
+    form->Desativado->setChecked(false);
+    EXPECT_FALSE(form->LbDesativado->isVisible());
+    clica(Botao::Ok);
+    EXPECT_EQ(valor("SELECT ATIVO AS V FROM FORNECE"), QStringLiteral("S"))
+        << mensagens.textos().join(u'|').toStdString();
+
+    // Level "2" alters the supplier but not its state.
+    delete form.data();
+    shell::globais().UsuarioAtual = QStringLiteral("ANA");
+    shell::PAdicionaNivelAcesso(QStringLiteral("FCdForne"), QStringLiteral("2"));
+    abre(new TFCdForne);
+    clica(Botao::Alterar);
+    chave("3");
+    EXPECT_TRUE(linha("NOME")->isEnabled());
+    EXPECT_FALSE(form->Desativado->isEnabled());
 }
 
 } // namespace
