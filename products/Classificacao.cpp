@@ -1,6 +1,7 @@
 #include "Classificacao.h"
 
 #include "ClassesFiscais.h"
+#include "Cst.h"
 #include "Fabricantes.h"
 #include "Familias.h"
 #include "Grades.h"
@@ -239,7 +240,8 @@ std::vector<const DescricaoCadastro *> cadastrosProdutos()
             &descricaoFabricantes(), &descricaoClassesFiscais(),
             &descricaoSubgrupos(),   &descricaoLocais(),
             &descricaoFamilias(),    &descricaoGrades(),
-            &descricaoSubgrades(),   &descricaoUnidades()};
+            &descricaoSubgrades(),   &descricaoUnidades(),
+            &descricaoCst()};
 }
 
 void registraCadastros()

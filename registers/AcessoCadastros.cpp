@@ -89,6 +89,12 @@ bool FCfopCadastrado(db::Conexao &conexao, const QString &cfop)
                   {{QStringLiteral("P"), cfop}});
 }
 
+CodigosDescricoes FCfops(db::Conexao &conexao)
+{
+    return codigosDescricoes(conexao, QStringLiteral("SELECT CFOP, DESCRICAO FROM CFOP ORDER BY CFOP"),
+                             u"CFOP");
+}
+
 bool FCausaInventarioCadastrada(db::Conexao &conexao, const QString &codCausa)
 {
     return existe(conexao, QStringLiteral("SELECT 1 FROM CAUSINV WHERE CODCAUSA = :P"),
@@ -138,6 +144,13 @@ const shell::PesquisaCampo &pesquisaOperacoes()
 const shell::PesquisaCampo &pesquisaCondicoes()
 {
     static const shell::PesquisaCampo p{QStringLiteral("CONDPAG"), QStringLiteral("CODPRAZO"),
+                                        QStringLiteral("DESCRICAO")};
+    return p;
+}
+
+const shell::PesquisaCampo &pesquisaCfop()
+{
+    static const shell::PesquisaCampo p{QStringLiteral("CFOP"), QStringLiteral("CFOP"),
                                         QStringLiteral("DESCRICAO")};
     return p;
 }

@@ -45,6 +45,8 @@ std::vector<VendaDaCondicao> FVendaDasCondicoes(db::Conexao &conexao, const QStr
                                                 const QString &codPrazo2);
 
 bool FCfopCadastrado(db::Conexao &conexao, const QString &cfop);
+// The CFOPs (code, description), trimmed, by code.
+CodigosDescricoes FCfops(db::Conexao &conexao);
 bool FCausaInventarioCadastrada(db::Conexao &conexao, const QString &codCausa);
 bool FSegmentoCadastrado(db::Conexao &conexao, const QString &codSegmento);
 bool FTipoFornecedorCadastrado(db::Conexao &conexao, const QString &codTipo);
@@ -58,5 +60,7 @@ const shell::PesquisaCampo &pesquisaSegmentos();
 const shell::PesquisaCampo &pesquisaTiposDocumento();
 const shell::PesquisaCampo &pesquisaOperacoes();
 const shell::PesquisaCampo &pesquisaCondicoes();
+// Of CFOPs (CFOP).
+const shell::PesquisaCampo &pesquisaCfop();
 
 } // namespace cadastros

@@ -394,6 +394,36 @@ void tabelasVerificacaoProduto(Esquema &e)
              {{"VALOR", "VARCHAR30"}});
     e.campos(QStringLiteral("PARANFSE"), {{"PREFEITURA", "INTEIRO"}});
 }
+
+// The CST register's DAPI ICMS types and the CFOPs allowed for each code.
+void tabelasCst(Esquema &e)
+{
+    e.campos(QStringLiteral("CST"), {{"TIPOICMSDAPI", "VARCHAR2"}, {"TIPOICMSDAPISAIDA", "VARCHAR2"}});
+    e.tabela(QStringLiteral("CST_CFOP"),
+             QStringLiteral("CODTRIBUT VARCHAR4 NOT NULL, CFOP VARCHAR4 NOT NULL, "
+                            "CONSTRAINT PK_CST_CFOP PRIMARY KEY (CODTRIBUT, CFOP)"),
+             {});
+}
+
+// A product needs a registered CST: a new database gets the national table, the origin digit
+// (0-8) before each ICMS situation. The untaxed part of a reduced or exempt code is exempt, of a
+// deferred, suspended, ST or other one it is other. Codes already there are left as they are.
+void linhasCstPadrao(db::Conexao &c)
+{
+    static const char *const situacoes[][2] = {{"00", "0"}, {"10", "1"}, {"20", "0"}, {"30", "0"},
+                                               {"40", "0"}, {"41", "0"}, {"50", "1"}, {"51", "1"},
+                                               {"60", "1"}, {"70", "1"}, {"90", "1"}};
+    for (int origem = 0; origem <= 8; ++origem)
+        for (const auto &s : situacoes) {
+            const QString codigo = QString::number(origem) + QString::fromLatin1(s[0]);
+            if (c.consultar(QStringLiteral("SELECT 1 AS X FROM CST WHERE CODTRIBUT = :PCOD"),
+                            {{QStringLiteral("PCOD"), codigo}})
+                    .vazio())
+                c.executar(
+                    QStringLiteral("INSERT INTO CST (CODTRIBUT, ISENTOOUTRAS) VALUES (:PCOD, :PIO)"),
+                    {{QStringLiteral("PCOD"), codigo}, {QStringLiteral("PIO"), QString::fromLatin1(s[1])}});
+        }
+}
 } // namespace
 
 // The product search's tables and indexes and the product listing's columns.
@@ -417,6 +447,8 @@ std::vector<Passo> passosProdutos()
              c.executar(
                  QStringLiteral("UPDATE PARACAD SET DECIMAISPRECOCUSTO = 4 WHERE DECIMAISPRECOCUSTO > 4"));
          }},
+        {QStringLiteral("Produtos_CstTabelas"), tabelasCst},
+        {QStringLiteral("Produtos_CstPadrao"), [](Esquema &) {}, linhasCstPadrao},
     };
 }
 

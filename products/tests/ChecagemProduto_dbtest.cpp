@@ -39,8 +39,8 @@ protected:
                  "INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000006', '0001')",
                  "INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000006', '0003')",
                  "INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('001', 'GERAL')",
-                 "INSERT INTO CST (CODTRIBUT) VALUES ('000')",
-                 "INSERT INTO CST (CODTRIBUT) VALUES ('060')",
+                 "UPDATE OR INSERT INTO CST (CODTRIBUT) VALUES ('000') MATCHING (CODTRIBUT)",
+                 "UPDATE OR INSERT INTO CST (CODTRIBUT) VALUES ('060') MATCHING (CODTRIBUT)",
              })
             cx->executar(QString::fromUtf8(s));
         p.controleLote = p.controleSerie = true;

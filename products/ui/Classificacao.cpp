@@ -3,6 +3,7 @@
 #include "CadProd.h"
 #include "CdPrFor.h"
 #include "CompanhiasProduto.h"
+#include "Cst.h"
 #include "Grades.h"
 #include "Locais.h"
 #include "PesqProduto.h"
@@ -32,6 +33,7 @@ void instalaFormsProdutos()
     instalaFormsGrades();
     instalaPesquisaProduto();
     instalaCompanhiasProduto();
+    instalaCst();
 }
 
 } // namespace produtos

@@ -50,8 +50,8 @@ protected:
         for (const char *sql :
              {"UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA) VALUES ('01', 'MATRIZ') "
               "MATCHING (CODEMPRESA)",
+              // No CST of its own: a new database's codes, so a product is saved on the first day.
               "INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('001', 'FERRAGENS')",
-              "INSERT INTO CST (CODTRIBUT, ISENTOOUTRAS) VALUES ('000', 'N')",
               "INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, TIPOPROD) VALUES ('000007', "
               "'ARRUELA', 'S', 'R')"})
             conexao->executarDireto(QString::fromUtf8(sql));
@@ -568,7 +568,7 @@ TEST_F(CadProdFormTest, OutrasTributacoesPeloTecladoGravadas)
     for (const char *sql :
          {"UPDATE PARACAD SET ICMSPORREGIAO = 'S'",
           "INSERT INTO CADSEGM (CODSEGMENTO, DESCRICAO) VALUES ('001', 'PRODUTOR RURAL')",
-          "INSERT INTO CST (CODTRIBUT, ISENTOOUTRAS) VALUES ('040', 'S')",
+          "UPDATE OR INSERT INTO CST (CODTRIBUT, ISENTOOUTRAS) VALUES ('040', 'S') MATCHING (CODTRIBUT)",
           "INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, TIPOPROD, CODGRUPO, UNIDADEENT, UNIDADESAIDA, "
           "CODTRIBUT00, ALIQICMSREG00, BASEICMSREG00, PRECO) VALUES ('000021', 'ADUBO', 'S', 'R', '001', "
           "'UN', "

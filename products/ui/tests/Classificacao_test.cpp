@@ -31,6 +31,7 @@ TEST_F(ClassificacaoFormTest, ItensDoMenuAbremSeusForms)
         {"Cad00034", "&Mensagens Tributárias", "FCdMenTb", "produtos::TFCdMenTb", nullptr},
         {"Cad00011", "F&abricantes", "FCdFabri", "produtos::TFCdFabri", nullptr},
         {"Cad00005", "Classificação &Fiscal", "FCdClasFi", "produtos::TFCdClasFi", nullptr},
+        {"CST", "CST", "FCST", "produtos::TFCST", nullptr},
     });
 }
 
