@@ -24,7 +24,6 @@ TFConfigVendas::TFConfigVendas(TListagemConfigurada &listagem, QWidget *parent)
     setObjectName(QStringLiteral("FConfigVendas"));
     setWindowTitle(QStringLiteral("Configuração de Consultas e Relatórios"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setAttribute(Qt::WA_DeleteOnClose);
     auto *g = new QGridLayout(this);
     g->addWidget(m_lbFiltro, 0, 0, 1, 3);
     g->addWidget(new QLabel(QStringLiteral("Campos p/ Visualização"), this), 1, 0);

@@ -1,4 +1,5 @@
 #include "products/ui/ProProdu.h"
+#include "products/ui/tests/QuandoModal.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/AplicacaoTeste.h"
@@ -71,6 +72,36 @@ TEST_F(ProProduTest, ConsultaNaTelaComTotal)
     QTest::keyClick(form->Resultado, Qt::Key_Escape);
     EXPECT_FALSE(form->Resultado->isVisible()) << "Esc goes back to the selection";
     EXPECT_TRUE(form->isVisible());
+}
+
+// "Configuração de Consultas e Relatórios" closed by Esc or by its OK: the selection goes on (the
+// dialog once freed itself on closing while the selection held it on the stack).
+TEST_F(ProProduTest, ConfiguracaoFechadaVoltaASelecao)
+{
+    shell::globais().UsuarioAtual = QStringLiteral("ADMIN");
+    delete form.data();
+    form = new TFProProdu(1);
+    form->defineConexao(cx.get());
+    form->show();
+    ASSERT_TRUE(form->BtConfig->isEnabled());
+    for (const bool comOk : {false, true}) {
+        SCOPED_TRACE(comOk);
+        QString titulo;
+        teste::quandoModal([&](QWidget *w) {
+            titulo = w->windowTitle();
+            for (QPushButton *b : w->findChildren<QPushButton *>())
+                if (comOk && b->text() == QLatin1String("&OK"))
+                    b->click();
+            if (w->isVisible())
+                QTest::keyClick(w, Qt::Key_Escape);
+        });
+        form->BtConfig->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(titulo, S("Configuração de Consultas e Relatórios"));
+        ASSERT_FALSE(form.isNull());
+        EXPECT_TRUE(form->isVisible());
+    }
 }
 
 TEST_F(ProProduTest, CamposConferidosComEnter)

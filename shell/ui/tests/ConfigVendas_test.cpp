@@ -27,7 +27,6 @@ TEST(ConfigVendas, EscolheOrdenaEConfirmaComEsc)
     MensageiroGravador mensagens;
     TListagemConfigurada listagem(*c, QStringLiteral("FFILTROCL"));
     TFConfigVendas f(listagem);
-    f.setAttribute(Qt::WA_DeleteOnClose, false);
     f.show();
     EXPECT_EQ(f.Visiveis()->count(), 2);
     EXPECT_EQ(f.Selecionados()->count(), 1);
