@@ -60,6 +60,7 @@ std::map<QString, TMenuPrin::FormDoMenu> &TMenuPrin::formsDoMenu()
 void TMenuPrin::montaMenu()
 {
     std::map<QString, QMenu *> submenus;
+    QSet<QString> atalhos;
     for (const ItemMenu &i : FArvoreMenu()) {
         const QString nome = QString::fromUtf8(i.nome);
         QAction *a = nullptr;
@@ -73,8 +74,14 @@ void TMenuPrin::montaMenu()
             a = submenus.at(QString::fromUtf8(i.pai))->addAction(QString::fromUtf8(i.legenda));
             a->setStatusTip(QString::fromUtf8(i.dica));
             a->setToolTip(QString::fromUtf8(i.dica));
-            if (*i.atalho)
+            if (*i.atalho) {
                 a->setShortcut(QKeySequence(QString::fromLatin1(i.atalho)));
+                // A key two items share (Ctrl+P) opens the first in menu order; the other still
+                // shows it. Left ambiguous, the key would open neither.
+                if (atalhos.contains(QString::fromLatin1(i.atalho)))
+                    a->setShortcutContext(Qt::WidgetShortcut);
+                atalhos.insert(QString::fromLatin1(i.atalho));
+            }
             connect(a, &QAction::triggered, this, [this, nome] { executaItem(nome); });
         }
         a->setObjectName(nome);

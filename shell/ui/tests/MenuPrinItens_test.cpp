@@ -12,6 +12,8 @@
 #include <QMenuBar>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +111,30 @@ TEST_F(MenuPrincipalTest, MenuEBarraMontadosDasTabelas)
     // Ctrl+P belongs to both the cheque query and the products register.
     EXPECT_EQ(janela.acao(QStringLiteral("PesqCh"))->shortcut(),
               janela.acao(QStringLiteral("Cad00002"))->shortcut());
+}
+
+// Ctrl+P, shared by the cheque query and the products register, opens one of them: the first in
+// menu order.
+TEST_F(MenuPrincipalTest, AtalhoRepetidoAbreUmItem)
+{
+    TMenuPrin janela(ambiente);
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    int cheques = 0, produtos = 0;
+    QObject::connect(janela.acao(QStringLiteral("PesqCh")), &QAction::triggered, [&] { ++cheques; });
+    QObject::connect(janela.acao(QStringLiteral("Cad00002")), &QAction::triggered, [&] { ++produtos; });
+    // The cheque query is modal: closed as it opens.
+    QTimer fecha;
+    QObject::connect(&fecha, &QTimer::timeout, [] {
+        if (QWidget *w = QApplication::activeModalWidget())
+            w->close();
+    });
+    fecha.start(20);
+    QTest::keyClick(&janela, Qt::Key_P, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cheques, 1);
+    EXPECT_EQ(produtos, 0);
 }
 
 TEST_F(MenuPrincipalTest, FormAbertoUmaVezEDepoisDeFechadoDeNovo)
