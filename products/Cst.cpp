@@ -2,6 +2,7 @@
 
 #include "registers/AcessoCadastros.h"
 #include "registers/CamposCadastro.h"
+#include "shell/cadastro/ListaCadastro.h"
 #include "shell/cadastro/NomePorCodigo.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
@@ -32,13 +33,23 @@ shell::CampoCadastro parteNaoTributada()
     return c;
 }
 
-// Its CFOP list goes with the code.
-void excluiCfops(db::Conexao &c, const shell::Sessao &, const DescricaoCadastro &,
-                 const shell::RegistroCadastro &r, const QString &acao)
+const shell::ListaCadastro &listaCst()
 {
-    if (acao == QLatin1String("E"))
-        c.executar(QStringLiteral("DELETE FROM CST_CFOP WHERE CODTRIBUT = :PCODTRIBUT"),
-                   {{QStringLiteral("PCODTRIBUT"), textoDe(r, "CODTRIBUT")}});
+    static const shell::ListaCadastro l{
+        .titulo = QStringLiteral("  CST"),
+        .largura = 60,
+        .colunas = {{.campo = QStringLiteral("CODTRIBUT"), .coluna = 0, .titulo = QStringLiteral("CST")},
+                    {.campo = QStringLiteral("TIPOICMSDAPI"),
+                     .coluna = 8,
+                     .titulo = QStringLiteral("DAPI Entrada")},
+                    {.campo = QStringLiteral("TIPOICMSDAPISAIDA"),
+                     .coluna = 22,
+                     .titulo = QStringLiteral("DAPI Saída")},
+                    {.campo = QStringLiteral("ISENTOOUTRAS"),
+                     .coluna = 36,
+                     .titulo = QStringLiteral("Isento/Outras")}},
+    };
+    return l;
 }
 
 } // namespace
@@ -68,7 +79,7 @@ const DescricaoCadastro &descricaoCst()
                       .tabelaVaziaPorModo = {{QStringLiteral("E"),
                                               QStringLiteral(
                                                   "Não há registro nesta tabela para ser excluído!")}}},
-        .registraMudanca = excluiCfops,
+        .lista = &listaCst(),
         .botoes = {{.nome = QStringLiteral("btCFOP"),
                     .legenda = QStringLiteral("CFOP"),
                     .quando = shell::BotaoCadastro::Quando::Sempre}},
@@ -125,6 +136,12 @@ QString FLocalizaCfop(db::Conexao &conexao, const QString &texto, QString &cfop)
         return QStringLiteral("O CFOP não pode ficar em branco !");
     cfop = shell::FZeroEsquerda(cfop, 4);
     return cadastros::FCfopCadastrado(conexao, cfop) ? QString() : QStringLiteral("CFOP não Encontrado !");
+}
+
+void PExcluiCfopsDoCst(db::Conexao &conexao, const QString &cst)
+{
+    conexao.executar(QStringLiteral("DELETE FROM CST_CFOP WHERE CODTRIBUT = :PCODTRIBUT"),
+                     {{QStringLiteral("PCODTRIBUT"), cst}});
 }
 
 void PGravaCfopsDoCst(db::Conexao &conexao, const QString &cst, const QStringList &cfops)

@@ -24,6 +24,8 @@ std::vector<CfopPermitido> FCfopsDoCst(db::Conexao &conexao, const QString &cst)
 QString FLocalizaCfop(db::Conexao &conexao, const QString &texto, QString &cfop);
 // The description of a registered CFOP; empty when none.
 QString FDescricaoCfop(db::Conexao &conexao, const QString &cfop);
+// The code's list emptied (the code deleted), in the caller's transaction.
+void PExcluiCfopsDoCst(db::Conexao &conexao, const QString &cst);
 // The code's list replaced by `cfops`, in the caller's transaction.
 void PGravaCfopsDoCst(db::Conexao &conexao, const QString &cst, const QStringList &cfops);
 

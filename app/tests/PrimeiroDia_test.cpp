@@ -206,7 +206,8 @@ TEST_F(PrimeiroDiaTest, DoBancoNovoAoTurnoEncerrado)
 
     // No form of the program writes these yet: the tax code a product takes and the branch's fuel
     // group, which the fiscal-printer settings hold.
-    conexao->executar(S("INSERT INTO CST (CODTRIBUT, ISENTOOUTRAS) VALUES ('000', 'N')"));
+    conexao->executar(
+        S("UPDATE OR INSERT INTO CST (CODTRIBUT, ISENTOOUTRAS) VALUES ('000', 'N') MATCHING (CODTRIBUT)"));
     conexao->executar(S("UPDATE OR INSERT INTO PARAMECF (CODEMPRESA, GRUPOCOMBUSTIVEL) VALUES ('01', '001') "
                         "MATCHING (CODEMPRESA)"));
     shell::globais().GrupoCombustivelEcf = S("001");

@@ -235,6 +235,15 @@ void TFCST::PGravaDados()
     m_cfopsAlterados.reset();
 }
 
+void TFCST::PExcluiRegistroAtual()
+{
+    // Its CFOP list goes with the code, in the deletion's transaction.
+    const QString codigo = codigoNaTela();
+    TFrmCadastroBasico::PExcluiRegistroAtual();
+    if (CnCorvane())
+        PExcluiCfopsDoCst(*CnCorvane(), codigo);
+}
+
 bool TFCST::perguntaExclusao(const QString &)
 {
     auto texto = [this](const char *campo) {

@@ -58,6 +58,7 @@ protected:
     void PMostraBotoes() override;
     void PMostraDados() override;
     void PGravaDados() override;
+    void PExcluiRegistroAtual() override;
 
 private:
     bool perguntaExclusao(const QString &pergunta) override;

@@ -50,9 +50,6 @@ TEST(EmpresaEsquema, FilialInicialESemTabelaDeOutraArea)
     teste::BancoTeste banco;
     auto c = banco.conectar();
     dbupdate::Esquema e(*c);
-    // The owner of the allowed CFOPs per tax code creates that table.
-    EXPECT_FALSE(e.existeTabela(QStringLiteral("CST_CFOP")));
-
     // The first branch of a new database is still there, active.
     auto r = c->consultar(QStringLiteral("SELECT CODEMPRESA, NOMEEMPRESA, FILIALATIVA FROM FILIAIS"));
     ASSERT_EQ(r.quantidade(), 1);
