@@ -1,8 +1,8 @@
 #include "prescriptions/ui/Medicos.h"
 #include "prescriptions/ui/Registros.h"
-#include "products/ui/tests/QuandoModal.h"
 #include "shell/ui/Editores.h"
 #include "tests/support/FormTeste.h"
+#include "tests/support/QuandoModal.h"
 #include "tests/support/Valores.h"
 
 #include <QLabel>

@@ -6,12 +6,12 @@
 #include "products/ui/Familias.h"
 #include "products/ui/GradesProduto.h"
 #include "products/ui/LocalizaProduto.h"
-#include "products/ui/tests/QuandoModal.h"
 #include "registers/ui/Parceiros.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/JanelasAbertas.h"
 #include "tests/support/FormTeste.h"
+#include "tests/support/QuandoModal.h"
 #include "tests/support/Valores.h"
 
 #include <QAbstractButton>

@@ -6,10 +6,10 @@
 #include "products/ui/Fabricantes.h"
 #include "products/ui/GradesProdutoECom.h"
 #include "products/ui/Subgrupos.h"
-#include "products/ui/tests/QuandoModal.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/JanelasAbertas.h"
 #include "tests/support/FormTeste.h"
+#include "tests/support/QuandoModal.h"
 #include "tests/support/Valores.h"
 
 #include <QApplication>

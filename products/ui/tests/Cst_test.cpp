@@ -1,6 +1,6 @@
 #include "products/ui/Cst.h"
-#include "products/ui/tests/QuandoModal.h"
 #include "tests/support/FormTeste.h"
+#include "tests/support/QuandoModal.h"
 
 #include <QApplication>
 #include <QComboBox>

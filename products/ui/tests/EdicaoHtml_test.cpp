@@ -1,7 +1,7 @@
 #include "products/ui/EdicaoHtml.h"
-#include "products/ui/tests/QuandoModal.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/AplicacaoTeste.h"
+#include "tests/support/QuandoModal.h"
 #include "tests/support/Valores.h"
 
 #include <QColorDialog>

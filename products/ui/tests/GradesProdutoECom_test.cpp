@@ -1,9 +1,9 @@
 #include "products/ui/GradesProdutoECom.h"
 #include "products/ui/LocalizaProduto.h"
-#include "products/ui/tests/QuandoModal.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/QuandoModal.h"
 #include "tests/support/Valores.h"
 
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "QuandoModal.h"
+#include "tests/support/QuandoModal.h"
 
 #include "clients/ui/CadClie.h"
 #include "clients/ui/FiltroCep.h"
