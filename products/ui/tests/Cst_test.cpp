@@ -1,14 +1,15 @@
 #include "products/ui/Cst.h"
 #include "tests/support/FormTeste.h"
-#include "tests/support/QuandoModal.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -55,21 +56,27 @@ protected:
     // The CFOP list opened from the form, `acao` run on it while it is shown, then left by Esc twice.
     void naListaDeCfops(const std::function<void(TFCST_CFOP &)> &acao)
     {
+        // A watch that lives only while the list is open: it never fires into a finished test.
         bool visto = false;
-        teste::quandoModal([&](QWidget *w) {
-            auto *d = qobject_cast<TFCST_CFOP *>(w);
-            if (d) {
-                visto = true;
-                acao(*d);
-                for (int i = 0; i < 2 && d->isVisible(); ++i)
-                    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w,
-                                    Qt::Key_Escape);
-            }
-            if (QApplication::activeModalWidget() == w)
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            QPointer<QWidget> w = QApplication::activeModalWidget();
+            auto *d = qobject_cast<TFCST_CFOP *>(w.data());
+            if (!d || visto)
+                return;
+            visto = true;
+            vigia.stop();
+            acao(*d);
+            for (int i = 0; i < 2 && w && w->isVisible(); ++i)
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.data(),
+                                Qt::Key_Escape);
+            if (w && QApplication::activeModalWidget() == w)
                 w->close();
         });
+        vigia.start(10);
         QTest::mouseClick(btCFOP(), Qt::LeftButton);
         QCoreApplication::processEvents();
+        vigia.stop();
         EXPECT_TRUE(visto);
         form->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form));
