@@ -1,12 +1,19 @@
 #include "PdvLocal.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStringList>
 
 #include <sqlite3.h>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <variant>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -123,11 +130,33 @@ void ligaCampos(sqlite3_stmt *stmt, const RegistroPdvLocal &r)
     }
 }
 
+// The file made, or found, its owner's only: the sale screens' state is no one else's to read or
+// change. SQLite gives a new journal the mode of the file; one a crash left is tightened too.
+void restringeArquivo(const QString &caminho, bool cria)
+{
+    const int fd = ::open(QFile::encodeName(caminho).constData(),
+                          O_RDWR | O_CLOEXEC | O_NOFOLLOW | (cria ? O_CREAT : 0), 0600);
+    if (fd < 0 && !cria && errno == ENOENT)
+        return;
+    struct stat st
+    {
+    };
+    if (fd < 0 || ::fstat(fd, &st) != 0 || ((st.st_mode & 077) != 0 && ::fchmod(fd, 0600) != 0)) {
+        const QString motivo = QString::fromLocal8Bit(std::strerror(errno));
+        if (fd >= 0)
+            ::close(fd);
+        throw ErroPdvLocal(QStringLiteral("Erro na tabela local %1: %2").arg(caminho, motivo).toStdString());
+    }
+    ::close(fd);
+}
+
 } // namespace
 
 PdvLocal PdvLocal::prepara(const QString &pasta)
 {
     const QString caminho = QDir(pasta).filePath(nomeArquivo());
+    restringeArquivo(caminho, true);
+    restringeArquivo(caminho + QStringLiteral("-journal"), false);
     sqlite3 *db = nullptr;
     if (sqlite3_open_v2(caminho.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                         nullptr) != SQLITE_OK) {

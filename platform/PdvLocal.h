@@ -50,7 +50,8 @@ class PdvLocal
 {
 public:
     // Opens the file, creating it and the table when missing; a table of an older layout
-    // (without PDV or ImpLote) is replaced by an empty one. Throws ErroPdvLocal.
+    // (without PDV or ImpLote) is replaced by an empty one. The file and a journal left beside it
+    // are made the owner's only (0600). Throws ErroPdvLocal.
     static PdvLocal prepara(const QString &pasta);
 
     PdvLocal(PdvLocal &&outro) noexcept;

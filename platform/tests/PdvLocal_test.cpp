@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using platform::ErroPdvLocal;
 using platform::PdvLocal;
 using platform::RegistroPdvLocal;
@@ -187,4 +189,36 @@ TEST_F(PdvLocalTest, FalhasDoArquivo)
     lixo.write(QByteArray(4096, 'x'));
     lixo.close();
     EXPECT_THROW(PdvLocal::prepara(pasta.path()), ErroPdvLocal);
+}
+
+// The sale screens' state is the owner's only, whether the file is new or was left wider, and so
+// is a journal a crash left beside it.
+TEST_F(PdvLocalTest, ArquivoSoDoDono)
+{
+    const auto modo = [](const QString &caminho) {
+        struct stat st
+        {
+        };
+        return ::stat(QFile::encodeName(caminho).constData(), &st) == 0 ? st.st_mode & 0777 : 0u;
+    };
+    const mode_t mascara = ::umask(0);
+    PdvLocal::prepara(pasta.path()).grava(exemplo());
+    ::umask(mascara);
+    EXPECT_EQ(modo(arquivo()), 0600u);
+
+    const QString diario = arquivo() + QStringLiteral("-journal");
+    for (const mode_t largo : {0644u, 0660u, 0666u, 0604u}) {
+        ASSERT_EQ(::chmod(QFile::encodeName(arquivo()).constData(), largo), 0);
+        {
+            QFile j(diario);
+            ASSERT_TRUE(j.open(QIODevice::WriteOnly));
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(diario).constData(), largo), 0);
+        PdvLocal t = PdvLocal::prepara(pasta.path());
+        EXPECT_EQ(modo(arquivo()), 0600u) << std::oct << largo;
+        EXPECT_EQ(modo(diario), 0600u) << std::oct << largo;
+        ASSERT_TRUE(t.le().has_value());
+        EXPECT_EQ(*t.le(), exemplo());
+        QFile::remove(diario);
+    }
 }
