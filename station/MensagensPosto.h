@@ -9,10 +9,10 @@ inline const QString kMsgSegmentoEmBranco = QStringLiteral("O segmento não pode
 inline const QString kMsgSemPrecosPromocionais =
     QStringLiteral("Não há registro de preços promocionais cadastrados !");
 inline const QString kMsgClienteEmBranco = QStringLiteral("O campo cliente não pode ficar em branco !");
-// A new installation has no fuel group until its fiscal-printer settings name one.
-inline const QString kMsgGrupoCombustivelNaoConfigurado = QStringLiteral(
-    "O grupo de combustíveis desta filial não está configurado: informe-o no parâmetro GRUPOCOMBUSTIVEL "
-    "dos parâmetros do ECF (PARAMECF)!");
+// A new installation has no fuel group until the station parameters name one.
+inline const QString kMsgGrupoCombustivelNaoConfigurado =
+    QStringLiteral("O grupo de combustíveis desta filial não está configurado: informe-o no campo \"Grupo de "
+                   "Combustíveis\" dos parâmetros do posto (página Geral)!");
 inline const QString kMsgTanqueNaoCadastrado = QStringLiteral("O tanque não cadastrado !");
 inline const QString kMsgSemEncerramentoNaData =
     QStringLiteral("Não existe encerramento do turno na data digitada!");

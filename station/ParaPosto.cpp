@@ -1,6 +1,7 @@
 #include "ParaPosto.h"
 
 #include "registers/AcessoCadastros.h"
+#include "registers/CamposCadastro.h"
 #include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
@@ -302,6 +303,38 @@ QString FNomeCliente(db::Conexao &conexao, const QString &codigo)
     if (c.isEmpty() || c.size() > 8)
         return {};
     return shell::nomePorCodigo(conexao, shell::pesquisaClientes(), shell::FZeroEsquerda(c, 8));
+}
+
+QString FLeGrupoCombustivel(db::Conexao &conexao, const QString &codEmpresa)
+{
+    if (!shell::FExisteTabela(conexao, QStringLiteral("PARAMECF")))
+        return {};
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral("SELECT GRUPOCOMBUSTIVEL FROM PARAMECF WHERE CODEMPRESA = :PEMPRESA"),
+        {{QStringLiteral("PEMPRESA"), codEmpresa}});
+    return r.vazio() ? QString() : campoTexto(r.primeira(), "GRUPOCOMBUSTIVEL").trimmed();
+}
+
+std::optional<QString> FGrupoCombustivel(db::Conexao &conexao, const QString &codigo)
+{
+    const QString c = codigo.trimmed();
+    if (c.isEmpty())
+        return QString();
+    if (c.size() > 3)
+        return std::nullopt;
+    const QString grupo = shell::FZeroEsquerda(c, 3);
+    if (!shell::nomeCadastrado(conexao, cadastros::campos::pesquisaGrupos(), grupo))
+        return std::nullopt;
+    return grupo;
+}
+
+void PGravaGrupoCombustivel(db::Conexao &conexao, const QString &codEmpresa, const QString &grupo)
+{
+    shell::exigeTransacao(conexao, QStringLiteral("PGravaGrupoCombustivel"));
+    conexao.executar(QStringLiteral("UPDATE OR INSERT INTO PARAMECF (CODEMPRESA, GRUPOCOMBUSTIVEL) "
+                                    "VALUES (:PEMPRESA, :PGRUPO) MATCHING (CODEMPRESA)"),
+                     {{QStringLiteral("PEMPRESA"), codEmpresa},
+                      {QStringLiteral("PGRUPO"), grupo.isEmpty() ? db::Nulo : db::Valor(grupo)}});
 }
 
 const cadastros::DescricaoForm &descricaoParaPosto()

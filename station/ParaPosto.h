@@ -49,6 +49,14 @@ std::optional<QString> FCodigoClienteEstacao(const QString &texto);
 // NOME of CLIENTE for a code padded to 8, empty when there is none.
 QString FNomeCliente(db::Conexao &conexao, const QString &codigo);
 
+// The branch's fuel group, which the fiscal-printer settings (PARAMECF) hold: the only products a
+// tank takes. Empty when the branch has no row (or the table is missing).
+QString FLeGrupoCombustivel(db::Conexao &conexao, const QString &codEmpresa);
+// A typed group zero-padded to 3; empty stays empty; nullopt when not registered.
+std::optional<QString> FGrupoCombustivel(db::Conexao &conexao, const QString &codigo);
+// Inside the caller's transaction: the branch's PARAMECF row takes the group (created when missing).
+void PGravaGrupoCombustivel(db::Conexao &conexao, const QString &codEmpresa, const QString &grupo);
+
 // The form's description: the described columns of PARAPOSTO and PARAFAT. The per-workstation
 // lists, the release list and EstoqueOnLine are written by PGravaListasPosto.
 const cadastros::DescricaoForm &descricaoParaPosto();

@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -204,13 +206,28 @@ TEST_F(PrimeiroDiaTest, DoBancoNovoAoTurnoEncerrado)
     fecha(f);
     mensagens.limpa();
 
-    // No form of the program writes these yet: the tax code a product takes and the branch's fuel
-    // group, which the fiscal-printer settings hold.
+    // The tax code a product takes is no form's yet.
     conexao->executar(
         S("UPDATE OR INSERT INTO CST (CODTRIBUT, ISENTOOUTRAS) VALUES ('000', 'N') MATCHING (CODTRIBUT)"));
-    conexao->executar(S("UPDATE OR INSERT INTO PARAMECF (CODEMPRESA, GRUPOCOMBUSTIVEL) VALUES ('01', '001') "
-                        "MATCHING (CODEMPRESA)"));
-    shell::globais().GrupoCombustivelEcf = S("001");
+
+    // The branch's fuel group, in the station parameters: the tanks take only its products.
+    f = abre("ParaPst");
+    ASSERT_NE(f, nullptr);
+    tecla(Qt::Key_G, Qt::AltModifier);
+    for (int i = 0; i < 60 && nomeFoco() != S("GrupoCombustivel"); ++i)
+        tecla(Qt::Key_Tab);
+    ASSERT_EQ(nomeFoco(), S("GrupoCombustivel"));
+    digita("1");
+    for (int i = 0; i < 60 && !(qobject_cast<QPushButton *>(foco()) && foco()->property("text") == S("Ok"));
+         ++i)
+        tecla(Qt::Key_Tab);
+    QPointer<QWidget> parametros(f);
+    tecla(Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(parametros) << falhas();
+    EXPECT_EQ(linhas("SELECT CODEMPRESA, GRUPOCOMBUSTIVEL FROM PARAMECF"), S("01|001")) << falhas();
+    EXPECT_EQ(shell::globais().GrupoCombustivelEcf, S("001"));
+    mensagens.limpa();
 
     // A product with its tax code, then the fuel.
     f = abre("Cad00002");

@@ -166,8 +166,8 @@ TEST_F(ContratosTest, ProdutoDaCelulaPorLista)
          {Caso{"000003", ListaProdutos::PrecoSegmento, "01",
                "Nesta operação só serão aceitos produtos do grupo 01 !"},
           Caso{"000003", ListaProdutos::PrecoSegmento, "",
-               "O grupo de combustíveis desta filial não está configurado: informe-o no parâmetro "
-               "GRUPOCOMBUSTIVEL dos parâmetros do ECF (PARAMECF)!"},
+               "O grupo de combustíveis desta filial não está configurado: informe-o no campo \"Grupo de "
+               "Combustíveis\" dos parâmetros do posto (página Geral)!"},
           Caso{"000001", ListaProdutos::Autorizados, "01",
                "Nesta operação só serão aceitos produtos que não pertencem ao grupo de combustíveis!"},
           Caso{"000001", ListaProdutos::PrecoCliente, "01", "O código 000001 já exite na lista!"},

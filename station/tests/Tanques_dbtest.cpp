@@ -122,11 +122,11 @@ TEST_F(TanquesTest, ProdutoRecusado)
         {"123", "007", "Produto não cadastrado !"},
         // No fuel group set: the refusal names the missing setting, not an empty group.
         {"45", "",
-         "O grupo de combustíveis desta filial não está configurado: informe-o no parâmetro "
-         "GRUPOCOMBUSTIVEL dos parâmetros do ECF (PARAMECF)!"},
+         "O grupo de combustíveis desta filial não está configurado: informe-o no campo \"Grupo de "
+         "Combustíveis\" dos parâmetros do posto (página Geral)!"},
         {"45", " ",
-         "O grupo de combustíveis desta filial não está configurado: informe-o no parâmetro "
-         "GRUPOCOMBUSTIVEL dos parâmetros do ECF (PARAMECF)!"},
+         "O grupo de combustíveis desta filial não está configurado: informe-o no campo \"Grupo de "
+         "Combustíveis\" dos parâmetros do posto (página Geral)!"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.produto);

@@ -5,6 +5,7 @@
 #include "shell/nucleo/Computador.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/ListaAoLado.h"
 #include "shell/ui/MenuPrin.h"
@@ -28,6 +29,7 @@ namespace {
 
 const char *const kPosto = "PARAPOSTO";
 const QString kSqlCausas = QStringLiteral("SELECT CODCAUSA, DESCRICAO FROM CAUSINV ORDER BY DESCRICAO");
+const QString kSqlGrupos = QStringLiteral("SELECT CODGRUPO, DESCRICAO FROM GRUPROD ORDER BY DESCRICAO");
 
 // Tells a pick made with the mouse in a list from one made with the keyboard: only the mouse's
 // moves the focus on when the list closes.
@@ -76,6 +78,7 @@ TFCdParaPosto::TFCdParaPosto(db::Conexao &conexao, QWidget *parent)
     m_listaCarregada = listas.listaEncerrante;
     montaContas();
     montaGeral();
+    montaGrupoCombustivel();
     montaConcentrador(listas.vendasComConcentrador);
     Paginas->setCurrentIndex(0);
     // Enter and Up move the focus from the form itself, which a page's scroll area does not see:
@@ -214,7 +217,7 @@ void TFCdParaPosto::montaGeral()
         form->insertRow(posicao, rotulo, linha);
     }
     if (QWidget *casas = controle(QString::fromLatin1(kPosto), QStringLiteral("NUMCASASDECENC")))
-        casas->setMaximumWidth(60);
+        casas->setFixedWidth(60);
     // SupEncerrante: a letter other than the three loads as "Informa" (and is saved so).
     if (auto *sup = qobject_cast<shell::EditorLista *>(
             controle(QString::fromLatin1(kPosto), QStringLiteral("SUPENCERRANTE"))))
@@ -244,6 +247,71 @@ void TFCdParaPosto::montaGeral()
     grade->setContentsMargins(6, 2, 6, 2);
     GrupoLiberar->setEnabled(admin->isChecked());
     connect(admin, &QCheckBox::toggled, GrupoLiberar, &QWidget::setEnabled);
+}
+
+void TFCdParaPosto::montaGrupoCombustivel()
+{
+    // Without it no tank can be saved on a new database. It shares the row of the totalisers'
+    // decimals, whose field is narrow: the page has no room for a row of its own.
+    QWidget *casas = controle(QString::fromLatin1(kPosto), QStringLiteral("NUMCASASDECENC"));
+    QFormLayout *form = formDe(casas);
+    if (!form)
+        return;
+    int posicao = -1;
+    QFormLayout::ItemRole papel;
+    form->getWidgetPosition(casas, &posicao, &papel);
+    const QFormLayout::TakeRowResult r = form->takeRow(casas);
+    QString rotulo;
+    if (r.labelItem) {
+        rotulo = static_cast<QLabel *>(r.labelItem->widget())->text();
+        delete r.labelItem->widget();
+        delete r.labelItem;
+    }
+    delete r.fieldItem;
+    m_grupoCarregado = FLeGrupoCombustivel(m_conexao, shell::globais().CodEmpresaAtual);
+    GrupoCombustivel = new QLineEdit(casas->parentWidget());
+    GrupoCombustivel->setObjectName(QStringLiteral("GrupoCombustivel"));
+    GrupoCombustivel->setMaxLength(3);
+    GrupoCombustivel->setFixedWidth(60);
+    GrupoCombustivel->setToolTip(QStringLiteral("Grupo dos produtos aceitos nos tanques desta filial"));
+    MostraGrupoCombustivel = listaAoLado(GrupoCombustivel, kSqlGrupos, QStringLiteral("CODGRUPO"));
+    MostraGrupoCombustivel->setObjectName(QStringLiteral("MostraGrupoCombustivel"));
+    GrupoCombustivel->setText(m_grupoCarregado);
+    auto *rotuloGrupo = new QLabel(QStringLiteral("Grupo de Combustíveis:"), casas->parentWidget());
+    rotuloGrupo->setBuddy(GrupoCombustivel);
+    auto *linha = new QHBoxLayout;
+    linha->addWidget(casas);
+    linha->addSpacing(24);
+    linha->addWidget(rotuloGrupo);
+    linha->addWidget(GrupoCombustivel);
+    linha->addWidget(MostraGrupoCombustivel, 1);
+    form->insertRow(posicao, rotulo, linha);
+    QWidget *depois = casas->nextInFocusChain();
+    QWidget::setTabOrder(casas, GrupoCombustivel);
+    QWidget::setTabOrder(GrupoCombustivel, MostraGrupoCombustivel);
+    QWidget::setTabOrder(MostraGrupoCombustivel, depois);
+}
+
+bool TFCdParaPosto::GrupoCombustivelExit2()
+{
+    if (!GrupoCombustivel || !GrupoCombustivel->isEnabled())
+        return true;
+    const auto g = FGrupoCombustivel(m_conexao, GrupoCombustivel->text());
+    if (g) {
+        // A group registered after the form opened joins the list.
+        if (!g->isEmpty() && MostraGrupoCombustivel->findData(*g) < 0)
+            preencheLista(MostraGrupoCombustivel, kSqlGrupos, QStringLiteral("CODGRUPO"));
+        if (GrupoCombustivel->text() != *g)
+            GrupoCombustivel->setText(*g);
+        else
+            MostraGrupoCombustivel->setCurrentIndex(std::max(0, MostraGrupoCombustivel->findData(*g)));
+        return true;
+    }
+    shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
+                          shell::kMsgCodigoGrupoNaoCadastrado);
+    GrupoCombustivel->clear();
+    focaCampo(GrupoCombustivel, QString::fromUtf8(kAbaGeral));
+    return false;
 }
 
 void TFCdParaPosto::montaConcentrador(bool mostra)
@@ -384,7 +452,7 @@ bool TFCdParaPosto::verificaAntesDeGravar()
     for (const QString &coluna : colunasContasCaixa())
         if (!CtxEditExit2(campoConta(coluna)))
             return false;
-    return CodCausaExit2();
+    return GrupoCombustivelExit2() && CodCausaExit2();
 }
 
 void TFCdParaPosto::gravaJunto(db::Conexao &conexao)
@@ -395,12 +463,17 @@ void TFCdParaPosto::gravaJunto(db::Conexao &conexao)
     ListasPosto l;
     l.listaEncerrante = FCodificaItensMarcados(marcados);
     PGravaListasPosto(conexao, m_estacao, l);
+    if (GrupoCombustivel && GrupoCombustivel->text() != m_grupoCarregado)
+        PGravaGrupoCombustivel(conexao, shell::globais().CodEmpresaAtual, GrupoCombustivel->text());
 }
 
 bool TFCdParaPosto::BtOkClick()
 {
     if (!BtGravarClick())
         return false;
+    // The tanks and the closings read the group from the session: no new login needed.
+    if (GrupoCombustivel)
+        shell::globais().GrupoCombustivelEcf = GrupoCombustivel->text();
     fecha();
     return true;
 }
@@ -421,6 +494,17 @@ bool TFCdParaPosto::FTeclaEnter(int &tecla)
                 abreLista(c->lista);
             else
                 c->lista->setFocus();
+            return true;
+        }
+    }
+    if (GrupoCombustivel && (foco == GrupoCombustivel || foco == MostraGrupoCombustivel)) {
+        if (!GrupoCombustivelExit2())
+            return true;
+        if (foco == GrupoCombustivel) {
+            if (GrupoCombustivel->text().trimmed().isEmpty())
+                abreLista(MostraGrupoCombustivel);
+            else
+                MostraGrupoCombustivel->setFocus();
             return true;
         }
     }

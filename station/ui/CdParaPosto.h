@@ -26,6 +26,8 @@ public:
     // The cash-account check of one code field and the inventory-cause check (Enter and Ok).
     bool CtxEditExit2(QLineEdit *campo);
     bool CodCausaExit2();
+    // The branch's fuel group (Enter and Ok): a registered group, padded to 3, or empty.
+    bool GrupoCombustivelExit2();
     // Ok: checks, saves, closes; false when something was refused.
     bool BtOkClick();
 
@@ -38,6 +40,8 @@ public:
     void PConfiguraGridAlteraPreco(const QString &mascaraPreco);
     QLineEdit *CodCausa = nullptr;
     QComboBox *MostraCausa = nullptr;
+    QLineEdit *GrupoCombustivel = nullptr;
+    QComboBox *MostraGrupoCombustivel = nullptr;
     QGroupBox *GrupoLiberar = nullptr;
     std::vector<QCheckBox *> ItensLiberar;
     QTableWidget *GridAlteraPreco = nullptr; // only at a workstation of the concentrator
@@ -54,6 +58,7 @@ protected:
 private:
     void montaContas();
     void montaGeral();
+    void montaGrupoCombustivel();
     void montaConcentrador(bool mostra);
     void focaCampo(QWidget *campo, const QString &aba);
     QComboBox *listaAoLado(QLineEdit *campo, const QString &sql, const QString &colunaCodigo,
@@ -73,6 +78,7 @@ private:
     const Conta *contaDoCampo(const QWidget *campo) const;
     std::map<QString, Conta> m_contas;
     QString m_listaCarregada;
+    QString m_grupoCarregado;
 };
 
 } // namespace posto

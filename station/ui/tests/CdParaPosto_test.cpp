@@ -1,3 +1,4 @@
+#include "station/ParaPosto.h"
 #include "station/ui/CdParaPosto.h"
 #include "station/ui/ListaTurnos.h"
 
@@ -463,4 +464,49 @@ TEST_F(CdParaPostoUi, PaginasCabemSemRolar)
         ASSERT_NE(rolagem, nullptr);
         EXPECT_EQ(rolagem->verticalScrollBar()->maximum(), 0) << f.Paginas->tabText(i).toStdString();
     }
+}
+
+// The branch's fuel group: Enter pads and shows it, an unknown one is refused, Ok writes the
+// branch's PARAMECF row and hands it to the session at once; the form shows it when opened again.
+TEST_F(CdParaPostoUi, GrupoCombustivelDaFilial)
+{
+    c->executar(QStringLiteral("INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('001', 'COMBUSTIVEIS')"));
+    c->executar(QStringLiteral("INSERT INTO PARAMECF (CODEMPRESA, GRUPOCOMBUSTIVEL) VALUES ('02', '009')"));
+    shell::globais().CodEmpresaAtual = QStringLiteral("01");
+    shell::globais().GrupoCombustivelEcf.clear();
+    shell::MensageiroGravador mensagens;
+    auto *f = new TFCdParaPosto(*c);
+    QPointer<TFCdParaPosto> guarda(f);
+    ASSERT_NO_FATAL_FAILURE(mostra(*f));
+    ASSERT_NE(f->GrupoCombustivel, nullptr);
+    EXPECT_TRUE(f->GrupoCombustivel->text().isEmpty()); // another branch's group is not this one's
+    f->Paginas->setCurrentIndex(1);
+    f->GrupoCombustivel->setFocus();
+    f->GrupoCombustivel->setText(QStringLiteral("5"));
+    QTest::keyClick(f->GrupoCombustivel, Qt::Key_Return);
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Código de grupo não cadastrado !")});
+    EXPECT_TRUE(f->GrupoCombustivel->text().isEmpty());
+    EXPECT_TRUE(f->GrupoCombustivel->hasFocus());
+
+    f->GrupoCombustivel->setText(QStringLiteral("1"));
+    QTest::keyClick(f->GrupoCombustivel, Qt::Key_Return);
+    EXPECT_EQ(f->GrupoCombustivel->text(), QStringLiteral("001"));
+    EXPECT_TRUE(f->MostraGrupoCombustivel->currentText().contains(QStringLiteral("COMBUSTIVEIS")));
+    EXPECT_TRUE(f->MostraGrupoCombustivel->hasFocus());
+    EXPECT_TRUE(f->BtOkClick());
+    QTest::qWait(0);
+    EXPECT_FALSE(guarda);
+    EXPECT_EQ(shell::globais().GrupoCombustivelEcf, QStringLiteral("001"));
+    EXPECT_EQ(c->consultar(QStringLiteral("SELECT CODEMPRESA FROM PARAMECF")).quantidade(), 2);
+    EXPECT_EQ(FLeGrupoCombustivel(*c, QStringLiteral("01")), QStringLiteral("001"));
+    EXPECT_EQ(FLeGrupoCombustivel(*c, QStringLiteral("02")), QStringLiteral("009"));
+
+    // Left without Enter, an unknown group is refused by Ok and nothing is written.
+    TFCdParaPosto outro(*c);
+    ASSERT_NO_FATAL_FAILURE(mostra(outro));
+    EXPECT_EQ(outro.GrupoCombustivel->text(), QStringLiteral("001"));
+    outro.GrupoCombustivel->setText(QStringLiteral("77"));
+    EXPECT_FALSE(outro.BtOkClick());
+    EXPECT_EQ(mensagens.textos().back(), S("Código de grupo não cadastrado !"));
+    EXPECT_EQ(FLeGrupoCombustivel(*c, QStringLiteral("01")), QStringLiteral("001"));
 }
