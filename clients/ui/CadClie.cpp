@@ -39,6 +39,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -787,8 +788,12 @@ void TFCadClie::PHabilitaCampos(QObject *componente, bool habilita)
         Observacao->setFocusPolicy(habilita ? Qt::StrongFocus : Qt::ClickFocus);
     }
     ListaContas->defineEditando(habilita);
-    GridContatos->setEditTriggers(habilita ? QAbstractItemView::AllEditTriggers
-                                           : QAbstractItemView::NoEditTriggers);
+    // A cell opens when typed on, F2 or a double click, not by moving to it: Delete on a cell not
+    // being typed is the row's.
+    GridContatos->setEditTriggers(habilita
+                                      ? QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                                            QAbstractItemView::DoubleClicked
+                                      : QAbstractItemView::NoEditTriggers);
     // Consultations are typed while the client is edited; printed whenever one is shown.
     for (QPushButton *b : {Oftalmologia->BtIncOft, Oftalmologia->BtAltOft, Oftalmologia->BtExcOft})
         b->setEnabled(habilita);
@@ -1200,8 +1205,75 @@ void TFCadClie::ampliaObservacao(bool amplia)
         Observacao->setFocus();
 }
 
+bool TFCadClie::teclaNosContatos(QObject *objeto, const QKeyEvent &tecla)
+{
+    auto *w = qobject_cast<QWidget *>(objeto);
+    if (!w || w != QApplication::focusWidget() || (w != GridContatos && !GridContatos->isAncestorOf(w)) ||
+        !emEdicao(Modo()) || maquina().estado() == shell::EstadoCadastro::AguardaChave)
+        return false;
+    const bool enter = tecla.key() == Qt::Key_Return || tecla.key() == Qt::Key_Enter;
+    // A cell being typed is kept before the row is read or the form asks to leave.
+    if (w != GridContatos && (enter || tecla.key() == Qt::Key_Escape))
+        if (QAbstractItemDelegate *d = GridContatos->itemDelegateForIndex(GridContatos->currentIndex())) {
+            Q_EMIT d->commitData(w);
+            Q_EMIT d->closeEditor(w, QAbstractItemDelegate::NoHint);
+            GridContatos->setFocus();
+        }
+    if (enter) {
+        enterNosContatos();
+        return true;
+    }
+    if (tecla.key() == Qt::Key_Delete && w == GridContatos) {
+        excluiContato();
+        return true;
+    }
+    return false; // Esc goes on to the form's
+}
+
+void TFCadClie::enterNosContatos()
+{
+    QTableWidget *g = GridContatos;
+    const int linha = std::max(0, g->currentRow()), coluna = std::max(0, g->currentColumn());
+    auto nome = [g](int l) { return g->item(l, 0) ? g->item(l, 0)->text().trimmed() : QString(); };
+    if (nome(linha).isEmpty()) {
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
+                              QStringLiteral("O nome do contato não pode ficar em branco."));
+        g->setCurrentCell(linha, 0);
+        return;
+    }
+    if (coluna < g->columnCount() - 1) {
+        g->setCurrentCell(linha, coluna + 1);
+        return;
+    }
+    // Past the last column: the blank row at the end, added when the last one has a name.
+    if (!nome(g->rowCount() - 1).isEmpty())
+        g->setRowCount(g->rowCount() + 1);
+    g->setCurrentCell(g->rowCount() - 1, 0);
+}
+
+void TFCadClie::excluiContato()
+{
+    QTableWidget *g = GridContatos;
+    const int linha = g->currentRow();
+    if (linha < 0 || config.nivel == u"1" || config.nivel == u"2")
+        return;
+    if (!shell::confirma(QStringLiteral("Confirmação"), QStringLiteral("Deseja excluir este contato?")))
+        return;
+    // One row always stays: the last one is only emptied.
+    if (g->rowCount() > 1) {
+        g->removeRow(linha);
+        g->setCurrentCell(std::min(linha, g->rowCount() - 1), 0);
+    } else {
+        for (int c = 0; c < g->columnCount(); ++c)
+            delete g->takeItem(linha, c);
+    }
+}
+
 bool TFCadClie::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (evento->type() == QEvent::KeyPress && GridContatos &&
+        teclaNosContatos(objeto, *static_cast<QKeyEvent *>(evento)))
+        return true;
     if (const auto d = m_dicasDeEntrada.find(objeto); d != m_dicasDeEntrada.end()) {
         if (evento->type() == QEvent::FocusIn)
             StatusDica->setText(d->second);

@@ -13,6 +13,7 @@
 
 #include <optional>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -125,6 +126,11 @@ private:
     // A client with movements is offered the deactivation instead of the deletion.
     bool substituiExclusao() override;
     void montaPaginasProprias();
+    // Enter and Delete in the contacts grid while editing; an open cell is kept first on Enter and
+    // Esc. True when the key was the grid's.
+    bool teclaNosContatos(QObject *objeto, const QKeyEvent &tecla);
+    void enterNosContatos();
+    void excluiContato();
     // The second status panel by the page in front and the mode.
     void dicaDaPagina();
     // The telephone and fax under the installation's mask; none while typed as a key.

@@ -985,3 +985,165 @@ TEST_F(CadClieFormTest, GruposDeProdutoEReceitas)
     EXPECT_EQ(texto("SELECT GRUPOSPRODUTO AS V FROM CLIENTE WHERE CODCLIENTE = '00000001'"), S("003/004"))
         << mensagens.textos().join(u'\n').toStdString();
 }
+
+namespace {
+
+// A contact cell's text, empty when it has none.
+QString celula(const QTableWidget *g, int linha, int coluna)
+{
+    const QTableWidgetItem *i = g->item(linha, coluna);
+    return i ? i->text() : QString();
+}
+
+// The names in the grid, one per row, the blank rows included.
+QString nomesContatos(const QTableWidget *g)
+{
+    QStringList l;
+    for (int i = 0; i < g->rowCount(); ++i)
+        l << celula(g, i, 0);
+    return l.join(u',');
+}
+
+} // namespace
+
+// Enter in the contacts grid asks for the name of a row without it, moves along the row otherwise
+// and, past the last column, to a new blank row (one only); the contacts typed so are saved in
+// grid order.
+TEST_F(CadClieFormTest, ContatosPeloTecladoComEnter)
+{
+    QTableWidget *g = form->GridContatos;
+    // Typed key by key into the cell in focus, as the clerk does.
+    auto digitaNaCelula = [](const char *texto) {
+        for (const char *c = texto; *c; ++c)
+            QTest::keyClick(QApplication::focusWidget(), *c);
+    };
+    tecla(Qt::Key_F2);
+    digitaMaria();
+    form->PageCliente->setCurrentWidget(g);
+    g->setFocus();
+    g->setCurrentCell(0, 0);
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(mensagens.textos().join(u'|'), S("O nome do contato não pode ficar em branco."));
+    EXPECT_EQ(g->currentColumn(), 0);
+    mensagens.limpa();
+
+    const char *linha[] = {"ANA", "3133330000", "ANA@X.COM", "VENDAS", "3133331111"};
+    for (int coluna = 0; coluna < 5; ++coluna) {
+        ASSERT_EQ(g->currentColumn(), coluna);
+        digitaNaCelula(linha[coluna]);
+        tecla(Qt::Key_Return);
+    }
+    EXPECT_EQ(g->rowCount(), 2);
+    EXPECT_EQ(g->currentRow(), 1);
+    EXPECT_EQ(g->currentColumn(), 0);
+    EXPECT_EQ(celula(g, 0, 4), S("3133331111"));
+    tecla(Qt::Key_Return); // the new row is blank: no other row after it
+    EXPECT_EQ(mensagens.textos().join(u'|'), S("O nome do contato não pode ficar em branco."));
+    EXPECT_EQ(g->rowCount(), 2);
+    mensagens.limpa();
+
+    digitaNaCelula("BIA");
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(g->currentColumn(), 1);
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+    mensagens.resposta = true;
+    QTest::mouseClick(botao("BtOk"), Qt::LeftButton);
+    EXPECT_EQ(
+        teste::linhasTexto(*conexao, S("SELECT C.CONTATO, C.TELEFONE, C.EMAIL, C.DEPARTAMENTO, C.FAX FROM "
+                                       "CLIENTECONTATOS C JOIN CLIENTE L ON L.CODCLIENTE = C.CODCLIENTE "
+                                       "WHERE L.NOME = 'MARIA' ORDER BY C.CODCLIENTECONTATOS")),
+        (QStringList{S("ANA|3133330000|ANA@X.COM|VENDAS|3133331111"), S("BIA||||")}))
+        << mensagens.textos().join(u'\n').toStdString();
+}
+
+// Delete asks "Deseja excluir este contato?" and takes the row out, the rows below moving up; the
+// last row left is only emptied. At levels "1" and "2" it does nothing.
+TEST_F(CadClieFormTest, ContatosExcluidosComDelete)
+{
+    for (const char *sql : {"INSERT INTO CLIENTECONTATOS (CODCLIENTE, CONTATO) VALUES ('00000001', 'ANA')",
+                            "INSERT INTO CLIENTECONTATOS (CODCLIENTE, CONTATO) VALUES ('00000001', 'BIA')",
+                            "UPDATE CLIENTE SET DT_CADASTRO = '2024-01-10' WHERE CODCLIENTE = '00000001'"})
+        conexao->executarDireto(QString::fromUtf8(sql));
+    QTableWidget *g = form->GridContatos;
+    auto emAlteracao = [&] {
+        tecla(Qt::Key_F3);
+        chave("1");
+        ASSERT_EQ(campo("Nome")->text(), S("ABEL"));
+        form->PageCliente->setCurrentWidget(g);
+        g->setFocus();
+        g->setCurrentCell(0, 0);
+    };
+    emAlteracao();
+    ASSERT_EQ(nomesContatos(g), S("ANA,BIA,"));
+    const struct
+    {
+        bool sim;
+        const char *nomes;
+    } casos[] = {{false, "ANA,BIA,"}, {true, "BIA,"}, {true, ""}, {true, ""}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nomes);
+        mensagens.limpa();
+        mensagens.resposta = c.sim;
+        g->setCurrentCell(0, 0);
+        tecla(Qt::Key_Delete);
+        EXPECT_EQ(mensagens.textos().join(u'|'), S("Deseja excluir este contato?"));
+        EXPECT_EQ(nomesContatos(g), QLatin1String(c.nomes));
+    }
+    // The last row was BIA's: it is only emptied.
+    EXPECT_EQ(g->rowCount(), 1);
+    tecla(Qt::Key_Escape);
+
+    shell::globais().UsuarioAtual = QStringLiteral("BETO");
+    for (const char *nivel : {"1", "2"}) {
+        SCOPED_TRACE(nivel);
+        shell::PEsvaziaNiveisAcesso();
+        shell::PAdicionaNivelAcesso(QStringLiteral("FCadClie"), QLatin1String(nivel));
+        reabre();
+        if (QByteArray(nivel) == "1") {
+            // Only consultation: the grid is read, Delete leaves it.
+            tecla(Qt::Key_F5);
+            chave("1");
+            form->PageCliente->setCurrentWidget(g = form->GridContatos);
+            g->setFocus();
+            g->setCurrentCell(0, 0);
+        } else {
+            g = form->GridContatos;
+            emAlteracao();
+        }
+        mensagens.limpa();
+        mensagens.resposta = true;
+        tecla(Qt::Key_Delete);
+        EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+        EXPECT_EQ(nomesContatos(g), S("ANA,BIA,"));
+    }
+    shell::PEsvaziaNiveisAcesso();
+}
+
+// Esc in the contacts grid, its cell open or not, is the form's: the question first, No keeps the
+// contact typed, Yes leaves the mode with nothing saved.
+TEST_F(CadClieFormTest, ContatosEscPerguntaAntesDeSair)
+{
+    QTableWidget *g = form->GridContatos;
+    tecla(Qt::Key_F2);
+    digitaMaria();
+    form->PageCliente->setCurrentWidget(g);
+    g->setFocus();
+    g->setCurrentCell(0, 0);
+    for (const char c : {'A', 'N', 'A'})
+        QTest::keyClick(QApplication::focusWidget(), c);
+    ASSERT_NE(QApplication::focusWidget(), g); // the cell's editor
+    mensagens.resposta = false;
+    tecla(Qt::Key_Escape);
+    EXPECT_EQ(mensagens.textos().join(u'|'), S("Deseja realmente abortar esta operação?"));
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Inclusao);
+    EXPECT_EQ(celula(g, 0, 0), S("ANA"));
+    mensagens.limpa();
+    mensagens.resposta = true;
+    g->setFocus();
+    tecla(Qt::Key_Escape);
+    EXPECT_EQ(mensagens.textos().join(u'|'), S("Deseja realmente abortar esta operação?"));
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Nenhum);
+    EXPECT_EQ(nomesContatos(g), QString());
+    EXPECT_EQ(texto("SELECT COUNT(*) AS V FROM CLIENTECONTATOS"), S("0"));
+    EXPECT_EQ(texto("SELECT COUNT(*) AS V FROM CLIENTE WHERE NOME = 'MARIA'"), S("0"));
+}
