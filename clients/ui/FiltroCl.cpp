@@ -710,6 +710,8 @@ void TFFiltroCl::BtOkClick()
             throw;
         }
         m_emExecucao = false;
+        // Printed or not, the run ends cleared; "Li&mpar" waits for the run to be over.
+        BtLimparClick();
         return;
     }
     m_emExecucao = true;
@@ -848,7 +850,6 @@ void TFFiltroCl::imprimeLista(bool parcial)
     if (lista.clientes.empty()) {
         shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
                               QStringLiteral("Não foram encontrados dados para este relatório."));
-        BtLimparClick();
         return;
     }
     impressao::TTelaImp *tela = impressao::TelaImp();
@@ -856,15 +857,12 @@ void TFFiltroCl::imprimeLista(bool parcial)
     tela->Relatorio = parcial ? QStringLiteral("FFrmRelParc") : QStringLiteral("FFrmClie");
     tela->exec();
     const QString opcao = impressao::estadoImpressao().OpcaoImpressao;
-    if (opcao != u"V" && opcao != u"I") {
-        BtLimparClick();
+    if (opcao != u"V" && opcao != u"I")
         return;
-    }
     if (parcial)
         TFFrmRelParc(lista).imprime(opcao == u"V", this);
     else
         TFFrmClie(lista).imprime(opcao == u"V", this);
-    BtLimparClick();
 }
 
 void TFFiltroCl::BtLimparClick()

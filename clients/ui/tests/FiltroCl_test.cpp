@@ -1,6 +1,7 @@
 #include "clients/ui/CampoCodificado.h"
 #include "clients/ui/FiltroCl.h"
 #include "clients/ui/SeleStatus.h"
+#include "printing/ui/TelaImp.h"
 #include "shell/nucleo/Globais.h"
 #include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
@@ -161,6 +162,49 @@ TEST_F(FiltroClTest, EscDuranteAExecucaoPerguntaSeCancela)
         form->BtOkClick();
         EXPECT_EQ(form->grade().codigos.size(), 3);
         EXPECT_TRUE(form->GridVendas->isVisible());
+        EXPECT_TRUE(form->isVisible());
+    }
+}
+
+// With no run going Esc never asks whether to cancel: the grid shown gives the criteria back, the
+// criteria typed are cleared, untouched ones close the form.
+TEST_F(FiltroClTest, EscSemExecucaoNaoPergunta)
+{
+    mensagens.resposta = true;
+    form->BtOkClick();
+    ASSERT_TRUE(form->GridVendas->isVisible());
+    tecla(Qt::Key_Escape);
+    EXPECT_FALSE(form->GridVendas->isVisible());
+    EXPECT_TRUE(form->isVisible());
+
+    form->rgInativos->button(2)->click();
+    form->NomeInicial->setText(S("SILVA"));
+    form->NomeInicial->setFocus();
+    tecla(Qt::Key_Escape);
+    EXPECT_TRUE(form->NomeInicial->text().isEmpty());
+    EXPECT_EQ(form->rgInativos->checkedId(), 0);
+    EXPECT_TRUE(form->isVisible());
+
+    tecla(Qt::Key_Escape);
+    EXPECT_TRUE(form.isNull() || !form->isVisible());
+    EXPECT_FALSE(mensagens.textos().contains(S("Deseja cancelar o processamento?")))
+        << mensagens.textos().join(u'|').toStdString();
+}
+
+// A full or partial list clears the criteria once its run ends, printed or not: the criteria stayed
+// after the print prompt, and the next Esc took them for the clerk's.
+TEST_F(FiltroClTest, ListaLimpaOsCriteriosAoFim)
+{
+    form->PAbreSelecao(2);
+    for (const int lista : {TFFiltroCl::IndiceTotal, TFFiltroCl::IndiceParcial}) {
+        SCOPED_TRACE(lista);
+        form->rgRelatorio->button(lista)->click();
+        form->rgInativos->button(2)->click();
+        form->NomeInicial->setText(S("A"));
+        QTimer::singleShot(0, [] { impressao::TelaImp()->BtCancelar->click(); });
+        form->BtOkClick();
+        EXPECT_EQ(form->rgInativos->checkedId(), 0);
+        EXPECT_TRUE(form->NomeInicial->text().isEmpty());
         EXPECT_TRUE(form->isVisible());
     }
 }
