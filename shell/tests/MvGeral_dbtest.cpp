@@ -1,3 +1,4 @@
+#include "shell/db/UnidadeTrabalho.h"
 #include "shell/estoque/MvGeral.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
@@ -796,6 +797,45 @@ TEST_F(MvGeralTest, RetroativoReprocessaCadaLinhaComoOPrecoMedio)
     }
     EXPECT_EQ(this->estoque(), estoque);
     EXPECT_EQ(this->precoMedio(), precoMedio);
+}
+
+// A backdated write that reprocesses 16,000 later rows lasts a few hundred milliseconds: it runs
+// once, never cut short and done again, and its unit of work commits on the first try.
+TEST_F(MvGeralTest, RetroativoLongoGravaUmaSoVez)
+{
+    constexpr int kDepois = 16000;
+    cx->executarDireto(
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
+                       "EXECUTE PROCEDURE PGRAVA_MVGERAL('01', '000001', '0000', DATEADD(:I / 10 DAY "
+                       "TO DATE '2025-04-01'), 'F', '00000001', IIF(MOD(:I, 20) = 0, '01', '55'), :I, "
+                       "IIF(MOD(:I, 20) = 0, 40, 1.25), 4.5, 5.899, 4.4, '1', 'UN', 'N', 'N', 'I'); "
+                       "I = I + 1; END END")
+            .arg(kDepois));
+    cx->confirmarTransacao();
+    auto programa = banco->conectarComoPrograma();
+    int tentativas = 0;
+    const auto inicio = std::chrono::steady_clock::now();
+    const teste::Leituras l = teste::leiturasDe(*programa, QStringLiteral("MVGERAL"), [&] {
+        PExecutaUnidade(*programa, [&] {
+            ++tentativas;
+            FGrava_MvGeral(
+                *programa, sessao,
+                mov(QStringLiteral("55"), QStringLiteral("RETRO"), "3", "0", QStringLiteral("15/03/2025")));
+        });
+    });
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio)
+            .count();
+    EXPECT_EQ(tentativas, 1);
+    // Each later row updated once by the one run; nothing undone.
+    EXPECT_EQ(l.atualizadas, kDepois) << ms << " ms";
+    EXPECT_EQ(l.desfeitas, 0) << ms << " ms";
+    EXPECT_EQ(programa
+                  ->consultar(QStringLiteral(
+                      "SELECT COUNT(*) AS N FROM MVGERAL WHERE CODPROD = '000001' AND DOCUMENTO = 'RETRO'"))
+                  .primeira()
+                  .inteiro(u"N"),
+              1);
 }
 
 // A call that fails inside the procedure after it handed its foreseen mirror over leaves nothing
