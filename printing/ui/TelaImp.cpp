@@ -217,10 +217,29 @@ void TTelaImp::FormActivate()
             configurado = false;
         }
     }
-    if (!configurado)
-        shell::mostraMensagem(
-            shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
-            QStringLiteral("Relatório não configurado.\rClique no botão CONFIGURAR para configurá-lo."));
+    // Told over the prompt itself, where the button it names is: the box waits until the prompt
+    // is the active window (while it is being shown, the window behind is still the active one).
+    m_avisoPendente = !configurado;
+    if (m_avisoPendente && isActiveWindow())
+        PAvisaNaoConfigurado();
+}
+
+void TTelaImp::PAvisaNaoConfigurado()
+{
+    if (!m_avisoPendente || !Aberta)
+        return;
+    m_avisoPendente = false;
+    shell::mostraMensagem(
+        shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
+        QStringLiteral("Relatório não configurado.\rClique no botão CONFIGURAR para configurá-lo."));
+}
+
+bool TTelaImp::event(QEvent *e)
+{
+    const bool r = QDialog::event(e);
+    if (e->type() == QEvent::WindowActivate && m_avisoPendente)
+        PAvisaNaoConfigurado();
+    return r;
 }
 
 void TTelaImp::PFecha()
@@ -231,6 +250,7 @@ void TTelaImp::PFecha()
 
 void TTelaImp::done(int r)
 {
+    m_avisoPendente = false;
     if (estadoImpressao().OpcaoImpressao.isEmpty())
         estadoImpressao().OpcaoImpressao = QStringLiteral("C");
     Relatorio.clear();

@@ -31,7 +31,10 @@ public:
     bool Aberta = false;
 
     void FormShow();
+    // Computes the report key; a report without settings is told to the user once the prompt is
+    // on screen (PAvisaNaoConfigurado).
     void FormActivate();
+    void PAvisaNaoConfigurado();
     void BtVisualizarClick();
     void BtImprimirClick();
     void BtCancelarClick();
@@ -60,6 +63,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *e) override;
+    bool event(QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void done(int r) override;
     bool eventFilter(QObject *o, QEvent *e) override;
@@ -67,6 +71,7 @@ protected:
 private:
     void PFecha();
     bool m_alterandoArquivo = false;
+    bool m_avisoPendente = false;
 };
 
 // The one prompt; created on first use (the program creates it right after the main window).

@@ -9,6 +9,7 @@
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +23,8 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -202,6 +205,7 @@ TEST(TelaImpressao, RespostasDosBotoes)
                          Caso{&TTelaImp::BtCancelar, "C"}}) {
         tela.Relatorio = QStringLiteral("RELCIDADES");
         tela.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
         EXPECT_TRUE(tela.Aberta);
         EXPECT_EQ(tela.Relatorio, QStringLiteral("RELCIDAD"));
         (tela.*k.botao)->click();
@@ -239,6 +243,58 @@ TEST(TelaImpressao, RespostasDosBotoes)
     EXPECT_EQ(estadoImpressao().ArquivoImpressao, QStringLiteral("/tmp/velho.txt"));
     EXPECT_TRUE(estadoImpressao().ReimprimeArquivoImpressao);
     conexaoImpressao() = nullptr;
+}
+
+// "Relatório não configurado" names the prompt's CONFIGURAR button: it is told over the prompt,
+// once it is the active window, never over the window behind it; a prompt closed before that
+// tells nothing.
+TEST(TelaImpressao, AvisoDeNaoConfiguradoSobreOProprioPrompt)
+{
+    teste::aplicacao();
+    struct Onde : shell::Mensageiro
+    {
+        Onde() { anterior = shell::defineMensageiro(this); }
+        ~Onde() override { shell::defineMensageiro(anterior); }
+        void mostrar(shell::TipoMensagem, const QString &, const QString &texto) override
+        {
+            textos << texto;
+            ativas << QApplication::activeWindow();
+            botaoVisivel << (botao && botao->isVisible() && botao->isEnabled());
+        }
+        bool confirmar(const QString &, const QString &) override { return false; }
+        QStringList textos;
+        QList<QWidget *> ativas;
+        QList<bool> botaoVisivel;
+        QPushButton *botao = nullptr;
+        shell::Mensageiro *anterior = nullptr;
+    } onde;
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    conexaoImpressao() = [&] { return c.get(); };
+    QWidget atras;
+    atras.show();
+    atras.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&atras));
+    TTelaImp tela;
+    onde.botao = tela.BtConfigurar;
+    QTimer::singleShot(0, &tela, [&] {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&tela));
+        tela.BtCancelar->click();
+    });
+    tela.exec();
+    ASSERT_EQ(onde.textos, QStringList{QStringLiteral(
+                               "Relatório não configurado.\rClique no botão CONFIGURAR para configurá-lo.")});
+    EXPECT_EQ(onde.ativas.front(), &tela);
+    EXPECT_TRUE(onde.botaoVisivel.front());
+
+    // Closed at once, before it became active: nothing is told afterwards.
+    onde.textos.clear();
+    tela.show();
+    tela.BtCancelar->click();
+    atras.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&atras));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(onde.textos.isEmpty());
 }
 
 TEST(TelaImpressao, ValidacaoDePaginasEArquivos)

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -72,7 +73,11 @@ TEST_F(ImpressoraDaMaquinaTest, ListaNuncaConfiguradaImprimeComOPadrao)
         enviado = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         return true;
     });
-    QTimer::singleShot(0, [] { TelaImp()->BtImprimir->click(); });
+    QTimer::singleShot(0, [] {
+        // Answered once on screen, as the clerk does: the prompt tells first what it lacks.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(TelaImp()));
+        TelaImp()->BtImprimir->click();
+    });
     const bool imprimiu = shell::impressoraListaCadastro()(listaDeEstados());
     defineExecutor(anteriorExecutor);
 
@@ -96,6 +101,7 @@ TEST_F(ImpressoraDaMaquinaTest, ArquivoDigitadoNoPromptEGravado)
     const QString salvo = pasta.filePath(QStringLiteral("estados.txt"));
     QTimer::singleShot(0, [salvo] {
         TTelaImp *t = TelaImp();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(t));
         t->BtArqPag->click();
         t->cbSalvarArq->click();
         t->edSalvarArq->setText(salvo);
@@ -130,7 +136,11 @@ namespace {
 TEST_F(ImpressoraDaMaquinaTest, SemImpressoraOAvisoChegaAoUsuario)
 {
     defineFilasConhecidas({}, QString());
-    QTimer::singleShot(0, [] { TelaImp()->BtImprimir->click(); });
+    QTimer::singleShot(0, [] {
+        // Answered once on screen, as the clerk does: the prompt tells first what it lacks.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(TelaImp()));
+        TelaImp()->BtImprimir->click();
+    });
     const bool imprimiu = shell::impressoraListaCadastro()(listaDeEstados());
 
     EXPECT_FALSE(imprimiu);
