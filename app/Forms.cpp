@@ -9,12 +9,14 @@
 #include "prescriptions/ui/Receitas.h"
 #include "prescriptions/ui/Registros.h"
 #include "printing/ui/RelatoriosTexto.h"
+#include "printing/ui/TabEtqConfig.h"
 #include "printing/ui/TelaImp.h"
 #include "products/PesquisaProduto.h"
 #include "products/ui/Classificacao.h"
 #include "products/ui/LocalizaProduto.h"
 #include "registers/ui/InstalaCadastros.h"
 #include "security/ui/InstalaSeguranca.h"
+#include "shell/ui/MenuPrin.h"
 #include "shell/ui/MostraRecusa.h"
 #include "station/ui/Registros.h"
 #include "stock/ui/Registros.h"
@@ -27,6 +29,20 @@ void instalaForms()
     shell::instalaPerguntaRetentativa();
     impressao::PCriaTelaImp();
     impressao::instalaRelatoriosShell();
+    // The label layouts from the menu: kept once, each opening starts idle at the user's level.
+    shell::TMenuPrin::formsDoMenu()[QStringLiteral("TabEtq")] = {
+        [](shell::TMenuPrin &menu) -> QWidget * {
+            auto *f = new impressao::TFTabEtqConfig(menu.dados().CnCorvane(), &menu);
+            f->setObjectName(QStringLiteral("FTabEtqConfig"));
+            return f;
+        },
+        true, true,
+        [](QWidget *w) {
+            if (auto *f = qobject_cast<impressao::TFTabEtqConfig *>(w)) {
+                f->BtCancelClick();
+                f->FormShow();
+            }
+        }};
     seguranca::instalaFormsSeguranca();
     cadastros::instalaFormsCadastros();
     produtos::instalaFormsProdutos();

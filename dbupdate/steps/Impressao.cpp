@@ -4,6 +4,51 @@
 
 namespace dbupdate {
 
+namespace {
+
+// A product label layout for the matrix printers, so that a new database prints labels at once:
+// three labels of 26 columns across, code and reference, description, price. Only where the
+// database has none of its own.
+void linhasTabEtqProdutosPadrao(db::Conexao &c)
+{
+    if (!c.consultar(QStringLiteral("SELECT FIRST 1 1 AS X FROM TABETQ WHERE ARQUIVO = '3' AND MODELO = 1"))
+             .vazio())
+        return;
+    struct Linha
+    {
+        const char *nome, *campo;
+        int linha, coluna, tamanho, decimais;
+        const char *rotulo, *fixo;
+    };
+    static const Linha linhas[] = {
+        {"Qtde Etiquetas", "", 0, 0, 3, 0, "", "S"},        {"Tamanho Etiqueta", "", 0, 0, 26, 0, "", "S"},
+        {"Altura Etiqueta", "", 0, 0, 4, 0, "", "S"},       {"PrCustoCriptografado", "", 0, 0, 0, 0, "", "S"},
+        {"PrVendaCriptografado", "", 0, 0, 0, 0, "", "S"},  {"Código", "CODPROD", 0, 0, 6, 0, "", "N"},
+        {"Referência", "REFERENCIA", 0, 7, 18, 0, "", "N"}, {"Descrição", "DESCRICAO", 1, 0, 25, 0, "", "N"},
+        {"CAMPOLIVRE1", "", 1, 0, 0, 0, "R$", "N"},         {"Preço", "PRECO", 0, 3, 10, 2, "", "N"},
+    };
+    int posicao = 0;
+    for (const Linha &l : linhas) {
+        const auto texto = [](const char *t) { return *t ? db::Valor(QString::fromUtf8(t)) : db::Nulo; };
+        c.executar(
+            QStringLiteral("INSERT INTO TABETQ (ARQUIVO, POSICAO, MODELO, NOME, CAMPO, LINHA, COLUNA, "
+                           "TAMANHO, DECIMAIS, ROTULO, FIXO, SELECIONADO_IMPRESSO) VALUES ('3', :PPOS, 1, "
+                           ":PNOME, :PCAMPO, :PLINHA, :PCOLUNA, :PTAM, :PDEC, :PROT, :PFIXO, :PSEL)"),
+            {{QStringLiteral("PPOS"), ++posicao},
+             {QStringLiteral("PNOME"), QString::fromUtf8(l.nome)},
+             {QStringLiteral("PCAMPO"), texto(l.campo)},
+             {QStringLiteral("PLINHA"), l.linha},
+             {QStringLiteral("PCOLUNA"), l.coluna},
+             {QStringLiteral("PTAM"), l.tamanho},
+             {QStringLiteral("PDEC"), l.decimais},
+             {QStringLiteral("PROT"), texto(l.rotulo)},
+             {QStringLiteral("PFIXO"), QString::fromLatin1(l.fixo)},
+             {QStringLiteral("PSEL"), QString::fromLatin1(*l.fixo == 'S' ? "N" : "S")}});
+    }
+}
+
+} // namespace
+
 // Printer settings and label layouts.
 std::vector<Passo> passosImpressao()
 {
@@ -112,6 +157,7 @@ std::vector<Passo> passosImpressao()
              e.chavePrimaria(QStringLiteral("TABETQ"), QStringLiteral("PK_TABETQ"),
                              QStringLiteral("ARQUIVO, POSICAO, MODELO"));
          }},
+        {QStringLiteral("Impressao_TabEtqProdutosPadrao"), [](Esquema &) {}, linhasTabEtqProdutosPadrao},
     };
 }
 

@@ -487,7 +487,10 @@ INSTANTIATE_TEST_SUITE_P(
                               {{"ARQUIVO", db::Valor(QStringLiteral("3"))},
                                {"POSICAO", db::Valor(qint64(1))},
                                {"NOME", db::Valor(QStringLiteral("Preço"))}},
-                              {{"MODELO", db::Valor(qint64(1))}}}}},
+                              {{"MODELO", db::Valor(qint64(1))}},
+                              // A new database has a product layout of its own; the upgraded one
+                              // keeps the installation's instead.
+                              "DELETE FROM TABETQ WHERE ARQUIVO = '3'"}}},
                       Corte{"DepoisDosMovimentos", "Movimentos_IntegracaoContabil"},
                       // Carriers before their city was a reference: one names a city nobody
                       // registered, which the upgrade registers with the carrier's state.

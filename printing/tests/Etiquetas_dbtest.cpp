@@ -131,6 +131,7 @@ TEST(EtiquetasBanco, TabEtqComModelo)
 {
     teste::BancoTeste banco;
     auto c = banco.conectar();
+    c->executar(QStringLiteral("DELETE FROM TABETQ WHERE ARQUIVO = '3'")); // the layout a new database has
     // Two variants of one item now fit under the key.
     for (int modelo : {0, 1})
         c->executar(
@@ -169,6 +170,7 @@ TEST(EtiquetasBanco, EtiquetasMatriciaisDeProdutos)
         "FIXO, SELECIONADO_IMPRESSO) VALUES ('3', 5, 1, 'Preco', 'PRECO', 'PRODUTO', 1, 1, 10, 2, 'N', 'S')",
         "INSERT INTO PRODUTO (CODPROD, DESCRICAO, PRECO) VALUES ('000001', 'Gasolina', 5.49)",
         "INSERT INTO PRODUTO (CODPROD, DESCRICAO, PRECO) VALUES ('000002', 'Etanol', 3.99)"};
+    c->executar(QStringLiteral("DELETE FROM TABETQ WHERE ARQUIVO = '3'")); // the layout a new database has
     for (const char *s : tabetq)
         c->executar(QString::fromLatin1(s));
     c->confirmarTransacao();
@@ -215,6 +217,40 @@ TEST(EtiquetasBanco, EtiquetasMatriciaisDeProdutos)
     f.close();
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), saida); // the stored port got nothing more
+}
+
+// A new database has a product layout of its own: its labels print at once, code, reference,
+// description and price in three labels across.
+TEST(EtiquetasBanco, BancoNovoImprimeEtiquetasDeProdutos)
+{
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    shell::MensageiroGravador mensagens;
+    shell::Sessao sessao;
+    sessao.CodSistema = QStringLiteral("PST");
+    QTemporaryDir dir;
+    const QString porta = dir.filePath(QStringLiteral("etq.prn"));
+    c->executar(QStringLiteral("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, TAMANHOFORM, "
+                               "LINHASCABECALHO, LINHASRODAPE, PORTA, IMPRESSORA) VALUES ('PST', 'FEtqPro', "
+                               "'*DEFAULT*', 66, 0, 0, :P, 'pfEpson9pinos')"),
+                {{QStringLiteral("P"), porta}});
+    c->executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA, PRECO) VALUES "
+                               "('000001', 'OLEO 20W50 LUBRIFICANTE DE MOTOR', '7891234', 1234.5)"));
+    c->confirmarTransacao();
+    TPrintFast pf;
+    EstadoImpressao estado;
+    ASSERT_TRUE(PImprimeEtiquetasProdutos(*c, pf, {{QStringLiteral("1"), 1}}, 0, sessao, estado))
+        << mensagens.textos().join(u'|').toStdString();
+    EXPECT_EQ(pf.PageWidth, 79);
+    QFile f(porta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> linhas = f.readAll().split('\n');
+    ASSERT_GE(linhas.size(), 4);
+    EXPECT_TRUE(linhas[0].endsWith("000001 7891234  \r")) << linhas[0].toStdString(); // after the set-up
+    EXPECT_EQ(linhas[1], QByteArray("OLEO 20W50 LUBRIFICANTE D  \r"));
+    EXPECT_EQ(linhas[2], QByteArray("R$   1.234,50  \r"));
+    EXPECT_EQ(linhas[3], QByteArray("\r"));
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
 }
 
 TEST(EtiquetasMatriciais, CamposDeOutrasTabelas)

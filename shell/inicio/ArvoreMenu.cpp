@@ -143,6 +143,8 @@ const std::vector<ItemMenu> g_arvore = {
     {"Utilitrios2", "Tabulac", "Tabulação", "", ""},
     {"Tabulac", "TabNF", "Tabulação de &Nf", "FTabNF", ""},
     {"Tabulac", "TabPdv", "Tabulação de PD&V", "FTabPdv", ""},
+    // The label layouts, also reached from the label emission.
+    {"Tabulac", "TabEtq", "Configuração de &Etiquetas", "FTabEtqConfig", ""},
     {"Utilitrios2", "Sistema", "Sistema", "", ""},
     {"Sistema", "Agenda", "&Agenda", "FCalendAgenda", "", true, true, 1},
     {"Sistema", "User", "&Troca Usuário/Empresa", "livre", ""},

@@ -134,6 +134,7 @@ const Esperado kFolhas[] = {
     {"Utilitários", "AtualzBD", "Atualiza base de dados", "AtualBD", "", true, true},
     {"Utilitários / Tabulação", "TabNF", "Tabulação de &Nf", "FTabNF", "", true, true},
     {"Utilitários / Tabulação", "TabPdv", "Tabulação de PD&V", "FTabPdv", "", true, true},
+    {"Utilitários / Tabulação", "TabEtq", "Configuração de &Etiquetas", "FTabEtqConfig", "", true, true},
     {"Utilitários / Sistema", "Agenda", "&Agenda", "FCalendAgenda", "", true, true},
     {"Utilitários / Sistema", "User", "&Troca Usuário/Empresa", "livre", "", true, true},
     {"Utilitários / Sistema", "Calc", "&Calculadora", "livre", "", true, true},
@@ -266,7 +267,7 @@ TEST(ArvoreMenu, AcessoTotalHabilitaTudoInclusiveOsOcultos)
         EXPECT_NE(l.FORM.compare(QLatin1String("livre"), Qt::CaseInsensitive), 0);
         ++linhas;
     }
-    EXPECT_EQ(linhas, 112 + 1 - 6); // six leaves are "livre"/"Livre"
+    EXPECT_EQ(linhas, 112 + 2 - 6); // six leaves are "livre"/"Livre"
 }
 
 TEST(ArvoreMenu, NiveisPorItemHabilitamFolhasESubmenus)
