@@ -4,9 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,6 +40,81 @@ QString pastaBloqueioFirebird(const QString &base, QString &erro)
     return QString();
 }
 
+namespace {
+
+// A regular file of the folder, opened without following a link; -1 otherwise.
+int abreArquivo(int pasta, const char *nome, int modo)
+{
+    struct stat st
+    {
+    };
+    if (::fstatat(pasta, nome, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+        return -1;
+    return ::openat(pasta, nome, modo | O_CLOEXEC | O_NOFOLLOW);
+}
+
+bool ehSegmentoDoRastro(const QString &nome)
+{
+    static const QRegularExpression segmento(QStringLiteral("^fb[0-9]*_trace$"));
+    return segmento.match(nome).hasMatch();
+}
+
+} // namespace
+
+QStringList limpaPastaBloqueio(const QString &pasta)
+{
+    QStringList removidos;
+    const int dir =
+        ::open(QFile::encodeName(pasta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+    if (dir < 0)
+        return removidos;
+    // The engine opens its shared files only while it holds fb_init: held here, no start is
+    // halfway through opening one, so a file nobody holds now stays unheld until it is gone.
+    const int init = ::openat(dir, "fb_init", O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (init < 0 || ::flock(init, LOCK_EX) != 0) {
+        if (init >= 0)
+            ::close(init);
+        ::close(dir);
+        return removidos;
+    }
+    const QStringList nomes =
+        QDir(pasta).entryList({QStringLiteral("fb*")}, QDir::Files | QDir::Hidden | QDir::System);
+    // Every process that uses a shared file (a database's lock table and monitor, the trace
+    // segment) holds a shared lock on it while it lives: one that gives an exclusive lock at
+    // once belongs to nobody alive.
+    bool segmentoVivo = false;
+    for (const QString &nome : nomes) {
+        if (nome == u"fb_init" || nome.startsWith(u"fb_trace_"))
+            continue;
+        const QByteArray n = QFile::encodeName(nome);
+        const int fd = abreArquivo(dir, n.constData(), O_RDONLY);
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlinkat(dir, n.constData(), 0) == 0)
+            removidos << nome;
+        else if (ehSegmentoDoRastro(nome))
+            segmentoVivo = true;
+        ::close(fd);
+    }
+    // The trace files are named in the trace segment and locked by nobody: while a live process
+    // holds the segment they are kept, else none is anyone's.
+    if (!segmentoVivo)
+        for (const QString &nome : nomes)
+            if (nome.startsWith(u"fb_trace_")) {
+                const QByteArray n = QFile::encodeName(nome);
+                struct stat st
+                {
+                };
+                if (::fstatat(dir, n.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+                    ::unlinkat(dir, n.constData(), 0) == 0)
+                    removidos << nome;
+            }
+    ::flock(init, LOCK_UN);
+    ::close(init);
+    ::close(dir);
+    return removidos;
+}
+
 void prepararAmbienteFirebird()
 {
     if (!qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
@@ -51,6 +129,7 @@ void prepararAmbienteFirebird()
     const QString pasta = pastaBloqueioFirebird(base, erro);
     if (pasta.isEmpty())
         throw ErroConexao(erro);
+    limpaPastaBloqueio(pasta);
     ::setenv("FIREBIRD_LOCK", QFile::encodeName(pasta).constData(), 1);
 }
 

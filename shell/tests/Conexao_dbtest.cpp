@@ -1,13 +1,27 @@
+#include "shell/db/AmbienteFirebird.h"
 #include "shell/db/Conexao.h"
 #include "tests/support/BancoTeste.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using db::Conexao;
 using teste::BancoTeste;
@@ -349,4 +363,199 @@ TEST(ConexaoAoSair, PastaDeBloqueioFicaLimpa)
                                                QStringLiteral("fb_trace_*")},
                                               QDir::Files);
     EXPECT_TRUE(restos.isEmpty()) << restos.join(u' ').toStdString();
+}
+
+namespace {
+
+const char *const kModoPasta = "CORVANE_TESTE_PASTA_BLOQUEIO";
+
+// A start of the program as the child sees it: the engine's lock folder under its own
+// XDG_RUNTIME_DIR, chosen (and cleared) by the program itself.
+class ProcessoComBanco
+{
+public:
+    ProcessoComBanco(const QString &base, const char *modo, const QStringList &bancos)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("FIREBIRD_LOCK"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), base);
+        env.insert(QLatin1String(kModoPasta), QLatin1String(modo));
+        env.insert(QStringLiteral("CORVANE_TESTE_BANCOS"), bancos.join(u';'));
+        m_processo.setProcessEnvironment(env);
+        m_processo.setProcessChannelMode(QProcess::MergedChannels);
+        m_processo.start(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(),
+                         {QStringLiteral("--gtest_filter=PastaDeBloqueio.ProcessoFilho")});
+    }
+    ~ProcessoComBanco()
+    {
+        if (m_processo.state() != QProcess::NotRunning) {
+            m_processo.kill();
+            m_processo.waitForFinished(10000);
+        }
+    }
+    QProcess &processo() { return m_processo; }
+    // Until the child says its databases are open.
+    bool pronto()
+    {
+        while (!m_saida.contains("pronto\n")) {
+            if (!m_processo.waitForReadyRead(60000))
+                return false;
+            m_saida += m_processo.readAllStandardOutput();
+        }
+        return true;
+    }
+    bool terminaBem()
+    {
+        m_processo.closeWriteChannel();
+        if (!m_processo.waitForFinished(120000))
+            return false;
+        m_saida += m_processo.readAll();
+        return m_processo.exitStatus() == QProcess::NormalExit && m_processo.exitCode() == 0;
+    }
+    std::string saida()
+    {
+        m_saida += m_processo.readAll();
+        return m_saida.toStdString();
+    }
+
+private:
+    QProcess m_processo;
+    QByteArray m_saida;
+};
+
+// The engine's files in the folder (fb_init, its start lock, is always there).
+QStringList arquivosDaPasta(const QString &pasta)
+{
+    QStringList r = QDir(pasta).entryList({QStringLiteral("fb*")}, QDir::Files | QDir::Hidden | QDir::System);
+    r.removeAll(QStringLiteral("fb_init"));
+    return r;
+}
+
+// Whether, within a few seconds, no process holds a lock on the engine's files of the folder.
+bool soltosPorTodos(const QString &pasta)
+{
+    QDeadlineTimer prazo(10000);
+    for (;;) {
+        bool todos = true;
+        for (const QString &nome : arquivosDaPasta(pasta)) {
+            const int fd = ::open(QFile::encodeName(pasta + u'/' + nome).constData(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0)
+                continue;
+            todos = todos && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+            ::close(fd);
+        }
+        if (todos)
+            return true;
+        if (prazo.hasExpired())
+            return false;
+        QThread::msleep(10);
+    }
+}
+
+std::map<QString, quint64> inodes(const QString &pasta)
+{
+    std::map<QString, quint64> r;
+    for (const QString &nome : arquivosDaPasta(pasta)) {
+        struct stat st
+        {
+        };
+        if (::stat(QFile::encodeName(pasta + u'/' + nome).constData(), &st) == 0)
+            r[nome] = st.st_ino;
+    }
+    return r;
+}
+
+} // namespace
+
+// The child's side: opens each database and writes to it; "segura" then holds them until its
+// input closes and writes once more, "usa" ends at once.
+TEST(PastaDeBloqueio, ProcessoFilho)
+{
+    const QString modo = qEnvironmentVariable(kModoPasta);
+    if (modo.isEmpty())
+        GTEST_SKIP() << "só como processo filho";
+    std::vector<std::unique_ptr<Conexao>> conexoes;
+    for (const QString &banco : qEnvironmentVariable("CORVANE_TESTE_BANCOS").split(u';')) {
+        Conexao::Parametros p;
+        p.banco = banco;
+        p.escritaForcada = false;
+        auto c = std::make_unique<Conexao>();
+        c->conectar(p);
+        c->executar(QStringLiteral("INSERT INTO T (ID) VALUES (1)"));
+        conexoes.push_back(std::move(c));
+    }
+    std::printf("pronto\n");
+    std::fflush(stdout);
+    if (modo != u"segura")
+        return;
+    std::string linha;
+    while (std::getline(std::cin, linha)) {
+    }
+    for (auto &c : conexoes)
+        EXPECT_EQ(c->executar(QStringLiteral("INSERT INTO T (ID) VALUES (2)")), 1);
+}
+
+// A killed program leaves its databases' lock tables and monitors (1 MB each) and the trace files
+// in the lock folder; the next start clears them, and the database then opens and works.
+TEST(PastaDeBloqueio, RestosDeProcessoMortoLimposAoIniciar)
+{
+    if (BancoTeste::viaServidor())
+        GTEST_SKIP() << "o servidor guarda os seus";
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    BancoTeste um(BancoTeste::Conteudo::Vazio), outro(BancoTeste::Conteudo::Vazio);
+    for (const BancoTeste *b : {&um, &outro})
+        b->conectar()->executarDireto(QStringLiteral("CREATE TABLE T (ID INTEGER)"));
+    const QString pasta = base.path() + QStringLiteral("/corvaneposto-firebird-%1").arg(::getuid());
+    {
+        ProcessoComBanco morto(base.path(), "segura", {um.parametros().banco, outro.parametros().banco});
+        ASSERT_TRUE(morto.pronto()) << morto.saida();
+        ASSERT_EQ(::kill(pid_t(morto.processo().processId()), SIGKILL), 0);
+        ASSERT_TRUE(morto.processo().waitForFinished(30000));
+    }
+    const QStringList restos = arquivosDaPasta(pasta);
+    // The kernel lets go of a killed process's file locks a moment after it is reaped.
+    ASSERT_TRUE(soltosPorTodos(pasta));
+    ASSERT_TRUE(restos.filter(QStringLiteral("fb_lock_")).size() == 2) << restos.join(u' ').toStdString();
+
+    ProcessoComBanco novo(base.path(), "usa", {um.parametros().banco});
+    ASSERT_TRUE(novo.terminaBem()) << novo.saida();
+    EXPECT_EQ(arquivosDaPasta(pasta), QStringList()) << "de " << restos.join(u' ').toStdString();
+    for (const BancoTeste *b : {&um, &outro})
+        EXPECT_EQ(
+            b->conectar()->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM T")).primeira().inteiro(u"N"),
+            b == &um ? 2 : 1);
+}
+
+// What a live program holds is kept: another start clears nothing of it, and the first goes on
+// writing to its database.
+TEST(PastaDeBloqueio, ArquivosDeProcessoVivoMantidos)
+{
+    if (BancoTeste::viaServidor())
+        GTEST_SKIP() << "o servidor guarda os seus";
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    BancoTeste um(BancoTeste::Conteudo::Vazio), outro(BancoTeste::Conteudo::Vazio);
+    for (const BancoTeste *b : {&um, &outro})
+        b->conectar()->executarDireto(QStringLiteral("CREATE TABLE T (ID INTEGER)"));
+    const QString pasta = base.path() + QStringLiteral("/corvaneposto-firebird-%1").arg(::getuid());
+
+    ProcessoComBanco vivo(base.path(), "segura", {um.parametros().banco});
+    ASSERT_TRUE(vivo.pronto()) << vivo.saida();
+    const auto doVivo = inodes(pasta);
+    ASSERT_FALSE(doVivo.empty());
+    {
+        ProcessoComBanco segundo(base.path(), "usa", {outro.parametros().banco});
+        ASSERT_TRUE(segundo.terminaBem()) << segundo.saida();
+    }
+    EXPECT_TRUE(db::limpaPastaBloqueio(pasta).isEmpty());
+    const auto depois = inodes(pasta);
+    for (const auto &[nome, inode] : doVivo) {
+        const auto it = depois.find(nome);
+        EXPECT_TRUE(it != depois.end() && it->second == inode) << nome.toStdString();
+    }
+    ASSERT_TRUE(vivo.terminaBem()) << vivo.saida();
+    EXPECT_EQ(
+        um.conectar()->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM T")).primeira().inteiro(u"N"), 2);
+    EXPECT_EQ(arquivosDaPasta(pasta), QStringList());
 }
