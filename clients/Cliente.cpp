@@ -1,5 +1,6 @@
 #include "Cliente.h"
 
+#include "clients/DescricaoCliente.h"
 #include "clients/MensagensClientes.h"
 #include "shell/cadastro/CodigoNovo.h"
 #include "shell/db/TextosGravados.h"
@@ -406,6 +407,8 @@ QString PGravaCliente(db::Conexao &conexao, const shell::Sessao &sessao, Cliente
     shell::PConfereTextosGravados(m.valores, {QStringLiteral("OBSERVACAO")},
                                   {{QStringLiteral("NOME"), QStringLiteral("Nome")}},
                                   {QStringLiteral("SENHAINSTALACAO")});
+    shell::PConfereNumerosGravados(conexao, QStringLiteral("CLIENTE"), valoresGravados(m),
+                                   shell::rotulosDoCadastro(descricaoCliente()));
     shell::exigeSemCaractereControle(m.enderecoNfe, QStringLiteral("Endereço"));
     shell::exigeSemCaractereControle(m.numeroNfe, QStringLiteral("Número"));
     shell::exigeSemCaractereControle(m.complementoNfe, QStringLiteral("Complemento"));

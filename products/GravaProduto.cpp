@@ -1,6 +1,7 @@
 #include "GravaProduto.h"
 
 #include "products/ConfProd.h"
+#include "products/DescricaoCadProd.h"
 #include "products/EspelhoMercadoria.h"
 #include "products/MensagensProdutos.h"
 #include "products/NumeracaoProduto.h"
@@ -751,6 +752,53 @@ QString gravaDados(db::Conexao &c, ProdutoModelo &p, const Parametros &par, std:
     return codProd;
 }
 
+// The amounts of every row the save writes, against their columns, before its transaction starts:
+// past a column the engine would refuse them in its own words halfway through the save.
+void confereNumeros(db::Conexao &c, const ProdutoModelo &p)
+{
+    const std::map<QString, QString> rotulos = shell::rotulosDoCadastro(descricaoCadProd());
+    std::vector<std::pair<QString, db::Valor>> produto(p.valores.begin(), p.valores.end());
+    poeFaixasPreco(produto, p);
+    const auto poe = poeEm(produto);
+    poe("PRECOPROMO", p.PrecoPromocional);
+    poe("VLRCOBRAROPER", p.VlrCobrarOper);
+    poe("CUSTOOPERC", p.CustoOperc / Decimal(100));
+    shell::PConfereNumerosGravados(c, QStringLiteral("PRODUTO"), produto, rotulos);
+    shell::PConfereNumerosGravados(c, QStringLiteral("PRODUTODETALHE"), p.detalhe, rotulos);
+    const ValoresCusto &v = p.CustoPendente;
+    std::vector<std::pair<QString, db::Valor>> estoque;
+    const auto custo = poeEm(estoque);
+    custo("PRECOCUSTO", p.PrecoCusto);
+    custo("PRECOMEDIO", p.PrecoMedio);
+    custo("ESTMINIMO", p.EstMinimo);
+    custo("ESTMAXIMO", p.EstMaximo);
+    custo("PRECONF", v.PRECONF);
+    custo("DESCONTOPERC", v.DESCONTOPERC);
+    custo("DESCONTOVLR", v.DESCONTOVLR);
+    custo("ALIQIPI", v.ALIQIPI);
+    custo("OUTRASDESPESAS", v.OUTRASDESPESAS);
+    custo("OUTRASDESPESASPERC", v.OUTRASDESPESASPERC);
+    custo("FRETEPERC", v.FRETEPERC);
+    custo("FRETEVLR", v.FRETEVLR);
+    custo("ICMSFRETEPERC", v.ICMSFRETEPERC);
+    custo("FINANCEIRO", v.FINANCEIRO);
+    custo("DIFICMS", v.DIFICMS);
+    shell::PConfereNumerosGravados(c, QStringLiteral("COMPPROD"), estoque, rotulos);
+    std::vector<std::pair<QString, db::Valor>> grades;
+    for (auto it = p.Grades.PrecoGrades.cbegin(); it != p.Grades.PrecoGrades.cend(); ++it)
+        grades.emplace_back(QStringLiteral("PRECOGRADE"), it.value());
+    shell::PConfereNumerosGravados(c, QStringLiteral("PRODGRADE"), grades,
+                                   {{QStringLiteral("PRECOGRADE"), QStringLiteral("Preço da grade")}});
+    std::vector<std::pair<QString, db::Valor>> unidades;
+    if (p.Grades.UnidadesPendentes)
+        for (const UnidadeProduto &u : *p.Grades.UnidadesPendentes)
+            if (u.FatorConversao)
+                unidades.emplace_back(QStringLiteral("FATORCONVERSAO"), *u.FatorConversao);
+    shell::PConfereNumerosGravados(
+        c, QStringLiteral("PRODUNID"), unidades,
+        {{QStringLiteral("FATORCONVERSAO"), QStringLiteral("Fator de Conversão")}});
+}
+
 QString colunasComuns(db::Conexao &c)
 {
     QStringList r;
@@ -782,6 +830,7 @@ GravacaoProduto PGravaProduto(db::Conexao &conexao, const shell::Sessao &sessao,
                                   {{QStringLiteral("DESCRICAO"), QStringLiteral("Descrição")}});
     shell::PConfereTextosGravados(produto.detalhe, {});
     produto.Observacao = shell::FTextoMemoGravado(produto.Observacao);
+    confereNumeros(conexao, produto);
     const ProdutoModelo digitado = produto;
     QString codProd;
     std::vector<shell::Aviso> avisos;

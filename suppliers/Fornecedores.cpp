@@ -413,6 +413,13 @@ QString PGravaFornecedor(db::Conexao &conexao, const shell::Sessao &sessao, cons
             QStringLiteral("Nome"), kMsgNomeFornecedorEmBranco);
     shell::PConfereTextosGravados(f.valores, {QStringLiteral("OBSERVACAO")},
                                   {{QStringLiteral("NOME"), QStringLiteral("Nome")}});
+    {
+        auto escritos = f.valores;
+        if (!p.comissao)
+            escritos.erase(QStringLiteral("COMISSAO"));
+        shell::PConfereNumerosGravados(conexao, QStringLiteral("FORNECE"), escritos,
+                                       shell::rotulosDoCadastro(descricaoFornecedores()));
+    }
     for (const ContatoFornecedor &c : f.contatos)
         for (const auto &[texto, campo] : {std::pair{&c.contato, "Contato"},
                                            {&c.telefone, "Telefone"},

@@ -507,3 +507,62 @@ TEST_F(ClienteTest, NomesETextosRecusadosAntesDeGravar)
     EXPECT_EQ(texto(QStringLiteral("SELECT NOME AS V FROM CLIENTE WHERE CODCLIENTE = :PCOD"), codigo),
               QStringLiteral("JOSE DA SILVA"));
 }
+
+// An amount past its column is refused naming the field before anything is written, whoever calls
+// the save: NUMERIC(18,4) holds fourteen digits before the point (the engine would take 10^14 and
+// fail past 10^15 in its own words), an INTEGER its 32 bits; the largest that fits is kept whole.
+TEST_F(ClienteTest, ValoresForaDoCampoRecusadosAntesDeGravar)
+{
+    const struct
+    {
+        const char *coluna;
+        db::Valor valor;
+        const char *recusa;
+    } casos[] = {
+        {"LIMITECREDITO", D("100000000000000"),
+         "Limite Crédito maior que o campo permite (99.999.999.999.999,9999)!"},
+        {"LIMITECREDITO", D("1000000000000000"),
+         "Limite Crédito maior que o campo permite (99.999.999.999.999,9999)!"},
+        {"LIMITECREDITO", D("-1000000000000000"),
+         "Limite Crédito maior que o campo permite (99.999.999.999.999,9999)!"},
+        {"LIMITECREDITO", 1e300, "Limite Crédito maior que o campo permite (99.999.999.999.999,9999)!"},
+        {"LIMITECREDITO", QStringLiteral("123456789012345678901234567890"),
+         "Limite Crédito maior que o campo permite (99.999.999.999.999,9999)!"},
+        {"LIMITE1", D("99999999999999999.5"), "Limite maior que o campo permite (99.999.999.999.999,9999)!"},
+        {"PRAZOPROTESTO", std::int64_t(2147483648LL),
+         "Prazo Protesto maior que o campo permite (2.147.483.647)!"},
+    };
+    for (const auto &c : casos) {
+        ClienteModelo m = novo();
+        m.valores[QLatin1String(c.coluna)] = c.valor;
+        try {
+            PGravaCliente(*cx, sessao, m);
+            ADD_FAILURE() << "gravou " << c.coluna;
+        } catch (const shell::ErroNegocio &e) {
+            EXPECT_EQ(e.texto(), QString::fromUtf8(c.recusa)) << c.coluna;
+        }
+    }
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM CLIENTE")), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM NCLIENTE")), 0);
+
+    ClienteModelo m = novo();
+    m.valores[QStringLiteral("LIMITECREDITO")] = D("99999999999999.9999");
+    m.valores[QStringLiteral("PRAZOPROTESTO")] = std::int64_t(2147483647);
+    const QString codigo = PGravaCliente(*cx, sessao, m);
+    const db::Linha l = consulta(QStringLiteral("SELECT LIMITECREDITO, PRAZOPROTESTO FROM CLIENTE WHERE "
+                                                "CODCLIENTE = :PCOD"),
+                                 codigo)
+                            .primeira();
+    EXPECT_EQ(l.decimal(u"LIMITECREDITO"), D("99999999999999.9999"));
+    EXPECT_EQ(l.inteiro(u"PRAZOPROTESTO"), 2147483647);
+
+    ClienteModelo a;
+    a.modo = QStringLiteral("A");
+    a.codCliente = codigo;
+    a.valores[QStringLiteral("LIMITECREDITO")] = D("-100000000000000");
+    EXPECT_THROW(PGravaCliente(*cx, sessao, a), shell::ErroNegocio);
+    EXPECT_EQ(consulta(QStringLiteral("SELECT LIMITECREDITO FROM CLIENTE WHERE CODCLIENTE = :PCOD"), codigo)
+                  .primeira()
+                  .decimal(u"LIMITECREDITO"),
+              D("99999999999999.9999"));
+}

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
 using namespace produtos;
@@ -1059,4 +1060,61 @@ TEST_F(GravaProdutoTest, DescricaoETextosRecusadosAntesDeGravar)
     EXPECT_EQ(linha(QStringLiteral("SELECT OBSERVACAO FROM PRODUTO WHERE CODPROD = :PCOD"), codigo)
                   .texto(u"OBSERVACAO"),
               QStringLiteral("A\r\nB[0m"));
+}
+
+// Every amount the save writes is held to its column before anything is written, named by the
+// form's caption: the product's prices and columns, the branch's cost and stock limits, the grade
+// prices and the sale units' factors. The largest amount that fits is stored whole.
+TEST_F(GravaProdutoTest, ValoresForaDoCampoRecusadosAntesDeGravar)
+{
+    const Decimal demais = D("100000000000000");
+    const struct
+    {
+        const char *caso;
+        std::function<void(ProdutoModelo &)> poe;
+        const char *recusa;
+    } casos[] = {
+        {"preço", [&](ProdutoModelo &p) { p.Precos[0].Preco = demais; }, "Preço Venda"},
+        {"preço 4 negativo", [&](ProdutoModelo &p) { p.Precos[3].Preco = -demais; }, "Preço Venda4"},
+        {"promoção", [&](ProdutoModelo &p) { p.PrecoPromocional = demais * Decimal(10); },
+         "Preço Promocional"},
+        {"coluna do modelo", [&](ProdutoModelo &p) { p.valores[QStringLiteral("ALIQIPI")] = demais; },
+         "Aliq. IPI"},
+        {"custo", [&](ProdutoModelo &p) { p.PrecoCusto = demais; }, "Custo"},
+        {"estoque mínimo", [&](ProdutoModelo &p) { p.EstMinimo = demais; }, "Est. Mínimo"},
+        {"custo pendente", [&](ProdutoModelo &p) { p.CustoPendente.FRETEVLR = demais; }, "FRETEVLR"},
+        {"grade", [&](ProdutoModelo &p) { p.Grades.PrecoGrades[QStringLiteral("0001")] = demais; },
+         "Preço da grade"},
+        {"unidade",
+         [&](ProdutoModelo &p) {
+             p.Grades.UnidadesPendentes =
+                 std::vector<UnidadeProduto>{{QStringLiteral("CX"), QStringLiteral("M"), demais}};
+         },
+         "Fator de Conversão"},
+    };
+    for (const auto &c : casos) {
+        ProdutoModelo p = novo();
+        c.poe(p);
+        try {
+            PGravaProduto(*cx, sessao, p);
+            ADD_FAILURE() << "gravou " << c.caso;
+        } catch (const shell::ErroNegocio &e) {
+            EXPECT_EQ(e.texto(), QString::fromUtf8(c.recusa) +
+                                     QStringLiteral(" maior que o campo permite (99.999.999.999.999,9999)!"))
+                << c.caso;
+        }
+    }
+    EXPECT_TRUE(cx->consultar(QStringLiteral("SELECT 1 FROM PRODUTO")).vazio());
+    EXPECT_TRUE(cx->consultar(QStringLiteral("SELECT 1 FROM COMPPROD")).vazio());
+
+    ProdutoModelo p = novo();
+    p.Precos[0].Preco = D("99999999999999.9999");
+    p.EstMinimo = D("99999999999999.9999");
+    const QString codigo = PGravaProduto(*cx, sessao, p).codProd;
+    EXPECT_EQ(
+        linha(QStringLiteral("SELECT PRECO FROM PRODUTO WHERE CODPROD = :PCOD"), codigo).decimal(u"PRECO"),
+        D("99999999999999.9999"));
+    EXPECT_EQ(linha(QStringLiteral("SELECT MAX(ESTMINIMO) AS E FROM COMPPROD WHERE CODPROD = :PCOD"), codigo)
+                  .decimal(u"E"),
+              D("99999999999999.9999"));
 }

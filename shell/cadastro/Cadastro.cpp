@@ -5,6 +5,7 @@
 #include "shell/cadastro/CodigoNovo.h"
 #include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Erros.h"
+#include "shell/db/TextosGravados.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
@@ -733,9 +734,11 @@ QStringList foraDaTabela(const DescricaoCadastro &d)
 }
 
 // The record as it may be stored: a remark loses its control characters but keeps its line breaks;
-// any other text holding one is refused with its field's caption, whoever saves it.
-RegistroCadastro textosGravados(const DescricaoCadastro &d, const RegistroCadastro &r)
+// any other text holding one, or an amount past its column, is refused with its field's caption,
+// whoever saves it.
+RegistroCadastro textosGravados(db::Conexao &conexao, const DescricaoCadastro &d, const RegistroCadastro &r)
 {
+    PConfereNumerosGravados(conexao, d.tabela, r, rotulosDoCadastro(d));
     RegistroCadastro limpo = r;
     for (auto &[coluna, valor] : limpo) {
         const auto campo = std::find_if(d.campos.begin(), d.campos.end(),
@@ -823,7 +826,7 @@ db::Resultado RepositorioCadastro::lista() const
 
 void RepositorioCadastro::insere(const Registro &registro)
 {
-    const Registro r = textosGravados(m_descricao, registro);
+    const Registro r = textosGravados(m_conexao, m_descricao, registro);
     // A field left empty is not written, so that the column's default applies.
     QStringList cols, pars;
     const QStringList fora = foraDaTabela(m_descricao);
@@ -844,7 +847,7 @@ void RepositorioCadastro::insere(const Registro &registro)
 
 void RepositorioCadastro::altera(const Registro &registro)
 {
-    const Registro r = textosGravados(m_descricao, registro);
+    const Registro r = textosGravados(m_conexao, m_descricao, registro);
     // The key's columns pick the row; they are not rewritten.
     const QStringList fora = foraDaTabela(m_descricao);
     const auto ehChave = [this, &fora](const QString &c) {
@@ -1022,6 +1025,19 @@ QString FChavePorPartes(const DescricaoCadastro &d, const QStringList &chaves, c
             return chave;
     }
     return {};
+}
+
+std::map<QString, QString> rotulosDoCadastro(const DescricaoCadastro &d)
+{
+    std::map<QString, QString> r;
+    for (const CampoCadastro &c : d.campos) {
+        QString rotulo = c.rotulo.trimmed();
+        while (rotulo.endsWith(u':'))
+            rotulo = rotulo.chopped(1).trimmed();
+        if (!c.campo.isEmpty() && !rotulo.isEmpty())
+            r.emplace(c.campo, rotulo);
+    }
+    return r;
 }
 
 QString FValidaCampo(const CampoCadastro &campo, const db::Valor &valor)

@@ -399,6 +399,9 @@ struct DescricaoCadastro
     bool ociosoAposNaTela = false;
 };
 
+// The fields' captions by column, without their closing colon: how a saver names a field it refuses.
+std::map<QString, QString> rotulosDoCadastro(const DescricaoCadastro &d);
+
 // What the register takes of the mode machine: the buttons of its bar with their keys, its
 // transitions and endings; the buttons denied to a level under a variant only when `varianteLigada`
 // says the variant is on (none given: only those denied always).

@@ -1,10 +1,17 @@
 #pragma once
 
 #include "shell/db/Valor.h"
+#include "shell/texto/Validacao.h"
 
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <utility>
+#include <vector>
+
+namespace db {
+class Conexao;
+}
 
 namespace shell {
 
@@ -16,5 +23,20 @@ namespace shell {
 void PConfereTextosGravados(std::map<QString, db::Valor> &valores, const QStringList &memos,
                             const std::map<QString, QString> &rotulos = {},
                             const QStringList &intocadas = {});
+
+// The integer and NUMERIC columns of TABELA with their room, from the catalogue (floating-point
+// columns, which any amount fits, are left out).
+std::map<QString, CapacidadeNumerica> FCapacidadesNumericas(db::Conexao &conexao, const QString &tabela);
+
+// A row's amounts about to be written into TABELA, by the one rule of stored amounts
+// (FRecusaValorForaDoCampo): a number, or a text that reads as one, that does not fit its column
+// is refused with ErroNegocio naming the field by `rotulos` (else by its column), before anything
+// is written. Other values and columns are left to the writer.
+void PConfereNumerosGravados(db::Conexao &conexao, const QString &tabela,
+                             const std::vector<std::pair<QString, db::Valor>> &valores,
+                             const std::map<QString, QString> &rotulos = {});
+void PConfereNumerosGravados(db::Conexao &conexao, const QString &tabela,
+                             const std::map<QString, db::Valor> &valores,
+                             const std::map<QString, QString> &rotulos = {});
 
 } // namespace shell

@@ -4,6 +4,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Cp1252.h"
 #include "shell/texto/Funcoes.h"
+#include "shell/texto/Validacao.h"
 
 #include <QCryptographicHash>
 #include <QHash>
@@ -390,15 +391,15 @@ void FGrava_MvGeral(db::Conexao &conexao, const Sessao &sessao, const MovimentoE
             QStringLiteral("Erro ao tentar ") + verbo(m.operacao) +
             QStringLiteral(" na MvGeral: \"A quantidade do movimento não pode ser negativa!\""));
     // The ledger's columns are NUMERIC(18,4): fourteen digits before the point.
-    static const Decimal limite(100000000000000LL);
+    static const CapacidadeNumerica coluna = FCapacidadeColuna(18, 4, 8);
     for (const auto &[valor, campo] : {std::pair{&m.quantidade, "Quantidade"},
                                        {&m.precoCusto, "Preço de custo"},
                                        {&m.precoVenda, "Preço de venda"},
                                        {&m.precoEntrada, "Preço de entrada"}})
-        if (valor->abs() >= limite)
+        if (const QString erro = FRecusaValorForaDoCampo(*valor, coluna, QString::fromUtf8(campo));
+            !erro.isEmpty())
             throw ErroNegocio(QStringLiteral("Erro ao tentar ") + verbo(m.operacao) +
-                              QStringLiteral(" na MvGeral: \"") + QString::fromUtf8(campo) +
-                              QStringLiteral(" maior que o campo permite (99.999.999.999.999,9999)!\""));
+                              QStringLiteral(" na MvGeral: \"") + erro + u'"');
 
     try {
         ComandosMvGeral &cmds = comandos(conexao);

@@ -65,3 +65,59 @@ TEST(TextosGravados, RepositorioDoCadastro)
 }
 
 } // namespace
+
+namespace {
+
+// A described register's amounts are held to their columns by the repository, whoever calls it:
+// named by the field's caption, before anything is written; the largest that fits is kept whole.
+TEST(TextosGravados, NumerosDoRepositorio)
+{
+    teste::BancoTeste banco;
+    auto cx = banco.conectar();
+    shell::CampoCadastro garantia{.campo = QStringLiteral("GARANTIA"),
+                                  .tipo = shell::TipoCampo::Inteiro,
+                                  .rotulo = QStringLiteral("Garantia:")};
+    const shell::DescricaoCadastro d =
+        teste::sobreProdutos({.nomeForm = QStringLiteral("FCadNumeros"),
+                              .titulo = QStringLiteral("Cadastro de Números"),
+                              .campos = {teste::campoDescricao(), teste::campoPreco(), garantia}});
+    shell::RepositorioCadastro repo(*cx, d);
+    const auto registro = [](const db::Valor &preco, const db::Valor &garantia) {
+        return shell::RegistroCadastro{{QStringLiteral("CODPROD"), QStringLiteral("000001")},
+                                       {QStringLiteral("DESCRICAO"), QStringLiteral("CAIXA")},
+                                       {QStringLiteral("PRECO"), preco},
+                                       {QStringLiteral("GARANTIA"), garantia}};
+    };
+    const struct
+    {
+        db::Valor preco, garantia;
+        const char *recusa;
+    } casos[] = {
+        {D("100000000000000"), std::int64_t(1), "Preço maior que o campo permite (99.999.999.999.999,9999)!"},
+        {D("-1000000000000000000"), std::int64_t(1),
+         "Preço maior que o campo permite (99.999.999.999.999,9999)!"},
+        {QStringLiteral("123456789012345"), std::int64_t(1),
+         "Preço maior que o campo permite (99.999.999.999.999,9999)!"},
+        {D("1"), std::int64_t(2147483648LL), "Garantia maior que o campo permite (2.147.483.647)!"},
+        {D("1"), D("-2147483648.4"), "Garantia maior que o campo permite (2.147.483.647)!"},
+    };
+    for (const auto &c : casos) {
+        try {
+            repo.insere(registro(c.preco, c.garantia));
+            ADD_FAILURE() << "gravou " << c.recusa;
+        } catch (const shell::ErroNegocio &e) {
+            EXPECT_EQ(e.texto(), QString::fromUtf8(c.recusa));
+        }
+    }
+    EXPECT_TRUE(cx->consultar(QStringLiteral("SELECT 1 FROM PRODUTO")).vazio());
+
+    shell::RegistroCadastro r = registro(D("99999999999999.9999"), std::int64_t(2147483647));
+    repo.insere(r);
+    r[QStringLiteral("PRECO")] = D("100000000000000");
+    EXPECT_THROW(repo.altera(r), shell::ErroNegocio);
+    const db::Linha l = cx->consultar(QStringLiteral("SELECT PRECO, GARANTIA FROM PRODUTO")).primeira();
+    EXPECT_EQ(l.decimal(u"PRECO"), D("99999999999999.9999"));
+    EXPECT_EQ(l.inteiro(u"GARANTIA"), 2147483647);
+}
+
+} // namespace

@@ -369,3 +369,49 @@ TEST(TextoGravado, NomePreenchido)
     EXPECT_THROW(exigeNomePreenchido(S("JOSE\x1b"), S("Nome"), S("branco")), ErroNegocio);
     EXPECT_NO_THROW(exigeNomePreenchido(S(" JOSE "), S("Nome"), S("branco")));
 }
+
+// An amount fits its column when, rounded to the column's decimals as the engine stores it, it
+// lies within the declared digits (or, for a plain integer, within its bytes), on either side.
+TEST(ValorNoCampo, CapacidadeDaColuna)
+{
+    const struct
+    {
+        int precisao, casas, bytes;
+        const char *valor;
+        const char *limite; // "" when it fits
+    } casos[] = {
+        {18, 4, 8, "99999999999999.9999", ""},
+        {18, 4, 8, "-99999999999999.9999", ""},
+        {18, 4, 8, "99999999999999.99994", ""},
+        {18, 4, 8, "99999999999999.99995", "99.999.999.999.999,9999"},
+        {18, 4, 8, "100000000000000", "99.999.999.999.999,9999"},
+        {18, 4, 8, "-1000000000000000", "99.999.999.999.999,9999"},
+        {18, 4, 8, "100000000000000000000000", "99.999.999.999.999,9999"},
+        {15, 2, 8, "9999999999999.99", ""},
+        {15, 2, 8, "10000000000000", "9.999.999.999.999,99"},
+        {9, 2, 4, "9999999.99", ""},
+        {9, 2, 4, "10000000", "9.999.999,99"},
+        {4, 1, 2, "999.9", ""},
+        {4, 1, 2, "-1000", "999,9"},
+        {0, 0, 4, "2147483647", ""},
+        {0, 0, 4, "-2147483647", ""},
+        {0, 0, 4, "2147483648", "2.147.483.647"},
+        {0, 0, 2, "32767", ""},
+        {0, 0, 2, "32768", "32.767"},
+        {0, 0, 8, "9223372036854775807", ""},
+        {0, 0, 8, "9223372036854775808", "9.223.372.036.854.775.807"},
+        {18, 0, 8, "999999999999999999", ""},
+        {18, 0, 8, "1000000000000000000", "999.999.999.999.999.999"},
+    };
+    for (const auto &c : casos) {
+        const CapacidadeNumerica capacidade = FCapacidadeColuna(c.precisao, c.casas, c.bytes);
+        const QString esperado =
+            *c.limite ? S("Limite maior que o campo permite (") + S(c.limite) + S(")!") : QString();
+        EXPECT_EQ(FRecusaValorForaDoCampo(D(c.valor), capacidade, S("Limite")), esperado)
+            << c.valor << " em " << c.precisao << "," << c.casas;
+        if (esperado.isEmpty())
+            EXPECT_NO_THROW(exigeValorNoCampo(D(c.valor), capacidade, S("Limite")));
+        else
+            EXPECT_THROW(exigeValorNoCampo(D(c.valor), capacidade, S("Limite")), ErroNegocio);
+    }
+}

@@ -2,8 +2,11 @@
 
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace shell {
@@ -247,6 +250,39 @@ void exigeNomePreenchido(const QString &s, const QString &campo, const QString &
     if (s.trimmed().isEmpty())
         throw ErroNegocio(mensagemBranco);
     exigeSemCaractereControle(s, campo);
+}
+
+CapacidadeNumerica FCapacidadeColuna(int precisao, int casas, int bytes)
+{
+    casas = std::clamp(casas, 0, Decimal::EscalaMaxima);
+    // What the column's storage holds; a declared precision keeps it smaller.
+    __int128 maximo = bytes <= 2 ? 32767 : bytes <= 4 ? 2147483647 : std::numeric_limits<std::int64_t>::max();
+    if (precisao > 0 && precisao <= 18) {
+        __int128 p = 1;
+        for (int i = 0; i < precisao; ++i)
+            p *= 10;
+        maximo = std::min(maximo, p - 1);
+    }
+    return {Decimal::deEscalado(maximo, casas), casas};
+}
+
+QString FRecusaValorForaDoCampo(const Decimal &valor, const CapacidadeNumerica &capacidade,
+                                const QString &campo)
+{
+    const Decimal gravado = valor.arredondado(capacidade.casas);
+    if (gravado.abs() <= capacidade.maximo)
+        return {};
+    // One text for both ends: it is the size that does not fit.
+    const QString mascara = capacidade.casas > 0 ? QStringLiteral("#,##0.") + QString(capacidade.casas, u'0')
+                                                 : QStringLiteral("#,##0");
+    return campo + QStringLiteral(" maior que o campo permite (") +
+           formataMascara(mascara, capacidade.maximo) + QStringLiteral(")!");
+}
+
+void exigeValorNoCampo(const Decimal &valor, const CapacidadeNumerica &capacidade, const QString &campo)
+{
+    if (const QString erro = FRecusaValorForaDoCampo(valor, capacidade, campo); !erro.isEmpty())
+        throw ErroNegocio(erro);
 }
 
 } // namespace shell

@@ -87,4 +87,23 @@ void exigeSemCaractereControle(const QString &s, const QString &campo);
 // control-character refusal naming `campo` when it holds one.
 void exigeNomePreenchido(const QString &s, const QString &campo, const QString &mensagemBranco);
 
+// --- Stored amounts: one rule for every number a saver writes ---
+
+// The room of a numeric column: the largest value it holds (NUMERIC(18,4): 99999999999999.9999;
+// an INTEGER: 2147483647) and the decimals a value is rounded to when it is written.
+struct CapacidadeNumerica
+{
+    Decimal maximo;
+    int casas = 0;
+};
+// A column of the catalogue: NUMERIC(precisao, casas), or a plain integer of `bytes` (precisao 0).
+CapacidadeNumerica FCapacidadeColuna(int precisao, int casas, int bytes);
+// Empty when VALOR, rounded to the column's decimals, fits it (either sign); else "<campo> maior
+// que o campo permite (99.999.999.999.999,9999)!", for a saver to refuse before any write: past the
+// column the engine would refuse it in its own words, or the value would not reach it whole.
+QString FRecusaValorForaDoCampo(const Decimal &valor, const CapacidadeNumerica &capacidade,
+                                const QString &campo);
+// The writers' form of the rule: throws ErroNegocio with that text.
+void exigeValorNoCampo(const Decimal &valor, const CapacidadeNumerica &capacidade, const QString &campo);
+
 } // namespace shell

@@ -594,3 +594,37 @@ TEST_F(FornecedoresTest, NomesETextosRecusadosAntesDeGravar)
                   .texto(u"OBSERVACAO"),
               QStringLiteral("A\r\nB"));
 }
+
+// The commission is held to its column before anything is written, named by the form's caption;
+// left unwritten (the commission setting off) it is not looked at.
+TEST_F(FornecedoresTest, ComissaoForaDoCampoRecusadaAntesDeGravar)
+{
+    p.comissao = true;
+    for (const db::Valor &valor : {db::Valor(D("100000000000000")), db::Valor(D("-1000000000000000")),
+                                   db::Valor(QStringLiteral("1000000000000000,5")), db::Valor(1e19)}) {
+        FornecedorModelo f = valido();
+        f.valores[QStringLiteral("COMISSAO")] = valor;
+        try {
+            PGravaFornecedor(*cx, sessao, p, f, QStringLiteral("I"));
+            ADD_FAILURE() << "gravou " << db::paraTexto(valor).toStdString();
+        } catch (const shell::ErroNegocio &e) {
+            EXPECT_EQ(e.texto(), S("Comissão % maior que o campo permite (99.999.999.999.999,9999)!"));
+        }
+    }
+    EXPECT_TRUE(cx->consultar(QStringLiteral("SELECT 1 FROM FORNECE")).vazio());
+
+    FornecedorModelo f = valido();
+    f.valores[QStringLiteral("COMISSAO")] = D("99999999999999.9999");
+    const QString codigo = grava(f);
+    EXPECT_EQ(cx->consultar(QStringLiteral("SELECT COMISSAO FROM FORNECE WHERE CODFORNEC = :P"),
+                            {{QStringLiteral("P"), codigo}})
+                  .primeira()
+                  .decimal(u"COMISSAO"),
+              D("99999999999999.9999"));
+
+    cx->executar(QStringLiteral("DELETE FROM FORNECE"));
+    p.comissao = false;
+    FornecedorModelo semComissao = valido();
+    semComissao.valores[QStringLiteral("COMISSAO")] = D("100000000000000");
+    EXPECT_FALSE(grava(semComissao).isEmpty());
+}
