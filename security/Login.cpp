@@ -541,8 +541,10 @@ void TLogin::iniciaSistema(const Usuario &u, ResultadoLogin &r, Mensagens &m)
     g.UFFilialAtual = f ? f->estado : QString();
     shell::PGravaNiveisAcesso(r.acesso);
 
-    if (f && (f->cgc.isEmpty() || f->endereco.isEmpty() || f->codCidade.isEmpty()))
+    if (f && (f->cgc.isEmpty() || f->endereco.isEmpty() || f->codCidade.isEmpty())) {
         informacao(m, QStringLiteral("Informação"), QStringLiteral("Atualize o cadastro da filial."));
+        r.atualizarFilial = true;
+    }
     atualizaPeriodoCaixa(g, m);
     r.tempoOciosoMs = u.tempoOcioso > 0 ? u.tempoOcioso * 60000 : 0;
 }

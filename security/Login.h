@@ -102,6 +102,9 @@ struct ResultadoLogin
     QString codEmpresa; // what the branch code shows afterwards
     shell::ResultadoAcesso acesso;
     int tempoOciosoMs = 0; // 0: no idle lock
+    // The branch's register lacks its CNPJ, address or city ("Atualize o cadastro da filial."):
+    // the window opens it after the login.
+    bool atualizarFilial = false;
 };
 
 class TLogin

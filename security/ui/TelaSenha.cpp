@@ -11,6 +11,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
+#include "shell/ui/FrmCadastroBasico.h"
 #include "shell/ui/MenuPrin.h"
 #include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
@@ -26,6 +27,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -440,6 +442,20 @@ void TTelaSenha::PIniciaSistema(const ResultadoLogin &r)
         PMontaMeuMenu(m_conexao, g.UsuarioAtual, m_menu->menuBar(), g.CodSistema);
     hide();
     PMostraSobre(m_menu);
+    if (r.atualizarFilial && m_menu)
+        // After the login's own loop: the register opens in the main window, over nothing modal.
+        QTimer::singleShot(0, m_menu,
+                           [menu = m_menu, filial = r.codEmpresa] { PAbreCadastroFilial(*menu, filial); });
+}
+
+void PAbreCadastroFilial(shell::TMenuPrin &menu, const QString &codEmpresa)
+{
+    const QString item = QStringLiteral("CdFili");
+    if (!menu.itemHabilitado(item))
+        return;
+    menu.executaItem(item);
+    if (auto *f = qobject_cast<shell::TFrmCadastroBasico *>(menu.formAberto(QStringLiteral("CadFili"))))
+        shell::PAbreAlteracaoNaChave(*f, codEmpresa);
 }
 
 void TTelaSenha::Image1Click()

@@ -118,4 +118,7 @@ private:
     TLogin &m_login;
 };
 
+// The branch register opened on the branch, in Alteração (when the user's level opens it).
+void PAbreCadastroFilial(shell::TMenuPrin &menu, const QString &codEmpresa);
+
 } // namespace seguranca

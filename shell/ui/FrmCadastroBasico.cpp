@@ -2487,4 +2487,16 @@ void TFrmCadastroBasico::PImprimeLista(PedidoLista &pedido)
         PMontaListaCadastro(*CnCorvane(), sessaoAtual(), *m_descricao, pedido, textoChave().trimmed());
 }
 
+bool PAbreAlteracaoNaChave(TFrmCadastroBasico &form, const QString &chave)
+{
+    form.maquina().clica(Botao::Alterar);
+    auto *campo = qobject_cast<QLineEdit *>(form.CampoChave());
+    if (form.Modo() != ModoTela::Alteracao || !campo || !campo->isEnabled())
+        return false;
+    campo->setFocus();
+    campo->setText(chave);
+    form.maquina().PSaidaCampoChave(true);
+    return form.Modo() == ModoTela::Alteracao && !campo->isEnabled();
+}
+
 } // namespace shell

@@ -327,4 +327,9 @@ private:
     QSize m_tamanhoConstruido;              // the size it was built at, before anyone sized it
 };
 
+// The register's Alteração on the record of `chave`, as the key typed and left with Enter: true
+// when the record is shown for editing; false when the user's level has no Alteração or the key
+// is not registered (the form then waits for a key).
+bool PAbreAlteracaoNaChave(TFrmCadastroBasico &form, const QString &chave);
+
 } // namespace shell

@@ -10,6 +10,7 @@
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/ui/FrmCadastroBasico.h"
 #include "shell/ui/MenuPrin.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
@@ -19,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 using namespace seguranca;
 using shell::globais;
@@ -592,4 +595,61 @@ TEST_F(TelaSenhaDigitalTest, LeitorQueNaoIniciaAvisaEOLoginSegue)
         1)
         << mensagens.textos().join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(tela.PanelBiometria->isVisible());
+}
+
+// A new database's branch lacks its CNPJ, address and city: after "Atualize o cadastro da filial."
+// the branch register opens on the branch, in Alteração, its fields ready for the typing.
+TEST_F(TelaSenhaTest, FilialIncompletaAbreOCadastroDaFilialAposOLogin)
+{
+    static const shell::DescricaoCadastro filiais{
+        .nomeForm = QStringLiteral("CadFili"),
+        .titulo = QStringLiteral("Cadastro de Filiais"),
+        .tabela = QStringLiteral("FILIAIS"),
+        .entidade = QStringLiteral("Filial;a"),
+        .chave = {.campo = QStringLiteral("CODEMPRESA"),
+                  .tipo = shell::TipoCampo::Codigo,
+                  .largura = 2,
+                  .rotulo = QStringLiteral("Código")},
+        .campos = {{.campo = QStringLiteral("NOMEEMPRESA"), .largura = 40, .rotulo = QStringLiteral("Nome")}},
+    };
+    auto &forms = shell::TMenuPrin::formsDoMenu();
+    const auto antes = forms.find(QStringLiteral("CdFili")) == forms.end()
+                           ? std::optional<shell::TMenuPrin::FormDoMenu>()
+                           : std::optional(forms[QStringLiteral("CdFili")]);
+    forms[QStringLiteral("CdFili")] = {
+        [](shell::TMenuPrin &) -> QWidget * { return new shell::TFrmCadastroBasico(&filiais); }};
+    struct Restaura
+    {
+        std::function<void()> f;
+        ~Restaura() { f(); }
+    } restaura{[&] {
+        if (antes)
+            forms[QStringLiteral("CdFili")] = *antes;
+        else
+            forms.erase(QStringLiteral("CdFili"));
+    }};
+    usuario("ADMIN", "CHAVE");
+    instalaLogin();
+    shell::TMenuPrin janela(ambiente);
+    ASSERT_TRUE(janela.FormCreate());
+    janela.resize(1366, 740);
+    janela.show();
+    digitaLogin("ADMIN", "CHAVE");
+    fechaSobre();
+    janela.FormActivate();
+    EXPECT_TRUE(mensagens.textos().contains(QStringLiteral("Atualize o cadastro da filial.")));
+    QPointer<QWidget> aberto;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        aberto = janela.formAberto(QStringLiteral("CadFili"));
+        return aberto && aberto->isVisible();
+    }));
+    auto *f = qobject_cast<shell::TFrmCadastroBasico *>(aberto.data());
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Modo(), shell::ModoTela::Alteracao);
+    auto *nome = qobject_cast<QLineEdit *>(f->editor(QStringLiteral("NOMEEMPRESA")));
+    ASSERT_NE(nome, nullptr);
+    EXPECT_EQ(nome->text().trimmed(), QStringLiteral("Matriz"));
+    EXPECT_TRUE(nome->isEnabled());
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
