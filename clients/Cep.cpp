@@ -24,6 +24,14 @@ const char *colunaDaOrdem(OrdemCep ordem)
 
 } // namespace
 
+QString FMensagemCepNaoEncontrado(db::Conexao &conexao)
+{
+    if (conexao.consultar(QStringLiteral("SELECT FIRST 1 1 AS X FROM CEP")).vazio())
+        return QStringLiteral("Nenhum CEP encontrado: a tabela de CEPs desta base está vazia. Ela é "
+                              "carregada a partir dos arquivos dos Correios.");
+    return QStringLiteral("Nenhum CEP encontrado.");
+}
+
 std::vector<LinhaCep> FPesquisaCep(db::Conexao &conexao, const CriteriosCep &criterios)
 {
     struct Criterio

@@ -56,6 +56,9 @@ struct LinhaCep
 // The rows matching every non-blank criterion, in the chosen order (the whole table when all are
 // blank). The texts are only ever bound.
 std::vector<LinhaCep> FPesquisaCep(db::Conexao &conexao, const CriteriosCep &criterios);
+// What a search that found nothing tells: also why, when the table holds no postal code at all
+// (a new database: its rows come from the postal service's files, loaded outside the program).
+QString FMensagemCepNaoEncontrado(db::Conexao &conexao);
 
 // City code of the row's city (upper case) and state in CIDADES; "" when there is none.
 QString PBuscaCodCidade(db::Conexao &conexao, const LinhaCep &linha);

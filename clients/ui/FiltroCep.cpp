@@ -173,6 +173,13 @@ void TFFiltroCep::BtOkClick()
                            EdtEstado->text(), EdtCep->text(),    OrdemCep(std::max(0, Ordem->checkedId()))};
     try {
         mostra(FPesquisaCep(*c, criterios));
+        if (m_linhas.empty()) {
+            // Said, not left as an empty grid; the criteria stay for another try.
+            shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
+                                  FMensagemCepNaoEncontrado(*c));
+            EdtRua->setFocus();
+            return;
+        }
     } catch (const std::exception &e) {
         // The dialog stays open over the criteria.
         shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"), shell::textoDaExcecao(e));

@@ -1,4 +1,5 @@
 #include "clients/ui/FiltroCep.h"
+#include "shell/nucleo/Mensagens.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
@@ -55,6 +56,7 @@ protected:
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
     QPointer<TFFiltroCep> dialogo; // the one pesquisa() showed
+    shell::MensageiroGravador mensagens;
 };
 
 TEST_F(FiltroCepTest, EscolhaPreencheEnderecoECidade)
@@ -101,6 +103,36 @@ TEST_F(FiltroCepTest, EscECancelamento)
         EXPECT_FALSE(d.isVisible());
     });
     EXPECT_TRUE(e.vazio());
+}
+
+// A search that finds nothing says so, and why when the table is still empty; the criteria stay
+// for another try.
+TEST_F(FiltroCepTest, NadaEncontradoEDito)
+{
+    const struct
+    {
+        bool tabelaVazia;
+        const char *mensagem;
+    } casos[] = {
+        {false, "Nenhum CEP encontrado."},
+        {true, "Nenhum CEP encontrado: a tabela de CEPs desta base está vazia. Ela é carregada a partir "
+               "dos arquivos dos Correios."},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.tabelaVazia);
+        if (caso.tabelaVazia)
+            cx->executar(QStringLiteral("DELETE FROM CEP"));
+        mensagens.limpa();
+        pesquisa([](TFFiltroCep &d) {
+            QTest::keyClicks(d.EdtRua, QStringLiteral("NENHUMA"));
+            QTest::mouseClick(d.BtOk, Qt::LeftButton);
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(d.DBGradeCEP->rowCount(), 0);
+            EXPECT_EQ(d.focusWidget(), d.EdtRua);
+            EXPECT_EQ(d.EdtRua->text(), QStringLiteral("NENHUMA"));
+        });
+        EXPECT_EQ(mensagens.textos(), QStringList{QString::fromUtf8(caso.mensagem)});
+    }
 }
 
 // Changing the order searches again once a result is shown.
