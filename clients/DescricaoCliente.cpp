@@ -502,7 +502,8 @@ const shell::DescricaoCadastro &descricaoCliente()
             proprio("btCopiaDados", "Cop&iar"),
             proprio("BtFichaCadastral", "&Ficha Cadastral "),
             proprio("btGruProd", "G. Prod.", "Cadastrar grupos de produto relacionados a este cliente"),
-            proprio("BtReceitas", "Recei&tas")};
+            proprio("BtReceitas", "Recei&tas"),
+            proprio("btExportar", "E&xportar", "Exporta o cliente para o banco de dados secundário")};
         // The postal code typed fills the address again.
         r.botoes.push_back(
             {.nome = QStringLiteral("BtBuscaCep"),
@@ -543,21 +544,15 @@ const shell::DescricaoCadastro &descricaoCliente()
                    daMaquina(Botao::Consulta, "F5 &Consulta", "BtCons"),
                    daMaquina(Botao::Pesquisa, "F8 &Pesquisa", "BtPesq"),
                    daMaquina(Botao::Anterior, "A&nterior", "BtAnterior"),
-                   daMaquina(Botao::Proximo, "&Próximo", "BtProximo"),
-                   noLugar("BtImprimir"),
-                   noLugar("BtProcura"),
-                   daMaquina(Botao::Lista, "&Lista", "BtLista", 0),
-                   noLugar("BtEtiqueta"),
-                   noLugar("BtImportar"),
-                   noLugar("BtIncluirFoto"),
-                   noLugar("btCopiaDados"),
-                   noLugar("BtFichaCadastral"),
-                   noLugar("btGruProd"),
-                   noLugar("BtReceitas"),
-                   daMaquina(Botao::Ok, "&Ok", "BtOk", 0),
+                   daMaquina(Botao::Proximo, "&Próximo", "BtProximo"), noLugar("BtImprimir"),
+                   noLugar("BtProcura"), daMaquina(Botao::Lista, "&Lista", "BtLista", 0),
+                   noLugar("BtEtiqueta"), noLugar("BtImportar"), noLugar("BtIncluirFoto"),
+                   noLugar("btCopiaDados"), noLugar("BtFichaCadastral"), noLugar("btGruProd"),
+                   noLugar("BtReceitas"), daMaquina(Botao::Ok, "&Ok", "BtOk", 0),
                    daMaquina(Botao::Cancelar, "&Cancelar", "BtCancelar"),
-                   daMaquina(Botao::Voltar, "Voltar", "BtVoltar"),
-                   daMaquina(Botao::Sair, "&Sair", "BtSair")};
+                   daMaquina(Botao::Voltar, "Voltar", "BtVoltar"), daMaquina(Botao::Sair, "&Sair", "BtSair"),
+                   // Shown only where a secondary database is given to the form.
+                   noLugar("btExportar")};
         r.botoesPorLinha = 11;
         // Lista opens the client selection.
         r.listaDoForm = true;

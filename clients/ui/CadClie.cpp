@@ -128,7 +128,7 @@ TFCadClie::TFCadClie(QWidget *parent, db::Conexao *conexao)
     if (m_parametros.usaREDF)
         for (QGroupBox *g : findChildren<QGroupBox *>())
             if (g->title() == u"Endereço Nota Fiscal Eletrônica")
-                g->setTitle(g->title() + QStringLiteral("/REDF"));
+                g->setTitle(QStringLiteral("Endereço Nota Fiscal Eletrônica/REDF"));
     m_mascaraTelefone = FLeMascaraTelefoneFicha(c);
     QString nivel;
     shell::FNivelAcesso(this, nivel);
@@ -218,6 +218,9 @@ void TFCadClie::ligaBotoes()
     ligaBotao(QStringLiteral("BtIncPrazoForma"), [this] { BtIncPrazoFormaClick(); });
     ligaBotao(QStringLiteral("btListarContas"), [this] { btListarContasClick(); });
     ligaBotao(QStringLiteral("BtReceitas"), [this] { BtReceitasClick(); });
+    ligaBotao(QStringLiteral("btExportar"), [this] { btExportarClick(); });
+    if (QPushButton *b = botaoDescrito(QStringLiteral("btExportar")))
+        b->hide();
     ligaBotao(QStringLiteral("BtBuscaCep"), [this] {
         if (!texto(QStringLiteral("Cep")).trimmed().isEmpty())
             preencheDoCep();
@@ -326,6 +329,8 @@ void TFCadClie::montaPaginasProprias()
         // The history is for a client on screen.
         connect(PageCliente, &QTabWidget::currentChanged, this, [this](int i) {
             dicaDaPagina();
+            if (PageCliente->widget(i) == GridContatos)
+                GridContatos->horizontalHeaderItem(2)->setText(QStringLiteral("E-mail"));
             if (PageCliente->tabText(i) != QStringLiteral("Histórico"))
                 return;
             const shell::ModoTela m = Modo();
@@ -823,6 +828,7 @@ void TFCadClie::PMostraBotoes()
         {"BtIncPrazoForma", (emEdicao(m) && e != shell::EstadoCadastro::AguardaChave) || naTela},
         {"btListarContas", (emEdicao(m) && e != shell::EstadoCadastro::AguardaChave) || naTela},
         {"BtReceitas", naTela && (m == ModoTela::Consulta || m == ModoTela::Pesquisa)},
+        {"btExportar", naTela && !shell::FModoGrava(m)},
     };
     for (const auto &[nome, ligado] : estados)
         if (QPushButton *b = botaoDescrito(QLatin1String(nome)))
@@ -1137,6 +1143,35 @@ void TFCadClie::BtReceitasClick()
     if (!FConsultaReceitasCliente || !FConsultaReceitasCliente(this, conexao(), m_codigoNaTela))
         shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Alerta"),
                               QStringLiteral("Este cliente não possui receitas."));
+}
+
+void TFCadClie::defineBancoSecundario(const db::Conexao::Parametros &banco)
+{
+    const bool outro = banco.banco.trimmed() != conexao().parametros().banco.trimmed();
+    if (outro)
+        m_bancoSecundario = banco;
+    else
+        m_bancoSecundario.reset();
+    if (QPushButton *b = botaoDescrito(QStringLiteral("btExportar")))
+        b->setVisible(outro);
+}
+
+void TFCadClie::btExportarClick()
+{
+    if (!m_bancoSecundario) {
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
+                              QStringLiteral("Nenhum banco de dados secundário está configurado para a "
+                                             "exportação do cliente."));
+        return;
+    }
+    if (m_codigoNaTela.isEmpty())
+        return;
+    try {
+        const shell::Aviso a = clientes::btExportarClick(conexao(), *m_bancoSecundario, m_codigoNaTela);
+        shell::mostraMensagem(a.tipo, a.titulo, a.texto);
+    } catch (const shell::ErroNegocio &e) {
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"), e.texto());
+    }
 }
 
 void TFCadClie::BtIncluirFotoClick()

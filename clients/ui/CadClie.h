@@ -89,6 +89,11 @@ public:
     void btGruProdClick();
     // "Recei&tas": the client's prescriptions.
     void BtReceitasClick();
+    // The secondary database the client on screen is copied to; "E&xportar" shows only when it is
+    // another database than the form's.
+    void defineBancoSecundario(const db::Conexao::Parametros &banco);
+    // "E&xportar": the client on screen copied to the secondary database.
+    void btExportarClick();
     // What the save writes beside the fields: the allowed terms and forms, the product groups.
     QString PrazosLiberados, FormasLiberadas, GruposProdutoCliente;
     // "Configurar Pesquisa" (right click on Pesquisa): the grid's columns, for ADMIN and MESTRE.
@@ -149,6 +154,7 @@ private:
     db::Conexao &conexao() const;
 
     ParametrosCliente m_parametros;
+    std::optional<db::Conexao::Parametros> m_bancoSecundario;
     std::optional<VisaoCliente> m_visao; // the client FLocalizaChave found
     QString m_codigoNaTela, m_nomeNaTela;
     db::Conexao *m_conexao;

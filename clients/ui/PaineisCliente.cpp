@@ -150,13 +150,20 @@ TListaContasFiliais::TListaContasFiliais(QWidget *parent)
     GridContas->setColumnWidth(1, 70);
     GridContas->horizontalHeader()->setStretchLastSection(true);
     GridContas->verticalHeader()->hide();
+    // A branch's name on one line, and room for three branches whole under the title.
+    GridContas->setWordWrap(false);
+    const int linha = GridContas->fontMetrics().height() + 8;
+    GridContas->verticalHeader()->setDefaultSectionSize(linha);
+    GridContas->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    GridContas->setFixedHeight(GridContas->horizontalHeader()->sizeHint().height() + 3 * linha +
+                               2 * GridContas->frameWidth());
     v->addWidget(GridContas);
     auto *botoes = new QHBoxLayout;
     botoes->addStretch();
     btLimparContas = botaoEm(botoes, "btLimparContas", "Limpar Lista");
     btFecharContas = botaoEm(botoes, "btFecharContas", "Fechar Lista de Contas");
     v->addLayout(botoes);
-    setFixedHeight(139);
+    setFixedHeight(sizeHint().height());
     connect(GridContas, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (!m_enchendo && item->column() == 1)
             contaDigitada(item->row());

@@ -1147,3 +1147,70 @@ TEST_F(CadClieFormTest, ContatosEscPerguntaAntesDeSair)
     EXPECT_EQ(texto("SELECT COUNT(*) AS V FROM CLIENTECONTATOS"), S("0"));
     EXPECT_EQ(texto("SELECT COUNT(*) AS V FROM CLIENTE WHERE NOME = 'MARIA'"), S("0"));
 }
+
+// The accounts list shows every branch's row whole, its name on one line: with two branches the
+// second row was cut under the buttons and its name wrapped.
+TEST_F(CadClieFormTest, ListaDeContasMostraAsFiliaisInteiras)
+{
+    for (const char *sql : {"DELETE FROM FILIAIS WHERE CODEMPRESA > '03'",
+                            "UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA) VALUES ('01', 'MATRIZ') "
+                            "MATCHING (CODEMPRESA)",
+                            "UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA) VALUES ('02', 'FILIAL "
+                            "NORTE') MATCHING (CODEMPRESA)",
+                            "UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA) VALUES ('03', 'FILIAL "
+                            "SUL') MATCHING (CODEMPRESA)"})
+        conexao->executarDireto(QString::fromUtf8(sql));
+    tecla(Qt::Key_F2);
+    tecla(Qt::Key_F12);
+    QTableWidget *g = form->ListaContas->GridContas;
+    ASSERT_TRUE(g->isVisible());
+    ASSERT_EQ(g->rowCount(), 3);
+    const QRect vista = g->viewport()->rect();
+    const int umaLinha = g->fontMetrics().height() * 3 / 2 + 6;
+    for (int i = 0; i < g->rowCount(); ++i) {
+        SCOPED_TRACE(g->item(i, 0)->text().toStdString());
+        EXPECT_TRUE(vista.contains(g->visualItemRect(g->item(i, 0)))) << g->visualItemRect(g->item(i, 0)).y();
+        EXPECT_LE(g->rowHeight(i), umaLinha);
+    }
+    EXPECT_FALSE(g->wordWrap());
+}
+
+// The contacts' page writes its e-mail title as "E-mail" once shown.
+TEST_F(CadClieFormTest, ContatosTituloDoEmailAoMostrar)
+{
+    EXPECT_EQ(form->GridContatos->horizontalHeaderItem(2)->text(), S("e-mail"));
+    form->PageCliente->setCurrentWidget(form->GridContatos);
+    EXPECT_EQ(form->GridContatos->horizontalHeaderItem(2)->text(), S("E-mail"));
+}
+
+// "E&xportar" shows only where a secondary database other than the form's is given; it copies the
+// client on screen there. Without one it is hidden and refuses, saying why.
+TEST_F(CadClieFormTest, ExportarParaOBancoSecundario)
+{
+    QPushButton *exportar = botao("btExportar");
+    ASSERT_NE(exportar, nullptr);
+    EXPECT_FALSE(exportar->isVisibleTo(form));
+    form->btExportarClick();
+    EXPECT_EQ(mensagens.textos().join(u'|'),
+              S("Nenhum banco de dados secundário está configurado para a exportação do cliente."));
+    form->defineBancoSecundario(banco.parametros());
+    EXPECT_FALSE(exportar->isVisibleTo(form)); // the form's own database
+
+    teste::BancoTeste secundario;
+    form->defineBancoSecundario(secundario.parametros());
+    EXPECT_TRUE(exportar->isVisibleTo(form));
+    EXPECT_FALSE(exportar->isEnabled());
+    tecla(Qt::Key_F5);
+    chave("1");
+    ASSERT_EQ(campo("Nome")->text(), S("ABEL"));
+    ASSERT_TRUE(exportar->isEnabled());
+    mensagens.limpa();
+    exportar->click();
+    EXPECT_EQ(mensagens.textos().join(u'|'), S("Dados exportados com sucesso."));
+    const auto remota = secundario.conectar();
+    EXPECT_EQ(
+        teste::linhasTexto(*remota, S("SELECT CODCLIENTE, NOME FROM CLIENTE WHERE CODCLIENTE = '00000001'")),
+        QStringList{S("00000001|ABEL")});
+    tecla(Qt::Key_F3);
+    EXPECT_FALSE(exportar->isEnabled());
+}
