@@ -40,6 +40,13 @@ const shell::ListaCadastro &listaPaises()
     return l;
 }
 
+// A field headed otherwise in the search grid than beside its editor.
+shell::CampoCadastro naPesquisa(shell::CampoCadastro c, const char *titulo)
+{
+    c.tituloPesquisa = QString::fromUtf8(titulo);
+    return c;
+}
+
 // Names are kept in capitals however they reached the field.
 void maiusculas(RegistroCadastro &r, const char *campo)
 {
@@ -73,9 +80,12 @@ const DescricaoCadastro &descricaoOperadoras()
         .tabela = QStringLiteral("OPERADORASCEL"),
         .entidade = QStringLiteral("Operadora;a"),
         .chave = codigo("CODOPCEL", 3, "Código"),
-        .campos = {exigido(maiusculo(texto("NOME", 60, "Nome", true)), "Nome não pode ficar em branco !"),
-                   exigido(texto("EXTENSAOENDERECO", 60, "Extensão E-Mail", true),
-                           "Extensão de Endereço Eletrônico não pode ficar vazia!"),
+        .campos = {naPesquisa(
+                       exigido(maiusculo(texto("NOME", 60, "Nome", true)), "Nome não pode ficar em branco !"),
+                       "Operadora"),
+                   naPesquisa(exigido(texto("EXTENSAOENDERECO", 60, "Extensão E-Mail", true),
+                                      "Extensão de Endereço Eletrônico não pode ficar vazia!"),
+                              "Extensão Endereço"),
                    texto("PREFIXO", 2, "Prefixo"), lado(texto("PREFIXOFIM", 2, "a"))},
         .mensagens = {.chaveEmBranco = shell::kMsgCampoCodigoEmBranco,
                       .chaveJaCadastrada = shell::kMsgCodigoJaCadastradoEspaco,
@@ -103,7 +113,13 @@ const DescricaoCadastro &descricaoPaises()
                       .chaveJaCadastrada = shell::kMsgCodigoJaCadastrado,
                       .chaveNaoCadastrada = shell::kMsgCodigoNaoCadastrado,
                       .tabelaVazia = QStringLiteral("Não existe país cadastrado!"),
-                      .confirmaExclusao = QStringLiteral("Confirma exclusão deste país?")},
+                      .confirmaExclusao = QStringLiteral("Confirma exclusão deste país?"),
+                      .erroBanco = {{QStringLiteral("I"),
+                                     QStringLiteral("Ocorreu um erro durante a inclusão dos dados:\r")},
+                                    {QStringLiteral("A"),
+                                     QStringLiteral("Ocorreu um erro durante a alteração dos dados:\r")},
+                                    {QStringLiteral("E"),
+                                     QStringLiteral("Ocorreu um erro durante a exclusão dos dados:\r")}}},
         .lista = &listaPaises(),
         .validaRegistro = validaPais,
     };

@@ -830,10 +830,12 @@ void TFFiltroCl::imprimeTabulado()
     nomes.transportadora = CodTranspt->Caixa->currentText();
     nomes.responsavel = CodResponsavel->Caixa->currentText();
     const QStringList linhas = FLinhasCriterios(criterios(), nomes);
+    BarraStatus->setText(QStringLiteral("Montando relatório"));
     impressao::FExecutaRelatorioTexto(
         QStringLiteral("FFiltroCl"),
         [&](impressao::TPrintFast &pf) { PPreparaTabulado(pf, shell::sessaoAtual(), m_grade); },
         [&](impressao::TPrintFast &pf) { PImprimeTabulado(pf, m_grade, linhas); });
+    BarraStatus->clear();
 }
 
 void TFFiltroCl::imprimeLista(bool parcial)

@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,37 @@ TEST_F(RegistrosFormTest, NivelProprioDasOperadoras)
     EXPECT_FALSE(form->botao(Botao::Alterar)->isEnabled());
     EXPECT_TRUE(form->botao(Botao::Consulta)->isEnabled());
     EXPECT_FALSE(form->botao(Botao::Lista)->isEnabled());
+}
+
+// The carriers' search grid heads the name and the extension as the register does; a country the
+// database refuses is said so after the register's own lead, nothing saved.
+TEST_F(RegistrosFormTest, TitulosDaPesquisaERecusaDoBanco)
+{
+    conexao->executar(QStringLiteral(
+        "INSERT INTO OPERADORASCEL (CODOPCEL, NOME, EXTENSAOENDERECO) VALUES ('001', 'VIVO', '@vivo')"));
+    abre(new TFCdOpCel);
+    tecla(Qt::Key_F8);
+    QStringList titulos;
+    for (int c = 0; c < form->GridPesq()->columnCount(); ++c)
+        titulos << form->GridPesq()->horizontalHeaderItem(c)->text();
+    EXPECT_TRUE(titulos.contains(S("Operadora"))) << titulos.join(u'|').toStdString();
+    EXPECT_TRUE(titulos.contains(S("Extensão Endereço"))) << titulos.join(u'|').toStdString();
+    delete form.data();
+
+    for (const char *sql : {"CREATE EXCEPTION E_PAIS_RECUSADO 'pais recusado'",
+                            "CREATE TRIGGER PAISES_RECUSA FOR PAISES BEFORE INSERT AS BEGIN EXCEPTION "
+                            "E_PAIS_RECUSADO; END"})
+        conexao->executarDireto(QString::fromUtf8(sql));
+    abre(new TFCadPaises);
+    tecla(Qt::Key_F2);
+    digitaChave("58");
+    tecla(Qt::Key_Return);
+    preenche("NOMEPAIS", "PAIS");
+    clicaOk();
+    ASSERT_FALSE(mensagens.textos().isEmpty());
+    EXPECT_TRUE(mensagens.textos().last().startsWith(S("Ocorreu um erro durante a inclusão dos dados:\r")))
+        << mensagens.textos().join(u'|').toStdString();
+    EXPECT_EQ(linhas("SELECT COUNT(*) AS V FROM PAISES"), S("0"));
 }
 
 } // namespace
