@@ -239,9 +239,22 @@ QString FProximoCodigoFornecedor(db::Conexao &conexao, const ParametrosFornecedo
     return shell::FZeroEsquerda(QString::number(ok ? n + 1 : 1), 6);
 }
 
-shell::Recusa FValidaFornecedor(db::Conexao &conexao, const ParametrosFornecedor &p, FornecedorModelo &f,
-                                bool inclusao, ClienteOutroDocumento outroDocumento)
+namespace {
+
+// A refusal that also empties the field (a code that names nothing).
+shell::Recusa recusaLimpa(const QString &mensagem, const char *campo, const QStringList &avisos = {})
 {
+    shell::Recusa r = recusa(mensagem, campo, avisos);
+    r.limpaCampo = true;
+    return r;
+}
+
+// The checks of Ok in their order; with `so`, only those of that field (as it is left with Enter),
+// the city's with the state's before them.
+shell::Recusa validaFornecedor(db::Conexao &conexao, const ParametrosFornecedor &p, FornecedorModelo &f,
+                               bool inclusao, ClienteOutroDocumento outroDocumento, const QString &so)
+{
+    const auto quer = [&so](const char *campo) { return so.isEmpty() || so == QLatin1String(campo); };
     QStringList avisos;
     auto &v = f.valores;
     const auto define = [&](const char *c, const QString &t) {
@@ -255,38 +268,42 @@ shell::Recusa FValidaFornecedor(db::Conexao &conexao, const ParametrosFornecedor
     for (const char *c : {"HOMEPAGE", "EMAIL"})
         if (v.count(QLatin1String(c)))
             define(c, f.texto(c).toLower());
-    if (p.codFornecEmp == u"M" && inclusao) {
+    if (p.codFornecEmp == u"M" && inclusao && so.isEmpty()) {
         QString codigo = f.codFornec;
         if (const QString erro = FValidaCodigoFornecedor(conexao, codigo, true); !erro.isEmpty())
             return recusa(erro, "CODFORNEC");
         f.codFornec = codigo;
     }
-    if (f.texto("NOME").isEmpty())
+    if (quer("NOME") && f.texto("NOME").isEmpty())
         return recusa(kMsgNomeFornecedorEmBranco, "NOME");
-    if (const QString tipo = f.texto("CODTIPO"); !tipo.isEmpty()) {
+    if (const QString tipo = f.texto("CODTIPO"); quer("CODTIPO") && !tipo.isEmpty()) {
         const QString t = shell::FZeroEsquerda(tipo, 3);
         if (!cadastros::FTipoFornecedorCadastrado(conexao, t))
-            return recusa(QStringLiteral("Tipo de fornecedor inválido!"), "CODTIPO");
+            return recusaLimpa(QStringLiteral("Tipo de fornecedor inválido!"), "CODTIPO");
         define("CODTIPO", t);
     }
-    if (f.texto("ENDERECO").isEmpty())
+    if (quer("ENDERECO") && f.texto("ENDERECO").isEmpty())
         return recusa(QStringLiteral("O endereço não pode ficar em branco!"), "ENDERECO");
-    if (f.texto("COMPLEMENTO").isEmpty())
+    if (quer("COMPLEMENTO") && f.texto("COMPLEMENTO").isEmpty())
         return recusa(QStringLiteral("O complemento não pode ficar em branco!"), "COMPLEMENTO");
-    if (f.texto("NUMERO").isEmpty())
+    if (quer("NUMERO") && f.texto("NUMERO").isEmpty())
         return recusa(QStringLiteral("O número não pode ficar em branco!"), "NUMERO");
     const QString estado = f.texto("ESTADO").toUpper();
-    if (estado.isEmpty())
-        return recusa(fornecedores::kMsgEstadoEmBranco, "ESTADO");
-    if (!cadastros::FEstadoCadastrado(conexao, estado))
-        return recusa(fornecedores::kMsgEstadoNaoCadastrado, "ESTADO");
-    define("ESTADO", estado);
-    if (f.texto("CODCIDADE").isEmpty())
-        return recusa(shell::kMsgCidadeEmBranco, "CODCIDADE");
-    const QString cidade = shell::FZeroEsquerda(f.texto("CODCIDADE"), 5);
-    if (!cadastros::FCidadeNoEstado(conexao, cidade, estado))
-        return recusa(fornecedores::kMsgCodigoCidadeNaoCadastrado, "CODCIDADE");
-    define("CODCIDADE", cidade);
+    if (quer("ESTADO") || quer("CODCIDADE")) {
+        if (estado.isEmpty())
+            return recusa(fornecedores::kMsgEstadoEmBranco, "ESTADO");
+        if (!cadastros::FEstadoCadastrado(conexao, estado))
+            return recusaLimpa(fornecedores::kMsgEstadoNaoCadastrado, "ESTADO");
+        define("ESTADO", estado);
+    }
+    if (quer("CODCIDADE")) {
+        if (f.texto("CODCIDADE").isEmpty())
+            return recusaLimpa(shell::kMsgCidadeEmBranco, "CODCIDADE");
+        const QString cidade = shell::FZeroEsquerda(f.texto("CODCIDADE"), 5);
+        if (!cadastros::FCidadeNoEstado(conexao, cidade, estado))
+            return recusaLimpa(fornecedores::kMsgCodigoCidadeNaoCadastrado, "CODCIDADE");
+        define("CODCIDADE", cidade);
+    }
 
     // Person type and document: the document's length chooses the type when none was.
     QString pessoa = f.texto("PESSOA_FJ").toUpper();
@@ -295,12 +312,12 @@ shell::Recusa FValidaFornecedor(db::Conexao &conexao, const ParametrosFornecedor
         pessoa = QStringLiteral("F");
     else if (pessoa.isEmpty() && documento.size() == 14)
         pessoa = QStringLiteral("J");
-    if (pessoa.isEmpty())
+    if (quer("PESSOA_FJ") && pessoa.isEmpty())
         return recusa(QStringLiteral("Tipo de pessoa não pode ficar em branco!"), "PESSOA_FJ");
-    if (pessoa != u"F" && pessoa != u"J")
-        return recusa(QStringLiteral("Tipo de pessoa inválido!"), "PESSOA_FJ");
-    if ((pessoa == u"F" && !documento.isEmpty() && documento.size() < 11) ||
-        (pessoa == u"J" && !documento.isEmpty() && documento.size() < 14))
+    if (quer("PESSOA_FJ") && !pessoa.isEmpty() && pessoa != u"F" && pessoa != u"J")
+        return recusaLimpa(QStringLiteral("Tipo de pessoa inválido!"), "PESSOA_FJ");
+    if (quer("CGCCPF") && ((pessoa == u"F" && !documento.isEmpty() && documento.size() < 11) ||
+                           (pessoa == u"J" && !documento.isEmpty() && documento.size() < 14)))
         return recusa(fornecedores::kMsgCnpjCpfIncompleto, "CGCCPF");
     if (documento.size() == 11)
         pessoa = QStringLiteral("F");
@@ -308,7 +325,8 @@ shell::Recusa FValidaFornecedor(db::Conexao &conexao, const ParametrosFornecedor
         pessoa = QStringLiteral("J");
     define("PESSOA_FJ", pessoa);
     define("CGCCPF", documento);
-    if (documento.isEmpty()) {
+    if (!quer("CGCCPF")) {
+    } else if (documento.isEmpty()) {
         if (p.bloqCgcInv)
             return recusa(shell::kMsgCnpjCpfEmBranco, "CGCCPF");
         avisos << QStringLiteral("Atenção: CNPJ/CPF não pode ficar em branco!");
@@ -338,7 +356,8 @@ shell::Recusa FValidaFornecedor(db::Conexao &conexao, const ParametrosFornecedor
 
     // State registration of a company.
     const QString ie = f.texto("INSCEST").toUpper();
-    if (pessoa == u"J" && !ie.contains(QLatin1String("ISENTO"))) {
+    if (quer("INSCEST") && pessoa == u"J" && !ie.contains(QLatin1String("ISENTO")) &&
+        (so.isEmpty() || !estado.isEmpty())) {
         if (ie.isEmpty()) {
             if (p.bloqIeInv)
                 return recusa(fornecedores::kMsgInscricaoEstadualEmBranco, "INSCEST", avisos);
@@ -352,19 +371,22 @@ shell::Recusa FValidaFornecedor(db::Conexao &conexao, const ParametrosFornecedor
         }
     }
 
-    const QString conta = f.texto("CTCTBRED");
-    if (conta.isEmpty())
-        return recusa(QStringLiteral("Conta contábil não pode ficar em branco!"), "CTCTBRED", avisos);
-    if (!digitos(conta))
-        return recusa(fornecedores::kMsgContaNaoNumerica, "CTCTBRED", avisos);
-    if (conexao
-            .consultar(QStringLiteral("SELECT 1 FROM CONTACT WHERE CONTAREDU = :P"),
-                       {{QStringLiteral("P"), std::int64_t(conta.toLongLong())}})
-            .vazio())
-        return recusa(fornecedores::kMsgContaNaoCadastrada, "CTCTBRED", avisos);
-    v[QStringLiteral("CTCTBRED")] = std::int64_t(conta.toLongLong());
+    if (quer("CTCTBRED")) {
+        const QString conta = f.texto("CTCTBRED");
+        if (conta.isEmpty())
+            return recusa(QStringLiteral("Conta contábil não pode ficar em branco!"), "CTCTBRED", avisos);
+        if (!digitos(conta))
+            return recusa(fornecedores::kMsgContaNaoNumerica, "CTCTBRED", avisos);
+        if (conexao
+                .consultar(QStringLiteral("SELECT 1 FROM CONTACT WHERE CONTAREDU = :P"),
+                           {{QStringLiteral("P"), std::int64_t(conta.toLongLong())}})
+                .vazio())
+            return recusa(fornecedores::kMsgContaNaoCadastrada, "CTCTBRED", avisos);
+        v[QStringLiteral("CTCTBRED")] = std::int64_t(conta.toLongLong());
+    }
 
-    if (const QString cliente = f.texto("CODCLIENTE"); !cliente.isEmpty()) {
+    // The client has its own look-up when left; Ok asks about a different document.
+    if (const QString cliente = f.texto("CODCLIENTE"); so.isEmpty() && !cliente.isEmpty()) {
         const QString c = shell::FZeroEsquerda(cliente, 8);
         const auto lido = clientes::leCliente(conexao, c);
         if (!lido)
@@ -375,27 +397,46 @@ shell::Recusa FValidaFornecedor(db::Conexao &conexao, const ParametrosFornecedor
         define("CODCLIENTE", c);
     }
 
-    if (const QString caixa = QString(f.texto("CONTACX")).remove(QLatin1Char('.')); !caixa.isEmpty()) {
+    if (const QString caixa = QString(f.texto("CONTACX")).remove(QLatin1Char('.'));
+        quer("CONTACX") && !caixa.isEmpty()) {
         if (conexao
                 .consultar(
                     QStringLiteral("SELECT 1 FROM PCONTAS WHERE CONTACX = :P AND CONTACX LIKE '_______' AND "
                                    "DC = 'D'"),
                     {{QStringLiteral("P"), caixa}})
                 .vazio())
-            return recusa(QStringLiteral("Conta caixa inválida!"), "CONTACX", avisos);
+            return recusaLimpa(QStringLiteral("Conta caixa inválida!"), "CONTACX", avisos);
         define("CONTACX", caixa);
     }
 
     // The company class is one digit from 1 to 7; a letter is refused, not an error.
-    if (const QString classe = f.texto("TIPOFORNECE"); !classe.isEmpty()) {
+    if (const QString classe = f.texto("TIPOFORNECE"); quer("TIPOFORNECE") && !classe.isEmpty()) {
         const int n = digitos(classe) ? classe.toInt() : -1;
-        if (n < 1 || n > 7)
-            return recusa(
+        if (n < 1 || n > 7) {
+            shell::Recusa r = recusaLimpa(
                 QStringLiteral("O \"tipo de fornecedor\" não pode ser maior que \"7\" e nem menor que "
                                "\"0\". Favor verificar."),
                 "TIPOFORNECE", avisos);
+            r.tipo = shell::TipoMensagem::Informacao;
+            r.titulo = QStringLiteral("Informação");
+            return r;
+        }
     }
     return aceitaComAvisos(avisos);
+}
+
+} // namespace
+
+shell::Recusa FValidaFornecedor(db::Conexao &conexao, const ParametrosFornecedor &p, FornecedorModelo &f,
+                                bool inclusao, ClienteOutroDocumento outroDocumento)
+{
+    return validaFornecedor(conexao, p, f, inclusao, outroDocumento, {});
+}
+
+shell::Recusa FValidaCampoFornecedor(db::Conexao &conexao, const ParametrosFornecedor &p, FornecedorModelo &f,
+                                     bool inclusao, const QString &campo)
+{
+    return validaFornecedor(conexao, p, f, inclusao, ClienteOutroDocumento::NaoPerguntado, campo);
 }
 
 QString PGravaFornecedor(db::Conexao &conexao, const shell::Sessao &sessao, const ParametrosFornecedor &p,
@@ -1112,6 +1153,35 @@ CampoCadastro escolhido(CampoCadastro c, QStringList valores, QStringList legend
     return c;
 }
 
+// The field's own check of Ok when it is left with Enter; "Insc. Mun." runs the inscription's.
+shell::VerificacaoComContexto noContexto(const char *campo)
+{
+    return [campo](shell::ContextoVerificacao &x, const QString &) {
+        auto *ctx = dynamic_cast<ContextoFornecedor *>(&x);
+        if (!ctx)
+            return shell::VerificacaoNoContexto{};
+        FornecedorModelo f = ctx->modelo;
+        const QString c = QLatin1String(campo);
+        shell::VerificacaoNoContexto v{
+            FValidaCampoFornecedor(ctx->conexao, ctx->parametros, f, ctx->inclusao,
+                                   c == u"INSCMUNICIPAL" ? QStringLiteral("INSCEST") : c)};
+        if (v.recusa.aceita() && (c == u"CODTIPO" || c == u"CODCIDADE"))
+            v.valor = f.texto(campo);
+        return v;
+    };
+}
+
+CampoCadastro verificado(CampoCadastro c)
+{
+    static const std::vector<QByteArray> nomes = {"CODTIPO", "ESTADO",        "CODCIDADE", "CGCCPF",
+                                                  "INSCEST", "INSCMUNICIPAL", "PESSOA_FJ", "CTCTBRED",
+                                                  "CONTACX", "TIPOFORNECE"};
+    for (const QByteArray &n : nomes)
+        if (c.campo == QLatin1String(n))
+            c.verificaNoContexto = noContexto(n.constData());
+    return c;
+}
+
 std::vector<CampoCadastro> camposFornecedor()
 {
     CampoCadastro classe = escolhido(
@@ -1129,7 +1199,7 @@ std::vector<CampoCadastro> camposFornecedor()
                                    shell::kMsgCidadeEmBranco);
     cidade.listaPor = QStringLiteral("ESTADO"); // the cities of the state typed
     // In the order the checks of Ok go through them.
-    return {
+    std::vector<CampoCadastro> campos = {
         exigido(maiusculo(texto("NOME", 50, "Nome")), "O nome do fornecedor não pode ficar em branco!"),
         lado(listado(tipo(TipoCampo::Texto, "ATIVO", "Situação"), {"S", "N"}, {"Ativo", "Desativado"})),
         maiusculo(texto("NOMEFANTASIA", 40, "Nome Fantasia")),
@@ -1145,11 +1215,12 @@ std::vector<CampoCadastro> camposFornecedor()
         texto("FONE", 20, "Fone"),
         lado(texto("FAX", 20, "Fax")),
         lado(texto("CELULAR", 15, "Celular")),
-        escolhido(maiusculo(texto("PESSOA_FJ", 1, "Tp Pessoa")), {"", "F", "J"}, {"", "Física", "Jurídica"},
-                  QStringLiteral("Tipo de pessoa inválido!")),
-        lado(tipo(TipoCampo::Documento, "CGCCPF", "CNPJ/CPF")),
+        // The document before its person type: one typed whole chooses the type.
+        tipo(TipoCampo::Documento, "CGCCPF", "CNPJ/CPF"),
         lado(maiusculo(texto("INSCEST", 15, "Insc. Est."))),
         lado(maiusculo(texto("INSCMUNICIPAL", 15, "Insc. Mun."))),
+        lado(escolhido(maiusculo(texto("PESSOA_FJ", 1, "Tp Pessoa")), {"", "F", "J"},
+                       {"", "Física", "Jurídica"}, QStringLiteral("Tipo de pessoa inválido!"))),
         maiusculo(texto("CONTATO", 20, "Contato")),
         lado(texto("HOMEPAGE", 30, "Home Page")),
         lado(texto("EMAIL", 60, "E-Mail")),
@@ -1161,6 +1232,9 @@ std::vector<CampoCadastro> camposFornecedor()
         maiusculo(texto("CAMPOLIVRE1", 20, "Campo livre 1")),
         lado(maiusculo(texto("CAMPOLIVRE2", 20, "Campo livre 2"))),
     };
+    for (CampoCadastro &c : campos)
+        c = verificado(std::move(c));
+    return campos;
 }
 
 // The "+" beside a code that opens its register for a new row (F2 in the code, but the client's).

@@ -90,6 +90,23 @@ enum class ClienteOutroDocumento
 shell::Recusa FValidaFornecedor(db::Conexao &conexao, const ParametrosFornecedor &p, FornecedorModelo &f,
                                 bool inclusao,
                                 ClienteOutroDocumento outroDocumento = ClienteOutroDocumento::NaoPerguntado);
+// The same checks for one field alone, as it is left with Enter (the city's with the state's); the
+// value it corrected (a code padded) is in `f`.
+shell::Recusa FValidaCampoFornecedor(db::Conexao &conexao, const ParametrosFornecedor &p, FornecedorModelo &f,
+                                     bool inclusao, const QString &campo);
+
+// What a field's check on Enter reads: the form's supplier as typed so far.
+struct ContextoFornecedor : shell::ContextoVerificacao
+{
+    ContextoFornecedor(db::Conexao &c, ParametrosFornecedor p, FornecedorModelo f, bool i)
+        : conexao(c), parametros(std::move(p)), modelo(std::move(f)), inclusao(i)
+    {
+    }
+    db::Conexao &conexao;
+    ParametrosFornecedor parametros;
+    FornecedorModelo modelo;
+    bool inclusao;
+};
 
 // Saves in one transaction: the FORNECE row under a new code (inclusion) or its own, the accounts
 // per branch (the current branch's alone when the list was never opened), the contacts and lines

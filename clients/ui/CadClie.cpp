@@ -908,26 +908,10 @@ void TFCadClie::mascaraDocumento()
     auto *doc = qobject_cast<shell::EditorMascara *>(entrada(QStringLiteral("CGCCPF")));
     if (!doc)
         return;
-    const QString pessoa = texto(QStringLiteral("CodTipoPes")).trimmed();
-    QString mascara;
-    if (maquina().estado() != shell::EstadoCadastro::AguardaChave)
-        mascara = pessoa == u"J"   ? QStringLiteral("99.999.999/9999-99")
-                  : pessoa == u"F" ? QStringLiteral("999.999.999-99")
-                                   : QString();
-    if (doc->inputMask() == mascara)
-        return;
-    const QString digitos = doc->digitos();
-    // The mask holds the punctuation; typed as a key, the document is free.
-    if (const QValidator *v = doc->validator())
-        const_cast<QValidator *>(v)->deleteLater();
-    doc->setValidator(nullptr);
-    doc->setInputMask(mascara);
-    if (mascara.isEmpty()) {
-        doc->setMaxLength(18);
-        doc->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9./-]*")), doc));
-    }
-    doc->setText(digitos);
+    // Typed as a key, the document is free.
+    doc->mascaraPorPessoa(maquina().estado() == shell::EstadoCadastro::AguardaChave
+                              ? QString()
+                              : texto(QStringLiteral("CodTipoPes")));
 }
 
 void TFCadClie::PPreencheGradePesquisa()

@@ -340,6 +340,27 @@ QString EditorMascara::digitos() const
     return d;
 }
 
+void EditorMascara::mascaraPorPessoa(const QString &pessoa)
+{
+    const QString p = pessoa.trimmed().toUpper();
+    const QString mascara = p == u"J"   ? QStringLiteral("99.999.999/9999-99")
+                            : p == u"F" ? QStringLiteral("999.999.999-99")
+                                        : QString();
+    if (inputMask() == mascara)
+        return;
+    const QString d = digitos();
+    // The mask holds the punctuation; free, the text takes it as typed.
+    if (const QValidator *v = validator())
+        const_cast<QValidator *>(v)->deleteLater();
+    setValidator(nullptr);
+    setInputMask(mascara);
+    if (mascara.isEmpty()) {
+        setMaxLength(18);
+        setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9./-]*")), this));
+    }
+    setText(d);
+}
+
 int larguraCampo(const CampoCadastro &c, const QFontMetrics &fm)
 {
     auto de = [&fm](const QString &modelo) { return fm.horizontalAdvance(modelo) + 14; };

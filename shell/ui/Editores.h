@@ -185,6 +185,9 @@ public:
     EditorMascara(TipoCampo tipo, QWidget *parent = nullptr);
     QString digitos() const;
     TipoCampo tipo() const { return m_tipo; }
+    // A document under the mask of its person type: "J" a CNPJ, "F" a CPF, anything else free (a
+    // key typed with or without punctuation). The digits typed are kept.
+    void mascaraPorPessoa(const QString &pessoa);
 
 private:
     TipoCampo m_tipo;

@@ -947,8 +947,9 @@ void TFrmCadastroBasico::mostraRecusaCampo(Recusa recusa, QWidget *editor, bool 
 {
     if (recusa.recusada() && (recusa.campo.isEmpty() || !campoDaRecusa(this, recusa.campo)))
         recusa.campo = editor->objectName();
-    // The focus the refusal moves is no exit by Enter: the field it leaves on its way is not checked.
-    if (recusa.recusada())
+    // The focus the refusal or a warning's box moves is no exit by Enter: the field it leaves on its
+    // way is not checked again.
+    if (recusa.recusada() || !recusa.avisos.empty())
         UltimaTecla = 0;
     if (mostraRecusa(this, recusa) || !depois)
         return;

@@ -207,9 +207,31 @@ TEST_F(FornecedoresTest, RecusasDeOk)
         f.valores[QLatin1String(campo)] = valor;
         const shell::Recusa v = FValidaFornecedor(*cx, p, f, true);
         EXPECT_EQ(v.texto, recusa) << campo << " = " << valor.toStdString();
-        // The supplier form shows it in an "Alerta" warning box.
-        EXPECT_EQ(v.tipo, shell::TipoMensagem::Aviso) << campo;
-        EXPECT_EQ(v.titulo, S("Alerta")) << campo;
+        // The supplier form shows it in an "Alerta" warning box, the company class as information.
+        const bool classe = QLatin1String(campo) == u"TIPOFORNECE";
+        EXPECT_EQ(v.tipo, classe ? shell::TipoMensagem::Informacao : shell::TipoMensagem::Aviso) << campo;
+        EXPECT_EQ(v.titulo, classe ? S("Informação") : S("Alerta")) << campo;
+        // Left with Enter, the field's own check refuses it the same while the fields before it are
+        // still empty (the city's reads the state; the client is looked up by its own search).
+        if (QLatin1String(campo) == u"CODCLIENTE")
+            continue;
+        FornecedorModelo so;
+        so.valores[QLatin1String(campo)] = valor;
+        for (const char *lido : {"ESTADO", "PESSOA_FJ"})
+            so.valores[QLatin1String(lido)] = f.valores.at(QLatin1String(lido));
+        EXPECT_EQ(FValidaCampoFornecedor(*cx, p, so, true, QLatin1String(campo)).texto, recusa)
+            << campo << " alone";
+    }
+    // Accepted alone, a code comes back padded; a field's check says nothing of the others.
+    for (const auto &[campo, valor, corrigido] : std::vector<std::tuple<const char *, QString, QString>>{
+             {"CODTIPO", QStringLiteral("1"), S("001")},
+             {"CODCIDADE", QStringLiteral("1"), S("00001")},
+             {"NOME", S("A"), S("A")}}) {
+        FornecedorModelo so;
+        so.valores = {{QLatin1String(campo), valor}, {QStringLiteral("ESTADO"), QStringLiteral("MG")}};
+        const shell::Recusa v = FValidaCampoFornecedor(*cx, p, so, true, QLatin1String(campo));
+        EXPECT_TRUE(v.aceita()) << campo << ": " << v.texto.toStdString();
+        EXPECT_EQ(so.texto(campo), corrigido) << campo;
     }
 }
 

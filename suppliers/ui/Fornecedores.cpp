@@ -27,6 +27,7 @@
 #include "shell/ui/UtilForms.h"
 #include "suppliers/MensagensFornecedores.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -296,6 +297,8 @@ TFCdForne::TFCdForne(QWidget *parent) : TFrmCadastroBasico(&descricaoFornecedore
     }
     ligaRegistrosAoLado();
     montaDesativado();
+    if (QLineEdit *pessoa = linhaDoCampo("PESSOA_FJ"))
+        connect(pessoa, &QLineEdit::textChanged, this, [this] { mascaraDocumento(); });
     // Room in the lists for their descriptions.
     for (const auto &[campo, largura] :
          {std::pair{"CODTIPO", 160}, std::pair{"CODCIDADE", 170}, std::pair{"CTCTBRED", 220},
@@ -484,8 +487,87 @@ bool TFCdForne::FTeclaF9(int &tecla)
     return TFrmCadastroBasico::FTeclaF9(tecla);
 }
 
+QLineEdit *TFCdForne::linhaDoCampo(const char *campo) const
+{
+    QWidget *e = editor(QLatin1String(campo));
+    if (auto *l = qobject_cast<QLineEdit *>(e))
+        return l;
+    return e ? e->findChild<QLineEdit *>() : nullptr;
+}
+
+void TFCdForne::mascaraDocumento()
+{
+    auto *doc = qobject_cast<shell::EditorMascara *>(editor(QStringLiteral("CGCCPF")));
+    if (!doc)
+        return;
+    QLineEdit *pessoa = linhaDoCampo("PESSOA_FJ");
+    doc->mascaraPorPessoa(
+        maquina().estado() == shell::EstadoCadastro::AguardaChave || !pessoa ? QString() : pessoa->text());
+}
+
+std::unique_ptr<shell::ContextoVerificacao> TFCdForne::FContextoVerificacao()
+{
+    if (!CnCorvane() || !emEdicao())
+        return nullptr;
+    return std::make_unique<ContextoFornecedor>(*CnCorvane(), m_parametros, modelo(),
+                                                Modo() == shell::ModoTela::Inclusao);
+}
+
+bool TFCdForne::FTeclaEnter(int &tecla)
+{
+    QWidget *foco = QApplication::focusWidget();
+    if (!emEdicao() || !foco)
+        return TFrmCadastroBasico::FTeclaEnter(tecla);
+    // An empty code reached with Enter drops its list to pick from; the person type proposes "F".
+    for (const char *campo : {"CODTIPO", "CODCIDADE", "CTCTBRED", "CONTACX", "PESSOA_FJ", "TIPOFORNECE"}) {
+        QLineEdit *codigo = linhaDoCampo(campo);
+        if (!codigo || foco != codigo)
+            continue;
+        QComboBox *lista = listaAoLado(QLatin1String(campo));
+        UltimaTecla = 0;
+        if (!shell::FAbreListaDoCodigoVazio(codigo, lista)) {
+            UltimaTecla = tecla;
+            break;
+        }
+        if (QLatin1String(campo) == u"PESSOA_FJ") {
+            const int f = lista->findData(QStringLiteral("F"));
+            lista->setCurrentIndex(f);
+            lista->view()->setCurrentIndex(lista->model()->index(f, lista->modelColumn()));
+        }
+        return true;
+    }
+    // A CPF or a CNPJ typed whole chooses the person type.
+    if (auto *doc = qobject_cast<shell::EditorMascara *>(editor(QStringLiteral("CGCCPF")));
+        doc && foco == doc)
+        if (QLineEdit *pessoa = linhaDoCampo("PESSOA_FJ"); pessoa && pessoa->isEnabled()) {
+            const qsizetype n = doc->digitos().size();
+            if (n == 11 || n == 14)
+                pessoa->setText(n == 11 ? QStringLiteral("F") : QStringLiteral("J"));
+        }
+    // The type goes on to the address, the person type to the contact, the cash account to the
+    // second free field when it is there; a refused check brings the focus back to its field.
+    for (const auto &[de, para] : {std::pair{"CODTIPO", "ENDERECO"}, std::pair{"PESSOA_FJ", "CONTATO"},
+                                   std::pair{"CONTACX", "CAMPOLIVRE2"}}) {
+        QLineEdit *codigo = linhaDoCampo(de);
+        QComboBox *lista = listaAoLado(QLatin1String(de));
+        if (!codigo || (foco != codigo && foco != lista))
+            continue;
+        const bool tratada = TFrmCadastroBasico::FTeclaEnter(tecla);
+        QWidget *alvo = editor(QLatin1String(para));
+        QWidget *agora = QApplication::focusWidget();
+        if (agora != codigo && agora != lista && alvo && alvo->isVisible() && alvo->isEnabled() &&
+            UltimaTecla != 0) {
+            UltimaTecla = 0;
+            alvo->setFocus();
+        }
+        return tratada;
+    }
+    return TFrmCadastroBasico::FTeclaEnter(tecla);
+}
+
 void TFCdForne::PMostraBotoes()
 {
+    mascaraDocumento();
     if (Modo() == shell::ModoTela::Inclusao && painelStatus(1)->text().isEmpty())
         painelStatus(1)->setText(QStringLiteral("*** Para procurar o endereço pelo CEP - Tecle F9 ***"));
     mostraDicaDocumento();

@@ -94,6 +94,8 @@ protected:
     bool FTeclaEsc(int &tecla) override;
     bool FTeclaF2(int &tecla) override;
     bool FTeclaF9(int &tecla) override;
+    bool FTeclaEnter(int &tecla) override;
+    std::unique_ptr<shell::ContextoVerificacao> FContextoVerificacao() override;
     void PMostraBotoes() override;
     // Listagem asks the filter first; the list keeps the suppliers it chose.
     void PImprimeLista(shell::PedidoLista &pedido) override;
@@ -109,6 +111,9 @@ private:
     // The status hint of the field entered, or the one the address had found put back.
     void mostraDicaDoCampo(QWidget *antes, QWidget *agora);
     void mostraDicaDocumento();
+    // The CNPJ/CPF under the mask of the person type; free while it is typed as a key.
+    void mascaraDocumento();
+    QLineEdit *linhaDoCampo(const char *campo) const;
     QString m_dicaGuardada;
     QMetaObject::Connection m_dicas;
     void vizinho(bool proximo);

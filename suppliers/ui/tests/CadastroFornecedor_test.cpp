@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -345,6 +346,8 @@ TEST_F(CadastroFornecedorTest, EnterNaOrdemDosCampos)
     clica(Botao::Incluir);
     for (const auto &[campo, texto] :
          std::initializer_list<std::pair<const char *, const char *>>{{"NOME", "forn"},
+                                                                      {"CODTIPO", "1"},
+                                                                      {"CONTACX", "1010001"},
                                                                       {"ENDERECO", "rua a"},
                                                                       {"COMPLEMENTO", "sala 1"},
                                                                       {"NUMERO", "10"},
@@ -371,8 +374,140 @@ TEST_F(CadastroFornecedorTest, EnterNaOrdemDosCampos)
     EXPECT_EQ(
         ordem.join(u' '),
         QStringLiteral("NOME NOMEFANTASIA CODTIPO ENDERECO COMPLEMENTO NUMERO BAIRRO ESTADO CODCIDADE "
-                       "CEP FONE FAX CELULAR PESSOA_FJ CGCCPF INSCEST INSCMUNICIPAL CONTATO HOMEPAGE EMAIL "
+                       "CEP FONE FAX CELULAR CGCCPF INSCEST INSCMUNICIPAL PESSOA_FJ CONTATO HOMEPAGE EMAIL "
                        "CTCTBRED CONTACX TIPOFORNECE Observacao"));
+}
+
+// Enter on an empty code drops its list to pick from, with no refusal ("Física" proposed for the
+// person type); the pick fills the code and the next Enter goes on.
+TEST_F(CadastroFornecedorTest, EnterNoCodigoVazioAbreALista)
+{
+    abre(new TFCdForne);
+    clica(Botao::Incluir);
+    preenche("ESTADO", "MG");
+    const struct
+    {
+        const char *campo, *proposto, *codigo;
+    } casos[] = {
+        {"CODTIPO", "", "002"},     {"CODCIDADE", "", "00003"},   {"CTCTBRED", "", "130"},
+        {"CONTACX", "", "1010002"}, {"PESSOA_FJ", "Física", "F"}, {"TIPOFORNECE", "", "1"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.campo);
+        QComboBox *lista = form->listaAoLado(QLatin1String(c.campo));
+        ASSERT_NE(lista, nullptr);
+        foca(c.campo);
+        mensagens.limpa();
+        tecla(Qt::Key_Return);
+        EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+        EXPECT_TRUE(lista->view()->isVisible());
+        EXPECT_TRUE(QApplication::focusWidget() == lista || QApplication::focusWidget() == lista->view());
+        EXPECT_EQ(lista->currentText(), S(c.proposto));
+        // Down to the first row unless a row is proposed, then picked with Enter.
+        if (!*c.proposto)
+            QTest::keyClick(lista->view(), Qt::Key_Down);
+        QTest::keyClick(lista->view(), Qt::Key_Return);
+        EXPECT_EQ(linha(c.campo)->text(), QLatin1String(c.codigo));
+        lista->hidePopup();
+    }
+}
+
+// The type goes on to the address, the person type to the contact and the cash account to the second
+// free field when the installation shows it; a refused code keeps the focus.
+TEST_F(CadastroFornecedorTest, EnterAposTipoPessoaECaixa)
+{
+    parametro("PARACAD", "CAMPOLIVREFORN2 = 'Frota'");
+    abre(new TFCdForne);
+    clica(Botao::Incluir);
+    const struct
+    {
+        const char *campo, *digitado, *seguinte;
+    } casos[] = {
+        {"CODTIPO", "1", "ENDERECO"},          {"CODTIPO", "9", "CODTIPO"},
+        {"PESSOA_FJ", "J", "CONTATO"},         {"PESSOA_FJ", "X", "PESSOA_FJ"},
+        {"CONTACX", "1010001", "CAMPOLIVRE2"}, {"CONTACX", "1010003", "CONTACX"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.digitado);
+        foca(c.campo);
+        preenche(c.campo, c.digitado);
+        mensagens.limpa();
+        tecla(Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), linha(c.seguinte))
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() + " " + QApplication::focusWidget()->metaObject()->className() : "");
+        EXPECT_EQ(mensagens.textos().isEmpty(), std::string(c.campo) != c.seguinte)
+            << mensagens.textos().join(u'|').toStdString();
+    }
+}
+
+// The CNPJ/CPF shows the mask of the person type and keeps its digits when the type changes; a
+// whole CPF or CNPJ typed before the type chooses it; typed as a Consulta's key it is free.
+TEST_F(CadastroFornecedorTest, DocumentoNaMascaraDaPessoa)
+{
+    abre(new TFCdForne);
+    clica(Botao::Incluir);
+    auto *doc = qobject_cast<QLineEdit *>(form->editor(QStringLiteral("CGCCPF")));
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(doc->inputMask().isEmpty());
+    preenche("PESSOA_FJ", "J");
+    preenche("CGCCPF", "11222333000181");
+    EXPECT_EQ(doc->text(), QStringLiteral("11.222.333/0001-81"));
+    preenche("PESSOA_FJ", "F");
+    EXPECT_EQ(doc->inputMask(), QStringLiteral("999.999.999-99"));
+    preenche("CGCCPF", "52998224725");
+    EXPECT_EQ(doc->text(), QStringLiteral("529.982.247-25"));
+
+    const struct
+    {
+        const char *digitado, *pessoa, *mostrado;
+    } casos[] = {
+        {"52998224725", "F", "529.982.247-25"},
+        {"11.222.333/0001-81", "J", "11.222.333/0001-81"},
+        {"1122233300018", "", "1122233300018"}, // incomplete: no type chosen
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        preenche("PESSOA_FJ", "");
+        foca("CGCCPF");
+        preenche("CGCCPF", c.digitado);
+        tecla(Qt::Key_Return);
+        EXPECT_EQ(linha("PESSOA_FJ")->text(), QLatin1String(c.pessoa));
+        EXPECT_EQ(doc->text(), QLatin1String(c.mostrado));
+    }
+
+    clica(Botao::Cancelar);
+    clica(Botao::Consulta);
+    tecla(Qt::Key_F5);
+    EXPECT_TRUE(doc->inputMask().isEmpty());
+}
+
+// A box that takes the focus while it is shown, as the program's message boxes do.
+class CaixaComFoco : public shell::MensageiroGravador
+{
+public:
+    void mostrar(shell::TipoMensagem tipo, const QString &titulo, const QString &texto) override
+    {
+        shell::MensageiroGravador::mostrar(tipo, titulo, texto);
+        QDialog caixa;
+        QTimer::singleShot(0, &caixa, &QDialog::accept);
+        caixa.exec();
+    }
+};
+
+// A warning shown as a field is left with Enter is shown once: the box taking the focus is no second
+// exit from the field.
+TEST_F(CadastroFornecedorTest, AvisoAoSairComEnterUmaVez)
+{
+    abre(new TFCdForne);
+    clica(Botao::Incluir);
+    preenche("ESTADO", "MG");
+    preenche("PESSOA_FJ", "J");
+    foca("INSCEST");
+    CaixaComFoco caixas;
+    tecla(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(caixas.textos(), QStringList{S("Atenção: inscrição estadual está em branco!")});
 }
 
 // Every field of the form is saved to its column and shown again, the coded ones with their
@@ -402,7 +537,7 @@ TEST_F(CadastroFornecedorTest, GravaEMostraCadaCampo)
         {"FAX", "3433335555", "3433335555", "3433335555", nullptr},
         {"CELULAR", "34999990000", "34999990000", "34999990000", nullptr},
         {"PESSOA_FJ", "J", "J", "J", "Jurídica"},
-        {"CGCCPF", "11222333000181", "11222333000181", "11222333000181", nullptr},
+        {"CGCCPF", "11222333000181", "11222333000181", "11.222.333/0001-81", nullptr},
         {"INSCEST", "isento", "ISENTO", "ISENTO", nullptr},
         {"INSCMUNICIPAL", "123", "123", "123", nullptr},
         {"CONTATO", "ana", "ANA", "ANA", nullptr},
