@@ -435,7 +435,9 @@ TEST_F(CadastroFornecedorTest, EnterAposTipoPessoaECaixa)
         tecla(Qt::Key_Return);
         QCoreApplication::processEvents();
         EXPECT_EQ(QApplication::focusWidget(), linha(c.seguinte))
-            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() + " " + QApplication::focusWidget()->metaObject()->className() : "");
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() + " " +
+                                                  QApplication::focusWidget()->metaObject()->className()
+                                            : "");
         EXPECT_EQ(mensagens.textos().isEmpty(), std::string(c.campo) != c.seguinte)
             << mensagens.textos().join(u'|').toStdString();
     }
