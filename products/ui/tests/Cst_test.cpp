@@ -67,9 +67,10 @@ protected:
             visto = true;
             vigia.stop();
             acao(*d);
+            // To the list's own control: under load the list may not be the active window yet, and
+            // an Esc sent to the application's focus would reach the form behind it and close it.
             for (int i = 0; i < 2 && w && w->isVisible(); ++i)
-                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.data(),
-                                Qt::Key_Escape);
+                QTest::keyClick(w->focusWidget() ? w->focusWidget() : w.data(), Qt::Key_Escape);
             if (w && QApplication::activeModalWidget() == w)
                 w->close();
         });
