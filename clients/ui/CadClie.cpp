@@ -168,10 +168,8 @@ TFCadClie::TFCadClie(QWidget *parent, db::Conexao *conexao)
     montaPaginasProprias();
     m_limiteCredito = FAutorizaLimCli(c, shell::globais().UsuarioAtual) ||
                       shell::FUsuarioAcessoTotal(shell::globais().UsuarioAtual);
-    if (Observacao)
-        Observacao->viewport()->installEventFilter(this);
-    if (QLineEdit *endereco = edit(QStringLiteral("Endereco")))
-        endereco->installEventFilter(this);
+    // The form sees its controls' events as the application's filter (TFrmBasico): a filter of its
+    // own on a control would run its keys twice, each exit check with them.
     ligaBotoes();
     if (QLineEdit *pessoa = edit(QStringLiteral("CodTipoPes")))
         connect(pessoa, &QLineEdit::textChanged, this, [this] { mascaraDocumento(); });
@@ -267,10 +265,8 @@ void TFCadClie::ligaBotoes()
                               : QString();
         if (const CampoCodificado *c = campoCodificado(nome); c && *c->dica)
             entrada = QString::fromUtf16(c->dica);
-        if (QLineEdit *e = edit(nome); e && !entrada.isEmpty()) {
+        if (QLineEdit *e = edit(nome); e && !entrada.isEmpty())
             m_dicasDeEntrada[e] = entrada;
-            e->installEventFilter(this);
-        }
     }
     if (QPushButton *pesq = botao(shell::Botao::Pesquisa)) {
         pesq->setToolTip(QStringLiteral("Botão direito do mouse configura"));

@@ -43,7 +43,7 @@ protected:
         inicia(banco);
         shell::globais().DataMovAtual = QStringLiteral("10/01/2024");
         for (const char *sql :
-             {"INSERT INTO ESTADOS (ESTADO) VALUES ('MG')",
+             {"UPDATE OR INSERT INTO ESTADOS (ESTADO) VALUES ('MG')",
               "INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'BH', 'MG')",
               "INSERT INTO CLASCLI (CODCLASCLI, DESCRICAO) VALUES ('007', 'OURO')",
               "INSERT INTO CLIENTE (CODCLIENTE, NOME, NOMEFANTASIA, FONE, ATIVO, PESSOA_FJ, "
@@ -758,6 +758,83 @@ TEST_F(CadClieFormTest, CamposFiscaisECartoes)
                                        "'00000001'")),
         QStringList{S("S|S|N|N|5|3|1234|09|1500.0000|9876|001/|003/")})
         << mensagens.textos().join(u'\n').toStdString();
+}
+
+// Each field's own check runs as the field is left with Enter, not only at Ok: its message at once,
+// the field cleared where the check says so and the focus kept on it.
+TEST_F(CadClieFormTest, VerificacoesAoSairComEnter)
+{
+    const struct
+    {
+        const char *campo, *digitado, *mensagem, *fica;
+        const char *foco; // the field holding the focus after a refusal; empty: the check let it go
+        std::vector<std::pair<const char *, const char *>> antes = {};
+    } casos[] = {
+        {"Nome", "", "O nome não pode ficar em branco.", "", "Nome"},
+        {"Dt_Cadastro", "32/13/2024", "Data inválida.", "", "Dt_Cadastro"},
+        {"Dt_ValCad",
+         "01/01/2024",
+         "Validade do cadastro menor que a data do cadastro.",
+         "",
+         "Dt_ValCad",
+         {{"Dt_Cadastro", "10/01/2024"}}},
+        {"Endereco", "", "Endereço não pode ficar em branco.", "", "Endereco"},
+        {"Estado", "", "O estado não pode ficar em branco.", "", "Estado"},
+        {"Estado", "ZZ", "O estado não está cadastrado.", "", "Estado"},
+        {"Estado", "MG", "", "MG", ""},
+        {"CodCidade", "99", "Código da cidade não cadastrada.", "", "CodCidade", {{"Estado", "MG"}}},
+        {"CodTipoPes", "X", "Tipo de pessoa inválido.", "X", "CodTipoPes"},
+        {"CodTipoPes", "J", "", "J", ""},
+        {"CGCCPF", "123", "CNPJ/CPF incompleto.", "123..-", "CGCCPF", {{"CodTipoPes", "F"}}},
+        // Without the blocking settings a wrong document or registration is only told.
+        {"CGCCPF", "11144477700", "CPF inválido.", "111.444.777-00", "", {{"CodTipoPes", "F"}}},
+        {"CGCCPF", "11222333000100", "CGC inválido.", "11.222.333/0001-00", "", {{"CodTipoPes", "J"}}},
+        {"InscEst",
+         "123",
+         "Inscrição estadual inválida para o estado.",
+         "123",
+         "",
+         {{"CodTipoPes", "J"}, {"Estado", "MG"}}},
+        {"InscEst",
+         "",
+         "Atenção: Inscrição estadual está em branco.",
+         "",
+         "",
+         {{"CodTipoPes", "J"}, {"Estado", "MG"}}},
+        {"LimiteCredito", "-1", "Limite de crédito não pode ser menor que zero.", "0", "LimiteCredito"},
+        // The DDD is what the clerk types again.
+        {"Celular", "12", "Número de celular inválido.", "12", "PrefixCelular", {{"PrefixCelular", "31"}}},
+        {"CodClasCli", "99", "Status inválido.", "", "CodClasCli"},
+        {"EstadoCob", "ZZ", "Estado não cadastrado.", "", "EstadoCob"},
+        {"CodFornec", "999", "Fornecedor inválido.", "", "CodFornec"},
+    };
+    // A cleared date shows its bare mask.
+    auto semMascara = [](QString t) { return t.remove(u'/').trimmed(); };
+    tecla(Qt::Key_F2);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.digitado);
+        // Moved to the field as a click would, no Enter pending.
+        form->UltimaTecla = 0;
+        for (const auto &[nome, valor] : c.antes)
+            defineEm(nome, valor);
+        QLineEdit *e = campo(c.campo);
+        ASSERT_NE(e, nullptr);
+        for (int i = 0; i < form->PageCliente->count(); ++i)
+            if (form->PageCliente->widget(i)->isAncestorOf(e))
+                form->PageCliente->setCurrentIndex(i);
+        e->clear();
+        e->setFocus();
+        mensagens.limpa();
+        chave(c.digitado);
+        EXPECT_EQ(mensagens.textos().join(u'|'), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(semMascara(e->text()), semMascara(QString::fromUtf8(c.fica)));
+        if (*c.foco) {
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget(), campo(c.foco));
+        }
+    }
+    // The letter typed moves the kinds' list beside it.
+    EXPECT_EQ(form->listaAoLado(S("CodTipoPes"))->currentText(), S("JURÍDICA"));
 }
 
 // The telephone and fax typed under the installation's mask are kept with its characters only when
