@@ -48,7 +48,7 @@ TEST(ListasCadastros, ListagemDeCadaCadastroImprimeSeusRegistros)
 {
     const std::vector<CasoListagem> casos{
         {&cadastros::descricaoEstados,
-         {"INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('ZZ', 17.5)"},
+         {"UPDATE OR INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('ZZ', 17.5)"},
          QStringLiteral("CADASTRO DE ESTADOS"),
          {{0, QStringLiteral("ZZ")}, {10, QStringLiteral("17,50")}}},
         {&cadastros::descricaoBairros,

@@ -154,13 +154,16 @@ protected:
 TEST_F(PrimeiroDiaTest, DoBancoNovoAoTurnoEncerrado)
 {
     const auto falhas = [this] { return mensagens.textos().join(u'|').toStdString(); };
-    // The branch's state, then the branch's data.
+    // A new database has the federation's states: the branch's is given its rate, then the branch
+    // its data.
+    EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM ESTADOS"), 27);
     QWidget *f = abre("Cad00027");
     ASSERT_NE(f, nullptr);
-    tecla(Qt::Key_F2);
+    tecla(Qt::Key_F3);
     digita("MG");
-    percorre({{S("ALIQICM"), "18"}}, [this] { return conta("SELECT COUNT(*) AS N FROM ESTADOS") > 0; });
-    EXPECT_EQ(linhas("SELECT ESTADO FROM ESTADOS"), S("MG")) << falhas();
+    percorre({{S("ALIQICM"), "18"}},
+             [this] { return conta("SELECT COUNT(*) AS N FROM ESTADOS WHERE ALIQICM = 18") > 0; });
+    EXPECT_EQ(linhas("SELECT ESTADO FROM ESTADOS WHERE ALIQICM = 18"), S("MG")) << falhas();
     fecha(f);
 
     f = abre("CdFili");

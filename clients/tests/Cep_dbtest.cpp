@@ -15,7 +15,7 @@ protected:
     void SetUp() override
     {
         cx = banco.conectar();
-        cx->executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO) VALUES ('MG')"));
+        cx->executar(QStringLiteral("UPDATE OR INSERT INTO ESTADOS (ESTADO) VALUES ('MG')"));
         cx->executar(QStringLiteral(
             "INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'BELO HORIZONTE', 'MG')"));
         const char *linhas[][5] = {

@@ -99,7 +99,7 @@ TEST(DescricaoCliente, CadaCampoConfereOSeu)
 {
     teste::BancoTeste banco;
     auto c = banco.conectar();
-    c->executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO) VALUES ('MG')"));
+    c->executar(QStringLiteral("UPDATE OR INSERT INTO ESTADOS (ESTADO) VALUES ('MG')"));
     c->executar(
         QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'BH', 'MG')"));
     c->executar(QStringLiteral("INSERT INTO CLASCLI (CODCLASCLI, DESCRICAO) VALUES ('007', 'OURO')"));

@@ -106,7 +106,7 @@ TEST_F(EtiquetasClientesTest, TextoEmFileirasPelaQuantidade)
 TEST_F(EtiquetasClientesTest, TextoBuscaCamposEmOutrasTabelas)
 {
     for (const char *sql : {
-             "INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('RJ', 18)",
+             "UPDATE OR INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('RJ', 18)",
              "INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00002', 'NITEROI', 'RJ')",
              "UPDATE CLIENTE SET CODCIDADEENT = '00002' WHERE CODCLIENTE = '00000001'",
              "INSERT INTO COMPCLIE (CODCLIENTE, ENDERECONFE) VALUES ('00000001', 'RUA NFE')",

@@ -79,7 +79,7 @@ TEST_F(FichaImportacaoTest, ImportacaoDoFornecedor)
 // The sheet's lines: what is empty is left out, the addresses with their city names.
 TEST_F(FichaImportacaoTest, FichaDoCliente)
 {
-    cx->executarDireto(QStringLiteral("INSERT INTO ESTADOS (ESTADO) VALUES ('MG')"));
+    cx->executarDireto(QStringLiteral("UPDATE OR INSERT INTO ESTADOS (ESTADO) VALUES ('MG')"));
     cx->executarDireto(
         QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'BH', 'MG')"));
     cx->executarDireto(QStringLiteral("INSERT INTO CLASCLI (CODCLASCLI, DESCRICAO) VALUES ('007', 'OURO')"));

@@ -25,8 +25,8 @@ protected:
     void SetUp() override
     {
         cx = banco.conectar();
-        cx->executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO) VALUES ('MG')"));
-        cx->executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO) VALUES ('EX')"));
+        cx->executar(QStringLiteral("UPDATE OR INSERT INTO ESTADOS (ESTADO) VALUES ('MG')"));
+        cx->executar(QStringLiteral("UPDATE OR INSERT INTO ESTADOS (ESTADO) VALUES ('EX')"));
         cx->executar(
             QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'BH', 'MG')"));
         cx->executar(QStringLiteral("INSERT INTO OPERADORASCEL (CODOPCEL, NOME, PREFIXO, PREFIXOFIM) "

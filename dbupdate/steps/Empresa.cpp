@@ -145,6 +145,18 @@ void tabelasContabeis(Esquema &e)
              QStringLiteral("CODEMPRESA, CODOPER, FORM"));
 }
 
+// The federation's 27 states: a client or a branch needs its state registered. A state already
+// there keeps its rate.
+void linhasEstadosPadrao(db::Conexao &c)
+{
+    static const char *const estados[] = {"AC", "AL", "AP", "AM", "BA", "CE", "DF", "ES", "GO",
+                                          "MA", "MT", "MS", "MG", "PA", "PB", "PR", "PE", "PI",
+                                          "RJ", "RN", "RS", "RO", "RR", "SC", "SP", "SE", "TO"};
+    for (const char *uf : estados)
+        c.executar(QStringLiteral("UPDATE OR INSERT INTO ESTADOS (ESTADO) VALUES (:PUF) MATCHING (ESTADO)"),
+                   {{QStringLiteral("PUF"), QString::fromLatin1(uf)}});
+}
+
 } // namespace
 
 std::vector<Passo> passosEmpresa()
@@ -157,6 +169,7 @@ std::vector<Passo> passosEmpresa()
              tabelasFiscais(e);
              tabelasContabeis(e);
          }},
+        {QStringLiteral("Empresa_EstadosPadrao"), [](Esquema &) {}, linhasEstadosPadrao},
     };
 }
 

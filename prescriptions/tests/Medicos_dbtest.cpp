@@ -15,8 +15,9 @@ protected:
     {
         cx = banco.conectar();
         for (const char *sql :
-             {"DELETE FROM CIDADES", "DELETE FROM ESTADOS", "INSERT INTO ESTADOS (ESTADO) VALUES ('SP')",
-              "INSERT INTO ESTADOS (ESTADO) VALUES ('RJ')",
+             {"DELETE FROM CIDADES", "DELETE FROM ESTADOS",
+              "UPDATE OR INSERT INTO ESTADOS (ESTADO) VALUES ('SP')",
+              "UPDATE OR INSERT INTO ESTADOS (ESTADO) VALUES ('RJ')",
               "INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'SAO PAULO', 'SP')",
               "INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00002', 'NITEROI', 'RJ')"})
             cx->executar(QString::fromLatin1(sql));

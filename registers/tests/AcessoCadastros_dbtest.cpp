@@ -29,7 +29,7 @@ protected:
              {"CIDADES", "ESTADOS", "CONDPAG", "CFOP", "CAUSINV", "CADSEGM", "TIPOFOR", "CLASCLI"})
             c->executar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
         for (const char *uf : {"SP", "MG"})
-            c->executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO) VALUES (:P)"),
+            c->executar(QStringLiteral("UPDATE OR INSERT INTO ESTADOS (ESTADO) VALUES (:P)"),
                         {{QStringLiteral("P"), QString::fromLatin1(uf)}});
         for (const auto &[codigo, nome, uf] : {std::tuple{"00002", "SANTOS", "SP"},
                                                {"00001", "CAMPINAS", "SP"},

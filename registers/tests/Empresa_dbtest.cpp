@@ -159,7 +159,7 @@ TEST(ValidacoesEmpresa, FilialComEstadoEPeriodos)
 {
     teste::BancoTeste banco;
     auto c = banco.conectar();
-    c->executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('SP', 18)"));
+    c->executar(QStringLiteral("UPDATE OR INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('SP', 18)"));
     const QDate d1(2026, 1, 1), d2(2026, 12, 31);
     struct Caso
     {

@@ -30,7 +30,7 @@ protected:
         for (const char *t : {"MVINTEG", "TRANSPT", "PRACTRA", "CLASCLI", "CIDADES", "ESTADOS"})
             c->executar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
         for (const char *uf : {"SP", "MG", "EX"})
-            c->executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO) VALUES (:P)"),
+            c->executar(QStringLiteral("UPDATE OR INSERT INTO ESTADOS (ESTADO) VALUES (:P)"),
                         {{QStringLiteral("P"), QString::fromLatin1(uf)}});
         cidade("00001", "CAMPINAS", "SP");
         cidade("00002", "SANTOS", "SP");

@@ -437,8 +437,8 @@ TEST_F(MvGeralTest, TotalPedidoAliquotaEFracionado)
     EXPECT_EQ(FTotalPedido(*cx, a), D("14.9999"));
 
     EXPECT_EQ(FAliquotaICMSEstado(*cx, QStringLiteral("XX")), D("18"));
-    cx->executarDireto(QStringLiteral("INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('MG', 12)"));
-    cx->executarDireto(QStringLiteral("INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('SP', 0)"));
+    cx->executarDireto(QStringLiteral("UPDATE OR INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('MG', 12)"));
+    cx->executarDireto(QStringLiteral("UPDATE OR INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('SP', 0)"));
     EXPECT_EQ(FAliquotaICMSEstado(*cx, QStringLiteral("MG")), D("12"));
     EXPECT_EQ(FAliquotaICMSEstado(*cx, QStringLiteral("SP")), D("18"));
 

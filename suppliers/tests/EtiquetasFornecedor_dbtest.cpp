@@ -21,7 +21,7 @@ protected:
     {
         cx = banco.conectar();
         for (const char *sql :
-             {"INSERT INTO ESTADOS (ESTADO) VALUES ('MG')",
+             {"UPDATE OR INSERT INTO ESTADOS (ESTADO) VALUES ('MG')",
               "INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'BH', 'MG')",
               "INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00002', 'ARAXA', 'MG')",
               "INSERT INTO FORNECE (CODFORNEC, NOME, CODTIPO, CODCIDADE, CTCTBRED, CONTACX) VALUES "

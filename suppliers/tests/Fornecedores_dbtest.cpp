@@ -25,7 +25,8 @@ protected:
     {
         cx = banco.conectar();
         for (const char *sql :
-             {"INSERT INTO ESTADOS (ESTADO) VALUES ('MG')", "INSERT INTO ESTADOS (ESTADO) VALUES ('EX')",
+             {"UPDATE OR INSERT INTO ESTADOS (ESTADO) VALUES ('MG')",
+              "UPDATE OR INSERT INTO ESTADOS (ESTADO) VALUES ('EX')",
               "INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'BH', 'MG')",
               "INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00002', 'EX', 'EX')",
               "INSERT INTO CONTACT (CONTAREDU, CONTAANAL, DESCRICAO, ANALSINT) VALUES (123, '2101', 'FORN', "

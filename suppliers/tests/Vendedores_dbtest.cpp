@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         cx = banco.conectar();
-        cx->executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO) VALUES ('MG')"));
+        cx->executar(QStringLiteral("UPDATE OR INSERT INTO ESTADOS (ESTADO) VALUES ('MG')"));
         cx->executar(
             QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'BH', 'MG')"));
         cx->executar(QStringLiteral("INSERT INTO ROTAS (CODROTA, NOMEROTA) VALUES ('00001', 'CENTRO')"));

@@ -25,7 +25,7 @@ protected:
         shell::globais().DataMovAtual = QStringLiteral("10/01/2024");
         shell::globais().CodEmpresaAtual = QStringLiteral("01");
         for (const char *sql :
-             {"INSERT INTO ESTADOS (ESTADO) VALUES ('MG')",
+             {"UPDATE OR INSERT INTO ESTADOS (ESTADO) VALUES ('MG')",
               "INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'BH', 'MG')",
               "INSERT INTO CONTACT (CONTAREDU, CONTAANAL, DESCRICAO) VALUES (10, '1.1', 'CLIENTES BH')",
               "INSERT INTO CONTACT (CONTAREDU, CONTAANAL, DESCRICAO) VALUES (11, '1.2', 'CLIENTES NOVOS')",

@@ -27,7 +27,7 @@ protected:
     {
         inicia(banco);
         shell::globais().CodEmpresaAtual = QStringLiteral("01");
-        conexao->executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO) VALUES ('ZZ')"));
+        conexao->executar(QStringLiteral("UPDATE OR INSERT INTO ESTADOS (ESTADO) VALUES ('ZZ')"));
         for (const auto &[cod, nome] : {std::pair{"Z0002", "UBERABA"}, std::pair{"Z0001", "ARAXA"}})
             conexao->executar(
                 QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES (:C, :N, 'ZZ')"),

@@ -29,7 +29,7 @@ protected:
     {
         teste::preparaDialogoModal();
         cx = banco.conectar();
-        cx->executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO) VALUES ('MG')"));
+        cx->executar(QStringLiteral("UPDATE OR INSERT INTO ESTADOS (ESTADO) VALUES ('MG')"));
         cx->executar(QStringLiteral(
             "INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00007', 'CONTAGEM', 'MG')"));
         cx->executar(QStringLiteral("INSERT INTO CEP (CEP, RUA, BAIRRO1, CIDADE, UF) VALUES "

@@ -23,7 +23,8 @@ protected:
     {
         inicia(banco);
         for (const char *sql :
-             {"DELETE FROM CIDADES", "DELETE FROM ESTADOS", "INSERT INTO ESTADOS (ESTADO) VALUES ('SP')",
+             {"DELETE FROM CIDADES", "DELETE FROM ESTADOS",
+              "UPDATE OR INSERT INTO ESTADOS (ESTADO) VALUES ('SP')",
               "INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'SAO PAULO', 'SP')",
               "INSERT INTO MEDICO (CODIGO, CRM, NOME, ENDERECO, CEP, BAIRRO, CODCIDADE, CODESTADO) "
               "VALUES ('00000041', '77777', 'DR JOSE', 'RUA A', '01001000', 'CENTRO', '00001', 'SP')"})

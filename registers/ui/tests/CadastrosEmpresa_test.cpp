@@ -52,8 +52,8 @@ const std::vector<CasoCadastro> &casos()
          nullptr,
          "ESTADOS",
          "ESTADO",
-         "mg",
-         "MG",
+         "ex",
+         "EX",
          {{"ALIQICM", "18.00"}},
          {"ALIQICM", "12.00"}},
         {"Cad00028",
@@ -131,7 +131,8 @@ protected:
     void SetUp() override
     {
         inicia(banco);
-        conexao->executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('SP', 18)"));
+        conexao->executar(
+            QStringLiteral("UPDATE OR INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('SP', 18)"));
         conexao->executar(QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', "
                                          "'SAO PAULO', 'SP')"));
     }

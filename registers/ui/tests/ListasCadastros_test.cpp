@@ -39,7 +39,7 @@ TEST_F(ListasCadastrosTest, F6ImprimeOsRegistrosDoCadastro)
     const std::vector<CasoLista> casos{
         {"Estados",
          [] { return new TCadEst; },
-         "INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('ZZ', 18)",
+         "UPDATE OR INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('ZZ', 18)",
          QStringLiteral("CADASTRO DE ESTADOS"),
          159,
          {{0, QStringLiteral("ZZ")}, {10, QStringLiteral("18,00")}}},

@@ -81,7 +81,7 @@ protected:
         for (const char *t : {"MVINTEG", "TRANSPT", "PRACTRA", "CLASCLI", "CADSEGM", "TIPOFOR", "CONTACT",
                               "PCONTAS", "CLIENTE", "CIDADES", "ESTADOS"})
             conexao->executar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
-        conexao->executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO) VALUES ('SP')"));
+        conexao->executar(QStringLiteral("UPDATE OR INSERT INTO ESTADOS (ESTADO) VALUES ('SP')"));
     }
     void preenche(const char *campo, const char *valor)
     {

@@ -43,7 +43,8 @@ protected:
     {
         inicia(banco);
         for (const char *sql :
-             {"INSERT INTO ESTADOS (ESTADO) VALUES ('MG')", "INSERT INTO ESTADOS (ESTADO) VALUES ('SP')",
+             {"UPDATE OR INSERT INTO ESTADOS (ESTADO) VALUES ('MG')",
+              "UPDATE OR INSERT INTO ESTADOS (ESTADO) VALUES ('SP')",
               "INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'UBERABA', 'MG')",
               "INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00002', 'CAMPINAS', 'SP')",
               "INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00003', 'ARAXA', 'MG')",
@@ -262,8 +263,8 @@ TEST_F(CadastroFornecedorTest, DicasDosCamposEF9)
         {"CODTIPO", "", "Clique no botão ao lado ou aperte F2 para incluir um Tipo de Fornecedor."},
         {"NOME", "", ""},
         {"CODCIDADE", "", ""},
-        {"NOME", "RJ", ""},
-        {"CODCIDADE", "RJ", ""},
+        {"NOME", "XX", ""},
+        {"CODCIDADE", "XX", ""},
         {"NOME", "MG", ""},
         {"CODCIDADE", "MG", "Clique no botão ao lado ou aperte F2 para incluir uma cidade."},
         {"CTCTBRED", "MG", "Clique no botão ao lado ou aperte F2 para incluir uma Conta Contábil."},

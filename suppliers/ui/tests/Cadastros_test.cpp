@@ -41,7 +41,7 @@ protected:
     {
         this->inicia(this->banco);
         for (const char *sql :
-             {"INSERT INTO ESTADOS (ESTADO) VALUES ('MG')",
+             {"UPDATE OR INSERT INTO ESTADOS (ESTADO) VALUES ('MG')",
               "INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'BH', 'MG')",
               "INSERT INTO CONTACT (CONTAREDU, CONTAANAL, DESCRICAO, ANALSINT) VALUES (123, '2101', "
               "'FORN', 'A')"})
