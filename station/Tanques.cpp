@@ -10,6 +10,7 @@
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "station/MensagensPosto.h"
+#include "station/RecusaPosto.h"
 
 #include <QRegularExpression>
 
@@ -48,6 +49,14 @@ const shell::ListaCadastro &listaTanques()
         .ordem = {QStringLiteral("CODEMPRESA"), QStringLiteral("CODTANQUE")},
     };
     return l;
+}
+
+// Typed under the "aa/aa" mask, in capitals.
+shell::CampoCadastro chaveTanque()
+{
+    shell::CampoCadastro c = maiusculo(texto("CODTANQUE", 5, "Código:"));
+    c.mascara = QStringLiteral(">nn/nn");
+    return c;
 }
 
 QString valorTexto(const RegistroCadastro &r, const char *campo)
@@ -120,6 +129,9 @@ void removeGradeSemUso(db::Conexao &c, const shell::Sessao &sessao, const QStrin
 QString FNormalizaCodigoPar(const QString &codigo)
 {
     QString t = codigo.trimmed().toUpper();
+    // The mask's own slash with nothing typed around it is a blank code.
+    if (QString(t).remove(QLatin1Char('/')).trimmed().isEmpty())
+        return {};
     if (t.size() == 4 && !t.contains(QLatin1Char('/')))
         t = t.left(2) + QLatin1Char('/') + t.mid(2);
     const qsizetype barra = t.indexOf(QLatin1Char('/'));
@@ -289,7 +301,7 @@ const DescricaoCadastro &descricaoTanques()
         .titulo = QStringLiteral("Cadastro de Tanques de Combustíveis"),
         .tabela = QStringLiteral("TANQUES"),
         .entidade = QStringLiteral("Tanque;o"),
-        .chave = maiusculo(texto("CODTANQUE", 5, "Código:")),
+        .chave = chaveTanque(),
         .normalizaChave = FNormalizaCodigoPar,
         .chaveMestre = QStringLiteral("CODEMPRESA"),
         .campos = {
@@ -327,6 +339,15 @@ const DescricaoCadastro &descricaoTanques()
         .lista = &listaTanques(),
         .buscaPesquisa = DescricaoCadastro::BuscaPesquisa::MaisProxima,
         .validaRegistro = validaTanque,
+        // The code names the tank's grade: a new one must have its form before the fields open.
+        .confereChave =
+            [](db::Conexao &, const QString &chave, shell::ModoTela modo) {
+                shell::Recusa r;
+                if (modo == shell::ModoTela::Inclusao)
+                    if (const QString recusa = FRecusaCodigoTanque(chave); !recusa.isEmpty())
+                        recusaInformacao(r, recusa);
+                return r;
+            },
     };
     return d;
 }

@@ -81,6 +81,18 @@ QString valorDeExemplo(db::Conexao &c, const CampoCadastro &campo)
 // A key no row has yet: the largest the width takes.
 QString chaveLivre(const CampoCadastro &chave)
 {
+    // Under a mask: its letters and digits at their largest, its literals kept ("ZZ/ZZ").
+    if (!chave.mascara.isEmpty()) {
+        QString k;
+        for (const QChar m : chave.mascara.section(u';', 0, 0))
+            if (QStringLiteral("nNaAxX").contains(m))
+                k += u'Z';
+            else if (QStringLiteral("90Dd#hHbB").contains(m))
+                k += u'9';
+            else if (!QStringLiteral("<>!").contains(m))
+                k += m;
+        return k;
+    }
     const int largura = std::min(chave.largura > 0 ? chave.largura : 3, 9);
     return chave.tipo == TipoCampo::Texto ? QStringLiteral("Z").repeated(largura)
                                           : QStringLiteral("9").repeated(largura);
@@ -146,7 +158,8 @@ protected:
         conexao = banco.conectar();
         // Lookups point to registered rows.
         if (conexao->consultar(QStringLiteral("SELECT 1 AS X FROM ESTADOS WHERE ESTADO = 'GO'")).vazio())
-            conexao->executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('GO', 17)"));
+            conexao->executar(
+                QStringLiteral("UPDATE OR INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('GO', 17)"));
         if (conexao->consultar(QStringLiteral("SELECT 1 AS X FROM CIDADES")).vazio())
             conexao->executar(QStringLiteral(
                 "INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'GOIANIA', 'GO')"));
@@ -422,7 +435,8 @@ TEST_F(CadastrosCampos, RegistroEmUsoNaoSeExclui)
 // ("17.5000", "74000000").
 TEST_F(CadastrosCampos, GradeDePesquisaMostraValoresComoOFormulario)
 {
-    conexao->executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('ZZ', 1234.5)"));
+    conexao->executar(
+        QStringLiteral("UPDATE OR INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('ZZ', 1234.5)"));
     TFrmCadastroBasico form(&cadastros::descricaoEstados());
     form.defineConexao(conexao.get());
     form.show();

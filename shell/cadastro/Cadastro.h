@@ -107,7 +107,9 @@ struct CampoCadastro
     // fields of one share it. Empty: the page itself.
     QString subpagina{};
     bool aoLado = false;
-    bool maiusculas = false;     // a text kept in capitals, whatever is typed
+    bool maiusculas = false; // a text kept in capitals, whatever is typed
+    // A text typed through this input mask (">NN/NN"): the literals stay in the text, the blanks go.
+    QString mascara{};
     bool somenteDigitos = false; // a text key typed as digits only (codes are digits already)
     // An installation variant (FVarianteInstalacao): with it off the register has no such field,
     // so it is neither shown, checked nor written.

@@ -494,6 +494,8 @@ QWidget *criaEditor(const CampoCadastro &campo, std::function<QString(const QStr
                 e->setMaxLength(campo.largura);
             if (campo.tipo == TipoCampo::Senha)
                 e->setEchoMode(QLineEdit::Password);
+            if (!campo.mascara.isEmpty())
+                e->setInputMask(campo.mascara);
             w = e;
             break;
         }

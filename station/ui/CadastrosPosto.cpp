@@ -11,6 +11,7 @@
 #include "shell/ui/MostraRecusa.h"
 #include "station/ListasPosto.h"
 #include "station/MensagensPosto.h"
+#include "station/RecusaPosto.h"
 #include "station/Tanques.h"
 #include "station/Turnos.h"
 
@@ -22,6 +23,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -181,6 +183,24 @@ bool TFCadTanques::FValidaDados()
         return true;
     shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"), recusa);
     return false;
+}
+
+bool TFCadTanques::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // Tab leaves a new code as Enter does only when it has the tank's form; a blank one moves freely.
+    auto *chave = qobject_cast<QLineEdit *>(CampoChave());
+    if (chave && objeto == chave && evento->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Tab && chave->isEnabled() &&
+        Modo() == shell::ModoTela::Inclusao)
+        if (const QString codigo = FNormalizaCodigoPar(chave->text()); !codigo.isEmpty())
+            if (const QString recusa = FRecusaCodigoTanque(codigo); !recusa.isEmpty()) {
+                shell::Recusa r;
+                recusaInformacao(r, recusa, descricaoTanques().chave.campo);
+                shell::mostraRecusa(this, r);
+                chave->setFocus();
+                return true;
+            }
+    return TFrmCadastroBasico::eventFilter(objeto, evento);
 }
 
 void TFCadTanques::PGravaDados()

@@ -34,6 +34,7 @@ protected:
     void PGravaDados() override;
     void PExcluiRegistroAtual() override;
     void PImprimeLista(shell::PedidoLista &pedido) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     QString motivoBloqueioExclusao() override;

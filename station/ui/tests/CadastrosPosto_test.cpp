@@ -122,6 +122,50 @@ TEST_F(CadastrosPostoTest, TanquePeloTeclado)
     EXPECT_EQ(linhas("SELECT CODPROD, CODGRADE FROM PRODGRADE"), QStringList{S("000045|0102")});
 }
 
+// A new tank's code under its "aa/aa" mask: checked when left with Enter or Tab; a code out of form
+// is refused at once and stays typed, editable and focused.
+TEST_F(CadastrosPostoTest, CodigoDoTanqueNaSaida)
+{
+    struct Caso
+    {
+        const char *digitado;
+        Qt::Key saida;
+        QStringList mensagens;
+        const char *naTela; // the key's text afterwards
+        bool chaveAberta;   // the key still editable and focused
+    };
+    const QString forma =
+        QStringLiteral("O código do tanque deve ter a forma 01/02 (duas letras ou dígitos, a "
+                       "barra e mais duas letras ou dígitos)!");
+    const std::vector<Caso> casos = {
+        {"1/2", Qt::Key_Return, {}, "01/02", false},
+        {"ab/c1", Qt::Key_Return, {}, "AB/C1", false},
+        {"12345", Qt::Key_Return, {}, "12/34", false},
+        {"a/b", Qt::Key_Return, {forma}, "A/B", true},
+        {"a/b", Qt::Key_Tab, {forma}, "A/B", true},
+        {"1", Qt::Key_Return, {forma}, "01/", true},
+        {"", Qt::Key_Return, {S("O Código do tanque não pode ficar em branco !")}, "/", true},
+    };
+    abre(new TFCadTanques);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        tecla(Qt::Key_F2);
+        ASSERT_EQ(QApplication::focusWidget(), chaveEditor());
+        EXPECT_EQ(chaveEditor()->displayText(), QStringLiteral("  /  "));
+        chaveEditor()->clear();
+        chaveEditor()->home(false);
+        teste::FormTeste<shell::TFrmCadastroBasico>::digita(QString::fromUtf8(c.digitado));
+        tecla(c.saida);
+        EXPECT_EQ(mensagens.textos(), c.mensagens);
+        EXPECT_EQ(chaveEditor()->text(), QString::fromUtf8(c.naTela));
+        EXPECT_EQ(chaveEditor()->isEnabled() && QApplication::focusWidget() == chaveEditor(), c.chaveAberta);
+        mensagens.limpa();
+        tecla(Qt::Key_Escape);
+        ASSERT_EQ(form->Modo(), shell::ModoTela::Nenhum);
+    }
+    EXPECT_EQ(linhas("SELECT CODTANQUE FROM TANQUES"), QStringList{});
+}
+
 // A nozzle with its pump's data and two seals; only the maker missing is named alone; the seal
 // grid refuses a repeated number.
 TEST_F(CadastrosPostoTest, BicoComBombaELacres)
