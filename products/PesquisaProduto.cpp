@@ -2,6 +2,7 @@
 
 #include "products/LocalizaPorChave.h"
 #include "shell/cadastro/ConfPesquisa.h"
+#include "shell/cadastro/VarCorel.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
@@ -413,6 +414,75 @@ PedidoPesquisaProduto FPedidoPesquisa(db::Conexao &conexao, const shell::Sessao 
     p.empresa = sessao.CodEmpresaAtual;
     p.dataMov = sessao.dataMovimento();
     return p;
+}
+
+GradePesquisaProdutos FGradePesquisaProdutos(db::Conexao &conexao, const shell::Sessao &sessao,
+                                             const QString &texto, int ordem, int limite)
+{
+    PedidoPesquisaProduto p = FPedidoPesquisa(conexao, sessao, QStringLiteral("PRODUTO"));
+    // The product listing's catalogue names and masks the columns of products and their stock.
+    QHash<QString, std::pair<QString, QString>> catalogo;
+    QStringList padrao;
+    for (const shell::LinhaVarCorel &l : shell::TVarCorelDao(conexao).linhas(QStringLiteral("FPROPRODU"))) {
+        const QString tabela = l.TABELA.trimmed().toUpper(), campo = l.CAMPO.trimmed().toUpper();
+        if (tabela != u"PRODUTO" && tabela != u"COMPPROD")
+            continue;
+        if (!catalogo.contains(campo))
+            catalogo.insert(campo, {l.DESCRICAO.trimmed(), l.MASCARA.trimmed()});
+        if (l.PADRAO)
+            padrao << campo;
+    }
+    // A grid no one configured lists those columns, not the whole table.
+    QStringList configurados;
+    for (const QString &c : shell::FCamposConfPesquisa(p.campos))
+        if (!c.trimmed().isEmpty())
+            configurados << c.trimmed();
+    if (configurados.isEmpty()) {
+        configurados = padrao;
+        p.campos = shell::FTextoCamposConfPesquisa(padrao);
+    }
+    p.texto = texto.trimmed();
+    p.ordem = ordem;
+    const auto conf = shell::TConfPesquisaDao(conexao).le(QStringLiteral("PRODUTO"));
+    const int casas = conf && conf->decimais > 0 ? conf->decimais : 2;
+    const QHash<QString, QString> precos = FTitulosColunasPreco(conexao);
+
+    GradePesquisaProdutos g;
+    const db::Resultado r = FMontaConsultaProdutos(p).executaPagina(conexao, 1, limite);
+    const db::Colunas *cols = r.colunas();
+    // The configured columns in their order: the statement also brings what it needs besides them
+    // (the code for the pick, what a name merely resembling another asks for).
+    std::vector<int> colunas;
+    for (const QString &campo : std::as_const(configurados))
+        if (const int i = cols ? int(cols->nomes().indexOf(campo)) : -1; i >= 0)
+            colunas.push_back(i);
+    for (const int c : colunas) {
+        const QString campo = cols->nomes().at(c);
+        g.campos << campo;
+        g.titulos << precos.value(campo, catalogo.contains(campo) && !catalogo[campo].first.isEmpty()
+                                             ? catalogo[campo].first
+                                             : campo);
+        g.numericas.push_back(false);
+    }
+    for (int l = 0; l < r.quantidade(); ++l) {
+        QStringList linha;
+        for (std::size_t k = 0; k < colunas.size(); ++k) {
+            const db::Valor &v = r[l].valor(colunas[k]);
+            if (std::holds_alternative<Decimal>(v) || std::holds_alternative<double>(v)) {
+                g.numericas[k] = true;
+                const QString mascara = catalogo.value(g.campos[int(k)]).second;
+                linha << (mascara.isEmpty() ? shell::FTextoNumero(db::paraDecimal(v), casas)
+                                            : shell::formataMascara(mascara, db::paraDecimal(v)));
+            } else if (std::holds_alternative<QDate>(v)) {
+                linha << std::get<QDate>(v).toString(QStringLiteral("dd/MM/yyyy"));
+            } else {
+                linha << db::paraTexto(v).trimmed();
+            }
+        }
+        g.linhas.push_back(linha);
+        g.codigos << r[l].texto(u"CODPROD").trimmed();
+    }
+    return g;
 }
 
 QString FVerificaReferenciaAntiga(db::Conexao &conexao, const QString &referencia)

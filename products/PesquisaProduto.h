@@ -88,6 +88,21 @@ CatalogoProduto FCatalogoProduto(db::Conexao &conexao);
 PedidoPesquisaProduto FPedidoPesquisa(db::Conexao &conexao, const shell::Sessao &sessao,
                                       const QString &tabelaConf);
 
+// The product form's search grid: the configured columns (those the product listing shows without
+// configuration when none is), each titled by its caption (the price titles of the settings, the
+// listing's captions, else the column) and each cell as it shows: numbers by the listing's mask of
+// the column, else with thousands dots and the configured decimals (2 without), dates
+// "dd/mm/yyyy".
+struct GradePesquisaProdutos
+{
+    QStringList campos, titulos;
+    std::vector<bool> numericas;
+    std::vector<QStringList> linhas;
+    QStringList codigos; // each row's product
+};
+GradePesquisaProdutos FGradePesquisaProdutos(db::Conexao &conexao, const shell::Sessao &sessao,
+                                             const QString &texto, int ordem, int limite);
+
 // The current reference of an old one (RELACIONAREFANT; the trimmed text cut to 20); empty
 // when there is none or the text is empty.
 QString FVerificaReferenciaAntiga(db::Conexao &conexao, const QString &referencia);

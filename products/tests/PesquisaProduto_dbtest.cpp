@@ -469,3 +469,43 @@ TEST_F(PesquisaProdutoTest, ContextoDaConsulta)
 }
 
 } // namespace
+
+// The product form's grid: without configuration the listing's default columns under their captions,
+// numbers as the listing masks them; configured, its columns, the price titles of the settings and
+// the configured decimals with thousands dots.
+TEST_F(PesquisaProdutoTest, GradeDoCadastroComLegendasENumeros)
+{
+    cx->executar(QStringLiteral("UPDATE PRODUTO SET PRECO = 1234.5, PESO = 14.7 WHERE CODPROD = '000001'"));
+    shell::Sessao sessao;
+    sessao.CodEmpresaAtual = QStringLiteral("01");
+    const struct
+    {
+        const char *campos; // CONFPESQUISA.CAMPOS; null: no row
+        int decimais;
+        const char *tituloPreco; // PARAPDV.TITULOPESQPRODPRECO
+        const char *titulos, *linha;
+    } casos[] = {
+        {nullptr, 0, "", "Código|Descrição|Unid|Preço|Estoque", "000001|PARAFUSO 10MM|UN|1.234,50|12,50"},
+        {"CODPROD#PESO#PRECO#", 3, "À VISTA", "Código|PESO|À VISTA", "000001|14,700|1.234,50"},
+        {"CODPROD#PESO#", 0, "", "Código|PESO", "000001|14,70"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.campos ? c.campos : "sem configuração");
+        cx->executar(QStringLiteral("DELETE FROM CONFPESQUISA"));
+        if (c.campos)
+            cx->executar(
+                QStringLiteral("INSERT INTO CONFPESQUISA (TABELA, CAMPOS, DECIMAIS) VALUES ('PRODUTO', "
+                               ":PCAMPOS, :PDECIMAIS)"),
+                {{QStringLiteral("PCAMPOS"), QString::fromLatin1(c.campos)},
+                 {QStringLiteral("PDECIMAIS"), std::int64_t(c.decimais)}});
+        cx->executar(QStringLiteral("DELETE FROM PARAPDV"));
+        cx->executar(QStringLiteral("INSERT INTO PARAPDV (TITULOPESQPRODPRECO) VALUES (:PT)"),
+                     {{QStringLiteral("PT"), QString::fromUtf8(c.tituloPreco)}});
+        const GradePesquisaProdutos g =
+            FGradePesquisaProdutos(*cx, sessao, QStringLiteral("PARAFUSO 10"), 0, 50);
+        EXPECT_EQ(g.titulos.join(u'|'), QString::fromUtf8(c.titulos));
+        ASSERT_EQ(g.linhas.size(), 1u);
+        EXPECT_EQ(g.linhas.front().join(u'|'), QString::fromUtf8(c.linha));
+        EXPECT_EQ(g.codigos, QStringList{QStringLiteral("000001")});
+    }
+}

@@ -1434,30 +1434,25 @@ void TFCdProd::PPreencheGradePesquisa()
 {
     QTableWidget *g = GridPesq();
     QLineEdit *pesquisa = campoPesquisa();
-    PedidoPesquisaProduto p = FPedidoPesquisa(conexao(), shell::sessaoAtual(), QStringLiteral("PRODUTO"));
-    p.texto = pesquisa->text().trimmed();
-    p.ordem = listaOrdem() ? listaOrdem()->currentIndex() : 0;
-    const db::Resultado r = FMontaConsultaProdutos(p).executaPagina(conexao(), 1, 500);
+    const GradePesquisaProdutos grade =
+        FGradePesquisaProdutos(conexao(), shell::sessaoAtual(), pesquisa->text(),
+                               listaOrdem() ? listaOrdem()->currentIndex() : 0, 500);
     g->clear();
-    const db::Colunas *cols = r.colunas();
-    QStringList titulos;
-    int colunaCodigo = -1;
-    const int n = cols ? cols->quantidade() : 0;
-    for (int c = 0; c < n; ++c) {
-        titulos << cols->nomes().at(c);
-        if (cols->nomes().at(c) == u"CODPROD" && colunaCodigo < 0)
-            colunaCodigo = c;
-    }
+    const int n = int(grade.campos.size());
+    const int colunaCodigo = int(grade.campos.indexOf(QStringLiteral("CODPROD")));
     g->setColumnCount(n);
-    g->setHorizontalHeaderLabels(titulos);
-    g->setRowCount(r.quantidade());
-    for (int l = 0; l < r.quantidade(); ++l) {
-        for (int c = 0; c < n; ++c)
-            g->setItem(l, c, new QTableWidgetItem(db::paraTexto(r[l].valor(c)).trimmed()));
+    g->setHorizontalHeaderLabels(grade.titulos);
+    g->setRowCount(int(grade.linhas.size()));
+    for (int l = 0; l < int(grade.linhas.size()); ++l) {
+        for (int c = 0; c < n; ++c) {
+            auto *item = new QTableWidgetItem(grade.linhas[std::size_t(l)].value(c));
+            if (grade.numericas[std::size_t(c)])
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            g->setItem(l, c, item);
+        }
         // The pick opens the product by its code.
-        if (colunaCodigo >= 0 && g->item(l, 0))
-            g->item(l, 0)->setData(Qt::UserRole,
-                                   QStringList{db::paraTexto(r[l].valor(colunaCodigo)).trimmed(), QString()});
+        if (g->item(l, 0))
+            g->item(l, 0)->setData(Qt::UserRole, QStringList{grade.codigos.value(l), QString()});
     }
     g->setProperty("colunaCodigo", colunaCodigo);
     m_contextoTexto = pesquisa->text();

@@ -64,4 +64,25 @@ INSTANTIATE_TEST_SUITE_P(Literals, FormataMascara,
                                            Caso{"0 'un'", "3", "3 un"}, Caso{"", "12.50", "12,5"},
                                            Caso{"", "-3", "-3"}));
 
+// The on-screen rule: thousands dots and the field's decimals, rounded half away from zero.
+TEST(TextoNumero, MilharesECasasDoCampo)
+{
+    const struct
+    {
+        const char *valor;
+        int casas;
+        const char *texto;
+    } casos[] = {
+        {"14.7", 2, "14,70"},        {"14.7000", 4, "14,7000"},
+        {"1234.5", 2, "1.234,50"},   {"1234567.891", 3, "1.234.567,891"},
+        {"-1234.5", 2, "-1.234,50"}, {"0", 2, "0,00"},
+        {"0.005", 2, "0,01"},        {"1234.5", 0, "1.235"},
+        {"999.999", 2, "1.000,00"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(FTextoNumero(Decimal::doTexto(QString::fromLatin1(c.valor)), c.casas),
+                  QString::fromUtf8(c.texto))
+            << c.valor << " " << c.casas;
+}
+
 } // namespace

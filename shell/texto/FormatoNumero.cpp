@@ -192,4 +192,11 @@ QString formataMascara(const QString &mascara, const Decimal &valor)
     return aplica(lista[indice], a, arredondado, sinal);
 }
 
+QString FTextoNumero(const Decimal &valor, int casas)
+{
+    return formataMascara(casas > 0 ? QStringLiteral("#,##0.") + QString(casas, QLatin1Char('0'))
+                                    : QStringLiteral("#,##0"),
+                          valor);
+}
+
 } // namespace shell

@@ -21,4 +21,8 @@ namespace shell {
 // An empty mask (or empty first section) writes the plain value with a decimal comma.
 QString formataMascara(const QString &mascara, const Decimal &valor);
 
+// How a number is shown on screen where nothing else says how: thousands dots and the field's
+// decimals ("1.234,50" with 2, "14,700" with 3, "1.235" with 0).
+QString FTextoNumero(const Decimal &valor, int casas);
+
 } // namespace shell

@@ -251,6 +251,26 @@ TEST_F(CadProdFormTest, PesquisaMantemContexto)
     EXPECT_TRUE(form->botao(Botao::Incluir)->isEnabled());
 }
 
+// The search grid of a new database: the listing's default columns under their captions, the price
+// as the listing shows it (thousands dots, two decimals), right-aligned.
+TEST_F(CadProdFormTest, PesquisaComLegendasEPrecoFormatado)
+{
+    conexao->executarDireto(QStringLiteral("UPDATE PRODUTO SET PRECO = 1234.5 WHERE CODPROD = '000007'"));
+    tecla(Qt::Key_F8);
+    chave("ARR");
+    QTableWidget *g = form->GridPesq();
+    ASSERT_EQ(g->rowCount(), 1);
+    QStringList titulos, celulas;
+    for (int c = 0; c < g->columnCount(); ++c) {
+        titulos << g->horizontalHeaderItem(c)->text();
+        celulas << g->item(0, c)->text();
+    }
+    EXPECT_EQ(titulos, (QStringList{S("Código"), S("Descrição"), S("Unid"), S("Preço"), S("Estoque")}));
+    EXPECT_EQ(celulas.value(0), S("000007"));
+    EXPECT_EQ(celulas.value(3), S("1.234,50"));
+    EXPECT_EQ(g->item(0, 3)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+}
+
 // The main supplier: an unknown code refused when left, an inactive one refused at Ok with its name.
 TEST_F(CadProdFormTest, FornecedorPrincipal)
 {
