@@ -8,6 +8,7 @@
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/ListaCadastro.h"
 #include "shell/cadastro/NomePorCodigo.h"
+#include "shell/db/TextosGravados.h"
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/Integracao.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -552,6 +553,19 @@ QString PGravaVendedor(db::Conexao &conexao, const shell::Sessao &sessao, const 
     if (textoValor(r, "MUDAPRECOPDV").isEmpty())
         define(r, "MUDAPRECOPDV", QStringLiteral("N"));
 
+    // The levels' commissions are held to their columns before the seller is written (the seller's
+    // own amounts are the repository's).
+    if (tipoVendedor == u"R" && niveis)
+        for (const ComissaoNivel &n : *niveis) {
+            const QString nivel = QStringLiteral("Nível %1").arg(n.nivel, 2, 10, QLatin1Char('0'));
+            const std::vector<std::pair<QString, db::Valor>> valores{
+                {QStringLiteral("COMISSAOVALOR"), n.valor},
+                {QStringLiteral("COMISSAOPERCENTUAL"), n.percentual}};
+            shell::PConfereNumerosGravados(
+                conexao, QStringLiteral("COMISSAONIVEL"), valores,
+                {{QStringLiteral("COMISSAOVALOR"), nivel + QStringLiteral(" R$")},
+                 {QStringLiteral("COMISSAOPERCENTUAL"), nivel + QStringLiteral(" %")}});
+        }
     shell::RepositorioCadastro repositorio(conexao, d);
     if (inclusao) {
         r[d.chave.campo] = db::Nulo;

@@ -441,3 +441,48 @@ TEST_F(VendedoresTest, ListaImpressa)
 }
 
 } // namespace
+
+// The seller's commission and those of its network levels are held to their columns before anything
+// is written, named as the form shows them.
+TEST_F(VendedoresTest, ComissoesForaDoCampoRecusadasAntesDeGravar)
+{
+    p.redeMarketing = true;
+    const Decimal demais = D("100000000000000");
+    const struct
+    {
+        const char *tipo;
+        Decimal comissao;
+        std::vector<ComissaoNivel> niveis;
+        const char *campo;
+    } casos[] = {
+        {"V", demais, {}, "Comissão %"},
+        {"V", -demais * Decimal(10), {}, "Comissão %"},
+        {"R", D("0"), {{1, D("1"), D("1")}, {2, demais, D("1")}}, "Nível 02 R$"},
+        {"R", D("0"), {{1, D("1"), -demais}}, "Nível 01 %"},
+    };
+    for (const auto &c : casos) {
+        RegistroCadastro r = valido();
+        r[QStringLiteral("TIPOVENDEDOR")] = QLatin1String(c.tipo);
+        r[QStringLiteral("CODFORNEC")] = QStringLiteral("000001");
+        r[QStringLiteral("COMISSAO")] = c.comissao;
+        shell::PIniciaTransacao(*cx);
+        try {
+            PGravaVendedor(*cx, sessao, p, r, QStringLiteral("I"), c.niveis);
+            ADD_FAILURE() << "gravou " << c.campo;
+        } catch (const shell::ErroNegocio &e) {
+            EXPECT_EQ(e.texto(), QString::fromUtf8(c.campo) +
+                                     QStringLiteral(" maior que o campo permite (99.999.999.999.999,9999)!"));
+        }
+        shell::PDesfazTransacao(*cx);
+    }
+    EXPECT_TRUE(cx->consultar(QStringLiteral("SELECT 1 FROM VENDEND")).vazio());
+    EXPECT_TRUE(cx->consultar(QStringLiteral("SELECT 1 FROM COMISSAONIVEL")).vazio());
+
+    RegistroCadastro r = valido();
+    r[QStringLiteral("TIPOVENDEDOR")] = QStringLiteral("R");
+    r[QStringLiteral("CODFORNEC")] = QStringLiteral("000001");
+    const QString codigo =
+        grava(r, QStringLiteral("I"), std::vector<ComissaoNivel>{{1, D("99999999999999.9999"), D("2.5")}});
+    ASSERT_EQ(FCarregaComissoesNivel(*cx, codigo).size(), 1u);
+    EXPECT_EQ(FCarregaComissoesNivel(*cx, codigo)[0].valor, D("99999999999999.9999"));
+}
