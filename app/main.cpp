@@ -35,6 +35,7 @@ int main(int argc, char *argv[])
     ambiente.pastaAtual = QDir::currentPath();
     ambiente.pastaExecutavel = QApplication::applicationDirPath();
     ambiente.bancoPadrao = shell::bancoPadraoDoUsuario();
+    ambiente.copiaEsquema = QApplication::applicationDirPath() + QStringLiteral("/esquema.fbk");
     ambiente.atualizaBanco = [](db::Conexao &conexao) {
         shell::ProgressoAtualizacao progresso;
         dbupdate::AtualizadorBanco atualizador(conexao, dbupdate::passosDoSistema());

@@ -295,6 +295,107 @@ void Conexao::criarBanco(const Parametros &parametros)
         true);
 }
 
+namespace {
+
+// One backup or restore by the engine's service manager, run to its end. Only local files: the
+// service runs in this process, as the embedded engine does.
+void executaServico(const Conexao::Parametros &parametros,
+                    const std::function<void(ThrowStatusWrapper *, IXpbBuilder *)> &monta)
+{
+    Status st;
+    IXpbBuilder *anexo = util()->getXpbBuilder(&st, IXpbBuilder::SPB_ATTACH, nullptr, 0);
+    const QByteArray usuario =
+        (parametros.usuario.trimmed().isEmpty() ? QStringLiteral("SYSDBA") : parametros.usuario.trimmed())
+            .toUtf8();
+    anexo->insertString(&st, isc_spb_user_name, usuario.constData());
+    if (!parametros.senha.isEmpty())
+        anexo->insertString(&st, isc_spb_password, parametros.senha.toUtf8().constData());
+    IService *servico = nullptr;
+    try {
+        servico = provedor()->attachServiceManager(&st, "service_mgr", anexo->getBufferLength(&st),
+                                                   anexo->getBuffer(&st));
+    } catch (...) {
+        anexo->dispose();
+        throw;
+    }
+    anexo->dispose();
+    try {
+        IXpbBuilder *inicio = util()->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0);
+        try {
+            monta(&st, inicio);
+            servico->start(&st, inicio->getBufferLength(&st), inicio->getBuffer(&st));
+        } catch (...) {
+            inicio->dispose();
+            throw;
+        }
+        inicio->dispose();
+        // The action ends with its output; a failure comes back from the query that meets it.
+        const unsigned char pedido[] = {isc_info_svc_line};
+        unsigned char resposta[1024];
+        for (;;) {
+            servico->query(&st, 0, nullptr, sizeof pedido, pedido, sizeof resposta, resposta);
+            if (resposta[0] != isc_info_svc_line)
+                break;
+            const unsigned tamanho = unsigned(resposta[1]) | (unsigned(resposta[2]) << 8);
+            if (tamanho == 0)
+                break;
+        }
+        servico->detach(&st);
+    } catch (...) {
+        servico->release();
+        throw;
+    }
+}
+
+void exigeLocal(const Conexao::Parametros &parametros, const char *acao)
+{
+    if (!Conexao::ehLocal(parametros.banco))
+        throw ErroUso(
+            QStringLiteral("%1: só um banco local (%2).").arg(QString::fromLatin1(acao), parametros.banco));
+}
+
+} // namespace
+
+void Conexao::copiarBanco(const Parametros &parametros, const QString &arquivoCopia)
+{
+    exigeLocal(parametros, "copiarBanco");
+    chamar([&] {
+        executaServico(parametros, [&](ThrowStatusWrapper *st, IXpbBuilder *spb) {
+            spb->insertTag(st, isc_action_svc_backup);
+            spb->insertString(st, isc_spb_dbname, parametros.banco.trimmed().toUtf8().constData());
+            spb->insertString(st, isc_spb_bkp_file, arquivoCopia.toUtf8().constData());
+        });
+    });
+}
+
+void Conexao::restaurarBanco(const QString &arquivoCopia, const Parametros &parametros)
+{
+    exigeLocal(parametros, "restaurarBanco");
+    chamar([&] {
+        executaServico(parametros, [&](ThrowStatusWrapper *st, IXpbBuilder *spb) {
+            spb->insertTag(st, isc_action_svc_restore);
+            spb->insertString(st, isc_spb_bkp_file, arquivoCopia.toUtf8().constData());
+            spb->insertString(st, isc_spb_dbname, parametros.banco.trimmed().toUtf8().constData());
+            spb->insertInt(st, isc_spb_options, isc_spb_res_create);
+        });
+        // Restored as the copy was made (without forced writes, which makes it quick); the
+        // database then writes as it was asked to.
+        Status st;
+        IXpbBuilder *dpb = montaDpb(&st, parametros, false);
+        IAttachment *att = nullptr;
+        try {
+            dpb->insertInt(&st, isc_dpb_force_write, parametros.escritaForcada ? 1 : 0);
+            att = provedor()->attachDatabase(&st, parametros.banco.trimmed().toUtf8().constData(),
+                                             dpb->getBufferLength(&st), dpb->getBuffer(&st));
+        } catch (...) {
+            dpb->dispose();
+            throw;
+        }
+        dpb->dispose();
+        att->detach(&st);
+    });
+}
+
 bool Conexao::ehLocal(const QString &banco)
 {
     // "host:path" and "host/port:path" name a server; a path of its own starts with '/' or '.'.

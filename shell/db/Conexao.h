@@ -61,6 +61,12 @@ public:
 
     // Creates a new, empty database (page size 16 KiB, UTF8) and leaves it closed.
     static void criarBanco(const Parametros &parametros);
+    // A backup of a local database (the engine's own format, made by its service manager in
+    // this process) written to `arquivoCopia`, which must not exist.
+    static void copiarBanco(const Parametros &parametros, const QString &arquivoCopia);
+    // A new local database at parametros.banco (the file must not exist) restored from a copy
+    // made by copiarBanco, with the forced writes the parameters ask for.
+    static void restaurarBanco(const QString &arquivoCopia, const Parametros &parametros);
     // True for a connection string without a server part (embedded access to a file).
     static bool ehLocal(const QString &banco);
     // The file part of a connection string ("srv/3051:/dados/x.fdb" gives "/dados/x.fdb").

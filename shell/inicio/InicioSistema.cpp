@@ -169,7 +169,7 @@ QString arquivoBancoEmConstrucao(const QString &arquivo)
 }
 
 bool criaBancoAusente(const db::Conexao::Parametros &parametros,
-                      const std::function<QStringList(db::Conexao &)> &atualiza)
+                      const std::function<QStringList(db::Conexao &)> &atualiza, const QString &copiaEsquema)
 {
     if (parametros.banco.trimmed().isEmpty() || !db::Conexao::ehLocal(parametros.banco))
         return false;
@@ -192,7 +192,18 @@ bool criaBancoAusente(const db::Conexao::Parametros &parametros,
     // disk halfway leaves no half-made database under the final name.
     db::Conexao::Parametros p = parametros;
     p.banco = temporario;
-    db::Conexao::criarBanco(p);
+    bool restaurado = false;
+    if (!copiaEsquema.isEmpty() && QFileInfo::exists(copiaEsquema)) {
+        try {
+            db::Conexao::restaurarBanco(copiaEsquema, p);
+            restaurado = true;
+        } catch (const db::ErroBanco &) {
+            // An unreadable copy: the steps build the schema as they do without one.
+            QFile::remove(temporario);
+        }
+    }
+    if (!restaurado)
+        db::Conexao::criarBanco(p);
     try {
         if (const QString erro = restringeAoDono(temporario); !erro.isEmpty())
             throw ErroNegocio(QStringLiteral("O banco de dados novo %1 não pôde ser restrito ao seu dono: %2")
@@ -425,7 +436,7 @@ void DadosMenuPrin::PConfiguraConexoesDbx()
             if (!m_cnCorvane->conectado()) {
                 restauraCopiaDeAtualizacao(m_parametrosBde);
                 if (m_parametrosBde.banco == m_ambiente.bancoPadrao)
-                    criaBancoAusente(m_parametrosBde, m_ambiente.atualizaBanco);
+                    criaBancoAusente(m_parametrosBde, m_ambiente.atualizaBanco, m_ambiente.copiaEsquema);
                 m_cnCorvane->conectar(m_parametrosBde);
             }
             m_cnCorvaneLocal->desconectar();

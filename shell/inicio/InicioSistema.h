@@ -24,6 +24,8 @@ struct AmbienteInicio
     // The default main database (the installation's alias): used without "Caminho.Dir" and
     // "caminho.ini", and as the fallback of a wrong "Caminho.Dir".
     QString bancoPadrao;
+    // The backup of a new database's schema shipped with the program (none: the steps build it).
+    QString copiaEsquema;
     // Runs the pending update steps on the main connection; returns the failures, one line each.
     std::function<QStringList(db::Conexao &)> atualizaBanco;
     // Whether the database on the connection has steps to run; none: the file is not copied first.
@@ -39,9 +41,12 @@ struct AmbienteInicio
 // succeeded; a temporary file left by an interrupted creation is removed first. It runs under the
 // lock of arquivoTravaDoBanco(), so a start that comes meanwhile waits and then finds the finished
 // database (false). Throws when the lock file cannot be opened, or the creation or a step fails
-// (no database is left then). True when it created one.
+// (no database is left then). True when it created one. With `copiaEsquema` (a backup made by
+// db::Conexao::copiarBanco) the new database is restored from it first, and `atualiza` runs the
+// steps it does not hold; a missing or unreadable backup leaves every step to `atualiza`.
 bool criaBancoAusente(const db::Conexao::Parametros &parametros,
-                      const std::function<QStringList(db::Conexao &)> &atualiza);
+                      const std::function<QStringList(db::Conexao &)> &atualiza,
+                      const QString &copiaEsquema = {});
 QString arquivoBancoEmConstrucao(const QString &arquivo);
 // The file beside a local database whose lock the creation and the copy before an update hold
 // (one at a time, not reentrant: `atualiza` must not call these functions on the same database).
