@@ -3,7 +3,9 @@
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -202,6 +204,10 @@ QString nomeBusca(Busca b)
     return QString::fromUtf8(ChaveReferenciaFabricante);
 }
 
+// Every key a look-up may try, and with grade control the grade's bar code, read by one statement
+// prepared once for the connection: through a server a look-up is one read whichever key finds
+// the product. Its first columns tell each row's key (its place in `chaves`) and, in the bar
+// code's rows, the grade's product code.
 class Localizador
 {
 public:
@@ -212,52 +218,134 @@ public:
     {
     }
 
-    // One single-key search; true when accepted.
+    // Reads the rows of `chaves` for `codigo`, and with `comGrade` those of the grade's bar code.
+    void le(const std::vector<Busca> &chaves, const QString &codigo, bool comGrade)
+    {
+        m_chaves = chaves;
+        QStringList partes;
+        for (std::size_t i = 0; i < chaves.size(); ++i)
+            partes << sql(chaves[i], int(i));
+        if (comGrade)
+            partes << sqlGrade(int(chaves.size()));
+        db::Comando &cmd =
+            m_c.leitura(partes.join(QStringLiteral("\nUNION ALL\n")) + QStringLiteral("\nORDER BY 1"));
+        for (Busca b : chaves) {
+            if (b == Busca::Codigo)
+                cmd.bind(u"PCODPROD", shell::FZeroEsquerda(codigo.left(6), 6));
+            else if (b == Busca::Referencia)
+                cmd.bind(u"PREFERENCIA", codigo.left(20));
+            else
+                cmd.bind(u"PREFFABRICANTE", codigo.left(20));
+        }
+        if (comGrade)
+            cmd.bind(u"PCODBARRA", codigo);
+        PAtribuiFilialPreco(cmd, m_codEmpresa);
+        const db::Resultado r = cmd.executar();
+        // The rows as the single-key statements gave them, without the two columns of ours.
+        QStringList nomes = r.colunas() ? r.colunas()->nomes() : QStringList();
+        nomes = nomes.mid(2);
+        const auto colunas = std::make_shared<const db::Colunas>(nomes);
+        m_linhas.assign(chaves.size() + 1, {});
+        m_gradeLida = false;
+        for (const db::Linha &l : r) {
+            const std::size_t k = std::size_t(l.inteiro(u"LOCALIZA_CHAVE"));
+            if (k == chaves.size()) {
+                // Grade control on: the first grade of the bar code names the product, or none.
+                if (m_gradeLida)
+                    continue;
+                m_gradeLida = true;
+                m_codigoGrade = l.texto(u"LOCALIZA_GRADE").trimmed();
+                if (l.nulo(u"CODPROD"))
+                    continue;
+            }
+            std::vector<db::Valor> valores;
+            for (int i = 2; i < l.quantidade(); ++i)
+                valores.push_back(l.valor(i));
+            m_linhas[k].emplace_back(colunas, std::move(valores));
+        }
+        m_colunas = colunas;
+    }
+
+    // One key's rows; true when accepted.
     bool busca(Busca b, QString &codigo, int tecla, bool exigeEnter, bool limitaTamanho, bool preenche)
     {
-        QString parametro, valor;
-        if (b == Busca::Codigo) {
-            parametro = QStringLiteral("PCODPROD");
-            valor = shell::FZeroEsquerda(codigo.left(6), 6);
-        } else {
-            parametro =
-                b == Busca::Referencia ? QStringLiteral("PREFERENCIA") : QStringLiteral("PREFFABRICANTE");
-            valor = codigo.left(20);
-        }
-        auto cmd = m_c.preparar(sql(b));
-        cmd.bind(parametro, valor);
-        PAtribuiFilialPreco(cmd, m_codEmpresa);
-        db::Resultado r = cmd.executar();
-        if (r.vazio())
+        const auto it = std::find(m_chaves.begin(), m_chaves.end(), b);
+        if (it == m_chaves.end() || m_linhas[std::size_t(it - m_chaves.begin())].empty())
             return false;
         if (exigeEnter && tecla != 13)
             return false;
         if (limitaTamanho && codigo.size() > 6)
             return false;
         if (m_saida)
-            *m_saida = r;
+            *m_saida = db::Resultado(m_colunas, m_linhas[std::size_t(it - m_chaves.begin())]);
         if (b == Busca::Codigo && preenche)
             codigo = shell::FZeroEsquerda(codigo, 6);
         return true;
     }
 
+    // The last try: with grade control the code becomes the grade's product (none: empty) and
+    // that product is looked for; without it the code typed, under no condition of key or size.
+    bool buscaGrade(QString &codigo)
+    {
+        if (!m_gradeLida)
+            return busca(Busca::Codigo, codigo, 13, false, false, false);
+        codigo = m_codigoGrade;
+        std::vector<db::Linha> &linhas = m_linhas.back();
+        if (linhas.empty())
+            return false;
+        if (m_saida)
+            *m_saida = db::Resultado(m_colunas, linhas);
+        return true;
+    }
+
 private:
-    QString sql(Busca b) const
+    QString colunas() const
+    {
+        switch (m_v) {
+        case Variante::Produto:
+            return QStringLiteral("Produto.*");
+        case Variante::Dbx:
+            return QStringLiteral("Produto.CodProd");
+        case Variante::Venda:
+            break;
+        }
+        return QString();
+    }
+
+    QString sql(Busca b, int ordem) const
     {
         const QString campo = b == Busca::Codigo       ? QStringLiteral("CodProd = :PCODPROD")
                               : b == Busca::Referencia ? QStringLiteral("ReFerencia = :PREFERENCIA")
                                                        : QStringLiteral("RefFabricante = :PREFFABRICANTE");
+        const QString marcas =
+            QStringLiteral("Select %1 AS LOCALIZA_CHAVE, CAST(NULL AS VARCHAR(20)) AS LOCALIZA_GRADE, ")
+                .arg(ordem);
         switch (m_v) {
         case Variante::Produto:
-            return QStringLiteral("Select * From Produto Where ") + campo +
+            return marcas + colunas() + QStringLiteral(" From Produto Where Produto.") + campo +
                    (m_soAtivos ? QStringLiteral(" And Ativo <> 'N' ") : QString());
         case Variante::Dbx:
-            return QStringLiteral("Select CodProd From Produto Where ") + campo;
+            return marcas + colunas() + QStringLiteral(" From Produto Where Produto.") + campo;
         case Variante::Venda:
             break;
         }
-        return FMontaSqlProduto(m_precoPorFilial) + QStringLiteral(" And Produto.") + campo +
+        // "Select  " and the columns of the product with its prices.
+        return marcas + FMontaSqlProduto(m_precoPorFilial).mid(8) + QStringLiteral(" And Produto.") + campo +
                QStringLiteral(" And Ativo <> 'N' ");
+    }
+
+    // One row of each grade of the bar code while PARAFAT says grade control, its product's
+    // columns empty when the product is not there (or not active when only those count).
+    QString sqlGrade(int ordem) const
+    {
+        return QStringLiteral("Select %1 AS LOCALIZA_CHAVE, CAST(ProdGrade.CodProd AS VARCHAR(20)) AS "
+                              "LOCALIZA_GRADE, ")
+                   .arg(ordem) +
+               colunas() +
+               QStringLiteral(" From ParaFat Left Join ProdGrade On ProdGrade.CodBarra = :PCODBARRA "
+                              "Left Join Produto On Produto.CodProd = ProdGrade.CodProd") +
+               (m_soAtivos ? QStringLiteral(" And Produto.Ativo <> 'N'") : QString()) +
+               QStringLiteral(" Where ParaFat.ControleGrade = 'S'");
     }
 
     db::Conexao &m_c;
@@ -266,6 +354,11 @@ private:
     QString m_precoPorFilial;
     QString m_codEmpresa;
     db::Resultado *m_saida;
+    std::vector<Busca> m_chaves;
+    std::vector<std::vector<db::Linha>> m_linhas; // per key, then the grade's
+    std::shared_ptr<const db::Colunas> m_colunas;
+    bool m_gradeLida = false;
+    QString m_codigoGrade;
 };
 
 // What the branch's prices and the not-found warnings of a variant need beside the keys.
@@ -295,6 +388,14 @@ bool localiza(db::Conexao &c, Variante v, QString &codigo, const ChavesPesquisa 
             if (k3 && *k3 != *k1 && *k3 != *k2)
                 ordem.push_back(*k3);
         }
+    }
+    // Every key the tries below may take, the code last for the grade's try.
+    std::vector<Busca> lidas = k1 ? ordem : std::vector<Busca>{Busca::Codigo, Busca::Referencia};
+    if (v == Variante::Produto && std::find(lidas.begin(), lidas.end(), Busca::Codigo) == lidas.end())
+        lidas.push_back(Busca::Codigo);
+    l.le(lidas, codigo, v == Variante::Produto);
+
+    if (k1) {
         // Manufacturer's reference first, then the code: a code accepted there stays as typed.
         const bool codigoComoDigitado =
             ordem.size() == 3 && ordem[0] == Busca::RefFabricante && ordem[1] == Busca::Codigo;
@@ -335,14 +436,7 @@ bool localiza(db::Conexao &c, Variante v, QString &codigo, const ChavesPesquisa 
     }
 
     // The grade bar code.
-    auto fat = c.consultar(QStringLiteral("Select parafat.controlegrade from parafat"));
-    if (!fat.vazio() && fat.primeira().texto(u"CONTROLEGRADE").trimmed() == QLatin1String("S")) {
-        auto g = c.consultar(
-            QStringLiteral("select ProdGrade.codprod from prodgrade where prodgrade.codbarra = :CodBarra"),
-            {{QStringLiteral("CodBarra"), codigo}});
-        codigo = g.vazio() ? QString() : g.primeira().texto(u"CODPROD").trimmed();
-    }
-    if (l.busca(Busca::Codigo, codigo, tecla, false, false, false)) {
+    if (l.buscaGrade(codigo)) {
         chaveAchada = QString::fromUtf8(ChaveCodBarraGrade);
         return true;
     }

@@ -4,6 +4,10 @@
 #include "shell/db/Transacoes.h"
 #include "shell/texto/Funcoes.h"
 
+#include <map>
+#include <mutex>
+#include <utility>
+
 namespace cadastros {
 
 namespace {
@@ -20,6 +24,38 @@ Origem origem(TipoPesquisa t)
                                       : Origem{QStringLiteral("FORNECE"), QStringLiteral("CODFORNEC"), 6};
 }
 
+// What the search needs of the catalogue, read once per database and process: the schema only
+// changes through the update steps, which run before the program opens its forms.
+struct Catalogo
+{
+    bool disponivel = false;
+    int larguraNome = 0;
+};
+
+Catalogo catalogo(db::Conexao &conexao, TipoPesquisa tipo)
+{
+    static std::mutex trava;
+    static std::map<std::pair<QString, int>, Catalogo> lidos;
+    const std::pair<QString, int> chave{conexao.parametros().banco, int(tipo)};
+    {
+        const std::lock_guard<std::mutex> g(trava);
+        if (const auto it = lidos.find(chave); it != lidos.end())
+            return it->second;
+    }
+    const Origem o = origem(tipo);
+    Catalogo c;
+    c.disponivel = shell::FExisteCampo(conexao, o.tabela, o.codigo) &&
+                   shell::FExisteCampo(conexao, o.tabela, QStringLiteral("NOME"));
+    if (c.disponivel)
+        c.larguraNome = shell::FLarguraCampo(conexao, o.tabela, QStringLiteral("NOME"));
+    // A table still missing is looked for again: its area may create it.
+    if (c.disponivel) {
+        const std::lock_guard<std::mutex> g(trava);
+        lidos[chave] = c;
+    }
+    return c;
+}
+
 } // namespace
 
 TPesquisaParceiro::TPesquisaParceiro(db::Conexao &conexao, TipoPesquisa tipo)
@@ -29,9 +65,7 @@ TPesquisaParceiro::TPesquisaParceiro(db::Conexao &conexao, TipoPesquisa tipo)
 
 bool TPesquisaParceiro::disponivel() const
 {
-    const Origem o = origem(m_tipo);
-    return shell::FExisteCampo(m_conexao, o.tabela, o.codigo) &&
-           shell::FExisteCampo(m_conexao, o.tabela, QStringLiteral("NOME"));
+    return catalogo(m_conexao, m_tipo).disponivel;
 }
 
 std::vector<ItemPesquisa> TPesquisaParceiro::FPesquisa(const QString &texto, bool contido) const
@@ -41,11 +75,11 @@ std::vector<ItemPesquisa> TPesquisaParceiro::FPesquisa(const QString &texto, boo
 
 shell::PesquisaPorNome TPesquisaParceiro::abre(const QString &texto, bool contido) const
 {
-    if (!disponivel())
+    const Catalogo cat = catalogo(m_conexao, m_tipo);
+    if (!cat.disponivel)
         return {};
     const Origem o = origem(m_tipo);
-    if (m_larguraNome == 0)
-        m_larguraNome = shell::FLarguraCampo(m_conexao, o.tabela, QStringLiteral("NOME"));
+    m_larguraNome = cat.larguraNome;
     QString t = texto.trimmed();
     if (m_larguraNome > 0) {
         if (t.size() > m_larguraNome)

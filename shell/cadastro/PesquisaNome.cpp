@@ -114,27 +114,30 @@ bool PesquisaPorNome::terminou() const
     return m_preparada && m_lidas.empty() && !m_linhaCodigo && m_prefixo >= m_prefixos.size();
 }
 
-db::Comando PesquisaPorNome::preparaInstrucao(const QString &sql)
+db::Comando &PesquisaPorNome::preparaInstrucao(const QString &sql)
 {
     m_instrucoes << sql;
-    return m_conexao->preparar(sql);
+    return m_conexao->leitura(sql);
 }
 
 bool PesquisaPorNome::existePrefixo(const QString &prefixo)
 {
     // Walked, not gathered: the first entry answers, however many names begin so.
-    if (!m_existe)
-        m_existe.emplace(preparaInstrucao(
+    if (m_sqlExiste.isEmpty()) {
+        m_sqlExiste =
             QStringLiteral("SELECT FIRST 1 1 AS X FROM %1 WHERE %2 STARTING WITH :PPREFIXO ORDER BY %2")
-                .arg(m_origem.tabela, m_origem.nome)));
-    m_existe->bind(u"PPREFIXO", prefixo);
-    return !m_existe->executar().vazio();
+                .arg(m_origem.tabela, m_origem.nome);
+        m_instrucoes << m_sqlExiste;
+    }
+    db::Comando &existe = m_conexao->leitura(m_sqlExiste);
+    existe.bind(u"PPREFIXO", prefixo);
+    return !existe.executar().vazio();
 }
 
 void PesquisaPorNome::prepara()
 {
     m_preparada = true;
-    auto porCodigo =
+    db::Comando &porCodigo =
         preparaInstrucao(QStringLiteral("SELECT %1 AS CODIGO, %2 AS NOME FROM %3 WHERE %1 = :PCODIGO")
                              .arg(m_origem.codigo, m_origem.nome, m_origem.tabela));
     porCodigo.bind(u"PCODIGO", m_codigo);
@@ -185,7 +188,7 @@ bool PesquisaPorNome::lePagina(int quantidade)
 {
     const std::size_t antes = m_lidas.size();
     while (int(m_lidas.size() - antes) < quantidade && m_prefixo < m_prefixos.size()) {
-        if (!m_pagina) {
+        if (m_sqlPagina.isEmpty()) {
             const QString filtro = m_modo == Modo::Prefixo ? QStringLiteral("%1 STARTING WITH :PPREFIXO AND ")
                                    : m_modo == Modo::Expressao
                                        ? QStringLiteral("UPPER(%1) STARTING WITH :PPREFIXO AND ")
@@ -194,19 +197,21 @@ bool PesquisaPorNome::lePagina(int quantidade)
             // the name would compare blanks and control characters otherwise than the index.
             // The text's own test is written so that the upper-cased name's index is not gathered
             // beside the walk.
-            m_pagina.emplace(preparaInstrucao(
+            m_sqlPagina =
                 (QStringLiteral(
                      "SELECT FIRST (:PQUANTOS) SKIP (:PPULAR) %2 AS CODIGO, %1 AS NOME FROM %3 WHERE ") +
                  filtro + QStringLiteral("UPPER(%1 || '') LIKE :PPADRAO ESCAPE '\\' ORDER BY %1, %2"))
-                    .arg(m_origem.nome, m_origem.codigo, m_origem.tabela)));
+                    .arg(m_origem.nome, m_origem.codigo, m_origem.tabela);
+            m_instrucoes << m_sqlPagina;
         }
+        db::Comando &pagina = m_conexao->leitura(m_sqlPagina);
         const int pedidas = quantidade - int(m_lidas.size() - antes);
-        m_pagina->bind(u"PQUANTOS", std::int64_t(pedidas))
+        pagina.bind(u"PQUANTOS", std::int64_t(pedidas))
             .bind(u"PPULAR", std::int64_t(m_lidasNaBusca))
             .bind(u"PPADRAO", m_padrao);
         if (m_modo != Modo::Contido)
-            m_pagina->bind(u"PPREFIXO", m_prefixos[m_prefixo]);
-        const db::Resultado r = m_pagina->executar();
+            pagina.bind(u"PPREFIXO", m_prefixos[m_prefixo]);
+        const db::Resultado r = pagina.executar();
         for (const db::Linha &l : r)
             m_lidas.push_back({l.texto(u"CODIGO"), l.texto(u"NOME"), false});
         m_lidasNaBusca += r.quantidade();

@@ -71,9 +71,10 @@ private:
     int m_lidasNaBusca = 0; // rows of the current walk read so far
     std::deque<Linha> m_lidas;
     std::optional<Linha> m_linhaCodigo; // the code's row, merged where its name puts it
-    std::optional<db::Comando> m_pagina, m_existe;
+    // Statements the connection keeps (db::Conexao::leitura): a search typed again reuses them.
+    QString m_sqlPagina, m_sqlExiste;
     QStringList m_instrucoes;
-    db::Comando preparaInstrucao(const QString &sql);
+    db::Comando &preparaInstrucao(const QString &sql);
 };
 
 // Every character the engine's UPPER() turns into `maiuscula`, in code order (read from the engine

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <set>
 #include <vector>
@@ -156,6 +157,30 @@ struct EstadoConexao
     int esperaBloqueio = 0;
     int unidades = 0;          // units of work running on the connection
     std::set<void *> comandos; // live prepared statements, freed before detaching
+    // Reads kept for the connection's life, and their read-only transaction (read committed,
+    // which the engine counts as committed: kept open, it holds back no garbage collection).
+    std::map<QString, std::unique_ptr<Comando>> leituras;
+    ITransaction *traLeitura = nullptr;
+
+    ITransaction *leitura()
+    {
+        if (!traLeitura) {
+            Status st;
+            IXpbBuilder *tpb = util()->getXpbBuilder(&st, IXpbBuilder::TPB, nullptr, 0);
+            tpb->insertTag(&st, isc_tpb_read_committed);
+            tpb->insertTag(&st, isc_tpb_rec_version);
+            tpb->insertTag(&st, isc_tpb_read);
+            tpb->insertTag(&st, isc_tpb_nowait);
+            try {
+                traLeitura = att->startTransaction(&st, tpb->getBufferLength(&st), tpb->getBuffer(&st));
+            } catch (...) {
+                tpb->dispose();
+                throw;
+            }
+            tpb->dispose();
+        }
+        return traLeitura;
+    }
 
     ITransaction *iniciar()
     {
@@ -249,7 +274,17 @@ void Conexao::desconectar()
         return;
     auto estado = m_estado;
     m_estado.reset();
+    // The kept reads hold the state themselves: freed here, before the detach.
+    estado->leituras.clear();
     Status st;
+    if (estado->traLeitura) {
+        try {
+            estado->traLeitura->commit(&st);
+        } catch (const FbException &) {
+            estado->traLeitura->release();
+        }
+        estado->traLeitura = nullptr;
+    }
     if (estado->tra) {
         try {
             estado->tra->rollback(&st);
@@ -494,6 +529,21 @@ void Conexao::desfazerTransacao()
 Comando Conexao::preparar(const QString &sql)
 {
     return Comando(*this, sql);
+}
+
+Comando &Conexao::leitura(const QString &sql)
+{
+    exigeConectado(m_estado);
+    std::unique_ptr<Comando> &c = m_estado->leituras[sql];
+    if (!c) {
+        try {
+            c = std::make_unique<Comando>(*this, sql, true);
+        } catch (...) {
+            m_estado->leituras.erase(sql);
+            throw;
+        }
+    }
+    return *c;
 }
 
 namespace {
@@ -995,6 +1045,16 @@ struct Comando::Impl
     std::shared_ptr<const Colunas> colunas;
     unsigned tipo = 0;
     int afetadas = 0;
+    bool leitura = false;
+
+    // The transaction a run outside the explicit one uses, and whether it is its own to end.
+    ITransaction *transacao(bool &propria) const
+    {
+        propria = !estado->tra && !leitura;
+        if (estado->tra)
+            return estado->tra;
+        return leitura ? estado->leitura() : estado->iniciar();
+    }
 
     void libera()
     {
@@ -1021,8 +1081,9 @@ struct Comando::Impl
     }
 };
 
-Comando::Comando(Conexao &conexao, const QString &sql) : m(std::make_unique<Impl>())
+Comando::Comando(Conexao &conexao, const QString &sql, bool leitura) : m(std::make_unique<Impl>())
 {
+    m->leitura = leitura;
     m->estado = conexao.estado();
     m->conexao = &conexao;
     m->sqlOriginal = sql;
@@ -1035,8 +1096,8 @@ Comando::Comando(Conexao &conexao, const QString &sql) : m(std::make_unique<Impl
     EstadoConexao *e = m->estado.get();
     chamar([&] {
         Status st;
-        const bool propria = !e->tra;
-        ITransaction *tra = propria ? e->iniciar() : e->tra;
+        bool propria = false;
+        ITransaction *tra = m->transacao(propria);
         try {
             m->stmt =
                 e->att->prepare(&st, tra, 0, t.sql.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
@@ -1164,9 +1225,9 @@ Resultado Comando::executar()
     EstadoConexao *e = m->estado.get();
     if (!e->att || !m->stmt)
         throw ErroUso(QStringLiteral("Conexão com o banco de dados não está aberta."));
-    const bool propria = !e->tra;
+    bool propria = false;
     std::vector<Linha> linhas;
-    ITransaction *tra = propria ? chamar([&] { return e->iniciar(); }) : e->tra;
+    ITransaction *tra = chamar([&] { return m->transacao(propria); });
     try {
         chamar([&] {
             Status st;

@@ -101,6 +101,12 @@ public:
 
     // Prepared statement with named parameters (":PNome").
     Comando preparar(const QString &sql);
+    // A SELECT prepared once for the connection's life (the same text, the same statement). Run
+    // with no explicit transaction active it reads in the connection's read-only transaction,
+    // kept open from the first such read: through a server each read then costs its own round
+    // trips only, with no transaction to start and commit around it. Read committed, so each
+    // run sees what others committed before it.
+    Comando &leitura(const QString &sql);
     Resultado consultar(const QString &sql, ListaParametros parametros = {});
     // Returns the number of rows affected.
     int executar(const QString &sql, ListaParametros parametros = {});
@@ -122,7 +128,8 @@ private:
 class Comando
 {
 public:
-    Comando(Conexao &conexao, const QString &sql);
+    // With `leitura`, run outside the explicit transaction in the connection's read-only one.
+    Comando(Conexao &conexao, const QString &sql, bool leitura = false);
     ~Comando();
     Comando(Comando &&) noexcept;
     Comando &operator=(Comando &&) noexcept;

@@ -1,0 +1,112 @@
+// Round trips to the server of the look-ups a clerk repeats all day, counted on the wire by a
+// relay between the program's connection and the server: only through a server.
+#include "products/LocalizaPorChave.h"
+#include "registers/PesquisaParceiros.h"
+#include "shell/nucleo/Mensagens.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/ReleContado.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace produtos;
+
+namespace {
+
+// A connection through the relay, after a first look-up of each kind has prepared its statements.
+class IdasServidor : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!teste::BancoTeste::viaServidor())
+            GTEST_SKIP() << "conta as idas ao servidor: só com CORVANE_TESTE_SERVIDOR";
+        banco = std::make_unique<teste::BancoTeste>();
+        auto c = banco->conectar();
+        for (const char *sql : {
+                 "INSERT INTO PRODUTO (CODPROD, REFERENCIA, REFFABRICANTE, ATIVO) VALUES ('000123', 'REF1', "
+                 "'FAB1', 'S')",
+                 "INSERT INTO PRODUTO (CODPROD, ATIVO) VALUES ('000124', 'S')",
+                 "INSERT INTO PRODGRADE (CODPROD, CODGRADE, CODBARRA) VALUES ('000124', '0001', "
+                 "'7891234567890')",
+                 "UPDATE PARAFAT SET CONTROLEGRADE = 'S'",
+             })
+            c->executar(QString::fromUtf8(sql));
+        rele = std::make_unique<teste::ReleContado>(qEnvironmentVariable("CORVANE_TESTE_SERVIDOR"));
+        db::Conexao::Parametros p = banco->parametros();
+        p.banco = rele->banco(db::Conexao::caminhoArquivo(p.banco));
+        cx = std::make_unique<db::Conexao>();
+        cx->conectar(p);
+    }
+
+    template <typename F> std::int64_t idas(F &&f)
+    {
+        const std::int64_t antes = rele->idas();
+        f();
+        return rele->idas() - antes;
+    }
+
+    std::unique_ptr<teste::BancoTeste> banco;
+    std::unique_ptr<teste::ReleContado> rele;
+    std::unique_ptr<db::Conexao> cx;
+    shell::MensageiroGravador mensagens;
+};
+
+TEST_F(IdasServidor, LocalizacaoDoProdutoEmAteTresIdas)
+{
+    // The order under which a product not found under the keys is looked for by its grade's bar code.
+    const ChavesPesquisa chaves{QString::fromUtf8(ChaveCodigoProduto),
+                                QString::fromUtf8(ChaveReferenciaFabricante),
+                                QString::fromUtf8(ChaveReferencia)};
+    const struct
+    {
+        const char *nome, *digitado;
+        bool achou;
+        const char *chave;
+    } casos[] = {
+        {"pelo código", "123", true, ChaveCodigoProduto},
+        {"pela referência do fabricante", "FAB1", true, ChaveReferenciaFabricante},
+        {"não cadastrado", "NADA", false, ""},
+        {"pelo código de barras da grade", "7891234567890", true, ChaveCodBarraGrade},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const auto localiza = [&] {
+            QString codigo = QString::fromUtf8(caso.digitado), chave;
+            db::Resultado r;
+            EXPECT_EQ(FLocalizaProduto(*cx, codigo, chaves, true, chave, 13, &r), caso.achou);
+            EXPECT_EQ(chave, caso.achou ? QString::fromUtf8(caso.chave) : QString());
+        };
+        localiza(); // prepares
+        EXPECT_LE(idas(localiza), 3);
+    }
+}
+
+// The client search typed again in its dialog: the statements and the catalogue read at the first
+// opening serve every later keystroke. A code and a text looked for inside the names.
+TEST_F(IdasServidor, PesquisaDeClientePorCodigoOuContidoEmAteTresIdas)
+{
+    auto c = banco->conectar();
+    for (const char *sql :
+         {"INSERT INTO CLIENTE (CODCLIENTE, NOME, ATIVO) VALUES ('00000001', 'MARIA SILVA', 'S')",
+          "INSERT INTO CLIENTE (CODCLIENTE, NOME, ATIVO) VALUES ('00000002', 'Ana Souza', 'S')"})
+        c->executar(QString::fromUtf8(sql));
+    const struct
+    {
+        const char *texto;
+        bool contido;
+        std::size_t linhas;
+    } casos[] = {{"1", false, 1}, {"SOUZA", true, 1}, {"SIL", true, 1}, {"NINGUEM", true, 0}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.texto);
+        const auto pesquisa = [&] {
+            cadastros::TPesquisaParceiro p(*cx, cadastros::TipoPesquisa::Cliente);
+            EXPECT_EQ(p.abre(QString::fromUtf8(caso.texto), caso.contido).proximas(50).size(), caso.linhas);
+        };
+        pesquisa(); // the dialog's first search
+        EXPECT_LE(idas(pesquisa), 3);
+    }
+}
+
+} // namespace
