@@ -62,6 +62,14 @@ CampoCadastro texto(const char *nome, int largura, const char *rotulo, const QSt
     return campo(nome, TipoCampo::Texto, largura, rotulo, pagina, aoLado);
 }
 
+// A state, kept in capitals as ESTADOS holds it.
+CampoCadastro estado(const char *nome, const QString &pagina)
+{
+    CampoCadastro c = texto(nome, 2, "Estado:", pagina, true);
+    c.maiusculas = true;
+    return c;
+}
+
 CampoCadastro codificado(const char16_t *nome, int largura, const char *rotulo, const QString &pagina,
                          bool aoLado = false)
 {
@@ -309,7 +317,7 @@ std::vector<CampoCadastro> camposCliente()
         texto("InscMunicipal", 15, "Insc. Mun.:", p1, true),
         texto("Endereco", 60, "Endereço:", p1),
         texto("Bairro", 30, "Bairro:", p1),
-        texto("Estado", 2, "Estado:", p1, true),
+        estado("Estado", p1),
         cidade("CodCidade", p1),
         cep("Cep", "CEP (F11):", p1),
         texto("Fone", 15, "Fone:", p1),
@@ -355,7 +363,7 @@ std::vector<CampoCadastro> camposCliente()
         const QByteArray sufixo(s);
         v.push_back(noGrupo(texto(("Endereco" + sufixo).constData(), 60, "Endereço:", p3), grupo));
         v.push_back(noGrupo(texto(("Bairro" + sufixo).constData(), 30, "Bairro:", p3), grupo));
-        v.push_back(noGrupo(texto(("Estado" + sufixo).constData(), 2, "Estado:", p3, true), grupo));
+        v.push_back(noGrupo(estado(("Estado" + sufixo).constData(), p3), grupo));
         v.push_back(noGrupo(cidade(("CodCidade" + sufixo).constData(), p3), grupo));
         v.push_back(noGrupo(cep(("Cep" + sufixo).constData(), "CEP:", p3), grupo));
     }

@@ -781,7 +781,7 @@ TEST_F(CadClieFormTest, VerificacoesAoSairComEnter)
         {"Endereco", "", "Endereço não pode ficar em branco.", "", "Endereco"},
         {"Estado", "", "O estado não pode ficar em branco.", "", "Estado"},
         {"Estado", "ZZ", "O estado não está cadastrado.", "", "Estado"},
-        {"Estado", "MG", "", "MG", ""},
+        {"Estado", "mg", "", "MG", ""},
         {"CodCidade", "99", "Código da cidade não cadastrada.", "", "CodCidade", {{"Estado", "MG"}}},
         {"CodTipoPes", "X", "Tipo de pessoa inválido.", "X", "CodTipoPes"},
         {"CodTipoPes", "J", "", "J", ""},
@@ -806,6 +806,7 @@ TEST_F(CadClieFormTest, VerificacoesAoSairComEnter)
         {"Celular", "12", "Número de celular inválido.", "12", "PrefixCelular", {{"PrefixCelular", "31"}}},
         {"CodClasCli", "99", "Status inválido.", "", "CodClasCli"},
         {"EstadoCob", "ZZ", "Estado não cadastrado.", "", "EstadoCob"},
+        {"EstadoCob", "mg", "", "MG", ""},
         {"CodFornec", "999", "Fornecedor inválido.", "", "CodFornec"},
     };
     // A cleared date shows its bare mask.
