@@ -1,5 +1,6 @@
 #include "Editores.h"
 
+#include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
 
 #include <QCheckBox>
@@ -144,7 +145,7 @@ Decimal EditorValor::valor() const
 
 void EditorValor::defineValor(const Decimal &v)
 {
-    setText(v.texto(m_casas, QLatin1Char(',')));
+    setText(FTextoNumero(v, m_casas));
 }
 
 EditorData::EditorData(QWidget *parent) : QLineEdit(parent)

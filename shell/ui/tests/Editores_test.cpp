@@ -71,6 +71,35 @@ TEST(EditorValor, LeComoDigitado)
     }
 }
 
+// A value shown in the editor follows the on-screen rule (thousands dots, the field's decimals) and
+// reads back as the same value.
+TEST(EditorValor, MostraComMilharesEVoltaIgual)
+{
+    teste::aplicacao();
+    const struct
+    {
+        const char *valor;
+        int casas;
+        const char *texto;
+    } casos[] = {
+        {"1234.5", 2, "1.234,50"},
+        {"14.7", 2, "14,70"},
+        {"1.5", 3, "1,500"},
+        {"15000", 0, "15.000"},
+        {"-1234.5", 2, "-1.234,50"},
+        {"9850", 3, "9.850,000"},
+        {"1234567.1234", 4, "1.234.567,1234"},
+    };
+    for (const auto &c : casos) {
+        EditorValor e(c.casas);
+        const Decimal v = Decimal::doTexto(QString::fromLatin1(c.valor));
+        e.defineValor(v);
+        EXPECT_EQ(e.text(), QString::fromLatin1(c.texto)) << c.valor << " " << c.casas;
+        EXPECT_TRUE(e.valido()) << c.valor;
+        EXPECT_EQ(e.valor(), v) << c.valor << " " << c.casas;
+    }
+}
+
 // A field's own decimals and control name reach the editor the factory makes; without them the
 // type's decimals and the column.
 TEST(CriaEditor, CasasENomeDoCampo)

@@ -194,12 +194,12 @@ TEST_F(TabelaMedicaoFormTest, PesquisaNavegaEExclui)
     ASSERT_EQ(tela()->GridPesq->rowCount(), 2);
     EXPECT_EQ(tela()->GridPesq->item(0, 1)->text(), S("2,500"));
     tecla(Qt::Key_Return);
-    EXPECT_EQ(tela()->Capacidade->text(), S("15000"));
+    EXPECT_EQ(tela()->Capacidade->text(), S("15.000"));
     EXPECT_EQ(tela()->GridTabela->rowCount(), 3);
     tela()->BtProx->click();
-    EXPECT_EQ(tela()->Capacidade->text(), S("20000"));
+    EXPECT_EQ(tela()->Capacidade->text(), S("20.000"));
     tela()->BtProx->click(); // wraps to the first
-    EXPECT_EQ(tela()->Capacidade->text(), S("15000"));
+    EXPECT_EQ(tela()->Capacidade->text(), S("15.000"));
     mensagens.resposta = true;
     tecla(Qt::Key_F4);
     EXPECT_EQ(mensagens.textos(), QStringList{S("Deseja excluir esta tabela de medição física!")});
@@ -248,7 +248,7 @@ TEST_F(MedicaoFisicaFormTest, IncluiAlteraEExcluiComOAcerto)
     tecla(Qt::Key_F5);
     campo("0102");
     campo("15032011");
-    EXPECT_EQ(tela()->LtMedicao->text(), S("9850,000"));
+    EXPECT_EQ(tela()->LtMedicao->text(), S("9.850,000"));
     EXPECT_EQ(tela()->Estoque->text(), S("9.850,000")); // its own adjustment included
     tecla(Qt::Key_F3);
     ASSERT_EQ(QApplication::focusWidget(), tela()->LtMedicao);
@@ -281,7 +281,7 @@ TEST_F(MedicaoFisicaFormTest, AlturaPelaTabela)
     mensagens.limpa();
     campo("85");
     EXPECT_EQ(tela()->Altura->text(), S("085"));
-    EXPECT_EQ(tela()->LtMedicao->text(), S("8500,000"));
+    EXPECT_EQ(tela()->LtMedicao->text(), S("8.500,000"));
     tecla(Qt::Key_F9);
     EXPECT_EQ(mensagens.textos(), QStringList());
     const db::Resultado r = conexao->consultar(S("SELECT ALTURA, LTMEDICAO, TIPOMOV FROM MEDFISICA"));
