@@ -6,6 +6,7 @@
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Sessao.h"
+#include "shell/texto/Decimal.h"
 #include "shell/texto/Funcoes.h"
 
 #include <map>
@@ -131,6 +132,9 @@ void PImprimeMatricial(TPrintFast &pf, const std::vector<ItemTabEtq> &layout,
             t = c.tabelaChave.isEmpty() ? QString() : QStringLiteral(" ");
         else if (v.typeId() == QMetaType::Double)
             t = FFormataValor(c.tamanho, c.decimais, v.toDouble());
+        else if (v.metaType() == QMetaType::fromType<Decimal>())
+            // Prices read for the labels are exact values: printed as numbers, not as text.
+            t = FFormataValor(c.tamanho, c.decimais, v.value<Decimal>().paraDouble());
         else
             t = v.toString();
         const bool custo = c.tabela.compare(QLatin1String("COMPPROD"), Qt::CaseInsensitive) == 0 &&

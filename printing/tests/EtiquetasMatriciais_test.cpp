@@ -1,6 +1,7 @@
 #include "printing/EtiquetasMatriciais.h"
 
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/texto/Decimal.h"
 #include "tests/support/Golden.h"
 
 #include <QTemporaryDir>
@@ -82,6 +83,18 @@ TEST(EtiquetasMatriciais, FileirasPeloMotor)
     comparaComDados(QStringLiteral("etiquetas_matricial.prn"), imprime(layout3x30(false), r));
     comparaComDados(QStringLiteral("etiquetas_matricial_codificada.prn"),
                     imprime(layout3x30(true), {produto("000009", "Aditivo", 12.5)}));
+}
+
+// A price read as an exact value prints as the number it is, like one read as a double.
+TEST(EtiquetasMatriciais, PrecoExatoImpressoComoNumero)
+{
+    const std::vector<ItemTabEtq> l{fixo("Qtde Etiquetas", 1), fixo("Tamanho Etiqueta", 20),
+                                    fixo("Altura Etiqueta", 1), campo("Preco", "PRECO", 0, 0, 12, 2)};
+    RegistroEtiqueta exato{{QStringLiteral("PRECO"), QVariant::fromValue(Decimal::doTexto(u"1234.5"))}};
+    RegistroEtiqueta real{{QStringLiteral("PRECO"), 1234.5}};
+    const QByteArray a = imprime(l, {exato}), b = imprime(l, {real});
+    EXPECT_TRUE(a.contains("    1.234,50")) << a.toStdString();
+    EXPECT_EQ(a, b);
 }
 
 TEST(EtiquetasMatriciais, ValoresETextos)

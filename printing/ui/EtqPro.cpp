@@ -992,6 +992,8 @@ void TFEtqPro::BtImprimirClick()
         return;
     }
     TPrintFast pf;
+    // "Visualizar" shows the labels instead of sending them to the printer.
+    pf.Preview = estadoImpressao().OpcaoImpressao == QLatin1String("V");
     const shell::Sessao sessao = shell::sessaoAtual();
     try {
         const bool impressas = PImprimeEtiquetasProdutos(

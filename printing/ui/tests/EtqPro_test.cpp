@@ -1,5 +1,8 @@
+#include "printing/ConfiguracaoImpressao.h"
 #include "printing/Etiquetas.h"
+#include "printing/PrintFast.h"
 #include "printing/ui/EtqPro.h"
+#include "printing/ui/TelaImp.h"
 
 #include "shell/db/Conexao.h"
 #include "shell/db/Transacoes.h"
@@ -231,6 +234,49 @@ TEST(EtqProUi, AvisoPiscanteTiposDeFolhaEEscDuranteImpressao)
     ASSERT_EQ(mensagens.textos().size(), 1);
     EXPECT_TRUE(mensagens.textos()[0].contains(QStringLiteral("A tecla  ESC foi pressionada.")));
     EXPECT_FALSE(f.imprimindo());
+}
+
+// A new database previews matrix labels with its own layout: "Visualizar" shows them, and no
+// printer is asked for.
+TEST(EtqProUi, MatricialVisualizadaNoBancoNovo)
+{
+    teste::aplicacao();
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    insere(*c);
+    conexaoImpressao() = [&] { return c.get(); };
+    shell::MensageiroGravador mensagens;
+    TelaImp(); // the prompt installs the forms' preview, which the test's replaces
+    QStringList previa;
+    bool preview = false;
+    const ApresentadorPreview anterior =
+        defineApresentadorPreview([&](TPrintFast &pf, const DadosPreview &d) {
+            preview = pf.Preview;
+            previa = d.texto;
+        });
+    TFEtqPro f(*c);
+    f.show();
+    f.BtProcessaFiltroClick();
+    ASSERT_EQ(f.GridProd->rowCount(), 2);
+    QTimer responde;
+    QObject::connect(&responde, &QTimer::timeout, [] {
+        QWidget *m = QApplication::activeModalWidget();
+        if (auto *t = qobject_cast<TTelaImp *>(m))
+            t->BtVisualizar->click();
+        else if (m)
+            m->close(); // nothing else may wait for an answer
+    });
+    responde.start(20);
+    f.BtImprimirClick();
+    responde.stop();
+    defineApresentadorPreview(anterior);
+    EXPECT_TRUE(preview);
+    const QString texto = previa.join(u'\n');
+    EXPECT_TRUE(texto.contains(QStringLiteral("000002")) && texto.contains(QStringLiteral("ETANOL")) &&
+                texto.contains(QStringLiteral("1.234,50")))
+        << texto.toStdString();
+    EXPECT_FALSE(mensagens.textos().contains(QStringLiteral("Impressora sendo utilizada ou não pronta.")))
+        << mensagens.textos().join(u'|').toStdString();
 }
 
 TEST(EtqProUi, PesquisaNoCodigoVazio)
