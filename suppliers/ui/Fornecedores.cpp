@@ -272,16 +272,8 @@ TFCdForne::TFCdForne(QWidget *parent) : TFrmCadastroBasico(&descricaoFornecedore
         areaCampos()->layout()->addWidget(Abas);
         areaCampos()->layout()->addWidget(botoes);
     }
-    for (const char *campo : {"ENDERECO", "CODCLIENTE"})
-        if (QWidget *e = editor(QLatin1String(campo))) {
-            QList<QLineEdit *> linhas = e->findChildren<QLineEdit *>();
-            if (auto *l = qobject_cast<QLineEdit *>(e))
-                linhas << l;
-            for (QLineEdit *l : linhas)
-                l->installEventFilter(this);
-        }
-    GridContatos->installEventFilter(this);
-    GridContas->installEventFilter(this);
+    // The street's F11, the client's Enter and the grids' keys reach the form through its filter on
+    // the application: a filter of their own would run each handler twice.
     // "Contendo" beside the search text: the name anywhere instead of at the start.
     if (QLineEdit *texto = campoPesquisa(); texto && texto->parentWidget()) {
         texto->setValidator(nullptr);
@@ -1258,8 +1250,9 @@ bool TFCdForne::eventFilter(QObject *objeto, QEvent *evento)
             l->text().trimmed().isEmpty() && editor(QStringLiteral("CODCLIENTE")) &&
             editor(QStringLiteral("CODCLIENTE"))->isAncestorOf(l)) {
             const auto cliente = cadastros::TFPesqCliente::FEscolhe(this, CnCorvane());
-            if (cliente && !cliente->codigo.isEmpty())
-                shell::defineValorBanco(editor(QStringLiteral("CODCLIENTE")), cliente->codigo);
+            if (!cliente || cliente->codigo.isEmpty())
+                return true; // none chosen: the client keeps the focus
+            shell::defineValorBanco(editor(QStringLiteral("CODCLIENTE")), cliente->codigo);
         }
         // Enter on an empty account or on its description picks one from the chart.
         if (objeto == GridContas && editando &&

@@ -485,6 +485,44 @@ TEST_F(CadastroFornecedorTest, DocumentoNaMascaraDaPessoa)
     EXPECT_TRUE(doc->inputMask().isEmpty());
 }
 
+// Enter on an empty "Cliente:" opens the client search once: left with Esc, the code keeps the focus;
+// a client picked fills the code and Enter goes on.
+TEST_F(CadastroFornecedorTest, ClientePelaPesquisaUmaVez)
+{
+    parametro("PARAFAT", "CONTROLESERIE = 'S'");
+    conexao->executar(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000007', 'ANA')"));
+    abre(new TFCdForne);
+    clica(Botao::Incluir);
+    for (const bool escolhe : {false, true}) {
+        SCOPED_TRACE(escolhe);
+        int abertas = 0;
+        std::function<void(QWidget *)> responde = [&](QWidget *w) {
+            ++abertas;
+            if (escolhe)
+                QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return);
+            else
+                QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape);
+            // A second search would be answered too, and counted.
+            teste::quandoModal(responde, 30);
+        };
+        foca("CODCLIENTE");
+        teste::quandoModal(responde);
+        tecla(Qt::Key_Return);
+        QTest::qWait(400); // long enough for a second search to open, were there one
+        EXPECT_EQ(abertas, 1);
+        // The form's own focus: the search closing leaves the offscreen window inactive.
+        if (escolhe) {
+            EXPECT_EQ(linha("CODCLIENTE")->text(), QStringLiteral("00000007"));
+            EXPECT_NE(form->focusWidget(), linha("CODCLIENTE"));
+        } else {
+            EXPECT_TRUE(linha("CODCLIENTE")->text().isEmpty());
+            EXPECT_EQ(form->focusWidget(), linha("CODCLIENTE"));
+        }
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    }
+}
+
 // A box that takes the focus while it is shown, as the program's message boxes do.
 class CaixaComFoco : public shell::MensageiroGravador
 {
