@@ -261,8 +261,28 @@ void BM_ImprimeCaixasHistorico(benchmark::State &state)
                        .toStdString());
 }
 
+// The comparison of the stored closing of the same shift.
+void BM_ComparaEncerramentoHistorico(benchmark::State &state)
+{
+    db::Conexao &c = conexaoHistorico(int(state.range(0)));
+    const auto p = posto::FCarregaParametrosEncerrante(c, QStringLiteral("01"), QStringLiteral("007"));
+    posto::Encerramento e = inicia(c, p);
+    posto::PGravaEncerrante(c, shell::sessaoAtual(), e, p);
+    const posto::Encerramento gravado =
+        posto::FCarregaEncerramento(c, e.codEmpresa, e.codTurno, e.dtEncerra, p).encerramento;
+    for (auto _ : state) {
+        const posto::ComparacaoEncerrante r = posto::FComparaEncerramento(c, gravado, p);
+        benchmark::DoNotOptimize(r.vendaBicos.size());
+    }
+    posto::PExcluiEncerrante(c, shell::sessaoAtual(), gravado, p);
+    state.SetLabel(QStringLiteral("2000 cupons, %1 turnos antes; meta: 40 antes <= 1,2 x nenhum")
+                       .arg(state.range(0))
+                       .toStdString());
+}
+
 } // namespace
 
+BENCHMARK(BM_ComparaEncerramentoHistorico)->Arg(0)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IniciaEncerramentoHistorico)->Arg(0)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImprimeCaixasHistorico)->Arg(0)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ComparaEncerramento)->Unit(benchmark::kMillisecond);

@@ -17,25 +17,34 @@ QString gradeComBarra(const QString &grade)
     return grade.left(2) + QLatin1Char('/') + grade.mid(2);
 }
 
-// The coupons the closing counts: its branch, its controls (or carried over into them), neither
-// coupon nor item cancelled.
-QString condicaoCupons(const QString &empresa, const QStringList &controles, ParametrosSql &p)
-{
-    p.push_back({QStringLiteral("PE"), empresa});
-    const QString c = FListaIn(controles, QStringLiteral("C"), p);
-    const QString a = FListaIn(controles, QStringLiteral("A"), p);
-    return QStringLiteral("ENCERRA.CODEMPRESA = :PE AND ((ENCERRA.CONTROLE %1 AND "
-                          "COALESCE(ENCERRA.CONTROLEANTERIOR, '') = '') OR ENCERRA.CONTROLEANTERIOR %2) AND "
-                          "COALESCE(ENCERRA.CANCELADO, 'N') <> 'S'")
-        .arg(c, a);
-}
-
 struct VendaDoBico
 {
     Decimal quantidade, vlrUnit, vlrDesc, totalItem;
 };
 
 } // namespace
+
+QString FSqlVendasComparacao(const QStringList &controles, ParametrosSql &p)
+{
+    // Each item's total cut to cents, as the closing summed it: a clean closing differs by nothing.
+    return QStringLiteral(
+               "SELECT VENDPDV.CODBICO, SUM(VENDPDV.QUANTIDADE) AS QUANTIDADE, AVG(VENDPDV.VLRUNIT) "
+               "AS VLRUNIT, SUM(COALESCE(VENDPDV.VLRDESC, 0)) AS VLRDESC, "
+               "SUM(FLOOR(((VENDPDV.QUANTIDADE * VENDPDV.VLRUNIT) - COALESCE(VENDPDV.VLRDESC, 0)) * "
+               "100) / 100.00) AS TOTALITEM ") +
+           FItensCuponsTurno(FMarcadores(controles, QStringLiteral("C"), p),
+                             FMarcadores(controles, QStringLiteral("A"), p)) +
+           QStringLiteral(" GROUP BY VENDPDV.CODBICO");
+}
+
+QString FSqlCaixaComparacao(const QStringList &controles, ParametrosSql &p)
+{
+    return QStringLiteral("SELECT SUM(VLRDINHEIRO) AS DINHEIRO, SUM(VLRCARTAO) AS CARTAO, SUM(VLRCHEQUE) AS "
+                          "CHEQUE, SUM(VLRCHPREDATADO) AS PREDATADO, SUM(VLRCONVENIO) AS NOTINHAS, "
+                          "SUM(VLRTICKET) AS TICKETS, SUM(VLRRECEBER) AS PRAZO FROM ENCERRA WHERE ") +
+           FCuponsTurno(FMarcadores(controles, QStringLiteral("C"), p),
+                        FMarcadores(controles, QStringLiteral("A"), p));
+}
 
 QString FTituloCompara(const QDate &dtEncerra)
 {
@@ -71,22 +80,9 @@ ComparacaoEncerrante FComparaEncerramento(db::Conexao &conexao, const Encerramen
                                          chave))
         fechamI.emplace(l.texto(u"CODBICO"), l);
 
-    // Each item's total cut to cents, as the closing summed it: a clean closing differs by nothing.
-    ParametrosSql pv;
-    const QString onde = condicaoCupons(e.codEmpresa, e.controles, pv);
+    ParametrosSql pv{{QStringLiteral("PE"), e.codEmpresa}};
     std::map<QString, VendaDoBico> vendas;
-    for (const db::Linha &l : executaSql(
-             conexao,
-             QStringLiteral(
-                 "SELECT VENDPDV.CODBICO, SUM(VENDPDV.QUANTIDADE) AS QUANTIDADE, AVG(VENDPDV.VLRUNIT) AS "
-                 "VLRUNIT, SUM(COALESCE(VENDPDV.VLRDESC, 0)) AS VLRDESC, SUM(FLOOR(((VENDPDV.QUANTIDADE * "
-                 "VENDPDV.VLRUNIT) - COALESCE(VENDPDV.VLRDESC, 0)) * 100) / 100.00) AS TOTALITEM FROM "
-                 "ENCERRA JOIN VENDPDV ON "
-                 "(VENDPDV.CODEMPRESA = ENCERRA.CODEMPRESA AND VENDPDV.PDV = ENCERRA.PDV AND VENDPDV.CUPOM = "
-                 "ENCERRA.CUPOM) WHERE ") +
-                 onde +
-                 QStringLiteral(" AND COALESCE(VENDPDV.CANCELADO, 'N') <> 'S' GROUP BY VENDPDV.CODBICO"),
-             pv))
+    for (const db::Linha &l : executaSql(conexao, FSqlVendasComparacao(e.controles, pv), pv))
         vendas[l.texto(u"CODBICO")] = {l.decimal(u"QUANTIDADE"), l.decimal(u"VLRUNIT"), l.decimal(u"VLRDESC"),
                                        l.decimal(u"TOTALITEM")};
 
@@ -196,17 +192,8 @@ ComparacaoEncerrante FComparaEncerramento(db::Conexao &conexao, const Encerramen
 
     // Cash: the coupons of the closing's cashier shifts against the stored header. The agreement
     // total is what the "Notinhas" line sums on both sides.
-    ParametrosSql pc;
-    const QString ondeCaixa = condicaoCupons(e.codEmpresa, e.controles, pc);
-    const db::Linha c =
-        executaSql(conexao,
-                   QStringLiteral("SELECT SUM(VLRDINHEIRO) AS DINHEIRO, SUM(VLRCARTAO) AS CARTAO, "
-                                  "SUM(VLRCHEQUE) AS CHEQUE, SUM(VLRCHPREDATADO) AS PREDATADO, "
-                                  "SUM(VLRCONVENIO) AS NOTINHAS, SUM(VLRTICKET) AS TICKETS, "
-                                  "SUM(VLRRECEBER) AS PRAZO FROM ENCERRA WHERE ") +
-                       ondeCaixa,
-                   pc)
-            .primeira();
+    ParametrosSql pc{{QStringLiteral("PE"), e.codEmpresa}};
+    const db::Linha c = executaSql(conexao, FSqlCaixaComparacao(e.controles, pc), pc).primeira();
     CaixaComparado &v = r.venda;
     v = {c.decimal(u"DINHEIRO"), c.decimal(u"CARTAO"),  c.decimal(u"CHEQUE"), c.decimal(u"PREDATADO"),
          c.decimal(u"NOTINHAS"), c.decimal(u"TICKETS"), c.decimal(u"PRAZO"),  {}};

@@ -43,6 +43,11 @@ struct ComparacaoEncerrante : shell::Recusa
     CaixaComparado venda, encerrante, diferenca;
 };
 
+// The statements of the sales side, over the closing's own coupons (`FCuponsTurno`), with :PE
+// already in `p`: the nozzle sums by CODBICO and the cash sums.
+QString FSqlVendasComparacao(const QStringList &controles, ParametrosSql &p);
+QString FSqlCaixaComparacao(const QStringList &controles, ParametrosSql &p);
+
 // "Comparação entre os dados da Venda e o Encerrante de : " + the date.
 QString FTituloCompara(const QDate &dtEncerra);
 

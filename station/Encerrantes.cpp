@@ -344,7 +344,7 @@ LeituraBico FFormataGridBombas(LinhaBico &b, int coluna, const QString &texto, c
     return {};
 }
 
-QString FItensCuponsTurno(const QStringList &controles, const QStringList &anteriores)
+QString FCuponsTurno(const QStringList &controles, const QStringList &anteriores)
 {
     // Each control spelt with the branch: an IN list on the second column of ENCERRA_CONTROLE
     // bounds the index by the branch alone, every coupon the branch ever had.
@@ -355,20 +355,20 @@ QString FItensCuponsTurno(const QStringList &controles, const QStringList &anter
                             .arg(c);
     for (const QString &a : anteriores)
         alternativas << QStringLiteral("(ENCERRA.CODEMPRESA = :PE AND ENCERRA.CONTROLEANTERIOR = %1)").arg(a);
-    return QStringLiteral("FROM ENCERRA LEFT JOIN VENDPDV ON (VENDPDV.CODEMPRESA = ENCERRA.CODEMPRESA AND "
-                          "VENDPDV.PDV = ENCERRA.PDV AND VENDPDV.CUPOM = ENCERRA.CUPOM) LEFT JOIN PRODUTO ON "
-                          "(PRODUTO.CODPROD = VENDPDV.CODPROD) WHERE (") +
-           alternativas.join(QStringLiteral(" OR ")) +
-           QStringLiteral(
-               ") AND COALESCE(ENCERRA.CANCELADO, 'N') <> 'S' AND COALESCE(VENDPDV.CANCELADO, 'N') <> "
-               "'S' AND PRODUTO.CODPROD IS NOT NULL");
+    return QLatin1Char('(') + alternativas.join(QStringLiteral(" OR ")) +
+           QStringLiteral(") AND COALESCE(ENCERRA.CANCELADO, 'N') <> 'S'");
 }
 
-namespace {
+QString FItensCuponsTurno(const QStringList &controles, const QStringList &anteriores)
+{
+    return QStringLiteral("FROM ENCERRA LEFT JOIN VENDPDV ON (VENDPDV.CODEMPRESA = ENCERRA.CODEMPRESA AND "
+                          "VENDPDV.PDV = ENCERRA.PDV AND VENDPDV.CUPOM = ENCERRA.CUPOM) LEFT JOIN PRODUTO ON "
+                          "(PRODUTO.CODPROD = VENDPDV.CODPROD) WHERE ") +
+           FCuponsTurno(controles, anteriores) +
+           QStringLiteral(" AND COALESCE(VENDPDV.CANCELADO, 'N') <> 'S' AND PRODUTO.CODPROD IS NOT NULL");
+}
 
-// The markers of the values, one bound parameter each named prefix + index; "''" without any,
-// as FListaIn's "IN ('')".
-QStringList marcadores(const QStringList &valores, const QString &prefixo, ParametrosSql &p)
+QStringList FMarcadores(const QStringList &valores, const QString &prefixo, ParametrosSql &p)
 {
     if (valores.isEmpty())
         return {QStringLiteral("''")};
@@ -380,12 +380,10 @@ QStringList marcadores(const QStringList &valores, const QString &prefixo, Param
     return m;
 }
 
-} // namespace
-
 QString FSqlVendasPorBico(const QStringList &controles, bool porGrupo, ParametrosSql &p)
 {
-    const QStringList emControle = marcadores(controles, QStringLiteral("C"), p);
-    const QStringList emAnterior = marcadores(controles, QStringLiteral("A"), p);
+    const QStringList emControle = FMarcadores(controles, QStringLiteral("C"), p);
+    const QStringList emAnterior = FMarcadores(controles, QStringLiteral("A"), p);
     QString sql =
         QStringLiteral(
             "SELECT VENDPDV.CODBICO, SUM(VENDPDV.LITRAGEMBOMBA) AS LITROS, SUM(VENDPDV.QUANTIDADE) AS "

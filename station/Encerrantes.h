@@ -291,12 +291,18 @@ void PGravaEncerrante(db::Conexao &conexao, shell::Sessao sessao, Encerramento &
 void PExcluiEncerrante(db::Conexao &conexao, shell::Sessao sessao, const Encerramento &e,
                        const ParametrosEncerrante &p);
 
-// The fuel items of a shift's coupons: ENCERRA of the branch (:PE) whose control is one of
-// `controles` and was not carried over, or whose earlier control is one of `anteriores` (markers
-// such as ":C0"), with their VENDPDV items and PRODUTO. The outer joins keep the coupons first,
-// reached by their control indexes, never a read of every item or product recorded; the last test
-// keeps only coupons with an item of a registered product.
+// A shift's own coupons, the condition on ENCERRA: of the branch (:PE), its control one of
+// `controles` and not carried over, or its earlier control one of `anteriores` (markers such as
+// ":C0"), not cancelled. Each alternative reaches ENCERRA by a control index.
+QString FCuponsTurno(const QStringList &controles, const QStringList &anteriores);
+
+// The fuel items of a shift's coupons (`FCuponsTurno`) with their VENDPDV items and PRODUTO. The
+// outer joins keep the coupons first, never a read of every item or product recorded; the last
+// test keeps only coupons with an item of a registered product.
 QString FItensCuponsTurno(const QStringList &controles, const QStringList &anteriores);
+
+// A marker per value, each bound in `p` as prefix + index; "''" when there is none.
+QStringList FMarcadores(const QStringList &valores, const QString &prefixo, ParametrosSql &p);
 
 // The nozzle sums of a shift's coupons (every price together), by CODBICO, with :PE and, when
 // `porGrupo`, :PG already in `p`; the controls' parameters are added to it.

@@ -3,6 +3,7 @@
 // and 0002. Starts, nozzle rows, attendants' money, save, alteration and deletion.
 #include "BaseEncerramento.h"
 #include "shell/nucleo/Mensagens.h"
+#include "station/ComparaEncerra.h"
 #include "station/Encerrantes.h"
 #include "station/ImpEncerrante.h"
 #include "station/tests/support/TurnoTeste.h"
@@ -964,6 +965,10 @@ TEST(PlanoVendasTurno, CuponsDoTurnoPorIndice)
                                   p),
          3},
         {"caixa", posto::FSqlVendasCaixa(), 1},
+        {"comparação, bicos", posto::FSqlVendasComparacao({QStringLiteral("C1"), QStringLiteral("C2")}, p),
+         2},
+        {"comparação, dinheiro", posto::FSqlCaixaComparacao({QStringLiteral("C1"), QStringLiteral("C2")}, p),
+         2},
     };
     static const QRegularExpression indiceControle(QStringLiteral("ENCERRA_CONTROLE(?!ANTERIOR)"));
     for (const auto &c : casos) {
@@ -972,7 +977,9 @@ TEST(PlanoVendasTurno, CuponsDoTurnoPorIndice)
         SCOPED_TRACE(plano.toStdString());
         EXPECT_FALSE(plano.contains(QLatin1String("NATURAL")));
         EXPECT_FALSE(plano.contains(QLatin1String("ORDER")));
-        EXPECT_TRUE(plano.contains(QLatin1String("JOIN (ENCERRA INDEX (ENCERRA_CONTROLE")));
+        // The coupons first: the start of a join, or the whole plan of the cash sums.
+        EXPECT_TRUE(plano.contains(QLatin1String("JOIN (ENCERRA INDEX (ENCERRA_CONTROLE")) ||
+                    plano.startsWith(QLatin1String("PLAN (ENCERRA INDEX (ENCERRA_CONTROLE")));
         // One look-up per control at least: an IN list there would show the index once.
         EXPECT_GE(plano.count(indiceControle), c.controles);
         EXPECT_TRUE(plano.contains(QLatin1String("ENCERRA_CONTROLEANTERIOR")));
