@@ -263,23 +263,28 @@ Decimal FQuantidadeAEntregar(db::Conexao &c, const QString &codEmpresa, const QS
     return r.vazio() ? Decimal(0) : r.primeira().decimal(u"QUANTIDADE");
 }
 
+QString FSqlUltimasEntradas()
+{
+    // The product's items first, by their index: the outer join keeps that order (the test on the
+    // header makes it the inner join it was), where the optimiser could start from every invoice.
+    return QStringLiteral(
+        "SELECT FIRST 3 NFENTRI.CODEMPRESA, NFENTRI.CODPROD, NFENTRI.CODFORNEC, NFENTRC.DT_ENTRADA, "
+        "NFENTRC.TOTALNF, NFENTRI.NUMERONF, AVG(NFENTRI.PRECONF - NFENTRI.DESCVLR) AS PRECO, "
+        "SUM(NFENTRI.QUANTIDADE) AS QUANTIDADE, FORNECE.NOME "
+        "FROM NFENTRI LEFT JOIN NFENTRC ON (NFENTRI.CODEMPRESA = NFENTRC.CODEMPRESA) AND "
+        "(NFENTRI.NUMERONF = NFENTRC.NUMERONF) AND (NFENTRI.CODFORNEC = NFENTRC.CODFORNEC) "
+        "LEFT JOIN FORNECE ON FORNECE.CODFORNEC = NFENTRI.CODFORNEC "
+        "WHERE NFENTRI.CODPROD = :PCODPROD AND NFENTRC.NUMERONF IS NOT NULL "
+        "GROUP BY NFENTRI.CODEMPRESA, NFENTRI.CODPROD, NFENTRI.CODFORNEC, NFENTRC.DT_ENTRADA, "
+        "NFENTRC.TOTALNF, "
+        "NFENTRI.NUMERONF, NFENTRC.NUMORD, FORNECE.NOME ORDER BY 4 DESC, NFENTRC.NUMORD DESC");
+}
+
 std::array<EntradaEstatistica, 3> FUltimasEntradas(db::Conexao &c, const QString &codProd, bool comIpi,
                                                    const Decimal &aliqIpi, const Decimal &valorIpi)
 {
     std::array<EntradaEstatistica, 3> e{};
-    const db::Resultado r = c.consultar(
-        QStringLiteral(
-            "SELECT FIRST 3 NFENTRI.CODEMPRESA, NFENTRI.CODPROD, NFENTRI.CODFORNEC, NFENTRC.DT_ENTRADA, "
-            "NFENTRC.TOTALNF, NFENTRI.NUMERONF, AVG(NFENTRI.PRECONF - NFENTRI.DESCVLR) AS PRECO, "
-            "SUM(NFENTRI.QUANTIDADE) AS QUANTIDADE, FORNECE.NOME "
-            "FROM NFENTRI INNER JOIN NFENTRC ON (NFENTRI.CODEMPRESA = NFENTRC.CODEMPRESA) AND "
-            "(NFENTRI.NUMERONF = NFENTRC.NUMERONF) AND (NFENTRI.CODFORNEC = NFENTRC.CODFORNEC) "
-            "LEFT JOIN FORNECE ON FORNECE.CODFORNEC = NFENTRI.CODFORNEC "
-            "WHERE NFENTRI.CODPROD = :PCODPROD "
-            "GROUP BY NFENTRI.CODEMPRESA, NFENTRI.CODPROD, NFENTRI.CODFORNEC, NFENTRC.DT_ENTRADA, "
-            "NFENTRC.TOTALNF, "
-            "NFENTRI.NUMERONF, NFENTRC.NUMORD, FORNECE.NOME ORDER BY 4 DESC, NFENTRC.NUMORD DESC"),
-        {{QStringLiteral("PCODPROD"), codProd}});
+    const db::Resultado r = c.consultar(FSqlUltimasEntradas(), {{QStringLiteral("PCODPROD"), codProd}});
     for (int i = 0; i < r.quantidade() && i < 3; ++i) {
         const db::Linha &l = r[i];
         EntradaEstatistica &s = e[std::size_t(i)];

@@ -122,6 +122,9 @@ QString FTituloCadProd(const QString &codigo, const QString &descricao, const QS
 QString FTipoProdExibido(const QString &gravado);
 // The undelivered quantity of the product in the branch (ENTREGAI).
 Decimal FQuantidadeAEntregar(db::Conexao &conexao, const QString &codEmpresa, const QString &codProd);
+// The last three purchases' statement (:PCODPROD): the product's invoice items by their product
+// index.
+QString FSqlUltimasEntradas();
 // The last three purchase entries, latest first; ALIQIPI/VALORIPI the product's, applied when
 // `comIpi`.
 std::array<EntradaEstatistica, 3> FUltimasEntradas(db::Conexao &conexao, const QString &codProd, bool comIpi,

@@ -59,16 +59,16 @@ QString numero(db::Conexao &c, const char *procedimento)
     return shell::FZeroEsquerda(r.primeira().texto(u"NUM"), 15);
 }
 
-void exigeSemMovimentos(db::Conexao &c, const AberturaGravada &a)
+void exigeSemMovimentos(db::Conexao &c, const QString &codEmpresa, const AberturaGravada &a)
 {
-    if (FExistemMovimentos(c, a.controles))
+    if (FExistemMovimentos(c, codEmpresa, a.controles))
         throw shell::ErroNegocio(texto(kMsgAberturaComMovimentos));
 }
 
 void excluiLinhas(db::Conexao &c, const QString &codEmpresa, const AberturaGravada &a)
 {
     // Checked again inside the write: a coupon may have come in since the form looked.
-    exigeSemMovimentos(c, a);
+    exigeSemMovimentos(c, codEmpresa, a);
     c.executar(QStringLiteral("DELETE FROM MVTURNO WHERE CODEMPRESA = :PEMP AND NUMORD = :PNUMORD"),
                {{QStringLiteral("PEMP"), codEmpresa}, {QStringLiteral("PNUMORD"), a.numOrd}});
 }
@@ -191,15 +191,23 @@ shell::Recusa FConfereTurno(db::Conexao &conexao, const AberturaTurno &a, const 
     return {};
 }
 
-bool FExistemMovimentos(db::Conexao &conexao, const QStringList &controles)
+QString FSqlExistemMovimentos(int controles)
+{
+    // Each control with the branch: ENCERRA_CONTROLE leads with it, and without it every coupon
+    // was read before the answer "none".
+    QStringList alternativas;
+    for (int i = 0; i < controles; ++i)
+        alternativas << QStringLiteral("(CODEMPRESA = :PE AND CONTROLE = :PC%1)").arg(i);
+    return QStringLiteral("SELECT FIRST 1 CUPOM FROM ENCERRA WHERE ") +
+           alternativas.join(QStringLiteral(" OR "));
+}
+
+bool FExistemMovimentos(db::Conexao &conexao, const QString &codEmpresa, const QStringList &controles)
 {
     if (controles.isEmpty())
         return false;
-    QStringList marcas;
-    for (int i = 0; i < controles.size(); ++i)
-        marcas << QStringLiteral(":PC%1").arg(i);
-    auto cmd = conexao.preparar(QStringLiteral("SELECT FIRST 1 CUPOM FROM ENCERRA WHERE CONTROLE IN (%1)")
-                                    .arg(marcas.join(QLatin1Char(','))));
+    auto cmd = conexao.preparar(FSqlExistemMovimentos(int(controles.size())));
+    cmd.bind(u"PE", codEmpresa);
     for (int i = 0; i < controles.size(); ++i)
         cmd.bind(QStringLiteral("PC%1").arg(i), controles[i]);
     return !cmd.executar().vazio();

@@ -74,8 +74,10 @@ bool FVerificaTurnoDia(db::Conexao &conexao, const QString &codEmpresa, const QD
 // The shift code: filled, registered, not yet used by this branch inside the period.
 shell::Recusa FConfereTurno(db::Conexao &conexao, const AberturaTurno &a, const QString &numOrdProprio = {});
 
-// A coupon was issued under one of the controls: the opening may not change any more.
-bool FExistemMovimentos(db::Conexao &conexao, const QStringList &controles);
+// A coupon of the branch was issued under one of the controls: the opening may not change any more.
+bool FExistemMovimentos(db::Conexao &conexao, const QString &codEmpresa, const QStringList &controles);
+// Its statement for that many controls (:PE, :PC0, :PC1 ...).
+QString FSqlExistemMovimentos(int controles);
 extern const char *const kMsgAberturaComMovimentos;
 
 // Writes the opening in one transaction: a new NUMORD, one CONTROLE per attendant in list order.

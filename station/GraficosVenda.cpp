@@ -106,39 +106,50 @@ QString dataTexto(const QDate &d)
 
 } // namespace
 
-std::vector<ItemGrafico> FItensGrafico(db::Conexao &conexao, TipoGrafico tipo, const FiltroGrafico &filtro)
+QString FSqlItensGrafico(TipoGrafico tipo, const FiltroGrafico &filtro, ParametrosSql &p)
 {
+    // The period's coupons first, by their date index; the outer joins keep that order, where the
+    // optimiser would start from the fuels and read every item they ever sold.
     QString sql = QStringLiteral(
         "SELECT VENDPDV.CODPROD, VENDPDV.QUANTIDADE, VENDPDV.HORAMOV, PRODUTO.DESCRICAO, "
         "ENCERRA.CODVENDEDOR, ENCERRA.CODTURNO, ENCERRA.DT_MOVIMENTO, VENDEND.NOME, "
-        "TURNOS.DESCRICAO AS DESCTURNO FROM VENDPDV "
-        "JOIN ENCERRA ON (ENCERRA.CODEMPRESA = VENDPDV.CODEMPRESA AND ENCERRA.PDV = VENDPDV.PDV AND "
-        "ENCERRA.CUPOM = VENDPDV.CUPOM) "
-        "JOIN PRODUTO ON (PRODUTO.CODPROD = VENDPDV.CODPROD) "
+        "TURNOS.DESCRICAO AS DESCTURNO FROM ENCERRA "
+        "LEFT JOIN VENDPDV ON (VENDPDV.CODEMPRESA = ENCERRA.CODEMPRESA AND VENDPDV.PDV = ENCERRA.PDV AND "
+        "VENDPDV.CUPOM = ENCERRA.CUPOM) "
+        "LEFT JOIN PRODUTO ON (PRODUTO.CODPROD = VENDPDV.CODPROD) "
         "LEFT JOIN VENDEND ON (VENDEND.CODVENDEDOR = ENCERRA.CODVENDEDOR) "
         "LEFT JOIN TURNOS ON (TURNOS.CODTURNO = ENCERRA.CODTURNO) "
-        "WHERE VENDPDV.CODEMPRESA = :PCODEMPRESA AND ENCERRA.DT_MOVIMENTO BETWEEN :PDATAINI AND :PDATAFIM "
+        "WHERE ENCERRA.CODEMPRESA = :PCODEMPRESA AND ENCERRA.DT_MOVIMENTO BETWEEN :PDATAINI AND :PDATAFIM "
         "AND (ENCERRA.CANCELADO IS NULL OR ENCERRA.CANCELADO <> 'S') "
         "AND (VENDPDV.CANCELADO IS NULL OR VENDPDV.CANCELADO <> 'S') "
         "AND PRODUTO.CODGRUPO = :PCODGRUPO");
-    ParametrosSql p{{QStringLiteral("PCODEMPRESA"), filtro.codEmpresa},
-                    {QStringLiteral("PDATAINI"), filtro.dataIni},
-                    {QStringLiteral("PDATAFIM"), filtro.dataFim},
-                    {QStringLiteral("PCODGRUPO"), QString::fromLatin1(kGrupoCombustivelGraficos)}};
+    p.insert(p.end(), {{QStringLiteral("PCODEMPRESA"), filtro.codEmpresa},
+                       {QStringLiteral("PDATAINI"), filtro.dataIni},
+                       {QStringLiteral("PDATAFIM"), filtro.dataFim},
+                       {QStringLiteral("PCODGRUPO"), QString::fromLatin1(kGrupoCombustivelGraficos)}});
     QString ordem;
     if (tipo == TipoGrafico::Frentista) {
         emLista(sql, p, "ENCERRA.CODVENDEDOR", "PCHAVE", filtro.chaves);
         ordem = QStringLiteral("ENCERRA.CODVENDEDOR, ");
     } else if (tipo == TipoGrafico::Turno) {
-        emLista(sql, p, "ENCERRA.CODTURNO", "PCHAVE", filtro.chaves);
+        // As an expression: the index by shift code alone would be read over the whole history
+        // and crossed with the period's coupons.
+        emLista(sql, p, "ENCERRA.CODTURNO || ''", "PCHAVE", filtro.chaves);
         ordem = QStringLiteral("ENCERRA.CODTURNO, ");
     }
-    emLista(sql, p, "VENDPDV.CODPROD", "PPROD", filtro.produtos);
-    sql +=
-        QStringLiteral(" ORDER BY ") + ordem +
-        QStringLiteral("VENDPDV.CODPROD, ENCERRA.DT_MOVIMENTO, VENDPDV.HORAMOV, VENDPDV.PDV, VENDPDV.CUPOM, "
-                       "VENDPDV.ITEM");
+    // On the product looked up, not on the item: each coupon's items are reached by their key,
+    // never crossed with every item of the fuel.
+    emLista(sql, p, "PRODUTO.CODPROD", "PPROD", filtro.produtos);
+    return sql + QStringLiteral(" ORDER BY ") + ordem +
+           QStringLiteral(
+               "VENDPDV.CODPROD, ENCERRA.DT_MOVIMENTO, VENDPDV.HORAMOV, VENDPDV.PDV, VENDPDV.CUPOM, "
+               "VENDPDV.ITEM");
+}
 
+std::vector<ItemGrafico> FItensGrafico(db::Conexao &conexao, TipoGrafico tipo, const FiltroGrafico &filtro)
+{
+    ParametrosSql p;
+    const QString sql = FSqlItensGrafico(tipo, filtro, p);
     std::vector<ItemGrafico> itens;
     for (const db::Linha &l : executaSql(conexao, sql, p)) {
         ItemGrafico i;

@@ -4,6 +4,7 @@
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Recusa.h"
 #include "shell/texto/Decimal.h"
+#include "station/ParametrosSql.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -76,6 +77,8 @@ struct ItemGrafico
 // The valid coupon items of the branch in the period (cancelled coupons and items left out), fuels
 // only, ordered by key, fuel, date and time. Every value is bound.
 std::vector<ItemGrafico> FItensGrafico(db::Conexao &conexao, TipoGrafico tipo, const FiltroGrafico &filtro);
+// Its statement, the parameters added to `p`.
+QString FSqlItensGrafico(TipoGrafico tipo, const FiltroGrafico &filtro, ParametrosSql &p);
 
 // One line of the result table.
 struct LinhaGrafico

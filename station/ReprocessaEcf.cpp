@@ -47,14 +47,10 @@ public:
 
     ResultadoReprocessaEcf executa()
     {
-        const db::Resultado cupons = m_cx.consultar(
-            texto("SELECT E.PDV, E.CUPOM, E.DT_MOVIMENTO, E.CODCLIENTE, E.CODVENDEDOR, E.CODPRAZO, "
-                  "E.VLRACRESCIMO, E.CONTROLE, E.CODTURNO FROM ENCERRA E WHERE E.CODEMPRESA = :PCODEMPRESA "
-                  "AND E.DT_MOVIMENTO BETWEEN :PINICIO AND :PFIM AND COALESCE(E.CANCELADO, '') <> 'S' "
-                  "ORDER BY E.DT_MOVIMENTO, E.PDV, E.CUPOM"),
-            {{texto("PCODEMPRESA"), m_pedido.codEmpresa},
-             {texto("PINICIO"), m_pedido.inicio},
-             {texto("PFIM"), m_pedido.fim}});
+        const db::Resultado cupons =
+            m_cx.consultar(FSqlCuponsReprocessa(), {{texto("PCODEMPRESA"), m_pedido.codEmpresa},
+                                                    {texto("PINICIO"), m_pedido.inicio},
+                                                    {texto("PFIM"), m_pedido.fim}});
         m_resultado.cupons = cupons.quantidade();
         if (cupons.vazio())
             return m_resultado;
@@ -318,6 +314,15 @@ ResultadoReprocessaEcf PReprocessaEcf(db::Conexao &conexao, const shell::Sessao 
                                       const PedidoReprocessaEcf &pedido)
 {
     return Reprocessamento(conexao, sessao, pedido).executa();
+}
+
+QString FSqlCuponsReprocessa()
+{
+    return QStringLiteral(
+        "SELECT E.PDV, E.CUPOM, E.DT_MOVIMENTO, E.CODCLIENTE, E.CODVENDEDOR, E.CODPRAZO, "
+        "E.VLRACRESCIMO, E.CONTROLE, E.CODTURNO FROM ENCERRA E WHERE E.CODEMPRESA = :PCODEMPRESA "
+        "AND E.DT_MOVIMENTO BETWEEN :PINICIO AND :PFIM AND COALESCE(E.CANCELADO, '') <> 'S' "
+        "ORDER BY E.DT_MOVIMENTO, E.PDV, E.CUPOM");
 }
 
 } // namespace posto

@@ -88,4 +88,7 @@ QString FMensagemCuponsSemPedido(const std::vector<CupomSemPedido> &cupons);
 ResultadoReprocessaEcf PReprocessaEcf(db::Conexao &conexao, const shell::Sessao &sessao,
                                       const PedidoReprocessaEcf &pedido);
 
+// The period's coupons the run reads (:PCODEMPRESA, :PINICIO, :PFIM), by their date index.
+QString FSqlCuponsReprocessa();
+
 } // namespace posto

@@ -100,6 +100,20 @@ QString FCompletaDatasConveniados(FiltroConveniados &f, bool saidaFinal, bool &c
     return {};
 }
 
+QString FSqlRelatorioConveniados(bool empresas, bool convenio)
+{
+    QString sql = QStringLiteral(
+        "SELECT E.CODEMPRESA, C.NOME AS CLIENTE, E.VLRCONVENIO, E.CONVENIO, E.TIPOPEDIDO, E.CODPEDIDO, "
+        "E.CONVENIADO, E.MATRICULA, E.DT_MOVIMENTO FROM ENCEFAT E JOIN CLIENTE C ON C.CODCLIENTE = "
+        "E.CODCLIENTE "
+        "WHERE E.VLRCONVENIO > 0 AND E.DT_MOVIMENTO BETWEEN :PDATINI AND :PDATAFIM");
+    if (empresas)
+        sql += QStringLiteral(" AND E.CODEMPRESA BETWEEN :PEMPRESA1 AND :PEMPRESA2");
+    if (convenio)
+        sql += QStringLiteral(" AND E.CONVENIO = :PCONVENIO");
+    return sql + QStringLiteral(" ORDER BY E.DT_MOVIMENTO, C.NOME, E.CONVENIADO");
+}
+
 shell::PedidoLista FRelatorioConveniados(db::Conexao &conexao, const shell::Sessao &sessao,
                                          FiltroConveniados f, const QString &nomeConvenio,
                                          std::vector<shell::Aviso> &avisos)
@@ -115,18 +129,8 @@ shell::PedidoLista FRelatorioConveniados(db::Conexao &conexao, const shell::Sess
     p.colunas1 = QStringLiteral("EMPRESA,000;CLIENTE,008;VLR DO CONVÊNIO,050;CONVENIADO,070;DATA MOV.,100; "
                                 "MATRÍCULA,115; TP.,130; PEDIDO,135");
     p.opcaoMenu = QStringLiteral("FCLICONVENIADO");
-    QString sql = QStringLiteral(
-        "SELECT E.CODEMPRESA, C.NOME AS CLIENTE, E.VLRCONVENIO, E.CONVENIO, E.TIPOPEDIDO, E.CODPEDIDO, "
-        "E.CONVENIADO, E.MATRICULA, E.DT_MOVIMENTO FROM ENCEFAT E JOIN CLIENTE C ON C.CODCLIENTE = "
-        "E.CODCLIENTE "
-        "WHERE E.VLRCONVENIO > 0 AND E.DT_MOVIMENTO BETWEEN :PDATINI AND :PDATAFIM");
     const bool empresas = !f.empresaIni.trimmed().isEmpty() && !f.empresaFim.trimmed().isEmpty();
-    if (empresas)
-        sql += QStringLiteral(" AND E.CODEMPRESA BETWEEN :PEMPRESA1 AND :PEMPRESA2");
-    if (!f.convenio.trimmed().isEmpty())
-        sql += QStringLiteral(" AND E.CONVENIO = :PCONVENIO");
-    sql += QStringLiteral(" ORDER BY E.DT_MOVIMENTO, C.NOME, E.CONVENIADO");
-    auto cmd = conexao.preparar(sql);
+    auto cmd = conexao.preparar(FSqlRelatorioConveniados(empresas, !f.convenio.trimmed().isEmpty()));
     cmd.bind(u"PDATINI", converte(f.dataIni)).bind(u"PDATAFIM", converte(f.dataFim));
     if (empresas)
         cmd.bind(u"PEMPRESA1", shell::FZeroEsquerda(f.empresaIni, 2))

@@ -29,6 +29,10 @@ QString FValidaConvenio(db::Conexao &conexao, QString &codigo, QString &nome);
 QString FCompletaDatasConveniados(FiltroConveniados &f, bool saidaFinal, bool &campoFinal, int anoBase,
                                   std::vector<shell::Aviso> &avisos);
 
+// The report's statement, with the branch range and the agreement when asked for; the period
+// bounds the read by ENCEFAT's date index.
+QString FSqlRelatorioConveniados(bool empresas, bool convenio);
+
 // The report (width 145); the dates are completed first (with the session's pivot, their warnings
 // to `avisos`, shown before printing), so a blank one never stops it.
 shell::PedidoLista FRelatorioConveniados(db::Conexao &conexao, const shell::Sessao &sessao,

@@ -157,6 +157,12 @@ std::vector<Passo> passosConvenios()
         {QStringLiteral("Convenios_ContratosAbastecimento"), contratosAbastecimento},
         {QStringLiteral("Convenios_PrecosSegmento"), precosSegmento},
         {QStringLiteral("Convenios_Padroes"), padroes, padroesNasLinhas},
+        // The agreement report reads a period: without it, every agreement sale ever made.
+        {QStringLiteral("Convenios_IndiceVendasData"),
+         [](Esquema &e) {
+             e.indice(QStringLiteral("ENCEFAT_DATA"), QStringLiteral("ENCEFAT"),
+                      QStringLiteral("DT_MOVIMENTO"));
+         }},
     };
 }
 

@@ -216,6 +216,13 @@ std::vector<Passo> passosEstoque()
                  QStringLiteral("CONTSER"), QStringLiteral("PK_CONTSER"),
                  QStringLiteral("NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, CODIGOAGENTE"));
          }},
+        // A product's last purchases: the invoice items' key leads with the invoice, so without
+        // this every item ever bought was read.
+        {QStringLiteral("Estoque_IndiceEntradaProduto"),
+         [](Esquema &e) {
+             e.indice(QStringLiteral("NFENTRI_PRODUTO"), QStringLiteral("NFENTRI"),
+                      QStringLiteral("CODPROD"));
+         }},
     };
 }
 

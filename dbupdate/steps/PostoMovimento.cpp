@@ -390,6 +390,13 @@ std::vector<Passo> passosPostoMovimento()
         {QStringLiteral("PostoMovimento_MovimentosCaixa"), movimentosCaixa},
         {QStringLiteral("PostoMovimento_LeiturasECartas"), leiturasECartas},
         {QStringLiteral("PostoMovimento_TabelasLidas"), tabelasLidas},
+        // The charts and the coupon rebuild read a period: without it they read every coupon the
+        // branch ever had.
+        {QStringLiteral("PostoMovimento_IndiceCuponsData"),
+         [](Esquema &e) {
+             e.indice(QStringLiteral("ENCERRA_DATA"), QStringLiteral("ENCERRA"),
+                      QStringLiteral("CODEMPRESA, DT_MOVIMENTO"));
+         }},
     };
 }
 

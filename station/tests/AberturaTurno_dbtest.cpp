@@ -360,14 +360,15 @@ TEST_F(AberturaTurnoTest, CupomDeUmControleImpedeAlterarEExcluir)
         grava(abertura("01", d16, QTime(6, 0), d16, QTime(14, 0), "01"));
         return ultima;
     }();
-    EXPECT_FALSE(posto::FExistemMovimentos(*cx, a.controles));
+    EXPECT_FALSE(posto::FExistemMovimentos(*cx, QStringLiteral("01"), a.controles));
     teste::BicoTurno bico{QStringLiteral("01/01"), QStringLiteral("000045"), QStringLiteral("0101"),
                           D("5.5")};
     turnos->cupom(a.controles[1], QStringLiteral("0002"), QStringLiteral("01"), d15, bico, D("10"));
-    EXPECT_TRUE(posto::FExistemMovimentos(*cx, a.controles));
-    EXPECT_TRUE(posto::FExistemMovimentos(*cx, {a.controles[1]}));
-    EXPECT_FALSE(posto::FExistemMovimentos(*cx, outra.controles));
-    EXPECT_FALSE(posto::FExistemMovimentos(*cx, {}));
+    EXPECT_TRUE(posto::FExistemMovimentos(*cx, QStringLiteral("01"), a.controles));
+    EXPECT_TRUE(posto::FExistemMovimentos(*cx, QStringLiteral("01"), {a.controles[1]}));
+    EXPECT_FALSE(posto::FExistemMovimentos(*cx, QStringLiteral("01"), outra.controles));
+    EXPECT_FALSE(posto::FExistemMovimentos(*cx, QStringLiteral("02"), a.controles));
+    EXPECT_FALSE(posto::FExistemMovimentos(*cx, QStringLiteral("01"), {}));
 
     const QString recusa = QStringLiteral("Esta abertura de turno não pode ser alterada ou excluída porque "
                                           "existem movimentos nela!");

@@ -283,7 +283,7 @@ void TFAbreTurno::PExecutaOpcao()
         m_aberturaCarregada = false;
         habilitaCampos(true);
         BtCancelar->setEnabled(true);
-        if (FExistemMovimentos(m_cx, m_aberta.controles)) {
+        if (FExistemMovimentos(m_cx, shell::globais().CodEmpresaAtual, m_aberta.controles)) {
             informa(QString::fromUtf8(kMsgAberturaComMovimentos));
             PExecutaOpcao();
             return;
@@ -421,7 +421,7 @@ bool TFAbreTurno::HoraFimExit2()
     }
     PMostraDados(achada, false);
     if (m_modo == shell::ModoTela::Alteracao || m_modo == shell::ModoTela::Exclusao) {
-        if (FExistemMovimentos(m_cx, m_aberta.controles)) {
+        if (FExistemMovimentos(m_cx, shell::globais().CodEmpresaAtual, m_aberta.controles)) {
             informa(QString::fromUtf8(kMsgAberturaComMovimentos));
             PExecutaOpcao();
             return false;

@@ -1,0 +1,160 @@
+// The consultations a station runs over its own history, on the month of March 2012 alone and
+// after 12 earlier months of the same movement: 300 fuel coupons a day, 20 agreement sales a day,
+// 3 purchase invoices of 20 items a day. Each must cost what the month costs, whatever lies before.
+#include "bench/BancoGerado.h"
+#include "products/CadProd.h"
+#include "shell/nucleo/Sessao.h"
+#include "station/AberturaTurno.h"
+#include "station/GraficosVenda.h"
+#include "station/ReprocessaEcf.h"
+#include "suppliers/ClientesConveniados.h"
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+const QDate kMarco(2012, 3, 1);
+
+void gera(db::Conexao &c, int mesesAntes)
+{
+    c.iniciarTransacao();
+    c.executarDireto(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN "
+        "WHILE (I < 4) DO BEGIN INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, GRADE) VALUES "
+        "(LPAD(:I + 45, 6, '0'), 'COMBUSTIVEL ' || :I, '001', 0); I = I + 1; END "
+        "I = 0; WHILE (I < 50) DO BEGIN INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, GRADE) VALUES "
+        "(LPAD(:I + 100, 6, '0'), 'PRODUTO ' || :I, '002', 0); I = I + 1; END "
+        "I = 0; WHILE (I < 200) DO BEGIN INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES "
+        "(LPAD(:I + 1, 8, '0'), 'CLIENTE ' || :I); I = I + 1; END "
+        "I = 0; WHILE (I < 8) DO BEGIN INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES "
+        "(LPAD(:I + 1, 4, '0'), 'FRENTISTA ' || :I); I = I + 1; END "
+        "INSERT INTO FORNECE (CODFORNEC, NOME) VALUES ('000001', 'DISTRIBUIDORA'); END"));
+    // Each month its own PDV, so the coupon numbers start again.
+    c.executarDireto(
+        QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE D DATE; DECLARE I INTEGER; "
+            "DECLARE N INTEGER = 0; DECLARE PDV VARCHAR(4); DECLARE CUPOM VARCHAR(6); BEGIN D = DATE '%1'; "
+            "WHILE (D < DATE '%2') DO BEGIN PDV = LPAD(EXTRACT(YEAR FROM D) * 12 + EXTRACT(MONTH FROM D) - "
+            "24000, "
+            "4, '0'); "
+            "IF (EXTRACT(DAY FROM D) = 1) THEN N = 0; I = 0; "
+            "WHILE (I < 300) DO BEGIN N = N + 1; CUPOM = LPAD(N, 6, '0'); "
+            "INSERT INTO ENCERRA (CODEMPRESA, PDV, CUPOM, MAQUINA, DT_MOVIMENTO, CODTURNO, CODVENDEDOR, "
+            "CONTROLE, CANCELADO, VLRDINHEIRO, VLRTROCO) VALUES ('01', :PDV, :CUPOM, '0001', :D, "
+            "LPAD(MOD(:I, 3) + 1, 2, '0'), LPAD(MOD(:I, 8) + 1, 4, '0'), 'C' || :D, 'N', 54.99, 0); "
+            "INSERT INTO VENDPDV (CODEMPRESA, PDV, CUPOM, ITEM, CODPROD, CODGRADE, CODBICO, QUANTIDADE, "
+            "VLRUNIT, VLRDESC, TOTALITEM, HORAMOV, CANCELADO) VALUES ('01', :PDV, :CUPOM, 1, "
+            "LPAD(MOD(:I, 4) + 45, 6, '0'), '0101', '01/01', 10, 5.499, 0, 54.99, "
+            "LPAD(6 + MOD(:I, 16), 2, '0') || ':00:00', 'N'); "
+            "IF (MOD(:I, 15) = 0) THEN INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, "
+            "VLRCONVENIO, CONVENIO, CONVENIADO, DT_MOVIMENTO) VALUES ('01', '56', RIGHT(:PDV, 2) || :CUPOM, "
+            "LPAD(MOD(:I, 200) + 1, 8, '0'), 54.99, '0001', 'CONVENIADO', :D); "
+            "IF (I < 60) THEN BEGIN IF (MOD(:I, 20) = 0) THEN INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, "
+            "NUMERONF, DT_ENTRADA, TOTALNF) VALUES ('01', '000001', :PDV || :CUPOM, :D, 1000); "
+            "INSERT INTO NFENTRI (CODEMPRESA, CODFORNEC, NUMERONF, CODPROD, CODGRADE, QUANTIDADE, PRECONF, "
+            "DESCVLR) VALUES ('01', '000001', :PDV || LPAD(:N - MOD(:I, 20), 6, '0'), LPAD(MOD(:N * 7 + :I, "
+            "50) "
+            "+ 100, 6, '0'), '0000', 10, 4.5, 0); END "
+            "I = I + 1; END D = D + 1; END END")
+            .arg(kMarco.addMonths(-mesesAntes).toString(Qt::ISODate),
+                 kMarco.addMonths(1).toString(Qt::ISODate)));
+    c.confirmarTransacao();
+}
+
+db::Conexao &conexao(int mesesAntes)
+{
+    static std::map<int, std::unique_ptr<db::Conexao>> conexoes;
+    std::unique_ptr<db::Conexao> &c = conexoes[mesesAntes];
+    if (!c) {
+        c = std::make_unique<db::Conexao>();
+        c->conectar(bancada::FBancoGerado(QStringLiteral("historico-%1-meses-antes.fdb").arg(mesesAntes),
+                                          [mesesAntes](db::Conexao &x) { gera(x, mesesAntes); }));
+    }
+    return *c;
+}
+
+std::string rotulo(benchmark::State &state, const char *oque)
+{
+    return QStringLiteral("%1, março e %2 meses antes; meta: 12 antes <= 1,2 x nenhum")
+        .arg(QString::fromUtf8(oque))
+        .arg(state.range(0))
+        .toStdString();
+}
+
+// The attendants' chart of the month.
+void BM_HistoricoGraficoMes(benchmark::State &state)
+{
+    db::Conexao &c = conexao(int(state.range(0)));
+    posto::FiltroGrafico f{QStringLiteral("01"), kMarco, kMarco.addMonths(1).addDays(-1), {}, {}};
+    std::size_t itens = 0;
+    for (auto _ : state)
+        itens = posto::FItensGrafico(c, posto::TipoGrafico::Frentista, f).size();
+    if (itens != 300u * 31u)
+        state.SkipWithError("o gráfico não leu os cupons do mês");
+    state.SetLabel(rotulo(state, "gráfico dos frentistas do mês"));
+}
+
+// The coupons of a day the rebuild reads.
+void BM_HistoricoCuponsReprocessaDia(benchmark::State &state)
+{
+    db::Conexao &c = conexao(int(state.range(0)));
+    const QDate dia = kMarco.addDays(14);
+    int cupons = 0;
+    for (auto _ : state)
+        cupons =
+            c.consultar(posto::FSqlCuponsReprocessa(), {{QStringLiteral("PCODEMPRESA"), QStringLiteral("01")},
+                                                        {QStringLiteral("PINICIO"), dia},
+                                                        {QStringLiteral("PFIM"), dia}})
+                .quantidade();
+    if (cupons != 300)
+        state.SkipWithError("o reprocessamento não leu os cupons do dia");
+    state.SetLabel(rotulo(state, "cupons de um dia do reprocessamento"));
+}
+
+void BM_HistoricoConveniadosMes(benchmark::State &state)
+{
+    db::Conexao &c = conexao(int(state.range(0)));
+    fornecedores::FiltroConveniados f{{}, {}, QStringLiteral("01/03/2012"), QStringLiteral("31/03/2012"), {}};
+    shell::Sessao sessao;
+    std::size_t linhas = 0;
+    for (auto _ : state) {
+        std::vector<shell::Aviso> avisos;
+        linhas = fornecedores::FRelatorioConveniados(c, sessao, f, {}, avisos).linhas.size();
+    }
+    if (linhas < 300u * 31u / 15u)
+        state.SkipWithError("o relatório não trouxe as vendas do mês");
+    state.SetLabel(rotulo(state, "clientes conveniados do mês"));
+}
+
+// A product's last three purchases, as its form shows them.
+void BM_HistoricoUltimasEntradas(benchmark::State &state)
+{
+    db::Conexao &c = conexao(int(state.range(0)));
+    for (auto _ : state) {
+        const auto e = produtos::FUltimasEntradas(c, QStringLiteral("000105"), false, {}, {});
+        if (e[2].data.isEmpty())
+            state.SkipWithError("o produto não tem três entradas");
+    }
+    state.SetLabel(rotulo(state, "últimas três entradas de um produto"));
+}
+
+// Whether a shift's controls have coupons, asked when an opening is altered or deleted.
+void BM_HistoricoMovimentosDoTurno(benchmark::State &state)
+{
+    db::Conexao &c = conexao(int(state.range(0)));
+    for (auto _ : state)
+        if (posto::FExistemMovimentos(c, QStringLiteral("01"), {QStringLiteral("X1"), QStringLiteral("X2")}))
+            state.SkipWithError("controles sem cupons com movimento");
+    state.SetLabel(rotulo(state, "movimentos de um turno sem cupons"));
+}
+
+} // namespace
+
+BENCHMARK(BM_HistoricoGraficoMes)->Arg(0)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistoricoCuponsReprocessaDia)->Arg(0)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistoricoConveniadosMes)->Arg(0)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistoricoUltimasEntradas)->Arg(0)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistoricoMovimentosDoTurno)->Arg(0)->Arg(12)->Unit(benchmark::kMillisecond);
