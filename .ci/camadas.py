@@ -125,6 +125,7 @@ _SONDAS_TURNO = "the open-shift and closing probes join the shift to its name an
 TABELAS_PERMITIDAS = {
     ("bench/Concorrencia_bench.cpp", "PRODUTO"): _BANCADA,
     ("bench/Encerrantes_bench.cpp", "PRODUTO"): _BANCADA,
+    ("bench/Historico_bench.cpp", "PRODUTO"): _BANCADA,
     ("bench/Kardex_bench.cpp", "PRODUTO"): _BANCADA,
     ("bench/LivroLmc_bench.cpp", "PRODUTO"): _BANCADA,
     ("bench/MvGeral_bench.cpp", "PRODUTO"): _BANCADA,
@@ -160,6 +161,8 @@ TABELAS_PERMITIDAS = {
     ("stock/ValidaItensOrcamento.cpp", "PRODUTO"): _RELATORIO + " (a counter order's items by reference)",
     ("suppliers/Fornecedores.cpp", "PRODUTO"): _RELATORIO + " (a purchase order's items)",
     ("bench/CreditoDisponivel_bench.cpp", "CLIENTE"): _BANCADA_PARCEIROS,
+    ("bench/Historico_bench.cpp", "CLIENTE"): _BANCADA_PARCEIROS,
+    ("bench/Historico_bench.cpp", "FORNECE"): _BANCADA_PARCEIROS,
     ("bench/Kardex_bench.cpp", "CLIENTE"): _BANCADA_PARCEIROS,
     ("bench/Kardex_bench.cpp", "FORNECE"): _BANCADA_PARCEIROS,
     ("bench/Pesquisa_bench.cpp", "CLIENTE"): _BANCADA_PARCEIROS,
