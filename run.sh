@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # ./run.sh         install what is missing, build, open the program
 # ./run.sh test    build and run the whole test suite
-# ./run.sh bench   build and run the benchmarks
+# ./run.sh bench   build, run the issue's figures (embedded, then through a local server when one
+#                  answers) and print each beside its anchor and the ratio
+# ./run.sh bench todos [options]   every benchmark, as the benchmark program prints them
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -61,7 +63,26 @@ bench)
         CORVANE_BENCH_SENHA=$(sed -n 's/^ISC_PASSWORD="\{0,1\}\([^"]*\)"\{0,1\}$/\1/p' /etc/firebird/3.0/SYSDBA.password)
         export CORVANE_BENCH_SERVIDOR=localhost CORVANE_BENCH_SENHA
     fi
-    ./build/bench/corvane_bench
+    if [ "${2:-}" = todos ]; then
+        shift 2
+        exec ./build/bench/corvane_bench "$@"
+    fi
+    # The figures with an anchor beside them; the databases they read are generated once, in
+    # build/bench/dados.
+    figuras='Historico|VendasBicosApiDireta|LivroLmc|BM_KardexCombustivelAno|Cliente(PrefixoMaria|Codigo|Contido|Vazio500)|Produto(PorCodigo|PorReferencia|Inexistente)|RazaoPareado|RetroativoPareado|FGrava_MvGeral/|PGravaMvGeralApiDireta/|InicioProcessoCompleto|JanelaNuaProcesso'
+    pelo_servidor='EncerramentoHistorico|ImprimeCaixasHistorico|VendasBicosApiDireta|LivroLmc|BM_KardexCombustivelAno|ClientePrefixoMaria|ClienteCodigo|ProdutoPorCodigo|ProdutoInexistente|RazaoPareado|RetroativoPareado|FGrava_MvGeral/|PGravaMvGeralApiDireta/'
+    saida=build/bench
+    # The rolled-back ledger transaction: 20,000 writes keep the run short.
+    export CORVANE_BENCH_GRAVACOES=${CORVANE_BENCH_GRAVACOES:-20000}
+    ./build/bench/corvane_bench \
+        --benchmark_filter="$figuras" --benchmark_out="$saida/embutido.json" --benchmark_out_format=json
+    arquivos=("$saida/embutido.json")
+    if [ -n "${CORVANE_BENCH_SERVIDOR:-}" ]; then
+        CORVANE_BENCH_PELO_SERVIDOR=1 ./build/bench/corvane_bench --benchmark_filter="$pelo_servidor" \
+            --benchmark_out="$saida/servidor.json" --benchmark_out_format=json
+        arquivos+=("$saida/servidor.json")
+    fi
+    python3 bench/tabela.py "${arquivos[@]}"
     ;;
 *)
     echo "uso: $0 [run|test|bench]" >&2

@@ -8,9 +8,36 @@
 #include <ibase.h>
 
 #include <QByteArray>
+#include <QDate>
+#include <QRegularExpression>
+#include <QStringList>
 
 #include <cstring>
 #include <vector>
+
+// One of our statements for the client library: its ":PNome" markers as "?", and the name at
+// each position, so that the anchor runs the very text the program runs.
+struct TextoPosicional
+{
+    QByteArray sql;
+    QStringList nomes;
+};
+
+inline TextoPosicional semNomes(const QString &sql)
+{
+    static const QRegularExpression marcador(QStringLiteral(":([A-Za-z_][A-Za-z0-9_]*)"));
+    TextoPosicional t;
+    QString texto;
+    qsizetype fim = 0;
+    for (auto it = marcador.globalMatch(sql); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        texto += sql.mid(fim, m.capturedStart() - fim) + QLatin1Char('?');
+        t.nomes << m.captured(1).toUpper();
+        fim = m.capturedEnd();
+    }
+    t.sql = (texto + sql.mid(fim)).toUtf8();
+    return t;
+}
 
 class ComandoApiDireta
 {
@@ -69,6 +96,16 @@ public:
         m_stmt->execute(&m_st, tra, m_meta, m_buf.data(), m_metaSaida,
                         m_metaSaida ? m_bufSaida.data() : nullptr);
     }
+    // A query's rows fetched to the end; how many there were.
+    int consultar(Firebird::ITransaction *tra)
+    {
+        Firebird::IResultSet *rs = m_stmt->openCursor(&m_st, tra, m_meta, m_buf.data(), m_metaSaida, 0);
+        int n = 0;
+        while (rs->fetchNext(&m_st, m_bufSaida.data()) == Firebird::IStatus::RESULT_OK)
+            ++n;
+        rs->close(&m_st);
+        return n;
+    }
     void confirmar(Firebird::ITransaction *tra) { tra->commit(&m_st); }
     void desfazer(Firebird::ITransaction *tra) { tra->rollback(&m_st); }
 
@@ -84,6 +121,26 @@ public:
     void data(unsigned i, unsigned ano, unsigned mes, unsigned dia)
     {
         *reinterpret_cast<ISC_DATE *>(campo(i)) = mestre()->getUtilInterface()->encodeDate(ano, mes, dia);
+    }
+
+    // The same values by the markers' names of a `semNomes` text: every position of that name.
+    void texto(const QStringList &nomes, const char *nome, const char *s)
+    {
+        for (qsizetype i = 0; i < nomes.size(); ++i)
+            if (nomes.at(i) == QLatin1String(nome))
+                texto(unsigned(i), s);
+    }
+    void data(const QStringList &nomes, const char *nome, const QDate &d)
+    {
+        for (qsizetype i = 0; i < nomes.size(); ++i)
+            if (nomes.at(i) == QLatin1String(nome))
+                data(unsigned(i), unsigned(d.year()), unsigned(d.month()), unsigned(d.day()));
+    }
+    void inteiro64(const QStringList &nomes, const char *nome, ISC_INT64 v)
+    {
+        for (qsizetype i = 0; i < nomes.size(); ++i)
+            if (nomes.at(i) == QLatin1String(nome))
+                inteiro64(unsigned(i), v);
     }
 
 private:

@@ -2,6 +2,7 @@
 // two items each. Starting the closing and saving it, on the embedded database generated once
 // beside the program. Then a 2,000-coupon shift alone and after 40 earlier shifts of as many
 // coupons: starting its closing and printing its cashiers must not grow with the history.
+#include "bench/ApiDireta.h"
 #include "bench/BancoGerado.h"
 #include "shell/nucleo/Globais.h"
 #include "station/Bombas.h"
@@ -164,6 +165,16 @@ db::Conexao &conexao()
 }
 
 // The 2,000-coupon shift after `anteriores` earlier shifts.
+const db::Conexao::Parametros &parametrosHistorico(int anteriores)
+{
+    static std::map<int, db::Conexao::Parametros> bancos;
+    if (!bancos.count(anteriores))
+        bancos[anteriores] =
+            bancada::FBancoGerado(QStringLiteral("encerrantes-2000-h%1.fdb").arg(anteriores),
+                                  [anteriores](db::Conexao &x) { gera(x, 2000, anteriores); });
+    return bancos.at(anteriores);
+}
+
 db::Conexao &conexaoHistorico(int anteriores)
 {
     static std::map<int, std::unique_ptr<db::Conexao>> conexoes;
@@ -171,8 +182,7 @@ db::Conexao &conexaoHistorico(int anteriores)
     if (c)
         return *c;
     c = std::make_unique<db::Conexao>();
-    c->conectar(bancada::FBancoGerado(QStringLiteral("encerrantes-2000-h%1.fdb").arg(anteriores),
-                                      [anteriores](db::Conexao &x) { gera(x, 2000, anteriores); }));
+    c->conectar(parametrosHistorico(anteriores));
     globaisDaBancada();
     return *c;
 }
@@ -280,9 +290,41 @@ void BM_ComparaEncerramentoHistorico(benchmark::State &state)
                        .toStdString());
 }
 
+// The anchor of the closing's start: its nozzle sums, the one statement that reads the shift's
+// coupons, bare through the client library on the same database.
+void BM_VendasBicosApiDireta(benchmark::State &state)
+{
+    const int anteriores = int(state.range(0));
+    db::Conexao &c = conexaoHistorico(anteriores);
+    const auto p = posto::FCarregaParametrosEncerrante(c, QStringLiteral("01"), QStringLiteral("007"));
+    const QStringList controles = inicia(c, p).controles;
+    posto::ParametrosSql parametros;
+    const TextoPosicional t = semNomes(posto::FSqlVendasPorBico(controles, true, parametros));
+    ComandoApiDireta cmd(parametrosHistorico(anteriores).banco.toUtf8(), t.sql.constData(),
+                         parametrosHistorico(anteriores).senha.toUtf8());
+    cmd.texto(t.nomes, "PE", "01");
+    cmd.texto(t.nomes, "PG", "007");
+    for (qsizetype i = 0; i < controles.size(); ++i) {
+        const QByteArray controle = controles.at(i).toUtf8();
+        cmd.texto(t.nomes, qPrintable(QStringLiteral("C%1").arg(i)), controle.constData());
+        cmd.texto(t.nomes, qPrintable(QStringLiteral("A%1").arg(i)), controle.constData());
+    }
+    int bicos = 0;
+    for (auto _ : state) {
+        Firebird::ITransaction *tra = cmd.iniciar();
+        bicos = cmd.consultar(tra);
+        cmd.confirmar(tra);
+    }
+    if (bicos != 24)
+        state.SkipWithError("as somas não trouxeram os 24 bicos");
+    state.SetLabel(
+        QStringLiteral("somas dos bicos, comando puro, %1 turnos antes").arg(anteriores).toStdString());
+}
+
 } // namespace
 
 BENCHMARK(BM_ComparaEncerramentoHistorico)->Arg(0)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VendasBicosApiDireta)->Arg(0)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IniciaEncerramentoHistorico)->Arg(0)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImprimeCaixasHistorico)->Arg(0)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ComparaEncerramento)->Unit(benchmark::kMillisecond);

@@ -1,33 +1,80 @@
 // From program start to the main window shown, on a database already up to date (the usual
-// start of a workstation), offscreen.
+// start of a workstation), offscreen: inside this process, and as a whole process (started, its
+// window shown, ended) beside a process that only shows a bare Qt window.
 #include "Concorrencia.h"
 #include "dbupdate/AtualizadorBanco.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/MenuPrin.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
-void BM_InicioAteJanelaVisivel(benchmark::State &state)
+// A copy of this program started as the process to time: "programa" runs the start to the main
+// window on the folders of kVarPastas, "janela" shows a bare window; either ends once it is shown.
+constexpr const char *kVarInicio = "CORVANE_BENCH_INICIO";
+constexpr const char *kVarPastas = "CORVANE_BENCH_INICIO_PASTAS";
+
+shell::AmbienteInicio ambienteDe(const QString &atual, const QString &exe, const QString &banco)
 {
-    QTemporaryDir pastaAtual, pastaExe, pastaDados;
     shell::AmbienteInicio ambiente;
-    ambiente.pastaAtual = pastaAtual.path();
-    ambiente.pastaExecutavel = pastaExe.path();
-    ambiente.bancoPadrao = pastaDados.filePath(QStringLiteral("Corvane.gdb"));
+    ambiente.pastaAtual = atual;
+    ambiente.pastaExecutavel = exe;
+    ambiente.bancoPadrao = banco;
     ambiente.atualizaBanco = [](db::Conexao &c) {
         dbupdate::AtualizadorBanco a(c, dbupdate::passosDoSistema());
         return a.executar().linhasFalhas();
     };
+    return ambiente;
+}
+
+int rodaInicioFilho()
+{
+    if (qEnvironmentVariable(kVarInicio) == QLatin1String("janela")) {
+        QMainWindow janela;
+        janela.show();
+        QApplication::processEvents();
+        return 0;
+    }
+    const QStringList pastas = qEnvironmentVariable(kVarPastas).split(QLatin1Char(';'));
+    if (pastas.size() != 3)
+        return 2;
     shell::MensageiroGravador mensagens;
+    shell::TMenuPrin janela(ambienteDe(pastas.at(0), pastas.at(1), pastas.at(2)));
+    if (!janela.FormCreate())
+        return 1;
+    janela.show();
+    QApplication::processEvents();
+    return 0;
+}
+
+// Three folders and a database already made by a first start, as a workstation has them.
+struct PastasInicio
+{
+    QTemporaryDir atual, exe, dados;
+    shell::AmbienteInicio ambiente =
+        ambienteDe(atual.path(), exe.path(), dados.filePath(QStringLiteral("Corvane.gdb")));
+    PastasInicio()
     {
+        shell::MensageiroGravador mensagens;
         shell::TMenuPrin primeira(ambiente); // creates the database and its schema
         primeira.FormCreate();
     }
+};
+
+void BM_InicioAteJanelaVisivel(benchmark::State &state)
+{
+    PastasInicio pastas;
+    const shell::AmbienteInicio &ambiente = pastas.ambiente;
+    shell::MensageiroGravador mensagens;
     for (auto _ : state) {
         shell::TMenuPrin janela(ambiente);
         if (!janela.FormCreate())
@@ -38,6 +85,40 @@ void BM_InicioAteJanelaVisivel(benchmark::State &state)
 }
 BENCHMARK(BM_InicioAteJanelaVisivel)->Unit(benchmark::kMillisecond);
 
+void processo(benchmark::State &state, const char *modo, const QString &pastas)
+{
+    for (auto _ : state) {
+        QProcess filho;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QString::fromLatin1(kVarInicio), QString::fromLatin1(modo));
+        ambiente.insert(QString::fromLatin1(kVarPastas), pastas);
+        filho.setProcessEnvironment(ambiente);
+        filho.start(QCoreApplication::applicationFilePath(), {});
+        if (!filho.waitForFinished(60000) || filho.exitStatus() != QProcess::NormalExit ||
+            filho.exitCode() != 0) {
+            state.SkipWithError("o processo não chegou à janela");
+            break;
+        }
+    }
+}
+
+void BM_InicioProcessoCompleto(benchmark::State &state)
+{
+    PastasInicio p;
+    processo(state, "programa",
+             QStringList{p.ambiente.pastaAtual, p.ambiente.pastaExecutavel, p.ambiente.bancoPadrao}.join(
+                 QLatin1Char(';')));
+    state.SetLabel("do exec ao fim, com a janela principal mostrada");
+}
+BENCHMARK(BM_InicioProcessoCompleto)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_JanelaNuaProcesso(benchmark::State &state)
+{
+    processo(state, "janela", {});
+    state.SetLabel("do exec ao fim, uma janela Qt vazia");
+}
+BENCHMARK(BM_JanelaNuaProcesso)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -46,8 +127,13 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     if (bancada::ehEstacaoConcorrente())
         return bancada::rodaEstacaoConcorrente();
+    if (qEnvironmentVariableIsSet(kVarInicio))
+        return rodaInicioFilho();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    // The benchmarks' connections kept in statics are left to the process's end: detached after
+    // the client library's own exit handlers, a server's attachments crash the exit.
+    std::fflush(nullptr);
+    std::_Exit(0);
 }

@@ -1,6 +1,7 @@
 // The product movement history and its report at station scale: one fuel with 30,000 ledger
 // rows over a year among 1,000,000 rows of 500 products in two branches, every row with a named
 // client or supplier.
+#include "ApiDireta.h"
 #include "BancoGerado.h"
 #include "printing/PrintFast.h"
 #include "shell/nucleo/Sessao.h"
@@ -121,5 +122,28 @@ void BM_RelKardexCombustivelAno(benchmark::State &state)
     state.counters["linhas"] = double(linhas);
 }
 BENCHMARK(BM_RelKardexCombustivelAno)->Unit(benchmark::kMillisecond);
+
+// The anchor: the Kardex's ledger statement bare through the client library, every row fetched.
+void BM_KardexCombustivelAnoApiDireta(benchmark::State &state)
+{
+    const db::Conexao::Parametros p = banco();
+    const TextoPosicional t = semNomes(estoque::FSqlKardex(false));
+    ComandoApiDireta cmd(p.banco.toUtf8(), t.sql.constData(), p.senha.toUtf8());
+    cmd.texto(t.nomes, "PCODEMPRESA", "01");
+    cmd.texto(t.nomes, "PCODPROD", "000001");
+    cmd.texto(t.nomes, "PCODGRADE", "0000");
+    cmd.data(t.nomes, "PDATAINI", QDate(2026, 1, 1));
+    cmd.data(t.nomes, "PDATAFIM", QDate(2026, 12, 31));
+    int linhas = 0;
+    for (auto _ : state) {
+        Firebird::ITransaction *tra = cmd.iniciar();
+        linhas = cmd.consultar(tra);
+        cmd.confirmar(tra);
+    }
+    if (linhas != 30000)
+        state.SkipWithError("o comando não trouxe as 30000 linhas do combustível");
+    state.counters["linhas"] = double(linhas);
+}
+BENCHMARK(BM_KardexCombustivelAnoApiDireta)->Unit(benchmark::kMillisecond);
 
 } // namespace

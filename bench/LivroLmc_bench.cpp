@@ -2,6 +2,7 @@
 // tanks (3 each), 24 nozzles, 90 shift closings (three a day in March), a measurement per tank and
 // day and a purchase a day; on the embedded database generated once beside the program. The same
 // day and month again after 24 earlier months of closings: the book must not grow with them.
+#include "bench/ApiDireta.h"
 #include "bench/BancoGerado.h"
 #include "shell/nucleo/Globais.h"
 #include "station/LivroLmc.h"
@@ -92,6 +93,17 @@ void gera(db::Conexao &c, int mesesAntes)
     c.confirmarTransacao();
 }
 
+const db::Conexao::Parametros &parametrosLmc(int mesesAntes)
+{
+    static std::map<int, db::Conexao::Parametros> bancos;
+    if (!bancos.count(mesesAntes))
+        bancos[mesesAntes] = bancada::FBancoGerado(
+            mesesAntes ? QStringLiteral("lmc-fechamentos-%1-meses-antes.fdb").arg(mesesAntes)
+                       : QStringLiteral("lmc-90-fechamentos.fdb"),
+            [mesesAntes](db::Conexao &x) { gera(x, mesesAntes); });
+    return bancos.at(mesesAntes);
+}
+
 // range(0): months of closings before March; range(1): 1 for the month to its end, 0 up to the day.
 void BM_LivroLmcDoDia(benchmark::State &state)
 {
@@ -100,10 +112,7 @@ void BM_LivroLmcDoDia(benchmark::State &state)
     std::unique_ptr<db::Conexao> &c = conexoes[mesesAntes];
     if (!c) {
         c = std::make_unique<db::Conexao>();
-        c->conectar(bancada::FBancoGerado(
-            mesesAntes ? QStringLiteral("lmc-fechamentos-%1-meses-antes.fdb").arg(mesesAntes)
-                       : QStringLiteral("lmc-90-fechamentos.fdb"),
-            [mesesAntes](db::Conexao &x) { gera(x, mesesAntes); }));
+        c->conectar(parametrosLmc(mesesAntes));
     }
     posto::OpcoesLmc opcoes;
     opcoes.codEmpresa = QStringLiteral("01");
@@ -132,6 +141,47 @@ void BM_LivroLmcDoDia(benchmark::State &state)
             .toStdString());
 }
 
+// The anchor of the book: its closing reads, the day's closings and the month's value of each
+// fuel, bare through the client library on the same database.
+void BM_LivroLmcApiDireta(benchmark::State &state)
+{
+    const int mesesAntes = int(state.range(0));
+    const bool mesTodo = state.range(1) != 0;
+    const db::Conexao::Parametros banco = parametrosLmc(mesesAntes);
+    const TextoPosicional dia = semNomes(posto::FSqlFechamentosDiaLmc());
+    const TextoPosicional mes = semNomes(posto::FSqlValorMesLmc());
+    ComandoApiDireta cmdDia(banco.banco.toUtf8(), dia.sql.constData(), banco.senha.toUtf8());
+    ComandoApiDireta cmdMes(banco.banco.toUtf8(), mes.sql.constData(), banco.senha.toUtf8());
+    const QDate inicio(kDia.year(), kDia.month(), 1);
+    const QDate fim = mesTodo ? inicio.addMonths(1).addDays(-1) : kDia;
+    int linhas = 0;
+    for (auto _ : state) {
+        linhas = 0;
+        Firebird::ITransaction *traDia = cmdDia.iniciar();
+        Firebird::ITransaction *traMes = cmdMes.iniciar();
+        for (int p = 0; p < 4; ++p) {
+            const QByteArray prod = QStringLiteral("0000%1").arg(45 + p).toUtf8();
+            cmdDia.texto(dia.nomes, "PEMPRESA", "01");
+            cmdDia.data(dia.nomes, "PDIA", kDia);
+            cmdDia.texto(dia.nomes, "PCODPROD", prod.constData());
+            linhas += cmdDia.consultar(traDia);
+            cmdMes.texto(mes.nomes, "PEMPRESA", "01");
+            cmdMes.data(mes.nomes, "PINICIO", inicio);
+            cmdMes.data(mes.nomes, "PFIM", fim);
+            cmdMes.texto(mes.nomes, "PCODPROD", prod.constData());
+            linhas += cmdMes.consultar(traMes);
+        }
+        cmdDia.confirmar(traDia);
+        cmdMes.confirmar(traMes);
+    }
+    state.counters["linhas"] = linhas;
+    state.SetLabel(QStringLiteral("leituras dos fechamentos, comando puro, %1 meses antes, %2")
+                       .arg(mesesAntes)
+                       .arg(mesTodo ? QStringLiteral("mês todo") : QStringLiteral("até o dia"))
+                       .toStdString());
+}
+
 } // namespace
 
 BENCHMARK(BM_LivroLmcDoDia)->ArgsProduct({{0, 24}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LivroLmcApiDireta)->ArgsProduct({{0, 24}, {0, 1}})->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 // PGRAVA_MVGERAL calls through the client library's own interface, and the Kardex read of one
 // product over a ledger of a million rows.
 #include "ApiDireta.h"
+#include "BancoGerado.h"
 #include "dbupdate/AtualizadorBanco.h"
 #include "shell/db/Conexao.h"
 #include "shell/estoque/MvGeral.h"
@@ -31,9 +32,11 @@ struct BancoMvGeral
     shell::Sessao sessao;
     BancoMvGeral()
     {
-        // Through a server with CORVANE_BENCH_SERVIDOR (e.g. "localhost"; SYSDBA with the password
-        // in CORVANE_BENCH_SENHA), so each call pays its round trip as a workstation does.
-        const QString servidor = qEnvironmentVariable("CORVANE_BENCH_SERVIDOR");
+        // Through a server in the server pass (CORVANE_BENCH_PELO_SERVIDOR with CORVANE_BENCH_SERVIDOR,
+        // e.g. "localhost"; SYSDBA with the password in CORVANE_BENCH_SENHA), so each call pays its
+        // round trip as a workstation does.
+        const QString servidor =
+            bancada::peloServidor() ? qEnvironmentVariable("CORVANE_BENCH_SERVIDOR") : QString();
         if (!servidor.isEmpty())
             QFile::setPermissions(pasta.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                     QFileDevice::ExeOwner | QFileDevice::ReadOther |

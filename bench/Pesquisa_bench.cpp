@@ -2,6 +2,7 @@
 // typed) and the product lookup (code, reference, a product that does not exist) over a database
 // of a million clients and a million products. The database is generated once and kept beside
 // the benchmark program; later runs only bring its schema up to date.
+#include "bench/ApiDireta.h"
 #include "bench/BancoGerado.h"
 #include "dbupdate/AtualizadorBanco.h"
 #include "products/LocalizaPorChave.h"
@@ -153,3 +154,65 @@ PESQUISA_BENCH(BM_ClienteVazio500);
 PESQUISA_BENCH(BM_ProdutoPorCodigo);
 PESQUISA_BENCH(BM_ProdutoPorReferencia);
 PESQUISA_BENCH(BM_ProdutoInexistente);
+
+// The anchors: the same answers by the bare statements, prepared once, through the client library
+// (the first page by the upper-cased name's index; a code looked up by its key).
+namespace {
+
+void puro(benchmark::State &state, const char *sql, const std::vector<const char *> &valores)
+{
+    const db::Conexao::Parametros &p = banco().parametros;
+    ComandoApiDireta cmd(p.banco.toUtf8(), sql, p.senha.toUtf8());
+    for (std::size_t i = 0; i < valores.size(); ++i)
+        cmd.texto(unsigned(i), valores[i]);
+    for (auto _ : state) {
+        Firebird::ITransaction *tra = cmd.iniciar();
+        benchmark::DoNotOptimize(cmd.consultar(tra));
+        cmd.confirmar(tra);
+    }
+}
+
+const char *const kPaginaNome =
+    "SELECT FIRST 50 CODCLIENTE, NOME FROM CLIENTE WHERE UPPER(NOME) STARTING WITH ? "
+    "ORDER BY UPPER(NOME)";
+
+void BM_ClientePrefixoMariaApiDireta(benchmark::State &s)
+{
+    puro(s, kPaginaNome, {"MARIA"});
+}
+void BM_ClienteCodigoApiDireta(benchmark::State &s)
+{
+    puro(s, "SELECT CODCLIENTE, NOME FROM CLIENTE WHERE CODCLIENTE = ?", {"00654321"});
+}
+void BM_ClienteContidoApiDireta(benchmark::State &s)
+{
+    puro(s, "SELECT FIRST 50 CODCLIENTE, NOME FROM CLIENTE WHERE UPPER(NOME) LIKE ? ORDER BY NOME",
+         {"%SOUZA%"});
+}
+void BM_ClienteVazio500ApiDireta(benchmark::State &s)
+{
+    puro(s, "SELECT FIRST 500 CODCLIENTE, NOME FROM CLIENTE ORDER BY NOME", {});
+}
+void BM_ProdutoPorCodigoApiDireta(benchmark::State &s)
+{
+    puro(s, "SELECT * FROM PRODUTO WHERE CODPROD = ?", {"123456"});
+}
+void BM_ProdutoPorReferenciaApiDireta(benchmark::State &s)
+{
+    puro(s, "SELECT * FROM PRODUTO WHERE REFERENCIA = ?", {"R654321"});
+}
+void BM_ProdutoInexistenteApiDireta(benchmark::State &s)
+{
+    puro(s, "SELECT * FROM PRODUTO WHERE CODPROD = ? OR REFERENCIA = ? OR REFFABRICANTE = ?",
+         {"NADA", "NADA", "NADA"});
+}
+
+} // namespace
+
+PESQUISA_BENCH(BM_ClientePrefixoMariaApiDireta);
+PESQUISA_BENCH(BM_ClienteCodigoApiDireta);
+PESQUISA_BENCH(BM_ClienteContidoApiDireta);
+PESQUISA_BENCH(BM_ClienteVazio500ApiDireta);
+PESQUISA_BENCH(BM_ProdutoPorCodigoApiDireta);
+PESQUISA_BENCH(BM_ProdutoPorReferenciaApiDireta);
+PESQUISA_BENCH(BM_ProdutoInexistenteApiDireta);

@@ -191,6 +191,30 @@ void ModeloKardex::limpa()
     fabricante.clear();
 }
 
+QString FSqlKardex(bool receituario)
+{
+    QString sql = QStringLiteral("SELECT M.DT_MOVIMENTO, M.DOCUMENTO, M.TIPOMOV, M.QUANTIDADE, M.PRECOMEDIO, "
+                                 "M.ESTOQANT, M.PRECMEDANT, "
+                                 "M.TIPOAGENTE, M.CODIGOAGENTE, M.SEQUENCIA, F.DESCRICAO AS FABRICANTE, "
+                                 "CL.CODCLIENTE AS CLIENTEACHADO, CL.NOME AS NOMECLIENTE");
+    sql += receituario ? QStringLiteral(", R.NUMRECEITUARIO, CI.CIDADE ")
+                       : QStringLiteral(", CAST('' AS VARCHAR(10)) AS NUMRECEITUARIO, "
+                                        "CAST('' AS VARCHAR(30)) AS CIDADE ");
+    sql += QStringLiteral("FROM MVGERAL M INNER JOIN PRODUTO P ON P.CODPROD = M.CODPROD "
+                          "LEFT JOIN CADFABR F ON F.CODFABRIC = P.CODFABRIC "
+                          "LEFT JOIN CLIENTE CL ON M.TIPOAGENTE = 'C' AND CL.CODCLIENTE = M.CODIGOAGENTE ");
+    if (receituario)
+        sql += QStringLiteral(
+            "LEFT JOIN PEDIDOIRECEITUARIO R ON R.CODEMPRESA = M.CODEMPRESA AND R.TIPOPEDIDO = M.TIPOMOV "
+            "AND R.CODPEDIDO = M.DOCUMENTO AND R.CODPROD = M.CODPROD AND R.CODGRADE = M.CODGRADE "
+            "LEFT JOIN CIDADES CI ON CI.CODCIDADE = CL.CODCIDADE ");
+    sql += QStringLiteral(
+        "WHERE M.CODEMPRESA = :PCODEMPRESA AND M.CODPROD = :PCODPROD AND M.CODGRADE = :PCODGRADE "
+        "AND M.DT_MOVIMENTO BETWEEN :PDATAINI AND :PDATAFIM "
+        "ORDER BY M.DT_MOVIMENTO, M.SEQUENCIA");
+    return sql;
+}
+
 bool ModeloKardex::FLocalizaMvGeral(const QString &codEmpresa, const QString &codProd,
                                     const QString &codGrade, const QString &dataIni, const QString &dataFim)
 {
@@ -200,25 +224,7 @@ bool ModeloKardex::FLocalizaMvGeral(const QString &codEmpresa, const QString &co
     m_codGrade = codGrade;
     // The clients' names come with the rows (nearly every row of a fuel is a sale); the few
     // supplier, purchase and inventory rows are looked up with statements prepared once.
-    QString sql = QStringLiteral("SELECT M.DT_MOVIMENTO, M.DOCUMENTO, M.TIPOMOV, M.QUANTIDADE, M.PRECOMEDIO, "
-                                 "M.ESTOQANT, M.PRECMEDANT, "
-                                 "M.TIPOAGENTE, M.CODIGOAGENTE, M.SEQUENCIA, F.DESCRICAO AS FABRICANTE, "
-                                 "CL.CODCLIENTE AS CLIENTEACHADO, CL.NOME AS NOMECLIENTE");
-    sql += m_receituario ? QStringLiteral(", R.NUMRECEITUARIO, CI.CIDADE ")
-                         : QStringLiteral(", CAST('' AS VARCHAR(10)) AS NUMRECEITUARIO, "
-                                          "CAST('' AS VARCHAR(30)) AS CIDADE ");
-    sql += QStringLiteral("FROM MVGERAL M INNER JOIN PRODUTO P ON P.CODPROD = M.CODPROD "
-                          "LEFT JOIN CADFABR F ON F.CODFABRIC = P.CODFABRIC "
-                          "LEFT JOIN CLIENTE CL ON M.TIPOAGENTE = 'C' AND CL.CODCLIENTE = M.CODIGOAGENTE ");
-    if (m_receituario)
-        sql += QStringLiteral(
-            "LEFT JOIN PEDIDOIRECEITUARIO R ON R.CODEMPRESA = M.CODEMPRESA AND R.TIPOPEDIDO = M.TIPOMOV "
-            "AND R.CODPEDIDO = M.DOCUMENTO AND R.CODPROD = M.CODPROD AND R.CODGRADE = M.CODGRADE "
-            "LEFT JOIN CIDADES CI ON CI.CODCIDADE = CL.CODCIDADE ");
-    sql += QStringLiteral(
-        "WHERE M.CODEMPRESA = :PCODEMPRESA AND M.CODPROD = :PCODPROD AND M.CODGRADE = :PCODGRADE "
-        "AND M.DT_MOVIMENTO BETWEEN :PDATAINI AND :PDATAFIM "
-        "ORDER BY M.DT_MOVIMENTO, M.SEQUENCIA");
+    const QString sql = FSqlKardex(m_receituario);
     try {
         // One transaction for the rows and their look-ups.
         db::Transacao leitura(m_conexao);

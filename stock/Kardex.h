@@ -76,6 +76,11 @@ struct LinhaKardex
 // A movement code of no agent: the stock documents, transfers and inventories write zeros.
 bool FAgenteInterno(const QString &codigo);
 
+// The ledger rows of a product grade in a period (:PCODEMPRESA, :PCODPROD, :PCODGRADE, :PDATAINI,
+// :PDATAFIM), with their manufacturer and client names; with `receituario` the prescription and
+// the client's city.
+QString FSqlKardex(bool receituario);
+
 class ModeloKardex
 {
 public:

@@ -1,0 +1,139 @@
+#!/usr/bin/env python3
+"""Prints each figure of the benchmarks beside its anchor and the ratio.
+
+tabela.py EMBUTIDO.json [SERVIDOR.json]: the JSON outputs of corvane_bench (--benchmark_out), the
+second from the pass through the server. A figure is the median when the benchmark repeats; a
+paired benchmark gives both sides in its counters (nossa_ms, direta_ms).
+"""
+import json
+import sys
+
+# (what, figure, anchor, the anchor's nature): a name, or (name, counter).
+LINHAS = [
+    ("Início do encerramento, 40 turnos antes", "BM_IniciaEncerramentoHistorico/40",
+     "BM_IniciaEncerramentoHistorico/0", "nenhum antes"),
+    ("Início do encerramento, 40 turnos antes", "BM_IniciaEncerramentoHistorico/40",
+     "BM_VendasBicosApiDireta/40", "somas dos bicos, comando puro"),
+    ("Impressão dos 8 caixas, 40 turnos antes", "BM_ImprimeCaixasHistorico/40",
+     "BM_ImprimeCaixasHistorico/0", "nenhum antes"),
+    ("Comparação do encerramento, 40 turnos antes", "BM_ComparaEncerramentoHistorico/40",
+     "BM_ComparaEncerramentoHistorico/0", "nenhum antes"),
+    ("Livro LMC do dia, 24 meses antes", "BM_LivroLmcDoDia/24/0", "BM_LivroLmcDoDia/0/0", "um mês só"),
+    ("Livro LMC, mês todo, 24 meses antes", "BM_LivroLmcDoDia/24/1", "BM_LivroLmcDoDia/0/1", "um mês só"),
+    ("Livro LMC do dia, 24 meses antes", "BM_LivroLmcDoDia/24/0", "BM_LivroLmcApiDireta/24/0",
+     "leituras dos fechamentos, comando puro"),
+    ("Kardex do combustível, um ano", "BM_KardexCombustivelAno", "BM_KardexCombustivelAnoApiDireta",
+     "comando puro"),
+    ("Pesquisa de cliente \"MARIA\"", "BM_ClientePrefixoMaria", "BM_ClientePrefixoMariaApiDireta",
+     "comando puro"),
+    ("Pesquisa de cliente por código", "BM_ClienteCodigo", "BM_ClienteCodigoApiDireta", "comando puro"),
+    ("Pesquisa de cliente, contido \"SOUZA\"", "BM_ClienteContido", "BM_ClienteContidoApiDireta",
+     "comando puro"),
+    ("Pesquisa de cliente, nada digitado", "BM_ClienteVazio500", "BM_ClienteVazio500ApiDireta",
+     "comando puro"),
+    ("Produto por código", "BM_ProdutoPorCodigo", "BM_ProdutoPorCodigoApiDireta", "comando puro"),
+    ("Produto por referência", "BM_ProdutoPorReferencia", "BM_ProdutoPorReferenciaApiDireta",
+     "comando puro"),
+    ("Produto inexistente", "BM_ProdutoInexistente", "BM_ProdutoInexistenteApiDireta", "comando puro"),
+    ("Razão, transação de 1 gravação", ("BM_RazaoPareado/1", "nossa_ms"), ("BM_RazaoPareado/1", "direta_ms"),
+     "procedimento puro, pareado"),
+    ("Razão, transação de 10 gravações", ("BM_RazaoPareado/10", "nossa_ms"),
+     ("BM_RazaoPareado/10", "direta_ms"), "procedimento puro, pareado"),
+    ("Razão, 20.000 gravações desfeitas", "BM_FGrava_MvGeral/20000", "BM_PGravaMvGeralApiDireta/20000",
+     "procedimento puro"),
+    ("Retroativa, 1.000 linhas depois", ("BM_RetroativoPareado/1000", "nossa_ms"),
+     ("BM_RetroativoPareado/1000", "direta_ms"), "procedimento puro, pareado"),
+    ("Retroativa, 5.000 linhas depois", ("BM_RetroativoPareado/5000", "nossa_ms"),
+     ("BM_RetroativoPareado/5000", "direta_ms"), "procedimento puro, pareado"),
+    ("Retroativa, 20.000 linhas depois", ("BM_RetroativoPareado/20000", "nossa_ms"),
+     ("BM_RetroativoPareado/20000", "direta_ms"), "procedimento puro, pareado"),
+    ("Gráfico dos frentistas do mês, 12 meses antes", "BM_HistoricoGraficoMes/12", "BM_HistoricoGraficoMes/0",
+     "um mês só"),
+    ("Cupons de um dia do reprocessamento, 12 meses antes", "BM_HistoricoCuponsReprocessaDia/12",
+     "BM_HistoricoCuponsReprocessaDia/0", "um mês só"),
+    ("Clientes conveniados do mês, 12 meses antes", "BM_HistoricoConveniadosMes/12",
+     "BM_HistoricoConveniadosMes/0", "um mês só"),
+    ("Seleção do movimento de todos os produtos no mês, 12 meses antes", "BM_HistoricoSelecaoRelKardexMes/12",
+     "BM_HistoricoSelecaoRelKardexMes/0", "um mês só"),
+    ("Últimas três entradas, 12 meses antes", "BM_HistoricoUltimasEntradas/12",
+     "BM_HistoricoUltimasEntradas/0", "um mês só"),
+    ("Movimentos de um turno, 12 meses antes", "BM_HistoricoMovimentosDoTurno/12",
+     "BM_HistoricoMovimentosDoTurno/0", "um mês só"),
+    ("Início até a janela principal (processo inteiro)", "BM_InicioProcessoCompleto", "BM_JanelaNuaProcesso",
+     "processo de uma janela Qt vazia"),
+]
+
+ESCALA = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+
+
+def normal(nome):
+    """The name without the run's options ("iterations:1", "real_time", "repeats:5" ...)."""
+    partes = [p for p in nome.split("/") if ":" not in p and not p.endswith("_time")]
+    return "/".join(partes)
+
+
+def le(arquivo):
+    """name -> (ms, counters), the median of the repeated ones."""
+    with open(arquivo, encoding="utf-8") as f:
+        dados = json.load(f)
+    r = {}
+    for b in dados.get("benchmarks", []):
+        if b.get("error_occurred"):
+            continue
+        nome = normal(b.get("run_name", b["name"]))
+        agregado = b.get("aggregate_name")
+        if agregado and agregado != "median":
+            continue
+        if not agregado and nome in r:
+            continue
+        ms = b["real_time"] * ESCALA.get(b.get("time_unit", "ns"), 1e-6)
+        r[nome] = (ms, b)
+    return r
+
+
+def valor(medidas, chave):
+    if isinstance(chave, tuple):
+        nome, contador = chave
+        m = medidas.get(nome)
+        return m[1].get(contador) if m else None
+    m = medidas.get(chave)
+    return m[0] if m else None
+
+
+def texto(ms):
+    if ms is None:
+        return "-"
+    return f"{ms:.3f}" if ms < 10 else f"{ms:.1f}"
+
+
+def tabela(titulo, medidas):
+    linhas = []
+    for oque, figura, ancora, natureza in LINHAS:
+        f, a = valor(medidas, figura), valor(medidas, ancora)
+        if f is None and a is None:
+            continue
+        razao = f"{f / a:.2f}" if f is not None and a else "-"
+        linhas.append((oque, texto(f), natureza, texto(a), razao))
+    if not linhas:
+        return
+    cab = ("Medida", "ms", "Âncora", "ms", "razão")
+    larg = [max(len(c), *(len(l[i]) for l in linhas)) for i, c in enumerate(cab)]
+    print(f"\n{titulo}")
+    print("  ".join(c.ljust(larg[i]) if i in (0, 2) else c.rjust(larg[i]) for i, c in enumerate(cab)))
+    print("  ".join("-" * n for n in larg))
+    for l in linhas:
+        print("  ".join(v.ljust(larg[i]) if i in (0, 2) else v.rjust(larg[i]) for i, v in enumerate(l)))
+
+
+def main():
+    if len(sys.argv) < 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    tabela("Banco embutido", le(sys.argv[1]))
+    if len(sys.argv) > 2:
+        tabela("Pelo servidor", le(sys.argv[2]))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
