@@ -1,12 +1,14 @@
 // The consultations a station runs over its own history, on the month of March 2012 alone and
 // after 12 earlier months of the same movement: 300 fuel coupons a day, 20 agreement sales a day,
-// 3 purchase invoices of 20 items a day. Each must cost what the month costs, whatever lies before.
+// 3 purchase invoices of 20 items a day, 60 ledger rows a day. Each must cost what the month costs, whatever
+// lies before.
 #include "bench/BancoGerado.h"
 #include "products/CadProd.h"
 #include "shell/nucleo/Sessao.h"
 #include "station/AberturaTurno.h"
 #include "station/GraficosVenda.h"
 #include "station/ReprocessaEcf.h"
+#include "stock/RelKardex.h"
 #include "suppliers/ClientesConveniados.h"
 
 #include <benchmark/benchmark.h>
@@ -61,6 +63,21 @@ void gera(db::Conexao &c, int mesesAntes)
             "I = I + 1; END D = D + 1; END END")
             .arg(kMarco.addMonths(-mesesAntes).toString(Qt::ISODate),
                  kMarco.addMonths(1).toString(Qt::ISODate)));
+    // The ledger: 60 rows a day over the 50 products; the balances do not matter for the reads.
+    for (const char *t : {"MVGERAL_BI0", "MVGERAL_AI0"})
+        c.executarDireto(QStringLiteral("ALTER TRIGGER %1 INACTIVE").arg(QLatin1String(t)));
+    c.executarDireto(
+        QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE D DATE; DECLARE I INTEGER; DECLARE N INTEGER = 0; BEGIN D = DATE '%1'; "
+            "WHILE (D < DATE '%2') DO BEGIN I = 0; WHILE (I < 60) DO BEGIN N = N + 1; "
+            "INSERT INTO MVGERAL (CODEMPRESA, CODPROD, CODGRADE, DT_MOVIMENTO, TIPOAGENTE, CODIGOAGENTE, "
+            "TIPOMOV, DOCUMENTO, SEQUENCIA, QUANTIDADE, PRECOCUSTO, ESTOQANT, PRECMEDANT, PRECOMEDIO) VALUES "
+            "('01', LPAD(MOD(:N, 50) + 100, 6, '0'), '0000', :D, 'C', '00000001', IIF(MOD(:I, 10) = 0, '01', "
+            "'55'), LPAD(:N, 8, '0'), :I + 1, 2, 3.5, 100, 3.5, 3.5); I = I + 1; END D = D + 1; END END")
+            .arg(kMarco.addMonths(-mesesAntes).toString(Qt::ISODate),
+                 kMarco.addMonths(1).toString(Qt::ISODate)));
+    for (const char *t : {"MVGERAL_BI0", "MVGERAL_AI0"})
+        c.executarDireto(QStringLiteral("ALTER TRIGGER %1 ACTIVE").arg(QLatin1String(t)));
     c.confirmarTransacao();
 }
 
@@ -70,7 +87,7 @@ db::Conexao &conexao(int mesesAntes)
     std::unique_ptr<db::Conexao> &c = conexoes[mesesAntes];
     if (!c) {
         c = std::make_unique<db::Conexao>();
-        c->conectar(bancada::FBancoGerado(QStringLiteral("historico-%1-meses-antes.fdb").arg(mesesAntes),
+        c->conectar(bancada::FBancoGerado(QStringLiteral("historico-v2-%1-meses-antes.fdb").arg(mesesAntes),
                                           [mesesAntes](db::Conexao &x) { gera(x, mesesAntes); }));
     }
     return *c;
@@ -129,6 +146,28 @@ void BM_HistoricoConveniadosMes(benchmark::State &state)
     state.SetLabel(rotulo(state, "clientes conveniados do mês"));
 }
 
+// The products the movement report of every product in the month goes through.
+void BM_HistoricoSelecaoRelKardexMes(benchmark::State &state)
+{
+    db::Conexao &c = conexao(int(state.range(0)));
+    estoque::FiltroRelKardex f;
+    f.codEmpresa = QStringLiteral("01");
+    f.dataIni = QStringLiteral("01/03/2012");
+    f.dataFim = QStringLiteral("31/03/2012");
+    std::vector<std::pair<QString, db::Valor>> parametros;
+    const QString sql = estoque::FMontaSelecaoRelKardex(f, parametros);
+    int produtos = 0;
+    for (auto _ : state) {
+        db::Comando cmd = c.preparar(sql);
+        for (const auto &[nome, valor] : parametros)
+            cmd.bind(nome, valor);
+        produtos = cmd.executar().quantidade();
+    }
+    if (produtos != 50)
+        state.SkipWithError("a seleção não trouxe os 50 produtos");
+    state.SetLabel(rotulo(state, "seleção do relatório de movimento do mês"));
+}
+
 // A product's last three purchases, as its form shows them.
 void BM_HistoricoUltimasEntradas(benchmark::State &state)
 {
@@ -156,5 +195,6 @@ void BM_HistoricoMovimentosDoTurno(benchmark::State &state)
 BENCHMARK(BM_HistoricoGraficoMes)->Arg(0)->Arg(12)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HistoricoCuponsReprocessaDia)->Arg(0)->Arg(12)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HistoricoConveniadosMes)->Arg(0)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistoricoSelecaoRelKardexMes)->Arg(0)->Arg(12)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HistoricoUltimasEntradas)->Arg(0)->Arg(12)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HistoricoMovimentosDoTurno)->Arg(0)->Arg(12)->Unit(benchmark::kMillisecond);

@@ -216,6 +216,12 @@ std::vector<Passo> passosEstoque()
                  QStringLiteral("CONTSER"), QStringLiteral("PK_CONTSER"),
                  QStringLiteral("NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, CODIGOAGENTE"));
          }},
+        // The movement report of every product in a period: without it the whole ledger was read.
+        {QStringLiteral("Estoque_IndiceMovimentoData"),
+         [](Esquema &e) {
+             e.indice(QStringLiteral("MVGERAL_DATA"), QStringLiteral("MVGERAL"),
+                      QStringLiteral("DT_MOVIMENTO"));
+         }},
         // A product's last purchases: the invoice items' key leads with the invoice, so without
         // this every item ever bought was read.
         {QStringLiteral("Estoque_IndiceEntradaProduto"),

@@ -179,6 +179,37 @@ TEST_F(RelKardexTest, SelecaoPeloIndiceDoProduto)
     EXPECT_TRUE(plano.contains(QLatin1String("MVGERAL_PRODUTO_DATA"))) << plano.toStdString();
 }
 
+// Every product of a period, or those of a group or a supplier: the ledger is reached by the
+// period (or product by product within it), never walked whole.
+TEST_F(RelKardexTest, SelecaoPeloPeriodo)
+{
+    const auto com = [&](QString FiltroRelKardex::*campo, const char *valor) {
+        FiltroRelKardex f = filtro({"01", "55"});
+        if (campo)
+            f.*campo = QString::fromLatin1(valor);
+        return f;
+    };
+    const struct
+    {
+        const char *caso;
+        FiltroRelKardex filtro;
+    } casos[] = {
+        {"todos os produtos", com(nullptr, "")},
+        {"um grupo", com(&FiltroRelKardex::codGrupo, "001")},
+        {"um fornecedor", com(&FiltroRelKardex::codFornec, "000001")},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        std::vector<std::pair<QString, db::Valor>> parametros;
+        const QString plano =
+            teste::planoConsulta(banco.parametros(), FMontaSelecaoRelKardex(c.filtro, parametros));
+        SCOPED_TRACE(plano.toStdString());
+        EXPECT_FALSE(plano.contains(QLatin1String("M NATURAL")));
+        EXPECT_TRUE(plano.contains(QLatin1String("M INDEX (MVGERAL_DATA")) ||
+                    plano.contains(QLatin1String("M INDEX (MVGERAL_PRODUTO_DATA")));
+    }
+}
+
 TEST_F(RelKardexTest, NomesDosTiposNaLinha)
 {
     const struct
