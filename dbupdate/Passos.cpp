@@ -42,7 +42,8 @@ const std::vector<Passo> &passosDoSistema()
                            passosReceitas,
                            passosEncerrantes,
                            passosImportacoes,
-                           passosPostoEcf})
+                           passosPostoEcf,
+                           passosPdv})
             for (Passo &p : lista())
                 v.push_back(std::move(p));
         return v;

@@ -61,5 +61,7 @@ std::vector<Passo> passosEncerrantes();
 std::vector<Passo> passosImportacoes();
 // The fiscal-printer side of the station: day data, orders rebuilt from coupons, the fuel book.
 std::vector<Passo> passosPostoEcf();
+// The PDV settings: bar codes per branch, profitability, exempt groups, accounts per instalment.
+std::vector<Passo> passosPdv();
 
 } // namespace dbupdate

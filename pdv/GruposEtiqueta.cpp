@@ -1,0 +1,42 @@
+#include "pdv/GruposEtiqueta.h"
+
+namespace pdv {
+
+QStringList FLeGruposEtiqueta(const QString &gravado)
+{
+    QStringList codigos;
+    for (const QString &parte : gravado.split(QLatin1Char(','))) {
+        QString codigo = parte.trimmed();
+        codigo.remove(QLatin1Char('"'));
+        codigo = codigo.trimmed();
+        if (!codigo.isEmpty() && !codigos.contains(codigo))
+            codigos.append(codigo);
+    }
+    return codigos;
+}
+
+QString FGravaGruposEtiqueta(const QStringList &codigos)
+{
+    QStringList partes;
+    for (const QString &c : codigos)
+        partes.append(QLatin1Char('"') + c + QLatin1Char('"'));
+    return partes.isEmpty() ? QString() : partes.join(QLatin1Char(','));
+}
+
+QString FFiltroGruposEtiqueta(const QString &coluna, const QStringList &codigos)
+{
+    if (codigos.isEmpty())
+        return QStringLiteral("1 = 0");
+    QStringList marcas;
+    for (int i = 0; i < codigos.size(); ++i)
+        marcas.append(QStringLiteral(":PGrupoEtq%1").arg(i));
+    return QStringLiteral("%1 IN (%2)").arg(coluna, marcas.join(QStringLiteral(", ")));
+}
+
+void PLigaGruposEtiqueta(db::Comando &comando, const QStringList &codigos)
+{
+    for (int i = 0; i < codigos.size(); ++i)
+        comando.bind(QStringLiteral("PGrupoEtq%1").arg(i), db::Valor(codigos.at(i)));
+}
+
+} // namespace pdv

@@ -1,0 +1,47 @@
+#include "pdv/GruposEtiqueta.h"
+
+#include "tests/support/Valores.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CasoLeitura
+{
+    const char *gravado;
+    QStringList codigos;
+};
+
+TEST(GruposEtiqueta, LeOsCodigosDoTextoGravado)
+{
+    const CasoLeitura casos[] = {
+        {"", {}},
+        {"\"001\"", {"001"}},
+        {"\"001\",\"014\",\"200\"", {"001", "014", "200"}},
+        // Older rows with blanks or a doubled code read as the codes themselves.
+        {" \"001\" , \"014\" ,", {"001", "014"}},
+        {"\"001\",\"001\"", {"001"}},
+        // A stored text never reaches SQL: a quote or parenthesis inside stays part of a code.
+        {"\"001\") OR (1=1", {"001) OR (1=1"}},
+    };
+    for (const CasoLeitura &c : casos)
+        EXPECT_EQ(pdv::FLeGruposEtiqueta(QString::fromUtf8(c.gravado)), c.codigos) << c.gravado;
+}
+
+TEST(GruposEtiqueta, GravaEntreAspasOuNuloSemGrupo)
+{
+    EXPECT_TRUE(pdv::FGravaGruposEtiqueta({}).isNull());
+    EXPECT_EQ(pdv::FGravaGruposEtiqueta({"001"}), QStringLiteral("\"001\""));
+    EXPECT_EQ(pdv::FGravaGruposEtiqueta({"001", "014"}), QStringLiteral("\"001\",\"014\""));
+    const QStringList ida = {"003", "010", "100"};
+    EXPECT_EQ(pdv::FLeGruposEtiqueta(pdv::FGravaGruposEtiqueta(ida)), ida);
+}
+
+TEST(GruposEtiqueta, FiltroSoComMarcas)
+{
+    EXPECT_EQ(pdv::FFiltroGruposEtiqueta(QStringLiteral("P.CODGRUPO"), {"001", "014"}),
+              QStringLiteral("P.CODGRUPO IN (:PGrupoEtq0, :PGrupoEtq1)"));
+    EXPECT_EQ(pdv::FFiltroGruposEtiqueta(QStringLiteral("P.CODGRUPO"), {}), QStringLiteral("1 = 0"));
+}
+
+} // namespace
