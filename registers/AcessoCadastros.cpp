@@ -155,4 +155,58 @@ const shell::PesquisaCampo &pesquisaCfop()
     return p;
 }
 
+namespace {
+
+OperacaoCadastrada operacaoDaLinha(const db::Linha &l)
+{
+    return {l.texto(u"CODOPER").trimmed(), l.texto(u"DESCRICAO").trimmed(), l.texto(u"TPOPERACAO").trimmed(),
+            l.texto(u"ATIVO").trimmed(),   l.texto(u"DEVVENDA").trimmed(),  l.texto(u"ATUALEST").trimmed(),
+            l.texto(u"INTCXA").trimmed()};
+}
+
+const char *const kColunasOperacao = "CODOPER, DESCRICAO, TPOPERACAO, ATIVO, DEVVENDA, ATUALEST, INTCXA";
+
+} // namespace
+
+std::optional<OperacaoCadastrada> FOperacaoCadastrada(db::Conexao &conexao, const QString &codOper)
+{
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral("SELECT %1 FROM CDOPERC WHERE CODOPER = :PCod").arg(QLatin1String(kColunasOperacao)),
+        {{QStringLiteral("PCod"), codOper}});
+    if (r.vazio())
+        return std::nullopt;
+    return operacaoDaLinha(r.primeira());
+}
+
+std::vector<OperacaoCadastrada> FOperacoesCadastradas(db::Conexao &conexao)
+{
+    std::vector<OperacaoCadastrada> r;
+    for (const db::Linha &l : conexao.consultar(QStringLiteral("SELECT %1 FROM CDOPERC ORDER BY DESCRICAO")
+                                                    .arg(QLatin1String(kColunasOperacao))))
+        r.push_back(operacaoDaLinha(l));
+    return r;
+}
+
+void PCopiaAtualizaEstoque(db::Conexao &conexao, const QString &deOperacao, const QString &paraOperacao)
+{
+    conexao.executar(QStringLiteral("UPDATE CDOPERC SET ATUALEST = (SELECT O.ATUALEST FROM CDOPERC O WHERE "
+                                    "O.CODOPER = :PDe) WHERE CODOPER = :PPara"),
+                     {{QStringLiteral("PDe"), deOperacao}, {QStringLiteral("PPara"), paraOperacao}});
+}
+
+CodigosDescricoes FTiposDocumento(db::Conexao &conexao)
+{
+    CodigosDescricoes lista;
+    for (const db::Linha &l :
+         conexao.consultar(QStringLiteral("SELECT TIPODOCTO, DESCTIPO FROM TIPODOC ORDER BY TIPODOCTO")))
+        lista.emplace_back(l.texto(u"TIPODOCTO").trimmed(), l.texto(u"DESCTIPO").trimmed());
+    return lista;
+}
+
+CodigosDescricoes FTiposLancamento(db::Conexao &conexao)
+{
+    return codigosDescricoes(conexao, QStringLiteral("SELECT CODIGO, DESCRICAO FROM TIPOLAN ORDER BY CODIGO"),
+                             u"CODIGO");
+}
+
 } // namespace cadastros

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -62,5 +63,25 @@ const shell::PesquisaCampo &pesquisaOperacoes();
 const shell::PesquisaCampo &pesquisaCondicoes();
 // Of CFOPs (CFOP).
 const shell::PesquisaCampo &pesquisaCfop();
+
+// An operation type (CDOPERC) as the PDV configuration checks it.
+struct OperacaoCadastrada
+{
+    QString codigo;
+    QString descricao;
+    QString tipo;     // TPOPERACAO
+    QString ativo;    // "S" or blank: active
+    QString devVenda; // DEVVENDA
+    QString atualEst; // ATUALEST
+    QString intCxa;   // INTCXA: "1" or blank never, "2" always, "3" asks
+};
+std::optional<OperacaoCadastrada> FOperacaoCadastrada(db::Conexao &conexao, const QString &codOper);
+// Every operation, by description.
+std::vector<OperacaoCadastrada> FOperacoesCadastradas(db::Conexao &conexao);
+// The exchange operation updates stock as the default one does; inside the caller's transaction.
+void PCopiaAtualizaEstoque(db::Conexao &conexao, const QString &deOperacao, const QString &paraOperacao);
+// Document types (TIPODOC) and bank-movement types (TIPOLAN), by code.
+CodigosDescricoes FTiposDocumento(db::Conexao &conexao);
+CodigosDescricoes FTiposLancamento(db::Conexao &conexao);
 
 } // namespace cadastros

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Texts of the PDV configuration shown from more than one file.
+namespace pdv {
+
+inline const QString kMsgCodificacaoEmBranco =
+    QStringLiteral("Valor Inválido\rValor da codificação em branco.");
+inline const QString kMsgCodificacaoRepetida =
+    QStringLiteral("Valor Inválido\rValor repetido para a codificação do desconto");
+inline const QString kMsgContaNaoNumerica = QStringLiteral("Conta inválida (caracteres não numéricos)!");
+inline const QString kMsgContaNaoCadastrada = QStringLiteral("Conta não cadastrada!");
+inline const QString kMsgInformeParcela = QStringLiteral("Informe a parcela!");
+inline const QString kMsgInformeConta = QStringLiteral("Informa a conta contabil!");
+inline const QString kMsgContaJaIncluida = QStringLiteral("Conta já incluida para essa parcela!");
+inline const QString kMsgSuporte = QStringLiteral("Favor entrar em contato com o suporte.");
+inline const QString kMsgErroGravacao =
+    QStringLiteral("Ocorreu um erro durante a gravação dos parâmetros:\r");
+inline const QString kMsgReiniciarPdv =
+    QStringLiteral("As alterações feitas nas configurações exigem que a tela do PDV seja reiniciada.");
+
+} // namespace pdv
