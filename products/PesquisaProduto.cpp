@@ -468,9 +468,11 @@ GradePesquisaProdutos FGradePesquisaProdutos(db::Conexao &conexao, const shell::
         QStringList linha;
         for (std::size_t k = 0; k < colunas.size(); ++k) {
             const db::Valor &v = r[l].valor(colunas[k]);
-            if (std::holds_alternative<Decimal>(v) || std::holds_alternative<double>(v)) {
+            const QString mascara = catalogo.value(g.campos[int(k)]).second;
+            // A masked figure with no row behind it (no stock row in the branch) shows as 0.
+            if (std::holds_alternative<Decimal>(v) || std::holds_alternative<double>(v) ||
+                (db::ehNulo(v) && !mascara.isEmpty())) {
                 g.numericas[k] = true;
-                const QString mascara = catalogo.value(g.campos[int(k)]).second;
                 linha << (mascara.isEmpty() ? shell::FTextoNumero(db::paraDecimal(v), casas)
                                             : shell::formataMascara(mascara, db::paraDecimal(v)));
             } else if (std::holds_alternative<QDate>(v)) {

@@ -489,6 +489,12 @@ TEST_F(PesquisaProdutoTest, GradeDoCadastroComLegendasENumeros)
         {"CODPROD#PESO#PRECO#", 3, "À VISTA", "Código|PESO|À VISTA", "000001|14,700|1.234,50"},
         {"CODPROD#PESO#", 0, "", "Código|PESO", "000001|14,70"},
     };
+    // A product with no stock row in the branch lists its stock as 0.
+    {
+        const GradePesquisaProdutos g = FGradePesquisaProdutos(*cx, sessao, QStringLiteral("PORCA"), 0, 50);
+        ASSERT_EQ(g.linhas.size(), 1u);
+        EXPECT_EQ(g.linhas.front().join(u'|'), S("000002|PORCA 10|PC|0,20|0,00"));
+    }
     for (const auto &c : casos) {
         SCOPED_TRACE(c.campos ? c.campos : "sem configuração");
         cx->executar(QStringLiteral("DELETE FROM CONFPESQUISA"));

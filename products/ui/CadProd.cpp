@@ -1455,6 +1455,10 @@ void TFCdProd::PPreencheGradePesquisa()
             g->item(l, 0)->setData(Qt::UserRole, QStringList{grade.codigos.value(l), QString()});
     }
     g->setProperty("colunaCodigo", colunaCodigo);
+    // Each column as wide as what it shows (a description on one line), none past half the window.
+    g->resizeColumnsToContents();
+    for (int c = 0; c < n; ++c)
+        g->setColumnWidth(c, std::min(g->columnWidth(c), std::max(width() / 2, 200)));
     m_contextoTexto = pesquisa->text();
 }
 

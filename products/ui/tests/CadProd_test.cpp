@@ -255,7 +255,8 @@ TEST_F(CadProdFormTest, PesquisaMantemContexto)
 // as the listing shows it (thousands dots, two decimals), right-aligned.
 TEST_F(CadProdFormTest, PesquisaComLegendasEPrecoFormatado)
 {
-    conexao->executarDireto(QStringLiteral("UPDATE PRODUTO SET PRECO = 1234.5 WHERE CODPROD = '000007'"));
+    conexao->executarDireto(QStringLiteral("UPDATE PRODUTO SET PRECO = 1234.5, DESCRICAO = 'ARRUELA LISA DE "
+                                           "ACO INOXIDAVEL' WHERE CODPROD = '000007'"));
     tecla(Qt::Key_F8);
     chave("ARR");
     QTableWidget *g = form->GridPesq();
@@ -269,6 +270,8 @@ TEST_F(CadProdFormTest, PesquisaComLegendasEPrecoFormatado)
     EXPECT_EQ(celulas.value(0), S("000007"));
     EXPECT_EQ(celulas.value(3), S("1.234,50"));
     EXPECT_EQ(g->item(0, 3)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+    // The description on one line.
+    EXPECT_GE(g->columnWidth(1), g->fontMetrics().horizontalAdvance(g->item(0, 1)->text()));
 }
 
 // The main supplier: an unknown code refused when left, an inactive one refused at Ok with its name.
