@@ -7,7 +7,8 @@ namespace dbupdate {
 namespace {
 
 // A product label layout for the matrix printers, so that a new database prints labels at once:
-// three labels of 26 columns across, code and reference, description, price. Only where the
+// three labels of 26 columns across (24 printed and the two blanks between labels), code and
+// reference, description, price. Only where the
 // database has none of its own.
 void linhasTabEtqProdutosPadrao(db::Conexao &c)
 {
@@ -24,7 +25,7 @@ void linhasTabEtqProdutosPadrao(db::Conexao &c)
         {"Qtde Etiquetas", "", 0, 0, 3, 0, "", "S"},        {"Tamanho Etiqueta", "", 0, 0, 26, 0, "", "S"},
         {"Altura Etiqueta", "", 0, 0, 4, 0, "", "S"},       {"PrCustoCriptografado", "", 0, 0, 0, 0, "", "S"},
         {"PrVendaCriptografado", "", 0, 0, 0, 0, "", "S"},  {"Código", "CODPROD", 0, 0, 6, 0, "", "N"},
-        {"Referência", "REFERENCIA", 0, 7, 18, 0, "", "N"}, {"Descrição", "DESCRICAO", 1, 0, 25, 0, "", "N"},
+        {"Referência", "REFERENCIA", 0, 7, 17, 0, "", "N"}, {"Descrição", "DESCRICAO", 1, 0, 24, 0, "", "N"},
         {"CAMPOLIVRE1", "", 1, 0, 0, 0, "R$", "N"},         {"Preço", "PRECO", 0, 3, 10, 2, "", "N"},
     };
     int posicao = 0;

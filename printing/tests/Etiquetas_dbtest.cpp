@@ -220,7 +220,7 @@ TEST(EtiquetasBanco, EtiquetasMatriciaisDeProdutos)
 }
 
 // A new database has a product layout of its own: its labels print at once, code, reference,
-// description and price in three labels across.
+// description and price in three labels across, each within its 26 columns whatever its texts.
 TEST(EtiquetasBanco, BancoNovoImprimeEtiquetasDeProdutos)
 {
     teste::BancoTeste banco;
@@ -234,21 +234,28 @@ TEST(EtiquetasBanco, BancoNovoImprimeEtiquetasDeProdutos)
                                "LINHASCABECALHO, LINHASRODAPE, PORTA, IMPRESSORA) VALUES ('PST', 'FEtqPro', "
                                "'*DEFAULT*', 66, 0, 0, :P, 'pfEpson9pinos')"),
                 {{QStringLiteral("P"), porta}});
+    c->executar(
+        QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA, PRECO) VALUES "
+                       "('000001', 'OLEO 20W50 LUBRIFICANTE DE MOTOR', '78912345678901234567', 1234.5)"));
     c->executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA, PRECO) VALUES "
-                               "('000001', 'OLEO 20W50 LUBRIFICANTE DE MOTOR', '7891234', 1234.5)"));
+                               "('000002', 'ADITIVO', '789', 12.5)"));
     c->confirmarTransacao();
     TPrintFast pf;
     EstadoImpressao estado;
-    ASSERT_TRUE(PImprimeEtiquetasProdutos(*c, pf, {{QStringLiteral("1"), 1}}, 0, sessao, estado))
+    ASSERT_TRUE(PImprimeEtiquetasProdutos(*c, pf, {{QStringLiteral("1"), 1}, {QStringLiteral("2"), 1}}, 0,
+                                          sessao, estado))
         << mensagens.textos().join(u'|').toStdString();
     EXPECT_EQ(pf.PageWidth, 79);
     QFile f(porta);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QList<QByteArray> linhas = f.readAll().split('\n');
+    QList<QByteArray> linhas = f.readAll().split('\n');
     ASSERT_GE(linhas.size(), 4);
-    EXPECT_TRUE(linhas[0].endsWith("000001 7891234  \r")) << linhas[0].toStdString(); // after the set-up
-    EXPECT_EQ(linhas[1], QByteArray("OLEO 20W50 LUBRIFICANTE D  \r"));
-    EXPECT_EQ(linhas[2], QByteArray("R$   1.234,50  \r"));
+    const QByteArray reset = QByteArray::fromHex("121b501b501b461b57001b32");
+    ASSERT_TRUE(linhas[0].startsWith(reset));
+    linhas[0] = linhas[0].mid(reset.size());
+    EXPECT_EQ(linhas[0], QByteArray("000001 78912345678901234  000002 789  \r"));
+    EXPECT_EQ(linhas[1], QByteArray("OLEO 20W50 LUBRIFICANTE   ADITIVO                   \r"));
+    EXPECT_EQ(linhas[2], QByteArray("R$   1.234,50             R$      12,50  \r"));
     EXPECT_EQ(linhas[3], QByteArray("\r"));
     EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
 }
