@@ -63,7 +63,7 @@ Recusa FConfereOperacaoPadrao(db::Conexao &conexao, const QString &codigo)
     return {};
 }
 
-Recusa FConfereTipoLancamento(db::Conexao &conexao, const QString &codigo)
+Recusa FConfereTipoLancamento(db::Conexao &conexao, const QString &codigo, bool naSaidaDoCampo)
 {
     if (codigo.trimmed().isEmpty())
         return {};
@@ -71,7 +71,8 @@ Recusa FConfereTipoLancamento(db::Conexao &conexao, const QString &codigo)
     for (const auto &[cod, desc] : cadastros::FTiposLancamento(conexao))
         if (cod == c)
             return {};
-    return recusa(QStringLiteral("Tipo de lançamento não cadastrado ou inválido!"),
+    return recusa(naSaidaDoCampo ? QStringLiteral("Operação não cadastrada ou inválida!")
+                                 : QStringLiteral("Tipo de lançamento não cadastrado ou inválido!"),
                   QStringLiteral("TpLanDep"), kGerais, true);
 }
 

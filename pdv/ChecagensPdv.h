@@ -17,7 +17,9 @@ const QStringList &paginasPdv();
 shell::Recusa FValidaPercentual(const Decimal &valor, const QString &rotulo, const QString &campo);
 
 shell::Recusa FConfereOperacaoPadrao(db::Conexao &conexao, const QString &codigo);
-shell::Recusa FConfereTipoLancamento(db::Conexao &conexao, const QString &codigo);
+// Leaving the field names it an operation; the save, an entry type.
+shell::Recusa FConfereTipoLancamento(db::Conexao &conexao, const QString &codigo,
+                                     bool naSaidaDoCampo = false);
 // `campo` is CtaCxaVdVista or CtaCxaVdPre; accounts of PCONTAS with DC "C" and 7 digits.
 shell::Recusa FConfereContaCaixa(db::Conexao &conexao, const QString &conta, const QString &campo);
 shell::Recusa FConfereCarteira(db::Conexao &conexao, const QString &codigo);

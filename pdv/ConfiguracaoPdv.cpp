@@ -168,15 +168,21 @@ std::vector<AjustePdv> montaAjustes()
                 a.padrao = 1;
             }),
         com(fat("TpOpPad", nullptr, Gerais, "Tp. operação", T::Codigo), [](AjustePdv &a) { a.tamanho = 3; }),
-        com(fat("MascQuant", nullptr, Gerais, "Quantidade", T::Texto), [](AjustePdv &a) { a.tamanho = 30; }),
-        com(fat("MascPreco", nullptr, Gerais, "Valor", T::Texto), [](AjustePdv &a) { a.tamanho = 30; }),
-        fat("DescVendaVista", nullptr, Pagamento, "Vendas a vista", T::Valor),
-        fat("DescVendaPrazo", nullptr, Pagamento, "Vendas a prazo", T::Valor),
+        com(fat("MascQuant", nullptr, Gerais, "Máscaras: Quantidade", T::Texto),
+            [](AjustePdv &a) { a.tamanho = 30; }),
+        com(fat("MascPreco", nullptr, Gerais, "Máscaras: Valor", T::Texto),
+            [](AjustePdv &a) { a.tamanho = 30; }),
+        fat("DescVendaVista", nullptr, Pagamento, "Sugestão de abatimento padrão (%): Vendas a vista",
+            T::Valor),
+        fat("DescVendaPrazo", nullptr, Pagamento, "Sugestão de abatimento padrão (%): Vendas a prazo",
+            T::Valor),
         fat("PercMaxDesc", nullptr, Preco, "Perc.(%) máximo de desconto", T::Valor),
         fat("LucroMinProp", "LucroMinimoProposta", Preco, "Perc.(%) lucro mínimo na proposta", T::Valor),
-        com(fat("TpDocPDVN", nullptr, Pagamento, "Vendas a Prazo", T::Codigo),
+        com(fat("TpDocPDVN", nullptr, Pagamento, "Tipo de documento ao faturar com Vendas a Prazo",
+                T::Codigo),
             [](AjustePdv &a) { a.tamanho = 2; }),
-        com(fat("TpDocPdvCart", "TpDocPDVCart", Pagamento, "Cartão/Convênio", T::Codigo),
+        com(fat("TpDocPdvCart", "TpDocPDVCart", Pagamento, "Tipo de documento ao faturar com Cartão/Convênio",
+                T::Codigo),
             [](AjustePdv &a) { a.tamanho = 2; }),
         com(fat("AlteraPreco", "AlteraPrecoPdv", Preco, "Preços de produtos", T::Opcao),
             [](AjustePdv &a) {
@@ -208,8 +214,8 @@ std::vector<AjustePdv> montaAjustes()
         tlm("PedeSenhaSaidaPDV", nullptr, Senhas, "Ao cancelar, pedir senha"),
         tlm("PedeSenhaReimpressaoPDV", nullptr, Senhas, "Reimpressão, pedir senha"),
         tlm("PDVImportaFormaPagOrc", nullptr, Gerais, "Importa forma pagto. do orçamento"),
-        tlm("DtMvGeralPedido", "DtMvGeralDtPedido", Produtos, "Data pedido"),
-        tlm("DtMvGeralEntrega", "DtMvGeralDtEntrega", Produtos, "Data entrega"),
+        tlm("DtMvGeralPedido", "DtMvGeralDtPedido", Produtos, "Estoque pela Data pedido"),
+        tlm("DtMvGeralEntrega", "DtMvGeralDtEntrega", Produtos, "Estoque pela Data entrega"),
         tlm("UsaVendedor2", nullptr, Comissao, "Usar vendedor 2."),
         tlm("ImprimeAposF10Pdv", nullptr, Gerais, "Imprime após gravação com F10"),
         tlm("ConfirmaCancOrc", nullptr, Gerais, "Confirmar ao cancelar PDV"),
@@ -294,8 +300,11 @@ std::vector<AjustePdv> montaAjustes()
             }),
         com(ppdv("CaminhoCarneRave", nullptr, Pagamento, "Caminho do carnê Rave", T::Texto),
             [](AjustePdv &a) { a.tamanho = 100; }),
-        ppdv("VlrBonus", "VALORPTBONUS", Clientes, "Valor bônus", T::Valor),
-        com(ppdv("DiasSegurancaBloqCheque", nullptr, Clientes, "dias, de segurança.", T::Inteiro),
+        ppdv("VlrBonus", "VALORPTBONUS", Clientes, "Valor bônus (corresponde a 1 ponto)", T::Valor),
+        com(ppdv("DiasSegurancaBloqCheque", nullptr, Clientes,
+                 "O sistema bloqueará clientes com cheques devolvidos ou não liquidados de ontem\n(menos) "
+                 "... dias, de segurança.",
+                 T::Inteiro),
             [](AjustePdv &a) { a.maximo = 999; }),
         ppdv("TxJurosCh", nullptr, Pagamento, "% Tx. juros cheques/receber", T::Fracao),
         com(ppdv("FormaConferencia", nullptr, Produtos, "Conferência", T::Indice),
@@ -338,7 +347,8 @@ std::vector<AjustePdv> montaAjustes()
     v.push_back(
         com(mpdv("TamCodEnvio", "TAMCODENVIO", T::Inteiro, Balanca, "Nº. dígitos no código do produto"),
             [](AjustePdv &a) { a.maximo = 99; }));
-    v.push_back(mpdv("Comissao1", "COMISSAO1", T::Valor, Comissao, "Comissão 1:"));
+    v.push_back(mpdv("Comissao1", "COMISSAO1", T::Valor, Comissao,
+                     "% comissão preço especial com grade - Comissão 1:"));
     v.push_back(mpdv("Comissao2", "COMISSAO2", T::Valor, Comissao, "Comissão 2:"));
     v.push_back(mpdv("Comissao3", "COMISSAO3", T::Valor, Comissao, "Comissão 3:"));
     v.push_back(mpdv("ValorMinimoParcela", "VALORMINIMOPARCELA", T::Valor, Pagamento,
@@ -357,7 +367,8 @@ std::vector<AjustePdv> montaAjustes()
         return aj(nome, "PARARENTABILIDADE", coluna, tipo, kRentabilidade, rotulo);
     };
     v.push_back(rent("PercRentDesejado", "PERCRENTDESEJADO", T::Valor, "Rtb. planejada"));
-    v.push_back(rent("custoOperacional", "CUSTOOPERACIONAL", T::Valor, "Operacional"));
+    v.push_back(rent("custoOperacional", "CUSTOOPERACIONAL", T::Valor,
+                     "Percentuais de rentabilidade (%) (Custos): Operacional"));
     v.push_back(rent("custoFinanceiro", "CUSTOSFINANCEIROS", T::Valor, "Outros Financ."));
     v.push_back(rent("CustoVenda", "CUSTOSVENDA", T::Valor, "Venda"));
     v.push_back(com(rent("RgComissao", "TIPOCOMISSAO", T::Indice, "Utilizar comissão do:"), [](AjustePdv &a) {

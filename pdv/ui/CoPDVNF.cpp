@@ -103,6 +103,24 @@ void preencheLista(QListWidget *lista, const CodigosNomes &itens)
     }
 }
 
+// Puts `w` beside the edit, in the edit's cell of its grid.
+void juntaAoLado(QLineEdit *e, QWidget *w)
+{
+    auto *g = qobject_cast<QGridLayout *>(e->parentWidget() ? e->parentWidget()->layout() : nullptr);
+    if (!g)
+        return;
+    int r = 0, col = 0, rs = 0, cs = 0;
+    g->getItemPosition(g->indexOf(e), &r, &col, &rs, &cs);
+    g->removeWidget(e);
+    auto *caixa = new QWidget;
+    auto *h = new QHBoxLayout(caixa);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(e);
+    h->addWidget(w);
+    h->addStretch(1);
+    g->addWidget(caixa, r, col, rs, cs);
+}
+
 QString codigoItem(const QListWidgetItem *i)
 {
     return i->text().left(3);
@@ -115,6 +133,8 @@ TFCoPDVNF::TFCoPDVNF(db::Conexao &conexao, const shell::Sessao &sessao, QWidget 
 {
     setObjectName(QStringLiteral("FCoPDVNF"));
     setWindowTitle(QStringLiteral("Configurações do PDV"));
+    // Two columns of settings per page without scrolling sideways, inside a 1366x768 screen.
+    resize(1300, 680);
     auto *raiz = new QVBoxLayout(this);
     Paginas = new QTabWidget(this);
     Paginas->setObjectName(QStringLiteral("Paginas"));
@@ -181,6 +201,7 @@ QWidget *TFCoPDVNF::criaControle(const AjustePdv &a)
     case TipoAjuste::Indice:
     case TipoAjuste::IndiceTexto: {
         auto *c = new QComboBox;
+        c->setMaximumWidth(320);
         for (const OpcaoAjuste &o : a.opcoes)
             c->addItem(QString(o.legenda).remove(QLatin1Char('&')));
         w = c;
@@ -194,6 +215,9 @@ QWidget *TFCoPDVNF::criaControle(const AjustePdv &a)
             e->setMaxLength(a.tamanho);
         if (a.tipo == TipoAjuste::Inteiro || a.tipo == TipoAjuste::Valor || a.tipo == TipoAjuste::Fracao)
             e->setAlignment(Qt::AlignRight);
+        e->setMaximumWidth(a.tamanho > 30 ? 420 : 160);
+        if (a.tipo == TipoAjuste::Conta)
+            e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00.00.000__")));
         w = e;
     }
     }
@@ -213,6 +237,8 @@ void TFCoPDVNF::montaPaginas()
         auto *pagina = new QWidget;
         auto *grade = new QGridLayout(pagina);
         grade->setAlignment(Qt::AlignTop);
+        grade->setColumnStretch(1, 1);
+        grade->setColumnStretch(3, 1);
         rolagem->setWidget(pagina);
         Paginas->addTab(rolagem, titulo);
         grades.push_back(grade);
@@ -278,11 +304,13 @@ void TFCoPDVNF::montaPaginas()
         auto *e = new QLineEdit;
         e->setObjectName(QLatin1String(nome));
         e->setEchoMode(QLineEdit::Password);
+        e->setMaximumWidth(200);
         poe(Senhas, new QLabel(QString::fromUtf8(rotulo)), e);
         return e;
     };
     SenhaParaTroca = senha("SenhaParaTroca", "Senha p/ liberar troca no PDV :");
     SenhaParaTroca->setMaxLength(8);
+    poe(Senhas, nullptr, new QWidget); // the proposal password and its confirmation side by side
     SenhaProposta = senha("SenhaProposta", "Senha proposta:");
     ConfirmaSenhaProposta = senha("ConfirmaSenhaProposta", "Confirma senha:");
 
@@ -304,7 +332,7 @@ void TFCoPDVNF::montaPaginas()
             gradeTroca->addWidget(w, linha++, 1);
         }
     }
-    poe(Troca, nullptr, BoxTroca);
+    grades[Troca]->addWidget(BoxTroca, 1, 0, 1, 4);
 
     // Code fields get their look-up beside them.
     const std::pair<const char *, const char *> buscas[] = {
@@ -317,22 +345,11 @@ void TFCoPDVNF::montaPaginas()
         QLineEdit *e = edicao(QLatin1String(campo));
         auto *c = new QComboBox;
         c->setObjectName(QLatin1String(busca));
-        c->setMinimumContentsLength(20);
+        c->setMinimumContentsLength(24);
+        c->setMaximumWidth(320);
         m_controles[QLatin1String(busca)] = c;
-        auto *par = e->parentWidget();
-        QLayout *l = par ? par->layout() : nullptr;
-        auto *caixa = new QWidget;
-        auto *h = new QHBoxLayout(caixa);
-        h->setContentsMargins(0, 0, 0, 0);
-        if (auto *g = qobject_cast<QGridLayout *>(l)) {
-            int idx = g->indexOf(e), r = 0, col = 0, rs = 0, cs = 0;
-            g->getItemPosition(idx, &r, &col, &rs, &cs);
-            g->removeWidget(e);
-            g->addWidget(caixa, r, col, rs, cs);
-        }
-        h->addWidget(e);
-        h->addWidget(c, 1);
-        e->setMaximumWidth(90);
+        juntaAoLado(e, c);
+        e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00.00.000___")));
     }
 
     BtnConfiguraBalanca = new QPushButton(QStringLiteral("Configurar Filizola"));
@@ -440,6 +457,7 @@ void TFCoPDVNF::montaListas()
         ContaRedu[q]->setMaxLength(7);
         ContaRedu[q]->setMaximumWidth(90);
         MostraContaCt[q] = new QComboBox;
+        MostraContaCt[q]->setMinimumWidth(400);
         MostraContaCt[q]->setObjectName(q == 0 ? QStringLiteral("MostraContaCtChe")
                                                : QStringLiteral("MostraContaCtRec"));
         BtInclui[q] = new QPushButton(QStringLiteral("Incluir"));
@@ -947,8 +965,8 @@ void TFCoPDVNF::ligaRegras()
     busca->setObjectName(QStringLiteral("btCaminhoCarneRave"));
     connect(marca(QStringLiteral("ImpCarneRave")), &QCheckBox::toggled, busca, &QWidget::setEnabled);
     busca->setEnabled(false);
-    if (auto *g = qobject_cast<QGridLayout *>(caminho->parentWidget()->layout()))
-        g->addWidget(busca, g->rowCount(), 1);
+    busca->setMaximumWidth(30);
+    juntaAoLado(caminho, busca);
     connect(busca, &QPushButton::clicked, this, [this, caminho] {
         const QString f = QFileDialog::getOpenFileName(this, QStringLiteral("Arquivos rave "), QString(),
                                                        QStringLiteral("Arquivos rave  (*.rav)"));
@@ -1107,7 +1125,7 @@ bool TFCoPDVNF::confereSaida(const QString &nome)
     if (nome == QLatin1String("TpOpPad"))
         r = FConfereOperacaoPadrao(m_conexao, t);
     else if (nome == QLatin1String("TpLanDep"))
-        r = FConfereTipoLancamento(m_conexao, t);
+        r = FConfereTipoLancamento(m_conexao, t, true);
     else if (nome == QLatin1String("CtaCxaVdVista") || nome == QLatin1String("CtaCxaVdPre"))
         r = FConfereContaCaixa(m_conexao, t, nome);
     else if (nome == QLatin1String("CartCartao"))

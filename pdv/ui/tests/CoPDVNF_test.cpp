@@ -20,6 +20,7 @@
 
 #include <functional>
 
+using pdv::FContaDaTela;
 using pdv::TFCoPDVNF;
 
 namespace {
@@ -285,6 +286,40 @@ TEST_F(CoPDVNFTest, RegrasDosControles)
               QStringList{"Esta opção só poderá ser marcada caso o PDV esteja configurado para "
                           "numeração automática!"});
     EXPECT_TRUE(mensagens.textos().size() == 1);
+}
+
+// Leaving a code field with Enter checks it, clears it and keeps the focus there.
+TEST_F(CoPDVNFTest, SaidaDosCamposDeCodigo)
+{
+    const struct
+    {
+        const char *campo;
+        const char *texto;
+        const char *mensagem;
+    } casos[] = {
+        {"TpLanDep", "999", "Operação não cadastrada ou inválida!"},
+        {"TpOpPad", "777", "Operação não cadastrada ou desativada!"},
+        {"TpOpPad", "050", "Operação inválida! A mesma deve ser relacionada a Venda/Revenda."},
+        {"CtaCxaVdVista", "4455666", "Conta caixa não cadastrada ou inválida!"},
+        {"TpDocPDVN", "XX", "Tipo de documento para PDV não encontrado!"},
+        {"CartCartao", "9", "Tipo de carteira não cadastrado!"},
+    };
+    for (const auto &c : casos) {
+        abre();
+        QLineEdit *e = form->edicao(QLatin1String(c.campo));
+        e->setText(QString::fromLatin1(c.texto));
+        Q_EMIT e->returnPressed();
+        EXPECT_EQ(mensagens.textos(), QStringList{QString::fromUtf8(c.mensagem)})
+            << c.campo << " " << c.texto;
+        EXPECT_TRUE(FContaDaTela(e->text()).isEmpty()) << c.campo;
+    }
+    // A code found is padded and passes.
+    abre();
+    QLineEdit *op = form->edicao(QStringLiteral("TpOpPad"));
+    op->setText(QStringLiteral("1"));
+    Q_EMIT op->returnPressed();
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+    EXPECT_EQ(op->text(), QStringLiteral("001"));
 }
 
 TEST_F(CoPDVNFTest, CarregadoComProdutosRepetidosSemMensagem)
