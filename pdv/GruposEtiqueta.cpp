@@ -9,7 +9,8 @@ QStringList FLeGruposEtiqueta(const QString &gravado)
         QString codigo = parte.trimmed();
         codigo.remove(QLatin1Char('"'));
         codigo = codigo.trimmed();
-        if (!codigo.isEmpty() && !codigos.contains(codigo))
+        // Only a group's 3-character code; anything else in the text names no group.
+        if (codigo.size() == 3 && !codigos.contains(codigo))
             codigos.append(codigo);
     }
     return codigos;

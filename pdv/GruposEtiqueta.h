@@ -10,7 +10,8 @@
 // SQL only as bound parameters.
 namespace pdv {
 
-// The codes of a stored text ("\"001\",\"014\""), in order, each once; blanks are skipped.
+// The 3-character codes of a stored text ("\"001\",\"014\""), in order, each once; anything else is
+// skipped.
 QStringList FLeGruposEtiqueta(const QString &gravado);
 // The stored text of a list of codes; null (an empty QString) when there is none.
 QString FGravaGruposEtiqueta(const QStringList &codigos);

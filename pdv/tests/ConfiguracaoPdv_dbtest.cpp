@@ -1,4 +1,5 @@
 #include "pdv/ConfiguracaoPdv.h"
+#include "pdv/GruposEtiqueta.h"
 
 #include "security/HashSenha.h"
 #include "tests/support/BancoTeste.h"
@@ -270,6 +271,53 @@ TEST_F(AjustesPdvTest, SenhasSoComoHash)
     s.novaSenhaProposta = QString();
     grava(s);
     EXPECT_EQ(um("SELECT COALESCE(SENHAPROPOSTAHASH, 'nulo') FROM PARACAD"), QStringLiteral("nulo"));
+}
+
+// The F11/F12 buttons write their list at once, whatever the form's Ok does later.
+TEST_F(AjustesPdvTest, UsuariosDasTeclasGravadosNaHora)
+{
+    pdv::PGravaUsuariosTecla(*cx, false, {"JOAO", "MARIA"});
+    pdv::PGravaUsuariosTecla(*cx, true, {"ANA"});
+    EXPECT_FALSE(cx->emTransacao());
+    EXPECT_EQ(teste::linhasTexto(*cx, QStringLiteral("SELECT USUARIOSF11, USUARIOSF12 FROM PARATLM")),
+              QStringList{"/JOAO/MARIA/|/ANA/"});
+    const pdv::PdvSettings s = carrega();
+    EXPECT_EQ(s.usuariosF11, (QStringList{"JOAO", "MARIA"}));
+    EXPECT_EQ(s.usuariosF12, (QStringList{"ANA"}));
+    // The save leaves them as the buttons wrote them.
+    grava(s);
+    pdv::PGravaUsuariosTecla(*cx, true, {});
+    EXPECT_EQ(teste::linhasTexto(
+                  *cx, QStringLiteral("SELECT USUARIOSF11, COALESCE(USUARIOSF12, 'nulo') FROM PARATLM")),
+              QStringList{"/JOAO/MARIA/|nulo"});
+}
+
+// The label groups filter through bound parameters, whatever the stored text holds.
+TEST_F(AjustesPdvTest, GruposDeEtiquetaFiltramPorParametros)
+{
+    exec("INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('001', 'Bebidas')");
+    exec("INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('014', 'Frios')");
+    exec("INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('200', 'Limpeza')");
+    const struct
+    {
+        const char *gravado;
+        QStringList grupos;
+    } casos[] = {
+        {"\"001\",\"200\"", {"001", "200"}},
+        {"", {}},
+        {"\"001\") OR (1=1", {}},
+    };
+    for (const auto &c : casos) {
+        const QStringList codigos = pdv::FLeGruposEtiqueta(QString::fromUtf8(c.gravado));
+        db::Comando q =
+            cx->preparar(QStringLiteral("SELECT CODGRUPO FROM GRUPROD WHERE %1 ORDER BY CODGRUPO")
+                             .arg(pdv::FFiltroGruposEtiqueta(QStringLiteral("CODGRUPO"), codigos)));
+        pdv::PLigaGruposEtiqueta(q, codigos);
+        QStringList achados;
+        for (const db::Linha &l : q.executar())
+            achados << l.texto(u"CODGRUPO");
+        EXPECT_EQ(achados, c.grupos) << c.gravado;
+    }
 }
 
 // A failure in the last write leaves every table as it was: the parameter rows, PARACXA and the

@@ -21,8 +21,9 @@ TEST(GruposEtiqueta, LeOsCodigosDoTextoGravado)
         // Older rows with blanks or a doubled code read as the codes themselves.
         {" \"001\" , \"014\" ,", {"001", "014"}},
         {"\"001\",\"001\"", {"001"}},
-        // A stored text never reaches SQL: a quote or parenthesis inside stays part of a code.
-        {"\"001\") OR (1=1", {"001) OR (1=1"}},
+        // Only 3-character codes: the rest of a text never reaches SQL, not even as a value.
+        {"\"001\") OR (1=1", {}},
+        {"\"001\",\"1\",\"0140\"", {"001"}},
     };
     for (const CasoLeitura &c : casos)
         EXPECT_EQ(pdv::FLeGruposEtiqueta(QString::fromUtf8(c.gravado)), c.codigos) << c.gravado;
