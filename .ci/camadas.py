@@ -71,6 +71,8 @@ PERMITIDOS = {
     ("products/ui/PesqProduto.cpp", "platform/ArquivoIni.h"): _INI_SEM_PLATFORM,
     ("products/ui/PesqProduto.cpp", "platform/EscritaIni.h"): _INI_SEM_PLATFORM,
     ("stock/ConfereMvGeral.cpp", "platform/ArquivoIni.h"): _INI_SEM_PLATFORM,
+    ("pdv/ui/ExportaBalanca.cpp", "platform/ArquivoIni.h"):
+        "the scale exports' starting folders are Corvane.ini settings; the pdv row lists no platform",
     ("prescriptions/ui/harness/JanelaReceitas.cpp", "prescriptions/tests/support/PedidoLentes.h"):
         "a developer's window on a fixture order (not built by default), linked with the test support",
     ("prescriptions/ui/harness/JanelaReceitas.cpp", "tests/support/BancoTeste.h"):

@@ -136,6 +136,25 @@ std::optional<ProdutoReferencia> FProdutoPorReferencia(db::Conexao &conexao, con
     return ProdutoReferencia{l.texto(u"CODPROD"), l.decimal(u"MULTIPLO"), int(l.inteiro(u"GRADES"))};
 }
 
+std::vector<ProdutoBalanca> FProdutosPorInicioReferencia(db::Conexao &conexao, const QString &inicio)
+{
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral(
+            "SELECT REFERENCIA, DESCRICAO, UNIDADESAIDA, PRECO, CAMPOLIVRE1, CAMPOLIVRE2, CAMPOLIVRE3, "
+            "CAMPOLIVRE4 FROM PRODUTO WHERE REFERENCIA STARTING WITH :PINICIO ORDER BY CODPROD"),
+        {{QStringLiteral("PINICIO"), inicio}});
+    std::vector<ProdutoBalanca> produtos;
+    produtos.reserve(std::size_t(r.quantidade()));
+    for (const db::Linha &l : r)
+        produtos.push_back({l.texto(u"REFERENCIA"),
+                            l.texto(u"DESCRICAO"),
+                            l.texto(u"UNIDADESAIDA"),
+                            l.decimal(u"PRECO"),
+                            {l.texto(u"CAMPOLIVRE1"), l.texto(u"CAMPOLIVRE2"), l.texto(u"CAMPOLIVRE3"),
+                             l.texto(u"CAMPOLIVRE4")}});
+    return produtos;
+}
+
 bool FFamiliaExigeReceitas(db::Conexao &conexao, const QString &codProd)
 {
     const db::Resultado r =

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -74,6 +75,17 @@ struct ProdutoReferencia
     int grades = 0;
 };
 std::optional<ProdutoReferencia> FProdutoPorReferencia(db::Conexao &conexao, const QString &referencia);
+
+// What a labelling scale's product files carry of a product.
+struct ProdutoBalanca
+{
+    QString referencia, descricao, unidadeSaida;
+    Decimal preco;
+    std::array<QString, 4> camposLivres; // CAMPOLIVRE1..4
+};
+// The products whose reference begins with Inicio (active or not), by code. Inicio is bound, so a
+// "%" or "_" in it is only itself; an empty Inicio gives every product with a reference.
+std::vector<ProdutoBalanca> FProdutosPorInicioReferencia(db::Conexao &conexao, const QString &inicio);
 
 // Whether the product's family asks for prescriptions (FAMILIA.RECEITASOBRIGATORIAS 1).
 bool FFamiliaExigeReceitas(db::Conexao &conexao, const QString &codProd);

@@ -3,6 +3,7 @@
 #include "pdv/ChecagensPdv.h"
 #include "pdv/ListasPdv.h"
 #include "pdv/MensagensPdv.h"
+#include "pdv/ui/ExportaBalanca.h"
 #include "registers/AcessoCadastros.h"
 #include "registers/ui/Parceiros.h"
 #include "security/LiberaParametro.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
@@ -355,6 +357,22 @@ void TFCoPDVNF::montaPaginas()
     BtnConfiguraBalanca = new QPushButton(QStringLiteral("Configurar Filizola"));
     BtnConfiguraBalanca->setObjectName(QStringLiteral("BtnConfiguraBalanca"));
     poe(kCheckOut, nullptr, BtnConfiguraBalanca);
+
+    // The scales' product files, from the bar-code settings above.
+    auto *exporta = new QGroupBox(QStringLiteral("Exportar Arquivos Para Balança"));
+    exporta->setObjectName(QStringLiteral("BoxExportaBalanca"));
+    auto *linhaExporta = new QHBoxLayout(exporta);
+    BtFilizola = new QPushButton(QStringLiteral("&Filizola"));
+    BtFilizola->setObjectName(QStringLiteral("BtFilizola"));
+    BtToledo = new QPushButton(QStringLiteral("&Toledo"));
+    BtToledo->setObjectName(QStringLiteral("BtToledo"));
+    Barra = new QProgressBar;
+    Barra->setObjectName(QStringLiteral("Barra"));
+    Barra->setVisible(false);
+    linhaExporta->addWidget(BtFilizola);
+    linhaExporta->addWidget(BtToledo);
+    linhaExporta->addWidget(Barra, 1);
+    poe(kCodigoBarras, nullptr, exporta);
 
     // Page "Rentabilidade": what the chosen commission means.
     LblDescricao = new QLabel;
@@ -942,12 +960,11 @@ void TFCoPDVNF::ligaRegras()
                 "para maiores informações."));
         }
     });
-    connect(BtnConfiguraBalanca, &QPushButton::clicked, this, [] {
-        shell::mostraMensagem(
-            shell::TipoMensagem::Erro, QString(),
-            QStringLiteral("Erro ao configurar a balança.\rVerifique se a DLL PCSCALE.DLL está "
-                           "instalada"));
-    });
+    connect(BtnConfiguraBalanca, &QPushButton::clicked, this, [this] { PConfiguraFilizola(this); });
+    connect(BtFilizola, &QPushButton::clicked, this,
+            [this] { PExportaFilizola(this, m_conexao, m_sessao, Barra); });
+    connect(BtToledo, &QPushButton::clicked, this,
+            [this] { PExportaToledo(this, m_conexao, m_sessao, Barra); });
     connect(Paginas, &QTabWidget::currentChanged, this, [this](int i) {
         if (i == Senhas)
             SenhaParaTroca->setFocus();

@@ -14,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
@@ -67,6 +68,10 @@ public:
     QPushButton *btCodificarCancel = nullptr;
     QGroupBox *BoxTroca = nullptr;
     QPushButton *BtnConfiguraBalanca = nullptr;
+    // "Exportar Arquivos Para Balança" and its gauge.
+    QPushButton *BtFilizola = nullptr;
+    QPushButton *BtToledo = nullptr;
+    QProgressBar *Barra = nullptr;
     QTabWidget *PaginasBalanca = nullptr;
     QLabel *LblDescricao = nullptr;
     // The accounts per instalment: [0] cheques, [1] receivables.

@@ -203,6 +203,29 @@ TEST_F(ProdutoTest, ProdutoDaReferenciaContaAsGradesAlemDaPadrao)
     EXPECT_FALSE(FProdutoPorReferencia(*cx, QStringLiteral("REF-9")));
 }
 
+TEST_F(ProdutoTest, ProdutosPeloInicioDaReferencia)
+{
+    sql("UPDATE PRODUTO SET PRECO = 12.5, CAMPOLIVRE1 = 'A', CAMPOLIVRE4 = '30 dias ' WHERE CODPROD = "
+        "'000005'");
+    sql("INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, REFERENCIA) VALUES ('000001', 'FILTRO', '020', "
+        "'XREF-1')");
+    const std::vector<ProdutoBalanca> todos = FProdutosPorInicioReferencia(*cx, QStringLiteral("REF-"));
+    ASSERT_EQ(todos.size(), 3u);
+    EXPECT_EQ(todos[0].referencia, S("REF-2"));
+    EXPECT_EQ(todos[0].descricao, S("OLEO 20W "));
+    EXPECT_EQ(todos[0].unidadeSaida, S("UN "));
+    EXPECT_EQ(todos[1].referencia, S("REF-3"));
+    EXPECT_EQ(todos[2].referencia, S("REF-5"));
+    EXPECT_EQ(todos[2].preco, D("12.5"));
+    EXPECT_EQ(todos[2].camposLivres, (std::array<QString, 4>{S("A"), QString(), QString(), S("30 dias ")}));
+    EXPECT_EQ(FProdutosPorInicioReferencia(*cx, QStringLiteral("REF-3")).size(), 1u);
+    // Bound, so a wildcard or a quote is only itself.
+    EXPECT_TRUE(FProdutosPorInicioReferencia(*cx, QStringLiteral("%")).empty());
+    EXPECT_TRUE(FProdutosPorInicioReferencia(*cx, QStringLiteral("_EF")).empty());
+    EXPECT_TRUE(FProdutosPorInicioReferencia(*cx, QStringLiteral("'")).empty());
+    EXPECT_TRUE(FProdutosPorInicioReferencia(*cx, QStringLiteral("ref-")).empty());
+}
+
 TEST_F(ProdutoTest, FamiliaQueExigeReceitas)
 {
     const struct
