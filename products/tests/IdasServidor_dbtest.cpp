@@ -110,3 +110,29 @@ TEST_F(IdasServidor, PesquisaDeClientePorCodigoOuContidoEmAteTresIdas)
 }
 
 } // namespace
+
+namespace {
+
+// The search by the beginning of the name, one letter more at each keystroke, over names written
+// in several cases: which spellings exist and their walks are one statement on the server.
+TEST_F(IdasServidor, PesquisaDeClientePeloComecoDoNomeEmAteTresIdas)
+{
+    auto c = banco->conectar();
+    int n = 1;
+    for (const char *nome : {"MARIA SILVA", "Maria Souza", "maria clara", "MARIo", "Marcos", "ANA"})
+        c->executar(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME, ATIVO) VALUES (:C, :N, 'S')"),
+                    {{QStringLiteral("C"), QStringLiteral("%1").arg(n++, 8, 10, QLatin1Char('0'))},
+                     {QStringLiteral("N"), QString::fromUtf8(nome)}});
+    const std::pair<const char *, std::size_t> casos[] = {{"MA", 5}, {"MAR", 5}, {"MARI", 4}, {"MARIA", 3}};
+    for (const auto &[texto, linhas] : casos) {
+        SCOPED_TRACE(texto);
+        const auto pesquisa = [&] {
+            cadastros::TPesquisaParceiro p(*cx, cadastros::TipoPesquisa::Cliente);
+            EXPECT_EQ(p.abre(QString::fromUtf8(texto)).proximas(50).size(), linhas);
+        };
+        pesquisa(); // the dialog's first search
+        EXPECT_LE(idas(pesquisa), 3);
+    }
+}
+
+} // namespace

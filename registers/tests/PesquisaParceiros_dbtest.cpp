@@ -217,12 +217,13 @@ TEST_F(PesquisaClienteTest, PrimeiraPaginaLeSoUmaPaginaPeloIndice)
             std::vector<ItemPesquisa> pagina;
             shell::PesquisaPorNome busca = p.abre(QString::fromUtf8(k.texto), k.contido);
             const teste::Leituras l = teste::leiturasDe(*c, tabela, [&] { pagina = busca.proximas(50); });
-            // Every statement it ran walks or looks up an index.
+            // Every statement it ran reaches the table only by walking or looking up an index.
             EXPECT_GE(busca.instrucoes().size(), 2);
             for (const QString &sql : busca.instrucoes()) {
                 const QString plano = teste::planoConsulta(banco->parametros(), sql);
-                EXPECT_TRUE(plano.startsWith(QStringLiteral("PLAN (%1 ").arg(tabela)) &&
-                            !plano.contains(QLatin1String("NATURAL")))
+                EXPECT_TRUE((plano.contains(tabela + QStringLiteral(" ORDER")) ||
+                             plano.contains(tabela + QStringLiteral(" INDEX"))) &&
+                            !plano.contains(QStringLiteral("%1 NATURAL").arg(tabela)))
                     << plano.toStdString() << " <- " << sql.toStdString();
             }
             EXPECT_EQ(int(pagina.size()), k.linhas);

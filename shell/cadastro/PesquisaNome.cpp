@@ -15,6 +15,10 @@ namespace {
 // More spellings than this (a text of many letters over names written every which way) and the
 // walks would cost more than one sort of the upper-cased index's range.
 constexpr std::size_t kMaxPrefixos = 64;
+// Texts longer than this, or letters with more spellings, are read through the upper-cased
+// name's index.
+constexpr int kMaxTexto = 255;
+constexpr int kMaxGrafias = 9;
 
 using Preimagens = QHash<char16_t, std::vector<char16_t>>;
 
@@ -120,18 +124,55 @@ db::Comando &PesquisaPorNome::preparaInstrucao(const QString &sql)
     return m_conexao->leitura(sql);
 }
 
-bool PesquisaPorNome::existePrefixo(const QString &prefixo)
+std::vector<QString> PesquisaPorNome::grafiasExistentes(const std::vector<std::vector<char16_t>> &letras)
 {
-    // Walked, not gathered: the first entry answers, however many names begin so.
-    if (m_sqlExiste.isEmpty()) {
-        m_sqlExiste =
-            QStringLiteral("SELECT FIRST 1 1 AS X FROM %1 WHERE %2 STARTING WITH :PPREFIXO ORDER BY %2")
-                .arg(m_origem.tabela, m_origem.nome);
-        m_instrucoes << m_sqlExiste;
+    // Each letter's spellings side by side, padded to the widest with its first (a blank would
+    // make the engine walk every name the prefix begins, were it checked): the server extends only the
+    // spellings some name begins with, one letter at a time, and answers the whole ones at once.
+    // Each check walks the name index to its first entry, however many names begin so.
+    std::size_t largura = 1;
+    for (const auto &l : letras)
+        largura = std::max(largura, l.size());
+    QString grafias, contagens;
+    for (const auto &l : letras) {
+        for (std::size_t i = 0; i < largura; ++i)
+            grafias += QChar(l[i < l.size() ? i : 0]);
+        contagens += QChar(u'0' + char16_t(l.size()));
     }
-    db::Comando &existe = m_conexao->leitura(m_sqlExiste);
-    existe.bind(u"PPREFIXO", prefixo);
-    return !existe.executar().vazio();
+    if (m_sqlGrafias.isEmpty()) {
+        // The spelling's next letter: one character, so that the prefix stays a key the index
+        // can bound its walk with.
+        const QString letra =
+            QStringLiteral("CAST(SUBSTRING(CAST(:PGRAFIAS AS VARCHAR(%1) CHARACTER SET UTF8) "
+                           "FROM G.N * CAST(:PLARGURA AS INTEGER) + K.I FOR 1) AS VARCHAR(1) "
+                           "CHARACTER SET UTF8)")
+                .arg(kMaxTexto * kMaxGrafias);
+        m_sqlGrafias =
+            QStringLiteral("WITH RECURSIVE K (I) AS (SELECT 1 FROM RDB$DATABASE UNION ALL "
+                           "SELECT I + 1 FROM K WHERE I < CAST(:PLARGURA AS INTEGER)), "
+                           "G (N, P) AS (SELECT 0, CAST('' AS VARCHAR(%3) CHARACTER SET UTF8) "
+                           "FROM RDB$DATABASE UNION ALL SELECT G.N + 1, G.P || %4 FROM G JOIN K ON "
+                           "K.I <= CAST(SUBSTRING(CAST(:PCONTAGENS AS VARCHAR(%3)) FROM G.N + 1 FOR 1) "
+                           "AS INTEGER) WHERE G.N < CAST(:PTAMANHO AS INTEGER) AND EXISTS (SELECT "
+                           "FIRST 1 1 FROM %1 WHERE %2 STARTING WITH G.P || %4 ORDER BY %2)) "
+                           "SELECT FIRST %5 P FROM G WHERE N = CAST(:PTAMANHO AS INTEGER)")
+                .arg(m_origem.tabela, m_origem.nome)
+                .arg(kMaxTexto)
+                .arg(letra)
+                .arg(kMaxPrefixos + 1);
+        m_instrucoes << m_sqlGrafias;
+    }
+    db::Comando &cmd = m_conexao->leitura(m_sqlGrafias);
+    cmd.bind(u"PLARGURA", std::int64_t(largura))
+        .bind(u"PGRAFIAS", grafias)
+        .bind(u"PCONTAGENS", contagens)
+        .bind(u"PTAMANHO", std::int64_t(letras.size()));
+    std::vector<QString> r;
+    for (const db::Linha &l : cmd.executar())
+        r.push_back(l.texto(u"P"));
+    // Spellings of one length: code order is the names' order.
+    std::sort(r.begin(), r.end());
+    return r;
 }
 
 void PesquisaPorNome::prepara()
@@ -160,67 +201,95 @@ void PesquisaPorNome::prepara()
         m_prefixos = {m_texto};
         return;
     }
-    std::vector<QString> prefixos{QString()};
+    std::vector<std::vector<char16_t>> letras;
+    bool variam = false;
     for (const QChar c : m_texto) {
         const auto it = p.constFind(c.unicode());
         if (it == p.cend())
             return; // no name upper-cases to this character
-        std::vector<QString> seguintes;
-        for (const QString &prefixo : prefixos)
-            for (const char16_t x : *it) {
-                const QString novo = prefixo + QChar(x);
-                if (it->size() == 1 || existePrefixo(novo))
-                    seguintes.push_back(novo);
-            }
-        if (seguintes.size() > kMaxPrefixos) {
-            m_modo = Modo::Expressao;
-            m_prefixos = {m_texto};
-            return;
-        }
-        prefixos = std::move(seguintes);
-        if (prefixos.empty())
-            return;
+        letras.push_back(*it);
+        variam = variam || it->size() > 1;
+    }
+    const bool longo =
+        m_texto.size() > kMaxTexto ||
+        std::any_of(letras.begin(), letras.end(), [](const auto &l) { return l.size() > kMaxGrafias; });
+    std::vector<QString> prefixos = longo    ? std::vector<QString>(kMaxPrefixos + 1)
+                                    : variam ? grafiasExistentes(letras)
+                                             : std::vector<QString>{m_texto};
+    if (prefixos.size() > kMaxPrefixos) {
+        m_modo = Modo::Expressao;
+        m_prefixos = {m_texto};
+        return;
     }
     m_prefixos = std::move(prefixos);
 }
 
+QString PesquisaPorNome::sqlPagina(std::size_t grafias)
+{
+    const QString ordem = QStringLiteral(" ESCAPE '\\' ORDER BY %1, %2").arg(m_origem.nome, m_origem.codigo);
+    QString sql;
+    if (grafias == 0) {
+        const QString filtro = m_modo == Modo::Prefixo ? QStringLiteral("%1 STARTING WITH :PPREFIXO AND ")
+                               : m_modo == Modo::Expressao
+                                   ? QStringLiteral("UPPER(%1) STARTING WITH :PPREFIXO AND ")
+                                   : QString();
+        // The next page skips the rows already read: the walk's own order, where a bound on
+        // the name would compare blanks and control characters otherwise than the index.
+        // The text's own test is written so that the upper-cased name's index is not gathered
+        // beside the walk.
+        sql = (QStringLiteral(
+                   "SELECT FIRST (:PQUANTOS) SKIP (:PPULAR) %2 AS CODIGO, %1 AS NOME FROM %3 WHERE ") +
+               filtro + QStringLiteral("UPPER(%1 || '') LIKE :PPADRAO"))
+                  .arg(m_origem.nome, m_origem.codigo, m_origem.tabela) +
+              ordem;
+    } else {
+        // Every spelling's own walk of the name index, as far as the page goes, in one statement,
+        // sorted together as the index orders them: the sort would pad with blanks, which come
+        // after tabs and control characters, where the index leaves trailing blanks out.
+        QStringList ramos;
+        for (std::size_t i = 1; i <= grafias; ++i)
+            ramos << QStringLiteral("SELECT * FROM (SELECT FIRST (:PTOTAL) %2 AS CODIGO, %1 AS NOME FROM %3 "
+                                    "WHERE %1 STARTING WITH :PPREFIXO%4 AND UPPER(%1 || '') LIKE :PPADRAO")
+                             .arg(m_origem.nome, m_origem.codigo, m_origem.tabela)
+                             .arg(i) +
+                         ordem + QStringLiteral(") A%1").arg(i);
+        sql = QStringLiteral("SELECT FIRST (:PQUANTOS) SKIP (:PPULAR) U.CODIGO, U.NOME FROM (") +
+              ramos.join(QStringLiteral(" UNION ALL ")) +
+              QStringLiteral(
+                  ") U ORDER BY CAST(TRIM(TRAILING FROM U.NOME) AS VARCHAR(%1) CHARACTER SET OCTETS), "
+                  "U.CODIGO")
+                  .arg(kMaxTexto * 4);
+    }
+    if (!m_instrucoes.contains(sql))
+        m_instrucoes << sql;
+    return sql;
+}
+
 bool PesquisaPorNome::lePagina(int quantidade)
 {
-    const std::size_t antes = m_lidas.size();
-    while (int(m_lidas.size() - antes) < quantidade && m_prefixo < m_prefixos.size()) {
-        if (m_sqlPagina.isEmpty()) {
-            const QString filtro = m_modo == Modo::Prefixo ? QStringLiteral("%1 STARTING WITH :PPREFIXO AND ")
-                                   : m_modo == Modo::Expressao
-                                       ? QStringLiteral("UPPER(%1) STARTING WITH :PPREFIXO AND ")
-                                       : QString();
-            // The next page skips the rows already read: the walk's own order, where a bound on
-            // the name would compare blanks and control characters otherwise than the index.
-            // The text's own test is written so that the upper-cased name's index is not gathered
-            // beside the walk.
-            m_sqlPagina =
-                (QStringLiteral(
-                     "SELECT FIRST (:PQUANTOS) SKIP (:PPULAR) %2 AS CODIGO, %1 AS NOME FROM %3 WHERE ") +
-                 filtro + QStringLiteral("UPPER(%1 || '') LIKE :PPADRAO ESCAPE '\\' ORDER BY %1, %2"))
-                    .arg(m_origem.nome, m_origem.codigo, m_origem.tabela);
-            m_instrucoes << m_sqlPagina;
-        }
-        db::Comando &pagina = m_conexao->leitura(m_sqlPagina);
-        const int pedidas = quantidade - int(m_lidas.size() - antes);
-        pagina.bind(u"PQUANTOS", std::int64_t(pedidas))
-            .bind(u"PPULAR", std::int64_t(m_lidasNaBusca))
-            .bind(u"PPADRAO", m_padrao);
-        if (m_modo != Modo::Contido)
-            pagina.bind(u"PPREFIXO", m_prefixos[m_prefixo]);
-        const db::Resultado r = pagina.executar();
-        for (const db::Linha &l : r)
-            m_lidas.push_back({l.texto(u"CODIGO"), l.texto(u"NOME"), false});
-        m_lidasNaBusca += r.quantidade();
-        if (r.quantidade() < pedidas) {
-            ++m_prefixo;
-            m_lidasNaBusca = 0;
-        }
+    if (m_prefixo >= m_prefixos.size())
+        return false;
+    // One shape per number of spellings, prepared once per connection: names seldom have more
+    // than a few (a bound left empty would walk the whole index).
+    const std::size_t vagas = m_modo == Modo::Prefixo && m_prefixos.size() > 1 ? m_prefixos.size() : 0;
+    db::Comando &pagina = m_conexao->leitura(sqlPagina(vagas));
+    pagina.bind(u"PQUANTOS", std::int64_t(quantidade))
+        .bind(u"PPULAR", std::int64_t(m_lidasNaBusca))
+        .bind(u"PPADRAO", m_padrao);
+    if (vagas > 0) {
+        pagina.bind(u"PTOTAL", std::int64_t(m_lidasNaBusca + quantidade));
+        for (std::size_t i = 0; i < vagas; ++i)
+            pagina.bind(QStringLiteral("PPREFIXO%1").arg(i + 1), m_prefixos[i]);
+    } else if (m_modo != Modo::Contido) {
+        pagina.bind(u"PPREFIXO", m_prefixos.front());
     }
-    return m_lidas.size() > antes;
+    const db::Resultado r = pagina.executar();
+    for (const db::Linha &l : r)
+        m_lidas.push_back({l.texto(u"CODIGO"), l.texto(u"NOME"), false});
+    m_lidasNaBusca += r.quantidade();
+    if (r.quantidade() < quantidade)
+        m_prefixo = m_prefixos.size();
+    return r.quantidade() > 0;
 }
 
 std::vector<ItemPesquisa> PesquisaPorNome::proximas(int quantidade)

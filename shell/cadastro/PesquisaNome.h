@@ -50,14 +50,17 @@ private:
     };
     enum class Modo
     {
-        Prefixo,   // one walk of the name index per spelling of the text the table holds
+        Prefixo,   // a walk of the name index per spelling of the text the table holds
         Expressao, // the upper-cased name's index, sorted (texts with too many spellings)
         Contido,   // the name index walked whole, filtered
     };
 
     void prepara();
     bool lePagina(int quantidade);
-    bool existePrefixo(const QString &prefixo);
+    // The spellings of the text (each letter's given) that some name begins with, in order.
+    std::vector<QString> grafiasExistentes(const std::vector<std::vector<char16_t>> &letras);
+    // The page's statement; with `grafias`, the one walking that many spellings together.
+    QString sqlPagina(std::size_t grafias);
 
     db::Conexao *m_conexao = nullptr;
     OrigemPesquisa m_origem;
@@ -67,12 +70,12 @@ private:
     bool m_preparada = false;
 
     std::vector<QString> m_prefixos; // in the order of the names they begin
-    std::size_t m_prefixo = 0;
-    int m_lidasNaBusca = 0; // rows of the current walk read so far
+    std::size_t m_prefixo = 0;       // all walked when it reaches their count
+    int m_lidasNaBusca = 0;          // rows read so far
     std::deque<Linha> m_lidas;
     std::optional<Linha> m_linhaCodigo; // the code's row, merged where its name puts it
     // Statements the connection keeps (db::Conexao::leitura): a search typed again reuses them.
-    QString m_sqlPagina, m_sqlExiste;
+    QString m_sqlGrafias;
     QStringList m_instrucoes;
     db::Comando &preparaInstrucao(const QString &sql);
 };
