@@ -225,6 +225,7 @@ TABELAS_PERMITIDAS = {
     ("printing/EmissaoEtiquetasProduto.cpp", "MVENTSAI"): "the product labels' selection by stock document; "
                                                           "printing sits below stock in the Map and cannot call its face",
     ("bench/LivroLmc_bench.cpp", "CDOPERC"): _BANCADA_CADASTROS,
+    ("bench/Historico_bench.cpp", "CDOPERC"): _BANCADA_CADASTROS,
     ("bench/SelecaoClientes_bench.cpp", "CDOPERC"): _BANCADA_CADASTROS,
     ("bench/SelecaoClientes_bench.cpp", "CIDADES"): _BANCADA_CADASTROS,
     ("clients/AcessoCliente.cpp", "CIDADES"): _RELATORIO_CADASTROS + " (the client's city name with its row)",

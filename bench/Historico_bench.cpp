@@ -1,8 +1,10 @@
 // The consultations a station runs over its own history, on the month of March 2012 alone and
 // after 12 earlier months of the same movement: 300 fuel coupons a day, 20 agreement sales a day,
-// 3 purchase invoices of 20 items a day, 60 ledger rows a day. Each must cost what the month costs, whatever
-// lies before.
+// 3 purchase invoices of 20 items a day, 60 ledger rows a day, 20 invoiced orders a day. Each must cost what
+// the month costs, whatever lies before.
 #include "bench/BancoGerado.h"
+#include "clients/ConsultaSelecao.h"
+#include "clients/SelecaoClientes.h"
 #include "products/CadProd.h"
 #include "shell/nucleo/Sessao.h"
 #include "station/AberturaTurno.h"
@@ -33,7 +35,8 @@ void gera(db::Conexao &c, int mesesAntes)
         "(LPAD(:I + 1, 8, '0'), 'CLIENTE ' || :I); I = I + 1; END "
         "I = 0; WHILE (I < 8) DO BEGIN INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES "
         "(LPAD(:I + 1, 4, '0'), 'FRENTISTA ' || :I); I = I + 1; END "
-        "INSERT INTO FORNECE (CODFORNEC, NOME) VALUES ('000001', 'DISTRIBUIDORA'); END"));
+        "INSERT INTO FORNECE (CODFORNEC, NOME) VALUES ('000001', 'DISTRIBUIDORA'); "
+        "INSERT INTO CDOPERC (CODOPER, MAPAVENDA) VALUES ('001', 'S'); END"));
     // Each month its own PDV, so the coupon numbers start again.
     c.executarDireto(
         QStringLiteral(
@@ -54,6 +57,9 @@ void gera(db::Conexao &c, int mesesAntes)
             "IF (MOD(:I, 15) = 0) THEN INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, "
             "VLRCONVENIO, CONVENIO, CONVENIADO, DT_MOVIMENTO) VALUES ('01', '56', RIGHT(:PDV, 2) || :CUPOM, "
             "LPAD(MOD(:I, 200) + 1, 8, '0'), 54.99, '0001', 'CONVENIADO', :D); "
+            "IF (MOD(:I, 15) = 1) THEN INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, "
+            "CODOPER, FATURADO, DATAPEDIDO) VALUES ('01', '55', RIGHT(:PDV, 2) || :CUPOM, "
+            "LPAD(MOD(:I, 200) + 1, 8, '0'), '001', 'S', :D); "
             "IF (I < 60) THEN BEGIN IF (MOD(:I, 20) = 0) THEN INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, "
             "NUMERONF, DT_ENTRADA, TOTALNF) VALUES ('01', '000001', :PDV || :CUPOM, :D, 1000); "
             "INSERT INTO NFENTRI (CODEMPRESA, CODFORNEC, NUMERONF, CODPROD, CODGRADE, QUANTIDADE, PRECONF, "
@@ -87,7 +93,7 @@ db::Conexao &conexao(int mesesAntes)
     std::unique_ptr<db::Conexao> &c = conexoes[mesesAntes];
     if (!c) {
         c = std::make_unique<db::Conexao>();
-        c->conectar(bancada::FBancoGerado(QStringLiteral("historico-v2-%1-meses-antes.fdb").arg(mesesAntes),
+        c->conectar(bancada::FBancoGerado(QStringLiteral("historico-v3-%1-meses-antes.fdb").arg(mesesAntes),
                                           [mesesAntes](db::Conexao &x) { gera(x, mesesAntes); }));
     }
     return *c;
@@ -190,6 +196,20 @@ void BM_HistoricoMovimentosDoTurno(benchmark::State &state)
     state.SetLabel(rotulo(state, "movimentos de um turno sem cupons"));
 }
 
+// The client selection's last sale of every client.
+void BM_HistoricoUltimaVendaSelecao(benchmark::State &state)
+{
+    db::Conexao &c = conexao(int(state.range(0)));
+    const clientes::ConsultaSelecao consulta = clientes::PMontaSelecao({});
+    for (auto _ : state) {
+        const db::Resultado r =
+            clientes::FExecutaSelecao(c, clientes::FSqlUltimaVendaSelecao(consulta), consulta.parametros);
+        if (r.quantidade() < 200)
+            state.SkipWithError("a seleção não trouxe os clientes");
+    }
+    state.SetLabel(rotulo(state, "última venda de cada cliente da seleção"));
+}
+
 } // namespace
 
 BENCHMARK(BM_HistoricoGraficoMes)->Arg(0)->Arg(12)->Unit(benchmark::kMillisecond);
@@ -198,3 +218,4 @@ BENCHMARK(BM_HistoricoConveniadosMes)->Arg(0)->Arg(12)->Unit(benchmark::kMillise
 BENCHMARK(BM_HistoricoSelecaoRelKardexMes)->Arg(0)->Arg(12)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HistoricoUltimasEntradas)->Arg(0)->Arg(12)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HistoricoMovimentosDoTurno)->Arg(0)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistoricoUltimaVendaSelecao)->Arg(0)->Arg(12)->Unit(benchmark::kMillisecond);

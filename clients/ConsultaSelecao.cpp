@@ -73,6 +73,17 @@ bool FAniversarioNaFaixa(const QDate &nascimento, int inicio, int fim)
     return md >= inicio && md <= fim;
 }
 
+QString FSqlUltimaVendaSelecao(const ConsultaSelecao &consulta)
+{
+    // From the selected clients to each one's own orders, newest first: read through the orders'
+    // client index, not every order of the history.
+    return QStringLiteral("SELECT CLIENTE.CODCLIENTE, (SELECT FIRST 1 P.DATAPEDIDO FROM PEDIDOC P "
+                          "WHERE P.CODCLIENTE = CLIENTE.CODCLIENTE AND P.FATURADO = 'S' AND EXISTS (SELECT 1 "
+                          "FROM CDOPERC O WHERE O.CODOPER = P.CODOPER AND O.MAPAVENDA = 'S') "
+                          "ORDER BY P.CODCLIENTE DESC, P.DATAPEDIDO DESC) AS ULTIMA ") +
+           consulta.deOnde;
+}
+
 GradeClientes PCarregaGradeClientes(db::Conexao &conexao, const shell::TListagemConfigurada &listagem,
                                     bool selecionados, const ConsultaSelecao &consulta,
                                     const CriteriosSelecao &criterios,
@@ -111,13 +122,7 @@ GradeClientes PCarregaGradeClientes(db::Conexao &conexao, const shell::TListagem
     QHash<QString, QString> ultimas;
     if (ultimaVenda) {
         const db::Resultado r =
-            FExecutaSelecao(conexao,
-                            QStringLiteral("SELECT P.CODCLIENTE, MAX(P.DATAPEDIDO) AS ULTIMA FROM PEDIDOC P "
-                                           "JOIN CDOPERC O ON O.CODOPER = P.CODOPER "
-                                           "WHERE P.FATURADO = 'S' AND O.MAPAVENDA = 'S' AND P.CODCLIENTE IN "
-                                           "(SELECT CLIENTE.CODCLIENTE ") +
-                                consulta.deOnde + QStringLiteral(") GROUP BY P.CODCLIENTE"),
-                            consulta.parametros);
+            FExecutaSelecao(conexao, FSqlUltimaVendaSelecao(consulta), consulta.parametros);
         for (const db::Linha &l : r)
             ultimas.insert(l.texto(u"CODCLIENTE"), textoCelula(l.valor(u"ULTIMA")));
     }

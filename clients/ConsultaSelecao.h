@@ -31,6 +31,10 @@ struct GradeClientes
 // Inside the birthday bounds (month * 100 + day, FMesDiaAniversario), as the query compares.
 bool FAniversarioNaFaixa(const QDate &nascimento, int inicio, int fim);
 
+// The last invoiced sales-map sale of each client the selection holds (CODCLIENTE, ULTIMA); bound
+// with the selection's own parameters.
+QString FSqlUltimaVendaSelecao(const ConsultaSelecao &consulta);
+
 // Fills the grid with the columns of the working set (selecionados) or the default set; throws
 // ErroNegocio "Não existem campos definidos para esta consulta." without columns. The lookup
 // tables are read once and the last sale of every client in one grouped query. progresso gets

@@ -2,6 +2,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Sessao.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/PlanoConsulta.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
@@ -189,3 +190,14 @@ TEST(ColunasSelecao, BancoNovoTemAsColunasPadrao)
 }
 
 } // namespace
+
+// The last sale of each selected client reaches that client's own orders by their index, never
+// the whole order history.
+TEST(PlanoSelecao, UltimaVendaPelosPedidosDoCliente)
+{
+    teste::BancoTeste banco;
+    const QString plano = teste::planoConsulta(banco.parametros(), FSqlUltimaVendaSelecao(PMontaSelecao({})));
+    SCOPED_TRACE(plano.toStdString());
+    EXPECT_TRUE(plano.contains(QLatin1String("P ORDER PEDIDOC_CLIENTE")));
+    EXPECT_FALSE(plano.contains(QLatin1String("P NATURAL")));
+}

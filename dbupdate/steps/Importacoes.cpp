@@ -113,6 +113,15 @@ std::vector<Passo> passosImportacoes()
     return {
         {QStringLiteral("Importacoes_Tabelas"), tabelasImportacoes},
         {QStringLiteral("Importacoes_VendedorOrcamento"), vendedorOrcamento},
+        // The client selection's last sale of each client: the orders' key leads with the branch, so
+        // without this every order ever made was read.
+        {QStringLiteral("Importacoes_IndicePedidosCliente"),
+         [](Esquema &e) {
+             // Descending: the newest order of a client is the first row read.
+             if (!e.existeIndice(QStringLiteral("PEDIDOC_CLIENTE")))
+                 e.executar(QStringLiteral(
+                     "CREATE DESCENDING INDEX PEDIDOC_CLIENTE ON PEDIDOC (CODCLIENTE, DATAPEDIDO)"));
+         }},
     };
 }
 
