@@ -56,6 +56,75 @@ void parametrosPdv(Esquema &e)
                  {{"CONTAREDU", "INTEIRO"}});
 }
 
+// The counter order: its numbering, the header and item columns the order screen reads and
+// writes, the descriptions of products not in the register and the cash checks before an order.
+void pedidoBalcao(Esquema &e)
+{
+    // The last counter order number given out, per branch.
+    e.tabela(QStringLiteral("NPDV"),
+             QStringLiteral("CODEMPRESA VARCHAR2 NOT NULL, CONSTRAINT PK_NPDV PRIMARY KEY (CODEMPRESA)"),
+             {{"NUMEROPDV", "INTEIRO"}});
+    // Shared by every branch when PARACAD.USARGENPDV is "S".
+    e.gerador(QStringLiteral("G_CODPEDIDO_PDV"));
+
+    e.campos(
+        QStringLiteral("PEDIDOC"),
+        {{"DATAPOSPAGO", "DATA"},          {"CODTVENDA", "VARCHAR4"},      {"CODSTATUSPEDIDO", "VARCHAR2"},
+         {"COMISSAO", "NUMERICO"},         {"OCCLIENTE", "VARCHAR20"},     {"CODLOCAL", "VARCHAR3"},
+         {"QTDFRETE", "NUMERICO"},         {"OBSERVACAO1", "VARCHAR100"},  {"OBSERVACAO2", "VARCHAR100"},
+         {"OBSERVACAO3", "VARCHAR100"},    {"CODCLIENTE2", "VARCHAR8"},    {"CODTRANSPT", "VARCHAR4"},
+         {"CODVENDEDOR2", "VARCHAR4"},     {"COMISSAO2", "NUMERICO"},      {"USUARIO", "VARCHAR10"},
+         {"PEDIDOCLIENTE", "VARCHAR8"},    {"CODPEDIDOVENDA", "VARCHAR8"}, {"DATAFATURA", "DATA"},
+         {"HORAENTREGA", "VARCHAR8"},      {"HORA", "VARCHAR8"},           {"TIPOFRETE", "VARCHAR1"},
+         {"DESCPERCTROCA", "NUMERICO"},    {"DESCONTOTROCA", "NUMERICO"},  {"TIPOENCERRAMENTO", "INTEIRO"},
+         {"QTDEIMPRESSAO", "INTEIRO", "0"}});
+    e.campos(QStringLiteral("PEDIDOI"), {{"TIPOPRECO", "VARCHAR1"},
+                                         {"QTDEUNIDPADRAO", "NUMERICO"},
+                                         {"PRECOTABELA", "NUMERICO"},
+                                         {"COMISSAOPERC", "NUMERICO"},
+                                         {"CODCSOSN", "VARCHAR3"}});
+
+    // The professional of an order, kept beside its header.
+    e.tabela(
+        QStringLiteral("COMPPEDIDOC"),
+        QStringLiteral("CODEMPRESA VARCHAR2 NOT NULL, TIPOPEDIDO VARCHAR2 NOT NULL, CODPEDIDO VARCHAR8 NOT "
+                       "NULL, CONSTRAINT PK_COMPPEDIDOC PRIMARY KEY (CODEMPRESA, TIPOPEDIDO, CODPEDIDO)"),
+        {{"CODPROF", "VARCHAR4"},
+         {"COMISSAOPROF", "NUMERICO"},
+         {"CODCLIENTE", "VARCHAR8"},
+         {"PONTOSBONUS", "NUMERICO"}});
+
+    // The typed description of a product that is not in the register, 50 characters a line.
+    e.tabela(
+        QStringLiteral("PRDNCAD"),
+        QStringLiteral("CODEMPRESA VARCHAR2 NOT NULL, TIPOPEDIDO VARCHAR2 NOT NULL, CODPEDIDO VARCHAR8 NOT "
+                       "NULL, CODPROD VARCHAR6 NOT NULL, CONSTRAINT PK_PRDNCAD PRIMARY KEY (CODEMPRESA, "
+                       "TIPOPEDIDO, CODPEDIDO, CODPROD)"),
+        {{"LINHA1", "VARCHAR50"},
+         {"LINHA2", "VARCHAR50"},
+         {"LINHA3", "VARCHAR50"},
+         {"PRECOCUSTO", "NUMERICO"}});
+
+    e.tabela(QStringLiteral("STATUSPEDIDO"),
+             QStringLiteral("CODIGO VARCHAR2 NOT NULL, CONSTRAINT PK_STATUSPEDIDO PRIMARY KEY (CODIGO)"),
+             {{"DESCRICAO", "VARCHAR30"}});
+
+    // A user's cash openings; the open one has no closing date. The hour keeps two openings of
+    // one day apart (the order screen refuses to work while two are open).
+    e.tabela(
+        QStringLiteral("ABERTURACAIXA"),
+        QStringLiteral("CODEMPRESA VARCHAR2 NOT NULL, USUARIO VARCHAR10 NOT NULL, DT_ABERTURA DATA NOT NULL, "
+                       "HR_ABERTURA VARCHAR8 NOT NULL, CONSTRAINT PK_ABERTURACAIXA PRIMARY KEY (CODEMPRESA, "
+                       "USUARIO, DT_ABERTURA, HR_ABERTURA)"),
+        {{"DT_FECHA", "DATA"}});
+
+    // A branch's closed checkout days.
+    e.tabela(QStringLiteral("FECHAMENTOCHECKOUT"),
+             QStringLiteral("CODEMPRESA VARCHAR2 NOT NULL, DATAFECHAMENTO DATA NOT NULL, CONSTRAINT "
+                            "PK_FECHAMENTOCHECKOUT PRIMARY KEY (CODEMPRESA, DATAFECHAMENTO)"),
+             {});
+}
+
 } // namespace
 
 std::vector<Passo> passosPdv()
@@ -67,6 +136,7 @@ std::vector<Passo> passosPdv()
                              QStringLiteral("ATIVARENTABILIDADE, TIPOCOMISSAO, TIPOCUSTO"),
                              QStringLiteral("'N', 1, 1"));
          }},
+        {QStringLiteral("Pdv_PedidoBalcao"), pedidoBalcao},
     };
 }
 

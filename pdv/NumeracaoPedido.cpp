@@ -1,0 +1,160 @@
+#include "NumeracaoPedido.h"
+
+#include "shell/db/Erros.h"
+#include "shell/db/Transacoes.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/texto/Funcoes.h"
+
+#include "registers/GenPDV.h"
+
+namespace pdv {
+
+namespace {
+
+const QString kTipoPdv = QStringLiteral("55");
+
+QString filial2(const QString &filial)
+{
+    return shell::FZeroEsquerda(filial.trimmed(), 2);
+}
+
+bool pedidoExiste(db::Conexao &c, const QString &filial, std::int64_t numero)
+{
+    return !c.consultar(
+                 QStringLiteral("SELECT FIRST 1 1 AS X FROM PEDIDOC WHERE CODEMPRESA = :PCODEMPRESA AND "
+                                "TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO"),
+                 {{QStringLiteral("PCODEMPRESA"), filial},
+                  {QStringLiteral("PTIPOPEDIDO"), kTipoPdv},
+                  {QStringLiteral("PCODPEDIDO"), shell::FZeroEsquerda(QString::number(numero), 8)}})
+                .vazio();
+}
+
+std::int64_t pulaUsados(db::Conexao &c, const QString &filial, std::int64_t candidato)
+{
+    while (pedidoExiste(c, filial, candidato))
+        ++candidato;
+    return candidato;
+}
+
+std::int64_t proximoPreVenda(db::Conexao &c, const QString &filial)
+{
+    return cadastros::TGenPDV(c).FProximoCodPedido(filial);
+}
+
+// The row is locked before it is read: the workstation that meets another's lock gets a conflict
+// when that one commits, and its retry, a single statement, takes the lock before the winner's
+// next order can; then it reads the committed number and skips the used ones again.
+std::int64_t pelaLinhaNPDV(db::Conexao &c, const QString &filial, int tentativas)
+{
+    for (int falhas = 0;; ++falhas) {
+        try {
+            const bool existe =
+                c.executar(
+                    QStringLiteral("UPDATE NPDV SET NUMEROPDV = NUMEROPDV WHERE CODEMPRESA = :PCODEMPRESA"),
+                    {{QStringLiteral("PCODEMPRESA"), filial}}) > 0;
+            std::int64_t lido = 0;
+            if (existe)
+                lido =
+                    c.consultar(QStringLiteral("SELECT NUMEROPDV FROM NPDV WHERE CODEMPRESA = :PCODEMPRESA"),
+                                {{QStringLiteral("PCODEMPRESA"), filial}})
+                        .primeira()
+                        .inteiro(u"NUMEROPDV");
+            const std::int64_t candidato = pulaUsados(c, filial, lido + 1);
+            c.executar(
+                existe
+                    ? QStringLiteral("UPDATE NPDV SET NUMEROPDV = :PNUMERO WHERE CODEMPRESA = :PCODEMPRESA")
+                    : QStringLiteral(
+                          "INSERT INTO NPDV (CODEMPRESA, NUMEROPDV) VALUES (:PCODEMPRESA, :PNUMERO)"),
+                {{QStringLiteral("PNUMERO"), candidato}, {QStringLiteral("PCODEMPRESA"), filial}});
+            return candidato;
+        } catch (const db::ErroDeadlock &) {
+        } catch (const db::ErroChaveDuplicada &) {
+            // Another workstation created the row first.
+        }
+        if (falhas >= tentativas)
+            throw shell::ErroNegocio(
+                QStringLiteral("Atenção: Existe outro usuário atualizando a tabela MaxNPDV "
+                               "em outra rotina\rFature novamente o pedido."));
+    }
+}
+
+std::int64_t peloGerador(db::Conexao &c, const QString &filial)
+{
+    const QString gerador = QStringLiteral("G_CODPEDIDO_PDV");
+    std::int64_t n = c.gerador(gerador, 1);
+    if (n == 0)
+        n = c.gerador(gerador, 1);
+    const std::int64_t candidato = pulaUsados(c, filial, n);
+    // The generator stands on the number used.
+    if (candidato > n)
+        c.gerador(gerador, candidato - n);
+    return candidato;
+}
+
+} // namespace
+
+FontesNumeracao FCarregaFontesNumeracao(db::Conexao &conexao, const QString &filial)
+{
+    auto sim = [&](const QString &tabela, const QString &coluna) {
+        return shell::FValorParametro(conexao, tabela, coluna).toUpper() == u"S";
+    };
+    FontesNumeracao f;
+    f.numerarAuto = sim(QStringLiteral("PARAFAT"), QStringLiteral("NUMERARPDVAUTO"));
+    f.numeroIgualOrcamento = sim(QStringLiteral("PARAFAT"), QStringLiteral("NUMPDVIGUALORC"));
+    f.usaGerador = sim(QStringLiteral("PARACAD"), QStringLiteral("USARGENPDV"));
+    if (shell::FExisteCampo(conexao, QStringLiteral("PARAMECF"), QStringLiteral("IMPORTAPEDIDO"))) {
+        const db::Resultado r = conexao.consultar(
+            QStringLiteral("SELECT IMPORTAPEDIDO FROM PARAMECF WHERE CODEMPRESA = :PCODEMPRESA"),
+            {{QStringLiteral("PCODEMPRESA"), filial2(filial)}});
+        f.importaPedidoEcf = !r.vazio() && r.primeira().texto(u"IMPORTAPEDIDO").trimmed().toUpper() == u"S";
+    }
+    return f;
+}
+
+std::int64_t PedidoCBeforeInsert(db::Conexao &conexao, const QString &filial, const FontesNumeracao &fontes,
+                                 const PedidoANumerar &pedido, int tentativas)
+{
+    shell::exigeTransacao(conexao, QStringLiteral("PedidoCBeforeInsert"));
+    const QString f = filial2(filial);
+    const bool automatica = fontes.numeroIgualOrcamento ? !pedido.deOrcamento : fontes.numerarAuto;
+    if (!automatica) {
+        if (pedido.trocaOrcamento)
+            return fontes.importaPedidoEcf ? proximoPreVenda(conexao, f)
+                                           : pedido.orcVendaTroca.trimmed().toLongLong();
+        return pedido.numeroDigitado.trimmed().toLongLong();
+    }
+    if (fontes.importaPedidoEcf)
+        return proximoPreVenda(conexao, f);
+    return fontes.usaGerador ? peloGerador(conexao, f) : pelaLinhaNPDV(conexao, f, tentativas);
+}
+
+void PGaranteNPDV(db::Conexao &conexao, const QString &filial)
+{
+    if (conexao.emTransacao())
+        throw db::ErroUso(
+            QStringLiteral("PGaranteNPDV: há uma transação aberta; a linha do NPDV é criada numa "
+                           "transação própria."));
+    const QString f = filial2(filial);
+    db::Transacao t(conexao);
+    const db::ListaParametros chave{{QStringLiteral("PCODEMPRESA"), f}};
+    if (!conexao.consultar(QStringLiteral("SELECT 1 AS X FROM NPDV WHERE CODEMPRESA = :PCODEMPRESA"), chave)
+             .vazio())
+        return;
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral(
+            "SELECT MAX(CODPEDIDO) AS MAIOR FROM PEDIDOC WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO "
+            "= :PTIPOPEDIDO"),
+        {{QStringLiteral("PCODEMPRESA"), f}, {QStringLiteral("PTIPOPEDIDO"), kTipoPdv}});
+    const std::int64_t maior =
+        r.primeira().nulo(u"MAIOR") ? 0 : r.primeira().texto(u"MAIOR").trimmed().toLongLong();
+    try {
+        conexao.executar(
+            QStringLiteral("INSERT INTO NPDV (CODEMPRESA, NUMEROPDV) VALUES (:PCODEMPRESA, :PNUMERO)"),
+            {{QStringLiteral("PCODEMPRESA"), f}, {QStringLiteral("PNUMERO"), maior}});
+    } catch (const db::ErroChaveDuplicada &) {
+        return; // another workstation created it at the same time
+    }
+    t.confirmar();
+}
+
+} // namespace pdv
