@@ -105,9 +105,11 @@ void pedidoBalcao(Esquema &e)
          {"LINHA3", "VARCHAR50"},
          {"PRECOCUSTO", "NUMERICO"}});
 
-    e.tabela(QStringLiteral("STATUSPEDIDO"),
-             QStringLiteral("CODIGO VARCHAR2 NOT NULL, CONSTRAINT PK_STATUSPEDIDO PRIMARY KEY (CODIGO)"),
-             {{"DESCRICAO", "VARCHAR30"}});
+    e.tabela(
+        QStringLiteral("STATUSPEDIDO"),
+        QStringLiteral(
+            "CODSTATUSPEDIDO VARCHAR2 NOT NULL, CONSTRAINT PK_STATUSPEDIDO PRIMARY KEY (CODSTATUSPEDIDO)"),
+        {{"DESCRICAO", "VARCHAR30"}});
 
     // A user's cash openings; the open one has no closing date. The hour keeps two openings of
     // one day apart (the order screen refuses to work while two are open).

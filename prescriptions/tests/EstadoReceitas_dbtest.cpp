@@ -135,7 +135,6 @@ TEST_F(EstadoReceitasTest, PedidoAbertoSoConcluiSemGravar)
 
 TEST_F(EstadoReceitasTest, SomenteLeituraPorStatusDoPedidoOuNivel)
 {
-    cx->executarDireto(QStringLiteral("ALTER TABLE PEDIDOC ADD CODSTATUSPEDIDO VARCHAR(2)"));
     pedido("N");
     const struct
     {
