@@ -11,8 +11,12 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/JanelasAbertas.h"
+#include "shell/ui/ListaAoLado.h"
 #include "shell/ui/MostraRecusa.h"
+#include "shell/ui/TecladoDialogo.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -111,22 +115,60 @@ void juntaAoLado(QLineEdit *e, QWidget *w)
     auto *g = qobject_cast<QGridLayout *>(e->parentWidget() ? e->parentWidget()->layout() : nullptr);
     if (!g)
         return;
+    // A layout, not a widget of its own: moving the edit into one would send it to the end of the
+    // focus order.
     int r = 0, col = 0, rs = 0, cs = 0;
     g->getItemPosition(g->indexOf(e), &r, &col, &rs, &cs);
     g->removeWidget(e);
-    auto *caixa = new QWidget;
-    auto *h = new QHBoxLayout(caixa);
+    auto *h = new QHBoxLayout;
     h->setContentsMargins(0, 0, 0, 0);
     h->addWidget(e);
     h->addWidget(w);
     h->addStretch(1);
-    g->addWidget(caixa, r, col, rs, cs);
+    g->addLayout(h, r, col, rs, cs);
+    QWidget::setTabOrder(e, w);
 }
 
 QString codigoItem(const QListWidgetItem *i)
 {
     return i->text().left(3);
 }
+
+// A code's lookup that may change its rows while its list is open.
+class ListaBusca : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> aoAbrir, aoFechar;
+
+    void showPopup() override
+    {
+        if (aoAbrir)
+            aoAbrir();
+        QComboBox::showPopup();
+    }
+    void hidePopup() override
+    {
+        QComboBox::hidePopup();
+        // Once the pick (read from the open list's rows) has been taken.
+        if (aoFechar)
+            QMetaObject::invokeMethod(this, aoFechar, Qt::QueuedConnection);
+    }
+};
+
+// Code field and its lookup; the lists that open one row down, as the original's did.
+struct Busca
+{
+    const char *campo;
+    const char *lista;
+    bool desce;
+};
+constexpr Busca kBuscas[] = {
+    {"TpOpPad", "MostraOperacao", false},         {"TpLanDep", "MostraTpLanDeposito", false},
+    {"CtaCxaVdVista", "MostraContaCxa", true},    {"CtaCxaVdPre", "MostraContaCxa2", true},
+    {"CartCartao", "MostraCartCartao", true},     {"TpDocPDVN", "MostraTpDocPDVN", true},
+    {"TpDocPdvCart", "MostraTpDocPdvCart", true}, {"TpOpTroca", "MostraTroca", false},
+    {"meContaCxaDev", "dblcbContaCxaDev", true}};
 
 } // namespace
 
@@ -154,8 +196,6 @@ TFCoPDVNF::TFCoPDVNF(db::Conexao &conexao, const shell::Sessao &sessao, QWidget 
     btPermF11->setObjectName(QStringLiteral("btPermF11"));
     btPermF12->setObjectName(QStringLiteral("btPermF12"));
     BtOk->setObjectName(QStringLiteral("BtOk"));
-    btPermF11->setShortcut(Qt::Key_F11);
-    btPermF12->setShortcut(Qt::Key_F12);
     btPermF11->hide();
     btPermF12->hide();
     for (QPushButton *b : {btPermF11, btPermF12, BtOk}) {
@@ -167,6 +207,7 @@ TFCoPDVNF::TFCoPDVNF(db::Conexao &conexao, const shell::Sessao &sessao, QWidget 
     connect(btPermF11, &QPushButton::clicked, this, [this] { permissoesTecla(false); });
     connect(btPermF12, &QPushButton::clicked, this, [this] { permissoesTecla(true); });
     ligaRegras();
+    ligaTeclas();
 }
 
 QWidget *TFCoPDVNF::controle(const QString &nome) const
@@ -337,15 +378,10 @@ void TFCoPDVNF::montaPaginas()
     grades[Troca]->addWidget(BoxTroca, 1, 0, 1, 4);
 
     // Code fields get their look-up beside them.
-    const std::pair<const char *, const char *> buscas[] = {
-        {"TpOpPad", "MostraOperacao"},          {"TpLanDep", "MostraTpLanDeposito"},
-        {"CtaCxaVdVista", "MostraContaCxa"},    {"CtaCxaVdPre", "MostraContaCxa2"},
-        {"CartCartao", "MostraCartCartao"},     {"TpDocPDVN", "MostraTpDocPDVN"},
-        {"TpDocPdvCart", "MostraTpDocPdvCart"}, {"TpOpTroca", "MostraTroca"},
-        {"meContaCxaDev", "dblcbContaCxaDev"}};
-    for (const auto &[campo, busca] : buscas) {
-        QLineEdit *e = edicao(QLatin1String(campo));
-        auto *c = new QComboBox;
+    for (const Busca &b : kBuscas) {
+        const char *busca = b.lista;
+        QLineEdit *e = edicao(QLatin1String(b.campo));
+        auto *c = new ListaBusca;
         c->setObjectName(QLatin1String(busca));
         c->setMinimumContentsLength(24);
         c->setMaximumWidth(320);
@@ -521,21 +557,23 @@ void TFCoPDVNF::montaListas()
             mostraContas(q);
             Parcela[q]->setFocus();
         });
-        connect(ContaRedu[q], &QLineEdit::returnPressed, this, [this, q] {
-            if (ContaRedu[q]->text().trimmed().isEmpty())
-                return;
-            ContaDigitada r = FConfereContaDigitada(m_conexao, ContaRedu[q]->text());
-            if (r.recusada()) {
-                r.campo = ContaRedu[q]->objectName();
-                MostraContaCt[q]->setCurrentIndex(-1);
-                shell::mostraRecusa(this, r);
-                return;
-            }
-            MostraContaCt[q]->setCurrentIndex(MostraContaCt[q]->findData(QString::number(r.conta.contaRedu)));
-        });
         connect(MostraContaCt[q], &QComboBox::activated, this,
                 [this, q](int i) { ContaRedu[q]->setText(MostraContaCt[q]->itemData(i).toString()); });
     }
+}
+
+bool TFCoPDVNF::confereConta(int q)
+{
+    if (ContaRedu[q]->text().trimmed().isEmpty())
+        return true;
+    ContaDigitada r = FConfereContaDigitada(m_conexao, ContaRedu[q]->text());
+    if (r.recusada()) {
+        r.campo = ContaRedu[q]->objectName();
+        MostraContaCt[q]->setCurrentIndex(-1);
+        return shell::mostraRecusa(this, r);
+    }
+    MostraContaCt[q]->setCurrentIndex(MostraContaCt[q]->findData(QString::number(r.conta.contaRedu)));
+    return true;
 }
 
 void TFCoPDVNF::mostraContas(int q)
@@ -607,32 +645,32 @@ void TFCoPDVNF::carrega()
     m_carregado = FCarregaPdvSettings(m_conexao, m_sessao.CodEmpresaAtual);
     m_trabalho = m_carregado;
 
-    // Look-ups.
-    const auto enche = [&](const char *nome, const CodigosNomes &itens) {
-        QComboBox *c = escolha(QLatin1String(nome));
-        c->clear();
+    // Look-ups: a blank row first, for a blank code.
+    const auto enche = [&](const char *nome, const CodigosNomes &itens, bool conta = false) {
+        shell::LinhasLista linhas;
         for (const auto &[cod, desc] : itens)
-            c->addItem(desc.isEmpty() ? cod : cod + QStringLiteral(" - ") + desc, cod);
-        c->setCurrentIndex(-1);
+            linhas.emplace_back(conta ? FContaParaTela(cod) : cod,
+                                desc.isEmpty() ? cod : cod + QStringLiteral(" - ") + desc);
+        shell::PPreencheListaCodigos(escolha(QLatin1String(nome)), linhas, QString());
     };
-    CodigosNomes vendas, trocas;
+    CodigosNomes operacoes, trocas;
+    m_operacoes.clear();
     for (const cadastros::OperacaoCadastrada &o : cadastros::FOperacoesCadastradas(m_conexao)) {
         const bool ativa = o.ativo.isEmpty() || o.ativo == QLatin1String("S");
-        if (ativa &&
-            (o.tipo == QLatin1String("2") || o.tipo == QLatin1String("3") || o.tipo == QLatin1String("4")))
-            vendas.emplace_back(o.codigo, o.descricao);
+        operacoes.emplace_back(o.codigo, o.descricao);
+        m_operacoes.emplace_back(o.codigo, o.codigo + QStringLiteral(" - ") + o.descricao, o.tipo);
         if (ativa && o.tipo == QLatin1String("A") && o.devVenda == QLatin1String("S"))
             trocas.emplace_back(o.codigo, o.descricao);
     }
-    enche("MostraOperacao", vendas);
+    enche("MostraOperacao", operacoes);
     enche("MostraTroca", trocas);
     enche("MostraTpLanDeposito", cadastros::FTiposLancamento(m_conexao));
     enche("MostraTpDocPDVN", cadastros::FTiposDocumento(m_conexao));
     enche("MostraTpDocPdvCart", cadastros::FTiposDocumento(m_conexao));
     const CodigosNomes contasC = FContasCaixa(m_conexao, QStringLiteral("C"));
-    enche("MostraContaCxa", contasC);
-    enche("MostraContaCxa2", contasC);
-    enche("dblcbContaCxaDev", FContasCaixa(m_conexao, QStringLiteral("D")));
+    enche("MostraContaCxa", contasC, true);
+    enche("MostraContaCxa2", contasC, true);
+    enche("dblcbContaCxaDev", FContasCaixa(m_conexao, QStringLiteral("D")), true);
     enche("MostraCartCartao", FCarteiras(m_conexao));
     for (int q = 0; q < 2; ++q) {
         MostraContaCt[q]->clear();
@@ -789,8 +827,7 @@ void TFCoPDVNF::aplicaRegrasUmaVez()
     controle(QStringLiteral("PadraoAVista"))->setVisible(on("BlVdPrVista"));
     m_rotulos[QStringLiteral("PadraoAVista")]->setVisible(on("BlVdPrVista"));
     btCodificar->setEnabled(escolha(QStringLiteral("ExibirLucroPDV"))->currentIndex() == 2);
-    const QString altera = opcaoNaTela(QStringLiteral("AlteraPreco"));
-    GrupoListaUsuarios->setVisible(!altera.isEmpty() && altera != QLatin1String("N"));
+    mostraListaUsuarios();
     CaminhoTXTECF->setVisible(GeraArqECF->isChecked());
     m_rotulos[QStringLiteral("CaminhoTXTECF")]->setVisible(GeraArqECF->isChecked());
 
@@ -815,6 +852,89 @@ void TFCoPDVNF::aplicaRegrasUmaVez()
                           : comissao == 1 ? kTextoComissaoPedido
                           : comissao == 2 ? kTextoComissaoVendedor
                                           : QString());
+}
+
+// The users who may change prices are shown only while the price choice that uses them is being
+// edited: on it, or in the list reached from it.
+void TFCoPDVNF::mostraListaUsuarios()
+{
+    const QString altera = opcaoNaTela(QStringLiteral("AlteraPreco"));
+    QWidget *foco = QApplication::focusWidget();
+    const bool editando =
+        foco && (foco == controle(QStringLiteral("AlteraPreco")) || GrupoListaUsuarios->isAncestorOf(foco));
+    GrupoListaUsuarios->setVisible(
+        editando &&
+        (altera == QLatin1String("S") || altera == QLatin1String("M") || altera == QLatin1String("X")));
+}
+
+// Enter on a blank code opens its list.
+bool TFCoPDVNF::abreListaVazia(const QString &campo)
+{
+    for (const Busca &b : kBuscas)
+        if (campo == QLatin1String(b.campo))
+            return shell::FAbreListaDoCodigoVazio(edicao(campo), escolha(QLatin1String(b.lista)));
+    return false;
+}
+
+void TFCoPDVNF::teclaEsc()
+{
+    if (!BoxCodificacao->isHidden()) {
+        btCodificarCancel->click();
+        return;
+    }
+    QWidget *foco = focusWidget();
+    if (foco == controle(QStringLiteral("MostraOperacao"))) {
+        edicao(QStringLiteral("TpOpPad"))->clear();
+        controle(QStringLiteral("MascQuant"))->setFocus();
+        return;
+    }
+    if (foco == ListaUsuarios) {
+        controle(QStringLiteral("AlteraPreco"))->setFocus();
+        return;
+    }
+    if (foco == controle(QStringLiteral("NumCopPad")))
+        return;
+    for (const Busca &b : kBuscas)
+        if (escolha(QLatin1String(b.lista))->view()->isVisible())
+            return;
+    reject();
+}
+
+void TFCoPDVNF::ligaTeclas()
+{
+    m_teclado = new shell::TecladoDialogo(this);
+    m_teclado->esc([this] { teclaEsc(); });
+    m_teclado->tecla(Qt::Key_F11, btPermF11).tecla(Qt::Key_F12, btPermF12);
+
+    // Enter leaves a field: its check, then the next field; on a blank code, its list.
+    for (auto &[nome, w] : m_controles)
+        if (auto *e = qobject_cast<QLineEdit *>(w)) {
+            const QString n = nome;
+            m_teclado->tecla(e, Qt::Key_Return, [this, n] { return abreListaVazia(n); });
+            m_teclado->confere(e, [this, n] { return confereSaida(n); });
+        }
+    for (int q = 0; q < 2; ++q) {
+        m_teclado->tecla(ContaRedu[q], Qt::Key_Return, [this, q] {
+            return shell::FAbreListaDoCodigoVazio(ContaRedu[q], MostraContaCt[q]);
+        });
+        m_teclado->confere(ContaRedu[q], [this, q] { return confereConta(q); });
+    }
+
+    // The up arrow goes back from the choices too, but not from these, which use it.
+    QWidget *operacao = controle(QStringLiteral("MostraOperacao"));
+    QWidget *troco = controle(QStringLiteral("dblcbContaCxaDev"));
+    for (QComboBox *c : findChildren<QComboBox *>())
+        if (c != operacao && c != troco)
+            m_teclado->tecla(c, Qt::Key_Up, [this] {
+                shell::TecladoDialogo::moveFoco(this, false);
+                return true;
+            });
+    m_teclado->tecla(controle(QStringLiteral("NumCopPad")), Qt::Key_Up, [] { return true; });
+    m_teclado->antesDosControles();
+
+    // The users' list follows the price choice and where the focus is.
+    QWidget::setTabOrder(controle(QStringLiteral("AlteraPreco")), ListaUsuarios);
+    connect(qApp, &QApplication::focusChanged, this, [this] { mostraListaUsuarios(); });
 }
 
 QString TFCoPDVNF::opcaoNaTela(const QString &nome) const
@@ -1013,40 +1133,41 @@ void TFCoPDVNF::ligaRegras()
         }
     });
 
-    // Enter leaves a field: its check, then the next field.
-    for (auto &[nome, w] : m_controles)
-        if (auto *e = qobject_cast<QLineEdit *>(w)) {
-            const QString n = nome;
-            connect(e, &QLineEdit::returnPressed, this, [this, n, e] {
-                if (confereSaida(n))
-                    e->nextInFocusChain()->setFocus();
-            });
-            if (auto *busca = escolha(QStringLiteral("Mostra") + n)) {
-                Q_UNUSED(busca);
-            }
-        }
-    // A code typed selects its look-up; a look-up chosen puts its code in the edit.
-    const std::pair<const char *, const char *> buscas[] = {
-        {"TpOpPad", "MostraOperacao"},          {"TpLanDep", "MostraTpLanDeposito"},
-        {"CtaCxaVdVista", "MostraContaCxa"},    {"CtaCxaVdPre", "MostraContaCxa2"},
-        {"CartCartao", "MostraCartCartao"},     {"TpDocPDVN", "MostraTpDocPDVN"},
-        {"TpDocPdvCart", "MostraTpDocPdvCart"}, {"TpOpTroca", "MostraTroca"},
-        {"meContaCxaDev", "dblcbContaCxaDev"}};
-    for (const auto &[campo, nomeBusca] : buscas) {
-        QLineEdit *e = edicao(QLatin1String(campo));
-        QComboBox *c = escolha(QLatin1String(nomeBusca));
-        const bool conta = FAjustePdv(QLatin1String(campo))->tipo == TipoAjuste::Conta;
-        connect(e, &QLineEdit::textChanged, c, [c, e, conta] {
-            const QString t = conta ? FContaDaTela(e->text()) : e->text().trimmed().toUpper();
-            int i = c->findData(t);
-            if (i < 0 && !conta && !t.isEmpty())
-                i = c->findData(shell::FZeroEsquerda(t, c->count() ? c->itemData(0).toString().size() : 0));
-            c->setCurrentIndex(i);
-        });
-        connect(c, &QComboBox::activated, e, [c, e, conta](int i) {
-            const QString cod = c->itemData(i).toString();
-            e->setText(conta ? FContaParaTela(cod) : cod);
-        });
+    // A code typed selects its look-up; a pick puts its code in the edit and moves on.
+    for (const Busca &b : kBuscas) {
+        QComboBox *c = escolha(QLatin1String(b.lista));
+        shell::PLigaListaAoCodigo(
+            edicao(QLatin1String(b.campo)), c,
+            [this, c] {
+                if (focusWidget() == c)
+                    focusNextChild();
+            },
+            b.desce);
+    }
+    // Opening a list with its code blank puts in its first code.
+    for (const Busca &b : kBuscas) {
+        const QString campo = QLatin1String(b.campo);
+        const bool operacao = campo == QLatin1String("TpOpPad");
+        if (!operacao && campo != QLatin1String("TpLanDep") && campo != QLatin1String("TpOpTroca"))
+            continue;
+        QLineEdit *e = edicao(campo);
+        auto *c = static_cast<ListaBusca *>(escolha(QLatin1String(b.lista)));
+        const auto linhas = [this](bool soVendas) {
+            shell::LinhasLista l;
+            for (const auto &[cod, texto, tipo] : m_operacoes)
+                if (!soVendas || tipo == QLatin1String("2") || tipo == QLatin1String("3") ||
+                    tipo == QLatin1String("4"))
+                    l.emplace_back(cod, texto);
+            return l;
+        };
+        c->aoAbrir = [e, c, operacao, linhas] {
+            if (operacao) // only the sale types while it is open
+                shell::PPreencheListaCodigos(c, linhas(true), e->text());
+            if (e->text().trimmed().isEmpty() && c->count() > 1)
+                e->setText(c->itemData(1).toString());
+        };
+        if (operacao)
+            c->aoFechar = [e, c, linhas] { shell::PPreencheListaCodigos(c, linhas(false), e->text()); };
     }
 
     // Users of the F11/F12 keys are written at once.

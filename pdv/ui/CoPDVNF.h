@@ -7,6 +7,8 @@
 #include <QDialog>
 
 #include <map>
+#include <tuple>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -18,6 +20,10 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+
+namespace shell {
+class TecladoDialogo;
+}
 
 namespace pdv {
 
@@ -88,6 +94,10 @@ protected:
 private:
     void montaPaginas();
     void montaListas();
+    void ligaTeclas();
+    void teclaEsc();
+    void mostraListaUsuarios();
+    bool abreListaVazia(const QString &campo);
     void ligaRegras();
     void aplicaRegras();
     void aplicaRegrasUmaVez();
@@ -95,6 +105,7 @@ private:
     void mostraAjuste(const AjustePdv &a);
     void habilitaTroca(bool ligada);
     void mostraContas(int qual);
+    bool confereConta(int qual);
     void preencheSubgrupos();
     bool codificacaoOk();
     void permissoesTecla(bool f12);
@@ -110,6 +121,9 @@ private:
     bool m_carregou = false;
     bool m_reiniciar = false;
     bool m_aplicando = false;
+    shell::TecladoDialogo *m_teclado = nullptr;
+    // The sale operations (code, text, TPOPERACAO): the open list holds only the sale types.
+    std::vector<std::tuple<QString, QString, QString>> m_operacoes;
 };
 
 } // namespace pdv

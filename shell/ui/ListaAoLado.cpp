@@ -309,9 +309,12 @@ void PPreencheListaCodigos(QComboBox *lista, const std::vector<std::pair<QString
 
 bool FAbreListaDoCodigoVazio(QLineEdit *codigo, QComboBox *lista)
 {
-    if (!codigo || !lista || !codigo->hasFocus() || !codigo->text().trimmed().isEmpty() ||
-        !lista->isEnabled())
+    if (!codigo || !lista || !codigo->hasFocus() || !lista->isEnabled())
         return false;
+    // A masked code keeps its separators while blank.
+    for (const QChar c : codigo->text())
+        if (c.isLetterOrNumber() || (codigo->inputMask().isEmpty() && !c.isSpace()))
+            return false;
     lista->setFocus();
     lista->showPopup();
     return true;

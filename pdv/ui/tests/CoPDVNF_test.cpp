@@ -9,11 +9,16 @@
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/Valores.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -308,7 +313,8 @@ TEST_F(CoPDVNFTest, SaidaDosCamposDeCodigo)
         abre();
         QLineEdit *e = form->edicao(QLatin1String(c.campo));
         e->setText(QString::fromLatin1(c.texto));
-        Q_EMIT e->returnPressed();
+        e->setFocus();
+        QTest::keyClick(e, Qt::Key_Return);
         EXPECT_EQ(mensagens.textos(), QStringList{QString::fromUtf8(c.mensagem)})
             << c.campo << " " << c.texto;
         EXPECT_TRUE(FContaDaTela(e->text()).isEmpty()) << c.campo;
@@ -317,9 +323,294 @@ TEST_F(CoPDVNFTest, SaidaDosCamposDeCodigo)
     abre();
     QLineEdit *op = form->edicao(QStringLiteral("TpOpPad"));
     op->setText(QStringLiteral("1"));
-    Q_EMIT op->returnPressed();
+    op->setFocus();
+    QTest::keyClick(op, Qt::Key_Return);
     EXPECT_TRUE(mensagens.textos().isEmpty());
     EXPECT_EQ(op->text(), QStringLiteral("001"));
+    EXPECT_EQ(form->escolha(QStringLiteral("MostraOperacao"))->currentData().toString(),
+              QStringLiteral("001"));
+    EXPECT_EQ(form->focusWidget(), form->controle(QStringLiteral("MostraOperacao")));
+}
+
+struct CasoTecla
+{
+    const char *nome;
+    std::function<void(CoPDVNFTest &)> prepara; // puts the focus where the key goes
+    Qt::Key tecla;
+    std::function<void(CoPDVNFTest &)> confere;
+};
+
+QWidget *foco(CoPDVNFTest &t)
+{
+    return t.form->focusWidget();
+}
+
+// The form's own keys, wherever the focus is.
+TEST_F(CoPDVNFTest, TeclasDoForm)
+{
+    const auto em = [](const char *nome) {
+        return [n = QString::fromLatin1(nome)](CoPDVNFTest &t) {
+            t.form->Paginas->setCurrentWidget(t.form->Paginas->widget(0));
+            QWidget *w = t.form->controle(n);
+            for (int i = 0; i < t.form->Paginas->count(); ++i)
+                if (t.form->Paginas->widget(i)->isAncestorOf(w))
+                    t.form->Paginas->setCurrentIndex(i);
+            w->setFocus();
+        };
+    };
+    const auto aberto = [](bool sim) {
+        return [sim](CoPDVNFTest &t) { EXPECT_EQ(t.form->isVisible(), sim); };
+    };
+    const auto focado = [](const char *nome) {
+        return [n = QString::fromLatin1(nome)](CoPDVNFTest &t) {
+            EXPECT_TRUE(t.form->isVisible());
+            ASSERT_NE(foco(t), nullptr);
+            EXPECT_EQ(foco(t)->objectName(), n);
+        };
+    };
+    const CasoTecla casos[] = {
+        {"Esc num campo fecha", em("MascQuant"), Qt::Key_Escape, aberto(false)},
+        {"Esc numa escolha fecha", em("AlteraPreco"), Qt::Key_Escape, aberto(false)},
+        {"Esc em NumCopPad fica", em("NumCopPad"), Qt::Key_Escape, focado("NumCopPad")},
+        {"Esc na operação limpa e vai às máscaras", em("MostraOperacao"), Qt::Key_Escape,
+         [](CoPDVNFTest &t) {
+             EXPECT_TRUE(t.form->edicao(QStringLiteral("TpOpPad"))->text().isEmpty());
+             EXPECT_EQ(foco(t), t.form->controle(QStringLiteral("MascQuant")));
+         }},
+        {"Esc na lista de usuários volta ao preço",
+         [](CoPDVNFTest &t) {
+             t.form->escolha(QStringLiteral("AlteraPreco"))->setCurrentIndex(0);
+             t.form->Paginas->setCurrentIndex(4);
+             t.form->controle(QStringLiteral("AlteraPreco"))->setFocus();
+             t.form->ListaUsuarios->setFocus();
+         },
+         Qt::Key_Escape, focado("AlteraPreco")},
+        {"Esc com a codificação aberta cancela só ela",
+         [](CoPDVNFTest &t) {
+             t.form->escolha(QStringLiteral("ExibirLucroPDV"))->setCurrentIndex(2);
+             t.form->Paginas->setCurrentIndex(4);
+             t.form->btCodificar->click();
+         },
+         Qt::Key_Escape,
+         [](CoPDVNFTest &t) {
+             EXPECT_TRUE(t.form->isVisible());
+             EXPECT_TRUE(t.form->BoxCodificacao->isHidden());
+         }},
+        {"seta acima num campo volta", em("MascQuant"), Qt::Key_Up, focado("MostraOperacao")},
+        {"seta acima numa escolha volta", em("ExibirLucroPDV"), Qt::Key_Up,
+         [](CoPDVNFTest &t) {
+             EXPECT_NE(foco(t), t.form->controle(QStringLiteral("ExibirLucroPDV")));
+             EXPECT_EQ(t.form->escolha(QStringLiteral("ExibirLucroPDV"))->currentIndex(),
+                       t.form->ajustesDaTela().indice(QStringLiteral("ExibirLucroPDV")));
+         }},
+        {"seta acima na operação fica", em("MostraOperacao"), Qt::Key_Up, focado("MostraOperacao")},
+        {"seta acima em NumCopPad fica", em("NumCopPad"), Qt::Key_Up, focado("NumCopPad")},
+        {"seta acima na conta de troco fica",
+         [](CoPDVNFTest &t) {
+             t.escolhe("RdUsuarTroca", 0);
+             t.form->Paginas->setCurrentIndex(9);
+             t.form->controle(QStringLiteral("dblcbContaCxaDev"))->setFocus();
+         },
+         Qt::Key_Up, focado("dblcbContaCxaDev")},
+        {"seta acima na lista de somatória fica",
+         [](CoPDVNFTest &t) {
+             t.form->Paginas->setCurrentIndex(7);
+             t.form->CheckUsuarioSomatoria->setFocus();
+         },
+         Qt::Key_Up, focado("CheckUsuarioSomatoria")},
+        {"seta acima na grade de contas fica",
+         [](CoPDVNFTest &t) {
+             t.form->Paginas->setCurrentIndex(10);
+             t.form->DbgContas[0]->setFocus();
+         },
+         Qt::Key_Up, focado("DbgContasCheque")},
+    };
+    for (const CasoTecla &c : casos) {
+        SCOPED_TRACE(c.nome);
+        abre();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        c.prepara(*this);
+        QCoreApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form, c.tecla);
+        QCoreApplication::processEvents();
+        c.confere(*this);
+    }
+}
+
+// A code and its lookup keep their place in the page's order, the lookup right after its code.
+TEST_F(CoPDVNFTest, CodigoELookupNaOrdemDaPagina)
+{
+    abre();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    const struct
+    {
+        int pagina;
+        std::vector<const char *> ordem;
+    } casos[] = {
+        {0, {"NumCopPad", "TpOpPad", "MostraOperacao", "MascQuant"}},
+        {3, {"CtaCxaVdVista", "MostraContaCxa", "CtaCxaVdPre", "MostraContaCxa2"}},
+    };
+    for (const auto &c : casos) {
+        form->Paginas->setCurrentIndex(c.pagina);
+        form->controle(QLatin1String(c.ordem.front()))->setFocus();
+        for (std::size_t i = 1; i < c.ordem.size(); ++i) {
+            SCOPED_TRACE(c.ordem[i]);
+            QTest::keyClick(form->focusWidget(), Qt::Key_Tab);
+            ASSERT_NE(form->focusWidget(), nullptr);
+            EXPECT_EQ(form->focusWidget()->objectName(), QLatin1String(c.ordem[i]));
+        }
+    }
+}
+
+// F11 and F12 press their buttons, only while enabled.
+TEST_F(CoPDVNFTest, F11EF12ApertamAsPermissoes)
+{
+    abre();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    int f11 = 0, f12 = 0;
+    // In place of the users' dialog.
+    QObject::disconnect(form->btPermF11, &QPushButton::clicked, form, nullptr);
+    QObject::disconnect(form->btPermF12, &QPushButton::clicked, form, nullptr);
+    QObject::connect(form->btPermF11, &QPushButton::clicked, form, [&] { ++f11; });
+    QObject::connect(form->btPermF12, &QPushButton::clicked, form, [&] { ++f12; });
+    form->edicao(QStringLiteral("MascQuant"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+    EXPECT_EQ(f11, 1);
+    EXPECT_EQ(f12, 1);
+    form->btPermF11->setEnabled(false);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
+    EXPECT_EQ(f11, 1);
+    EXPECT_TRUE(form->isVisible());
+}
+
+// Enter on a blank code opens its lookup's list; some open one row down, some put in the first code.
+TEST_F(CoPDVNFTest, EnterNoCodigoVazioAbreALista)
+{
+    cx->executar(QStringLiteral("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO) VALUES ('002', "
+                                "'Revenda', '3', 'S')"));
+    const struct
+    {
+        const char *campo;
+        const char *lista;
+        int pagina;
+        const char *codigo; // the code put in on opening
+        int linha;          // the row the open list is on
+    } casos[] = {
+        {"TpOpPad", "MostraOperacao", 0, "002", 1}, // by description
+        {"TpLanDep", "MostraTpLanDeposito", 0, "001", 1},
+        {"TpDocPDVN", "MostraTpDocPDVN", 3, "", 1},
+        {"CtaCxaVdVista", "MostraContaCxa", 3, "", 1},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.campo);
+        abre();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        form->Paginas->setCurrentIndex(c.pagina);
+        QLineEdit *e = form->edicao(QLatin1String(c.campo));
+        e->clear();
+        e->setFocus();
+        QTest::keyClick(e, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QComboBox *l = form->escolha(QLatin1String(c.lista));
+        EXPECT_TRUE(mensagens.textos().isEmpty());
+        EXPECT_EQ(form->focusWidget(), l);
+        ASSERT_TRUE(l->view()->isVisible());
+        EXPECT_EQ(FContaDaTela(e->text()), QLatin1String(c.codigo));
+        EXPECT_EQ(l->view()->currentIndex().row(), c.linha);
+        if (QLatin1String(c.campo) == QLatin1String("TpOpPad")) {
+            // Open: only the sale types (and the blank row); closed again: every operation.
+            EXPECT_EQ(l->count(), 3);
+            QTest::keyClick(l->view(), Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(l->count(), 4);
+            EXPECT_EQ(l->currentData().toString(), QStringLiteral("002"));
+            EXPECT_EQ(form->focusWidget(), l); // Esc closes the list and stays
+            e->setText(QStringLiteral("050"));
+            EXPECT_EQ(l->currentData().toString(), QStringLiteral("050"));
+        } else {
+            l->hidePopup();
+        }
+    }
+}
+
+// A list closed by a mouse pick moves on; one closed with Enter keeps the focus.
+TEST_F(CoPDVNFTest, ListaFechadaPassaAdianteSoPeloMouse)
+{
+    for (const bool mouse : {true, false}) {
+        SCOPED_TRACE(mouse ? "mouse" : "Enter");
+        abre();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        form->Paginas->setCurrentIndex(3);
+        QLineEdit *e = form->edicao(QStringLiteral("TpDocPDVN"));
+        e->clear();
+        e->setFocus();
+        QTest::keyClick(e, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QComboBox *l = form->escolha(QStringLiteral("MostraTpDocPDVN"));
+        ASSERT_TRUE(l->view()->isVisible());
+        if (mouse) {
+            const QRect r = l->view()->visualRect(l->model()->index(1, 0));
+            QTest::mouseClick(l->view()->viewport(), Qt::LeftButton, {}, r.center());
+        } else {
+            QTest::keyClick(l->view(), Qt::Key_Return);
+        }
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(l->view()->isVisible());
+        EXPECT_EQ(e->text(), QStringLiteral("DP"));
+        EXPECT_EQ(form->focusWidget() == l, !mouse);
+    }
+}
+
+// The users who may change prices show only while their price choice is being edited.
+TEST_F(CoPDVNFTest, ListaDeUsuariosSoComOPrecoQueAUsa)
+{
+    abre();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    QComboBox *altera = form->escolha(QStringLiteral("AlteraPreco"));
+    altera->setCurrentIndex(0); // "Altera preços"
+    EXPECT_FALSE(form->GrupoListaUsuarios->isVisibleTo(form)) << "loaded: not on the choice";
+    form->Paginas->setCurrentIndex(4);
+    const struct
+    {
+        const char *passo;
+        std::function<void()> faz;
+        bool visivel;
+        QWidget *foco;
+    } passos[] = {
+        {"entra na escolha", [&] { altera->setFocus(); }, true, altera},
+        {"\"Não altera\"", [&] { altera->setCurrentIndex(1); }, false, altera},
+        {"\"Mudar c/ seta p/ baixo\"", [&] { altera->setCurrentIndex(2); }, true, altera},
+        {"Enter vai à lista", [&] { QTest::keyClick(altera, Qt::Key_Return); }, true, form->ListaUsuarios},
+        {"Esc volta à escolha", [&] { QTest::keyClick(form->ListaUsuarios, Qt::Key_Escape); }, true, altera},
+        {"de novo à lista", [&] { QTest::keyClick(altera, Qt::Key_Return); }, true, form->ListaUsuarios},
+        {"Enter deixa a lista", [&] { QTest::keyClick(form->ListaUsuarios, Qt::Key_Return); }, false,
+         nullptr},
+        {"\"Mudar c/ seta e altera\"",
+         [&] {
+             altera->setFocus();
+             altera->setCurrentIndex(3);
+         },
+         true, altera},
+        {"outro campo", [&] { form->edicao(QStringLiteral("PercMaxDesc"))->setFocus(); }, false, nullptr},
+    };
+    for (const auto &p : passos) {
+        SCOPED_TRACE(p.passo);
+        p.faz();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form->GrupoListaUsuarios->isVisibleTo(form), p.visivel);
+        if (p.foco) {
+            EXPECT_EQ(form->focusWidget(), p.foco);
+        }
+        EXPECT_TRUE(form->isVisible());
+    }
 }
 
 TEST_F(CoPDVNFTest, CarregadoComProdutosRepetidosSemMensagem)

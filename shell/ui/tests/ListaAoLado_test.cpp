@@ -153,3 +153,29 @@ TEST(ListaAoLado, DuasColunasNaListaAberta)
     EXPECT_EQ(t.lista->itemText(1), QStringLiteral("UM"));
     EXPECT_FALSE(t.lista->itemData(1, shell::ColunaDaLista).isValid());
 }
+
+// Enter opens the list only on a blank code; a masked code is blank with only its separators.
+TEST(ListaAoLado, AbreListaSoComOCodigoVazio)
+{
+    teste::aplicacao();
+    const struct
+    {
+        const char *mascara;
+        const char *texto;
+        bool abre;
+    } casos[] = {
+        {"", "", true},   {"", " ", true},           {"", "01", false},
+        {"", ".", false}, {"00.00.000;_", "", true}, {"00.00.000;_", "1", false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.mascara) + "|" + c.texto);
+        Tela t;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&t.janela));
+        t.codigo->setInputMask(QLatin1String(c.mascara));
+        t.codigo->setText(QLatin1String(c.texto));
+        t.codigo->setFocus();
+        EXPECT_EQ(shell::FAbreListaDoCodigoVazio(t.codigo, t.lista), c.abre);
+        EXPECT_EQ(t.lista->view()->isVisible(), c.abre);
+        t.lista->hidePopup();
+    }
+}
