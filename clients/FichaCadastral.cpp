@@ -187,6 +187,16 @@ std::optional<FichaModelo> FCarregaFicha(db::Conexao &conexao, const QString &co
     return lidaDe(r.primeira());
 }
 
+bool FExisteFicha(db::Conexao &conexao, const QString &codCliente, int codFicha)
+{
+    return !conexao
+                .consultar(QStringLiteral("SELECT 1 FROM FICHACADASTRAL WHERE CODCLIENTE = :PCODCLIENTE AND "
+                                          "CODFICHA = :PCODFICHA"),
+                           {{QStringLiteral("PCODCLIENTE"), shell::FZeroEsquerda(codCliente, 8)},
+                            {QStringLiteral("PCODFICHA"), std::int64_t(codFicha)}})
+                .vazio();
+}
+
 std::optional<FichaModelo> FCarregaFichaDoDocumento(db::Conexao &conexao, const QString &cgcCpf)
 {
     const db::Resultado r = conexao.consultar(

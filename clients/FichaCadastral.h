@@ -36,6 +36,8 @@ const QStringList &colunasFicha();
 int FProximoCodFicha(db::Conexao &conexao);
 
 std::optional<FichaModelo> FCarregaFicha(db::Conexao &conexao, const QString &codCliente);
+// Whether the application is still stored (another workstation may have deleted it).
+bool FExisteFicha(db::Conexao &conexao, const QString &codCliente, int codFicha);
 // The first application of a CPF/CNPJ (digits).
 std::optional<FichaModelo> FCarregaFichaDoDocumento(db::Conexao &conexao, const QString &cgcCpf);
 // The name search: names beginning with the text (every application for an empty text).

@@ -79,7 +79,7 @@ const char *kDocumentosDev =
     "habilitação|6=Regi.conselho classe";
 
 const CampoFicha kCampos[] = {
-    {"NOMECLI", "Nome", 0, 0, 60, Tipo::Maiusculas},
+    {"NOMECLI", "Nome completo", 0, 0, 60, Tipo::Maiusculas},
     {"CGCCPFCLI", "CPF/CNPJ", 0, 0, 14, Tipo::Digitos},
     {"DATANASCIMENTOCLI", "Dt. Nascimento", 0, 0, 10, Tipo::Data},
     {"RGCLI", "Número do doc", 0, 0, 18, Tipo::Maiusculas},
@@ -88,8 +88,8 @@ const CampoFicha kCampos[] = {
     {"UFCLI", "UF", 0, 0, 2, Tipo::Maiusculas},
     {"DTEXPDOCCLI", "Dt. Expedição", 0, 0, 10, Tipo::Data},
     {"ESTADOCIVILCLI", "Estado civil", 0, 0, 0, Tipo::Escolha, kCivilCli},
-    {"NOMEMAECLI", "Mãe", 0, 0, 60, Tipo::Maiusculas},
-    {"NOMEPAICLI", "Pai", 0, 0, 60, Tipo::Maiusculas},
+    {"NOMEMAECLI", "Nome da Mãe", 0, 0, 60, Tipo::Maiusculas},
+    {"NOMEPAICLI", "Nome do Pai", 0, 0, 60, Tipo::Maiusculas},
     {"NATURALIDADE", "Naturalidade", 0, 0, 30, Tipo::Maiusculas},
     {"ENDERECORESCLI", "Endereço", 0, 0, 59, Tipo::Maiusculas},
     {"UFRESCLI", "UF", 0, 0, 2, Tipo::Maiusculas},
@@ -98,7 +98,7 @@ const CampoFicha kCampos[] = {
     {"ANORESCLI", "Anos no endereço", 0, 0, 3, Tipo::Inteiro},
     {"MESRESCLI", "Meses", 0, 0, 2, Tipo::Inteiro},
     {"BAIRRORESCLI", "Bairro", 0, 0, 30, Tipo::Maiusculas},
-    {"TIPORESIDENCIARESCLI", "Residência", 0, 0, 0, Tipo::Opcoes, kResidencia},
+    {"TIPORESIDENCIARESCLI", "Tipo de residência", 0, 0, 0, Tipo::Opcoes, kResidencia},
     {"TELEFONECLI", "Telefone", 0, 0, 10, Tipo::Telefone},
     {"TIPOTELCLI", "Tipo telefone", 0, 0, 0, Tipo::Opcoes, kTelefone},
     {"CELULARCLI", "Celular", 0, 0, 10, Tipo::Telefone},
@@ -111,15 +111,15 @@ const CampoFicha kCampos[] = {
     {"CEPEMP", "CEP empresa", 0, 0, 8, Tipo::Digitos},
     {"UFEMP", "UF empresa", 0, 0, 2, Tipo::Maiusculas},
     {"CODCIDADEEMP", "Cidade", 0, 0, 0, Tipo::Cidade},
-    {"TELEFONEEMP", "Telefone empresa", 0, 0, 10, Tipo::Telefone},
+    {"TELEFONEEMP", "Tel. Empresa", 0, 0, 10, Tipo::Telefone},
     {"RAMALEMP", "Ramal", 0, 0, 5, Tipo::Digitos},
     {"DATAADMISSAOCLI", "Admissão (mm/aaaa)", 0, 0, 7, Tipo::MesAno},
     {"CARGOFUNCAOCLI", "Cargo\\Funcao", 0, 0, 40, Tipo::Maiusculas},
     {"RENDACLI", "Renda", 0, 0, 15, Tipo::Dinheiro},
     {"OUTRASRENDASCLI", "Outras rendas", 0, 0, 15, Tipo::Dinheiro},
-    {"NOMEREF1", "Referência 1", 1, 0, 60, Tipo::Maiusculas},
+    {"NOMEREF1", "Nome completo", 1, 0, 60, Tipo::Maiusculas},
     {"TELEFONEREF1", "Telefone 1", 1, 0, 10, Tipo::Telefone},
-    {"NOMEREF2", "Referência 2", 1, 0, 60, Tipo::Maiusculas},
+    {"NOMEREF2", "Nome completo", 1, 0, 60, Tipo::Maiusculas},
     {"TELEFONEREF2", "Telefone 2", 1, 0, 10, Tipo::Telefone},
     {"NUMBANCOCLI", "Código do banco", 1, 0, 10, Tipo::Maiusculas},
     {"NOMEBANCOCLI", "Banco", 1, 0, 40, Tipo::Maiusculas},
@@ -128,10 +128,10 @@ const CampoFicha kCampos[] = {
     {"TIPOCONTACLI", "Tipo conta", 1, 0, 1, Tipo::Maiusculas},
     {"TEMPOCONTACLI", "Cliente desde (mm/aaaa)", 1, 0, 7, Tipo::MesAno},
     {"TELAGENCIACLI", "Telefone agência", 1, 0, 10, Tipo::Telefone},
-    {"REFCOMERCIAL1", "Ref. comercial 1", 1, 0, 80, Tipo::Maiusculas},
-    {"REFCOMERCIAL2", "Ref. comercial 2", 1, 0, 80, Tipo::Maiusculas},
-    {"REFCOMERCIAL3", "Ref. comercial 3", 1, 0, 80, Tipo::Maiusculas},
-    {"NOMECON", "Cônjuge", 1, 1, 60, Tipo::Maiusculas},
+    {"REFCOMERCIAL1", "Referência 1", 1, 0, 80, Tipo::Maiusculas},
+    {"REFCOMERCIAL2", "Referência 2", 1, 0, 80, Tipo::Maiusculas},
+    {"REFCOMERCIAL3", "Referência 3", 1, 0, 80, Tipo::Maiusculas},
+    {"NOMECON", "Nome completo", 1, 1, 60, Tipo::Maiusculas},
     {"CPFCON", "CPF", 1, 1, 11, Tipo::Digitos},
     {"DATANASCIMENTOCON", "Dt. Nascimento", 1, 1, 10, Tipo::Data},
     {"RGCON", "RG", 1, 1, 18, Tipo::Maiusculas},
@@ -141,14 +141,14 @@ const CampoFicha kCampos[] = {
     {"NOMEEMPCON", "Empresa", 1, 1, 60, Tipo::Maiusculas},
     {"TIPOSERVICOCON", "Setor", 1, 1, 0, Tipo::Opcoes, kServico},
     {"CNPJEMPCON", "CNPJ empresa", 1, 1, 14, Tipo::Digitos},
-    {"CARGOFUNCAOCON", "Cargo", 1, 1, 40, Tipo::Maiusculas},
+    {"CARGOFUNCAOCON", "Cargo\\Funcao", 1, 1, 40, Tipo::Maiusculas},
     {"RENDACON", "Renda", 1, 1, 15, Tipo::Dinheiro},
     {"TELEFONECON", "Telefone", 1, 1, 10, Tipo::Telefone},
     {"RAMALCON", "Ramal", 1, 1, 5, Tipo::Digitos},
-    {"NOMEDEV", "Devedor solidário", 2, 0, 60, Tipo::Maiusculas},
+    {"NOMEDEV", "Nome completo", 2, 0, 60, Tipo::Maiusculas},
     {"CPFDEV", "CPF", 2, 0, 11, Tipo::Digitos},
     {"DATANASCIMENTODEV", "Dt. Nascimento", 2, 0, 10, Tipo::Data},
-    {"NOMEMAEDEV", "Mãe", 2, 0, 60, Tipo::Maiusculas},
+    {"NOMEMAEDEV", "Nome da Mãe", 2, 0, 60, Tipo::Maiusculas},
     {"TIPODOCUMENTODEV", "Documento", 2, 0, 0, Tipo::Opcoes, kDocumentosDev},
     {"DOCUMENTODEV", "Número", 2, 0, 18, Tipo::Digitos},
     {"ORGAOEMISSORDEV", "Órgão emissor", 2, 0, 8, Tipo::Maiusculas},
@@ -160,7 +160,7 @@ const CampoFicha kCampos[] = {
     {"CEPRESDEV", "CEP", 2, 0, 8, Tipo::Digitos},
     {"UFRESDEV", "UF", 2, 0, 2, Tipo::Maiusculas},
     {"CODCIDADEDEV", "Cidade", 2, 0, 0, Tipo::Cidade},
-    {"TIPORESIDENCIARESDEV", "Residência", 2, 0, 0, Tipo::Opcoes, kResidencia},
+    {"TIPORESIDENCIARESDEV", "Tipo de residência", 2, 0, 0, Tipo::Opcoes, kResidencia},
     {"ANORESDEV", "Anos no endereço", 2, 0, 3, Tipo::Inteiro},
     {"MESRESDEV", "Meses", 2, 0, 2, Tipo::Inteiro},
     {"TELEFONERESDEV", "Telefone", 2, 0, 10, Tipo::Telefone},
@@ -177,6 +177,57 @@ const CampoFicha kCampos[] = {
     {"TEMPOCONTADEV", "Cliente desde (mm/aaaa)", 2, 1, 7, Tipo::MesAno},
     {"TELAGENCIADEV", "Telefone agência", 2, 1, 10, Tipo::Digitos},
     {"OBSERVACAO", "Observação", 3, 0, 0, Tipo::Memo},
+};
+
+// The frames of each page: the field that opens one, its title and its label and field pairs a line.
+struct GrupoFicha
+{
+    const char *primeiro, *titulo;
+    int pares;
+};
+const GrupoFicha kGruposFicha[] = {
+    {"NOMECLI", "Dados Pessoais - Cliente", 3},
+    {"ENDERECORESCLI", "Dados Residenciais - Cliente", 3},
+    {"NOMEEMP", "Dados Profissionais", 3},
+    {"NOMEREF1", "Referência pessoal - Cliente", 2},
+    {"NUMBANCOCLI", "Referência bancária - Cliente", 3},
+    {"REFCOMERCIAL1", "Referência comercial", 1},
+    {"NOMECON", "Dados Pessoais - Cônjuge", 3},
+    {"NOMEEMPCON", "Dados Profissionais - Cônjuge", 3},
+    {"NOMEDEV", "Dados Pessoais", 3},
+    {"ENDERECORESDEV", "Dados Residenciais", 3},
+    {"NOBENEFICIO", "Aposentadoria", 3},
+    {"NUMBANCODEV", "Referência Bancária", 3},
+};
+
+// The name search grid's columns and titles (an empty title shows the column name).
+const std::pair<const char *, const char *> kColunasPesquisa[] = {
+    {"CODCLIENTE", "Código"},
+    {"CODFICHA", "Ficha"},
+    {"NOMECLI", "Nome"},
+    {"DATANASCIMENTOCLI", "Nascimento"},
+    {"CGCCPFCLI", "Cgc - Cpf"},
+    {"DOCUMENTOCLI", "Documento"},
+    {"ORGAOEMISSORCLI", "Órgão emissor"},
+    {"UFCLI", "Uf"},
+    {"ESTADOCIVILCLI", "Estado Civil"},
+    {"NOMEMAECLI", "Nome da Mãe"},
+    {"ENDERECORESCLI", "Endereço"},
+    {"BAIRRORESCLI", "Bairro"},
+    {"CEPRESCLI", "Cep"},
+    {"TIPORESIDENCIARESCLI", "Tipo de residência"},
+    {"TELEFONECLI", "Telefone"},
+    {"CELULARCLI", "Celular"},
+    {"EMAILCLI", "E-Mail"},
+    {"NOMEEMP", "Empresa"},
+    {"TELEFONEEMP", "Tel. Empresa"},
+    {"RAMALEMP", "Ramal"},
+    {"DATAADMISSAOCLI", "Admissão"},
+    {"CARGOFUNCAOCLI", ""},
+    {"RENDACLI", "Renda"},
+    {"OUTRASRENDASCLI", "Outras Rendas"},
+    {"NOMECON", "Conjuje"},
+    {"CPFCON", "Cpf"},
 };
 
 const char *kAvisoTipoDoc =
@@ -358,17 +409,39 @@ TFFichaCadastral::TFFichaCadastral(QWidget *parent, db::Conexao *conexao) : TFrm
     PcPrincipal->addTab(folhas[3][0], QStringLiteral("Observação"));
     const QStringList estados = cadastros::FEstados(*CnCorvane());
     std::map<QWidget *, int> posicao;
+    std::map<QWidget *, int> paresDe;
+    std::map<QWidget *, QGridLayout *> grades;
     for (const CampoFicha &c : kCampos) {
-        QWidget *folha = folhas[c.pagina][c.folha];
-        auto *g = qobject_cast<QGridLayout *>(folha->layout());
+        QWidget *pagina = folhas[c.pagina][c.folha];
+        auto *vp = qobject_cast<QVBoxLayout *>(pagina->layout());
+        if (!vp) {
+            vp = new QVBoxLayout(pagina);
+            vp->setSpacing(4);
+        }
+        // Fields go into the page's last frame, or onto the page itself when it has none.
+        QWidget *folha = pagina;
+        for (const GrupoFicha &gr : kGruposFicha)
+            if (QLatin1String(c.coluna) == QLatin1String(gr.primeiro)) {
+                folha = new QGroupBox(QString::fromUtf8(gr.titulo), pagina);
+                paresDe[folha] = gr.pares;
+                vp->addWidget(folha);
+            }
+        if (folha == pagina && vp->count() > 0 && vp->itemAt(vp->count() - 1)->widget())
+            folha = vp->itemAt(vp->count() - 1)->widget();
+        const int pares = paresDe.count(folha) ? paresDe[folha] : kPares;
+        QGridLayout *&g = grades[folha];
         if (!g) {
-            g = new QGridLayout(folha);
+            g = folha == pagina ? new QGridLayout : new QGridLayout(folha);
             g->setVerticalSpacing(3);
-            for (int k = 0; k < kPares; ++k)
+            if (folha != pagina)
+                g->setContentsMargins(6, 2, 6, 4);
+            for (int k = 0; k < pares; ++k)
                 g->setColumnStretch(2 * k + 1, 1);
+            if (folha == pagina)
+                vp->addLayout(g);
         }
         const int n = posicao[folha]++;
-        const int linha = n / kPares, coluna = (n % kPares) * 2;
+        const int linha = n / pares, coluna = (n % pares) * 2;
         QWidget *editor = nullptr, *celula = nullptr;
         if (c.tipo == Tipo::Escolha) {
             // The one-letter field comes first; the list beside it mirrors it.
@@ -450,8 +523,7 @@ TFFichaCadastral::TFFichaCadastral(QWidget *parent, db::Conexao *conexao) : TFrm
         m_campos[QLatin1String(c.coluna)] = editor;
     }
     for (auto *f : {folhas[0][0], folhas[1][0], folhas[1][1], folhas[2][0], folhas[2][1]})
-        if (auto *g = qobject_cast<QGridLayout *>(f->layout()))
-            g->setRowStretch(g->rowCount(), 1);
+        static_cast<QVBoxLayout *>(f->layout())->addStretch(1);
     vn->addWidget(PcPrincipal, 1);
     for (const auto &[uf, cidade] : kCidadeDoEstado) {
         auto *estado = static_cast<QLineEdit *>(campo(QLatin1String(uf)));
@@ -474,10 +546,11 @@ TFFichaCadastral::TFFichaCadastral(QWidget *parent, db::Conexao *conexao) : TFrm
     GridPesquisar = new QTableWidget(this);
     GridPesquisar->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridPesquisar->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GridPesquisar->setColumnCount(6);
-    GridPesquisar->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Ficha"),
-                                              QStringLiteral("Nome"), QStringLiteral("Nascimento"),
-                                              QStringLiteral("Cgc - Cpf"), QStringLiteral("Endereço")});
+    QStringList titulos;
+    for (const auto &[coluna, titulo] : kColunasPesquisa)
+        titulos << QString::fromUtf8(*titulo ? titulo : coluna);
+    GridPesquisar->setColumnCount(int(titulos.size()));
+    GridPesquisar->setHorizontalHeaderLabels(titulos);
     GridPesquisar->horizontalHeader()->setStretchLastSection(true);
     PnPesq->hide();
     GridPesquisar->hide();
@@ -852,6 +925,13 @@ void TFFichaCadastral::PExecutaOpcao(shell::ModoTela modo)
             PesqCliente->setFocus();
             return;
         }
+        if (!FExisteFicha(*CnCorvane(), m_carregada->codCliente, m_carregada->codFicha)) {
+            habilita(false);
+            shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
+                                  QStringLiteral("Não existem registros para serem alterados."));
+            btCancel->setFocus();
+            return;
+        }
         habilita(true);
         campo(QStringLiteral("NOMECLI"))->setFocus();
         return;
@@ -908,15 +988,26 @@ void TFFichaCadastral::BtIniciaPesqClick()
     GridPesquisar->setRowCount(int(m_pesquisa.size()));
     for (int i = 0; i < int(m_pesquisa.size()); ++i) {
         const FichaModelo &f = m_pesquisa[std::size_t(i)];
-        const QString nasc = std::holds_alternative<QDate>(f.valores.at(QStringLiteral("DATANASCIMENTOCLI")))
-                                 ? std::get<QDate>(f.valores.at(QStringLiteral("DATANASCIMENTOCLI")))
-                                       .toString(QStringLiteral("dd/MM/yyyy"))
-                                 : QString();
-        const QStringList v = {
-            f.codCliente, QString::number(f.codFicha),          f.texto(QStringLiteral("NOMECLI")),
-            nasc,         f.texto(QStringLiteral("CGCCPFCLI")), f.texto(QStringLiteral("ENDERECORESCLI"))};
-        for (int j = 0; j < v.size(); ++j)
-            GridPesquisar->setItem(i, j, new QTableWidgetItem(v[j]));
+        int j = 0;
+        for (const auto &[nome, titulo] : kColunasPesquisa) {
+            const QString coluna = QLatin1String(nome);
+            QString t;
+            if (coluna == u"CODCLIENTE")
+                t = f.codCliente;
+            else if (coluna == u"CODFICHA")
+                t = QString::number(f.codFicha);
+            else if (const auto it = f.valores.find(coluna); it != f.valores.end()) {
+                const CampoFicha *c = descricao(coluna);
+                if (std::holds_alternative<QDate>(it->second))
+                    t = std::get<QDate>(it->second).toString(QStringLiteral("dd/MM/yyyy"));
+                else if (c && c->tipo == Tipo::Dinheiro && !db::ehNulo(it->second))
+                    t = shell::FFormataNumero(QStringLiteral("#,##0.00"), db::paraDecimal(it->second))
+                            .trimmed();
+                else
+                    t = db::paraTexto(it->second).trimmed();
+            }
+            GridPesquisar->setItem(i, j++, new QTableWidgetItem(t));
+        }
     }
     GridPesquisar->resizeColumnsToContents();
     if (m_pesquisa.empty()) {

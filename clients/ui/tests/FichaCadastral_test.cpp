@@ -9,11 +9,16 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 
 using namespace clientes;
@@ -439,6 +444,143 @@ TEST_F(FichaFormTest, CadaPaginaCabeNaJanelaDe1366x768)
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
     ficha->parentWidget()->close();
     QCoreApplication::processEvents();
+}
+
+// The fields sit in their pages' frames, each beside its caption, so that a credit desk finds them
+// where the paper form has them.
+TEST_F(FichaFormTest, QuadrosDasPaginas)
+{
+    const auto titulos = [](QWidget *pagina) {
+        QStringList t;
+        for (auto *g : pagina->findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly))
+            t << g->title();
+        return t;
+    };
+    EXPECT_EQ(titulos(form->PcPrincipal->widget(0)),
+              (QStringList{S("Dados Pessoais - Cliente"), S("Dados Residenciais - Cliente"),
+                           S("Dados Profissionais")}));
+    ASSERT_EQ(form->PcPrincipal->widget(1), form->PcCliente);
+    EXPECT_EQ(form->PcCliente->tabText(0), S("Referências"));
+    EXPECT_EQ(titulos(form->PcCliente->widget(0)),
+              (QStringList{S("Referência pessoal - Cliente"), S("Referência bancária - Cliente"),
+                           S("Referência comercial")}));
+    EXPECT_EQ(form->PcCliente->tabText(1), S("Cônjuge do Cliente"));
+    EXPECT_EQ(titulos(form->PcCliente->widget(1)),
+              (QStringList{S("Dados Pessoais - Cônjuge"), S("Dados Profissionais - Cônjuge")}));
+    ASSERT_EQ(form->PcPrincipal->widget(2), form->PcDevedor);
+    EXPECT_TRUE(form->PcDevedor->tabBar()->isHidden());
+    EXPECT_EQ(titulos(form->PcDevedor->widget(0)),
+              (QStringList{S("Dados Pessoais"), S("Dados Residenciais"), S("Aposentadoria")}));
+    EXPECT_EQ(titulos(form->PcDevedor->widget(1)), QStringList{S("Referência Bancária")});
+    EXPECT_EQ(form->PcPrincipal->tabText(3), S("Observação"));
+
+    struct Caso
+    {
+        const char *coluna, *quadro, *rotulo;
+    };
+    const Caso casos[] = {
+        {"NOMECLI", "Dados Pessoais - Cliente", "Nome completo"},
+        {"NOMEMAECLI", "Dados Pessoais - Cliente", "Nome da Mãe"},
+        {"DOCUMENTOCLI", "Dados Pessoais - Cliente", "Documento"},
+        {"TIPORESIDENCIARESCLI", "Dados Residenciais - Cliente", "Tipo de residência"},
+        {"EMAILCLI", "Dados Residenciais - Cliente", "E-mail"},
+        {"TELEFONEEMP", "Dados Profissionais", "Tel. Empresa"},
+        {"OUTRASRENDASCLI", "Dados Profissionais", "Outras rendas"},
+        {"NOMEREF2", "Referência pessoal - Cliente", "Nome completo"},
+        {"TEMPOCONTACLI", "Referência bancária - Cliente", "Cliente desde (mm/aaaa)"},
+        {"REFCOMERCIAL3", "Referência comercial", "Referência 3"},
+        {"UFCON", "Dados Pessoais - Cônjuge", "UF"},
+        {"RENDACON", "Dados Profissionais - Cônjuge", "Renda"},
+        {"NOMEMAEDEV", "Dados Pessoais", "Nome da Mãe"},
+        {"CODCIDADEDEV", "Dados Residenciais", "Cidade"},
+        {"NOCARTAO", "Aposentadoria", "Número do cartão"},
+        {"TELAGENCIADEV", "Referência Bancária", "Telefone agência"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.coluna);
+        QWidget *w = form->campo(S(c.coluna));
+        ASSERT_NE(w, nullptr);
+        // A list with its letter field sits in a cell of its own.
+        QWidget *celula = qobject_cast<QGroupBox *>(w->parentWidget()) ? w : w->parentWidget();
+        auto *quadro = qobject_cast<QGroupBox *>(celula->parentWidget());
+        ASSERT_NE(quadro, nullptr);
+        EXPECT_EQ(quadro->title(), S(c.quadro));
+        auto *g = qobject_cast<QGridLayout *>(quadro->layout());
+        ASSERT_NE(g, nullptr);
+        int linha = 0, coluna = 0, l = 0, cc = 0;
+        g->getItemPosition(g->indexOf(celula), &linha, &coluna, &l, &cc);
+        ASSERT_GE(coluna, 1);
+        auto *rotulo = qobject_cast<QLabel *>(g->itemAtPosition(linha, coluna - 1)->widget());
+        ASSERT_NE(rotulo, nullptr);
+        EXPECT_EQ(rotulo->text(), S(c.rotulo));
+    }
+    // The remark has the whole page.
+    EXPECT_TRUE(form->PcPrincipal->widget(3)->findChildren<QGroupBox *>().isEmpty());
+}
+
+// The name search lists the applications with the columns a credit desk compares.
+TEST_F(FichaFormTest, GradeDaPesquisaPorNome)
+{
+    conexao->executar(QStringLiteral(
+        "INSERT INTO FICHACADASTRAL (CODCLIENTE, CODFICHA, NOMECLI, CGCCPFCLI, NOMEMAECLI, "
+        "TIPORESIDENCIARESCLI, TELEFONEEMP, RENDACLI, CARGOFUNCAOCLI, NOMECON, DATANASCIMENTOCLI) VALUES "
+        "('00000123', 7, 'ANA', '52998224725', 'JOANA', 'A', '3132221100', 1500, 'CAIXA', 'PEDRO', "
+        "'1980-02-03')"));
+    form->PModoInicial();
+    form->PExecutaOpcao(shell::ModoTela::Pesquisa);
+    form->EdtPesq->setText(QStringLiteral("AN"));
+    form->BtIniciaPesqClick();
+    const QStringList esperados = {
+        S("Código"),    S("Ficha"),          S("Nome"),    S("Nascimento"),         S("Cgc - Cpf"),
+        S("Documento"), S("Órgão emissor"),  S("Uf"),      S("Estado Civil"),       S("Nome da Mãe"),
+        S("Endereço"),  S("Bairro"),         S("Cep"),     S("Tipo de residência"), S("Telefone"),
+        S("Celular"),   S("E-Mail"),         S("Empresa"), S("Tel. Empresa"),       S("Ramal"),
+        S("Admissão"),  S("CARGOFUNCAOCLI"), S("Renda"),   S("Outras Rendas"),      S("Conjuje"),
+        S("Cpf")};
+    ASSERT_EQ(form->GridPesquisar->columnCount(), esperados.size());
+    ASSERT_EQ(form->GridPesquisar->rowCount(), 1);
+    std::map<QString, QString> linha;
+    for (int j = 0; j < esperados.size(); ++j) {
+        EXPECT_EQ(form->GridPesquisar->horizontalHeaderItem(j)->text(), esperados[j]);
+        linha[form->GridPesquisar->horizontalHeaderItem(j)->text()] = form->GridPesquisar->item(0, j)->text();
+    }
+    EXPECT_EQ(linha[S("Código")], S("00000123"));
+    EXPECT_EQ(linha[S("Ficha")], S("7"));
+    EXPECT_EQ(linha[S("Nascimento")], S("03/02/1980"));
+    EXPECT_EQ(linha[S("Nome da Mãe")], S("JOANA"));
+    EXPECT_EQ(linha[S("Tipo de residência")], S("A"));
+    EXPECT_EQ(linha[S("Tel. Empresa")], S("3132221100"));
+    EXPECT_EQ(linha[S("Renda")], S("1.500,00"));
+    EXPECT_EQ(linha[S("CARGOFUNCAOCLI")], S("CAIXA"));
+    EXPECT_EQ(linha[S("Conjuje")], S("PEDRO"));
+    EXPECT_TRUE(linha[S("Cpf")].isEmpty());
+}
+
+// Alteração of an application on screen that another workstation deleted meanwhile says so and
+// opens nothing for editing (the save had nothing to alter).
+TEST_F(FichaFormTest, AlteracaoDeFichaJaExcluida)
+{
+    conexao->executar(QStringLiteral("INSERT INTO FICHACADASTRAL (CODCLIENTE, CODFICHA, NOMECLI, CGCCPFCLI) "
+                                     "VALUES ('00000123', 1, 'ANA', '52998224725')"));
+    form->PModoInicial();
+    form->PMostraFicha(QString(), QStringLiteral("00000123"));
+    conexao->executar(QStringLiteral("DELETE FROM FICHACADASTRAL"));
+    mensagens.limpa();
+    form->PExecutaOpcao(shell::ModoTela::Alteracao);
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Não existem registros para serem alterados.")});
+    EXPECT_FALSE(edit("NOMECLI")->isEnabled());
+    EXPECT_TRUE(form->btCancel->isEnabled());
+
+    // Still stored, it opens for editing without a word.
+    conexao->executar(QStringLiteral("INSERT INTO FICHACADASTRAL (CODCLIENTE, CODFICHA, NOMECLI, CGCCPFCLI) "
+                                     "VALUES ('00000123', 1, 'ANA', '52998224725')"));
+    form->PModoInicial();
+    form->PMostraFicha(QString(), QStringLiteral("00000123"));
+    mensagens.limpa();
+    form->PExecutaOpcao(shell::ModoTela::Alteracao);
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+    EXPECT_TRUE(edit("NOMECLI")->isEnabled());
+    EXPECT_EQ(foco(), edit("NOMECLI"));
 }
 
 } // namespace
