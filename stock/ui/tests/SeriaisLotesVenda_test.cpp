@@ -264,7 +264,7 @@ TEST_F(SeriaisLotesVendaTest, LancamentoPelaPesquisa)
     TFLancaLote d(cx(), ctx);
     d.prepara(S("I"), S("00"), S("000003 - VACINA X"), S("2,00"));
     abre(&d);
-    QTRY_VERIFY(d.pesquisaAberta());
+    ASSERT_TRUE(QTest::qWaitFor([&d] { return d.pesquisaAberta(); }));
     EXPECT_EQ(d.GridPesq->rowCount(), 3);
     tecla(Qt::Key_Down);
     tecla(Qt::Key_Return); // L1
@@ -281,7 +281,7 @@ TEST_F(SeriaisLotesVendaTest, LancamentoPelaPesquisa)
     EXPECT_EQ(d.result(), QDialog::Rejected);
     EXPECT_TRUE(ctx.lotes.empty());
     d.show();
-    QTRY_VERIFY(d.pesquisaAberta());
+    ASSERT_TRUE(QTest::qWaitFor([&d] { return d.pesquisaAberta(); }));
     tecla(Qt::Key_Escape); // closes the list only
     EXPECT_FALSE(d.pesquisaAberta());
     EXPECT_TRUE(d.isVisible());
