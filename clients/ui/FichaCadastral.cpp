@@ -194,7 +194,7 @@ const GrupoFicha kGruposFicha[] = {
     {"REFCOMERCIAL1", "Referência comercial", 1},
     {"NOMECON", "Dados Pessoais - Cônjuge", 3},
     {"NOMEEMPCON", "Dados Profissionais - Cônjuge", 3},
-    {"NOMEDEV", "Dados Pessoais", 3},
+    {"NOMEDEV", "Dados Pessoais", 2},
     {"ENDERECORESDEV", "Dados Residenciais", 3},
     {"NOBENEFICIO", "Aposentadoria", 3},
     {"NUMBANCODEV", "Referência Bancária", 3},
@@ -328,9 +328,6 @@ GrupoOpcoes *grupoDe(QWidget *w)
     return nullptr;
 }
 
-// Label and field pairs on each line of a page.
-constexpr int kPares = 3;
-
 const CampoFicha *descricao(const QString &coluna)
 {
     for (const CampoFicha &c : kCampos)
@@ -428,7 +425,8 @@ TFFichaCadastral::TFFichaCadastral(QWidget *parent, db::Conexao *conexao) : TFrm
             }
         if (folha == pagina && vp->count() > 0 && vp->itemAt(vp->count() - 1)->widget())
             folha = vp->itemAt(vp->count() - 1)->widget();
-        const int pares = paresDe.count(folha) ? paresDe[folha] : kPares;
+        // A page without frames holds the remark alone, the whole page wide.
+        const int pares = paresDe.count(folha) ? paresDe[folha] : 1;
         QGridLayout *&g = grades[folha];
         if (!g) {
             g = folha == pagina ? new QGridLayout : new QGridLayout(folha);
