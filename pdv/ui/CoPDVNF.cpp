@@ -430,6 +430,8 @@ void TFCoPDVNF::montaListas()
     GrupoListaUsuarios->setObjectName(QStringLiteral("GrupoListaUsuarios"));
     ListaUsuarios = new QListWidget;
     ListaUsuarios->setObjectName(QStringLiteral("ListaUsuarios"));
+    // It shows and hides as the price choice is edited: small enough not to push the page about.
+    ListaUsuarios->setMaximumHeight(ListaUsuarios->fontMetrics().height() * 10);
     (new QVBoxLayout(GrupoListaUsuarios))->addWidget(ListaUsuarios);
     grade(Preco)->addWidget(GrupoListaUsuarios, fimDe(grade(Preco)), 0, 1, 4);
 
@@ -648,9 +650,10 @@ void TFCoPDVNF::carrega()
     // Look-ups: a blank row first, for a blank code.
     const auto enche = [&](const char *nome, const CodigosNomes &itens, bool conta = false) {
         shell::LinhasLista linhas;
-        for (const auto &[cod, desc] : itens)
-            linhas.emplace_back(conta ? FContaParaTela(cod) : cod,
-                                desc.isEmpty() ? cod : cod + QStringLiteral(" - ") + desc);
+        for (const auto &[cod, desc] : itens) {
+            const QString naTela = conta ? FContaParaTela(cod) : cod; // as the code shows it
+            linhas.emplace_back(naTela, desc.isEmpty() ? naTela : naTela + QStringLiteral(" - ") + desc);
+        }
         shell::PPreencheListaCodigos(escolha(QLatin1String(nome)), linhas, QString());
     };
     CodigosNomes operacoes, trocas;

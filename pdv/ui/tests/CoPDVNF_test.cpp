@@ -533,6 +533,9 @@ TEST_F(CoPDVNFTest, EnterNoCodigoVazioAbreALista)
             e->setText(QStringLiteral("050"));
             EXPECT_EQ(l->currentData().toString(), QStringLiteral("050"));
         } else {
+            if (QLatin1String(c.campo) == QLatin1String("CtaCxaVdVista")) {
+                EXPECT_EQ(l->itemText(1), QStringLiteral("11.22.333 - Caixa")); // as the code shows it
+            }
             l->hidePopup();
         }
     }
