@@ -218,10 +218,10 @@ void TTelaImp::FormActivate()
         }
     }
     // Told over the prompt itself, where the button it names is: the box waits until the prompt
-    // is the active window (while it is being shown, the window behind is still the active one).
+    // is the active window (while it is being shown, the window behind is still the active one)
+    // and has been drawn (a box opened before the first paint leaves the prompt black around it).
     m_avisoPendente = !configurado;
-    if (m_avisoPendente && isActiveWindow())
-        PAvisaNaoConfigurado();
+    m_pintada = false;
 }
 
 void TTelaImp::PAvisaNaoConfigurado()
@@ -237,8 +237,12 @@ void TTelaImp::PAvisaNaoConfigurado()
 bool TTelaImp::event(QEvent *e)
 {
     const bool r = QDialog::event(e);
-    if (e->type() == QEvent::WindowActivate && m_avisoPendente)
-        PAvisaNaoConfigurado();
+    if (e->type() == QEvent::Paint)
+        m_pintada = true;
+    // Activation may come before the first paint: told once both happened, after the paint.
+    if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::Paint) && m_avisoPendente && m_pintada &&
+        isActiveWindow())
+        QTimer::singleShot(0, this, &TTelaImp::PAvisaNaoConfigurado);
     return r;
 }
 

@@ -72,6 +72,7 @@ private:
     void PFecha();
     bool m_alterandoArquivo = false;
     bool m_avisoPendente = false;
+    bool m_pintada = false;
 };
 
 // The one prompt; created on first use (the program creates it right after the main window).

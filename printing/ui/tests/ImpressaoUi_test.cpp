@@ -205,7 +205,10 @@ TEST(TelaImpressao, RespostasDosBotoes)
                          Caso{&TTelaImp::BtCancelar, "C"}}) {
         tela.Relatorio = QStringLiteral("RELCIDADES");
         tela.show();
+        const qsizetype ditas = mensagens.textos().size();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
+        // Answered once the prompt told what it lacks, as the clerk does.
+        QTRY_COMPARE(mensagens.textos().size(), ditas + 1);
         EXPECT_TRUE(tela.Aberta);
         EXPECT_EQ(tela.Relatorio, QStringLiteral("RELCIDAD"));
         (tela.*k.botao)->click();
@@ -246,8 +249,8 @@ TEST(TelaImpressao, RespostasDosBotoes)
 }
 
 // "Relatório não configurado" names the prompt's CONFIGURAR button: it is told over the prompt,
-// once it is the active window, never over the window behind it; a prompt closed before that
-// tells nothing.
+// once it is the active window and drawn, never over the window behind it; a prompt closed before
+// that tells nothing.
 TEST(TelaImpressao, AvisoDeNaoConfiguradoSobreOProprioPrompt)
 {
     teste::aplicacao();
@@ -260,11 +263,22 @@ TEST(TelaImpressao, AvisoDeNaoConfiguradoSobreOProprioPrompt)
             textos << texto;
             ativas << QApplication::activeWindow();
             botaoVisivel << (botao && botao->isVisible() && botao->isEnabled());
+            pintadas << (pinturas ? pinturas->n : 0);
         }
         bool confirmar(const QString &, const QString &) override { return false; }
         QStringList textos;
         QList<QWidget *> ativas;
         QList<bool> botaoVisivel;
+        QList<int> pintadas;
+        struct Pinturas : QObject
+        {
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                n += e->type() == QEvent::Paint;
+                return false;
+            }
+            int n = 0;
+        } *pinturas = nullptr;
         QPushButton *botao = nullptr;
         shell::Mensageiro *anterior = nullptr;
     } onde;
@@ -277,8 +291,12 @@ TEST(TelaImpressao, AvisoDeNaoConfiguradoSobreOProprioPrompt)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&atras));
     TTelaImp tela;
     onde.botao = tela.BtConfigurar;
+    decltype(onde)::Pinturas pinturas;
+    onde.pinturas = &pinturas;
+    tela.installEventFilter(&pinturas);
     QTimer::singleShot(0, &tela, [&] {
         EXPECT_TRUE(QTest::qWaitForWindowActive(&tela));
+        QTRY_VERIFY(!onde.textos.isEmpty());
         tela.BtCancelar->click();
     });
     tela.exec();
@@ -286,6 +304,8 @@ TEST(TelaImpressao, AvisoDeNaoConfiguradoSobreOProprioPrompt)
                                "Relatório não configurado.\rClique no botão CONFIGURAR para configurá-lo.")});
     EXPECT_EQ(onde.ativas.front(), &tela);
     EXPECT_TRUE(onde.botaoVisivel.front());
+    // Drawn before the box covers it: an unpainted prompt shows black around the box.
+    EXPECT_GT(onde.pintadas.front(), 0);
 
     // Closed at once, before it became active: nothing is told afterwards.
     onde.textos.clear();

@@ -73,9 +73,10 @@ TEST_F(ImpressoraDaMaquinaTest, ListaNuncaConfiguradaImprimeComOPadrao)
         enviado = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         return true;
     });
-    QTimer::singleShot(0, [] {
+    QTimer::singleShot(0, [this] {
         // Answered once on screen, as the clerk does: the prompt tells first what it lacks.
         EXPECT_TRUE(QTest::qWaitForWindowActive(TelaImp()));
+        QTRY_VERIFY(!mensagens.mensagens().empty());
         TelaImp()->BtImprimir->click();
     });
     const bool imprimiu = shell::impressoraListaCadastro()(listaDeEstados());
@@ -136,9 +137,10 @@ namespace {
 TEST_F(ImpressoraDaMaquinaTest, SemImpressoraOAvisoChegaAoUsuario)
 {
     defineFilasConhecidas({}, QString());
-    QTimer::singleShot(0, [] {
+    QTimer::singleShot(0, [this] {
         // Answered once on screen, as the clerk does: the prompt tells first what it lacks.
         EXPECT_TRUE(QTest::qWaitForWindowActive(TelaImp()));
+        QTRY_VERIFY(!mensagens.mensagens().empty());
         TelaImp()->BtImprimir->click();
     });
     const bool imprimiu = shell::impressoraListaCadastro()(listaDeEstados());
