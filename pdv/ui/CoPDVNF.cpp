@@ -433,6 +433,7 @@ void TFCoPDVNF::montaListas()
     // It shows and hides as the price choice is edited: small enough not to push the page about.
     ListaUsuarios->setMaximumHeight(ListaUsuarios->fontMetrics().height() * 10);
     (new QVBoxLayout(GrupoListaUsuarios))->addWidget(ListaUsuarios);
+    GrupoListaUsuarios->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     grade(Preco)->addWidget(GrupoListaUsuarios, fimDe(grade(Preco)), 0, 1, 4);
 
     // Profit coding.
