@@ -148,6 +148,17 @@ void EditorValor::defineValor(const Decimal &v)
     setText(FTextoNumero(v, m_casas));
 }
 
+void EditorValor::focusOutEvent(QFocusEvent *evento)
+{
+    QLineEdit::focusOutEvent(evento);
+    // A text that is no number stays as typed, for its check to refuse it.
+    if (!text().trimmed().isEmpty() && valido()) {
+        const QString mostrado = FTextoNumero(valor(), m_casas);
+        if (mostrado != text())
+            setText(mostrado);
+    }
+}
+
 EditorData::EditorData(QWidget *parent) : QLineEdit(parent)
 {
     setInputMask(QStringLiteral("99/99/9999"));

@@ -93,6 +93,10 @@ public:
     void defineCasas(int casas);
     int casas() const { return m_casas; }
 
+protected:
+    // What was typed is shown under the number rule once the field is left ("18" becomes "18,00").
+    void focusOutEvent(QFocusEvent *evento) override;
+
 private:
     int m_casas;
     bool m_negativos;

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using namespace shell;
@@ -97,6 +98,33 @@ TEST(EditorValor, MostraComMilharesEVoltaIgual)
         EXPECT_EQ(e.text(), QString::fromLatin1(c.texto)) << c.valor << " " << c.casas;
         EXPECT_TRUE(e.valido()) << c.valor;
         EXPECT_EQ(e.valor(), v) << c.valor << " " << c.casas;
+    }
+}
+
+// What is typed is shown under the same rule once the field is left; a text that is no number is
+// left as typed for its check.
+TEST(EditorValor, DigitadoMostradoAoSair)
+{
+    teste::aplicacao();
+    QWidget janela;
+    auto *e = new EditorValor(2, &janela);
+    auto *outro = new QLineEdit(&janela);
+    auto *l = new QVBoxLayout(&janela);
+    l->addWidget(e);
+    l->addWidget(outro);
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    const struct
+    {
+        const char *digitado, *mostrado;
+    } casos[] = {{"18", "18,00"}, {"1234,5", "1.234,50"}, {"1.500", "1.500,00"}, {"", ""}, {"-", "-"}};
+    for (const auto &c : casos) {
+        e->setFocus();
+        e->setText(QString::fromLatin1(c.digitado));
+        outro->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(e->text(), QString::fromUtf8(c.mostrado)) << c.digitado;
     }
 }
 
