@@ -387,7 +387,8 @@ void TFCdProd::montaExtras()
     if (configuracao.aplicacoesVisivel)
         adicionaPagina(QStringLiteral("&Aplicações"), ListaAplic);
     Complementos = new TPaginaComplementos;
-    adicionaPagina(QStringLiteral("Complementos"), Complementos);
+    // A letter of its own, as the other pages have, so that it is reached from the keyboard.
+    adicionaPagina(QStringLiteral("Co&mplementos"), Complementos);
     if (!configuracao.aplicacoesVisivel)
         ListaAplic->setParent(this), ListaAplic->hide();
     if (DadosTrib) {

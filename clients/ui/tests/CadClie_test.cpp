@@ -801,7 +801,7 @@ TEST_F(CadClieFormTest, VerificacoesAoSairComEnter)
          "",
          "",
          {{"CodTipoPes", "J"}, {"Estado", "MG"}}},
-        {"LimiteCredito", "-1", "Limite de crédito não pode ser menor que zero.", "0", "LimiteCredito"},
+        {"LimiteCredito", "-1", "Limite de crédito não pode ser menor que zero.", "0,00", "LimiteCredito"},
         // The DDD is what the clerk types again.
         {"Celular", "12", "Número de celular inválido.", "12", "PrefixCelular", {{"PrefixCelular", "31"}}},
         {"CodClasCli", "99", "Status inválido.", "", "CodClasCli"},

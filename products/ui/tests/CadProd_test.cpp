@@ -465,6 +465,20 @@ TEST_F(CadProdFormTest, EnterAposOTipo)
 }
 
 // Enter on an empty kind drops its list with "<T>erceiros" chosen, no refusal; the pick goes into
+// The last page has a letter of its own, as the others do: Alt+M brings it forward from the keyboard.
+TEST_F(CadProdFormTest, ComplementosPelaLetra)
+{
+    if (!form->Complementos->parentWidget())
+        GTEST_SKIP() << "sem a página Complementos nesta instalação";
+    QTabWidget *abas = nullptr;
+    for (QWidget *p = form->Complementos; p && !abas; p = p->parentWidget())
+        abas = qobject_cast<QTabWidget *>(p);
+    ASSERT_NE(abas, nullptr);
+    EXPECT_EQ(abas->tabText(abas->indexOf(form->Complementos)), QStringLiteral("Co&mplementos"));
+    tecla(Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(abas->currentWidget(), form->Complementos);
+}
+
 // the field and the next Enter on to the reference. A letter not listed is refused once.
 TEST_F(CadProdFormTest, TipoVazioAbreALista)
 {
