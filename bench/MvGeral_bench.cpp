@@ -3,6 +3,7 @@
 // product over a ledger of a million rows.
 #include "ApiDireta.h"
 #include "BancoGerado.h"
+#include "MovimentoBancada.h"
 #include "dbupdate/AtualizadorBanco.h"
 #include "shell/db/Conexao.h"
 #include "shell/estoque/MvGeral.h"
@@ -68,19 +69,7 @@ void BM_FGrava_MvGeral(benchmark::State &state)
     db::Conexao c;
     c.conectar(banco.parametros);
     shell::MensageiroGravador mensagens;
-    shell::MovimentoEstoque m;
-    m.codEmpresa = QStringLiteral("01");
-    m.codProd = QStringLiteral("000123");
-    m.codGrade = QStringLiteral("0000");
-    m.dtMovimento = QStringLiteral("27/12/2026");
-    m.tipoAgente = QStringLiteral("C");
-    m.codigoAgente = QStringLiteral("00000001");
-    m.turno = QStringLiteral("1");
-    m.unidadeSaida = QStringLiteral("UN");
-    m.operacao = QStringLiteral("I");
-    m.precoCusto = Decimal::deEscalado(45000, 4);
-    m.precoVenda = Decimal::deEscalado(58990, 4);
-    m.precoEntrada = Decimal::deEscalado(44000, 4);
+    shell::MovimentoEstoque m = bancada::movimentoBancada();
     for (auto _ : state) {
         c.iniciarTransacao();
         try {

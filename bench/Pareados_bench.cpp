@@ -6,6 +6,7 @@
 // CORVANE_BENCH_PELO_SERVIDOR, as a workstation writes.
 #include "ApiDireta.h"
 #include "BancoGerado.h"
+#include "MovimentoBancada.h"
 #include "dbupdate/AtualizadorBanco.h"
 #include "shell/db/Conexao.h"
 #include "shell/estoque/MvGeral.h"
@@ -68,20 +69,7 @@ struct CopiasIguais
 
 shell::MovimentoEstoque movimento()
 {
-    shell::MovimentoEstoque m;
-    m.codEmpresa = QStringLiteral("01");
-    m.codProd = QStringLiteral("000123");
-    m.codGrade = QStringLiteral("0000");
-    m.dtMovimento = QStringLiteral("27/12/2026");
-    m.tipoAgente = QStringLiteral("C");
-    m.codigoAgente = QStringLiteral("00000001");
-    m.turno = QStringLiteral("1");
-    m.unidadeSaida = QStringLiteral("UN");
-    m.operacao = QStringLiteral("I");
-    m.precoCusto = Decimal::deEscalado(45000, 4);
-    m.precoVenda = Decimal::deEscalado(58990, 4);
-    m.precoEntrada = Decimal::deEscalado(44000, 4);
-    return m;
+    return bancada::movimentoBancada();
 }
 
 const char *const kProcedimento =

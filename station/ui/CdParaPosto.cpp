@@ -48,6 +48,24 @@ QFormLayout *formDe(QWidget *controle)
                : nullptr;
 }
 
+// Takes the control's row out of its form, to be put back in a row of its own making: the row's
+// position and its caption (the caption's label is freed, the control kept).
+std::pair<int, QString> tiraLinha(QFormLayout *form, QWidget *controle)
+{
+    int posicao = -1;
+    QFormLayout::ItemRole papel;
+    form->getWidgetPosition(controle, &posicao, &papel);
+    const QFormLayout::TakeRowResult r = form->takeRow(controle);
+    QString rotulo;
+    if (r.labelItem) {
+        rotulo = static_cast<QLabel *>(r.labelItem->widget())->text();
+        delete r.labelItem->widget();
+        delete r.labelItem;
+    }
+    delete r.fieldItem;
+    return {posicao, rotulo};
+}
+
 // What a masked account field stores: its digits, without the dots and blanks.
 QString FDigitosConta(const QString &texto)
 {
@@ -187,17 +205,7 @@ void TFCdParaPosto::montaGeral()
     CodCausa =
         qobject_cast<QLineEdit *>(controle(QString::fromLatin1(kPosto), QStringLiteral("CODCAUSAINVENTA")));
     if (QFormLayout *form = formDe(CodCausa)) {
-        int posicao = -1;
-        QFormLayout::ItemRole papel;
-        form->getWidgetPosition(CodCausa, &posicao, &papel);
-        const QFormLayout::TakeRowResult r = form->takeRow(CodCausa);
-        QString rotulo;
-        if (r.labelItem) {
-            rotulo = static_cast<QLabel *>(r.labelItem->widget())->text();
-            delete r.labelItem->widget();
-            delete r.labelItem;
-        }
-        delete r.fieldItem;
+        const auto [posicao, rotulo] = tiraLinha(form, CodCausa);
         CodCausa->setFixedWidth(60);
         MostraCausa = listaAoLado(CodCausa, kSqlCausas, QStringLiteral("CODCAUSA"), true);
         MostraCausa->setObjectName(QStringLiteral("MostraCausa"));
@@ -257,17 +265,7 @@ void TFCdParaPosto::montaGrupoCombustivel()
     QFormLayout *form = formDe(casas);
     if (!form)
         return;
-    int posicao = -1;
-    QFormLayout::ItemRole papel;
-    form->getWidgetPosition(casas, &posicao, &papel);
-    const QFormLayout::TakeRowResult r = form->takeRow(casas);
-    QString rotulo;
-    if (r.labelItem) {
-        rotulo = static_cast<QLabel *>(r.labelItem->widget())->text();
-        delete r.labelItem->widget();
-        delete r.labelItem;
-    }
-    delete r.fieldItem;
+    const auto [posicao, rotulo] = tiraLinha(form, casas);
     m_grupoCarregado = FLeGrupoCombustivel(m_conexao, shell::globais().CodEmpresaAtual);
     GrupoCombustivel = new QLineEdit(casas->parentWidget());
     GrupoCombustivel->setObjectName(QStringLiteral("GrupoCombustivel"));
