@@ -76,18 +76,26 @@ Recusa FConfereTipoLancamento(db::Conexao &conexao, const QString &codigo, bool 
                   QStringLiteral("TpLanDep"), kGerais, true);
 }
 
+namespace {
+
+// A seven-digit cash account of the side `dc` ("C" or "D").
+bool contaCaixaDoLado(db::Conexao &conexao, const QString &c, const char *dc)
+{
+    return c.size() == 7 &&
+           !conexao
+                .consultar(QStringLiteral("SELECT 1 FROM PCONTAS WHERE CONTACX = :PConta AND DC = :PDC"),
+                           {{QStringLiteral("PConta"), c}, {QStringLiteral("PDC"), QString::fromLatin1(dc)}})
+                .vazio();
+}
+
+} // namespace
+
 Recusa FConfereContaCaixa(db::Conexao &conexao, const QString &conta, const QString &campo)
 {
     const QString c = FContaDaTela(conta);
     if (c.isEmpty())
         return {};
-    const bool achada =
-        c.size() == 7 &&
-        !conexao
-             .consultar(QStringLiteral("SELECT 1 FROM PCONTAS WHERE CONTACX = :PConta AND DC = 'C'"),
-                        {{QStringLiteral("PConta"), c}})
-             .vazio();
-    if (!achada)
+    if (!contaCaixaDoLado(conexao, c, "C"))
         return recusa(QStringLiteral("Conta caixa não cadastrada ou inválida!"), campo, kPagamento, true);
     return {};
 }
@@ -137,13 +145,7 @@ Recusa FConfereContaTroco(db::Conexao &conexao, const QString &conta)
     const QString c = FContaDaTela(conta);
     if (c.isEmpty())
         return {};
-    const bool achada =
-        c.size() == 7 &&
-        !conexao
-             .consultar(QStringLiteral("SELECT 1 FROM PCONTAS WHERE CONTACX = :PConta AND DC = 'D'"),
-                        {{QStringLiteral("PConta"), c}})
-             .vazio();
-    if (!achada)
+    if (!contaCaixaDoLado(conexao, c, "D"))
         return recusa(QStringLiteral("Conta caixa para lançamento de troco não cadastrada ou inválida!"),
                       QStringLiteral("meContaCxaDev"), kTroca, true);
     return {};
