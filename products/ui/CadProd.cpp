@@ -387,8 +387,9 @@ void TFCdProd::montaExtras()
     if (configuracao.aplicacoesVisivel)
         adicionaPagina(QStringLiteral("&Aplicações"), ListaAplic);
     Complementos = new TPaginaComplementos;
-    // A letter of its own, as the other pages have, so that it is reached from the keyboard.
-    adicionaPagina(QStringLiteral("Co&mplementos"), Complementos);
+    // A letter of its own, as the other pages have and none of the menu bar's, so that it is reached
+    // from the keyboard.
+    adicionaPagina(QStringLiteral("Comp&lementos"), Complementos);
     if (!configuracao.aplicacoesVisivel)
         ListaAplic->setParent(this), ListaAplic->hide();
     if (DadosTrib) {

@@ -465,7 +465,8 @@ TEST_F(CadProdFormTest, EnterAposOTipo)
 }
 
 // Enter on an empty kind drops its list with "<T>erceiros" chosen, no refusal; the pick goes into
-// The last page has a letter of its own, as the others do: Alt+M brings it forward from the keyboard.
+// The last page has a letter of its own, as the others do (M is the menu bar's "&Movimento"): Alt+L
+// brings it forward from the keyboard.
 TEST_F(CadProdFormTest, ComplementosPelaLetra)
 {
     if (!form->Complementos->parentWidget())
@@ -474,8 +475,8 @@ TEST_F(CadProdFormTest, ComplementosPelaLetra)
     for (QWidget *p = form->Complementos; p && !abas; p = p->parentWidget())
         abas = qobject_cast<QTabWidget *>(p);
     ASSERT_NE(abas, nullptr);
-    EXPECT_EQ(abas->tabText(abas->indexOf(form->Complementos)), QStringLiteral("Co&mplementos"));
-    tecla(Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(abas->tabText(abas->indexOf(form->Complementos)), QStringLiteral("Comp&lementos"));
+    tecla(Qt::Key_L, Qt::AltModifier);
     EXPECT_EQ(abas->currentWidget(), form->Complementos);
 }
 
