@@ -133,7 +133,7 @@ std::vector<LinhaPesquisaPedido> FPesquisaPedidos(db::Conexao &conexao, const QS
     QString sql = QStringLiteral(
         "SELECT C.CODPEDIDO, C.DESCONTOVLR, C.CODEMPRESA, C.TIPOPEDIDO, C.DATAPEDIDO, C.DATAENTREGA, "
         "C.FATURADO, "
-        "C.OBSERVACAO1, C.CODCLIENTE, V.NOME AS NOMEVENDEDOR, "
+        "C.OBSERVACAO1, C.CODCLIENTE, C.CODVENDEDOR, V.NOME AS NOMEVENDEDOR, "
         "COALESCE(SUM(I.QUANTIDADE * (I.PRECOUNIT - COALESCE(I.DESCONTOVLR, 0)) * "
         "(1 - COALESCE(C.DESCONTOPERC, 0) / 100)), 0) - COALESCE(C.DESCONTOVLR, 0) AS TOTALVENDA "
         "FROM PEDIDOC C "
@@ -153,7 +153,8 @@ std::vector<LinhaPesquisaPedido> FPesquisaPedidos(db::Conexao &conexao, const QS
     if (filtro.somenteNaoFaturados)
         sql += QStringLiteral(" AND (C.FATURADO IS NULL OR C.FATURADO <> 'S')");
     sql += QStringLiteral(" GROUP BY C.CODPEDIDO, C.DESCONTOVLR, C.CODEMPRESA, C.TIPOPEDIDO, C.DATAPEDIDO, "
-                          "C.DATAENTREGA, C.FATURADO, C.OBSERVACAO1, C.CODCLIENTE, V.NOME, C.DESCONTOPERC "
+                          "C.DATAENTREGA, C.FATURADO, C.OBSERVACAO1, C.CODCLIENTE, C.CODVENDEDOR, V.NOME, "
+                          "C.DESCONTOPERC "
                           "ORDER BY C.CODPEDIDO");
     db::Comando q = conexao.preparar(sql);
     q.bind(u"PCODEMPRESA", shell::FZeroEsquerda(filial.trimmed(), 2));
@@ -180,6 +181,8 @@ std::vector<LinhaPesquisaPedido> FPesquisaPedidos(db::Conexao &conexao, const QS
             nome = nomes.emplace(codCliente, d ? d->nome : QString()).first;
         }
         p.cliente = nome->second;
+        p.codCliente = codCliente;
+        p.codVendedor = l.texto(u"CODVENDEDOR").trimmed();
         p.vendedor = l.texto(u"NOMEVENDEDOR");
         p.observacao1 = l.texto(u"OBSERVACAO1");
         p.faturado = l.texto(u"FATURADO");

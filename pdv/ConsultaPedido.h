@@ -58,6 +58,7 @@ struct FiltroPedidos
 struct LinhaPesquisaPedido
 {
     QString codEmpresa, tipoPedido, codPedido, cliente, vendedor, observacao1, faturado;
+    QString codCliente, codVendedor;
     QDate dataPedido, dataEntrega;
     Decimal descontoVlr, totalVenda;
 };
