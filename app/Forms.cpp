@@ -5,6 +5,7 @@
 #include "clients/ui/InstalaCreditos.h"
 #include "clients/ui/Registros.h"
 #include "deliveries/ui/Registros.h"
+#include "pdv/ui/InstalaPdv.h"
 #include "prescriptions/Receitas.h"
 #include "prescriptions/ui/Receitas.h"
 #include "prescriptions/ui/Registros.h"
@@ -67,6 +68,7 @@ void instalaForms()
     posto::instalaFormsPosto();
     entregas::instalaFormsEntregas();
     receitas::instalaFormsReceitas();
+    pdv::instalaFormsPdv();
 }
 
 } // namespace app

@@ -1,0 +1,42 @@
+#include "ParametrosTelaPedido.h"
+
+#include "shell/db/Transacoes.h"
+#include "shell/inicio/NiveisAcesso.h"
+
+namespace pdv {
+
+namespace {
+
+bool sim(db::Conexao &c, const char *tabela, const char *coluna)
+{
+    return shell::FValorParametro(c, QString::fromLatin1(tabela), QString::fromLatin1(coluna)).toUpper() ==
+           u"S";
+}
+
+bool acessaSomatoria(db::Conexao &c, const QString &usuario)
+{
+    const db::Resultado r =
+        c.consultar(QStringLiteral("SELECT ACESSASOMATORIA FROM CADUSUA WHERE USUARIO = :PUSUARIO"),
+                    {{"PUSUARIO", usuario}});
+    return !r.vazio() && r.primeira().texto(u"ACESSASOMATORIA").trimmed().toUpper() == u"S";
+}
+
+} // namespace
+
+ParametrosTelaPedido FCarregaParametrosTela(db::Conexao &conexao, const shell::Sessao &sessao)
+{
+    ParametrosTelaPedido p;
+    p.faturarNoF11 = sim(conexao, "PARAFAT", "FATURARPDVNOF11");
+    p.infCliente = sim(conexao, "PARAFAT", "INFCLIENTE");
+    p.numeracaoAutomatica = sim(conexao, "PARAFAT", "NUMERARPDVAUTO");
+    p.pedeSegundoNumero = sim(conexao, "PARAFAT", "PEDIRSEGNUMPDV");
+    p.infObservacao = sim(conexao, "PARATLM", "INFOBSTELAPRIN");
+    p.naoInsereFrete = sim(conexao, "PARAFAT", "NAOINSEREFRETE");
+    p.pedeSenhaSaida = sim(conexao, "PARATLM", "PEDESENHASAIDAPDV");
+    p.acessoTotal = shell::FUsuarioAcessoTotal(sessao.UsuarioAtual);
+    p.somatoriaLiberada = !sim(conexao, "PARAFAT", "BLOQUEIASOMATORIO") || p.acessoTotal ||
+                          acessaSomatoria(conexao, sessao.UsuarioAtual);
+    return p;
+}
+
+} // namespace pdv

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "shell/db/Conexao.h"
+#include "shell/nucleo/Sessao.h"
+
+#include <QString>
+
+// The parameters the counter order screen shows its rows and buttons by, read at its opening and
+// again after the PDV settings were changed.
+namespace pdv {
+
+struct ParametrosTelaPedido
+{
+    bool faturarNoF11 = false;        // PARAFAT.FATURARPDVNOF11: BtSoGrava and the delivery date shown
+    bool infCliente = false;          // PARAFAT.INFCLIENTE: the client row
+    bool numeracaoAutomatica = false; // PARAFAT.NUMERARPDVAUTO: the number is not typed in an inclusion
+    bool pedeSegundoNumero = false;   // PARAFAT.PEDIRSEGNUMPDV
+    bool infObservacao = false;       // PARATLM.INFOBSTELAPRIN: the remarks memo
+    bool naoInsereFrete = false;      // PARAFAT.NAOINSEREFRETE
+    bool pedeSenhaSaida = false; // PARATLM.PEDESENHASAIDAPDV: closing cancels the order being keyed first
+    // BtSomaDia: PARAFAT.BLOQUEIASOMATORIO "S" leaves it to users with every right or with
+    // CADUSUA.ACESSASOMATORIA "S".
+    bool somatoriaLiberada = true;
+    // BtConfig: only users with every right (the security service's answer).
+    bool acessoTotal = false;
+};
+
+ParametrosTelaPedido FCarregaParametrosTela(db::Conexao &conexao, const shell::Sessao &sessao);
+
+} // namespace pdv

@@ -1,0 +1,835 @@
+#include "PDVNFisc.h"
+
+#include "pdv/NumeracaoPedido.h"
+#include "pdv/ui/CoPDVNF.h"
+#include "shell/db/Erros.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Funcoes.h"
+#include "shell/ui/MostraRecusa.h"
+#include "shell/ui/NiveisAcesso.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace pdv {
+
+namespace {
+
+const QString kMascaraQtde = QStringLiteral("###,###,##0.000");
+const QString kMascaraPreco = QStringLiteral("###,###,##0.00");
+const QString kStatusItens = QStringLiteral("<DEL> Exclui um Item. <INS> Inclui um Item. <Espaço> ");
+constexpr int kColunasGrade = 22; // 0..8 shown; 20 the price kind, 21 "S" for a PRDNCAD product
+
+QLineEdit *edicao(QWidget *pai, const char *nome, int caracteres)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    if (caracteres > 0) {
+        e->setMaxLength(caracteres);
+        e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(caracteres + 2, u'0')));
+    }
+    return e;
+}
+
+QLineEdit *somenteMostra(QWidget *pai, const char *nome)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QString(30, u'M')));
+    return e;
+}
+
+QPushButton *botao(QWidget *pai, const char *nome, const char *legenda, const char *dica = nullptr)
+{
+    auto *b = new QPushButton(QString::fromUtf8(legenda), pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    if (dica)
+        b->setToolTip(QString::fromUtf8(dica));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QString numero(const QString &mascara, const Decimal &valor)
+{
+    return shell::FFormataNumero(mascara, valor).trimmed();
+}
+
+QString primeiraMaiuscula(const QString &s)
+{
+    const QString t = s.trimmed().toLower();
+    return t.isEmpty() ? t : t.left(1).toUpper() + t.mid(1);
+}
+
+} // namespace
+
+ServicosPdv &servicosPdv()
+{
+    static ServicosPdv s;
+    return s;
+}
+
+TFPDVNFisc::TFPDVNFisc(db::Conexao &conexao, QWidget *parent)
+    : shell::TFrmChildBasico(parent), m_conexao(conexao)
+{
+    setObjectName(QStringLiteral("FPDVNFisc"));
+    setWindowTitle(QStringLiteral("Ponto de Venda"));
+    defineConexao(&conexao);
+    montaTela();
+    defineTeclasF({{2, BtInc},
+                   {3, BtAlt},
+                   {4, BtExc},
+                   {5, BtCons},
+                   {6, BtLista},
+                   {8, BtPesq},
+                   {11, BtGravar},
+                   {12, BtFaturar}},
+                  Pressiona::Habilitado);
+    PCarregaParametros();
+}
+
+shell::Sessao TFPDVNFisc::sessao() const
+{
+    return shell::sessaoAtual();
+}
+
+void TFPDVNFisc::montaTela()
+{
+    auto *externo = new QVBoxLayout(this);
+    externo->setContentsMargins(6, 6, 6, 0);
+
+    m_cabecalho = new QWidget(this);
+    auto *grade = new QGridLayout(m_cabecalho);
+    grade->setContentsMargins(0, 0, 0, 0);
+    auto rotulo = [this](const char *texto, QWidget *amigo) {
+        auto *l = new QLabel(QString::fromUtf8(texto), m_cabecalho);
+        l->setBuddy(amigo);
+        return l;
+    };
+    CodPedido = edicao(m_cabecalho, "CodPedido", 10);
+    DataPedido = edicao(m_cabecalho, "DataPedido", 10);
+    DataEntrega = edicao(m_cabecalho, "DataEntrega", 10);
+    CodCliente2 = edicao(m_cabecalho, "CodCliente2", 8);
+    MostraCliente2 = somenteMostra(m_cabecalho, "MostraCliente2");
+    CodVendedor = edicao(m_cabecalho, "CodVendedor", 4);
+    MostraVendedor = somenteMostra(m_cabecalho, "MostraVendedor");
+    CodPrazo = edicao(m_cabecalho, "CodPrazo", 3);
+    MostraPrazo = somenteMostra(m_cabecalho, "MostraPrazo");
+    PedidoCliente = edicao(m_cabecalho, "PedidoCliente", 8);
+    Observacao = new QPlainTextEdit(m_cabecalho);
+    Observacao->setObjectName(QStringLiteral("Observacao"));
+    Observacao->setTabChangesFocus(true);
+    Observacao->setFixedHeight(Observacao->fontMetrics().lineSpacing() * 3 + 10);
+    lbFaturado = new QLabel(m_cabecalho);
+    lbFaturado->setObjectName(QStringLiteral("lbFaturado"));
+    QFont negrito = lbFaturado->font();
+    negrito.setBold(true);
+    lbFaturado->setFont(negrito);
+
+    grade->addWidget(rotulo("Nº do Pedido", CodPedido), 0, 0);
+    grade->addWidget(CodPedido, 0, 1);
+    grade->addWidget(rotulo("Data", DataPedido), 0, 2);
+    grade->addWidget(DataPedido, 0, 3);
+    grade->addWidget(LbDataEntrega = rotulo("Entrega", DataEntrega), 0, 4);
+    grade->addWidget(DataEntrega, 0, 5);
+    grade->addWidget(LblSegNum = rotulo("2º Número", PedidoCliente), 0, 6);
+    grade->addWidget(PedidoCliente, 0, 7);
+    grade->addWidget(lbFaturado, 0, 8, Qt::AlignRight);
+    grade->addWidget(lbCliente2 = rotulo("Cliente", CodCliente2), 1, 0);
+    grade->addWidget(CodCliente2, 1, 1);
+    grade->addWidget(MostraCliente2, 1, 2, 1, 7);
+    grade->addWidget(rotulo("Vendedor", CodVendedor), 2, 0);
+    grade->addWidget(CodVendedor, 2, 1);
+    grade->addWidget(MostraVendedor, 2, 2, 1, 3);
+    grade->addWidget(rotulo("Prazo", CodPrazo), 2, 5);
+    grade->addWidget(CodPrazo, 2, 6);
+    grade->addWidget(MostraPrazo, 2, 7, 1, 2);
+    grade->addWidget(LbObservacao = rotulo("Observação", Observacao), 3, 0, Qt::AlignTop);
+    grade->addWidget(Observacao, 3, 1, 1, 8);
+    grade->setColumnStretch(8, 1);
+    externo->addWidget(m_cabecalho);
+
+    GridPDV = new QTableWidget(1, kColunasGrade, this);
+    GridPDV->setObjectName(QStringLiteral("GridPDV"));
+    GridPDV->setHorizontalHeaderLabels(
+        {QStringLiteral("Sel"), QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Und"),
+         QStringLiteral("Grade"), QStringLiteral("Qtde"), QStringLiteral("Preço"),
+         QStringLiteral("Tot. Prod."), QStringLiteral("Ref.")});
+    for (int c = 9; c < kColunasGrade; ++c)
+        GridPDV->setColumnHidden(c, true);
+    GridPDV->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridPDV->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridPDV->setSelectionMode(QAbstractItemView::SingleSelection);
+    GridPDV->verticalHeader()->setVisible(false);
+    const QFontMetrics fm = GridPDV->fontMetrics();
+    const int larguras[] = {4, 8, 0, 5, 24, 12, 12, 14, 16};
+    for (int c = 0; c < 9; ++c)
+        if (larguras[c])
+            GridPDV->setColumnWidth(c, fm.horizontalAdvance(QString(larguras[c], u'0')) + 12);
+    GridPDV->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    externo->addWidget(GridPDV, 1);
+
+    DBGrid1 = new QTableWidget(0, 8, this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Pedido"), QStringLiteral("Data"),
+                                        QStringLiteral("Entrega"), QStringLiteral("Cliente"),
+                                        QStringLiteral("Vendedor"), QStringLiteral("Observação"),
+                                        QStringLiteral("Desconto"), QStringLiteral("Total")});
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->verticalHeader()->setVisible(false);
+    DBGrid1->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    DBGrid1->hide();
+    externo->addWidget(DBGrid1, 1);
+    connect(DBGrid1, &QTableWidget::cellDoubleClicked, this,
+            [this] { executa(ComandoPedido::EscolheNaLista); });
+
+    PanelCopias = new QFrame(this);
+    PanelCopias->setObjectName(QStringLiteral("PanelCopias"));
+    PanelCopias->setFrameShape(QFrame::StyledPanel);
+    auto *copias = new QHBoxLayout(PanelCopias);
+    NumCopias = edicao(PanelCopias, "NumCopias", 2);
+    auto *lbCopias = new QLabel(QStringLiteral("Nº de Cópias"), PanelCopias);
+    lbCopias->setBuddy(NumCopias);
+    BtNumCopias = botao(PanelCopias, "BtNumCopias", "&Ok");
+    copias->addWidget(lbCopias);
+    copias->addWidget(NumCopias);
+    copias->addWidget(BtNumCopias);
+    copias->addStretch(1);
+    PanelCopias->hide();
+    externo->addWidget(PanelCopias);
+    connect(BtNumCopias, &QPushButton::clicked, this, &TFPDVNFisc::BtNumCopiasClick);
+
+    auto *rodape = new QHBoxLayout;
+    BtVoltar = botao(this, "BtVoltar", "&Voltar");
+    BtVoltar->hide();
+    auto *lbTotal = new QLabel(QStringLiteral("Total"), this);
+    TotalGeral = new QLabel(this);
+    TotalGeral->setObjectName(QStringLiteral("TotalGeral"));
+    TotalGeral->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    TotalGeral->setFrameShape(QFrame::Panel);
+    TotalGeral->setFrameShadow(QFrame::Sunken);
+    QFont grande = TotalGeral->font();
+    grande.setBold(true);
+    grande.setPointSizeF(grande.pointSizeF() * 1.5);
+    TotalGeral->setFont(grande);
+    TotalGeral->setMinimumWidth(QFontMetrics(grande).horizontalAdvance(QStringLiteral("000.000.000,00")) +
+                                16);
+    rodape->addStretch(1);
+    rodape->addWidget(BtVoltar);
+    rodape->addWidget(lbTotal);
+    rodape->addWidget(TotalGeral);
+    externo->addLayout(rodape);
+
+    auto *opcoes = new QHBoxLayout;
+    BtInc = botao(this, "BtInc", "F2 &Inclusão");
+    BtAlt = botao(this, "BtAlt", "F3 &Alteração");
+    BtExc = botao(this, "BtExc", "F4 Canc&elamento");
+    BtCons = botao(this, "BtCons", "F5 &Consulta");
+    BtLista = botao(this, "BtLista", "F6 &Lista");
+    BtPesq = botao(this, "BtPesq", "F8 &Pesquisa");
+    BtSomaDia = botao(this, "BtSomaDia", "S&omatória");
+    BtConfig = botao(this, "BtConfig", "Confi&g. <Home>", "Configurações do PDV");
+    BtSair = botao(this, "BtSair", "&Sair");
+    for (QPushButton *b : {BtInc, BtAlt, BtExc, BtCons, BtLista, BtPesq, BtSomaDia, BtConfig, BtSair})
+        opcoes->addWidget(b);
+    externo->addLayout(opcoes);
+
+    auto *fechamento = new QHBoxLayout;
+    BtSoGrava = botao(this, "BtSoGrava", "F10  &Grv.");
+    BtGravar = botao(this, "BtGravar", "F11  &Gravar", "Gravar PDV");
+    BtFaturar = botao(this, "BtFaturar", "F12  &Faturar");
+    BtCancelar = botao(this, "BtCancelar", "Ca&ncelar");
+    BtRefaturar = botao(this, "BtRefaturar", "&Refaturar");
+    BtRefaturar->hide();
+    for (QPushButton *b : {BtSoGrava, BtGravar, BtFaturar, BtCancelar, BtRefaturar})
+        fechamento->addWidget(b);
+    fechamento->addStretch(1);
+    externo->addLayout(fechamento);
+
+    auto *barra = new QHBoxLayout;
+    barra->setSpacing(2);
+    for (int i = 0; i < 2; ++i) {
+        m_status[i] = new QLabel(this);
+        m_status[i]->setObjectName(QStringLiteral("StatusBar%1").arg(i));
+        m_status[i]->setFrameShape(QFrame::Panel);
+        m_status[i]->setFrameShadow(QFrame::Sunken);
+        barra->addWidget(m_status[i], i == 0 ? 0 : 1);
+    }
+    m_status[0]->setMinimumWidth(
+        m_status[0]->fontMetrics().horizontalAdvance(QStringLiteral("Cancelamento")) + 24);
+    externo->addLayout(barra);
+
+    const std::pair<QPushButton *, ComandoPedido> comandos[] = {
+        {BtInc, ComandoPedido::Incluir},      {BtAlt, ComandoPedido::Alterar},
+        {BtExc, ComandoPedido::Cancelar},     {BtCons, ComandoPedido::Consultar},
+        {BtLista, ComandoPedido::Listar},     {BtPesq, ComandoPedido::Pesquisar},
+        {BtSoGrava, ComandoPedido::SoGravar}, {BtGravar, ComandoPedido::Gravar},
+        {BtFaturar, ComandoPedido::Faturar},  {BtCancelar, ComandoPedido::Voltar},
+        {BtVoltar, ComandoPedido::Voltar}};
+    for (const auto &[b, c] : comandos)
+        connect(b, &QPushButton::clicked, this, [this, c = c] { executa(c); });
+    connect(BtSair, &QPushButton::clicked, this, [this] { fecha(); });
+    connect(BtConfig, &QPushButton::clicked, this, &TFPDVNFisc::BtConfigClick);
+    connect(BtSomaDia, &QPushButton::clicked, this, [this] {
+        if (servicosPdv().somatoria)
+            servicosPdv().somatoria(this);
+    });
+}
+
+void TFPDVNFisc::PCarregaParametros()
+{
+    m_param = FCarregaParametrosTela(m_conexao, sessao());
+    // The rows the parameters leave out; the grid takes their height.
+    lbCliente2->setVisible(m_param.infCliente);
+    CodCliente2->setVisible(m_param.infCliente);
+    MostraCliente2->setVisible(m_param.infCliente);
+    LbDataEntrega->setVisible(m_param.faturarNoF11);
+    DataEntrega->setVisible(m_param.faturarNoF11);
+    BtSoGrava->setVisible(m_param.faturarNoF11);
+    if (m_param.faturarNoF11) {
+        BtGravar->setText(QStringLiteral("F11 Fat. &Rápido"));
+        BtGravar->setToolTip(QStringLiteral("Faturamento Rápido"));
+    } else {
+        BtGravar->setText(QStringLiteral("F11  &Gravar"));
+        BtGravar->setToolTip(QStringLiteral("Gravar PDV"));
+    }
+    const bool segundo = m_param.pedeSegundoNumero || !PedidoCliente->text().trimmed().isEmpty();
+    LblSegNum->setVisible(segundo);
+    PedidoCliente->setVisible(segundo);
+    Observacao->setVisible(m_param.infObservacao);
+    LbObservacao->setVisible(m_param.infObservacao);
+}
+
+void TFPDVNFisc::showEvent(QShowEvent *e)
+{
+    shell::TFrmChildBasico::showEvent(e);
+    FormActivate();
+}
+
+void TFPDVNFisc::FormActivate()
+{
+    // The branch's numbering row exists before the first order is keyed.
+    try {
+        PGaranteNPDV(m_conexao, sessao().CodEmpresaAtual);
+    } catch (const db::ErroUso &) {
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"),
+                              QStringLiteral("Falha detectada no controle de transação."));
+    }
+    if (m_modelo.estado() == EstadoPedido::Ocioso) {
+        QString nivel;
+        shell::FNivelAcesso(this, nivel);
+        m_modelo = ModeloPedido(nivelDoTexto(nivel));
+        PHabilitaOpcao();
+    }
+}
+
+void TFPDVNFisc::closeEvent(QCloseEvent *e)
+{
+    // An order being keyed is cancelled first; a refused cancellation keeps the screen.
+    if (m_param.pedeSenhaSaida && BtCancelar->isEnabled()) {
+        BtCancelar->click();
+        if (BtCancelar->isEnabled()) {
+            e->ignore();
+            return;
+        }
+    }
+    shell::TFrmChildBasico::closeEvent(e);
+}
+
+void TFPDVNFisc::defineStatus(int painel, const QString &texto)
+{
+    m_status[painel]->setText(texto);
+}
+
+QString TFPDVNFisc::textoStatus(int painel) const
+{
+    return m_status[painel]->text();
+}
+
+bool TFPDVNFisc::temItens() const
+{
+    int comItem = 0;
+    for (int r = 0; r < GridPDV->rowCount(); ++r)
+        if (QTableWidgetItem *i = GridPDV->item(r, 1); i && !i->text().trimmed().isEmpty())
+            ++comItem;
+    const QTableWidgetItem *primeira = GridPDV->item(0, 1);
+    return (primeira && !primeira->text().trimmed().isEmpty()) || comItem > 1;
+}
+
+void TFPDVNFisc::PCamposLimpa()
+{
+    for (QLineEdit *e : {CodPedido, DataEntrega, CodCliente2, MostraCliente2, CodVendedor, MostraVendedor,
+                         CodPrazo, MostraPrazo, PedidoCliente})
+        e->clear();
+    Observacao->clear();
+    DataPedido->setText(sessao().dataMovimento().toString(QStringLiteral("dd/MM/yyyy")));
+    lbFaturado->clear();
+    GridPDV->clearContents();
+    GridPDV->setRowCount(1);
+    TotalGeral->setText(numero(kMascaraPreco, Decimal()));
+    m_pedido.reset();
+    m_abortoConfirmado = false;
+}
+
+void TFPDVNFisc::PCamposHabilitados(bool sim)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{CodPedido, DataPedido, DataEntrega, CodCliente2,
+                                                       CodVendedor, CodPrazo, PedidoCliente, Observacao})
+        w->setEnabled(sim);
+    DataPedido->setEnabled(false); // typed only where the parameters allow it
+}
+
+void TFPDVNFisc::PMostraCabecalho(bool visivel)
+{
+    m_cabecalho->setVisible(visivel);
+    GridPDV->setVisible(visivel);
+    DBGrid1->setVisible(!visivel);
+    for (QPushButton *b : {BtInc, BtAlt, BtExc, BtCons, BtLista, BtPesq, BtSomaDia, BtConfig, BtSair,
+                           BtGravar, BtFaturar, BtCancelar})
+        b->setVisible(visivel);
+    BtSoGrava->setVisible(visivel && m_param.faturarNoF11);
+    BtVoltar->setVisible(!visivel);
+}
+
+void TFPDVNFisc::PHabilitaOpcao()
+{
+    PMostraCabecalho(true);
+    PCamposLimpa();
+    PCamposHabilitados(false);
+    GridPDV->setEnabled(false);
+    BtRefaturar->hide();
+    if (m_modelo.nivel() == NivelAcessoPdv::Total)
+        defineStatus(0, {});
+    defineStatus(1, {});
+    PMostraBotoes();
+    if (BtInc->isEnabled())
+        BtInc->setFocus();
+    else
+        BtCons->setFocus();
+}
+
+void TFPDVNFisc::PMostraBotoes()
+{
+    const EstadoPedido estado = m_modelo.estado();
+    const bool ocioso = estado == EstadoPedido::Ocioso;
+    const bool faturado = m_pedido && m_pedido->faturado == u"S";
+    auto pode = [this](ComandoPedido c) { return m_modelo.permite(c); };
+    BtInc->setEnabled(pode(ComandoPedido::Incluir));
+    BtAlt->setEnabled(pode(ComandoPedido::Alterar) && !faturado);
+    BtExc->setEnabled(pode(ComandoPedido::Cancelar) && !faturado);
+    BtCons->setEnabled(pode(ComandoPedido::Consultar));
+    BtLista->setEnabled(pode(ComandoPedido::Listar));
+    BtPesq->setEnabled(pode(ComandoPedido::Pesquisar));
+    BtSomaDia->setEnabled(ocioso && m_param.somatoriaLiberada);
+    BtConfig->setEnabled(ocioso && m_param.acessoTotal && m_modelo.nivel() != NivelAcessoPdv::Consulta);
+    const bool digitando = estado == EstadoPedido::Inclusao || estado == EstadoPedido::Alteracao;
+    BtSoGrava->setEnabled(digitando && pode(ComandoPedido::SoGravar));
+    BtGravar->setEnabled(digitando && pode(ComandoPedido::Gravar));
+    BtFaturar->setEnabled(pode(ComandoPedido::Faturar) && !faturado);
+    BtCancelar->setEnabled(!ocioso && estado != EstadoPedido::Pesquisa && pode(ComandoPedido::Voltar));
+}
+
+void TFPDVNFisc::PExecutaOpcao()
+{
+    const EstadoPedido estado = m_modelo.estado();
+    PCamposHabilitados(false);
+    switch (estado) {
+    case EstadoPedido::Inclusao:
+        PCamposLimpa();
+        defineStatus(0, QStringLiteral("Inclusão"));
+        defineStatus(1, kStatusItens + QStringLiteral("Pesquisar Produto."));
+        PCamposHabilitados(true);
+        CodPedido->setEnabled(!m_param.numeracaoAutomatica);
+        GridPDV->setEnabled(true);
+        break;
+    case EstadoPedido::Alteracao:
+        defineStatus(0, QStringLiteral("Alteração"));
+        defineStatus(1, kStatusItens + QStringLiteral("Procurar Produto."));
+        if (m_modelo.pedidoCarregado()) {
+            if (m_pedido && m_pedido->faturado == u"X") {
+                shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"),
+                                      QStringLiteral("PDV Cancelado."));
+                executa(ComandoPedido::Voltar);
+                return;
+            }
+            PCamposHabilitados(true);
+            CodPedido->setEnabled(false);
+            GridPDV->setEnabled(true);
+        } else {
+            PCamposLimpa();
+            CodPedido->setEnabled(true);
+        }
+        break;
+    case EstadoPedido::Cancelamento:
+        defineStatus(0, QStringLiteral("Cancelamento"));
+        defineStatus(1, {});
+        if (!m_modelo.pedidoCarregado()) {
+            PCamposLimpa();
+            CodPedido->setEnabled(true);
+        }
+        break;
+    case EstadoPedido::Consulta:
+        defineStatus(0, QStringLiteral("Consulta"));
+        defineStatus(1, {});
+        if (!m_modelo.pedidoCarregado()) {
+            PCamposLimpa();
+            CodPedido->setEnabled(true);
+        }
+        GridPDV->setEnabled(true);
+        break;
+    case EstadoPedido::Listagem:
+        defineStatus(0, QStringLiteral("Listagem"));
+        defineStatus(1, {});
+        PCamposLimpa();
+        CodPedido->setEnabled(true);
+        break;
+    default:
+        break;
+    }
+    PMostraBotoes();
+    if (CodPedido->isEnabled())
+        CodPedido->setFocus();
+    else if (CodCliente2->isVisible() && CodCliente2->isEnabled())
+        CodCliente2->setFocus();
+    else if (CodVendedor->isEnabled())
+        CodVendedor->setFocus();
+    else if (GridPDV->isEnabled())
+        GridPDV->setFocus();
+}
+
+bool TFPDVNFisc::executa(ComandoPedido comando)
+{
+    if (!m_modelo.permite(comando))
+        return false;
+    if (comando == ComandoPedido::Incluir || comando == ComandoPedido::Alterar ||
+        comando == ComandoPedido::Cancelar) {
+        if (!shell::mostraRecusa(this, FVerificaCaixaPdv(m_conexao, sessao(), comando)))
+            return false;
+    }
+    switch (comando) {
+    case ComandoPedido::Pesquisar:
+        m_modelo.aplica(comando);
+        PPesquisa();
+        return true;
+    case ComandoPedido::EscolheNaLista:
+        PVoltaCons();
+        return true;
+    case ComandoPedido::Faturar:
+        PEncerra();
+        return true;
+    case ComandoPedido::Voltar:
+        m_modelo.aplica(comando);
+        PHabilitaOpcao();
+        return true;
+    default:
+        break;
+    }
+    m_modelo.aplica(comando);
+    if (m_modelo.estado() == EstadoPedido::Encerrado) {
+        // The order writer saves and the next order starts; until it exists the option ends here.
+        m_modelo.aplica(ComandoPedido::Voltar);
+        PHabilitaOpcao();
+        return true;
+    }
+    PExecutaOpcao();
+    return true;
+}
+
+void TFPDVNFisc::PEncerra()
+{
+    // F12 of a consultation closes the order as an alteration and comes back to it.
+    const bool deConsulta = m_modelo.estado() == EstadoPedido::Consulta;
+    m_modelo.aplica(ComandoPedido::Faturar);
+    PMostraBotoes();
+    const bool gravou = servicosPdv().encerra && servicosPdv().encerra(this);
+    m_modelo.aplica(gravou ? ComandoPedido::ConfirmaEncerramento : ComandoPedido::DesisteEncerramento);
+    if (m_modelo.estado() == EstadoPedido::Encerrado) {
+        m_modelo.aplica(ComandoPedido::ProximoPedido);
+        PExecutaOpcao();
+        return;
+    }
+    if (deConsulta)
+        m_modelo.carregaPedido();
+    PMostraBotoes();
+}
+
+bool TFPDVNFisc::CodPedidoExit()
+{
+    const QString opcao = m_modelo.opcao();
+    const VerificacaoNumeroPedido v =
+        CodPedidoExit2(m_conexao, sessao().CodEmpresaAtual, opcao, CodPedido->text());
+    if (!shell::mostraRecusa(this, v))
+        return false;
+    CodPedido->setText(v.numero.campo);
+    if (opcao == u"I")
+        return true;
+    std::optional<PedidoNaTela> pedido;
+    if (servicosPdv().carregaPedido)
+        pedido = servicosPdv().carregaPedido(m_conexao, sessao().CodEmpresaAtual, v.numero.chave);
+    if (!pedido) {
+        pedido = PedidoNaTela{};
+        pedido->codPedido = v.numero.chave;
+        pedido->faturado = v.faturado;
+    }
+    m_modelo.carregaPedido();
+    PMostraDados(*pedido);
+    PExecutaOpcao();
+    if (m_modelo.estado() == EstadoPedido::Consulta) {
+        GridPDV->setEnabled(true);
+        GridPDV->setFocus();
+        GridPDV->setCurrentCell(0, 1);
+    }
+    return true;
+}
+
+void TFPDVNFisc::PMostraDados(const PedidoNaTela &p)
+{
+    m_pedido = p;
+    CodPedido->setText(FNumeroPedido(p.codPedido).campo);
+    DataPedido->setText(p.dataPedido.toString(QStringLiteral("dd/MM/yyyy")));
+    DataEntrega->setText(p.dataEntrega.isValid() ? p.dataEntrega.toString(QStringLiteral("dd/MM/yyyy"))
+                                                 : QString());
+    CodCliente2->setText(p.codCliente);
+    MostraCliente2->setText(p.nomeCliente);
+    CodVendedor->setText(p.codVendedor);
+    MostraVendedor->setText(p.nomeVendedor);
+    CodPrazo->setText(p.codPrazo);
+    MostraPrazo->setText(p.descricaoPrazo);
+    Observacao->setPlainText(p.observacao);
+    PedidoCliente->setText(p.pedidoCliente);
+    const bool segundo = m_param.pedeSegundoNumero || !p.pedidoCliente.trimmed().isEmpty();
+    LblSegNum->setVisible(segundo);
+    PedidoCliente->setVisible(segundo);
+    if (p.faturado == u"S") {
+        lbFaturado->setText(QStringLiteral("Faturado por ") + primeiraMaiuscula(p.usuario));
+        lbFaturado->setStyleSheet(QStringLiteral("color: blue"));
+    } else {
+        lbFaturado->setText(p.faturado == u"X" ? QStringLiteral("Cancelado")
+                                               : QStringLiteral("Não Faturado"));
+        lbFaturado->setStyleSheet(QStringLiteral("color: red"));
+    }
+    GridPDV->clearContents();
+    GridPDV->setRowCount(int(p.itens.size()) + (p.itens.empty() ? 1 : 0));
+    std::vector<Decimal> totais;
+    auto celula = [this](int r, int c, const QString &texto, bool direita = false) {
+        auto *i = new QTableWidgetItem(texto);
+        if (direita)
+            i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        GridPDV->setItem(r, c, i);
+    };
+    for (int r = 0; r < int(p.itens.size()); ++r) {
+        const ItemNaTela &i = p.itens[std::size_t(r)];
+        const Decimal total = i.quantidade * i.preco;
+        totais.push_back(total);
+        celula(r, 1, i.codigo);
+        celula(r, 2, i.descricao);
+        celula(r, 3, i.unidade);
+        celula(r, 4, i.grade.isEmpty() ? QStringLiteral("0000 | GRADE PADRÃO") : i.grade);
+        celula(r, 5, numero(kMascaraQtde, i.quantidade), true);
+        celula(r, 6, numero(kMascaraPreco, i.preco), true);
+        celula(r, 7, numero(kMascaraPreco, total), true);
+        celula(r, 8, i.referencia);
+        celula(r, 20, i.tipoPreco);
+        celula(r, 21, i.naoCadastrado ? QStringLiteral("S") : QString());
+    }
+    TotalGeral->setText(numero(
+        kMascaraPreco, FTotalPedidoTela(totais, p.descontoPerc, p.frete, p.taxaAumento, p.naoInsereFrete)));
+    GridPDV->setCurrentCell(0, 1);
+}
+
+void TFPDVNFisc::PPesquisa()
+{
+    std::optional<FiltroPedidos> filtro = FiltroPedidos{};
+    if (servicosPdv().pedeFiltro)
+        filtro = servicosPdv().pedeFiltro(this);
+    if (!filtro) {
+        executa(ComandoPedido::Voltar);
+        return;
+    }
+    try {
+        m_pesquisa = FPesquisaPedidos(m_conexao, sessao().CodEmpresaAtual, *filtro);
+    } catch (const std::exception &e) {
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"),
+                              QStringLiteral("Atenção: Ocorreu o seguinte erro ao efetuar a pesquisa:\r") +
+                                  QString::fromUtf8(e.what()) +
+                                  QStringLiteral("\rA pesquisa será cancelada."));
+        executa(ComandoPedido::Voltar);
+        return;
+    }
+    if (m_pesquisa.empty()) {
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"),
+                              QStringLiteral("Não existem PDVs cadastrados."));
+        executa(ComandoPedido::Voltar);
+        return;
+    }
+    DBGrid1->setRowCount(int(m_pesquisa.size()));
+    for (int r = 0; r < int(m_pesquisa.size()); ++r) {
+        const LinhaPesquisaPedido &l = m_pesquisa[std::size_t(r)];
+        const QString textos[] = {l.codPedido,
+                                  l.dataPedido.toString(QStringLiteral("dd/MM/yyyy")),
+                                  l.dataEntrega.toString(QStringLiteral("dd/MM/yyyy")),
+                                  l.cliente,
+                                  l.vendedor,
+                                  l.observacao1,
+                                  numero(kMascaraPreco, l.descontoVlr),
+                                  numero(kMascaraPreco, l.totalVenda)};
+        for (int c = 0; c < 8; ++c) {
+            auto *i = new QTableWidgetItem(textos[c]);
+            if (c >= 6)
+                i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            DBGrid1->setItem(r, c, i);
+        }
+    }
+    PCamposLimpa();
+    PMostraCabecalho(false);
+    PMostraBotoes();
+    defineStatus(1, QStringLiteral("Pressione <ENTER> ou Clique 2 vezes para consultar esta venda"));
+    DBGrid1->setCurrentCell(0, 0);
+    DBGrid1->setFocus();
+}
+
+void TFPDVNFisc::PVoltaCons()
+{
+    const int r = DBGrid1->currentRow();
+    if (r < 0 || r >= int(m_pesquisa.size()))
+        return;
+    const QString cod = m_pesquisa[std::size_t(r)].codPedido;
+    m_modelo.aplica(ComandoPedido::EscolheNaLista);
+    PMostraCabecalho(true);
+    std::optional<PedidoNaTela> pedido;
+    if (servicosPdv().carregaPedido)
+        pedido = servicosPdv().carregaPedido(m_conexao, sessao().CodEmpresaAtual, cod);
+    if (!pedido) {
+        pedido = PedidoNaTela{};
+        pedido->codPedido = cod;
+        pedido->faturado = m_pesquisa[std::size_t(r)].faturado;
+    }
+    PMostraDados(*pedido);
+    PExecutaOpcao();
+    GridPDV->setEnabled(true);
+    GridPDV->setFocus();
+}
+
+void TFPDVNFisc::BtConfigClick()
+{
+    TFCoPDVNF config(m_conexao, sessao(), this);
+    config.exec();
+    PCarregaParametros();
+}
+
+void TFPDVNFisc::BtNumCopiasClick()
+{
+    // The printout itself is the order printing's.
+    PanelCopias->hide();
+}
+
+bool TFPDVNFisc::FTeclaEnter(int &tecla)
+{
+    if (QApplication::focusWidget() == CodPedido && CodPedido->isEnabled()) {
+        if (CodPedidoExit())
+            focusNextChild();
+        return true;
+    }
+    return shell::TFrmChildBasico::FTeclaEnter(tecla);
+}
+
+bool TFPDVNFisc::FTeclaEsc(int &)
+{
+    DataPedido->setEnabled(false);
+    if (DBGrid1->isVisible()) {
+        BtVoltar->click();
+        return true;
+    }
+    switch (FAcaoEsc(m_modelo, temItens(), false)) {
+    case AcaoEsc::FechaTela:
+        fecha();
+        return true;
+    case AcaoEsc::PerguntaAbortar:
+        if (!m_abortoConfirmado) {
+            if (!shell::confirma(QStringLiteral("Confirmação"), kMsgAbortarPdv)) {
+                GridPDV->setCurrentCell(GridPDV->currentRow(), 1);
+                return true;
+            }
+            m_abortoConfirmado = true;
+        }
+        defineStatus(1, {});
+        BtCancelar->click();
+        return true;
+    case AcaoEsc::PerguntaGravar:
+        defineStatus(1, {});
+        if (shell::confirma(QStringLiteral("Confirmação"), kMsgGravarAlteracoes)) {
+            GridPDV->setFocus();
+            if (BtSoGrava->isVisible() && BtSoGrava->isEnabled())
+                BtSoGrava->click();
+            else if (BtGravar->isVisible() && BtGravar->isEnabled())
+                BtGravar->click();
+            return true;
+        }
+        BtCancelar->click();
+        return true;
+    case AcaoEsc::Volta:
+        defineStatus(1, {});
+        BtCancelar->click();
+        return true;
+    case AcaoEsc::Nada:
+        return true;
+    }
+    return true;
+}
+
+bool TFPDVNFisc::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto *w = qobject_cast<QWidget *>(o);
+        QWidget *foco = QApplication::focusWidget();
+        const bool daTela = w && (w == this || isAncestorOf(w)) && (!foco || w == foco);
+        if (daTela) {
+            auto *k = static_cast<QKeyEvent *>(e);
+            const int mods = int(k->modifiers());
+            if (FTeclaNormalizada(k->key(), mods) == Qt::Key_Return && k->key() == Qt::Key_M) {
+                int tecla = 13;
+                FormKeyDown(tecla);
+                return true;
+            }
+            if (k->key() == Qt::Key_Home && mods == 0) {
+                if (BtConfig->isEnabled() && !DBGrid1->isVisible()) {
+                    BtConfig->click();
+                    return true;
+                }
+                return false;
+            }
+            // F10 is the quick save's only while it can be pressed; otherwise the control keeps it.
+            if (k->key() == Qt::Key_F10 && mods == 0) {
+                UltimaTecla = 121;
+                if (BtSoGrava->isEnabled() && BtSoGrava->isVisible()) {
+                    BtSoGrava->click();
+                    return true;
+                }
+                return false;
+            }
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && foco == DBGrid1) {
+                UltimaTecla = 13;
+                executa(ComandoPedido::EscolheNaLista);
+                return true;
+            }
+        }
+    }
+    return shell::TFrmChildBasico::eventFilter(o, e);
+}
+
+} // namespace pdv

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "pdv/ConsultaPedido.h"
+#include "pdv/ModeloPedido.h"
+#include "pdv/ParametrosTelaPedido.h"
+#include "shell/texto/Decimal.h"
+#include "shell/ui/FrmBasico.h"
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace pdv {
+
+// An item line as the grid shows it.
+struct ItemNaTela
+{
+    QString codigo, descricao, unidade;
+    QString grade; // "0000 | GRADE PADRÃO" or code + " | " + description
+    Decimal quantidade, preco;
+    QString referencia;
+    QString tipoPreco;          // PEDIDOI.TIPOPRECO, kept out of sight
+    bool naoCadastrado = false; // a PRDNCAD product of the order
+};
+
+// A stored order as the screen shows it (PMostraDados).
+struct PedidoNaTela
+{
+    QString codPedido; // 8 digits
+    QDate dataPedido, dataEntrega;
+    QString codCliente, nomeCliente;
+    QString codVendedor, nomeVendedor;
+    QString codPrazo, descricaoPrazo;
+    QString faturado, usuario; // "S" billed by `usuario`, "X" cancelled
+    QString pedidoCliente;     // second sale number
+    QString codOrc;
+    QString observacao;
+    Decimal descontoPerc, frete, taxaAumento;
+    bool naoInsereFrete = false;
+    std::vector<ItemNaTela> itens;
+};
+
+// What the screen asks of the parts built around it; each may be left unset.
+struct ServicosPdv
+{
+    // The order found by its number (8 digits) on the branch.
+    std::function<std::optional<PedidoNaTela>(db::Conexao &, const QString &filial, const QString &codPedido)>
+        carregaPedido;
+    // The search filter; none when the dialog was left.
+    std::function<std::optional<FiltroPedidos>(QWidget *)> pedeFiltro;
+    // F12: the closing form took the order (true: saved).
+    std::function<bool(QWidget *)> encerra;
+    // BtSomaDia: the day totals.
+    std::function<void(QWidget *)> somatoria;
+};
+ServicosPdv &servicosPdv();
+
+// "Ponto de Venda": the counter order screen, bound to ModeloPedido. The option, what each button
+// and key may do and the Esc ladder's last step are the model's; the screen shows them.
+class TFPDVNFisc : public shell::TFrmChildBasico
+{
+    Q_OBJECT
+public:
+    explicit TFPDVNFisc(db::Conexao &conexao, QWidget *parent = nullptr);
+
+    const ModeloPedido &modelo() const { return m_modelo; }
+    // A bottom button or key's command, applied when the model allows it.
+    bool executa(ComandoPedido comando);
+    void PMostraDados(const PedidoNaTela &pedido);
+    // The parameters the screen shows its rows and buttons by, read again (after the settings).
+    void PCarregaParametros();
+    // A product on the first line, or more than one item line.
+    bool temItens() const;
+    QString textoStatus(int painel) const;
+
+    // Header
+    QLineEdit *CodPedido = nullptr;
+    QLineEdit *DataPedido = nullptr;
+    QLineEdit *DataEntrega = nullptr;
+    QLabel *LbDataEntrega = nullptr;
+    QLineEdit *CodCliente2 = nullptr;
+    QLineEdit *MostraCliente2 = nullptr;
+    QLabel *lbCliente2 = nullptr;
+    QLineEdit *CodVendedor = nullptr;
+    QLineEdit *MostraVendedor = nullptr;
+    QLineEdit *CodPrazo = nullptr;
+    QLineEdit *MostraPrazo = nullptr;
+    QLineEdit *PedidoCliente = nullptr;
+    QLabel *LblSegNum = nullptr;
+    QPlainTextEdit *Observacao = nullptr;
+    QLabel *LbObservacao = nullptr;
+    QLabel *lbFaturado = nullptr;
+    QLabel *TotalGeral = nullptr;
+    // Items and the search list
+    QTableWidget *GridPDV = nullptr;
+    QTableWidget *DBGrid1 = nullptr;
+    // The copies panel
+    QFrame *PanelCopias = nullptr;
+    QLineEdit *NumCopias = nullptr;
+    QPushButton *BtNumCopias = nullptr;
+    // Bottom buttons
+    QPushButton *BtInc = nullptr, *BtAlt = nullptr, *BtExc = nullptr, *BtCons = nullptr, *BtLista = nullptr,
+                *BtPesq = nullptr, *BtSoGrava = nullptr, *BtGravar = nullptr, *BtFaturar = nullptr,
+                *BtCancelar = nullptr, *BtVoltar = nullptr, *BtSair = nullptr, *BtSomaDia = nullptr,
+                *BtConfig = nullptr, *BtRefaturar = nullptr;
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+    bool FTeclaEsc(int &tecla) override;
+    bool FTeclaEnter(int &tecla) override;
+
+private:
+    void montaTela();
+    void FormActivate();
+    void PHabilitaOpcao();
+    void PExecutaOpcao();
+    void PMostraBotoes();
+    void PCamposLimpa();
+    void PCamposHabilitados(bool sim);
+    void PMostraCabecalho(bool visivel);
+    void defineStatus(int painel, const QString &texto);
+    bool CodPedidoExit();
+    void PPesquisa();
+    void PVoltaCons();
+    void BtConfigClick();
+    void BtNumCopiasClick();
+    void PEncerra();
+    shell::Sessao sessao() const;
+
+    db::Conexao &m_conexao;
+    ModeloPedido m_modelo{NivelAcessoPdv::Consulta};
+    std::vector<LinhaPesquisaPedido> m_pesquisa;
+    std::optional<PedidoNaTela> m_pedido;
+    QLabel *m_status[2] = {};
+    QWidget *m_cabecalho = nullptr;
+    ParametrosTelaPedido m_param;
+    bool m_abortoConfirmado = false;
+};
+
+} // namespace pdv

@@ -1,0 +1,426 @@
+#include "pdv/ui/PDVNFisc.h"
+
+#include "shell/inicio/NiveisAcesso.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "tests/support/AplicacaoTeste.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/QuandoModal.h"
+#include "tests/support/Valores.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace pdv;
+using E = EstadoPedido;
+
+namespace {
+
+// Branch "01", working date 10/03/2026, user JOSE at the level each case gives; order 00000123 of
+// two items, not billed, and 00000124 billed.
+class PDVNFiscTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        teste::aplicacao();
+        cx = banco.conectar();
+        exec("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA) VALUES ('01') MATCHING (CODEMPRESA)");
+        exec("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000007', 'ANA')");
+        exec("INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('0001', 'BETO')");
+        exec("INSERT INTO CADUSUA (USUARIO) VALUES ('JOSE')");
+        pedido("00000123", "N");
+        pedido("00000124", "S");
+        anterior = static_cast<shell::Sessao &>(shell::globais());
+        shell::Sessao &s = shell::globais();
+        s.CodEmpresaAtual = S("01");
+        s.UsuarioAtual = S("JOSE");
+        s.DataMovAtual = S("10/03/2026");
+        nivel("3");
+        servicosPdv() = {};
+    }
+    void TearDown() override
+    {
+        delete form.data();
+        servicosPdv() = {};
+        shell::PEsvaziaNiveisAcesso();
+        static_cast<shell::Sessao &>(shell::globais()) = anterior;
+    }
+
+    void exec(const char *sql) { cx->executar(QString::fromUtf8(sql)); }
+    void pedido(const char *numero, const char *faturado)
+    {
+        cx->executar(
+            S("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, FATURADO, DATAPEDIDO, CODCLIENTE, "
+              "CODVENDEDOR, DESCONTOPERC, DESCONTOVLR) VALUES ('01', '55', :P, :FAT, '2026-03-01', "
+              "'00000007', '0001', 0, 0)"),
+            {{S("P"), QString::fromLatin1(numero)}, {S("FAT"), QString::fromLatin1(faturado)}});
+    }
+    static void nivel(const char *n)
+    {
+        shell::PEsvaziaNiveisAcesso();
+        shell::PAdicionaNivelAcesso(S("FPDVNFisc"), QString::fromLatin1(n));
+    }
+    void abre()
+    {
+        delete form.data();
+        form = new TFPDVNFisc(*cx);
+        form->resize(1100, 600);
+        form->show();
+        QApplication::setActiveWindow(form);
+        QCoreApplication::processEvents();
+        mensagens.limpa();
+    }
+    // A key as the clerk presses it, on the focused control of the screen.
+    void tecla(int k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QWidget *alvo = QApplication::focusWidget();
+        if (!alvo || !form->isAncestorOf(alvo))
+            alvo = form;
+        QTest::keyClick(alvo, Qt::Key(k), m);
+        QCoreApplication::processEvents();
+    }
+    void digitaNumero(const char *numero)
+    {
+        form->CodPedido->setFocus();
+        form->CodPedido->setText(QString::fromLatin1(numero));
+        tecla(Qt::Key_Return);
+    }
+    // An order with items as the loading of orders gives it.
+    static PedidoNaTela pedidoComItens()
+    {
+        PedidoNaTela p;
+        p.codPedido = S("00000123");
+        p.codCliente = S("00000007");
+        p.nomeCliente = S("ANA");
+        p.faturado = S("S");
+        p.usuario = S("JOSE");
+        p.descontoPerc = D("10");
+        p.itens = {
+            {S("000001"), S("CANETA AZUL"), S("UN"), {}, D("2"), D("100"), S("REF1"), S("1"), false},
+            {S("P00001"), S("SERVICO AVULSO"), S("UN"), S("0102 | AZUL P"), D("1"), D("0"), {}, {}, true}};
+        return p;
+    }
+
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> cx;
+    shell::MensageiroGravador mensagens;
+    shell::Sessao anterior;
+    QPointer<TFPDVNFisc> form;
+};
+
+// The keys on each option: what the model allows is what the screen does.
+struct CasoTecla
+{
+    const char *nivel;
+    std::vector<int> teclas; // before the last
+    int tecla;
+    E estado;
+    const char *painel0;
+};
+
+TEST_F(PDVNFiscTest, TeclasPorOpcaoENivel)
+{
+    const CasoTecla casos[] = {
+        {"3", {}, Qt::Key_F2, E::Inclusao, "Inclusão"},
+        {"3", {}, Qt::Key_F3, E::Alteracao, "Alteração"},
+        {"3", {}, Qt::Key_F4, E::Cancelamento, "Cancelamento"},
+        {"3", {}, Qt::Key_F5, E::Consulta, "Consulta"},
+        {"3", {}, Qt::Key_F6, E::Listagem, "Listagem"},
+        {"3", {}, Qt::Key_F10, E::Ocioso, ""},
+        {"3", {}, Qt::Key_F11, E::Ocioso, ""},
+        {"3", {}, Qt::Key_F12, E::Ocioso, ""},
+        {"3", {Qt::Key_F2}, Qt::Key_F5, E::Inclusao, "Inclusão"},
+        {"3", {Qt::Key_F2}, Qt::Key_F3, E::Inclusao, "Inclusão"},
+        {"3", {Qt::Key_F2}, Qt::Key_Escape, E::Ocioso, ""},
+        {"3", {Qt::Key_F5}, Qt::Key_Escape, E::Ocioso, ""},
+        {"3", {Qt::Key_F5}, Qt::Key_F3, E::Consulta, "Consulta"}, // no order shown yet
+        {"3", {Qt::Key_F3}, Qt::Key_Escape, E::Ocioso, ""},
+        {"3", {Qt::Key_F4}, Qt::Key_Escape, E::Ocioso, ""},
+        {"3", {Qt::Key_F6}, Qt::Key_Escape, E::Ocioso, ""},
+        {"2", {}, Qt::Key_F2, E::Inclusao, "Inclusão"},
+        {"2", {}, Qt::Key_F3, E::Alteracao, "Alteração"},
+        {"2", {}, Qt::Key_F4, E::Ocioso, ""},
+        {"1", {}, Qt::Key_F2, E::Ocioso, ""},
+        {"1", {}, Qt::Key_F3, E::Ocioso, ""},
+        {"1", {}, Qt::Key_F6, E::Ocioso, ""},
+        {"1", {}, Qt::Key_F5, E::Consulta, "Consulta"},
+    };
+    for (const CasoTecla &c : casos) {
+        SCOPED_TRACE(testing::Message() << "nível " << c.nivel << " tecla " << std::hex << c.tecla << " após "
+                                        << c.teclas.size());
+        nivel(c.nivel);
+        abre();
+        for (int k : c.teclas)
+            tecla(k);
+        tecla(c.tecla);
+        ASSERT_FALSE(form.isNull());
+        EXPECT_EQ(form->modelo().estado(), c.estado);
+        EXPECT_EQ(form->textoStatus(0), QString::fromUtf8(c.painel0));
+        EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+    }
+}
+
+TEST_F(PDVNFiscTest, NivelDoisNuncaTemCancelamento)
+{
+    for (const char *n : {"1", "2", "3"}) {
+        SCOPED_TRACE(n);
+        nivel(n);
+        abre();
+        EXPECT_EQ(form->BtExc->isEnabled(), n[0] == '3');
+        EXPECT_EQ(form->BtInc->isEnabled(), n[0] != '1');
+        EXPECT_TRUE(form->BtCons->isEnabled());
+        EXPECT_TRUE(form->BtPesq->isEnabled());
+        tecla(Qt::Key_F5);
+        digitaNumero("123");
+        ASSERT_TRUE(form->modelo().pedidoCarregado());
+        EXPECT_EQ(form->BtExc->isEnabled(), n[0] == '3');
+        EXPECT_EQ(form->BtAlt->isEnabled(), n[0] != '1');
+    }
+}
+
+TEST_F(PDVNFiscTest, EscOciosoFechaATela)
+{
+    abre();
+    tecla(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.isNull() || !form->isVisible(); }, 2000));
+}
+
+TEST_F(PDVNFiscTest, EscNumaInclusaoComItensPerguntaAntesDeAbortar)
+{
+    for (bool sim : {false, true}) {
+        SCOPED_TRACE(sim);
+        abre();
+        tecla(Qt::Key_F2);
+        form->GridPDV->setItem(0, 1, new QTableWidgetItem(S("000001")));
+        mensagens.resposta = sim;
+        tecla(Qt::Key_Escape);
+        ASSERT_EQ(mensagens.mensagens().size(), 1u);
+        EXPECT_EQ(mensagens.mensagens()[0].titulo, S("Confirmação"));
+        EXPECT_EQ(mensagens.mensagens()[0].texto, S("Você tem certeza que deseja abortar este PDV?"));
+        EXPECT_EQ(form->modelo().estado(), sim ? E::Ocioso : E::Inclusao);
+        mensagens.limpa();
+    }
+}
+
+TEST_F(PDVNFiscTest, EscNumaAlteracaoComItensPerguntaSeGrava)
+{
+    servicosPdv().carregaPedido = [](db::Conexao &, const QString &, const QString &) {
+        PedidoNaTela p = pedidoComItens();
+        p.faturado = S("N");
+        return std::optional<PedidoNaTela>(p);
+    };
+    abre();
+    tecla(Qt::Key_F3);
+    digitaNumero("123");
+    ASSERT_EQ(form->modelo().estado(), E::Alteracao);
+    ASSERT_TRUE(form->modelo().pedidoCarregado());
+    mensagens.resposta = false;
+    tecla(Qt::Key_Escape);
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Você deseja gravar as alterações realizadas?")});
+    EXPECT_EQ(form->modelo().estado(), E::Ocioso);
+}
+
+TEST_F(PDVNFiscTest, F10SoQuandoGravacaoRapidaHabilitadaEVisivel)
+{
+    // The control keeps F10 unless the quick save takes it.
+    int recebidas = 0;
+    struct Contador : QObject
+    {
+        int *n;
+        explicit Contador(int *c) : n(c) {}
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_F10)
+                ++*n;
+            return false;
+        }
+    };
+    struct Caso
+    {
+        const char *faturarNoF11;
+        bool inclusao;
+        bool consumida;
+    };
+    for (const Caso c : {Caso{"N", true, false}, Caso{"S", false, false}, Caso{"S", true, true}}) {
+        SCOPED_TRACE(testing::Message() << c.faturarNoF11 << c.inclusao);
+        cx->executar(S("UPDATE PARAFAT SET FATURARPDVNOF11 = :F"),
+                     {{S("F"), QString::fromLatin1(c.faturarNoF11)}});
+        abre();
+        if (c.inclusao)
+            tecla(Qt::Key_F2);
+        QWidget *alvo = c.inclusao ? static_cast<QWidget *>(form->CodVendedor) : form->BtCons;
+        alvo->setFocus();
+        Contador contador(&recebidas);
+        alvo->installEventFilter(&contador);
+        recebidas = 0;
+        tecla(Qt::Key_F10);
+        alvo->removeEventFilter(&contador);
+        EXPECT_EQ(recebidas, c.consumida ? 0 : 1);
+        // The quick save ends the inclusion (the writer starts the next order).
+        EXPECT_EQ(form->modelo().estado(), c.consumida ? E::Ocioso : c.inclusao ? E::Inclusao : E::Ocioso);
+    }
+}
+
+TEST_F(PDVNFiscTest, F12NaConsultaFechaComoAlteracaoEVoltaAConsulta)
+{
+    QString opcaoNoFechamento;
+    servicosPdv().encerra = [&](QWidget *w) {
+        opcaoNoFechamento = static_cast<TFPDVNFisc *>(w)->modelo().opcao();
+        return true;
+    };
+    abre();
+    tecla(Qt::Key_F5);
+    digitaNumero("123");
+    ASSERT_EQ(form->modelo().estado(), E::Consulta);
+    EXPECT_TRUE(form->BtFaturar->isEnabled());
+    tecla(Qt::Key_F12);
+    EXPECT_EQ(opcaoNoFechamento, S("A"));
+    EXPECT_EQ(form->modelo().estado(), E::Consulta);
+    EXPECT_TRUE(form->modelo().pedidoCarregado());
+    EXPECT_EQ(form->CodPedido->text(), S("0000000123"));
+}
+
+TEST_F(PDVNFiscTest, PedidoFaturadoNaConsultaSemAlteracaoNemFechamento)
+{
+    abre();
+    tecla(Qt::Key_F5);
+    digitaNumero("124");
+    ASSERT_TRUE(form->modelo().pedidoCarregado());
+    EXPECT_FALSE(form->BtAlt->isEnabled());
+    EXPECT_FALSE(form->BtExc->isEnabled());
+    EXPECT_FALSE(form->BtFaturar->isEnabled());
+    tecla(Qt::Key_F3);
+    EXPECT_EQ(form->modelo().estado(), E::Consulta);
+}
+
+TEST_F(PDVNFiscTest, CtrlMComoEnterNoNumero)
+{
+    abre();
+    tecla(Qt::Key_F5);
+    form->CodPedido->setFocus();
+    form->CodPedido->setText(S("999"));
+    tecla(Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Número do PDV não cadastrado.")});
+    EXPECT_FALSE(form->modelo().pedidoCarregado());
+    EXPECT_TRUE(form->CodPedido->text().isEmpty());
+}
+
+TEST_F(PDVNFiscTest, MostraDadosDoPedido)
+{
+    abre();
+    form->PMostraDados(pedidoComItens());
+    EXPECT_EQ(form->CodPedido->text(), S("0000000123"));
+    EXPECT_EQ(form->MostraCliente2->text(), S("ANA"));
+    EXPECT_EQ(form->lbFaturado->text(), S("Faturado por Jose"));
+    ASSERT_EQ(form->GridPDV->rowCount(), 2);
+    auto texto = [&](int r, int c) { return form->GridPDV->item(r, c)->text(); };
+    EXPECT_EQ(texto(0, 4), S("0000 | GRADE PADRÃO"));
+    EXPECT_EQ(texto(0, 5), S("2,000"));
+    EXPECT_EQ(texto(0, 6), S("100,00"));
+    EXPECT_EQ(texto(0, 7), S("200,00"));
+    EXPECT_EQ(texto(0, 20), S("1"));
+    EXPECT_EQ(texto(1, 4), S("0102 | AZUL P"));
+    EXPECT_EQ(texto(1, 21), S("S"));
+    EXPECT_EQ(form->TotalGeral->text(), S("180,00"));
+    PedidoNaTela cancelado = pedidoComItens();
+    cancelado.faturado = S("X");
+    form->PMostraDados(cancelado);
+    EXPECT_EQ(form->lbFaturado->text(), S("Cancelado"));
+    cancelado.faturado = S("N");
+    form->PMostraDados(cancelado);
+    EXPECT_EQ(form->lbFaturado->text(), S("Não Faturado"));
+}
+
+TEST_F(PDVNFiscTest, CaixaFechadoRecusaAsOpcoesQueGravam)
+{
+    exec("UPDATE PARAFAT SET USAABERTURACAIXA = 'S'");
+    abre();
+    for (int k : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F4}) {
+        tecla(k);
+        EXPECT_EQ(form->modelo().estado(), E::Ocioso);
+    }
+    EXPECT_EQ(mensagens.textos(), QStringList(3, S("Caixa não aberto para esse usuário.")));
+    tecla(Qt::Key_F5);
+    EXPECT_EQ(form->modelo().estado(), E::Consulta);
+}
+
+TEST_F(PDVNFiscTest, HomeAbreConfiguracaoSoParaQuemTemTodosOsDireitos)
+{
+    exec("INSERT INTO CADUSUA (USUARIO) VALUES ('ADMIN')");
+    for (const char *usuario : {"JOSE", "ADMIN"}) {
+        SCOPED_TRACE(usuario);
+        shell::globais().UsuarioAtual = QString::fromLatin1(usuario);
+        abre();
+        const bool admin = usuario[0] == 'A';
+        EXPECT_EQ(form->BtConfig->isEnabled(), admin);
+        QString titulo;
+        if (admin)
+            teste::quandoModal([&](QWidget *d) {
+                titulo = d->windowTitle();
+                static_cast<QDialog *>(d)->reject();
+            });
+        tecla(Qt::Key_Home);
+        if (admin) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !titulo.isEmpty(); }, 3000));
+        }
+        EXPECT_EQ(titulo, admin ? S("Configurações do PDV") : QString());
+    }
+}
+
+TEST_F(PDVNFiscTest, SomatoriaBloqueadaSoParaQuemNaoAcessa)
+{
+    exec("UPDATE PARAFAT SET BLOQUEIASOMATORIO = 'S'");
+    abre();
+    EXPECT_FALSE(form->BtSomaDia->isEnabled());
+    exec("UPDATE CADUSUA SET ACESSASOMATORIA = 'S' WHERE USUARIO = 'JOSE'");
+    abre();
+    EXPECT_TRUE(form->BtSomaDia->isEnabled());
+    exec("UPDATE PARAFAT SET BLOQUEIASOMATORIO = 'N'");
+    exec("UPDATE CADUSUA SET ACESSASOMATORIA = 'N' WHERE USUARIO = 'JOSE'");
+    abre();
+    EXPECT_TRUE(form->BtSomaDia->isEnabled());
+}
+
+TEST_F(PDVNFiscTest, AtivacaoCriaANumeracaoDaFilial)
+{
+    abre();
+    const db::Resultado r = cx->consultar(S("SELECT NUMEROPDV FROM NPDV WHERE CODEMPRESA = '01'"));
+    ASSERT_EQ(r.quantidade(), 1);
+    EXPECT_EQ(r.primeira().texto(u"NUMEROPDV"), S("124"));
+}
+
+TEST_F(PDVNFiscTest, PesquisaListaEEnterConsulta)
+{
+    abre();
+    tecla(Qt::Key_F8);
+    ASSERT_TRUE(form->DBGrid1->isVisible());
+    EXPECT_EQ(form->DBGrid1->rowCount(), 2);
+    EXPECT_FALSE(form->GridPDV->isVisible());
+    EXPECT_TRUE(form->BtVoltar->isVisible());
+    EXPECT_EQ(form->textoStatus(1), S("Pressione <ENTER> ou Clique 2 vezes para consultar esta venda"));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(form->modelo().estado(), E::Consulta);
+    EXPECT_TRUE(form->modelo().pedidoCarregado());
+    EXPECT_EQ(form->CodPedido->text(), S("0000000123"));
+    EXPECT_TRUE(form->GridPDV->isVisible());
+    // Esc from the list goes back to idle, not closing the screen.
+    tecla(Qt::Key_Escape);
+    ASSERT_EQ(form->modelo().estado(), E::Ocioso);
+    tecla(Qt::Key_F8);
+    ASSERT_TRUE(form->DBGrid1->isVisible());
+    tecla(Qt::Key_Escape);
+    ASSERT_FALSE(form.isNull());
+    EXPECT_EQ(form->modelo().estado(), E::Ocioso);
+    EXPECT_FALSE(form->DBGrid1->isVisible());
+}
+
+} // namespace
