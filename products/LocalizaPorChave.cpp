@@ -500,6 +500,19 @@ QString FMontaSqlProduto(const QString &PrecoPorFilial)
     return linhas.join(QLatin1Char('\n'));
 }
 
+std::optional<db::Linha> FProdutoVenda(db::Conexao &conexao, const QString &codEmpresa,
+                                       const QString &PrecoPorFilial, const QString &codProd)
+{
+    db::Comando cmd = conexao.preparar(FMontaSqlProduto(PrecoPorFilial) +
+                                       QStringLiteral("\n and PRODUTO.CodProd = :PCodProd "));
+    PAtribuiFilialPreco(cmd, codEmpresa);
+    cmd.bind(u"PCodProd", codProd);
+    db::Resultado r = cmd.executar();
+    if (r.vazio())
+        return std::nullopt;
+    return r.primeira();
+}
+
 void PAtribuiFilialPreco(db::Comando &comando, const QString &codEmpresa)
 {
     if (comando.temParametro(u"PCODEMPRESAPRECO"))

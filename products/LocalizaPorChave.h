@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // Product lookup by the keys the installation configured (PARAPESQ Chave1..Chave3: product
@@ -49,6 +50,10 @@ bool FLocalizaProdutoVenda(db::Conexao &conexao, const QString &codEmpresa, QStr
 // of a branch (PRECOFILIAL; then the statement has the parameter PCODEMPRESAPRECO, bound by
 // PAtribuiFilialPreco). Callers append conditions starting with " And ".
 QString FMontaSqlProduto(const QString &PrecoPorFilial);
+// The product (code as given) through FMontaSqlProduto, prices of the branch codEmpresa with
+// PrecoPorFilial "S"; none when it is not registered.
+std::optional<db::Linha> FProdutoVenda(db::Conexao &conexao, const QString &codEmpresa,
+                                       const QString &PrecoPorFilial, const QString &codProd);
 // Binds the branch to a statement built on FMontaSqlProduto("S") (no-op without it).
 void PAtribuiFilialPreco(db::Comando &comando, const QString &codEmpresa);
 

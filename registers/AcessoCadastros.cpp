@@ -65,6 +65,14 @@ bool FCondicaoCadastrada(db::Conexao &conexao, const QString &codPrazo)
                   {{QStringLiteral("P"), codPrazo}});
 }
 
+Decimal FAumentoPrecoCondicao(db::Conexao &conexao, const QString &codPrazo)
+{
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT AUMENTOPRECO1 FROM CONDPAG WHERE CODPRAZO = :P"),
+                          {{QStringLiteral("P"), codPrazo}});
+    return r.vazio() ? Decimal() : r.primeira().decimal(u"AUMENTOPRECO1");
+}
+
 CodigosDescricoes FCondicoesPorDescricao(db::Conexao &conexao)
 {
     return codigosDescricoes(

@@ -2,6 +2,7 @@
 
 #include "shell/cadastro/Cadastro.h"
 #include "shell/db/Conexao.h"
+#include "shell/texto/Decimal.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,8 @@ std::vector<Cidade> FCidadesDoEstado(db::Conexao &conexao, const QString &uf);
 QString FCodigoCidade(db::Conexao &conexao, const QString &cidade, const QString &uf);
 
 bool FCondicaoCadastrada(db::Conexao &conexao, const QString &codPrazo);
+// The term's price surcharge (CONDPAG.AUMENTOPRECO1); 0 for a term not registered.
+Decimal FAumentoPrecoCondicao(db::Conexao &conexao, const QString &codPrazo);
 // The payment terms (code, description), trimmed, by description.
 CodigosDescricoes FCondicoesPorDescricao(db::Conexao &conexao);
 // The sale type (CONDPAG.TIPOVENDA) and agreement flag of either of two terms, those registered.

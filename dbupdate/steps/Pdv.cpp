@@ -127,6 +127,19 @@ void pedidoBalcao(Esquema &e)
              {});
 }
 
+// What a loaded counter order reads beside its items: the components of its kits as sold, the
+// sale an exchange order gave goods back for and the discount of a sale type.
+void pedidoBalcaoItens(Esquema &e)
+{
+    e.tabela(QStringLiteral("PEDIDOIKIT"),
+             QStringLiteral("CODEMPRESA VARCHAR2 NOT NULL, TIPOPEDIDO VARCHAR2 NOT NULL, CODPEDIDO VARCHAR8 NOT "
+                            "NULL, CODKIT VARCHAR6 NOT NULL, CODPROD VARCHAR6 NOT NULL, CONSTRAINT PK_PEDIDOIKIT "
+                            "PRIMARY KEY (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODKIT, CODPROD)"),
+             {{"QUANTIDADE", "NUMERICO"}, {"PRECOUNIT", "NUMERICO"}});
+    e.campos(QStringLiteral("PEDIDOC"), {{"CODPEDIDOORIGINAL", "VARCHAR8"}});
+    e.campos(QStringLiteral("TIPOVENDA"), {{"DESCPERC", "NUMERICO"}});
+}
+
 } // namespace
 
 std::vector<Passo> passosPdv()
@@ -139,6 +152,7 @@ std::vector<Passo> passosPdv()
                              QStringLiteral("'N', 1, 1"));
          }},
         {QStringLiteral("Pdv_PedidoBalcao"), pedidoBalcao},
+        {QStringLiteral("Pdv_PedidoBalcaoItens"), pedidoBalcaoItens},
     };
 }
 

@@ -1,6 +1,6 @@
 #include "pdv/ConsultaPedido.h"
 
-#include "tests/support/BancoTeste.h"
+#include "pdv/tests/support/BasePedidosPdv.h"
 #include "tests/support/ConfereRecusa.h"
 #include "tests/support/Valores.h"
 
@@ -11,26 +11,13 @@ using C = ComandoPedido;
 
 namespace {
 
-db::Valor ouNulo(const QString &texto)
-{
-    db::Valor v;
-    if (!texto.isEmpty())
-        v = texto;
-    return v;
-}
-
-// Branch "01", working date 10/03/2026, user JOAO; orders of every kind the lookup tells apart.
-class ConsultaPedidoTest : public ::testing::Test
+// Orders of every kind the lookup tells apart.
+class ConsultaPedidoTest : public teste::BasePedidosPdv
 {
 protected:
     void SetUp() override
     {
-        cx = banco.conectar();
-        sessao.CodEmpresaAtual = S("01");
-        sessao.UsuarioAtual = S("JOAO");
-        sessao.DataMovAtual = S("10/03/2026");
-        exec("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000007', 'ANA')");
-        exec("INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('0001', 'BETO')");
+        BasePedidosPdv::SetUp();
         pedido("00000123", "N", {}, {}, "2026-03-01", "00000007");
         pedido("00000124", "S", {}, {}, "2026-03-05", "00000007");
         pedido("00000125", "X", {}, {}, "2026-03-05", "00000007");
@@ -39,57 +26,6 @@ protected:
         pedido("00000128", "N", {}, {}, "2026-02-01", {}, "02");           // another branch
         item("00000123", "000001", "2", "100");
     }
-
-    void exec(const char *sql) { cx->executar(QString::fromUtf8(sql)); }
-    void pedido(const char *numero, const char *faturado, const QString &pedidoVenda, const QString &cupom,
-                const char *data, const QString &cliente, const char *filial = "01")
-    {
-        cx->executar(
-            S("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, FATURADO, CODPEDIDOVENDA, NUMCUPOM, "
-              "DATAPEDIDO, CODCLIENTE, CODVENDEDOR, DESCONTOPERC, DESCONTOVLR) VALUES (:F, '55', :P, :FAT, "
-              ":PV, :CUPOM, :D, :CLI, '0001', 10, 0)"),
-            {{S("F"), QString::fromLatin1(filial)},
-             {S("P"), QString::fromLatin1(numero)},
-             {S("FAT"), QString::fromLatin1(faturado)},
-             {S("PV"), ouNulo(pedidoVenda)},
-             {S("CUPOM"), ouNulo(cupom)},
-             {S("D"), QDate::fromString(QString::fromLatin1(data), Qt::ISODate)},
-             {S("CLI"), ouNulo(cliente)}});
-    }
-    void item(const char *numero, const char *produto, const char *qtd, const char *preco)
-    {
-        cx->executar(
-            S("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, "
-              "QUANTIDADE, PRECOUNIT) VALUES ('01', '55', :P, '00000007', :PR, '0000', :Q, :PU)"),
-            {{S("P"), QString::fromLatin1(numero)},
-             {S("PR"), QString::fromLatin1(produto)},
-             {S("Q"), D(qtd)},
-             {S("PU"), D(preco)}});
-    }
-    void parametro(const char *tabela, const char *coluna, const char *valor)
-    {
-        const QString t = QString::fromLatin1(tabela), c = QString::fromLatin1(coluna);
-        if (cx->executar(S("UPDATE %1 SET %2 = :V").arg(t, c), {{S("V"), QString::fromLatin1(valor)}}) == 0)
-            cx->executar(S("INSERT INTO %1 (%2) VALUES (:V)").arg(t, c),
-                         {{S("V"), QString::fromLatin1(valor)}});
-    }
-    void caixa(const char *usuario, const char *data, const char *hora, bool fechado = false)
-    {
-        db::Valor fecha;
-        if (fechado)
-            fecha = QDate(2026, 3, 10);
-        cx->executar(
-            S("INSERT INTO ABERTURACAIXA (CODEMPRESA, USUARIO, DT_ABERTURA, HR_ABERTURA, DT_FECHA) VALUES "
-              "('01', :U, :D, :H, :F)"),
-            {{S("U"), QString::fromLatin1(usuario)},
-             {S("D"), QDate::fromString(QString::fromLatin1(data), Qt::ISODate)},
-             {S("H"), QString::fromLatin1(hora)},
-             {S("F"), fecha}});
-    }
-
-    teste::BancoTeste banco;
-    std::unique_ptr<db::Conexao> cx;
-    shell::Sessao sessao;
 };
 
 } // namespace

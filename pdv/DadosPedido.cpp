@@ -1,0 +1,200 @@
+#include "DadosPedido.h"
+
+#include "PedidoBalcao.h"
+
+#include "products/LocalizaPorChave.h"
+#include "shell/db/Erros.h"
+#include "shell/db/Transacoes.h"
+#include "shell/financeiro/Auditoria.h"
+#include "shell/financeiro/Integracao.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/texto/Funcoes.h"
+
+namespace pdv {
+
+namespace {
+
+bool parametroSim(db::Conexao &c, const QString &tabela, const QString &coluna)
+{
+    return shell::FValorParametro(c, tabela, coluna).toUpper() == u"S";
+}
+
+// The integration rows of the counter orders: integration on and PARAINT.IMPPDVNAOFISCAL "S".
+bool integraPdv(db::Conexao &c, const shell::Sessao &sessao)
+{
+    return sessao.UsarIntegracao &&
+           parametroSim(c, QStringLiteral("PARAINT"), QStringLiteral("IMPPDVNAOFISCAL"));
+}
+
+} // namespace
+
+std::optional<db::Linha> FMontaSqlProduto(db::Conexao &conexao, const QString &filial, const QString &codProd)
+{
+    return produtos::FProdutoVenda(
+        conexao, shell::FZeroEsquerda(filial.trimmed(), 2),
+        shell::FValorParametro(conexao, QStringLiteral("PARAFAT"), QStringLiteral("PRECOPORFILIAL"))
+            .toUpper(),
+        shell::FZeroEsquerda(codProd.trimmed(), 6));
+}
+
+db::Resultado FMontaSqlLibPrecDesc(db::Conexao &conexao, const QString &codVenda, const QString &tipoVenda,
+                                   const QString &codProd)
+{
+    return conexao.consultar(QStringLiteral("SELECT * FROM LIBERAPRECODESC\n"
+                                            "WHERE CODVENDA  = :PCODVENDA\n"
+                                            "  AND TIPOVENDA = :PTIPOVENDA\n"
+                                            "  AND CODPROD   = :PCODPROD\n"
+                                            "ORDER BY DATAAUTORIZACAO"),
+                             {{QStringLiteral("PCODVENDA"), codVenda},
+                              {QStringLiteral("PTIPOVENDA"), tipoVenda},
+                              {QStringLiteral("PCODPROD"), codProd}});
+}
+
+db::Resultado FMontaSqlPedidoCon(db::Conexao &conexao, const QString &filial, const QString &tipoPedido,
+                                 const QDate &dataEntrega, const QString &horaEntrega,
+                                 const QString &codPedido)
+{
+    // The branch always narrows the query: the other conditions follow it with "And".
+    QStringList linhas{QStringLiteral("Select *"), QStringLiteral("From PedidoC"),
+                       QStringLiteral("Where CodEmpresa =:PCodEmpresa")};
+    if (!tipoPedido.isEmpty())
+        linhas << QStringLiteral("And TipoPedido   =:PTipoPedido");
+    if (!codPedido.isEmpty())
+        linhas << QStringLiteral("And CodPedido    =:PCodPedido");
+    if (dataEntrega.isValid())
+        linhas << QStringLiteral("And DataEntrega  =:PDataEntrega");
+    if (!horaEntrega.isEmpty())
+        linhas << QStringLiteral("And HoraEntrega  =:PHoraEntrega");
+    db::Comando cmd = conexao.preparar(linhas.join(QLatin1Char('\n')));
+    cmd.bind(u"PCodEmpresa", shell::FZeroEsquerda(filial.trimmed(), 2));
+    if (!tipoPedido.isEmpty())
+        cmd.bind(u"PTipoPedido", tipoPedido);
+    if (!codPedido.isEmpty())
+        cmd.bind(u"PCodPedido", codPedido);
+    if (dataEntrega.isValid())
+        cmd.bind(u"PDataEntrega", dataEntrega);
+    if (!horaEntrega.isEmpty())
+        cmd.bind(u"PHoraEntrega", horaEntrega);
+    return cmd.executar();
+}
+
+int PExcluiItens(const EscopoTransacao &escopo, const shell::Sessao &sessao, const QString &codPedido,
+                 bool pedidoDeOrcamento)
+{
+    if (codPedido.trimmed().isEmpty())
+        return 0;
+    db::Conexao &c = escopo.conexao();
+    const QString filial = shell::FZeroEsquerda(sessao.CodEmpresaAtual.trimmed(), 2);
+    const QString numero = shell::FZeroEsquerda(codPedido.trimmed(), 8);
+    const db::ListaParametros chave{{QStringLiteral("PCODEMPRESA"), filial},
+                                    {QStringLiteral("PTIPOPEDIDO"), kTipoPedidoPdv},
+                                    {QStringLiteral("PCODPEDIDO"), numero}};
+    const db::Resultado itens = c.consultar(
+        QStringLiteral(
+            "SELECT CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE FROM PEDIDOI "
+            "WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO"),
+        chave);
+    const bool auditoria = !pedidoDeOrcamento && shell::FUsarLog(c);
+    const bool integracao = integraPdv(c, sessao);
+    for (const db::Linha &i : itens) {
+        QStringList valores;
+        for (const char16_t *col :
+             {u"CODEMPRESA", u"TIPOPEDIDO", u"CODPEDIDO", u"CODCLIENTE", u"CODPROD", u"CODGRADE"})
+            valores << i.texto(col);
+        if (auditoria)
+            shell::PGravaMovLog(c, sessao, QStringLiteral("PEDIDOI"), valores.join(QString()),
+                                QStringLiteral("E"));
+        if (integracao)
+            shell::PGravaMvInteg(c, QStringLiteral("PEDIDOI"), valores.join(QLatin1Char(';')),
+                                 QStringLiteral("E"), {}, QStringLiteral("PEDIDOI"));
+        // What the item's before-delete handler removes with it.
+        const db::ListaParametros doItem{{QStringLiteral("PCODEMPRESA"), filial},
+                                         {QStringLiteral("PTIPOPEDIDO"), kTipoPedidoPdv},
+                                         {QStringLiteral("PCODPEDIDO"), numero},
+                                         {QStringLiteral("PCODPROD"), i.texto(u"CODPROD")},
+                                         {QStringLiteral("PCODGRADE"), i.texto(u"CODGRADE")},
+                                         {QStringLiteral("PCODCLIENTE"), i.texto(u"CODCLIENTE")}};
+        c.executar(QStringLiteral("DELETE FROM PEDIDOIKIT WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = "
+                                  ":PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO AND CODKIT = :PCODPROD"),
+                   {{QStringLiteral("PCODEMPRESA"), filial},
+                    {QStringLiteral("PTIPOPEDIDO"), kTipoPedidoPdv},
+                    {QStringLiteral("PCODPEDIDO"), numero},
+                    {QStringLiteral("PCODPROD"), i.texto(u"CODPROD")}});
+        c.executar(
+            QStringLiteral("DELETE FROM PEDIDOIRECEITUARIO WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = "
+                           ":PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO AND CODPROD = :PCODPROD AND CODGRADE = "
+                           ":PCODGRADE"),
+            {{QStringLiteral("PCODEMPRESA"), filial},
+             {QStringLiteral("PTIPOPEDIDO"), kTipoPedidoPdv},
+             {QStringLiteral("PCODPEDIDO"), numero},
+             {QStringLiteral("PCODPROD"), i.texto(u"CODPROD")},
+             {QStringLiteral("PCODGRADE"), i.texto(u"CODGRADE")}});
+        c.executar(QStringLiteral(
+                       "DELETE FROM PEDIDOI WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO "
+                       "AND CODPEDIDO = :PCODPEDIDO AND CODCLIENTE = :PCODCLIENTE AND CODPROD = :PCODPROD "
+                       "AND CODGRADE = :PCODGRADE"),
+                   doItem);
+    }
+    return itens.quantidade();
+}
+
+QString FMensagemErroGravacao(const QString &nomeDataset, OperacaoGravacao operacao,
+                              const std::exception &erro)
+{
+    const auto *banco = dynamic_cast<const db::ErroBanco *>(&erro);
+    if (!banco) {
+        const auto *negocio = dynamic_cast<const shell::ErroNegocio *>(&erro);
+        const QString texto = negocio ? negocio->texto() : QString::fromUtf8(erro.what());
+        return QStringLiteral("Ocorreu o seguinte erro ao gravar na tabela ") + nomeDataset +
+               QStringLiteral(":\r") + texto +
+               QStringLiteral("\rCancele o Faturamento e refature novamente o pedido.");
+    }
+    if (operacao == OperacaoGravacao::Inclusao && dynamic_cast<const db::ErroChaveDuplicada *>(banco))
+        return QStringLiteral("Ocorreu uma violação de chave primária ao gravar na tabela ") + nomeDataset +
+               QStringLiteral(":\r") + banco->mensagem() +
+               QStringLiteral(".\rO sistema não irá gravar este  pedido.");
+    if (dynamic_cast<const db::ErroDeadlock *>(banco))
+        return QStringLiteral("Ocorreu um erro de transação ao gravar na tabela ") + nomeDataset +
+               QStringLiteral(
+                   ".\rOutro usuário pode estar efetuando uma modificação neste pedido.\rO sistema não "
+                   "irá gravar este pedido.");
+    return QStringLiteral("Ocorreu o seguinte erro ao gravar na tabela ") + nomeDataset +
+           QStringLiteral(":\r") + banco->mensagem() +
+           QStringLiteral(".\rO sistema não irá gravar este  pedido.");
+}
+
+void PGravaLinhaPedido(const EscopoTransacao &escopo, const QString &nomeDataset, OperacaoGravacao operacao,
+                       const std::function<void(db::Conexao &)> &grava)
+{
+    try {
+        grava(escopo.conexao());
+    } catch (const db::ErroUso &) {
+        throw; // a fault of the program, not of the write
+    } catch (const std::exception &e) {
+        throw shell::ErroNegocio(FMensagemErroGravacao(nomeDataset, operacao, e));
+    }
+}
+
+bool FContaCaixaOferecida(const QString &dc, const QString &contaCx)
+{
+    return dc == u"C" && contaCx.size() == 7;
+}
+
+RelatorioSomaDia FRelatorioSomaDia(const QString &controleSerie, const QString &totaisPdvContSer)
+{
+    return controleSerie != u"N" && totaisPdvContSer != u"S" ? RelatorioSomaDia::FechamentoVendas
+                                                             : RelatorioSomaDia::TotaisPdv;
+}
+
+void PLimpaPrazoAoFinal(PrazosAoFinal &prazos)
+{
+    prazos.fill(PrazoAoFinal{});
+}
+
+void PPreencheMatInfAoFinal(PrazosAoFinal &prazos, std::vector<PrazoAoFinal> &matInf)
+{
+    (void)matInf;
+    PLimpaPrazoAoFinal(prazos);
+}
+
+} // namespace pdv

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "shell/db/Conexao.h"
+
+#include <QString>
+
+// Who owns a transaction of the counter order. One save starts it (TransacaoPdv) and alone ends
+// it; the routines below it receive an EscopoTransacao, which writes inside it and has no way to
+// commit or roll back.
+namespace pdv {
+
+// The caller's open transaction, handed down to a writer.
+class EscopoTransacao
+{
+public:
+    // Throws db::ErroUso naming `rotina` when the connection has no transaction open: each
+    // statement would then commit on its own and the owner's rollback would undo nothing.
+    EscopoTransacao(db::Conexao &conexao, const QString &rotina);
+
+    db::Conexao &conexao() const { return *m_conexao; }
+
+private:
+    db::Conexao *m_conexao;
+};
+
+// The transaction of one save, started here. A transaction already open on the connection is
+// another routine's, left unfinished: it throws db::ErroUso naming `rotina` and leaves that one
+// as it is (neither committed nor rolled back). Rolled back on destruction unless confirmed.
+class TransacaoPdv
+{
+public:
+    TransacaoPdv(db::Conexao &conexao, const QString &rotina);
+    ~TransacaoPdv();
+    TransacaoPdv(const TransacaoPdv &) = delete;
+    TransacaoPdv &operator=(const TransacaoPdv &) = delete;
+
+    void confirmar();
+    void desfazer();
+    bool ativa() const { return !m_terminada; }
+    // Throws db::ErroUso once the transaction has ended.
+    EscopoTransacao escopo() const;
+    db::Conexao &conexao() const { return m_conexao; }
+
+private:
+    db::Conexao &m_conexao;
+    QString m_rotina;
+    bool m_terminada = false;
+};
+
+} // namespace pdv

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "shell/nucleo/Sessao.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/Valores.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The counter order tests' database: branch "01", working date 10/03/2026, user JOAO, client
+// 00000007 ANA, seller 0001 BETO; helpers that write orders, items and parameters.
+namespace teste {
+
+inline db::Valor ouNulo(const QString &texto)
+{
+    db::Valor v;
+    if (!texto.isEmpty())
+        v = texto;
+    return v;
+}
+
+class BasePedidosPdv : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        cx = banco.conectar();
+        sessao.CodEmpresaAtual = S("01");
+        sessao.UsuarioAtual = S("JOAO");
+        sessao.DataMovAtual = S("10/03/2026");
+        exec("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000007', 'ANA')");
+        exec("INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('0001', 'BETO')");
+    }
+
+    void exec(const char *sql) { cx->executar(QString::fromUtf8(sql)); }
+    void pedido(const char *numero, const char *faturado, const QString &pedidoVenda, const QString &cupom,
+                const char *data, const QString &cliente, const char *filial = "01")
+    {
+        cx->executar(
+            S("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, FATURADO, CODPEDIDOVENDA, NUMCUPOM, "
+              "DATAPEDIDO, CODCLIENTE, CODVENDEDOR, DESCONTOPERC, DESCONTOVLR) VALUES (:F, '55', :P, :FAT, "
+              ":PV, :CUPOM, :D, :CLI, '0001', 10, 0)"),
+            {{S("F"), QString::fromLatin1(filial)},
+             {S("P"), QString::fromLatin1(numero)},
+             {S("FAT"), QString::fromLatin1(faturado)},
+             {S("PV"), ouNulo(pedidoVenda)},
+             {S("CUPOM"), ouNulo(cupom)},
+             {S("D"), QDate::fromString(QString::fromLatin1(data), Qt::ISODate)},
+             {S("CLI"), ouNulo(cliente)}});
+    }
+    void item(const char *numero, const char *produto, const char *qtd, const char *preco,
+              const char *grade = "0000")
+    {
+        cx->executar(
+            S("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, "
+              "QUANTIDADE, PRECOUNIT) VALUES ('01', '55', :P, '00000007', :PR, :G, :Q, :PU)"),
+            {{S("P"), QString::fromLatin1(numero)},
+             {S("PR"), QString::fromLatin1(produto)},
+             {S("G"), QString::fromLatin1(grade)},
+             {S("Q"), D(qtd)},
+             {S("PU"), D(preco)}});
+    }
+    void parametro(const char *tabela, const char *coluna, const char *valor)
+    {
+        const QString t = QString::fromLatin1(tabela), c = QString::fromLatin1(coluna);
+        if (cx->executar(S("UPDATE %1 SET %2 = :V").arg(t, c), {{S("V"), QString::fromLatin1(valor)}}) == 0)
+            cx->executar(S("INSERT INTO %1 (%2) VALUES (:V)").arg(t, c),
+                         {{S("V"), QString::fromLatin1(valor)}});
+    }
+    void caixa(const char *usuario, const char *data, const char *hora, bool fechado = false)
+    {
+        db::Valor fecha;
+        if (fechado)
+            fecha = QDate(2026, 3, 10);
+        cx->executar(
+            S("INSERT INTO ABERTURACAIXA (CODEMPRESA, USUARIO, DT_ABERTURA, HR_ABERTURA, DT_FECHA) VALUES "
+              "('01', :U, :D, :H, :F)"),
+            {{S("U"), QString::fromLatin1(usuario)},
+             {S("D"), QDate::fromString(QString::fromLatin1(data), Qt::ISODate)},
+             {S("H"), QString::fromLatin1(hora)},
+             {S("F"), fecha}});
+    }
+    std::int64_t conta(const char *sql)
+    {
+        return cx->consultar(QString::fromUtf8(sql)).primeira().inteiro(u"N");
+    }
+
+    BancoTeste banco;
+    std::unique_ptr<db::Conexao> cx;
+    shell::Sessao sessao;
+};
+
+} // namespace teste
