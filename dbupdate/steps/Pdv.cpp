@@ -131,11 +131,12 @@ void pedidoBalcao(Esquema &e)
 // sale an exchange order gave goods back for and the discount of a sale type.
 void pedidoBalcaoItens(Esquema &e)
 {
-    e.tabela(QStringLiteral("PEDIDOIKIT"),
-             QStringLiteral("CODEMPRESA VARCHAR2 NOT NULL, TIPOPEDIDO VARCHAR2 NOT NULL, CODPEDIDO VARCHAR8 NOT "
-                            "NULL, CODKIT VARCHAR6 NOT NULL, CODPROD VARCHAR6 NOT NULL, CONSTRAINT PK_PEDIDOIKIT "
-                            "PRIMARY KEY (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODKIT, CODPROD)"),
-             {{"QUANTIDADE", "NUMERICO"}, {"PRECOUNIT", "NUMERICO"}});
+    e.tabela(
+        QStringLiteral("PEDIDOIKIT"),
+        QStringLiteral("CODEMPRESA VARCHAR2 NOT NULL, TIPOPEDIDO VARCHAR2 NOT NULL, CODPEDIDO VARCHAR8 NOT "
+                       "NULL, CODKIT VARCHAR6 NOT NULL, CODPROD VARCHAR6 NOT NULL, CONSTRAINT PK_PEDIDOIKIT "
+                       "PRIMARY KEY (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODKIT, CODPROD)"),
+        {{"QUANTIDADE", "NUMERICO"}, {"PRECOUNIT", "NUMERICO"}});
     e.campos(QStringLiteral("PEDIDOC"), {{"CODPEDIDOORIGINAL", "VARCHAR8"}});
     e.campos(QStringLiteral("TIPOVENDA"), {{"DESCPERC", "NUMERICO"}});
 }
