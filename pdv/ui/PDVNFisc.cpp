@@ -2,6 +2,7 @@
 
 #include "pdv/NumeracaoPedido.h"
 #include "pdv/ui/CoPDVNF.h"
+#include "pdv/ui/ListaPedidosPdv.h"
 #include "shell/db/Erros.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
@@ -182,21 +183,13 @@ void TFPDVNFisc::montaTela()
     GridPDV->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     externo->addWidget(GridPDV, 1);
 
-    DBGrid1 = new QTableWidget(0, 8, this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Pedido"), QStringLiteral("Data"),
-                                        QStringLiteral("Entrega"), QStringLiteral("Cliente"),
-                                        QStringLiteral("Vendedor"), QStringLiteral("Observação"),
-                                        QStringLiteral("Desconto"), QStringLiteral("Total")});
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->verticalHeader()->setVisible(false);
-    DBGrid1->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
-    DBGrid1->hide();
-    externo->addWidget(DBGrid1, 1);
-    connect(DBGrid1, &QTableWidget::cellDoubleClicked, this,
-            [this] { executa(ComandoPedido::EscolheNaLista); });
+    ListaPedidos = new ListaPedidosPdv(this);
+    ListaPedidos->setObjectName(QStringLiteral("ListaPedidos"));
+    DBGrid1 = ListaPedidos->DBGrid1;
+    ListaPedidos->hide();
+    externo->addWidget(ListaPedidos, 1);
+    connect(ListaPedidos, &ListaPedidosPdv::escolhido, this, &TFPDVNFisc::PVoltaCons);
+    connect(ListaPedidos, &ListaPedidosPdv::volta, this, [this] { BtVoltar->click(); });
 
     PanelCopias = new QFrame(this);
     PanelCopias->setObjectName(QStringLiteral("PanelCopias"));
@@ -398,7 +391,7 @@ void TFPDVNFisc::PMostraCabecalho(bool visivel)
 {
     m_cabecalho->setVisible(visivel);
     GridPDV->setVisible(visivel);
-    DBGrid1->setVisible(!visivel);
+    ListaPedidos->setVisible(!visivel);
     for (QPushButton *b : {BtInc, BtAlt, BtExc, BtCons, BtLista, BtPesq, BtSomaDia, BtConfig, BtSair,
                            BtGravar, BtFaturar, BtCancelar})
         b->setVisible(visivel);
@@ -527,7 +520,8 @@ bool TFPDVNFisc::executa(ComandoPedido comando)
         PPesquisa();
         return true;
     case ComandoPedido::EscolheNaLista:
-        PVoltaCons();
+        if (const std::optional<LinhaPesquisaPedido> l = ListaPedidos->atual())
+            PVoltaCons(*l);
         return true;
     case ComandoPedido::Faturar:
         PEncerra();
@@ -654,70 +648,32 @@ void TFPDVNFisc::PMostraDados(const PedidoNaTela &p)
 
 void TFPDVNFisc::PPesquisa()
 {
-    std::optional<FiltroPedidos> filtro = FiltroPedidos{};
-    if (servicosPdv().pedeFiltro)
-        filtro = servicosPdv().pedeFiltro(this);
-    if (!filtro) {
+    const std::optional<std::vector<LinhaPesquisaPedido>> linhas =
+        FPesquisaPedidosTela(m_conexao, sessao(), this);
+    if (!linhas) {
         executa(ComandoPedido::Voltar);
         return;
     }
-    try {
-        m_pesquisa = FPesquisaPedidos(m_conexao, sessao().CodEmpresaAtual, *filtro);
-    } catch (const std::exception &e) {
-        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"),
-                              QStringLiteral("Atenção: Ocorreu o seguinte erro ao efetuar a pesquisa:\r") +
-                                  QString::fromUtf8(e.what()) +
-                                  QStringLiteral("\rA pesquisa será cancelada."));
-        executa(ComandoPedido::Voltar);
-        return;
-    }
-    if (m_pesquisa.empty()) {
-        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"),
-                              QStringLiteral("Não existem PDVs cadastrados."));
-        executa(ComandoPedido::Voltar);
-        return;
-    }
-    DBGrid1->setRowCount(int(m_pesquisa.size()));
-    for (int r = 0; r < int(m_pesquisa.size()); ++r) {
-        const LinhaPesquisaPedido &l = m_pesquisa[std::size_t(r)];
-        const QString textos[] = {l.codPedido,
-                                  l.dataPedido.toString(QStringLiteral("dd/MM/yyyy")),
-                                  l.dataEntrega.toString(QStringLiteral("dd/MM/yyyy")),
-                                  l.cliente,
-                                  l.vendedor,
-                                  l.observacao1,
-                                  numero(kMascaraPreco, l.descontoVlr),
-                                  numero(kMascaraPreco, l.totalVenda)};
-        for (int c = 0; c < 8; ++c) {
-            auto *i = new QTableWidgetItem(textos[c]);
-            if (c >= 6)
-                i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            DBGrid1->setItem(r, c, i);
-        }
-    }
+    ListaPedidos->preenche(*linhas);
     PCamposLimpa();
     PMostraCabecalho(false);
     PMostraBotoes();
-    defineStatus(1, QStringLiteral("Pressione <ENTER> ou Clique 2 vezes para consultar esta venda"));
-    DBGrid1->setCurrentCell(0, 0);
+    defineStatus(1, ListaPedidosPdv::textoStatus());
     DBGrid1->setFocus();
 }
 
-void TFPDVNFisc::PVoltaCons()
+void TFPDVNFisc::PVoltaCons(const LinhaPesquisaPedido &linha)
 {
-    const int r = DBGrid1->currentRow();
-    if (r < 0 || r >= int(m_pesquisa.size()))
+    if (!m_modelo.aplica(ComandoPedido::EscolheNaLista))
         return;
-    const QString cod = m_pesquisa[std::size_t(r)].codPedido;
-    m_modelo.aplica(ComandoPedido::EscolheNaLista);
     PMostraCabecalho(true);
     std::optional<PedidoNaTela> pedido;
     if (servicosPdv().carregaPedido)
-        pedido = servicosPdv().carregaPedido(m_conexao, sessao().CodEmpresaAtual, cod);
+        pedido = servicosPdv().carregaPedido(m_conexao, sessao().CodEmpresaAtual, linha.codPedido);
     if (!pedido) {
         pedido = PedidoNaTela{};
-        pedido->codPedido = cod;
-        pedido->faturado = m_pesquisa[std::size_t(r)].faturado;
+        pedido->codPedido = linha.codPedido;
+        pedido->faturado = linha.faturado;
     }
     PMostraDados(*pedido);
     PExecutaOpcao();
@@ -751,7 +707,7 @@ bool TFPDVNFisc::FTeclaEnter(int &tecla)
 bool TFPDVNFisc::FTeclaEsc(int &)
 {
     DataPedido->setEnabled(false);
-    if (DBGrid1->isVisible()) {
+    if (ListaPedidos->isVisible()) {
         BtVoltar->click();
         return true;
     }
@@ -807,7 +763,7 @@ bool TFPDVNFisc::eventFilter(QObject *o, QEvent *e)
                 return true;
             }
             if (k->key() == Qt::Key_Home && mods == 0) {
-                if (BtConfig->isEnabled() && !DBGrid1->isVisible()) {
+                if (BtConfig->isEnabled() && !ListaPedidos->isVisible()) {
                     BtConfig->click();
                     return true;
                 }
@@ -821,11 +777,6 @@ bool TFPDVNFisc::eventFilter(QObject *o, QEvent *e)
                     return true;
                 }
                 return false;
-            }
-            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && foco == DBGrid1) {
-                UltimaTecla = 13;
-                executa(ComandoPedido::EscolheNaLista);
-                return true;
             }
         }
     }

@@ -21,6 +21,10 @@ class QPushButton;
 class QTableWidget;
 
 namespace pdv {
+class ListaPedidosPdv;
+}
+
+namespace pdv {
 
 // An item line as the grid shows it.
 struct ItemNaTela
@@ -56,8 +60,6 @@ struct ServicosPdv
     // The order found by its number (8 digits) on the branch.
     std::function<std::optional<PedidoNaTela>(db::Conexao &, const QString &filial, const QString &codPedido)>
         carregaPedido;
-    // The search filter; none when the dialog was left.
-    std::function<std::optional<FiltroPedidos>(QWidget *)> pedeFiltro;
     // F12: the closing form took the order (true: saved).
     std::function<bool(QWidget *)> encerra;
     // BtSomaDia: the day totals.
@@ -103,7 +105,8 @@ public:
     QLabel *TotalGeral = nullptr;
     // Items and the search list
     QTableWidget *GridPDV = nullptr;
-    QTableWidget *DBGrid1 = nullptr;
+    ListaPedidosPdv *ListaPedidos = nullptr; // the search list, in place of the header
+    QTableWidget *DBGrid1 = nullptr;         // its grid
     // The copies panel
     QFrame *PanelCopias = nullptr;
     QLineEdit *NumCopias = nullptr;
@@ -133,7 +136,7 @@ private:
     void defineStatus(int painel, const QString &texto);
     bool CodPedidoExit();
     void PPesquisa();
-    void PVoltaCons();
+    void PVoltaCons(const LinhaPesquisaPedido &linha);
     void BtConfigClick();
     void BtNumCopiasClick();
     void PEncerra();
@@ -141,7 +144,6 @@ private:
 
     db::Conexao &m_conexao;
     ModeloPedido m_modelo{NivelAcessoPdv::Consulta};
-    std::vector<LinhaPesquisaPedido> m_pesquisa;
     std::optional<PedidoNaTela> m_pedido;
     QLabel *m_status[2] = {};
     QWidget *m_cabecalho = nullptr;

@@ -1,5 +1,8 @@
 #include "pdv/ui/PDVNFisc.h"
 
+#include "pdv/ui/DlgPesqPDVNFisc.h"
+#include "shell/ui/Editores.h"
+
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
@@ -82,6 +85,9 @@ protected:
     // A key as the clerk presses it, on the focused control of the screen.
     void tecla(int k, Qt::KeyboardModifiers m = Qt::NoModifier)
     {
+        // After a modal box the window is active again, as on a desktop.
+        if (!QApplication::activeWindow())
+            QApplication::setActiveWindow(form);
         QWidget *alvo = QApplication::focusWidget();
         if (!alvo || !form->isAncestorOf(alvo))
             alvo = form;
@@ -93,6 +99,24 @@ protected:
         form->CodPedido->setFocus();
         form->CodPedido->setText(QString::fromLatin1(numero));
         tecla(Qt::Key_Return);
+    }
+    // The search filter answered with March 2026 (Ok), or left.
+    static void filtraMarco(bool ok = true)
+    {
+        teste::quandoModal([ok](QWidget *w) {
+            auto *d = qobject_cast<TFDlgPesqPDVNFisc *>(w);
+            if (!d) {
+                w->close();
+                return;
+            }
+            if (!ok) {
+                d->BtCancelarClick();
+                return;
+            }
+            d->DataIni->setText(S("01/03/2026"));
+            d->DataFim->setText(S("10/03/2026"));
+            d->BtOkClick();
+        });
     }
     // An order with items as the loading of orders gives it.
     static PedidoNaTela pedidoComItens()
@@ -401,6 +425,7 @@ TEST_F(PDVNFiscTest, AtivacaoCriaANumeracaoDaFilial)
 TEST_F(PDVNFiscTest, PesquisaListaEEnterConsulta)
 {
     abre();
+    filtraMarco();
     tecla(Qt::Key_F8);
     ASSERT_TRUE(form->DBGrid1->isVisible());
     EXPECT_EQ(form->DBGrid1->rowCount(), 2);
@@ -415,10 +440,30 @@ TEST_F(PDVNFiscTest, PesquisaListaEEnterConsulta)
     // Esc from the list goes back to idle, not closing the screen.
     tecla(Qt::Key_Escape);
     ASSERT_EQ(form->modelo().estado(), E::Ocioso);
+    filtraMarco();
     tecla(Qt::Key_F8);
     ASSERT_TRUE(form->DBGrid1->isVisible());
     tecla(Qt::Key_Escape);
     ASSERT_FALSE(form.isNull());
+    EXPECT_EQ(form->modelo().estado(), E::Ocioso);
+    EXPECT_FALSE(form->DBGrid1->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PDVNFiscTest, PesquisaDeixadaOuVaziaVoltaAoOcioso)
+{
+    abre();
+    filtraMarco(false);
+    tecla(Qt::Key_F8);
+    EXPECT_EQ(form->modelo().estado(), E::Ocioso);
+    EXPECT_TRUE(form->GridPDV->isVisible());
+    exec("DELETE FROM PEDIDOC");
+    filtraMarco();
+    tecla(Qt::Key_F8);
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Não existem PDVs cadastrados.")});
     EXPECT_EQ(form->modelo().estado(), E::Ocioso);
     EXPECT_FALSE(form->DBGrid1->isVisible());
 }
