@@ -73,6 +73,28 @@ Decimal FAumentoPrecoCondicao(db::Conexao &conexao, const QString &codPrazo)
     return r.vazio() ? Decimal() : r.primeira().decimal(u"AUMENTOPRECO1");
 }
 
+std::optional<CondicaoPrazos> FCondicaoPrazos(db::Conexao &conexao, const QString &codPrazo)
+{
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral(
+            "SELECT CODPRAZO, COALESCE(PRAZO1, 0) + COALESCE(PRAZO2, 0) + COALESCE(PRAZO3, 0) + "
+            "COALESCE(PRAZO4, 0) + COALESCE(PRAZO5, 0) + COALESCE(PRAZO6, 0) + COALESCE(PRAZO7, 0) + "
+            "COALESCE(PRAZO8, 0) + COALESCE(PRAZO9, 0) + COALESCE(PRAZO10, 0) + COALESCE(PRAZO11, 0) + "
+            "COALESCE(PRAZO12, 0) + COALESCE(PRAZO13, 0) AS PRAZO, AUMENTOPRECO1 FROM CONDPAG WHERE "
+            "CODPRAZO = :P"),
+        {{QStringLiteral("P"), codPrazo}});
+    if (r.vazio())
+        return std::nullopt;
+    const db::Linha &l = r.primeira();
+    return CondicaoPrazos{l.texto(u"CODPRAZO"), l.inteiro(u"PRAZO"), l.decimal(u"AUMENTOPRECO1")};
+}
+
+bool FTransportadoraCadastrada(db::Conexao &conexao, const QString &codTranspt)
+{
+    return existe(conexao, QStringLiteral("SELECT 1 FROM TRANSPT WHERE CODTRANSPT = :P"),
+                  {{QStringLiteral("P"), codTranspt}});
+}
+
 CodigosDescricoes FCondicoesPorDescricao(db::Conexao &conexao)
 {
     return codigosDescricoes(

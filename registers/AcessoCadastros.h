@@ -48,6 +48,18 @@ struct VendaDaCondicao
 std::vector<VendaDaCondicao> FVendaDasCondicoes(db::Conexao &conexao, const QString &codPrazo,
                                                 const QString &codPrazo2);
 
+// A payment term as the counter order checks it: the sum of its thirteen instalment days (0: cash)
+// and its surcharge percentage.
+struct CondicaoPrazos
+{
+    QString codigo;
+    std::int64_t somaPrazos = 0;
+    Decimal aumentoPreco1;
+};
+std::optional<CondicaoPrazos> FCondicaoPrazos(db::Conexao &conexao, const QString &codPrazo);
+// Whether the carrier (TRANSPT) of this code is registered.
+bool FTransportadoraCadastrada(db::Conexao &conexao, const QString &codTranspt);
+
 bool FCfopCadastrado(db::Conexao &conexao, const QString &cfop);
 // The CFOPs (code, description), trimmed, by code.
 CodigosDescricoes FCfops(db::Conexao &conexao);

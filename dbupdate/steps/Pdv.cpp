@@ -141,6 +141,25 @@ void pedidoBalcaoItens(Esquema &e)
     e.campos(QStringLiteral("TIPOVENDA"), {{"DESCPERC", "NUMERICO"}});
 }
 
+// What the order header checks read: the sale type's prices, cash-only flag, discount and
+// surcharge, the terms each sale type allows, and the professionals an order may name.
+void cabecalhoPedido(Esquema &e)
+{
+    e.campos(QStringLiteral("TIPOVENDA"),
+             {{"USARPRECO", "INTEIRO"}, {"VENDAAVISTA", "VARCHAR1"}, {"ACRESCIMOPERC", "NUMERICO"}});
+    e.tabela(QStringLiteral("PRAZOSTIPOVENDA"),
+             QStringLiteral("CODTVENDA VARCHAR4 NOT NULL, CODPRAZO VARCHAR3 NOT NULL, CONSTRAINT "
+                            "PK_PRAZOSTIPOVENDA PRIMARY KEY (CODTVENDA, CODPRAZO)"),
+             {});
+    e.tabela(QStringLiteral("PROFISSIONAL"),
+             QStringLiteral("CODPROF VARCHAR5 NOT NULL, CONSTRAINT PK_PROFISSIONAL PRIMARY KEY (CODPROF)"),
+             {{"NOME", "VARCHAR50"},
+              {"CGCCPF", "VARCHAR18"},
+              {"PESSOA_FJ", "VARCHAR1"},
+              {"ATIVO", "VARCHAR1"},
+              {"COMISSAO", "NUMERICO"}});
+}
+
 } // namespace
 
 std::vector<Passo> passosPdv()
@@ -154,6 +173,7 @@ std::vector<Passo> passosPdv()
          }},
         {QStringLiteral("Pdv_PedidoBalcao"), pedidoBalcao},
         {QStringLiteral("Pdv_PedidoBalcaoItens"), pedidoBalcaoItens},
+        {QStringLiteral("Pdv_CabecalhoPedido"), cabecalhoPedido},
     };
 }
 
