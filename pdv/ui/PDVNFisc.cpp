@@ -3,7 +3,10 @@
 #include "pdv/NumeracaoPedido.h"
 #include "pdv/ui/CoPDVNF.h"
 #include "pdv/ui/ListaPedidosPdv.h"
+#include "registers/AcessoCadastros.h"
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Erros.h"
+#include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
@@ -420,7 +423,7 @@ void TFPDVNFisc::PMostraBotoes()
 {
     const EstadoPedido estado = m_modelo.estado();
     const bool ocioso = estado == EstadoPedido::Ocioso;
-    const bool faturado = m_pedido && m_pedido->faturado == u"S";
+    const bool faturado = m_pedido && m_pedido->cabecalho.faturadoSim();
     auto pode = [this](ComandoPedido c) { return m_modelo.permite(c); };
     BtInc->setEnabled(pode(ComandoPedido::Incluir));
     BtAlt->setEnabled(pode(ComandoPedido::Alterar) && !faturado);
@@ -454,7 +457,7 @@ void TFPDVNFisc::PExecutaOpcao()
         defineStatus(0, QStringLiteral("Alteração"));
         defineStatus(1, kStatusItens + QStringLiteral("Procurar Produto."));
         if (m_modelo.pedidoCarregado()) {
-            if (m_pedido && m_pedido->faturado == u"X") {
+            if (m_pedido && m_pedido->cabecalho.cancelado()) {
                 shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"),
                                       QStringLiteral("PDV Cancelado."));
                 executa(ComandoPedido::Voltar);
@@ -572,16 +575,11 @@ bool TFPDVNFisc::CodPedidoExit()
     CodPedido->setText(v.numero.campo);
     if (opcao == u"I")
         return true;
-    std::optional<PedidoNaTela> pedido;
-    if (servicosPdv().carregaPedido)
-        pedido = servicosPdv().carregaPedido(m_conexao, sessao().CodEmpresaAtual, v.numero.chave);
-    if (!pedido) {
-        pedido = PedidoNaTela{};
-        pedido->codPedido = v.numero.chave;
-        pedido->faturado = v.faturado;
+    if (!carregaEMostra(v.numero.chave)) {
+        CodPedido->clear();
+        return false;
     }
     m_modelo.carregaPedido();
-    PMostraDados(*pedido);
     PExecutaOpcao();
     if (m_modelo.estado() == EstadoPedido::Consulta) {
         GridPDV->setEnabled(true);
@@ -591,58 +589,72 @@ bool TFPDVNFisc::CodPedidoExit()
     return true;
 }
 
-void TFPDVNFisc::PMostraDados(const PedidoNaTela &p)
+bool TFPDVNFisc::carregaEMostra(const QString &codPedido)
 {
-    m_pedido = p;
+    try {
+        PMostraDados(FCarregaPedidoBalcao(m_conexao, sessao().CodEmpresaAtual, codPedido));
+    } catch (const shell::ErroNegocio &e) {
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"), e.texto());
+        return false;
+    }
+    return true;
+}
+
+void TFPDVNFisc::PMostraDados(const PedidoBalcao &pedido)
+{
+    m_pedido = pedido;
+    const CabecalhoPedido &p = pedido.cabecalho;
+    auto data = [](const QDate &d) {
+        return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    };
     CodPedido->setText(FNumeroPedido(p.codPedido).campo);
-    DataPedido->setText(p.dataPedido.toString(QStringLiteral("dd/MM/yyyy")));
-    DataEntrega->setText(p.dataEntrega.isValid() ? p.dataEntrega.toString(QStringLiteral("dd/MM/yyyy"))
-                                                 : QString());
+    DataPedido->setText(data(p.dataPedido));
+    DataEntrega->setText(data(p.dataEntrega));
     CodCliente2->setText(p.codCliente);
     MostraCliente2->setText(p.nomeCliente);
     CodVendedor->setText(p.codVendedor);
-    MostraVendedor->setText(p.nomeVendedor);
+    MostraVendedor->setText(
+        p.codVendedor.isEmpty()
+            ? QString()
+            : shell::nomePorCodigo(m_conexao, shell::pesquisaVendedores(), p.codVendedor));
     CodPrazo->setText(p.codPrazo);
-    MostraPrazo->setText(p.descricaoPrazo);
-    Observacao->setPlainText(p.observacao);
+    MostraPrazo->setText(p.codPrazo.isEmpty()
+                             ? QString()
+                             : shell::nomePorCodigo(m_conexao, cadastros::pesquisaCondicoes(), p.codPrazo));
+    Observacao->setPlainText(p.observacoes.join(u'\n').trimmed());
     PedidoCliente->setText(p.pedidoCliente);
     const bool segundo = m_param.pedeSegundoNumero || !p.pedidoCliente.trimmed().isEmpty();
     LblSegNum->setVisible(segundo);
     PedidoCliente->setVisible(segundo);
-    if (p.faturado == u"S") {
+    if (p.faturadoSim()) {
         lbFaturado->setText(QStringLiteral("Faturado por ") + primeiraMaiuscula(p.usuario));
         lbFaturado->setStyleSheet(QStringLiteral("color: blue"));
     } else {
-        lbFaturado->setText(p.faturado == u"X" ? QStringLiteral("Cancelado")
-                                               : QStringLiteral("Não Faturado"));
+        lbFaturado->setText(p.cancelado() ? QStringLiteral("Cancelado") : QStringLiteral("Não Faturado"));
         lbFaturado->setStyleSheet(QStringLiteral("color: red"));
     }
     GridPDV->clearContents();
-    GridPDV->setRowCount(int(p.itens.size()) + (p.itens.empty() ? 1 : 0));
-    std::vector<Decimal> totais;
+    GridPDV->setRowCount(int(pedido.itens.size()) + (pedido.itens.empty() ? 1 : 0));
     auto celula = [this](int r, int c, const QString &texto, bool direita = false) {
         auto *i = new QTableWidgetItem(texto);
         if (direita)
             i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         GridPDV->setItem(r, c, i);
     };
-    for (int r = 0; r < int(p.itens.size()); ++r) {
-        const ItemNaTela &i = p.itens[std::size_t(r)];
-        const Decimal total = i.quantidade * i.preco;
-        totais.push_back(total);
-        celula(r, 1, i.codigo);
+    for (int r = 0; r < int(pedido.itens.size()); ++r) {
+        const ItemPedido &i = pedido.itens[std::size_t(r)];
+        celula(r, 1, i.codProd);
         celula(r, 2, i.descricao);
         celula(r, 3, i.unidade);
-        celula(r, 4, i.grade.isEmpty() ? QStringLiteral("0000 | GRADE PADRÃO") : i.grade);
+        celula(r, 4, i.textoGrade.isEmpty() ? QStringLiteral("0000 | GRADE PADRÃO") : i.textoGrade);
         celula(r, 5, numero(kMascaraQtde, i.quantidade), true);
-        celula(r, 6, numero(kMascaraPreco, i.preco), true);
-        celula(r, 7, numero(kMascaraPreco, total), true);
+        celula(r, 6, numero(kMascaraPreco, i.precoUnit), true);
+        celula(r, 7, numero(kMascaraPreco, i.total()), true);
         celula(r, 8, i.referencia);
         celula(r, 20, i.tipoPreco);
         celula(r, 21, i.naoCadastrado ? QStringLiteral("S") : QString());
     }
-    TotalGeral->setText(numero(
-        kMascaraPreco, FTotalPedidoTela(totais, p.descontoPerc, p.frete, p.taxaAumento, p.naoInsereFrete)));
+    TotalGeral->setText(numero(kMascaraPreco, pedido.FTotalGeral()));
     GridPDV->setCurrentCell(0, 1);
 }
 
@@ -667,15 +679,10 @@ void TFPDVNFisc::PVoltaCons(const LinhaPesquisaPedido &linha)
     if (!m_modelo.aplica(ComandoPedido::EscolheNaLista))
         return;
     PMostraCabecalho(true);
-    std::optional<PedidoNaTela> pedido;
-    if (servicosPdv().carregaPedido)
-        pedido = servicosPdv().carregaPedido(m_conexao, sessao().CodEmpresaAtual, linha.codPedido);
-    if (!pedido) {
-        pedido = PedidoNaTela{};
-        pedido->codPedido = linha.codPedido;
-        pedido->faturado = linha.faturado;
+    if (!carregaEMostra(linha.codPedido)) {
+        executa(ComandoPedido::Voltar);
+        return;
     }
-    PMostraDados(*pedido);
     PExecutaOpcao();
     GridPDV->setEnabled(true);
     GridPDV->setFocus();

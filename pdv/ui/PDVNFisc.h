@@ -3,7 +3,7 @@
 #include "pdv/ConsultaPedido.h"
 #include "pdv/ModeloPedido.h"
 #include "pdv/ParametrosTelaPedido.h"
-#include "shell/texto/Decimal.h"
+#include "pdv/PedidoBalcao.h"
 #include "shell/ui/FrmBasico.h"
 
 #include <QDate>
@@ -26,40 +26,9 @@ class ListaPedidosPdv;
 
 namespace pdv {
 
-// An item line as the grid shows it.
-struct ItemNaTela
-{
-    QString codigo, descricao, unidade;
-    QString grade; // "0000 | GRADE PADRÃO" or code + " | " + description
-    Decimal quantidade, preco;
-    QString referencia;
-    QString tipoPreco;          // PEDIDOI.TIPOPRECO, kept out of sight
-    bool naoCadastrado = false; // a PRDNCAD product of the order
-};
-
-// A stored order as the screen shows it (PMostraDados).
-struct PedidoNaTela
-{
-    QString codPedido; // 8 digits
-    QDate dataPedido, dataEntrega;
-    QString codCliente, nomeCliente;
-    QString codVendedor, nomeVendedor;
-    QString codPrazo, descricaoPrazo;
-    QString faturado, usuario; // "S" billed by `usuario`, "X" cancelled
-    QString pedidoCliente;     // second sale number
-    QString codOrc;
-    QString observacao;
-    Decimal descontoPerc, frete, taxaAumento;
-    bool naoInsereFrete = false;
-    std::vector<ItemNaTela> itens;
-};
-
 // What the screen asks of the parts built around it; each may be left unset.
 struct ServicosPdv
 {
-    // The order found by its number (8 digits) on the branch.
-    std::function<std::optional<PedidoNaTela>(db::Conexao &, const QString &filial, const QString &codPedido)>
-        carregaPedido;
     // F12: the closing form took the order (true: saved).
     std::function<bool(QWidget *)> encerra;
     // BtSomaDia: the day totals.
@@ -78,7 +47,9 @@ public:
     const ModeloPedido &modelo() const { return m_modelo; }
     // A bottom button or key's command, applied when the model allows it.
     bool executa(ComandoPedido comando);
-    void PMostraDados(const PedidoNaTela &pedido);
+    void PMostraDados(const PedidoBalcao &pedido);
+    // The order on screen; none while idle or keying a new one.
+    const std::optional<PedidoBalcao> &pedido() const { return m_pedido; }
     // The parameters the screen shows its rows and buttons by, read again (after the settings).
     void PCarregaParametros();
     // A product on the first line, or more than one item line.
@@ -144,7 +115,9 @@ private:
 
     db::Conexao &m_conexao;
     ModeloPedido m_modelo{NivelAcessoPdv::Consulta};
-    std::optional<PedidoNaTela> m_pedido;
+    std::optional<PedidoBalcao> m_pedido;
+    // Loads the order of that number and shows it; false (its message shown) when it is not there.
+    bool carregaEMostra(const QString &codPedido);
     QLabel *m_status[2] = {};
     QWidget *m_cabecalho = nullptr;
     ParametrosTelaPedido m_param;

@@ -42,6 +42,11 @@ protected:
         exec("INSERT INTO CADUSUA (USUARIO) VALUES ('JOSE')");
         pedido("00000123", "N");
         pedido("00000124", "S");
+        exec("INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA) VALUES ('000001', 'CANETA AZUL', 'REF1')");
+        exec("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, "
+             "QUANTIDADE, "
+             "PRECOUNIT, UNIDADESAIDA) VALUES ('01', '55', '00000123', '00000007', '000001', '0000', 2, 100, "
+             "'UN')");
         anterior = static_cast<shell::Sessao &>(shell::globais());
         shell::Sessao &s = shell::globais();
         s.CodEmpresaAtual = S("01");
@@ -119,18 +124,31 @@ protected:
         });
     }
     // An order with items as the loading of orders gives it.
-    static PedidoNaTela pedidoComItens()
+    static PedidoBalcao pedidoComItens()
     {
-        PedidoNaTela p;
-        p.codPedido = S("00000123");
-        p.codCliente = S("00000007");
-        p.nomeCliente = S("ANA");
-        p.faturado = S("S");
-        p.usuario = S("JOSE");
-        p.descontoPerc = D("10");
-        p.itens = {
-            {S("000001"), S("CANETA AZUL"), S("UN"), {}, D("2"), D("100"), S("REF1"), S("1"), false},
-            {S("P00001"), S("SERVICO AVULSO"), S("UN"), S("0102 | AZUL P"), D("1"), D("0"), {}, {}, true}};
+        PedidoBalcao p;
+        p.cabecalho.codPedido = S("00000123");
+        p.cabecalho.codCliente = S("00000007");
+        p.cabecalho.nomeCliente = S("ANA");
+        p.cabecalho.codVendedor = S("0001");
+        p.cabecalho.faturado = S("S");
+        p.cabecalho.usuario = S("JOSE");
+        p.percDescontoVenda = D("10");
+        ItemPedido caneta;
+        caneta.codProd = S("000001");
+        caneta.descricao = S("CANETA AZUL");
+        caneta.unidade = S("UN");
+        caneta.quantidade = D("2");
+        caneta.precoUnit = D("100");
+        caneta.referencia = S("REF1");
+        caneta.tipoPreco = S("1");
+        ItemPedido avulso;
+        avulso.codProd = S("P00001");
+        avulso.descricao = S("SERVICO AVULSO");
+        avulso.textoGrade = S("0102 | AZUL P");
+        avulso.quantidade = D("1");
+        avulso.naoCadastrado = true;
+        p.itens = {caneta, avulso};
         return p;
     }
 
@@ -237,11 +255,6 @@ TEST_F(PDVNFiscTest, EscNumaInclusaoComItensPerguntaAntesDeAbortar)
 
 TEST_F(PDVNFiscTest, EscNumaAlteracaoComItensPerguntaSeGrava)
 {
-    servicosPdv().carregaPedido = [](db::Conexao &, const QString &, const QString &) {
-        PedidoNaTela p = pedidoComItens();
-        p.faturado = S("N");
-        return std::optional<PedidoNaTela>(p);
-    };
     abre();
     tecla(Qt::Key_F3);
     digitaNumero("123");
@@ -305,6 +318,9 @@ TEST_F(PDVNFiscTest, F12NaConsultaFechaComoAlteracaoEVoltaAConsulta)
     tecla(Qt::Key_F5);
     digitaNumero("123");
     ASSERT_EQ(form->modelo().estado(), E::Consulta);
+    ASSERT_NE(form->GridPDV->item(0, 2), nullptr);
+    EXPECT_EQ(form->GridPDV->item(0, 2)->text(), S("CANETA AZUL"));
+    EXPECT_EQ(form->TotalGeral->text(), S("200,00"));
     EXPECT_TRUE(form->BtFaturar->isEnabled());
     tecla(Qt::Key_F12);
     EXPECT_EQ(opcaoNoFechamento, S("A"));
@@ -355,11 +371,12 @@ TEST_F(PDVNFiscTest, MostraDadosDoPedido)
     EXPECT_EQ(texto(1, 4), S("0102 | AZUL P"));
     EXPECT_EQ(texto(1, 21), S("S"));
     EXPECT_EQ(form->TotalGeral->text(), S("180,00"));
-    PedidoNaTela cancelado = pedidoComItens();
-    cancelado.faturado = S("X");
+    EXPECT_EQ(form->MostraVendedor->text(), S("BETO"));
+    PedidoBalcao cancelado = pedidoComItens();
+    cancelado.cabecalho.faturado = S("X");
     form->PMostraDados(cancelado);
     EXPECT_EQ(form->lbFaturado->text(), S("Cancelado"));
-    cancelado.faturado = S("N");
+    cancelado.cabecalho.faturado = S("N");
     form->PMostraDados(cancelado);
     EXPECT_EQ(form->lbFaturado->text(), S("Não Faturado"));
 }
