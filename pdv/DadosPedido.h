@@ -60,6 +60,13 @@ QString FMensagemErroGravacao(const QString &nomeDataset, OperacaoGravacao opera
 void PGravaLinhaPedido(const EscopoTransacao &escopo, const QString &nomeDataset, OperacaoGravacao operacao,
                        const std::function<void(db::Conexao &)> &grava);
 
+struct CabecalhoPedido;
+
+// Appends the order's PEDIDOC row (the header's columns) inside the caller's transaction; a key
+// already there, a lock or any other failure is thrown as ErroNegocio with PedidoCUpdateError's
+// text and nothing of it is written.
+void PIncluiPedidoC(const EscopoTransacao &escopo, const CabecalhoPedido &cabecalho);
+
 // The cash accounts offered: credit ones with a 7-character account (PContasFilterRecord).
 bool FContaCaixaOferecida(const QString &dc, const QString &contaCx);
 

@@ -187,6 +187,16 @@ struct OpcoesCarga
 PedidoBalcao FCarregaPedidoBalcao(db::Conexao &conexao, const QString &filial, const QString &codPedido,
                                   const OpcoesCarga &opcoes = {});
 
+// PVoltaCons: the order chosen in the search list, loaded for consultation, and whether the
+// profitability button shows (PARARENTABILIDADE.ATIVARENTABILIDADE "S").
+struct ConsultaEscolhida
+{
+    PedidoBalcao pedido;
+    bool rentabilidadeAtiva = false;
+};
+ConsultaEscolhida FVoltaCons(db::Conexao &conexao, const QString &filial, const QString &codPedido,
+                             const OpcoesCarga &opcoes = {});
+
 // The grid text of a grade (cell 4): "0000 | GRADE PADRÃO" for a product without grades, else
 // the code, " | " and FDescricaoGrade (kinds 1 and 2 the grade's description; kind 3 the two
 // sub-grades' joined by a blank; empty when the product has no such grade).

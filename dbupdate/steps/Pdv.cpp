@@ -160,6 +160,18 @@ void cabecalhoPedido(Esquema &e)
               {"COMISSAO", "NUMERICO"}});
 }
 
+// A price or discount released for one product of one sale, outside the order screen, which only
+// reads it.
+void liberacaoPrecoDesconto(Esquema &e)
+{
+    e.tabela(
+        QStringLiteral("LIBERAPRECODESC"),
+        QStringLiteral("CODVENDA VARCHAR8 NOT NULL, TIPOVENDA VARCHAR2 NOT NULL, CODPROD VARCHAR6 NOT NULL"),
+        {{"DATAAUTORIZACAO", "DATA"}, {"VALIDADE", "DATA"}, {"PRECO", "NUMERICO"}});
+    e.indice(QStringLiteral("LIBERAPRECODESC_VENDA"), QStringLiteral("LIBERAPRECODESC"),
+             QStringLiteral("CODVENDA, TIPOVENDA, CODPROD"));
+}
+
 } // namespace
 
 std::vector<Passo> passosPdv()
@@ -174,6 +186,7 @@ std::vector<Passo> passosPdv()
         {QStringLiteral("Pdv_PedidoBalcao"), pedidoBalcao},
         {QStringLiteral("Pdv_PedidoBalcaoItens"), pedidoBalcaoItens},
         {QStringLiteral("Pdv_CabecalhoPedido"), cabecalhoPedido},
+        {QStringLiteral("Pdv_LiberacaoPrecoDesconto"), liberacaoPrecoDesconto},
     };
 }
 

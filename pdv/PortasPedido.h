@@ -1,0 +1,135 @@
+#pragma once
+
+#include "pdv/ConsultaPedido.h"
+#include "pdv/PedidoBalcao.h"
+#include "pdv/TransacaoPdv.h"
+
+#include "shell/nucleo/Recusa.h"
+#include "shell/texto/Decimal.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// What the counter order reaches outside itself: the closing form, its small dialogs, the order
+// entry's kit and prescription dialogs, the billing cancellation and what invoicing knows of an
+// order. Each is an interface its owner implements; the tests put fakes in their place. The
+// user's messages and Yes/No questions go through shell::Mensageiro (shell/nucleo/Mensagens.h).
+namespace pdv {
+
+// The key of one counter order.
+struct ChavePedido
+{
+    QString codEmpresa;
+    QString tipoPedido = kTipoPedidoPdv;
+    QString codPedido;
+    QString codCliente;
+};
+
+// What F12 hands the closing form.
+struct DadosEncerramento
+{
+    ChavePedido chave;
+    Decimal totalVenda; // after the order's discount
+    Decimal totalGeral; // that total plus the discount
+    Decimal desconto;   // the discount value, with the exchange's
+    QString codCliente, nomeCliente;
+    QString codPrazo;
+    QStringList observacoes;
+};
+
+// What the closing answers in place of the flags it used to set on the screen.
+struct ResultadoEncerramento
+{
+    bool vendaEncerrada = false;  // the closing completed and saved the order (VendaEncerrada)
+    bool iniciarInclusao = false; // the closing cleared itself: start a new order (IniciarInclusao)
+};
+
+// The sale closing (subsystem of the closing form).
+class IClosingDialog
+{
+public:
+    virtual ~IClosingDialog() = default;
+    virtual ResultadoEncerramento encerra(const DadosEncerramento &dados) = 0;
+};
+
+// The discount and freight of an order, as its two dialogs exchange them (TDadosDescontoFrete).
+struct DadosDescontoFrete
+{
+    QString codLocal;
+    Decimal frete, qtdFrete, descontoPerc, descontoValor;
+};
+
+// The print choice "Impressão do PDV".
+struct EscolhaImpressao
+{
+    int copias = 1;
+    bool modeloOrcamento = false; // "Modelo 1 - Orçamento"
+    bool modeloContrato = false;  // "Modelo 2 - Contrato"
+    QDate validade;               // with model 1
+};
+
+// The small dialogs of the order screen. An empty answer means the dialog was left.
+class IPdvDialogs
+{
+public:
+    virtual ~IPdvDialogs() = default;
+    // TFDlgPesqPDVNFisc.
+    virtual std::optional<FiltroPedidos> filtroPesquisa() = 0;
+    // TFPedeVenPdv: the seller confirmed (CodVendedorFixo).
+    virtual std::optional<QString> pedeVendedor() = 0;
+    // The reservation picker: the reservation chosen (CodReservaEscolhida).
+    virtual std::optional<QString> escolheReserva() = 0;
+    // "Validação de Componentes do Kit": false puts the cursor back on the quantity.
+    virtual bool validaComponentesKit(const QString &codKit,
+                                      const std::vector<ComponenteKitPedido> &componentes,
+                                      const Decimal &quantidade) = 0;
+    virtual std::optional<DadosDescontoFrete> descontoFrete(const DadosDescontoFrete &atual) = 0;
+    virtual std::optional<EscolhaImpressao> escolheImpressao(const QDate &validade,
+                                                             const QDate &dataPedido) = 0;
+};
+
+// The order entry's dialogs the counter order opens.
+class IOrderEntryServices
+{
+public:
+    virtual ~IOrderEntryServices() = default;
+    // TFAlteraKit.FAlteraComponentes: edits the kit's components in place; false when left.
+    virtual bool alteraComponentes(KitPedido &kit, const Decimal &quantidade) = 0;
+    // TFControleReceituario.FInformaReceituarios: the prescription record numbers of the
+    // products that need one; false when left.
+    virtual bool informaReceituarios(std::vector<ReceituarioItem> &receituarios) = 0;
+};
+
+// The billing cancellation, run inside the caller's transaction (it never ends it).
+class IBillingCancellation
+{
+public:
+    virtual ~IBillingCancellation() = default;
+    // FVerificaCancelamento: whether the order's billing may be cancelled; the refusal's text.
+    virtual shell::Recusa FVerificaCancelamento(const EscopoTransacao &escopo, const ChavePedido &pedido) = 0;
+    // FCancelaFaturamento: undoes the billing; throws its failure.
+    virtual void FCancelaFaturamento(const EscopoTransacao &escopo, const ChavePedido &pedido) = 0;
+};
+
+// What invoicing knows of a counter order.
+struct NotaDoPedido
+{
+    QString codEmpresa, serie, numero;
+};
+
+class IInvoicingLinks
+{
+public:
+    virtual ~IInvoicingLinks() = default;
+    // The quantity of a product and grade an invoice of the order already took from stock.
+    virtual Decimal estoqueBaixadoPorNota(const ChavePedido &pedido, const QString &codProd,
+                                          const QString &codGrade) = 0;
+    // The invoices issued from the order.
+    virtual std::vector<NotaDoPedido> notasDoPedido(const ChavePedido &pedido) = 0;
+};
+
+} // namespace pdv
