@@ -1,15 +1,14 @@
 #pragma once
 
-#include "shell/nucleo/Sessao.h"
-#include "tests/support/BancoTeste.h"
+#include "pdv/tests/support/BancoPdv.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-// The counter order tests' database: branch "01", working date 10/03/2026, user JOAO, client
-// 00000007 ANA, seller 0001 BETO; helpers that write orders, items and parameters.
+// The counter's test database (BancoPdv) with client 00000007 ANA and seller 0001 BETO, and
+// helpers that write orders, items and cash openings.
 namespace teste {
 
 inline db::Valor ouNulo(const QString &texto)
@@ -20,20 +19,16 @@ inline db::Valor ouNulo(const QString &texto)
     return v;
 }
 
-class BasePedidosPdv : public ::testing::Test
+class BasePedidosPdv : public BancoPdv
 {
 protected:
     void SetUp() override
     {
-        cx = banco.conectar();
-        sessao.CodEmpresaAtual = S("01");
-        sessao.UsuarioAtual = S("JOAO");
-        sessao.DataMovAtual = S("10/03/2026");
+        BancoPdv::SetUp();
         exec("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000007', 'ANA')");
         exec("INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('0001', 'BETO')");
     }
 
-    void exec(const char *sql) { cx->executar(QString::fromUtf8(sql)); }
     void pedido(const char *numero, const char *faturado, const QString &pedidoVenda, const QString &cupom,
                 const char *data, const QString &cliente, const char *filial = "01")
     {
@@ -61,13 +56,6 @@ protected:
              {S("Q"), D(qtd)},
              {S("PU"), D(preco)}});
     }
-    void parametro(const char *tabela, const char *coluna, const char *valor)
-    {
-        const QString t = QString::fromLatin1(tabela), c = QString::fromLatin1(coluna);
-        if (cx->executar(S("UPDATE %1 SET %2 = :V").arg(t, c), {{S("V"), QString::fromLatin1(valor)}}) == 0)
-            cx->executar(S("INSERT INTO %1 (%2) VALUES (:V)").arg(t, c),
-                         {{S("V"), QString::fromLatin1(valor)}});
-    }
     void caixa(const char *usuario, const char *data, const char *hora, bool fechado = false)
     {
         db::Valor fecha;
@@ -85,10 +73,6 @@ protected:
     {
         return cx->consultar(QString::fromUtf8(sql)).primeira().inteiro(u"N");
     }
-
-    BancoTeste banco;
-    std::unique_ptr<db::Conexao> cx;
-    shell::Sessao sessao;
 };
 
 } // namespace teste
