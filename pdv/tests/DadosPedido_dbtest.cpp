@@ -5,11 +5,12 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/EsperaBloqueio.h"
 #include "tests/support/LinhasTexto.h"
+#include "tests/support/ProcessosFilhos.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
 
-#include <thread>
+#include <iostream>
 
 using namespace pdv;
 
@@ -264,4 +265,54 @@ TEST_F(DadosPedidoTest, VoltaDaListaParaAConsulta)
     EXPECT_EQ(c.pedido.itens.size(), 2u);
     parametro("PARARENTABILIDADE", "ATIVARENTABILIDADE", "N");
     EXPECT_FALSE(FVoltaCons(*cx, S("01"), S("00000300")).rentabilidadeAtiva);
+}
+
+// Two workstations saving orders under the same typed numbers through the server: each number is
+// written once, by one of them, and the other's save leaves nothing behind (its earlier row
+// included).
+TEST(PedidoCConcorrente, ProcessoFilho)
+{
+    TESTE_SO_COMO_FILHO_DE("DuasEstacoesNoMesmoNumeroGravamUmaVez");
+    auto c = teste::conexaoDoFilho();
+    const QString estacao = QString::number(teste::numeroDoFilho());
+    int recusados = 0;
+    for (int i = 1; i <= teste::gravacoesDoFilho(); ++i) {
+        const QString numero = QStringLiteral("%1").arg(i, 8, 10, QLatin1Char('0'));
+        try {
+            TransacaoPdv t(*c, S("PGravaPedido"));
+            c->executar(
+                S("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, LINHA1) VALUES ('01', "
+                  "'55', :P, :PR, :E)"),
+                {{S("P"), numero}, {S("PR"), S("P0000") + estacao}, {S("E"), estacao}});
+            CabecalhoPedido h;
+            h.codEmpresa = S("01");
+            h.codPedido = numero;
+            h.usuario = estacao;
+            PIncluiPedidoC(t.escopo(), h);
+            t.confirmar();
+        } catch (const shell::ErroNegocio &e) {
+            EXPECT_TRUE(e.texto().endsWith(S("pedido."))) << e.texto().toStdString();
+            ++recusados;
+        }
+    }
+    std::cout << "estação " << estacao.toStdString() << ": " << recusados << " recusados\n";
+}
+
+TEST(PedidoCConcorrente, DuasEstacoesNoMesmoNumeroGravamUmaVez)
+{
+    TESTE_SO_PELO_SERVIDOR();
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    constexpr int kProcessos = 2, kGravacoes = 100;
+    teste::rodaFilhos(S("PedidoCConcorrente.ProcessoFilho"), banco.parametros().banco, kProcessos,
+                      kGravacoes);
+    EXPECT_EQ(c->consultar(S("SELECT COUNT(*) AS N FROM PEDIDOC")).primeira().inteiro(u"N"), kGravacoes);
+    // Each order's other row is its own workstation's: the losing save wrote nothing.
+    EXPECT_EQ(c->consultar(S("SELECT COUNT(*) AS N FROM PRDNCAD")).primeira().inteiro(u"N"), kGravacoes);
+    EXPECT_EQ(c->consultar(
+                   S("SELECT COUNT(*) AS N FROM PRDNCAD R JOIN PEDIDOC P ON P.CODEMPRESA = R.CODEMPRESA AND "
+                     "P.TIPOPEDIDO = R.TIPOPEDIDO AND P.CODPEDIDO = R.CODPEDIDO AND P.USUARIO = R.LINHA1"))
+                  .primeira()
+                  .inteiro(u"N"),
+              kGravacoes);
 }
