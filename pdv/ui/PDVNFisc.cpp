@@ -1,6 +1,7 @@
 #include "PDVNFisc.h"
 
 #include "pdv/NumeracaoPedido.h"
+#include "pdv/ui/CabecalhoTela.h"
 #include "pdv/ui/CoPDVNF.h"
 #include "pdv/ui/ListaPedidosPdv.h"
 #include "registers/AcessoCadastros.h"
@@ -705,6 +706,12 @@ bool TFPDVNFisc::FTeclaEnter(int &tecla)
 {
     if (QApplication::focusWidget() == CodPedido && CodPedido->isEnabled()) {
         if (CodPedidoExit())
+            focusNextChild();
+        return true;
+    }
+    if (const std::optional<bool> saida =
+            FSaidaCampoCabecalho(*this, m_conexao, sessao(), QApplication::focusWidget())) {
+        if (*saida)
             focusNextChild();
         return true;
     }
