@@ -33,6 +33,7 @@ ParametrosTelaPedido FCarregaParametrosTela(db::Conexao &conexao, const shell::S
     p.infObservacao = sim(conexao, "PARATLM", "INFOBSTELAPRIN");
     p.naoInsereFrete = sim(conexao, "PARAFAT", "NAOINSEREFRETE");
     p.pedeSenhaSaida = sim(conexao, "PARATLM", "PEDESENHASAIDAPDV");
+    p.podeAlterarCliente = !sessao.UsarIntegracao && sim(conexao, "PARATLM", "PERMITEALTERARCLIENTEPDV");
     p.acessoTotal = shell::FUsuarioAcessoTotal(sessao.UsuarioAtual);
     p.somatoriaLiberada = !sim(conexao, "PARAFAT", "BLOQUEIASOMATORIO") || p.acessoTotal ||
                           acessaSomatoria(conexao, sessao.UsuarioAtual);

@@ -17,6 +17,8 @@ struct ParametrosTelaPedido
     bool pedeSegundoNumero = false;   // PARAFAT.PEDIRSEGNUMPDV
     bool infObservacao = false;       // PARATLM.INFOBSTELAPRIN: the remarks memo
     bool naoInsereFrete = false;      // PARAFAT.NAOINSEREFRETE
+    // PARATLM.PERMITEALTERARCLIENTEPDV "S" with the integration off: the client may change in an alteration.
+    bool podeAlterarCliente = false;
     bool pedeSenhaSaida = false; // PARATLM.PEDESENHASAIDAPDV: closing cancels the order being keyed first
     // BtSomaDia: PARAFAT.BLOQUEIASOMATORIO "S" leaves it to users with every right or with
     // CADUSUA.ACESSASOMATORIA "S".

@@ -106,6 +106,12 @@ TFPDVNFisc::TFPDVNFisc(db::Conexao &conexao, QWidget *parent)
     PCarregaParametros();
 }
 
+QSize TFPDVNFisc::sizeHint() const
+{
+    // Wide enough for a product's description beside its amounts, inside the main window's area.
+    return shell::TFrmChildBasico::sizeHint().expandedTo(QSize(1320, 600));
+}
+
 shell::Sessao TFPDVNFisc::sessao() const
 {
     return shell::sessaoAtual();
@@ -179,8 +185,9 @@ void TFPDVNFisc::montaTela()
     GridPDV->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridPDV->setSelectionMode(QAbstractItemView::SingleSelection);
     GridPDV->verticalHeader()->setVisible(false);
+    GridPDV->setWordWrap(false);
     const QFontMetrics fm = GridPDV->fontMetrics();
-    const int larguras[] = {4, 8, 0, 5, 24, 12, 12, 14, 16};
+    const int larguras[] = {3, 7, 0, 4, 22, 10, 10, 11, 13};
     for (int c = 0; c < 9; ++c)
         if (larguras[c])
             GridPDV->setColumnWidth(c, fm.horizontalAdvance(QString(larguras[c], u'0')) + 12);
@@ -466,6 +473,7 @@ void TFPDVNFisc::PExecutaOpcao()
             }
             PCamposHabilitados(true);
             CodPedido->setEnabled(false);
+            CodCliente2->setEnabled(m_param.podeAlterarCliente);
             GridPDV->setEnabled(true);
         } else {
             PCamposLimpa();
@@ -521,6 +529,7 @@ bool TFPDVNFisc::executa(ComandoPedido comando)
     switch (comando) {
     case ComandoPedido::Pesquisar:
         m_modelo.aplica(comando);
+        PMostraBotoes();
         PPesquisa();
         return true;
     case ComandoPedido::EscolheNaLista:

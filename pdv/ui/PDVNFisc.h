@@ -55,6 +55,7 @@ public:
     // A product on the first line, or more than one item line.
     bool temItens() const;
     QString textoStatus(int painel) const;
+    QSize sizeHint() const override;
 
     // Header
     QLineEdit *CodPedido = nullptr;

@@ -260,6 +260,9 @@ TEST_F(PDVNFiscTest, EscNumaAlteracaoComItensPerguntaSeGrava)
     digitaNumero("123");
     ASSERT_EQ(form->modelo().estado(), E::Alteracao);
     ASSERT_TRUE(form->modelo().pedidoCarregado());
+    EXPECT_FALSE(form->CodPedido->isEnabled());
+    EXPECT_FALSE(form->CodCliente2->isEnabled()); // PARATLM.PERMITEALTERARCLIENTEPDV not "S"
+    EXPECT_TRUE(form->CodVendedor->isEnabled());
     mensagens.resposta = false;
     tecla(Qt::Key_Escape);
     EXPECT_EQ(mensagens.textos(), QStringList{S("Você deseja gravar as alterações realizadas?")});

@@ -1,0 +1,106 @@
+// Not a check: the counter order screen opened by the menu's counter sale item, in the main window
+// at 1366x768, over a branch with an open shift and cash, orders to consult and search. Runs only with
+// CORVANE_OLHAR_TELA=1 and waits until the main window is closed.
+#include "dbupdate/AtualizadorBanco.h"
+#include "pdv/ui/InstalaPdv.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/ui/MensageiroJanela.h"
+#include "shell/ui/MenuPrin.h"
+#include "tests/support/AplicacaoTeste.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/Valores.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(OlharPDVNFisc, TelaDoPdvNaJanelaPrincipal)
+{
+    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
+        GTEST_SKIP() << "só com CORVANE_OLHAR_TELA=1";
+    teste::aplicacao();
+    teste::BancoTeste banco;
+    {
+        auto c = banco.conectar();
+        for (const char *sql : {
+                 "UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA) VALUES ('01', 'POSTO CENTRAL') "
+                 "MATCHING (CODEMPRESA)",
+                 "INSERT INTO CADUSUA (USUARIO, CODVENDEDOR) VALUES ('ADMIN', '0001')",
+                 "INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('0001', 'ANA MARIA DOS SANTOS')",
+                 "INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000007', 'TRANSPORTES ALFA LTDA')",
+                 "INSERT INTO TURNOS (CODTURNO, DESCRICAO) VALUES ('01', 'MANHA')",
+                 "INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA) VALUES ('000001', 'OLEO LUBRIFICANTE "
+                 "15W40 1 LITRO', '7891234567890')",
+                 "INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA) VALUES ('000002', 'ADITIVO RADIADOR', "
+                 "'AD-500')",
+                 "UPDATE PARAFAT SET USAABERTURACAIXA = 'S', INFCLIENTE = 'S', FATURARPDVNOF11 = 'S'",
+                 "UPDATE PARATLM SET INFOBSTELAPRIN = 'S'",
+             })
+            c->executar(QString::fromUtf8(sql));
+        c->executar(
+            S("INSERT INTO MVTURNO (CODEMPRESA, DTMOVIMENTO, HRABERTURA, DTTERMINO, HRTERMINO, CODTURNO, "
+              "CODVENDEDOR, STATUS, CONTROLE) VALUES ('01', :PINICIO, '00:00', :PFIM, '23:59:59', '01', "
+              "'0001', 'N', 9)"),
+            {{S("PINICIO"), QDate::currentDate().addDays(-1)}, {S("PFIM"), QDate::currentDate().addDays(1)}});
+        // The clerk's cash opened for the working date.
+        c->executar(S("INSERT INTO ABERTURACAIXA (USUARIO, CODEMPRESA, DT_ABERTURA, HR_ABERTURA) VALUES "
+                      "('ADMIN', '01', :PHOJE, '07:00')"),
+                    {{S("PHOJE"), QDate::currentDate()}});
+        for (int i = 1; i <= 12; ++i) {
+            const QString n = QString::number(i).rightJustified(8, u'0');
+            c->executar(
+                S("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, FATURADO, USUARIO, DATAPEDIDO, "
+                  "CODCLIENTE, CODVENDEDOR, DESCONTOPERC, DESCONTOVLR, OBSERVACAO1) VALUES ('01', '55', :P, "
+                  ":F, 'ADMIN', :D, '00000007', '0001', 0, 0, 'ENTREGAR NO BALCAO')"),
+                {{S("P"), n}, {S("F"), i % 3 ? S("N") : S("S")}, {S("D"), QDate::currentDate()}});
+            c->executar(
+                S("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, "
+                  "QUANTIDADE, PRECOUNIT, UNIDADESAIDA, TIPOPRECO) VALUES ('01', '55', :P, '00000007', "
+                  "'000001', '0000', 3, 39.9, 'UN', '1')"),
+                {{S("P"), n}});
+            c->executar(
+                S("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, "
+                  "QUANTIDADE, PRECOUNIT, UNIDADESAIDA, TIPOPRECO) VALUES ('01', '55', :P, '00000007', "
+                  "'000002', '0000', 1.5, 1250, 'LT', '1')"),
+                {{S("P"), n}});
+        }
+    }
+    pdv::instalaFormsPdv();
+    shell::MensageiroJanela caixas;
+    shell::Mensageiro *anterior = shell::defineMensageiro(&caixas);
+    QTemporaryDir pasta;
+    shell::AmbienteInicio ambiente;
+    ambiente.pastaAtual = pasta.path();
+    ambiente.pastaExecutavel = pasta.path();
+    ambiente.bancoPadrao = banco.parametros().banco;
+    ambiente.atualizaBanco = [](db::Conexao &c) {
+        dbupdate::AtualizadorBanco a(c, dbupdate::passosDoSistema());
+        return a.executar().linhasFalhas();
+    };
+    qputenv("CORVANE_USUARIO_BANCO", banco.parametros().usuario.toUtf8());
+    qputenv("CORVANE_SENHA_BANCO", banco.parametros().senha.toUtf8());
+    shell::TMenuPrin::telaLogin() = [](shell::TMenuPrin &) {
+        shell::globais().UsuarioAtual = S("ADMIN");
+        shell::globais().CodEmpresaAtual = S("01");
+        shell::globais().DataMovAtual = QDate::currentDate().toString(S("dd/MM/yyyy"));
+        return true;
+    };
+    shell::TMenuPrin janela(ambiente);
+    ASSERT_TRUE(janela.FormCreate());
+    janela.resize(1366, 740);
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    janela.FormActivate();
+    shell::globais().DataMovAtual = QDate::currentDate().toString(S("dd/MM/yyyy"));
+    janela.executaItem(QStringLiteral("NFiscal"));
+    EXPECT_NE(janela.formAberto(S("FPDVNFisc")), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !janela.isVisible(); }, 30 * 60 * 1000));
+    shell::TMenuPrin::telaLogin() = {};
+    shell::defineMensageiro(anterior);
+}
+
+} // namespace
