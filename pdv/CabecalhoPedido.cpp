@@ -318,6 +318,62 @@ Decimal FComissaoPorPreco(const ParametrosCabecalho &p, const Decimal &preco, co
     return nivel.value_or(Decimal());
 }
 
+Recusa MostraVendedorClick(const ContextoCabecalho &c, CamposCabecalho &cab, const QString &codigo)
+{
+    cab.vendedor.texto = codigo;
+    const db::Resultado r =
+        c.conexao.consultar(QStringLiteral("SELECT ATIVO, COMISSAO FROM VENDEND WHERE CODVENDEDOR = :V"),
+                            {{QStringLiteral("V"), codigo}});
+    if (r.vazio()) {
+        cab.comissao.texto = shell::FTextoNumero(Decimal(), 2);
+        return {};
+    }
+    if (r.primeira().texto(u"ATIVO").trimmed().toUpper() == u"N") {
+        cab.vendedor.texto.clear();
+        return recusa(QStringLiteral("Vendedor desativado."), "CodVendedor");
+    }
+    cab.comissao.texto = shell::FTextoNumero(r.primeira().decimal(u"COMISSAO"), 2);
+    return {};
+}
+
+VencimentoContrato CodTVendaChange(const ContextoCabecalho &c, CamposCabecalho &cab)
+{
+    VencimentoContrato v;
+    const QString tv = cab.tipoVenda.texto.trimmed();
+    if (tv.isEmpty() || tv != c.parametros.tipoVendaPosPg) {
+        cab.dataVenPos.texto.clear();
+        return v;
+    }
+    if (cab.tipoVenda.visivel && (cab.opcao == u"P" || cab.opcao == u"C" || cab.opcao == u"I"))
+        v.visivel = v.habilitado = true;
+    cab.dataVenPos.texto = FDataVenPos(c.sessao.dataMovimento()).toString(QStringLiteral("dd/MM/yyyy"));
+    return v;
+}
+
+QStringList FItensPrecoPadrao()
+{
+    return {QStringLiteral("1 - Preço 1"), QStringLiteral("2 - Preço 2"), QStringLiteral("3 - Preço 3"),
+            QStringLiteral("4 - Preço 4"), QStringLiteral("C - Custo")};
+}
+
+int FIndicePrecoPadrao(int usarPreco)
+{
+    return usarPreco >= 1 && usarPreco <= 5 ? usarPreco - 1 : -1;
+}
+
+PedeVendedorInicio FPedeVendedorInicio(db::Conexao &conexao)
+{
+    PedeVendedorInicio r;
+    if (shell::FLarguraCampo(conexao, QStringLiteral("PARAFAT"), QStringLiteral("PEDEVENDINICIOPDV")) < 0) {
+        r.texto = QStringLiteral(
+            "O Campo \"PedevendInicioPdv\" não existe na tabela \"ParaFat\".\rPara cria-lo Click "
+            "no Botão Configurar. ");
+        return r;
+    }
+    r.pergunta = sim(conexao, "PARAFAT", "PEDEVENDINICIOPDV");
+    return r;
+}
+
 // ---- Client --------------------------------------------------------------------------------
 
 ResumoCredito PExibeInfCadastraisCliente(db::Conexao &conexao, const shell::Sessao &sessao,

@@ -218,6 +218,32 @@ bool FProdutoRepetido(const ParametrosCabecalho &p, const CamposCabecalho &cab, 
 Decimal FComissaoPorPreco(const ParametrosCabecalho &p, const Decimal &preco, const Decimal &menorPreco,
                           const Decimal &vendido);
 
+// A seller chosen in the list (MostraVendedorClick): a deactivated one is refused and cleared; one
+// not registered leaves the commission at 0.
+shell::Recusa MostraVendedorClick(const ContextoCabecalho &c, CamposCabecalho &cab, const QString &codigo);
+
+// CodTVendaChange: the post-paid sale type shows "Venc. Contrato:" with the contract date a year on
+// (only while the sale type is shown and the option is "P", "C" or "I"); any other hides and clears it.
+inline const QString kRotuloVencContrato = QStringLiteral("Venc. Contrato:");
+struct VencimentoContrato
+{
+    bool visivel = false;
+    bool habilitado = false;
+};
+VencimentoContrato CodTVendaChange(const ContextoCabecalho &c, CamposCabecalho &cab);
+
+// The price-table box PrecoPadrao and the item a sale type's UsarPreco selects (-1: none).
+QStringList FItensPrecoPadrao();
+int FIndicePrecoPadrao(int usarPreco);
+
+// FormPaint: whether the seller prompt opens on the screen's first painting (PARAFAT.PEDEVENDINICIOPDV
+// "S"); a database without the column is warned of on every painting.
+struct PedeVendedorInicio : shell::Recusa
+{
+    bool pergunta = false;
+};
+PedeVendedorInicio FPedeVendedorInicio(db::Conexao &conexao);
+
 // The messages of the header.
 inline const QString kMsgTipoOperacaoNaoAutorizado =
     QStringLiteral("Tipo de Operação não autorizado para este usuário.");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pdv/CabecalhoPedido.h"
+#include "pdv/ModeloPedido.h"
 
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Recusa.h"
@@ -80,9 +81,10 @@ enum class FimCancelamento
     VoltaOpcao, // the order came from a quote: back to the current option
     Limpo       // the order is dropped: mode cleared, options enabled, closing buttons disabled
 };
-// `confirmaAbortar` asks "Você tem certeza que deseja abortar este PDV?"; `checaSenha` runs the cancel
-// password (FChecaSenhaCancel). The password is asked before anything of the order changes.
-inline const QString kPerguntaAbortarPdv = QStringLiteral("Você tem certeza que deseja abortar este PDV?");
+// `confirmaAbortar` asks kMsgAbortarPdv in a box titled kTituloAbortarPdv (Yes/No, No first);
+// `checaSenha` runs the cancel password (FChecaSenhaCancel). The password is asked before anything of
+// the order changes.
+inline const QString kTituloAbortarPdv = QStringLiteral("Confirmação!");
 FimCancelamento PCancelaPDV(const ParametrosCabecalho &p, EstadoCancelamento &e, bool confirmar,
                             const std::function<bool()> &confirmaAbortar,
                             const std::function<bool()> &checaSenha);

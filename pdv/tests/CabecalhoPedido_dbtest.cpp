@@ -593,4 +593,63 @@ TEST_F(CabecalhoPedidoTest, DatasDoCabecalho)
               QStringList{S("A data de validade do celular pós-pago está em branco.")});
 }
 
+TEST_F(CabecalhoPedidoTest, VendedorEscolhidoNaLista)
+{
+    vendedor("0010", "01", true, "N");
+    struct Caso
+    {
+        const char *codigo, *depois, *comissao, *recusa;
+    } casos[] = {
+        {"0007", "0007", "3,00", ""},
+        {"0010", "", "9,00", "Vendedor desativado."},
+        {"0099", "0099", "0,00", ""},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.codigo);
+        cab.comissao.texto = S("9,00");
+        const shell::Recusa r = MostraVendedorClick(contexto(), cab, QString::fromLatin1(k.codigo));
+        EXPECT_EQ(r.texto, QString::fromUtf8(k.recusa));
+        EXPECT_EQ(cab.vendedor.texto, QString::fromLatin1(k.depois));
+        EXPECT_EQ(cab.comissao.texto, QString::fromLatin1(k.comissao));
+    }
+}
+
+TEST_F(CabecalhoPedidoTest, VencimentoDoContratoPeloTipoDeVenda)
+{
+    parametro("PARACAD", "TIPOVENDAPOSPG", "5");
+    struct Caso
+    {
+        const char *tipo, *opcao;
+        bool visivel;
+        const char *data;
+    } casos[] = {
+        {"5", "I", true, "10/03/2027"},
+        {"5", "A", false, "10/03/2027"},
+        {"6", "I", false, ""},
+        {"", "I", false, ""},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(std::string(k.tipo) + " " + k.opcao);
+        cab.tipoVenda.texto = QString::fromLatin1(k.tipo);
+        cab.opcao = QString::fromLatin1(k.opcao);
+        cab.dataVenPos.texto = S("01/01/2020");
+        const VencimentoContrato v = CodTVendaChange(contexto(), cab);
+        EXPECT_EQ(v.visivel, k.visivel);
+        EXPECT_EQ(cab.dataVenPos.texto, QString::fromLatin1(k.data));
+    }
+}
+
+TEST_F(CabecalhoPedidoTest, VendedorPedidoNoInicioDaTela)
+{
+    EXPECT_FALSE(FPedeVendedorInicio(*cx).pergunta);
+    parametro("PARAFAT", "PEDEVENDINICIOPDV", "S");
+    EXPECT_TRUE(FPedeVendedorInicio(*cx).pergunta);
+    exec("ALTER TABLE PARAFAT DROP PEDEVENDINICIOPDV");
+    const PedeVendedorInicio r = FPedeVendedorInicio(*cx);
+    EXPECT_FALSE(r.pergunta);
+    EXPECT_EQ(r.texto,
+              S("O Campo \"PedevendInicioPdv\" não existe na tabela \"ParaFat\".\rPara cria-lo Click no "
+                "Botão Configurar. "));
+}
+
 } // namespace

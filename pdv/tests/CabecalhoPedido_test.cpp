@@ -90,3 +90,11 @@ TEST(CamposCabecalho, ProdutoRepetidoPelaGrade)
     cab.pedidoDeOrcamento = true;
     EXPECT_FALSE(FProdutoRepetido(p, cab, 2));
 }
+
+TEST(CamposCabecalho, TabelaDePrecoDoTipoDeVenda)
+{
+    EXPECT_EQ(FItensPrecoPadrao().size(), 5);
+    const int esperados[] = {-1, 0, 1, 2, 3, 4, -1, -1};
+    for (int usarPreco = 0; usarPreco < 8; ++usarPreco)
+        EXPECT_EQ(FIndicePrecoPadrao(usarPreco), esperados[usarPreco]) << usarPreco;
+}
