@@ -1,9 +1,9 @@
 #include "PedidoBalcao.h"
 
 #include "ConsultaPedido.h"
-#include "DadosPedido.h"
 
 #include "clients/AcessoCliente.h"
+#include "products/LocalizaPorChave.h"
 #include "products/Produto.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/db/Transacoes.h"
@@ -102,20 +102,31 @@ CabecalhoPedido cabecalhoDe(db::Conexao &c, const db::Linha &p)
     return h;
 }
 
-// PCarregaKitPedido: the components as sold, per kit unit.
-KitPedido kitDoItem(db::Conexao &c, const CabecalhoPedido &h, const QString &codKit,
-                    const Decimal &quantidadeItem)
+// PCarregaKitPedido: the components of every kit as sold, by kit, in one read.
+std::map<QString, std::vector<db::Linha>> kitsDoPedido(db::Conexao &c, const CabecalhoPedido &h)
+{
+    std::map<QString, std::vector<db::Linha>> kits;
+    for (const db::Linha &l :
+         c.consultar(QStringLiteral(
+                         "SELECT CODKIT, CODPROD, QUANTIDADE, PRECOUNIT FROM PEDIDOIKIT WHERE CODEMPRESA = "
+                         ":PCODEMPRESA AND CODPEDIDO = :PCODPEDIDO AND TIPOPEDIDO = :PTIPOPEDIDO ORDER BY "
+                         "CODKIT, CODPROD"),
+                     {{QStringLiteral("PCODEMPRESA"), h.codEmpresa},
+                      {QStringLiteral("PCODPEDIDO"), h.codPedido},
+                      {QStringLiteral("PTIPOPEDIDO"), h.tipoPedido}}))
+        kits[l.texto(u"CODKIT")].push_back(l);
+    return kits;
+}
+
+// One item's kit entry: the quantities per kit unit.
+KitPedido kitDoItem(db::Conexao &c, const std::map<QString, std::vector<db::Linha>> &kits,
+                    const QString &codKit, const Decimal &quantidadeItem)
 {
     KitPedido kit{codKit, {}};
-    const db::Resultado r = c.consultar(
-        QStringLiteral(
-            "SELECT CODPROD, QUANTIDADE, PRECOUNIT FROM PEDIDOIKIT WHERE CODEMPRESA = :PCODEMPRESA AND "
-            "CODPEDIDO = :PCODPEDIDO AND TIPOPEDIDO = :PTIPOPEDIDO AND CODKIT = :PCODKIT ORDER BY CODPROD"),
-        {{QStringLiteral("PCODEMPRESA"), h.codEmpresa},
-         {QStringLiteral("PCODPEDIDO"), h.codPedido},
-         {QStringLiteral("PTIPOPEDIDO"), h.tipoPedido},
-         {QStringLiteral("PCODKIT"), codKit}});
-    for (const db::Linha &l : r) {
+    const auto it = kits.find(codKit);
+    if (it == kits.end())
+        return kit;
+    for (const db::Linha &l : it->second) {
         Decimal q = l.decimal(u"QUANTIDADE");
         if (!quantidadeItem.zero())
             q = q / quantidadeItem;
@@ -343,6 +354,10 @@ PedidoBalcao FCarregaPedidoBalcao(db::Conexao &conexao, const QString &filial, c
              chave))
         naoCadastrados[l.texto(u"CODPROD")] = l.texto(u"LINHA1") + l.texto(u"LINHA2") + l.texto(u"LINHA3");
 
+    const auto kits = kitsDoPedido(conexao, h);
+    const QString precoPorFilial =
+        shell::FValorParametro(conexao, QStringLiteral("PARAFAT"), QStringLiteral("PRECOPORFILIAL"))
+            .toUpper();
     const bool loteNaFilial =
         parametroSim(conexao, QStringLiteral("PARAFAT"), QStringLiteral("CONTROLELOTE"));
     const db::Resultado itens = conexao.consultar(
@@ -358,7 +373,8 @@ PedidoBalcao FCarregaPedidoBalcao(db::Conexao &conexao, const QString &filial, c
         item.quantidade = l.decimal(u"QUANTIDADE");
         item.precoUnit = l.decimal(u"PRECOUNIT");
         item.tipoPreco = l.texto(u"TIPOPRECO");
-        const std::optional<db::Linha> produto = FMontaSqlProduto(conexao, empresa, item.codProd);
+        const std::optional<db::Linha> produto =
+            produtos::FProdutoVenda(conexao, empresa, precoPorFilial, shell::FZeroEsquerda(item.codProd, 6));
         const auto nc = naoCadastrados.find(item.codProd);
         if (nc != naoCadastrados.end()) {
             item.descricao = nc->second;
@@ -371,7 +387,7 @@ PedidoBalcao FCarregaPedidoBalcao(db::Conexao &conexao, const QString &filial, c
                                    : QStringLiteral("0000 | GRADE PADRÃO");
         if (produto)
             item.referencia = produto->texto(u"REFERENCIA");
-        KitPedido kit = kitDoItem(conexao, h, item.codProd, item.quantidade);
+        KitPedido kit = kitDoItem(conexao, kits, item.codProd, item.quantidade);
         item.ehKit = !kit.componentes.empty();
         pedido.kits.push_back(std::move(kit));
         item.controlaLote = loteNaFilial && produto && produto->texto(u"CONTROLELOTE") == u"S" &&
