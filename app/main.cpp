@@ -18,8 +18,7 @@ int main(int argc, char *argv[])
 {
     shell::AplicacaoCorvane::reservaSinaisDeFim();
     shell::AplicacaoCorvane app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("CorvanePosto"));
-    QApplication::setApplicationDisplayName(QStringLiteral("CorvanePosto"));
+    shell::AplicacaoCorvane::nomeia();
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
 
     // Standard buttons in Portuguese ("Sim"/"Não").

@@ -44,6 +44,11 @@ AplicacaoCorvane::AplicacaoCorvane(int &argc, char **argv) : QApplication(argc, 
 
 AplicacaoCorvane::~AplicacaoCorvane() = default;
 
+void AplicacaoCorvane::nomeia()
+{
+    setApplicationName(QStringLiteral("CorvanePosto"));
+}
+
 void AplicacaoCorvane::reservaSinaisDeFim()
 {
     const sigset_t s = sinaisDeFim();

@@ -16,6 +16,10 @@ public:
 
     bool notify(QObject *receptor, QEvent *evento) override;
 
+    // The program's name, which boxes without a title of their own show; never a display name, which
+    // Qt would append to every window's title (" — CorvanePosto"), cutting the dialogs' captions.
+    static void nomeia();
+
     // SIGTERM and SIGINT, held back by reservaSinaisDeFim(), end the program as closing its
     // main window does: every child window closes (keeping its window state), then every
     // window, and the event loop ends with status 0, so that the connections close (rolling

@@ -141,6 +141,18 @@ TEST(AplicacaoCorvane, ProcessoFilho)
     std::_Exit(modo == QLatin1String("excecao") ? excecoes(argc, argv) : sinal(argc, argv));
 }
 
+// The program gives its name alone: a display name, once set, is appended by Qt to every window's
+// title and no longer follows the name.
+TEST(AplicacaoCorvane, NomeSemNomeDeExibicao)
+{
+    const QString antes = QCoreApplication::applicationName();
+    AplicacaoCorvane::nomeia();
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("CorvanePosto"));
+    QCoreApplication::setApplicationName(QStringLiteral("Outro"));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Outro"));
+    QCoreApplication::setApplicationName(antes);
+}
+
 TEST(AplicacaoCorvane, ExcecaoQueEscapaDeUmEventoViraMensagemEOProgramaSegue)
 {
     QObject dono;
