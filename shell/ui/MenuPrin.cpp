@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -124,20 +125,22 @@ void TMenuPrin::montaTela()
     panel2->setObjectName(QStringLiteral("Panel2"));
     auto *botoes = new QHBoxLayout(panel2);
     botoes->setContentsMargins(0, 0, 0, 0);
-    const auto botao = [&](const char *nome, const char *dica) {
+    // No caption fits: each shows what it does by one of the style's pictures.
+    const auto botao = [&](const char *nome, const char *dica, QStyle::StandardPixmap figura) {
         auto *b = new QToolButton(panel2);
         b->setObjectName(QLatin1String(nome));
         b->setToolTip(QString::fromUtf8(dica));
+        b->setIcon(style()->standardIcon(figura));
         b->setAutoRaise(true);
         b->setFixedSize(23, 22);
         botoes->addWidget(b);
         return b;
     };
-    botao("BtCalendario", "  Agenda/Calendário");
-    m_btSenhaIni = botao("BtSenhaIni", "  Troca de Usuários/Empresas");
-    botao("BtCalculadora", "  Calculadora");
-    botao("BtAgenda", "  Calendário");
-    botao("SpeedButton5", "  Ajuda");
+    botao("BtCalendario", "  Agenda/Calendário", QStyle::SP_FileDialogDetailedView);
+    m_btSenhaIni = botao("BtSenhaIni", "  Troca de Usuários/Empresas", QStyle::SP_BrowserReload);
+    botao("BtCalculadora", "  Calculadora", QStyle::SP_ComputerIcon);
+    botao("BtAgenda", "  Calendário", QStyle::SP_FileDialogListView);
+    botao("SpeedButton5", "  Ajuda", QStyle::SP_MessageBoxQuestion);
     linha->addWidget(panel2);
     linha->addStretch();
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));

@@ -12,6 +12,7 @@
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,21 @@ TEST_F(MenuPrinTest, AbreComTituloPaineisEMenuDeFiliais)
     EXPECT_TRUE(janela.painel(0)->text().endsWith(QStringLiteral("/Matriz")));
     EXPECT_EQ(janela.BtSenhaIni()->menu(), janela.PopEmpresa());
     EXPECT_TRUE(janela.menuBar()->isEnabled());
+}
+
+// The status bar's buttons carry no caption: each shows what it does by a picture of its own.
+TEST_F(MenuPrinTest, BotoesDoPainelTemCadaUmSuaFigura)
+{
+    TMenuPrin janela(ambiente);
+    QList<QImage> figuras;
+    for (const char *nome : {"BtCalendario", "BtSenhaIni", "BtCalculadora", "BtAgenda", "SpeedButton5"}) {
+        const auto *b = janela.Panel1()->findChild<QToolButton *>(QLatin1String(nome));
+        ASSERT_NE(b, nullptr) << nome;
+        const QImage figura = b->icon().pixmap(16, 16).toImage();
+        EXPECT_FALSE(figura.isNull()) << nome;
+        EXPECT_FALSE(figuras.contains(figura)) << nome;
+        figuras << figura;
+    }
 }
 
 TEST_F(MenuPrinTest, UsuarioPresoAUmaFilialNaoTrocaDeFilial)
