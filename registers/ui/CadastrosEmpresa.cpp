@@ -1,6 +1,7 @@
 #include "CadastrosEmpresa.h"
 
 #include "registers/CadastrosEmpresa.h"
+#include "shell/ui/MenuPrin.h"
 
 namespace cadastros {
 
@@ -15,5 +16,12 @@ TCadForma::TCadForma(QWidget *parent) : TFrmCadastroBasico(&descricaoFormasPgto(
 TFCdCausa::TFCdCausa(QWidget *parent) : TFrmCadastroBasico(&descricaoCausas(), parent) {}
 
 TCadFili::TCadFili(QWidget *parent) : TFrmCadastroBasico(&descricaoFiliais(), parent) {}
+
+void TCadFili::PConfirmaTransacao()
+{
+    TFrmCadastroBasico::PConfirmaTransacao();
+    if (shell::TMenuPrin *menu = shell::TMenuPrin::MenuPrin())
+        menu->PFilialGravada();
+}
 
 } // namespace cadastros

@@ -48,6 +48,10 @@ class TCadFili : public shell::TFrmCadastroBasico
     Q_OBJECT
 public:
     explicit TCadFili(QWidget *parent = nullptr);
+
+protected:
+    // The main window shows the branch's name: a rename shows there once saved.
+    void PConfirmaTransacao() override;
 };
 
 // The open instance of each form; empty once it closed.

@@ -98,6 +98,9 @@ public:
     void PHabilitaBotoes();
     // The branch switch of a pop-up item.
     void PTrocaEmpresa(const QString &legenda);
+    // The branch register saved: the branches read again, the current one's name and state in the
+    // session and its name on the status bar.
+    void PFilialGravada();
     // "&Troca Usuário/Empresa": the login again; with forms open the program then ends.
     void UserClick();
 

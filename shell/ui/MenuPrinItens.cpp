@@ -182,6 +182,21 @@ void TMenuPrin::PTrocaEmpresa(const QString &legenda)
         defineTextoPainel(0, m_dados->paineisStatus(troca.sessao).at(0));
 }
 
+void TMenuPrin::PFilialGravada()
+{
+    if (!m_dados->pronto())
+        return;
+    recarregaFiliais();
+    Sessao &sessao = globais();
+    for (const db::Linha &f : m_dados->Filiais())
+        if (f.texto(u"CODEMPRESA") == sessao.CodEmpresaAtual) {
+            sessao.NomeFilialAtual = f.texto(u"NOMEEMPRESA");
+            sessao.UFFilialAtual = f.texto(u"ESTADO");
+            break;
+        }
+    defineTextoPainel(0, m_dados->paineisStatus(sessao).at(0));
+}
+
 void TMenuPrin::UserClick()
 {
     const int abertas = janelasAbertas();

@@ -1,3 +1,4 @@
+#include "dbupdate/AtualizadorBanco.h"
 #include "registers/ui/CadastrosEmpresa.h"
 #include "registers/ui/InstalaCadastros.h"
 #include "shell/inicio/ArvoreMenu.h"
@@ -210,6 +211,44 @@ TEST_F(CadastrosEmpresaTest, IncluiConsultaAlteraEExclui)
         delete form.data();
         mensagens.limpa();
     }
+}
+
+// A branch renamed in its register shows its new name in the main window once saved, and the session
+// (the printouts' headings) takes it, not only at the next login.
+TEST_F(CadastrosEmpresaTest, FilialRenomeadaApareceLogoNaJanelaPrincipal)
+{
+    shell::AmbienteInicio ambiente;
+    ambiente.pastaAtual = pasta.path();
+    ambiente.pastaExecutavel = pasta.path();
+    ambiente.bancoPadrao = banco.parametros().banco;
+    ambiente.atualizaBanco = [](db::Conexao &c) {
+        return dbupdate::AtualizadorBanco(c, dbupdate::passosDoSistema()).executar().linhasFalhas();
+    };
+    qputenv("CORVANE_USUARIO_BANCO", banco.parametros().usuario.toUtf8());
+    qputenv("CORVANE_SENHA_BANCO", banco.parametros().senha.toUtf8());
+    shell::TMenuPrin::telaLogin() = [](shell::TMenuPrin &) {
+        shell::globais().UsuarioAtual = QStringLiteral("ADMIN");
+        shell::globais().CodEmpresaAtual = QStringLiteral("01");
+        return true;
+    };
+    shell::TMenuPrin janela(ambiente);
+    ASSERT_TRUE(janela.FormCreate());
+    janela.FormActivate();
+    shell::TMenuPrin::telaLogin() = {};
+    const QString antes = janela.painel(0)->text();
+    ASSERT_TRUE(antes.endsWith(QStringLiteral("/Matriz"))) << antes.toStdString();
+
+    abre(new TCadFili);
+    tecla(Qt::Key_F3);
+    chave("1");
+    preenche("NOMEEMPRESA", "POSTO CENTRAL");
+    preenche("ESTADO", "SP");
+    tecla(Qt::Key_F9);
+    EXPECT_EQ(mensagens.textos(), QStringList());
+    EXPECT_EQ(janela.painel(0)->text(), antes.chopped(6) + QStringLiteral("POSTO CENTRAL"));
+    EXPECT_EQ(shell::globais().NomeFilialAtual, QStringLiteral("POSTO CENTRAL"));
+    EXPECT_EQ(shell::globais().UFFilialAtual, QStringLiteral("SP"));
+    delete form.data();
 }
 
 // Menu item, caption, access name, class and global (where it keeps one) of each form; the menu
