@@ -340,6 +340,11 @@ TFCadBombas::TFCadBombas(QWidget *parent) : TFrmCadastroBasico(&descricaoBombas(
             const int i = MostraTanque->findData(FNormalizaCodigoPar(t));
             MostraTanque->setCurrentIndex(i < 0 ? 0 : i);
         });
+        // Left, the code reads as the tank register and the list beside show it ("0101" is 01/01).
+        connect(tanque, &QLineEdit::editingFinished, this, [tanque] {
+            if (const QString codigo = FNormalizaCodigoPar(tanque->text()); codigo != tanque->text())
+                tanque->setText(codigo);
+        });
         // A tank added there joins the list once its register closes.
         BtIncTanque = botaoCadastro(this, MostraTanque, "BtIncTanque", "Inclui Tanques", "Cad00023",
                                     "FCadTanques", [this] {

@@ -249,6 +249,32 @@ TEST_F(CadastrosPostoTest, BicoComBombaELacres)
     EXPECT_EQ(QApplication::focusWidget(), f->editorParteChave(0));
 }
 
+// The tank typed in a nozzle reads, once left, as the tank register and the list beside show it.
+TEST_F(CadastrosPostoTest, TanqueDoBicoNaFormaDoCadastro)
+{
+    conexao->executarDireto(
+        QStringLiteral("INSERT INTO TANQUES (CODEMPRESA, CODTANQUE, DESCRICAO, NUMBICOS, CODPROD) "
+                       "VALUES ('01', '01/01', 'GASOLINA', 4, '000045')"));
+    auto *f = new TFCadBombas;
+    abre(f);
+    tecla(Qt::Key_F2);
+    digita("1");
+    digita("1");
+    auto *tanque = qobject_cast<QLineEdit *>(f->editor(QStringLiteral("CODTANQUE")));
+    ASSERT_NE(tanque, nullptr);
+    for (const char *digitado : {"0101", "1/1", "01/01", "0102"}) {
+        SCOPED_TRACE(digitado);
+        tanque->setFocus();
+        tanque->clear();
+        teste::FormTeste<shell::TFrmCadastroBasico>::digita(QString::fromUtf8(digitado));
+        tecla(Qt::Key_Return);
+        const bool cadastrado = QLatin1String(digitado) != "0102";
+        EXPECT_EQ(tanque->text(), cadastrado ? S("01/01") : S("01/02"));
+        EXPECT_EQ(f->MostraTanque->currentText(), cadastrado ? S("GASOLINA ; 01/01") : QString());
+    }
+    mensagens.limpa();
+}
+
 // The status bar names the pump of the nozzle typed or shown; the forecourt and differentiated
 // prices have no control here and an alteration keeps what is stored.
 TEST_F(CadastrosPostoTest, BicoMostraABombaEGuardaPrecos)
