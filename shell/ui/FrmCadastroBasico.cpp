@@ -817,11 +817,18 @@ void TFrmCadastroBasico::montaBotoesDescritos(const std::map<QString, QVBoxLayou
         if (QWidget *campo =
                 d.aoLadoDe.isEmpty() ? nullptr : m_areaCampos->findChild<QWidget *>(d.aoLadoDe)) {
             // Small, after the field (and its list), as wide as its caption; the keys do not stop on it.
-            auto *b = new BotaoEstreito(d.legenda, campo->parentWidget());
+            // A code with its description beside has it right after the code: the description's room
+            // would put it far from the field.
+            auto *pesquisa = qobject_cast<EditorPesquisa *>(campo);
+            QComboBox *lista = listaAoLado(d.aoLadoDe);
+            auto *fileira = pesquisa && !lista ? qobject_cast<QBoxLayout *>(pesquisa->layout()) : nullptr;
+            auto *b = new BotaoEstreito(d.legenda, fileira ? pesquisa : campo->parentWidget());
             b->setFixedWidth(b->sizeHint().width());
             b->setFocusPolicy(Qt::ClickFocus);
-            QComboBox *lista = listaAoLado(d.aoLadoDe);
-            PPoeAoLado(lista ? static_cast<QWidget *>(lista) : campo, b);
+            if (fileira)
+                fileira->insertWidget(fileira->indexOf(pesquisa->codigo()) + 1, b);
+            else
+                PPoeAoLado(lista ? static_cast<QWidget *>(lista) : campo, b);
             liga(b, d);
             continue;
         }

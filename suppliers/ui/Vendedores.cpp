@@ -161,13 +161,15 @@ TFCdVende::TFCdVende(QWidget *parent) : TFrmCadastroBasico(&descricaoVendedores(
     for (auto [campo, lista] :
          {std::pair{"CODSUPERVISOR", &ListaSupervisor}, std::pair{"CODCIDADE", &ListaCidade}}) {
         auto *e = qobject_cast<shell::EditorPesquisa *>(editor(QLatin1String(campo)));
-        if (!e || !e->layout())
+        auto *fileira = e ? qobject_cast<QBoxLayout *>(e->layout()) : nullptr;
+        if (!fileira)
             continue;
         auto *cb = new QComboBox(e);
         cb->setObjectName(QLatin1String(campo) + QStringLiteral("_LISTA"));
         cb->setProperty("Lookup", true); // clearing the fields keeps the rows
         cb->setMinimumContentsLength(25);
-        e->layout()->addWidget(cb);
+        // Right after the code, before the "+" the base put there.
+        fileira->insertWidget(1, cb);
         *lista = cb;
         shell::EditorCodigo *codigo = e->codigo();
         connect(cb, &QComboBox::activated, codigo, [cb, codigo](int i) {

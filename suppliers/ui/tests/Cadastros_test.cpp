@@ -5,6 +5,7 @@
 #include "shell/cadastro/Cadastro.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/Globais.h"
+#include "shell/ui/Editores.h"
 #include "shell/ui/JanelasAbertas.h"
 #include "shell/ui/UtilForms.h"
 #include "suppliers/ui/Fornecedores.h"
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string_view>
 
 using namespace fornecedores;
@@ -473,25 +475,34 @@ TEST_F(VendedorTest, PracaDaPesquisaNaoCadastrada)
     EXPECT_EQ(form->GridPesq()->rowCount(), 0);
 }
 
-// The "+" beside the city and the work area open their registers, each kept once, whatever the
-// mode.
+// The "+" beside the city and the work area sit right after the city's list and the work area's
+// code, and open their registers, each kept once, whatever the mode.
 TEST_F(VendedorTest, IncluiCidadeEPracaAbremSeusCadastros)
 {
     abre(new TFCdVende);
     struct Caso
     {
-        const char *botao, *dica, *campo;
-        std::function<QWidget *()> aberto;
+        const char *botao, *dica;
+        std::function<QWidget *()> aoLadoDe, aberto;
     };
-    for (const Caso &c : {Caso{"BtIncluiCidade", "Inclui cidade", "CODCIDADE",
+    const auto codigo = [this](const char *campo) {
+        return qobject_cast<shell::EditorPesquisa *>(form->editor(QLatin1String(campo)))->codigo();
+    };
+    for (const Caso &c : {Caso{"BtIncluiCidade", "Inclui cidade", [this] { return form->ListaCidade; },
                                [] { return shell::janelaAberta<cadastros::TCadCid>(); }},
-                          Caso{"BtIncluiPraca", "Inclui Praçaa", "CODPRACA",
+                          Caso{"BtIncluiPraca", "Inclui Praçaa", [&] { return codigo("CODPRACA"); },
                                [] { return shell::janelaAberta<cadastros::TFCdPracTr>(); }}}) {
         SCOPED_TRACE(c.botao);
         QPushButton *b = form->botaoDescrito(QLatin1String(c.botao));
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->toolTip(), QString::fromUtf8(c.dica));
-        EXPECT_EQ(b->parentWidget(), form->editor(QLatin1String(c.campo))->parentWidget());
+        const QWidget *campo = c.aoLadoDe();
+        ASSERT_NE(campo, nullptr);
+        const QRect antes(campo->mapTo(form, QPoint(0, 0)), campo->size());
+        const QRect botao(b->mapTo(form, QPoint(0, 0)), b->size());
+        EXPECT_GE(botao.left(), antes.right()) << botao.left() << " " << antes.right();
+        EXPECT_LE(botao.left() - antes.right(), 12) << botao.left() << " " << antes.right();
+        EXPECT_LE(std::abs(botao.center().y() - antes.center().y()), 4);
         ASSERT_TRUE(b->isEnabled());
         b->click();
         QWidget *aberto = c.aberto();
