@@ -117,8 +117,8 @@ const Esperado kFolhas[] = {
     {"Movimento", "MedFis", "&Medição Física", "FMedicaoFisica", "Ctrl+F2", true, true},
     {"Movimento", "Fiscal", "Vendas PA&F", "Livre", "Ctrl+F3", true, true},
     {"Movimento", "NFiscal", "Vendas Pdv &não Fiscal", "FPDVNFisc", "Ctrl+F4", false, false},
-    {"Movimento", "EnProd", "Entrada de Produtos", "FEntProd", "Ctrl+F5", true, true},
-    {"Movimento", "Encerra", "Fechamento de Turnos", "FEncerrantes", "Ctrl+F6", true, true},
+    {"Movimento", "EnProd", "Entrada de &Produtos", "FEntProd", "Ctrl+F5", true, true},
+    {"Movimento", "Encerra", "Fechamento de &Turnos", "FEncerrantes", "Ctrl+F6", true, true},
     {"Movimento", "EmitNf", "Emissã&o de NF", "FNfVarPed", "Ctrl+F7", true, true},
     {"Movimento", "EntSaid", "Entrada/Saídas", "FDigEmNF", "", true, true},
     {"Movimento", "MCancFat", "&Cancela Faturamento", "FCancFat", "", false, false},
@@ -191,6 +191,28 @@ TEST(ArvoreMenu, FolhasItemPorItem)
         EXPECT_STREQ(i.atalho, e.atalho);
         EXPECT_EQ(i.visivel, e.visivel);
         EXPECT_EQ(i.habilitado, e.habilitado);
+    }
+}
+
+// Items the clerk reaches by their letter once their menu is open: each has one no other item of
+// that menu has (a shared letter only moves between the items, opening neither).
+TEST(ArvoreMenu, LetraPropriaNoSeuMenu)
+{
+    const auto letra = [](const char *legenda) {
+        const QString t = QString::fromUtf8(legenda);
+        const qsizetype i = t.indexOf(QLatin1Char('&'));
+        return i >= 0 && i + 1 < t.size() ? t.at(i + 1).toUpper() : QChar();
+    };
+    for (const char *nome : {"EnProd", "Encerra"}) {
+        SCOPED_TRACE(nome);
+        const ItemMenu *item = FItemMenu(QLatin1String(nome));
+        ASSERT_NE(item, nullptr);
+        const QChar propria = letra(item->legenda);
+        ASSERT_FALSE(propria.isNull());
+        for (const ItemMenu &i : FArvoreMenu())
+            if (&i != item && QLatin1String(i.pai) == QLatin1String(item->pai)) {
+                EXPECT_NE(letra(i.legenda), propria) << i.nome;
+            }
     }
 }
 
