@@ -4,6 +4,7 @@
 #include "shell/nucleo/Sessao.h"
 
 #include <QString>
+#include <QStringList>
 
 // The parameters the counter order screen shows its rows and buttons by, read at its opening and
 // again after the PDV settings were changed.
@@ -25,6 +26,12 @@ struct ParametrosTelaPedido
     bool somatoriaLiberada = true;
     // BtConfig: only users with every right (the security service's answer).
     bool acessoTotal = false;
+    // FDavSomenteImpFiscal: the branch's PARAMECF.IMPORTAPEDIDO and PARATLM.IMPRIMEDAVIMPFISCAL "S"; the
+    // listing button refuses to print here.
+    bool davSomenteImpFiscal = false;
+    // What the screen warns of once created: a missing parameter column, a change account that is
+    // no debit cash account.
+    QStringList avisos;
 };
 
 ParametrosTelaPedido FCarregaParametrosTela(db::Conexao &conexao, const shell::Sessao &sessao);

@@ -327,6 +327,12 @@ void TFPDVNFisc::showEvent(QShowEvent *e)
 
 void TFPDVNFisc::FormActivate()
 {
+    // The creation's warnings, once.
+    if (!m_avisosMostrados) {
+        m_avisosMostrados = true;
+        for (const QString &a : m_param.avisos)
+            shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"), a);
+    }
     // The branch's numbering row exists before the first order is keyed.
     try {
         PGaranteNPDV(m_conexao, sessao().CodEmpresaAtual);
@@ -525,6 +531,25 @@ bool TFPDVNFisc::executa(ComandoPedido comando)
         comando == ComandoPedido::Cancelar) {
         if (!shell::mostraRecusa(this, FVerificaCaixaPdv(m_conexao, sessao(), comando)))
             return false;
+    }
+    // An order the fiscal-printer front end turned into a coupon is neither altered nor cancelled.
+    if ((comando == ComandoPedido::Alterar || comando == ComandoPedido::Cancelar) &&
+        m_modelo.pedidoCarregado() && m_pedido && m_pedido->cabecalho.importadoEcf()) {
+        shell::mostraMensagem(
+            shell::TipoMensagem::Aviso, QStringLiteral("Atenção"),
+            (comando == ComandoPedido::Alterar
+                 ? QStringLiteral("Pedido não pode ser alterado, pois o mesmo foi importado para o "
+                                  "ECF gerando o cupom ")
+                 : QStringLiteral("Pedido não pode ser cancelado, pois o mesmo foi importado para "
+                                  "o ECF gerando o cupom ")) +
+                m_pedido->cabecalho.numCupom + QStringLiteral("."));
+        return false;
+    }
+    if (comando == ComandoPedido::Listar && m_param.davSomenteImpFiscal) {
+        shell::mostraMensagem(
+            shell::TipoMensagem::Aviso, QStringLiteral("Atenção"),
+            QStringLiteral("O sistema está configurado para imprimir o DAV somente em impressora fiscal"));
+        return false;
     }
     switch (comando) {
     case ComandoPedido::Pesquisar:

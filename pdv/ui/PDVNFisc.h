@@ -123,6 +123,7 @@ private:
     QWidget *m_cabecalho = nullptr;
     ParametrosTelaPedido m_param;
     bool m_abortoConfirmado = false;
+    bool m_avisosMostrados = false;
 };
 
 } // namespace pdv

@@ -489,3 +489,72 @@ TEST_F(PDVNFiscTest, PesquisaDeixadaOuVaziaVoltaAoOcioso)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PDVNFiscTest, ListaRecusadaQuandoODavSoSaiNaImpressoraFiscal)
+{
+    exec("INSERT INTO PARAMECF (CODEMPRESA, IMPORTAPEDIDO) VALUES ('01', 'S')");
+    abre();
+    tecla(Qt::Key_F6);
+    EXPECT_EQ(form->modelo().estado(), E::Listagem); // the fiscal printer alone is not enough
+    tecla(Qt::Key_Escape);
+    exec("UPDATE PARATLM SET IMPRIMEDAVIMPFISCAL = 'S'");
+    abre();
+    tecla(Qt::Key_F6);
+    EXPECT_EQ(form->modelo().estado(), E::Ocioso);
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{S("O sistema está configurado para imprimir o DAV somente em impressora fiscal")});
+}
+
+TEST_F(PDVNFiscTest, ContaDoTrocoQueNaoEDeSaidaAvisadaAoAbrir)
+{
+    const QString aviso =
+        S("ATENÇÃO! \r A Conta Caixa para lançamento de troco não está configurada "
+          "corretamente.\rCaso tenha troco no encerramento do pedido, o movimento de saída não "
+          "será feito.");
+    exec("INSERT INTO PCONTAS (CONTACX, DESCRICAO, DC) VALUES ('1122333', 'Caixa', 'C')");
+    exec("INSERT INTO PCONTAS (CONTACX, DESCRICAO, DC) VALUES ('4455666', 'Troco', 'D')");
+    struct Caso
+    {
+        const char *gera, *conta;
+        bool avisa;
+    };
+    for (const Caso c : {Caso{"N", "", false}, Caso{"S", "", true}, Caso{"S", "1122333", true},
+                         Caso{"S", "4455666", false}}) {
+        SCOPED_TRACE(testing::Message() << c.gera << " " << c.conta);
+        cx->executar(S("UPDATE PARAFAT SET GERALANTROCO = :G, CONTACXTROCO = :C"),
+                     {{S("G"), QString::fromLatin1(c.gera)}, {S("C"), QString::fromLatin1(c.conta)}});
+        mensagens.limpa();
+        delete form.data();
+        form = new TFPDVNFisc(*cx);
+        form->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(mensagens.textos(), c.avisa ? QStringList{aviso} : QStringList{});
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A consulted order the fiscal-printer front end made a coupon of keeps its consultation.
+TEST_F(PDVNFiscTest, PedidoDoEcfNaoEAlteradoNemCanceladoDaConsulta)
+{
+    exec("UPDATE PEDIDOC SET NUMCUPOM = '001234' WHERE CODPEDIDO = '00000123'");
+    abre();
+    tecla(Qt::Key_F5);
+    digitaNumero("123");
+    ASSERT_TRUE(form->modelo().pedidoCarregado());
+    tecla(Qt::Key_F3);
+    tecla(Qt::Key_F4);
+    EXPECT_EQ(form->modelo().estado(), E::Consulta);
+    EXPECT_EQ(
+        mensagens.textos(),
+        (QStringList{S("Pedido não pode ser alterado, pois o mesmo foi importado para o ECF gerando o cupom "
+                       "001234."),
+                     S("Pedido não pode ser cancelado, pois o mesmo foi importado para o ECF gerando o cupom "
+                       "001234.")}));
+}
+
+} // namespace
