@@ -1,6 +1,7 @@
 #include "CabecalhoTela.h"
 
 #include "pdv/ui/PDVNFisc.h"
+#include "registers/ui/PesquisaParceiros.h"
 #include "shell/ui/MostraRecusa.h"
 
 #include <QLineEdit>
@@ -64,9 +65,23 @@ std::optional<bool> FSaidaCampoCabecalho(TFPDVNFisc &tela, db::Conexao &conexao,
     const ContextoCabecalho c{conexao, sessao, p};
     CamposCabecalho cab = FCamposDaTela(tela);
     shell::Recusa r;
-    if (campo == tela.CodCliente2)
-        r = CodCliente2Exit2(c, cab, SaidaCampo::Enter);
-    else if (campo == tela.CodVendedor)
+    if (campo == tela.CodCliente2) {
+        ResultadoCliente rc = CodCliente2Exit2(c, cab, SaidaCampo::Enter);
+        if (rc.abrePesquisa) {
+            // Enter on an empty client: the search, then the check of the one chosen.
+            const std::optional<shell::ItemPesquisa> escolhido =
+                cadastros::TFPesqCliente::FEscolhe(&tela, &conexao);
+            if (!escolhido) {
+                tela.CodCliente2->clear();
+                tela.MostraCliente2->clear();
+                tela.CodCliente2->setFocus();
+                return false;
+            }
+            cab.cliente.texto = escolhido->codigo;
+            rc = CodCliente2Exit2(c, cab, SaidaCampo::Enter);
+        }
+        r = rc;
+    } else if (campo == tela.CodVendedor)
         r = CodVendedorExit2(c, cab, SaidaCampo::Enter);
     else if (campo == tela.CodPrazo)
         r = CodPrazoExit2(c, cab, false);

@@ -2,14 +2,17 @@
 #include "pdv/ui/PDVNFisc.h"
 
 #include "pdv/tests/support/BancoPdv.h"
+#include "registers/ui/PesquisaParceiros.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/AplicacaoTeste.h"
+#include "tests/support/QuandoModal.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTableWidget>
 #include <QTest>
 
 using namespace pdv;
@@ -107,6 +110,33 @@ TEST_F(CabecalhoTelaTest, CamposDaTelaComoAsChecagensOsVeem)
     EXPECT_EQ(cab.vendedor.texto, S("0007"));
     EXPECT_TRUE(cab.vendedor.habilitado);
     EXPECT_FALSE(cab.operacao.ativo()) << "a field the screen does not show passes";
+}
+
+TEST_F(CabecalhoTelaTest, ClienteVazioComEnterAbreAPesquisa)
+{
+    for (bool escolhe : {false, true}) {
+        SCOPED_TRACE(escolhe);
+        bool abriu = false;
+        teste::quandoModal([&abriu, escolhe](QWidget *w) {
+            auto *p = qobject_cast<cadastros::TFPesqCliente *>(w);
+            if (!p)
+                return;
+            abriu = true;
+            if (!escolhe) {
+                p->reject();
+                return;
+            }
+            p->EPesquisa->setText(S("ANA"));
+            p->PPesquisa();
+            p->Grid->setFocus();
+            QTest::keyClick(p->Grid, Qt::Key_Return);
+        });
+        sai(form->CodCliente2, "", Qt::Key_Return);
+        EXPECT_TRUE(abriu);
+        EXPECT_EQ(form->CodCliente2->text(), escolhe ? S("00000007") : S(""));
+        EXPECT_EQ(form->MostraCliente2->text(), escolhe ? S("ANA") : S(""));
+        EXPECT_EQ(form->focusWidget() == form->CodCliente2, !escolhe);
+    }
 }
 
 } // namespace
