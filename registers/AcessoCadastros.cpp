@@ -1,5 +1,7 @@
 #include "registers/AcessoCadastros.h"
 
+#include "shell/db/Transacoes.h"
+
 namespace cadastros {
 
 namespace {
@@ -213,6 +215,34 @@ std::vector<OperacaoCadastrada> FOperacoesCadastradas(db::Conexao &conexao)
     std::vector<OperacaoCadastrada> r;
     for (const db::Linha &l : conexao.consultar(QStringLiteral("SELECT %1 FROM CDOPERC ORDER BY DESCRICAO")
                                                     .arg(QLatin1String(kColunasOperacao))))
+        r.push_back(operacaoDaLinha(l));
+    return r;
+}
+
+std::vector<OperacaoCadastrada> FOperacoesVendaPdv(db::Conexao &conexao, const QStringList &codigos)
+{
+    QString sql = QStringLiteral("SELECT %1 FROM CDOPERC WHERE (ATIVO = 'S' OR ATIVO IS NULL) AND "
+                                 "TPOPERACAO IN ('2', '3', '4')")
+                      .arg(QLatin1String(kColunasOperacao));
+    // A listed code wider than the column is no operation's: it matches nothing, as it would stored.
+    const int largura = shell::FLarguraCampo(conexao, QStringLiteral("CDOPERC"), QStringLiteral("CODOPER"));
+    QStringList validos;
+    for (const QString &c : codigos)
+        if (largura < 0 || c.size() <= largura)
+            validos << c;
+    if (!codigos.isEmpty() && validos.isEmpty())
+        return {};
+    if (!validos.isEmpty()) {
+        QStringList marcas;
+        for (int i = 0; i < validos.size(); ++i)
+            marcas << QStringLiteral(":PCOD%1").arg(i);
+        sql += QStringLiteral(" AND CODOPER IN (%1)").arg(marcas.join(QStringLiteral(", ")));
+    }
+    db::Comando q = conexao.preparar(sql + QStringLiteral(" ORDER BY DESCRICAO"));
+    for (int i = 0; i < validos.size(); ++i)
+        q.bind(QStringLiteral("PCOD%1").arg(i), validos.at(i));
+    std::vector<OperacaoCadastrada> r;
+    for (const db::Linha &l : q.executar())
         r.push_back(operacaoDaLinha(l));
     return r;
 }

@@ -93,6 +93,10 @@ struct OperacaoCadastrada
 std::optional<OperacaoCadastrada> FOperacaoCadastrada(db::Conexao &conexao, const QString &codOper);
 // Every operation, by description.
 std::vector<OperacaoCadastrada> FOperacoesCadastradas(db::Conexao &conexao);
+// The operations a counter sale may take: the active ones (ATIVO "S" or null) of the kinds sale,
+// resale and service (TPOPERACAO "2", "3", "4"), by description; with `codigos` given, only those
+// (each code bound, never written into the statement).
+std::vector<OperacaoCadastrada> FOperacoesVendaPdv(db::Conexao &conexao, const QStringList &codigos);
 // The exchange operation updates stock as the default one does; inside the caller's transaction.
 void PCopiaAtualizaEstoque(db::Conexao &conexao, const QString &deOperacao, const QString &paraOperacao);
 // Document types (TIPODOC) and bank-movement types (TIPOLAN), by code.

@@ -172,6 +172,18 @@ void liberacaoPrecoDesconto(Esquema &e)
              QStringLiteral("CODVENDA, TIPOVENDA, CODPROD"));
 }
 
+// What the order screen reads of a reservation it imports and writes back once an order consumed it.
+void reservasPdv(Esquema &e)
+{
+    e.campos(QStringLiteral("RESERVASC"), {{"DATARESERVA", "DATA"},
+                                           {"CODEMPRESA", "VARCHAR2"},
+                                           {"CODVENDEDOR", "VARCHAR4"},
+                                           {"CODCLIENTE", "VARCHAR8"},
+                                           {"USUARIO", "VARCHAR10"},
+                                           {"CODPEDIDO", "VARCHAR8"}});
+    e.campos(QStringLiteral("RESERVASI"), {{"PRECO", "NUMERICO"}, {"BAIXADO", "VARCHAR1"}});
+}
+
 } // namespace
 
 std::vector<Passo> passosPdv()
@@ -187,6 +199,7 @@ std::vector<Passo> passosPdv()
         {QStringLiteral("Pdv_PedidoBalcaoItens"), pedidoBalcaoItens},
         {QStringLiteral("Pdv_CabecalhoPedido"), cabecalhoPedido},
         {QStringLiteral("Pdv_LiberacaoPrecoDesconto"), liberacaoPrecoDesconto},
+        {QStringLiteral("Pdv_ReservasPdv"), reservasPdv},
     };
 }
 
