@@ -2,6 +2,7 @@
 
 #include "pdv/ChecagensPdv.h"
 #include "pdv/NumeracaoPedido.h"
+#include "pdv/PermissoesPedido.h"
 #include "shell/db/Transacoes.h"
 #include "shell/inicio/NiveisAcesso.h"
 
@@ -41,6 +42,12 @@ ParametrosTelaPedido FCarregaParametrosTela(db::Conexao &conexao, const shell::S
                           acessaSomatoria(conexao, sessao.UsuarioAtual);
     p.davSomenteImpFiscal = FCarregaFontesNumeracao(conexao, sessao.CodEmpresaAtual).importaPedidoEcf &&
                             sim(conexao, "PARATLM", "IMPRIMEDAVIMPFISCAL");
+    p.permiteF11 = FTemPermissaoTecla(
+        shell::FValorParametro(conexao, QStringLiteral("PARATLM"), QStringLiteral("USUARIOSF11")),
+        sessao.UsuarioAtual);
+    p.permiteF12 = FTemPermissaoTecla(
+        shell::FValorParametro(conexao, QStringLiteral("PARATLM"), QStringLiteral("USUARIOSF12")),
+        sessao.UsuarioAtual);
     for (const auto &[tabela, coluna] :
          {std::pair{"PARAPDV", "UsaVendedorCadUsuario"}, std::pair{"PARAFAT", "ACEITARPRODUTOSREPETIDOS"}})
         if (!shell::FExisteCampo(conexao, QString::fromLatin1(tabela), QString::fromLatin1(coluna).toUpper()))

@@ -29,6 +29,8 @@ struct ParametrosTelaPedido
     // FDavSomenteImpFiscal: the branch's PARAMECF.IMPORTAPEDIDO and PARATLM.IMPRIMEDAVIMPFISCAL "S"; the
     // listing button refuses to print here.
     bool davSomenteImpFiscal = false;
+    // F11 and F12 for this user (PARATLM.USUARIOSF11 / USUARIOSF12: blank, or the user between slashes).
+    bool permiteF11 = true, permiteF12 = true;
     // What the screen warns of once created: a missing parameter column, a change account that is
     // no debit cash account.
     QStringList avisos;

@@ -449,8 +449,8 @@ void TFPDVNFisc::PMostraBotoes()
     BtConfig->setEnabled(ocioso && m_param.acessoTotal && m_modelo.nivel() != NivelAcessoPdv::Consulta);
     const bool digitando = estado == EstadoPedido::Inclusao || estado == EstadoPedido::Alteracao;
     BtSoGrava->setEnabled(digitando && pode(ComandoPedido::SoGravar));
-    BtGravar->setEnabled(digitando && pode(ComandoPedido::Gravar));
-    BtFaturar->setEnabled(pode(ComandoPedido::Faturar) && !faturado);
+    BtGravar->setEnabled(digitando && pode(ComandoPedido::Gravar) && m_param.permiteF11);
+    BtFaturar->setEnabled(pode(ComandoPedido::Faturar) && !faturado && m_param.permiteF12);
     BtCancelar->setEnabled(!ocioso && estado != EstadoPedido::Pesquisa && pode(ComandoPedido::Voltar));
 }
 

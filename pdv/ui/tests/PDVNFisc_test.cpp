@@ -558,3 +558,28 @@ TEST_F(PDVNFiscTest, PedidoDoEcfNaoEAlteradoNemCanceladoDaConsulta)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PDVNFiscTest, F11EF12SoParaOsUsuariosListados)
+{
+    struct Caso
+    {
+        const char *f11, *f12;
+        bool gravar, faturar;
+    };
+    for (const Caso c : {Caso{"", "", true, true}, Caso{"/ANA/", "/ANA/", false, false},
+                         Caso{"/ANA/JOSE/", "/ANA/", true, false}, Caso{"/ANA/", "/JOSE/", false, true}}) {
+        SCOPED_TRACE(testing::Message() << c.f11 << " " << c.f12);
+        cx->executar(S("UPDATE PARATLM SET USUARIOSF11 = :A, USUARIOSF12 = :B"),
+                     {{S("A"), QString::fromLatin1(c.f11)}, {S("B"), QString::fromLatin1(c.f12)}});
+        abre();
+        tecla(Qt::Key_F2);
+        EXPECT_EQ(form->BtGravar->isEnabled(), c.gravar);
+        EXPECT_EQ(form->BtFaturar->isEnabled(), c.faturar);
+        tecla(Qt::Key_F11);
+        EXPECT_EQ(form->modelo().estado(), c.gravar ? E::Ocioso : E::Inclusao);
+    }
+}
+
+} // namespace
