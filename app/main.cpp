@@ -35,18 +35,15 @@ int main(int argc, char *argv[])
     ambiente.pastaExecutavel = QApplication::applicationDirPath();
     ambiente.bancoPadrao = shell::bancoPadraoDoUsuario();
     ambiente.copiaEsquema = QApplication::applicationDirPath() + QStringLiteral("/esquema.fbk");
-    ambiente.atualizaBanco = [](db::Conexao &conexao) {
+    const dbupdate::AtualizacaoDoInicio atualizacao = dbupdate::atualizacaoDoInicio();
+    ambiente.atualizaBanco = [atualizacao](db::Conexao &conexao) {
         shell::ProgressoAtualizacao progresso;
-        dbupdate::AtualizadorBanco atualizador(conexao, dbupdate::passosDoSistema());
-        return atualizador
-            .executar(
-                [&](const QString &passo, int numero, int total) { progresso.passo(passo, numero, total); })
+        return atualizacao
+            .executar(conexao, [&](const QString &passo, int numero,
+                                   int total) { progresso.passo(passo, numero, total); })
             .linhasFalhas();
     };
-
-    ambiente.temPassosPendentes = [](db::Conexao &conexao) {
-        return dbupdate::AtualizadorBanco(conexao, dbupdate::passosDoSistema()).temPendencias();
-    };
+    ambiente.temPassosPendentes = atualizacao.temPendencias;
 
     app::registraAreas();
     shell::TMenuPrin menuPrin(ambiente);

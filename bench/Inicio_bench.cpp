@@ -29,10 +29,12 @@ shell::AmbienteInicio ambienteDe(const QString &atual, const QString &exe, const
     ambiente.pastaAtual = atual;
     ambiente.pastaExecutavel = exe;
     ambiente.bancoPadrao = banco;
-    ambiente.atualizaBanco = [](db::Conexao &c) {
-        dbupdate::AtualizadorBanco a(c, dbupdate::passosDoSistema());
-        return a.executar().linhasFalhas();
+    // The program's check and run (without the progress window).
+    const dbupdate::AtualizacaoDoInicio atualizacao = dbupdate::atualizacaoDoInicio();
+    ambiente.atualizaBanco = [atualizacao](db::Conexao &c) {
+        return atualizacao.executar(c, {}).linhasFalhas();
     };
+    ambiente.temPassosPendentes = atualizacao.temPendencias;
     return ambiente;
 }
 

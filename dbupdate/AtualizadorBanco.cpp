@@ -2,8 +2,11 @@
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QSet>
 
+#include <memory>
 #include <set>
+#include <utility>
 
 namespace dbupdate {
 
@@ -37,11 +40,11 @@ AtualizadorBanco::AtualizadorBanco(db::Conexao &conexao, std::vector<Passo> pass
         m_registroRotinas = QLatin1String(PrefixoRotinas) + QString::fromLatin1(resumo.result().toHex());
 }
 
-void AtualizadorBanco::garanteRegistro()
+bool AtualizadorBanco::garanteRegistro()
 {
     Esquema e(m_conexao);
     if (e.existeTabela(QLatin1String(TabelaRegistro)))
-        return;
+        return false;
     const QString sql = QStringLiteral("CREATE TABLE %1 (NOME VARCHAR(100) NOT NULL PRIMARY KEY, "
                                        "EXECUTADO TIMESTAMP DEFAULT CURRENT_TIMESTAMP NOT NULL)")
                             .arg(QLatin1String(TabelaRegistro));
@@ -52,21 +55,30 @@ void AtualizadorBanco::garanteRegistro()
         desfazAberta();
         m_conexao.executarDireto(sql);
     }
+    return true;
 }
 
-QStringList AtualizadorBanco::registrados()
+QSet<QString> AtualizadorBanco::registrados()
 {
-    QStringList nomes;
-    for (const db::Linha &l :
-         m_conexao.consultar(QStringLiteral("SELECT NOME FROM %1").arg(QLatin1String(TabelaRegistro))))
-        nomes << l.texto(u"NOME").toUpper();
+    db::Resultado linhas;
+    try {
+        linhas =
+            m_conexao.consultar(QStringLiteral("SELECT NOME FROM %1").arg(QLatin1String(TabelaRegistro)));
+    } catch (const db::ErroObjetoInexistente &) {
+        // Read first and made only when missing: the catalogue is not read on every start.
+        if (!garanteRegistro())
+            throw;
+        return {};
+    }
+    QSet<QString> nomes;
+    nomes.reserve(linhas.quantidade());
+    for (const db::Linha &l : linhas)
+        nomes.insert(l.texto(u"NOME").toUpper());
     return nomes;
 }
 
-QStringList AtualizadorBanco::pendentes()
+QStringList AtualizadorBanco::pendentesEntre(const QSet<QString> &feitos) const
 {
-    garanteRegistro();
-    const QStringList feitos = registrados();
     QStringList lista;
     for (const Passo &p : m_passos)
         if (!feitos.contains(p.nome.toUpper()))
@@ -74,11 +86,20 @@ QStringList AtualizadorBanco::pendentes()
     return lista;
 }
 
+bool AtualizadorBanco::temTrabalho(const QSet<QString> &feitos) const
+{
+    return !pendentesEntre(feitos).isEmpty() ||
+           (!m_rotinas.empty() && !feitos.contains(m_registroRotinas.toUpper()));
+}
+
+QStringList AtualizadorBanco::pendentes()
+{
+    return pendentesEntre(registrados());
+}
+
 bool AtualizadorBanco::temPendencias()
 {
-    if (!pendentes().isEmpty())
-        return true;
-    return !m_rotinas.empty() && !registrados().contains(m_registroRotinas.toUpper());
+    return temTrabalho(registrados());
 }
 
 void AtualizadorBanco::aplicaRotinas(RelatorioAtualizacao &relatorio)
@@ -150,7 +171,8 @@ AtualizadorBanco::executar(const std::function<void(const QString &passo, int nu
         throw db::ErroUso(
             QStringLiteral("A atualização da base de dados não pode correr dentro de outra transação."));
     RelatorioAtualizacao relatorio;
-    const QStringList lista = pendentes();
+    const QSet<QString> feitos = registrados();
+    const QStringList lista = pendentesEntre(feitos);
     int numero = 0;
     for (const Passo &passo : m_passos) {
         if (!lista.contains(passo.nome))
@@ -195,9 +217,33 @@ AtualizadorBanco::executar(const std::function<void(const QString &passo, int nu
     }
     // A failed step may be what a routine reads: the routines wait for the run that completes it.
     if (!m_rotinas.empty() && relatorio.ok() &&
-        (!relatorio.executados.isEmpty() || !registrados().contains(m_registroRotinas.toUpper())))
+        (!relatorio.executados.isEmpty() || !feitos.contains(m_registroRotinas.toUpper())))
         aplicaRotinas(relatorio);
     return relatorio;
+}
+
+AtualizacaoDoInicio atualizacaoDoInicio(const std::vector<Passo> &passos, const std::vector<Rotina> &rotinas)
+{
+    struct Estado
+    {
+        std::vector<Passo> passos;
+        std::vector<Rotina> rotinas;
+        // Only compared, never reached through: the connection the last check found up to date.
+        const db::Conexao *semTrabalho = nullptr;
+    };
+    auto e = std::make_shared<Estado>(Estado{passos, rotinas});
+    AtualizacaoDoInicio a;
+    a.temPendencias = [e](db::Conexao &conexao) {
+        const bool tem = AtualizadorBanco(conexao, e->passos, e->rotinas).temPendencias();
+        e->semTrabalho = tem ? nullptr : &conexao;
+        return tem;
+    };
+    a.executar = [e](db::Conexao &conexao, const std::function<void(const QString &, int, int)> &progresso) {
+        if (std::exchange(e->semTrabalho, nullptr) == &conexao)
+            return RelatorioAtualizacao{};
+        return AtualizadorBanco(conexao, e->passos, e->rotinas).executar(progresso);
+    };
+    return a;
 }
 
 } // namespace dbupdate

@@ -4,6 +4,7 @@
 #include "Rotinas.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -60,9 +61,13 @@ public:
     executar(const std::function<void(const QString &passo, int numero, int total)> &progresso);
 
 private:
-    void garanteRegistro();
+    // Makes the register; false when it was already there.
+    bool garanteRegistro();
     void desfazAberta();
-    QStringList registrados();
+    // The register's names, upper-cased; the register is made when it is missing.
+    QSet<QString> registrados();
+    QStringList pendentesEntre(const QSet<QString> &feitos) const;
+    bool temTrabalho(const QSet<QString> &feitos) const;
     void aplicaRotinas(RelatorioAtualizacao &relatorio);
 
     db::Conexao &m_conexao;
@@ -73,5 +78,17 @@ private:
 
 // Every step of the program, in order.
 const std::vector<Passo> &passosDoSistema();
+
+// The start's check and run over the steps (the program's by default). A run on the connection a
+// check has just found with nothing to do reads nothing again: the register only grows.
+struct AtualizacaoDoInicio
+{
+    std::function<bool(db::Conexao &)> temPendencias;
+    std::function<RelatorioAtualizacao(db::Conexao &,
+                                       const std::function<void(const QString &, int, int)> &progresso)>
+        executar;
+};
+AtualizacaoDoInicio atualizacaoDoInicio(const std::vector<Passo> &passos = passosDoSistema(),
+                                        const std::vector<Rotina> &rotinas = rotinasDoSistema());
 
 } // namespace dbupdate

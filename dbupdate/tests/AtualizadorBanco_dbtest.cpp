@@ -444,3 +444,65 @@ TEST_F(AtualizadorBancoTest, ProgressoContaOsPendentesETempoPorArea)
     ASSERT_EQ(r.msPorArea.size(), 2u);
     EXPECT_TRUE(r.msPorArea.count(QStringLiteral("A")) && r.msPorArea.count(QStringLiteral("B")));
 }
+
+// The start checks, then runs: a run on the very connection a check has just found up to date
+// reads nothing again (once); any other run reads the register.
+TEST_F(AtualizadorBancoTest, InicioSoReleORegistroQuandoAVerificacaoNaoBasta)
+{
+    const Passo conta{
+        QStringLiteral("Conta"),
+        [](Esquema &e) { e.tabela(QStringLiteral("T_VEZES"), QStringLiteral("ID INTEGER NOT NULL")); },
+        [](db::Conexao &c) { c.executar(QStringLiteral("INSERT INTO T_VEZES (ID) VALUES (1)")); }};
+    // The step forgotten by the register, as if it had never run.
+    const auto esquece = [&] {
+        cx->executar(QStringLiteral("DELETE FROM ATUALIZACAOBD WHERE NOME = 'Conta'"));
+    };
+    auto segunda = outra();
+    const struct
+    {
+        const char *caso;
+        std::function<void(const dbupdate::AtualizacaoDoInicio &)> antes;
+        int vezes; // runs of the step by the start's run
+    } casos[] = {
+        {"verificada sem trabalho",
+         [&](const auto &a) {
+             EXPECT_FALSE(a.temPendencias(*cx));
+             esquece();
+         },
+         0},
+        {"verificada com trabalho",
+         [&](const auto &a) {
+             esquece();
+             EXPECT_TRUE(a.temPendencias(*cx));
+         },
+         1},
+        {"sem verificação", [&](const auto &) { esquece(); }, 1},
+        {"outra conexão verificada",
+         [&](const auto &a) {
+             EXPECT_FALSE(a.temPendencias(*segunda));
+             esquece();
+         },
+         1},
+        {"verificação já usada",
+         [&](const auto &a) {
+             EXPECT_FALSE(a.temPendencias(*cx));
+             EXPECT_TRUE(a.executar(*cx, {}).executados.isEmpty());
+             esquece();
+         },
+         1},
+    };
+    ASSERT_TRUE(AtualizadorBanco(*cx, {conta}, {}).executar().ok());
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        const dbupdate::AtualizacaoDoInicio inicio = dbupdate::atualizacaoDoInicio({conta}, {});
+        c.antes(inicio);
+        const int antes = linhas(*cx, QStringLiteral("T_VEZES"));
+        const dbupdate::RelatorioAtualizacao r = inicio.executar(*cx, {});
+        EXPECT_TRUE(r.ok()) << r.linhasFalhas().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(linhas(*cx, QStringLiteral("T_VEZES")) - antes, c.vezes);
+        // What a skipped run leaves is found by the next start.
+        if (c.vezes == 0) {
+            ASSERT_TRUE(AtualizadorBanco(*cx, {conta}, {}).executar().ok());
+        }
+    }
+}

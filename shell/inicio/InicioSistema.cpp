@@ -450,9 +450,18 @@ void DadosMenuPrin::PConfiguraConexoesDbx()
 void DadosMenuPrin::abreTabelas()
 {
     m_avisouParamEcf = false;
-    for (const char *nome : {"PARACAD", "PARAPESQ", "EMPRESA", "ACESSOS", "RELATORP", "RLPADRAO", "CADUSUA",
-                             "PARAFAT", "FILIAIS"})
+    // The others are read at their first use: the start and the login need only these.
+    m_lidas.clear();
+    for (const char *nome : {"PARACAD", "EMPRESA", "CADUSUA", "FILIAIS"})
         recarrega(QLatin1String(nome));
+}
+
+const db::Resultado &DadosMenuPrin::sobDemanda(const char *tabela, const db::Resultado &membro) const
+{
+    const QString nome = QLatin1String(tabela);
+    if (!m_lidas.contains(nome))
+        const_cast<DadosMenuPrin *>(this)->recarrega(nome);
+    return membro;
 }
 
 void DadosMenuPrin::recarrega(const QString &tabela)
@@ -467,6 +476,7 @@ void DadosMenuPrin::recarrega(const QString &tabela)
                         {{QStringLiteral("PSistema"), QString()},
                          {QStringLiteral("POpcaoMenu"), QString()},
                          {QStringLiteral("PConfigLocal"), QString()}});
+        m_lidas.insert(t);
         return;
     }
     static const struct
@@ -490,6 +500,7 @@ void DadosMenuPrin::recarrega(const QString &tabela)
     for (const auto &tb : tabelas)
         if (t == QLatin1String(tb.nome)) {
             this->*tb.membro = c.consultar(QString::fromLatin1(tb.sql));
+            m_lidas.insert(t);
             return;
         }
     throw ErroNegocio(QStringLiteral("Tabela de parâmetros desconhecida: %1").arg(tabela));
@@ -536,10 +547,14 @@ bool DadosMenuPrin::FormCreate(Sessao sessao)
         }
         PCarregaNiveisAcesso();
         abreTabelas();
-        if (FExisteParamEcf()) {
+        // Read at once: the catalogue is asked only when the table is missing, to say so.
+        try {
             recarrega(QStringLiteral("PARAMECF"));
             if (!m_paramEcf.vazio())
                 g.GrupoCombustivelEcf = m_paramEcf.primeira().texto(u"GRUPOCOMBUSTIVEL");
+        } catch (const db::ErroObjetoInexistente &) {
+            if (FExisteParamEcf())
+                throw;
         }
         g.VersaoSistema = QString::fromUtf8(TextoVersao);
         m_caption = QStringLiteral("Corvane For Windows -") + g.VersaoSistema;
@@ -553,7 +568,6 @@ bool DadosMenuPrin::FormCreate(Sessao sessao)
         }
         g.CodSistema = QStringLiteral("PST");
         g.VariantesInstalacao = FLeVariantesIni(m_ambiente.pastaExecutavel);
-        recarrega(QStringLiteral("CDOPERC"));
         g.DiretorioExecutavel = QDir(m_ambiente.pastaExecutavel).absolutePath() + QLatin1Char('/');
         m_pdvLocal.reset();
         m_pdvLocal.emplace(platform::PdvLocal::prepara(g.DiretorioExecutavel));

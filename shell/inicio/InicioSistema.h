@@ -6,6 +6,7 @@
 #include "shell/nucleo/Sessao.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -109,18 +110,19 @@ public:
     db::Conexao &CnCorvaneLocal() { return *m_cnCorvaneLocal; }
     db::Conexao &cnCorvaneFinanceiro() { return *m_cnCorvaneFinanceiro; }
 
-    // Parameter tables, loaded at start.
+    // Parameter tables: those the start itself reads are loaded by it, the others at their first
+    // use after each start (an error reading one is thrown there).
     const db::Resultado &ParaCad() const { return m_paraCad; }
-    const db::Resultado &ParaPesq() const { return m_paraPesq; }
+    const db::Resultado &ParaPesq() const { return sobDemanda("PARAPESQ", m_paraPesq); }
     const db::Resultado &Empresa() const { return m_empresa; }
-    const db::Resultado &Acessos() const { return m_acessos; }
-    const db::Resultado &RelatorP() const { return m_relatorP; }
-    const db::Resultado &RlPadrao() const { return m_rlPadrao; }
+    const db::Resultado &Acessos() const { return sobDemanda("ACESSOS", m_acessos); }
+    const db::Resultado &RelatorP() const { return sobDemanda("RELATORP", m_relatorP); }
+    const db::Resultado &RlPadrao() const { return sobDemanda("RLPADRAO", m_rlPadrao); }
     const db::Resultado &CadUsua() const { return m_cadUsua; }
-    const db::Resultado &ParaFat() const { return m_paraFat; }
+    const db::Resultado &ParaFat() const { return sobDemanda("PARAFAT", m_paraFat); }
     const db::Resultado &Filiais() const { return m_filiais; }
     const db::Resultado &QParamEcf() const { return m_paramEcf; }
-    const db::Resultado &CdOperc() const { return m_cdOperc; }
+    const db::Resultado &CdOperc() const { return sobDemanda("CDOPERC", m_cdOperc); }
     const db::Resultado &ParaPosto() const { return m_paraPosto; }
     // The workstation's local table, prepared at start.
     platform::PdvLocal *PDVLocal() { return m_pdvLocal ? &*m_pdvLocal : nullptr; }
@@ -161,6 +163,7 @@ private:
     void conectaBancoPrincipal();
     void PConfiguraConexoesDbx();
     void abreTabelas();
+    const db::Resultado &sobDemanda(const char *tabela, const db::Resultado &membro) const;
     void avisa(TipoMensagem tipo, const QString &titulo, const QString &texto);
 
     AmbienteInicio m_ambiente;
@@ -170,6 +173,8 @@ private:
     db::Conexao::Parametros m_parametrosBde;
     db::Resultado m_paraCad, m_paraPesq, m_empresa, m_acessos, m_relatorP, m_rlPadrao, m_cadUsua, m_paraFat,
         m_filiais, m_paramEcf, m_cdOperc, m_paraPosto;
+    // The tables read since the start began (upper-case names).
+    QSet<QString> m_lidas;
     std::optional<platform::PdvLocal> m_pdvLocal;
     QString m_caption;
     bool m_avisouParamEcf = false;

@@ -532,6 +532,35 @@ TEST_F(InicioTest, FiliaisToleranciaEParamEcfDoBanco)
     EXPECT_EQ(paineis[3], QStringLiteral("Kvz Informática"));
 }
 
+// The tables neither the start nor the login uses are read at their first use, once, and again
+// only when asked (recarrega) or at the next start.
+TEST_F(InicioTest, TabelasQueOInicioNaoUsaSaoLidasNoPrimeiroUso)
+{
+    auto c = banco.conectar();
+    const auto decimais = [](const DadosMenuPrin &d) {
+        return d.ParaFat().primeira().inteiro(u"DECIMAISPRECOSPRODUTO");
+    };
+    const auto grava = [&](int n) {
+        c->executar(QStringLiteral("UPDATE PARAFAT SET DECIMAISPRECOSPRODUTO = :N"),
+                    {{QStringLiteral("N"), n}});
+    };
+    grava(2);
+    DadosMenuPrin dados(ambiente);
+    ASSERT_TRUE(dados.FormCreate()) << dados.erroInicio().toStdString();
+    grava(3); // after the start, before the first use
+    EXPECT_EQ(decimais(dados), 3);
+    grava(4);
+    EXPECT_EQ(decimais(dados), 3);
+    dados.recarrega(QStringLiteral("PARAFAT"));
+    EXPECT_EQ(decimais(dados), 4);
+    grava(5);
+    ASSERT_TRUE(dados.FormCreate()) << dados.erroInicio().toStdString();
+    EXPECT_EQ(decimais(dados), 5);
+    for (const auto *r :
+         {&dados.ParaPesq(), &dados.Acessos(), &dados.RelatorP(), &dados.RlPadrao(), &dados.CdOperc()})
+        EXPECT_TRUE(r->colunas() && r->colunas()->quantidade() > 0);
+}
+
 TEST_F(InicioTest, ParamEcfAusenteAvisaUmaVez)
 {
     {
