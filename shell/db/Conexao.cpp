@@ -13,10 +13,37 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <dlfcn.h>
 #include <map>
 #include <mutex>
 #include <set>
+#include <string>
 #include <vector>
+
+// The engine looks for the ICU library under every version name it knows, one after the other and
+// each name many times over: some 450 searches of the library folders, half of the first attach.
+// A name of it not found is not searched for again in this process; any other load goes through.
+extern "C" void *dlopen(const char *arquivo, int modo)
+{
+    using Carrega = void *(*)(const char *, int);
+    static const auto carrega = reinterpret_cast<Carrega>(dlsym(RTLD_NEXT, "dlopen"));
+    if (!arquivo || std::strchr(arquivo, '/') || std::strncmp(arquivo, "libicu", 6) != 0)
+        return carrega(arquivo, modo);
+    static std::mutex trava;
+    static auto *ausentes = new std::set<std::string>; // left to the exit, as loads may come late
+    {
+        const std::lock_guard<std::mutex> g(trava);
+        // A path that cannot exist fails at once and leaves dlerror() set, as the search would.
+        if (ausentes->count(arquivo))
+            return carrega("/dev/null/ausente", modo);
+    }
+    void *biblioteca = carrega(arquivo, modo);
+    if (!biblioteca) {
+        const std::lock_guard<std::mutex> g(trava);
+        ausentes->insert(arquivo);
+    }
+    return biblioteca;
+}
 
 using namespace Firebird;
 

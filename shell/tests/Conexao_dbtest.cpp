@@ -18,6 +18,7 @@
 #include <map>
 #include <string>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -558,4 +559,21 @@ TEST(PastaDeBloqueio, ArquivosDeProcessoVivoMantidos)
     EXPECT_EQ(
         um.conectar()->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM T")).primeira().inteiro(u"N"), 2);
     EXPECT_EQ(arquivosDaPasta(pasta), QStringList());
+}
+
+// The engine's search for an ICU library name that is not there: every try fails as the loader's
+// own search does, with its error to read, and the libraries that exist still load.
+TEST(BuscaIcu, NomeAusenteFalhaSempreComErro)
+{
+    for (int vez = 1; vez <= 3; ++vez) {
+        SCOPED_TRACE(vez);
+        dlerror();
+        EXPECT_EQ(dlopen("libicuuc.so.1", RTLD_LAZY), nullptr);
+        const char *erro = dlerror();
+        ASSERT_NE(erro, nullptr);
+        EXPECT_NE(std::string(erro), std::string());
+    }
+    void *cliente = dlopen("libfbclient.so.2", RTLD_LAZY);
+    ASSERT_NE(cliente, nullptr) << dlerror();
+    dlclose(cliente);
 }
