@@ -129,7 +129,7 @@ Decimal descontoTipoVenda(db::Conexao &c, const CamposCabecalho &cab)
 {
     if (!cab.tipoVenda.visivel || cab.tipoVenda.vazio())
         return {};
-    const auto tv = leTipoVenda(c, cab.tipoVenda.texto.trimmed());
+    const auto tv = leTipoVenda(c, shell::FZeroEsquerda(cab.tipoVenda.texto.trimmed(), 4));
     return tv ? tv->descPerc : Decimal();
 }
 
@@ -374,6 +374,43 @@ PedeVendedorInicio FPedeVendedorInicio(db::Conexao &conexao)
     return r;
 }
 
+Decimal FDescontoTipoVenda(db::Conexao &conexao, const CamposCabecalho &cab)
+{
+    return descontoTipoVenda(conexao, cab);
+}
+
+Decimal PAcrescimoTipoVenda(const ContextoCabecalho &c, const CamposCabecalho &cab, const Decimal &preco)
+{
+    if (cab.tipoVenda.vazio() || !c.parametros.infTVenda || !c.parametros.alteraPrecoPdvN)
+        return preco;
+    const db::Resultado r =
+        c.conexao.consultar(QStringLiteral("SELECT ACRESCIMOPERC FROM TIPOVENDA WHERE CODTVENDA = :C"),
+                            {{QStringLiteral("C"), shell::FZeroEsquerda(cab.tipoVenda.texto.trimmed(), 4)}});
+    if (r.vazio())
+        return preco;
+    return preco * (Decimal(1) + r.primeira().decimal(u"ACRESCIMOPERC") / Decimal(100));
+}
+
+QString FFormataCpfCnpj(const QString &tipo, const QString &documento)
+{
+    const QString t = tipo.trimmed().toUpper();
+    const QString mascara = t == u"F" ? QStringLiteral("999.999.999-99")
+                                      : (t == u"J" ? QStringLiteral("99.999.999/9999-99") : QString());
+    if (mascara.isEmpty())
+        return documento;
+    QString digitos;
+    for (const QChar ch : documento)
+        if (ch.isDigit())
+            digitos += ch;
+    if (digitos.size() != mascara.count(QLatin1Char('9')))
+        return documento;
+    QString r;
+    int i = 0;
+    for (const QChar m : mascara)
+        r += m == u'9' ? digitos.at(i++) : m;
+    return r;
+}
+
 // ---- Client --------------------------------------------------------------------------------
 
 ResumoCredito PExibeInfCadastraisCliente(db::Conexao &conexao, const shell::Sessao &sessao,
@@ -604,7 +641,7 @@ Recusa CodPrazoExit2(const ContextoCabecalho &c, CamposCabecalho &cab, bool semD
             return recusa(shell::kMsgCodigoNaoCadastradoPonto, "CodPrazo");
         const bool tipoNaTela = cab.tipoVenda.visivel && !cab.tipoVenda.vazio();
         if (tipoNaTela) {
-            const QString tv = cab.tipoVenda.texto.trimmed();
+            const QString tv = shell::FZeroEsquerda(cab.tipoVenda.texto.trimmed(), 4);
             const auto linha = leTipoVenda(c.conexao, tv);
             if (linha && linha->vendaAVista.toUpper() == u"S" && cond->somaPrazos != 0)
                 return recusa(kMsgSoAVista, "CodPrazo");

@@ -244,6 +244,14 @@ struct PedeVendedorInicio : shell::Recusa
 };
 PedeVendedorInicio FPedeVendedorInicio(db::Conexao &conexao);
 
+// The sale type's discount (FDescontoTipoVenda: shown and filled, else 0) and its surcharge on a price
+// (PAcrescimoTipoVenda: with the sale type asked and prices not editable).
+Decimal FDescontoTipoVenda(db::Conexao &conexao, const CamposCabecalho &cab);
+Decimal PAcrescimoTipoVenda(const ContextoCabecalho &c, const CamposCabecalho &cab, const Decimal &preco);
+
+// A CPF ("F") or CNPJ ("J") in its mask; any other person type, or a number of other length, as it is.
+QString FFormataCpfCnpj(const QString &tipo, const QString &documento);
+
 // The messages of the header.
 inline const QString kMsgTipoOperacaoNaoAutorizado =
     QStringLiteral("Tipo de Operação não autorizado para este usuário.");

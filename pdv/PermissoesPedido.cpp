@@ -55,6 +55,20 @@ shell::Recusa FChecaLimiteValor(const ParametrosCabecalho &p, const Decimal &val
                              {}, shell::TipoMensagem::Informacao);
 }
 
+LiberacaoDigitada SenhaLibExit2(db::Conexao &conexao, const QString &senha, bool liberacaoRemotaAprovada,
+                                const QString &botaoGravacao)
+{
+    LiberacaoDigitada r;
+    if (!liberacaoRemotaAprovada && !seguranca::FConfereSenhaLiberacao(conexao, senha)) {
+        static_cast<shell::Recusa &>(r) =
+            shell::Recusa::de(QStringLiteral("Senha inválida."), QStringLiteral("SenhaLib"));
+        r.limpaCampo = true;
+        return r;
+    }
+    r.botao = botaoGravacao.isEmpty() ? QStringLiteral("BtGravar") : botaoGravacao;
+    return r;
+}
+
 SenhaCancelamento FSenhaCancelamento(const ParametrosCabecalho &p, const QString &opcao,
                                      bool numeroHabilitado, const Decimal &total)
 {

@@ -37,6 +37,16 @@ shell::Recusa FAcessoCadastroClientes(const QString &usuario);
 inline const QString kMotivoLimiteValor = QStringLiteral("10");
 shell::Recusa FChecaLimiteValor(const ParametrosCabecalho &p, const Decimal &valor);
 
+// The release password typed on the screen (SenhaLibExit2): right, or a remote request approved,
+// releases the button whose action needed it, BtGravar when none did; wrong is "Senha inválida.",
+// the field cleared.
+struct LiberacaoDigitada : shell::Recusa
+{
+    QString botao;
+};
+LiberacaoDigitada SenhaLibExit2(db::Conexao &conexao, const QString &senha, bool liberacaoRemotaAprovada,
+                                const QString &botaoGravacao);
+
 // How a cancellation is released (FChecaSenhaCancel): not at all, by the release password, or by a
 // supervisor. Only an order being included, or altered with its number closed, asks; and only with
 // PARATLM.PedeSenhaSaidaPDV and a total that is not 0. A branch without its PARAMPDV row asks the

@@ -652,4 +652,18 @@ TEST_F(CabecalhoPedidoTest, VendedorPedidoNoInicioDaTela)
                 "Botão Configurar. "));
 }
 
+TEST_F(CabecalhoPedidoTest, DescontoEAcrescimoDoTipoDeVenda)
+{
+    tipoVenda("0001", 1, "N", "4");
+    exec("UPDATE TIPOVENDA SET ACRESCIMOPERC = 10");
+    cab.tipoVenda.texto = S("1");
+    EXPECT_EQ(FDescontoTipoVenda(*cx, cab), D("4"));
+    EXPECT_EQ(PAcrescimoTipoVenda(contexto(), cab, D("50")), D("50")) << "prices editable";
+    parametro("PARAFAT", "INFTVENDA", "S");
+    parametro("PARAFAT", "ALTERAPRECOPDV", "N");
+    EXPECT_EQ(PAcrescimoTipoVenda(contexto(), cab, D("50")), D("55"));
+    cab.tipoVenda.visivel = false;
+    EXPECT_EQ(FDescontoTipoVenda(*cx, cab), D("0"));
+}
+
 } // namespace

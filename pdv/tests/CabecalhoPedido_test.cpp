@@ -98,3 +98,20 @@ TEST(CamposCabecalho, TabelaDePrecoDoTipoDeVenda)
     for (int usarPreco = 0; usarPreco < 8; ++usarPreco)
         EXPECT_EQ(FIndicePrecoPadrao(usarPreco), esperados[usarPreco]) << usarPreco;
 }
+
+TEST(CamposCabecalho, DocumentoNaMascara)
+{
+    struct Caso
+    {
+        const char *tipo, *documento, *formatado;
+    } casos[] = {
+        {"F", "12345678909", "123.456.789-09"},
+        {"J", "12345678000195", "12.345.678/0001-95"},
+        {"F", "123.456.789-09", "123.456.789-09"},
+        {"X", "12345678909", "12345678909"},
+        {"F", "1234", "1234"},
+    };
+    for (const Caso &k : casos)
+        EXPECT_EQ(FFormataCpfCnpj(QString::fromLatin1(k.tipo), QString::fromLatin1(k.documento)),
+                  QString::fromLatin1(k.formatado));
+}

@@ -92,6 +92,30 @@ TEST_F(PermissoesPedidoTest, LiberacaoSemAuditoriaParaOCancelamento)
     EXPECT_FALSE(cx->emTransacao());
 }
 
+TEST_F(PermissoesPedidoTest, SenhaDeLiberacaoDaTela)
+{
+    seguranca::PDefineSenhaLiberacao(*cx, S("SEGREDO"));
+    struct Caso
+    {
+        const char *senha;
+        bool remota;
+        const char *pendente, *botao, *recusa;
+    } casos[] = {
+        {"SEGREDO", false, "", "BtGravar", ""}, // no button pending: the save
+        {"SEGREDO", false, "BtFaturar", "BtFaturar", ""},
+        {"OUTRA", true, "BtSoGrava", "BtSoGrava", ""}, // the remote request approved
+        {"OUTRA", false, "BtFaturar", "", "Senha inválida."},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.senha);
+        const LiberacaoDigitada r =
+            SenhaLibExit2(*cx, QString::fromLatin1(k.senha), k.remota, QString::fromLatin1(k.pendente));
+        EXPECT_EQ(r.texto, QString::fromUtf8(k.recusa));
+        EXPECT_EQ(r.botao, QString::fromLatin1(k.botao));
+        EXPECT_EQ(r.limpaCampo, r.recusada());
+    }
+}
+
 TEST_F(PermissoesPedidoTest, SenhaDeLiberacaoDoCancelamento)
 {
     seguranca::PDefineSenhaLiberacao(*cx, S("SEGREDO"));
