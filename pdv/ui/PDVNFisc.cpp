@@ -149,6 +149,10 @@ void TFPDVNFisc::montaTela()
     QFont negrito = lbFaturado->font();
     negrito.setBold(true);
     lbFaturado->setFont(negrito);
+    // Room for the longest billing text, so that none is cut while the layout catches up.
+    lbFaturado->setMinimumWidth(
+        QFontMetrics(negrito).horizontalAdvance(QStringLiteral("Faturado por Mmmmmmmmmm")));
+    lbFaturado->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     grade->addWidget(rotulo("Nº do Pedido", CodPedido), 0, 0);
     grade->addWidget(CodPedido, 0, 1);

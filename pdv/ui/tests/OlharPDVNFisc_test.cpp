@@ -1,16 +1,22 @@
-// Not a check: the counter order screen opened by the menu's counter sale item, in the main window
-// at 1366x768, over a branch with an open shift and cash, orders to consult and search. Runs only with
-// CORVANE_OLHAR_TELA=1 and waits until the main window is closed.
+// The counter order screen opened by the menu's counter sale item, in the main window at 1366x768,
+// over a branch with an open shift and cash and orders to consult and search: whole inside the free
+// area, idle and consulting; and, with CORVANE_OLHAR_TELA=1 only, left open for a person to use until
+// the main window is closed.
 #include "dbupdate/AtualizadorBanco.h"
 #include "pdv/ui/InstalaPdv.h"
+#include "pdv/ui/PDVNFisc.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/MensageiroJanela.h"
 #include "shell/ui/MenuPrin.h"
 #include "tests/support/AplicacaoTeste.h"
+#include "tests/support/AreaVisivel.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,12 +24,9 @@
 
 namespace {
 
-TEST(OlharPDVNFisc, TelaDoPdvNaJanelaPrincipal)
+// The branch, the clerk ADMIN as seller 0001 with the shift and the cash open, twelve orders.
+void preparaFilial(teste::BancoTeste &banco)
 {
-    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
-        GTEST_SKIP() << "só com CORVANE_OLHAR_TELA=1";
-    teste::aplicacao();
-    teste::BancoTeste banco;
     {
         auto c = banco.conectar();
         for (const char *sql : {
@@ -69,38 +72,96 @@ TEST(OlharPDVNFisc, TelaDoPdvNaJanelaPrincipal)
                 {{S("P"), n}});
         }
     }
-    pdv::instalaFormsPdv();
+}
+
+// The main window at 1366x768 with the screen opened from its menu item.
+class TelaNaJanelaPrincipal
+{
+public:
+    // `comCaixas`: the program's message boxes (a person answers them), else the caller's messenger.
+    TelaNaJanelaPrincipal(teste::BancoTeste &banco, bool comCaixas)
+    {
+        pdv::instalaFormsPdv();
+        shell::TFrmBasico::caminhoEstadoJanelas() = pasta.filePath(S("Janelas.ini"));
+        if (comCaixas)
+            anterior = shell::defineMensageiro(&caixas);
+        ambiente.pastaAtual = pasta.path();
+        ambiente.pastaExecutavel = pasta.path();
+        ambiente.bancoPadrao = banco.parametros().banco;
+        ambiente.atualizaBanco = [](db::Conexao &c) {
+            dbupdate::AtualizadorBanco a(c, dbupdate::passosDoSistema());
+            return a.executar().linhasFalhas();
+        };
+        qputenv("CORVANE_USUARIO_BANCO", banco.parametros().usuario.toUtf8());
+        qputenv("CORVANE_SENHA_BANCO", banco.parametros().senha.toUtf8());
+        shell::TMenuPrin::telaLogin() = [](shell::TMenuPrin &) {
+            shell::globais().UsuarioAtual = S("ADMIN");
+            shell::globais().CodEmpresaAtual = S("01");
+            shell::globais().DataMovAtual = QDate::currentDate().toString(S("dd/MM/yyyy"));
+            return true;
+        };
+        janela = std::make_unique<shell::TMenuPrin>(ambiente);
+        janela->FormCreate();
+        janela->resize(1366, 740);
+        janela->show();
+        exposta = QTest::qWaitForWindowExposed(janela.get());
+        janela->FormActivate();
+        shell::globais().DataMovAtual = QDate::currentDate().toString(S("dd/MM/yyyy"));
+        janela->executaItem(QStringLiteral("NFiscal"));
+        tela = qobject_cast<pdv::TFPDVNFisc *>(janela->formAberto(S("FPDVNFisc")));
+    }
+    ~TelaNaJanelaPrincipal()
+    {
+        janela.reset();
+        shell::TMenuPrin::telaLogin() = {};
+        if (anterior)
+            shell::defineMensageiro(anterior);
+    }
+
     shell::MensageiroJanela caixas;
-    shell::Mensageiro *anterior = shell::defineMensageiro(&caixas);
+    shell::Mensageiro *anterior = nullptr;
     QTemporaryDir pasta;
     shell::AmbienteInicio ambiente;
-    ambiente.pastaAtual = pasta.path();
-    ambiente.pastaExecutavel = pasta.path();
-    ambiente.bancoPadrao = banco.parametros().banco;
-    ambiente.atualizaBanco = [](db::Conexao &c) {
-        dbupdate::AtualizadorBanco a(c, dbupdate::passosDoSistema());
-        return a.executar().linhasFalhas();
-    };
-    qputenv("CORVANE_USUARIO_BANCO", banco.parametros().usuario.toUtf8());
-    qputenv("CORVANE_SENHA_BANCO", banco.parametros().senha.toUtf8());
-    shell::TMenuPrin::telaLogin() = [](shell::TMenuPrin &) {
-        shell::globais().UsuarioAtual = S("ADMIN");
-        shell::globais().CodEmpresaAtual = S("01");
-        shell::globais().DataMovAtual = QDate::currentDate().toString(S("dd/MM/yyyy"));
-        return true;
-    };
-    shell::TMenuPrin janela(ambiente);
-    ASSERT_TRUE(janela.FormCreate());
-    janela.resize(1366, 740);
-    janela.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
-    janela.FormActivate();
-    shell::globais().DataMovAtual = QDate::currentDate().toString(S("dd/MM/yyyy"));
-    janela.executaItem(QStringLiteral("NFiscal"));
-    EXPECT_NE(janela.formAberto(S("FPDVNFisc")), nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !janela.isVisible(); }, 30 * 60 * 1000));
-    shell::TMenuPrin::telaLogin() = {};
-    shell::defineMensageiro(anterior);
+    std::unique_ptr<shell::TMenuPrin> janela;
+    pdv::TFPDVNFisc *tela = nullptr;
+    bool exposta = false;
+};
+
+TEST(TelaPdvNaJanelaPrincipal, InteiraNaAreaLivreOciosaEConsultando)
+{
+    teste::aplicacao();
+    teste::BancoTeste banco;
+    preparaFilial(banco);
+    shell::MensageiroGravador mensagens;
+    TelaNaJanelaPrincipal t(banco, false);
+    ASSERT_TRUE(t.exposta);
+    ASSERT_NE(t.tela, nullptr) << mensagens.textos().join(u'|').toStdString();
+    QWidget *area = t.janela->area()->viewport();
+    EXPECT_TRUE(area->rect().contains(t.tela->parentWidget()->geometry()));
+    EXPECT_TRUE(teste::problemasDeArea(t.tela, area, true).isEmpty())
+        << teste::problemasDeArea(t.tela, area, true).join(u'\n').toStdString();
+    EXPECT_TRUE(t.tela->windowTitle().startsWith(S("Ponto de Venda - ( TURNO: 01 - MANHA")));
+    QApplication::setActiveWindow(t.janela.get());
+    t.tela->executa(pdv::ComandoPedido::Consultar);
+    t.tela->CodPedido->setFocus();
+    t.tela->CodPedido->setText(S("1"));
+    QTest::keyClick(t.tela->CodPedido, Qt::Key_Return);
+    ASSERT_TRUE(t.tela->modelo().pedidoCarregado()) << mensagens.textos().join(u'|').toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(teste::problemasDeArea(t.tela, area, true).isEmpty())
+        << teste::problemasDeArea(t.tela, area, true).join(u'\n').toStdString();
+}
+
+TEST(OlharPDVNFisc, TelaDoPdvNaJanelaPrincipal)
+{
+    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
+        GTEST_SKIP() << "só com CORVANE_OLHAR_TELA=1";
+    teste::aplicacao();
+    teste::BancoTeste banco;
+    preparaFilial(banco);
+    TelaNaJanelaPrincipal t(banco, true);
+    EXPECT_NE(t.tela, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !t.janela->isVisible(); }, 30 * 60 * 1000));
 }
 
 } // namespace
