@@ -14,9 +14,12 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <thread>
+
 int main(int argc, char *argv[])
 {
     shell::AplicacaoCorvane::reservaSinaisDeFim();
+    std::thread fontes = shell::AplicacaoCorvane::leFontesAoLado();
     shell::AplicacaoCorvane app(argc, argv);
     shell::AplicacaoCorvane::nomeia();
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
@@ -48,6 +51,8 @@ int main(int argc, char *argv[])
     app::registraAreas();
     shell::TMenuPrin menuPrin(ambiente);
     menuPrin.FormCreate();
+    if (fontes.joinable())
+        fontes.join();
     app.terminaPorSinais();
     app::instalaForms();
     menuPrin.showMaximized();

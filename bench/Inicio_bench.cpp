@@ -4,6 +4,7 @@
 #include "Concorrencia.h"
 #include "dbupdate/AtualizadorBanco.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/ui/Aplicacao.h"
 #include "shell/ui/MenuPrin.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -38,7 +40,7 @@ shell::AmbienteInicio ambienteDe(const QString &atual, const QString &exe, const
     return ambiente;
 }
 
-int rodaInicioFilho()
+int rodaInicioFilho(std::thread &fontes)
 {
     if (qEnvironmentVariable(kVarInicio) == QLatin1String("janela")) {
         QMainWindow janela;
@@ -53,6 +55,8 @@ int rodaInicioFilho()
     shell::TMenuPrin janela(ambienteDe(pastas.at(0), pastas.at(1), pastas.at(2)));
     if (!janela.FormCreate())
         return 1;
+    if (fontes.joinable())
+        fontes.join();
     janela.show();
     QApplication::processEvents();
     return 0;
@@ -126,11 +130,19 @@ BENCHMARK(BM_JanelaNuaProcesso)->Unit(benchmark::kMillisecond)->UseRealTime();
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program starts ("programa" only).
+    std::thread fontes;
+    if (qEnvironmentVariable(kVarInicio) == QLatin1String("programa"))
+        fontes = shell::AplicacaoCorvane::leFontesAoLado();
     QApplication app(argc, argv);
     if (bancada::ehEstacaoConcorrente())
         return bancada::rodaEstacaoConcorrente();
-    if (qEnvironmentVariableIsSet(kVarInicio))
-        return rodaInicioFilho();
+    if (qEnvironmentVariableIsSet(kVarInicio)) {
+        const int resultado = rodaInicioFilho(fontes);
+        if (fontes.joinable())
+            fontes.join();
+        return resultado;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <csignal>
+#include <dlfcn.h>
 #include <pthread.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
@@ -47,6 +48,20 @@ AplicacaoCorvane::~AplicacaoCorvane() = default;
 void AplicacaoCorvane::nomeia()
 {
     setApplicationName(QStringLiteral("CorvanePosto"));
+}
+
+std::thread AplicacaoCorvane::leFontesAoLado()
+{
+    // Only the library Qt itself loaded: no new dependency, and none where Qt has no use for it.
+    void *biblioteca = ::dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (!biblioteca)
+        return {};
+    using Inicia = int (*)();
+    const auto inicia = reinterpret_cast<Inicia>(::dlsym(biblioteca, "FcInit"));
+    ::dlclose(biblioteca); // still loaded: Qt holds it
+    if (!inicia)
+        return {};
+    return std::thread([inicia] { inicia(); });
 }
 
 void AplicacaoCorvane::reservaSinaisDeFim()

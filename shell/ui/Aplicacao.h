@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include <thread>
+
 class QSocketNotifier;
 
 namespace shell {
@@ -34,6 +36,10 @@ public:
     // thread, so that no library's own handler sees them (the embedded engine's would shut the
     // attachments down under a program that goes on), and they wait for terminaPorSinais().
     static void reservaSinaisDeFim();
+    // The system's font configuration read on a thread of its own (where Qt uses fontconfig), so
+    // that the first text the window measures finds it read: started before the database opens,
+    // joined before the window shows. No thread where there is nothing to read.
+    static std::thread leFontesAoLado();
 
 private:
     QSocketNotifier *m_notificador = nullptr;

@@ -120,7 +120,6 @@ void TMenuPrin::montaTela()
         m_paineis.push_back(painel);
         m_largurasPaineis.push_back(largura);
     }
-    defineTextoPainel(4, QStringLiteral("KVZ Informática"));
     auto *panel2 = new QWidget(m_panel1);
     panel2->setObjectName(QStringLiteral("Panel2"));
     auto *botoes = new QHBoxLayout(panel2);
@@ -174,6 +173,9 @@ void TMenuPrin::montaPopEmpresa()
 bool TMenuPrin::FormCreate()
 {
     const bool ok = m_dados->FormCreate(sessaoAtual());
+    // Measured only now: the first text measured loads the fonts, which meanwhile could be read
+    // beside the database's opening (AplicacaoCorvane::leFontesAoLado).
+    defineTextoPainel(4, QStringLiteral("KVZ Informática"));
     Globais &g = globais();
     static_cast<Sessao &>(g) = m_dados->sessao();
     g.ListaGrades.clear();
