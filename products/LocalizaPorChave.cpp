@@ -513,6 +513,20 @@ std::optional<db::Linha> FProdutoVenda(db::Conexao &conexao, const QString &codE
     return r.primeira();
 }
 
+std::vector<db::Linha> FProdutosVendaPorReferencia(db::Conexao &conexao, const QString &codEmpresa,
+                                                   const QString &PrecoPorFilial, const QString &referencia,
+                                                   bool inicio)
+{
+    db::Comando cmd = conexao.preparar(
+        FMontaSqlProduto(PrecoPorFilial) +
+        (inicio ? QStringLiteral("\n and ReFerencia like :PReferencia Order By PRODUTO.CodProd")
+                : QStringLiteral("\n and ReFerencia = :PReferencia Order By PRODUTO.CodProd")));
+    PAtribuiFilialPreco(cmd, codEmpresa);
+    cmd.bind(u"PReferencia", inicio ? referencia + QLatin1Char('%') : referencia);
+    db::Resultado r = cmd.executar();
+    return std::vector<db::Linha>(r.begin(), r.end());
+}
+
 void PAtribuiFilialPreco(db::Comando &comando, const QString &codEmpresa)
 {
     if (comando.temParametro(u"PCODEMPRESAPRECO"))

@@ -54,6 +54,11 @@ QString FMontaSqlProduto(const QString &PrecoPorFilial);
 // PrecoPorFilial "S"; none when it is not registered.
 std::optional<db::Linha> FProdutoVenda(db::Conexao &conexao, const QString &codEmpresa,
                                        const QString &PrecoPorFilial, const QString &codProd);
+// The products whose REFERENCIA equals `referencia` (or, with `inicio`, begins with it) through
+// FMontaSqlProduto, the text bound; in code order.
+std::vector<db::Linha> FProdutosVendaPorReferencia(db::Conexao &conexao, const QString &codEmpresa,
+                                                   const QString &PrecoPorFilial, const QString &referencia,
+                                                   bool inicio);
 // Binds the branch to a statement built on FMontaSqlProduto("S") (no-op without it).
 void PAtribuiFilialPreco(db::Comando &comando, const QString &codEmpresa);
 

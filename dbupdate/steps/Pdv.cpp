@@ -184,6 +184,44 @@ void reservasPdv(Esquema &e)
     e.campos(QStringLiteral("RESERVASI"), {{"PRECO", "NUMERICO"}, {"BAIXADO", "VARCHAR1"}});
 }
 
+// Promotions that grant gifts, their gift items and the gift lines granted in a quote, which the
+// order screen reads for an order that came from one.
+void promocoes(Esquema &e)
+{
+    e.tabela(QStringLiteral("PROMOCAO"),
+             QStringLiteral(
+                 "CODPROMOCAO INTEGER NOT NULL, CODPROD VARCHAR6 NOT NULL, QUANTIDADE NUMERICO NOT NULL, "
+                 "CONSTRAINT PK_PROMOCAO PRIMARY KEY (CODPROMOCAO)"),
+             {{"CODEMPRESA", "VARCHAR2"}, {"DATAINICIAL", "DATA"}, {"DATAFINAL", "DATA"}});
+    e.tabela(
+        QStringLiteral("BONUS"),
+        QStringLiteral("CODPROMOCAO INTEGER NOT NULL, CODPROD VARCHAR6 NOT NULL, CODITEM INTEGER NOT NULL, "
+                       "QUANTIDADE NUMERICO NOT NULL, "
+                       "CONSTRAINT PK_BONUS PRIMARY KEY (CODPROMOCAO, CODITEM)"),
+        {{"OPERADOR", "VARCHAR1"}, {"SELECIONADO", "INTEIRO"}, {"CODEMPRESA", "VARCHAR2"}});
+    e.tabela(QStringLiteral("ORCITEMPROMOCAO"), QStringLiteral("CODEMPRESA VARCHAR2, CODORC VARCHAR8"),
+             {{"CODPROD", "VARCHAR6"},
+              {"CODPROMOCAO", "INTEIRO"},
+              {"QUANTIDADE", "NUMERICO"},
+              {"DESCONTOVLR", "NUMERICO"},
+              {"PRECOUNIT", "NUMERICO"},
+              {"CODVENDEDOR", "VARCHAR4"},
+              {"QTDEREFPROD", "NUMERICO"},
+              {"CODPRODORIG", "VARCHAR6"}});
+    // The order screen reads the gifts of one quote.
+    e.indice(QStringLiteral("ORCITEMPROMOCAO_ORC"), QStringLiteral("ORCITEMPROMOCAO"),
+             QStringLiteral("CODEMPRESA, CODORC"));
+}
+
+// Apart from the tables' creation: the reference is added once they are committed.
+void referenciasPromocoes(Esquema &e)
+{
+    if (!e.existeRestricao(QStringLiteral("FK_ORCITEMPROMOCAO_ORCCABE")))
+        e.executar(
+            QStringLiteral("ALTER TABLE ORCITEMPROMOCAO ADD CONSTRAINT FK_ORCITEMPROMOCAO_ORCCABE FOREIGN "
+                           "KEY (CODEMPRESA, CODORC) REFERENCES ORCCABE (CODEMPRESA, CODORC)"));
+}
+
 } // namespace
 
 std::vector<Passo> passosPdv()
@@ -200,6 +238,8 @@ std::vector<Passo> passosPdv()
         {QStringLiteral("Pdv_CabecalhoPedido"), cabecalhoPedido},
         {QStringLiteral("Pdv_LiberacaoPrecoDesconto"), liberacaoPrecoDesconto},
         {QStringLiteral("Pdv_ReservasPdv"), reservasPdv},
+        {QStringLiteral("Pdv_Promocoes"), promocoes},
+        {QStringLiteral("Pdv_PromocoesReferencia"), referenciasPromocoes},
     };
 }
 
