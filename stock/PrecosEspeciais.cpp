@@ -27,6 +27,12 @@ db::Comando FConsultaPrecoEspecial(db::Conexao &conexao)
 
 Decimal FPrecoEspecial(db::Comando &consulta, const ChavesPrecoEspecial &chaves)
 {
+    const std::optional<db::Linha> linha = FLinhaPrecoEspecial(consulta, chaves);
+    return linha ? linha->decimal(u"PRECO") : Decimal();
+}
+
+std::optional<db::Linha> FLinhaPrecoEspecial(db::Comando &consulta, const ChavesPrecoEspecial &chaves)
+{
     const QString grade = gradeDaConsulta(chaves.codGrade);
     const std::array<QString, 4> clientes{
         chaves.codCliente, QStringLiteral("CLCLI") + chaves.codClasseCliente,
@@ -38,9 +44,9 @@ Decimal FPrecoEspecial(db::Comando &consulta, const ChavesPrecoEspecial &chaves)
             .bind(u"PCODGRADE", grade);
         const db::Resultado r = consulta.executar();
         if (!r.vazio())
-            return r.primeira().decimal(u"PRECO");
+            return r.primeira();
     }
-    return Decimal();
+    return std::nullopt;
 }
 
 Decimal FValorSubstTribUnitario(db::Conexao &conexao, const QString &codEmpresa, const QString &numeroNF,

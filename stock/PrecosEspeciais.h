@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 // The special price of a product for a sale, and the ICMS-ST per unit of a purchase invoice.
 namespace estoque {
 
@@ -29,6 +31,8 @@ db::Comando FConsultaPrecoEspecial(db::Conexao &conexao);
 // PRECO of the first row of the first key that finds one; 0 when none does. A grade of one to three
 // characters that is no number throws shell::ErroConversao.
 Decimal FPrecoEspecial(db::Comando &consulta, const ChavesPrecoEspecial &chaves);
+// The same search answering the whole row found (PRECO and MENORPRECO among its columns).
+std::optional<db::Linha> FLinhaPrecoEspecial(db::Comando &consulta, const ChavesPrecoEspecial &chaves);
 
 // ICMS-ST per unit of the product on the purchase invoice, all grades together: the sum of the
 // items' ST over their total quantity with the control type "2", otherwise the average of the
