@@ -1,4 +1,4 @@
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Widgets Test PrintSupport Charts)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Widgets Test PrintSupport Charts SerialPort)
 find_package(PkgConfig REQUIRED)
 find_package(CURL REQUIRED)
 find_package(OpenSSL REQUIRED)

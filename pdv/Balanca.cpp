@@ -1,0 +1,119 @@
+#include "pdv/Balanca.h"
+
+#include <QSerialPort>
+
+namespace pdv {
+
+void ILeitorPcScale::PCarregaPcScale()
+{
+    if (m_carregada)
+        return;
+    carregaBiblioteca();
+    m_carregada = true;
+}
+
+namespace {
+
+class LeitorAusente final : public ILeitorPcScale
+{
+public:
+    bool InicializaLeitura(int) override { return false; }
+    Decimal ObtemInformacao(int, int) override { return Decimal(0); }
+    bool FinalizaLeitura(int) override { return false; }
+    bool ObtemParametrosBalanca(int, int &, int &, int &) override { return false; }
+    QString ObtemNomeBalanca(int) override { return {}; }
+    void ExibeMsgErro() override {}
+    bool ConfiguraBalanca(int) override { return false; }
+    void espera(int) override {}
+
+protected:
+    void carregaBiblioteca() override { throw shell::ErroNegocio(kErroCargaPcScale); }
+};
+
+} // namespace
+
+std::unique_ptr<ILeitorPcScale> FLeitorPcScaleAusente()
+{
+    return std::make_unique<LeitorAusente>();
+}
+
+Decimal TBalancaPcScale::FLePeso()
+{
+    m_leitor.PCarregaPcScale();
+    Decimal peso(0);
+    if (!m_leitor.InicializaLeitura(0))
+        return peso;
+    m_leitor.espera(1000);
+    const std::int64_t status = m_leitor.ObtemInformacao(0, 0).parteInteira();
+    if (status != 0 && status != 3 && status != 4) {
+        int modelo = 0, segundo = 0, terceiro = 0;
+        QString familia;
+        if (m_leitor.ObtemParametrosBalanca(0, modelo, segundo, terceiro))
+            familia = m_leitor.ObtemNomeBalanca(modelo).mid(11, 2);
+        if (familia == u"CS")
+            peso = m_leitor.ObtemInformacao(0, 3) / Decimal(1000);
+        else if (familia == u"BP")
+            peso = m_leitor.ObtemInformacao(0, 1) / Decimal(1000);
+        else if (familia == u"MF")
+            peso = m_leitor.ObtemInformacao(0, 1);
+    }
+    if (!m_leitor.FinalizaLeitura(0))
+        m_leitor.ExibeMsgErro();
+    return peso;
+}
+
+bool TBalancaPcScale::FConfiguraBalanca()
+{
+    try {
+        m_leitor.PCarregaPcScale();
+        return m_leitor.ConfiguraBalanca(0);
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+QString TBalancaSerial::FNomePorta(int porta)
+{
+    return QStringLiteral("/dev/ttyS%1").arg(porta < 0 ? 0 : porta);
+}
+
+Decimal TBalancaSerial::FLePeso()
+{
+    QSerialPort porta(FNomePorta(m_porta));
+    if (porta.open(QIODevice::ReadWrite))
+        porta.close();
+    // Opened or not, there is no protocol to ask the scale for its weight.
+    throw ErroConexaoBalanca();
+}
+
+bool FPesaNaBalanca(bool usaBalancaCheckout, bool etiqueta, const QString &unidade)
+{
+    return usaBalancaCheckout && !etiqueta && unidade.trimmed().toUpper() == u"KG";
+}
+
+PesoLinha PLePesoBalanca(TBalanca &balanca)
+{
+    PesoLinha r;
+    auto recusa = [&](const QString &texto) {
+        r.peso = Decimal(0);
+        r.recusa = shell::Recusa::de(texto, QStringLiteral("GridPDV"));
+        return r;
+    };
+    try {
+        r.peso = balanca.FLePeso();
+    } catch (const ErroConexaoBalanca &e) {
+        return recusa(e.texto());
+    } catch (const shell::ErroNegocio &e) {
+        return recusa(QStringLiteral("Balança não se encontra configurada corretamente.\r") + e.texto());
+    } catch (const std::exception &e) {
+        return recusa(QStringLiteral("Balança não se encontra configurada corretamente.\r") +
+                      QString::fromStdString(e.what()));
+    }
+    // Selling an unread weight as 1 kg charges the client for what was never weighed.
+    if (r.peso <= Decimal(0))
+        return recusa(QStringLiteral("Balança não se encontra configurada corretamente.\r"
+                                     "Não foi possível ler o peso. Informe a quantidade."));
+    return r;
+}
+
+} // namespace pdv

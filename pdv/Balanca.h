@@ -1,0 +1,106 @@
+#pragma once
+
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Recusa.h"
+#include "shell/texto/Decimal.h"
+
+#include <QString>
+
+#include <memory>
+
+// The check-out scale of the counter: the abstract scale, the reading rules of the scales read
+// through the maker's library (status and model family) over an abstract reader, the serial
+// driver, and the weighing of an order line, which refuses the line when the scale gives no weight.
+namespace pdv {
+
+class TBalanca
+{
+public:
+    virtual ~TBalanca() = default;
+    // The weight in kilograms; 0 when nothing could be read. A scale that cannot be reached at
+    // all throws shell::ErroNegocio with the text to show.
+    virtual Decimal FLePeso() { return Decimal(0); }
+    // The weight as decimal text.
+    virtual QString FLePesoTexto() { return FLePeso().normalizado().texto(); }
+};
+
+// The calls of the maker's library, scale number first.
+class ILeitorPcScale
+{
+public:
+    virtual ~ILeitorPcScale() = default;
+    // Loads the library once: a second call does nothing. Throws when it cannot be loaded.
+    void PCarregaPcScale();
+    bool carregada() const { return m_carregada; }
+
+    virtual bool InicializaLeitura(int balanca) = 0;
+    virtual Decimal ObtemInformacao(int balanca, int informacao) = 0;
+    virtual bool FinalizaLeitura(int balanca) = 0;
+    virtual bool ObtemParametrosBalanca(int balanca, int &modelo, int &segundo, int &terceiro) = 0;
+    virtual QString ObtemNomeBalanca(int modelo) = 0;
+    virtual void ExibeMsgErro() = 0;
+    virtual bool ConfiguraBalanca(int balanca) = 0;
+    // The one-second wait between starting a reading and asking for it.
+    virtual void espera(int ms) = 0;
+
+protected:
+    virtual void carregaBiblioteca() = 0;
+
+private:
+    bool m_carregada = false;
+};
+
+inline const QString kErroCargaPcScale = QStringLiteral(
+    "Não foi possível carregar a biblioteca PCSCALE.DLL!\rA Balança pode não funcionar corretamente.");
+
+// The maker's library does not exist on this system: the reader that says so on loading.
+std::unique_ptr<ILeitorPcScale> FLeitorPcScaleAusente();
+
+class TBalancaPcScale : public TBalanca
+{
+public:
+    explicit TBalancaPcScale(ILeitorPcScale &leitor) : m_leitor(leitor) {}
+    // Status 0, 3 or 4: no weight; the family (characters 12 and 13 of the model's name) says
+    // which information holds it: "CS" 3 in grams, "BP" 1 in grams, "MF" 1 in kilograms.
+    Decimal FLePeso() override;
+    bool FConfiguraBalanca();
+
+private:
+    ILeitorPcScale &m_leitor;
+};
+
+inline const QString kErroConexaoBalanca = QStringLiteral("Não foi possivel conectar-se à balança.");
+// The scale did not answer: shown as it is, not as a configuration fault.
+class ErroConexaoBalanca : public shell::ErroNegocio
+{
+public:
+    ErroConexaoBalanca() : shell::ErroNegocio(kErroConexaoBalanca) {}
+};
+
+// The scale on a serial port (PARATLM.PortaBalanca: 0 COM1 .. 3 COM4, the first serial devices
+// here). No wire protocol is known for the scales configured, so after opening the port it
+// reports that it could not connect rather than invent a reading.
+class TBalancaSerial : public TBalanca
+{
+public:
+    explicit TBalancaSerial(int porta) : m_porta(porta) {}
+    Decimal FLePeso() override;
+    static QString FNomePorta(int porta);
+
+private:
+    int m_porta;
+};
+
+// Whether the line is weighed: the check-out scale in use, not a scale label, a product in "KG".
+bool FPesaNaBalanca(bool usaBalancaCheckout, bool etiqueta, const QString &unidade);
+
+// PLePesoBalanca: the weight of the line, or the line refused with the reason (a failed load, a
+// port or reading error, no weight read) and the quantity column to type it; never a silent 1.
+struct PesoLinha
+{
+    Decimal peso;
+    shell::Recusa recusa;
+};
+PesoLinha PLePesoBalanca(TBalanca &balanca);
+
+} // namespace pdv
