@@ -1,5 +1,9 @@
 #include "pdv/ManutencaoGrid.h"
 
+#include "products/Produto.h"
+
+#include <map>
+
 namespace pdv {
 
 namespace {
@@ -78,17 +82,10 @@ void PRetiraPromocaoOrcamento(std::vector<ItemPedido> &itens, std::vector<ItemPr
     }
 }
 
-db::Resultado FMontaSQLPedidoI(db::Conexao &conexao, const FiltroPedidoI &f)
+std::vector<db::Linha> FMontaSQLPedidoI(db::Conexao &conexao, const FiltroPedidoI &f)
 {
     QString sql = S("SELECT PEDIDOI.* FROM PEDIDOI");
     QStringList condicoes;
-    if (!f.grupos.isEmpty()) {
-        sql += S(" INNER JOIN PRODUTO ON (PRODUTO.CODPROD = PEDIDOI.CODPROD)");
-        QStringList marcas;
-        for (int i = 0; i < f.grupos.size(); ++i)
-            marcas << S(":PGRUPO%1").arg(i);
-        condicoes << S("PRODUTO.CODGRUPO IN (") + marcas.join(S(", ")) + S(")");
-    }
     const std::pair<const char *, const QString *> filtros[] = {
         {"CODEMPRESA", &f.codEmpresa}, {"TIPOPEDIDO", &f.tipoPedido}, {"CODPEDIDO", &f.codPedido},
         {"CODCLIENTE", &f.codCliente}, {"CODPROD", &f.codProd},       {"CODGRADE", &f.codGrade}};
@@ -98,12 +95,25 @@ db::Resultado FMontaSQLPedidoI(db::Conexao &conexao, const FiltroPedidoI &f)
     if (!condicoes.isEmpty())
         sql += S(" WHERE ") + condicoes.join(S(" AND "));
     db::Comando c = conexao.preparar(sql);
-    for (int i = 0; i < f.grupos.size(); ++i)
-        c.bind(S("PGRUPO%1").arg(i), f.grupos[i]);
     for (const auto &[coluna, valor] : filtros)
         if (!valor->isEmpty())
             c.bind(S("P%1").arg(QString::fromLatin1(coluna)), *valor);
-    return c.executar();
+    std::vector<db::Linha> linhas;
+    std::map<QString, bool> doGrupo;
+    for (const db::Linha &l : c.executar()) {
+        if (!f.grupos.isEmpty()) {
+            const QString cod = l.texto(u"CODPROD");
+            auto it = doGrupo.find(cod);
+            if (it == doGrupo.end()) {
+                const std::optional<produtos::Produto> p = produtos::FLeProduto(conexao, cod);
+                it = doGrupo.emplace(cod, p && f.grupos.contains(p->codGrupo)).first;
+            }
+            if (!it->second)
+                continue;
+        }
+        linhas.push_back(l);
+    }
+    return linhas;
 }
 
 bool LocalizaCompProd::FLocalizaCompProd(const QString &codEmpresa, const QString &codProd,

@@ -51,7 +51,7 @@ struct FiltroPedidoI
     QString codEmpresa{}, tipoPedido{}, codPedido{}, codCliente{}, codProd{}, codGrade{};
     QStringList grupos{};
 };
-db::Resultado FMontaSQLPedidoI(db::Conexao &conexao, const FiltroPedidoI &filtro);
+std::vector<db::Linha> FMontaSQLPedidoI(db::Conexao &conexao, const FiltroPedidoI &filtro);
 
 // LocCompProd: the COMPPROD row of a company, product and grade, read again only when the key
 // changes.

@@ -1,5 +1,8 @@
 #include "pdv/ValidaGrid.h"
 
+#include "pdv/GradesPdv.h"
+#include "products/Produto.h"
+#include "registers/AcessoCadastros.h"
 #include "shell/estoque/MvGeral.h"
 #include "shell/texto/Funcoes.h"
 
@@ -74,22 +77,18 @@ ConfigEstoquePdv FCarregaConfigEstoquePdv(db::Conexao &cx)
 
 std::optional<ProdutoEstoque> DadosEstoquePdv::produto(const QString &codProd)
 {
-    const db::Resultado r =
-        m_cx.consultar(S("SELECT GRADE, CODPRODBAIXA, FATORCONVBAIXA, MULTDIVBAIXA, TIPOPROD, CONTROLESERIE, "
-                         "CODGRUPO, CODSUBGRUPO FROM PRODUTO WHERE CODPROD = :P"),
-                       {{S("P"), codProd}});
-    if (r.vazio())
+    const std::optional<produtos::Produto> l = produtos::FLeProduto(m_cx, codProd);
+    if (!l)
         return std::nullopt;
-    const db::Linha &l = r.primeira();
     ProdutoEstoque p;
-    p.grade = int(l.inteiro(u"GRADE"));
-    p.codProdBaixa = l.texto(u"CODPRODBAIXA").trimmed();
-    p.fatorConvBaixa = l.decimal(u"FATORCONVBAIXA");
-    p.multDivBaixa = l.texto(u"MULTDIVBAIXA").trimmed().toUpper();
-    p.tipoProd = l.texto(u"TIPOPROD").trimmed().toUpper();
-    p.controleSerie = l.texto(u"CONTROLESERIE").trimmed().toUpper();
-    p.codGrupo = l.texto(u"CODGRUPO");
-    p.codSubgrupo = l.texto(u"CODSUBGRUPO");
+    p.grade = l->grade;
+    p.codProdBaixa = l->codProdBaixa.trimmed();
+    p.fatorConvBaixa = l->fatorConvBaixa;
+    p.multDivBaixa = l->multDivBaixa.trimmed().toUpper();
+    p.tipoProd = l->tipoProd.trimmed().toUpper();
+    p.controleSerie = l->controleSerie.trimmed().toUpper();
+    p.codGrupo = l->codGrupo;
+    p.codSubgrupo = l->codSubgrupo;
     return p;
 }
 
@@ -133,17 +132,13 @@ Decimal DadosEstoquePdv::quantidadeReservada(const QString &codOrc, const QStrin
 
 QString DadosEstoquePdv::tipoOperacao(const QString &codOper)
 {
-    const db::Resultado r =
-        m_cx.consultar(S("SELECT TPOPERACAO FROM CDOPERC WHERE CODOPER = :C"), {{S("C"), codOper}});
-    return r.vazio() ? QString() : r.primeira().texto(u"TPOPERACAO").trimmed().toUpper();
+    const std::optional<cadastros::OperacaoCadastrada> o = cadastros::FOperacaoCadastrada(m_cx, codOper);
+    return o ? o->tipo.trimmed().toUpper() : QString();
 }
 
 QString DadosEstoquePdv::gradeBaixar(const QString &codProd, const QString &codGrade)
 {
-    const db::Resultado r =
-        m_cx.consultar(S("SELECT CODGRADEBAIXAR FROM PRODGRADE WHERE CODPROD = :P AND CODGRADE = :G"),
-                       {{S("P"), codProd}, {S("G"), codGrade}});
-    return r.vazio() ? QString() : r.primeira().texto(u"CODGRADEBAIXAR").trimmed();
+    return FGradeBaixar(m_cx, codProd, codGrade);
 }
 
 bool DadosEstoquePdv::itemDoPedido(const QString &codPedido, const QString &codProd)

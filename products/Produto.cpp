@@ -9,7 +9,9 @@ std::optional<Produto> FLeProduto(db::Conexao &conexao, const QString &codProd)
             "SELECT CODPROD, DESCRICAO, REFERENCIA, UNIDADEENT, UNIDADESAIDA, CODGRUPO, TIPOPROD, GRADE, "
             "CODPRODBAIXA, MULTDIVBAIXA, FATORCONVBAIXA, MULTDIVIDE, FATORCONVERSAO, CONTROLESERIE, "
             "CONTROLELOTE, PRINCIPALFORNEC, ATIVO, FRACIONADO, TIPOENTREGA, LIMINILOTEENTREGA, "
-            "LIMFIMLOTEENTREGA, MULTIPLO, PRODBLOQUEADO FROM PRODUTO WHERE CODPROD = :PCODPROD"),
+            "LIMFIMLOTEENTREGA, MULTIPLO, PRODBLOQUEADO, CODSUBGRUPO, PRECOPROMO, DATAINIPROMO, DATAFIMPROMO "
+            "FROM "
+            "PRODUTO WHERE CODPROD = :PCODPROD"),
         {{QStringLiteral("PCODPROD"), codProd}});
     if (r.vazio())
         return std::nullopt;
@@ -38,6 +40,10 @@ std::optional<Produto> FLeProduto(db::Conexao &conexao, const QString &codProd)
     p.limFimLoteEntrega = l.decimal(u"LIMFIMLOTEENTREGA");
     p.multiplo = l.decimal(u"MULTIPLO");
     p.prodBloqueado = l.texto(u"PRODBLOQUEADO");
+    p.codSubgrupo = l.texto(u"CODSUBGRUPO");
+    p.precoPromo = l.decimal(u"PRECOPROMO");
+    p.dataIniPromo = l.data(u"DATAINIPROMO");
+    p.dataFimPromo = l.data(u"DATAFIMPROMO");
     return p;
 }
 

@@ -3,6 +3,7 @@
 #include "shell/db/Conexao.h"
 #include "shell/texto/Decimal.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -20,7 +21,7 @@ struct Produto
 {
     QString codProd, descricao, referencia;
     QString unidadeEnt, unidadeSaida;
-    QString codGrupo, tipoProd;
+    QString codGrupo, codSubgrupo, tipoProd;
     // 0 no grades, 1 grades, 2 grades kept in one stock row.
     int grade = 0;
     // The product whose stock the sale moves, with its conversion (MULTDIVBAIXA "M" or "D").
@@ -35,6 +36,9 @@ struct Produto
     QString prodBloqueado;
     Decimal limIniLoteEntrega, limFimLoteEntrega;
     Decimal multiplo;
+    // The promotion running between the two dates (either may be null).
+    Decimal precoPromo;
+    QDate dataIniPromo, dataFimPromo;
 };
 
 // The product of this code; none when it is not registered.

@@ -27,12 +27,12 @@ protected:
 
 TEST_F(ManutencaoGridDbTest, ItensPorFiltroEGrupo)
 {
-    EXPECT_EQ(FMontaSQLPedidoI(*cx, {}).quantidade(), 3);
-    EXPECT_EQ(FMontaSQLPedidoI(*cx, {.codEmpresa = S("01"), .codPedido = S("00000010")}).quantidade(), 2);
-    EXPECT_EQ(FMontaSQLPedidoI(*cx, {.codProd = S("000002"), .codGrade = S("0001")}).quantidade(), 1);
-    EXPECT_EQ(FMontaSQLPedidoI(*cx, {.codPedido = S("00000010"), .grupos = {S("001")}}).quantidade(), 1);
+    EXPECT_EQ(FMontaSQLPedidoI(*cx, {}).size(), 3u);
+    EXPECT_EQ(FMontaSQLPedidoI(*cx, {.codEmpresa = S("01"), .codPedido = S("00000010")}).size(), 2u);
+    EXPECT_EQ(FMontaSQLPedidoI(*cx, {.codProd = S("000002"), .codGrade = S("0001")}).size(), 1u);
+    EXPECT_EQ(FMontaSQLPedidoI(*cx, {.codPedido = S("00000010"), .grupos = {S("001")}}).size(), 1u);
     // The values are bound, never part of the statement.
-    EXPECT_EQ(FMontaSQLPedidoI(*cx, {.codPedido = S("1' OR '1")}).quantidade(), 0);
+    EXPECT_EQ(FMontaSQLPedidoI(*cx, {.codPedido = S("1' OR '1")}).size(), 0u);
 }
 
 TEST_F(ManutencaoGridDbTest, LinhaDeEstoqueLidaSoQuandoAChaveMuda)
