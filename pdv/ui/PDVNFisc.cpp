@@ -1,5 +1,7 @@
 #include "PDVNFisc.h"
 
+#include "pdv/ConfiguracaoPdv.h"
+#include "pdv/EntradaItem.h"
 #include "pdv/NumeracaoPedido.h"
 #include "pdv/ui/CabecalhoTela.h"
 #include "pdv/ui/CoPDVNF.h"
@@ -7,6 +9,7 @@
 #include "registers/AcessoCadastros.h"
 #include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Erros.h"
+#include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
@@ -674,25 +677,8 @@ void TFPDVNFisc::PMostraDados(const PedidoBalcao &pedido)
     }
     GridPDV->clearContents();
     GridPDV->setRowCount(int(pedido.itens.size()) + (pedido.itens.empty() ? 1 : 0));
-    auto celula = [this](int r, int c, const QString &texto, bool direita = false) {
-        auto *i = new QTableWidgetItem(texto);
-        if (direita)
-            i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        GridPDV->setItem(r, c, i);
-    };
-    for (int r = 0; r < int(pedido.itens.size()); ++r) {
-        const ItemPedido &i = pedido.itens[std::size_t(r)];
-        celula(r, 1, i.codProd);
-        celula(r, 2, i.descricao);
-        celula(r, 3, i.unidade);
-        celula(r, 4, i.textoGrade.isEmpty() ? QStringLiteral("0000 | GRADE PADRÃO") : i.textoGrade);
-        celula(r, 5, numero(kMascaraQtde, i.quantidade), true);
-        celula(r, 6, numero(kMascaraPreco, i.precoUnit), true);
-        celula(r, 7, numero(kMascaraPreco, i.total()), true);
-        celula(r, 8, i.referencia);
-        celula(r, 20, i.tipoPreco);
-        celula(r, 21, i.naoCadastrado ? QStringLiteral("S") : QString());
-    }
+    for (int r = 0; r < int(pedido.itens.size()); ++r)
+        PMostraLinha(r, pedido.itens[std::size_t(r)]);
     TotalGeral->setText(numero(kMascaraPreco, pedido.FTotalGeral()));
     GridPDV->setCurrentCell(0, 1);
 }
@@ -742,6 +728,12 @@ void TFPDVNFisc::BtNumCopiasClick()
 
 bool TFPDVNFisc::FTeclaEnter(int &tecla)
 {
+    if (QApplication::focusWidget() == GridPDV &&
+        (m_modelo.estado() == EstadoPedido::Inclusao || m_modelo.estado() == EstadoPedido::Alteracao)) {
+        m_digitandoCelula = false;
+        PEnterGrade();
+        return true;
+    }
     if (QApplication::focusWidget() == CodPedido && CodPedido->isEnabled()) {
         if (CodPedidoExit())
             focusNextChild();
@@ -800,6 +792,235 @@ bool TFPDVNFisc::FTeclaEsc(int &)
     return true;
 }
 
+void TFPDVNFisc::PMostraLinha(int r, const ItemPedido &i)
+{
+    auto celula = [this, r](int c, const QString &texto, bool direita = false) {
+        auto *item = new QTableWidgetItem(texto);
+        if (direita)
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        GridPDV->setItem(r, c, item);
+    };
+    celula(1, i.codProd);
+    celula(2, i.descricao);
+    celula(3, i.unidade);
+    celula(4, i.textoGrade.isEmpty() ? kTextoGradePadrao : i.textoGrade);
+    celula(5, numero(kMascaraQtde, i.quantidade), true);
+    celula(6, numero(kMascaraPreco, i.precoUnit), true);
+    celula(7, numero(kMascaraPreco, i.total()), true);
+    celula(8, i.referencia);
+    celula(20, i.tipoPreco);
+    celula(21, i.naoCadastrado ? QStringLiteral("S") : QString());
+}
+
+ItemPedido TFPDVNFisc::FLinhaDaGrade(int r) const
+{
+    auto texto = [&](int c) {
+        const QTableWidgetItem *i = GridPDV->item(r, c);
+        return i ? i->text() : QString();
+    };
+    ItemPedido item;
+    item.codProd = texto(ColCodigo).trimmed();
+    item.descricao = texto(ColDescricao);
+    item.unidade = texto(ColUnidade);
+    item.textoGrade = texto(ColGrade);
+    item.codGrade = item.textoGrade.left(4);
+    item.quantidade = shell::FValorDigitado(texto(ColQuantidade), 3);
+    item.precoUnit = shell::FValorDigitado(texto(ColPreco), 2);
+    item.referencia = texto(ColReferencia);
+    item.tipoPreco = texto(ColTipoPreco);
+    item.naoCadastrado = texto(ColNaoCadastrado) == u"S";
+    return item;
+}
+
+IConsultaProdutos &TFPDVNFisc::consultaProdutos()
+{
+    if (!m_consulta) {
+        const shell::Sessao s = sessao();
+        const QString precoPorFilial =
+            shell::FValorParametro(m_conexao, QStringLiteral("PARAFAT"), QStringLiteral("PRECOPORFILIAL"));
+        m_consulta = FConsultaProdutosBanco(m_conexao, s.CodEmpresaAtual, precoPorFilial);
+        const PdvSettings ajustes = FCarregaPdvSettings(m_conexao, s.CodEmpresaAtual);
+        m_contextoCodigo.etiqueta = FLayoutEtiqueta(ajustes);
+        m_contextoCodigo.validarEstoque =
+            shell::FValorParametro(m_conexao, QStringLiteral("PARAFAT"), QStringLiteral("VALIDARESTOQUEPDV"));
+        m_contextoCodigo.controleGrade = shell::FValorParametro(m_conexao, QStringLiteral("PARAFAT"),
+                                                                QStringLiteral("CONTROLEGRADE")) == u"S";
+        m_contextoCodigo.alteraPrecoPdv =
+            shell::FValorParametro(m_conexao, QStringLiteral("PARAFAT"), QStringLiteral("ALTERAPRECOPDV"));
+        m_contextoCodigo.data = QDate::fromString(s.DataMovAtual, QStringLiteral("dd/MM/yyyy"));
+        m_incluiProdAuto = shell::FValorParametro(m_conexao, QStringLiteral("PARATLM"),
+                                                  QStringLiteral("PDVINCLUIPRODAUTO")) == u"S";
+    }
+    return *m_consulta;
+}
+
+void TFPDVNFisc::PLinhaSeguinte(int r)
+{
+    if (r + 1 >= GridPDV->rowCount())
+        GridPDV->setRowCount(r + 2);
+    GridPDV->setCurrentCell(r + 1, ColCodigo);
+}
+
+void TFPDVNFisc::PEnterGrade()
+{
+    const int r = GridPDV->currentRow(), c = GridPDV->currentColumn();
+    if (r < 0)
+        return;
+    ItemPedido item = FLinhaDaGrade(r);
+    RegrasLinha regras;
+    regras.podeAlterarPreco = FPodeAlterarPreco(item.codProd, m_contextoCodigo.alteraPrecoPdv, false, false);
+    auto conclui = [&](const PassoGrade &p) {
+        PMostraLinha(r, item);
+        if (p.recusa.recusada())
+            shell::mostraRecusa(this, p.recusa);
+        if (p.concluida)
+            PLinhaSeguinte(r);
+        else
+            GridPDV->setCurrentCell(r, p.coluna);
+    };
+    switch (c) {
+    case ColCodigo: {
+        if (item.codProd.isEmpty())
+            return;
+        IConsultaProdutos &consulta = consultaProdutos();
+        const ResolucaoCodigo res =
+            FProcCodProd(consulta, FNormalizaCodigoGenerico(item.codProd), m_contextoCodigo);
+        if (res.recusa.recusada()) {
+            if (!res.recusa.silenciosa)
+                shell::mostraRecusa(this, res.recusa);
+            GridPDV->setItem(r, ColCodigo, new QTableWidgetItem(res.codigo));
+            GridPDV->setCurrentCell(r, ColCodigo);
+            return;
+        }
+        shell::mostraAvisos(res.avisos);
+        const ProdutoPdv &p = *res.produto;
+        const bool precoAnterior = item.codProd == res.codigo && !item.precoUnit.zero();
+        item.codProd = res.codigo;
+        if (!FCodigoGenerico(p.codProd) || item.descricao.trimmed().isEmpty())
+            item.descricao = p.descricao;
+        item.unidade = p.unidade;
+        item.referencia = p.referencia;
+        item.codGrade = res.codGrade.isEmpty() ? QStringLiteral("0000") : res.codGrade;
+        item.textoGrade = p.grade < 1 ? kTextoGradePadrao : item.codGrade;
+        if (!precoAnterior) // re-confirming an unchanged code keeps its price
+            item.precoUnit = p.precos.preco;
+        item.tipoPreco = QStringLiteral("1");
+        if (res.quantidade)
+            item.quantidade = *res.quantidade;
+        else if (item.quantidade.zero())
+            item.quantidade = Decimal(1);
+        PassoGrade passo;
+        if (const shell::Recusa serie = FRecusaControleSerie(p.controleSerie); serie.recusada())
+            passo.recusa = serie;
+        else if (const shell::Recusa lote = FRecusaControleLote(p.controleLote, false); lote.recusada())
+            passo.recusa = lote;
+        if (passo.recusa.recusada()) {
+            PApagaProduto(item);
+            passo.coluna = ColCodigo;
+        } else if (FCodigoGenerico(p.codProd))
+            passo.coluna = ColDescricao;
+        else if (p.grade > 0 && res.codGrade.isEmpty())
+            passo.coluna = ColGrade;
+        else if (m_incluiProdAuto || res.etiqueta)
+            passo.concluida = true;
+        else
+            passo.coluna = ColQuantidade;
+        conclui(passo);
+        return;
+    }
+    case ColDescricao: {
+        std::vector<ItemPedido> itens;
+        for (int i = 0; i < GridPDV->rowCount(); ++i)
+            itens.push_back(FLinhaDaGrade(i));
+        const PassoGrade p = FEnterDescricao(itens, std::size_t(r), item.descricao);
+        item = itens[std::size_t(r)];
+        conclui(p);
+        return;
+    }
+    case ColQuantidade: {
+        const QTableWidgetItem *cel = GridPDV->item(r, ColQuantidade);
+        conclui(FEnterQuantidade(item, cel ? cel->text() : QString(), regras));
+        return;
+    }
+    case ColPreco: {
+        const QTableWidgetItem *cel = GridPDV->item(r, ColPreco);
+        conclui(FEnterPreco(item, cel ? cel->text() : QString(), regras));
+        return;
+    }
+    default:
+        GridPDV->setCurrentCell(r, ColQuantidade);
+    }
+}
+
+bool TFPDVNFisc::PTeclaGrade(QKeyEvent *k)
+{
+    const EstadoPedido e = m_modelo.estado();
+    if (e != EstadoPedido::Inclusao && e != EstadoPedido::Alteracao)
+        return false;
+    const int r = GridPDV->currentRow(), c = GridPDV->currentColumn();
+    if (r < 0)
+        return false;
+    if (k->key() == Qt::Key_Insert) {
+        std::vector<ItemPedido> itens;
+        for (int i = 0; i < GridPDV->rowCount(); ++i)
+            itens.push_back(FLinhaDaGrade(i));
+        const PassoGrade p = FInsereLinha(itens);
+        if (p.recusa.recusada()) {
+            shell::mostraRecusa(this, p.recusa);
+            GridPDV->setCurrentCell(r, p.coluna);
+        } else {
+            GridPDV->setRowCount(int(itens.size()));
+            GridPDV->setCurrentCell(int(itens.size()) - 1, ColCodigo);
+        }
+        return true;
+    }
+    if (k->key() == Qt::Key_Delete && !(k->modifiers() & Qt::ControlModifier)) {
+        std::vector<ItemPedido> itens;
+        for (int i = 0; i < GridPDV->rowCount(); ++i)
+            itens.push_back(FLinhaDaGrade(i));
+        ExclusaoLinha ex;
+        ex.inclusao = e == EstadoPedido::Inclusao;
+        ex.faturado = m_pedido && m_pedido->cabecalho.faturadoSim();
+        ex.confirma = [] {
+            return shell::confirma(QStringLiteral("Confirmação"),
+                                   QStringLiteral("Confirma exclusão do item?"));
+        };
+        const PassoGrade p = FExcluiLinha(itens, std::size_t(r), ex);
+        if (p.recusa.recusada()) {
+            shell::mostraRecusa(this, p.recusa);
+        } else {
+            GridPDV->clearContents();
+            GridPDV->setRowCount(int(itens.size()));
+            for (int i = 0; i < int(itens.size()); ++i)
+                if (!itens[std::size_t(i)].codProd.isEmpty())
+                    PMostraLinha(i, itens[std::size_t(i)]);
+        }
+        GridPDV->setCurrentCell(std::min(r, GridPDV->rowCount() - 1), ColCodigo);
+        return true;
+    }
+    const bool editavel =
+        c == ColCodigo || c == ColDescricao || c == ColGrade || c == ColQuantidade || c == ColPreco;
+    if (!editavel)
+        return false;
+    QTableWidgetItem *cel = GridPDV->item(r, c);
+    if (!cel) {
+        cel = new QTableWidgetItem;
+        GridPDV->setItem(r, c, cel);
+    }
+    if (k->key() == Qt::Key_Backspace) {
+        cel->setText(cel->text().chopped(cel->text().isEmpty() ? 0 : 1));
+        return true;
+    }
+    const QString t = k->text();
+    if (t.isEmpty() || !t.at(0).isPrint() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    // A typed value replaces the number the cell showed; a code or text goes on.
+    const bool numero = c == ColQuantidade || c == ColPreco;
+    cel->setText((numero && !m_digitandoCelula ? QString() : cel->text()) + t);
+    m_digitandoCelula = true;
+    return true;
+}
+
 bool TFPDVNFisc::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() == QEvent::KeyPress) {
@@ -808,6 +1029,11 @@ bool TFPDVNFisc::eventFilter(QObject *o, QEvent *e)
         const bool daTela = w && (w == this || isAncestorOf(w)) && (!foco || w == foco);
         if (daTela) {
             auto *k = static_cast<QKeyEvent *>(e);
+            if (w == GridPDV && k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) {
+                if (PTeclaGrade(k))
+                    return true;
+                m_digitandoCelula = false; // an arrow or another key leaves the cell
+            }
             const int mods = int(k->modifiers());
             if (FTeclaNormalizada(k->key(), mods) == Qt::Key_Return && k->key() == Qt::Key_M) {
                 int tecla = 13;

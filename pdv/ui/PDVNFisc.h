@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pdv/CodigoProduto.h"
 #include "pdv/ConsultaPedido.h"
 #include "pdv/ModeloPedido.h"
 #include "pdv/ParametrosTelaPedido.h"
@@ -10,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -18,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QKeyEvent;
 class QTableWidget;
 
 namespace pdv {
@@ -124,6 +127,19 @@ private:
     ParametrosTelaPedido m_param;
     bool m_abortoConfirmado = false;
     bool m_avisosMostrados = false;
+
+    // The item grid: the clerk's keys on the current cell (typed text, Enter per column,
+    // Insert, Delete) run the order's item rules on the row read from the cells.
+    bool PTeclaGrade(QKeyEvent *k);
+    void PEnterGrade();
+    ItemPedido FLinhaDaGrade(int r) const;
+    void PMostraLinha(int r, const ItemPedido &item);
+    void PLinhaSeguinte(int r);
+    IConsultaProdutos &consultaProdutos();
+    std::unique_ptr<IConsultaProdutos> m_consulta;
+    ContextoCodigo m_contextoCodigo;
+    bool m_digitandoCelula = false;
+    bool m_incluiProdAuto = false; // PARATLM.PDVINCLUIPRODAUTO: one Enter includes the product
 };
 
 } // namespace pdv

@@ -1,0 +1,151 @@
+#include "pdv/ui/PDVNFisc.h"
+
+#include "shell/inicio/NiveisAcesso.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "tests/support/AplicacaoTeste.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/Valores.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace pdv;
+
+namespace {
+
+// The item grid keyed as a scanner does: the code's characters and Enter, on an inclusion.
+class GradePDVNFiscTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        teste::aplicacao();
+        cx = banco.conectar();
+        cx->executar(S("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA) VALUES ('01') MATCHING (CODEMPRESA)"));
+        cx->executar(S("INSERT INTO CADUSUA (USUARIO) VALUES ('JOSE')"));
+        anterior = static_cast<shell::Sessao &>(shell::globais());
+        shell::Sessao &s = shell::globais();
+        s.CodEmpresaAtual = S("01");
+        s.UsuarioAtual = S("JOSE");
+        s.DataMovAtual = S("10/03/2026");
+        shell::PEsvaziaNiveisAcesso();
+        shell::PAdicionaNivelAcesso(S("FPDVNFisc"), S("3"));
+        servicosPdv() = {};
+    }
+    void TearDown() override
+    {
+        delete form.data();
+        servicosPdv() = {};
+        shell::PEsvaziaNiveisAcesso();
+        static_cast<shell::Sessao &>(shell::globais()) = anterior;
+    }
+    void parametro(const char *tabela, const char *coluna, const char *valor)
+    {
+        const QString t = QString::fromLatin1(tabela), c = QString::fromLatin1(coluna);
+        if (cx->executar(S("UPDATE %1 SET %2 = :V").arg(t, c), {{S("V"), QString::fromLatin1(valor)}}) == 0)
+            cx->executar(S("INSERT INTO %1 (%2) VALUES (:V)").arg(t, c),
+                         {{S("V"), QString::fromLatin1(valor)}});
+    }
+    void abreInclusao()
+    {
+        form = new TFPDVNFisc(*cx);
+        form->resize(1100, 600);
+        form->show();
+        QApplication::setActiveWindow(form);
+        QCoreApplication::processEvents();
+        QWidget *alvo = QApplication::focusWidget();
+        QTest::keyClick(alvo && form->isAncestorOf(alvo) ? alvo : form.data(), Qt::Key_F2);
+        QCoreApplication::processEvents();
+        for (const auto &m : mensagens.mensagens())
+            ADD_FAILURE() << m.texto.toStdString();
+        ASSERT_EQ(form->modelo().estado(), EstadoPedido::Inclusao);
+        form->GridPDV->setEnabled(true);
+        form->GridPDV->setFocus();
+        form->GridPDV->setCurrentCell(0, ColCodigo);
+        QCoreApplication::processEvents();
+    }
+    void digita(const QString &texto)
+    {
+        QTest::keyClicks(QApplication::focusWidget(), texto);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    QString celula(int r, int c) const
+    {
+        const QTableWidgetItem *i = form->GridPDV->item(r, c);
+        return i ? i->text() : QString();
+    }
+
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> cx;
+    shell::MensageiroGravador mensagens;
+    shell::Sessao anterior;
+    QPointer<TFPDVNFisc> form;
+};
+
+TEST_F(GradePDVNFiscTest, AScanOfFiftyCodesEndsEachEnterOnTheNextEmptyCodeCell)
+{
+    parametro("PARATLM", "PDVINCLUIPRODAUTO", "S");
+    for (int n = 1; n <= 50; ++n)
+        cx->executar(
+            S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA, ATIVO, UNIDADESAIDA, PRECO, GRADE) "
+              "VALUES (:C, :D, :R, 'S', 'UN', 2.5, 0)"),
+            {{S("C"), QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0'))},
+             {S("D"), QStringLiteral("ITEM %1").arg(n)},
+             {S("R"), QStringLiteral("78910000%1").arg(n, 5, 10, QLatin1Char('0'))}});
+    abreInclusao();
+    mensagens.limpa();
+    for (int n = 1; n <= 50; ++n) {
+        SCOPED_TRACE(n);
+        digita(QStringLiteral("78910000%1").arg(n, 5, 10, QLatin1Char('0')));
+        ASSERT_TRUE(mensagens.mensagens().empty()) << mensagens.mensagens()[0].texto.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), form->GridPDV);
+        EXPECT_EQ(form->GridPDV->currentRow(), n);
+        EXPECT_EQ(form->GridPDV->currentColumn(), int(ColCodigo));
+        EXPECT_TRUE(celula(n, ColCodigo).isEmpty());
+        EXPECT_EQ(celula(n - 1, ColCodigo), QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')));
+        EXPECT_EQ(celula(n - 1, ColQuantidade), S("1,000"));
+        EXPECT_EQ(celula(n - 1, ColPreco), S("2,50"));
+    }
+}
+
+TEST_F(GradePDVNFiscTest, EnterPerColumnRefusalsInsertAndDelete)
+{
+    cx->executar(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, UNIDADESAIDA, PRECO, GRADE) "
+                   "VALUES ('000007', 'CANETA', 'S', 'UN', 3, 0)"));
+    abreInclusao();
+    mensagens.limpa();
+    digita(S("999"));
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_EQ(mensagens.mensagens()[0].texto, S("Código não cadastrado."));
+    EXPECT_TRUE(celula(0, ColCodigo).isEmpty());
+    mensagens.limpa();
+
+    digita(S("7")); // without the automatic inclusion the quantity comes next
+    EXPECT_EQ(form->GridPDV->currentColumn(), int(ColQuantidade));
+    EXPECT_EQ(celula(0, ColDescricao), S("CANETA"));
+    digita(S("0"));
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_EQ(mensagens.mensagens()[0].texto, S("Quantidade deve ser maior que zero."));
+    mensagens.limpa();
+    QTest::keyClick(form->GridPDV, Qt::Key_Insert);
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_EQ(form->GridPDV->currentColumn(), int(ColQuantidade));
+    mensagens.limpa();
+    digita(S("2"));
+    EXPECT_EQ(form->GridPDV->currentRow(), 1);
+    EXPECT_EQ(celula(0, ColTotal), S("6,00"));
+
+    form->GridPDV->setCurrentCell(0, ColCodigo);
+    mensagens.resposta = true;
+    QTest::keyClick(form->GridPDV, Qt::Key_Delete);
+    EXPECT_EQ(form->GridPDV->rowCount(), 1); // with the title: two rows
+    EXPECT_TRUE(celula(0, ColCodigo).isEmpty());
+}
+
+} // namespace
