@@ -2,6 +2,30 @@
 
 namespace produtos {
 
+std::optional<QString> FCodigoPorChaves(db::Conexao &conexao, const QString &texto, const QStringList &chaves)
+{
+    for (const QString &chave : chaves) {
+        QString coluna, valor = texto;
+        if (chave == u"Código Produto") {
+            coluna = QStringLiteral("CODPROD");
+            valor = texto.rightJustified(6, QLatin1Char('0'));
+            if (valor.size() > 6)
+                continue;
+        } else if (chave == u"Referência")
+            coluna = QStringLiteral("REFERENCIA");
+        else if (chave == u"Referência Fabricante")
+            coluna = QStringLiteral("REFFABRICANTE");
+        else
+            continue;
+        const db::Resultado r = conexao.consultar(
+            QStringLiteral("SELECT FIRST 1 CODPROD FROM PRODUTO WHERE %1 = :PTEXTO").arg(coluna),
+            {{QStringLiteral("PTEXTO"), valor}});
+        if (!r.vazio())
+            return r.primeira().texto(u"CODPROD");
+    }
+    return std::nullopt;
+}
+
 std::optional<Produto> FLeProduto(db::Conexao &conexao, const QString &codProd)
 {
     const db::Resultado r = conexao.consultar(

@@ -41,6 +41,13 @@ struct Produto
     QDate dataIniPromo, dataFimPromo;
 };
 
+// The product a typed text names under the PARAPESQ keys in their order: "Código Produto" the code
+// (zero-padded to 6), "Referência" REFERENCIA and "Referência Fabricante" REFFABRICANTE as typed;
+// inactive products too; a key naming none of these is skipped. The column comes from that fixed
+// list and the text is bound.
+std::optional<QString> FCodigoPorChaves(db::Conexao &conexao, const QString &texto,
+                                        const QStringList &chaves);
+
 // The product of this code; none when it is not registered.
 std::optional<Produto> FLeProduto(db::Conexao &conexao, const QString &codProd);
 

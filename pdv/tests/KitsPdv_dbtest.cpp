@@ -1,0 +1,176 @@
+#include "pdv/KitsPdv.h"
+
+#include "pdv/tests/support/BancoPdv.h"
+#include "security/SenhaLiberacao.h"
+#include "tests/support/Valores.h"
+
+#include <gtest/gtest.h>
+
+using namespace pdv;
+
+namespace {
+
+// Kit 000030 of 2 × A (000031, reference REFA) and 1 × B (000032); B's PRECO3 is 0.
+class KitsPdvTest : public teste::BancoPdv
+{
+protected:
+    void SetUp() override
+    {
+        BancoPdv::SetUp();
+        exec("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, PRECO) VALUES ('000030', 'KIT ESCOLAR', "
+             "'KT', "
+             "30)");
+        exec("INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA, PRECO, PRECO3) VALUES ('000031', 'LAPIS', "
+             "'REFA', "
+             "1, 1.5)");
+        exec("INSERT INTO PRODUTO (CODPROD, DESCRICAO, PRECO, PRECO3) VALUES ('000032', 'BORRACHA', 2, 0)");
+        exec("INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('000040', 'CANETA')");
+        exec("INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES ('000030', '000031', 2)");
+        exec("INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES ('000030', '000032', 1)");
+        exec("UPDATE PRODUTO SET REFFABRICANTE = 'FABRICANTE-LONGA' WHERE CODPROD = '000032'");
+        parametro("PARAPESQ", "CHAVE1", "Código Produto");
+        parametro("PARAPESQ", "CHAVE2", "Referência");
+        parametro("PARAPESQ", "CHAVE3", "Referência Fabricante");
+    }
+    void validaKitsGlobal(const char *v) { parametro("PARAPDV", "VALIDACOMPONENTESKIT", v); }
+};
+
+class EditorFalso : public IOrderEntryServices
+{
+public:
+    bool aceita = true;
+    int chamadas = 0;
+    bool alteraComponentes(KitPedido &kit, const Decimal &) override
+    {
+        ++chamadas;
+        kit.componentes.pop_back();
+        return aceita;
+    }
+    bool informaReceituarios(std::vector<ReceituarioItem> &) override { return true; }
+};
+
+TEST_F(KitsPdvTest, ComponentesComAColunaDePrecoDoParametro)
+{
+    EXPECT_EQ(FCampoPrecoKit(3), S("PRECO3"));
+    EXPECT_EQ(FCampoPrecoKit(1), S("PRECO"));
+    EXPECT_EQ(FCampoPrecoKit(0), S("PRECO"));
+    PedidoBalcao pedido;
+    OpcoesKit o{S("01"), S("N"), 3, nullptr};
+    EXPECT_FALSE(PCarregaComponentesKit(*cx, pedido, S("000040"), D("1"), o));
+    EXPECT_TRUE(pedido.kits.empty());
+    ASSERT_TRUE(PCarregaComponentesKit(*cx, pedido, S("000030"), D("1"), o));
+    ASSERT_EQ(pedido.kits.size(), 1u);
+    ASSERT_EQ(pedido.kits[0].componentes.size(), 2u);
+    EXPECT_EQ(pedido.kits[0].componentes[0].precoUnit, D("1.5"));
+    EXPECT_EQ(pedido.kits[0].componentes[0].quantidade, D("2"));
+    EXPECT_EQ(pedido.kits[0].componentes[1].descricao, S("BORRACHA"));
+
+    EditorFalso editor;
+    o.servicos = &editor;
+    editor.aceita = false;
+    PCarregaComponentesKit(*cx, pedido, S("000030"), D("1"), o);
+    EXPECT_EQ(pedido.kits[0].componentes.size(), 2u);
+    editor.aceita = true;
+    PCarregaComponentesKit(*cx, pedido, S("000030"), D("1"), o);
+    EXPECT_EQ(pedido.kits.size(), 1u);
+    EXPECT_EQ(pedido.kits[0].componentes.size(), 1u);
+}
+
+TEST_F(KitsPdvTest, LinhasDoPedidoPorKitVezesQuantidade)
+{
+    PedidoBalcao pedido;
+    PCarregaComponentesKit(*cx, pedido, S("000030"), D("3"), OpcoesKit{S("01"), S("N"), 0, nullptr});
+    const ChavePedido chave{S("01"), S("55"), S("00000300"), S("00000007")};
+    {
+        TransacaoPdv t(*cx, S("teste"));
+        PExcluiPedidoIKit(t.escopo(), chave);
+        PGravaPedidoIKit(t.escopo(), chave, pedido.kits[0], D("3"));
+        t.confirmar();
+    }
+    const db::Resultado r = cx->consultar(S("SELECT CODPROD, QUANTIDADE, PRECOUNIT FROM PEDIDOIKIT WHERE "
+                                            "CODPEDIDO = '00000300' ORDER BY CODPROD"));
+    ASSERT_EQ(r.quantidade(), 2);
+    EXPECT_EQ(r[0].decimal(u"QUANTIDADE"), D("6"));
+    EXPECT_EQ(r[0].decimal(u"PRECOUNIT"), D("1"));
+    EXPECT_EQ(r[1].decimal(u"QUANTIDADE"), D("3"));
+    {
+        TransacaoPdv t(*cx, S("teste"));
+        PExcluiPedidoIKit(t.escopo(), chave, S("000099"));
+        t.confirmar();
+    }
+    EXPECT_EQ(cx->consultar(S("SELECT * FROM PEDIDOIKIT")).quantidade(), 2);
+    {
+        TransacaoPdv t(*cx, S("teste"));
+        PExcluiPedidoIKit(t.escopo(), chave, S("000030"));
+        t.confirmar();
+    }
+    EXPECT_TRUE(cx->consultar(S("SELECT * FROM PEDIDOIKIT")).vazio());
+}
+
+TEST_F(KitsPdvTest, ConfereOsEscaneadosArredondandoAExigencia)
+{
+    EXPECT_EQ(FQuantidadeExigida(D("2"), D("3")), D("6"));
+    EXPECT_EQ(FQuantidadeExigida(D("0.5"), D("3")), D("2"));
+    EXPECT_EQ(FQuantidadeExigida(D("0.25"), D("4")), D("1"));
+
+    std::vector<ComponenteEscaneado> e = {{S("000030"), S("000031"), {}, D("6")},
+                                          {S("000030"), S("000032"), {}, D("3")}};
+    EXPECT_TRUE(FConfereComponentesKit(*cx, S("000030"), D("3"), e).aceita());
+    e[0].quantidade = D("7");
+    EXPECT_EQ(
+        FConfereComponentesKit(*cx, S("000030"), D("3"), e).texto,
+        S("O componente '000031' do kit 000030 está com a quantidade inválida!\rFavor validar os componentes "
+          "do kit."));
+    exec("UPDATE KITPADRAO SET QUANTIDADE = 0.5 WHERE CODPROD = '000031'");
+    e[0].quantidade = D("2");
+    EXPECT_TRUE(FConfereComponentesKit(*cx, S("000030"), D("3"), e).aceita());
+}
+
+TEST_F(KitsPdvTest, DialogoContaUmPorLeituraEExigeOKitInteiro)
+{
+    validaKitsGlobal("N");
+    std::vector<ComponenteEscaneado> escaneados;
+    EXPECT_FALSE(ValidacaoComponentesKit(*cx, escaneados, S("000030"), D("3")).precisaValidar());
+    validaKitsGlobal("S");
+    EXPECT_FALSE(ValidacaoComponentesKit(*cx, escaneados, S("000040"), D("1")).precisaValidar());
+
+    ValidacaoComponentesKit v(*cx, escaneados, S("000030"), D("3"));
+    ASSERT_TRUE(v.precisaValidar());
+    EXPECT_EQ(v.unidade, S("KT"));
+    EXPECT_EQ(v.informaProduto(S(""), {}).texto, S("Informe um produto."));
+    EXPECT_EQ(v.informaProduto(S("40"), {}).texto, S("Este produto não faz parte do Kit!"));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(v.informaProduto(i % 2 ? S("31") : S("REFA"), {}).aceita());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(v.informaProduto(i ? S("000032") : S("FABRICANTE-LONGA"), {}).aceita());
+    EXPECT_TRUE(v.ok().aceita());
+    EXPECT_TRUE(v.informaProduto(S("31"), {}).aceita());
+    EXPECT_EQ(v.ok().texto, S("O componente '000031' está com a quantidade inválida!"));
+
+    v.removeComponente(S("000031"));
+    ASSERT_EQ(v.linhas().size(), 1u);
+    EXPECT_EQ(v.linhas()[0].descricao, S("BORRACHA"));
+    escaneados.push_back({S("000099"), S("000031"), {}, D("1")});
+    v.sair();
+    ASSERT_EQ(escaneados.size(), 1u);
+    EXPECT_EQ(escaneados[0].codKit, S("000099"));
+}
+
+TEST_F(KitsPdvTest, ComponenteDePrecoZeroPedeASenhaDeLiberacao)
+{
+    validaKitsGlobal("S");
+    parametro("PARAPDV", "PRECOKIT", "3");
+    seguranca::PDefineSenhaLiberacao(*cx, S("LIBERA"));
+    std::vector<ComponenteEscaneado> escaneados;
+    ValidacaoComponentesKit v(*cx, escaneados, S("000030"), D("1"));
+    const shell::Recusa errada = v.informaProduto(S("32"), [] { return std::optional(S("OUTRA")); });
+    EXPECT_EQ(errada.texto, S("Senha de Liberação incorreta!"));
+    ASSERT_EQ(errada.avisos.size(), 1u);
+    EXPECT_EQ(errada.avisos[0].texto, S("O preço do produto é zero.\r  Favor digitar a senha de liberação."));
+    EXPECT_TRUE(escaneados.empty());
+    EXPECT_TRUE(v.informaProduto(S("32"), [] { return std::optional(S("LIBERA")); }).aceita());
+    EXPECT_TRUE(v.informaProduto(S("31"), {}).aceita());
+    EXPECT_EQ(escaneados.size(), 2u);
+}
+
+} // namespace
