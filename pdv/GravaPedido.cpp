@@ -1,0 +1,671 @@
+#include "GravaPedido.h"
+
+#include "DadosPedido.h"
+#include "NumeracaoPedido.h"
+
+#include "shell/db/Erros.h"
+#include "shell/db/Transacoes.h"
+#include "shell/estoque/MvGeral.h"
+#include "shell/financeiro/Auditoria.h"
+#include "shell/financeiro/Integracao.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/texto/Funcoes.h"
+
+#include <QTime>
+
+#include <algorithm>
+#include <optional>
+
+namespace pdv {
+
+namespace {
+
+const QString kClienteNenhum = QStringLiteral("00000000");
+
+// Parameters built up as the statement grows.
+using Parametros = std::vector<std::pair<QString, db::Valor>>;
+
+db::Resultado roda(db::Conexao &c, const QString &sql, const Parametros &prm)
+{
+    db::Comando cmd(c, sql);
+    for (const auto &[nome, valor] : prm)
+        if (cmd.temParametro(nome))
+            cmd.bind(nome, valor);
+    return cmd.executar();
+}
+
+bool parametroSim(db::Conexao &c, const QString &tabela, const QString &coluna)
+{
+    return shell::FValorParametro(c, tabela, coluna).trimmed().toUpper() == u"S";
+}
+
+bool integraPdv(db::Conexao &c, const shell::Sessao &sessao)
+{
+    return sessao.UsarIntegracao &&
+           parametroSim(c, QStringLiteral("PARAINT"), QStringLiteral("IMPPDVNAOFISCAL"));
+}
+
+// The values of one row, in column order, as the integration queue packs them.
+std::vector<shell::CampoIntegracao> camposDaLinha(const db::Linha &l)
+{
+    std::vector<shell::CampoIntegracao> campos;
+    for (int i = 0; i < l.quantidade(); ++i)
+        campos.push_back({l.valor(i), false});
+    return campos;
+}
+
+std::optional<db::Linha> produto(db::Conexao &c, const QString &codProd)
+{
+    const db::Resultado r = c.consultar(
+        QStringLiteral("SELECT CODPROD, TIPOPROD, GRADE, LUCRO, PRECO, CODPRODBAIXA, FATORCONVBAIXA, "
+                       "MULTDIVBAIXA FROM PRODUTO WHERE CODPROD = :PCODPROD"),
+        {{QStringLiteral("PCODPROD"), codProd}});
+    if (r.vazio())
+        return std::nullopt;
+    return r.primeira();
+}
+
+// FProdutoServico.
+bool produtoServico(db::Conexao &c, const QString &codProd)
+{
+    const auto p = produto(c, codProd);
+    return p && p->texto(u"TIPOPROD").trimmed().toUpper() == u"S";
+}
+
+// Codes of "P" or "S" and five digits: products the seller describes, outside the register.
+bool codigoGenerico(const QString &codProd)
+{
+    const QString c = codProd.trimmed().toUpper();
+    return c.startsWith(u'P') || c.startsWith(u'S');
+}
+
+QString gradeDoItem(const ItemPedido &i)
+{
+    const QString g = i.codGrade.trimmed().left(4);
+    return g.isEmpty() ? QStringLiteral("0000") : g;
+}
+
+// The stock grade: "0000" for a product without grades (GRADE below 1) or of kind 2.
+QString gradeEstoque(db::Conexao &c, const QString &codProd, const QString &grade)
+{
+    const auto p = produto(c, codProd);
+    const std::int64_t tipo = p ? p->inteiro(u"GRADE") : 0;
+    return tipo < 1 || tipo == 2 ? QStringLiteral("0000") : grade;
+}
+
+// FContaQuantidade: every line of the product and grade.
+Decimal quantidadeSomada(const PedidoBalcao &pedido, const QString &codProd, const QString &grade)
+{
+    Decimal soma;
+    for (const ItemPedido &i : pedido.itens)
+        if (i.codProd == codProd && gradeDoItem(i) == grade)
+            soma += i.quantidade;
+    return soma;
+}
+
+QString clienteDoPedido(const CabecalhoPedido &h)
+{
+    const QString c = h.codCliente.trimmed();
+    return c.isEmpty() ? kClienteNenhum : shell::FZeroEsquerda(c, 8);
+}
+
+QString horaAgora()
+{
+    return QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+}
+
+QDate dataTrabalho(const shell::Sessao &sessao)
+{
+    return QDate::fromString(sessao.DataMovAtual, QStringLiteral("dd/MM/yyyy"));
+}
+
+// FPrecoTabela with the released price of a second sale number first.
+Decimal precoTabela(db::Conexao &c, const CabecalhoPedido &h, const QString &codProd)
+{
+    if (!h.pedidoCliente.trimmed().isEmpty()) {
+        const db::Resultado lib =
+            FMontaSqlLibPrecDesc(c, h.pedidoCliente.trimmed(), QStringLiteral("98"), codProd);
+        if (!lib.vazio())
+            return lib[lib.quantidade() - 1].decimal(u"PRECO");
+    }
+    const auto p = produto(c, codProd);
+    return p ? p->decimal(u"PRECO") : Decimal();
+}
+
+// FCSOSNProduto when the branch is of the simple tax regime (PARANFE.CODREGTRIBUT 1).
+db::Valor csosn(db::Conexao &c, const QString &filial, const QString &codProd)
+{
+    const db::Resultado regime =
+        c.consultar(QStringLiteral("SELECT CODREGTRIBUT FROM PARANFE WHERE CODEMPRESA = :F"),
+                    {{QStringLiteral("F"), filial}});
+    if (regime.vazio() || regime.primeira().texto(u"CODREGTRIBUT").trimmed() != u"1")
+        return {};
+    const db::Resultado d =
+        c.consultar(QStringLiteral("SELECT CODCSOSN FROM PRODUTODETALHE WHERE CODPROD = :P"),
+                    {{QStringLiteral("P"), codProd}});
+    return d.vazio() ? db::Valor() : d.primeira().valor(u"CODCSOSN");
+}
+
+struct Contexto
+{
+    db::Conexao &c;
+    const EscopoTransacao &escopo;
+    const shell::Sessao &sessao;
+    const PedidoBalcao &pedido;
+    const GravacaoPedido &gravacao;
+    QString filial, numero, cliente;
+    bool auditoria = false, integracao = false;
+    bool faturaNaGravacao = false, baixaNaGravacao = false, atualizaEstoque = false;
+    QDate dataFatura;
+};
+
+Parametros chavePedido(const Contexto &x)
+{
+    return {{QStringLiteral("PCODEMPRESA"), x.filial},
+            {QStringLiteral("PTIPOPEDIDO"), kTipoPedidoPdv},
+            {QStringLiteral("PCODPEDIDO"), x.numero}};
+}
+
+void auditaItem(const Contexto &x, const QString &codProd, const QString &grade, const QString &acao)
+{
+    if (x.auditoria)
+        shell::PGravaMovLog(x.c, x.sessao, QStringLiteral("PEDIDOI"),
+                            x.filial + kTipoPedidoPdv + x.numero + x.cliente + codProd + grade, acao);
+}
+
+void integraItem(const Contexto &x, const QString &codProd, const QString &grade)
+{
+    if (!x.integracao)
+        return;
+    const db::Resultado r =
+        roda(x.c,
+             QStringLiteral(
+                 "SELECT * FROM PEDIDOI WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND "
+                 "CODPEDIDO = :PCODPEDIDO AND CODCLIENTE = :PCODCLIENTE AND CODPROD = :PCODPROD AND "
+                 "CODGRADE = :PCODGRADE"),
+             {{QStringLiteral("PCODEMPRESA"), x.filial},
+              {QStringLiteral("PTIPOPEDIDO"), kTipoPedidoPdv},
+              {QStringLiteral("PCODPEDIDO"), x.numero},
+              {QStringLiteral("PCODCLIENTE"), x.cliente},
+              {QStringLiteral("PCODPROD"), codProd},
+              {QStringLiteral("PCODGRADE"), grade}});
+    shell::PGravaMvInteg(
+        x.c, QStringLiteral("PEDIDOI"),
+        QStringList{x.filial, kTipoPedidoPdv, x.numero, x.cliente, codProd, grade}.join(u';'),
+        QStringLiteral("I"), r.vazio() ? std::vector<shell::CampoIntegracao>{} : camposDaLinha(r.primeira()),
+        QStringLiteral("PEDIDOI"));
+}
+
+// The item's row: appended, or, for a product already written by an earlier line, rewritten.
+void gravaItem(const Contexto &x, const ItemPedido &i, const QString &grade, bool existe)
+{
+    const Decimal soma = quantidadeSomada(x.pedido, i.codProd, grade);
+    const db::ListaParametros p{
+        {QStringLiteral("CODEMPRESA"), x.filial},
+        {QStringLiteral("TIPOPEDIDO"), kTipoPedidoPdv},
+        {QStringLiteral("CODPEDIDO"), x.numero},
+        {QStringLiteral("CODCLIENTE"), x.cliente},
+        {QStringLiteral("CODPROD"), i.codProd},
+        {QStringLiteral("CODGRADE"), grade},
+        {QStringLiteral("CODCSOSN"), csosn(x.c, x.filial, i.codProd)},
+        {QStringLiteral("QUANTIDADE"), soma},
+        {QStringLiteral("UNIDADESAIDA"), i.unidade},
+        {QStringLiteral("PRECOUNIT"), i.precoUnit},
+        {QStringLiteral("PRECOTABELA"), precoTabela(x.c, x.pedido.cabecalho, i.codProd)},
+        {QStringLiteral("TIPOPRECO"), i.tipoPreco}};
+    PGravaLinhaPedido(
+        x.escopo, QStringLiteral("PedidoI"),
+        existe ? OperacaoGravacao::Alteracao : OperacaoGravacao::Inclusao, [&](db::Conexao &c) {
+            if (existe)
+                roda(c,
+                     QStringLiteral("UPDATE PEDIDOI SET QUANTIDADE = :QUANTIDADE, QTDEUNIDPADRAO = "
+                                    ":QUANTIDADE, UNIDADESAIDA = :UNIDADESAIDA, PRECOUNIT = "
+                                    ":PRECOUNIT, DESCONTOVLR = 0, COMISSAOPERC = 0, PRECOTABELA = "
+                                    ":PRECOTABELA, TIPOPRECO = :TIPOPRECO, CODCSOSN = :CODCSOSN "
+                                    "WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND "
+                                    "CODPEDIDO = :CODPEDIDO AND CODCLIENTE = :CODCLIENTE AND CODPROD "
+                                    "= :CODPROD AND CODGRADE = :CODGRADE"),
+                     p);
+            else
+                roda(c,
+                     QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, "
+                                    "CODCLIENTE, CODPROD, CODGRADE, CODCSOSN, QUANTIDADE, "
+                                    "QTDEUNIDPADRAO, UNIDADESAIDA, PRECOUNIT, DESCONTOVLR, "
+                                    "PRECOTABELA, TIPOPRECO, COMISSAOPERC) VALUES (:CODEMPRESA, "
+                                    ":TIPOPEDIDO, :CODPEDIDO, :CODCLIENTE, :CODPROD, :CODGRADE, "
+                                    ":CODCSOSN, :QUANTIDADE, :QUANTIDADE, :UNIDADESAIDA, :PRECOUNIT, "
+                                    "0, :PRECOTABELA, :TIPOPRECO, 0)"),
+                     p);
+        });
+    // The kit's components as sold, written with the item (once per product).
+    const KitPedido *kit = existe ? nullptr : x.pedido.kit(i.codProd);
+    if (kit)
+        for (const ComponenteKitPedido &k : kit->componentes)
+            PGravaLinhaPedido(
+                x.escopo, QStringLiteral("PedidoIKit"), OperacaoGravacao::Inclusao, [&](db::Conexao &c) {
+                    roda(c,
+                         QStringLiteral("INSERT INTO PEDIDOIKIT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, "
+                                        "CODKIT, CODPROD, QUANTIDADE, PRECOUNIT) VALUES (:F, :T, :P, "
+                                        ":K, :C, :Q, :U)"),
+                         {{QStringLiteral("F"), x.filial},
+                          {QStringLiteral("T"), kTipoPedidoPdv},
+                          {QStringLiteral("P"), x.numero},
+                          {QStringLiteral("K"), i.codProd},
+                          {QStringLiteral("C"), k.codProd},
+                          {QStringLiteral("Q"), k.quantidade * soma},
+                          {QStringLiteral("U"), k.precoUnit}});
+                });
+    if (!existe && (codigoGenerico(i.codProd) || i.naoCadastrado)) {
+        const auto prod = produto(x.c, i.codProd);
+        const Decimal lucro = prod ? prod->decimal(u"LUCRO") : Decimal();
+        const Decimal custo = i.precoUnit / (Decimal(1) + lucro / Decimal(100));
+        PGravaLinhaPedido(
+            x.escopo, QStringLiteral("PrdNCad"), OperacaoGravacao::Inclusao, [&](db::Conexao &c) {
+                roda(
+                    c,
+                    QStringLiteral("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, LINHA1, "
+                                   "LINHA2, LINHA3, PRECOCUSTO) VALUES (:F, :T, :P, :C, :L1, :L2, :L3, :U)"),
+                    {{QStringLiteral("F"), x.filial},
+                     {QStringLiteral("T"), kTipoPedidoPdv},
+                     {QStringLiteral("P"), x.numero},
+                     {QStringLiteral("C"), i.codProd},
+                     {QStringLiteral("L1"), i.descricao.mid(0, 50)},
+                     {QStringLiteral("L2"), i.descricao.mid(50, 50)},
+                     {QStringLiteral("L3"), i.descricao.mid(100, 50)},
+                     {QStringLiteral("U"), custo}});
+            });
+    }
+}
+
+void estoqueDaLinha(const Contexto &x, const ItemPedido &i, const QString &grade, const Decimal &quantidade)
+{
+    if (codigoGenerico(i.codProd) || !x.atualizaEstoque || x.gravacao.prontaEntrega)
+        return;
+    LinhaMvGeral l;
+    l.codEmpresa = x.filial;
+    l.codProd = i.codProd;
+    l.codGrade = gradeEstoque(x.c, i.codProd, grade);
+    l.documento = x.numero;
+    l.codCliente = x.cliente;
+    l.dataMovimento = FDataEstoque(x.c, x.pedido.cabecalho.dataPedido, x.dataFatura,
+                                   x.pedido.cabecalho.dataEntrega, dataTrabalho(x.sessao));
+    l.quantidade = quantidade;
+    l.preco = i.precoUnit;
+    PGravaMvGeral(x.escopo, x.sessao, x.pedido, l);
+}
+
+// PExcluiBaixas: the stock the order's earlier save took, taken back.
+void excluiBaixas(const Contexto &x)
+{
+    for (const BaixaEstoque &b : x.pedido.estBaixado) {
+        LinhaMvGeral l;
+        l.codEmpresa = x.filial;
+        l.codProd = b.codProd;
+        l.codGrade = b.codGrade;
+        l.documento = x.numero;
+        l.codCliente = x.cliente;
+        l.opcao = QStringLiteral("E");
+        PGravaMvGeral(x.escopo, x.sessao, x.pedido, l);
+    }
+}
+
+void gravaCabecalhoInclusao(Contexto &x)
+{
+    const PedidoBalcao &p = x.pedido;
+    CabecalhoPedido h = p.cabecalho;
+    h.codEmpresa = x.filial;
+    h.tipoPedido = kTipoPedidoPdv;
+    h.codPedido = x.numero;
+    h.codCliente = x.cliente;
+    h.descontoPerc = p.descontoTipoVenda + p.percDescontoVenda;
+    h.descontoVlr = p.vlrDescontoVenda;
+    h.frete = p.freteVenda;
+    h.qtdFrete = p.qtdFreteVenda;
+    h.codLocal = p.codLocalVenda;
+    h.pedidoCliente = h.pedidoCliente.trimmed();
+    h.faturado = x.faturaNaGravacao ? QStringLiteral("S") : QStringLiteral("N");
+    h.usuario = x.sessao.UsuarioAtual;
+    if (p.orcamento.pedidoDeOrcamento) {
+        h.codOrc = p.orcamento.codOrc;
+        h.codEmpresaOrc = p.orcamento.codEmpresaOrc;
+    } else {
+        h.codOrc.clear();
+        h.codEmpresaOrc.clear();
+    }
+    PIncluiPedidoC(x.escopo, h);
+    const QString hora = horaAgora();
+    PGravaLinhaPedido(x.escopo, QStringLiteral("PedidoC"), OperacaoGravacao::Inclusao, [&](db::Conexao &c) {
+        Parametros prm = chavePedido(x);
+        prm.push_back(
+            {QStringLiteral("DATAFATURA"), x.dataFatura.isValid() ? db::Valor(x.dataFatura) : db::Valor()});
+        prm.push_back(
+            {QStringLiteral("TIPOENCERRAMENTO"), std::int64_t(FTipoEncerramento(x.gravacao.botao))});
+        prm.push_back({QStringLiteral("HORA"), hora});
+        roda(c,
+             QStringLiteral("UPDATE PEDIDOC SET DATAFATURA = :DATAFATURA, TIPOENCERRAMENTO = "
+                            ":TIPOENCERRAMENTO, HORA = :HORA, HORAENTREGA = COALESCE(NULLIF(HORAENTREGA, "
+                            "''), :HORA), TIPOFRETE = '2', DESCPERCTROCA = 0, DESCONTOTROCA = 0, "
+                            "VLRACRESCIMO = 0 WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = "
+                            ":PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO"),
+             prm);
+    });
+}
+
+void gravaCabecalhoAlteracao(Contexto &x)
+{
+    const PedidoBalcao &p = x.pedido;
+    const CabecalhoPedido &h = p.cabecalho;
+    const db::Resultado r =
+        roda(x.c,
+             QStringLiteral("SELECT CODCLIENTE, FATURADO FROM PEDIDOC WHERE CODEMPRESA = :PCODEMPRESA AND "
+                            "TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO"),
+             chavePedido(x));
+    if (r.vazio())
+        return;
+    const QString guardado = r.primeira().texto(u"CODCLIENTE");
+    if (!parametroSim(x.c, QStringLiteral("PARATLM"), QStringLiteral("PERMITEALTERARCLIENTEPDV")) &&
+        guardado != x.cliente)
+        throw shell::ErroNegocio(QStringLiteral("Atenção: você está tentando alterar o cliente do pedido de "
+                                                "%1 para %2.\rIsto não será possível.")
+                                     .arg(guardado, x.cliente));
+    if (r.primeira().texto(u"FATURADO") == u"S")
+        throw shell::ErroNegocio(QStringLiteral("Atenção: O pedido %1 já foi faturado.\rNão será possível "
+                                                "prosseguir com o encerramento do PDV.")
+                                     .arg(h.codPedido));
+    auto ouNulo = [](const QDate &d) { return d.isValid() ? db::Valor(d) : db::Valor(); };
+    Parametros prm = chavePedido(x);
+    const std::pair<const char *, db::Valor> colunas[] = {
+        {"CODOPER", h.codOper},
+        {"CODVENDEDOR", h.codVendedor},
+        {"CODTVENDA", h.codTVenda},
+        {"DATAPOSPAGO", ouNulo(h.dataPosPago)},
+        {"OBSERVACAO1", h.observacoes.value(0)},
+        {"OBSERVACAO2", h.observacoes.value(1)},
+        {"OBSERVACAO3", h.observacoes.value(2)},
+        {"DATAPEDIDO", ouNulo(h.dataPedido)},
+        {"CODPRAZO", h.codPrazo},
+        {"COMISSAO", h.comissao},
+        {"COMISSAO2", h.comissao2},
+        {"CODSTATUSPEDIDO", h.codStatusPedido},
+        {"FRETE", p.freteVenda},
+        {"CODLOCAL", p.codLocalVenda},
+        {"QTDFRETE", p.qtdFreteVenda},
+        {"CODCLIENTE", x.cliente},
+        {"DATAENTREGA", ouNulo(h.dataEntrega)},
+        {"PEDIDOCLIENTE", h.pedidoCliente.trimmed()},
+        {"DESCONTOVLR", p.vlrDescontoVenda},
+        {"DESCONTOPERC", p.descontoTipoVenda + p.percDescontoVenda},
+        {"USUARIO", x.sessao.UsuarioAtual},
+        {"CODTRANSPT", h.codTranspt},
+        {"CODVENDEDOR2", h.codVendedor2},
+        {"CODCLIENTE2", h.codCliente2},
+        {"TIPOENCERRAMENTO", std::int64_t(FTipoEncerramento(x.gravacao.botao))},
+    };
+    QStringList sets;
+    for (const auto &[coluna, valor] : colunas) {
+        const QString nome = QString::fromLatin1(coluna);
+        sets << nome + QStringLiteral(" = :") + nome;
+        prm.push_back({nome, valor});
+    }
+    if (x.faturaNaGravacao) {
+        sets << QStringLiteral("FATURADO = 'S'") << QStringLiteral("DATAFATURA = :DATAFATURA");
+        prm.push_back({QStringLiteral("DATAFATURA"), x.dataFatura});
+    }
+    sets << QStringLiteral("HORAENTREGA = COALESCE(NULLIF(HORAENTREGA, ''), :HORA)");
+    prm.push_back({QStringLiteral("HORA"), horaAgora()});
+    PGravaLinhaPedido(x.escopo, QStringLiteral("PedidoC"), OperacaoGravacao::Alteracao, [&](db::Conexao &c) {
+        roda(c,
+             QStringLiteral("UPDATE PEDIDOC SET ") + sets.join(QStringLiteral(", ")) +
+                 QStringLiteral(" WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND "
+                                "CODPEDIDO = :PCODPEDIDO"),
+             prm);
+    });
+    if (x.baixaNaGravacao)
+        excluiBaixas(x);
+    PExcluiItens(x.escopo, x.sessao, x.numero, p.orcamento.pedidoDeOrcamento);
+}
+
+void apagaDoPedido(const Contexto &x, const char *tabela)
+{
+    roda(x.c,
+         QStringLiteral("DELETE FROM %1 WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO "
+                        "AND CODPEDIDO = :PCODPEDIDO")
+             .arg(QLatin1String(tabela)),
+         chavePedido(x));
+}
+
+} // namespace
+
+int FTipoEncerramento(BotaoGravacao botao)
+{
+    switch (botao) {
+    case BotaoGravacao::SoGrava:
+        return 0;
+    case BotaoGravacao::Gravar:
+        return 1;
+    default:
+        return 2;
+    }
+}
+
+QDate FDataEstoque(db::Conexao &conexao, const QDate &dataPedido, const QDate &dataFatura,
+                   const QDate &dataEntrega, const QDate &dataTrabalho)
+{
+    QDate d = dataFatura.isValid() ? dataFatura : dataPedido;
+    if (parametroSim(conexao, QStringLiteral("PARATLM"), QStringLiteral("DTMVGERALDTPEDIDO")))
+        d = dataPedido;
+    if (parametroSim(conexao, QStringLiteral("PARATLM"), QStringLiteral("DTMVGERALDTENTREGA")))
+        d = dataEntrega.isValid() ? dataEntrega : dataTrabalho;
+    return d;
+}
+
+void PGravaMvGeral(const EscopoTransacao &escopo, const shell::Sessao &sessao, const PedidoBalcao &pedido,
+                   const LinhaMvGeral &linha)
+{
+    db::Conexao &c = escopo.conexao();
+    const QString codProd = shell::FZeroEsquerda(linha.codProd.trimmed(), 6);
+    if (produtoServico(c, codProd))
+        return;
+    const QString tipoMov = linha.troca ? QStringLiteral("09") : kTipoPedidoPdv;
+    QString filial = linha.codEmpresa;
+    const db::Resultado f =
+        c.consultar(QStringLiteral("SELECT CODEMPRESAMVGERAL FROM FILIAIS WHERE CODEMPRESA = :F"),
+                    {{QStringLiteral("F"), shell::FZeroEsquerda(sessao.CodEmpresaAtual.trimmed(), 2)}});
+    if (!f.vazio() && !f.primeira().texto(u"CODEMPRESAMVGERAL").trimmed().isEmpty())
+        filial = f.primeira().texto(u"CODEMPRESAMVGERAL").trimmed();
+    const Decimal liquido =
+        (Decimal(1) - (pedido.descontoTipoVenda + pedido.percDescontoVenda) / Decimal(100)) *
+        (linha.preco - linha.desconto);
+    const auto prod = produto(c, codProd);
+    const QString baixa = prod ? prod->texto(u"CODPRODBAIXA").trimmed() : QString();
+    if (tipoMov > u"50" && !baixa.isEmpty() &&
+        (prod->decimal(u"FATORCONVBAIXA").zero() || prod->texto(u"MULTDIVBAIXA").trimmed().isEmpty()))
+        throw shell::ErroNegocio(QStringLiteral("O produto ") + codProd +
+                                 QStringLiteral(" está configurado para baixar o estoque do produto ") +
+                                 baixa + QStringLiteral(".\r") +
+                                 QStringLiteral("No entanto, o fator de conversão para o mesmo não foi "
+                                                "corretamente configurado.\r") +
+                                 QStringLiteral("Acesse o produto ") + codProd +
+                                 QStringLiteral(" no cadastro de produtos, e corrija o problema."));
+
+    const bool auditoria = shell::FUsarLog(c);
+    const bool integracao = integraPdv(c, sessao);
+    const QString data = linha.dataMovimento.toString(QStringLiteral("dd/MM/yyyy"));
+
+    // The rows of one product: written, or found and removed.
+    auto umProduto = [&](const QString &produtoLinha, const Decimal &quantidade) {
+        const auto pl = produto(c, produtoLinha);
+        const QString baixaLinha = pl ? pl->texto(u"CODPRODBAIXA").trimmed() : QString();
+        const QString movido = tipoMov != u"09" && !baixaLinha.isEmpty() ? baixaLinha : produtoLinha;
+        auto rowsDoMovido = [&](bool comData, const QString &dataRow) {
+            QString sql = QStringLiteral("SELECT * FROM MVGERAL WHERE CODEMPRESA = :F AND TIPOAGENTE = 'C' "
+                                         "AND TIPOMOV = :T AND CODGRADE = "
+                                         ":G AND CODPROD = :P AND DOCUMENTO = :D");
+            Parametros prm{{QStringLiteral("F"), filial},
+                           {QStringLiteral("T"), tipoMov},
+                           {QStringLiteral("G"), linha.codGrade},
+                           {QStringLiteral("P"), movido},
+                           {QStringLiteral("D"), linha.documento}};
+            if (comData) {
+                sql += QStringLiteral(" AND DT_MOVIMENTO = :DT");
+                prm.push_back(
+                    {QStringLiteral("DT"), QDate::fromString(dataRow, QStringLiteral("dd/MM/yyyy"))});
+            }
+            return roda(c, sql, prm);
+        };
+        auto seguintes = [&](const db::Resultado &rows, const QString &acao) {
+            for (const db::Linha &r : rows) {
+                const QStringList chave{filial,
+                                        movido,
+                                        linha.codGrade,
+                                        r.data(u"DT_MOVIMENTO").toString(QStringLiteral("dd/MM/yyyy")),
+                                        r.texto(u"CODIGOAGENTE"),
+                                        QStringLiteral("C"),
+                                        tipoMov,
+                                        linha.documento};
+                if (integracao)
+                    shell::PGravaMvInteg(c, QStringLiteral("MVGERAL"), chave.join(u';'), acao,
+                                         camposDaLinha(r), QStringLiteral("MVGERAL"));
+                if (auditoria)
+                    shell::PGravaMovLog(c, sessao, QStringLiteral("MVGERAL"), chave.join(QString()), acao);
+            }
+        };
+        shell::MovimentoEstoque m;
+        m.codEmpresa = filial;
+        m.codProd = produtoLinha;
+        m.codGrade = linha.codGrade;
+        m.tipoAgente = QStringLiteral("C");
+        m.tipoMov = tipoMov;
+        m.documento = linha.documento;
+        m.precoVenda = liquido;
+        m.converterQuantPreco = QStringLiteral("N");
+        m.baixarOutroProduto = QStringLiteral("S");
+        const QString falha = QStringLiteral("Não gravou o ítem \"") + produtoLinha +
+                              QStringLiteral("\" no arquivo MvGeral, devido a ocorrência de um erro!");
+        if (linha.opcao != u"E") {
+            m.dtMovimento = data;
+            m.codigoAgente = linha.codCliente;
+            m.quantidade = quantidade;
+            m.operacao = QStringLiteral("I");
+            shell::gravaMvGeral(c, sessao, m, falha);
+            seguintes(rowsDoMovido(true, data), QStringLiteral("I"));
+            return;
+        }
+        const db::Resultado rows = rowsDoMovido(false, {});
+        seguintes(rows, QStringLiteral("E"));
+        for (const db::Linha &r : rows) {
+            m.dtMovimento = r.data(u"DT_MOVIMENTO").toString(QStringLiteral("dd/MM/yyyy"));
+            m.codigoAgente = r.texto(u"CODIGOAGENTE");
+            m.quantidade = r.decimal(u"QUANTIDADE");
+            m.operacao = QStringLiteral("E");
+            shell::gravaMvGeral(c, sessao, m, falha);
+        }
+    };
+
+    const KitPedido *kit = pedido.kit(codProd);
+    if (!kit || kit->componentes.empty()) {
+        const bool marcadoKit =
+            std::any_of(pedido.itens.begin(), pedido.itens.end(),
+                        [&](const ItemPedido &i) { return i.codProd == codProd && i.ehKit; });
+        if (marcadoKit)
+            throw shell::ErroNegocio(QStringLiteral("Kit ") + codProd +
+                                     QStringLiteral(" não encontrado na coleção de kits do PDV.") +
+                                     QStringLiteral("\r") +
+                                     QStringLiteral("É possível que este kit seja componente de outro kit."));
+        umProduto(codProd, linha.quantidade);
+        return;
+    }
+    for (const ComponenteKitPedido &k : kit->componentes) {
+        if (k.quantidade <= Decimal(0) || produtoServico(c, k.codProd))
+            continue;
+        umProduto(k.codProd, k.quantidade * linha.quantidade);
+    }
+}
+
+QString PGravaPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao, const PedidoBalcao &pedido,
+                     const GravacaoPedido &gravacao)
+{
+    db::Conexao &c = escopo.conexao();
+    Contexto x{c, escopo, sessao, pedido, gravacao, {}, {}, {}, false, false, false, false, false, {}};
+    x.filial = shell::FZeroEsquerda(sessao.CodEmpresaAtual.trimmed(), 2);
+    x.cliente = clienteDoPedido(pedido.cabecalho);
+    x.auditoria = shell::FUsarLog(c);
+    x.integracao = integraPdv(c, sessao);
+    x.faturaNaGravacao = gravacao.botao == BotaoGravacao::Gravar &&
+                         parametroSim(c, QStringLiteral("PARAFAT"), QStringLiteral("FATURARPDVNOF11"));
+    x.baixaNaGravacao = parametroSim(c, QStringLiteral("PARATLM"), QStringLiteral("BAIXAESTGRVPDV"));
+    if (x.faturaNaGravacao)
+        x.dataFatura = dataTrabalho(sessao);
+    const db::Resultado oper = c.consultar(QStringLiteral("SELECT ATUALEST FROM CDOPERC WHERE CODOPER = :O"),
+                                           {{QStringLiteral("O"), pedido.cabecalho.codOper}});
+    x.atualizaEstoque = (x.faturaNaGravacao || x.baixaNaGravacao) && !oper.vazio() &&
+                        oper.primeira().texto(u"ATUALEST").trimmed().toUpper() == u"S";
+
+    const bool inclusao = gravacao.opcao == u"I";
+    if (inclusao) {
+        PedidoANumerar n;
+        n.deOrcamento = pedido.orcamento.pedidoDeOrcamento;
+        n.numeroDigitado = pedido.cabecalho.codPedido;
+        x.numero = shell::FZeroEsquerda(
+            QString::number(PedidoCBeforeInsert(c, x.filial, FCarregaFontesNumeracao(c, x.filial), n)), 8);
+        gravaCabecalhoInclusao(x);
+    } else if (gravacao.opcao == u"A") {
+        x.numero = shell::FZeroEsquerda(pedido.cabecalho.codPedido.trimmed(), 8);
+        gravaCabecalhoAlteracao(x);
+    } else {
+        x.numero = shell::FZeroEsquerda(pedido.cabecalho.codPedido.trimmed(), 8);
+    }
+
+    if (inclusao || gravacao.opcao == u"A") {
+        apagaDoPedido(x, "PRDNCAD");
+        if (!inclusao)
+            apagaDoPedido(x, "PEDIDOIKIT");
+        std::vector<std::pair<QString, QString>> escritos;
+        for (const ItemPedido &i : pedido.itens) {
+            if (i.codProd.trimmed().isEmpty())
+                continue;
+            const QString grade = gradeDoItem(i);
+            const bool existe =
+                std::find(escritos.begin(), escritos.end(), std::pair{i.codProd, grade}) != escritos.end();
+            // On inclusion the first line of a repeated product carries the sum and moves it; on
+            // alteration every line moves its own quantity.
+            if (existe && inclusao)
+                continue;
+            gravaItem(x, i, grade, existe);
+            if (!existe)
+                escritos.emplace_back(i.codProd, grade);
+            integraItem(x, i.codProd, grade);
+            auditaItem(x, i.codProd, grade,
+                       inclusao || pedido.orcamento.pedidoDeOrcamento ? QStringLiteral("I")
+                                                                      : QStringLiteral("A"));
+            estoqueDaLinha(x, i, grade, inclusao ? quantidadeSomada(pedido, i.codProd, grade) : i.quantidade);
+        }
+    }
+
+    if (x.auditoria)
+        shell::PGravaMovLog(c, sessao, QStringLiteral("PEDIDOC"),
+                            x.filial + kTipoPedidoPdv + x.numero + x.cliente, gravacao.opcao);
+    return x.numero;
+}
+
+QString FGravaPedidoBalcao(db::Conexao &conexao, const shell::Sessao &sessao, const PedidoBalcao &pedido,
+                           const GravacaoPedido &gravacao)
+{
+    const QString prefixo = gravacao.opcao == u"A"
+                                ? QStringLiteral("Não conformidade durante a alteração do pedido:\r")
+                                : QStringLiteral("Não conformidade durante a inclusão do pedido:\r");
+    TransacaoPdv t(conexao, QStringLiteral("PGravaPedido"));
+    try {
+        const QString numero = PGravaPedido(t.escopo(), sessao, pedido, gravacao);
+        t.confirmar();
+        return numero;
+    } catch (const db::ErroUso &) {
+        throw;
+    } catch (const shell::ErroNegocio &e) {
+        throw shell::ErroNegocio(prefixo + e.texto());
+    } catch (const db::ErroBanco &e) {
+        throw shell::ErroNegocio(prefixo + e.mensagem());
+    }
+}
+
+} // namespace pdv

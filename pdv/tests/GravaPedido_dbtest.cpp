@@ -1,0 +1,338 @@
+#include "pdv/GravaPedido.h"
+
+#include "pdv/NumeracaoPedido.h"
+#include "pdv/tests/support/BasePedidosPdv.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "tests/support/LinhasTexto.h"
+#include "tests/support/Valores.h"
+
+#include <gtest/gtest.h>
+
+using namespace pdv;
+
+namespace {
+
+// Products 000010 and 000011 with no stock, the kit 000030 of 000031, 000032 and 000033, the
+// service 000040; operation 001 updates stock, 002 does not.
+class GravaPedidoTest : public teste::BasePedidosPdv
+{
+protected:
+    void SetUp() override
+    {
+        BasePedidosPdv::SetUp();
+        for (const char *p : {"000010", "000011", "000030", "000031", "000032", "000033"})
+            produto(p);
+        produto("000040", "S");
+        exec("UPDATE PRODUTO SET PRECO = 12 WHERE CODPROD = '000010'");
+        exec("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST) VALUES ('001', 'VENDA', "
+             "'2', 'S', 'S')");
+        exec("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST) VALUES ('002', 'SEM', "
+             "'2', 'S', 'N')");
+        parametro("PARATLM", "BAIXAESTGRVPDV", "S");
+        parametro("PARAFAT", "ACEITARPRODUTOSREPETIDOS", "S");
+        parametro("PARACAD", "USARLOG", "S");
+        parametro("PARAINT", "IMPPDVNAOFISCAL", "S");
+        sessao.UsarIntegracao = true;
+    }
+
+    void produto(const char *cod, const char *tipo = "P", const char *filial = "01")
+    {
+        exec(S("UPDATE OR INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADEENT, UNIDADESAIDA, MULTDIVIDE, "
+               "FATORCONVERSAO, GRADE, ATIVO, TIPOPROD) VALUES (:P, :P, 'UN', 'UN', 'M', 1, 0, 'S', :T) "
+               "MATCHING (CODPROD)"),
+             {{S("P"), QString::fromLatin1(cod)}, {S("T"), QString::fromLatin1(tipo)}});
+        exec(S("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES (:P, :F, '0000', 0)"),
+             {{S("P"), QString::fromLatin1(cod)}, {S("F"), QString::fromLatin1(filial)}});
+    }
+
+    static ItemPedido item(const char *cod, const char *qtd, const char *preco = "10")
+    {
+        ItemPedido i;
+        i.codProd = QString::fromLatin1(cod);
+        i.codGrade = S("0000");
+        i.unidade = S("UN");
+        i.quantidade = D(qtd);
+        i.precoUnit = D(preco);
+        i.tipoPreco = S("1");
+        return i;
+    }
+
+    PedidoBalcao novo(const char *numero = "500", const char *cliente = "00000007")
+    {
+        PedidoBalcao p;
+        p.cabecalho.codPedido = QString::fromLatin1(numero);
+        p.cabecalho.codCliente = QString::fromLatin1(cliente);
+        p.cabecalho.codOper = S("001");
+        p.cabecalho.codVendedor = S("0001");
+        p.cabecalho.dataPedido = QDate(2026, 3, 10);
+        p.cabecalho.observacoes = {S("OBS"), {}, {}};
+        return p;
+    }
+
+    QString grava(const PedidoBalcao &p, GravacaoPedido g = {})
+    {
+        return FGravaPedidoBalcao(*cx, sessao, p, g);
+    }
+
+    Decimal estoque(const char *cod, const char *filial = "01")
+    {
+        return cx
+            ->consultar(
+                S("SELECT ESTOQUE FROM COMPPROD WHERE CODPROD = :P AND CODEMPRESA = :F AND CODGRADE = "
+                  "'0000'"),
+                {{S("P"), QString::fromLatin1(cod)}, {S("F"), QString::fromLatin1(filial)}})
+            .primeira()
+            .decimal(u"ESTOQUE");
+    }
+    QStringList linhas(const char *sql) { return teste::linhasTexto(*cx, QString::fromUtf8(sql)); }
+};
+
+TEST_F(GravaPedidoTest, ProdutoRepetidoGravaUmaLinhaEUmaBaixaNaInclusaoEUmaPorLinhaNaAlteracao)
+{
+    PedidoBalcao p = novo();
+    p.itens = {item("000010", "2"), item("000010", "3")};
+    EXPECT_EQ(grava(p), S("00000500"));
+    EXPECT_EQ(
+        linhas("SELECT CODCLIENTE, CODPROD, CODGRADE, QUANTIDADE, QTDEUNIDPADRAO, PRECOUNIT, PRECOTABELA, "
+               "TIPOPRECO, UNIDADESAIDA FROM PEDIDOI"),
+        QStringList({S("00000007|000010|0000|5.0000|5.0000|10.0000|12.0000|1|UN")}));
+    EXPECT_EQ(linhas("SELECT CODEMPRESA, CODPROD, TIPOAGENTE, CODIGOAGENTE, TIPOMOV, DOCUMENTO, QUANTIDADE, "
+                     "PRECOVENDA FROM MVGERAL"),
+              QStringList({S("01|000010|C|00000007|55|00000500|5.0000|10.0000")}));
+    EXPECT_EQ(estoque("000010"), D("-5"));
+    EXPECT_EQ(linhas("SELECT TABELA, CHAVE, ACAO FROM MVINTEG ORDER BY TABELA"),
+              QStringList({S("MVGERAL|01;000010;0000;10/03/2026;00000007;C;55;00000500|I"),
+                           S("PEDIDOI|01;55;00000500;00000007;000010;0000|I")}));
+    EXPECT_EQ(linhas("SELECT NOMETAB, CHAVE, ACAO FROM MOVLOG ORDER BY NOMETAB"),
+              QStringList({S("MVGERAL|01000010000010/03/202600000007C5500000500|Inclusão"),
+                           S("PEDIDOC|01550000050000000007|Inclusão"),
+                           S("PEDIDOI|015500000500000000070000100000|Inclusão")}));
+
+    // Saved again as loaded: the stock taken is given back, then each line takes its own.
+    PedidoBalcao carregado = FCarregaPedidoBalcao(*cx, S("01"), S("500"));
+    ASSERT_EQ(carregado.estBaixado.size(), 1u);
+    carregado.itens = p.itens;
+    GravacaoPedido a;
+    a.opcao = S("A");
+    EXPECT_EQ(grava(carregado, a), S("00000500"));
+    EXPECT_EQ(linhas("SELECT QUANTIDADE FROM PEDIDOI"), QStringList({S("5.0000")}));
+    EXPECT_EQ(linhas("SELECT QUANTIDADE FROM MVGERAL"), QStringList({S("5.0000")}));
+    EXPECT_EQ(estoque("000010"), D("-5"));
+}
+
+TEST_F(GravaPedidoTest, ClienteNumeroEncerramentoEDescricaoDoProdutoNaoCadastrado)
+{
+    // No client anywhere.
+    PedidoBalcao p = novo("501", "");
+    ItemPedido generico = item("P00001", "1", "20");
+    generico.descricao = QString(50, u'A') + QString(50, u'B') + QString(20, u'C');
+    p.itens = {item("000010", "1"), generico};
+    grava(p);
+    EXPECT_EQ(linhas("SELECT CODCLIENTE FROM PEDIDOC WHERE CODPEDIDO = '00000501'"),
+              QStringList({S("00000000")}));
+    EXPECT_EQ(linhas("SELECT DISTINCT CODCLIENTE FROM PEDIDOI WHERE CODPEDIDO = '00000501'"),
+              QStringList({S("00000000")}));
+    EXPECT_EQ(linhas("SELECT LINHA1, LINHA2, LINHA3, PRECOCUSTO FROM PRDNCAD"),
+              QStringList({QString(50, u'A') + S("|") + QString(50, u'B') + S("|") + QString(20, u'C') +
+                           S("|20.0000")}));
+    EXPECT_EQ(linhas("SELECT CODPROD FROM MVGERAL"), QStringList({S("000010")})); // a generic code moves none
+
+    // The branch numbers its orders: 1234 is stored with 8 digits.
+    parametro("PARAFAT", "NUMERARPDVAUTO", "S");
+    exec("INSERT INTO NPDV (CODEMPRESA, NUMEROPDV) VALUES ('01', 1233)");
+    struct Caso
+    {
+        BotaoGravacao botao;
+        const char *numero, *tipo;
+    };
+    const Caso casos[] = {{BotaoGravacao::SoGrava, "00001234", "0"},
+                          {BotaoGravacao::Gravar, "00001235", "1"},
+                          {BotaoGravacao::Faturar, "00001236", "2"},
+                          {BotaoGravacao::Troca, "00001237", "2"}};
+    for (const Caso &c : casos) {
+        PedidoBalcao n = novo("");
+        n.itens = {item("000011", "1")};
+        GravacaoPedido g;
+        g.botao = c.botao;
+        EXPECT_EQ(grava(n, g), QString::fromLatin1(c.numero));
+        EXPECT_EQ(
+            linhas(QString(S("SELECT TIPOENCERRAMENTO, FATURADO, TIPOFRETE FROM PEDIDOC WHERE CODPEDIDO = "
+                             "'%1'"))
+                       .arg(QString::fromLatin1(c.numero))
+                       .toUtf8()
+                       .constData()),
+            QStringList({QString::fromLatin1(c.tipo) + S("|N|2")}));
+    }
+}
+
+TEST_F(GravaPedidoTest, LinhasDoEstoque)
+{
+    // A kit of three components (2, 0 and 1 a kit) sold 4 times, at 10.00 less 5 % and 5 %.
+    PedidoBalcao p = novo();
+    ItemPedido kit = item("000030", "4");
+    kit.ehKit = true;
+    p.itens = {kit, item("000040", "1")};
+    p.kits = {{S("000030"),
+               {{S("000031"), S("LAPIS"), D("2"), D("3")},
+                {S("000032"), S("BORRACHA"), D("0"), D("1")},
+                {S("000033"), S("REGUA"), D("1"), D("4")}}}};
+    p.descontoTipoVenda = D("5");
+    p.percDescontoVenda = D("5");
+    grava(p);
+    EXPECT_EQ(linhas("SELECT CODPROD, QUANTIDADE, PRECOVENDA FROM MVGERAL ORDER BY CODPROD"),
+              QStringList({S("000031|8.0000|9.0000"), S("000033|4.0000|9.0000")}));
+    EXPECT_EQ(linhas("SELECT CODKIT, CODPROD, QUANTIDADE FROM PEDIDOIKIT ORDER BY CODPROD"),
+              QStringList({S("000030|000031|8.0000"), S("000030|000032|0.0000"), S("000030|000033|4.0000")}));
+    EXPECT_EQ(estoque("000030"), D("0")); // the kit itself never moves
+    EXPECT_EQ(estoque("000040"), D("0")); // nor a service
+
+    // A kit the order does not hold stops the save.
+    PedidoBalcao semKit = novo("502");
+    semKit.itens = {kit};
+    try {
+        grava(semKit);
+        FAIL() << "gravou um kit sem componentes";
+    } catch (const shell::ErroNegocio &e) {
+        EXPECT_EQ(e.texto(),
+                  S("Não conformidade durante a inclusão do pedido:\rKit 000030 não encontrado na "
+                    "coleção de kits do PDV.\rÉ possível que este kit seja componente de outro kit."));
+    }
+}
+
+TEST_F(GravaPedidoTest, FilialDoMovimentoGeral)
+{
+    exec("INSERT INTO FILIAIS (CODEMPRESA, CODEMPRESAMVGERAL) VALUES ('03', '01')");
+    sessao.CodEmpresaAtual = S("03");
+    PedidoBalcao p = novo();
+    p.itens = {item("000010", "2")};
+    grava(p);
+    EXPECT_EQ(linhas("SELECT CODEMPRESA FROM PEDIDOC"), QStringList({S("03")}));
+    EXPECT_EQ(linhas("SELECT CODEMPRESA, QUANTIDADE FROM MVGERAL"), QStringList({S("01|2.0000")}));
+    EXPECT_EQ(estoque("000010"), D("-2"));
+
+    // And removed under it on alteration.
+    PedidoBalcao carregado = FCarregaPedidoBalcao(*cx, S("03"), S("500"));
+    carregado.itens = {item("000010", "1")};
+    carregado.estBaixado = {{S("000010"), S("0000"), D("2")}};
+    GravacaoPedido a;
+    a.opcao = S("A");
+    grava(carregado, a);
+    EXPECT_EQ(linhas("SELECT CODEMPRESA, QUANTIDADE FROM MVGERAL"), QStringList({S("01|1.0000")}));
+    EXPECT_EQ(estoque("000010"), D("-1"));
+}
+
+TEST_F(GravaPedidoTest, SemBaixaNaGravacaoNemOperacaoQueAtualizaNaoMoveEstoque)
+{
+    struct Caso
+    {
+        const char *baixa, *oper, *faturarF11;
+        BotaoGravacao botao;
+        int linhas;
+    };
+    const Caso casos[] = {
+        {"N", "001", "N", BotaoGravacao::SoGrava, 0},
+        {"N", "001", "S", BotaoGravacao::Gravar, 1}, // F11 bills at once: stock goes
+        {"S", "002", "N", BotaoGravacao::SoGrava, 0},
+    };
+    int numero = 600;
+    for (const Caso &c : casos) {
+        parametro("PARATLM", "BAIXAESTGRVPDV", c.baixa);
+        parametro("PARAFAT", "FATURARPDVNOF11", c.faturarF11);
+        PedidoBalcao p = novo(QByteArray::number(numero++).constData());
+        p.cabecalho.codOper = QString::fromLatin1(c.oper);
+        p.itens = {item("000010", "2")};
+        GravacaoPedido g;
+        g.botao = c.botao;
+        const QString n = grava(p, g);
+        EXPECT_EQ(cx->consultar(S("SELECT COUNT(*) AS N FROM MVGERAL WHERE DOCUMENTO = :D"), {{S("D"), n}})
+                      .primeira()
+                      .inteiro(u"N"),
+                  c.linhas)
+            << c.baixa << c.oper;
+    }
+    EXPECT_EQ(linhas("SELECT CODPEDIDO, FATURADO, DATAFATURA FROM PEDIDOC ORDER BY CODPEDIDO"),
+              QStringList({S("00000600|N|"), S("00000601|S|10/03/2026"), S("00000602|N|")}));
+
+    // An alteration without stock on saving removes none either.
+    parametro("PARATLM", "BAIXAESTGRVPDV", "N");
+    PedidoBalcao carregado = FCarregaPedidoBalcao(*cx, S("01"), S("601"));
+    EXPECT_EQ(carregado.cabecalho.faturado, S("S"));
+    PedidoBalcao p = FCarregaPedidoBalcao(*cx, S("01"), S("600"));
+    p.estBaixado = {{S("000010"), S("0000"), D("2")}};
+    GravacaoPedido a;
+    a.opcao = S("A");
+    grava(p, a);
+    EXPECT_EQ(estoque("000010"), D("-2"));
+}
+
+TEST_F(GravaPedidoTest, AlteracaoRecusaOutroClienteEPedidoFaturado)
+{
+    cliente("00000009", "BIA");
+    PedidoBalcao p = novo();
+    p.itens = {item("000010", "2")};
+    grava(p);
+    GravacaoPedido a;
+    a.opcao = S("A");
+    PedidoBalcao outro = FCarregaPedidoBalcao(*cx, S("01"), S("500"));
+    outro.cabecalho.codCliente = S("00000009");
+    try {
+        grava(outro, a);
+        FAIL();
+    } catch (const shell::ErroNegocio &e) {
+        EXPECT_EQ(e.texto(),
+                  S("Não conformidade durante a alteração do pedido:\rAtenção: você está tentando "
+                    "alterar o cliente do pedido de 00000007 para 00000009.\rIsto não será possível."));
+    }
+    exec("UPDATE PEDIDOC SET FATURADO = 'S'");
+    try {
+        grava(FCarregaPedidoBalcao(*cx, S("01"), S("500")), a);
+        FAIL();
+    } catch (const shell::ErroNegocio &e) {
+        EXPECT_EQ(e.texto(),
+                  S("Não conformidade durante a alteração do pedido:\rAtenção: O pedido 00000500 já "
+                    "foi faturado.\rNão será possível prosseguir com o encerramento do PDV."));
+    }
+    EXPECT_EQ(linhas("SELECT CODCLIENTE, QUANTIDADE FROM PEDIDOI"), QStringList({S("00000007|2.0000")}));
+    EXPECT_EQ(estoque("000010"), D("-2"));
+}
+
+// A failing write anywhere undoes the whole save: the ledger's own failure used to be warned
+// about and the order committed without its stock rows.
+TEST_F(GravaPedidoTest, FalhaEmQualquerEscritaNaoDeixaNada)
+{
+    exec("CREATE EXCEPTION E_TESTE 'recusado pelo teste'");
+    exec("CREATE TRIGGER T_TESTE_MVGERAL FOR MVGERAL BEFORE INSERT AS BEGIN IF (NEW.CODPROD = '000011') THEN "
+         "EXCEPTION E_TESTE; END");
+    exec("CREATE TRIGGER T_TESTE_MVINTEG FOR MVINTEG BEFORE INSERT AS BEGIN IF (NEW.CHAVE LIKE '%000033%') "
+         "THEN EXCEPTION E_TESTE; END");
+    struct Caso
+    {
+        const char *segundo, *motivo;
+    };
+    const Caso casos[] = {
+        {"000011", "Não gravou o ítem \"000011\" no arquivo MvGeral"},
+        {"000033", "recusado pelo teste"},
+    };
+    for (const Caso &c : casos) {
+        PedidoBalcao p = novo();
+        p.itens = {item("000010", "2"), item(c.segundo, "1")};
+        try {
+            grava(p);
+            FAIL() << c.segundo;
+        } catch (const shell::ErroNegocio &e) {
+            EXPECT_TRUE(e.texto().startsWith(S("Não conformidade durante a inclusão do pedido:\r")))
+                << e.texto().toStdString();
+            EXPECT_TRUE(e.texto().contains(QString::fromUtf8(c.motivo))) << e.texto().toStdString();
+        }
+        EXPECT_FALSE(cx->emTransacao());
+        for (const char *t : {"PEDIDOC", "PEDIDOI", "MVGERAL", "MVINTEG", "MOVLOG", "PRDNCAD"})
+            EXPECT_EQ(cx->consultar(S("SELECT COUNT(*) AS N FROM %1").arg(QString::fromLatin1(t)))
+                          .primeira()
+                          .inteiro(u"N"),
+                      0)
+                << t << " " << c.segundo;
+        EXPECT_EQ(estoque("000010"), D("0"));
+    }
+}
+
+} // namespace
