@@ -3,6 +3,8 @@
 #include "DadosPedido.h"
 #include "NumeracaoPedido.h"
 
+#include "products/Produto.h"
+#include "registers/AcessoCadastros.h"
 #include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
 #include "shell/estoque/MvGeral.h"
@@ -54,22 +56,16 @@ std::vector<shell::CampoIntegracao> camposDaLinha(const db::Linha &l)
     return campos;
 }
 
-std::optional<db::Linha> produto(db::Conexao &c, const QString &codProd)
+std::optional<produtos::Produto> produto(db::Conexao &c, const QString &codProd)
 {
-    const db::Resultado r = c.consultar(
-        QStringLiteral("SELECT CODPROD, TIPOPROD, GRADE, LUCRO, PRECO, CODPRODBAIXA, FATORCONVBAIXA, "
-                       "MULTDIVBAIXA FROM PRODUTO WHERE CODPROD = :PCODPROD"),
-        {{QStringLiteral("PCODPROD"), codProd}});
-    if (r.vazio())
-        return std::nullopt;
-    return r.primeira();
+    return produtos::FLeProduto(c, codProd);
 }
 
 // FProdutoServico.
 bool produtoServico(db::Conexao &c, const QString &codProd)
 {
     const auto p = produto(c, codProd);
-    return p && p->texto(u"TIPOPROD").trimmed().toUpper() == u"S";
+    return p && p->tipoProd.trimmed().toUpper() == u"S";
 }
 
 // Codes of "P" or "S" and five digits: products the seller describes, outside the register.
@@ -89,7 +85,7 @@ QString gradeDoItem(const ItemPedido &i)
 QString gradeEstoque(db::Conexao &c, const QString &codProd, const QString &grade)
 {
     const auto p = produto(c, codProd);
-    const std::int64_t tipo = p ? p->inteiro(u"GRADE") : 0;
+    const int tipo = p ? p->grade : 0;
     return tipo < 1 || tipo == 2 ? QStringLiteral("0000") : grade;
 }
 
@@ -120,7 +116,7 @@ QDate dataTrabalho(const shell::Sessao &sessao)
 }
 
 // FPrecoTabela with the released price of a second sale number first.
-Decimal precoTabela(db::Conexao &c, const CabecalhoPedido &h, const QString &codProd)
+Decimal precoTabela(db::Conexao &c, const QString &filial, const CabecalhoPedido &h, const QString &codProd)
 {
     if (!h.pedidoCliente.trimmed().isEmpty()) {
         const db::Resultado lib =
@@ -128,7 +124,7 @@ Decimal precoTabela(db::Conexao &c, const CabecalhoPedido &h, const QString &cod
         if (!lib.vazio())
             return lib[lib.quantidade() - 1].decimal(u"PRECO");
     }
-    const auto p = produto(c, codProd);
+    const auto p = FMontaSqlProduto(c, filial, codProd);
     return p ? p->decimal(u"PRECO") : Decimal();
 }
 
@@ -211,7 +207,7 @@ void gravaItem(const Contexto &x, const ItemPedido &i, const QString &grade, boo
         {QStringLiteral("QUANTIDADE"), soma},
         {QStringLiteral("UNIDADESAIDA"), i.unidade},
         {QStringLiteral("PRECOUNIT"), i.precoUnit},
-        {QStringLiteral("PRECOTABELA"), precoTabela(x.c, x.pedido.cabecalho, i.codProd)},
+        {QStringLiteral("PRECOTABELA"), precoTabela(x.c, x.filial, x.pedido.cabecalho, i.codProd)},
         {QStringLiteral("TIPOPRECO"), i.tipoPreco}};
     PGravaLinhaPedido(
         x.escopo, QStringLiteral("PedidoI"),
@@ -256,7 +252,7 @@ void gravaItem(const Contexto &x, const ItemPedido &i, const QString &grade, boo
                           {QStringLiteral("U"), k.precoUnit}});
                 });
     if (!existe && (codigoGenerico(i.codProd) || i.naoCadastrado)) {
-        const auto prod = produto(x.c, i.codProd);
+        const auto prod = FMontaSqlProduto(x.c, x.filial, i.codProd);
         const Decimal lucro = prod ? prod->decimal(u"LUCRO") : Decimal();
         const Decimal custo = i.precoUnit / (Decimal(1) + lucro / Decimal(100));
         PGravaLinhaPedido(
@@ -477,9 +473,9 @@ void PGravaMvGeral(const EscopoTransacao &escopo, const shell::Sessao &sessao, c
         (Decimal(1) - (pedido.descontoTipoVenda + pedido.percDescontoVenda) / Decimal(100)) *
         (linha.preco - linha.desconto);
     const auto prod = produto(c, codProd);
-    const QString baixa = prod ? prod->texto(u"CODPRODBAIXA").trimmed() : QString();
+    const QString baixa = prod ? prod->codProdBaixa.trimmed() : QString();
     if (tipoMov > u"50" && !baixa.isEmpty() &&
-        (prod->decimal(u"FATORCONVBAIXA").zero() || prod->texto(u"MULTDIVBAIXA").trimmed().isEmpty()))
+        (prod->fatorConvBaixa.zero() || prod->multDivBaixa.trimmed().isEmpty()))
         throw shell::ErroNegocio(QStringLiteral("O produto ") + codProd +
                                  QStringLiteral(" está configurado para baixar o estoque do produto ") +
                                  baixa + QStringLiteral(".\r") +
@@ -495,7 +491,7 @@ void PGravaMvGeral(const EscopoTransacao &escopo, const shell::Sessao &sessao, c
     // The rows of one product: written, or found and removed.
     auto umProduto = [&](const QString &produtoLinha, const Decimal &quantidade) {
         const auto pl = produto(c, produtoLinha);
-        const QString baixaLinha = pl ? pl->texto(u"CODPRODBAIXA").trimmed() : QString();
+        const QString baixaLinha = pl ? pl->codProdBaixa.trimmed() : QString();
         const QString movido = tipoMov != u"09" && !baixaLinha.isEmpty() ? baixaLinha : produtoLinha;
         auto rowsDoMovido = [&](bool comData, const QString &dataRow) {
             QString sql = QStringLiteral("SELECT * FROM MVGERAL WHERE CODEMPRESA = :F AND TIPOAGENTE = 'C' "
@@ -596,10 +592,9 @@ QString PGravaPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao,
     x.baixaNaGravacao = parametroSim(c, QStringLiteral("PARATLM"), QStringLiteral("BAIXAESTGRVPDV"));
     if (x.faturaNaGravacao)
         x.dataFatura = dataTrabalho(sessao);
-    const db::Resultado oper = c.consultar(QStringLiteral("SELECT ATUALEST FROM CDOPERC WHERE CODOPER = :O"),
-                                           {{QStringLiteral("O"), pedido.cabecalho.codOper}});
-    x.atualizaEstoque = (x.faturaNaGravacao || x.baixaNaGravacao) && !oper.vazio() &&
-                        oper.primeira().texto(u"ATUALEST").trimmed().toUpper() == u"S";
+    const auto oper = cadastros::FOperacaoCadastrada(c, pedido.cabecalho.codOper);
+    x.atualizaEstoque =
+        (x.faturaNaGravacao || x.baixaNaGravacao) && oper && oper->atualEst.trimmed().toUpper() == u"S";
 
     const bool inclusao = gravacao.opcao == u"I";
     if (inclusao) {
