@@ -474,6 +474,20 @@ QChar FFiltraTeclaPreco(QChar tecla, const QString &alteraPrecoPdv, bool podeAlt
     return tecla;
 }
 
+QString FTravaTeclaModo(const QString &opcao, QChar tecla)
+{
+    if (tecla == QChar(27) || QStringView(u".%&'(").contains(tecla))
+        return {};
+    if (opcao == u"E")
+        return QStringLiteral(
+            "Não é possível realizar alterações no modo de cancelamento.\rÉ possível somente a "
+            "exclusão dos registros.");
+    if (opcao == u"C" || opcao == u"P")
+        return QStringLiteral("Não é possível realizar alterações no modo de consulta.\rÉ possível somente a "
+                              "visualização dos registros.");
+    return {};
+}
+
 Decimal FDesconto(const std::vector<Decimal> &totaisLinhas, const DescontoPedido &desconto, int decimaisTotal,
                   Decimal *totalGeral)
 {

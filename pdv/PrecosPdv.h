@@ -277,6 +277,9 @@ Decimal FContaQuantidade(const std::vector<ItemPedido> &itens, const QString &co
 // ",", Backspace, Enter and Esc stay; with "M" only "(" does; the others become the character 12.
 // Without "M"/"X" or the right to change prices nothing is filtered here.
 QChar FFiltraTeclaPreco(QChar tecla, const QString &alteraPrecoPdv, bool podeAlterarPreco);
+// The grid's first key filter: in option "E" (cancelling) or "C"/"P" (consulting) any key but Esc,
+// ".", "%", "&", "'" and "(" is refused with its warning and the editor closes; empty otherwise.
+QString FTravaTeclaModo(const QString &opcao, QChar tecla);
 
 // --- Order discount ---
 

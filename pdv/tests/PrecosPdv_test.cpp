@@ -438,6 +438,27 @@ TEST(ChecagemPreco, TeclasDoPreco)
     }
 }
 
+TEST(ChecagemPreco, TeclasPorModo)
+{
+    const QString cancelamento = S("Não é possível realizar alterações no modo de cancelamento.\rÉ possível "
+                                   "somente a exclusão dos registros.");
+    const QString consulta =
+        S("Não é possível realizar alterações no modo de consulta.\rÉ possível somente a "
+          "visualização dos registros.");
+    struct Caso
+    {
+        const char *opcao;
+        QChar tecla;
+        QString texto;
+    } casos[] = {
+        {"E", u'5', cancelamento}, {"C", u'a', consulta}, {"P", QChar(13), consulta},
+        {"E", QChar(27), {}},      {"C", u'.', {}},       {"C", u'(', {}},
+        {"I", u'5', {}},           {"A", u'5', {}},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(FTravaTeclaModo(S(c.opcao), c.tecla), c.texto) << c.opcao << " " << int(c.tecla.unicode());
+}
+
 TEST(Desconto, PercentualDoPedido)
 {
     const std::vector<Decimal> totais{D("100"), D("100.004")};
