@@ -165,6 +165,87 @@ shell::Recusa FConfereComposicaoGrade(db::Conexao &cx, const QString &codProd, c
     return {};
 }
 
+PesquisaGrade PPesquisaGrade(db::Conexao &cx, const QString &filial, const QString &codProd, int tipoGrade,
+                             const QString &texto, ItemPedido &linha, const QString &mascQuant)
+{
+    PesquisaGrade p;
+    if (tipoGrade <= 0) {
+        linha.codGrade = S("0000");
+        linha.textoGrade = kGradePadrao;
+        return p;
+    }
+    if (!linha.textoGrade.trimmed().isEmpty())
+        return p;
+    QString padrao = texto;
+    padrao.replace(u'\\', S("\\\\")).replace(u'%', S("\\%")).replace(u'_', S("\\_"));
+    padrao = S("%") + padrao + S("%");
+    const auto estoque = [&](const db::Linha &l) {
+        const Decimal e = l.decimal(u"ESTOQUE");
+        return mascQuant.isEmpty() ? e.texto(2) : shell::FFormataNumero(mascQuant, e).trimmed();
+    };
+    if (tipoGrade == 1 || tipoGrade == 2) {
+        const db::Resultado r = cx.consultar(
+            S("SELECT PRODGRADE.CODGRADE, GRADE.DESCRICAO, COALESCE(COMPPROD.ESTOQUE, 0) AS ESTOQUE FROM "
+              "PRODGRADE "
+              "LEFT JOIN GRADE ON (PRODGRADE.CODGRADE = GRADE.CODGRADE) LEFT JOIN COMPPROD ON "
+              "(COMPPROD.CODPROD = "
+              "PRODGRADE.CODPROD) AND (COMPPROD.CODGRADE = PRODGRADE.CODGRADE) AND (COMPPROD.CODEMPRESA = "
+              ":F) "
+              "WHERE PRODGRADE.CODPROD = :P AND COALESCE(GRADE.DESCRICAO, '') LIKE :T ESCAPE '\\' ORDER BY "
+              "GRADE.DESCRICAO"),
+            {{S("F"), filial}, {S("P"), codProd}, {S("T"), padrao}});
+        for (const db::Linha &l : r) {
+            QString item =
+                l.texto(u"CODGRADE") + S(" | ") + shell::FAlinhaEsquerda(l.texto(u"DESCRICAO"), 25);
+            if (tipoGrade == 1)
+                item += S(" | ") + estoque(l);
+            p.linhas << item;
+        }
+    } else {
+        p.gradeSubHabilitado = true;
+        struct Achada
+        {
+            QString cod, t1, t2, estoque;
+        };
+        std::vector<Achada> achadas;
+        for (const db::Linha &l : cx.consultar(
+                 S("SELECT PRODGRADE.CODGRADE, COALESCE(COMPPROD.ESTOQUE, 0) AS ESTOQUE FROM PRODGRADE LEFT "
+                   "JOIN "
+                   "COMPPROD ON (COMPPROD.CODPROD = PRODGRADE.CODPROD) AND (COMPPROD.CODGRADE = "
+                   "PRODGRADE.CODGRADE) "
+                   "AND (COMPPROD.CODEMPRESA = :F) WHERE PRODGRADE.CODPROD = :P ORDER BY PRODGRADE.CODGRADE"),
+                 {{S("F"), filial}, {S("P"), codProd}})) {
+            const QString cod = l.texto(u"CODGRADE");
+            const db::Resultado s =
+                cx.consultar(S("SELECT TIPODIVISAO, DESCSUBGRADE FROM SUBGRADE WHERE (TIPODIVISAO = 1 AND "
+                               "CODSUBGRADE = :D1 AND "
+                               "DESCSUBGRADE LIKE :T ESCAPE '\\') OR (TIPODIVISAO = 2 AND CODSUBGRADE = :D2) "
+                               "ORDER BY TIPODIVISAO"),
+                             {{S("D1"), cod.left(2)}, {S("D2"), cod.mid(2, 2)}, {S("T"), padrao}});
+            if (s.quantidade() == 2 && s[0].inteiro(u"TIPODIVISAO") == 1 &&
+                s[0].texto(u"DESCSUBGRADE").trimmed() != s[1].texto(u"DESCSUBGRADE").trimmed())
+                achadas.push_back({cod, S(" | ") + s[0].texto(u"DESCSUBGRADE").trimmed(),
+                                   S(" ") + s[1].texto(u"DESCSUBGRADE").trimmed(), estoque(l)});
+        }
+        std::stable_sort(achadas.begin(), achadas.end(), [](const Achada &a, const Achada &b) {
+            return std::pair(a.t1, a.t2) < std::pair(b.t1, b.t2);
+        });
+        for (const Achada &a : achadas)
+            p.linhas << a.cod + S(" ") + shell::FAlinhaEsquerda((a.t1 + a.t2).trimmed(), 25) + S(" | ") +
+                            a.estoque;
+    }
+    if (p.linhas.isEmpty())
+        p.recusa = shell::Recusa::de(S("Nenhuma grade encontrada."), S("PesquisaGrade"));
+    return p;
+}
+
+shell::Recusa FConfereEscolhaPesquisa(int selecionada)
+{
+    if (selecionada < 0)
+        return shell::Recusa::de(S("Selecione uma grade."), S("ListBoxGrades"));
+    return {};
+}
+
 ResultadoGradeGrid FValidaGradeGrid(db::Conexao &cx, ItemPedido &linha, bool faturando, bool gravando)
 {
     ResultadoGradeGrid r;

@@ -48,6 +48,21 @@ QString FTextoComboSub(const QString &cod1, const QString &desc1, const QString 
 shell::Recusa FConfereComposicaoGrade(db::Conexao &conexao, const QString &codProd,
                                       const QString &textoCombo);
 
+// The grade search of the panel (PPesquisaGrade): the product's grades whose description holds
+// `texto` (kind 3: the division-1 description), each line as the combo's; kind 0 only sets the
+// line's grade cell, and a line that has a grade is not searched.
+struct PesquisaGrade
+{
+    shell::Recusa recusa; // "Nenhuma grade encontrada."
+    QStringList linhas;
+    bool gradeSubHabilitado = false;
+};
+PesquisaGrade PPesquisaGrade(db::Conexao &conexao, const QString &filial, const QString &codProd,
+                             int tipoGrade, const QString &texto, ItemPedido &linha,
+                             const QString &mascQuant);
+// btOkSub in search mode: a line of the list must be chosen.
+shell::Recusa FConfereEscolhaPesquisa(int selecionada);
+
 // The line's grade cell checked and rewritten (FValidaGradeGrid); `abreGrade` asks the screen to
 // open the grade panel. Active and blocked products are checked when saving or invoicing.
 struct ResultadoGradeGrid

@@ -100,6 +100,29 @@ TEST_F(GradesPdvTest, SubGradesEComposicao)
     EXPECT_TRUE(FConfereComposicaoGrade(*cx, S("000002"), S("0103 | P AZUL")).aceita());
 }
 
+TEST_F(GradesPdvTest, PesquisaPelaDescricao)
+{
+    ItemPedido l = linha("000001");
+    PesquisaGrade p = PPesquisaGrade(*cx, S("01"), S("000001"), 1, S("VER"), l, S("0.00"));
+    EXPECT_EQ(p.linhas, QStringList({S("0002 | VERDE                     | 0,00")}));
+    EXPECT_EQ(PPesquisaGrade(*cx, S("01"), S("000001"), 1, S(""), l, S("0.00")).linhas.size(), 2);
+    p = PPesquisaGrade(*cx, S("01"), S("000001"), 1, S("%X"), l, S("0.00"));
+    EXPECT_EQ(p.recusa.texto, S("Nenhuma grade encontrada."));
+
+    exec("INSERT INTO SUBGRADE (TIPODIVISAO, CODSUBGRADE, DESCSUBGRADE) VALUES (1, '04', 'M')");
+    exec("INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000002', '0403')");
+    p = PPesquisaGrade(*cx, S("01"), S("000002"), 3, S("M"), l, S("0.00"));
+    EXPECT_EQ(p.linhas, QStringList({S("0403 | M AZUL                  | 0,00")}));
+    EXPECT_TRUE(p.gradeSubHabilitado);
+    EXPECT_EQ(PPesquisaGrade(*cx, S("01"), S("000002"), 3, S(""), l, S("0.00")).linhas.size(), 2);
+
+    ItemPedido sem = linha("000003");
+    EXPECT_TRUE(PPesquisaGrade(*cx, S("01"), S("000003"), 0, S(""), sem, S("0.00")).linhas.isEmpty());
+    EXPECT_EQ(sem.textoGrade, kGradePadrao);
+    EXPECT_EQ(FConfereEscolhaPesquisa(-1).texto, S("Selecione uma grade."));
+    EXPECT_TRUE(FConfereEscolhaPesquisa(0).aceita());
+}
+
 TEST_F(GradesPdvTest, CelulaDeGradeDaLinha)
 {
     struct Caso
