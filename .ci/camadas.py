@@ -132,7 +132,7 @@ TABELAS_PERMITIDAS = {
     ("bench/LivroLmc_bench.cpp", "PRODUTO"): _BANCADA,
     ("bench/MvGeral_bench.cpp", "PRODUTO"): _BANCADA,
     ("bench/Pareados_bench.cpp", "PRODUTO"): _BANCADA,
-    ("bench/PesquisaProdutos_bench.cpp", "PRODUTO"): _BANCADA,
+    ("bench/ProdutosGerados.h", "PRODUTO"): _BANCADA,
     ("bench/Pesquisa_bench.cpp", "PRODUTO"): _BANCADA,
     ("clients/ListaCreditos.cpp", "PRODUTO"): _RELATORIO + " (the items of a credit's order)",
     ("deliveries/DefineEntrega.cpp", "PRODUTO"): _RELATORIO + " (a plan's items)",
