@@ -12,6 +12,7 @@
 #include "shell/financeiro/Integracao.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Funcoes.h"
+#include "stock/ConfereMvGeral.h"
 
 #include <QTime>
 
@@ -140,6 +141,17 @@ db::Valor csosn(db::Conexao &c, const QString &filial, const QString &codProd)
         c.consultar(QStringLiteral("SELECT CODCSOSN FROM PRODUTODETALHE WHERE CODPROD = :P"),
                     {{QStringLiteral("P"), codProd}});
     return d.vazio() ? db::Valor() : d.primeira().valor(u"CODCSOSN");
+}
+
+// The branch the ledger rows go under: FILIAIS.CODEMPRESAMVGERAL of the session's branch when set.
+QString filialMvGeral(db::Conexao &c, const shell::Sessao &sessao, const QString &filial)
+{
+    const db::Resultado f =
+        c.consultar(QStringLiteral("SELECT CODEMPRESAMVGERAL FROM FILIAIS WHERE CODEMPRESA = :F"),
+                    {{QStringLiteral("F"), shell::FZeroEsquerda(sessao.CodEmpresaAtual.trimmed(), 2)}});
+    if (!f.vazio() && !f.primeira().texto(u"CODEMPRESAMVGERAL").trimmed().isEmpty())
+        return f.primeira().texto(u"CODEMPRESAMVGERAL").trimmed();
+    return filial;
 }
 
 struct Contexto
@@ -288,6 +300,41 @@ void estoqueDaLinha(const Contexto &x, const ItemPedido &i, const QString &grade
     l.quantidade = quantidade;
     l.preco = i.precoUnit;
     PGravaMvGeral(x.escopo, x.sessao, x.pedido, l);
+}
+
+// The check after billing: the ledger holds each product's quantity. Run once the order's lines are
+// all written (a repeated product's lines move one by one on alteration), under the ledger's own
+// branch; kits and generic codes move no row of their own.
+void confereEstoque(const Contexto &x)
+{
+    const QString filial = filialMvGeral(x.c, x.sessao, x.filial);
+    std::vector<QString> conferidos;
+    for (const ItemPedido &i : x.pedido.itens) {
+        if (i.codProd.trimmed().isEmpty() || codigoGenerico(i.codProd) ||
+            std::find(conferidos.begin(), conferidos.end(), i.codProd) != conferidos.end())
+            continue;
+        conferidos.push_back(i.codProd);
+        const KitPedido *kit = x.pedido.kit(i.codProd);
+        if (i.ehKit || (kit && !kit->componentes.empty()))
+            continue;
+        const auto p = produto(x.c, i.codProd);
+        if (p && p->tipoProd.trimmed().toUpper() == u"S" && p->controleSerie.trimmed().toUpper() != u"S")
+            continue;
+        Decimal quantidade;
+        for (const ItemPedido &o : x.pedido.itens)
+            if (o.codProd == i.codProd)
+                quantidade += o.quantidade;
+        estoque::ConferenciaMvGeral c;
+        c.codEmpresa = filial;
+        c.tipoAgente = QStringLiteral("C");
+        c.codigoAgente = x.cliente;
+        c.codProd = p && !p->codProdBaixa.trimmed().isEmpty() ? p->codProdBaixa.trimmed() : i.codProd;
+        c.tipoMov = kTipoPedidoPdv;
+        c.documento = x.numero;
+        c.quantidadeEsperada = quantidade;
+        c.pastaPrograma = x.sessao.DiretorioExecutavel;
+        estoque::PConfereMvGeral(x.c, c);
+    }
 }
 
 // PExcluiBaixas: the stock the order's earlier save took, taken back.
@@ -463,12 +510,7 @@ void PGravaMvGeral(const EscopoTransacao &escopo, const shell::Sessao &sessao, c
     if (produtoServico(c, codProd))
         return;
     const QString tipoMov = linha.troca ? QStringLiteral("09") : kTipoPedidoPdv;
-    QString filial = linha.codEmpresa;
-    const db::Resultado f =
-        c.consultar(QStringLiteral("SELECT CODEMPRESAMVGERAL FROM FILIAIS WHERE CODEMPRESA = :F"),
-                    {{QStringLiteral("F"), shell::FZeroEsquerda(sessao.CodEmpresaAtual.trimmed(), 2)}});
-    if (!f.vazio() && !f.primeira().texto(u"CODEMPRESAMVGERAL").trimmed().isEmpty())
-        filial = f.primeira().texto(u"CODEMPRESAMVGERAL").trimmed();
+    const QString filial = filialMvGeral(c, sessao, linha.codEmpresa);
     const Decimal liquido =
         (Decimal(1) - (pedido.descontoTipoVenda + pedido.percDescontoVenda) / Decimal(100)) *
         (linha.preco - linha.desconto);
@@ -636,6 +678,10 @@ QString PGravaPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao,
             estoqueDaLinha(x, i, grade, inclusao ? quantidadeSomada(pedido, i.codProd, grade) : i.quantidade);
         }
     }
+
+    if (x.faturaNaGravacao && x.atualizaEstoque && !gravacao.prontaEntrega &&
+        parametroSim(c, QStringLiteral("PARAFAT"), QStringLiteral("CHECAGRVESTPDV")))
+        confereEstoque(x);
 
     if (x.auditoria)
         shell::PGravaMovLog(c, sessao, QStringLiteral("PEDIDOC"),

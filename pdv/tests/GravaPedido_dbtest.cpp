@@ -6,6 +6,10 @@
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/Valores.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace pdv;
@@ -333,6 +337,52 @@ TEST_F(GravaPedidoTest, FalhaEmQualquerEscritaNaoDeixaNada)
                 << t << " " << c.segundo;
         EXPECT_EQ(estoque("000010"), D("0"));
     }
+}
+
+} // namespace
+
+namespace {
+
+// F11 billing at once checks the ledger after the order's lines: a repeated product and a kit pass,
+// a row the ledger stored short stops the save.
+TEST_F(GravaPedidoTest, ConferenciaDoEstoqueAoFaturarNoF11)
+{
+    parametro("PARAFAT", "FATURARPDVNOF11", "S");
+    parametro("PARAFAT", "CHECAGRVESTPDV", "S");
+    GravacaoPedido f11;
+    f11.botao = BotaoGravacao::Gravar;
+    PedidoBalcao p = novo();
+    ItemPedido kit = item("000030", "1");
+    kit.ehKit = true;
+    p.itens = {item("000010", "2"), item("000010", "3"), kit};
+    p.kits = {{S("000030"), {{S("000031"), S("LAPIS"), D("2"), D("3")}}}};
+    EXPECT_EQ(grava(p, f11), S("00000500"));
+    EXPECT_EQ(estoque("000010"), D("-5"));
+
+    // The mismatch is logged where the program's folder says.
+    QTemporaryDir pasta;
+    sessao.DiretorioExecutavel = pasta.path();
+    {
+        QFile ini(pasta.filePath(S("Corvane.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Estoque]\r\nDiretorioLogErro=log\r\n");
+    }
+    exec("CREATE TRIGGER T_TESTE_CURTO FOR MVGERAL BEFORE INSERT AS BEGIN IF (NEW.CODPROD = '000011') THEN "
+         "NEW.QUANTIDADE = NEW.QUANTIDADE - 1; END");
+    PedidoBalcao curto = novo("501");
+    curto.itens = {item("000011", "2")};
+    try {
+        grava(curto, f11);
+        FAIL() << "faturou com o estoque gravado a menos";
+    } catch (const shell::ErroNegocio &e) {
+        EXPECT_TRUE(
+            e.texto().startsWith(S("Não conformidade durante a inclusão do pedido:\rA quantidade gravada "
+                                   "no movimento de estoque do produto 000011")))
+            << e.texto().toStdString();
+    }
+    EXPECT_EQ(linhas("SELECT CODPEDIDO FROM PEDIDOC"), QStringList({S("00000500")}));
+    EXPECT_EQ(estoque("000011"), D("0"));
+    EXPECT_EQ(QDir(pasta.filePath(S("log"))).entryList(QDir::Files).size(), 1);
 }
 
 } // namespace
