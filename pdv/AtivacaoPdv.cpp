@@ -132,7 +132,7 @@ std::vector<OperacaoPdv> FOperacoesPdv(db::Conexao &conexao, const shell::Sessao
     return lista;
 }
 
-std::vector<VendedorPdv> FVendedoresPdv(db::Conexao &conexao, const shell::Sessao &sessao)
+std::vector<VendedorListaPdv> FVendedoresPdv(db::Conexao &conexao, const shell::Sessao &sessao)
 {
     const bool daFilial = sim(conexao, "PARAPDV", "FILTRARVENDEDOREMP");
     QString sql = QStringLiteral("SELECT CODVENDEDOR, NOME, COMISSAO FROM VENDEND WHERE ATIVO = 'S'");
@@ -141,7 +141,7 @@ std::vector<VendedorPdv> FVendedoresPdv(db::Conexao &conexao, const shell::Sessa
     db::Comando q = conexao.preparar(sql + QStringLiteral(" ORDER BY NOME"));
     if (daFilial)
         q.bind(u"PCODEMPRESA", shell::FZeroEsquerda(sessao.CodEmpresaAtual.trimmed(), 2));
-    std::vector<VendedorPdv> lista;
+    std::vector<VendedorListaPdv> lista;
     for (const db::Linha &l : q.executar())
         lista.push_back(
             {l.texto(u"CODVENDEDOR").trimmed(), l.texto(u"NOME").trimmed(), l.decimal(u"COMISSAO")});

@@ -71,14 +71,14 @@ struct OperacaoPdv
 // the statement.
 std::vector<OperacaoPdv> FOperacoesPdv(db::Conexao &conexao, const shell::Sessao &sessao);
 
-struct VendedorPdv
+struct VendedorListaPdv
 {
     QString codigo, nome;
     Decimal comissao;
 };
 // Vendend: the active sellers by name; with PARAPDV.FILTRARVENDEDOREMP "S" only those of no branch or
 // of the current one.
-std::vector<VendedorPdv> FVendedoresPdv(db::Conexao &conexao, const shell::Sessao &sessao);
+std::vector<VendedorListaPdv> FVendedoresPdv(db::Conexao &conexao, const shell::Sessao &sessao);
 
 // What the screen is doing as it becomes active.
 struct EstadoAtivacao

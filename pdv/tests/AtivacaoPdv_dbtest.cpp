@@ -82,7 +82,7 @@ TEST_F(AtivacaoPdvTest, VendedoresDaFilial)
         exec(sql);
     const auto nomes = [this] {
         QStringList r;
-        for (const VendedorPdv &v : FVendedoresPdv(*cx, sessao))
+        for (const VendedorListaPdv &v : FVendedoresPdv(*cx, sessao))
             r << v.nome;
         return r;
     };
