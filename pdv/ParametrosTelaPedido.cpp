@@ -1,6 +1,5 @@
 #include "ParametrosTelaPedido.h"
 
-#include "pdv/ChecagensPdv.h"
 #include "pdv/NumeracaoPedido.h"
 #include "pdv/PermissoesPedido.h"
 #include "shell/db/Transacoes.h"
@@ -48,20 +47,6 @@ ParametrosTelaPedido FCarregaParametrosTela(db::Conexao &conexao, const shell::S
     p.permiteF12 = FTemPermissaoTecla(
         shell::FValorParametro(conexao, QStringLiteral("PARATLM"), QStringLiteral("USUARIOSF12")),
         sessao.UsuarioAtual);
-    for (const auto &[tabela, coluna] :
-         {std::pair{"PARAPDV", "UsaVendedorCadUsuario"}, std::pair{"PARAFAT", "ACEITARPRODUTOSREPETIDOS"}})
-        if (!shell::FExisteCampo(conexao, QString::fromLatin1(tabela), QString::fromLatin1(coluna).toUpper()))
-            p.avisos << QStringLiteral("Atenção!\rO Campo \"%1\" não existe na tabela \"%2\".")
-                            .arg(QString::fromLatin1(coluna), QString::fromLatin1(tabela));
-    if (sim(conexao, "PARAFAT", "GERALANTROCO")) {
-        const QString conta =
-            shell::FValorParametro(conexao, QStringLiteral("PARAFAT"), QStringLiteral("CONTACXTROCO"));
-        if (conta.isEmpty() || !FConfereContaTroco(conexao, conta).aceita())
-            p.avisos << QStringLiteral(
-                "ATENÇÃO! \r A Conta Caixa para lançamento de troco não está configurada "
-                "corretamente.\rCaso tenha troco no encerramento do pedido, o movimento de "
-                "saída não será feito.");
-    }
     return p;
 }
 

@@ -31,9 +31,6 @@ struct ParametrosTelaPedido
     bool davSomenteImpFiscal = false;
     // F11 and F12 for this user (PARATLM.USUARIOSF11 / USUARIOSF12: blank, or the user between slashes).
     bool permiteF11 = true, permiteF12 = true;
-    // What the screen warns of once created: a missing parameter column, a change account that is
-    // no debit cash account.
-    QStringList avisos;
 };
 
 ParametrosTelaPedido FCarregaParametrosTela(db::Conexao &conexao, const shell::Sessao &sessao);

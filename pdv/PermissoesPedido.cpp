@@ -3,6 +3,8 @@
 #include "pdv/ListasPdv.h"
 #include "pdv/TransacaoPdv.h"
 #include "security/SenhaLiberacao.h"
+#include "security/Usuarios.h"
+#include "shell/db/Transacoes.h"
 #include "shell/financeiro/Auditoria.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -291,6 +293,21 @@ QStringList FDesabilitaCabecalho()
             QStringLiteral("CodTranspt"),     QStringLiteral("MostraTransportadora"),
             QStringLiteral("CodCliente3"),    QStringLiteral("PrecoPadrao"),
             QStringLiteral("CodOper"),        QStringLiteral("MostraOper")};
+}
+
+bool FMostraRefaturar(db::Conexao &conexao, const QString &usuario, bool importadoEcf)
+{
+    if (!importadoEcf ||
+        !shell::FExisteCampo(conexao, QStringLiteral("PARAPDV"), QStringLiteral("REFATURAR")) ||
+        shell::FValorParametro(conexao, QStringLiteral("PARAPDV"), QStringLiteral("REFATURAR")).trimmed() !=
+            u"1")
+        return false;
+    if (!seguranca::FUsuarioDireitosTotais(conexao, usuario))
+        return false;
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT PODEMEXERDATA FROM CADUSUA WHERE USUARIO = :PUSUARIO"),
+                          {{QStringLiteral("PUSUARIO"), usuario.trimmed()}});
+    return !r.vazio() && r.primeira().texto(u"PODEMEXERDATA").trimmed().toUpper() == u"S";
 }
 
 } // namespace pdv

@@ -129,4 +129,9 @@ struct ParametrosHabilitacao
 QStringList FHabilitaCabecalho(const ParametrosHabilitacao &p);
 QStringList FDesabilitaCabecalho();
 
+// BtRefaturar of a shown order: PARAPDV.REFATURAR "1", a user with every right (the security service's
+// answer) who may change dates (CADUSUA.PODEMEXERDATA "S"), and an order the fiscal-printer front end
+// made a coupon of.
+bool FMostraRefaturar(db::Conexao &conexao, const QString &usuario, bool importadoEcf);
+
 } // namespace pdv

@@ -12,6 +12,19 @@
 
 namespace seguranca {
 
+bool FUsuarioDireitosTotais(db::Conexao &conexao, const QString &usuario)
+{
+    const QString u = usuario.trimmed().toUpper();
+    if (u.isEmpty())
+        return false;
+    if (u == QLatin1String(UsuarioAdmin) || u == QLatin1String(UsuarioMestre))
+        return true;
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT ALFA FROM CADUSUA WHERE USUARIO = :PUSUARIO"),
+                          {{QStringLiteral("PUSUARIO"), u}});
+    return !r.vazio() && r.primeira().texto(u"ALFA").trimmed() == QLatin1String(shell::MarcaAcessoTotal);
+}
+
 namespace {
 
 QString sn(bool b)

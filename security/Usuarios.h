@@ -29,6 +29,10 @@ enum TipoAcesso
     AcessoPersonalizado = 2
 };
 
+// Every right: ADMIN, MESTRE, or a user whose register gives the access kind "&Total". The login and
+// the screens that keep a button to such users ask this, never the mark itself.
+bool FUsuarioDireitosTotais(db::Conexao &conexao, const QString &usuario);
+
 // One CADUSUA row as the register edits it.
 struct DadosUsuario
 {

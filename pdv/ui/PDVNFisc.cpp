@@ -1,11 +1,16 @@
 #include "PDVNFisc.h"
 
+#include "pdv/CabecalhoPedido.h"
 #include "pdv/ConfiguracaoPdv.h"
 #include "pdv/EntradaItem.h"
+#include "pdv/GradesPdv.h"
 #include "pdv/NumeracaoPedido.h"
+#include "pdv/PermissoesPedido.h"
 #include "pdv/ui/CabecalhoTela.h"
 #include "pdv/ui/CoPDVNF.h"
 #include "pdv/ui/ListaPedidosPdv.h"
+#include "pdv/ui/PedeVenPdv.h"
+#include "products/Produto.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Erros.h"
@@ -82,6 +87,12 @@ QString primeiraMaiuscula(const QString &s)
     return t.isEmpty() ? t : t.left(1).toUpper() + t.mid(1);
 }
 
+bool parametroSim(db::Conexao &c, const char *tabela, const char *coluna)
+{
+    return shell::FValorParametro(c, QLatin1String(tabela), QLatin1String(coluna)).trimmed().toUpper() ==
+           u"S";
+}
+
 } // namespace
 
 ServicosPdv &servicosPdv()
@@ -107,6 +118,10 @@ TFPDVNFisc::TFPDVNFisc(db::Conexao &conexao, QWidget *parent)
                    {12, BtFaturar}},
                   Pressiona::Habilitado);
     PCarregaParametros();
+    m_criacao = FCarregaParametrosCriacao(conexao, sessao());
+    m_retorno.codVendedorFixo = m_criacao.codVendedorFixo;
+    m_vendedores = FVendedoresPdv(conexao, sessao());
+    BtImpRes->setVisible(m_criacao.importaReserva);
 }
 
 QSize TFPDVNFisc::sizeHint() const
@@ -253,10 +268,13 @@ void TFPDVNFisc::montaTela()
     BtCons = botao(this, "BtCons", "F5 &Consulta");
     BtLista = botao(this, "BtLista", "F6 &Lista");
     BtPesq = botao(this, "BtPesq", "F8 &Pesquisa");
+    BtImpRes = botao(this, "BtImpRes", "&Reserva", "Importar Reserva");
+    connect(BtImpRes, &QPushButton::clicked, this, &TFPDVNFisc::BtImpResClick);
     BtSomaDia = botao(this, "BtSomaDia", "S&omatória");
     BtConfig = botao(this, "BtConfig", "Confi&g. <Home>", "Configurações do PDV");
     BtSair = botao(this, "BtSair", "&Sair");
-    for (QPushButton *b : {BtInc, BtAlt, BtExc, BtCons, BtLista, BtPesq, BtSomaDia, BtConfig, BtSair})
+    for (QPushButton *b :
+         {BtInc, BtAlt, BtExc, BtCons, BtLista, BtPesq, BtImpRes, BtSomaDia, BtConfig, BtSair})
         opcoes->addWidget(b);
     externo->addLayout(opcoes);
 
@@ -334,12 +352,75 @@ void TFPDVNFisc::showEvent(QShowEvent *e)
 
 void TFPDVNFisc::FormActivate()
 {
-    // The creation's warnings, once.
+    // A dialog opened from here returns into a new activation; one at a time.
+    if (m_ativando)
+        return;
+    m_ativando = true;
+    const struct Fim
+    {
+        bool &f;
+        ~Fim() { f = false; }
+    } fim{m_ativando};
+
+    if (m_modelo.estado() == EstadoPedido::Ocioso) {
+        QString nivel;
+        shell::FNivelAcesso(this, nivel);
+        m_modelo = ModeloPedido(nivelDoTexto(nivel));
+    }
+    // The creation's warnings and the first painting's seller prompt, once.
     if (!m_avisosMostrados) {
         m_avisosMostrados = true;
-        for (const QString &a : m_param.avisos)
-            shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"), a);
+        shell::mostraAvisos(m_criacao.avisos);
+        PPedeVendedorInicio();
     }
+
+    EstadoAtivacao estado;
+    estado.opcao = m_modelo.opcao();
+    estado.codReservaImportada = m_codReservaImportada;
+    Ativacao a = FAtivacaoTela(estado, m_retorno);
+    if (a.passo == PassoAtivacao::Segue && FPerguntaNovaReserva(estado, m_retorno))
+        a = FAtivacaoTela(estado, m_retorno, shell::confirma(QStringLiteral("Confirmação"), kMsgNovaReserva));
+    switch (a.passo) {
+    case PassoAtivacao::NovaInclusao:
+        m_retorno = a.retorno;
+        if (m_modelo.estado() != EstadoPedido::Ocioso)
+            executa(ComandoPedido::Voltar);
+        executa(ComandoPedido::Incluir);
+        return;
+    case PassoAtivacao::Nada:
+    case PassoAtivacao::OkDoSeletor: // the picker is modal: it is never open here
+    case PassoAtivacao::FocaSeletor:
+        return;
+    case PassoAtivacao::Segue:
+        break;
+    }
+    m_retorno = a.retorno;
+    const bool incluindo = m_modelo.estado() == EstadoPedido::Inclusao;
+    // The fixed seller goes into a new order only; a loaded order keeps its own.
+    if (incluindo && !a.vendedorFixo.isEmpty())
+        PPoeVendedor(a.vendedorFixo, true);
+    if (incluindo && a.excluiItens) {
+        GridPDV->clearContents();
+        GridPDV->setRowCount(1);
+        TotalGeral->setText(numero(kMascaraPreco, Decimal()));
+        CodVendedor->clear();
+        MostraVendedor->clear();
+    }
+    m_codReservaImportada = incluindo ? a.codReservaImportada : QString();
+    if (incluindo && !a.reservaAImportar.isEmpty()) {
+        // A refused or missing reservation leaves the order as it was: nothing counts as imported.
+        if (!PImportaReserva(a.reservaAImportar))
+            m_codReservaImportada = a.excluiItens ? QString() : estado.codReservaImportada;
+    } else if (a.proximoPedido) {
+        PExecutaOpcao();
+        if (!m_retorno.codVendedorFixo.trimmed().isEmpty())
+            PPoeVendedor(m_retorno.codVendedorFixo.trimmed(), true);
+        if (GridPDV->isEnabled()) {
+            GridPDV->setCurrentCell(0, 1);
+            GridPDV->setFocus();
+        }
+    }
+
     // The branch's numbering row exists before the first order is keyed.
     try {
         PGaranteNPDV(m_conexao, sessao().CodEmpresaAtual);
@@ -347,12 +428,111 @@ void TFPDVNFisc::FormActivate()
         shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"),
                               QStringLiteral("Falha detectada no controle de transação."));
     }
-    if (m_modelo.estado() == EstadoPedido::Ocioso) {
-        QString nivel;
-        shell::FNivelAcesso(this, nivel);
-        m_modelo = ModeloPedido(nivelDoTexto(nivel));
+    if (m_modelo.estado() == EstadoPedido::Ocioso)
         PHabilitaOpcao();
+}
+
+void TFPDVNFisc::PPedeVendedorInicio()
+{
+    const PedeVendedorInicio p = FPedeVendedorInicio(m_conexao);
+    if (!shell::mostraRecusa(this, p) || !p.pergunta || m_vendedorPerguntado)
+        return;
+    m_vendedorPerguntado = true;
+    const VendedorEscolhido v = TFPedeVenPdv::FEscolhe(
+        m_conexao, sessao().CodEmpresaAtual, parametroSim(m_conexao, "PARAFAT", "INFCODBARRASVEND"), this);
+    if (v.escolhido)
+        m_retorno.codVendedorFixo = v.codigo;
+    else if (v.perguntaDeNovo)
+        m_vendedorPerguntado = false;
+}
+
+bool TFPDVNFisc::PVendedorDaInclusao()
+{
+    if (!parametroSim(m_conexao, "PARAFAT", "INFCODBARRASVEND")) {
+        if (!m_retorno.codVendedorFixo.trimmed().isEmpty())
+            PPoeVendedor(m_retorno.codVendedorFixo.trimmed(), true);
+        return true;
     }
+    const VendedorEscolhido v = TFPedeVenPdv::FEscolhe(m_conexao, sessao().CodEmpresaAtual, true, this);
+    if (!v.escolhido)
+        return false;
+    PPoeVendedor(v.codigo, true);
+    return true;
+}
+
+void TFPDVNFisc::PPoeVendedor(const QString &codigo, bool fixo)
+{
+    CodVendedor->setText(codigo);
+    QString nome;
+    for (const VendedorListaPdv &v : m_vendedores)
+        if (v.codigo == codigo)
+            nome = v.nome;
+    MostraVendedor->setText(nome);
+    const bool tinhaFoco = CodVendedor->hasFocus();
+    CodVendedor->setEnabled(!fixo);
+    if (fixo && tinhaFoco) {
+        if (CodPrazo->isEnabled())
+            CodPrazo->setFocus();
+        else if (GridPDV->isEnabled())
+            GridPDV->setFocus();
+    }
+}
+
+void TFPDVNFisc::BtImpResClick()
+{
+    if (m_modelo.estado() != EstadoPedido::Inclusao)
+        return;
+    IPdvDialogs *dialogos = servicosPdv().dialogos;
+    if (const std::optional<QString> codigo = dialogos ? dialogos->escolheReserva() : std::nullopt;
+        codigo && !codigo->trimmed().isEmpty())
+        m_retorno.codReservaEscolhida = codigo->trimmed();
+    // The picker hands over as the screen becomes active again.
+    FormActivate();
+}
+
+bool TFPDVNFisc::PImportaReserva(const QString &codReserva)
+{
+    const ReservaParaImportar r =
+        FLeReservaParaImportar(m_conexao, sessao().CodEmpresaAtual, codReserva, CodVendedor->text());
+    if (!r.encontrada || !shell::mostraRecusa(this, r))
+        return false;
+    PCamposLimpa();
+    m_codReservaImportada = r.codReserva;
+    CodCliente2->setText(r.codCliente);
+    MostraCliente2->setText(shell::nomePorCodigo(m_conexao, shell::pesquisaClientes(), r.codCliente));
+    PPoeVendedor(r.codVendedor, false);
+    Decimal total;
+    GridPDV->setRowCount(int(r.itens.size()) + 1);
+    for (int linha = 0; linha < int(r.itens.size()); ++linha) {
+        const ItemReservaPdv &reservado = r.itens[std::size_t(linha)];
+        ItemPedido i;
+        i.codProd = reservado.codProd;
+        i.codGrade = reservado.codGrade;
+        if (const std::optional<produtos::Produto> p = produtos::FLeProduto(m_conexao, reservado.codProd)) {
+            i.descricao = p->descricao;
+            i.unidade = p->unidadeSaida;
+            i.referencia = p->referencia;
+            if (p->grade > 0)
+                i.textoGrade = reservado.codGrade + QStringLiteral(" | ") +
+                               FDescricaoGrade(m_conexao, reservado.codProd, reservado.codGrade);
+        }
+        i.quantidade = reservado.quantidade;
+        i.precoUnit = reservado.preco;
+        PMostraLinha(linha, i);
+        total = total + i.total();
+    }
+    TotalGeral->setText(numero(kMascaraPreco, total));
+    // The order goes on as an inclusion with its fields open.
+    defineStatus(0, QStringLiteral("Inclusão"));
+    defineStatus(1, kStatusItensPdv);
+    PCamposHabilitados(true);
+    CodPedido->setEnabled(!m_param.numeracaoAutomatica);
+    GridPDV->setEnabled(true);
+    PMostraBotoes();
+    GridPDV->setCurrentCell(GridPDV->rowCount() - 1, 1);
+    if (CodPrazo->isEnabled())
+        CodPrazo->setFocus();
+    return true;
 }
 
 void TFPDVNFisc::closeEvent(QCloseEvent *e)
@@ -420,6 +600,7 @@ void TFPDVNFisc::PMostraCabecalho(bool visivel)
                            BtGravar, BtFaturar, BtCancelar})
         b->setVisible(visivel);
     BtSoGrava->setVisible(visivel && m_param.faturarNoF11);
+    BtImpRes->setVisible(visivel && m_criacao.importaReserva);
     BtVoltar->setVisible(!visivel);
 }
 
@@ -453,6 +634,7 @@ void TFPDVNFisc::PMostraBotoes()
     BtLista->setEnabled(pode(ComandoPedido::Listar));
     BtPesq->setEnabled(pode(ComandoPedido::Pesquisar));
     BtSomaDia->setEnabled(ocioso && m_param.somatoriaLiberada);
+    BtImpRes->setEnabled(estado == EstadoPedido::Inclusao);
     BtConfig->setEnabled(ocioso && m_param.acessoTotal && m_modelo.nivel() != NivelAcessoPdv::Consulta);
     const bool digitando = estado == EstadoPedido::Inclusao || estado == EstadoPedido::Alteracao;
     BtSoGrava->setEnabled(digitando && pode(ComandoPedido::SoGravar));
@@ -578,6 +760,8 @@ bool TFPDVNFisc::executa(ComandoPedido comando)
     default:
         break;
     }
+    if (comando == ComandoPedido::Incluir)
+        m_codReservaImportada.clear();
     m_modelo.aplica(comando);
     if (m_modelo.estado() == EstadoPedido::Encerrado) {
         // The order writer saves and the next order starts; until it exists the option ends here.
@@ -586,6 +770,10 @@ bool TFPDVNFisc::executa(ComandoPedido comando)
         return true;
     }
     PExecutaOpcao();
+    if (comando == ComandoPedido::Incluir && !PVendedorDaInclusao()) {
+        executa(ComandoPedido::Voltar);
+        return false;
+    }
     return true;
 }
 
@@ -675,6 +863,9 @@ void TFPDVNFisc::PMostraDados(const PedidoBalcao &pedido)
         lbFaturado->setText(p.cancelado() ? QStringLiteral("Cancelado") : QStringLiteral("Não Faturado"));
         lbFaturado->setStyleSheet(QStringLiteral("color: red"));
     }
+    const bool refatura = FMostraRefaturar(m_conexao, sessao().UsuarioAtual, p.importadoEcf());
+    BtRefaturar->setVisible(refatura);
+    BtRefaturar->setEnabled(refatura);
     GridPDV->clearContents();
     GridPDV->setRowCount(int(pedido.itens.size()) + (pedido.itens.empty() ? 1 : 0));
     for (int r = 0; r < int(pedido.itens.size()); ++r)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "pdv/AtivacaoPdv.h"
 #include "pdv/CodigoProduto.h"
 #include "pdv/ConsultaPedido.h"
 #include "pdv/ModeloPedido.h"
 #include "pdv/ParametrosTelaPedido.h"
 #include "pdv/PedidoBalcao.h"
+#include "pdv/PortasPedido.h"
 #include "shell/ui/FrmBasico.h"
 
 #include <QDate>
@@ -36,6 +38,9 @@ struct ServicosPdv
     std::function<bool(QWidget *)> encerra;
     // BtSomaDia: the day totals.
     std::function<void(QWidget *)> somatoria;
+    // The reservation picker and the screen's other small dialogs; without them a reservation
+    // import finds nothing to import.
+    IPdvDialogs *dialogos = nullptr;
 };
 ServicosPdv &servicosPdv();
 
@@ -59,6 +64,13 @@ public:
     bool temItens() const;
     QString textoStatus(int painel) const;
     QSize sizeHint() const override;
+    // What the closing form, the reservation picker and the seller prompts leave for the next
+    // activation, which FormActivate then carries out.
+    RetornoTelaPdv &retorno() { return m_retorno; }
+    const ParametrosCriacaoPdv &parametrosCriacao() const { return m_criacao; }
+    const std::vector<VendedorListaPdv> &vendedores() const { return m_vendedores; }
+    const QString &codReservaImportada() const { return m_codReservaImportada; }
+    void FormActivate();
 
     // Header
     QLineEdit *CodPedido = nullptr;
@@ -90,7 +102,7 @@ public:
     QPushButton *BtInc = nullptr, *BtAlt = nullptr, *BtExc = nullptr, *BtCons = nullptr, *BtLista = nullptr,
                 *BtPesq = nullptr, *BtSoGrava = nullptr, *BtGravar = nullptr, *BtFaturar = nullptr,
                 *BtCancelar = nullptr, *BtVoltar = nullptr, *BtSair = nullptr, *BtSomaDia = nullptr,
-                *BtConfig = nullptr, *BtRefaturar = nullptr;
+                *BtConfig = nullptr, *BtRefaturar = nullptr, *BtImpRes = nullptr;
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -101,7 +113,6 @@ protected:
 
 private:
     void montaTela();
-    void FormActivate();
     void PHabilitaOpcao();
     void PExecutaOpcao();
     void PMostraBotoes();
@@ -115,6 +126,14 @@ private:
     void BtConfigClick();
     void BtNumCopiasClick();
     void PEncerra();
+    // FormPaint's seller prompt, once per opening (PARAFAT.PEDEVENDINICIOPDV).
+    void PPedeVendedorInicio();
+    // BtInc's seller: the fixed one, or the badge prompt (PARAFAT.INFCODBARRASVEND); false cancels
+    // the new order.
+    bool PVendedorDaInclusao();
+    void PPoeVendedor(const QString &codigo, bool fixo);
+    void BtImpResClick();
+    bool PImportaReserva(const QString &codReserva);
     shell::Sessao sessao() const;
 
     db::Conexao &m_conexao;
@@ -140,6 +159,12 @@ private:
     ContextoCodigo m_contextoCodigo;
     bool m_digitandoCelula = false;
     bool m_incluiProdAuto = false; // PARATLM.PDVINCLUIPRODAUTO: one Enter includes the product
+    ParametrosCriacaoPdv m_criacao;
+    RetornoTelaPdv m_retorno;
+    std::vector<VendedorListaPdv> m_vendedores;
+    QString m_codReservaImportada;
+    bool m_vendedorPerguntado = false;
+    bool m_ativando = false;
 };
 
 } // namespace pdv

@@ -1,6 +1,7 @@
 #include "pdv/ui/PDVNFisc.h"
 
 #include "pdv/ui/DlgPesqPDVNFisc.h"
+#include "pdv/ui/PedeVenPdv.h"
 #include "shell/ui/Editores.h"
 
 #include "shell/inicio/NiveisAcesso.h"
@@ -579,6 +580,282 @@ TEST_F(PDVNFiscTest, F11EF12SoParaOsUsuariosListados)
         EXPECT_EQ(form->BtFaturar->isEnabled(), c.faturar);
         tecla(Qt::Key_F11);
         EXPECT_EQ(form->modelo().estado(), c.gravar ? E::Ocioso : E::Inclusao);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The reservation picker of the counter order, answering with the code each case gives.
+struct SeletorReserva : IPdvDialogs
+{
+    QString codigo;
+    int aberto = 0;
+    std::optional<FiltroPedidos> filtroPesquisa() override { return std::nullopt; }
+    std::optional<QString> pedeVendedor() override { return std::nullopt; }
+    std::optional<QString> escolheReserva() override
+    {
+        ++aberto;
+        return codigo.isEmpty() ? std::nullopt : std::optional<QString>(codigo);
+    }
+    bool validaComponentesKit(const QString &, const std::vector<ComponenteKitPedido> &,
+                              const Decimal &) override
+    {
+        return true;
+    }
+    std::optional<DadosDescontoFrete> descontoFrete(const DadosDescontoFrete &) override
+    {
+        return std::nullopt;
+    }
+    std::optional<EscolhaImpressao> escolheImpressao(const QDate &, const QDate &) override
+    {
+        return std::nullopt;
+    }
+};
+
+// Reservation 00000009 of ANA by seller 0002, two pens and a product no longer registered;
+// 00000010 has no client.
+class AtivacaoTelaTest : public PDVNFiscTest
+{
+protected:
+    void SetUp() override
+    {
+        PDVNFiscTest::SetUp();
+        exec("UPDATE VENDEND SET ATIVO = 'S'");
+        exec("INSERT INTO VENDEND (CODVENDEDOR, NOME, ATIVO) VALUES ('0002', 'CIDA', 'S')");
+        exec("UPDATE PARAFAT SET USARESERVA = 'S'");
+        exec("INSERT INTO RESERVASC (CODRESERVA, CODEMPRESA, CODCLIENTE, CODVENDEDOR) VALUES ('00000009', "
+             "'01', '00000007', '0002')");
+        exec("INSERT INTO RESERVASI (CODRESERVA, CODPROD, CODGRADE, QUANTIDADE, PRECO) VALUES ('00000009', "
+             "'000001', '0000', 2, 15)");
+        exec("INSERT INTO RESERVASI (CODRESERVA, CODPROD, CODGRADE, QUANTIDADE, PRECO) VALUES ('00000009', "
+             "'000099', '0000', 1, 5)");
+        exec("INSERT INTO RESERVASC (CODRESERVA, CODEMPRESA, CODVENDEDOR) VALUES ('00000010', '01', '0002')");
+        servicosPdv().dialogos = &seletor;
+    }
+    QString celula(int r, int c) const
+    {
+        const QTableWidgetItem *i = form->GridPDV->item(r, c);
+        return i ? i->text() : QString();
+    }
+    void importa(const char *codigo)
+    {
+        seletor.codigo = QString::fromLatin1(codigo);
+        form->BtImpRes->click();
+        QCoreApplication::processEvents();
+    }
+
+    SeletorReserva seletor;
+};
+
+TEST_F(AtivacaoTelaTest, ReservaImportadaNumaInclusao)
+{
+    abre();
+    EXPECT_TRUE(form->BtImpRes->isVisible());
+    EXPECT_FALSE(form->BtImpRes->isEnabled());
+    tecla(Qt::Key_F2);
+    ASSERT_TRUE(form->BtImpRes->isEnabled());
+    form->CodVendedor->setText(S("0001"));
+    importa("00000009");
+    EXPECT_EQ(
+        mensagens.textos(),
+        (QStringList{S("Divergência de Valores!\rO vendedor da reserva é diferente do vendedor que você já "
+                       "informou!\rO sistema irá considerá o vendedor da reserva."),
+                     S("Divergencia de dados\rConsta um produto na reserva e este não está no cadastro de "
+                       "produtos.")}))
+        << mensagens.textos().join(u'|').toStdString();
+    EXPECT_EQ(form->modelo().estado(), E::Inclusao);
+    EXPECT_EQ(form->codReservaImportada(), S("00000009"));
+    EXPECT_EQ(form->CodCliente2->text(), S("00000007"));
+    EXPECT_EQ(form->MostraCliente2->text(), S("ANA"));
+    EXPECT_EQ(form->CodVendedor->text(), S("0002"));
+    EXPECT_EQ(form->MostraVendedor->text(), S("CIDA"));
+    ASSERT_EQ(form->GridPDV->rowCount(), 2); // the pen and an empty line to go on
+    EXPECT_EQ(celula(0, 2), S("CANETA AZUL"));
+    EXPECT_EQ(celula(0, 7), S("30,00"));
+    EXPECT_EQ(celula(1, 1), QString());
+    EXPECT_EQ(form->TotalGeral->text(), S("30,00"));
+    EXPECT_EQ(form->textoStatus(0), S("Inclusão"));
+    EXPECT_EQ(form->textoStatus(1), kStatusItensPdv);
+    EXPECT_TRUE(form->retorno().codReservaEscolhida.isEmpty());
+}
+
+TEST_F(AtivacaoTelaTest, SegundaReservaSoComConfirmacao)
+{
+    for (bool sim : {false, true}) {
+        SCOPED_TRACE(sim);
+        abre();
+        tecla(Qt::Key_F2);
+        importa("00000009");
+        exec("UPDATE RESERVASC SET CODCLIENTE = '00000007' WHERE CODRESERVA = '00000010'");
+        exec("INSERT INTO RESERVASI (CODRESERVA, CODPROD, CODGRADE, QUANTIDADE, PRECO) VALUES ('00000010', "
+             "'000001', '0000', 1, 15)");
+        mensagens.limpa();
+        mensagens.resposta = sim;
+        importa("00000010");
+        ASSERT_FALSE(mensagens.mensagens().empty());
+        EXPECT_EQ(mensagens.mensagens()[0].texto, kMsgNovaReserva);
+        EXPECT_EQ(form->codReservaImportada(), sim ? S("00000010") : S("00000009"));
+        EXPECT_EQ(form->TotalGeral->text(), sim ? S("15,00") : S("30,00"));
+        exec("DELETE FROM RESERVASI WHERE CODRESERVA = '00000010'");
+        exec("UPDATE RESERVASC SET CODCLIENTE = NULL WHERE CODRESERVA = '00000010'");
+    }
+}
+
+TEST_F(AtivacaoTelaTest, ReservaSemClienteOuSemSeletorNadaImporta)
+{
+    abre();
+    tecla(Qt::Key_F2);
+    importa("00000010");
+    EXPECT_EQ(
+        mensagens.textos(),
+        QStringList{S("Importação Não Permitida\rA Reserva que você deseja importar não é de um cliente "
+                      "cadastrado!\rVocê terá que colocar uma código de cliente na Reserva\rantes de fazer a "
+                      "importação")});
+    EXPECT_TRUE(form->CodCliente2->text().isEmpty());
+    EXPECT_TRUE(form->codReservaImportada().isEmpty());
+    // Left picker, and no picker at all: the inclusion goes on untouched.
+    mensagens.limpa();
+    importa("");
+    servicosPdv().dialogos = nullptr;
+    form->BtImpRes->click();
+    EXPECT_EQ(seletor.aberto, 2);
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+    EXPECT_EQ(form->modelo().estado(), E::Inclusao);
+    EXPECT_TRUE(form->codReservaImportada().isEmpty());
+}
+
+TEST_F(AtivacaoTelaTest, ReservaEscondidaSemOParametro)
+{
+    exec("UPDATE PARAFAT SET USARESERVA = 'N'");
+    abre();
+    EXPECT_FALSE(form->BtImpRes->isVisible());
+}
+
+// What the closing form leaves for the next activation.
+TEST_F(AtivacaoTelaTest, RetornoDoFechamentoNaAtivacao)
+{
+    exec("UPDATE PARAPDV SET USAVENDEDORCADUSUARIO = 'S'");
+    exec("UPDATE CADUSUA SET CODVENDEDOR = '0002' WHERE USUARIO = 'JOSE'");
+    abre();
+    EXPECT_EQ(form->retorno().codVendedorFixo, S("0002"));
+    // The closing cleared itself: a new order with the user's seller, locked.
+    form->retorno().iniciarInclusao = true;
+    form->retorno().vendaEncerrada = true;
+    form->FormActivate();
+    EXPECT_EQ(form->modelo().estado(), E::Inclusao);
+    EXPECT_FALSE(form->retorno().iniciarInclusao);
+    EXPECT_FALSE(form->retorno().vendaEncerrada);
+    EXPECT_EQ(form->CodVendedor->text(), S("0002"));
+    EXPECT_EQ(form->MostraVendedor->text(), S("CIDA"));
+    EXPECT_FALSE(form->CodVendedor->isEnabled());
+    // A closing completed during the inclusion: the next order starts clean with the seller again.
+    form->CodCliente2->setText(S("00000007"));
+    form->retorno().vendaEncerrada = true;
+    form->FormActivate();
+    EXPECT_EQ(form->modelo().estado(), E::Inclusao);
+    EXPECT_TRUE(form->CodCliente2->text().isEmpty());
+    EXPECT_EQ(form->CodVendedor->text(), S("0002"));
+    // Outside an inclusion a completed closing starts nothing and a consulted order keeps its seller.
+    tecla(Qt::Key_Escape);
+    tecla(Qt::Key_F5);
+    digitaNumero("123");
+    form->retorno().vendaEncerrada = true;
+    form->FormActivate();
+    EXPECT_EQ(form->modelo().estado(), E::Consulta);
+    EXPECT_EQ(form->CodVendedor->text(), S("0001"));
+}
+
+TEST_F(AtivacaoTelaTest, AvisosDaCriacaoUmaVezSo)
+{
+    exec("UPDATE PARAFAT SET GERALANTROCO = 'S', CONTACXTROCO = ''");
+    abre();
+    mensagens.limpa();
+    delete form.data();
+    form = new TFPDVNFisc(*cx);
+    form->show();
+    QCoreApplication::processEvents();
+    form->FormActivate();
+    form->FormActivate();
+    EXPECT_EQ(mensagens.textos(), QStringList{kMsgContaTroco});
+}
+
+// The seller prompt: once as the screen opens, its seller fixed for the orders; with badges at
+// every new order, which is dropped when no seller is confirmed.
+TEST_F(AtivacaoTelaTest, VendedorPedidoAoAbrirEACadaInclusaoComCracha)
+{
+    exec("UPDATE PARAFAT SET PEDEVENDINICIOPDV = 'S'");
+    int prompts = 0;
+    teste::quandoModal([&](QWidget *w) {
+        auto *d = qobject_cast<TFPedeVenPdv *>(w);
+        ASSERT_NE(d, nullptr);
+        ++prompts;
+        d->CodVendedor->setText(S("2"));
+        d->BtOkClick();
+    });
+    abre();
+    EXPECT_EQ(prompts, 1);
+    EXPECT_EQ(form->retorno().codVendedorFixo, S("0002"));
+    form->FormActivate();
+    EXPECT_EQ(prompts, 1);
+    tecla(Qt::Key_F2);
+    EXPECT_EQ(form->CodVendedor->text(), S("0002"));
+    EXPECT_FALSE(form->CodVendedor->isEnabled());
+    tecla(Qt::Key_Escape);
+
+    exec("UPDATE PARAFAT SET PEDEVENDINICIOPDV = 'N', INFCODBARRASVEND = 'S'");
+    exec("UPDATE VENDEND SET CODBARRASVEND = '789' WHERE CODVENDEDOR = '0001'");
+    for (bool cracha : {true, false}) {
+        SCOPED_TRACE(cracha);
+        abre();
+        teste::quandoModal([&](QWidget *w) {
+            auto *d = qobject_cast<TFPedeVenPdv *>(w);
+            ASSERT_NE(d, nullptr);
+            if (!cracha) {
+                d->BtSairClick();
+                return;
+            }
+            d->CodVendedor->setText(S("789"));
+            d->CodVendedorExit();
+        });
+        tecla(Qt::Key_F2);
+        EXPECT_EQ(form->modelo().estado(), cracha ? E::Inclusao : E::Ocioso);
+        EXPECT_EQ(form->CodVendedor->text(), cracha ? S("0001") : QString());
+    }
+}
+
+// BtRefaturar of a shown order, case by case of its four conditions.
+TEST_F(AtivacaoTelaTest, RefaturarSoComTodosOsDireitosPeloServicoDeSeguranca)
+{
+    exec("INSERT INTO CADUSUA (USUARIO, ALFA, PODEMEXERDATA) VALUES ('LIA', '84627', 'S')");
+    exec("INSERT INTO CADUSUA (USUARIO, PODEMEXERDATA) VALUES ('ADMIN', 'S')");
+    exec("UPDATE CADUSUA SET PODEMEXERDATA = 'S' WHERE USUARIO = 'JOSE'");
+    struct Caso
+    {
+        const char *refaturar, *usuario, *mexeData;
+        bool ecf, mostra;
+    };
+    const Caso casos[] = {
+        {"1", "LIA", "S", true, true},    {"1", "ADMIN", "S", true, true}, {"1", "JOSE", "S", true, false},
+        {"1", "LIA", "N", true, false},   {"1", "LIA", "S", false, false}, {"0", "LIA", "S", true, false},
+        {"1", "ADMIN", "N", true, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.refaturar << c.usuario << c.mexeData << c.ecf);
+        cx->executar(S("UPDATE PARAPDV SET REFATURAR = :R"), {{S("R"), QString::fromLatin1(c.refaturar)}});
+        cx->executar(S("UPDATE CADUSUA SET PODEMEXERDATA = :M WHERE USUARIO = :U"),
+                     {{S("M"), QString::fromLatin1(c.mexeData)}, {S("U"), QString::fromLatin1(c.usuario)}});
+        shell::globais().UsuarioAtual = QString::fromLatin1(c.usuario);
+        abre();
+        PedidoBalcao p = pedidoComItens();
+        if (c.ecf)
+            p.cabecalho.numCupom = S("001234");
+        form->PMostraDados(p);
+        EXPECT_EQ(form->BtRefaturar->isVisible(), c.mostra);
+        EXPECT_EQ(form->BtRefaturar->isEnabled(), c.mostra);
+        cx->executar(S("UPDATE CADUSUA SET PODEMEXERDATA = 'S' WHERE USUARIO = :U"),
+                     {{S("U"), QString::fromLatin1(c.usuario)}});
     }
 }
 
