@@ -1,6 +1,8 @@
 #include "pdv/ui/DescFretePDV.h"
+#include "pdv/ui/DescFretePdvTabela.h"
 #include "pdv/ui/EscolhaImpressao.h"
 #include "pdv/ui/ExibeObservacoes.h"
+#include "pdv/ui/FrameComboBox.h"
 
 #include "pdv/DescontoFrete.h"
 #include "pdv/tests/support/BancoPdv.h"
@@ -11,6 +13,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -181,4 +185,73 @@ TEST_F(DialogosPedidoTest, ObservacoesSoLeitura)
     });
     dlg.PExibe(S("Observações Sobre o Cliente"), S("Paga em dia."));
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
+}
+
+TEST_F(DialogosPedidoTest, FreteDaTabela)
+{
+    exec("INSERT INTO TBFRETE (CODLOCAL, DESCRICAO, FRETE) VALUES ('007', 'CENTRO', 12.5)");
+    exec("INSERT INTO TBFRETE (CODLOCAL, DESCRICAO, FRETE) VALUES ('008', 'BAIRRO', 20)");
+    struct Caso
+    {
+        const char *codigo, *quantidade;
+        bool quantidadeAberta;
+        const char *frete;
+        QStringList mensagens;
+    } casos[] = {
+        {"7", "3", true, "37.5", {}},
+        {"9", "3", false, "0", {S("Frete não cadastrado!")}},
+    };
+    for (const Caso &c : casos) {
+        mensagens.limpa();
+        TFDescFretePdvTabela dlg(*cx);
+        DadosDescontoFrete dados{S(""), D("0"), D("0"), D("0"), D("0")};
+        teste::quandoModal([&](QWidget *w) {
+            auto *d = qobject_cast<TFDescFretePdvTabela *>(w);
+            d->FreFrete->edCodigo->setFocus();
+            QTest::keyClicks(d->FreFrete->edCodigo, QString::fromLatin1(c.codigo));
+            QTest::keyClick(d->FreFrete->edCodigo, Qt::Key_Return);
+            EXPECT_EQ(d->Quantidade->isEnabled(), c.quantidadeAberta) << c.codigo;
+            EXPECT_EQ(QApplication::focusWidget(),
+                      c.quantidadeAberta ? static_cast<QWidget *>(d->Quantidade) : d->FreFrete->edCodigo);
+            if (c.quantidadeAberta) {
+                EXPECT_EQ(d->FreFrete->codigo(), S("007"));
+                EXPECT_EQ(d->FreFrete->cbMostraCodigo->currentText(), S("CENTRO"));
+                QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.quantidade));
+            } else {
+                EXPECT_TRUE(d->FreFrete->codigo().isEmpty());
+            }
+            d->BtOkDesc->click();
+        });
+        EXPECT_TRUE(dlg.PInformaDescontoFrete(dados, D("200")));
+        EXPECT_EQ(dados.frete, D(c.frete)) << c.codigo;
+        EXPECT_EQ(dados.codLocal, c.quantidadeAberta ? S("007") : QString());
+        EXPECT_EQ(dados.qtdFrete, c.quantidadeAberta ? D(c.quantidade) : Decimal());
+        EXPECT_EQ(mensagens.textos(), c.mensagens);
+    }
+}
+
+TEST_F(DialogosPedidoTest, FreteDaTabelaEscERecusaDaSoma)
+{
+    exec("INSERT INTO TBFRETE (CODLOCAL, DESCRICAO, FRETE) VALUES ('007', 'CENTRO', 12.5)");
+    TFDescFretePdvTabela dlg(*cx);
+    DadosDescontoFrete dados{S("007"), D("25"), D("2"), D("10"), D("95")};
+    bool aberto = false;
+    teste::quandoModal([&](QWidget *w) {
+        auto *d = qobject_cast<TFDescFretePdvTabela *>(w);
+        EXPECT_TRUE(d->Quantidade->isEnabled());
+        EXPECT_EQ(d->Frete->valor(), D("25"));
+        d->BtOkDesc->click();
+        aberto = d->isVisible();
+        d->Quantidade->setFocus();
+        QTest::keyClicks(d->Quantidade, S("5"));
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(dlg.PInformaDescontoFrete(dados, D("100")));
+    EXPECT_TRUE(aberto) << "10 % of 100 and 95 exceed the total";
+    EXPECT_EQ(mensagens.textos(), QStringList{kDescontosAcimaTotal});
+    EXPECT_EQ(dados.codLocal, S("007"));
+    EXPECT_EQ(dados.frete, D("25"));
+    EXPECT_EQ(dados.qtdFrete, D("2"));
+    EXPECT_EQ(dados.descontoPerc, D("10"));
+    EXPECT_EQ(dados.descontoValor, D("95"));
 }
