@@ -50,12 +50,12 @@ int main(int argc, char *argv[])
 
     app::registraAreas();
     shell::TMenuPrin menuPrin(ambiente);
-    menuPrin.FormCreate();
     if (fontes.joinable())
         fontes.join();
     app.terminaPorSinais();
     app::instalaForms();
-    menuPrin.showMaximized();
+    // The window first; the database's start and the login follow its first paint.
+    menuPrin.mostraEInicia();
     const int resultado = QApplication::exec();
     shell::defineMensageiro(nullptr);
     return resultado;

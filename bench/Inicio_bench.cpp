@@ -14,16 +14,23 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <thread>
+#include <vector>
 
 namespace {
 
-// A copy of this program started as the process to time: "programa" runs the start to the main
-// window on the folders of kVarPastas, "janela" shows a bare window; either ends once it is shown.
+// A copy of this program started as the process to time: "programa" shows the main window and
+// runs the start after its first paint, as the program does, "antes" runs the start before showing
+// it, both on the folders of kVarPastas and ending at the login; "janela" shows a bare window and
+// ends. Each prints its marks (ms from exec): "janela=" at the first paint, "login=".
 constexpr const char *kVarInicio = "CORVANE_BENCH_INICIO";
 constexpr const char *kVarPastas = "CORVANE_BENCH_INICIO_PASTAS";
+constexpr const char *kVarT0 = "CORVANE_BENCH_INICIO_T0";
 
 shell::AmbienteInicio ambienteDe(const QString &atual, const QString &exe, const QString &banco)
 {
@@ -40,10 +47,48 @@ shell::AmbienteInicio ambienteDe(const QString &atual, const QString &exe, const
     return ambiente;
 }
 
+// Milliseconds since the parent started this process (kVarT0, on the steady clock both share).
+double msDesdeOExec()
+{
+    const qint64 t0 = qEnvironmentVariable(kVarT0).toLongLong();
+    const qint64 agora = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                             std::chrono::steady_clock::now().time_since_epoch())
+                             .count();
+    return double(agora - t0) / 1e6;
+}
+
+void marca(const char *nome)
+{
+    std::printf("%s=%.2f\n", nome, msDesdeOExec());
+    std::fflush(stdout);
+}
+
+// The first paint of the window it filters, as "janela=<ms>".
+class PrimeiraPintura : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Paint && !m_vista) {
+            m_vista = true;
+            marca("janela");
+        }
+        return false;
+    }
+
+    bool vista() const { return m_vista; }
+
+private:
+    bool m_vista = false;
+};
+
 int rodaInicioFilho(std::thread &fontes)
 {
-    if (qEnvironmentVariable(kVarInicio) == QLatin1String("janela")) {
+    PrimeiraPintura pintura;
+    const QString modo = qEnvironmentVariable(kVarInicio);
+    if (modo == QLatin1String("janela")) {
         QMainWindow janela;
+        janela.installEventFilter(&pintura);
         janela.show();
         QApplication::processEvents();
         return 0;
@@ -53,13 +98,29 @@ int rodaInicioFilho(std::thread &fontes)
         return 2;
     shell::MensageiroGravador mensagens;
     shell::TMenuPrin janela(ambienteDe(pastas.at(0), pastas.at(1), pastas.at(2)));
-    if (!janela.FormCreate())
-        return 1;
-    if (fontes.joinable())
-        fontes.join();
-    janela.show();
-    QApplication::processEvents();
-    return 0;
+    janela.installEventFilter(&pintura);
+    // The login ready: marked, and refused, which closes the window and ends the loop; first
+    // the window is drawn, as it is under the login's own loop.
+    shell::TMenuPrin::telaLogin() = [&pintura](shell::TMenuPrin &) {
+        marca("login");
+        for (int i = 0; i < 1000 && !pintura.vista(); ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        return false;
+    };
+    if (modo == QLatin1String("antes")) {
+        // The database's start before the window shows.
+        if (!janela.FormCreate())
+            return 1;
+        if (fontes.joinable())
+            fontes.join();
+        janela.show();
+    } else {
+        if (fontes.joinable())
+            fontes.join();
+        janela.mostraEInicia();
+    }
+    QApplication::exec();
+    return janela.dados().pronto() ? 0 : 1;
 }
 
 // Three folders and a database already made by a first start, as a workstation has them.
@@ -91,13 +152,26 @@ void BM_InicioAteJanelaVisivel(benchmark::State &state)
 }
 BENCHMARK(BM_InicioAteJanelaVisivel)->Unit(benchmark::kMillisecond);
 
+double mediana(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
 void processo(benchmark::State &state, const char *modo, const QString &pastas)
 {
+    std::map<QString, std::vector<double>> marcas;
     for (auto _ : state) {
         QProcess filho;
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         ambiente.insert(QString::fromLatin1(kVarInicio), QString::fromLatin1(modo));
         ambiente.insert(QString::fromLatin1(kVarPastas), pastas);
+        ambiente.insert(QString::fromLatin1(kVarT0),
+                        QString::number(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                            std::chrono::steady_clock::now().time_since_epoch())
+                                            .count()));
         filho.setProcessEnvironment(ambiente);
         filho.start(QCoreApplication::applicationFilePath(), {});
         if (!filho.waitForFinished(60000) || filho.exitStatus() != QProcess::NormalExit ||
@@ -105,7 +179,15 @@ void processo(benchmark::State &state, const char *modo, const QString &pastas)
             state.SkipWithError("o processo não chegou à janela");
             break;
         }
+        for (const QByteArray &linha : filho.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> partes = linha.split('=');
+            if (partes.size() == 2)
+                marcas[QString::fromLatin1(partes.at(0))].push_back(partes.at(1).toDouble());
+        }
     }
+    // Medians of the marks: the window drawn, the login ready.
+    for (const auto &[nome, valores] : marcas)
+        state.counters[(nome + QStringLiteral("_ms")).toStdString()] = mediana(valores);
 }
 
 void BM_InicioProcessoCompleto(benchmark::State &state)
@@ -114,9 +196,19 @@ void BM_InicioProcessoCompleto(benchmark::State &state)
     processo(state, "programa",
              QStringList{p.ambiente.pastaAtual, p.ambiente.pastaExecutavel, p.ambiente.bancoPadrao}.join(
                  QLatin1Char(';')));
-    state.SetLabel("do exec ao fim, com a janela principal mostrada");
+    state.SetLabel("do exec ao login, a janela mostrada antes do início do banco");
 }
 BENCHMARK(BM_InicioProcessoCompleto)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_InicioProcessoBancoAntesDaJanela(benchmark::State &state)
+{
+    PastasInicio p;
+    processo(state, "antes",
+             QStringList{p.ambiente.pastaAtual, p.ambiente.pastaExecutavel, p.ambiente.bancoPadrao}.join(
+                 QLatin1Char(';')));
+    state.SetLabel("do exec ao login, o início do banco antes de mostrar a janela");
+}
+BENCHMARK(BM_InicioProcessoBancoAntesDaJanela)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_JanelaNuaProcesso(benchmark::State &state)
 {
@@ -130,9 +222,10 @@ BENCHMARK(BM_JanelaNuaProcesso)->Unit(benchmark::kMillisecond)->UseRealTime();
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // As the program starts ("programa" only).
+    // As the program starts (the two starts only).
     std::thread fontes;
-    if (qEnvironmentVariable(kVarInicio) == QLatin1String("programa"))
+    if (qEnvironmentVariable(kVarInicio) == QLatin1String("programa") ||
+        qEnvironmentVariable(kVarInicio) == QLatin1String("antes"))
         fontes = shell::AplicacaoCorvane::leFontesAoLado();
     QApplication app(argc, argv);
     if (bancada::ehEstacaoConcorrente())

@@ -59,7 +59,11 @@ LINHAS = [
      "BM_HistoricoUltimasEntradas/0", "um mês só"),
     ("Movimentos de um turno, 12 meses antes", "BM_HistoricoMovimentosDoTurno/12",
      "BM_HistoricoMovimentosDoTurno/0", "um mês só"),
-    ("Início até a janela principal (processo inteiro)", "BM_InicioProcessoCompleto", "BM_JanelaNuaProcesso",
+    ("Início até a janela principal pintada", ("BM_InicioProcessoCompleto", "janela_ms"),
+     ("BM_JanelaNuaProcesso", "janela_ms"), "janela Qt vazia pintada"),
+    ("Início até o login pronto", ("BM_InicioProcessoCompleto", "login_ms"),
+     ("BM_InicioProcessoBancoAntesDaJanela", "login_ms"), "banco antes da janela"),
+    ("Início até o login (processo inteiro)", "BM_InicioProcessoCompleto", "BM_JanelaNuaProcesso",
      "processo de uma janela Qt vazia"),
 ]
 

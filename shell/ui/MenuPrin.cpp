@@ -191,13 +191,39 @@ bool TMenuPrin::FormCreate()
         carregaImagemFundo();
     } else {
         // A start that failed must not look ready: nothing but closing is offered.
-        menuBar()->setEnabled(false);
-        m_toolBar->setEnabled(false);
-        m_panel1->findChild<QWidget *>(QStringLiteral("Panel2"))->setEnabled(false);
+        ofereceMenus(false);
         defineTextoPainel(0, QStringLiteral("Sistema não iniciado"));
         m_paineis[0]->setToolTip(m_dados->erroInicio());
     }
     return ok;
+}
+
+void TMenuPrin::ofereceMenus(bool sim)
+{
+    menuBar()->setEnabled(sim);
+    m_toolBar->setEnabled(sim);
+    m_panel1->findChild<QWidget *>(QStringLiteral("Panel2"))->setEnabled(sim);
+}
+
+void TMenuPrin::mostraEInicia()
+{
+    m_inicioPendente = true;
+    // Nothing reaches the database before its checks have run.
+    ofereceMenus(false);
+    showMaximized();
+}
+
+void TMenuPrin::iniciaAposPintar()
+{
+    if (!m_inicioPendente)
+        return;
+    m_inicioPendente = false;
+    if (!FormCreate())
+        return;
+    ofereceMenus(true);
+    // Closed meanwhile (or shown already asked it): no login.
+    if (isVisible() && !m_loginMostrado)
+        PLoginInicial();
 }
 
 void TMenuPrin::FormActivate()
@@ -249,6 +275,11 @@ bool TMenuPrin::event(QEvent *evento)
 {
     if (evento->type() == QEvent::StatusTip)
         return true;
+    // Queued from the first paint: the drawn window reaches the screen before the start runs.
+    if (evento->type() == QEvent::Paint && m_inicioPendente && !m_inicioAgendado) {
+        m_inicioAgendado = true;
+        QTimer::singleShot(0, this, &TMenuPrin::iniciaAposPintar);
+    }
     return QMainWindow::event(evento);
 }
 

@@ -55,6 +55,12 @@ public:
 
     // The start-up sequence; false when it failed (the window then offers nothing but closing).
     bool FormCreate();
+    // The program's start: the window shows at once with nothing offered, and the start-up
+    // sequence (its boxes and update progress over the window) runs from the event loop once the
+    // window has been drawn, then the login. A failed start leaves the window as FormCreate() does.
+    void mostraEInicia();
+    // Shown by mostraEInicia() and its start not yet run.
+    bool iniciando() const { return m_inicioPendente; }
     // What each activation does: the login the first time (when showing the window did not
     // already ask it), then status bar and background.
     void FormActivate();
@@ -125,6 +131,8 @@ private:
     void montaTela();
     void montaMenu();
     void montaPopEmpresa();
+    void iniciaAposPintar();
+    void ofereceMenus(bool sim);
     void atualizaPaineis();
     void defineTextoPainel(int i, const QString &texto);
     void PLoginInicial();
@@ -149,6 +157,8 @@ private:
     TParamsTrelmo m_paramsTrelmo;
     TColAliquota m_colAliquotas;
     bool m_loginMostrado = false;
+    bool m_inicioPendente = false;
+    bool m_inicioAgendado = false;
     bool m_logado = false; // the first login went through (or there is none to show)
     std::vector<int> m_largurasPaineis;
 };

@@ -189,6 +189,86 @@ TEST_F(MenuPrinTest, LoginLogoQueAJanelaApareceMesmoSemAtivacao)
     EXPECT_EQ(logins, 1);
 }
 
+// Counts the paint events of the window it filters.
+class ContaPinturas : public QObject
+{
+public:
+    int pinturas = 0;
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Paint)
+            ++pinturas;
+        return false;
+    }
+};
+
+TEST_F(MenuPrinTest, JanelaMostradaAntesDoInicioQueSegueAPrimeiraPinturaAteOLogin)
+{
+    struct Caso
+    {
+        const char *nome;
+        bool bancoValido;
+    };
+    for (const Caso &caso : {Caso{"inicio bom", true}, Caso{"inicio que falha", false}}) {
+        SCOPED_TRACE(caso.nome);
+        globais() = Globais();
+        mensagens.limpa();
+        AmbienteInicio amb = ambiente;
+        QTemporaryDir pasta;
+        if (!caso.bancoValido) {
+            amb.pastaAtual = pasta.path();
+            amb.bancoPadrao = pasta.filePath(QStringLiteral("nao/existe.gdb"));
+            QFile ini(pasta.filePath(QStringLiteral("caminho.ini")));
+            ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+            ini.write("[DATABASEESTOQUE]\nCAMINHO=/nao/existe/x.fdb\n");
+        }
+        ContaPinturas contador;
+        int logins = 0;
+        int pinturasAoLogin = 0;
+        bool prontoAoLogin = false;
+        TMenuPrin *janela = nullptr;
+        TMenuPrin::telaLogin() = [&](TMenuPrin &) {
+            ++logins;
+            pinturasAoLogin = contador.pinturas;
+            prontoAoLogin = janela->dados().pronto();
+            globais().UsuarioAtual = QStringLiteral("ANA");
+            globais().CodEmpresaAtual = QStringLiteral("01");
+            return true;
+        };
+        TMenuPrin menu(amb);
+        janela = &menu;
+        menu.installEventFilter(&contador);
+        menu.mostraEInicia();
+        // Shown, nothing offered, the database not yet touched.
+        EXPECT_TRUE(menu.isVisible());
+        EXPECT_TRUE(menu.iniciando());
+        EXPECT_FALSE(menu.dados().pronto());
+        EXPECT_TRUE(mensagens.mensagens().empty());
+        EXPECT_FALSE(menu.menuBar()->isEnabled());
+        EXPECT_FALSE(menu.ToolBar1()->isEnabled());
+        EXPECT_TRUE(menu.painel(0)->text().isEmpty());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !menu.iniciando(); }, 10000));
+        QTest::qWait(50);
+        if (caso.bancoValido) {
+            ASSERT_EQ(logins, 1);
+            EXPECT_GT(pinturasAoLogin, 0);
+            EXPECT_TRUE(prontoAoLogin);
+            EXPECT_TRUE(menu.menuBar()->isEnabled());
+            EXPECT_TRUE(menu.ToolBar1()->isEnabled());
+            EXPECT_EQ(menu.painel(1)->text(), QStringLiteral("ANA"));
+        } else {
+            EXPECT_EQ(logins, 0);
+            EXPECT_GT(contador.pinturas, 0);
+            ASSERT_FALSE(mensagens.mensagens().empty());
+            EXPECT_EQ(mensagens.mensagens().back().tipo, TipoMensagem::Erro);
+            EXPECT_FALSE(menu.menuBar()->isEnabled());
+            EXPECT_FALSE(menu.ToolBar1()->isEnabled());
+            EXPECT_EQ(menu.painel(0)->text(), QStringLiteral("Sistema não iniciado"));
+        }
+        TMenuPrin::telaLogin() = {};
+    }
+}
+
 TEST_F(MenuPrinTest, PaineisMostramOTextoInteiroEAsDicasDoMenuNaoOsCobrem)
 {
     TMenuPrin::telaLogin() = [](TMenuPrin &) {
