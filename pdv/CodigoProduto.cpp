@@ -201,6 +201,12 @@ ResolucaoCodigo FProcCodProd(IConsultaProdutos &consulta, const QString &texto, 
         }
     }
 
+    if (ctx.produtoRepetido && ctx.produtoRepetido(p.codProd))
+        return recusa(QStringLiteral("Produto já registrado para esta grade neste PDV."));
+    if (p.tipoProd == u"S" && !ctx.tpOperacao.isEmpty() && ctx.tpOperacao != u"1" && ctx.tpOperacao != u"A" &&
+        ctx.tpOperacao != u"4")
+        return recusa(QStringLiteral("Tipo de operação inválida para um produto de serviço."));
+
     if (r.etiqueta)
         r.quantidade = FQuantidadeEtiqueta(codigo, ctx.etiqueta, p.unidade, p.precos.preco, Decimal(1));
     return r;

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -79,6 +80,9 @@ struct ContextoCodigo
     bool avisaSemEstoque = true;
     bool forcaPreco = false;
     bool enter = true;
+    QString tpOperacao; // CDOPERC.TPOPERACAO of the order's operation
+    // FProdutoRepetido for the resolved code (the same product and grade already on the order).
+    std::function<bool(const QString &codProd)> produtoRepetido;
     LayoutEtiqueta etiqueta;
     QDate data;
     Decimal taxaAumento;

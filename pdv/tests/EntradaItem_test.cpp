@@ -499,6 +499,30 @@ TEST(ResolucaoCodigo, StockSRefusesByCodeOnlyAndNotDuringAQuoteImport)
     EXPECT_TRUE(FProcCodProd(f, S("1"), ctx).recusa.aceita());
 }
 
+TEST(ResolucaoCodigo, RepeatedProductAndServiceUnderAnotherOperation)
+{
+    ConsultaFalsa f;
+    f.add("000001", "R1");
+    f.produtos[S("000001")].tipoProd = S("S");
+    ContextoCodigo ctx;
+    const struct
+    {
+        const char *tpOperacao;
+        bool repetido;
+        const char *recusa;
+    } casos[] = {{"1", false, ""},
+                 {"A", false, ""},
+                 {"4", false, ""},
+                 {"", false, ""},
+                 {"2", false, "Tipo de operação inválida para um produto de serviço."},
+                 {"1", true, "Produto já registrado para esta grade neste PDV."}};
+    for (const auto &c : casos) {
+        ctx.tpOperacao = S(c.tpOperacao);
+        ctx.produtoRepetido = [&](const QString &cod) { return c.repetido && cod == S("000001"); };
+        EXPECT_EQ(FProcCodProd(f, S("1"), ctx).recusa.texto, S(c.recusa)) << c.tpOperacao << c.repetido;
+    }
+}
+
 TEST(ResolucaoCodigo, CodeAndGradeTextAndGradeBarCode)
 {
     ConsultaFalsa f;
