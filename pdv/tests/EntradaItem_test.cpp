@@ -101,10 +101,18 @@ TEST(RegrasItem, MultipleOfTheSaleMultipleInExactDecimals)
     {
         const char *qtd, *multiplo;
         bool aceita;
-    } casos[] = {{"6", "6", true},     {"12", "6", true},           {"18", "6", true},
-                 {"7", "6", false},    {"9", "6", false},           {"5", "0", true},
-                 {"5", "-1", true},    {"0.3", "0.1", true},        {"0.35", "0.1", false},
-                 {"1.5", "0.5", true}, {"100000000000", "3", false}};
+    } casos[] = {{"6", "6", true},
+                 {"12", "6", true},
+                 {"18", "6", true},
+                 {"7", "6", false},
+                 {"9", "6", false},
+                 {"5", "0", true},
+                 {"5", "-1", true},
+                 {"0.3", "0.1", true},
+                 {"0.35", "0.1", false},
+                 {"1.5", "0.5", true},
+                 {"100000000000", "3", false},
+                 {"1000000000001", "2", false}};
     for (const auto &c : casos)
         EXPECT_EQ(FQuantidadeMultipla(D(c.qtd), D(c.multiplo)), c.aceita) << c.qtd << " / " << c.multiplo;
     EXPECT_EQ(FMensagemMultiplo(D("6")), S("Quantidade informada não é múltiplo de 6,000."));
