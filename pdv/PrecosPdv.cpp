@@ -114,10 +114,26 @@ Decimal PAcrescimoTipoVenda(const Decimal &preco, const AjustesAcrescimo &ajuste
     return preco;
 }
 
-bool PrecosProduto::promocaoEm(const QDate &data) const
+Decimal FPrecoDoTipo(const PrecosProduto &precos, int tipoPreco)
 {
-    return temColunaPromocao && dataIniPromo.isValid() && dataFimPromo.isValid() && data >= dataIniPromo &&
-           data <= dataFimPromo;
+    switch (tipoPreco) {
+    case 1:
+        return precos.preco;
+    case 2:
+        return precos.preco2;
+    case 3:
+        return precos.preco3;
+    case 4:
+        return precos.preco4;
+    default:
+        return {};
+    }
+}
+
+bool FDentroDaPromocao(const PrecosProduto &precos, const QDate &data)
+{
+    return precos.iniPromo.isValid() && precos.fimPromo.isValid() && data >= precos.iniPromo &&
+           data <= precos.fimPromo;
 }
 
 Decimal FPrecoBase(const EntradaPreco &e)
@@ -126,7 +142,7 @@ Decimal FPrecoBase(const EntradaPreco &e)
     if (!e.precoGrade.zero())
         preco = e.precoGrade;
     else if (e.tipoPreco >= 1 && e.tipoPreco <= 4)
-        preco = e.produto.precos[static_cast<std::size_t>(e.tipoPreco - 1)];
+        preco = FPrecoDoTipo(e.produto.precos, e.tipoPreco);
     else if (e.tipoPreco == kTipoPrecoCusto)
         preco = e.produto.precoCusto;
     preco = PAcrescimoTipoVenda(preco, e.ajustes, e.temTipoVenda, e.acrescimoTipoVenda);
@@ -143,9 +159,9 @@ PrecoPreenchido PPreenchePreco(const EntradaPreco &e, const QString &mascaraPrec
     if (!e.precoGrade.zero()) {
         r.preco = e.precoGrade;
         r.precoGrade = true;
-    } else if (e.produto.promocaoEm(e.dataTrabalho)) {
-        if (e.produto.precoPromo > Decimal()) {
-            r.preco = FComAcrescimo(e.produto.precoPromo, e.taxaAumento);
+    } else if (e.produto.temColunaPromocao && FDentroDaPromocao(e.produto.precos, e.dataTrabalho)) {
+        if (e.produto.precos.precoPromo > Decimal()) {
+            r.preco = FComAcrescimo(e.produto.precos.precoPromo, e.taxaAumento);
             r.promocao = true;
             r.tipoPreco = kTipoPrecoPromocional;
             r.rotulo = FRotuloPreco(kTipoPrecoPromocional);
@@ -367,8 +383,8 @@ Decimal FPrecoReferenciaVenda(const PrecosProduto &produto, const QString &preco
     Decimal ref;
     const std::optional<int> tipo = FTipoPrecoCombo(precoAVistaPadrao);
     if (tipo && *tipo <= 4 && precoAVistaPadrao.trimmed().size() == 1)
-        ref = shell::FArredonda(decimaisPreco, produto.precos[static_cast<std::size_t>(*tipo - 1)]);
-    if (produto.precoPromo > Decimal() && produto.promocaoEm(dataTrabalho))
+        ref = shell::FArredonda(decimaisPreco, FPrecoDoTipo(produto, *tipo));
+    if (produto.emPromocao(dataTrabalho))
         ref = FComAcrescimo(produto.precoPromo, taxaAumento);
     if (FPrecoEspecialValido(precoEspecial))
         ref = shell::FArredonda(decimaisPreco, FComAcrescimo(precoEspecial, taxaAumento));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pdv/EntradaItem.h"
 #include "pdv/PedidoBalcao.h"
 
 #include "shell/db/Conexao.h"
@@ -73,23 +74,24 @@ Decimal FComAcrescimo(const Decimal &preco, const Decimal &taxa);
 Decimal PAcrescimoTipoVenda(const Decimal &preco, const AjustesAcrescimo &ajustes, bool temTipoVenda,
                             const Decimal &acrescimoPerc);
 
-// The product columns the price of a line reads.
-struct PrecosProduto
+// The product columns the price of a line reads, besides its sale prices and promotion.
+struct ProdutoPreco
 {
     QString codProd;
-    std::array<Decimal, 4> precos;    // PRECO, PRECO2, PRECO3, PRECO4
-    Decimal precoCusto;               // COMPPROD.PRECOCUSTO of grade "0000" of the branch
-    bool temColunaPromocao = true;    // the product dataset has PRECOPROMO
-    Decimal precoPromo;               // PRECOPROMO
-    QDate dataIniPromo, dataFimPromo; // both days included
-    bool promocaoEm(const QDate &data) const;
+    PrecosProduto precos;          // PRECO..PRECO4, PRECOPROMO and its dates (pdv/EntradaItem.h)
+    Decimal precoCusto;            // COMPPROD.PRECOCUSTO of grade "0000" of the branch
+    bool temColunaPromocao = true; // the product dataset has PRECOPROMO
 };
+// The price of types 1 to 4; 0 for another.
+Decimal FPrecoDoTipo(const PrecosProduto &precos, int tipoPreco);
+// The working date lies in the promotion's days, both included, whatever its price.
+bool FDentroDaPromocao(const PrecosProduto &precos, const QDate &data);
 
 // What PPreenchePreco needs of the line and the order.
 struct EntradaPreco
 {
     int tipoPreco = 1;
-    PrecosProduto produto;
+    ProdutoPreco produto;
     Decimal precoGrade; // PRODGRADE.PRECOGRADE of the line's grade
     AjustesAcrescimo ajustes;
     Decimal taxaAumento; // FTaxaAumentoPreco

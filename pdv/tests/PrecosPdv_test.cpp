@@ -21,7 +21,10 @@ EntradaPreco entradaBase()
 {
     EntradaPreco e;
     e.produto.codProd = S("000123");
-    e.produto.precos = {D("50"), D("45"), D("40"), D("35")};
+    e.produto.precos.preco = D("50");
+    e.produto.precos.preco2 = D("45");
+    e.produto.precos.preco3 = D("40");
+    e.produto.precos.preco4 = D("35");
     e.produto.precoCusto = D("20");
     e.dataTrabalho = kHoje;
     return e;
@@ -145,9 +148,9 @@ TEST(PrecoLinha, PromocaoGradeEspecial)
     };
     for (const Caso &c : casos) {
         EntradaPreco e = entradaBase();
-        e.produto.dataIniPromo = c.ini;
-        e.produto.dataFimPromo = c.fim;
-        e.produto.precoPromo = D(c.promo);
+        e.produto.precos.iniPromo = c.ini;
+        e.produto.precos.fimPromo = c.fim;
+        e.produto.precos.precoPromo = D(c.promo);
         e.precoGrade = D(c.grade);
         e.precoEspecial = D(c.especial);
         const PrecoPreenchido p = PPreenchePreco(e);
@@ -326,13 +329,16 @@ TEST(ChecagemPreco, VerificaCustoPedeLiberacaoMotivo01)
 TEST(ChecagemPreco, PrecoDeReferencia)
 {
     PrecosProduto p;
-    p.precos = {D("50.004"), D("45"), D("40"), D("35")};
+    p.preco = D("50.004");
+    p.preco2 = D("45");
+    p.preco3 = D("40");
+    p.preco4 = D("35");
     EXPECT_EQ(FPrecoReferenciaVenda(p, S("1"), kHoje, {}, {}), D("50"));
     EXPECT_EQ(FPrecoReferenciaVenda(p, S("4"), kHoje, {}, {}), D("35"));
     EXPECT_EQ(FPrecoReferenciaVenda(p, S("5"), kHoje, {}, {}), Decimal());
     p.precoPromo = D("30");
-    p.dataIniPromo = QDate(2026, 3, 1);
-    p.dataFimPromo = kHoje;
+    p.iniPromo = QDate(2026, 3, 1);
+    p.fimPromo = kHoje;
     EXPECT_EQ(FPrecoReferenciaVenda(p, S("1"), kHoje, D("10"), {}), D("33"));
     EXPECT_EQ(FPrecoReferenciaVenda(p, S("1"), kHoje, D("10"), D("20.004")), D("22"));
     EXPECT_EQ(
