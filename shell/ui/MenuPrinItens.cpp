@@ -18,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QSet>
+#include <QShortcut>
 
 namespace shell {
 
@@ -83,6 +84,18 @@ void TMenuPrin::montaMenu()
                 atalhos.insert(QString::fromLatin1(i.atalho));
             }
             connect(a, &QAction::triggered, this, [this, nome] { executaItem(nome); });
+            // Qt disables a hidden action with its key; a hidden item's key (the PDV's Ctrl+F4) still
+            // opens it while the access enables it, and passes on while it does not.
+            if (*i.atalho && !i.visivel) {
+                a->setShortcutContext(Qt::WidgetShortcut); // the action's key is shown only
+                auto *tecla = new QShortcut(QKeySequence(QString::fromLatin1(i.atalho)), this);
+                tecla->setObjectName(nome + QStringLiteral("Atalho"));
+                tecla->setEnabled(i.habilitado);
+                connect(tecla, &QShortcut::activated, this, [this, nome] {
+                    if (itemHabilitado(nome))
+                        executaItem(nome);
+                });
+            }
         }
         a->setObjectName(nome);
         a->setData(i.tag);
@@ -149,6 +162,10 @@ void TMenuPrin::PHabilitaMenu(const ResultadoAcesso &acesso)
     for (const auto &[nome, a] : m_acoes) {
         m_habilitado[nome] = acesso.habilitadoItem(nome);
         a->setEnabled(m_habilitado[nome]);
+        if (!a->isVisible())
+            if (auto *tecla =
+                    findChild<QShortcut *>(nome + QStringLiteral("Atalho"), Qt::FindDirectChildrenOnly))
+                tecla->setEnabled(m_habilitado[nome]);
     }
     PGravaNiveisAcesso(acesso);
     PHabilitaBotoes();

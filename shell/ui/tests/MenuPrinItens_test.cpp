@@ -137,6 +137,39 @@ TEST_F(MenuPrincipalTest, AtalhoRepetidoAbreUmItem)
     EXPECT_EQ(produtos, 0);
 }
 
+// The PDV item is hidden by design: its Ctrl+F4 opens it exactly while the access enables it.
+TEST_F(MenuPrincipalTest, AtalhoDoItemOcultoSoComOItemHabilitado)
+{
+    int abertos = 0;
+    TMenuPrin::formsDoMenu()[QStringLiteral("NFiscal")] = {
+        {}, false, true, {}, [&](TMenuPrin &) { ++abertos; }};
+    TMenuPrin janela(ambiente);
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    // Every right (ADMIN, MESTRE), a level on the item itself, or neither.
+    struct Caso
+    {
+        bool total;
+        const char *nivel;
+        bool abre;
+    };
+    for (const Caso c : {Caso{false, "", false}, Caso{true, "", true}, Caso{false, "0", false},
+                         Caso{false, "2", true}, Caso{false, "", false}}) {
+        SCOPED_TRACE(testing::Message() << c.total << c.nivel);
+        const QString nivel = QString::fromLatin1(c.nivel);
+        janela.PHabilitaMenu(FPassoAcesso(
+            [&](const QString &n) { return n == QLatin1String("NFiscal") ? nivel : QString(); }, c.total));
+        abertos = 0;
+        QTest::keyClick(&janela, Qt::Key_F4, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(abertos, c.abre ? 1 : 0);
+        EXPECT_EQ(janela.itemHabilitado(QStringLiteral("NFiscal")), c.abre);
+        EXPECT_FALSE(janela.acao(QStringLiteral("NFiscal"))->isVisible());
+    }
+    TMenuPrin::formsDoMenu().erase(QStringLiteral("NFiscal"));
+}
+
 TEST_F(MenuPrincipalTest, FormAbertoUmaVezEDepoisDeFechadoDeNovo)
 {
     TMenuPrin janela(ambiente);
