@@ -12,6 +12,8 @@ namespace pdv {
 namespace {
 
 const QString kTipoPdv = QStringLiteral("55");
+const QString kMsgErroIncluirNPDV =
+    QStringLiteral("Ocorreu o seguinte erro ao icluir o PDV na tabela MaxNPDV:\r");
 
 QString filial2(const QString &filial)
 {
@@ -44,7 +46,7 @@ std::int64_t proximoPreVenda(db::Conexao &c, const QString &filial)
 // The row is locked before it is read: the workstation that meets another's lock gets a conflict
 // when that one commits, and its retry, a single statement, takes the lock before the winner's
 // next order can; then it reads the committed number and skips the used ones again.
-std::int64_t pelaLinhaNPDV(db::Conexao &c, const QString &filial, int tentativas)
+std::int64_t pelaLinhaNPDVOuConflito(db::Conexao &c, const QString &filial, int tentativas)
 {
     for (int falhas = 0;; ++falhas) {
         try {
@@ -75,6 +77,25 @@ std::int64_t pelaLinhaNPDV(db::Conexao &c, const QString &filial, int tentativas
             throw shell::ErroNegocio(
                 QStringLiteral("Atenção: Existe outro usuário atualizando a tabela MaxNPDV "
                                "em outra rotina\rFature novamente o pedido."));
+    }
+}
+
+// What the engine refused propagates as it is; anything else (a value that cannot be read, the
+// layer's own failure) aborts the numbering with the row's table named.
+std::int64_t pelaLinhaNPDV(db::Conexao &c, const QString &filial, int tentativas)
+{
+    try {
+        return pelaLinhaNPDVOuConflito(c, filial, tentativas);
+    } catch (const db::ErroUso &e) {
+        throw shell::ErroNegocio(kMsgErroIncluirNPDV + e.mensagem() +
+                                 QStringLiteral("\rFature novamente o pedido."));
+    } catch (const db::ErroBanco &) {
+        throw;
+    } catch (const shell::ErroNegocio &) {
+        throw;
+    } catch (const std::exception &e) {
+        throw shell::ErroNegocio(kMsgErroIncluirNPDV + QString::fromUtf8(e.what()) +
+                                 QStringLiteral("\rFature novamente o pedido."));
     }
 }
 

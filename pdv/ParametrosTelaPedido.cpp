@@ -50,4 +50,9 @@ ParametrosTelaPedido FCarregaParametrosTela(db::Conexao &conexao, const shell::S
     return p;
 }
 
+bool FAtivaRentabilidade(db::Conexao &conexao)
+{
+    return sim(conexao, "PARARENTABILIDADE", "ATIVARENTABILIDADE");
+}
+
 } // namespace pdv

@@ -35,4 +35,8 @@ struct ParametrosTelaPedido
 
 ParametrosTelaPedido FCarregaParametrosTela(db::Conexao &conexao, const shell::Sessao &sessao);
 
+// PARARENTABILIDADE.ATIVARENTABILIDADE "S": the consultation offers the profitability button. Read
+// each time a consultation starts.
+bool FAtivaRentabilidade(db::Conexao &conexao);
+
 } // namespace pdv

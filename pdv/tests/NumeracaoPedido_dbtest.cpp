@@ -146,6 +146,28 @@ TEST_F(NumeracaoPedidoTest, AtivacaoCriaALinhaNumaTransacaoPropria)
     EXPECT_EQ(npdv("04"), -1);
 }
 
+// A counter the layer cannot read aborts the numbering with the table named; what the engine
+// refuses (here, a missing table) propagates as it is.
+TEST_F(NumeracaoPedidoTest, FalhaQueNaoEDoBancoAbortaAInclusao)
+{
+    cx->executarDireto(QStringLiteral("DROP TABLE NPDV"));
+    cx->executarDireto(QStringLiteral(
+        "CREATE TABLE NPDV (CODEMPRESA VARCHAR(2) NOT NULL PRIMARY KEY, NUMEROPDV VARCHAR(10))"));
+    cx->executarDireto(QStringLiteral("INSERT INTO NPDV (CODEMPRESA, NUMEROPDV) VALUES ('01', 'X1')"));
+    try {
+        numera(automatica());
+        ADD_FAILURE() << "numbered with an unreadable counter";
+    } catch (const shell::ErroNegocio &e) {
+        EXPECT_EQ(e.texto(), S("Ocorreu o seguinte erro ao icluir o PDV na tabela MaxNPDV:\r"
+                               "Valor do banco não pode ser lido como inteiro\rFature novamente o pedido."));
+    }
+    EXPECT_EQ(cx->consultar(QStringLiteral("SELECT NUMEROPDV FROM NPDV")).primeira().texto(u"NUMEROPDV"),
+              S("X1"));
+
+    cx->executarDireto(QStringLiteral("DROP TABLE NPDV"));
+    EXPECT_THROW(numera(automatica()), db::ErroObjetoInexistente);
+}
+
 // A second connection holding the row: the conflict reads the row again and skips again, and
 // gives up with its message after the retries.
 TEST_F(NumeracaoPedidoTest, ConflitoNaLinhaReleEDesiste)

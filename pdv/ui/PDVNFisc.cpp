@@ -118,10 +118,25 @@ TFPDVNFisc::TFPDVNFisc(db::Conexao &conexao, QWidget *parent)
                    {12, BtFaturar}},
                   Pressiona::Habilitado);
     PCarregaParametros();
+    PLocalizaParametrosPdv();
     m_criacao = FCarregaParametrosCriacao(conexao, sessao());
     m_retorno.codVendedorFixo = m_criacao.codVendedorFixo;
     m_vendedores = FVendedoresPdv(conexao, sessao());
     BtImpRes->setVisible(m_criacao.importaReserva);
+}
+
+void TFPDVNFisc::PLocalizaParametrosPdv()
+{
+    // A branch whose PDV parameters cannot be read still opens the screen, with the defaults.
+    try {
+        m_contextoCodigo.etiqueta = FLayoutEtiqueta(FCarregaPdvSettings(m_conexao, sessao().CodEmpresaAtual));
+    } catch (const std::exception &e) {
+        if (m_conexao.emTransacao())
+            m_conexao.desfazerTransacao();
+        shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"),
+                              QStringLiteral("Não conformidade ao localizar parametros do PDV:\r") +
+                                  QString::fromUtf8(e.what()));
+    }
 }
 
 QSize TFPDVNFisc::sizeHint() const
@@ -285,7 +300,11 @@ void TFPDVNFisc::montaTela()
     BtCancelar = botao(this, "BtCancelar", "Ca&ncelar");
     BtRefaturar = botao(this, "BtRefaturar", "&Refaturar");
     BtRefaturar->hide();
-    for (QPushButton *b : {BtSoGrava, BtGravar, BtFaturar, BtCancelar, BtRefaturar})
+    // What it opens is the profitability form's; until then the click does nothing.
+    btRent = botao(this, "btRent", "&Rentabilidade");
+    btRent->hide();
+    btRent->setEnabled(false);
+    for (QPushButton *b : {BtSoGrava, BtGravar, BtFaturar, BtCancelar, BtRefaturar, btRent})
         fechamento->addWidget(b);
     fechamento->addStretch(1);
     externo->addLayout(fechamento);
@@ -641,6 +660,9 @@ void TFPDVNFisc::PMostraBotoes()
     BtGravar->setEnabled(digitando && pode(ComandoPedido::Gravar) && m_param.permiteF11);
     BtFaturar->setEnabled(pode(ComandoPedido::Faturar) && !faturado && m_param.permiteF12);
     BtCancelar->setEnabled(!ocioso && estado != EstadoPedido::Pesquisa && pode(ComandoPedido::Voltar));
+    const bool rentabilidade = estado == EstadoPedido::Consulta && m_ativaRentabilidade;
+    btRent->setVisible(rentabilidade);
+    btRent->setEnabled(rentabilidade);
 }
 
 void TFPDVNFisc::PExecutaOpcao()
@@ -684,6 +706,7 @@ void TFPDVNFisc::PExecutaOpcao()
         }
         break;
     case EstadoPedido::Consulta:
+        m_ativaRentabilidade = FAtivaRentabilidade(m_conexao);
         defineStatus(0, QStringLiteral("Consulta"));
         defineStatus(1, {});
         if (!m_modelo.pedidoCarregado()) {
@@ -909,6 +932,7 @@ void TFPDVNFisc::BtConfigClick()
     TFCoPDVNF config(m_conexao, sessao(), this);
     config.exec();
     PCarregaParametros();
+    PLocalizaParametrosPdv();
 }
 
 void TFPDVNFisc::BtNumCopiasClick()
@@ -1030,8 +1054,6 @@ IConsultaProdutos &TFPDVNFisc::consultaProdutos()
         const QString precoPorFilial =
             shell::FValorParametro(m_conexao, QStringLiteral("PARAFAT"), QStringLiteral("PRECOPORFILIAL"));
         m_consulta = FConsultaProdutosBanco(m_conexao, s.CodEmpresaAtual, precoPorFilial);
-        const PdvSettings ajustes = FCarregaPdvSettings(m_conexao, s.CodEmpresaAtual);
-        m_contextoCodigo.etiqueta = FLayoutEtiqueta(ajustes);
         m_contextoCodigo.validarEstoque =
             shell::FValorParametro(m_conexao, QStringLiteral("PARAFAT"), QStringLiteral("VALIDARESTOQUEPDV"));
         m_contextoCodigo.controleGrade = shell::FValorParametro(m_conexao, QStringLiteral("PARAFAT"),

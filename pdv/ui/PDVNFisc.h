@@ -103,6 +103,7 @@ public:
                 *BtPesq = nullptr, *BtSoGrava = nullptr, *BtGravar = nullptr, *BtFaturar = nullptr,
                 *BtCancelar = nullptr, *BtVoltar = nullptr, *BtSair = nullptr, *BtSomaDia = nullptr,
                 *BtConfig = nullptr, *BtRefaturar = nullptr, *BtImpRes = nullptr;
+    QPushButton *btRent = nullptr; // the consultation's profitability; shown by PARARENTABILIDADE
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -113,6 +114,7 @@ protected:
 
 private:
     void montaTela();
+    void PLocalizaParametrosPdv();
     void PHabilitaOpcao();
     void PExecutaOpcao();
     void PMostraBotoes();
@@ -145,6 +147,7 @@ private:
     QWidget *m_cabecalho = nullptr;
     ParametrosTelaPedido m_param;
     bool m_abortoConfirmado = false;
+    bool m_ativaRentabilidade = false; // read as a consultation starts
     bool m_avisosMostrados = false;
 
     // The item grid: the clerk's keys on the current cell (typed text, Enter per column,

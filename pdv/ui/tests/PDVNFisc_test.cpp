@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace pdv;
 using E = EstadoPedido;
 
@@ -533,6 +535,69 @@ TEST_F(PDVNFiscTest, ContaDoTrocoQueNaoEDeSaidaAvisadaAoAbrir)
         QCoreApplication::processEvents();
         EXPECT_EQ(mensagens.textos(), c.avisa ? QStringList{aviso} : QStringList{});
     }
+}
+
+// The profitability button belongs to the consultation, read as each one starts.
+TEST_F(PDVNFiscTest, RentabilidadeSoNaConsultaComOParametroLigado)
+{
+    struct Caso
+    {
+        const char *ativa, *opcao;
+        std::function<void()> entra;
+        bool mostra;
+    };
+    const auto consulta = [&] {
+        tecla(Qt::Key_F5);
+        digitaNumero("123");
+    };
+    const auto alteracao = [&] {
+        tecla(Qt::Key_F3);
+        digitaNumero("123");
+    };
+    const auto inclusao = [&] { tecla(Qt::Key_F2); };
+    const auto ocioso = [] {};
+    for (const Caso &c :
+         {Caso{"S", "C", consulta, true}, Caso{"S", "C sem pedido", [&] { tecla(Qt::Key_F5); }, true},
+          Caso{"N", "C", consulta, false}, Caso{"", "C", consulta, false}, Caso{"S", "A", alteracao, false},
+          Caso{"S", "I", inclusao, false}, Caso{"S", "ocioso", ocioso, false}}) {
+        SCOPED_TRACE(testing::Message() << c.ativa << " " << c.opcao);
+        abre();
+        // Changed after the opening: the consultation reads it again.
+        cx->executar(S("UPDATE PARARENTABILIDADE SET ATIVARENTABILIDADE = :A"),
+                     {{S("A"), QString::fromLatin1(c.ativa)}});
+        c.entra();
+        EXPECT_EQ(form->btRent->isVisible(), c.mostra);
+        EXPECT_EQ(form->btRent->isEnabled(), c.mostra);
+        EXPECT_EQ(form->btRent->text(), S("&Rentabilidade"));
+        if (c.mostra) {
+            form->btRent->click(); // the form it opens is not there yet
+            form->executa(ComandoPedido::Voltar);
+            EXPECT_EQ(form->modelo().estado(), E::Ocioso);
+            EXPECT_FALSE(form->btRent->isVisible());
+            EXPECT_FALSE(form->btRent->isEnabled());
+        }
+    }
+}
+
+// PDV parameters of the branch that cannot be read: the box, and the screen opens all the same.
+TEST_F(PDVNFiscTest, ParametrosDoPdvIlegiveisAvisadosEATelaAbre)
+{
+    exec("UPDATE OR INSERT INTO PARAMPDV (CODEMPRESA) VALUES ('01') MATCHING (CODEMPRESA)");
+    cx->executarDireto(S("ALTER TABLE PARAMPDV DROP TIPOCODBARRA"));
+    cx->executarDireto(S("ALTER TABLE PARAMPDV ADD TIPOCODBARRA COMPUTED BY (CAST(1 / 0 AS VARCHAR(1)))"));
+    const QString prefixo = S("Não conformidade ao localizar parametros do PDV:\r");
+    mensagens.limpa();
+    form = new TFPDVNFisc(*cx);
+    form->show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(mensagens.mensagens().size(), 1u) << mensagens.textos().join(u'|').toStdString();
+    EXPECT_EQ(mensagens.mensagens()[0].tipo, shell::TipoMensagem::Erro);
+    EXPECT_TRUE(mensagens.mensagens()[0].texto.startsWith(prefixo));
+    EXPECT_GT(mensagens.mensagens()[0].texto.size(), prefixo.size());
+    EXPECT_FALSE(cx->emTransacao());
+    EXPECT_TRUE(form->BtInc->isEnabled());
+    tecla(Qt::Key_F2);
+    EXPECT_EQ(form->modelo().estado(), E::Inclusao);
 }
 
 } // namespace
