@@ -1,6 +1,11 @@
 #include "pdv/CodigoProduto.h"
 
+#include "pdv/PrecosPdv.h"
+
 #include "products/LocalizaPorChave.h"
+#include "shell/financeiro/Moeda.h"
+
+#include <exception>
 
 namespace pdv {
 
@@ -73,6 +78,29 @@ std::optional<AchadoProduto> FBuscaProdutoGbrs(IConsultaProdutos &consulta, cons
     return comoCodigoBarras(*atual);
 }
 
+shell::Recusa FValidaItemPDV(const QString &codProd, bool bloqueiaAvulsos, bool bloqueiaSemCusto,
+                             const std::function<Decimal()> &precoCusto)
+{
+    const QString c = codProd.trimmed();
+    if (c.isEmpty())
+        return shell::Recusa::semTexto(QStringLiteral("GridPDV"));
+    if (bloqueiaAvulsos && !c.front().isDigit())
+        return recusaCodigo(QStringLiteral("Não devem ser utilizados produtos avulsos nesta rotina."));
+    if (bloqueiaSemCusto && (!precoCusto || precoCusto().zero()))
+        return recusaCodigo(QStringLiteral("Este produto não possui preço de custo."));
+    return {};
+}
+
+QString FReferenciaAtualCodigo(IConsultaProdutos &consulta, const QString &codigo)
+{
+    const QString c = codigo.trimmed();
+    if (c.isEmpty())
+        return codigo;
+    if (std::optional<QString> atual = consulta.referenciaAtual(c); atual && !atual->trimmed().isEmpty())
+        return atual->trimmed();
+    return codigo;
+}
+
 ResolucaoCodigo FProcCodProd(IConsultaProdutos &consulta, const QString &texto, const ContextoCodigo &ctx)
 {
     ResolucaoCodigo r;
@@ -136,6 +164,8 @@ ResolucaoCodigo FProcCodProd(IConsultaProdutos &consulta, const QString &texto, 
     if (!a) {
         const QString cod = codigo.rightJustified(6, u'0');
         const std::optional<ProdutoPdv> p = consulta.porCodigo(cod);
+        // An import skips the line of a product it may not sell, as it does an excluded one.
+        r.linhaRecusada = ctx.importandoOrcamento && p && (!p->ativo || p->bloqueado);
         if (p && !p->ativo)
             return recusa(QStringLiteral("Produto desativado."));
         if (p && p->bloqueado)
@@ -207,9 +237,93 @@ ResolucaoCodigo FProcCodProd(IConsultaProdutos &consulta, const QString &texto, 
         ctx.tpOperacao != u"4")
         return recusa(QStringLiteral("Tipo de operação inválida para um produto de serviço."));
 
+    // Prices: a quote's line keeps its own where prices are fixed; PrecoLinha follows the
+    // reservation, the quote being imported or the dollar price.
+    const std::optional<PrecoOrcamento> orc = ctx.itemOrcamento ? ctx.itemOrcamento(p.codProd) : std::nullopt;
+    auto precoOrcamento = [&] {
+        return FPrecoItemOrcamento(orc->precoUnit, orc->descontoVlr, ctx.taxaAumento).arredondado(2);
+    };
+    if (orc && (ctx.alteraPrecoPdv == u"N" || ctx.forcaPreco))
+        r.preco = precoOrcamento();
+    else
+        r.preco = ctx.preenchePreco ? ctx.preenchePreco(p) : p.precos.preco;
+    r.precoLinha = r.preco;
+    if (ctx.precoReserva) {
+        r.precoLinha = FComAcrescimo(*ctx.precoReserva, ctx.taxaAumento).arredondado(2);
+    } else if (ctx.importandoOrcamento && orc) {
+        r.precoLinha = precoOrcamento();
+    } else if (p.precoDolar > Decimal(0) && ctx.converteDolar) {
+        if (const std::optional<Decimal> d = ctx.converteDolar(p.precoDolar)) {
+            r.precoLinha = *d;
+            if (r.preco.zero())
+                r.preco = FComAcrescimo(*d, ctx.taxaAumento);
+        }
+    }
+
     if (r.etiqueta)
-        r.quantidade = FQuantidadeEtiqueta(codigo, ctx.etiqueta, p.unidade, p.precos.preco, Decimal(1));
+        r.quantidade = FQuantidadeEtiqueta(codigo, ctx.etiqueta, p.unidade, r.preco, Decimal(1));
+
+    if (shell::Recusa v =
+            FValidaItemPDV(p.codProd, ctx.bloqueiaAvulsos, ctx.bloqueiaSemCusto,
+                           [&] { return ctx.precoCusto ? ctx.precoCusto(p.codProd) : Decimal(0); });
+        v) {
+        r.recusa = v;
+        r.codigo.clear();
+        r.produto.reset();
+        r.quantidade.reset();
+    }
     return r;
+}
+
+PassoCodigo FEnterCodigo(ItemPedido &item, IConsultaProdutos &consulta, const ContextoCodigo &ctx,
+                         bool permiteLoteNoPdv, bool incluiProdAuto)
+{
+    PassoCodigo pc;
+    PassoGrade &passo = pc.passo;
+    const QString digitado = FNormalizaCodigoGenerico(item.codProd);
+    const Decimal precoAnterior = item.precoUnit;
+    pc.resolucao = FProcCodProd(consulta, FReferenciaAtualCodigo(consulta, digitado), ctx);
+    const ResolucaoCodigo &res = pc.resolucao;
+    if (res.recusa.recusada()) {
+        item.codProd = res.codigo;
+        passo.recusa = res.recusa;
+        passo.coluna = ColCodigo;
+        return pc;
+    }
+    const ProdutoPdv &p = *res.produto;
+    const bool mesmoCodigo = digitado == res.codigo && !precoAnterior.zero();
+    item.codProd = res.codigo;
+    if (!FCodigoGenerico(p.codProd) || item.descricao.trimmed().isEmpty())
+        item.descricao = p.descricao;
+    item.unidade = p.unidade;
+    item.referencia = p.referencia;
+    item.codGrade = res.codGrade.isEmpty() ? QStringLiteral("0000") : res.codGrade;
+    item.textoGrade = p.grade < 1 ? kTextoGradePadrao : item.codGrade;
+    item.precoUnit = mesmoCodigo ? precoAnterior : res.preco;
+    if (item.tipoPreco.isEmpty())
+        item.tipoPreco = QStringLiteral("1");
+    if (res.quantidade)
+        item.quantidade = *res.quantidade;
+    else if (item.quantidade.zero())
+        item.quantidade = Decimal(1);
+
+    if (const shell::Recusa serie = FRecusaControleSerie(p.controleSerie); serie.recusada())
+        passo.recusa = serie;
+    else if (const shell::Recusa lote = FRecusaControleLote(p.controleLote, permiteLoteNoPdv);
+             lote.recusada())
+        passo.recusa = lote;
+    if (passo.recusa.recusada()) {
+        PApagaProduto(item);
+        passo.coluna = ColCodigo;
+    } else if (FCodigoGenerico(p.codProd))
+        passo.coluna = ColDescricao;
+    else if (p.grade > 0 && res.codGrade.isEmpty())
+        passo.coluna = ColGrade;
+    else if (incluiProdAuto || res.etiqueta)
+        passo.concluida = true;
+    else
+        passo.coluna = ColQuantidade;
+    return pc;
 }
 
 namespace {
@@ -237,6 +351,7 @@ ProdutoPdv produtoDaLinha(const db::Linha &l)
     p.precos.precoPromo = l.decimal(u"PRECOPROMO");
     p.precos.iniPromo = l.data(u"DATAINIPROMO");
     p.precos.fimPromo = l.data(u"DATAFIMPROMO");
+    p.precoDolar = l.decimal(u"PRECODOLAR");
     return p;
 }
 
@@ -332,6 +447,39 @@ std::unique_ptr<IConsultaProdutos> FConsultaProdutosBanco(db::Conexao &conexao, 
                                                           const QString &precoPorFilial)
 {
     return std::make_unique<ConsultaBanco>(conexao, filial, precoPorFilial);
+}
+
+std::function<std::optional<Decimal>(const Decimal &)> FConversorDolar(db::Conexao &conexao,
+                                                                       const shell::Sessao &sessao,
+                                                                       const QString &codMoedaDolar,
+                                                                       const QString &data)
+{
+    const QString moeda = codMoedaDolar.trimmed();
+    if (moeda.isEmpty())
+        return {};
+    return [&conexao, &sessao, moeda, data](const Decimal &precoDolar) -> std::optional<Decimal> {
+        try {
+            if (conexao
+                    .consultar(QStringLiteral("SELECT 1 FROM IDENMOE WHERE CODMOEDA = :PCODMOEDA"),
+                               {{QStringLiteral("PCODMOEDA"), moeda}})
+                    .vazio())
+                return std::nullopt;
+            // The price is in dollars: into the base currency the order is in.
+            return shell::FConverteMoeda(conexao, sessao, moeda, QLatin1String(shell::MoedaBase), data,
+                                         precoDolar);
+        } catch (const std::exception &) {
+            return std::nullopt; // a dollar price that cannot be converted leaves the line's own
+        }
+    };
+}
+
+Decimal FPrecoCustoFilial(db::Conexao &conexao, const QString &filial, const QString &codProd)
+{
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral("SELECT PRECOCUSTO FROM COMPPROD WHERE CODEMPRESA = :PCODEMPRESA AND CODPROD = "
+                       ":PCODPROD AND CODGRADE = '0000'"),
+        {{QStringLiteral("PCODEMPRESA"), filial}, {QStringLiteral("PCODPROD"), codProd}});
+    return r.vazio() ? Decimal(0) : r.primeira().decimal(u"PRECOCUSTO");
 }
 
 bool PGaranteCompProd(db::Conexao &conexao, const QString &filial, const QString &codProd,

@@ -5,6 +5,7 @@
 
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Recusa.h"
+#include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
 #include <QString>
@@ -27,6 +28,7 @@ struct ProdutoPdv
     int grade = 0;
     Decimal multiplo;
     PrecosProduto precos;
+    Decimal precoDolar; // PRECODOLAR, in the currency of ParaCad.CODMOEDADOLAR
 };
 
 // The look-ups. Every one binds the text it is given.
@@ -68,6 +70,12 @@ std::optional<AchadoProduto> FBuscaProdutoBalanca(IConsultaProdutos &consulta, c
 std::optional<AchadoProduto> FBuscaProdutoGbrs(IConsultaProdutos &consulta, const QString &codigo,
                                                bool enter);
 
+// The line of the order's quote that holds the product (OrcItem).
+struct PrecoOrcamento
+{
+    Decimal precoUnit, descontoVlr;
+};
+
 // What the resolution takes from the order and its settings.
 struct ContextoCodigo
 {
@@ -85,7 +93,21 @@ struct ContextoCodigo
     std::function<bool(const QString &codProd)> produtoRepetido;
     LayoutEtiqueta etiqueta;
     QDate data;
-    Decimal taxaAumento;
+    Decimal taxaAumento; // FTaxaAumentoPreco, a percentage
+
+    // The price sources. PPreenchePreco of the resolved product, built by the screen (grade,
+    // promotion, special price); without it the product's PRECO.
+    std::function<Decimal(const ProdutoPdv &)> preenchePreco;
+    // FItemDoOrcamento: the line of the order's quote holding the product; none without a quote.
+    std::function<std::optional<PrecoOrcamento>(const QString &codProd)> itemOrcamento;
+    std::optional<Decimal> precoReserva; // ReservaI.PRECO while a reservation's item is placed
+    // PRECODOLAR in the order's currency; none when the dollar currency is unset or unknown, or
+    // the conversion failed (FConversorDolar).
+    std::function<std::optional<Decimal>(const Decimal &precoDolar)> converteDolar;
+    // FValidaItemPDV: PARAPDV.BloqueiaProdutosAvulsos, BloqueiaItensSemCusto, and the branch's cost.
+    bool bloqueiaAvulsos = false;
+    bool bloqueiaSemCusto = false;
+    std::function<Decimal(const QString &codProd)> precoCusto;
 };
 
 // The resolved line, or the refusal.
@@ -103,15 +125,46 @@ struct ResolucaoCodigo
     std::optional<Decimal> quantidade; // from a label
     std::vector<shell::Aviso> avisos;
     std::vector<ProdutoPdv> escolhaReferencia; // several products of one reference to pick from
+    Decimal preco;      // the price cell: the quote's where prices are fixed, else PPreenchePreco
+    Decimal precoLinha; // PrecoLinha: the reservation's, the quote's or the dollar price, else the cell's
 };
+
+// FValidaItemPDV: loose items (a code not starting with a digit) and items without a cost refused
+// where the settings say; an empty code is refused without a text.
+shell::Recusa FValidaItemPDV(const QString &codProd, bool bloqueiaAvulsos, bool bloqueiaSemCusto,
+                             const std::function<Decimal()> &precoCusto);
+
+// Enter in the code column looks the text up as an old reference first (RELACIONAREFANT): the
+// current reference when there is one, else the text as it is.
+QString FReferenciaAtualCodigo(IConsultaProdutos &consulta, const QString &codigo);
 
 // FProcCodProd over the typed or scanned text.
 ResolucaoCodigo FProcCodProd(IConsultaProdutos &consulta, const QString &texto,
                              const ContextoCodigo &contexto);
 
+// Enter in the code column (options "I"/"A"): the code normalised and looked up as an old reference,
+// resolved, and the line filled with the product, its grade, quantity and price (an unchanged code
+// keeps its price); then the serial and lot refusals blank the line.
+struct PassoCodigo
+{
+    PassoGrade passo;
+    ResolucaoCodigo resolucao;
+};
+PassoCodigo FEnterCodigo(ItemPedido &item, IConsultaProdutos &consulta, const ContextoCodigo &contexto,
+                         bool permiteLoteNoPdv, bool incluiProdAuto = false);
+
 // The look-ups on the database, through the products area's face.
 std::unique_ptr<IConsultaProdutos> FConsultaProdutosBanco(db::Conexao &conexao, const QString &filial,
                                                           const QString &precoPorFilial);
+
+// ContextoCodigo::converteDolar on the database: PRECODOLAR from "01" to the dollar currency on
+// the order's date; empty when the currency is unset, none where it is unknown or fails.
+std::function<std::optional<Decimal>(const Decimal &)> FConversorDolar(db::Conexao &conexao,
+                                                                       const shell::Sessao &sessao,
+                                                                       const QString &codMoedaDolar,
+                                                                       const QString &data);
+// COMPPROD.PRECOCUSTO of the branch's grade "0000" of the product; 0 without a row.
+Decimal FPrecoCustoFilial(db::Conexao &conexao, const QString &filial, const QString &codProd);
 
 // The branch's COMPPROD row of the product and grade, created with zeros when missing: inside
 // the caller's transaction when one is open (a save), else in a short one of its own. Whether

@@ -579,4 +579,142 @@ TEST(ResolucaoCodigo, ReferenceLookUpOfBarCodesAndOldReferences)
     }
 }
 
+TEST(ResolucaoCodigo, PriceSourcesOfTheLine)
+{
+    ConsultaFalsa f;
+    f.add("000001", "R1", "UN", "12");
+    f.add("000002", "R2", "UN", "0");
+    f.produtos[S("000001")].precoDolar = D("3");
+    f.produtos[S("000002")].precoDolar = D("2");
+    const struct
+    {
+        const char *codigo, *altera;
+        bool forca, comOrcamento, importando, comReserva, comDolar;
+        const char *preco, *precoLinha;
+    } casos[] = {
+        // The current price (PPreenchePreco gives PRECO + 1 here).
+        {"1", "S", false, false, false, false, false, "13", "13"},
+        // A quote's line where prices are fixed or forced: its price less the discount, +5 %.
+        {"1", "N", false, true, false, false, false, "9.45", "9.45"},
+        {"1", "S", true, true, false, false, false, "9.45", "9.45"},
+        {"1", "S", false, true, false, false, false, "13", "13"},
+        // Importing it: PrecoLinha is the quote's whatever the cell holds.
+        {"1", "S", false, true, true, false, false, "13", "9.45"},
+        // A reservation: its price with the surcharge, rounded to cents.
+        {"1", "S", false, false, false, true, false, "13", "8.66"},
+        {"1", "S", false, true, true, true, false, "13", "8.66"},
+        // Dollar prices: PrecoLinha converted; a zero cell takes it with the surcharge.
+        {"1", "S", false, false, false, false, true, "13", "15"},
+        {"2", "S", false, false, false, false, true, "10.5", "10"},
+        {"2", "S", false, false, false, false, false, "0", "0"},
+    };
+    for (const auto &c : casos) {
+        ContextoCodigo ctx;
+        ctx.alteraPrecoPdv = S(c.altera);
+        ctx.forcaPreco = c.forca;
+        ctx.importandoOrcamento = c.importando;
+        ctx.taxaAumento = D("5");
+        ctx.preenchePreco = [](const ProdutoPdv &p) {
+            return p.precos.preco.zero() ? Decimal(0) : p.precos.preco + Decimal(1);
+        };
+        if (c.comOrcamento)
+            ctx.itemOrcamento = [](const QString &cod) -> std::optional<PrecoOrcamento> {
+                if (cod == S("000001"))
+                    return PrecoOrcamento{D("10"), D("1")};
+                return std::nullopt;
+            };
+        if (c.comReserva)
+            ctx.precoReserva = D("8.25");
+        if (c.comDolar)
+            ctx.converteDolar = [](const Decimal &d) -> std::optional<Decimal> { return d * Decimal(5); };
+        const ResolucaoCodigo r = FProcCodProd(f, S(c.codigo), ctx);
+        ASSERT_TRUE(r.recusa.aceita()) << r.recusa.texto.toStdString();
+        EXPECT_EQ(r.preco, D(c.preco)) << c.codigo << c.altera << c.forca << c.comOrcamento << c.importando
+                                       << c.comReserva << c.comDolar;
+        EXPECT_EQ(r.precoLinha, D(c.precoLinha))
+            << c.codigo << c.comOrcamento << c.importando << c.comReserva << c.comDolar;
+    }
+    // A conversion that fails leaves the line's own price.
+    ContextoCodigo ctx;
+    ctx.converteDolar = [](const Decimal &) -> std::optional<Decimal> { return std::nullopt; };
+    const ResolucaoCodigo r = FProcCodProd(f, S("2"), ctx);
+    EXPECT_EQ(r.preco, D("0"));
+    EXPECT_EQ(r.precoLinha, D("0"));
+}
+
+TEST(ResolucaoCodigo, LooseItemsAndItemsWithoutCost)
+{
+    const struct
+    {
+        const char *codigo;
+        bool avulsos, semCusto;
+        const char *custo, *recusa;
+    } casos[] = {
+        {"000001", true, true, "4", ""},
+        {"P00003", false, false, "0", ""},
+        {"P00003", true, false, "4", "Não devem ser utilizados produtos avulsos nesta rotina."},
+        {"S00001", true, false, "4", "Não devem ser utilizados produtos avulsos nesta rotina."},
+        {"000001", false, true, "0", "Este produto não possui preço de custo."},
+        {"000001", false, false, "0", ""},
+    };
+    for (const auto &c : casos) {
+        EXPECT_EQ(FValidaItemPDV(S(c.codigo), c.avulsos, c.semCusto, [&] { return D(c.custo); }).texto,
+                  S(c.recusa))
+            << c.codigo << c.avulsos << c.semCusto;
+    }
+    EXPECT_TRUE(FValidaItemPDV(S(" "), false, false, {}).recusada());
+
+    // Through the resolution: the line is refused and its code emptied.
+    ConsultaFalsa f;
+    f.add("000001", "R1");
+    ContextoCodigo ctx;
+    ctx.bloqueiaSemCusto = true;
+    ctx.precoCusto = [](const QString &) { return Decimal(0); };
+    const ResolucaoCodigo r = FProcCodProd(f, S("1"), ctx);
+    EXPECT_EQ(r.recusa.texto, S("Este produto não possui preço de custo."));
+    EXPECT_TRUE(r.codigo.isEmpty());
+    EXPECT_FALSE(r.produto);
+}
+
+TEST(TeclasGrade, CodeStepLooksUpOldReferencesOnEveryEnter)
+{
+    ConsultaFalsa f;
+    f.add("000001", "NOVA1");
+    f.add("000007", "R7");
+    f.produtos[S("000007")].controleLote = true;
+    f.antigas[S("VELHA1")] = S("NOVA1");
+    EXPECT_EQ(FReferenciaAtualCodigo(f, S("VELHA1")), S("NOVA1"));
+    EXPECT_EQ(FReferenciaAtualCodigo(f, S("OUTRA")), S("OUTRA"));
+    EXPECT_EQ(FReferenciaAtualCodigo(f, S("")), S(""));
+
+    // Without the bar-code search setting the key order alone would not find it.
+    ContextoCodigo ctx;
+    ASSERT_FALSE(ctx.buscaInteligRef);
+    ItemPedido item;
+    item.codProd = S("VELHA1");
+    PassoCodigo p = FEnterCodigo(item, f, ctx, false);
+    ASSERT_TRUE(p.passo.recusa.aceita()) << p.passo.recusa.texto.toStdString();
+    EXPECT_EQ(item.codProd, S("000001"));
+    EXPECT_EQ(item.referencia, S("NOVA1"));
+    EXPECT_EQ(item.textoGrade, kTextoGradePadrao);
+    EXPECT_EQ(item.quantidade, D("1"));
+    EXPECT_EQ(p.passo.coluna, ColQuantidade);
+
+    // Re-confirming the same code keeps the price typed on the line.
+    item.precoUnit = D("7.5");
+    p = FEnterCodigo(item, f, ctx, false);
+    EXPECT_EQ(item.precoUnit, D("7.5"));
+
+    // Lot-controlled products only with PermiteLoteNoPDV.
+    item = {};
+    item.codProd = S("7");
+    p = FEnterCodigo(item, f, ctx, false);
+    EXPECT_EQ(p.passo.recusa.texto, S("Produto usa controle de lote, não é permitida a venda no PDV.\r"
+                                      "Utilize a Digitação e Emissão de Nota Fiscal."));
+    EXPECT_EQ(item, ItemPedido{});
+    item.codProd = S("7");
+    EXPECT_TRUE(FEnterCodigo(item, f, ctx, true).passo.recusa.aceita());
+    EXPECT_EQ(item.codProd, S("000007"));
+}
+
 } // namespace
