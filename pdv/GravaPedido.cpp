@@ -7,6 +7,7 @@
 #include "registers/AcessoCadastros.h"
 #include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
+#include "shell/db/UnidadeTrabalho.h"
 #include "shell/estoque/MvGeral.h"
 #include "shell/financeiro/Auditoria.h"
 #include "shell/financeiro/Integracao.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace pdv {
 
@@ -337,21 +339,6 @@ void confereEstoque(const Contexto &x)
     }
 }
 
-// PExcluiBaixas: the stock the order's earlier save took, taken back.
-void excluiBaixas(const Contexto &x)
-{
-    for (const BaixaEstoque &b : x.pedido.estBaixado) {
-        LinhaMvGeral l;
-        l.codEmpresa = x.filial;
-        l.codProd = b.codProd;
-        l.codGrade = b.codGrade;
-        l.documento = x.numero;
-        l.codCliente = x.cliente;
-        l.opcao = QStringLiteral("E");
-        PGravaMvGeral(x.escopo, x.sessao, x.pedido, l);
-    }
-}
-
 void gravaCabecalhoInclusao(Contexto &x)
 {
     const PedidoBalcao &p = x.pedido;
@@ -463,9 +450,47 @@ void gravaCabecalhoAlteracao(Contexto &x)
                                 "CODPEDIDO = :PCODPEDIDO"),
              prm);
     });
-    if (x.baixaNaGravacao)
-        excluiBaixas(x);
+    if (x.baixaNaGravacao) {
+        PedidoBalcao revertido = p;
+        PExcluiBaixas(x.escopo, x.sessao, revertido, x.numero, x.cliente);
+    }
     PExcluiItens(x.escopo, x.sessao, x.numero, p.orcamento.pedidoDeOrcamento);
+}
+
+// The stock grades the save will move or give back, locked first in one order: two workstations
+// selling the same products in another order of items wait for each other instead of crossing.
+void travaGrades(const Contexto &x)
+{
+    if (!x.atualizaEstoque && !(x.baixaNaGravacao && !x.pedido.estBaixado.empty()))
+        return;
+    const QString filial = filialMvGeral(x.c, x.sessao, x.filial);
+    std::vector<shell::MovimentoEstoque> movimentos;
+    auto junta = [&](const QString &codProd, const QString &codGrade) {
+        shell::MovimentoEstoque m;
+        m.codEmpresa = filial;
+        m.codProd = shell::FZeroEsquerda(codProd.trimmed(), 6);
+        m.codGrade = codGrade;
+        m.tipoMov = kTipoPedidoPdv;
+        m.converterQuantPreco = QStringLiteral("N");
+        m.baixarOutroProduto = QStringLiteral("S");
+        movimentos.push_back(m);
+    };
+    if (x.atualizaEstoque && !x.gravacao.prontaEntrega)
+        for (const ItemPedido &i : x.pedido.itens) {
+            if (i.codProd.trimmed().isEmpty() || codigoGenerico(i.codProd))
+                continue;
+            const QString grade = gradeEstoque(x.c, i.codProd, gradeDoItem(i));
+            const KitPedido *kit = x.pedido.kit(i.codProd);
+            if (kit && !kit->componentes.empty())
+                for (const ComponenteKitPedido &k : kit->componentes)
+                    junta(k.codProd, grade);
+            else
+                junta(i.codProd, grade);
+        }
+    if (x.baixaNaGravacao && x.gravacao.opcao == u"A")
+        for (const BaixaEstoque &b : x.pedido.estBaixado)
+            junta(b.codProd, b.codGrade);
+    shell::PTravaGradesEmOrdem(x.c, movimentos);
 }
 
 void apagaDoPedido(const Contexto &x, const char *tabela)
@@ -620,6 +645,24 @@ void PGravaMvGeral(const EscopoTransacao &escopo, const shell::Sessao &sessao, c
     }
 }
 
+void PExcluiBaixas(const EscopoTransacao &escopo, const shell::Sessao &sessao, PedidoBalcao &pedido,
+                   const QString &numero, const QString &cliente)
+{
+    const QString filial = shell::FZeroEsquerda(sessao.CodEmpresaAtual.trimmed(), 2);
+    for (const BaixaEstoque &b : pedido.estBaixado) {
+        LinhaMvGeral l;
+        l.codEmpresa = filial;
+        l.codProd = b.codProd;
+        l.codGrade = b.codGrade;
+        l.documento = numero;
+        l.codCliente = cliente;
+        l.quantidade = b.quantidade;
+        l.opcao = QStringLiteral("E");
+        PGravaMvGeral(escopo, sessao, pedido, l);
+    }
+    pedido.estBaixado.clear();
+}
+
 QString PGravaPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao, const PedidoBalcao &pedido,
                      const GravacaoPedido &gravacao)
 {
@@ -639,6 +682,7 @@ QString PGravaPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao,
         (x.faturaNaGravacao || x.baixaNaGravacao) && oper && oper->atualEst.trimmed().toUpper() == u"S";
 
     const bool inclusao = gravacao.opcao == u"I";
+    travaGrades(x);
     if (inclusao) {
         PedidoANumerar n;
         n.deOrcamento = pedido.orcamento.pedidoDeOrcamento;
@@ -695,18 +739,43 @@ QString FGravaPedidoBalcao(db::Conexao &conexao, const shell::Sessao &sessao, co
     const QString prefixo = gravacao.opcao == u"A"
                                 ? QStringLiteral("Não conformidade durante a alteração do pedido:\r")
                                 : QStringLiteral("Não conformidade durante a inclusão do pedido:\r");
-    TransacaoPdv t(conexao, QStringLiteral("PGravaPedido"));
+    if (conexao.emTransacao())
+        throw db::ErroUso(QStringLiteral("PGravaPedido: já existe uma transação aberta nesta conexão."));
     try {
-        const QString numero = PGravaPedido(t.escopo(), sessao, pedido, gravacao);
-        t.confirmar();
+        // A lock conflict rolls the whole save back and runs it again, its numbering included:
+        // another workstation's save is no reason to refuse this one.
+        QString numero;
+        shell::EsperaDeadlock espera;
+        shell::executaComRetentativa(
+            [&] {
+                TransacaoPdv t(conexao, QStringLiteral("PGravaPedido"));
+                numero = PGravaPedido(t.escopo(), sessao, pedido, gravacao);
+                t.confirmar();
+            },
+            espera);
         return numero;
     } catch (const db::ErroUso &) {
         throw;
+    } catch (const db::ErroDeadlock &) {
+        throw shell::ErroNegocio(prefixo + shell::kMensagemConcorrencia);
     } catch (const shell::ErroNegocio &e) {
         throw shell::ErroNegocio(prefixo + e.texto());
     } catch (const db::ErroBanco &e) {
         throw shell::ErroNegocio(prefixo + e.mensagem());
     }
+}
+
+QString FGravaPedidoBalcao(db::Conexao &conexao, const shell::Sessao &sessao, PedidoBalcao &pedido,
+                           const GravacaoPedido &gravacao)
+{
+    const QString numero = FGravaPedidoBalcao(conexao, sessao, std::as_const(pedido), gravacao);
+    CabecalhoPedido h = pedido.cabecalho;
+    h.codEmpresa = shell::FZeroEsquerda(sessao.CodEmpresaAtual.trimmed(), 2);
+    h.tipoPedido = kTipoPedidoPdv;
+    h.codPedido = numero;
+    h.codCliente = clienteDoPedido(pedido.cabecalho);
+    pedido.estBaixado = FCarregaBaixas(conexao, h);
+    return numero;
 }
 
 } // namespace pdv

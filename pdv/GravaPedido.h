@@ -45,6 +45,17 @@ QString PGravaPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao,
 // (or "...alteração do pedido:\r") followed by its reason.
 QString FGravaPedidoBalcao(db::Conexao &conexao, const shell::Sessao &sessao, const PedidoBalcao &pedido,
                            const GravacaoPedido &gravacao);
+// The same save keeping the order in memory in step with the ledger: once committed, its
+// EstBaixado holds what the order now takes (PCarregaBaixas), so a save or stock check that
+// follows without loading the order again neither counts the old quantities nor misses the new.
+QString FGravaPedidoBalcao(db::Conexao &conexao, const shell::Sessao &sessao, PedidoBalcao &pedido,
+                           const GravacaoPedido &gravacao);
+
+// PExcluiBaixas: every row of EstBaixado reversed through the order's ledger write (operation
+// "E"), in order, under the order's number and client; then EstBaixado is emptied, so nothing
+// counts the reversed quantities as still taken. A reversal that fails throws: the save stops.
+void PExcluiBaixas(const EscopoTransacao &escopo, const shell::Sessao &sessao, PedidoBalcao &pedido,
+                   const QString &numero, const QString &cliente);
 
 // One order line's stock (PGravaMvGeral).
 struct LinhaMvGeral

@@ -242,6 +242,11 @@ std::vector<ReceituarioItem> receituariosDoPedido(db::Conexao &c, const Cabecalh
 
 } // namespace
 
+std::vector<BaixaEstoque> FCarregaBaixas(db::Conexao &conexao, const CabecalhoPedido &cabecalho)
+{
+    return baixasDoPedido(conexao, cabecalho);
+}
+
 const KitPedido *PedidoBalcao::kit(const QString &codKit) const
 {
     const auto it =
@@ -402,7 +407,7 @@ PedidoBalcao FCarregaPedidoBalcao(db::Conexao &conexao, const QString &filial, c
     pedido.troca = trocaDoPedido(conexao, h);
     if (pedido.troca.carregada && !pedido.totalGeral.zero())
         pedido.troca.percentual = pedido.troca.totalPedido * Decimal(100) / pedido.totalGeral;
-    pedido.estBaixado = baixasDoPedido(conexao, h);
+    pedido.estBaixado = FCarregaBaixas(conexao, h);
     pedido.receituarios = receituariosDoPedido(conexao, h);
     pedido.carregado = true;
     return pedido;

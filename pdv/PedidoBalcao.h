@@ -197,6 +197,10 @@ struct ConsultaEscolhida
 ConsultaEscolhida FVoltaCons(db::Conexao &conexao, const QString &filial, const QString &codPedido,
                              const OpcoesCarga &opcoes = {});
 
+// PCarregaBaixas: one EstBaixado row per ledger row of the order (its branch, type, number and
+// client); none unless PARATLM.BAIXAESTGRVPDV is "S".
+std::vector<BaixaEstoque> FCarregaBaixas(db::Conexao &conexao, const CabecalhoPedido &cabecalho);
+
 // The grid text of a grade (cell 4): "0000 | GRADE PADRÃO" for a product without grades, else
 // the code, " | " and FDescricaoGrade (kinds 1 and 2 the grade's description; kind 3 the two
 // sub-grades' joined by a blank; empty when the product has no such grade).

@@ -339,6 +339,72 @@ TEST_F(GravaPedidoTest, FalhaEmQualquerEscritaNaoDeixaNada)
     }
 }
 
+// The stock the order's earlier save took: reversed, then no longer counted as taken. The order
+// in memory used to keep its old quantities after a save, counted again by the next check.
+TEST_F(GravaPedidoTest, BaixasRevertidasDeixamDeContarComoTomadas)
+{
+    PedidoBalcao p = novo();
+    p.itens = {item("000010", "5")};
+    grava(p);
+    PedidoBalcao carregado = FCarregaPedidoBalcao(*cx, S("01"), S("500"));
+    ASSERT_EQ(carregado.estBaixado.size(), 1u);
+
+    // Reversed inside a transaction: the ledger gives the 5 back and nothing is left to count.
+    {
+        PedidoBalcao revertido = carregado;
+        TransacaoPdv t(*cx, S("teste"));
+        PExcluiBaixas(t.escopo(), sessao, revertido, S("00000500"), S("00000007"));
+        EXPECT_TRUE(revertido.estBaixado.empty());
+        EXPECT_EQ(estoque("000010"), D("0"));
+        EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM MVGERAL"), 0);
+    } // rolled back
+    EXPECT_EQ(estoque("000010"), D("-5"));
+
+    // Altered to 2 and saved: the order in memory now holds the 2 the ledger took, and saving it
+    // again unchanged leaves one set of rows.
+    carregado.itens = {item("000010", "2")};
+    GravacaoPedido a;
+    a.opcao = S("A");
+    FGravaPedidoBalcao(*cx, sessao, carregado, a);
+    ASSERT_EQ(carregado.estBaixado.size(), 1u);
+    EXPECT_EQ(carregado.estBaixado[0].quantidade, D("2"));
+    FGravaPedidoBalcao(*cx, sessao, carregado, a);
+    EXPECT_EQ(linhas("SELECT QUANTIDADE FROM MVGERAL"), QStringList({S("2.0000")}));
+    EXPECT_EQ(estoque("000010"), D("-2"));
+}
+
+// A reversal the ledger refuses stops the save: the order keeps its rows and its stock instead of
+// going on with the next row and writing the new quantities over stock never given back.
+TEST_F(GravaPedidoTest, ReversaoRecusadaInterrompeAGravacao)
+{
+    PedidoBalcao p = novo();
+    p.itens = {item("000010", "5"), item("000011", "1")};
+    grava(p);
+    exec("CREATE EXCEPTION E_TESTE 'recusado pelo teste'");
+    exec(
+        "CREATE TRIGGER T_TESTE_REVERSAO FOR MVGERAL BEFORE DELETE AS BEGIN IF (OLD.CODPROD = '000010') THEN "
+        "EXCEPTION E_TESTE; END");
+    PedidoBalcao carregado = FCarregaPedidoBalcao(*cx, S("01"), S("500"));
+    ASSERT_EQ(carregado.estBaixado.size(), 2u);
+    carregado.itens = {item("000010", "1"), item("000011", "1")};
+    GravacaoPedido a;
+    a.opcao = S("A");
+    try {
+        FGravaPedidoBalcao(*cx, sessao, carregado, a);
+        FAIL() << "a reversão recusada passou";
+    } catch (const shell::ErroNegocio &e) {
+        EXPECT_TRUE(e.texto().startsWith(S("Não conformidade durante a alteração do pedido:\r")))
+            << e.texto().toStdString();
+    }
+    EXPECT_EQ(carregado.estBaixado.size(), 2u); // still what the ledger holds
+    EXPECT_EQ(linhas("SELECT CODPROD, QUANTIDADE FROM MVGERAL ORDER BY CODPROD"),
+              QStringList({S("000010|5.0000"), S("000011|1.0000")}));
+    EXPECT_EQ(linhas("SELECT CODPROD, QUANTIDADE FROM PEDIDOI ORDER BY CODPROD"),
+              QStringList({S("000010|5.0000"), S("000011|1.0000")}));
+    EXPECT_EQ(estoque("000010"), D("-5"));
+    EXPECT_EQ(estoque("000011"), D("-1"));
+}
+
 } // namespace
 
 namespace {

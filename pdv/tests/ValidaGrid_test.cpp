@@ -187,6 +187,31 @@ TEST_F(ValidaGridTest, EstoqueDeUmaLinhaConformeAConfiguracao)
     }
 }
 
+// What the saved order already took counts as available, every ledger row of the product and grade
+// (a repeated product altered line by line leaves one row per line), not only the first.
+TEST_F(ValidaGridTest, BaixadoPeloPedidoSomaTodasAsLinhas)
+{
+    pedido.estBaixado = {
+        {S("000001"), S("0000"), D("2")}, {S("000002"), S("0001"), D("7")}, {S("000001"), S("0000"), D("3")}};
+    const struct
+    {
+        bool baixaNaGravacao;
+        const char *quantidade, *recusa;
+    } casos[] = {
+        {true, "10", ""}, // 5 in stock + 2 + 3
+        {true, "11", "Estoque insuficiente."},
+        {false, "6", "Estoque insuficiente."}, // nothing taken without the setting
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.quantidade);
+        config.baixaEstGrvPDV = c.baixaNaGravacao;
+        pedido.itens = {item("000001", c.quantidade)};
+        ValidacaoGrid v = validacao();
+        EXPECT_EQ(v.FValidaEstoqueLinhaGrid(0, false, pedido.itens[0].quantidade, false, false).texto,
+                  S(c.recusa));
+    }
+}
+
 TEST_F(ValidaGridTest, ConversaoSomaOFatorOuAvisaSemEle)
 {
     pedido.itens = {item("000004", "2"), item("000001", "1")};
