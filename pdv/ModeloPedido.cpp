@@ -103,6 +103,10 @@ std::optional<EstadoPedido> FTransicaoPedido(EstadoPedido estado, ComandoPedido 
     // A consultation's buttons act on the order it shows.
     if (estado == E::Consulta && !pedidoCarregado && comando != C::Voltar)
         return std::nullopt;
+    // An alteration has nothing to save or close until the typed number brings its order.
+    if (estado == E::Alteracao && !pedidoCarregado &&
+        (comando == C::SoGravar || comando == C::Gravar || comando == C::Faturar))
+        return std::nullopt;
     for (const TransicaoPedido &t : kTransicoes)
         if (t.de == estado && t.comando == comando)
             return t.para;

@@ -41,6 +41,7 @@ ParametrosTelaPedido FCarregaParametrosTela(db::Conexao &conexao, const shell::S
                           acessaSomatoria(conexao, sessao.UsuarioAtual);
     p.davSomenteImpFiscal = FCarregaFontesNumeracao(conexao, sessao.CodEmpresaAtual).importaPedidoEcf &&
                             sim(conexao, "PARATLM", "IMPRIMEDAVIMPFISCAL");
+    p.alteraPdvImp = sim(conexao, "PARAFAT", "ALTERAPDVIMP");
     p.permiteF11 = FTemPermissaoTecla(
         shell::FValorParametro(conexao, QStringLiteral("PARATLM"), QStringLiteral("USUARIOSF11")),
         sessao.UsuarioAtual);

@@ -31,6 +31,9 @@ struct ParametrosTelaPedido
     bool davSomenteImpFiscal = false;
     // F11 and F12 for this user (PARATLM.USUARIOSF11 / USUARIOSF12: blank, or the user between slashes).
     bool permiteF11 = true, permiteF12 = true;
+    // PARAFAT.ALTERAPDVIMP "S" (an older base may lack the column): an imported reservation or an
+    // order from a quote keeps its header locked.
+    bool alteraPdvImp = false;
 };
 
 ParametrosTelaPedido FCarregaParametrosTela(db::Conexao &conexao, const shell::Sessao &sessao);

@@ -24,6 +24,7 @@ ModeloPedido em(E estado, N nivel = N::Total)
         break;
     case E::Alteracao:
         vai(C::Alterar);
+        m.carregaPedido();
         break;
     case E::Cancelamento:
         vai(C::Cancelar);
@@ -181,6 +182,35 @@ TEST(ModeloPedido, PedidoEncerradoComecaOProximo)
     EXPECT_EQ(a.opcao(), QStringLiteral("A"));
     ASSERT_TRUE(a.aplica(C::Voltar));
     EXPECT_EQ(a.estado(), E::Ocioso);
+}
+
+// F3 from idle asks the order number first: the final buttons wait for the order, the way back
+// does not.
+TEST(ModeloPedido, AlteracaoSemPedidoNaoFecha)
+{
+    struct Caso
+    {
+        C comando;
+        bool carregado;
+        std::optional<E> para;
+    };
+    const Caso casos[] = {
+        {C::SoGravar, false, std::nullopt}, {C::Gravar, false, std::nullopt},
+        {C::Faturar, false, std::nullopt},  {C::Voltar, false, E::Ocioso},
+        {C::SoGravar, true, E::Encerrado},  {C::Gravar, true, E::Encerrado},
+        {C::Faturar, true, E::Encerrando},  {C::Voltar, true, E::Ocioso},
+    };
+    for (const Caso &c : casos) {
+        ModeloPedido m(N::Total);
+        ASSERT_TRUE(m.aplica(C::Alterar));
+        if (c.carregado)
+            m.carregaPedido();
+        const std::string nome =
+            "comando " + std::to_string(int(c.comando)) + " carregado " + std::to_string(c.carregado);
+        EXPECT_EQ(m.permite(c.comando), c.para.has_value()) << nome;
+        EXPECT_EQ(m.aplica(c.comando), c.para.has_value()) << nome;
+        EXPECT_EQ(m.estado(), c.para.value_or(E::Alteracao)) << nome;
+    }
 }
 
 TEST(ModeloPedido, NiveisDoTexto)

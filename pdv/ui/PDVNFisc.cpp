@@ -430,6 +430,9 @@ void TFPDVNFisc::FormActivate()
         // A refused or missing reservation leaves the order as it was: nothing counts as imported.
         if (!PImportaReserva(a.reservaAImportar))
             m_codReservaImportada = a.excluiItens ? QString() : estado.codReservaImportada;
+        // Found or not, the lock holds once a reservation was asked for.
+        if (m_param.alteraPdvImp)
+            PTravaCabecalho();
     } else if (a.proximoPedido) {
         PExecutaOpcao();
         if (!m_retorno.codVendedorFixo.trimmed().isEmpty())
@@ -552,6 +555,14 @@ bool TFPDVNFisc::PImportaReserva(const QString &codReserva)
     if (CodPrazo->isEnabled())
         CodPrazo->setFocus();
     return true;
+}
+
+void TFPDVNFisc::PTravaCabecalho()
+{
+    PCamposHabilitados(false);
+    GridPDV->setEnabled(false);
+    if (BtFaturar->isVisible() && BtFaturar->isEnabled())
+        BtFaturar->setFocus();
 }
 
 void TFPDVNFisc::closeEvent(QCloseEvent *e)
@@ -688,10 +699,16 @@ void TFPDVNFisc::PExecutaOpcao()
                 executa(ComandoPedido::Voltar);
                 return;
             }
-            PCamposHabilitados(true);
-            CodPedido->setEnabled(false);
-            CodCliente2->setEnabled(m_param.podeAlterarCliente);
-            GridPDV->setEnabled(true);
+            if (m_param.alteraPdvImp && m_pedido && !m_pedido->cabecalho.codOrc.trimmed().isEmpty()) {
+                // An order from a quote is only closed: its header and lines stay as imported.
+                PCamposHabilitados(false);
+                GridPDV->setEnabled(false);
+            } else {
+                PCamposHabilitados(true);
+                CodPedido->setEnabled(false);
+                CodCliente2->setEnabled(m_param.podeAlterarCliente);
+                GridPDV->setEnabled(true);
+            }
         } else {
             PCamposLimpa();
             CodPedido->setEnabled(true);

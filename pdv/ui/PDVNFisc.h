@@ -136,6 +136,8 @@ private:
     void PPoeVendedor(const QString &codigo, bool fixo);
     void BtImpResClick();
     bool PImportaReserva(const QString &codReserva);
+    // The header and lines locked, the order left to be closed (PARAFAT.ALTERAPDVIMP).
+    void PTravaCabecalho();
     shell::Sessao sessao() const;
 
     db::Conexao &m_conexao;

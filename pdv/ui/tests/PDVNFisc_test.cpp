@@ -925,3 +925,101 @@ TEST_F(AtivacaoTelaTest, RefaturarSoComTodosOsDireitosPeloServicoDeSeguranca)
 }
 
 } // namespace
+
+namespace {
+
+// PARAFAT.ALTERAPDVIMP: an imported reservation leaves only the closing; an older base without the
+// column keeps the header open.
+TEST_F(AtivacaoTelaTest, ReservaImportadaTravaCabecalhoComAlteraPdvImp)
+{
+    struct Caso
+    {
+        const char *valor; // nullptr: the column is dropped
+        bool trava;
+    };
+    for (const Caso c : {Caso{"N", false}, Caso{"S", true}, Caso{nullptr, false}}) {
+        SCOPED_TRACE(c.valor ? c.valor : "sem coluna");
+        if (c.valor)
+            cx->executar(S("UPDATE PARAFAT SET ALTERAPDVIMP = :V"), {{S("V"), QString::fromLatin1(c.valor)}});
+        else
+            exec("ALTER TABLE PARAFAT DROP ALTERAPDVIMP");
+        abre();
+        tecla(Qt::Key_F2);
+        ASSERT_TRUE(form->CodVendedor->isEnabled());
+        importa("00000009");
+        ASSERT_EQ(form->codReservaImportada(), S("00000009"));
+        EXPECT_EQ(form->CodVendedor->isEnabled(), !c.trava);
+        EXPECT_EQ(form->CodPrazo->isEnabled(), !c.trava);
+        EXPECT_EQ(form->CodCliente2->isEnabled(), !c.trava);
+        EXPECT_EQ(form->GridPDV->isEnabled(), !c.trava);
+        EXPECT_TRUE(form->BtFaturar->isEnabled());
+        EXPECT_TRUE(form->BtGravar->isEnabled());
+        if (c.trava) {
+            EXPECT_EQ(QApplication::focusWidget(), form->BtFaturar);
+        }
+    }
+}
+
+// F3 of an order from a quote (CODORC) with ALTERAPDVIMP "S": the header stays closed, the final
+// buttons work.
+TEST_F(PDVNFiscTest, AlteracaoDePedidoDeOrcamentoComAlteraPdvImp)
+{
+    struct Caso
+    {
+        const char *alteraPdvImp, *codOrc;
+        bool trava;
+    };
+    for (const Caso c : {Caso{"S", "00000077", true}, Caso{"S", "", false}, Caso{"N", "00000077", false}}) {
+        SCOPED_TRACE(testing::Message() << c.alteraPdvImp << " " << c.codOrc);
+        cx->executar(S("UPDATE PARAFAT SET ALTERAPDVIMP = :V"),
+                     {{S("V"), QString::fromLatin1(c.alteraPdvImp)}});
+        cx->executar(S("UPDATE PEDIDOC SET CODORC = NULLIF(:O, '') WHERE CODPEDIDO = '00000123'"),
+                     {{S("O"), QString::fromLatin1(c.codOrc)}});
+        abre();
+        tecla(Qt::Key_F3);
+        digitaNumero("123");
+        ASSERT_TRUE(form->modelo().pedidoCarregado());
+        EXPECT_FALSE(form->CodPedido->isEnabled());
+        EXPECT_EQ(form->CodVendedor->isEnabled(), !c.trava);
+        EXPECT_EQ(form->CodPrazo->isEnabled(), !c.trava);
+        EXPECT_EQ(form->GridPDV->isEnabled(), !c.trava);
+        EXPECT_TRUE(form->BtFaturar->isEnabled());
+        EXPECT_TRUE(form->BtGravar->isEnabled());
+        EXPECT_TRUE(form->BtSoGrava->isEnabled());
+        EXPECT_TRUE(form->BtCancelar->isEnabled());
+    }
+}
+
+// F3 asks the number first: F10, F11 and F12 wait for the order it loads; the way back does not.
+TEST_F(PDVNFiscTest, AlteracaoSemPedidoSemBotoesFinais)
+{
+    int encerrou = 0;
+    servicosPdv().encerra = [&](QWidget *) {
+        ++encerrou;
+        return false;
+    };
+    struct Caso
+    {
+        const char *numero; // nullptr: nothing typed yet
+        bool finais;
+    };
+    for (const Caso c : {Caso{nullptr, false}, Caso{"999", false}, Caso{"123", true}}) {
+        SCOPED_TRACE(c.numero ? c.numero : "nada digitado");
+        abre();
+        tecla(Qt::Key_F3);
+        if (c.numero)
+            digitaNumero(c.numero);
+        ASSERT_EQ(form->modelo().estado(), E::Alteracao);
+        EXPECT_EQ(form->BtSoGrava->isEnabled(), c.finais);
+        EXPECT_EQ(form->BtGravar->isEnabled(), c.finais);
+        EXPECT_EQ(form->BtFaturar->isEnabled(), c.finais);
+        EXPECT_TRUE(form->BtCancelar->isEnabled());
+        encerrou = 0;
+        form->CodPedido->clearFocus();
+        tecla(Qt::Key_F12);
+        EXPECT_EQ(encerrou, c.finais ? 1 : 0);
+        EXPECT_EQ(form->modelo().estado(), E::Alteracao);
+    }
+}
+
+} // namespace
