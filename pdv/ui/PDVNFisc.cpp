@@ -4,8 +4,10 @@
 #include "pdv/ConfiguracaoPdv.h"
 #include "pdv/EntradaItem.h"
 #include "pdv/GradesPdv.h"
+#include "pdv/GravaPedido.h"
 #include "pdv/NumeracaoPedido.h"
 #include "pdv/PermissoesPedido.h"
+#include "pdv/ValidaGrid.h"
 #include "pdv/ui/CabecalhoTela.h"
 #include "pdv/ui/CoPDVNF.h"
 #include "pdv/ui/ListaPedidosPdv.h"
@@ -802,6 +804,9 @@ bool TFPDVNFisc::executa(ComandoPedido comando)
     }
     if (comando == ComandoPedido::Incluir)
         m_codReservaImportada.clear();
+    // A refused or failed save keeps the order on screen for the clerk to mend.
+    if ((comando == ComandoPedido::SoGravar || comando == ComandoPedido::Gravar) && !PGravaTela(comando))
+        return false;
     m_modelo.aplica(comando);
     if (m_modelo.estado() == EstadoPedido::Encerrado) {
         // The order writer saves and the next order starts; until it exists the option ends here.
@@ -812,6 +817,69 @@ bool TFPDVNFisc::executa(ComandoPedido comando)
     PExecutaOpcao();
     if (comando == ComandoPedido::Incluir && !PVendedorDaInclusao()) {
         executa(ComandoPedido::Voltar);
+        return false;
+    }
+    return true;
+}
+
+PedidoBalcao TFPDVNFisc::FPedidoDaTela() const
+{
+    PedidoBalcao p = m_modelo.estado() == EstadoPedido::Alteracao && m_pedido ? *m_pedido : PedidoBalcao{};
+    CabecalhoPedido &c = p.cabecalho;
+    auto data = [](const QLineEdit *e) {
+        return QDate::fromString(e->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+    };
+    c.codEmpresa = sessao().CodEmpresaAtual;
+    c.codPedido = CodPedido->text().trimmed();
+    if (const QDate d = data(DataPedido); d.isValid())
+        c.dataPedido = d;
+    else if (!c.dataPedido.isValid())
+        c.dataPedido = QDate::fromString(sessao().DataMovAtual, QStringLiteral("dd/MM/yyyy"));
+    c.dataEntrega = data(DataEntrega);
+    c.codCliente = CodCliente2->text().trimmed();
+    c.nomeCliente = MostraCliente2->text();
+    c.codVendedor = CodVendedor->text().trimmed();
+    c.codPrazo = CodPrazo->text().trimmed();
+    c.pedidoCliente = PedidoCliente->text().trimmed();
+    QStringList obs = Observacao->toPlainText().split(u'\n');
+    obs.resize(3);
+    c.observacoes = obs;
+    p.itens.clear();
+    for (int r = 0; r < GridPDV->rowCount(); ++r)
+        if (ItemPedido i = FLinhaDaGrade(r); !i.codProd.isEmpty())
+            p.itens.push_back(i);
+    return p;
+}
+
+bool TFPDVNFisc::PGravaTela(ComandoPedido comando)
+{
+    const PedidoBalcao pedido = FPedidoDaTela();
+    if (pedido.itens.empty()) {
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"),
+                              QStringLiteral("Não há produtos digitados. Impossível a gravação."));
+        GridPDV->setFocus();
+        return false;
+    }
+    DadosEstoquePdv dados(m_conexao, sessao().CodEmpresaAtual);
+    const ConfigEstoquePdv config = FCarregaConfigEstoquePdv(m_conexao);
+    ValidacaoGrid validacao(dados, config, pedido);
+    validacao.alteracao = m_modelo.estado() == EstadoPedido::Alteracao;
+    validacao.reservaImportada = !m_codReservaImportada.isEmpty();
+    const shell::Recusa r = validacao.FValidaGrid(false, true);
+    if (!shell::mostraRecusa(this, r)) {
+        if (validacao.linhaFoco >= 0)
+            GridPDV->setCurrentCell(validacao.linhaFoco,
+                                    validacao.colunaFoco >= 0 ? validacao.colunaFoco : ColCodigo);
+        GridPDV->setFocus();
+        return false;
+    }
+    GravacaoPedido g;
+    g.opcao = validacao.alteracao ? QStringLiteral("A") : QStringLiteral("I");
+    g.botao = comando == ComandoPedido::Gravar ? BotaoGravacao::Gravar : BotaoGravacao::SoGrava;
+    try {
+        FGravaPedidoBalcao(m_conexao, sessao(), pedido, g);
+    } catch (const shell::ErroNegocio &e) {
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"), e.texto());
         return false;
     }
     return true;

@@ -128,6 +128,9 @@ private:
     void BtConfigClick();
     void BtNumCopiasClick();
     void PEncerra();
+    // F10/F11: the grid's checks, then the order written in one transaction; false keeps it on screen.
+    bool PGravaTela(ComandoPedido comando);
+    PedidoBalcao FPedidoDaTela() const;
     // FormPaint's seller prompt, once per opening (PARAFAT.PEDEVENDINICIOPDV).
     void PPedeVendedorInicio();
     // BtInc's seller: the fixed one, or the badge prompt (PARAFAT.INFCODBARRASVEND); false cancels

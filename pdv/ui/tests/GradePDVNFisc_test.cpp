@@ -5,6 +5,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/LinhasTexto.h"
 #include "tests/support/Valores.h"
 
 #include <QApplication>
@@ -40,6 +41,7 @@ protected:
     void TearDown() override
     {
         delete form.data();
+        mensagens.limpa();
         servicosPdv() = {};
         shell::PEsvaziaNiveisAcesso();
         static_cast<shell::Sessao &>(shell::globais()) = anterior;
@@ -146,6 +148,62 @@ TEST_F(GradePDVNFiscTest, EnterPerColumnRefusalsInsertAndDelete)
     QTest::keyClick(form->GridPDV, Qt::Key_Delete);
     EXPECT_EQ(form->GridPDV->rowCount(), 1); // with the title: two rows
     EXPECT_TRUE(celula(0, ColCodigo).isEmpty());
+}
+
+// F11 writes the keyed order and the screen goes back to idle; a line the checks refuse writes
+// nothing and keeps the order on screen with the message.
+TEST_F(GradePDVNFiscTest, F11GravaOPedidoDigitadoERecusaDeLinhaNaoGravaNada)
+{
+    for (const char *c : {"000007", "000008"})
+        cx->executar(
+            S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, UNIDADESAIDA, UNIDADEENT, MULTDIVIDE, "
+              "FATORCONVERSAO, PRECO, GRADE, TIPOPROD) VALUES (:C, :C, 'S', 'UN', 'UN', 'M', 1, 3, 0, 'P')"),
+            {{S("C"), QString::fromLatin1(c)}});
+    for (const char *c : {"000007", "000008"})
+        cx->executar(
+            S("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES (:C, '01', '0000', 5)"),
+            {{S("C"), QString::fromLatin1(c)}});
+    parametro("PARAFAT", "VALIDARESTOQUEPDV", "S");
+    auto keyaPedido = [&] {
+        abreInclusao();
+        mensagens.limpa();
+        digita(S("7"));
+        digita(S("2"));
+        digita(S("8"));
+        digita(S("1"));
+        ASSERT_TRUE(mensagens.mensagens().empty()) << mensagens.mensagens()[0].texto.toStdString();
+        ASSERT_EQ(celula(1, ColCodigo), S("000008"));
+    };
+    auto contagem = [&](const char *tabela) {
+        return teste::linhasTexto(*cx, S("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(tabela)))
+            .value(0);
+    };
+
+    // The second product's stock went to another sale while the order was keyed: refused before
+    // anything is written.
+    keyaPedido();
+    cx->executar(S("UPDATE COMPPROD SET ESTOQUE = 0 WHERE CODPROD = '000008'"));
+    EXPECT_FALSE(form->executa(ComandoPedido::Gravar));
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_EQ(mensagens.mensagens()[0].texto,
+              S("Estoque insuficiente para o produto 000008 - 0000 | GRADE PADRÃO."));
+    EXPECT_EQ(form->modelo().estado(), EstadoPedido::Inclusao);
+    EXPECT_EQ(celula(1, ColCodigo), S("000008"));
+    EXPECT_EQ(contagem("PEDIDOC"), S("0"));
+    EXPECT_EQ(contagem("PEDIDOI"), S("0"));
+    delete form.data();
+    mensagens.limpa();
+
+    cx->executar(S("UPDATE COMPPROD SET ESTOQUE = 5 WHERE CODPROD = '000008'"));
+    keyaPedido();
+    EXPECT_TRUE(form->executa(ComandoPedido::Gravar));
+    for (const auto &m : mensagens.mensagens())
+        ADD_FAILURE() << m.texto.toStdString();
+    EXPECT_EQ(form->modelo().estado(), EstadoPedido::Ocioso);
+    EXPECT_EQ(contagem("PEDIDOC"), S("1"));
+    EXPECT_EQ(
+        teste::linhasTexto(*cx, S("SELECT CODPROD, QUANTIDADE, PRECOUNIT FROM PEDIDOI ORDER BY CODPROD")),
+        (QStringList{S("000007|2.0000|3.0000"), S("000008|1.0000|3.0000")}));
 }
 
 } // namespace

@@ -305,11 +305,15 @@ TEST_F(PDVNFiscTest, F10SoQuandoGravacaoRapidaHabilitadaEVisivel)
         Contador contador(&recebidas);
         alvo->installEventFilter(&contador);
         recebidas = 0;
+        mensagens.limpa();
         tecla(Qt::Key_F10);
         alvo->removeEventFilter(&contador);
         EXPECT_EQ(recebidas, c.consumida ? 0 : 1);
-        // The quick save ends the inclusion (the writer starts the next order).
-        EXPECT_EQ(form->modelo().estado(), c.consumida ? E::Ocioso : c.inclusao ? E::Inclusao : E::Ocioso);
+        // The quick save reached the save, which refuses an order without items and keeps it.
+        EXPECT_EQ(mensagens.textos(),
+                  c.consumida ? QStringList{S("Não há produtos digitados. Impossível a gravação.")}
+                              : QStringList{});
+        EXPECT_EQ(form->modelo().estado(), c.inclusao ? E::Inclusao : E::Ocioso);
     }
 }
 
@@ -643,8 +647,13 @@ TEST_F(PDVNFiscTest, F11EF12SoParaOsUsuariosListados)
         tecla(Qt::Key_F2);
         EXPECT_EQ(form->BtGravar->isEnabled(), c.gravar);
         EXPECT_EQ(form->BtFaturar->isEnabled(), c.faturar);
+        mensagens.limpa();
         tecla(Qt::Key_F11);
-        EXPECT_EQ(form->modelo().estado(), c.gravar ? E::Ocioso : E::Inclusao);
+        // A pressed F11 reaches the save, which refuses an order without items.
+        EXPECT_EQ(mensagens.textos(),
+                  c.gravar ? QStringList{S("Não há produtos digitados. Impossível a gravação.")}
+                           : QStringList{});
+        EXPECT_EQ(form->modelo().estado(), E::Inclusao);
     }
 }
 
