@@ -7,6 +7,7 @@
 #include "pdv/GravaPedido.h"
 #include "pdv/NumeracaoPedido.h"
 #include "pdv/PermissoesPedido.h"
+#include "pdv/PrecosPdv.h"
 #include "pdv/ValidaGrid.h"
 #include "pdv/ui/CabecalhoTela.h"
 #include "pdv/ui/CoPDVNF.h"
@@ -1148,8 +1149,75 @@ IConsultaProdutos &TFPDVNFisc::consultaProdutos()
         m_contextoCodigo.data = QDate::fromString(s.DataMovAtual, QStringLiteral("dd/MM/yyyy"));
         m_incluiProdAuto = shell::FValorParametro(m_conexao, QStringLiteral("PARATLM"),
                                                   QStringLiteral("PDVINCLUIPRODAUTO")) == u"S";
+        m_contextoCodigo.preenchePreco = [this](const ProdutoPdv &p) { return FPrecoDaLinha(p); };
     }
     return *m_consulta;
+}
+
+Decimal TFPDVNFisc::FPrecoDaLinha(const ProdutoPdv &p)
+{
+    const int r = std::max(GridPDV->currentRow(), 0);
+    std::vector<ItemPedido> itens;
+    for (int i = 0; i < GridPDV->rowCount(); ++i)
+        itens.push_back(FLinhaDaGrade(i));
+    const QString grade = p.grade < 1 ? QStringLiteral("0000") : itens[std::size_t(r)].codGrade;
+    EntradaPreco e;
+    e.tipoPreco = TipoPrecoAtual(std::nullopt, std::nullopt);
+    e.produto.codProd = p.codProd;
+    e.produto.precos = p.precos;
+    e.precoLinhaAnterior = FPrecoLinhaAnterior(itens, std::size_t(r), p.codProd, grade, false);
+    e.taxaAumento = m_contextoCodigo.taxaAumento;
+    e.dataTrabalho = m_contextoCodigo.data;
+    e.temSegundoNumero = !PedidoCliente->text().trimmed().isEmpty();
+    const PrecoPreenchido pp = PPreenchePreco(e);
+    shell::mostraAvisos(pp.avisos);
+    m_tipoPrecoPreenchido = pp.tipoPreco;
+    return pp.preco;
+}
+
+const UsuarioPreco &TFPDVNFisc::usuarioPreco()
+{
+    if (!m_usuarioPreco) {
+        UsuarioPreco u;
+        u.usuario = sessao().UsuarioAtual;
+        const db::Resultado rs =
+            m_conexao.consultar(QStringLiteral("SELECT PRECOSAALTERAR FROM CADUSUA WHERE USUARIO = :U"),
+                                {{QStringLiteral("U"), u.usuario}});
+        if (!rs.vazio()) {
+            u.temCadastro = true;
+            u.precosAAlterar = rs.primeira().texto(u"PRECOSAALTERAR");
+        }
+        m_usuarioPreco = u;
+    }
+    return *m_usuarioPreco;
+}
+
+bool TFPDVNFisc::PTrocaTipoPreco(int r)
+{
+    ItemPedido item = FLinhaDaGrade(r);
+    if (item.codProd.isEmpty())
+        return false;
+    const std::optional<ProdutoPdv> p = consultaProdutos().porCodigo(item.codProd);
+    if (!p)
+        return false;
+    const TipoPrecoNovo n = FProximoTipoPreco(item.tipoPreco.toInt(), p->precos, m_contextoCodigo.data,
+                                              Decimal(), m_contextoCodigo.taxaAumento);
+    if (!n.muda)
+        return true;
+    if (!shell::mostraRecusa(this, FPermiteTipoPreco(QString::number(n.tipo), usuarioPreco(), false)))
+        return true;
+    std::vector<ItemPedido> itens;
+    for (int i = 0; i < GridPDV->rowCount(); ++i)
+        itens.push_back(FLinhaDaGrade(i));
+    itens[std::size_t(r)].precoUnit = n.preco;
+    itens[std::size_t(r)].tipoPreco = QString::number(n.tipo);
+    if (n.replica)
+        PRepetePrecoProduto(itens, std::size_t(r));
+    for (int i = 0; i < int(itens.size()); ++i)
+        if (i == r || (n.replica && itens[std::size_t(i)].codProd == item.codProd))
+            PMostraLinha(i, itens[std::size_t(i)]);
+    GridPDV->setCurrentCell(r, ColPreco);
+    return true;
 }
 
 void TFPDVNFisc::PLinhaSeguinte(int r)
@@ -1200,9 +1268,11 @@ void TFPDVNFisc::PEnterGrade()
         item.referencia = p.referencia;
         item.codGrade = res.codGrade.isEmpty() ? QStringLiteral("0000") : res.codGrade;
         item.textoGrade = p.grade < 1 ? kTextoGradePadrao : item.codGrade;
-        if (!precoAnterior) // re-confirming an unchanged code keeps its price
-            item.precoUnit = p.precos.preco;
-        item.tipoPreco = QStringLiteral("1");
+        if (!precoAnterior) { // re-confirming an unchanged code keeps its price and type
+            item.precoUnit = res.preco;
+            item.tipoPreco = QString::number(m_tipoPrecoPreenchido);
+        } else if (item.tipoPreco.isEmpty())
+            item.tipoPreco = QStringLiteral("1");
         if (res.quantidade)
             item.quantidade = *res.quantidade;
         else if (item.quantidade.zero())
@@ -1296,6 +1366,9 @@ bool TFPDVNFisc::PTeclaGrade(QKeyEvent *k)
         GridPDV->setCurrentCell(std::min(r, GridPDV->rowCount() - 1), ColCodigo);
         return true;
     }
+    // Down in the price column goes to the next price type the user may use.
+    if (k->key() == Qt::Key_Down && c == ColPreco && k->modifiers() == Qt::NoModifier)
+        return PTrocaTipoPreco(r);
     const bool editavel =
         c == ColCodigo || c == ColDescricao || c == ColGrade || c == ColQuantidade || c == ColPreco;
     if (!editavel)

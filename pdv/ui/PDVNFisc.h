@@ -7,6 +7,7 @@
 #include "pdv/ParametrosTelaPedido.h"
 #include "pdv/PedidoBalcao.h"
 #include "pdv/PortasPedido.h"
+#include "pdv/PrecosPdv.h"
 #include "shell/ui/FrmBasico.h"
 
 #include <QDate>
@@ -162,6 +163,13 @@ private:
     ItemPedido FLinhaDaGrade(int r) const;
     void PMostraLinha(int r, const ItemPedido &item);
     void PLinhaSeguinte(int r);
+    // A resolved product's price (PPreenchePreco), an earlier line's of the product standing.
+    Decimal FPrecoDaLinha(const ProdutoPdv &p);
+    // Down in the price column: the next price type, when the user may use it.
+    bool PTrocaTipoPreco(int r);
+    const UsuarioPreco &usuarioPreco();
+    int m_tipoPrecoPreenchido = 1;
+    std::optional<UsuarioPreco> m_usuarioPreco;
     IConsultaProdutos &consultaProdutos();
     std::unique_ptr<IConsultaProdutos> m_consulta;
     ContextoCodigo m_contextoCodigo;

@@ -206,4 +206,46 @@ TEST_F(GradePDVNFiscTest, F11GravaOPedidoDigitadoERecusaDeLinhaNaoGravaNada)
         (QStringList{S("000007|2.0000|3.0000"), S("000008|1.0000|3.0000")}));
 }
 
+// A resolved product's price is the price rules' (its promotion on the working date); Down in the
+// price column goes to the next type the user may use, and a later line of the product takes the
+// earlier line's price.
+TEST_F(GradePDVNFiscTest, PrecoDaLinhaPromocaoTipoSeguinteEPrecoDaLinhaAnterior)
+{
+    cx->executar(
+        S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, UNIDADESAIDA, PRECO, PRECO2, PRECO3, GRADE) "
+          "VALUES ('000007', 'CANETA', 'S', 'UN', 3, 4, 5, 0)"));
+    cx->executar(
+        S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, UNIDADESAIDA, PRECO, PRECOPROMO, DATAINIPROMO, "
+          "DATAFIMPROMO, GRADE) VALUES ('000008', 'LAPIS', 'S', 'UN', 3, 2, '2026-03-01', '2026-03-31', 0)"));
+    cx->executar(S("UPDATE CADUSUA SET PRECOSAALTERAR = '1/2/' WHERE USUARIO = 'JOSE'"));
+    abreInclusao();
+    mensagens.limpa();
+    digita(S("8"));
+    digita(S("1"));
+    EXPECT_EQ(celula(0, ColPreco), S("2,00"));
+    EXPECT_EQ(celula(0, ColTipoPreco), S("5"));
+    digita(S("7"));
+    digita(S("1"));
+    EXPECT_EQ(celula(1, ColPreco), S("3,00"));
+    EXPECT_EQ(celula(1, ColTipoPreco), S("1"));
+    ASSERT_TRUE(mensagens.mensagens().empty()) << mensagens.mensagens()[0].texto.toStdString();
+
+    form->GridPDV->setCurrentCell(1, ColPreco);
+    QTest::keyClick(form->GridPDV, Qt::Key_Down);
+    EXPECT_EQ(celula(1, ColPreco), S("4,00"));
+    EXPECT_EQ(celula(1, ColTipoPreco), S("2"));
+    EXPECT_EQ(form->GridPDV->currentRow(), 1);
+    QTest::keyClick(form->GridPDV, Qt::Key_Down); // type 3 is not the user's
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_EQ(mensagens.mensagens()[0].texto,
+              S("Este usuário não tem permissão para utilizar este tipo de preço."));
+    EXPECT_EQ(celula(1, ColPreco), S("4,00"));
+    mensagens.limpa();
+
+    form->GridPDV->setCurrentCell(2, ColCodigo);
+    digita(S("7"));
+    digita(S("1"));
+    EXPECT_EQ(celula(2, ColPreco), S("4,00"));
+}
+
 } // namespace
