@@ -1,0 +1,275 @@
+#include "CancelaPedido.h"
+
+#include "pdv/GravaPedido.h"
+#include "products/Produto.h"
+#include "shell/db/Erros.h"
+#include "shell/db/Transacoes.h"
+#include "shell/financeiro/Auditoria.h"
+#include "shell/financeiro/Integracao.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/texto/Funcoes.h"
+
+#include <vector>
+
+namespace pdv {
+
+namespace {
+
+using Parametros = std::vector<std::pair<QString, db::Valor>>;
+
+db::Resultado roda(db::Conexao &c, const QString &sql, const Parametros &prm)
+{
+    db::Comando cmd(c, sql);
+    for (const auto &[nome, valor] : prm)
+        if (cmd.temParametro(nome))
+            cmd.bind(nome, valor);
+    return cmd.executar();
+}
+
+bool sim(db::Conexao &c, const char *tabela, const char *coluna)
+{
+    return shell::FValorParametro(c, QString::fromLatin1(tabela), QString::fromLatin1(coluna))
+               .trimmed()
+               .toUpper() == u"S";
+}
+
+struct Cancelamento
+{
+    db::Conexao &c;
+    const EscopoTransacao &escopo;
+    const shell::Sessao &sessao;
+    const PedidoBalcao &pedido;
+    QString filial, numero, cliente, troca;
+    bool baixaNaGravacao = false;
+
+    Parametros chave(const QString &codPedido) const
+    {
+        return {{QStringLiteral("F"), filial},
+                {QStringLiteral("T"), kTipoPedidoPdv},
+                {QStringLiteral("P"), codPedido}};
+    }
+};
+
+Cancelamento contexto(const EscopoTransacao &escopo, const shell::Sessao &sessao, const PedidoBalcao &pedido)
+{
+    Cancelamento x{escopo.conexao(), escopo, sessao, pedido, {}, {}, {}, {}, false};
+    x.filial = shell::FZeroEsquerda(sessao.CodEmpresaAtual.trimmed(), 2);
+    x.numero = shell::FZeroEsquerda(pedido.cabecalho.codPedido.trimmed(), 8);
+    x.cliente = pedido.cabecalho.codCliente.trimmed().isEmpty() ? QStringLiteral("00000000")
+                                                                : pedido.cabecalho.codCliente.trimmed();
+    x.troca = pedido.cabecalho.codPedidoTroca.trimmed();
+    x.baixaNaGravacao = sim(x.c, "PARATLM", "BAIXAESTGRVPDV");
+    return x;
+}
+
+// The refusals both variants share.
+void confereCancelavel(const Cancelamento &x)
+{
+    if (roda(x.c,
+             QStringLiteral("SELECT COUNT(*) AS N FROM CONTROLEENTREGA WHERE CODEMPRESA = :F AND "
+                            "TIPOPEDIDO = :T AND CODPEDIDO = :P"),
+             x.chave(x.numero))
+            .primeira()
+            .inteiro(u"N") > 0)
+        throw shell::ErroNegocio(QStringLiteral(
+            "O pedido não poderá ser cancelado pois o mesmo possui controle de entrega cadastrado."));
+    if (FPedidoUsadoEmTroca(x.c, x.numero, kTipoPedidoPdv, x.filial))
+        throw shell::ErroNegocio(
+            QStringLiteral("Este pedido não pode ser cancelado pois foi utilizado em troca."));
+}
+
+// The items of an order with their stock grade: a product of GRADE 0 or 2 moves on "0000".
+struct ItemCancelado
+{
+    QString codProd, codGrade, gradeEstoque;
+};
+std::vector<ItemCancelado> itens(const Cancelamento &x, const QString &codPedido)
+{
+    Parametros prm = x.chave(codPedido);
+    prm.push_back({QStringLiteral("C"), x.cliente});
+    std::vector<ItemCancelado> lista;
+    for (const db::Linha &l :
+         roda(x.c,
+              QStringLiteral(
+                  "SELECT CODPROD, CODGRADE FROM PEDIDOI WHERE CODEMPRESA = :F AND TIPOPEDIDO = :T AND "
+                  "CODPEDIDO = :P AND CODCLIENTE = :C ORDER BY CODPROD, CODGRADE"),
+              prm)) {
+        const auto produto = produtos::FLeProduto(x.c, l.texto(u"CODPROD"));
+        const int grade = produto ? produto->grade : 0;
+        const QString g = l.texto(u"CODGRADE");
+        lista.push_back({l.texto(u"CODPROD"), g, grade == 0 || grade == 2 ? QStringLiteral("0000") : g});
+    }
+    return lista;
+}
+
+void removeEstoque(const Cancelamento &x, const QString &codPedido, const QString &codProd,
+                   const QString &grade, bool troca)
+{
+    LinhaMvGeral l;
+    l.codEmpresa = x.filial;
+    l.codProd = codProd;
+    l.codGrade = grade;
+    l.documento = codPedido;
+    l.codCliente = x.cliente;
+    l.troca = troca;
+    l.opcao = QStringLiteral("E");
+    PGravaMvGeral(x.escopo, x.sessao, x.pedido, l);
+}
+
+void estoqueDaTroca(const Cancelamento &x)
+{
+    if (!x.baixaNaGravacao || x.troca.isEmpty())
+        return;
+    for (const ItemCancelado &i : itens(x, x.troca))
+        removeEstoque(x, x.troca, i.codProd, i.gradeEstoque, true);
+}
+
+bool integra(const Cancelamento &x)
+{
+    return x.sessao.UsarIntegracao && sim(x.c, "PARAINT", "IMPPDVNAOFISCAL");
+}
+
+void apaga(const Cancelamento &x, const char *tabela, const QString &codPedido)
+{
+    roda(x.c,
+         QStringLiteral("DELETE FROM %1 WHERE CODEMPRESA = :F AND TIPOPEDIDO = :T AND CODPEDIDO = :P")
+             .arg(QLatin1String(tabela)),
+         x.chave(codPedido));
+}
+
+} // namespace
+
+bool FPedidoUsadoEmTroca(db::Conexao &conexao, const QString &codPedido, const QString &tipoPedido,
+                         const QString &codEmpresa)
+{
+    return conexao
+               .consultar(QStringLiteral(
+                              "SELECT COUNT(*) AS N FROM PEDIDOC WHERE CODEMPRESA = :F AND TIPOPEDIDO = :T "
+                              "AND CODPEDIDOORIGINAL = :P"),
+                          {{QStringLiteral("F"), codEmpresa},
+                           {QStringLiteral("T"), tipoPedido},
+                           {QStringLiteral("P"), codPedido}})
+               .primeira()
+               .inteiro(u"N") > 0;
+}
+
+void PExcluiPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao, const PedidoBalcao &pedido)
+{
+    const Cancelamento x = contexto(escopo, sessao, pedido);
+    confereCancelavel(x);
+    estoqueDaTroca(x);
+    const bool deOrcamento = !pedido.cabecalho.codOrc.trimmed().isEmpty();
+    const bool auditoria = shell::FUsarLog(x.c) && !deOrcamento;
+    const bool integracao = integra(x);
+    for (const ItemCancelado &i : itens(x, x.numero)) {
+        const QStringList partes{x.filial, kTipoPedidoPdv, x.numero, x.cliente, i.codProd, i.codGrade};
+        if (auditoria)
+            shell::PGravaMovLog(x.c, sessao, QStringLiteral("PEDIDOI"), partes.join(QString()),
+                                QStringLiteral("E"));
+        if (integracao)
+            shell::PGravaMvInteg(x.c, QStringLiteral("PEDIDOI"), partes.join(u';') + QStringLiteral(";"),
+                                 QStringLiteral("E"), {}, QStringLiteral("PEDIDOI"));
+        if (x.baixaNaGravacao)
+            removeEstoque(x, x.numero, i.codProd, i.codGrade, false);
+        Parametros prm = x.chave(x.numero);
+        prm.push_back({QStringLiteral("PR"), i.codProd});
+        for (const char *t : {"MVLOTES", "LOTEMOVBAIXA"})
+            roda(x.c,
+                 QStringLiteral("DELETE FROM %1 WHERE CODEMPRESA = :F AND TIPOMOV = :T AND DOCUMENTO = :P "
+                                "AND CODPROD = :PR")
+                     .arg(QLatin1String(t)),
+                 prm);
+        prm.push_back({QStringLiteral("C"), x.cliente});
+        prm.push_back({QStringLiteral("G"), i.codGrade});
+        roda(
+            x.c,
+            QStringLiteral("DELETE FROM PEDIDOI WHERE CODEMPRESA = :F AND TIPOPEDIDO = :T AND CODPEDIDO = :P "
+                           "AND CODCLIENTE = :C AND CODPROD = :PR AND CODGRADE = :G"),
+            prm);
+    }
+    if (x.baixaNaGravacao) {
+        PedidoBalcao revertido = pedido;
+        PExcluiBaixas(escopo, sessao, revertido, x.numero, x.cliente);
+    }
+    // The reservation that fed the order is free again.
+    const db::Resultado reserva =
+        roda(x.c, QStringLiteral("SELECT CODRESERVA FROM RESERVASC WHERE CODEMPRESA = :F AND CODPEDIDO = :P"),
+             {{QStringLiteral("F"), x.filial}, {QStringLiteral("P"), x.numero}});
+    for (const db::Linha &r : reserva) {
+        const Parametros prm{{QStringLiteral("R"), r.texto(u"CODRESERVA")}};
+        roda(x.c, QStringLiteral("UPDATE RESERVASC SET CODPEDIDO = NULL WHERE CODRESERVA = :R"), prm);
+        roda(x.c, QStringLiteral("UPDATE RESERVASI SET BAIXADO = 'N' WHERE CODRESERVA = :R"), prm);
+    }
+    const QString chavePedido = x.filial + kTipoPedidoPdv + x.numero + x.cliente;
+    if (auditoria)
+        shell::PGravaMovLog(x.c, sessao, QStringLiteral("PEDIDOC"), chavePedido, QStringLiteral("E"));
+    if (deOrcamento)
+        roda(x.c,
+             QStringLiteral("UPDATE ORCCABE SET CODIGOFEED = NULL WHERE CODEMPRESA = :E AND CODORC = :O"),
+             {{QStringLiteral("E"), pedido.cabecalho.codEmpresaOrc.trimmed().isEmpty()
+                                        ? x.filial
+                                        : pedido.cabecalho.codEmpresaOrc.trimmed()},
+              {QStringLiteral("O"), pedido.cabecalho.codOrc.trimmed()}});
+    apaga(x, "ENCEFAT", x.numero);
+    if (integracao)
+        shell::PGravaMvInteg(x.c, QStringLiteral("PEDIDOC"),
+                             QStringList{x.filial, kTipoPedidoPdv, x.numero, x.cliente}.join(u';'),
+                             QStringLiteral("E"), {}, QStringLiteral("PEDIDOC"));
+    if (!x.troca.isEmpty()) {
+        apaga(x, "PEDIDOI", x.troca);
+        apaga(x, "PEDIDOC", x.troca);
+    }
+    apaga(x, "PEDIDOC", x.numero);
+}
+
+void PMarcaPedidoCancelado(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+                           const PedidoBalcao &pedido)
+{
+    const Cancelamento x = contexto(escopo, sessao, pedido);
+    confereCancelavel(x);
+    if (x.baixaNaGravacao) {
+        estoqueDaTroca(x);
+        for (const ItemCancelado &i : itens(x, x.numero))
+            removeEstoque(x, x.numero, i.codProd, i.gradeEstoque, false);
+    }
+    for (const QString &p : {x.troca, x.numero}) {
+        if (p.isEmpty())
+            continue;
+        Parametros prm = x.chave(p);
+        prm.push_back({QStringLiteral("C"), x.cliente});
+        roda(x.c,
+             QStringLiteral("UPDATE PEDIDOC SET FATURADO = 'X' WHERE CODEMPRESA = :F AND TIPOPEDIDO = :T AND "
+                            "CODPEDIDO = :P AND CODCLIENTE = :C"),
+             prm);
+    }
+}
+
+bool PExclui(db::Conexao &conexao, const shell::Sessao &sessao, const PedidoBalcao &pedido)
+{
+    const QString prefixo = QStringLiteral("Não conformidade ao cancelar o PDV:\r");
+    const QString filial = shell::FZeroEsquerda(sessao.CodEmpresaAtual.trimmed(), 2);
+    bool marca = false;
+    if (shell::FExisteCampo(conexao, QStringLiteral("PARAMECF"), QStringLiteral("IMPORTAPEDIDO"))) {
+        const db::Resultado r =
+            conexao.consultar(QStringLiteral("SELECT IMPORTAPEDIDO FROM PARAMECF WHERE CODEMPRESA = :F"),
+                              {{QStringLiteral("F"), filial}});
+        marca = !r.vazio() && r.primeira().texto(u"IMPORTAPEDIDO").trimmed().toUpper() == u"S";
+    }
+    TransacaoPdv t(conexao, QStringLiteral("PExclui"));
+    try {
+        if (marca)
+            PMarcaPedidoCancelado(t.escopo(), sessao, pedido);
+        else
+            PExcluiPedido(t.escopo(), sessao, pedido);
+        t.confirmar();
+        return marca;
+    } catch (const db::ErroUso &) {
+        throw;
+    } catch (const shell::ErroNegocio &e) {
+        throw shell::ErroNegocio(prefixo + e.texto());
+    } catch (const db::ErroBanco &e) {
+        throw shell::ErroNegocio(prefixo + e.mensagem());
+    }
+}
+
+} // namespace pdv
