@@ -11,6 +11,8 @@
 #include "pdv/ValidaGrid.h"
 #include "pdv/ui/CabecalhoTela.h"
 #include "pdv/ui/CoPDVNF.h"
+#include "pdv/ui/DescFretePDV.h"
+#include "pdv/ui/DescFretePdvTabela.h"
 #include "pdv/ui/ListaPedidosPdv.h"
 #include "pdv/ui/PedeVenPdv.h"
 #include "products/Produto.h"
@@ -297,6 +299,8 @@ void TFPDVNFisc::montaTela()
     externo->addLayout(opcoes);
 
     auto *fechamento = new QHBoxLayout;
+    BtDesconto = botao(this, "BtDesconto", "F9 &Desc./Frete");
+    connect(BtDesconto, &QPushButton::clicked, this, &TFPDVNFisc::BtDescontoClick);
     BtSoGrava = botao(this, "BtSoGrava", "F10  &Grv.");
     BtGravar = botao(this, "BtGravar", "F11  &Gravar", "Gravar PDV");
     BtFaturar = botao(this, "BtFaturar", "F12  &Faturar");
@@ -307,7 +311,7 @@ void TFPDVNFisc::montaTela()
     btRent = botao(this, "btRent", "&Rentabilidade");
     btRent->hide();
     btRent->setEnabled(false);
-    for (QPushButton *b : {BtSoGrava, BtGravar, BtFaturar, BtCancelar, BtRefaturar, btRent})
+    for (QPushButton *b : {BtDesconto, BtSoGrava, BtGravar, BtFaturar, BtCancelar, BtRefaturar, btRent})
         fechamento->addWidget(b);
     fechamento->addStretch(1);
     externo->addLayout(fechamento);
@@ -607,6 +611,7 @@ void TFPDVNFisc::PCamposLimpa()
                          CodPrazo, MostraPrazo, PedidoCliente})
         e->clear();
     Observacao->clear();
+    m_descontoFrete = {};
     DataPedido->setText(sessao().dataMovimento().toString(QStringLiteral("dd/MM/yyyy")));
     lbFaturado->clear();
     GridPDV->clearContents();
@@ -630,7 +635,7 @@ void TFPDVNFisc::PMostraCabecalho(bool visivel)
     GridPDV->setVisible(visivel);
     ListaPedidos->setVisible(!visivel);
     for (QPushButton *b : {BtInc, BtAlt, BtExc, BtCons, BtLista, BtPesq, BtSomaDia, BtConfig, BtSair,
-                           BtGravar, BtFaturar, BtCancelar})
+                           BtDesconto, BtGravar, BtFaturar, BtCancelar})
         b->setVisible(visivel);
     BtSoGrava->setVisible(visivel && m_param.faturarNoF11);
     BtImpRes->setVisible(visivel && m_criacao.importaReserva);
@@ -670,6 +675,7 @@ void TFPDVNFisc::PMostraBotoes()
     BtImpRes->setEnabled(estado == EstadoPedido::Inclusao);
     BtConfig->setEnabled(ocioso && m_param.acessoTotal && m_modelo.nivel() != NivelAcessoPdv::Consulta);
     const bool digitando = estado == EstadoPedido::Inclusao || estado == EstadoPedido::Alteracao;
+    BtDesconto->setEnabled(digitando);
     BtSoGrava->setEnabled(digitando && pode(ComandoPedido::SoGravar));
     BtGravar->setEnabled(digitando && pode(ComandoPedido::Gravar) && m_param.permiteF11);
     BtFaturar->setEnabled(pode(ComandoPedido::Faturar) && !faturado && m_param.permiteF12);
@@ -845,6 +851,11 @@ PedidoBalcao TFPDVNFisc::FPedidoDaTela() const
     QStringList obs = Observacao->toPlainText().split(u'\n');
     obs.resize(3);
     c.observacoes = obs;
+    p.codLocalVenda = m_descontoFrete.codLocal;
+    p.freteVenda = m_descontoFrete.frete;
+    p.qtdFreteVenda = m_descontoFrete.qtdFrete;
+    p.percDescontoVenda = m_descontoFrete.descontoPerc;
+    p.vlrDescontoVenda = m_descontoFrete.descontoValor;
     p.itens.clear();
     for (int r = 0; r < GridPDV->rowCount(); ++r)
         if (ItemPedido i = FLinhaDaGrade(r); !i.codProd.isEmpty())
@@ -943,6 +954,8 @@ void TFPDVNFisc::PMostraDados(const PedidoBalcao &pedido)
 {
     m_pedido = pedido;
     const CabecalhoPedido &p = pedido.cabecalho;
+    m_descontoFrete = {pedido.codLocalVenda, pedido.freteVenda, pedido.qtdFreteVenda,
+                       pedido.percDescontoVenda, pedido.vlrDescontoVenda};
     auto data = [](const QDate &d) {
         return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
     };
@@ -1220,6 +1233,45 @@ bool TFPDVNFisc::PTrocaTipoPreco(int r)
     return true;
 }
 
+void TFPDVNFisc::PAplicaDescontoFrete()
+{
+    std::vector<Decimal> totais;
+    for (int r = 0; r < GridPDV->rowCount(); ++r)
+        if (const ItemPedido i = FLinhaDaGrade(r); !i.codProd.isEmpty())
+            totais.push_back(i.total());
+    DescontoPedido d;
+    d.percentual = m_descontoFrete.descontoPerc;
+    d.valor = m_descontoFrete.descontoValor;
+    TotalGeral->setText(numero(kMascaraPreco, PAplicaDescontoTotal(totais, d, m_descontoFrete.frete,
+                                                                   m_contextoCodigo.taxaAumento, false)));
+}
+
+void TFPDVNFisc::BtDescontoClick()
+{
+    // The dialog weighs the discounts against the total without them.
+    const DadosDescontoFrete antes = m_descontoFrete;
+    m_descontoFrete.descontoPerc = m_descontoFrete.descontoValor = Decimal();
+    PAplicaDescontoFrete();
+    m_descontoFrete = antes;
+    const Decimal total = shell::FValorDigitado(TotalGeral->text(), 2);
+    std::unique_ptr<QDialog> dlg;
+    IDescontoFretePDV *dialogo = nullptr;
+    if (shell::FValorParametro(m_conexao, QStringLiteral("PARAPDV"), QStringLiteral("USATABELAFRETE")) ==
+        u"S") {
+        auto *t = new TFDescFretePdvTabela(m_conexao, this);
+        dlg.reset(t);
+        dialogo = t;
+    } else {
+        auto *t = new TFDescFretePDV(this);
+        dlg.reset(t);
+        dialogo = t;
+    }
+    dialogo->PInformaDescontoFrete(m_descontoFrete, total);
+    dlg.reset();
+    GridPDV->setCurrentCell(std::max(GridPDV->currentRow(), 0), ColCodigo);
+    PAplicaDescontoFrete();
+}
+
 void TFPDVNFisc::PLinhaSeguinte(int r)
 {
     if (r + 1 >= GridPDV->rowCount())
@@ -1237,6 +1289,7 @@ void TFPDVNFisc::PEnterGrade()
     regras.podeAlterarPreco = FPodeAlterarPreco(item.codProd, m_contextoCodigo.alteraPrecoPdv, false, false);
     auto conclui = [&](const PassoGrade &p) {
         PMostraLinha(r, item);
+        PAplicaDescontoFrete();
         if (p.recusa.recusada())
             shell::mostraRecusa(this, p.recusa);
         if (p.concluida)
@@ -1417,6 +1470,10 @@ bool TFPDVNFisc::eventFilter(QObject *o, QEvent *e)
                     return true;
                 }
                 return false;
+            }
+            if (k->key() == Qt::Key_F9 && mods == 0 && BtDesconto->isVisible() && BtDesconto->isEnabled()) {
+                BtDesconto->click();
+                return true;
             }
             // F10 is the quick save's only while it can be pressed; otherwise the control keeps it.
             if (k->key() == Qt::Key_F10 && mods == 0) {

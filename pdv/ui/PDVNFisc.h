@@ -104,7 +104,8 @@ public:
                 *BtPesq = nullptr, *BtSoGrava = nullptr, *BtGravar = nullptr, *BtFaturar = nullptr,
                 *BtCancelar = nullptr, *BtVoltar = nullptr, *BtSair = nullptr, *BtSomaDia = nullptr,
                 *BtConfig = nullptr, *BtRefaturar = nullptr, *BtImpRes = nullptr;
-    QPushButton *btRent = nullptr; // the consultation's profitability; shown by PARARENTABILIDADE
+    QPushButton *BtDesconto = nullptr; // F9: the order's discount and freight
+    QPushButton *btRent = nullptr;     // the consultation's profitability; shown by PARARENTABILIDADE
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -163,6 +164,10 @@ private:
     ItemPedido FLinhaDaGrade(int r) const;
     void PMostraLinha(int r, const ItemPedido &item);
     void PLinhaSeguinte(int r);
+    // TotalGeral: the lines less the order's discount, plus its freight.
+    void PAplicaDescontoFrete();
+    void BtDescontoClick();
+    DadosDescontoFrete m_descontoFrete;
     // A resolved product's price (PPreenchePreco), an earlier line's of the product standing.
     Decimal FPrecoDaLinha(const ProdutoPdv &p);
     // Down in the price column: the next price type, when the user may use it.

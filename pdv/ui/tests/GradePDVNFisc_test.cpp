@@ -1,15 +1,21 @@
 #include "pdv/ui/PDVNFisc.h"
 
+#include "pdv/ui/DescFretePDV.h"
+#include "shell/ui/Editores.h"
+
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/LinhasTexto.h"
+#include "tests/support/QuandoModal.h"
 #include "tests/support/Valores.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -246,6 +252,39 @@ TEST_F(GradePDVNFiscTest, PrecoDaLinhaPromocaoTipoSeguinteEPrecoDaLinhaAnterior)
     digita(S("7"));
     digita(S("1"));
     EXPECT_EQ(celula(2, ColPreco), S("4,00"));
+}
+
+// F9 opens the discount and freight dialog; what it gives back comes off the total shown and is
+// saved with the order.
+TEST_F(GradePDVNFiscTest, F9DescontoEFreteNoTotalEGravadosComOPedido)
+{
+    cx->executar(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, UNIDADESAIDA, PRECO, GRADE) "
+                   "VALUES ('000007', 'CANETA', 'S', 'UN', 3, 0)"));
+    abreInclusao();
+    mensagens.limpa();
+    digita(S("7"));
+    digita(S("2"));
+    EXPECT_EQ(form->TotalGeral->text(), S("6,00"));
+    bool aberto = false;
+    teste::quandoModal([&](QWidget *w) {
+        auto *d = qobject_cast<TFDescFretePDV *>(w);
+        ASSERT_NE(d, nullptr);
+        aberto = true;
+        for (auto [campo, texto] : {std::pair{d->DescontoPerc, "10"}, std::pair{d->Frete, "1"}}) {
+            campo->setFocus();
+            campo->selectAll();
+            QTest::keyClicks(campo, QString::fromLatin1(texto));
+        }
+        d->BtOkDesc->click();
+    });
+    QTest::keyClick(form->GridPDV, Qt::Key_F9);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return aberto && !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(form->TotalGeral->text(), S("6,40"));
+    for (const auto &m : mensagens.mensagens())
+        ADD_FAILURE() << m.texto.toStdString();
+    EXPECT_TRUE(form->executa(ComandoPedido::Gravar));
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT DESCONTOPERC, FRETE FROM PEDIDOC")),
+              QStringList{S("10.0000|1.0000")});
 }
 
 } // namespace
