@@ -863,6 +863,35 @@ PedidoBalcao TFPDVNFisc::FPedidoDaTela() const
     return p;
 }
 
+void TFPDVNFisc::PPreparaValidacao(ValidacaoGrid &v, const PedidoBalcao &pedido)
+{
+    v.alteracao = m_modelo.estado() == EstadoPedido::Alteracao;
+    v.reservaImportada = !m_codReservaImportada.isEmpty();
+    v.validaGradeGrid = [this, &pedido](int linha, bool faturando, bool gravando) {
+        ItemPedido item = pedido.itens[std::size_t(linha)];
+        return FValidaGradeGrid(m_conexao, item, faturando, gravando).recusa;
+    };
+    v.permiteTipoPreco = [this, &pedido](int linha) {
+        return FPermiteTipoPreco(pedido.itens[std::size_t(linha)].tipoPreco, usuarioPreco(), false);
+    };
+}
+
+bool TFPDVNFisc::FValidaLinhaTela(int r)
+{
+    PedidoBalcao pedido = FPedidoDaTela();
+    pedido.itens.clear(); // every row, so that the checks' rows are the grid's
+    for (int i = 0; i < GridPDV->rowCount(); ++i)
+        pedido.itens.push_back(FLinhaDaGrade(i));
+    DadosEstoquePdv dados(m_conexao, sessao().CodEmpresaAtual);
+    const ConfigEstoquePdv config = FCarregaConfigEstoquePdv(m_conexao);
+    ValidacaoGrid v(dados, config, pedido);
+    PPreparaValidacao(v, pedido);
+    if (shell::mostraRecusa(this, v.FValidaLinhaGrid(r, false, false, false)))
+        return true;
+    GridPDV->setCurrentCell(r, v.colunaFoco >= 0 ? v.colunaFoco : ColQuantidade);
+    return false;
+}
+
 bool TFPDVNFisc::PGravaTela(ComandoPedido comando)
 {
     const PedidoBalcao pedido = FPedidoDaTela();
@@ -875,8 +904,7 @@ bool TFPDVNFisc::PGravaTela(ComandoPedido comando)
     DadosEstoquePdv dados(m_conexao, sessao().CodEmpresaAtual);
     const ConfigEstoquePdv config = FCarregaConfigEstoquePdv(m_conexao);
     ValidacaoGrid validacao(dados, config, pedido);
-    validacao.alteracao = m_modelo.estado() == EstadoPedido::Alteracao;
-    validacao.reservaImportada = !m_codReservaImportada.isEmpty();
+    PPreparaValidacao(validacao, pedido);
     const shell::Recusa r = validacao.FValidaGrid(false, true);
     if (!shell::mostraRecusa(this, r)) {
         if (validacao.linhaFoco >= 0)
@@ -1292,6 +1320,8 @@ void TFPDVNFisc::PEnterGrade()
         PAplicaDescontoFrete();
         if (p.recusa.recusada())
             shell::mostraRecusa(this, p.recusa);
+        else if (p.concluida && !FValidaLinhaTela(r))
+            return;
         if (p.concluida)
             PLinhaSeguinte(r);
         else

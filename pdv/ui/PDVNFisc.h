@@ -28,7 +28,8 @@ class QTableWidget;
 
 namespace pdv {
 class ListaPedidosPdv;
-}
+class ValidacaoGrid;
+} // namespace pdv
 
 namespace pdv {
 
@@ -133,6 +134,10 @@ private:
     // F10/F11: the grid's checks, then the order written in one transaction; false keeps it on screen.
     bool PGravaTela(ComandoPedido comando);
     PedidoBalcao FPedidoDaTela() const;
+    // The grid checks' hooks: the line's grade and its price type.
+    void PPreparaValidacao(ValidacaoGrid &v, const PedidoBalcao &pedido);
+    // A completed line's checks (FValidaLinhaGrid); false leaves the cursor on it.
+    bool FValidaLinhaTela(int r);
     // FormPaint's seller prompt, once per opening (PARAFAT.PEDEVENDINICIOPDV).
     void PPedeVendedorInicio();
     // BtInc's seller: the fixed one, or the badge prompt (PARAFAT.INFCODBARRASVEND); false cancels

@@ -287,4 +287,25 @@ TEST_F(GradePDVNFiscTest, F9DescontoEFreteNoTotalEGravadosComOPedido)
               QStringList{S("10.0000|1.0000")});
 }
 
+// A completed line runs the line checks: a quantity above the stock is refused on its Enter and
+// the cursor stays on the line.
+TEST_F(GradePDVNFiscTest, LinhaConcluidaPassaPelasChecagensDaLinha)
+{
+    cx->executar(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, UNIDADESAIDA, PRECO, GRADE) "
+                   "VALUES ('000007', 'CANETA', 'S', 'UN', 3, 0)"));
+    cx->executar(S(
+        "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000007', '01', '0000', 5)"));
+    parametro("PARAFAT", "VALIDARESTOQUEPDV", "S");
+    abreInclusao();
+    mensagens.limpa();
+    digita(S("7"));
+    digita(S("6"));
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Estoque insuficiente.")});
+    EXPECT_EQ(form->GridPDV->currentRow(), 0);
+    mensagens.limpa();
+    digita(S("5"));
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+    EXPECT_EQ(form->GridPDV->currentRow(), 1);
+}
+
 } // namespace
