@@ -1477,6 +1477,12 @@ bool TFPDVNFisc::PTeclaGrade(QKeyEvent *k)
 
 bool TFPDVNFisc::eventFilter(QObject *o, QEvent *e)
 {
+    // Reaching the grid by Enter or Tab lands the view on its first column ("Sel"), where nothing
+    // is typed: keying goes on in the code column of the row.
+    if (e->type() == QEvent::FocusIn && o == GridPDV &&
+        (m_modelo.estado() == EstadoPedido::Inclusao || m_modelo.estado() == EstadoPedido::Alteracao) &&
+        GridPDV->currentColumn() < ColCodigo && GridPDV->rowCount() > 0)
+        GridPDV->setCurrentCell(std::max(GridPDV->currentRow(), 0), ColCodigo);
     if (e->type() == QEvent::KeyPress) {
         auto *w = qobject_cast<QWidget *>(o);
         QWidget *foco = QApplication::focusWidget();

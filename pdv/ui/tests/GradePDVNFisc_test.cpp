@@ -122,6 +122,38 @@ TEST_F(GradePDVNFiscTest, AScanOfFiftyCodesEndsEachEnterOnTheNextEmptyCodeCell)
     }
 }
 
+// As a clerk keys it: F2, Enter through the header, then the code; nobody puts the grid in focus.
+TEST_F(GradePDVNFiscTest, EnterThroughTheHeaderLeavesTheCodeCellReadyForTyping)
+{
+    parametro("PARATLM", "PDVINCLUIPRODAUTO", "S");
+    parametro("PARAFAT", "NUMERARPDVAUTO", "S");
+    cx->executar(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA, ATIVO, UNIDADESAIDA, PRECO, GRADE) "
+                   "VALUES ('000001', 'ITEM 1', '7891000000001', 'S', 'UN', 2.5, 0)"));
+    form = new TFPDVNFisc(*cx);
+    form->resize(1100, 600);
+    form->show();
+    QApplication::setActiveWindow(form);
+    QCoreApplication::processEvents();
+    QWidget *alvo = QApplication::focusWidget();
+    QTest::keyClick(alvo && form->isAncestorOf(alvo) ? alvo : form.data(), Qt::Key_F2);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(form->modelo().estado(), EstadoPedido::Inclusao);
+    QStringList caminho;
+    for (int n = 0; n < 12 && QApplication::focusWidget() != form->GridPDV; ++n) {
+        QWidget *f = QApplication::focusWidget();
+        caminho << (f ? f->objectName() : S("-"));
+        QTest::keyClick(f ? f : form.data(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    for (const auto &m : mensagens.mensagens())
+        ADD_FAILURE() << m.texto.toStdString();
+    ASSERT_EQ(QApplication::focusWidget(), form->GridPDV) << caminho.join(u' ').toStdString();
+    EXPECT_EQ(form->GridPDV->currentColumn(), int(ColCodigo)) << caminho.join(u' ').toStdString();
+    digita(S("7891000000001"));
+    EXPECT_EQ(celula(0, ColCodigo), S("000001"));
+    EXPECT_EQ(celula(0, ColQuantidade), S("1,000"));
+}
+
 TEST_F(GradePDVNFiscTest, EnterPerColumnRefusalsInsertAndDelete)
 {
     cx->executar(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, UNIDADESAIDA, PRECO, GRADE) "
