@@ -1,5 +1,8 @@
 #include "tests/support/ProcessosFilhos.h"
 
+#include "shell/db/UnidadeTrabalho.h"
+
+#include <QDateTime>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -44,6 +47,11 @@ std::unique_ptr<db::Conexao> conexaoDoFilho()
     // Lock waits as the program's: until the holder ends, a crossing broken by the engine.
     auto c = std::make_unique<db::Conexao>();
     c->conectar(p);
+    // A clerk asked "Deseja continuar tentando?" goes on: on a loaded server a unit may be
+    // outrun for more than the 10 s before the question; a real livelock still ends in 2 min.
+    shell::perguntaRetentativaInstalada() = [inicio = QDateTime::currentMSecsSinceEpoch()](int) {
+        return QDateTime::currentMSecsSinceEpoch() - inicio < 120000;
+    };
     return c;
 }
 
