@@ -300,6 +300,7 @@ PassoCodigo FEnterCodigo(ItemPedido &item, IConsultaProdutos &consulta, const Co
     item.codGrade = res.codGrade.isEmpty() ? QStringLiteral("0000") : res.codGrade;
     item.textoGrade = p.grade < 1 ? kTextoGradePadrao : item.codGrade;
     item.precoUnit = mesmoCodigo ? precoAnterior : res.preco;
+    pc.precoMantido = mesmoCodigo;
     if (item.tipoPreco.isEmpty())
         item.tipoPreco = QStringLiteral("1");
     if (res.quantidade)

@@ -149,6 +149,7 @@ struct PassoCodigo
 {
     PassoGrade passo;
     ResolucaoCodigo resolucao;
+    bool precoMantido = false; // the unchanged code kept the line's price (and its type)
 };
 PassoCodigo FEnterCodigo(ItemPedido &item, IConsultaProdutos &consulta, const ContextoCodigo &contexto,
                          bool permiteLoteNoPdv, bool incluiProdAuto = false);

@@ -1331,9 +1331,9 @@ void TFPDVNFisc::PEnterGrade()
     case ColCodigo: {
         if (item.codProd.isEmpty())
             return;
-        IConsultaProdutos &consulta = consultaProdutos();
-        const ResolucaoCodigo res =
-            FProcCodProd(consulta, FNormalizaCodigoGenerico(item.codProd), m_contextoCodigo);
+        IConsultaProdutos &consulta = consultaProdutos(); // reads the settings below first
+        const PassoCodigo pc = FEnterCodigo(item, consulta, m_contextoCodigo, false, m_incluiProdAuto);
+        const ResolucaoCodigo &res = pc.resolucao;
         if (res.recusa.recusada()) {
             if (!res.recusa.silenciosa)
                 shell::mostraRecusa(this, res.recusa);
@@ -1342,41 +1342,9 @@ void TFPDVNFisc::PEnterGrade()
             return;
         }
         shell::mostraAvisos(res.avisos);
-        const ProdutoPdv &p = *res.produto;
-        const bool precoAnterior = item.codProd == res.codigo && !item.precoUnit.zero();
-        item.codProd = res.codigo;
-        if (!FCodigoGenerico(p.codProd) || item.descricao.trimmed().isEmpty())
-            item.descricao = p.descricao;
-        item.unidade = p.unidade;
-        item.referencia = p.referencia;
-        item.codGrade = res.codGrade.isEmpty() ? QStringLiteral("0000") : res.codGrade;
-        item.textoGrade = p.grade < 1 ? kTextoGradePadrao : item.codGrade;
-        if (!precoAnterior) { // re-confirming an unchanged code keeps its price and type
-            item.precoUnit = res.preco;
+        if (!pc.precoMantido)
             item.tipoPreco = QString::number(m_tipoPrecoPreenchido);
-        } else if (item.tipoPreco.isEmpty())
-            item.tipoPreco = QStringLiteral("1");
-        if (res.quantidade)
-            item.quantidade = *res.quantidade;
-        else if (item.quantidade.zero())
-            item.quantidade = Decimal(1);
-        PassoGrade passo;
-        if (const shell::Recusa serie = FRecusaControleSerie(p.controleSerie); serie.recusada())
-            passo.recusa = serie;
-        else if (const shell::Recusa lote = FRecusaControleLote(p.controleLote, false); lote.recusada())
-            passo.recusa = lote;
-        if (passo.recusa.recusada()) {
-            PApagaProduto(item);
-            passo.coluna = ColCodigo;
-        } else if (FCodigoGenerico(p.codProd))
-            passo.coluna = ColDescricao;
-        else if (p.grade > 0 && res.codGrade.isEmpty())
-            passo.coluna = ColGrade;
-        else if (m_incluiProdAuto || res.etiqueta)
-            passo.concluida = true;
-        else
-            passo.coluna = ColQuantidade;
-        conclui(passo);
+        conclui(pc.passo);
         return;
     }
     case ColDescricao: {

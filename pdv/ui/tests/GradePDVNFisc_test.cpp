@@ -341,3 +341,46 @@ TEST_F(GradePDVNFiscTest, LinhaConcluidaPassaPelasChecagensDaLinha)
 }
 
 } // namespace
+
+// Enter on the code looks the text up as an old reference first; a changed code takes the new
+// product's price and type, an unchanged one keeps the line's.
+TEST_F(GradePDVNFiscTest, CodigoPelaReferenciaAntigaEPrecoDoCodigoMantido)
+{
+    cx->executar(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA, ATIVO, UNIDADESAIDA, PRECO, GRADE) "
+                   "VALUES ('000007', 'CANETA', 'CAN-NOVA', 'S', 'UN', 3, 0)"));
+    cx->executar(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, UNIDADESAIDA, PRECO, GRADE) "
+                   "VALUES ('000008', 'LAPIS', 'S', 'UN', 2, 0)"));
+    cx->executar(S("INSERT INTO RELACIONAREFANT (REFERENCIAANTIGA, REFERENCIAATUAL) VALUES ('CAN-VELHA', "
+                   "'CAN-NOVA')"));
+    cx->executar(S("INSERT INTO RELACIONAREFANT (REFERENCIAANTIGA, REFERENCIAATUAL) VALUES ('SUMIU', "
+                   "'NAO-HA')"));
+    abreInclusao();
+    mensagens.limpa();
+    struct Caso
+    {
+        const char *digitado, *codigo, *mensagem;
+    };
+    for (const Caso &k : {Caso{"SUMIU", "", "Código não cadastrado."}, Caso{"can-velha", "000007", ""}}) {
+        SCOPED_TRACE(k.digitado);
+        form->GridPDV->setCurrentCell(0, ColCodigo);
+        form->GridPDV->setItem(0, ColCodigo, nullptr);
+        digita(QString::fromLatin1(k.digitado));
+        EXPECT_EQ(celula(0, ColCodigo), QString::fromLatin1(k.codigo));
+        EXPECT_EQ(mensagens.textos().join(u'|'), QString::fromUtf8(k.mensagem));
+        mensagens.limpa();
+    }
+    digita(S("1"));
+    ASSERT_EQ(form->GridPDV->currentRow(), 1);
+    // The price typed over is kept on an unchanged code; another code takes its own.
+    form->GridPDV->setItem(0, ColPreco, new QTableWidgetItem(S("2,75")));
+    form->GridPDV->setCurrentCell(0, ColCodigo);
+    digita(S(""));
+    EXPECT_EQ(celula(0, ColPreco), S("2,75"));
+    form->GridPDV->setItem(0, ColCodigo, new QTableWidgetItem(S("8")));
+    form->GridPDV->setCurrentCell(0, ColCodigo);
+    digita(S(""));
+    EXPECT_EQ(celula(0, ColCodigo), S("000008"));
+    EXPECT_EQ(celula(0, ColPreco), S("2,00"));
+    EXPECT_EQ(celula(0, ColTipoPreco), S("1"));
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+}
