@@ -1,6 +1,8 @@
 #include "GravaPedido.h"
 
+#include "ComplementoPedido.h"
 #include "DadosPedido.h"
+#include "ImpostosPedido.h"
 #include "NumeracaoPedido.h"
 
 #include "products/Produto.h"
@@ -131,20 +133,6 @@ Decimal precoTabela(db::Conexao &c, const QString &filial, const CabecalhoPedido
     return p ? p->decimal(u"PRECO") : Decimal();
 }
 
-// FCSOSNProduto when the branch is of the simple tax regime (PARANFE.CODREGTRIBUT 1).
-db::Valor csosn(db::Conexao &c, const QString &filial, const QString &codProd)
-{
-    const db::Resultado regime =
-        c.consultar(QStringLiteral("SELECT CODREGTRIBUT FROM PARANFE WHERE CODEMPRESA = :F"),
-                    {{QStringLiteral("F"), filial}});
-    if (regime.vazio() || regime.primeira().texto(u"CODREGTRIBUT").trimmed() != u"1")
-        return {};
-    const db::Resultado d =
-        c.consultar(QStringLiteral("SELECT CODCSOSN FROM PRODUTODETALHE WHERE CODPROD = :P"),
-                    {{QStringLiteral("P"), codProd}});
-    return d.vazio() ? db::Valor() : d.primeira().valor(u"CODCSOSN");
-}
-
 // The branch the ledger rows go under: FILIAIS.CODEMPRESAMVGERAL of the session's branch when set.
 QString filialMvGeral(db::Conexao &c, const shell::Sessao &sessao, const QString &filial)
 {
@@ -167,6 +155,7 @@ struct Contexto
     bool auditoria = false, integracao = false;
     bool faturaNaGravacao = false, baixaNaGravacao = false, atualizaEstoque = false;
     QDate dataFatura;
+    ContextoImpostos impostos;
 };
 
 Parametros chavePedido(const Contexto &x)
@@ -210,6 +199,8 @@ void integraItem(const Contexto &x, const QString &codProd, const QString &grade
 void gravaItem(const Contexto &x, const ItemPedido &i, const QString &grade, bool existe)
 {
     const Decimal soma = quantidadeSomada(x.pedido, i.codProd, grade);
+    const ImpostosGravados imp =
+        FImpostosGravados(x.c, x.impostos, FMontaSqlProduto(x.c, x.filial, i.codProd), i.codProd);
     const db::ListaParametros p{
         {QStringLiteral("CODEMPRESA"), x.filial},
         {QStringLiteral("TIPOPEDIDO"), kTipoPedidoPdv},
@@ -217,7 +208,12 @@ void gravaItem(const Contexto &x, const ItemPedido &i, const QString &grade, boo
         {QStringLiteral("CODCLIENTE"), x.cliente},
         {QStringLiteral("CODPROD"), i.codProd},
         {QStringLiteral("CODGRADE"), grade},
-        {QStringLiteral("CODCSOSN"), csosn(x.c, x.filial, i.codProd)},
+        {QStringLiteral("CODCSOSN"), imp.codCsosn},
+        {QStringLiteral("ALIQIPI"), imp.aliqIpi},
+        {QStringLiteral("ALIQICM"), imp.item.aliqIcms},
+        {QStringLiteral("BASEICM"), imp.item.baseIcms},
+        {QStringLiteral("ALIQISS"), imp.item.aliqIss},
+        {QStringLiteral("CODTRIBUT"), imp.item.codTribut},
         {QStringLiteral("QUANTIDADE"), soma},
         {QStringLiteral("UNIDADESAIDA"), i.unidade},
         {QStringLiteral("PRECOUNIT"), i.precoUnit},
@@ -231,7 +227,9 @@ void gravaItem(const Contexto &x, const ItemPedido &i, const QString &grade, boo
                      QStringLiteral("UPDATE PEDIDOI SET QUANTIDADE = :QUANTIDADE, QTDEUNIDPADRAO = "
                                     ":QUANTIDADE, UNIDADESAIDA = :UNIDADESAIDA, PRECOUNIT = "
                                     ":PRECOUNIT, DESCONTOVLR = 0, COMISSAOPERC = 0, PRECOTABELA = "
-                                    ":PRECOTABELA, TIPOPRECO = :TIPOPRECO, CODCSOSN = :CODCSOSN "
+                                    ":PRECOTABELA, TIPOPRECO = :TIPOPRECO, CODCSOSN = :CODCSOSN, "
+                                    "ALIQIPI = :ALIQIPI, ALIQICM = :ALIQICM, BASEICM = :BASEICM, "
+                                    "ALIQISS = :ALIQISS, CODTRIBUT = :CODTRIBUT "
                                     "WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND "
                                     "CODPEDIDO = :CODPEDIDO AND CODCLIENTE = :CODCLIENTE AND CODPROD "
                                     "= :CODPROD AND CODGRADE = :CODGRADE"),
@@ -241,10 +239,11 @@ void gravaItem(const Contexto &x, const ItemPedido &i, const QString &grade, boo
                      QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, "
                                     "CODCLIENTE, CODPROD, CODGRADE, CODCSOSN, QUANTIDADE, "
                                     "QTDEUNIDPADRAO, UNIDADESAIDA, PRECOUNIT, DESCONTOVLR, "
-                                    "PRECOTABELA, TIPOPRECO, COMISSAOPERC) VALUES (:CODEMPRESA, "
-                                    ":TIPOPEDIDO, :CODPEDIDO, :CODCLIENTE, :CODPROD, :CODGRADE, "
-                                    ":CODCSOSN, :QUANTIDADE, :QUANTIDADE, :UNIDADESAIDA, :PRECOUNIT, "
-                                    "0, :PRECOTABELA, :TIPOPRECO, 0)"),
+                                    "PRECOTABELA, TIPOPRECO, COMISSAOPERC, ALIQIPI, ALIQICM, BASEICM, "
+                                    "ALIQISS, CODTRIBUT) VALUES (:CODEMPRESA, :TIPOPEDIDO, :CODPEDIDO, "
+                                    ":CODCLIENTE, :CODPROD, :CODGRADE, :CODCSOSN, :QUANTIDADE, "
+                                    ":QUANTIDADE, :UNIDADESAIDA, :PRECOUNIT, 0, :PRECOTABELA, "
+                                    ":TIPOPRECO, 0, :ALIQIPI, :ALIQICM, :BASEICM, :ALIQISS, :CODTRIBUT)"),
                      p);
         });
     // The kit's components as sold, written with the item (once per product).
@@ -667,7 +666,7 @@ QString PGravaPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao,
                      const GravacaoPedido &gravacao)
 {
     db::Conexao &c = escopo.conexao();
-    Contexto x{c, escopo, sessao, pedido, gravacao, {}, {}, {}, false, false, false, false, false, {}};
+    Contexto x{c, escopo, sessao, pedido, gravacao, {}, {}, {}, false, false, false, false, false, {}, {}};
     x.filial = shell::FZeroEsquerda(sessao.CodEmpresaAtual.trimmed(), 2);
     x.cliente = clienteDoPedido(pedido.cabecalho);
     x.auditoria = shell::FUsarLog(c);
@@ -680,6 +679,7 @@ QString PGravaPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao,
     const auto oper = cadastros::FOperacaoCadastrada(c, pedido.cabecalho.codOper);
     x.atualizaEstoque =
         (x.faturaNaGravacao || x.baixaNaGravacao) && oper && oper->atualEst.trimmed().toUpper() == u"S";
+    x.impostos = FCarregaContextoImpostos(c, x.filial, pedido.cabecalho.codOper, x.cliente);
 
     const bool inclusao = gravacao.opcao == u"I";
     travaGrades(x);
@@ -727,6 +727,7 @@ QString PGravaPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao,
         parametroSim(c, QStringLiteral("PARAFAT"), QStringLiteral("CHECAGRVESTPDV")))
         confereEstoque(x);
 
+    PTotalizaPedidoCI(escopo, x.filial, kTipoPedidoPdv, x.numero, x.cliente);
     if (x.auditoria)
         shell::PGravaMovLog(c, sessao, QStringLiteral("PEDIDOC"),
                             x.filial + kTipoPedidoPdv + x.numero + x.cliente, gravacao.opcao);
@@ -750,6 +751,10 @@ QString FGravaPedidoBalcao(db::Conexao &conexao, const shell::Sessao &sessao, co
             [&] {
                 TransacaoPdv t(conexao, QStringLiteral("PGravaPedido"));
                 numero = PGravaPedido(t.escopo(), sessao, pedido, gravacao);
+                if (gravacao.gravaComplemento)
+                    PGravaCOMPPEDIDOC(t.escopo(), shell::FZeroEsquerda(sessao.CodEmpresaAtual.trimmed(), 2),
+                                      numero, clienteDoPedido(pedido.cabecalho),
+                                      pedido.cabecalho.codProfissional);
                 t.confirmar();
             },
             espera);

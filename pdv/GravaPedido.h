@@ -27,7 +27,8 @@ struct GravacaoPedido
 {
     QString opcao = QStringLiteral("I"); // "I" a new order, "A" the loaded order altered
     BotaoGravacao botao = BotaoGravacao::SoGrava;
-    bool prontaEntrega = false; // FProntaEntrega: a ready-delivery sale moves no stock
+    bool prontaEntrega = false;    // FProntaEntrega: a ready-delivery sale moves no stock
+    bool gravaComplemento = false; // the professional field shown: PGravaCOMPPEDIDOC after the order
 };
 
 // PEDIDOC.TIPOENCERRAMENTO of the button: F10 0, F11 1, anything else 2.

@@ -222,6 +222,28 @@ void referenciasPromocoes(Esquema &e)
                            "KEY (CODEMPRESA, CODORC) REFERENCES ORCCABE (CODEMPRESA, CODORC)"));
 }
 
+// The item's taxes as the order screen decided them (the IPI rate of the product, ICMS rate and
+// base, ISS rate and tax code of its region), kept with the item for invoicing.
+void impostosItemPedido(Esquema &e)
+{
+    e.campos(QStringLiteral("PEDIDOI"), {{"ALIQIPI", "NUMERICO"},
+                                         {"ALIQICM", "NUMERICO"},
+                                         {"BASEICM", "NUMERICO"},
+                                         {"ALIQISS", "NUMERICO"},
+                                         {"CODTRIBUT", "VARCHAR3"}});
+}
+
+// The order's bonus points under the name the order writer and printout use, and the validity
+// of the printed quote; the first name was never written. The professional's code is as long as
+// the register's (five digits), or no professional could be stored.
+void complementoPedido(Esquema &e)
+{
+    e.campos(QStringLiteral("COMPPEDIDOC"), {{"PONTOBONUS", "NUMERICO"}, {"DATAVALIDADE", "DATA"}});
+    if (e.existeCampo(QStringLiteral("COMPPEDIDOC"), QStringLiteral("PONTOSBONUS")))
+        e.executar(QStringLiteral("ALTER TABLE COMPPEDIDOC DROP PONTOSBONUS"));
+    e.executar(QStringLiteral("ALTER TABLE COMPPEDIDOC ALTER COLUMN CODPROF TYPE VARCHAR5"));
+}
+
 } // namespace
 
 std::vector<Passo> passosPdv()
@@ -240,6 +262,8 @@ std::vector<Passo> passosPdv()
         {QStringLiteral("Pdv_ReservasPdv"), reservasPdv},
         {QStringLiteral("Pdv_Promocoes"), promocoes},
         {QStringLiteral("Pdv_PromocoesReferencia"), referenciasPromocoes},
+        {QStringLiteral("Pdv_ImpostosItemPedido"), impostosItemPedido},
+        {QStringLiteral("Pdv_ComplementoPedido"), complementoPedido},
     };
 }
 

@@ -1,0 +1,93 @@
+#include "ComplementoPedido.h"
+
+#include "pdv/PedidoBalcao.h"
+#include "shell/texto/Funcoes.h"
+
+namespace pdv {
+
+void PTotalizaPedidoCI(const EscopoTransacao &escopo, const QString &codEmpresa, const QString &tipoPedido,
+                       const QString &codPedido, const QString &codCliente)
+{
+    db::Comando cmd(escopo.conexao(),
+                    QStringLiteral("EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI(:PCODEMPRESA, :PTIPOPEDIDO, "
+                                   ":PCODPEDIDO, :PCODCLIENTE)"));
+    cmd.bind(QStringLiteral("PCODEMPRESA"), codEmpresa);
+    cmd.bind(QStringLiteral("PTIPOPEDIDO"), tipoPedido);
+    cmd.bind(QStringLiteral("PCODPEDIDO"), codPedido);
+    cmd.bind(QStringLiteral("PCODCLIENTE"), codCliente);
+    cmd.executar();
+}
+
+namespace {
+
+using Parametros = std::vector<std::pair<QString, db::Valor>>;
+
+db::Resultado roda(db::Conexao &c, const QString &sql, const Parametros &prm)
+{
+    db::Comando cmd(c, sql);
+    for (const auto &[nome, valor] : prm)
+        cmd.bind(nome, valor);
+    return cmd.executar();
+}
+
+} // namespace
+
+void PGravaCOMPPEDIDOC(const EscopoTransacao &escopo, const QString &codEmpresa, const QString &codPedido,
+                       const QString &codCliente, const QString &codProfissional)
+{
+    db::Conexao &c = escopo.conexao();
+    const QString numero = shell::FZeroEsquerda(codPedido.trimmed(), 8);
+    const Parametros chave{{QStringLiteral("PCODPEDIDO"), numero},
+                           {QStringLiteral("PTIPOPEDIDO"), kTipoPedidoPdv},
+                           {QStringLiteral("PCODEMPRESA"), codEmpresa}};
+
+    // Whole units only: 2.9 of a product counts as 2.
+    Decimal pontos;
+    Parametros itens = chave;
+    itens.push_back({QStringLiteral("PCODCLIENTE"), codCliente});
+    const db::Resultado r =
+        roda(c,
+             QStringLiteral(
+                 "SELECT PEDIDOI.QUANTIDADE, PRODUTODETALHE.PONTOBONUS FROM PEDIDOI LEFT JOIN "
+                 "PRODUTODETALHE ON PRODUTODETALHE.CODPROD = PEDIDOI.CODPROD WHERE PEDIDOI.CODPEDIDO "
+                 "=:PCODPEDIDO AND PEDIDOI.TIPOPEDIDO =:PTIPOPEDIDO AND PEDIDOI.CODEMPRESA =:PCODEMPRESA "
+                 "AND PEDIDOI.CODCLIENTE =:PCODCLIENTE"),
+             itens);
+    for (const db::Linha &l : r)
+        pontos += shell::FTruncaDecimais(0, l.decimal(u"QUANTIDADE")) * l.decimal(u"PONTOBONUS");
+
+    db::Valor codProf, comissao;
+    if (!codProfissional.trimmed().isEmpty()) {
+        const QString cod = shell::FZeroEsquerda(codProfissional.trimmed(), 5);
+        codProf = cod;
+        const db::Resultado p =
+            roda(c, QStringLiteral("SELECT COMISSAO FROM PROFISSIONAL WHERE CODPROF = :P"),
+                 {{QStringLiteral("P"), cod}});
+        if (!p.vazio())
+            comissao = p.primeira().valor(u"COMISSAO");
+    }
+
+    Parametros valores = chave;
+    valores.push_back({QStringLiteral("CODPROF"), codProf});
+    valores.push_back({QStringLiteral("COMISSAOPROF"), comissao});
+    valores.push_back({QStringLiteral("CODCLIENTE"), codCliente});
+    valores.push_back({QStringLiteral("PONTOBONUS"), pontos});
+    // Found and written under the one stored key: the row was looked for by the order's number and
+    // updated by the number field's text, which missed it whenever the field was not ten digits.
+    const bool existe =
+        !roda(c,
+              QStringLiteral("SELECT 1 AS X FROM COMPPEDIDOC WHERE CODPEDIDO =:PCODPEDIDO AND "
+                             "TIPOPEDIDO =:PTIPOPEDIDO AND CODEMPRESA =:PCODEMPRESA"),
+              chave)
+             .vazio();
+    roda(c,
+         existe ? QStringLiteral("UPDATE COMPPEDIDOC SET CODPROF = :CODPROF, COMISSAOPROF = :COMISSAOPROF, "
+                                 "CODCLIENTE = :CODCLIENTE, PONTOBONUS = :PONTOBONUS WHERE CODPEDIDO "
+                                 "=:PCODPEDIDO AND TIPOPEDIDO =:PTIPOPEDIDO AND CODEMPRESA =:PCODEMPRESA")
+                : QStringLiteral("INSERT INTO COMPPEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, "
+                                 "CODPROF, COMISSAOPROF, PONTOBONUS) VALUES (:PCODEMPRESA, :PTIPOPEDIDO, "
+                                 ":PCODPEDIDO, :CODCLIENTE, :CODPROF, :COMISSAOPROF, :PONTOBONUS)"),
+         valores);
+}
+
+} // namespace pdv

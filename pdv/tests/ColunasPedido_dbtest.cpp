@@ -1,0 +1,203 @@
+#include "pdv/ComplementoPedido.h"
+#include "pdv/GravaPedido.h"
+
+#include "pdv/tests/support/BasePedidosPdv.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "tests/support/LinhasTexto.h"
+#include "tests/support/Valores.h"
+
+#include <gtest/gtest.h>
+
+using namespace pdv;
+
+namespace {
+
+// Product 000010 with its four regional tax sets and the "Diversos" set, product 000011 with none;
+// operation 001 (type 2) and 003 (type 1); client 00000007 of SP, a company; SP in region 01.
+class ColunasPedidoTest : public teste::BasePedidosPdv
+{
+protected:
+    void SetUp() override
+    {
+        BasePedidosPdv::SetUp();
+        for (const char *p : {"000010", "000011"})
+            exec(
+                S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADEENT, UNIDADESAIDA, MULTDIVIDE, "
+                  "FATORCONVERSAO, GRADE, ATIVO, TIPOPROD) VALUES (:P, :P, 'UN', 'UN', 'M', 1, 0, 'S', 'P')"),
+                {{S("P"), QString::fromLatin1(p)}});
+        exec(
+            "UPDATE PRODUTO SET ALIQIPI = 5, ALIQICMSREG00 = 18, BASEICMSREG00 = 100, CODTRIBUT00 = '000', "
+            "ALIQICMSREG01 = 12, BASEICMSREG01 = 80, CODTRIBUT01 = '020', ALIQICMSREG02 = 7, BASEICMSREG02 = "
+            "100, CODTRIBUT02 = '000', ALIQICMSREG03 = 4, BASEICMSREG03 = 100, CODTRIBUT03 = '040', "
+            "ALIQICMSDIVERSOS = 3, BASEICMSDIVERSOS = 50, CODTRIBUTDIVERSOS = '051', TIPODIVERSOS = '9' "
+            "WHERE CODPROD = '000010'");
+        exec("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST) VALUES ('001', 'VENDA', "
+             "'2', 'S', 'N')");
+        exec("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST) VALUES ('003', 'OUTRA', "
+             "'1', 'S', 'N')");
+        exec("UPDATE CLIENTE SET ESTADO = 'SP', PESSOA_FJ = 'J' WHERE CODCLIENTE = '00000007'");
+        parametro("PARAFAT", "REGIAO00", "RJ");
+        parametro("PARAFAT", "REGIAO01", "SP MG");
+        parametro("PARAFAT", "ACEITARPRODUTOSREPETIDOS", "S");
+    }
+
+    static ItemPedido item(const char *cod, const char *qtd, const char *preco)
+    {
+        ItemPedido i;
+        i.codProd = QString::fromLatin1(cod);
+        i.codGrade = S("0000");
+        i.unidade = S("UN");
+        i.quantidade = D(qtd);
+        i.precoUnit = D(preco);
+        i.tipoPreco = S("1");
+        return i;
+    }
+
+    PedidoBalcao novo(const char *numero = "500", const char *oper = "001")
+    {
+        PedidoBalcao p;
+        p.cabecalho.codPedido = QString::fromLatin1(numero);
+        p.cabecalho.codCliente = S("00000007");
+        p.cabecalho.codOper = QString::fromLatin1(oper);
+        p.cabecalho.codVendedor = S("0001");
+        p.cabecalho.dataPedido = QDate(2026, 3, 10);
+        p.cabecalho.observacoes = {{}, {}, {}};
+        return p;
+    }
+
+    QString grava(const PedidoBalcao &p, GravacaoPedido g = {})
+    {
+        return FGravaPedidoBalcao(*cx, sessao, p, g);
+    }
+    QStringList linhas(const char *sql) { return teste::linhasTexto(*cx, QString::fromUtf8(sql)); }
+};
+
+// The taxes CarregaImpostos gives each item reach its row; the CSOSN only for a branch of the simple
+// tax regime, and only from a product that has one.
+TEST_F(ColunasPedidoTest, ImpostosDoItemECsosnGravados)
+{
+    struct Caso
+    {
+        const char *oper, *regime, *numero;
+        QStringList esperado;
+    };
+    exec("INSERT INTO PRODUTODETALHE (CODPROD, CODCSOSN) VALUES ('000010', '102')");
+    const Caso casos[] = {
+        // Operation of type 2: the client's region (SP in region 01).
+        {"001",
+         "3",
+         "500",
+         {S("000010|5.0000|12.0000|80.0000|0.0000|020|"), S("000011|0.0000|0.0000|0.0000|0.0000||")}},
+        // Type 1 always takes set 00; the simple regime writes the CSOSN the product has.
+        {"003",
+         "1",
+         "501",
+         {S("000010|5.0000|18.0000|100.0000|0.0000|000|102"), S("000011|0.0000|0.0000|0.0000|0.0000||")}},
+    };
+    for (const Caso &c : casos) {
+        exec("DELETE FROM PARANFE");
+        exec(S("INSERT INTO PARANFE (CODEMPRESA, CODREGTRIBUT) VALUES ('01', :R)"),
+             {{S("R"), QString::fromLatin1(c.regime)}});
+        PedidoBalcao p = novo(c.numero, c.oper);
+        p.itens = {item("000010", "1", "10"), item("000011", "1", "10")};
+        const QString numero = grava(p);
+        EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CODPROD, ALIQIPI, ALIQICM, BASEICM, ALIQISS, CODTRIBUT, "
+                                            "CODCSOSN FROM PEDIDOI WHERE CODPEDIDO = '%1' ORDER BY CODPROD")
+                                              .arg(numero)),
+                  c.esperado)
+            << c.oper;
+    }
+    // A natural person outside "PR" takes set 03, whatever its region.
+    exec("UPDATE CLIENTE SET PESSOA_FJ = 'F', INSCEST = 'ISENTO' WHERE CODCLIENTE = '00000007'");
+    PedidoBalcao p = novo("502");
+    p.itens = {item("000010", "1", "10")};
+    grava(p);
+    EXPECT_EQ(linhas("SELECT ALIQICM, BASEICM, CODTRIBUT FROM PEDIDOI WHERE CODPEDIDO = '00000502'"),
+              QStringList({S("4.0000|100.0000|040")}));
+}
+
+// The order's totals come from its items once they are written: each item's quantity times its
+// price, the order's sum less its discount percentage and value, freight apart.
+TEST_F(ColunasPedidoTest, TotaisDoPedidoPelosItens)
+{
+    PedidoBalcao p = novo();
+    p.itens = {item("000010", "2", "10.50"), item("000011", "3", "3.333"), item("000010", "1", "10.50")};
+    p.percDescontoVenda = D("10");
+    p.vlrDescontoVenda = D("1");
+    p.freteVenda = D("7");
+    grava(p);
+    EXPECT_EQ(linhas("SELECT CODPROD, TOTALITEM FROM PEDIDOI ORDER BY CODPROD"),
+              QStringList({S("000010|31.5000"), S("000011|9.9990")}));
+    // 41.499 - round(4.1499 + 1, 2) = 41.499 - 5.15
+    EXPECT_EQ(linhas("SELECT TOTALPEDIDO, FRETE FROM PEDIDOC"), QStringList({S("36.3490|7.0000")}));
+
+    // Altered with one item less: the totals follow.
+    PedidoBalcao a = p;
+    a.cabecalho.codPedido = S("00000500");
+    a.itens = {item("000011", "3", "3.333")};
+    GravacaoPedido g;
+    g.opcao = S("A");
+    grava(a, g);
+    EXPECT_EQ(linhas("SELECT TOTALPEDIDO FROM PEDIDOC"), QStringList({S("7.9990")}));
+}
+
+// The totals' procedure failing undoes the whole save, header and items included.
+TEST_F(ColunasPedidoTest, FalhaDosTotaisNaoDeixaNada)
+{
+    exec("CREATE EXCEPTION E_TESTE 'totais recusados pelo teste'");
+    exec("CREATE OR ALTER PROCEDURE PTOTALIZA_PEDIDOCI (PCODEMPRESA VARCHAR(2), PTIPOPEDIDO VARCHAR(2), "
+         "PCODPEDIDO VARCHAR(8), PCODCLIENTE VARCHAR(8)) AS BEGIN EXCEPTION E_TESTE; END");
+    parametro("PARACAD", "USARLOG", "S");
+    PedidoBalcao p = novo();
+    p.itens = {item("000010", "2", "10")};
+    try {
+        grava(p);
+        FAIL() << "gravou";
+    } catch (const shell::ErroNegocio &e) {
+        EXPECT_TRUE(e.texto().startsWith(S("Não conformidade durante a inclusão do pedido:\r")));
+        EXPECT_TRUE(e.texto().contains(S("totais recusados pelo teste"))) << e.texto().toStdString();
+    }
+    EXPECT_FALSE(cx->emTransacao());
+    for (const char *t : {"PEDIDOC", "PEDIDOI", "MOVLOG", "NPDV", "COMPPEDIDOC"})
+        EXPECT_EQ(cx->consultar(S("SELECT COUNT(*) AS N FROM %1").arg(QString::fromLatin1(t)))
+                      .primeira()
+                      .inteiro(u"N"),
+                  0)
+            << t;
+}
+
+// The complement row: inserted on the first save and updated on the next under the same stored key,
+// whatever the number field held. It used to be updated by the field's text from its third
+// character, which missed the row unless the field showed ten digits.
+TEST_F(ColunasPedidoTest, ComplementoGravadoEAtualizadoPelaMesmaChave)
+{
+    exec("INSERT INTO PROFISSIONAL (CODPROF, NOME, ATIVO, COMISSAO) VALUES ('00012', 'DRA', 'S', 2.5)");
+    exec("INSERT INTO PROFISSIONAL (CODPROF, NOME, ATIVO, COMISSAO) VALUES ('00013', 'DR', 'S', 4)");
+    exec("INSERT INTO PRODUTODETALHE (CODPROD, PONTOBONUS) VALUES ('000010', 3)");
+    PedidoBalcao p = novo();
+    p.cabecalho.codProfissional = S("12");
+    p.itens = {item("000010", "2.9", "10"), item("000011", "4", "1")};
+    GravacaoPedido g;
+    g.gravaComplemento = true;
+    grava(p, g);
+    EXPECT_EQ(
+        linhas("SELECT CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROF, COMISSAOPROF, PONTOBONUS "
+               "FROM COMPPEDIDOC"),
+        QStringList({S("01|55|00000500|00000007|00012|2.5000|6.0000")}));
+
+    // The order altered with the number as typed, another professional and more units.
+    p.cabecalho.codPedido = S("500");
+    p.cabecalho.codProfissional = S("13");
+    p.itens = {item("000010", "4", "10")};
+    g.opcao = S("A");
+    grava(p, g);
+    EXPECT_EQ(linhas("SELECT CODPEDIDO, CODPROF, COMISSAOPROF, PONTOBONUS FROM COMPPEDIDOC"),
+              QStringList({S("00000500|00013|4.0000|12.0000")}));
+
+    // Without the professional field the save leaves the row alone.
+    p.cabecalho.codProfissional.clear();
+    grava(p, GravacaoPedido{S("A")});
+    EXPECT_EQ(linhas("SELECT CODPROF FROM COMPPEDIDOC"), QStringList({S("00013")}));
+}
+
+} // namespace
