@@ -42,6 +42,16 @@ ParametrosTelaPedido FCarregaParametrosTela(db::Conexao &conexao, const shell::S
     p.davSomenteImpFiscal = FCarregaFontesNumeracao(conexao, sessao.CodEmpresaAtual).importaPedidoEcf &&
                             sim(conexao, "PARATLM", "IMPRIMEDAVIMPFISCAL");
     p.alteraPdvImp = sim(conexao, "PARAFAT", "ALTERAPDVIMP");
+    p.infTVenda = sim(conexao, "PARAFAT", "INFTVENDA") &&
+                  !conexao.consultar(QStringLiteral("SELECT FIRST 1 CODTVENDA FROM TIPOVENDA")).vazio();
+    p.selecionaCodOper = sim(conexao, "PARATLM", "SELECIONACODOPERPDV");
+    p.mostraProfissional = sim(conexao, "PARAPDV", "MOSTRAPROFISSIONAL");
+    p.usaTranspt = sim(conexao, "PARAFAT", "USATRANSPT");
+    p.usaVendedor2 = sim(conexao, "PARATLM", "USAVENDEDOR2");
+    p.comissaoVisivel =
+        shell::FValorParametro(conexao, QStringLiteral("PARAFAT"), QStringLiteral("COMISSAOVISIVEL"))
+            .trimmed() == u"1";
+    p.altComis = sim(conexao, "PARAFAT", "ALTCOMIS");
     p.permiteF11 = FTemPermissaoTecla(
         shell::FValorParametro(conexao, QStringLiteral("PARATLM"), QStringLiteral("USUARIOSF11")),
         sessao.UsuarioAtual);

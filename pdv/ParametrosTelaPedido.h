@@ -34,6 +34,13 @@ struct ParametrosTelaPedido
     // PARAFAT.ALTERAPDVIMP "S" (an older base may lack the column): an imported reservation or an
     // order from a quote keeps its header locked.
     bool alteraPdvImp = false;
+    // The header rows the parameters show: the sale type (PARAFAT.INFTVENDA "S" with sale types
+    // registered), the operation (PARATLM.SELECIONACODOPERPDV), the professional
+    // (PARAPDV.MOSTRAPROFISSIONAL), the carrier (PARAFAT.USATRANSPT), the second seller
+    // (PARATLM.USAVENDEDOR2) and the commissions (PARAFAT.COMISSAOVISIVEL 1); PARAFAT.ALTCOMIS "S"
+    // lets them be changed.
+    bool infTVenda = false, selecionaCodOper = false, mostraProfissional = false, usaTranspt = false;
+    bool usaVendedor2 = false, comissaoVisivel = false, altComis = false;
 };
 
 ParametrosTelaPedido FCarregaParametrosTela(db::Conexao &conexao, const shell::Sessao &sessao);

@@ -1,11 +1,20 @@
 #include "CabecalhoTela.h"
 
+#include "pdv/PermissoesPedido.h"
 #include "pdv/ui/PDVNFisc.h"
 #include "registers/ui/PesquisaParceiros.h"
+#include "shell/cadastro/NomePorCodigo.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/FormatoNumero.h"
+#include "shell/texto/Funcoes.h"
 #include "shell/ui/MostraRecusa.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <algorithm>
 
@@ -18,17 +27,117 @@ CampoCabecalho campo(const QLineEdit *e)
     return CampoCabecalho{e->text(), e->isEnabled(), !e->isHidden()};
 }
 
-// The corrected texts back into the fields they came from.
-void devolve(TFPDVNFisc &tela, const CamposCabecalho &cab)
+const shell::PesquisaCampo &pesquisaTiposVenda()
 {
-    const std::pair<QLineEdit *, const CampoCabecalho *> campos[] = {
-        {tela.CodCliente2, &cab.cliente},   {tela.CodVendedor, &cab.vendedor},
-        {tela.CodPrazo, &cab.prazo},        {tela.PedidoCliente, &cab.pedidoCliente},
-        {tela.DataPedido, &cab.dataPedido}, {tela.DataEntrega, &cab.dataEntrega}};
-    for (const auto &[e, c] : campos)
+    static const shell::PesquisaCampo p{QStringLiteral("TIPOVENDA"), QStringLiteral("CODTVENDA"),
+                                        QStringLiteral("DESCRICAO")};
+    return p;
+}
+
+const shell::PesquisaCampo &pesquisaTransportadoras()
+{
+    static const shell::PesquisaCampo p{QStringLiteral("TRANSPT"), QStringLiteral("CODTRANSPT"),
+                                        QStringLiteral("NOME")};
+    return p;
+}
+
+const shell::PesquisaCampo &pesquisaProfissionais()
+{
+    static const shell::PesquisaCampo p{QStringLiteral("PROFISSIONAL"), QStringLiteral("CODPROF"),
+                                        QStringLiteral("NOME")};
+    return p;
+}
+
+QString nome(db::Conexao &conexao, const shell::PesquisaCampo &p, const QLineEdit *codigo)
+{
+    const QString c = codigo->text().trimmed();
+    return c.isEmpty() ? QString() : shell::nomePorCodigo(conexao, p, c).trimmed();
+}
+
+// The pairs of the screen's fields and the header's, in the order the checks see them.
+std::vector<std::pair<QLineEdit *, CampoCabecalho *>> pares(TFPDVNFisc &tela, CamposCabecalho &cab)
+{
+    return {{tela.CodCliente2, &cab.cliente},         {tela.CodVendedor, &cab.vendedor},
+            {tela.Comissao, &cab.comissao},           {tela.CodPrazo, &cab.prazo},
+            {tela.CodTVenda, &cab.tipoVenda},         {tela.CodOper, &cab.operacao},
+            {tela.CodTranspt, &cab.transportadora},   {tela.CodProfissional, &cab.profissional},
+            {tela.CodVendedor2, &cab.vendedor2},      {tela.COMISSAO2, &cab.comissao2},
+            {tela.PedidoCliente, &cab.pedidoCliente}, {tela.DataPedido, &cab.dataPedido},
+            {tela.DataEntrega, &cab.dataEntrega},     {tela.DataVenPos, &cab.dataVenPos}};
+}
+
+std::optional<int> FUsarPrecoTipoVenda(db::Conexao &conexao, const QString &codTVenda)
+{
+    if (codTVenda.trimmed().isEmpty())
+        return std::nullopt;
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT USARPRECO FROM TIPOVENDA WHERE CODTVENDA = :C"),
+                          {{QStringLiteral("C"), codTVenda.trimmed()}});
+    if (r.vazio() || r.primeira().nulo(u"USARPRECO"))
+        return std::nullopt;
+    return r.primeira().inteiro(u"USARPRECO");
+}
+
+// The corrected texts back into the fields they came from.
+void devolve(TFPDVNFisc &tela, db::Conexao &conexao, CamposCabecalho &cab)
+{
+    for (const auto &[e, c] : pares(tela, cab))
         if (e->text() != c->texto)
             e->setText(c->texto);
     tela.MostraCliente2->setText(cab.nomeCliente);
+    tela.codTVendaAnterior = cab.codTVendaAnterior;
+    tela.usarPrecoTipoVenda = FUsarPrecoTipoVenda(conexao, tela.CodTVenda->text());
+    PMostraDescricoes(tela, conexao);
+}
+
+// The contract date follows the sale type (CodTVendaChange).
+void PVencimentoContrato(TFPDVNFisc &tela, const ContextoCabecalho &c, CamposCabecalho &cab)
+{
+    const VencimentoContrato v = CodTVendaChange(c, cab);
+    tela.DataVenPos->setText(cab.dataVenPos.texto);
+    tela.LVencCon->setVisible(v.visivel);
+    tela.DataVenPos->setVisible(v.visivel);
+    tela.DataVenPos->setEnabled(v.habilitado);
+}
+
+// Enter on the sale type: the check, the repricing question when the lines would change price, the
+// lines priced again and the total recomputed as it answers.
+bool FSaidaTipoVenda(TFPDVNFisc &tela, const ContextoCabecalho &c, CamposCabecalho &cab)
+{
+    ResultadoTipoVenda r = CodTVendaExit2(c, cab, true);
+    if (r.pergunta) {
+        const bool sim = shell::confirma(QStringLiteral("Confirmação"), kPerguntaRepreco);
+        cab = FCamposDaTela(tela);
+        r = CodTVendaExit2(c, cab, true, sim);
+    }
+    devolve(tela, c.conexao, cab);
+    PVencimentoContrato(tela, c, cab);
+    if (!shell::mostraRecusa(&tela, r))
+        return false;
+    if (r.reprecar)
+        tela.PReprecaLinhas();
+    if (r.recalculaTotal)
+        tela.PAplicaDescontoFrete();
+    return true;
+}
+
+// Enter on the release password: a right one runs the button that waited for it (BtGravar when
+// none did).
+bool FSaidaSenhaLiberacao(TFPDVNFisc &tela, db::Conexao &conexao)
+{
+    const LiberacaoDigitada r = SenhaLibExit2(conexao, tela.SenhaLib->text(), false, tela.botaoGravacao);
+    if (!shell::mostraRecusa(&tela, r))
+        return false;
+    tela.botaoGravacao.clear();
+    if (auto *b = tela.findChild<QPushButton *>(r.botao); b && b->isEnabled())
+        b->click();
+    return true;
+}
+
+bool mostra(TFPDVNFisc &tela, db::Conexao &conexao, CamposCabecalho &cab, const shell::Recusa &r)
+{
+    devolve(tela, conexao, cab);
+    return shell::mostraRecusa(&tela, r);
 }
 
 } // namespace
@@ -37,33 +146,45 @@ CamposCabecalho FCamposDaTela(const TFPDVNFisc &tela)
 {
     CamposCabecalho cab;
     cab.opcao = letraEstado(tela.modelo().estado());
-    cab.cliente = campo(tela.CodCliente2);
+    for (const auto &[e, c] : pares(const_cast<TFPDVNFisc &>(tela), cab))
+        *c = campo(e);
     cab.nomeCliente = tela.MostraCliente2->text();
-    cab.vendedor = campo(tela.CodVendedor);
-    cab.prazo = campo(tela.CodPrazo);
-    cab.pedidoCliente = campo(tela.PedidoCliente);
-    cab.dataPedido = campo(tela.DataPedido);
-    cab.dataEntrega = campo(tela.DataEntrega);
     cab.btSoGravaVisivel = !tela.BtSoGrava->isHidden();
-    // Fields the screen does not have yet pass their checks.
-    for (CampoCabecalho *c : {&cab.cliente2, &cab.comissao, &cab.vendedor2, &cab.comissao2, &cab.tipoVenda,
-                              &cab.operacao, &cab.transportadora, &cab.profissional, &cab.dataVenPos})
-        *c = CampoCabecalho{{}, false, false};
+    cab.codTVendaAnterior = tela.codTVendaAnterior;
+    // The second client has no row on this screen: it passes its checks.
+    cab.cliente2 = CampoCabecalho{{}, false, false};
+    const PedidoBalcao p = tela.FPedidoDaTela();
+    for (const ItemPedido &i : p.itens)
+        cab.linhas.push_back(LinhaCabecalho{i.codProd, i.codGrade, i.total()});
+    cab.percDescontoVenda = p.percDescontoVenda;
+    cab.vlrDescontoVenda = p.vlrDescontoVenda;
+    cab.freteVenda = p.freteVenda;
+    cab.naoInsereFrete = tela.parametrosTela().naoInsereFrete;
+    cab.totalGeral = shell::FValorDigitado(tela.TotalGeral->text(), 2);
     return cab;
 }
 
 std::optional<bool> FSaidaCampoCabecalho(TFPDVNFisc &tela, db::Conexao &conexao, const shell::Sessao &sessao,
                                          QWidget *campo)
 {
-    if (!campo)
+    if (!campo || !campo->isEnabled())
         return std::nullopt;
-    const QWidget *const campos[] = {tela.CodCliente2,   tela.CodVendedor, tela.CodPrazo,
-                                     tela.PedidoCliente, tela.DataPedido,  tela.DataEntrega};
-    if (std::find(std::begin(campos), std::end(campos), campo) == std::end(campos) || !campo->isEnabled())
+    // Leaving the operation's list runs the operation's check.
+    if (campo == tela.MostraOper)
+        campo = tela.CodOper;
+    const QWidget *const campos[] = {
+        tela.CodCliente2,  tela.CodVendedor, tela.CodPrazo,   tela.PedidoCliente, tela.DataPedido,
+        tela.DataEntrega,  tela.CodTVenda,   tela.CodOper,    tela.CodTranspt,    tela.CodProfissional,
+        tela.CodVendedor2, tela.COMISSAO2,   tela.DataVenPos, tela.SenhaLib};
+    if (std::find(std::begin(campos), std::end(campos), campo) == std::end(campos))
         return std::nullopt;
+    if (campo == tela.SenhaLib)
+        return FSaidaSenhaLiberacao(tela, conexao);
     const ParametrosCabecalho p = FCarregaParametrosCabecalho(conexao, sessao.CodEmpresaAtual);
     const ContextoCabecalho c{conexao, sessao, p};
     CamposCabecalho cab = FCamposDaTela(tela);
+    if (campo == tela.CodTVenda)
+        return FSaidaTipoVenda(tela, c, cab);
     shell::Recusa r;
     if (campo == tela.CodCliente2) {
         ResultadoCliente rc = CodCliente2Exit2(c, cab, SaidaCampo::Enter);
@@ -81,6 +202,9 @@ std::optional<bool> FSaidaCampoCabecalho(TFPDVNFisc &tela, db::Conexao &conexao,
             rc = CodCliente2Exit2(c, cab, SaidaCampo::Enter);
         }
         r = rc;
+        // The client's defaults may have changed the sale type: its contract date follows.
+        if (rc.aceita())
+            PVencimentoContrato(tela, c, cab);
     } else if (campo == tela.CodVendedor)
         r = CodVendedorExit2(c, cab, SaidaCampo::Enter);
     else if (campo == tela.CodPrazo)
@@ -89,10 +213,175 @@ std::optional<bool> FSaidaCampoCabecalho(TFPDVNFisc &tela, db::Conexao &conexao,
         r = PedidoClienteExit2(c, cab);
     else if (campo == tela.DataPedido)
         r = FDataPedidoExit2(c, cab);
-    else
+    else if (campo == tela.DataEntrega)
         r = DataEntregaExit2(c, cab);
-    devolve(tela, cab);
+    else if (campo == tela.CodOper)
+        r = CodOperExit2(c, cab, SaidaCampo::Enter);
+    else if (campo == tela.CodTranspt)
+        r = CodTransptExit2(c, cab);
+    else if (campo == tela.CodProfissional)
+        r = CodProfissionalExit2(c, cab);
+    else if (campo == tela.CodVendedor2)
+        r = CodVendedor2Exit2(c, cab, SaidaCampo::Enter);
+    else if (campo == tela.COMISSAO2)
+        r = COMISSAO2Exit2(cab);
+    else
+        r = DataVenPosExit2(c, cab);
+    return mostra(tela, conexao, cab, r);
+}
+
+bool FValidaCabecalhoTela(TFPDVNFisc &tela, db::Conexao &conexao, const shell::Sessao &sessao)
+{
+    const ParametrosCabecalho p = FCarregaParametrosCabecalho(conexao, sessao.CodEmpresaAtual);
+    const ContextoCabecalho c{conexao, sessao, p};
+    CamposCabecalho cab = FCamposDaTela(tela);
+    shell::Recusa r = CodCliente2Exit2(c, cab, SaidaCampo::Gravacao);
+    if (!r)
+        r = CodVendedorExit2(c, cab, SaidaCampo::Gravacao);
+    if (!r)
+        r = COMISSAO2Exit2(cab);
+    if (!r)
+        r = CodOperExit2(c, cab, SaidaCampo::Gravacao);
+    if (!r && cab.transportadora.visivel)
+        r = CodTransptExit2(c, cab);
+    if (!r)
+        r = DataEntregaExit2(c, cab);
+    if (!r)
+        r = FValidaCamposCabecalho(c, cab, false);
+    devolve(tela, conexao, cab);
+    if (r.recusada())
+        if (QWidget *w = shell::campoDaRecusa(&tela, r.campo))
+            w->setEnabled(true);
     return shell::mostraRecusa(&tela, r);
+}
+
+void PMostraLinhasCabecalho(TFPDVNFisc &tela)
+{
+    const ParametrosTelaPedido &p = tela.parametrosTela();
+    for (QWidget *w : {static_cast<QWidget *>(tela.lbCodTVenda), static_cast<QWidget *>(tela.CodTVenda),
+                       static_cast<QWidget *>(tela.MostraTVenda)})
+        w->setVisible(p.infTVenda);
+    for (QWidget *w : {static_cast<QWidget *>(tela.lbOperacao), static_cast<QWidget *>(tela.CodOper),
+                       static_cast<QWidget *>(tela.MostraOper)})
+        w->setVisible(p.selecionaCodOper);
+    for (QWidget *w :
+         {static_cast<QWidget *>(tela.LblProfissional), static_cast<QWidget *>(tela.CodProfissional),
+          static_cast<QWidget *>(tela.MostraProfissional)})
+        w->setVisible(p.mostraProfissional);
+    for (QWidget *w : {static_cast<QWidget *>(tela.LbTransp), static_cast<QWidget *>(tela.CodTranspt),
+                       static_cast<QWidget *>(tela.MostraTransportadora)})
+        w->setVisible(p.usaTranspt);
+    for (QWidget *w : {static_cast<QWidget *>(tela.LbVendedor2), static_cast<QWidget *>(tela.CodVendedor2),
+                       static_cast<QWidget *>(tela.MostraVendedor2)})
+        w->setVisible(p.usaVendedor2);
+    tela.LbComissao2->setVisible(p.usaVendedor2 && p.comissaoVisivel);
+    tela.COMISSAO2->setVisible(p.usaVendedor2 && p.comissaoVisivel);
+    tela.lbComissao->setVisible(p.comissaoVisivel);
+    tela.Comissao->setVisible(p.comissaoVisivel);
+    // The operations the user may pick, first none.
+    tela.MostraOper->clear();
+    tela.MostraOper->addItem(QString(), QString());
+    for (const OperacaoPdv &o : tela.operacoes())
+        tela.MostraOper->addItem(o.descricao, o.codigo);
+    if (!tela.DataVenPos->text().trimmed().isEmpty() && p.infTVenda) {
+        tela.LVencCon->show();
+        tela.DataVenPos->show();
+    } else {
+        tela.LVencCon->hide();
+        tela.DataVenPos->hide();
+    }
+}
+
+void PHabilitaLinhasCabecalho(TFPDVNFisc &tela, bool sim)
+{
+    const ParametrosTelaPedido &p = tela.parametrosTela();
+    tela.CodTVenda->setEnabled(sim && p.infTVenda);
+    for (QWidget *w : {static_cast<QWidget *>(tela.CodOper), static_cast<QWidget *>(tela.MostraOper),
+                       static_cast<QWidget *>(tela.CodTranspt), static_cast<QWidget *>(tela.CodVendedor2)})
+        w->setEnabled(sim);
+    tela.CodProfissional->setEnabled(sim && p.mostraProfissional);
+    tela.Comissao->setEnabled(sim && p.altComis);
+    tela.COMISSAO2->setEnabled(sim && p.altComis);
+    tela.DataVenPos->setEnabled(sim && tela.DataVenPos->isVisibleTo(&tela));
+}
+
+void PLimpaLinhasCabecalho(TFPDVNFisc &tela)
+{
+    for (QLineEdit *e : {tela.Comissao, tela.CodTVenda, tela.MostraTVenda, tela.DataVenPos, tela.CodOper,
+                         tela.CodTranspt, tela.MostraTransportadora, tela.CodProfissional,
+                         tela.MostraProfissional, tela.CodVendedor2, tela.MostraVendedor2, tela.COMISSAO2})
+        e->clear();
+    tela.MostraOper->setCurrentIndex(0);
+    tela.LVencCon->hide();
+    tela.DataVenPos->hide();
+    tela.codTVendaAnterior.clear();
+    tela.botaoGravacao.clear();
+    PMostraSenhaLiberacao(tela, false);
+}
+
+void PMostraLinhasPedido(TFPDVNFisc &tela, db::Conexao &conexao, const CabecalhoPedido &cabecalho)
+{
+    const auto texto = [](const Decimal &v) { return shell::FTextoNumero(v, 2); };
+    tela.Comissao->setText(cabecalho.codVendedor.isEmpty() ? QString() : texto(cabecalho.comissao));
+    tela.CodTVenda->setText(cabecalho.codTVenda);
+    tela.codTVendaAnterior = cabecalho.codTVenda.left(4);
+    tela.CodOper->setText(cabecalho.codOper);
+    tela.CodTranspt->setText(cabecalho.codTranspt);
+    tela.CodProfissional->setText(cabecalho.codProfissional);
+    tela.CodVendedor2->setText(cabecalho.codVendedor2);
+    tela.COMISSAO2->setText(cabecalho.codVendedor2.isEmpty() ? QString() : texto(cabecalho.comissao2));
+    const bool contrato = cabecalho.dataPosPago.isValid();
+    tela.DataVenPos->setText(contrato ? cabecalho.dataPosPago.toString(QStringLiteral("dd/MM/yyyy"))
+                                      : QString());
+    tela.LVencCon->setVisible(contrato && tela.parametrosTela().infTVenda);
+    tela.DataVenPos->setVisible(contrato && tela.parametrosTela().infTVenda);
+    tela.usarPrecoTipoVenda = FUsarPrecoTipoVenda(conexao, cabecalho.codTVenda);
+    PMostraDescricoes(tela, conexao);
+}
+
+void PMostraDescricoes(TFPDVNFisc &tela, db::Conexao &conexao)
+{
+    tela.MostraTVenda->setText(nome(conexao, pesquisaTiposVenda(), tela.CodTVenda));
+    tela.MostraTransportadora->setText(nome(conexao, pesquisaTransportadoras(), tela.CodTranspt));
+    tela.MostraProfissional->setText(nome(conexao, pesquisaProfissionais(), tela.CodProfissional));
+    tela.MostraVendedor2->setText(nome(conexao, shell::pesquisaVendedores(), tela.CodVendedor2));
+    const QString oper = tela.CodOper->text().trimmed();
+    const int i = oper.isEmpty() ? 0 : tela.MostraOper->findData(shell::FZeroEsquerda(oper, 3));
+    tela.MostraOper->setCurrentIndex(std::max(i, 0));
+}
+
+void PLigaLinhasCabecalho(TFPDVNFisc &tela)
+{
+    QObject::connect(tela.MostraOper, &QComboBox::activated, &tela,
+                     [&tela](int i) { tela.CodOper->setText(tela.MostraOper->itemData(i).toString()); });
+    QObject::connect(tela.CodOper, &QLineEdit::textEdited, &tela, [&tela](const QString &t) {
+        const int i =
+            t.trimmed().isEmpty() ? 0 : tela.MostraOper->findData(shell::FZeroEsquerda(t.trimmed(), 3));
+        tela.MostraOper->setCurrentIndex(std::max(i, 0));
+    });
+    QWidget *const ordem[] = {tela.CodPedido,   tela.DataPedido,      tela.DataEntrega,   tela.PedidoCliente,
+                              tela.CodCliente2, tela.CodVendedor,     tela.Comissao,      tela.CodPrazo,
+                              tela.CodTVenda,   tela.DataVenPos,      tela.CodOper,       tela.MostraOper,
+                              tela.CodTranspt,  tela.CodProfissional, tela.CodVendedor2,  tela.COMISSAO2,
+                              tela.SenhaLib,    tela.BtLiberacao,     tela.BtSenhaAlcada, tela.Observacao,
+                              tela.GridPDV};
+    for (std::size_t i = 1; i < std::size(ordem); ++i)
+        QWidget::setTabOrder(ordem[i - 1], ordem[i]);
+}
+
+QString FCodOperTela(const TFPDVNFisc &tela, db::Conexao &conexao, const shell::Sessao &sessao)
+{
+    const ParametrosCabecalho p = FCarregaParametrosCabecalho(conexao, sessao.CodEmpresaAtual);
+    return FCodOper(ContextoCabecalho{conexao, sessao, p}, FCamposDaTela(tela));
+}
+
+void PMostraSenhaLiberacao(TFPDVNFisc &tela, bool visivel)
+{
+    if (!visivel)
+        tela.SenhaLib->clear();
+    for (QWidget *w : {static_cast<QWidget *>(tela.LaSenhaLib), static_cast<QWidget *>(tela.SenhaLib),
+                       static_cast<QWidget *>(tela.BtLiberacao), static_cast<QWidget *>(tela.BtSenhaAlcada)})
+        w->setVisible(visivel);
 }
 
 } // namespace pdv

@@ -29,6 +29,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -113,6 +114,7 @@ TFPDVNFisc::TFPDVNFisc(db::Conexao &conexao, QWidget *parent)
     setWindowTitle(QStringLiteral("Ponto de Venda"));
     defineConexao(&conexao);
     montaTela();
+    PLigaLinhasCabecalho(*this);
     defineTeclasF({{2, BtInc},
                    {3, BtAlt},
                    {4, BtExc},
@@ -127,6 +129,9 @@ TFPDVNFisc::TFPDVNFisc(db::Conexao &conexao, QWidget *parent)
     m_criacao = FCarregaParametrosCriacao(conexao, sessao());
     m_retorno.codVendedorFixo = m_criacao.codVendedorFixo;
     m_vendedores = FVendedoresPdv(conexao, sessao());
+    if (m_param.selecionaCodOper)
+        m_operacoes = FOperacoesPdv(conexao, sessao());
+    PMostraLinhasCabecalho(*this);
     BtImpRes->setVisible(m_criacao.importaReserva);
 }
 
@@ -178,6 +183,25 @@ void TFPDVNFisc::montaTela()
     CodPrazo = edicao(m_cabecalho, "CodPrazo", 3);
     MostraPrazo = somenteMostra(m_cabecalho, "MostraPrazo");
     PedidoCliente = edicao(m_cabecalho, "PedidoCliente", 8);
+    Comissao = edicao(m_cabecalho, "Comissao", 6);
+    CodTVenda = edicao(m_cabecalho, "CodTVenda", 4);
+    MostraTVenda = somenteMostra(m_cabecalho, "MostraTVenda");
+    DataVenPos = edicao(m_cabecalho, "DataVenPos", 10);
+    CodOper = edicao(m_cabecalho, "CodOper", 3);
+    MostraOper = new QComboBox(m_cabecalho);
+    MostraOper->setObjectName(QStringLiteral("MostraOper"));
+    MostraOper->setMinimumWidth(MostraOper->fontMetrics().horizontalAdvance(QString(24, u'M')));
+    CodTranspt = edicao(m_cabecalho, "CodTranspt", 4);
+    MostraTransportadora = somenteMostra(m_cabecalho, "MostraTransportadora");
+    CodProfissional = edicao(m_cabecalho, "CodProfissional", 5);
+    MostraProfissional = somenteMostra(m_cabecalho, "MostraProfissional");
+    CodVendedor2 = edicao(m_cabecalho, "CodVendedor2", 4);
+    MostraVendedor2 = somenteMostra(m_cabecalho, "MostraVendedor2");
+    COMISSAO2 = edicao(m_cabecalho, "COMISSAO2", 6);
+    SenhaLib = edicao(m_cabecalho, "SenhaLib", 10);
+    SenhaLib->setEchoMode(QLineEdit::Password);
+    BtLiberacao = botao(m_cabecalho, "BtLiberacao", "&Libera");
+    BtSenhaAlcada = botao(m_cabecalho, "BtSenhaAlcada", "Alça&da");
     Observacao = new QPlainTextEdit(m_cabecalho);
     Observacao->setObjectName(QStringLiteral("Observacao"));
     Observacao->setTabChangesFocus(true);
@@ -206,12 +230,40 @@ void TFPDVNFisc::montaTela()
     grade->addWidget(MostraCliente2, 1, 2, 1, 7);
     grade->addWidget(rotulo("Vendedor", CodVendedor), 2, 0);
     grade->addWidget(CodVendedor, 2, 1);
-    grade->addWidget(MostraVendedor, 2, 2, 1, 3);
-    grade->addWidget(rotulo("Prazo", CodPrazo), 2, 5);
-    grade->addWidget(CodPrazo, 2, 6);
-    grade->addWidget(MostraPrazo, 2, 7, 1, 2);
-    grade->addWidget(LbObservacao = rotulo("Observação", Observacao), 3, 0, Qt::AlignTop);
-    grade->addWidget(Observacao, 3, 1, 1, 8);
+    grade->addWidget(MostraVendedor, 2, 2, 1, 2);
+    grade->addWidget(lbComissao = rotulo("Comissão", Comissao), 2, 4);
+    grade->addWidget(Comissao, 2, 5);
+    grade->addWidget(rotulo("Prazo", CodPrazo), 2, 6);
+    grade->addWidget(CodPrazo, 2, 7);
+    grade->addWidget(MostraPrazo, 2, 8);
+    grade->addWidget(lbCodTVenda = rotulo("Tipo Venda", CodTVenda), 3, 0);
+    grade->addWidget(CodTVenda, 3, 1);
+    grade->addWidget(MostraTVenda, 3, 2, 1, 2);
+    grade->addWidget(LVencCon = rotulo("Venc. Contrato:", DataVenPos), 3, 4);
+    grade->addWidget(DataVenPos, 3, 5);
+    grade->addWidget(lbOperacao = rotulo("Operação", CodOper), 3, 6);
+    grade->addWidget(CodOper, 3, 7);
+    grade->addWidget(MostraOper, 3, 8);
+    grade->addWidget(LbTransp = rotulo("Transportadora", CodTranspt), 4, 0);
+    grade->addWidget(CodTranspt, 4, 1);
+    grade->addWidget(MostraTransportadora, 4, 2, 1, 2);
+    grade->addWidget(LblProfissional = rotulo("Profissional", CodProfissional), 4, 6);
+    grade->addWidget(CodProfissional, 4, 7);
+    grade->addWidget(MostraProfissional, 4, 8);
+    grade->addWidget(LbVendedor2 = rotulo("Vendedor 2", CodVendedor2), 5, 0);
+    grade->addWidget(CodVendedor2, 5, 1);
+    grade->addWidget(MostraVendedor2, 5, 2, 1, 2);
+    grade->addWidget(LbComissao2 = rotulo("Comissão 2", COMISSAO2), 5, 4);
+    grade->addWidget(COMISSAO2, 5, 5);
+    grade->addWidget(LaSenhaLib = rotulo("Senha", SenhaLib), 5, 6);
+    grade->addWidget(SenhaLib, 5, 7);
+    auto *liberacao = new QHBoxLayout;
+    liberacao->addWidget(BtLiberacao);
+    liberacao->addWidget(BtSenhaAlcada);
+    liberacao->addStretch(1);
+    grade->addLayout(liberacao, 5, 8);
+    grade->addWidget(LbObservacao = rotulo("Observação", Observacao), 6, 0, Qt::AlignTop);
+    grade->addWidget(Observacao, 6, 1, 1, 8);
     grade->setColumnStretch(8, 1);
     externo->addWidget(m_cabecalho);
 
@@ -368,6 +420,9 @@ void TFPDVNFisc::PCarregaParametros()
     PedidoCliente->setVisible(segundo);
     Observacao->setVisible(m_param.infObservacao);
     LbObservacao->setVisible(m_param.infObservacao);
+    if (m_param.selecionaCodOper && m_operacoes.empty())
+        m_operacoes = FOperacoesPdv(m_conexao, sessao());
+    PMostraLinhasCabecalho(*this);
 }
 
 void TFPDVNFisc::showEvent(QShowEvent *e)
@@ -611,6 +666,8 @@ void TFPDVNFisc::PCamposLimpa()
                          CodPrazo, MostraPrazo, PedidoCliente})
         e->clear();
     Observacao->clear();
+    PLimpaLinhasCabecalho(*this);
+    usarPrecoTipoVenda.reset();
     m_descontoFrete = {};
     DataPedido->setText(sessao().dataMovimento().toString(QStringLiteral("dd/MM/yyyy")));
     lbFaturado->clear();
@@ -626,6 +683,7 @@ void TFPDVNFisc::PCamposHabilitados(bool sim)
     for (QWidget *w : std::initializer_list<QWidget *>{CodPedido, DataPedido, DataEntrega, CodCliente2,
                                                        CodVendedor, CodPrazo, PedidoCliente, Observacao})
         w->setEnabled(sim);
+    PHabilitaLinhasCabecalho(*this, sim);
     DataPedido->setEnabled(false); // typed only where the parameters allow it
 }
 
@@ -848,6 +906,14 @@ PedidoBalcao TFPDVNFisc::FPedidoDaTela() const
     c.codVendedor = CodVendedor->text().trimmed();
     c.codPrazo = CodPrazo->text().trimmed();
     c.pedidoCliente = PedidoCliente->text().trimmed();
+    c.codTVenda = CodTVenda->text().trimmed();
+    c.codOper = CodOper->text().trimmed();
+    c.codTranspt = CodTranspt->text().trimmed();
+    c.codProfissional = CodProfissional->text().trimmed();
+    c.codVendedor2 = CodVendedor2->text().trimmed();
+    c.comissao = shell::FValorDigitado(Comissao->text(), 2);
+    c.comissao2 = shell::FValorDigitado(COMISSAO2->text(), 2);
+    c.dataPosPago = DataVenPos->isHidden() ? QDate() : data(DataVenPos);
     QStringList obs = Observacao->toPlainText().split(u'\n');
     obs.resize(3);
     c.observacoes = obs;
@@ -894,13 +960,16 @@ bool TFPDVNFisc::FValidaLinhaTela(int r)
 
 bool TFPDVNFisc::PGravaTela(ComandoPedido comando)
 {
-    const PedidoBalcao pedido = FPedidoDaTela();
-    if (pedido.itens.empty()) {
+    if (FPedidoDaTela().itens.empty()) {
         shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"),
                               QStringLiteral("Não há produtos digitados. Impossível a gravação."));
         GridPDV->setFocus();
         return false;
     }
+    if (!FValidaCabecalhoTela(*this, m_conexao, sessao()))
+        return false;
+    PedidoBalcao pedido = FPedidoDaTela(); // with the codes the checks completed
+    pedido.cabecalho.codOper = FCodOperTela(*this, m_conexao, sessao());
     DadosEstoquePdv dados(m_conexao, sessao().CodEmpresaAtual);
     const ConfigEstoquePdv config = FCarregaConfigEstoquePdv(m_conexao);
     ValidacaoGrid validacao(dados, config, pedido);
@@ -1003,6 +1072,7 @@ void TFPDVNFisc::PMostraDados(const PedidoBalcao &pedido)
                              : shell::nomePorCodigo(m_conexao, cadastros::pesquisaCondicoes(), p.codPrazo));
     Observacao->setPlainText(p.observacoes.join(u'\n').trimmed());
     PedidoCliente->setText(p.pedidoCliente);
+    PMostraLinhasPedido(*this, m_conexao, p);
     const bool segundo = m_param.pedeSegundoNumero || !p.pedidoCliente.trimmed().isEmpty();
     LblSegNum->setVisible(segundo);
     PedidoCliente->setVisible(segundo);
@@ -1203,7 +1273,7 @@ Decimal TFPDVNFisc::FPrecoDaLinha(const ProdutoPdv &p)
         itens.push_back(FLinhaDaGrade(i));
     const QString grade = p.grade < 1 ? QStringLiteral("0000") : itens[std::size_t(r)].codGrade;
     EntradaPreco e;
-    e.tipoPreco = TipoPrecoAtual(std::nullopt, std::nullopt);
+    e.tipoPreco = TipoPrecoAtual(std::nullopt, usarPrecoTipoVenda);
     e.produto.codProd = p.codProd;
     e.produto.precos = p.precos;
     e.precoLinhaAnterior = FPrecoLinhaAnterior(itens, std::size_t(r), p.codProd, grade, false);
@@ -1214,6 +1284,25 @@ Decimal TFPDVNFisc::FPrecoDaLinha(const ProdutoPdv &p)
     shell::mostraAvisos(pp.avisos);
     m_tipoPrecoPreenchido = pp.tipoPreco;
     return pp.preco;
+}
+
+void TFPDVNFisc::PReprecaLinhas()
+{
+    const int linha = GridPDV->currentRow(), coluna = GridPDV->currentColumn();
+    for (int r = 0; r < GridPDV->rowCount(); ++r) {
+        ItemPedido i = FLinhaDaGrade(r);
+        if (i.codProd.isEmpty() || i.naoCadastrado)
+            continue;
+        const std::optional<ProdutoPdv> p = consultaProdutos().porCodigo(i.codProd);
+        if (!p)
+            continue;
+        GridPDV->setCurrentCell(r, ColPreco);
+        i.precoUnit = FPrecoDaLinha(*p);
+        i.tipoPreco = QString::number(m_tipoPrecoPreenchido);
+        PMostraLinha(r, i);
+    }
+    GridPDV->setCurrentCell(linha, coluna);
+    PAplicaDescontoFrete();
 }
 
 const UsuarioPreco &TFPDVNFisc::usuarioPreco()

@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -71,6 +72,12 @@ public:
     RetornoTelaPdv &retorno() { return m_retorno; }
     const ParametrosCriacaoPdv &parametrosCriacao() const { return m_criacao; }
     const std::vector<VendedorListaPdv> &vendedores() const { return m_vendedores; }
+    const std::vector<OperacaoPdv> &operacoes() const { return m_operacoes; }
+    const ParametrosTelaPedido &parametrosTela() const { return m_param; }
+    // The order as the screen holds it: the header's fields and the keyed lines.
+    PedidoBalcao FPedidoDaTela() const;
+    // TotalGeral again from the lines, the discount and the freight.
+    void PAplicaDescontoFrete();
     const QString &codReservaImportada() const { return m_codReservaImportada; }
     void FormActivate();
 
@@ -88,6 +95,40 @@ public:
     QLineEdit *MostraPrazo = nullptr;
     QLineEdit *PedidoCliente = nullptr;
     QLabel *LblSegNum = nullptr;
+    // The rows the parameters show: commission, sale type with the post-paid contract date, operation,
+    // carrier, professional, second seller with its commission, and the release password.
+    QLabel *lbComissao = nullptr;
+    QLineEdit *Comissao = nullptr;
+    QLabel *lbCodTVenda = nullptr;
+    QLineEdit *CodTVenda = nullptr;
+    QLineEdit *MostraTVenda = nullptr;
+    QLabel *LVencCon = nullptr;
+    QLineEdit *DataVenPos = nullptr;
+    QLabel *lbOperacao = nullptr;
+    QLineEdit *CodOper = nullptr;
+    QComboBox *MostraOper = nullptr; // the operations the user may pick
+    QLabel *LbTransp = nullptr;
+    QLineEdit *CodTranspt = nullptr;
+    QLineEdit *MostraTransportadora = nullptr;
+    QLabel *LblProfissional = nullptr;
+    QLineEdit *CodProfissional = nullptr;
+    QLineEdit *MostraProfissional = nullptr;
+    QLabel *LbVendedor2 = nullptr;
+    QLineEdit *CodVendedor2 = nullptr;
+    QLineEdit *MostraVendedor2 = nullptr;
+    QLabel *LbComissao2 = nullptr;
+    QLineEdit *COMISSAO2 = nullptr;
+    QLabel *LaSenhaLib = nullptr;
+    QLineEdit *SenhaLib = nullptr;
+    QPushButton *BtLiberacao = nullptr, *BtSenhaAlcada = nullptr;
+    // The sale type last accepted, and the button whose action waits for the release password
+    // (empty: BtGravar).
+    QString codTVendaAnterior;
+    QString botaoGravacao;
+    // The UsarPreco of the sale type on the header (none without one): the price type of new lines.
+    std::optional<int> usarPrecoTipoVenda;
+    // Every line priced again as if keyed now, top to bottom (a changed sale type).
+    void PReprecaLinhas();
     QPlainTextEdit *Observacao = nullptr;
     QLabel *LbObservacao = nullptr;
     QLabel *lbFaturado = nullptr;
@@ -133,7 +174,6 @@ private:
     void PEncerra();
     // F10/F11: the grid's checks, then the order written in one transaction; false keeps it on screen.
     bool PGravaTela(ComandoPedido comando);
-    PedidoBalcao FPedidoDaTela() const;
     // The grid checks' hooks: the line's grade and its price type.
     void PPreparaValidacao(ValidacaoGrid &v, const PedidoBalcao &pedido);
     // A completed line's checks (FValidaLinhaGrid); false leaves the cursor on it.
@@ -169,8 +209,6 @@ private:
     ItemPedido FLinhaDaGrade(int r) const;
     void PMostraLinha(int r, const ItemPedido &item);
     void PLinhaSeguinte(int r);
-    // TotalGeral: the lines less the order's discount, plus its freight.
-    void PAplicaDescontoFrete();
     void BtDescontoClick();
     DadosDescontoFrete m_descontoFrete;
     // A resolved product's price (PPreenchePreco), an earlier line's of the product standing.
@@ -188,6 +226,7 @@ private:
     ParametrosCriacaoPdv m_criacao;
     RetornoTelaPdv m_retorno;
     std::vector<VendedorListaPdv> m_vendedores;
+    std::vector<OperacaoPdv> m_operacoes;
     QString m_codReservaImportada;
     bool m_vendedorPerguntado = false;
     bool m_ativando = false;

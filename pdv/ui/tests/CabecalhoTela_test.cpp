@@ -3,6 +3,7 @@
 
 #include "pdv/tests/support/BancoPdv.h"
 #include "registers/ui/PesquisaParceiros.h"
+#include "security/SenhaLiberacao.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
@@ -10,8 +11,11 @@
 #include "tests/support/QuandoModal.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -33,6 +37,7 @@ protected:
         vendedor("0007");
         prazo("001");
         parametro("PARAFAT", "INFCLIENTE", "S");
+        antesDaTela();
         anterior = static_cast<shell::Sessao &>(shell::globais());
         static_cast<shell::Sessao &>(shell::globais()) = sessao;
         shell::PEsvaziaNiveisAcesso();
@@ -48,6 +53,7 @@ protected:
         QCoreApplication::processEvents();
         mensagens.limpa();
     }
+    virtual void antesDaTela() {}
     void TearDown() override
     {
         delete form.data();
@@ -68,6 +74,41 @@ protected:
     shell::Sessao anterior;
     shell::MensageiroGravador mensagens{true};
     QPointer<TFPDVNFisc> form;
+};
+
+// Every row the parameters can show: sale type, operation, carrier, professional, second seller and
+// the commissions.
+class CabecalhoCompletoTest : public CabecalhoTelaTest
+{
+protected:
+    void antesDaTela() override
+    {
+        tipoVenda("0001", 1);
+        tipoVenda("0002", 2);
+        tipoVenda("0007", 7);
+        operacao("001");
+        operacao("002");
+        operacao("005", "1");
+        exec("INSERT INTO TRANSPT (CODTRANSPT, NOME) VALUES ('0003', 'RAPIDO')");
+        exec("INSERT INTO PROFISSIONAL (CODPROF, NOME, ATIVO) VALUES ('00004', 'DRA. LIA', 'S')");
+        vendedor("0008");
+        parametro("PARAFAT", "INFTVENDA", "S");
+        parametro("PARAFAT", "TPOPPAD", "001");
+        parametro("PARATLM", "SELECIONACODOPERPDV", "S");
+        parametro("PARAFAT", "USATRANSPT", "S");
+        parametro("PARAPDV", "MOSTRAPROFISSIONAL", "S");
+        parametro("PARATLM", "USAVENDEDOR2", "S");
+        parametro("PARAFAT", "ALTCOMIS", "S");
+        exec("UPDATE PARAFAT SET COMISSAOVISIVEL = 1");
+    }
+    // A product line in the grid, as keyed.
+    void linha(int r, const char *codigo, const char *preco)
+    {
+        form->GridPDV->setRowCount(std::max(form->GridPDV->rowCount(), r + 1));
+        form->GridPDV->setItem(r, 1, new QTableWidgetItem(QString::fromLatin1(codigo)));
+        form->GridPDV->setItem(r, 5, new QTableWidgetItem(S("1,000")));
+        form->GridPDV->setItem(r, 6, new QTableWidgetItem(QString::fromLatin1(preco)));
+    }
 };
 
 TEST_F(CabecalhoTelaTest, TabNaoConfereEnterConfereESegue)
@@ -137,6 +178,159 @@ TEST_F(CabecalhoTelaTest, ClienteVazioComEnterAbreAPesquisa)
         EXPECT_EQ(form->MostraCliente2->text(), escolhe ? S("ANA") : S(""));
         EXPECT_EQ(form->focusWidget() == form->CodCliente2, !escolhe);
     }
+}
+
+TEST_F(CabecalhoTelaTest, LinhasSemOsParametrosEscondidas)
+{
+    for (QWidget *w : {static_cast<QWidget *>(form->CodTVenda), static_cast<QWidget *>(form->CodOper),
+                       static_cast<QWidget *>(form->MostraOper), static_cast<QWidget *>(form->CodTranspt),
+                       static_cast<QWidget *>(form->CodProfissional),
+                       static_cast<QWidget *>(form->CodVendedor2), static_cast<QWidget *>(form->COMISSAO2),
+                       static_cast<QWidget *>(form->Comissao), static_cast<QWidget *>(form->DataVenPos),
+                       static_cast<QWidget *>(form->SenhaLib), static_cast<QWidget *>(form->BtSenhaAlcada)})
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+}
+
+TEST_F(CabecalhoCompletoTest, LinhasDosParametrosMostradasEHabilitadas)
+{
+    for (QLineEdit *e : {form->CodTVenda, form->CodOper, form->CodTranspt, form->CodProfissional,
+                         form->CodVendedor2, form->COMISSAO2, form->Comissao}) {
+        EXPECT_TRUE(e->isVisible() && e->isEnabled()) << e->objectName().toStdString();
+        EXPECT_TRUE(e->text().isEmpty());
+    }
+    EXPECT_FALSE(form->SenhaLib->isVisible()) << "the release password shows only when a check asks it";
+    // The operation list holds the sale operations the user may pick, first none.
+    ASSERT_EQ(form->MostraOper->count(), 3);
+    EXPECT_EQ(form->MostraOper->itemData(1).toString(), S("001"));
+    form->MostraOper->setCurrentIndex(2);
+    Q_EMIT form->MostraOper->activated(2);
+    EXPECT_EQ(form->CodOper->text(), S("002"));
+}
+
+TEST_F(CabecalhoCompletoTest, TabNaoConfereEnterConfereESegueNasNovasLinhas)
+{
+    struct Caso
+    {
+        QLineEdit *TFPDVNFisc::*campo;
+        const char *digitado, *depois, *mensagem;
+        QLineEdit *TFPDVNFisc::*mostra = nullptr;
+        const char *descricao = "";
+    } casos[] = {
+        {&TFPDVNFisc::CodTVenda, "1", "0001", "", &TFPDVNFisc::MostraTVenda, "0001"},
+        {&TFPDVNFisc::CodTVenda, "9", "", "Tipo de venda não cadastrado."},
+        {&TFPDVNFisc::CodTVenda, "7", "",
+         "Este tipo de venda está configurado para utilizar preço médio e o PDV não trata. Utilize outro "
+         "tipo "
+         "de venda."},
+        {&TFPDVNFisc::CodOper, "", "", ""},
+        {&TFPDVNFisc::CodOper, "1", "001", ""},
+        {&TFPDVNFisc::CodOper, "5", "", "Operação inválida! A mesma deve ser relacionada a Venda/Revenda."},
+        {&TFPDVNFisc::CodOper, "2", "001", "Tipo de Operação não autorizado para este usuário."},
+        {&TFPDVNFisc::CodTranspt, "3", "0003", "", &TFPDVNFisc::MostraTransportadora, "RAPIDO"},
+        {&TFPDVNFisc::CodTranspt, "9", "", "Código da transportadora não cadastrada."},
+        {&TFPDVNFisc::CodProfissional, "4", "00004", "", &TFPDVNFisc::MostraProfissional, "DRA. LIA"},
+        {&TFPDVNFisc::CodProfissional, "9", "", "Código não cadastrado."},
+        {&TFPDVNFisc::CodVendedor2, "8", "0008", "", &TFPDVNFisc::MostraVendedor2, "VENDEDOR 0008"},
+        {&TFPDVNFisc::CodVendedor2, "9", "", "Código não cadastrado."},
+        {&TFPDVNFisc::COMISSAO2, "100", "100", ""},
+        {&TFPDVNFisc::COMISSAO2, "100,01", "", "A Comissão do segundo vendedor não pode ser maior que 100%."},
+        {&TFPDVNFisc::COMISSAO2, "-1", "", "A Comissão do segundo vendedor não pode ser menor que zero."},
+    };
+    for (const Caso &k : casos) {
+        QLineEdit *campo = form->*k.campo;
+        SCOPED_TRACE(campo->objectName().toStdString() + " " + k.digitado);
+        sai(campo, k.digitado, Qt::Key_Tab);
+        EXPECT_EQ(campo->text(), QString::fromLatin1(k.digitado)) << "Tab runs no check";
+        EXPECT_TRUE(mensagens.textos().isEmpty());
+        sai(campo, k.digitado, Qt::Key_Return);
+        EXPECT_EQ(campo->text(), QString::fromLatin1(k.depois));
+        EXPECT_EQ(mensagens.textos(),
+                  *k.mensagem ? QStringList{QString::fromUtf8(k.mensagem)} : QStringList{});
+        EXPECT_EQ(QApplication::focusWidget() == campo, *k.mensagem != 0) << "passed: the focus moves on";
+        if (k.mostra) {
+            EXPECT_EQ((form->*k.mostra)->text(), QString::fromUtf8(k.descricao));
+        }
+        mensagens.limpa();
+    }
+}
+
+TEST_F(CabecalhoCompletoTest, SegundoVendedorComEnterTrazSuaComissao)
+{
+    doVendedor("0008", "COMISSAO", D("2.5"));
+    sai(form->CodVendedor2, "8", Qt::Key_Return);
+    EXPECT_EQ(form->COMISSAO2->text(), S("2,50"));
+}
+
+TEST_F(CabecalhoCompletoTest, TipoVendaNovoComItensPerguntaEOsPrecosSeguemAResposta)
+{
+    sai(form->CodTVenda, "1", Qt::Key_Return);
+    linha(0, "000001", "10,00");
+    for (bool sim : {false, true}) {
+        SCOPED_TRACE(sim);
+        mensagens.resposta = sim;
+        sai(form->CodTVenda, "2", Qt::Key_Return);
+        EXPECT_EQ(mensagens.textos(), QStringList{kPerguntaRepreco});
+        EXPECT_EQ(form->CodTVenda->text(), sim ? S("0002") : S("0001")) << "No keeps the previous sale type";
+        EXPECT_EQ(form->usarPrecoTipoVenda, std::optional<int>(sim ? 2 : 1));
+        mensagens.limpa();
+    }
+    // The same sale type again asks nothing.
+    sai(form->CodTVenda, "2", Qt::Key_Return);
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+}
+
+TEST_F(CabecalhoCompletoTest, SenhaDeLiberacaoCertaSemBotaoPendenteRodaOGravar)
+{
+    seguranca::PDefineSenhaLiberacao(*cx, S("LIBERA"));
+    PMostraSenhaLiberacao(*form, true);
+    sai(form->SenhaLib, "ERRADA", Qt::Key_Return);
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Senha inválida.")});
+    EXPECT_TRUE(form->SenhaLib->text().isEmpty());
+    mensagens.limpa();
+    sai(form->SenhaLib, "LIBERA", Qt::Key_Tab);
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << "Tab checks nothing";
+    // BtGravar ran: with no line keyed it refuses the save.
+    sai(form->SenhaLib, "LIBERA", Qt::Key_Return);
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Não há produtos digitados. Impossível a gravação.")});
+}
+
+TEST_F(CabecalhoCompletoTest, GravacaoConfereOCabecalhoSemEnter)
+{
+    linha(0, "000001", "10,00");
+    struct Caso
+    {
+        QLineEdit *TFPDVNFisc::*campo;
+        const char *digitado, *depois, *mensagem;
+    } casos[] = {
+        // Empty with Enter passes; the save refuses it and puts the default back.
+        {&TFPDVNFisc::CodOper, "", "001", "Tipo de Operação não pode ficar em branco."},
+        {&TFPDVNFisc::COMISSAO2, "101", "", "A Comissão do segundo vendedor não pode ser maior que 100%."},
+        {&TFPDVNFisc::CodTranspt, "9", "", "Código da transportadora não cadastrada."},
+    };
+    for (const Caso &k : casos) {
+        QLineEdit *campo = form->*k.campo;
+        SCOPED_TRACE(campo->objectName().toStdString());
+        form->CodOper->setText(S("001"));
+        campo->setText(QString::fromLatin1(k.digitado));
+        EXPECT_FALSE(form->executa(ComandoPedido::Gravar));
+        EXPECT_EQ(mensagens.textos(), QStringList{QString::fromUtf8(k.mensagem)});
+        EXPECT_EQ(campo->text(), QString::fromLatin1(k.depois));
+        EXPECT_EQ(QApplication::focusWidget(), campo);
+        EXPECT_EQ(form->modelo().estado(), EstadoPedido::Inclusao) << "nothing saved";
+        mensagens.limpa();
+        campo->clear();
+    }
+}
+
+TEST_F(CabecalhoCompletoTest, CabecalhoIncompletoComValidaCabec)
+{
+    parametro("PARATLM", "VALIDACABEC", "S");
+    linha(0, "000001", "10,00");
+    form->CodOper->setText(S("001"));
+    EXPECT_FALSE(form->executa(ComandoPedido::Gravar));
+    ASSERT_EQ(mensagens.textos().size(), 1);
+    EXPECT_TRUE(mensagens.textos().front().contains(S("Favor informar o Tipo de Venda do PDV.")));
+    EXPECT_EQ(QApplication::focusWidget(), form->CodTVenda);
 }
 
 } // namespace
