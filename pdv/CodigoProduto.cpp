@@ -341,6 +341,7 @@ ProdutoPdv produtoDaLinha(const db::Linha &l)
     p.codProdBaixa = l.texto(u"CODPRODBAIXA");
     p.ativo = l.texto(u"ATIVO") != u"N";
     p.bloqueado = l.texto(u"PRODBLOQUEADO") == u"S";
+    p.aceitaPrecoZero = l.texto(u"ACEITAPRECOZERO") == u"S";
     p.controleSerie = l.texto(u"CONTROLESERIE") == u"S";
     p.controleLote = l.texto(u"CONTROLELOTE") == u"S";
     p.grade = int(l.inteiro(u"GRADE"));

@@ -25,6 +25,7 @@ struct ProdutoPdv
 {
     QString codProd, descricao, unidade, referencia, tipoProd, codGrupo, codProdBaixa;
     bool ativo = true, bloqueado = false, controleSerie = false, controleLote = false;
+    bool aceitaPrecoZero = false; // ACEITAPRECOZERO "S"
     int grade = 0;
     Decimal multiplo;
     PrecosProduto precos;

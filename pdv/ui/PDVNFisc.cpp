@@ -8,6 +8,7 @@
 #include "pdv/NumeracaoPedido.h"
 #include "pdv/PermissoesPedido.h"
 #include "pdv/PrecosPdv.h"
+#include "pdv/TerminoLinha.h"
 #include "pdv/ValidaGrid.h"
 #include "pdv/ui/CabecalhoTela.h"
 #include "pdv/ui/CoPDVNF.h"
@@ -17,6 +18,8 @@
 #include "pdv/ui/PedeVenPdv.h"
 #include "products/Produto.h"
 #include "registers/AcessoCadastros.h"
+#include "security/LiberaPedido.h"
+#include "security/ui/InfSenha.h"
 #include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
@@ -676,6 +679,8 @@ void TFPDVNFisc::PCamposLimpa()
     TotalGeral->setText(numero(kMascaraPreco, Decimal()));
     m_pedido.reset();
     m_abortoConfirmado = false;
+    m_precosLiberados.clear();
+    m_linhaEmEdicao = -1;
 }
 
 void TFPDVNFisc::PCamposHabilitados(bool sim)
@@ -979,6 +984,10 @@ bool TFPDVNFisc::PGravaTela(ComandoPedido comando)
         if (validacao.linhaFoco >= 0)
             GridPDV->setCurrentCell(validacao.linhaFoco,
                                     validacao.colunaFoco >= 0 ? validacao.colunaFoco : ColCodigo);
+        GridPDV->setFocus();
+        return false;
+    }
+    if (!FConfEstPrecoTela(pedido)) {
         GridPDV->setFocus();
         return false;
     }
@@ -1389,11 +1398,205 @@ void TFPDVNFisc::BtDescontoClick()
     PAplicaDescontoFrete();
 }
 
-void TFPDVNFisc::PLinhaSeguinte(int r)
+const TFPDVNFisc::AjustesLinhaTela &TFPDVNFisc::ajustesLinha()
 {
-    if (r + 1 >= GridPDV->rowCount())
-        GridPDV->setRowCount(r + 2);
-    GridPDV->setCurrentCell(r + 1, ColCodigo);
+    if (!m_ajustesLinha) {
+        AjustesLinhaTela a;
+        a.blVdPrCus = parametroSim(m_conexao, "PARAFAT", "BLVDPRCUS");
+        a.blVdPrVista = parametroSim(m_conexao, "PARAFAT", "BLVDPRVISTA");
+        a.confItemPdv = parametroSim(m_conexao, "PARAFAT", "CONFITEMPDV");
+        a.aceitarRepetidos = parametroSim(m_conexao, "PARAFAT", "ACEITARPRODUTOSREPETIDOS");
+        a.precoAVistaPadrao =
+            shell::FValorParametro(m_conexao, QStringLiteral("PARATLM"), QStringLiteral("PRECOAVISTAPADRAO"))
+                .trimmed();
+        a.precoKit = shell::FValorDigitado(shell::FValorParametro(m_conexao, QStringLiteral("PARAPDV"),
+                                                                  QStringLiteral("PRECOKIT")),
+                                           0) > Decimal();
+        m_ajustesLinha = a;
+    }
+    return *m_ajustesLinha;
+}
+
+bool TFPDVNFisc::FPodeAlterarPrecoTela(const QString &codProd)
+{
+    consultaProdutos(); // the PARAFAT setting is read with the look-up
+    const bool usuario = FUsuarioAlteraPreco(m_criacao.usuariosAltPreco, sessao().UsuarioAtual);
+    bool vendedor = false;
+    if (!usuario && !CodVendedor->text().trimmed().isEmpty())
+        if (const std::optional<VendedorPdv> v =
+                FVendedorAtivo(m_conexao, sessao().CodEmpresaAtual, CodVendedor->text().trimmed()))
+            vendedor = v->mudaPrecoPdv == u"S";
+    return FPodeAlterarPreco(codProd, m_contextoCodigo.alteraPrecoPdv, usuario, vendedor);
+}
+
+void TFPDVNFisc::PMarcaInicioLinha(int r)
+{
+    if (m_linhaEmEdicao == r)
+        return;
+    m_linhaEmEdicao = r;
+    m_linhaAntes = FLinhaDaGrade(r);
+}
+
+bool TFPDVNFisc::FLiberacaoTela(const QString &motivo, bool alcada)
+{
+    seguranca::TFInfSenha dlg(m_conexao, this);
+    dlg.CodSenha = motivo;
+    dlg.BtSenhaAlcada->setVisible(alcada);
+    dlg.MontaDados = [this](int codigo) {
+        seguranca::DadosRequisicaoVenda d;
+        d.codigo = codigo;
+        d.usuario = sessao().UsuarioAtual;
+        d.codVendedor = CodVendedor->text().trimmed();
+        d.nomeVendedor = MostraVendedor->text();
+        d.dataPedido = DataPedido->text();
+        d.codCliente = CodCliente2->text().trimmed();
+        d.nomeCliente = MostraCliente2->text();
+        for (int r = 0; r < GridPDV->rowCount(); ++r) {
+            const ItemPedido i = FLinhaDaGrade(r);
+            if (i.codProd.isEmpty())
+                continue;
+            d.itens.push_back({i.codProd, i.descricao, i.unidade, i.textoGrade,
+                               numero(kMascaraQtde, i.quantidade), numero(kMascaraPreco, i.precoUnit),
+                               numero(kMascaraPreco, i.total()), i.referencia, Decimal()});
+        }
+        d.totalGeral = TotalGeral->text();
+        return seguranca::FMontaDadosRequis(d);
+    };
+    dlg.FSolicitaSenha();
+    return dlg.LiberacaoConcedida;
+}
+
+bool TFPDVNFisc::PVerificaCustoTela(int r)
+{
+    if (!ajustesLinha().blVdPrCus)
+        return true;
+    const ItemPedido item = FLinhaDaGrade(r);
+    const std::optional<ProdutoPdv> p = consultaProdutos().porCodigo(item.codProd);
+    if (!p)
+        return true;
+    const std::optional<Decimal> custo =
+        FCustoCompProd(m_conexao, sessao().CodEmpresaAtual, item.codProd, p->grade, item.codGrade);
+    if (!custo)
+        return true;
+    const QTableWidgetItem *cel = GridPDV->item(r, ColPreco);
+    const VerificacaoCusto v =
+        PVerificaCusto(item.codProd, item.precoUnit, cel ? cel->text() : QString(), *custo, false);
+    if (!v.abaixoDoCusto)
+        return true;
+    if (!v.texto.isEmpty())
+        shell::mostraMensagem(v.tipo,
+                              v.tipo == shell::TipoMensagem::Informacao ? QStringLiteral("Informação")
+                                                                        : QStringLiteral("Atenção"),
+                              v.texto);
+    if (!v.pedeLiberacao)
+        return false;
+    const bool liberado = FLiberacaoTela(kMotivoLiberacaoCusto, true);
+    if (liberado) {
+        m_precosLiberados.insert(item.codProd +
+                                     (item.codGrade.isEmpty() ? QStringLiteral("0000") : item.codGrade),
+                                 item.precoUnit);
+        std::vector<ItemPedido> itens;
+        for (int i = 0; i < GridPDV->rowCount(); ++i)
+            itens.push_back(FLinhaDaGrade(i));
+        if (PRepetePrecoProduto(itens, std::size_t(r)) > 0)
+            for (int i = 0; i < int(itens.size()); ++i)
+                if (i != r && itens[std::size_t(i)].codProd == item.codProd)
+                    PMostraLinha(i, itens[std::size_t(i)]);
+    }
+    GridPDV->setCurrentCell(r, ColPreco);
+    return liberado;
+}
+
+void TFPDVNFisc::PTerminaTela(int r, bool porCodigo, bool precoConfirmado)
+{
+    const AjustesLinhaTela &a = ajustesLinha();
+    std::vector<ItemPedido> itens;
+    for (int i = 0; i < GridPDV->rowCount(); ++i)
+        itens.push_back(FLinhaDaGrade(i));
+    const ItemPedido &item = itens[std::size_t(r)];
+    EntradaTermino e;
+    e.precoConfirmado = precoConfirmado;
+    e.porCodigo = porCodigo;
+    e.blVdPrVista = a.blVdPrVista;
+    e.confItemPdv = a.confItemPdv;
+    e.aceitarRepetidos = a.aceitarRepetidos;
+    e.inclusao = m_modelo.estado() == EstadoPedido::Inclusao;
+    e.faturarComFoco = BtFaturar->hasFocus();
+    e.liberados = m_precosLiberados;
+    if (const std::optional<ProdutoPdv> p = consultaProdutos().porCodigo(item.codProd)) {
+        e.produto.tipoProd = p->tipoProd;
+        e.produto.aceitaPrecoZero = p->aceitaPrecoZero;
+        e.produto.bloqueado = p->bloqueado;
+        if (a.blVdPrVista)
+            e.precoReferencia = FPrecoReferenciaVenda(p->precos, a.precoAVistaPadrao, m_contextoCodigo.data,
+                                                      m_contextoCodigo.taxaAumento, Decimal());
+    }
+    PerguntasTermino q;
+    q.avisa = [](const shell::Aviso &aviso) {
+        shell::mostraMensagem(aviso.tipo, QStringLiteral("Atenção"), aviso.texto);
+    };
+    q.confirmaPrecoZero = [] { return shell::confirma(QStringLiteral("Confirmação"), kConfirmaPrecoZero); };
+    const QString chave = item.codProd + (item.codGrade.isEmpty() ? QStringLiteral("0000") : item.codGrade);
+    q.liberaPrecoZero = [this, chave] {
+        // Recorded like a below-cost release, so that the save's check knows this line's zero.
+        const bool liberado = FLiberacaoTela(kMotivoLiberacaoPrecoZero, false);
+        if (liberado)
+            m_precosLiberados.insert(chave, Decimal());
+        return liberado;
+    };
+    q.confirmaItem = [] { return shell::confirma(QStringLiteral("Confirmação"), kConfirmaItem); };
+    const ResultadoTermino t = PTermina(itens, std::size_t(r), e, q);
+    if (t.desfeita) {
+        // The line goes back to what it held when its keying began (empty for a new one).
+        itens[std::size_t(r)] = m_linhaEmEdicao == r ? m_linhaAntes : ItemPedido{};
+        m_linhaEmEdicao = -1;
+    }
+    GridPDV->setRowCount(int(itens.size()));
+    for (int i = 0; i < int(itens.size()); ++i) {
+        if (!itens[std::size_t(i)].codProd.isEmpty())
+            PMostraLinha(i, itens[std::size_t(i)]);
+        else if (i == r)
+            for (int col = 0; col < kColunasGrade; ++col)
+                delete GridPDV->takeItem(i, col);
+    }
+    PAplicaDescontoFrete();
+    if (t.concluida) {
+        m_linhaEmEdicao = -1;
+        GridPDV->setCurrentCell(GridPDV->rowCount() - 1, ColCodigo);
+    } else
+        GridPDV->setCurrentCell(r, t.coluna);
+}
+
+bool TFPDVNFisc::FConfEstPrecoTela(const PedidoBalcao &pedido)
+{
+    const AjustesLinhaTela &a = ajustesLinha();
+    std::vector<LinhaConferencia> linhas;
+    for (const ItemPedido &i : pedido.itens) {
+        LinhaConferencia l;
+        l.codProd = i.codProd;
+        l.textoGrade = i.textoGrade;
+        l.quantidade = i.quantidade;
+        l.preco = i.precoUnit;
+        const std::optional<ProdutoPdv> p = consultaProdutos().porCodigo(i.codProd);
+        // Generic and not-registered lines are described by the clerk, not by the register.
+        l.cadastrado = p.has_value() || i.naoCadastrado || FCodigoGenerico(i.codProd);
+        if (p) {
+            l.aceitaPrecoZero = p->aceitaPrecoZero ||
+                                (i.precoUnit.zero() &&
+                                 FChecaCustoLiberado(m_precosLiberados, i.codProd, i.codGrade, Decimal()));
+            l.precoCusto =
+                FCustoCompProd(m_conexao, sessao().CodEmpresaAtual, i.codProd, p->grade, i.codGrade);
+            l.precoReferencia = FPrecoReferenciaVenda(p->precos, a.precoAVistaPadrao, m_contextoCodigo.data,
+                                                      m_contextoCodigo.taxaAumento, Decimal());
+        } else
+            l.aceitaPrecoZero = true;
+        linhas.push_back(l);
+    }
+    RegrasConferencia regras;
+    regras.blVdPrCus = a.blVdPrCus;
+    regras.blVdPrVista = a.blVdPrVista;
+    // The stock of every line was checked by the grid checks just before.
+    return shell::mostraRecusa(this, FConfEstPreco(linhas, regras, m_precosLiberados, nullptr));
 }
 
 void TFPDVNFisc::PEnterGrade()
@@ -1401,9 +1604,10 @@ void TFPDVNFisc::PEnterGrade()
     const int r = GridPDV->currentRow(), c = GridPDV->currentColumn();
     if (r < 0)
         return;
+    PMarcaInicioLinha(r);
     ItemPedido item = FLinhaDaGrade(r);
     RegrasLinha regras;
-    regras.podeAlterarPreco = FPodeAlterarPreco(item.codProd, m_contextoCodigo.alteraPrecoPdv, false, false);
+    regras.podeAlterarPreco = FPodeAlterarPrecoTela(item.codProd);
     auto conclui = [&](const PassoGrade &p) {
         PMostraLinha(r, item);
         PAplicaDescontoFrete();
@@ -1412,7 +1616,7 @@ void TFPDVNFisc::PEnterGrade()
         else if (p.concluida && !FValidaLinhaTela(r))
             return;
         if (p.concluida)
-            PLinhaSeguinte(r);
+            PTerminaTela(r, c == ColCodigo, c != ColPreco || PVerificaCustoTela(r));
         else
             GridPDV->setCurrentCell(r, p.coluna);
     };
@@ -1463,8 +1667,18 @@ void TFPDVNFisc::PEnterGrade()
 bool TFPDVNFisc::PTeclaGrade(QKeyEvent *k)
 {
     const EstadoPedido e = m_modelo.estado();
-    if (e != EstadoPedido::Inclusao && e != EstadoPedido::Alteracao)
-        return false;
+    if (e != EstadoPedido::Inclusao && e != EstadoPedido::Alteracao) {
+        // A cancelled or consulted order's lines only show; a typed key says so.
+        const QString t = k->text();
+        const QChar tecla = k->key() == Qt::Key_Escape ? QChar(27) : t.isEmpty() ? QChar() : t.at(0);
+        if (tecla.isNull() || !(tecla.isPrint() || tecla == QChar(8)))
+            return false;
+        const QString aviso = FTravaTeclaModo(letraEstado(e), tecla);
+        if (aviso.isEmpty())
+            return false;
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"), aviso);
+        return true;
+    }
     const int r = GridPDV->currentRow(), c = GridPDV->currentColumn();
     if (r < 0)
         return false;
@@ -1513,6 +1727,31 @@ bool TFPDVNFisc::PTeclaGrade(QKeyEvent *k)
         c == ColCodigo || c == ColDescricao || c == ColGrade || c == ColQuantidade || c == ColPreco;
     if (!editavel)
         return false;
+    const bool tecla =
+        k->key() == Qt::Key_Backspace || (!k->text().isEmpty() && k->text().at(0).isPrint() &&
+                                          !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)));
+    if (!tecla)
+        return false;
+    const ItemPedido linha = FLinhaDaGrade(r);
+    TravaCelula trava;
+    trava.opcao = letraEstado(e);
+    trava.reservaImportada = !m_codReservaImportada.isEmpty();
+    trava.podeAlterarPreco = FPodeAlterarPrecoTela(linha.codProd);
+    trava.kitComPreco = linha.ehKit && ajustesLinha().precoKit;
+    if (FCelulaTravada(c, linha, trava))
+        return true; // the cell keeps its value
+    if (c == ColQuantidade || c == ColPreco) {
+        const QChar ch = k->key() == Qt::Key_Backspace ? QChar(8) : k->text().at(0);
+        if (!(ch.isDigit() || ch == u',' || ch == u'.' || ch == QChar(8)) && !(c == ColPreco && ch == u'('))
+            return true;
+        // "M" lets the price be chosen with Down only; "X" lets it be typed.
+        if (c == ColPreco && !FCodigoGenerico(linha.codProd) &&
+            FFiltraTeclaPreco(ch, m_contextoCodigo.alteraPrecoPdv, trava.podeAlterarPreco) == QChar(12))
+            return true;
+        if (ch == u'(')
+            return true;
+    }
+    PMarcaInicioLinha(r);
     QTableWidgetItem *cel = GridPDV->item(r, c);
     if (!cel) {
         cel = new QTableWidgetItem;

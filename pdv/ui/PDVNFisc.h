@@ -208,7 +208,6 @@ private:
     void PEnterGrade();
     ItemPedido FLinhaDaGrade(int r) const;
     void PMostraLinha(int r, const ItemPedido &item);
-    void PLinhaSeguinte(int r);
     void BtDescontoClick();
     DadosDescontoFrete m_descontoFrete;
     // A resolved product's price (PPreenchePreco), an earlier line's of the product standing.
@@ -222,6 +221,29 @@ private:
     std::unique_ptr<IConsultaProdutos> m_consulta;
     ContextoCodigo m_contextoCodigo;
     bool m_digitandoCelula = false;
+    // A completed line (PTermina): the cash sale price, zero prices with their release, "Confirma
+    // item?", the price of the product's other lines and the next line.
+    void PTerminaTela(int r, bool porCodigo, bool precoConfirmado);
+    // The price keyed below cost (PVerificaCusto): true when it stands (not below, or released).
+    bool PVerificaCustoTela(int r);
+    // The security service's release of that reason; true when granted.
+    bool FLiberacaoTela(const QString &motivo, bool alcada);
+    // The save's price and stock confirmation of every line (FConfEstPreco).
+    bool FConfEstPrecoTela(const PedidoBalcao &pedido);
+    bool FPodeAlterarPrecoTela(const QString &codProd);
+    // The line as it stood when its keying began, for "Confirma item?" answered No.
+    void PMarcaInicioLinha(int r);
+    struct AjustesLinhaTela
+    {
+        bool blVdPrCus = false, blVdPrVista = false, confItemPdv = false, aceitarRepetidos = false;
+        QString precoAVistaPadrao;
+        bool precoKit = false;
+    };
+    const AjustesLinhaTela &ajustesLinha();
+    std::optional<AjustesLinhaTela> m_ajustesLinha;
+    PrecosLiberados m_precosLiberados;
+    int m_linhaEmEdicao = -1;
+    ItemPedido m_linhaAntes;
     bool m_incluiProdAuto = false; // PARATLM.PDVINCLUIPRODAUTO: one Enter includes the product
     ParametrosCriacaoPdv m_criacao;
     RetornoTelaPdv m_retorno;
