@@ -5,6 +5,7 @@
 #include "ImpostosPedido.h"
 #include "NumeracaoPedido.h"
 
+#include "products/LocalizaPorChave.h"
 #include "products/Produto.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/db/Erros.h"
@@ -20,6 +21,7 @@
 #include <QTime>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -46,12 +48,6 @@ bool parametroSim(db::Conexao &c, const QString &tabela, const QString &coluna)
     return shell::FValorParametro(c, tabela, coluna).trimmed().toUpper() == u"S";
 }
 
-bool integraPdv(db::Conexao &c, const shell::Sessao &sessao)
-{
-    return sessao.UsarIntegracao &&
-           parametroSim(c, QStringLiteral("PARAINT"), QStringLiteral("IMPPDVNAOFISCAL"));
-}
-
 // The values of one row, in column order, as the integration queue packs them.
 std::vector<shell::CampoIntegracao> camposDaLinha(const db::Linha &l)
 {
@@ -61,15 +57,101 @@ std::vector<shell::CampoIntegracao> camposDaLinha(const db::Linha &l)
     return campos;
 }
 
-std::optional<produtos::Produto> produto(db::Conexao &c, const QString &codProd)
+// What one save reads again and again, read once: the products (the register's record and the
+// sale's row), the settings and the ledger's branch. Nothing of it changes while the save runs.
+class Memoria
 {
-    return produtos::FLeProduto(c, codProd);
-}
+public:
+    Memoria(db::Conexao &c, const shell::Sessao &sessao) : m_c(c), m_sessao(sessao) {}
+
+    db::Conexao &conexao() const { return m_c; }
+
+    const std::optional<produtos::Produto> &produto(const QString &codProd)
+    {
+        auto it = m_produtos.find(codProd);
+        if (it == m_produtos.end())
+            it = m_produtos.emplace(codProd, produtos::FLeProduto(m_c, codProd)).first;
+        return it->second;
+    }
+    // FMontaSqlProduto of the branch.
+    const std::optional<db::Linha> &produtoVenda(const QString &filial, const QString &codProd)
+    {
+        const QString chave = filial + u'|' + codProd;
+        auto it = m_vendas.find(chave);
+        if (it == m_vendas.end()) {
+            // FMontaSqlProduto with the price setting read once.
+            if (!m_precoPorFilial)
+                m_precoPorFilial =
+                    shell::FValorParametro(m_c, QStringLiteral("PARAFAT"), QStringLiteral("PRECOPORFILIAL"))
+                        .toUpper();
+            it = m_vendas
+                     .emplace(chave, produtos::FProdutoVenda(m_c, shell::FZeroEsquerda(filial.trimmed(), 2),
+                                                             *m_precoPorFilial,
+                                                             shell::FZeroEsquerda(codProd.trimmed(), 6)))
+                     .first;
+        }
+        return it->second;
+    }
+    // The save's statements run once per line: each prepared once for the save.
+    db::Resultado roda(const QString &sql, const Parametros &prm)
+    {
+        auto it = m_comandos.find(sql);
+        if (it == m_comandos.end())
+            it = m_comandos.emplace(sql, db::Comando(m_c, sql)).first;
+        db::Comando &cmd = it->second;
+        cmd.limparParametros();
+        for (const auto &[nome, valor] : prm)
+            if (cmd.temParametro(nome))
+                cmd.bind(nome, valor);
+        return cmd.executar();
+    }
+    bool parametro(const QString &tabela, const QString &coluna)
+    {
+        const QString chave = tabela + u'.' + coluna;
+        auto it = m_parametros.find(chave);
+        if (it == m_parametros.end())
+            it = m_parametros.emplace(chave, parametroSim(m_c, tabela, coluna)).first;
+        return it->second;
+    }
+    bool auditoria()
+    {
+        if (!m_auditoria)
+            m_auditoria = shell::FUsarLog(m_c);
+        return *m_auditoria;
+    }
+    bool integracao()
+    {
+        return m_sessao.UsarIntegracao &&
+               parametro(QStringLiteral("PARAINT"), QStringLiteral("IMPPDVNAOFISCAL"));
+    }
+    // The branch the ledger rows go under: FILIAIS.CODEMPRESAMVGERAL of the session's branch when
+    // set, else the line's own.
+    QString filialMvGeral(const QString &filial)
+    {
+        if (!m_filialMv) {
+            const db::Resultado f = m_c.consultar(
+                QStringLiteral("SELECT CODEMPRESAMVGERAL FROM FILIAIS WHERE CODEMPRESA = :F"),
+                {{QStringLiteral("F"), shell::FZeroEsquerda(m_sessao.CodEmpresaAtual.trimmed(), 2)}});
+            m_filialMv = f.vazio() ? QString() : f.primeira().texto(u"CODEMPRESAMVGERAL").trimmed();
+        }
+        return m_filialMv->isEmpty() ? filial : *m_filialMv;
+    }
+
+private:
+    db::Conexao &m_c;
+    const shell::Sessao &m_sessao;
+    std::map<QString, std::optional<produtos::Produto>> m_produtos;
+    std::map<QString, std::optional<db::Linha>> m_vendas;
+    std::map<QString, bool> m_parametros;
+    std::optional<bool> m_auditoria;
+    std::optional<QString> m_filialMv, m_precoPorFilial;
+    std::map<QString, db::Comando> m_comandos;
+};
 
 // FProdutoServico.
-bool produtoServico(db::Conexao &c, const QString &codProd)
+bool produtoServico(Memoria &m, const QString &codProd)
 {
-    const auto p = produto(c, codProd);
+    const auto &p = m.produto(codProd);
     return p && p->tipoProd.trimmed().toUpper() == u"S";
 }
 
@@ -87,9 +169,9 @@ QString gradeDoItem(const ItemPedido &i)
 }
 
 // The stock grade: "0000" for a product without grades (GRADE below 1) or of kind 2.
-QString gradeEstoque(db::Conexao &c, const QString &codProd, const QString &grade)
+QString gradeEstoque(Memoria &m, const QString &codProd, const QString &grade)
 {
-    const auto p = produto(c, codProd);
+    const auto &p = m.produto(codProd);
     const int tipo = p ? p->grade : 0;
     return tipo < 1 || tipo == 2 ? QStringLiteral("0000") : grade;
 }
@@ -121,27 +203,16 @@ QDate dataTrabalho(const shell::Sessao &sessao)
 }
 
 // FPrecoTabela with the released price of a second sale number first.
-Decimal precoTabela(db::Conexao &c, const QString &filial, const CabecalhoPedido &h, const QString &codProd)
+Decimal precoTabela(Memoria &m, const QString &filial, const CabecalhoPedido &h, const QString &codProd)
 {
     if (!h.pedidoCliente.trimmed().isEmpty()) {
         const db::Resultado lib =
-            FMontaSqlLibPrecDesc(c, h.pedidoCliente.trimmed(), QStringLiteral("98"), codProd);
+            FMontaSqlLibPrecDesc(m.conexao(), h.pedidoCliente.trimmed(), QStringLiteral("98"), codProd);
         if (!lib.vazio())
             return lib[lib.quantidade() - 1].decimal(u"PRECO");
     }
-    const auto p = FMontaSqlProduto(c, filial, codProd);
+    const auto &p = m.produtoVenda(filial, codProd);
     return p ? p->decimal(u"PRECO") : Decimal();
-}
-
-// The branch the ledger rows go under: FILIAIS.CODEMPRESAMVGERAL of the session's branch when set.
-QString filialMvGeral(db::Conexao &c, const shell::Sessao &sessao, const QString &filial)
-{
-    const db::Resultado f =
-        c.consultar(QStringLiteral("SELECT CODEMPRESAMVGERAL FROM FILIAIS WHERE CODEMPRESA = :F"),
-                    {{QStringLiteral("F"), shell::FZeroEsquerda(sessao.CodEmpresaAtual.trimmed(), 2)}});
-    if (!f.vazio() && !f.primeira().texto(u"CODEMPRESAMVGERAL").trimmed().isEmpty())
-        return f.primeira().texto(u"CODEMPRESAMVGERAL").trimmed();
-    return filial;
 }
 
 struct Contexto
@@ -151,10 +222,11 @@ struct Contexto
     const shell::Sessao &sessao;
     const PedidoBalcao &pedido;
     const GravacaoPedido &gravacao;
+    Memoria &m;
     QString filial, numero, cliente;
     bool auditoria = false, integracao = false;
     bool faturaNaGravacao = false, baixaNaGravacao = false, atualizaEstoque = false;
-    QDate dataFatura;
+    QDate dataFatura, dataEstoque;
     ContextoImpostos impostos;
 };
 
@@ -176,18 +248,17 @@ void integraItem(const Contexto &x, const QString &codProd, const QString &grade
 {
     if (!x.integracao)
         return;
-    const db::Resultado r =
-        roda(x.c,
-             QStringLiteral(
-                 "SELECT * FROM PEDIDOI WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND "
-                 "CODPEDIDO = :PCODPEDIDO AND CODCLIENTE = :PCODCLIENTE AND CODPROD = :PCODPROD AND "
-                 "CODGRADE = :PCODGRADE"),
-             {{QStringLiteral("PCODEMPRESA"), x.filial},
-              {QStringLiteral("PTIPOPEDIDO"), kTipoPedidoPdv},
-              {QStringLiteral("PCODPEDIDO"), x.numero},
-              {QStringLiteral("PCODCLIENTE"), x.cliente},
-              {QStringLiteral("PCODPROD"), codProd},
-              {QStringLiteral("PCODGRADE"), grade}});
+    const db::Resultado r = x.m.roda(
+        QStringLiteral(
+            "SELECT * FROM PEDIDOI WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND "
+            "CODPEDIDO = :PCODPEDIDO AND CODCLIENTE = :PCODCLIENTE AND CODPROD = :PCODPROD AND "
+            "CODGRADE = :PCODGRADE"),
+        {{QStringLiteral("PCODEMPRESA"), x.filial},
+         {QStringLiteral("PTIPOPEDIDO"), kTipoPedidoPdv},
+         {QStringLiteral("PCODPEDIDO"), x.numero},
+         {QStringLiteral("PCODCLIENTE"), x.cliente},
+         {QStringLiteral("PCODPROD"), codProd},
+         {QStringLiteral("PCODGRADE"), grade}});
     shell::PGravaMvInteg(
         x.c, QStringLiteral("PEDIDOI"),
         QStringList{x.filial, kTipoPedidoPdv, x.numero, x.cliente, codProd, grade}.join(u';'),
@@ -200,7 +271,7 @@ void gravaItem(const Contexto &x, const ItemPedido &i, const QString &grade, boo
 {
     const Decimal soma = quantidadeSomada(x.pedido, i.codProd, grade);
     const ImpostosGravados imp =
-        FImpostosGravados(x.c, x.impostos, FMontaSqlProduto(x.c, x.filial, i.codProd), i.codProd);
+        FImpostosGravados(x.c, x.impostos, x.m.produtoVenda(x.filial, i.codProd), i.codProd);
     const db::ListaParametros p{
         {QStringLiteral("CODEMPRESA"), x.filial},
         {QStringLiteral("TIPOPEDIDO"), kTipoPedidoPdv},
@@ -217,34 +288,32 @@ void gravaItem(const Contexto &x, const ItemPedido &i, const QString &grade, boo
         {QStringLiteral("QUANTIDADE"), soma},
         {QStringLiteral("UNIDADESAIDA"), i.unidade},
         {QStringLiteral("PRECOUNIT"), i.precoUnit},
-        {QStringLiteral("PRECOTABELA"), precoTabela(x.c, x.filial, x.pedido.cabecalho, i.codProd)},
+        {QStringLiteral("PRECOTABELA"), precoTabela(x.m, x.filial, x.pedido.cabecalho, i.codProd)},
         {QStringLiteral("TIPOPRECO"), i.tipoPreco}};
     PGravaLinhaPedido(
         x.escopo, QStringLiteral("PedidoI"),
         existe ? OperacaoGravacao::Alteracao : OperacaoGravacao::Inclusao, [&](db::Conexao &c) {
             if (existe)
-                roda(c,
-                     QStringLiteral("UPDATE PEDIDOI SET QUANTIDADE = :QUANTIDADE, QTDEUNIDPADRAO = "
-                                    ":QUANTIDADE, UNIDADESAIDA = :UNIDADESAIDA, PRECOUNIT = "
-                                    ":PRECOUNIT, DESCONTOVLR = 0, COMISSAOPERC = 0, PRECOTABELA = "
-                                    ":PRECOTABELA, TIPOPRECO = :TIPOPRECO, CODCSOSN = :CODCSOSN, "
-                                    "ALIQIPI = :ALIQIPI, ALIQICM = :ALIQICM, BASEICM = :BASEICM, "
-                                    "ALIQISS = :ALIQISS, CODTRIBUT = :CODTRIBUT "
-                                    "WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND "
-                                    "CODPEDIDO = :CODPEDIDO AND CODCLIENTE = :CODCLIENTE AND CODPROD "
-                                    "= :CODPROD AND CODGRADE = :CODGRADE"),
-                     p);
+                x.m.roda(QStringLiteral("UPDATE PEDIDOI SET QUANTIDADE = :QUANTIDADE, QTDEUNIDPADRAO = "
+                                        ":QUANTIDADE, UNIDADESAIDA = :UNIDADESAIDA, PRECOUNIT = "
+                                        ":PRECOUNIT, DESCONTOVLR = 0, COMISSAOPERC = 0, PRECOTABELA = "
+                                        ":PRECOTABELA, TIPOPRECO = :TIPOPRECO, CODCSOSN = :CODCSOSN, "
+                                        "ALIQIPI = :ALIQIPI, ALIQICM = :ALIQICM, BASEICM = :BASEICM, "
+                                        "ALIQISS = :ALIQISS, CODTRIBUT = :CODTRIBUT "
+                                        "WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND "
+                                        "CODPEDIDO = :CODPEDIDO AND CODCLIENTE = :CODCLIENTE AND CODPROD "
+                                        "= :CODPROD AND CODGRADE = :CODGRADE"),
+                         p);
             else
-                roda(c,
-                     QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, "
-                                    "CODCLIENTE, CODPROD, CODGRADE, CODCSOSN, QUANTIDADE, "
-                                    "QTDEUNIDPADRAO, UNIDADESAIDA, PRECOUNIT, DESCONTOVLR, "
-                                    "PRECOTABELA, TIPOPRECO, COMISSAOPERC, ALIQIPI, ALIQICM, BASEICM, "
-                                    "ALIQISS, CODTRIBUT) VALUES (:CODEMPRESA, :TIPOPEDIDO, :CODPEDIDO, "
-                                    ":CODCLIENTE, :CODPROD, :CODGRADE, :CODCSOSN, :QUANTIDADE, "
-                                    ":QUANTIDADE, :UNIDADESAIDA, :PRECOUNIT, 0, :PRECOTABELA, "
-                                    ":TIPOPRECO, 0, :ALIQIPI, :ALIQICM, :BASEICM, :ALIQISS, :CODTRIBUT)"),
-                     p);
+                x.m.roda(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, "
+                                        "CODCLIENTE, CODPROD, CODGRADE, CODCSOSN, QUANTIDADE, "
+                                        "QTDEUNIDPADRAO, UNIDADESAIDA, PRECOUNIT, DESCONTOVLR, "
+                                        "PRECOTABELA, TIPOPRECO, COMISSAOPERC, ALIQIPI, ALIQICM, BASEICM, "
+                                        "ALIQISS, CODTRIBUT) VALUES (:CODEMPRESA, :TIPOPEDIDO, :CODPEDIDO, "
+                                        ":CODCLIENTE, :CODPROD, :CODGRADE, :CODCSOSN, :QUANTIDADE, "
+                                        ":QUANTIDADE, :UNIDADESAIDA, :PRECOUNIT, 0, :PRECOTABELA, "
+                                        ":TIPOPRECO, 0, :ALIQIPI, :ALIQICM, :BASEICM, :ALIQISS, :CODTRIBUT)"),
+                         p);
         });
     // The kit's components as sold, written with the item (once per product).
     const KitPedido *kit = existe ? nullptr : x.pedido.kit(i.codProd);
@@ -252,26 +321,24 @@ void gravaItem(const Contexto &x, const ItemPedido &i, const QString &grade, boo
         for (const ComponenteKitPedido &k : kit->componentes)
             PGravaLinhaPedido(
                 x.escopo, QStringLiteral("PedidoIKit"), OperacaoGravacao::Inclusao, [&](db::Conexao &c) {
-                    roda(c,
-                         QStringLiteral("INSERT INTO PEDIDOIKIT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, "
-                                        "CODKIT, CODPROD, QUANTIDADE, PRECOUNIT) VALUES (:F, :T, :P, "
-                                        ":K, :C, :Q, :U)"),
-                         {{QStringLiteral("F"), x.filial},
-                          {QStringLiteral("T"), kTipoPedidoPdv},
-                          {QStringLiteral("P"), x.numero},
-                          {QStringLiteral("K"), i.codProd},
-                          {QStringLiteral("C"), k.codProd},
-                          {QStringLiteral("Q"), k.quantidade * soma},
-                          {QStringLiteral("U"), k.precoUnit}});
+                    x.m.roda(QStringLiteral("INSERT INTO PEDIDOIKIT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, "
+                                            "CODKIT, CODPROD, QUANTIDADE, PRECOUNIT) VALUES (:F, :T, :P, "
+                                            ":K, :C, :Q, :U)"),
+                             {{QStringLiteral("F"), x.filial},
+                              {QStringLiteral("T"), kTipoPedidoPdv},
+                              {QStringLiteral("P"), x.numero},
+                              {QStringLiteral("K"), i.codProd},
+                              {QStringLiteral("C"), k.codProd},
+                              {QStringLiteral("Q"), k.quantidade * soma},
+                              {QStringLiteral("U"), k.precoUnit}});
                 });
     if (!existe && (codigoGenerico(i.codProd) || i.naoCadastrado)) {
-        const auto prod = FMontaSqlProduto(x.c, x.filial, i.codProd);
+        const auto &prod = x.m.produtoVenda(x.filial, i.codProd);
         const Decimal lucro = prod ? prod->decimal(u"LUCRO") : Decimal();
         const Decimal custo = i.precoUnit / (Decimal(1) + lucro / Decimal(100));
         PGravaLinhaPedido(
             x.escopo, QStringLiteral("PrdNCad"), OperacaoGravacao::Inclusao, [&](db::Conexao &c) {
-                roda(
-                    c,
+                x.m.roda(
                     QStringLiteral("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, LINHA1, "
                                    "LINHA2, LINHA3, PRECOCUSTO) VALUES (:F, :T, :P, :C, :L1, :L2, :L3, :U)"),
                     {{QStringLiteral("F"), x.filial},
@@ -286,6 +353,11 @@ void gravaItem(const Contexto &x, const ItemPedido &i, const QString &grade, boo
     }
 }
 
+void gravaMvGeralLinha(const EscopoTransacao &escopo, Memoria &m, const shell::Sessao &sessao,
+                       const PedidoBalcao &pedido, const LinhaMvGeral &linha);
+void excluiBaixas(const EscopoTransacao &escopo, Memoria &m, const shell::Sessao &sessao,
+                  PedidoBalcao &pedido, const QString &numero, const QString &cliente);
+
 void estoqueDaLinha(const Contexto &x, const ItemPedido &i, const QString &grade, const Decimal &quantidade)
 {
     if (codigoGenerico(i.codProd) || !x.atualizaEstoque || x.gravacao.prontaEntrega)
@@ -293,14 +365,13 @@ void estoqueDaLinha(const Contexto &x, const ItemPedido &i, const QString &grade
     LinhaMvGeral l;
     l.codEmpresa = x.filial;
     l.codProd = i.codProd;
-    l.codGrade = gradeEstoque(x.c, i.codProd, grade);
+    l.codGrade = gradeEstoque(x.m, i.codProd, grade);
     l.documento = x.numero;
     l.codCliente = x.cliente;
-    l.dataMovimento = FDataEstoque(x.c, x.pedido.cabecalho.dataPedido, x.dataFatura,
-                                   x.pedido.cabecalho.dataEntrega, dataTrabalho(x.sessao));
+    l.dataMovimento = x.dataEstoque;
     l.quantidade = quantidade;
     l.preco = i.precoUnit;
-    PGravaMvGeral(x.escopo, x.sessao, x.pedido, l);
+    gravaMvGeralLinha(x.escopo, x.m, x.sessao, x.pedido, l);
 }
 
 // The check after billing: the ledger holds each product's quantity. Run once the order's lines are
@@ -308,7 +379,7 @@ void estoqueDaLinha(const Contexto &x, const ItemPedido &i, const QString &grade
 // branch; kits and generic codes move no row of their own.
 void confereEstoque(const Contexto &x)
 {
-    const QString filial = filialMvGeral(x.c, x.sessao, x.filial);
+    const QString filial = x.m.filialMvGeral(x.filial);
     std::vector<QString> conferidos;
     for (const ItemPedido &i : x.pedido.itens) {
         if (i.codProd.trimmed().isEmpty() || codigoGenerico(i.codProd) ||
@@ -318,7 +389,7 @@ void confereEstoque(const Contexto &x)
         const KitPedido *kit = x.pedido.kit(i.codProd);
         if (i.ehKit || (kit && !kit->componentes.empty()))
             continue;
-        const auto p = produto(x.c, i.codProd);
+        const auto &p = x.m.produto(i.codProd);
         if (p && p->tipoProd.trimmed().toUpper() == u"S" && p->controleSerie.trimmed().toUpper() != u"S")
             continue;
         Decimal quantidade;
@@ -451,7 +522,7 @@ void gravaCabecalhoAlteracao(Contexto &x)
     });
     if (x.baixaNaGravacao) {
         PedidoBalcao revertido = p;
-        PExcluiBaixas(x.escopo, x.sessao, revertido, x.numero, x.cliente);
+        excluiBaixas(x.escopo, x.m, x.sessao, revertido, x.numero, x.cliente);
     }
     PExcluiItens(x.escopo, x.sessao, x.numero, p.orcamento.pedidoDeOrcamento);
 }
@@ -462,7 +533,7 @@ void travaGrades(const Contexto &x)
 {
     if (!x.atualizaEstoque && !(x.baixaNaGravacao && !x.pedido.estBaixado.empty()))
         return;
-    const QString filial = filialMvGeral(x.c, x.sessao, x.filial);
+    const QString filial = x.m.filialMvGeral(x.filial);
     std::vector<shell::MovimentoEstoque> movimentos;
     auto junta = [&](const QString &codProd, const QString &codGrade) {
         shell::MovimentoEstoque m;
@@ -478,7 +549,7 @@ void travaGrades(const Contexto &x)
         for (const ItemPedido &i : x.pedido.itens) {
             if (i.codProd.trimmed().isEmpty() || codigoGenerico(i.codProd))
                 continue;
-            const QString grade = gradeEstoque(x.c, i.codProd, gradeDoItem(i));
+            const QString grade = gradeEstoque(x.m, i.codProd, gradeDoItem(i));
             const KitPedido *kit = x.pedido.kit(i.codProd);
             if (kit && !kit->componentes.empty())
                 for (const ComponenteKitPedido &k : kit->componentes)
@@ -526,19 +597,21 @@ QDate FDataEstoque(db::Conexao &conexao, const QDate &dataPedido, const QDate &d
     return d;
 }
 
-void PGravaMvGeral(const EscopoTransacao &escopo, const shell::Sessao &sessao, const PedidoBalcao &pedido,
-                   const LinhaMvGeral &linha)
+namespace {
+
+void gravaMvGeralLinha(const EscopoTransacao &escopo, Memoria &memoria, const shell::Sessao &sessao,
+                       const PedidoBalcao &pedido, const LinhaMvGeral &linha)
 {
     db::Conexao &c = escopo.conexao();
     const QString codProd = shell::FZeroEsquerda(linha.codProd.trimmed(), 6);
-    if (produtoServico(c, codProd))
+    if (produtoServico(memoria, codProd))
         return;
     const QString tipoMov = linha.troca ? QStringLiteral("09") : kTipoPedidoPdv;
-    const QString filial = filialMvGeral(c, sessao, linha.codEmpresa);
+    const QString filial = memoria.filialMvGeral(linha.codEmpresa);
     const Decimal liquido =
         (Decimal(1) - (pedido.descontoTipoVenda + pedido.percDescontoVenda) / Decimal(100)) *
         (linha.preco - linha.desconto);
-    const auto prod = produto(c, codProd);
+    const auto &prod = memoria.produto(codProd);
     const QString baixa = prod ? prod->codProdBaixa.trimmed() : QString();
     if (tipoMov > u"50" && !baixa.isEmpty() &&
         (prod->fatorConvBaixa.zero() || prod->multDivBaixa.trimmed().isEmpty()))
@@ -550,13 +623,13 @@ void PGravaMvGeral(const EscopoTransacao &escopo, const shell::Sessao &sessao, c
                                  QStringLiteral("Acesse o produto ") + codProd +
                                  QStringLiteral(" no cadastro de produtos, e corrija o problema."));
 
-    const bool auditoria = shell::FUsarLog(c);
-    const bool integracao = integraPdv(c, sessao);
+    const bool auditoria = memoria.auditoria();
+    const bool integracao = memoria.integracao();
     const QString data = linha.dataMovimento.toString(QStringLiteral("dd/MM/yyyy"));
 
     // The rows of one product: written, or found and removed.
     auto umProduto = [&](const QString &produtoLinha, const Decimal &quantidade) {
-        const auto pl = produto(c, produtoLinha);
+        const auto &pl = memoria.produto(produtoLinha);
         const QString baixaLinha = pl ? pl->codProdBaixa.trimmed() : QString();
         const QString movido = tipoMov != u"09" && !baixaLinha.isEmpty() ? baixaLinha : produtoLinha;
         auto rowsDoMovido = [&](bool comData, const QString &dataRow) {
@@ -573,7 +646,7 @@ void PGravaMvGeral(const EscopoTransacao &escopo, const shell::Sessao &sessao, c
                 prm.push_back(
                     {QStringLiteral("DT"), QDate::fromString(dataRow, QStringLiteral("dd/MM/yyyy"))});
             }
-            return roda(c, sql, prm);
+            return memoria.roda(sql, prm);
         };
         auto seguintes = [&](const db::Resultado &rows, const QString &acao) {
             for (const db::Linha &r : rows) {
@@ -638,14 +711,14 @@ void PGravaMvGeral(const EscopoTransacao &escopo, const shell::Sessao &sessao, c
         return;
     }
     for (const ComponenteKitPedido &k : kit->componentes) {
-        if (k.quantidade <= Decimal(0) || produtoServico(c, k.codProd))
+        if (k.quantidade <= Decimal(0) || produtoServico(memoria, k.codProd))
             continue;
         umProduto(k.codProd, k.quantidade * linha.quantidade);
     }
 }
 
-void PExcluiBaixas(const EscopoTransacao &escopo, const shell::Sessao &sessao, PedidoBalcao &pedido,
-                   const QString &numero, const QString &cliente)
+void excluiBaixas(const EscopoTransacao &escopo, Memoria &m, const shell::Sessao &sessao,
+                  PedidoBalcao &pedido, const QString &numero, const QString &cliente)
 {
     const QString filial = shell::FZeroEsquerda(sessao.CodEmpresaAtual.trimmed(), 2);
     for (const BaixaEstoque &b : pedido.estBaixado) {
@@ -657,25 +730,45 @@ void PExcluiBaixas(const EscopoTransacao &escopo, const shell::Sessao &sessao, P
         l.codCliente = cliente;
         l.quantidade = b.quantidade;
         l.opcao = QStringLiteral("E");
-        PGravaMvGeral(escopo, sessao, pedido, l);
+        gravaMvGeralLinha(escopo, m, sessao, pedido, l);
     }
     pedido.estBaixado.clear();
+}
+
+} // namespace
+
+void PGravaMvGeral(const EscopoTransacao &escopo, const shell::Sessao &sessao, const PedidoBalcao &pedido,
+                   const LinhaMvGeral &linha)
+{
+    Memoria m(escopo.conexao(), sessao);
+    gravaMvGeralLinha(escopo, m, sessao, pedido, linha);
+}
+
+void PExcluiBaixas(const EscopoTransacao &escopo, const shell::Sessao &sessao, PedidoBalcao &pedido,
+                   const QString &numero, const QString &cliente)
+{
+    Memoria m(escopo.conexao(), sessao);
+    excluiBaixas(escopo, m, sessao, pedido, numero, cliente);
 }
 
 QString PGravaPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao, const PedidoBalcao &pedido,
                      const GravacaoPedido &gravacao)
 {
     db::Conexao &c = escopo.conexao();
-    Contexto x{c, escopo, sessao, pedido, gravacao, {}, {}, {}, false, false, false, false, false, {}, {}};
+    Memoria memoria(c, sessao);
+    Contexto x{c,     escopo, sessao, pedido, gravacao, memoria, {}, {}, {},
+               false, false,  false,  false,  false,    {},      {}, {}};
     x.filial = shell::FZeroEsquerda(sessao.CodEmpresaAtual.trimmed(), 2);
     x.cliente = clienteDoPedido(pedido.cabecalho);
-    x.auditoria = shell::FUsarLog(c);
-    x.integracao = integraPdv(c, sessao);
+    x.auditoria = memoria.auditoria();
+    x.integracao = memoria.integracao();
     x.faturaNaGravacao = gravacao.botao == BotaoGravacao::Gravar &&
                          parametroSim(c, QStringLiteral("PARAFAT"), QStringLiteral("FATURARPDVNOF11"));
     x.baixaNaGravacao = parametroSim(c, QStringLiteral("PARATLM"), QStringLiteral("BAIXAESTGRVPDV"));
     if (x.faturaNaGravacao)
         x.dataFatura = dataTrabalho(sessao);
+    x.dataEstoque = FDataEstoque(c, pedido.cabecalho.dataPedido, x.dataFatura, pedido.cabecalho.dataEntrega,
+                                 dataTrabalho(sessao));
     const auto oper = cadastros::FOperacaoCadastrada(c, pedido.cabecalho.codOper);
     x.atualizaEstoque =
         (x.faturaNaGravacao || x.baixaNaGravacao) && oper && oper->atualEst.trimmed().toUpper() == u"S";

@@ -503,7 +503,8 @@ QString FMontaSqlProduto(const QString &PrecoPorFilial)
 std::optional<db::Linha> FProdutoVenda(db::Conexao &conexao, const QString &codEmpresa,
                                        const QString &PrecoPorFilial, const QString &codProd)
 {
-    db::Comando cmd = conexao.preparar(FMontaSqlProduto(PrecoPorFilial) +
+    // Read for every line of a sale: prepared once for the connection.
+    db::Comando &cmd = conexao.leitura(FMontaSqlProduto(PrecoPorFilial) +
                                        QStringLiteral("\n and PRODUTO.CodProd = :PCodProd "));
     PAtribuiFilialPreco(cmd, codEmpresa);
     cmd.bind(u"PCodProd", codProd);

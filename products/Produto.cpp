@@ -28,15 +28,16 @@ std::optional<QString> FCodigoPorChaves(db::Conexao &conexao, const QString &tex
 
 std::optional<Produto> FLeProduto(db::Conexao &conexao, const QString &codProd)
 {
-    const db::Resultado r = conexao.consultar(
-        QStringLiteral(
-            "SELECT CODPROD, DESCRICAO, REFERENCIA, UNIDADEENT, UNIDADESAIDA, CODGRUPO, TIPOPROD, GRADE, "
-            "CODPRODBAIXA, MULTDIVBAIXA, FATORCONVBAIXA, MULTDIVIDE, FATORCONVERSAO, CONTROLESERIE, "
-            "CONTROLELOTE, PRINCIPALFORNEC, ATIVO, FRACIONADO, TIPOENTREGA, LIMINILOTEENTREGA, "
-            "LIMFIMLOTEENTREGA, MULTIPLO, PRODBLOQUEADO, CODSUBGRUPO, PRECOPROMO, DATAINIPROMO, DATAFIMPROMO "
-            "FROM "
-            "PRODUTO WHERE CODPROD = :PCODPROD"),
-        {{QStringLiteral("PCODPROD"), codProd}});
+    // Read for every line of a sale and its stock rows: prepared once for the connection.
+    db::Comando &cmd = conexao.leitura(QStringLiteral(
+        "SELECT CODPROD, DESCRICAO, REFERENCIA, UNIDADEENT, UNIDADESAIDA, CODGRUPO, TIPOPROD, GRADE, "
+        "CODPRODBAIXA, MULTDIVBAIXA, FATORCONVBAIXA, MULTDIVIDE, FATORCONVERSAO, CONTROLESERIE, "
+        "CONTROLELOTE, PRINCIPALFORNEC, ATIVO, FRACIONADO, TIPOENTREGA, LIMINILOTEENTREGA, "
+        "LIMFIMLOTEENTREGA, MULTIPLO, PRODBLOQUEADO, CODSUBGRUPO, PRECOPROMO, DATAINIPROMO, DATAFIMPROMO "
+        "FROM "
+        "PRODUTO WHERE CODPROD = :PCODPROD"));
+    cmd.bind(u"PCODPROD", codProd);
+    const db::Resultado r = cmd.executar();
     if (r.vazio())
         return std::nullopt;
     const db::Linha &l = r.primeira();
