@@ -207,9 +207,14 @@ std::optional<bool> FSaidaCampoCabecalho(TFPDVNFisc &tela, db::Conexao &conexao,
             PVencimentoContrato(tela, c, cab);
     } else if (campo == tela.CodVendedor)
         r = CodVendedorExit2(c, cab, SaidaCampo::Enter);
-    else if (campo == tela.CodPrazo)
+    else if (campo == tela.CodPrazo) {
         r = CodPrazoExit2(c, cab, false);
-    else if (campo == tela.PedidoCliente)
+        if (r.aceita()) {
+            const bool passa = mostra(tela, conexao, cab, r);
+            tela.PPrazoConfirmado();
+            return passa;
+        }
+    } else if (campo == tela.PedidoCliente)
         r = PedidoClienteExit2(c, cab);
     else if (campo == tela.DataPedido)
         r = FDataPedidoExit2(c, cab);

@@ -3,6 +3,7 @@
 #include "pdv/CabecalhoPedido.h"
 #include "pdv/ConfiguracaoPdv.h"
 #include "pdv/EntradaItem.h"
+#include "pdv/FontesPreco.h"
 #include "pdv/GradesPdv.h"
 #include "pdv/GravaPedido.h"
 #include "pdv/NumeracaoPedido.h"
@@ -1286,7 +1287,17 @@ Decimal TFPDVNFisc::FPrecoDaLinha(const ProdutoPdv &p)
     e.produto.codProd = p.codProd;
     e.produto.precos = p.precos;
     e.precoLinhaAnterior = FPrecoLinhaAnterior(itens, std::size_t(r), p.codProd, grade, false);
-    e.taxaAumento = m_contextoCodigo.taxaAumento;
+    // The header's sale type, term, client and second number price the line too.
+    const CabecalhoPreco cab = FCabecalhoPrecoTela();
+    const FontesPreco fontes = FCarregaFontesPreco(m_conexao, ajustesAcrescimo(), cab);
+    PPoeFontesPreco(e, fontes);
+    m_contextoCodigo.taxaAumento = fontes.taxaAumento;
+    m_codPrazoPrecos = cab.codPrazo;
+    e.precoEspecial = FPrecoEspecialLinha(m_conexao, cab, fontes.codClasseCliente, p.codProd, grade);
+    e.precoLiberado = FPrecoLiberadoSegundoNumero(m_conexao, cab.pedidoCliente, p.codProd);
+    if (ajustesLinha().precoKit)
+        e.precoKit =
+            FPrecoKitPadrao(m_conexao, sessao().CodEmpresaAtual, m_precoPorFilial, m_precoKit, p.codProd);
     e.dataTrabalho = m_contextoCodigo.data;
     e.temSegundoNumero = !PedidoCliente->text().trimmed().isEmpty();
     const PrecoPreenchido pp = PPreenchePreco(e);
@@ -1297,19 +1308,88 @@ Decimal TFPDVNFisc::FPrecoDaLinha(const ProdutoPdv &p)
 
 void TFPDVNFisc::PReprecaLinhas()
 {
+    PRecalculaPrecosTela(true);
+}
+
+void TFPDVNFisc::PPrazoConfirmado()
+{
+    // The term's surcharge is in the prices: a new term prices again what the clerk did not type.
+    if (CodPrazo->text().trimmed() != m_codPrazoPrecos && temItens())
+        PRecalculaPrecosTela(false);
+}
+
+Decimal TFPDVNFisc::FPrecoEspecialTela(const ItemPedido &item)
+{
+    const CabecalhoPreco cab = FCabecalhoPrecoTela();
+    const FontesPreco f = FCarregaFontesPreco(m_conexao, ajustesAcrescimo(), cab);
+    return FPrecoEspecialLinha(m_conexao, cab, f.codClasseCliente, item.codProd, item.codGrade);
+}
+
+CabecalhoPreco TFPDVNFisc::FCabecalhoPrecoTela() const
+{
+    CabecalhoPreco c;
+    c.codEmpresa = sessao().CodEmpresaAtual;
+    c.codCliente = CodCliente2->text().trimmed();
+    c.codTVenda = CodTVenda->text().trimmed();
+    c.codPrazo = CodPrazo->text().trimmed();
+    c.pedidoCliente = PedidoCliente->text().trimmed();
+    c.dataPedido = QDate::fromString(DataPedido->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (!c.dataPedido.isValid())
+        c.dataPedido = m_contextoCodigo.data;
+    return c;
+}
+
+const AjustesAcrescimo &TFPDVNFisc::ajustesAcrescimo()
+{
+    if (!m_ajustesAcrescimo)
+        m_ajustesAcrescimo = FCarregaAjustesAcrescimo(m_conexao);
+    return *m_ajustesAcrescimo;
+}
+
+void TFPDVNFisc::PRecalculaPrecosTela(bool reprecificar)
+{
     const int linha = GridPDV->currentRow(), coluna = GridPDV->currentColumn();
+    std::vector<int> linhasGrade;
+    std::vector<LinhaRecalculo> linhas;
+    auto texto = [this](int r, int c) {
+        const QTableWidgetItem *i = GridPDV->item(r, c);
+        return i ? i->text() : QString();
+    };
     for (int r = 0; r < GridPDV->rowCount(); ++r) {
-        ItemPedido i = FLinhaDaGrade(r);
-        if (i.codProd.isEmpty() || i.naoCadastrado)
+        const QString cod = texto(r, ColCodigo).trimmed();
+        if (cod.isEmpty())
             continue;
-        const std::optional<ProdutoPdv> p = consultaProdutos().porCodigo(i.codProd);
-        if (!p)
-            continue;
-        GridPDV->setCurrentCell(r, ColPreco);
-        i.precoUnit = FPrecoDaLinha(*p);
-        i.tipoPreco = QString::number(m_tipoPrecoPreenchido);
-        PMostraLinha(r, i);
+        linhasGrade.push_back(r);
+        linhas.push_back({cod, texto(r, ColQuantidade), texto(r, ColPreco)});
     }
+    const bool deOrcamento = m_pedido && m_pedido->orcamento.pedidoDeOrcamento;
+    const Reprecificador reprecifica = [&](std::size_t i, shell::Recusa &) -> std::optional<Decimal> {
+        const int r = linhasGrade[i];
+        ItemPedido item = FLinhaDaGrade(r);
+        // A price the clerk may type stays as typed unless every line is priced again.
+        if (item.naoCadastrado || (!reprecificar && (FPodeAlterarPrecoTela(item.codProd) || deOrcamento)))
+            return item.precoUnit;
+        const std::optional<ProdutoPdv> p = consultaProdutos().porCodigo(item.codProd);
+        if (!p)
+            return item.precoUnit;
+        GridPDV->setCurrentCell(r, ColPreco);
+        item.precoUnit = FPrecoDaLinha(*p);
+        item.tipoPreco = QString::number(m_tipoPrecoPreenchido);
+        PMostraLinha(r, item);
+        return item.precoUnit;
+    };
+    const ResultadoRecalculo res = PRecalculaPrecos(linhas, reprecifica);
+    if (!res.completo) {
+        const int r = linhasGrade[*res.linhaInvalida];
+        const int c = res.texto == kQuantidadeInvalida ? ColQuantidade : ColPreco;
+        GridPDV->setItem(
+            r, c, new QTableWidgetItem(numero(c == ColQuantidade ? kMascaraQtde : kMascaraPreco, Decimal())));
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"), res.texto);
+        GridPDV->setCurrentCell(r, c);
+        return;
+    }
+    for (int r : linhasGrade)
+        PMostraLinha(r, FLinhaDaGrade(r));
     GridPDV->setCurrentCell(linha, coluna);
     PAplicaDescontoFrete();
 }
@@ -1340,7 +1420,7 @@ bool TFPDVNFisc::PTrocaTipoPreco(int r)
     if (!p)
         return false;
     const TipoPrecoNovo n = FProximoTipoPreco(item.tipoPreco.toInt(), p->precos, m_contextoCodigo.data,
-                                              Decimal(), m_contextoCodigo.taxaAumento);
+                                              FPrecoEspecialTela(item), m_contextoCodigo.taxaAumento);
     if (!n.muda)
         return true;
     if (!shell::mostraRecusa(this, FPermiteTipoPreco(QString::number(n.tipo), usuarioPreco(), false)))
@@ -1409,9 +1489,13 @@ const TFPDVNFisc::AjustesLinhaTela &TFPDVNFisc::ajustesLinha()
         a.precoAVistaPadrao =
             shell::FValorParametro(m_conexao, QStringLiteral("PARATLM"), QStringLiteral("PRECOAVISTAPADRAO"))
                 .trimmed();
-        a.precoKit = shell::FValorDigitado(shell::FValorParametro(m_conexao, QStringLiteral("PARAPDV"),
-                                                                  QStringLiteral("PRECOKIT")),
-                                           0) > Decimal();
+        m_precoKit = int(
+            shell::FValorDigitado(
+                shell::FValorParametro(m_conexao, QStringLiteral("PARAPDV"), QStringLiteral("PRECOKIT")), 0)
+                .escalado(0));
+        a.precoKit = m_precoKit > 0;
+        m_precoPorFilial =
+            shell::FValorParametro(m_conexao, QStringLiteral("PARAFAT"), QStringLiteral("PRECOPORFILIAL"));
         m_ajustesLinha = a;
     }
     return *m_ajustesLinha;
@@ -1529,7 +1613,7 @@ void TFPDVNFisc::PTerminaTela(int r, bool porCodigo, bool precoConfirmado)
         e.produto.bloqueado = p->bloqueado;
         if (a.blVdPrVista)
             e.precoReferencia = FPrecoReferenciaVenda(p->precos, a.precoAVistaPadrao, m_contextoCodigo.data,
-                                                      m_contextoCodigo.taxaAumento, Decimal());
+                                                      m_contextoCodigo.taxaAumento, FPrecoEspecialTela(item));
     }
     PerguntasTermino q;
     q.avisa = [](const shell::Aviso &aviso) {
@@ -1586,8 +1670,10 @@ bool TFPDVNFisc::FConfEstPrecoTela(const PedidoBalcao &pedido)
                                  FChecaCustoLiberado(m_precosLiberados, i.codProd, i.codGrade, Decimal()));
             l.precoCusto =
                 FCustoCompProd(m_conexao, sessao().CodEmpresaAtual, i.codProd, p->grade, i.codGrade);
-            l.precoReferencia = FPrecoReferenciaVenda(p->precos, a.precoAVistaPadrao, m_contextoCodigo.data,
-                                                      m_contextoCodigo.taxaAumento, Decimal());
+            if (a.blVdPrVista)
+                l.precoReferencia =
+                    FPrecoReferenciaVenda(p->precos, a.precoAVistaPadrao, m_contextoCodigo.data,
+                                          m_contextoCodigo.taxaAumento, FPrecoEspecialTela(i));
         } else
             l.aceitaPrecoZero = true;
         linhas.push_back(l);

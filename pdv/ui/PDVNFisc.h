@@ -3,6 +3,7 @@
 #include "pdv/AtivacaoPdv.h"
 #include "pdv/CodigoProduto.h"
 #include "pdv/ConsultaPedido.h"
+#include "pdv/FontesPreco.h"
 #include "pdv/ModeloPedido.h"
 #include "pdv/ParametrosTelaPedido.h"
 #include "pdv/PedidoBalcao.h"
@@ -129,6 +130,8 @@ public:
     std::optional<int> usarPrecoTipoVenda;
     // Every line priced again as if keyed now, top to bottom (a changed sale type).
     void PReprecaLinhas();
+    // The term's check passed: a changed term prices again the lines whose price is the system's.
+    void PPrazoConfirmado();
     QPlainTextEdit *Observacao = nullptr;
     QLabel *LbObservacao = nullptr;
     QLabel *lbFaturado = nullptr;
@@ -240,6 +243,17 @@ private:
         bool precoKit = false;
     };
     const AjustesLinhaTela &ajustesLinha();
+    // PRecalculaPrecos over the grid: every line's quantity and price read again and, as asked, priced
+    // again; a line that is no number stops it with the total left as it was.
+    void PRecalculaPrecosTela(bool reprecificar);
+    CabecalhoPreco FCabecalhoPrecoTela() const;
+    // The line's special price (client, class, sale type, everybody); 0 when none.
+    Decimal FPrecoEspecialTela(const ItemPedido &item);
+    const AjustesAcrescimo &ajustesAcrescimo();
+    std::optional<AjustesAcrescimo> m_ajustesAcrescimo;
+    QString m_codPrazoPrecos; // the term the lines were priced with
+    QString m_precoPorFilial;
+    int m_precoKit = 0;
     std::optional<AjustesLinhaTela> m_ajustesLinha;
     PrecosLiberados m_precosLiberados;
     int m_linhaEmEdicao = -1;

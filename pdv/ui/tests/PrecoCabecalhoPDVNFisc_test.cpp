@@ -1,0 +1,179 @@
+#include "pdv/ui/PDVNFisc.h"
+
+#include "pdv/tests/support/BancoPdv.h"
+#include "shell/inicio/NiveisAcesso.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "tests/support/AplicacaoTeste.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace pdv;
+
+namespace {
+
+// The price of a keyed line follows the header: the client's, its class's or the sale type's special
+// price, the sale type's and the term's surcharges, and a kit priced by its components.
+class PrecoCabecalhoPDVNFiscTest : public teste::BancoPdv
+{
+protected:
+    void SetUp() override
+    {
+        teste::aplicacao();
+        BancoPdv::SetUp();
+        exec("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA) VALUES ('01') MATCHING (CODEMPRESA)");
+        exec("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, UNIDADESAIDA, PRECO, GRADE, TIPOPROD) "
+             "VALUES ('000007', 'CANETA', 'S', 'UN', 3, 0, 'P')");
+        exec("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, UNIDADESAIDA, PRECO, GRADE, TIPOPROD) "
+             "VALUES ('000008', 'CARGA', 'S', 'UN', 1.25, 0, 'P')");
+        cliente("00000007", "ANA");
+        tipoVenda("0001", 1);
+        prazo("001", 0, "10");
+        anterior = static_cast<shell::Sessao &>(shell::globais());
+        static_cast<shell::Sessao &>(shell::globais()) = sessao;
+        shell::PEsvaziaNiveisAcesso();
+        shell::PAdicionaNivelAcesso(S("FPDVNFisc"), S("3"));
+        servicosPdv() = {};
+    }
+    void TearDown() override
+    {
+        delete form.data();
+        servicosPdv() = {};
+        shell::PEsvaziaNiveisAcesso();
+        static_cast<shell::Sessao &>(shell::globais()) = anterior;
+    }
+    void especial(const char *para, const char *preco)
+    {
+        exec(S("INSERT INTO PRECOSESPECIAIS (CODPROD, CODCLIENTE_STATUS, CODGRADE, DATAINICIAL, DATAFINAL, "
+               "PRECO) VALUES ('000007', :C, '0000', '2026-03-01', '2026-03-31', :P)"),
+             {{S("C"), QString::fromLatin1(para)}, {S("P"), D(preco)}});
+    }
+    void abreInclusao()
+    {
+        form = new TFPDVNFisc(*cx);
+        form->resize(1100, 600);
+        form->show();
+        QApplication::setActiveWindow(form);
+        QCoreApplication::processEvents();
+        QWidget *alvo = QApplication::focusWidget();
+        QTest::keyClick(alvo && form->isAncestorOf(alvo) ? alvo : form.data(), Qt::Key_F2);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(form->modelo().estado(), EstadoPedido::Inclusao);
+        mensagens.limpa();
+    }
+    void digitaNaGrade(int r, const char *texto)
+    {
+        form->GridPDV->setFocus();
+        form->GridPDV->setCurrentCell(r, ColCodigo);
+        QTest::keyClicks(form->GridPDV, QString::fromLatin1(texto));
+        QTest::keyClick(form->GridPDV, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    QString celula(int r, int c) const
+    {
+        const QTableWidgetItem *i = form->GridPDV->item(r, c);
+        return i ? i->text() : QString();
+    }
+
+    shell::Sessao anterior;
+    shell::MensageiroGravador mensagens{true};
+    QPointer<TFPDVNFisc> form;
+};
+
+TEST_F(PrecoCabecalhoPDVNFiscTest, PrecoDaLinhaPeloCabecalho)
+{
+    struct Caso
+    {
+        const char *nome;
+        std::function<void()> prepara;
+        const char *cliente, *tipoVenda, *prazo;
+        const char *preco, *tipo;
+    };
+    const Caso casos[] = {
+        {"sem nada", [] {}, "", "", "", "3,00", "1"},
+        {"especial do cliente", [&] { especial("00000007", "2.2"); }, "00000007", "", "", "2,20", "5"},
+        {"especial da classe",
+         [&] {
+             doCliente("00000007", "CODCLASCLI", S("VIP"));
+             especial("CLCLIVIP", "2.4");
+         },
+         "00000007", "", "", "2,40", "5"},
+        {"especial do tipo de venda", [&] { especial("TVEN0001", "2.6"); }, "00000007", "0001", "", "2,60",
+         "5"},
+        {"cliente antes do tipo de venda",
+         [&] {
+             especial("TVEN0001", "2.6");
+             especial("00000007", "2.2");
+         },
+         "00000007", "0001", "", "2,20", "5"},
+        {"acréscimo do tipo de venda",
+         [&] {
+             parametro("PARAFAT", "INFTVENDA", "S");
+             parametro("PARAFAT", "ALTERAPRECOPDV", "N");
+             exec("UPDATE TIPOVENDA SET ACRESCIMOPERC = 10 WHERE CODTVENDA = '0001'");
+         },
+         "", "0001", "", "3,30", "1"},
+        {"acréscimo do prazo",
+         [&] {
+             parametro("PARAFAT", "INFPRAZ", "S");
+             parametro("PARAFAT", "ALTERAPRECOPDV", "N");
+         },
+         "", "", "001", "3,30", "1"},
+        {"prazo sem o parâmetro", [] {}, "", "", "001", "3,00", "1"},
+        {"kit pelos componentes",
+         [&] {
+             parametro("PARAPDV", "PRECOKIT", "1");
+             exec("INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES ('000007', '000008', 2)");
+         },
+         "", "", "", "2,50", "1"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec("DELETE FROM PRECOSESPECIAIS");
+        exec("DELETE FROM KITPADRAO");
+        exec("UPDATE CLIENTE SET CODCLASCLI = NULL");
+        exec("UPDATE TIPOVENDA SET ACRESCIMOPERC = 0");
+        for (const char *p : {"INFTVENDA", "INFPRAZ", "ALTERAPRECOPDV"})
+            parametro("PARAFAT", p, "");
+        parametro("PARAPDV", "PRECOKIT", "0");
+        c.prepara();
+        abreInclusao();
+        form->CodCliente2->setText(QString::fromLatin1(c.cliente));
+        form->CodTVenda->setText(QString::fromLatin1(c.tipoVenda));
+        form->CodPrazo->setText(QString::fromLatin1(c.prazo));
+        digitaNaGrade(0, "7");
+        EXPECT_EQ(celula(0, ColPreco), S(c.preco));
+        EXPECT_EQ(celula(0, ColTipoPreco), S(c.tipo));
+        EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+        delete form.data();
+    }
+}
+
+// A new term on the header prices the lines again with its surcharge, and the total follows.
+TEST_F(PrecoCabecalhoPDVNFiscTest, PrazoNovoRecalculaOsPrecos)
+{
+    parametro("PARAFAT", "INFPRAZ", "S");
+    parametro("PARAFAT", "ALTERAPRECOPDV", "N");
+    abreInclusao();
+    digitaNaGrade(0, "7");
+    QTest::keyClicks(form->GridPDV, S("2"));
+    QTest::keyClick(form->GridPDV, Qt::Key_Return);
+    ASSERT_EQ(celula(0, ColPreco), S("3,00"));
+    ASSERT_EQ(form->TotalGeral->text(), S("6,00"));
+    form->CodPrazo->setFocus();
+    form->CodPrazo->setText(S("1"));
+    QTest::keyClick(form->CodPrazo, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->CodPrazo->text(), S("001"));
+    EXPECT_EQ(celula(0, ColPreco), S("3,30"));
+    EXPECT_EQ(celula(0, ColTotal), S("6,60"));
+    EXPECT_EQ(form->TotalGeral->text(), S("6,60"));
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+}
+
+} // namespace
