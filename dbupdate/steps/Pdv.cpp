@@ -244,6 +244,20 @@ void complementoPedido(Esquema &e)
     e.executar(QStringLiteral("ALTER TABLE COMPPEDIDOC ALTER COLUMN CODPROF TYPE VARCHAR5"));
 }
 
+// The quick billing of F11: the closing record carries the discount, surcharge, financing, term,
+// remark and shift it writes; the order, the customer credit used (read back by the final check).
+void faturamentoRapido(Esquema &e)
+{
+    e.campos(QStringLiteral("ENCEFAT"), {{"VLRDESCONTO", "NUMERICO"},
+                                         {"VLRACRESCIMO", "NUMERICO"},
+                                         {"VLRFINANC", "NUMERICO"},
+                                         {"VLRFINLIQ", "NUMERICO"},
+                                         {"OBSERVACAO", "VARCHAR100"},
+                                         {"CODPRAZO", "VARCHAR3"},
+                                         {"TURNO", "VARCHAR2"}});
+    e.campos(QStringLiteral("PEDIDOC"), {{"DESCCREDITO", "NUMERICO"}});
+}
+
 } // namespace
 
 std::vector<Passo> passosPdv()
@@ -264,6 +278,7 @@ std::vector<Passo> passosPdv()
         {QStringLiteral("Pdv_PromocoesReferencia"), referenciasPromocoes},
         {QStringLiteral("Pdv_ImpostosItemPedido"), impostosItemPedido},
         {QStringLiteral("Pdv_ComplementoPedido"), complementoPedido},
+        {QStringLiteral("Pdv_FaturamentoRapido"), faturamentoRapido},
     };
 }
 

@@ -6,6 +6,7 @@
 #include "pdv/FontesPreco.h"
 #include "pdv/GradesPdv.h"
 #include "pdv/GravaPedido.h"
+#include "pdv/GravacaoPdv.h"
 #include "pdv/NumeracaoPedido.h"
 #include "pdv/PermissoesPedido.h"
 #include "pdv/PrecosPdv.h"
@@ -880,9 +881,7 @@ bool TFPDVNFisc::executa(ComandoPedido comando)
         return false;
     m_modelo.aplica(comando);
     if (m_modelo.estado() == EstadoPedido::Encerrado) {
-        // The order writer saves and the next order starts; until it exists the option ends here.
-        m_modelo.aplica(ComandoPedido::Voltar);
-        PHabilitaOpcao();
+        PEncerrar();
         return true;
     }
     PExecutaOpcao();
@@ -932,6 +931,15 @@ PedidoBalcao TFPDVNFisc::FPedidoDaTela() const
     for (int r = 0; r < GridPDV->rowCount(); ++r)
         if (ItemPedido i = FLinhaDaGrade(r); !i.codProd.isEmpty())
             p.itens.push_back(i);
+    // The total as the screen shows it (PAplicaDescontoFrete): what the save checks and bills.
+    std::vector<Decimal> totais;
+    for (const ItemPedido &i : p.itens)
+        totais.push_back(i.total());
+    DescontoPedido d;
+    d.percentual = m_descontoFrete.descontoPerc;
+    d.valor = m_descontoFrete.descontoValor;
+    p.totalGeral =
+        PAplicaDescontoTotal(totais, d, m_descontoFrete.frete, m_contextoCodigo.taxaAumento, false);
     return p;
 }
 
@@ -974,12 +982,13 @@ bool TFPDVNFisc::PGravaTela(ComandoPedido comando)
     }
     if (!FValidaCabecalhoTela(*this, m_conexao, sessao()))
         return false;
-    PedidoBalcao pedido = FPedidoDaTela(); // with the codes the checks completed
-    pedido.cabecalho.codOper = FCodOperTela(*this, m_conexao, sessao());
+    PedidoAGravar g;
+    g.pedido = FPedidoDaTela(); // with the codes the checks completed
+    g.pedido.cabecalho.codOper = FCodOperTela(*this, m_conexao, sessao());
     DadosEstoquePdv dados(m_conexao, sessao().CodEmpresaAtual);
     const ConfigEstoquePdv config = FCarregaConfigEstoquePdv(m_conexao);
-    ValidacaoGrid validacao(dados, config, pedido);
-    PPreparaValidacao(validacao, pedido);
+    ValidacaoGrid validacao(dados, config, g.pedido);
+    PPreparaValidacao(validacao, g.pedido);
     const shell::Recusa r = validacao.FValidaGrid(false, true);
     if (!shell::mostraRecusa(this, r)) {
         if (validacao.linhaFoco >= 0)
@@ -988,20 +997,75 @@ bool TFPDVNFisc::PGravaTela(ComandoPedido comando)
         GridPDV->setFocus();
         return false;
     }
-    if (!FConfEstPrecoTela(pedido)) {
+    if (!FConfEstPrecoTela(g.pedido)) {
         GridPDV->setFocus();
         return false;
     }
-    GravacaoPedido g;
-    g.opcao = validacao.alteracao ? QStringLiteral("A") : QStringLiteral("I");
-    g.botao = comando == ComandoPedido::Gravar ? BotaoGravacao::Gravar : BotaoGravacao::SoGrava;
-    try {
-        FGravaPedidoBalcao(m_conexao, sessao(), pedido, g);
-    } catch (const shell::ErroNegocio &e) {
-        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"), e.texto());
-        return false;
+    g.gravacao.opcao = validacao.alteracao ? QStringLiteral("A") : QStringLiteral("I");
+    g.gravacao.botao = comando == ComandoPedido::Gravar ? BotaoGravacao::Gravar : BotaoGravacao::SoGrava;
+    g.codPedidoCampo = CodPedido->text().trimmed();
+    g.dataEntregaVisivel = DataEntrega->isVisible();
+    g.turno = {shell::globais().ControleTurnoAtual, shell::globais().CodTurnoAtual};
+    g.dataReceber = sessao().dataMovimento();
+    g.confirma = [](const QString &pergunta) {
+        return shell::confirma(QStringLiteral("Confirmação"), pergunta);
+    };
+    g.confirmaCaixa = g.confirma;
+    PFinalBotoesDesab();
+    const ResultadoGravacao res = BtGravarClick(m_conexao, sessao(), g);
+    if (shell::mostraRecusa(this, res))
+        return true;
+    PFinalBotoesHab();
+    switch (res.acao) {
+    case AcaoGravacao::CancelaPedido:
+        executa(ComandoPedido::Voltar);
+        break;
+    case AcaoGravacao::FocaCliente:
+        CodCliente2->setFocus();
+        break;
+    case AcaoGravacao::FocaVendedor:
+        CodVendedor->setFocus();
+        break;
+    case AcaoGravacao::FocaDataEntrega:
+        DataEntrega->setFocus();
+        break;
+    case AcaoGravacao::FocaGrade:
+        if (res.linha >= 0)
+            GridPDV->setCurrentCell(res.linha, ColQuantidade);
+        GridPDV->setFocus();
+        break;
+    default:
+        break;
     }
-    return true;
+    return false;
+}
+
+// PFinalBotoesDesab: nothing that closes or changes the order while it is being written.
+void TFPDVNFisc::PFinalBotoesDesab()
+{
+    for (QPushButton *b : {BtDesconto, BtFaturar, BtCancelar, BtGravar, BtSoGrava})
+        b->setEnabled(false);
+}
+
+// PFinalBotoesHab: each final button as the option, the user's level and rights allow.
+void TFPDVNFisc::PFinalBotoesHab()
+{
+    PMostraBotoes();
+}
+
+// PEncerrar: a saved new order makes way for the next one, with the user's fixed seller; a
+// changed order goes back to idle.
+void TFPDVNFisc::PEncerrar()
+{
+    PFinalBotoesDesab();
+    if (m_modelo.opcao() == u"I" && m_modelo.aplica(ComandoPedido::ProximoPedido)) {
+        PExecutaOpcao();
+        if (!m_retorno.codVendedorFixo.trimmed().isEmpty())
+            PPoeVendedor(m_retorno.codVendedorFixo.trimmed(), true);
+        return;
+    }
+    m_modelo.aplica(ComandoPedido::Voltar);
+    PHabilitaOpcao();
 }
 
 void TFPDVNFisc::PEncerra()

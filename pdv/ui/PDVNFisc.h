@@ -175,6 +175,9 @@ private:
     void BtConfigClick();
     void BtNumCopiasClick();
     void PEncerra();
+    void PEncerrar();
+    void PFinalBotoesHab();
+    void PFinalBotoesDesab();
     // F10/F11: the grid's checks, then the order written in one transaction; false keeps it on screen.
     bool PGravaTela(ComandoPedido comando);
     // The grid checks' hooks: the line's grade and its price type.

@@ -188,7 +188,7 @@ TEST_F(GradePDVNFiscTest, EnterPerColumnRefusalsInsertAndDelete)
     EXPECT_TRUE(celula(0, ColCodigo).isEmpty());
 }
 
-// F11 writes the keyed order and the screen goes back to idle; a line the checks refuse writes
+// F11 writes the keyed order and the next order starts on a clean screen; a line the checks refuse writes
 // nothing and keeps the order on screen with the message.
 TEST_F(GradePDVNFiscTest, F11GravaOPedidoDigitadoERecusaDeLinhaNaoGravaNada)
 {
@@ -237,7 +237,8 @@ TEST_F(GradePDVNFiscTest, F11GravaOPedidoDigitadoERecusaDeLinhaNaoGravaNada)
     EXPECT_TRUE(form->executa(ComandoPedido::Gravar));
     for (const auto &m : mensagens.mensagens())
         ADD_FAILURE() << m.texto.toStdString();
-    EXPECT_EQ(form->modelo().estado(), EstadoPedido::Ocioso);
+    EXPECT_EQ(form->modelo().estado(), EstadoPedido::Inclusao);
+    EXPECT_TRUE(celula(0, ColCodigo).isEmpty());
     EXPECT_EQ(contagem("PEDIDOC"), S("1"));
     EXPECT_EQ(
         teste::linhasTexto(*cx, S("SELECT CODPROD, QUANTIDADE, PRECOUNIT FROM PEDIDOI ORDER BY CODPROD")),

@@ -1,0 +1,389 @@
+#include "FaturamentoPdv.h"
+
+#include "CaixaPdv.h"
+#include "PedidoBalcao.h"
+
+#include "registers/CondicaoPagamentoDAO.h"
+#include "shell/db/ConsultasDocumentos.h"
+#include "shell/db/Transacoes.h"
+#include "shell/financeiro/Integracao.h"
+#include "shell/texto/FormatoNumero.h"
+#include "shell/texto/Funcoes.h"
+
+namespace pdv {
+
+namespace {
+
+const QString kFaturamentoErro = QStringLiteral("Erro ao tentar realizar o faturamento automático:\r");
+
+QString parametro(db::Conexao &c, const char *tabela, const char *coluna)
+{
+    return shell::FValorParametro(c, QString::fromLatin1(tabela), QString::fromLatin1(coluna)).trimmed();
+}
+
+bool sim(db::Conexao &c, const char *tabela, const char *coluna)
+{
+    return parametro(c, tabela, coluna).toUpper() == u"S";
+}
+
+QString filialAtual(const shell::Sessao &s)
+{
+    return shell::FZeroEsquerda(s.CodEmpresaAtual.trimmed(), 2);
+}
+
+bool prazoAVista(const QString &prazo)
+{
+    return prazo.trimmed() == u"000";
+}
+
+QString dataTexto(const QDate &d)
+{
+    return d.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+std::vector<shell::CampoIntegracao> campos(const db::Linha &l)
+{
+    std::vector<shell::CampoIntegracao> v;
+    for (int i = 0; i < l.quantidade(); ++i)
+        v.push_back({l.valor(i), false});
+    return v;
+}
+
+// PPreencheCondicao.
+cadastros::TCondicaoPagamento condicaoDoPedido(const shell::Sessao &sessao, const ParametrosFaturamentoPdv &p,
+                                               const FaturamentoAutomatico &f)
+{
+    if (p.tpDocPdvn.isEmpty())
+        throw shell::ErroNegocio(QStringLiteral(
+            "Não foi configurado um tipo de documento para o faturamento de Contas a Receber do PDV!"));
+    cadastros::TCondicaoPagamento c;
+    c.PAtribuiTipoDocto(p.tpDocPdvn);
+    c.PAtribuiTipoVinculo(cadastros::VinculoNenhum);
+    c.PAtribuiCodEmpresa(filialAtual(sessao));
+    c.PAtribuiCodCliente(f.codCliente);
+    c.PAtribuiDtMovimento(sessao.dataMovimento());
+    c.PAtribuiUsuario(sessao.UsuarioAtual);
+    c.PAtribuiSistema(sessao.CodSistema);
+    c.PAtribuiTipoPedido(kTipoPedidoPdv);
+    c.PAtribuiCodDocto(kTipoPedidoPdv + f.codPedido);
+    c.PAtribuiCodPedido(f.codPedido);
+    c.PAtribuiCodPrazo(f.codPrazo.trimmed());
+    c.PAtribuiCodOper(f.codOper);
+    c.PAtribuiHistorico(QStringLiteral("Ref. a PDV ") + f.codPedidoCampo + QStringLiteral(" do dia ") +
+                        sessao.DataMovAtual);
+    c.PAtribuiCodVendedor(f.codVendedor);
+    c.PAtribuiDtEmissao(f.dataReceber.isValid() ? f.dataReceber : sessao.dataMovimento());
+    c.PAtribuiValor(f.totalPedido - f.descontoTroca);
+    if (c.FSemCodPrazo())
+        for (const ParcelaDigitada &d : f.parcelas)
+            if (!d.valor.zero() && d.vencimento.isValid()) {
+                cadastros::TParcelas t;
+                t.Dt_Vencimento = d.vencimento;
+                t.Valor = d.valor;
+                c.Parcelas().Add(t);
+            }
+    return c;
+}
+
+QString formatoValor(const Decimal &v)
+{
+    return shell::formataMascara(QStringLiteral("###,###,##0.00"), v);
+}
+
+// PGeraReceberAutomatico.
+void geraReceber(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+                 const ParametrosFaturamentoPdv &p, const FaturamentoAutomatico &f)
+{
+    cadastros::TCondicaoPagamento c = condicaoDoPedido(sessao, p, f);
+    cadastros::TCondicaoPagamentoDAO dao(escopo.conexao());
+    dao.PGeraContasReceber(c, 0);
+    if (p.integraReceber)
+        PIntegraReceber(escopo, c.CodEmpresa(), kTipoPedidoPdv + f.codPedido);
+}
+
+bool operacaoGeraReceber(db::Conexao &c, const QString &codOper)
+{
+    const db::Resultado r = c.consultar(QStringLiteral("SELECT GERAREC FROM CDOPERC WHERE CODOPER = :O"),
+                                        {{QStringLiteral("O"), codOper}});
+    return !r.vazio() && r.primeira().texto(u"GERAREC").trimmed().toUpper() == u"S";
+}
+
+void faturaPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+                  const ParametrosFaturamentoPdv &p, const FaturamentoAutomatico &f)
+{
+    db::Conexao &c = escopo.conexao();
+    const QString prazo = f.codPrazo.trimmed();
+    // An empty term would bill the total on credit with no title nor cash entry to collect it.
+    if (prazo.isEmpty())
+        throw ErroMensagemPronta(kMsgFaturamentoSemPrazo);
+    const QString filial = filialAtual(sessao);
+    const Decimal liquido = f.totalPedido - f.descontoTroca;
+
+    EncerramentoPdv e;
+    e.codEmpresa = filial;
+    e.tipoPedido = kTipoPedidoPdv;
+    e.codPedido = f.codPedido;
+    e.dtMovimento = f.dataPedido.isValid() ? f.dataPedido : sessao.dataMovimento();
+    e.codVendedor = f.codVendedor;
+    e.observacao = QStringLiteral("Liquidação automática");
+    e.codCliente = f.codCliente;
+    e.codPrazo = prazo;
+    const bool aPrazo = !prazoAVista(prazo) || p.liquidarDocAVistaRec != u"2";
+    if (aPrazo)
+        e.vlrReceber = liquido;
+    else
+        e.vlrDinheiro = liquido;
+    e.vlrDesconto = f.totalInicial - f.totalPedido;
+    if (e.vlrDesconto.negativo()) {
+        e.vlrAcrescimo = e.vlrDesconto.abs();
+        e.vlrDesconto = Decimal();
+    }
+    PGravaEnceFat(escopo, e);
+
+    const bool geraRec = operacaoGeraReceber(c, f.codOper);
+    if (geraRec && !(prazoAVista(prazo) && p.liquidarDocAVistaRec == u"2") && !f.consumoProprio) {
+        if (const QString m = FValidaParcelaMinima(c, sessao, p, f); !m.isEmpty())
+            throw ErroMensagemPronta(m);
+        if (f.codCliente.trimmed().toLongLong() == 0) {
+            const QString pergunta =
+                QStringLiteral(
+                    "Você confirma o faturamento e a geração do contas a receber \rpara o cliente '") +
+                f.codCliente + QStringLiteral("'?");
+            if (!f.confirma || !f.confirma(pergunta))
+                throw shell::ErroNegocio(
+                    QStringLiteral("Você optou por não gerar Contas a Receber.\rO pedido '") +
+                    f.codPedidoCampo + QStringLiteral("' não foi faturado."));
+        }
+        geraReceber(escopo, sessao, p, f);
+    }
+
+    if (prazoAVista(prazo) || p.varianteCaixa) {
+        LancamentoCaixaPdv l;
+        l.tipo = QStringLiteral("C");
+        l.valor = f.totalPedido;
+        l.codPedido = f.codPedidoCampo;
+        l.dataPedido = f.dataPedido.isValid() ? f.dataPedido : sessao.dataMovimento();
+        l.nomeCliente = f.nomeCliente;
+        l.codOper = f.codOper;
+        PGeraCxa(escopo, sessao, l, f.confirmaCaixa);
+    }
+
+    c.executar(QStringLiteral("UPDATE PEDIDOC SET FATURADO = 'S', DATAFATURA = :D WHERE CODEMPRESA = :F AND "
+                              "TIPOPEDIDO = :T AND CODPEDIDO = :P"),
+               {{QStringLiteral("D"), p.varianteCaixa ? sessao.dataMovimento() : e.dtMovimento},
+                {QStringLiteral("F"), filial},
+                {QStringLiteral("T"), kTipoPedidoPdv},
+                {QStringLiteral("P"), f.codPedido}});
+}
+
+} // namespace
+
+ParametrosFaturamentoPdv FCarregaParametrosFaturamento(db::Conexao &conexao, const shell::Sessao &sessao)
+{
+    ParametrosFaturamentoPdv p;
+    p.faturarNoF11 = sim(conexao, "PARAFAT", "FATURARPDVNOF11");
+    p.naoInsereFrete = sim(conexao, "PARAFAT", "NAOINSEREFRETE");
+    p.aceitarRepetidos = sim(conexao, "PARAFAT", "ACEITARPRODUTOSREPETIDOS");
+    p.tpDocPdvn = parametro(conexao, "PARAFAT", "TPDOCPDVN");
+    p.liquidarDocAVistaRec = parametro(conexao, "PARACAD", "LIQUIDARDOCAVISTAREC") == u"2"
+                                 ? QStringLiteral("2")
+                                 : QStringLiteral("S");
+    p.checaTotaisFinal =
+        shell::FExisteCampo(conexao, QStringLiteral("PARACAD"), QStringLiteral("CHECATOTAISFINALPDV")) &&
+        sim(conexao, "PARACAD", "CHECATOTAISFINALPDV");
+    try {
+        const db::Resultado r =
+            conexao.consultar(QStringLiteral("SELECT VALORMINIMOPARCELA FROM PARAMPDV WHERE CODEMPRESA = :F"),
+                              {{QStringLiteral("F"), filialAtual(sessao)}});
+        if (!r.vazio())
+            p.valorMinimoParcela = r.primeira().decimal(u"VALORMINIMOPARCELA");
+    } catch (const db::ErroBanco &) {
+        // An older base without the column: no minimum.
+    }
+    p.varianteCaixa = sessao.variante(kVarianteFaturamentoAutomaticoCaixa);
+    p.integraReceber =
+        sessao.UsarIntegracao &&
+        shell::FExisteCampo(conexao, QStringLiteral("PARAINT"), QStringLiteral("IMPRECEBER")) &&
+        sim(conexao, "PARAINT", "IMPRECEBER");
+    return p;
+}
+
+void PGravaEnceFat(const EscopoTransacao &escopo, const EncerramentoPdv &e)
+{
+    db::Conexao &c = escopo.conexao();
+    const db::Resultado existe = shell::FAbreEncefat(c, e.codEmpresa, e.tipoPedido, e.codPedido, {});
+    const char *const sqlAltera =
+        "UPDATE ENCEFAT SET CODCLIENTE = :CLI, DT_MOVIMENTO = :DT, CODVENDEDOR = :VEN, VLRCHEQUE = :CH, "
+        "VLRCHPREDATADO = :CHP, VLRCONVENIO = :CONV, VLRDINHEIRO = :DIN, VLRRECEBER = :REC, VLRCARTAO = "
+        ":CAR, "
+        "VLRTROCO = :TRO, VLRDESCONTO = :DES, VLRACRESCIMO = :ACR, VLRFINANC = :FIN, VLRFINLIQ = :FINL, "
+        "OBSERVACAO = :OBS, CODPRAZO = :PRZ WHERE CODEMPRESA = :F AND TIPOPEDIDO = :T AND CODPEDIDO = :P";
+    const char *const sqlInclui =
+        "INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, DT_MOVIMENTO, CODVENDEDOR, "
+        "VLRCHEQUE, VLRCHPREDATADO, VLRCONVENIO, VLRDINHEIRO, VLRRECEBER, VLRCARTAO, VLRTROCO, VLRDESCONTO, "
+        "VLRACRESCIMO, VLRFINANC, VLRFINLIQ, OBSERVACAO, CODPRAZO) VALUES (:F, :T, :P, :CLI, :DT, :VEN, :CH, "
+        ":CHP, :CONV, :DIN, :REC, :CAR, :TRO, :DES, :ACR, :FIN, :FINL, :OBS, :PRZ)";
+    c.executar(QString::fromLatin1(existe.vazio() ? sqlInclui : sqlAltera),
+               {{QStringLiteral("F"), e.codEmpresa},
+                {QStringLiteral("T"), e.tipoPedido},
+                {QStringLiteral("P"), e.codPedido},
+                {QStringLiteral("CLI"), e.codCliente},
+                {QStringLiteral("DT"), e.dtMovimento.isValid() ? db::Valor(e.dtMovimento) : db::Nulo},
+                {QStringLiteral("VEN"), e.codVendedor},
+                {QStringLiteral("CH"), e.vlrCheque},
+                {QStringLiteral("CHP"), e.vlrChPredatado},
+                {QStringLiteral("CONV"), e.vlrConvenio},
+                {QStringLiteral("DIN"), e.vlrDinheiro},
+                {QStringLiteral("REC"), e.vlrReceber},
+                {QStringLiteral("CAR"), e.vlrCartao},
+                {QStringLiteral("TRO"), e.vlrTroco},
+                {QStringLiteral("DES"), e.vlrDesconto},
+                {QStringLiteral("ACR"), e.vlrAcrescimo},
+                {QStringLiteral("FIN"), e.vlrFinanc},
+                {QStringLiteral("FINL"), e.vlrFinLiq},
+                {QStringLiteral("OBS"), e.observacao},
+                {QStringLiteral("PRZ"), e.codPrazo}});
+}
+
+void PFaturamentoAutomatico(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+                            const ParametrosFaturamentoPdv &p, const FaturamentoAutomatico &f)
+{
+    try {
+        faturaPedido(escopo, sessao, p, f);
+    } catch (const ErroMensagemPronta &) {
+        throw;
+    } catch (const shell::ErroNegocio &e) {
+        throw shell::ErroNegocio(kFaturamentoErro + e.texto());
+    } catch (const db::ErroDeadlock &) {
+        throw; // the save runs again
+    } catch (const db::ErroBanco &e) {
+        throw shell::ErroNegocio(kFaturamentoErro + e.mensagem());
+    }
+}
+
+QString FValidaParcelaMinima(db::Conexao &conexao, const shell::Sessao &sessao,
+                             const ParametrosFaturamentoPdv &p, const FaturamentoAutomatico &f)
+{
+    const Decimal minimo = p.valorMinimoParcela;
+    if (minimo <= Decimal())
+        return {};
+    cadastros::TCondicaoPagamento c = condicaoDoPedido(sessao, p, f);
+    if (!c.FSemCodPrazo()) {
+        cadastros::TCondicaoPagamentoDAO dao(conexao);
+        dao.FPreparaCondicao(c);
+    }
+    for (const cadastros::TParcelas &t : c.Parcelas()) {
+        if (p.liquidarDocAVistaRec == u"2" && t.Dt_Vencimento == c.Dt_Emissao())
+            continue;
+        if (t.Valor < minimo)
+            return QStringLiteral(
+                       "O sistema está configurado para não aceitar parcelas com valor inferior a ") +
+                   formatoValor(minimo) + QStringLiteral(".") + QStringLiteral("\r") +
+                   QStringLiteral("Parcela encontrada com valor inferior:") + QStringLiteral("\r") +
+                   QStringLiteral("- Vencimento : ") + dataTexto(t.Dt_Vencimento) + QStringLiteral(";") +
+                   QStringLiteral("\r") + QStringLiteral("- Valor : ") + formatoValor(t.Valor) +
+                   QStringLiteral(";");
+    }
+    return {};
+}
+
+void PIntegraReceber(const EscopoTransacao &escopo, const QString &codEmpresa, const QString &numDocOrig)
+{
+    db::Conexao &c = escopo.conexao();
+    const db::Resultado docs = shell::FAbreDocuRec(c, codEmpresa, {}, {}, {}, {}, {}, numDocOrig);
+    for (const db::Linha &d : docs) {
+        const QString cliente = d.texto(u"CODCLIENTE"), tipo = d.texto(u"TIPODOCTO"),
+                      doc = d.texto(u"CODDOCTO");
+        for (const db::Linha &m : shell::FAbreMoviRec(c, codEmpresa, cliente, tipo, doc, {})) {
+            const QString chave =
+                QStringList{codEmpresa, tipo, doc, cliente, m.texto(u"TIPOMOV"), m.texto(u"NUMORD")}.join(
+                    u';') +
+                u';';
+            shell::PGravaMvInteg(c, QStringLiteral("MOVIREC"), chave, QStringLiteral("I"), campos(m),
+                                 QStringLiteral("MOVIREC"));
+        }
+        const QString chave = QStringList{codEmpresa, cliente, tipo, doc}.join(u';') + u';';
+        shell::PGravaMvInteg(c, QStringLiteral("DOCUREC"), chave, QStringLiteral("I"), campos(d),
+                             QStringLiteral("DOCUREC"));
+    }
+}
+
+void PGravaDadosPosto(const EscopoTransacao &escopo, const QString &tabela, const QString &codEmpresa,
+                      const QString &codPedido, const QString &tipoPedido, const TurnoPdv &turno)
+{
+    // The table's name comes from the callers' fixed two, never from outside.
+    const QString t = tabela.toUpper();
+    if (t != u"PEDIDOC" && t != u"ENCEFAT")
+        throw db::ErroUso(QStringLiteral("PGravaDadosPosto: tabela inválida ") + tabela);
+    escopo.conexao().executar(
+        QStringLiteral("UPDATE ") + t +
+            QStringLiteral(" SET CONTROLE = :PCONTROLE, TURNO = :PTURNO WHERE CODEMPRESA = "
+                           ":PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = "
+                           ":PCODPEDIDO"),
+        {{QStringLiteral("PCONTROLE"), turno.controle},
+         {QStringLiteral("PTURNO"), turno.turno},
+         {QStringLiteral("PCODEMPRESA"), codEmpresa},
+         {QStringLiteral("PTIPOPEDIDO"), tipoPedido},
+         {QStringLiteral("PCODPEDIDO"), codPedido}});
+}
+
+QString FConfereTotaisGravados(const TotaisGravados &t, bool aceitarRepetidos)
+{
+    if ((t.esperado - t.pago).abs() <= Decimal::doTexto(u"0.10"))
+        return {};
+    QString m = QStringLiteral("Total do pedido (%1) não confere com o total pago (%2)!")
+                    .arg(t.esperado.texto(2, u','), t.pago.texto(2, u','));
+    if (aceitarRepetidos)
+        m += QStringLiteral("\rVerifique se existe produtos repetidos com preços diferentes.");
+    return m;
+}
+
+void PChecaGravacao(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+                    const ParametrosFaturamentoPdv &p, const QString &codPedido,
+                    const QString &codPedidoCampo, const Decimal &taxaAumento)
+{
+    db::Conexao &c = escopo.conexao();
+    const db::Resultado ped = shell::FAbrePedidoC(c, filialAtual(sessao), kTipoPedidoPdv, codPedido, {});
+    if (ped.vazio())
+        throw shell::ErroNegocio(
+            QStringLiteral("Checagem de gravação: Não foi possível encontrar o pedido ") + codPedidoCampo +
+            QStringLiteral("!"));
+    const db::Linha &h = ped.primeira();
+    const db::Resultado enc =
+        shell::FAbreEncefat(c, h.texto(u"CODEMPRESA"), h.texto(u"TIPOPEDIDO"), h.texto(u"CODPEDIDO"), {});
+    if (enc.vazio())
+        throw shell::ErroNegocio(
+            QStringLiteral("Checagem de gravação: Não foi possível encontrar o encerramento do pedido ") +
+            codPedidoCampo + QStringLiteral("!"));
+    const db::Linha &e = enc.primeira();
+    TotaisGravados t;
+    t.pago = e.decimal(u"VLRCHEQUE") + e.decimal(u"VLRCHPREDATADO") + e.decimal(u"VLRCONVENIO") +
+             e.decimal(u"VLRDINHEIRO") + e.decimal(u"VLRRECEBER") + e.decimal(u"VLRCARTAO") +
+             e.decimal(u"VLRFINANC") - e.decimal(u"VLRTROCO") + h.decimal(u"DESCCREDITO");
+    const Decimal total = h.decimal(u"TOTALPEDIDO"), frete = h.decimal(u"FRETE"),
+                  troca = h.decimal(u"DESCONTOTROCA");
+    t.esperado =
+        p.naoInsereFrete ? total - troca : total + frete + frete * taxaAumento / Decimal(100) - troca;
+    if (const QString m = FConfereTotaisGravados(t, p.aceitarRepetidos); !m.isEmpty())
+        throw shell::ErroNegocio(m);
+}
+
+std::int64_t FPontosBonus(db::Conexao &conexao, const QString &codEmpresa, const QString &codPedido,
+                          const QString &codCliente)
+{
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral(
+            "SELECT I.QUANTIDADE, D.PONTOBONUS FROM PEDIDOI I LEFT JOIN PRODUTODETALHE D ON D.CODPROD = "
+            "I.CODPROD WHERE I.CODPEDIDO = :PCODPEDIDO AND I.TIPOPEDIDO = :PTIPOPEDIDO AND I.CODEMPRESA "
+            "= :PCODEMPRESA AND I.CODCLIENTE = :PCODCLIENTE"),
+        {{QStringLiteral("PCODPEDIDO"), codPedido},
+         {QStringLiteral("PTIPOPEDIDO"), kTipoPedidoPdv},
+         {QStringLiteral("PCODEMPRESA"), codEmpresa},
+         {QStringLiteral("PCODCLIENTE"), codCliente}});
+    std::int64_t pontos = 0;
+    for (const db::Linha &l : r)
+        pontos += l.decimal(u"QUANTIDADE").parteInteira() * l.inteiro(u"PONTOBONUS");
+    return pontos;
+}
+
+} // namespace pdv

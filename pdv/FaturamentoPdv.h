@@ -1,0 +1,130 @@
+#pragma once
+
+#include "pdv/TransacaoPdv.h"
+
+#include "shell/db/Conexao.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Sessao.h"
+#include "shell/texto/Decimal.h"
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+// What follows the writing of a counter order inside the save's transaction: the quick billing of
+// F11 (closing record, receivables, cash entries, the order marked billed), the station's shift
+// stamp and the check of what the closing record says was paid.
+namespace pdv {
+
+// A failure whose text is the whole message: the save shows it without its prefix
+// (MensagemErroPronta).
+class ErroMensagemPronta : public shell::ErroNegocio
+{
+public:
+    using shell::ErroNegocio::ErroNegocio;
+};
+
+// F11's quick billing of an order without a payment term.
+inline const QString kMsgFaturamentoSemPrazo = QStringLiteral(
+    "O pedido não tem condição de pagamento.\rInforme a condição de pagamento para o faturamento rápido.");
+
+// The settings the save and its billing read, once per save.
+struct ParametrosFaturamentoPdv
+{
+    bool faturarNoF11 = false;     // PARAFAT.FATURARPDVNOF11
+    bool naoInsereFrete = false;   // PARAFAT.NAOINSEREFRETE
+    bool aceitarRepetidos = false; // PARAFAT.ACEITARPRODUTOSREPETIDOS
+    QString tpDocPdvn;             // PARAFAT.TPDOCPDVN
+    QString liquidarDocAVistaRec;  // PARACAD.LIQUIDARDOCAVISTAREC: "2", else "S"
+    bool checaTotaisFinal = false; // PARACAD.CHECATOTAISFINALPDV "S" (the column may be missing)
+    Decimal valorMinimoParcela;    // PARAMPDV.VALORMINIMOPARCELA of the branch; 0 when unreadable
+    bool varianteCaixa = false;    // installation variant VarianteFaturamentoAutomaticoCaixa
+    bool integraReceber = false;   // integration on and PARAINT.IMPRECEBER "S"
+};
+inline const QString kVarianteFaturamentoAutomaticoCaixa =
+    QStringLiteral("VarianteFaturamentoAutomaticoCaixa");
+ParametrosFaturamentoPdv FCarregaParametrosFaturamento(db::Conexao &conexao, const shell::Sessao &sessao);
+
+// One ENCEFAT row (the closing record of an order).
+struct EncerramentoPdv
+{
+    QString codEmpresa, tipoPedido, codPedido, codCliente, codVendedor, codPrazo, observacao;
+    QDate dtMovimento;
+    Decimal vlrCheque, vlrChPredatado, vlrConvenio, vlrDinheiro, vlrReceber, vlrCartao, vlrTroco, vlrDesconto,
+        vlrAcrescimo, vlrFinanc, vlrFinLiq;
+};
+// The closing record writer: the order's row (branch, type, number) is rewritten when there is
+// one, else inserted. The sale closing adds its own columns to this record.
+void PGravaEnceFat(const EscopoTransacao &escopo, const EncerramentoPdv &e);
+
+// An instalment typed at the end of the order (the screen's instalment matrix).
+struct ParcelaDigitada
+{
+    QDate vencimento;
+    Decimal valor;
+};
+
+// The order as the quick billing sees it once written.
+struct FaturamentoAutomatico
+{
+    QString codPedido;      // 8 digits
+    QString codPedidoCampo; // the order number field as the screen shows it
+    QString codCliente;     // the name panel's client field
+    QString nomeCliente;
+    QString codVendedor, codPrazo, codOper;
+    QDate dataPedido;     // the order-date field; invalid when blank
+    QDate dataReceber;    // FDataReceber: the receivables' issue date
+    Decimal totalPedido;  // the order total now
+    Decimal totalInicial; // the order total noted when the save began (TotalGeralAnterior)
+    Decimal descontoTroca;
+    bool consumoProprio = false; // FCPFVendIgualCli: the seller buys for himself
+    std::vector<ParcelaDigitada> parcelas;
+    // The walk-in client's question; and PGeraCxa's for an operation that asks.
+    std::function<bool(const QString &pergunta)> confirma;
+    std::function<bool(const QString &pergunta)> confirmaCaixa;
+};
+
+// PFaturamentoAutomatico: the closing record, the receivables of a term sale, the cash entries of
+// a cash sale, PEDIDOC billed. Refuses an empty payment term (it would bill the total on credit with
+// nothing to collect it). Throws ErroMensagemPronta for the minimum instalment, else ErroNegocio
+// "Erro ao tentar realizar o faturamento automático:\r" + reason; the caller rolls back.
+void PFaturamentoAutomatico(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+                            const ParametrosFaturamentoPdv &p, const FaturamentoAutomatico &f);
+
+// FValidaParcelaMinima: empty when every instalment reaches PARAMPDV.VALORMINIMOPARCELA (an
+// instalment due on the issue date is skipped under LiquidarDocAVistaRec "2"), else the message.
+QString FValidaParcelaMinima(db::Conexao &conexao, const shell::Sessao &sessao,
+                             const ParametrosFaturamentoPdv &p, const FaturamentoAutomatico &f);
+
+// PIntegraReceber: one MVINTEG row per MOVIREC and per DOCUREC row of the document.
+void PIntegraReceber(const EscopoTransacao &escopo, const QString &codEmpresa, const QString &numDocOrig);
+
+// The open shift a sale is made in (CodTurnoAtual, ControleTurnoAtual).
+struct TurnoPdv
+{
+    QString controle, turno;
+};
+// PGravaDadosPosto: the shift stamp of one order or closing record ("PEDIDOC" or "ENCEFAT").
+void PGravaDadosPosto(const EscopoTransacao &escopo, const QString &tabela, const QString &codEmpresa,
+                      const QString &codPedido, const QString &tipoPedido, const TurnoPdv &turno);
+
+// What PChecaGravacao compares: the paid total of the closing record against the order's.
+struct TotaisGravados
+{
+    Decimal pago, esperado;
+};
+// Empty when the two are at most 0.10 apart, else the message.
+QString FConfereTotaisGravados(const TotaisGravados &t, bool aceitarRepetidos);
+// PChecaGravacao: reads the order and its closing record back and throws ErroNegocio when one is
+// missing or the totals do not match.
+void PChecaGravacao(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+                    const ParametrosFaturamentoPdv &p, const QString &codPedido,
+                    const QString &codPedidoCampo, const Decimal &taxaAumento);
+
+// The bonus points of an order: each item's whole units times its product's PONTOBONUS.
+std::int64_t FPontosBonus(db::Conexao &conexao, const QString &codEmpresa, const QString &codPedido,
+                          const QString &codCliente);
+
+} // namespace pdv

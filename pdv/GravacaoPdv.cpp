@@ -1,0 +1,364 @@
+#include "GravacaoPdv.h"
+
+#include "CabecalhoPedido.h"
+#include "EntradaItem.h"
+
+#include "products/Produto.h"
+#include "registers/AcessoCadastros.h"
+#include "security/SenhaLiberacao.h"
+#include "shell/db/Erros.h"
+#include "shell/db/Transacoes.h"
+#include "shell/db/UnidadeTrabalho.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/texto/Funcoes.h"
+
+namespace pdv {
+
+namespace {
+
+using shell::TipoMensagem;
+
+QString parametro(db::Conexao &c, const char *tabela, const char *coluna)
+{
+    return shell::FValorParametro(c, QString::fromLatin1(tabela), QString::fromLatin1(coluna)).trimmed();
+}
+
+bool sim(db::Conexao &c, const char *tabela, const char *coluna)
+{
+    return parametro(c, tabela, coluna).toUpper() == u"S";
+}
+
+ResultadoGravacao recusa(const QString &texto, TipoMensagem tipo, AcaoGravacao acao = AcaoGravacao::Nenhuma,
+                         const QString &campo = {})
+{
+    ResultadoGravacao r;
+    r.texto = texto;
+    r.tipo = tipo;
+    r.acao = acao;
+    r.campo = campo;
+    return r;
+}
+
+ResultadoGravacao silenciosa(AcaoGravacao acao, const QString &campo)
+{
+    ResultadoGravacao r;
+    r.silenciosa = true;
+    r.acao = acao;
+    r.campo = campo;
+    return r;
+}
+
+QString clienteDoPedido(const CabecalhoPedido &h)
+{
+    const QString c = h.codCliente.trimmed();
+    return c.isEmpty() ? QStringLiteral("00000000") : shell::FZeroEsquerda(c, 8);
+}
+
+QString prazoDoPedido(const CabecalhoPedido &h)
+{
+    const QString p = h.codPrazo.trimmed();
+    return p.isEmpty() ? p : shell::FZeroEsquerda(p, 3);
+}
+
+// The term in days (step 6b): NumParcelas × 30, else the sum of its seven terms; 0 without one.
+int diasDoPrazo(db::Conexao &c, const QString &prazo)
+{
+    if (prazo.isEmpty())
+        return 0;
+    const db::Resultado r = c.consultar(QStringLiteral("SELECT * FROM CONDPAG WHERE CODPRAZO = :P"),
+                                        {{QStringLiteral("P"), prazo}});
+    if (r.vazio())
+        return 0;
+    const db::Linha &l = r.primeira();
+    if (l.inteiro(u"NUMPARCELAS") >= 1)
+        return int(l.inteiro(u"NUMPARCELAS")) * 30;
+    int dias = 0;
+    for (int i = 1; i <= 7; ++i)
+        dias += int(l.inteiro(QStringLiteral("PRAZO%1").arg(i)));
+    return dias;
+}
+
+// The release password typed, a manager's authorisation, or an approved remote request.
+bool liberado(db::Conexao &c, const PedidoAGravar &g)
+{
+    if (g.liberadoPorSupervisor)
+        return true;
+    if (!g.senhaLiberacao.isEmpty() && seguranca::FConfereSenhaLiberacao(c, g.senhaLiberacao))
+        return true;
+    if (g.liberacaoRemota)
+        return seguranca::FStatusLiberacao(c, *g.liberacaoRemota,
+                                           g.motivoLiberacao.isEmpty()
+                                               ? QStringLiteral("06")
+                                               : g.motivoLiberacao) == seguranca::StatusLiberacao::Aprovada;
+    return false;
+}
+
+// Step 6a (and 7): the client with overdue documents on a term sale.
+ResultadoGravacao checaAtraso(db::Conexao &c, const shell::Sessao &sessao, const ParametrosGravacaoPdv &p,
+                              const PedidoAGravar &g, const QString &cliente, const QString &prazo)
+{
+    if (g.pedido.cabecalho.codCliente.trimmed().isEmpty() || prazo.isEmpty() || prazo == u"000" ||
+        liberado(c, g))
+        return {};
+    const ParametrosCabecalho pc = FCarregaParametrosCabecalho(c, sessao.CodEmpresaAtual);
+    const ContextoCabecalho ctx{c, sessao, pc};
+    if (!FClienteEmDebito(ctx, cliente))
+        return {};
+    switch (p.clienteAtrasoPdv) {
+    case 1: {
+        ResultadoGravacao r;
+        r.avisa(QStringLiteral("Atenção: cliente possui documentos e/ou cheques em atraso."),
+                TipoMensagem::Informacao);
+        return r;
+    }
+    case 2:
+        return recusa(QStringLiteral("Este cliente não poderá comprar a prazo, pois possui documentos e/ou "
+                                     "cheques em atraso."),
+                      TipoMensagem::Informacao);
+    case 3:
+        return recusa(QStringLiteral("O Cliente '") + g.pedido.cabecalho.codCliente.trimmed() +
+                          QStringLiteral("' está em débito. Informe a Senha de Liberação do gerente") +
+                          QStringLiteral("\r") + QStringLiteral("ou utilize a forma de pagamento À Vista."),
+                      TipoMensagem::Informacao, AcaoGravacao::MostraLiberacao, QStringLiteral("SenhaLib"));
+    default:
+        return {};
+    }
+}
+
+// Step 6c: the credit limit of a new term sale, through PCREDITODISPONIVEL.
+ResultadoGravacao checaCredito(db::Conexao &c, const shell::Sessao &sessao, const ParametrosGravacaoPdv &p,
+                               const PedidoAGravar &g, const QString &cliente, const QString &prazo)
+{
+    const db::Resultado cli =
+        c.consultar(QStringLiteral("SELECT NOME, CLIBLOQUEADO FROM CLIENTE WHERE CODCLIENTE = :C"),
+                    {{QStringLiteral("C"), cliente}});
+    const bool bloqueado = !cli.vazio() && cli.primeira().texto(u"CLIBLOQUEADO").trimmed().toUpper() == u"S";
+    const QString limite = p.checaLimiteCliente.toUpper();
+    if (limite != u"S" && limite != u"P" && !bloqueado)
+        return {};
+    if (p.permitirVendaCliBloq && bloqueado)
+        return silenciosa(AcaoGravacao::FocaCliente, QStringLiteral("CodCliente2"));
+    const db::Resultado proc =
+        c.consultar(QStringLiteral("SELECT PLIMITE, PCREDITO FROM PCREDITODISPONIVEL(:E, :C)"),
+                    {{QStringLiteral("E"), shell::FZeroEsquerda(sessao.CodEmpresaAtual.trimmed(), 2)},
+                     {QStringLiteral("C"), cliente}});
+    const Decimal plimite =
+        proc.vazio() ? Decimal() : shell::FArredonda(2, Decimal::doDouble(proc.primeira().real(u"PLIMITE")));
+    const Decimal pcredito =
+        proc.vazio() ? Decimal() : shell::FArredonda(2, Decimal::doDouble(proc.primeira().real(u"PCREDITO")));
+    // A remote request asked for: the save goes on only once it is approved.
+    if (g.liberacaoRemota && !liberado(c, g))
+        return recusa(QStringLiteral("Senha inválida."), TipoMensagem::Aviso, AcaoGravacao::FocaSenha,
+                      QStringLiteral("SenhaLib"));
+    const Decimal total = g.pedido.totalGeral;
+    if (plimite <= Decimal() || total <= pcredito)
+        return {};
+    const QString nome = cli.vazio() ? QString() : cli.primeira().texto(u"NOME").trimmed();
+    auto mensagem = [&](const QString &ultima) {
+        return QStringLiteral("O valor deste documento ultrapassou o limite de crédito do cliente ") + u'"' +
+               g.pedido.cabecalho.codCliente.trimmed() + QStringLiteral(" - ") + nome + u'"' + u'.' + u'\r' +
+               QStringLiteral("Seu limite total é de R$ ") + plimite.texto(2) + u'.' + u'\r' +
+               QStringLiteral("Seu limite disponível é de R$ ") + pcredito.texto(2) + u'.' + u'\r' + ultima;
+    };
+    if (!bloqueado && limite == u"S") {
+        if (liberado(c, g))
+            return {};
+        ResultadoGravacao r =
+            recusa(mensagem(QStringLiteral("Informe a senha de liberação ou utilize a forma de "
+                                           "pagamento à vista.")),
+                   TipoMensagem::Aviso, AcaoGravacao::MostraLiberacao, QStringLiteral("SenhaLib"));
+        r.limiteExcedido = true;
+        return r;
+    }
+    if (!bloqueado && limite == u"P")
+        return recusa(mensagem(QStringLiteral("O sistema não irá gerar este documento.")),
+                      TipoMensagem::Informacao, AcaoGravacao::CancelaPedido);
+    if (bloqueado) {
+        const db::Resultado cp = c.consultar(
+            QStringLiteral("SELECT UtilizaConvenio, TipoVenda From CondPag                      Where "
+                           "CodPrazo = :PCodPrazo       "),
+            {{QStringLiteral("PCodPrazo"), prazo}});
+        const bool convenio =
+            !cp.vazio() && (cp.primeira().texto(u"UTILIZACONVENIO").trimmed().toUpper() == u"S" ||
+                            cp.primeira().inteiro(u"TIPOVENDA") == 3);
+        if (!convenio)
+            return recusa(
+                mensagem(QStringLiteral("O sistema não irá gerar este documento, pois este cliente está "
+                                        "bloqueado.")),
+                TipoMensagem::Aviso, AcaoGravacao::CancelaPedido);
+    }
+    return {};
+}
+
+// The warnings of an accepted step, kept for the screen.
+void juntaAvisos(ResultadoGravacao &r, const ResultadoGravacao &etapa)
+{
+    for (const shell::Aviso &a : etapa.avisos)
+        r.avisos.push_back(a);
+}
+
+QString prefixo(const GravacaoPedido &g)
+{
+    return g.opcao == u"A" ? QStringLiteral("Não conformidade durante a alteração do pedido:\r")
+                           : QStringLiteral("Não conformidade durante a inclusão do pedido:\r");
+}
+
+} // namespace
+
+ParametrosGravacaoPdv FCarregaParametrosGravacao(db::Conexao &conexao, const shell::Sessao &sessao)
+{
+    ParametrosGravacaoPdv p;
+    p.clienteAtrasoPdv = parametro(conexao, "PARAFAT", "CLIENTEATRASOPDV").toInt();
+    p.checaLimiteCliente = parametro(conexao, "PARAFAT", "CHECALIMITECLIENTE");
+    p.permitirVendaCliBloq = sim(conexao, "PARAPDV", "PERMITIRVENDACLIBLOQ");
+    p.infVend = sim(conexao, "PARAFAT", "INFVEND");
+    p.gerarRecDataEntrega = sim(conexao, "PARATLM", "GERARRECDATAENTREGA");
+    p.baixaEstGrvPdv = sim(conexao, "PARATLM", "BAIXAESTGRVPDV");
+    p.validarMultiplos = sim(conexao, "PARAPDV", "VALIDARMULTIPLOS");
+    p.faturamento = FCarregaParametrosFaturamento(conexao, sessao);
+    return p;
+}
+
+ResultadoGravacao FChecaGravacaoPdv(db::Conexao &conexao, const shell::Sessao &sessao,
+                                    const ParametrosGravacaoPdv &p, const PedidoAGravar &g)
+{
+    const CabecalhoPedido &h = g.pedido.cabecalho;
+    const QString cliente = clienteDoPedido(h);
+    const QString prazo = prazoDoPedido(h);
+    const bool f11 = g.gravacao.botao == BotaoGravacao::Gravar;
+    const bool faturaNoF11 = p.faturamento.faturarNoF11;
+    ResultadoGravacao aceito;
+
+    // Steps 6 and 7: the overdue client; the credit limit only for a new order.
+    if (g.gravacao.opcao == u"I" || g.gravacao.opcao == u"A") {
+        ResultadoGravacao r = checaAtraso(conexao, sessao, p, g, cliente, prazo);
+        if (r.recusada())
+            return r;
+        juntaAvisos(aceito, r);
+    }
+    if (g.gravacao.opcao == u"I" && diasDoPrazo(conexao, prazo) > 0) {
+        ResultadoGravacao r = checaCredito(conexao, sessao, p, g, cliente, prazo);
+        if (r.recusada())
+            return r;
+    }
+    // Step 8: the seller of a quick billing.
+    if (faturaNoF11 && f11 && p.infVend && h.codVendedor.trimmed().isEmpty())
+        return recusa(QStringLiteral("Vendedor não pode ficar em branco."), TipoMensagem::Aviso,
+                      AcaoGravacao::FocaVendedor, QStringLiteral("CodVendedor"));
+    // Step 10.
+    if (p.gerarRecDataEntrega && g.dataEntregaVisivel && !h.dataEntrega.isValid())
+        return recusa(QStringLiteral("Preencha o campo Data de Entrega."), TipoMensagem::Aviso,
+                      AcaoGravacao::FocaDataEntrega, QStringLiteral("DataEntrega"));
+    // Step 13.
+    if (g.pedido.itens.empty() || g.pedido.itens.front().codProd.trimmed().isEmpty())
+        return recusa(QStringLiteral("Não há produtos digitados. Impossível a gravação."),
+                      TipoMensagem::Aviso, AcaoGravacao::FocaGrade, QStringLiteral("GridPDV"));
+    // Step 15: stock leaves on saving, so the operation must move it.
+    if ((!f11 || !faturaNoF11) && p.baixaEstGrvPdv) {
+        const auto oper = cadastros::FOperacaoCadastrada(conexao, h.codOper);
+        if (oper && oper->atualEst.trimmed().toUpper() == u"N")
+            return recusa(
+                QStringLiteral("O Tipo de Operação utilizado no PDV não atualiza estoque,\rportanto não "
+                               "será possível baixar estoque ao gravar o PDV.\rVerifique o parâmetro "
+                               "\"Baixa estoque ao gravar PDV\"."),
+                TipoMensagem::Informacao);
+    }
+    // Step 16.
+    if (p.validarMultiplos)
+        for (std::size_t i = 0; i < g.pedido.itens.size(); ++i) {
+            const ItemPedido &item = g.pedido.itens[i];
+            const auto prod = produtos::FLeProduto(conexao, item.codProd);
+            if (prod && !FQuantidadeMultipla(item.quantidade, prod->multiplo)) {
+                ResultadoGravacao r =
+                    recusa(QStringLiteral("Quantidade não é múltiplo do produto ") + item.codProd +
+                               QStringLiteral("."),
+                           TipoMensagem::Aviso, AcaoGravacao::FocaGrade, QStringLiteral("GridPDV"));
+                r.linha = int(i);
+                return r;
+            }
+        }
+    // Step 20: a transaction left open by other code is reported, never committed here.
+    if (conexao.emTransacao())
+        return recusa(QStringLiteral("Atenção: Foi detectada uma falha no controle de transação no início da "
+                                     "gravação."),
+                      TipoMensagem::Aviso);
+    return aceito;
+}
+
+ResultadoGravacao BtGravarClick(db::Conexao &conexao, const shell::Sessao &sessao, PedidoAGravar &g)
+{
+    return BtGravarClick(conexao, sessao, FCarregaParametrosGravacao(conexao, sessao), g);
+}
+
+ResultadoGravacao BtGravarClick(db::Conexao &conexao, const shell::Sessao &sessao,
+                                const ParametrosGravacaoPdv &p, PedidoAGravar &g)
+{
+    ResultadoGravacao r = FChecaGravacaoPdv(conexao, sessao, p, g);
+    if (r.recusada())
+        return r;
+    const bool faturaRapido = g.gravacao.botao == BotaoGravacao::Gravar && p.faturamento.faturarNoF11;
+    // F11 bills on a term: an empty one is refused before anything is written.
+    if (faturaRapido && g.gravacao.opcao == u"I" && g.pedido.cabecalho.codPrazo.trimmed().isEmpty())
+        return recusa(kMsgFaturamentoSemPrazo, TipoMensagem::Aviso, AcaoGravacao::Nenhuma,
+                      QStringLiteral("CodPrazo"));
+    g.pedido.cabecalho.codPrazo = prazoDoPedido(g.pedido.cabecalho);
+    const Decimal totalInicial = g.pedido.totalGeral; // TotalGeralAnterior
+    const QString filial = shell::FZeroEsquerda(sessao.CodEmpresaAtual.trimmed(), 2);
+    try {
+        shell::EsperaDeadlock espera;
+        shell::executaComRetentativa(
+            [&] {
+                TransacaoPdv t(conexao, QStringLiteral("BtGravarClick"));
+                const EscopoTransacao escopo = t.escopo();
+                r.numero = PGravaPedido(escopo, sessao, g.pedido, g.gravacao);
+                PGravaDadosPosto(escopo, QStringLiteral("PEDIDOC"), filial, r.numero, kTipoPedidoPdv,
+                                 g.turno);
+                if (faturaRapido) {
+                    FaturamentoAutomatico f;
+                    f.codPedido = r.numero;
+                    f.codPedidoCampo = g.codPedidoCampo.isEmpty() ? r.numero : g.codPedidoCampo;
+                    f.codCliente = clienteDoPedido(g.pedido.cabecalho);
+                    f.nomeCliente = g.pedido.cabecalho.nomeCliente;
+                    f.codVendedor = g.pedido.cabecalho.codVendedor;
+                    f.codPrazo = g.pedido.cabecalho.codPrazo;
+                    f.codOper = g.pedido.cabecalho.codOper;
+                    f.dataPedido = g.pedido.cabecalho.dataPedido;
+                    f.dataReceber = g.dataReceber;
+                    f.totalPedido = g.pedido.totalGeral;
+                    f.totalInicial = totalInicial;
+                    f.consumoProprio = g.consumoProprio;
+                    f.parcelas = g.parcelas;
+                    f.confirma = g.confirma;
+                    f.confirmaCaixa = g.confirmaCaixa;
+                    PFaturamentoAutomatico(escopo, sessao, p.faturamento, f);
+                    PGravaDadosPosto(escopo, QStringLiteral("ENCEFAT"), filial, r.numero, kTipoPedidoPdv,
+                                     g.turno);
+                    if (p.faturamento.checaTotaisFinal)
+                        PChecaGravacao(escopo, sessao, p.faturamento, r.numero, f.codPedidoCampo,
+                                       g.taxaAumento);
+                }
+                t.confirmar();
+            },
+            espera);
+    } catch (const db::ErroUso &) {
+        throw;
+    } catch (const ErroMensagemPronta &e) {
+        return recusa(e.texto(), TipoMensagem::Aviso);
+    } catch (const db::ErroDeadlock &) {
+        return recusa(prefixo(g.gravacao) + shell::kMensagemConcorrencia, TipoMensagem::Aviso);
+    } catch (const shell::ErroNegocio &e) {
+        return recusa(prefixo(g.gravacao) + e.texto(), TipoMensagem::Aviso);
+    } catch (const db::ErroBanco &e) {
+        return recusa(prefixo(g.gravacao) + e.mensagem(), TipoMensagem::Aviso);
+    }
+    // PEncerraGravacao: the order in memory takes what its rows now hold.
+    CabecalhoPedido h = g.pedido.cabecalho;
+    h.codEmpresa = filial;
+    h.tipoPedido = kTipoPedidoPdv;
+    h.codPedido = r.numero;
+    h.codCliente = clienteDoPedido(g.pedido.cabecalho);
+    g.pedido.estBaixado = FCarregaBaixas(conexao, h);
+    return r;
+}
+
+} // namespace pdv

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "pdv/FaturamentoPdv.h"
+#include "pdv/GravaPedido.h"
+#include "pdv/PedidoBalcao.h"
+
+#include "security/LiberaPedido.h"
+#include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
+#include "shell/nucleo/Sessao.h"
+#include "shell/texto/Decimal.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+// The save of the counter order behind F10, F11 and the exchange button (BtGravarClick): the
+// order's checks (overdue client, credit limit with the release password, a supervisor or an
+// approved remote request, the delivery date, the items, the operation's stock), then the writing
+// sequence in one transaction: the order, the shift stamp, F11's quick billing and the check of
+// what it recorded. Nothing is shown here: the screen shows the refusal and does what it asks.
+namespace pdv {
+
+// The settings of the save, read once per save.
+struct ParametrosGravacaoPdv
+{
+    int clienteAtrasoPdv = 0;   // PARAFAT.CLIENTEATRASOPDV: 1 warn, 2 refuse, 3 ask the release password
+    QString checaLimiteCliente; // PARAFAT.CHECALIMITECLIENTE: "S", "P" or other
+    bool permitirVendaCliBloq = false; // PARAPDV.PERMITIRVENDACLIBLOQ
+    bool infVend = false;              // PARAFAT.INFVEND: F11 needs the seller
+    bool gerarRecDataEntrega = false;  // PARATLM.GERARRECDATAENTREGA
+    bool baixaEstGrvPdv = false;       // PARATLM.BAIXAESTGRVPDV
+    bool validarMultiplos = false;     // PARAPDV.VALIDARMULTIPLOS
+    ParametrosFaturamentoPdv faturamento;
+};
+ParametrosGravacaoPdv FCarregaParametrosGravacao(db::Conexao &conexao, const shell::Sessao &sessao);
+
+// What the screen does after a refused check.
+enum class AcaoGravacao
+{
+    Nenhuma,
+    MostraLiberacao, // the release controls shown, focus on the release password
+    FocaSenha,       // the release password cleared and focused
+    CancelaPedido,   // TotalGeral 0 and the order cancelled
+    FocaCliente,
+    FocaVendedor,
+    FocaGrade, // at `linha`, the quantity column
+    FocaDataEntrega,
+};
+
+struct ResultadoGravacao : shell::Recusa
+{
+    AcaoGravacao acao = AcaoGravacao::Nenhuma;
+    bool limiteExcedido = false; // LimiteExcedido "S": the release button asks for reason "06"
+    int linha = -1;
+    QString numero; // the order written, 8 digits
+};
+
+// What the screen hands the save besides the order.
+struct PedidoAGravar
+{
+    PedidoBalcao pedido;
+    GravacaoPedido gravacao;
+    QString codPedidoCampo; // the order number field as shown
+    QString senhaLiberacao; // the SenhaLib edit as typed
+    // A release by a supervisor who is a manager (the screen's Alçada dialog).
+    bool liberadoPorSupervisor = false;
+    // The remote request written by the release button (LiberacaoRemotaPedida), and its reason.
+    std::optional<seguranca::ChaveLiberacao> liberacaoRemota;
+    QString motivoLiberacao; // "02" or "06"
+    bool dataEntregaVisivel = false;
+    bool vendedorVisivel = true;
+    TurnoPdv turno;
+    // The quick billing's extra data.
+    std::vector<ParcelaDigitada> parcelas;
+    QDate dataReceber;
+    bool consumoProprio = false;
+    Decimal taxaAumento;                                        // the term's surcharge on the freight
+    std::function<bool(const QString &pergunta)> confirma;      // the walk-in client's receivables
+    std::function<bool(const QString &pergunta)> confirmaCaixa; // PGeraCxa's cash question
+};
+
+// The save checks of a new or changed order, before anything is written. Warnings of an
+// accepted order (the overdue client under ClienteAtrasoPdv 1) come back in `avisos`.
+ResultadoGravacao FChecaGravacaoPdv(db::Conexao &conexao, const shell::Sessao &sessao,
+                                    const ParametrosGravacaoPdv &p, const PedidoAGravar &g);
+
+// BtGravarClick without its widgets: the checks, then the writing sequence in one transaction
+// (run again whole after a lock conflict). A failure rolls back and comes as a refusal
+// "Não conformidade durante a inclusão do pedido:\r" (or "...alteração...") + reason, or the
+// reason alone when it is the whole message. On success the order in memory holds the stock its
+// rows now take.
+ResultadoGravacao BtGravarClick(db::Conexao &conexao, const shell::Sessao &sessao, PedidoAGravar &g);
+ResultadoGravacao BtGravarClick(db::Conexao &conexao, const shell::Sessao &sessao,
+                                const ParametrosGravacaoPdv &p, PedidoAGravar &g);
+
+} // namespace pdv

@@ -1,0 +1,444 @@
+#include "pdv/GravacaoPdv.h"
+
+#include "pdv/NumeracaoPedido.h"
+#include "pdv/tests/support/BasePedidosPdv.h"
+#include "security/SenhaLiberacao.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "tests/support/LinhasTexto.h"
+#include "tests/support/Valores.h"
+
+#include <gtest/gtest.h>
+
+using namespace pdv;
+
+namespace {
+
+// Products 000010 and 000011; operation 001 moves stock, makes receivables and books cash, 002 moves
+// no stock; terms 000 (cash), 030 (one instalment in 30 days) and 003 (three monthly); branch 01
+// with its cash balance started, the working date 10/03/2026 inside its cash period; F11 bills.
+class GravacaoPdvTest : public teste::BasePedidosPdv
+{
+protected:
+    void SetUp() override
+    {
+        BasePedidosPdv::SetUp();
+        for (const char *p : {"000010", "000011"}) {
+            exec(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADEENT, UNIDADESAIDA, MULTDIVIDE, "
+                   "FATORCONVERSAO, "
+                   "GRADE, ATIVO, TIPOPROD, MULTIPLO) VALUES (:P, :P, 'UN', 'UN', 'M', 1, 0, 'S', 'P', 2)"),
+                 {{S("P"), QString::fromLatin1(p)}});
+            exec(S("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES (:P, '01', '0000', "
+                   "0)"),
+                 {{S("P"), QString::fromLatin1(p)}});
+        }
+        exec("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST, GERAREC, INTCXA) VALUES "
+             "('001', 'VENDA', '2', 'S', 'S', 'S', '2')");
+        exec("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST, GERAREC, INTCXA) VALUES "
+             "('002', 'SEM ESTOQUE', '2', 'S', 'N', 'S', '2')");
+        exec("UPDATE CONDPAG SET NUMPARCELAS = 0, PRAZO1 = 0 WHERE CODPRAZO = '000'");
+        exec("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS, PRAZO1) VALUES ('030', '30 DIAS', 0, "
+             "30)");
+        exec(
+            "INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS, PRAZO1) VALUES ('003', '3 VEZES', 3, 0)");
+        exec("INSERT INTO SALDOST (CODEMPRESA, DATASALDO, SALDO) VALUES ('01', '2026-01-01', 0)");
+        exec("INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', '2026-03-01', '2026-03-31')");
+        exec("DELETE FROM PARAREC");
+        exec("INSERT INTO PARAREC (OPENTDOCREC) VALUES ('050')");
+        parametro("PARATLM", "BAIXAESTGRVPDV", "S");
+        parametro("PARAFAT", "FATURARPDVNOF11", "S");
+        parametro("PARAFAT", "NUMERARPDVAUTO", "S");
+        parametro("PARAFAT", "TPDOCPDVN", "PD");
+        parametro("PARAFAT", "CTACXAVDVISTA", "1001");
+        parametro("PARACAD", "LIQUIDARDOCAVISTAREC", "2");
+        parametro("PARACAD", "USARLOG", "N");
+        PGaranteNPDV(*cx, S("01"));
+    }
+
+    static ItemPedido item(const char *cod, const char *qtd, const char *preco = "10")
+    {
+        ItemPedido i;
+        i.codProd = QString::fromLatin1(cod);
+        i.codGrade = S("0000");
+        i.unidade = S("UN");
+        i.quantidade = D(qtd);
+        i.precoUnit = D(preco);
+        i.tipoPreco = S("1");
+        return i;
+    }
+
+    // An order of 2 × 10.00 and 4 × 10.00 (total 60.00).
+    PedidoAGravar pedido(const char *prazo = "000", const char *cliente = "00000007",
+                         BotaoGravacao botao = BotaoGravacao::Gravar)
+    {
+        PedidoAGravar g;
+        CabecalhoPedido &h = g.pedido.cabecalho;
+        h.codCliente = QString::fromLatin1(cliente);
+        h.nomeCliente = S("ANA");
+        h.codOper = S("001");
+        h.codVendedor = S("0001");
+        h.codPrazo = QString::fromLatin1(prazo);
+        h.dataPedido = QDate(2026, 3, 10);
+        h.observacoes = {S("OBS"), {}, {}};
+        g.pedido.itens = {item("000010", "2"), item("000011", "4")};
+        g.pedido.totalGeral = D("60");
+        g.gravacao.botao = botao;
+        g.turno = {S("000123"), S("02")};
+        g.dataReceber = QDate(2026, 3, 10);
+        return g;
+    }
+
+    ResultadoGravacao grava(PedidoAGravar &g) { return BtGravarClick(*cx, sessao, g); }
+
+    QStringList linhas(const char *sql) { return teste::linhasTexto(*cx, QString::fromUtf8(sql)); }
+    // Rows of every table a save writes.
+    QStringList gravado()
+    {
+        QStringList r;
+        for (const char *t : {"PEDIDOC", "PEDIDOI", "MVGERAL", "ENCEFAT", "DOCUREC", "MOVIREC", "MOVIMEN"})
+            r << QString::fromLatin1(t) + u'=' +
+                     linhas((std::string("SELECT COUNT(*) FROM ") + t).c_str()).value(0);
+        return r;
+    }
+    QStringList nadaGravado()
+    {
+        return {S("PEDIDOC=0"), S("PEDIDOI=0"), S("MVGERAL=0"), S("ENCEFAT=0"),
+                S("DOCUREC=0"), S("MOVIREC=0"), S("MOVIMEN=0")};
+    }
+};
+
+// The quick billing by term and LiquidarDocAVistaRec: cash, receivables, or both.
+TEST_F(GravacaoPdvTest, FaturamentoRapidoPorPrazoELiquidacaoAVista)
+{
+    struct Caso
+    {
+        const char *prazo, *liquidar;
+        const char *dinheiro, *receber;
+        int titulos, caixa;
+    } casos[] = {
+        {"000", "2", "60.0000", "0.0000", 0, 1},
+        {"000", "S", "0.0000", "60.0000", 1, 1},
+        {"030", "2", "0.0000", "60.0000", 1, 0},
+        {"003", "S", "0.0000", "60.0000", 3, 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.prazo << " " << c.liquidar);
+        for (const char *t : {"MOVIMEN", "MOVIREC", "DOCUREC", "ENCEFAT", "MVGERAL", "PEDIDOI", "PEDIDOC"})
+            cx->executar(S("DELETE FROM %1").arg(QString::fromLatin1(t)));
+        parametro("PARACAD", "LIQUIDARDOCAVISTAREC", c.liquidar);
+        PedidoAGravar g = pedido(c.prazo);
+        const ResultadoGravacao r = grava(g);
+        ASSERT_TRUE(r.aceita()) << r.texto.toStdString();
+        EXPECT_EQ(linhas("SELECT FATURADO, DATAFATURA, TIPOENCERRAMENTO, CONTROLE, TURNO FROM PEDIDOC"),
+                  QStringList{S("S|10/03/2026|1|000123|02")});
+        EXPECT_EQ(linhas("SELECT CODPEDIDO, CODCLIENTE, CODPRAZO, VLRDINHEIRO, VLRRECEBER, VLRDESCONTO, "
+                         "VLRACRESCIMO, OBSERVACAO, CONTROLE, TURNO FROM ENCEFAT"),
+                  QStringList{S("%1|00000007|%2|%3|%4|0.0000|0.0000|Liquidação automática|000123|02")
+                                  .arg(r.numero, QString::fromLatin1(c.prazo),
+                                       QString::fromLatin1(c.dinheiro), QString::fromLatin1(c.receber))});
+        EXPECT_EQ(linhas("SELECT COUNT(*) FROM DOCUREC").value(0).toInt(), c.titulos);
+        EXPECT_EQ(linhas("SELECT COUNT(*) FROM MOVIMEN").value(0).toInt(), c.caixa);
+        if (c.titulos) {
+            EXPECT_EQ(linhas("SELECT SUM(VALORDOCTO), MIN(NUMDOCORIG) FROM DOCUREC"),
+                      QStringList{S("60.0000|55") + r.numero});
+        }
+        if (c.caixa) {
+            EXPECT_EQ(linhas("SELECT DC, VALORMOV FROM MOVIMEN"), QStringList{S("C|60.0000")});
+        }
+    }
+}
+
+// F10 saves without billing: no closing record, no receivables, no cash.
+TEST_F(GravacaoPdvTest, F10GravaSemFaturar)
+{
+    PedidoAGravar g = pedido("030", "00000007", BotaoGravacao::SoGrava);
+    const ResultadoGravacao r = grava(g);
+    ASSERT_TRUE(r.aceita()) << r.texto.toStdString();
+    EXPECT_EQ(gravado(), (QStringList{S("PEDIDOC=1"), S("PEDIDOI=2"), S("MVGERAL=2"), S("ENCEFAT=0"),
+                                      S("DOCUREC=0"), S("MOVIREC=0"), S("MOVIMEN=0")}));
+    EXPECT_EQ(linhas("SELECT FATURADO, TIPOENCERRAMENTO, CONTROLE, TURNO FROM PEDIDOC"),
+              QStringList{S("N|0|000123|02")});
+    // The order in memory holds the stock its rows took.
+    EXPECT_EQ(g.pedido.estBaixado.size(), 2u);
+}
+
+// The walk-in client on a term sale is asked about its receivables: No writes nothing.
+TEST_F(GravacaoPdvTest, ClienteBalcaoRespondeNaoNaoGravaNada)
+{
+    for (const bool resposta : {false, true}) {
+        SCOPED_TRACE(resposta);
+        PedidoAGravar g = pedido("030", "");
+        QString perguntado;
+        g.confirma = [&](const QString &p) {
+            perguntado = p;
+            return resposta;
+        };
+        const ResultadoGravacao r = grava(g);
+        EXPECT_EQ(perguntado,
+                  S("Você confirma o faturamento e a geração do contas a receber \rpara o cliente "
+                    "'00000000'?"));
+        if (resposta) {
+            EXPECT_TRUE(r.aceita()) << r.texto.toStdString();
+            EXPECT_EQ(linhas("SELECT COUNT(*) FROM DOCUREC"), QStringList{S("1")});
+            continue;
+        }
+        EXPECT_EQ(r.texto, S("Não conformidade durante a inclusão do pedido:\rErro ao tentar realizar o "
+                             "faturamento automático:\rVocê optou por não gerar Contas a Receber.\rO pedido "
+                             "'00000001' não foi faturado."));
+        EXPECT_EQ(gravado(), nadaGravado());
+    }
+}
+
+// The payment term of F11 may not be empty: it would bill the total on credit with nothing to
+// collect it. F10 saves without one.
+TEST_F(GravacaoPdvTest, F11SemPrazoRecusadoF10Grava)
+{
+    PedidoAGravar g = pedido("");
+    const ResultadoGravacao r = grava(g);
+    EXPECT_EQ(r.texto, S("O pedido não tem condição de pagamento.\rInforme a condição de pagamento para o "
+                         "faturamento rápido."));
+    EXPECT_EQ(r.campo, S("CodPrazo"));
+    EXPECT_EQ(gravado(), nadaGravado());
+
+    PedidoAGravar f10 = pedido("", "00000007", BotaoGravacao::SoGrava);
+    EXPECT_TRUE(grava(f10).aceita());
+}
+
+// Everything the quick billing writes is one transaction with the order: a refusal of its last
+// step (the cash entry outside the cash period) leaves no row in any table.
+TEST_F(GravacaoPdvTest, FalhaNoCaixaDesfazPedidoEncerramentoETitulos)
+{
+    parametro("PARACAD", "LIQUIDARDOCAVISTAREC", "S");
+    exec("DELETE FROM PERICXA");
+    PedidoAGravar g = pedido("000");
+    const ResultadoGravacao r = grava(g);
+    EXPECT_TRUE(
+        r.texto.startsWith(S("Não conformidade durante a inclusão do pedido:\rErro ao tentar realizar o "
+                             "faturamento automático:\rEsta operação gera caixa")))
+        << r.texto.toStdString();
+    EXPECT_EQ(gravado(), nadaGravado());
+    EXPECT_EQ(linhas("SELECT ESTOQUE FROM COMPPROD ORDER BY CODPROD"),
+              (QStringList{S("0.0000"), S("0.0000")}));
+}
+
+// The minimum instalment is shown as it is, without the save's prefix.
+TEST_F(GravacaoPdvTest, ParcelaMinimaMensagemPronta)
+{
+    exec("INSERT INTO PARAMPDV (CODEMPRESA, VALORMINIMOPARCELA) VALUES ('01', 25)");
+    PedidoAGravar g = pedido("003");
+    const ResultadoGravacao r = grava(g);
+    EXPECT_EQ(r.texto,
+              S("O sistema está configurado para não aceitar parcelas com valor inferior a 25,00.\r"
+                "Parcela encontrada com valor inferior:\r- Vencimento : 09/04/2026;\r- Valor : 20,00;"));
+    EXPECT_EQ(gravado(), nadaGravado());
+    exec("UPDATE PARAMPDV SET VALORMINIMOPARCELA = 20");
+    PedidoAGravar outro = pedido("003");
+    EXPECT_TRUE(grava(outro).aceita());
+}
+
+// A paid total 0.10 from the order's passes, 0.11 does not.
+TEST(ConfereTotaisGravados, DiferencaDeDezCentavosPassa)
+{
+    struct Caso
+    {
+        const char *pago, *esperado;
+        bool repetidos;
+        const char *mensagem;
+    } casos[] = {
+        {"100.00", "100.10", false, ""},
+        {"100.10", "100.00", false, ""},
+        {"100.00", "100.11", false, "Total do pedido (100,11) não confere com o total pago (100,00)!"},
+        {"100.11", "100.00", true,
+         "Total do pedido (100,00) não confere com o total pago (100,11)!\rVerifique se existe produtos "
+         "repetidos "
+         "com preços diferentes."},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(FConfereTotaisGravados({D(c.pago), D(c.esperado)}, c.repetidos),
+                  QString::fromUtf8(c.mensagem))
+            << c.pago << " " << c.esperado;
+}
+
+// With ChecaTotaisFinalPDV the closing record is read back before the commit; a mismatch rolls
+// the whole save back.
+TEST_F(GravacaoPdvTest, ChecagemDaGravacaoDesfazQuandoTotalNaoConfere)
+{
+    parametro("PARACAD", "CHECATOTAISFINALPDV", "S");
+    // The order's stored total is taken as written by the writer's totalling: here a trigger-free
+    // stand-in sets it 0.11 off the paid total.
+    exec("CREATE TRIGGER T_TOTAL_TESTE FOR PEDIDOC BEFORE INSERT AS BEGIN NEW.TOTALPEDIDO = 60.11; END");
+    PedidoAGravar g = pedido("000");
+    ResultadoGravacao r = grava(g);
+    EXPECT_EQ(r.texto,
+              S("Não conformidade durante a inclusão do pedido:\rTotal do pedido (60,11) não confere com o "
+                "total pago (60,00)!"));
+    EXPECT_EQ(gravado(), nadaGravado());
+    exec("ALTER TRIGGER T_TOTAL_TESTE AS BEGIN NEW.TOTALPEDIDO = 60.10; END");
+    PedidoAGravar outro = pedido("000");
+    r = grava(outro);
+    EXPECT_TRUE(r.aceita()) << r.texto.toStdString();
+}
+
+// The save checks before anything is written.
+TEST_F(GravacaoPdvTest, ChecagensDeCreditoEstoqueEItens)
+{
+    seguranca::PDefineSenhaLiberacao(*cx, S("LIBERA"));
+    exec("UPDATE CLIENTE SET LIMITECREDITO = 50 WHERE CODCLIENTE = '00000007'");
+    const QString limite =
+        S("O valor deste documento ultrapassou o limite de crédito do cliente \"00000007 - "
+          "ANA\".\rSeu limite total é de R$ 50.00.\rSeu limite disponível é de R$ 50.00.\r");
+    struct Caso
+    {
+        const char *nome;
+        const char *checaLimite, *prazo, *senha;
+        BotaoGravacao botao;
+        const char *oper;
+        int limiteCliente;
+        QString texto;
+        AcaoGravacao acao;
+    } casos[] = {
+        {"à vista não checa crédito",
+         "S",
+         "000",
+         "",
+         BotaoGravacao::Gravar,
+         "001",
+         50,
+         {},
+         AcaoGravacao::Nenhuma},
+        {"limite estourado", "S", "030", "", BotaoGravacao::Gravar, "001", 50,
+         limite + S("Informe a senha de liberação ou utilize a forma de pagamento à vista."),
+         AcaoGravacao::MostraLiberacao},
+        {"senha de liberação",
+         "S",
+         "030",
+         "LIBERA",
+         BotaoGravacao::Gravar,
+         "001",
+         50,
+         {},
+         AcaoGravacao::Nenhuma},
+        {"senha errada", "S", "030", "OUTRA", BotaoGravacao::Gravar, "001", 50,
+         limite + S("Informe a senha de liberação ou utilize a forma de pagamento à vista."),
+         AcaoGravacao::MostraLiberacao},
+        {"limite que recusa", "P", "030", "LIBERA", BotaoGravacao::Gravar, "001", 50,
+         limite + S("O sistema não irá gerar este documento."), AcaoGravacao::CancelaPedido},
+        {"limite zero não bloqueia",
+         "S",
+         "030",
+         "",
+         BotaoGravacao::Gravar,
+         "001",
+         0,
+         {},
+         AcaoGravacao::Nenhuma},
+        {"sem checagem de limite",
+         "N",
+         "030",
+         "",
+         BotaoGravacao::Gravar,
+         "001",
+         50,
+         {},
+         AcaoGravacao::Nenhuma},
+        {"F10 com operação sem estoque", "N", "000", "", BotaoGravacao::SoGrava, "002", 50,
+         S("O Tipo de Operação utilizado no PDV não atualiza estoque,\rportanto não será possível baixar "
+           "estoque ao "
+           "gravar o PDV.\rVerifique o parâmetro \"Baixa estoque ao gravar PDV\"."),
+         AcaoGravacao::Nenhuma},
+        {"F11 faturando com operação sem estoque",
+         "N",
+         "000",
+         "",
+         BotaoGravacao::Gravar,
+         "002",
+         50,
+         {},
+         AcaoGravacao::Nenhuma},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        parametro("PARAFAT", "CHECALIMITECLIENTE", c.checaLimite);
+        exec(S("UPDATE CLIENTE SET LIMITECREDITO = :L WHERE CODCLIENTE = '00000007'"),
+             {{S("L"), std::int64_t(c.limiteCliente)}});
+        PedidoAGravar g = pedido(c.prazo, "00000007", c.botao);
+        g.pedido.cabecalho.codOper = QString::fromLatin1(c.oper);
+        g.senhaLiberacao = QString::fromLatin1(c.senha);
+        const ResultadoGravacao r =
+            FChecaGravacaoPdv(*cx, sessao, FCarregaParametrosGravacao(*cx, sessao), g);
+        EXPECT_EQ(r.texto, c.texto);
+        EXPECT_EQ(r.acao, c.acao);
+        EXPECT_EQ(r.limiteExcedido, c.acao == AcaoGravacao::MostraLiberacao);
+    }
+
+    // No items; a quantity that is not a multiple of the product's.
+    parametro("PARAFAT", "CHECALIMITECLIENTE", "N");
+    PedidoAGravar vazio = pedido();
+    vazio.pedido.itens.clear();
+    EXPECT_EQ(grava(vazio).texto, S("Não há produtos digitados. Impossível a gravação."));
+    parametro("PARAPDV", "VALIDARMULTIPLOS", "S");
+    PedidoAGravar multiplo = pedido();
+    multiplo.pedido.itens.push_back(item("000011", "3"));
+    const ResultadoGravacao m = grava(multiplo);
+    EXPECT_EQ(m.texto, S("Quantidade não é múltiplo do produto 000011."));
+    EXPECT_EQ(m.linha, 2);
+    EXPECT_EQ(gravado(), nadaGravado());
+}
+
+// The overdue client on a term sale, by ClienteAtrasoPdv; a cash sale is never checked.
+TEST_F(GravacaoPdvTest, ClienteEmAtraso)
+{
+    exec("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, DT_EMISSAO, DT_VENCIMENTO, "
+         "VALORDOCTO, "
+         "SITUACAO) VALUES ('01', '00000007', 'PD', 'X1', '2026-01-01', '2026-02-01', 10, '1')");
+    struct Caso
+    {
+        const char *atraso, *prazo;
+        QString texto, aviso;
+    } casos[] = {
+        {"1", "030", {}, S("Atenção: cliente possui documentos e/ou cheques em atraso.")},
+        {"2",
+         "030",
+         S("Este cliente não poderá comprar a prazo, pois possui documentos e/ou cheques em atraso."),
+         {}},
+        {"3",
+         "030",
+         S("O Cliente '00000007' está em débito. Informe a Senha de Liberação do gerente\rou utilize a forma "
+           "de "
+           "pagamento À Vista."),
+         {}},
+        {"2", "000", {}, {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.atraso << " " << c.prazo);
+        parametro("PARAFAT", "CLIENTEATRASOPDV", c.atraso);
+        PedidoAGravar g = pedido(c.prazo);
+        const ResultadoGravacao r =
+            FChecaGravacaoPdv(*cx, sessao, FCarregaParametrosGravacao(*cx, sessao), g);
+        EXPECT_EQ(r.texto, c.texto);
+        EXPECT_EQ(r.avisos.empty() ? QString() : r.avisos.front().texto, c.aviso);
+    }
+}
+
+// PGravaDadosPosto names only its two tables; PIntegraReceber queues the receivables of the
+// document; bonus points count whole units.
+TEST_F(GravacaoPdvTest, IntegracaoDosTitulosEPontosBonus)
+{
+    sessao.UsarIntegracao = true;
+    parametro("PARAINT", "IMPRECEBER", "S");
+    PedidoAGravar g = pedido("030");
+    const ResultadoGravacao r = grava(g);
+    ASSERT_TRUE(r.aceita()) << r.texto.toStdString();
+    const QStringList filas =
+        linhas("SELECT TABELA, ACAO FROM MVINTEG WHERE TABELA IN ('DOCUREC', 'MOVIREC') "
+               "ORDER BY TABELA");
+    EXPECT_EQ(filas, (QStringList{S("DOCUREC|I"), S("MOVIREC|I")}));
+
+    exec("INSERT INTO PRODUTODETALHE (CODPROD, PONTOBONUS) VALUES ('000010', 3)");
+    exec(S("UPDATE PEDIDOI SET QUANTIDADE = 2.9 WHERE CODPROD = '000010'"));
+    EXPECT_EQ(FPontosBonus(*cx, S("01"), r.numero, S("00000007")), 6);
+
+    TransacaoPdv t(*cx, S("teste"));
+    EXPECT_THROW(PGravaDadosPosto(t.escopo(), S("CLIENTE"), S("01"), r.numero, S("55"), {}), db::ErroUso);
+}
+
+} // namespace
