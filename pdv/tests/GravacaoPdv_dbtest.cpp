@@ -258,22 +258,20 @@ TEST(ConfereTotaisGravados, DiferencaDeDezCentavosPassa)
             << c.pago << " " << c.esperado;
 }
 
-// With ChecaTotaisFinalPDV the closing record is read back before the commit; a mismatch rolls
-// the whole save back.
+// With ChecaTotaisFinalPDV the closing record is read back before the commit: a screen total 0.11
+// away from what the stored lines add up to rolls the whole save back; 0.10 passes.
 TEST_F(GravacaoPdvTest, ChecagemDaGravacaoDesfazQuandoTotalNaoConfere)
 {
     parametro("PARACAD", "CHECATOTAISFINALPDV", "S");
-    // The order's stored total is taken as written by the writer's totalling: here a trigger-free
-    // stand-in sets it 0.11 off the paid total.
-    exec("CREATE TRIGGER T_TOTAL_TESTE FOR PEDIDOC BEFORE INSERT AS BEGIN NEW.TOTALPEDIDO = 60.11; END");
     PedidoAGravar g = pedido("000");
+    g.pedido.totalGeral = D("60.11");
     ResultadoGravacao r = grava(g);
     EXPECT_EQ(r.texto,
-              S("Não conformidade durante a inclusão do pedido:\rTotal do pedido (60,11) não confere com o "
-                "total pago (60,00)!"));
+              S("Não conformidade durante a inclusão do pedido:\rTotal do pedido (60,00) não confere com o "
+                "total pago (60,11)!"));
     EXPECT_EQ(gravado(), nadaGravado());
-    exec("ALTER TRIGGER T_TOTAL_TESTE AS BEGIN NEW.TOTALPEDIDO = 60.10; END");
     PedidoAGravar outro = pedido("000");
+    outro.pedido.totalGeral = D("60.10");
     r = grava(outro);
     EXPECT_TRUE(r.aceita()) << r.texto.toStdString();
 }
