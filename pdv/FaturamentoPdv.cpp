@@ -3,6 +3,7 @@
 #include "CaixaPdv.h"
 #include "PedidoBalcao.h"
 
+#include "registers/AcessoCadastros.h"
 #include "registers/CondicaoPagamentoDAO.h"
 #include "shell/db/ConsultasDocumentos.h"
 #include "shell/db/Transacoes.h"
@@ -103,9 +104,8 @@ void geraReceber(const EscopoTransacao &escopo, const shell::Sessao &sessao,
 
 bool operacaoGeraReceber(db::Conexao &c, const QString &codOper)
 {
-    const db::Resultado r = c.consultar(QStringLiteral("SELECT GERAREC FROM CDOPERC WHERE CODOPER = :O"),
-                                        {{QStringLiteral("O"), codOper}});
-    return !r.vazio() && r.primeira().texto(u"GERAREC").trimmed().toUpper() == u"S";
+    const auto oper = cadastros::FOperacaoCadastrada(c, codOper);
+    return oper && oper->geraRec.toUpper() == u"S";
 }
 
 void faturaPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao,

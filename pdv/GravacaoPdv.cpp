@@ -3,6 +3,7 @@
 #include "CabecalhoPedido.h"
 #include "EntradaItem.h"
 
+#include "clients/AcessoCliente.h"
 #include "products/Produto.h"
 #include "registers/AcessoCadastros.h"
 #include "security/SenhaLiberacao.h"
@@ -65,17 +66,10 @@ int diasDoPrazo(db::Conexao &c, const QString &prazo)
 {
     if (prazo.isEmpty())
         return 0;
-    const db::Resultado r = c.consultar(QStringLiteral("SELECT * FROM CONDPAG WHERE CODPRAZO = :P"),
-                                        {{QStringLiteral("P"), prazo}});
-    if (r.vazio())
+    const auto cp = cadastros::FCondicaoPrazos(c, prazo);
+    if (!cp)
         return 0;
-    const db::Linha &l = r.primeira();
-    if (l.inteiro(u"NUMPARCELAS") >= 1)
-        return int(l.inteiro(u"NUMPARCELAS")) * 30;
-    int dias = 0;
-    for (int i = 1; i <= 7; ++i)
-        dias += int(l.inteiro(QStringLiteral("PRAZO%1").arg(i)));
-    return dias;
+    return cp->numParcelas >= 1 ? int(cp->numParcelas) * 30 : int(cp->somaPrazos);
 }
 
 // The release password typed, a manager's authorisation, or an approved remote request.
@@ -129,9 +123,7 @@ ResultadoGravacao checaAtraso(db::Conexao &c, const shell::Sessao &sessao, const
 ResultadoGravacao checaCredito(db::Conexao &c, const shell::Sessao &sessao, const ParametrosGravacaoPdv &p,
                                const PedidoAGravar &g, const QString &cliente, const QString &prazo)
 {
-    const db::Resultado cli =
-        c.consultar(QStringLiteral("SELECT NOME, CLIBLOQUEADO FROM CLIENTE WHERE CODCLIENTE = :C"),
-                    {{QStringLiteral("C"), cliente}});
+    const db::Resultado cli = clientes::registroCliente(c, cliente);
     const bool bloqueado = !cli.vazio() && cli.primeira().texto(u"CLIBLOQUEADO").trimmed().toUpper() == u"S";
     const QString limite = p.checaLimiteCliente.toUpper();
     if (limite != u"S" && limite != u"P" && !bloqueado)
@@ -174,13 +166,9 @@ ResultadoGravacao checaCredito(db::Conexao &c, const shell::Sessao &sessao, cons
         return recusa(mensagem(QStringLiteral("O sistema não irá gerar este documento.")),
                       TipoMensagem::Informacao, AcaoGravacao::CancelaPedido);
     if (bloqueado) {
-        const db::Resultado cp = c.consultar(
-            QStringLiteral("SELECT UtilizaConvenio, TipoVenda From CondPag                      Where "
-                           "CodPrazo = :PCodPrazo       "),
-            {{QStringLiteral("PCodPrazo"), prazo}});
-        const bool convenio =
-            !cp.vazio() && (cp.primeira().texto(u"UTILIZACONVENIO").trimmed().toUpper() == u"S" ||
-                            cp.primeira().inteiro(u"TIPOVENDA") == 3);
+        const std::vector<cadastros::VendaDaCondicao> cp = cadastros::FVendaDasCondicoes(c, prazo, prazo);
+        const bool convenio = !cp.empty() && (cp.front().utilizaConvenio.trimmed().toUpper() == u"S" ||
+                                              cp.front().tipoVenda == 3);
         if (!convenio)
             return recusa(
                 mensagem(QStringLiteral("O sistema não irá gerar este documento, pois este cliente está "
@@ -337,6 +325,9 @@ ResultadoGravacao BtGravarClick(db::Conexao &conexao, const shell::Sessao &sessa
                         PChecaGravacao(escopo, sessao, p.faturamento, r.numero, f.codPedidoCampo,
                                        g.taxaAumento);
                 }
+                if (!conexao.emTransacao())
+                    throw shell::ErroNegocio(QStringLiteral("Atenção: Foi detectada uma falha no controle de "
+                                                            "transação durante a gravação do PDV!"));
                 t.confirmar();
             },
             espera);

@@ -82,13 +82,15 @@ std::optional<CondicaoPrazos> FCondicaoPrazos(db::Conexao &conexao, const QStrin
             "SELECT CODPRAZO, COALESCE(PRAZO1, 0) + COALESCE(PRAZO2, 0) + COALESCE(PRAZO3, 0) + "
             "COALESCE(PRAZO4, 0) + COALESCE(PRAZO5, 0) + COALESCE(PRAZO6, 0) + COALESCE(PRAZO7, 0) + "
             "COALESCE(PRAZO8, 0) + COALESCE(PRAZO9, 0) + COALESCE(PRAZO10, 0) + COALESCE(PRAZO11, 0) + "
-            "COALESCE(PRAZO12, 0) + COALESCE(PRAZO13, 0) AS PRAZO, AUMENTOPRECO1 FROM CONDPAG WHERE "
+            "COALESCE(PRAZO12, 0) + COALESCE(PRAZO13, 0) AS PRAZO, AUMENTOPRECO1, NUMPARCELAS FROM CONDPAG "
+            "WHERE "
             "CODPRAZO = :P"),
         {{QStringLiteral("P"), codPrazo}});
     if (r.vazio())
         return std::nullopt;
     const db::Linha &l = r.primeira();
-    return CondicaoPrazos{l.texto(u"CODPRAZO"), l.inteiro(u"PRAZO"), l.decimal(u"AUMENTOPRECO1")};
+    return CondicaoPrazos{l.texto(u"CODPRAZO"), l.inteiro(u"PRAZO"), l.decimal(u"AUMENTOPRECO1"),
+                          l.inteiro(u"NUMPARCELAS")};
 }
 
 bool FTransportadoraCadastrada(db::Conexao &conexao, const QString &codTranspt)
@@ -193,10 +195,11 @@ OperacaoCadastrada operacaoDaLinha(const db::Linha &l)
 {
     return {l.texto(u"CODOPER").trimmed(), l.texto(u"DESCRICAO").trimmed(), l.texto(u"TPOPERACAO").trimmed(),
             l.texto(u"ATIVO").trimmed(),   l.texto(u"DEVVENDA").trimmed(),  l.texto(u"ATUALEST").trimmed(),
-            l.texto(u"INTCXA").trimmed()};
+            l.texto(u"INTCXA").trimmed(),  l.texto(u"GERAREC").trimmed()};
 }
 
-const char *const kColunasOperacao = "CODOPER, DESCRICAO, TPOPERACAO, ATIVO, DEVVENDA, ATUALEST, INTCXA";
+const char *const kColunasOperacao =
+    "CODOPER, DESCRICAO, TPOPERACAO, ATIVO, DEVVENDA, ATUALEST, INTCXA, GERAREC";
 
 } // namespace
 

@@ -55,6 +55,7 @@ struct CondicaoPrazos
     QString codigo;
     std::int64_t somaPrazos = 0;
     Decimal aumentoPreco1;
+    std::int64_t numParcelas = 0; // NUMPARCELAS: monthly instalments instead of the days
 };
 std::optional<CondicaoPrazos> FCondicaoPrazos(db::Conexao &conexao, const QString &codPrazo);
 // Whether the carrier (TRANSPT) of this code is registered.
@@ -89,6 +90,7 @@ struct OperacaoCadastrada
     QString devVenda; // DEVVENDA
     QString atualEst; // ATUALEST
     QString intCxa;   // INTCXA: "1" or blank never, "2" always, "3" asks
+    QString geraRec;  // GERAREC: "S" the sale makes receivables
 };
 std::optional<OperacaoCadastrada> FOperacaoCadastrada(db::Conexao &conexao, const QString &codOper);
 // Every operation, by description.

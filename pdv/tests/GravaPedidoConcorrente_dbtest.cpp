@@ -1,4 +1,4 @@
-#include "pdv/GravaPedido.h"
+#include "pdv/GravacaoPdv.h"
 
 #include "pdv/NumeracaoPedido.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -6,6 +6,9 @@
 #include "tests/support/ProcessosFilhos.h"
 #include "tests/support/Valores.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QThread>
 
@@ -19,7 +22,7 @@ using namespace pdv;
 namespace {
 
 const char *const kProdutos[] = {"000010", "000011", "000012"};
-constexpr int kProcessos = 4, kPedidos = 100, kItens = 5;
+constexpr int kProcessos = 4, kPedidos = 200, kItens = 5;
 const Decimal kEstoqueInicial; // a new grade starts empty; the sale may take it below zero
 
 // The quantity of an order's item: every child sells the three products in its own order of items,
@@ -49,8 +52,15 @@ void prepara(db::Conexao &c)
     c.executar(S("INSERT INTO CADUSUA (USUARIO, NOME) VALUES ('JOAO', 'JOAO')"));
     c.executar(S("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000007', 'ANA')"));
     c.executar(S("INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('0001', 'BETO')"));
-    c.executar(S("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST) VALUES ('001', "
-                 "'VENDA', '2', 'S', 'S')"));
+    c.executar(
+        S("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST, GERAREC, INTCXA) VALUES "
+          "('001', 'VENDA', '2', 'S', 'S', 'S', '2')"));
+    // F11 bills at once: a cash sale, booked in the branch's cash.
+    c.executar(S("UPDATE OR INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS, PRAZO1) VALUES ('000', 'A "
+                 "VISTA', 0, 0) MATCHING (CODPRAZO)"));
+    c.executar(S("INSERT INTO SALDOST (CODEMPRESA, DATASALDO, SALDO) VALUES ('01', '2026-01-01', 0)"));
+    c.executar(
+        S("INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', '2026-03-01', '2026-03-31')"));
     for (const char *p : kProdutos) {
         c.executar(
             S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADEENT, UNIDADESAIDA, MULTDIVIDE, "
@@ -60,12 +70,42 @@ void prepara(db::Conexao &c)
                      "'0000', 0)"),
                    {{S("P"), QString::fromLatin1(p)}});
     }
-    for (const auto &[tabela, coluna] :
-         {std::pair{"PARATLM", "BAIXAESTGRVPDV"}, {"PARAFAT", "NUMERARPDVAUTO"}})
-        if (c.executar(S("UPDATE %1 SET %2 = 'S'").arg(QLatin1String(tabela), QLatin1String(coluna))) == 0)
-            c.executar(
-                S("INSERT INTO %1 (%2) VALUES ('S')").arg(QLatin1String(tabela), QLatin1String(coluna)));
+    for (const auto &[tabela, coluna, valor] : {std::tuple{"PARATLM", "BAIXAESTGRVPDV", "S"},
+                                                {"PARAFAT", "NUMERARPDVAUTO", "S"},
+                                                {"PARAFAT", "FATURARPDVNOF11", "S"},
+                                                {"PARAFAT", "CTACXAVDVISTA", "1001"},
+                                                {"PARACAD", "LIQUIDARDOCAVISTAREC", "2"}})
+        if (c.executar(S("UPDATE %1 SET %2 = :V").arg(QLatin1String(tabela), QLatin1String(coluna)),
+                       {{S("V"), QString::fromLatin1(valor)}}) == 0)
+            c.executar(S("INSERT INTO %1 (%2) VALUES (:V)").arg(QLatin1String(tabela), QLatin1String(coluna)),
+                       {{S("V"), QString::fromLatin1(valor)}});
     PGaranteNPDV(c, S("01"));
+}
+
+// The order `n` of child `filho`: five items of 10.00 on the three products, for cash.
+PedidoAGravar pedidoDoFilho(int filho, int n, int itens)
+{
+    PedidoAGravar g;
+    CabecalhoPedido &h = g.pedido.cabecalho;
+    h.codCliente = S("00000007");
+    h.nomeCliente = S("ANA");
+    h.codOper = S("001");
+    h.codVendedor = S("0001");
+    h.codPrazo = S("000");
+    h.dataPedido = QDate(2026, 3, 10);
+    h.observacoes = {S("MAQUINA %1").arg(filho), {}, {}};
+    for (int k = 0; k < itens; ++k) {
+        ItemPedido i;
+        i.codProd = QString::fromLatin1(kProdutos[produtoDoItem(filho, n, k)]);
+        i.codGrade = S("0000");
+        i.unidade = S("UN");
+        i.quantidade = quantidadeDoItem(filho, n, k);
+        i.precoUnit = D("10");
+        i.tipoPreco = S("1");
+        g.pedido.itens.push_back(i);
+        g.pedido.totalGeral += i.total();
+    }
+    return g;
 }
 
 // The ledger of a product in the order it was written: each row starts from the stock the one
@@ -110,29 +150,12 @@ TEST(GravaPedidoConcorrente, ProcessoFilho)
     const int filho = teste::numeroDoFilho();
     int recusados = 0;
     for (int n = 0; n < teste::gravacoesDoFilho(); ++n) {
-        PedidoBalcao p;
-        p.cabecalho.codCliente = S("00000007");
-        p.cabecalho.codOper = S("001");
-        p.cabecalho.codVendedor = S("0001");
-        p.cabecalho.dataPedido = QDate(2026, 3, 10);
-        p.cabecalho.observacoes = {S("MAQUINA %1").arg(filho), {}, {}};
-        for (int k = 0; k < kItens; ++k) {
-            ItemPedido i;
-            i.codProd = QString::fromLatin1(kProdutos[produtoDoItem(filho, n, k)]);
-            i.codGrade = S("0000");
-            i.unidade = S("UN");
-            i.quantidade = quantidadeDoItem(filho, n, k);
-            i.precoUnit = D("10");
-            i.tipoPreco = S("1");
-            p.itens.push_back(i);
-        }
-        GravacaoPedido g;
-        g.botao = n % 2 ? BotaoGravacao::Gravar : BotaoGravacao::SoGrava;
-        try {
-            FGravaPedidoBalcao(*c, sessao, p, g);
-        } catch (const shell::ErroNegocio &e) {
+        PedidoAGravar g = pedidoDoFilho(filho, n, kItens);
+        g.gravacao.botao = n % 2 ? BotaoGravacao::Gravar : BotaoGravacao::SoGrava;
+        const ResultadoGravacao r = BtGravarClick(*c, sessao, g);
+        if (r.recusada()) {
             ++recusados;
-            ADD_FAILURE() << e.texto().toStdString();
+            ADD_FAILURE() << r.texto.toStdString();
         }
         QThread::usleep(500 + QRandomGenerator::global()->bounded(1500));
     }
@@ -178,4 +201,111 @@ TEST(GravaPedidoConcorrente, VariosCaixasNosMesmosProdutos)
                 vendido[produtoDoItem(f, n, k)] += quantidadeDoItem(f, n, k);
     for (int p = 0; p < 3; ++p)
         confereRazao(*c, QString::fromLatin1(kProdutos[p]), vendido[p]);
+
+    // Half the orders were billed by F11: each with its closing record and one cash entry of its total,
+    // every entry its own operation number, the cash exactly what those orders sold.
+    Decimal caixa;
+    for (int f = 0; f < kProcessos; ++f)
+        for (int n = 1; n < kPedidos; n += 2)
+            caixa += pedidoDoFilho(f, n, kItens).pedido.totalGeral;
+    const int faturados = kProcessos * kPedidos / 2;
+    EXPECT_EQ(
+        c->consultar(S("SELECT COUNT(*) AS N FROM PEDIDOC WHERE FATURADO = 'S'")).primeira().inteiro(u"N"),
+        faturados);
+    const db::Linha enc =
+        c->consultar(S("SELECT COUNT(*) AS N, SUM(VLRDINHEIRO) AS V FROM ENCEFAT E JOIN PEDIDOC C "
+                       "ON C.CODEMPRESA = E.CODEMPRESA AND C.TIPOPEDIDO = E.TIPOPEDIDO AND "
+                       "C.CODPEDIDO = E.CODPEDIDO AND C.FATURADO = 'S'"))
+            .primeira();
+    EXPECT_EQ(enc.inteiro(u"N"), faturados);
+    EXPECT_EQ(enc.decimal(u"V"), caixa);
+    const db::Linha mov =
+        c->consultar(S("SELECT COUNT(*) AS N, COUNT(DISTINCT NUMORD) AS O, COUNT(DISTINCT "
+                       "NUMDOCORIG) AS D, SUM(VALORMOV) AS V FROM MOVIMEN WHERE CODEMPRESA = '01' "
+                       "AND DC = 'C'"))
+            .primeira();
+    EXPECT_EQ(mov.inteiro(u"N"), faturados);
+    EXPECT_EQ(mov.inteiro(u"O"), faturados);
+    EXPECT_EQ(mov.inteiro(u"D"), faturados);
+    EXPECT_EQ(mov.decimal(u"V"), caixa);
+}
+
+// What the killed child of the test below does: saves orders of many items without a pause, so that
+// the kill finds it inside a save.
+TEST(GravaPedidoConcorrente, ProcessoMorto)
+{
+    TESTE_SO_COMO_FILHO_DE("ProcessoMortoNaoDeixaPedidoPelaMetade");
+    auto c = teste::conexaoDoFilho();
+    const shell::Sessao sessao = sessaoDoFilho();
+    for (int n = 0;; ++n) {
+        PedidoAGravar g = pedidoDoFilho(0, n, 30);
+        g.gravacao.botao = n % 2 ? BotaoGravacao::Gravar : BotaoGravacao::SoGrava;
+        BtGravarClick(*c, sessao, g);
+    }
+}
+
+// A workstation killed while it saves leaves no part of an order: no header without its items, no
+// ledger row, closing record or cash entry without its order, and the stock is what the ledger says.
+TEST(GravaPedidoConcorrente, ProcessoMortoNaoDeixaPedidoPelaMetade)
+{
+    TESTE_SO_PELO_SERVIDOR();
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    prepara(*c);
+    for (int vez = 0; vez < 3; ++vez) {
+        SCOPED_TRACE(vez);
+        const std::int64_t antes =
+            c->consultar(S("SELECT COUNT(*) AS N FROM PEDIDOC")).primeira().inteiro(u"N");
+        QProcess filho;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(teste::kVarBancoFilho), banco.parametros().banco);
+        env.insert(QString::fromLatin1(teste::kVarNumeroFilho), S("0"));
+        env.insert(QString::fromLatin1(teste::kVarGravacoesFilho), S("0"));
+        filho.setProcessEnvironment(env);
+        filho.start(QFileInfo(S("/proc/self/exe")).symLinkTarget(),
+                    {S("--gtest_filter=GravaPedidoConcorrente.ProcessoMorto")});
+        ASSERT_TRUE(filho.waitForStarted());
+        // Killed at a moment of its own once it has saved a few orders.
+        const qint64 limite = QDateTime::currentMSecsSinceEpoch() + 60000;
+        while (c->consultar(S("SELECT COUNT(*) AS N FROM PEDIDOC")).primeira().inteiro(u"N") <
+                   antes + 3 + vez &&
+               QDateTime::currentMSecsSinceEpoch() < limite)
+            QThread::msleep(20);
+        QThread::msleep(QRandomGenerator::global()->bounded(40));
+        filho.kill();
+        ASSERT_TRUE(filho.waitForFinished(30000));
+    }
+    // The server rolls a dead attachment's work back; a new connection sees only whole orders.
+    auto depois = banco.conectar();
+    for (const char *sql : {
+             "SELECT COUNT(*) AS N FROM PEDIDOC C WHERE NOT EXISTS (SELECT 1 FROM PEDIDOI I WHERE "
+             "I.CODEMPRESA = "
+             "C.CODEMPRESA AND I.TIPOPEDIDO = C.TIPOPEDIDO AND I.CODPEDIDO = C.CODPEDIDO)",
+             "SELECT COUNT(*) AS N FROM PEDIDOI I WHERE NOT EXISTS (SELECT 1 FROM PEDIDOC C WHERE "
+             "C.CODEMPRESA = "
+             "I.CODEMPRESA AND C.TIPOPEDIDO = I.TIPOPEDIDO AND C.CODPEDIDO = I.CODPEDIDO)",
+             "SELECT COUNT(*) AS N FROM MVGERAL M WHERE NOT EXISTS (SELECT 1 FROM PEDIDOC C WHERE "
+             "C.CODEMPRESA = "
+             "M.CODEMPRESA AND C.TIPOPEDIDO = M.TIPOMOV AND C.CODPEDIDO = M.DOCUMENTO)",
+             "SELECT COUNT(*) AS N FROM ENCEFAT E WHERE NOT EXISTS (SELECT 1 FROM PEDIDOC C WHERE "
+             "C.CODEMPRESA = "
+             "E.CODEMPRESA AND C.TIPOPEDIDO = E.TIPOPEDIDO AND C.CODPEDIDO = E.CODPEDIDO AND C.FATURADO = "
+             "'S')",
+             "SELECT COUNT(*) AS N FROM MOVIMEN M WHERE NOT EXISTS (SELECT 1 FROM PEDIDOC C WHERE '55' || "
+             "C.CODPEDIDO = M.NUMDOCORIG AND C.FATURADO = 'S')",
+             "SELECT COUNT(*) AS N FROM PEDIDOC C WHERE C.FATURADO = 'S' AND NOT EXISTS (SELECT 1 FROM "
+             "ENCEFAT E "
+             "WHERE C.CODEMPRESA = E.CODEMPRESA AND C.TIPOPEDIDO = E.TIPOPEDIDO AND C.CODPEDIDO = "
+             "E.CODPEDIDO)",
+         }) {
+        SCOPED_TRACE(sql);
+        EXPECT_EQ(depois->consultar(QString::fromLatin1(sql)).primeira().inteiro(u"N"), 0);
+    }
+    for (const char *p : kProdutos) {
+        Decimal vendido;
+        for (const db::Linha &l : depois->consultar(S("SELECT QUANTIDADE FROM PEDIDOI WHERE CODPROD = :P"),
+                                                    {{S("P"), QString::fromLatin1(p)}}))
+            vendido += l.decimal(u"QUANTIDADE");
+        confereRazao(*depois, QString::fromLatin1(p), vendido);
+    }
 }
