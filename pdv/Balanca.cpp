@@ -116,4 +116,14 @@ PesoLinha PLePesoBalanca(TBalanca &balanca)
     return r;
 }
 
+void PPesaLinha(ItemPedido &item, PassoGrade &passo, TBalanca &balanca)
+{
+    const PesoLinha peso = PLePesoBalanca(balanca);
+    item.quantidade = peso.peso;
+    passo.recusa = peso.recusa;
+    passo.concluida = false;
+    if (passo.coluna != ColGrade)
+        passo.coluna = ColQuantidade;
+}
+
 } // namespace pdv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pdv/EntradaItem.h"
+
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Recusa.h"
 #include "shell/texto/Decimal.h"
@@ -102,5 +104,9 @@ struct PesoLinha
     shell::Recusa recusa;
 };
 PesoLinha PLePesoBalanca(TBalanca &balanca);
+// The weighing after the code step: the weight read becomes the line's quantity, confirmed on the
+// quantity column (after the grade, when the product has one); a scale that gives none refuses
+// with the quantity at 0 to type.
+void PPesaLinha(ItemPedido &item, PassoGrade &passo, TBalanca &balanca);
 
 } // namespace pdv

@@ -133,7 +133,7 @@ ResolucaoCodigo FProcCodProd(IConsultaProdutos &consulta, const QString &texto, 
             QString c = codigo, chave;
             if (std::optional<ProdutoPdv> p = consulta.porChaves(c, ctx.enter ? 13 : 0, chave)) {
                 a = AchadoProduto{*p, chave, c, {}};
-                if (chave == QLatin1String(produtos::ChaveReferencia))
+                if (chaveDobrada(chave) == u"REFERENCIA")
                     a->mesmaReferencia = consulta.porReferencia(c);
             }
         }
@@ -221,7 +221,7 @@ ResolucaoCodigo FProcCodProd(IConsultaProdutos &consulta, const QString &texto, 
         }
     }
 
-    if (chaveDobrada(r.chave) == u"REFERENCIA" && a->mesmaReferencia.size() > 1) {
+    if (ctx.listaMesmaReferencia && chaveDobrada(r.chave) == u"REFERENCIA" && a->mesmaReferencia.size() > 1) {
         for (const ProdutoPdv &o : a->mesmaReferencia)
             if (o.ativo && !o.bloqueado)
                 r.escolhaReferencia.push_back(o);

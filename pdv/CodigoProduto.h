@@ -82,9 +82,12 @@ struct ContextoCodigo
 {
     bool buscaInteligRef = false; // PARATLM.BuscaInteligRef
     bool controleGrade = false;   // PARAFAT.ControleGrade
-    QString validarEstoque;       // PARAFAT.VALIDARESTOQUEPDV "S", "A"
-    QString alteraPrecoPdv;       // PARAFAT.AlteraPrecoPdv
-    QString grupoCombustivel;     // the fuel group, refused here
+    // PARAPESQ.GRIDREFREP with the reference as the first key: a reference several products share
+    // is offered as a pick list (escolhaReferencia) instead of taking the first.
+    bool listaMesmaReferencia = false;
+    QString validarEstoque;   // PARAFAT.VALIDARESTOQUEPDV "S", "A"
+    QString alteraPrecoPdv;   // PARAFAT.AlteraPrecoPdv
+    QString grupoCombustivel; // the fuel group, refused here
     bool importandoOrcamento = false;
     bool avisaSemEstoque = true;
     bool forcaPreco = false;

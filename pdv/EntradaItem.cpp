@@ -361,6 +361,40 @@ PassoGrade FEnterDescricao(std::vector<ItemPedido> &itens, std::size_t linha, co
     return p;
 }
 
+PassoGrade FEnterGrade(ItemPedido &item, const QString &texto, const RegrasGrade &regras)
+{
+    PassoGrade p;
+    if (item.codProd.trimmed().isEmpty())
+        return p;
+    const QString grade = texto.trimmed().left(4).rightJustified(4, u'0');
+    const QString descricao = regras.descricao ? regras.descricao(grade).trimmed() : QString();
+    if (descricao.isEmpty()) {
+        item.codGrade.clear();
+        item.textoGrade.clear();
+        p.recusa = shell::Recusa::de(kMsgGradeNaoCadastrada, QStringLiteral("GridPDV"));
+        p.coluna = ColGrade;
+        return p;
+    }
+    if (!regras.importando && regras.confereCodigo) {
+        if (const shell::Recusa r = regras.confereCodigo(); r.recusada()) {
+            PLimpaCelulasLinha(item, ColDescricao, ColReferencia);
+            p.recusa = r;
+            return p;
+        }
+    }
+    if (regras.produtoTemGrade) {
+        item.codGrade = grade;
+        item.textoGrade = grade + QStringLiteral(" | ") + descricao;
+    } else {
+        item.codGrade = QStringLiteral("0000");
+        item.textoGrade = kTextoGradePadrao;
+    }
+    if (item.codGrade != u"0000" && regras.preco)
+        regras.preco(item);
+    p.coluna = ColQuantidade;
+    return p;
+}
+
 bool FPerguntaMaxItens(std::size_t linhas, int qtdItensImpressao, bool avisa, bool aceito)
 {
     return avisa && !aceito && qtdItensImpressao > 0 && linhas > std::size_t(qtdItensImpressao);

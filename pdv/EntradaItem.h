@@ -154,6 +154,23 @@ PassoGrade FEnterPreco(ItemPedido &item, const QString &texto, const RegrasLinha
 // generic service line (FCodigoServicoGenerico).
 PassoGrade FEnterDescricao(std::vector<ItemPedido> &itens, std::size_t linha, const QString &texto);
 
+// Enter in the grade column with a grade typed (the code step's grade panel takes a blank one).
+struct RegrasGrade
+{
+    bool produtoTemGrade = false; // the line's product GRADE > 0
+    bool importando = false;      // a quote import places the line
+    // FDescricaoGrade of the line's product; blank for a grade it does not have.
+    std::function<QString(const QString &codGrade)> descricao;
+    // The code step run again on the line (FProcCodProd 0, 0, 0).
+    std::function<shell::Recusa()> confereCodigo;
+    // The confirmed grade's price (and price type) written into the line.
+    std::function<void(ItemPedido &)> preco;
+};
+// The grade (4 characters, zero-padded) must be the product's; the code is checked again, the
+// grade's text and price written, and the quantity comes next. A refused code empties the line.
+PassoGrade FEnterGrade(ItemPedido &item, const QString &texto, const RegrasGrade &regras);
+inline const QString kMsgGradeNaoCadastrada = QStringLiteral("Grade não cadastrada para este produto.");
+
 // Whether the max-items question is due: more lines than the printout holds, the warning on
 // (PARAFAT.AVISAQTEITENSPDV) and not yet accepted for this order.
 bool FPerguntaMaxItens(std::size_t linhas, int qtdItensImpressao, bool avisa, bool aceito);

@@ -166,4 +166,44 @@ TEST(PesoDaLinha, OnlyKgProductsOutsideLabelsAreWeighed)
     EXPECT_EQ(TBalancaSerial::FNomePorta(2), S("/dev/ttyS2"));
 }
 
+// The weighing after the code step: the weight read is the quantity to confirm; no weight refuses
+// with the quantity to type, never a silent 1.
+TEST(PesoDaLinha, TheWeightIsTheLinesQuantityConfirmedOnTheQuantityColumn)
+{
+    struct BalancaFixa : TBalanca
+    {
+        Decimal peso;
+        Decimal FLePeso() override { return peso; }
+    };
+    const struct
+    {
+        const char *peso;
+        int colunaAntes;
+        bool concluidaAntes;
+        int coluna;
+        bool recusada;
+    } casos[] = {
+        {"0.75", ColQuantidade, false, ColQuantidade, false},
+        {"1.2", ColQuantidade, true, ColQuantidade, false}, // one Enter including waits for the weight
+        {"2", ColGrade, false, ColGrade, false},
+        {"0", ColQuantidade, true, ColQuantidade, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.peso);
+        BalancaFixa b;
+        b.peso = D(c.peso);
+        ItemPedido item;
+        item.codProd = S("000007");
+        item.quantidade = D("1");
+        PassoGrade passo;
+        passo.coluna = c.colunaAntes;
+        passo.concluida = c.concluidaAntes;
+        PPesaLinha(item, passo, b);
+        EXPECT_EQ(item.quantidade, c.recusada ? D("0") : D(c.peso));
+        EXPECT_EQ(passo.coluna, c.coluna);
+        EXPECT_FALSE(passo.concluida);
+        EXPECT_EQ(passo.recusa.recusada(), c.recusada);
+    }
+}
+
 } // namespace

@@ -717,4 +717,80 @@ TEST(TeclasGrade, CodeStepLooksUpOldReferencesOnEveryEnter)
     EXPECT_EQ(item.codProd, S("000007"));
 }
 
+// Enter in the grade column: the grade must be the product's, the code step runs again, and the
+// grade's price is written only for a grade other than the standard one.
+TEST(TeclasGrade, GradeColumnEnter)
+{
+    const struct
+    {
+        const char *codigo, *texto;
+        bool temGrade;
+        const char *recusaCodigo; // the code step again; nullptr passes
+        int coluna;
+        const char *codGrade, *textoGrade, *preco, *recusa;
+    } casos[] = {
+        {"000007", "1", true, nullptr, ColQuantidade, "0001", "0001 | AZUL", "9", ""},
+        {"000007", "0002 | VERDE", true, nullptr, ColQuantidade, "0002", "0002 | VERDE", "9", ""},
+        {"000007", "0000", true, nullptr, ColQuantidade, "0000", "0000 | PADRAO", "5", ""},
+        {"000008", "7", false, nullptr, ColQuantidade, "0000", "0000 | GRADE PADRÃO", "5", ""},
+        {"000007", "9", true, nullptr, ColGrade, "", "", "5", "Grade não cadastrada para este produto."},
+        {"000007", "1", true, "Produto desativado.", ColCodigo, "", "", "0", "Produto desativado."},
+        {"", "1", true, nullptr, ColCodigo, "", "", "5", ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.codigo) + "/" + c.texto);
+        ItemPedido item;
+        item.codProd = S(c.codigo);
+        item.descricao = S("CAMISA");
+        item.precoUnit = D("5");
+        RegrasGrade regras;
+        regras.produtoTemGrade = c.temGrade;
+        regras.descricao = [&](const QString &g) {
+            if (!c.temGrade)
+                return S("GRADE PADRÃO");
+            return g == u"0001"   ? S("AZUL")
+                   : g == u"0002" ? S("VERDE")
+                   : g == u"0000" ? S("PADRAO")
+                                  : QString();
+        };
+        regras.confereCodigo = [&] {
+            return c.recusaCodigo ? shell::Recusa::de(S(c.recusaCodigo)) : shell::Recusa{};
+        };
+        regras.preco = [](ItemPedido &i) { i.precoUnit = D("9"); };
+        const PassoGrade p = FEnterGrade(item, S(c.texto), regras);
+        EXPECT_EQ(p.coluna, c.coluna);
+        EXPECT_EQ(p.recusa.texto, S(c.recusa));
+        EXPECT_EQ(item.codGrade, S(c.codGrade));
+        EXPECT_EQ(item.textoGrade, S(c.textoGrade));
+        EXPECT_EQ(item.precoUnit, D(c.preco));
+        EXPECT_EQ(item.codProd, S(c.codigo)); // a refused code keeps the code, empties the rest
+    }
+}
+
+// Several products of one reference are offered to pick from only where the settings ask for it.
+TEST(TeclasGrade, ReferencePickListOnlyWithTheSetting)
+{
+    ConsultaFalsa f;
+    f.chaves = {S("Referência"), S("Código Produto")};
+    f.add("000001", "CAMISA");
+    f.add("000002", "CAMISA");
+    f.add("000003", "CAMISA");
+    f.produtos[S("000003")].bloqueado = true;
+    ContextoCodigo ctx;
+    ResolucaoCodigo r = FProcCodProd(f, S("CAMISA"), ctx);
+    ASSERT_TRUE(r.recusa.aceita());
+    EXPECT_EQ(r.codigo, S("000001"));
+    EXPECT_TRUE(r.escolhaReferencia.empty());
+
+    ctx.listaMesmaReferencia = true;
+    r = FProcCodProd(f, S("CAMISA"), ctx);
+    EXPECT_TRUE(r.recusa.recusada());
+    EXPECT_TRUE(r.recusa.silenciosa);
+    ASSERT_EQ(r.escolhaReferencia.size(), 2u);
+    EXPECT_EQ(r.escolhaReferencia[1].codProd, S("000002"));
+    // One product of the reference: taken at once.
+    r = FProcCodProd(f, S("000002"), ctx);
+    EXPECT_TRUE(r.recusa.aceita());
+}
+
 } // namespace

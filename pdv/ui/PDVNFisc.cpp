@@ -19,9 +19,12 @@
 #include "pdv/ui/ListaPedidosPdv.h"
 #include "pdv/ui/PedeVenPdv.h"
 #include "products/Produto.h"
+#include "products/RelProdFornec.h"
+#include "products/ui/PesqProduto.h"
 #include "registers/AcessoCadastros.h"
 #include "security/LiberaPedido.h"
 #include "security/ui/InfSenha.h"
+#include "security/ui/SenhaAlcada.h"
 #include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
@@ -29,6 +32,7 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
+#include "shell/ui/Grades.h"
 #include "shell/ui/MostraRecusa.h"
 #include "shell/ui/NiveisAcesso.h"
 
@@ -292,6 +296,15 @@ void TFPDVNFisc::montaTela()
             GridPDV->setColumnWidth(c, fm.horizontalAdvance(QString(larguras[c], u'0')) + 12);
     GridPDV->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     externo->addWidget(GridPDV, 1);
+
+    GridProdRef = new QTableWidget(this);
+    GridProdRef->setObjectName(QStringLiteral("GridProdRef"));
+    GridProdRef->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridProdRef->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridProdRef->setSelectionMode(QAbstractItemView::SingleSelection);
+    GridProdRef->verticalHeader()->setVisible(false);
+    GridProdRef->hide();
+    connect(GridProdRef, &QTableWidget::cellDoubleClicked, this, [this] { PEscolheProdutoReferencia(true); });
 
     ListaPedidos = new ListaPedidosPdv(this);
     ListaPedidos->setObjectName(QStringLiteral("ListaPedidos"));
@@ -683,6 +696,7 @@ void TFPDVNFisc::PCamposLimpa()
     m_abortoConfirmado = false;
     m_precosLiberados.clear();
     m_linhaEmEdicao = -1;
+    m_avisoQtdItensAceito = false;
 }
 
 void TFPDVNFisc::PCamposHabilitados(bool sim)
@@ -1334,6 +1348,31 @@ IConsultaProdutos &TFPDVNFisc::consultaProdutos()
         m_contextoCodigo.data = QDate::fromString(s.DataMovAtual, QStringLiteral("dd/MM/yyyy"));
         m_incluiProdAuto = shell::FValorParametro(m_conexao, QStringLiteral("PARATLM"),
                                                   QStringLiteral("PDVINCLUIPRODAUTO")) == u"S";
+        m_contextoCodigo.buscaInteligRef = shell::FValorParametro(m_conexao, QStringLiteral("PARATLM"),
+                                                                  QStringLiteral("BUSCAINTELIGREF")) == u"S";
+        m_contextoCodigo.listaMesmaReferencia = produtos::FListaMesmaReferencia(m_conexao);
+        m_contextoCodigo.etiqueta = FLayoutEtiqueta(FCarregaPdvSettings(m_conexao, s.CodEmpresaAtual));
+        m_usaBalancaCheckout = shell::FValorParametro(m_conexao, QStringLiteral("PARAFAT"),
+                                                      QStringLiteral("MODELOBALANCAPDV")) == u"1";
+        m_avisaQtdItens = shell::FValorParametro(m_conexao, QStringLiteral("PARAFAT"),
+                                                 QStringLiteral("AVISAQTEITENSPDV")) == u"S";
+        m_contextoCodigo.bloqueiaAvulsos =
+            shell::FValorParametro(m_conexao, QStringLiteral("PARAPDV"),
+                                   QStringLiteral("BLOQUEIAPRODUTOSAVULSOS")) == u"S";
+        m_contextoCodigo.bloqueiaSemCusto =
+            shell::FValorParametro(m_conexao, QStringLiteral("PARAPDV"),
+                                   QStringLiteral("BLOQUEIAITENSSEMCUSTO")) == u"S";
+        m_contextoCodigo.precoCusto = [this](const QString &codProd) {
+            return FPrecoCustoFilial(m_conexao, sessao().CodEmpresaAtual, codProd);
+        };
+        if (const QString moeda =
+                shell::FValorParametro(m_conexao, QStringLiteral("PARACAD"), QStringLiteral("CODMOEDADOLAR"));
+            !moeda.isEmpty())
+            m_contextoCodigo.converteDolar = [this,
+                                              moeda](const Decimal &precoDolar) -> std::optional<Decimal> {
+                const shell::Sessao s = sessao();
+                return FConversorDolar(m_conexao, s, moeda, DataPedido->text().trimmed())(precoDolar);
+            };
         m_contextoCodigo.preenchePreco = [this](const ProdutoPdv &p) { return FPrecoDaLinha(p); };
     }
     return *m_consulta;
@@ -1749,6 +1788,213 @@ bool TFPDVNFisc::FConfEstPrecoTela(const PedidoBalcao &pedido)
     return shell::mostraRecusa(this, FConfEstPreco(linhas, regras, m_precosLiberados, nullptr));
 }
 
+void TFPDVNFisc::PPesquisaProdutoGrade(int r)
+{
+    const std::optional<produtos::ProdutoPesquisado> p = produtos::FPesquisaProduto(this, &m_conexao);
+    GridPDV->setFocus();
+    if (!p)
+        return;
+    GridPDV->setItem(r, ColCodigo, new QTableWidgetItem(p->codProd));
+    GridPDV->setCurrentCell(r, ColCodigo);
+    PEnterGrade();
+}
+
+void TFPDVNFisc::PMostraProdutosReferencia(const QString &referencia)
+{
+    const std::vector<produtos::ProdutoMesmaReferencia> lista =
+        produtos::FProdutosMesmaReferencia(m_conexao, referencia, sessao().CodEmpresaAtual);
+    if (lista.empty())
+        return;
+    const QStringList titulos = produtos::FTitulosMesmaReferencia(m_conexao);
+    GridProdRef->clear();
+    GridProdRef->setColumnCount(int(titulos.size()));
+    GridProdRef->setHorizontalHeaderLabels(titulos);
+    GridProdRef->setRowCount(int(lista.size()));
+    for (int i = 0; i < int(lista.size()); ++i) {
+        const produtos::ProdutoMesmaReferencia &p = lista[std::size_t(i)];
+        const QString textos[] = {p.referencia,
+                                  p.livreFornecedor,
+                                  p.descricao,
+                                  p.unidadeSaida,
+                                  numero(QStringLiteral("###,##0.00"), p.preco),
+                                  p.livreProduto,
+                                  p.fabricante,
+                                  p.refFabricante,
+                                  p.codProd,
+                                  p.estoque.normalizado().texto(u','),
+                                  p.codLocal};
+        for (int c = 0; c < int(titulos.size()) && c < int(std::size(textos)); ++c) {
+            auto *cel = new QTableWidgetItem(textos[c]);
+            if (c == 4)
+                cel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            GridProdRef->setItem(i, c, cel);
+        }
+    }
+    GridProdRef->resizeColumnsToContents();
+    GridProdRef->setGeometry(rect());
+    GridProdRef->raise();
+    GridProdRef->show();
+    GridProdRef->setCurrentCell(0, 0);
+    GridProdRef->setFocus();
+}
+
+void TFPDVNFisc::PEscolheProdutoReferencia(bool escolhe)
+{
+    const int r = std::max(GridPDV->currentRow(), 0);
+    const int linha = GridProdRef->currentRow();
+    const QTableWidgetItem *cod = linha >= 0 ? GridProdRef->item(linha, 8) : nullptr;
+    GridProdRef->hide();
+    GridPDV->setFocus();
+    if (escolhe && cod) {
+        GridPDV->setItem(r, ColCodigo, new QTableWidgetItem(cod->text()));
+        GridPDV->setCurrentCell(r, ColCodigo);
+        PEnterGrade();
+        return;
+    }
+    // Esc: the line's code is dropped.
+    ItemPedido item = FLinhaDaGrade(r);
+    item.codProd.clear();
+    item.precoUnit = Decimal(0);
+    PMostraLinha(r, item);
+    GridPDV->setCurrentCell(r, ColCodigo);
+}
+
+PassoGrade TFPDVNFisc::PEnterGradeColuna(ItemPedido &item)
+{
+    const std::optional<ProdutoPdv> produto =
+        item.codProd.isEmpty() ? std::nullopt : consultaProdutos().porCodigo(item.codProd);
+    if (item.textoGrade.trimmed().isEmpty()) {
+        // The grade panel offers the product's grades; without grades the standard one is taken.
+        if (produto && produto->grade < 1) {
+            item.codGrade = QStringLiteral("0000");
+            item.textoGrade = kTextoGradePadrao;
+            return PassoGrade{{}, ColQuantidade, false};
+        }
+        return PassoGrade{{}, item.codProd.isEmpty() ? int(ColCodigo) : int(ColGrade), false};
+    }
+    RegrasGrade regras;
+    regras.produtoTemGrade = produto && produto->grade > 0;
+    regras.descricao = [&](const QString &g) { return FDescricaoGrade(m_conexao, item.codProd, g); };
+    regras.confereCodigo = [&] {
+        ContextoCodigo ctx = m_contextoCodigo;
+        ctx.forcaPreco = false;
+        ctx.avisaSemEstoque = false;
+        ResolucaoCodigo res = FProcCodProd(consultaProdutos(), item.codProd, ctx);
+        return res.recusa;
+    };
+    regras.preco = [&](ItemPedido &i) {
+        DadosPrecoGrade d;
+        PLeDadosPrecoGrade(m_conexao, i.codProd, i.codGrade, d);
+        d.dataMov = m_contextoCodigo.data;
+        d.tipoPrecoAtual = i.tipoPreco;
+        d.precoSemGrade = produto ? FPrecoDaLinha(*produto) : i.precoUnit;
+        const Decimal taxa = m_contextoCodigo.taxaAumento;
+        d.comAcrescimo = [taxa](const Decimal &v) { return v + v * taxa / Decimal(100); };
+        const PrecoGrade pg = FPrecoGradeConfirmada(d);
+        i.precoUnit = pg.preco;
+        i.tipoPreco = pg.tipoPreco;
+    };
+    return FEnterGrade(item, item.textoGrade, regras);
+}
+
+bool TFPDVNFisc::FItemBrinde(const QString &codProd)
+{
+    if (!m_pedido || !m_pedido->orcamento.pedidoDeOrcamento)
+        return false;
+    return !m_conexao
+                .consultar(
+                    QStringLiteral("SELECT FIRST 1 1 AS X FROM ORCITEMPROMOCAO WHERE CODEMPRESA = :PEMP "
+                                   "AND CODORC = :PCODORC AND CODPROD = :PCODPROD"),
+                    {{QStringLiteral("PEMP"), m_pedido->orcamento.codEmpresaOrc},
+                     {QStringLiteral("PCODORC"), m_pedido->orcamento.codOrc},
+                     {QStringLiteral("PCODPROD"), codProd}})
+                .vazio();
+}
+
+bool TFPDVNFisc::FChecaSenhaCancel(const QString &mensagem)
+{
+    const EstadoPedido e = m_modelo.estado();
+    const QString opcao = e == EstadoPedido::Inclusao    ? QStringLiteral("I")
+                          : e == EstadoPedido::Alteracao ? QStringLiteral("A")
+                                                         : QString();
+    const ParametrosCabecalho p = FCarregaParametrosCabecalho(m_conexao, sessao().CodEmpresaAtual);
+    switch (
+        FSenhaCancelamento(p, opcao, CodPedido->isEnabled(), shell::FValorDigitado(TotalGeral->text(), 2))) {
+    case SenhaCancelamento::Nenhuma:
+        return true;
+    case SenhaCancelamento::SenhaLiberacao: {
+        QString senha;
+        if (!shell::FInputSenha(QStringLiteral("Senha"), mensagem, senha, this))
+            return false;
+        return shell::mostraRecusa(this, FConfereSenhaCancelamento(m_conexao, senha));
+    }
+    case SenhaCancelamento::Supervisor: {
+        seguranca::TFSenhaAlcada dlg(m_conexao, this);
+        dlg.exec();
+        if (!dlg.Autorizado)
+            return false;
+        try {
+            PRegistraLiberacaoCancelamento(m_conexao, sessao(), dlg.Usuario, FCamposDaTela(*this));
+        } catch (const shell::ErroNegocio &erro) {
+            shell::mostraRecusa(this, shell::Recusa::de(erro.texto()));
+            return false;
+        }
+        return true;
+    }
+    }
+    return false;
+}
+
+void TFPDVNFisc::PExcluiLinhaGrade(int r)
+{
+    std::vector<ItemPedido> itens;
+    for (int i = 0; i < GridPDV->rowCount(); ++i)
+        itens.push_back(FLinhaDaGrade(i));
+    ExclusaoLinha ex;
+    ex.reservaImportada = !m_codReservaImportada.isEmpty();
+    ex.inclusao = m_modelo.estado() == EstadoPedido::Inclusao;
+    ex.faturado = m_pedido && m_pedido->cabecalho.faturadoSim();
+    ex.confirma = [] {
+        return shell::confirma(QStringLiteral("Confirmação"), QStringLiteral("Confirma exclusão do item?"));
+    };
+    ex.brinde = [this](const QString &c) { return FItemBrinde(c); };
+    ex.senha = [this] { return FChecaSenhaCancel(kMsgSenhaExclusao); };
+    ex.removeKit = [this](const QString &c) {
+        if (!m_pedido)
+            return;
+        std::erase_if(m_pedido->kits, [&](const KitPedido &k) { return k.codKit == c; });
+    };
+    const PassoGrade p = FExcluiLinha(itens, std::size_t(r), ex);
+    if (p.recusa.recusada()) {
+        shell::mostraRecusa(this, p.recusa);
+    } else {
+        GridPDV->clearContents();
+        GridPDV->setRowCount(int(itens.size()));
+        for (int i = 0; i < int(itens.size()); ++i)
+            if (!itens[std::size_t(i)].codProd.isEmpty())
+                PMostraLinha(i, itens[std::size_t(i)]);
+        PAplicaDescontoFrete();
+    }
+    GridPDV->setCurrentCell(std::min(r, GridPDV->rowCount() - 1), ColCodigo);
+}
+
+TBalanca &TFPDVNFisc::balanca()
+{
+    if (!m_balanca) {
+        if (servicosPdv().balanca)
+            m_balanca = servicosPdv().balanca();
+        else if (shell::FValorParametro(m_conexao, QStringLiteral("PARATLM"), QStringLiteral("TIPOBALANCA"))
+                     .toInt() == 0) {
+            m_leitorPcScale = FLeitorPcScaleAusente();
+            m_balanca = std::make_unique<TBalancaPcScale>(*m_leitorPcScale);
+        } else
+            m_balanca = std::make_unique<TBalancaSerial>(
+                shell::FValorParametro(m_conexao, QStringLiteral("PARATLM"), QStringLiteral("PORTABALANCA"))
+                    .toInt());
+    }
+    return *m_balanca;
+}
+
 void TFPDVNFisc::PEnterGrade()
 {
     const int r = GridPDV->currentRow(), c = GridPDV->currentColumn();
@@ -1772,22 +2018,48 @@ void TFPDVNFisc::PEnterGrade()
     };
     switch (c) {
     case ColCodigo: {
-        if (item.codProd.isEmpty())
-            return;
         IConsultaProdutos &consulta = consultaProdutos(); // reads the settings below first
-        const PassoCodigo pc = FEnterCodigo(item, consulta, m_contextoCodigo, false, m_incluiProdAuto);
+        if (FPerguntaMaxItens(std::size_t(GridPDV->rowCount()), m_criacao.qtdItensImpressao, m_avisaQtdItens,
+                              m_avisoQtdItensAceito)) {
+            if (!shell::confirma(QStringLiteral("Informação"), kPerguntaMaxItens)) {
+                const int ultima = GridPDV->rowCount() - 1;
+                for (int c2 = 0; c2 < GridPDV->columnCount(); ++c2)
+                    delete GridPDV->takeItem(ultima, c2);
+                GridPDV->setCurrentCell(ultima, ColCodigo);
+                return;
+            }
+            m_avisoQtdItensAceito = true;
+        }
+        if (item.codProd.isEmpty()) {
+            PPesquisaProdutoGrade(r);
+            return;
+        }
+        const QString digitado = item.codProd;
+        PassoCodigo pc = FEnterCodigo(item, consulta, m_contextoCodigo, false, m_incluiProdAuto);
         const ResolucaoCodigo &res = pc.resolucao;
         if (res.recusa.recusada()) {
             if (!res.recusa.silenciosa)
                 shell::mostraRecusa(this, res.recusa);
             GridPDV->setItem(r, ColCodigo, new QTableWidgetItem(res.codigo));
             GridPDV->setCurrentCell(r, ColCodigo);
+            if (!res.escolhaReferencia.empty())
+                PMostraProdutosReferencia(FReferenciaAtualCodigo(consulta, digitado).trimmed().toUpper());
             return;
         }
         shell::mostraAvisos(res.avisos);
         if (!pc.precoMantido)
             item.tipoPreco = QString::number(m_tipoPrecoPreenchido);
+        if (pc.passo.recusa.aceita() && m_usaBalancaCheckout &&
+            FPesaNaBalanca(true, res.etiqueta, item.unidade))
+            PPesaLinha(item, pc.passo, balanca());
         conclui(pc.passo);
+        return;
+    }
+    case ColGrade: {
+        const PassoGrade p = PEnterGradeColuna(item);
+        conclui(p);
+        if (p.recusa.recusada() && p.coluna == ColGrade)
+            GridPDV->setItem(r, ColGrade, nullptr); // the grade to type again
         return;
     }
     case ColDescricao: {
@@ -1847,27 +2119,7 @@ bool TFPDVNFisc::PTeclaGrade(QKeyEvent *k)
         return true;
     }
     if (k->key() == Qt::Key_Delete && !(k->modifiers() & Qt::ControlModifier)) {
-        std::vector<ItemPedido> itens;
-        for (int i = 0; i < GridPDV->rowCount(); ++i)
-            itens.push_back(FLinhaDaGrade(i));
-        ExclusaoLinha ex;
-        ex.inclusao = e == EstadoPedido::Inclusao;
-        ex.faturado = m_pedido && m_pedido->cabecalho.faturadoSim();
-        ex.confirma = [] {
-            return shell::confirma(QStringLiteral("Confirmação"),
-                                   QStringLiteral("Confirma exclusão do item?"));
-        };
-        const PassoGrade p = FExcluiLinha(itens, std::size_t(r), ex);
-        if (p.recusa.recusada()) {
-            shell::mostraRecusa(this, p.recusa);
-        } else {
-            GridPDV->clearContents();
-            GridPDV->setRowCount(int(itens.size()));
-            for (int i = 0; i < int(itens.size()); ++i)
-                if (!itens[std::size_t(i)].codProd.isEmpty())
-                    PMostraLinha(i, itens[std::size_t(i)]);
-        }
-        GridPDV->setCurrentCell(std::min(r, GridPDV->rowCount() - 1), ColCodigo);
+        PExcluiLinhaGrade(r);
         return true;
     }
     // Down in the price column goes to the next price type the user may use.
@@ -1914,8 +2166,8 @@ bool TFPDVNFisc::PTeclaGrade(QKeyEvent *k)
     const QString t = k->text();
     if (t.isEmpty() || !t.at(0).isPrint() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return false;
-    // A typed value replaces the number the cell showed; a code or text goes on.
-    const bool numero = c == ColQuantidade || c == ColPreco;
+    // A typed value replaces the number or grade the cell showed; a code or text goes on.
+    const bool numero = c == ColQuantidade || c == ColPreco || c == ColGrade;
     cel->setText((numero && !m_digitandoCelula ? QString() : cel->text()) + t);
     m_digitandoCelula = true;
     return true;
@@ -1935,6 +2187,14 @@ bool TFPDVNFisc::eventFilter(QObject *o, QEvent *e)
         const bool daTela = w && (w == this || isAncestorOf(w)) && (!foco || w == foco);
         if (daTela) {
             auto *k = static_cast<QKeyEvent *>(e);
+            // The reference's products over the screen: Enter picks one, Esc drops the code.
+            if (w == GridProdRef) {
+                if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Escape) {
+                    PEscolheProdutoReferencia(k->key() != Qt::Key_Escape);
+                    return true;
+                }
+                return false;
+            }
             if (w == GridPDV && k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) {
                 if (PTeclaGrade(k))
                     return true;

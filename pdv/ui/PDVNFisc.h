@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pdv/AtivacaoPdv.h"
+#include "pdv/Balanca.h"
 #include "pdv/CodigoProduto.h"
 #include "pdv/ConsultaPedido.h"
 #include "pdv/FontesPreco.h"
@@ -42,6 +43,8 @@ struct ServicosPdv
     std::function<bool(QWidget *)> encerra;
     // BtSomaDia: the day totals.
     std::function<void(QWidget *)> somatoria;
+    // The check-out scale; unset, the one PARATLM.TIPOBALANCA and PORTABALANCA name.
+    std::function<std::unique_ptr<TBalanca>()> balanca;
     // The reservation picker and the screen's other small dialogs; without them a reservation
     // import finds nothing to import.
     IPdvDialogs *dialogos = nullptr;
@@ -140,6 +143,7 @@ public:
     QTableWidget *GridPDV = nullptr;
     ListaPedidosPdv *ListaPedidos = nullptr; // the search list, in place of the header
     QTableWidget *DBGrid1 = nullptr;         // its grid
+    QTableWidget *GridProdRef = nullptr;     // the products of one reference, over the screen to pick from
     // The copies panel
     QFrame *PanelCopias = nullptr;
     QLineEdit *NumCopias = nullptr;
@@ -214,6 +218,25 @@ private:
     void PEnterGrade();
     ItemPedido FLinhaDaGrade(int r) const;
     void PMostraLinha(int r, const ItemPedido &item);
+    // Enter on an empty code: the product search, its choice keyed as the code.
+    void PPesquisaProdutoGrade(int r);
+    // The products of the typed reference offered over the screen; Enter keys the chosen one's
+    // code, Esc empties the line's code.
+    void PMostraProdutosReferencia(const QString &referencia);
+    void PEscolheProdutoReferencia(bool escolhe);
+    // Enter in the grade column.
+    PassoGrade PEnterGradeColuna(ItemPedido &item);
+    // Delete on the grid: the line removed through the item rules, with its gift, password and kit.
+    void PExcluiLinhaGrade(int r);
+    bool FItemBrinde(const QString &codProd);
+    // FChecaSenhaCancel: the release password or a supervisor, where the settings ask for one.
+    bool FChecaSenhaCancel(const QString &mensagem);
+    TBalanca &balanca();
+    std::unique_ptr<TBalanca> m_balanca;
+    std::unique_ptr<ILeitorPcScale> m_leitorPcScale;
+    bool m_usaBalancaCheckout = false;  // PARAFAT.MODELOBALANCAPDV 1: "KG" products are weighed
+    bool m_avisoQtdItensAceito = false; // the max-items question answered Yes for this order
+    bool m_avisaQtdItens = false;       // PARAFAT.AVISAQTEITENSPDV
     void BtDescontoClick();
     DadosDescontoFrete m_descontoFrete;
     // A resolved product's price (PPreenchePreco), an earlier line's of the product standing.

@@ -1,6 +1,8 @@
 #include "pdv/ui/PDVNFisc.h"
 
 #include "pdv/ui/DescFretePDV.h"
+#include "products/ui/PesqProduto.h"
+#include "security/SenhaLiberacao.h"
 #include "shell/ui/Editores.h"
 
 #include "shell/inicio/NiveisAcesso.h"
@@ -14,6 +16,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -384,4 +387,269 @@ TEST_F(GradePDVNFiscTest, CodigoPelaReferenciaAntigaEPrecoDoCodigoMantido)
     EXPECT_EQ(celula(0, ColPreco), S("2,00"));
     EXPECT_EQ(celula(0, ColTipoPreco), S("1"));
     EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+}
+
+// Past the lines the printout holds the seller is asked once per order: No empties the line being
+// keyed, Yes is kept until the order ends.
+TEST_F(GradePDVNFiscTest, PerguntaDeMaximoDeItensUmaVezPorPedido)
+{
+    cx->executar(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, UNIDADESAIDA, PRECO, GRADE) "
+                   "VALUES ('000007', 'CANETA', 'S', 'UN', 3, 0)"));
+    cx->executar(S("INSERT INTO TABPDV (POSICAO, NOME, TAMANHO) VALUES (1, 'Qtd. De Itens', 2)"));
+    parametro("PARAFAT", "AVISAQTEITENSPDV", "S");
+    parametro("PARATLM", "PDVINCLUIPRODAUTO", "S");
+    abreInclusao();
+    mensagens.limpa();
+    digita(S("7"));
+    digita(S("7"));
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+    ASSERT_EQ(form->GridPDV->currentRow(), 2);
+    const QString pergunta = S("A quantidade máxima de itens foi atingida.\rDeseja continuar?");
+    mensagens.resposta = false;
+    digita(S("7"));
+    EXPECT_EQ(mensagens.textos(), QStringList{pergunta});
+    EXPECT_TRUE(celula(2, ColCodigo).isEmpty());
+    EXPECT_EQ(form->GridPDV->currentRow(), 2);
+    EXPECT_EQ(form->GridPDV->currentColumn(), int(ColCodigo));
+    mensagens.limpa();
+    mensagens.resposta = true;
+    digita(S("7"));
+    EXPECT_EQ(mensagens.textos(), QStringList{pergunta}); // refused before: asked again
+    EXPECT_EQ(celula(2, ColCodigo), S("000007"));
+    mensagens.limpa();
+    digita(S("7"));
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << "once per order";
+    EXPECT_EQ(celula(3, ColCodigo), S("000007"));
+}
+
+// Enter on an empty code opens the product search; the product chosen is keyed as the code.
+TEST_F(GradePDVNFiscTest, CodigoVazioAbreAPesquisaDeProdutos)
+{
+    cx->executar(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, UNIDADESAIDA, PRECO, GRADE) "
+                   "VALUES ('000007', 'CANETA AZUL', 'S', 'UN', 3, 0)"));
+    abreInclusao();
+    mensagens.limpa();
+    bool aberta = false;
+    teste::quandoModal([&](QWidget *w) {
+        auto *d = qobject_cast<produtos::TFPesqProduto *>(w);
+        ASSERT_NE(d, nullptr);
+        aberta = true;
+        d->EdtDescProd->setFocus();
+        d->EdtDescProd->setText(S("CANETA"));
+        QTest::keyClick(d->EdtDescProd, Qt::Key_Return);
+        QTest::keyClick(d->DbGridPesquisaProd, Qt::Key_Return);
+    });
+    QTest::keyClick(form->GridPDV, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return aberta && !QApplication::activeModalWidget(); }));
+    QApplication::setActiveWindow(form);
+    EXPECT_EQ(celula(0, ColCodigo), S("000007"));
+    EXPECT_EQ(celula(0, ColDescricao), S("CANETA AZUL"));
+    EXPECT_EQ(form->GridPDV->currentColumn(), int(ColQuantidade));
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+
+    // Left without a choice: nothing keyed.
+    ASSERT_EQ(QApplication::focusWidget(), form->GridPDV);
+    digita(S("1"));
+    ASSERT_EQ(form->GridPDV->currentRow(), 1);
+    bool deixada = false;
+    teste::quandoModal([&](QWidget *w) {
+        deixada = true;
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    QTest::keyClick(form->GridPDV, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return deixada && !QApplication::activeModalWidget(); }));
+    QApplication::setActiveWindow(form);
+    EXPECT_TRUE(celula(1, ColCodigo).isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), form->GridPDV);
+}
+
+// A reference several products share lists them over the screen (where the settings ask for it):
+// Enter keys the chosen one, Esc drops the code.
+TEST_F(GradePDVNFiscTest, ReferenciaDeVariosProdutosOfereceAEscolha)
+{
+    for (const char *c : {"000007", "000008"})
+        cx->executar(
+            S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA, ATIVO, UNIDADESAIDA, PRECO, GRADE) "
+              "VALUES (:C, :C, 'CAMISA', 'S', 'UN', 3, 0)"),
+            {{S("C"), QString::fromLatin1(c)}});
+    parametro("PARAPESQ", "GRIDREFREP", "S");
+    cx->executar(S("UPDATE PARAPESQ SET CHAVE1 = 'Referência', CHAVE2 = 'Código Produto'"));
+    abreInclusao();
+    mensagens.limpa();
+    digita(S("CAMISA"));
+    ASSERT_TRUE(form->GridProdRef->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), form->GridProdRef);
+    ASSERT_EQ(form->GridProdRef->rowCount(), 2);
+    EXPECT_EQ(form->GridProdRef->horizontalHeaderItem(0)->text(), S("Referência"));
+    QTest::keyClick(form->GridProdRef, Qt::Key_Down);
+    QTest::keyClick(form->GridProdRef, Qt::Key_Return);
+    EXPECT_FALSE(form->GridProdRef->isVisible());
+    EXPECT_EQ(celula(0, ColCodigo), S("000008"));
+    EXPECT_EQ(form->GridPDV->currentColumn(), int(ColQuantidade));
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+
+    digita(S("1"));
+    ASSERT_EQ(form->GridPDV->currentRow(), 1);
+    digita(S("CAMISA"));
+    ASSERT_TRUE(form->GridProdRef->isVisible());
+    QTest::keyClick(form->GridProdRef, Qt::Key_Escape);
+    EXPECT_FALSE(form->GridProdRef->isVisible());
+    EXPECT_TRUE(celula(1, ColCodigo).isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), form->GridPDV);
+    EXPECT_EQ(form->modelo().estado(), EstadoPedido::Inclusao);
+}
+
+// A "KG" product on a check-out scale takes the weight read as its quantity, confirmed on the
+// quantity column; a scale that gives none refuses with the quantity to type.
+TEST_F(GradePDVNFiscTest, BalancaDeCheckOutDaAQuantidade)
+{
+    struct BalancaFalsa : TBalanca
+    {
+        Decimal peso;
+        bool falha = false;
+        Decimal FLePeso() override
+        {
+            if (falha)
+                throw ErroConexaoBalanca();
+            return peso;
+        }
+    };
+    cx->executar(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, UNIDADESAIDA, PRECO, GRADE) "
+                   "VALUES ('000007', 'QUEIJO', 'S', 'KG', 30, 0)"));
+    cx->executar(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, UNIDADESAIDA, PRECO, GRADE) "
+                   "VALUES ('000008', 'PAO', 'S', 'UN', 1, 0)"));
+    parametro("PARAFAT", "MODELOBALANCAPDV", "1");
+    parametro("PARATLM", "PDVINCLUIPRODAUTO", "S");
+    const struct
+    {
+        const char *codigo;
+        bool falsa, falha;
+        const char *peso, *quantidade, *mensagem;
+        int coluna;
+    } casos[] = {
+        {"7", true, false, "0.75", "0,750", "", ColQuantidade},
+        {"7", true, true, "0", "0,000", "Não foi possivel conectar-se à balança.", ColQuantidade},
+        {"7", true, false, "0", "0,000",
+         "Balança não se encontra configurada corretamente.\rNão foi possível ler o peso. Informe a "
+         "quantidade.",
+         ColQuantidade},
+        // No scale library here: the configured one cannot be loaded.
+        {"7", false, false, "0", "0,000",
+         "Balança não se encontra configurada corretamente.\rNão foi possível carregar a biblioteca "
+         "PCSCALE.DLL!\rA Balança pode não funcionar corretamente.",
+         ColQuantidade},
+        {"8", true, false, "0.75", "1,000", "", ColCodigo}, // not weighed: one Enter includes it
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.codigo) + " " + c.mensagem);
+        servicosPdv() = {};
+        mensagens.limpa();
+        if (c.falsa)
+            servicosPdv().balanca = [&c] {
+                auto b = std::make_unique<BalancaFalsa>();
+                b->peso = D(c.peso);
+                b->falha = c.falha;
+                return b;
+            };
+        abreInclusao();
+        mensagens.limpa();
+        digita(QString::fromLatin1(c.codigo));
+        EXPECT_EQ(mensagens.textos().join(u'|'), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(celula(0, ColQuantidade), QString::fromLatin1(c.quantidade));
+        EXPECT_EQ(form->GridPDV->currentColumn(), c.coluna);
+        delete form.data();
+    }
+}
+
+// Enter in the grade column: the product's grade with its description and price, an unknown one
+// refused on the column.
+TEST_F(GradePDVNFiscTest, ColunaDaGrade)
+{
+    cx->executar(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, UNIDADESAIDA, PRECO, GRADE) "
+                   "VALUES ('000007', 'CAMISA', 'S', 'UN', 30, 1)"));
+    cx->executar(S("INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0001', 'AZUL')"));
+    cx->executar(S("INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0002', 'VERDE')"));
+    cx->executar(S("INSERT INTO PRODGRADE (CODPROD, CODGRADE, PRECOGRADE) VALUES ('000007', '0001', 35)"));
+    cx->executar(S("INSERT INTO PRODGRADE (CODPROD, CODGRADE, PRECOGRADE) VALUES ('000007', '0002', 0)"));
+    abreInclusao();
+    mensagens.limpa();
+    digita(S("7"));
+    ASSERT_EQ(form->GridPDV->currentColumn(), int(ColGrade));
+    const struct
+    {
+        const char *grade, *texto, *preco, *mensagem;
+        int coluna;
+    } casos[] = {
+        {"9", "", "30,00", "Grade não cadastrada para este produto.", ColGrade},
+        {"1", "0001 | AZUL", "35,00", "", ColQuantidade},
+        {"2", "0002 | VERDE", "30,00", "", ColQuantidade},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.grade);
+        form->GridPDV->setCurrentCell(0, ColGrade); // typing replaces the grade shown
+        form->GridPDV->setItem(0, ColPreco, new QTableWidgetItem(S("30,00")));
+        digita(QString::fromLatin1(c.grade));
+        EXPECT_EQ(mensagens.textos().join(u'|'), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(celula(0, ColGrade), QString::fromUtf8(c.texto));
+        EXPECT_EQ(celula(0, ColPreco), QString::fromLatin1(c.preco));
+        EXPECT_EQ(form->GridPDV->currentColumn(), c.coluna);
+        mensagens.limpa();
+    }
+}
+
+// Delete asks the cancel password where the settings want one; a wrong one keeps the line.
+TEST_F(GradePDVNFiscTest, ExclusaoPedeASenhaDeCancelamento)
+{
+    cx->executar(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, UNIDADESAIDA, PRECO, GRADE) "
+                   "VALUES ('000007', 'CANETA', 'S', 'UN', 3, 0)"));
+    parametro("PARATLM", "PEDESENHASAIDAPDV", "S");
+    parametro("PARATLM", "PDVINCLUIPRODAUTO", "S");
+    seguranca::PDefineSenhaLiberacao(*cx, S("ABC"));
+    abreInclusao();
+    digita(S("7"));
+    digita(S("7"));
+    mensagens.limpa();
+    mensagens.resposta = true;
+    for (const char *senha : {"XYZ", "abc"}) {
+        SCOPED_TRACE(senha);
+        QString rotulo;
+        teste::quandoModal([&](QWidget *w) {
+            auto *e = w->findChild<QLineEdit *>(S("Senha"));
+            ASSERT_NE(e, nullptr);
+            for (const QLabel *l : w->findChildren<QLabel *>())
+                rotulo += l->text();
+            QTest::keyClicks(e, QString::fromLatin1(senha));
+            QTest::keyClick(e, Qt::Key_Return);
+        });
+        form->GridPDV->setCurrentCell(0, ColCodigo);
+        QTest::keyClick(form->GridPDV, Qt::Key_Delete);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !QApplication::activeModalWidget(); }));
+        EXPECT_EQ(rotulo, S("Digite a senha para a exclusão"));
+    }
+    EXPECT_EQ(mensagens.textos(), (QStringList{S("Confirma exclusão do item?"), S("Senha inválida."),
+                                               S("Confirma exclusão do item?")}));
+    EXPECT_EQ(celula(0, ColCodigo), S("000007"));
+    EXPECT_TRUE(celula(1, ColCodigo).isEmpty());
+    EXPECT_EQ(form->TotalGeral->text(), S("3,00"));
+}
+
+// The branch's settings refuse loose items and items without a cost on the code's Enter.
+TEST_F(GradePDVNFiscTest, ItensAvulsosESemCustoRecusadosPelosAjustes)
+{
+    cx->executar(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, UNIDADESAIDA, PRECO, GRADE) "
+                   "VALUES ('000007', 'CANETA', 'S', 'UN', 3, 0)"));
+    cx->executar(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, UNIDADESAIDA, PRECO, GRADE) "
+                   "VALUES ('000008', 'LAPIS', 'S', 'UN', 3, 0)"));
+    cx->executar(S("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE, PRECOCUSTO) "
+                   "VALUES ('000008', '01', '0000', 5, 1.5)"));
+    parametro("PARAPDV", "BLOQUEIAITENSSEMCUSTO", "S");
+    abreInclusao();
+    mensagens.limpa();
+    digita(S("7"));
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Este produto não possui preço de custo.")});
+    EXPECT_TRUE(celula(0, ColCodigo).isEmpty());
+    mensagens.limpa();
+    digita(S("8"));
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+    EXPECT_EQ(celula(0, ColCodigo), S("000008"));
 }
