@@ -1,7 +1,10 @@
 #include "Areas.h"
 
 #include "clients/Registros.h"
+#include "deliveries/Entregas.h"
+#include "deliveries/FuncoesEntrega.h"
 #include "deliveries/Registros.h"
+#include "pdv/EntregasPedido.h"
 #include "prescriptions/Registros.h"
 #include "products/Classificacao.h"
 #include "registers/Cadastros.h"
@@ -12,8 +15,26 @@
 
 namespace app {
 
+namespace {
+
+// The counter's face of the delivery plans.
+class EntregasPedido : public pdv::IEntregasPedido
+{
+public:
+    bool usaControleEntrega(db::Conexao &conexao) override { return entregas::FUsaControleEntrega(conexao); }
+    shell::Recusa excluiEntrega(const pdv::EscopoTransacao &escopo, const QString &documento,
+                                const QString &tipo, const QString &codEmpresa) override
+    {
+        return entregas::FExcluiEntrega(escopo.conexao(), documento, tipo, codEmpresa);
+    }
+};
+
+} // namespace
+
 void registraAreas()
 {
+    static EntregasPedido entregasPedido;
+    pdv::entregasPedido() = &entregasPedido;
     cadastros::registraCadastros();
     seguranca::registraCadastros();
     produtos::registraCadastros();

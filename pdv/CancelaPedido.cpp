@@ -1,6 +1,8 @@
 #include "CancelaPedido.h"
 
+#include "pdv/EntregasPedido.h"
 #include "pdv/GravaPedido.h"
+#include "pdv/ReservaOrcamento.h"
 #include "products/Produto.h"
 #include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
@@ -157,6 +159,10 @@ void PExcluiPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao, c
 {
     const Cancelamento x = contexto(escopo, sessao, pedido);
     confereCancelavel(x);
+    // The order's delivery plan goes with it.
+    if (IEntregasPedido *entregas = entregasPedido(); entregas && entregas->usaControleEntrega(x.c))
+        if (entregas->excluiEntrega(escopo, x.numero, kTipoPedidoPdv, x.filial).recusada())
+            throw shell::ErroNegocio(QStringLiteral("Não foi possivel excluir a entrega."));
     estoqueDaTroca(x);
     const bool deOrcamento = !pedido.cabecalho.codOrc.trimmed().isEmpty();
     const bool auditoria = shell::FUsarLog(x.c) && !deOrcamento;
@@ -200,16 +206,16 @@ void PExcluiPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao, c
         roda(x.c, QStringLiteral("UPDATE RESERVASC SET CODPEDIDO = NULL WHERE CODRESERVA = :R"), prm);
         roda(x.c, QStringLiteral("UPDATE RESERVASI SET BAIXADO = 'N' WHERE CODRESERVA = :R"), prm);
     }
+    const QString empresaOrc = pedido.cabecalho.codEmpresaOrc.trimmed().isEmpty()
+                                   ? x.filial
+                                   : pedido.cabecalho.codEmpresaOrc.trimmed();
+    if (deOrcamento)
+        PRestauraReserva(escopo, sessao, empresaOrc, pedido.cabecalho.codOrc.trimmed());
     const QString chavePedido = x.filial + kTipoPedidoPdv + x.numero + x.cliente;
     if (auditoria)
         shell::PGravaMovLog(x.c, sessao, QStringLiteral("PEDIDOC"), chavePedido, QStringLiteral("E"));
     if (deOrcamento)
-        roda(x.c,
-             QStringLiteral("UPDATE ORCCABE SET CODIGOFEED = NULL WHERE CODEMPRESA = :E AND CODORC = :O"),
-             {{QStringLiteral("E"), pedido.cabecalho.codEmpresaOrc.trimmed().isEmpty()
-                                        ? x.filial
-                                        : pedido.cabecalho.codEmpresaOrc.trimmed()},
-              {QStringLiteral("O"), pedido.cabecalho.codOrc.trimmed()}});
+        PMarcaOrcamento(escopo, sessao, empresaOrc, pedido.cabecalho.codOrc.trimmed(), {});
     apaga(x, "ENCEFAT", x.numero);
     if (integracao)
         shell::PGravaMvInteg(x.c, QStringLiteral("PEDIDOC"),

@@ -4,6 +4,7 @@
 #include "DadosPedido.h"
 #include "ImpostosPedido.h"
 #include "NumeracaoPedido.h"
+#include "ReservaOrcamento.h"
 
 #include "products/LocalizaPorChave.h"
 #include "products/Produto.h"
@@ -821,6 +822,9 @@ QString PGravaPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao,
         confereEstoque(x);
 
     PTotalizaPedidoCI(escopo, x.filial, kTipoPedidoPdv, x.numero, x.cliente);
+    PConcluiOrcamentoReserva(
+        escopo, sessao, pedido, x.numero,
+        {inclusao, gravacao.botao == BotaoGravacao::Faturar, x.faturaNaGravacao, x.baixaNaGravacao});
     if (x.auditoria)
         shell::PGravaMovLog(c, sessao, QStringLiteral("PEDIDOC"),
                             x.filial + kTipoPedidoPdv + x.numero + x.cliente, gravacao.opcao);

@@ -258,6 +258,15 @@ void faturamentoRapido(Esquema &e)
     e.campos(QStringLiteral("PEDIDOC"), {{"DESCCREDITO", "NUMERICO"}});
 }
 
+// A quote that holds a stock reservation of its own, given back when the order made from it is
+// cancelled under a code from a generator; the quote's mark as long as the setting that fills it.
+void reservaOrcamento(Esquema &e)
+{
+    e.campos(QStringLiteral("ORCCABE"), {{"GERARESERVA", "VARCHAR1"}});
+    e.executar(QStringLiteral("ALTER TABLE ORCCABE ALTER COLUMN CODIGOFEED TYPE VARCHAR5"));
+    e.gerador(QStringLiteral("G_CODRESERVA"));
+}
+
 } // namespace
 
 std::vector<Passo> passosPdv()
@@ -279,6 +288,7 @@ std::vector<Passo> passosPdv()
         {QStringLiteral("Pdv_ImpostosItemPedido"), impostosItemPedido},
         {QStringLiteral("Pdv_ComplementoPedido"), complementoPedido},
         {QStringLiteral("Pdv_FaturamentoRapido"), faturamentoRapido},
+        {QStringLiteral("Pdv_ReservaOrcamento"), reservaOrcamento},
     };
 }
 

@@ -1,0 +1,11 @@
+#include "EntregasPedido.h"
+
+namespace pdv {
+
+IEntregasPedido *&entregasPedido()
+{
+    static IEntregasPedido *face = nullptr;
+    return face;
+}
+
+} // namespace pdv

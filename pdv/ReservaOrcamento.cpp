@@ -1,0 +1,185 @@
+#include "ReservaOrcamento.h"
+
+#include "pdv/ValidaGrid.h"
+#include "shell/db/Transacoes.h"
+#include "shell/financeiro/Integracao.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/texto/Funcoes.h"
+
+#include <utility>
+#include <vector>
+
+namespace pdv {
+
+namespace {
+
+using Parametros = std::vector<std::pair<QString, db::Valor>>;
+
+db::Resultado roda(db::Conexao &c, const QString &sql, const Parametros &prm)
+{
+    db::Comando cmd(c, sql);
+    for (const auto &[nome, valor] : prm)
+        cmd.bind(nome, valor);
+    return cmd.executar();
+}
+
+bool sim(db::Conexao &c, const char *tabela, const char *coluna)
+{
+    return shell::FValorParametro(c, QString::fromLatin1(tabela), QString::fromLatin1(coluna))
+               .trimmed()
+               .toUpper() == u"S";
+}
+
+// A reservation code no other one has: the generator's next, past any code written by hand.
+QString novoCodigoReserva(db::Conexao &c)
+{
+    for (;;) {
+        const QString codigo = QString::number(c.gerador(QStringLiteral("G_CODRESERVA")));
+        if (roda(c, QStringLiteral("SELECT 1 AS X FROM RESERVASC WHERE CODRESERVA = :R"),
+                 {{QStringLiteral("R"), codigo}})
+                .vazio())
+            return codigo;
+    }
+}
+
+} // namespace
+
+void PVinculaReservaPedido(const EscopoTransacao &escopo, const QString &codReserva, const QString &codPedido)
+{
+    db::Conexao &c = escopo.conexao();
+    roda(c, QStringLiteral("UPDATE RESERVASC SET CODPEDIDO = :P WHERE CODRESERVA = :R"),
+         {{QStringLiteral("P"), codPedido}, {QStringLiteral("R"), codReserva}});
+    roda(c, QStringLiteral("UPDATE RESERVASI SET BAIXADO = 'S' WHERE CODRESERVA = :R"),
+         {{QStringLiteral("R"), codReserva}});
+}
+
+void PExcluiReservaOrc(const EscopoTransacao &escopo, const QString &codEmpresa, const QString &codOrc)
+{
+    db::Conexao &c = escopo.conexao();
+    if (codOrc.trimmed().isEmpty())
+        return;
+    const db::Resultado reservas =
+        roda(c, QStringLiteral("SELECT CODRESERVA FROM RESERVASC WHERE CODEMPRESA = :F AND CODORC = :O"),
+             {{QStringLiteral("F"), codEmpresa}, {QStringLiteral("O"), codOrc.trimmed()}});
+    for (const db::Linha &r : reservas) {
+        const Parametros prm{{QStringLiteral("R"), r.texto(u"CODRESERVA")}};
+        roda(c, QStringLiteral("DELETE FROM RESERVASI WHERE CODRESERVA = :R"), prm);
+        roda(c, QStringLiteral("DELETE FROM RESERVASC WHERE CODRESERVA = :R"), prm);
+    }
+}
+
+void PMarcaOrcamento(const EscopoTransacao &escopo, const shell::Sessao &sessao, const QString &codEmpresaOrc,
+                     const QString &codOrc, const QString &codigoFeed)
+{
+    db::Conexao &c = escopo.conexao();
+    const Parametros chave{{QStringLiteral("E"), codEmpresaOrc}, {QStringLiteral("O"), codOrc}};
+    Parametros prm = chave;
+    prm.push_back({QStringLiteral("C"),
+                   codigoFeed.trimmed().isEmpty() ? db::Valor() : db::Valor(codigoFeed.trimmed())});
+    roda(c, QStringLiteral("UPDATE ORCCABE SET CODIGOFEED = :C WHERE CODEMPRESA = :E AND CODORC = :O"), prm);
+    if (!sessao.UsarIntegracao || !sim(c, "PARAINT", "IMPPDVNAOFISCAL"))
+        return;
+    const db::Resultado r =
+        roda(c, QStringLiteral("SELECT * FROM ORCCABE WHERE CODEMPRESA = :E AND CODORC = :O"), chave);
+    if (r.vazio())
+        return;
+    std::vector<shell::CampoIntegracao> campos;
+    for (int i = 0; i < r.primeira().quantidade(); ++i)
+        campos.push_back({r.primeira().valor(i), false});
+    shell::PGravaMvInteg(c, QStringLiteral("OrcCabe"), codEmpresaOrc + u';' + codOrc, QStringLiteral("A"),
+                         campos, QStringLiteral("ORCCABE"));
+}
+
+void PRestauraReserva(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+                      const QString &codEmpresaOrc, const QString &codOrc)
+{
+    db::Conexao &c = escopo.conexao();
+    if (codOrc.trimmed().isEmpty() || !sim(c, "PARATLM", "BAIXAESTGRVPDV"))
+        return;
+    const Parametros chave{{QStringLiteral("E"), codEmpresaOrc}, {QStringLiteral("O"), codOrc.trimmed()}};
+    const db::Resultado orc = roda(
+        c,
+        QStringLiteral("SELECT CODEMPRESA, CODORC, DATAORCAMENTO, CODVENDEDOR, CODCLIENTE, GERARESERVA FROM "
+                       "ORCCABE WHERE CODEMPRESA = :E AND CODORC = :O"),
+        chave);
+    if (orc.vazio() || orc.primeira().texto(u"GERARESERVA").trimmed().toUpper() != u"S")
+        return;
+    const db::Linha &o = orc.primeira();
+    for (const db::Linha &r :
+         roda(c, QStringLiteral("SELECT CODRESERVA FROM RESERVASC WHERE CODEMPRESA = :E AND CODORC = :O"),
+              chave)) {
+        const Parametros prm{{QStringLiteral("R"), r.texto(u"CODRESERVA")}};
+        roda(c, QStringLiteral("DELETE FROM RESERVASI WHERE CODRESERVA = :R"), prm);
+        roda(c, QStringLiteral("DELETE FROM RESERVASC WHERE CODRESERVA = :R"), prm);
+    }
+    const QString codigo = novoCodigoReserva(c);
+    roda(
+        c,
+        QStringLiteral("Insert Into ReservasC (CodReserva, DataReserva, CodEmpresa, CodVendedor, CodCliente, "
+                       "Usuario, CodOrc) Values (:CodReserva, :DataReserva, :CodEmpresa, :CodVendedor, "
+                       ":CodCliente, :Usuario, :CodOrc)"),
+        {{QStringLiteral("CodReserva"), codigo},
+         {QStringLiteral("DataReserva"), o.valor(u"DATAORCAMENTO")},
+         {QStringLiteral("CodEmpresa"), o.valor(u"CODEMPRESA")},
+         {QStringLiteral("CodVendedor"), o.valor(u"CODVENDEDOR")},
+         {QStringLiteral("CodCliente"), o.valor(u"CODCLIENTE")},
+         {QStringLiteral("Usuario"), sessao.UsuarioAtual},
+         {QStringLiteral("CodOrc"), o.valor(u"CODORC")}});
+    const bool validaEstoque = sim(c, "PARAFAT", "VALIDARESTOQUEPDV");
+    const QString filial = shell::FZeroEsquerda(sessao.CodEmpresaAtual.trimmed(), 2);
+    DadosEstoquePdv dados(c, filial);
+    const ConfigEstoquePdv config = FCarregaConfigEstoquePdv(c);
+    const PedidoBalcao nenhum;
+    ValidacaoGrid estoque(dados, config, nenhum);
+    for (const db::Linha &i :
+         roda(c,
+              QStringLiteral(
+                  "SELECT CODPROD, CODGRADE, QUANTIDADE, PRECOUNIT FROM ORCITEM WHERE CODEMPRESA = :E AND "
+                  "CODORC = :O ORDER BY ORDEM"),
+              chave)) {
+        const QString codProd = i.texto(u"CODPROD");
+        if (validaEstoque &&
+            estoque.FEstoqueDisponivel(codProd, i.texto(u"CODGRADE")) < i.decimal(u"QUANTIDADE"))
+            throw shell::ErroNegocio(
+                QStringLiteral("Não há estoque para o produto ") + codProd + QStringLiteral(".") +
+                QStringLiteral("\r") +
+                QStringLiteral("Não será possível cancelar o PDV, pois a reserva não poderá "
+                               "ser restaurada."));
+        roda(c,
+             QStringLiteral(
+                 "Insert Into ReservasI (CodReserva, CodProd, Quantidade, Preco, Baixado, CodGrade) "
+                 "Values (:CodReserva, :CodProd, :Quantidade, :Preco, :Baixado, :CodGrade)"),
+             {{QStringLiteral("CodReserva"), codigo},
+              {QStringLiteral("CodProd"), codProd},
+              {QStringLiteral("Quantidade"), i.valor(u"QUANTIDADE")},
+              {QStringLiteral("Preco"), i.valor(u"PRECOUNIT")},
+              {QStringLiteral("Baixado"), QStringLiteral("N")},
+              {QStringLiteral("CodGrade"), i.valor(u"CODGRADE")}});
+    }
+}
+
+void PConcluiOrcamentoReserva(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+                              const PedidoBalcao &pedido, const QString &codPedido,
+                              const FechoOrcamento &fecho)
+{
+    db::Conexao &c = escopo.conexao();
+    const QString filial = shell::FZeroEsquerda(sessao.CodEmpresaAtual.trimmed(), 2);
+    if (fecho.inclusao && pedido.reserva.reservaImportada &&
+        !pedido.reserva.codReservaImportada.trimmed().isEmpty())
+        PVinculaReservaPedido(escopo, pedido.reserva.codReservaImportada.trimmed(), codPedido);
+    const CabecalhoPedido &h = pedido.cabecalho;
+    const QString codOrc = fecho.inclusao
+                               ? (pedido.orcamento.pedidoDeOrcamento ? pedido.orcamento.codOrc : QString())
+                               : h.codOrc;
+    if (codOrc.trimmed().isEmpty())
+        return;
+    QString empresaOrc = fecho.inclusao ? pedido.orcamento.codEmpresaOrc : h.codEmpresaOrc;
+    if (empresaOrc.trimmed().isEmpty())
+        empresaOrc = filial;
+    if (fecho.baixaNaGravacao || fecho.porF12 || fecho.faturaNaGravacao)
+        PExcluiReservaOrc(escopo, filial, codOrc);
+    PMarcaOrcamento(escopo, sessao, empresaOrc.trimmed(), codOrc.trimmed(),
+                    shell::FValorParametro(c, QStringLiteral("PARACAD"), QStringLiteral("CODIGOFEED1")));
+}
+
+} // namespace pdv

@@ -1,0 +1,212 @@
+#include "pdv/CancelaPedido.h"
+#include "pdv/EntregasPedido.h"
+#include "pdv/GravaPedido.h"
+
+#include "pdv/tests/support/BasePedidosPdv.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "tests/support/LinhasTexto.h"
+#include "tests/support/Valores.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace pdv;
+
+namespace {
+
+// Quote 00000077 of branch 01 (client 00000007, seller 0001) asking for a reservation, with 3 of
+// 000010 and 1 of 000011, reserved under R1; products with 10 in stock; the stock taken on saving.
+class OrcamentoReservaPedidoTest : public teste::BasePedidosPdv
+{
+protected:
+    void SetUp() override
+    {
+        BasePedidosPdv::SetUp();
+        for (const char *p : {"000010", "000011"}) {
+            exec(
+                S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADEENT, UNIDADESAIDA, MULTDIVIDE, "
+                  "FATORCONVERSAO, GRADE, ATIVO, TIPOPROD) VALUES (:P, :P, 'UN', 'UN', 'M', 1, 0, 'S', 'P')"),
+                {{S("P"), QString::fromLatin1(p)}});
+            exec(S("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES (:P, '01', '0000', "
+                   "10)"),
+                 {{S("P"), QString::fromLatin1(p)}});
+        }
+        exec("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST) VALUES ('001', 'VENDA', "
+             "'2', 'S', 'S')");
+        parametro("PARATLM", "BAIXAESTGRVPDV", "S");
+        parametro("PARACAD", "CODIGOFEED1", "PDV01");
+        parametro("PARAINT", "IMPPDVNAOFISCAL", "S");
+        sessao.UsarIntegracao = true;
+        exec("INSERT INTO ORCCABE (CODEMPRESA, CODORC, CODCLIENTE, CODVENDEDOR, DATAORCAMENTO, GERARESERVA) "
+             "VALUES ('01', '00000077', '00000007', '0001', '2026-03-01', 'S')");
+        exec("INSERT INTO ORCITEM (CODEMPRESA, CODORC, CODPROD, CODGRADE, ORDEM, QUANTIDADE, PRECOUNIT) "
+             "VALUES "
+             "('01', '00000077', '000010', '0000', 1, 3, 10)");
+        exec("INSERT INTO ORCITEM (CODEMPRESA, CODORC, CODPROD, CODGRADE, ORDEM, QUANTIDADE, PRECOUNIT) "
+             "VALUES "
+             "('01', '00000077', '000011', '0000', 2, 1, 4.5)");
+        exec("INSERT INTO RESERVASC (CODRESERVA, CODEMPRESA, CODORC, CODCLIENTE) VALUES ('R1', '01', "
+             "'00000077', "
+             "'00000007')");
+        exec("INSERT INTO RESERVASI (CODRESERVA, CODPROD, CODGRADE, QUANTIDADE, BAIXADO) VALUES ('R1', "
+             "'000010', "
+             "'0000', 3, 'N')");
+    }
+
+    static ItemPedido item(const char *cod, const char *qtd, const char *preco)
+    {
+        ItemPedido i;
+        i.codProd = QString::fromLatin1(cod);
+        i.codGrade = S("0000");
+        i.unidade = S("UN");
+        i.quantidade = D(qtd);
+        i.precoUnit = D(preco);
+        i.tipoPreco = S("1");
+        return i;
+    }
+
+    PedidoBalcao novo(const char *numero)
+    {
+        PedidoBalcao p;
+        p.cabecalho.codPedido = QString::fromLatin1(numero);
+        p.cabecalho.codCliente = S("00000007");
+        p.cabecalho.codOper = S("001");
+        p.cabecalho.codVendedor = S("0001");
+        p.cabecalho.dataPedido = QDate(2026, 3, 10);
+        p.cabecalho.observacoes = {{}, {}, {}};
+        p.itens = {item("000010", "3", "10"), item("000011", "1", "4.5")};
+        return p;
+    }
+    PedidoBalcao doOrcamento(const char *numero)
+    {
+        PedidoBalcao p = novo(numero);
+        p.orcamento.pedidoDeOrcamento = true;
+        p.orcamento.codOrc = S("00000077");
+        p.orcamento.codEmpresaOrc = S("01");
+        return p;
+    }
+    QStringList linhas(const char *sql) { return teste::linhasTexto(*cx, QString::fromUtf8(sql)); }
+    QStringList reservas()
+    {
+        return linhas(
+            "SELECT C.CODRESERVA, C.CODORC, COALESCE(C.CODPEDIDO, ''), I.CODPROD, I.QUANTIDADE, "
+            "COALESCE(I.PRECO, 0), I.BAIXADO FROM RESERVASC C LEFT JOIN RESERVASI I ON I.CODRESERVA = "
+            "C.CODRESERVA ORDER BY C.CODRESERVA, I.CODPROD");
+    }
+    std::optional<QString> cancela(const char *numero)
+    {
+        try {
+            PExclui(*cx, sessao, FCarregaPedidoBalcao(*cx, S("01"), QString::fromLatin1(numero)));
+        } catch (const shell::ErroNegocio &e) {
+            return e.texto();
+        }
+        return std::nullopt;
+    }
+};
+
+// The quote's reservation is released by the order and the quote marked; cancelling the order
+// gives the quote its reservation back under a new code and clears the mark.
+TEST_F(OrcamentoReservaPedidoTest, PedidoDoOrcamentoLiberaAReservaEOCancelamentoARestaura)
+{
+    EXPECT_EQ(FGravaPedidoBalcao(*cx, sessao, doOrcamento("500"), {}), S("00000500"));
+    EXPECT_EQ(reservas(), QStringList());
+    EXPECT_EQ(linhas("SELECT CODIGOFEED FROM ORCCABE"), QStringList({S("PDV01")}));
+    EXPECT_EQ(linhas("SELECT TABELA, CHAVE, ACAO FROM MVINTEG WHERE TABELA = 'ORCCABE'"),
+              QStringList({S("ORCCABE|01;00000077|A")}));
+
+    EXPECT_EQ(cancela("500"), std::nullopt);
+    const QStringList r = reservas();
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_FALSE(r[0].startsWith(S("R1|")));
+    EXPECT_TRUE(r[0].endsWith(S("|00000077||000010|3.0000|10.0000|N"))) << r[0].toStdString();
+    EXPECT_TRUE(r[1].endsWith(S("|00000077||000011|1.0000|4.5000|N"))) << r[1].toStdString();
+    EXPECT_EQ(linhas("SELECT DATARESERVA, CODEMPRESA, CODVENDEDOR, CODCLIENTE, USUARIO FROM RESERVASC"),
+              QStringList({S("01/03/2026|01|0001|00000007|") + sessao.UsuarioAtual}));
+    EXPECT_EQ(linhas("SELECT COALESCE(CODIGOFEED, '-') FROM ORCCABE"), QStringList({S("-")}));
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM MVINTEG WHERE TABELA = 'ORCCABE'"), QStringList({S("2")}));
+
+    // A second order of the quote and its cancellation: the codes never repeat.
+    FGravaPedidoBalcao(*cx, sessao, doOrcamento("501"), {});
+    EXPECT_EQ(cancela("501"), std::nullopt);
+    const QStringList r2 = reservas();
+    ASSERT_EQ(r2.size(), 2);
+    EXPECT_NE(r2[0].section(u'|', 0, 0), r[0].section(u'|', 0, 0));
+}
+
+// F10 without stock taken on saving leaves the quote's reservation; the quote is marked all the same.
+TEST_F(OrcamentoReservaPedidoTest, SemBaixaNaGravacaoOF10DeixaAReservaDoOrcamento)
+{
+    parametro("PARATLM", "BAIXAESTGRVPDV", "N");
+    FGravaPedidoBalcao(*cx, sessao, doOrcamento("500"), {});
+    EXPECT_EQ(reservas(), QStringList({S("R1|00000077||000010|3.0000|0.0000|N")}));
+    EXPECT_EQ(linhas("SELECT CODIGOFEED FROM ORCCABE"), QStringList({S("PDV01")}));
+    // The F12 save releases it.
+    GravacaoPedido f12;
+    f12.botao = BotaoGravacao::Faturar;
+    FGravaPedidoBalcao(*cx, sessao, doOrcamento("501"), f12);
+    EXPECT_EQ(reservas(), QStringList());
+}
+
+// A reservation that cannot be restored for lack of stock stops the cancellation whole.
+TEST_F(OrcamentoReservaPedidoTest, ReservaSemEstoqueImpedeOCancelamento)
+{
+    FGravaPedidoBalcao(*cx, sessao, doOrcamento("500"), {});
+    parametro("PARAFAT", "VALIDARESTOQUEPDV", "S");
+    // Another sale took what the quote's 000010 would need.
+    exec("UPDATE COMPPROD SET ESTOQUE = -1 WHERE CODPROD = '000010'");
+    EXPECT_EQ(cancela("500"),
+              S("Não conformidade ao cancelar o PDV:\rNão há estoque para o produto 000010.\rNão "
+                "será possível cancelar o PDV, pois a reserva não poderá ser restaurada."));
+    EXPECT_EQ(linhas("SELECT CODPEDIDO FROM PEDIDOC"), QStringList({S("00000500")}));
+    EXPECT_EQ(reservas(), QStringList());
+    EXPECT_EQ(linhas("SELECT CODIGOFEED FROM ORCCABE"), QStringList({S("PDV01")}));
+}
+
+// An imported reservation is taken by the order it fed, and freed again by its cancellation.
+TEST_F(OrcamentoReservaPedidoTest, ReservaImportadaFicaComOPedidoAteOCancelamento)
+{
+    PedidoBalcao p = novo("500");
+    p.reserva.reservaImportada = true;
+    p.reserva.codReservaImportada = S("R1");
+    FGravaPedidoBalcao(*cx, sessao, p, {});
+    EXPECT_EQ(reservas(), QStringList({S("R1|00000077|00000500|000010|3.0000|0.0000|S")}));
+    EXPECT_EQ(cancela("500"), std::nullopt);
+    EXPECT_EQ(reservas(), QStringList({S("R1|00000077||000010|3.0000|0.0000|N")}));
+}
+
+struct EntregasFalsas : IEntregasPedido
+{
+    bool usa = true;
+    QString recusa;
+    QStringList chamadas;
+    bool usaControleEntrega(db::Conexao &) override { return usa; }
+    shell::Recusa excluiEntrega(const EscopoTransacao &, const QString &documento, const QString &tipo,
+                                const QString &codEmpresa) override
+    {
+        chamadas << documento + u'|' + tipo + u'|' + codEmpresa;
+        return shell::Recusa::de(recusa);
+    }
+};
+
+// The order's delivery plan goes with the cancelled order; a plan that cannot go stops it.
+TEST_F(OrcamentoReservaPedidoTest, PlanoDeEntregaExcluidoComOPedido)
+{
+    EntregasFalsas falsas;
+    entregasPedido() = &falsas;
+    FGravaPedidoBalcao(*cx, sessao, novo("500"), {});
+    falsas.recusa = S("Existem itens entregues neste documento.");
+    EXPECT_EQ(cancela("500"), S("Não conformidade ao cancelar o PDV:\rNão foi possivel excluir a entrega."));
+    EXPECT_EQ(linhas("SELECT CODPEDIDO FROM PEDIDOC"), QStringList({S("00000500")}));
+    falsas.recusa.clear();
+    EXPECT_EQ(cancela("500"), std::nullopt);
+    EXPECT_EQ(falsas.chamadas, QStringList({S("00000500|55|01"), S("00000500|55|01")}));
+    // Without the counter's delivery control the plan is not touched.
+    falsas.usa = false;
+    FGravaPedidoBalcao(*cx, sessao, novo("501"), {});
+    EXPECT_EQ(cancela("501"), std::nullopt);
+    EXPECT_EQ(falsas.chamadas.size(), 2);
+    entregasPedido() = nullptr;
+}
+
+} // namespace
