@@ -99,6 +99,17 @@ std::optional<Decimal> FPrecoKitPadrao(db::Conexao &conexao, const QString &codE
     return std::nullopt;
 }
 
+std::optional<Decimal> FFreteBairroCliente(db::Conexao &conexao, const QString &codCliente)
+{
+    if (codCliente.trimmed().isEmpty())
+        return std::nullopt;
+    const db::Resultado cli = clientes::registroCliente(conexao, codCliente.trimmed());
+    if (cli.vazio())
+        return std::nullopt;
+    return cadastros::FFreteBairro(conexao, cli.primeira().texto(u"CODCIDADE").trimmed(),
+                                   cli.primeira().texto(u"BAIRRO").trimmed());
+}
+
 void PPoeFontesPreco(EntradaPreco &e, const FontesPreco &f)
 {
     e.ajustes = f.ajustes;

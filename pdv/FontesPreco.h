@@ -52,6 +52,9 @@ std::optional<Decimal> FPrecoLiberadoSegundoNumero(db::Conexao &conexao, const Q
 // price of that column; none for a product without KITPADRAO rows.
 std::optional<Decimal> FPrecoKitPadrao(db::Conexao &conexao, const QString &codEmpresa,
                                        const QString &precoPorFilial, int precoKit, const QString &codProd);
+// The freight of the client's neighbourhood (BAIRROS by the client's CODCIDADE and BAIRRO); none
+// for a client not registered or a neighbourhood without a row.
+std::optional<Decimal> FFreteBairroCliente(db::Conexao &conexao, const QString &codCliente);
 // The header's sources into a line's price entry.
 void PPoeFontesPreco(EntradaPreco &entrada, const FontesPreco &fontes);
 

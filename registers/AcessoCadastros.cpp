@@ -67,6 +67,16 @@ bool FCondicaoCadastrada(db::Conexao &conexao, const QString &codPrazo)
                   {{QStringLiteral("P"), codPrazo}});
 }
 
+std::optional<Decimal> FFreteBairro(db::Conexao &conexao, const QString &codCidade, const QString &nomeBairro)
+{
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral("SELECT FRETE FROM BAIRROS WHERE CODCIDADE = :C AND NOMEBAIRRO = :B"),
+        {{QStringLiteral("C"), codCidade}, {QStringLiteral("B"), nomeBairro}});
+    if (r.vazio())
+        return std::nullopt;
+    return r.primeira().decimal(u"FRETE");
+}
+
 Decimal FAumentoPrecoCondicao(db::Conexao &conexao, const QString &codPrazo)
 {
     const db::Resultado r =

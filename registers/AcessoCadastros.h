@@ -35,6 +35,9 @@ std::vector<Cidade> FCidadesDoEstado(db::Conexao &conexao, const QString &uf);
 QString FCodigoCidade(db::Conexao &conexao, const QString &cidade, const QString &uf);
 
 bool FCondicaoCadastrada(db::Conexao &conexao, const QString &codPrazo);
+// BAIRROS.FRETE of the neighbourhood of that name in the city; none without a row.
+std::optional<Decimal> FFreteBairro(db::Conexao &conexao, const QString &codCidade,
+                                    const QString &nomeBairro);
 // The term's price surcharge (CONDPAG.AUMENTOPRECO1); 0 for a term not registered.
 Decimal FAumentoPrecoCondicao(db::Conexao &conexao, const QString &codPrazo);
 // The payment terms (code, description), trimmed, by description.

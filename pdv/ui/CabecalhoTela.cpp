@@ -1,6 +1,7 @@
 #include "CabecalhoTela.h"
 
 #include "pdv/PermissoesPedido.h"
+#include "pdv/ui/ExibeObservacoes.h"
 #include "pdv/ui/PDVNFisc.h"
 #include "registers/ui/PesquisaParceiros.h"
 #include "shell/cadastro/NomePorCodigo.h"
@@ -186,6 +187,7 @@ std::optional<bool> FSaidaCampoCabecalho(TFPDVNFisc &tela, db::Conexao &conexao,
     if (campo == tela.CodTVenda)
         return FSaidaTipoVenda(tela, c, cab);
     shell::Recusa r;
+    QString observacaoCliente;
     if (campo == tela.CodCliente2) {
         ResultadoCliente rc = CodCliente2Exit2(c, cab, SaidaCampo::Enter);
         if (rc.abrePesquisa) {
@@ -203,8 +205,10 @@ std::optional<bool> FSaidaCampoCabecalho(TFPDVNFisc &tela, db::Conexao &conexao,
         }
         r = rc;
         // The client's defaults may have changed the sale type: its contract date follows.
-        if (rc.aceita())
+        if (rc.aceita()) {
             PVencimentoContrato(tela, c, cab);
+            observacaoCliente = rc.observacaoCliente;
+        }
     } else if (campo == tela.CodVendedor)
         r = CodVendedorExit2(c, cab, SaidaCampo::Enter);
     else if (campo == tela.CodPrazo) {
@@ -232,7 +236,13 @@ std::optional<bool> FSaidaCampoCabecalho(TFPDVNFisc &tela, db::Conexao &conexao,
         r = COMISSAO2Exit2(cab);
     else
         r = DataVenPosExit2(c, cab);
-    return mostra(tela, conexao, cab, r);
+    const bool passa = mostra(tela, conexao, cab, r);
+    // PARAPDV.MOSTRAOBSCLIENTE: the client's remarks, after its credit summary.
+    if (passa && !observacaoCliente.isEmpty()) {
+        TFExibeObservacoes obs(&tela);
+        obs.PExibe(QStringLiteral("Observações Sobre o Cliente"), observacaoCliente);
+    }
+    return passa;
 }
 
 bool FValidaCabecalhoTela(TFPDVNFisc &tela, db::Conexao &conexao, const shell::Sessao &sessao)

@@ -1571,6 +1571,11 @@ void TFPDVNFisc::BtDescontoClick()
         dlg.reset(t);
         dialogo = t;
     } else {
+        // The client's neighbourhood proposes the freight of an order that has none yet, so that
+        // a freight the clerk typed is never put back by the next F9.
+        if (CodCliente2->isVisible() && m_descontoFrete.frete.zero())
+            if (const std::optional<Decimal> f = FFreteBairroCliente(m_conexao, CodCliente2->text()))
+                m_descontoFrete.frete = *f;
         auto *t = new TFDescFretePDV(this);
         dlg.reset(t);
         dialogo = t;

@@ -1,15 +1,21 @@
+#include "pdv/ui/DescFretePDV.h"
+#include "pdv/ui/ExibeObservacoes.h"
 #include "pdv/ui/PDVNFisc.h"
 
 #include "pdv/tests/support/BancoPdv.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/ui/Editores.h"
 #include "tests/support/AplicacaoTeste.h"
+#include "tests/support/QuandoModal.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -173,6 +179,78 @@ TEST_F(PrecoCabecalhoPDVNFiscTest, PrazoNovoRecalculaOsPrecos)
     EXPECT_EQ(celula(0, ColPreco), S("3,30"));
     EXPECT_EQ(celula(0, ColTotal), S("6,60"));
     EXPECT_EQ(form->TotalGeral->text(), S("6,60"));
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+}
+
+// The client's remarks open after its check under PARAPDV.MOSTRAOBSCLIENTE, and only then.
+TEST_F(PrecoCabecalhoPDVNFiscTest, ObservacoesDoClienteAoConfirmaloNoCabecalho)
+{
+    parametro("PARAFAT", "INFCLIENTE", "S");
+    doCliente("00000007", "OBSERVACAO", S("PAGA SÓ EM DINHEIRO"));
+    for (const bool mostra : {true, false}) {
+        SCOPED_TRACE(mostra);
+        parametro("PARAPDV", "MOSTRAOBSCLIENTE", mostra ? "S" : "N");
+        abreInclusao();
+        auto visto = std::make_shared<QStringList>();
+        teste::quandoModal(
+            [visto](QWidget *w) {
+                if (auto *d = qobject_cast<TFExibeObservacoes *>(w)) {
+                    *visto << d->windowTitle() << d->Observacoes->toPlainText();
+                    d->BtOk->click();
+                } else if (auto *q = qobject_cast<QDialog *>(w))
+                    q->reject();
+            },
+            mostra ? 200 : 0);
+        form->CodCliente2->setFocus();
+        form->CodCliente2->setText(S("7"));
+        QTest::keyClick(form->CodCliente2, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form->CodCliente2->text(), S("00000007"));
+        EXPECT_EQ(*visto, mostra ? (QStringList{S("Observações Sobre o Cliente"), S("PAGA SÓ EM DINHEIRO")})
+                                 : QStringList{});
+        delete form.data();
+    }
+}
+
+// F9 proposes the freight of the client's neighbourhood to an order without freight; a freight the
+// clerk typed stays when F9 is opened again and left with Esc.
+TEST_F(PrecoCabecalhoPDVNFiscTest, FreteDoBairroDoClienteNoF9)
+{
+    parametro("PARAFAT", "INFCLIENTE", "S");
+    doCliente("00000007", "CODCIDADE", S("00001"));
+    doCliente("00000007", "BAIRRO", S("CENTRO"));
+    exec("INSERT INTO BAIRROS (CODBAIRRO, CODCIDADE, NOMEBAIRRO, FRETE) VALUES ('000001', '00001', 'CENTRO', "
+         "5)");
+    abreInclusao();
+    form->CodCliente2->setText(S("00000007"));
+    digitaNaGrade(0, "7");
+    QTest::keyClicks(form->GridPDV, S("1"));
+    QTest::keyClick(form->GridPDV, Qt::Key_Return);
+    ASSERT_EQ(form->TotalGeral->text(), S("3,00"));
+    auto abreF9 = [&](const char *frete, std::function<void(TFDescFretePDV *)> responde) {
+        QString mostrado;
+        bool aberto = false;
+        teste::quandoModal([&](QWidget *w) {
+            auto *d = qobject_cast<TFDescFretePDV *>(w);
+            ASSERT_NE(d, nullptr);
+            aberto = true;
+            mostrado = d->Frete->text();
+            responde(d);
+        });
+        form->GridPDV->setFocus();
+        QTest::keyClick(form->GridPDV, Qt::Key_F9);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return aberto && !QApplication::activeModalWidget(); }));
+        EXPECT_EQ(mostrado, S(frete));
+    };
+    abreF9("5,00", [](TFDescFretePDV *d) {
+        d->Frete->setFocus();
+        d->Frete->selectAll();
+        QTest::keyClicks(d->Frete, S("2"));
+        d->BtOkDesc->click();
+    });
+    EXPECT_EQ(form->TotalGeral->text(), S("5,00"));
+    abreF9("2,00", [](TFDescFretePDV *d) { d->reject(); });
+    EXPECT_EQ(form->TotalGeral->text(), S("5,00"));
     EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
 }
 
