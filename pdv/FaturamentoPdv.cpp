@@ -368,22 +368,4 @@ void PChecaGravacao(const EscopoTransacao &escopo, const shell::Sessao &sessao,
         throw shell::ErroNegocio(m);
 }
 
-std::int64_t FPontosBonus(db::Conexao &conexao, const QString &codEmpresa, const QString &codPedido,
-                          const QString &codCliente)
-{
-    const db::Resultado r = conexao.consultar(
-        QStringLiteral(
-            "SELECT I.QUANTIDADE, D.PONTOBONUS FROM PEDIDOI I LEFT JOIN PRODUTODETALHE D ON D.CODPROD = "
-            "I.CODPROD WHERE I.CODPEDIDO = :PCODPEDIDO AND I.TIPOPEDIDO = :PTIPOPEDIDO AND I.CODEMPRESA "
-            "= :PCODEMPRESA AND I.CODCLIENTE = :PCODCLIENTE"),
-        {{QStringLiteral("PCODPEDIDO"), codPedido},
-         {QStringLiteral("PTIPOPEDIDO"), kTipoPedidoPdv},
-         {QStringLiteral("PCODEMPRESA"), codEmpresa},
-         {QStringLiteral("PCODCLIENTE"), codCliente}});
-    std::int64_t pontos = 0;
-    for (const db::Linha &l : r)
-        pontos += l.decimal(u"QUANTIDADE").parteInteira() * l.inteiro(u"PONTOBONUS");
-    return pontos;
-}
-
 } // namespace pdv

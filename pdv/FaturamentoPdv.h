@@ -123,8 +123,4 @@ void PChecaGravacao(const EscopoTransacao &escopo, const shell::Sessao &sessao,
                     const ParametrosFaturamentoPdv &p, const QString &codPedido,
                     const QString &codPedidoCampo, const Decimal &taxaAumento);
 
-// The bonus points of an order: each item's whole units times its product's PONTOBONUS.
-std::int64_t FPontosBonus(db::Conexao &conexao, const QString &codEmpresa, const QString &codPedido,
-                          const QString &codCliente);
-
 } // namespace pdv

@@ -1,6 +1,7 @@
 #include "GravacaoPdv.h"
 
 #include "CabecalhoPedido.h"
+#include "ComplementoPedido.h"
 #include "EntradaItem.h"
 
 #include "clients/AcessoCliente.h"
@@ -299,6 +300,9 @@ ResultadoGravacao BtGravarClick(db::Conexao &conexao, const shell::Sessao &sessa
                 TransacaoPdv t(conexao, QStringLiteral("BtGravarClick"));
                 const EscopoTransacao escopo = t.escopo();
                 r.numero = PGravaPedido(escopo, sessao, g.pedido, g.gravacao);
+                if (g.gravacao.gravaComplemento)
+                    PGravaCOMPPEDIDOC(escopo, filial, r.numero, clienteDoPedido(g.pedido.cabecalho),
+                                      g.pedido.cabecalho.codProfissional);
                 PGravaDadosPosto(escopo, QStringLiteral("PEDIDOC"), filial, r.numero, kTipoPedidoPdv,
                                  g.turno);
                 if (faturaRapido) {

@@ -147,16 +147,20 @@ TEST_F(GravacaoPdvTest, FaturamentoRapidoPorPrazoELiquidacaoAVista)
     }
 }
 
-// F10 saves without billing: no closing record, no receivables, no cash.
+// F10 saves without billing: no closing record, no receivables, no cash; the professional field
+// shown writes the order's complement row.
 TEST_F(GravacaoPdvTest, F10GravaSemFaturar)
 {
     PedidoAGravar g = pedido("030", "00000007", BotaoGravacao::SoGrava);
+    g.gravacao.gravaComplemento = true;
     const ResultadoGravacao r = grava(g);
     ASSERT_TRUE(r.aceita()) << r.texto.toStdString();
     EXPECT_EQ(gravado(), (QStringList{S("PEDIDOC=1"), S("PEDIDOI=2"), S("MVGERAL=2"), S("ENCEFAT=0"),
                                       S("DOCUREC=0"), S("MOVIREC=0"), S("MOVIMEN=0")}));
     EXPECT_EQ(linhas("SELECT FATURADO, TIPOENCERRAMENTO, CONTROLE, TURNO FROM PEDIDOC"),
               QStringList{S("N|0|000123|02")});
+    EXPECT_EQ(linhas("SELECT CODPEDIDO, CODCLIENTE FROM COMPPEDIDOC"),
+              QStringList{r.numero + S("|00000007")});
     // The order in memory holds the stock its rows took.
     EXPECT_EQ(g.pedido.estBaixado.size(), 2u);
 }
@@ -418,8 +422,8 @@ TEST_F(GravacaoPdvTest, ClienteEmAtraso)
 }
 
 // PGravaDadosPosto names only its two tables; PIntegraReceber queues the receivables of the
-// document; bonus points count whole units.
-TEST_F(GravacaoPdvTest, IntegracaoDosTitulosEPontosBonus)
+// document.
+TEST_F(GravacaoPdvTest, IntegracaoDosTitulosEDadosDoPosto)
 {
     sessao.UsarIntegracao = true;
     parametro("PARAINT", "IMPRECEBER", "S");
@@ -430,10 +434,6 @@ TEST_F(GravacaoPdvTest, IntegracaoDosTitulosEPontosBonus)
         linhas("SELECT TABELA, ACAO FROM MVINTEG WHERE TABELA IN ('DOCUREC', 'MOVIREC') "
                "ORDER BY TABELA");
     EXPECT_EQ(filas, (QStringList{S("DOCUREC|I"), S("MOVIREC|I")}));
-
-    exec("INSERT INTO PRODUTODETALHE (CODPROD, PONTOBONUS) VALUES ('000010', 3)");
-    exec(S("UPDATE PEDIDOI SET QUANTIDADE = 2.9 WHERE CODPROD = '000010'"));
-    EXPECT_EQ(FPontosBonus(*cx, S("01"), r.numero, S("00000007")), 6);
 
     TransacaoPdv t(*cx, S("teste"));
     EXPECT_THROW(PGravaDadosPosto(t.escopo(), S("CLIENTE"), S("01"), r.numero, S("55"), {}), db::ErroUso);

@@ -1018,6 +1018,7 @@ bool TFPDVNFisc::PGravaTela(ComandoPedido comando)
     g.gravacao.opcao = validacao.alteracao ? QStringLiteral("A") : QStringLiteral("I");
     g.gravacao.botao = comando == ComandoPedido::Gravar ? BotaoGravacao::Gravar : BotaoGravacao::SoGrava;
     g.codPedidoCampo = CodPedido->text().trimmed();
+    g.gravacao.gravaComplemento = CodProfissional->isVisible();
     g.dataEntregaVisivel = DataEntrega->isVisible();
     g.turno = {shell::globais().ControleTurnoAtual, shell::globais().CodTurnoAtual};
     g.dataReceber = sessao().dataMovimento();

@@ -248,6 +248,44 @@ TEST_F(GradePDVNFiscTest, F11GravaOPedidoDigitadoERecusaDeLinhaNaoGravaNada)
         (QStringList{S("000007|2.0000|3.0000"), S("000008|1.0000|3.0000")}));
 }
 
+// F11 with quick billing: without a payment term it is refused with the term focused and nothing
+// written; with the cash term the order is billed and its closing record carries the screen's total.
+TEST_F(GradePDVNFiscTest, F11FaturamentoRapidoPedePrazoEFatura)
+{
+    cx->executar(
+        S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, UNIDADESAIDA, UNIDADEENT, MULTDIVIDE, "
+          "FATORCONVERSAO, "
+          "PRECO, GRADE, TIPOPROD) VALUES ('000007', 'CANETA', 'S', 'UN', 'UN', 'M', 1, 3, 0, 'P')"));
+    cx->executar(S(
+        "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000007', '01', '0000', 5)"));
+    parametro("PARAFAT", "FATURARPDVNOF11", "S");
+    parametro("PARACAD", "LIQUIDARDOCAVISTAREC", "2");
+    abreInclusao();
+    mensagens.limpa();
+    digita(S("7"));
+    digita(S("2"));
+    ASSERT_TRUE(mensagens.mensagens().empty()) << mensagens.mensagens()[0].texto.toStdString();
+    EXPECT_FALSE(form->executa(ComandoPedido::Gravar));
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{S("O pedido não tem condição de pagamento.\rInforme a condição de "
+                            "pagamento para o faturamento rápido.")});
+    EXPECT_EQ(QApplication::focusWidget(), form->CodPrazo);
+    EXPECT_EQ(form->modelo().estado(), EstadoPedido::Inclusao);
+    EXPECT_TRUE(form->BtGravar->isEnabled());
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT COUNT(*) FROM PEDIDOC")), QStringList{S("0")});
+
+    mensagens.limpa();
+    form->CodPrazo->setText(S("000"));
+    EXPECT_TRUE(form->executa(ComandoPedido::Gravar));
+    for (const auto &m : mensagens.mensagens())
+        ADD_FAILURE() << m.texto.toStdString();
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT FATURADO, TIPOENCERRAMENTO FROM PEDIDOC")),
+              QStringList{S("S|1")});
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CODPRAZO, VLRDINHEIRO, VLRRECEBER FROM ENCEFAT")),
+              QStringList{S("000|6.0000|0.0000")});
+    EXPECT_EQ(form->modelo().estado(), EstadoPedido::Inclusao);
+}
+
 // A resolved product's price is the price rules' (its promotion on the working date); Down in the
 // price column goes to the next type the user may use, and a later line of the product takes the
 // earlier line's price.
