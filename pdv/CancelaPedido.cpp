@@ -6,6 +6,8 @@
 #include "products/Produto.h"
 #include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
+#include "shell/db/UnidadeTrabalho.h"
+#include "shell/estoque/MvGeral.h"
 #include "shell/financeiro/Auditoria.h"
 #include "shell/financeiro/Integracao.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -139,6 +141,46 @@ void apaga(const Cancelamento &x, const char *tabela, const QString &codPedido)
          x.chave(codPedido));
 }
 
+// The stock grades the cancellation gives back, locked first in the one order the save locks them in:
+// a cancellation and a save on the same products wait for each other instead of crossing.
+void travaGrades(const Cancelamento &x)
+{
+    if (!x.baixaNaGravacao)
+        return;
+    const db::Resultado f =
+        roda(x.c, QStringLiteral("SELECT CODEMPRESAMVGERAL FROM FILIAIS WHERE CODEMPRESA = :F"),
+             {{QStringLiteral("F"), x.filial}});
+    const QString filialMv = f.vazio() ? QString() : f.primeira().texto(u"CODEMPRESAMVGERAL").trimmed();
+    std::vector<shell::MovimentoEstoque> movimentos;
+    auto junta = [&](const QString &codProd, const QString &codGrade, const QString &tipoMov) {
+        shell::MovimentoEstoque m;
+        m.codEmpresa = filialMv.isEmpty() ? x.filial : filialMv;
+        m.codProd = shell::FZeroEsquerda(codProd.trimmed(), 6);
+        m.codGrade = codGrade;
+        m.tipoMov = tipoMov;
+        m.converterQuantPreco = QStringLiteral("N");
+        m.baixarOutroProduto = QStringLiteral("S");
+        movimentos.push_back(m);
+    };
+    for (const auto &[codPedido, tipoMov] :
+         {std::pair{x.numero, kTipoPedidoPdv}, {x.troca, QStringLiteral("09")}}) {
+        if (codPedido.isEmpty())
+            continue;
+        for (const ItemCancelado &i : itens(x, codPedido)) {
+            const KitPedido *kit = x.pedido.kit(i.codProd);
+            for (const QString &g : {i.codGrade, i.gradeEstoque})
+                if (kit && !kit->componentes.empty())
+                    for (const ComponenteKitPedido &k : kit->componentes)
+                        junta(k.codProd, g, tipoMov);
+                else
+                    junta(i.codProd, g, tipoMov);
+        }
+    }
+    for (const BaixaEstoque &b : x.pedido.estBaixado)
+        junta(b.codProd, b.codGrade, kTipoPedidoPdv);
+    shell::PTravaGradesEmOrdem(x.c, movimentos);
+}
+
 } // namespace
 
 bool FPedidoUsadoEmTroca(db::Conexao &conexao, const QString &codPedido, const QString &tipoPedido,
@@ -159,6 +201,7 @@ void PExcluiPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao, c
 {
     const Cancelamento x = contexto(escopo, sessao, pedido);
     confereCancelavel(x);
+    travaGrades(x);
     // The order's delivery plan goes with it.
     if (IEntregasPedido *entregas = entregasPedido(); entregas && entregas->usaControleEntrega(x.c))
         if (entregas->excluiEntrega(escopo, x.numero, kTipoPedidoPdv, x.filial).recusada())
@@ -233,6 +276,7 @@ void PMarcaPedidoCancelado(const EscopoTransacao &escopo, const shell::Sessao &s
 {
     const Cancelamento x = contexto(escopo, sessao, pedido);
     confereCancelavel(x);
+    travaGrades(x);
     if (x.baixaNaGravacao) {
         estoqueDaTroca(x);
         for (const ItemCancelado &i : itens(x, x.numero))
@@ -261,16 +305,25 @@ bool PExclui(db::Conexao &conexao, const shell::Sessao &sessao, const PedidoBalc
                               {{QStringLiteral("F"), filial}});
         marca = !r.vazio() && r.primeira().texto(u"IMPORTAPEDIDO").trimmed().toUpper() == u"S";
     }
-    TransacaoPdv t(conexao, QStringLiteral("PExclui"));
     try {
-        if (marca)
-            PMarcaPedidoCancelado(t.escopo(), sessao, pedido);
-        else
-            PExcluiPedido(t.escopo(), sessao, pedido);
-        t.confirmar();
+        // A lock conflict with another workstation's save runs the whole cancellation again: it was
+        // refused with the bare "deadlock" while the other counter sold the same products.
+        shell::EsperaDeadlock espera;
+        shell::executaComRetentativa(
+            [&] {
+                TransacaoPdv t(conexao, QStringLiteral("PExclui"));
+                if (marca)
+                    PMarcaPedidoCancelado(t.escopo(), sessao, pedido);
+                else
+                    PExcluiPedido(t.escopo(), sessao, pedido);
+                t.confirmar();
+            },
+            espera);
         return marca;
     } catch (const db::ErroUso &) {
         throw;
+    } catch (const db::ErroDeadlock &) {
+        throw shell::ErroNegocio(prefixo + shell::kMensagemConcorrencia);
     } catch (const shell::ErroNegocio &e) {
         throw shell::ErroNegocio(prefixo + e.texto());
     } catch (const db::ErroBanco &e) {
