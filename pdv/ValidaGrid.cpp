@@ -226,6 +226,13 @@ shell::Recusa ValidacaoGrid::FValidaLinhaGrid(int linha, bool pedidoInteiro, boo
     shell::Recusa r = FValidaEstoqueLinhaGrid(linha, false, item.quantidade, pedidoInteiro, faturando);
     if (r.recusada())
         return r;
+    if (m_config.validaComponentesKit && item.ehKit && confereComponentesKit)
+        if (shell::Recusa k = confereComponentesKit(linha)) {
+            linhaFoco = linha;
+            colunaFoco = 5;
+            k.avisos.insert(k.avisos.begin(), r.avisos.begin(), r.avisos.end());
+            return k;
+        }
     if (permiteTipoPreco)
         if (shell::Recusa t = permiteTipoPreco(linha)) {
             t.avisos.insert(t.avisos.begin(), r.avisos.begin(), r.avisos.end());

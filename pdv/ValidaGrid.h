@@ -128,6 +128,9 @@ public:
     std::function<shell::Recusa(int linha, bool faturando, bool gravando)> validaGradeGrid;
     std::function<shell::Recusa(int linha)> validaPrecoGrid;
     std::function<shell::Recusa(int linha)> permiteTipoPreco;
+    // The components scanned for a kit line (FConfereComponentesKit); the screen may open the kit
+    // dialog before refusing.
+    std::function<shell::Recusa(int linha)> confereComponentesKit;
 
     // The whole order (F11, F10, F12).
     shell::Recusa FValidaGrid(bool faturando, bool gravando);

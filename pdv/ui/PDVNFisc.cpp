@@ -17,6 +17,7 @@
 #include "pdv/ui/DescFretePDV.h"
 #include "pdv/ui/DescFretePdvTabela.h"
 #include "pdv/ui/ListaPedidosPdv.h"
+#include "pdv/ui/PainelGrade.h"
 #include "pdv/ui/PedeVenPdv.h"
 #include "products/Produto.h"
 #include "products/RelProdFornec.h"
@@ -49,6 +50,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace pdv {
@@ -296,6 +298,14 @@ void TFPDVNFisc::montaTela()
             GridPDV->setColumnWidth(c, fm.horizontalAdvance(QString(larguras[c], u'0')) + 12);
     GridPDV->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     externo->addWidget(GridPDV, 1);
+    // Reaching the grade column of a line whose product has grades and no grade opens the panel.
+    connect(GridPDV, &QTableWidget::currentCellChanged, this, [this](int r, int c, int, int) {
+        if (c == ColGrade)
+            QTimer::singleShot(0, this, [this, r] {
+                if (GridPDV->currentRow() == r && GridPDV->currentColumn() == ColGrade)
+                    PAbreGrade(r);
+            });
+    });
 
     GridProdRef = new QTableWidget(this);
     GridProdRef->setObjectName(QStringLiteral("GridProdRef"));
@@ -697,6 +707,10 @@ void TFPDVNFisc::PCamposLimpa()
     m_precosLiberados.clear();
     m_linhaEmEdicao = -1;
     m_avisoQtdItensAceito = false;
+    m_kits.clear();
+    m_escaneados.clear();
+    if (gbGrade)
+        gbGrade->fecha();
 }
 
 void TFPDVNFisc::PCamposHabilitados(bool sim)
@@ -954,6 +968,7 @@ PedidoBalcao TFPDVNFisc::FPedidoDaTela() const
     d.valor = m_descontoFrete.descontoValor;
     p.totalGeral =
         PAplicaDescontoTotal(totais, d, m_descontoFrete.frete, m_contextoCodigo.taxaAumento, false);
+    PMarcaKits(p);
     return p;
 }
 
@@ -968,14 +983,17 @@ void TFPDVNFisc::PPreparaValidacao(ValidacaoGrid &v, const PedidoBalcao &pedido)
     v.permiteTipoPreco = [this, &pedido](int linha) {
         return FPermiteTipoPreco(pedido.itens[std::size_t(linha)].tipoPreco, usuarioPreco(), false);
     };
+    PPreparaValidacaoItens(v, pedido);
 }
 
 bool TFPDVNFisc::FValidaLinhaTela(int r)
 {
+    PCarregaKitDaLinha(FLinhaDaGrade(r));
     PedidoBalcao pedido = FPedidoDaTela();
     pedido.itens.clear(); // every row, so that the checks' rows are the grid's
     for (int i = 0; i < GridPDV->rowCount(); ++i)
         pedido.itens.push_back(FLinhaDaGrade(i));
+    PMarcaKits(pedido);
     DadosEstoquePdv dados(m_conexao, sessao().CodEmpresaAtual);
     const ConfigEstoquePdv config = FCarregaConfigEstoquePdv(m_conexao);
     ValidacaoGrid v(dados, config, pedido);
@@ -1085,6 +1103,8 @@ void TFPDVNFisc::PEncerrar()
 
 void TFPDVNFisc::PEncerra()
 {
+    if (!FChecaEncerramento())
+        return;
     // F12 of a consultation closes the order as an alteration and comes back to it.
     const bool deConsulta = m_modelo.estado() == EstadoPedido::Consulta;
     m_modelo.aplica(ComandoPedido::Faturar);
@@ -1139,6 +1159,7 @@ bool TFPDVNFisc::carregaEMostra(const QString &codPedido)
 void TFPDVNFisc::PMostraDados(const PedidoBalcao &pedido)
 {
     m_pedido = pedido;
+    m_kits = pedido.kits;
     const CabecalhoPedido &p = pedido.cabecalho;
     m_descontoFrete = {pedido.codLocalVenda, pedido.freteVenda, pedido.qtdFreteVenda,
                        pedido.percDescontoVenda, pedido.vlrDescontoVenda};
@@ -1896,6 +1917,7 @@ PassoGrade TFPDVNFisc::PEnterGradeColuna(ItemPedido &item)
         d.precoSemGrade = produto ? FPrecoDaLinha(*produto) : i.precoUnit;
         const Decimal taxa = m_contextoCodigo.taxaAumento;
         d.comAcrescimo = [taxa](const Decimal &v) { return v + v * taxa / Decimal(100); };
+        d.precoEspecial = FPrecoEspecialTela(i);
         const PrecoGrade pg = FPrecoGradeConfirmada(d);
         i.precoUnit = pg.preco;
         i.tipoPreco = pg.tipoPreco;
@@ -2066,6 +2088,8 @@ void TFPDVNFisc::PEnterGrade()
         conclui(p);
         if (p.recusa.recusada() && p.coluna == ColGrade)
             GridPDV->setItem(r, ColGrade, nullptr); // the grade to type again
+        else if (p.coluna == ColGrade)
+            PAbreGrade(r); // no grade typed: the panel offers them
         return;
     }
     case ColDescricao: {
@@ -2189,6 +2213,9 @@ bool TFPDVNFisc::eventFilter(QObject *o, QEvent *e)
         GridPDV->setCurrentCell(std::max(GridPDV->currentRow(), 0), ColCodigo);
     if (e->type() == QEvent::KeyPress) {
         auto *w = qobject_cast<QWidget *>(o);
+        // The grade panel's keys (Enter, Esc, F7, F9) are its own while it is open.
+        if (w && gbGrade && gbGrade->isVisible() && (w == gbGrade || gbGrade->isAncestorOf(w)))
+            return false;
         QWidget *foco = QApplication::focusWidget();
         const bool daTela = w && (w == this || isAncestorOf(w)) && (!foco || w == foco);
         if (daTela) {

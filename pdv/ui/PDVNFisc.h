@@ -5,6 +5,7 @@
 #include "pdv/CodigoProduto.h"
 #include "pdv/ConsultaPedido.h"
 #include "pdv/FontesPreco.h"
+#include "pdv/KitsPdv.h"
 #include "pdv/ModeloPedido.h"
 #include "pdv/ParametrosTelaPedido.h"
 #include "pdv/PedidoBalcao.h"
@@ -29,8 +30,13 @@ class QPushButton;
 class QKeyEvent;
 class QTableWidget;
 
+namespace seguranca {
+class TFSenhasDesc;
+} // namespace seguranca
+
 namespace pdv {
 class ListaPedidosPdv;
+class TFPainelGrade;
 class ValidacaoGrid;
 } // namespace pdv
 
@@ -48,6 +54,8 @@ struct ServicosPdv
     // The reservation picker and the screen's other small dialogs; without them a reservation
     // import finds nothing to import.
     IPdvDialogs *dialogos = nullptr;
+    // The kit component editor (PARAPDV.AlteraComponentesKit "S"); unset, the kit keeps KITPADRAO's.
+    IOrderEntryServices *entrada = nullptr;
 };
 ServicosPdv &servicosPdv();
 
@@ -155,6 +163,12 @@ public:
                 *BtConfig = nullptr, *BtRefaturar = nullptr, *BtImpRes = nullptr;
     QPushButton *BtDesconto = nullptr; // F9: the order's discount and freight
     QPushButton *btRent = nullptr;     // the consultation's profitability; shown by PARARENTABILIDADE
+    // The grade panel of a line (gbGrade); hidden except while a grade is chosen.
+    TFPainelGrade *gbGrade = nullptr;
+    // The components scanned in the kit dialog, all kits of the order (cdsComponentesKit).
+    const std::vector<ComponenteEscaneado> &componentesEscaneados() const { return m_escaneados; }
+    // The grade panel for row r, when its product has grades and no grade yet (PFormataComboGrade).
+    bool PAbreGrade(int r);
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -199,6 +213,24 @@ private:
     // The header and lines locked, the order left to be closed (PARAFAT.ALTERAPDVIMP).
     void PTravaCabecalho();
     shell::Sessao sessao() const;
+
+    // Items: F12's checks, kits and the grade panel (PDVNFiscItens.cpp).
+    // F12 before the hand-off: FValidaGrid(true, false), the discount limit; false keeps the order.
+    bool FChecaEncerramento();
+    // The line checks' kit-component hook.
+    void PPreparaValidacaoItens(ValidacaoGrid &v, const PedidoBalcao &pedido);
+    // The kit of a line's product into the order's kits (PCarregaComponentesKit), once.
+    void PCarregaKitDaLinha(const ItemPedido &item);
+    // The order's kits and each line's kit mark.
+    void PMarcaKits(PedidoBalcao &pedido) const;
+    // TFValidaComponentesKit for row r; false returns to its quantity.
+    bool FConfirmaComponentesKit(const ItemPedido &item);
+    // The grade panel's confirmed choice into row r: the cell, the price by the grade, the quantity next.
+    void btOkGradeClick(int r, const QString &textoCombo);
+    void btCancelGradeClick(int r);
+    std::vector<KitPedido> m_kits;
+    std::vector<ComponenteEscaneado> m_escaneados;
+    seguranca::TFSenhasDesc *m_senhasDesc = nullptr; // one, made on first use
 
     db::Conexao &m_conexao;
     ModeloPedido m_modelo{NivelAcessoPdv::Consulta};

@@ -1,0 +1,488 @@
+#include "pdv/ui/PDVNFisc.h"
+
+#include "pdv/PrecosPdv.h"
+#include "pdv/ui/DescFretePDV.h"
+#include "pdv/ui/PainelGrade.h"
+#include "pdv/ui/ValidaComponentesKit.h"
+#include "security/SenhaLiberacao.h"
+#include "security/ui/InfSenha.h"
+#include "shell/ui/Editores.h"
+
+#include "shell/inicio/NiveisAcesso.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "tests/support/AplicacaoTeste.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/LinhasTexto.h"
+#include "tests/support/QuandoModal.h"
+#include "tests/support/Valores.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace pdv;
+
+namespace {
+
+// The order screen's F12 checks, kit lines and grade panel, keyed as a clerk keys them.
+class ItensPDVNFiscTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        teste::aplicacao();
+        cx = banco.conectar();
+        cx->executar(S("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA) VALUES ('01') MATCHING (CODEMPRESA)"));
+        cx->executar(S("INSERT INTO CADUSUA (USUARIO) VALUES ('JOSE')"));
+        anterior = static_cast<shell::Sessao &>(shell::globais());
+        shell::Sessao &s = shell::globais();
+        s.CodEmpresaAtual = S("01");
+        s.UsuarioAtual = S("JOSE");
+        s.DataMovAtual = S("10/03/2026");
+        shell::PEsvaziaNiveisAcesso();
+        shell::PAdicionaNivelAcesso(S("FPDVNFisc"), S("3"));
+        servicosPdv() = {};
+        servicosPdv().encerra = [this](QWidget *) {
+            ++encerrou;
+            return false;
+        };
+    }
+    void TearDown() override
+    {
+        delete form.data();
+        mensagens.limpa();
+        servicosPdv() = {};
+        shell::PEsvaziaNiveisAcesso();
+        static_cast<shell::Sessao &>(shell::globais()) = anterior;
+    }
+    void parametro(const char *tabela, const char *coluna, const char *valor)
+    {
+        const QString t = QString::fromLatin1(tabela), c = QString::fromLatin1(coluna);
+        if (cx->executar(S("UPDATE %1 SET %2 = :V").arg(t, c), {{S("V"), QString::fromLatin1(valor)}}) == 0)
+            cx->executar(S("INSERT INTO %1 (%2) VALUES (:V)").arg(t, c),
+                         {{S("V"), QString::fromLatin1(valor)}});
+    }
+    void produto(const char *cod, const char *preco, int grade = 0)
+    {
+        cx->executar(
+            S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, UNIDADESAIDA, UNIDADEENT, MULTDIVIDE, "
+              "FATORCONVERSAO, PRECO, GRADE, TIPOPROD) VALUES (:C, :D, 'S', 'UN', 'UN', 'M', 1, :P, "
+              ":G, 'P')"),
+            {{S("C"), QString::fromLatin1(cod)},
+             {S("D"), S("ITEM ") + QString::fromLatin1(cod)},
+             {S("P"), QString::fromLatin1(preco)},
+             {S("G"), grade}});
+    }
+    void estoque(const char *cod, const char *quantidade, const char *custo = "0", const char *grade = "0000")
+    {
+        cx->executar(
+            S("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE, PRECOCUSTO) VALUES (:C, "
+              "'01', :G, :Q, :PC)"),
+            {{S("C"), QString::fromLatin1(cod)},
+             {S("G"), QString::fromLatin1(grade)},
+             {S("Q"), QString::fromLatin1(quantidade)},
+             {S("PC"), QString::fromLatin1(custo)}});
+    }
+    void abreInclusao()
+    {
+        form = new TFPDVNFisc(*cx);
+        form->resize(1100, 600);
+        form->show();
+        QApplication::setActiveWindow(form);
+        QCoreApplication::processEvents();
+        QWidget *alvo = QApplication::focusWidget();
+        QTest::keyClick(alvo && form->isAncestorOf(alvo) ? alvo : form.data(), Qt::Key_F2);
+        QCoreApplication::processEvents();
+        for (const auto &m : mensagens.mensagens())
+            ADD_FAILURE() << m.texto.toStdString();
+        ASSERT_EQ(form->modelo().estado(), EstadoPedido::Inclusao);
+        form->GridPDV->setEnabled(true);
+        form->GridPDV->setFocus();
+        form->GridPDV->setCurrentCell(0, ColCodigo);
+        QCoreApplication::processEvents();
+        mensagens.limpa();
+    }
+    void digita(const QString &texto)
+    {
+        QWidget *w = QApplication::focusWidget();
+        QTest::keyClicks(w, texto);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    QString celula(int r, int c) const
+    {
+        const QTableWidgetItem *i = form->GridPDV->item(r, c);
+        return i ? i->text() : QString();
+    }
+    void f12()
+    {
+        QTest::keyClick(form->GridPDV, Qt::Key_F12);
+        QCoreApplication::processEvents();
+    }
+
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> cx;
+    shell::MensageiroGravador mensagens;
+    shell::Sessao anterior;
+    QPointer<TFPDVNFisc> form;
+    int encerrou = 0;
+};
+
+// F12 runs the whole order's stock check as invoicing: "F" lets a short line through while keying
+// and refuses it at F12, "A" only informs; a refusal keeps the order with the cursor on the line.
+TEST_F(ItensPDVNFiscTest, F12ChecaOEstoqueDoPedidoAntesDoFechamento)
+{
+    const QString falta = S("Estoque insuficiente para o produto 000008 - 0000 | GRADE PADRÃO.");
+    struct Caso
+    {
+        const char *validar;
+        QStringList aoFechar;
+        int encerrou;
+    } casos[] = {
+        {"F", {falta}, 0},
+        {"A", {falta}, 1},
+        {"S", {}, 1}, // the short line never got in
+        {"N", {}, 1},
+    };
+    produto("000007", "3");
+    produto("000008", "3");
+    estoque("000007", "5");
+    estoque("000008", "1");
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.validar);
+        parametro("PARAFAT", "VALIDARESTOQUEPDV", c.validar);
+        encerrou = 0;
+        abreInclusao();
+        digita(S("7"));
+        digita(S("2"));
+        digita(S("8"));
+        digita(S("2"));
+        if (QString::fromLatin1(c.validar) == u"S") {
+            EXPECT_EQ(mensagens.textos(), QStringList{S("Estoque insuficiente.")});
+            digita(S("1"));
+        } else
+            EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+        mensagens.limpa();
+        form->GridPDV->setCurrentCell(2, ColCodigo);
+        f12();
+        EXPECT_EQ(mensagens.textos(), c.aoFechar);
+        EXPECT_EQ(encerrou, c.encerrou);
+        if (!c.encerrou) {
+            EXPECT_EQ(form->modelo().estado(), EstadoPedido::Inclusao);
+            EXPECT_EQ(form->GridPDV->currentRow(), 1);
+            EXPECT_EQ(form->GridPDV->currentColumn(), int(ColQuantidade));
+        }
+        delete form.data();
+        mensagens.limpa();
+    }
+}
+
+// A discount above PERCMAXDESC asks the discount release at F12; without it the order stays.
+TEST_F(ItensPDVNFiscTest, F12DescontoAcimaDoMaximoPedeALiberacao)
+{
+    produto("000007", "10");
+    parametro("PARAFAT", "PERCMAXDESC", "5");
+    seguranca::PDefineSenhaLiberacao(*cx, S("LIB9"));
+    struct Caso
+    {
+        const char *desconto;
+        const char *senha; // null: the release dialog is not expected; empty: Cancelar
+        int encerrou;
+    } casos[] = {{"5", nullptr, 1}, {"10", "", 0}, {"10", "LIB9", 1}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.desconto);
+        encerrou = 0;
+        abreInclusao();
+        digita(S("7"));
+        digita(S("1"));
+        teste::quandoModal([&](QWidget *w) {
+            auto *d = qobject_cast<TFDescFretePDV *>(w);
+            ASSERT_NE(d, nullptr);
+            d->DescontoPerc->setFocus();
+            d->DescontoPerc->selectAll();
+            QTest::keyClicks(d->DescontoPerc, QString::fromLatin1(c.desconto));
+            d->BtOkDesc->click();
+        });
+        QTest::keyClick(form->GridPDV, Qt::Key_F9);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !QApplication::activeModalWidget(); }));
+        mensagens.limpa();
+        bool pediu = false;
+        if (c.senha)
+            teste::quandoModal([&](QWidget *w) {
+                auto *d = qobject_cast<seguranca::TFSenhasDesc *>(w);
+                ASSERT_NE(d, nullptr);
+                pediu = true;
+                if (QString::fromLatin1(c.senha).isEmpty())
+                    d->CancelBtn->click();
+                else {
+                    d->Password->setText(QString::fromLatin1(c.senha));
+                    d->OKBtn->click();
+                }
+            });
+        f12();
+        EXPECT_EQ(pediu, c.senha != nullptr);
+        EXPECT_EQ(mensagens.textos(), c.senha ? QStringList{kDescontoAcimaMaximo} : QStringList{});
+        EXPECT_EQ(encerrou, c.encerrou);
+        delete form.data();
+        mensagens.limpa();
+    }
+}
+
+// PARAFAT.BLVDPRCUS at F12: a line below its cost that no release covers keeps the order, with
+// the cursor on its price.
+TEST_F(ItensPDVNFiscTest, F12RecusaPrecoAbaixoDoCusto)
+{
+    produto("000007", "3");
+    estoque("000007", "5", "4");
+    abreInclusao();
+    digita(S("7"));
+    digita(S("1"));
+    ASSERT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+    parametro("PARAFAT", "BLVDPRCUS", "S"); // the cost rose while the order was keyed
+    f12();
+    ASSERT_EQ(mensagens.textos().size(), 1);
+    EXPECT_TRUE(mensagens.textos()[0].startsWith(S("O preço do produto 000007, R$ 3,00")))
+        << mensagens.textos()[0].toStdString();
+    EXPECT_EQ(encerrou, 0);
+    EXPECT_EQ(form->GridPDV->currentRow(), 0);
+    EXPECT_EQ(form->GridPDV->currentColumn(), int(ColPreco));
+}
+
+class KitPDVNFiscTest : public ItensPDVNFiscTest
+{
+protected:
+    void SetUp() override
+    {
+        ItensPDVNFiscTest::SetUp();
+        produto("000010", "9"); // the kit
+        produto("000011", "2");
+        produto("000012", "5");
+        for (const char *c : {"000010", "000011", "000012"})
+            estoque(c, "50");
+        cx->executar(S("INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES ('000010', '000011', 2)"));
+        cx->executar(S("INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES ('000010', '000012', 1)"));
+        parametro("PARAPDV", "VALIDACOMPONENTESKIT", "S");
+    }
+};
+
+// The completed kit line opens the component dialog; its scans as the kit needs let the line and
+// the save through, with the components written with the order.
+TEST_F(KitPDVNFiscTest, LinhaDeKitAbreAValidacaoEGravaOsComponentes)
+{
+    abreInclusao();
+    bool aberto = false;
+    teste::quandoModal([&](QWidget *w) {
+        auto *d = qobject_cast<TFValidaComponentesKit *>(w);
+        ASSERT_NE(d, nullptr);
+        aberto = true;
+        for (const char *c : {"11", "11", "11", "11", "12", "12"}) {
+            d->edtProduto->setText(QString::fromLatin1(c));
+            d->produtoEnter();
+        }
+        d->btOkClick();
+    });
+    digita(S("10"));
+    digita(S("2"));
+    EXPECT_TRUE(aberto);
+    for (const auto &m : mensagens.mensagens())
+        ADD_FAILURE() << m.texto.toStdString();
+    EXPECT_EQ(form->GridPDV->currentRow(), 1);
+    EXPECT_EQ(form->componentesEscaneados().size(), 2u);
+    // Saved without the dialog again: the scans already match.
+    EXPECT_TRUE(form->executa(ComandoPedido::Gravar));
+    for (const auto &m : mensagens.mensagens())
+        ADD_FAILURE() << m.texto.toStdString();
+    EXPECT_EQ(
+        teste::linhasTexto(*cx, S("SELECT CODKIT, CODPROD, QUANTIDADE FROM PEDIDOIKIT ORDER BY CODPROD")),
+        (QStringList{S("000010|000011|4.0000"), S("000010|000012|2.0000")}));
+}
+
+// "&Sair" answered Yes drops the kit's scans and the cursor goes back to the kit's quantity; F12
+// opens the dialog again for the kit line not yet checked.
+TEST_F(KitPDVNFiscTest, SairDaValidacaoRemoveOsComponentesEVoltaAQuantidade)
+{
+    abreInclusao();
+    mensagens.resposta = true;
+    int aberturas = 0;
+    teste::quandoModal([&](QWidget *w) {
+        auto *d = qobject_cast<TFValidaComponentesKit *>(w);
+        ASSERT_NE(d, nullptr);
+        ++aberturas;
+        d->edtProduto->setText(S("11"));
+        d->produtoEnter();
+        d->btSairClick();
+    });
+    digita(S("10"));
+    digita(S("1"));
+    EXPECT_EQ(aberturas, 1);
+    EXPECT_TRUE(form->componentesEscaneados().empty());
+    EXPECT_EQ(form->GridPDV->currentRow(), 0);
+    EXPECT_EQ(form->GridPDV->currentColumn(), int(ColQuantidade));
+    EXPECT_EQ(mensagens.textos(), QStringList{kPerguntaSairKit});
+
+    teste::quandoModal([&](QWidget *w) {
+        auto *d = qobject_cast<TFValidaComponentesKit *>(w);
+        ASSERT_NE(d, nullptr);
+        ++aberturas;
+        d->btSairClick();
+    });
+    f12();
+    EXPECT_EQ(aberturas, 2);
+    EXPECT_EQ(encerrou, 0);
+}
+
+class GradeTelaTest : public ItensPDVNFiscTest
+{
+protected:
+    void SetUp() override
+    {
+        ItensPDVNFiscTest::SetUp();
+        parametro("PARAFAT", "CONTROLEGRADE", "S");
+        produto("000001", "3", 1);
+        produto("000002", "3", 3);
+        cx->executar(S("INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0001', 'AZUL')"));
+        cx->executar(S("INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0002', 'VERDE')"));
+        cx->executar(S("INSERT INTO PRODGRADE (CODPROD, CODGRADE, PRECOGRADE) VALUES ('000001', '0001', 0)"));
+        cx->executar(S("INSERT INTO PRODGRADE (CODPROD, CODGRADE, PRECOGRADE) VALUES ('000001', '0002', 7)"));
+        cx->executar(S("INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000002', '0103')"));
+        cx->executar(
+            S("INSERT INTO SUBGRADE (TIPODIVISAO, CODSUBGRADE, DESCSUBGRADE) VALUES (1, '01', 'P')"));
+        cx->executar(
+            S("INSERT INTO SUBGRADE (TIPODIVISAO, CODSUBGRADE, DESCSUBGRADE) VALUES (2, '02', 'AZUL')"));
+        cx->executar(
+            S("INSERT INTO SUBGRADE (TIPODIVISAO, CODSUBGRADE, DESCSUBGRADE) VALUES (2, '03', 'VERDE')"));
+        estoque("000001", "4", "0", "0002");
+    }
+    TFPainelGrade *painel() const { return form->gbGrade; }
+    bool aberto() const { return painel() && painel()->isVisible(); }
+};
+
+// A product with grades opens the panel on its grade; the confirmed grade goes into the cell with
+// its own price, and the cursor to the quantity.
+TEST_F(GradeTelaTest, GradeEscolhidaNoPainelComOPrecoDaGrade)
+{
+    struct Caso
+    {
+        int item;
+        QString celula, preco;
+    } casos[] = {{0, S("0001 | AZUL"), S("3,00")}, {1, S("0002 | VERDE"), S("7,00")}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.celula.toStdString());
+        abreInclusao();
+        digita(S("1"));
+        ASSERT_TRUE(aberto());
+        EXPECT_EQ(QApplication::focusWidget(), painel()->ComboGrade);
+        ASSERT_EQ(painel()->ComboGrade->count(), 2);
+        EXPECT_TRUE(painel()->ComboGrade->itemText(1).startsWith(S("0002 | VERDE")));
+        EXPECT_TRUE(painel()->ComboGrade->itemText(1).endsWith(S("| 4,000")))
+            << painel()->ComboGrade->itemText(1).toStdString();
+        EXPECT_FALSE(painel()->btGradeSub->isEnabled());
+        painel()->ComboGrade->setCurrentIndex(c.item);
+        QTest::keyClick(painel()->ComboGrade, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(aberto());
+        EXPECT_EQ(celula(0, ColGrade), c.celula);
+        EXPECT_EQ(celula(0, ColPreco), c.preco);
+        EXPECT_EQ(form->GridPDV->currentColumn(), int(ColQuantidade));
+        digita(S("2"));
+        EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+        EXPECT_EQ(form->GridPDV->currentRow(), 1);
+        delete form.data();
+        mensagens.limpa();
+    }
+}
+
+// F7 composes a sub-divided grade from its two divisions; a composition the product lacks is
+// refused and the panel stays; Esc leaves it with the cursor on the grade.
+TEST_F(GradeTelaTest, GradeSubDivididaConfereAComposicao)
+{
+    abreInclusao();
+    digita(S("2"));
+    ASSERT_TRUE(aberto());
+    EXPECT_TRUE(painel()->btGradeSub->isEnabled());
+    QTest::keyClick(painel()->ComboGrade, Qt::Key_F7);
+    ASSERT_TRUE(painel()->gbGradeSub->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), painel()->Lista1);
+    ASSERT_EQ(painel()->Lista1->count(), 1);
+    EXPECT_EQ(painel()->Lista1->item(0)->text(), S("P | 01"));
+    ASSERT_EQ(painel()->Lista2->count(), 1); // only the division-2 codes the product has
+    EXPECT_EQ(painel()->Lista2->item(0)->text(), S("VERDE - 03"));
+
+    // "0102" was never stored: typed over the combo as the divisions would compose it.
+    painel()->Lista1->setCurrentRow(0);
+    QTest::keyClick(painel()->Lista1, Qt::Key_Return);
+    painel()->ComboGrade->setEditText(S("0102 | P AZUL"));
+    painel()->btOkSub->click();
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Esta composição de grade não existe.")});
+    EXPECT_TRUE(aberto());
+    EXPECT_EQ(QApplication::focusWidget(), painel()->Lista1);
+    mensagens.limpa();
+
+    painel()->Lista2->setCurrentRow(0);
+    QTest::keyClick(painel()->Lista1, Qt::Key_Return);
+    QTest::keyClick(painel()->Lista2, Qt::Key_Return);
+    EXPECT_TRUE(painel()->ComboGrade->currentText().startsWith(S("0103")))
+        << painel()->ComboGrade->currentText().toStdString();
+    painel()->btOkSub->click();
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+    EXPECT_FALSE(aberto());
+    EXPECT_EQ(celula(0, ColGrade), S("0103 | P VERDE"));
+
+    // Another line of the product, left with Esc.
+    digita(S("1")); // the quantity ends the line
+    ASSERT_EQ(form->GridPDV->currentRow(), 1);
+    digita(S("2"));
+    ASSERT_TRUE(aberto());
+    QTest::keyClick(painel()->ComboGrade, Qt::Key_Escape);
+    EXPECT_FALSE(aberto());
+    EXPECT_EQ(form->GridPDV->currentRow(), 1);
+    EXPECT_EQ(form->GridPDV->currentColumn(), int(ColGrade));
+}
+
+// F9 searches the product's grades by description; a grade's bar code scanned into the combo
+// picks that grade.
+TEST_F(GradeTelaTest, LocalizaGradeEPorCodigoDeBarras)
+{
+    cx->executar(
+        S("UPDATE PRODGRADE SET CODBARRA = '789000000002' WHERE CODPROD = '000001' AND CODGRADE = '0002'"));
+    abreInclusao();
+    digita(S("1"));
+    ASSERT_TRUE(aberto());
+    QTest::keyClick(painel()->ComboGrade, Qt::Key_F9);
+    ASSERT_TRUE(painel()->PnPesquisaGrade->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), painel()->PesquisaGrade);
+    QTest::keyClicks(painel()->PesquisaGrade, S("XYZ"));
+    QTest::keyClick(painel()->PesquisaGrade, Qt::Key_Return);
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Nenhuma grade encontrada.")});
+    mensagens.limpa();
+    painel()->PesquisaGrade->setText(S("ERD"));
+    QTest::keyClick(painel()->PesquisaGrade, Qt::Key_Return);
+    ASSERT_EQ(painel()->ListBoxGrades->count(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), painel()->ListBoxGrades);
+    QTest::keyClick(painel()->ListBoxGrades, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), painel()->btOkSub);
+    painel()->btOkSub->click();
+    EXPECT_FALSE(aberto());
+    EXPECT_EQ(celula(0, ColGrade), S("0002 | VERDE"));
+
+    digita(S("1"));
+    ASSERT_EQ(form->GridPDV->currentRow(), 1);
+    digita(S("1"));
+    ASSERT_TRUE(aberto());
+    painel()->ComboGrade->setEditText(S("789000000002"));
+    QTest::keyClick(painel()->ComboGrade, Qt::Key_Return);
+    EXPECT_FALSE(aberto());
+    EXPECT_EQ(celula(1, ColGrade), S("0002 | VERDE"));
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+}
+
+} // namespace
