@@ -204,6 +204,7 @@ ParametrosGravacaoPdv FCarregaParametrosGravacao(db::Conexao &conexao, const she
     p.gerarRecDataEntrega = sim(conexao, "PARATLM", "GERARRECDATAENTREGA");
     p.baixaEstGrvPdv = sim(conexao, "PARATLM", "BAIXAESTGRVPDV");
     p.validarMultiplos = sim(conexao, "PARAPDV", "VALIDARMULTIPLOS");
+    p.avisaLimCredF10 = sim(conexao, "PARAPDV", "AVISALIMCREDF10");
     p.faturamento = FCarregaParametrosFaturamento(conexao, sessao);
     return p;
 }
@@ -266,6 +267,12 @@ ResultadoGravacao FChecaGravacaoPdv(db::Conexao &conexao, const shell::Sessao &s
                 return r;
             }
         }
+    // Step 17: the client's credit data shown before saving.
+    if (p.avisaLimCredF10 && !h.codCliente.trimmed().isEmpty()) {
+        const ResumoCredito resumo = PExibeInfCadastraisCliente(conexao, sessao, cliente);
+        if (resumo.mostra)
+            aceito.avisa(resumo.texto, TipoMensagem::Informacao);
+    }
     // Step 20: a transaction left open by other code is reported, never committed here.
     if (conexao.emTransacao())
         return recusa(QStringLiteral("Atenção: Foi detectada uma falha no controle de transação no início da "

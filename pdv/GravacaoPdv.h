@@ -33,6 +33,7 @@ struct ParametrosGravacaoPdv
     bool gerarRecDataEntrega = false;  // PARATLM.GERARRECDATAENTREGA
     bool baixaEstGrvPdv = false;       // PARATLM.BAIXAESTGRVPDV
     bool validarMultiplos = false;     // PARAPDV.VALIDARMULTIPLOS
+    bool avisaLimCredF10 = false;      // PARAPDV.AVISALIMCREDF10: the client's credit data shown first
     ParametrosFaturamentoPdv faturamento;
 };
 ParametrosGravacaoPdv FCarregaParametrosGravacao(db::Conexao &conexao, const shell::Sessao &sessao);

@@ -419,6 +419,15 @@ TEST_F(GravacaoPdvTest, ClienteEmAtraso)
         EXPECT_EQ(r.texto, c.texto);
         EXPECT_EQ(r.avisos.empty() ? QString() : r.avisos.front().texto, c.aviso);
     }
+    // AvisaLimCredF10: the client's credit data come before the save, which goes on.
+    parametro("PARAFAT", "CLIENTEATRASOPDV", "0");
+    parametro("PARAPDV", "AVISALIMCREDF10", "S");
+    PedidoAGravar g = pedido("030");
+    const ResultadoGravacao r = FChecaGravacaoPdv(*cx, sessao, FCarregaParametrosGravacao(*cx, sessao), g);
+    EXPECT_TRUE(r.aceita());
+    ASSERT_EQ(r.avisos.size(), 1u);
+    EXPECT_TRUE(r.avisos.front().texto.contains(S("Total em Atraso....:  10,00")))
+        << r.avisos.front().texto.toStdString();
 }
 
 // PGravaDadosPosto names only its two tables; PIntegraReceber queues the receivables of the

@@ -1037,6 +1037,7 @@ bool TFPDVNFisc::PGravaTela(ComandoPedido comando)
     g.gravacao.botao = comando == ComandoPedido::Gravar ? BotaoGravacao::Gravar : BotaoGravacao::SoGrava;
     g.codPedidoCampo = CodPedido->text().trimmed();
     g.gravacao.gravaComplemento = CodProfissional->isVisible();
+    g.senhaLiberacao = SenhaLib->isVisible() ? SenhaLib->text() : QString();
     g.dataEntregaVisivel = DataEntrega->isVisible();
     g.turno = {shell::globais().ControleTurnoAtual, shell::globais().CodTurnoAtual};
     g.dataReceber = sessao().dataMovimento();
@@ -1046,10 +1047,22 @@ bool TFPDVNFisc::PGravaTela(ComandoPedido comando)
     g.confirmaCaixa = g.confirma;
     PFinalBotoesDesab();
     const ResultadoGravacao res = BtGravarClick(m_conexao, sessao(), g);
-    if (shell::mostraRecusa(this, res))
+    if (shell::mostraRecusa(this, res)) {
+        PMostraSenhaLiberacao(*this, false); // POcultaSenhaLiberacao
         return true;
+    }
     PFinalBotoesHab();
     switch (res.acao) {
+    case AcaoGravacao::MostraLiberacao:
+        // The release password, once typed right, runs this button again.
+        botaoGravacao = (comando == ComandoPedido::Gravar ? BtGravar : BtSoGrava)->objectName();
+        PMostraSenhaLiberacao(*this, true);
+        SenhaLib->setFocus();
+        break;
+    case AcaoGravacao::FocaSenha:
+        SenhaLib->clear();
+        SenhaLib->setFocus();
+        break;
     case AcaoGravacao::CancelaPedido:
         executa(ComandoPedido::Voltar);
         break;

@@ -286,6 +286,46 @@ TEST_F(GradePDVNFiscTest, F11FaturamentoRapidoPedePrazoEFatura)
     EXPECT_EQ(form->modelo().estado(), EstadoPedido::Inclusao);
 }
 
+// Above the client's credit limit the save stops with the release password shown and focused; the
+// right password typed there saves the order with the button that was pressed.
+TEST_F(GradePDVNFiscTest, LimiteDeCreditoPedeSenhaDeLiberacaoQueGrava)
+{
+    cx->executar(
+        S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, UNIDADESAIDA, UNIDADEENT, MULTDIVIDE, "
+          "FATORCONVERSAO, "
+          "PRECO, GRADE, TIPOPROD) VALUES ('000007', 'CANETA', 'S', 'UN', 'UN', 'M', 1, 3, 0, 'P')"));
+    cx->executar(S(
+        "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000007', '01', '0000', 5)"));
+    cx->executar(S("INSERT INTO CLIENTE (CODCLIENTE, NOME, LIMITECREDITO) VALUES ('00000007', 'ANA', 5)"));
+    cx->executar(
+        S("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS, PRAZO1) VALUES ('030', '30 DIAS', 0, 30)"));
+    parametro("PARAFAT", "CHECALIMITECLIENTE", "S");
+    seguranca::PDefineSenhaLiberacao(*cx, S("LIBERA"));
+    abreInclusao();
+    mensagens.limpa();
+    digita(S("7"));
+    digita(S("2"));
+    form->CodCliente2->setText(S("00000007"));
+    form->CodPrazo->setText(S("030"));
+    mensagens.limpa();
+    EXPECT_FALSE(form->executa(ComandoPedido::Gravar));
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_TRUE(mensagens.mensagens()[0].texto.startsWith(
+        S("O valor deste documento ultrapassou o limite de crédito do cliente \"00000007 - ANA\".")))
+        << mensagens.mensagens()[0].texto.toStdString();
+    EXPECT_TRUE(form->SenhaLib->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), form->SenhaLib);
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT COUNT(*) FROM PEDIDOC")), QStringList{S("0")});
+
+    mensagens.limpa();
+    digita(S("LIBERA"));
+    for (const auto &m : mensagens.mensagens())
+        ADD_FAILURE() << m.texto.toStdString();
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CODCLIENTE, CODPRAZO FROM PEDIDOC")),
+              QStringList{S("00000007|030")});
+    EXPECT_FALSE(form->SenhaLib->isVisible());
+}
+
 // A resolved product's price is the price rules' (its promotion on the working date); Down in the
 // price column goes to the next type the user may use, and a later line of the product takes the
 // earlier line's price.
