@@ -3,6 +3,8 @@
 #include "pdv/PedidoBalcao.h"
 #include "shell/texto/Funcoes.h"
 
+#include <algorithm>
+
 namespace pdv {
 
 void PTotalizaPedidoCI(const EscopoTransacao &escopo, const QString &codEmpresa, const QString &tipoPedido,
@@ -88,6 +90,32 @@ void PGravaCOMPPEDIDOC(const EscopoTransacao &escopo, const QString &codEmpresa,
                                  "CODPROF, COMISSAOPROF, PONTOBONUS) VALUES (:PCODEMPRESA, :PTIPOPEDIDO, "
                                  ":PCODPEDIDO, :CODCLIENTE, :CODPROF, :COMISSAOPROF, :PONTOBONUS)"),
          valores);
+}
+
+void PGravaReceituarios(const EscopoTransacao &escopo, const QString &codEmpresa, const QString &codPedido,
+                        const PedidoBalcao &pedido)
+{
+    auto grade = [](const QString &g) {
+        return g.trimmed().isEmpty() ? QStringLiteral("0000") : g.trimmed().left(4);
+    };
+    for (const ReceituarioItem &r : pedido.receituarios) {
+        if (r.numReceituario.trimmed().isEmpty() ||
+            std::none_of(pedido.itens.begin(), pedido.itens.end(), [&](const ItemPedido &i) {
+                return i.codProd == r.codProd && grade(i.codGrade) == grade(r.codGrade);
+            }))
+            continue;
+        roda(escopo.conexao(),
+             QStringLiteral(
+                 "UPDATE OR INSERT INTO PEDIDOIRECEITUARIO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, "
+                 "CODGRADE, NUMRECEITUARIO) VALUES (:F, :T, :P, :C, :G, :N) MATCHING (CODEMPRESA, "
+                 "TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE)"),
+             {{QStringLiteral("F"), codEmpresa},
+              {QStringLiteral("T"), kTipoPedidoPdv},
+              {QStringLiteral("P"), codPedido},
+              {QStringLiteral("C"), r.codProd},
+              {QStringLiteral("G"), grade(r.codGrade)},
+              {QStringLiteral("N"), r.numReceituario.trimmed()}});
+    }
 }
 
 } // namespace pdv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pdv/PedidoBalcao.h"
 #include "pdv/TransacaoPdv.h"
 
 #include <QString>
@@ -21,5 +22,11 @@ void PTotalizaPedidoCI(const EscopoTransacao &escopo, const QString &codEmpresa,
 // otherwise; DATAVALIDADE stays as it is.
 void PGravaCOMPPEDIDOC(const EscopoTransacao &escopo, const QString &codEmpresa, const QString &codPedido,
                        const QString &codCliente, const QString &codProfissional);
+
+// The prescription record numbers of the order's items (PEDIDOIRECEITUARIO), written with the items:
+// one row per product and grade the order holds; a number for a product the order no longer holds is
+// not written.
+void PGravaReceituarios(const EscopoTransacao &escopo, const QString &codEmpresa, const QString &codPedido,
+                        const PedidoBalcao &pedido);
 
 } // namespace pdv

@@ -821,6 +821,8 @@ QString PGravaPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao,
         parametroSim(c, QStringLiteral("PARAFAT"), QStringLiteral("CHECAGRVESTPDV")))
         confereEstoque(x);
 
+    if (inclusao || gravacao.opcao == u"A")
+        PGravaReceituarios(escopo, x.filial, x.numero, pedido);
     PTotalizaPedidoCI(escopo, x.filial, kTipoPedidoPdv, x.numero, x.cliente);
     PConcluiOrcamentoReserva(
         escopo, sessao, pedido, x.numero,

@@ -200,4 +200,23 @@ TEST_F(ColunasPedidoTest, ComplementoGravadoEAtualizadoPelaMesmaChave)
     EXPECT_EQ(linhas("SELECT CODPROF FROM COMPPEDIDOC"), QStringList({S("00013")}));
 }
 
+// The items' prescription record numbers are written with them, and follow the items on alteration.
+TEST_F(ColunasPedidoTest, ReceituariosDosItens)
+{
+    PedidoBalcao p = novo();
+    p.itens = {item("000010", "1", "10"), item("000011", "2", "5")};
+    p.receituarios = {{S("000010"), S("0000"), S("REC1")}, {S("000099"), S("0000"), S("REC9")}};
+    grava(p);
+    EXPECT_EQ(linhas("SELECT CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE, NUMRECEITUARIO FROM "
+                     "PEDIDOIRECEITUARIO"),
+              QStringList({S("01|55|00000500|000010|0000|REC1")}));
+
+    p.cabecalho.codPedido = S("00000500");
+    p.itens = {item("000011", "2", "5")};
+    p.receituarios = {{S("000010"), S("0000"), S("REC1")}, {S("000011"), S("0000"), S("REC2")}};
+    grava(p, GravacaoPedido{S("A")});
+    EXPECT_EQ(linhas("SELECT CODPROD, NUMRECEITUARIO FROM PEDIDOIRECEITUARIO"),
+              QStringList({S("000011|REC2")}));
+}
+
 } // namespace
