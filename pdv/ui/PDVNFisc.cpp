@@ -2181,7 +2181,8 @@ bool TFPDVNFisc::PTeclaGrade(QKeyEvent *k)
     TravaCelula trava;
     trava.opcao = letraEstado(e);
     trava.reservaImportada = !m_codReservaImportada.isEmpty();
-    trava.podeAlterarPreco = FPodeAlterarPrecoTela(linha.codProd);
+    // Only the price cell asks who may type it (the seller is read for it).
+    trava.podeAlterarPreco = c == ColPreco && FPodeAlterarPrecoTela(linha.codProd);
     trava.kitComPreco = linha.ehKit && ajustesLinha().precoKit;
     if (FCelulaTravada(c, linha, trava))
         return true; // the cell keeps its value
