@@ -3,14 +3,22 @@
 #include "pdv/PermissoesPedido.h"
 #include "pdv/ui/ExibeObservacoes.h"
 #include "pdv/ui/PDVNFisc.h"
+#include "registers/AcessoCadastros.h"
 #include "registers/ui/PesquisaParceiros.h"
+#include "security/Alcada.h"
+#include "security/ui/SenhaAlcada.h"
 #include "shell/cadastro/NomePorCodigo.h"
+#include "shell/db/Transacoes.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/MostraRecusa.h"
+#include "shell/ui/UtilForms.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -122,6 +130,33 @@ bool FSaidaTipoVenda(TFPDVNFisc &tela, const ContextoCabecalho &c, CamposCabecal
     return true;
 }
 
+// ObservacaoExit: the memo left keeps its first three lines.
+class SaidaObservacao : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusOut)
+            if (auto *memo = qobject_cast<QPlainTextEdit *>(o)) {
+                const QStringList linhas = memo->toPlainText().split(u'\n');
+                if (linhas.size() > 3)
+                    memo->setPlainText(linhas.mid(0, 3).join(u'\n'));
+            }
+        return false;
+    }
+};
+
+const QString kMsgNaoEGerente = QStringLiteral("Este usuário não é Gerente.");
+
+// Runs the button that waited for the release (BtGravar when none did).
+void PLiberaBotao(TFPDVNFisc &tela, const QString &botao)
+{
+    tela.botaoGravacao.clear();
+    if (auto *b = tela.findChild<QPushButton *>(botao); b && b->isEnabled())
+        b->click();
+}
+
 // Enter on the release password: a right one runs the button that waited for it (BtGravar when
 // none did).
 bool FSaidaSenhaLiberacao(TFPDVNFisc &tela, db::Conexao &conexao)
@@ -129,9 +164,7 @@ bool FSaidaSenhaLiberacao(TFPDVNFisc &tela, db::Conexao &conexao)
     const LiberacaoDigitada r = SenhaLibExit2(conexao, tela.SenhaLib->text(), false, tela.botaoGravacao);
     if (!shell::mostraRecusa(&tela, r))
         return false;
-    tela.botaoGravacao.clear();
-    if (auto *b = tela.findChild<QPushButton *>(r.botao); b && b->isEnabled())
-        b->click();
+    PLiberaBotao(tela, r.botao);
     return true;
 }
 
@@ -331,6 +364,9 @@ void PLimpaLinhasCabecalho(TFPDVNFisc &tela)
     tela.DataVenPos->hide();
     tela.codTVendaAnterior.clear();
     tela.botaoGravacao.clear();
+    tela.taxaServico = Decimal();
+    tela.lblTotalComTaxa->clear();
+    tela.btAlteraObs->hide();
     PMostraSenhaLiberacao(tela, false);
 }
 
@@ -356,6 +392,8 @@ void PMostraLinhasPedido(TFPDVNFisc &tela, db::Conexao &conexao, const Cabecalho
 
 void PMostraDescricoes(TFPDVNFisc &tela, db::Conexao &conexao)
 {
+    tela.MostraVendedor->setText(nome(conexao, shell::pesquisaVendedores(), tela.CodVendedor));
+    tela.MostraPrazo->setText(nome(conexao, cadastros::pesquisaCondicoes(), tela.CodPrazo));
     tela.MostraTVenda->setText(nome(conexao, pesquisaTiposVenda(), tela.CodTVenda));
     tela.MostraTransportadora->setText(nome(conexao, pesquisaTransportadoras(), tela.CodTranspt));
     tela.MostraProfissional->setText(nome(conexao, pesquisaProfissionais(), tela.CodProfissional));
@@ -365,8 +403,23 @@ void PMostraDescricoes(TFPDVNFisc &tela, db::Conexao &conexao)
     tela.MostraOper->setCurrentIndex(std::max(i, 0));
 }
 
-void PLigaLinhasCabecalho(TFPDVNFisc &tela)
+void PLigaLinhasCabecalho(TFPDVNFisc &tela, db::Conexao &conexao)
 {
+    QObject::connect(tela.CodPedido, &QLineEdit::textChanged, &tela, [&tela](const QString &t) {
+        QString digitos;
+        for (const QChar c : t)
+            if (c >= u'0' && c <= u'9')
+                digitos += c;
+        if (digitos != t) {
+            tela.CodPedido->setText(digitos);
+            tela.CodPedido->setCursorPosition(int(digitos.size()));
+        }
+    });
+    tela.Observacao->installEventFilter(new SaidaObservacao(tela.Observacao));
+    QObject::connect(tela.btAlteraObs, &QPushButton::clicked, &tela,
+                     [&tela, &conexao] { btAlteraObsClick(tela, conexao, shell::sessaoAtual()); });
+    QObject::connect(tela.BtSenhaAlcada, &QPushButton::clicked, &tela,
+                     [&tela, &conexao] { BtSenhaAlcadaClick(tela, conexao); });
     QObject::connect(tela.MostraOper, &QComboBox::activated, &tela,
                      [&tela](int i) { tela.CodOper->setText(tela.MostraOper->itemData(i).toString()); });
     QObject::connect(tela.CodOper, &QLineEdit::textEdited, &tela, [&tela](const QString &t) {
@@ -374,14 +427,98 @@ void PLigaLinhasCabecalho(TFPDVNFisc &tela)
             t.trimmed().isEmpty() ? 0 : tela.MostraOper->findData(shell::FZeroEsquerda(t.trimmed(), 3));
         tela.MostraOper->setCurrentIndex(std::max(i, 0));
     });
-    QWidget *const ordem[] = {tela.CodPedido,   tela.DataPedido,      tela.DataEntrega,   tela.PedidoCliente,
-                              tela.CodCliente2, tela.CodVendedor,     tela.Comissao,      tela.CodPrazo,
-                              tela.CodTVenda,   tela.DataVenPos,      tela.CodOper,       tela.MostraOper,
-                              tela.CodTranspt,  tela.CodProfissional, tela.CodVendedor2,  tela.COMISSAO2,
-                              tela.SenhaLib,    tela.BtLiberacao,     tela.BtSenhaAlcada, tela.Observacao,
-                              tela.GridPDV};
-    for (std::size_t i = 1; i < std::size(ordem); ++i)
+}
+
+void POrdemTabulacao(TFPDVNFisc &tela, int focoPdv)
+{
+    // The header's stops in the order of its rows, then moved as FOCOPDV says; the grid follows them.
+    QWidget *const base[] = {tela.CodPedido,   tela.DataPedido,      tela.DataEntrega,   tela.PedidoCliente,
+                             tela.CodCliente2, tela.CodVendedor,     tela.Comissao,      tela.CodPrazo,
+                             tela.CodTVenda,   tela.DataVenPos,      tela.CodOper,       tela.MostraOper,
+                             tela.CodTranspt,  tela.CodProfissional, tela.CodVendedor2,  tela.COMISSAO2,
+                             tela.SenhaLib,    tela.BtLiberacao,     tela.BtSenhaAlcada, tela.Observacao};
+    QStringList nomes;
+    for (QWidget *w : base)
+        nomes << w->objectName();
+    QList<QWidget *> ordem;
+    for (const QString &n : FOrdemTabulacao(focoPdv, nomes))
+        for (QWidget *w : base)
+            if (w->objectName() == n)
+                ordem << w;
+    ordem << tela.GridPDV;
+    for (int i = 1; i < ordem.size(); ++i)
         QWidget::setTabOrder(ordem[i - 1], ordem[i]);
+}
+
+void PDesabilitaCabecalho(TFPDVNFisc &tela, bool usaVendedor2Orc)
+{
+    QStringList nomes = FDesabilitaCabecalho();
+    if (usaVendedor2Orc)
+        nomes << QStringLiteral("CodVendedor2") << QStringLiteral("MostraVendedor2");
+    for (const QString &n : nomes)
+        if (auto *w = tela.findChild<QWidget *>(n))
+            w->setEnabled(false);
+}
+
+bool PInformaObs(TFPDVNFisc &tela)
+{
+    shell::TFDlgMemo dlg(&tela);
+    QString texto = FLinhasObservacao(tela.Observacao->toPlainText()).join(u'\n');
+    if (!dlg.FDigitaTexto(QStringLiteral("Observações"), texto, 3, 60))
+        return false;
+    tela.Observacao->setPlainText(FLinhasObservacao(texto).join(u'\n'));
+    return true;
+}
+
+void btAlteraObsClick(TFPDVNFisc &tela, db::Conexao &conexao, const shell::Sessao &sessao)
+{
+    const QString antes = tela.Observacao->toPlainText();
+    if (!PInformaObs(tela))
+        return;
+    try {
+        PGravaObservacaoPedido(conexao, sessao.CodEmpresaAtual, tela.CodPedido->text(),
+                               tela.CodCliente2->text().trimmed(),
+                               FLinhasObservacao(tela.Observacao->toPlainText()));
+    } catch (const shell::ErroNegocio &e) {
+        tela.Observacao->setPlainText(antes);
+        shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"), e.texto());
+    }
+}
+
+void BtSenhaAlcadaClick(TFPDVNFisc &tela, db::Conexao &conexao)
+{
+    for (;;) {
+        seguranca::TFSenhaAlcada alcada(conexao, &tela);
+        alcada.Modo = QStringLiteral("V");
+        alcada.Pedido.descricaoPrazo = tela.MostraPrazo->text();
+        alcada.Pedido.totalVenda = shell::FValorDigitado(tela.TotalGeral->text(), 2);
+        alcada.exec();
+        if (!alcada.Autorizado)
+            return;
+        if (seguranca::FCredenciaisDoUsuario(conexao, alcada.Usuario).ehGerente())
+            break;
+        shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"), kMsgNaoEGerente);
+    }
+    // A manager released: as the right password, without the password going into the field.
+    PLiberaBotao(tela, SenhaLibExit2(conexao, {}, true, tela.botaoGravacao).botao);
+}
+
+void PMostraSituacaoFaturamento(TFPDVNFisc &tela, const CabecalhoPedido &cabecalho)
+{
+    const SituacaoFaturamento s = FSituacaoFaturamento(cabecalho.faturado, cabecalho.usuario);
+    tela.lbFaturado->setText(s.texto);
+    tela.lbFaturado->setStyleSheet(s.faturado ? QStringLiteral("color: blue") : QStringLiteral("color: red"));
+    if (!s.faturado) {
+        tela.btRent->setEnabled(false);
+        tela.btRent->hide();
+    }
+    tela.btAlteraObs->show();
+}
+
+void PMostraTotalComTaxa(TFPDVNFisc &tela, bool pedidoDeOrcamento)
+{
+    tela.lblTotalComTaxa->setText(FTextoTotalComTaxa(
+        pedidoDeOrcamento, shell::FValorDigitado(tela.TotalGeral->text(), 2), tela.taxaServico));
 }
 
 QString FCodOperTela(const TFPDVNFisc &tela, db::Conexao &conexao, const shell::Sessao &sessao)

@@ -36,7 +36,27 @@ void PMostraLinhasPedido(TFPDVNFisc &tela, db::Conexao &conexao, const Cabecalho
 void PMostraDescricoes(TFPDVNFisc &tela, db::Conexao &conexao);
 // The operation's list writes its code into CodOper, and follows it; the header's tab stops in
 // the order of its rows.
-void PLigaLinhasCabecalho(TFPDVNFisc &tela);
+// CodPedidoChange keeps only digits; the observation memo keeps three lines when left; the
+// observation and supervisor buttons.
+void PLigaLinhasCabecalho(TFPDVNFisc &tela, db::Conexao &conexao);
+// POrdemTabulacao: the header's tab stops after PARATLM.FOCOPDV (FOrdemTabulacao).
+void POrdemTabulacao(TFPDVNFisc &tela, int focoPdv);
+// PDesabilitaCabecalho: the header an imported reservation or quote locks (PARAFAT.ALTERAPDVIMP);
+// with PARATLM.USAVENDEDOR2ORC the second seller too.
+void PDesabilitaCabecalho(TFPDVNFisc &tela, bool usaVendedor2Orc);
+// PInformaObs: "Observações" in the text dialog, three lines of 60; Ok keeps what was typed, Cancel the
+// previous text. True on Ok.
+bool PInformaObs(TFPDVNFisc &tela);
+// btAlteraObsClick: the shown order's observations typed again and saved in a transaction of their own;
+// a failure keeps the old text with its message.
+void btAlteraObsClick(TFPDVNFisc &tela, db::Conexao &conexao, const shell::Sessao &sessao);
+// BtSenhaAlcadaClick: a manager's authorisation in the supervisor dialog releases as the right password
+// does; a user who is no manager is told so and the dialog comes back.
+void BtSenhaAlcadaClick(TFPDVNFisc &tela, db::Conexao &conexao);
+// PMostraSituacaoFaturamento: the billing label of a shown order, "&Alterar Obs." shown.
+void PMostraSituacaoFaturamento(TFPDVNFisc &tela, const CabecalhoPedido &cabecalho);
+// TotalGeralChange: "Total + Taxa = …" of an order from a quote with a service fee.
+void PMostraTotalComTaxa(TFPDVNFisc &tela, bool pedidoDeOrcamento);
 // The order's operation (FCodOper): the field's when its row shows, else the default one.
 QString FCodOperTela(const TFPDVNFisc &tela, db::Conexao &conexao, const shell::Sessao &sessao);
 // The release password's row (POcultaSenhaLiberacao hides and clears it).

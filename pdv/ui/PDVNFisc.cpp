@@ -98,12 +98,6 @@ QString numero(const QString &mascara, const Decimal &valor)
     return shell::FFormataNumero(mascara, valor).trimmed();
 }
 
-QString primeiraMaiuscula(const QString &s)
-{
-    const QString t = s.trimmed().toLower();
-    return t.isEmpty() ? t : t.left(1).toUpper() + t.mid(1);
-}
-
 bool parametroSim(db::Conexao &c, const char *tabela, const char *coluna)
 {
     return shell::FValorParametro(c, QLatin1String(tabela), QLatin1String(coluna)).trimmed().toUpper() ==
@@ -125,7 +119,7 @@ TFPDVNFisc::TFPDVNFisc(db::Conexao &conexao, QWidget *parent)
     setWindowTitle(QStringLiteral("Ponto de Venda"));
     defineConexao(&conexao);
     montaTela();
-    PLigaLinhasCabecalho(*this);
+    PLigaLinhasCabecalho(*this, conexao);
     defineTeclasF({{2, BtInc},
                    {3, BtAlt},
                    {4, BtExc},
@@ -355,7 +349,10 @@ void TFPDVNFisc::montaTela()
     TotalGeral->setFont(grande);
     TotalGeral->setMinimumWidth(QFontMetrics(grande).horizontalAdvance(QStringLiteral("000.000.000,00")) +
                                 16);
+    lblTotalComTaxa = new QLabel(this);
+    lblTotalComTaxa->setObjectName(QStringLiteral("lblTotalComTaxa"));
     rodape->addStretch(1);
+    rodape->addWidget(lblTotalComTaxa);
     rodape->addWidget(BtVoltar);
     rodape->addWidget(lbTotal);
     rodape->addWidget(TotalGeral);
@@ -391,7 +388,10 @@ void TFPDVNFisc::montaTela()
     btRent = botao(this, "btRent", "&Rentabilidade");
     btRent->hide();
     btRent->setEnabled(false);
-    for (QPushButton *b : {BtDesconto, BtSoGrava, BtGravar, BtFaturar, BtCancelar, BtRefaturar, btRent})
+    btAlteraObs = botao(this, "btAlteraObs", "&Alterar Obs.");
+    btAlteraObs->hide();
+    for (QPushButton *b :
+         {BtDesconto, BtSoGrava, BtGravar, BtFaturar, BtCancelar, BtRefaturar, btRent, btAlteraObs})
         fechamento->addWidget(b);
     fechamento->addStretch(1);
     externo->addLayout(fechamento);
@@ -451,6 +451,10 @@ void TFPDVNFisc::PCarregaParametros()
     if (m_param.selecionaCodOper && m_operacoes.empty())
         m_operacoes = FOperacoesPdv(m_conexao, sessao());
     PMostraLinhasCabecalho(*this);
+    POrdemTabulacao(*this,
+                    shell::FValorParametro(m_conexao, QStringLiteral("PARATLM"), QStringLiteral("FOCOPDV"))
+                        .trimmed()
+                        .toInt());
 }
 
 void TFPDVNFisc::showEvent(QShowEvent *e)
@@ -649,7 +653,7 @@ bool TFPDVNFisc::PImportaReserva(const QString &codReserva)
 
 void TFPDVNFisc::PTravaCabecalho()
 {
-    PCamposHabilitados(false);
+    PDesabilitaCabecalho(*this, parametroSim(m_conexao, "PARATLM", "USAVENDEDOR2ORC"));
     GridPDV->setEnabled(false);
     if (BtFaturar->isVisible() && BtFaturar->isEnabled())
         BtFaturar->setFocus();
@@ -1014,6 +1018,9 @@ bool TFPDVNFisc::PGravaTela(ComandoPedido comando)
     }
     if (!FValidaCabecalhoTela(*this, m_conexao, sessao()))
         return false;
+    // PARAFAT.INFOBSERV: the observations asked before saving; Cancel keeps them as they were.
+    if (parametroSim(m_conexao, "PARAFAT", "INFOBSERV"))
+        PInformaObs(*this);
     PedidoAGravar g;
     g.pedido = FPedidoDaTela(); // with the codes the checks completed
     g.pedido.cabecalho.codOper = FCodOperTela(*this, m_conexao, sessao());
@@ -1199,13 +1206,7 @@ void TFPDVNFisc::PMostraDados(const PedidoBalcao &pedido)
     const bool segundo = m_param.pedeSegundoNumero || !p.pedidoCliente.trimmed().isEmpty();
     LblSegNum->setVisible(segundo);
     PedidoCliente->setVisible(segundo);
-    if (p.faturadoSim()) {
-        lbFaturado->setText(QStringLiteral("Faturado por ") + primeiraMaiuscula(p.usuario));
-        lbFaturado->setStyleSheet(QStringLiteral("color: blue"));
-    } else {
-        lbFaturado->setText(p.cancelado() ? QStringLiteral("Cancelado") : QStringLiteral("Não Faturado"));
-        lbFaturado->setStyleSheet(QStringLiteral("color: red"));
-    }
+    PMostraSituacaoFaturamento(*this, p);
     const bool refatura = FMostraRefaturar(m_conexao, sessao().UsuarioAtual, p.importadoEcf());
     BtRefaturar->setVisible(refatura);
     BtRefaturar->setEnabled(refatura);
@@ -1214,6 +1215,7 @@ void TFPDVNFisc::PMostraDados(const PedidoBalcao &pedido)
     for (int r = 0; r < int(pedido.itens.size()); ++r)
         PMostraLinha(r, pedido.itens[std::size_t(r)]);
     TotalGeral->setText(numero(kMascaraPreco, pedido.FTotalGeral()));
+    PMostraTotalComTaxa(*this, pedido.orcamento.pedidoDeOrcamento);
     GridPDV->setCurrentCell(0, 1);
 }
 
@@ -1588,6 +1590,7 @@ void TFPDVNFisc::PAplicaDescontoFrete()
     d.valor = m_descontoFrete.descontoValor;
     TotalGeral->setText(numero(kMascaraPreco, PAplicaDescontoTotal(totais, d, m_descontoFrete.frete,
                                                                    m_contextoCodigo.taxaAumento, false)));
+    PMostraTotalComTaxa(*this, m_pedido && m_pedido->orcamento.pedidoDeOrcamento);
 }
 
 void TFPDVNFisc::BtDescontoClick()

@@ -133,6 +133,10 @@ public:
     QLabel *LaSenhaLib = nullptr;
     QLineEdit *SenhaLib = nullptr;
     QPushButton *BtLiberacao = nullptr, *BtSenhaAlcada = nullptr;
+    QPushButton *btAlteraObs = nullptr; // the observations of a shown order, saved at once
+    QLabel *lblTotalComTaxa = nullptr;
+    // The service fee of the quote the order came from ("Total + Taxa = …").
+    Decimal taxaServico;
     // The sale type last accepted, and the button whose action waits for the release password
     // (empty: BtGravar).
     QString codTVendaAnterior;

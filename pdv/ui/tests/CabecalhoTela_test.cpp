@@ -4,16 +4,20 @@
 #include "pdv/tests/support/BancoPdv.h"
 #include "registers/ui/PesquisaParceiros.h"
 #include "security/SenhaLiberacao.h"
+#include "security/ui/SenhaAlcada.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/ui/UtilForms.h"
 #include "tests/support/AplicacaoTeste.h"
+#include "tests/support/LinhasTexto.h"
 #include "tests/support/QuandoModal.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -216,6 +220,8 @@ TEST_F(CabecalhoCompletoTest, TabNaoConfereEnterConfereESegueNasNovasLinhas)
         QLineEdit *TFPDVNFisc::*mostra = nullptr;
         const char *descricao = "";
     } casos[] = {
+        {&TFPDVNFisc::CodVendedor, "7", "0007", "", &TFPDVNFisc::MostraVendedor, "VENDEDOR 0007"},
+        {&TFPDVNFisc::CodPrazo, "1", "001", "", &TFPDVNFisc::MostraPrazo, "001"},
         {&TFPDVNFisc::CodTVenda, "1", "0001", "", &TFPDVNFisc::MostraTVenda, "0001"},
         {&TFPDVNFisc::CodTVenda, "9", "", "Tipo de venda não cadastrado."},
         {&TFPDVNFisc::CodTVenda, "7", "",
@@ -331,6 +337,185 @@ TEST_F(CabecalhoCompletoTest, CabecalhoIncompletoComValidaCabec)
     ASSERT_EQ(mensagens.textos().size(), 1);
     EXPECT_TRUE(mensagens.textos().front().contains(S("Favor informar o Tipo de Venda do PDV.")));
     EXPECT_EQ(QApplication::focusWidget(), form->CodTVenda);
+}
+
+TEST_F(CabecalhoTelaTest, NumeroDoPedidoSoComDigitos)
+{
+    const std::pair<const char *, const char *> casos[] = {
+        {"12a3", "123"}, {"-7 ", "7"}, {"ABC", ""}, {"0042", "0042"}};
+    for (const auto &[digitado, fica] : casos) {
+        SCOPED_TRACE(digitado);
+        form->CodPedido->clear();
+        form->CodPedido->setFocus();
+        QTest::keyClicks(form->CodPedido, QString::fromLatin1(digitado));
+        EXPECT_EQ(form->CodPedido->text(), QString::fromLatin1(fica));
+        EXPECT_EQ(form->CodPedido->cursorPosition(), int(qstrlen(fica)));
+    }
+}
+
+TEST_F(CabecalhoTelaTest, ObservacaoDeQuatroLinhasFicaComTresAoSair)
+{
+    parametro("PARATLM", "INFOBSTELAPRIN", "S");
+    form->PCarregaParametros();
+    ASSERT_TRUE(form->Observacao->isVisible() && form->Observacao->isEnabled());
+    form->Observacao->setFocus();
+    form->Observacao->setPlainText(S("um\ndois\ntres\nquatro"));
+    QTest::keyClick(form->Observacao, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_NE(QApplication::focusWidget(), form->Observacao);
+    EXPECT_EQ(form->Observacao->toPlainText(), S("um\ndois\ntres"));
+}
+
+// A saved order shown: "&Alterar Obs." types its observations again and saves them at once; a
+// failure keeps the memo's old text.
+TEST_F(CabecalhoTelaTest, AlterarObsGravaAsTresLinhasNaHora)
+{
+    exec(
+        "INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, DATAPEDIDO, OBSERVACAO1) VALUES "
+        "('01', '55', '00000005', '00000007', '2026-03-10', 'ANTIGA')");
+    EXPECT_FALSE(form->btAlteraObs->isVisible()) << "an order being keyed has none";
+    PedidoBalcao p;
+    p.cabecalho.codEmpresa = S("01");
+    p.cabecalho.codPedido = S("00000005");
+    p.cabecalho.codCliente = S("00000007");
+    p.cabecalho.observacoes = QStringList{S("ANTIGA"), {}, {}};
+    form->PMostraDados(p);
+    ASSERT_TRUE(form->btAlteraObs->isVisible());
+    EXPECT_EQ(form->lbFaturado->text(), S("Não Faturado"));
+    const auto digita = [](const char *texto, bool ok) {
+        teste::quandoModal([texto, ok](QWidget *w) {
+            auto *d = qobject_cast<shell::TFDlgMemo *>(w);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->windowTitle(), S("Observações"));
+            d->Memo1()->setPlainText(QString::fromLatin1(texto));
+            if (ok)
+                d->btOk()->click();
+            else
+                d->reject();
+        });
+    };
+    const auto gravado = [this] {
+        return teste::linhasTexto(*cx,
+                                  S("SELECT OBSERVACAO1 || '|' || COALESCE(OBSERVACAO2, '') || '|' || "
+                                    "COALESCE(OBSERVACAO3, '') FROM PEDIDOC WHERE CODPEDIDO = '00000005'"))
+            .value(0);
+    };
+    digita("NADA", false);
+    form->btAlteraObs->click();
+    EXPECT_EQ(form->Observacao->toPlainText(), S("ANTIGA")) << "Cancel keeps the previous text";
+    EXPECT_EQ(gravado(), S("ANTIGA||"));
+
+    digita("A\nB\nC", true);
+    form->btAlteraObs->click();
+    EXPECT_EQ(form->Observacao->toPlainText(), S("A\nB\nC"));
+    EXPECT_EQ(gravado(), S("A|B|C"));
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+
+    // Another routine's transaction left open: refused with the reason, the memo as it was.
+    cx->iniciarTransacao();
+    digita("X", true);
+    form->btAlteraObs->click();
+    cx->desfazerTransacao();
+    ASSERT_EQ(mensagens.textos().size(), 1);
+    EXPECT_TRUE(mensagens.textos().front().startsWith(
+        S("Ocorreu um erro ao salvar a alteração na observação.\rMotivo : ")));
+    EXPECT_EQ(form->Observacao->toPlainText(), S("A\nB\nC"));
+    EXPECT_EQ(gravado(), S("A|B|C"));
+}
+
+TEST_F(CabecalhoTelaTest, TotalMaisTaxaDoPedidoDeOrcamento)
+{
+    PedidoBalcao p;
+    p.cabecalho.codPedido = S("00000005");
+    ItemPedido i;
+    i.codProd = S("000001");
+    i.quantidade = Decimal(1);
+    i.precoUnit = Decimal(30);
+    p.itens.push_back(i);
+    for (bool orcamento : {false, true}) {
+        SCOPED_TRACE(orcamento);
+        p.orcamento.pedidoDeOrcamento = orcamento;
+        form->taxaServico = Decimal(2);
+        form->PMostraDados(p);
+        EXPECT_EQ(form->lblTotalComTaxa->text(), orcamento ? S("Total + Taxa = 32,00") : S(""));
+    }
+}
+
+TEST_F(CabecalhoTelaTest, OrdemDeTabulacaoPeloFocoPdv)
+{
+    const auto proximo = [this](QWidget *w) {
+        do
+            w = w->nextInFocusChain();
+        while (!(w->focusPolicy() & Qt::TabFocus) && w != form->GridPDV);
+        return w->objectName();
+    };
+    struct Caso
+    {
+        const char *foco;
+        const char *de;
+        const char *vai;
+    } casos[] = {
+        {"0", "CodPrazo", "CodTVenda"},  {"1", "Observacao", "PedidoCliente"},
+        {"3", "CodTVenda", "CodPedido"}, {"4", "CodCliente2", "DataEntrega"},
+        {"4", "DataPedido", "GridPDV"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(std::string(k.foco) + " " + k.de);
+        parametro("PARATLM", "FOCOPDV", k.foco);
+        form->PCarregaParametros();
+        EXPECT_EQ(proximo(form->findChild<QWidget *>(QString::fromLatin1(k.de))), QString::fromLatin1(k.vai));
+    }
+}
+
+TEST_F(CabecalhoCompletoTest, CabecalhoTravadoDeixaOSegundoVendedorSemUsaVendedor2Orc)
+{
+    for (bool orc : {false, true}) {
+        SCOPED_TRACE(orc);
+        PDesabilitaCabecalho(*form, orc);
+        for (QLineEdit *e : {form->CodTVenda, form->CodOper, form->CodTranspt, form->Comissao, form->CodPrazo,
+                             form->CodCliente2, form->CodVendedor, form->DataVenPos})
+            EXPECT_FALSE(e->isEnabled()) << e->objectName().toStdString();
+        EXPECT_FALSE(form->MostraOper->isEnabled());
+        EXPECT_TRUE(form->CodProfissional->isEnabled());
+        EXPECT_EQ(form->CodVendedor2->isEnabled(), !orc);
+    }
+}
+
+// "Alça&da": a manager's authorisation releases as the right password; another user is told he is no
+// manager and the dialog comes back.
+TEST_F(CabecalhoCompletoTest, AlcadaDeGerenteLiberaComoASenha)
+{
+    PMostraSenhaLiberacao(*form, true);
+    const auto autoriza = [](std::function<void()> depois) {
+        teste::quandoModal([depois](QWidget *w) {
+            auto *a = qobject_cast<seguranca::TFSenhaAlcada *>(w);
+            ASSERT_TRUE(a);
+            if (depois)
+                depois();
+            a->Autorizado = true;
+            a->Usuario = S("JOAO");
+            a->accept();
+        });
+    };
+    doUsuario("GERENTE", "N");
+    bool voltou = false;
+    autoriza([&voltou] {
+        teste::quandoModal([&voltou](QWidget *w) {
+            voltou = qobject_cast<seguranca::TFSenhaAlcada *>(w) != nullptr;
+            static_cast<QDialog *>(w)->reject();
+        });
+    });
+    form->BtSenhaAlcada->click();
+    EXPECT_TRUE(voltou);
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Este usuário não é Gerente.")}) << "nothing released";
+    mensagens.limpa();
+
+    doUsuario("GERENTE", "S");
+    autoriza({});
+    form->BtSenhaAlcada->click();
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Não há produtos digitados. Impossível a gravação.")})
+        << "BtGravar ran";
+    EXPECT_TRUE(form->SenhaLib->text().isEmpty()) << "the password never goes into the field";
 }
 
 } // namespace

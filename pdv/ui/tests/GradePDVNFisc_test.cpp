@@ -205,6 +205,7 @@ TEST_F(GradePDVNFiscTest, F11GravaOPedidoDigitadoERecusaDeLinhaNaoGravaNada)
             S("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES (:C, '01', '0000', 5)"),
             {{S("C"), QString::fromLatin1(c)}});
     parametro("PARAFAT", "VALIDARESTOQUEPDV", "S");
+    parametro("PARAFAT", "TPOPPAD", "001");
     auto keyaPedido = [&] {
         abreInclusao();
         mensagens.limpa();
@@ -246,6 +247,8 @@ TEST_F(GradePDVNFiscTest, F11GravaOPedidoDigitadoERecusaDeLinhaNaoGravaNada)
     EXPECT_EQ(
         teste::linhasTexto(*cx, S("SELECT CODPROD, QUANTIDADE, PRECOUNIT FROM PEDIDOI ORDER BY CODPROD")),
         (QStringList{S("000007|2.0000|3.0000"), S("000008|1.0000|3.0000")}));
+    // Without the operation row the order takes the default operation.
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CODOPER FROM PEDIDOC")), QStringList{S("001")});
 }
 
 // F11 with quick billing: without a payment term it is refused with the term focused and nothing
