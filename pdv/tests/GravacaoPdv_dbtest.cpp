@@ -386,6 +386,21 @@ TEST_F(GravacaoPdvTest, ChecagensDeCreditoEstoqueEItens)
     EXPECT_EQ(gravado(), nadaGravado());
 }
 
+// A transaction left open on the connection by other code is reported and left to its owner: the
+// save neither writes inside it nor commits it.
+TEST_F(GravacaoPdvTest, TransacaoAbertaNaoEConfirmadaPelaGravacao)
+{
+    cx->iniciarTransacao();
+    exec("UPDATE CLIENTE SET NOME = 'OUTRA' WHERE CODCLIENTE = '00000007'");
+    PedidoAGravar g = pedido("000");
+    const ResultadoGravacao r = grava(g);
+    EXPECT_EQ(r.texto, S("Atenção: Foi detectada uma falha no controle de transação no início da gravação."));
+    ASSERT_TRUE(cx->emTransacao());
+    cx->desfazerTransacao();
+    EXPECT_EQ(linhas("SELECT NOME FROM CLIENTE WHERE CODCLIENTE = '00000007'"), QStringList{S("ANA")});
+    EXPECT_EQ(gravado(), nadaGravado());
+}
+
 // The overdue client on a term sale, by ClienteAtrasoPdv; a cash sale is never checked.
 TEST_F(GravacaoPdvTest, ClienteEmAtraso)
 {
