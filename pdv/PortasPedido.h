@@ -39,6 +39,9 @@ struct DadosEncerramento
     QString codCliente, nomeCliente;
     QString codPrazo;
     QStringList observacoes;
+    // Billing again (BtRefaturarClick): the closing undoes the order's earlier billing inside its own
+    // transaction (IBillingCancellation::FCancelaFaturamento) before it bills anew.
+    bool refatura = false;
 };
 
 // What the closing answers in place of the flags it used to set on the screen.

@@ -1,0 +1,50 @@
+#include "RefaturaPedido.h"
+
+#include "pdv/TransacaoPdv.h"
+#include "shell/db/Transacoes.h"
+#include "shell/texto/Funcoes.h"
+
+namespace pdv {
+
+Refaturamento FPreparaRefaturamento(db::Conexao &conexao, const shell::Sessao &sessao,
+                                    IBillingCancellation &cancelamento, const PedidoBalcao &pedido)
+{
+    Refaturamento r;
+    const CabecalhoPedido &h = pedido.cabecalho;
+    DadosEncerramento &d = r.dados;
+    d.chave.codEmpresa = shell::FZeroEsquerda(sessao.CodEmpresaAtual.trimmed(), 2);
+    d.chave.codPedido = shell::FZeroEsquerda(h.codPedido.trimmed(), 8);
+    d.chave.codCliente =
+        h.codCliente.trimmed().isEmpty() ? QStringLiteral("00000000") : h.codCliente.trimmed();
+    {
+        // Only asked: whatever the check reads or locks is let go at once.
+        TransacaoPdv t(conexao, QStringLiteral("BtRefaturarClick"));
+        r.recusa = cancelamento.FVerificaCancelamento(t.escopo(), d.chave);
+        t.desfazer();
+    }
+    if (r.recusa.recusada())
+        return r;
+
+    Decimal total;
+    for (const ItemPedido &i : pedido.itens)
+        total += i.total();
+    const Decimal desconto = shell::FArredonda(2, total * pedido.FPercentualDesconto() / Decimal(100));
+    total -= desconto;
+    const bool naoInsereFrete =
+        shell::FValorParametro(conexao, QStringLiteral("PARAFAT"), QStringLiteral("NAOINSEREFRETE"))
+            .trimmed()
+            .toUpper() == u"S";
+    if (!naoInsereFrete)
+        total += pedido.freteVenda + pedido.freteVenda * pedido.taxaAumento / Decimal(100);
+    d.totalVenda = total;
+    d.totalGeral = total + desconto;
+    d.desconto = desconto;
+    d.codCliente = d.chave.codCliente;
+    d.nomeCliente = h.nomeCliente;
+    d.codPrazo = h.codPrazo;
+    d.observacoes = h.observacoes;
+    d.refatura = true;
+    return r;
+}
+
+} // namespace pdv
