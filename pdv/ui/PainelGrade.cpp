@@ -123,6 +123,10 @@ TFPainelGrade::TFPainelGrade(db::Conexao &conexao, QWidget *parent)
          std::initializer_list<QWidget *>{ComboGrade, Lista1, Lista2, PesquisaGrade, ListBoxGrades})
         w->installEventFilter(this);
     ComboGrade->lineEdit()->installEventFilter(this);
+    // Enter presses the button that has the focus, as Space does.
+    for (QPushButton *b :
+         {btOkGrade, btCancelGrade, btGradeSub, btPesquisaGrade, btConsultaGrade, btOkSub, btCancelSub})
+        b->installEventFilter(this);
     mostraModo(false, false);
     hide();
 }
@@ -234,6 +238,11 @@ void TFPainelGrade::btGradeSubClick()
     Lista1->addItems(l.lista1);
     Lista2->clear();
     Lista2->addItems(l.lista2);
+    // Enter takes the first division unless an arrow moved on.
+    if (Lista1->count() > 0)
+        Lista1->setCurrentRow(0);
+    if (Lista2->count() > 0)
+        Lista2->setCurrentRow(0);
     mostraModo(true, false);
     Lista1->setFocus();
 }
@@ -365,7 +374,9 @@ bool TFPainelGrade::eventFilter(QObject *o, QEvent *e)
     }
     if (!ehEnter(k) && !(k->key() == Qt::Key_Tab && o == ListBoxGrades))
         return QGroupBox::eventFilter(o, e);
-    if (o == ComboGrade || o == ComboGrade->lineEdit()) {
+    if (auto *b = qobject_cast<QPushButton *>(o); b && ehEnter(k)) {
+        b->click();
+    } else if (o == ComboGrade || o == ComboGrade->lineEdit()) {
         btOkGradeClick();
     } else if (o == Lista1) {
         PEscolheSubGrade1();

@@ -24,11 +24,20 @@ TFValidaComponentesKit::TFValidaComponentesKit(ValidacaoComponentesKit &validaca
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Informe os componentes para:"), this));
     auto *cabecalho = new QHBoxLayout;
-    for (const QString &t : {validacao.unidade, validacao.descricao, quantidade.texto(0)}) {
+    // The unit and the quantity are short; the kit's description takes the rest of the line.
+    const std::pair<QString, int> campos[] = {
+        {validacao.unidade, 5}, {validacao.descricao, 0}, {quantidade.texto(0), 8}};
+    for (const auto &[t, caracteres] : campos) {
         auto *campo = new QLineEdit(t, this);
         campo->setReadOnly(true);
         campo->setFocusPolicy(Qt::NoFocus);
-        cabecalho->addWidget(campo, t == validacao.descricao ? 1 : 0);
+        if (caracteres > 0)
+            campo->setFixedWidth(campo->fontMetrics().horizontalAdvance(QString(caracteres, u'0')) + 12);
+        else
+            campo->setMinimumWidth(campo->fontMetrics().horizontalAdvance(QString(50, u'M')) / 2);
+        if (caracteres == 8)
+            campo->setAlignment(Qt::AlignRight);
+        cabecalho->addWidget(campo, caracteres > 0 ? 0 : 1);
     }
     layout->addLayout(cabecalho);
     grid = new QTableWidget(0, 3, this);
@@ -38,6 +47,7 @@ TFValidaComponentesKit::TFValidaComponentesKit(ValidacaoComponentesKit &validaca
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    grid->verticalHeader()->setVisible(false);
     grid->installEventFilter(this);
     layout->addWidget(grid, 1);
     auto *linha = new QHBoxLayout;
