@@ -281,12 +281,14 @@ void TFPDVNFisc::montaTela()
     for (int c = 9; c < kColunasGrade; ++c)
         GridPDV->setColumnHidden(c, true);
     GridPDV->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GridPDV->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The cell being keyed shows, not only its line.
+    GridPDV->setSelectionBehavior(QAbstractItemView::SelectItems);
     GridPDV->setSelectionMode(QAbstractItemView::SingleSelection);
     GridPDV->verticalHeader()->setVisible(false);
     GridPDV->setWordWrap(false);
     const QFontMetrics fm = GridPDV->fontMetrics();
-    const int larguras[] = {3, 7, 0, 4, 22, 10, 10, 11, 13};
+    // The code column holds a scanned bar code while it is keyed.
+    const int larguras[] = {3, 14, 0, 4, 22, 10, 10, 11, 13};
     for (int c = 0; c < 9; ++c)
         if (larguras[c])
             GridPDV->setColumnWidth(c, fm.horizontalAdvance(QString(larguras[c], u'0')) + 12);
@@ -1864,7 +1866,7 @@ void TFPDVNFisc::PMostraProdutosReferencia(const QString &referencia)
                                   p.fabricante,
                                   p.refFabricante,
                                   p.codProd,
-                                  p.estoque.normalizado().texto(u','),
+                                  p.estoque.normalizado().texto().replace(u'.', u','),
                                   p.codLocal};
         for (int c = 0; c < int(titulos.size()) && c < int(std::size(textos)); ++c) {
             auto *cel = new QTableWidgetItem(textos[c]);
@@ -1874,6 +1876,7 @@ void TFPDVNFisc::PMostraProdutosReferencia(const QString &referencia)
         }
     }
     GridProdRef->resizeColumnsToContents();
+    GridProdRef->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     GridProdRef->setGeometry(rect());
     GridProdRef->raise();
     GridProdRef->show();
@@ -1894,11 +1897,11 @@ void TFPDVNFisc::PEscolheProdutoReferencia(bool escolhe)
         PEnterGrade();
         return;
     }
-    // Esc: the line's code is dropped.
-    ItemPedido item = FLinhaDaGrade(r);
-    item.codProd.clear();
-    item.precoUnit = Decimal(0);
-    PMostraLinha(r, item);
+    // Esc: the line's code is dropped (and the price of a line that had a product).
+    GridPDV->setItem(r, ColCodigo, nullptr);
+    if (const QTableWidgetItem *d = GridPDV->item(r, ColDescricao); d && !d->text().isEmpty())
+        GridPDV->setItem(r, ColPreco, new QTableWidgetItem(numero(kMascaraPreco, Decimal(0))));
+    PAplicaDescontoFrete();
     GridPDV->setCurrentCell(r, ColCodigo);
 }
 
@@ -2101,10 +2104,15 @@ void TFPDVNFisc::PEnterGrade()
     }
     case ColGrade: {
         const PassoGrade p = PEnterGradeColuna(item);
-        conclui(p);
-        if (p.recusa.recusada() && p.coluna == ColGrade)
+        if (p.recusa.recusada() && p.coluna == ColGrade) {
+            PMostraLinha(r, item);
             GridPDV->setItem(r, ColGrade, nullptr); // the grade to type again
-        else if (p.coluna == ColGrade)
+            shell::mostraRecusa(this, p.recusa);
+            GridPDV->setCurrentCell(r, ColGrade);
+            return;
+        }
+        conclui(p);
+        if (p.coluna == ColGrade)
             PAbreGrade(r); // no grade typed: the panel offers them
         return;
     }

@@ -562,6 +562,8 @@ TEST_F(GradePDVNFiscTest, ReferenciaDeVariosProdutosOfereceAEscolha)
     EXPECT_EQ(QApplication::focusWidget(), form->GridProdRef);
     ASSERT_EQ(form->GridProdRef->rowCount(), 2);
     EXPECT_EQ(form->GridProdRef->horizontalHeaderItem(0)->text(), S("Referência"));
+    EXPECT_EQ(form->GridProdRef->item(0, 8)->text(), S("000007"));
+    EXPECT_EQ(form->GridProdRef->item(0, 9)->text(), S("0")); // no stock row
     QTest::keyClick(form->GridProdRef, Qt::Key_Down);
     QTest::keyClick(form->GridProdRef, Qt::Key_Return);
     EXPECT_FALSE(form->GridProdRef->isVisible());
@@ -576,6 +578,7 @@ TEST_F(GradePDVNFiscTest, ReferenciaDeVariosProdutosOfereceAEscolha)
     QTest::keyClick(form->GridProdRef, Qt::Key_Escape);
     EXPECT_FALSE(form->GridProdRef->isVisible());
     EXPECT_TRUE(celula(1, ColCodigo).isEmpty());
+    EXPECT_TRUE(celula(1, ColGrade).isEmpty()); // an empty line stays empty
     EXPECT_EQ(QApplication::focusWidget(), form->GridPDV);
     EXPECT_EQ(form->modelo().estado(), EstadoPedido::Inclusao);
 }
