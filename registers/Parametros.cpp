@@ -148,7 +148,7 @@ DescricaoForm montaGerais()
     c.push_back(marca("Pedir conta caixa no produto", "PEDIRCONTACXAPROD", fin));
     c.push_back(marca("ICMS por região", "ICMSPORREGIAO", fin));
     c.push_back(marca("Substituição tributária na saída", "SUBSTRIBSAIDA", fin));
-    c.push_back(marca("Tipo de venda pós-pago", "TIPOVENDAPOSPG", fin));
+    c.push_back(texto("Tipo de venda pós-pago", "TIPOVENDAPOSPG", 4, fin));
     c.push_back(texto("Forma de pagamento de cheques pré-datados", "FORMAPGTOCHPRE", 2, fin));
     c.push_back(texto("Forma de pagamento a receber", "FORMAPGTORECEB", 2, fin));
     c.push_back(texto("Forma de pagamento de convênios", "FORMAPGTOCONV", 2, fin));

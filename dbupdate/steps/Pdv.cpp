@@ -267,6 +267,13 @@ void reservaOrcamento(Esquema &e)
     e.gerador(QStringLiteral("G_CODRESERVA"));
 }
 
+// The post-paid sale type is a sale type's code (four characters); one letter could hold none, so
+// the contract date of a post-paid sale never showed.
+void tipoVendaPosPago(Esquema &e)
+{
+    e.executar(QStringLiteral("ALTER TABLE PARACAD ALTER COLUMN TIPOVENDAPOSPG TYPE VARCHAR4"));
+}
+
 } // namespace
 
 std::vector<Passo> passosPdv()
@@ -289,6 +296,7 @@ std::vector<Passo> passosPdv()
         {QStringLiteral("Pdv_ComplementoPedido"), complementoPedido},
         {QStringLiteral("Pdv_FaturamentoRapido"), faturamentoRapido},
         {QStringLiteral("Pdv_ReservaOrcamento"), reservaOrcamento},
+        {QStringLiteral("Pdv_TipoVendaPosPago"), tipoVendaPosPago},
     };
 }
 

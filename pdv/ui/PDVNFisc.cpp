@@ -223,7 +223,7 @@ void TFPDVNFisc::montaTela()
 
     grade->addWidget(rotulo("Nº do Pedido", CodPedido), 0, 0);
     grade->addWidget(CodPedido, 0, 1);
-    grade->addWidget(rotulo("Data", DataPedido), 0, 2);
+    grade->addWidget(rotulo("Data", DataPedido), 0, 2, Qt::AlignRight);
     grade->addWidget(DataPedido, 0, 3);
     grade->addWidget(LbDataEntrega = rotulo("Entrega", DataEntrega), 0, 4);
     grade->addWidget(DataEntrega, 0, 5);

@@ -285,6 +285,19 @@ TEST_F(CabecalhoCompletoTest, TipoVendaNovoComItensPerguntaEOsPrecosSeguemARespo
     EXPECT_TRUE(mensagens.textos().isEmpty());
 }
 
+TEST_F(CabecalhoCompletoTest, TipoVendaPosPagoMostraOVencimentoDoContrato)
+{
+    tipoVenda("0009", 1);
+    parametro("PARACAD", "TIPOVENDAPOSPG", "0009");
+    sai(form->CodTVenda, "9", Qt::Key_Return);
+    EXPECT_TRUE(form->DataVenPos->isVisible());
+    EXPECT_TRUE(form->LVencCon->isVisible());
+    EXPECT_EQ(form->DataVenPos->text(), sessao.dataMovimento().addYears(1).toString(S("dd/MM/yyyy")));
+    sai(form->CodTVenda, "1", Qt::Key_Return);
+    EXPECT_FALSE(form->DataVenPos->isVisible());
+    EXPECT_TRUE(form->DataVenPos->text().isEmpty());
+}
+
 TEST_F(CabecalhoCompletoTest, SenhaDeLiberacaoCertaSemBotaoPendenteRodaOGravar)
 {
     seguranca::PDefineSenhaLiberacao(*cx, S("LIBERA"));
