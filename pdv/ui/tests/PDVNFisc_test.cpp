@@ -1032,3 +1032,27 @@ TEST_F(PDVNFiscTest, AlteracaoSemPedidoSemBotoesFinais)
 }
 
 } // namespace
+
+// An order from a quote: Delete refuses the quote's gift lines after the confirmation and keeps
+// the line.
+TEST_F(PDVNFiscTest, ExclusaoDeBrindeDoOrcamentoRecusada)
+{
+    exec("INSERT INTO ORCCABE (CODEMPRESA, CODORC) VALUES ('01', '00000077')");
+    exec("INSERT INTO ORCITEMPROMOCAO (CODEMPRESA, CODORC, CODPROD, CODPROMOCAO, QUANTIDADE) "
+         "VALUES ('01', '00000077', '000001', 1, 2)");
+    exec("UPDATE PEDIDOC SET CODORC = '00000077', CODEMPRESAORC = '01' WHERE CODPEDIDO = '00000123'");
+    abre();
+    tecla(Qt::Key_F3);
+    digitaNumero("123");
+    ASSERT_TRUE(form->modelo().pedidoCarregado());
+    ASSERT_TRUE(form->GridPDV->isEnabled());
+    form->GridPDV->setFocus();
+    form->GridPDV->setCurrentCell(0, ColCodigo);
+    mensagens.limpa();
+    mensagens.resposta = true;
+    QTest::keyClick(form->GridPDV, Qt::Key_Delete);
+    EXPECT_EQ(mensagens.textos(), (QStringList{S("Confirma exclusão do item?"),
+                                               S("Itens brinde não podem ser retirados do pedido.")}));
+    ASSERT_NE(form->GridPDV->item(0, ColCodigo), nullptr);
+    EXPECT_EQ(form->GridPDV->item(0, ColCodigo)->text(), S("000001"));
+}
