@@ -42,6 +42,7 @@ constexpr TransicaoPedido kTransicoes[] = {
     {E::Encerrando, C::ConfirmaEncerramento, E::Encerrado},
     {E::Encerrando, C::DesisteEncerramento, E::Encerrando},
     {E::Encerrado, C::ProximoPedido, E::Inclusao},
+    {E::Encerrado, C::ConsultaGravado, E::Consulta},
     {E::Encerrado, C::Voltar, E::Ocioso},
 };
 
@@ -106,6 +107,9 @@ std::optional<EstadoPedido> FTransicaoPedido(EstadoPedido estado, ComandoPedido 
     // An alteration has nothing to save or close until the typed number brings its order.
     if (estado == E::Alteracao && !pedidoCarregado &&
         (comando == C::SoGravar || comando == C::Gravar || comando == C::Faturar))
+        return std::nullopt;
+    // Only a loaded order that was altered is consulted again once saved.
+    if (comando == C::ConsultaGravado && !pedidoCarregado)
         return std::nullopt;
     for (const TransicaoPedido &t : kTransicoes)
         if (t.de == estado && t.comando == comando)

@@ -43,6 +43,7 @@ enum class ComandoPedido
     ConfirmaEncerramento, // the closing form saved the order
     DesisteEncerramento,  // the closing form was left without saving
     ProximoPedido,        // after a closed order: the next inclusion starts
+    ConsultaGravado,      // after a saved alteration: the consultation of the order just saved
     Voltar,               // BtVoltar, BtCancelar, the Esc ladder's last step: back to idle
 };
 

@@ -184,6 +184,34 @@ TEST(ModeloPedido, PedidoEncerradoComecaOProximo)
     EXPECT_EQ(a.estado(), E::Ocioso);
 }
 
+// A saved alteration of a loaded order goes back to its consultation, still loaded; a saved new
+// order has nothing to consult.
+TEST(ModeloPedido, AlteracaoGravadaVoltaAConsulta)
+{
+    struct Caso
+    {
+        E de;
+        C gravacao;
+        std::optional<E> para;
+    };
+    const Caso casos[] = {
+        {E::Alteracao, C::SoGravar, E::Consulta},
+        {E::Alteracao, C::Gravar, E::Consulta},
+        {E::Inclusao, C::SoGravar, std::nullopt},
+        {E::Inclusao, C::Gravar, std::nullopt},
+    };
+    for (const Caso &c : casos) {
+        ModeloPedido m(N::Total);
+        ASSERT_TRUE(m.aplica(c.de == E::Alteracao ? C::Alterar : C::Incluir));
+        if (c.de == E::Alteracao)
+            m.carregaPedido();
+        ASSERT_TRUE(m.aplica(c.gravacao));
+        EXPECT_EQ(m.aplica(C::ConsultaGravado), c.para.has_value()) << int(c.de) << " " << int(c.gravacao);
+        EXPECT_EQ(m.estado(), c.para.value_or(E::Encerrado));
+        EXPECT_EQ(m.pedidoCarregado(), c.para.has_value());
+    }
+}
+
 // F3 from idle asks the order number first: the final buttons wait for the order, the way back
 // does not.
 TEST(ModeloPedido, AlteracaoSemPedidoNaoFecha)

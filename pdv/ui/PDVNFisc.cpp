@@ -1058,6 +1058,7 @@ bool TFPDVNFisc::PGravaTela(ComandoPedido comando)
     const ResultadoGravacao res = BtGravarClick(m_conexao, sessao(), g);
     if (shell::mostraRecusa(this, res)) {
         PMostraSenhaLiberacao(*this, false); // POcultaSenhaLiberacao
+        m_numeroGravado = res.numero;
         return true;
     }
     PFinalBotoesHab();
@@ -1118,6 +1119,17 @@ void TFPDVNFisc::PEncerrar()
         if (!m_retorno.codVendedorFixo.trimmed().isEmpty())
             PPoeVendedor(m_retorno.codVendedorFixo.trimmed(), true);
         return;
+    }
+    // A saved alteration comes back to the consultation of the order as now stored (PVoltaCons).
+    if (m_modelo.opcao() == u"A" && m_modelo.aplica(ComandoPedido::ConsultaGravado)) {
+        PCamposLimpa();
+        PMostraCabecalho(true);
+        if (carregaEMostra(m_numeroGravado)) {
+            PExecutaOpcao();
+            GridPDV->setEnabled(true);
+            GridPDV->setFocus();
+            return;
+        }
     }
     m_modelo.aplica(ComandoPedido::Voltar);
     PHabilitaOpcao();

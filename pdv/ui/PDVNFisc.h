@@ -326,6 +326,7 @@ private:
     std::vector<VendedorListaPdv> m_vendedores;
     std::vector<OperacaoPdv> m_operacoes;
     QString m_codReservaImportada;
+    QString m_numeroGravado; // the order the last save wrote, 8 digits
     bool m_vendedorPerguntado = false;
     bool m_ativando = false;
 };

@@ -251,6 +251,51 @@ TEST_F(GradePDVNFiscTest, F11GravaOPedidoDigitadoERecusaDeLinhaNaoGravaNada)
     EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CODOPER FROM PEDIDOC")), QStringList{S("001")});
 }
 
+// A saved alteration returns to the consultation of the order as now stored, its buttons those of a
+// loaded order; a saved new order makes way for the next one.
+TEST_F(GradePDVNFiscTest, AlteracaoGravadaVoltaAConsultaDoPedido)
+{
+    cx->executar(S(
+        "INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, UNIDADESAIDA, UNIDADEENT, MULTDIVIDE, "
+        "FATORCONVERSAO, PRECO, GRADE, TIPOPROD) VALUES ('000007', 'CANETA', 'S', 'UN', 'UN', 'M', 1, 3, 0, "
+        "'P')"));
+    cx->executar(S(
+        "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000007', '01', '0000', 50)"));
+    parametro("PARAFAT", "TPOPPAD", "001");
+    abreInclusao();
+    mensagens.limpa();
+    digita(S("7"));
+    digita(S("2"));
+    ASSERT_TRUE(form->executa(ComandoPedido::Gravar));
+    ASSERT_EQ(form->modelo().estado(), EstadoPedido::Inclusao);
+    const QString numero = teste::linhasTexto(*cx, S("SELECT CODPEDIDO FROM PEDIDOC")).value(0);
+    ASSERT_FALSE(numero.isEmpty());
+
+    ASSERT_TRUE(form->executa(ComandoPedido::Voltar));
+    ASSERT_TRUE(form->executa(ComandoPedido::Alterar));
+    form->CodPedido->setFocus();
+    digita(numero);
+    ASSERT_TRUE(form->modelo().pedidoCarregado());
+    form->GridPDV->setFocus();
+    form->GridPDV->setCurrentCell(0, ColQuantidade);
+    digita(S("5"));
+    for (const auto &m : mensagens.mensagens())
+        ADD_FAILURE() << m.texto.toStdString();
+    mensagens.limpa();
+    ASSERT_TRUE(form->executa(ComandoPedido::Gravar));
+    for (const auto &m : mensagens.mensagens())
+        ADD_FAILURE() << m.texto.toStdString();
+    EXPECT_EQ(form->modelo().estado(), EstadoPedido::Consulta);
+    EXPECT_TRUE(form->modelo().pedidoCarregado());
+    EXPECT_EQ(form->CodPedido->text(), S("00") + numero);
+    EXPECT_EQ(celula(0, ColCodigo), S("000007"));
+    EXPECT_EQ(celula(0, ColQuantidade), S("5,000"));
+    EXPECT_EQ(form->textoStatus(0), S("Consulta"));
+    EXPECT_TRUE(form->BtAlt->isEnabled());
+    EXPECT_FALSE(form->BtInc->isEnabled());
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT QUANTIDADE FROM PEDIDOI")), QStringList{S("5.0000")});
+}
+
 // F11 with quick billing: without a payment term it is refused with the term focused and nothing
 // written; with the cash term the order is billed and its closing record carries the screen's total.
 TEST_F(GradePDVNFiscTest, F11FaturamentoRapidoPedePrazoEFatura)
