@@ -9,6 +9,7 @@
 #include "shell/texto/Decimal.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -36,6 +37,16 @@ struct OpcoesKit
 };
 bool PCarregaComponentesKit(db::Conexao &conexao, PedidoBalcao &pedido, const QString &codKit,
                             const Decimal &quantidade, const OpcoesKit &opcoes);
+
+// The order printout's lines under a kit item (PImprimeComponentesKit): with PrecoKit not 0 the
+// components stored with the order (PEDIDOIKIT), with their prices; without stored rows, or with
+// PrecoKit 0, the kit's standard components times the item's quantity, without prices.
+QStringList FLinhasComponentesKit(db::Conexao &conexao, const ChavePedido &pedido, const QString &codKit,
+                                  const Decimal &quantidade, int precoKit, const QString &mascaraPreco);
+// "- ", the description (50), " ", the quantity "#,#00.00" in 7, " ", the unit (3) and, when
+// given, " R$" and the price.
+QString FLinhaComponenteKit(const QString &descricao, const Decimal &quantidade, const QString &unidade,
+                            const std::optional<Decimal> &preco, const QString &mascaraPreco);
 
 // A component counted in the kit-validation dialog (cdsComponentesKit).
 struct ComponenteEscaneado

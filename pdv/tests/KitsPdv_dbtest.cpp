@@ -107,6 +107,45 @@ TEST_F(KitsPdvTest, LinhasDoPedidoPorKitVezesQuantidade)
     EXPECT_TRUE(cx->consultar(S("SELECT * FROM PEDIDOIKIT")).vazio());
 }
 
+// The printout's lines under a kit item: the stored components with their prices when PrecoKit is
+// set, otherwise (or when none were stored) the standard ones times the item's quantity.
+TEST_F(KitsPdvTest, LinhasImpressasDosComponentes)
+{
+    exec("UPDATE PRODUTO SET UNIDADESAIDA = 'UN' WHERE CODPROD = '000031'");
+    exec("UPDATE PRODUTO SET UNIDADESAIDA = 'PCTE' WHERE CODPROD = '000032'");
+    const ChavePedido chave{S("01"), S("55"), S("00000300"), S("00000007")};
+    PedidoBalcao pedido;
+    PCarregaComponentesKit(*cx, pedido, S("000030"), D("3"), OpcoesKit{S("01"), S("N"), 3, nullptr});
+    {
+        TransacaoPdv t(*cx, S("teste"));
+        PGravaPedidoIKit(t.escopo(), chave, pedido.kits[0], D("3"));
+        t.confirmar();
+    }
+    const auto linha = [](const char *descricao, const char *quantidade, const char *unidade,
+                          const char *preco) {
+        return S("- ") + S(descricao).leftJustified(50) + S(" ") + S(quantidade).rightJustified(7) + S(" ") +
+               S(unidade).leftJustified(3) + (preco ? S(" R$") + S(preco) : QString());
+    };
+    const ChavePedido outro{S("01"), S("55"), S("00000301"), S("00000007")};
+    const struct
+    {
+        ChavePedido pedido;
+        int precoKit;
+        QStringList linhas;
+    } casos[] = {
+        {chave, 3, {linha("LAPIS", "06,00", "UN", "1,50"), linha("BORRACHA", "03,00", "PCT", "0,00")}},
+        {chave, 0, {linha("LAPIS", "04,00", "UN", nullptr), linha("BORRACHA", "02,00", "PCT", nullptr)}},
+        {outro, 3, {linha("LAPIS", "04,00", "UN", nullptr), linha("BORRACHA", "02,00", "PCT", nullptr)}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.pedido.codPedido.toStdString() + " " + std::to_string(c.precoKit));
+        EXPECT_EQ(FLinhasComponentesKit(*cx, c.pedido, S("000030"), D("2"), c.precoKit, S("###,###,##0.00")),
+                  c.linhas);
+    }
+    EXPECT_EQ(FLinhaComponenteKit(S("GRAXA"), D("1234.5"), S("KG"), std::nullopt, S("#,##0.00")),
+              linha("GRAXA", "1.234,50", "KG", nullptr));
+}
+
 TEST_F(KitsPdvTest, ConfereOsEscaneadosArredondandoAExigencia)
 {
     EXPECT_EQ(FQuantidadeExigida(D("2"), D("3")), D("6"));
