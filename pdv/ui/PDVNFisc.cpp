@@ -32,6 +32,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Grades.h"
 #include "shell/ui/MostraRecusa.h"
@@ -50,6 +51,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -120,6 +122,7 @@ TFPDVNFisc::TFPDVNFisc(db::Conexao &conexao, QWidget *parent)
     defineConexao(&conexao);
     montaTela();
     PLigaLinhasCabecalho(*this, conexao);
+    PMostraSenhaLiberacao(*this, false);
     defineTeclasF({{2, BtInc},
                    {3, BtAlt},
                    {4, BtExc},
@@ -210,7 +213,9 @@ void TFPDVNFisc::montaTela()
     Observacao = new QPlainTextEdit(m_cabecalho);
     Observacao->setObjectName(QStringLiteral("Observacao"));
     Observacao->setTabChangesFocus(true);
-    Observacao->setFixedHeight(Observacao->fontMetrics().lineSpacing() * 3 + 10);
+    // Three lines and the frame's and document's margins, so that the third shows whole.
+    Observacao->setFixedHeight(Observacao->fontMetrics().lineSpacing() * 3 + 2 * Observacao->frameWidth() +
+                               2 * int(Observacao->document()->documentMargin()) + 4);
     lbFaturado = new QLabel(m_cabecalho);
     lbFaturado->setObjectName(QStringLiteral("lbFaturado"));
     QFont negrito = lbFaturado->font();
@@ -482,11 +487,12 @@ void TFPDVNFisc::FormActivate()
         shell::FNivelAcesso(this, nivel);
         m_modelo = ModeloPedido(nivelDoTexto(nivel));
     }
-    // The creation's warnings and the first painting's seller prompt, once.
-    if (!m_avisosMostrados) {
+    // The creation's warnings, once; the first painting's seller prompt comes over the screen in its
+    // idle state, at the end.
+    const bool primeiraVez = !m_avisosMostrados;
+    if (primeiraVez) {
         m_avisosMostrados = true;
         shell::mostraAvisos(m_criacao.avisos);
-        PPedeVendedorInicio();
     }
 
     EstadoAtivacao estado;
@@ -548,6 +554,8 @@ void TFPDVNFisc::FormActivate()
     }
     if (m_modelo.estado() == EstadoPedido::Ocioso)
         PHabilitaOpcao();
+    if (primeiraVez)
+        PPedeVendedorInicio();
 }
 
 void TFPDVNFisc::PPedeVendedorInicio()
@@ -582,9 +590,12 @@ void TFPDVNFisc::PPoeVendedor(const QString &codigo, bool fixo)
 {
     CodVendedor->setText(codigo);
     QString nome;
+    Comissao->clear();
     for (const VendedorListaPdv &v : m_vendedores)
-        if (v.codigo == codigo)
+        if (v.codigo == codigo) {
             nome = v.nome;
+            Comissao->setText(shell::FTextoNumero(v.comissao, 2));
+        }
     MostraVendedor->setText(nome);
     const bool tinhaFoco = CodVendedor->hasFocus();
     CodVendedor->setEnabled(!fixo);

@@ -860,6 +860,7 @@ TEST_F(AtivacaoTelaTest, AvisosDaCriacaoUmaVezSo)
 TEST_F(AtivacaoTelaTest, VendedorPedidoAoAbrirEACadaInclusaoComCracha)
 {
     exec("UPDATE PARAFAT SET PEDEVENDINICIOPDV = 'S'");
+    exec("UPDATE VENDEND SET COMISSAO = 2.5 WHERE CODVENDEDOR = '0002'");
     int prompts = 0;
     teste::quandoModal([&](QWidget *w) {
         auto *d = qobject_cast<TFPedeVenPdv *>(w);
@@ -876,6 +877,7 @@ TEST_F(AtivacaoTelaTest, VendedorPedidoAoAbrirEACadaInclusaoComCracha)
     tecla(Qt::Key_F2);
     EXPECT_EQ(form->CodVendedor->text(), S("0002"));
     EXPECT_FALSE(form->CodVendedor->isEnabled());
+    EXPECT_EQ(form->Comissao->text(), S("2,50")) << "the fixed seller brings his commission";
     tecla(Qt::Key_Escape);
 
     exec("UPDATE PARAFAT SET PEDEVENDINICIOPDV = 'N', INFCODBARRASVEND = 'S'");
