@@ -7,6 +7,7 @@
 #include "pdv/GradesPdv.h"
 #include "pdv/GravaPedido.h"
 #include "pdv/GravacaoPdv.h"
+#include "pdv/KitsPdv.h"
 #include "pdv/NumeracaoPedido.h"
 #include "pdv/PermissoesPedido.h"
 #include "pdv/PrecosPdv.h"
@@ -1471,6 +1472,34 @@ Decimal TFPDVNFisc::FPrecoDaLinha(const ProdutoPdv &p)
     return pp.preco;
 }
 
+Decimal TFPDVNFisc::FPrecoVendaProdutoTela(const QString &codProd)
+{
+    const std::optional<ProdutoPdv> p = consultaProdutos().porCodigo(codProd);
+    if (!p)
+        return Decimal(0);
+    // A kit priced by its components (the composition loaded for the price only).
+    const bool precoKit = ajustesLinha().precoKit; // reads m_precoKit and m_precoPorFilial
+    PedidoBalcao kits;
+    OpcoesKit o;
+    o.codEmpresa = sessao().CodEmpresaAtual;
+    o.precoPorFilial = m_precoPorFilial;
+    o.precoKit = m_precoKit;
+    const bool ehKit = precoKit && PCarregaComponentesKit(m_conexao, kits, codProd, Decimal(1), o);
+    std::vector<ItemPedido> itens;
+    for (int i = 0; i < GridPDV->rowCount(); ++i)
+        itens.push_back(FLinhaDaGrade(i));
+    const int r = std::max(GridPDV->currentRow(), 0);
+    const FontesPreco f = FCarregaFontesPreco(m_conexao, ajustesAcrescimo(), FCabecalhoPrecoTela());
+    // The sale type's surcharge as a rate, where it applies.
+    const Decimal acrescimo =
+        PAcrescimoTipoVenda(Decimal(100), f.ajustes, f.temTipoVenda, f.acrescimoTipoVenda) - Decimal(100);
+    const Decimal tipoVenda =
+        FPrecoTipoVenda(FPrecoLinhaAnterior(itens, std::size_t(r), codProd, QStringLiteral("0000"), false),
+                        p->precos, CodTVenda->text(), usarPrecoTipoVenda.value_or(0), acrescimo);
+    const auto kit = std::ranges::find(kits.kits, codProd, &KitPedido::codKit);
+    return FPrecoVendaProduto(ehKit, precoKit, kit == kits.kits.end() ? nullptr : &*kit, tipoVenda);
+}
+
 void TFPDVNFisc::PReprecaLinhas()
 {
     PRecalculaPrecosTela(true);
@@ -1884,7 +1913,7 @@ void TFPDVNFisc::PMostraProdutosReferencia(const QString &referencia)
                                   p.livreFornecedor,
                                   p.descricao,
                                   p.unidadeSaida,
-                                  numero(QStringLiteral("###,##0.00"), p.preco),
+                                  numero(QStringLiteral("###,##0.00"), FPrecoVendaProdutoTela(p.codProd)),
                                   p.livreProduto,
                                   p.fabricante,
                                   p.refFabricante,

@@ -277,6 +277,8 @@ private:
     DadosDescontoFrete m_descontoFrete;
     // A resolved product's price (PPreenchePreco), an earlier line's of the product standing.
     Decimal FPrecoDaLinha(const ProdutoPdv &p);
+    // The pick list's price of a product: a kit by its components, else by the sale type.
+    Decimal FPrecoVendaProdutoTela(const QString &codProd);
     // Down in the price column: the next price type, when the user may use it.
     bool PTrocaTipoPreco(int r);
     const UsuarioPreco &usuarioPreco();

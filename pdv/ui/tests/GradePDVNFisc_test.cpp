@@ -589,6 +589,44 @@ TEST_F(GradePDVNFiscTest, CodigoVazioAbreAPesquisaDeProdutos)
     EXPECT_EQ(QApplication::focusWidget(), form->GridPDV);
 }
 
+// A product chosen in the search on an order with a second sale number takes the last price
+// released for that number.
+TEST_F(GradePDVNFiscTest, PesquisaComSegundoNumeroTomaOPrecoLiberado)
+{
+    cx->executar(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, UNIDADESAIDA, PRECO, GRADE) "
+                   "VALUES ('000007', 'CANETA AZUL', 'S', 'UN', 3, 0)"));
+    for (const char *r :
+         {"('55', '98', '000007', '2026-03-01', 2.5)", "('55', '98', '000007', '2026-03-05', 2.4)",
+          "('55', '55', '000007', '2026-03-06', 1)", "('56', '98', '000007', '2026-03-07', 1)"})
+        cx->executar(S("INSERT INTO LIBERAPRECODESC (CODVENDA, TIPOVENDA, CODPROD, DATAAUTORIZACAO, PRECO) "
+                       "VALUES ") +
+                     QString::fromLatin1(r));
+    parametro("PARAFAT", "ALTERAPRECOPDV", "N");
+    for (const char *numero : {"55", ""}) {
+        SCOPED_TRACE(numero);
+        abreInclusao();
+        form->PedidoCliente->setText(QString::fromLatin1(numero));
+        mensagens.limpa();
+        bool aberta = false;
+        teste::quandoModal([&](QWidget *w) {
+            auto *d = qobject_cast<produtos::TFPesqProduto *>(w);
+            ASSERT_NE(d, nullptr);
+            aberta = true;
+            d->EdtDescProd->setFocus();
+            d->EdtDescProd->setText(S("CANETA"));
+            QTest::keyClick(d->EdtDescProd, Qt::Key_Return);
+            QTest::keyClick(d->DbGridPesquisaProd, Qt::Key_Return);
+        });
+        QTest::keyClick(form->GridPDV, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return aberta && !QApplication::activeModalWidget(); }));
+        QApplication::setActiveWindow(form);
+        EXPECT_EQ(celula(0, ColCodigo), S("000007"));
+        EXPECT_EQ(celula(0, ColPreco), *numero ? S("2,40") : S("3,00"));
+        EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+        delete form.data();
+    }
+}
+
 // A reference several products share lists them over the screen (where the settings ask for it):
 // Enter keys the chosen one, Esc drops the code.
 TEST_F(GradePDVNFiscTest, ReferenciaDeVariosProdutosOfereceAEscolha)
@@ -626,6 +664,45 @@ TEST_F(GradePDVNFiscTest, ReferenciaDeVariosProdutosOfereceAEscolha)
     EXPECT_TRUE(celula(1, ColGrade).isEmpty()); // an empty line stays empty
     EXPECT_EQ(QApplication::focusWidget(), form->GridPDV);
     EXPECT_EQ(form->modelo().estado(), EstadoPedido::Inclusao);
+}
+
+// The pick list prices each product as a line would be: by the sale type's column, a kit by its
+// components.
+TEST_F(GradePDVNFiscTest, ListaDaReferenciaComOPrecoDeVenda)
+{
+    cx->executar(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA, ATIVO, UNIDADESAIDA, PRECO, PRECO2, "
+                   "GRADE) VALUES ('000007', 'CAMISA', 'CAMISA', 'S', 'UN', 3, 4, 0)"));
+    cx->executar(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA, ATIVO, UNIDADESAIDA, PRECO, PRECO2, "
+                   "GRADE) VALUES ('000009', 'CAMISA KIT', 'CAMISA', 'S', 'UN', 9, 9, 0)"));
+    cx->executar(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, UNIDADESAIDA, PRECO, PRECO2, GRADE) "
+                   "VALUES ('000008', 'BOTAO', 'S', 'UN', 1.25, 1.25, 0)"));
+    cx->executar(S("INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES ('000009', '000008', 2)"));
+    cx->executar(S("INSERT INTO TIPOVENDA (CODTVENDA, DESCRICAO, USARPRECO) VALUES ('0001', 'ATACADO', 2)"));
+    parametro("PARAPESQ", "GRIDREFREP", "S");
+    cx->executar(S("UPDATE PARAPESQ SET CHAVE1 = 'Referência', CHAVE2 = 'Código Produto'"));
+    const struct
+    {
+        const char *tipoVenda, *precoKit, *preco, *precoKitLista;
+    } casos[] = {
+        {"", "0", "3,00", "9,00"},
+        {"0001", "0", "4,00", "9,00"},
+        {"", "1", "3,00", "2,50"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.tipoVenda) + " " + c.precoKit);
+        parametro("PARAPDV", "PRECOKIT", c.precoKit);
+        abreInclusao();
+        form->CodTVenda->setText(QString::fromLatin1(c.tipoVenda));
+        if (*c.tipoVenda)
+            form->usarPrecoTipoVenda = 2;
+        mensagens.limpa();
+        digita(S("CAMISA"));
+        ASSERT_TRUE(form->GridProdRef->isVisible());
+        ASSERT_EQ(form->GridProdRef->rowCount(), 2);
+        EXPECT_EQ(form->GridProdRef->item(0, 4)->text(), QString::fromLatin1(c.preco));
+        EXPECT_EQ(form->GridProdRef->item(1, 4)->text(), QString::fromLatin1(c.precoKitLista));
+        delete form.data();
+    }
 }
 
 // A "KG" product on a check-out scale takes the weight read as its quantity, confirmed on the
