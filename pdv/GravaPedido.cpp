@@ -4,6 +4,7 @@
 #include "DadosPedido.h"
 #include "ImpostosPedido.h"
 #include "NumeracaoPedido.h"
+#include "PrecosPdv.h"
 #include "ReservaOrcamento.h"
 
 #include "products/LocalizaPorChave.h"
@@ -755,6 +756,9 @@ void PExcluiBaixas(const EscopoTransacao &escopo, const shell::Sessao &sessao, P
 QString PGravaPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao, const PedidoBalcao &pedido,
                      const GravacaoPedido &gravacao)
 {
+    // One row per product and grade: lines of different prices would be saved at the first one.
+    if (const auto d = FPrecoRepetidoDivergente(pedido.itens))
+        throw shell::ErroNegocio(d->recusa.texto);
     db::Conexao &c = escopo.conexao();
     Memoria memoria(c, sessao);
     Contexto x{c,     escopo, sessao, pedido, gravacao, memoria, {}, {}, {},

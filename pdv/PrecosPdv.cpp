@@ -248,6 +248,36 @@ int PRepetePrecoProduto(std::vector<ItemPedido> &itens, std::size_t linha)
     return alteradas;
 }
 
+std::optional<PrecoRepetidoDivergente> FPrecoRepetidoDivergente(const std::vector<ItemPedido> &itens,
+                                                                const QString &mascaraPreco)
+{
+    const auto grade = [](const ItemPedido &i) {
+        const QString g = (i.codGrade.trimmed().isEmpty() ? i.textoGrade : i.codGrade).trimmed().left(4);
+        return g.isEmpty() ? QStringLiteral("0000") : g;
+    };
+    for (std::size_t j = 1; j < itens.size(); ++j) {
+        const QString cod = itens[j].codProd.trimmed();
+        if (cod.isEmpty())
+            continue;
+        for (std::size_t i = 0; i < j; ++i)
+            if (itens[i].codProd.trimmed() == cod && grade(itens[i]) == grade(itens[j])) {
+                if (itens[i].precoUnit == itens[j].precoUnit)
+                    break;
+                PrecoRepetidoDivergente d;
+                d.linha = j;
+                d.anterior = i;
+                d.recusa = shell::Recusa::de(
+                    QStringLiteral("O produto %1 está em mais de uma linha com preços diferentes "
+                                   "(R$ %2 e R$ %3).\rInforme o mesmo preço nas linhas do produto.")
+                        .arg(cod, shell::formataMascara(mascaraPreco, itens[i].precoUnit),
+                             shell::formataMascara(mascaraPreco, itens[j].precoUnit)),
+                    QStringLiteral("GridPDV"));
+                return d;
+            }
+    }
+    return std::nullopt;
+}
+
 ResultadoRecalculo PRecalculaPrecos(std::vector<LinhaRecalculo> &linhas, const Reprecificador &reprecifica)
 {
     ResultadoRecalculo r;

@@ -147,6 +147,18 @@ Decimal FUltimoPrecoCliente(db::Conexao &conexao, const QString &codEmpresa, con
 // grade. Returns how many other lines changed.
 int PRepetePrecoProduto(std::vector<ItemPedido> &itens, std::size_t linha);
 
+// The order keeps one row per product and grade (PEDIDOI), so its lines of one product and grade
+// must carry one price. The first line whose price differs from the earlier line of its product and
+// grade, with the refusal naming both prices; none when they agree.
+struct PrecoRepetidoDivergente
+{
+    std::size_t linha = 0, anterior = 0;
+    shell::Recusa recusa;
+};
+std::optional<PrecoRepetidoDivergente>
+FPrecoRepetidoDivergente(const std::vector<ItemPedido> &itens,
+                         const QString &mascaraPreco = kMascaraPrecoPdv);
+
 // A grid line as typed, for the recalculation.
 struct LinhaRecalculo
 {

@@ -124,6 +124,44 @@ TEST_F(GravaPedidoTest, ProdutoRepetidoGravaUmaLinhaEUmaBaixaNaInclusaoEUmaPorLi
     EXPECT_EQ(estoque("000010"), D("-5"));
 }
 
+// One product and grade on lines of different prices cannot be one row: the save is refused and
+// writes nothing, instead of saving every unit at the first line's price.
+TEST_F(GravaPedidoTest, ProdutoRepetidoComPrecosDiferentesNaoGrava)
+{
+    struct Caso
+    {
+        const char *nome, *numero;
+        std::vector<ItemPedido> itens;
+        QString recusa; // empty: saved
+    };
+    ItemPedido outraGrade = item("000010", "1", "35.5");
+    outraGrade.codGrade = S("0001");
+    const Caso casos[] = {
+        {"preços diferentes",
+         "510",
+         {item("000010", "2", "20"), item("000011", "1"), item("000010", "1", "35.5")},
+         S("Não conformidade durante a inclusão do pedido:\rO produto 000010 está em mais de uma linha com "
+           "preços diferentes (R$ 20,00 e R$ 35,50).\rInforme o mesmo preço nas linhas do produto.")},
+        {"mesmo preço", "511", {item("000010", "2", "20"), item("000010", "1", "20")}, {}},
+        {"outra grade", "512", {item("000010", "2", "20"), outraGrade}, {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec("DELETE FROM PEDIDOI");
+        exec("DELETE FROM PEDIDOC");
+        PedidoBalcao p = novo(c.numero);
+        p.itens = c.itens;
+        QString recusa;
+        try {
+            grava(p);
+        } catch (const shell::ErroNegocio &e) {
+            recusa = e.texto();
+        }
+        EXPECT_EQ(recusa, c.recusa);
+        EXPECT_EQ(linhas("SELECT COUNT(*) FROM PEDIDOC"), QStringList{c.recusa.isEmpty() ? S("1") : S("0")});
+    }
+}
+
 TEST_F(GravaPedidoTest, ClienteNumeroEncerramentoEDescricaoDoProdutoNaoCadastrado)
 {
     // No client anywhere.

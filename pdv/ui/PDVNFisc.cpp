@@ -8,6 +8,7 @@
 #include "pdv/GravaPedido.h"
 #include "pdv/GravacaoPdv.h"
 #include "pdv/KitsPdv.h"
+#include "pdv/ManutencaoGrid.h"
 #include "pdv/NumeracaoPedido.h"
 #include "pdv/PermissoesPedido.h"
 #include "pdv/PrecosPdv.h"
@@ -437,6 +438,7 @@ void TFPDVNFisc::montaTela()
 void TFPDVNFisc::PCarregaParametros()
 {
     m_param = FCarregaParametrosTela(m_conexao, sessao());
+    m_ajustesLinha.reset(); // the line settings too, read again at the next line
     // The rows the parameters leave out; the grid takes their height.
     lbCliente2->setVisible(m_param.infCliente);
     CodCliente2->setVisible(m_param.infCliente);
@@ -1042,6 +1044,8 @@ bool TFPDVNFisc::PGravaTela(ComandoPedido comando)
     const ConfigEstoquePdv config = FCarregaConfigEstoquePdv(m_conexao);
     ValidacaoGrid validacao(dados, config, g.pedido);
     PPreparaValidacao(validacao, g.pedido);
+    if (!FChecaRepetidosTela(g.pedido))
+        return false;
     const shell::Recusa r = validacao.FValidaGrid(false, true);
     if (!shell::mostraRecusa(this, r)) {
         if (validacao.linhaFoco >= 0)
@@ -1437,6 +1441,9 @@ IConsultaProdutos &TFPDVNFisc::consultaProdutos()
                 return FConversorDolar(m_conexao, s, moeda, DataPedido->text().trimmed())(precoDolar);
             };
         m_contextoCodigo.preenchePreco = [this](const ProdutoPdv &p) { return FPrecoDaLinha(p); };
+        m_contextoCodigo.produtoRepetido = [this](const QString &codProd) {
+            return FRepetidoNaGrade(codProd);
+        };
     }
     return *m_consulta;
 }
@@ -1849,6 +1856,48 @@ void TFPDVNFisc::PTerminaTela(int r, bool porCodigo, bool precoConfirmado)
         GridPDV->setCurrentCell(GridPDV->rowCount() - 1, ColCodigo);
     } else
         GridPDV->setCurrentCell(r, t.coluna);
+}
+
+bool TFPDVNFisc::FRepetidoNaGrade(const QString &codProd)
+{
+    if (ajustesLinha().aceitarRepetidos || (m_pedido && m_pedido->orcamento.pedidoDeOrcamento))
+        return false;
+    const int atual = GridPDV->currentRow();
+    const auto grade = [](const ItemPedido &i) {
+        const QString g = i.textoGrade.trimmed().left(4);
+        return g.isEmpty() ? QStringLiteral("0000") : g;
+    };
+    const QString gradeAtual = grade(FLinhaDaGrade(atual));
+    for (int r = 0; r < GridPDV->rowCount(); ++r)
+        if (const ItemPedido i = FLinhaDaGrade(r);
+            r != atual && i.codProd == codProd && grade(i) == gradeAtual)
+            return true;
+    return false;
+}
+
+bool TFPDVNFisc::FChecaRepetidosTela(const PedidoBalcao &pedido)
+{
+    // The order's lines skip the grid's empty rows: the n-th line is the n-th row with a code.
+    const auto linhaDaGrade = [this](std::size_t n) {
+        for (int r = 0; r < GridPDV->rowCount(); ++r)
+            if (!FLinhaDaGrade(r).codProd.isEmpty() && n-- == 0)
+                return r;
+        return 0;
+    };
+    const Repeticao rep =
+        FProdutosRepetidos(pedido.itens, pedido.orcamento.pedidoDeOrcamento, ajustesLinha().aceitarRepetidos);
+    if (!shell::mostraRecusa(this, rep.recusa)) {
+        GridPDV->setCurrentCell(linhaDaGrade(std::size_t(rep.linha)), ColCodigo);
+        GridPDV->setFocus();
+        return false;
+    }
+    if (const std::optional<PrecoRepetidoDivergente> d = FPrecoRepetidoDivergente(pedido.itens)) {
+        shell::mostraRecusa(this, d->recusa);
+        GridPDV->setCurrentCell(linhaDaGrade(d->linha), ColPreco);
+        GridPDV->setFocus();
+        return false;
+    }
+    return true;
 }
 
 bool TFPDVNFisc::FConfEstPrecoTela(const PedidoBalcao &pedido)

@@ -297,6 +297,12 @@ private:
     bool FLiberacaoTela(const QString &motivo, bool alcada);
     // The save's price and stock confirmation of every line (FConfEstPreco).
     bool FConfEstPrecoTela(const PedidoBalcao &pedido);
+    // The code resolution's hook: the product stands with the current line's grade on another line
+    // and repeats are not accepted (PARAFAT.ACEITARPRODUTOSREPETIDOS).
+    bool FRepetidoNaGrade(const QString &codProd);
+    // Before saving: repeats where they are not accepted (FProdutosRepetidos), and lines of one
+    // product and grade at different prices, which the order's one row per product could not keep.
+    bool FChecaRepetidosTela(const PedidoBalcao &pedido);
     bool FPodeAlterarPrecoTela(const QString &codProd);
     // The line as it stood when its keying began, for "Confirma item?" answered No.
     void PMarcaInicioLinha(int r);

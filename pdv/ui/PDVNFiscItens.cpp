@@ -54,6 +54,8 @@ bool TFPDVNFisc::FChecaEncerramento()
                               S("Não há produtos digitados. Impossível a gravação."));
         return false;
     }
+    if (!FChecaRepetidosTela(pedido))
+        return false;
     DadosEstoquePdv dados(m_conexao, sessao().CodEmpresaAtual);
     const ConfigEstoquePdv config = FCarregaConfigEstoquePdv(m_conexao);
     ValidacaoGrid v(dados, config, pedido);

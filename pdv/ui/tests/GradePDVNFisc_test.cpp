@@ -386,6 +386,7 @@ TEST_F(GradePDVNFiscTest, PrecoDaLinhaPromocaoTipoSeguinteEPrecoDaLinhaAnterior)
         S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, UNIDADESAIDA, PRECO, PRECOPROMO, DATAINIPROMO, "
           "DATAFIMPROMO, GRADE) VALUES ('000008', 'LAPIS', 'S', 'UN', 3, 2, '2026-03-01', '2026-03-31', 0)"));
     cx->executar(S("UPDATE CADUSUA SET PRECOSAALTERAR = '1/2/' WHERE USUARIO = 'JOSE'"));
+    parametro("PARAFAT", "ACEITARPRODUTOSREPETIDOS", "S"); // the product stands on two lines
     abreInclusao();
     mensagens.limpa();
     digita(S("8"));
@@ -524,6 +525,7 @@ TEST_F(GradePDVNFiscTest, PerguntaDeMaximoDeItensUmaVezPorPedido)
     cx->executar(S("INSERT INTO TABPDV (POSICAO, NOME, TAMANHO) VALUES (1, 'Qtd. De Itens', 2)"));
     parametro("PARAFAT", "AVISAQTEITENSPDV", "S");
     parametro("PARATLM", "PDVINCLUIPRODAUTO", "S");
+    parametro("PARAFAT", "ACEITARPRODUTOSREPETIDOS", "S"); // the product scanned twice
     abreInclusao();
     mensagens.limpa();
     digita(S("7"));
@@ -810,6 +812,7 @@ TEST_F(GradePDVNFiscTest, ExclusaoPedeASenhaDeCancelamento)
                    "VALUES ('000007', 'CANETA', 'S', 'UN', 3, 0)"));
     parametro("PARATLM", "PEDESENHASAIDAPDV", "S");
     parametro("PARATLM", "PDVINCLUIPRODAUTO", "S");
+    parametro("PARAFAT", "ACEITARPRODUTOSREPETIDOS", "S"); // the product scanned twice
     seguranca::PDefineSenhaLiberacao(*cx, S("ABC"));
     abreInclusao();
     digita(S("7"));

@@ -205,6 +205,7 @@ TEST_F(TerminoPDVNFiscTest, PrecoZeroPerguntaELiberaMotivo09)
 TEST_F(TerminoPDVNFiscTest, ConfirmaItemNaoDesfazALinha)
 {
     parametro("PARAFAT", "CONFITEMPDV", "S");
+    parametro("PARAFAT", "ACEITARPRODUTOSREPETIDOS", "S"); // the product keyed twice
     abreInclusao();
     mensagens.resposta = true;
     digita(S("7"));

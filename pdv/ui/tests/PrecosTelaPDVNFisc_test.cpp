@@ -1,0 +1,211 @@
+#include "pdv/ui/PDVNFisc.h"
+
+#include "shell/inicio/NiveisAcesso.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "tests/support/AplicacaoTeste.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/LinhasTexto.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace pdv;
+
+namespace {
+
+QString S(const char *t)
+{
+    return QString::fromUtf8(t);
+}
+
+// The prices of the keyed lines as the screen shows them and as the order saves them.
+class PrecosTelaPDVNFiscTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        teste::aplicacao();
+        cx = banco.conectar();
+        cx->executar(S("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA) VALUES ('01') MATCHING (CODEMPRESA)"));
+        cx->executar(S("INSERT INTO CADUSUA (USUARIO) VALUES ('JOSE')"));
+        for (const char *c : {"000007", "000008"}) {
+            cx->executar(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, UNIDADESAIDA, UNIDADEENT, "
+                           "MULTDIVIDE, FATORCONVERSAO, PRECO, PRECO2, PRECO3, PRECO4, GRADE, TIPOPROD) "
+                           "VALUES (:C, :C, 'S', 'UN', 'UN', 'M', 1, 3, 4, 5, 6, 0, 'P')"),
+                         {{S("C"), QString::fromLatin1(c)}});
+            cx->executar(S("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE, PRECOCUSTO) VALUES "
+                           "(:C, '01', '0000', 50, 1)"),
+                         {{S("C"), QString::fromLatin1(c)}});
+        }
+        parametro("PARAFAT", "TPOPPAD", "001");
+        anterior = static_cast<shell::Sessao &>(shell::globais());
+        shell::Sessao &s = shell::globais();
+        s.CodEmpresaAtual = S("01");
+        s.UsuarioAtual = S("JOSE");
+        s.DataMovAtual = S("10/03/2026");
+        shell::PEsvaziaNiveisAcesso();
+        shell::PAdicionaNivelAcesso(S("FPDVNFisc"), S("3"));
+        servicosPdv() = {};
+    }
+    void TearDown() override
+    {
+        delete form.data();
+        mensagens.limpa();
+        servicosPdv() = {};
+        shell::PEsvaziaNiveisAcesso();
+        static_cast<shell::Sessao &>(shell::globais()) = anterior;
+    }
+    void parametro(const char *tabela, const char *coluna, const char *valor)
+    {
+        const QString t = QString::fromLatin1(tabela), c = QString::fromLatin1(coluna);
+        if (cx->executar(S("UPDATE %1 SET %2 = :V").arg(t, c), {{S("V"), QString::fromLatin1(valor)}}) == 0)
+            cx->executar(S("INSERT INTO %1 (%2) VALUES (:V)").arg(t, c),
+                         {{S("V"), QString::fromLatin1(valor)}});
+    }
+    void abreInclusao()
+    {
+        form = new TFPDVNFisc(*cx);
+        form->resize(1100, 600);
+        form->show();
+        QApplication::setActiveWindow(form);
+        QCoreApplication::processEvents();
+        QWidget *alvo = QApplication::focusWidget();
+        QTest::keyClick(alvo && form->isAncestorOf(alvo) ? alvo : form.data(), Qt::Key_F2);
+        QCoreApplication::processEvents();
+        for (const auto &m : mensagens.mensagens())
+            ADD_FAILURE() << m.texto.toStdString();
+        mensagens.limpa();
+        ASSERT_EQ(form->modelo().estado(), EstadoPedido::Inclusao);
+        form->GridPDV->setEnabled(true);
+        form->GridPDV->setFocus();
+        form->GridPDV->setCurrentCell(0, ColCodigo);
+        QCoreApplication::processEvents();
+    }
+    void digita(const QString &texto)
+    {
+        QTest::keyClicks(QApplication::focusWidget(), texto);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    QString celula(int r, int c) const
+    {
+        const QTableWidgetItem *i = form->GridPDV->item(r, c);
+        return i ? i->text() : QString();
+    }
+    QStringList linhas(const char *sql) { return teste::linhasTexto(*cx, QString::fromUtf8(sql)); }
+
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> cx;
+    shell::MensageiroGravador mensagens;
+    shell::Sessao anterior;
+    QPointer<TFPDVNFisc> form;
+};
+
+// A product keyed again with the same grade: refused at its code unless repeats are accepted; when
+// accepted, the price keyed on a line goes to the product's other lines, so the one row saved holds
+// what the screen shows.
+TEST_F(PrecosTelaPDVNFiscTest, ProdutoRepetidoRecusadoOuComUmSoPreco)
+{
+    parametro("PARAFAT", "ALTERAPRECOPDV", "S");
+    parametro("PARAFAT", "USUARIOALTPRECO", "JOSE");
+    struct Caso
+    {
+        const char *aceita;
+        QStringList mensagens;
+        const char *precoLinha1, *total;
+        QStringList gravado;
+    };
+    const Caso casos[] = {
+        {"N",
+         {S("Produto já registrado para esta grade neste PDV.")},
+         "3,00",
+         "6,00",
+         {S("000007|2.0000|3.0000")}},
+        {"",
+         {S("Produto já registrado para esta grade neste PDV.")},
+         "3,00",
+         "6,00",
+         {S("000007|2.0000|3.0000")}},
+        {"S", {}, "3,55", "10,65", {S("000007|3.0000|3.5500")}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.aceita);
+        cx->executar(S("DELETE FROM PEDIDOI"));
+        cx->executar(S("DELETE FROM PEDIDOC"));
+        parametro("PARAFAT", "ACEITARPRODUTOSREPETIDOS", c.aceita);
+        abreInclusao();
+        digita(S("7"));
+        digita(S("2"));
+        digita(QString()); // the price as it came
+        ASSERT_EQ(celula(1, ColCodigo), QString());
+        digita(S("7"));
+        if (mensagens.textos().isEmpty()) {
+            digita(S("1"));
+            digita(S("3,55"));
+        }
+        EXPECT_EQ(mensagens.textos(), c.mensagens);
+        mensagens.limpa();
+        EXPECT_EQ(celula(0, ColPreco), S(c.precoLinha1));
+        EXPECT_EQ(form->TotalGeral->text(), S(c.total));
+        EXPECT_TRUE(form->executa(ComandoPedido::Gravar));
+        EXPECT_EQ(mensagens.textos(), QStringList());
+        EXPECT_EQ(linhas("SELECT CODPROD, QUANTIDADE, PRECOUNIT FROM PEDIDOI"), c.gravado);
+        mensagens.limpa();
+        delete form.data();
+    }
+}
+
+// However a product's lines came to differ (repeats not accepted, or two prices), the save refuses
+// with the line focused and writes nothing: one row per product could not keep what is shown.
+TEST_F(PrecosTelaPDVNFiscTest, RepetidosNaGravacaoRecusadosSemGravar)
+{
+    struct Caso
+    {
+        const char *aceita;
+        const char *precoLinha3; // put on the third line as another path could leave it
+        QString mensagem;
+        int coluna;
+    };
+    const Caso casos[] = {
+        {"N", "3,00", S("Existem produtos com códigos repetidos.\rVerifique os produtos informados."),
+         ColCodigo},
+        {"S", "35,50",
+         S("O produto 000007 está em mais de uma linha com preços diferentes (R$ 3,00 e R$ 35,50).\rInforme "
+           "o "
+           "mesmo preço nas linhas do produto."),
+         ColPreco},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.aceita);
+        parametro("PARAFAT", "ACEITARPRODUTOSREPETIDOS", "S");
+        abreInclusao();
+        for (const char *cod : {"7", "8", "7"}) {
+            digita(QString::fromLatin1(cod));
+            digita(S("1"));
+        }
+        ASSERT_EQ(mensagens.textos(), QStringList());
+        parametro("PARAFAT", "ACEITARPRODUTOSREPETIDOS", c.aceita);
+        form->PCarregaParametros();
+        form->GridPDV->item(2, ColPreco)->setText(QString::fromLatin1(c.precoLinha3));
+        form->GridPDV->setCurrentCell(3, ColCodigo);
+        for (const ComandoPedido comando : {ComandoPedido::Gravar, ComandoPedido::Gravar}) {
+            EXPECT_FALSE(form->executa(comando));
+            EXPECT_EQ(mensagens.textos(), QStringList{c.mensagem});
+            mensagens.limpa();
+            EXPECT_EQ(form->GridPDV->currentRow(), 2);
+            EXPECT_EQ(form->GridPDV->currentColumn(), c.coluna);
+        }
+        EXPECT_EQ(form->modelo().estado(), EstadoPedido::Inclusao);
+        EXPECT_EQ(linhas("SELECT COUNT(*) FROM PEDIDOC"), QStringList{S("0")});
+        delete form.data();
+    }
+}
+
+} // namespace
