@@ -118,4 +118,13 @@ void PPoeFontesPreco(EntradaPreco &e, const FontesPreco &f)
     e.acrescimoTipoVenda = f.acrescimoTipoVenda;
 }
 
+Decimal FPrecoGradeLinha(db::Conexao &conexao, const QString &codProd, const QString &codGrade)
+{
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral(
+            "SELECT PRECOGRADE FROM PRODGRADE WHERE CODPROD = :PCODPROD AND CODGRADE = :PCODGRADE"),
+        {{QStringLiteral("PCODPROD"), codProd}, {QStringLiteral("PCODGRADE"), codGrade}});
+    return r.vazio() ? Decimal() : r.primeira().decimal(u"PRECOGRADE");
+}
+
 } // namespace pdv

@@ -55,6 +55,8 @@ std::optional<Decimal> FPrecoKitPadrao(db::Conexao &conexao, const QString &codE
 // The freight of the client's neighbourhood (BAIRROS by the client's CODCIDADE and BAIRRO); none
 // for a client not registered or a neighbourhood without a row.
 std::optional<Decimal> FFreteBairroCliente(db::Conexao &conexao, const QString &codCliente);
+// PRODGRADE.PRECOGRADE of the product's grade; 0 without a row.
+Decimal FPrecoGradeLinha(db::Conexao &conexao, const QString &codProd, const QString &codGrade);
 // The header's sources into a line's price entry.
 void PPoeFontesPreco(EntradaPreco &entrada, const FontesPreco &fontes);
 

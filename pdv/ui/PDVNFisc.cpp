@@ -302,6 +302,12 @@ void TFPDVNFisc::montaTela()
     GridPDV->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     externo->addWidget(GridPDV, 1);
     // Reaching the grade column of a line whose product has grades and no grade opens the panel.
+    connect(GridPDV, &QTableWidget::currentCellChanged, this, [this](int r, int, int, int) {
+        if (const ItemPedido i = FLinhaDaGrade(r); !i.codProd.isEmpty())
+            if (const QString rotulo = FRotuloPreco(i.tipoPreco.toInt()); !rotulo.isEmpty())
+                LabelPreco->setText(rotulo);
+        PMostraUltimoPreco(r);
+    });
     connect(GridPDV, &QTableWidget::currentCellChanged, this, [this](int r, int c, int, int) {
         if (c == ColGrade)
             QTimer::singleShot(0, this, [this, r] {
@@ -360,6 +366,32 @@ void TFPDVNFisc::montaTela()
                                 16);
     lblTotalComTaxa = new QLabel(this);
     lblTotalComTaxa->setObjectName(QStringLiteral("lblTotalComTaxa"));
+    PrecoPadrao = new QComboBox(this);
+    PrecoPadrao->setObjectName(QStringLiteral("PrecoPadrao"));
+    PrecoPadrao->addItems({QStringLiteral("1 - Preço 1"), QStringLiteral("2 - Preço 2"),
+                           QStringLiteral("3 - Preço 3"), QStringLiteral("4 - Preço 4"),
+                           QStringLiteral("C - Custo")});
+    PrecoPadrao->hide();
+    connect(PrecoPadrao, &QComboBox::activated, this, &TFPDVNFisc::PrecoPadraoChange);
+    auto rotuloRodape = [this, &grande](const char *nome, const QString &texto, bool negrito) {
+        auto *l = new QLabel(texto, this);
+        l->setObjectName(QString::fromLatin1(nome));
+        QFont f = l->font();
+        f.setBold(negrito);
+        l->setFont(f);
+        return l;
+    };
+    LabelPreco = rotuloRodape("LabelPreco", QString(), true);
+    Promocao = rotuloRodape("Promocao", kTextoPromocao, true);
+    Promocao->setStyleSheet(QStringLiteral("color: #b00000"));
+    Promocao->hide();
+    lbUltPreco1 = rotuloRodape("lbUltPreco1", kRotuloUltimoPreco, false);
+    lbUltPreco = rotuloRodape("lbUltPreco", QString(), true);
+    lbUltPreco1->hide();
+    lbUltPreco->hide();
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{PrecoPadrao, LabelPreco, Promocao, lbUltPreco1, lbUltPreco})
+        rodape->addWidget(w);
     rodape->addStretch(1);
     rodape->addWidget(lblTotalComTaxa);
     rodape->addWidget(BtVoltar);
@@ -439,6 +471,8 @@ void TFPDVNFisc::PCarregaParametros()
 {
     m_param = FCarregaParametrosTela(m_conexao, sessao());
     m_ajustesLinha.reset(); // the line settings too, read again at the next line
+    PrecoPadrao->setVisible(parametroSim(m_conexao, "PARAFAT", "PEDIRTIPOPRECOPDV"));
+    m_mostraUltimoPreco = parametroSim(m_conexao, "PARAPDV", "MOSTRAULTIMOPRECO");
     // The rows the parameters leave out; the grid takes their height.
     lbCliente2->setVisible(m_param.infCliente);
     CodCliente2->setVisible(m_param.infCliente);
@@ -731,12 +765,18 @@ void TFPDVNFisc::PCamposLimpa()
     m_escaneados.clear();
     if (gbGrade)
         gbGrade->fecha();
+    PrecoPadrao->setCurrentIndex(0);
+    m_indicePrecoPadrao = 0;
+    LabelPreco->clear();
+    Promocao->hide();
+    m_linhaUltimoPreco = -1;
 }
 
 void TFPDVNFisc::PCamposHabilitados(bool sim)
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{CodPedido, DataPedido, DataEntrega, CodCliente2,
-                                                       CodVendedor, CodPrazo, PedidoCliente, Observacao})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{CodPedido, DataPedido, DataEntrega, CodCliente2, CodVendedor,
+                                          CodPrazo, PedidoCliente, Observacao, PrecoPadrao})
         w->setEnabled(sim);
     PHabilitaLinhasCabecalho(*this, sim);
     DataPedido->setEnabled(false); // typed only where the parameters allow it
@@ -1456,8 +1496,14 @@ Decimal TFPDVNFisc::FPrecoDaLinha(const ProdutoPdv &p)
         itens.push_back(FLinhaDaGrade(i));
     const QString grade = p.grade < 1 ? QStringLiteral("0000") : itens[std::size_t(r)].codGrade;
     EntradaPreco e;
-    e.tipoPreco = TipoPrecoAtual(std::nullopt, usarPrecoTipoVenda);
+    e.tipoPreco = TipoPrecoAtual(PrecoPadrao->isHidden() ? std::nullopt
+                                                         : std::optional<QString>(PrecoPadrao->currentText()),
+                                 usarPrecoTipoVenda);
     e.produto.codProd = p.codProd;
+    if (grade != u"0000")
+        e.precoGrade = FPrecoGradeLinha(m_conexao, p.codProd, grade);
+    if (e.tipoPreco == kTipoPrecoCusto)
+        e.produto.precoCusto = FPrecoCustoFilial(m_conexao, sessao().CodEmpresaAtual, p.codProd);
     e.produto.precos = p.precos;
     e.precoLinhaAnterior = FPrecoLinhaAnterior(itens, std::size_t(r), p.codProd, grade, false);
     // The header's sale type, term, client and second number price the line too.
@@ -1476,6 +1522,10 @@ Decimal TFPDVNFisc::FPrecoDaLinha(const ProdutoPdv &p)
     const PrecoPreenchido pp = PPreenchePreco(e);
     shell::mostraAvisos(pp.avisos);
     m_tipoPrecoPreenchido = pp.tipoPreco;
+    Promocao->setVisible(pp.promocao);
+    if (const QString rotulo = pp.rotulo.isEmpty() ? FRotuloPreco(pp.tipoPreco) : pp.rotulo;
+        !rotulo.isEmpty())
+        LabelPreco->setText(rotulo);
     return pp.preco;
 }
 
@@ -1547,8 +1597,22 @@ const AjustesAcrescimo &TFPDVNFisc::ajustesAcrescimo()
     return *m_ajustesAcrescimo;
 }
 
+bool TFPDVNFisc::FDataPedidoRecalculo()
+{
+    const ParametrosCabecalho p = FCarregaParametrosCabecalho(m_conexao, sessao().CodEmpresaAtual);
+    const ContextoCabecalho c{m_conexao, sessao(), p};
+    CamposCabecalho cab = FCamposDaTela(*this);
+    if (!shell::mostraRecusa(this, FDataPedidoExit2(c, cab)))
+        return false;
+    DataPedido->setText(cab.dataPedido.texto);
+    return true;
+}
+
 void TFPDVNFisc::PRecalculaPrecosTela(bool reprecificar)
 {
+    // The lines are priced on the order's date: a date refused stops before any line changes.
+    if (temItens() && !FDataPedidoRecalculo())
+        return;
     const int linha = GridPDV->currentRow(), coluna = GridPDV->currentColumn();
     std::vector<int> linhasGrade;
     std::vector<LinhaRecalculo> linhas;
@@ -1610,6 +1674,39 @@ const UsuarioPreco &TFPDVNFisc::usuarioPreco()
         m_usuarioPreco = u;
     }
     return *m_usuarioPreco;
+}
+
+void TFPDVNFisc::PrecoPadraoChange(int indice)
+{
+    const QString item = PrecoPadrao->itemText(indice);
+    const bool deOrcamento = m_pedido && m_pedido->orcamento.pedidoDeOrcamento;
+    if (!shell::mostraRecusa(this, FPermiteTipoPreco(item.left(1), usuarioPreco(), deOrcamento))) {
+        PrecoPadrao->setCurrentIndex(m_indicePrecoPadrao);
+        return;
+    }
+    m_indicePrecoPadrao = indice;
+    if (const std::optional<int> tipo = FTipoPrecoCombo(item); tipo && *tipo != kTipoPrecoCusto)
+        LabelPreco->setText(FRotuloPreco(*tipo));
+    if (temItens())
+        PRecalculaPrecosTela(true);
+}
+
+void TFPDVNFisc::PMostraUltimoPreco(int r)
+{
+    if (!m_mostraUltimoPreco || r < 0)
+        return;
+    const ItemPedido item = FLinhaDaGrade(r);
+    if (item.codProd.isEmpty()) {
+        lbUltPreco->setText(numero(kMascaraPreco, Decimal()));
+        m_linhaUltimoPreco = -1; // the label no longer shows that row's price
+        return;
+    }
+    if (r == m_linhaUltimoPreco)
+        return;
+    m_linhaUltimoPreco = r;
+    lbUltPreco->setText(numero(kMascaraPreco, FUltimoPrecoCliente(m_conexao, sessao().CodEmpresaAtual,
+                                                                  CodCliente2->text().trimmed(), item.codProd,
+                                                                  item.codGrade)));
 }
 
 bool TFPDVNFisc::PTrocaTipoPreco(int r)
@@ -1852,6 +1949,7 @@ void TFPDVNFisc::PTerminaTela(int r, bool porCodigo, bool precoConfirmado)
     }
     PAplicaDescontoFrete();
     if (t.concluida) {
+        Promocao->hide();
         m_linhaEmEdicao = -1;
         GridPDV->setCurrentCell(GridPDV->rowCount() - 1, ColCodigo);
     } else
@@ -2337,6 +2435,15 @@ bool TFPDVNFisc::eventFilter(QObject *o, QEvent *e)
         (m_modelo.estado() == EstadoPedido::Inclusao || m_modelo.estado() == EstadoPedido::Alteracao) &&
         GridPDV->currentColumn() < ColCodigo && GridPDV->rowCount() > 0)
         GridPDV->setCurrentCell(std::max(GridPDV->currentRow(), 0), ColCodigo);
+    // GridPDVEnter / GridPDVExit: the client's last price shows while the grid has the focus.
+    if (o == GridPDV && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
+        const bool mostra = e->type() == QEvent::FocusIn && m_mostraUltimoPreco;
+        lbUltPreco1->setVisible(mostra);
+        lbUltPreco->setVisible(mostra);
+        m_linhaUltimoPreco = -1;
+        if (mostra)
+            PMostraUltimoPreco(GridPDV->currentRow());
+    }
     if (e->type() == QEvent::KeyPress) {
         auto *w = qobject_cast<QWidget *>(o);
         // The grade panel's keys (Enter, Esc, F7, F9) are its own while it is open.

@@ -135,6 +135,11 @@ public:
     QPushButton *BtLiberacao = nullptr, *BtSenhaAlcada = nullptr;
     QPushButton *btAlteraObs = nullptr; // the observations of a shown order, saved at once
     QLabel *lblTotalComTaxa = nullptr;
+    // The price table the clerk picks (PARAFAT.PEDIRTIPOPRECOPDV), the price label of the line, the
+    // promotion mark while a line is priced and the client's last price of the selected line
+    // (PARAPDV.MOSTRAULTIMOPRECO, while the grid has the focus).
+    QComboBox *PrecoPadrao = nullptr;
+    QLabel *LabelPreco = nullptr, *Promocao = nullptr, *lbUltPreco1 = nullptr, *lbUltPreco = nullptr;
     // The service fee of the quote the order came from ("Total + Taxa = …").
     Decimal taxaServico;
     // The sale type last accepted, and the button whose action waits for the release password
@@ -304,6 +309,15 @@ private:
     // product and grade at different prices, which the order's one row per product could not keep.
     bool FChecaRepetidosTela(const PedidoBalcao &pedido);
     bool FPodeAlterarPrecoTela(const QString &codProd);
+    // PrecoPadraoChange: a type the user may use prices every line again; refused, the combo goes back.
+    void PrecoPadraoChange(int indice);
+    int m_indicePrecoPadrao = 0;
+    // PMostraUltimoPreco: the client's last price of row r's product and grade.
+    void PMostraUltimoPreco(int r);
+    int m_linhaUltimoPreco = -1;
+    bool m_mostraUltimoPreco = false;
+    // The recalculation's order-date check (FDataPedidoExit2): false, with its message, stops it.
+    bool FDataPedidoRecalculo();
     // The line as it stood when its keying began, for "Confirma item?" answered No.
     void PMarcaInicioLinha(int r);
     struct AjustesLinhaTela

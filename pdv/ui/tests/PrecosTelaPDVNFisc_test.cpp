@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTableWidget>
 #include <QTest>
@@ -100,6 +101,16 @@ protected:
         return i ? i->text() : QString();
     }
     QStringList linhas(const char *sql) { return teste::linhasTexto(*cx, QString::fromUtf8(sql)); }
+    // A line put on the grid as a finished one (the grade chosen in its panel).
+    void poeLinha(int r, const char *cod, const char *grade, const char *qtde, const char *preco)
+    {
+        form->GridPDV->setRowCount(std::max(form->GridPDV->rowCount(), r + 2));
+        const std::pair<int, const char *> cels[] = {
+            {ColCodigo, cod},      {ColDescricao, cod}, {ColUnidade, "UN"}, {ColGrade, grade},
+            {ColQuantidade, qtde}, {ColPreco, preco},   {ColTotal, preco},  {ColTipoPreco, "1"}};
+        for (const auto &[c, t] : cels)
+            form->GridPDV->setItem(r, c, new QTableWidgetItem(QString::fromUtf8(t)));
+    }
 
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
@@ -204,6 +215,123 @@ TEST_F(PrecosTelaPDVNFiscTest, RepetidosNaGravacaoRecusadosSemGravar)
         }
         EXPECT_EQ(form->modelo().estado(), EstadoPedido::Inclusao);
         EXPECT_EQ(linhas("SELECT COUNT(*) FROM PEDIDOC"), QStringList{S("0")});
+        delete form.data();
+    }
+}
+
+// The price table the clerk picks prices every line again, a type the user may not use is refused
+// and leaves the lines and the combo as they were; a line's grade price stands whatever the table.
+TEST_F(PrecosTelaPDVNFiscTest, TabelaDePrecoEscolhidaReprecificaAsLinhas)
+{
+    cx->executar(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, UNIDADESAIDA, PRECO, PRECO2, GRADE) "
+                   "VALUES ('000009', 'CAMISA', 'S', 'UN', 3, 4, 1)"));
+    cx->executar(S("INSERT INTO PRODGRADE (CODPROD, CODGRADE, PRECOGRADE) VALUES ('000009', '0001', 7.77)"));
+    cx->executar(S("UPDATE CADUSUA SET PRECOSAALTERAR = '1/2/C' WHERE USUARIO = 'JOSE'"));
+    abreInclusao();
+    EXPECT_TRUE(form->PrecoPadrao->isHidden()) << "without PEDIRTIPOPRECOPDV";
+    delete form.data();
+    parametro("PARAFAT", "PEDIRTIPOPRECOPDV", "S");
+    abreInclusao();
+    ASSERT_FALSE(form->PrecoPadrao->isHidden());
+    digita(S("7"));
+    digita(S("2"));
+    ASSERT_EQ(celula(0, ColPreco), S("3,00"));
+    EXPECT_EQ(form->LabelPreco->text(), S("* Preço 1 *"));
+    poeLinha(1, "000009", "0001 | P", "1", "7,77");
+    struct Caso
+    {
+        int indice;
+        const char *preco, *tipo, *rotulo, *total;
+        QStringList mensagens;
+        int indiceDepois;
+    };
+    const Caso casos[] = {
+        {1, "4,00", "2", "* Preço 2 *", "15,77", {}, 1},
+        {4, "1,00", "10", "* Preço Custo *", "9,77", {}, 4},
+        {2,
+         "1,00",
+         "10",
+         "* Preço Custo *",
+         "9,77",
+         {S("Este usuário não tem permissão para utilizar este tipo de preço.")},
+         4},
+        {0, "3,00", "1", "* Preço 1 *", "13,77", {}, 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.indice);
+        form->GridPDV->setCurrentCell(0, ColPreco);
+        form->PrecoPadrao->setCurrentIndex(c.indice);
+        Q_EMIT form->PrecoPadrao->activated(c.indice);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(mensagens.textos(), c.mensagens);
+        mensagens.limpa();
+        EXPECT_EQ(form->PrecoPadrao->currentIndex(), c.indiceDepois);
+        EXPECT_EQ(celula(0, ColPreco), S(c.preco));
+        EXPECT_EQ(celula(0, ColTipoPreco), S(c.tipo));
+        EXPECT_EQ(form->LabelPreco->text(), S(c.rotulo));
+        EXPECT_EQ(celula(1, ColPreco), S("7,77")) << "the grade's price";
+        EXPECT_EQ(form->TotalGeral->text(), S(c.total));
+    }
+
+    // The lines are priced on the order's date: a date refused stops before any of them changes.
+    form->DataPedido->setEnabled(true);
+    form->DataPedido->clear();
+    Q_EMIT form->PrecoPadrao->activated(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Data do PDV não pode ficar em branco.")});
+    EXPECT_EQ(celula(0, ColPreco), S("3,00"));
+    EXPECT_EQ(form->TotalGeral->text(), S("13,77"));
+}
+
+// A line in promotion shows the mark while it is priced; the client's last price of the selected
+// line shows while the grid has the focus, under PARAPDV.MOSTRAULTIMOPRECO.
+TEST_F(PrecosTelaPDVNFiscTest, PromocaoEUltimoPrecoDoCliente)
+{
+    cx->executar(S("UPDATE PRODUTO SET PRECOPROMO = 2.5, DATAINIPROMO = '2026-03-10', DATAFIMPROMO = "
+                   "'2026-03-10' WHERE CODPROD = '000008'"));
+    for (const char *pedido : {"00000001|00000007|2.1", "00000002|00000007|2.75", "00000003|00000009|9.99"}) {
+        const QStringList v = QString::fromLatin1(pedido).split(u'|');
+        cx->executar(S("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE) VALUES ('01', "
+                       "'55', :P, :C)"),
+                     {{S("P"), v[0]}, {S("C"), v[1]}});
+        cx->executar(
+            S("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, "
+              "PRECOUNIT) VALUES ('01', '55', :P, :C, '000007', '0000', :U)"),
+            {{S("P"), v[0]}, {S("C"), v[1]}, {S("U"), v[2]}});
+    }
+    for (const bool mostra : {true, false}) {
+        SCOPED_TRACE(mostra);
+        parametro("PARAPDV", "MOSTRAULTIMOPRECO", mostra ? "S" : "N");
+        abreInclusao();
+        form->CodCliente2->setText(S("00000007"));
+        digita(S("8"));
+        EXPECT_EQ(celula(0, ColPreco), S("2,50"));
+        EXPECT_FALSE(form->Promocao->isHidden());
+        EXPECT_EQ(form->Promocao->text(), S("Produto em Promoção"));
+        EXPECT_EQ(form->LabelPreco->text(), S("* Preço Promocional *"));
+        digita(S("1"));
+        EXPECT_TRUE(form->Promocao->isHidden()) << "the line is done";
+        digita(S("7"));
+        digita(S("1"));
+        EXPECT_EQ(form->LabelPreco->text(), S("* Preço 1 *"));
+        ASSERT_TRUE(form->GridPDV->hasFocus());
+        EXPECT_EQ(form->lbUltPreco1->isHidden(), !mostra);
+        EXPECT_EQ(form->lbUltPreco->isHidden(), !mostra);
+        if (mostra) {
+            EXPECT_EQ(form->lbUltPreco1->text(), S("Último Preço de Venda:"));
+            EXPECT_EQ(form->lbUltPreco->text(), S("0,00")) << "the empty line";
+            form->GridPDV->setCurrentCell(1, ColCodigo);
+            EXPECT_EQ(form->lbUltPreco->text(), S("2,75")) << "the client's latest order";
+            form->GridPDV->setCurrentCell(0, ColCodigo);
+            EXPECT_EQ(form->lbUltPreco->text(), S("0,00")) << "never sold to the client";
+            EXPECT_EQ(form->LabelPreco->text(), S("* Preço Promocional *"));
+        }
+        form->CodPrazo->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->lbUltPreco1->isHidden());
+        EXPECT_TRUE(form->lbUltPreco->isHidden());
+        EXPECT_EQ(mensagens.textos(), QStringList());
+        mensagens.limpa();
         delete form.data();
     }
 }
