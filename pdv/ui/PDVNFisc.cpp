@@ -1,6 +1,7 @@
 #include "PDVNFisc.h"
 
 #include "pdv/CabecalhoPedido.h"
+#include "pdv/CancelaPedido.h"
 #include "pdv/ConfiguracaoPdv.h"
 #include "pdv/EntradaItem.h"
 #include "pdv/FontesPreco.h"
@@ -882,6 +883,11 @@ void TFPDVNFisc::PExecutaOpcao()
         if (!m_modelo.pedidoCarregado()) {
             PCamposLimpa();
             CodPedido->setEnabled(true);
+        } else if (m_pedido) {
+            // The order is on screen (its number, or the button on a consulted order): cancel it.
+            PMostraBotoes();
+            PExcluiTela();
+            return;
         }
         break;
     case EstadoPedido::Consulta:
@@ -1227,12 +1233,41 @@ bool TFPDVNFisc::CodPedidoExit()
     }
     m_modelo.carregaPedido();
     PExecutaOpcao();
+    // The cancellation ran on the number and left the focus on the number asked next.
+    if (opcao == u"E")
+        return false;
     if (m_modelo.estado() == EstadoPedido::Consulta) {
         GridPDV->setEnabled(true);
         GridPDV->setFocus();
         GridPDV->setCurrentCell(0, 1);
     }
     return true;
+}
+
+void TFPDVNFisc::PExcluiTela()
+{
+    if (!shell::confirma(QStringLiteral("Confirmação"),
+                         QStringLiteral("Deseja cancelar o PDV inteiro, bem como todos os itens?"))) {
+        // Another number is asked.
+        executa(ComandoPedido::Voltar);
+        executa(ComandoPedido::Cancelar);
+        CodPedido->setFocus();
+        return;
+    }
+    bool apagado = false;
+    try {
+        apagado = !PExclui(m_conexao, sessao(), *m_pedido);
+    } catch (const shell::ErroNegocio &e) {
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"), e.texto());
+    }
+    lblTotalComTaxa->clear();
+    lbFaturado->clear();
+    m_pedido.reset();
+    executa(ComandoPedido::Voltar);
+    // A deleted order leaves the screen in consultation with nothing shown; a marked one (or a
+    // refusal) asks for the next number to cancel.
+    executa(apagado ? ComandoPedido::Consultar : ComandoPedido::Cancelar);
+    CodPedido->setFocus();
 }
 
 bool TFPDVNFisc::carregaEMostra(const QString &codPedido)

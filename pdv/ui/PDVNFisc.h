@@ -246,6 +246,8 @@ private:
     std::optional<PedidoBalcao> m_pedido;
     // Loads the order of that number and shows it; false (its message shown) when it is not there.
     bool carregaEMostra(const QString &codPedido);
+    // PExclui of option "E" on the loaded order: its confirmation, then the cancellation.
+    void PExcluiTela();
     QLabel *m_status[2] = {};
     QWidget *m_cabecalho = nullptr;
     ParametrosTelaPedido m_param;

@@ -1058,3 +1058,50 @@ TEST_F(PDVNFiscTest, ExclusaoDeBrindeDoOrcamentoRecusada)
     ASSERT_NE(form->GridPDV->item(0, ColCodigo), nullptr);
     EXPECT_EQ(form->GridPDV->item(0, ColCodigo)->text(), S("000001"));
 }
+
+namespace {
+
+// Option "E": the number of an order asks its confirmation; No asks another number and keeps the
+// order; Yes deletes it and leaves the screen in consultation with nothing shown. From a consulted
+// order the button asks the same.
+TEST_F(PDVNFiscTest, CancelamentoPedeConfirmacaoEApagaOPedido)
+{
+    abre();
+    tecla(Qt::Key_F4);
+    ASSERT_EQ(form->modelo().estado(), E::Cancelamento);
+    mensagens.resposta = false;
+    digitaNumero("123");
+    EXPECT_EQ(mensagens.textos(),
+              QStringList({S("Deseja cancelar o PDV inteiro, bem como todos os itens?")}));
+    EXPECT_EQ(form->modelo().estado(), E::Cancelamento);
+    EXPECT_FALSE(form->modelo().pedidoCarregado());
+    EXPECT_TRUE(form->CodPedido->isEnabled());
+    // The box gone, the number takes the next keys (they used to reach the focused Sair button).
+    EXPECT_EQ(QApplication::focusWidget(), form->CodPedido);
+    EXPECT_EQ(cx->consultar(S("SELECT COUNT(*) AS N FROM PEDIDOC WHERE CODPEDIDO = '00000123'"))
+                  .primeira()
+                  .inteiro(u"N"),
+              1);
+
+    mensagens.limpa();
+    mensagens.resposta = true;
+    tecla(Qt::Key_F5);
+    tecla(Qt::Key_Escape);
+    tecla(Qt::Key_F5);
+    digitaNumero("123");
+    ASSERT_TRUE(form->modelo().pedidoCarregado());
+    tecla(Qt::Key_F4);
+    EXPECT_EQ(mensagens.textos(),
+              QStringList({S("Deseja cancelar o PDV inteiro, bem como todos os itens?")}));
+    EXPECT_EQ(form->modelo().estado(), E::Consulta);
+    EXPECT_FALSE(form->modelo().pedidoCarregado());
+    EXPECT_TRUE(form->CodCliente2->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), form->CodPedido);
+    for (const char *t : {"PEDIDOC WHERE CODPEDIDO = '00000123'", "PEDIDOI"})
+        EXPECT_EQ(
+            cx->consultar(S("SELECT COUNT(*) AS N FROM %1").arg(QLatin1String(t))).primeira().inteiro(u"N"),
+            0)
+            << t;
+}
+
+} // namespace
