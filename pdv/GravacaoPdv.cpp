@@ -3,6 +3,7 @@
 #include "CabecalhoPedido.h"
 #include "ComplementoPedido.h"
 #include "EntradaItem.h"
+#include "LiberacaoRemotaPdv.h"
 
 #include "clients/AcessoCliente.h"
 #include "products/Produto.h"
@@ -143,9 +144,15 @@ ResultadoGravacao checaCredito(db::Conexao &c, const shell::Sessao &sessao, cons
     if (g.liberacaoRemota && !liberado(c, g))
         return recusa(QStringLiteral("Senha inválida."), TipoMensagem::Aviso, AcaoGravacao::FocaSenha,
                       QStringLiteral("SenhaLib"));
+    ResultadoGravacao aceito;
+    if (g.liberacaoRemota) {
+        const ConsultaLiberacaoRemota remota = ChecaLibRemota(c, {g.liberacaoRemota, g.motivoLiberacao});
+        if (!remota.mensagem.isEmpty())
+            aceito.avisa(remota.mensagem, TipoMensagem::Informacao);
+    }
     const Decimal total = g.pedido.totalGeral;
     if (plimite <= Decimal() || total <= pcredito)
-        return {};
+        return aceito;
     const QString nome = cli.vazio() ? QString() : cli.primeira().texto(u"NOME").trimmed();
     auto mensagem = [&](const QString &ultima) {
         return QStringLiteral("O valor deste documento ultrapassou o limite de crédito do cliente ") + u'"' +
@@ -155,7 +162,7 @@ ResultadoGravacao checaCredito(db::Conexao &c, const shell::Sessao &sessao, cons
     };
     if (!bloqueado && limite == u"S") {
         if (liberado(c, g))
-            return {};
+            return aceito;
         ResultadoGravacao r =
             recusa(mensagem(QStringLiteral("Informe a senha de liberação ou utilize a forma de "
                                            "pagamento à vista.")),
@@ -176,7 +183,7 @@ ResultadoGravacao checaCredito(db::Conexao &c, const shell::Sessao &sessao, cons
                                         "bloqueado.")),
                 TipoMensagem::Aviso, AcaoGravacao::CancelaPedido);
     }
-    return {};
+    return aceito;
 }
 
 // The warnings of an accepted step, kept for the screen.
@@ -186,8 +193,10 @@ void juntaAvisos(ResultadoGravacao &r, const ResultadoGravacao &etapa)
         r.avisos.push_back(a);
 }
 
-QString prefixo(const GravacaoPedido &g)
+QString prefixo(const GravacaoPedido &g, PassoAntesDeGravar passo)
 {
+    if (passo == PassoAntesDeGravar::GravaPeloTroco)
+        return QStringLiteral("Não conformidade durante a gravação do pedido:\r");
     return g.opcao == u"A" ? QStringLiteral("Não conformidade durante a alteração do pedido:\r")
                            : QStringLiteral("Não conformidade durante a inclusão do pedido:\r");
 }
@@ -230,6 +239,7 @@ ResultadoGravacao FChecaGravacaoPdv(db::Conexao &conexao, const shell::Sessao &s
         ResultadoGravacao r = checaCredito(conexao, sessao, p, g, cliente, prazo);
         if (r.recusada())
             return r;
+        juntaAvisos(aceito, r);
     }
     // Step 8: the seller of a quick billing.
     if (faturaNoF11 && f11 && p.infVend && h.codVendedor.trimmed().isEmpty())
@@ -298,6 +308,9 @@ ResultadoGravacao BtGravarClick(db::Conexao &conexao, const shell::Sessao &sessa
         return recusa(kMsgFaturamentoSemPrazo, TipoMensagem::Aviso, AcaoGravacao::Nenhuma,
                       QStringLiteral("CodPrazo"));
     g.pedido.cabecalho.codPrazo = prazoDoPedido(g.pedido.cabecalho);
+    const PassoAntesDeGravar passo = g.antesDeGravar ? g.antesDeGravar(g.pedido) : PassoAntesDeGravar::Grava;
+    if (passo == PassoAntesDeGravar::Desiste)
+        return silenciosa(AcaoGravacao::FocaGrade, QStringLiteral("GridPDV"));
     const Decimal totalInicial = g.pedido.totalGeral; // TotalGeralAnterior
     const QString filial = shell::FZeroEsquerda(sessao.CodEmpresaAtual.trimmed(), 2);
     try {
@@ -347,11 +360,11 @@ ResultadoGravacao BtGravarClick(db::Conexao &conexao, const shell::Sessao &sessa
     } catch (const ErroMensagemPronta &e) {
         return recusa(e.texto(), TipoMensagem::Aviso);
     } catch (const db::ErroDeadlock &) {
-        return recusa(prefixo(g.gravacao) + shell::kMensagemConcorrencia, TipoMensagem::Aviso);
+        return recusa(prefixo(g.gravacao, passo) + shell::kMensagemConcorrencia, TipoMensagem::Aviso);
     } catch (const shell::ErroNegocio &e) {
-        return recusa(prefixo(g.gravacao) + e.texto(), TipoMensagem::Aviso);
+        return recusa(prefixo(g.gravacao, passo) + e.texto(), TipoMensagem::Aviso);
     } catch (const db::ErroBanco &e) {
-        return recusa(prefixo(g.gravacao) + e.mensagem(), TipoMensagem::Aviso);
+        return recusa(prefixo(g.gravacao, passo) + e.mensagem(), TipoMensagem::Aviso);
     }
     // PEncerraGravacao: the order in memory takes what its rows now hold.
     CabecalhoPedido h = g.pedido.cabecalho;

@@ -59,6 +59,15 @@ struct ResultadoGravacao : shell::Recusa
     QString numero; // the order written, 8 digits
 };
 
+// What the screen does once the checks passed, before anything is written: the change panel of a
+// new order (PARAFAT.INFTROCO), then the observations (PARAFAT.INFOBSERV).
+enum class PassoAntesDeGravar
+{
+    Desiste,        // the change panel left with Esc: nothing written, nothing shown
+    Grava,          // the writing sequence
+    GravaPeloTroco, // the change panel's Ok: the writing sequence, its failures reported as its own
+};
+
 // What the screen hands the save besides the order.
 struct PedidoAGravar
 {
@@ -81,6 +90,8 @@ struct PedidoAGravar
     Decimal taxaAumento;                                        // the term's surcharge on the freight
     std::function<bool(const QString &pergunta)> confirma;      // the walk-in client's receivables
     std::function<bool(const QString &pergunta)> confirmaCaixa; // PGeraCxa's cash question
+    // Run once, after the checks; it may complete the order's observations. Unset: Grava.
+    std::function<PassoAntesDeGravar(PedidoBalcao &pedido)> antesDeGravar;
 };
 
 // The save checks of a new or changed order, before anything is written. Warnings of an

@@ -2,6 +2,7 @@
 
 #include "pdv/PermissoesPedido.h"
 #include "pdv/ui/ExibeObservacoes.h"
+#include "pdv/ui/LiberacaoRemotaTela.h"
 #include "pdv/ui/PDVNFisc.h"
 #include "registers/AcessoCadastros.h"
 #include "registers/ui/PesquisaParceiros.h"
@@ -161,7 +162,8 @@ void PLiberaBotao(TFPDVNFisc &tela, const QString &botao)
 // none did).
 bool FSaidaSenhaLiberacao(TFPDVNFisc &tela, db::Conexao &conexao)
 {
-    const LiberacaoDigitada r = SenhaLibExit2(conexao, tela.SenhaLib->text(), false, tela.botaoGravacao);
+    const LiberacaoDigitada r =
+        SenhaLibExit2(conexao, tela.SenhaLib->text(), FChecaLibRemotaTela(tela, conexao), tela.botaoGravacao);
     if (!shell::mostraRecusa(&tela, r))
         return false;
     PLiberaBotao(tela, r.botao);
@@ -500,6 +502,7 @@ void BtSenhaAlcadaClick(TFPDVNFisc &tela, db::Conexao &conexao)
         shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"), kMsgNaoEGerente);
     }
     // A manager released: as the right password, without the password going into the field.
+    tela.liberadoPorSupervisor = true;
     PLiberaBotao(tela, SenhaLibExit2(conexao, {}, true, tela.botaoGravacao).botao);
 }
 
@@ -529,8 +532,11 @@ QString FCodOperTela(const TFPDVNFisc &tela, db::Conexao &conexao, const shell::
 
 void PMostraSenhaLiberacao(TFPDVNFisc &tela, bool visivel)
 {
-    if (!visivel)
+    if (!visivel) {
         tela.SenhaLib->clear();
+        tela.LbSenha->clear();
+        tela.liberadoPorSupervisor = false;
+    }
     for (QWidget *w : {static_cast<QWidget *>(tela.LaSenhaLib), static_cast<QWidget *>(tela.SenhaLib),
                        static_cast<QWidget *>(tela.BtLiberacao), static_cast<QWidget *>(tela.BtSenhaAlcada)})
         w->setVisible(visivel);

@@ -14,13 +14,17 @@
 #include "pdv/PermissoesPedido.h"
 #include "pdv/PrecosPdv.h"
 #include "pdv/TerminoLinha.h"
+#include "pdv/TrocoPdv.h"
 #include "pdv/ValidaGrid.h"
 #include "pdv/ui/CabecalhoTela.h"
 #include "pdv/ui/CoPDVNF.h"
 #include "pdv/ui/DescFretePDV.h"
 #include "pdv/ui/DescFretePdvTabela.h"
+#include "pdv/ui/InfTroco.h"
+#include "pdv/ui/LiberacaoRemotaTela.h"
 #include "pdv/ui/ListaPedidosPdv.h"
 #include "pdv/ui/PainelGrade.h"
+#include "pdv/ui/PanelCliente.h"
 #include "pdv/ui/PedeVenPdv.h"
 #include "products/Produto.h"
 #include "products/RelProdFornec.h"
@@ -213,6 +217,8 @@ void TFPDVNFisc::montaTela()
     SenhaLib->setEchoMode(QLineEdit::Password);
     BtLiberacao = botao(m_cabecalho, "BtLiberacao", "&Libera");
     BtSenhaAlcada = botao(m_cabecalho, "BtSenhaAlcada", "Alça&da");
+    LbSenha = new QLabel(m_cabecalho);
+    LbSenha->setObjectName(QStringLiteral("LbSenha"));
     Observacao = new QPlainTextEdit(m_cabecalho);
     Observacao->setObjectName(QStringLiteral("Observacao"));
     Observacao->setTabChangesFocus(true);
@@ -273,6 +279,7 @@ void TFPDVNFisc::montaTela()
     auto *liberacao = new QHBoxLayout;
     liberacao->addWidget(BtLiberacao);
     liberacao->addWidget(BtSenhaAlcada);
+    liberacao->addWidget(LbSenha);
     liberacao->addStretch(1);
     grade->addLayout(liberacao, 5, 8);
     grade->addWidget(LbObservacao = rotulo("Observação", Observacao), 6, 0, Qt::AlignTop);
@@ -418,6 +425,9 @@ void TFPDVNFisc::montaTela()
     externo->addLayout(opcoes);
 
     auto *fechamento = new QHBoxLayout;
+    BtNome = botao(this, "BtNome", "F7  &Nome");
+    connect(BtNome, &QPushButton::clicked, this, &TFPDVNFisc::BtNomeClick);
+    connect(BtLiberacao, &QPushButton::clicked, this, [this] { BtLiberacaoClick(*this, m_conexao); });
     BtDesconto = botao(this, "BtDesconto", "F9 &Desc./Frete");
     connect(BtDesconto, &QPushButton::clicked, this, &TFPDVNFisc::BtDescontoClick);
     BtSoGrava = botao(this, "BtSoGrava", "F10  &Grv.");
@@ -433,7 +443,7 @@ void TFPDVNFisc::montaTela()
     btAlteraObs = botao(this, "btAlteraObs", "&Alterar Obs.");
     btAlteraObs->hide();
     for (QPushButton *b :
-         {BtDesconto, BtSoGrava, BtGravar, BtFaturar, BtCancelar, BtRefaturar, btRent, btAlteraObs})
+         {BtNome, BtDesconto, BtSoGrava, BtGravar, BtFaturar, BtCancelar, BtRefaturar, btRent, btAlteraObs})
         fechamento->addWidget(b);
     fechamento->addStretch(1);
     externo->addLayout(fechamento);
@@ -759,6 +769,8 @@ void TFPDVNFisc::PCamposLimpa()
     TotalGeral->setText(numero(kMascaraPreco, Decimal()));
     m_pedido.reset();
     m_abortoConfirmado = false;
+    liberacaoRemota = {};
+    limiteExcedido = false;
     m_precosLiberados.clear();
     m_linhaEmEdicao = -1;
     m_avisoQtdItensAceito = false;
@@ -788,7 +800,7 @@ void TFPDVNFisc::PMostraCabecalho(bool visivel)
     m_cabecalho->setVisible(visivel);
     GridPDV->setVisible(visivel);
     ListaPedidos->setVisible(!visivel);
-    for (QPushButton *b : {BtInc, BtAlt, BtExc, BtCons, BtLista, BtPesq, BtSomaDia, BtConfig, BtSair,
+    for (QPushButton *b : {BtInc, BtAlt, BtExc, BtCons, BtLista, BtPesq, BtSomaDia, BtConfig, BtSair, BtNome,
                            BtDesconto, BtGravar, BtFaturar, BtCancelar})
         b->setVisible(visivel);
     BtSoGrava->setVisible(visivel && m_param.faturarNoF11);
@@ -830,6 +842,9 @@ void TFPDVNFisc::PMostraBotoes()
     BtConfig->setEnabled(ocioso && m_param.acessoTotal && m_modelo.nivel() != NivelAcessoPdv::Consulta);
     const bool digitando = estado == EstadoPedido::Inclusao || estado == EstadoPedido::Alteracao;
     BtDesconto->setEnabled(digitando);
+    // The client of a new order; one from a quote keeps the quote's under PARAFAT.ALTERAPDVIMP.
+    BtNome->setEnabled(estado == EstadoPedido::Inclusao &&
+                       !(m_param.alteraPdvImp && m_pedido && m_pedido->orcamento.pedidoDeOrcamento));
     BtSoGrava->setEnabled(digitando && pode(ComandoPedido::SoGravar));
     BtGravar->setEnabled(digitando && pode(ComandoPedido::Gravar) && m_param.permiteF11);
     BtFaturar->setEnabled(pode(ComandoPedido::Faturar) && !faturado && m_param.permiteF12);
@@ -1080,9 +1095,6 @@ bool TFPDVNFisc::PGravaTela(ComandoPedido comando)
     }
     if (!FValidaCabecalhoTela(*this, m_conexao, sessao()))
         return false;
-    // PARAFAT.INFOBSERV: the observations asked before saving; Cancel keeps them as they were.
-    if (parametroSim(m_conexao, "PARAFAT", "INFOBSERV"))
-        PInformaObs(*this);
     PedidoAGravar g;
     g.pedido = FPedidoDaTela(); // with the codes the checks completed
     g.pedido.cabecalho.codOper = FCodOperTela(*this, m_conexao, sessao());
@@ -1109,6 +1121,28 @@ bool TFPDVNFisc::PGravaTela(ComandoPedido comando)
     g.codPedidoCampo = CodPedido->text().trimmed();
     g.gravacao.gravaComplemento = CodProfissional->isVisible();
     g.senhaLiberacao = SenhaLib->isVisible() ? SenhaLib->text() : QString();
+    g.liberadoPorSupervisor = liberadoPorSupervisor;
+    g.liberacaoRemota = liberacaoRemota.chave;
+    g.motivoLiberacao = liberacaoRemota.motivo;
+    // Once the checks passed: the change panel of a new order (PARAFAT.INFTROCO), then the observations
+    // (PARAFAT.INFOBSERV; Cancel keeps them as they were).
+    const bool infTroco = g.gravacao.opcao == u"I" && parametroSim(m_conexao, "PARAFAT", "INFTROCO");
+    const bool infObserv = parametroSim(m_conexao, "PARAFAT", "INFOBSERV");
+    g.antesDeGravar = [this, infTroco, infObserv](PedidoBalcao &p) {
+        PassoAntesDeGravar passo = PassoAntesDeGravar::Grava;
+        if (infTroco) {
+            const Decimal total = FTotalPedidoTroco(p.totalGeral, p.orcamento.pedidoDeOrcamento, taxaServico);
+            if (!TFInfTroco::FInformaTroco(total, 2, this))
+                return PassoAntesDeGravar::Desiste;
+            passo = PassoAntesDeGravar::GravaPeloTroco;
+        }
+        if (infObserv && PInformaObs(*this)) {
+            QStringList obs = Observacao->toPlainText().split(u'\n');
+            obs.resize(3);
+            p.cabecalho.observacoes = obs;
+        }
+        return passo;
+    };
     g.dataEntregaVisivel = DataEntrega->isVisible();
     g.turno = {shell::globais().ControleTurnoAtual, shell::globais().CodTurnoAtual};
     g.dataReceber = sessao().dataMovimento();
@@ -1120,6 +1154,8 @@ bool TFPDVNFisc::PGravaTela(ComandoPedido comando)
     const ResultadoGravacao res = BtGravarClick(m_conexao, sessao(), g);
     if (shell::mostraRecusa(this, res)) {
         PMostraSenhaLiberacao(*this, false); // POcultaSenhaLiberacao
+        liberacaoRemota = {};
+        limiteExcedido = false;
         m_numeroGravado = res.numero;
         return true;
     }
@@ -1128,6 +1164,7 @@ bool TFPDVNFisc::PGravaTela(ComandoPedido comando)
     case AcaoGravacao::MostraLiberacao:
         // The release password, once typed right, runs this button again.
         botaoGravacao = (comando == ComandoPedido::Gravar ? BtGravar : BtSoGrava)->objectName();
+        limiteExcedido = res.limiteExcedido;
         PMostraSenhaLiberacao(*this, true);
         SenhaLib->setFocus();
         break;
@@ -1161,7 +1198,7 @@ bool TFPDVNFisc::PGravaTela(ComandoPedido comando)
 // PFinalBotoesDesab: nothing that closes or changes the order while it is being written.
 void TFPDVNFisc::PFinalBotoesDesab()
 {
-    for (QPushButton *b : {BtDesconto, BtFaturar, BtCancelar, BtGravar, BtSoGrava})
+    for (QPushButton *b : {BtNome, BtDesconto, BtFaturar, BtCancelar, BtGravar, BtSoGrava})
         b->setEnabled(false);
 }
 
@@ -1786,6 +1823,25 @@ void TFPDVNFisc::PAplicaDescontoFrete()
     PMostraTotalComTaxa(*this, m_pedido && m_pedido->orcamento.pedidoDeOrcamento);
 }
 
+void TFPDVNFisc::BtNomeClick()
+{
+    PFinalBotoesDesab();
+    const std::optional<TFPanelCliente::Escolha> e =
+        TFPanelCliente::FEscolhe(m_conexao, parametroSim(m_conexao, "PARAPDV", "PERMITIRVENDACLIBLOQ"), this);
+    PFinalBotoesHab();
+    if (!e)
+        return;
+    CodCliente2->setText(e->codigo);
+    MostraCliente2->setText(e->nome);
+    // The client's own term, where the header may take it.
+    if ((CodPrazo->isEnabled() || CodCliente2->isEnabled()) && !e->codPrazo.isEmpty()) {
+        CodPrazo->setText(e->codPrazo);
+        MostraPrazo->setText(shell::nomePorCodigo(m_conexao, cadastros::pesquisaCondicoes(), e->codPrazo));
+    }
+    GridPDV->setFocus();
+    GridPDV->setCurrentCell(std::max(GridPDV->currentRow(), 0), ColCodigo);
+}
+
 void TFPDVNFisc::BtDescontoClick()
 {
     // The dialog weighs the discounts against the total without them.
@@ -1860,31 +1916,34 @@ void TFPDVNFisc::PMarcaInicioLinha(int r)
     m_linhaAntes = FLinhaDaGrade(r);
 }
 
+seguranca::DadosRequisicaoVenda TFPDVNFisc::FDadosRequisicao(int codigo) const
+{
+    seguranca::DadosRequisicaoVenda d;
+    d.codigo = codigo;
+    d.usuario = sessao().UsuarioAtual;
+    d.codVendedor = CodVendedor->text().trimmed();
+    d.nomeVendedor = MostraVendedor->text();
+    d.dataPedido = DataPedido->text();
+    d.codCliente = CodCliente2->text().trimmed();
+    d.nomeCliente = MostraCliente2->text();
+    for (int r = 0; r < GridPDV->rowCount(); ++r) {
+        const ItemPedido i = FLinhaDaGrade(r);
+        if (i.codProd.isEmpty())
+            continue;
+        d.itens.push_back({i.codProd, i.descricao, i.unidade, i.textoGrade,
+                           numero(kMascaraQtde, i.quantidade), numero(kMascaraPreco, i.precoUnit),
+                           numero(kMascaraPreco, i.total()), i.referencia, Decimal()});
+    }
+    d.totalGeral = TotalGeral->text();
+    return d;
+}
+
 bool TFPDVNFisc::FLiberacaoTela(const QString &motivo, bool alcada)
 {
     seguranca::TFInfSenha dlg(m_conexao, this);
     dlg.CodSenha = motivo;
     dlg.BtSenhaAlcada->setVisible(alcada);
-    dlg.MontaDados = [this](int codigo) {
-        seguranca::DadosRequisicaoVenda d;
-        d.codigo = codigo;
-        d.usuario = sessao().UsuarioAtual;
-        d.codVendedor = CodVendedor->text().trimmed();
-        d.nomeVendedor = MostraVendedor->text();
-        d.dataPedido = DataPedido->text();
-        d.codCliente = CodCliente2->text().trimmed();
-        d.nomeCliente = MostraCliente2->text();
-        for (int r = 0; r < GridPDV->rowCount(); ++r) {
-            const ItemPedido i = FLinhaDaGrade(r);
-            if (i.codProd.isEmpty())
-                continue;
-            d.itens.push_back({i.codProd, i.descricao, i.unidade, i.textoGrade,
-                               numero(kMascaraQtde, i.quantidade), numero(kMascaraPreco, i.precoUnit),
-                               numero(kMascaraPreco, i.total()), i.referencia, Decimal()});
-        }
-        d.totalGeral = TotalGeral->text();
-        return seguranca::FMontaDadosRequis(d);
-    };
+    dlg.MontaDados = [this](int codigo) { return seguranca::FMontaDadosRequis(FDadosRequisicao(codigo)); };
     dlg.FSolicitaSenha();
     return dlg.LiberacaoConcedida;
 }
@@ -2513,6 +2572,10 @@ bool TFPDVNFisc::eventFilter(QObject *o, QEvent *e)
                     return true;
                 }
                 return false;
+            }
+            if (k->key() == Qt::Key_F7 && mods == 0 && BtNome->isVisible() && BtNome->isEnabled()) {
+                BtNome->click();
+                return true;
             }
             if (k->key() == Qt::Key_F9 && mods == 0 && BtDesconto->isVisible() && BtDesconto->isEnabled()) {
                 BtDesconto->click();

@@ -6,6 +6,7 @@
 #include "pdv/ConsultaPedido.h"
 #include "pdv/FontesPreco.h"
 #include "pdv/KitsPdv.h"
+#include "pdv/LiberacaoRemotaPdv.h"
 #include "pdv/ModeloPedido.h"
 #include "pdv/ParametrosTelaPedido.h"
 #include "pdv/PedidoBalcao.h"
@@ -133,6 +134,14 @@ public:
     QLabel *LaSenhaLib = nullptr;
     QLineEdit *SenhaLib = nullptr;
     QPushButton *BtLiberacao = nullptr, *BtSenhaAlcada = nullptr;
+    QLabel *LbSenha = nullptr; // the code of the remote request written
+    // The release of the save: the remote request (LiberacaoRemotaPedida), the credit stop that makes it
+    // a credit release (LimiteExcedido), and a manager's authorisation through Alça&da.
+    LiberacaoRemotaPdv liberacaoRemota;
+    bool limiteExcedido = false;
+    bool liberadoPorSupervisor = false;
+    // The request text of a release (FMontaDadosRequis) from what the screen shows.
+    seguranca::DadosRequisicaoVenda FDadosRequisicao(int codigo) const;
     QPushButton *btAlteraObs = nullptr; // the observations of a shown order, saved at once
     QLabel *lblTotalComTaxa = nullptr;
     // The price table the clerk picks (PARAFAT.PEDIRTIPOPRECOPDV), the price label of the line, the
@@ -171,6 +180,7 @@ public:
                 *BtCancelar = nullptr, *BtVoltar = nullptr, *BtSair = nullptr, *BtSomaDia = nullptr,
                 *BtConfig = nullptr, *BtRefaturar = nullptr, *BtImpRes = nullptr;
     QPushButton *BtDesconto = nullptr; // F9: the order's discount and freight
+    QPushButton *BtNome = nullptr;     // F7: the client panel
     QPushButton *btRent = nullptr;     // the consultation's profitability; shown by PARARENTABILIDADE
     // The grade panel of a line (gbGrade); hidden except while a grade is chosen.
     TFPainelGrade *gbGrade = nullptr;
@@ -281,6 +291,7 @@ private:
     bool m_avisoQtdItensAceito = false; // the max-items question answered Yes for this order
     bool m_avisaQtdItens = false;       // PARAFAT.AVISAQTEITENSPDV
     void BtDescontoClick();
+    void BtNomeClick();
     DadosDescontoFrete m_descontoFrete;
     // A resolved product's price (PPreenchePreco), an earlier line's of the product standing.
     Decimal FPrecoDaLinha(const ProdutoPdv &p);

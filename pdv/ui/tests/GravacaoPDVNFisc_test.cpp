@@ -1,0 +1,319 @@
+#include "pdv/ui/PDVNFisc.h"
+
+#include "pdv/ui/InfTroco.h"
+#include "pdv/ui/PanelCliente.h"
+#include "security/SenhaLiberacao.h"
+#include "security/ui/SenhaAlcada.h"
+#include "shell/ui/UtilForms.h"
+
+#include "shell/inicio/NiveisAcesso.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "tests/support/AplicacaoTeste.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/LinhasTexto.h"
+#include "tests/support/QuandoModal.h"
+#include "tests/support/Valores.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace pdv;
+
+namespace {
+
+// The save's dialogs and releases on an inclusion of one product of 3,00 keyed twice (6,00), for the
+// client ANA whose credit limit is 5,00 on a 30-day term.
+class GravacaoPDVNFiscTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        teste::aplicacao();
+        cx = banco.conectar();
+        cx->executar(S("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA) VALUES ('01') MATCHING (CODEMPRESA)"));
+        cx->executar(S("INSERT INTO CADUSUA (USUARIO) VALUES ('JOSE')"));
+        cx->executar(S(
+            "INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, UNIDADESAIDA, UNIDADEENT, MULTDIVIDE, "
+            "FATORCONVERSAO, PRECO, GRADE, TIPOPROD) VALUES ('000007', 'CANETA', 'S', 'UN', 'UN', 'M', 1, 3, "
+            "0, 'P')"));
+        cx->executar(
+            S("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000007', '01', "
+              "'0000', 50)"));
+        cx->executar(S("INSERT INTO CLIENTE (CODCLIENTE, NOME, LIMITECREDITO, CODPRAZO) VALUES ('00000007', "
+                       "'ANA', 5, '030')"));
+        cx->executar(S("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS, PRAZO1) VALUES ('030', '30 "
+                       "DIAS', 0, 30)"));
+        parametro("PARAFAT", "TPOPPAD", "001");
+        anterior = static_cast<shell::Sessao &>(shell::globais());
+        shell::Sessao &s = shell::globais();
+        s.CodEmpresaAtual = S("01");
+        s.UsuarioAtual = S("JOSE");
+        s.DataMovAtual = S("10/03/2026");
+        shell::PEsvaziaNiveisAcesso();
+        shell::PAdicionaNivelAcesso(S("FPDVNFisc"), S("3"));
+        servicosPdv() = {};
+    }
+    void TearDown() override
+    {
+        delete form.data();
+        mensagens.limpa();
+        servicosPdv() = {};
+        shell::PEsvaziaNiveisAcesso();
+        static_cast<shell::Sessao &>(shell::globais()) = anterior;
+    }
+    void parametro(const char *tabela, const char *coluna, const char *valor)
+    {
+        const QString t = QString::fromLatin1(tabela), c = QString::fromLatin1(coluna);
+        if (cx->executar(S("UPDATE %1 SET %2 = :V").arg(t, c), {{S("V"), QString::fromLatin1(valor)}}) == 0)
+            cx->executar(S("INSERT INTO %1 (%2) VALUES (:V)").arg(t, c),
+                         {{S("V"), QString::fromLatin1(valor)}});
+    }
+    void abreInclusao()
+    {
+        form = new TFPDVNFisc(*cx);
+        form->resize(1100, 600);
+        form->show();
+        QApplication::setActiveWindow(form);
+        QCoreApplication::processEvents();
+        QWidget *alvo = QApplication::focusWidget();
+        QTest::keyClick(alvo && form->isAncestorOf(alvo) ? alvo : form.data(), Qt::Key_F2);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(form->modelo().estado(), EstadoPedido::Inclusao);
+        form->GridPDV->setEnabled(true);
+        form->GridPDV->setFocus();
+        form->GridPDV->setCurrentCell(0, ColCodigo);
+        QCoreApplication::processEvents();
+        digita(S("7"));
+        digita(S("2"));
+        for (const auto &m : mensagens.mensagens())
+            ADD_FAILURE() << m.texto.toStdString();
+        mensagens.limpa();
+    }
+    // ANA on the 30-day term, above her limit: the save stops asking for the release.
+    void paraNoLimite()
+    {
+        parametro("PARAFAT", "CHECALIMITECLIENTE", "S");
+        abreInclusao();
+        form->CodCliente2->setText(S("00000007"));
+        form->CodPrazo->setText(S("030"));
+        EXPECT_FALSE(form->executa(ComandoPedido::Gravar));
+        ASSERT_EQ(mensagens.mensagens().size(), 1u);
+        ASSERT_TRUE(form->BtLiberacao->isVisible());
+        mensagens.limpa();
+    }
+    static void digitaEm(QWidget *w, const QString &texto)
+    {
+        QTest::keyClicks(w, texto);
+        QTest::keyClick(w, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    static void digita(const QString &texto)
+    {
+        QTest::keyClicks(QApplication::focusWidget(), texto);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    QStringList pedidos() const
+    {
+        return teste::linhasTexto(*cx, S("SELECT CODCLIENTE, CODPRAZO FROM PEDIDOC"));
+    }
+
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> cx;
+    shell::MensageiroGravador mensagens;
+    shell::Sessao anterior;
+    QPointer<TFPDVNFisc> form;
+};
+
+// "&Libera" writes the credit release request and shows its code; until the manager approves it the
+// save is refused, afterwards F11 saves.
+TEST_F(GravacaoPDVNFiscTest, LiberacaoRemotaDoCreditoGravaDepoisDeAprovada)
+{
+    paraNoLimite();
+    form->BtLiberacao->click();
+    EXPECT_TRUE(mensagens.mensagens().empty());
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CODLIBERACAO, TIPOPEDIDO, CODEMPRESA, CODSENHA, STATUS FROM "
+                                        "LIBERAPEDIDO")),
+              QStringList{S("00000001|55|01|06|R")});
+    EXPECT_EQ(form->LbSenha->text(), S("Código de liberação : 00000001\nInforme ao gerente"));
+    EXPECT_EQ(QApplication::focusWidget(), form->SenhaLib);
+    const QString dados = teste::linhasTexto(*cx, S("SELECT DADOS FROM LIBERAPEDIDO")).value(0);
+    EXPECT_TRUE(dados.startsWith(S("Nº Liberação: 00000001"))) << dados.toStdString();
+    EXPECT_TRUE(dados.contains(S("00000007 ANA"))) << dados.toStdString();
+
+    EXPECT_FALSE(form->executa(ComandoPedido::Gravar));
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Senha inválida.")});
+    EXPECT_TRUE(pedidos().empty());
+    mensagens.limpa();
+
+    cx->executar(S("UPDATE LIBERAPEDIDO SET STATUS = 'A'"));
+    EXPECT_TRUE(form->executa(ComandoPedido::Gravar));
+    for (const auto &m : mensagens.mensagens())
+        ADD_FAILURE() << m.texto.toStdString();
+    EXPECT_EQ(pedidos(), QStringList{S("00000007|030")});
+    EXPECT_TRUE(form->LbSenha->text().isEmpty());
+    EXPECT_FALSE(form->liberacaoRemota.pedida()) << "the next order asks again";
+}
+
+// Enter on the empty release password: an approved request releases as the password would and runs
+// the button that stopped; a sale's release says so.
+TEST_F(GravacaoPDVNFiscTest, EnterNaSenhaComARequisicaoAprovadaGrava)
+{
+    struct Caso
+    {
+        const char *motivo;
+        QStringList mensagens;
+    };
+    const Caso casos[] = {{"06", {}}, {"02", {S("Venda liberada.")}}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.motivo);
+        cx->executar(S("DELETE FROM PEDIDOI"));
+        cx->executar(S("DELETE FROM PEDIDOC"));
+        paraNoLimite();
+        form->limiteExcedido = QString::fromLatin1(c.motivo) == u"06";
+        form->BtLiberacao->click();
+        cx->executar(S("UPDATE LIBERAPEDIDO SET STATUS = 'A' WHERE CODSENHA = :M"),
+                     {{S("M"), QString::fromLatin1(c.motivo)}});
+        form->SenhaLib->setFocus();
+        QTest::keyClick(form->SenhaLib, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        // The sale's release is told when the password is left and again by the save's credit step.
+        QStringList esperadas = c.mensagens;
+        esperadas += c.mensagens;
+        EXPECT_EQ(mensagens.textos(), esperadas);
+        EXPECT_EQ(pedidos(), QStringList{S("00000007|030")});
+        delete form.data();
+        mensagens.limpa();
+    }
+}
+
+// "Alça&da": a manager's authorisation after the credit stop saves the order with the button that
+// stopped (the save used to ask for the password again).
+TEST_F(GravacaoPDVNFiscTest, AlcadaDeGerenteGravaOPedidoParadoNoLimite)
+{
+    cx->executar(S("INSERT INTO CADUSUA (USUARIO, GERENTE) VALUES ('JOAO', 'S')"));
+    paraNoLimite();
+    teste::quandoModal([](QWidget *w) {
+        auto *a = qobject_cast<seguranca::TFSenhaAlcada *>(w);
+        ASSERT_TRUE(a);
+        a->Autorizado = true;
+        a->Usuario = S("JOAO");
+        a->accept();
+    });
+    form->BtSenhaAlcada->click();
+    for (const auto &m : mensagens.mensagens())
+        ADD_FAILURE() << m.texto.toStdString();
+    EXPECT_EQ(pedidos(), QStringList{S("00000007|030")});
+    EXPECT_FALSE(form->liberadoPorSupervisor) << "the next order asks again";
+}
+
+// The change panel (PARAFAT.INFTROCO) of a new order: less than the total is refused, the change shown,
+// Ok saves; Esc gives the save up with nothing written.
+TEST_F(GravacaoPDVNFiscTest, PainelDeTrocoAntesDeGravar)
+{
+    parametro("PARAFAT", "INFTROCO", "S");
+    abreInclusao();
+    QString troco, total;
+    teste::quandoModal([&](QWidget *w) {
+        auto *d = qobject_cast<TFInfTroco *>(w);
+        ASSERT_TRUE(d);
+        total = d->TotalPedido->text();
+        d->ValorPago->setFocus();
+        digitaEm(d->ValorPago, S("5,99"));
+        EXPECT_EQ(QApplication::focusWidget(), d->ValorPago);
+        EXPECT_TRUE(d->ValorPago->text().isEmpty());
+        digitaEm(d->ValorPago, S("10"));
+        troco = d->Troco->text();
+        d->BtOkTroco->click();
+    });
+    EXPECT_TRUE(form->executa(ComandoPedido::Gravar));
+    EXPECT_EQ(total, S("6,00"));
+    EXPECT_EQ(troco, S("4,00"));
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{S("Valor pago deverá ser maior ou igual ao valor total do pedido.")});
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT COUNT(*) FROM PEDIDOC")), QStringList{S("1")});
+    delete form.data();
+    mensagens.limpa();
+
+    abreInclusao();
+    teste::quandoModal([](QWidget *w) { QTest::keyClick(w, Qt::Key_Escape); });
+    EXPECT_FALSE(form->executa(ComandoPedido::Gravar));
+    EXPECT_TRUE(mensagens.mensagens().empty());
+    EXPECT_EQ(form->modelo().estado(), EstadoPedido::Inclusao);
+    EXPECT_TRUE(form->BtGravar->isEnabled());
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT COUNT(*) FROM PEDIDOC")), QStringList{S("1")});
+}
+
+// PARAFAT.INFOBSERV: the observations are asked once the checks passed, and saved with the order; a
+// save the checks refuse asks nothing.
+TEST_F(GravacaoPDVNFiscTest, ObservacoesPedidasDepoisDasChecagens)
+{
+    parametro("PARAFAT", "INFOBSERV", "S");
+    bool perguntou = false;
+    auto responde = [&perguntou](const char *texto, int tentativas) {
+        teste::quandoModal(
+            [&perguntou, texto](QWidget *w) {
+                auto *d = qobject_cast<shell::TFDlgMemo *>(w);
+                ASSERT_TRUE(d);
+                perguntou = true;
+                d->Memo1()->setPlainText(QString::fromUtf8(texto));
+                d->btOk()->click();
+            },
+            tentativas);
+    };
+    paraNoLimite(); // the credit stop asked no observations
+    responde("NAO DEVIA", 20);
+    QTest::qWait(300);
+    EXPECT_FALSE(perguntou);
+    delete form.data();
+
+    responde("ENTREGAR CEDO", 200);
+    abreInclusao();
+    EXPECT_TRUE(form->executa(ComandoPedido::Gravar));
+    EXPECT_TRUE(perguntou);
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT OBSERVACAO1 FROM PEDIDOC")), QStringList{S("ENTREGAR CEDO")});
+}
+
+// "F7  &Nome": the client panel of a new order; the client confirmed goes to the header with the term
+// of its register. An alteration keeps its client.
+TEST_F(GravacaoPDVNFiscTest, F7NomePoeOClienteNoPedido)
+{
+    cx->executar(S("INSERT INTO CLIENTE (CODCLIENTE, NOME, ATIVO) VALUES ('00000008', 'BIA', 'N')"));
+    abreInclusao();
+    ASSERT_TRUE(form->BtNome->isEnabled());
+    QStringList vistas;
+    teste::quandoModal([&](QWidget *w) {
+        auto *d = qobject_cast<TFPanelCliente *>(w);
+        ASSERT_TRUE(d);
+        d->CodCliente->setFocus();
+        digitaEm(d->CodCliente, S("8"));
+        vistas << d->CodCliente->text();
+        digitaEm(d->CodCliente, S("7"));
+        vistas << d->CodCliente->text() + S(" ") + d->MostraCliente4->text();
+        d->BtOkNome->click();
+    });
+    QTest::keyClick(form->GridPDV, Qt::Key_F7);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(vistas, (QStringList{S(""), S("00000007 ANA")}));
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Cliente desativado.")});
+    EXPECT_EQ(form->CodCliente2->text(), S("00000007"));
+    EXPECT_EQ(form->MostraCliente2->text(), S("ANA"));
+    EXPECT_EQ(form->CodPrazo->text(), S("030"));
+    EXPECT_EQ(form->focusWidget(), form->GridPDV);
+    EXPECT_TRUE(form->BtNome->isEnabled());
+
+    ASSERT_TRUE(form->executa(ComandoPedido::Voltar));
+    ASSERT_TRUE(form->executa(ComandoPedido::Alterar));
+    EXPECT_FALSE(form->BtNome->isEnabled());
+}
+
+} // namespace
