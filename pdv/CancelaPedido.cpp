@@ -282,6 +282,12 @@ void PMarcaPedidoCancelado(const EscopoTransacao &escopo, const shell::Sessao &s
         for (const ItemCancelado &i : itens(x, x.numero))
             removeEstoque(x, x.numero, i.codProd, i.gradeEstoque, false);
     }
+    // The order's lots go with its stock: kept, they would hold the lots' balances for a cancelled order.
+    for (const char *t : {"MVLOTES", "LOTEMOVBAIXA"})
+        roda(x.c,
+             QStringLiteral("DELETE FROM %1 WHERE CODEMPRESA = :F AND TIPOMOV = :T AND DOCUMENTO = :P")
+                 .arg(QLatin1String(t)),
+             x.chave(x.numero));
     for (const QString &p : {x.troca, x.numero}) {
         if (p.isEmpty())
             continue;

@@ -3,6 +3,7 @@
 #include "ComplementoPedido.h"
 #include "DadosPedido.h"
 #include "ImpostosPedido.h"
+#include "LotesPdv.h"
 #include "NumeracaoPedido.h"
 #include "PrecosPdv.h"
 #include "ReservaOrcamento.h"
@@ -834,6 +835,10 @@ QString PGravaPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao,
     if (x.auditoria)
         shell::PGravaMovLog(c, sessao, QStringLiteral("PEDIDOC"),
                             x.filial + kTipoPedidoPdv + x.numero + x.cliente, gravacao.opcao);
+    if (inclusao || gravacao.opcao == u"A")
+        PGravaMovLotes(escopo, pedido,
+                       {x.filial, x.numero, x.cliente, pedido.cabecalho.dataPedido, x.faturaNaGravacao,
+                        x.baixaNaGravacao});
     return x.numero;
 }
 
@@ -883,6 +888,7 @@ QString FGravaPedidoBalcao(db::Conexao &conexao, const shell::Sessao &sessao, Pe
     h.codPedido = numero;
     h.codCliente = clienteDoPedido(pedido.cabecalho);
     pedido.estBaixado = FCarregaBaixas(conexao, h);
+    pedido.lotesModTmp.clear();
     return numero;
 }
 

@@ -1,5 +1,8 @@
 #include "pdv/LotesPdv.h"
 
+#include "products/Produto.h"
+#include "shell/nucleo/ErroNegocio.h"
+
 #include <algorithm>
 
 namespace pdv {
@@ -25,6 +28,12 @@ db::Valor ouNulo(const QDate &d)
 QString S(const char *t)
 {
     return QString::fromUtf8(t);
+}
+
+bool parafatSim(db::Conexao &cx, const char *coluna)
+{
+    const db::Resultado r = cx.consultar(S("SELECT %1 FROM PARAFAT").arg(QString::fromLatin1(coluna)));
+    return !r.vazio() && r.primeira().texto(QString::fromLatin1(coluna)).trimmed().toUpper() == u"S";
 }
 
 bool naOrdem(const PedidoBalcao &p, const QString &codProd)
@@ -75,9 +84,8 @@ Decimal PPreencheLote(db::Conexao &cx, const QString &filial, PedidoBalcao &pedi
     for (const ItemPedido &i : pedido.itens)
         if (i.codProd.trimmed() == codProd)
             total += i.quantidade;
-    std::erase_if(pedido.mvLotesTmp, [&](const estoque::LinhaLoteTmp &l) {
-        return l.codProd == codProd && l.tipoMov == kTipoMovLoteTmp && l.documento == kDocumentoLoteTmp;
-    });
+    // The stored order's rows of the product go too: they are what this allocation replaces.
+    std::erase_if(pedido.mvLotesTmp, [&](const estoque::LinhaLoteTmp &l) { return l.codProd == codProd; });
     const db::Resultado lotes = cx.consultar(
         S("SELECT CODLOTE, MIN(DT_FABRICACAO) AS DT_FABRICACAO, MIN(DT_VALIDADE) AS DT_VALIDADE, "
           "SUM(QUANTIDADE - COALESCE(QTDEBAIXADA, 0)) AS SALDO FROM LOTES WHERE CODEMPRESA = :F AND CODPROD "
@@ -147,6 +155,50 @@ void PGravaLotesAlterados(const EscopoTransacao &escopo, const DestinoLotes &d, 
         if (naOrdem(pedido, l.codProd.trimmed()) && !l.quantidade.zero())
             gravaLinha(escopo.conexao(), d, l.codProd.trimmed(), l.codLote, l.quantidade, l.dtFabricacao,
                        l.dtValidade, d.codPedido);
+}
+
+void PGravaMovLotes(const EscopoTransacao &escopo, const PedidoBalcao &pedido, const LotesDaGravacao &g)
+{
+    db::Conexao &cx = escopo.conexao();
+    DestinoLotes d;
+    d.codEmpresa = g.filial;
+    d.codPedido = g.numero;
+    d.codCliente = g.cliente;
+    d.dataPedido = g.dataPedido;
+    const db::Resultado cliente =
+        cx.consultar(S("SELECT CODFORNEC FROM CLIENTE WHERE CODCLIENTE = :C"), {{S("C"), g.cliente}});
+    d.codFornec = cliente.vazio() ? QString() : cliente.primeira().texto(u"CODFORNEC").trimmed();
+    if (parafatSim(cx, "CONTROLELOTE") && parafatSim(cx, "BAIXARLOTENAVENDA")) {
+        PedidoBalcao alocacao = pedido;
+        std::vector<QString> feitos;
+        QStringList faltas;
+        for (const ItemPedido &i : pedido.itens) {
+            const QString cod = i.codProd.trimmed();
+            if (cod.isEmpty() || std::find(feitos.begin(), feitos.end(), cod) != feitos.end())
+                continue;
+            feitos.push_back(cod);
+            const auto p = produtos::FLeProduto(cx, cod);
+            if (!p || p->controleLote.trimmed().toUpper() != u"S")
+                continue;
+            if (!g.faturaNaGravacao &&
+                (p->tipoProd.trimmed().toUpper() == u"S" || !pedido.FItemAlterado(i.codProd)))
+                continue;
+            DestinoLotes item = d;
+            item.gravaBaixa = g.faturaNaGravacao || g.baixaNaGravacao;
+            // The order's own rows go first, so their lots count with the balance they gave back.
+            PDeletaLotes(escopo, item, cod);
+            const Decimal falta = PPreencheLote(cx, g.filial, alocacao, cod, d.codFornec);
+            if (falta > Decimal())
+                faltas << S("%1 (faltam %2)").arg(cod, falta.normalizado().texto());
+            PGravaLotes(escopo, item, alocacao, cod);
+        }
+        if (!faltas.isEmpty())
+            throw shell::ErroNegocio(S("Saldo de lotes insuficiente para o(s) produto(s):\r") +
+                                     faltas.join(u'\r'));
+    }
+    d.gravaBaixa = g.baixaNaGravacao;
+    PExcluiLotesRemovidos(escopo, d, pedido);
+    PGravaLotesAlterados(escopo, d, pedido);
 }
 
 } // namespace pdv

@@ -47,4 +47,19 @@ void PExcluiLotesRemovidos(const EscopoTransacao &escopo, const DestinoLotes &de
 void PGravaLotesAlterados(const EscopoTransacao &escopo, const DestinoLotes &destino,
                           const PedidoBalcao &pedido);
 
+// The order's lots at its save, inside the save's transaction. Under PARAFAT.CONTROLELOTE and
+// BAIXARLOTENAVENDA "S", each lot-controlled product is allocated again over its total and written
+// (every one when billing at the save, else the new or changed non-services); then removed products
+// lose their rows and the lots changed by hand are written again. Lots that cannot cover a product
+// refuse the save, naming the product and what is missing.
+struct LotesDaGravacao
+{
+    QString filial, numero, cliente;
+    QDate dataPedido;
+    bool faturaNaGravacao = false; // F11 billing at the save: every item, lots taken at once
+    bool baixaNaGravacao = false;  // PARATLM.BAIXAESTGRVPDV "S": lots taken at once
+};
+void PGravaMovLotes(const EscopoTransacao &escopo, const PedidoBalcao &pedido,
+                    const LotesDaGravacao &gravacao);
+
 } // namespace pdv

@@ -137,15 +137,15 @@ KitPedido kitDoItem(db::Conexao &c, const std::map<QString, std::vector<db::Linh
     return kit;
 }
 
-// PPreencheLoteAlteracao: the lots the order took of the item, for the lot change.
-void lotesDoItem(db::Conexao &c, PedidoBalcao &pedido, const QString &codProd, const QString &descricao)
+// PPreencheLoteAlteracao: the lots the order took of the item. They stay out of lotesModTmp, which
+// holds only lots changed by hand: filled here, the save would write the stored lots back over the
+// new allocation of a changed item.
+void lotesDoItem(db::Conexao &c, PedidoBalcao &pedido, const QString &codProd)
 {
     const CabecalhoPedido &h = pedido.cabecalho;
     const db::Resultado r = c.consultar(
         QStringLiteral(
-            "SELECT M.*, (SELECT SUM(L.QUANTIDADE - COALESCE(L.QTDEBAIXADA, 0)) FROM LOTES L WHERE "
-            "L.CODEMPRESA = M.CODEMPRESA AND L.CODPROD = M.CODPROD AND L.CODLOTE = M.CODLOTE) AS "
-            "SALDOLOTE FROM MVLOTES M WHERE M.CODEMPRESA = :PCODEMPRESA AND M.TIPOMOV = :PTIPOMOV AND "
+            "SELECT M.* FROM MVLOTES M WHERE M.CODEMPRESA = :PCODEMPRESA AND M.TIPOMOV = :PTIPOMOV AND "
             "M.DOCUMENTO = :PDOCUMENTO AND M.CODPROD = :PCODPROD ORDER BY M.CODLOTE"),
         {{QStringLiteral("PCODEMPRESA"), h.codEmpresa},
          {QStringLiteral("PTIPOMOV"), h.tipoPedido},
@@ -164,8 +164,6 @@ void lotesDoItem(db::Conexao &c, PedidoBalcao &pedido, const QString &codProd, c
         t.codFornec = l.texto(u"CODFORNEC");
         t.doctoOrig = l.texto(u"DOCTOORIG");
         pedido.mvLotesTmp.push_back(t);
-        pedido.lotesModTmp.push_back({t.codProd, descricao, t.codLote, l.decimal(u"SALDOLOTE"), t.quantidade,
-                                      t.dtFabricacao, t.dtValidade, t.quantidade});
     }
 }
 
@@ -398,7 +396,7 @@ PedidoBalcao FCarregaPedidoBalcao(db::Conexao &conexao, const QString &filial, c
         item.controlaLote = loteNaFilial && produto && produto->texto(u"CONTROLELOTE") == u"S" &&
                             produto->texto(u"TIPOPROD") != u"S";
         if (item.controlaLote)
-            lotesDoItem(conexao, pedido, item.codProd, item.descricao);
+            lotesDoItem(conexao, pedido, item.codProd);
         pedido.itens.push_back(item);
     }
     pedido.itensOriginais = pedido.itens;

@@ -133,15 +133,12 @@ TEST_F(PedidoBalcaoTest, LinhasComAsCelulasOcultas)
     ASSERT_NE(p.kit(S("000010")), nullptr);
     EXPECT_TRUE(p.kit(S("000010"))->componentes.empty());
 
-    // The lots of the lot-controlled product, with what the lot still holds.
+    // The lots of the lot-controlled product; none counts as changed by hand.
     ASSERT_EQ(p.mvLotesTmp.size(), 1u);
     EXPECT_EQ(p.mvLotesTmp[0].codLote, S("L1"));
     EXPECT_EQ(p.mvLotesTmp[0].quantidade, D("1"));
     EXPECT_EQ(p.mvLotesTmp[0].dtValidade, QDate(2027, 1, 31));
-    ASSERT_EQ(p.lotesModTmp.size(), 1u);
-    EXPECT_EQ(p.lotesModTmp[0].descProd, S("CAMISA"));
-    EXPECT_EQ(p.lotesModTmp[0].qtdeLote, D("7"));
-    EXPECT_EQ(p.lotesModTmp[0].qtdePedido, D("1"));
+    EXPECT_TRUE(p.lotesModTmp.empty());
 }
 
 TEST_F(PedidoBalcaoTest, SemControleDeLoteNaFilialNaoCarregaLotes)
