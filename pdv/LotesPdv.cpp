@@ -1,5 +1,6 @@
 #include "pdv/LotesPdv.h"
 
+#include "clients/AcessoCliente.h"
 #include "products/Produto.h"
 #include "shell/nucleo/ErroNegocio.h"
 
@@ -165,8 +166,7 @@ void PGravaMovLotes(const EscopoTransacao &escopo, const PedidoBalcao &pedido, c
     d.codPedido = g.numero;
     d.codCliente = g.cliente;
     d.dataPedido = g.dataPedido;
-    const db::Resultado cliente =
-        cx.consultar(S("SELECT CODFORNEC FROM CLIENTE WHERE CODCLIENTE = :C"), {{S("C"), g.cliente}});
+    const db::Resultado cliente = clientes::registroCliente(cx, g.cliente);
     d.codFornec = cliente.vazio() ? QString() : cliente.primeira().texto(u"CODFORNEC").trimmed();
     if (parafatSim(cx, "CONTROLELOTE") && parafatSim(cx, "BAIXARLOTENAVENDA")) {
         PedidoBalcao alocacao = pedido;
