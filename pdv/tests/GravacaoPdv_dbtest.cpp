@@ -1,6 +1,7 @@
 #include "pdv/GravacaoPdv.h"
 
 #include "pdv/NumeracaoPedido.h"
+#include "pdv/PedidoBalcao.h"
 #include "pdv/tests/support/BasePedidosPdv.h"
 #include "security/SenhaLiberacao.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -148,19 +149,21 @@ TEST_F(GravacaoPdvTest, FaturamentoRapidoPorPrazoELiquidacaoAVista)
 }
 
 // F10 saves without billing: no closing record, no receivables, no cash; the professional field
-// shown writes the order's complement row.
+// shown writes the order's complement row, which the order's consultation reads back.
 TEST_F(GravacaoPdvTest, F10GravaSemFaturar)
 {
     PedidoAGravar g = pedido("030", "00000007", BotaoGravacao::SoGrava);
     g.gravacao.gravaComplemento = true;
+    g.pedido.cabecalho.codProfissional = S("4");
     const ResultadoGravacao r = grava(g);
     ASSERT_TRUE(r.aceita()) << r.texto.toStdString();
     EXPECT_EQ(gravado(), (QStringList{S("PEDIDOC=1"), S("PEDIDOI=2"), S("MVGERAL=2"), S("ENCEFAT=0"),
                                       S("DOCUREC=0"), S("MOVIREC=0"), S("MOVIMEN=0")}));
     EXPECT_EQ(linhas("SELECT FATURADO, TIPOENCERRAMENTO, CONTROLE, TURNO FROM PEDIDOC"),
               QStringList{S("N|0|000123|02")});
-    EXPECT_EQ(linhas("SELECT CODPEDIDO, CODCLIENTE FROM COMPPEDIDOC"),
-              QStringList{r.numero + S("|00000007")});
+    EXPECT_EQ(linhas("SELECT CODPEDIDO, CODCLIENTE, CODPROF FROM COMPPEDIDOC"),
+              QStringList{r.numero + S("|00000007|00004")});
+    EXPECT_EQ(FCarregaPedidoBalcao(*cx, S("01"), r.numero).cabecalho.codProfissional, S("00004"));
     // The order in memory holds the stock its rows took.
     EXPECT_EQ(g.pedido.estBaixado.size(), 2u);
 }

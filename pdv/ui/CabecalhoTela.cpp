@@ -95,6 +95,8 @@ void devolve(TFPDVNFisc &tela, db::Conexao &conexao, CamposCabecalho &cab)
         if (e->text() != c->texto)
             e->setText(c->texto);
     tela.MostraCliente2->setText(cab.nomeCliente);
+    tela.CodCliente3->setText(cab.cliente2.texto);
+    tela.MostraCliente3->setText(cab.nomeCliente2);
     tela.codTVendaAnterior = cab.codTVendaAnterior;
     tela.usarPrecoTipoVenda = FUsarPrecoTipoVenda(conexao, tela.CodTVenda->text());
     PMostraDescricoes(tela, conexao);
@@ -187,8 +189,8 @@ CamposCabecalho FCamposDaTela(const TFPDVNFisc &tela)
     cab.nomeCliente = tela.MostraCliente2->text();
     cab.btSoGravaVisivel = !tela.BtSoGrava->isHidden();
     cab.codTVendaAnterior = tela.codTVendaAnterior;
-    // The second client has no row on this screen: it passes its checks.
-    cab.cliente2 = CampoCabecalho{{}, false, false};
+    cab.cliente2 = campo(tela.CodCliente3);
+    cab.nomeCliente2 = tela.MostraCliente3->text();
     const PedidoBalcao p = tela.FPedidoDaTela();
     for (const ItemPedido &i : p.itens)
         cab.linhas.push_back(LinhaCabecalho{i.codProd, i.codGrade, i.total()});
@@ -209,9 +211,9 @@ std::optional<bool> FSaidaCampoCabecalho(TFPDVNFisc &tela, db::Conexao &conexao,
     if (campo == tela.MostraOper)
         campo = tela.CodOper;
     const QWidget *const campos[] = {
-        tela.CodCliente2,  tela.CodVendedor, tela.CodPrazo,   tela.PedidoCliente, tela.DataPedido,
-        tela.DataEntrega,  tela.CodTVenda,   tela.CodOper,    tela.CodTranspt,    tela.CodProfissional,
-        tela.CodVendedor2, tela.COMISSAO2,   tela.DataVenPos, tela.SenhaLib};
+        tela.CodCliente2,     tela.CodCliente3,  tela.CodVendedor, tela.CodPrazo,   tela.PedidoCliente,
+        tela.DataPedido,      tela.DataEntrega,  tela.CodTVenda,   tela.CodOper,    tela.CodTranspt,
+        tela.CodProfissional, tela.CodVendedor2, tela.COMISSAO2,   tela.DataVenPos, tela.SenhaLib};
     if (std::find(std::begin(campos), std::end(campos), campo) == std::end(campos))
         return std::nullopt;
     if (campo == tela.SenhaLib)
@@ -244,6 +246,22 @@ std::optional<bool> FSaidaCampoCabecalho(TFPDVNFisc &tela, db::Conexao &conexao,
             PVencimentoContrato(tela, c, cab);
             observacaoCliente = rc.observacaoCliente;
         }
+    } else if (campo == tela.CodCliente3) {
+        ResultadoCliente rc = CodCliente3Exit(c, cab, SaidaCampo::Enter);
+        if (rc.abrePesquisa) {
+            // Enter on an empty second client: the search; nothing chosen leaves the field empty.
+            const std::optional<shell::ItemPesquisa> escolhido =
+                cadastros::TFPesqCliente::FEscolhe(&tela, &conexao);
+            if (!escolhido) {
+                tela.CodCliente3->clear();
+                tela.MostraCliente3->clear();
+                tela.CodCliente3->setFocus();
+                return false;
+            }
+            cab.cliente2.texto = escolhido->codigo;
+            rc = CodCliente3Exit(c, cab, SaidaCampo::Enter);
+        }
+        r = rc;
     } else if (campo == tela.CodVendedor)
         r = CodVendedorExit2(c, cab, SaidaCampo::Enter);
     else if (campo == tela.CodPrazo) {
@@ -324,6 +342,9 @@ void PMostraLinhasCabecalho(TFPDVNFisc &tela)
     for (QWidget *w : {static_cast<QWidget *>(tela.LbVendedor2), static_cast<QWidget *>(tela.CodVendedor2),
                        static_cast<QWidget *>(tela.MostraVendedor2)})
         w->setVisible(p.usaVendedor2);
+    for (QWidget *w : {static_cast<QWidget *>(tela.lbCliente3), static_cast<QWidget *>(tela.CodCliente3),
+                       static_cast<QWidget *>(tela.MostraCliente3)})
+        w->setVisible(tela.parametrosCriacao().linhaCliente2);
     tela.LbComissao2->setVisible(p.usaVendedor2 && p.comissaoVisivel);
     tela.COMISSAO2->setVisible(p.usaVendedor2 && p.comissaoVisivel);
     tela.lbComissao->setVisible(p.comissaoVisivel);
@@ -350,6 +371,7 @@ void PHabilitaLinhasCabecalho(TFPDVNFisc &tela, bool sim)
                        static_cast<QWidget *>(tela.CodTranspt), static_cast<QWidget *>(tela.CodVendedor2)})
         w->setEnabled(sim);
     tela.CodProfissional->setEnabled(sim && p.mostraProfissional);
+    tela.CodCliente3->setEnabled(sim);
     tela.Comissao->setEnabled(sim && p.altComis);
     tela.COMISSAO2->setEnabled(sim && p.altComis);
     tela.DataVenPos->setEnabled(sim && tela.DataVenPos->isVisibleTo(&tela));
@@ -357,9 +379,10 @@ void PHabilitaLinhasCabecalho(TFPDVNFisc &tela, bool sim)
 
 void PLimpaLinhasCabecalho(TFPDVNFisc &tela)
 {
-    for (QLineEdit *e : {tela.Comissao, tela.CodTVenda, tela.MostraTVenda, tela.DataVenPos, tela.CodOper,
-                         tela.CodTranspt, tela.MostraTransportadora, tela.CodProfissional,
-                         tela.MostraProfissional, tela.CodVendedor2, tela.MostraVendedor2, tela.COMISSAO2})
+    for (QLineEdit *e :
+         {tela.Comissao, tela.CodTVenda, tela.MostraTVenda, tela.DataVenPos, tela.CodOper, tela.CodTranspt,
+          tela.MostraTransportadora, tela.CodProfissional, tela.MostraProfissional, tela.CodVendedor2,
+          tela.MostraVendedor2, tela.COMISSAO2, tela.CodCliente3, tela.MostraCliente3})
         e->clear();
     tela.MostraOper->setCurrentIndex(0);
     tela.LVencCon->hide();
@@ -381,6 +404,8 @@ void PMostraLinhasPedido(TFPDVNFisc &tela, db::Conexao &conexao, const Cabecalho
     tela.CodOper->setText(cabecalho.codOper);
     tela.CodTranspt->setText(cabecalho.codTranspt);
     tela.CodProfissional->setText(cabecalho.codProfissional);
+    tela.CodCliente3->setText(cabecalho.codCliente2);
+    tela.MostraCliente3->setText(cabecalho.nomeCliente2);
     tela.CodVendedor2->setText(cabecalho.codVendedor2);
     tela.COMISSAO2->setText(cabecalho.codVendedor2.isEmpty() ? QString() : texto(cabecalho.comissao2));
     const bool contrato = cabecalho.dataPosPago.isValid();
@@ -434,11 +459,12 @@ void PLigaLinhasCabecalho(TFPDVNFisc &tela, db::Conexao &conexao)
 void POrdemTabulacao(TFPDVNFisc &tela, int focoPdv)
 {
     // The header's stops in the order of its rows, then moved as FOCOPDV says; the grid follows them.
-    QWidget *const base[] = {tela.CodPedido,   tela.DataPedido,      tela.DataEntrega,   tela.PedidoCliente,
-                             tela.CodCliente2, tela.CodVendedor,     tela.Comissao,      tela.CodPrazo,
-                             tela.CodTVenda,   tela.DataVenPos,      tela.CodOper,       tela.MostraOper,
-                             tela.CodTranspt,  tela.CodProfissional, tela.CodVendedor2,  tela.COMISSAO2,
-                             tela.SenhaLib,    tela.BtLiberacao,     tela.BtSenhaAlcada, tela.Observacao};
+    QWidget *const base[] = {tela.CodPedido,   tela.DataPedido,  tela.DataEntrega,     tela.PedidoCliente,
+                             tela.CodCliente2, tela.CodCliente3, tela.CodVendedor,     tela.Comissao,
+                             tela.CodPrazo,    tela.CodTVenda,   tela.DataVenPos,      tela.CodOper,
+                             tela.MostraOper,  tela.CodTranspt,  tela.CodProfissional, tela.CodVendedor2,
+                             tela.COMISSAO2,   tela.SenhaLib,    tela.BtLiberacao,     tela.BtSenhaAlcada,
+                             tela.Observacao};
     QStringList nomes;
     for (QWidget *w : base)
         nomes << w->objectName();

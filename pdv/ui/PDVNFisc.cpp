@@ -193,6 +193,8 @@ void TFPDVNFisc::montaTela()
     DataEntrega = edicao(m_cabecalho, "DataEntrega", 10);
     CodCliente2 = edicao(m_cabecalho, "CodCliente2", 8);
     MostraCliente2 = somenteMostra(m_cabecalho, "MostraCliente2");
+    CodCliente3 = edicao(m_cabecalho, "CodCliente3", 8);
+    MostraCliente3 = somenteMostra(m_cabecalho, "MostraCliente3");
     CodVendedor = edicao(m_cabecalho, "CodVendedor", 4);
     MostraVendedor = somenteMostra(m_cabecalho, "MostraVendedor");
     CodPrazo = edicao(m_cabecalho, "CodPrazo", 3);
@@ -246,7 +248,10 @@ void TFPDVNFisc::montaTela()
     grade->addWidget(lbFaturado, 0, 8, Qt::AlignRight);
     grade->addWidget(lbCliente2 = rotulo("Cliente", CodCliente2), 1, 0);
     grade->addWidget(CodCliente2, 1, 1);
-    grade->addWidget(MostraCliente2, 1, 2, 1, 7);
+    grade->addWidget(MostraCliente2, 1, 2, 1, 4);
+    grade->addWidget(lbCliente3 = rotulo("Cliente 2", CodCliente3), 1, 6);
+    grade->addWidget(CodCliente3, 1, 7);
+    grade->addWidget(MostraCliente3, 1, 8);
     grade->addWidget(rotulo("Vendedor", CodVendedor), 2, 0);
     grade->addWidget(CodVendedor, 2, 1);
     grade->addWidget(MostraVendedor, 2, 2, 1, 2);
@@ -466,10 +471,10 @@ void TFPDVNFisc::montaTela()
         {BtExc, ComandoPedido::Cancelar},     {BtCons, ComandoPedido::Consultar},
         {BtLista, ComandoPedido::Listar},     {BtPesq, ComandoPedido::Pesquisar},
         {BtSoGrava, ComandoPedido::SoGravar}, {BtGravar, ComandoPedido::Gravar},
-        {BtFaturar, ComandoPedido::Faturar},  {BtCancelar, ComandoPedido::Voltar},
-        {BtVoltar, ComandoPedido::Voltar}};
+        {BtFaturar, ComandoPedido::Faturar},  {BtVoltar, ComandoPedido::Voltar}};
     for (const auto &[b, c] : comandos)
         connect(b, &QPushButton::clicked, this, [this, c = c] { executa(c); });
+    connect(BtCancelar, &QPushButton::clicked, this, [this] { BtCancelarClick(); });
     connect(BtSair, &QPushButton::clicked, this, [this] { fecha(); });
     connect(BtConfig, &QPushButton::clicked, this, &TFPDVNFisc::BtConfigClick);
     connect(BtSomaDia, &QPushButton::clicked, this, [this] {
@@ -885,6 +890,7 @@ void TFPDVNFisc::PExecutaOpcao()
                 PCamposHabilitados(true);
                 CodPedido->setEnabled(false);
                 CodCliente2->setEnabled(m_param.podeAlterarCliente);
+                CodCliente3->setEnabled(m_param.podeAlterarCliente);
                 GridPDV->setEnabled(true);
             }
         } else {
@@ -898,6 +904,11 @@ void TFPDVNFisc::PExecutaOpcao()
         if (!m_modelo.pedidoCarregado()) {
             PCamposLimpa();
             CodPedido->setEnabled(true);
+        } else if (m_pedido && m_pedido->cabecalho.cancelado()) {
+            shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"),
+                                  QStringLiteral("PDV Cancelado."));
+            BtCancelar->click();
+            return;
         } else if (m_pedido) {
             // The order is on screen (its number, or the button on a consulted order): cancel it.
             PMostraBotoes();
@@ -1017,6 +1028,10 @@ PedidoBalcao TFPDVNFisc::FPedidoDaTela() const
     c.dataEntrega = data(DataEntrega);
     c.codCliente = CodCliente2->text().trimmed();
     c.nomeCliente = MostraCliente2->text();
+    if (!CodCliente3->isHidden()) {
+        c.codCliente2 = CodCliente3->text().trimmed();
+        c.nomeCliente2 = MostraCliente3->text();
+    }
     c.codVendedor = CodVendedor->text().trimmed();
     c.codPrazo = CodPrazo->text().trimmed();
     c.pedidoCliente = PedidoCliente->text().trimmed();
@@ -2283,6 +2298,42 @@ bool TFPDVNFisc::FChecaSenhaCancel(const QString &mensagem)
     }
     }
     return false;
+}
+
+bool TFPDVNFisc::BtCancelarClick()
+{
+    const ParametrosCabecalho p = FCarregaParametrosCabecalho(m_conexao, sessao().CodEmpresaAtual);
+    EstadoCancelamento e;
+    e.opcao = m_modelo.opcao();
+    e.pularConfirmacao = m_abortoConfirmado;
+    e.dataPedidoHabilitada = DataPedido->isEnabled();
+    if (m_pedido) {
+        e.pedidoDeOrcamento = m_pedido->orcamento.pedidoDeOrcamento;
+        e.orcamentoImportado = m_pedido->orcamento.codOrc;
+        e.codEmpresaOrcamento = m_pedido->orcamento.codEmpresaOrc;
+    }
+    e.reservaImportada = m_codReservaImportada;
+    const FimCancelamento fim = PCancelaPDV(
+        p, e, true, [] { return shell::confirma(kTituloAbortarPdv, kMsgAbortarPdv); },
+        [this] { return FChecaSenhaCancel(kMsgSenhaCancelamento); });
+    m_abortoConfirmado = e.pularConfirmacao;
+    if (fim == FimCancelamento::Mantido)
+        return false;
+    DataPedido->setEnabled(e.dataPedidoHabilitada);
+    m_codReservaImportada = e.reservaImportada;
+    if (m_pedido) {
+        m_pedido->orcamento.pedidoDeOrcamento = e.pedidoDeOrcamento;
+        m_pedido->orcamento.codOrc = e.orcamentoImportado;
+        m_pedido->orcamento.codEmpresaOrc = e.codEmpresaOrcamento;
+    }
+    lblTotalComTaxa->clear();
+    if (fim == FimCancelamento::VoltaOpcao) {
+        // An order from a quote: the option runs again (a consulted order's closing back to it).
+        PExecutaOpcao();
+        return true;
+    }
+    executa(ComandoPedido::Voltar);
+    return true;
 }
 
 void TFPDVNFisc::PExcluiLinhaGrade(int r)

@@ -102,6 +102,10 @@ public:
     QLineEdit *CodCliente2 = nullptr;
     QLineEdit *MostraCliente2 = nullptr;
     QLabel *lbCliente2 = nullptr;
+    // The second client (PARAFAT.USACLIENTE2), saved as CODCLIENTE2.
+    QLineEdit *CodCliente3 = nullptr;
+    QLineEdit *MostraCliente3 = nullptr;
+    QLabel *lbCliente3 = nullptr;
     QLineEdit *CodVendedor = nullptr;
     QLineEdit *MostraVendedor = nullptr;
     QLineEdit *CodPrazo = nullptr;
@@ -284,6 +288,9 @@ private:
     bool FItemBrinde(const QString &codProd);
     // FChecaSenhaCancel: the release password or a supervisor, where the settings ask for one.
     bool FChecaSenhaCancel(const QString &mensagem);
+    // BtCancelar (PCancelaPDV): the order on the screen abandoned after the question and the cancel
+    // password; false when either refused and the screen stays as it was.
+    bool BtCancelarClick();
     TBalanca &balanca();
     std::unique_ptr<TBalanca> m_balanca;
     std::unique_ptr<ILeitorPcScale> m_leitorPcScale;
