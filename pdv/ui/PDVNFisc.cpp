@@ -1804,6 +1804,10 @@ bool TFPDVNFisc::PTrocaTipoPreco(int r)
     const std::optional<ProdutoPdv> p = consultaProdutos().porCodigo(item.codProd);
     if (!p)
         return false;
+    // Only where prices are chosen ("M", "X") by one who may change them; the key is taken anyway.
+    const QString &altera = m_contextoCodigo.alteraPrecoPdv;
+    if ((altera != u"M" && altera != u"X") || !FPodeAlterarPrecoTela(item.codProd))
+        return true;
     const TipoPrecoNovo n = FProximoTipoPreco(item.tipoPreco.toInt(), p->precos, m_contextoCodigo.data,
                                               FPrecoEspecialTela(item), m_contextoCodigo.taxaAumento);
     if (!n.muda)
@@ -2350,10 +2354,9 @@ void TFPDVNFisc::PExcluiLinhaGrade(int r)
     };
     ex.brinde = [this](const QString &c) { return FItemBrinde(c); };
     ex.senha = [this] { return FChecaSenhaCancel(kMsgSenhaExclusao); };
+    // The kits the screen keeps for the lines (what the save writes), not the loaded order's.
     ex.removeKit = [this](const QString &c) {
-        if (!m_pedido)
-            return;
-        std::erase_if(m_pedido->kits, [&](const KitPedido &k) { return k.codKit == c; });
+        std::erase_if(m_kits, [&](const KitPedido &k) { return k.codKit == c; });
     };
     const PassoGrade p = FExcluiLinha(itens, std::size_t(r), ex);
     if (p.recusa.recusada()) {

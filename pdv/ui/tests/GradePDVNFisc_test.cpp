@@ -3,6 +3,7 @@
 #include "pdv/ui/DescFretePDV.h"
 #include "products/ui/PesqProduto.h"
 #include "security/SenhaLiberacao.h"
+#include "security/ui/SenhaAlcada.h"
 #include "shell/ui/Editores.h"
 
 #include "shell/inicio/NiveisAcesso.h"
@@ -387,14 +388,18 @@ TEST_F(GradePDVNFiscTest, PrecoDaLinhaPromocaoTipoSeguinteEPrecoDaLinhaAnterior)
           "DATAFIMPROMO, GRADE) VALUES ('000008', 'LAPIS', 'S', 'UN', 3, 2, '2026-03-01', '2026-03-31', 0)"));
     cx->executar(S("UPDATE CADUSUA SET PRECOSAALTERAR = '1/2/' WHERE USUARIO = 'JOSE'"));
     parametro("PARAFAT", "ACEITARPRODUTOSREPETIDOS", "S"); // the product stands on two lines
+    parametro("PARAFAT", "ALTERAPRECOPDV", "M");
+    parametro("PARAFAT", "USUARIOALTPRECO", "JOSE");
     abreInclusao();
     mensagens.limpa();
     digita(S("8"));
     digita(S("1"));
+    digita(QString()); // the price as filled
     EXPECT_EQ(celula(0, ColPreco), S("2,00"));
     EXPECT_EQ(celula(0, ColTipoPreco), S("5"));
     digita(S("7"));
     digita(S("1"));
+    digita(QString());
     EXPECT_EQ(celula(1, ColPreco), S("3,00"));
     EXPECT_EQ(celula(1, ColTipoPreco), S("1"));
     ASSERT_TRUE(mensagens.mensagens().empty()) << mensagens.mensagens()[0].texto.toStdString();
@@ -415,6 +420,45 @@ TEST_F(GradePDVNFiscTest, PrecoDaLinhaPromocaoTipoSeguinteEPrecoDaLinhaAnterior)
     digita(S("7"));
     digita(S("1"));
     EXPECT_EQ(celula(2, ColPreco), S("4,00"));
+}
+
+// Down moves the price type only where prices are chosen ("M", "X") by one who may change them; a
+// line at cost (type 10) keeps its price.
+TEST_F(GradePDVNFiscTest, SetaParaBaixoSoOndeOPrecoEEscolhido)
+{
+    cx->executar(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, UNIDADESAIDA, PRECO, PRECO2, GRADE) "
+                   "VALUES ('000007', 'CANETA', 'S', 'UN', 3, 4, 0)"));
+    cx->executar(S("UPDATE CADUSUA SET PRECOSAALTERAR = '1/2/' WHERE USUARIO = 'JOSE'"));
+    const struct
+    {
+        const char *altera;
+        bool usuario;
+        const char *tipo, *preco, *tipoDepois;
+    } casos[] = {
+        {"", true, "1", "3,00", "1"},    {"N", true, "1", "3,00", "1"}, {"S", true, "1", "3,00", "1"},
+        {"M", false, "1", "3,00", "1"},  {"M", true, "1", "4,00", "2"}, {"X", true, "1", "4,00", "2"},
+        {"M", true, "10", "3,00", "10"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.altera) + (c.usuario ? " usuário " : " sem direito ") + c.tipo);
+        parametro("PARAFAT", "ALTERAPRECOPDV", c.altera);
+        parametro("PARAFAT", "USUARIOALTPRECO", c.usuario ? "JOSE" : "MARIA");
+        abreInclusao();
+        mensagens.limpa();
+        digita(S("7"));
+        digita(S("1"));
+        if (form->GridPDV->currentRow() == 0)
+            digita(QString()); // the price as filled
+        ASSERT_EQ(form->GridPDV->currentRow(), 1);
+        form->GridPDV->setItem(0, ColTipoPreco, new QTableWidgetItem(QString::fromLatin1(c.tipo)));
+        form->GridPDV->setCurrentCell(0, ColPreco);
+        QTest::keyClick(form->GridPDV, Qt::Key_Down);
+        EXPECT_EQ(celula(0, ColPreco), QString::fromLatin1(c.preco));
+        EXPECT_EQ(celula(0, ColTipoPreco), QString::fromLatin1(c.tipoDepois));
+        EXPECT_EQ(form->GridPDV->currentRow(), 0) << "the key is taken";
+        EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+        delete form.data();
+    }
 }
 
 // F9 opens the discount and freight dialog; what it gives back comes off the total shown and is
@@ -840,6 +884,45 @@ TEST_F(GradePDVNFiscTest, ExclusaoPedeASenhaDeCancelamento)
     EXPECT_EQ(celula(0, ColCodigo), S("000007"));
     EXPECT_TRUE(celula(1, ColCodigo).isEmpty());
     EXPECT_EQ(form->TotalGeral->text(), S("3,00"));
+}
+
+// Where the cancel password is the supervisor's, Delete asks his release: refused, the line stays;
+// released, it goes and the release is logged under him.
+TEST_F(GradePDVNFiscTest, ExclusaoComLiberacaoDoSupervisor)
+{
+    cx->executar(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, UNIDADESAIDA, PRECO, GRADE) "
+                   "VALUES ('000007', 'CANETA', 'S', 'UN', 3, 0)"));
+    cx->executar(S("UPDATE OR INSERT INTO PARAMPDV (CODEMPRESA, TIPOSENHAAOCANCELAR) VALUES ('01', 1) "
+                   "MATCHING (CODEMPRESA)"));
+    parametro("PARATLM", "PEDESENHASAIDAPDV", "S");
+    parametro("PARAFAT", "ACEITARPRODUTOSREPETIDOS", "S"); // the product stands on two lines
+    parametro("PARATLM", "PDVINCLUIPRODAUTO", "S");
+    abreInclusao();
+    digita(S("7"));
+    digita(S("7"));
+    mensagens.resposta = true;
+    for (bool autoriza : {false, true}) {
+        SCOPED_TRACE(autoriza);
+        mensagens.limpa();
+        bool pediu = false;
+        teste::quandoModal([&](QWidget *w) {
+            auto *a = qobject_cast<seguranca::TFSenhaAlcada *>(w);
+            ASSERT_NE(a, nullptr);
+            pediu = true;
+            a->Autorizado = autoriza;
+            a->Usuario = autoriza ? S("JOAO") : QString();
+            autoriza ? a->accept() : a->reject();
+        });
+        form->GridPDV->setCurrentCell(0, ColCodigo);
+        QTest::keyClick(form->GridPDV, Qt::Key_Delete);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pediu && !QApplication::activeModalWidget(); }));
+        EXPECT_EQ(mensagens.textos(), QStringList{S("Confirma exclusão do item?")});
+        EXPECT_EQ(celula(0, ColCodigo), S("000007"));
+        EXPECT_EQ(celula(1, ColCodigo), autoriza ? QString() : S("000007"));
+        EXPECT_EQ(form->TotalGeral->text(), autoriza ? S("3,00") : S("6,00"));
+    }
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT NOMETAB, USUARIO, OBSERVACAO FROM MOVLOG")),
+              QStringList{S("PEDIDOC|JOAO|Cancelamento de pedido - Usuario Logado: JOSE")});
 }
 
 // The branch's settings refuse loose items and items without a cost on the code's Enter.

@@ -306,6 +306,47 @@ TEST_F(KitPDVNFiscTest, LinhaDeKitAbreAValidacaoEGravaOsComponentes)
         (QStringList{S("000010|000011|4.0000"), S("000010|000012|2.0000")}));
 }
 
+// A deleted kit line takes its components with it: the kit keyed again is loaded afresh (the
+// component editor asked again, the first edit gone), and the save writes those.
+TEST_F(KitPDVNFiscTest, KitExcluidoSaiDoPedido)
+{
+    struct Editor : IOrderEntryServices
+    {
+        int chamadas = 0;
+        bool alteraComponentes(KitPedido &kit, const Decimal &) override
+        {
+            if (++chamadas > 1)
+                return false;
+            kit.componentes[0].precoUnit = Decimal(7);
+            return true;
+        }
+        bool informaReceituarios(std::vector<ReceituarioItem> &) override { return true; }
+    } editor;
+    servicosPdv().entrada = &editor;
+    parametro("PARAPDV", "VALIDACOMPONENTESKIT", "N");
+    parametro("PARAPDV", "ALTERACOMPONENTESKIT", "S");
+    abreInclusao();
+    digita(S("10"));
+    digita(S("2"));
+    ASSERT_EQ(form->GridPDV->currentRow(), 1);
+    ASSERT_EQ(editor.chamadas, 1);
+    mensagens.resposta = true;
+    form->GridPDV->setCurrentCell(0, ColCodigo);
+    QTest::keyClick(form->GridPDV, Qt::Key_Delete);
+    ASSERT_TRUE(celula(0, ColCodigo).isEmpty());
+    mensagens.limpa();
+    form->GridPDV->setCurrentCell(0, ColCodigo);
+    digita(S("10"));
+    digita(S("1"));
+    EXPECT_EQ(editor.chamadas, 2);
+    EXPECT_TRUE(form->executa(ComandoPedido::Gravar));
+    for (const auto &m : mensagens.mensagens())
+        ADD_FAILURE() << m.texto.toStdString();
+    EXPECT_EQ(teste::linhasTexto(
+                  *cx, S("SELECT CODKIT, CODPROD, QUANTIDADE, PRECOUNIT FROM PEDIDOIKIT ORDER BY CODPROD")),
+              (QStringList{S("000010|000011|2.0000|2.0000"), S("000010|000012|1.0000|5.0000")}));
+}
+
 // "&Sair" answered Yes drops the kit's scans and the cursor goes back to the kit's quantity; F12
 // opens the dialog again for the kit line not yet checked.
 TEST_F(KitPDVNFiscTest, SairDaValidacaoRemoveOsComponentesEVoltaAQuantidade)
