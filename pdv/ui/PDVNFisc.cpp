@@ -1824,6 +1824,7 @@ bool TFPDVNFisc::PTrocaTipoPreco(int r)
     for (int i = 0; i < int(itens.size()); ++i)
         if (i == r || (n.replica && itens[std::size_t(i)].codProd == item.codProd))
             PMostraLinha(i, itens[std::size_t(i)]);
+    PAplicaDescontoFrete(); // the order's total follows the new price
     GridPDV->setCurrentCell(r, ColPreco);
     return true;
 }

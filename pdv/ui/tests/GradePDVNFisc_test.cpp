@@ -455,6 +455,7 @@ TEST_F(GradePDVNFiscTest, SetaParaBaixoSoOndeOPrecoEEscolhido)
         QTest::keyClick(form->GridPDV, Qt::Key_Down);
         EXPECT_EQ(celula(0, ColPreco), QString::fromLatin1(c.preco));
         EXPECT_EQ(celula(0, ColTipoPreco), QString::fromLatin1(c.tipoDepois));
+        EXPECT_EQ(form->TotalGeral->text(), QString::fromLatin1(c.preco));
         EXPECT_EQ(form->GridPDV->currentRow(), 0) << "the key is taken";
         EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
         delete form.data();
