@@ -1,7 +1,7 @@
 #include "pdv/CancelaPedido.h"
 
 #include "pdv/GravaPedido.h"
-#include "pdv/tests/support/BasePedidosPdv.h"
+#include "pdv/tests/support/GravacaoPedidosPdv.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/Valores.h"
@@ -16,48 +16,25 @@ using namespace pdv;
 namespace {
 
 // Order 500 of client 00000007 saved with 5 of 000010 and 2 of 000011, its stock taken on saving.
-class CancelaPedidoTest : public teste::BasePedidosPdv
+class CancelaPedidoTest : public teste::GravacaoPedidosPdv
 {
 protected:
     void SetUp() override
     {
-        BasePedidosPdv::SetUp();
-        for (const char *p : {"000010", "000011"}) {
-            exec(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADEENT, UNIDADESAIDA, MULTDIVIDE, "
-                   "FATORCONVERSAO, "
-                   "GRADE, ATIVO, TIPOPROD) VALUES (:P, :P, 'UN', 'UN', 'M', 1, 0, 'S', 'P')"),
-                 {{S("P"), QString::fromLatin1(p)}});
-            exec(S("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES (:P, '01', '0000', "
-                   "0)"),
-                 {{S("P"), QString::fromLatin1(p)}});
-        }
+        GravacaoPedidosPdv::SetUp();
+        for (const char *p : {"000010", "000011"})
+            produto(p);
         exec("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST) VALUES ('001', 'VENDA', "
              "'2', "
              "'S', 'S')");
         parametro("PARATLM", "BAIXAESTGRVPDV", "S");
         parametro("PARACAD", "USARLOG", "S");
-        PedidoBalcao p;
-        p.cabecalho.codPedido = S("500");
-        p.cabecalho.codCliente = S("00000007");
-        p.cabecalho.codOper = S("001");
-        p.cabecalho.codVendedor = S("0001");
-        p.cabecalho.dataPedido = QDate(2026, 3, 10);
-        p.cabecalho.observacoes = {{}, {}, {}};
-        for (const auto &[cod, q] : {std::pair{"000010", "5"}, {"000011", "2"}}) {
-            ItemPedido i;
-            i.codProd = QString::fromLatin1(cod);
-            i.codGrade = S("0000");
-            i.unidade = S("UN");
-            i.quantidade = D(q);
-            i.precoUnit = D("10");
-            i.tipoPreco = S("1");
-            p.itens.push_back(i);
-        }
+        PedidoBalcao p = novo();
+        p.itens = {itemPedido("000010", "5"), itemPedido("000011", "2")};
         FGravaPedidoBalcao(*cx, sessao, p, {});
     }
 
     PedidoBalcao carregado() { return FCarregaPedidoBalcao(*cx, S("01"), S("500")); }
-    QStringList linhas(const char *sql) { return teste::linhasTexto(*cx, QString::fromUtf8(sql)); }
     QStringList estoques() { return linhas("SELECT CODPROD, ESTOQUE FROM COMPPROD ORDER BY CODPROD"); }
     std::optional<QString> recusa()
     {

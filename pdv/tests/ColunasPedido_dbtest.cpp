@@ -1,7 +1,7 @@
 #include "pdv/ComplementoPedido.h"
 #include "pdv/GravaPedido.h"
 
-#include "pdv/tests/support/BasePedidosPdv.h"
+#include "pdv/tests/support/GravacaoPedidosPdv.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/Valores.h"
@@ -14,17 +14,14 @@ namespace {
 
 // Product 000010 with its four regional tax sets and the "Diversos" set, product 000011 with none;
 // operation 001 (type 2) and 003 (type 1); client 00000007 of SP, a company; SP in region 01.
-class ColunasPedidoTest : public teste::BasePedidosPdv
+class ColunasPedidoTest : public teste::GravacaoPedidosPdv
 {
 protected:
     void SetUp() override
     {
-        BasePedidosPdv::SetUp();
+        GravacaoPedidosPdv::SetUp();
         for (const char *p : {"000010", "000011"})
-            exec(
-                S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADEENT, UNIDADESAIDA, MULTDIVIDE, "
-                  "FATORCONVERSAO, GRADE, ATIVO, TIPOPROD) VALUES (:P, :P, 'UN', 'UN', 'M', 1, 0, 'S', 'P')"),
-                {{S("P"), QString::fromLatin1(p)}});
+            cadastroProduto(p);
         exec(
             "UPDATE PRODUTO SET ALIQIPI = 5, ALIQICMSREG00 = 18, BASEICMSREG00 = 100, CODTRIBUT00 = '000', "
             "ALIQICMSREG01 = 12, BASEICMSREG01 = 80, CODTRIBUT01 = '020', ALIQICMSREG02 = 7, BASEICMSREG02 = "
@@ -41,35 +38,10 @@ protected:
         parametro("PARAFAT", "ACEITARPRODUTOSREPETIDOS", "S");
     }
 
-    static ItemPedido item(const char *cod, const char *qtd, const char *preco)
+    static PedidoBalcao novo(const char *numero = "500", const char *oper = "001")
     {
-        ItemPedido i;
-        i.codProd = QString::fromLatin1(cod);
-        i.codGrade = S("0000");
-        i.unidade = S("UN");
-        i.quantidade = D(qtd);
-        i.precoUnit = D(preco);
-        i.tipoPreco = S("1");
-        return i;
+        return GravacaoPedidosPdv::novo(numero, "00000007", oper);
     }
-
-    PedidoBalcao novo(const char *numero = "500", const char *oper = "001")
-    {
-        PedidoBalcao p;
-        p.cabecalho.codPedido = QString::fromLatin1(numero);
-        p.cabecalho.codCliente = S("00000007");
-        p.cabecalho.codOper = QString::fromLatin1(oper);
-        p.cabecalho.codVendedor = S("0001");
-        p.cabecalho.dataPedido = QDate(2026, 3, 10);
-        p.cabecalho.observacoes = {{}, {}, {}};
-        return p;
-    }
-
-    QString grava(const PedidoBalcao &p, GravacaoPedido g = {})
-    {
-        return FGravaPedidoBalcao(*cx, sessao, p, g);
-    }
-    QStringList linhas(const char *sql) { return teste::linhasTexto(*cx, QString::fromUtf8(sql)); }
 };
 
 // The taxes CarregaImpostos gives each item reach its row; the CSOSN only for a branch of the simple
@@ -99,7 +71,7 @@ TEST_F(ColunasPedidoTest, ImpostosDoItemECsosnGravados)
         exec(S("INSERT INTO PARANFE (CODEMPRESA, CODREGTRIBUT) VALUES ('01', :R)"),
              {{S("R"), QString::fromLatin1(c.regime)}});
         PedidoBalcao p = novo(c.numero, c.oper);
-        p.itens = {item("000010", "1", "10"), item("000011", "1", "10")};
+        p.itens = {itemPedido("000010", "1", "10"), itemPedido("000011", "1", "10")};
         const QString numero = grava(p);
         EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CODPROD, ALIQIPI, ALIQICM, BASEICM, ALIQISS, CODTRIBUT, "
                                             "CODCSOSN FROM PEDIDOI WHERE CODPEDIDO = '%1' ORDER BY CODPROD")
@@ -110,7 +82,7 @@ TEST_F(ColunasPedidoTest, ImpostosDoItemECsosnGravados)
     // A natural person outside "PR" takes set 03, whatever its region.
     exec("UPDATE CLIENTE SET PESSOA_FJ = 'F', INSCEST = 'ISENTO' WHERE CODCLIENTE = '00000007'");
     PedidoBalcao p = novo("502");
-    p.itens = {item("000010", "1", "10")};
+    p.itens = {itemPedido("000010", "1", "10")};
     grava(p);
     EXPECT_EQ(linhas("SELECT ALIQICM, BASEICM, CODTRIBUT FROM PEDIDOI WHERE CODPEDIDO = '00000502'"),
               QStringList({S("4.0000|100.0000|040")}));
@@ -121,7 +93,8 @@ TEST_F(ColunasPedidoTest, ImpostosDoItemECsosnGravados)
 TEST_F(ColunasPedidoTest, TotaisDoPedidoPelosItens)
 {
     PedidoBalcao p = novo();
-    p.itens = {item("000010", "2", "10.50"), item("000011", "3", "3.333"), item("000010", "1", "10.50")};
+    p.itens = {itemPedido("000010", "2", "10.50"), itemPedido("000011", "3", "3.333"),
+               itemPedido("000010", "1", "10.50")};
     p.percDescontoVenda = D("10");
     p.vlrDescontoVenda = D("1");
     p.freteVenda = D("7");
@@ -134,7 +107,7 @@ TEST_F(ColunasPedidoTest, TotaisDoPedidoPelosItens)
     // Altered with one item less: the totals follow.
     PedidoBalcao a = p;
     a.cabecalho.codPedido = S("00000500");
-    a.itens = {item("000011", "3", "3.333")};
+    a.itens = {itemPedido("000011", "3", "3.333")};
     GravacaoPedido g;
     g.opcao = S("A");
     grava(a, g);
@@ -149,7 +122,7 @@ TEST_F(ColunasPedidoTest, FalhaDosTotaisNaoDeixaNada)
          "PCODPEDIDO VARCHAR(8), PCODCLIENTE VARCHAR(8)) AS BEGIN EXCEPTION E_TESTE; END");
     parametro("PARACAD", "USARLOG", "S");
     PedidoBalcao p = novo();
-    p.itens = {item("000010", "2", "10")};
+    p.itens = {itemPedido("000010", "2", "10")};
     try {
         grava(p);
         FAIL() << "gravou";
@@ -176,7 +149,7 @@ TEST_F(ColunasPedidoTest, ComplementoGravadoEAtualizadoPelaMesmaChave)
     exec("INSERT INTO PRODUTODETALHE (CODPROD, PONTOBONUS) VALUES ('000010', 3)");
     PedidoBalcao p = novo();
     p.cabecalho.codProfissional = S("12");
-    p.itens = {item("000010", "2.9", "10"), item("000011", "4", "1")};
+    p.itens = {itemPedido("000010", "2.9", "10"), itemPedido("000011", "4", "1")};
     GravacaoPedido g;
     g.gravaComplemento = true;
     grava(p, g);
@@ -188,7 +161,7 @@ TEST_F(ColunasPedidoTest, ComplementoGravadoEAtualizadoPelaMesmaChave)
     // The order altered with the number as typed, another professional and more units.
     p.cabecalho.codPedido = S("500");
     p.cabecalho.codProfissional = S("13");
-    p.itens = {item("000010", "4", "10")};
+    p.itens = {itemPedido("000010", "4", "10")};
     g.opcao = S("A");
     grava(p, g);
     EXPECT_EQ(linhas("SELECT CODPEDIDO, CODPROF, COMISSAOPROF, PONTOBONUS FROM COMPPEDIDOC"),
@@ -204,7 +177,7 @@ TEST_F(ColunasPedidoTest, ComplementoGravadoEAtualizadoPelaMesmaChave)
 TEST_F(ColunasPedidoTest, ReceituariosDosItens)
 {
     PedidoBalcao p = novo();
-    p.itens = {item("000010", "1", "10"), item("000011", "2", "5")};
+    p.itens = {itemPedido("000010", "1", "10"), itemPedido("000011", "2", "5")};
     p.receituarios = {{S("000010"), S("0000"), S("REC1")}, {S("000099"), S("0000"), S("REC9")}};
     grava(p);
     EXPECT_EQ(linhas("SELECT CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE, NUMRECEITUARIO FROM "
@@ -212,7 +185,7 @@ TEST_F(ColunasPedidoTest, ReceituariosDosItens)
               QStringList({S("01|55|00000500|000010|0000|REC1")}));
 
     p.cabecalho.codPedido = S("00000500");
-    p.itens = {item("000011", "2", "5")};
+    p.itens = {itemPedido("000011", "2", "5")};
     p.receituarios = {{S("000010"), S("0000"), S("REC1")}, {S("000011"), S("0000"), S("REC2")}};
     grava(p, GravacaoPedido{S("A")});
     EXPECT_EQ(linhas("SELECT CODPROD, NUMRECEITUARIO FROM PEDIDOIRECEITUARIO"),

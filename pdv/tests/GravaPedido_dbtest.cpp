@@ -1,7 +1,7 @@
 #include "pdv/GravaPedido.h"
 
 #include "pdv/NumeracaoPedido.h"
-#include "pdv/tests/support/BasePedidosPdv.h"
+#include "pdv/tests/support/GravacaoPedidosPdv.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/Valores.h"
@@ -18,12 +18,12 @@ namespace {
 
 // Products 000010 and 000011 with no stock, the kit 000030 of 000031, 000032 and 000033, the
 // service 000040; operation 001 updates stock, 002 does not.
-class GravaPedidoTest : public teste::BasePedidosPdv
+class GravaPedidoTest : public teste::GravacaoPedidosPdv
 {
 protected:
     void SetUp() override
     {
-        BasePedidosPdv::SetUp();
+        GravacaoPedidosPdv::SetUp();
         for (const char *p : {"000010", "000011", "000030", "000031", "000032", "000033"})
             produto(p);
         produto("000040", "S");
@@ -39,43 +39,11 @@ protected:
         sessao.UsarIntegracao = true;
     }
 
-    void produto(const char *cod, const char *tipo = "P", const char *filial = "01")
-    {
-        exec(S("UPDATE OR INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADEENT, UNIDADESAIDA, MULTDIVIDE, "
-               "FATORCONVERSAO, GRADE, ATIVO, TIPOPROD) VALUES (:P, :P, 'UN', 'UN', 'M', 1, 0, 'S', :T) "
-               "MATCHING (CODPROD)"),
-             {{S("P"), QString::fromLatin1(cod)}, {S("T"), QString::fromLatin1(tipo)}});
-        exec(S("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES (:P, :F, '0000', 0)"),
-             {{S("P"), QString::fromLatin1(cod)}, {S("F"), QString::fromLatin1(filial)}});
-    }
-
-    static ItemPedido item(const char *cod, const char *qtd, const char *preco = "10")
-    {
-        ItemPedido i;
-        i.codProd = QString::fromLatin1(cod);
-        i.codGrade = S("0000");
-        i.unidade = S("UN");
-        i.quantidade = D(qtd);
-        i.precoUnit = D(preco);
-        i.tipoPreco = S("1");
-        return i;
-    }
-
     PedidoBalcao novo(const char *numero = "500", const char *cliente = "00000007")
     {
-        PedidoBalcao p;
-        p.cabecalho.codPedido = QString::fromLatin1(numero);
-        p.cabecalho.codCliente = QString::fromLatin1(cliente);
-        p.cabecalho.codOper = S("001");
-        p.cabecalho.codVendedor = S("0001");
-        p.cabecalho.dataPedido = QDate(2026, 3, 10);
+        PedidoBalcao p = GravacaoPedidosPdv::novo(numero, cliente);
         p.cabecalho.observacoes = {S("OBS"), {}, {}};
         return p;
-    }
-
-    QString grava(const PedidoBalcao &p, GravacaoPedido g = {})
-    {
-        return FGravaPedidoBalcao(*cx, sessao, p, g);
     }
 
     Decimal estoque(const char *cod, const char *filial = "01")
@@ -88,13 +56,12 @@ protected:
             .primeira()
             .decimal(u"ESTOQUE");
     }
-    QStringList linhas(const char *sql) { return teste::linhasTexto(*cx, QString::fromUtf8(sql)); }
 };
 
 TEST_F(GravaPedidoTest, ProdutoRepetidoGravaUmaLinhaEUmaBaixaNaInclusaoEUmaPorLinhaNaAlteracao)
 {
     PedidoBalcao p = novo();
-    p.itens = {item("000010", "2"), item("000010", "3")};
+    p.itens = {itemPedido("000010", "2"), itemPedido("000010", "3")};
     EXPECT_EQ(grava(p), S("00000500"));
     EXPECT_EQ(
         linhas("SELECT CODCLIENTE, CODPROD, CODGRADE, QUANTIDADE, QTDEUNIDPADRAO, PRECOUNIT, PRECOTABELA, "
@@ -134,16 +101,16 @@ TEST_F(GravaPedidoTest, ProdutoRepetidoComPrecosDiferentesNaoGrava)
         std::vector<ItemPedido> itens;
         QString recusa; // empty: saved
     };
-    ItemPedido outraGrade = item("000010", "1", "35.5");
+    ItemPedido outraGrade = itemPedido("000010", "1", "35.5");
     outraGrade.codGrade = S("0001");
     const Caso casos[] = {
         {"preços diferentes",
          "510",
-         {item("000010", "2", "20"), item("000011", "1"), item("000010", "1", "35.5")},
+         {itemPedido("000010", "2", "20"), itemPedido("000011", "1"), itemPedido("000010", "1", "35.5")},
          S("Não conformidade durante a inclusão do pedido:\rO produto 000010 está em mais de uma linha com "
            "preços diferentes (R$ 20,00 e R$ 35,50).\rInforme o mesmo preço nas linhas do produto.")},
-        {"mesmo preço", "511", {item("000010", "2", "20"), item("000010", "1", "20")}, {}},
-        {"outra grade", "512", {item("000010", "2", "20"), outraGrade}, {}},
+        {"mesmo preço", "511", {itemPedido("000010", "2", "20"), itemPedido("000010", "1", "20")}, {}},
+        {"outra grade", "512", {itemPedido("000010", "2", "20"), outraGrade}, {}},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -166,9 +133,9 @@ TEST_F(GravaPedidoTest, ClienteNumeroEncerramentoEDescricaoDoProdutoNaoCadastrad
 {
     // No client anywhere.
     PedidoBalcao p = novo("501", "");
-    ItemPedido generico = item("P00001", "1", "20");
+    ItemPedido generico = itemPedido("P00001", "1", "20");
     generico.descricao = QString(50, u'A') + QString(50, u'B') + QString(20, u'C');
-    p.itens = {item("000010", "1"), generico};
+    p.itens = {itemPedido("000010", "1"), generico};
     grava(p);
     EXPECT_EQ(linhas("SELECT CODCLIENTE FROM PEDIDOC WHERE CODPEDIDO = '00000501'"),
               QStringList({S("00000000")}));
@@ -193,7 +160,7 @@ TEST_F(GravaPedidoTest, ClienteNumeroEncerramentoEDescricaoDoProdutoNaoCadastrad
                           {BotaoGravacao::Troca, "00001237", "2"}};
     for (const Caso &c : casos) {
         PedidoBalcao n = novo("");
-        n.itens = {item("000011", "1")};
+        n.itens = {itemPedido("000011", "1")};
         GravacaoPedido g;
         g.botao = c.botao;
         EXPECT_EQ(grava(n, g), QString::fromLatin1(c.numero));
@@ -211,9 +178,9 @@ TEST_F(GravaPedidoTest, LinhasDoEstoque)
 {
     // A kit of three components (2, 0 and 1 a kit) sold 4 times, at 10.00 less 5 % and 5 %.
     PedidoBalcao p = novo();
-    ItemPedido kit = item("000030", "4");
+    ItemPedido kit = itemPedido("000030", "4");
     kit.ehKit = true;
-    p.itens = {kit, item("000040", "1")};
+    p.itens = {kit, itemPedido("000040", "1")};
     p.kits = {{S("000030"),
                {{S("000031"), S("LAPIS"), D("2"), D("3")},
                 {S("000032"), S("BORRACHA"), D("0"), D("1")},
@@ -246,7 +213,7 @@ TEST_F(GravaPedidoTest, FilialDoMovimentoGeral)
     exec("INSERT INTO FILIAIS (CODEMPRESA, CODEMPRESAMVGERAL) VALUES ('03', '01')");
     sessao.CodEmpresaAtual = S("03");
     PedidoBalcao p = novo();
-    p.itens = {item("000010", "2")};
+    p.itens = {itemPedido("000010", "2")};
     grava(p);
     EXPECT_EQ(linhas("SELECT CODEMPRESA FROM PEDIDOC"), QStringList({S("03")}));
     EXPECT_EQ(linhas("SELECT CODEMPRESA, QUANTIDADE FROM MVGERAL"), QStringList({S("01|2.0000")}));
@@ -254,7 +221,7 @@ TEST_F(GravaPedidoTest, FilialDoMovimentoGeral)
 
     // And removed under it on alteration.
     PedidoBalcao carregado = FCarregaPedidoBalcao(*cx, S("03"), S("500"));
-    carregado.itens = {item("000010", "1")};
+    carregado.itens = {itemPedido("000010", "1")};
     carregado.estBaixado = {{S("000010"), S("0000"), D("2")}};
     GravacaoPedido a;
     a.opcao = S("A");
@@ -282,7 +249,7 @@ TEST_F(GravaPedidoTest, SemBaixaNaGravacaoNemOperacaoQueAtualizaNaoMoveEstoque)
         parametro("PARAFAT", "FATURARPDVNOF11", c.faturarF11);
         PedidoBalcao p = novo(QByteArray::number(numero++).constData());
         p.cabecalho.codOper = QString::fromLatin1(c.oper);
-        p.itens = {item("000010", "2")};
+        p.itens = {itemPedido("000010", "2")};
         GravacaoPedido g;
         g.botao = c.botao;
         const QString n = grava(p, g);
@@ -311,7 +278,7 @@ TEST_F(GravaPedidoTest, AlteracaoRecusaOutroClienteEPedidoFaturado)
 {
     cliente("00000009", "BIA");
     PedidoBalcao p = novo();
-    p.itens = {item("000010", "2")};
+    p.itens = {itemPedido("000010", "2")};
     grava(p);
     GravacaoPedido a;
     a.opcao = S("A");
@@ -357,7 +324,7 @@ TEST_F(GravaPedidoTest, FalhaEmQualquerEscritaNaoDeixaNada)
     };
     for (const Caso &c : casos) {
         PedidoBalcao p = novo();
-        p.itens = {item("000010", "2"), item(c.segundo, "1")};
+        p.itens = {itemPedido("000010", "2"), itemPedido(c.segundo, "1")};
         try {
             grava(p);
             FAIL() << c.segundo;
@@ -382,7 +349,7 @@ TEST_F(GravaPedidoTest, FalhaEmQualquerEscritaNaoDeixaNada)
 TEST_F(GravaPedidoTest, BaixasRevertidasDeixamDeContarComoTomadas)
 {
     PedidoBalcao p = novo();
-    p.itens = {item("000010", "5")};
+    p.itens = {itemPedido("000010", "5")};
     grava(p);
     PedidoBalcao carregado = FCarregaPedidoBalcao(*cx, S("01"), S("500"));
     ASSERT_EQ(carregado.estBaixado.size(), 1u);
@@ -400,7 +367,7 @@ TEST_F(GravaPedidoTest, BaixasRevertidasDeixamDeContarComoTomadas)
 
     // Altered to 2 and saved: the order in memory now holds the 2 the ledger took, and saving it
     // again unchanged leaves one set of rows.
-    carregado.itens = {item("000010", "2")};
+    carregado.itens = {itemPedido("000010", "2")};
     GravacaoPedido a;
     a.opcao = S("A");
     FGravaPedidoBalcao(*cx, sessao, carregado, a);
@@ -416,7 +383,7 @@ TEST_F(GravaPedidoTest, BaixasRevertidasDeixamDeContarComoTomadas)
 TEST_F(GravaPedidoTest, ReversaoRecusadaInterrompeAGravacao)
 {
     PedidoBalcao p = novo();
-    p.itens = {item("000010", "5"), item("000011", "1")};
+    p.itens = {itemPedido("000010", "5"), itemPedido("000011", "1")};
     grava(p);
     exec("CREATE EXCEPTION E_TESTE 'recusado pelo teste'");
     exec(
@@ -424,7 +391,7 @@ TEST_F(GravaPedidoTest, ReversaoRecusadaInterrompeAGravacao)
         "EXCEPTION E_TESTE; END");
     PedidoBalcao carregado = FCarregaPedidoBalcao(*cx, S("01"), S("500"));
     ASSERT_EQ(carregado.estBaixado.size(), 2u);
-    carregado.itens = {item("000010", "1"), item("000011", "1")};
+    carregado.itens = {itemPedido("000010", "1"), itemPedido("000011", "1")};
     GravacaoPedido a;
     a.opcao = S("A");
     try {
@@ -456,9 +423,9 @@ TEST_F(GravaPedidoTest, ConferenciaDoEstoqueAoFaturarNoF11)
     GravacaoPedido f11;
     f11.botao = BotaoGravacao::Gravar;
     PedidoBalcao p = novo();
-    ItemPedido kit = item("000030", "1");
+    ItemPedido kit = itemPedido("000030", "1");
     kit.ehKit = true;
-    p.itens = {item("000010", "2"), item("000010", "3"), kit};
+    p.itens = {itemPedido("000010", "2"), itemPedido("000010", "3"), kit};
     p.kits = {{S("000030"), {{S("000031"), S("LAPIS"), D("2"), D("3")}}}};
     EXPECT_EQ(grava(p, f11), S("00000500"));
     EXPECT_EQ(estoque("000010"), D("-5"));
@@ -474,7 +441,7 @@ TEST_F(GravaPedidoTest, ConferenciaDoEstoqueAoFaturarNoF11)
     exec("CREATE TRIGGER T_TESTE_CURTO FOR MVGERAL BEFORE INSERT AS BEGIN IF (NEW.CODPROD = '000011') THEN "
          "NEW.QUANTIDADE = NEW.QUANTIDADE - 1; END");
     PedidoBalcao curto = novo("501");
-    curto.itens = {item("000011", "2")};
+    curto.itens = {itemPedido("000011", "2")};
     try {
         grava(curto, f11);
         FAIL() << "faturou com o estoque gravado a menos";

@@ -2,7 +2,7 @@
 
 #include "pdv/NumeracaoPedido.h"
 #include "pdv/PedidoBalcao.h"
-#include "pdv/tests/support/BasePedidosPdv.h"
+#include "pdv/tests/support/GravacaoPedidosPdv.h"
 #include "security/SenhaLiberacao.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/LinhasTexto.h"
@@ -17,21 +17,15 @@ namespace {
 // Products 000010 and 000011; operation 001 moves stock, makes receivables and books cash, 002 moves
 // no stock; terms 000 (cash), 030 (one instalment in 30 days) and 003 (three monthly); branch 01
 // with its cash balance started, the working date 10/03/2026 inside its cash period; F11 bills.
-class GravacaoPdvTest : public teste::BasePedidosPdv
+class GravacaoPdvTest : public teste::GravacaoPedidosPdv
 {
 protected:
     void SetUp() override
     {
-        BasePedidosPdv::SetUp();
-        for (const char *p : {"000010", "000011"}) {
-            exec(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADEENT, UNIDADESAIDA, MULTDIVIDE, "
-                   "FATORCONVERSAO, "
-                   "GRADE, ATIVO, TIPOPROD, MULTIPLO) VALUES (:P, :P, 'UN', 'UN', 'M', 1, 0, 'S', 'P', 2)"),
-                 {{S("P"), QString::fromLatin1(p)}});
-            exec(S("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES (:P, '01', '0000', "
-                   "0)"),
-                 {{S("P"), QString::fromLatin1(p)}});
-        }
+        GravacaoPedidosPdv::SetUp();
+        for (const char *p : {"000010", "000011"})
+            produto(p);
+        exec("UPDATE PRODUTO SET MULTIPLO = 2");
         exec("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST, GERAREC, INTCXA) VALUES "
              "('001', 'VENDA', '2', 'S', 'S', 'S', '2')");
         exec("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST, GERAREC, INTCXA) VALUES "
@@ -55,18 +49,6 @@ protected:
         PGaranteNPDV(*cx, S("01"));
     }
 
-    static ItemPedido item(const char *cod, const char *qtd, const char *preco = "10")
-    {
-        ItemPedido i;
-        i.codProd = QString::fromLatin1(cod);
-        i.codGrade = S("0000");
-        i.unidade = S("UN");
-        i.quantidade = D(qtd);
-        i.precoUnit = D(preco);
-        i.tipoPreco = S("1");
-        return i;
-    }
-
     // An order of 2 × 10.00 and 4 × 10.00 (total 60.00).
     PedidoAGravar pedido(const char *prazo = "000", const char *cliente = "00000007",
                          BotaoGravacao botao = BotaoGravacao::Gravar)
@@ -80,7 +62,7 @@ protected:
         h.codPrazo = QString::fromLatin1(prazo);
         h.dataPedido = QDate(2026, 3, 10);
         h.observacoes = {S("OBS"), {}, {}};
-        g.pedido.itens = {item("000010", "2"), item("000011", "4")};
+        g.pedido.itens = {itemPedido("000010", "2"), itemPedido("000011", "4")};
         g.pedido.totalGeral = D("60");
         g.gravacao.botao = botao;
         g.turno = {S("000123"), S("02")};
@@ -90,7 +72,6 @@ protected:
 
     ResultadoGravacao grava(PedidoAGravar &g) { return BtGravarClick(*cx, sessao, g); }
 
-    QStringList linhas(const char *sql) { return teste::linhasTexto(*cx, QString::fromUtf8(sql)); }
     // Rows of every table a save writes.
     QStringList gravado()
     {
@@ -382,7 +363,7 @@ TEST_F(GravacaoPdvTest, ChecagensDeCreditoEstoqueEItens)
     EXPECT_EQ(grava(vazio).texto, S("Não há produtos digitados. Impossível a gravação."));
     parametro("PARAPDV", "VALIDARMULTIPLOS", "S");
     PedidoAGravar multiplo = pedido();
-    multiplo.pedido.itens.push_back(item("000011", "3"));
+    multiplo.pedido.itens.push_back(itemPedido("000011", "3"));
     const ResultadoGravacao m = grava(multiplo);
     EXPECT_EQ(m.texto, S("Quantidade não é múltiplo do produto 000011."));
     EXPECT_EQ(m.linha, 2);

@@ -2,7 +2,7 @@
 #include "pdv/EntregasPedido.h"
 #include "pdv/GravaPedido.h"
 
-#include "pdv/tests/support/BasePedidosPdv.h"
+#include "pdv/tests/support/GravacaoPedidosPdv.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/Valores.h"
@@ -17,21 +17,14 @@ namespace {
 
 // Quote 00000077 of branch 01 (client 00000007, seller 0001) asking for a reservation, with 3 of
 // 000010 and 1 of 000011, reserved under R1; products with 10 in stock; the stock taken on saving.
-class OrcamentoReservaPedidoTest : public teste::BasePedidosPdv
+class OrcamentoReservaPedidoTest : public teste::GravacaoPedidosPdv
 {
 protected:
     void SetUp() override
     {
-        BasePedidosPdv::SetUp();
-        for (const char *p : {"000010", "000011"}) {
-            exec(
-                S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADEENT, UNIDADESAIDA, MULTDIVIDE, "
-                  "FATORCONVERSAO, GRADE, ATIVO, TIPOPROD) VALUES (:P, :P, 'UN', 'UN', 'M', 1, 0, 'S', 'P')"),
-                {{S("P"), QString::fromLatin1(p)}});
-            exec(S("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES (:P, '01', '0000', "
-                   "10)"),
-                 {{S("P"), QString::fromLatin1(p)}});
-        }
+        GravacaoPedidosPdv::SetUp();
+        for (const char *p : {"000010", "000011"})
+            produto(p, "P", "01", "10");
         exec("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST) VALUES ('001', 'VENDA', "
              "'2', 'S', 'S')");
         parametro("PARATLM", "BAIXAESTGRVPDV", "S");
@@ -54,28 +47,10 @@ protected:
              "'0000', 3, 'N')");
     }
 
-    static ItemPedido item(const char *cod, const char *qtd, const char *preco)
+    static PedidoBalcao novo(const char *numero)
     {
-        ItemPedido i;
-        i.codProd = QString::fromLatin1(cod);
-        i.codGrade = S("0000");
-        i.unidade = S("UN");
-        i.quantidade = D(qtd);
-        i.precoUnit = D(preco);
-        i.tipoPreco = S("1");
-        return i;
-    }
-
-    PedidoBalcao novo(const char *numero)
-    {
-        PedidoBalcao p;
-        p.cabecalho.codPedido = QString::fromLatin1(numero);
-        p.cabecalho.codCliente = S("00000007");
-        p.cabecalho.codOper = S("001");
-        p.cabecalho.codVendedor = S("0001");
-        p.cabecalho.dataPedido = QDate(2026, 3, 10);
-        p.cabecalho.observacoes = {{}, {}, {}};
-        p.itens = {item("000010", "3", "10"), item("000011", "1", "4.5")};
+        PedidoBalcao p = GravacaoPedidosPdv::novo(numero);
+        p.itens = {itemPedido("000010", "3", "10"), itemPedido("000011", "1", "4.5")};
         return p;
     }
     PedidoBalcao doOrcamento(const char *numero)
@@ -86,7 +61,6 @@ protected:
         p.orcamento.codEmpresaOrc = S("01");
         return p;
     }
-    QStringList linhas(const char *sql) { return teste::linhasTexto(*cx, QString::fromUtf8(sql)); }
     QStringList reservas()
     {
         return linhas(
