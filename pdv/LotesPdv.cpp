@@ -37,6 +37,16 @@ bool parafatSim(db::Conexao &cx, const char *coluna)
     return !r.vazio() && r.primeira().texto(QString::fromLatin1(coluna)).trimmed().toUpper() == u"S";
 }
 
+// A product's lines all count: FItemAlterado sees its first line only.
+Decimal totalDe(const std::vector<ItemPedido> &itens, const QString &codProd)
+{
+    Decimal total;
+    for (const ItemPedido &i : itens)
+        if (i.codProd.trimmed() == codProd)
+            total += i.quantidade;
+    return total;
+}
+
 bool naOrdem(const PedidoBalcao &p, const QString &codProd)
 {
     return std::any_of(p.itens.begin(), p.itens.end(),
@@ -180,8 +190,9 @@ void PGravaMovLotes(const EscopoTransacao &escopo, const PedidoBalcao &pedido, c
             const auto p = produtos::FLeProduto(cx, cod);
             if (!p || p->controleLote.trimmed().toUpper() != u"S")
                 continue;
-            if (!g.faturaNaGravacao &&
-                (p->tipoProd.trimmed().toUpper() == u"S" || !pedido.FItemAlterado(i.codProd)))
+            if (!g.faturaNaGravacao && (p->tipoProd.trimmed().toUpper() == u"S" ||
+                                        (!pedido.FItemAlterado(i.codProd) &&
+                                         totalDe(pedido.itens, cod) == totalDe(pedido.itensOriginais, cod))))
                 continue;
             DestinoLotes item = d;
             item.gravaBaixa = g.faturaNaGravacao || g.baixaNaGravacao;

@@ -184,6 +184,18 @@ TEST_F(LotesGravacaoTest, AlteracaoReescreveOsAlteradosEApagaOsRemovidos)
     EXPECT_EQ(linhas("LOTEMOVBAIXA"), S("000020/L2=4"));
     EXPECT_EQ(baixadas(), S("L1=0 L2=7 L3=0 M1=0"));
 
+    // A second line of the product: its first line is unchanged, its total is not.
+    PedidoBalcao r = FCarregaPedidoBalcao(*cx, S("01"), numero);
+    r.itens.push_back(item("000020", "5"));
+    grava(r, "A");
+    EXPECT_EQ(linhas("LOTEMOVBAIXA"), S("000020/L1=3 000020/L2=5 000020/L3=1"));
+    r = FCarregaPedidoBalcao(*cx, S("01"), numero);
+    ASSERT_EQ(r.itens.size(), 2u);
+    r.itens[0].quantidade = D("4");
+    grava(r, "A");
+    EXPECT_EQ(linhas("LOTEMOVBAIXA"), S("000020/L2=4"));
+    EXPECT_EQ(baixadas(), S("L1=0 L2=7 L3=0 M1=0"));
+
     // An unchanged product keeps its rows, taken once.
     PedidoBalcao b = FCarregaPedidoBalcao(*cx, S("01"), numero);
     b.itens.push_back(item("000021", "1"));
