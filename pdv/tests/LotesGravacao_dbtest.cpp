@@ -165,6 +165,43 @@ TEST_F(LotesGravacaoTest, ASalvarOsLotesSaoTomadosPelaValidadeSobreOTotalDoProdu
     }
 }
 
+// A line whose product lowers another's stock (000023 lowers 000021 by 12 per unit) takes its own
+// product's lots, never the lowered product's. F11 billing takes them at once; F10, with the stock
+// not lowered at the save, only records them.
+TEST_F(LotesGravacaoTest, ProdutoQueBaixaOutroTomaOsPropriosLotes)
+{
+    produto("000023", "S");
+    lote("01", "000023", "K1", "5", "0", "2026-07-01");
+    parametro("PARATLM", "BAIXAESTGRVPDV", "N");
+    parametro("PARAFAT", "FATURARPDVNOF11", "S");
+    struct Caso
+    {
+        BotaoGravacao botao;
+        const char *codProdBaixa;
+        const char *baixa, *baixadas;
+    };
+    const Caso casos[] = {
+        {BotaoGravacao::Gravar, "000021", "000023/K1=2", "K1=2 L1=0 L2=3 L3=0 M1=0"},
+        {BotaoGravacao::SoGrava, "000021", "", "K1=0 L1=0 L2=3 L3=0 M1=0"},
+        {BotaoGravacao::Gravar, "", "000023/K1=2", "K1=2 L1=0 L2=3 L3=0 M1=0"},
+    };
+    int numero = 700;
+    for (const Caso &c : casos) {
+        exec(S("UPDATE PRODUTO SET CODPRODBAIXA = :B, FATORCONVBAIXA = 12, MULTDIVBAIXA = 'M' WHERE CODPROD "
+               "= '000023'"),
+             {{S("B"), S(c.codProdBaixa)}});
+        PedidoBalcao p = novo({item("000023", "2")}, ++numero);
+        GravacaoPedido g;
+        g.botao = c.botao;
+        FGravaPedidoBalcao(*cx, sessao, p, g);
+        EXPECT_EQ(linhas("MVLOTES"), S("000023/K1=2")) << numero;
+        EXPECT_EQ(linhas("LOTEMOVBAIXA"), S(c.baixa)) << numero;
+        EXPECT_EQ(baixadas(), S(c.baixadas)) << numero;
+        exec("DELETE FROM LOTEMOVBAIXA");
+        exec("DELETE FROM MVLOTES");
+    }
+}
+
 // The alteration writes again the lots of the changed products only, against the order as loaded;
 // a removed product's lots go and are given back. The stored lots of a changed item used to be
 // kept next to the new allocation, and the load marked every stored lot as changed by hand.
