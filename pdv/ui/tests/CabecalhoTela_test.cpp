@@ -1,7 +1,7 @@
 #include "pdv/ui/CabecalhoTela.h"
 #include "pdv/ui/PDVNFisc.h"
+#include "pdv/ui/tests/support/TelaPedido.h"
 
-#include "pdv/tests/support/BancoPdv.h"
 #include "registers/ui/PesquisaParceiros.h"
 #include "security/SenhaLiberacao.h"
 #include "security/ui/SenhaAlcada.h"
@@ -28,43 +28,23 @@ using namespace pdv;
 namespace {
 
 // The order screen in an inclusion, its header fields left with Tab or with Enter.
-class CabecalhoTelaTest : public teste::BancoPdv
+class CabecalhoTelaTest : public teste::TelaPedidoPdv
 {
 protected:
     void SetUp() override
     {
-        teste::aplicacao();
-        BancoPdv::SetUp();
-        exec("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA) VALUES ('01') MATCHING (CODEMPRESA)");
+        TelaPedidoPdv::SetUp();
         cliente("00000007", "ANA");
         cliente("00000002", "INATIVO", "N");
         vendedor("0007");
         prazo("001");
         parametro("PARAFAT", "INFCLIENTE", "S");
         antesDaTela();
-        anterior = static_cast<shell::Sessao &>(shell::globais());
-        static_cast<shell::Sessao &>(shell::globais()) = sessao;
-        shell::PEsvaziaNiveisAcesso();
-        shell::PAdicionaNivelAcesso(S("FPDVNFisc"), S("3"));
-        servicosPdv() = {};
-        form = new TFPDVNFisc(*cx);
-        form->resize(1100, 600);
-        form->show();
-        QApplication::setActiveWindow(form);
-        QCoreApplication::processEvents();
-        QWidget *alvo = QApplication::focusWidget();
-        QTest::keyClick(alvo && form->isAncestorOf(alvo) ? alvo : form.data(), Qt::Key_F2);
-        QCoreApplication::processEvents();
+        abre();
+        tecla(Qt::Key_F2);
         mensagens.limpa();
     }
     virtual void antesDaTela() {}
-    void TearDown() override
-    {
-        delete form.data();
-        servicosPdv() = {};
-        shell::PEsvaziaNiveisAcesso();
-        static_cast<shell::Sessao &>(shell::globais()) = anterior;
-    }
     void sai(QLineEdit *campo, const char *texto, Qt::Key tecla)
     {
         if (!QApplication::activeWindow())
@@ -74,10 +54,6 @@ protected:
         QTest::keyClick(campo, tecla);
         QCoreApplication::processEvents();
     }
-
-    shell::Sessao anterior;
-    shell::MensageiroGravador mensagens{true};
-    QPointer<TFPDVNFisc> form;
 };
 
 // Every row the parameters can show: sale type, operation, carrier, professional, second seller and

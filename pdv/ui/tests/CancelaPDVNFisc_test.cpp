@@ -2,11 +2,11 @@
 
 #include "pdv/PermissoesPedido.h"
 
+#include "pdv/ui/tests/support/TelaPedido.h"
 #include "security/SenhaLiberacao.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
-#include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/QuandoModal.h"
 #include "tests/support/Valores.h"
@@ -28,17 +28,15 @@ namespace {
 
 // Branch "01", user JOSE at full level, order 00000123 of 2 x 100,00 not billed; cancelling asks the
 // release password "LIBERA" (PEDESENHASAIDAPDV, a PARAMPDV row of type 0).
-class CancelaPDVNFiscTest : public ::testing::Test
+class CancelaPDVNFiscTest : public teste::TelaPedido
 {
 protected:
     void SetUp() override
     {
-        teste::aplicacao();
-        cx = banco.conectar();
-        exec("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA) VALUES ('01') MATCHING (CODEMPRESA)");
+        TelaPedido::SetUp();
+        mensagens.resposta = true;
         exec("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000007', 'ANA')");
         exec("INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('0001', 'BETO')");
-        exec("INSERT INTO CADUSUA (USUARIO) VALUES ('JOSE')");
         exec("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, FATURADO, DATAPEDIDO, CODCLIENTE, "
              "CODVENDEDOR, DESCONTOPERC, DESCONTOVLR) VALUES ('01', '55', '00000123', 'N', '2026-03-01', "
              "'00000007', '0001', 0, 0)");
@@ -50,50 +48,8 @@ protected:
         exec("UPDATE OR INSERT INTO PARAMPDV (CODEMPRESA, TIPOSENHAAOCANCELAR) VALUES ('01', 0) "
              "MATCHING (CODEMPRESA)");
         seguranca::PDefineSenhaLiberacao(*cx, S("LIBERA"));
-        anterior = static_cast<shell::Sessao &>(shell::globais());
-        shell::Sessao &s = shell::globais();
-        s.CodEmpresaAtual = S("01");
-        s.UsuarioAtual = S("JOSE");
-        s.DataMovAtual = S("10/03/2026");
-        shell::PEsvaziaNiveisAcesso();
-        shell::PAdicionaNivelAcesso(S("FPDVNFisc"), S("3"));
-        servicosPdv() = {};
-    }
-    void TearDown() override
-    {
-        delete form.data();
-        servicosPdv() = {};
-        shell::PEsvaziaNiveisAcesso();
-        static_cast<shell::Sessao &>(shell::globais()) = anterior;
     }
 
-    void exec(const char *sql) { cx->executar(QString::fromUtf8(sql)); }
-    void parametro(const char *tabela, const char *coluna, const char *valor)
-    {
-        const QString t = QString::fromLatin1(tabela), c = QString::fromLatin1(coluna);
-        if (cx->executar(S("UPDATE %1 SET %2 = :V").arg(t, c), {{S("V"), QString::fromLatin1(valor)}}) == 0)
-            cx->executar(S("INSERT INTO %1 (%2) VALUES (:V)").arg(t, c),
-                         {{S("V"), QString::fromLatin1(valor)}});
-    }
-    void abre()
-    {
-        form = new TFPDVNFisc(*cx);
-        form->resize(1100, 600);
-        form->show();
-        QApplication::setActiveWindow(form);
-        QCoreApplication::processEvents();
-        mensagens.limpa();
-    }
-    void tecla(int k)
-    {
-        if (!QApplication::activeWindow())
-            QApplication::setActiveWindow(form);
-        QWidget *alvo = QApplication::focusWidget();
-        if (!alvo || !form->isAncestorOf(alvo))
-            alvo = form;
-        QTest::keyClick(alvo, Qt::Key(k));
-        QCoreApplication::processEvents();
-    }
     void digitaNumero(const char *numero)
     {
         form->CodPedido->setFocus();
@@ -119,12 +75,6 @@ protected:
             qobject_cast<QDialog *>(w)->accept();
         });
     }
-
-    teste::BancoTeste banco;
-    std::unique_ptr<db::Conexao> cx;
-    QPointer<TFPDVNFisc> form;
-    shell::Sessao anterior;
-    shell::MensageiroGravador mensagens{true};
 };
 
 // Cancel on an order being altered asks the cancel password before anything changes: a refused or

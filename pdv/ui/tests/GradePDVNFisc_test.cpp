@@ -6,10 +6,10 @@
 #include "security/ui/SenhaAlcada.h"
 #include "shell/ui/Editores.h"
 
+#include "pdv/ui/tests/support/TelaPedido.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
-#include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/QuandoModal.h"
@@ -30,74 +30,8 @@ using namespace pdv;
 namespace {
 
 // The item grid keyed as a scanner does: the code's characters and Enter, on an inclusion.
-class GradePDVNFiscTest : public ::testing::Test
+class GradePDVNFiscTest : public teste::TelaPedido
 {
-protected:
-    void SetUp() override
-    {
-        teste::aplicacao();
-        cx = banco.conectar();
-        cx->executar(S("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA) VALUES ('01') MATCHING (CODEMPRESA)"));
-        cx->executar(S("INSERT INTO CADUSUA (USUARIO) VALUES ('JOSE')"));
-        anterior = static_cast<shell::Sessao &>(shell::globais());
-        shell::Sessao &s = shell::globais();
-        s.CodEmpresaAtual = S("01");
-        s.UsuarioAtual = S("JOSE");
-        s.DataMovAtual = S("10/03/2026");
-        shell::PEsvaziaNiveisAcesso();
-        shell::PAdicionaNivelAcesso(S("FPDVNFisc"), S("3"));
-        servicosPdv() = {};
-    }
-    void TearDown() override
-    {
-        delete form.data();
-        mensagens.limpa();
-        servicosPdv() = {};
-        shell::PEsvaziaNiveisAcesso();
-        static_cast<shell::Sessao &>(shell::globais()) = anterior;
-    }
-    void parametro(const char *tabela, const char *coluna, const char *valor)
-    {
-        const QString t = QString::fromLatin1(tabela), c = QString::fromLatin1(coluna);
-        if (cx->executar(S("UPDATE %1 SET %2 = :V").arg(t, c), {{S("V"), QString::fromLatin1(valor)}}) == 0)
-            cx->executar(S("INSERT INTO %1 (%2) VALUES (:V)").arg(t, c),
-                         {{S("V"), QString::fromLatin1(valor)}});
-    }
-    void abreInclusao()
-    {
-        form = new TFPDVNFisc(*cx);
-        form->resize(1100, 600);
-        form->show();
-        QApplication::setActiveWindow(form);
-        QCoreApplication::processEvents();
-        QWidget *alvo = QApplication::focusWidget();
-        QTest::keyClick(alvo && form->isAncestorOf(alvo) ? alvo : form.data(), Qt::Key_F2);
-        QCoreApplication::processEvents();
-        for (const auto &m : mensagens.mensagens())
-            ADD_FAILURE() << m.texto.toStdString();
-        ASSERT_EQ(form->modelo().estado(), EstadoPedido::Inclusao);
-        form->GridPDV->setEnabled(true);
-        form->GridPDV->setFocus();
-        form->GridPDV->setCurrentCell(0, ColCodigo);
-        QCoreApplication::processEvents();
-    }
-    void digita(const QString &texto)
-    {
-        QTest::keyClicks(QApplication::focusWidget(), texto);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCoreApplication::processEvents();
-    }
-    QString celula(int r, int c) const
-    {
-        const QTableWidgetItem *i = form->GridPDV->item(r, c);
-        return i ? i->text() : QString();
-    }
-
-    teste::BancoTeste banco;
-    std::unique_ptr<db::Conexao> cx;
-    shell::MensageiroGravador mensagens;
-    shell::Sessao anterior;
-    QPointer<TFPDVNFisc> form;
 };
 
 TEST_F(GradePDVNFiscTest, AScanOfFiftyCodesEndsEachEnterOnTheNextEmptyCodeCell)

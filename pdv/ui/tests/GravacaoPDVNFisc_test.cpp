@@ -6,10 +6,10 @@
 #include "security/ui/SenhaAlcada.h"
 #include "shell/ui/UtilForms.h"
 
+#include "pdv/ui/tests/support/TelaPedido.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
-#include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/QuandoModal.h"
@@ -32,15 +32,12 @@ namespace {
 
 // The save's dialogs and releases on an inclusion of one product of 3,00 keyed twice (6,00), for the
 // client ANA whose credit limit is 5,00 on a 30-day term.
-class GravacaoPDVNFiscTest : public ::testing::Test
+class GravacaoPDVNFiscTest : public teste::TelaPedido
 {
 protected:
     void SetUp() override
     {
-        teste::aplicacao();
-        cx = banco.conectar();
-        cx->executar(S("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA) VALUES ('01') MATCHING (CODEMPRESA)"));
-        cx->executar(S("INSERT INTO CADUSUA (USUARIO) VALUES ('JOSE')"));
+        TelaPedido::SetUp();
         cx->executar(S(
             "INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, UNIDADESAIDA, UNIDADEENT, MULTDIVIDE, "
             "FATORCONVERSAO, PRECO, GRADE, TIPOPROD) VALUES ('000007', 'CANETA', 'S', 'UN', 'UN', 'M', 1, 3, "
@@ -53,50 +50,14 @@ protected:
         cx->executar(S("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS, PRAZO1) VALUES ('030', '30 "
                        "DIAS', 0, 30)"));
         parametro("PARAFAT", "TPOPPAD", "001");
-        anterior = static_cast<shell::Sessao &>(shell::globais());
-        shell::Sessao &s = shell::globais();
-        s.CodEmpresaAtual = S("01");
-        s.UsuarioAtual = S("JOSE");
-        s.DataMovAtual = S("10/03/2026");
-        shell::PEsvaziaNiveisAcesso();
-        shell::PAdicionaNivelAcesso(S("FPDVNFisc"), S("3"));
-        servicosPdv() = {};
     }
-    void TearDown() override
-    {
-        delete form.data();
-        mensagens.limpa();
-        servicosPdv() = {};
-        shell::PEsvaziaNiveisAcesso();
-        static_cast<shell::Sessao &>(shell::globais()) = anterior;
-    }
-    void parametro(const char *tabela, const char *coluna, const char *valor)
-    {
-        const QString t = QString::fromLatin1(tabela), c = QString::fromLatin1(coluna);
-        if (cx->executar(S("UPDATE %1 SET %2 = :V").arg(t, c), {{S("V"), QString::fromLatin1(valor)}}) == 0)
-            cx->executar(S("INSERT INTO %1 (%2) VALUES (:V)").arg(t, c),
-                         {{S("V"), QString::fromLatin1(valor)}});
-    }
+    // Inclusion with one line of 2 × 000007 keyed.
     void abreInclusao()
     {
-        form = new TFPDVNFisc(*cx);
-        form->resize(1100, 600);
-        form->show();
-        QApplication::setActiveWindow(form);
-        QCoreApplication::processEvents();
-        QWidget *alvo = QApplication::focusWidget();
-        QTest::keyClick(alvo && form->isAncestorOf(alvo) ? alvo : form.data(), Qt::Key_F2);
-        QCoreApplication::processEvents();
-        ASSERT_EQ(form->modelo().estado(), EstadoPedido::Inclusao);
-        form->GridPDV->setEnabled(true);
-        form->GridPDV->setFocus();
-        form->GridPDV->setCurrentCell(0, ColCodigo);
-        QCoreApplication::processEvents();
+        TelaPedido::abreInclusao();
         digita(S("7"));
         digita(S("2"));
-        for (const auto &m : mensagens.mensagens())
-            ADD_FAILURE() << m.texto.toStdString();
-        mensagens.limpa();
+        semMensagens();
     }
     // ANA on the 30-day term, above her limit: the save stops asking for the release.
     void paraNoLimite()
@@ -116,22 +77,10 @@ protected:
         QTest::keyClick(w, Qt::Key_Return);
         QCoreApplication::processEvents();
     }
-    static void digita(const QString &texto)
-    {
-        QTest::keyClicks(QApplication::focusWidget(), texto);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCoreApplication::processEvents();
-    }
     QStringList pedidos() const
     {
         return teste::linhasTexto(*cx, S("SELECT CODCLIENTE, CODPRAZO FROM PEDIDOC"));
     }
-
-    teste::BancoTeste banco;
-    std::unique_ptr<db::Conexao> cx;
-    shell::MensageiroGravador mensagens;
-    shell::Sessao anterior;
-    QPointer<TFPDVNFisc> form;
 };
 
 // "&Libera" writes the credit release request and shows its code; until the manager approves it the

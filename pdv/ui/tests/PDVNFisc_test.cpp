@@ -4,10 +4,10 @@
 #include "pdv/ui/PedeVenPdv.h"
 #include "shell/ui/Editores.h"
 
+#include "pdv/ui/tests/support/TelaPedido.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
-#include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/QuandoModal.h"
 #include "tests/support/Valores.h"
@@ -32,17 +32,14 @@ namespace {
 
 // Branch "01", working date 10/03/2026, user JOSE at the level each case gives; order 00000123 of
 // two items, not billed, and 00000124 billed.
-class PDVNFiscTest : public ::testing::Test
+class PDVNFiscTest : public teste::TelaPedido
 {
 protected:
     void SetUp() override
     {
-        teste::aplicacao();
-        cx = banco.conectar();
-        exec("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA) VALUES ('01') MATCHING (CODEMPRESA)");
+        TelaPedido::SetUp();
         exec("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000007', 'ANA')");
         exec("INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('0001', 'BETO')");
-        exec("INSERT INTO CADUSUA (USUARIO) VALUES ('JOSE')");
         pedido("00000123", "N");
         pedido("00000124", "S");
         exec("INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA) VALUES ('000001', 'CANETA AZUL', 'REF1')");
@@ -50,23 +47,8 @@ protected:
              "QUANTIDADE, "
              "PRECOUNIT, UNIDADESAIDA) VALUES ('01', '55', '00000123', '00000007', '000001', '0000', 2, 100, "
              "'UN')");
-        anterior = static_cast<shell::Sessao &>(shell::globais());
-        shell::Sessao &s = shell::globais();
-        s.CodEmpresaAtual = S("01");
-        s.UsuarioAtual = S("JOSE");
-        s.DataMovAtual = S("10/03/2026");
-        nivel("3");
-        servicosPdv() = {};
-    }
-    void TearDown() override
-    {
-        delete form.data();
-        servicosPdv() = {};
-        shell::PEsvaziaNiveisAcesso();
-        static_cast<shell::Sessao &>(shell::globais()) = anterior;
     }
 
-    void exec(const char *sql) { cx->executar(QString::fromUtf8(sql)); }
     void pedido(const char *numero, const char *faturado)
     {
         cx->executar(
@@ -74,33 +56,6 @@ protected:
               "CODVENDEDOR, DESCONTOPERC, DESCONTOVLR) VALUES ('01', '55', :P, :FAT, '2026-03-01', "
               "'00000007', '0001', 0, 0)"),
             {{S("P"), QString::fromLatin1(numero)}, {S("FAT"), QString::fromLatin1(faturado)}});
-    }
-    static void nivel(const char *n)
-    {
-        shell::PEsvaziaNiveisAcesso();
-        shell::PAdicionaNivelAcesso(S("FPDVNFisc"), QString::fromLatin1(n));
-    }
-    void abre()
-    {
-        delete form.data();
-        form = new TFPDVNFisc(*cx);
-        form->resize(1100, 600);
-        form->show();
-        QApplication::setActiveWindow(form);
-        QCoreApplication::processEvents();
-        mensagens.limpa();
-    }
-    // A key as the clerk presses it, on the focused control of the screen.
-    void tecla(int k, Qt::KeyboardModifiers m = Qt::NoModifier)
-    {
-        // After a modal box the window is active again, as on a desktop.
-        if (!QApplication::activeWindow())
-            QApplication::setActiveWindow(form);
-        QWidget *alvo = QApplication::focusWidget();
-        if (!alvo || !form->isAncestorOf(alvo))
-            alvo = form;
-        QTest::keyClick(alvo, Qt::Key(k), m);
-        QCoreApplication::processEvents();
     }
     void digitaNumero(const char *numero)
     {
@@ -154,12 +109,6 @@ protected:
         p.itens = {caneta, avulso};
         return p;
     }
-
-    teste::BancoTeste banco;
-    std::unique_ptr<db::Conexao> cx;
-    shell::MensageiroGravador mensagens;
-    shell::Sessao anterior;
-    QPointer<TFPDVNFisc> form;
 };
 
 // The keys on each option: what the model allows is what the screen does.

@@ -1,8 +1,8 @@
 #include "pdv/ui/DescFretePDV.h"
 #include "pdv/ui/ExibeObservacoes.h"
 #include "pdv/ui/PDVNFisc.h"
+#include "pdv/ui/tests/support/TelaPedido.h"
 
-#include "pdv/tests/support/BancoPdv.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
@@ -25,14 +25,12 @@ namespace {
 
 // The price of a keyed line follows the header: the client's, its class's or the sale type's special
 // price, the sale type's and the term's surcharges, and a kit priced by its components.
-class PrecoCabecalhoPDVNFiscTest : public teste::BancoPdv
+class PrecoCabecalhoPDVNFiscTest : public teste::TelaPedidoPdv
 {
 protected:
     void SetUp() override
     {
-        teste::aplicacao();
-        BancoPdv::SetUp();
-        exec("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA) VALUES ('01') MATCHING (CODEMPRESA)");
+        TelaPedidoPdv::SetUp();
         exec("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, UNIDADESAIDA, PRECO, GRADE, TIPOPROD) "
              "VALUES ('000007', 'CANETA', 'S', 'UN', 3, 0, 'P')");
         exec("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, UNIDADESAIDA, PRECO, GRADE, TIPOPROD) "
@@ -40,18 +38,6 @@ protected:
         cliente("00000007", "ANA");
         tipoVenda("0001", 1);
         prazo("001", 0, "10");
-        anterior = static_cast<shell::Sessao &>(shell::globais());
-        static_cast<shell::Sessao &>(shell::globais()) = sessao;
-        shell::PEsvaziaNiveisAcesso();
-        shell::PAdicionaNivelAcesso(S("FPDVNFisc"), S("3"));
-        servicosPdv() = {};
-    }
-    void TearDown() override
-    {
-        delete form.data();
-        servicosPdv() = {};
-        shell::PEsvaziaNiveisAcesso();
-        static_cast<shell::Sessao &>(shell::globais()) = anterior;
     }
     void especial(const char *para, const char *preco)
     {
@@ -59,19 +45,7 @@ protected:
                "PRECO) VALUES ('000007', :C, '0000', '2026-03-01', '2026-03-31', :P)"),
              {{S("C"), QString::fromLatin1(para)}, {S("P"), D(preco)}});
     }
-    void abreInclusao()
-    {
-        form = new TFPDVNFisc(*cx);
-        form->resize(1100, 600);
-        form->show();
-        QApplication::setActiveWindow(form);
-        QCoreApplication::processEvents();
-        QWidget *alvo = QApplication::focusWidget();
-        QTest::keyClick(alvo && form->isAncestorOf(alvo) ? alvo : form.data(), Qt::Key_F2);
-        QCoreApplication::processEvents();
-        ASSERT_EQ(form->modelo().estado(), EstadoPedido::Inclusao);
-        mensagens.limpa();
-    }
+    void abreInclusao() { TelaPedidoPdv::abreInclusao(true); }
     void digitaNaGrade(int r, const char *texto)
     {
         form->GridPDV->setFocus();
@@ -80,15 +54,6 @@ protected:
         QTest::keyClick(form->GridPDV, Qt::Key_Return);
         QCoreApplication::processEvents();
     }
-    QString celula(int r, int c) const
-    {
-        const QTableWidgetItem *i = form->GridPDV->item(r, c);
-        return i ? i->text() : QString();
-    }
-
-    shell::Sessao anterior;
-    shell::MensageiroGravador mensagens{true};
-    QPointer<TFPDVNFisc> form;
 };
 
 TEST_F(PrecoCabecalhoPDVNFiscTest, PrecoDaLinhaPeloCabecalho)

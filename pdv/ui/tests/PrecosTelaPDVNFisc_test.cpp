@@ -1,9 +1,9 @@
 #include "pdv/ui/PDVNFisc.h"
 
+#include "pdv/ui/tests/support/TelaPedido.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
-#include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/LinhasTexto.h"
 
@@ -27,15 +27,12 @@ QString S(const char *t)
 }
 
 // The prices of the keyed lines as the screen shows them and as the order saves them.
-class PrecosTelaPDVNFiscTest : public ::testing::Test
+class PrecosTelaPDVNFiscTest : public teste::TelaPedido
 {
 protected:
     void SetUp() override
     {
-        teste::aplicacao();
-        cx = banco.conectar();
-        cx->executar(S("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA) VALUES ('01') MATCHING (CODEMPRESA)"));
-        cx->executar(S("INSERT INTO CADUSUA (USUARIO) VALUES ('JOSE')"));
+        TelaPedido::SetUp();
         for (const char *c : {"000007", "000008"}) {
             cx->executar(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, UNIDADESAIDA, UNIDADEENT, "
                            "MULTDIVIDE, FATORCONVERSAO, PRECO, PRECO2, PRECO3, PRECO4, GRADE, TIPOPROD) "
@@ -46,61 +43,7 @@ protected:
                          {{S("C"), QString::fromLatin1(c)}});
         }
         parametro("PARAFAT", "TPOPPAD", "001");
-        anterior = static_cast<shell::Sessao &>(shell::globais());
-        shell::Sessao &s = shell::globais();
-        s.CodEmpresaAtual = S("01");
-        s.UsuarioAtual = S("JOSE");
-        s.DataMovAtual = S("10/03/2026");
-        shell::PEsvaziaNiveisAcesso();
-        shell::PAdicionaNivelAcesso(S("FPDVNFisc"), S("3"));
-        servicosPdv() = {};
     }
-    void TearDown() override
-    {
-        delete form.data();
-        mensagens.limpa();
-        servicosPdv() = {};
-        shell::PEsvaziaNiveisAcesso();
-        static_cast<shell::Sessao &>(shell::globais()) = anterior;
-    }
-    void parametro(const char *tabela, const char *coluna, const char *valor)
-    {
-        const QString t = QString::fromLatin1(tabela), c = QString::fromLatin1(coluna);
-        if (cx->executar(S("UPDATE %1 SET %2 = :V").arg(t, c), {{S("V"), QString::fromLatin1(valor)}}) == 0)
-            cx->executar(S("INSERT INTO %1 (%2) VALUES (:V)").arg(t, c),
-                         {{S("V"), QString::fromLatin1(valor)}});
-    }
-    void abreInclusao()
-    {
-        form = new TFPDVNFisc(*cx);
-        form->resize(1100, 600);
-        form->show();
-        QApplication::setActiveWindow(form);
-        QCoreApplication::processEvents();
-        QWidget *alvo = QApplication::focusWidget();
-        QTest::keyClick(alvo && form->isAncestorOf(alvo) ? alvo : form.data(), Qt::Key_F2);
-        QCoreApplication::processEvents();
-        for (const auto &m : mensagens.mensagens())
-            ADD_FAILURE() << m.texto.toStdString();
-        mensagens.limpa();
-        ASSERT_EQ(form->modelo().estado(), EstadoPedido::Inclusao);
-        form->GridPDV->setEnabled(true);
-        form->GridPDV->setFocus();
-        form->GridPDV->setCurrentCell(0, ColCodigo);
-        QCoreApplication::processEvents();
-    }
-    void digita(const QString &texto)
-    {
-        QTest::keyClicks(QApplication::focusWidget(), texto);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCoreApplication::processEvents();
-    }
-    QString celula(int r, int c) const
-    {
-        const QTableWidgetItem *i = form->GridPDV->item(r, c);
-        return i ? i->text() : QString();
-    }
-    QStringList linhas(const char *sql) { return teste::linhasTexto(*cx, QString::fromUtf8(sql)); }
     // A line put on the grid as a finished one (the grade chosen in its panel).
     void poeLinha(int r, const char *cod, const char *grade, const char *qtde, const char *preco)
     {
@@ -111,12 +54,6 @@ protected:
         for (const auto &[c, t] : cels)
             form->GridPDV->setItem(r, c, new QTableWidgetItem(QString::fromUtf8(t)));
     }
-
-    teste::BancoTeste banco;
-    std::unique_ptr<db::Conexao> cx;
-    shell::MensageiroGravador mensagens;
-    shell::Sessao anterior;
-    QPointer<TFPDVNFisc> form;
 };
 
 // A product keyed again with the same grade: refused at its code unless repeats are accepted; when

@@ -1,7 +1,7 @@
 #include "pdv/ui/CabecalhoTela.h"
 #include "pdv/ui/PDVNFisc.h"
+#include "pdv/ui/tests/support/TelaPedido.h"
 
-#include "pdv/tests/support/BancoPdv.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
@@ -19,14 +19,12 @@ namespace {
 
 // The order screen with the second client's row (PARAFAT.USACLIENTE2), ANA and BETO registered;
 // order 00000123 of ANA names BETO as its second client.
-class SegundoClienteTelaTest : public teste::BancoPdv
+class SegundoClienteTelaTest : public teste::TelaPedidoPdv
 {
 protected:
     void SetUp() override
     {
-        teste::aplicacao();
-        BancoPdv::SetUp();
-        exec("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA) VALUES ('01') MATCHING (CODEMPRESA)");
+        TelaPedidoPdv::SetUp();
         cliente("00000007", "ANA");
         cliente("00000008", "BETO");
         vendedor("0007");
@@ -34,48 +32,21 @@ protected:
         exec("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, FATURADO, DATAPEDIDO, CODCLIENTE, "
              "CODCLIENTE2, CODVENDEDOR, DESCONTOPERC, DESCONTOVLR) VALUES ('01', '55', '00000123', 'N', "
              "'2026-03-01', '00000007', '00000008', '0007', 0, 0)");
-        anterior = static_cast<shell::Sessao &>(shell::globais());
-        static_cast<shell::Sessao &>(shell::globais()) = sessao;
-        shell::PEsvaziaNiveisAcesso();
-        shell::PAdicionaNivelAcesso(S("FPDVNFisc"), S("3"));
-        servicosPdv() = {};
-    }
-    void TearDown() override
-    {
-        delete form.data();
-        servicosPdv() = {};
-        shell::PEsvaziaNiveisAcesso();
-        static_cast<shell::Sessao &>(shell::globais()) = anterior;
     }
     void abre(bool usaCliente2, int tecla)
     {
         parametro("PARAFAT", "USACLIENTE2", usaCliente2 ? "S" : "N");
-        form = new TFPDVNFisc(*cx);
-        form->resize(1366, 700);
-        form->show();
-        QApplication::setActiveWindow(form);
-        QCoreApplication::processEvents();
+        TelaPedidoPdv::abre({1366, 700});
         aperta(tecla);
         mensagens.limpa();
     }
-    void aperta(int tecla)
-    {
-        if (!QApplication::activeWindow())
-            QApplication::setActiveWindow(form);
-        QWidget *alvo = QApplication::focusWidget();
-        QTest::keyClick(alvo && form->isAncestorOf(alvo) ? alvo : form.data(), Qt::Key(tecla));
-        QCoreApplication::processEvents();
-    }
+    void aperta(int k) { TelaPedidoPdv::tecla(k); }
     void sai(QLineEdit *campo, const char *texto, Qt::Key tecla)
     {
         campo->setFocus();
         campo->setText(QString::fromLatin1(texto));
         aperta(tecla);
     }
-
-    shell::Sessao anterior;
-    shell::MensageiroGravador mensagens{true};
-    QPointer<TFPDVNFisc> form;
 };
 
 TEST_F(SegundoClienteTelaTest, RowOnlyWithItsParameter)

@@ -1,11 +1,11 @@
 #include "pdv/ui/PDVNFisc.h"
 
+#include "pdv/ui/tests/support/TelaPedido.h"
 #include "security/SenhaLiberacao.h"
 #include "security/ui/InfSenha.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
-#include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/QuandoModal.h"
@@ -27,15 +27,12 @@ namespace {
 
 // A line completed on the order screen: the price checks, the release dialogs and the clerk's
 // confirmation, keyed as a clerk does.
-class TerminoPDVNFiscTest : public ::testing::Test
+class TerminoPDVNFiscTest : public teste::TelaPedido
 {
 protected:
     void SetUp() override
     {
-        teste::aplicacao();
-        cx = banco.conectar();
-        cx->executar(S("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA) VALUES ('01') MATCHING (CODEMPRESA)"));
-        cx->executar(S("INSERT INTO CADUSUA (USUARIO) VALUES ('JOSE')"));
+        TelaPedido::SetUp();
         cx->executar(
             S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, UNIDADESAIDA, UNIDADEENT, MULTDIVIDE, "
               "FATORCONVERSAO, PRECO, PRECO2, GRADE, TIPOPROD) "
@@ -47,29 +44,6 @@ protected:
         cx->executar(S("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, PRECOCUSTO) "
                        "VALUES ('000007', '01', '0000', 2.5)"));
         seguranca::PDefineSenhaLiberacao(*cx, S("LIB"));
-        anterior = static_cast<shell::Sessao &>(shell::globais());
-        shell::Sessao &s = shell::globais();
-        s.CodEmpresaAtual = S("01");
-        s.UsuarioAtual = S("JOSE");
-        s.DataMovAtual = S("10/03/2026");
-        shell::PEsvaziaNiveisAcesso();
-        shell::PAdicionaNivelAcesso(S("FPDVNFisc"), S("3"));
-        servicosPdv() = {};
-    }
-    void TearDown() override
-    {
-        delete form.data();
-        mensagens.limpa();
-        servicosPdv() = {};
-        shell::PEsvaziaNiveisAcesso();
-        static_cast<shell::Sessao &>(shell::globais()) = anterior;
-    }
-    void parametro(const char *tabela, const char *coluna, const char *valor)
-    {
-        const QString t = QString::fromLatin1(tabela), c = QString::fromLatin1(coluna);
-        if (cx->executar(S("UPDATE %1 SET %2 = :V").arg(t, c), {{S("V"), QString::fromLatin1(valor)}}) == 0)
-            cx->executar(S("INSERT INTO %1 (%2) VALUES (:V)").arg(t, c),
-                         {{S("V"), QString::fromLatin1(valor)}});
     }
     // The price may be typed by JOSE under that ALTERAPRECOPDV.
     void precoDigitavel(const char *alteraPrecoPdv)
@@ -77,33 +51,13 @@ protected:
         parametro("PARAFAT", "ALTERAPRECOPDV", alteraPrecoPdv);
         parametro("PARAFAT", "USUARIOALTPRECO", "JOSE");
     }
-    void abreInclusao()
-    {
-        form = new TFPDVNFisc(*cx);
-        form->resize(1100, 600);
-        form->show();
-        QApplication::setActiveWindow(form);
-        QCoreApplication::processEvents();
-        QWidget *alvo = QApplication::focusWidget();
-        QTest::keyClick(alvo && form->isAncestorOf(alvo) ? alvo : form.data(), Qt::Key_F2);
-        QCoreApplication::processEvents();
-        ASSERT_EQ(form->modelo().estado(), EstadoPedido::Inclusao);
-        form->GridPDV->setEnabled(true);
-        form->GridPDV->setFocus();
-        form->GridPDV->setCurrentCell(0, ColCodigo);
-        QCoreApplication::processEvents();
-        mensagens.limpa();
-    }
+    // The messages of the opening are the test's own to ignore.
+    void abreInclusao() { TelaPedido::abreInclusao(true); }
     void digita(const QString &texto)
     {
         QTest::keyClicks(form->GridPDV, texto);
         QTest::keyClick(form->GridPDV, Qt::Key_Return);
         QCoreApplication::processEvents();
-    }
-    QString celula(int r, int c) const
-    {
-        const QTableWidgetItem *i = form->GridPDV->item(r, c);
-        return i ? i->text() : QString();
     }
     // The next release dialog: its reason and supervisor button, then the password typed or Sair.
     void respondeLiberacao(bool libera, QString *motivo, bool *alcada)
@@ -125,12 +79,6 @@ protected:
                 d->BtSair->click();
         });
     }
-
-    teste::BancoTeste banco;
-    std::unique_ptr<db::Conexao> cx;
-    shell::MensageiroGravador mensagens;
-    shell::Sessao anterior;
-    QPointer<TFPDVNFisc> form;
 };
 
 TEST_F(TerminoPDVNFiscTest, PrecoAbaixoDoCustoPedeLiberacaoMotivo01)
