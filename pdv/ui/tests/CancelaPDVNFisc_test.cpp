@@ -50,12 +50,6 @@ protected:
         seguranca::PDefineSenhaLiberacao(*cx, S("LIBERA"));
     }
 
-    void digitaNumero(const char *numero)
-    {
-        form->CodPedido->setFocus();
-        form->CodPedido->setText(QString::fromLatin1(numero));
-        tecla(Qt::Key_Return);
-    }
     // The cancel password prompt answered with `senha`, or left with Cancel (empty); what it asked.
     static void senha(const char *texto, QStringList *pedidos)
     {

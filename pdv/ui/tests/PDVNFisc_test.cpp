@@ -57,12 +57,6 @@ protected:
               "'00000007', '0001', 0, 0)"),
             {{S("P"), QString::fromLatin1(numero)}, {S("FAT"), QString::fromLatin1(faturado)}});
     }
-    void digitaNumero(const char *numero)
-    {
-        form->CodPedido->setFocus();
-        form->CodPedido->setText(QString::fromLatin1(numero));
-        tecla(Qt::Key_Return);
-    }
     // The search filter answered with March 2026 (Ok), or left.
     static void filtraMarco(bool ok = true)
     {

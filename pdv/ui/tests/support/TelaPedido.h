@@ -13,6 +13,7 @@
 #include "tests/support/Valores.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTableWidget>
 #include <QTest>
@@ -98,6 +99,13 @@ protected:
             alvo = form;
         QTest::keyClick(alvo, Qt::Key(k), m);
         QCoreApplication::processEvents();
+    }
+    // An order's number typed in its field, then Enter.
+    void digitaNumero(const char *numero)
+    {
+        form->CodPedido->setFocus();
+        form->CodPedido->setText(QString::fromLatin1(numero));
+        tecla(Qt::Key_Return);
     }
     // Typed on the focused control, then Enter.
     static void digita(const QString &texto)
