@@ -3,6 +3,7 @@
 #include "pdv/GravaPedido.h"
 
 #include "pdv/NumeracaoPedido.h"
+#include "pdv/tests/support/CaixasConcorrentes.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/ProcessosFilhos.h"
@@ -23,30 +24,11 @@ namespace {
 const char *const kProdutos[] = {"000010", "000011", "000012"};
 constexpr int kProcessos = 4, kPedidos = 60, kItens = 5, kLancamentos = 150;
 
-shell::Sessao sessaoDoFilho()
-{
-    shell::Sessao s;
-    s.CodEmpresaAtual = S("01");
-    s.UsuarioAtual = S("JOAO");
-    s.DataMovAtual = S("10/03/2026");
-    s.CodSistema = S("PST");
-    s.AnoBase = 50;
-    return s;
-}
-
-void parametro(db::Conexao &c, const char *tabela, const char *coluna, const char *valor)
-{
-    if (c.executar(S("UPDATE %1 SET %2 = :V").arg(QLatin1String(tabela), QLatin1String(coluna)),
-                   {{S("V"), QString::fromLatin1(valor)}}) == 0)
-        c.executar(S("INSERT INTO %1 (%2) VALUES (:V)").arg(QLatin1String(tabela), QLatin1String(coluna)),
-                   {{S("V"), QString::fromLatin1(valor)}});
-}
+using teste::parametro;
 
 void prepara(db::Conexao &c)
 {
-    c.executar(S("INSERT INTO CADUSUA (USUARIO, NOME) VALUES ('JOAO', 'JOAO')"));
-    c.executar(S("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000007', 'ANA')"));
-    c.executar(S("INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('0001', 'BETO')"));
+    teste::preparaBalcao(c);
     c.executar(
         S("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST, INTCXA) VALUES ('001', "
           "'VENDA', '2', 'S', 'S', '2')"));
@@ -124,7 +106,7 @@ TEST(CancelaConcorrente, ProcessoFilho)
 {
     TESTE_SO_COMO_FILHO_DE("CancelamentoDevolveOEstoqueEntreOutrasGravacoes");
     auto c = teste::conexaoDoFilho();
-    const shell::Sessao sessao = sessaoDoFilho();
+    const shell::Sessao sessao = teste::sessaoDoFilho();
     const int filho = teste::numeroDoFilho();
     int recusados = 0;
     for (int n = 0; n < teste::gravacoesDoFilho(); ++n) {
@@ -193,7 +175,7 @@ TEST(CaixaPdvConcorrente, ProcessoFilho)
 {
     TESTE_SO_COMO_FILHO_DE("LancamentosDeVariosCaixasFechamOSaldo");
     auto c = teste::conexaoDoFilho();
-    const shell::Sessao sessao = sessaoDoFilho();
+    const shell::Sessao sessao = teste::sessaoDoFilho();
     const int filho = teste::numeroDoFilho();
     for (int n = 0; n < teste::gravacoesDoFilho(); ++n) {
         try {

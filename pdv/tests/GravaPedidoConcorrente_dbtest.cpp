@@ -1,6 +1,7 @@
 #include "pdv/GravacaoPdv.h"
 
 #include "pdv/NumeracaoPedido.h"
+#include "pdv/tests/support/CaixasConcorrentes.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/ProcessosFilhos.h"
@@ -36,22 +37,9 @@ Decimal quantidadeDoItem(int filho, int pedido, int item)
     return Decimal((filho * 7 + pedido * 3 + item) % 5 + 1);
 }
 
-shell::Sessao sessaoDoFilho()
-{
-    shell::Sessao s;
-    s.CodEmpresaAtual = S("01");
-    s.UsuarioAtual = S("JOAO");
-    s.DataMovAtual = S("10/03/2026");
-    s.CodSistema = S("PST");
-    s.AnoBase = 50;
-    return s;
-}
-
 void prepara(db::Conexao &c)
 {
-    c.executar(S("INSERT INTO CADUSUA (USUARIO, NOME) VALUES ('JOAO', 'JOAO')"));
-    c.executar(S("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000007', 'ANA')"));
-    c.executar(S("INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('0001', 'BETO')"));
+    teste::preparaBalcao(c);
     c.executar(
         S("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST, GERAREC, INTCXA) VALUES "
           "('001', 'VENDA', '2', 'S', 'S', 'S', '2')"));
@@ -146,7 +134,7 @@ TEST(GravaPedidoConcorrente, ProcessoFilho)
 {
     TESTE_SO_COMO_FILHO_DE("VariosCaixasNosMesmosProdutos");
     auto c = teste::conexaoDoFilho();
-    const shell::Sessao sessao = sessaoDoFilho();
+    const shell::Sessao sessao = teste::sessaoDoFilho();
     const int filho = teste::numeroDoFilho();
     int recusados = 0;
     for (int n = 0; n < teste::gravacoesDoFilho(); ++n) {
@@ -236,7 +224,7 @@ TEST(GravaPedidoConcorrente, ProcessoMorto)
 {
     TESTE_SO_COMO_FILHO_DE("ProcessoMortoNaoDeixaPedidoPelaMetade");
     auto c = teste::conexaoDoFilho();
-    const shell::Sessao sessao = sessaoDoFilho();
+    const shell::Sessao sessao = teste::sessaoDoFilho();
     for (int n = 0;; ++n) {
         PedidoAGravar g = pedidoDoFilho(0, n, 30);
         g.gravacao.botao = n % 2 ? BotaoGravacao::Gravar : BotaoGravacao::SoGrava;

@@ -1,6 +1,7 @@
 #include "pdv/GravacaoPdv.h"
 
 #include "pdv/NumeracaoPedido.h"
+#include "pdv/tests/support/CaixasConcorrentes.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/ProcessosFilhos.h"
 #include "tests/support/Valores.h"
@@ -24,22 +25,9 @@ Decimal quantidadeDoPedido(int filho, int pedido)
     return Decimal((filho * 5 + pedido * 3) % 3 + 1);
 }
 
-shell::Sessao sessaoDoFilho()
-{
-    shell::Sessao s;
-    s.CodEmpresaAtual = S("01");
-    s.UsuarioAtual = S("JOAO");
-    s.DataMovAtual = S("10/03/2026");
-    s.CodSistema = S("PST");
-    s.AnoBase = 50;
-    return s;
-}
-
 void prepara(db::Conexao &c)
 {
-    c.executar(S("INSERT INTO CADUSUA (USUARIO, NOME) VALUES ('JOAO', 'JOAO')"));
-    c.executar(S("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000007', 'ANA')"));
-    c.executar(S("INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('0001', 'BETO')"));
+    teste::preparaBalcao(c);
     c.executar(S("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST) VALUES ('001', "
                  "'VENDA', '2', 'S', 'S')"));
     c.executar(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADEENT, UNIDADESAIDA, MULTDIVIDE, "
@@ -71,7 +59,7 @@ TEST(LotesPdvConcorrentes, ProcessoFilho)
 {
     TESTE_SO_COMO_FILHO_DE("VariosCaixasNosMesmosLotes");
     auto c = teste::conexaoDoFilho();
-    const shell::Sessao sessao = sessaoDoFilho();
+    const shell::Sessao sessao = teste::sessaoDoFilho();
     const int filho = teste::numeroDoFilho();
     for (int n = 0; n < teste::gravacoesDoFilho(); ++n) {
         PedidoAGravar g;
