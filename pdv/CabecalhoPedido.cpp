@@ -743,14 +743,17 @@ ResultadoTipoVenda CodTVendaExit2(const ContextoCabecalho &c, CamposCabecalho &c
                                     "CodTVenda"));
             if (!atual->usarPrecoNulo && atual->usarPreco >= 1 && atual->usarPreco <= 7) {
                 cab.tipoPrecoAtual = atual->usarPreco;
+                cab.usarPrecoTipoVenda = atual->usarPreco;
                 const auto r = repreca();
                 if (!r) {
                     res.pergunta = true;
                     return falha(
                         Recusa::de(kPerguntaRepreco, QStringLiteral("CodTVenda"), TipoMensagem::Informacao));
                 }
-                if (!*r)
+                if (!*r) {
+                    cab.usarPrecoTipoVenda = 0; // nothing repriced: the price table stays too
                     return res;
+                }
             }
             res.recalculaTotal = true;
         } else {

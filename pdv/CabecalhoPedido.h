@@ -89,6 +89,7 @@ struct CamposCabecalho
     bool pedidoDeOrcamento = false;
     bool incluiEncargoItem = false; // the term's surcharge is built into the item prices
     int tipoPrecoAtual = 1;
+    int usarPrecoTipoVenda = 0; // the sale type's UsarPreco 1..7 the check made the price table; 0 none
     QString codTVendaAnterior;
     Decimal percDescontoVenda, vlrDescontoVenda, freteVenda, totalGeral;
     bool naoInsereFrete = false;

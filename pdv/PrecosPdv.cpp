@@ -89,6 +89,17 @@ shell::Recusa FPermiteTipoPreco(const QString &tipo, const UsuarioPreco &usuario
     return shell::Recusa::de(kSemPermissaoTipoPreco, {}, shell::TipoMensagem::Informacao);
 }
 
+shell::Recusa FPermitePrecoPadrao(const std::optional<QString> &itemCombo, const UsuarioPreco &usuario,
+                                  bool orcamentoImportado)
+{
+    if (!itemCombo)
+        return {};
+    shell::Recusa r = FPermiteTipoPreco(itemCombo->trimmed().left(1), usuario, orcamentoImportado);
+    if (r.recusada())
+        r.campo = QStringLiteral("PrecoPadrao");
+    return r;
+}
+
 bool FIncluiEncargoItem(const AjustesAcrescimo &ajustes)
 {
     return ajustes.infPraz && (ajustes.alteraPrecoPdv == u"N" || ajustes.usaAcrescimoPrecoEditavel);

@@ -54,6 +54,10 @@ inline const QString kSemPermissaoTipoPreco =
 // FPermiteTipoPreco: "" and "5" always; "10" (and "6" on an order from a quote) are looked up as
 // "C"; ADMIN, MESTRE, a user without a row or with an empty list may use all.
 shell::Recusa FPermiteTipoPreco(const QString &tipo, const UsuarioPreco &usuario, bool orcamentoImportado);
+// The save's check of the price-table combo: its chosen item's first character must be allowed
+// (none when the combo is hidden or disabled); the refusal names the combo.
+shell::Recusa FPermitePrecoPadrao(const std::optional<QString> &itemCombo, const UsuarioPreco &usuario,
+                                  bool orcamentoImportado);
 
 // The settings of the surcharges built into prices.
 struct AjustesAcrescimo

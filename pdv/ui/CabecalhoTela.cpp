@@ -123,6 +123,7 @@ bool FSaidaTipoVenda(TFPDVNFisc &tela, const ContextoCabecalho &c, CamposCabecal
         r = CodTVendaExit2(c, cab, true, sim);
     }
     devolve(tela, c.conexao, cab);
+    tela.PSelecionaPrecoPadrao(cab.usarPrecoTipoVenda);
     PVencimentoContrato(tela, c, cab);
     if (!shell::mostraRecusa(&tela, r))
         return false;
@@ -175,6 +176,7 @@ bool FSaidaSenhaLiberacao(TFPDVNFisc &tela, db::Conexao &conexao)
 bool mostra(TFPDVNFisc &tela, db::Conexao &conexao, CamposCabecalho &cab, const shell::Recusa &r)
 {
     devolve(tela, conexao, cab);
+    tela.PSelecionaPrecoPadrao(cab.usarPrecoTipoVenda); // the client's sale type
     return shell::mostraRecusa(&tela, r);
 }
 
@@ -317,6 +319,8 @@ bool FValidaCabecalhoTela(TFPDVNFisc &tela, db::Conexao &conexao, const shell::S
     if (!r)
         r = FValidaCamposCabecalho(c, cab, false);
     devolve(tela, conexao, cab);
+    if (!r)
+        r = tela.FPermitePrecoPadraoTela();
     if (r.recusada())
         if (QWidget *w = shell::campoDaRecusa(&tela, r.campo))
             w->setEnabled(true);
@@ -464,7 +468,7 @@ void POrdemTabulacao(TFPDVNFisc &tela, int focoPdv)
                              tela.CodPrazo,    tela.CodTVenda,   tela.DataVenPos,      tela.CodOper,
                              tela.MostraOper,  tela.CodTranspt,  tela.CodProfissional, tela.CodVendedor2,
                              tela.COMISSAO2,   tela.SenhaLib,    tela.BtLiberacao,     tela.BtSenhaAlcada,
-                             tela.Observacao};
+                             tela.Observacao,  tela.PrecoPadrao};
     QStringList nomes;
     for (QWidget *w : base)
         nomes << w->objectName();

@@ -45,6 +45,7 @@
 #include "shell/ui/MostraRecusa.h"
 #include "shell/ui/NiveisAcesso.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -61,6 +62,8 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace pdv {
 
@@ -1428,6 +1431,12 @@ bool TFPDVNFisc::FTeclaEnter(int &tecla)
         PEnterGrade();
         return true;
     }
+    // Enter drops the price combo's list; Enter in the list picks and moves on.
+    if (QApplication::focusWidget() == PrecoPadrao) {
+        m_enterNaListaPreco = false;
+        PrecoPadrao->showPopup();
+        return true;
+    }
     if (QApplication::focusWidget() == CodPedido && CodPedido->isEnabled()) {
         if (CodPedidoExit())
             focusNextChild();
@@ -1763,14 +1772,36 @@ const UsuarioPreco &TFPDVNFisc::usuarioPreco()
     return *m_usuarioPreco;
 }
 
+shell::Recusa TFPDVNFisc::FPermitePrecoPadraoTela()
+{
+    const bool ativo = !PrecoPadrao->isHidden() && PrecoPadrao->isEnabled();
+    const bool deOrcamento = m_pedido && m_pedido->orcamento.pedidoDeOrcamento;
+    return FPermitePrecoPadrao(ativo ? std::optional<QString>(PrecoPadrao->currentText()) : std::nullopt,
+                               usuarioPreco(), deOrcamento);
+}
+
+void TFPDVNFisc::PSelecionaPrecoPadrao(int usarPreco)
+{
+    if (usarPreco < 1 || usarPreco > 7 || PrecoPadrao->isHidden() || !PrecoPadrao->isEnabled())
+        return;
+    PrecoPadrao->setCurrentIndex(FIndicePrecoPadrao(usarPreco));
+    m_indicePrecoPadrao = PrecoPadrao->currentIndex();
+}
+
 void TFPDVNFisc::PrecoPadraoChange(int indice)
 {
+    const bool segue = std::exchange(m_enterNaListaPreco, false);
     const QString item = PrecoPadrao->itemText(indice);
     const bool deOrcamento = m_pedido && m_pedido->orcamento.pedidoDeOrcamento;
     if (!shell::mostraRecusa(this, FPermiteTipoPreco(item.left(1), usuarioPreco(), deOrcamento))) {
         PrecoPadrao->setCurrentIndex(m_indicePrecoPadrao);
         return;
     }
+    if (segue) // after the list has given the focus back
+        QTimer::singleShot(0, this, [this] {
+            PrecoPadrao->setFocus();
+            focusNextChild();
+        });
     m_indicePrecoPadrao = indice;
     if (const std::optional<int> tipo = FTipoPrecoCombo(item); tipo && *tipo != kTipoPrecoCusto)
         LabelPreco->setText(FRotuloPreco(*tipo));
@@ -2592,6 +2623,13 @@ bool TFPDVNFisc::eventFilter(QObject *o, QEvent *e)
         m_linhaUltimoPreco = -1;
         if (mostra)
             PMostraUltimoPreco(GridPDV->currentRow());
+    }
+    // The list takes Enter at its shortcut override, before the key press.
+    if (e->type() == QEvent::ShortcutOverride && PrecoPadrao->view() &&
+        (o == PrecoPadrao->view() || o == PrecoPadrao->view()->viewport())) {
+        const int tecla = static_cast<QKeyEvent *>(e)->key();
+        m_enterNaListaPreco = tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
+        return false;
     }
     if (e->type() == QEvent::KeyPress) {
         auto *w = qobject_cast<QWidget *>(o);

@@ -152,6 +152,11 @@ public:
     // promotion mark while a line is priced and the client's last price of the selected line
     // (PARAPDV.MOSTRAULTIMOPRECO, while the grid has the focus).
     QComboBox *PrecoPadrao = nullptr;
+    // The save's price-type check of the combo while it is shown and enabled.
+    shell::Recusa FPermitePrecoPadraoTela();
+    // A sale type's UsarPreco 1..7 became the price table: the shown and enabled combo selects
+    // its item (6 and 7 none).
+    void PSelecionaPrecoPadrao(int usarPreco);
     QLabel *LabelPreco = nullptr, *Promocao = nullptr, *lbUltPreco1 = nullptr, *lbUltPreco = nullptr;
     // The service fee of the quote the order came from ("Total + Taxa = …").
     Decimal taxaServico;
@@ -332,6 +337,7 @@ private:
     // PrecoPadraoChange: a type the user may use prices every line again; refused, the combo goes back.
     void PrecoPadraoChange(int indice);
     int m_indicePrecoPadrao = 0;
+    bool m_enterNaListaPreco = false; // the combo's list was closed by Enter: the focus moves on
     // PMostraUltimoPreco: the client's last price of row r's product and grade.
     void PMostraUltimoPreco(int r);
     int m_linhaUltimoPreco = -1;

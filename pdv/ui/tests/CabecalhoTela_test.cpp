@@ -435,7 +435,8 @@ TEST_F(CabecalhoTelaTest, OrdemDeTabulacaoPeloFocoPdv)
     const auto proximo = [this](QWidget *w) {
         do
             w = w->nextInFocusChain();
-        while (!(w->focusPolicy() & Qt::TabFocus) && w != form->GridPDV);
+        while ((!(w->focusPolicy() & Qt::TabFocus) || (w == form->PrecoPadrao && w->isHidden())) &&
+               w != form->GridPDV); // the price combo is a stop only while it shows
         return w->objectName();
     };
     struct Caso
@@ -505,6 +506,88 @@ TEST_F(CabecalhoCompletoTest, AlcadaDeGerenteLiberaComoASenha)
     EXPECT_EQ(mensagens.textos(), QStringList{S("Não há produtos digitados. Impossível a gravação.")})
         << "BtGravar ran";
     EXPECT_TRUE(form->SenhaLib->text().isEmpty()) << "the password never goes into the field";
+}
+
+// The price-table combo shown (PARAFAT.PEDIRTIPOPRECOPDV) beside the sale type: a sale type's
+// UsarPreco 1..7 picks its item UsarPreco - 1 while the combo is enabled.
+class PrecoPadraoTelaTest : public CabecalhoTelaTest
+{
+protected:
+    void antesDaTela() override
+    {
+        int usarPreco = 1;
+        for (const char *codigo : {"0001", "0002", "0003", "0004", "0005", "0006", "0007"})
+            tipoVenda(codigo, usarPreco++);
+        exec("INSERT INTO TIPOVENDA (CODTVENDA, DESCRICAO) VALUES ('0008', 'SEM PRECO')");
+        parametro("PARAFAT", "INFTVENDA", "S");
+        parametro("PARAFAT", "PEDIRTIPOPRECOPDV", "S");
+    }
+};
+
+TEST_F(PrecoPadraoTelaTest, UsarPrecoDoTipoDeVendaEscolheOItemDaTabela)
+{
+    ASSERT_FALSE(form->PrecoPadrao->isHidden());
+    struct Caso
+    {
+        const char *codigo;
+        bool habilitado;
+        int indice; // the combo started on item 2 ("3 - Preço 3")
+        const char *mensagem;
+    };
+    const Caso casos[] = {
+        {"1", true, 0, ""},
+        {"2", true, 1, ""},
+        {"3", true, 2, ""},
+        {"4", true, 3, ""},
+        {"5", true, 4, ""},
+        {"6", true, -1, ""},
+        {"7", true, 2,
+         "Este tipo de venda está configurado para utilizar preço médio e o PDV não trata. Utilize outro "
+         "tipo de venda."},
+        {"8", true, 2, ""}, // no UsarPreco
+        {"1", false, 2, ""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.codigo) + (c.habilitado ? "" : " disabled"));
+        form->PrecoPadrao->setEnabled(c.habilitado);
+        form->PrecoPadrao->setCurrentIndex(2);
+        sai(form->CodTVenda, c.codigo, Qt::Key_Return);
+        EXPECT_EQ(mensagens.textos(), *c.mensagem ? QStringList{S(c.mensagem)} : QStringList{});
+        mensagens.limpa();
+        EXPECT_EQ(form->PrecoPadrao->currentIndex(), c.indice);
+    }
+}
+
+TEST_F(PrecoPadraoTelaTest, TipoDeVendaDoClienteEscolheOItemDaTabela)
+{
+    for (const auto &[tipo, indice] : {std::pair{"0005", 4}, std::pair{"0006", -1}, std::pair{"0002", 1}}) {
+        SCOPED_TRACE(tipo);
+        doCliente("00000007", "CODTVENDA", S(tipo));
+        form->PrecoPadrao->setCurrentIndex(2);
+        sai(form->CodCliente2, "7", Qt::Key_Return);
+        EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+        mensagens.limpa();
+        EXPECT_EQ(form->CodTVenda->text(), S(tipo));
+        EXPECT_EQ(form->PrecoPadrao->currentIndex(), indice);
+    }
+}
+
+// Answering No to the repricing keeps the sale type, so the price table stays as well.
+TEST_F(PrecoPadraoTelaTest, TipoDeVendaNaoConfirmadoDeixaATabela)
+{
+    sai(form->CodTVenda, "1", Qt::Key_Return);
+    ASSERT_EQ(form->PrecoPadrao->currentIndex(), 0);
+    form->GridPDV->setItem(0, 1, new QTableWidgetItem(S("000001")));
+    form->GridPDV->setItem(0, 5, new QTableWidgetItem(S("1,000")));
+    form->GridPDV->setItem(0, 6, new QTableWidgetItem(S("10,00")));
+    for (const auto &[sim, indice] : {std::pair{false, 0}, std::pair{true, 1}}) {
+        SCOPED_TRACE(sim);
+        mensagens.resposta = sim;
+        sai(form->CodTVenda, "2", Qt::Key_Return);
+        EXPECT_EQ(mensagens.textos(), QStringList{kPerguntaRepreco});
+        mensagens.limpa();
+        EXPECT_EQ(form->PrecoPadrao->currentIndex(), indice);
+    }
 }
 
 } // namespace

@@ -273,4 +273,97 @@ TEST_F(PrecosTelaPDVNFiscTest, PromocaoEUltimoPrecoDoCliente)
     }
 }
 
+// The save refuses a price table the user may not use while the combo can be changed, writing
+// nothing; a hidden or disabled combo is not checked, nor one without a selection.
+TEST_F(PrecosTelaPDVNFiscTest, GravacaoConfereATabelaDoCombo)
+{
+    struct Caso
+    {
+        const char *pedir, *precos;
+        bool habilitado;
+        int indice;
+        ComandoPedido comando;
+        bool grava;
+    };
+    const Caso casos[] = {
+        {"S", "1", true, 1, ComandoPedido::Gravar, false},
+        {"S", "1", true, 4, ComandoPedido::Gravar, false},
+        {"S", "1", true, 1, ComandoPedido::SoGravar, false},
+        {"S", "1/C", true, 4, ComandoPedido::Gravar, true},
+        {"S", "1/2", true, 1, ComandoPedido::Gravar, true},
+        {"S", "", true, 3, ComandoPedido::Gravar, true},
+        {"S", "1", true, -1, ComandoPedido::Gravar, true},
+        {"S", "1", false, 1, ComandoPedido::Gravar, true},
+        {"N", "1", true, 1, ComandoPedido::Gravar, true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.pedir) + " " + c.precos + " " + std::to_string(c.indice) +
+                     (c.habilitado ? "" : " disabled") +
+                     (c.comando == ComandoPedido::SoGravar ? " F10" : ""));
+        cx->executar(S("DELETE FROM PEDIDOI"));
+        cx->executar(S("DELETE FROM PEDIDOC"));
+        cx->executar(S("UPDATE CADUSUA SET PRECOSAALTERAR = :P WHERE USUARIO = 'JOSE'"),
+                     {{S("P"), QString::fromLatin1(c.precos)}});
+        parametro("PARAFAT", "PEDIRTIPOPRECOPDV", c.pedir);
+        abreInclusao();
+        digita(S("7"));
+        digita(S("2"));
+        form->PrecoPadrao->setEnabled(c.habilitado);
+        form->PrecoPadrao->setCurrentIndex(c.indice);
+        EXPECT_EQ(form->executa(c.comando), c.grava);
+        EXPECT_EQ(mensagens.textos(), c.grava ? QStringList{} : QStringList{kSemPermissaoTipoPreco});
+        mensagens.limpa();
+        EXPECT_EQ(linhas("SELECT COUNT(*) FROM PEDIDOC"), QStringList{S(c.grava ? "1" : "0")});
+        if (!c.grava) {
+            EXPECT_EQ(form->modelo().estado(), EstadoPedido::Inclusao);
+            EXPECT_EQ(QApplication::focusWidget(), form->PrecoPadrao);
+        }
+        delete form.data();
+    }
+}
+
+// Enter drops the combo's list; in the list the arrows move its item only, and Enter picks it and
+// goes on as Tab does. With the list closed, Up goes back a field and leaves the item.
+TEST_F(PrecosTelaPDVNFiscTest, TeclasDoComboDaTabela)
+{
+    parametro("PARAFAT", "PEDIRTIPOPRECOPDV", "S");
+    abreInclusao();
+    QComboBox *combo = form->PrecoPadrao;
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Tab);
+    QWidget *depois = QApplication::focusWidget();
+    EXPECT_NE(depois, combo);
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(combo->view()->isVisible()) << "Enter drops the list";
+    for (Qt::Key k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up})
+        QTest::keyClick(combo->view(), k);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(combo->view()->isVisible()) << "Up stays in the list";
+    EXPECT_EQ(combo->view()->currentIndex().row(), 1);
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(combo->view()->isVisible());
+    EXPECT_EQ(combo->currentIndex(), 1);
+    EXPECT_EQ(form->LabelPreco->text(), S("* Preço 2 *"));
+    EXPECT_EQ(QApplication::focusWidget(), depois)
+        << "Enter in the list goes on as Tab: " << depois->objectName().toStdString() << " / "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+
+    // A pick by the mouse leaves the focus where it is.
+    combo->setFocus();
+    combo->setCurrentIndex(0);
+    Q_EMIT combo->activated(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), combo);
+
+    QTest::keyClick(combo, Qt::Key_Up);
+    QCoreApplication::processEvents();
+    EXPECT_NE(QApplication::focusWidget(), combo);
+    EXPECT_EQ(combo->currentIndex(), 0) << "Up on the closed combo does not change its item";
+}
+
 } // namespace
