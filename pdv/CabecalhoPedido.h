@@ -211,7 +211,8 @@ bool FProntaEntrega(const ContextoCabecalho &c, const CamposCabecalho &cab);
 shell::Recusa FValidaCamposCabecalho(const ContextoCabecalho &c, CamposCabecalho &cab,
                                      bool semDescontoPadrao);
 
-// Whether another line holds the current line's product and grade (first four characters).
+// Whether another line holds the current line's product and grade (first four characters, a shorter
+// one zero-padded): the code entry's refusal of a repeated product.
 bool FProdutoRepetido(const ParametrosCabecalho &p, const CamposCabecalho &cab, int linhaAtual);
 
 // The commission of an item by its price level: at or above Preco level 3, at or above the midpoint

@@ -2103,19 +2103,17 @@ void TFPDVNFisc::PTerminaTela(int r, bool porCodigo, bool precoConfirmado)
 
 bool TFPDVNFisc::FRepetidoNaGrade(const QString &codProd)
 {
-    if (ajustesLinha().aceitarRepetidos || (m_pedido && m_pedido->orcamento.pedidoDeOrcamento))
-        return false;
+    ParametrosCabecalho p;
+    p.aceitarProdutosRepetidos = ajustesLinha().aceitarRepetidos;
+    CamposCabecalho cab;
+    cab.pedidoDeOrcamento = m_pedido && m_pedido->orcamento.pedidoDeOrcamento;
+    // The current row holds the code as typed; the check compares the resolved one.
     const int atual = GridPDV->currentRow();
-    const auto grade = [](const ItemPedido &i) {
-        const QString g = i.textoGrade.trimmed().left(4);
-        return g.isEmpty() ? QStringLiteral("0000") : g;
-    };
-    const QString gradeAtual = grade(FLinhaDaGrade(atual));
-    for (int r = 0; r < GridPDV->rowCount(); ++r)
-        if (const ItemPedido i = FLinhaDaGrade(r);
-            r != atual && i.codProd == codProd && grade(i) == gradeAtual)
-            return true;
-    return false;
+    for (int r = 0; r < GridPDV->rowCount(); ++r) {
+        const ItemPedido i = FLinhaDaGrade(r);
+        cab.linhas.push_back(LinhaCabecalho{r == atual ? codProd : i.codProd, i.codGrade, {}});
+    }
+    return FProdutoRepetido(p, cab, atual);
 }
 
 bool TFPDVNFisc::FChecaRepetidosTela(const PedidoBalcao &pedido)
