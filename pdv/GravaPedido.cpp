@@ -1,5 +1,6 @@
 #include "GravaPedido.h"
 
+#include "ComissaoItem.h"
 #include "ComplementoPedido.h"
 #include "DadosPedido.h"
 #include "ImpostosPedido.h"
@@ -95,6 +96,13 @@ public:
         }
         return it->second;
     }
+    // The items' commission by price level, its settings read once per save.
+    const ComissaoItemPdv &comissao(const QString &filial, const CabecalhoPedido &cabecalho)
+    {
+        if (!m_comissao)
+            m_comissao.emplace(m_c, filial, cabecalho);
+        return *m_comissao;
+    }
     // The save's statements run once per line: each prepared once for the save.
     db::Resultado roda(const QString &sql, const Parametros &prm)
     {
@@ -147,6 +155,7 @@ private:
     std::map<QString, std::optional<db::Linha>> m_vendas;
     std::map<QString, bool> m_parametros;
     std::optional<bool> m_auditoria;
+    std::optional<ComissaoItemPdv> m_comissao;
     std::optional<QString> m_filialMv, m_precoPorFilial;
     std::map<QString, db::Comando> m_comandos;
 };
@@ -273,8 +282,12 @@ void integraItem(const Contexto &x, const QString &codProd, const QString &grade
 void gravaItem(const Contexto &x, const ItemPedido &i, const QString &grade, bool existe)
 {
     const Decimal soma = quantidadeSomada(x.pedido, i.codProd, grade);
-    const ImpostosGravados imp =
-        FImpostosGravados(x.c, x.impostos, x.m.produtoVenda(x.filial, i.codProd), i.codProd);
+    const auto &venda = x.m.produtoVenda(x.filial, i.codProd);
+    const ImpostosGravados imp = FImpostosGravados(x.c, x.impostos, venda, i.codProd);
+    const Decimal comissao =
+        x.m.comissao(x.filial, x.pedido.cabecalho)
+            .FComissaoItem(i.codProd, grade, venda ? venda->decimal(u"PRECO") : Decimal(),
+                           venda ? venda->decimal(u"PRECO4") : Decimal(), i.precoUnit);
     const db::ListaParametros p{
         {QStringLiteral("CODEMPRESA"), x.filial},
         {QStringLiteral("TIPOPEDIDO"), kTipoPedidoPdv},
@@ -292,31 +305,35 @@ void gravaItem(const Contexto &x, const ItemPedido &i, const QString &grade, boo
         {QStringLiteral("UNIDADESAIDA"), i.unidade},
         {QStringLiteral("PRECOUNIT"), i.precoUnit},
         {QStringLiteral("PRECOTABELA"), precoTabela(x.m, x.filial, x.pedido.cabecalho, i.codProd)},
-        {QStringLiteral("TIPOPRECO"), i.tipoPreco}};
+        {QStringLiteral("TIPOPRECO"), i.tipoPreco},
+        {QStringLiteral("COMISSAOPERC"), comissao}};
     PGravaLinhaPedido(
         x.escopo, QStringLiteral("PedidoI"),
         existe ? OperacaoGravacao::Alteracao : OperacaoGravacao::Inclusao, [&](db::Conexao &c) {
             if (existe)
-                x.m.roda(QStringLiteral("UPDATE PEDIDOI SET QUANTIDADE = :QUANTIDADE, QTDEUNIDPADRAO = "
-                                        ":QUANTIDADE, UNIDADESAIDA = :UNIDADESAIDA, PRECOUNIT = "
-                                        ":PRECOUNIT, DESCONTOVLR = 0, COMISSAOPERC = 0, PRECOTABELA = "
-                                        ":PRECOTABELA, TIPOPRECO = :TIPOPRECO, CODCSOSN = :CODCSOSN, "
-                                        "ALIQIPI = :ALIQIPI, ALIQICM = :ALIQICM, BASEICM = :BASEICM, "
-                                        "ALIQISS = :ALIQISS, CODTRIBUT = :CODTRIBUT "
-                                        "WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND "
-                                        "CODPEDIDO = :CODPEDIDO AND CODCLIENTE = :CODCLIENTE AND CODPROD "
-                                        "= :CODPROD AND CODGRADE = :CODGRADE"),
-                         p);
+                x.m.roda(
+                    QStringLiteral("UPDATE PEDIDOI SET QUANTIDADE = :QUANTIDADE, QTDEUNIDPADRAO = "
+                                   ":QUANTIDADE, UNIDADESAIDA = :UNIDADESAIDA, PRECOUNIT = "
+                                   ":PRECOUNIT, DESCONTOVLR = 0, COMISSAOPERC = :COMISSAOPERC, PRECOTABELA = "
+                                   ":PRECOTABELA, TIPOPRECO = :TIPOPRECO, CODCSOSN = :CODCSOSN, "
+                                   "ALIQIPI = :ALIQIPI, ALIQICM = :ALIQICM, BASEICM = :BASEICM, "
+                                   "ALIQISS = :ALIQISS, CODTRIBUT = :CODTRIBUT "
+                                   "WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND "
+                                   "CODPEDIDO = :CODPEDIDO AND CODCLIENTE = :CODCLIENTE AND CODPROD "
+                                   "= :CODPROD AND CODGRADE = :CODGRADE"),
+                    p);
             else
-                x.m.roda(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, "
-                                        "CODCLIENTE, CODPROD, CODGRADE, CODCSOSN, QUANTIDADE, "
-                                        "QTDEUNIDPADRAO, UNIDADESAIDA, PRECOUNIT, DESCONTOVLR, "
-                                        "PRECOTABELA, TIPOPRECO, COMISSAOPERC, ALIQIPI, ALIQICM, BASEICM, "
-                                        "ALIQISS, CODTRIBUT) VALUES (:CODEMPRESA, :TIPOPEDIDO, :CODPEDIDO, "
-                                        ":CODCLIENTE, :CODPROD, :CODGRADE, :CODCSOSN, :QUANTIDADE, "
-                                        ":QUANTIDADE, :UNIDADESAIDA, :PRECOUNIT, 0, :PRECOTABELA, "
-                                        ":TIPOPRECO, 0, :ALIQIPI, :ALIQICM, :BASEICM, :ALIQISS, :CODTRIBUT)"),
-                         p);
+                x.m.roda(
+                    QStringLiteral(
+                        "INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, "
+                        "CODCLIENTE, CODPROD, CODGRADE, CODCSOSN, QUANTIDADE, "
+                        "QTDEUNIDPADRAO, UNIDADESAIDA, PRECOUNIT, DESCONTOVLR, "
+                        "PRECOTABELA, TIPOPRECO, COMISSAOPERC, ALIQIPI, ALIQICM, BASEICM, "
+                        "ALIQISS, CODTRIBUT) VALUES (:CODEMPRESA, :TIPOPEDIDO, :CODPEDIDO, "
+                        ":CODCLIENTE, :CODPROD, :CODGRADE, :CODCSOSN, :QUANTIDADE, "
+                        ":QUANTIDADE, :UNIDADESAIDA, :PRECOUNIT, 0, :PRECOTABELA, "
+                        ":TIPOPRECO, :COMISSAOPERC, :ALIQIPI, :ALIQICM, :BASEICM, :ALIQISS, :CODTRIBUT)"),
+                    p);
         });
     // The kit's components as sold, written with the item (once per product).
     const KitPedido *kit = existe ? nullptr : x.pedido.kit(i.codProd);

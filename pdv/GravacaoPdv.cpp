@@ -203,6 +203,17 @@ QString prefixo(const GravacaoPedido &g, PassoAntesDeGravar passo)
 
 } // namespace
 
+namespace {
+// FDataReceber: the order date, the delivery date or the working date, as the settings say.
+QDate dataReceber(const ParametrosGravacaoPdv &p, const CabecalhoPedido &h, const shell::Sessao &sessao)
+{
+    ParametrosCabecalho pc;
+    pc.gerarRecDataEntrega = p.gerarRecDataEntrega;
+    pc.gerarRecDataFatura = p.gerarRecDataFatura;
+    return FDataReceber(pc, h.dataPedido, h.dataEntrega, sessao.dataMovimento());
+}
+} // namespace
+
 ParametrosGravacaoPdv FCarregaParametrosGravacao(db::Conexao &conexao, const shell::Sessao &sessao)
 {
     ParametrosGravacaoPdv p;
@@ -211,6 +222,7 @@ ParametrosGravacaoPdv FCarregaParametrosGravacao(db::Conexao &conexao, const she
     p.permitirVendaCliBloq = sim(conexao, "PARAPDV", "PERMITIRVENDACLIBLOQ");
     p.infVend = sim(conexao, "PARAFAT", "INFVEND");
     p.gerarRecDataEntrega = sim(conexao, "PARATLM", "GERARRECDATAENTREGA");
+    p.gerarRecDataFatura = sim(conexao, "PARATLM", "GERARRECDATAFATURA");
     p.baixaEstGrvPdv = sim(conexao, "PARATLM", "BAIXAESTGRVPDV");
     p.validarMultiplos = sim(conexao, "PARAPDV", "VALIDARMULTIPLOS");
     p.avisaLimCredF10 = sim(conexao, "PARAPDV", "AVISALIMCREDF10");
@@ -335,7 +347,7 @@ ResultadoGravacao BtGravarClick(db::Conexao &conexao, const shell::Sessao &sessa
                     f.codPrazo = g.pedido.cabecalho.codPrazo;
                     f.codOper = g.pedido.cabecalho.codOper;
                     f.dataPedido = g.pedido.cabecalho.dataPedido;
-                    f.dataReceber = g.dataReceber;
+                    f.dataReceber = dataReceber(p, g.pedido.cabecalho, sessao);
                     f.totalPedido = g.pedido.totalGeral;
                     f.totalInicial = totalInicial;
                     f.consumoProprio = g.consumoProprio;

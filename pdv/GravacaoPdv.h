@@ -31,9 +31,11 @@ struct ParametrosGravacaoPdv
     bool permitirVendaCliBloq = false; // PARAPDV.PERMITIRVENDACLIBLOQ
     bool infVend = false;              // PARAFAT.INFVEND: F11 needs the seller
     bool gerarRecDataEntrega = false;  // PARATLM.GERARRECDATAENTREGA
-    bool baixaEstGrvPdv = false;       // PARATLM.BAIXAESTGRVPDV
-    bool validarMultiplos = false;     // PARAPDV.VALIDARMULTIPLOS
-    bool avisaLimCredF10 = false;      // PARAPDV.AVISALIMCREDF10: the client's credit data shown first
+    bool gerarRecDataFatura =
+        false;                     // PARATLM.GERARRECDATAFATURA: F11's receivables issued on the working date
+    bool baixaEstGrvPdv = false;   // PARATLM.BAIXAESTGRVPDV
+    bool validarMultiplos = false; // PARAPDV.VALIDARMULTIPLOS
+    bool avisaLimCredF10 = false;  // PARAPDV.AVISALIMCREDF10: the client's credit data shown first
     ParametrosFaturamentoPdv faturamento;
 };
 ParametrosGravacaoPdv FCarregaParametrosGravacao(db::Conexao &conexao, const shell::Sessao &sessao);
@@ -85,7 +87,6 @@ struct PedidoAGravar
     TurnoPdv turno;
     // The quick billing's extra data.
     std::vector<ParcelaDigitada> parcelas;
-    QDate dataReceber;
     bool consumoProprio = false;
     Decimal taxaAumento;                                        // the term's surcharge on the freight
     std::function<bool(const QString &pergunta)> confirma;      // the walk-in client's receivables

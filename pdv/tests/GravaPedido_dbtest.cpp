@@ -91,6 +91,49 @@ TEST_F(GravaPedidoTest, ProdutoRepetidoGravaUmaLinhaEUmaBaixaNaInclusaoEUmaPorLi
     EXPECT_EQ(estoque("000010"), D("-5"));
 }
 
+// With PRECOESPECIALCOMGRADE each item's commission is its price level's: against the product's
+// PRECO and PRECO4, or its special price when it has one; without the setting it is 0.
+TEST_F(GravaPedidoTest, ComissaoDoItemPeloNivelDoPreco)
+{
+    exec("UPDATE PRODUTO SET PRECO = 12, PRECO4 = 8 WHERE CODPROD = '000010'");
+    exec("UPDATE PRODUTO SET PRECO = 20, PRECO4 = 10 WHERE CODPROD IN ('000011', '000031')");
+    exec("INSERT INTO PRECOSESPECIAIS (CODPROD, CODGRADE, CODCLIENTE_STATUS, DATAINICIAL, DATAFINAL, PRECO, "
+         "MENORPRECO) VALUES ('000011', '0000', 'ZZZZZZZZ', '2026-03-01', '2026-03-31', 10, 6)");
+    exec("DELETE FROM PARAMPDV");
+    exec("INSERT INTO PARAMPDV (CODEMPRESA, COMISSAO1, COMISSAO2, COMISSAO3) VALUES ('01', 1.5, 2.5, 3.75)");
+    const QStringList esperado{S("000010|2.5000"), S("000011|3.7500"), S("000031|1.5000")};
+    struct Caso
+    {
+        const char *ativa;
+        QStringList comissoes;
+    } casos[] = {
+        {"N", {S("000010|0.0000"), S("000011|0.0000"), S("000031|0.0000")}},
+        {"S", esperado},
+    };
+    const auto comissoes = [this](const QString &numero) {
+        return teste::linhasTexto(
+            *cx, S("SELECT CODPROD, COMISSAOPERC FROM PEDIDOI WHERE CODPEDIDO = '%1' ORDER BY CODPROD")
+                     .arg(numero));
+    };
+    QString numero;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.ativa);
+        exec(S("UPDATE PARAMPDV SET PRECOESPECIALCOMGRADE = :A"), {{S("A"), QString::fromLatin1(c.ativa)}});
+        PedidoBalcao p = novo(c.ativa[0] == 'S' ? "502" : "501");
+        // 11 of 12..8: level 2; 10 of the special 10..6: level 3; 10 of 20..10: level 1.
+        p.itens = {itemPedido("000010", "1", "11"), itemPedido("000011", "1", "10"),
+                   itemPedido("000031", "1", "10")};
+        numero = grava(p);
+        EXPECT_EQ(comissoes(numero), c.comissoes);
+    }
+    // The altered order's items are written again with theirs.
+    PedidoBalcao carregado = FCarregaPedidoBalcao(*cx, S("01"), numero);
+    GravacaoPedido a;
+    a.opcao = S("A");
+    grava(carregado, a);
+    EXPECT_EQ(comissoes(numero), esperado);
+}
+
 // One product and grade on lines of different prices cannot be one row: the save is refused and
 // writes nothing, instead of saving every unit at the first line's price.
 TEST_F(GravaPedidoTest, ProdutoRepetidoComPrecosDiferentesNaoGrava)

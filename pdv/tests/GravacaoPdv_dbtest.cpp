@@ -66,7 +66,6 @@ protected:
         g.pedido.totalGeral = D("60");
         g.gravacao.botao = botao;
         g.turno = {S("000123"), S("02")};
-        g.dataReceber = QDate(2026, 3, 10);
         return g;
     }
 
@@ -126,6 +125,37 @@ TEST_F(GravacaoPdvTest, FaturamentoRapidoPorPrazoELiquidacaoAVista)
         if (c.caixa) {
             EXPECT_EQ(linhas("SELECT DC, VALORMOV FROM MOVIMEN"), QStringList{S("C|60.0000")});
         }
+    }
+}
+
+// The quick billing's receivables are issued on the order date, on the delivery date with
+// GERARRECDATAENTREGA (when there is one), on the working date with GERARRECDATAFATURA.
+TEST_F(GravacaoPdvTest, FaturamentoRapidoEmiteTitulosNaDataDeReceber)
+{
+    struct Caso
+    {
+        const char *entrega, *fatura;
+        QDate dataEntrega;
+        const char *emissao;
+    } casos[] = {
+        {"N", "N", QDate(2026, 3, 12), "05/03/2026"},
+        {"S", "N", QDate(2026, 3, 12), "12/03/2026"},
+        {"S", "N", QDate(), "05/03/2026"},
+        {"N", "S", QDate(2026, 3, 12), "10/03/2026"},
+        {"S", "S", QDate(2026, 3, 12), "10/03/2026"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.entrega << c.fatura << " " << c.emissao);
+        for (const char *t : {"MOVIMEN", "MOVIREC", "DOCUREC", "ENCEFAT", "MVGERAL", "PEDIDOI", "PEDIDOC"})
+            cx->executar(S("DELETE FROM %1").arg(QString::fromLatin1(t)));
+        parametro("PARATLM", "GERARRECDATAENTREGA", c.entrega);
+        parametro("PARATLM", "GERARRECDATAFATURA", c.fatura);
+        PedidoAGravar g = pedido("030");
+        g.pedido.cabecalho.dataPedido = QDate(2026, 3, 5);
+        g.pedido.cabecalho.dataEntrega = c.dataEntrega;
+        const ResultadoGravacao r = grava(g);
+        ASSERT_TRUE(r.aceita()) << r.texto.toStdString();
+        EXPECT_EQ(linhas("SELECT DT_EMISSAO FROM DOCUREC"), QStringList{QString::fromLatin1(c.emissao)});
     }
 }
 

@@ -1163,7 +1163,6 @@ bool TFPDVNFisc::PGravaTela(ComandoPedido comando)
     };
     g.dataEntregaVisivel = DataEntrega->isVisible();
     g.turno = {shell::globais().ControleTurnoAtual, shell::globais().CodTurnoAtual};
-    g.dataReceber = sessao().dataMovimento();
     g.confirma = [](const QString &pergunta) {
         return shell::confirma(QStringLiteral("Confirmação"), pergunta);
     };
