@@ -560,6 +560,12 @@ QString FCodOperTela(const TFPDVNFisc &tela, db::Conexao &conexao, const shell::
     return FCodOper(ContextoCabecalho{conexao, sessao, p}, FCamposDaTela(tela));
 }
 
+bool FProntaEntregaTela(const TFPDVNFisc &tela, db::Conexao &conexao, const shell::Sessao &sessao)
+{
+    const ParametrosCabecalho p = FCarregaParametrosCabecalho(conexao, sessao.CodEmpresaAtual);
+    return FProntaEntrega(ContextoCabecalho{conexao, sessao, p}, FCamposDaTela(tela));
+}
+
 void PMostraSenhaLiberacao(TFPDVNFisc &tela, bool visivel)
 {
     if (!visivel) {

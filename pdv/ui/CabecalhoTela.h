@@ -24,6 +24,8 @@ std::optional<bool> FSaidaCampoCabecalho(TFPDVNFisc &tela, db::Conexao &conexao,
 // empty operation refilled and refused), then the header's completeness (PARATLM.VALIDACABEC). The
 // first refusal is shown, its field enabled and focused; false stops the save.
 bool FValidaCabecalhoTela(TFPDVNFisc &tela, db::Conexao &conexao, const shell::Sessao &sessao);
+// FProntaEntrega over the screen's header: a ready-delivery sale moves no stock.
+bool FProntaEntregaTela(const TFPDVNFisc &tela, db::Conexao &conexao, const shell::Sessao &sessao);
 
 // The rows the screen's parameters show, the fields each option enables, cleared for a new order,
 // and filled from a loaded one.

@@ -1075,6 +1075,7 @@ void TFPDVNFisc::PPreparaValidacao(ValidacaoGrid &v, const PedidoBalcao &pedido)
 {
     v.alteracao = m_modelo.estado() == EstadoPedido::Alteracao;
     v.reservaImportada = !m_codReservaImportada.isEmpty();
+    v.prontaEntrega = FProntaEntregaTela(*this, m_conexao, sessao());
     v.validaGradeGrid = [this, &pedido](int linha, bool faturando, bool gravando) {
         ItemPedido item = pedido.itens[std::size_t(linha)];
         return FValidaGradeGrid(m_conexao, item, faturando, gravando).recusa;
@@ -1138,6 +1139,7 @@ bool TFPDVNFisc::PGravaTela(ComandoPedido comando)
     g.gravacao.botao = comando == ComandoPedido::Gravar ? BotaoGravacao::Gravar : BotaoGravacao::SoGrava;
     g.codPedidoCampo = CodPedido->text().trimmed();
     g.gravacao.gravaComplemento = CodProfissional->isVisible();
+    g.gravacao.prontaEntrega = validacao.prontaEntrega;
     g.senhaLiberacao = SenhaLib->isVisible() ? SenhaLib->text() : QString();
     g.liberadoPorSupervisor = liberadoPorSupervisor;
     g.liberacaoRemota = liberacaoRemota.chave;

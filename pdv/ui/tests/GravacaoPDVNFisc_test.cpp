@@ -265,4 +265,38 @@ TEST_F(GravacaoPDVNFiscTest, F7NomePoeOClienteNoPedido)
     EXPECT_FALSE(form->BtNome->isEnabled());
 }
 
+// A ready-delivery sale (F10 shown, a seller who changes prices, the second sale number keyed) is
+// saved without taking stock; without the number the same save takes it.
+TEST_F(GravacaoPDVNFiscTest, ProntaEntregaGravaSemBaixarEstoque)
+{
+    cx->executar(S("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST) VALUES ('001', "
+                   "'VENDA', '2', 'S', 'S')"));
+    cx->executar(
+        S("INSERT INTO VENDEND (CODVENDEDOR, NOME, ATIVO, MUDAPRECOPDV) VALUES ('0001', 'BETO', 'S', "
+          "'S')"));
+    cx->executar(S("INSERT INTO TURNOS (CODTURNO, DESCRICAO) VALUES ('01', 'MANHA')"));
+    cx->executar(
+        S("INSERT INTO MVTURNO (CODEMPRESA, DTMOVIMENTO, HRABERTURA, DTTERMINO, HRTERMINO, CODTURNO, "
+          "CODVENDEDOR, STATUS, CONTROLE) VALUES ('01', '2026-03-09', '00:00', '2026-03-11', "
+          "'23:59:59', '01', '0001', 'N', 9)"));
+    parametro("PARATLM", "BAIXAESTGRVPDV", "S");
+    parametro("PARAFAT", "PEDIRSEGNUMPDV", "S");
+    for (const char *numero : {"00000055", ""}) {
+        SCOPED_TRACE(numero);
+        for (const char *t : {"MVGERAL", "PEDIDOI", "PEDIDOC"})
+            cx->executar(S("DELETE FROM ") + QString::fromLatin1(t));
+        abreInclusao();
+        form->BtSoGrava->setVisible(true); // as PARAFAT.FATURARPDVNOF11 "S" shows it
+        form->CodCliente2->setText(S("00000007"));
+        form->CodPrazo->setText(S("030"));
+        form->CodVendedor->setText(S("0001"));
+        ASSERT_TRUE(form->PedidoCliente->isVisible());
+        form->PedidoCliente->setText(QString::fromLatin1(numero));
+        EXPECT_TRUE(form->executa(ComandoPedido::SoGravar));
+        semMensagens();
+        EXPECT_EQ(linhas("SELECT COUNT(*) FROM MVGERAL"), QStringList{*numero ? S("0") : S("1")});
+        delete form.data();
+    }
+}
+
 } // namespace
