@@ -6,6 +6,8 @@
 #include "shell/estoque/MvGeral.h"
 #include "shell/texto/Funcoes.h"
 
+#include <algorithm>
+
 namespace pdv {
 
 namespace {
@@ -239,6 +241,15 @@ shell::Recusa ValidacaoGrid::FValidaLinhaGrid(int linha, bool pedidoInteiro, boo
             return t;
         }
     return r;
+}
+
+QString FPedidoOriginal(bool f10Visivel, bool pedidoClienteVisivel, const QString &pedidoCliente)
+{
+    const QString n = pedidoCliente.trimmed();
+    if (!f10Visivel || !pedidoClienteVisivel || n.isEmpty() ||
+        !std::all_of(n.begin(), n.end(), [](QChar c) { return c.isDigit(); }))
+        return {};
+    return shell::FZeroEsquerda(n, 8);
 }
 
 shell::Recusa ValidacaoGrid::FValidaCodProdGrid(int linha)

@@ -105,6 +105,10 @@ struct EstoqueKit
 };
 
 // The line checks over one order, with the state the screen keeps between them.
+// The original order of the code check: PedidoCliente zero-padded when F10 and it are shown and it holds a
+// number; empty (no check) otherwise.
+QString FPedidoOriginal(bool f10Visivel, bool pedidoClienteVisivel, const QString &pedidoCliente);
+
 class ValidacaoGrid
 {
 public:
@@ -120,7 +124,7 @@ public:
     bool alteracao = false;          // ModoPedido "A"
     bool reservaImportada = false;   // a reservation was imported into the order
     QString codOrcamentoImportado;   // for the reservation's quantity
-    QString codPedidoProntaEntrega;  // PedidoCliente of a ready-delivery order
+    QString codPedidoProntaEntrega;  // the original order the items must come from (FPedidoOriginal)
 
     // Set by the screen: the kit-component dialog of a line (FConfirmaComponentesKit) and the checks
     // that belong to other parts of the line (grade, price, price type); left unset they pass.

@@ -68,4 +68,51 @@ TEST_F(ValidaGridDbTest, DisponivelTiraOBloqueadoMenosAReservaDoOrcamento)
     EXPECT_EQ(v.FEstoqueDisponivel(S("000001"), S("0001")), D("5"));
 }
 
+// The code check takes the original order only when F10 and PedidoCliente are shown with a number; the item
+// must then be in branch 01's order 55 of that number.
+TEST_F(ValidaGridDbTest, ProdutoDoPedidoOriginal)
+{
+    exec("INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE) VALUES ('000002', 'CALCA', 0)");
+    exec("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, QUANTIDADE, "
+         "PRECOUNIT) VALUES ('01', '55', '00000123', '00000007', '000001', '0001', 1, 10)");
+    exec("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, QUANTIDADE, "
+         "PRECOUNIT) VALUES ('02', '55', '00000123', '00000007', '000002', '0000', 1, 10)");
+    exec("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, QUANTIDADE, "
+         "PRECOUNIT) VALUES ('01', '56', '00000123', '00000007', '000002', '0000', 1, 10)");
+    struct Caso
+    {
+        bool f10, visivel;
+        const char *numero, *produto, *recusa;
+    };
+    const Caso casos[] = {
+        {false, true, "123", "000002", ""},
+        {true, false, "123", "000002", ""},
+        {true, true, "", "000002", ""},
+        {true, true, "12A", "000002", ""},
+        {true, true, "123", "000001", ""},
+        {true, true, "00000123", "000001", ""},
+        {true, true, "123", "000002", "O produto \"000002\" não consta do pedido original."},
+        {true, true, "124", "000001", "O produto \"000001\" não consta do pedido original."},
+    };
+    const ConfigEstoquePdv config = FCarregaConfigEstoquePdv(*cx);
+    DadosEstoquePdv dados(*cx, S("01"));
+    for (const Caso &c : casos) {
+        PedidoBalcao pedido;
+        ItemPedido outro;
+        outro.codProd = S("000001");
+        ItemPedido item;
+        item.codProd = QString::fromUtf8(c.produto);
+        pedido.itens = {outro, item};
+        ValidacaoGrid v(dados, config, pedido);
+        v.codPedidoProntaEntrega = FPedidoOriginal(c.f10, c.visivel, QString::fromUtf8(c.numero));
+        const shell::Recusa r = v.FValidaCodProdGrid(1);
+        SCOPED_TRACE(std::string(c.numero) + " " + c.produto);
+        EXPECT_EQ(r.texto, QString::fromUtf8(c.recusa));
+        if (r.recusada()) {
+            EXPECT_EQ(v.linhaFoco, 1);
+            EXPECT_EQ(v.colunaFoco, 1);
+        }
+    }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "CabecalhoTela.h"
 
 #include "pdv/PermissoesPedido.h"
+#include "pdv/ValidaGrid.h"
 #include "pdv/ui/ExibeObservacoes.h"
 #include "pdv/ui/LiberacaoRemotaTela.h"
 #include "pdv/ui/PDVNFisc.h"
@@ -564,6 +565,12 @@ bool FProntaEntregaTela(const TFPDVNFisc &tela, db::Conexao &conexao, const shel
 {
     const ParametrosCabecalho p = FCarregaParametrosCabecalho(conexao, sessao.CodEmpresaAtual);
     return FProntaEntrega(ContextoCabecalho{conexao, sessao, p}, FCamposDaTela(tela));
+}
+
+QString FPedidoOriginalTela(const TFPDVNFisc &tela)
+{
+    const CamposCabecalho cab = FCamposDaTela(tela);
+    return FPedidoOriginal(cab.btSoGravaVisivel, cab.pedidoCliente.visivel, cab.pedidoCliente.texto);
 }
 
 void PMostraSenhaLiberacao(TFPDVNFisc &tela, bool visivel)

@@ -26,6 +26,8 @@ std::optional<bool> FSaidaCampoCabecalho(TFPDVNFisc &tela, db::Conexao &conexao,
 bool FValidaCabecalhoTela(TFPDVNFisc &tela, db::Conexao &conexao, const shell::Sessao &sessao);
 // FProntaEntrega over the screen's header: a ready-delivery sale moves no stock.
 bool FProntaEntregaTela(const TFPDVNFisc &tela, db::Conexao &conexao, const shell::Sessao &sessao);
+// The original order whose items the code check accepts (FPedidoOriginal); empty for none.
+QString FPedidoOriginalTela(const TFPDVNFisc &tela);
 
 // The rows the screen's parameters show, the fields each option enables, cleared for a new order,
 // and filled from a loaded one.

@@ -1076,6 +1076,7 @@ void TFPDVNFisc::PPreparaValidacao(ValidacaoGrid &v, const PedidoBalcao &pedido)
     v.alteracao = m_modelo.estado() == EstadoPedido::Alteracao;
     v.reservaImportada = !m_codReservaImportada.isEmpty();
     v.prontaEntrega = FProntaEntregaTela(*this, m_conexao, sessao());
+    v.codPedidoProntaEntrega = FPedidoOriginalTela(*this);
     v.validaGradeGrid = [this, &pedido](int linha, bool faturando, bool gravando) {
         ItemPedido item = pedido.itens[std::size_t(linha)];
         return FValidaGradeGrid(m_conexao, item, faturando, gravando).recusa;
