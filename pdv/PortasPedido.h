@@ -3,6 +3,7 @@
 #include "pdv/ConsultaPedido.h"
 #include "pdv/PedidoBalcao.h"
 #include "pdv/TransacaoPdv.h"
+#include "pdv/closing/ClosingDialog.h"
 
 #include "shell/nucleo/Recusa.h"
 #include "shell/texto/Decimal.h"
@@ -19,45 +20,6 @@
 // order. Each is an interface its owner implements; the tests put fakes in their place. The
 // user's messages and Yes/No questions go through shell::Mensageiro (shell/nucleo/Mensagens.h).
 namespace pdv {
-
-// The key of one counter order.
-struct ChavePedido
-{
-    QString codEmpresa;
-    QString tipoPedido = kTipoPedidoPdv;
-    QString codPedido;
-    QString codCliente;
-};
-
-// What F12 hands the closing form.
-struct DadosEncerramento
-{
-    ChavePedido chave;
-    Decimal totalVenda; // after the order's discount
-    Decimal totalGeral; // that total plus the discount
-    Decimal desconto;   // the discount value, with the exchange's
-    QString codCliente, nomeCliente;
-    QString codPrazo;
-    QStringList observacoes;
-    // Billing again (BtRefaturarClick): the closing undoes the order's earlier billing inside its own
-    // transaction (IBillingCancellation::FCancelaFaturamento) before it bills anew.
-    bool refatura = false;
-};
-
-// What the closing answers in place of the flags it used to set on the screen.
-struct ResultadoEncerramento
-{
-    bool vendaEncerrada = false;  // the closing completed and saved the order (VendaEncerrada)
-    bool iniciarInclusao = false; // the closing cleared itself: start a new order (IniciarInclusao)
-};
-
-// The sale closing (subsystem of the closing form).
-class IClosingDialog
-{
-public:
-    virtual ~IClosingDialog() = default;
-    virtual ResultadoEncerramento encerra(const DadosEncerramento &dados) = 0;
-};
 
 // The discount and freight of an order, as its two dialogs exchange them (TDadosDescontoFrete).
 struct DadosDescontoFrete
