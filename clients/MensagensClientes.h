@@ -9,6 +9,7 @@ inline const QString kMsgNomeEmBranco = QStringLiteral("O nome não pode ficar e
 inline const QString kMsgEstadoEmBranco = QStringLiteral("O estado não pode ficar em branco.");
 inline const QString kMsgFornecedorInvalido = QStringLiteral("Fornecedor inválido.");
 inline const QString kMsgClienteNaoCadastrado = QStringLiteral("Cliente não cadastrado.");
+inline const QString kMsgClienteEmBranco = QStringLiteral("Cliente não pode ficar em branco.");
 inline const QString kMsgDataFinalMenorQueInicial =
     QStringLiteral("Data final não pode ser menor que a inicial.");
 

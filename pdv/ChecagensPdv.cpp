@@ -1,4 +1,5 @@
 #include "pdv/ChecagensPdv.h"
+#include "pdv/MensagensPdv.h"
 
 #include "registers/AcessoCadastros.h"
 #include "shell/texto/Funcoes.h"
@@ -96,7 +97,7 @@ Recusa FConfereContaCaixa(db::Conexao &conexao, const QString &conta, const QStr
     if (c.isEmpty())
         return {};
     if (!contaCaixaDoLado(conexao, c, "C"))
-        return recusa(QStringLiteral("Conta caixa não cadastrada ou inválida!"), campo, kPagamento, true);
+        return recusa(kMsgContaCaixaInvalida, campo, kPagamento, true);
     return {};
 }
 

@@ -477,7 +477,7 @@ shell::Recusa FConfereCliente(const QString &codigo, const ClienteLido &cliente,
 {
     shell::Recusa r;
     if (codigo.trimmed().isEmpty()) {
-        r.texto = QStringLiteral("Cliente não pode ficar em branco.");
+        r.texto = clientes::kMsgClienteEmBranco;
         r.limpaCampo = true;
         return r;
     }
