@@ -1,0 +1,758 @@
+#include "PDVEnc.h"
+
+#include "pdv/PermissoesPedido.h"
+#include "pdv/closing/ChecagensEncerramento.h"
+#include "security/ui/SenhaLib.h"
+#include "shell/db/Transacoes.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Funcoes.h"
+#include "shell/ui/Editores.h"
+#include "shell/ui/MostraRecusa.h"
+#include "shell/ui/TecladoDialogo.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTabWidget>
+#include <QTime>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace pdv {
+
+namespace {
+
+const QString kTituloAtencao = QStringLiteral("Atenção");
+
+QString S(const char *t)
+{
+    return QString::fromUtf8(t);
+}
+
+QString valor(const Decimal &v)
+{
+    return shell::FFormataNumero(QStringLiteral("###,###,##0.00"), v).trimmed();
+}
+
+QString parametro(db::Conexao &cx, const char *tabela, const char *coluna)
+{
+    return shell::FValorParametro(cx, QString::fromLatin1(tabela), QString::fromLatin1(coluna)).trimmed();
+}
+
+bool sim(db::Conexao &cx, const char *tabela, const char *coluna)
+{
+    return parametro(cx, tabela, coluna) == u"S";
+}
+
+// An amount only shown: right-aligned, never focused.
+QLineEdit *mostrador(QWidget *pai, const char *nome)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setAlignment(Qt::AlignRight);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("999.999.999,99")) + 24);
+    return e;
+}
+
+// An amount typed: only digits and the decimal comma.
+QLineEdit *digitavel(QWidget *pai, const char *nome)
+{
+    QLineEdit *e = mostrador(pai, nome);
+    e->setReadOnly(false);
+    e->setFocusPolicy(Qt::StrongFocus);
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), e));
+    return e;
+}
+
+QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel *rotulo(QWidget *pai, const QString &texto, QWidget *campo)
+{
+    auto *l = new QLabel(texto, pai);
+    l->setBuddy(campo);
+    return l;
+}
+
+QWidget *aba(QTabWidget *abas, const char *nome, const QString &texto)
+{
+    auto *w = new QWidget;
+    w->setObjectName(QString::fromLatin1(nome));
+    // The frame the payment's own fields go into.
+    auto *l = new QVBoxLayout(w);
+    auto *quadro = new QFrame(w);
+    quadro->setObjectName(QString::fromLatin1(nome) + QStringLiteral("Quadro"));
+    quadro->setFrameShape(QFrame::StyledPanel);
+    l->addWidget(quadro);
+    abas->addTab(w, texto);
+    return w;
+}
+
+// The date and the hour as their masks show them blank, which is what their checks know as blank.
+QString textoData(const shell::EditorData *e)
+{
+    return e->vazio() ? QStringLiteral("  /  /    ") : e->text();
+}
+
+QString textoHora(const QLineEdit *e)
+{
+    QString t = e->text();
+    return t.remove(u':').trimmed().isEmpty() ? QStringLiteral("  :  ")
+                                              : e->displayText().replace(u'_', u' ');
+}
+
+// The state the order screen's F12 opens the closing with (the order's discount put back by the
+// cleaning is the one without the exchange's value).
+ClosingState FEstadoInicial(const DadosEncerramento &d, const ParametrosEncerramento &parametros)
+{
+    ClosingState e;
+    e.parametros = parametros;
+    e.PrazoAVista = d.codPrazoAVista;
+    e.TotalGeral = d.totalGeral;
+    e.Desconto = d.desconto;
+    e.TotalVenda = d.totalVenda;
+    e.Refaturamento = d.refatura;
+    e.CodClienteOriginal = d.codCliente.trimmed();
+    e.pedido.totalGeral = d.totalGeral;
+    e.pedido.valorTroca = d.vlrTroca;
+    e.pedido.temTroca = d.vlrTroca > Decimal();
+    e.pedido.desconto = e.pedido.temTroca && d.recalculaTroco ? d.desconto - d.vlrTroca : d.desconto;
+    e.pedido.frete = d.pedido.naoInsereFrete ? Decimal() : d.pedido.freteVenda;
+    e.pedido.deOrcamento = d.pedido.orcamento.pedidoDeOrcamento;
+    e.pedido.alteracao = d.gravacao.opcao == u"A";
+    e.pedido.comPedidoTroca = !d.pedido.cabecalho.codPedidoTroca.trimmed().isEmpty();
+    if (d.recalculaTroco)
+        pdv::PValorTroco(e);
+    return e;
+}
+
+} // namespace
+
+ParametrosFormEncerramento FCarregaParametrosFormEncerramento(db::Conexao &conexao)
+{
+    ParametrosFormEncerramento p;
+    p.senhaCancelaEncerramento = sim(conexao, "PARAPDV", "SENHACANCELAENCERRAMENTO");
+    p.usaPrioridadeEntrega = sim(conexao, "PARAPDV", "USAPRIORIDADEENTREGA");
+    p.ativaRentabilidade = sim(conexao, "PARARENTABILIDADE", "ATIVARENTABILIDADE");
+    p.usarTroca = sim(conexao, "PARAFAT", "USARTROCA");
+    p.numPdvIgualOrc = sim(conexao, "PARAFAT", "NUMPDVIGUALORC");
+    p.tpOpTroca = parametro(conexao, "PARAFAT", "TPOPTROCA");
+    return p;
+}
+
+namespace {
+
+ParametrosEncerramento FParametrosEstado(db::Conexao &conexao, const ParametrosFormEncerramento &f)
+{
+    ParametrosEncerramento p;
+    p.geraCredChq = parametro(conexao, "PARAFAT", "GERACREDCHQ");
+    p.trocoTrocaGeraCredito = parametro(conexao, "PARATLM", "TROCOTROCAGERACREDITO");
+    p.exibirLucroPdv = parametro(conexao, "PARAFAT", "EXIBIRLUCROPDV").toInt();
+    p.codificacaoLucro = shell::FValorParametro(conexao, S("PARAFAT"), S("CODIFICACAOLUCRO"));
+    p.naoInsereFrete = sim(conexao, "PARAFAT", "NAOINSEREFRETE");
+    p.usaPrioridadeEntrega = f.usaPrioridadeEntrega;
+    return p;
+}
+
+} // namespace
+
+TFPDVEnc::TFPDVEnc(db::Conexao &conexao, const DadosEncerramento &dados, AcaoEncerramento encerrar,
+                   QWidget *parent)
+    : TFPDVEnc(conexao, dados, std::move(encerrar), FCarregaParametrosFormEncerramento(conexao), parent)
+{
+}
+
+TFPDVEnc::TFPDVEnc(db::Conexao &conexao, const DadosEncerramento &dados, AcaoEncerramento encerrar,
+                   const ParametrosFormEncerramento &parametros, QWidget *parent)
+    : QDialog(parent), m_conexao(conexao), m_dados(dados), m_encerrar(std::move(encerrar)),
+      m_param(parametros)
+{
+    setObjectName(QStringLiteral("FPDVEnc"));
+    setWindowTitle(QStringLiteral("Finalizar Venda"));
+    setModal(true);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    m_estado = FEstadoInicial(m_dados, FParametrosEstado(conexao, m_param));
+
+    criaControles();
+    criaTeclas();
+
+    // Creation: the order's delivery date, the tabs but Encerramento hidden, the buttons nothing
+    // enables again disabled.
+    const QDate entrega = m_dados.pedido.cabecalho.dataEntrega;
+    if (entrega.isValid())
+        DataEntrega->defineValor(entrega);
+    for (QWidget *t : {TabCheque, TabReceber, TabConvenio, TabDeposito, TabProposta, TabFinanciamento})
+        PageEnc->setTabVisible(PageEnc->indexOf(t), false);
+    for (QPushButton *b : {btProposta, btFinanciamento, BtTroca, BtDeposito})
+        b->setEnabled(false);
+    CbPrioridade->setVisible(m_param.usaPrioridadeEntrega);
+    Observacao->setPlainText(m_dados.observacoes.join(u'\n'));
+    Lucro->setText(FTextoLucro(m_estado, false, false, m_dados.totalGeral));
+    POcultaSenhaLiberacao();
+    PMostraValores();
+}
+
+void TFPDVEnc::criaControles()
+{
+    auto *raiz = new QVBoxLayout(this);
+
+    PageEnc = new QTabWidget(this);
+    PageEnc->setObjectName(QStringLiteral("PageEnc"));
+    TabEncerra = new QWidget;
+    TabEncerra->setObjectName(QStringLiteral("TabEncerra"));
+    PageEnc->addTab(TabEncerra, QStringLiteral("Encerramento"));
+    TabCheque = aba(PageEnc, "TabCheque", QStringLiteral("Dados do Cheque"));
+    TabReceber = aba(PageEnc, "TabReceber", QStringLiteral("Contas a Receber"));
+    TabConvenio = aba(PageEnc, "TabConvenio", QStringLiteral("Convênios"));
+    TabDeposito = aba(PageEnc, "TabDeposito", QStringLiteral("Depósito em Conta"));
+    TabProposta = aba(PageEnc, "TabProposta", QStringLiteral("Proposta"));
+    TabFinanciamento = aba(PageEnc, "TabFinanciamento", QStringLiteral("Financiamento"));
+    raiz->addWidget(PageEnc, 1);
+
+    QWidget *t = TabEncerra;
+    auto *grade = new QGridLayout(t);
+    grade->setHorizontalSpacing(12);
+
+    LCodPedido = new QLabel(t);
+    LCodPedido->setObjectName(QStringLiteral("LCodPedido"));
+
+    // The sale on the left, what was paid on the right; the amounts in a larger type.
+    TotalGeral = mostrador(t, "TotalGeral");
+    Desconto = mostrador(t, "Desconto");
+    Acrescimo = digitavel(t, "Acrescimo");
+    lblTotalComAcres = new QLabel(t);
+    lblTotalComAcres->setObjectName(QStringLiteral("lblTotalComAcres"));
+    lblTotalComAcres->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    TotalVenda = mostrador(t, "TotalVenda");
+    Entrada = digitavel(t, "Entrada");
+    ValorPago = mostrador(t, "ValorPago");
+    Troco = mostrador(t, "Troco");
+    TotalRestante = mostrador(t, "TotalRestante");
+    QFont grande = TotalVenda->font();
+    grande.setPointSizeF(grande.pointSizeF() * 1.5);
+    grande.setBold(true);
+    for (QLineEdit *e :
+         {TotalGeral, Desconto, Acrescimo, TotalVenda, Entrada, ValorPago, Troco, TotalRestante}) {
+        e->setFont(grande);
+        e->setMinimumWidth(QFontMetrics(grande).horizontalAdvance(QStringLiteral("999.999.999,99")) + 24);
+    }
+    LabelTroco = rotulo(t, QStringLiteral("Troco"), Troco);
+    LabelTroco->setObjectName(QStringLiteral("LabelTroco"));
+
+    int r = 0;
+    grade->addWidget(LCodPedido, r++, 0, 1, 4);
+    grade->addWidget(rotulo(t, QStringLiteral("Total do Pedido"), TotalGeral), r, 0);
+    grade->addWidget(TotalGeral, r, 1);
+    grade->addWidget(rotulo(t, QStringLiteral("Entrada"), Entrada), r, 2);
+    grade->addWidget(Entrada, r++, 3);
+    grade->addWidget(rotulo(t, QStringLiteral("Descontos"), Desconto), r, 0);
+    grade->addWidget(Desconto, r, 1);
+    grade->addWidget(rotulo(t, QStringLiteral("Valor Pago"), ValorPago), r, 2);
+    grade->addWidget(ValorPago, r++, 3);
+    grade->addWidget(rotulo(t, QStringLiteral("Acréscimos"), Acrescimo), r, 0);
+    grade->addWidget(Acrescimo, r, 1);
+    grade->addWidget(LabelTroco, r, 2);
+    grade->addWidget(Troco, r++, 3);
+    grade->addWidget(lblTotalComAcres, r, 0, 1, 2);
+    grade->addWidget(rotulo(t, QStringLiteral("Valor Restante"), TotalRestante), r, 2);
+    grade->addWidget(TotalRestante, r++, 3);
+    grade->addWidget(rotulo(t, QStringLiteral("Valor a Pagar"), TotalVenda), r, 0);
+    grade->addWidget(TotalVenda, r++, 1);
+
+    // Three lines of 60 columns, wrapped where the check wraps them.
+    Observacao = new QPlainTextEdit(t);
+    Observacao->setObjectName(QStringLiteral("Observacao"));
+    Observacao->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Observacao->setTabChangesFocus(true);
+    {
+        QFont fixa(QStringLiteral("Monospace"));
+        fixa.setStyleHint(QFont::TypeWriter);
+        Observacao->setFont(fixa);
+        const QFontMetrics m(fixa);
+        Observacao->setMinimumWidth(m.horizontalAdvance(QString(61, u'M')) + 24);
+        Observacao->setFixedHeight(m.lineSpacing() * 3 + 14);
+    }
+    grade->addWidget(rotulo(t, QStringLiteral("Observações"), Observacao), r++, 0, 1, 4);
+    grade->addWidget(Observacao, r++, 0, 1, 4);
+
+    DataEntrega = new shell::EditorData(t);
+    DataEntrega->setObjectName(QStringLiteral("DataEntrega"));
+    HoraEntrega = new QLineEdit(t);
+    HoraEntrega->setObjectName(QStringLiteral("HoraEntrega"));
+    HoraEntrega->setInputMask(QStringLiteral("99:99;_"));
+    HoraEntrega->setMaximumWidth(HoraEntrega->fontMetrics().horizontalAdvance(QStringLiteral("00:000")) + 16);
+    CbPrioridade = new QCheckBox(QStringLiteral("Prioridade de Entrega"), t);
+    CbPrioridade->setObjectName(QStringLiteral("CbPrioridade"));
+    auto *entrega = new QHBoxLayout;
+    entrega->addWidget(DataEntrega);
+    entrega->addWidget(HoraEntrega);
+    entrega->addSpacing(16);
+    entrega->addWidget(CbPrioridade);
+    entrega->addStretch();
+    grade->addWidget(rotulo(t, QStringLiteral("Data e Hora de Entrega"), DataEntrega), r, 0);
+    grade->addLayout(entrega, r++, 1, 1, 3);
+
+    Lucro = new QLabel(t);
+    Lucro->setObjectName(QStringLiteral("Lucro"));
+    grade->addWidget(Lucro, r++, 0, 1, 4);
+
+    // The release of a refused closing, shown by the closing's checks.
+    LaSenhaLib = new QLabel(QStringLiteral("Senha de liberação"), t);
+    LaSenhaLib->setObjectName(QStringLiteral("LaSenhaLib"));
+    SenhaLib = new QLineEdit(t);
+    SenhaLib->setObjectName(QStringLiteral("SenhaLib"));
+    SenhaLib->setEchoMode(QLineEdit::Password);
+    LaSenhaLib->setBuddy(SenhaLib);
+    BtLiberacao = botao(t, "BtLiberacao", QStringLiteral("L&iberação"));
+    BtSenhaAlcEnce = botao(t, "BtSenhaAlcEnce", QStringLiteral("&Senha Alçada"));
+    LblSenha = new QLabel(t);
+    LblSenha->setObjectName(QStringLiteral("LblSenha"));
+    auto *liberacao = new QHBoxLayout;
+    liberacao->addWidget(LaSenhaLib);
+    liberacao->addWidget(SenhaLib);
+    liberacao->addWidget(BtLiberacao);
+    liberacao->addWidget(BtSenhaAlcEnce);
+    liberacao->addWidget(LblSenha, 1);
+    grade->addLayout(liberacao, r++, 0, 1, 4);
+    grade->setRowStretch(r, 1);
+    grade->setColumnStretch(1, 1);
+    grade->setColumnStretch(3, 1);
+
+    PanelBot = new QFrame(this);
+    PanelBot->setObjectName(QStringLiteral("PanelBot"));
+    PanelBot->setFrameShape(QFrame::StyledPanel);
+    auto *barra = new QHBoxLayout(PanelBot);
+    BtLimpar = botao(PanelBot, "BtLimpar", QStringLiteral("F2 &Limpar"));
+    btProposta = botao(PanelBot, "btProposta", QStringLiteral("F5 &Proposta"));
+    BtConvenio = botao(PanelBot, "BtConvenio", QStringLiteral("F6 C&onvênio"));
+    btFinanciamento = botao(PanelBot, "btFinanciamento", QStringLiteral("F7 &Financiamento"));
+    BtCheque = botao(PanelBot, "BtCheque", QStringLiteral("F8 C&heque"));
+    BtReceber = botao(PanelBot, "BtReceber", QStringLiteral("F9 &Receber"));
+    BtTroca = botao(PanelBot, "BtTroca", QStringLiteral("F10 &Troca"));
+    BtDeposito = botao(PanelBot, "BtDeposito", QStringLiteral("F11 &Bancos"));
+    BtOkEncerra = botao(PanelBot, "BtOkEncerra", QStringLiteral("F12 &Encerrar"));
+    btRentEncPdv = botao(PanelBot, "btRentEncPdv", QStringLiteral("Re&ntabilidade"));
+    btRentEncPdv->setToolTip(QStringLiteral("Lista todo movimento do dia"));
+    // Hiding the exchange button closes its gap: the row keeps no hole where it was.
+    for (QPushButton *b : {BtLimpar, btProposta, BtConvenio, btFinanciamento, BtCheque, BtReceber, BtTroca,
+                           BtDeposito, BtOkEncerra, btRentEncPdv})
+        barra->addWidget(b);
+    raiz->addWidget(PanelBot);
+
+    setTabOrder(Acrescimo, Entrada);
+    setTabOrder(Entrada, Observacao);
+    setTabOrder(Observacao, DataEntrega);
+    setTabOrder(DataEntrega, HoraEntrega);
+    setTabOrder(HoraEntrega, CbPrioridade);
+    setTabOrder(CbPrioridade, SenhaLib);
+    setTabOrder(SenhaLib, BtLiberacao);
+    setTabOrder(BtLiberacao, BtSenhaAlcEnce);
+    setTabOrder(BtSenhaAlcEnce, BtOkEncerra);
+
+    connect(BtLimpar, &QPushButton::clicked, this, &TFPDVEnc::BtLimparClick);
+    connect(BtOkEncerra, &QPushButton::clicked, this, &TFPDVEnc::BtOkEncerraClick);
+    connect(BtTroca, &QPushButton::clicked, this, &TFPDVEnc::BtTrocaClick);
+    connect(btRentEncPdv, &QPushButton::clicked, this, &TFPDVEnc::btRentEncPdvClick);
+    connect(BtConvenio, &QPushButton::clicked, this, [this] { PMostraAba(TabConvenio); });
+    connect(BtCheque, &QPushButton::clicked, this, [this] { PMostraAba(TabCheque); });
+    connect(BtReceber, &QPushButton::clicked, this, [this] { PMostraAba(TabReceber); });
+    connect(btProposta, &QPushButton::clicked, this, [this] { PMostraAba(TabProposta); });
+    connect(btFinanciamento, &QPushButton::clicked, this, [this] { PMostraAba(TabFinanciamento); });
+    connect(BtDeposito, &QPushButton::clicked, this, [this] { PMostraAba(TabDeposito); });
+    // F2 cleans only the closing tab.
+    connect(PageEnc, &QTabWidget::currentChanged, this,
+            [this] { BtLimpar->setEnabled(PageEnc->currentWidget() == TabEncerra); });
+    connect(Acrescimo, &QLineEdit::textEdited, this, [this](const QString &texto) {
+        m_estado.Acrescimo = FValorEntrada(texto);
+        AcrescimoChange(m_estado);
+        lblTotalComAcres->setText(FTextoTotalComAcrescimo(m_estado));
+    });
+    Acrescimo->installEventFilter(this);
+    Entrada->installEventFilter(this);
+}
+
+void TFPDVEnc::criaTeclas()
+{
+    m_teclado = new shell::TecladoDialogo(this);
+    m_teclado->antesDosControles();
+    m_teclado->esc([this] { FormKeyEsc(); });
+    m_teclado->tecla(Qt::Key_F2, [this] { return teclaF(BtLimpar, false); });
+    m_teclado->tecla(Qt::Key_F5, [this] { return teclaF(btProposta, false); });
+    m_teclado->tecla(Qt::Key_F6, [this] { return teclaF(BtConvenio, false); });
+    m_teclado->tecla(Qt::Key_F7, [this] { return teclaF(btFinanciamento, false); });
+    m_teclado->tecla(Qt::Key_F8, [this] { return teclaF(BtCheque, false); });
+    m_teclado->tecla(Qt::Key_F9, [this] { return teclaF(BtReceber, false); });
+    m_teclado->tecla(Qt::Key_F10, [this] { return teclaF(BtTroca, true); });
+    m_teclado->tecla(Qt::Key_F11, [this] { return teclaF(BtDeposito, true); });
+    m_teclado->tecla(Qt::Key_F12, [this] { return teclaF(BtOkEncerra, false); });
+
+    // The cash field: Enter leaves it (its exit first) and adds the amount; the keypad's "+" adds
+    // it and stays; "-" takes it back.
+    m_teclado->tecla(Entrada, Qt::Key_Return, [this] {
+        m_saidaEntrada = true;
+        const bool ficou = EntradaExit();
+        PEntradaTecla(TeclaEntrada::Enter);
+        if (ficou)
+            shell::TecladoDialogo::moveFoco(this, true);
+        m_saidaEntrada = false;
+        return true;
+    });
+    m_teclado->tecla(Entrada, Qt::Key_Plus, [this] {
+        PEntradaTecla(TeclaEntrada::Mais);
+        return true;
+    });
+    m_teclado->tecla(Entrada, Qt::Key_Minus, [this] {
+        PEntradaTecla(TeclaEntrada::Menos);
+        return true;
+    });
+    m_teclado->confere(DataEntrega, [this] { return DataEntregaExit(); });
+    m_teclado->tecla(HoraEntrega, Qt::Key_Return, [this] {
+        HoraEntregaExit();
+        return true;
+    });
+    m_teclado->tecla(CbPrioridade, Qt::Key_Return, [this] {
+        BtOkEncerra->setFocus();
+        return true;
+    });
+}
+
+bool TFPDVEnc::teclaF(QPushButton *botao, bool exigeVisivel)
+{
+    if (PageEnc->currentWidget() == TabEncerra && PanelBot->isEnabled() && botao->isEnabled() &&
+        (!exigeVisivel || !botao->isHidden()))
+        botao->click();
+    return true;
+}
+
+void TFPDVEnc::showEvent(QShowEvent *evento)
+{
+    QDialog::showEvent(evento);
+    if (m_ativado)
+        return;
+    // FormShow, then the first activation.
+    m_estado.RentabilidadeAtiva = m_param.ativaRentabilidade;
+    btRentEncPdv->setVisible(m_param.ativaRentabilidade);
+    m_estado.TotalRestante = std::max(Decimal(), m_estado.TotalVenda - m_estado.ValorPago);
+    PMostraValores();
+    QTimer::singleShot(0, this, [this] { FormActivate(); });
+}
+
+void TFPDVEnc::changeEvent(QEvent *evento)
+{
+    QDialog::changeEvent(evento);
+}
+
+void TFPDVEnc::FormActivate()
+{
+    const bool primeira = !m_ativado;
+    m_ativado = true;
+    PVoltaEncerramento();
+    m_estado.PagamentoAVista = false;
+    BtTroca->setVisible(m_param.usarTroca && !(m_param.numPdvIgualOrc && m_estado.pedido.deOrcamento));
+    Entrada->setFocus();
+    // A goods exchange keyed on the order opens by itself, once.
+    if (primeira && !m_estado.pedido.deOrcamento &&
+        !(m_estado.pedido.alteracao && !m_dados.pedido.cabecalho.codOrc.trimmed().isEmpty()) &&
+        m_estado.pedido.temTroca)
+        BtTrocaClick();
+}
+
+void TFPDVEnc::PMostraValores()
+{
+    TotalGeral->setText(valor(m_estado.TotalGeral));
+    Desconto->setText(valor(m_estado.Desconto));
+    if (!Acrescimo->hasFocus())
+        Acrescimo->setText(m_estado.Acrescimo.zero() ? QString() : valor(m_estado.Acrescimo));
+    TotalVenda->setText(valor(m_estado.TotalVenda));
+    ValorPago->setText(valor(m_estado.ValorPago));
+    Troco->setText(valor(m_estado.Troco));
+    LabelTroco->setText(FTextoLegendaTroco(m_estado.LabelTroco));
+    TotalRestante->setText(valor(m_estado.TotalRestante));
+    lblTotalComAcres->setText(FTextoTotalComAcrescimo(m_estado));
+}
+
+void TFPDVEnc::PValorTroco()
+{
+    pdv::PValorTroco(m_estado);
+    PMostraValores();
+}
+
+bool TFPDVEnc::mostraRecusa(const shell::Recusa &recusa)
+{
+    return shell::mostraRecusa(this, recusa);
+}
+
+bool TFPDVEnc::EntradaExit()
+{
+    const SaidaEntrada s = pdv::EntradaExit(m_estado, FValorEntrada(Entrada->text()));
+    if (s.zeraEntrada)
+        Entrada->setText(QStringLiteral("0"));
+    return mostraRecusa(s);
+}
+
+void TFPDVEnc::PEntradaTecla(TeclaEntrada tecla)
+{
+    pdv::PEntradaTecla(m_estado, tecla, FValorEntrada(Entrada->text()));
+    Entrada->clear();
+    PMostraValores();
+}
+
+void TFPDVEnc::AcrescimoExit()
+{
+    m_estado.Acrescimo = FValorEntrada(Acrescimo->text());
+    pdv::AcrescimoExit(m_estado);
+    Acrescimo->setText(m_estado.Acrescimo.zero() ? QString() : valor(m_estado.Acrescimo));
+    PMostraValores();
+}
+
+bool TFPDVEnc::DataEntregaExit()
+{
+    const shell::Sessao sessao = shell::sessaoAtual();
+    const DataEntregaVerificada v =
+        DataEntregaExit2(textoData(DataEntrega), DataEntrega->isEnabled(), true, sessao.dataMovimento(),
+                         QDate::currentDate(), sessao.AnoBase);
+    if (!mostraRecusa(v))
+        return false;
+    DataEntrega->setText(v.texto);
+    return true;
+}
+
+bool TFPDVEnc::HoraEntregaExit()
+{
+    const HoraEntregaVerificada v =
+        HoraEntregaExit2(textoHora(HoraEntrega), DataEntrega->vazio(), HoraEntrega->isEnabled(), true,
+                         QTime::currentTime(), m_param.usaPrioridadeEntrega);
+    if (!mostraRecusa(v))
+        return false;
+    HoraEntrega->setText(v.texto);
+    QWidget *foco = v.foco.isEmpty() ? nullptr : findChild<QWidget *>(v.foco);
+    if (foco && foco->isVisible() && foco->isEnabled())
+        foco->setFocus();
+    else
+        shell::TecladoDialogo::moveFoco(this, true);
+    return true;
+}
+
+bool TFPDVEnc::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::FocusOut) {
+        if (objeto == Acrescimo)
+            AcrescimoExit();
+        else if (objeto == Entrada && !m_saidaEntrada && !m_fechando) {
+            // Left without Enter (Tab, a click): its exit alone, once the focus has settled.
+            m_saidaEntrada = true;
+            EntradaExit();
+            m_saidaEntrada = false;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void TFPDVEnc::PLimpaCampos()
+{
+    Entrada->clear();
+    if (Acrescimo->isEnabled())
+        Acrescimo->clear();
+    LCodPedido->clear();
+    Observacao->setPlainText(m_dados.observacoes.join(u'\n'));
+}
+
+void TFPDVEnc::PLimpaEncerrameto()
+{
+    pdv::PLimpaEncerrameto(m_estado, Acrescimo->isEnabled());
+    POcultaSenhaLiberacao();
+    PLimpaCampos();
+    PMostraValores();
+}
+
+void TFPDVEnc::PLimpaDados()
+{
+    pdv::PLimpaDados(m_estado, Acrescimo->isEnabled());
+    PLimpaCampos();
+    m_resultado.iniciarInclusao = true;
+    m_fechando = true;
+    accept();
+}
+
+void TFPDVEnc::POcultaSenhaLiberacao()
+{
+    SenhaLib->clear();
+    for (QWidget *w : std::initializer_list<QWidget *>{SenhaLib, LaSenhaLib, BtLiberacao, BtSenhaAlcEnce})
+        w->hide();
+    LblSenha->clear();
+}
+
+void TFPDVEnc::BtLimparClick()
+{
+    PLimpaEncerrameto();
+    Entrada->setFocus();
+}
+
+void TFPDVEnc::PMostraAba(QWidget *aba)
+{
+    const int i = PageEnc->indexOf(aba);
+    PageEnc->setTabVisible(i, true);
+    PageEnc->setCurrentIndex(i);
+}
+
+void TFPDVEnc::PVoltaEncerramento()
+{
+    QWidget *atual = PageEnc->currentWidget();
+    if (atual && atual != TabEncerra)
+        PageEnc->setTabVisible(PageEnc->indexOf(atual), false);
+    PageEnc->setCurrentWidget(TabEncerra);
+    BtLimpar->setEnabled(true);
+}
+
+void TFPDVEnc::BtTrocaClick()
+{
+    if (m_param.tpOpTroca.trimmed().isEmpty()) {
+        shell::mostraMensagem(
+            shell::TipoMensagem::Aviso, kTituloAtencao,
+            S("Não foi cadastrado um tipo de operação para troca!\rVerifique a sua configuração."));
+        return;
+    }
+    if (abreTroca && abreTroca(*this))
+        PValorTroco();
+}
+
+void TFPDVEnc::btRentEncPdvClick()
+{
+    if (!mostraRecusa(FVerificaRentabilidade(m_estado)))
+        return;
+    if (rentabilidade)
+        rentabilidade(*this);
+}
+
+void TFPDVEnc::BtOkEncerraClick()
+{
+    if (!m_encerrar || !PanelBot->isEnabled())
+        return;
+    m_estado.Acrescimo = FValorEntrada(Acrescimo->text());
+    // The memo and the delivery go with the order as the checks leave them.
+    const ObservacaoValidada obs = FValidaObservacao(Observacao->toPlainText());
+    if (!mostraRecusa(obs))
+        return;
+    Observacao->setPlainText(obs.texto);
+    const shell::Sessao sessao = shell::sessaoAtual();
+    const DataEntregaVerificada data =
+        DataEntregaExit2(textoData(DataEntrega), DataEntrega->isEnabled(), false, sessao.dataMovimento(),
+                         QDate::currentDate(), sessao.AnoBase);
+    if (!mostraRecusa(data))
+        return;
+    DataEntrega->setText(data.texto);
+    const HoraEntregaVerificada hora =
+        HoraEntregaExit2(textoHora(HoraEntrega), DataEntrega->vazio(), HoraEntrega->isEnabled(), false,
+                         QTime::currentTime(), m_param.usaPrioridadeEntrega);
+    if (!mostraRecusa(hora))
+        return;
+    HoraEntrega->setText(hora.texto);
+
+    DadosEncerramento dados = m_dados;
+    dados.observacoes = obs.texto.split(u'\n');
+    dados.pedido.cabecalho.observacoes = dados.observacoes;
+    while (dados.pedido.cabecalho.observacoes.size() < 3)
+        dados.pedido.cabecalho.observacoes.append(QString());
+    dados.pedido.cabecalho.dataEntrega = DataEntrega->valor();
+
+    // While the closing writes, nothing on the form can be pressed; a failure gives the form back
+    // as it was before F12.
+    const ClosingState antes = m_estado.retrato();
+    PanelBot->setEnabled(false);
+    PageEnc->setEnabled(false);
+    EncerramentoGravado feito;
+    try {
+        feito = m_encerrar(m_estado, dados);
+    } catch (const std::exception &e) {
+        feito.texto = QString::fromUtf8(e.what());
+    }
+    PanelBot->setEnabled(true);
+    PageEnc->setEnabled(true);
+    if (feito.recusada()) {
+        m_estado.restaura(antes);
+        PMostraValores();
+        mostraRecusa(feito);
+        return;
+    }
+    m_resultado.vendaEncerrada = true;
+    m_resultado.numero = feito.numero;
+    PLimpaDados();
+}
+
+void TFPDVEnc::FormKeyEsc()
+{
+    if (!SenhaLib->isHidden()) {
+        POcultaSenhaLiberacao();
+        return;
+    }
+    if (PageEnc->currentWidget() != TabEncerra) {
+        PVoltaEncerramento();
+        Entrada->setFocus();
+        return;
+    }
+    PLimpaEncerrameto();
+    close();
+}
+
+bool TFPDVEnc::FPodeFechar()
+{
+    if (m_fechando || !m_param.senhaCancelaEncerramento || m_estado.EncerramentoIniciado)
+        return true;
+    seguranca::TFSenhaLib senha(this);
+    const std::optional<QString> digitada = senha.FDigitaSenha();
+    if (digitada && mostraRecusa(FConfereSenhaCancelamento(m_conexao, *digitada)))
+        return true;
+    // Refused: the sale stays on the form, its discount untouched.
+    PValorTroco();
+    Entrada->setFocus();
+    return false;
+}
+
+void TFPDVEnc::closeEvent(QCloseEvent *evento)
+{
+    if (!FPodeFechar()) {
+        evento->ignore();
+        return;
+    }
+    m_fechando = true;
+    QDialog::closeEvent(evento);
+}
+
+void TFPDVEnc::reject()
+{
+    // Esc comes through FormKeyEsc; the window's close box through closeEvent.
+    if (m_fechando || FPodeFechar()) {
+        m_fechando = true;
+        QDialog::reject();
+    }
+}
+
+DialogoEncerramento::DialogoEncerramento(db::Conexao &conexao, AcaoEncerramento encerrar)
+    : m_conexao(conexao), m_encerrar(std::move(encerrar))
+{
+}
+
+ResultadoEncerramento DialogoEncerramento::encerra(const DadosEncerramento &dados)
+{
+    TFPDVEnc form(m_conexao, dados, m_encerrar, QApplication::activeWindow());
+    form.exec();
+    return form.resultado();
+}
+
+} // namespace pdv

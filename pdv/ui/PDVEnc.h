@@ -1,0 +1,186 @@
+#pragma once
+
+#include "pdv/closing/ClosingDialog.h"
+#include "pdv/closing/ClosingState.h"
+
+#include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace shell {
+class EditorData;
+class TecladoDialogo;
+} // namespace shell
+
+namespace pdv {
+
+// What F12 on the form comes to: the closing's checks and its one transaction, over the state the
+// form gathered. Refused: nothing was written and the refusal names the field to correct.
+struct EncerramentoGravado : shell::Recusa
+{
+    QString numero; // the order written, 8 digits
+};
+using AcaoEncerramento =
+    std::function<EncerramentoGravado(ClosingState &estado, const DadosEncerramento &dados)>;
+
+// The settings the form itself shows and asks by.
+struct ParametrosFormEncerramento
+{
+    bool senhaCancelaEncerramento = false; // PARAPDV.SenhaCancelaEncerramento
+    bool usaPrioridadeEntrega = false;     // PARAPDV.UsaPrioridadeEntrega
+    bool ativaRentabilidade = false;       // PARARENTABILIDADE.AtivaRentabilidade
+    bool usarTroca = false;                // PARAFAT.UsarTroca (a missing column: not set)
+    bool numPdvIgualOrc = false;           // PARAFAT.NUMPDVIGUALORC
+    QString tpOpTroca;                     // PARAFAT.TpOpTroca
+};
+ParametrosFormEncerramento FCarregaParametrosFormEncerramento(db::Conexao &conexao);
+
+// "Finalizar Venda": the payment of one counter sale. The form shows the closing state and hands
+// every value change to it; F12 runs the closing, Esc leaves it (behind the close password when
+// the settings ask for one).
+class TFPDVEnc : public QDialog
+{
+    Q_OBJECT
+public:
+    TFPDVEnc(db::Conexao &conexao, const DadosEncerramento &dados, AcaoEncerramento encerrar,
+             QWidget *parent = nullptr);
+    TFPDVEnc(db::Conexao &conexao, const DadosEncerramento &dados, AcaoEncerramento encerrar,
+             const ParametrosFormEncerramento &parametros, QWidget *parent = nullptr);
+
+    const ClosingState &estado() const { return m_estado; }
+    ClosingState &estado() { return m_estado; }
+    const ResultadoEncerramento &resultado() const { return m_resultado; }
+
+    // The state on screen again: amounts, the change caption, the total with surcharge.
+    void PValorTroco();
+    void PMostraValores();
+    void PLimpaEncerrameto();
+    void PLimpaDados();
+    // Leaving the cash field; Enter, "+" and "-" on it.
+    bool EntradaExit();
+    void PEntradaTecla(TeclaEntrada tecla);
+    void AcrescimoExit();
+    bool DataEntregaExit();
+    bool HoraEntregaExit();
+
+    void BtLimparClick();
+    void BtOkEncerraClick();
+    void BtTrocaClick();
+    void btRentEncPdvClick();
+    // A payment button shows its tab; the tab's own Ok or Cancelar (or Esc) comes back.
+    void PMostraAba(QWidget *aba);
+    void PVoltaEncerramento();
+
+    // The exchange dialog (goods exchange); unset until that form exists. True when the sale now
+    // carries an exchange.
+    std::function<bool(TFPDVEnc &)> abreTroca;
+    // The order screen's profitability of the sale; unset, nothing runs.
+    std::function<void(TFPDVEnc &)> rentabilidade;
+
+    // Bottom panel.
+    QFrame *PanelBot = nullptr;
+    QPushButton *BtLimpar = nullptr;
+    QPushButton *btProposta = nullptr;
+    QPushButton *BtConvenio = nullptr;
+    QPushButton *btFinanciamento = nullptr;
+    QPushButton *BtCheque = nullptr;
+    QPushButton *BtReceber = nullptr;
+    QPushButton *BtTroca = nullptr;
+    QPushButton *BtDeposito = nullptr;
+    QPushButton *BtOkEncerra = nullptr;
+    QPushButton *btRentEncPdv = nullptr;
+
+    QTabWidget *PageEnc = nullptr;
+    QWidget *TabEncerra = nullptr;
+    QWidget *TabCheque = nullptr;
+    QWidget *TabReceber = nullptr;
+    QWidget *TabConvenio = nullptr;
+    QWidget *TabDeposito = nullptr;
+    QWidget *TabProposta = nullptr;
+    QWidget *TabFinanciamento = nullptr;
+
+    // Encerramento.
+    QLineEdit *TotalGeral = nullptr;
+    QLineEdit *Desconto = nullptr;
+    QLineEdit *Acrescimo = nullptr;
+    QLabel *lblTotalComAcres = nullptr;
+    QLineEdit *TotalVenda = nullptr;
+    QLineEdit *Entrada = nullptr;
+    QLineEdit *ValorPago = nullptr;
+    QLabel *LabelTroco = nullptr;
+    QLineEdit *Troco = nullptr;
+    QLineEdit *TotalRestante = nullptr;
+    QPlainTextEdit *Observacao = nullptr;
+    shell::EditorData *DataEntrega = nullptr;
+    QLineEdit *HoraEntrega = nullptr;
+    QCheckBox *CbPrioridade = nullptr;
+    QLabel *Lucro = nullptr;
+    QLabel *LCodPedido = nullptr;
+    // The release of a refused closing; its logic is the release's own.
+    QLabel *LaSenhaLib = nullptr;
+    QLineEdit *SenhaLib = nullptr;
+    QPushButton *BtLiberacao = nullptr;
+    QPushButton *BtSenhaAlcEnce = nullptr;
+    QLabel *LblSenha = nullptr;
+
+protected:
+    void showEvent(QShowEvent *evento) override;
+    void changeEvent(QEvent *evento) override;
+    void closeEvent(QCloseEvent *evento) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+public:
+    // Esc: the release password put away first, else a payment tab left, else the closing cleaned
+    // and the form closed (FormClose).
+    void FormKeyEsc();
+    // FormClose: false while the close password refuses.
+    bool FPodeFechar();
+    void reject() override;
+
+private:
+    void criaControles();
+    void criaTeclas();
+    void FormActivate();
+    bool teclaF(QPushButton *botao, bool exigeVisivel);
+    void PLimpaCampos();
+    void POcultaSenhaLiberacao();
+    bool mostraRecusa(const shell::Recusa &recusa);
+
+    db::Conexao &m_conexao;
+    DadosEncerramento m_dados;
+    AcaoEncerramento m_encerrar;
+    ParametrosFormEncerramento m_param;
+    ClosingState m_estado;
+    ResultadoEncerramento m_resultado;
+    shell::TecladoDialogo *m_teclado = nullptr;
+    bool m_ativado = false;
+    bool m_saidaEntrada = false; // the exit of the cash field already ran for this key
+    bool m_fechando = false;     // closed after the close password or a finished closing
+};
+
+// The port the order screen's F12 hands the order through: one form per closing.
+class DialogoEncerramento : public IClosingDialog
+{
+public:
+    DialogoEncerramento(db::Conexao &conexao, AcaoEncerramento encerrar);
+    ResultadoEncerramento encerra(const DadosEncerramento &dados) override;
+
+private:
+    db::Conexao &m_conexao;
+    AcaoEncerramento m_encerrar;
+};
+
+} // namespace pdv

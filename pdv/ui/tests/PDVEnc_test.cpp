@@ -1,0 +1,329 @@
+#include "pdv/ui/PDVEnc.h"
+
+#include "pdv/tests/support/BancoPdv.h"
+#include "security/SenhaLiberacao.h"
+#include "security/ui/SenhaLib.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/ui/Editores.h"
+#include "tests/support/AplicacaoTeste.h"
+#include "tests/support/QuandoModal.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+using namespace pdv;
+
+namespace {
+
+// A sale of 100,00 with 10,00 off on the closing form, shown as the order screen opens it.
+class FormEncerramentoTest : public teste::BancoPdv
+{
+protected:
+    void SetUp() override
+    {
+        teste::aplicacao();
+        BancoPdv::SetUp();
+        anterior = static_cast<shell::Sessao &>(shell::globais());
+        static_cast<shell::Sessao &>(shell::globais()) = sessao;
+        dados.chave.codEmpresa = S("01");
+        dados.totalGeral = D("100");
+        dados.desconto = D("10");
+        dados.totalVenda = D("90");
+        dados.codCliente = S("00000000");
+        dados.observacoes = QStringList{S("ENTREGAR NA PORTARIA")};
+    }
+    void TearDown() override
+    {
+        form.reset();
+        static_cast<shell::Sessao &>(shell::globais()) = anterior;
+    }
+
+    // The form shown and active, the cash field focused as on the first activation.
+    void abre(const ParametrosFormEncerramento &p = {})
+    {
+        form = std::make_unique<TFPDVEnc>(*cx, dados, acao(), p);
+        form->resize(1000, 560);
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    AcaoEncerramento acao()
+    {
+        return [this](ClosingState &e, const DadosEncerramento &d) {
+            ++chamadas;
+            pago = e.ValorPago;
+            dinheiro = e.TotalDinheiro;
+            observacoes = d.observacoes;
+            // A closing that fails midway has already touched the state.
+            EncerramentoGravado r = resposta;
+            if (r.recusada())
+                e.ValorPago = e.TotalDinheiro = Decimal();
+            return r;
+        };
+    }
+    void tecla(int k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QWidget *alvo = QApplication::focusWidget();
+        if (!alvo || !form->isAncestorOf(alvo))
+            alvo = form.get();
+        QTest::keyClick(alvo, Qt::Key(k), m);
+        QCoreApplication::processEvents();
+    }
+    void digitaEntrada(const char *texto, int k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        form->Entrada->setFocus();
+        QTest::keyClicks(form->Entrada, QString::fromLatin1(texto));
+        tecla(k, m);
+    }
+    // The close password typed when its dialog opens.
+    static void digitaSenha(const char *senha)
+    {
+        teste::quandoModal([s = QString::fromLatin1(senha)](QWidget *w) {
+            auto *d = qobject_cast<seguranca::TFSenhaLib *>(w);
+            ASSERT_NE(d, nullptr) << "a password dialog was expected";
+            QTest::keyClicks(d->EdtSenha, s);
+            d->btOkReceber->click();
+        });
+    }
+    QWidget *abaAtual() const { return form->PageEnc->currentWidget(); }
+
+    shell::MensageiroGravador mensagens;
+    shell::Sessao anterior;
+    DadosEncerramento dados;
+    EncerramentoGravado resposta;
+    std::unique_ptr<TFPDVEnc> form;
+    int chamadas = 0;
+    Decimal pago, dinheiro;
+    QStringList observacoes;
+};
+
+TEST_F(FormEncerramentoTest, AbreNoDinheiroComAsTeclasQueNadaHabilita)
+{
+    abre();
+    EXPECT_EQ(form->windowTitle(), S("Finalizar Venda"));
+    EXPECT_EQ(QApplication::focusWidget(), form->Entrada);
+    EXPECT_EQ(form->TotalGeral->text(), S("100,00"));
+    EXPECT_EQ(form->Desconto->text(), S("10,00"));
+    EXPECT_EQ(form->TotalVenda->text(), S("90,00"));
+    EXPECT_EQ(form->TotalRestante->text(), S("90,00"));
+    EXPECT_EQ(form->Observacao->toPlainText(), S("ENTREGAR NA PORTARIA"));
+    for (QPushButton *b : {form->btProposta, form->btFinanciamento, form->BtTroca, form->BtDeposito})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    for (QPushButton *b :
+         {form->BtLimpar, form->BtConvenio, form->BtCheque, form->BtReceber, form->BtOkEncerra})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    // Only Encerramento among the tabs; the release password out of sight.
+    for (int i = 0; i < form->PageEnc->count(); ++i)
+        EXPECT_EQ(form->PageEnc->isTabVisible(i), form->PageEnc->widget(i) == form->TabEncerra) << i;
+    EXPECT_TRUE(form->SenhaLib->isHidden());
+    EXPECT_TRUE(form->BtLiberacao->isHidden());
+    EXPECT_TRUE(form->BtTroca->isHidden()); // PARAFAT.UsarTroca not set
+    EXPECT_TRUE(form->btRentEncPdv->isHidden());
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+}
+
+// The F-keys press their buttons only while they can be pressed, and only on Encerramento.
+TEST_F(FormEncerramentoTest, TeclasFSoNoEncerramentoENosBotoesHabilitados)
+{
+    abre();
+    struct Caso
+    {
+        int tecla;
+        const char *aba; // the tab in front after the key; empty: Encerramento
+    } casos[] = {
+        {Qt::Key_F5, ""},
+        {Qt::Key_F7, ""},
+        {Qt::Key_F10, ""},
+        {Qt::Key_F11, ""},
+        {Qt::Key_F6, "TabConvenio"},
+        {Qt::Key_F8, "TabCheque"},
+        {Qt::Key_F9, "TabReceber"},
+    };
+    for (const Caso &c : casos) {
+        tecla(c.tecla);
+        const QString esperada = *c.aba ? QString::fromLatin1(c.aba) : S("TabEncerra");
+        EXPECT_EQ(abaAtual()->objectName(), esperada) << c.tecla;
+        if (*c.aba) {
+            EXPECT_FALSE(form->BtLimpar->isEnabled());
+            // On a payment tab the keys do nothing, F12 included; Esc comes back.
+            tecla(Qt::Key_F12);
+            tecla(Qt::Key_F8);
+            EXPECT_EQ(abaAtual()->objectName(), esperada);
+            tecla(Qt::Key_Escape);
+            EXPECT_EQ(abaAtual(), form->TabEncerra);
+            EXPECT_FALSE(
+                form->PageEnc->isTabVisible(form->PageEnc->indexOf(form->findChild<QWidget *>(esperada))));
+            EXPECT_TRUE(form->BtLimpar->isEnabled());
+            EXPECT_TRUE(form->isVisible());
+        }
+    }
+    EXPECT_EQ(chamadas, 0);
+}
+
+TEST_F(FormEncerramentoTest, CemComEnterMostraOTroco)
+{
+    abre();
+    QTest::keyClicks(QApplication::focusWidget(), S("100"));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(form->ValorPago->text(), S("100,00"));
+    EXPECT_EQ(form->Troco->text(), S("10,00"));
+    EXPECT_EQ(form->LabelTroco->text(), S("Troco"));
+    EXPECT_EQ(form->TotalRestante->text(), S("0,00"));
+    EXPECT_TRUE(form->Entrada->text().isEmpty());
+    EXPECT_EQ(form->estado().TotalDinheiro, D("100"));
+    EXPECT_TRUE(form->estado().PagamentoAVista);
+    EXPECT_NE(QApplication::focusWidget(), form->Entrada); // Enter moved on
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+}
+
+// Enter, the keypad's "+" and "-" on the cash field, one after the other.
+TEST_F(FormEncerramentoTest, EntradasSomamEMenosSoTiraODinheiroDigitado)
+{
+    abre();
+    struct Passo
+    {
+        const char *texto;
+        int tecla;
+        const char *pago, *restante;
+    } passos[] = {
+        {"30", Qt::Key_Return, "30,00", "60,00"},
+        {"30", Qt::Key_Plus, "60,00", "30,00"},
+        {"70", Qt::Key_Minus, "60,00", "30,00"}, // more than the cash typed: nothing
+        {"20,5", Qt::Key_Minus, "39,50", "50,50"},
+    };
+    for (const Passo &p : passos) {
+        digitaEntrada(p.texto, p.tecla, p.tecla == Qt::Key_Return ? Qt::NoModifier : Qt::KeypadModifier);
+        EXPECT_EQ(form->ValorPago->text(), QString::fromLatin1(p.pago)) << p.texto;
+        EXPECT_EQ(form->TotalRestante->text(), QString::fromLatin1(p.restante)) << p.texto;
+        EXPECT_TRUE(form->Entrada->text().isEmpty()) << p.texto;
+    }
+    EXPECT_EQ(form->estado().TotalDinheiro, D("39.50"));
+    // Letters and the dot are not kept.
+    form->Entrada->setFocus();
+    QTest::keyClicks(form->Entrada, S("1a.5"));
+    EXPECT_EQ(form->Entrada->text(), S("15"));
+}
+
+TEST_F(FormEncerramentoTest, EntradaComAVendaPagaVaiParaOEncerrar)
+{
+    abre();
+    digitaEntrada("90", Qt::Key_Plus, Qt::KeypadModifier);
+    digitaEntrada("5", Qt::Key_Return);
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Valor pago já esta igual ou maior que o valor da venda!")});
+    EXPECT_EQ(QApplication::focusWidget(), form->BtOkEncerra);
+    EXPECT_EQ(form->ValorPago->text(), S("90,00"));
+}
+
+TEST_F(FormEncerramentoTest, EscSemSenhaLimpaEFecha)
+{
+    abre();
+    digitaEntrada("100", Qt::Key_Return);
+    tecla(Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(form->resultado().vendaEncerrada);
+    EXPECT_EQ(form->estado().ValorPago, Decimal());
+    EXPECT_EQ(chamadas, 0);
+}
+
+// Esc behind the close password: a wrong one keeps the form, cleaned, with the order's discount
+// (the amount to pay still 90,00); the right one closes it.
+TEST_F(FormEncerramentoTest, EscComSenhaDeFechamentoErradaMantemOForm)
+{
+    seguranca::PDefineSenhaLiberacao(*cx, S("SEGREDO"));
+    ParametrosFormEncerramento p;
+    p.senhaCancelaEncerramento = true;
+    abre(p);
+    digitaEntrada("100", Qt::Key_Return);
+
+    digitaSenha("ERRADA");
+    tecla(Qt::Key_Escape);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Senha inválida.")});
+    EXPECT_EQ(form->Desconto->text(), S("10,00"));
+    EXPECT_EQ(form->estado().Desconto, D("10"));
+    EXPECT_EQ(form->TotalVenda->text(), S("90,00"));
+    EXPECT_EQ(form->ValorPago->text(), S("0,00"));
+    EXPECT_EQ(form->TotalRestante->text(), S("90,00"));
+    EXPECT_EQ(form->focusWidget(), form->Entrada);
+    // The password went nowhere on the form.
+    for (QLineEdit *e : form->findChildren<QLineEdit *>())
+        EXPECT_FALSE(e->text().contains(S("ERRADA"))) << e->objectName().toStdString();
+
+    mensagens.limpa();
+    digitaSenha("SEGREDO");
+    tecla(Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+    EXPECT_FALSE(form->resultado().vendaEncerrada);
+}
+
+// F12 hands the state to the closing; a refusal gives the form back as it was before.
+TEST_F(FormEncerramentoTest, EncerrarRecusadoVoltaAoEstadoDeAntes)
+{
+    abre();
+    digitaEntrada("100", Qt::Key_Return);
+    resposta.texto = S("Valor pago é inferior ao valor da venda.");
+    resposta.campo = S("Entrada");
+    tecla(Qt::Key_F12);
+    EXPECT_EQ(chamadas, 1);
+    EXPECT_EQ(pago, D("100"));
+    EXPECT_EQ(dinheiro, D("100"));
+    EXPECT_EQ(observacoes, QStringList{S("ENTREGAR NA PORTARIA")});
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Valor pago é inferior ao valor da venda.")});
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->estado().ValorPago, D("100"));
+    EXPECT_EQ(form->estado().TotalDinheiro, D("100"));
+    EXPECT_EQ(form->ValorPago->text(), S("100,00"));
+    EXPECT_TRUE(form->PanelBot->isEnabled());
+    EXPECT_TRUE(form->PageEnc->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), form->Entrada);
+
+    mensagens.limpa();
+    resposta = {};
+    resposta.numero = S("00000123");
+    tecla(Qt::Key_F12);
+    EXPECT_EQ(chamadas, 2);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(form->resultado().vendaEncerrada);
+    EXPECT_TRUE(form->resultado().iniciarInclusao);
+    EXPECT_EQ(form->resultado().numero, S("00000123"));
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+}
+
+// The observation goes with the order as its check wraps it; four lines stop F12 before it.
+TEST_F(FormEncerramentoTest, ObservacaoDeQuatroLinhasParaOEncerrar)
+{
+    abre();
+    form->Observacao->setPlainText(S("UM\nDOIS\nTRES\nQUATRO"));
+    tecla(Qt::Key_F12);
+    EXPECT_EQ(chamadas, 0);
+    EXPECT_EQ(mensagens.textos(), QStringList{S("A observação não pode conter mais do que 3 linhas.")});
+    EXPECT_EQ(QApplication::focusWidget(), form->Observacao);
+}
+
+// A sale carrying a goods exchange opens the exchange by itself on the first activation.
+TEST_F(FormEncerramentoTest, TrocaAbrePorSiNaPrimeiraAtivacao)
+{
+    dados.vlrTroca = D("10");
+    dados.recalculaTroco = true;
+    abre();
+    EXPECT_EQ(
+        mensagens.textos(),
+        QStringList{S("Não foi cadastrado um tipo de operação para troca!\rVerifique a sua configuração.")});
+    mensagens.limpa();
+    form->hide();
+    form->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+}
+
+} // namespace
