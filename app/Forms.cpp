@@ -6,6 +6,7 @@
 #include "clients/ui/Registros.h"
 #include "deliveries/ui/Registros.h"
 #include "pdv/ui/InstalaPdv.h"
+#include "pdv/ui/PDVNFisc.h"
 #include "prescriptions/Receitas.h"
 #include "prescriptions/ui/Receitas.h"
 #include "prescriptions/ui/Registros.h"
@@ -17,6 +18,7 @@
 #include "products/ui/LocalizaProduto.h"
 #include "registers/ui/InstalaCadastros.h"
 #include "security/ui/InstalaSeguranca.h"
+#include "shell/ui/JanelasAbertas.h"
 #include "shell/ui/MenuPrin.h"
 #include "shell/ui/MostraRecusa.h"
 #include "station/ui/Registros.h"
@@ -69,6 +71,10 @@ void instalaForms()
     entregas::instalaFormsEntregas();
     receitas::instalaFormsReceitas();
     pdv::instalaFormsPdv();
+    // The order screen's BtIncluiClie opens the one client register.
+    pdv::servicosPdv().cadastroClientes = [] {
+        shell::janelaUnica<clientes::TFCadClie>([] { return new clientes::TFCadClie; })->mostra();
+    };
 }
 
 } // namespace app

@@ -61,6 +61,7 @@
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -196,6 +197,12 @@ void TFPDVNFisc::montaTela()
     DataEntrega = edicao(m_cabecalho, "DataEntrega", 10);
     CodCliente2 = edicao(m_cabecalho, "CodCliente2", 8);
     MostraCliente2 = somenteMostra(m_cabecalho, "MostraCliente2");
+    // A tool button: as narrow as its "...", where a push button takes a caption's width.
+    BtIncluiClie = new QToolButton(m_cabecalho);
+    BtIncluiClie->setObjectName(QStringLiteral("BtIncluiClie"));
+    BtIncluiClie->setText(QStringLiteral("..."));
+    BtIncluiClie->setToolTip(QStringLiteral("Cadastro de Cliente"));
+    BtIncluiClie->setFocusPolicy(Qt::NoFocus); // F2 in the client field presses it
     CodCliente3 = edicao(m_cabecalho, "CodCliente3", 8);
     MostraCliente3 = somenteMostra(m_cabecalho, "MostraCliente3");
     CodVendedor = edicao(m_cabecalho, "CodVendedor", 4);
@@ -251,7 +258,11 @@ void TFPDVNFisc::montaTela()
     grade->addWidget(lbFaturado, 0, 8, Qt::AlignRight);
     grade->addWidget(lbCliente2 = rotulo("Cliente", CodCliente2), 1, 0);
     grade->addWidget(CodCliente2, 1, 1);
-    grade->addWidget(MostraCliente2, 1, 2, 1, 4);
+    auto *linhaCliente = new QHBoxLayout;
+    linhaCliente->setContentsMargins(0, 0, 0, 0);
+    linhaCliente->addWidget(BtIncluiClie);
+    linhaCliente->addWidget(MostraCliente2, 1);
+    grade->addLayout(linhaCliente, 1, 2, 1, 4);
     grade->addWidget(lbCliente3 = rotulo("Cliente 2", CodCliente3), 1, 6);
     grade->addWidget(CodCliente3, 1, 7);
     grade->addWidget(MostraCliente3, 1, 8);
@@ -435,6 +446,7 @@ void TFPDVNFisc::montaTela()
     auto *fechamento = new QHBoxLayout;
     BtNome = botao(this, "BtNome", "F7  &Nome");
     connect(BtNome, &QPushButton::clicked, this, &TFPDVNFisc::BtNomeClick);
+    connect(BtIncluiClie, &QToolButton::clicked, this, &TFPDVNFisc::BtIncluiClieClick);
     connect(BtLiberacao, &QPushButton::clicked, this, [this] { BtLiberacaoClick(*this, m_conexao); });
     BtDesconto = botao(this, "BtDesconto", "F9 &Desc./Frete");
     connect(BtDesconto, &QPushButton::clicked, this, &TFPDVNFisc::BtDescontoClick);
@@ -496,6 +508,7 @@ void TFPDVNFisc::PCarregaParametros()
     lbCliente2->setVisible(m_param.infCliente);
     CodCliente2->setVisible(m_param.infCliente);
     MostraCliente2->setVisible(m_param.infCliente);
+    BtIncluiClie->setVisible(m_param.infCliente);
     LbDataEntrega->setVisible(m_param.faturarNoF11);
     DataEntrega->setVisible(m_param.faturarNoF11);
     BtSoGrava->setVisible(m_param.faturarNoF11);
@@ -1417,6 +1430,15 @@ void TFPDVNFisc::BtConfigClick()
     config.exec();
     PCarregaParametros();
     PLocalizaParametrosPdv();
+}
+
+void TFPDVNFisc::BtIncluiClieClick()
+{
+    // The client register's own level: a clerk who may sell may still not register clients.
+    if (!shell::mostraRecusa(this, FAcessoCadastroClientes(sessao().UsuarioAtual)))
+        return;
+    if (servicosPdv().cadastroClientes)
+        servicosPdv().cadastroClientes();
 }
 
 void TFPDVNFisc::BtNumCopiasClick()
@@ -2609,6 +2631,11 @@ bool TFPDVNFisc::PTeclaGrade(QKeyEvent *k)
 
 bool TFPDVNFisc::eventFilter(QObject *o, QEvent *e)
 {
+    // Enabled and disabled together with the client field, wherever the screen sets that. The form
+    // filters the whole application already: a filter of its own on the field would run every key
+    // there twice (Enter on a refused client would open the search on the emptied field).
+    if (o == CodCliente2 && e->type() == QEvent::EnabledChange)
+        BtIncluiClie->setEnabled(!CodCliente2->testAttribute(Qt::WA_ForceDisabled));
     // Reaching the grid by Enter or Tab lands the view on its first column ("Sel"), where nothing
     // is typed: keying goes on in the code column of the row.
     if (e->type() == QEvent::FocusIn && o == GridPDV &&
@@ -2665,6 +2692,11 @@ bool TFPDVNFisc::eventFilter(QObject *o, QEvent *e)
                     return true;
                 }
                 return false;
+            }
+            if (w == CodCliente2 && k->key() == Qt::Key_F2 && mods == 0 && BtIncluiClie->isVisible() &&
+                BtIncluiClie->isEnabled()) {
+                BtIncluiClie->click();
+                return true;
             }
             if (k->key() == Qt::Key_F7 && mods == 0 && BtNome->isVisible() && BtNome->isEnabled()) {
                 BtNome->click();

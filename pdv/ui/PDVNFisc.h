@@ -30,6 +30,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QKeyEvent;
 class QTableWidget;
+class QToolButton;
 
 namespace seguranca {
 class TFSenhasDesc;
@@ -57,6 +58,8 @@ struct ServicosPdv
     IPdvDialogs *dialogos = nullptr;
     // The kit component editor (PARAPDV.AlteraComponentesKit "S"); unset, the kit keeps KITPADRAO's.
     IOrderEntryServices *entrada = nullptr;
+    // BtIncluiClie: the client register, opened to include a client (the app installs it).
+    std::function<void()> cadastroClientes;
 };
 ServicosPdv &servicosPdv();
 
@@ -102,6 +105,7 @@ public:
     QLineEdit *CodCliente2 = nullptr;
     QLineEdit *MostraCliente2 = nullptr;
     QLabel *lbCliente2 = nullptr;
+    QToolButton *BtIncluiClie = nullptr;
     // The second client (PARAFAT.USACLIENTE2), saved as CODCLIENTE2.
     QLineEdit *CodCliente3 = nullptr;
     QLineEdit *MostraCliente3 = nullptr;
@@ -219,6 +223,7 @@ private:
     void PPesquisa();
     void PVoltaCons(const LinhaPesquisaPedido &linha);
     void BtConfigClick();
+    void BtIncluiClieClick();
     void BtNumCopiasClick();
     void PEncerra();
     void PEncerrar();
