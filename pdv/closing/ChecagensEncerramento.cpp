@@ -76,7 +76,7 @@ ObservacaoValidada FValidaObservacao(const QString &texto)
     r.texto = shell::FQuebraLinhas(texto, 60);
     const int linhas = r.texto.isEmpty() ? 0 : r.texto.count(QLatin1Char('\n')) + 1;
     if (linhas >= 4)
-        static_cast<Recusa &>(r) = recusa(kMsgObservacaoLinhas, QStringLiteral("Observacao"));
+        r.recusa = recusa(kMsgObservacaoLinhas, QStringLiteral("Observacao"));
     return r;
 }
 
@@ -97,24 +97,21 @@ DataEntregaVerificada DataEntregaExit2(const QString &texto, bool habilitado, bo
         r.texto = shell::FCompletaData(texto, hoje, anoBase, avisos);
     } catch (const shell::ErroConversao &) {
         r.texto.clear();
-        static_cast<Recusa &>(r) =
-            recusa(shell::kMsgDataInvalidaExclamacao, QStringLiteral("DataEntrega"), true);
+        r.recusa = recusa(shell::kMsgDataInvalidaExclamacao, QStringLiteral("DataEntrega"), true);
         return r;
     }
-    r.avisos = avisos;
+    r.recusa.avisos = avisos;
     if (!shell::FDataValida(r.texto)) {
         r.texto.clear();
-        static_cast<Recusa &>(r) =
-            recusa(shell::kMsgDataInvalidaExclamacao, QStringLiteral("DataEntrega"), true);
-        r.avisos = avisos;
+        r.recusa = recusa(shell::kMsgDataInvalidaExclamacao, QStringLiteral("DataEntrega"), true);
+        r.recusa.avisos = avisos;
         return r;
     }
     if (shell::textoParaData(r.texto) < dataMovimento) {
         r.texto.clear();
-        static_cast<Recusa &>(r) =
-            recusa(QStringLiteral("Data de entrega não pode ser menor que a data de movimento!"),
-                   QStringLiteral("DataEntrega"), true);
-        r.avisos = avisos;
+        r.recusa = recusa(QStringLiteral("Data de entrega não pode ser menor que a data de movimento!"),
+                          QStringLiteral("DataEntrega"), true);
+        r.recusa.avisos = avisos;
     }
     return r;
 }
@@ -130,8 +127,7 @@ HoraEntregaVerificada HoraEntregaExit2(const QString &hora, bool dataEmBranco, b
         else if (QTime::fromString(hora.trimmed(), QStringLiteral("HH:mm")).isValid())
             r.texto = hora;
         else {
-            static_cast<Recusa &>(r) =
-                recusa(QStringLiteral("Hora inválida!"), QStringLiteral("HoraEntrega"), true);
+            r.recusa = recusa(QStringLiteral("Hora inválida!"), QStringLiteral("HoraEntrega"), true);
             return r;
         }
         r.foco = usaPrioridadeEntrega ? QStringLiteral("CbPrioridade") : QStringLiteral("BtOkEncerra");
@@ -233,6 +229,14 @@ Recusa FVerificaRentabilidade(const ClosingState &e)
         return {};
     return Recusa::de(
         QStringLiteral("Não é possível calcular a rentabilidade.\rFavor informar as formas de pagto."));
+}
+
+Recusa FVerificaTipoOperacaoTroca(const QString &tpOpTroca)
+{
+    if (!tpOpTroca.trimmed().isEmpty())
+        return {};
+    return Recusa::de(
+        QStringLiteral("Não foi cadastrado um tipo de operação para troca!\rVerifique a sua configuração."));
 }
 
 } // namespace pdv

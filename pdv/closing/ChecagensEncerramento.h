@@ -28,27 +28,30 @@ void AcrescimoExit(ClosingState &e);
 shell::Recusa AcrescimoExit2(ClosingState &e);
 
 // FValidaObservacao: the text wrapped at 60 columns goes back to the memo; more than 3 lines refused.
-struct ObservacaoValidada : shell::Recusa
+struct ObservacaoValidada
 {
     QString texto;
+    shell::Recusa recusa{};
 };
 ObservacaoValidada FValidaObservacao(const QString &texto);
 
 // DataEntregaExit2: the date completed; invalid or before the movement date refused and cleared; a
 // blank date left with Enter becomes the movement date. The suspicious-year warning comes in avisos.
-struct DataEntregaVerificada : shell::Recusa
+struct DataEntregaVerificada
 {
     QString texto;
+    shell::Recusa recusa{};
 };
 DataEntregaVerificada DataEntregaExit2(const QString &texto, bool habilitado, bool comEnter,
                                        const QDate &dataMovimento, const QDate &hoje, int anoBase);
 
 // HoraEntregaExit2: a blank hour with a date becomes the current time, an hour without a date is
 // cleared; `foco` is where the focus goes after a kept or filled hour (empty: stays).
-struct HoraEntregaVerificada : shell::Recusa
+struct HoraEntregaVerificada
 {
     QString texto;
     QString foco;
+    shell::Recusa recusa{};
 };
 HoraEntregaVerificada HoraEntregaExit2(const QString &hora, bool dataEmBranco, bool habilitado, bool comEnter,
                                        const QTime &agora, bool usaPrioridadeEntrega);
@@ -81,5 +84,8 @@ bool FClienteNaoIdentificado(const QString &codCliente2);
 
 // btRentEncPdvClick: whether the profitability can be computed.
 shell::Recusa FVerificaRentabilidade(const ClosingState &e);
+
+// BtTrocaClick: the exchange needs PARAFAT.TpOpTroca.
+shell::Recusa FVerificaTipoOperacaoTroca(const QString &tpOpTroca);
 
 } // namespace pdv

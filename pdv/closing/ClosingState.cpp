@@ -3,6 +3,9 @@
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
 
+#include <algorithm>
+#include <map>
+
 namespace pdv {
 
 namespace {
@@ -184,6 +187,27 @@ Decimal FTotalParcelas(const ClosingState &e)
     return soma;
 }
 
+Decimal FCustoTotalPedido(db::Conexao &conexao, const QString &codEmpresa,
+                          const std::vector<ItemCusto> &itens)
+{
+    std::map<QString, Decimal> custos;
+    Decimal total;
+    for (const ItemCusto &item : itens) {
+        // One cost per product: the first grade's, the standard "0000" when it has one.
+        auto it = custos.find(item.codProd);
+        if (it == custos.end()) {
+            const db::Resultado r = conexao.consultar(
+                QStringLiteral("SELECT FIRST 1 PRECOCUSTO FROM COMPPROD WHERE CODEMPRESA = "
+                               ":PCODEMPRESA AND CODPROD = :PCODPROD ORDER BY CODGRADE"),
+                {{QStringLiteral("PCODEMPRESA"), codEmpresa}, {QStringLiteral("PCODPROD"), item.codProd}});
+            it = custos.emplace(item.codProd, r.vazio() ? Decimal() : r.primeira().decimal(u"PRECOCUSTO"))
+                     .first;
+        }
+        total += it->second * item.quantidade;
+    }
+    return total;
+}
+
 QString FTextoLucro(const ClosingState &e, bool mantemFrete, bool simples, const Decimal &valor)
 {
     const ParametrosEncerramento &p = e.parametros;
@@ -196,12 +220,14 @@ QString FTextoLucro(const ClosingState &e, bool mantemFrete, bool simples, const
                                ? base - e.CustoTotalPedido
                                : (base / e.CustoTotalPedido - Decimal(1)) * Decimal(100);
     QString texto = shell::formataMascara(QStringLiteral("###,###,##0.00"), figura);
-    if (simples || p.exibirLucroPdv != 2 || p.codificacaoLucro.isEmpty())
+    if (simples || p.exibirLucroPdv != 2 ||
+        std::all_of(p.codificacaoLucro.begin(), p.codificacaoLucro.end(),
+                    [](const QString &l) { return l.isEmpty(); }))
         return texto;
     // Digits 0 to 9, then the comma and the minus, each replaced as the steps before left the text.
     static const QString origem = QStringLiteral("0123456789,-");
     for (int k = 0; k < origem.size(); ++k) {
-        const QString letra = k < p.codificacaoLucro.size() ? p.codificacaoLucro.mid(k, 1) : QString();
+        const QString &letra = p.codificacaoLucro[std::size_t(k)];
         if (letra == origem.mid(k, 1))
             continue;
         texto.replace(origem.at(k), letra);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pdv/ListasPdv.h"
+#include "shell/db/Conexao.h"
 #include "shell/nucleo/Recusa.h"
 #include "shell/texto/Decimal.h"
 
@@ -47,17 +49,17 @@ private:
 // One cheque taken (TChequeEncerramento). Texts longer than their width are cut when taken.
 struct ChequeEncerramento
 {
-    QString Dt_Emissao; // "dd/mm/yyyy"; kChequeSubstituido: replaced by a later one
-    QString Dt_Entrada; // deposit date "dd/mm/yyyy"
-    QString CodCliente;
-    QString CGCCPF; // digits only
-    QString Sacado;
-    QString CodBanco;
-    QString CodAgen;
-    QString NomeBanco;
-    QString Conta;
-    QString NumCheque;
-    Decimal VlrCheque;
+    QString Dt_Emissao{}; // "dd/mm/yyyy"; kChequeSubstituido: replaced by a later one
+    QString Dt_Entrada{}; // deposit date "dd/mm/yyyy"
+    QString CodCliente{};
+    QString CGCCPF{}; // digits only
+    QString Sacado{};
+    QString CodBanco{};
+    QString CodAgen{};
+    QString NomeBanco{};
+    QString Conta{};
+    QString NumCheque{};
+    Decimal VlrCheque{};
 
     // A replaced cheque stays in its place but is written nowhere and counts in no total.
     bool substituido() const;
@@ -72,11 +74,11 @@ inline const QString kChequeSubstituido = QStringLiteral("99/99/9999");
 // One agreement entry (DadosConvenio).
 struct DadosConvenio
 {
-    QString Codigo; // 4 characters
-    QString Matricula;
-    QString Conveniado;
-    Decimal Valor;
-    QString ContaCxa; // CARTCON.ContaCxa when taken
+    QString Codigo{}; // 4 characters
+    QString Matricula{};
+    QString Conveniado{};
+    Decimal Valor{};
+    QString ContaCxa{}; // CARTCON.ContaCxa when taken
     bool operator==(const DadosConvenio &) const = default;
 };
 
@@ -84,9 +86,9 @@ struct DadosConvenio
 // at the counter and are left out.
 struct ParcelaEncerramento
 {
-    QString Vencimento; // "dd/mm/yyyy"; empty or "  /  /    ": none
-    Decimal Valor;
-    Decimal TaxaJuros; // percent
+    QString Vencimento{}; // "dd/mm/yyyy"; empty or "  /  /    ": none
+    Decimal Valor{};
+    Decimal TaxaJuros{}; // percent
     bool ComEntrada = false;
 
     bool vazia() const;
@@ -99,20 +101,20 @@ struct DadosFinanciamento
     bool GeraCxa = false;
     bool GeraRec = false;
     bool Entrada = false;
-    QString CodEmpresaCxa; // 2
-    QString CodEmpresaRec; // 2
-    QString CodFinanceira; // 2
-    QString CodPlano;      // 4
+    QString CodEmpresaCxa{}; // 2
+    QString CodEmpresaRec{}; // 2
+    QString CodFinanceira{}; // 2
+    QString CodPlano{};      // 4
     int DiasCompensacao = 0;
     int NumParc = 0;   // payments after the down payment
     int FormaPgto = 0; // 0 carnê, 1 cheque, 2 card
-    Decimal VlrFinanciar;
-    Decimal Tac;
-    Decimal TacLoja;
-    Decimal Seguro;
-    Decimal Retencao;
-    Decimal Mensalidade;
-    QString Coeficiente; // the PLANOSFINANC column chosen ("COEFICIENTEMAIS30")
+    Decimal VlrFinanciar{};
+    Decimal Tac{};
+    Decimal TacLoja{};
+    Decimal Seguro{};
+    Decimal Retencao{};
+    Decimal Mensalidade{};
+    QString Coeficiente{}; // the PLANOSFINANC column chosen ("COEFICIENTEMAIS30")
     bool operator==(const DadosFinanciamento &) const = default;
 };
 
@@ -122,25 +124,25 @@ inline constexpr int kMaxParcelas = 100;
 // Only the first entries are the closing's own instalments.
 inline constexpr int kParcelasEncerramento = 24;
 
-// The settings the closing's rules read; the form fills them from the PDV settings.
+// The settings the closing's rules read; the form fills them from the parameter rows.
 struct ParametrosEncerramento
 {
-    QString geraCredChq;               // PARAFAT.GeraCredChq: "N" keeps change above the cash as change
-    QString trocoTrocaGeraCredito;     // PARATLM.TrocoTrocaGeraCredito: "S" credit, "N" change, else as is
-    int exibirLucroPdv = 0;            // PARAFAT.EXIBIRLUCROPDV: 0 none, 1 number, 2 coded, 3 money
-    QString codificacaoLucro;          // PARAFAT.CODIFICACAOLUCRO: 12 letters
-    bool naoInsereFrete = false;       // PARAFAT.NAOINSEREFRETE
-    bool usaPrioridadeEntrega = false; // PARAPDV.UsaPrioridadeEntrega
+    QString geraCredChq{};               // PARAFAT.GeraCredChq: "N" keeps change above the cash as change
+    QString trocoTrocaGeraCredito{};     // PARATLM.TrocoTrocaGeraCredito: "S" credit, "N" change, else as is
+    int exibirLucroPdv = 0;              // PARAFAT.EXIBIRLUCROPDV: 0 none, 1 number, 2 coded, 3 money
+    CodificacaoLucro codificacaoLucro{}; // PARAFAT.CODIFICACAOLUCRO: the letters of 0-9, "," and "-"
+    bool naoInsereFrete = false;         // PARAFAT.NAOINSEREFRETE
+    bool usaPrioridadeEntrega = false;   // PARAPDV.UsaPrioridadeEntrega
     bool operator==(const ParametrosEncerramento &) const = default;
 };
 
 // What the order screen hands over and cleaning puts back.
 struct PedidoEncerramento
 {
-    Decimal desconto;            // the order screen's discount value
-    Decimal totalGeral;          // the order screen's total
-    Decimal frete;               // the order screen's freight
-    Decimal valorTroca;          // value of the goods exchange the sale carries
+    Decimal desconto{};          // the order screen's discount value
+    Decimal totalGeral{};        // the order screen's total
+    Decimal frete{};             // the order screen's freight
+    Decimal valorTroca{};        // value of the goods exchange the sale carries
     bool temTroca = false;       // the sale carries a goods exchange
     bool deOrcamento = false;    // the order came from an imported quote
     bool alteracao = false;      // a stored order being altered
@@ -262,6 +264,16 @@ FimEncerramento PLimpaDados(ClosingState &e, bool acrescimoHabilitado = true);
 
 // FTotalParcelas: the values of the closing's own instalments.
 Decimal FTotalParcelas(const ClosingState &e);
+
+// CustoTotalPedido: the cost of the order's lines (COMPPROD.PRECOCUSTO of the branch times the
+// quantity); a product without a cost row adds nothing.
+struct ItemCusto
+{
+    QString codProd;
+    Decimal quantidade;
+};
+Decimal FCustoTotalPedido(db::Conexao &conexao, const QString &codEmpresa,
+                          const std::vector<ItemCusto> &itens);
 
 // FTextoLucro: the profit text of a value against the order's cost, by the settings.
 QString FTextoLucro(const ClosingState &e, bool mantemFrete, bool simples, const Decimal &valor);

@@ -154,3 +154,189 @@ TEST(ClosingState, RetratoRestauradoAposFalha)
 }
 
 } // namespace
+
+namespace {
+
+// F2 and Esc: payments and lists go, the order's discount and exchange come back.
+TEST(ClosingState, LimpaEncerramento)
+{
+    ClosingState e = estado("100.00", "10.00", "5.00");
+    PEntradaTecla(e, TeclaEntrada::Enter, D("20"));
+    e.ChequeInformado = e.ConvenioInformado = e.ReceberInformado = e.FinanciamentoInformado = true;
+    e.CreditoInformado = e.DepositoInformado = e.PagamentoAVista = true;
+    e.TotalChVista = e.TotalChPreDatado = e.TotalConvenio = e.TotalReceber = e.TotalDeposito = D("1");
+    e.VlrAcrescimoPrazo = e.DescontoProposta = D("2");
+    e.Desconto = D("30");
+    e.DadosFinanc.VlrFinanciar = D("50");
+    ASSERT_TRUE(e.ArrayCh.adiciona({}));
+    ASSERT_TRUE(e.ArrayConvenio.adiciona({}));
+    ASSERT_TRUE(e.ArrayParcelas.adiciona({}));
+
+    const LimpezaEncerramento r = PLimpaEncerrameto(e);
+    EXPECT_FALSE(r.trocaDescartada);
+    EXPECT_FALSE(r.percentualTroca);
+    ClosingState limpo = estado("100.00", "10.00");
+    limpo.ValorPago = limpo.TotalDinheiro = {};
+    EXPECT_EQ(e, limpo);
+
+    // A surcharge the quote's term locked stays.
+    e.Acrescimo = D("5.00");
+    PLimpaEncerrameto(e, false);
+    EXPECT_EQ(e.Acrescimo, D("5.00"));
+    EXPECT_EQ(e.TotalVenda, D("95.00"));
+}
+
+TEST(ClosingState, LimpezaETrocaDoPedido)
+{
+    struct Caso
+    {
+        bool deOrcamento, alteracao, comPedidoTroca;
+        bool descartada;
+    };
+    const Caso casos[] = {
+        {false, false, false, true}, // a new order keyed here
+        {true, false, false, false},
+        {false, true, false, false},
+        {false, true, true, true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(::testing::Message() << c.deOrcamento << c.alteracao << c.comPedidoTroca);
+        ClosingState e = estado("80.00", "0");
+        e.pedido = {.desconto = D("0"),
+                    .totalGeral = D("80.00"),
+                    .valorTroca = D("20.00"),
+                    .temTroca = true,
+                    .deOrcamento = c.deOrcamento,
+                    .alteracao = c.alteracao,
+                    .comPedidoTroca = c.comPedidoTroca};
+        const LimpezaEncerramento r = PLimpaEncerrameto(e);
+        EXPECT_EQ(r.trocaDescartada, c.descartada);
+        EXPECT_EQ(e.pedido.temTroca, !c.descartada);
+        if (c.descartada) {
+            EXPECT_EQ(e.Desconto, D("0"));
+            EXPECT_FALSE(r.percentualTroca);
+        } else {
+            EXPECT_EQ(e.Desconto, D("20.00"));
+            EXPECT_EQ(e.TotalVenda, D("60.00"));
+            ASSERT_TRUE(r.percentualTroca);
+            EXPECT_EQ(*r.percentualTroca, D("20")); // 20 x 100 / (80 + 20)
+        }
+    }
+}
+
+TEST(ClosingState, LimpaDadosAposGravar)
+{
+    ClosingState e = estado("50.00");
+    e.pedido.deOrcamento = true;
+    PEntradaTecla(e, TeclaEntrada::Enter, D("50"));
+    const FimEncerramento r = PLimpaDados(e);
+    EXPECT_TRUE(r.limpaOrcamento);
+    EXPECT_FALSE(e.pedido.deOrcamento);
+    EXPECT_TRUE(e.ValorPago.zero());
+    EXPECT_TRUE(e.TotalDinheiro.zero());
+}
+
+// Each list takes up to its limit; the next is refused and nothing changes.
+TEST(ClosingState, ListasComLimite)
+{
+    ClosingState e;
+    for (int i = 0; i < kMaxCheques; ++i)
+        ASSERT_TRUE(e.ArrayCh.adiciona({.NumCheque = QString::number(i)}));
+    EXPECT_TRUE(e.ArrayCh.cheia());
+    EXPECT_FALSE(e.ArrayCh.adiciona({.NumCheque = QStringLiteral("extra")}));
+    EXPECT_EQ(e.ArrayCh.tamanho(), 100);
+    EXPECT_EQ(e.ArrayCh[99].NumCheque, S("99"));
+    for (int i = 0; i < kMaxConvenios; ++i)
+        ASSERT_TRUE(e.ArrayConvenio.adiciona({}));
+    EXPECT_FALSE(e.ArrayConvenio.adiciona({}));
+    for (int i = 0; i < kMaxParcelas; ++i)
+        ASSERT_TRUE(e.ArrayParcelas.adiciona({}));
+    EXPECT_FALSE(e.ArrayParcelas.adiciona({}));
+}
+
+TEST(ClosingState, ChequeCortadoNasLarguras)
+{
+    ChequeEncerramento c{.Dt_Emissao = S("01/02/2026"),
+                         .Dt_Entrada = S("01/03/2026"),
+                         .CodCliente = S("000000123"),
+                         .CGCCPF = S("12.345.678/0001-95"),
+                         .Sacado = QString(50, QLatin1Char('S')),
+                         .CodBanco = S("00123"),
+                         .CodAgen = S("123456"),
+                         .NomeBanco = QString(25, QLatin1Char('B')),
+                         .Conta = QString(20, QLatin1Char('9')),
+                         .NumCheque = S("12345678901"),
+                         .VlrCheque = D("10")};
+    const ChequeEncerramento k = c.cortado();
+    EXPECT_EQ(k.CodCliente, S("00000012"));
+    EXPECT_EQ(k.CGCCPF, S("12345678000195"));
+    EXPECT_EQ(k.Sacado.size(), 45);
+    EXPECT_EQ(k.CodBanco, S("0012"));
+    EXPECT_EQ(k.CodAgen, S("12345"));
+    EXPECT_EQ(k.NomeBanco.size(), 20);
+    EXPECT_EQ(k.Conta.size(), 15);
+    EXPECT_EQ(k.NumCheque, S("1234567890"));
+    EXPECT_FALSE(k.aVista());
+    EXPECT_FALSE(k.substituido());
+    c.Dt_Emissao = kChequeSubstituido;
+    EXPECT_TRUE(c.substituido());
+}
+
+// Only the closing's own 24 instalments count.
+TEST(ClosingState, TotalParcelas)
+{
+    ClosingState e;
+    EXPECT_EQ(FTotalParcelas(e), D("0"));
+    for (int i = 0; i < 30; ++i)
+        e.ArrayParcelas.adiciona({.Vencimento = S("10/01/2027"), .Valor = D("10.01")});
+    EXPECT_EQ(FTotalParcelas(e), D("240.24"));
+}
+
+TEST(ClosingState, TextoLucro)
+{
+    struct Caso
+    {
+        int exibir;
+        const char *codificacao, *custo, *valor, *frete;
+        bool mantemFrete, naoInsereFrete, simples;
+        const char *texto;
+    };
+    const Caso casos[] = {
+        {2, "ABCDEFGHIJXY", "80.00", "100.40", "0", false, false, false, "CFXFA"}, // 25,50
+        {2, "ABCDEFGHIJXY", "80.00", "100.40", "0", false, false, true, "25,50"},
+        {2, "", "80.00", "100.40", "0", false, false, false, "25,50"},
+        {1, "ABCDEFGHIJXY", "80.00", "100.40", "0", false, false, false, "25,50"},
+        // The freight is no profit unless kept.
+        {1, "", "80.00", "110.40", "10.00", false, false, false, "25,50"},
+        {1, "", "80.00", "110.40", "10.00", true, false, false, "38,00"},
+        {1, "", "80.00", "110.40", "10.00", false, true, false, "38,00"},
+        // In money, unless the plain figure is asked for.
+        {3, "", "80.00", "100.40", "0", false, false, false, "20,40"},
+        {3, "", "80.00", "100.40", "0", false, false, true, "25,50"},
+        {1, "", "1000.00", "1500.00", "0", false, false, false, "50,00"},
+        {2, "ABCDEFGHIJXY", "100.00", "2000.00", "0", false, false, false, "B.JAAXAA"},
+        {2, "ABCDEFGHIJXY", "100.00", "90.00", "0", false, false, false, "YBAXAA"}, // -10,00
+        // Nothing shown, or nothing known of the cost.
+        {0, "ABCDEFGHIJXY", "80.00", "100.40", "0", false, false, false, ""},
+        {2, "ABCDEFGHIJXY", "0", "100.40", "0", false, false, false, ""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.exibir << " " << c.custo << " " << c.valor << " " << c.simples);
+        ClosingState e;
+        e.parametros.exibirLucroPdv = c.exibir;
+        e.parametros.codificacaoLucro = FLeCodificacaoLucro(QString::fromLatin1(c.codificacao));
+        e.parametros.naoInsereFrete = c.naoInsereFrete;
+        e.CustoTotalPedido = D(c.custo);
+        e.pedido.frete = D(c.frete);
+        EXPECT_EQ(FTextoLucro(e, c.mantemFrete, c.simples, D(c.valor)), S(c.texto));
+    }
+    // A letter equal to its digit stays; an empty one drops the character.
+    ClosingState e;
+    e.parametros.exibirLucroPdv = 2;
+    e.parametros.codificacaoLucro = FLeCodificacaoLucro(S("0BCDEFGHIJ Y"));
+    e.CustoTotalPedido = D("80.00");
+    EXPECT_EQ(FTextoLucro(e, false, false, D("100.40")), S("CFF0"));
+}
+
+} // namespace

@@ -164,7 +164,8 @@ ParametrosEncerramento FParametrosEstado(db::Conexao &conexao, const ParametrosF
     p.geraCredChq = parametro(conexao, "PARAFAT", "GERACREDCHQ");
     p.trocoTrocaGeraCredito = parametro(conexao, "PARATLM", "TROCOTROCAGERACREDITO");
     p.exibirLucroPdv = parametro(conexao, "PARAFAT", "EXIBIRLUCROPDV").toInt();
-    p.codificacaoLucro = shell::FValorParametro(conexao, S("PARAFAT"), S("CODIFICACAOLUCRO"));
+    p.codificacaoLucro =
+        FLeCodificacaoLucro(shell::FValorParametro(conexao, S("PARAFAT"), S("CODIFICACAOLUCRO")));
     p.naoInsereFrete = sim(conexao, "PARAFAT", "NAOINSEREFRETE");
     p.usaPrioridadeEntrega = f.usaPrioridadeEntrega;
     return p;
@@ -527,7 +528,7 @@ bool TFPDVEnc::DataEntregaExit()
     const DataEntregaVerificada v =
         DataEntregaExit2(textoData(DataEntrega), DataEntrega->isEnabled(), true, sessao.dataMovimento(),
                          QDate::currentDate(), sessao.AnoBase);
-    if (!mostraRecusa(v))
+    if (!mostraRecusa(v.recusa))
         return false;
     DataEntrega->setText(v.texto);
     return true;
@@ -538,7 +539,7 @@ bool TFPDVEnc::HoraEntregaExit()
     const HoraEntregaVerificada v =
         HoraEntregaExit2(textoHora(HoraEntrega), DataEntrega->vazio(), HoraEntrega->isEnabled(), true,
                          QTime::currentTime(), m_param.usaPrioridadeEntrega);
-    if (!mostraRecusa(v))
+    if (!mostraRecusa(v.recusa))
         return false;
     HoraEntrega->setText(v.texto);
     QWidget *foco = v.foco.isEmpty() ? nullptr : findChild<QWidget *>(v.foco);
@@ -647,20 +648,20 @@ void TFPDVEnc::BtOkEncerraClick()
     m_estado.Acrescimo = FValorEntrada(Acrescimo->text());
     // The memo and the delivery go with the order as the checks leave them.
     const ObservacaoValidada obs = FValidaObservacao(Observacao->toPlainText());
-    if (!mostraRecusa(obs))
+    if (!mostraRecusa(obs.recusa))
         return;
     Observacao->setPlainText(obs.texto);
     const shell::Sessao sessao = shell::sessaoAtual();
     const DataEntregaVerificada data =
         DataEntregaExit2(textoData(DataEntrega), DataEntrega->isEnabled(), false, sessao.dataMovimento(),
                          QDate::currentDate(), sessao.AnoBase);
-    if (!mostraRecusa(data))
+    if (!mostraRecusa(data.recusa))
         return;
     DataEntrega->setText(data.texto);
     const HoraEntregaVerificada hora =
         HoraEntregaExit2(textoHora(HoraEntrega), DataEntrega->vazio(), HoraEntrega->isEnabled(), false,
                          QTime::currentTime(), m_param.usaPrioridadeEntrega);
-    if (!mostraRecusa(hora))
+    if (!mostraRecusa(hora.recusa))
         return;
     HoraEntrega->setText(hora.texto);
 
