@@ -621,6 +621,11 @@ ResultadoCliente CodCliente3Exit(const ContextoCabecalho &c, CamposCabecalho &ca
 
 // ---- Payment term --------------------------------------------------------------------------
 
+bool FCodigoNaLista(const QString &lista, const QString &codigo, int largura)
+{
+    return codigoNaLista(lista, codigo, largura);
+}
+
 bool FlocPrazos(const QString &prazosLiberados, const QString &codPrazo)
 {
     if (prazosLiberados.trimmed().isEmpty())

@@ -157,6 +157,9 @@ shell::Recusa CodPrazoExit2(const ContextoCabecalho &c, CamposCabecalho &cab, bo
 // Whether the client's released terms (CLIENTE.PrazoPgtoLiberado) admit the term: empty admits all;
 // otherwise the term must be one of its three-digit codes.
 bool FlocPrazos(const QString &prazosLiberados, const QString &codPrazo);
+// Whether a stored list of codes holds this one whole: split at "/", ";", "," or blanks, a list
+// written without separators read in pieces of the code's width.
+bool FCodigoNaLista(const QString &lista, const QString &codigo, int largura);
 
 // The sale type (CodTVendaExit2). `confirmar`: the repricing question may be asked; the answer is
 // `repreca` (nullopt: not answered yet, the question comes back as the refusal's text).

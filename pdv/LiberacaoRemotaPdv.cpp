@@ -7,8 +7,15 @@ namespace pdv {
 LiberacaoRemotaPdv PValidaSenha(db::Conexao &conexao, const QString &codEmpresa, bool limiteExcedido,
                                 const std::function<QString(int codigo)> &montaDados)
 {
+    return PValidaSenhaMotivo(conexao, codEmpresa,
+                              limiteExcedido ? kMotivoLiberacaoCredito : kMotivoLiberacaoVenda, montaDados);
+}
+
+LiberacaoRemotaPdv PValidaSenhaMotivo(db::Conexao &conexao, const QString &codEmpresa, const QString &motivo,
+                                      const std::function<QString(int codigo)> &montaDados)
+{
     LiberacaoRemotaPdv l;
-    l.motivo = limiteExcedido ? kMotivoLiberacaoCredito : kMotivoLiberacaoVenda;
+    l.motivo = motivo;
     const QString filial = shell::FZeroEsquerda(codEmpresa.trimmed(), 2);
     const int codigo =
         seguranca::FGravaRequisicaoLiberacao(conexao, QStringLiteral("55"), filial, l.motivo, montaDados);
@@ -33,7 +40,7 @@ ConsultaLiberacaoRemota ChecaLibRemota(db::Conexao &conexao, const LiberacaoRemo
     r.aprovada = seguranca::FStatusLiberacao(conexao, *liberacao.chave, liberacao.motivo) ==
                  seguranca::StatusLiberacao::Aprovada;
     if (r.aprovada) {
-        if (liberacao.motivo == kMotivoLiberacaoVenda)
+        if (liberacao.motivo == kMotivoLiberacaoVenda || liberacao.motivo == kMotivoLiberacaoEncerramento)
             r.mensagem = kMsgVendaLiberada;
         else if (liberacao.motivo == kMotivoLiberacaoDesconto)
             r.mensagem = kMsgDescontoLiberado;

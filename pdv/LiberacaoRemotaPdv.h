@@ -14,7 +14,10 @@ namespace pdv {
 
 inline const QString kMotivoLiberacaoVenda = QStringLiteral("02");
 inline const QString kMotivoLiberacaoDesconto = QStringLiteral("03");
+inline const QString kMotivoLiberacaoEncerramento = QStringLiteral("04");
 inline const QString kMotivoLiberacaoCredito = QStringLiteral("06");
+inline const QString kMotivoLiberacaoProposta = QStringLiteral("07");
+inline const QString kMotivoFormaPagamento = QStringLiteral("11");
 inline const QString kMsgVendaLiberada = QStringLiteral("Venda liberada.");
 inline const QString kMsgDescontoLiberado = QStringLiteral("Desconto liberado.");
 
@@ -32,11 +35,16 @@ struct LiberacaoRemotaPdv
 LiberacaoRemotaPdv PValidaSenha(db::Conexao &conexao, const QString &codEmpresa, bool limiteExcedido,
                                 const std::function<QString(int codigo)> &montaDados);
 
+// A request of this reason, written and committed at once for the manager.
+LiberacaoRemotaPdv PValidaSenhaMotivo(db::Conexao &conexao, const QString &codEmpresa, const QString &motivo,
+                                      const std::function<QString(int codigo)> &montaDados);
+
 // What the code label shows once a request was written.
 QString FTextoCodigoLiberacao(const LiberacaoRemotaPdv &liberacao);
 
-// ChecaLibRemota: whether the manager approved the request, and what the clerk is told of it ("Venda
-// liberada." for a sale, "Desconto liberado." for a discount, nothing for the credit's release).
+// ChecaLibRemota: whether the manager approved the request (of its number, branch and reason), and what
+// the clerk is told of it ("Venda liberada." for a sale or a closing, "Desconto liberado." for a
+// discount, nothing for the other reasons).
 struct ConsultaLiberacaoRemota
 {
     bool aprovada = false;

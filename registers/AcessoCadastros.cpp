@@ -67,6 +67,15 @@ bool FCondicaoCadastrada(db::Conexao &conexao, const QString &codPrazo)
                   {{QStringLiteral("P"), codPrazo}});
 }
 
+std::vector<FormaPagamento> FFormasPagamento(db::Conexao &conexao)
+{
+    std::vector<FormaPagamento> formas;
+    for (const db::Linha &l :
+         conexao.consultar(QStringLiteral("SELECT CODFORMA, TIPOPAGTO FROM FORPGTO ORDER BY CODFORMA")))
+        formas.push_back({l.texto(u"CODFORMA").trimmed(), int(l.inteiro(u"TIPOPAGTO"))});
+    return formas;
+}
+
 std::optional<Decimal> FFreteBairro(db::Conexao &conexao, const QString &codCidade, const QString &nomeBairro)
 {
     const db::Resultado r = conexao.consultar(

@@ -61,6 +61,14 @@ struct CondicaoPrazos
     std::int64_t numParcelas = 0; // NUMPARCELAS: monthly instalments instead of the days
 };
 std::optional<CondicaoPrazos> FCondicaoPrazos(db::Conexao &conexao, const QString &codPrazo);
+// A payment form (FORPGTO), trimmed, with the kind it allows: 0 every form, 1 cash, 2 agreement,
+// 3 financing, 4 cheque, 5 receivables, 6 bank deposit (TIPOPAGTO; null reads 0).
+struct FormaPagamento
+{
+    QString codigo;
+    int tipoPagto = 0;
+};
+std::vector<FormaPagamento> FFormasPagamento(db::Conexao &conexao);
 // Whether the carrier (TRANSPT) of this code is registered.
 bool FTransportadoraCadastrada(db::Conexao &conexao, const QString &codTranspt);
 

@@ -36,8 +36,9 @@ Decimal valorGrade(const QString &texto, int decimais)
     return shell::FValorDigitado(texto, decimais);
 }
 
-// Seller, order date and client, as both request texts show them.
-void linhasPedido(QStringList &l, const DadosRequisicaoVenda &d)
+} // namespace
+
+void PLinhasPedidoRequisicao(QStringList &l, const DadosRequisicaoVenda &d)
 {
     l << QStringLiteral("Vendedor....: ") + esq(d.codVendedor, 8) + QLatin1Char(' ') +
              esq(d.nomeVendedor, 50);
@@ -46,7 +47,7 @@ void linhasPedido(QStringList &l, const DadosRequisicaoVenda &d)
     l << QString();
 }
 
-void linhasItens(QStringList &l, const DadosRequisicaoVenda &d, bool comCusto)
+void PLinhasItensRequisicao(QStringList &l, const DadosRequisicaoVenda &d, bool comCusto)
 {
     l << QStringLiteral("Itens do Pedido:") << QString();
     QString cabecalho =
@@ -71,8 +72,6 @@ void linhasItens(QStringList &l, const DadosRequisicaoVenda &d, bool comCusto)
         l << linha;
     }
 }
-
-} // namespace
 
 QString FCodigoLiberacaoTexto(int codigo)
 {
@@ -197,8 +196,8 @@ QString FMontaDadosRequis(const DadosRequisicaoVenda &dados)
     l << QStringLiteral("Usuário.....: ") + dados.usuario;
     l << QStringLiteral("Tipo Venda..: ") + dados.codTVenda + QStringLiteral(" - ") + dados.descTVenda;
     l << QString();
-    linhasPedido(l, dados);
-    linhasItens(l, dados, true);
+    PLinhasPedidoRequisicao(l, dados);
+    PLinhasItensRequisicao(l, dados, true);
     l << QString();
     l << QStringLiteral("Valor Pedido...: ") + dir(dados.totalGeral, 12) + QLatin1Char(' ');
     l << QStringLiteral("% Desconto.....:") + QStringLiteral("   ") +
@@ -213,8 +212,8 @@ QString FMontaDadosRequisDesconto(const DadosRequisicaoVenda &dados)
     l << QStringLiteral("Pedido......: ") + FCodigoLiberacaoTexto(dados.codigo);
     l << QStringLiteral("Usuário.....: ") + dados.usuario;
     l << QString();
-    linhasPedido(l, dados);
-    linhasItens(l, dados, false);
+    PLinhasPedidoRequisicao(l, dados);
+    PLinhasItensRequisicao(l, dados, false);
     l << QString();
     l << QStringLiteral("% Desconto........:") + QStringLiteral("        ") +
              dir(formata(QStringLiteral("##0.00"), FPercDescontoRequisicao(dados)), 10);

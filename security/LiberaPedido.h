@@ -89,6 +89,12 @@ Decimal FTotalBrutoItens(const std::vector<ItemRequisicao> &itens);
 // places, plus the order's own percentage; 0 when the gross total is 0.
 Decimal FPercDescontoRequisicao(const DadosRequisicaoVenda &dados);
 
+// Lines the request texts share: seller, order date and client with an empty line after them; then
+// "Itens do Pedido:", the column header, its rule and one line per item with a code (comCusto: the
+// item's cost as a last column).
+void PLinhasPedidoRequisicao(QStringList &linhas, const DadosRequisicaoVenda &dados);
+void PLinhasItensRequisicao(QStringList &linhas, const DadosRequisicaoVenda &dados, bool comCusto);
+
 // The request text of a release of a counter sale (lines joined with CR LF).
 QString FMontaDadosRequis(const DadosRequisicaoVenda &dados);
 // The request text of a discount release.
