@@ -111,18 +111,18 @@ TEST_F(LiberacaoFechamento, Aprovado06PassaOLimiteDeCredito)
 // for the next order.
 TEST_F(LiberacaoFechamento, AprovacaoSoDestePedidoFilialEMotivo)
 {
-    // The closing tab's "04" approved does not release the receivables tab's credit.
-    ASSERT_TRUE(pede(AbaLiberacao::Encerramento).aceita());
-    aprova(estado.encerramento);
-    EXPECT_FALSE(FLimiteCreditoLiberado(*c, estado, {}));
-    EXPECT_TRUE(SenhaLibExit2(*c, estado, {}, true).liberada);
-
     // Another branch's approved row of the receivables request's number does not count.
     ASSERT_TRUE(pede(AbaLiberacao::Receber).aceita());
     c->executar(S("INSERT INTO LIBERAPEDIDO (CODLIBERACAO, TIPOPEDIDO, CODEMPRESA, CODSENHA, STATUS) VALUES "
                   "(:C, '55', '02', '06', 'A')"),
                 {{S("C"), seguranca::FCodigoLiberacaoTexto(estado.receber.pedido.chave->codigo)}});
     EXPECT_FALSE(FLimiteCreditoLiberado(*c, estado, {}));
+
+    // The closing tab's later "04", approved, releases that tab and not the receivables tab's credit.
+    ASSERT_TRUE(pede(AbaLiberacao::Encerramento).aceita());
+    aprova(estado.encerramento);
+    EXPECT_FALSE(FLimiteCreditoLiberado(*c, estado, {}));
+    EXPECT_TRUE(SenhaLibExit2(*c, estado, {}, true).liberada);
 
     // The next order starts without the requests of the last one.
     aprova(estado.receber);
