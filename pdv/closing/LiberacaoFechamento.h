@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pdv/LiberacaoRemotaPdv.h"
+#include "pdv/closing/ClosingState.h"
 #include "security/LiberaPedido.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Recusa.h"
@@ -152,6 +153,8 @@ struct FormasUsadas
     Decimal dinheiro{}, convenio{}, chVista{}, chPreDatado{}, receber{}, deposito{};
     bool financiamento = false;
 };
+// The same taken from the closing state's totals and the financing mark.
+FormasUsadas FFormasUsadas(const ClosingState &estado);
 // The names of the forms used and not allowed, in the order of the message.
 QStringList FFormasNaoLiberadas(const FormasLiberadas &liberadas, const FormasUsadas &usadas);
 // FMensagemFormasNaoLiberadas: "O cliente não tem autorização para pagar com Dinheiro ou Receber."
