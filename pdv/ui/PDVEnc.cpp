@@ -204,6 +204,10 @@ TFPDVEnc::TFPDVEnc(db::Conexao &conexao, const DadosEncerramento &dados, AcaoEnc
         b->setEnabled(false);
     CbPrioridade->setVisible(m_param.usaPrioridadeEntrega);
     Observacao->setPlainText(m_dados.observacoes.join(u'\n'));
+    std::vector<ItemCusto> custos;
+    for (const ItemPedido &item : m_dados.pedido.itens)
+        custos.push_back({item.codProd, item.quantidade});
+    m_estado.CustoTotalPedido = FCustoTotalPedido(conexao, m_dados.chave.codEmpresa, custos);
     Lucro->setText(FTextoLucro(m_estado, false, false, m_dados.totalGeral));
     POcultaSenhaLiberacao();
     PMostraValores();

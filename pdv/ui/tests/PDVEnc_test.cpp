@@ -326,4 +326,19 @@ TEST_F(FormEncerramentoTest, TrocaAbrePorSiNaPrimeiraAtivacao)
     EXPECT_TRUE(mensagens.textos().isEmpty());
 }
 
+// The profit text at opening: the order's lines at the branch's cost, coded by the profit letters.
+TEST_F(FormEncerramentoTest, LucroDasLinhasPeloCusto)
+{
+    parametro("PARAFAT", "EXIBIRLUCROPDV", "2");
+    parametro("PARAFAT", "CODIFICACAOLUCRO", "ABCDEFGHIJXY");
+    exec("INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE, PRECOCUSTO) VALUES ('01', '000001', '0000', "
+         "40)");
+    ItemPedido item;
+    item.codProd = S("000001");
+    item.quantidade = D("2");
+    dados.pedido.itens = {item};
+    abre();
+    EXPECT_EQ(form->Lucro->text(), S("CFXAA")); // 100 against 80: 25,00
+}
+
 } // namespace
