@@ -1,6 +1,7 @@
 #include "RefaturaPedido.h"
 
 #include "pdv/TransacaoPdv.h"
+#include "pdv/closing/ClosingHandOff.h"
 #include "shell/db/Transacoes.h"
 #include "shell/texto/Funcoes.h"
 
@@ -25,20 +26,14 @@ Refaturamento FPreparaRefaturamento(db::Conexao &conexao, const shell::Sessao &s
     if (r.recusa.recusada())
         return r;
 
-    Decimal total;
-    for (const ItemPedido &i : pedido.itens)
-        total += i.total();
-    const Decimal desconto = shell::FArredonda(2, total * pedido.FPercentualDesconto() / Decimal(100));
-    total -= desconto;
     const bool naoInsereFrete =
         shell::FValorParametro(conexao, QStringLiteral("PARAFAT"), QStringLiteral("NAOINSEREFRETE"))
             .trimmed()
             .toUpper() == u"S";
-    if (!naoInsereFrete)
-        total += pedido.freteVenda + pedido.freteVenda * pedido.taxaAumento / Decimal(100);
-    d.totalVenda = total;
-    d.totalGeral = total + desconto;
-    d.desconto = desconto;
+    const TotaisEncerramento t = FTotaisEncerramento(pedido, naoInsereFrete);
+    d.totalVenda = t.totalVenda;
+    d.totalGeral = t.totalGeral;
+    d.desconto = t.descontoCalculado;
     d.codCliente = d.chave.codCliente;
     d.nomeCliente = h.nomeCliente;
     d.codPrazo = h.codPrazo;

@@ -1001,7 +1001,7 @@ bool TFPDVNFisc::executa(ComandoPedido comando)
             PVoltaCons(*l);
         return true;
     case ComandoPedido::Faturar:
-        PEncerra();
+        BtFaturarClick();
         return true;
     case ComandoPedido::Voltar:
         m_modelo.aplica(comando);
@@ -1265,26 +1265,6 @@ void TFPDVNFisc::PEncerrar()
     }
     m_modelo.aplica(ComandoPedido::Voltar);
     PHabilitaOpcao();
-}
-
-void TFPDVNFisc::PEncerra()
-{
-    if (!FChecaEncerramento())
-        return;
-    // F12 of a consultation closes the order as an alteration and comes back to it.
-    const bool deConsulta = m_modelo.estado() == EstadoPedido::Consulta;
-    m_modelo.aplica(ComandoPedido::Faturar);
-    PMostraBotoes();
-    const bool gravou = servicosPdv().encerra && servicosPdv().encerra(this);
-    m_modelo.aplica(gravou ? ComandoPedido::ConfirmaEncerramento : ComandoPedido::DesisteEncerramento);
-    if (m_modelo.estado() == EstadoPedido::Encerrado) {
-        m_modelo.aplica(ComandoPedido::ProximoPedido);
-        PExecutaOpcao();
-        return;
-    }
-    if (deConsulta)
-        m_modelo.carregaPedido();
-    PMostraBotoes();
 }
 
 bool TFPDVNFisc::CodPedidoExit()

@@ -47,8 +47,8 @@ namespace pdv {
 // What the screen asks of the parts built around it; each may be left unset.
 struct ServicosPdv
 {
-    // F12: the closing form took the order (true: saved).
-    std::function<bool(QWidget *)> encerra;
+    // F12: the closing form "Finalizar Venda"; unset, F12 checks the order and goes back to it.
+    IClosingDialog *encerramento = nullptr;
     // BtSomaDia: the day totals.
     std::function<void(QWidget *)> somatoria;
     // The check-out scale; unset, the one PARATLM.TIPOBALANCA and PORTABALANCA name.
@@ -225,7 +225,6 @@ private:
     void BtConfigClick();
     void BtIncluiClieClick();
     void BtNumCopiasClick();
-    void PEncerra();
     void PEncerrar();
     void PFinalBotoesHab();
     void PFinalBotoesDesab();
@@ -247,8 +246,16 @@ private:
     void PTravaCabecalho();
     shell::Sessao sessao() const;
 
+    // F12 (EncerramentoPDVNFisc.cpp): the checks, in order, then the order handed to the closing.
+    void BtFaturarClick();
+    // The checks before the closing; false keeps the order on screen. `pedido` gets the order checked.
+    bool FChecaFaturamento(PedidoBalcao &pedido);
+    DadosEncerramento FDadosEncerramentoTela(const PedidoBalcao &pedido) const;
+    // The grid row of the order's item at that index; -1 when none.
+    int FLinhaDaGradeDoItem(int indice) const;
+
     // Items: F12's checks, kits and the grade panel (PDVNFiscItens.cpp).
-    // F12 before the hand-off: FValidaGrid(true, false), the discount limit; false keeps the order.
+    // F12's stock and price checks of the lines (FValidaGrid(true, false)) and the discount limit.
     bool FChecaEncerramento();
     // The line checks' kit-component hook.
     void PPreparaValidacaoItens(ValidacaoGrid &v, const PedidoBalcao &pedido);

@@ -49,13 +49,6 @@ bool TFPDVNFisc::FChecaEncerramento()
     PedidoBalcao pedido = FPedidoDaTela();
     if (m_modelo.estado() == EstadoPedido::Consulta && m_pedido)
         pedido.estBaixado = m_pedido->estBaixado;
-    if (pedido.itens.empty()) {
-        shell::mostraMensagem(shell::TipoMensagem::Aviso, S("Atenção"),
-                              S("Não há produtos digitados. Impossível a gravação."));
-        return false;
-    }
-    if (!FChecaRepetidosTela(pedido))
-        return false;
     DadosEstoquePdv dados(m_conexao, sessao().CodEmpresaAtual);
     const ConfigEstoquePdv config = FCarregaConfigEstoquePdv(m_conexao);
     ValidacaoGrid v(dados, config, pedido);
@@ -93,11 +86,7 @@ bool TFPDVNFisc::FChecaEncerramento()
     };
     if (!shell::mostraRecusa(this, v.FValidaGrid(true, false))) {
         // The row of the checked order is the grid's row of the same product line.
-        int linha = -1;
-        for (int r = 0, n = -1; r < GridPDV->rowCount() && v.linhaFoco >= 0; ++r)
-            if (!FLinhaDaGrade(r).codProd.isEmpty() && ++n == v.linhaFoco)
-                linha = r;
-        if (linha >= 0)
+        if (const int linha = FLinhaDaGradeDoItem(v.linhaFoco); linha >= 0)
             GridPDV->setCurrentCell(linha, v.colunaFoco >= 0 ? v.colunaFoco : ColQuantidade);
         GridPDV->setFocus();
         return false;

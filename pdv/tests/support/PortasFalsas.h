@@ -6,6 +6,7 @@
 #include "shell/nucleo/Mensagens.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -54,9 +55,13 @@ public:
     pdv::ResultadoEncerramento encerra(const pdv::DadosEncerramento &dados) override
     {
         recebidos.push_back(dados);
+        if (aoEncerrar)
+            aoEncerrar(dados);
         return resultado;
     }
     pdv::ResultadoEncerramento resultado;
+    // What the form would do while it is open (look at the screen behind it).
+    std::function<void(const pdv::DadosEncerramento &)> aoEncerrar;
     std::vector<pdv::DadosEncerramento> recebidos;
 };
 

@@ -8,6 +8,7 @@
 #include "security/ui/InfSenha.h"
 #include "shell/ui/Editores.h"
 
+#include "pdv/tests/support/PortasFalsas.h"
 #include "pdv/ui/tests/support/TelaPedido.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
@@ -39,10 +40,8 @@ protected:
     void SetUp() override
     {
         TelaPedido::SetUp();
-        servicosPdv().encerra = [this](QWidget *) {
-            ++encerrou;
-            return false;
-        };
+        fechamento.aoEncerrar = [this](const DadosEncerramento &) { ++encerrou; };
+        servicosPdv().encerramento = &fechamento;
     }
     void produto(const char *cod, const char *preco, int grade = 0)
     {
@@ -80,6 +79,7 @@ protected:
     }
 
     int encerrou = 0;
+    teste::EncerramentoFalso fechamento;
 };
 
 // F12 runs the whole order's stock check as invoicing: "F" lets a short line through while keying
@@ -472,3 +472,89 @@ TEST_F(GradeTelaTest, LocalizaGradeEPorCodigoDeBarras)
 }
 
 } // namespace
+
+// F12 from the grid hands the order to the closing through its port: 2 × 50,00 with 10 % off and
+// 10,00 of freight is 100,00 to pay, 110,00 before the discount.
+TEST_F(ItensPDVNFiscTest, F12EntregaOPedidoAoFechamento)
+{
+    produto("000007", "50");
+    estoque("000007", "5");
+    abreInclusao();
+    digita(S("7"));
+    digita(S("2"));
+    teste::quandoModal([&](QWidget *w) {
+        auto *d = qobject_cast<TFDescFretePDV *>(w);
+        ASSERT_NE(d, nullptr);
+        d->DescontoPerc->setFocus();
+        d->DescontoPerc->selectAll();
+        QTest::keyClicks(d->DescontoPerc, S("10"));
+        d->Frete->setFocus();
+        d->Frete->selectAll();
+        QTest::keyClicks(d->Frete, S("10"));
+        d->BtOkDesc->click();
+    });
+    QTest::keyClick(form->GridPDV, Qt::Key_F9);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !QApplication::activeModalWidget(); }));
+    mensagens.limpa();
+    EstadoPedido durante{};
+    fechamento.aoEncerrar = [&](const DadosEncerramento &) { durante = form->modelo().estado(); };
+    f12();
+    semMensagens();
+    ASSERT_EQ(fechamento.recebidos.size(), 1u);
+    const DadosEncerramento &d = fechamento.recebidos.front();
+    EXPECT_EQ(d.desconto.texto(2), "10.00");
+    EXPECT_EQ(d.totalVenda.texto(2), "100.00");
+    EXPECT_EQ(d.totalGeral.texto(2), "110.00");
+    EXPECT_EQ(d.codPrazoAVista, S("000"));
+    EXPECT_EQ(d.chave.codCliente, S("00000000"));
+    ASSERT_EQ(d.pedido.itens.size(), 1u);
+    EXPECT_EQ(d.pedido.itens.front().codProd, S("000007"));
+    EXPECT_EQ(d.gravacao.botao, BotaoGravacao::Faturar);
+    EXPECT_EQ(d.gravacao.opcao, S("I"));
+    EXPECT_EQ(durante, EstadoPedido::Encerrando);
+    // Left: the order stays on screen to be closed again.
+    EXPECT_EQ(form->modelo().estado(), EstadoPedido::Inclusao);
+    EXPECT_EQ(celula(0, ColCodigo), S("000007"));
+    EXPECT_TRUE(form->BtFaturar->isEnabled());
+
+    // Closed: the next order starts empty.
+    fechamento.resultado.vendaEncerrada = true;
+    f12();
+    EXPECT_EQ(fechamento.recebidos.size(), 2u);
+    EXPECT_EQ(form->modelo().estado(), EstadoPedido::Inclusao);
+    EXPECT_EQ(celula(0, ColCodigo), QString());
+}
+
+// The credit limit of a sale on credit under CHECALIMITECLIENTE "P": over the available credit the
+// order is abandoned without reaching the closing.
+TEST_F(ItensPDVNFiscTest, F12LimiteDeCreditoPAbandonaOPedido)
+{
+    produto("000007", "100");
+    estoque("000007", "5");
+    exec(
+        "INSERT INTO CLIENTE (CODCLIENTE, NOME, ATIVO, LIMITECREDITO) VALUES ('00000007', 'ANA', 'S', 1000)");
+    exec("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, PRAZO1) VALUES ('030', '30 DIAS', 30)");
+    exec("INSERT INTO PRETERC (CODEMPRESA, CODBANCO, CODAGEN, CONTA, NUMCHEQUE, CODCLIENTE, VLRCHEQUE) "
+         "VALUES ('01', '001', '0001', '1', '1', '00000007', 850)");
+    parametro("PARAFAT", "CHECALIMITECLIENTE", "P");
+    parametro("PARAFAT", "INFCLIENTE", "S");
+    abreInclusao();
+    form->CodCliente2->setText(S("00000007"));
+    form->MostraCliente2->setText(S("ANA"));
+    form->CodPrazo->setText(S("030"));
+    form->GridPDV->setFocus();
+    form->GridPDV->setCurrentCell(0, ColCodigo);
+    digita(S("7"));
+    digita(S("2"));
+    mensagens.limpa();
+    f12();
+    EXPECT_EQ(fechamento.recebidos.size(), 0u);
+    ASSERT_FALSE(mensagens.textos().isEmpty());
+    EXPECT_EQ(
+        mensagens.textos().front(),
+        S("O valor deste documento ultrapassou o limite de crédito do cliente\"00000007 - ANA\".\rSeu "
+          "limite total é de R$ 1000.00.\rSeu limite disponível é de R$ 150.00.\rO sistema não irá gerar "
+          "este documento."));
+    EXPECT_NE(form->modelo().estado(), EstadoPedido::Inclusao);
+    EXPECT_EQ(celula(0, ColCodigo), QString());
+}

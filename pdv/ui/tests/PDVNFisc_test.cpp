@@ -1,3 +1,4 @@
+#include "pdv/tests/support/PortasFalsas.h"
 #include "pdv/ui/PDVNFisc.h"
 
 #include "pdv/ui/DlgPesqPDVNFisc.h"
@@ -40,6 +41,11 @@ protected:
         TelaPedido::SetUp();
         exec("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000007', 'ANA')");
         exec("INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('0001', 'BETO')");
+        // F12 of an alteration checks the seller's shift.
+        exec("INSERT INTO MVTURNO (CODEMPRESA, DTMOVIMENTO, HRABERTURA, DTTERMINO, HRTERMINO, CODTURNO, "
+             "CODVENDEDOR, STATUS, CONTROLE) VALUES ('01', '2026-03-10', '00:00', '2026-03-10', '23:59', "
+             "'01', "
+             "'0001', 'N', 1)");
         pedido("00000123", "N");
         pedido("00000124", "S");
         exec("INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA) VALUES ('000001', 'CANETA AZUL', 'REF1')");
@@ -263,10 +269,10 @@ TEST_F(PDVNFiscTest, F10SoQuandoGravacaoRapidaHabilitadaEVisivel)
 TEST_F(PDVNFiscTest, F12NaConsultaFechaComoAlteracaoEVoltaAConsulta)
 {
     QString opcaoNoFechamento;
-    servicosPdv().encerra = [&](QWidget *w) {
-        opcaoNoFechamento = static_cast<TFPDVNFisc *>(w)->modelo().opcao();
-        return true;
-    };
+    teste::EncerramentoFalso fechamento;
+    fechamento.resultado.vendaEncerrada = true;
+    fechamento.aoEncerrar = [&](const DadosEncerramento &) { opcaoNoFechamento = form->modelo().opcao(); };
+    servicosPdv().encerramento = &fechamento;
     abre();
     tecla(Qt::Key_F5);
     digitaNumero("123");
@@ -948,10 +954,9 @@ TEST_F(PDVNFiscTest, AlteracaoDePedidoDeOrcamentoComAlteraPdvImp)
 TEST_F(PDVNFiscTest, AlteracaoSemPedidoSemBotoesFinais)
 {
     int encerrou = 0;
-    servicosPdv().encerra = [&](QWidget *) {
-        ++encerrou;
-        return false;
-    };
+    teste::EncerramentoFalso fechamento;
+    fechamento.aoEncerrar = [&](const DadosEncerramento &) { ++encerrou; };
+    servicosPdv().encerramento = &fechamento;
     struct Caso
     {
         const char *numero; // nullptr: nothing typed yet
@@ -971,7 +976,7 @@ TEST_F(PDVNFiscTest, AlteracaoSemPedidoSemBotoesFinais)
         encerrou = 0;
         form->CodPedido->clearFocus();
         tecla(Qt::Key_F12);
-        EXPECT_EQ(encerrou, c.finais ? 1 : 0);
+        EXPECT_EQ(encerrou, c.finais ? 1 : 0) << mensagens.textos().join(u'|').toStdString();
         EXPECT_EQ(form->modelo().estado(), E::Alteracao);
     }
 }
