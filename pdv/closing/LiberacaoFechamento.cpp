@@ -5,8 +5,10 @@
 #include "registers/AcessoCadastros.h"
 #include "security/Alcada.h"
 #include "security/SenhaLiberacao.h"
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/MensagensComuns.h"
+#include "shell/texto/Funcoes.h"
 
 namespace pdv {
 
@@ -242,6 +244,45 @@ QString FMontaDadosRequis(const DadosRequisicaoFechamento &d)
     l << proposta("Vlr. Diferença.....: ", d.vlrDiferenca);
     l << proposta("Desconto ..........: ", d.percDescontoProposta) << QString();
     return l.join(CrLf);
+}
+
+DadosRequisicaoFechamento FDadosRequisicaoFechamento(db::Conexao &conexao, const QString &usuario,
+                                                     const QDate &dataMovimento,
+                                                     const DadosEncerramento &dados,
+                                                     const ClosingState &estado, int codigo)
+{
+    DadosRequisicaoFechamento d;
+    const CabecalhoPedido &cab = dados.pedido.cabecalho;
+    d.pedido.codigo = codigo;
+    d.pedido.usuario = usuario;
+    d.pedido.codVendedor = cab.codVendedor.trimmed();
+    if (!d.pedido.codVendedor.isEmpty())
+        d.pedido.nomeVendedor =
+            shell::nomePorCodigo(conexao, shell::pesquisaVendedores(), d.pedido.codVendedor);
+    d.pedido.dataPedido =
+        cab.dataPedido.isValid() ? cab.dataPedido.toString(QStringLiteral("dd/MM/yy")) : QString();
+    d.pedido.codCliente = dados.codCliente.trimmed();
+    d.pedido.nomeCliente = dados.nomeCliente;
+    for (const ItemPedido &i : dados.pedido.itens)
+        if (!i.codProd.trimmed().isEmpty())
+            d.pedido.itens.push_back(
+                {i.codProd, i.descricao, i.unidade, i.textoGrade,
+                 shell::FFormataNumero(QStringLiteral("###,###,##0.000"), i.quantidade).trimmed(),
+                 shell::FFormataNumero(QStringLiteral("###,###,##0.00"), i.precoUnit).trimmed(),
+                 shell::FFormataNumero(QStringLiteral("###,###,##0.00"), i.total()).trimmed(), i.referencia,
+                 Decimal()});
+    d.valorDesconto = estado.Desconto;
+    d.percDesconto = dados.pedido.percDescontoVenda;
+    d.codPrazo = dados.codPrazo;
+    d.descricaoPrazo = dados.nomePrazo;
+    if (!d.pedido.codCliente.isEmpty()) {
+        if (const auto cli = clientes::leCliente(conexao, d.pedido.codCliente))
+            d.limiteCredito = cli->limiteCredito;
+        const AbertoCliente a = FAbertoCliente(conexao, d.pedido.codCliente, dataMovimento);
+        d.valorAberto = a.valorAberto;
+        d.totalAtraso = a.totalAtraso;
+    }
+    return d;
 }
 
 FormasLiberadas FFormasDaLista(const QString &formaPgtoLiberado,

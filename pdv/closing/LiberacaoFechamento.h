@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pdv/LiberacaoRemotaPdv.h"
+#include "pdv/closing/ClosingDialog.h"
 #include "pdv/closing/ClosingState.h"
 #include "security/LiberaPedido.h"
 #include "shell/db/Conexao.h"
@@ -53,6 +54,9 @@ struct LiberacoesFechamento
     int NumeroLiberacao = -1;    // the closing's last request number
     RequisicaoAba encerramento, receber, proposta;
     bool VerificaLimite = true; // the client's credit limit is checked (a supervisor clears it)
+    // The closing tab's release granted (its password, the approval or a manager): the closing that
+    // asked for it goes on.
+    bool encerramentoLiberado = false;
 
     RequisicaoAba &aba(AbaLiberacao a);
     const RequisicaoAba &aba(AbaLiberacao a) const;
@@ -132,6 +136,12 @@ struct AbertoCliente
 };
 AbertoCliente FAbertoCliente(db::Conexao &conexao, const QString &codCliente, const QDate &dataMovimento);
 QString FMontaDadosRequis(const DadosRequisicaoFechamento &dados);
+// The request data of the order the closing form holds, for the request of that code: seller's name,
+// the client's limit and open amounts read here.
+DadosRequisicaoFechamento FDadosRequisicaoFechamento(db::Conexao &conexao, const QString &usuario,
+                                                     const QDate &dataMovimento,
+                                                     const DadosEncerramento &dados,
+                                                     const ClosingState &estado, int codigo);
 
 // The payment forms the client may use (PCarregaFormasLiberadas).
 struct FormasLiberadas

@@ -2,6 +2,7 @@
 
 #include "pdv/PermissoesPedido.h"
 #include "pdv/closing/ChecagensEncerramento.h"
+#include "security/ui/SenhaAlcada.h"
 #include "security/ui/SenhaLib.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/Globais.h"
@@ -192,6 +193,7 @@ TFPDVEnc::TFPDVEnc(db::Conexao &conexao, const DadosEncerramento &dados, AcaoEnc
 
     criaControles();
     criaTeclas();
+    ligaLiberacao();
 
     // Creation: the order's delivery date, the tabs but Encerramento hidden, the buttons nothing
     // enables again disabled.
@@ -557,7 +559,15 @@ bool TFPDVEnc::HoraEntregaExit()
 bool TFPDVEnc::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (evento->type() == QEvent::FocusOut) {
-        if (objeto == Acrescimo)
+        if (objeto == SenhaLib && !m_liberando && !m_fechando)
+            // Left without Enter, and not for its buttons: the password and its controls go away.
+            QTimer::singleShot(0, this, [this] {
+                QWidget *foco = QApplication::focusWidget();
+                if (!m_liberando && isActiveWindow() && foco != SenhaLib && foco != BtLiberacao &&
+                    foco != BtSenhaAlcEnce && !SenhaLib->isHidden())
+                    POcultaSenhaLiberacao();
+            });
+        else if (objeto == Acrescimo)
             AcrescimoExit();
         else if (objeto == Entrada && !m_saidaEntrada && !m_fechando) {
             // Left without Enter (Tab, a click): its exit alone, once the focus has settled.
@@ -692,6 +702,8 @@ void TFPDVEnc::BtOkEncerraClick()
     if (feito.recusada()) {
         m_estado.restaura(antes);
         PMostraValores();
+        if (feito.campo == u"SenhaLib")
+            PMostraSenhaLiberacao();
         mostraRecusa(feito);
         return;
     }
@@ -746,6 +758,107 @@ void TFPDVEnc::reject()
         m_fechando = true;
         QDialog::reject();
     }
+}
+
+// ---- the release of a refused closing
+
+void TFPDVEnc::ligaLiberacao()
+{
+    m_liberacoes.codEmpresa =
+        m_dados.chave.codEmpresa.isEmpty() ? shell::sessaoAtual().CodEmpresaAtual : m_dados.chave.codEmpresa;
+    m_formas = PCarregaFormasLiberadas(m_conexao, m_dados.codCliente);
+    SenhaLib->installEventFilter(this);
+    m_teclado->tecla(SenhaLib, Qt::Key_Return, [this] {
+        SenhaLibExit2();
+        return true;
+    });
+    connect(BtLiberacao, &QPushButton::clicked, this, &TFPDVEnc::BtLiberacaoClick);
+    connect(BtSenhaAlcEnce, &QPushButton::clicked, this, &TFPDVEnc::BtSenhaAlcEnceClick);
+}
+
+void TFPDVEnc::informa(const QString &texto)
+{
+    shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"), texto);
+}
+
+void TFPDVEnc::PMostraSenhaLiberacao()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{LaSenhaLib, SenhaLib, BtLiberacao, BtSenhaAlcEnce})
+        w->show();
+    SenhaLib->setFocus();
+}
+
+bool TFPDVEnc::SenhaLibExit2()
+{
+    m_liberando = true;
+    const SaidaSenhaLiberacao s = pdv::SenhaLibExit2(m_conexao, m_liberacoes, SenhaLib->text(),
+                                                     !SenhaLib->isHidden() && SenhaLib->isEnabled());
+    if (!s.mensagemRemota.isEmpty())
+        informa(s.mensagemRemota);
+    bool encerra = false;
+    if (s.recusada())
+        mostraRecusa(s);
+    else if (s.liberada && shell::confirma(QStringLiteral("Confirmação"), kPerguntaEncerrarPdv))
+        encerra = true;
+    else
+        POcultaSenhaLiberacao();
+    m_liberando = false;
+    if (!encerra)
+        return false;
+    m_liberacoes.encerramentoLiberado = true;
+    BtOkEncerra->click();
+    return true;
+}
+
+void TFPDVEnc::BtLiberacaoClick()
+{
+    m_liberando = true;
+    const shell::Sessao sessao = shell::sessaoAtual();
+    const PedidoLiberacao p = pdv::BtLiberacaoClick(
+        m_conexao, m_liberacoes, AbaLiberacao::Encerramento, SenhaLib->text(), [this, &sessao](int codigo) {
+            return FMontaDadosRequis(FDadosRequisicaoFechamento(
+                m_conexao, sessao.UsuarioAtual, sessao.dataMovimento(), m_dados, m_estado, codigo));
+        });
+    if (mostraRecusa(p)) {
+        LblSenha->setText(QString(p.rotulo).replace(u'\r', u'\n'));
+        if (!p.consulta.mensagem.isEmpty())
+            informa(p.consulta.mensagem);
+    }
+    m_liberando = false;
+    if (!SenhaLib->isHidden() && SenhaLib->isEnabled())
+        SenhaLib->setFocus();
+}
+
+void TFPDVEnc::BtSenhaAlcEnceClick()
+{
+    m_liberando = true;
+    bool autorizado = false;
+    for (;;) {
+        seguranca::TFSenhaAlcada alcada(m_conexao, this);
+        alcada.Modo = QStringLiteral("V");
+        alcada.Pedido.descricaoPrazo = m_dados.nomePrazo;
+        alcada.Pedido.totalVenda = m_estado.TotalVenda;
+        alcada.exec();
+        if (!alcada.Autorizado)
+            break;
+        // The dialog's mode "V" admits exchange releasers; the closing's release needs a manager.
+        const shell::Recusa gerente = FConfereGerenteAlcada(m_conexao, alcada.Usuario);
+        if (gerente.aceita()) {
+            autorizado = true;
+            break;
+        }
+        SenhaLib->clear();
+        mostraRecusa(gerente);
+    }
+    m_liberando = false;
+    if (!autorizado) {
+        if (!SenhaLib->isHidden())
+            SenhaLib->setFocus();
+        return;
+    }
+    PLiberaPorSupervisor(m_liberacoes);
+    m_liberacoes.encerramentoLiberado = true;
+    BtOkEncerra->click();
 }
 
 DialogoEncerramento::DialogoEncerramento(db::Conexao &conexao, AcaoEncerramento encerrar)

@@ -2,6 +2,7 @@
 
 #include "pdv/closing/ClosingDialog.h"
 #include "pdv/closing/ClosingState.h"
+#include "pdv/closing/LiberacaoFechamento.h"
 
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Recusa.h"
@@ -84,6 +85,16 @@ public:
     void PMostraAba(QWidget *aba);
     void PVoltaEncerramento();
 
+    // The release of a refused closing: the release password (Enter runs its check), the manager's
+    // authorisation, the remote request; a closing refused on the field "SenhaLib" shows them.
+    bool SenhaLibExit2();
+    void BtLiberacaoClick();
+    void BtSenhaAlcEnceClick();
+    void PMostraSenhaLiberacao();
+    LiberacoesFechamento &liberacoes() { return m_liberacoes; }
+    // The payment forms the client may use (PCarregaFormasLiberadas at creation).
+    const FormasLiberadas &formasLiberadas() const { return m_formas; }
+
     // The exchange dialog (goods exchange); unset until that form exists. True when the sale now
     // carries an exchange.
     std::function<bool(TFPDVEnc &)> abreTroca;
@@ -158,6 +169,8 @@ private:
     void PLimpaCampos();
     void POcultaSenhaLiberacao();
     bool mostraRecusa(const shell::Recusa &recusa);
+    void ligaLiberacao();
+    void informa(const QString &texto);
 
     db::Conexao &m_conexao;
     DadosEncerramento m_dados;
@@ -165,6 +178,9 @@ private:
     ParametrosFormEncerramento m_param;
     ClosingState m_estado;
     ResultadoEncerramento m_resultado;
+    LiberacoesFechamento m_liberacoes;
+    FormasLiberadas m_formas;
+    bool m_liberando = false; // a release routine runs: its boxes take the focus from SenhaLib
     shell::TecladoDialogo *m_teclado = nullptr;
     bool m_ativado = false;
     bool m_saidaEntrada = false; // the exit of the cash field already ran for this key
