@@ -62,10 +62,11 @@ void AcrescimoExit(ClosingState &e)
 
 Recusa AcrescimoExit2(ClosingState &e)
 {
-    // As typed here the amount to pay is not floored: a surcharge never makes it negative.
-    e.TotalVenda = e.TotalGeral + e.Acrescimo - e.Desconto;
+    // Floored as everywhere else: a discount above the total never leaves a negative amount to pay.
+    const Decimal aPagar = e.TotalGeral + e.Acrescimo - e.Desconto;
+    e.TotalVenda = aPagar.negativo() ? Decimal() : aPagar;
     e.TotalRestante = e.TotalVenda > e.ValorPago ? e.TotalVenda - e.ValorPago : Decimal();
-    if (shell::FArredonda(2, e.ValorPago) >= shell::FArredonda(2, e.TotalGeral + e.Acrescimo - e.Desconto))
+    if (shell::FArredonda(2, e.ValorPago) >= shell::FArredonda(2, aPagar))
         return {};
     return recusa(kMsgAcrescimoMaiorQuePago, QStringLiteral("Acrescimo"));
 }

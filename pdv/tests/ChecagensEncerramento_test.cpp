@@ -33,6 +33,13 @@ TEST(ChecagensEncerramento, AcrescimoContraOPago)
     // Compared at two decimals.
     ClosingState quase = venda("100.00", "10.004", "110.00");
     EXPECT_TRUE(AcrescimoExit2(quase).aceita());
+
+    // A discount above the total: nothing to pay, never a negative amount.
+    ClosingState troca = venda("100.00", "0", "0");
+    troca.Desconto = D("130.00");
+    EXPECT_TRUE(AcrescimoExit2(troca).aceita());
+    EXPECT_EQ(troca.TotalVenda, D("0"));
+    EXPECT_EQ(troca.TotalRestante, D("0"));
 }
 
 TEST(ChecagensEncerramento, SaidaDoAcrescimo)
