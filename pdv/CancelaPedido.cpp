@@ -326,14 +326,8 @@ bool PExclui(db::Conexao &conexao, const shell::Sessao &sessao, const PedidoBalc
             },
             espera);
         return marca;
-    } catch (const db::ErroUso &) {
-        throw;
-    } catch (const db::ErroDeadlock &) {
-        throw shell::ErroNegocio(prefixo + shell::kMensagemConcorrencia);
-    } catch (const shell::ErroNegocio &e) {
-        throw shell::ErroNegocio(prefixo + e.texto());
-    } catch (const db::ErroBanco &e) {
-        throw shell::ErroNegocio(prefixo + e.mensagem());
+    } catch (...) {
+        throw shell::ErroNegocio(FTextoFalhaTransacao(prefixo));
     }
 }
 

@@ -884,14 +884,8 @@ QString FGravaPedidoBalcao(db::Conexao &conexao, const shell::Sessao &sessao, co
             },
             espera);
         return numero;
-    } catch (const db::ErroUso &) {
-        throw;
-    } catch (const db::ErroDeadlock &) {
-        throw shell::ErroNegocio(prefixo + shell::kMensagemConcorrencia);
-    } catch (const shell::ErroNegocio &e) {
-        throw shell::ErroNegocio(prefixo + e.texto());
-    } catch (const db::ErroBanco &e) {
-        throw shell::ErroNegocio(prefixo + e.mensagem());
+    } catch (...) {
+        throw shell::ErroNegocio(FTextoFalhaTransacao(prefixo));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "ComplementoPedido.h"
 #include "EntradaItem.h"
 #include "LiberacaoRemotaPdv.h"
+#include "TransacaoPdv.h"
 
 #include "clients/AcessoCliente.h"
 #include "products/Produto.h"
@@ -367,16 +368,10 @@ ResultadoGravacao BtGravarClick(db::Conexao &conexao, const shell::Sessao &sessa
                 t.confirmar();
             },
             espera);
-    } catch (const db::ErroUso &) {
-        throw;
     } catch (const ErroMensagemPronta &e) {
         return recusa(e.texto(), TipoMensagem::Aviso);
-    } catch (const db::ErroDeadlock &) {
-        return recusa(prefixo(g.gravacao, passo) + shell::kMensagemConcorrencia, TipoMensagem::Aviso);
-    } catch (const shell::ErroNegocio &e) {
-        return recusa(prefixo(g.gravacao, passo) + e.texto(), TipoMensagem::Aviso);
-    } catch (const db::ErroBanco &e) {
-        return recusa(prefixo(g.gravacao, passo) + e.mensagem(), TipoMensagem::Aviso);
+    } catch (...) {
+        return recusa(FTextoFalhaTransacao(prefixo(g.gravacao, passo)), TipoMensagem::Aviso);
     }
     // PEncerraGravacao: the order in memory takes what its rows now hold.
     CabecalhoPedido h = g.pedido.cabecalho;

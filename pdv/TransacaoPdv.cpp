@@ -1,6 +1,9 @@
 #include "TransacaoPdv.h"
 
+#include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
+#include "shell/db/UnidadeTrabalho.h"
+#include "shell/nucleo/ErroNegocio.h"
 
 namespace pdv {
 
@@ -48,6 +51,21 @@ EscopoTransacao TransacaoPdv::escopo() const
     if (m_terminada)
         throw db::ErroUso(QStringLiteral("%1: a transação já terminou.").arg(m_rotina));
     return EscopoTransacao(m_conexao, m_rotina);
+}
+
+QString FTextoFalhaTransacao(const QString &prefixo)
+{
+    try {
+        throw;
+    } catch (const db::ErroUso &) {
+        throw;
+    } catch (const db::ErroDeadlock &) {
+        return prefixo + shell::kMensagemConcorrencia;
+    } catch (const shell::ErroNegocio &e) {
+        return prefixo + e.texto();
+    } catch (const db::ErroBanco &e) {
+        return prefixo + e.mensagem();
+    }
 }
 
 } // namespace pdv

@@ -47,4 +47,9 @@ private:
     bool m_terminada = false;
 };
 
+// Called inside a catch block: the failure being handled as the clerk reads it after `prefixo` (a
+// lock conflict as kMensagemConcorrencia, a refusal or a database error as its own text). A misuse
+// (db::ErroUso) is the program's fault and, like any other exception, goes on as it came.
+QString FTextoFalhaTransacao(const QString &prefixo);
+
 } // namespace pdv
