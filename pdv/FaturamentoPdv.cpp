@@ -212,37 +212,60 @@ void PGravaEnceFat(const EscopoTransacao &escopo, const EncerramentoPdv &e)
 {
     db::Conexao &c = escopo.conexao();
     const db::Resultado existe = shell::FAbreEncefat(c, e.codEmpresa, e.tipoPedido, e.codPedido, {});
-    const char *const sqlAltera =
-        "UPDATE ENCEFAT SET CODCLIENTE = :CLI, DT_MOVIMENTO = :DT, CODVENDEDOR = :VEN, VLRCHEQUE = :CH, "
-        "VLRCHPREDATADO = :CHP, VLRCONVENIO = :CONV, VLRDINHEIRO = :DIN, VLRRECEBER = :REC, VLRCARTAO = "
-        ":CAR, "
-        "VLRTROCO = :TRO, VLRDESCONTO = :DES, VLRACRESCIMO = :ACR, VLRFINANC = :FIN, VLRFINLIQ = :FINL, "
-        "OBSERVACAO = :OBS, CODPRAZO = :PRZ WHERE CODEMPRESA = :F AND TIPOPEDIDO = :T AND CODPEDIDO = :P";
-    const char *const sqlInclui =
-        "INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, DT_MOVIMENTO, CODVENDEDOR, "
-        "VLRCHEQUE, VLRCHPREDATADO, VLRCONVENIO, VLRDINHEIRO, VLRRECEBER, VLRCARTAO, VLRTROCO, VLRDESCONTO, "
-        "VLRACRESCIMO, VLRFINANC, VLRFINLIQ, OBSERVACAO, CODPRAZO) VALUES (:F, :T, :P, :CLI, :DT, :VEN, :CH, "
-        ":CHP, :CONV, :DIN, :REC, :CAR, :TRO, :DES, :ACR, :FIN, :FINL, :OBS, :PRZ)";
-    c.executar(QString::fromLatin1(existe.vazio() ? sqlInclui : sqlAltera),
-               {{QStringLiteral("F"), e.codEmpresa},
-                {QStringLiteral("T"), e.tipoPedido},
-                {QStringLiteral("P"), e.codPedido},
-                {QStringLiteral("CLI"), e.codCliente},
-                {QStringLiteral("DT"), e.dtMovimento.isValid() ? db::Valor(e.dtMovimento) : db::Nulo},
-                {QStringLiteral("VEN"), e.codVendedor},
-                {QStringLiteral("CH"), e.vlrCheque},
-                {QStringLiteral("CHP"), e.vlrChPredatado},
-                {QStringLiteral("CONV"), e.vlrConvenio},
-                {QStringLiteral("DIN"), e.vlrDinheiro},
-                {QStringLiteral("REC"), e.vlrReceber},
-                {QStringLiteral("CAR"), e.vlrCartao},
-                {QStringLiteral("TRO"), e.vlrTroco},
-                {QStringLiteral("DES"), e.vlrDesconto},
-                {QStringLiteral("ACR"), e.vlrAcrescimo},
-                {QStringLiteral("FIN"), e.vlrFinanc},
-                {QStringLiteral("FINL"), e.vlrFinLiq},
-                {QStringLiteral("OBS"), e.observacao},
-                {QStringLiteral("PRZ"), e.codPrazo}});
+    QStringList colunas{
+        QStringLiteral("CODCLIENTE"),  QStringLiteral("DT_MOVIMENTO"),   QStringLiteral("CODVENDEDOR"),
+        QStringLiteral("VLRCHEQUE"),   QStringLiteral("VLRCHPREDATADO"), QStringLiteral("VLRCONVENIO"),
+        QStringLiteral("VLRDINHEIRO"), QStringLiteral("VLRRECEBER"),     QStringLiteral("VLRCARTAO"),
+        QStringLiteral("VLRTROCO"),    QStringLiteral("VLRDESCONTO"),    QStringLiteral("VLRACRESCIMO"),
+        QStringLiteral("VLRFINANC"),   QStringLiteral("VLRFINLIQ"),      QStringLiteral("OBSERVACAO"),
+        QStringLiteral("CODPRAZO")};
+    std::vector<std::pair<QString, db::Valor>> p{
+        {QStringLiteral("CODCLIENTE"), e.codCliente},
+        {QStringLiteral("DT_MOVIMENTO"), e.dtMovimento.isValid() ? db::Valor(e.dtMovimento) : db::Nulo},
+        {QStringLiteral("CODVENDEDOR"), e.codVendedor},
+        {QStringLiteral("VLRCHEQUE"), e.vlrCheque},
+        {QStringLiteral("VLRCHPREDATADO"), e.vlrChPredatado},
+        {QStringLiteral("VLRCONVENIO"), e.vlrConvenio},
+        {QStringLiteral("VLRDINHEIRO"), e.vlrDinheiro},
+        {QStringLiteral("VLRRECEBER"), e.vlrReceber},
+        {QStringLiteral("VLRCARTAO"), e.vlrCartao},
+        {QStringLiteral("VLRTROCO"), e.vlrTroco},
+        {QStringLiteral("VLRDESCONTO"), e.vlrDesconto},
+        {QStringLiteral("VLRACRESCIMO"), e.vlrAcrescimo},
+        {QStringLiteral("VLRFINANC"), e.vlrFinanc},
+        {QStringLiteral("VLRFINLIQ"), e.vlrFinLiq},
+        {QStringLiteral("OBSERVACAO"), e.observacao},
+        {QStringLiteral("CODPRAZO"), e.codPrazo}};
+    if (e.convenio) {
+        colunas << QStringLiteral("CONVENIO") << QStringLiteral("MATRICULA") << QStringLiteral("CONVENIADO");
+        p.push_back({QStringLiteral("CONVENIO"), e.convenio->convenio});
+        p.push_back({QStringLiteral("MATRICULA"), e.convenio->matricula});
+        p.push_back({QStringLiteral("CONVENIADO"), e.convenio->conveniado});
+    }
+    p.push_back({QStringLiteral("PF"), e.codEmpresa});
+    p.push_back({QStringLiteral("PT"), e.tipoPedido});
+    p.push_back({QStringLiteral("PP"), e.codPedido});
+    // The column names are this function's own; only the values are bound.
+    QString sql;
+    if (existe.vazio()) {
+        QStringList marcas;
+        for (const QString &k : colunas)
+            marcas << u':' + k;
+        sql = QStringLiteral(
+                  "INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, %1) VALUES (:PF, :PT, :PP, %2)")
+                  .arg(colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
+    } else {
+        QStringList sets;
+        for (const QString &k : colunas)
+            sets << k + QStringLiteral(" = :") + k;
+        sql = QStringLiteral(
+                  "UPDATE ENCEFAT SET %1 WHERE CODEMPRESA = :PF AND TIPOPEDIDO = :PT AND CODPEDIDO = :PP")
+                  .arg(sets.join(QStringLiteral(", ")));
+    }
+    db::Comando comando = c.preparar(sql);
+    for (const auto &[nome, valor] : p)
+        comando.bind(nome, valor);
+    comando.executar();
 }
 
 void PFaturamentoAutomatico(const EscopoTransacao &escopo, const shell::Sessao &sessao,
@@ -340,7 +363,7 @@ QString FConfereTotaisGravados(const TotaisGravados &t, bool aceitarRepetidos)
 
 void PChecaGravacao(const EscopoTransacao &escopo, const shell::Sessao &sessao,
                     const ParametrosFaturamentoPdv &p, const QString &codPedido,
-                    const QString &codPedidoCampo, const Decimal &taxaAumento)
+                    const QString &codPedidoCampo, const Decimal &taxaAumento, const Decimal &ajustePago)
 {
     db::Conexao &c = escopo.conexao();
     const db::Resultado ped = shell::FAbrePedidoC(c, filialAtual(sessao), kTipoPedidoPdv, codPedido, {});
@@ -359,7 +382,7 @@ void PChecaGravacao(const EscopoTransacao &escopo, const shell::Sessao &sessao,
     TotaisGravados t;
     t.pago = e.decimal(u"VLRCHEQUE") + e.decimal(u"VLRCHPREDATADO") + e.decimal(u"VLRCONVENIO") +
              e.decimal(u"VLRDINHEIRO") + e.decimal(u"VLRRECEBER") + e.decimal(u"VLRCARTAO") +
-             e.decimal(u"VLRFINANC") - e.decimal(u"VLRTROCO") + h.decimal(u"DESCCREDITO");
+             e.decimal(u"VLRFINANC") - e.decimal(u"VLRTROCO") + h.decimal(u"DESCCREDITO") + ajustePago;
     const Decimal total = h.decimal(u"TOTALPEDIDO"), frete = h.decimal(u"FRETE"),
                   troca = h.decimal(u"DESCONTOTROCA");
     t.esperado =

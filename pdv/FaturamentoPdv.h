@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // What follows the writing of a counter order inside the save's transaction: the quick billing of
@@ -47,6 +48,12 @@ inline const QString kVarianteFaturamentoAutomaticoCaixa =
     QStringLiteral("VarianteFaturamentoAutomaticoCaixa");
 ParametrosFaturamentoPdv FCarregaParametrosFaturamento(db::Conexao &conexao, const shell::Sessao &sessao);
 
+// The agreement of a closing record (CONVENIO, MATRICULA, CONVENIADO).
+struct ConvenioEncerramento
+{
+    QString convenio, matricula, conveniado;
+};
+
 // One ENCEFAT row (the closing record of an order).
 struct EncerramentoPdv
 {
@@ -54,9 +61,12 @@ struct EncerramentoPdv
     QDate dtMovimento;
     Decimal vlrCheque, vlrChPredatado, vlrConvenio, vlrDinheiro, vlrReceber, vlrCartao, vlrTroco, vlrDesconto,
         vlrAcrescimo, vlrFinanc, vlrFinLiq;
+    // Written by the sale closing only; the quick billing leaves the columns as they are.
+    std::optional<ConvenioEncerramento> convenio;
 };
-// The closing record writer: the order's row (branch, type, number) is rewritten when there is
-// one, else inserted. The sale closing adds its own columns to this record.
+// The one closing record writer, of the quick billing and of the sale closing: the order's row
+// (branch, type, number) is rewritten when there is one, else inserted. The columns other programs
+// add (card and TEF data, the shift stamp) are left as they are.
 void PGravaEnceFat(const EscopoTransacao &escopo, const EncerramentoPdv &e);
 
 // An instalment typed at the end of the order (the screen's instalment matrix).
@@ -117,10 +127,12 @@ struct TotaisGravados
 };
 // Empty when the two are at most 0.10 apart, else the message.
 QString FConfereTotaisGravados(const TotaisGravados &t, bool aceitarRepetidos);
-// PChecaGravacao: reads the order and its closing record back and throws ErroNegocio when one is
-// missing or the totals do not match.
+// PChecaGravacao (the closing's PConfereTotalPago): reads the order and its closing record back and
+// throws ErroNegocio when one is missing or the totals do not match. `ajustePago` is added to what
+// was paid (the sale closing's deposit less its surcharge).
 void PChecaGravacao(const EscopoTransacao &escopo, const shell::Sessao &sessao,
                     const ParametrosFaturamentoPdv &p, const QString &codPedido,
-                    const QString &codPedidoCampo, const Decimal &taxaAumento);
+                    const QString &codPedidoCampo, const Decimal &taxaAumento,
+                    const Decimal &ajustePago = {});
 
 } // namespace pdv

@@ -274,6 +274,29 @@ void tipoVendaPosPago(Esquema &e)
     e.executar(QStringLiteral("ALTER TABLE PARACAD ALTER COLUMN TIPOVENDAPOSPG TYPE VARCHAR4"));
 }
 
+// What the sale closing writes besides the closing record: the delivery log a closed sale starts
+// (blind check-out conference), one row per event of the order numbered from a generator, and the
+// order's delivery priority.
+void encerramentoVenda(Esquema &e)
+{
+    e.campos(QStringLiteral("PEDIDOC"), {{"PRIORIDADEENTREGA", "VARCHAR1"}});
+    e.gerador(QStringLiteral("G_LOGPEDIDOENTREGA"));
+    e.tabela(QStringLiteral("LOGPEDIDOENTREGA"),
+             QStringLiteral("CODLOG INTEGER NOT NULL, CONSTRAINT PK_LOGPEDIDOENTREGA PRIMARY KEY (CODLOG)"),
+             {{"CODEMPRESA", "VARCHAR2"},
+              {"CODPEDIDO", "VARCHAR8"},
+              {"TIPOPEDIDO", "VARCHAR2"},
+              {"CODCLIENTE", "VARCHAR8"},
+              {"CODSTATUS", "VARCHAR4"},
+              {"DESCSTATUS", "VARCHAR50"},
+              {"HISTORICO", "VARCHAR100"},
+              {"DATA", "VARCHAR10"},
+              {"HORA", "VARCHAR5"},
+              {"USUARIO", "VARCHAR10"}});
+    e.indice(QStringLiteral("LOGPEDIDOENTREGA_PEDIDO"), QStringLiteral("LOGPEDIDOENTREGA"),
+             QStringLiteral("CODEMPRESA, TIPOPEDIDO, CODPEDIDO"));
+}
+
 } // namespace
 
 std::vector<Passo> passosPdv()
@@ -297,6 +320,7 @@ std::vector<Passo> passosPdv()
         {QStringLiteral("Pdv_FaturamentoRapido"), faturamentoRapido},
         {QStringLiteral("Pdv_ReservaOrcamento"), reservaOrcamento},
         {QStringLiteral("Pdv_TipoVendaPosPago"), tipoVendaPosPago},
+        {QStringLiteral("Pdv_EncerramentoVenda"), encerramentoVenda},
     };
 }
 

@@ -1,0 +1,501 @@
+#include "ClosingService.h"
+
+#include "pdv/CaixaPdv.h"
+#include "pdv/ComplementoPedido.h"
+
+#include "registers/AcessoCadastros.h"
+#include "shell/db/ConsultasDocumentos.h"
+#include "shell/db/Transacoes.h"
+#include "shell/db/UnidadeTrabalho.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/texto/FormatoNumero.h"
+#include "shell/texto/Funcoes.h"
+
+namespace pdv {
+
+namespace {
+
+const QString kFalha = QStringLiteral("Não conformidade durante a gravação/faturamento do PDV:\r");
+
+Decimal r2(const Decimal &v)
+{
+    return shell::FArredonda(2, v);
+}
+
+Decimal r3(const Decimal &v)
+{
+    return shell::FArredonda(3, v);
+}
+
+QString filialAtual(const shell::Sessao &s)
+{
+    return shell::FZeroEsquerda(s.CodEmpresaAtual.trimmed(), 2);
+}
+
+bool sim(db::Conexao &c, const char *tabela, const char *coluna)
+{
+    return shell::FValorParametro(c, QString::fromLatin1(tabela), QString::fromLatin1(coluna)).toUpper() ==
+           u"S";
+}
+
+bool operacaoGeraReceber(db::Conexao &c, const QString &codOper)
+{
+    const auto oper = cadastros::FOperacaoCadastrada(c, codOper);
+    return oper && oper->geraRec.trimmed().toUpper() == u"S";
+}
+
+QString clienteDoPedido(const CabecalhoPedido &h)
+{
+    const QString c = h.codCliente.trimmed();
+    return c.isEmpty() ? QStringLiteral("00000000") : shell::FZeroEsquerda(c, 8);
+}
+
+ResultadoFechamento silenciosa()
+{
+    ResultadoFechamento r;
+    r.silenciosa = true;
+    return r;
+}
+
+ResultadoFechamento recusa(const QString &texto, AcaoEncerramento acao = AcaoEncerramento::Nenhuma,
+                           const QString &campo = {})
+{
+    ResultadoFechamento r;
+    r.texto = texto;
+    r.acao = acao;
+    r.campo = campo;
+    return r;
+}
+
+void juntaAvisos(ResultadoFechamento &r, const shell::Recusa &de)
+{
+    r.avisos.insert(r.avisos.end(), de.avisos.begin(), de.avisos.end());
+}
+
+QString textoValor(const Decimal &v)
+{
+    return shell::formataMascara(QStringLiteral("#,###,###,##0.00"), v);
+}
+
+} // namespace
+
+QString FMensagemFalhaEncerramento(const QString &motivo)
+{
+    if (motivo.contains(u"Operation aborted"))
+        return QStringLiteral(
+            "Ocorreu um erro durante a gravação/faturamento do PDV:\rOperação foi abortada.");
+    return kFalha + motivo;
+}
+
+ClosingService::ClosingService(db::Conexao &conexao, shell::Sessao sessao)
+    : m_conexao(conexao), m_sessao(std::move(sessao)), m_agora([] { return QDateTime::currentDateTime(); })
+{
+}
+
+void ClosingService::registraPasso(PassoEncerramento passo, PassoPagamento executa)
+{
+    m_passos[passo].push_back(std::move(executa));
+}
+
+void ClosingService::registraVerificacao(VerificacaoEncerramento verificacao, VerificacaoPagamento executa)
+{
+    m_verificacoes[verificacao].push_back(std::move(executa));
+}
+
+void ClosingService::registraImpressao(std::function<void(const ChavePedido &)> imprime)
+{
+    m_impressao.push_back(std::move(imprime));
+}
+
+void ClosingService::registraReinicio(std::function<void(const ChavePedido &)> reinicia)
+{
+    m_reinicio.push_back(std::move(reinicia));
+}
+
+void ClosingService::passo(PassoEncerramento passo, const ContextoPassoEncerramento &contexto) const
+{
+    const auto it = m_passos.find(passo);
+    if (it == m_passos.end())
+        return;
+    db::Conexao &c = contexto.escopo.conexao();
+    const std::uint64_t transacao = c.numeroTransacao();
+    for (const PassoPagamento &executa : it->second) {
+        executa(contexto);
+        // A writer that ended the closing's transaction left its rows and those before it
+        // committed; what follows would commit statement by statement.
+        if (!c.emTransacao() || c.numeroTransacao() != transacao)
+            throw db::ErroUso(
+                QStringLiteral("BtOkEncerraClick: um passo do encerramento terminou a transação."));
+    }
+}
+
+ResultadoFechamento ClosingService::verifica(const PagamentoEncerramento &p, const PedidoEncerramento &pedido,
+                                             const RespostasEncerramento &r)
+{
+    ResultadoFechamento aceito;
+    const auto roda = [&](VerificacaoEncerramento v) -> std::optional<ResultadoFechamento> {
+        const auto it = m_verificacoes.find(v);
+        if (it == m_verificacoes.end())
+            return std::nullopt;
+        for (const VerificacaoPagamento &executa : it->second) {
+            const shell::Recusa rec = executa(m_conexao, p, pedido);
+            if (rec.recusada()) {
+                ResultadoFechamento f;
+                static_cast<shell::Recusa &>(f) = rec;
+                return f;
+            }
+            juntaAvisos(aceito, rec);
+        }
+        return std::nullopt;
+    };
+
+    // The profitability gate.
+    if (p.rentabilidadeAtiva && p.valorPago > Decimal() && r.rentabilidade) {
+        const db::Resultado par =
+            m_conexao.consultar(QStringLiteral("SELECT CUSTOOPERACIONAL, CUSTOSVENDA, CUSTOSFINANCEIROS, "
+                                               "PERCRENTDESEJADO FROM PARARENTABILIDADE"));
+        if (!par.vazio()) {
+            const db::Linha &l = par.primeira();
+            const Decimal obtido = r.rentabilidade(l.decimal(u"CUSTOOPERACIONAL"), l.decimal(u"CUSTOSVENDA"),
+                                                   l.decimal(u"CUSTOSFINANCEIROS"));
+            if (l.decimal(u"PERCRENTDESEJADO") > obtido) {
+                const QString pergunta = QStringLiteral("O percentual op. é inferior ao estipulado pelo "
+                                                        "sistema.\rDeseja digitar a senha de liberação?");
+                if (!r.pergunta || !r.pergunta(pergunta))
+                    return silenciosa();
+                if (!r.liberacao || !r.liberacao(QStringLiteral("11")))
+                    return silenciosa();
+                aceito.liberacaoRentabilidade = true;
+            }
+        }
+    }
+
+    if (auto f = roda(VerificacaoEncerramento::VendaAVista))
+        return *f;
+    if (r2(p.totalGeral) > r2(p.valorPago + p.desconto)) {
+        ResultadoFechamento f = recusa(QStringLiteral("Valor pago é inferior ao valor da venda."),
+                                       AcaoEncerramento::FocaEntrada, QStringLiteral("Entrada"));
+        f.pagina = QStringLiteral("Encerramento");
+        return f;
+    }
+    if (r2(p.totalChPreDatado) > Decimal() || r2(p.totalReceber) > Decimal())
+        if (auto f = roda(VerificacaoEncerramento::LimiteValor))
+            return *f;
+    if (auto f = roda(VerificacaoEncerramento::FormasPagamento))
+        return *f;
+    if (auto f = roda(VerificacaoEncerramento::ValorMinimoParcela))
+        return *f;
+    return aceito;
+}
+
+ChavePedido ClosingService::grava(const EscopoTransacao &escopo, const PagamentoEncerramento &p,
+                                  PedidoEncerramento &pedido, const RespostasEncerramento &r,
+                                  std::vector<shell::Aviso> &avisos)
+{
+    db::Conexao &c = escopo.conexao();
+    const QString filial = filialAtual(m_sessao);
+    CabecalhoPedido &h = pedido.pedido.cabecalho;
+    ChavePedido chave{filial, kTipoPedidoPdv, shell::FZeroEsquerda(h.codPedido.trimmed(), 8),
+                      clienteDoPedido(h)};
+    // The number as the screen shows it; a new order's is known once it is written.
+    QString campo = pedido.codPedidoCampo.isEmpty() ? chave.codPedido : pedido.codPedidoCampo;
+    const bool geraRec = operacaoGeraReceber(c, h.codOper);
+    ContextoPassoEncerramento contexto{escopo, m_sessao, p, pedido, chave, avisos};
+
+    // Billing again: the earlier billing is undone in this transaction, so that a closing that
+    // fails leaves it as it was.
+    if (pedido.refatura) {
+        if (!m_cancelamento)
+            throw db::ErroUso(
+                QStringLiteral("BtOkEncerraClick: refaturamento sem o cancelamento do faturamento."));
+        m_cancelamento->FCancelaFaturamento(escopo, chave);
+    }
+
+    if (!p.pedidoGravado) {
+        // The order takes the closing's term and observations.
+        h.codPrazo = p.pagamentoAVista ? QStringLiteral("000")
+                                       : (p.codPrazo.trimmed().isEmpty() ? h.codPrazo : p.codPrazo);
+        if (!p.observacao.isEmpty()) {
+            QStringList obs = p.observacao.mid(0, 3);
+            while (obs.size() < 3)
+                obs << QString();
+            h.observacoes = obs;
+        }
+        chave.codPedido = PGravaPedido(escopo, m_sessao, pedido.pedido, pedido.gravacao);
+        contexto.chave = chave;
+        if (pedido.codPedidoCampo.isEmpty())
+            campo = chave.codPedido;
+        if (pedido.gravacao.gravaComplemento)
+            PGravaCOMPPEDIDOC(escopo, filial, chave.codPedido, chave.codCliente, h.codProfissional);
+        PGravaDadosPosto(escopo, QStringLiteral("PEDIDOC"), filial, chave.codPedido, kTipoPedidoPdv,
+                         pedido.turno);
+
+        DadosRegistroEncerramento d;
+        d.codPedido = chave.codPedido;
+        d.dataPedido = h.dataPedido;
+        d.codVendedor = h.codVendedor;
+        d.totalChVista = p.totalChVista;
+        d.totalChPreDatado = p.totalChPreDatado;
+        d.totalConvenio = p.totalConvenio;
+        d.totalDinheiro = p.totalDinheiro;
+        d.totalReceber = p.totalReceber;
+        d.troco = p.troco;
+        d.desconto = p.desconto;
+        d.acrescimo = p.acrescimo;
+        d.financiamentoInformado = p.financiamentoInformado;
+        d.vlrFinanciar = p.vlrFinanciar;
+        d.vlrFinanciamentoLiquido = p.vlrFinanciamentoLiquido;
+        d.observacao = p.observacao;
+        d.codClienteReceber = p.codCliente;
+        d.codClienteCheque = p.codClienteCheque;
+        d.convenio = p.convenio;
+        d.pagamentoAVista = p.pagamentoAVista;
+        d.codPrazo = p.codPrazo;
+        PGravaEncerra(escopo, m_sessao, d, pedido.turno);
+        if (!geraRec)
+            passo(PassoEncerramento::ParcelasPdv, contexto);
+
+        LancamentoCaixaPdv caixa;
+        caixa.codPedido = campo;
+        caixa.dataPedido = h.dataPedido.isValid() ? h.dataPedido : m_sessao.dataMovimento();
+        caixa.nomeCliente = h.nomeCliente;
+        caixa.codOper = h.codOper;
+        if (p.trocoParaCaixa && !r2(p.troco).zero()) {
+            caixa.tipo = QStringLiteral("D");
+            caixa.valor = p.troco;
+            PGeraCxa(escopo, m_sessao, caixa, r.pergunta);
+            avisos.push_back({shell::TipoMensagem::Informacao,
+                              QStringLiteral("Foi gerado um lançamento no caixa no valor do troco.")});
+        }
+        if (p.chequeInformado)
+            passo(PassoEncerramento::Cheques, contexto);
+        if (geraRec && !pedido.consumoProprio) {
+            if (p.receberInformado || p.totalReceber > Decimal()) {
+                const QString cliente = p.codCliente.trimmed();
+                if ((QStringLiteral("0") + cliente).toLongLong() == 0) {
+                    const QString pergunta =
+                        QStringLiteral("Você está gerando 'Contas a Receber' para o cliente '") + cliente +
+                        QStringLiteral("'.") + QStringLiteral("\r") + QStringLiteral("Confirmar esta ação?");
+                    // No receivables for an amount taken on credit would leave it owed by no one:
+                    // the closing stops instead of going on without them.
+                    if (!r.pergunta || !r.pergunta(pergunta))
+                        throw ErroMensagemPronta(
+                            QStringLiteral("O sistema não gerou contas a receber para o pedido '") + campo +
+                            QStringLiteral("'.") + QStringLiteral("\r") +
+                            QStringLiteral("O encerramento não foi gravado."));
+                }
+                passo(PassoEncerramento::Receber, contexto);
+            }
+            passo(PassoEncerramento::CaixaReceber, contexto);
+        }
+        if (p.convenioInformado && !pedido.consumoProprio)
+            passo(PassoEncerramento::Convenios, contexto);
+        if (p.depositoInformado)
+            passo(PassoEncerramento::Deposito, contexto);
+        if (r2(p.desconto) > Decimal() && !p.descontoProposta.zero())
+            c.executar(QStringLiteral("UPDATE PEDIDOC SET DESCONTOVLR = COALESCE(DESCONTOVLR, 0) + :D WHERE "
+                                      "CODEMPRESA = :PF AND TIPOPEDIDO = :PT AND CODPEDIDO = :PP"),
+                       {{QStringLiteral("D"), p.descontoProposta},
+                        {QStringLiteral("PF"), filial},
+                        {QStringLiteral("PT"), kTipoPedidoPdv},
+                        {QStringLiteral("PP"), chave.codPedido}});
+        if (r2(p.acrescimo) > Decimal())
+            c.executar(QStringLiteral("UPDATE PEDIDOC SET VLRACRESCIMO = :A WHERE CODEMPRESA = :PF AND "
+                                      "TIPOPEDIDO = :PT AND CODPEDIDO = :PP"),
+                       {{QStringLiteral("A"), p.acrescimo},
+                        {QStringLiteral("PF"), filial},
+                        {QStringLiteral("PT"), kTipoPedidoPdv},
+                        {QStringLiteral("PP"), chave.codPedido}});
+        if (p.financiamentoInformado && !pedido.consumoProprio)
+            passo(PassoEncerramento::Financiamento, contexto);
+        if (p.totalDinheiro - p.troco > Decimal() && !pedido.consumoProprio) {
+            caixa.tipo = QStringLiteral("C");
+            caixa.valor = p.totalDinheiro - p.troco;
+            const ResultadoCaixaPdv res = PGeraCxa(escopo, m_sessao, caixa, r.pergunta);
+            if (!res.aviso.isEmpty())
+                avisos.push_back({shell::TipoMensagem::Aviso, res.aviso});
+        }
+        // A closed sale is billed: left unbilled, it could still be altered or cancelled with its
+        // cash entries and titles standing.
+        c.executar(
+            QStringLiteral("UPDATE PEDIDOC SET FATURADO = 'S', DATAFATURA = :D WHERE CODEMPRESA = :PF AND "
+                           "TIPOPEDIDO = :PT AND CODPEDIDO = :PP"),
+            {{QStringLiteral("D"), m_sessao.dataMovimento()},
+             {QStringLiteral("PF"), filial},
+             {QStringLiteral("PT"), kTipoPedidoPdv},
+             {QStringLiteral("PP"), chave.codPedido}});
+        PGeraIntegracaoPdv(escopo, m_sessao, chave, pedido.modoPedido);
+    }
+
+    passo(PassoEncerramento::ConfereEstoque, contexto);
+    if (p.creditoInformado)
+        passo(PassoEncerramento::Creditos, contexto);
+    passo(PassoEncerramento::Troca, contexto);
+    if (p.trocoParaCredito && !p.troco.zero() && m_passos.count(PassoEncerramento::CreditoDoTroco)) {
+        passo(PassoEncerramento::CreditoDoTroco, contexto);
+        avisos.push_back({shell::TipoMensagem::Informacao,
+                          QStringLiteral("Foi gerado um crédito de ") + textoValor(p.troco) +
+                              QStringLiteral(" para o cliente ") + chave.codCliente + QStringLiteral(".")});
+    }
+    PTotalizaPedidoCI(escopo, filial, kTipoPedidoPdv, chave.codPedido, chave.codCliente);
+
+    const ParametrosFaturamentoPdv par = FCarregaParametrosFaturamento(c, m_sessao);
+    if (par.checaTotaisFinal) {
+        passo(PassoEncerramento::ConfereCheques, contexto);
+        const Decimal ajuste = p.depositoInformado ? p.totalDeposito - p.acrescimo : Decimal();
+        PChecaGravacao(escopo, m_sessao, par, chave.codPedido, campo, pedido.taxaAumento, ajuste);
+        PConfereTotalReceber(escopo, chave, campo, geraRec);
+    }
+    PConfereDescontoTroca(escopo, chave);
+
+    passo(PassoEncerramento::Contabilidade, contexto);
+
+    if (pedido.prioridadeEntrega)
+        c.executar(QStringLiteral("UPDATE PEDIDOC SET PRIORIDADEENTREGA = 'S' WHERE CODEMPRESA = :PF AND "
+                                  "TIPOPEDIDO = :PT AND CODPEDIDO = :PP"),
+                   {{QStringLiteral("PF"), filial},
+                    {QStringLiteral("PT"), kTipoPedidoPdv},
+                    {QStringLiteral("PP"), chave.codPedido}});
+    // The delivery log row goes with the sale: a closing rolled back leaves none.
+    if (sim(c, "PARAPDV", "USACONFCEGAPDV"))
+        PGravaLogEntrega(escopo, m_sessao, chave, m_agora());
+    return chave;
+}
+
+ResultadoFechamento ClosingService::close(const PagamentoEncerramento &pagamento, PedidoEncerramento &pedido,
+                                          const RespostasEncerramento &respostas)
+{
+    // A transaction left open by other code is never reused: its work would be committed or
+    // rolled back with the sale.
+    if (m_conexao.emTransacao())
+        throw db::ErroUso(QStringLiteral("BtOkEncerraClick: já existe uma transação aberta nesta conexão."));
+
+    ResultadoFechamento r = verifica(pagamento, pedido, respostas);
+    if (r.recusada())
+        return r;
+    if (pagamento.pedidoGravado && pagamento.pagamentoAposGravar)
+        return recusa(
+            QStringLiteral("Este pedido já foi faturado. \rPara mudar a forma de pagamento do pedido ") +
+                u'"' + pedido.codPedidoCampo + u'"' +
+                QStringLiteral(", o seu faturamento tem que ser cancelado!"),
+            AcaoEncerramento::FicaDesabilitado);
+
+    // The order on the screen as it was: a conflict runs the whole closing again from it.
+    const PedidoEncerramento inicial = pedido;
+    std::vector<shell::Aviso> avisos;
+    ChavePedido chave;
+    try {
+        shell::EsperaDeadlock espera;
+        shell::executaComRetentativa(
+            [&] {
+                pedido = inicial;
+                avisos.clear();
+                TransacaoPdv t(m_conexao, QStringLiteral("BtOkEncerraClick"));
+                chave = grava(t.escopo(), pagamento, pedido, respostas, avisos);
+                t.confirmar();
+            },
+            espera);
+    } catch (const db::ErroUso &) {
+        pedido = inicial;
+        throw;
+    } catch (const ErroMensagemPronta &e) {
+        pedido = inicial;
+        return recusa(e.texto());
+    } catch (const db::ErroDeadlock &) {
+        pedido = inicial;
+        return recusa(FMensagemFalhaEncerramento(shell::kMensagemConcorrencia));
+    } catch (const shell::ErroNegocio &e) {
+        pedido = inicial;
+        return recusa(FMensagemFalhaEncerramento(e.texto()));
+    } catch (const db::ErroBanco &e) {
+        pedido = inicial;
+        return recusa(FMensagemFalhaEncerramento(e.mensagem()));
+    }
+
+    r.gravado = true;
+    r.numero = chave.codPedido;
+    for (const shell::Aviso &a : avisos)
+        r.avisos.push_back(a);
+    // Printing never undoes the closing.
+    for (const auto &imprime : m_impressao) {
+        try {
+            imprime(chave);
+        } catch (const shell::ErroNegocio &e) {
+            r.avisa(QStringLiteral("Ocorreu um erro durante a impressão do PDV:\r") + e.texto());
+        } catch (const db::ErroBanco &e) {
+            r.avisa(QStringLiteral("Ocorreu um erro durante a impressão do PDV:\r") + e.mensagem());
+        }
+    }
+    for (const auto &reinicia : m_reinicio)
+        reinicia(chave);
+    return r;
+}
+
+void PConfereTotalReceber(const EscopoTransacao &escopo, const ChavePedido &pedido,
+                          const QString &codPedidoCampo, bool operacaoGeraReceber)
+{
+    db::Conexao &c = escopo.conexao();
+    const db::Resultado ped =
+        shell::FAbrePedidoC(c, pedido.codEmpresa, pedido.tipoPedido, pedido.codPedido, {});
+    if (ped.vazio())
+        throw shell::ErroNegocio(
+            QStringLiteral("Checagem de gravação: Não foi possível encontrar o pedido ") + codPedidoCampo +
+            QStringLiteral("!"));
+    if (!operacaoGeraReceber)
+        return;
+    const db::Resultado enc =
+        shell::FAbreEncefat(c, pedido.codEmpresa, pedido.tipoPedido, pedido.codPedido, {});
+    const Decimal receber = enc.vazio() ? Decimal() : enc.primeira().decimal(u"VLRRECEBER");
+    if (receber.zero())
+        return;
+    const db::Linha &h = ped.primeira();
+    const Decimal soma =
+        c.consultar(
+             QStringLiteral("SELECT COALESCE(SUM(VALORDOCTO), 0) AS TOTAL FROM DOCUREC WHERE CODEMPRESA = "
+                            ":PF AND CODCLIENTE = :PC AND NUMDOCORIG = :PN"),
+             {{QStringLiteral("PF"), pedido.codEmpresa},
+              {QStringLiteral("PC"), h.texto(u"CODCLIENTE")},
+              {QStringLiteral("PN"), h.texto(u"TIPOPEDIDO") + h.texto(u"CODPEDIDO")}})
+            .primeira()
+            .decimal(u"TOTAL");
+    if (r3(soma) != r3(receber))
+        throw shell::ErroNegocio(
+            QStringLiteral("Total Receber (%1) não confere com o total de conta a receber "
+                           "gerado (%2)!")
+                .arg(receber.texto(2, u','), soma.texto(2, u',')));
+}
+
+void PConfereDescontoTroca(const EscopoTransacao &escopo, const ChavePedido &pedido)
+{
+    db::Conexao &c = escopo.conexao();
+    const db::Resultado ped =
+        shell::FAbrePedidoC(c, pedido.codEmpresa, pedido.tipoPedido, pedido.codPedido, {});
+    if (ped.vazio())
+        return;
+    const db::Linha &h = ped.primeira();
+    const Decimal descontoTroca = r2(h.decimal(u"DESCONTOTROCA"));
+    if (descontoTroca.zero())
+        return;
+    const db::Resultado troca =
+        shell::FAbrePedidoC(c, pedido.codEmpresa, pedido.tipoPedido, h.texto(u"CODPEDIDOTROCA"), {});
+    if (troca.vazio())
+        throw shell::ErroNegocio(
+            QStringLiteral("Erro na gravação da troca: O registro da troca não foi localizado!"));
+    const Decimal totalTroca = r2(troca.primeira().decimal(u"TOTALPEDIDO"));
+    if (totalTroca == descontoTroca)
+        return;
+    const Decimal total = h.decimal(u"TOTALPEDIDO");
+    db::Valor perc = h.valor(u"DESCPERCTROCA");
+    if (!total.zero())
+        perc = totalTroca * Decimal(100) / total;
+    c.executar(
+        QStringLiteral("UPDATE PEDIDOC SET DESCONTOTROCA = :D, DESCPERCTROCA = :P WHERE CODEMPRESA = :PF "
+                       "AND TIPOPEDIDO = :PT AND CODPEDIDO = :PP"),
+        {{QStringLiteral("D"), totalTroca},
+         {QStringLiteral("P"), perc},
+         {QStringLiteral("PF"), pedido.codEmpresa},
+         {QStringLiteral("PT"), pedido.tipoPedido},
+         {QStringLiteral("PP"), pedido.codPedido}});
+}
+
+} // namespace pdv

@@ -1,0 +1,183 @@
+#pragma once
+
+#include "pdv/FaturamentoPdv.h"
+#include "pdv/GravaPedido.h"
+#include "pdv/PedidoBalcao.h"
+#include "pdv/PortasPedido.h"
+#include "pdv/TransacaoPdv.h"
+#include "pdv/closing/RegistroEncerramento.h"
+
+#include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
+#include "shell/nucleo/Sessao.h"
+#include "shell/texto/Decimal.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+// The sale closing's F12 (BtOkEncerraClick) without its form: the profitability gate, the checks,
+// then one transaction that writes the order, its closing record, cash entries, the payment writers
+// the tabs register, the integration rows, the post-write checks, the accounting and the delivery
+// log; the commit; then printing and the order screen's reset. Nothing is shown here: the form
+// shows the refusal or the warnings the result carries.
+namespace pdv {
+
+// What the closing writes of its payment (the closing state's totals and marks as OK found them).
+struct PagamentoEncerramento
+{
+    Decimal totalGeral, totalVenda, valorPago, troco, desconto, acrescimo, descontoProposta;
+    Decimal totalDinheiro, totalChVista, totalChPreDatado, totalConvenio, totalReceber, totalDeposito;
+    bool chequeInformado = false, convenioInformado = false, depositoInformado = false,
+         financiamentoInformado = false, creditoInformado = false, receberInformado = false;
+    bool pagamentoAVista = false;
+    bool pedidoGravado = false;
+    // A payment taken after the order was committed (the tab's OK noted PedidoGravado set).
+    bool pagamentoAposGravar = false;
+    bool trocoParaCaixa = false;   // the change decision: a debit entry for the change
+    bool trocoParaCredito = false; // the change decision: the change becomes a customer credit
+    Decimal vlrFinanciar, vlrFinanciamentoLiquido;
+    QStringList observacao;
+    QString codCliente, codClienteCheque, codPrazo;
+    ConvenioEncerramento convenio;
+    bool rentabilidadeAtiva = false;
+};
+
+// The order on the screen as the closing writes it.
+struct PedidoEncerramento
+{
+    PedidoBalcao pedido;
+    GravacaoPedido gravacao{QStringLiteral("I"), BotaoGravacao::Faturar};
+    QString codPedidoCampo; // the order number field as shown
+    TurnoPdv turno;
+    bool consumoProprio = false;    // FCPFVendIgualCli: no receivables nor cash
+    bool prioridadeEntrega = false; // CbPrioridade shown and checked
+    bool refatura = false;          // Refaturamento: the earlier billing is undone first
+    QString modoPedido = QStringLiteral("I");
+    Decimal taxaAumento; // the term's surcharge on the freight
+};
+
+// Where the payment writers of the tabs run, in the order the transaction reaches them.
+enum class PassoEncerramento
+{
+    ParcelasPdv,    // after the closing record, for an operation without receivables
+    Cheques,        // ChequeInformado
+    Receber,        // the receivables of the tab (with its integration rows)
+    CaixaReceber,   // the cash part of the receivables
+    Convenios,      // ConvenioInformado
+    Deposito,       // DepositoInformado
+    Financiamento,  // FinanciamentoInformado
+    ConfereEstoque, // the stock check of the order's items
+    Creditos,       // CreditoInformado
+    Troca,          // the goods exchange of the sale
+    CreditoDoTroco, // the change turned into a customer credit
+    ConfereCheques, // the post-write cheque check (with ChecaTotaisFinalPDV)
+    Contabilidade,  // the accounting entries
+};
+
+// What a registered step sees: the open transaction, the order written and the payment.
+struct ContextoPassoEncerramento
+{
+    const EscopoTransacao &escopo;
+    const shell::Sessao &sessao;
+    const PagamentoEncerramento &pagamento;
+    const PedidoEncerramento &pedido;
+    ChavePedido chave; // the order as written: branch, "55", 8 digits, client
+    // Warnings the step wants shown once the closing committed.
+    std::vector<shell::Aviso> &avisos;
+};
+using PassoPagamento = std::function<void(const ContextoPassoEncerramento &)>;
+
+// The checks of other tabs the closing runs before writing, in its order.
+enum class VerificacaoEncerramento
+{
+    VendaAVista,        // FValidaVendaAVista
+    LimiteValor,        // FChecaLimiteValor, with post-dated cheques or receivables
+    FormasPagamento,    // FVerificaFormasPagamento
+    ValorMinimoParcela, // FValidaValorMinimoParcela
+};
+using VerificacaoPagamento =
+    std::function<shell::Recusa(db::Conexao &, const PagamentoEncerramento &, const PedidoEncerramento &)>;
+
+// The closing's questions and release (the form answers them).
+struct RespostasEncerramento
+{
+    std::function<bool(const QString &pergunta)> pergunta; // Yes/No; unset answers No
+    // TFInfSenha with the reason: true when the release was granted.
+    std::function<bool(const QString &motivo)> liberacao;
+    // The order screen's profitability computation with the three cost percentages (15.121).
+    std::function<Decimal(const Decimal &operacional, const Decimal &venda, const Decimal &financeiro)>
+        rentabilidade;
+};
+
+// What the form does after a refused closing.
+enum class AcaoEncerramento
+{
+    Nenhuma,
+    FocaEntrada,      // the cash field
+    FicaDesabilitado, // the panel stays disabled (a billed order's payment changed); Esc closes
+};
+
+struct ResultadoFechamento : shell::Recusa
+{
+    AcaoEncerramento acao = AcaoEncerramento::Nenhuma;
+    bool gravado = false;                // committed: PedidoGravado
+    QString numero;                      // the order written, 8 digits
+    bool liberacaoRentabilidade = false; // the release granted at the profitability gate
+};
+
+class ClosingService
+{
+public:
+    ClosingService(db::Conexao &conexao, shell::Sessao sessao);
+
+    // A tab's payment writer or check at its place; a second registration at a place runs after the
+    // first.
+    void registraPasso(PassoEncerramento passo, PassoPagamento executa);
+    void registraVerificacao(VerificacaoEncerramento verificacao, VerificacaoPagamento executa);
+    // What follows the commit: printing (a failure is a warning, the closing stands) and the order
+    // screen's reset for the next order.
+    void registraImpressao(std::function<void(const ChavePedido &)> imprime);
+    void registraReinicio(std::function<void(const ChavePedido &)> reinicia);
+    // The billing cancellation a re-closing undoes the earlier billing through.
+    void defineCancelamento(IBillingCancellation *cancelamento) { m_cancelamento = cancelamento; }
+    // The clock of the delivery log row (tests fix it).
+    void defineRelogio(std::function<QDateTime()> agora) { m_agora = std::move(agora); }
+
+    // BtOkEncerraClick. A transaction already open on the connection is another routine's: it
+    // throws db::ErroUso and leaves that one as it is. A refusal or a failure inside the
+    // transaction writes nothing (the cancellation of an earlier billing and the delivery log
+    // included) and comes back as the refusal the form shows.
+    ResultadoFechamento close(const PagamentoEncerramento &pagamento, PedidoEncerramento &pedido,
+                              const RespostasEncerramento &respostas);
+
+private:
+    ResultadoFechamento verifica(const PagamentoEncerramento &p, const PedidoEncerramento &pedido,
+                                 const RespostasEncerramento &r);
+    ChavePedido grava(const EscopoTransacao &escopo, const PagamentoEncerramento &p,
+                      PedidoEncerramento &pedido, const RespostasEncerramento &r,
+                      std::vector<shell::Aviso> &avisos);
+    void passo(PassoEncerramento passo, const ContextoPassoEncerramento &contexto) const;
+
+    db::Conexao &m_conexao;
+    shell::Sessao m_sessao;
+    std::map<PassoEncerramento, std::vector<PassoPagamento>> m_passos;
+    std::map<VerificacaoEncerramento, std::vector<VerificacaoPagamento>> m_verificacoes;
+    std::vector<std::function<void(const ChavePedido &)>> m_impressao, m_reinicio;
+    IBillingCancellation *m_cancelamento = nullptr;
+    std::function<QDateTime()> m_agora;
+};
+
+// The failure text of a closing rolled back.
+QString FMensagemFalhaEncerramento(const QString &motivo);
+
+// The post-write checks (Checagem de gravação), each throwing its failure.
+void PConfereTotalReceber(const EscopoTransacao &escopo, const ChavePedido &pedido,
+                          const QString &codPedidoCampo, bool operacaoGeraReceber);
+void PConfereDescontoTroca(const EscopoTransacao &escopo, const ChavePedido &pedido);
+
+} // namespace pdv

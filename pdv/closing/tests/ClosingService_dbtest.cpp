@@ -1,0 +1,516 @@
+#include "pdv/closing/ClosingService.h"
+
+#include "pdv/NumeracaoPedido.h"
+#include "pdv/tests/support/GravacaoPedidosPdv.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "tests/support/LinhasTexto.h"
+#include "tests/support/Valores.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace pdv;
+
+namespace {
+
+// Products 000010 and 000011; operation 001 moves stock and books cash without
+// receivables, 003 makes receivables; branch 01 with its cash balance started and the working date
+// 10/03/2026 inside its cash period; the order moves stock when it is saved.
+class ClosingServiceTest : public teste::GravacaoPedidosPdv
+{
+protected:
+    void SetUp() override
+    {
+        GravacaoPedidosPdv::SetUp();
+        produto("000010");
+        produto("000011");
+        exec("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST, GERAREC, INTCXA) VALUES "
+             "('001', 'VENDA', '2', 'S', 'S', 'N', '2')");
+        exec("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST, GERAREC, INTCXA) VALUES "
+             "('003', 'VENDA A PRAZO', '2', 'S', 'S', 'S', '2')");
+        exec("UPDATE CONDPAG SET NUMPARCELAS = 0, PRAZO1 = 0 WHERE CODPRAZO = '000'");
+        exec("INSERT INTO SALDOST (CODEMPRESA, DATASALDO, SALDO) VALUES ('01', '2026-01-01', 0)");
+        exec("INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', '2026-03-01', '2026-03-31')");
+        parametro("PARATLM", "BAIXAESTGRVPDV", "S");
+        parametro("PARAFAT", "NUMERARPDVAUTO", "S");
+        parametro("PARAFAT", "CTACXAVDVISTA", "1001");
+        parametro("PARAFAT", "CONTACXTROCO", "1002");
+        parametro("PARACAD", "USARLOG", "N");
+        parametro("PARAPDV", "USACONFCEGAPDV", "S");
+        PGaranteNPDV(*cx, S("01"));
+        servico = std::make_unique<ClosingService>(*cx, sessao);
+        servico->defineRelogio([] { return QDateTime(QDate(2026, 3, 10), QTime(14, 5)); });
+    }
+
+    // 2 × 10.00 and 4 × 10.00: 60.00.
+    PedidoEncerramento pedido(const char *oper = "001")
+    {
+        PedidoEncerramento p;
+        CabecalhoPedido &h = p.pedido.cabecalho;
+        h.codCliente = S("00000007");
+        h.nomeCliente = S("ANA");
+        h.codOper = QString::fromLatin1(oper);
+        h.codVendedor = S("0001");
+        h.dataPedido = QDate(2026, 3, 10);
+        h.observacoes = {{}, {}, {}};
+        p.pedido.itens = {itemPedido("000010", "2"), itemPedido("000011", "4")};
+        p.pedido.totalGeral = D("60");
+        p.turno = {S("000123"), S("02")};
+        return p;
+    }
+    // Paid in cash: `dinheiro` against the 60.00.
+    static PagamentoEncerramento emDinheiro(const char *dinheiro = "100")
+    {
+        PagamentoEncerramento p;
+        p.totalGeral = p.totalVenda = D("60");
+        p.totalDinheiro = p.valorPago = D(dinheiro);
+        p.troco = p.totalDinheiro - p.totalGeral;
+        p.pagamentoAVista = true;
+        p.codCliente = S("00000007");
+        return p;
+    }
+
+    ResultadoFechamento fecha(const PagamentoEncerramento &pg, PedidoEncerramento &p,
+                              RespostasEncerramento r = {})
+    {
+        return servico->close(pg, p, r);
+    }
+
+    // Rows of every table the closing writes.
+    QStringList gravado()
+    {
+        QStringList r;
+        for (const char *t :
+             {"PEDIDOC", "PEDIDOI", "MVGERAL", "ENCEFAT", "MOVIMEN", "MVINTEG", "LOGPEDIDOENTREGA"})
+            r << QString::fromLatin1(t) + u'=' +
+                     linhas((std::string("SELECT COUNT(*) FROM ") + t).c_str()).value(0);
+        return r;
+    }
+    static QStringList nadaGravado()
+    {
+        return {S("PEDIDOC=0"), S("PEDIDOI=0"), S("MVGERAL=0"),         S("ENCEFAT=0"),
+                S("MOVIMEN=0"), S("MVINTEG=0"), S("LOGPEDIDOENTREGA=0")};
+    }
+
+    std::unique_ptr<ClosingService> servico;
+};
+
+// The cash sale with change: one closing record and one cash entry of cash less change; the order
+// billed, its stock taken, the delivery log row written.
+TEST_F(ClosingServiceTest, VendaEmDinheiroComTroco)
+{
+    PagamentoEncerramento pg = emDinheiro("100");
+    pg.observacao = {S("PRIMEIRA LINHA DA OBSERVACAO"), S("SEGUNDA LINHA DA OBSERVACAO"), S("TERCEIRA")};
+    PedidoEncerramento p = pedido();
+    std::vector<ChavePedido> impressos, reiniciados;
+    servico->registraImpressao([&](const ChavePedido &k) { impressos.push_back(k); });
+    servico->registraReinicio([&](const ChavePedido &k) { reiniciados.push_back(k); });
+    const ResultadoFechamento r = fecha(pg, p);
+    ASSERT_TRUE(r.aceita()) << r.texto.toStdString();
+    EXPECT_TRUE(r.gravado);
+    EXPECT_EQ(r.numero, S("00000001"));
+    EXPECT_EQ(
+        linhas("SELECT CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, DT_MOVIMENTO, CODVENDEDOR, "
+               "VLRDINHEIRO, VLRTROCO, VLRCARTAO, VLRRECEBER, CODPRAZO, OBSERVACAO, TURNO FROM ENCEFAT"),
+        QStringList{S("01|55|00000001|00000007|10/03/2026|0001|100.0000|40.0000|0.0000|0.0000|000|"
+                      "PRIMEIRA LINHA DA OBSERVACAO SEGUNDA LINHA DA OBSERVACAO TER|02")});
+    EXPECT_EQ(linhas("SELECT DC, VALORMOV, CONTACX, NUMDOCORIG FROM MOVIMEN"),
+              QStringList{S("C|60.0000|1001|5500000001")});
+    EXPECT_EQ(linhas("SELECT FATURADO, DATAFATURA, CODPRAZO FROM PEDIDOC"),
+              QStringList{S("S|10/03/2026|000")});
+    EXPECT_EQ(linhas("SELECT CODPROD, ESTOQUE FROM COMPPROD ORDER BY CODPROD"),
+              (QStringList{S("000010|-2.0000"), S("000011|-4.0000")}));
+    EXPECT_EQ(
+        linhas("SELECT CODEMPRESA, CODPEDIDO, TIPOPEDIDO, CODCLIENTE, DESCSTATUS, HISTORICO, DATA, HORA, "
+               "USUARIO FROM LOGPEDIDOENTREGA"),
+        QStringList{S("01|00000001|55|00000007|Em separação|Pedido faturado|10.03.2026|14:05|JOAO")});
+    ASSERT_EQ(impressos.size(), 1u);
+    EXPECT_EQ(impressos[0].codPedido, S("00000001"));
+    EXPECT_EQ(reiniciados.size(), 1u);
+}
+
+// The change paid from the cash book: a debit of the change before the cash of the sale.
+TEST_F(ClosingServiceTest, TrocoParaCaixaLancaDebito)
+{
+    PagamentoEncerramento pg = emDinheiro("100");
+    pg.trocoParaCaixa = true;
+    PedidoEncerramento p = pedido();
+    const ResultadoFechamento r = fecha(pg, p);
+    ASSERT_TRUE(r.aceita()) << r.texto.toStdString();
+    EXPECT_EQ(linhas("SELECT DC, VALORMOV, CONTACX FROM MOVIMEN ORDER BY NUMORD"),
+              (QStringList{S("D|40.0000|1002"), S("C|60.0000|1001")}));
+    ASSERT_EQ(r.avisos.size(), 1u);
+    EXPECT_EQ(r.avisos[0].texto, S("Foi gerado um lançamento no caixa no valor do troco."));
+}
+
+// The refusals before anything is written, each in its place among the checks.
+TEST_F(ClosingServiceTest, RecusasAntesDeGravar)
+{
+    struct Caso
+    {
+        const char *nome;
+        std::function<void(PagamentoEncerramento &, ClosingService &)> prepara;
+        const char *texto;
+        AcaoEncerramento acao;
+    };
+    const std::vector<Caso> casos = {
+        {"pago abaixo do total",
+         [](PagamentoEncerramento &pg, ClosingService &) { pg.valorPago = D("59.99"); },
+         "Valor pago é inferior ao valor da venda.", AcaoEncerramento::FocaEntrada},
+        {"o desconto completa o pago",
+         [](PagamentoEncerramento &pg, ClosingService &s) {
+             pg.valorPago = D("50");
+             pg.desconto = D("10");
+             s.registraVerificacao(
+                 VerificacaoEncerramento::FormasPagamento,
+                 [](db::Conexao &, const PagamentoEncerramento &, const PedidoEncerramento &) {
+                     return shell::Recusa::de(S("forma recusada"));
+                 });
+         },
+         "forma recusada", AcaoEncerramento::Nenhuma},
+        {"venda à vista antes do total",
+         [](PagamentoEncerramento &pg, ClosingService &s) {
+             pg.valorPago = D("1");
+             s.registraVerificacao(
+                 VerificacaoEncerramento::VendaAVista,
+                 [](db::Conexao &, const PagamentoEncerramento &, const PedidoEncerramento &) {
+                     return shell::Recusa::de(S("a vista"));
+                 });
+         },
+         "a vista", AcaoEncerramento::Nenhuma},
+        {"limite só com pré-datado ou receber",
+         [](PagamentoEncerramento &pg, ClosingService &s) {
+             s.registraVerificacao(VerificacaoEncerramento::LimiteValor,
+                                   [](db::Conexao &, const PagamentoEncerramento &,
+                                      const PedidoEncerramento &) { return shell::Recusa::de(S("limite")); });
+             s.registraVerificacao(
+                 VerificacaoEncerramento::ValorMinimoParcela,
+                 [](db::Conexao &, const PagamentoEncerramento &, const PedidoEncerramento &) {
+                     return shell::Recusa::de(S("parcela mínima"));
+                 });
+         },
+         "parcela mínima", AcaoEncerramento::Nenhuma},
+        {"pagamento depois de gravado",
+         [](PagamentoEncerramento &pg, ClosingService &) {
+             pg.pedidoGravado = true;
+             pg.pagamentoAposGravar = true;
+         },
+         "Este pedido já foi faturado. \rPara mudar a forma de pagamento do pedido \"500\", o seu "
+         "faturamento "
+         "tem que ser cancelado!",
+         AcaoEncerramento::FicaDesabilitado},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ClosingService s(*cx, sessao);
+        PagamentoEncerramento pg = emDinheiro("100");
+        c.prepara(pg, s);
+        PedidoEncerramento p = pedido();
+        p.codPedidoCampo = S("500");
+        const ResultadoFechamento r = s.close(pg, p, {});
+        EXPECT_EQ(r.texto, S(c.texto));
+        EXPECT_EQ(r.acao, c.acao);
+        EXPECT_FALSE(r.gravado);
+        EXPECT_EQ(gravado(), nadaGravado());
+    }
+}
+
+// The profitability gate: below the desired percentage the closing goes on only with the release.
+TEST_F(ClosingServiceTest, RentabilidadeAbaixoPedeLiberacao)
+{
+    exec("UPDATE PARARENTABILIDADE SET CUSTOOPERACIONAL = 1, CUSTOSVENDA = 2, CUSTOSFINANCEIROS = 3, "
+         "PERCRENTDESEJADO = 20");
+    PagamentoEncerramento pg = emDinheiro("60");
+    pg.rentabilidadeAtiva = true;
+    QStringList perguntas, motivos;
+    Decimal custos;
+    RespostasEncerramento r;
+    r.rentabilidade = [&](const Decimal &a, const Decimal &b, const Decimal &c) {
+        custos = a + b + c;
+        return D("15");
+    };
+    r.pergunta = [&](const QString &q) {
+        perguntas << q;
+        return true;
+    };
+    bool libera = false;
+    r.liberacao = [&](const QString &m) {
+        motivos << m;
+        return libera;
+    };
+    PedidoEncerramento p = pedido();
+    ResultadoFechamento f = servico->close(pg, p, r);
+    EXPECT_TRUE(f.silenciosa);
+    EXPECT_EQ(custos, D("6"));
+    EXPECT_EQ(perguntas,
+              QStringList{S("O percentual op. é inferior ao estipulado pelo sistema.\rDeseja digitar "
+                            "a senha de liberação?")});
+    EXPECT_EQ(motivos, QStringList{S("11")});
+    EXPECT_EQ(gravado(), nadaGravado());
+    libera = true;
+    f = servico->close(pg, p, r);
+    EXPECT_TRUE(f.gravado) << f.texto.toStdString();
+    EXPECT_TRUE(f.liberacaoRentabilidade);
+}
+
+// Mend: a transaction found open is another routine's; the closing raises and neither uses nor
+// ends it.
+TEST_F(ClosingServiceTest, TransacaoAbertaNaoEReaproveitada)
+{
+    cx->iniciarTransacao();
+    exec("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000099', 'OUTRA')");
+    PedidoEncerramento p = pedido();
+    EXPECT_THROW(fecha(emDinheiro(), p), db::ErroUso);
+    ASSERT_TRUE(cx->emTransacao());
+    cx->desfazerTransacao();
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM CLIENTE WHERE CODCLIENTE = '00000099'"), QStringList{S("0")});
+    EXPECT_EQ(gravado(), nadaGravado());
+}
+
+// Mend: a payment writer that ends the closing's transaction is caught, so that nothing after it
+// commits statement by statement.
+TEST_F(ClosingServiceTest, PassoQueConfirmaEDetectado)
+{
+    servico->registraPasso(PassoEncerramento::ConfereEstoque, [](const ContextoPassoEncerramento &k) {
+        k.escopo.conexao().confirmarTransacao();
+    });
+    PedidoEncerramento p = pedido();
+    EXPECT_THROW(fecha(emDinheiro(), p), db::ErroUso);
+    EXPECT_FALSE(cx->emTransacao());
+}
+
+// A failure at any step after the rows were written leaves no row anywhere, the delivery log
+// included, and comes with the closing's prefix; the order on screen is as it was.
+TEST_F(ClosingServiceTest, FalhaDesfazTudo)
+{
+    struct Caso
+    {
+        const char *nome;
+        PassoEncerramento passo;
+        std::function<void()> falha;
+        const char *texto;
+    };
+    const std::vector<Caso> casos = {
+        {"contabilidade", PassoEncerramento::Contabilidade,
+         [] { throw shell::ErroNegocio(S("Conta contábil não encontrada.")); },
+         "Não conformidade durante a gravação/faturamento do PDV:\rConta contábil não encontrada."},
+        {"operação abortada", PassoEncerramento::Troca,
+         [] { throw shell::ErroNegocio(S("Operation aborted")); },
+         "Ocorreu um erro durante a gravação/faturamento do PDV:\rOperação foi abortada."},
+    };
+    sessao.UsarIntegracao = true;
+    parametro("PARAINT", "IMPPDVNAOFISCAL", "S");
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ClosingService s(*cx, sessao);
+        s.registraPasso(c.passo, [&](const ContextoPassoEncerramento &) { c.falha(); });
+        bool impresso = false;
+        s.registraImpressao([&](const ChavePedido &) { impresso = true; });
+        PedidoEncerramento p = pedido();
+        const PedidoEncerramento antes = p;
+        const ResultadoFechamento r = s.close(emDinheiro(), p, {});
+        EXPECT_EQ(r.texto, S(c.texto));
+        EXPECT_FALSE(r.gravado);
+        EXPECT_FALSE(impresso);
+        EXPECT_EQ(gravado(), nadaGravado());
+        EXPECT_EQ(p.pedido.cabecalho.codPrazo, antes.pedido.cabecalho.codPrazo);
+        EXPECT_EQ(linhas("SELECT CODPROD, ESTOQUE FROM COMPPROD ORDER BY CODPROD"),
+                  (QStringList{S("000010|0.0000"), S("000011|0.0000")}));
+    }
+}
+
+// With ChecaTotaisFinalPDV the paid total is compared with the order's: 0.10 apart passes, 0.11
+// rolls everything back.
+TEST_F(ClosingServiceTest, ChecagemDoTotalPago)
+{
+    parametro("PARACAD", "CHECATOTAISFINALPDV", "S");
+    for (const auto &[dinheiro, passa] : {std::pair{"60.11", false}, {"60.10", true}}) {
+        SCOPED_TRACE(dinheiro);
+        PagamentoEncerramento pg = emDinheiro(dinheiro);
+        pg.troco = Decimal();
+        PedidoEncerramento p = pedido();
+        const ResultadoFechamento r = fecha(pg, p);
+        if (passa) {
+            EXPECT_TRUE(r.gravado) << r.texto.toStdString();
+        } else {
+            EXPECT_EQ(r.texto, S("Não conformidade durante a gravação/faturamento do PDV:\rTotal do pedido "
+                                 "(60,00) não confere com o total pago (60,11)!"));
+            EXPECT_EQ(gravado(), nadaGravado());
+        }
+    }
+}
+
+// The receivables check at 3 decimals: the titles of the order against ENCEFAT.VlrReceber.
+TEST_F(ClosingServiceTest, ChecagemDoTotalAReceber)
+{
+    parametro("PARACAD", "CHECATOTAISFINALPDV", "S");
+    parametro("PARAFAT", "TPDOCPDVN", "PD");
+    struct Caso
+    {
+        const char *titulo; // the value of the one title the receivables writer leaves
+        const char *texto;
+    };
+    for (const Caso &c :
+         {Caso{"60.0004", ""},
+          Caso{"60.001", "Não conformidade durante a gravação/faturamento do PDV:\rTotal Receber "
+                         "(60,00) não confere com o total de conta a receber gerado (60,00)!"}}) {
+        SCOPED_TRACE(c.titulo);
+        ClosingService s(*cx, sessao);
+        s.registraPasso(PassoEncerramento::Receber, [&](const ContextoPassoEncerramento &k) {
+            k.escopo.conexao().executar(
+                S("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, VALORDOCTO, "
+                  "DT_EMISSAO, DT_VENCIMENTO) VALUES ('01', :C, 'PD', :D, :N, :V, '2026-03-10', "
+                  "'2026-04-09')"),
+                {{S("C"), k.chave.codCliente},
+                 {S("D"), k.chave.codPedido},
+                 {S("N"), S("55") + k.chave.codPedido},
+                 {S("V"), D(c.titulo)}});
+        });
+        PagamentoEncerramento pg;
+        pg.totalGeral = pg.totalVenda = pg.valorPago = pg.totalReceber = D("60");
+        pg.receberInformado = true;
+        pg.codCliente = S("00000007");
+        pg.codPrazo = S("030");
+        PedidoEncerramento p = pedido("003");
+        const ResultadoFechamento r = s.close(pg, p, {});
+        EXPECT_EQ(r.texto, S(c.texto));
+        EXPECT_EQ(r.gravado, !*c.texto);
+        exec("DELETE FROM DOCUREC");
+    }
+}
+
+// Mend: receivables for the walk-in client answered No stop the closing; Yes writes them.
+TEST_F(ClosingServiceTest, ClienteBalcaoRecusaContasAReceber)
+{
+    int receber = 0;
+    servico->registraPasso(PassoEncerramento::Receber, [&](const ContextoPassoEncerramento &) { ++receber; });
+    PagamentoEncerramento pg;
+    pg.totalGeral = pg.totalVenda = pg.valorPago = pg.totalReceber = D("60");
+    pg.receberInformado = true;
+    pg.codPrazo = S("030");
+    QStringList perguntas;
+    bool resposta = false;
+    RespostasEncerramento r;
+    r.pergunta = [&](const QString &q) {
+        perguntas << q;
+        return resposta;
+    };
+    PedidoEncerramento p = pedido("003");
+    p.pedido.cabecalho.codCliente.clear();
+    ResultadoFechamento f = servico->close(pg, p, r);
+    EXPECT_EQ(perguntas,
+              QStringList{S("Você está gerando 'Contas a Receber' para o cliente ''.\rConfirmar esta "
+                            "ação?")});
+    EXPECT_EQ(f.texto,
+              S("O sistema não gerou contas a receber para o pedido '00000001'.\rO encerramento não foi "
+                "gravado."));
+    EXPECT_EQ(receber, 0);
+    EXPECT_EQ(gravado(), nadaGravado());
+    resposta = true;
+    f = servico->close(pg, p, r);
+    EXPECT_TRUE(f.gravado) << f.texto.toStdString();
+    EXPECT_EQ(receber, 1);
+    EXPECT_EQ(linhas("SELECT VLRRECEBER, CODCLIENTE, CODPRAZO FROM ENCEFAT"),
+              QStringList{S("60.0000|00000000|030")});
+}
+
+// The cancellation of an earlier billing a re-closing runs: inside the closing's transaction.
+class CancelamentoFalso : public IBillingCancellation
+{
+public:
+    shell::Recusa FVerificaCancelamento(const EscopoTransacao &, const ChavePedido &) override { return {}; }
+    void FCancelaFaturamento(const EscopoTransacao &escopo, const ChavePedido &p) override
+    {
+        ++chamadas;
+        escopo.conexao().executar(S("DELETE FROM MOVIMEN WHERE NUMDOCORIG = :N"),
+                                  {{S("N"), S("55") + p.codPedido}});
+        escopo.conexao().executar(S("DELETE FROM ENCEFAT WHERE CODEMPRESA = :F AND CODPEDIDO = :P"),
+                                  {{S("F"), p.codEmpresa}, {S("P"), p.codPedido}});
+        escopo.conexao().executar(
+            S("UPDATE PEDIDOC SET FATURADO = 'N' WHERE CODEMPRESA = :F AND CODPEDIDO = :P"),
+            {{S("F"), p.codEmpresa}, {S("P"), p.codPedido}});
+    }
+    int chamadas = 0;
+};
+
+// Mend: re-closing undoes the earlier billing in its own transaction, so a re-closing that fails
+// leaves the order billed as it was; one that succeeds rewrites the same closing record.
+TEST_F(ClosingServiceTest, RefaturamentoDentroDaTransacao)
+{
+    PedidoEncerramento p = pedido();
+    ASSERT_TRUE(fecha(emDinheiro("100"), p).gravado);
+    const QStringList faturado =
+        linhas("SELECT P.FATURADO, E.VLRDINHEIRO, M.VALORMOV FROM PEDIDOC P JOIN ENCEFAT E "
+               "ON E.CODPEDIDO = P.CODPEDIDO JOIN MOVIMEN M ON M.NUMDOCORIG = '55' || "
+               "P.CODPEDIDO");
+    ASSERT_EQ(faturado, QStringList{S("S|100.0000|60.0000")});
+
+    CancelamentoFalso cancela;
+    PedidoEncerramento de_novo = pedido();
+    de_novo.refatura = true;
+    de_novo.gravacao.opcao = S("A");
+    de_novo.modoPedido = S("A");
+    de_novo.pedido.cabecalho.codPedido = S("00000001");
+    {
+        ClosingService s(*cx, sessao);
+        s.defineCancelamento(&cancela);
+        s.registraPasso(PassoEncerramento::Contabilidade,
+                        [](const ContextoPassoEncerramento &) { throw shell::ErroNegocio(S("falhou")); });
+        PedidoEncerramento tentativa = de_novo;
+        EXPECT_FALSE(s.close(emDinheiro("80"), tentativa, {}).gravado);
+    }
+    EXPECT_EQ(cancela.chamadas, 1);
+    EXPECT_EQ(
+        linhas("SELECT P.FATURADO, E.VLRDINHEIRO, M.VALORMOV FROM PEDIDOC P JOIN ENCEFAT E ON E.CODPEDIDO "
+               "= P.CODPEDIDO JOIN MOVIMEN M ON M.NUMDOCORIG = '55' || P.CODPEDIDO"),
+        faturado);
+
+    ClosingService s(*cx, sessao);
+    s.defineCancelamento(&cancela);
+    const ResultadoFechamento r = s.close(emDinheiro("80"), de_novo, {});
+    ASSERT_TRUE(r.gravado) << r.texto.toStdString();
+    EXPECT_EQ(
+        linhas("SELECT P.FATURADO, E.VLRDINHEIRO, M.VALORMOV FROM PEDIDOC P JOIN ENCEFAT E ON E.CODPEDIDO "
+               "= P.CODPEDIDO JOIN MOVIMEN M ON M.NUMDOCORIG = '55' || P.CODPEDIDO"),
+        QStringList{S("S|80.0000|60.0000")});
+}
+
+// Mend: a branch whose cash balance was never started fails the closing instead of closing the
+// sale without its cash entry.
+TEST_F(ClosingServiceTest, SemSaldoInicialFalha)
+{
+    exec("DELETE FROM SALDOST");
+    PedidoEncerramento p = pedido();
+    const ResultadoFechamento r = fecha(emDinheiro(), p);
+    EXPECT_EQ(r.texto,
+              S("Não conformidade durante a gravação/faturamento do PDV:\rSaldo desta empresa não foi "
+                "inicializado!\rO movimento de caixa não será realizado!"));
+    EXPECT_EQ(gravado(), nadaGravado());
+}
+
+// The integration rows of the closed order: none with ImpPdvNaoFiscal "N"; with "S" its order,
+// closing record and items.
+TEST_F(ClosingServiceTest, IntegracaoPorImpPdvNaoFiscal)
+{
+    sessao.UsarIntegracao = true;
+    for (const char *imp : {"N", "S"}) {
+        SCOPED_TRACE(imp);
+        exec("DELETE FROM MVINTEG");
+        parametro("PARAINT", "IMPPDVNAOFISCAL", imp);
+        ClosingService s(*cx, sessao);
+        PedidoEncerramento p = pedido();
+        ASSERT_TRUE(s.close(emDinheiro(), p, {}).gravado);
+        const QStringList rows = linhas("SELECT TABELA, CHAVE, ACAO FROM MVINTEG");
+        if (*imp == 'N') {
+            EXPECT_EQ(linhas("SELECT COUNT(*) FROM MVINTEG"), QStringList{S("0")});
+        } else {
+            EXPECT_TRUE(rows.contains(S("PEDIDOC|01;55;00000002;00000007|I")))
+                << rows.join(u'\n').toStdString();
+            EXPECT_TRUE(rows.contains(S("ENCEFAT|01;55;00000002|I")));
+            EXPECT_TRUE(rows.contains(S("PEDIDOI|01;55;00000002;00000007;000011;0000|I")));
+        }
+    }
+}
+
+} // namespace
