@@ -2,6 +2,7 @@
 
 #include "pdv/CaixaPdv.h"
 #include "pdv/ComplementoPedido.h"
+#include "pdv/closing/ChecagensEncerramento.h"
 
 #include "registers/AcessoCadastros.h"
 #include "shell/db/ConsultasDocumentos.h"
@@ -129,7 +130,7 @@ void ClosingService::passo(PassoEncerramento passo, const ContextoPassoEncerrame
     }
 }
 
-ResultadoFechamento ClosingService::verifica(const PagamentoEncerramento &p, const PedidoEncerramento &pedido,
+ResultadoFechamento ClosingService::verifica(const PagamentoEncerramento &p, const PedidoAEncerrar &pedido,
                                              const RespostasEncerramento &r)
 {
     ResultadoFechamento aceito;
@@ -189,7 +190,7 @@ ResultadoFechamento ClosingService::verifica(const PagamentoEncerramento &p, con
 }
 
 ChavePedido ClosingService::grava(const EscopoTransacao &escopo, const PagamentoEncerramento &p,
-                                  PedidoEncerramento &pedido, const RespostasEncerramento &r,
+                                  PedidoAEncerrar &pedido, const RespostasEncerramento &r,
                                   std::vector<shell::Aviso> &avisos)
 {
     db::Conexao &c = escopo.conexao();
@@ -362,7 +363,7 @@ ChavePedido ClosingService::grava(const EscopoTransacao &escopo, const Pagamento
     return chave;
 }
 
-ResultadoFechamento ClosingService::close(const PagamentoEncerramento &pagamento, PedidoEncerramento &pedido,
+ResultadoFechamento ClosingService::close(const PagamentoEncerramento &pagamento, PedidoAEncerrar &pedido,
                                           const RespostasEncerramento &respostas)
 {
     // A transaction left open by other code is never reused: its work would be committed or
@@ -381,7 +382,7 @@ ResultadoFechamento ClosingService::close(const PagamentoEncerramento &pagamento
             AcaoEncerramento::FicaDesabilitado);
 
     // The order on the screen as it was: a conflict runs the whole closing again from it.
-    const PedidoEncerramento inicial = pedido;
+    const PedidoAEncerrar inicial = pedido;
     std::vector<shell::Aviso> avisos;
     ChavePedido chave;
     try {
@@ -428,6 +429,91 @@ ResultadoFechamento ClosingService::close(const PagamentoEncerramento &pagamento
     }
     for (const auto &reinicia : m_reinicio)
         reinicia(chave);
+    return r;
+}
+
+ResultadoFechamento ClosingService::close(ClosingState &estado, const CamposEncerramento &campos,
+                                          PedidoAEncerrar &pedido, const RespostasEncerramento &respostas)
+{
+    const ClosingState retrato = estado.retrato();
+    const auto falha = [&](const shell::Recusa &rec) {
+        estado.restaura(retrato);
+        ResultadoFechamento f;
+        static_cast<shell::Recusa &>(f) = rec;
+        return f;
+    };
+    if (const shell::Recusa rec = AcrescimoExit2(estado); rec.recusada())
+        return falha(rec);
+    const ObservacaoValidada obs = FValidaObservacao(campos.observacao);
+    if (obs.recusada())
+        return falha(obs);
+    PValorTroco(estado);
+    const DataEntregaVerificada data =
+        DataEntregaExit2(campos.dataEntrega, campos.dataEntregaHabilitada, false, m_sessao.dataMovimento(),
+                         QDate::currentDate(), m_sessao.AnoBase);
+    if (data.recusada())
+        return falha(data);
+    const HoraEntregaVerificada hora = HoraEntregaExit2(
+        campos.horaEntrega, data.texto.trimmed().remove(u'/').isEmpty(), campos.horaEntregaHabilitada, false,
+        QTime::currentTime(), estado.parametros.usaPrioridadeEntrega);
+    if (hora.recusada())
+        return falha(hora);
+
+    PagamentoEncerramento p;
+    p.totalGeral = estado.TotalGeral;
+    p.totalVenda = estado.TotalVenda;
+    p.valorPago = estado.ValorPago;
+    p.troco = estado.Troco;
+    p.desconto = estado.Desconto;
+    p.acrescimo = estado.Acrescimo;
+    p.descontoProposta = estado.DescontoProposta;
+    p.totalDinheiro = estado.TotalDinheiro;
+    p.totalChVista = estado.TotalChVista;
+    p.totalChPreDatado = estado.TotalChPreDatado;
+    p.totalConvenio = estado.TotalConvenio;
+    p.totalReceber = estado.TotalReceber;
+    p.totalDeposito = estado.TotalDeposito;
+    p.chequeInformado = estado.ChequeInformado;
+    p.convenioInformado = estado.ConvenioInformado;
+    p.depositoInformado = estado.DepositoInformado;
+    p.financiamentoInformado = estado.FinanciamentoInformado;
+    p.creditoInformado = estado.CreditoInformado;
+    p.receberInformado = estado.ReceberInformado;
+    p.pagamentoAVista = estado.PagamentoAVista;
+    p.pedidoGravado = estado.PedidoGravado;
+    p.pagamentoAposGravar = campos.pagamentoAposGravar;
+    p.trocoParaCaixa = campos.trocoParaCaixa;
+    p.trocoParaCredito = campos.trocoParaCredito;
+    p.vlrFinanciar = estado.DadosFinanc.VlrFinanciar;
+    p.vlrFinanciamentoLiquido = campos.vlrFinanciamentoLiquido;
+    p.observacao = obs.texto.split(u'\n');
+    p.codCliente = campos.codCliente;
+    p.codClienteCheque = campos.codClienteCheque;
+    p.codPrazo = campos.codPrazo;
+    p.convenio = campos.convenio;
+    p.rentabilidadeAtiva = estado.RentabilidadeAtiva;
+    if (!data.texto.isEmpty())
+        pedido.pedido.cabecalho.dataEntrega = QDate::fromString(data.texto, QStringLiteral("dd/MM/yyyy"));
+
+    estado.EncerramentoIniciado = true;
+    estado.EncerramentoEmCurso = true;
+    ResultadoFechamento r;
+    try {
+        r = close(p, pedido, respostas);
+    } catch (...) {
+        estado.restaura(retrato);
+        throw;
+    }
+    if (!r.gravado) {
+        estado.restaura(retrato);
+        return r;
+    }
+    estado.TotalDinheiro = estado.TotalChVista = estado.TotalChPreDatado = estado.TotalConvenio =
+        estado.TotalReceber = Decimal();
+    estado.EncerramentoEmCurso = false;
+    estado.PedidoGravado = true;
+    estado.PagamentoAVista = false;
+    estado.CodClienteOriginal.clear();
     return r;
 }
 

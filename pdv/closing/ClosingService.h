@@ -5,6 +5,7 @@
 #include "pdv/PedidoBalcao.h"
 #include "pdv/PortasPedido.h"
 #include "pdv/TransacaoPdv.h"
+#include "pdv/closing/ClosingState.h"
 #include "pdv/closing/RegistroEncerramento.h"
 
 #include "shell/db/Conexao.h"
@@ -47,8 +48,21 @@ struct PagamentoEncerramento
     bool rentabilidadeAtiva = false;
 };
 
+// The closing form's fields the state does not hold, as OK finds them.
+struct CamposEncerramento
+{
+    QString observacao; // the memo's text
+    QString dataEntrega, horaEntrega;
+    bool dataEntregaHabilitada = false, horaEntregaHabilitada = false;
+    QString codCliente, codClienteCheque, codPrazo; // the receivables and cheque tabs
+    ConvenioEncerramento convenio;                  // the last agreement typed
+    bool pagamentoAposGravar = false;
+    bool trocoParaCaixa = false, trocoParaCredito = false; // the change decision
+    Decimal vlrFinanciamentoLiquido;
+};
+
 // The order on the screen as the closing writes it.
-struct PedidoEncerramento
+struct PedidoAEncerrar
 {
     PedidoBalcao pedido;
     GravacaoPedido gravacao{QStringLiteral("I"), BotaoGravacao::Faturar};
@@ -85,7 +99,7 @@ struct ContextoPassoEncerramento
     const EscopoTransacao &escopo;
     const shell::Sessao &sessao;
     const PagamentoEncerramento &pagamento;
-    const PedidoEncerramento &pedido;
+    const PedidoAEncerrar &pedido;
     ChavePedido chave; // the order as written: branch, "55", 8 digits, client
     // Warnings the step wants shown once the closing committed.
     std::vector<shell::Aviso> &avisos;
@@ -101,7 +115,7 @@ enum class VerificacaoEncerramento
     ValorMinimoParcela, // FValidaValorMinimoParcela
 };
 using VerificacaoPagamento =
-    std::function<shell::Recusa(db::Conexao &, const PagamentoEncerramento &, const PedidoEncerramento &)>;
+    std::function<shell::Recusa(db::Conexao &, const PagamentoEncerramento &, const PedidoAEncerrar &)>;
 
 // The closing's questions and release (the form answers them).
 struct RespostasEncerramento
@@ -152,15 +166,20 @@ public:
     // throws db::ErroUso and leaves that one as it is. A refusal or a failure inside the
     // transaction writes nothing (the cancellation of an earlier billing and the delivery log
     // included) and comes back as the refusal the form shows.
-    ResultadoFechamento close(const PagamentoEncerramento &pagamento, PedidoEncerramento &pedido,
+    ResultadoFechamento close(const PagamentoEncerramento &pagamento, PedidoAEncerrar &pedido,
+                              const RespostasEncerramento &respostas);
+    // The form's OK on its state: the field checks of the closing tab first (surcharge, observation,
+    // change, delivery date and hour). A closing that does not commit puts the state back as OK
+    // found it; one that commits leaves PedidoGravado set and the totals it wrote at 0 (the
+    // deposit kept).
+    ResultadoFechamento close(ClosingState &estado, const CamposEncerramento &campos, PedidoAEncerrar &pedido,
                               const RespostasEncerramento &respostas);
 
 private:
-    ResultadoFechamento verifica(const PagamentoEncerramento &p, const PedidoEncerramento &pedido,
+    ResultadoFechamento verifica(const PagamentoEncerramento &p, const PedidoAEncerrar &pedido,
                                  const RespostasEncerramento &r);
-    ChavePedido grava(const EscopoTransacao &escopo, const PagamentoEncerramento &p,
-                      PedidoEncerramento &pedido, const RespostasEncerramento &r,
-                      std::vector<shell::Aviso> &avisos);
+    ChavePedido grava(const EscopoTransacao &escopo, const PagamentoEncerramento &p, PedidoAEncerrar &pedido,
+                      const RespostasEncerramento &r, std::vector<shell::Aviso> &avisos);
     void passo(PassoEncerramento passo, const ContextoPassoEncerramento &contexto) const;
 
     db::Conexao &m_conexao;

@@ -44,9 +44,9 @@ protected:
     }
 
     // 2 × 10.00 and 4 × 10.00: 60.00.
-    PedidoEncerramento pedido(const char *oper = "001")
+    PedidoAEncerrar pedido(const char *oper = "001")
     {
-        PedidoEncerramento p;
+        PedidoAEncerrar p;
         CabecalhoPedido &h = p.pedido.cabecalho;
         h.codCliente = S("00000007");
         h.nomeCliente = S("ANA");
@@ -71,7 +71,7 @@ protected:
         return p;
     }
 
-    ResultadoFechamento fecha(const PagamentoEncerramento &pg, PedidoEncerramento &p,
+    ResultadoFechamento fecha(const PagamentoEncerramento &pg, PedidoAEncerrar &p,
                               RespostasEncerramento r = {})
     {
         return servico->close(pg, p, r);
@@ -102,7 +102,7 @@ TEST_F(ClosingServiceTest, VendaEmDinheiroComTroco)
 {
     PagamentoEncerramento pg = emDinheiro("100");
     pg.observacao = {S("PRIMEIRA LINHA DA OBSERVACAO"), S("SEGUNDA LINHA DA OBSERVACAO"), S("TERCEIRA")};
-    PedidoEncerramento p = pedido();
+    PedidoAEncerrar p = pedido();
     std::vector<ChavePedido> impressos, reiniciados;
     servico->registraImpressao([&](const ChavePedido &k) { impressos.push_back(k); });
     servico->registraReinicio([&](const ChavePedido &k) { reiniciados.push_back(k); });
@@ -135,7 +135,7 @@ TEST_F(ClosingServiceTest, TrocoParaCaixaLancaDebito)
 {
     PagamentoEncerramento pg = emDinheiro("100");
     pg.trocoParaCaixa = true;
-    PedidoEncerramento p = pedido();
+    PedidoAEncerrar p = pedido();
     const ResultadoFechamento r = fecha(pg, p);
     ASSERT_TRUE(r.aceita()) << r.texto.toStdString();
     EXPECT_EQ(linhas("SELECT DC, VALORMOV, CONTACX FROM MOVIMEN ORDER BY NUMORD"),
@@ -162,33 +162,31 @@ TEST_F(ClosingServiceTest, RecusasAntesDeGravar)
          [](PagamentoEncerramento &pg, ClosingService &s) {
              pg.valorPago = D("50");
              pg.desconto = D("10");
-             s.registraVerificacao(
-                 VerificacaoEncerramento::FormasPagamento,
-                 [](db::Conexao &, const PagamentoEncerramento &, const PedidoEncerramento &) {
-                     return shell::Recusa::de(S("forma recusada"));
-                 });
+             s.registraVerificacao(VerificacaoEncerramento::FormasPagamento,
+                                   [](db::Conexao &, const PagamentoEncerramento &, const PedidoAEncerrar &) {
+                                       return shell::Recusa::de(S("forma recusada"));
+                                   });
          },
          "forma recusada", AcaoEncerramento::Nenhuma},
         {"venda à vista antes do total",
          [](PagamentoEncerramento &pg, ClosingService &s) {
              pg.valorPago = D("1");
-             s.registraVerificacao(
-                 VerificacaoEncerramento::VendaAVista,
-                 [](db::Conexao &, const PagamentoEncerramento &, const PedidoEncerramento &) {
-                     return shell::Recusa::de(S("a vista"));
-                 });
+             s.registraVerificacao(VerificacaoEncerramento::VendaAVista,
+                                   [](db::Conexao &, const PagamentoEncerramento &, const PedidoAEncerrar &) {
+                                       return shell::Recusa::de(S("a vista"));
+                                   });
          },
          "a vista", AcaoEncerramento::Nenhuma},
         {"limite só com pré-datado ou receber",
          [](PagamentoEncerramento &pg, ClosingService &s) {
              s.registraVerificacao(VerificacaoEncerramento::LimiteValor,
-                                   [](db::Conexao &, const PagamentoEncerramento &,
-                                      const PedidoEncerramento &) { return shell::Recusa::de(S("limite")); });
-             s.registraVerificacao(
-                 VerificacaoEncerramento::ValorMinimoParcela,
-                 [](db::Conexao &, const PagamentoEncerramento &, const PedidoEncerramento &) {
-                     return shell::Recusa::de(S("parcela mínima"));
-                 });
+                                   [](db::Conexao &, const PagamentoEncerramento &, const PedidoAEncerrar &) {
+                                       return shell::Recusa::de(S("limite"));
+                                   });
+             s.registraVerificacao(VerificacaoEncerramento::ValorMinimoParcela,
+                                   [](db::Conexao &, const PagamentoEncerramento &, const PedidoAEncerrar &) {
+                                       return shell::Recusa::de(S("parcela mínima"));
+                                   });
          },
          "parcela mínima", AcaoEncerramento::Nenhuma},
         {"pagamento depois de gravado",
@@ -206,7 +204,7 @@ TEST_F(ClosingServiceTest, RecusasAntesDeGravar)
         ClosingService s(*cx, sessao);
         PagamentoEncerramento pg = emDinheiro("100");
         c.prepara(pg, s);
-        PedidoEncerramento p = pedido();
+        PedidoAEncerrar p = pedido();
         p.codPedidoCampo = S("500");
         const ResultadoFechamento r = s.close(pg, p, {});
         EXPECT_EQ(r.texto, S(c.texto));
@@ -239,7 +237,7 @@ TEST_F(ClosingServiceTest, RentabilidadeAbaixoPedeLiberacao)
         motivos << m;
         return libera;
     };
-    PedidoEncerramento p = pedido();
+    PedidoAEncerrar p = pedido();
     ResultadoFechamento f = servico->close(pg, p, r);
     EXPECT_TRUE(f.silenciosa);
     EXPECT_EQ(custos, D("6"));
@@ -260,7 +258,7 @@ TEST_F(ClosingServiceTest, TransacaoAbertaNaoEReaproveitada)
 {
     cx->iniciarTransacao();
     exec("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000099', 'OUTRA')");
-    PedidoEncerramento p = pedido();
+    PedidoAEncerrar p = pedido();
     EXPECT_THROW(fecha(emDinheiro(), p), db::ErroUso);
     ASSERT_TRUE(cx->emTransacao());
     cx->desfazerTransacao();
@@ -275,7 +273,7 @@ TEST_F(ClosingServiceTest, PassoQueConfirmaEDetectado)
     servico->registraPasso(PassoEncerramento::ConfereEstoque, [](const ContextoPassoEncerramento &k) {
         k.escopo.conexao().confirmarTransacao();
     });
-    PedidoEncerramento p = pedido();
+    PedidoAEncerrar p = pedido();
     EXPECT_THROW(fecha(emDinheiro(), p), db::ErroUso);
     EXPECT_FALSE(cx->emTransacao());
 }
@@ -288,15 +286,21 @@ TEST_F(ClosingServiceTest, FalhaDesfazTudo)
     {
         const char *nome;
         PassoEncerramento passo;
-        std::function<void()> falha;
+        std::function<void(db::Conexao &)> falha;
         const char *texto;
     };
     const std::vector<Caso> casos = {
+        // The commit itself fails, after the delivery log row was written.
+        {"confirmação", PassoEncerramento::Contabilidade,
+         [](db::Conexao &c) {
+             c.antesDeConfirmar([] { throw shell::ErroNegocio(S("Falha ao confirmar.")); });
+         },
+         "Não conformidade durante a gravação/faturamento do PDV:\rFalha ao confirmar."},
         {"contabilidade", PassoEncerramento::Contabilidade,
-         [] { throw shell::ErroNegocio(S("Conta contábil não encontrada.")); },
+         [](db::Conexao &) { throw shell::ErroNegocio(S("Conta contábil não encontrada.")); },
          "Não conformidade durante a gravação/faturamento do PDV:\rConta contábil não encontrada."},
         {"operação abortada", PassoEncerramento::Troca,
-         [] { throw shell::ErroNegocio(S("Operation aborted")); },
+         [](db::Conexao &) { throw shell::ErroNegocio(S("Operation aborted")); },
          "Ocorreu um erro durante a gravação/faturamento do PDV:\rOperação foi abortada."},
     };
     sessao.UsarIntegracao = true;
@@ -304,11 +308,11 @@ TEST_F(ClosingServiceTest, FalhaDesfazTudo)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         ClosingService s(*cx, sessao);
-        s.registraPasso(c.passo, [&](const ContextoPassoEncerramento &) { c.falha(); });
+        s.registraPasso(c.passo, [&](const ContextoPassoEncerramento &k) { c.falha(k.escopo.conexao()); });
         bool impresso = false;
         s.registraImpressao([&](const ChavePedido &) { impresso = true; });
-        PedidoEncerramento p = pedido();
-        const PedidoEncerramento antes = p;
+        PedidoAEncerrar p = pedido();
+        const PedidoAEncerrar antes = p;
         const ResultadoFechamento r = s.close(emDinheiro(), p, {});
         EXPECT_EQ(r.texto, S(c.texto));
         EXPECT_FALSE(r.gravado);
@@ -329,7 +333,7 @@ TEST_F(ClosingServiceTest, ChecagemDoTotalPago)
         SCOPED_TRACE(dinheiro);
         PagamentoEncerramento pg = emDinheiro(dinheiro);
         pg.troco = Decimal();
-        PedidoEncerramento p = pedido();
+        PedidoAEncerrar p = pedido();
         const ResultadoFechamento r = fecha(pg, p);
         if (passa) {
             EXPECT_TRUE(r.gravado) << r.texto.toStdString();
@@ -372,7 +376,7 @@ TEST_F(ClosingServiceTest, ChecagemDoTotalAReceber)
         pg.receberInformado = true;
         pg.codCliente = S("00000007");
         pg.codPrazo = S("030");
-        PedidoEncerramento p = pedido("003");
+        PedidoAEncerrar p = pedido("003");
         const ResultadoFechamento r = s.close(pg, p, {});
         EXPECT_EQ(r.texto, S(c.texto));
         EXPECT_EQ(r.gravado, !*c.texto);
@@ -396,7 +400,7 @@ TEST_F(ClosingServiceTest, ClienteBalcaoRecusaContasAReceber)
         perguntas << q;
         return resposta;
     };
-    PedidoEncerramento p = pedido("003");
+    PedidoAEncerrar p = pedido("003");
     p.pedido.cabecalho.codCliente.clear();
     ResultadoFechamento f = servico->close(pg, p, r);
     EXPECT_EQ(perguntas,
@@ -438,7 +442,7 @@ public:
 // leaves the order billed as it was; one that succeeds rewrites the same closing record.
 TEST_F(ClosingServiceTest, RefaturamentoDentroDaTransacao)
 {
-    PedidoEncerramento p = pedido();
+    PedidoAEncerrar p = pedido();
     ASSERT_TRUE(fecha(emDinheiro("100"), p).gravado);
     const QStringList faturado =
         linhas("SELECT P.FATURADO, E.VLRDINHEIRO, M.VALORMOV FROM PEDIDOC P JOIN ENCEFAT E "
@@ -447,7 +451,7 @@ TEST_F(ClosingServiceTest, RefaturamentoDentroDaTransacao)
     ASSERT_EQ(faturado, QStringList{S("S|100.0000|60.0000")});
 
     CancelamentoFalso cancela;
-    PedidoEncerramento de_novo = pedido();
+    PedidoAEncerrar de_novo = pedido();
     de_novo.refatura = true;
     de_novo.gravacao.opcao = S("A");
     de_novo.modoPedido = S("A");
@@ -457,7 +461,7 @@ TEST_F(ClosingServiceTest, RefaturamentoDentroDaTransacao)
         s.defineCancelamento(&cancela);
         s.registraPasso(PassoEncerramento::Contabilidade,
                         [](const ContextoPassoEncerramento &) { throw shell::ErroNegocio(S("falhou")); });
-        PedidoEncerramento tentativa = de_novo;
+        PedidoAEncerrar tentativa = de_novo;
         EXPECT_FALSE(s.close(emDinheiro("80"), tentativa, {}).gravado);
     }
     EXPECT_EQ(cancela.chamadas, 1);
@@ -481,7 +485,7 @@ TEST_F(ClosingServiceTest, RefaturamentoDentroDaTransacao)
 TEST_F(ClosingServiceTest, SemSaldoInicialFalha)
 {
     exec("DELETE FROM SALDOST");
-    PedidoEncerramento p = pedido();
+    PedidoAEncerrar p = pedido();
     const ResultadoFechamento r = fecha(emDinheiro(), p);
     EXPECT_EQ(r.texto,
               S("Não conformidade durante a gravação/faturamento do PDV:\rSaldo desta empresa não foi "
@@ -499,7 +503,7 @@ TEST_F(ClosingServiceTest, IntegracaoPorImpPdvNaoFiscal)
         exec("DELETE FROM MVINTEG");
         parametro("PARAINT", "IMPPDVNAOFISCAL", imp);
         ClosingService s(*cx, sessao);
-        PedidoEncerramento p = pedido();
+        PedidoAEncerrar p = pedido();
         ASSERT_TRUE(s.close(emDinheiro(), p, {}).gravado);
         const QStringList rows = linhas("SELECT TABELA, CHAVE, ACAO FROM MVINTEG");
         if (*imp == 'N') {
@@ -511,6 +515,60 @@ TEST_F(ClosingServiceTest, IntegracaoPorImpPdvNaoFiscal)
             EXPECT_TRUE(rows.contains(S("PEDIDOI|01;55;00000002;00000007;000011;0000|I")));
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// A closing state paid with 100.00 in cash against the 60.00.
+ClosingState estadoEmDinheiro()
+{
+    ClosingState e;
+    e.TotalGeral = D("60");
+    e.TotalDinheiro = e.ValorPago = D("100");
+    e.PagamentoAVista = true;
+    e.TotalDeposito = D("0");
+    PValorTroco(e);
+    return e;
+}
+
+// Mend: a closing that fails puts the state back as OK found it, its totals and marks included;
+// one that commits zeroes the totals it wrote and keeps PedidoGravado.
+TEST_F(ClosingServiceTest, EstadoRestauradoNaFalha)
+{
+    CamposEncerramento campos;
+    campos.codCliente = S("00000007");
+    campos.observacao = S("LINHA 1\nLINHA 2");
+    {
+        ClosingService s(*cx, sessao);
+        s.registraPasso(PassoEncerramento::Contabilidade,
+                        [](const ContextoPassoEncerramento &) { throw shell::ErroNegocio(S("falhou")); });
+        ClosingState e = estadoEmDinheiro();
+        const ClosingState antes = e;
+        PedidoAEncerrar p = pedido();
+        const ResultadoFechamento r = s.close(e, campos, p, {});
+        EXPECT_EQ(r.texto, S("Não conformidade durante a gravação/faturamento do PDV:\rfalhou"));
+        EXPECT_TRUE(e == antes);
+        EXPECT_EQ(gravado(), nadaGravado());
+    }
+    ClosingState e = estadoEmDinheiro();
+    PedidoAEncerrar p = pedido();
+    const ResultadoFechamento r = servico->close(e, campos, p, {});
+    ASSERT_TRUE(r.gravado) << r.texto.toStdString();
+    EXPECT_TRUE(e.PedidoGravado);
+    EXPECT_EQ(e.TotalDinheiro, Decimal());
+    EXPECT_EQ(e.Troco, D("40"));
+    EXPECT_EQ(linhas("SELECT VLRDINHEIRO, VLRTROCO, OBSERVACAO FROM ENCEFAT"),
+              QStringList{S("100.0000|40.0000|LINHA 1 LINHA 2")});
+    // The surcharge not paid is refused before anything is written, the state as it was.
+    ClosingState outro = estadoEmDinheiro();
+    outro.Acrescimo = D("50");
+    const ClosingState antes = outro;
+    PedidoAEncerrar q = pedido();
+    EXPECT_EQ(servico->close(outro, campos, q, {}).texto,
+              S("Total da venda e acréscimo maior que valor pago!"));
+    EXPECT_TRUE(outro == antes);
 }
 
 } // namespace
