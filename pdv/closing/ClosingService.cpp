@@ -445,19 +445,19 @@ ResultadoFechamento ClosingService::close(ClosingState &estado, const CamposEnce
     if (const shell::Recusa rec = AcrescimoExit2(estado); rec.recusada())
         return falha(rec);
     const ObservacaoValidada obs = FValidaObservacao(campos.observacao);
-    if (obs.recusada())
-        return falha(obs);
+    if (obs.recusa.recusada())
+        return falha(obs.recusa);
     PValorTroco(estado);
     const DataEntregaVerificada data =
         DataEntregaExit2(campos.dataEntrega, campos.dataEntregaHabilitada, false, m_sessao.dataMovimento(),
                          QDate::currentDate(), m_sessao.AnoBase);
-    if (data.recusada())
-        return falha(data);
+    if (data.recusa.recusada())
+        return falha(data.recusa);
     const HoraEntregaVerificada hora = HoraEntregaExit2(
         campos.horaEntrega, data.texto.trimmed().remove(u'/').isEmpty(), campos.horaEntregaHabilitada, false,
         QTime::currentTime(), estado.parametros.usaPrioridadeEntrega);
-    if (hora.recusada())
-        return falha(hora);
+    if (hora.recusa.recusada())
+        return falha(hora.recusa);
 
     PagamentoEncerramento p;
     p.totalGeral = estado.TotalGeral;
