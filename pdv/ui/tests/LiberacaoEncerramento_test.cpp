@@ -7,6 +7,7 @@
 #include "security/ui/SenhaAlcada.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/ui/MensageiroJanela.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/QuandoModal.h"
 
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -169,6 +171,44 @@ TEST_F(LiberacaoEncerramentoTest, RecusaPelaSenhaMostraALiberacao)
     EXPECT_FALSE(form->SenhaLib->isHidden());
     EXPECT_FALSE(form->BtLiberacao->isHidden());
     EXPECT_EQ(QApplication::focusWidget(), form->SenhaLib);
+}
+
+} // namespace
+
+namespace {
+
+// Not a check: the closing form in a real window, refused for a release on its first F12; the manager
+// approves the request a few seconds after it is written. Runs only with CORVANE_OLHAR_TELA=1 and
+// waits until the form is closed.
+TEST_F(LiberacaoEncerramentoTest, OlharNaTela)
+{
+    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
+        GTEST_SKIP() << "só com CORVANE_OLHAR_TELA=1";
+    form.reset();
+    shell::MensageiroJanela janelas;
+    shell::Mensageiro *gravador = shell::defineMensageiro(&janelas);
+    int vezes = 0;
+    TFPDVEnc tela(*cx, dados, [&](ClosingState &, const DadosEncerramento &) {
+        EncerramentoGravado r;
+        if (++vezes == 1) {
+            r.texto = S("O valor desta venda precisa de liberação do gerente.");
+            r.campo = S("SenhaLib");
+            r.tipo = shell::TipoMensagem::Informacao;
+        }
+        return r;
+    });
+    auto gerente = banco.conectar();
+    QTimer aprova;
+    aprova.setInterval(4000);
+    QObject::connect(&aprova, &QTimer::timeout, [&] {
+        for (const db::Linha &l :
+             gerente->consultar(S("SELECT CODLIBERACAO FROM LIBERAPEDIDO WHERE STATUS = 'R'")))
+            seguranca::PDecideLiberacao(*gerente, {l.texto(u"CODLIBERACAO").toInt(), S("55"), S("01")},
+                                        S("GERENTE"), S("S1"), true);
+    });
+    aprova.start();
+    tela.exec();
+    shell::defineMensageiro(gravador);
 }
 
 } // namespace
