@@ -2,6 +2,7 @@
 
 #include "pdv/NumeracaoPedido.h"
 #include "pdv/PermissoesPedido.h"
+#include "registers/AcessoCadastros.h"
 #include "shell/db/Transacoes.h"
 #include "shell/inicio/NiveisAcesso.h"
 
@@ -58,7 +59,55 @@ ParametrosTelaPedido FCarregaParametrosTela(db::Conexao &conexao, const shell::S
     p.permiteF12 = FTemPermissaoTecla(
         shell::FValorParametro(conexao, QStringLiteral("PARATLM"), QStringLiteral("USUARIOSF12")),
         sessao.UsuarioAtual);
+    p.mascaraQtde =
+        shell::FValorParametro(conexao, QStringLiteral("PARAFAT"), QStringLiteral("MASCQUANT")).trimmed();
+    p.mascaraPreco =
+        shell::FValorParametro(conexao, QStringLiteral("PARAFAT"), QStringLiteral("MASCPRECO")).trimmed();
+    p.decimaisQtde = FDecimaisMascara(p.mascaraQtde, 3);
+    p.decimaisPreco = FDecimaisMascara(p.mascaraPreco, 2);
+    p.avisosOperacao = FAvisosOperacaoPadrao(conexao);
     return p;
+}
+
+int FDecimaisMascara(const QString &mascara, int padrao)
+{
+    const QString m = mascara.trimmed();
+    if (m.isEmpty())
+        return padrao;
+    // A mask without a decimal point shows whole numbers.
+    const qsizetype ponto = m.lastIndexOf(u'.');
+    return ponto < 0 ? 0 : int(m.size() - ponto - 1);
+}
+
+std::vector<shell::Aviso> FAvisosOperacaoPadrao(db::Conexao &conexao)
+{
+    const QString tpOpPad =
+        shell::FValorParametro(conexao, QStringLiteral("PARAFAT"), QStringLiteral("TPOPPAD")).trimmed();
+    auto aviso = [](const QString &texto) {
+        return std::vector<shell::Aviso>{{shell::TipoMensagem::Aviso, texto}};
+    };
+    if (tpOpPad.isEmpty())
+        return aviso(
+            QStringLiteral("ATENÇÃO: operação padrão não informada! O sistema poderá não se \r"
+                           "comportar adequadamente se esta configuração não for feita no botão\r"
+                           "<CONFIGURAR> nesta mesma tela. Dúvidas entrar em contato com o suporte da "
+                           "Kvz."));
+    const std::optional<cadastros::OperacaoCadastrada> oper =
+        cadastros::FOperacaoCadastrada(conexao, tpOpPad);
+    if (!oper)
+        return aviso(
+            QStringLiteral("ATENÇÃO: operação padrão não encontrada! O sistema poderá não se \r"
+                           "comportar adequadamente se esta configuração não for acertada no botão\r"
+                           "<CONFIGURAR> nesta mesma tela. Dúvidas entrar em contato com o suporte da "
+                           "Kvz"));
+    const QString tipo = oper->tipo.trimmed();
+    if (tipo.size() != 1 || !QStringLiteral("234").contains(tipo))
+        return aviso(
+            QStringLiteral("ATENÇÃO: a operação padrão não corresponde a uma operação de \r"
+                           "venda, revenda ou serviço!\rO sistema poderá não se comportar adequadamente "
+                           "se esta configuração\rnão for acertada no botão <CONFIGURAR> nesta mesma "
+                           "tela. \rDúvidas entrar em contato com o suporte da Kvz"));
+    return {};
 }
 
 bool FAtivaRentabilidade(db::Conexao &conexao)

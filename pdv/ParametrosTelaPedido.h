@@ -1,10 +1,13 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
 #include "shell/nucleo/Sessao.h"
 
 #include <QString>
+
 #include <QStringList>
+#include <vector>
 
 // The parameters the counter order screen shows its rows and buttons by, read at its opening and
 // again after the PDV settings were changed.
@@ -41,7 +44,19 @@ struct ParametrosTelaPedido
     // lets them be changed.
     bool infTVenda = false, selecionaCodOper = false, mostraProfissional = false, usaTranspt = false;
     bool usaVendedor2 = false, comissaoVisivel = false, altComis = false;
+    // PARAFAT.MASCQUANT and MASCPRECO, and the decimals each gives (FDecimaisMascara).
+    QString mascaraQtde, mascaraPreco;
+    int decimaisQtde = 3, decimaisPreco = 2;
+    // The default operation's warnings (PARAFAT.TPOPPAD missing, not registered, or not a sale,
+    // resale or service).
+    std::vector<shell::Aviso> avisosOperacao;
 };
+
+// The decimals of a display mask: what follows its last ".", none without one; an empty mask keeps
+// `padrao`.
+int FDecimaisMascara(const QString &mascara, int padrao);
+// PAtualizaPar's warnings of the default operation.
+std::vector<shell::Aviso> FAvisosOperacaoPadrao(db::Conexao &conexao);
 
 ParametrosTelaPedido FCarregaParametrosTela(db::Conexao &conexao, const shell::Sessao &sessao);
 

@@ -146,6 +146,8 @@ TFPDVNFisc::TFPDVNFisc(db::Conexao &conexao, QWidget *parent)
     PCarregaParametros();
     PLocalizaParametrosPdv();
     m_criacao = FCarregaParametrosCriacao(conexao, sessao());
+    m_criacao.avisos.insert(m_criacao.avisos.begin(), m_param.avisosOperacao.begin(),
+                            m_param.avisosOperacao.end());
     m_retorno.codVendedorFixo = m_criacao.codVendedorFixo;
     m_vendedores = FVendedoresPdv(conexao, sessao());
     if (m_param.selecionaCodOper)
@@ -1166,7 +1168,7 @@ bool TFPDVNFisc::PGravaTela(ComandoPedido comando)
         PassoAntesDeGravar passo = PassoAntesDeGravar::Grava;
         if (infTroco) {
             const Decimal total = FTotalPedidoTroco(p.totalGeral, p.orcamento.pedidoDeOrcamento, taxaServico);
-            if (!TFInfTroco::FInformaTroco(total, 2, this))
+            if (!TFInfTroco::FInformaTroco(total, m_param.decimaisPreco, this))
                 return PassoAntesDeGravar::Desiste;
             passo = PassoAntesDeGravar::GravaPeloTroco;
         }
@@ -1409,6 +1411,7 @@ void TFPDVNFisc::BtConfigClick()
     TFCoPDVNF config(m_conexao, sessao(), this);
     config.exec();
     PCarregaParametros();
+    shell::mostraAvisos(m_param.avisosOperacao);
     PLocalizaParametrosPdv();
 }
 

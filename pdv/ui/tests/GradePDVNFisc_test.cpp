@@ -63,6 +63,7 @@ TEST_F(GradePDVNFiscTest, AScanOfFiftyCodesEndsEachEnterOnTheNextEmptyCodeCell)
 // As a clerk keys it: F2, Enter through the header, then the code; nobody puts the grid in focus.
 TEST_F(GradePDVNFiscTest, EnterThroughTheHeaderLeavesTheCodeCellReadyForTyping)
 {
+    operacaoPadrao();
     parametro("PARATLM", "PDVINCLUIPRODAUTO", "S");
     parametro("PARAFAT", "NUMERARPDVAUTO", "S");
     cx->executar(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA, ATIVO, UNIDADESAIDA, PRECO, GRADE) "

@@ -465,6 +465,7 @@ TEST_F(PDVNFiscTest, ListaRecusadaQuandoODavSoSaiNaImpressoraFiscal)
 
 TEST_F(PDVNFiscTest, ContaDoTrocoQueNaoEDeSaidaAvisadaAoAbrir)
 {
+    operacaoPadrao();
     const QString aviso =
         S("ATENÇÃO! \r A Conta Caixa para lançamento de troco não está configurada "
           "corretamente.\rCaso tenha troco no encerramento do pedido, o movimento de saída não "
@@ -535,6 +536,7 @@ TEST_F(PDVNFiscTest, RentabilidadeSoNaConsultaComOParametroLigado)
 // PDV parameters of the branch that cannot be read: the box, and the screen opens all the same.
 TEST_F(PDVNFiscTest, ParametrosDoPdvIlegiveisAvisadosEATelaAbre)
 {
+    operacaoPadrao();
     exec("UPDATE OR INSERT INTO PARAMPDV (CODEMPRESA) VALUES ('01') MATCHING (CODEMPRESA)");
     cx->executarDireto(S("ALTER TABLE PARAMPDV DROP TIPOCODBARRA"));
     cx->executarDireto(S("ALTER TABLE PARAMPDV ADD TIPOCODBARRA COMPUTED BY (CAST(1 / 0 AS VARCHAR(1)))"));
@@ -792,6 +794,7 @@ TEST_F(AtivacaoTelaTest, RetornoDoFechamentoNaAtivacao)
 
 TEST_F(AtivacaoTelaTest, AvisosDaCriacaoUmaVezSo)
 {
+    operacaoPadrao();
     exec("UPDATE PARAFAT SET GERALANTROCO = 'S', CONTACXTROCO = ''");
     abre();
     mensagens.limpa();

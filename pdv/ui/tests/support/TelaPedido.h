@@ -45,6 +45,15 @@ protected:
         static_cast<shell::Sessao &>(shell::globais()) = anterior;
     }
 
+    // A sale operation as the default one (PARAFAT.TPOPPAD), so that the screen opens without the
+    // warnings of an installation left unconfigured.
+    void operacaoPadrao()
+    {
+        this->cx->executar(S("UPDATE OR INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO) VALUES "
+                             "('001', 'VENDA', '2', 'S') MATCHING (CODOPER)"));
+        this->parametro("PARAFAT", "TPOPPAD", "001");
+    }
+
     static void nivel(const char *n)
     {
         shell::PEsvaziaNiveisAcesso();
@@ -62,8 +71,8 @@ protected:
         QCoreApplication::processEvents();
         mensagens.limpa();
     }
-    // The screen opened on F2 with the code cell of the first line focused; a message on the way
-    // fails the test unless `mensagensAceitas`. The messages are dropped after.
+    // The screen opened on F2 with the code cell of the first line focused; its opening warnings
+    // dropped, a message of F2 fails the test unless `mensagensAceitas`. The messages are dropped after.
     void abreInclusao(bool mensagensAceitas = false)
     {
         delete form.data();
@@ -72,6 +81,7 @@ protected:
         form->show();
         QApplication::setActiveWindow(form);
         QCoreApplication::processEvents();
+        mensagens.limpa();
         tecla(Qt::Key_F2);
         if (!mensagensAceitas)
             semMensagens();
