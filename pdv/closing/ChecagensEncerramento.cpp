@@ -30,6 +30,18 @@ bool horaEmBranco(const QString &texto)
     return texto.trimmed().isEmpty() || texto == kHoraEmBranco;
 }
 
+// "99:99" as the mask leaves it; an hour typed with one digit (" 9:30") is a time too.
+bool horaValida(const QString &texto)
+{
+    const QStringList partes = texto.split(QLatin1Char(':'));
+    if (partes.size() != 2)
+        return false;
+    const QString h = partes[0].trimmed(), m = partes[1].trimmed();
+    if (h.isEmpty() || m.isEmpty() || !shell::FSoDigitos(h) || !shell::FSoDigitos(m))
+        return false;
+    return h.toInt() < 24 && m.toInt() < 60;
+}
+
 Recusa recusa(const QString &texto, const QString &campo, bool limpa = false)
 {
     Recusa r = Recusa::de(texto, campo);
@@ -125,7 +137,7 @@ HoraEntregaVerificada HoraEntregaExit2(const QString &hora, bool dataEmBranco, b
     if (habilitado && !dataEmBranco) {
         if (horaEmBranco(hora))
             r.texto = agoraTexto;
-        else if (QTime::fromString(hora.trimmed(), QStringLiteral("HH:mm")).isValid())
+        else if (horaValida(hora))
             r.texto = hora;
         else {
             r.recusa = recusa(QStringLiteral("Hora inválida!"), QStringLiteral("HoraEntrega"), true);

@@ -95,7 +95,10 @@ void PValorTroco(ClosingState &e)
 
 Decimal FValorEntrada(const QString &texto)
 {
-    return shell::FArredonda(2, shell::FValorDigitado(shell::FSomenteNumerosVirgula(texto), 2));
+    // Read whole by the typed-number rule: dropping the dots first would make the keypad's "12.50" 1250.
+    // The field takes no sign ("-" takes cash back), so a negative text is no amount.
+    const Decimal v = shell::FArredonda(2, shell::FValorDigitado(texto, 2));
+    return v.negativo() ? Decimal() : v;
 }
 
 SaidaEntrada EntradaExit(ClosingState &e, const Decimal &entrada)

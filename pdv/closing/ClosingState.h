@@ -221,7 +221,8 @@ struct ClosingState
 // PValorTroco: the amount to pay, the change and its caption, what is still missing.
 void PValorTroco(ClosingState &e);
 
-// The cash entry field: its text read as money (the typed-number rule, two decimals).
+// A money field of the closing (Entrada, Acrescimo): the typed-number rule at two decimals, rounded;
+// blank, no number or a sign is 0.
 Decimal FValorEntrada(const QString &texto);
 
 // EntradaExit: sets PagamentoAVista when the amount covers the sale; refuses an amount when the

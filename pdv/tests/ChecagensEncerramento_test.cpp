@@ -135,7 +135,10 @@ TEST(ChecagensEncerramento, HoraEntrega)
     const Caso casos[] = {
         {"09:30", false, true, false, false, "09:30", "BtOkEncerra", ""},
         {"  :  ", false, true, false, true, "14:05", "CbPrioridade", ""}, // F12 fills a blank hour
+        {" 9:30", false, true, false, false, " 9:30", "BtOkEncerra", ""},
         {"25:00", false, true, true, false, "", "", "Hora inválida!"},
+        {"09:61", false, true, true, false, "", "", "Hora inválida!"},
+        {"09:  ", false, true, true, false, "", "", "Hora inválida!"},
         {"09:30", true, true, false, false, "", "", ""}, // no date: the hour goes
         {"  :  ", true, true, true, false, "14:05", "BtOkEncerra", ""},
         {"  :  ", true, true, false, false, "", "", ""},

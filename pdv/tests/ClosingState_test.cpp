@@ -120,10 +120,18 @@ TEST(ClosingState, EntradaDepoisDePago)
 
 TEST(ClosingState, ValorEntradaDigitado)
 {
-    EXPECT_EQ(FValorEntrada(QStringLiteral("1.500,50")), D("1500.50"));
-    EXPECT_EQ(FValorEntrada(QStringLiteral("12,345")), D("12.35"));
-    EXPECT_EQ(FValorEntrada(QStringLiteral("")), D("0"));
-    EXPECT_EQ(FValorEntrada(QStringLiteral("abc")), D("0"));
+    struct Caso
+    {
+        const char *texto, *valor;
+    };
+    const Caso casos[] = {
+        {"1.500,50", "1500.50"}, {"12.50", "12.50"}, // the keypad's dot
+        {"1.500", "1500"},       {"12,345", "12.35"}, {"30", "30"}, {"", "0"}, {"abc", "0"}, {"-30", "0"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(FValorEntrada(QString::fromLatin1(c.texto)), D(c.valor));
+    }
 }
 
 TEST(ClosingState, RetratoRestauradoAposFalha)
