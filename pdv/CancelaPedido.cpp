@@ -3,6 +3,7 @@
 #include "pdv/EntregasPedido.h"
 #include "pdv/GravaPedido.h"
 #include "pdv/ReservaOrcamento.h"
+#include "pdv/SqlPdv.h"
 #include "products/Produto.h"
 #include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
@@ -18,17 +19,6 @@
 namespace pdv {
 
 namespace {
-
-using Parametros = std::vector<std::pair<QString, db::Valor>>;
-
-db::Resultado roda(db::Conexao &c, const QString &sql, const Parametros &prm)
-{
-    db::Comando cmd(c, sql);
-    for (const auto &[nome, valor] : prm)
-        if (cmd.temParametro(nome))
-            cmd.bind(nome, valor);
-    return cmd.executar();
-}
 
 bool sim(db::Conexao &c, const char *tabela, const char *coluna)
 {
@@ -46,7 +36,7 @@ struct Cancelamento
     QString filial, numero, cliente, troca;
     bool baixaNaGravacao = false;
 
-    Parametros chave(const QString &codPedido) const
+    ParametrosSql chave(const QString &codPedido) const
     {
         return {{QStringLiteral("F"), filial},
                 {QStringLiteral("T"), kTipoPedidoPdv},
@@ -69,10 +59,10 @@ Cancelamento contexto(const EscopoTransacao &escopo, const shell::Sessao &sessao
 // The refusals both variants share.
 void confereCancelavel(const Cancelamento &x)
 {
-    if (roda(x.c,
-             QStringLiteral("SELECT COUNT(*) AS N FROM CONTROLEENTREGA WHERE CODEMPRESA = :F AND "
-                            "TIPOPEDIDO = :T AND CODPEDIDO = :P"),
-             x.chave(x.numero))
+    if (rodaSql(x.c,
+                QStringLiteral("SELECT COUNT(*) AS N FROM CONTROLEENTREGA WHERE CODEMPRESA = :F AND "
+                               "TIPOPEDIDO = :T AND CODPEDIDO = :P"),
+                x.chave(x.numero))
             .primeira()
             .inteiro(u"N") > 0)
         throw shell::ErroNegocio(QStringLiteral(
@@ -89,15 +79,15 @@ struct ItemCancelado
 };
 std::vector<ItemCancelado> itens(const Cancelamento &x, const QString &codPedido)
 {
-    Parametros prm = x.chave(codPedido);
+    ParametrosSql prm = x.chave(codPedido);
     prm.push_back({QStringLiteral("C"), x.cliente});
     std::vector<ItemCancelado> lista;
     for (const db::Linha &l :
-         roda(x.c,
-              QStringLiteral(
-                  "SELECT CODPROD, CODGRADE FROM PEDIDOI WHERE CODEMPRESA = :F AND TIPOPEDIDO = :T AND "
-                  "CODPEDIDO = :P AND CODCLIENTE = :C ORDER BY CODPROD, CODGRADE"),
-              prm)) {
+         rodaSql(x.c,
+                 QStringLiteral(
+                     "SELECT CODPROD, CODGRADE FROM PEDIDOI WHERE CODEMPRESA = :F AND TIPOPEDIDO = :T AND "
+                     "CODPEDIDO = :P AND CODCLIENTE = :C ORDER BY CODPROD, CODGRADE"),
+                 prm)) {
         const auto produto = produtos::FLeProduto(x.c, l.texto(u"CODPROD"));
         const int grade = produto ? produto->grade : 0;
         const QString g = l.texto(u"CODGRADE");
@@ -135,10 +125,10 @@ bool integra(const Cancelamento &x)
 
 void apaga(const Cancelamento &x, const char *tabela, const QString &codPedido)
 {
-    roda(x.c,
-         QStringLiteral("DELETE FROM %1 WHERE CODEMPRESA = :F AND TIPOPEDIDO = :T AND CODPEDIDO = :P")
-             .arg(QLatin1String(tabela)),
-         x.chave(codPedido));
+    rodaSql(x.c,
+            QStringLiteral("DELETE FROM %1 WHERE CODEMPRESA = :F AND TIPOPEDIDO = :T AND CODPEDIDO = :P")
+                .arg(QLatin1String(tabela)),
+            x.chave(codPedido));
 }
 
 // The stock grades the cancellation gives back, locked first in the one order the save locks them in:
@@ -148,8 +138,8 @@ void travaGrades(const Cancelamento &x)
     if (!x.baixaNaGravacao)
         return;
     const db::Resultado f =
-        roda(x.c, QStringLiteral("SELECT CODEMPRESAMVGERAL FROM FILIAIS WHERE CODEMPRESA = :F"),
-             {{QStringLiteral("F"), x.filial}});
+        rodaSql(x.c, QStringLiteral("SELECT CODEMPRESAMVGERAL FROM FILIAIS WHERE CODEMPRESA = :F"),
+                {{QStringLiteral("F"), x.filial}});
     const QString filialMv = f.vazio() ? QString() : f.primeira().texto(u"CODEMPRESAMVGERAL").trimmed();
     std::vector<shell::MovimentoEstoque> movimentos;
     auto junta = [&](const QString &codProd, const QString &codGrade, const QString &tipoMov) {
@@ -220,17 +210,17 @@ void PExcluiPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao, c
                                  QStringLiteral("E"), {}, QStringLiteral("PEDIDOI"));
         if (x.baixaNaGravacao)
             removeEstoque(x, x.numero, i.codProd, i.codGrade, false);
-        Parametros prm = x.chave(x.numero);
+        ParametrosSql prm = x.chave(x.numero);
         prm.push_back({QStringLiteral("PR"), i.codProd});
         for (const char *t : {"MVLOTES", "LOTEMOVBAIXA"})
-            roda(x.c,
-                 QStringLiteral("DELETE FROM %1 WHERE CODEMPRESA = :F AND TIPOMOV = :T AND DOCUMENTO = :P "
-                                "AND CODPROD = :PR")
-                     .arg(QLatin1String(t)),
-                 prm);
+            rodaSql(x.c,
+                    QStringLiteral("DELETE FROM %1 WHERE CODEMPRESA = :F AND TIPOMOV = :T AND DOCUMENTO = :P "
+                                   "AND CODPROD = :PR")
+                        .arg(QLatin1String(t)),
+                    prm);
         prm.push_back({QStringLiteral("C"), x.cliente});
         prm.push_back({QStringLiteral("G"), i.codGrade});
-        roda(
+        rodaSql(
             x.c,
             QStringLiteral("DELETE FROM PEDIDOI WHERE CODEMPRESA = :F AND TIPOPEDIDO = :T AND CODPEDIDO = :P "
                            "AND CODCLIENTE = :C AND CODPROD = :PR AND CODGRADE = :G"),
@@ -241,13 +231,13 @@ void PExcluiPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao, c
         PExcluiBaixas(escopo, sessao, revertido, x.numero, x.cliente);
     }
     // The reservation that fed the order is free again.
-    const db::Resultado reserva =
-        roda(x.c, QStringLiteral("SELECT CODRESERVA FROM RESERVASC WHERE CODEMPRESA = :F AND CODPEDIDO = :P"),
-             {{QStringLiteral("F"), x.filial}, {QStringLiteral("P"), x.numero}});
+    const db::Resultado reserva = rodaSql(
+        x.c, QStringLiteral("SELECT CODRESERVA FROM RESERVASC WHERE CODEMPRESA = :F AND CODPEDIDO = :P"),
+        {{QStringLiteral("F"), x.filial}, {QStringLiteral("P"), x.numero}});
     for (const db::Linha &r : reserva) {
-        const Parametros prm{{QStringLiteral("R"), r.texto(u"CODRESERVA")}};
-        roda(x.c, QStringLiteral("UPDATE RESERVASC SET CODPEDIDO = NULL WHERE CODRESERVA = :R"), prm);
-        roda(x.c, QStringLiteral("UPDATE RESERVASI SET BAIXADO = 'N' WHERE CODRESERVA = :R"), prm);
+        const ParametrosSql prm{{QStringLiteral("R"), r.texto(u"CODRESERVA")}};
+        rodaSql(x.c, QStringLiteral("UPDATE RESERVASC SET CODPEDIDO = NULL WHERE CODRESERVA = :R"), prm);
+        rodaSql(x.c, QStringLiteral("UPDATE RESERVASI SET BAIXADO = 'N' WHERE CODRESERVA = :R"), prm);
     }
     const QString empresaOrc = pedido.cabecalho.codEmpresaOrc.trimmed().isEmpty()
                                    ? x.filial
@@ -284,19 +274,20 @@ void PMarcaPedidoCancelado(const EscopoTransacao &escopo, const shell::Sessao &s
     }
     // The order's lots go with its stock: kept, they would hold the lots' balances for a cancelled order.
     for (const char *t : {"MVLOTES", "LOTEMOVBAIXA"})
-        roda(x.c,
-             QStringLiteral("DELETE FROM %1 WHERE CODEMPRESA = :F AND TIPOMOV = :T AND DOCUMENTO = :P")
-                 .arg(QLatin1String(t)),
-             x.chave(x.numero));
+        rodaSql(x.c,
+                QStringLiteral("DELETE FROM %1 WHERE CODEMPRESA = :F AND TIPOMOV = :T AND DOCUMENTO = :P")
+                    .arg(QLatin1String(t)),
+                x.chave(x.numero));
     for (const QString &p : {x.troca, x.numero}) {
         if (p.isEmpty())
             continue;
-        Parametros prm = x.chave(p);
+        ParametrosSql prm = x.chave(p);
         prm.push_back({QStringLiteral("C"), x.cliente});
-        roda(x.c,
-             QStringLiteral("UPDATE PEDIDOC SET FATURADO = 'X' WHERE CODEMPRESA = :F AND TIPOPEDIDO = :T AND "
-                            "CODPEDIDO = :P AND CODCLIENTE = :C"),
-             prm);
+        rodaSql(
+            x.c,
+            QStringLiteral("UPDATE PEDIDOC SET FATURADO = 'X' WHERE CODEMPRESA = :F AND TIPOPEDIDO = :T AND "
+                           "CODPEDIDO = :P AND CODCLIENTE = :C"),
+            prm);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ComplementoPedido.h"
 
 #include "pdv/PedidoBalcao.h"
+#include "pdv/SqlPdv.h"
 #include "shell/texto/Funcoes.h"
 
 #include <algorithm>
@@ -20,41 +21,27 @@ void PTotalizaPedidoCI(const EscopoTransacao &escopo, const QString &codEmpresa,
     cmd.executar();
 }
 
-namespace {
-
-using Parametros = std::vector<std::pair<QString, db::Valor>>;
-
-db::Resultado roda(db::Conexao &c, const QString &sql, const Parametros &prm)
-{
-    db::Comando cmd(c, sql);
-    for (const auto &[nome, valor] : prm)
-        cmd.bind(nome, valor);
-    return cmd.executar();
-}
-
-} // namespace
-
 void PGravaCOMPPEDIDOC(const EscopoTransacao &escopo, const QString &codEmpresa, const QString &codPedido,
                        const QString &codCliente, const QString &codProfissional)
 {
     db::Conexao &c = escopo.conexao();
     const QString numero = shell::FZeroEsquerda(codPedido.trimmed(), 8);
-    const Parametros chave{{QStringLiteral("PCODPEDIDO"), numero},
-                           {QStringLiteral("PTIPOPEDIDO"), kTipoPedidoPdv},
-                           {QStringLiteral("PCODEMPRESA"), codEmpresa}};
+    const ParametrosSql chave{{QStringLiteral("PCODPEDIDO"), numero},
+                              {QStringLiteral("PTIPOPEDIDO"), kTipoPedidoPdv},
+                              {QStringLiteral("PCODEMPRESA"), codEmpresa}};
 
     // Whole units only: 2.9 of a product counts as 2.
     Decimal pontos;
-    Parametros itens = chave;
+    ParametrosSql itens = chave;
     itens.push_back({QStringLiteral("PCODCLIENTE"), codCliente});
     const db::Resultado r =
-        roda(c,
-             QStringLiteral(
-                 "SELECT PEDIDOI.QUANTIDADE, PRODUTODETALHE.PONTOBONUS FROM PEDIDOI LEFT JOIN "
-                 "PRODUTODETALHE ON PRODUTODETALHE.CODPROD = PEDIDOI.CODPROD WHERE PEDIDOI.CODPEDIDO "
-                 "=:PCODPEDIDO AND PEDIDOI.TIPOPEDIDO =:PTIPOPEDIDO AND PEDIDOI.CODEMPRESA =:PCODEMPRESA "
-                 "AND PEDIDOI.CODCLIENTE =:PCODCLIENTE"),
-             itens);
+        rodaSql(c,
+                QStringLiteral(
+                    "SELECT PEDIDOI.QUANTIDADE, PRODUTODETALHE.PONTOBONUS FROM PEDIDOI LEFT JOIN "
+                    "PRODUTODETALHE ON PRODUTODETALHE.CODPROD = PEDIDOI.CODPROD WHERE PEDIDOI.CODPEDIDO "
+                    "=:PCODPEDIDO AND PEDIDOI.TIPOPEDIDO =:PTIPOPEDIDO AND PEDIDOI.CODEMPRESA =:PCODEMPRESA "
+                    "AND PEDIDOI.CODCLIENTE =:PCODCLIENTE"),
+                itens);
     for (const db::Linha &l : r)
         pontos += shell::FTruncaDecimais(0, l.decimal(u"QUANTIDADE")) * l.decimal(u"PONTOBONUS");
 
@@ -63,13 +50,13 @@ void PGravaCOMPPEDIDOC(const EscopoTransacao &escopo, const QString &codEmpresa,
         const QString cod = shell::FZeroEsquerda(codProfissional.trimmed(), 5);
         codProf = cod;
         const db::Resultado p =
-            roda(c, QStringLiteral("SELECT COMISSAO FROM PROFISSIONAL WHERE CODPROF = :P"),
-                 {{QStringLiteral("P"), cod}});
+            rodaSql(c, QStringLiteral("SELECT COMISSAO FROM PROFISSIONAL WHERE CODPROF = :P"),
+                    {{QStringLiteral("P"), cod}});
         if (!p.vazio())
             comissao = p.primeira().valor(u"COMISSAO");
     }
 
-    Parametros valores = chave;
+    ParametrosSql valores = chave;
     valores.push_back({QStringLiteral("CODPROF"), codProf});
     valores.push_back({QStringLiteral("COMISSAOPROF"), comissao});
     valores.push_back({QStringLiteral("CODCLIENTE"), codCliente});
@@ -77,19 +64,20 @@ void PGravaCOMPPEDIDOC(const EscopoTransacao &escopo, const QString &codEmpresa,
     // Found and written under the one stored key: the row was looked for by the order's number and
     // updated by the number field's text, which missed it whenever the field was not ten digits.
     const bool existe =
-        !roda(c,
-              QStringLiteral("SELECT 1 AS X FROM COMPPEDIDOC WHERE CODPEDIDO =:PCODPEDIDO AND "
-                             "TIPOPEDIDO =:PTIPOPEDIDO AND CODEMPRESA =:PCODEMPRESA"),
-              chave)
+        !rodaSql(c,
+                 QStringLiteral("SELECT 1 AS X FROM COMPPEDIDOC WHERE CODPEDIDO =:PCODPEDIDO AND "
+                                "TIPOPEDIDO =:PTIPOPEDIDO AND CODEMPRESA =:PCODEMPRESA"),
+                 chave)
              .vazio();
-    roda(c,
-         existe ? QStringLiteral("UPDATE COMPPEDIDOC SET CODPROF = :CODPROF, COMISSAOPROF = :COMISSAOPROF, "
+    rodaSql(c,
+            existe
+                ? QStringLiteral("UPDATE COMPPEDIDOC SET CODPROF = :CODPROF, COMISSAOPROF = :COMISSAOPROF, "
                                  "CODCLIENTE = :CODCLIENTE, PONTOBONUS = :PONTOBONUS WHERE CODPEDIDO "
                                  "=:PCODPEDIDO AND TIPOPEDIDO =:PTIPOPEDIDO AND CODEMPRESA =:PCODEMPRESA")
                 : QStringLiteral("INSERT INTO COMPPEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, "
                                  "CODPROF, COMISSAOPROF, PONTOBONUS) VALUES (:PCODEMPRESA, :PTIPOPEDIDO, "
                                  ":PCODPEDIDO, :CODCLIENTE, :CODPROF, :COMISSAOPROF, :PONTOBONUS)"),
-         valores);
+            valores);
 }
 
 void PGravaReceituarios(const EscopoTransacao &escopo, const QString &codEmpresa, const QString &codPedido,
@@ -104,17 +92,17 @@ void PGravaReceituarios(const EscopoTransacao &escopo, const QString &codEmpresa
                 return i.codProd == r.codProd && grade(i.codGrade) == grade(r.codGrade);
             }))
             continue;
-        roda(escopo.conexao(),
-             QStringLiteral(
-                 "UPDATE OR INSERT INTO PEDIDOIRECEITUARIO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, "
-                 "CODGRADE, NUMRECEITUARIO) VALUES (:F, :T, :P, :C, :G, :N) MATCHING (CODEMPRESA, "
-                 "TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE)"),
-             {{QStringLiteral("F"), codEmpresa},
-              {QStringLiteral("T"), kTipoPedidoPdv},
-              {QStringLiteral("P"), codPedido},
-              {QStringLiteral("C"), r.codProd},
-              {QStringLiteral("G"), grade(r.codGrade)},
-              {QStringLiteral("N"), r.numReceituario.trimmed()}});
+        rodaSql(escopo.conexao(),
+                QStringLiteral(
+                    "UPDATE OR INSERT INTO PEDIDOIRECEITUARIO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, "
+                    "CODGRADE, NUMRECEITUARIO) VALUES (:F, :T, :P, :C, :G, :N) MATCHING (CODEMPRESA, "
+                    "TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE)"),
+                {{QStringLiteral("F"), codEmpresa},
+                 {QStringLiteral("T"), kTipoPedidoPdv},
+                 {QStringLiteral("P"), codPedido},
+                 {QStringLiteral("C"), r.codProd},
+                 {QStringLiteral("G"), grade(r.codGrade)},
+                 {QStringLiteral("N"), r.numReceituario.trimmed()}});
     }
 }
 

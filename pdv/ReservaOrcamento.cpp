@@ -1,5 +1,6 @@
 #include "ReservaOrcamento.h"
 
+#include "pdv/SqlPdv.h"
 #include "pdv/ValidaGrid.h"
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/Integracao.h"
@@ -13,16 +14,6 @@ namespace pdv {
 
 namespace {
 
-using Parametros = std::vector<std::pair<QString, db::Valor>>;
-
-db::Resultado roda(db::Conexao &c, const QString &sql, const Parametros &prm)
-{
-    db::Comando cmd(c, sql);
-    for (const auto &[nome, valor] : prm)
-        cmd.bind(nome, valor);
-    return cmd.executar();
-}
-
 bool sim(db::Conexao &c, const char *tabela, const char *coluna)
 {
     return shell::FValorParametro(c, QString::fromLatin1(tabela), QString::fromLatin1(coluna))
@@ -35,8 +26,8 @@ QString novoCodigoReserva(db::Conexao &c)
 {
     for (;;) {
         const QString codigo = QString::number(c.gerador(QStringLiteral("G_CODRESERVA")));
-        if (roda(c, QStringLiteral("SELECT 1 AS X FROM RESERVASC WHERE CODRESERVA = :R"),
-                 {{QStringLiteral("R"), codigo}})
+        if (rodaSql(c, QStringLiteral("SELECT 1 AS X FROM RESERVASC WHERE CODRESERVA = :R"),
+                    {{QStringLiteral("R"), codigo}})
                 .vazio())
             return codigo;
     }
@@ -47,10 +38,10 @@ QString novoCodigoReserva(db::Conexao &c)
 void PVinculaReservaPedido(const EscopoTransacao &escopo, const QString &codReserva, const QString &codPedido)
 {
     db::Conexao &c = escopo.conexao();
-    roda(c, QStringLiteral("UPDATE RESERVASC SET CODPEDIDO = :P WHERE CODRESERVA = :R"),
-         {{QStringLiteral("P"), codPedido}, {QStringLiteral("R"), codReserva}});
-    roda(c, QStringLiteral("UPDATE RESERVASI SET BAIXADO = 'S' WHERE CODRESERVA = :R"),
-         {{QStringLiteral("R"), codReserva}});
+    rodaSql(c, QStringLiteral("UPDATE RESERVASC SET CODPEDIDO = :P WHERE CODRESERVA = :R"),
+            {{QStringLiteral("P"), codPedido}, {QStringLiteral("R"), codReserva}});
+    rodaSql(c, QStringLiteral("UPDATE RESERVASI SET BAIXADO = 'S' WHERE CODRESERVA = :R"),
+            {{QStringLiteral("R"), codReserva}});
 }
 
 void PExcluiReservaOrc(const EscopoTransacao &escopo, const QString &codEmpresa, const QString &codOrc)
@@ -59,12 +50,12 @@ void PExcluiReservaOrc(const EscopoTransacao &escopo, const QString &codEmpresa,
     if (codOrc.trimmed().isEmpty())
         return;
     const db::Resultado reservas =
-        roda(c, QStringLiteral("SELECT CODRESERVA FROM RESERVASC WHERE CODEMPRESA = :F AND CODORC = :O"),
-             {{QStringLiteral("F"), codEmpresa}, {QStringLiteral("O"), codOrc.trimmed()}});
+        rodaSql(c, QStringLiteral("SELECT CODRESERVA FROM RESERVASC WHERE CODEMPRESA = :F AND CODORC = :O"),
+                {{QStringLiteral("F"), codEmpresa}, {QStringLiteral("O"), codOrc.trimmed()}});
     for (const db::Linha &r : reservas) {
-        const Parametros prm{{QStringLiteral("R"), r.texto(u"CODRESERVA")}};
-        roda(c, QStringLiteral("DELETE FROM RESERVASI WHERE CODRESERVA = :R"), prm);
-        roda(c, QStringLiteral("DELETE FROM RESERVASC WHERE CODRESERVA = :R"), prm);
+        const ParametrosSql prm{{QStringLiteral("R"), r.texto(u"CODRESERVA")}};
+        rodaSql(c, QStringLiteral("DELETE FROM RESERVASI WHERE CODRESERVA = :R"), prm);
+        rodaSql(c, QStringLiteral("DELETE FROM RESERVASC WHERE CODRESERVA = :R"), prm);
     }
 }
 
@@ -72,15 +63,16 @@ void PMarcaOrcamento(const EscopoTransacao &escopo, const shell::Sessao &sessao,
                      const QString &codOrc, const QString &codigoFeed)
 {
     db::Conexao &c = escopo.conexao();
-    const Parametros chave{{QStringLiteral("E"), codEmpresaOrc}, {QStringLiteral("O"), codOrc}};
-    Parametros prm = chave;
+    const ParametrosSql chave{{QStringLiteral("E"), codEmpresaOrc}, {QStringLiteral("O"), codOrc}};
+    ParametrosSql prm = chave;
     prm.push_back({QStringLiteral("C"),
                    codigoFeed.trimmed().isEmpty() ? db::Valor() : db::Valor(codigoFeed.trimmed())});
-    roda(c, QStringLiteral("UPDATE ORCCABE SET CODIGOFEED = :C WHERE CODEMPRESA = :E AND CODORC = :O"), prm);
+    rodaSql(c, QStringLiteral("UPDATE ORCCABE SET CODIGOFEED = :C WHERE CODEMPRESA = :E AND CODORC = :O"),
+            prm);
     if (!sessao.UsarIntegracao || !sim(c, "PARAINT", "IMPPDVNAOFISCAL"))
         return;
     const db::Resultado r =
-        roda(c, QStringLiteral("SELECT * FROM ORCCABE WHERE CODEMPRESA = :E AND CODORC = :O"), chave);
+        rodaSql(c, QStringLiteral("SELECT * FROM ORCCABE WHERE CODEMPRESA = :E AND CODORC = :O"), chave);
     if (r.vazio())
         return;
     std::vector<shell::CampoIntegracao> campos;
@@ -96,8 +88,8 @@ void PRestauraReserva(const EscopoTransacao &escopo, const shell::Sessao &sessao
     db::Conexao &c = escopo.conexao();
     if (codOrc.trimmed().isEmpty() || !sim(c, "PARATLM", "BAIXAESTGRVPDV"))
         return;
-    const Parametros chave{{QStringLiteral("E"), codEmpresaOrc}, {QStringLiteral("O"), codOrc.trimmed()}};
-    const db::Resultado orc = roda(
+    const ParametrosSql chave{{QStringLiteral("E"), codEmpresaOrc}, {QStringLiteral("O"), codOrc.trimmed()}};
+    const db::Resultado orc = rodaSql(
         c,
         QStringLiteral("SELECT CODEMPRESA, CODORC, DATAORCAMENTO, CODVENDEDOR, CODCLIENTE, GERARESERVA FROM "
                        "ORCCABE WHERE CODEMPRESA = :E AND CODORC = :O"),
@@ -106,14 +98,14 @@ void PRestauraReserva(const EscopoTransacao &escopo, const shell::Sessao &sessao
         return;
     const db::Linha &o = orc.primeira();
     for (const db::Linha &r :
-         roda(c, QStringLiteral("SELECT CODRESERVA FROM RESERVASC WHERE CODEMPRESA = :E AND CODORC = :O"),
-              chave)) {
-        const Parametros prm{{QStringLiteral("R"), r.texto(u"CODRESERVA")}};
-        roda(c, QStringLiteral("DELETE FROM RESERVASI WHERE CODRESERVA = :R"), prm);
-        roda(c, QStringLiteral("DELETE FROM RESERVASC WHERE CODRESERVA = :R"), prm);
+         rodaSql(c, QStringLiteral("SELECT CODRESERVA FROM RESERVASC WHERE CODEMPRESA = :E AND CODORC = :O"),
+                 chave)) {
+        const ParametrosSql prm{{QStringLiteral("R"), r.texto(u"CODRESERVA")}};
+        rodaSql(c, QStringLiteral("DELETE FROM RESERVASI WHERE CODRESERVA = :R"), prm);
+        rodaSql(c, QStringLiteral("DELETE FROM RESERVASC WHERE CODRESERVA = :R"), prm);
     }
     const QString codigo = novoCodigoReserva(c);
-    roda(
+    rodaSql(
         c,
         QStringLiteral("Insert Into ReservasC (CodReserva, DataReserva, CodEmpresa, CodVendedor, CodCliente, "
                        "Usuario, CodOrc) Values (:CodReserva, :DataReserva, :CodEmpresa, :CodVendedor, "
@@ -132,11 +124,11 @@ void PRestauraReserva(const EscopoTransacao &escopo, const shell::Sessao &sessao
     const PedidoBalcao nenhum;
     ValidacaoGrid estoque(dados, config, nenhum);
     for (const db::Linha &i :
-         roda(c,
-              QStringLiteral(
-                  "SELECT CODPROD, CODGRADE, QUANTIDADE, PRECOUNIT FROM ORCITEM WHERE CODEMPRESA = :E AND "
-                  "CODORC = :O ORDER BY ORDEM"),
-              chave)) {
+         rodaSql(c,
+                 QStringLiteral(
+                     "SELECT CODPROD, CODGRADE, QUANTIDADE, PRECOUNIT FROM ORCITEM WHERE CODEMPRESA = :E AND "
+                     "CODORC = :O ORDER BY ORDEM"),
+                 chave)) {
         const QString codProd = i.texto(u"CODPROD");
         if (validaEstoque &&
             estoque.FEstoqueDisponivel(codProd, i.texto(u"CODGRADE")) < i.decimal(u"QUANTIDADE"))
@@ -145,16 +137,16 @@ void PRestauraReserva(const EscopoTransacao &escopo, const shell::Sessao &sessao
                 QStringLiteral("\r") +
                 QStringLiteral("Não será possível cancelar o PDV, pois a reserva não poderá "
                                "ser restaurada."));
-        roda(c,
-             QStringLiteral(
-                 "Insert Into ReservasI (CodReserva, CodProd, Quantidade, Preco, Baixado, CodGrade) "
-                 "Values (:CodReserva, :CodProd, :Quantidade, :Preco, :Baixado, :CodGrade)"),
-             {{QStringLiteral("CodReserva"), codigo},
-              {QStringLiteral("CodProd"), codProd},
-              {QStringLiteral("Quantidade"), i.valor(u"QUANTIDADE")},
-              {QStringLiteral("Preco"), i.valor(u"PRECOUNIT")},
-              {QStringLiteral("Baixado"), QStringLiteral("N")},
-              {QStringLiteral("CodGrade"), i.valor(u"CODGRADE")}});
+        rodaSql(c,
+                QStringLiteral(
+                    "Insert Into ReservasI (CodReserva, CodProd, Quantidade, Preco, Baixado, CodGrade) "
+                    "Values (:CodReserva, :CodProd, :Quantidade, :Preco, :Baixado, :CodGrade)"),
+                {{QStringLiteral("CodReserva"), codigo},
+                 {QStringLiteral("CodProd"), codProd},
+                 {QStringLiteral("Quantidade"), i.valor(u"QUANTIDADE")},
+                 {QStringLiteral("Preco"), i.valor(u"PRECOUNIT")},
+                 {QStringLiteral("Baixado"), QStringLiteral("N")},
+                 {QStringLiteral("CodGrade"), i.valor(u"CODGRADE")}});
     }
 }
 
