@@ -5,6 +5,7 @@
 #include "EntradaItem.h"
 #include "LiberacaoRemotaPdv.h"
 #include "TransacaoPdv.h"
+#include "pdv/closing/RegistroEncerramento.h"
 
 #include "clients/AcessoCliente.h"
 #include "products/Produto.h"
@@ -362,6 +363,12 @@ ResultadoGravacao BtGravarClick(db::Conexao &conexao, const shell::Sessao &sessa
                         PChecaGravacao(escopo, sessao, p.faturamento, r.numero, f.codPedidoCampo,
                                        g.taxaAumento);
                 }
+                // The change panel's own save carries the closing's integration rows.
+                if (passo == PassoAntesDeGravar::GravaPeloTroco)
+                    PGeraIntegracaoPdv(
+                        escopo, sessao,
+                        ChavePedido{filial, kTipoPedidoPdv, r.numero, clienteDoPedido(g.pedido.cabecalho)},
+                        g.gravacao.opcao);
                 if (!conexao.emTransacao())
                     throw shell::ErroNegocio(QStringLiteral("Atenção: Foi detectada uma falha no controle de "
                                                             "transação durante a gravação do PDV!"));

@@ -478,3 +478,24 @@ TEST_F(GravacaoPdvTest, IntegracaoDosTitulosEDadosDoPosto)
 }
 
 } // namespace
+
+// The change panel's Ok saves the order with the integration rows of its closing, in the same
+// transaction; a save without the panel writes none.
+TEST_F(GravacaoPdvTest, PainelDeTrocoGravaAsLinhasDeIntegracao)
+{
+    parametro("PARAINT", "IMPPDVNAOFISCAL", "S");
+    sessao.UsarIntegracao = true;
+    for (const PassoAntesDeGravar passo : {PassoAntesDeGravar::Grava, PassoAntesDeGravar::GravaPeloTroco}) {
+        SCOPED_TRACE(int(passo));
+        exec("DELETE FROM MVINTEG");
+        PedidoAGravar g = pedido("000", "00000007", BotaoGravacao::SoGrava);
+        g.antesDeGravar = [passo](PedidoBalcao &) { return passo; };
+        const ResultadoGravacao r = grava(g);
+        ASSERT_TRUE(r.aceita()) << r.texto.toStdString();
+        // The items' rows come from the order's writer either way.
+        EXPECT_EQ(linhas("SELECT CHAVE, ACAO FROM MVINTEG WHERE TABELA = 'PEDIDOC'"),
+                  passo == PassoAntesDeGravar::GravaPeloTroco
+                      ? QStringList{S("01;55;") + r.numero + S(";00000007|I")}
+                      : QStringList{});
+    }
+}
