@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTime>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -174,13 +175,12 @@ ParametrosEncerramento FParametrosEstado(db::Conexao &conexao, const ParametrosF
 
 } // namespace
 
-TFPDVEnc::TFPDVEnc(db::Conexao &conexao, const DadosEncerramento &dados, AcaoEncerramento encerrar,
-                   QWidget *parent)
+TFPDVEnc::TFPDVEnc(db::Conexao &conexao, const DadosEncerramento &dados, FechaVenda encerrar, QWidget *parent)
     : TFPDVEnc(conexao, dados, std::move(encerrar), FCarregaParametrosFormEncerramento(conexao), parent)
 {
 }
 
-TFPDVEnc::TFPDVEnc(db::Conexao &conexao, const DadosEncerramento &dados, AcaoEncerramento encerrar,
+TFPDVEnc::TFPDVEnc(db::Conexao &conexao, const DadosEncerramento &dados, FechaVenda encerrar,
                    const ParametrosFormEncerramento &parametros, QWidget *parent)
     : QDialog(parent), m_conexao(conexao), m_dados(dados), m_encerrar(std::move(encerrar)),
       m_param(parametros)
@@ -300,6 +300,8 @@ void TFPDVEnc::criaControles()
 
     DataEntrega = new shell::EditorData(t);
     DataEntrega->setObjectName(QStringLiteral("DataEntrega"));
+    DataEntrega->setMaximumWidth(DataEntrega->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) +
+                                 16);
     HoraEntrega = new QLineEdit(t);
     HoraEntrega->setObjectName(QStringLiteral("HoraEntrega"));
     HoraEntrega->setInputMask(QStringLiteral("99:99;_"));
@@ -392,6 +394,7 @@ void TFPDVEnc::criaControles()
     });
     Acrescimo->installEventFilter(this);
     Entrada->installEventFilter(this);
+    Observacao->installEventFilter(this);
 }
 
 void TFPDVEnc::criaTeclas()
@@ -458,11 +461,6 @@ void TFPDVEnc::showEvent(QShowEvent *evento)
     m_estado.TotalRestante = std::max(Decimal(), m_estado.TotalVenda - m_estado.ValorPago);
     PMostraValores();
     QTimer::singleShot(0, this, [this] { FormActivate(); });
-}
-
-void TFPDVEnc::changeEvent(QEvent *evento)
-{
-    QDialog::changeEvent(evento);
 }
 
 void TFPDVEnc::FormActivate()
@@ -558,6 +556,9 @@ bool TFPDVEnc::HoraEntregaExit()
 
 bool TFPDVEnc::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // Arriving at the memo, the typing goes after what is there.
+    if (evento->type() == QEvent::FocusIn && objeto == Observacao)
+        Observacao->moveCursor(QTextCursor::End);
     if (evento->type() == QEvent::FocusOut) {
         if (objeto == SenhaLib && !m_liberando && !m_fechando)
             // Left without Enter, and not for its buttons: the password and its controls go away.
@@ -861,7 +862,7 @@ void TFPDVEnc::BtSenhaAlcEnceClick()
     BtOkEncerra->click();
 }
 
-DialogoEncerramento::DialogoEncerramento(db::Conexao &conexao, AcaoEncerramento encerrar)
+DialogoEncerramento::DialogoEncerramento(db::Conexao &conexao, FechaVenda encerrar)
     : m_conexao(conexao), m_encerrar(std::move(encerrar))
 {
 }

@@ -34,8 +34,7 @@ struct EncerramentoGravado : shell::Recusa
 {
     QString numero; // the order written, 8 digits
 };
-using AcaoEncerramento =
-    std::function<EncerramentoGravado(ClosingState &estado, const DadosEncerramento &dados)>;
+using FechaVenda = std::function<EncerramentoGravado(ClosingState &estado, const DadosEncerramento &dados)>;
 
 // The settings the form itself shows and asks by.
 struct ParametrosFormEncerramento
@@ -56,9 +55,9 @@ class TFPDVEnc : public QDialog
 {
     Q_OBJECT
 public:
-    TFPDVEnc(db::Conexao &conexao, const DadosEncerramento &dados, AcaoEncerramento encerrar,
+    TFPDVEnc(db::Conexao &conexao, const DadosEncerramento &dados, FechaVenda encerrar,
              QWidget *parent = nullptr);
-    TFPDVEnc(db::Conexao &conexao, const DadosEncerramento &dados, AcaoEncerramento encerrar,
+    TFPDVEnc(db::Conexao &conexao, const DadosEncerramento &dados, FechaVenda encerrar,
              const ParametrosFormEncerramento &parametros, QWidget *parent = nullptr);
 
     const ClosingState &estado() const { return m_estado; }
@@ -149,7 +148,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *evento) override;
-    void changeEvent(QEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
@@ -174,7 +172,7 @@ private:
 
     db::Conexao &m_conexao;
     DadosEncerramento m_dados;
-    AcaoEncerramento m_encerrar;
+    FechaVenda m_encerrar;
     ParametrosFormEncerramento m_param;
     ClosingState m_estado;
     ResultadoEncerramento m_resultado;
@@ -191,12 +189,12 @@ private:
 class DialogoEncerramento : public IClosingDialog
 {
 public:
-    DialogoEncerramento(db::Conexao &conexao, AcaoEncerramento encerrar);
+    DialogoEncerramento(db::Conexao &conexao, FechaVenda encerrar);
     ResultadoEncerramento encerra(const DadosEncerramento &dados) override;
 
 private:
     db::Conexao &m_conexao;
-    AcaoEncerramento m_encerrar;
+    FechaVenda m_encerrar;
 };
 
 } // namespace pdv

@@ -56,7 +56,7 @@ protected:
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
-    AcaoEncerramento acao()
+    FechaVenda acao()
     {
         return [this](ClosingState &e, const DadosEncerramento &d) {
             ++chamadas;
