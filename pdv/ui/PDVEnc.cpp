@@ -33,8 +33,6 @@ namespace pdv {
 
 namespace {
 
-const QString kTituloAtencao = QStringLiteral("Atenção");
-
 QString S(const char *t)
 {
     return QString::fromUtf8(t);
@@ -638,12 +636,8 @@ void TFPDVEnc::PVoltaEncerramento()
 
 void TFPDVEnc::BtTrocaClick()
 {
-    if (m_param.tpOpTroca.trimmed().isEmpty()) {
-        shell::mostraMensagem(
-            shell::TipoMensagem::Aviso, kTituloAtencao,
-            S("Não foi cadastrado um tipo de operação para troca!\rVerifique a sua configuração."));
+    if (!mostraRecusa(FVerificaTipoOperacaoTroca(m_param.tpOpTroca)))
         return;
-    }
     if (abreTroca && abreTroca(*this))
         PValorTroco();
 }
