@@ -1,0 +1,95 @@
+#include "pdv/ui/PDVEnc.h"
+
+#include "pdv/ui/tests/support/TelaPedido.h"
+#include "tests/support/QuandoModal.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <memory>
+
+using namespace pdv;
+
+namespace {
+
+// F12 on the order screen opening the closing form through its port, as a clerk keys it.
+class EncerramentoTelaTest : public teste::TelaPedido
+{
+protected:
+    void SetUp() override
+    {
+        TelaPedido::SetUp();
+        cx->executar(
+            S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, UNIDADESAIDA, UNIDADEENT, MULTDIVIDE, "
+              "FATORCONVERSAO, PRECO, GRADE, TIPOPROD) VALUES ('000007', 'ITEM 7', 'S', 'UN', 'UN', "
+              "'M', 1, 45, 0, 'P')"));
+        cx->executar(S("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE, PRECOCUSTO) VALUES "
+                       "('000007', '01', '0000', 5, 0)"));
+        dialogo =
+            std::make_unique<DialogoEncerramento>(*cx, [this](ClosingState &e, const DadosEncerramento &d) {
+                ++encerrou;
+                pago = e.ValorPago;
+                recebido = d;
+                EncerramentoGravado r;
+                r.numero = S("00000001");
+                return r;
+            });
+        servicosPdv().encerramento = dialogo.get();
+    }
+    void digitaNaGrade(const QString &texto)
+    {
+        QTest::keyClicks(QApplication::focusWidget(), texto);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
+    std::unique_ptr<DialogoEncerramento> dialogo;
+    int encerrou = 0;
+    Decimal pago;
+    DadosEncerramento recebido;
+};
+
+// 2 x 45,00: the form opens on the cash field; 100 and Enter show 10,00 of change; F12 closes the
+// sale and the screen starts the next order.
+TEST_F(EncerramentoTelaTest, F12DaGradeAbreNoDinheiroECemDaOTroco)
+{
+    abreInclusao();
+    digitaNaGrade(S("7"));
+    digitaNaGrade(S("2"));
+    mensagens.limpa();
+    QString foco, troco, legenda, restante;
+    bool aberto = false;
+    teste::quandoModal([&](QWidget *w) {
+        auto *f = qobject_cast<TFPDVEnc *>(w);
+        ASSERT_NE(f, nullptr) << "the closing form was expected";
+        aberto = true;
+        // The first activation puts the cursor on the cash field.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == f->Entrada; }));
+        foco = QApplication::focusWidget()->objectName();
+        QTest::keyClicks(f->Entrada, S("100"));
+        QTest::keyClick(f->Entrada, Qt::Key_Return);
+        troco = f->Troco->text();
+        legenda = f->LabelTroco->text();
+        restante = f->TotalRestante->text();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+    });
+    QTest::keyClick(form->GridPDV, Qt::Key_F12);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(aberto);
+    EXPECT_EQ(foco, S("Entrada"));
+    EXPECT_EQ(troco, S("10,00"));
+    EXPECT_EQ(legenda, S("Troco"));
+    EXPECT_EQ(restante, S("0,00"));
+    EXPECT_EQ(encerrou, 1);
+    EXPECT_EQ(pago, D("100"));
+    EXPECT_EQ(recebido.totalVenda, D("90"));
+    semMensagens();
+    EXPECT_EQ(celula(0, ColCodigo), QString());
+}
+
+} // namespace
