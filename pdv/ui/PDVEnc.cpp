@@ -2,6 +2,7 @@
 
 #include "pdv/PermissoesPedido.h"
 #include "pdv/closing/ChecagensEncerramento.h"
+#include "security/ui/InfSenha.h"
 #include "security/ui/SenhaAlcada.h"
 #include "security/ui/SenhaLib.h"
 #include "shell/db/Transacoes.h"
@@ -655,53 +656,42 @@ void TFPDVEnc::BtOkEncerraClick()
     if (!m_encerrar || !PanelBot->isEnabled())
         return;
     m_estado.Acrescimo = FValorEntrada(Acrescimo->text());
-    // The memo and the delivery go with the order as the checks leave them.
-    const ObservacaoValidada obs = FValidaObservacao(Observacao->toPlainText());
-    if (!mostraRecusa(obs.recusa))
-        return;
-    Observacao->setPlainText(obs.texto);
-    const shell::Sessao sessao = shell::sessaoAtual();
-    const DataEntregaVerificada data =
-        DataEntregaExit2(textoData(DataEntrega), DataEntrega->isEnabled(), false, sessao.dataMovimento(),
-                         QDate::currentDate(), sessao.AnoBase);
-    if (!mostraRecusa(data.recusa))
-        return;
-    DataEntrega->setText(data.texto);
-    const HoraEntregaVerificada hora =
-        HoraEntregaExit2(textoHora(HoraEntrega), DataEntrega->vazio(), HoraEntrega->isEnabled(), false,
-                         QTime::currentTime(), m_param.usaPrioridadeEntrega);
-    if (!mostraRecusa(hora.recusa))
-        return;
-    HoraEntrega->setText(hora.texto);
-
-    DadosEncerramento dados = m_dados;
-    dados.observacoes = obs.texto.split(u'\n');
-    dados.pedido.cabecalho.observacoes = dados.observacoes;
-    while (dados.pedido.cabecalho.observacoes.size() < 3)
-        dados.pedido.cabecalho.observacoes.append(QString());
-    dados.pedido.cabecalho.dataEntrega = DataEntrega->valor();
+    CamposEncerramento campos;
+    campos.observacao = Observacao->toPlainText();
+    campos.dataEntrega = textoData(DataEntrega);
+    campos.dataEntregaHabilitada = DataEntrega->isEnabled();
+    campos.horaEntrega = textoHora(HoraEntrega);
+    campos.horaEntregaHabilitada = HoraEntrega->isEnabled();
+    campos.codCliente = m_dados.codCliente;
+    campos.codClienteCheque = m_dados.codCliente;
+    campos.codPrazo = m_dados.codPrazo;
 
     // While the closing writes, nothing on the form can be pressed; a failure gives the form back
     // as it was before F12.
     const ClosingState antes = m_estado.retrato();
     PanelBot->setEnabled(false);
     PageEnc->setEnabled(false);
-    EncerramentoGravado feito;
+    ResultadoFechamento feito;
     try {
-        feito = m_encerrar(m_estado, dados);
+        feito = m_encerrar(m_estado, campos, m_dados, !CbPrioridade->isHidden() && CbPrioridade->isChecked());
     } catch (const std::exception &e) {
         feito.texto = QString::fromUtf8(e.what());
     }
-    PanelBot->setEnabled(true);
     PageEnc->setEnabled(true);
     if (feito.recusada()) {
         m_estado.restaura(antes);
+        // A billed order whose payment changed: only Esc is left.
+        PanelBot->setEnabled(feito.acao != AcaoEncerramento::FicaDesabilitado);
         PMostraValores();
         if (feito.campo == u"SenhaLib")
             PMostraSenhaLiberacao();
         mostraRecusa(feito);
+        if (feito.acao == AcaoEncerramento::FocaEntrada)
+            Entrada->setFocus();
         return;
     }
+    PanelBot->setEnabled(true);
+    shell::mostraAvisos(feito.avisos);
     m_resultado.vendaEncerrada = true;
     m_resultado.numero = feito.numero;
     PLimpaDados();
@@ -857,15 +847,51 @@ void TFPDVEnc::BtSenhaAlcEnceClick()
 }
 
 DialogoEncerramento::DialogoEncerramento(db::Conexao &conexao, FechaVenda encerrar)
-    : m_conexao(conexao), m_encerrar(std::move(encerrar))
+    : m_conexao([&conexao]() -> db::Conexao & { return conexao; }), m_encerrar(std::move(encerrar))
+{
+}
+
+DialogoEncerramento::DialogoEncerramento(std::function<db::Conexao &()> conexao)
+    : m_conexao(std::move(conexao))
 {
 }
 
 ResultadoEncerramento DialogoEncerramento::encerra(const DadosEncerramento &dados)
 {
-    TFPDVEnc form(m_conexao, dados, m_encerrar, QApplication::activeWindow());
+    db::Conexao &conexao = m_conexao();
+    TFPDVEnc form(conexao, dados, m_encerrar ? m_encerrar : FFechaVendaServico(conexao),
+                  QApplication::activeWindow());
     form.exec();
     return form.resultado();
+}
+
+FechaVenda FFechaVendaServico(db::Conexao &conexao)
+{
+    return [&conexao](ClosingState &estado, const CamposEncerramento &campos, const DadosEncerramento &dados,
+                      bool prioridadeEntrega) {
+        const shell::Globais &g = shell::globais();
+        ClosingService servico(conexao, shell::sessaoAtual());
+        PedidoAEncerrar pedido;
+        pedido.pedido = dados.pedido;
+        pedido.gravacao = dados.gravacao;
+        pedido.codPedidoCampo = dados.chave.codPedido;
+        pedido.turno = {g.ControleTurnoAtual, g.CodTurnoAtual};
+        pedido.prioridadeEntrega = prioridadeEntrega;
+        pedido.refatura = dados.refatura;
+        pedido.modoPedido = dados.gravacao.opcao;
+        pedido.taxaAumento = dados.pedido.taxaAumento;
+        RespostasEncerramento respostas;
+        respostas.pergunta = [](const QString &pergunta) {
+            return shell::confirma(QStringLiteral("Confirmação"), pergunta);
+        };
+        respostas.liberacao = [&conexao](const QString &motivo) {
+            seguranca::TFInfSenha dlg(conexao, QApplication::activeWindow());
+            dlg.CodSenha = motivo;
+            dlg.FSolicitaSenha();
+            return dlg.LiberacaoConcedida;
+        };
+        return servico.close(estado, campos, pedido, respostas);
+    };
 }
 
 } // namespace pdv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pdv/closing/ClosingDialog.h"
+#include "pdv/closing/ClosingService.h"
 #include "pdv/closing/ClosingState.h"
 #include "pdv/closing/LiberacaoFechamento.h"
 
@@ -29,12 +30,12 @@ class TecladoDialogo;
 namespace pdv {
 
 // What F12 on the form comes to: the closing's checks and its one transaction, over the state the
-// form gathered. Refused: nothing was written and the refusal names the field to correct.
-struct EncerramentoGravado : shell::Recusa
-{
-    QString numero; // the order written, 8 digits
-};
-using FechaVenda = std::function<EncerramentoGravado(ClosingState &estado, const DadosEncerramento &dados)>;
+// form gathered, the fields the state does not hold and the order the screen handed over. Refused:
+// nothing was written, the state is as F12 found it and the refusal names the field to correct.
+using FechaVenda = std::function<ResultadoFechamento(ClosingState &estado, const CamposEncerramento &campos,
+                                                     const DadosEncerramento &dados, bool prioridadeEntrega)>;
+// The closing service on that connection, asking its questions and releases in boxes of the program.
+FechaVenda FFechaVendaServico(db::Conexao &conexao);
 
 // The settings the form itself shows and asks by.
 struct ParametrosFormEncerramento
@@ -185,16 +186,18 @@ private:
     bool m_fechando = false;     // closed after the close password or a finished closing
 };
 
-// The port the order screen's F12 hands the order through: one form per closing.
+// The port the order screen's F12 hands the order through: one form per closing, over the
+// connection given (the program's: the main window's, read when the form opens).
 class DialogoEncerramento : public IClosingDialog
 {
 public:
     DialogoEncerramento(db::Conexao &conexao, FechaVenda encerrar);
+    explicit DialogoEncerramento(std::function<db::Conexao &()> conexao);
     ResultadoEncerramento encerra(const DadosEncerramento &dados) override;
 
 private:
-    db::Conexao &m_conexao;
-    FechaVenda m_encerrar;
+    std::function<db::Conexao &()> m_conexao;
+    FechaVenda m_encerrar; // unset: the closing service on the connection
 };
 
 } // namespace pdv

@@ -29,12 +29,12 @@ protected:
               "'M', 1, 45, 0, 'P')"));
         cx->executar(S("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE, PRECOCUSTO) VALUES "
                        "('000007', '01', '0000', 5, 0)"));
-        dialogo =
-            std::make_unique<DialogoEncerramento>(*cx, [this](ClosingState &e, const DadosEncerramento &d) {
+        dialogo = std::make_unique<DialogoEncerramento>(
+            *cx, [this](ClosingState &e, const CamposEncerramento &, const DadosEncerramento &d, bool) {
                 ++encerrou;
                 pago = e.ValorPago;
                 recebido = d;
-                EncerramentoGravado r;
+                ResultadoFechamento r;
                 r.numero = S("00000001");
                 return r;
             });
@@ -89,6 +89,37 @@ TEST_F(EncerramentoTelaTest, F12DaGradeAbreNoDinheiroECemDaOTroco)
     EXPECT_EQ(pago, D("100"));
     EXPECT_EQ(recebido.totalVenda, D("90"));
     semMensagens();
+    EXPECT_EQ(celula(0, ColCodigo), QString());
+}
+
+// The same sale closed through the closing service: one closing record of 100,00 in cash and 10,00
+// of change, the order billed.
+TEST_F(EncerramentoTelaTest, F12DaGradeEncerraEmDinheiroPeloServico)
+{
+    exec("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO) VALUES ('002', 'VENDA', '2', 'S')");
+    parametro("PARAFAT", "TPOPPAD", "002");
+    dialogo = std::make_unique<DialogoEncerramento>(*cx, FFechaVendaServico(*cx));
+    servicosPdv().encerramento = dialogo.get();
+    abreInclusao();
+    digitaNaGrade(S("7"));
+    digitaNaGrade(S("2"));
+    mensagens.limpa();
+    bool aberto = false;
+    teste::quandoModal([&](QWidget *w) {
+        auto *f = qobject_cast<TFPDVEnc *>(w);
+        ASSERT_NE(f, nullptr) << "the closing form was expected";
+        aberto = true;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == f->Entrada; }));
+        QTest::keyClicks(f->Entrada, S("100"));
+        QTest::keyClick(f->Entrada, Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+    });
+    QTest::keyClick(form->GridPDV, Qt::Key_F12);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(aberto);
+    semMensagens();
+    EXPECT_EQ(linhas("SELECT VLRDINHEIRO, VLRTROCO, CODPRAZO FROM ENCEFAT"),
+              QStringList{S("100.0000|10.0000|000")});
     EXPECT_EQ(celula(0, ColCodigo), QString());
 }
 

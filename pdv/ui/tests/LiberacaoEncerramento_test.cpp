@@ -49,11 +49,12 @@ protected:
         dados.chave.codEmpresa = S("01");
         dados.totalGeral = D("90");
         dados.totalVenda = D("90");
-        form = std::make_unique<TFPDVEnc>(*cx, dados, [this](ClosingState &, const DadosEncerramento &) {
-            ++chamadas;
-            liberado = form->liberacoes().encerramentoLiberado;
-            return resposta;
-        });
+        form = std::make_unique<TFPDVEnc>(
+            *cx, dados, [this](ClosingState &, const CamposEncerramento &, const DadosEncerramento &, bool) {
+                ++chamadas;
+                liberado = form->liberacoes().encerramentoLiberado;
+                return resposta;
+            });
         form->resize(1000, 560);
         form->show();
         QApplication::setActiveWindow(form.get());
@@ -96,7 +97,7 @@ protected:
     shell::Sessao anterior;
     DadosEncerramento dados;
     std::unique_ptr<TFPDVEnc> form;
-    EncerramentoGravado resposta;
+    ResultadoFechamento resposta;
     int chamadas = 0;
     bool liberado = false;
 };
@@ -188,15 +189,16 @@ TEST_F(LiberacaoEncerramentoTest, OlharNaTela)
     shell::MensageiroJanela janelas;
     shell::Mensageiro *gravador = shell::defineMensageiro(&janelas);
     int vezes = 0;
-    TFPDVEnc tela(*cx, dados, [&](ClosingState &, const DadosEncerramento &) {
-        EncerramentoGravado r;
-        if (++vezes == 1) {
-            r.texto = S("O valor desta venda precisa de liberação do gerente.");
-            r.campo = S("SenhaLib");
-            r.tipo = shell::TipoMensagem::Informacao;
-        }
-        return r;
-    });
+    TFPDVEnc tela(*cx, dados,
+                  [&](ClosingState &, const CamposEncerramento &, const DadosEncerramento &, bool) {
+                      ResultadoFechamento r;
+                      if (++vezes == 1) {
+                          r.texto = S("O valor desta venda precisa de liberação do gerente.");
+                          r.campo = S("SenhaLib");
+                          r.tipo = shell::TipoMensagem::Informacao;
+                      }
+                      return r;
+                  });
     auto gerente = banco.conectar();
     QTimer aprova;
     aprova.setInterval(4000);

@@ -7,6 +7,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/Editores.h"
 #include "tests/support/AplicacaoTeste.h"
+#include "tests/support/LinhasTexto.h"
 #include "tests/support/QuandoModal.h"
 
 #include <QApplication>
@@ -58,13 +59,13 @@ protected:
     }
     FechaVenda acao()
     {
-        return [this](ClosingState &e, const DadosEncerramento &d) {
+        return [this](ClosingState &e, const CamposEncerramento &c, const DadosEncerramento &, bool) {
             ++chamadas;
             pago = e.ValorPago;
             dinheiro = e.TotalDinheiro;
-            observacoes = d.observacoes;
+            observacao = c.observacao;
             // A closing that fails midway has already touched the state.
-            EncerramentoGravado r = resposta;
+            ResultadoFechamento r = resposta;
             if (r.recusada())
                 e.ValorPago = e.TotalDinheiro = Decimal();
             return r;
@@ -99,11 +100,11 @@ protected:
     shell::MensageiroGravador mensagens;
     shell::Sessao anterior;
     DadosEncerramento dados;
-    EncerramentoGravado resposta;
+    ResultadoFechamento resposta;
     std::unique_ptr<TFPDVEnc> form;
     int chamadas = 0;
     Decimal pago, dinheiro;
-    QStringList observacoes;
+    QString observacao;
 };
 
 TEST_F(FormEncerramentoTest, AbreNoDinheiroComAsTeclasQueNadaHabilita)
@@ -277,7 +278,7 @@ TEST_F(FormEncerramentoTest, EncerrarRecusadoVoltaAoEstadoDeAntes)
     EXPECT_EQ(chamadas, 1);
     EXPECT_EQ(pago, D("100"));
     EXPECT_EQ(dinheiro, D("100"));
-    EXPECT_EQ(observacoes, QStringList{S("ENTREGAR NA PORTARIA")});
+    EXPECT_EQ(observacao, S("ENTREGAR NA PORTARIA"));
     EXPECT_EQ(mensagens.textos(), QStringList{S("Valor pago é inferior ao valor da venda.")});
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->estado().ValorPago, D("100"));
@@ -299,15 +300,34 @@ TEST_F(FormEncerramentoTest, EncerrarRecusadoVoltaAoEstadoDeAntes)
     EXPECT_TRUE(mensagens.textos().isEmpty());
 }
 
-// The observation goes with the order as its check wraps it; four lines stop F12 before it.
-TEST_F(FormEncerramentoTest, ObservacaoDeQuatroLinhasParaOEncerrar)
+// F12 through the closing service: its field checks refuse before anything is written, the
+// focus goes to the field and the form keeps what was typed.
+TEST_F(FormEncerramentoTest, ServicoRecusaPelosCamposDoForm)
 {
-    abre();
-    form->Observacao->setPlainText(S("UM\nDOIS\nTRES\nQUATRO"));
-    tecla(Qt::Key_F12);
-    EXPECT_EQ(chamadas, 0);
-    EXPECT_EQ(mensagens.textos(), QStringList{S("A observação não pode conter mais do que 3 linhas.")});
-    EXPECT_EQ(QApplication::focusWidget(), form->Observacao);
+    struct Caso
+    {
+        const char *entrada, *observacao, *mensagem, *foco;
+    } casos[] = {
+        {"50", "ENTREGAR NA PORTARIA", "Total da venda e acréscimo maior que valor pago!", "Acrescimo"},
+        {"100", "UM\nDOIS\nTRES\nQUATRO", "A observação não pode conter mais do que 3 linhas.", "Observacao"},
+    };
+    for (const Caso &c : casos) {
+        form = std::make_unique<TFPDVEnc>(*cx, dados, FFechaVendaServico(*cx), ParametrosFormEncerramento{});
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        mensagens.limpa();
+        digitaEntrada(c.entrada, Qt::Key_Return);
+        form->Observacao->setPlainText(QString::fromUtf8(c.observacao));
+        tecla(Qt::Key_F12);
+        EXPECT_EQ(mensagens.textos(), QStringList{QString::fromUtf8(c.mensagem)}) << c.foco;
+        EXPECT_EQ(form->focusWidget()->objectName(), QString::fromLatin1(c.foco));
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_TRUE(form->PanelBot->isEnabled());
+        EXPECT_EQ(form->estado().TotalDinheiro, D(c.entrada)) << c.foco;
+        EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT COUNT(*) FROM ENCEFAT")), QStringList{S("0")});
+    }
 }
 
 // A sale carrying a goods exchange opens the exchange by itself on the first activation.
