@@ -1,4 +1,5 @@
 #include "LiberacaoFechamento.h"
+#include "FormasPagamentoEncerramento.h"
 
 #include "clients/AcessoCliente.h"
 #include "pdv/CabecalhoPedido.h"
@@ -385,6 +386,34 @@ shell::Recusa FVerificaFormasPagamento(const FormasLiberadas &liberadas, const F
     if (nomes.isEmpty())
         return {};
     return shell::Recusa::de(FMensagemFormasNaoLiberadas(nomes));
+}
+
+VerificacaoPagamento FVerificacaoFormasPagamento(
+    std::function<RespostaLiberacao(const QString &aviso, const QString &motivo)> liberacao,
+    LiberacoesFechamento *estado)
+{
+    return [liberacao, estado](db::Conexao &conexao, const PagamentoEncerramento &p,
+                               const PedidoAEncerrar &pedido) -> shell::Recusa {
+        FormasUsadas u;
+        u.dinheiro = p.totalDinheiro;
+        u.convenio = p.totalConvenio;
+        u.chVista = p.totalChVista;
+        u.chPreDatado = p.totalChPreDatado;
+        u.receber = p.totalReceber;
+        u.deposito = p.totalDeposito;
+        u.financiamento = p.financiamentoInformado;
+        const shell::Recusa r =
+            FVerificaFormasPagamento(PCarregaFormasLiberadas(conexao, pedido.pedido.cabecalho.codCliente), u);
+        if (r.aceita())
+            return r;
+        const RespostaLiberacao resposta =
+            liberacao ? liberacao(r.texto, kMotivoFormaPagamento) : RespostaLiberacao{};
+        if (estado)
+            estado->VerificaLimite = resposta.semAlcada;
+        if (resposta.concedida)
+            return {};
+        return shell::Recusa::semTexto({});
+    };
 }
 
 } // namespace pdv

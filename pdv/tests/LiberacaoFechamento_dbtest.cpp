@@ -1,3 +1,4 @@
+#include "pdv/closing/FormasPagamentoEncerramento.h"
 #include "pdv/closing/LiberacaoFechamento.h"
 
 #include "security/HashSenha.h"
@@ -335,6 +336,55 @@ TEST(LiberacaoFechamentoConcorrente, PedidosDeVariosCaixasTemCodigosProprios)
                       .primeira()
                       .inteiro(u"N"),
                   kProcessos * kFechamentos);
+}
+
+} // namespace
+
+namespace {
+
+// The closing service's payment-form check: a refused form asks the release with reason "11"; granted
+// goes on, refused stops without a box of its own; a supervisor's grant leaves the limit unchecked.
+TEST_F(LiberacaoFechamento, VerificacaoDasFormasNoEncerramento)
+{
+    c->executar(S("INSERT INTO FORPGTO (CODFORMA, DESCFORMA, TIPOPAGTO) VALUES ('05', 'RECEBER', 5)"));
+    c->executar(
+        S("INSERT INTO CLIENTE (CODCLIENTE, NOME, FORMAPGTOLIBERADO) VALUES ('00000007', 'ANA', '05/')"));
+    PagamentoEncerramento p;
+    p.totalDinheiro = D("10");
+    p.totalReceber = D("90");
+    PedidoAEncerrar pedido;
+    pedido.pedido.cabecalho.codCliente = S("00000007");
+    struct Caso
+    {
+        RespostaLiberacao resposta;
+        bool aceita;
+        bool verificaLimite;
+    } casos[] = {{{false, true}, false, true}, {{true, true}, true, true}, {{true, false}, true, false}};
+    for (const Caso &k : casos) {
+        QStringList pedidos;
+        LiberacoesFechamento e;
+        const VerificacaoPagamento v = FVerificacaoFormasPagamento(
+            [&](const QString &aviso, const QString &motivo) {
+                pedidos << aviso << motivo;
+                return k.resposta;
+            },
+            &e);
+        const shell::Recusa r = v(*c, p, pedido);
+        EXPECT_EQ(pedidos,
+                  (QStringList{S("O cliente não tem autorização para pagar com Dinheiro."), S("11")}));
+        EXPECT_EQ(r.aceita(), k.aceita);
+        EXPECT_TRUE(r.texto.isEmpty());
+        EXPECT_EQ(e.VerificaLimite, k.verificaLimite);
+    }
+    // Only receivables: nothing asked.
+    p.totalDinheiro = Decimal();
+    bool perguntou = false;
+    EXPECT_TRUE(FVerificacaoFormasPagamento([&](const QString &, const QString &) {
+                    perguntou = true;
+                    return RespostaLiberacao{};
+                })(*c, p, pedido)
+                    .aceita());
+    EXPECT_FALSE(perguntou);
 }
 
 } // namespace
