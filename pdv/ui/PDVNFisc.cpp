@@ -1404,6 +1404,9 @@ void TFPDVNFisc::PVoltaCons(const LinhaPesquisaPedido &linha)
     PExecutaOpcao();
     GridPDV->setEnabled(true);
     GridPDV->setFocus();
+    // The chosen order's lines: the last price shown is the current row's, never the list's.
+    m_linhaUltimoPreco = -1;
+    PMostraUltimoPreco(GridPDV->currentRow());
 }
 
 void TFPDVNFisc::BtConfigClick()
