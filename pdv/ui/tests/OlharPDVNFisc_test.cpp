@@ -29,20 +29,31 @@ void preparaFilial(teste::BancoTeste &banco)
 {
     {
         auto c = banco.conectar();
-        for (const char *sql : {
-                 "UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA) VALUES ('01', 'POSTO CENTRAL') "
-                 "MATCHING (CODEMPRESA)",
-                 "INSERT INTO CADUSUA (USUARIO, CODVENDEDOR) VALUES ('ADMIN', '0001')",
-                 "INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('0001', 'ANA MARIA DOS SANTOS')",
-                 "INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000007', 'TRANSPORTES ALFA LTDA')",
-                 "INSERT INTO TURNOS (CODTURNO, DESCRICAO) VALUES ('01', 'MANHA')",
-                 "INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA) VALUES ('000001', 'OLEO LUBRIFICANTE "
-                 "15W40 1 LITRO', '7891234567890')",
-                 "INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA) VALUES ('000002', 'ADITIVO RADIADOR', "
-                 "'AD-500')",
-                 "UPDATE PARAFAT SET USAABERTURACAIXA = 'S', INFCLIENTE = 'S', FATURARPDVNOF11 = 'S'",
-                 "UPDATE PARATLM SET INFOBSTELAPRIN = 'S'",
-             })
+        for (
+            const char *sql : {
+                "UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA) VALUES ('01', 'POSTO CENTRAL') "
+                "MATCHING (CODEMPRESA)",
+                "INSERT INTO CADUSUA (USUARIO, CODVENDEDOR) VALUES ('ADMIN', '0001')",
+                "INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('0001', 'ANA MARIA DOS SANTOS')",
+                "INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000007', 'TRANSPORTES ALFA LTDA')",
+                "INSERT INTO TURNOS (CODTURNO, DESCRICAO) VALUES ('01', 'MANHA')",
+                "INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA, ATIVO, UNIDADESAIDA, UNIDADEENT, "
+                "MULTDIVIDE, FATORCONVERSAO, PRECO, GRADE, TIPOPROD) VALUES ('000001', 'OLEO LUBRIFICANTE "
+                "15W40 1 LITRO', '7891234567890', 'S', 'UN', 'UN', 'M', 1, 39.9, 0, 'P')",
+                "INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA, ATIVO, UNIDADESAIDA, UNIDADEENT, "
+                "MULTDIVIDE, FATORCONVERSAO, PRECO, GRADE, TIPOPROD) VALUES ('000002', 'ADITIVO RADIADOR', "
+                "'AD-500', 'S', 'UN', 'UN', 'M', 1, 12.5, 0, 'P')",
+                // In stock, sold under the sale operation, for sales to be keyed and closed.
+                "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE, PRECOCUSTO) VALUES ('000001', "
+                "'01', '0000', 100, 25)",
+                "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE, PRECOCUSTO) VALUES ('000002', "
+                "'01', '0000', 100, 8)",
+                "INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO) VALUES ('002', 'VENDA', '2', "
+                "'S')",
+                "UPDATE PARAFAT SET TPOPPAD = '002'",
+                "UPDATE PARAFAT SET USAABERTURACAIXA = 'S', INFCLIENTE = 'S', FATURARPDVNOF11 = 'S'",
+                "UPDATE PARATLM SET INFOBSTELAPRIN = 'S'",
+            })
             c->executar(QString::fromUtf8(sql));
         c->executar(
             S("INSERT INTO MVTURNO (CODEMPRESA, DTMOVIMENTO, HRABERTURA, DTTERMINO, HRTERMINO, CODTURNO, "
