@@ -1,6 +1,7 @@
 #include "PDVEnc.h"
 
 #include "pdv/PermissoesPedido.h"
+#include "pdv/closing/AberturaEncerramento.h"
 #include "pdv/closing/ChecagensEncerramento.h"
 #include "security/ui/InfSenha.h"
 #include "security/ui/SenhaAlcada.h"
@@ -196,6 +197,12 @@ TFPDVEnc::TFPDVEnc(db::Conexao &conexao, const DadosEncerramento &dados, FechaVe
 
     // Creation: the order's delivery date, the tabs but Encerramento hidden, the buttons nothing
     // enables again disabled.
+    // An altered order starts from the surcharge it was closed with (a quote's comes with the quote).
+    if (m_estado.pedido.alteracao && !m_estado.pedido.deOrcamento) {
+        m_estado.Acrescimo = FAcrescimoGravado(conexao, m_dados.chave);
+        if (!m_estado.Acrescimo.zero())
+            pdv::PValorTroco(m_estado);
+    }
     const QDate entrega = m_dados.pedido.cabecalho.dataEntrega;
     if (entrega.isValid())
         DataEntrega->defineValor(entrega);

@@ -361,4 +361,30 @@ TEST_F(FormEncerramentoTest, LucroDasLinhasPeloCusto)
     EXPECT_EQ(form->Lucro->text(), S("CFXAA")); // 100 against 80: 25,00
 }
 
+// An altered order opens with the surcharge it was closed with; a new one with the same number
+// (not stored yet) and an order from a quote start without it.
+TEST_F(FormEncerramentoTest, AlteracaoAbreComOAcrescimoGravado)
+{
+    exec("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, VLRACRESCIMO) VALUES ('01', '55', "
+         "'00000042', 5)");
+    dados.chave.codPedido = S("00000042");
+    struct Caso
+    {
+        const char *opcao;
+        bool deOrcamento;
+        const char *acrescimo, *aPagar;
+    } casos[] = {
+        {"A", false, "5,00", "95,00"},
+        {"I", false, "", "90,00"},
+        {"A", true, "", "90,00"},
+    };
+    for (const Caso &c : casos) {
+        dados.gravacao.opcao = QString::fromLatin1(c.opcao);
+        dados.pedido.orcamento.pedidoDeOrcamento = c.deOrcamento;
+        abre();
+        EXPECT_EQ(form->Acrescimo->text(), QString::fromLatin1(c.acrescimo)) << c.opcao << c.deOrcamento;
+        EXPECT_EQ(form->TotalVenda->text(), QString::fromLatin1(c.aPagar)) << c.opcao << c.deOrcamento;
+    }
+}
+
 } // namespace
