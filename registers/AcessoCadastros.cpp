@@ -94,6 +94,14 @@ Decimal FAumentoPrecoCondicao(db::Conexao &conexao, const QString &codPrazo)
     return r.vazio() ? Decimal() : r.primeira().decimal(u"AUMENTOPRECO1");
 }
 
+bool FCondicaoGeraCaixaTotal(db::Conexao &conexao, const QString &codPrazo)
+{
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT GERARCXATOTAL FROM CONDPAG WHERE CODPRAZO = :P"),
+                          {{QStringLiteral("P"), codPrazo}});
+    return !r.vazio() && r.primeira().texto(u"GERARCXATOTAL").trimmed().toUpper() == u"S";
+}
+
 std::optional<CondicaoPrazos> FCondicaoPrazos(db::Conexao &conexao, const QString &codPrazo)
 {
     const db::Resultado r = conexao.consultar(

@@ -69,6 +69,8 @@ struct FormaPagamento
     int tipoPagto = 0;
 };
 std::vector<FormaPagamento> FFormasPagamento(db::Conexao &conexao);
+// Whether the term books the whole receivable in cash at the sale (CONDPAG.GERARCXATOTAL "S").
+bool FCondicaoGeraCaixaTotal(db::Conexao &conexao, const QString &codPrazo);
 // Whether the carrier (TRANSPT) of this code is registered.
 bool FTransportadoraCadastrada(db::Conexao &conexao, const QString &codTranspt);
 

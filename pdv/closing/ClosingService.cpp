@@ -8,6 +8,8 @@
 #include "shell/db/ConsultasDocumentos.h"
 #include "shell/db/Transacoes.h"
 #include "shell/db/UnidadeTrabalho.h"
+#include "shell/financeiro/Caixa.h"
+#include "shell/financeiro/Integracao.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
@@ -189,6 +191,103 @@ ResultadoFechamento ClosingService::verifica(const PagamentoEncerramento &p, con
     return aceito;
 }
 
+// The cash part of the receivables: the whole amount for a term that books it all in cash (or
+// the cash term), else the part due at once of the titles written or of the first instalment.
+void ClosingService::caixaDoReceber(const EscopoTransacao &escopo, const PagamentoEncerramento &p,
+                                    const PedidoAEncerrar &pedido, const ChavePedido &chave,
+                                    const QString &campo, const RespostasEncerramento &r)
+{
+    db::Conexao &c = escopo.conexao();
+    const QString filial = filialAtual(m_sessao);
+    const CabecalhoPedido &h = pedido.pedido.cabecalho;
+    const QString numDocOrig = kTipoPedidoPdv + chave.codPedido;
+    const QString prazo = p.codPrazo.trimmed();
+    const QString liquidar =
+        shell::FValorParametro(c, QStringLiteral("PARACAD"), QStringLiteral("LIQUIDARDOCAVISTAREC"));
+    const QString dataTexto = h.dataPedido.toString(QStringLiteral("dd/MM/yyyy"));
+    Decimal valor;
+    QDate data = m_sessao.dataMovimento();
+    QString historico;
+    if (!prazo.isEmpty() && (prazo == u"000" || cadastros::FCondicaoGeraCaixaTotal(c, prazo))) {
+        valor = p.totalReceber;
+        historico = QStringLiteral("Ref. ao total do PDV ") + campo + QStringLiteral(" do dia ") + dataTexto;
+    } else {
+        const db::Resultado docs = c.consultar(
+            QStringLiteral(
+                "SELECT DT_EMISSAO, DT_VENCIMENTO, VALORDOCTO, VALORDESC FROM DOCUREC WHERE CODEMPRESA = "
+                ":PF AND NUMDOCORIG = :PN ORDER BY DT_VENCIMENTO"),
+            {{QStringLiteral("PF"), filial}, {QStringLiteral("PN"), numDocOrig}});
+        historico = QStringLiteral("Ref. a parte a vista do PDV ") + campo + QStringLiteral(" ") + dataTexto;
+        if (!docs.vazio() && liquidar.toUpper() == u"S") {
+            const db::Linha &d = docs.primeira();
+            if (d.data(u"DT_VENCIMENTO") == d.data(u"DT_EMISSAO"))
+                valor = d.decimal(u"VALORDOCTO") - d.decimal(u"VALORDESC");
+            data = d.data(u"DT_EMISSAO");
+        } else if (liquidar == u"2" && p.vencimentoPrimeiraParcela == m_sessao.dataMovimento()) {
+            valor = p.valorPrimeiraParcela;
+        }
+    }
+    if (valor <= Decimal() || pedido.consumoProprio)
+        return;
+    const auto oper = cadastros::FOperacaoCadastrada(c, h.codOper);
+    if (!oper)
+        throw shell::ErroNegocio(QStringLiteral("Tipo de operação não cadastrado (2)!"));
+    if (sim(c, "PARAPDV", "FINANCEIROSEMCAIXACHECKOUT"))
+        return;
+    const QString intCxa = oper->intCxa.trimmed();
+    const bool gera =
+        intCxa == u"2" || (intCxa == u"3" && r.pergunta &&
+                           r.pergunta(QStringLiteral("Deseja gerar caixa para parte a vista?")));
+    if (!gera)
+        return;
+    QString conta = shell::FValorParametro(c, QStringLiteral("PARAFAT"), QStringLiteral("CTACXAVDVISTA"));
+    if (sim(c, "PARAFAT", "PEDIRCONTACXAF9PDV") && !p.contaCxa.trimmed().isEmpty())
+        conta = p.contaCxa.trimmed();
+    if (conta.isEmpty())
+        throw shell::ErroNegocio(
+            QStringLiteral("Você optou por gerar caixa e nenhuma conta caixa foi definida. "
+                           "\rPreencha esta conta em Parâmetros/Locais."));
+    if (!FDataNoPeriodoCaixa(c, filial, intCxa, data))
+        throw shell::ErroNegocio(QStringLiteral("Esta operação gera caixa, mas a data do pedido está \rfora "
+                                                "do período de lançamentos definido no "
+                                                "sistema de caixa!\rCaso necessário mude a data em Caixa -> "
+                                                "Movimento -> Período de lançamentos."));
+    if (!c.consultar(QStringLiteral(
+                         "SELECT FIRST 1 1 AS N FROM MOVIMEN WHERE CODEMPRESA = :PF AND NUMDOCORIG = :PN"),
+                     {{QStringLiteral("PF"), filial}, {QStringLiteral("PN"), numDocOrig}})
+             .vazio())
+        return;
+    const QString numOrd =
+        shell::FZeroEsquerda(QString::number(c.preparar(QStringLiteral("EXECUTE PROCEDURE PGERANUMORD"))
+                                                 .executar()
+                                                 .primeira()
+                                                 .inteiro(u"NUM")),
+                             12);
+    shell::MovimentoCaixa m;
+    m.codEmpresa = filial;
+    m.dtMovimento = data.toString(QStringLiteral("dd/MM/yyyy"));
+    m.contaCx = conta;
+    m.historico = historico;
+    m.numOrd = numOrd;
+    m.dc = QStringLiteral("C");
+    m.numDocOrig = numDocOrig;
+    m.lancAvulso = liquidar == u"2" && prazo == u"000" ? QStringLiteral("S") : QStringLiteral("N");
+    m.valorMov = valor;
+    m.codEmpresaDespesa = filial;
+    m.simulado = QStringLiteral("N");
+    shell::PGravaMoviMen(c, m_sessao, m);
+    if (FIntegraPdv(c, m_sessao)) {
+        const db::Resultado linha = shell::FAbreMoviMen(c, numOrd);
+        if (!linha.vazio()) {
+            std::vector<shell::CampoIntegracao> campos;
+            for (int i = 0; i < linha.primeira().quantidade(); ++i)
+                campos.push_back({linha.primeira().valor(i), false});
+            shell::PGravaMvInteg(c, QStringLiteral("MOVIMEN"), numOrd, QStringLiteral("I"), campos,
+                                 QStringLiteral("MOVIMEN"));
+        }
+    }
+}
+
 ChavePedido ClosingService::grava(const EscopoTransacao &escopo, const PagamentoEncerramento &p,
                                   PedidoAEncerrar &pedido, const RespostasEncerramento &r,
                                   std::vector<shell::Aviso> &avisos)
@@ -287,7 +386,7 @@ ChavePedido ClosingService::grava(const EscopoTransacao &escopo, const Pagamento
                 }
                 passo(PassoEncerramento::Receber, contexto);
             }
-            passo(PassoEncerramento::CaixaReceber, contexto);
+            caixaDoReceber(escopo, p, pedido, chave, campo, r);
         }
         if (p.convenioInformado && !pedido.consumoProprio)
             passo(PassoEncerramento::Convenios, contexto);
@@ -490,6 +589,12 @@ ResultadoFechamento ClosingService::close(ClosingState &estado, const CamposEnce
     p.codCliente = campos.codCliente;
     p.codClienteCheque = campos.codClienteCheque;
     p.codPrazo = campos.codPrazo;
+    p.contaCxa = campos.contaCxa;
+    if (!estado.ArrayParcelas.vazia()) {
+        p.vencimentoPrimeiraParcela =
+            QDate::fromString(estado.ArrayParcelas[0].Vencimento, QStringLiteral("dd/MM/yyyy"));
+        p.valorPrimeiraParcela = estado.ArrayParcelas[0].Valor;
+    }
     p.convenio = campos.convenio;
     p.rentabilidadeAtiva = estado.RentabilidadeAtiva;
     if (!data.texto.isEmpty())

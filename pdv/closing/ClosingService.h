@@ -46,6 +46,10 @@ struct PagamentoEncerramento
     QString codCliente, codClienteCheque, codPrazo;
     ConvenioEncerramento convenio;
     bool rentabilidadeAtiva = false;
+    QString contaCxa; // the receivables tab's cash account (PARAFAT.PEDIRCONTACXAF9PDV)
+    // The first entry of ArrayParcelas: the part due at once under LiquidarDocAVistaRec "2".
+    QDate vencimentoPrimeiraParcela;
+    Decimal valorPrimeiraParcela;
 };
 
 // The closing form's fields the state does not hold, as OK finds them.
@@ -55,6 +59,7 @@ struct CamposEncerramento
     QString dataEntrega, horaEntrega;
     bool dataEntregaHabilitada = false, horaEntregaHabilitada = false;
     QString codCliente, codClienteCheque, codPrazo; // the receivables and cheque tabs
+    QString contaCxa;                               // the receivables tab's cash account
     ConvenioEncerramento convenio;                  // the last agreement typed
     bool pagamentoAposGravar = false;
     bool trocoParaCaixa = false, trocoParaCredito = false; // the change decision
@@ -81,7 +86,6 @@ enum class PassoEncerramento
     ParcelasPdv,    // after the closing record, for an operation without receivables
     Cheques,        // ChequeInformado
     Receber,        // the receivables of the tab (with its integration rows)
-    CaixaReceber,   // the cash part of the receivables
     Convenios,      // ConvenioInformado
     Deposito,       // DepositoInformado
     Financiamento,  // FinanciamentoInformado
@@ -181,6 +185,9 @@ private:
     ChavePedido grava(const EscopoTransacao &escopo, const PagamentoEncerramento &p, PedidoAEncerrar &pedido,
                       const RespostasEncerramento &r, std::vector<shell::Aviso> &avisos);
     void passo(PassoEncerramento passo, const ContextoPassoEncerramento &contexto) const;
+    void caixaDoReceber(const EscopoTransacao &escopo, const PagamentoEncerramento &p,
+                        const PedidoAEncerrar &pedido, const ChavePedido &chave, const QString &campo,
+                        const RespostasEncerramento &r);
 
     db::Conexao &m_conexao;
     shell::Sessao m_sessao;

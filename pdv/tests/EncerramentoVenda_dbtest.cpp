@@ -572,3 +572,67 @@ TEST_F(ClosingServiceTest, EstadoRestauradoNaFalha)
 }
 
 } // namespace
+
+namespace {
+
+// The cash part of the receivables: the whole amount under the cash term, the part due at once of
+// the titles (LiquidarDocAVistaRec "S") or of the first instalment ("2"); no account refused.
+TEST_F(ClosingServiceTest, CaixaDaParteAVistaDoReceber)
+{
+    struct Caso
+    {
+        const char *nome, *prazo, *liquidar, *titulo, *parcela, *conta, *esperado;
+    };
+    const Caso casos[] = {
+        {"prazo à vista", "000", "", nullptr, nullptr, "1001",
+         "C|60.0000|Ref. ao total do PDV %1 do dia 10/03/2026|N|55%1"},
+        {"título à vista", "030", "S", "20", nullptr, "1001",
+         "C|20.0000|Ref. a parte a vista do PDV %1 10/03/2026|N|55%1"},
+        {"primeira parcela hoje", "030", "2", nullptr, "15", "1001",
+         "C|15.0000|Ref. a parte a vista do PDV %1 10/03/2026|N|55%1"},
+        {"sem conta", "000", "", nullptr, nullptr, "",
+         "Não conformidade durante a gravação/faturamento do PDV:\rVocê optou por gerar caixa e nenhuma "
+         "conta caixa foi "
+         "definida. \rPreencha esta conta em Parâmetros/Locais."},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        parametro("PARACAD", "LIQUIDARDOCAVISTAREC", c.liquidar);
+        parametro("PARAFAT", "CTACXAVDVISTA", c.conta);
+        ClosingService s(*cx, sessao);
+        s.registraPasso(PassoEncerramento::Receber, [&](const ContextoPassoEncerramento &k) {
+            if (c.titulo)
+                k.escopo.conexao().executar(S("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, "
+                                              "CODDOCTO, NUMDOCORIG, VALORDOCTO, "
+                                              "VALORDESC, DT_EMISSAO, DT_VENCIMENTO) VALUES ('01', :C, 'PD', "
+                                              ":D, :N, :V, 0, '2026-03-10', "
+                                              "'2026-03-10')"),
+                                            {{S("C"), k.chave.codCliente},
+                                             {S("D"), k.chave.codPedido},
+                                             {S("N"), S("55") + k.chave.codPedido},
+                                             {S("V"), D(c.titulo)}});
+        });
+        PagamentoEncerramento pg;
+        pg.totalGeral = pg.totalVenda = pg.valorPago = pg.totalReceber = D("60");
+        pg.receberInformado = true;
+        pg.codCliente = S("00000007");
+        pg.codPrazo = S(c.prazo);
+        if (c.parcela) {
+            pg.vencimentoPrimeiraParcela = QDate(2026, 3, 10);
+            pg.valorPrimeiraParcela = D(c.parcela);
+        }
+        PedidoAEncerrar p = pedido("003");
+        const ResultadoFechamento r = s.close(pg, p, {});
+        if (r.gravado)
+            EXPECT_EQ(linhas("SELECT DC, VALORMOV, HISTORICO, LANCAVULSO, NUMDOCORIG FROM MOVIMEN"),
+                      QStringList{S(c.esperado).arg(r.numero)});
+        else
+            EXPECT_EQ(r.texto, S(c.esperado));
+        for (const char *t :
+             {"MOVIMEN", "DOCUREC", "LOGPEDIDOENTREGA", "ENCEFAT", "MVGERAL", "PEDIDOI", "PEDIDOC"})
+            exec(S("DELETE FROM %1").arg(QLatin1String(t)));
+        exec("UPDATE COMPPROD SET ESTOQUE = 0");
+    }
+}
+
+} // namespace
