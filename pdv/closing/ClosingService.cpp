@@ -299,7 +299,7 @@ ChavePedido ClosingService::grava(const EscopoTransacao &escopo, const Pagamento
                       clienteDoPedido(h)};
     // The number as the screen shows it; a new order's is known once it is written.
     QString campo = pedido.codPedidoCampo.isEmpty() ? chave.codPedido : pedido.codPedidoCampo;
-    const bool geraRec = operacaoGeraReceber(c, h.codOper);
+    const bool geraRec = m_leituras.geraRec;
     ContextoPassoEncerramento contexto{escopo, m_sessao, p, pedido, chave, avisos};
 
     // Billing again: the earlier billing is undone in this transaction, so that a closing that
@@ -439,7 +439,7 @@ ChavePedido ClosingService::grava(const EscopoTransacao &escopo, const Pagamento
     }
     PTotalizaPedidoCI(escopo, filial, kTipoPedidoPdv, chave.codPedido, chave.codCliente);
 
-    const ParametrosFaturamentoPdv par = FCarregaParametrosFaturamento(c, m_sessao);
+    const ParametrosFaturamentoPdv &par = m_leituras.faturamento;
     if (par.checaTotaisFinal) {
         passo(PassoEncerramento::ConfereCheques, contexto);
         const Decimal ajuste = p.depositoInformado ? p.totalDeposito - p.acrescimo : Decimal();
@@ -457,7 +457,7 @@ ChavePedido ClosingService::grava(const EscopoTransacao &escopo, const Pagamento
                     {QStringLiteral("PT"), kTipoPedidoPdv},
                     {QStringLiteral("PP"), chave.codPedido}});
     // The delivery log row goes with the sale: a closing rolled back leaves none.
-    if (sim(c, "PARAPDV", "USACONFCEGAPDV"))
+    if (m_leituras.confCega)
         PGravaLogEntrega(escopo, m_sessao, chave, m_agora());
     return chave;
 }
@@ -479,6 +479,10 @@ ResultadoFechamento ClosingService::close(const PagamentoEncerramento &pagamento
                 u'"' + pedido.codPedidoCampo + u'"' +
                 QStringLiteral(", o seu faturamento tem que ser cancelado!"),
             AcaoEncerramento::FicaDesabilitado);
+
+    m_leituras.faturamento = FCarregaParametrosFaturamento(m_conexao, m_sessao);
+    m_leituras.geraRec = operacaoGeraReceber(m_conexao, pedido.pedido.cabecalho.codOper);
+    m_leituras.confCega = sim(m_conexao, "PARAPDV", "USACONFCEGAPDV");
 
     // The order on the screen as it was: a conflict runs the whole closing again from it.
     const PedidoAEncerrar inicial = pedido;

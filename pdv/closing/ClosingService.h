@@ -189,8 +189,17 @@ private:
                         const PedidoAEncerrar &pedido, const ChavePedido &chave, const QString &campo,
                         const RespostasEncerramento &r);
 
+    // The settings one closing reads, before its transaction takes any lock.
+    struct Leituras
+    {
+        ParametrosFaturamentoPdv faturamento;
+        bool geraRec = false;  // CDOPERC.GERAREC of the order's operation
+        bool confCega = false; // PARAPDV.USACONFCEGAPDV: the delivery log row
+    };
+
     db::Conexao &m_conexao;
     shell::Sessao m_sessao;
+    Leituras m_leituras;
     std::map<PassoEncerramento, std::vector<PassoPagamento>> m_passos;
     std::map<VerificacaoEncerramento, std::vector<VerificacaoPagamento>> m_verificacoes;
     std::vector<std::function<void(const ChavePedido &)>> m_impressao, m_reinicio;
