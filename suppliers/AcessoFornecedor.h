@@ -20,6 +20,7 @@ struct DadosFornecedor
     QString ativo;      // "S" active, "N" deactivated
     QString documento;  // CGCCPF as stored
     QString codCliente; // the client that is the same party
+    QString codTipo;    // CODTIPO, the supplier type
 };
 
 // nullopt when the code is blank or not registered.

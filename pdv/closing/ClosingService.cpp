@@ -4,6 +4,7 @@
 #include "pdv/ComplementoPedido.h"
 #include "pdv/closing/ChecagensEncerramento.h"
 
+#include "products/Produto.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/db/ConsultasDocumentos.h"
 #include "shell/db/Transacoes.h"
@@ -13,6 +14,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
+#include "suppliers/AcessoFornecedor.h"
 
 namespace pdv {
 
@@ -530,6 +532,9 @@ ResultadoFechamento ClosingService::close(const PagamentoEncerramento &pagamento
             r.avisa(QStringLiteral("Ocorreu um erro durante a impressão do PDV:\r") + e.mensagem());
         }
     }
+    if (m_sessao.variante(kVarianteAvisoNotaFornecedor))
+        for (const shell::Aviso &a : FAvisosNotaFornecedor(m_conexao, chave))
+            r.avisos.push_back(a);
     for (const auto &reinicia : m_reinicio)
         reinicia(chave);
     return r;
@@ -624,6 +629,29 @@ ResultadoFechamento ClosingService::close(ClosingState &estado, const CamposEnce
     estado.PagamentoAVista = false;
     estado.CodClienteOriginal.clear();
     return r;
+}
+
+std::vector<shell::Aviso> FAvisosNotaFornecedor(db::Conexao &conexao, const ChavePedido &pedido)
+{
+    int umOuDois = 0, dois = 0;
+    for (const db::Linha &i :
+         shell::FAbrePedidoI(conexao, pedido.codEmpresa, pedido.tipoPedido, pedido.codPedido, {}, {}, {})) {
+        const auto prod = produtos::FLeProduto(conexao, i.texto(u"CODPROD"));
+        if (!prod)
+            continue;
+        const auto forn = fornecedores::leFornecedor(conexao, prod->principalFornec);
+        if (!forn)
+            continue;
+        const QString tipo = forn->codTipo.trimmed();
+        umOuDois += tipo == u"001" || tipo == u"002" ? 1 : 0;
+        dois += tipo == u"002" ? 1 : 0;
+    }
+    std::vector<shell::Aviso> avisos;
+    for (const int n : {umOuDois, dois})
+        if (n > 0)
+            avisos.push_back(
+                {shell::TipoMensagem::Informacao, QStringLiteral("Favor emitir nota fiscal para este PDV.")});
+    return avisos;
 }
 
 void PConfereTotalReceber(const EscopoTransacao &escopo, const ChavePedido &pedido,

@@ -207,6 +207,11 @@ private:
     std::function<QDateTime()> m_agora;
 };
 
+inline const QString kVarianteAvisoNotaFornecedor = QStringLiteral("VarianteAvisoNotaFornecedor");
+// Under VarianteAvisoNotaFornecedor, after the commit: the warnings of an order with items whose main
+// supplier is of type "001" or "002" (one), and of type "002" (another).
+std::vector<shell::Aviso> FAvisosNotaFornecedor(db::Conexao &conexao, const ChavePedido &pedido);
+
 // The failure text of a closing rolled back.
 QString FMensagemFalhaEncerramento(const QString &motivo);
 

@@ -636,3 +636,29 @@ TEST_F(ClosingServiceTest, CaixaDaParteAVistaDoReceber)
 }
 
 } // namespace
+
+namespace {
+
+// Under VarianteAvisoNotaFornecedor an order with items of a type "002" main supplier is reminded
+// twice of its invoice, of a type "001" one once, of another type not at all.
+TEST_F(ClosingServiceTest, AvisoDeNotaPorTipoDoFornecedor)
+{
+    sessao.VariantesInstalacao << kVarianteAvisoNotaFornecedor;
+    exec("INSERT INTO FORNECE (CODFORNEC, NOME, CODTIPO) VALUES ('000001', 'UM', '001')");
+    exec("INSERT INTO FORNECE (CODFORNEC, NOME, CODTIPO) VALUES ('000002', 'DOIS', '002')");
+    exec("INSERT INTO FORNECE (CODFORNEC, NOME, CODTIPO) VALUES ('000003', 'TRES', '003')");
+    for (const auto &[fornecedor, avisos] : {std::pair{"000001", 1u}, {"000002", 2u}, {"000003", 0u}}) {
+        SCOPED_TRACE(fornecedor);
+        exec(S("UPDATE PRODUTO SET PRINCIPALFORNEC = :F WHERE CODPROD = '000010'"),
+             {{S("F"), QString::fromLatin1(fornecedor)}});
+        ClosingService s(*cx, sessao);
+        PedidoAEncerrar p = pedido();
+        const ResultadoFechamento r = s.close(emDinheiro(), p, {});
+        ASSERT_TRUE(r.gravado) << r.texto.toStdString();
+        EXPECT_EQ(r.avisos.size(), avisos);
+        for (const shell::Aviso &a : r.avisos)
+            EXPECT_EQ(a.texto, S("Favor emitir nota fiscal para este PDV."));
+    }
+}
+
+} // namespace
