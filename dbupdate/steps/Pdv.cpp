@@ -297,6 +297,18 @@ void encerramentoVenda(Esquema &e)
              QStringLiteral("CODEMPRESA, TIPOPEDIDO, CODPEDIDO"));
 }
 
+// One row per agreement amount of a closed sale, beside the closing record that keeps only the
+// last agreement typed.
+void convenioEncerramento(Esquema &e)
+{
+    e.tabela(
+        QStringLiteral("CONVENCEFAT"),
+        QStringLiteral("CODEMPRESA VARCHAR2 NOT NULL, TIPOPEDIDO VARCHAR2 NOT NULL, CODPEDIDO VARCHAR8 NOT "
+                       "NULL, CONVENIO VARCHAR4 NOT NULL, MATRICULA VARCHAR12 NOT NULL, CONSTRAINT "
+                       "PK_CONVENCEFAT PRIMARY KEY (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CONVENIO, MATRICULA)"),
+        {{"CONVENIADO", "VARCHAR50"}, {"VALOR", "NUMERICO"}});
+}
+
 } // namespace
 
 std::vector<Passo> passosPdv()
@@ -321,6 +333,7 @@ std::vector<Passo> passosPdv()
         {QStringLiteral("Pdv_ReservaOrcamento"), reservaOrcamento},
         {QStringLiteral("Pdv_TipoVendaPosPago"), tipoVendaPosPago},
         {QStringLiteral("Pdv_EncerramentoVenda"), encerramentoVenda},
+        {QStringLiteral("Pdv_ConvenioEncerramento"), convenioEncerramento},
     };
 }
 

@@ -605,6 +605,7 @@ ResultadoFechamento ClosingService::close(ClosingState &estado, const CamposEnce
         p.valorPrimeiraParcela = estado.ArrayParcelas[0].Valor;
     }
     p.convenio = campos.convenio;
+    p.convenios.assign(estado.ArrayConvenio.begin(), estado.ArrayConvenio.end());
     p.rentabilidadeAtiva = estado.RentabilidadeAtiva;
     if (!data.texto.isEmpty())
         pedido.pedido.cabecalho.dataEntrega = QDate::fromString(data.texto, QStringLiteral("dd/MM/yyyy"));

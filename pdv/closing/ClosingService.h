@@ -45,6 +45,7 @@ struct PagamentoEncerramento
     QStringList observacao;
     QString codCliente, codClienteCheque, codPrazo;
     ConvenioEncerramento convenio;
+    std::vector<DadosConvenio> convenios; // ArrayConvenio, in the order taken
     bool rentabilidadeAtiva = false;
     QString contaCxa; // the receivables tab's cash account (PARAFAT.PEDIRCONTACXAF9PDV)
     // The first entry of ArrayParcelas: the part due at once under LiquidarDocAVistaRec "2".
@@ -78,6 +79,7 @@ struct PedidoAEncerrar
     bool refatura = false;          // Refaturamento: the earlier billing is undone first
     QString modoPedido = QStringLiteral("I");
     Decimal taxaAumento; // the term's surcharge on the freight
+    QDate dataReceber;   // FDataReceber: the receivables' issue date; invalid, the movement date
 };
 
 // Where the payment writers of the tabs run, in the order the transaction reaches them.

@@ -3,6 +3,7 @@
 #include "pdv/PermissoesPedido.h"
 #include "pdv/closing/AberturaEncerramento.h"
 #include "pdv/closing/ChecagensEncerramento.h"
+#include "pdv/closing/ConvenioEncerramento.h"
 #include "security/ui/InfSenha.h"
 #include "security/ui/SenhaAlcada.h"
 #include "security/ui/SenhaLib.h"
@@ -897,6 +898,7 @@ FechaVenda FFechaVendaServico(db::Conexao &conexao)
             dlg.FSolicitaSenha();
             return dlg.LiberacaoConcedida;
         };
+        registraConvenios(servico, respostas.pergunta);
         return servico.close(estado, campos, pedido, respostas);
     };
 }
