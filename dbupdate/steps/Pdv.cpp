@@ -309,6 +309,22 @@ void convenioEncerramento(Esquema &e)
         {{"CONVENIADO", "VARCHAR50"}, {"VALOR", "NUMERICO"}});
 }
 
+// The cheques a closing takes: the columns the closing writes on the received cheques (their later
+// life in other areas adds the rest), the reader's account position per bank and whether a
+// captured cheque needs its issuer.
+void chequesEncerramento(Esquema &e)
+{
+    e.campos(QStringLiteral("PRETERC"), {{"CODMOEDA", "VARCHAR2"},
+                                         {"USUARIO", "VARCHAR10"},
+                                         {"CODBANCOCUSTODIA", "VARCHAR4"},
+                                         {"CODCARTCUSTODIA", "VARCHAR3"}});
+    e.tabela(QStringLiteral("CONFLEITOR"),
+             QStringLiteral("BANCO VARCHAR4 NOT NULL, CONSTRAINT PK_CONFLEITOR PRIMARY KEY (BANCO)"),
+             {{"NUMDIGCONTA", "INTEIRO"}, {"INICIOCONTA", "INTEIRO"}});
+    e.tabela(QStringLiteral("PARABAN"), QStringLiteral("INFDADOSADIC VARCHAR1"), {});
+    e.campo(QStringLiteral("PARABAN"), QStringLiteral("INFDADOSADIC"), QStringLiteral("VARCHAR1"));
+}
+
 } // namespace
 
 std::vector<Passo> passosPdv()
@@ -334,6 +350,7 @@ std::vector<Passo> passosPdv()
         {QStringLiteral("Pdv_TipoVendaPosPago"), tipoVendaPosPago},
         {QStringLiteral("Pdv_EncerramentoVenda"), encerramentoVenda},
         {QStringLiteral("Pdv_ConvenioEncerramento"), convenioEncerramento},
+        {QStringLiteral("Pdv_ChequesEncerramento"), chequesEncerramento},
     };
 }
 

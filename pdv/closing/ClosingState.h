@@ -60,6 +60,8 @@ struct ChequeEncerramento
     QString Conta{};
     QString NumCheque{};
     Decimal VlrCheque{};
+    // It takes the place of a stored PRETERC row, deleted when the closing writes its cheques.
+    bool ExcluiGravado = false;
 
     // A replaced cheque stays in its place but is written nowhere and counts in no total.
     bool substituido() const;
