@@ -4,6 +4,7 @@
 #include "pdv/closing/AberturaEncerramento.h"
 #include "pdv/closing/ChecagensEncerramento.h"
 #include "pdv/closing/ConvenioEncerramento.h"
+#include "pdv/ui/PainelConvenio.h"
 #include "security/ui/InfSenha.h"
 #include "security/ui/SenhaAlcada.h"
 #include "security/ui/SenhaLib.h"
@@ -237,6 +238,15 @@ void TFPDVEnc::criaControles()
     TabDeposito = aba(PageEnc, "TabDeposito", QStringLiteral("Depósito em Conta"));
     TabProposta = aba(PageEnc, "TabProposta", QStringLiteral("Proposta"));
     TabFinanciamento = aba(PageEnc, "TabFinanciamento", QStringLiteral("Financiamento"));
+    PainelConv = new PainelConvenio(m_conexao, m_estado);
+    (new QVBoxLayout(TabConvenio->findChild<QFrame *>(QStringLiteral("TabConvenioQuadro"))))
+        ->addWidget(PainelConv);
+    PainelConv->volta = [this] {
+        PVoltaEncerramento();
+        PMostraValores();
+        Entrada->clear();
+        Entrada->setFocus();
+    };
     raiz->addWidget(PageEnc, 1);
 
     QWidget *t = TabEncerra;
@@ -385,7 +395,12 @@ void TFPDVEnc::criaControles()
     connect(BtOkEncerra, &QPushButton::clicked, this, &TFPDVEnc::BtOkEncerraClick);
     connect(BtTroca, &QPushButton::clicked, this, &TFPDVEnc::BtTrocaClick);
     connect(btRentEncPdv, &QPushButton::clicked, this, &TFPDVEnc::btRentEncPdvClick);
-    connect(BtConvenio, &QPushButton::clicked, this, [this] { PMostraAba(TabConvenio); });
+    connect(BtConvenio, &QPushButton::clicked, this, [this] {
+        if (!PainelConv->BtConvenioClick())
+            return;
+        PMostraAba(TabConvenio);
+        PainelConv->Codigo->setFocus();
+    });
     connect(BtCheque, &QPushButton::clicked, this, [this] { PMostraAba(TabCheque); });
     connect(BtReceber, &QPushButton::clicked, this, [this] { PMostraAba(TabReceber); });
     connect(btProposta, &QPushButton::clicked, this, [this] { PMostraAba(TabProposta); });
@@ -409,6 +424,7 @@ void TFPDVEnc::criaTeclas()
     m_teclado = new shell::TecladoDialogo(this);
     m_teclado->antesDosControles();
     m_teclado->esc([this] { FormKeyEsc(); });
+    PainelConv->ligaTeclas(*m_teclado);
     m_teclado->tecla(Qt::Key_F2, [this] { return teclaF(BtLimpar, false); });
     m_teclado->tecla(Qt::Key_F5, [this] { return teclaF(btProposta, false); });
     m_teclado->tecla(Qt::Key_F6, [this] { return teclaF(BtConvenio, false); });
@@ -594,6 +610,7 @@ void TFPDVEnc::PLimpaCampos()
         Acrescimo->clear();
     LCodPedido->clear();
     Observacao->setPlainText(m_dados.observacoes.join(u'\n'));
+    PainelConv->PLimpaCampos();
 }
 
 void TFPDVEnc::PLimpaEncerrameto()
@@ -673,6 +690,7 @@ void TFPDVEnc::BtOkEncerraClick()
     campos.codCliente = m_dados.codCliente;
     campos.codClienteCheque = m_dados.codCliente;
     campos.codPrazo = m_dados.codPrazo;
+    campos.convenio = PainelConv->digitado();
 
     // While the closing writes, nothing on the form can be pressed; a failure gives the form back
     // as it was before F12.
@@ -709,6 +727,10 @@ void TFPDVEnc::FormKeyEsc()
 {
     if (!SenhaLib->isHidden()) {
         POcultaSenhaLiberacao();
+        return;
+    }
+    if (PageEnc->currentWidget() == TabConvenio) {
+        PainelConv->BtCancConvClick();
         return;
     }
     if (PageEnc->currentWidget() != TabEncerra) {

@@ -29,6 +29,8 @@ class TecladoDialogo;
 
 namespace pdv {
 
+class PainelConvenio;
+
 // What F12 on the form comes to: the closing's checks and its one transaction, over the state the
 // form gathered, the fields the state does not hold and the order the screen handed over. Refused:
 // nothing was written, the state is as F12 found it and the refusal names the field to correct.
@@ -122,6 +124,7 @@ public:
     QWidget *TabDeposito = nullptr;
     QWidget *TabProposta = nullptr;
     QWidget *TabFinanciamento = nullptr;
+    PainelConvenio *PainelConv = nullptr; // the agreement tab's fields
 
     // Encerramento.
     QLineEdit *TotalGeral = nullptr;

@@ -1,0 +1,129 @@
+#include "pdv/ui/PDVEnc.h"
+#include "pdv/ui/PainelConvenio.h"
+
+#include "pdv/tests/support/BancoPdv.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "tests/support/AplicacaoTeste.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+using namespace pdv;
+
+namespace {
+
+// A 90,00 sale on the closing form with agreement 0001 "CONVENIO A" registered.
+class ConvenioTelaTest : public teste::BancoPdv
+{
+protected:
+    void SetUp() override
+    {
+        teste::aplicacao();
+        BancoPdv::SetUp();
+        anterior = static_cast<shell::Sessao &>(shell::globais());
+        static_cast<shell::Sessao &>(shell::globais()) = sessao;
+        exec("INSERT INTO CARTCON (CODIGO, NOME, CODPRAZO, CONTACXA) VALUES ('0001', 'CONVENIO A', '000', "
+             "'1003')");
+        DadosEncerramento dados;
+        dados.chave.codEmpresa = S("01");
+        dados.totalGeral = dados.totalVenda = D("90");
+        dados.codCliente = S("00000000");
+        form = std::make_unique<TFPDVEnc>(*cx, dados, FechaVenda{}, ParametrosFormEncerramento{});
+        form->resize(1000, 560);
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        static_cast<shell::Sessao &>(shell::globais()) = anterior;
+    }
+    void tecla(int k)
+    {
+        QWidget *alvo = QApplication::focusWidget();
+        if (!alvo || !form->isAncestorOf(alvo))
+            alvo = form.get();
+        QTest::keyClick(alvo, Qt::Key(k));
+        QCoreApplication::processEvents();
+    }
+    void digita(const char *texto)
+    {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(texto));
+    }
+    QWidget *aba() const { return form->PageEnc->currentWidget(); }
+
+    shell::MensageiroGravador mensagens{true};
+    shell::Sessao anterior;
+    std::unique_ptr<TFPDVEnc> form;
+};
+
+// Keyboard only: F6 proposes the remaining 90,00; an amount above it is cut with its message; OK
+// takes the amount and comes back to the cash field with the sale paid.
+TEST_F(ConvenioTelaTest, F6DigitaERecusaAcimaDoRestante)
+{
+    PainelConvenio *p = form->PainelConv;
+    tecla(Qt::Key_F6);
+    ASSERT_EQ(aba(), form->TabConvenio);
+    EXPECT_EQ(form->PageEnc->tabText(form->PageEnc->currentIndex()), S("Convênios"));
+    EXPECT_EQ(QApplication::focusWidget(), p->Codigo);
+    EXPECT_EQ(p->ValorConv->text(), S("90,00"));
+    digita("1");
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(p->Codigo->text(), S("0001"));
+    EXPECT_EQ(p->MostraConvenio->currentText(), S("CONVENIO A"));
+    ASSERT_EQ(QApplication::focusWidget(), p->Matricula);
+    digita("123");
+    tecla(Qt::Key_Return);
+    digita("MARIA");
+    tecla(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), p->ValorConv);
+    p->ValorConv->selectAll();
+    digita("95");
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{S("Valor para convênio não pode ser maior que o valor restante (90,00).")});
+    EXPECT_EQ(p->ValorConv->text(), S("90,00"));
+    EXPECT_EQ(QApplication::focusWidget(), p->ValorConv);
+    tecla(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), p->BtOkConv);
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(aba(), form->TabEncerra);
+    EXPECT_EQ(QApplication::focusWidget(), form->Entrada);
+    EXPECT_EQ(form->ValorPago->text(), S("90,00"));
+    EXPECT_EQ(form->TotalRestante->text(), S("0,00"));
+    ASSERT_EQ(form->estado().ArrayConvenio.tamanho(), 1);
+    EXPECT_EQ(form->estado().ArrayConvenio[0].Matricula, S("123"));
+    // Paid: F6 refuses.
+    mensagens.limpa();
+    tecla(Qt::Key_F6);
+    EXPECT_EQ(aba(), form->TabEncerra);
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Valor pago maior ou igual ao total da venda!")});
+}
+
+// Esc on the tab clears the code and the amount and takes nothing.
+TEST_F(ConvenioTelaTest, EscLimpaCodigoEValor)
+{
+    PainelConvenio *p = form->PainelConv;
+    tecla(Qt::Key_F6);
+    digita("1");
+    tecla(Qt::Key_Return);
+    digita("123");
+    tecla(Qt::Key_Escape);
+    EXPECT_EQ(aba(), form->TabEncerra);
+    EXPECT_TRUE(p->Codigo->text().isEmpty());
+    EXPECT_EQ(p->ValorConv->text(), S("0,00"));
+    EXPECT_TRUE(form->estado().ArrayConvenio.vazia());
+    EXPECT_EQ(form->ValorPago->text(), S("0,00"));
+    EXPECT_TRUE(form->isVisible());
+}
+
+} // namespace
