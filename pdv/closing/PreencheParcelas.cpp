@@ -64,7 +64,7 @@ Decimal FParcelaAnuidade(const Decimal &valor, int periodos, const Decimal &taxa
     if (taxaPercent.zero())
         return centavos(valor / Decimal(periodos));
     const Decimal taxa = taxaPercent / Decimal(100);
-    Decimal fator = 1; // (1 + taxa)^periodos
+    Decimal fator = 1; // (1 + taxa)^periodos, kept to 15 decimals so that the products stay within the scale
     for (int i = 0; i < periodos; ++i)
         fator = (fator * (Decimal(1) + taxa)).arredondado(15);
     return centavos(valor * taxa * fator / (fator - Decimal(1)));

@@ -202,7 +202,7 @@ bool TFPreencheParcelas::FPreencheParcelas(ListaEncerramento<ParcelaEncerramento
 void TFPreencheParcelas::leTela()
 {
     m_e.TxJuros = TxJuros->valor();
-    m_e.QuantParc = QuantParc->text().trimmed().toInt();
+    m_e.QuantParc = static_cast<int>(shell::FValorDigitado(QuantParc->text(), 0).parteInteira());
     m_e.Entrada = Entrada->valor();
     m_e.DtEntrada = textoData(DtEntrada);
     for (int i = 0; i < kParcelasFormulario; ++i) {

@@ -3,6 +3,7 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/Editores.h"
+#include "shell/ui/MensageiroJanela.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/QuandoModal.h"
 #include "tests/support/Valores.h"
@@ -33,11 +34,11 @@ protected:
         QTest::keyClicks(foco, texto);
         QTest::keyClick(foco, Qt::Key_Return);
     }
-    shell::MensageiroGravador mensagens;
 };
 
 TEST_F(PreencheParcelasTela, TecladoMontaOPlano)
 {
+    shell::MensageiroGravador mensagens;
     pdv::TFPreencheParcelas f;
     f.PCarregaParcelas({}, D("100.00"), true, true);
     f.show();
@@ -66,6 +67,7 @@ TEST_F(PreencheParcelasTela, TecladoMontaOPlano)
 
 TEST_F(PreencheParcelasTela, OkGravaEscNao)
 {
+    shell::MensageiroGravador mensagens;
     Lista lista;
     lista.adiciona({.Vencimento = S("05/02/2027"), .Valor = D("60.00")});
     lista.adiciona({.Vencimento = S("10/03/2027"), .Valor = D("40.00")});
@@ -95,6 +97,7 @@ TEST_F(PreencheParcelasTela, OkGravaEscNao)
 
 TEST_F(PreencheParcelasTela, OkRecusaDataAntesDoMovimento)
 {
+    shell::MensageiroGravador mensagens;
     pdv::TFPreencheParcelas f;
     f.PCarregaParcelas({}, D("100.00"), true, true);
     f.show();
@@ -116,9 +119,12 @@ TEST_F(PreencheParcelasTela, OlharNaTela)
     if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
         GTEST_SKIP() << "só com CORVANE_OLHAR_TELA=1";
     shell::globais().DataMovAtual = QDate::currentDate().toString(S("dd/MM/yyyy"));
+    shell::MensageiroJanela caixas; // the refusals in real boxes
+    shell::Mensageiro *anterior = shell::defineMensageiro(&caixas);
     Lista lista;
     pdv::TFPreencheParcelas f;
     f.FPreencheParcelas(lista, D("1000.00"), true, false);
+    shell::defineMensageiro(anterior);
 }
 
 } // namespace
