@@ -275,6 +275,7 @@ void TFPDVIncCheq::mostraLinhas(const std::vector<LinhaIncCheq> &linhas)
         }
     }
     GridIncCheq->resizeColumnsToContents();
+    GridIncCheq->horizontalHeader()->setSectionResizeMode(ColNomeBanco, QHeaderView::Stretch);
 }
 
 void TFPDVIncCheq::PTotalizaCheques()

@@ -3,6 +3,7 @@
 #include "pdv/ui/ConfgLeitora.h"
 #include "pdv/ui/PDVIncCheq.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/ui/MensageiroJanela.h"
 #include "tests/support/AplicacaoTeste.h"
 
 #include <QLabel>
@@ -216,8 +217,13 @@ TEST_F(ChequesTela, OlharNaTela)
 {
     if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
         GTEST_SKIP() << "só com CORVANE_OLHAR_TELA=1";
-    shell::defineMensageiro(nullptr);
+    shell::MensageiroJanela caixas;
+    shell::Mensageiro *anterior = shell::defineMensageiro(&caixas);
     exec("INSERT INTO CONFLEITOR (BANCO, NUMDIGCONTA, INICIOCONTA) VALUES ('0341', 13, 22)");
+    exec("INSERT INTO PRETERC (CODEMPRESA, CODBANCO, CODAGEN, CONTA, NUMCHEQUE, CODCLIENTE, CGCCPF, SACADO, "
+         "DT_EMISSAO, LANCADO) VALUES ('01', '0341', '00123', '0123456789012', '654321', '00000099', "
+         "'52998224725', 'JOSE DA SILVA', '2026-01-05', 'N')");
+    parametro("PARABAN", "INFDADOSADIC", "S");
     exec("UPDATE CADUSUA SET GERENTE = 'S' WHERE USUARIO = 'JOAO'");
     cliente("00000007", "ANA");
     ClosingState e;
@@ -225,6 +231,7 @@ TEST_F(ChequesTela, OlharNaTela)
     TFPDVIncCheq::FIncluiCheques(e, *cx, sessao, entradaRun(), false, Decimal());
     ChequeCapturado c;
     TFCapturaChRec::FCaptura(*cx, sessao, c);
+    shell::defineMensageiro(anterior);
 }
 
 } // namespace
