@@ -1,5 +1,6 @@
 #include "CabecalhoTela.h"
 
+#include "pdv/ConsultaPedido.h"
 #include "pdv/PermissoesPedido.h"
 #include "pdv/ValidaGrid.h"
 #include "pdv/ui/ExibeObservacoes.h"
@@ -301,12 +302,18 @@ std::optional<bool> FSaidaCampoCabecalho(TFPDVNFisc &tela, db::Conexao &conexao,
     return passa;
 }
 
-bool FValidaCabecalhoTela(TFPDVNFisc &tela, db::Conexao &conexao, const shell::Sessao &sessao)
+bool FValidaCabecalhoTela(TFPDVNFisc &tela, db::Conexao &conexao, const shell::Sessao &sessao,
+                          const std::optional<QString> &opcaoFaturamento)
 {
     const ParametrosCabecalho p = FCarregaParametrosCabecalho(conexao, sessao.CodEmpresaAtual);
     const ContextoCabecalho c{conexao, sessao, p};
     CamposCabecalho cab = FCamposDaTela(tela);
     shell::Recusa r = CodCliente2Exit2(c, cab, SaidaCampo::Gravacao);
+    if (!r && opcaoFaturamento && cab.tipoVenda.visivel) {
+        // Only its refusal counts here: the repricing of a changed sale type is its field's exit.
+        CamposCabecalho copia = cab;
+        r = CodTVendaExit2(c, copia, false);
+    }
     if (!r)
         r = CodVendedorExit2(c, cab, SaidaCampo::Gravacao);
     if (!r)
@@ -315,6 +322,10 @@ bool FValidaCabecalhoTela(TFPDVNFisc &tela, db::Conexao &conexao, const shell::S
         r = CodOperExit2(c, cab, SaidaCampo::Gravacao);
     if (!r && cab.transportadora.visivel)
         r = CodTransptExit2(c, cab);
+    if (!r && opcaoFaturamento && tela.CodPedido->isEnabled())
+        r = CodPedidoExit2(conexao, sessao.CodEmpresaAtual, *opcaoFaturamento, tela.CodPedido->text());
+    if (!r && opcaoFaturamento)
+        r = FDataPedidoExit2(c, cab);
     if (!r)
         r = DataEntregaExit2(c, cab);
     if (!r)

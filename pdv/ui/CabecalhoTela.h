@@ -22,8 +22,11 @@ std::optional<bool> FSaidaCampoCabecalho(TFPDVNFisc &tela, db::Conexao &conexao,
 
 // The save path (F10, F11): every field's check as reached without Enter (no client defaults, an
 // empty operation refilled and refused), then the header's completeness (PARATLM.VALIDACABEC). The
-// first refusal is shown, its field enabled and focused; false stops the save.
-bool FValidaCabecalhoTela(TFPDVNFisc &tela, db::Conexao &conexao, const shell::Sessao &sessao);
+// first refusal is shown, its field enabled and focused; false stops the save. F12 passes its option
+// ("I" or "A"): the sale type then follows the client, and the order's number (while typed) and date
+// come before the delivery date.
+bool FValidaCabecalhoTela(TFPDVNFisc &tela, db::Conexao &conexao, const shell::Sessao &sessao,
+                          const std::optional<QString> &opcaoFaturamento = std::nullopt);
 // FProntaEntrega over the screen's header: a ready-delivery sale moves no stock.
 bool FProntaEntregaTela(const TFPDVNFisc &tela, db::Conexao &conexao, const shell::Sessao &sessao);
 // The original order whose items the code check accepts (FPedidoOriginal); empty for none.

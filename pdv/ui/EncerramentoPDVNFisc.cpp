@@ -74,7 +74,7 @@ bool TFPDVNFisc::FChecaFaturamento(PedidoBalcao &pedido)
     }
     // The header: client, seller, commissions, operation, carrier, delivery date, the header's own
     // checks and the price type.
-    if (!FValidaCabecalhoTela(*this, m_conexao, sessao()))
+    if (!FValidaCabecalhoTela(*this, m_conexao, sessao(), m_modelo.opcao() == u"I" ? S("I") : S("A")))
         return false;
     pedido = FPedidoDaTela(); // with the codes the checks completed
     pedido.cabecalho.codOper = FCodOperTela(*this, m_conexao, sessao());
@@ -142,6 +142,14 @@ bool TFPDVNFisc::FChecaFaturamento(PedidoBalcao &pedido)
     // The stock of the lines, the price against the cost and the discount limit.
     if (!FChecaEncerramento())
         return false;
+    // The lines' totals may have been worked out again.
+    {
+        const QString codOper = pedido.cabecalho.codOper;
+        const auto estBaixado = pedido.estBaixado;
+        pedido = FPedidoDaTela();
+        pedido.cabecalho.codOper = codOper;
+        pedido.estBaixado = estBaixado;
+    }
     PFinalBotoesDesab();
     if (!FConfEstPrecoTela(pedido)) {
         PFinalBotoesHab();

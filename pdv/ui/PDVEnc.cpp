@@ -4,6 +4,7 @@
 #include "pdv/closing/AberturaEncerramento.h"
 #include "pdv/closing/ChecagensEncerramento.h"
 #include "pdv/closing/ConvenioEncerramento.h"
+#include "pdv/closing/FormasPagamentoEncerramento.h"
 #include "pdv/ui/PainelConvenio.h"
 #include "security/ui/InfSenha.h"
 #include "security/ui/SenhaAlcada.h"
@@ -921,6 +922,15 @@ FechaVenda FFechaVendaServico(db::Conexao &conexao)
             return dlg.LiberacaoConcedida;
         };
         registraConvenios(servico, respostas.pergunta);
+        servico.registraVerificacao(
+            VerificacaoEncerramento::FormasPagamento,
+            FVerificacaoFormasPagamento([&conexao](const QString &aviso, const QString &motivo) {
+                shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"), aviso);
+                seguranca::TFInfSenha dlg(conexao, QApplication::activeWindow());
+                dlg.CodSenha = motivo;
+                dlg.FSolicitaSenha();
+                return RespostaLiberacao{dlg.LiberacaoConcedida, dlg.SemAlcada};
+            }));
         return servico.close(estado, campos, pedido, respostas);
     };
 }

@@ -255,8 +255,11 @@ private:
     int FLinhaDaGradeDoItem(int indice) const;
 
     // Items: F12's checks, kits and the grade panel (PDVNFiscItens.cpp).
-    // F12's stock and price checks of the lines (FValidaGrid(true, false)) and the discount limit.
+    // F12's stock and price checks of the lines (FValidaGrid(true, false)), the line totals put right
+    // and the discount limit.
     bool FChecaEncerramento();
+    // Every line's total as shown is its quantity times its price.
+    bool FTotaisLinhasConferem() const;
     // The line checks' kit-component hook.
     void PPreparaValidacaoItens(ValidacaoGrid &v, const PedidoBalcao &pedido);
     // The kit of a line's product into the order's kits (PCarregaComponentesKit), once.

@@ -44,6 +44,19 @@ Decimal parametroDecimal(db::Conexao &cx, const char *tabela, const char *coluna
 
 } // namespace
 
+bool TFPDVNFisc::FTotaisLinhasConferem() const
+{
+    for (int r = 0; r < GridPDV->rowCount(); ++r) {
+        const ItemPedido i = FLinhaDaGrade(r);
+        if (i.codProd.isEmpty())
+            continue;
+        const QTableWidgetItem *total = GridPDV->item(r, ColTotal);
+        if (!total || shell::FValorDigitado(total->text(), 2) != shell::FArredonda(2, i.total()))
+            return false;
+    }
+    return true;
+}
+
 bool TFPDVNFisc::FChecaEncerramento()
 {
     PedidoBalcao pedido = FPedidoDaTela();
@@ -91,6 +104,8 @@ bool TFPDVNFisc::FChecaEncerramento()
         GridPDV->setFocus();
         return false;
     }
+    if (!FTotaisLinhasConferem())
+        PRecalculaPrecosTela(false);
     std::vector<Decimal> totais;
     for (const ItemPedido &i : pedido.itens)
         totais.push_back(i.total());

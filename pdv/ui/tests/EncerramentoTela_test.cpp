@@ -23,6 +23,8 @@ protected:
     void SetUp() override
     {
         TelaPedido::SetUp();
+        // The number comes at the save: F12 checks a number only while the clerk types it.
+        parametro("PARAFAT", "NUMERARPDVAUTO", "S");
         cx->executar(
             S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, UNIDADESAIDA, UNIDADEENT, MULTDIVIDE, "
               "FATORCONVERSAO, PRECO, GRADE, TIPOPROD) VALUES ('000007', 'ITEM 7', 'S', 'UN', 'UN', "

@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace pdv;
 
 namespace {
@@ -40,6 +42,8 @@ protected:
     void SetUp() override
     {
         TelaPedido::SetUp();
+        // The number comes at the save: F12 checks a number only while the clerk types it.
+        parametro("PARAFAT", "NUMERARPDVAUTO", "S");
         fechamento.aoEncerrar = [this](const DadosEncerramento &) { ++encerrou; };
         servicosPdv().encerramento = &fechamento;
     }
@@ -557,4 +561,61 @@ TEST_F(ItensPDVNFiscTest, F12LimiteDeCreditoPAbandonaOPedido)
           "este documento."));
     EXPECT_NE(form->modelo().estado(), EstadoPedido::Inclusao);
     EXPECT_EQ(celula(0, ColCodigo), QString());
+}
+
+// F12's header checks each keep the order with their own message: the sale type, the order's number
+// while it is typed, and its date.
+TEST_F(ItensPDVNFiscTest, F12RecusadoPeloCabecalho)
+{
+    produto("000007", "50");
+    estoque("000007", "5");
+    exec("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO) VALUES ('01', '55', '00000123')");
+    exec("INSERT INTO TIPOVENDA (CODTVENDA, DESCRICAO) VALUES ('0001', 'BALCAO')");
+    struct Caso
+    {
+        const char *numeracaoAutomatica, *infTVenda;
+        std::function<void()> prepara;
+        const char *mensagem;
+    } casos[] = {
+        {"S", "S", [&] { form->CodTVenda->setText(S("9999")); }, "Tipo de venda não cadastrado."},
+        {"N", "N", [&] { form->CodPedido->clear(); }, "Número do PDV não pode ficar em branco."},
+        {"N", "N", [&] { form->CodPedido->setText(S("123")); }, "Número de Pdv já cadastrado."},
+        {"S", "N",
+         [&] {
+             form->DataPedido->setEnabled(true);
+             form->DataPedido->clear();
+         },
+         "Data do PDV não pode ficar em branco."},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        parametro("PARAFAT", "NUMERARPDVAUTO", c.numeracaoAutomatica);
+        parametro("PARAFAT", "INFTVENDA", c.infTVenda);
+        abreInclusao();
+        digita(S("7"));
+        digita(S("2"));
+        c.prepara();
+        mensagens.limpa();
+        f12();
+        EXPECT_EQ(mensagens.textos(), QStringList{QString::fromUtf8(c.mensagem)});
+        EXPECT_TRUE(fechamento.recebidos.empty());
+        EXPECT_EQ(form->modelo().estado(), EstadoPedido::Inclusao);
+    }
+}
+
+// A line whose total shown is not its quantity times its price is worked out again before the closing.
+TEST_F(ItensPDVNFiscTest, F12RefazTotaisDeLinhaQueNaoConferem)
+{
+    produto("000007", "50");
+    estoque("000007", "5");
+    abreInclusao();
+    digita(S("7"));
+    digita(S("2"));
+    form->GridPDV->setItem(0, ColTotal, new QTableWidgetItem(S("999,99")));
+    mensagens.limpa();
+    f12();
+    semMensagens();
+    EXPECT_EQ(celula(0, ColTotal), S("100,00"));
+    ASSERT_EQ(fechamento.recebidos.size(), 1u);
+    EXPECT_EQ(fechamento.recebidos.front().totalVenda.texto(2), "100.00");
 }

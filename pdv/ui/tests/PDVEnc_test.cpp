@@ -2,6 +2,7 @@
 
 #include "pdv/tests/support/BancoPdv.h"
 #include "security/SenhaLiberacao.h"
+#include "security/ui/InfSenha.h"
 #include "security/ui/SenhaLib.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
@@ -385,6 +386,46 @@ TEST_F(FormEncerramentoTest, AlteracaoAbreComOAcrescimoGravado)
         EXPECT_EQ(form->Acrescimo->text(), QString::fromLatin1(c.acrescimo)) << c.opcao << c.deOrcamento;
         EXPECT_EQ(form->TotalVenda->text(), QString::fromLatin1(c.aPagar)) << c.opcao << c.deOrcamento;
     }
+}
+
+} // namespace
+
+namespace {
+
+// F12 through the closing service checks the client's payment forms: cash and receivables for a
+// client allowed only cheques are named together and the release asked; refused, nothing is written.
+TEST_F(FormEncerramentoTest, ServicoRecusaFormaDePagamentoNaoAutorizada)
+{
+    cx->executar(S("INSERT INTO FORPGTO (CODFORMA, DESCFORMA, TIPOPAGTO) VALUES ('02', 'CHEQUE', 2)"));
+    cx->executar(
+        S("INSERT INTO CLIENTE (CODCLIENTE, NOME, FORMAPGTOLIBERADO) VALUES ('00000007', 'ANA', '02/')"));
+    dados.codCliente = S("00000007");
+    dados.chave.codCliente = S("00000007");
+    dados.pedido.cabecalho.codCliente = S("00000007");
+    form = std::make_unique<TFPDVEnc>(*cx, dados, FFechaVendaServico(*cx), ParametrosFormEncerramento{});
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    digitaEntrada("40", Qt::Key_Return);
+    form->estado().TotalReceber = D("50");
+    form->estado().ReceberInformado = true;
+    form->estado().ValorPago = D("90");
+    mensagens.limpa();
+    bool pediuLiberacao = false;
+    teste::quandoModal([&](QWidget *w) {
+        auto *d = qobject_cast<seguranca::TFInfSenha *>(w);
+        ASSERT_NE(d, nullptr) << "the release dialog was expected";
+        pediuLiberacao = true;
+        EXPECT_EQ(d->CodSenha, S("11"));
+        d->reject();
+    });
+    tecla(Qt::Key_F12);
+    EXPECT_TRUE(pediuLiberacao);
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{S("O cliente não tem autorização para pagar com Dinheiro ou Receber.")});
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT COUNT(*) FROM ENCEFAT")), QStringList{S("0")});
 }
 
 } // namespace
