@@ -111,17 +111,16 @@ PainelConvenio::PainelConvenio(db::Conexao &conexao, ClosingState &estado, QWidg
 
 void PainelConvenio::ligaTeclas(shell::TecladoDialogo &teclado)
 {
+    // Enter on an empty code goes to the look-up with its list dropped down on the first row.
     teclado.tecla(Codigo, Qt::Key_Return, [this] {
-        if (CodigoExit(true) && Codigo->text().trimmed().isEmpty())
+        if (CodigoExit(true) && Codigo->text().trimmed().isEmpty()) {
             MostraConvenio->setFocus();
-        return true;
-    });
-    // Reached with Enter while the code is empty, the list drops down on its first row.
-    teclado.chegada(MostraConvenio, [this] {
-        if (Codigo->text().trimmed().isEmpty() && MostraConvenio->count() > 0) {
-            MostraConvenio->setCurrentIndex(0);
-            MostraConvenio->showPopup();
+            if (MostraConvenio->count() > 0) {
+                MostraConvenio->setCurrentIndex(0);
+                MostraConvenio->showPopup();
+            }
         }
+        return true;
     });
     teclado.tecla(MostraConvenio, Qt::Key_Return, [this] {
         const int i = MostraConvenio->currentIndex();

@@ -6,6 +6,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/AplicacaoTeste.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -124,6 +125,18 @@ TEST_F(ConvenioTelaTest, EscLimpaCodigoEValor)
     EXPECT_TRUE(form->estado().ArrayConvenio.vazia());
     EXPECT_EQ(form->ValorPago->text(), S("0,00"));
     EXPECT_TRUE(form->isVisible());
+}
+
+// Enter on an empty code drops the agreements' list down on its first row.
+TEST_F(ConvenioTelaTest, CodigoVazioAbreALista)
+{
+    PainelConvenio *p = form->PainelConv;
+    tecla(Qt::Key_F6);
+    tecla(Qt::Key_Return);
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+    EXPECT_TRUE(p->MostraConvenio->view()->isVisible());
+    EXPECT_EQ(p->MostraConvenio->currentText(), S("CONVENIO A"));
+    p->MostraConvenio->hidePopup();
 }
 
 } // namespace
