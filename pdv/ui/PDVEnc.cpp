@@ -692,6 +692,7 @@ void TFPDVEnc::BtOkEncerraClick()
     campos.codClienteCheque = m_dados.codCliente;
     campos.codPrazo = m_dados.codPrazo;
     campos.convenio = PainelConv->digitado();
+    campos.pagamentoAposGravar = campos.pagamentoAposGravar || PainelConv->pagamentoAposGravar();
 
     // While the closing writes, nothing on the form can be pressed; a failure gives the form back
     // as it was before F12.

@@ -211,6 +211,7 @@ void PainelConvenio::BtOkConvClick()
         defineValor(ok.valorConv);
     if (!shell::mostraRecusa(this, ok) || !ok.tomado)
         return;
+    m_aposGravar = m_aposGravar || m_estado.PedidoGravado;
     if (volta)
         volta();
 }
@@ -226,6 +227,7 @@ void PainelConvenio::BtCancConvClick()
 
 void PainelConvenio::PLimpaCampos()
 {
+    m_aposGravar = false;
     Codigo->clear();
     PMostraCodigo({});
     Matricula->clear();

@@ -41,6 +41,8 @@ public:
     void PLimpaCampos();
     // The agreement last typed on the tab (the closing record keeps it).
     ConvenioEncerramento digitado() const;
+    // An amount was taken after this order's closing had committed (the closing then refuses).
+    bool pagamentoAposGravar() const { return m_aposGravar; }
 
     // Back to Encerramento with the totals shown again.
     std::function<void()> volta;
@@ -66,6 +68,7 @@ private:
     db::Conexao &m_conexao;
     ClosingState &m_estado;
     std::vector<CartaoConvenio> m_cartoes;
+    bool m_aposGravar = false;
 };
 
 } // namespace pdv

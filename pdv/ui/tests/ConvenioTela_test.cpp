@@ -96,7 +96,11 @@ TEST_F(ConvenioTelaTest, F6DigitaERecusaAcimaDoRestante)
     EXPECT_EQ(QApplication::focusWidget(), p->ValorConv);
     tecla(Qt::Key_Return);
     ASSERT_EQ(QApplication::focusWidget(), p->BtOkConv);
+    EXPECT_FALSE(p->pagamentoAposGravar());
+    // A closing of this order already committed: the amount is noted as taken after it.
+    form->estado().PedidoGravado = true;
     tecla(Qt::Key_Return);
+    EXPECT_TRUE(p->pagamentoAposGravar());
     EXPECT_EQ(aba(), form->TabEncerra);
     EXPECT_EQ(QApplication::focusWidget(), form->Entrada);
     EXPECT_EQ(form->ValorPago->text(), S("90,00"));
