@@ -299,4 +299,13 @@ CodigosDescricoes FTiposLancamento(db::Conexao &conexao)
                              u"CODIGO");
 }
 
+std::optional<QString> FTipoDoLancamento(db::Conexao &conexao, const QString &codigo)
+{
+    const db::Resultado r = conexao.consultar(QStringLiteral("SELECT TIPO FROM TIPOLAN WHERE CODIGO = :C"),
+                                              {{QStringLiteral("C"), codigo.trimmed()}});
+    if (r.vazio())
+        return std::nullopt;
+    return r.primeira().texto(u"TIPO").trimmed();
+}
+
 } // namespace cadastros

@@ -117,5 +117,7 @@ void PCopiaAtualizaEstoque(db::Conexao &conexao, const QString &deOperacao, cons
 // Document types (TIPODOC) and bank-movement types (TIPOLAN), by code.
 CodigosDescricoes FTiposDocumento(db::Conexao &conexao);
 CodigosDescricoes FTiposLancamento(db::Conexao &conexao);
+// The debit/credit letter (TIPO) of a bank-movement type; nullopt when the code is not registered.
+std::optional<QString> FTipoDoLancamento(db::Conexao &conexao, const QString &codigo);
 
 } // namespace cadastros

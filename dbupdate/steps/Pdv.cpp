@@ -325,6 +325,20 @@ void chequesEncerramento(Esquema &e)
     e.campo(QStringLiteral("PARABAN"), QStringLiteral("INFDADOSADIC"), QStringLiteral("VARCHAR1"));
 }
 
+// The closing's bank deposit: its movement row and the account's ledger account.
+void depositoBancario(Esquema &e)
+{
+    e.campos(QStringLiteral("MOVIBAN"), {{"TIPOLANC", "VARCHAR3"},
+                                         {"NUMDOC", "VARCHAR20"},
+                                         {"LANCAVULSO", "VARCHAR1"},
+                                         {"CODMOEDA", "VARCHAR2"},
+                                         {"CTCONTAB", "INTEIRO"},
+                                         {"HISTORICO", "VARCHAR100"},
+                                         {"DATAHORA", "DATAHORA"},
+                                         {"NUMDOCORIG", "VARCHAR10"}});
+    e.campos(QStringLiteral("CONTAS"), {{"CONTAREDU", "INTEIRO"}});
+}
+
 } // namespace
 
 std::vector<Passo> passosPdv()
@@ -349,6 +363,7 @@ std::vector<Passo> passosPdv()
         {QStringLiteral("Pdv_ReservaOrcamento"), reservaOrcamento},
         {QStringLiteral("Pdv_TipoVendaPosPago"), tipoVendaPosPago},
         {QStringLiteral("Pdv_EncerramentoVenda"), encerramentoVenda},
+        {QStringLiteral("Pdv_DepositoBancario"), depositoBancario},
         {QStringLiteral("Pdv_ConvenioEncerramento"), convenioEncerramento},
         {QStringLiteral("Pdv_ChequesEncerramento"), chequesEncerramento},
     };

@@ -6,6 +6,7 @@
 #include "pdv/PortasPedido.h"
 #include "pdv/TransacaoPdv.h"
 #include "pdv/closing/ClosingState.h"
+#include "pdv/closing/DadosDeposito.h"
 #include "pdv/closing/RegistroEncerramento.h"
 
 #include "shell/db/Conexao.h"
@@ -62,6 +63,7 @@ struct CamposEncerramento
     QString codCliente, codClienteCheque, codPrazo; // the receivables and cheque tabs
     QString contaCxa;                               // the receivables tab's cash account
     ConvenioEncerramento convenio;                  // the last agreement typed
+    DadosDeposito deposito;                         // the deposit tab as confirmed
     bool pagamentoAposGravar = false;
     bool trocoParaCaixa = false, trocoParaCredito = false; // the change decision
     Decimal vlrFinanciamentoLiquido;

@@ -4,7 +4,9 @@
 #include "pdv/closing/AberturaEncerramento.h"
 #include "pdv/closing/ChecagensEncerramento.h"
 #include "pdv/closing/ConvenioEncerramento.h"
+#include "pdv/closing/DepositoEncerramento.h"
 #include "pdv/closing/FormasPagamentoEncerramento.h"
+#include "pdv/ui/DepositoEncerramentoTela.h"
 #include "pdv/ui/PainelConvenio.h"
 #include "security/ui/InfSenha.h"
 #include "security/ui/SenhaAlcada.h"
@@ -248,6 +250,24 @@ void TFPDVEnc::criaControles()
         Entrada->clear();
         Entrada->setFocus();
     };
+    PainelDep = new DepositoEncerramentoTela(m_conexao, m_dados.chave.codEmpresa.isEmpty()
+                                                            ? shell::sessaoAtual().CodEmpresaAtual
+                                                            : m_dados.chave.codEmpresa);
+    (new QVBoxLayout(TabDeposito->findChild<QFrame *>(QStringLiteral("TabDepositoQuadro"))))
+        ->addWidget(PainelDep);
+    PainelDep->aoConfirmar = [this](const Decimal &valor) {
+        PConfirmaDeposito(m_estado, valor);
+        PVoltaEncerramento();
+        PMostraValores();
+        Entrada->setFocus();
+    };
+    PainelDep->aoCancelar = [this] {
+        PCancelaDeposito(m_estado);
+        PainelDep->PLimpaDadosDeposito();
+        PVoltaEncerramento();
+        PMostraValores();
+        Entrada->setFocus();
+    };
     raiz->addWidget(PageEnc, 1);
 
     QWidget *t = TabEncerra;
@@ -406,7 +426,7 @@ void TFPDVEnc::criaControles()
     connect(BtReceber, &QPushButton::clicked, this, [this] { PMostraAba(TabReceber); });
     connect(btProposta, &QPushButton::clicked, this, [this] { PMostraAba(TabProposta); });
     connect(btFinanciamento, &QPushButton::clicked, this, [this] { PMostraAba(TabFinanciamento); });
-    connect(BtDeposito, &QPushButton::clicked, this, [this] { PMostraAba(TabDeposito); });
+    connect(BtDeposito, &QPushButton::clicked, this, &TFPDVEnc::BtDepositoClick);
     // F2 cleans only the closing tab.
     connect(PageEnc, &QTabWidget::currentChanged, this,
             [this] { BtLimpar->setEnabled(PageEnc->currentWidget() == TabEncerra); });
@@ -426,6 +446,7 @@ void TFPDVEnc::criaTeclas()
     m_teclado->antesDosControles();
     m_teclado->esc([this] { FormKeyEsc(); });
     PainelConv->ligaTeclas(*m_teclado);
+    PainelDep->ligaTeclas(*m_teclado);
     m_teclado->tecla(Qt::Key_F2, [this] { return teclaF(BtLimpar, false); });
     m_teclado->tecla(Qt::Key_F5, [this] { return teclaF(btProposta, false); });
     m_teclado->tecla(Qt::Key_F6, [this] { return teclaF(BtConvenio, false); });
@@ -612,6 +633,7 @@ void TFPDVEnc::PLimpaCampos()
     LCodPedido->clear();
     Observacao->setPlainText(m_dados.observacoes.join(u'\n'));
     PainelConv->PLimpaCampos();
+    PainelDep->PLimpaDadosDeposito();
 }
 
 void TFPDVEnc::PLimpaEncerrameto()
@@ -669,6 +691,21 @@ void TFPDVEnc::BtTrocaClick()
         PValorTroco();
 }
 
+void TFPDVEnc::BtDepositoClick()
+{
+    FormaOrcamentoDeposito orcamento; // the quote's payment form comes with the quote's import
+    orcamento.formaChPre = parametro(m_conexao, "PARACAD", "FORMAPGTOCHPRE");
+    orcamento.formaReceb = parametro(m_conexao, "PARACAD", "FORMAPGTORECEB");
+    const AberturaDeposito a = pdv::BtDepositoClick(m_conexao, m_estado, orcamento);
+    PMostraValores();
+    if (!mostraRecusa(a))
+        return;
+    PMostraAba(TabDeposito);
+    PainelDep->TabDepositoShow(a.valor);
+    BtLimpar->setEnabled(false);
+    PainelDep->CodBancoDep->setFocus();
+}
+
 void TFPDVEnc::btRentEncPdvClick()
 {
     if (!mostraRecusa(FVerificaRentabilidade(m_estado)))
@@ -693,6 +730,7 @@ void TFPDVEnc::BtOkEncerraClick()
     campos.codPrazo = m_dados.codPrazo;
     campos.convenio = PainelConv->digitado();
     campos.pagamentoAposGravar = campos.pagamentoAposGravar || PainelConv->pagamentoAposGravar();
+    campos.deposito = PainelDep->dados();
 
     // While the closing writes, nothing on the form can be pressed; a failure gives the form back
     // as it was before F12.
@@ -932,6 +970,7 @@ FechaVenda FFechaVendaServico(db::Conexao &conexao)
                 dlg.FSolicitaSenha();
                 return RespostaLiberacao{dlg.LiberacaoConcedida, dlg.SemAlcada};
             }));
+        servico.registraPasso(PassoEncerramento::Deposito, FPassoDeposito(campos.deposito));
         return servico.close(estado, campos, pedido, respostas);
     };
 }

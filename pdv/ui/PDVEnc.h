@@ -29,6 +29,7 @@ class TecladoDialogo;
 
 namespace pdv {
 
+class DepositoEncerramentoTela;
 class PainelConvenio;
 
 // What F12 on the form comes to: the closing's checks and its one transaction, over the state the
@@ -82,6 +83,8 @@ public:
     void BtLimparClick();
     void BtOkEncerraClick();
     void BtTrocaClick();
+    // F11: the deposit tab with the open amount, unless refused.
+    void BtDepositoClick();
     void btRentEncPdvClick();
     // A payment button shows its tab; the tab's own Ok or Cancelar (or Esc) comes back.
     void PMostraAba(QWidget *aba);
@@ -124,7 +127,8 @@ public:
     QWidget *TabDeposito = nullptr;
     QWidget *TabProposta = nullptr;
     QWidget *TabFinanciamento = nullptr;
-    PainelConvenio *PainelConv = nullptr; // the agreement tab's fields
+    PainelConvenio *PainelConv = nullptr;          // the agreement tab's fields
+    DepositoEncerramentoTela *PainelDep = nullptr; // the deposit tab's fields
 
     // Encerramento.
     QLineEdit *TotalGeral = nullptr;

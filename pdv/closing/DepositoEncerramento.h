@@ -1,0 +1,77 @@
+#pragma once
+
+#include "pdv/closing/ClosingService.h"
+#include "pdv/closing/ClosingState.h"
+#include "pdv/closing/DadosDeposito.h"
+
+#include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
+#include "shell/texto/Decimal.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// The closing's payment by a deposit into one of the store's bank accounts: the tab's checks, its
+// confirmation on the closing state and the bank movement the closing transaction writes.
+namespace pdv {
+
+// PARAFAT.TIPOLANDEPOSITOPDV and its TIPOLAN row.
+struct TipoLanDeposito : shell::Recusa
+{
+    QString codigo, dc;
+};
+TipoLanDeposito FTipoLanDeposito(db::Conexao &conexao);
+
+// The quote the order came from, when it names its payment form, and the forms of PARACAD.
+struct FormaOrcamentoDeposito
+{
+    QString codForma, formaChPre, formaReceb;
+};
+
+// BtDepositoClick: the totals worked out, the movement type, the quote's payment form and the open
+// amount checked; accepted, `valor` is the amount proposed (the open amount plus a deposit already
+// confirmed).
+struct AberturaDeposito : shell::Recusa
+{
+    Decimal valor;
+};
+AberturaDeposito BtDepositoClick(db::Conexao &conexao, ClosingState &e,
+                                 const FormaOrcamentoDeposito &orcamento);
+
+// The field checks; `noOk`: reached by OK, where an empty field is refused.
+struct CodigoDeposito : shell::Recusa
+{
+    QString codigo; // padded
+    QString nome;
+};
+CodigoDeposito CodBancoDepExit2(db::Conexao &conexao, const QString &texto, bool noOk);
+CodigoDeposito CodAgenDepExit2(db::Conexao &conexao, const QString &banco, const QString &texto, bool noOk);
+
+struct ContaDeposito
+{
+    QString conta, codEmpresa;
+    std::optional<int> contaRedu;
+};
+// The accounts offered for the bank and agency: the branch's and those of every branch ("ZZ").
+std::vector<ContaDeposito> FContasDeposito(db::Conexao &conexao, const QString &filial, const QString &banco,
+                                           const QString &agencia);
+struct ContaDepositoVerificada : shell::Recusa
+{
+    ContaDeposito conta;
+};
+ContaDepositoVerificada ContaDepExit2(db::Conexao &conexao, const QString &filial, const QString &banco,
+                                      const QString &agencia, const QString &texto, bool noOk);
+shell::Recusa ValorDepositoExit2(const Decimal &valor);
+shell::Recusa NumDocExit2(const QString &texto);
+
+// BtOkDepositoClick's last part: the deposit replaces an earlier one in what was paid.
+void PConfirmaDeposito(ClosingState &e, const Decimal &valor);
+// PCancelaDeposito: the deposit taken back out of what was paid.
+void PCancelaDeposito(ClosingState &e);
+
+// The closing's writer: one MOVIBAN row of the deposit in the closing's transaction.
+PassoPagamento FPassoDeposito(const DadosDeposito &deposito);
+
+} // namespace pdv
