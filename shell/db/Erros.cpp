@@ -1,4 +1,5 @@
 #include "shell/db/Erros.h"
+#include "shell/db/ConflitoAtualizacao.h"
 
 #include <ibase.h>
 #include <iberror.h>
@@ -21,6 +22,11 @@ bool ErroBanco::tem(long codigo) const
 bool ErroDeadlock::esperaEsgotada() const
 {
     return tem(isc_lock_timeout);
+}
+
+bool conflitoDeAtualizacao(const ErroDeadlock &erro)
+{
+    return erro.tem(isc_update_conflict);
 }
 
 } // namespace db

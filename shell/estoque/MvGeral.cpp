@@ -1,5 +1,6 @@
 #include "shell/estoque/MvGeral.h"
 
+#include "shell/db/ConflitoAtualizacao.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Cp1252.h"
@@ -483,6 +484,7 @@ void gravaMvGeral(db::Conexao &conexao, const Sessao &sessao, const MovimentoEst
 
 void PTravaGradesEmOrdem(db::Conexao &conexao, const std::vector<MovimentoEstoque> &movimentos)
 {
+    constexpr int kConflitosTrava = 20;
     exigeTransacao(conexao, QStringLiteral("PTravaGradesEmOrdem"));
     ComandosMvGeral &cmds = comandos(conexao);
     struct Grade
@@ -515,7 +517,17 @@ void PTravaGradesEmOrdem(db::Conexao &conexao, const std::vector<MovimentoEstoqu
         cmds.trava.bind(u"PCODPROD", g.codProd)
             .bind(u"PCODEMPRESA", g.codEmpresa)
             .bind(u"PCODGRADE", g.codGrade);
-        cmds.trava.executar();
+        // The holder we waited for committed: the grades are taken in one order, so the wait
+        // crossed no one and the lock is asked again instead of running the whole unit again.
+        for (int conflitos = 0;; ++conflitos) {
+            try {
+                cmds.trava.executar();
+                break;
+            } catch (const db::ErroDeadlock &e) {
+                if (!db::conflitoDeAtualizacao(e) || conflitos >= kConflitosTrava)
+                    throw;
+            }
+        }
     }
 }
 

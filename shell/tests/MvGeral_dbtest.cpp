@@ -375,6 +375,41 @@ TEST_F(MvGeralTest, TravaGradesEmOrdem)
     cx->iniciarTransacao();
 }
 
+// A grade whose holder commits while the lock is waited for is taken at once: the unit runs once,
+// not again from its start, and the movement reads the stock the holder left.
+TEST_F(MvGeralTest, TravaEsperaOCommitSemRefazerAUnidade)
+{
+    cx->confirmarTransacao();
+    auto outra = banco->conectar();
+    outra->iniciarTransacao();
+    ASSERT_NO_THROW(
+        FGrava_MvGeral(*outra, sessao, mov(QStringLiteral("01"), QStringLiteral("NF1"), "10", "5")));
+
+    teste::EsperaContada esp;
+    std::atomic<int> execucoes{0};
+    std::thread t([&] {
+        PExecutaUnidade(
+            *cx,
+            [&] {
+                ++execucoes;
+                const MovimentoEstoque m = mov(QStringLiteral("55"), QStringLiteral("PED1"), "4", "0");
+                PTravaGradesEmOrdem(*cx, {m});
+                FGrava_MvGeral(*cx, sessao, m);
+            },
+            &esp);
+    });
+    EXPECT_TRUE(teste::FOutraConexaoEspera(*banco, QStringLiteral("PTRAVA_COMPPROD")));
+    outra->confirmarTransacao();
+    t.join();
+    EXPECT_EQ(execucoes, 1);
+    EXPECT_EQ(esp.falhas, 0);
+    EXPECT_EQ(estoque(), D("6"));
+    EXPECT_EQ(cx->consultar(QStringLiteral("SELECT ESTOQANT FROM MVGERAL WHERE DOCUMENTO = 'PED1'"))
+                  .primeira()
+                  .decimal(u"ESTOQANT"),
+              D("10"));
+}
+
 TEST_F(MvGeralTest, GatilhosAtivosENumeracao)
 {
     EXPECT_EQ(cx->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME IN "
