@@ -822,4 +822,56 @@ Decimal FSaldoCreditoCliente(db::Conexao &conexao, const QString &codCliente)
     return r.vazio() ? Decimal() : r.primeira().decimal(u"S");
 }
 
+Decimal FSaldoCreditoCliente(db::Conexao &conexao, const QString &codCliente, const QString &codEmpresa)
+{
+    if (emBranco(codEmpresa))
+        return FSaldoCreditoCliente(conexao, codCliente);
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral(
+            "SELECT SUM(CASE WHEN TIPOREGISTRO = 'C' THEN VALORMOVIMENTO ELSE -VALORMOVIMENTO END) AS S "
+            "FROM CREDITOS WHERE CODCLIENTE = :PC AND CODEMPRESA = :PE"),
+        {{QStringLiteral("PC"), codCliente}, {QStringLiteral("PE"), codEmpresa}});
+    return r.vazio() ? Decimal() : r.primeira().decimal(u"S");
+}
+
+std::vector<Credito> FCreditosFiltrados(db::Conexao &conexao, const FiltroCreditos &f)
+{
+    if (f.bloqueia)
+        shell::exigeTransacao(conexao, QStringLiteral("FCreditosFiltrados"));
+    QString sql = QStringLiteral("SELECT * FROM CREDITOS WHERE 1 = 1");
+    std::vector<std::pair<QString, QString>> p;
+    const auto filtra = [&](const QString &valor, const char *coluna) {
+        if (emBranco(valor))
+            return;
+        const QString nome = QStringLiteral("P") + QString::number(p.size());
+        sql += QStringLiteral(" AND %1 = :%2").arg(QLatin1String(coluna), nome);
+        p.push_back({nome, valor.trimmed()});
+    };
+    filtra(f.codEmpresa, "CODEMPRESA");
+    if (!f.tiposDocumento.isEmpty()) {
+        QStringList nomes;
+        for (const QString &t : f.tiposDocumento) {
+            const QString nome = QStringLiteral("P") + QString::number(p.size());
+            nomes << u':' + nome;
+            p.push_back({nome, t.trimmed()});
+        }
+        sql += QStringLiteral(" AND TIPODOCUMENTO IN (") + nomes.join(QStringLiteral(", ")) + u')';
+    }
+    filtra(f.documento, "DOCUMENTO");
+    filtra(f.codCliente, "CODCLIENTE");
+    filtra(f.tipoRegistro, "TIPOREGISTRO");
+    filtra(f.tipoDocumentoBaixa, "TIPODOCUMENTOBAIXA");
+    filtra(f.documentoBaixa, "DOCUMENTOBAIXA");
+    sql += QStringLiteral(" ORDER BY DATAMOVIMENTO, CODEMPRESA, TIPODOCUMENTO, DOCUMENTO");
+    if (f.bloqueia)
+        sql += QStringLiteral(" WITH LOCK");
+    db::Comando cmd = conexao.preparar(sql);
+    for (const auto &[nome, valor] : p)
+        cmd.bind(nome, valor);
+    std::vector<Credito> v;
+    for (const db::Linha &l : cmd.executar())
+        v.push_back(lidoDe(l));
+    return v;
+}
+
 } // namespace clientes

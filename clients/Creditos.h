@@ -158,5 +158,20 @@ void PAproveitaCredito(db::Conexao &conexao, const shell::Sessao &sessao, const 
                        const Decimal &valor);
 // A client's balance: its "C" amounts less its "M" amounts, every branch.
 Decimal FSaldoCreditoCliente(db::Conexao &conexao, const QString &codCliente);
+// The same balance within one branch; a blank branch is every branch.
+Decimal FSaldoCreditoCliente(db::Conexao &conexao, const QString &codCliente, const QString &codEmpresa);
+
+// Which rows a sale's use of credits reads; blank filters are left out.
+struct FiltroCreditos
+{
+    QString codEmpresa; // blank: every branch
+    QStringList tiposDocumento;
+    QString documento, codCliente, tipoRegistro, tipoDocumentoBaixa, documentoBaixa;
+    // Locked until the caller's transaction ends (a transaction is required), so that another
+    // workstation about to spend them waits for this one.
+    bool bloqueia = false;
+};
+// The rows, oldest first (movement date, then the document).
+std::vector<Credito> FCreditosFiltrados(db::Conexao &conexao, const FiltroCreditos &filtro);
 
 } // namespace clientes

@@ -138,6 +138,8 @@ LimpezaEncerramento PLimpaEncerrameto(ClosingState &e, bool acrescimoHabilitado)
     e.ReceberInformado = false;
     e.FinanciamentoInformado = false;
     e.CreditoInformado = false;
+    e.ValorVendaCredito = {};
+    e.CreditoUtilizado = {};
     e.DepositoInformado = false;
     e.PagamentoAVista = false;
     e.DadosFinanc = {};

@@ -194,6 +194,9 @@ struct ClosingState
     bool Refaturamento = false;
     bool RentabilidadeAtiva = false;
     bool CreditoOferecido = false;
+    // The client's credit: what it may cover (fixed when accepted) and what it took off the sale.
+    Decimal ValorVendaCredito;
+    Decimal CreditoUtilizado;
 
     // What was taken.
     ListaEncerramento<ChequeEncerramento, kMaxCheques> ArrayCh;

@@ -4,6 +4,7 @@
 #include "pdv/closing/AberturaEncerramento.h"
 #include "pdv/closing/ChecagensEncerramento.h"
 #include "pdv/closing/ConvenioEncerramento.h"
+#include "pdv/closing/CreditosEncerramento.h"
 #include "pdv/closing/DepositoEncerramento.h"
 #include "pdv/closing/FormasPagamentoEncerramento.h"
 #include "pdv/ui/DepositoEncerramentoTela.h"
@@ -516,6 +517,13 @@ void TFPDVEnc::FormActivate()
     m_estado.PagamentoAVista = false;
     BtTroca->setVisible(m_param.usarTroca && !(m_param.numPdvIgualOrc && m_estado.pedido.deOrcamento));
     Entrada->setFocus();
+    // The client's credit, offered once per closing.
+    if (PGeraCredito(
+            m_conexao, shell::sessaoAtual(), FCarregaParametrosCredito(m_conexao), m_estado,
+            m_dados.codCliente,
+            [](const QString &p) { return shell::confirma(QStringLiteral("Confirmação"), p); },
+            [this] { PLimpaEncerrameto(); }))
+        PMostraValores();
     // A goods exchange keyed on the order opens by itself, once.
     if (primeira && !m_estado.pedido.deOrcamento &&
         !(m_estado.pedido.alteracao && !m_dados.pedido.cabecalho.codOrc.trimmed().isEmpty()) &&
@@ -731,6 +739,12 @@ void TFPDVEnc::BtOkEncerraClick()
     campos.convenio = PainelConv->digitado();
     campos.pagamentoAposGravar = campos.pagamentoAposGravar || PainelConv->pagamentoAposGravar();
     campos.deposito = PainelDep->dados();
+    const DestinoTroco destino =
+        FDestinoTrocoEncerramento(m_conexao, m_estado, m_dados.codCliente, [](const QString &p) {
+            return shell::confirma(QStringLiteral("Confirmação"), p);
+        });
+    campos.trocoParaCaixa = destino.caixa;
+    campos.trocoParaCredito = destino.credito;
 
     // While the closing writes, nothing on the form can be pressed; a failure gives the form back
     // as it was before F12.
@@ -971,6 +985,7 @@ FechaVenda FFechaVendaServico(db::Conexao &conexao)
                 return RespostaLiberacao{dlg.LiberacaoConcedida, dlg.SemAlcada};
             }));
         servico.registraPasso(PassoEncerramento::Deposito, FPassoDeposito(campos.deposito));
+        registraCreditos(servico, estado.CreditoUtilizado, FCarregaParametrosCredito(conexao).todasFiliais);
         return servico.close(estado, campos, pedido, respostas);
     };
 }

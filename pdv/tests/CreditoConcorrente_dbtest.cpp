@@ -1,0 +1,176 @@
+#include "pdv/closing/CreditosEncerramento.h"
+
+#include "pdv/NumeracaoPedido.h"
+#include "pdv/TransacaoPdv.h"
+#include "pdv/tests/support/CaixasConcorrentes.h"
+#include "pdv/tests/support/VendaDigitada.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/LinhasTexto.h"
+#include "tests/support/ProcessosFilhos.h"
+#include "tests/support/Valores.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace pdv;
+
+namespace {
+
+// Where a child leaves each closing's outcome: "1" committed or "0" refused, when its closing
+// started and ended (ms since the epoch) and the refusal.
+QString arquivoResultados(const QString &banco, int filho)
+{
+    return QDir::temp().filePath(S("credito-%1-%2.txt").arg(QFileInfo(banco).completeBaseName()).arg(filho));
+}
+
+// Client ANA (00000007) holds one credit of 100.00; product 000010 costs 10.00.
+void prepara(db::Conexao &c)
+{
+    teste::preparaBalcao(c);
+    c.executar(
+        S("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST, GERAREC, INTCXA) VALUES "
+          "('001', 'VENDA', '2', 'S', 'N', 'N', '1')"));
+    c.executar(S("UPDATE OR INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS, PRAZO1) VALUES ('000', 'A "
+                 "VISTA', 0, 0) MATCHING (CODPRAZO)"));
+    c.executar(S("INSERT INTO SALDOST (CODEMPRESA, DATASALDO, SALDO) VALUES ('01', '2026-01-01', 0)"));
+    c.executar(
+        S("INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', '2026-03-01', '2026-03-31')"));
+    c.executar(
+        S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADEENT, UNIDADESAIDA, MULTDIVIDE, FATORCONVERSAO, "
+          "GRADE, ATIVO, TIPOPROD, PRECO) VALUES ('000010', 'P', 'UN', 'UN', 'M', 1, 0, 'S', 'P', 10)"));
+    c.executar(S(
+        "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000010', '01', '0000', 0)"));
+    c.executar(
+        S("INSERT INTO CREDITOS (CODEMPRESA, TIPODOCUMENTO, DOCUMENTO, CODCLIENTE, TIPOREGISTRO, "
+          "TIPODOCUMENTOBAIXA, DOCUMENTOBAIXA, DATAMOVIMENTO, VALORMOVIMENTO, VALORAPROVEITADO) VALUES "
+          "('01', '99', '00000001', '00000007', 'C', '0', '00000000', '2026-03-01', 100, 0)"));
+    teste::parametro(c, "PARAFAT", "NUMERARPDVAUTO", "S");
+    teste::parametro(c, "PARAFAT", "USARCREDITO", "S");
+    PGaranteNPDV(c, S("01"));
+}
+
+std::vector<QStringList> resultados(const QString &banco, int filhos)
+{
+    std::vector<QStringList> v;
+    for (int f = 0; f < filhos; ++f) {
+        QFile arquivo(arquivoResultados(banco, f));
+        EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly));
+        for (const QString &l : QString::fromUtf8(arquivo.readAll()).split(u'\n'))
+            if (!l.trimmed().isEmpty())
+                v.push_back(l.split(u'|'));
+        arquivo.remove();
+    }
+    return v;
+}
+
+QStringList linhas(db::Conexao &c, const char *sql)
+{
+    return teste::linhasTexto(c, QString::fromUtf8(sql));
+}
+
+} // namespace
+
+// A child of the tests below: sales of 10.00 paid whole by the client's credit, offered as the
+// form offers it and then closed.
+TEST(CreditoConcorrente, ProcessoFilho)
+{
+    if (!teste::ehFilho())
+        GTEST_SKIP();
+    auto c = teste::conexaoDoFilho();
+    const shell::Sessao sessao = teste::sessaoDoFilho();
+    teste::DigitacaoVenda digitacao(*c, S("01"));
+    QFile saida(arquivoResultados(c->parametros().banco, teste::numeroDoFilho()));
+    ASSERT_TRUE(saida.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QTextStream s(&saida);
+    for (int n = 0; n < teste::gravacoesDoFilho(); ++n) {
+        PedidoAEncerrar p;
+        CabecalhoPedido &h = p.pedido.cabecalho;
+        h.codCliente = S("00000007");
+        h.nomeCliente = S("ANA");
+        h.codOper = S("001");
+        h.codVendedor = S("0001");
+        h.dataPedido = QDate(2026, 3, 10);
+        h.observacoes = {{}, {}, {}};
+        digitacao.digita(p.pedido, {{S("000010"), D("1")}});
+        ClosingState estado;
+        estado.TotalGeral = estado.TotalVenda = p.pedido.totalGeral;
+        PValorTroco(estado);
+        ASSERT_TRUE(PGeraCredito(*c, sessao, FCarregaParametrosCredito(*c), estado, S("00000007"),
+                                 [](const QString &) { return true; }, {}));
+        const qint64 inicio = QDateTime::currentMSecsSinceEpoch();
+        ClosingService servico(*c, sessao);
+        registraCreditos(servico, estado.CreditoUtilizado, false);
+        CamposEncerramento campos;
+        campos.codCliente = S("00000007");
+        const ResultadoFechamento r = servico.close(estado, campos, p, {});
+        s << (r.gravado ? "1" : "0") << '|' << inicio << '|' << QDateTime::currentMSecsSinceEpoch() << '|'
+          << QString(r.texto).replace(u'\r', u' ') << '\n';
+    }
+}
+
+// Two counters spend one credit at once: every closing commits and the credit gave exactly what
+// the sales took.
+TEST(CreditoConcorrente, DuasCaixasGastamUmCredito)
+{
+    TESTE_SO_PELO_SERVIDOR();
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    prepara(*c);
+    teste::rodaFilhos(S("CreditoConcorrente.ProcessoFilho"), banco.parametros().banco, 2, 4);
+    for (const QStringList &r : resultados(banco.parametros().banco, 2))
+        EXPECT_EQ(r.value(0), S("1")) << r.join(u'|').toStdString();
+    EXPECT_EQ(linhas(*c, "SELECT COUNT(*) FROM CREDITOS WHERE TIPOREGISTRO = 'M'"), QStringList{S("8")});
+    EXPECT_EQ(linhas(*c, "SELECT SUM(VALORMOVIMENTO) FROM CREDITOS WHERE TIPOREGISTRO = 'M'"),
+              QStringList{S("80.0000")});
+    EXPECT_EQ(linhas(*c, "SELECT VALORAPROVEITADO FROM CREDITOS WHERE TIPOREGISTRO = 'C'"),
+              QStringList{S("80.0000")});
+    EXPECT_EQ(linhas(*c, "SELECT SUM(DESCCREDITO) FROM PEDIDOC"), QStringList{S("80.0000")});
+}
+
+// Another closing holds the credit: the second waits for it and, once it committed, sees the
+// balance it left (5.00, less than its 10.00) and is refused without writing.
+TEST(CreditoConcorrente, SegundaEsperaEVeOSaldoReduzido)
+{
+    TESTE_SO_PELO_SERVIDOR();
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    prepara(*c);
+    auto primeira = banco.conectar();
+    const shell::Sessao sessao = teste::sessaoDoFilho();
+    qint64 commit = 0;
+    {
+        TransacaoPdv t(*primeira, S("teste"));
+        clientes::Credito cr;
+        cr.codEmpresa = S("01");
+        cr.tipoDocumento = S("99");
+        cr.documento = S("00000001");
+        cr.codCliente = S("00000007");
+        clientes::PAproveitaCredito(*primeira, sessao, cr, S("55"), S("00000099"), QDate(2026, 3, 10),
+                                    D("95"));
+        std::thread filho([&] {
+            teste::rodaFilhos(S("CreditoConcorrente.ProcessoFilho"), banco.parametros().banco, 1, 1);
+        });
+        QThread::msleep(4000);
+        commit = QDateTime::currentMSecsSinceEpoch();
+        t.confirmar();
+        filho.join();
+    }
+    const auto r = resultados(banco.parametros().banco, 1);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].value(0), S("0"));
+    ASSERT_LT(r[0].value(1).toLongLong(), commit) << "the second closing started after the first committed";
+    EXPECT_GE(r[0].value(2).toLongLong(), commit) << "the second closing did not wait";
+    EXPECT_TRUE(r[0].value(3).contains(S("5,00"))) << r[0].value(3).toStdString();
+    EXPECT_EQ(linhas(*c, "SELECT VALORAPROVEITADO FROM CREDITOS WHERE TIPOREGISTRO = 'C'"),
+              QStringList{S("95.0000")});
+    EXPECT_EQ(linhas(*c, "SELECT COUNT(*) FROM PEDIDOC"), QStringList{S("0")});
+}
