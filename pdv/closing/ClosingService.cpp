@@ -606,6 +606,7 @@ ResultadoFechamento ClosingService::close(ClosingState &estado, const CamposEnce
     }
     p.convenio = campos.convenio;
     p.convenios.assign(estado.ArrayConvenio.begin(), estado.ArrayConvenio.end());
+    p.cheques.assign(estado.ArrayCh.begin(), estado.ArrayCh.end());
     p.rentabilidadeAtiva = estado.RentabilidadeAtiva;
     if (!data.texto.isEmpty())
         pedido.pedido.cabecalho.dataEntrega = QDate::fromString(data.texto, QStringLiteral("dd/MM/yyyy"));

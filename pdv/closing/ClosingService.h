@@ -46,7 +46,8 @@ struct PagamentoEncerramento
     QStringList observacao;
     QString codCliente, codClienteCheque, codPrazo;
     ConvenioEncerramento convenio;
-    std::vector<DadosConvenio> convenios; // ArrayConvenio, in the order taken
+    std::vector<DadosConvenio> convenios;    // ArrayConvenio, in the order taken
+    std::vector<ChequeEncerramento> cheques; // ArrayCh, in the order taken
     bool rentabilidadeAtiva = false;
     QString contaCxa; // the receivables tab's cash account (PARAFAT.PEDIRCONTACXAF9PDV)
     // The first entry of ArrayParcelas: the part due at once under LiquidarDocAVistaRec "2".
