@@ -18,11 +18,6 @@ namespace {
 using shell::Recusa;
 using shell::TipoMensagem;
 
-bool sim(db::Conexao &c, const char *tabela, const char *coluna)
-{
-    return shell::FValorParametro(c, QLatin1String(tabela), QLatin1String(coluna)).trimmed().toUpper() ==
-           u"S";
-}
 QString texto(db::Conexao &c, const char *tabela, const char *coluna)
 {
     return shell::FValorParametro(c, QLatin1String(tabela), QLatin1String(coluna)).trimmed();
@@ -149,15 +144,15 @@ ParametrosCabecalho FCarregaParametrosCabecalho(db::Conexao &c, const QString &c
     p.descVendaVista = valor(c, "PARAFAT", "DESCVENDAVISTA");
     p.descVendaPrazo = valor(c, "PARAFAT", "DESCVENDAPRAZO");
     p.vlrMaximoPdv = valor(c, "PARAFAT", "VLRMAXIMOPDV");
-    p.altComis = sim(c, "PARAFAT", "ALTCOMIS");
+    p.altComis = shell::FParametroSim(c, "PARAFAT", "ALTCOMIS");
     p.alteraPrecoPdvN = texto(c, "PARAFAT", "ALTERAPRECOPDV").toUpper() == u"N";
-    p.infTVenda = sim(c, "PARAFAT", "INFTVENDA");
-    p.infPraz = sim(c, "PARAFAT", "INFPRAZ");
-    p.pedirSegNumPdv = sim(c, "PARAFAT", "PEDIRSEGNUMPDV");
-    p.aceitarProdutosRepetidos = sim(c, "PARAFAT", "ACEITARPRODUTOSREPETIDOS");
-    p.infCodBarrasVend = sim(c, "PARAFAT", "INFCODBARRASVEND");
-    p.exibeInfCadCliente = sim(c, "PARAFAT", "EXIBEINFCADCLIENTE");
-    p.pedeVendInicioPdv = sim(c, "PARAFAT", "PEDEVENDINICIOPDV");
+    p.infTVenda = shell::FParametroSim(c, "PARAFAT", "INFTVENDA");
+    p.infPraz = shell::FParametroSim(c, "PARAFAT", "INFPRAZ");
+    p.pedirSegNumPdv = shell::FParametroSim(c, "PARAFAT", "PEDIRSEGNUMPDV");
+    p.aceitarProdutosRepetidos = shell::FParametroSim(c, "PARAFAT", "ACEITARPRODUTOSREPETIDOS");
+    p.infCodBarrasVend = shell::FParametroSim(c, "PARAFAT", "INFCODBARRASVEND");
+    p.exibeInfCadCliente = shell::FParametroSim(c, "PARAFAT", "EXIBEINFCADCLIENTE");
+    p.pedeVendInicioPdv = shell::FParametroSim(c, "PARAFAT", "PEDEVENDINICIOPDV");
     p.tpOpPad = texto(c, "PARAFAT", "TPOPPAD");
     p.clienteAv = texto(c, "PARAFAT", "CLIENTEAV");
     p.usuarioAltPreco =
@@ -167,19 +162,19 @@ ParametrosCabecalho FCarregaParametrosCabecalho(db::Conexao &c, const QString &c
     p.codOperProntaEntre = texto(c, "PARATLM", "CODOPERPRONTAENTRE");
     p.usuariosF11 = shell::FValorParametro(c, QStringLiteral("PARATLM"), QStringLiteral("USUARIOSF11"));
     p.usuariosF12 = shell::FValorParametro(c, QStringLiteral("PARATLM"), QStringLiteral("USUARIOSF12"));
-    p.validaCabec = sim(c, "PARATLM", "VALIDACABEC");
-    p.gerarRecDataEntrega = sim(c, "PARATLM", "GERARRECDATAENTREGA");
-    p.gerarRecDataFatura = sim(c, "PARATLM", "GERARRECDATAFATURA");
-    p.travaPrazoEncerraPdv = sim(c, "PARATLM", "TRAVAPRAZOENCERRAPDV");
-    p.pedeSenhaSaidaPdv = sim(c, "PARATLM", "PEDESENHASAIDAPDV");
-    p.confirmaCancOrc = sim(c, "PARATLM", "CONFIRMACANCORC");
+    p.validaCabec = shell::FParametroSim(c, "PARATLM", "VALIDACABEC");
+    p.gerarRecDataEntrega = shell::FParametroSim(c, "PARATLM", "GERARRECDATAENTREGA");
+    p.gerarRecDataFatura = shell::FParametroSim(c, "PARATLM", "GERARRECDATAFATURA");
+    p.travaPrazoEncerraPdv = shell::FParametroSim(c, "PARATLM", "TRAVAPRAZOENCERRAPDV");
+    p.pedeSenhaSaidaPdv = shell::FParametroSim(c, "PARATLM", "PEDESENHASAIDAPDV");
+    p.confirmaCancOrc = shell::FParametroSim(c, "PARATLM", "CONFIRMACANCORC");
 
-    p.permitirVendaCliBloq = sim(c, "PARAPDV", "PERMITIRVENDACLIBLOQ");
-    p.filtrarVendedorEmp = sim(c, "PARAPDV", "FILTRARVENDEDOREMP");
-    p.bloqTpVendaCliente = sim(c, "PARAPDV", "BLOQTPVENDACLIENTE");
-    p.mostraProfissional = sim(c, "PARAPDV", "MOSTRAPROFISSIONAL");
-    p.verificaAtrasoTodasFiliais = sim(c, "PARAPDV", "VERIFICAATRASOTODASFILIAIS");
-    p.mostraObsCliente = sim(c, "PARAPDV", "MOSTRAOBSCLIENTE");
+    p.permitirVendaCliBloq = shell::FParametroSim(c, "PARAPDV", "PERMITIRVENDACLIBLOQ");
+    p.filtrarVendedorEmp = shell::FParametroSim(c, "PARAPDV", "FILTRARVENDEDOREMP");
+    p.bloqTpVendaCliente = shell::FParametroSim(c, "PARAPDV", "BLOQTPVENDACLIENTE");
+    p.mostraProfissional = shell::FParametroSim(c, "PARAPDV", "MOSTRAPROFISSIONAL");
+    p.verificaAtrasoTodasFiliais = shell::FParametroSim(c, "PARAPDV", "VERIFICAATRASOTODASFILIAIS");
+    p.mostraObsCliente = shell::FParametroSim(c, "PARAPDV", "MOSTRAOBSCLIENTE");
     p.diasSegurancaBloqCheque = inteiro(c, "PARAPDV", "DIASSEGURANCABLOQCHEQUE");
 
     p.tipoVendaPosPg = texto(c, "PARACAD", "TIPOVENDAPOSPG");
@@ -370,7 +365,7 @@ PedeVendedorInicio FPedeVendedorInicio(db::Conexao &conexao)
             "no Botão Configurar. ");
         return r;
     }
-    r.pergunta = sim(conexao, "PARAFAT", "PEDEVENDINICIOPDV");
+    r.pergunta = shell::FParametroSim(conexao, "PARAFAT", "PEDEVENDINICIOPDV");
     return r;
 }
 

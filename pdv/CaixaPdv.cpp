@@ -13,11 +13,6 @@ namespace pdv {
 
 namespace {
 
-QString parametro(db::Conexao &c, const char *tabela, const char *coluna)
-{
-    return shell::FValorParametro(c, QString::fromLatin1(tabela), QString::fromLatin1(coluna)).trimmed();
-}
-
 bool existeDocuRec(db::Conexao &c, const QString &filial, const QString &numDocOrig)
 {
     return c.consultar(QStringLiteral("SELECT COUNT(*) AS TOTAL FROM DOCUREC WHERE CODEMPRESA = :PCODEMPRESA "
@@ -50,7 +45,7 @@ ResultadoCaixaPdv PGeraCxa(const EscopoTransacao &escopo, const shell::Sessao &s
     db::Conexao &c = escopo.conexao();
     ResultadoCaixaPdv res;
     const QString filial = shell::FZeroEsquerda(sessao.CodEmpresaAtual.trimmed(), 2);
-    if (parametro(c, "PARAPDV", "FINANCEIROSEMCAIXACHECKOUT").toUpper() == u"S")
+    if (shell::FValorParametro(c, "PARAPDV", "FINANCEIROSEMCAIXACHECKOUT").toUpper() == u"S")
         return res;
     const auto oper = cadastros::FOperacaoCadastrada(c, l.codOper);
     if (!oper) {
@@ -63,8 +58,8 @@ ResultadoCaixaPdv PGeraCxa(const EscopoTransacao &escopo, const shell::Sessao &s
                            QStringLiteral(" ") + l.nomeCliente;
     const QString historico = shell::FAlinhaEsquerda(
         (recebido ? QStringLiteral("Ref.PDV: ") : QStringLiteral("Ref. Troco PDV: ")) + pedaco, 50);
-    const QString conta =
-        recebido ? parametro(c, "PARAFAT", "CTACXAVDVISTA") : parametro(c, "PARAFAT", "CONTACXTROCO");
+    const QString conta = recebido ? shell::FValorParametro(c, "PARAFAT", "CTACXAVDVISTA")
+                                   : shell::FValorParametro(c, "PARAFAT", "CONTACXTROCO");
     const QString lancAvulso =
         recebido && !existeDocuRec(c, filial, numDocOrig) ? QStringLiteral("S") : QStringLiteral("N");
 
@@ -105,7 +100,7 @@ ResultadoCaixaPdv PGeraCxa(const EscopoTransacao &escopo, const shell::Sessao &s
 
     if (sessao.UsarIntegracao &&
         shell::FExisteCampo(c, QStringLiteral("PARAINT"), QStringLiteral("IMPPDVNAOFISCAL")) &&
-        parametro(c, "PARAINT", "IMPPDVNAOFISCAL").toUpper() == u"S") {
+        shell::FValorParametro(c, "PARAINT", "IMPPDVNAOFISCAL").toUpper() == u"S") {
         const db::Resultado r = c.consultar(
             QStringLiteral("SELECT * FROM MOVIMEN WHERE CODEMPRESA = :CODEMPRESA AND NUMORD = :NUMORD"),
             {{QStringLiteral("CODEMPRESA"), filial}, {QStringLiteral("NUMORD"), res.numOrd}});

@@ -20,13 +20,6 @@ namespace pdv {
 
 namespace {
 
-bool sim(db::Conexao &c, const char *tabela, const char *coluna)
-{
-    return shell::FValorParametro(c, QString::fromLatin1(tabela), QString::fromLatin1(coluna))
-               .trimmed()
-               .toUpper() == u"S";
-}
-
 struct Cancelamento
 {
     db::Conexao &c;
@@ -52,7 +45,7 @@ Cancelamento contexto(const EscopoTransacao &escopo, const shell::Sessao &sessao
     x.cliente = pedido.cabecalho.codCliente.trimmed().isEmpty() ? QStringLiteral("00000000")
                                                                 : pedido.cabecalho.codCliente.trimmed();
     x.troca = pedido.cabecalho.codPedidoTroca.trimmed();
-    x.baixaNaGravacao = sim(x.c, "PARATLM", "BAIXAESTGRVPDV");
+    x.baixaNaGravacao = shell::FParametroSim(x.c, "PARATLM", "BAIXAESTGRVPDV");
     return x;
 }
 
@@ -120,7 +113,7 @@ void estoqueDaTroca(const Cancelamento &x)
 
 bool integra(const Cancelamento &x)
 {
-    return x.sessao.UsarIntegracao && sim(x.c, "PARAINT", "IMPPDVNAOFISCAL");
+    return x.sessao.UsarIntegracao && shell::FParametroSim(x.c, "PARAINT", "IMPPDVNAOFISCAL");
 }
 
 void apaga(const Cancelamento &x, const char *tabela, const QString &codPedido)

@@ -14,11 +14,6 @@ namespace {
 const QString kTipoPdv = QStringLiteral("55");
 const QString kCampoNumero = QStringLiteral("CodPedido");
 
-bool parametroSim(db::Conexao &c, const QString &tabela, const QString &coluna)
-{
-    return shell::FValorParametro(c, tabela, coluna).toUpper() == u"S";
-}
-
 shell::Recusa recusaNumero(const QString &texto, shell::TipoMensagem tipo = shell::TipoMensagem::Aviso)
 {
     return shell::Recusa::de(texto, kCampoNumero, tipo).limpando();
@@ -34,7 +29,8 @@ shell::Recusa FVerificaCaixaPdv(db::Conexao &conexao, const shell::Sessao &sessa
     const QString filial = shell::FZeroEsquerda(sessao.CodEmpresaAtual.trimmed(), 2);
     const QDate hoje = sessao.dataMovimento();
     if (comando == ComandoPedido::Incluir &&
-        parametroSim(conexao, QStringLiteral("PARAPDV"), QStringLiteral("FINANCEIROSEMCAIXACHECKOUT")) &&
+        shell::FParametroSim(conexao, QStringLiteral("PARAPDV"),
+                             QStringLiteral("FINANCEIROSEMCAIXACHECKOUT")) &&
         !conexao
              .consultar(
                  QStringLiteral("SELECT 1 AS X FROM FECHAMENTOCHECKOUT WHERE CODEMPRESA = :PCODEMPRESA AND "
@@ -45,7 +41,7 @@ shell::Recusa FVerificaCaixaPdv(db::Conexao &conexao, const shell::Sessao &sessa
             QStringLiteral("Já existe um caixa fechado para esta data.\rVocê não poderá incluir "
                            "outro PDV sem estornar este caixa."),
             QStringLiteral("BtInc"));
-    if (!parametroSim(conexao, QStringLiteral("PARAFAT"), QStringLiteral("USAABERTURACAIXA")))
+    if (!shell::FParametroSim(conexao, QStringLiteral("PARAFAT"), QStringLiteral("USAABERTURACAIXA")))
         return {};
     const std::int64_t abertos =
         conexao

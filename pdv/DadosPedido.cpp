@@ -14,16 +14,11 @@ namespace pdv {
 
 namespace {
 
-bool parametroSim(db::Conexao &c, const QString &tabela, const QString &coluna)
-{
-    return shell::FValorParametro(c, tabela, coluna).toUpper() == u"S";
-}
-
 // The integration rows of the counter orders: integration on and PARAINT.IMPPDVNAOFISCAL "S".
 bool integraPdv(db::Conexao &c, const shell::Sessao &sessao)
 {
     return sessao.UsarIntegracao &&
-           parametroSim(c, QStringLiteral("PARAINT"), QStringLiteral("IMPPDVNAOFISCAL"));
+           shell::FParametroSim(c, QStringLiteral("PARAINT"), QStringLiteral("IMPPDVNAOFISCAL"));
 }
 
 } // namespace

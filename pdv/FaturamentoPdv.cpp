@@ -17,16 +17,6 @@ namespace {
 
 const QString kFaturamentoErro = QStringLiteral("Erro ao tentar realizar o faturamento automático:\r");
 
-QString parametro(db::Conexao &c, const char *tabela, const char *coluna)
-{
-    return shell::FValorParametro(c, QString::fromLatin1(tabela), QString::fromLatin1(coluna)).trimmed();
-}
-
-bool sim(db::Conexao &c, const char *tabela, const char *coluna)
-{
-    return parametro(c, tabela, coluna).toUpper() == u"S";
-}
-
 QString filialAtual(const shell::Sessao &s)
 {
     return shell::FZeroEsquerda(s.CodEmpresaAtual.trimmed(), 2);
@@ -181,16 +171,16 @@ void faturaPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao,
 ParametrosFaturamentoPdv FCarregaParametrosFaturamento(db::Conexao &conexao, const shell::Sessao &sessao)
 {
     ParametrosFaturamentoPdv p;
-    p.faturarNoF11 = sim(conexao, "PARAFAT", "FATURARPDVNOF11");
-    p.naoInsereFrete = sim(conexao, "PARAFAT", "NAOINSEREFRETE");
-    p.aceitarRepetidos = sim(conexao, "PARAFAT", "ACEITARPRODUTOSREPETIDOS");
-    p.tpDocPdvn = parametro(conexao, "PARAFAT", "TPDOCPDVN");
-    p.liquidarDocAVistaRec = parametro(conexao, "PARACAD", "LIQUIDARDOCAVISTAREC") == u"2"
+    p.faturarNoF11 = shell::FParametroSim(conexao, "PARAFAT", "FATURARPDVNOF11");
+    p.naoInsereFrete = shell::FParametroSim(conexao, "PARAFAT", "NAOINSEREFRETE");
+    p.aceitarRepetidos = shell::FParametroSim(conexao, "PARAFAT", "ACEITARPRODUTOSREPETIDOS");
+    p.tpDocPdvn = shell::FValorParametro(conexao, "PARAFAT", "TPDOCPDVN");
+    p.liquidarDocAVistaRec = shell::FValorParametro(conexao, "PARACAD", "LIQUIDARDOCAVISTAREC") == u"2"
                                  ? QStringLiteral("2")
                                  : QStringLiteral("S");
     p.checaTotaisFinal =
         shell::FExisteCampo(conexao, QStringLiteral("PARACAD"), QStringLiteral("CHECATOTAISFINALPDV")) &&
-        sim(conexao, "PARACAD", "CHECATOTAISFINALPDV");
+        shell::FParametroSim(conexao, "PARACAD", "CHECATOTAISFINALPDV");
     try {
         const db::Resultado r =
             conexao.consultar(QStringLiteral("SELECT VALORMINIMOPARCELA FROM PARAMPDV WHERE CODEMPRESA = :F"),
@@ -204,7 +194,7 @@ ParametrosFaturamentoPdv FCarregaParametrosFaturamento(db::Conexao &conexao, con
     p.integraReceber =
         sessao.UsarIntegracao &&
         shell::FExisteCampo(conexao, QStringLiteral("PARAINT"), QStringLiteral("IMPRECEBER")) &&
-        sim(conexao, "PARAINT", "IMPRECEBER");
+        shell::FParametroSim(conexao, "PARAINT", "IMPRECEBER");
     return p;
 }
 

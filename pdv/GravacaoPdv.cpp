@@ -23,16 +23,6 @@ namespace {
 
 using shell::TipoMensagem;
 
-QString parametro(db::Conexao &c, const char *tabela, const char *coluna)
-{
-    return shell::FValorParametro(c, QString::fromLatin1(tabela), QString::fromLatin1(coluna)).trimmed();
-}
-
-bool sim(db::Conexao &c, const char *tabela, const char *coluna)
-{
-    return parametro(c, tabela, coluna).toUpper() == u"S";
-}
-
 ResultadoGravacao recusa(const QString &texto, TipoMensagem tipo, AcaoGravacao acao = AcaoGravacao::Nenhuma,
                          const QString &campo = {})
 {
@@ -219,15 +209,15 @@ QDate dataReceber(const ParametrosGravacaoPdv &p, const CabecalhoPedido &h, cons
 ParametrosGravacaoPdv FCarregaParametrosGravacao(db::Conexao &conexao, const shell::Sessao &sessao)
 {
     ParametrosGravacaoPdv p;
-    p.clienteAtrasoPdv = parametro(conexao, "PARAFAT", "CLIENTEATRASOPDV").toInt();
-    p.checaLimiteCliente = parametro(conexao, "PARAFAT", "CHECALIMITECLIENTE");
-    p.permitirVendaCliBloq = sim(conexao, "PARAPDV", "PERMITIRVENDACLIBLOQ");
-    p.infVend = sim(conexao, "PARAFAT", "INFVEND");
-    p.gerarRecDataEntrega = sim(conexao, "PARATLM", "GERARRECDATAENTREGA");
-    p.gerarRecDataFatura = sim(conexao, "PARATLM", "GERARRECDATAFATURA");
-    p.baixaEstGrvPdv = sim(conexao, "PARATLM", "BAIXAESTGRVPDV");
-    p.validarMultiplos = sim(conexao, "PARAPDV", "VALIDARMULTIPLOS");
-    p.avisaLimCredF10 = sim(conexao, "PARAPDV", "AVISALIMCREDF10");
+    p.clienteAtrasoPdv = shell::FValorParametro(conexao, "PARAFAT", "CLIENTEATRASOPDV").toInt();
+    p.checaLimiteCliente = shell::FValorParametro(conexao, "PARAFAT", "CHECALIMITECLIENTE");
+    p.permitirVendaCliBloq = shell::FParametroSim(conexao, "PARAPDV", "PERMITIRVENDACLIBLOQ");
+    p.infVend = shell::FParametroSim(conexao, "PARAFAT", "INFVEND");
+    p.gerarRecDataEntrega = shell::FParametroSim(conexao, "PARATLM", "GERARRECDATAENTREGA");
+    p.gerarRecDataFatura = shell::FParametroSim(conexao, "PARATLM", "GERARRECDATAFATURA");
+    p.baixaEstGrvPdv = shell::FParametroSim(conexao, "PARATLM", "BAIXAESTGRVPDV");
+    p.validarMultiplos = shell::FParametroSim(conexao, "PARAPDV", "VALIDARMULTIPLOS");
+    p.avisaLimCredF10 = shell::FParametroSim(conexao, "PARAPDV", "AVISALIMCREDF10");
     p.faturamento = FCarregaParametrosFaturamento(conexao, sessao);
     return p;
 }

@@ -10,12 +10,6 @@ namespace pdv {
 
 namespace {
 
-bool sim(db::Conexao &c, const char *tabela, const char *coluna)
-{
-    return shell::FValorParametro(c, QString::fromLatin1(tabela), QString::fromLatin1(coluna)).toUpper() ==
-           u"S";
-}
-
 bool acessaSomatoria(db::Conexao &c, const QString &usuario)
 {
     const db::Resultado r =
@@ -29,30 +23,31 @@ bool acessaSomatoria(db::Conexao &c, const QString &usuario)
 ParametrosTelaPedido FCarregaParametrosTela(db::Conexao &conexao, const shell::Sessao &sessao)
 {
     ParametrosTelaPedido p;
-    p.faturarNoF11 = sim(conexao, "PARAFAT", "FATURARPDVNOF11");
-    p.infCliente = sim(conexao, "PARAFAT", "INFCLIENTE");
-    p.numeracaoAutomatica = sim(conexao, "PARAFAT", "NUMERARPDVAUTO");
-    p.pedeSegundoNumero = sim(conexao, "PARAFAT", "PEDIRSEGNUMPDV");
-    p.infObservacao = sim(conexao, "PARATLM", "INFOBSTELAPRIN");
-    p.naoInsereFrete = sim(conexao, "PARAFAT", "NAOINSEREFRETE");
-    p.pedeSenhaSaida = sim(conexao, "PARATLM", "PEDESENHASAIDAPDV");
-    p.podeAlterarCliente = !sessao.UsarIntegracao && sim(conexao, "PARATLM", "PERMITEALTERARCLIENTEPDV");
+    p.faturarNoF11 = shell::FParametroSim(conexao, "PARAFAT", "FATURARPDVNOF11");
+    p.infCliente = shell::FParametroSim(conexao, "PARAFAT", "INFCLIENTE");
+    p.numeracaoAutomatica = shell::FParametroSim(conexao, "PARAFAT", "NUMERARPDVAUTO");
+    p.pedeSegundoNumero = shell::FParametroSim(conexao, "PARAFAT", "PEDIRSEGNUMPDV");
+    p.infObservacao = shell::FParametroSim(conexao, "PARATLM", "INFOBSTELAPRIN");
+    p.naoInsereFrete = shell::FParametroSim(conexao, "PARAFAT", "NAOINSEREFRETE");
+    p.pedeSenhaSaida = shell::FParametroSim(conexao, "PARATLM", "PEDESENHASAIDAPDV");
+    p.podeAlterarCliente =
+        !sessao.UsarIntegracao && shell::FParametroSim(conexao, "PARATLM", "PERMITEALTERARCLIENTEPDV");
     p.acessoTotal = shell::FUsuarioAcessoTotal(sessao.UsuarioAtual);
-    p.somatoriaLiberada = !sim(conexao, "PARAFAT", "BLOQUEIASOMATORIO") || p.acessoTotal ||
+    p.somatoriaLiberada = !shell::FParametroSim(conexao, "PARAFAT", "BLOQUEIASOMATORIO") || p.acessoTotal ||
                           acessaSomatoria(conexao, sessao.UsuarioAtual);
     p.davSomenteImpFiscal = FCarregaFontesNumeracao(conexao, sessao.CodEmpresaAtual).importaPedidoEcf &&
-                            sim(conexao, "PARATLM", "IMPRIMEDAVIMPFISCAL");
-    p.alteraPdvImp = sim(conexao, "PARAFAT", "ALTERAPDVIMP");
-    p.infTVenda = sim(conexao, "PARAFAT", "INFTVENDA") &&
+                            shell::FParametroSim(conexao, "PARATLM", "IMPRIMEDAVIMPFISCAL");
+    p.alteraPdvImp = shell::FParametroSim(conexao, "PARAFAT", "ALTERAPDVIMP");
+    p.infTVenda = shell::FParametroSim(conexao, "PARAFAT", "INFTVENDA") &&
                   !conexao.consultar(QStringLiteral("SELECT FIRST 1 CODTVENDA FROM TIPOVENDA")).vazio();
-    p.selecionaCodOper = sim(conexao, "PARATLM", "SELECIONACODOPERPDV");
-    p.mostraProfissional = sim(conexao, "PARAPDV", "MOSTRAPROFISSIONAL");
-    p.usaTranspt = sim(conexao, "PARAFAT", "USATRANSPT");
-    p.usaVendedor2 = sim(conexao, "PARATLM", "USAVENDEDOR2");
+    p.selecionaCodOper = shell::FParametroSim(conexao, "PARATLM", "SELECIONACODOPERPDV");
+    p.mostraProfissional = shell::FParametroSim(conexao, "PARAPDV", "MOSTRAPROFISSIONAL");
+    p.usaTranspt = shell::FParametroSim(conexao, "PARAFAT", "USATRANSPT");
+    p.usaVendedor2 = shell::FParametroSim(conexao, "PARATLM", "USAVENDEDOR2");
     p.comissaoVisivel =
         shell::FValorParametro(conexao, QStringLiteral("PARAFAT"), QStringLiteral("COMISSAOVISIVEL"))
             .trimmed() == u"1";
-    p.altComis = sim(conexao, "PARAFAT", "ALTCOMIS");
+    p.altComis = shell::FParametroSim(conexao, "PARAFAT", "ALTCOMIS");
     p.permiteF11 = FTemPermissaoTecla(
         shell::FValorParametro(conexao, QStringLiteral("PARATLM"), QStringLiteral("USUARIOSF11")),
         sessao.UsuarioAtual);
@@ -112,7 +107,7 @@ std::vector<shell::Aviso> FAvisosOperacaoPadrao(db::Conexao &conexao)
 
 bool FAtivaRentabilidade(db::Conexao &conexao)
 {
-    return sim(conexao, "PARARENTABILIDADE", "ATIVARENTABILIDADE");
+    return shell::FParametroSim(conexao, "PARARENTABILIDADE", "ATIVARENTABILIDADE");
 }
 
 } // namespace pdv

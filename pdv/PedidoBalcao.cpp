@@ -17,11 +17,6 @@ namespace pdv {
 
 namespace {
 
-bool parametroSim(db::Conexao &c, const QString &tabela, const QString &coluna)
-{
-    return shell::FValorParametro(c, tabela, coluna).toUpper() == u"S";
-}
-
 QString nomeCliente(db::Conexao &c, const QString &codigo)
 {
     if (codigo.trimmed().isEmpty())
@@ -44,10 +39,10 @@ Decimal descontoTipoVenda(db::Conexao &c, const QString &codTVenda, bool visivel
 Decimal taxaAumento(db::Conexao &c, const QString &codPrazo)
 {
     const bool incluiEncargo =
-        parametroSim(c, QStringLiteral("PARAFAT"), QStringLiteral("INFPRAZ")) &&
+        shell::FParametroSim(c, QStringLiteral("PARAFAT"), QStringLiteral("INFPRAZ")) &&
         (shell::FValorParametro(c, QStringLiteral("PARAFAT"), QStringLiteral("ALTERAPRECOPDV")).toUpper() ==
              u"N" ||
-         parametroSim(c, QStringLiteral("PARATLM"), QStringLiteral("USAACRESCIMOPRECOEDITAVEL")));
+         shell::FParametroSim(c, QStringLiteral("PARATLM"), QStringLiteral("USAACRESCIMOPRECOEDITAVEL")));
     if (!incluiEncargo || codPrazo.trimmed().isEmpty())
         return {};
     return cadastros::FAumentoPrecoCondicao(c, codPrazo);
@@ -206,7 +201,7 @@ TrocaPedido trocaDoPedido(db::Conexao &c, const CabecalhoPedido &h)
 std::vector<BaixaEstoque> baixasDoPedido(db::Conexao &c, const CabecalhoPedido &h)
 {
     std::vector<BaixaEstoque> baixas;
-    if (!parametroSim(c, QStringLiteral("PARATLM"), QStringLiteral("BAIXAESTGRVPDV")))
+    if (!shell::FParametroSim(c, QStringLiteral("PARATLM"), QStringLiteral("BAIXAESTGRVPDV")))
         return baixas;
     const db::Resultado r = c.consultar(
         QStringLiteral(
@@ -341,7 +336,7 @@ PedidoBalcao FCarregaPedidoBalcao(db::Conexao &conexao, const QString &filial, c
     pedido.qtdFreteVenda = h.qtdFrete;
     pedido.taxaAumento = taxaAumento(conexao, h.codPrazo);
     pedido.naoInsereFrete =
-        parametroSim(conexao, QStringLiteral("PARAFAT"), QStringLiteral("NAOINSEREFRETE"));
+        shell::FParametroSim(conexao, QStringLiteral("PARAFAT"), QStringLiteral("NAOINSEREFRETE"));
     pedido.orcamento.pedidoDeOrcamento =
         !h.codOrc.trimmed().isEmpty() && !h.codEmpresaOrc.trimmed().isEmpty();
     if (pedido.orcamento.pedidoDeOrcamento) {
@@ -362,7 +357,7 @@ PedidoBalcao FCarregaPedidoBalcao(db::Conexao &conexao, const QString &filial, c
         shell::FValorParametro(conexao, QStringLiteral("PARAFAT"), QStringLiteral("PRECOPORFILIAL"))
             .toUpper();
     const bool loteNaFilial =
-        parametroSim(conexao, QStringLiteral("PARAFAT"), QStringLiteral("CONTROLELOTE"));
+        shell::FParametroSim(conexao, QStringLiteral("PARAFAT"), QStringLiteral("CONTROLELOTE"));
     const db::Resultado itens = conexao.consultar(
         QStringLiteral(
             "SELECT PEDIDOI.* FROM PEDIDOI WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO "
@@ -415,8 +410,8 @@ ConsultaEscolhida FVoltaCons(db::Conexao &conexao, const QString &filial, const 
                              const OpcoesCarga &opcoes)
 {
     ConsultaEscolhida c{FCarregaPedidoBalcao(conexao, filial, codPedido, opcoes), false};
-    c.rentabilidadeAtiva =
-        parametroSim(conexao, QStringLiteral("PARARENTABILIDADE"), QStringLiteral("ATIVARENTABILIDADE"));
+    c.rentabilidadeAtiva = shell::FParametroSim(conexao, QStringLiteral("PARARENTABILIDADE"),
+                                                QStringLiteral("ATIVARENTABILIDADE"));
     return c;
 }
 

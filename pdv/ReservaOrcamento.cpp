@@ -14,13 +14,6 @@ namespace pdv {
 
 namespace {
 
-bool sim(db::Conexao &c, const char *tabela, const char *coluna)
-{
-    return shell::FValorParametro(c, QString::fromLatin1(tabela), QString::fromLatin1(coluna))
-               .trimmed()
-               .toUpper() == u"S";
-}
-
 // A reservation code no other one has: the generator's next, past any code written by hand.
 QString novoCodigoReserva(db::Conexao &c)
 {
@@ -69,7 +62,7 @@ void PMarcaOrcamento(const EscopoTransacao &escopo, const shell::Sessao &sessao,
                    codigoFeed.trimmed().isEmpty() ? db::Valor() : db::Valor(codigoFeed.trimmed())});
     rodaSql(c, QStringLiteral("UPDATE ORCCABE SET CODIGOFEED = :C WHERE CODEMPRESA = :E AND CODORC = :O"),
             prm);
-    if (!sessao.UsarIntegracao || !sim(c, "PARAINT", "IMPPDVNAOFISCAL"))
+    if (!sessao.UsarIntegracao || !shell::FParametroSim(c, "PARAINT", "IMPPDVNAOFISCAL"))
         return;
     const db::Resultado r =
         rodaSql(c, QStringLiteral("SELECT * FROM ORCCABE WHERE CODEMPRESA = :E AND CODORC = :O"), chave);
@@ -86,7 +79,7 @@ void PRestauraReserva(const EscopoTransacao &escopo, const shell::Sessao &sessao
                       const QString &codEmpresaOrc, const QString &codOrc)
 {
     db::Conexao &c = escopo.conexao();
-    if (codOrc.trimmed().isEmpty() || !sim(c, "PARATLM", "BAIXAESTGRVPDV"))
+    if (codOrc.trimmed().isEmpty() || !shell::FParametroSim(c, "PARATLM", "BAIXAESTGRVPDV"))
         return;
     const ParametrosSql chave{{QStringLiteral("E"), codEmpresaOrc}, {QStringLiteral("O"), codOrc.trimmed()}};
     const db::Resultado orc = rodaSql(
@@ -117,7 +110,7 @@ void PRestauraReserva(const EscopoTransacao &escopo, const shell::Sessao &sessao
          {QStringLiteral("CodCliente"), o.valor(u"CODCLIENTE")},
          {QStringLiteral("Usuario"), sessao.UsuarioAtual},
          {QStringLiteral("CodOrc"), o.valor(u"CODORC")}});
-    const bool validaEstoque = sim(c, "PARAFAT", "VALIDARESTOQUEPDV");
+    const bool validaEstoque = shell::FParametroSim(c, "PARAFAT", "VALIDARESTOQUEPDV");
     const QString filial = shell::FZeroEsquerda(sessao.CodEmpresaAtual.trimmed(), 2);
     DadosEstoquePdv dados(c, filial);
     const ConfigEstoquePdv config = FCarregaConfigEstoquePdv(c);

@@ -25,16 +25,6 @@ QString S(const char *t)
     return QString::fromUtf8(t);
 }
 
-QString parametro(db::Conexao &cx, const char *tabela, const char *coluna)
-{
-    return shell::FValorParametro(cx, QString::fromLatin1(tabela), QString::fromLatin1(coluna)).trimmed();
-}
-
-bool sim(db::Conexao &cx, const char *tabela, const char *coluna)
-{
-    return parametro(cx, tabela, coluna).toUpper() == u"S";
-}
-
 void aviso(const QString &texto)
 {
     shell::mostraMensagem(shell::TipoMensagem::Aviso, S("Atenção"), texto);
@@ -80,19 +70,21 @@ bool TFPDVNFisc::FChecaFaturamento(PedidoBalcao &pedido)
     pedido.cabecalho.codOper = FCodOperTela(*this, m_conexao, sessao());
     if (m_modelo.estado() == EstadoPedido::Consulta && m_pedido)
         pedido.estBaixado = m_pedido->estBaixado;
-    if (sim(m_conexao, "PARATLM", "GERARRECDATAENTREGA") && DataEntrega->isVisible() &&
+    if (shell::FParametroSim(m_conexao, "PARATLM", "GERARRECDATAENTREGA") && DataEntrega->isVisible() &&
         !pedido.cabecalho.dataEntrega.isValid()) {
         aviso(S("Preencha o campo Data de Entrega."));
         DataEntrega->setFocus();
         return false;
     }
-    if (sim(m_conexao, "PARAFAT", "INFVEND") && pedido.cabecalho.codVendedor.trimmed().isEmpty()) {
+    if (shell::FParametroSim(m_conexao, "PARAFAT", "INFVEND") &&
+        pedido.cabecalho.codVendedor.trimmed().isEmpty()) {
         aviso(S("Vendedor não pode ficar em branco."));
         CodVendedor->setFocus();
         return false;
     }
-    const LinhasEncerramento linhas = FChecaLinhasEncerramento(
-        consultaProdutos(), pedido.itens, sim(m_conexao, "PARAPDV", "VALIDARMULTIPLOS"), false);
+    const LinhasEncerramento linhas =
+        FChecaLinhasEncerramento(consultaProdutos(), pedido.itens,
+                                 shell::FParametroSim(m_conexao, "PARAPDV", "VALIDARMULTIPLOS"), false);
     if (!shell::mostraRecusa(this, linhas)) {
         if (const int r = FLinhaDaGradeDoItem(linhas.linha); r >= 0)
             GridPDV->setCurrentCell(r, ColQuantidade);
@@ -100,7 +92,7 @@ bool TFPDVNFisc::FChecaFaturamento(PedidoBalcao &pedido)
         return false;
     }
     // The credit limit of a sale on credit.
-    const QString regraLimite = parametro(m_conexao, "PARAFAT", "CHECALIMITECLIENTE").toUpper();
+    const QString regraLimite = shell::FValorParametro(m_conexao, "PARAFAT", "CHECALIMITECLIENTE").toUpper();
     if ((regraLimite == u"S" || regraLimite == u"P") && FVendaAPrazo(m_conexao, CodPrazo->text())) {
         EntradaLimiteEncerramento e;
         e.checaLimiteCliente = regraLimite;

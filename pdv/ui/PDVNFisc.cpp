@@ -111,12 +111,6 @@ QString numero(const QString &mascara, const Decimal &valor)
     return shell::FFormataNumero(mascara, valor).trimmed();
 }
 
-bool parametroSim(db::Conexao &c, const char *tabela, const char *coluna)
-{
-    return shell::FValorParametro(c, QLatin1String(tabela), QLatin1String(coluna)).trimmed().toUpper() ==
-           u"S";
-}
-
 } // namespace
 
 ServicosPdv &servicosPdv()
@@ -504,8 +498,8 @@ void TFPDVNFisc::PCarregaParametros()
 {
     m_param = FCarregaParametrosTela(m_conexao, sessao());
     m_ajustesLinha.reset(); // the line settings too, read again at the next line
-    PrecoPadrao->setVisible(parametroSim(m_conexao, "PARAFAT", "PEDIRTIPOPRECOPDV"));
-    m_mostraUltimoPreco = parametroSim(m_conexao, "PARAPDV", "MOSTRAULTIMOPRECO");
+    PrecoPadrao->setVisible(shell::FParametroSim(m_conexao, "PARAFAT", "PEDIRTIPOPRECOPDV"));
+    m_mostraUltimoPreco = shell::FParametroSim(m_conexao, "PARAPDV", "MOSTRAULTIMOPRECO");
     // The rows the parameters leave out; the grid takes their height.
     lbCliente2->setVisible(m_param.infCliente);
     CodCliente2->setVisible(m_param.infCliente);
@@ -635,8 +629,9 @@ void TFPDVNFisc::PPedeVendedorInicio()
     if (!shell::mostraRecusa(this, p) || !p.pergunta || m_vendedorPerguntado)
         return;
     m_vendedorPerguntado = true;
-    const VendedorEscolhido v = TFPedeVenPdv::FEscolhe(
-        m_conexao, sessao().CodEmpresaAtual, parametroSim(m_conexao, "PARAFAT", "INFCODBARRASVEND"), this);
+    const VendedorEscolhido v =
+        TFPedeVenPdv::FEscolhe(m_conexao, sessao().CodEmpresaAtual,
+                               shell::FParametroSim(m_conexao, "PARAFAT", "INFCODBARRASVEND"), this);
     if (v.escolhido)
         m_retorno.codVendedorFixo = v.codigo;
     else if (v.perguntaDeNovo)
@@ -645,7 +640,7 @@ void TFPDVNFisc::PPedeVendedorInicio()
 
 bool TFPDVNFisc::PVendedorDaInclusao()
 {
-    if (!parametroSim(m_conexao, "PARAFAT", "INFCODBARRASVEND")) {
+    if (!shell::FParametroSim(m_conexao, "PARAFAT", "INFCODBARRASVEND")) {
         if (!m_retorno.codVendedorFixo.trimmed().isEmpty())
             PPoeVendedor(m_retorno.codVendedorFixo.trimmed(), true);
         return true;
@@ -737,7 +732,7 @@ bool TFPDVNFisc::PImportaReserva(const QString &codReserva)
 
 void TFPDVNFisc::PTravaCabecalho()
 {
-    PDesabilitaCabecalho(*this, parametroSim(m_conexao, "PARATLM", "USAVENDEDOR2ORC"));
+    PDesabilitaCabecalho(*this, shell::FParametroSim(m_conexao, "PARATLM", "USAVENDEDOR2ORC"));
     GridPDV->setEnabled(false);
     if (BtFaturar->isVisible() && BtFaturar->isEnabled())
         BtFaturar->setFocus();
@@ -1162,8 +1157,8 @@ bool TFPDVNFisc::PGravaTela(ComandoPedido comando)
     g.motivoLiberacao = liberacaoRemota.motivo;
     // Once the checks passed: the change panel of a new order (PARAFAT.INFTROCO), then the observations
     // (PARAFAT.INFOBSERV; Cancel keeps them as they were).
-    const bool infTroco = g.gravacao.opcao == u"I" && parametroSim(m_conexao, "PARAFAT", "INFTROCO");
-    const bool infObserv = parametroSim(m_conexao, "PARAFAT", "INFOBSERV");
+    const bool infTroco = g.gravacao.opcao == u"I" && shell::FParametroSim(m_conexao, "PARAFAT", "INFTROCO");
+    const bool infObserv = shell::FParametroSim(m_conexao, "PARAFAT", "INFOBSERV");
     g.antesDeGravar = [this, infTroco, infObserv](PedidoBalcao &p) {
         PassoAntesDeGravar passo = PassoAntesDeGravar::Grava;
         if (infTroco) {
@@ -1887,8 +1882,8 @@ void TFPDVNFisc::PAplicaDescontoFrete()
 void TFPDVNFisc::BtNomeClick()
 {
     PFinalBotoesDesab();
-    const std::optional<TFPanelCliente::Escolha> e =
-        TFPanelCliente::FEscolhe(m_conexao, parametroSim(m_conexao, "PARAPDV", "PERMITIRVENDACLIBLOQ"), this);
+    const std::optional<TFPanelCliente::Escolha> e = TFPanelCliente::FEscolhe(
+        m_conexao, shell::FParametroSim(m_conexao, "PARAPDV", "PERMITIRVENDACLIBLOQ"), this);
     PFinalBotoesHab();
     if (!e)
         return;
@@ -1938,10 +1933,10 @@ const TFPDVNFisc::AjustesLinhaTela &TFPDVNFisc::ajustesLinha()
 {
     if (!m_ajustesLinha) {
         AjustesLinhaTela a;
-        a.blVdPrCus = parametroSim(m_conexao, "PARAFAT", "BLVDPRCUS");
-        a.blVdPrVista = parametroSim(m_conexao, "PARAFAT", "BLVDPRVISTA");
-        a.confItemPdv = parametroSim(m_conexao, "PARAFAT", "CONFITEMPDV");
-        a.aceitarRepetidos = parametroSim(m_conexao, "PARAFAT", "ACEITARPRODUTOSREPETIDOS");
+        a.blVdPrCus = shell::FParametroSim(m_conexao, "PARAFAT", "BLVDPRCUS");
+        a.blVdPrVista = shell::FParametroSim(m_conexao, "PARAFAT", "BLVDPRVISTA");
+        a.confItemPdv = shell::FParametroSim(m_conexao, "PARAFAT", "CONFITEMPDV");
+        a.aceitarRepetidos = shell::FParametroSim(m_conexao, "PARAFAT", "ACEITARPRODUTOSREPETIDOS");
         a.precoAVistaPadrao =
             shell::FValorParametro(m_conexao, QStringLiteral("PARATLM"), QStringLiteral("PRECOAVISTAPADRAO"))
                 .trimmed();

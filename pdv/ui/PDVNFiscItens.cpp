@@ -30,11 +30,6 @@ QString S(const char *t)
     return QString::fromUtf8(t);
 }
 
-QString parametro(db::Conexao &cx, const char *tabela, const char *coluna)
-{
-    return shell::FValorParametro(cx, QString::fromLatin1(tabela), QString::fromLatin1(coluna)).trimmed();
-}
-
 Decimal parametroDecimal(db::Conexao &cx, const char *tabela, const char *coluna)
 {
     const db::Resultado r = cx.consultar(
@@ -70,7 +65,7 @@ bool TFPDVNFisc::FChecaEncerramento()
     v.alteracao = m_modelo.estado() != EstadoPedido::Inclusao;
     // The price against the cost (FValidaPrecoGrid), a release of the line's price standing; a line
     // being keyed has PVerificaCusto with its release instead.
-    const bool blVdPrCus = parametro(m_conexao, "PARAFAT", "BLVDPRCUS") == u"S";
+    const bool blVdPrCus = shell::FValorParametro(m_conexao, "PARAFAT", "BLVDPRCUS") == u"S";
     v.validaPrecoGrid = [this, &v, &pedido, blVdPrCus](int linha) -> shell::Recusa {
         if (!blVdPrCus)
             return {};
@@ -114,7 +109,7 @@ bool TFPDVNFisc::FChecaEncerramento()
     d.valor = m_descontoFrete.descontoValor;
     LimiteDesconto limite;
     limite.percMaxDesc = parametroDecimal(m_conexao, "PARAFAT", "PERCMAXDESC");
-    limite.alteraPdvImp = parametro(m_conexao, "PARAFAT", "ALTERAPDVIMP") == u"S";
+    limite.alteraPdvImp = shell::FValorParametro(m_conexao, "PARAFAT", "ALTERAPDVIMP") == u"S";
     limite.naoInsereFrete = m_param.naoInsereFrete;
     // Quotes reach the counter order with issue 70's import; until then no order is from one.
     const TratamentoDesconto t =
@@ -156,9 +151,9 @@ void TFPDVNFisc::PCarregaKitDaLinha(const ItemPedido &item)
     p.kits = m_kits;
     OpcoesKit o;
     o.codEmpresa = sessao().CodEmpresaAtual;
-    o.precoPorFilial = parametro(m_conexao, "PARAFAT", "PRECOPORFILIAL");
-    o.precoKit = parametro(m_conexao, "PARAPDV", "PRECOKIT").toInt();
-    if (parametro(m_conexao, "PARAPDV", "ALTERACOMPONENTESKIT") == u"S")
+    o.precoPorFilial = shell::FValorParametro(m_conexao, "PARAFAT", "PRECOPORFILIAL");
+    o.precoKit = shell::FValorParametro(m_conexao, "PARAPDV", "PRECOKIT").toInt();
+    if (shell::FValorParametro(m_conexao, "PARAPDV", "ALTERACOMPONENTESKIT") == u"S")
         o.servicos = servicosPdv().entrada;
     if (PCarregaComponentesKit(m_conexao, p, item.codProd, item.quantidade, o))
         m_kits = std::move(p.kits);
@@ -198,7 +193,7 @@ bool TFPDVNFisc::PAbreGrade(int r)
     // A line of a product with grades that got no grade yet shows only the code "0000".
     if (p->grade > 0 && item.textoGrade.trimmed() == u"0000")
         item.textoGrade.clear();
-    QString mascQuant = parametro(m_conexao, "PARAFAT", "MASCQUANT");
+    QString mascQuant = shell::FValorParametro(m_conexao, "PARAFAT", "MASCQUANT");
     if (mascQuant.isEmpty())
         mascQuant = S("###,###,##0.000"); // the grid's own
     const ComboGrade c =

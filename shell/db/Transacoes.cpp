@@ -55,6 +55,21 @@ QString FValorParametro(db::Conexao &conexao, const QString &tabela, const QStri
     return r.vazio() ? QString() : r.primeira().texto(u"V").trimmed();
 }
 
+QString FValorParametro(db::Conexao &conexao, const char *tabela, const char *coluna)
+{
+    return FValorParametro(conexao, QString::fromLatin1(tabela), QString::fromLatin1(coluna));
+}
+
+bool FParametroSim(db::Conexao &conexao, const QString &tabela, const QString &coluna)
+{
+    return FValorParametro(conexao, tabela, coluna).toUpper() == u"S";
+}
+
+bool FParametroSim(db::Conexao &conexao, const char *tabela, const char *coluna)
+{
+    return FValorParametro(conexao, tabela, coluna).toUpper() == u"S";
+}
+
 int FLarguraCampo(db::Conexao &conexao, const QString &tabela, const QString &campo)
 {
     const db::Resultado r = conexao.consultar(

@@ -25,6 +25,10 @@ bool FExisteCampo(db::Conexao &conexao, const QString &tabela, const QString &ca
 // The first row's value of a single-row parameter table's column, trimmed; empty when the column
 // or a row is missing. Table and column are the caller's own names, never typed text.
 QString FValorParametro(db::Conexao &conexao, const QString &tabela, const QString &coluna);
+QString FValorParametro(db::Conexao &conexao, const char *tabela, const char *coluna);
+// The parameter tables' yes/no columns: true when that value is "S", either case.
+bool FParametroSim(db::Conexao &conexao, const QString &tabela, const QString &coluna);
+bool FParametroSim(db::Conexao &conexao, const char *tabela, const char *coluna);
 // Declared width, in characters, of a text column; -1 for a missing or non-text column.
 int FLarguraCampo(db::Conexao &conexao, const QString &tabela, const QString &campo);
 
