@@ -21,7 +21,9 @@ using namespace pdv;
 
 namespace {
 
-const char *const kProdutos[] = {"000010", "000011", "000012"};
+constexpr auto &kProdutos = teste::kProdutosBalcao;
+using teste::produtoDoItem;
+using teste::quantidadeDoItem;
 constexpr int kProcessos = 4, kPedidos = 60, kItens = 5, kLancamentos = 150;
 
 using teste::parametro;
@@ -32,18 +34,8 @@ void prepara(db::Conexao &c)
     c.executar(
         S("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST, INTCXA) VALUES ('001', "
           "'VENDA', '2', 'S', 'S', '2')"));
-    c.executar(S("INSERT INTO SALDOST (CODEMPRESA, DATASALDO, SALDO) VALUES ('01', '2026-01-01', 0)"));
-    c.executar(
-        S("INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', '2026-03-01', '2026-03-31')"));
-    for (const char *p : kProdutos) {
-        c.executar(
-            S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADEENT, UNIDADESAIDA, MULTDIVIDE, "
-              "FATORCONVERSAO, GRADE, ATIVO, TIPOPROD) VALUES (:P, :P, 'UN', 'UN', 'M', 1, 0, 'S', 'P')"),
-            {{S("P"), QString::fromLatin1(p)}});
-        c.executar(
-            S("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES (:P, '01', '0000', 0)"),
-            {{S("P"), QString::fromLatin1(p)}});
-    }
+    teste::preparaCaixa(c);
+    teste::preparaProdutos(c);
     parametro(c, "PARATLM", "BAIXAESTGRVPDV", "S");
     parametro(c, "PARAFAT", "NUMERARPDVAUTO", "S");
     parametro(c, "PARAFAT", "CTACXAVDVISTA", "1001");
@@ -62,10 +54,10 @@ PedidoBalcao pedidoDoFilho(int filho, int n)
     p.cabecalho.observacoes = {S("MAQUINA %1").arg(filho), {}, {}};
     for (int k = 0; k < kItens; ++k) {
         ItemPedido i;
-        i.codProd = QString::fromLatin1(kProdutos[(filho + n + k) % 3]);
+        i.codProd = QString::fromLatin1(kProdutos[produtoDoItem(filho, n, k)]);
         i.codGrade = S("0000");
         i.unidade = S("UN");
-        i.quantidade = Decimal((filho * 7 + n * 3 + k) % 5 + 1);
+        i.quantidade = quantidadeDoItem(filho, n, k);
         i.precoUnit = D("10");
         i.tipoPreco = S("1");
         p.itens.push_back(i);

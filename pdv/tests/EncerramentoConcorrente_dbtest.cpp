@@ -24,18 +24,11 @@ using namespace pdv;
 
 namespace {
 
-const char *const kProdutos[] = {"000010", "000011", "000012"};
+constexpr auto &kProdutos = teste::kProdutosBalcao;
+using teste::produtoDoItem;
+using teste::quantidadeDoItem;
 constexpr int kProcessos = 4, kVendas = 200, kItens = 5;
 
-// Every child sells the three products in its own order, so that the stock writes cross.
-int produtoDoItem(int filho, int venda, int item)
-{
-    return (filho + venda + item) % 3;
-}
-Decimal quantidadeDoItem(int filho, int venda, int item)
-{
-    return Decimal((filho * 7 + venda * 3 + item) % 5 + 1);
-}
 Decimal totalDaVenda(int filho, int venda)
 {
     Decimal t;
@@ -62,21 +55,11 @@ void prepara(db::Conexao &c)
     c.executar(
         S("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST, GERAREC, INTCXA) VALUES "
           "('001', 'VENDA', '2', 'S', 'S', 'N', '2')"));
-    c.executar(S("UPDATE OR INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS, PRAZO1) VALUES ('000', 'A "
-                 "VISTA', 0, 0) MATCHING (CODPRAZO)"));
-    c.executar(S("INSERT INTO SALDOST (CODEMPRESA, DATASALDO, SALDO) VALUES ('01', '2026-01-01', 0)"));
-    c.executar(
-        S("INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', '2026-03-01', '2026-03-31')"));
-    for (const char *p : kProdutos) {
-        c.executar(
-            S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADEENT, UNIDADESAIDA, MULTDIVIDE, "
-              "FATORCONVERSAO, GRADE, ATIVO, TIPOPROD, PRECO) VALUES (:P, :P, 'UN', 'UN', 'M', 1, 0, 'S', "
-              "'P', 10)"),
-            {{S("P"), QString::fromLatin1(p)}});
-        c.executar(
-            S("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES (:P, '01', '0000', 0)"),
-            {{S("P"), QString::fromLatin1(p)}});
-    }
+    teste::preparaPrazoAVista(c);
+    teste::preparaCaixa(c);
+    teste::preparaProdutos(c);
+    // Keyed through the grid rules: the price comes from the product.
+    c.executar(S("UPDATE PRODUTO SET PRECO = 10 WHERE CODPROD IN ('000010', '000011', '000012')"));
     for (const auto &[tabela, coluna, valor] : {std::tuple{"PARATLM", "BAIXAESTGRVPDV", "S"},
                                                 {"PARAFAT", "NUMERARPDVAUTO", "S"},
                                                 {"PARAFAT", "CTACXAVDVISTA", "1001"},

@@ -22,20 +22,11 @@ using namespace pdv;
 
 namespace {
 
-const char *const kProdutos[] = {"000010", "000011", "000012"};
+constexpr auto &kProdutos = teste::kProdutosBalcao;
+using teste::produtoDoItem;
+using teste::quantidadeDoItem;
 constexpr int kProcessos = 4, kPedidos = 200, kItens = 5;
 const Decimal kEstoqueInicial; // a new grade starts empty; the sale may take it below zero
-
-// The quantity of an order's item: every child sells the three products in its own order of items,
-// so that the writes cross unless the save locks them in one order.
-int produtoDoItem(int filho, int pedido, int item)
-{
-    return (filho + pedido + item) % 3;
-}
-Decimal quantidadeDoItem(int filho, int pedido, int item)
-{
-    return Decimal((filho * 7 + pedido * 3 + item) % 5 + 1);
-}
 
 void prepara(db::Conexao &c)
 {
@@ -44,29 +35,15 @@ void prepara(db::Conexao &c)
         S("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST, GERAREC, INTCXA) VALUES "
           "('001', 'VENDA', '2', 'S', 'S', 'S', '2')"));
     // F11 bills at once: a cash sale, booked in the branch's cash.
-    c.executar(S("UPDATE OR INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS, PRAZO1) VALUES ('000', 'A "
-                 "VISTA', 0, 0) MATCHING (CODPRAZO)"));
-    c.executar(S("INSERT INTO SALDOST (CODEMPRESA, DATASALDO, SALDO) VALUES ('01', '2026-01-01', 0)"));
-    c.executar(
-        S("INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', '2026-03-01', '2026-03-31')"));
-    for (const char *p : kProdutos) {
-        c.executar(
-            S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADEENT, UNIDADESAIDA, MULTDIVIDE, "
-              "FATORCONVERSAO, GRADE, ATIVO, TIPOPROD) VALUES (:P, :P, 'UN', 'UN', 'M', 1, 0, 'S', 'P')"),
-            {{S("P"), QString::fromLatin1(p)}});
-        c.executar(S("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES (:P, '01', "
-                     "'0000', 0)"),
-                   {{S("P"), QString::fromLatin1(p)}});
-    }
+    teste::preparaPrazoAVista(c);
+    teste::preparaCaixa(c);
+    teste::preparaProdutos(c);
     for (const auto &[tabela, coluna, valor] : {std::tuple{"PARATLM", "BAIXAESTGRVPDV", "S"},
                                                 {"PARAFAT", "NUMERARPDVAUTO", "S"},
                                                 {"PARAFAT", "FATURARPDVNOF11", "S"},
                                                 {"PARAFAT", "CTACXAVDVISTA", "1001"},
                                                 {"PARACAD", "LIQUIDARDOCAVISTAREC", "2"}})
-        if (c.executar(S("UPDATE %1 SET %2 = :V").arg(QLatin1String(tabela), QLatin1String(coluna)),
-                       {{S("V"), QString::fromLatin1(valor)}}) == 0)
-            c.executar(S("INSERT INTO %1 (%2) VALUES (:V)").arg(QLatin1String(tabela), QLatin1String(coluna)),
-                       {{S("V"), QString::fromLatin1(valor)}});
+        teste::parametro(c, tabela, coluna, valor);
     PGaranteNPDV(c, S("01"));
 }
 

@@ -46,9 +46,7 @@ void prepara(db::Conexao &c)
                                          {"PARAFAT", "NUMERARPDVAUTO"},
                                          {"PARAFAT", "CONTROLELOTE"},
                                          {"PARAFAT", "BAIXARLOTENAVENDA"}})
-        if (c.executar(S("UPDATE %1 SET %2 = 'S'").arg(QLatin1String(tabela), QLatin1String(coluna))) == 0)
-            c.executar(
-                S("INSERT INTO %1 (%2) VALUES ('S')").arg(QLatin1String(tabela), QLatin1String(coluna)));
+        teste::parametro(c, tabela, coluna, "S");
     PGaranteNPDV(c, S("01"));
 }
 
