@@ -99,6 +99,16 @@ AberturaCheque BtChequeClick(const ClosingState &e, bool clienteBloqueado)
     return a;
 }
 
+bool FTipoVendaSomenteAVista(db::Conexao &conexao, const QString &codTVenda)
+{
+    if (codTVenda.trimmed().isEmpty())
+        return false;
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT VENDAAVISTA FROM TIPOVENDA WHERE CODTVENDA = :C"),
+                          {{QStringLiteral("C"), codTVenda.trimmed()}});
+    return !r.vazio() && r.primeira().texto(u"VENDAAVISTA").trimmed().toUpper() == u"S";
+}
+
 PrazoCheque FPrazoCheque(const QDate &emissao, const QDate &entrada)
 {
     PrazoCheque p;

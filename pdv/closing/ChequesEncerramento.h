@@ -33,6 +33,9 @@ struct AberturaCheque : shell::Recusa
 };
 AberturaCheque BtChequeClick(const ClosingState &e, bool clienteBloqueado);
 
+// The sale type takes only cash (TIPOVENDA.VENDAAVISTA "S"); a blank type does not.
+bool FTipoVendaSomenteAVista(db::Conexao &conexao, const QString &codTVenda);
+
 // Prazo and Pagamento of the tab: the days between the dates zero-padded to 3 + " DIAS.", and
 // "A VISTA" for none (or fewer), "A PRAZO" otherwise.
 struct PrazoCheque

@@ -3,11 +3,13 @@
 #include "pdv/PermissoesPedido.h"
 #include "pdv/closing/AberturaEncerramento.h"
 #include "pdv/closing/ChecagensEncerramento.h"
+#include "pdv/closing/ChequesEncerramento.h"
 #include "pdv/closing/ConvenioEncerramento.h"
 #include "pdv/closing/CreditosEncerramento.h"
 #include "pdv/closing/DepositoEncerramento.h"
 #include "pdv/closing/FormasPagamentoEncerramento.h"
 #include "pdv/ui/DepositoEncerramentoTela.h"
+#include "pdv/ui/PainelCheque.h"
 #include "pdv/ui/PainelConvenio.h"
 #include "security/ui/InfSenha.h"
 #include "security/ui/SenhaAlcada.h"
@@ -251,6 +253,10 @@ void TFPDVEnc::criaControles()
         Entrada->clear();
         Entrada->setFocus();
     };
+    PainelCh = new PainelCheque(m_conexao, m_estado);
+    (new QVBoxLayout(TabCheque->findChild<QFrame *>(QStringLiteral("TabChequeQuadro"))))->addWidget(PainelCh);
+    PainelCh->volta = PainelConv->volta;
+    PainelCh->mostraValores = [this] { PMostraValores(); };
     PainelDep = new DepositoEncerramentoTela(m_conexao, m_dados.chave.codEmpresa.isEmpty()
                                                             ? shell::sessaoAtual().CodEmpresaAtual
                                                             : m_dados.chave.codEmpresa);
@@ -423,7 +429,14 @@ void TFPDVEnc::criaControles()
         PMostraAba(TabConvenio);
         PainelConv->Codigo->setFocus();
     });
-    connect(BtCheque, &QPushButton::clicked, this, [this] { PMostraAba(TabCheque); });
+    connect(BtCheque, &QPushButton::clicked, this, [this] {
+        if (!PainelCh->BtChequeClick(m_dados.codCliente,
+                                     FTipoVendaSomenteAVista(m_conexao, m_dados.pedido.cabecalho.codTVenda)))
+            return;
+        PMostraAba(TabCheque);
+        BtLimpar->setEnabled(false);
+        PainelCh->Dt_Emissao->setFocus();
+    });
     connect(BtReceber, &QPushButton::clicked, this, [this] { PMostraAba(TabReceber); });
     connect(btProposta, &QPushButton::clicked, this, [this] { PMostraAba(TabProposta); });
     connect(btFinanciamento, &QPushButton::clicked, this, [this] { PMostraAba(TabFinanciamento); });
@@ -447,6 +460,7 @@ void TFPDVEnc::criaTeclas()
     m_teclado->antesDosControles();
     m_teclado->esc([this] { FormKeyEsc(); });
     PainelConv->ligaTeclas(*m_teclado);
+    PainelCh->ligaTeclas(*m_teclado);
     PainelDep->ligaTeclas(*m_teclado);
     m_teclado->tecla(Qt::Key_F2, [this] { return teclaF(BtLimpar, false); });
     m_teclado->tecla(Qt::Key_F5, [this] { return teclaF(btProposta, false); });
@@ -641,6 +655,7 @@ void TFPDVEnc::PLimpaCampos()
     LCodPedido->clear();
     Observacao->setPlainText(m_dados.observacoes.join(u'\n'));
     PainelConv->PLimpaCampos();
+    PainelCh->PLimpaCampos();
     PainelDep->PLimpaDadosDeposito();
 }
 
@@ -737,7 +752,8 @@ void TFPDVEnc::BtOkEncerraClick()
     campos.codClienteCheque = m_dados.codCliente;
     campos.codPrazo = m_dados.codPrazo;
     campos.convenio = PainelConv->digitado();
-    campos.pagamentoAposGravar = campos.pagamentoAposGravar || PainelConv->pagamentoAposGravar();
+    campos.pagamentoAposGravar =
+        campos.pagamentoAposGravar || PainelConv->pagamentoAposGravar() || PainelCh->pagamentoAposGravar();
     campos.deposito = PainelDep->dados();
     const DestinoTroco destino =
         FDestinoTrocoEncerramento(m_conexao, m_estado, m_dados.codCliente, [](const QString &p) {
@@ -785,6 +801,10 @@ void TFPDVEnc::FormKeyEsc()
     }
     if (PageEnc->currentWidget() == TabConvenio) {
         PainelConv->BtCancConvClick();
+        return;
+    }
+    if (PageEnc->currentWidget() == TabCheque) {
+        PainelCh->BtCancChClick();
         return;
     }
     if (PageEnc->currentWidget() != TabEncerra) {
@@ -975,6 +995,7 @@ FechaVenda FFechaVendaServico(db::Conexao &conexao)
             return dlg.LiberacaoConcedida;
         };
         registraConvenios(servico, respostas.pergunta);
+        registraCheques(servico, respostas.pergunta);
         servico.registraVerificacao(
             VerificacaoEncerramento::FormasPagamento,
             FVerificacaoFormasPagamento([&conexao](const QString &aviso, const QString &motivo) {

@@ -31,6 +31,7 @@ namespace pdv {
 
 class DepositoEncerramentoTela;
 class PainelConvenio;
+class PainelCheque;
 
 // What F12 on the form comes to: the closing's checks and its one transaction, over the state the
 // form gathered, the fields the state does not hold and the order the screen handed over. Refused:
@@ -128,6 +129,7 @@ public:
     QWidget *TabProposta = nullptr;
     QWidget *TabFinanciamento = nullptr;
     PainelConvenio *PainelConv = nullptr;          // the agreement tab's fields
+    PainelCheque *PainelCh = nullptr;              // the cheque tab's fields
     DepositoEncerramentoTela *PainelDep = nullptr; // the deposit tab's fields
 
     // Encerramento.

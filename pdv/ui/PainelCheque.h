@@ -1,0 +1,92 @@
+#pragma once
+
+#include "pdv/closing/ChequesEncerramento.h"
+#include "pdv/closing/ClosingState.h"
+
+#include "shell/db/Conexao.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace shell {
+class TecladoDialogo;
+}
+
+namespace pdv {
+
+// The closing's cheque tab ("Dados do Cheque"): one cheque typed or read from the reader, or a run
+// of cheques; OK takes it into the closing's list, Cancelar (and Esc) leaves the list as it was.
+class PainelCheque : public QWidget
+{
+    Q_OBJECT
+public:
+    PainelCheque(db::Conexao &conexao, ClosingState &estado, QWidget *parent = nullptr);
+
+    // Enter on the fields runs their checks through the form's keys.
+    void ligaTeclas(shell::TecladoDialogo &teclado);
+
+    // F8: false, with its message shown, when the tab cannot be used; the client of the order and
+    // whether the sale type takes only cash.
+    bool BtChequeClick(const QString &codCliente, bool somenteAVista);
+    void BtOkChClick();
+    void BtCancChClick();
+    void btCapturaClick();
+    void BtIncCheqClick();
+    // The cleaning of the closing empties the fields.
+    void PLimpaCampos();
+    QString codCliente() const;
+    bool pagamentoAposGravar() const { return m_aposGravar; }
+
+    // Back to Encerramento with the totals shown again.
+    std::function<void()> volta;
+    // The totals shown again (an overwritten cheque left them).
+    std::function<void()> mostraValores;
+    // The Yes/No questions; unset asks in a box.
+    std::function<bool(const QString &)> pergunta;
+
+    QLineEdit *Dt_Emissao = nullptr;
+    QLineEdit *Dt_Entrada = nullptr;
+    QLineEdit *Pagamento = nullptr;
+    QLineEdit *Prazo = nullptr;
+    QLineEdit *CodClienteCh = nullptr;
+    QLineEdit *MostraCliente1 = nullptr;
+    QLineEdit *CGCCPFcli = nullptr;
+    QLineEdit *Sacado = nullptr;
+    QLineEdit *CodBanco = nullptr;
+    QLineEdit *Banco = nullptr;
+    QLineEdit *CodAgen = nullptr;
+    QLineEdit *Conta = nullptr;
+    QLineEdit *NumCheque = nullptr;
+    QLineEdit *ValorCh = nullptr;
+    QPushButton *BtOkCh = nullptr;
+    QPushButton *BtCancCh = nullptr;
+    QPushButton *btCaptura = nullptr;
+    QPushButton *BtIncCheq = nullptr;
+
+private:
+    bool Dt_EmissaoExit2();
+    bool Dt_EntradaExit2();
+    void CGCCPFExit();
+    void PHabilitaIncCheq();
+    void PMostraPrazo();
+    void PLimpaCheque();
+    void mostraCliente(const QString &codCliente);
+    bool refusa(const shell::Recusa &r);
+    Decimal valorCh() const;
+    void defineValor(const Decimal &v);
+    bool pergunte(const QString &texto) const;
+    RegrasCheque regras();
+
+    db::Conexao &m_conexao;
+    ClosingState &m_estado;
+    bool m_somenteAVista = false;
+    bool m_aposGravar = false;
+    QString m_ultimaDataEntrada;
+};
+
+} // namespace pdv
