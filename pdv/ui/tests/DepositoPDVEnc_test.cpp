@@ -5,6 +5,7 @@
 #include "pdv/ui/DepositoEncerramentoTela.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/ui/MensageiroJanela.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/Valores.h"
@@ -179,6 +180,23 @@ TEST_F(DepositoFormTest, PagoOuIncompletoRecusado)
     EXPECT_EQ(form->PageEnc->currentWidget(), form->TabEncerra);
     EXPECT_EQ(form->ValorPago->text(), S("0,00"));
     EXPECT_FALSE(form->estado().DepositoInformado);
+}
+
+} // namespace
+
+namespace {
+
+// Not a check: the deposit tab in a real window, for a person to use it with the keyboard and look at
+// it. Runs only with CORVANE_OLHAR_TELA=1; waits until the form is closed.
+TEST_F(DepositoFormTest, OlharNaTela)
+{
+    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
+        GTEST_SKIP() << "só com CORVANE_OLHAR_TELA=1";
+    shell::MensageiroJanela caixas;
+    shell::Mensageiro *mensageiro = shell::defineMensageiro(&caixas);
+    form->hide();
+    form->exec();
+    shell::defineMensageiro(mensageiro);
 }
 
 } // namespace
