@@ -126,8 +126,7 @@ _TICKETS = "the delivery ticket printout reads the term and payment form its row
 _SONDAS_TURNO = "the open-shift and closing probes join the shift to its name and seller; shell " + _ABAIXO_DE_POSTO
 TABELAS_PERMITIDAS = {
     ("bench/Concorrencia_bench.cpp", "PRODUTO"): _BANCADA,
-    ("bench/GravaPedido_bench.cpp", "PRODUTO"): _BANCADA,
-    ("bench/Encerramento_bench.cpp", "PRODUTO"): _BANCADA,
+    ("bench/VendaBalcao.h", "PRODUTO"): _BANCADA,
     ("bench/Encerrantes_bench.cpp", "PRODUTO"): _BANCADA,
     ("bench/Historico_bench.cpp", "PRODUTO"): _BANCADA,
     ("bench/Kardex_bench.cpp", "PRODUTO"): _BANCADA,
@@ -166,8 +165,7 @@ TABELAS_PERMITIDAS = {
     ("stock/ValidaItensOrcamento.cpp", "PRODUTO"): _RELATORIO + " (a counter order's items by reference)",
     ("suppliers/Fornecedores.cpp", "PRODUTO"): _RELATORIO + " (a purchase order's items)",
     ("bench/CreditoDisponivel_bench.cpp", "CLIENTE"): _BANCADA_PARCEIROS,
-    ("bench/GravaPedido_bench.cpp", "CLIENTE"): _BANCADA_PARCEIROS,
-    ("bench/Encerramento_bench.cpp", "CLIENTE"): _BANCADA_PARCEIROS,
+    ("bench/VendaBalcao.h", "CLIENTE"): _BANCADA_PARCEIROS,
     ("bench/Historico_bench.cpp", "CLIENTE"): _BANCADA_PARCEIROS,
     ("bench/Historico_bench.cpp", "FORNECE"): _BANCADA_PARCEIROS,
     ("bench/Kardex_bench.cpp", "CLIENTE"): _BANCADA_PARCEIROS,

@@ -4,8 +4,7 @@
 // closing record, cash entry, integration and delivery log rows). Goal: under 200 ms, on the
 // embedded database and, in the second pass, through the server on loopback. Cheques and
 // receivables are not written by the closing yet.
-#include "bench/BancoGerado.h"
-#include "pdv/NumeracaoPedido.h"
+#include "bench/VendaBalcao.h"
 #include "pdv/closing/ClosingService.h"
 #include "pdv/tests/support/VendaDigitada.h"
 
@@ -13,31 +12,11 @@
 
 namespace {
 
-const char *const kGeraProdutos =
-    "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1000) DO BEGIN "
-    "INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADEENT, UNIDADESAIDA, MULTDIVIDE, FATORCONVERSAO, GRADE, "
-    "ATIVO, TIPOPROD, PRECO) VALUES (LPAD(:I, 6, '0'), 'PRODUTO ' || :I, 'UN', 'UN', 'M', 1, 0, 'S', 'P', "
-    "10); "
-    "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES (LPAD(:I, 6, '0'), '01', '0000', "
-    "1000000); I = I + 1; END END";
-
-void parametro(db::Conexao &c, const char *tabela, const char *coluna, const char *valor)
-{
-    const QString t = QString::fromLatin1(tabela), k = QString::fromLatin1(coluna);
-    if (c.executar(QStringLiteral("UPDATE %1 SET %2 = :V").arg(t, k),
-                   {{QStringLiteral("V"), QString::fromLatin1(valor)}}) == 0)
-        c.executar(QStringLiteral("INSERT INTO %1 (%2) VALUES (:V)").arg(t, k),
-                   {{QStringLiteral("V"), QString::fromLatin1(valor)}});
-}
-
 db::Conexao &conexao()
 {
     static const db::Conexao::Parametros banco =
         bancada::FBancoGerado(QStringLiteral("encerramento-pdv.fdb"), [](db::Conexao &c) {
-            c.executarDireto(QString::fromLatin1(kGeraProdutos));
-            c.executar(QStringLiteral("INSERT INTO CADUSUA (USUARIO, NOME) VALUES ('JOAO', 'JOAO')"));
-            c.executar(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000007', 'ANA')"));
-            c.executar(QStringLiteral("INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('0001', 'BETO')"));
+            bancada::preparaBalcao(c);
             c.executar(QStringLiteral("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST, "
                                       "GERAREC, INTCXA) VALUES ('001', 'VENDA', '2', 'S', 'S', 'N', '2')"));
             c.executar(
@@ -47,30 +26,22 @@ db::Conexao &conexao()
                                       "'2026-01-01', 0)"));
             c.executar(QStringLiteral("INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', "
                                       "'2026-03-01', '2026-03-31')"));
-            parametro(c, "PARATLM", "BAIXAESTGRVPDV", "S");
-            parametro(c, "PARAFAT", "NUMERARPDVAUTO", "S");
-            parametro(c, "PARAFAT", "CTACXAVDVISTA", "1001");
-            parametro(c, "PARACAD", "CHECATOTAISFINALPDV", "S");
-            parametro(c, "PARACAD", "USARLOG", "S");
-            parametro(c, "PARAPDV", "USACONFCEGAPDV", "S");
+            bancada::parametroBalcao(c, "PARATLM", "BAIXAESTGRVPDV", "S");
+            bancada::parametroBalcao(c, "PARAFAT", "NUMERARPDVAUTO", "S");
+            bancada::parametroBalcao(c, "PARAFAT", "CTACXAVDVISTA", "1001");
+            bancada::parametroBalcao(c, "PARACAD", "CHECATOTAISFINALPDV", "S");
+            bancada::parametroBalcao(c, "PARACAD", "USARLOG", "S");
+            bancada::parametroBalcao(c, "PARAPDV", "USACONFCEGAPDV", "S");
         });
     static db::Conexao c;
-    if (!c.conectado()) {
-        c.conectar(banco);
-        pdv::PGaranteNPDV(c, QStringLiteral("01"));
-    }
+    bancada::conectaBalcao(c, banco);
     return c;
 }
 
 void BM_VendaCinquentaItensDigitadaEEncerrada(benchmark::State &s)
 {
     db::Conexao &c = conexao();
-    shell::Sessao sessao;
-    sessao.CodEmpresaAtual = QStringLiteral("01");
-    sessao.UsuarioAtual = QStringLiteral("JOAO");
-    sessao.DataMovAtual = QStringLiteral("10/03/2026");
-    sessao.CodSistema = QStringLiteral("PST");
-    sessao.AnoBase = 50;
+    const shell::Sessao sessao = bancada::sessaoBalcao();
     std::vector<std::pair<QString, Decimal>> linhas;
     for (int i = 0; i < 50; ++i)
         linhas.emplace_back(QStringLiteral("%1").arg(i * 19 % 1000, 6, 10, QLatin1Char('0')),
