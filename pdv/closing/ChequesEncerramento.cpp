@@ -84,7 +84,7 @@ void integra(db::Conexao &c, const QString &tabela, const db::Resultado &r, cons
 
 } // namespace
 
-AberturaCheque BtChequeClick(const ClosingState &e, bool clienteBloqueado)
+AberturaCheque BtChequeClick(const ClosingState &e, bool clienteBloqueado, bool chequeLiberado)
 {
     AberturaCheque a;
     if (clienteBloqueado) {
@@ -95,6 +95,10 @@ AberturaCheque BtChequeClick(const ClosingState &e, bool clienteBloqueado)
         a.texto = QStringLiteral("Valor pago maior ou igual ao total da venda.");
         return a;
     }
+    if (!chequeLiberado)
+        a.avisos.push_back(
+            {shell::TipoMensagem::Aviso,
+             QStringLiteral("Atenção: este cliente não tem autorização para pagar com cheque.")});
     a.valorCh = r2(e.TotalVenda - e.ValorPago);
     return a;
 }

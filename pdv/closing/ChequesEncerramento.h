@@ -26,12 +26,12 @@ inline const QString kMsgChequeGravado =
                    "Deseja excluir o anterior e cadastrar este novo cheque?");
 
 // BtChequeClick: refused for a blocked client or a sale already paid; otherwise the value the tab
-// proposes.
+// proposes, with a warning when the client's payment forms leave cheques out.
 struct AberturaCheque : shell::Recusa
 {
     Decimal valorCh;
 };
-AberturaCheque BtChequeClick(const ClosingState &e, bool clienteBloqueado);
+AberturaCheque BtChequeClick(const ClosingState &e, bool clienteBloqueado, bool chequeLiberado = true);
 
 // The sale type takes only cash (TIPOVENDA.VENDAAVISTA "S"); a blank type does not.
 bool FTipoVendaSomenteAVista(db::Conexao &conexao, const QString &codTVenda);

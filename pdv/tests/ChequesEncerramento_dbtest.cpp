@@ -126,6 +126,21 @@ TEST_F(ChequesEncerramentoTest, AVistaEPreDatado)
     EXPECT_EQ(trinta.pagamento, S("A PRAZO"));
 }
 
+// F8: a blocked client and a paid sale refuse; a client whose payment forms leave cheques out is
+// warned and goes on.
+TEST_F(ChequesEncerramentoTest, Abertura)
+{
+    EXPECT_EQ(BtChequeClick(estado, true).texto,
+              S("Esta forma de pagamento não pode ser usada para cliente bloqueado!"));
+    AberturaCheque a = BtChequeClick(estado, false, false);
+    EXPECT_TRUE(a.aceita());
+    EXPECT_EQ(a.valorCh, D("300"));
+    ASSERT_EQ(a.avisos.size(), 1u);
+    EXPECT_EQ(a.avisos[0].texto, S("Atenção: este cliente não tem autorização para pagar com cheque."));
+    ASSERT_TRUE(ok(cheque("1", "300")).tomado);
+    EXPECT_EQ(BtChequeClick(estado, false).texto, S("Valor pago maior ou igual ao total da venda."));
+}
+
 // The same cheque twice asks to overwrite; Yes takes the first out of every total and the next OK
 // takes the new one; No leaves the list as it was and clears the fields.
 TEST_F(ChequesEncerramentoTest, MesmoChequeDuasVezes)

@@ -431,7 +431,8 @@ void TFPDVEnc::criaControles()
     });
     connect(BtCheque, &QPushButton::clicked, this, [this] {
         if (!PainelCh->BtChequeClick(m_dados.codCliente,
-                                     FTipoVendaSomenteAVista(m_conexao, m_dados.pedido.cabecalho.codTVenda)))
+                                     FTipoVendaSomenteAVista(m_conexao, m_dados.pedido.cabecalho.codTVenda),
+                                     m_formas.cheque))
             return;
         PMostraAba(TabCheque);
         BtLimpar->setEnabled(false);

@@ -199,8 +199,10 @@ void PainelCheque::ligaTeclas(shell::TecladoDialogo &teclado)
         ValorCh->selectAll();
     });
     teclado.confere(ValorCh, [this] {
-        if (!ValorCh->text().trimmed().isEmpty())
+        if (!ValorCh->text().trimmed().isEmpty()) {
+            defineValor(valorCh());
             return true;
+        }
         return refusa(shell::Recusa{.texto = QStringLiteral("Valor do cheque não pode ficar em branco!"),
                                     .campo = QStringLiteral("ValorCh")});
     });
@@ -262,11 +264,12 @@ void PainelCheque::CGCCPFExit()
                            d.mid(12));
 }
 
-bool PainelCheque::BtChequeClick(const QString &codCliente, bool somenteAVista)
+bool PainelCheque::BtChequeClick(const QString &codCliente, bool somenteAVista, bool chequeLiberado)
 {
     const std::optional<clientes::DadosCliente> c =
         codCliente.trimmed().isEmpty() ? std::nullopt : clientes::leCliente(m_conexao, codCliente);
-    const AberturaCheque a = pdv::BtChequeClick(m_estado, c && c->bloqueado.trimmed().toUpper() == u"S");
+    const AberturaCheque a =
+        pdv::BtChequeClick(m_estado, c && c->bloqueado.trimmed().toUpper() == u"S", chequeLiberado);
     if (!refusa(a))
         return false;
     m_somenteAVista = somenteAVista;

@@ -30,9 +30,9 @@ public:
     // Enter on the fields runs their checks through the form's keys.
     void ligaTeclas(shell::TecladoDialogo &teclado);
 
-    // F8: false, with its message shown, when the tab cannot be used; the client of the order and
-    // whether the sale type takes only cash.
-    bool BtChequeClick(const QString &codCliente, bool somenteAVista);
+    // F8: false, with its message shown, when the tab cannot be used; the client of the order,
+    // whether the sale type takes only cash and whether the client's payment forms allow cheques.
+    bool BtChequeClick(const QString &codCliente, bool somenteAVista, bool chequeLiberado = true);
     void BtOkChClick();
     void BtCancChClick();
     void btCapturaClick();
