@@ -752,7 +752,7 @@ void PExcluiCredito(db::Conexao &conexao, const shell::Sessao &sessao, const Cre
 
 // ---- Writers for the other areas -----------------------------------------------------------
 
-void PIncluiCreditoGerado(db::Conexao &conexao, const Credito &c)
+Credito PIncluiCreditoGerado(db::Conexao &conexao, const Credito &c)
 {
     shell::exigeTransacao(conexao, QStringLiteral("PIncluiCreditoGerado"));
     db::Comando ins = conexao.preparar(QStringLiteral(
@@ -769,11 +769,19 @@ void PIncluiCreditoGerado(db::Conexao &conexao, const Credito &c)
         .bind(u"PVALOR", emCentavos(c.valorMovimento))
         .bind(u"PUSUALT", c.usuAlteracao)
         .executar();
+    Credito g = c;
+    g.documento = FNormalizaDocumento(c.tipoDocumento, c.documento);
+    g.tipoRegistro = QStringLiteral("C");
+    g.tipoDocumentoBaixa = QStringLiteral("0");
+    g.documentoBaixa = QStringLiteral("00000000");
+    g.valorMovimento = emCentavos(c.valorMovimento);
+    g.valorAproveitado = Decimal();
+    return g;
 }
 
-void PAproveitaCredito(db::Conexao &conexao, const shell::Sessao &sessao, const Credito &credito,
-                       const QString &tipoBaixa, const QString &documentoBaixa, const QDate &data,
-                       const Decimal &valorPedido)
+Credito PAproveitaCredito(db::Conexao &conexao, const shell::Sessao &sessao, const Credito &credito,
+                          const QString &tipoBaixa, const QString &documentoBaixa, const QDate &data,
+                          const Decimal &valorPedido)
 {
     shell::exigeTransacao(conexao, QStringLiteral("PAproveitaCredito"));
     const Decimal valor = emCentavos(valorPedido);
@@ -810,6 +818,16 @@ void PAproveitaCredito(db::Conexao &conexao, const shell::Sessao &sessao, const 
          {QStringLiteral("PT"), credito.tipoDocumento},
          {QStringLiteral("PD"), credito.documento},
          {QStringLiteral("PC"), credito.codCliente}});
+    m.dataMovimento = data;
+    m.valorMovimento = valor;
+    m.valorAproveitado = Decimal();
+    return m;
+}
+
+void PIntegraCredito(db::Conexao &conexao, const Credito &chave, const QString &acao)
+{
+    shell::PGravaMvInteg(conexao, QStringLiteral("Creditos"), FChaveCredito(chave), acao,
+                         camposIntegracao(conexao, chave), QStringLiteral("Creditos"));
 }
 
 Decimal FSaldoCreditoCliente(db::Conexao &conexao, const QString &codCliente)

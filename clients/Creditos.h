@@ -149,13 +149,17 @@ void PExcluiCredito(db::Conexao &conexao, const shell::Sessao &sessao, const Cre
 // Like the entry's save, they keep amounts in cents (half away from zero): an amount that is 0 in
 // cents is refused with "Valor do crédito não pode ser zero!".
 
-// A new "C" row (VALORAPROVEITADO 0).
-void PIncluiCreditoGerado(db::Conexao &conexao, const Credito &c);
+// A new "C" row (VALORAPROVEITADO 0); returns its key as written.
+Credito PIncluiCreditoGerado(db::Conexao &conexao, const Credito &c);
 // Uses `valor` of a credit for a document: the "M" row and the used amount, refused with
 // ErroNegocio "O total do crédito aproveitado é maior que o crédito gerado!" when less is left.
-void PAproveitaCredito(db::Conexao &conexao, const shell::Sessao &sessao, const Credito &credito,
-                       const QString &tipoBaixa, const QString &documentoBaixa, const QDate &data,
-                       const Decimal &valor);
+// Returns the "M" row's key.
+Credito PAproveitaCredito(db::Conexao &conexao, const shell::Sessao &sessao, const Credito &credito,
+                          const QString &tipoBaixa, const QString &documentoBaixa, const QDate &data,
+                          const Decimal &valor);
+// The MVINTEG row of a CREDITOS row as it now stands (the caller decides whether the area
+// integrates).
+void PIntegraCredito(db::Conexao &conexao, const Credito &chave, const QString &acao);
 // A client's balance: its "C" amounts less its "M" amounts, every branch.
 Decimal FSaldoCreditoCliente(db::Conexao &conexao, const QString &codCliente);
 // The same balance within one branch; a blank branch is every branch.

@@ -1,6 +1,7 @@
 #include "pdv/closing/CreditosEncerramento.h"
 
 #include "pdv/closing/ChecagensEncerramento.h"
+#include "pdv/closing/RegistroEncerramento.h"
 #include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -144,9 +145,16 @@ void PGravaCredito(const ContextoPassoEncerramento &k, const Decimal &creditoUti
                 QStringLiteral(") é menor que o crédito utilizado na venda (") +
                 shell::formataMascara(QStringLiteral("#,###,###,##0.00"), creditoUtilizado) +
                 QStringLiteral(")."));
-        for (const UsoCredito &u : FDistribuiCredito(saldos, creditoUtilizado))
-            clientes::PAproveitaCredito(c, k.sessao, creditos[u.indice], k.chave.tipoPedido,
-                                        k.chave.codPedido, k.sessao.dataMovimento(), u.valor);
+        const bool integra = FIntegraPdv(c, k.sessao);
+        for (const UsoCredito &u : FDistribuiCredito(saldos, creditoUtilizado)) {
+            const clientes::Credito m =
+                clientes::PAproveitaCredito(c, k.sessao, creditos[u.indice], k.chave.tipoPedido,
+                                            k.chave.codPedido, k.sessao.dataMovimento(), u.valor);
+            if (integra) {
+                clientes::PIntegraCredito(c, creditos[u.indice], QStringLiteral("A"));
+                clientes::PIntegraCredito(c, m, QStringLiteral("I"));
+            }
+        }
 
         clientes::FiltroCreditos usados;
         usados.codEmpresa = k.chave.codEmpresa;
@@ -185,7 +193,9 @@ void PGeraCreditoDoDesconto(const ContextoPassoEncerramento &k)
     cr.dataMovimento = k.sessao.dataMovimento();
     cr.valorMovimento = k.pagamento.troco;
     cr.usuAlteracao = k.sessao.UsuarioAtual;
-    clientes::PIncluiCreditoGerado(k.escopo.conexao(), cr);
+    const clientes::Credito g = clientes::PIncluiCreditoGerado(k.escopo.conexao(), cr);
+    if (FIntegraPdv(k.escopo.conexao(), k.sessao))
+        clientes::PIntegraCredito(k.escopo.conexao(), g, QStringLiteral("I"));
 }
 
 void registraCreditos(ClosingService &servico, const Decimal &creditoUtilizado, bool todasFiliais)

@@ -57,7 +57,7 @@ protected:
             [this] { PLimpaEncerrameto(estado); });
     }
 
-    ResultadoFechamento fecha()
+    ResultadoFechamento fecha(bool trocoParaCredito = false)
     {
         ClosingService servico(*cx, sessao);
         registraCreditos(servico, estado.CreditoUtilizado, FCarregaParametrosCredito(*cx).todasFiliais);
@@ -73,6 +73,7 @@ protected:
         p.pedido.totalGeral = D("60");
         CamposEncerramento campos;
         campos.codCliente = S("00000007");
+        campos.trocoParaCredito = trocoParaCredito;
         return servico.close(estado, campos, p, RespostasEncerramento{});
     }
 
@@ -240,6 +241,50 @@ TEST_F(CreditosEncerramentoTest, TrocoViraCredito)
     for (const shell::Aviso &a : r.avisos)
         avisado |= a.texto == S("Foi gerado um crédito de 15,50 para o cliente 00000007.");
     EXPECT_TRUE(avisado);
+}
+
+// The credit rows the closing writes reach the integration table only with the integration on and
+// PARAINT.IMPPDVNAOFISCAL "S": the used credits as they stand after the use ("A"), their "M" rows
+// and the change's new credit ("I").
+TEST_F(CreditosEncerramentoTest, IntegracaoDosCreditos)
+{
+    struct Caso
+    {
+        bool usarIntegracao;
+        const char *impPdv;
+        QStringList linhas;
+    };
+    const QStringList todas = {
+        S("01;55;00000001;00000007;C;0;00000000;|I"),
+        S("01;99;00000001;00000007;C;0;00000000;|A"),
+        S("01;99;00000001;00000007;M;55;00000001;|I"),
+    };
+    for (const Caso &c : {Caso{true, "S", todas}, Caso{false, "S", {}}, Caso{true, "N", {}}}) {
+        SCOPED_TRACE(c.usarIntegracao);
+        SCOPED_TRACE(c.impPdv);
+        exec("DELETE FROM CREDITOS");
+        exec("DELETE FROM MVINTEG");
+        estado = ClosingState{};
+        estado.TotalGeral = estado.TotalVenda = D("60");
+        PValorTroco(estado);
+        sessao.UsarIntegracao = c.usarIntegracao;
+        parametro("PARAINT", "IMPPDVNAOFISCAL", c.impPdv);
+        credito("01", "00000001", "2026-03-01", "30");
+        ASSERT_TRUE(oferece());
+        // 30.00 of credit, 45.50 in cash against the 30.00 left: 15.50 of change for the client.
+        PEntradaTecla(estado, TeclaEntrada::Enter, D("45.5"));
+        const ResultadoFechamento r = fecha(true);
+        ASSERT_TRUE(r.gravado) << r.texto.toStdString();
+        EXPECT_EQ(linhas("SELECT CHAVE, ACAO FROM MVINTEG WHERE TABELA = "
+                         "'CREDITOS' ORDER BY CHAVE, ACAO"),
+                  c.linhas);
+        if (!c.linhas.isEmpty()) {
+            // The used credit's row carries what was used of it.
+            EXPECT_EQ(linhas("SELECT COUNT(*) FROM MVINTEG WHERE TABELA = 'CREDITOS' AND ACAO = 'A' AND "
+                             "CAMPO1 CONTAINING '\"0000000000300000\"#\"0000000000300000\"'"),
+                      QStringList{S("1")});
+        }
+    }
 }
 
 // The change account: GERALANTROCO "S" and a debit account of seven characters.
