@@ -35,9 +35,11 @@
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QTextCursor>
+#include <QThread>
 #include <QTime>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace pdv {
 
@@ -521,7 +523,15 @@ void TFPDVEnc::showEvent(QShowEvent *evento)
     btRentEncPdv->setVisible(m_param.ativaRentabilidade);
     m_estado.TotalRestante = std::max(Decimal(), m_estado.TotalVenda - m_estado.ValorPago);
     PMostraValores();
-    QTimer::singleShot(0, this, [this] { FormActivate(); });
+    // The activation asks questions: they wait for the form's first paint, or their boxes show over
+    // a black window.
+    QWindow *janela = windowHandle();
+    if (janela && !janela->isExposed()) {
+        m_aguardaExposicao = true;
+        janela->installEventFilter(this);
+    } else {
+        QTimer::singleShot(0, this, [this] { FormActivate(); });
+    }
 }
 
 void TFPDVEnc::FormActivate()
@@ -537,8 +547,12 @@ void TFPDVEnc::FormActivate()
             m_conexao, shell::sessaoAtual(), FCarregaParametrosCredito(m_conexao), m_estado,
             m_dados.codCliente,
             [](const QString &p) { return shell::confirma(QStringLiteral("Confirmação"), p); },
-            [this] { PLimpaEncerrameto(); }))
+            [this] { PLimpaEncerrameto(); })) {
         PMostraValores();
+        // The new totals shown before the clerk goes on.
+        QCoreApplication::processEvents();
+        QThread::msleep(500);
+    }
     // A goods exchange keyed on the order opens by itself, once.
     if (primeira && !m_estado.pedido.deOrcamento &&
         !(m_estado.pedido.alteracao && !m_dados.pedido.cabecalho.codOrc.trimmed().isEmpty()) &&
@@ -624,6 +638,12 @@ bool TFPDVEnc::HoraEntregaExit()
 
 bool TFPDVEnc::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (m_aguardaExposicao && evento->type() == QEvent::Expose && objeto == windowHandle()) {
+        m_aguardaExposicao = false;
+        objeto->removeEventFilter(this);
+        // Posted: the expose itself paints the form first.
+        QTimer::singleShot(0, this, [this] { FormActivate(); });
+    }
     // Arriving at the memo, the typing goes after what is there.
     if (evento->type() == QEvent::FocusIn && objeto == Observacao)
         Observacao->moveCursor(QTextCursor::End);

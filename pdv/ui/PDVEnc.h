@@ -191,8 +191,9 @@ private:
     bool m_liberando = false; // a release routine runs: its boxes take the focus from SenhaLib
     shell::TecladoDialogo *m_teclado = nullptr;
     bool m_ativado = false;
-    bool m_saidaEntrada = false; // the exit of the cash field already ran for this key
-    bool m_fechando = false;     // closed after the close password or a finished closing
+    bool m_aguardaExposicao = false; // the first activation waits for the form to be on screen
+    bool m_saidaEntrada = false;     // the exit of the cash field already ran for this key
+    bool m_fechando = false;         // closed after the close password or a finished closing
 };
 
 // The port the order screen's F12 hands the order through: one form per closing, over the
