@@ -1,0 +1,544 @@
+#include "ReceberEncerramento.h"
+
+#include "pdv/CabecalhoPedido.h"
+#include "pdv/FaturamentoPdv.h"
+#include "registers/CondicaoPagamentoDAO.h"
+#include "shell/db/Transacoes.h"
+#include "shell/texto/FormatoNumero.h"
+#include "shell/texto/Funcoes.h"
+
+#include <algorithm>
+
+namespace pdv {
+
+using shell::Recusa;
+using shell::TipoMensagem;
+
+namespace {
+
+Decimal r2(const Decimal &v)
+{
+    return shell::FArredonda(2, v);
+}
+Decimal r3(const Decimal &v)
+{
+    return shell::FArredonda(3, v);
+}
+Decimal naoNegativo(const Decimal &v)
+{
+    return v.negativo() ? Decimal() : v;
+}
+QString dinheiro(const Decimal &v)
+{
+    return shell::formataMascara(QStringLiteral("###,###,##0.00"), v);
+}
+QString filialAtual(const shell::Sessao &s)
+{
+    return shell::FZeroEsquerda(s.CodEmpresaAtual.trimmed(), 2);
+}
+bool comLimite(const QString &modo)
+{
+    return modo == u"S" || modo == u"P";
+}
+Decimal somaParcelas(const ClosingState &e)
+{
+    Decimal soma;
+    for (int i = 0; i < std::min(e.ArrayParcelas.tamanho(), kParcelasEncerramento); ++i)
+        if (!e.ArrayParcelas[i].vazia())
+            soma += e.ArrayParcelas[i].Valor;
+    return soma;
+}
+
+} // namespace
+
+PrazoReceber FLePrazoReceber(db::Conexao &conexao, const QString &codPrazo)
+{
+    PrazoReceber p;
+    p.codigo = shell::FZeroEsquerda(codPrazo.trimmed(), 3);
+    QString colunas = QStringLiteral("NUMPARCELAS, AUMENTOPRECO1");
+    for (int i = 1; i <= 13; ++i)
+        colunas += QStringLiteral(", PRAZO%1").arg(i);
+    const db::Resultado r = conexao.consultar(QStringLiteral("SELECT ") + colunas +
+                                                  QStringLiteral(" FROM CONDPAG WHERE CODPRAZO = :P"),
+                                              {{QStringLiteral("P"), p.codigo}});
+    if (r.vazio())
+        return p;
+    const db::Linha &l = r.primeira();
+    p.encontrado = true;
+    p.numParcelas = int(l.inteiro(u"NUMPARCELAS"));
+    p.aumentoPreco1 = l.decimal(u"AUMENTOPRECO1");
+    for (int i = 0; i < 13; ++i)
+        p.prazos[std::size_t(i)] = int(l.inteiro(QStringLiteral("PRAZO%1").arg(i + 1)));
+    return p;
+}
+
+bool FPrazoAVista(const PrazoReceber &prazo)
+{
+    long long soma = 0;
+    for (int d : prazo.prazos)
+        soma += d;
+    return soma == 0;
+}
+
+int FDiasPrazoReceber(const PrazoReceber &prazo)
+{
+    int dias = prazo.numParcelas * 30;
+    if (dias < 1) {
+        dias = 0;
+        for (int i = 0; i < 7; ++i)
+            dias += prazo.prazos[std::size_t(i)];
+    }
+    return dias;
+}
+
+bool FTipoVendaAVista(db::Conexao &conexao, const ContextoReceber &c)
+{
+    if (!c.tipoVendaVisivel || c.codTVenda.trimmed().isEmpty())
+        return false;
+    return !conexao
+                .consultar(QStringLiteral("SELECT CODTVENDA FROM TIPOVENDA WHERE CODTVENDA = :T AND "
+                                          "UPPER(VENDAAVISTA) = 'S'"),
+                           {{QStringLiteral("T"), shell::FZeroEsquerda(c.codTVenda.trimmed(), 4)}})
+                .vazio();
+}
+
+bool FPrazoPermitidoTipoVenda(db::Conexao &conexao, const ContextoReceber &c, const QString &codPrazo)
+{
+    if (!c.tipoVendaVisivel || c.codTVenda.trimmed().isEmpty())
+        return true;
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT CODPRAZO FROM PRAZOSTIPOVENDA WHERE CODTVENDA = :T"),
+                          {{QStringLiteral("T"), shell::FZeroEsquerda(c.codTVenda.trimmed(), 4)}});
+    if (r.vazio())
+        return true;
+    const QString cod = shell::FZeroEsquerda(codPrazo.trimmed(), 3);
+    return std::any_of(r.begin(), r.end(),
+                       [&](const db::Linha &l) { return l.texto(u"CODPRAZO").trimmed() == cod; });
+}
+
+bool FLocPrazos(const QString &codPrazo, const QString &prazoPgtoLiberado)
+{
+    return FCodigoNaLista(prazoPgtoLiberado.trimmed(), shell::FZeroEsquerda(codPrazo.trimmed(), 3), 3);
+}
+
+SaidaPrazoReceber FConferePrazoReceber(db::Conexao &conexao, QString &codPrazo, const ContextoReceber &c)
+{
+    SaidaPrazoReceber s;
+    if (codPrazo.trimmed().isEmpty())
+        return s;
+    codPrazo = shell::FZeroEsquerda(codPrazo.trimmed(), 3);
+    s.prazo = FLePrazoReceber(conexao, codPrazo);
+    auto recusa = [&](const QString &texto) {
+        static_cast<Recusa &>(s) = Recusa::de(texto, QStringLiteral("CodPrazo")).limpando();
+        return s;
+    };
+    if (!s.prazo.encontrado)
+        return recusa(QStringLiteral("Codigo do prazo não cadastrado."));
+    if (FTipoVendaAVista(conexao, c) && !FPrazoAVista(s.prazo))
+        return recusa(QStringLiteral("O tipo de venda usado só permite vendas à vista."));
+    if (!FPrazoPermitidoTipoVenda(conexao, c, codPrazo))
+        return recusa(QStringLiteral("O tipo de venda usado não permite este prazo de pagamento."));
+    if (!c.prazoPgtoLiberado.trimmed().isEmpty() && !FLocPrazos(codPrazo, c.prazoPgtoLiberado)) {
+        recusa(QStringLiteral("O Prazo informado não consta no cadastro deste cliente."));
+        s.titulo = QStringLiteral("Operacao cancelada");
+        return s;
+    }
+    return s;
+}
+
+Recusa PAbreReceber(ClosingState &e, Decimal &valorRec)
+{
+    if (e.TotalVenda <= e.ValorPago - e.TotalReceber)
+        return Recusa::de(QStringLiteral("Valor pago maior ou igual ao total da venda."));
+    // Without a surcharge there is no term adjustment left to take out later.
+    if (e.Acrescimo.zero())
+        e.VlrAcrescimoPrazo = Decimal();
+    e.ValorPago -= e.TotalReceber;
+    e.TotalReceber = Decimal();
+    valorRec = e.TotalVenda - e.ValorPago;
+    return {};
+}
+
+void PRetiraAcrescimoPrazo(ClosingState &e)
+{
+    if (e.VlrAcrescimoPrazo > Decimal())
+        e.Acrescimo -= e.VlrAcrescimoPrazo;
+    else if (e.VlrAcrescimoPrazo < Decimal())
+        e.Desconto -= e.VlrAcrescimoPrazo.abs();
+    e.VlrAcrescimoPrazo = Decimal();
+}
+
+void PAplicaAcrescimoPrazo(ClosingState &e, Decimal &valorRec, const Decimal &aumentoPreco1)
+{
+    if (e.VlrAcrescimoPrazo > Decimal())
+        valorRec -= e.VlrAcrescimoPrazo;
+    else if (e.VlrAcrescimoPrazo < Decimal())
+        valorRec += e.VlrAcrescimoPrazo.abs();
+    PRetiraAcrescimoPrazo(e);
+    const Decimal a = r2(valorRec * aumentoPreco1 / Decimal(100));
+    if (a.negativo())
+        e.Desconto += a.abs();
+    else
+        e.Acrescimo += a;
+    valorRec += a;
+    e.VlrAcrescimoPrazo = a;
+}
+
+Recusa FValidaValorReceber(const ClosingState &e, Decimal &valorRec)
+{
+    if (valorRec <= Decimal()) {
+        valorRec = Decimal();
+        return Recusa::de(QStringLiteral("Valor a Receber não pode ser menor ou igual a 0."),
+                          QStringLiteral("ValorRec"));
+    }
+    if (valorRec > e.TotalRestante) {
+        valorRec = e.TotalRestante;
+        return Recusa::de(QStringLiteral("Valor a Receber não pode ser maior que o valor restante (") +
+                              dinheiro(e.TotalRestante) + QStringLiteral(")."),
+                          QStringLiteral("ValorRec"));
+    }
+    return {};
+}
+
+Recusa FPodeInformarParcelas(const ClosingState &e, Decimal &valorRec, const QString &codPrazo,
+                             bool tipoVendaAVista, bool prazoPermitidoTipoVenda,
+                             const QString &prazoPgtoLiberado)
+{
+    if (tipoVendaAVista)
+        return Recusa::de(kMsgSoVendaAVista);
+    if (!prazoPermitidoTipoVenda)
+        return Recusa::de(QStringLiteral("O tipo de venda usado tem prazos definidos, portanto você deverá "
+                                         "informar o código do prazo!"),
+                          QStringLiteral("CodPrazo"));
+    if (valorRec <= Decimal())
+        return Recusa::de(QStringLiteral("Valor a receber não pode ser inferior ou igual a zero(0)."),
+                          QStringLiteral("ValorRec"));
+    valorRec = r2(valorRec);
+    const Decimal aPagar = r2(e.TotalGeral + e.Acrescimo - e.Desconto - e.ValorPago + e.TotalReceber);
+    if (valorRec > aPagar) {
+        valorRec = aPagar;
+        return Recusa::de(kMsgReceberAcimaDoTotal, QStringLiteral("ValorRec"));
+    }
+    if (!codPrazo.trimmed().isEmpty())
+        return Recusa::de(
+            QStringLiteral("Prazo informado acima.\rVocê não pode informar as parcelas avulsas!"),
+            QStringLiteral("CodPrazo"));
+    if (!prazoPgtoLiberado.trimmed().isEmpty())
+        return Recusa::de(QStringLiteral("Impossível informar parcelas, porque existem prazos de pagamento "
+                                         "pré-definidos para este Cliente.Informe um deles!"),
+                          QStringLiteral("CodPrazo"))
+            .comTitulo(QStringLiteral("Operação cancelada"));
+    return {};
+}
+
+Recusa FConfereSomaParcelas(const ClosingState &e, const Decimal &valorRec)
+{
+    if (r3(somaParcelas(e)) != r3(valorRec))
+        return Recusa::de(kMsgSomaParcelasDiferente, QStringLiteral("ValorRec"));
+    return {};
+}
+
+void PParcelasDoValor(ClosingState &e, const Decimal &valorRec, const QDate &dataMovimento)
+{
+    PLimpaPrazoAoFinal(e);
+    ParcelaEncerramento p;
+    p.Vencimento = dataMovimento.addDays(30).toString(QStringLiteral("dd/MM/yyyy"));
+    p.Valor = valorRec;
+    if (e.ArrayParcelas.vazia())
+        e.ArrayParcelas.adiciona(p);
+    else
+        e.ArrayParcelas[0] = p;
+}
+
+Decimal FValorLimiteCredito(const ClosingState &e, Decimal valor, const LimiteReceber &l,
+                            const QString &codPrazo, const QDate &dataMovimento)
+{
+    if (comLimite(l.checaLimiteCliente) && codPrazo.trimmed() != u"000")
+        valor += e.TotalReceber;
+    if (comLimite(l.checaLimiteClienteCheque)) {
+        const QString hoje = dataMovimento.toString(QStringLiteral("dd/MM/yyyy"));
+        for (const ChequeEncerramento &ch : e.ArrayCh)
+            if (!ch.substituido() && ch.Dt_Entrada != hoje)
+                valor += ch.VlrCheque;
+    }
+    return valor;
+}
+
+QString FMensagemLimiteCredito(bool semLiberacao, const QString &codCliente, const QString &nomeCliente,
+                               const Decimal &limite, const Decimal &credito)
+{
+    QString m = QStringLiteral("O valor deste documento ultrapassou o limite de crédito do cliente");
+    if (!semLiberacao)
+        m += QStringLiteral("\r");
+    m += u'"' + codCliente + QStringLiteral(" - ") + nomeCliente + QStringLiteral("\".") +
+         QStringLiteral("\r") + QStringLiteral("Seu limite total é de R$ ") + limite.texto(2) +
+         QStringLiteral(".") + QStringLiteral("\r") + QStringLiteral("Seu limite disponível é de R$ ") +
+         credito.texto(2) + QStringLiteral(".") + QStringLiteral("\r");
+    m += semLiberacao
+             ? QStringLiteral("O sistema não irá gerar este documento.")
+             : QStringLiteral("Informe a senha de liberação ou utilize a forma de pagamento à vista.");
+    return m;
+}
+
+CreditoCliente FCreditoDisponivel(db::Conexao &conexao, const QString &codEmpresa, const QString &codCliente)
+{
+    // Read inside whatever transaction is open: committing another routine's work here would make
+    // a later rollback of it undo nothing.
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT PLIMITE, PCREDITO FROM PCREDITODISPONIVEL(:E, :C)"),
+                          {{QStringLiteral("E"), codEmpresa}, {QStringLiteral("C"), codCliente}});
+    CreditoCliente c;
+    if (!r.vazio()) {
+        c.limite = r.primeira().decimal(u"PLIMITE");
+        c.credito = r.primeira().decimal(u"PCREDITO");
+    }
+    return c;
+}
+
+ChecagemLimite FChecaLimiteReceber(db::Conexao &conexao, LiberacoesFechamento &lib, const ClosingState &e,
+                                   const LimiteReceber &l, const DadosLimiteReceber &d)
+{
+    ChecagemLimite res;
+    if (!(d.dias > 0 || d.primeiraParcelaComData) || !comLimite(l.checaLimiteCliente))
+        return res;
+    const CreditoCliente cred = FCreditoDisponivel(conexao, d.codEmpresa, d.codCliente);
+    // A typed password is checked first; an approved request or the supervisor stand for it.
+    const bool liberado = FLimiteCreditoLiberado(conexao, lib, d.senhaRec);
+    if (!d.senhaRec.isEmpty() && !liberado) {
+        static_cast<Recusa &>(res) = Recusa::de(QStringLiteral("Senha inválida!"),
+                                                QStringLiteral("SenhaLibRec"), TipoMensagem::Informacao)
+                                         .limpando();
+        return res;
+    }
+    if (!lib.VerificaLimite || cred.limite <= Decimal())
+        return res;
+    if (cred.credito >= FValorLimiteCredito(e, d.valorRec - e.TotalReceber, l, d.codPrazo, d.dataMovimento))
+        return res;
+    if (l.checaLimiteCliente == u"S") {
+        if (liberado)
+            return res;
+        static_cast<Recusa &>(res) =
+            Recusa::de(FMensagemLimiteCredito(false, d.codCliente, d.nomeCliente, cred.limite, cred.credito),
+                       QStringLiteral("SenhaLibRec"), TipoMensagem::Informacao);
+        res.mostraLiberacao = true;
+        return res;
+    }
+    static_cast<Recusa &>(res) =
+        Recusa::de(FMensagemLimiteCredito(true, d.codCliente, d.nomeCliente, cred.limite, cred.credito), {},
+                   TipoMensagem::Informacao);
+    res.cancela = true;
+    return res;
+}
+
+Recusa FVerificaClienteAtraso(const Atraso &a, bool &liberado, LiberacoesFechamento &lib)
+{
+    if (a.clienteAtrasoPdv < 1 || !a.emDebito)
+        return {};
+    const QString base =
+        QStringLiteral("Não é possível gerar contas a receber para este cliente,\rpois o mesmo "
+                       "possui documentos e/ou cheques em atraso.");
+    switch (a.clienteAtrasoPdv) {
+    case 1:
+        return Recusa().avisa(QStringLiteral("Atenção: cliente possui documentos e/ou cheques em atraso."),
+                              TipoMensagem::Informacao);
+    case 2:
+        return Recusa::de(base, QStringLiteral("CodCliente"), TipoMensagem::Informacao);
+    case 3: {
+        if (liberado)
+            return {};
+        if (!a.pergunta || !a.pergunta(base + QStringLiteral("\rDeseja informar a senha de liberação?")))
+            return Recusa::semTexto(QStringLiteral("CodCliente"));
+        const bool concedida = a.liberacao && a.liberacao(kMotivoClienteAtraso);
+        lib.VerificaLimite = concedida;
+        liberado = concedida;
+        return concedida ? Recusa{} : Recusa::semTexto(QStringLiteral("CodCliente"));
+    }
+    default:
+        return {};
+    }
+}
+
+void PConfirmaReceber(ClosingState &e, const Decimal &valorRec)
+{
+    e.ReceberInformado = true;
+    e.ValorPago = e.ValorPago - e.TotalReceber + valorRec;
+    e.TotalReceber = valorRec;
+    e.TotalRestante = naoNegativo(e.TotalVenda - e.ValorPago);
+    PValorTroco(e);
+}
+
+void PLimpaPrazoAoFinal(ClosingState &e)
+{
+    for (int i = 0; i < std::min(e.ArrayParcelas.tamanho(), kParcelasEncerramento); ++i) {
+        e.ArrayParcelas[i].Vencimento.clear();
+        e.ArrayParcelas[i].Valor = Decimal();
+    }
+}
+
+void BtCancRecClick(ClosingState &e)
+{
+    e.ReceberInformado = false;
+    e.ValorPago -= e.TotalReceber;
+    PRetiraAcrescimoPrazo(e);
+    e.TotalVenda = naoNegativo(e.TotalGeral + e.Acrescimo - e.Desconto);
+    PLimpaPrazoAoFinal(e);
+    e.TotalReceber = Decimal();
+    e.TotalRestante = naoNegativo(e.TotalVenda - e.ValorPago);
+}
+
+Recusa FValidaVendaAVista(const ClosingState &e, bool tipoVendaAVista)
+{
+    if (!tipoVendaAVista)
+        return {};
+    Decimal cheques;
+    for (const ChequeEncerramento &ch : e.ArrayCh) {
+        if (ch.substituido())
+            continue;
+        if (!ch.aVista())
+            return Recusa::de(kMsgSoVendaAVista);
+        cheques += ch.VlrCheque;
+    }
+    if (r2(e.ValorPago) != r2(e.TotalDinheiro + e.TotalReceber + cheques))
+        return Recusa::de(kMsgSoVendaAVista);
+    return {};
+}
+
+cadastros::TCondicaoPagamento PMontaCondicaoReceber(const shell::Sessao &sessao, const CondicaoReceberTab &t,
+                                                    const ClosingState &e)
+{
+    cadastros::TCondicaoPagamento c;
+    c.PAtribuiTipoDocto(t.tipoDocto);
+    c.PAtribuiTipoVinculo(cadastros::VinculoNenhum);
+    c.PAtribuiCodEmpresa(filialAtual(sessao));
+    c.PAtribuiCodCliente(t.codCliente);
+    c.PAtribuiDtMovimento(sessao.dataMovimento());
+    c.PAtribuiUsuario(sessao.UsuarioAtual);
+    c.PAtribuiSistema(sessao.CodSistema);
+    c.PAtribuiTipoPedido(kTipoPedidoPdv);
+    c.PAtribuiCodDocto(kTipoPedidoPdv + t.codPedido);
+    c.PAtribuiCodPedido(t.codPedido);
+    c.PAtribuiCodPrazo(t.codPrazo.trimmed());
+    c.PAtribuiCodOper(t.codOper);
+    c.PAtribuiHistorico(QStringLiteral("Ref. ao PDV ") + t.codPedidoCampo + QStringLiteral(" do dia ") +
+                        sessao.DataMovAtual);
+    c.PAtribuiCodVendedor(t.codVendedor);
+    c.PAtribuiDtEmissao(t.dataReceber.isValid() ? t.dataReceber : sessao.dataMovimento());
+    c.PAtribuiContaCxa(t.contaCxa);
+    c.PAtribuiValor(t.totalReceber > Decimal() ? t.totalReceber : t.valorRec);
+    if (c.FSemCodPrazo())
+        for (const ParcelaEncerramento &p : e.ArrayParcelas) {
+            const QDate d = QDate::fromString(p.Vencimento, QStringLiteral("dd/MM/yyyy"));
+            if (p.vazia() || !d.isValid() || p.Valor.zero())
+                continue;
+            cadastros::TParcelas parcela;
+            parcela.Dt_Vencimento = d;
+            parcela.Valor = p.Valor;
+            c.Parcelas().Add(parcela);
+        }
+    return c;
+}
+
+Recusa FValidaValorMinimoParcela(db::Conexao &conexao, const shell::Sessao &sessao, const ClosingState &e,
+                                 const CondicaoReceberTab &t, const MinimoParcela &m)
+{
+    if (m.minimo <= Decimal() || !m.geraRec || !e.ReceberInformado || e.TotalReceber <= Decimal() ||
+        m.consumoProprio)
+        return {};
+    cadastros::TCondicaoPagamento c = PMontaCondicaoReceber(sessao, t, e);
+    if (!c.FSemCodPrazo())
+        cadastros::TCondicaoPagamentoDAO(conexao).FPreparaCondicao(c);
+    for (const cadastros::TParcelas &p : c.Parcelas()) {
+        if (m.liquidarDocAVistaRec == u"2" && p.Dt_Vencimento == c.Dt_Emissao())
+            continue;
+        if (p.Valor < m.minimo)
+            return Recusa::de(
+                QStringLiteral("O sistema está configurado para não aceitar parcelas com valor inferior a ") +
+                dinheiro(m.minimo) + QStringLiteral(".") + QStringLiteral("\r") +
+                QStringLiteral("Parcela encontrada com valor inferior:") + QStringLiteral("\r") +
+                QStringLiteral("- Vencimento : ") + p.Dt_Vencimento.toString(QStringLiteral("dd/MM/yyyy")) +
+                QStringLiteral(";") + QStringLiteral("\r") + QStringLiteral("- Valor : ") +
+                dinheiro(p.Valor) + QStringLiteral(";"));
+    }
+    return {};
+}
+
+DocumentoReceber PGeraReceber(const EscopoTransacao &escopo, cadastros::TCondicaoPagamento condicao)
+{
+    cadastros::TCondicaoPagamentoDAO(escopo.conexao()).PGeraContasReceber(condicao);
+    return {condicao.CodEmpresa(), condicao.TipoPedido() + condicao.CodPedido()};
+}
+
+void PIntegraContasReceber(const EscopoTransacao &escopo, const DocumentoReceber &doc)
+{
+    PIntegraReceber(escopo, doc.codEmpresa, doc.numDocOrig);
+}
+
+void PGravaParcelasPDV(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+                       cadastros::TCondicaoPagamento condicao, bool receberInformado)
+{
+    if (!receberInformado || condicao.Valor() <= Decimal())
+        return;
+    cadastros::TCondicaoPagamentoDAO dao(escopo.conexao());
+    if (!condicao.FSemCodPrazo())
+        dao.FPreparaCondicao(condicao);
+    dao.PGravaParcelasPedido(filialAtual(sessao), kTipoPedidoPdv, condicao.Parcelas(), condicao.CodPedido());
+}
+
+void PRegistraReceber(ClosingService &servico, const shell::Sessao &sessao, const ClosingState &estado,
+                      std::function<CondicaoReceberTab()> tab, std::function<bool()> tipoVendaAVista)
+{
+    auto completa = [tab](const ContextoPassoEncerramento &k) {
+        CondicaoReceberTab t = tab();
+        t.codPedido = k.chave.codPedido;
+        t.codOper = k.pedido.pedido.cabecalho.codOper;
+        t.codVendedor = k.pedido.pedido.cabecalho.codVendedor;
+        if (t.codPedidoCampo.isEmpty())
+            t.codPedidoCampo = k.pedido.codPedidoCampo;
+        t.totalReceber = k.pagamento.totalReceber;
+        return t;
+    };
+    servico.registraVerificacao(
+        VerificacaoEncerramento::VendaAVista,
+        [&estado, tipoVendaAVista](db::Conexao &, const PagamentoEncerramento &, const PedidoAEncerrar &) {
+            return FValidaVendaAVista(estado, tipoVendaAVista && tipoVendaAVista());
+        });
+    servico.registraVerificacao(
+        VerificacaoEncerramento::ValorMinimoParcela,
+        [&estado, sessao, tab](db::Conexao &c, const PagamentoEncerramento &p,
+                               const PedidoAEncerrar &pedido) {
+            const ParametrosFaturamentoPdv par = FCarregaParametrosFaturamento(c, sessao);
+            MinimoParcela m;
+            m.minimo = par.valorMinimoParcela;
+            const db::Resultado op =
+                c.consultar(QStringLiteral("SELECT GERAREC FROM CDOPERC WHERE CODOPER = :O"),
+                            {{QStringLiteral("O"), pedido.pedido.cabecalho.codOper}});
+            m.geraRec = !op.vazio() && op.primeira().texto(u"GERAREC").toUpper() == u"S";
+            m.consumoProprio = pedido.consumoProprio;
+            m.liquidarDocAVistaRec = par.liquidarDocAVistaRec;
+            CondicaoReceberTab t = tab();
+            t.codOper = pedido.pedido.cabecalho.codOper;
+            t.codVendedor = pedido.pedido.cabecalho.codVendedor;
+            t.codPedidoCampo = pedido.codPedidoCampo;
+            t.totalReceber = p.totalReceber;
+            return FValidaValorMinimoParcela(c, sessao, estado, t, m);
+        });
+    servico.registraPasso(
+        PassoEncerramento::Receber, [&estado, completa](const ContextoPassoEncerramento &k) {
+            const DocumentoReceber doc =
+                PGeraReceber(k.escopo, PMontaCondicaoReceber(k.sessao, completa(k), estado));
+            if (k.sessao.UsarIntegracao &&
+                shell::FExisteCampo(k.escopo.conexao(), QStringLiteral("PARAINT"),
+                                    QStringLiteral("IMPRECEBER")) &&
+                shell::FValorParametro(k.escopo.conexao(), QStringLiteral("PARAINT"),
+                                       QStringLiteral("IMPRECEBER"))
+                        .toUpper() == u"S")
+                PIntegraContasReceber(k.escopo, doc);
+        });
+    servico.registraPasso(
+        PassoEncerramento::ParcelasPdv, [&estado, completa](const ContextoPassoEncerramento &k) {
+            PGravaParcelasPDV(k.escopo, k.sessao, PMontaCondicaoReceber(k.sessao, completa(k), estado),
+                              k.pagamento.receberInformado);
+        });
+}
+
+} // namespace pdv

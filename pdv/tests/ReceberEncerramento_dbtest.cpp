@@ -1,0 +1,262 @@
+#include "pdv/closing/ReceberEncerramento.h"
+
+#include "pdv/NumeracaoPedido.h"
+#include "pdv/tests/support/GravacaoPedidosPdv.h"
+#include "security/HashSenha.h"
+#include "security/SenhaLiberacao.h"
+#include "tests/support/Valores.h"
+
+#include <gtest/gtest.h>
+
+using namespace pdv;
+
+namespace {
+
+// Operation 001 books cash without receivables, 003 makes receivables; term 030 (one instalment in 30
+// days) and 003 (three monthly); client 00000007 with a credit limit of 100.00; document type "PD".
+class ReceberEncerramentoTest : public teste::GravacaoPedidosPdv
+{
+protected:
+    void SetUp() override
+    {
+        GravacaoPedidosPdv::SetUp();
+        produto("000010");
+        produto("000011");
+        exec("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST, GERAREC, INTCXA) VALUES "
+             "('001', 'VENDA', '2', 'S', 'S', 'N', '2')");
+        exec("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST, GERAREC, INTCXA) VALUES "
+             "('003', 'VENDA A PRAZO', '2', 'S', 'S', 'S', '2')");
+        exec("UPDATE CONDPAG SET NUMPARCELAS = 0, PRAZO1 = 0 WHERE CODPRAZO = '000'");
+        exec("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS, PRAZO1) VALUES ('030', '30 DIAS', 0, "
+             "30)");
+        exec(
+            "INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS, PRAZO1) VALUES ('003', '3 VEZES', 3, 0)");
+        exec("INSERT INTO SALDOST (CODEMPRESA, DATASALDO, SALDO) VALUES ('01', '2026-01-01', 0)");
+        exec("INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', '2026-03-01', '2026-03-31')");
+        exec("DELETE FROM PARAREC");
+        exec("INSERT INTO PARAREC (OPENTDOCREC) VALUES ('050')");
+        doCliente("00000007", "LIMITECREDITO", D("100"));
+        parametro("PARATLM", "BAIXAESTGRVPDV", "S");
+        parametro("PARAFAT", "NUMERARPDVAUTO", "S");
+        parametro("PARAFAT", "CTACXAVDVISTA", "1001");
+        parametro("PARAFAT", "TPDOCPDVN", "PD");
+        parametro("PARACAD", "USARLOG", "N");
+        PGaranteNPDV(*cx, S("01"));
+    }
+
+    PedidoAEncerrar pedido(const char *oper)
+    {
+        PedidoAEncerrar p;
+        CabecalhoPedido &h = p.pedido.cabecalho;
+        h.codCliente = S("00000007");
+        h.nomeCliente = S("ANA");
+        h.codOper = QString::fromLatin1(oper);
+        h.codVendedor = S("0001");
+        h.dataPedido = QDate(2026, 3, 10);
+        h.observacoes = {{}, {}, {}};
+        p.pedido.itens = {itemPedido("000010", "2"), itemPedido("000011", "4")};
+        p.pedido.totalGeral = D("60");
+        p.turno = {S("000123"), S("02")};
+        return p;
+    }
+
+    // 60.00 on the tab's receivables, by `prazo` or by the free instalments of the state.
+    ResultadoFechamento fecha(const char *oper, const char *prazo, ClosingState &e)
+    {
+        e.TotalGeral = e.TotalVenda = e.ValorPago = e.TotalReceber = D("60");
+        e.ReceberInformado = true;
+        ClosingService s(*cx, sessao);
+        CondicaoReceberTab tab;
+        tab.tipoDocto = S("PD");
+        tab.codCliente = S("00000007");
+        tab.codPrazo = QString::fromLatin1(prazo);
+        tab.dataReceber = QDate(2026, 3, 10);
+        PRegistraReceber(
+            s, sessao, e, [tab] { return tab; }, [] { return false; });
+        PagamentoEncerramento pg;
+        pg.totalGeral = pg.totalVenda = pg.valorPago = pg.totalReceber = D("60");
+        pg.receberInformado = true;
+        pg.codCliente = S("00000007");
+        pg.codPrazo = QString::fromLatin1(prazo);
+        PedidoAEncerrar p = pedido(oper);
+        return s.close(pg, p, {});
+    }
+
+    static ParcelaEncerramento parcela(const char *data, const char *valor)
+    {
+        ParcelaEncerramento p;
+        p.Vencimento = QString::fromLatin1(data);
+        p.Valor = D(valor);
+        return p;
+    }
+};
+
+// The titles of the closing match its instalments: a term's and free ones.
+TEST_F(ReceberEncerramentoTest, ReceberDoEncerramento)
+{
+    struct Caso
+    {
+        const char *prazo;
+        std::vector<ParcelaEncerramento> parcelas;
+        QStringList titulos;
+    };
+    const Caso casos[] = {
+        {"030", {}, {S("09/04/2026|60.0000")}},
+        {"003", {}, {S("09/04/2026|20.0000"), S("09/05/2026|20.0000"), S("08/06/2026|20.0000")}},
+        {"",
+         {parcela("15/04/2026", "25"), parcela("15/05/2026", "35")},
+         {S("15/04/2026|25.0000"), S("15/05/2026|35.0000")}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.prazo);
+        ClosingState e;
+        for (const auto &p : c.parcelas)
+            e.ArrayParcelas.adiciona(p);
+        const ResultadoFechamento r = fecha("003", c.prazo, e);
+        ASSERT_TRUE(r.gravado) << r.texto.toStdString();
+        EXPECT_EQ(linhas("SELECT DT_VENCIMENTO, VALORDOCTO FROM DOCUREC ORDER BY DT_VENCIMENTO"), c.titulos);
+        EXPECT_EQ(linhas("SELECT COUNT(*) FROM MOVIREC").value(0).toInt(), c.titulos.size());
+        EXPECT_EQ(linhas("SELECT DISTINCT NUMDOCORIG FROM DOCUREC"), QStringList{S("55") + r.numero});
+        for (const char *t : {"PARCPEDC", "MOVIREC", "DOCUREC", "MOVIMEN", "ENCEFAT", "MVGERAL", "PEDIDOI",
+                              "PEDIDOC", "LOGPEDIDOENTREGA"})
+            exec((std::string("DELETE FROM ") + t).c_str());
+    }
+}
+
+// An operation without receivables keeps the instalments on the order's PARCPEDC row only.
+TEST_F(ReceberEncerramentoTest, ParcelasDoPedidoSemReceber)
+{
+    ClosingState e;
+    e.ArrayParcelas.adiciona(parcela("15/04/2026", "25"));
+    e.ArrayParcelas.adiciona(parcela("15/05/2026", "35"));
+    const ResultadoFechamento r = fecha("001", "", e);
+    ASSERT_TRUE(r.gravado) << r.texto.toStdString();
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM DOCUREC"), QStringList{S("0")});
+    EXPECT_EQ(
+        linhas("SELECT CODEMPRESA, TIPOPEDIDO, CODPEDIDO, VENCPARC01, VLRPARC01, VENCPARC02, VLRPARC02, "
+               "VENCPARC03 FROM PARCPEDC"),
+        QStringList{S("01|55|00000001|15/04/2026|25.0000|15/05/2026|35.0000|")});
+}
+
+// The minimum instalment: one below it refuses the closing before anything is written, unless it is due
+// on the issue date under LiquidarDocAVistaRec "2".
+TEST_F(ReceberEncerramentoTest, ValorMinimoParcela)
+{
+    paramPdv("VALORMINIMOPARCELA", "30");
+    struct Caso
+    {
+        const char *liquidar;
+        bool gravado;
+    } casos[] = {{"S", false}, {"2", true}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.liquidar);
+        parametro("PARACAD", "LIQUIDARDOCAVISTAREC", c.liquidar);
+        ClosingState e;
+        e.ArrayParcelas.adiciona(parcela("10/03/2026", "10"));
+        e.ArrayParcelas.adiciona(parcela("10/04/2026", "50"));
+        const ResultadoFechamento r = fecha("003", "", e);
+        EXPECT_EQ(r.gravado, c.gravado) << r.texto.toStdString();
+        if (!c.gravado) {
+            EXPECT_EQ(r.texto,
+                      S("O sistema está configurado para não aceitar parcelas com valor inferior a "
+                        "30,00.\rParcela encontrada com valor inferior:\r- Vencimento : 10/03/2026;\r- "
+                        "Valor : 10,00;"));
+            EXPECT_EQ(linhas("SELECT COUNT(*) FROM PEDIDOC"), QStringList{S("0")});
+        }
+    }
+}
+
+// The credit limit of 100.00 with 70.00 open: a receivable of 60.00 asks for the release ("S") or is
+// refused ("P"); a typed release password passes silently, a wrong one is refused. The caller's open
+// transaction stays open.
+TEST_F(ReceberEncerramentoTest, LimiteDeCredito)
+{
+    seguranca::iteracoesHashSenha() = 1000;
+    seguranca::PDefineSenhaLiberacao(*cx, S("LIB123"));
+    exec(
+        "INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, VALORDOCTO, SITUACAO, "
+        "DT_EMISSAO, DT_VENCIMENTO) VALUES ('01', '00000007', 'PD', 'X1', 'X1', 70, '1', '2026-03-01', "
+        "'2026-04-01')");
+    struct Caso
+    {
+        const char *modo, *senha, *valor;
+        bool aceita, mostraLiberacao, cancela;
+        const char *texto;
+    } casos[] = {
+        {"S", "", "60", false, true, false, "limite"},
+        {"S", "LIB123", "60", true, false, false, ""},
+        {"S", "ERRADA", "60", false, false, false, "Senha inválida!"},
+        {"P", "", "60", false, false, true, "limite"},
+        {"P", "", "30", true, false, false, ""},
+        {"N", "", "60", true, false, false, ""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.modo) + c.senha + c.valor);
+        ClosingState e;
+        LiberacoesFechamento lib;
+        DadosLimiteReceber d;
+        d.codEmpresa = S("01");
+        d.codCliente = S("00000007");
+        d.nomeCliente = S("ANA");
+        d.codPrazo = S("030");
+        d.valorRec = D(c.valor);
+        d.dias = 30;
+        d.senhaRec = QString::fromLatin1(c.senha);
+        d.dataMovimento = QDate(2026, 3, 10);
+        cx->iniciarTransacao();
+        const ChecagemLimite r = FChecaLimiteReceber(*cx, lib, e, {QString::fromLatin1(c.modo), {}}, d);
+        EXPECT_TRUE(cx->emTransacao());
+        cx->desfazerTransacao();
+        EXPECT_EQ(r.aceita(), c.aceita) << r.texto.toStdString();
+        EXPECT_EQ(r.mostraLiberacao, c.mostraLiberacao);
+        EXPECT_EQ(r.cancela, c.cancela);
+        if (std::string(c.texto) == "limite") {
+            EXPECT_TRUE(r.texto.contains(S("Seu limite disponível é de R$ 30.00.")));
+        } else if (*c.texto) {
+            EXPECT_EQ(r.texto, S(c.texto));
+        }
+    }
+    // The supervisor released it: the limit is no longer checked.
+    LiberacoesFechamento lib;
+    PLiberaPorSupervisor(lib);
+    DadosLimiteReceber d;
+    d.codEmpresa = S("01");
+    d.codCliente = S("00000007");
+    d.valorRec = D("60");
+    d.dias = 30;
+    EXPECT_TRUE(FChecaLimiteReceber(*cx, lib, ClosingState{}, {S("S"), {}}, d).aceita());
+}
+
+// The term field: unknown, cash-only sale type, terms of the sale type, the client's whole codes.
+TEST_F(ReceberEncerramentoTest, PrazoDaAba)
+{
+    tipoVenda("0001", 1, "S");
+    tipoVenda("0002", 1, "N");
+    exec("INSERT INTO PRAZOSTIPOVENDA (CODTVENDA, CODPRAZO) VALUES ('0002', '003')");
+    exec("UPDATE CONDPAG SET PRAZO8 = 30 WHERE CODPRAZO = '000'");
+    struct Caso
+    {
+        const char *prazo, *tipo, *liberados, *texto;
+    } casos[] = {
+        {"9", "", "", "Codigo do prazo não cadastrado."},
+        {"30", "0001", "", "O tipo de venda usado só permite vendas à vista."},
+        {"0", "0001", "", "O tipo de venda usado só permite vendas à vista."},
+        {"30", "0002", "", "O tipo de venda usado não permite este prazo de pagamento."},
+        {"3", "0002", "", ""},
+        {"3", "", "1003", "O Prazo informado não consta no cadastro deste cliente."},
+        {"3", "", "030;003", ""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.prazo) + "/" + c.tipo + "/" + c.liberados);
+        ContextoReceber ctx;
+        ctx.tipoVendaVisivel = true;
+        ctx.codTVenda = QString::fromLatin1(c.tipo);
+        ctx.prazoPgtoLiberado = QString::fromLatin1(c.liberados);
+        QString cod = QString::fromLatin1(c.prazo);
+        const SaidaPrazoReceber s = FConferePrazoReceber(*cx, cod, ctx);
+        EXPECT_EQ(s.texto, S(c.texto));
+        EXPECT_EQ(cod.size(), 3);
+    }
+}
+
+} // namespace
