@@ -63,6 +63,7 @@ struct CamposEncerramento
     bool dataEntregaHabilitada = false, horaEntregaHabilitada = false;
     QString codCliente, codClienteCheque, codPrazo; // the receivables and cheque tabs
     QString contaCxa;                               // the receivables tab's cash account
+    QString tipoDocto;                              // the receivables tab's document type
     ConvenioEncerramento convenio;                  // the last agreement typed
     DadosDeposito deposito;                         // the deposit tab as confirmed
     bool pagamentoAposGravar = false;

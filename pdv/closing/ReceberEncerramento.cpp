@@ -495,6 +495,8 @@ void PRegistraReceber(ClosingService &servico, const shell::Sessao &sessao, cons
         if (t.codPedidoCampo.isEmpty())
             t.codPedidoCampo = k.pedido.codPedidoCampo;
         t.totalReceber = k.pagamento.totalReceber;
+        if (k.pedido.dataReceber.isValid())
+            t.dataReceber = k.pedido.dataReceber;
         return t;
     };
     servico.registraVerificacao(
@@ -520,6 +522,8 @@ void PRegistraReceber(ClosingService &servico, const shell::Sessao &sessao, cons
             t.codVendedor = pedido.pedido.cabecalho.codVendedor;
             t.codPedidoCampo = pedido.codPedidoCampo;
             t.totalReceber = p.totalReceber;
+            if (pedido.dataReceber.isValid())
+                t.dataReceber = pedido.dataReceber;
             return FValidaValorMinimoParcela(c, sessao, estado, t, m);
         });
     servico.registraPasso(

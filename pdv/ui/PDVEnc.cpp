@@ -1,5 +1,6 @@
 #include "PDVEnc.h"
 
+#include "AbaReceber.h"
 #include "pdv/PermissoesPedido.h"
 #include "pdv/closing/AberturaEncerramento.h"
 #include "pdv/closing/ChecagensEncerramento.h"
@@ -8,6 +9,7 @@
 #include "pdv/closing/CreditosEncerramento.h"
 #include "pdv/closing/DepositoEncerramento.h"
 #include "pdv/closing/FormasPagamentoEncerramento.h"
+#include "pdv/closing/ReceberEncerramento.h"
 #include "pdv/ui/DepositoEncerramentoTela.h"
 #include "pdv/ui/PainelCheque.h"
 #include "pdv/ui/PainelConvenio.h"
@@ -204,6 +206,7 @@ TFPDVEnc::TFPDVEnc(db::Conexao &conexao, const DadosEncerramento &dados, FechaVe
     criaControles();
     criaTeclas();
     ligaLiberacao();
+    receber = new AbaReceber(*this, m_conexao, m_dados);
 
     // Creation: the order's delivery date, the tabs but Encerramento hidden, the buttons nothing
     // enables again disabled.
@@ -440,7 +443,7 @@ void TFPDVEnc::criaControles()
         BtLimpar->setEnabled(false);
         PainelCh->Dt_Emissao->setFocus();
     });
-    connect(BtReceber, &QPushButton::clicked, this, [this] { PMostraAba(TabReceber); });
+    connect(BtReceber, &QPushButton::clicked, this, [this] { receber->BtReceberClick(); });
     connect(btProposta, &QPushButton::clicked, this, [this] { PMostraAba(TabProposta); });
     connect(btFinanciamento, &QPushButton::clicked, this, [this] { PMostraAba(TabFinanciamento); });
     connect(BtDeposito, &QPushButton::clicked, this, &TFPDVEnc::BtDepositoClick);
@@ -782,6 +785,12 @@ void TFPDVEnc::BtOkEncerraClick()
         });
     campos.trocoParaCaixa = destino.caixa;
     campos.trocoParaCredito = destino.credito;
+    if (m_estado.ReceberInformado) {
+        campos.codCliente = receber->CodCliente->text();
+        campos.codPrazo = receber->CodPrazo->text().trimmed();
+        campos.contaCxa = receber->ContaCxa->isVisible() ? receber->ContaCxa->text() : QString();
+        campos.tipoDocto = receber->TipoDocto->text().trimmed();
+    }
 
     // While the closing writes, nothing on the form can be pressed; a failure gives the form back
     // as it was before F12.
@@ -1028,6 +1037,7 @@ FechaVenda FFechaVendaServico(db::Conexao &conexao)
             }));
         servico.registraPasso(PassoEncerramento::Deposito, FPassoDeposito(campos.deposito));
         registraCreditos(servico, estado.CreditoUtilizado, FCarregaParametrosCredito(conexao).todasFiliais);
+        registraReceber(servico, conexao, estado, campos, dados);
         return servico.close(estado, campos, pedido, respostas);
     };
 }

@@ -32,6 +32,7 @@ namespace pdv {
 class DepositoEncerramentoTela;
 class PainelConvenio;
 class PainelCheque;
+class AbaReceber;
 
 // What F12 on the form comes to: the closing's checks and its one transaction, over the state the
 // form gathered, the fields the state does not hold and the order the screen handed over. Refused:
@@ -106,6 +107,10 @@ public:
     std::function<bool(TFPDVEnc &)> abreTroca;
     // The order screen's profitability of the sale; unset, nothing runs.
     std::function<void(TFPDVEnc &)> rentabilidade;
+
+    // The receivables tab (F9).
+    AbaReceber *receber = nullptr;
+    shell::TecladoDialogo &teclado() { return *m_teclado; }
 
     // Bottom panel.
     QFrame *PanelBot = nullptr;

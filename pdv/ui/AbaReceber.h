@@ -1,0 +1,81 @@
+#pragma once
+
+#include "pdv/closing/ClosingService.h"
+#include "pdv/closing/ReceberEncerramento.h"
+
+#include <QObject>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace pdv {
+
+class TFPDVEnc;
+
+// The closing's "Contas a Receber" tab (F9): the client, the term or free instalments and the value
+// taken on credit, with the credit limit and the overdue client checked on its Ok.
+class AbaReceber : public QObject
+{
+    Q_OBJECT
+public:
+    AbaReceber(TFPDVEnc &form, db::Conexao &conexao, const DadosEncerramento &dados);
+
+    void BtReceberClick();
+    bool CodPrazoExit2();
+    bool ValorRecExit();
+    void ValorRecChange();
+    bool BtParcelasClick();
+    void BtOkRecClick();
+    void BtCancRecClick();
+    void PLimpaReceber();
+
+    QLineEdit *CodCliente = nullptr;
+    QLabel *MostraCliente = nullptr;
+    QLineEdit *CodPrazo = nullptr;
+    QLabel *MostraPrazo = nullptr;
+    QLineEdit *ValorRec = nullptr;
+    QLabel *LContaCxa = nullptr;
+    QLineEdit *ContaCxa = nullptr;
+    QLabel *LbTipoDocto = nullptr;
+    QLineEdit *TipoDocto = nullptr;
+    QLabel *lbSenhaLibRec = nullptr;
+    QLineEdit *SenhaLibRec = nullptr;
+    QPushButton *BtLibRec = nullptr;
+    QPushButton *BtSenhaAlcada = nullptr;
+    QLabel *LbSenhaRec = nullptr;
+    QPushButton *BtParcelas = nullptr;
+    QPushButton *BtOkRec = nullptr;
+    QPushButton *BtCancRec = nullptr;
+    QLabel *Obs1 = nullptr;
+    QLabel *Obs3 = nullptr;
+    QLabel *LbGeraLiquidacaoAvista = nullptr;
+
+    bool ParcelasInformadas = false;
+    bool ClienteAtrasoLiberado = false;
+
+    // The questions and the release dialog (tests answer them).
+    std::function<bool(const QString &)> pergunta;
+    std::function<bool(const QString &motivo)> liberacao;
+
+private:
+    void criaControles();
+    ContextoReceber contexto() const;
+    Decimal valor() const;
+    void defineValor(const Decimal &v);
+    void mostraPrazo();
+    void mostraReleases(bool visivel);
+    bool mostra(const shell::Recusa &r);
+
+    TFPDVEnc &m_form;
+    db::Conexao &m_conexao;
+    DadosEncerramento m_dados;
+    bool m_semChange = false;
+};
+
+// The tab's checks and writers on the closing of the program's form.
+void registraReceber(ClosingService &servico, db::Conexao &conexao, const ClosingState &estado,
+                     const CamposEncerramento &campos, const DadosEncerramento &dados);
+
+} // namespace pdv
