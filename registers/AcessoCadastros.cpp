@@ -109,15 +109,18 @@ std::optional<CondicaoPrazos> FCondicaoPrazos(db::Conexao &conexao, const QStrin
             "SELECT CODPRAZO, COALESCE(PRAZO1, 0) + COALESCE(PRAZO2, 0) + COALESCE(PRAZO3, 0) + "
             "COALESCE(PRAZO4, 0) + COALESCE(PRAZO5, 0) + COALESCE(PRAZO6, 0) + COALESCE(PRAZO7, 0) + "
             "COALESCE(PRAZO8, 0) + COALESCE(PRAZO9, 0) + COALESCE(PRAZO10, 0) + COALESCE(PRAZO11, 0) + "
-            "COALESCE(PRAZO12, 0) + COALESCE(PRAZO13, 0) AS PRAZO, AUMENTOPRECO1, NUMPARCELAS FROM CONDPAG "
+            "COALESCE(PRAZO12, 0) + COALESCE(PRAZO13, 0) AS PRAZO, COALESCE(PRAZO1, 0) + COALESCE(PRAZO2, 0) "
+            "+ "
+            "COALESCE(PRAZO3, 0) + COALESCE(PRAZO4, 0) + COALESCE(PRAZO5, 0) + COALESCE(PRAZO6, 0) + "
+            "COALESCE(PRAZO7, 0) AS SETE, AUMENTOPRECO1, NUMPARCELAS, DESCRICAO FROM CONDPAG "
             "WHERE "
             "CODPRAZO = :P"),
         {{QStringLiteral("P"), codPrazo}});
     if (r.vazio())
         return std::nullopt;
     const db::Linha &l = r.primeira();
-    return CondicaoPrazos{l.texto(u"CODPRAZO"), l.inteiro(u"PRAZO"), l.decimal(u"AUMENTOPRECO1"),
-                          l.inteiro(u"NUMPARCELAS")};
+    return CondicaoPrazos{l.texto(u"CODPRAZO"),      l.inteiro(u"PRAZO"), l.decimal(u"AUMENTOPRECO1"),
+                          l.inteiro(u"NUMPARCELAS"), l.inteiro(u"SETE"),  l.texto(u"DESCRICAO").trimmed()};
 }
 
 bool FTransportadoraCadastrada(db::Conexao &conexao, const QString &codTranspt)

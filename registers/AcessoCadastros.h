@@ -58,7 +58,9 @@ struct CondicaoPrazos
     QString codigo;
     std::int64_t somaPrazos = 0;
     Decimal aumentoPreco1;
-    std::int64_t numParcelas = 0; // NUMPARCELAS: monthly instalments instead of the days
+    std::int64_t numParcelas = 0;    // NUMPARCELAS: monthly instalments instead of the days
+    std::int64_t somaSetePrazos = 0; // PRAZO1..PRAZO7 only
+    QString descricao;
 };
 std::optional<CondicaoPrazos> FCondicaoPrazos(db::Conexao &conexao, const QString &codPrazo);
 // A payment form (FORPGTO), trimmed, with the kind it allows: 0 every form, 1 cash, 2 agreement,

@@ -2,6 +2,7 @@
 
 #include "pdv/CabecalhoPedido.h"
 #include "pdv/FaturamentoPdv.h"
+#include "registers/AcessoCadastros.h"
 #include "registers/CondicaoPagamentoDAO.h"
 #include "shell/db/Transacoes.h"
 #include "shell/texto/FormatoNumero.h"
@@ -55,40 +56,27 @@ PrazoReceber FLePrazoReceber(db::Conexao &conexao, const QString &codPrazo)
 {
     PrazoReceber p;
     p.codigo = shell::FZeroEsquerda(codPrazo.trimmed(), 3);
-    QString colunas = QStringLiteral("NUMPARCELAS, AUMENTOPRECO1");
-    for (int i = 1; i <= 13; ++i)
-        colunas += QStringLiteral(", PRAZO%1").arg(i);
-    const db::Resultado r = conexao.consultar(QStringLiteral("SELECT ") + colunas +
-                                                  QStringLiteral(" FROM CONDPAG WHERE CODPRAZO = :P"),
-                                              {{QStringLiteral("P"), p.codigo}});
-    if (r.vazio())
+    const auto c = cadastros::FCondicaoPrazos(conexao, p.codigo);
+    if (!c)
         return p;
-    const db::Linha &l = r.primeira();
     p.encontrado = true;
-    p.numParcelas = int(l.inteiro(u"NUMPARCELAS"));
-    p.aumentoPreco1 = l.decimal(u"AUMENTOPRECO1");
-    for (int i = 0; i < 13; ++i)
-        p.prazos[std::size_t(i)] = int(l.inteiro(QStringLiteral("PRAZO%1").arg(i + 1)));
+    p.descricao = c->descricao;
+    p.numParcelas = int(c->numParcelas);
+    p.somaPrazos = c->somaPrazos;
+    p.somaSetePrazos = c->somaSetePrazos;
+    p.aumentoPreco1 = c->aumentoPreco1;
     return p;
 }
 
 bool FPrazoAVista(const PrazoReceber &prazo)
 {
-    long long soma = 0;
-    for (int d : prazo.prazos)
-        soma += d;
-    return soma == 0;
+    return prazo.somaPrazos == 0;
 }
 
 int FDiasPrazoReceber(const PrazoReceber &prazo)
 {
-    int dias = prazo.numParcelas * 30;
-    if (dias < 1) {
-        dias = 0;
-        for (int i = 0; i < 7; ++i)
-            dias += prazo.prazos[std::size_t(i)];
-    }
-    return dias;
+    const int dias = prazo.numParcelas * 30;
+    return dias < 1 ? int(prazo.somaSetePrazos) : dias;
 }
 
 bool FTipoVendaAVista(db::Conexao &conexao, const ContextoReceber &c)
@@ -150,8 +138,9 @@ Recusa PAbreReceber(ClosingState &e, Decimal &valorRec)
 {
     if (e.TotalVenda <= e.ValorPago - e.TotalReceber)
         return Recusa::de(QStringLiteral("Valor pago maior ou igual ao total da venda."));
-    // Without a surcharge there is no term adjustment left to take out later.
-    if (e.Acrescimo.zero())
+    // A surcharge cleared by hand leaves no term adjustment to take out later; a discount term's
+    // lives in the discount, and forgetting it would give the discount twice on the next F9.
+    if (e.Acrescimo.zero() && e.VlrAcrescimoPrazo > Decimal())
         e.VlrAcrescimoPrazo = Decimal();
     e.ValorPago -= e.TotalReceber;
     e.TotalReceber = Decimal();
@@ -346,7 +335,10 @@ Recusa FVerificaClienteAtraso(const Atraso &a, bool &liberado, LiberacoesFechame
     case 3: {
         if (liberado)
             return {};
-        if (!a.pergunta || !a.pergunta(base + QStringLiteral("\rDeseja informar a senha de liberação?")))
+        if (!a.pergunta || !a.pergunta(QStringLiteral(
+                               "Não é possível gerar contas a receber para este cliente,\rpois o mesmo "
+                               "possui documentos e/ou cheques em atraso.\rDeseja informar a senha de "
+                               "liberação?")))
             return Recusa::semTexto(QStringLiteral("CodCliente"));
         const bool concedida = a.liberacao && a.liberacao(kMotivoClienteAtraso);
         lib.VerificaLimite = concedida;
@@ -504,28 +496,27 @@ void PRegistraReceber(ClosingService &servico, const shell::Sessao &sessao, cons
         [&estado, tipoVendaAVista](db::Conexao &, const PagamentoEncerramento &, const PedidoAEncerrar &) {
             return FValidaVendaAVista(estado, tipoVendaAVista && tipoVendaAVista());
         });
-    servico.registraVerificacao(
-        VerificacaoEncerramento::ValorMinimoParcela,
-        [&estado, sessao, tab](db::Conexao &c, const PagamentoEncerramento &p,
-                               const PedidoAEncerrar &pedido) {
-            const ParametrosFaturamentoPdv par = FCarregaParametrosFaturamento(c, sessao);
-            MinimoParcela m;
-            m.minimo = par.valorMinimoParcela;
-            const db::Resultado op =
-                c.consultar(QStringLiteral("SELECT GERAREC FROM CDOPERC WHERE CODOPER = :O"),
-                            {{QStringLiteral("O"), pedido.pedido.cabecalho.codOper}});
-            m.geraRec = !op.vazio() && op.primeira().texto(u"GERAREC").toUpper() == u"S";
-            m.consumoProprio = pedido.consumoProprio;
-            m.liquidarDocAVistaRec = par.liquidarDocAVistaRec;
-            CondicaoReceberTab t = tab();
-            t.codOper = pedido.pedido.cabecalho.codOper;
-            t.codVendedor = pedido.pedido.cabecalho.codVendedor;
-            t.codPedidoCampo = pedido.codPedidoCampo;
-            t.totalReceber = p.totalReceber;
-            if (pedido.dataReceber.isValid())
-                t.dataReceber = pedido.dataReceber;
-            return FValidaValorMinimoParcela(c, sessao, estado, t, m);
-        });
+    servico.registraVerificacao(VerificacaoEncerramento::ValorMinimoParcela,
+                                [&estado, sessao, tab](db::Conexao &c, const PagamentoEncerramento &p,
+                                                       const PedidoAEncerrar &pedido) {
+                                    const ParametrosFaturamentoPdv par =
+                                        FCarregaParametrosFaturamento(c, sessao);
+                                    MinimoParcela m;
+                                    m.minimo = par.valorMinimoParcela;
+                                    const auto op =
+                                        cadastros::FOperacaoCadastrada(c, pedido.pedido.cabecalho.codOper);
+                                    m.geraRec = op && op->geraRec.toUpper() == u"S";
+                                    m.consumoProprio = pedido.consumoProprio;
+                                    m.liquidarDocAVistaRec = par.liquidarDocAVistaRec;
+                                    CondicaoReceberTab t = tab();
+                                    t.codOper = pedido.pedido.cabecalho.codOper;
+                                    t.codVendedor = pedido.pedido.cabecalho.codVendedor;
+                                    t.codPedidoCampo = pedido.codPedidoCampo;
+                                    t.totalReceber = p.totalReceber;
+                                    if (pedido.dataReceber.isValid())
+                                        t.dataReceber = pedido.dataReceber;
+                                    return FValidaValorMinimoParcela(c, sessao, estado, t, m);
+                                });
     servico.registraPasso(
         PassoEncerramento::Receber, [&estado, completa](const ContextoPassoEncerramento &k) {
             const DocumentoReceber doc =

@@ -34,8 +34,10 @@ struct PrazoReceber
 {
     bool encontrado = false;
     QString codigo; // 3 digits
+    QString descricao;
     int numParcelas = 0;
-    std::array<int, 13> prazos{}; // Prazo1..Prazo13
+    long long somaPrazos = 0;     // Prazo1..Prazo13
+    long long somaSetePrazos = 0; // Prazo1..Prazo7
     Decimal aumentoPreco1;        // percent: surcharge above 0, discount below
 };
 PrazoReceber FLePrazoReceber(db::Conexao &conexao, const QString &codPrazo);

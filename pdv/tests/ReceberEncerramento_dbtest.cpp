@@ -246,6 +246,10 @@ TEST_F(ReceberEncerramentoTest, PrazoDaAba)
         {"3", "", "1003", "O Prazo informado não consta no cadastro deste cliente."},
         {"3", "", "030;003", ""},
     };
+    // Only Prazo8: no days for the credit check, and yet not a cash term.
+    const PrazoReceber so8 = FLePrazoReceber(*cx, S("0"));
+    EXPECT_EQ(FDiasPrazoReceber(so8), 0);
+    EXPECT_FALSE(FPrazoAVista(so8));
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string(c.prazo) + "/" + c.tipo + "/" + c.liberados);
         ContextoReceber ctx;

@@ -32,15 +32,12 @@ ParcelaEncerramento parcela(const char *data, const char *valor)
 TEST(ReceberEncerramento, DiasDoPrazo)
 {
     PrazoReceber p;
-    p.prazos[7] = 30; // Prazo8
+    p.somaPrazos = 30; // Prazo8 only
     EXPECT_EQ(FDiasPrazoReceber(p), 0);
     EXPECT_FALSE(FPrazoAVista(p));
     p = {};
     EXPECT_TRUE(FPrazoAVista(p));
-    p.prazos[0] = 30;
-    p.prazos[6] = 60;
-    EXPECT_EQ(FDiasPrazoReceber(p), 90);
-    p.numParcelas = 3;
+    p.somaSetePrazos = p.somaPrazos = 90;
     EXPECT_EQ(FDiasPrazoReceber(p), 90);
     p.numParcelas = 4;
     EXPECT_EQ(FDiasPrazoReceber(p), 120);
@@ -278,4 +275,21 @@ TEST(ReceberEncerramento, VendaAVista)
             EXPECT_EQ(r.texto, kMsgSoVendaAVista);
         }
     }
+}
+
+// Mend: a discount term's adjustment is kept when the tab opens again; it was forgotten for an empty
+// surcharge, and the next F9 took the discount a second time.
+TEST(ReceberEncerramento, ReaberturaComPrazoDeDesconto)
+{
+    ClosingState e;
+    e.TotalGeral = e.TotalVenda = e.TotalRestante = D("100");
+    Decimal v;
+    ASSERT_TRUE(PAbreReceber(e, v).aceita());
+    PAplicaAcrescimoPrazo(e, v, D("-5"));
+    PValorTroco(e);
+    PConfirmaReceber(e, v);
+    ASSERT_TRUE(PAbreReceber(e, v).aceita());
+    PAplicaAcrescimoPrazo(e, v, D("-5"));
+    EXPECT_EQ(e.Desconto, D("5"));
+    EXPECT_EQ(v, D("95"));
 }

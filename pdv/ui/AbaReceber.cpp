@@ -3,8 +3,10 @@
 #include "PDVEnc.h"
 #include "PreencheParcelas.h"
 
+#include "clients/AcessoCliente.h"
 #include "pdv/CabecalhoPedido.h"
 #include "pdv/closing/ChecagensEncerramento.h"
+#include "registers/AcessoCadastros.h"
 #include "security/ui/InfSenha.h"
 #include "security/ui/SenhaAlcada.h"
 #include "shell/db/Transacoes.h"
@@ -234,9 +236,7 @@ ContextoReceber AbaReceber::contexto() const
     c.tipoVendaVisivel = !c.codTVenda.trimmed().isEmpty();
     const QString cliente = CodCliente->text().trimmed();
     if (!cliente.isEmpty()) {
-        const db::Resultado r =
-            m_conexao.consultar(QStringLiteral("SELECT PRAZOPGTOLIBERADO FROM CLIENTE WHERE CODCLIENTE = :C"),
-                                {{QStringLiteral("C"), shell::FZeroEsquerda(cliente, 8)}});
+        const db::Resultado r = clientes::registroCliente(m_conexao, shell::FZeroEsquerda(cliente, 8));
         if (!r.vazio())
             c.prazoPgtoLiberado = r.primeira().texto(u"PRAZOPGTOLIBERADO").trimmed();
     }
@@ -248,11 +248,7 @@ void AbaReceber::mostraPrazo()
     const QString cod = CodPrazo->text().trimmed();
     QString nome;
     if (!cod.isEmpty()) {
-        const db::Resultado r =
-            m_conexao.consultar(QStringLiteral("SELECT DESCRICAO FROM CONDPAG WHERE CODPRAZO = :P"),
-                                {{QStringLiteral("P"), shell::FZeroEsquerda(cod, 3)}});
-        if (!r.vazio())
-            nome = r.primeira().texto(u"DESCRICAO").trimmed();
+        nome = FLePrazoReceber(m_conexao, cod).descricao;
     }
     MostraPrazo->setText(nome);
 }
@@ -296,10 +292,8 @@ void AbaReceber::BtReceberClick()
     const bool contaCxa = parametro(m_conexao, "PARAFAT", "PEDIRCONTACXAF9PDV").toUpper() == u"S";
     LContaCxa->setVisible(contaCxa);
     ContaCxa->setVisible(contaCxa);
-    const db::Resultado op =
-        m_conexao.consultar(QStringLiteral("SELECT GERAREC FROM CDOPERC WHERE CODOPER = :O"),
-                            {{QStringLiteral("O"), m_dados.pedido.cabecalho.codOper}});
-    Obs3->setVisible(op.vazio() || op.primeira().texto(u"GERAREC").toUpper() != u"S");
+    const auto op = cadastros::FOperacaoCadastrada(m_conexao, m_dados.pedido.cabecalho.codOper);
+    Obs3->setVisible(!op || op->geraRec.toUpper() != u"S");
     const bool tipoDoc = parametro(m_conexao, "PARAFAT", "TPDOCPDVN").isEmpty();
     LbTipoDocto->setVisible(tipoDoc);
     TipoDocto->setVisible(tipoDoc);
