@@ -40,7 +40,8 @@ protected:
         form->resize(1000, 560);
         form->show();
         QApplication::setActiveWindow(form.get());
-        QCoreApplication::processEvents();
+        // The activation runs after the form's first expose and ends on the cash field.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == form->Entrada; }));
     }
     void TearDown() override
     {
