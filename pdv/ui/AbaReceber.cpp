@@ -104,7 +104,8 @@ void AbaReceber::criaControles()
     LbSenhaRec = new QLabel(quadro);
     LbSenhaRec->setObjectName(QStringLiteral("LbSenhaRec"));
     BtParcelas = botao(quadro, "BtParcelas", QStringLiteral("&Inf. Parcelas"));
-    BtOkRec = botao(quadro, "BtOkRec", QStringLiteral("&Ok"));
+    // Alt+O is the form's agreement button.
+    BtOkRec = botao(quadro, "BtOkRec", QStringLiteral("O&k"));
     BtCancRec = botao(quadro, "BtCancRec", QStringLiteral("&Cancelar"));
     Obs1 =
         new QLabel(QStringLiteral("Caso a venda tenha acréscimo, favor informá-lo antes de gerar o contas a "
@@ -321,6 +322,8 @@ bool AbaReceber::CodPrazoExit2()
     if (s.recusada()) {
         CodPrazo->clear();
         mostra(s);
+        // The box gives the focus back to whatever the window picks; the term is typed again.
+        CodPrazo->setFocus();
         return false;
     }
     CodPrazo->setText(cod);

@@ -130,6 +130,7 @@ TEST_F(AbaReceberTest, PrazoNaoCadastrado)
     ASSERT_EQ(mensagens.textos().size(), 1);
     EXPECT_EQ(mensagens.textos()[0], S("Codigo do prazo não cadastrado."));
     EXPECT_TRUE(form->receber->CodPrazo->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), form->receber->CodPrazo);
 }
 
 } // namespace
