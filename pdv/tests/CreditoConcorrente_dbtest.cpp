@@ -26,10 +26,11 @@ using namespace pdv;
 namespace {
 
 // Where a child leaves each closing's outcome: "1" committed or "0" refused, when its closing
-// started and ended (ms since the epoch) and the refusal.
+// started and ended (ms since the epoch) and the refusal. Named after the database's folder: every
+// test database is teste.fdb, and the two tests below may run at once.
 QString arquivoResultados(const QString &banco, int filho)
 {
-    return QDir::temp().filePath(S("credito-%1-%2.txt").arg(QFileInfo(banco).completeBaseName()).arg(filho));
+    return QDir::temp().filePath(S("credito-%1-%2.txt").arg(QFileInfo(banco).dir().dirName()).arg(filho));
 }
 
 // Client ANA (00000007) holds one credit of 100.00; product 000010 costs 10.00.

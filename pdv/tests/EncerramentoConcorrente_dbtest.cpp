@@ -46,7 +46,7 @@ Decimal dinheiroDaVenda(int filho, int venda)
 QString arquivoTempos(const QString &banco, int filho)
 {
     return QDir::temp().filePath(
-        S("encerramento-%1-%2.txt").arg(QFileInfo(banco).completeBaseName()).arg(filho));
+        S("encerramento-%1-%2.txt").arg(QFileInfo(banco).dir().dirName()).arg(filho));
 }
 
 void prepara(db::Conexao &c)
