@@ -1,10 +1,7 @@
 #include "pdv/ui/AbaReceber.h"
 #include "pdv/ui/PDVEnc.h"
 
-#include "pdv/tests/support/BancoPdv.h"
-#include "shell/nucleo/Globais.h"
-#include "shell/nucleo/Mensagens.h"
-#include "tests/support/AplicacaoTeste.h"
+#include "pdv/ui/tests/support/FormEncerramento.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,22 +10,17 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include <memory>
-
 using namespace pdv;
 
 namespace {
 
 // A sale of 100,00 to client 00000007; terms 030 (30 days) and 095 (5 % off).
-class AbaReceberTest : public teste::BancoPdv
+class AbaReceberTest : public teste::FormEncerramento
 {
 protected:
     void SetUp() override
     {
-        teste::aplicacao();
-        BancoPdv::SetUp();
-        anterior = static_cast<shell::Sessao &>(shell::globais());
-        static_cast<shell::Sessao &>(shell::globais()) = sessao;
+        FormEncerramento::SetUp();
         cliente("00000007");
         prazo("030", 30);
         prazo("095", 30, "-5");
@@ -36,42 +28,18 @@ protected:
         dados.totalGeral = dados.totalVenda = D("100");
         dados.codCliente = S("00000007");
         dados.nomeCliente = S("ANA");
-        form = std::make_unique<TFPDVEnc>(*cx, dados, FechaVenda{}, ParametrosFormEncerramento{});
-        form->resize(1000, 560);
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        // The activation runs after the form's first expose and ends on the cash field.
-        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == form->Entrada; }));
+        abre();
+        ASSERT_TRUE(ativado());
     }
-    void TearDown() override
-    {
-        form.reset();
-        static_cast<shell::Sessao &>(shell::globais()) = anterior;
-    }
-    void tecla(int k)
-    {
-        QWidget *alvo = QApplication::focusWidget();
-        if (!alvo || !form->isAncestorOf(alvo))
-            alvo = form.get();
-        QTest::keyClick(alvo, Qt::Key(k));
-        QCoreApplication::processEvents();
-    }
-    void digita(const char *t) { QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(t)); }
     // F9, the term typed with Enter, Ok.
     void recebePorPrazo(const char *prazo)
     {
         tecla(Qt::Key_F9);
         ASSERT_EQ(QApplication::focusWidget(), form->receber->CodPrazo);
         digita(prazo);
-        tecla(Qt::Key_Return);
         form->receber->BtOkRec->click();
         QCoreApplication::processEvents();
     }
-
-    shell::MensageiroGravador mensagens;
-    shell::Sessao anterior;
-    DadosEncerramento dados;
-    std::unique_ptr<TFPDVEnc> form;
 };
 
 // A discount term: 5,00 to the discount and 95,00 on credit; the sale is paid.
@@ -94,7 +62,6 @@ TEST_F(AbaReceberTest, CancelarMantemOTotal)
 {
     form->Entrada->setFocus();
     digita("30");
-    tecla(Qt::Key_Return);
     recebePorPrazo("95");
     ASSERT_TRUE(form->estado().ReceberInformado);
     tecla(Qt::Key_F9);
@@ -126,7 +93,6 @@ TEST_F(AbaReceberTest, PrazoNaoCadastrado)
 {
     tecla(Qt::Key_F9);
     digita("9");
-    tecla(Qt::Key_Return);
     ASSERT_EQ(mensagens.textos().size(), 1);
     EXPECT_EQ(mensagens.textos()[0], S("Codigo do prazo não cadastrado."));
     EXPECT_TRUE(form->receber->CodPrazo->text().isEmpty());

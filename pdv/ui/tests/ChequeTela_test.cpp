@@ -2,10 +2,7 @@
 #include "pdv/ui/PainelCheque.h"
 
 #include "pdv/closing/ChequesEncerramento.h"
-#include "pdv/tests/support/BancoPdv.h"
-#include "shell/nucleo/Globais.h"
-#include "shell/nucleo/Mensagens.h"
-#include "tests/support/AplicacaoTeste.h"
+#include "pdv/ui/tests/support/FormEncerramento.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -13,55 +10,27 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include <memory>
-
 using namespace pdv;
 
 namespace {
 
 // A 150,00 sale of client 00000007 on the closing form (movement 10/03/2026).
-class ChequeTelaTest : public teste::BancoPdv
+class ChequeTelaTest : public teste::FormEncerramento
 {
 protected:
     void SetUp() override
     {
-        teste::aplicacao();
-        BancoPdv::SetUp();
-        anterior = static_cast<shell::Sessao &>(shell::globais());
-        static_cast<shell::Sessao &>(shell::globais()) = sessao;
+        FormEncerramento::SetUp();
+        mensagens.resposta = true;
         exec("INSERT INTO CLIENTE (CODCLIENTE, NOME, CGCCPF, CLIBLOQUEADO) VALUES ('00000007', 'ANA', "
              "'12345678901', 'N')");
     }
     void abre(const char *cliente = "00000007")
     {
-        DadosEncerramento dados;
         dados.chave.codEmpresa = S("01");
         dados.totalGeral = dados.totalVenda = D("150");
         dados.codCliente = QString::fromLatin1(cliente);
-        form = std::make_unique<TFPDVEnc>(*cx, dados, FechaVenda{}, ParametrosFormEncerramento{});
-        form->resize(1366, 700);
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        form.reset();
-        static_cast<shell::Sessao &>(shell::globais()) = anterior;
-    }
-    void tecla(int k)
-    {
-        QWidget *alvo = QApplication::focusWidget();
-        if (!alvo || !form->isAncestorOf(alvo))
-            alvo = form.get();
-        QTest::keyClick(alvo, Qt::Key(k));
-        QCoreApplication::processEvents();
-    }
-    void digita(const QString &texto)
-    {
-        QTest::keyClicks(QApplication::focusWidget(), texto);
-        tecla(Qt::Key_Return);
+        FormEncerramento::abre({}, {}, {1366, 700});
     }
     // F8, then every field with Enter, OK with Enter.
     void cheque(const char *entrada, const char *numero, const char *valor)
@@ -72,24 +41,19 @@ protected:
         tecla(Qt::Key_Return);
         ASSERT_EQ(QApplication::focusWidget(), p->Dt_Entrada);
         p->Dt_Entrada->selectAll();
-        digita(QString::fromLatin1(entrada));
+        digita(entrada);
         ASSERT_EQ(QApplication::focusWidget(), p->CGCCPFcli);
         tecla(Qt::Key_Return);
         for (const char *t : {"ANA", "341", "BANCO A", "123", "4567"})
-            digita(QString::fromLatin1(t));
+            digita(t);
         ASSERT_EQ(QApplication::focusWidget(), p->NumCheque);
-        digita(QString::fromLatin1(numero));
+        digita(numero);
         ASSERT_EQ(QApplication::focusWidget(), p->ValorCh);
         p->ValorCh->selectAll();
-        digita(QString::fromLatin1(valor));
+        digita(valor);
         ASSERT_EQ(QApplication::focusWidget(), p->BtOkCh);
         tecla(Qt::Key_Return);
     }
-    QWidget *aba() const { return form->PageEnc->currentWidget(); }
-
-    shell::MensageiroGravador mensagens{true};
-    shell::Sessao anterior;
-    std::unique_ptr<TFPDVEnc> form;
 };
 
 // Keyboard only: F8 proposes what is missing and the client; a cheque for today is à vista and one

@@ -1,10 +1,7 @@
 #include "pdv/ui/PDVEnc.h"
 #include "pdv/ui/PainelConvenio.h"
 
-#include "pdv/tests/support/BancoPdv.h"
-#include "shell/nucleo/Globais.h"
-#include "shell/nucleo/Mensagens.h"
-#include "tests/support/AplicacaoTeste.h"
+#include "pdv/ui/tests/support/FormEncerramento.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -14,57 +11,25 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include <memory>
-
 using namespace pdv;
 
 namespace {
 
 // A 90,00 sale on the closing form with agreement 0001 "CONVENIO A" registered.
-class ConvenioTelaTest : public teste::BancoPdv
+class ConvenioTelaTest : public teste::FormEncerramento
 {
 protected:
     void SetUp() override
     {
-        teste::aplicacao();
-        BancoPdv::SetUp();
-        anterior = static_cast<shell::Sessao &>(shell::globais());
-        static_cast<shell::Sessao &>(shell::globais()) = sessao;
+        FormEncerramento::SetUp();
+        mensagens.resposta = true;
         exec("INSERT INTO CARTCON (CODIGO, NOME, CODPRAZO, CONTACXA) VALUES ('0001', 'CONVENIO A', '000', "
              "'1003')");
-        DadosEncerramento dados;
         dados.chave.codEmpresa = S("01");
         dados.totalGeral = dados.totalVenda = D("90");
         dados.codCliente = S("00000000");
-        form = std::make_unique<TFPDVEnc>(*cx, dados, FechaVenda{}, ParametrosFormEncerramento{});
-        form->resize(1000, 560);
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
+        abre();
     }
-    void TearDown() override
-    {
-        form.reset();
-        static_cast<shell::Sessao &>(shell::globais()) = anterior;
-    }
-    void tecla(int k)
-    {
-        QWidget *alvo = QApplication::focusWidget();
-        if (!alvo || !form->isAncestorOf(alvo))
-            alvo = form.get();
-        QTest::keyClick(alvo, Qt::Key(k));
-        QCoreApplication::processEvents();
-    }
-    void digita(const char *texto)
-    {
-        QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(texto));
-    }
-    QWidget *aba() const { return form->PageEnc->currentWidget(); }
-
-    shell::MensageiroGravador mensagens{true};
-    shell::Sessao anterior;
-    std::unique_ptr<TFPDVEnc> form;
 };
 
 // Keyboard only: F6 proposes the remaining 90,00; an amount above it is cut with its message; OK
@@ -78,18 +43,14 @@ TEST_F(ConvenioTelaTest, F6DigitaERecusaAcimaDoRestante)
     EXPECT_EQ(QApplication::focusWidget(), p->Codigo);
     EXPECT_EQ(p->ValorConv->text(), S("90,00"));
     digita("1");
-    tecla(Qt::Key_Return);
     EXPECT_EQ(p->Codigo->text(), S("0001"));
     EXPECT_EQ(p->MostraConvenio->currentText(), S("CONVENIO A"));
     ASSERT_EQ(QApplication::focusWidget(), p->Matricula);
     digita("123");
-    tecla(Qt::Key_Return);
     digita("MARIA");
-    tecla(Qt::Key_Return);
     ASSERT_EQ(QApplication::focusWidget(), p->ValorConv);
     p->ValorConv->selectAll();
     digita("95");
-    tecla(Qt::Key_Return);
     EXPECT_EQ(mensagens.textos(),
               QStringList{S("Valor para convênio não pode ser maior que o valor restante (90,00).")});
     EXPECT_EQ(p->ValorConv->text(), S("90,00"));
@@ -120,8 +81,7 @@ TEST_F(ConvenioTelaTest, EscLimpaCodigoEValor)
     PainelConvenio *p = form->PainelConv;
     tecla(Qt::Key_F6);
     digita("1");
-    tecla(Qt::Key_Return);
-    digita("123");
+    teclas("123");
     tecla(Qt::Key_Escape);
     EXPECT_EQ(aba(), form->TabEncerra);
     EXPECT_TRUE(p->Codigo->text().isEmpty());

@@ -3,10 +3,8 @@
 #include "pdv/NumeracaoPedido.h"
 #include "pdv/tests/support/GravacaoPedidosPdv.h"
 #include "pdv/ui/DepositoEncerramentoTela.h"
-#include "shell/nucleo/Globais.h"
-#include "shell/nucleo/Mensagens.h"
+#include "pdv/ui/tests/support/FormEncerramento.h"
 #include "shell/ui/MensageiroJanela.h"
-#include "tests/support/AplicacaoTeste.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/Valores.h"
 
@@ -19,23 +17,18 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 using namespace pdv;
 
 namespace {
 
 // A 100.00 sale of branch 01 on the closing form through the closing service; bank 0341, agency
 // 00123 with an account of the branch, one of every branch and one of branch 02.
-class DepositoFormTest : public teste::GravacaoPedidosPdv
+class DepositoFormTest : public teste::FormEncerramentoSobre<teste::GravacaoPedidosPdv>
 {
 protected:
     void SetUp() override
     {
-        teste::aplicacao();
-        GravacaoPedidosPdv::SetUp();
-        anterior = static_cast<shell::Sessao &>(shell::globais());
-        static_cast<shell::Sessao &>(shell::globais()) = sessao;
+        FormEncerramentoSobre::SetUp();
         produto("000010");
         exec("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST, GERAREC) VALUES "
              "('002', 'VENDA', '2', 'S', 'N', 'N')");
@@ -63,49 +56,11 @@ protected:
         h.observacoes = {{}, {}, {}};
         dados.pedido.itens = {itemPedido("000010", "10")};
         dados.pedido.totalGeral = D("100");
-        form = std::make_unique<TFPDVEnc>(*cx, dados, FFechaVendaServico(*cx), ParametrosFormEncerramento{});
-        form->resize(1000, 560);
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
+        abre(FFechaVendaServico(*cx));
         // Nothing of the program enables F11 (the form disables it at creation): the test does.
         form->BtDeposito->setEnabled(true);
         mensagens.limpa();
     }
-    void TearDown() override
-    {
-        form.reset();
-        static_cast<shell::Sessao &>(shell::globais()) = anterior;
-    }
-    void tecla(int k)
-    {
-        QWidget *alvo = QApplication::focusWidget();
-        if (!alvo || !form->isAncestorOf(alvo))
-            alvo = form.get();
-        QTest::keyClick(alvo, Qt::Key(k));
-        QCoreApplication::processEvents();
-    }
-    void digita(const char *texto)
-    {
-        QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(texto));
-        tecla(Qt::Key_Return);
-    }
-    void semMensagens()
-    {
-        for (const QString &t : mensagens.textos())
-            ADD_FAILURE() << t.toStdString();
-        mensagens.limpa();
-    }
-    QString foco() const
-    {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-    }
-
-    shell::MensageiroGravador mensagens;
-    shell::Sessao anterior;
-    DadosEncerramento dados;
-    std::unique_ptr<TFPDVEnc> form;
 };
 
 // 30.00 in cash, then F11: the tab proposes 70.00; the codes are padded, the account list holds the

@@ -1,6 +1,6 @@
 #include "pdv/ui/PDVEnc.h"
 
-#include "pdv/tests/support/BancoPdv.h"
+#include "pdv/ui/tests/support/FormEncerramento.h"
 #include "security/HashSenha.h"
 #include "security/LiberaPedido.h"
 #include "security/SenhaLiberacao.h"
@@ -27,16 +27,14 @@ namespace {
 const QString kSenha = S("LIB123");
 
 // The closing form of a sale of 90,00 whose closing was refused for a release.
-class LiberacaoEncerramentoTest : public teste::BancoPdv
+class LiberacaoEncerramentoTest : public teste::FormEncerramento
 {
 protected:
     void SetUp() override
     {
-        teste::aplicacao();
-        BancoPdv::SetUp();
+        FormEncerramento::SetUp();
+        mensagens.resposta = true;
         seguranca::iteracoesHashSenha() = 1000;
-        anterior = static_cast<shell::Sessao &>(shell::globais());
-        static_cast<shell::Sessao &>(shell::globais()) = sessao;
         seguranca::PDefineSenhaLiberacao(*cx, kSenha);
         for (const auto &[usuario, gerente, troca] :
              {std::tuple{"GERENTE", "S", "N"}, std::tuple{"TROCA", "N", "S"}})
@@ -49,23 +47,14 @@ protected:
         dados.chave.codEmpresa = S("01");
         dados.totalGeral = D("90");
         dados.totalVenda = D("90");
-        form = std::make_unique<TFPDVEnc>(
-            *cx, dados, [this](ClosingState &, const CamposEncerramento &, const DadosEncerramento &, bool) {
+        abre(
+            [this](ClosingState &, const CamposEncerramento &, const DadosEncerramento &, bool) {
                 ++chamadas;
                 liberado = form->liberacoes().encerramentoLiberado;
                 return resposta;
-            });
-        form->resize(1000, 560);
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
+            },
+            FCarregaParametrosFormEncerramento(*cx));
         form->PMostraSenhaLiberacao();
-    }
-    void TearDown() override
-    {
-        form.reset();
-        static_cast<shell::Sessao &>(shell::globais()) = anterior;
     }
     void enter()
     {
@@ -93,10 +82,6 @@ protected:
         });
     }
 
-    shell::MensageiroGravador mensagens{true};
-    shell::Sessao anterior;
-    DadosEncerramento dados;
-    std::unique_ptr<TFPDVEnc> form;
     ResultadoFechamento resposta;
     int chamadas = 0;
     bool liberado = false;

@@ -1,13 +1,10 @@
 #include "pdv/ui/PDVEnc.h"
 
-#include "pdv/tests/support/BancoPdv.h"
+#include "pdv/ui/tests/support/FormEncerramento.h"
 #include "security/SenhaLiberacao.h"
 #include "security/ui/InfSenha.h"
 #include "security/ui/SenhaLib.h"
-#include "shell/nucleo/Globais.h"
-#include "shell/nucleo/Mensagens.h"
 #include "shell/ui/Editores.h"
-#include "tests/support/AplicacaoTeste.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/QuandoModal.h"
 
@@ -26,15 +23,12 @@ using namespace pdv;
 namespace {
 
 // A sale of 100,00 with 10,00 off on the closing form, shown as the order screen opens it.
-class FormEncerramentoTest : public teste::BancoPdv
+class FormEncerramentoTest : public teste::FormEncerramento
 {
 protected:
     void SetUp() override
     {
-        teste::aplicacao();
-        BancoPdv::SetUp();
-        anterior = static_cast<shell::Sessao &>(shell::globais());
-        static_cast<shell::Sessao &>(shell::globais()) = sessao;
+        FormEncerramento::SetUp();
         dados.chave.codEmpresa = S("01");
         dados.totalGeral = D("100");
         dados.desconto = D("10");
@@ -42,22 +36,8 @@ protected:
         dados.codCliente = S("00000000");
         dados.observacoes = QStringList{S("ENTREGAR NA PORTARIA")};
     }
-    void TearDown() override
-    {
-        form.reset();
-        static_cast<shell::Sessao &>(shell::globais()) = anterior;
-    }
-
     // The form shown and active, the cash field focused as on the first activation.
-    void abre(const ParametrosFormEncerramento &p = {})
-    {
-        form = std::make_unique<TFPDVEnc>(*cx, dados, acao(), p);
-        form->resize(1000, 560);
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-    }
+    void abre(const ParametrosFormEncerramento &p = {}) { FormEncerramento::abre(acao(), p); }
     FechaVenda acao()
     {
         return [this](ClosingState &e, const CamposEncerramento &c, const DadosEncerramento &, bool) {
@@ -71,14 +51,6 @@ protected:
                 e.ValorPago = e.TotalDinheiro = Decimal();
             return r;
         };
-    }
-    void tecla(int k, Qt::KeyboardModifiers m = Qt::NoModifier)
-    {
-        QWidget *alvo = QApplication::focusWidget();
-        if (!alvo || !form->isAncestorOf(alvo))
-            alvo = form.get();
-        QTest::keyClick(alvo, Qt::Key(k), m);
-        QCoreApplication::processEvents();
     }
     void digitaEntrada(const char *texto, int k, Qt::KeyboardModifiers m = Qt::NoModifier)
     {
@@ -96,13 +68,8 @@ protected:
             d->btOkReceber->click();
         });
     }
-    QWidget *abaAtual() const { return form->PageEnc->currentWidget(); }
 
-    shell::MensageiroGravador mensagens;
-    shell::Sessao anterior;
-    DadosEncerramento dados;
     ResultadoFechamento resposta;
-    std::unique_ptr<TFPDVEnc> form;
     int chamadas = 0;
     Decimal pago, dinheiro;
     QString observacao;
@@ -153,15 +120,15 @@ TEST_F(FormEncerramentoTest, TeclasFSoNoEncerramentoENosBotoesHabilitados)
     for (const Caso &c : casos) {
         tecla(c.tecla);
         const QString esperada = *c.aba ? QString::fromLatin1(c.aba) : S("TabEncerra");
-        EXPECT_EQ(abaAtual()->objectName(), esperada) << c.tecla;
+        EXPECT_EQ(aba()->objectName(), esperada) << c.tecla;
         if (*c.aba) {
             EXPECT_FALSE(form->BtLimpar->isEnabled());
             // On a payment tab the keys do nothing, F12 included; Esc comes back.
             tecla(Qt::Key_F12);
             tecla(Qt::Key_F8);
-            EXPECT_EQ(abaAtual()->objectName(), esperada);
+            EXPECT_EQ(aba()->objectName(), esperada);
             tecla(Qt::Key_Escape);
-            EXPECT_EQ(abaAtual(), form->TabEncerra);
+            EXPECT_EQ(aba(), form->TabEncerra);
             EXPECT_FALSE(
                 form->PageEnc->isTabVisible(form->PageEnc->indexOf(form->findChild<QWidget *>(esperada))));
             EXPECT_TRUE(form->BtLimpar->isEnabled());
@@ -313,11 +280,7 @@ TEST_F(FormEncerramentoTest, ServicoRecusaPelosCamposDoForm)
         {"100", "UM\nDOIS\nTRES\nQUATRO", "A observação não pode conter mais do que 3 linhas.", "Observacao"},
     };
     for (const Caso &c : casos) {
-        form = std::make_unique<TFPDVEnc>(*cx, dados, FFechaVendaServico(*cx), ParametrosFormEncerramento{});
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
+        FormEncerramento::abre(FFechaVendaServico(*cx), {}, QSize());
         mensagens.limpa();
         digitaEntrada(c.entrada, Qt::Key_Return);
         form->Observacao->setPlainText(QString::fromUtf8(c.observacao));
@@ -402,11 +365,7 @@ TEST_F(FormEncerramentoTest, ServicoRecusaFormaDePagamentoNaoAutorizada)
     dados.codCliente = S("00000007");
     dados.chave.codCliente = S("00000007");
     dados.pedido.cabecalho.codCliente = S("00000007");
-    form = std::make_unique<TFPDVEnc>(*cx, dados, FFechaVendaServico(*cx), ParametrosFormEncerramento{});
-    form->show();
-    QApplication::setActiveWindow(form.get());
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    FormEncerramento::abre(FFechaVendaServico(*cx), {}, QSize());
     digitaEntrada("40", Qt::Key_Return);
     form->estado().TotalReceber = D("50");
     form->estado().ReceberInformado = true;
