@@ -593,6 +593,7 @@ ResultadoFechamento ClosingService::close(ClosingState &estado, const CamposEnce
     p.trocoParaCaixa = campos.trocoParaCaixa;
     p.trocoParaCredito = campos.trocoParaCredito;
     p.vlrFinanciar = estado.DadosFinanc.VlrFinanciar;
+    p.financiamento = estado.DadosFinanc;
     p.vlrFinanciamentoLiquido = campos.vlrFinanciamentoLiquido;
     p.observacao = obs.texto.split(u'\n');
     p.codCliente = campos.codCliente;

@@ -43,6 +43,7 @@ struct PagamentoEncerramento
     bool trocoParaCaixa = false;   // the change decision: a debit entry for the change
     bool trocoParaCredito = false; // the change decision: the change becomes a customer credit
     Decimal vlrFinanciar, vlrFinanciamentoLiquido;
+    DadosFinanciamento financiamento; // DadosFinanc: its receivables are the finance company's
     QStringList observacao;
     QString codCliente, codClienteCheque, codPrazo;
     ConvenioEncerramento convenio;

@@ -2,6 +2,7 @@
 
 #include "pdv/CaixaPdv.h"
 #include "pdv/FaturamentoPdv.h"
+#include "pdv/closing/ReceberEncerramento.h"
 
 #include "registers/AcessoCadastros.h"
 #include "registers/CondicaoPagamentoDAO.h"
@@ -215,27 +216,8 @@ void PGravaConvenios(const ContextoPassoEncerramento &k, const PerguntaConvenio 
         QString numOrd;
         dao.PProximoNumOrd(numOrd);
 
-        // PMontaCondicaoConvenio: the agreement's client, term and due dates come from CARTCON.
-        cadastros::TCondicaoPagamento cond;
-        cond.PAtribuiTipoVinculo(cadastros::VinculoCartao);
-        cond.PAtribuiCodVinculo(d.Codigo);
-        cond.PAtribuiValor(r2(d.Valor));
-        cond.PAtribuiCodEmpresa(filial);
-        cond.PAtribuiDtMovimento(s.dataMovimento());
-        cond.PAtribuiUsuario(s.UsuarioAtual);
-        cond.PAtribuiSistema(s.CodSistema);
-        cond.PAtribuiContaCxa(d.ContaCxa);
-        cond.PAtribuiCodOper(h.codOper);
-        cond.PAtribuiTipoPedido(kTipoPedidoPdv);
-        cond.PAtribuiCodDocto(k.chave.codPedido + QStringLiteral("%1").arg(posicao, 2, 10, QLatin1Char('0')));
-        cond.PAtribuiCodPedido(k.chave.codPedido);
-        cond.PAtribuiCodVendedor(h.codVendedor);
-        cond.PAtribuiHistorico(QStringLiteral("Vd Conveniada Mat. ") + d.Matricula + QStringLiteral(" ") +
-                               d.Conveniado);
-        cond.PAtribuiDtEmissao(k.pedido.dataReceber.isValid() ? k.pedido.dataReceber : s.dataMovimento());
-        cond.PAtribuiNumOrd(numOrd);
-        dao.PGeraContasReceber(cond, 0);
-        empresaReceber = cond.CodEmpresa();
+        const DocumentoReceber doc = PGeraReceber(k, {TipoReceber::Convenio, {}, posicao - 1, numOrd});
+        empresaReceber = doc.codEmpresa;
 
         // An agreement paid at once puts its amount in the cash book.
         const auto cartao = std::find_if(cartoes.begin(), cartoes.end(),
@@ -276,8 +258,8 @@ void PGravaConvenios(const ContextoPassoEncerramento &k, const PerguntaConvenio 
         // A branch whose balance was never started throws here and the closing rolls back.
         shell::PGravaMoviMen(c, s, m);
     }
-    if (posicao > 0 && FCarregaParametrosFaturamento(c, s).integraReceber)
-        PIntegraReceber(k.escopo, empresaReceber, kTipoPedidoPdv + k.chave.codPedido);
+    if (posicao > 0)
+        PIntegraContasReceber(k.escopo, s, {empresaReceber, kTipoPedidoPdv + k.chave.codPedido});
 }
 
 void registraConvenios(ClosingService &servico, PerguntaConvenio pergunta)

@@ -454,15 +454,85 @@ Recusa FValidaValorMinimoParcela(db::Conexao &conexao, const shell::Sessao &sess
     return {};
 }
 
-DocumentoReceber PGeraReceber(const EscopoTransacao &escopo, cadastros::TCondicaoPagamento condicao)
+cadastros::TCondicaoPagamento PMontaCondicaoConvenio(const ContextoPassoEncerramento &k, int indice,
+                                                     const QString &numOrd, TipoReceber tipo)
 {
-    cadastros::TCondicaoPagamentoDAO(escopo.conexao()).PGeraContasReceber(condicao);
+    const DadosConvenio &d = k.pagamento.convenios.at(std::size_t(indice));
+    const shell::Sessao &s = k.sessao;
+    cadastros::TCondicaoPagamento c;
+    c.PAtribuiTipoVinculo(tipo == TipoReceber::ConvenioPrazos ? cadastros::VinculoCartaoPrazos
+                                                              : cadastros::VinculoCartao);
+    c.PAtribuiCodVinculo(d.Codigo);
+    c.PAtribuiValor(r2(d.Valor));
+    c.PAtribuiCodEmpresa(filialAtual(s));
+    c.PAtribuiDtMovimento(s.dataMovimento());
+    c.PAtribuiUsuario(s.UsuarioAtual);
+    c.PAtribuiSistema(s.CodSistema);
+    c.PAtribuiContaCxa(d.ContaCxa);
+    c.PAtribuiCodOper(k.pedido.pedido.cabecalho.codOper);
+    c.PAtribuiTipoPedido(kTipoPedidoPdv);
+    c.PAtribuiCodDocto(k.chave.codPedido + QStringLiteral("%1").arg(indice + 1, 2, 10, QLatin1Char('0')));
+    c.PAtribuiCodPedido(k.chave.codPedido);
+    c.PAtribuiCodVendedor(k.pedido.pedido.cabecalho.codVendedor);
+    c.PAtribuiHistorico(QStringLiteral("Vd Conveniada Mat. ") + d.Matricula + QStringLiteral(" ") +
+                        d.Conveniado);
+    c.PAtribuiDtEmissao(k.pedido.dataReceber.isValid() ? k.pedido.dataReceber : s.dataMovimento());
+    c.PAtribuiNumOrd(numOrd);
+    return c;
+}
+
+cadastros::TCondicaoPagamento PMontaCondicaoFinanciamento(const ContextoPassoEncerramento &k)
+{
+    const DadosFinanciamento &f = k.pagamento.financiamento;
+    const shell::Sessao &s = k.sessao;
+    cadastros::TCondicaoPagamento c;
+    c.PAtribuiTipoVinculo(cadastros::VinculoFinanceira);
+    c.PAtribuiCodVinculo(f.CodFinanceira);
+    c.PAtribuiCodPlanoVinculo(f.CodPlano);
+    c.PAtribuiCodFormaVinculo(shell::FZeroEsquerda(QString::number(f.FormaPgto + 1), 2));
+    c.PAtribuiCodEmpresa(f.CodEmpresaRec);
+    c.PAtribuiDtMovimento(s.dataMovimento());
+    c.PAtribuiDtEmissao(s.dataMovimento());
+    c.PAtribuiUsuario(s.UsuarioAtual);
+    c.PAtribuiSistema(s.CodSistema);
+    c.PAtribuiCodOper(k.pedido.pedido.cabecalho.codOper);
+    c.PAtribuiCodDocto(kTipoPedidoPdv + k.chave.codPedido);
+    c.PAtribuiCodPedido(k.chave.codPedido);
+    c.PAtribuiTipoPedido(kTipoPedidoPdv);
+    c.PAtribuiCodVendedor(k.pedido.pedido.cabecalho.codVendedor);
+    c.PAtribuiValor(f.VlrFinanciar);
+    c.PAtribuiTac(f.Tac);
+    c.PAtribuiSeguro(f.Seguro);
+    return c;
+}
+
+DocumentoReceber PGeraReceber(const ContextoPassoEncerramento &k, const OrigemReceber &origem)
+{
+    cadastros::TCondicaoPagamento condicao;
+    switch (origem.tipo) {
+    case TipoReceber::Receber:
+        condicao = origem.receber;
+        break;
+    case TipoReceber::Convenio:
+    case TipoReceber::ConvenioPrazos:
+        condicao = PMontaCondicaoConvenio(k, origem.indice, origem.numOrd, origem.tipo);
+        break;
+    case TipoReceber::Financiamento:
+        condicao = PMontaCondicaoFinanciamento(k);
+        break;
+    }
+    cadastros::TCondicaoPagamentoDAO(k.escopo.conexao()).PGeraContasReceber(condicao);
     return {condicao.CodEmpresa(), condicao.TipoPedido() + condicao.CodPedido()};
 }
 
-void PIntegraContasReceber(const EscopoTransacao &escopo, const DocumentoReceber &doc)
+void PIntegraContasReceber(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+                           const DocumentoReceber &doc)
 {
-    PIntegraReceber(escopo, doc.codEmpresa, doc.numDocOrig);
+    db::Conexao &c = escopo.conexao();
+    if (sessao.UsarIntegracao &&
+        shell::FExisteCampo(c, QStringLiteral("PARAINT"), QStringLiteral("IMPRECEBER")) &&
+        shell::FParametroSim(c, "PARAINT", "IMPRECEBER"))
+        PIntegraReceber(escopo, doc.codEmpresa, doc.numDocOrig);
 }
 
 void PGravaParcelasPDV(const EscopoTransacao &escopo, const shell::Sessao &sessao,
@@ -517,18 +587,12 @@ void PRegistraReceber(ClosingService &servico, const shell::Sessao &sessao, cons
                                         t.dataReceber = pedido.dataReceber;
                                     return FValidaValorMinimoParcela(c, sessao, estado, t, m);
                                 });
-    servico.registraPasso(
-        PassoEncerramento::Receber, [&estado, completa](const ContextoPassoEncerramento &k) {
-            const DocumentoReceber doc =
-                PGeraReceber(k.escopo, PMontaCondicaoReceber(k.sessao, completa(k), estado));
-            if (k.sessao.UsarIntegracao &&
-                shell::FExisteCampo(k.escopo.conexao(), QStringLiteral("PARAINT"),
-                                    QStringLiteral("IMPRECEBER")) &&
-                shell::FValorParametro(k.escopo.conexao(), QStringLiteral("PARAINT"),
-                                       QStringLiteral("IMPRECEBER"))
-                        .toUpper() == u"S")
-                PIntegraContasReceber(k.escopo, doc);
-        });
+    servico.registraPasso(PassoEncerramento::Receber,
+                          [&estado, completa](const ContextoPassoEncerramento &k) {
+                              OrigemReceber o;
+                              o.receber = PMontaCondicaoReceber(k.sessao, completa(k), estado);
+                              PIntegraContasReceber(k.escopo, k.sessao, PGeraReceber(k, o));
+                          });
     servico.registraPasso(
         PassoEncerramento::ParcelasPdv, [&estado, completa](const ContextoPassoEncerramento &k) {
             PGravaParcelasPDV(k.escopo, k.sessao, PMontaCondicaoReceber(k.sessao, completa(k), estado),

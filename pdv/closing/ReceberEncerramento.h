@@ -182,15 +182,40 @@ shell::Recusa FValidaValorMinimoParcela(db::Conexao &conexao, const shell::Sessa
                                         const ClosingState &e, const CondicaoReceberTab &t,
                                         const MinimoParcela &m);
 
-// PGeraReceber with kind 0: the receivables of the tab inside the closing's transaction; answers the
-// company and NumDocOrig of the titles written.
+// The receivables a closing generates, by PGeraReceber's kind.
+enum class TipoReceber
+{
+    Receber = 0,        // the receivables tab
+    Convenio = 1,       // one agreement entry, by CARTCON's due day and compensation days
+    Financiamento = 2,  // the finance company of the payment's DadosFinanc
+    ConvenioPrazos = 3, // one agreement entry, by the due dates of its term
+};
+// What one PGeraReceber writes: for the tab, its condition (PMontaCondicaoReceber); for the agreement
+// kinds, the entry of the payment's agreements (from 0) and the movement number drawn for it.
+struct OrigemReceber
+{
+    TipoReceber tipo = TipoReceber::Receber;
+    cadastros::TCondicaoPagamento receber;
+    int indice = 0;
+    QString numOrd;
+};
+// PMontaCondicaoConvenio: the agreement's client, term and due dates are the model's, from CARTCON.
+cadastros::TCondicaoPagamento PMontaCondicaoConvenio(const ContextoPassoEncerramento &k, int indice,
+                                                     const QString &numOrd, TipoReceber tipo);
+// PMontaCondicaoFinanciamento: the finance company's client, term, account and document type are the
+// model's, from FINANCEIRA and its plan.
+cadastros::TCondicaoPagamento PMontaCondicaoFinanciamento(const ContextoPassoEncerramento &k);
+
+// PGeraReceber: the condition of the kind filled and its titles written inside the closing's
+// transaction; answers the company and NumDocOrig of the titles written.
 struct DocumentoReceber
 {
     QString codEmpresa, numDocOrig;
 };
-DocumentoReceber PGeraReceber(const EscopoTransacao &escopo, cadastros::TCondicaoPagamento condicao);
+DocumentoReceber PGeraReceber(const ContextoPassoEncerramento &k, const OrigemReceber &origem);
 // PIntegraContasReceber: the MVINTEG rows of the titles, when integration is on with PARAINT.ImpReceber.
-void PIntegraContasReceber(const EscopoTransacao &escopo, const DocumentoReceber &doc);
+void PIntegraContasReceber(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+                           const DocumentoReceber &doc);
 // PGravaParcelasPDV: the order's PARCPEDC row, when receivables were accepted.
 void PGravaParcelasPDV(const EscopoTransacao &escopo, const shell::Sessao &sessao,
                        cadastros::TCondicaoPagamento condicao, bool receberInformado);

@@ -264,3 +264,72 @@ TEST_F(ReceberEncerramentoTest, PrazoDaAba)
 }
 
 } // namespace
+
+// Each kind of receivable goes to its own client: an agreement's (by its own due day, or by its term's
+// dates) and the finance company's (one title after its compensation days, its document type and
+// branch); every kind answers the order as the titles' origin.
+TEST_F(ReceberEncerramentoTest, TiposDeReceber)
+{
+    exec("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000009', 'CONVENIO A')");
+    exec("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000008', 'FINANCEIRA X')");
+    exec("INSERT INTO CARTCON (CODIGO, NOME, CODCLIENTE, CODPRAZO, CONTACXA, DIASCOMPENSACAO) VALUES "
+         "('0001', 'CONVENIO A', '00000009', '', '1003', 15)");
+    exec("INSERT INTO CARTCON (CODIGO, NOME, CODCLIENTE, CODPRAZO, CONTACXA, DIASCOMPENSACAO) VALUES "
+         "('0002', 'CARTAO B', '00000009', '003', '1003', 0)");
+    exec("INSERT INTO FINANCEIRA (CODFINANCEIRA, CODCLIENTE, CODPRAZO, GERAREC, CODEMPRESAREC, "
+         "DIASCOMPENSACAO) VALUES ('01', '00000008', '003', 'S', '02', 30)");
+    exec("INSERT INTO PLANOSFINANC (CODFINANCEIRA, CODFORMAPGTO, CODPLANO, TAXARETENCAO, NUMPARC, ENTRADA) "
+         "VALUES ('01', '01', '0001', 0, 3, 'N')");
+    parametro("PARAFAT", "TPDOCPDVCART", "CV");
+    struct Caso
+    {
+        const char *nome;
+        TipoReceber tipo;
+        const char *convenio;
+        QString empresa;
+        QStringList titulos;
+    };
+    const Caso casos[] = {
+        {"convenio",
+         TipoReceber::Convenio,
+         "0001",
+         S("01"),
+         {S("01|00000009|CV|0000000101-A|25/03/2026|60.0000|A|0001")}},
+        {"convenio_pelo_prazo",
+         TipoReceber::ConvenioPrazos,
+         "0002",
+         S("01"),
+         {S("01|00000009|CV|0000000101-A|09/04/2026|20.0000|S|0002"),
+          S("01|00000009|CV|0000000101-B|09/05/2026|20.0000|S|0002"),
+          S("01|00000009|CV|0000000101-C|08/06/2026|20.0000|S|0002")}},
+        {"financiamento",
+         TipoReceber::Financiamento,
+         "",
+         S("02"),
+         {S("02|00000008|FI|5500000001-A|09/04/2026|60.0000|F|01")}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        PagamentoEncerramento pg;
+        pg.convenios = {{QString::fromLatin1(c.convenio), S("123"), S("MARIA"), D("60"), S("1003")}};
+        pg.financiamento.CodFinanceira = S("01");
+        pg.financiamento.CodPlano = S("0001");
+        pg.financiamento.CodEmpresaRec = S("02");
+        pg.financiamento.VlrFinanciar = D("60");
+        PedidoAEncerrar p = pedido("003");
+        std::vector<shell::Aviso> avisos;
+        TransacaoPdv t(*cx, S("teste"));
+        const EscopoTransacao escopo(*cx, S("teste"));
+        const ContextoPassoEncerramento k{escopo, sessao, pg, p, {S("01"), S("55"), S("00000001"), {}},
+                                          avisos};
+        const DocumentoReceber doc = PGeraReceber(k, {c.tipo, {}, 0, S("000000000042")});
+        t.confirmar();
+        EXPECT_EQ(doc.codEmpresa, c.empresa);
+        EXPECT_EQ(doc.numDocOrig, S("5500000001"));
+        EXPECT_EQ(linhas("SELECT CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, DT_VENCIMENTO, VALORDOCTO, "
+                         "TIPOVINCULO, CODVINCULO FROM DOCUREC ORDER BY CODDOCTO"),
+                  c.titulos);
+        exec("DELETE FROM MOVIREC");
+        exec("DELETE FROM DOCUREC");
+    }
+}
