@@ -2,6 +2,7 @@
 
 #include "pdv/NumeracaoPedido.h"
 #include "pdv/TransacaoPdv.h"
+#include "pdv/tests/support/BaseEncerramento.h"
 #include "pdv/tests/support/CaixasConcorrentes.h"
 #include "pdv/tests/support/VendaDigitada.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -37,26 +38,14 @@ QString arquivoResultados(const QString &banco, int filho)
 void prepara(db::Conexao &c)
 {
     teste::preparaBalcao(c);
-    c.executar(
-        S("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST, GERAREC, INTCXA) VALUES "
-          "('001', 'VENDA', '2', 'S', 'N', 'N', '1')"));
-    c.executar(S("UPDATE OR INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS, PRAZO1) VALUES ('000', 'A "
-                 "VISTA', 0, 0) MATCHING (CODPRAZO)"));
-    c.executar(S("INSERT INTO SALDOST (CODEMPRESA, DATASALDO, SALDO) VALUES ('01', '2026-01-01', 0)"));
-    c.executar(
-        S("INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', '2026-03-01', '2026-03-31')"));
+    teste::preparaPrazoAVista(c);
     c.executar(
         S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADEENT, UNIDADESAIDA, MULTDIVIDE, FATORCONVERSAO, "
           "GRADE, ATIVO, TIPOPROD, PRECO) VALUES ('000010', 'P', 'UN', 'UN', 'M', 1, 0, 'S', 'P', 10)"));
     c.executar(S(
         "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000010', '01', '0000', 0)"));
-    c.executar(
-        S("INSERT INTO CREDITOS (CODEMPRESA, TIPODOCUMENTO, DOCUMENTO, CODCLIENTE, TIPOREGISTRO, "
-          "TIPODOCUMENTOBAIXA, DOCUMENTOBAIXA, DATAMOVIMENTO, VALORMOVIMENTO, VALORAPROVEITADO) VALUES "
-          "('01', '99', '00000001', '00000007', 'C', '0', '00000000', '2026-03-01', 100, 0)"));
-    teste::parametro(c, "PARAFAT", "NUMERARPDVAUTO", "S");
-    teste::parametro(c, "PARAFAT", "USARCREDITO", "S");
-    PGaranteNPDV(c, S("01"));
+    teste::creditoCliente(c, "01", "00000001", QDate(2026, 3, 1), D("100"));
+    teste::preparaCreditos(c);
 }
 
 std::vector<QStringList> resultados(const QString &banco, int filhos)
@@ -93,14 +82,7 @@ TEST(CreditoConcorrente, ProcessoFilho)
     ASSERT_TRUE(saida.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QTextStream s(&saida);
     for (int n = 0; n < teste::gravacoesDoFilho(); ++n) {
-        PedidoAEncerrar p;
-        CabecalhoPedido &h = p.pedido.cabecalho;
-        h.codCliente = S("00000007");
-        h.nomeCliente = S("ANA");
-        h.codOper = S("001");
-        h.codVendedor = S("0001");
-        h.dataPedido = QDate(2026, 3, 10);
-        h.observacoes = {{}, {}, {}};
+        PedidoAEncerrar p = teste::pedidoAEncerrar("001");
         digitacao.digita(p.pedido, {{S("000010"), D("1")}});
         ClosingState estado;
         estado.TotalGeral = estado.TotalVenda = p.pedido.totalGeral;

@@ -1,7 +1,7 @@
 #include "pdv/closing/CreditosEncerramento.h"
 
 #include "pdv/NumeracaoPedido.h"
-#include "pdv/tests/support/GravacaoPedidosPdv.h"
+#include "pdv/tests/support/BaseEncerramento.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/Valores.h"
 
@@ -20,14 +20,8 @@ protected:
     {
         GravacaoPedidosPdv::SetUp();
         produto("000010");
-        exec("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST, GERAREC, INTCXA) VALUES "
-             "('001', 'VENDA', '2', 'S', 'N', 'N', '1')");
-        exec("INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', '2026-03-01', '2026-03-31')");
-        exec("INSERT INTO SALDOST (CODEMPRESA, DATASALDO, SALDO) VALUES ('01', '2026-01-01', 0)");
-        parametro("PARAFAT", "NUMERARPDVAUTO", "S");
-        parametro("PARAFAT", "USARCREDITO", "S");
+        teste::preparaCreditos(*cx);
         parametro("PARACAD", "USARLOG", "N");
-        PGaranteNPDV(*cx, S("01"));
         estado.TotalGeral = estado.TotalVenda = D("60");
         PValorTroco(estado);
     }
@@ -35,14 +29,9 @@ protected:
     void credito(const char *filial, const char *documento, const char *data, const char *valor,
                  const char *aproveitado = "0")
     {
-        exec(S("INSERT INTO CREDITOS (CODEMPRESA, TIPODOCUMENTO, DOCUMENTO, CODCLIENTE, TIPOREGISTRO, "
-               "TIPODOCUMENTOBAIXA, DOCUMENTOBAIXA, DATAMOVIMENTO, VALORMOVIMENTO, VALORAPROVEITADO) VALUES "
-               "(:F, '99', :D, '00000007', 'C', '0', '00000000', :DT, :V, :A)"),
-             {{S("F"), QString::fromLatin1(filial)},
-              {S("D"), QString::fromLatin1(documento)},
-              {S("DT"), QDate::fromString(QString::fromLatin1(data), S("yyyy-MM-dd"))},
-              {S("V"), D(valor)},
-              {S("A"), D(aproveitado)}});
+        teste::creditoCliente(*cx, filial, documento,
+                              QDate::fromString(QString::fromLatin1(data), S("yyyy-MM-dd")), D(valor),
+                              D(aproveitado));
     }
 
     // The activation's offer; the question is answered Yes and kept.
@@ -61,14 +50,7 @@ protected:
     {
         ClosingService servico(*cx, sessao);
         registraCreditos(servico, estado.CreditoUtilizado, FCarregaParametrosCredito(*cx).todasFiliais);
-        PedidoAEncerrar p;
-        CabecalhoPedido &h = p.pedido.cabecalho;
-        h.codCliente = S("00000007");
-        h.nomeCliente = S("ANA");
-        h.codOper = S("001");
-        h.codVendedor = S("0001");
-        h.dataPedido = QDate(2026, 3, 10);
-        h.observacoes = {{}, {}, {}};
+        PedidoAEncerrar p = teste::pedidoAEncerrar("001");
         p.pedido.itens = {itemPedido("000010", "6")};
         p.pedido.totalGeral = D("60");
         CamposEncerramento campos;

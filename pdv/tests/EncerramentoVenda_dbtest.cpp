@@ -1,7 +1,7 @@
 #include "pdv/closing/ClosingService.h"
 
 #include "pdv/NumeracaoPedido.h"
-#include "pdv/tests/support/GravacaoPedidosPdv.h"
+#include "pdv/tests/support/BaseEncerramento.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/Valores.h"
@@ -14,51 +14,20 @@ using namespace pdv;
 
 namespace {
 
-// Products 000010 and 000011; operation 001 moves stock and books cash without
-// receivables, 003 makes receivables; branch 01 with its cash balance started and the working date
-// 10/03/2026 inside its cash period; the order moves stock when it is saved.
-class ClosingServiceTest : public teste::GravacaoPedidosPdv
+// The closing service's database (BaseEncerramento), the change booked to account 1002 and the
+// blind cash count in use; the service's clock at 10/03/2026 14:05.
+class ClosingServiceTest : public teste::BaseEncerramento
 {
 protected:
     void SetUp() override
     {
-        GravacaoPedidosPdv::SetUp();
-        produto("000010");
-        produto("000011");
-        exec("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST, GERAREC, INTCXA) VALUES "
-             "('001', 'VENDA', '2', 'S', 'S', 'N', '2')");
-        exec("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST, GERAREC, INTCXA) VALUES "
-             "('003', 'VENDA A PRAZO', '2', 'S', 'S', 'S', '2')");
-        exec("UPDATE CONDPAG SET NUMPARCELAS = 0, PRAZO1 = 0 WHERE CODPRAZO = '000'");
-        exec("INSERT INTO SALDOST (CODEMPRESA, DATASALDO, SALDO) VALUES ('01', '2026-01-01', 0)");
-        exec("INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', '2026-03-01', '2026-03-31')");
-        parametro("PARATLM", "BAIXAESTGRVPDV", "S");
-        parametro("PARAFAT", "NUMERARPDVAUTO", "S");
-        parametro("PARAFAT", "CTACXAVDVISTA", "1001");
+        BaseEncerramento::SetUp();
         parametro("PARAFAT", "CONTACXTROCO", "1002");
-        parametro("PARACAD", "USARLOG", "N");
         parametro("PARAPDV", "USACONFCEGAPDV", "S");
-        PGaranteNPDV(*cx, S("01"));
         servico = std::make_unique<ClosingService>(*cx, sessao);
         servico->defineRelogio([] { return QDateTime(QDate(2026, 3, 10), QTime(14, 5)); });
     }
 
-    // 2 × 10.00 and 4 × 10.00: 60.00.
-    PedidoAEncerrar pedido(const char *oper = "001")
-    {
-        PedidoAEncerrar p;
-        CabecalhoPedido &h = p.pedido.cabecalho;
-        h.codCliente = S("00000007");
-        h.nomeCliente = S("ANA");
-        h.codOper = QString::fromLatin1(oper);
-        h.codVendedor = S("0001");
-        h.dataPedido = QDate(2026, 3, 10);
-        h.observacoes = {{}, {}, {}};
-        p.pedido.itens = {itemPedido("000010", "2"), itemPedido("000011", "4")};
-        p.pedido.totalGeral = D("60");
-        p.turno = {S("000123"), S("02")};
-        return p;
-    }
     // Paid in cash: `dinheiro` against the 60.00.
     static PagamentoEncerramento emDinheiro(const char *dinheiro = "100")
     {

@@ -1,7 +1,7 @@
 #include "pdv/closing/ReceberEncerramento.h"
 
 #include "pdv/NumeracaoPedido.h"
-#include "pdv/tests/support/GravacaoPedidosPdv.h"
+#include "pdv/tests/support/BaseEncerramento.h"
 #include "security/HashSenha.h"
 #include "security/SenhaLiberacao.h"
 #include "tests/support/Valores.h"
@@ -12,52 +12,22 @@ using namespace pdv;
 
 namespace {
 
-// Operation 001 books cash without receivables, 003 makes receivables; term 030 (one instalment in 30
-// days) and 003 (three monthly); client 00000007 with a credit limit of 100.00; document type "PD".
-class ReceberEncerramentoTest : public teste::GravacaoPedidosPdv
+// The closing service's database (BaseEncerramento) with term 030 (one instalment in 30 days) and
+// 003 (three monthly); client 00000007 with a credit limit of 100.00; document type "PD".
+class ReceberEncerramentoTest : public teste::BaseEncerramento
 {
 protected:
     void SetUp() override
     {
-        GravacaoPedidosPdv::SetUp();
-        produto("000010");
-        produto("000011");
-        exec("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST, GERAREC, INTCXA) VALUES "
-             "('001', 'VENDA', '2', 'S', 'S', 'N', '2')");
-        exec("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST, GERAREC, INTCXA) VALUES "
-             "('003', 'VENDA A PRAZO', '2', 'S', 'S', 'S', '2')");
-        exec("UPDATE CONDPAG SET NUMPARCELAS = 0, PRAZO1 = 0 WHERE CODPRAZO = '000'");
+        BaseEncerramento::SetUp();
         exec("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS, PRAZO1) VALUES ('030', '30 DIAS', 0, "
              "30)");
         exec(
             "INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS, PRAZO1) VALUES ('003', '3 VEZES', 3, 0)");
-        exec("INSERT INTO SALDOST (CODEMPRESA, DATASALDO, SALDO) VALUES ('01', '2026-01-01', 0)");
-        exec("INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', '2026-03-01', '2026-03-31')");
         exec("DELETE FROM PARAREC");
         exec("INSERT INTO PARAREC (OPENTDOCREC) VALUES ('050')");
         doCliente("00000007", "LIMITECREDITO", D("100"));
-        parametro("PARATLM", "BAIXAESTGRVPDV", "S");
-        parametro("PARAFAT", "NUMERARPDVAUTO", "S");
-        parametro("PARAFAT", "CTACXAVDVISTA", "1001");
         parametro("PARAFAT", "TPDOCPDVN", "PD");
-        parametro("PARACAD", "USARLOG", "N");
-        PGaranteNPDV(*cx, S("01"));
-    }
-
-    PedidoAEncerrar pedido(const char *oper)
-    {
-        PedidoAEncerrar p;
-        CabecalhoPedido &h = p.pedido.cabecalho;
-        h.codCliente = S("00000007");
-        h.nomeCliente = S("ANA");
-        h.codOper = QString::fromLatin1(oper);
-        h.codVendedor = S("0001");
-        h.dataPedido = QDate(2026, 3, 10);
-        h.observacoes = {{}, {}, {}};
-        p.pedido.itens = {itemPedido("000010", "2"), itemPedido("000011", "4")};
-        p.pedido.totalGeral = D("60");
-        p.turno = {S("000123"), S("02")};
-        return p;
     }
 
     // 60.00 on the tab's receivables, by `prazo` or by the free instalments of the state.
