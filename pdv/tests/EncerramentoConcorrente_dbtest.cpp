@@ -1,4 +1,6 @@
+#include "pdv/closing/ChequesEncerramento.h"
 #include "pdv/closing/ClosingService.h"
+#include "pdv/closing/ReceberEncerramento.h"
 
 #include "pdv/NumeracaoPedido.h"
 #include "pdv/tests/support/CaixasConcorrentes.h"
@@ -36,10 +38,22 @@ Decimal totalDaVenda(int filho, int venda)
         t += quantidadeDoItem(filho, venda, k) * Decimal(10);
     return t;
 }
-// Paid with the next note of 50 above the total: there is always change.
+// Each sale pays a cheque of 30.00, receivables in 3 instalments (50.00 to 80.00, so that the
+// instalments do not always divide evenly) and the rest in cash with the next note of 50 above it:
+// there is always change.
+const Decimal kCheque(30);
+Decimal receberDaVenda(int filho, int venda)
+{
+    return Decimal(50 + 10 * ((filho + venda) % 4));
+}
 Decimal dinheiroDaVenda(int filho, int venda)
 {
-    return Decimal((totalDaVenda(filho, venda).texto(0).toInt() / 50 + 1) * 50);
+    const Decimal resto = totalDaVenda(filho, venda) - kCheque - receberDaVenda(filho, venda);
+    return Decimal((resto.texto(0).toInt() / 50 + 1) * 50);
+}
+QString numeroCheque(int filho, int venda)
+{
+    return QString::number(filho * 10000 + venda + 1);
 }
 
 // Where a child leaves the time of each of its sales, one line in milliseconds.
@@ -54,8 +68,13 @@ void prepara(db::Conexao &c)
     teste::preparaBalcao(c);
     c.executar(
         S("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST, GERAREC, INTCXA) VALUES "
-          "('001', 'VENDA', '2', 'S', 'S', 'N', '2')"));
+          "('003', 'VENDA A PRAZO', '2', 'S', 'S', 'S', '2')"));
     teste::preparaPrazoAVista(c);
+    c.executar(
+        S("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS, PRAZO1) VALUES ('003', '3 VEZES', 3, "
+          "0)"));
+    c.executar(S("DELETE FROM PARAREC"));
+    c.executar(S("INSERT INTO PARAREC (OPENTDOCREC) VALUES ('050')"));
     teste::preparaCaixa(c);
     teste::preparaProdutos(c);
     // Keyed through the grid rules: the price comes from the product.
@@ -63,6 +82,8 @@ void prepara(db::Conexao &c)
     for (const auto &[tabela, coluna, valor] : {std::tuple{"PARATLM", "BAIXAESTGRVPDV", "S"},
                                                 {"PARAFAT", "NUMERARPDVAUTO", "S"},
                                                 {"PARAFAT", "CTACXAVDVISTA", "1001"},
+                                                {"PARAFAT", "CTACXAVDPRE", "1005"},
+                                                {"PARAFAT", "TPDOCPDVN", "PD"},
                                                 {"PARACAD", "CHECATOTAISFINALPDV", "S"},
                                                 {"PARAPDV", "USACONFCEGAPDV", "S"}})
         teste::parametro(c, tabela, coluna, valor);
@@ -72,7 +93,8 @@ void prepara(db::Conexao &c)
 } // namespace
 
 // A child of the test below: keys its sales of five items through the grid rules and closes each in
-// cash with change, timing each from the first scan to the commit. Every closing must commit.
+// cash with change, a cheque due in 30 days and receivables in 3 instalments, through the tabs'
+// writers, timing each from the first scan to the commit. Every closing must commit.
 TEST(EncerramentoConcorrente, ProcessoFilho)
 {
     TESTE_SO_COMO_FILHO_DE("QuatroCaixasFechamVendasAoMesmoTempo");
@@ -80,7 +102,20 @@ TEST(EncerramentoConcorrente, ProcessoFilho)
     const shell::Sessao sessao = teste::sessaoDoFilho();
     const int filho = teste::numeroDoFilho();
     teste::DigitacaoVenda digitacao(*c, S("01"));
+    ClosingState estado;
+    CondicaoReceberTab tab;
+    tab.tipoDocto = S("PD");
+    tab.codCliente = S("00000007");
+    tab.codPrazo = S("003");
+    tab.dataReceber = QDate(2026, 3, 10);
     ClosingService servico(*c, sessao);
+    registraCheques(servico, [](const QString &) { return true; });
+    PRegistraReceber(
+        servico, sessao, estado, [&tab] { return tab; }, [] { return false; });
+    CamposEncerramento campos;
+    campos.codCliente = campos.codClienteCheque = S("00000007");
+    campos.codPrazo = S("003");
+    campos.tipoDocto = S("PD");
     QFile tempos(arquivoTempos(c->parametros().banco, filho));
     ASSERT_TRUE(tempos.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QTextStream saida(&tempos);
@@ -91,7 +126,7 @@ TEST(EncerramentoConcorrente, ProcessoFilho)
         CabecalhoPedido &h = p.pedido.cabecalho;
         h.codCliente = S("00000007");
         h.nomeCliente = S("ANA");
-        h.codOper = S("001");
+        h.codOper = S("003");
         h.codVendedor = S("0001");
         h.dataPedido = QDate(2026, 3, 10);
         h.observacoes = {S("CAIXA %1").arg(filho), {}, {}};
@@ -105,13 +140,32 @@ TEST(EncerramentoConcorrente, ProcessoFilho)
             ADD_FAILURE() << e.texto().toStdString();
             continue;
         }
-        PagamentoEncerramento pg;
-        pg.totalGeral = pg.totalVenda = p.pedido.totalGeral;
-        pg.totalDinheiro = pg.valorPago = dinheiroDaVenda(filho, n);
-        pg.troco = pg.totalDinheiro - pg.totalGeral;
-        pg.pagamentoAVista = true;
-        pg.codCliente = S("00000007");
-        const ResultadoFechamento r = servico.close(pg, p, {});
+        const Decimal receber = receberDaVenda(filho, n);
+        estado = ClosingState{};
+        estado.TotalGeral = p.pedido.totalGeral;
+        PValorTroco(estado);
+        ChequeEncerramento ch;
+        ch.Dt_Emissao = S("10/03/2026");
+        ch.Dt_Entrada = S("09/04/2026");
+        ch.CodCliente = S("00000007");
+        ch.CGCCPF = S("12345678901");
+        ch.Sacado = S("ANA");
+        ch.CodBanco = S("0341");
+        ch.NomeBanco = S("BANCO A");
+        ch.CodAgen = S("00123");
+        ch.Conta = S("4567");
+        ch.NumCheque = numeroCheque(filho, n);
+        ch.VlrCheque = kCheque;
+        estado.ArrayCh.adiciona(ch);
+        estado.ChequeInformado = true;
+        estado.TotalChPreDatado = kCheque;
+        estado.ReceberInformado = true;
+        estado.TotalReceber = receber;
+        estado.TotalDinheiro = dinheiroDaVenda(filho, n);
+        estado.ValorPago = estado.TotalDinheiro + kCheque + receber;
+        PValorTroco(estado);
+        tab.totalReceber = tab.valorRec = receber;
+        const ResultadoFechamento r = servico.close(estado, campos, p, {});
         if (!r.gravado)
             ADD_FAILURE() << r.texto.toStdString();
         saida << relogio.nsecsElapsed() / 1e6 << '\n';
@@ -119,7 +173,8 @@ TEST(EncerramentoConcorrente, ProcessoFilho)
 }
 
 // Four counters key and close their sales at once through the server: every sale has its order,
-// closing record, cash entry and delivery log row; the cash is exactly what was sold; each
+// closing record, cheque, three titles with their movements, cash entry and delivery log row; each
+// sale's titles, cheque and cash make up its total; the cash is exactly what was taken; each
 // product's stock dropped by exactly what was sold. The time of one sale's keying to commit is
 // reported (goal: p95 under 50 ms).
 TEST(EncerramentoConcorrente, QuatroCaixasFechamVendasAoMesmoTempo)
@@ -135,27 +190,57 @@ TEST(EncerramentoConcorrente, QuatroCaixasFechamVendasAoMesmoTempo)
         return c->consultar(QString::fromUtf8(sql)).primeira().inteiro(u"N");
     };
     const int vendas = kProcessos * kVendas;
-    EXPECT_EQ(conta("SELECT COUNT(DISTINCT CODPEDIDO) AS N FROM PEDIDOC WHERE FATURADO = 'S'"), vendas);
-    EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM ENCEFAT"), vendas);
-    EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM LOGPEDIDOENTREGA"), vendas);
-    // Each closing record with its order and one cash entry of its cash less change.
-    EXPECT_EQ(
-        conta("SELECT COUNT(*) AS N FROM ENCEFAT E JOIN PEDIDOC P ON P.CODEMPRESA = E.CODEMPRESA AND "
-              "P.TIPOPEDIDO = E.TIPOPEDIDO AND P.CODPEDIDO = E.CODPEDIDO JOIN MOVIMEN M ON M.NUMDOCORIG = "
-              "'55' || E.CODPEDIDO AND M.DC = 'C' AND M.VALORMOV = E.VLRDINHEIRO - E.VLRTROCO"),
-        vendas);
+    Decimal caixa, receber, vendido[3];
+    std::set<QString> cheques;
+    for (int f = 0; f < kProcessos; ++f)
+        for (int n = 0; n < kVendas; ++n) {
+            caixa += totalDaVenda(f, n) - kCheque - receberDaVenda(f, n);
+            receber += receberDaVenda(f, n);
+            cheques.insert(numeroCheque(f, n));
+            for (int k = 0; k < kItens; ++k)
+                vendido[produtoDoItem(f, n, k)] += quantidadeDoItem(f, n, k);
+        }
+    const struct
+    {
+        const char *sql;
+        int esperado;
+    } contagens[] = {
+        {"SELECT COUNT(DISTINCT CODPEDIDO) AS N FROM PEDIDOC WHERE FATURADO = 'S'", vendas},
+        {"SELECT COUNT(*) AS N FROM ENCEFAT", vendas},
+        {"SELECT COUNT(*) AS N FROM LOGPEDIDOENTREGA", vendas},
+        {"SELECT COUNT(*) AS N FROM PRETERC", vendas},
+        {"SELECT COUNT(*) AS N FROM DOCUREC", 3 * vendas},
+        {"SELECT COUNT(*) AS N FROM MOVIREC M JOIN DOCUREC D ON D.CODEMPRESA = M.CODEMPRESA AND D.CODCLIENTE "
+         "= "
+         "M.CODCLIENTE AND D.TIPODOCTO = M.TIPODOCTO AND D.CODDOCTO = M.CODDOCTO",
+         3 * vendas},
+        // Each closing record with its order, its cheque, its three titles and one cash entry of its
+        // cash less change, all four making up the order's total.
+        {"SELECT COUNT(*) AS N FROM ENCEFAT E JOIN PEDIDOC P ON P.CODEMPRESA = E.CODEMPRESA AND P.TIPOPEDIDO "
+         "= "
+         "E.TIPOPEDIDO AND P.CODPEDIDO = E.CODPEDIDO JOIN MOVIMEN M ON M.NUMDOCORIG = '55' || E.CODPEDIDO "
+         "AND "
+         "M.DC = 'C' AND M.VALORMOV = E.VLRDINHEIRO - E.VLRTROCO JOIN PRETERC C ON C.NUMDOCORIG = '55' || "
+         "E.CODPEDIDO AND C.VLRCHEQUE = E.VLRCHPREDATADO WHERE (SELECT COUNT(*) FROM DOCUREC D WHERE "
+         "D.NUMDOCORIG = "
+         "'55' || E.CODPEDIDO) = 3 AND (SELECT SUM(D.VALORDOCTO) FROM DOCUREC D WHERE D.NUMDOCORIG = '55' || "
+         "E.CODPEDIDO) = E.VLRRECEBER AND E.VLRRECEBER + C.VLRCHEQUE + M.VALORMOV = P.TOTALPEDIDO",
+         vendas},
+    };
+    for (const auto &k : contagens) {
+        SCOPED_TRACE(k.sql);
+        EXPECT_EQ(conta(k.sql), k.esperado);
+    }
     const db::Linha m =
         c->consultar(S("SELECT COUNT(*) AS N, COUNT(DISTINCT NUMORD) AS O FROM MOVIMEN")).primeira();
     EXPECT_EQ(m.inteiro(u"N"), vendas);
     EXPECT_EQ(m.inteiro(u"O"), vendas);
+    std::set<QString> gravados;
+    for (const db::Linha &l : c->consultar(S("SELECT NUMCHEQUE FROM PRETERC")))
+        gravados.insert(l.texto(u"NUMCHEQUE").trimmed());
+    EXPECT_EQ(gravados, cheques);
+    EXPECT_EQ(c->consultar(S("SELECT SUM(VALORDOCTO) AS V FROM DOCUREC")).primeira().decimal(u"V"), receber);
 
-    Decimal caixa, vendido[3];
-    for (int f = 0; f < kProcessos; ++f)
-        for (int n = 0; n < kVendas; ++n) {
-            caixa += totalDaVenda(f, n);
-            for (int k = 0; k < kItens; ++k)
-                vendido[produtoDoItem(f, n, k)] += quantidadeDoItem(f, n, k);
-        }
     EXPECT_EQ(
         c->consultar(S("SELECT SUM(IIF(DC = 'C', VALORMOV, -VALORMOV)) AS V FROM MOVIMEN WHERE CODEMPRESA "
                        "= '01' AND CONTACX = '1001'"))
