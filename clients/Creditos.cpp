@@ -852,7 +852,7 @@ Decimal FSaldoCreditoCliente(db::Conexao &conexao, const QString &codCliente, co
     return r.vazio() ? Decimal() : r.primeira().decimal(u"S");
 }
 
-std::vector<Credito> FCreditosFiltrados(db::Conexao &conexao, const FiltroCreditos &f)
+db::Resultado FLinhasCreditos(db::Conexao &conexao, const FiltroCreditos &f)
 {
     if (f.bloqueia)
         shell::exigeTransacao(conexao, QStringLiteral("FCreditosFiltrados"));
@@ -886,8 +886,13 @@ std::vector<Credito> FCreditosFiltrados(db::Conexao &conexao, const FiltroCredit
     db::Comando cmd = conexao.preparar(sql);
     for (const auto &[nome, valor] : p)
         cmd.bind(nome, valor);
+    return cmd.executar();
+}
+
+std::vector<Credito> FCreditosFiltrados(db::Conexao &conexao, const FiltroCreditos &f)
+{
     std::vector<Credito> v;
-    for (const db::Linha &l : cmd.executar())
+    for (const db::Linha &l : FLinhasCreditos(conexao, f))
         v.push_back(lidoDe(l));
     return v;
 }

@@ -177,5 +177,7 @@ struct FiltroCreditos
 };
 // The rows, oldest first (movement date, then the document).
 std::vector<Credito> FCreditosFiltrados(db::Conexao &conexao, const FiltroCreditos &filtro);
+// The same rows with every column of CREDITOS, as a formula reads them.
+db::Resultado FLinhasCreditos(db::Conexao &conexao, const FiltroCreditos &filtro);
 
 } // namespace clientes

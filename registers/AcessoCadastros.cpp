@@ -123,6 +123,29 @@ std::optional<CondicaoPrazos> FCondicaoPrazos(db::Conexao &conexao, const QStrin
                           l.inteiro(u"NUMPARCELAS"), l.inteiro(u"SETE"),  l.texto(u"DESCRICAO").trimmed()};
 }
 
+std::int64_t FUltimoPrazoCondicao(db::Conexao &conexao, const QString &codPrazo)
+{
+    const db::Resultado r = conexao.consultar(QStringLiteral("SELECT * FROM CONDPAG WHERE CODPRAZO = :P"),
+                                              {{QStringLiteral("P"), codPrazo}});
+    if (r.vazio())
+        return 0;
+    for (int k = 13; k >= 1; --k) {
+        const QString coluna = QStringLiteral("PRAZO%1").arg(k);
+        const db::Linha &l = r.primeira();
+        if (l.temColuna(coluna) && !l.nulo(coluna) && l.inteiro(coluna) > 0)
+            return k;
+    }
+    return 0;
+}
+
+QString FDescricaoHistoricoCtb(db::Conexao &conexao, const QString &codigoHis)
+{
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT DESCRICAO FROM HISTCTB WHERE CODIGOHIS = :P"),
+                          {{QStringLiteral("P"), codigoHis}});
+    return r.vazio() ? QString() : r.primeira().texto(u"DESCRICAO");
+}
+
 bool FTransportadoraCadastrada(db::Conexao &conexao, const QString &codTranspt)
 {
     return existe(conexao, QStringLiteral("SELECT 1 FROM TRANSPT WHERE CODTRANSPT = :P"),
@@ -225,11 +248,11 @@ OperacaoCadastrada operacaoDaLinha(const db::Linha &l)
 {
     return {l.texto(u"CODOPER").trimmed(), l.texto(u"DESCRICAO").trimmed(), l.texto(u"TPOPERACAO").trimmed(),
             l.texto(u"ATIVO").trimmed(),   l.texto(u"DEVVENDA").trimmed(),  l.texto(u"ATUALEST").trimmed(),
-            l.texto(u"INTCXA").trimmed(),  l.texto(u"GERAREC").trimmed()};
+            l.texto(u"INTCXA").trimmed(),  l.texto(u"GERAREC").trimmed(),   l.texto(u"GERACTB").trimmed()};
 }
 
 const char *const kColunasOperacao =
-    "CODOPER, DESCRICAO, TPOPERACAO, ATIVO, DEVVENDA, ATUALEST, INTCXA, GERAREC";
+    "CODOPER, DESCRICAO, TPOPERACAO, ATIVO, DEVVENDA, ATUALEST, INTCXA, GERAREC, GERACTB";
 
 } // namespace
 

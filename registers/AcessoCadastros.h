@@ -63,6 +63,11 @@ struct CondicaoPrazos
     QString descricao;
 };
 std::optional<CondicaoPrazos> FCondicaoPrazos(db::Conexao &conexao, const QString &codPrazo);
+// The highest k (13 down to 1) whose PRAZOk of the term is above 0; 0 when none is or the term is
+// not registered.
+std::int64_t FUltimoPrazoCondicao(db::Conexao &conexao, const QString &codPrazo);
+// HISTCTB.DESCRICAO of an accounting history code; empty when not registered.
+QString FDescricaoHistoricoCtb(db::Conexao &conexao, const QString &codigoHis);
 // A payment form (FORPGTO), trimmed, with the kind it allows: 0 every form, 1 cash, 2 agreement,
 // 3 financing, 4 cheque, 5 receivables, 6 bank deposit (TIPOPAGTO; null reads 0).
 struct FormaPagamento
@@ -106,6 +111,7 @@ struct OperacaoCadastrada
     QString atualEst; // ATUALEST
     QString intCxa;   // INTCXA: "1" or blank never, "2" always, "3" asks
     QString geraRec;  // GERAREC: "S" the sale makes receivables
+    QString geraCtb;  // GERACTB: "S" the sale makes accounting entries
 };
 std::optional<OperacaoCadastrada> FOperacaoCadastrada(db::Conexao &conexao, const QString &codOper);
 // Every operation, by description.

@@ -339,6 +339,25 @@ void depositoBancario(Esquema &e)
     e.campos(QStringLiteral("CONTAS"), {{"CONTAREDU", "INTEIRO"}});
 }
 
+// The accounting of a closed sale: the order's accounting movement number, the deferred entries
+// and the journal's history code as long as the register's (five digits).
+void contabilidadeEncerramento(Esquema &e)
+{
+    e.campos(QStringLiteral("PEDIDOC"), {{"NUMORDCTB", "VARCHAR12"}});
+    e.tabela(QStringLiteral("CONTABILIZACAOFUTURA"), QStringLiteral("CODEMPRESA VARCHAR2 NOT NULL"),
+             {{"ORIGEMLANCAMENTO", "VARCHAR2"},
+              {"CHAVE", "VARCHAR50"},
+              {"CONTAREDUDEB", "INTEIRO"},
+              {"CONTAREDUCRED", "INTEIRO"},
+              {"HISTORICO", "VARCHAR250"},
+              {"DATALANCAMENTO", "DATA"},
+              {"VALORLANCAMENTO", "NUMERICO"},
+              {"USUARIO", "VARCHAR10"},
+              {"NUMORD", "VARCHAR12"},
+              {"SITUACAO", "VARCHAR1"}});
+    e.executar(QStringLiteral("ALTER TABLE LANCCTB ALTER COLUMN CODIGOHIS TYPE VARCHAR5"));
+}
+
 } // namespace
 
 std::vector<Passo> passosPdv()
@@ -366,6 +385,7 @@ std::vector<Passo> passosPdv()
         {QStringLiteral("Pdv_DepositoBancario"), depositoBancario},
         {QStringLiteral("Pdv_ConvenioEncerramento"), convenioEncerramento},
         {QStringLiteral("Pdv_ChequesEncerramento"), chequesEncerramento},
+        {QStringLiteral("Pdv_ContabilidadeEncerramento"), contabilidadeEncerramento},
     };
 }
 

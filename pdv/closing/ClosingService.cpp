@@ -507,6 +507,11 @@ ResultadoFechamento ClosingService::close(const PagamentoEncerramento &pagamento
     } catch (const ErroMensagemPronta &e) {
         pedido = inicial;
         return recusa(e.texto());
+    } catch (const ErroEncerramentoComAvisos &e) {
+        pedido = inicial;
+        ResultadoFechamento f = recusa(FMensagemFalhaEncerramento(e.texto()));
+        f.avisos = e.avisos();
+        return f;
     } catch (const db::ErroDeadlock &) {
         pedido = inicial;
         return recusa(FMensagemFalhaEncerramento(shell::kMensagemConcorrencia));

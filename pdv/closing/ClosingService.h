@@ -10,6 +10,7 @@
 #include "pdv/closing/RegistroEncerramento.h"
 
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Recusa.h"
 #include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
@@ -116,6 +117,20 @@ struct ContextoPassoEncerramento
     std::vector<shell::Aviso> &avisos;
 };
 using PassoPagamento = std::function<void(const ContextoPassoEncerramento &)>;
+
+// A step's failure with the warnings to show before the closing's failure text.
+class ErroEncerramentoComAvisos : public shell::ErroNegocio
+{
+public:
+    ErroEncerramentoComAvisos(const QString &texto, std::vector<shell::Aviso> avisos)
+        : shell::ErroNegocio(texto), m_avisos(std::move(avisos))
+    {
+    }
+    const std::vector<shell::Aviso> &avisos() const { return m_avisos; }
+
+private:
+    std::vector<shell::Aviso> m_avisos;
+};
 
 // The checks of other tabs the closing runs before writing, in its order.
 enum class VerificacaoEncerramento

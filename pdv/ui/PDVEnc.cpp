@@ -5,6 +5,7 @@
 #include "pdv/closing/AberturaEncerramento.h"
 #include "pdv/closing/ChecagensEncerramento.h"
 #include "pdv/closing/ChequesEncerramento.h"
+#include "pdv/closing/ContabilidadeEncerramento.h"
 #include "pdv/closing/ConvenioEncerramento.h"
 #include "pdv/closing/CreditosEncerramento.h"
 #include "pdv/closing/DepositoEncerramento.h"
@@ -21,6 +22,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
+#include "shell/ui/EscolheConta.h"
 #include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
 
@@ -1038,6 +1040,8 @@ FechaVenda FFechaVendaServico(db::Conexao &conexao)
         servico.registraPasso(PassoEncerramento::Deposito, FPassoDeposito(campos.deposito));
         registraCreditos(servico, estado.CreditoUtilizado, FCarregaParametrosCredito(conexao).todasFiliais);
         registraReceber(servico, conexao, estado, campos, dados);
+        // A missing account of an entry written at once is asked from the chart's list.
+        registraContabilidade(servico, estado, shell::FEscolheContaPorLista(conexao));
         return servico.close(estado, campos, pedido, respostas);
     };
 }

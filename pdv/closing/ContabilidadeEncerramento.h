@@ -1,0 +1,114 @@
+#pragma once
+
+#include "pdv/closing/ClosingService.h"
+#include "pdv/closing/ClosingState.h"
+
+#include "shell/db/Conexao.h"
+#include "shell/financeiro/Contabil.h"
+#include "shell/nucleo/Recusa.h"
+#include "shell/texto/Decimal.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+// The accounting entries of a closed sale (PIntegraContabilidade): configured per branch and
+// operation in INTCONTABILC/INTCONTABILI, each entry two journal rows (LANCCTB) at once or one
+// deferred row (CONTABILIZACAOFUTURA), its value and history computed by formulas over the sale's
+// data sets.
+namespace pdv {
+
+inline const QString kMsgForaPeriodoContabil =
+    QStringLiteral("Data do Faturamento fora do período de lançamentos!\rNão será realizada a integração "
+                   "contábil desse pedido.");
+inline const QString kMsgContaContabilNaoEncontrada =
+    QStringLiteral("Não irá gerar lançamentos na contabilidade, porque a conta contábil de crédito ou a de "
+                   "débito não foi encontrada!");
+inline const QString kMsgFalhaExtracaoContabil =
+    QStringLiteral("Não foi possivel extrair os dados para a Contabilidade!");
+inline const QString kMsgFalhaNumOrdCtb = QStringLiteral("Não foi possivel gravar o NumOrdCtb no Pedido!");
+
+// The data sets a formula may name, each on its current row. Only the names of the registry are
+// taken, so a formula reaches nothing else of the database or the program.
+class DadosContabeis
+{
+public:
+    // The registry, in upper case.
+    static const QStringList &nomes();
+    // The data set on its first row (none when empty); a name outside the registry throws db::ErroUso.
+    void define(const QString &nome, const db::Resultado &linhas);
+    void defineLinha(const QString &nome, const db::Linha &linha);
+    void remove(const QString &nome);
+    const db::Linha *linha(const QString &nome) const;
+    // FIdentificadorFormula: TAB_<data set>.<field> over the rows above.
+    shell::IdentificadorFormula identificador() const;
+    // The mapping rows' "AT" fields read here too.
+    shell::CampoDoForm campoDoForm() const;
+
+private:
+    std::map<QString, db::Linha> m_linhas;
+};
+
+// What PAbreDadosContabeis reads besides the order written.
+struct EntradaDadosContabeis
+{
+    QString codEmpresa; // E: the entry's company
+    QString filial;     // the current branch
+    ChavePedido chave;  // the order written
+    QString codPrazo;   // the order's payment term
+    int chequesPreDatados = 0;
+    int ultimaParcela = 0; // the highest position of ArrayParcelas with a value; 0 for none
+};
+// PAbreDadosContabeis: the closing's data sets for the formulas of company E.
+DadosContabeis PAbreDadosContabeis(db::Conexao &conexao, const EntradaDadosContabeis &entrada);
+
+// The placeholders of a history text, in order, each with its "*": a "*" starts one and a blank,
+// ".", "!", "?", "," or ";" ends it (not part of it); one open at the end runs to the end, trimmed.
+QStringList FMarcadoresHistorico(const QString &texto);
+// The history text with the i-th placeholder replaced everywhere by the i-th formula's value, for as
+// many as there are formulas; the others stay as typed.
+QString FPreencheHistorico(const QString &texto, const QStringList &formulas,
+                           const std::function<QString(const QString &)> &avalia);
+
+// One entry extracted from an INTCONTABILI row.
+struct LancamentoContabil
+{
+    QString codEmpresa;
+    Decimal valor;
+    QString codigoHis; // 5 digits
+    QString historico;
+    std::int64_t contaCredito = 0, contaDebito = 0;
+};
+
+struct ParametrosContabeis
+{
+    QString tpContabPosterior; // "1" at once, "2" deferred, other: nothing written
+    bool contasPorFilial = false;
+};
+
+// FExtraiDadosContabeis: the entry of the row, or false with the warnings why in `avisos`. A value
+// of 0 gives true without history or accounts. A missing account asks through `escolhe` when the
+// entry is written at once; a deferred entry without both accounts is refused.
+bool FExtraiDadosContabeis(db::Conexao &conexao, const db::Linha &intContabilI, const DadosContabeis &dados,
+                           const ParametrosContabeis &parametros, const shell::EscolheConta &escolhe,
+                           LancamentoContabil &lancamento, std::vector<shell::Aviso> &avisos);
+
+// PIntegraContabilidade inside the closing's transaction, `ultimaParcela` as in
+// EntradaDadosContabeis. Out of the accounting period the warning goes to the step's warnings and
+// nothing is written; every other failure throws.
+void PIntegraContabilidade(const ContextoPassoEncerramento &k, int ultimaParcela,
+                           const shell::EscolheConta &escolhe);
+
+// Registers the accounting at its place of the closing; the state gives the cheques and
+// instalments as they are when the closing writes, `escolhe` answers the account question.
+void registraContabilidade(ClosingService &servico, const ClosingState &estado, shell::EscolheConta escolhe);
+
+// The pre-dated cheques of ArrayCh (up to the first empty entry, at most 100, entry date after the
+// movement date; a replaced one counts not) and the highest ArrayParcelas position with a value.
+int FChequesPreDatados(const std::vector<ChequeEncerramento> &cheques, const QDate &dataMovimento);
+int FUltimaParcelaComValor(const ClosingState &estado);
+
+} // namespace pdv
