@@ -1,5 +1,6 @@
 #include "CapturaChRec.h"
 
+#include "CamposCmc7.h"
 #include "ConfgLeitora.h"
 #include "pdv/closing/ClosingState.h"
 #include "pdv/closing/IncluiCheques.h"
@@ -60,14 +61,14 @@ TFCapturaChRec::TFCapturaChRec(db::Conexao &conexao, const shell::Sessao &sessao
     setWindowTitle(QStringLiteral("Captura de Cheques"));
     auto *layout = new QVBoxLayout(this);
     auto *g = new QGridLayout;
-    CodBarra = campo(this, "CodBarra", 60, true);
-    CodBarra->setMinimumWidth(CodBarra->fontMetrics().horizontalAdvance(QString(40, u'9')));
-    CodBanco = campo(this, "CodBanco", 4);
-    MostraBanco = new QLabel(this);
-    MostraBanco->setObjectName(QStringLiteral("MostraBanco"));
-    CodAgen = campo(this, "CodAgen", 5);
-    NumCheque = campo(this, "NumCheque", 10);
-    Conta = campo(this, "Conta", 15);
+    m_cmc7 = std::make_unique<CamposCmc7>(this, g);
+    CodBarra = m_cmc7->CodBarra;
+    CodBarra->setMaxLength(60);
+    CodBanco = m_cmc7->CodBanco;
+    MostraBanco = m_cmc7->MostraBanco;
+    CodAgen = m_cmc7->CodAgen;
+    NumCheque = m_cmc7->NumCheque;
+    Conta = m_cmc7->Conta;
     Dt_Emissao = campoData(this, "Dt_Emissao");
     Dt_Entrada = campoData(this, "Dt_Entrada");
     VlrCheque = campo(this, "VlrCheque", 14);
@@ -79,18 +80,7 @@ TFCapturaChRec::TFCapturaChRec(db::Conexao &conexao, const shell::Sessao &sessao
     Sacado->setMinimumWidth(Sacado->fontMetrics().horizontalAdvance(QString(30, u'M')));
     LbSacado = new QLabel(QStringLiteral("Sacado:"), this);
 
-    int l = 0;
-    g->addWidget(new QLabel(QStringLiteral("Código de Barra:"), this), l, 0);
-    g->addWidget(CodBarra, l++, 1, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("Banco:"), this), l, 0);
-    g->addWidget(CodBanco, l, 1);
-    g->addWidget(MostraBanco, l++, 2, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("Agência:"), this), l, 0);
-    g->addWidget(CodAgen, l, 1);
-    g->addWidget(new QLabel(QStringLiteral("Nº Cheque:"), this), l, 2);
-    g->addWidget(NumCheque, l++, 3);
-    g->addWidget(new QLabel(QStringLiteral("Conta:"), this), l, 0);
-    g->addWidget(Conta, l++, 1, 1, 2);
+    int l = CamposCmc7::kLinhas;
     g->addWidget(new QLabel(QStringLiteral("CNPJ/CPF:"), this), l, 0);
     g->addWidget(edtCnpjCpf, l++, 1, 1, 2);
     g->addWidget(LbSacado, l, 0);
@@ -154,6 +144,8 @@ TFCapturaChRec::TFCapturaChRec(db::Conexao &conexao, const shell::Sessao &sessao
     CodBarra->setFocus();
 }
 
+TFCapturaChRec::~TFCapturaChRec() = default;
+
 bool TFCapturaChRec::FCaptura(db::Conexao &conexao, const shell::Sessao &sessao, ChequeCapturado &cheque,
                               QWidget *parent)
 {
@@ -183,45 +175,36 @@ ChequeCapturado TFCapturaChRec::capturado() const
 
 void TFCapturaChRec::CodBarraChange()
 {
-    const QString linha = CodBarra->text();
-    const std::optional<LinhaCmc7> l = FLeCmc7(linha);
-    if (!l)
-        return;
-    try {
-        CodBanco->setText(l->banco);
-        const std::optional<QString> nome = FNomeBanco(m_conexao, l->banco);
-        MostraBanco->setText(nome ? *nome : QStringLiteral("Banco não cadastrado."));
-        CodAgen->setText(l->agencia);
-        NumCheque->setText(l->numero);
-        Conta->clear();
-        if (const std::optional<ConfLeitor> c = FLeConfLeitor(m_conexao, l->banco)) {
-            Conta->setText(FJanelaCmc7(linha, c->inicioConta, c->numDigConta));
-        } else if (m_bancoRecusado != l->banco) {
-            // Asked once per line: the reader types on while the box is up.
-            if (shell::confirma(QStringLiteral("Configuração"),
-                                QStringLiteral("Atenção! O Banco ") + l->banco +
-                                    QStringLiteral(" não está configurado para a "
-                                                   "leitora. Deseja configurar agora?"))) {
-                PLimpaCampos();
-                TConfgLeitora::FConfigura(m_conexao, this);
-                return;
+    m_cmc7->leLinha(
+        m_conexao, QStringLiteral("Banco não cadastrado."),
+        [this](const LinhaCmc7 &l) {
+            Conta->clear();
+            if (const std::optional<ConfLeitor> c = FLeConfLeitor(m_conexao, l.banco)) {
+                Conta->setText(FJanelaCmc7(CodBarra->text(), c->inicioConta, c->numDigConta));
+            } else if (m_bancoRecusado != l.banco) {
+                // Asked once per line: the reader types on while the box is up.
+                if (shell::confirma(QStringLiteral("Configuração"),
+                                    QStringLiteral("Atenção! O Banco ") + l.banco +
+                                        QStringLiteral(" não está configurado para a "
+                                                       "leitora. Deseja configurar agora?"))) {
+                    PLimpaCampos();
+                    TConfgLeitora::FConfigura(m_conexao, this);
+                    return;
+                }
+                m_bancoRecusado = l.banco;
             }
-            m_bancoRecusado = l->banco;
-        }
-        for (QLineEdit *e : {Dt_Emissao, Dt_Entrada, VlrCheque, edtCnpjCpf})
-            e->setEnabled(true);
-        if (const std::optional<ChequeAnterior> a =
-                FChequeAnterior(m_conexao, CodBanco->text(), CodAgen->text(), Conta->text())) {
-            edtCnpjCpf->setText(a->cgccpf);
-            Sacado->setText(a->sacado);
-            Dt_Entrada->setFocus();
-        } else {
-            edtCnpjCpf->setFocus();
-        }
-    } catch (const std::exception &) {
-        aviso(kMsgLeitoraDadosIncorretos);
-        PLimpaCampos();
-    }
+            for (QLineEdit *e : {Dt_Emissao, Dt_Entrada, VlrCheque, edtCnpjCpf})
+                e->setEnabled(true);
+            if (const std::optional<ChequeAnterior> a =
+                    FChequeAnterior(m_conexao, CodBanco->text(), CodAgen->text(), Conta->text())) {
+                edtCnpjCpf->setText(a->cgccpf);
+                Sacado->setText(a->sacado);
+                Dt_Entrada->setFocus();
+            } else {
+                edtCnpjCpf->setFocus();
+            }
+        },
+        [this] { PLimpaCampos(); });
 }
 
 bool TFCapturaChRec::edtCnpjCpfExit()
@@ -309,10 +292,9 @@ void TFCapturaChRec::BtConfigClick()
 
 void TFCapturaChRec::PLimpaCampos()
 {
-    const QSignalBlocker b(CodBarra);
-    for (QLineEdit *e : {CodBarra, CodBanco, CodAgen, NumCheque, Conta, edtCnpjCpf, Dt_Entrada, Sacado})
+    m_cmc7->limpa();
+    for (QLineEdit *e : {edtCnpjCpf, Dt_Entrada, Sacado})
         e->clear();
-    MostraBanco->clear();
     VlrCheque->setText(FValorIncCheq(Decimal()));
     m_bancoRecusado.clear();
     CodBarra->setFocus();

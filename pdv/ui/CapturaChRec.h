@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -15,6 +17,8 @@ class TecladoDialogo;
 } // namespace shell
 
 namespace pdv {
+
+class CamposCmc7;
 
 // What a confirmed capture hands the cheque tab (texts as shown).
 struct ChequeCapturado
@@ -31,6 +35,7 @@ class TFCapturaChRec : public QDialog
     Q_OBJECT
 public:
     TFCapturaChRec(db::Conexao &conexao, const shell::Sessao &sessao, QWidget *parent = nullptr);
+    ~TFCapturaChRec() override;
 
     // Shown modally; true and `cheque` filled when it closed with Ok.
     static bool FCaptura(db::Conexao &conexao, const shell::Sessao &sessao, ChequeCapturado &cheque,
@@ -70,6 +75,7 @@ private:
     bool m_infDadosAdicionais = false;
     QString m_bancoRecusado; // the bank whose configuration was declined for this line
     shell::TecladoDialogo *m_teclado = nullptr;
+    std::unique_ptr<CamposCmc7> m_cmc7;
 };
 
 } // namespace pdv

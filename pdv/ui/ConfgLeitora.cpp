@@ -1,5 +1,6 @@
 #include "ConfgLeitora.h"
 
+#include "CamposCmc7.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/TecladoDialogo.h"
@@ -15,16 +16,6 @@
 namespace pdv {
 
 namespace {
-
-QLineEdit *campo(QWidget *pai, const char *nome, int tamanho)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setMaxLength(tamanho);
-    e->setEnabled(false);
-    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QString(tamanho + 1, u'9')) + 12);
-    return e;
-}
 
 QPushButton *botao(QWidget *pai, const char *nome, const QString &legenda, const QString &dica)
 {
@@ -44,27 +35,14 @@ TConfgLeitora::TConfgLeitora(db::Conexao &conexao, QWidget *parent) : QDialog(pa
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto *layout = new QVBoxLayout(this);
     auto *grade = new QGridLayout;
-    CodBarra = new QLineEdit(this);
-    CodBarra->setObjectName(QStringLiteral("CodBarra"));
+    m_cmc7 = std::make_unique<CamposCmc7>(this, grade);
+    CodBarra = m_cmc7->CodBarra;
     CodBarra->setToolTip(QStringLiteral("Passe o Cheque no Leitor"));
-    CodBarra->setMinimumWidth(CodBarra->fontMetrics().horizontalAdvance(QString(40, u'9')));
-    CodBanco = campo(this, "CodBanco", 4);
-    MostraBanco = new QLabel(this);
-    MostraBanco->setObjectName(QStringLiteral("MostraBanco"));
-    CodAgen = campo(this, "CodAgen", 5);
-    NumCheque = campo(this, "NumCheque", 10);
-    Conta = campo(this, "Conta", 15);
-    grade->addWidget(new QLabel(QStringLiteral("Código de Barra:"), this), 0, 0);
-    grade->addWidget(CodBarra, 0, 1, 1, 3);
-    grade->addWidget(new QLabel(QStringLiteral("Banco:"), this), 1, 0);
-    grade->addWidget(CodBanco, 1, 1);
-    grade->addWidget(MostraBanco, 1, 2, 1, 2);
-    grade->addWidget(new QLabel(QStringLiteral("Agência:"), this), 2, 0);
-    grade->addWidget(CodAgen, 2, 1);
-    grade->addWidget(new QLabel(QStringLiteral("Nº Cheque:"), this), 2, 2);
-    grade->addWidget(NumCheque, 2, 3);
-    grade->addWidget(new QLabel(QStringLiteral("Conta:"), this), 3, 0);
-    grade->addWidget(Conta, 3, 1, 1, 2);
+    CodBanco = m_cmc7->CodBanco;
+    MostraBanco = m_cmc7->MostraBanco;
+    CodAgen = m_cmc7->CodAgen;
+    NumCheque = m_cmc7->NumCheque;
+    Conta = m_cmc7->Conta;
     layout->addLayout(grade);
 
     auto *nota = new QLabel(QStringLiteral("1- Passe o cheque no leitor e confira os dados impressos \n"
@@ -119,6 +97,8 @@ TConfgLeitora::TConfgLeitora(db::Conexao &conexao, QWidget *parent) : QDialog(pa
     CodBarra->setFocus();
 }
 
+TConfgLeitora::~TConfgLeitora() = default;
+
 void TConfgLeitora::FConfigura(db::Conexao &conexao, QWidget *parent)
 {
     TConfgLeitora f(conexao, parent);
@@ -127,24 +107,14 @@ void TConfgLeitora::FConfigura(db::Conexao &conexao, QWidget *parent)
 
 void TConfgLeitora::CodBarraChange()
 {
-    const QString linha = CodBarra->text();
-    const std::optional<LinhaCmc7> l = FLeCmc7(linha);
-    if (!l)
-        return;
-    try {
-        CodBanco->setText(l->banco);
-        const std::optional<QString> nome = FNomeBanco(m_conexao, l->banco);
-        MostraBanco->setText(nome ? *nome : QStringLiteral("Banco não Cadastrado."));
-        CodAgen->setText(l->agencia);
-        NumCheque->setText(l->numero);
-        m_janela = JanelaConta{};
-        mostraConta();
-        BtMenosE->setFocus();
-    } catch (const std::exception &) {
-        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"),
-                              kMsgLeitoraDadosIncorretos);
-        PLimpaCampos();
-    }
+    m_cmc7->leLinha(
+        m_conexao, QStringLiteral("Banco não Cadastrado."),
+        [this](const LinhaCmc7 &) {
+            m_janela = JanelaConta{};
+            mostraConta();
+            BtMenosE->setFocus();
+        },
+        [this] { PLimpaCampos(); });
 }
 
 void TConfgLeitora::mostraConta()
@@ -216,10 +186,7 @@ void TConfgLeitora::BtOkClick()
 
 void TConfgLeitora::PLimpaCampos()
 {
-    const QSignalBlocker b(CodBarra);
-    for (QLineEdit *e : {CodBarra, CodBanco, CodAgen, NumCheque, Conta})
-        e->clear();
-    MostraBanco->clear();
+    m_cmc7->limpa();
     m_janela = JanelaConta{};
     CodBarra->setFocus();
 }

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -15,6 +17,8 @@ class TecladoDialogo;
 
 namespace pdv {
 
+class CamposCmc7;
+
 // "Configuração do Leitor de Cheques": a cheque passed through the reader shows where its account
 // lies; four buttons move the window over the line and Ok stores it for the bank (CONFLEITOR).
 class TConfgLeitora : public QDialog
@@ -22,6 +26,7 @@ class TConfgLeitora : public QDialog
     Q_OBJECT
 public:
     explicit TConfgLeitora(db::Conexao &conexao, QWidget *parent = nullptr);
+    ~TConfgLeitora() override;
 
     // Shown modally.
     static void FConfigura(db::Conexao &conexao, QWidget *parent = nullptr);
@@ -56,6 +61,7 @@ private:
     db::Conexao &m_conexao;
     JanelaConta m_janela;
     shell::TecladoDialogo *m_teclado = nullptr;
+    std::unique_ptr<CamposCmc7> m_cmc7;
 };
 
 } // namespace pdv
