@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The port between the order screen's F12 and the closing form "Finalizar Venda": the screen fills
 // DadosEncerramento once its checks passed and hands it over; the form collects the payments and,
 // on its confirm, writes the order and the whole payment in one transaction. Logic only: the form
@@ -49,6 +51,9 @@ struct DadosEncerramento
     // Billing again (BtRefaturarClick): the closing undoes the order's earlier billing inside its own
     // transaction (IBillingCancellation::FCancelaFaturamento) before it bills anew.
     bool refatura = false;
+    // Esc on the closing form clears the screen's release password when it is shown, so a password
+    // typed for this F12 does not release the next one by itself.
+    std::function<void()> limpaSenhaLiberacao;
 };
 
 // What the closing answers in place of the flags it used to set on the screen.

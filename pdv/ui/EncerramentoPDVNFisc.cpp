@@ -195,7 +195,11 @@ void TFPDVNFisc::BtFaturarClick()
         return;
     // F12 of a consultation closes the order as an alteration and comes back to it.
     const bool deConsulta = m_modelo.estado() == EstadoPedido::Consulta;
-    const DadosEncerramento dados = FDadosEncerramentoTela(pedido);
+    DadosEncerramento dados = FDadosEncerramentoTela(pedido);
+    dados.limpaSenhaLiberacao = [this] {
+        if (SenhaLib->isVisible())
+            SenhaLib->clear();
+    };
     // The remote release served this order's checks; the closing asks its own.
     liberacaoRemota = {};
     m_modelo.aplica(ComandoPedido::Faturar);

@@ -827,6 +827,8 @@ void TFPDVEnc::BtOkEncerraClick()
 
 void TFPDVEnc::FormKeyEsc()
 {
+    if (m_dados.limpaSenhaLiberacao)
+        m_dados.limpaSenhaLiberacao();
     if (!SenhaLib->isHidden()) {
         POcultaSenhaLiberacao();
         return;

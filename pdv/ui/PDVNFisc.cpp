@@ -389,6 +389,10 @@ void TFPDVNFisc::montaTela()
                                 16);
     lblTotalComTaxa = new QLabel(this);
     lblTotalComTaxa->setObjectName(QStringLiteral("lblTotalComTaxa"));
+    LabelExtenso = new QLabel(this);
+    LabelExtenso->setObjectName(QStringLiteral("LabelExtenso"));
+    LabelExtenso->hide();
+    VlrExtenso.setLabelAssociado(LabelExtenso); // "ZERO REAIS"
     PrecoPadrao = new QComboBox(this);
     PrecoPadrao->setObjectName(QStringLiteral("PrecoPadrao"));
     PrecoPadrao->addItems({QStringLiteral("1 - Preço 1"), QStringLiteral("2 - Preço 2"),

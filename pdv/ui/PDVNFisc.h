@@ -12,6 +12,7 @@
 #include "pdv/PedidoBalcao.h"
 #include "pdv/PortasPedido.h"
 #include "pdv/PrecosPdv.h"
+#include "shell/texto/VlrExtenso.h"
 #include "shell/ui/FrmBasico.h"
 
 #include <QDate>
@@ -178,6 +179,9 @@ public:
     QLabel *LbObservacao = nullptr;
     QLabel *lbFaturado = nullptr;
     QLabel *TotalGeral = nullptr;
+    // The amount in words ("Real"/"Reais", upper case) into the hidden LabelExtenso, for printouts.
+    shell::TVlrExtenso VlrExtenso;
+    QLabel *LabelExtenso = nullptr;
     // Items and the search list
     QTableWidget *GridPDV = nullptr;
     ListaPedidosPdv *ListaPedidos = nullptr; // the search list, in place of the header

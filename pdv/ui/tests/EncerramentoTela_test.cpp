@@ -1,3 +1,4 @@
+#include "pdv/ui/CabecalhoTela.h"
 #include "pdv/ui/PDVEnc.h"
 
 #include "pdv/ui/tests/support/TelaPedido.h"
@@ -92,6 +93,37 @@ TEST_F(EncerramentoTelaTest, F12DaGradeAbreNoDinheiroECemDaOTroco)
     EXPECT_EQ(recebido.totalVenda, D("90"));
     semMensagens();
     EXPECT_EQ(celula(0, ColCodigo), QString());
+}
+
+// A release password the screen holds for this F12 is cleared by Esc on the closing, so the next F12
+// asks for it again; the field stays where it was.
+TEST_F(EncerramentoTelaTest, EscNoEncerramentoLimpaASenhaDeLiberacaoDaTela)
+{
+    abreInclusao();
+    digitaNaGrade(S("7"));
+    digitaNaGrade(S("2"));
+    PMostraSenhaLiberacao(*form, true);
+    form->SenhaLib->setText(S("LIBERA"));
+    mensagens.limpa();
+    QString senhaComOFormAberto;
+    bool aberto = false;
+    teste::quandoModal([&](QWidget *w) {
+        auto *f = qobject_cast<TFPDVEnc *>(w);
+        ASSERT_NE(f, nullptr) << "the closing form was expected";
+        aberto = true;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == f->Entrada; }));
+        senhaComOFormAberto = form->SenhaLib->text();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    form->GridPDV->setFocus();
+    QTest::keyClick(form->GridPDV, Qt::Key_F12);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(aberto);
+    EXPECT_EQ(encerrou, 0);
+    EXPECT_EQ(senhaComOFormAberto, S("LIBERA"));
+    EXPECT_TRUE(form->SenhaLib->text().isEmpty());
+    EXPECT_TRUE(form->SenhaLib->isVisible());
+    semMensagens();
 }
 
 // The same sale closed through the closing service: one closing record of 100,00 in cash and 10,00

@@ -340,6 +340,17 @@ TEST_F(PDVNFiscTest, MostraDadosDoPedido)
     EXPECT_EQ(form->lbFaturado->text(), S("Não Faturado"));
 }
 
+// The amount in words the printouts read: hidden, "ZERO REAIS" at creation, following its value.
+TEST_F(PDVNFiscTest, ValorPorExtensoNoRotuloOculto)
+{
+    abre();
+    EXPECT_TRUE(form->LabelExtenso->isHidden());
+    EXPECT_EQ(form->LabelExtenso->text(), S("ZERO REAIS"));
+    form->VlrExtenso.setValor(D("1234.56"));
+    EXPECT_EQ(form->LabelExtenso->text(),
+              S("UM MIL E DUZENTOS E TRINTA E QUATRO REAIS , CINQUENTA E SEIS CENTAVOS"));
+}
+
 TEST_F(PDVNFiscTest, CaixaFechadoRecusaAsOpcoesQueGravam)
 {
     exec("UPDATE PARAFAT SET USAABERTURACAIXA = 'S'");
