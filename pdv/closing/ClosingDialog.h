@@ -42,6 +42,7 @@ struct DadosEncerramento
     bool recalculaTroco = false;
     Decimal vlrTroca, percDescontoTroca; // the exchange's value and its share of the total
     QString codCliente, nomeCliente;     // the client field and its name
+    bool clienteVisivel = true;          // the client field is shown on the order screen
     QString codPrazo, nomePrazo;         // the payment term and its description
     QStringList observacoes;             // LinhasObservacao
     // The order as keyed on the screen and how its writer runs (BotaoGravacao F12, the option);

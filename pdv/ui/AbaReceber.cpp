@@ -1,10 +1,13 @@
 #include "AbaReceber.h"
 
 #include "PDVEnc.h"
+#include "PainelCheque.h"
 #include "PreencheParcelas.h"
 
 #include "clients/AcessoCliente.h"
 #include "pdv/CabecalhoPedido.h"
+#include "pdv/FontesPreco.h"
+#include "pdv/PrecosPdv.h"
 #include "pdv/closing/ChecagensEncerramento.h"
 #include "registers/AcessoCadastros.h"
 #include "security/ui/InfSenha.h"
@@ -18,6 +21,7 @@
 #include "shell/ui/TecladoDialogo.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -75,6 +79,7 @@ QLabel *rotulo(QWidget *pai, const QString &t, QWidget *buddy, const char *nome 
 AbaReceber::AbaReceber(TFPDVEnc &form, db::Conexao &conexao, const DadosEncerramento &dados)
     : QObject(&form), m_form(form), m_conexao(conexao), m_dados(dados)
 {
+    m_encargoNoItem = FIncluiEncargoItem(FCarregaAjustesAcrescimo(conexao));
     criaControles();
     pergunta = [](const QString &q) { return shell::confirma(QStringLiteral("Confirmação"), q); };
 }
@@ -88,8 +93,13 @@ void AbaReceber::criaControles()
     MostraCliente = new QLabel(quadro);
     MostraCliente->setObjectName(QStringLiteral("MostraCliente"));
     CodPrazo = campo(quadro, "CodPrazo", 3);
-    MostraPrazo = new QLabel(quadro);
+    MostraPrazo = new QComboBox(quadro);
     MostraPrazo->setObjectName(QStringLiteral("MostraPrazo"));
+    MostraPrazo->setMinimumWidth(320);
+    m_prazos = cadastros::FCondicoesPorDescricao(m_conexao);
+    for (const auto &[codigo, descricao] : m_prazos)
+        MostraPrazo->addItem(descricao);
+    MostraPrazo->setCurrentIndex(-1);
     ValorRec = campo(quadro, "ValorRec", 14);
     ValorRec->setAlignment(Qt::AlignRight);
     ValorRec->setValidator(
@@ -160,7 +170,8 @@ void AbaReceber::criaControles()
     connect(BtCancRec, &QPushButton::clicked, this, [this] { BtCancRecClick(); });
     connect(BtParcelas, &QPushButton::clicked, this, [this] { ParcelasInformadas = BtParcelasClick(); });
     connect(ValorRec, &QLineEdit::textEdited, this, [this] { ValorRecChange(); });
-    connect(CodPrazo, &QLineEdit::textChanged, this, [this] { mostraPrazo(); });
+    connect(CodPrazo, &QLineEdit::textChanged, this, [this] { CodPrazoChange(); });
+    connect(MostraPrazo, &QComboBox::activated, this, [this](int i) { MostraPrazoEscolhido(i); });
     connect(BtLibRec, &QPushButton::clicked, this, [this] {
         const shell::Sessao sessao = shell::sessaoAtual();
         const PedidoLiberacao p =
@@ -177,7 +188,7 @@ void AbaReceber::criaControles()
     connect(BtSenhaAlcada, &QPushButton::clicked, this, [this] {
         seguranca::TFSenhaAlcada alcada(m_conexao, &m_form);
         alcada.Modo = QStringLiteral("V");
-        alcada.Pedido.descricaoPrazo = MostraPrazo->text();
+        alcada.Pedido.descricaoPrazo = MostraPrazo->currentText();
         alcada.Pedido.totalVenda = m_form.estado().TotalVenda;
         alcada.exec();
         if (!alcada.Autorizado || !mostra(FConfereGerenteAlcada(m_conexao, alcada.Usuario)))
@@ -187,7 +198,23 @@ void AbaReceber::criaControles()
     });
 
     shell::TecladoDialogo &t = m_form.teclado();
-    t.confere(CodPrazo, [this] { return CodPrazoExit2(); });
+    // Enter on an empty term opens the list on its first row; on a code, checks it and moves on.
+    t.tecla(CodPrazo, Qt::Key_Return, [this] {
+        if (CodPrazo->text().trimmed().isEmpty()) {
+            MostraPrazo->setFocus();
+            if (MostraPrazo->count() > 0) {
+                MostraPrazo->setCurrentIndex(0);
+                MostraPrazo->showPopup();
+            }
+        } else if (CodPrazoExit2()) {
+            focoAposPrazo();
+        }
+        return true;
+    });
+    t.tecla(MostraPrazo, Qt::Key_Return, [this] {
+        MostraPrazoEscolhido(MostraPrazo->currentIndex());
+        return true;
+    });
     t.confere(ValorRec, [this] { return ValorRecExit(); });
     t.confere(CodCliente, [this] {
         if (!CodCliente->isEnabled())
@@ -235,6 +262,7 @@ ContextoReceber AbaReceber::contexto() const
     ContextoReceber c;
     c.codTVenda = m_dados.pedido.cabecalho.codTVenda;
     c.tipoVendaVisivel = !c.codTVenda.trimmed().isEmpty();
+    c.encargoNoItem = m_encargoNoItem;
     const QString cliente = CodCliente->text().trimmed();
     if (!cliente.isEmpty()) {
         const db::Resultado r = clientes::registroCliente(m_conexao, shell::FZeroEsquerda(cliente, 8));
@@ -244,14 +272,48 @@ ContextoReceber AbaReceber::contexto() const
     return c;
 }
 
-void AbaReceber::mostraPrazo()
+void AbaReceber::CodPrazoChange()
 {
     const QString cod = CodPrazo->text().trimmed();
-    QString nome;
-    if (!cod.isEmpty()) {
-        nome = FLePrazoReceber(m_conexao, cod).descricao;
+    {
+        const QSignalBlocker b(MostraPrazo);
+        int achado = -1;
+        for (std::size_t i = 0; i < m_prazos.size(); ++i)
+            if (m_prazos[i].first == cod)
+                achado = int(i);
+        MostraPrazo->setCurrentIndex(achado);
     }
-    MostraPrazo->setText(nome);
+    if (!CodPrazo->isEnabled() || cod.size() < 3)
+        return;
+    const PrazoReceber p = FLePrazoReceber(m_conexao, cod);
+    if (!p.encontrado || p.aumentoPreco1 <= Decimal())
+        return;
+    // A surcharged term prices what is left again: the adjustment in force comes out first, so that
+    // the new term's is not charged on top of the old one.
+    ClosingState &e = m_form.estado();
+    PRetiraAcrescimoPrazo(e);
+    defineValor(e.TotalGeral - e.Desconto + e.Acrescimo - e.ValorPago);
+    ValorRec->setEnabled(true);
+    m_form.PValorTroco();
+}
+
+void AbaReceber::MostraPrazoEscolhido(int indice)
+{
+    if (indice < 0 || indice >= int(m_prazos.size()))
+        return;
+    CodPrazo->setText(m_prazos[std::size_t(indice)].first);
+    if (CodPrazoExit2())
+        focoAposPrazo();
+}
+
+void AbaReceber::focoAposPrazo()
+{
+    if (BtOkRec->hasFocus())
+        return;
+    if (!CodPrazo->text().trimmed().isEmpty() && ValorRec->isEnabled())
+        ValorRec->setFocus();
+    else
+        BtOkRec->setFocus();
 }
 
 void AbaReceber::mostraReleases(bool visivel)
@@ -275,16 +337,24 @@ void AbaReceber::BtReceberClick()
         m_dados.codPrazo.trimmed() != m_dados.codPrazoAVista)
         CodPrazo->setText(m_dados.codPrazo.trimmed());
     const PrazoReceber prazo = FLePrazoReceber(m_conexao, CodPrazo->text());
-    if (!CodPrazo->text().trimmed().isEmpty() && prazo.encontrado && !prazo.aumentoPreco1.zero()) {
+    if (!m_encargoNoItem && !CodPrazo->text().trimmed().isEmpty() && prazo.encontrado &&
+        !prazo.aumentoPreco1.zero()) {
         PAplicaAcrescimoPrazo(e, v, prazo.aumentoPreco1);
         defineValor(v);
     }
-    ValorRec->setEnabled(!(prazo.encontrado && prazo.aumentoPreco1 > Decimal()));
+    // A term whose surcharge is in the item prices was priced on the order screen: it stays.
+    ValorRec->setEnabled(!m_encargoNoItem && !(prazo.encontrado && prazo.aumentoPreco1 > Decimal()));
+    CodPrazo->setEnabled(!m_encargoNoItem);
+    MostraPrazo->setEnabled(!m_encargoNoItem);
+    if (const QString ch = m_form.PainelCh->CodClienteCh->text().trimmed(); !ch.isEmpty()) {
+        CodCliente->setText(ch);
+        MostraCliente->setText(m_form.PainelCh->MostraCliente1->text());
+    }
     if (CodCliente->text().trimmed().isEmpty()) {
         CodCliente->setText(m_dados.codCliente);
         MostraCliente->setText(m_dados.nomeCliente);
     }
-    CodCliente->setEnabled(m_dados.codCliente.trimmed().isEmpty() ||
+    CodCliente->setEnabled(m_clienteLivre || m_dados.codCliente.trimmed().isEmpty() ||
                            FClienteNaoIdentificado(m_dados.codCliente));
     m_form.PValorTroco();
     m_form.PMostraAba(m_form.TabReceber);
@@ -327,6 +397,8 @@ bool AbaReceber::CodPrazoExit2()
         return false;
     }
     CodPrazo->setText(cod);
+    if (m_encargoNoItem) // the field is then disabled: the order screen priced its term
+        return true;
     ClosingState &e = m_form.estado();
     Decimal v = valor();
     PAplicaAcrescimoPrazo(e, v, s.prazo.aumentoPreco1);
@@ -448,8 +520,9 @@ void AbaReceber::BtOkRecClick()
         return;
     }
     Decimal v = valor();
+    m_form.PCopiaClienteCheque();
     const PrazoReceber prazo = FLePrazoReceber(m_conexao, CodPrazo->text());
-    if (comPrazo && prazo.encontrado)
+    if (!m_encargoNoItem && comPrazo && prazo.encontrado)
         PAplicaAcrescimoPrazo(e, v, prazo.aumentoPreco1);
     PConfirmaReceber(e, v);
     m_form.PValorTroco();

@@ -3,9 +3,12 @@
 #include "pdv/closing/ClosingService.h"
 #include "pdv/closing/ReceberEncerramento.h"
 
+#include "registers/AcessoCadastros.h"
+
 #include <QObject>
 #include <QString>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -30,11 +33,14 @@ public:
     void BtOkRecClick();
     void BtCancRecClick();
     void PLimpaReceber();
+    void CodPrazoChange();
+    // PCopiaClienteCheque's other branch: the client is typed on the tab.
+    void PLiberaCliente() { m_clienteLivre = true; }
 
     QLineEdit *CodCliente = nullptr;
     QLabel *MostraCliente = nullptr;
     QLineEdit *CodPrazo = nullptr;
-    QLabel *MostraPrazo = nullptr;
+    QComboBox *MostraPrazo = nullptr; // the terms by description
     QLineEdit *ValorRec = nullptr;
     QLabel *LContaCxa = nullptr;
     QLineEdit *ContaCxa = nullptr;
@@ -64,7 +70,8 @@ private:
     ContextoReceber contexto() const;
     Decimal valor() const;
     void defineValor(const Decimal &v);
-    void mostraPrazo();
+    void MostraPrazoEscolhido(int indice);
+    void focoAposPrazo();
     void mostraReleases(bool visivel);
     bool mostra(const shell::Recusa &r);
 
@@ -72,6 +79,9 @@ private:
     db::Conexao &m_conexao;
     DadosEncerramento m_dados;
     bool m_semChange = false;
+    bool m_clienteLivre = false;
+    bool m_encargoNoItem = false; // FIncluiEncargoItem
+    cadastros::CodigosDescricoes m_prazos;
 };
 
 // The tab's checks and writers on the closing of the program's form.

@@ -177,6 +177,7 @@ DadosEncerramento TFPDVNFisc::FDadosEncerramentoTela(const PedidoBalcao &pedido)
     }
     d.codCliente = CodCliente2->text().trimmed();
     d.nomeCliente = MostraCliente2->text();
+    d.clienteVisivel = !CodCliente2->isHidden();
     d.codPrazo = CodPrazo->text().trimmed();
     d.nomePrazo = MostraPrazo->text();
     d.observacoes = pedido.cabecalho.observacoes;

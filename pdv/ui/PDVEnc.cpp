@@ -209,6 +209,7 @@ TFPDVEnc::TFPDVEnc(db::Conexao &conexao, const DadosEncerramento &dados, FechaVe
     criaTeclas();
     ligaLiberacao();
     receber = new AbaReceber(*this, m_conexao, m_dados);
+    PCopiaClienteCheque();
 
     // Creation: the order's delivery date, the tabs but Encerramento hidden, the buttons nothing
     // enables again disabled.
@@ -441,6 +442,7 @@ void TFPDVEnc::criaControles()
                                      FTipoVendaSomenteAVista(m_conexao, m_dados.pedido.cabecalho.codTVenda),
                                      m_formas.cheque))
             return;
+        PCopiaClienteCheque();
         PMostraAba(TabCheque);
         BtLimpar->setEnabled(false);
         PainelCh->Dt_Emissao->setFocus();
@@ -721,6 +723,20 @@ void TFPDVEnc::PMostraAba(QWidget *aba)
     const int i = PageEnc->indexOf(aba);
     PageEnc->setTabVisible(i, true);
     PageEnc->setCurrentIndex(i);
+}
+
+void TFPDVEnc::PCopiaClienteCheque()
+{
+    if (m_dados.clienteVisivel || m_dados.gravacao.opcao != u"I") {
+        // The name the cheque tab read for the same client stays when the order shows none.
+        if (PainelCh->CodClienteCh->text() != m_dados.codCliente || !m_dados.nomeCliente.isEmpty())
+            PainelCh->MostraCliente1->setText(m_dados.nomeCliente);
+        PainelCh->CodClienteCh->setText(m_dados.codCliente);
+    } else {
+        PainelCh->CodClienteCh->setEnabled(true);
+        receber->CodCliente->setEnabled(true);
+        receber->PLiberaCliente();
+    }
 }
 
 void TFPDVEnc::PVoltaEncerramento()

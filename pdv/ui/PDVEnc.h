@@ -91,6 +91,9 @@ public:
     // A payment button shows its tab; the tab's own Ok or Cancelar (or Esc) comes back.
     void PMostraAba(QWidget *aba);
     void PVoltaEncerramento();
+    // The order's client on the cheque tab; an order keyed without its client field lets both tabs
+    // take one.
+    void PCopiaClienteCheque();
 
     // The release of a refused closing: the release password (Enter runs its check), the manager's
     // authorisation, the remote request; a closing refused on the field "SenhaLib" shows them.

@@ -1,9 +1,12 @@
 #include "pdv/ui/AbaReceber.h"
 #include "pdv/ui/PDVEnc.h"
+#include "pdv/ui/PainelCheque.h"
 
 #include "pdv/ui/tests/support/FormEncerramento.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,6 +100,82 @@ TEST_F(AbaReceberTest, PrazoNaoCadastrado)
     EXPECT_EQ(mensagens.textos()[0], S("Codigo do prazo não cadastrado."));
     EXPECT_TRUE(form->receber->CodPrazo->text().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), form->receber->CodPrazo);
+}
+
+// The term list: Enter on an empty term drops it down; a row chosen writes its code, runs the term's
+// check (its discount applied) and moves to the value; the list follows a code typed or cleared.
+TEST_F(AbaReceberTest, ListaDePrazos)
+{
+    tecla(Qt::Key_F9);
+    ASSERT_EQ(QApplication::focusWidget(), form->receber->CodPrazo);
+    QComboBox *lista = form->receber->MostraPrazo;
+    tecla(Qt::Key_Return);
+    EXPECT_TRUE(lista->view()->isVisible());
+    lista->hidePopup();
+    const int i = lista->findText(S("095"));
+    ASSERT_GE(i, 0);
+    Q_EMIT lista->activated(i);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->receber->CodPrazo->text(), S("095"));
+    EXPECT_EQ(form->estado().Desconto, D("5"));
+    EXPECT_EQ(form->receber->ValorRec->text(), S("95,00"));
+    EXPECT_EQ(QApplication::focusWidget(), form->receber->ValorRec);
+    form->receber->CodPrazo->setText(S("030"));
+    EXPECT_EQ(lista->currentText(), S("030"));
+    form->receber->CodPrazo->clear();
+    EXPECT_EQ(lista->currentIndex(), -1);
+}
+
+// With the term's surcharge built into the item prices the order screen priced the term: the tab
+// neither adjusts the value nor lets the term or the value change.
+TEST_F(AbaReceberTest, EncargoNosPrecos)
+{
+    parametro("PARAFAT", "INFPRAZ", "S");
+    parametro("PARAFAT", "ALTERAPRECOPDV", "N");
+    dados.codPrazo = S("095");
+    form.reset();
+    abre();
+    ASSERT_TRUE(ativado());
+    tecla(Qt::Key_F9);
+    AbaReceber &r = *form->receber;
+    EXPECT_EQ(r.CodPrazo->text(), S("095"));
+    EXPECT_FALSE(r.CodPrazo->isEnabled());
+    EXPECT_FALSE(r.MostraPrazo->isEnabled());
+    EXPECT_FALSE(r.ValorRec->isEnabled());
+    EXPECT_EQ(r.ValorRec->text(), S("100,00"));
+    r.BtOkRec->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+    EXPECT_TRUE(form->estado().ReceberInformado);
+    EXPECT_EQ(form->estado().TotalReceber, D("100"));
+    EXPECT_TRUE(form->estado().Desconto.zero());
+}
+
+// PCopiaClienteCheque: the order's client goes to the cheque tab; a new order keyed without the
+// client field lets the cheque and receivables tabs take a client instead.
+TEST_F(AbaReceberTest, ClienteDoCheque)
+{
+    struct Caso
+    {
+        const char *nome;
+        bool visivel;
+        const char *opcao;
+        bool livre;
+    };
+    for (const Caso &c : {Caso{"visivel", true, "I", false}, Caso{"alteracao", false, "A", false},
+                          Caso{"sem_campo", false, "I", true}}) {
+        SCOPED_TRACE(c.nome);
+        dados.clienteVisivel = c.visivel;
+        dados.gravacao.opcao = QString::fromLatin1(c.opcao);
+        form.reset();
+        abre();
+        ASSERT_TRUE(ativado());
+        EXPECT_EQ(form->PainelCh->CodClienteCh->isEnabled(), c.livre);
+        EXPECT_EQ(form->PainelCh->CodClienteCh->text(), c.livre ? QString() : S("00000007"));
+        tecla(Qt::Key_F9);
+        EXPECT_EQ(form->receber->CodCliente->isEnabled(), c.livre);
+        form->receber->BtCancRec->click();
+    }
 }
 
 } // namespace
