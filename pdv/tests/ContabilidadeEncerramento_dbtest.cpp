@@ -1,7 +1,6 @@
 #include "pdv/closing/ContabilidadeEncerramento.h"
 
-#include "pdv/NumeracaoPedido.h"
-#include "pdv/tests/support/GravacaoPedidosPdv.h"
+#include "pdv/tests/support/BaseEncerramento.h"
 #include "shell/db/Erros.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/Valores.h"
@@ -20,38 +19,21 @@ const char *kFalhaExtracao =
     "Não conformidade durante a gravação/faturamento do PDV:\rNão foi possivel extrair os dados para a "
     "Contabilidade!";
 
-// A cash sale of 60.00 paid with 100.00 (operation 001, marked for accounting) in branch 01 on
-// 10/03/2026, inside its accounting period; accounts 10 (cash) and 20 (sales) through the mapping
-// codes CX and VENDAS; history 00001 "VENDA PDV *PEDIDO, CLIENTE *CLIENTE.".
-class ContabilidadeEncerramentoTest : public teste::GravacaoPedidosPdv
+// The closing's database (BaseEncerramento) with a cash sale of 60.00 paid with 100.00, operation
+// 001 marked for accounting, 10/03/2026 inside branch 01's accounting period; accounts 10 (cash)
+// and 20 (sales) through the mapping codes CX and VENDAS, 30 for an agreement; history 00001
+// "VENDA PDV *PEDIDO, CLIENTE *CLIENTE.".
+class ContabilidadeEncerramentoTest : public teste::BaseEncerramento
 {
 protected:
     void SetUp() override
     {
-        GravacaoPedidosPdv::SetUp();
-        produto("000010");
-        produto("000011");
-        exec(
-            "INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST, GERAREC, INTCXA, GERACTB) "
-            "VALUES ('001', 'VENDA', '2', 'S', 'S', 'N', '2', 'S')");
-        exec("UPDATE CONDPAG SET NUMPARCELAS = 0, PRAZO1 = 0 WHERE CODPRAZO = '000'");
-        exec("INSERT INTO SALDOST (CODEMPRESA, DATASALDO, SALDO) VALUES ('01', '2026-01-01', 0)");
-        exec("INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', '2026-03-01', '2026-03-31')");
-        parametro("PARATLM", "BAIXAESTGRVPDV", "S");
-        parametro("PARAFAT", "NUMERARPDVAUTO", "S");
-        parametro("PARAFAT", "CTACXAVDVISTA", "1001");
-        parametro("PARACAD", "USARLOG", "N");
-        PGaranteNPDV(*cx, S("01"));
+        BaseEncerramento::SetUp();
+        exec("UPDATE CDOPERC SET GERACTB = 'S' WHERE CODOPER = '001'");
         periodo("2026-03-01", "2026-03-31");
-        exec("INSERT INTO CONTACT (CONTAREDU, CONTAANAL, DESCRICAO, ANALSINT, NATSALDO, NATLANCAMENTOS) "
-             "VALUES "
-             "(10, '1.1.01.001', 'CAIXA', 'A', 'D', 'I')");
-        exec("INSERT INTO CONTACT (CONTAREDU, CONTAANAL, DESCRICAO, ANALSINT, NATSALDO, NATLANCAMENTOS) "
-             "VALUES "
-             "(20, '3.1.01.001', 'VENDAS', 'A', 'C', 'I')");
-        exec("INSERT INTO CONTACT (CONTAREDU, CONTAANAL, DESCRICAO, ANALSINT, NATSALDO, NATLANCAMENTOS) "
-             "VALUES "
-             "(30, '1.1.02.001', 'CONVENIOS', 'A', 'D', 'I')");
+        conta(10, "1.1.01.001", "D");
+        conta(20, "3.1.01.001", "C");
+        conta(30, "1.1.02.001", "D");
         mapeamento("CX", "CR", 10);
         mapeamento("VENDAS", "CR", 20);
         exec("INSERT INTO HISTCTB (CODIGOHIS, DESCRICAO) VALUES ('00001', 'VENDA PDV *PEDIDO, CLIENTE "
@@ -64,7 +46,7 @@ protected:
     {
         for (const char *t : {"INTCONTABILC", "INTCONTABILI", "LANCCTB", "CONTABILIZACAOFUTURA"})
             exec(S("DELETE FROM ") + QString::fromLatin1(t));
-        exec("UPDATE CDOPERC SET GERACTB = 'S'");
+        exec("UPDATE CDOPERC SET GERACTB = 'S' WHERE CODOPER = '001'");
         periodo("2026-03-01", "2026-03-31");
         estado = ClosingState{};
         servico = std::make_unique<ClosingService>(*cx, sessao);
@@ -85,6 +67,13 @@ protected:
                "MATCHING (CODEMPRESA)"),
              {{S("I"), QDate::fromString(QString::fromLatin1(inicio), Qt::ISODate)},
               {S("F"), QDate::fromString(QString::fromLatin1(fim), Qt::ISODate)}});
+    }
+    // An analytic account of the chart.
+    void conta(std::int64_t redu, const char *anal, const char *natSaldo)
+    {
+        exec(S("INSERT INTO CONTACT (CONTAREDU, CONTAANAL, ANALSINT, NATSALDO, NATLANCAMENTOS) VALUES "
+               "(:R, :A, 'A', :N, 'I')"),
+             {{S("R"), redu}, {S("A"), QString::fromLatin1(anal)}, {S("N"), QString::fromLatin1(natSaldo)}});
     }
     void mapeamento(const char *codigo, const char *tipo, std::int64_t conta, const char *tabela = "",
                     const char *campo = "")
@@ -128,21 +117,6 @@ protected:
               {S("H2"), QString::fromUtf8(e.hist2)}});
     }
 
-    static PedidoAEncerrar pedido()
-    {
-        PedidoAEncerrar p;
-        CabecalhoPedido &h = p.pedido.cabecalho;
-        h.codCliente = S("00000007");
-        h.nomeCliente = S("ANA");
-        h.codOper = S("001");
-        h.codVendedor = S("0001");
-        h.dataPedido = QDate(2026, 3, 10);
-        h.observacoes = {{}, {}, {}};
-        p.pedido.itens = {itemPedido("000010", "2"), itemPedido("000011", "4")};
-        p.pedido.totalGeral = D("60");
-        p.turno = {S("000123"), S("02")};
-        return p;
-    }
     static PagamentoEncerramento emDinheiro()
     {
         PagamentoEncerramento p;
