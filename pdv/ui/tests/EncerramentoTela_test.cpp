@@ -2,6 +2,7 @@
 #include "pdv/ui/PDVEnc.h"
 
 #include "pdv/ui/tests/support/TelaPedido.h"
+#include "shell/ui/UtilForms.h"
 #include "tests/support/QuandoModal.h"
 
 #include <QApplication>
@@ -155,6 +156,72 @@ TEST_F(EncerramentoTelaTest, F12DaGradeEncerraEmDinheiroPeloServico)
     EXPECT_EQ(linhas("SELECT VLRDINHEIRO, VLRTROCO, CODPRAZO FROM ENCEFAT"),
               QStringList{S("100.0000|10.0000|000")});
     EXPECT_EQ(celula(0, ColCodigo), QString());
+}
+
+// An entry written at once without its debit account: the closing asks for it from the chart's
+// list; the list cancelled, the whole sale rolls back and the form stays open.
+TEST_F(EncerramentoTelaTest, ContaContabilCanceladaDesfazOEncerramento)
+{
+    exec("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, GERACTB) VALUES "
+         "('002', 'VENDA', '2', 'S', 'S')");
+    parametro("PARAFAT", "TPOPPAD", "002");
+    exec("UPDATE FILIAIS SET LANCINICIO = '2026-03-01', LANCFIM = '2026-03-31' WHERE CODEMPRESA = '01'");
+    exec("INSERT INTO CONTACT (CONTAREDU, CONTAANAL, ANALSINT, NATSALDO, NATLANCAMENTOS) VALUES (20, "
+         "'3.1.01.001', 'A', 'C', 'C')");
+    exec("INSERT INTO CONTACT (CONTAREDU, CONTAANAL, ANALSINT, NATSALDO, NATLANCAMENTOS) VALUES (10, "
+         "'1.1.01.001', 'A', 'D', 'D')");
+    exec("INSERT INTO INTCONTACTI (CODCONTA, CODEMPRESA, TIPOCODCONTA, CONTAREDU) VALUES ('VENDAS', '01', "
+         "'CR', 20)");
+    exec("INSERT INTO INTCONTABILC (CODEMPRESA, CODOPER, FORM, TPCONTABPOSTERIOR) VALUES ('01', '002', "
+         "'TFPDVEnc', '1')");
+    exec(
+        "INSERT INTO INTCONTABILI (CODEMPRESA, CODOPER, FORM, DEBITO, CREDITO, FORMULA) VALUES ('01', '002', "
+        "'TFPDVEnc', 'NENHUMA', 'VENDAS', 'TAB_ENCEFAT.VLRDINHEIRO')");
+    dialogo = std::make_unique<DialogoEncerramento>(*cx, FFechaVendaServico(*cx));
+    servicosPdv().encerramento = dialogo.get();
+    abreInclusao();
+    digitaNaGrade(S("7"));
+    digitaNaGrade(S("2"));
+    mensagens.limpa();
+    bool abertoDepois = false;
+    QStringList contas; // the list's accounts
+    // The chart's list, once it is the window in front: cancelled.
+    std::function<void(int)> cancelaLista = [&](int tentativas) {
+        QTimer::singleShot(10, qApp, [&, tentativas] {
+            auto *l = qobject_cast<shell::TFMostraContas *>(QApplication::activeModalWidget());
+            if (!l) {
+                if (tentativas > 0)
+                    cancelaLista(tentativas - 1);
+                return;
+            }
+            for (int i = 0; i < l->GridContas()->rowCount(); ++i)
+                contas << l->GridContas()->item(i, 0)->text();
+            l->reject();
+        });
+    };
+    teste::quandoModal([&](QWidget *w) {
+        auto *f = qobject_cast<TFPDVEnc *>(w);
+        ASSERT_NE(f, nullptr) << "the closing form was expected";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == f->Entrada; }));
+        QTest::keyClicks(f->Entrada, S("100"));
+        QTest::keyClick(f->Entrada, Qt::Key_Return);
+        cancelaLista(200);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+        abertoDepois = f->isVisible();
+        f->done(QDialog::Rejected);
+    });
+    QTest::keyClick(form->GridPDV, Qt::Key_F12);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(contas, QStringList{S("1.1.01.001")}) << mensagens.textos().join(u'|').toStdString();
+    EXPECT_TRUE(abertoDepois);
+    const QStringList textos = mensagens.textos();
+    EXPECT_TRUE(textos.contains(S("Favor informar a conta contábil de débito para este lançamento.")))
+        << textos.join(u'|').toStdString();
+    EXPECT_TRUE(textos.contains(S("Não conformidade durante a gravação/faturamento do PDV:\rNão foi possivel "
+                                  "extrair os dados para a Contabilidade!")))
+        << textos.join(u'|').toStdString();
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM ENCEFAT"), QStringList{S("0")});
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM LANCCTB"), QStringList{S("0")});
 }
 
 } // namespace
