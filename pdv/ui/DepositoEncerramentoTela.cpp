@@ -1,14 +1,13 @@
 #include "DepositoEncerramentoTela.h"
 
+#include "pdv/ui/GradeCampos.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -46,7 +45,6 @@ DepositoEncerramentoTela::DepositoEncerramentoTela(db::Conexao &conexao, const Q
     : QWidget(parent), m_conexao(conexao), m_filial(filial)
 {
     setObjectName(QStringLiteral("PanelDeposito"));
-    auto *g = new QGridLayout(this);
     CodBancoDep = campo(this, "CodBancoDep", 4, 5);
     MostraBancoDep = lista(this, "MostraBancoDep");
     CodAgenDep = campo(this, "CodAgenDep", 5, 6);
@@ -66,32 +64,19 @@ DepositoEncerramentoTela::DepositoEncerramentoTela(db::Conexao &conexao, const Q
     for (QPushButton *b : {BtOkDeposito, BtCancelarDeposito})
         b->setAutoDefault(false);
 
-    int r = 0;
-    auto linha = [&](const QString &rotulo, QWidget *codigo, QWidget *nome) {
-        auto *l = new QLabel(rotulo, this);
-        l->setBuddy(codigo);
-        g->addWidget(l, r, 0);
-        g->addWidget(codigo, r, 1);
-        if (nome)
-            g->addWidget(nome, r, 2);
-        ++r;
-    };
-    linha(QStringLiteral("&Banco"), CodBancoDep, MostraBancoDep);
-    linha(QStringLiteral("&Agência"), CodAgenDep, MostraAgenciaDep);
-    linha(QStringLiteral("&Conta"), ContaDep, MostraContaDep);
-    linha(QStringLiteral("Nº &Documento"), NumDoc, nullptr);
-    linha(QStringLiteral("&Valor"), ValorDeposito, nullptr);
-    auto *h = new QLabel(QStringLiteral("&Histórico"), this);
-    h->setBuddy(Historico);
-    g->addWidget(h, r, 0);
-    g->addWidget(Historico, r++, 1, 1, 2);
+    GradeCampos g(this, 3);
+    g.campo(QStringLiteral("&Banco"), CodBancoDep).junto(MostraBancoDep, 2).proxima();
+    g.campo(QStringLiteral("&Agência"), CodAgenDep).junto(MostraAgenciaDep, 2).proxima();
+    g.campo(QStringLiteral("&Conta"), ContaDep).junto(MostraContaDep, 2).proxima();
+    g.campo(QStringLiteral("Nº &Documento"), NumDoc).proxima();
+    g.campo(QStringLiteral("&Valor"), ValorDeposito).proxima();
+    g.campo(QStringLiteral("&Histórico"), Historico, 0, 2).proxima();
     auto *botoes = new QHBoxLayout;
     botoes->addStretch();
     botoes->addWidget(BtOkDeposito);
     botoes->addWidget(BtCancelarDeposito);
-    g->addLayout(botoes, r++, 0, 1, 3);
-    g->setRowStretch(r, 1);
-    g->setColumnStretch(2, 1);
+    g.linhaInteira(botoes);
+    g.fecha();
     setTabOrder(CodBancoDep, CodAgenDep);
     setTabOrder(CodAgenDep, ContaDep);
     setTabOrder(ContaDep, NumDoc);
@@ -167,7 +152,7 @@ void DepositoEncerramentoTela::ligaTeclas(shell::TecladoDialogo &teclado)
 void DepositoEncerramentoTela::TabDepositoShow(const Decimal &valor)
 {
     Historico->setText(kHistoricoDeposito);
-    ValorDeposito->setText(shell::FFormataNumero(QStringLiteral("###,###,##0.00"), valor).trimmed());
+    ValorDeposito->setText(textoValor(valor));
 }
 
 void DepositoEncerramentoTela::PLimpaDadosDeposito()

@@ -2,6 +2,7 @@
 
 #include "clients/AcessoCliente.h"
 #include "pdv/ui/CapturaChRec.h"
+#include "pdv/ui/GradeCampos.h"
 #include "pdv/ui/PDVIncCheq.h"
 #include "security/ui/SenhaGerente.h"
 #include "shell/db/Transacoes.h"
@@ -11,7 +12,7 @@
 #include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
 
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,18 +25,6 @@ namespace {
 
 const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
 const QString kMascaraData = QStringLiteral("99/99/9999;_");
-
-QString textoValor(const Decimal &v)
-{
-    return shell::FFormataNumero(QStringLiteral("###,###,##0.00"), v).trimmed();
-}
-
-QLabel *rotulo(QWidget *pai, const QString &texto, QWidget *campo)
-{
-    auto *l = new QLabel(texto, pai);
-    l->setBuddy(campo);
-    return l;
-}
 
 QLineEdit *campo(QWidget *pai, const char *nome, int largura = 0, bool maiusculas = true)
 {
@@ -117,48 +106,35 @@ PainelCheque::PainelCheque(db::Conexao &conexao, ClosingState &estado, QWidget *
     nota->setObjectName(QStringLiteral("LbNotaCheque"));
     nota->setWordWrap(true);
 
-    auto *g = new QGridLayout(this);
-    int r = 0;
-    g->addWidget(rotulo(this, QStringLiteral("Emissão"), Dt_Emissao), r, 0);
-    g->addWidget(Dt_Emissao, r, 1);
-    g->addWidget(rotulo(this, QStringLiteral("Entrada"), Dt_Entrada), r, 2);
-    g->addWidget(Dt_Entrada, r, 3);
-    g->addWidget(rotulo(this, QStringLiteral("Pagamento"), Pagamento), r, 4);
-    g->addWidget(Pagamento, r, 5);
-    g->addWidget(rotulo(this, QStringLiteral("Prazo"), Prazo), r, 6);
-    g->addWidget(Prazo, r++, 7);
-    g->addWidget(rotulo(this, QStringLiteral("Cliente"), CodClienteCh), r, 0);
-    g->addWidget(CodClienteCh, r, 1);
-    g->addWidget(MostraCliente1, r++, 2, 1, 6);
-    g->addWidget(rotulo(this, QStringLiteral("CPF / CNPJ"), CGCCPFcli), r, 0);
-    g->addWidget(CGCCPFcli, r, 1, 1, 2);
-    g->addWidget(rotulo(this, QStringLiteral("Sacado"), Sacado), r, 3);
-    g->addWidget(Sacado, r++, 4, 1, 4);
-    g->addWidget(rotulo(this, QStringLiteral("Cód. Banco"), CodBanco), r, 0);
-    g->addWidget(CodBanco, r, 1);
-    g->addWidget(rotulo(this, QStringLiteral("Nome do Banco"), Banco), r, 2);
-    g->addWidget(Banco, r++, 3, 1, 5);
-    g->addWidget(rotulo(this, QStringLiteral("Cód. Agência"), CodAgen), r, 0);
-    g->addWidget(CodAgen, r, 1);
-    g->addWidget(rotulo(this, QStringLiteral("Conta"), Conta), r, 2);
-    g->addWidget(Conta, r++, 3, 1, 2);
-    g->addWidget(rotulo(this, QStringLiteral("Número do Cheque"), NumCheque), r, 0);
-    g->addWidget(NumCheque, r, 1);
-    g->addWidget(rotulo(this, QStringLiteral("Valor"), ValorCh), r, 2);
-    g->addWidget(ValorCh, r++, 3, 1, 2);
+    GradeCampos g(this, 8);
+    g.campo(QStringLiteral("Emissão"), Dt_Emissao)
+        .campo(QStringLiteral("Entrada"), Dt_Entrada, 2)
+        .campo(QStringLiteral("Pagamento"), Pagamento, 4)
+        .campo(QStringLiteral("Prazo"), Prazo, 6)
+        .proxima();
+    g.campo(QStringLiteral("Cliente"), CodClienteCh).junto(MostraCliente1, 2, 6).proxima();
+    g.campo(QStringLiteral("CPF / CNPJ"), CGCCPFcli, 0, 2)
+        .campo(QStringLiteral("Sacado"), Sacado, 3, 4)
+        .proxima();
+    g.campo(QStringLiteral("Cód. Banco"), CodBanco)
+        .campo(QStringLiteral("Nome do Banco"), Banco, 2, 5)
+        .proxima();
+    g.campo(QStringLiteral("Cód. Agência"), CodAgen).campo(QStringLiteral("Conta"), Conta, 2, 2).proxima();
+    g.campo(QStringLiteral("Número do Cheque"), NumCheque)
+        .campo(QStringLiteral("Valor"), ValorCh, 2, 2)
+        .proxima();
     auto *linhaNota = new QHBoxLayout;
     linhaNota->addWidget(obs);
     linhaNota->addWidget(nota, 1);
-    g->addLayout(linhaNota, r++, 0, 1, 8);
+    g.linhaInteira(linhaNota);
     auto *botoes = new QHBoxLayout;
     botoes->addWidget(BtIncCheq);
     botoes->addWidget(btCaptura);
     botoes->addStretch(1);
     botoes->addWidget(BtOkCh);
     botoes->addWidget(BtCancCh);
-    g->addLayout(botoes, r++, 0, 1, 8);
-    g->setRowStretch(r, 1);
-    g->setColumnStretch(7, 1);
+    g.linhaInteira(botoes);
+    g.fecha();
 
     QWidget *ordem[] = {Dt_Emissao, Dt_Entrada, CGCCPFcli, Sacado, CodBanco, Banco,     CodAgen,
                         Conta,      NumCheque,  ValorCh,   BtOkCh, BtCancCh, BtIncCheq, btCaptura};

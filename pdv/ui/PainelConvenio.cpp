@@ -1,12 +1,13 @@
 #include "PainelConvenio.h"
 
+#include "pdv/ui/GradeCampos.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
 
 #include <QComboBox>
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,18 +17,6 @@
 namespace pdv {
 
 namespace {
-
-QString textoValor(const Decimal &v)
-{
-    return shell::FFormataNumero(QStringLiteral("###,###,##0.00"), v).trimmed();
-}
-
-QLabel *rotulo(QWidget *pai, const QString &texto, QWidget *campo)
-{
-    auto *l = new QLabel(texto, pai);
-    l->setBuddy(campo);
-    return l;
-}
 
 } // namespace
 
@@ -66,25 +55,18 @@ PainelConvenio::PainelConvenio(db::Conexao &conexao, ClosingState &estado, QWidg
     nota->setObjectName(QStringLiteral("LbNotaConvenio"));
     nota->setWordWrap(true);
 
-    auto *g = new QGridLayout(this);
-    int r = 0;
-    g->addWidget(rotulo(this, QStringLiteral("Convênio"), Codigo), r, 0);
-    g->addWidget(Codigo, r, 1);
-    g->addWidget(MostraConvenio, r++, 2, 1, 2);
-    g->addWidget(rotulo(this, QStringLiteral("Matrícula"), Matricula), r, 0);
-    g->addWidget(Matricula, r++, 1, 1, 2);
-    g->addWidget(rotulo(this, QStringLiteral("Conveniado"), Conveniado), r, 0);
-    g->addWidget(Conveniado, r++, 1, 1, 3);
-    g->addWidget(rotulo(this, QStringLiteral("Valor"), ValorConv), r, 0);
-    g->addWidget(ValorConv, r++, 1, 1, 2);
-    g->addWidget(nota, r++, 0, 1, 4);
+    GradeCampos g(this, 4);
+    g.campo(QStringLiteral("Convênio"), Codigo).junto(MostraConvenio, 2, 2).proxima();
+    g.campo(QStringLiteral("Matrícula"), Matricula, 0, 2).proxima();
+    g.campo(QStringLiteral("Conveniado"), Conveniado, 0, 3).proxima();
+    g.campo(QStringLiteral("Valor"), ValorConv, 0, 2).proxima();
+    g.linhaInteira(nota);
     auto *botoes = new QHBoxLayout;
     botoes->addStretch(1);
     botoes->addWidget(BtOkConv);
     botoes->addWidget(BtCancConv);
-    g->addLayout(botoes, r++, 0, 1, 4);
-    g->setRowStretch(r, 1);
-    g->setColumnStretch(3, 1);
+    g.linhaInteira(botoes);
+    g.fecha();
 
     setTabOrder(Codigo, MostraConvenio);
     setTabOrder(MostraConvenio, Matricula);

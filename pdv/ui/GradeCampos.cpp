@@ -1,0 +1,56 @@
+#include "GradeCampos.h"
+
+#include "shell/texto/Funcoes.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+namespace pdv {
+
+QString textoValor(const Decimal &v)
+{
+    return shell::FFormataNumero(QStringLiteral("###,###,##0.00"), v).trimmed();
+}
+
+QLabel *rotulo(QWidget *pai, const QString &texto, QWidget *campo)
+{
+    auto *l = new QLabel(texto, pai);
+    l->setBuddy(campo);
+    return l;
+}
+
+GradeCampos::GradeCampos(QWidget *pai, int colunas)
+    : m_pai(pai), m_grade(new QGridLayout(pai)), m_colunas(colunas)
+{
+}
+
+GradeCampos &GradeCampos::campo(const QString &texto, QWidget *campo, int coluna, int colunas)
+{
+    m_grade->addWidget(rotulo(m_pai, texto, campo), m_linha, coluna);
+    m_grade->addWidget(campo, m_linha, coluna + 1, 1, colunas);
+    return *this;
+}
+
+GradeCampos &GradeCampos::junto(QWidget *w, int coluna, int colunas)
+{
+    m_grade->addWidget(w, m_linha, coluna, 1, colunas);
+    return *this;
+}
+
+void GradeCampos::linhaInteira(QWidget *w)
+{
+    m_grade->addWidget(w, m_linha++, 0, 1, m_colunas);
+}
+
+void GradeCampos::linhaInteira(QLayout *l)
+{
+    m_grade->addLayout(l, m_linha++, 0, 1, m_colunas);
+}
+
+void GradeCampos::fecha()
+{
+    m_grade->setRowStretch(m_linha, 1);
+    m_grade->setColumnStretch(m_colunas - 1, 1);
+}
+
+} // namespace pdv

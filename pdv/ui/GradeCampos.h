@@ -1,0 +1,48 @@
+#pragma once
+
+#include "shell/texto/Decimal.h"
+
+#include <QString>
+
+class QGridLayout;
+class QLabel;
+class QLayout;
+class QWidget;
+
+namespace pdv {
+
+// An amount as the closing's tabs show it: thousands grouped, two decimals.
+QString textoValor(const Decimal &v);
+
+// A label whose Alt letter reaches `campo`.
+QLabel *rotulo(QWidget *pai, const QString &texto, QWidget *campo);
+
+// The closing's payment tabs lay out their fields row by row, each after its label, and close the
+// grid with a full-width line or two (a note, the buttons) over the empty rest of the height; the
+// last of `colunas` columns takes the spare width.
+class GradeCampos
+{
+public:
+    GradeCampos(QWidget *pai, int colunas);
+
+    // The label at `coluna` of the current row and the field after it, `colunas` wide.
+    GradeCampos &campo(const QString &texto, QWidget *campo, int coluna = 0, int colunas = 1);
+    // A widget without a label.
+    GradeCampos &junto(QWidget *w, int coluna, int colunas = 1);
+    void proxima() { ++m_linha; }
+    // A full-width line under the fields.
+    void linhaInteira(QWidget *w);
+    void linhaInteira(QLayout *l);
+    // The rows end here; the height below stays empty.
+    void fecha();
+
+    QGridLayout *grade() const { return m_grade; }
+
+private:
+    QWidget *m_pai;
+    QGridLayout *m_grade;
+    int m_colunas;
+    int m_linha = 0;
+};
+
+} // namespace pdv
