@@ -80,7 +80,10 @@ Recusa AcrescimoExit2(ClosingState &e)
     e.TotalRestante = e.TotalVenda > e.ValorPago ? e.TotalVenda - e.ValorPago : Decimal();
     if (shell::FArredonda(2, e.ValorPago) >= shell::FArredonda(2, aPagar))
         return {};
-    return recusa(kMsgAcrescimoMaiorQuePago, QStringLiteral("Acrescimo"));
+    // Without a surcharge what is missing is payment: the cash field takes what is typed next, not the
+    // surcharge, which would raise the sale instead.
+    return recusa(kMsgAcrescimoMaiorQuePago,
+                  e.Acrescimo.zero() ? QStringLiteral("Entrada") : QStringLiteral("Acrescimo"));
 }
 
 ObservacaoValidada FValidaObservacao(const QString &texto)

@@ -34,6 +34,12 @@ TEST(ChecagensEncerramento, AcrescimoContraOPago)
     ClosingState quase = venda("100.00", "10.004", "110.00");
     EXPECT_TRUE(AcrescimoExit2(quase).aceita());
 
+    // Short of payment with no surcharge: the cash field is where the rest is typed.
+    ClosingState curto = venda("100.00", "0", "80.00");
+    const shell::Recusa rc = AcrescimoExit2(curto);
+    EXPECT_EQ(rc.texto, S("Total da venda e acréscimo maior que valor pago!"));
+    EXPECT_EQ(rc.campo, S("Entrada"));
+
     // A discount above the total: nothing to pay, never a negative amount.
     ClosingState troca = venda("100.00", "0", "0");
     troca.Desconto = D("130.00");

@@ -274,14 +274,22 @@ TEST_F(FormEncerramentoTest, ServicoRecusaPelosCamposDoForm)
 {
     struct Caso
     {
-        const char *entrada, *observacao, *mensagem, *foco;
+        const char *acrescimo, *entrada, *observacao, *mensagem, *foco;
     } casos[] = {
-        {"50", "ENTREGAR NA PORTARIA", "Total da venda e acréscimo maior que valor pago!", "Acrescimo"},
-        {"100", "UM\nDOIS\nTRES\nQUATRO", "A observação não pode conter mais do que 3 linhas.", "Observacao"},
+        // Short of cash: the rest is typed into the cash field, not into the surcharge.
+        {"", "50", "ENTREGAR NA PORTARIA", "Total da venda e acréscimo maior que valor pago!", "Entrada"},
+        {"10", "95", "ENTREGAR NA PORTARIA", "Total da venda e acréscimo maior que valor pago!", "Acrescimo"},
+        {"", "100", "UM\nDOIS\nTRES\nQUATRO", "A observação não pode conter mais do que 3 linhas.",
+         "Observacao"},
     };
     for (const Caso &c : casos) {
         FormEncerramento::abre(FFechaVendaServico(*cx), {}, QSize());
         mensagens.limpa();
+        if (*c.acrescimo) {
+            form->Acrescimo->setFocus();
+            QTest::keyClicks(form->Acrescimo, QString::fromLatin1(c.acrescimo));
+            tecla(Qt::Key_Return);
+        }
         digitaEntrada(c.entrada, Qt::Key_Return);
         form->Observacao->setPlainText(QString::fromUtf8(c.observacao));
         tecla(Qt::Key_F12);
@@ -291,6 +299,14 @@ TEST_F(FormEncerramentoTest, ServicoRecusaPelosCamposDoForm)
         EXPECT_TRUE(form->PanelBot->isEnabled());
         EXPECT_EQ(form->estado().TotalDinheiro, D(c.entrada)) << c.foco;
         EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT COUNT(*) FROM ENCEFAT")), QStringList{S("0")});
+        if (QString::fromLatin1(c.foco) == u"Entrada") {
+            // The rest of the cash, typed at once, pays the sale.
+            QTest::keyClicks(QApplication::focusWidget(), S("40"));
+            tecla(Qt::Key_Return);
+            EXPECT_EQ(form->estado().TotalDinheiro, D("90"));
+            EXPECT_TRUE(form->estado().Acrescimo.zero());
+            EXPECT_EQ(form->estado().TotalVenda, D("90"));
+        }
     }
 }
 
