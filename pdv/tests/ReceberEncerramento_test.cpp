@@ -134,7 +134,8 @@ TEST(ReceberEncerramento, ParcelasAvulsas)
 {
     const ClosingState e = venda();
     Decimal v = D("80.01");
-    EXPECT_EQ(FPodeInformarParcelas(e, v, {}, false, true, {}).texto, kMsgReceberAcimaDoTotal);
+    EXPECT_EQ(FPodeInformarParcelas(e, v, {}, false, true, {}).texto,
+              S("Valor a receber não pode ser superior ao total a pagar!"));
     EXPECT_EQ(v, D("80"));
     EXPECT_EQ(FPodeInformarParcelas(e, v, {}, true, true, {}).texto, kMsgSoVendaAVista);
     EXPECT_EQ(FPodeInformarParcelas(e, v, S("030"), false, true, {}).texto,
@@ -148,7 +149,8 @@ TEST(ReceberEncerramento, ParcelasAvulsas)
     p.ArrayParcelas.adiciona(parcela("10/05/2026", "40"));
     EXPECT_TRUE(FConfereSomaParcelas(p, D("80")).aceita());
     p.ArrayParcelas[1].Valor = D("39.99");
-    EXPECT_EQ(FConfereSomaParcelas(p, D("80")).texto, kMsgSomaParcelasDiferente);
+    EXPECT_EQ(FConfereSomaParcelas(p, D("80")).texto,
+              S("A soma das parcelas está diferente do valor a receber!"));
 }
 
 // The "S" message breaks the line before the client; the "P" one does not.

@@ -263,7 +263,10 @@ void TFPDVEnc::criaControles()
     };
     PainelCh = new PainelCheque(m_conexao, m_estado);
     (new QVBoxLayout(TabCheque->findChild<QFrame *>(QStringLiteral("TabChequeQuadro"))))->addWidget(PainelCh);
-    PainelCh->volta = PainelConv->volta;
+    PainelCh->volta = [this] {
+        PCopiaClienteCheque();
+        PainelConv->volta();
+    };
     PainelCh->mostraValores = [this] { PMostraValores(); };
     PainelDep = new DepositoEncerramentoTela(m_conexao, m_dados.chave.codEmpresa.isEmpty()
                                                             ? shell::sessaoAtual().CodEmpresaAtual

@@ -178,4 +178,24 @@ TEST_F(AbaReceberTest, ClienteDoCheque)
     }
 }
 
+// One surcharged term after another: the new term's surcharge is charged on the sale, not on the sale
+// with the old term's surcharge.
+TEST_F(AbaReceberTest, TrocaDePrazoComAcrescimo)
+{
+    prazo("010", 30, "10");
+    prazo("020", 60, "10");
+    tecla(Qt::Key_F9);
+    digita("10");
+    AbaReceber &r = *form->receber;
+    EXPECT_EQ(r.ValorRec->text(), S("110,00"));
+    EXPECT_EQ(form->estado().Acrescimo, D("10"));
+    r.CodPrazo->setFocus();
+    r.CodPrazo->selectAll();
+    digita("20");
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+    EXPECT_EQ(r.CodPrazo->text(), S("020"));
+    EXPECT_EQ(r.ValorRec->text(), S("110,00"));
+    EXPECT_EQ(form->estado().Acrescimo, D("10"));
+}
+
 } // namespace
