@@ -47,11 +47,6 @@ db::Resultado roda(db::Conexao &c, const QString &sql, const Parametros &prm)
     return cmd.executar();
 }
 
-bool parametroSim(db::Conexao &c, const QString &tabela, const QString &coluna)
-{
-    return shell::FValorParametro(c, tabela, coluna).trimmed().toUpper() == u"S";
-}
-
 // The values of one row, in column order, as the integration queue packs them.
 std::vector<shell::CampoIntegracao> camposDaLinha(const db::Linha &l)
 {
@@ -121,7 +116,7 @@ public:
         const QString chave = tabela + u'.' + coluna;
         auto it = m_parametros.find(chave);
         if (it == m_parametros.end())
-            it = m_parametros.emplace(chave, parametroSim(m_c, tabela, coluna)).first;
+            it = m_parametros.emplace(chave, shell::FParametroSim(m_c, tabela, coluna)).first;
         return it->second;
     }
     bool auditoria()
@@ -483,7 +478,7 @@ void gravaCabecalhoAlteracao(Contexto &x)
     if (r.vazio())
         return;
     const QString guardado = r.primeira().texto(u"CODCLIENTE");
-    if (!parametroSim(x.c, QStringLiteral("PARATLM"), QStringLiteral("PERMITEALTERARCLIENTEPDV")) &&
+    if (!shell::FParametroSim(x.c, QStringLiteral("PARATLM"), QStringLiteral("PERMITEALTERARCLIENTEPDV")) &&
         guardado != x.cliente)
         throw shell::ErroNegocio(QStringLiteral("Atenção: você está tentando alterar o cliente do pedido de "
                                                 "%1 para %2.\rIsto não será possível.")
@@ -610,9 +605,9 @@ QDate FDataEstoque(db::Conexao &conexao, const QDate &dataPedido, const QDate &d
                    const QDate &dataEntrega, const QDate &dataTrabalho)
 {
     QDate d = dataFatura.isValid() ? dataFatura : dataPedido;
-    if (parametroSim(conexao, QStringLiteral("PARATLM"), QStringLiteral("DTMVGERALDTPEDIDO")))
+    if (shell::FParametroSim(conexao, QStringLiteral("PARATLM"), QStringLiteral("DTMVGERALDTPEDIDO")))
         d = dataPedido;
-    if (parametroSim(conexao, QStringLiteral("PARATLM"), QStringLiteral("DTMVGERALDTENTREGA")))
+    if (shell::FParametroSim(conexao, QStringLiteral("PARATLM"), QStringLiteral("DTMVGERALDTENTREGA")))
         d = dataEntrega.isValid() ? dataEntrega : dataTrabalho;
     return d;
 }
@@ -785,9 +780,10 @@ QString PGravaPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao,
     x.cliente = clienteDoPedido(pedido.cabecalho);
     x.auditoria = memoria.auditoria();
     x.integracao = memoria.integracao();
-    x.faturaNaGravacao = gravacao.botao == BotaoGravacao::Gravar &&
-                         parametroSim(c, QStringLiteral("PARAFAT"), QStringLiteral("FATURARPDVNOF11"));
-    x.baixaNaGravacao = parametroSim(c, QStringLiteral("PARATLM"), QStringLiteral("BAIXAESTGRVPDV"));
+    x.faturaNaGravacao =
+        gravacao.botao == BotaoGravacao::Gravar &&
+        shell::FParametroSim(c, QStringLiteral("PARAFAT"), QStringLiteral("FATURARPDVNOF11"));
+    x.baixaNaGravacao = shell::FParametroSim(c, QStringLiteral("PARATLM"), QStringLiteral("BAIXAESTGRVPDV"));
     if (x.faturaNaGravacao)
         x.dataFatura = dataTrabalho(sessao);
     x.dataEstoque = FDataEstoque(c, pedido.cabecalho.dataPedido, x.dataFatura, pedido.cabecalho.dataEntrega,
@@ -840,7 +836,7 @@ QString PGravaPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao,
     }
 
     if (x.faturaNaGravacao && x.atualizaEstoque && !gravacao.prontaEntrega &&
-        parametroSim(c, QStringLiteral("PARAFAT"), QStringLiteral("CHECAGRVESTPDV")))
+        shell::FParametroSim(c, QStringLiteral("PARAFAT"), QStringLiteral("CHECAGRVESTPDV")))
         confereEstoque(x);
 
     if (inclusao || gravacao.opcao == u"A")

@@ -37,12 +37,6 @@ QString filialAtual(const shell::Sessao &s)
     return shell::FZeroEsquerda(s.CodEmpresaAtual.trimmed(), 2);
 }
 
-bool sim(db::Conexao &c, const char *tabela, const char *coluna)
-{
-    return shell::FValorParametro(c, QString::fromLatin1(tabela), QString::fromLatin1(coluna)).toUpper() ==
-           u"S";
-}
-
 bool operacaoGeraReceber(db::Conexao &c, const QString &codOper)
 {
     const auto oper = cadastros::FOperacaoCadastrada(c, codOper);
@@ -234,7 +228,7 @@ void ClosingService::caixaDoReceber(const EscopoTransacao &escopo, const Pagamen
     const auto oper = cadastros::FOperacaoCadastrada(c, h.codOper);
     if (!oper)
         throw shell::ErroNegocio(QStringLiteral("Tipo de operação não cadastrado (2)!"));
-    if (sim(c, "PARAPDV", "FINANCEIROSEMCAIXACHECKOUT"))
+    if (shell::FParametroSim(c, "PARAPDV", "FINANCEIROSEMCAIXACHECKOUT"))
         return;
     const QString intCxa = oper->intCxa.trimmed();
     const bool gera =
@@ -243,7 +237,7 @@ void ClosingService::caixaDoReceber(const EscopoTransacao &escopo, const Pagamen
     if (!gera)
         return;
     QString conta = shell::FValorParametro(c, QStringLiteral("PARAFAT"), QStringLiteral("CTACXAVDVISTA"));
-    if (sim(c, "PARAFAT", "PEDIRCONTACXAF9PDV") && !p.contaCxa.trimmed().isEmpty())
+    if (shell::FParametroSim(c, "PARAFAT", "PEDIRCONTACXAF9PDV") && !p.contaCxa.trimmed().isEmpty())
         conta = p.contaCxa.trimmed();
     if (conta.isEmpty())
         throw shell::ErroNegocio(
@@ -484,7 +478,7 @@ ResultadoFechamento ClosingService::close(const PagamentoEncerramento &pagamento
 
     m_leituras.faturamento = FCarregaParametrosFaturamento(m_conexao, m_sessao);
     m_leituras.geraRec = operacaoGeraReceber(m_conexao, pedido.pedido.cabecalho.codOper);
-    m_leituras.confCega = sim(m_conexao, "PARAPDV", "USACONFCEGAPDV");
+    m_leituras.confCega = shell::FParametroSim(m_conexao, "PARAPDV", "USACONFCEGAPDV");
 
     // The order on the screen as it was: a conflict runs the whole closing again from it.
     const PedidoAEncerrar inicial = pedido;

@@ -59,15 +59,8 @@ QString valor(const Decimal &v)
     return shell::FFormataNumero(QStringLiteral("###,###,##0.00"), v).trimmed();
 }
 
-QString parametro(db::Conexao &cx, const char *tabela, const char *coluna)
-{
-    return shell::FValorParametro(cx, QString::fromLatin1(tabela), QString::fromLatin1(coluna)).trimmed();
-}
-
-bool sim(db::Conexao &cx, const char *tabela, const char *coluna)
-{
-    return parametro(cx, tabela, coluna) == u"S";
-}
+// The closing form's yes/no settings count only a capital "S".
+constexpr shell::LeituraSim kSim = shell::LeituraSim::SoMaiuscula;
 
 // An amount only shown: right-aligned, never focused.
 QLineEdit *mostrador(QWidget *pai, const char *nome)
@@ -163,12 +156,12 @@ ClosingState FEstadoInicial(const DadosEncerramento &d, const ParametrosEncerram
 ParametrosFormEncerramento FCarregaParametrosFormEncerramento(db::Conexao &conexao)
 {
     ParametrosFormEncerramento p;
-    p.senhaCancelaEncerramento = sim(conexao, "PARAPDV", "SENHACANCELAENCERRAMENTO");
-    p.usaPrioridadeEntrega = sim(conexao, "PARAPDV", "USAPRIORIDADEENTREGA");
-    p.ativaRentabilidade = sim(conexao, "PARARENTABILIDADE", "ATIVARENTABILIDADE");
-    p.usarTroca = sim(conexao, "PARAFAT", "USARTROCA");
-    p.numPdvIgualOrc = sim(conexao, "PARAFAT", "NUMPDVIGUALORC");
-    p.tpOpTroca = parametro(conexao, "PARAFAT", "TPOPTROCA");
+    p.senhaCancelaEncerramento = shell::FParametroSim(conexao, "PARAPDV", "SENHACANCELAENCERRAMENTO", kSim);
+    p.usaPrioridadeEntrega = shell::FParametroSim(conexao, "PARAPDV", "USAPRIORIDADEENTREGA", kSim);
+    p.ativaRentabilidade = shell::FParametroSim(conexao, "PARARENTABILIDADE", "ATIVARENTABILIDADE", kSim);
+    p.usarTroca = shell::FParametroSim(conexao, "PARAFAT", "USARTROCA", kSim);
+    p.numPdvIgualOrc = shell::FParametroSim(conexao, "PARAFAT", "NUMPDVIGUALORC", kSim);
+    p.tpOpTroca = shell::FValorParametro(conexao, "PARAFAT", "TPOPTROCA");
     return p;
 }
 
@@ -177,12 +170,12 @@ namespace {
 ParametrosEncerramento FParametrosEstado(db::Conexao &conexao, const ParametrosFormEncerramento &f)
 {
     ParametrosEncerramento p;
-    p.geraCredChq = parametro(conexao, "PARAFAT", "GERACREDCHQ");
-    p.trocoTrocaGeraCredito = parametro(conexao, "PARATLM", "TROCOTROCAGERACREDITO");
-    p.exibirLucroPdv = parametro(conexao, "PARAFAT", "EXIBIRLUCROPDV").toInt();
+    p.geraCredChq = shell::FValorParametro(conexao, "PARAFAT", "GERACREDCHQ");
+    p.trocoTrocaGeraCredito = shell::FValorParametro(conexao, "PARATLM", "TROCOTROCAGERACREDITO");
+    p.exibirLucroPdv = shell::FValorParametro(conexao, "PARAFAT", "EXIBIRLUCROPDV").toInt();
     p.codificacaoLucro =
         FLeCodificacaoLucro(shell::FValorParametro(conexao, S("PARAFAT"), S("CODIFICACAOLUCRO")));
-    p.naoInsereFrete = sim(conexao, "PARAFAT", "NAOINSEREFRETE");
+    p.naoInsereFrete = shell::FParametroSim(conexao, "PARAFAT", "NAOINSEREFRETE", kSim);
     p.usaPrioridadeEntrega = f.usaPrioridadeEntrega;
     return p;
 }
@@ -762,8 +755,8 @@ void TFPDVEnc::BtTrocaClick()
 void TFPDVEnc::BtDepositoClick()
 {
     FormaOrcamentoDeposito orcamento; // the quote's payment form comes with the quote's import
-    orcamento.formaChPre = parametro(m_conexao, "PARACAD", "FORMAPGTOCHPRE");
-    orcamento.formaReceb = parametro(m_conexao, "PARACAD", "FORMAPGTORECEB");
+    orcamento.formaChPre = shell::FValorParametro(m_conexao, "PARACAD", "FORMAPGTOCHPRE");
+    orcamento.formaReceb = shell::FValorParametro(m_conexao, "PARACAD", "FORMAPGTORECEB");
     const AberturaDeposito a = pdv::BtDepositoClick(m_conexao, m_estado, orcamento);
     PMostraValores();
     if (!mostraRecusa(a))

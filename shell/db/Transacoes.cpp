@@ -60,14 +60,15 @@ QString FValorParametro(db::Conexao &conexao, const char *tabela, const char *co
     return FValorParametro(conexao, QString::fromLatin1(tabela), QString::fromLatin1(coluna));
 }
 
-bool FParametroSim(db::Conexao &conexao, const QString &tabela, const QString &coluna)
+bool FParametroSim(db::Conexao &conexao, const QString &tabela, const QString &coluna, LeituraSim leitura)
 {
-    return FValorParametro(conexao, tabela, coluna).toUpper() == u"S";
+    const QString v = FValorParametro(conexao, tabela, coluna);
+    return (leitura == LeituraSim::SoMaiuscula ? v : v.toUpper()) == u"S";
 }
 
-bool FParametroSim(db::Conexao &conexao, const char *tabela, const char *coluna)
+bool FParametroSim(db::Conexao &conexao, const char *tabela, const char *coluna, LeituraSim leitura)
 {
-    return FValorParametro(conexao, tabela, coluna).toUpper() == u"S";
+    return FParametroSim(conexao, QString::fromLatin1(tabela), QString::fromLatin1(coluna), leitura);
 }
 
 int FLarguraCampo(db::Conexao &conexao, const QString &tabela, const QString &campo)

@@ -26,9 +26,17 @@ bool FExisteCampo(db::Conexao &conexao, const QString &tabela, const QString &ca
 // or a row is missing. Table and column are the caller's own names, never typed text.
 QString FValorParametro(db::Conexao &conexao, const QString &tabela, const QString &coluna);
 QString FValorParametro(db::Conexao &conexao, const char *tabela, const char *coluna);
-// The parameter tables' yes/no columns: true when that value is "S", either case.
-bool FParametroSim(db::Conexao &conexao, const QString &tabela, const QString &coluna);
-bool FParametroSim(db::Conexao &conexao, const char *tabela, const char *coluna);
+// How a yes/no column's "S" is read: in either case, or only as the capital letter itself.
+enum class LeituraSim
+{
+    QualquerCaixa,
+    SoMaiuscula
+};
+// The parameter tables' yes/no columns: true when that value is "S", read as `leitura` says.
+bool FParametroSim(db::Conexao &conexao, const QString &tabela, const QString &coluna,
+                   LeituraSim leitura = LeituraSim::QualquerCaixa);
+bool FParametroSim(db::Conexao &conexao, const char *tabela, const char *coluna,
+                   LeituraSim leitura = LeituraSim::QualquerCaixa);
 // Declared width, in characters, of a text column; -1 for a missing or non-text column.
 int FLarguraCampo(db::Conexao &conexao, const QString &tabela, const QString &campo);
 

@@ -130,6 +130,31 @@ TEST_F(WrappersTest, ValorDeParametro)
               QString());
 }
 
+// A yes/no setting: "S" in either case, or only the capital letter for the settings read that way;
+// a missing column or row is no.
+TEST_F(WrappersTest, ParametroSim)
+{
+    struct Caso
+    {
+        const char *valor; // nullptr: no row
+        bool qualquerCaixa, soMaiuscula;
+    } casos[] = {
+        {"S", true, true},   {" S ", true, true}, {"s", true, false},
+        {"N", false, false}, {"", false, false},  {nullptr, false, false},
+    };
+    for (const Caso &c : casos) {
+        cx->executar(QStringLiteral("DELETE FROM PARAMECF"));
+        if (c.valor)
+            cx->executar(QStringLiteral("INSERT INTO PARAMECF (GRUPOCOMBUSTIVEL) VALUES (:V)"),
+                         {{QStringLiteral("V"), QString::fromLatin1(c.valor)}});
+        const char *nome = c.valor ? c.valor : "(sem linha)";
+        EXPECT_EQ(FParametroSim(*cx, "PARAMECF", "GRUPOCOMBUSTIVEL"), c.qualquerCaixa) << nome;
+        EXPECT_EQ(FParametroSim(*cx, "PARAMECF", "GRUPOCOMBUSTIVEL", LeituraSim::SoMaiuscula), c.soMaiuscula)
+            << nome;
+        EXPECT_FALSE(FParametroSim(*cx, "PARAMECF", "COLUNAQUENAOEXISTE", LeituraSim::SoMaiuscula)) << nome;
+    }
+}
+
 TEST_F(WrappersTest, ProcedimentoArmazenadoComSaida)
 {
     TStoredProcBdeDbExpress p(cx.get());

@@ -75,6 +75,25 @@ protected:
     QString observacao;
 };
 
+// The form's yes/no settings count only a capital "S".
+TEST_F(FormEncerramentoTest, ParametrosSoComSMaiusculo)
+{
+    for (const char *v : {"S", "s"}) {
+        parametro("PARAPDV", "SENHACANCELAENCERRAMENTO", v);
+        parametro("PARAPDV", "USAPRIORIDADEENTREGA", v);
+        parametro("PARARENTABILIDADE", "ATIVARENTABILIDADE", v);
+        parametro("PARAFAT", "USARTROCA", v);
+        parametro("PARAFAT", "NUMPDVIGUALORC", v);
+        const ParametrosFormEncerramento p = FCarregaParametrosFormEncerramento(*cx);
+        const bool sim = *v == 'S';
+        EXPECT_EQ(p.senhaCancelaEncerramento, sim) << v;
+        EXPECT_EQ(p.usaPrioridadeEntrega, sim) << v;
+        EXPECT_EQ(p.ativaRentabilidade, sim) << v;
+        EXPECT_EQ(p.usarTroca, sim) << v;
+        EXPECT_EQ(p.numPdvIgualOrc, sim) << v;
+    }
+}
+
 TEST_F(FormEncerramentoTest, AbreNoDinheiroComAsTeclasQueNadaHabilita)
 {
     abre();
