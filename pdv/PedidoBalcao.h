@@ -130,6 +130,7 @@ struct VinculoOrcamento
 {
     bool pedidoDeOrcamento = false;
     QString codOrc, codEmpresaOrc;
+    QString codForma; // ORCCABE.CODFORMA: the payment form the quote was made for
 };
 
 struct VinculoReserva

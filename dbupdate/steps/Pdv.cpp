@@ -358,6 +358,12 @@ void contabilidadeEncerramento(Esquema &e)
     e.executar(QStringLiteral("ALTER TABLE LANCCTB ALTER COLUMN CODIGOHIS TYPE VARCHAR5"));
 }
 
+// The payment form a quote was made for: the closing's payment tabs refuse the other forms.
+void formaOrcamento(Esquema &e)
+{
+    e.campos(QStringLiteral("ORCCABE"), {{"CODFORMA", "VARCHAR2"}});
+}
+
 } // namespace
 
 std::vector<Passo> passosPdv()
@@ -386,6 +392,7 @@ std::vector<Passo> passosPdv()
         {QStringLiteral("Pdv_ConvenioEncerramento"), convenioEncerramento},
         {QStringLiteral("Pdv_ChequesEncerramento"), chequesEncerramento},
         {QStringLiteral("Pdv_ContabilidadeEncerramento"), contabilidadeEncerramento},
+        {QStringLiteral("Pdv_FormaOrcamento"), formaOrcamento},
     };
 }
 

@@ -1,5 +1,6 @@
 #include "ChequesEncerramento.h"
 
+#include "clients/AcessoCliente.h"
 #include "pdv/CaixaPdv.h"
 #include "registers/AcessoCadastros.h"
 #include "registers/CondicaoPagamentoDAO.h"
@@ -84,7 +85,8 @@ void integra(db::Conexao &c, const QString &tabela, const db::Resultado &r, cons
 
 } // namespace
 
-AberturaCheque BtChequeClick(const ClosingState &e, bool clienteBloqueado, bool chequeLiberado)
+AberturaCheque BtChequeClick(const ClosingState &e, bool clienteBloqueado, bool chequeLiberado,
+                             const FormasOrcamento &formas)
 {
     AberturaCheque a;
     if (clienteBloqueado) {
@@ -99,8 +101,34 @@ AberturaCheque BtChequeClick(const ClosingState &e, bool clienteBloqueado, bool 
         a.avisos.push_back(
             {shell::TipoMensagem::Aviso,
              QStringLiteral("Atenção: este cliente não tem autorização para pagar com cheque.")});
+    if (const shell::Recusa r = FVerificaFormaOrcamento(e.pedido, formas, AbaOrcamento::Cheque);
+        r.recusada()) {
+        a.texto = r.texto;
+        return a;
+    }
     a.valorCh = r2(e.TotalVenda - e.ValorPago);
     return a;
+}
+
+ClienteCheque FClienteCheque(db::Conexao &conexao, const QString &codigo)
+{
+    ClienteCheque c;
+    const auto recusa = [&c](const char *texto) {
+        static_cast<shell::Recusa &>(c) =
+            shell::Recusa::de(QString::fromUtf8(texto), QStringLiteral("CodClienteCh")).limpando();
+        c.codigo.clear();
+        return c;
+    };
+    c.codigo = shell::FZeroEsquerda(codigo.trimmed(), 8);
+    const std::optional<clientes::DadosCliente> d = clientes::leCliente(conexao, c.codigo);
+    if (!d)
+        return recusa("Cliente não cadastrado!");
+    if (d->bloqueado.trimmed().toUpper() == u"S")
+        return recusa("Cliente bloqueado!");
+    if (d->ativo.trimmed().toUpper() == u"N")
+        return recusa("Cliente inativo!");
+    c.nome = d->nome.trimmed();
+    return c;
 }
 
 bool FTipoVendaSomenteAVista(db::Conexao &conexao, const QString &codTVenda)

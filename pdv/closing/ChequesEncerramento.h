@@ -2,6 +2,7 @@
 
 #include "pdv/closing/ClosingService.h"
 #include "pdv/closing/ClosingState.h"
+#include "pdv/closing/FormasOrcamento.h"
 #include "pdv/closing/IncluiCheques.h"
 
 #include "shell/db/Conexao.h"
@@ -25,13 +26,15 @@ inline const QString kMsgChequeGravado =
     QStringLiteral("Existe um Pré-Datado cadastrado com estes dados!\r"
                    "Deseja excluir o anterior e cadastrar este novo cheque?");
 
-// BtChequeClick: refused for a blocked client or a sale already paid; otherwise the value the tab
-// proposes, with a warning when the client's payment forms leave cheques out.
+// BtChequeClick: refused for a blocked client, a sale already paid or a quote made for agreements
+// or receivables; otherwise the value the tab proposes, with a warning when the client's payment
+// forms leave cheques out.
 struct AberturaCheque : shell::Recusa
 {
     Decimal valorCh;
 };
-AberturaCheque BtChequeClick(const ClosingState &e, bool clienteBloqueado, bool chequeLiberado = true);
+AberturaCheque BtChequeClick(const ClosingState &e, bool clienteBloqueado, bool chequeLiberado = true,
+                             const FormasOrcamento &formas = {});
 
 // The sale type takes only cash (TIPOVENDA.VENDAAVISTA "S"); a blank type does not.
 bool FTipoVendaSomenteAVista(db::Conexao &conexao, const QString &codTVenda);
@@ -52,6 +55,14 @@ Decimal FValorPreTerc(db::Conexao &conexao, const QString &codEmpresa, const Che
 
 bool FClienteComChequePendente(db::Conexao &conexao, const QString &codEmpresa, const QString &codCliente,
                                int diasSeguranca, const QDate &movimento);
+
+// CodClienteChExit from the code typed (or chosen in the search) on: zero-padded to 8 and read; an
+// unknown, blocked or inactive client is refused and the field cleared.
+struct ClienteCheque : shell::Recusa
+{
+    QString codigo, nome;
+};
+ClienteCheque FClienteCheque(db::Conexao &conexao, const QString &codigo);
 
 // The fields of the tab, as typed.
 struct ChequeDigitado

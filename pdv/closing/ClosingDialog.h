@@ -5,6 +5,7 @@
 
 #include "shell/texto/Decimal.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -45,6 +46,7 @@ struct DadosEncerramento
     bool clienteVisivel = true;          // the client field is shown on the order screen
     QString codPrazo, nomePrazo;         // the payment term and its description
     QStringList observacoes;             // LinhasObservacao
+    QDate dataReceber;                   // FDataReceber: the receivables' issue date
     // The order as keyed on the screen and how its writer runs (BotaoGravacao F12, the option);
     // the closing writes it inside its own transaction.
     PedidoBalcao pedido;

@@ -147,6 +147,7 @@ struct PedidoEncerramento
     Decimal valorTroca{};        // value of the goods exchange the sale carries
     bool temTroca = false;       // the sale carries a goods exchange
     bool deOrcamento = false;    // the order came from an imported quote
+    QString codFormaOrcamento{}; // that quote's payment form (ORCCABE.CODFORMA)
     bool alteracao = false;      // a stored order being altered
     bool comPedidoTroca = false; // the altered order's PEDIDOC.CodPedidoTroca is filled
     bool operator==(const PedidoEncerramento &) const = default;

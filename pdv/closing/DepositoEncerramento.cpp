@@ -50,8 +50,7 @@ TipoLanDeposito FTipoLanDeposito(db::Conexao &conexao)
     return t;
 }
 
-AberturaDeposito BtDepositoClick(db::Conexao &conexao, ClosingState &e,
-                                 const FormaOrcamentoDeposito &orcamento)
+AberturaDeposito BtDepositoClick(db::Conexao &conexao, ClosingState &e, const FormasOrcamento &formas)
 {
     e.TotalVenda = e.TotalGeral - e.Desconto + e.Acrescimo;
     e.TotalRestante = std::max(Decimal(), e.TotalVenda - e.ValorPago);
@@ -60,19 +59,9 @@ AberturaDeposito BtDepositoClick(db::Conexao &conexao, ClosingState &e,
         a.texto = t.texto;
         return a;
     }
-    const QString forma = orcamento.codForma.trimmed();
-    if (!forma.isEmpty() && !orcamento.formaChPre.trimmed().isEmpty() &&
-        forma == orcamento.formaChPre.trimmed()) {
-        a.texto =
-            Q("Este orçamento foi feito para pagamento com cheque pré.\rVocê não poderá usar \"Depósito "
-              "em conta\"!");
-        return a;
-    }
-    if (!forma.isEmpty() && !orcamento.formaReceb.trimmed().isEmpty() &&
-        forma == orcamento.formaReceb.trimmed()) {
-        a.texto =
-            Q("Este orçamento foi feito para gerar contas a receber.\rVocê não poderá usar \"Depósito em "
-              "conta\"!");
+    if (const shell::Recusa r = FVerificaFormaOrcamento(e.pedido, formas, AbaOrcamento::Deposito);
+        r.recusada()) {
+        a.texto = r.texto;
         return a;
     }
     if (e.TotalVenda <= e.ValorPago - e.TotalDeposito) {

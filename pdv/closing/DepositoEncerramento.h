@@ -3,6 +3,7 @@
 #include "pdv/closing/ClosingService.h"
 #include "pdv/closing/ClosingState.h"
 #include "pdv/closing/DadosDeposito.h"
+#include "pdv/closing/FormasOrcamento.h"
 
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Recusa.h"
@@ -24,12 +25,6 @@ struct TipoLanDeposito : shell::Recusa
 };
 TipoLanDeposito FTipoLanDeposito(db::Conexao &conexao);
 
-// The quote the order came from, when it names its payment form, and the forms of PARACAD.
-struct FormaOrcamentoDeposito
-{
-    QString codForma, formaChPre, formaReceb;
-};
-
 // BtDepositoClick: the totals worked out, the movement type, the quote's payment form and the open
 // amount checked; accepted, `valor` is the amount proposed (the open amount plus a deposit already
 // confirmed).
@@ -37,8 +32,7 @@ struct AberturaDeposito : shell::Recusa
 {
     Decimal valor;
 };
-AberturaDeposito BtDepositoClick(db::Conexao &conexao, ClosingState &e,
-                                 const FormaOrcamentoDeposito &orcamento);
+AberturaDeposito BtDepositoClick(db::Conexao &conexao, ClosingState &e, const FormasOrcamento &formas);
 
 // The field checks; `noOk`: reached by OK, where an empty field is refused.
 struct CodigoDeposito : shell::Recusa

@@ -102,7 +102,9 @@ TEST_F(DepositoEncerramentoTest, AberturaRecusada)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.mensagem);
         parametro("PARAFAT", "TIPOLANDEPOSITOPDV", c.tipoLan);
-        EXPECT_EQ(BtDepositoClick(*cx, estado, {S(c.forma), S("07"), S("08")}).texto, S(c.mensagem));
+        estado.pedido.deOrcamento = true;
+        estado.pedido.codFormaOrcamento = S(c.forma);
+        EXPECT_EQ(BtDepositoClick(*cx, estado, {S("07"), S("09"), S("08")}).texto, S(c.mensagem));
     }
 }
 

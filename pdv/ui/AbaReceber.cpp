@@ -9,6 +9,7 @@
 #include "pdv/FontesPreco.h"
 #include "pdv/PrecosPdv.h"
 #include "pdv/closing/ChecagensEncerramento.h"
+#include "pdv/closing/FormasOrcamento.h"
 #include "registers/AcessoCadastros.h"
 #include "security/ui/InfSenha.h"
 #include "security/ui/SenhaAlcada.h"
@@ -327,6 +328,8 @@ void AbaReceber::BtReceberClick()
     ClosingState &e = m_form.estado();
     const QString cliente = CodCliente->text().trimmed().isEmpty() ? m_dados.codCliente : CodCliente->text();
     if (!mostra(FClienteBloqueado(m_conexao, cliente)))
+        return;
+    if (!mostra(FVerificaFormaOrcamento(e.pedido, FCarregaFormasOrcamento(m_conexao), AbaOrcamento::Receber)))
         return;
     Decimal v;
     if (!mostra(PAbreReceber(e, v)))

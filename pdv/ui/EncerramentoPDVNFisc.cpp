@@ -2,6 +2,7 @@
 // form through its port.
 #include "PDVNFisc.h"
 
+#include "pdv/CabecalhoPedido.h"
 #include "pdv/closing/ClosingDialog.h"
 #include "pdv/closing/ClosingHandOff.h"
 #include "pdv/ui/CabecalhoTela.h"
@@ -181,6 +182,11 @@ DadosEncerramento TFPDVNFisc::FDadosEncerramentoTela(const PedidoBalcao &pedido)
     d.codPrazo = CodPrazo->text().trimmed();
     d.nomePrazo = MostraPrazo->text();
     d.observacoes = pedido.cabecalho.observacoes;
+    ParametrosCabecalho datas;
+    datas.gerarRecDataEntrega = shell::FParametroSim(m_conexao, "PARATLM", "GERARRECDATAENTREGA");
+    datas.gerarRecDataFatura = shell::FParametroSim(m_conexao, "PARATLM", "GERARRECDATAFATURA");
+    d.dataReceber = FDataReceber(datas, pedido.cabecalho.dataPedido, pedido.cabecalho.dataEntrega,
+                                 sessao().dataMovimento());
     d.pedido = pedido;
     d.gravacao.opcao = m_modelo.estado() == EstadoPedido::Inclusao ? S("I") : S("A");
     d.gravacao.botao = BotaoGravacao::Faturar;

@@ -144,6 +144,7 @@ ClosingState FEstadoInicial(const DadosEncerramento &d, const ParametrosEncerram
     e.pedido.desconto = e.pedido.temTroca && d.recalculaTroco ? d.desconto - d.vlrTroca : d.desconto;
     e.pedido.frete = d.pedido.naoInsereFrete ? Decimal() : d.pedido.freteVenda;
     e.pedido.deOrcamento = d.pedido.orcamento.pedidoDeOrcamento;
+    e.pedido.codFormaOrcamento = d.pedido.orcamento.codForma;
     e.pedido.alteracao = d.gravacao.opcao == u"A";
     e.pedido.comPedidoTroca = !d.pedido.cabecalho.codPedidoTroca.trimmed().isEmpty();
     if (d.recalculaTroco)
@@ -261,6 +262,16 @@ void TFPDVEnc::criaControles()
         PainelConv->volta();
     };
     PainelCh->mostraValores = [this] { PMostraValores(); };
+    PainelCh->ofereceCredito = [this](const QString &codCliente) {
+        if (!PGeraCredito(
+                m_conexao, shell::sessaoAtual(), FCarregaParametrosCredito(m_conexao), m_estado, codCliente,
+                [](const QString &p) { return shell::confirma(QStringLiteral("Confirmação"), p); },
+                [this] { PLimpaEncerrameto(); }))
+            return false;
+        PMostraValores();
+        return true;
+    };
+    PainelCh->codPrazo = [this] { return receber ? receber->CodPrazo->text() : QString(); };
     PainelDep = new DepositoEncerramentoTela(m_conexao, m_dados.chave.codEmpresa.isEmpty()
                                                             ? shell::sessaoAtual().CodEmpresaAtual
                                                             : m_dados.chave.codEmpresa);
@@ -754,10 +765,7 @@ void TFPDVEnc::BtTrocaClick()
 
 void TFPDVEnc::BtDepositoClick()
 {
-    FormaOrcamentoDeposito orcamento; // the quote's payment form comes with the quote's import
-    orcamento.formaChPre = shell::FValorParametro(m_conexao, "PARACAD", "FORMAPGTOCHPRE");
-    orcamento.formaReceb = shell::FValorParametro(m_conexao, "PARACAD", "FORMAPGTORECEB");
-    const AberturaDeposito a = pdv::BtDepositoClick(m_conexao, m_estado, orcamento);
+    const AberturaDeposito a = pdv::BtDepositoClick(m_conexao, m_estado, FCarregaFormasOrcamento(m_conexao));
     PMostraValores();
     if (!mostraRecusa(a))
         return;
@@ -1030,6 +1038,7 @@ FechaVenda FFechaVendaServico(db::Conexao &conexao)
         pedido.refatura = dados.refatura;
         pedido.modoPedido = dados.gravacao.opcao;
         pedido.taxaAumento = dados.pedido.taxaAumento;
+        pedido.dataReceber = dados.dataReceber;
         RespostasEncerramento respostas;
         respostas.pergunta = [](const QString &pergunta) {
             return shell::confirma(QStringLiteral("Confirmação"), pergunta);

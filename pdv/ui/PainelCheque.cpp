@@ -1,9 +1,11 @@
 #include "PainelCheque.h"
 
 #include "clients/AcessoCliente.h"
+#include "pdv/closing/ReceberEncerramento.h"
 #include "pdv/ui/CapturaChRec.h"
 #include "pdv/ui/GradeCampos.h"
 #include "pdv/ui/PDVIncCheq.h"
+#include "registers/ui/PesquisaParceiros.h"
 #include "security/ui/SenhaGerente.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/Globais.h"
@@ -76,6 +78,7 @@ PainelCheque::PainelCheque(db::Conexao &conexao, ClosingState &estado, QWidget *
     MostraCliente1 = campo(this, "MostraCliente1", 45);
     for (QLineEdit *c : {Pagamento, Prazo, CodClienteCh, MostraCliente1})
         c->setEnabled(false);
+    connect(CodClienteCh, &QLineEdit::textEdited, MostraCliente1, &QLineEdit::clear);
     CGCCPFcli = campo(this, "CGCCPFcli", 18);
     Sacado = campo(this, "Sacado", 45);
     CodBanco = campo(this, "CodBanco", 4);
@@ -136,8 +139,9 @@ PainelCheque::PainelCheque(db::Conexao &conexao, ClosingState &estado, QWidget *
     g.linhaInteira(botoes);
     g.fecha();
 
-    QWidget *ordem[] = {Dt_Emissao, Dt_Entrada, CGCCPFcli, Sacado, CodBanco, Banco,     CodAgen,
-                        Conta,      NumCheque,  ValorCh,   BtOkCh, BtCancCh, BtIncCheq, btCaptura};
+    QWidget *ordem[] = {Dt_Emissao, Dt_Entrada, CodClienteCh, CGCCPFcli, Sacado,
+                        CodBanco,   Banco,      CodAgen,      Conta,     NumCheque,
+                        ValorCh,    BtOkCh,     BtCancCh,     BtIncCheq, btCaptura};
     for (std::size_t i = 1; i < std::size(ordem); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
 
@@ -165,6 +169,7 @@ void PainelCheque::ligaTeclas(shell::TecladoDialogo &teclado)
     });
     teclado.confere(Dt_Emissao, [this] { return Dt_EmissaoExit2(); });
     teclado.confere(Dt_Entrada, [this] { return Dt_EntradaExit2(); });
+    teclado.confere(CodClienteCh, [this] { return CodClienteChExit(); });
     teclado.confere(CGCCPFcli, [this] {
         CGCCPFExit();
         return true;
@@ -244,8 +249,8 @@ bool PainelCheque::BtChequeClick(const QString &codCliente, bool somenteAVista, 
 {
     const std::optional<clientes::DadosCliente> c =
         codCliente.trimmed().isEmpty() ? std::nullopt : clientes::leCliente(m_conexao, codCliente);
-    const AberturaCheque a =
-        pdv::BtChequeClick(m_estado, c && c->bloqueado.trimmed().toUpper() == u"S", chequeLiberado);
+    const AberturaCheque a = pdv::BtChequeClick(m_estado, c && c->bloqueado.trimmed().toUpper() == u"S",
+                                                chequeLiberado, FCarregaFormasOrcamento(m_conexao));
     if (!refusa(a))
         return false;
     m_somenteAVista = somenteAVista;
@@ -302,12 +307,61 @@ bool PainelCheque::Dt_EntradaExit2()
     return true;
 }
 
+bool PainelCheque::CodClienteChExit()
+{
+    if (!CodClienteCh->isEnabled())
+        return true;
+    if (CodClienteCh->text().trimmed().isEmpty()) {
+        const std::optional<shell::ItemPesquisa> escolhido =
+            cadastros::TFPesqCliente::FEscolhe(this, &m_conexao);
+        if (!escolhido) {
+            MostraCliente1->clear();
+            CodClienteCh->setFocus();
+            return false;
+        }
+        CodClienteCh->setText(escolhido->codigo);
+    }
+    const ClienteCheque c = FClienteCheque(m_conexao, CodClienteCh->text());
+    if (c.recusada()) {
+        MostraCliente1->clear();
+        PHabilitaIncCheq();
+        return refusa(c);
+    }
+    mostraCliente(c.codigo);
+    PHabilitaIncCheq();
+    if (ofereceCredito && ofereceCredito(c.codigo)) {
+        // Taking the credit cleaned the closing: the cheque starts again for this client and what is
+        // still to pay.
+        mostraCliente(c.codigo);
+        Dt_Emissao->setText(shell::sessaoAtual().DataMovAtual);
+        const Decimal falta = m_estado.TotalVenda - m_estado.ValorPago;
+        defineValor(falta);
+        if (falta <= Decimal()) {
+            BtCancChClick();
+            return false;
+        }
+    }
+    return true;
+}
+
 void PainelCheque::PHabilitaIncCheq()
 {
     bool pode = !emBranco(Dt_Emissao) && !emBranco(Dt_Entrada);
     for (QLineEdit *c : {MostraCliente1, CGCCPFcli, Sacado, CodBanco, Banco, CodAgen, Conta})
         pode = pode && !c->text().trimmed().isEmpty();
     BtIncCheq->setEnabled(pode);
+}
+
+// Besides the cheque: this closing's receivables and the pre-dated cheques already listed, as the
+// receivables tab counts them against the same credit.
+Decimal PainelCheque::aCobrir() const
+{
+    const LimiteReceber l{
+        shell::FValorParametro(m_conexao, QStringLiteral("PARAFAT"), QStringLiteral("CHECALIMITECLIENTE")),
+        shell::FValorParametro(m_conexao, QStringLiteral("PARAFAT"),
+                               QStringLiteral("CHECALIMITECLIENTECHEQUE"))};
+    return FValorLimiteCredito(m_estado, Decimal(), l, codPrazo ? codPrazo() : QString(),
+                               shell::sessaoAtual().dataMovimento());
 }
 
 RegrasCheque PainelCheque::regras()
@@ -332,10 +386,8 @@ RegrasCheque PainelCheque::regras()
     r.pergunta = [this](const QString &t) { return pergunte(t); };
     const QString regra = shell::FValorParametro(m_conexao, QStringLiteral("PARAFAT"),
                                                  QStringLiteral("CHECALIMITECLIENTECHEQUE"));
-    // The pre-dated cheques already listed are to be covered too.
     r.limite = [this, s, regra](const Decimal &valor) {
-        return FVerificaLimiteCredito(m_conexao, s, regra, CodClienteCh->text(), valor,
-                                      m_estado.TotalChPreDatado, false);
+        return FVerificaLimiteCredito(m_conexao, s, regra, CodClienteCh->text(), valor, aCobrir(), false);
     };
     r.senha = [this] {
         seguranca::TFSenhaGerente senha(m_conexao, this);
@@ -433,8 +485,7 @@ void PainelCheque::BtIncCheqClick()
     e.dtEntrada = QDate::fromString(emBranco(Dt_Entrada) ? s.DataMovAtual : Dt_Entrada->text(), kFormatoData);
     e.checaLimiteClienteCheque = shell::FValorParametro(m_conexao, QStringLiteral("PARAFAT"),
                                                         QStringLiteral("CHECALIMITECLIENTECHEQUE"));
-    if (!TFPDVIncCheq::FIncluiCheques(m_estado, m_conexao, s, e, m_somenteAVista, m_estado.TotalChPreDatado,
-                                      this))
+    if (!TFPDVIncCheq::FIncluiCheques(m_estado, m_conexao, s, e, m_somenteAVista, aCobrir(), this))
         return;
     m_estado.ChequeInformado = true;
     m_aposGravar = m_aposGravar || m_estado.PedidoGravado;

@@ -48,6 +48,11 @@ public:
     std::function<void()> mostraValores;
     // The Yes/No questions; unset asks in a box.
     std::function<bool(const QString &)> pergunta;
+    // The client's credit offered once more for the cheque's client (the closing is cleaned when it is
+    // taken): true when taken.
+    std::function<bool(const QString &codCliente)> ofereceCredito;
+    // The receivables tab's payment term, which decides whether its amount counts against the credit.
+    std::function<QString()> codPrazo;
 
     QLineEdit *Dt_Emissao = nullptr;
     QLineEdit *Dt_Entrada = nullptr;
@@ -71,6 +76,7 @@ public:
 private:
     bool Dt_EmissaoExit2();
     bool Dt_EntradaExit2();
+    bool CodClienteChExit();
     void CGCCPFExit();
     void PHabilitaIncCheq();
     void PMostraPrazo();
@@ -81,6 +87,7 @@ private:
     void defineValor(const Decimal &v);
     bool pergunte(const QString &texto) const;
     RegrasCheque regras();
+    Decimal aCobrir() const;
 
     db::Conexao &m_conexao;
     ClosingState &m_estado;

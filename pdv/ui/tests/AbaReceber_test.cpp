@@ -60,6 +60,20 @@ TEST_F(AbaReceberTest, PrazoComDesconto)
     EXPECT_EQ(form->receber->CodPrazo->text(), S("095"));
 }
 
+// An order from a quote made for post-dated cheques gets no receivables; F9 stays on Encerramento.
+TEST_F(AbaReceberTest, OrcamentoDeChequePre)
+{
+    parametro("PARACAD", "FORMAPGTOCHPRE", "01");
+    form->estado().pedido.deOrcamento = true;
+    form->estado().pedido.codFormaOrcamento = S("01");
+    tecla(Qt::Key_F9);
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{S("Este orçamento foi feito para pagamento com cheque pré.\rVocê "
+                            "não poderá gerar contas a receber.")});
+    EXPECT_EQ(form->PageEnc->currentWidget(), form->TabEncerra);
+    EXPECT_FALSE(form->estado().ReceberInformado);
+}
+
 // Cash first, then the receivable cancelled: the full total stays, the rest is total less cash.
 TEST_F(AbaReceberTest, CancelarMantemOTotal)
 {

@@ -224,4 +224,46 @@ TEST_F(EncerramentoTelaTest, ContaContabilCanceladaDesfazOEncerramento)
     EXPECT_EQ(linhas("SELECT COUNT(*) FROM LANCCTB"), QStringList{S("0")});
 }
 
+// An agreement taken on the closing of an order whose receivables follow the delivery date: its
+// receivable is issued on that date, as the order screen works it out, not on the movement date.
+TEST_F(EncerramentoTelaTest, ConvenioEmitidoNaDataDoReceberDaTela)
+{
+    exec("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST, GERAREC, INTCXA) VALUES "
+         "('003', 'VENDA A PRAZO', '2', 'S', 'N', 'S', '1')");
+    exec("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000009', 'CONVENIO A')");
+    exec("UPDATE CONDPAG SET NUMPARCELAS = 1, PRAZO1 = 0 WHERE CODPRAZO = '000'");
+    exec("INSERT INTO CARTCON (CODIGO, NOME, CODCLIENTE, CODPRAZO, CONTACXA, DIASCOMPENSACAO) VALUES "
+         "('0001', 'CONVENIO A', '00000009', '000', '1003', 0)");
+    parametro("PARAFAT", "TPOPPAD", "003");
+    parametro("PARAFAT", "TPDOCPDVCART", "CV");
+    parametro("PARATLM", "GERARRECDATAENTREGA", "S");
+    dialogo = std::make_unique<DialogoEncerramento>(*cx, FFechaVendaServico(*cx));
+    servicosPdv().encerramento = dialogo.get();
+    abreInclusao();
+    digitaNaGrade(S("7"));
+    digitaNaGrade(S("2"));
+    form->DataEntrega->setText(S("16/03/2026"));
+    mensagens.limpa();
+    bool aberto = false;
+    teste::quandoModal([&](QWidget *w) {
+        auto *f = qobject_cast<TFPDVEnc *>(w);
+        ASSERT_NE(f, nullptr) << "the closing form was expected";
+        aberto = true;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == f->Entrada; }));
+        QTest::keyClick(f->Entrada, Qt::Key_F6);
+        for (const char *t : {"1", "123", "MARIA", "", ""}) {
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(t));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        ASSERT_EQ(f->estado().TotalConvenio, D("90"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+    });
+    QTest::keyClick(form->GridPDV, Qt::Key_F12);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(aberto);
+    semMensagens();
+    EXPECT_EQ(linhas("SELECT CODCLIENTE, VALORDOCTO, DT_EMISSAO FROM DOCUREC"),
+              QStringList{S("00000009|90.0000|16/03/2026")});
+}
+
 } // namespace
