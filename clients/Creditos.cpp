@@ -98,12 +98,6 @@ void integra(db::Conexao &conexao, const shell::Sessao &sessao, const Credito &c
                          camposIntegracao(conexao, c), QStringLiteral("Creditos"));
 }
 
-QString proximoNumOrd(db::Conexao &conexao)
-{
-    const db::Resultado r = conexao.preparar(QStringLiteral("EXECUTE PROCEDURE PGERANUMORD")).executar();
-    return shell::FZeroEsquerda(QString::number(r.primeira().inteiro(u"NUM")), 12);
-}
-
 void lancaCaixa(db::Conexao &conexao, const shell::Sessao &sessao, const QString &conta, const QString &dc,
                 const QString &historico, const QDate &data, const Decimal &valor)
 {
@@ -112,7 +106,7 @@ void lancaCaixa(db::Conexao &conexao, const shell::Sessao &sessao, const QString
     m.dtMovimento = data.toString(QStringLiteral("dd/MM/yyyy"));
     m.contaCx = conta;
     m.historico = historico;
-    m.numOrd = proximoNumOrd(conexao);
+    m.numOrd = shell::FProximoNumOrd(conexao);
     m.dc = dc;
     m.lancAvulso = QStringLiteral("S");
     m.valorMov = valor;

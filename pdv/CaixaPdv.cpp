@@ -81,8 +81,7 @@ ResultadoCaixaPdv PGeraCxa(const EscopoTransacao &escopo, const shell::Sessao &s
             "definido no sistema de caixa!\rCaso necessário mude a data em Caixa -> movimento -> "
             "período de lançamentos."));
 
-    const db::Resultado n = c.preparar(QStringLiteral("EXECUTE PROCEDURE PGERANUMORD")).executar();
-    res.numOrd = shell::FZeroEsquerda(QString::number(n.primeira().inteiro(u"NUM")), 12);
+    res.numOrd = shell::FProximoNumOrd(c);
 
     shell::MovimentoCaixa m;
     m.codEmpresa = filial;

@@ -253,12 +253,7 @@ void ClosingService::caixaDoReceber(const EscopoTransacao &escopo, const Pagamen
                      {{QStringLiteral("PF"), filial}, {QStringLiteral("PN"), numDocOrig}})
              .vazio())
         return;
-    const QString numOrd =
-        shell::FZeroEsquerda(QString::number(c.preparar(QStringLiteral("EXECUTE PROCEDURE PGERANUMORD"))
-                                                 .executar()
-                                                 .primeira()
-                                                 .inteiro(u"NUM")),
-                             12);
+    const QString numOrd = shell::FProximoNumOrd(c);
     shell::MovimentoCaixa m;
     m.codEmpresa = filial;
     m.dtMovimento = data.toString(QStringLiteral("dd/MM/yyyy"));

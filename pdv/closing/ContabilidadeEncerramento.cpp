@@ -5,6 +5,7 @@
 #include "shell/db/ConsultasDocumentos.h"
 #include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
+#include "shell/financeiro/Caixa.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Funcoes.h"
 
@@ -323,12 +324,7 @@ void PIntegraContabilidade(const ContextoPassoEncerramento &k, int ultimaParcela
         QStringLiteral("SELECT * FROM INTCONTABILI WHERE CODEMPRESA = :PCodEmpresa AND CODOPER = :PCodOper"),
         chaveOper);
     // This sale's own number: the last one drawn belongs to another movement.
-    const QString numOrd =
-        shell::FZeroEsquerda(QString::number(c.preparar(QStringLiteral("EXECUTE PROCEDURE PGERANUMORD"))
-                                                 .executar()
-                                                 .primeira()
-                                                 .inteiro(u"NUM")),
-                             12);
+    const QString numOrd = shell::FProximoNumOrd(c);
 
     EntradaDadosContabeis base;
     base.filial = filial;

@@ -2,6 +2,7 @@
 
 #include "registers/AcessoCadastros.h"
 #include "shell/db/Transacoes.h"
+#include "shell/financeiro/Caixa.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Funcoes.h"
 
@@ -184,8 +185,7 @@ PassoPagamento FPassoDeposito(const DadosDeposito &deposito)
         const TipoLanDeposito tipo = FTipoLanDeposito(c);
         if (tipo.recusada())
             throw shell::ErroNegocio(tipo.texto);
-        const db::Resultado num = c.preparar(Q("EXECUTE PROCEDURE PGERANUMORD")).executar();
-        const QString numOrd = shell::FZeroEsquerda(QString::number(num.primeira().inteiro(u"NUM")), 12);
+        const QString numOrd = shell::FProximoNumOrd(c);
         const QDate data = ctx.pedido.pedido.cabecalho.dataPedido.isValid()
                                ? ctx.pedido.pedido.cabecalho.dataPedido
                                : ctx.sessao.dataMovimento();

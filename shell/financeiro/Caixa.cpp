@@ -5,6 +5,12 @@
 
 namespace shell {
 
+QString FProximoNumOrd(db::Conexao &conexao)
+{
+    const db::Resultado r = conexao.preparar(QStringLiteral("EXECUTE PROCEDURE PGERANUMORD")).executar();
+    return FZeroEsquerda(QString::number(r.primeira().inteiro(u"NUM")), 12);
+}
+
 void PGravaMoviMenTurno(db::Conexao &conexao, const Sessao &sessao, const MovimentoCaixa &m)
 {
     const QString texto =
