@@ -1,7 +1,7 @@
 #include "pdv/closing/ChequesEncerramento.h"
 
 #include "pdv/NumeracaoPedido.h"
-#include "pdv/tests/support/GravacaoPedidosPdv.h"
+#include "pdv/tests/support/BaseEncerramento.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/Valores.h"
 
@@ -72,14 +72,7 @@ protected:
         registraCheques(servico, [](const QString &) { return true; });
         if (extra)
             extra(servico);
-        PedidoAEncerrar p;
-        CabecalhoPedido &h = p.pedido.cabecalho;
-        h.codCliente = S("00000007");
-        h.nomeCliente = S("ANA");
-        h.codOper = S("004");
-        h.codVendedor = S("0001");
-        h.dataPedido = kMovimento;
-        h.observacoes = {{}, {}, {}};
+        PedidoAEncerrar p = teste::pedidoAEncerrar("004");
         p.pedido.itens = {itemPedido("000010", "30")};
         p.pedido.totalGeral = D("300");
         return servico.close(estado, CamposEncerramento{}, p, RespostasEncerramento{});

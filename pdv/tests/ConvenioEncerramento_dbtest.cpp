@@ -1,7 +1,7 @@
 #include "pdv/closing/ConvenioEncerramento.h"
 
 #include "pdv/NumeracaoPedido.h"
-#include "pdv/tests/support/GravacaoPedidosPdv.h"
+#include "pdv/tests/support/BaseEncerramento.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/Valores.h"
 
@@ -45,14 +45,7 @@ protected:
     {
         ClosingService servico(*cx, sessao);
         registraConvenios(servico, [](const QString &) { return true; });
-        PedidoAEncerrar p;
-        CabecalhoPedido &h = p.pedido.cabecalho;
-        h.codCliente = S("00000007");
-        h.nomeCliente = S("ANA");
-        h.codOper = S("003");
-        h.codVendedor = S("0001");
-        h.dataPedido = QDate(2026, 3, 10);
-        h.observacoes = {{}, {}, {}};
+        PedidoAEncerrar p = teste::pedidoAEncerrar("003");
         p.pedido.itens = {itemPedido("000010", "6")};
         p.pedido.totalGeral = D("60");
         return servico.close(estado, CamposEncerramento{}, p, RespostasEncerramento{});

@@ -201,14 +201,7 @@ TEST_F(CreditosEncerramentoTest, TrocoViraCredito)
     PEntradaTecla(estado, TeclaEntrada::Enter, D("75.5"));
     ClosingService servico(*cx, sessao);
     registraCreditos(servico, {}, false);
-    PedidoAEncerrar p;
-    CabecalhoPedido &h = p.pedido.cabecalho;
-    h.codCliente = S("00000007");
-    h.nomeCliente = S("ANA");
-    h.codOper = S("001");
-    h.codVendedor = S("0001");
-    h.dataPedido = QDate(2026, 3, 10);
-    h.observacoes = {{}, {}, {}};
+    PedidoAEncerrar p = teste::pedidoAEncerrar("001");
     p.pedido.itens = {itemPedido("000010", "6")};
     p.pedido.totalGeral = D("60");
     CamposEncerramento campos;

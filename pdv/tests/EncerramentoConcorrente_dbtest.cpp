@@ -3,6 +3,7 @@
 #include "pdv/closing/ReceberEncerramento.h"
 
 #include "pdv/NumeracaoPedido.h"
+#include "pdv/tests/support/BaseEncerramento.h"
 #include "pdv/tests/support/CaixasConcorrentes.h"
 #include "pdv/tests/support/VendaDigitada.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -122,14 +123,8 @@ TEST(EncerramentoConcorrente, ProcessoFilho)
     for (int n = 0; n < teste::gravacoesDoFilho(); ++n) {
         QElapsedTimer relogio;
         relogio.start();
-        PedidoAEncerrar p;
-        CabecalhoPedido &h = p.pedido.cabecalho;
-        h.codCliente = S("00000007");
-        h.nomeCliente = S("ANA");
-        h.codOper = S("003");
-        h.codVendedor = S("0001");
-        h.dataPedido = QDate(2026, 3, 10);
-        h.observacoes = {S("CAIXA %1").arg(filho), {}, {}};
+        PedidoAEncerrar p = teste::pedidoAEncerrar("003");
+        p.pedido.cabecalho.observacoes[0] = S("CAIXA %1").arg(filho);
         std::vector<std::pair<QString, Decimal>> linhas;
         for (int k = 0; k < kItens; ++k)
             linhas.emplace_back(QString::fromLatin1(kProdutos[produtoDoItem(filho, n, k)]),

@@ -2,6 +2,7 @@
 #include "pdv/closing/ReceberEncerramento.h"
 
 #include "pdv/NumeracaoPedido.h"
+#include "pdv/tests/support/BaseEncerramento.h"
 #include "pdv/tests/support/CaixasConcorrentes.h"
 #include "pdv/tests/support/VendaDigitada.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -109,14 +110,8 @@ TEST(ReceberConcorrente, ProcessoFilho)
         servico, sessao, estado, [&tab] { return tab; }, [] { return false; });
     registraConvenios(servico, {});
     for (int n = 0; n < teste::gravacoesDoFilho(); ++n) {
-        PedidoAEncerrar p;
-        CabecalhoPedido &h = p.pedido.cabecalho;
-        h.codCliente = S("00000007");
-        h.nomeCliente = S("ANA");
-        h.codOper = S("003");
-        h.codVendedor = S("0001");
-        h.dataPedido = QDate(2026, 3, 10);
-        h.observacoes = {observacao(filho, n), {}, {}};
+        PedidoAEncerrar p = teste::pedidoAEncerrar("003");
+        p.pedido.cabecalho.observacoes[0] = observacao(filho, n);
         p.dataReceber = QDate(2026, 3, 10);
         std::vector<std::pair<QString, Decimal>> linhas;
         for (int k = 0; k < kItens; ++k)
