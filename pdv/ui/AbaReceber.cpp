@@ -3,6 +3,7 @@
 #include "PDVEnc.h"
 #include "PainelCheque.h"
 #include "PreencheParcelas.h"
+#include "pdv/ui/GradeCampos.h"
 
 #include "clients/AcessoCliente.h"
 #include "pdv/CabecalhoPedido.h"
@@ -38,11 +39,6 @@ using shell::TipoMensagem;
 
 namespace {
 
-QString texto(const Decimal &v)
-{
-    return shell::FFormataNumero(QStringLiteral("###,###,##0.00"), v).trimmed();
-}
-
 QString parametro(db::Conexao &c, const char *tabela, const char *coluna)
 {
     const QString t = QString::fromLatin1(tabela), k = QString::fromLatin1(coluna);
@@ -64,15 +60,6 @@ QPushButton *botao(QWidget *pai, const char *nome, const QString &t)
     b->setObjectName(QString::fromLatin1(nome));
     b->setAutoDefault(false);
     return b;
-}
-
-QLabel *rotulo(QWidget *pai, const QString &t, QWidget *buddy, const char *nome = nullptr)
-{
-    auto *l = new QLabel(t, pai);
-    l->setBuddy(buddy);
-    if (nome)
-        l->setObjectName(QString::fromLatin1(nome));
-    return l;
 }
 
 } // namespace
@@ -249,7 +236,7 @@ Decimal AbaReceber::valor() const
 void AbaReceber::defineValor(const Decimal &v)
 {
     m_semChange = true;
-    ValorRec->setText(texto(v));
+    ValorRec->setText(textoValor(v));
     m_semChange = false;
 }
 

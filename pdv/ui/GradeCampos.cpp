@@ -12,10 +12,12 @@ QString textoValor(const Decimal &v)
     return shell::FFormataNumero(QStringLiteral("###,###,##0.00"), v).trimmed();
 }
 
-QLabel *rotulo(QWidget *pai, const QString &texto, QWidget *campo)
+QLabel *rotulo(QWidget *pai, const QString &texto, QWidget *campo, const char *nome)
 {
     auto *l = new QLabel(texto, pai);
     l->setBuddy(campo);
+    if (nome)
+        l->setObjectName(QString::fromLatin1(nome));
     return l;
 }
 

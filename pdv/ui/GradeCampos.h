@@ -14,8 +14,8 @@ namespace pdv {
 // An amount as the closing's tabs show it: thousands grouped, two decimals.
 QString textoValor(const Decimal &v);
 
-// A label whose Alt letter reaches `campo`.
-QLabel *rotulo(QWidget *pai, const QString &texto, QWidget *campo);
+// A label whose Alt letter reaches `campo`; named when a form shows or hides it.
+QLabel *rotulo(QWidget *pai, const QString &texto, QWidget *campo, const char *nome = nullptr);
 
 // The closing's payment tabs lay out their fields row by row, each after its label, and close the
 // grid with a full-width line or two (a note, the buttons) over the empty rest of the height; the

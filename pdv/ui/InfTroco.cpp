@@ -1,6 +1,7 @@
 #include "InfTroco.h"
 
 #include "pdv/TrocoPdv.h"
+#include "pdv/ui/GradeCampos.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
@@ -14,11 +15,6 @@
 namespace pdv {
 
 namespace {
-
-QString valor(const Decimal &v)
-{
-    return shell::FFormataNumero(QStringLiteral("###,###,##0.00"), v).trimmed();
-}
 
 QLineEdit *campo(QWidget *pai, const char *nome, bool somenteLeitura)
 {
@@ -58,7 +54,7 @@ TFInfTroco::TFInfTroco(const Decimal &totalPedido, int decimaisPreco, QWidget *p
     layout->addLayout(botoes);
     connect(BtOkTroco, &QPushButton::clicked, this, &TFInfTroco::BtOkTrocoClick);
 
-    TotalPedido->setText(valor(m_total));
+    TotalPedido->setText(textoValor(m_total));
     setTabOrder(ValorPago, BtOkTroco);
     m_teclado = new shell::TecladoDialogo(this);
     m_teclado->antesDosControles().esc([this] { reject(); }).confere(ValorPago, [this] {
@@ -75,8 +71,8 @@ bool TFInfTroco::ValorPagoExit()
         Troco->clear();
         return false;
     }
-    ValorPago->setText(valor(shell::FValorDigitado(ValorPago->text(), m_decimais)));
-    Troco->setText(valor(t.troco));
+    ValorPago->setText(textoValor(shell::FValorDigitado(ValorPago->text(), m_decimais)));
+    Troco->setText(textoValor(t.troco));
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "pdv/closing/FormasPagamentoEncerramento.h"
 #include "pdv/closing/ReceberEncerramento.h"
 #include "pdv/ui/DepositoEncerramentoTela.h"
+#include "pdv/ui/GradeCampos.h"
 #include "pdv/ui/PainelCheque.h"
 #include "pdv/ui/PainelConvenio.h"
 #include "security/ui/InfSenha.h"
@@ -54,11 +55,6 @@ QString S(const char *t)
     return QString::fromUtf8(t);
 }
 
-QString valor(const Decimal &v)
-{
-    return shell::FFormataNumero(QStringLiteral("###,###,##0.00"), v).trimmed();
-}
-
 // The closing form's yes/no settings count only a capital "S".
 constexpr shell::LeituraSim kSim = shell::LeituraSim::SoMaiuscula;
 
@@ -90,13 +86,6 @@ QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
     b->setObjectName(QString::fromLatin1(nome));
     b->setAutoDefault(false);
     return b;
-}
-
-QLabel *rotulo(QWidget *pai, const QString &texto, QWidget *campo)
-{
-    auto *l = new QLabel(texto, pai);
-    l->setBuddy(campo);
-    return l;
 }
 
 QWidget *aba(QTabWidget *abas, const char *nome, const QString &texto)
@@ -576,15 +565,15 @@ void TFPDVEnc::FormActivate()
 
 void TFPDVEnc::PMostraValores()
 {
-    TotalGeral->setText(valor(m_estado.TotalGeral));
-    Desconto->setText(valor(m_estado.Desconto));
+    TotalGeral->setText(textoValor(m_estado.TotalGeral));
+    Desconto->setText(textoValor(m_estado.Desconto));
     if (!Acrescimo->hasFocus())
-        Acrescimo->setText(m_estado.Acrescimo.zero() ? QString() : valor(m_estado.Acrescimo));
-    TotalVenda->setText(valor(m_estado.TotalVenda));
-    ValorPago->setText(valor(m_estado.ValorPago));
-    Troco->setText(valor(m_estado.Troco));
+        Acrescimo->setText(m_estado.Acrescimo.zero() ? QString() : textoValor(m_estado.Acrescimo));
+    TotalVenda->setText(textoValor(m_estado.TotalVenda));
+    ValorPago->setText(textoValor(m_estado.ValorPago));
+    Troco->setText(textoValor(m_estado.Troco));
     LabelTroco->setText(FTextoLegendaTroco(m_estado.LabelTroco));
-    TotalRestante->setText(valor(m_estado.TotalRestante));
+    TotalRestante->setText(textoValor(m_estado.TotalRestante));
     lblTotalComAcres->setText(FTextoTotalComAcrescimo(m_estado));
 }
 
@@ -618,7 +607,7 @@ void TFPDVEnc::AcrescimoExit()
 {
     m_estado.Acrescimo = FValorEntrada(Acrescimo->text());
     pdv::AcrescimoExit(m_estado);
-    Acrescimo->setText(m_estado.Acrescimo.zero() ? QString() : valor(m_estado.Acrescimo));
+    Acrescimo->setText(m_estado.Acrescimo.zero() ? QString() : textoValor(m_estado.Acrescimo));
     PMostraValores();
 }
 

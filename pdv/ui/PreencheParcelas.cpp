@@ -1,5 +1,6 @@
 #include "PreencheParcelas.h"
 
+#include "pdv/ui/GradeCampos.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
@@ -17,11 +18,6 @@
 namespace pdv {
 
 namespace {
-
-QString dinheiro(const Decimal &v)
-{
-    return shell::FFormataNumero(QStringLiteral("###,###,##0.00"), v).trimmed();
-}
 
 QLineEdit *mostrador(QWidget *pai, const QString &nome)
 {
@@ -214,7 +210,7 @@ void TFPreencheParcelas::leTela()
 
 void TFPreencheParcelas::mostraTela()
 {
-    TotalDoPedido->setText(dinheiro(m_e.TotalDoPedido));
+    TotalDoPedido->setText(textoValor(m_e.TotalDoPedido));
     TxJuros->defineValor(m_e.TxJuros);
     {
         // Shown without counting as typing.
@@ -223,10 +219,10 @@ void TFPreencheParcelas::mostraTela()
     }
     Entrada->defineValor(m_e.Entrada);
     DtEntrada->setText(m_e.DtEntrada);
-    ParcelaFix->setText(dinheiro(m_e.ParcelaFix));
-    ParJuros->setText(dinheiro(m_e.ParJuros));
-    TotalParcelas->setText(dinheiro(m_e.TotalParcelas));
-    TotalJuros->setText(dinheiro(m_e.TotalJuros));
+    ParcelaFix->setText(textoValor(m_e.ParcelaFix));
+    ParJuros->setText(textoValor(m_e.ParJuros));
+    TotalParcelas->setText(textoValor(m_e.TotalParcelas));
+    TotalJuros->setText(textoValor(m_e.TotalJuros));
     for (int i = 0; i < kParcelasFormulario; ++i) {
         const ParParcela &p = m_e.parcelas[static_cast<std::size_t>(i)];
         VencParc[static_cast<std::size_t>(i)]->setText(p.vencimento);
