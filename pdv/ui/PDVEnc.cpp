@@ -784,7 +784,7 @@ void TFPDVEnc::BtOkEncerraClick()
     campos.horaEntrega = textoHora(HoraEntrega);
     campos.horaEntregaHabilitada = HoraEntrega->isEnabled();
     campos.codCliente = m_dados.codCliente;
-    campos.codClienteCheque = m_dados.codCliente;
+    campos.codClienteCheque = PainelCh->codCliente();
     campos.codPrazo = m_dados.codPrazo;
     campos.convenio = PainelConv->digitado();
     campos.pagamentoAposGravar =

@@ -228,6 +228,35 @@ TEST_F(ChequeTelaTest, ClienteDoChequeNaVendaSemCliente)
     EXPECT_EQ(QApplication::focusWidget(), p->CGCCPFcli);
 }
 
+// The cheque's client typed on the tab is the closing record's client, not the order's empty one.
+TEST_F(ChequeTelaTest, ClienteDoChequeVaiParaOEncerramento)
+{
+    dados.clienteVisivel = false;
+    dados.chave.codEmpresa = S("01");
+    dados.totalGeral = dados.totalVenda = D("150");
+    QString clienteCheque = S("nenhum");
+    FormEncerramento::abre(
+        [&](ClosingState &, const CamposEncerramento &c, const DadosEncerramento &, bool) {
+            clienteCheque = c.codClienteCheque;
+            return ResultadoFechamento{};
+        },
+        {}, {1366, 700});
+    tecla(Qt::Key_F8);
+    PainelCheque *p = form->PainelCh;
+    tecla(Qt::Key_Return);
+    tecla(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), p->CodClienteCh);
+    digita("7");
+    tecla(Qt::Key_Return);
+    for (const char *t : {"ANA", "341", "BANCO A", "123", "4567", "1", ""})
+        digita(t);
+    ASSERT_EQ(QApplication::focusWidget(), p->BtOkCh);
+    tecla(Qt::Key_Return);
+    ASSERT_EQ(aba(), form->TabEncerra);
+    tecla(Qt::Key_F12);
+    EXPECT_EQ(clienteCheque, S("00000007"));
+}
+
 // A blocked client cannot pay by cheque.
 TEST_F(ChequeTelaTest, ClienteBloqueado)
 {
