@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 using namespace pdv;
@@ -51,6 +52,35 @@ protected:
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
+    // The closing written by the closing service instead of the recorded action.
+    void pelaServico()
+    {
+        dialogo = std::make_unique<DialogoEncerramento>(*cx, FFechaVendaServico(*cx));
+        servicosPdv().encerramento = dialogo.get();
+    }
+    // A new order of 2 x 45,00 keyed on the grid.
+    void vendaDeDoisItens()
+    {
+        abreInclusao();
+        digitaNaGrade(S("7"));
+        digitaNaGrade(S("2"));
+    }
+    // F12 on the grid; the closing form, once its first activation put the cursor on the cash field,
+    // is handed to `naTela`. True when it opened.
+    bool encerraPelaGrade(const std::function<void(TFPDVEnc &)> &naTela)
+    {
+        bool aberto = false;
+        teste::quandoModal([&aberto, naTela](QWidget *w) {
+            auto *f = qobject_cast<TFPDVEnc *>(w);
+            ASSERT_NE(f, nullptr) << "the closing form was expected";
+            aberto = true;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == f->Entrada; }));
+            naTela(*f);
+        });
+        QTest::keyClick(form->GridPDV, Qt::Key_F12);
+        QCoreApplication::processEvents();
+        return aberto;
+    }
 
     std::unique_ptr<DialogoEncerramento> dialogo;
     int encerrou = 0;
@@ -62,29 +92,18 @@ protected:
 // sale and the screen starts the next order.
 TEST_F(EncerramentoTelaTest, F12DaGradeAbreNoDinheiroECemDaOTroco)
 {
-    abreInclusao();
-    digitaNaGrade(S("7"));
-    digitaNaGrade(S("2"));
+    vendaDeDoisItens();
     mensagens.limpa();
     QString foco, troco, legenda, restante;
-    bool aberto = false;
-    teste::quandoModal([&](QWidget *w) {
-        auto *f = qobject_cast<TFPDVEnc *>(w);
-        ASSERT_NE(f, nullptr) << "the closing form was expected";
-        aberto = true;
-        // The first activation puts the cursor on the cash field.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == f->Entrada; }));
+    ASSERT_TRUE(encerraPelaGrade([&](TFPDVEnc &f) {
         foco = QApplication::focusWidget()->objectName();
-        QTest::keyClicks(f->Entrada, S("100"));
-        QTest::keyClick(f->Entrada, Qt::Key_Return);
-        troco = f->Troco->text();
-        legenda = f->LabelTroco->text();
-        restante = f->TotalRestante->text();
+        QTest::keyClicks(f.Entrada, S("100"));
+        QTest::keyClick(f.Entrada, Qt::Key_Return);
+        troco = f.Troco->text();
+        legenda = f.LabelTroco->text();
+        restante = f.TotalRestante->text();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
-    });
-    QTest::keyClick(form->GridPDV, Qt::Key_F12);
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(aberto);
+    }));
     EXPECT_EQ(foco, S("Entrada"));
     EXPECT_EQ(troco, S("10,00"));
     EXPECT_EQ(legenda, S("Troco"));
@@ -100,26 +119,16 @@ TEST_F(EncerramentoTelaTest, F12DaGradeAbreNoDinheiroECemDaOTroco)
 // asks for it again; the field stays where it was.
 TEST_F(EncerramentoTelaTest, EscNoEncerramentoLimpaASenhaDeLiberacaoDaTela)
 {
-    abreInclusao();
-    digitaNaGrade(S("7"));
-    digitaNaGrade(S("2"));
+    vendaDeDoisItens();
     PMostraSenhaLiberacao(*form, true);
     form->SenhaLib->setText(S("LIBERA"));
     mensagens.limpa();
     QString senhaComOFormAberto;
-    bool aberto = false;
-    teste::quandoModal([&](QWidget *w) {
-        auto *f = qobject_cast<TFPDVEnc *>(w);
-        ASSERT_NE(f, nullptr) << "the closing form was expected";
-        aberto = true;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == f->Entrada; }));
+    form->GridPDV->setFocus();
+    ASSERT_TRUE(encerraPelaGrade([&](TFPDVEnc &) {
         senhaComOFormAberto = form->SenhaLib->text();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    });
-    form->GridPDV->setFocus();
-    QTest::keyClick(form->GridPDV, Qt::Key_F12);
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(aberto);
+    }));
     EXPECT_EQ(encerrou, 0);
     EXPECT_EQ(senhaComOFormAberto, S("LIBERA"));
     EXPECT_TRUE(form->SenhaLib->text().isEmpty());
@@ -133,25 +142,14 @@ TEST_F(EncerramentoTelaTest, F12DaGradeEncerraEmDinheiroPeloServico)
 {
     exec("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO) VALUES ('002', 'VENDA', '2', 'S')");
     parametro("PARAFAT", "TPOPPAD", "002");
-    dialogo = std::make_unique<DialogoEncerramento>(*cx, FFechaVendaServico(*cx));
-    servicosPdv().encerramento = dialogo.get();
-    abreInclusao();
-    digitaNaGrade(S("7"));
-    digitaNaGrade(S("2"));
+    pelaServico();
+    vendaDeDoisItens();
     mensagens.limpa();
-    bool aberto = false;
-    teste::quandoModal([&](QWidget *w) {
-        auto *f = qobject_cast<TFPDVEnc *>(w);
-        ASSERT_NE(f, nullptr) << "the closing form was expected";
-        aberto = true;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == f->Entrada; }));
-        QTest::keyClicks(f->Entrada, S("100"));
-        QTest::keyClick(f->Entrada, Qt::Key_Return);
+    ASSERT_TRUE(encerraPelaGrade([](TFPDVEnc &f) {
+        QTest::keyClicks(f.Entrada, S("100"));
+        QTest::keyClick(f.Entrada, Qt::Key_Return);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
-    });
-    QTest::keyClick(form->GridPDV, Qt::Key_F12);
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(aberto);
+    }));
     semMensagens();
     EXPECT_EQ(linhas("SELECT VLRDINHEIRO, VLRTROCO, CODPRAZO FROM ENCEFAT"),
               QStringList{S("100.0000|10.0000|000")});
@@ -177,11 +175,8 @@ TEST_F(EncerramentoTelaTest, ContaContabilCanceladaDesfazOEncerramento)
     exec(
         "INSERT INTO INTCONTABILI (CODEMPRESA, CODOPER, FORM, DEBITO, CREDITO, FORMULA) VALUES ('01', '002', "
         "'TFPDVEnc', 'NENHUMA', 'VENDAS', 'TAB_ENCEFAT.VLRDINHEIRO')");
-    dialogo = std::make_unique<DialogoEncerramento>(*cx, FFechaVendaServico(*cx));
-    servicosPdv().encerramento = dialogo.get();
-    abreInclusao();
-    digitaNaGrade(S("7"));
-    digitaNaGrade(S("2"));
+    pelaServico();
+    vendaDeDoisItens();
     mensagens.limpa();
     bool abertoDepois = false;
     QStringList contas; // the list's accounts
@@ -199,19 +194,14 @@ TEST_F(EncerramentoTelaTest, ContaContabilCanceladaDesfazOEncerramento)
             l->reject();
         });
     };
-    teste::quandoModal([&](QWidget *w) {
-        auto *f = qobject_cast<TFPDVEnc *>(w);
-        ASSERT_NE(f, nullptr) << "the closing form was expected";
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == f->Entrada; }));
-        QTest::keyClicks(f->Entrada, S("100"));
-        QTest::keyClick(f->Entrada, Qt::Key_Return);
+    encerraPelaGrade([&](TFPDVEnc &f) {
+        QTest::keyClicks(f.Entrada, S("100"));
+        QTest::keyClick(f.Entrada, Qt::Key_Return);
         cancelaLista(200);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
-        abertoDepois = f->isVisible();
-        f->done(QDialog::Rejected);
+        abertoDepois = f.isVisible();
+        f.done(QDialog::Rejected);
     });
-    QTest::keyClick(form->GridPDV, Qt::Key_F12);
-    QCoreApplication::processEvents();
     EXPECT_EQ(contas, QStringList{S("1.1.01.001")}) << mensagens.textos().join(u'|').toStdString();
     EXPECT_TRUE(abertoDepois);
     const QStringList textos = mensagens.textos();
@@ -237,30 +227,19 @@ TEST_F(EncerramentoTelaTest, ConvenioEmitidoNaDataDoReceberDaTela)
     parametro("PARAFAT", "TPOPPAD", "003");
     parametro("PARAFAT", "TPDOCPDVCART", "CV");
     parametro("PARATLM", "GERARRECDATAENTREGA", "S");
-    dialogo = std::make_unique<DialogoEncerramento>(*cx, FFechaVendaServico(*cx));
-    servicosPdv().encerramento = dialogo.get();
-    abreInclusao();
-    digitaNaGrade(S("7"));
-    digitaNaGrade(S("2"));
+    pelaServico();
+    vendaDeDoisItens();
     form->DataEntrega->setText(S("16/03/2026"));
     mensagens.limpa();
-    bool aberto = false;
-    teste::quandoModal([&](QWidget *w) {
-        auto *f = qobject_cast<TFPDVEnc *>(w);
-        ASSERT_NE(f, nullptr) << "the closing form was expected";
-        aberto = true;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == f->Entrada; }));
-        QTest::keyClick(f->Entrada, Qt::Key_F6);
+    ASSERT_TRUE(encerraPelaGrade([](TFPDVEnc &f) {
+        QTest::keyClick(f.Entrada, Qt::Key_F6);
         for (const char *t : {"1", "123", "MARIA", "", ""}) {
             QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(t));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         }
-        ASSERT_EQ(f->estado().TotalConvenio, D("90"));
+        ASSERT_EQ(f.estado().TotalConvenio, D("90"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
-    });
-    QTest::keyClick(form->GridPDV, Qt::Key_F12);
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(aberto);
+    }));
     semMensagens();
     EXPECT_EQ(linhas("SELECT CODCLIENTE, VALORDOCTO, DT_EMISSAO FROM DOCUREC"),
               QStringList{S("00000009|90.0000|16/03/2026")});
