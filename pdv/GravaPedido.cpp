@@ -698,7 +698,9 @@ void gravaMvGeralLinha(const EscopoTransacao &escopo, Memoria &memoria, const sh
             m.quantidade = quantidade;
             m.operacao = QStringLiteral("I");
             shell::gravaMvGeral(c, sessao, m, falha);
-            seguintes(rowsDoMovido(true, data), QStringLiteral("I"));
+            // The rows written are read back only for the integration queue and the audit log.
+            if (integracao || auditoria)
+                seguintes(rowsDoMovido(true, data), QStringLiteral("I"));
             return;
         }
         const db::Resultado rows = rowsDoMovido(false, {});
@@ -794,13 +796,14 @@ QString PGravaPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao,
     x.impostos = FCarregaContextoImpostos(c, x.filial, pedido.cabecalho.codOper, x.cliente);
 
     const bool inclusao = gravacao.opcao == u"I";
+    // Read before the stock rows are locked: the other workstations wait on those.
+    const FontesNumeracao fontes = inclusao ? FCarregaFontesNumeracao(c, x.filial) : FontesNumeracao{};
     travaGrades(x);
     if (inclusao) {
         PedidoANumerar n;
         n.deOrcamento = pedido.orcamento.pedidoDeOrcamento;
         n.numeroDigitado = pedido.cabecalho.codPedido;
-        x.numero = shell::FZeroEsquerda(
-            QString::number(PedidoCBeforeInsert(c, x.filial, FCarregaFontesNumeracao(c, x.filial), n)), 8);
+        x.numero = shell::FZeroEsquerda(QString::number(PedidoCBeforeInsert(c, x.filial, fontes, n)), 8);
         gravaCabecalhoInclusao(x);
     } else if (gravacao.opcao == u"A") {
         x.numero = shell::FZeroEsquerda(pedido.cabecalho.codPedido.trimmed(), 8);
@@ -864,6 +867,8 @@ QString FGravaPedidoBalcao(db::Conexao &conexao, const shell::Sessao &sessao, co
     if (conexao.emTransacao())
         throw db::ErroUso(QStringLiteral("PGravaPedido: já existe uma transação aberta nesta conexão."));
     try {
+        const shell::ParametrosLidosUmaVez parametros(conexao, {"PARAFAT", "PARACAD", "PARATLM"});
+        const db::Conexao::GuardaComandos guarda(conexao);
         // A lock conflict rolls the whole save back and runs it again, its numbering included:
         // another workstation's save is no reason to refuse this one.
         QString numero;

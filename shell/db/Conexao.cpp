@@ -188,6 +188,10 @@ struct EstadoConexao
     // which the engine counts as committed: kept open, it holds back no garbage collection).
     std::map<QString, std::unique_ptr<Comando>> leituras;
     ITransaction *traLeitura = nullptr;
+    // GuardaComandos: the statements kept, each with when it was last used.
+    int guardaComandos = 0;
+    std::map<QString, std::pair<std::unique_ptr<Comando>, std::uint64_t>> guardados;
+    std::uint64_t usoGuardados = 0;
 
     ITransaction *leitura()
     {
@@ -303,6 +307,7 @@ void Conexao::desconectar()
     m_estado.reset();
     // The kept reads hold the state themselves: freed here, before the detach.
     estado->leituras.clear();
+    estado->guardados.clear();
     Status st;
     if (estado->traLeitura) {
         try {
@@ -579,10 +584,50 @@ void bindTodos(Comando &c, ListaParametros parametros)
     for (const auto &[nome, valor] : parametros)
         c.bind(nome, valor);
 }
+
+constexpr std::size_t kMaxGuardados = 160;
+
+// The kept statement of that text, with every parameter back to NULL; null outside a
+// GuardaComandos or an explicit transaction.
+Comando *guardado(Conexao &conexao, EstadoConexao &e, const QString &sql)
+{
+    if (e.guardaComandos == 0 || !e.tra)
+        return nullptr;
+    auto it = e.guardados.find(sql);
+    if (it == e.guardados.end()) {
+        if (e.guardados.size() >= kMaxGuardados)
+            e.guardados.erase(
+                std::min_element(e.guardados.begin(), e.guardados.end(), [](const auto &a, const auto &b) {
+                    return a.second.second < b.second.second;
+                }));
+        it = e.guardados.emplace(sql, std::pair{std::make_unique<Comando>(conexao, sql), 0}).first;
+    }
+    it->second.second = ++e.usoGuardados;
+    Comando *c = it->second.first.get();
+    c->limparParametros();
+    return c;
+}
 } // namespace
+
+Conexao::GuardaComandos::GuardaComandos(Conexao &conexao) : m_estado(conexao.estado())
+{
+    if (m_estado)
+        ++m_estado->guardaComandos;
+}
+
+Conexao::GuardaComandos::~GuardaComandos()
+{
+    if (m_estado)
+        --m_estado->guardaComandos;
+}
 
 Resultado Conexao::consultar(const QString &sql, ListaParametros parametros)
 {
+    if (m_estado)
+        if (Comando *g = guardado(*this, *m_estado, sql)) {
+            bindTodos(*g, parametros);
+            return g->executar();
+        }
     Comando c(*this, sql);
     bindTodos(c, parametros);
     return c.executar();
@@ -590,6 +635,12 @@ Resultado Conexao::consultar(const QString &sql, ListaParametros parametros)
 
 int Conexao::executar(const QString &sql, ListaParametros parametros)
 {
+    if (m_estado)
+        if (Comando *g = guardado(*this, *m_estado, sql)) {
+            bindTodos(*g, parametros);
+            g->executar();
+            return g->linhasAfetadas();
+        }
     Comando c(*this, sql);
     bindTodos(c, parametros);
     c.executar();
@@ -599,6 +650,8 @@ int Conexao::executar(const QString &sql, ListaParametros parametros)
 void Conexao::executarDireto(const QString &sql)
 {
     exigeConectado(m_estado);
+    // A kept statement would hold its tables against this connection's own DDL.
+    m_estado->guardados.clear();
     const QByteArray texto = sql.toUtf8();
     const bool propria = !m_estado->tra;
     ITransaction *t = propria ? chamar([&] { return m_estado->iniciar(); }) : m_estado->tra;

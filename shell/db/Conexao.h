@@ -96,6 +96,22 @@ public:
     private:
         std::shared_ptr<EstadoConexao> m_estado;
     };
+    // While one lives, the statements consultar and executar run inside the explicit transaction
+    // are prepared once for the connection's life and run again from there: through a server a
+    // prepare costs a round trip, paid while the transaction holds rows other workstations wait
+    // on. The least recently used are freed past a bound, all of them on executarDireto (DDL of
+    // this connection) and on disconnecting.
+    class GuardaComandos
+    {
+    public:
+        explicit GuardaComandos(Conexao &conexao);
+        ~GuardaComandos();
+        GuardaComandos(const GuardaComandos &) = delete;
+        GuardaComandos &operator=(const GuardaComandos &) = delete;
+
+    private:
+        std::shared_ptr<EstadoConexao> m_estado;
+    };
     // Changes whenever a transaction starts, so pending work can tell which one it was left in.
     std::uint64_t numeroTransacao() const;
 

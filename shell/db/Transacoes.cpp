@@ -2,7 +2,68 @@
 
 #include "shell/db/QueryBdeDbExpress.h"
 
+#include <map>
+#include <optional>
+
 namespace shell {
+
+namespace {
+
+// A parameter table as one closing read it.
+struct TabelaLida
+{
+    QStringList colunas; // empty: no such table
+    std::optional<db::Linha> linha;
+};
+using MemoriaParametros = std::map<QString, TabelaLida>;
+
+// Each connection's memory while a ParametrosLidosUmaVez lives on it.
+thread_local std::map<const void *, MemoriaParametros> t_memorias;
+
+const TabelaLida &tabelaLida(db::Conexao &conexao, MemoriaParametros &memoria, const QString &tabela)
+{
+    const QString nome = tabela.trimmed().toUpper();
+    auto it = memoria.find(nome);
+    if (it != memoria.end())
+        return it->second;
+    TabelaLida t;
+    try {
+        const db::Resultado r = conexao.consultar(QStringLiteral("SELECT FIRST 1 * FROM ") + nome);
+        t.colunas = r.colunas()->nomes();
+        if (!r.vazio())
+            t.linha = r.primeira();
+    } catch (const db::ErroBanco &) {
+        // A table the schema lacks reads as empty, as its columns do; any other failure stands.
+        if (FExisteTabela(conexao, nome))
+            throw;
+    }
+    return memoria.emplace(nome, std::move(t)).first->second;
+}
+
+} // namespace
+
+ParametrosLidosUmaVez::ParametrosLidosUmaVez(db::Conexao &conexao,
+                                             std::initializer_list<const char *> tabelas)
+{
+    const void *chave = conexao.estado().get();
+    if (t_memorias.count(chave))
+        return;
+    MemoriaParametros &memoria = t_memorias[chave];
+    m_chave = chave;
+    try {
+        for (const char *t : tabelas)
+            tabelaLida(conexao, memoria, QString::fromLatin1(t));
+    } catch (...) {
+        t_memorias.erase(chave);
+        throw;
+    }
+}
+
+ParametrosLidosUmaVez::~ParametrosLidosUmaVez()
+{
+    if (m_chave)
+        t_memorias.erase(m_chave);
+}
 
 void PIniciaTransacao(db::Conexao &conexao)
 {
@@ -48,6 +109,13 @@ bool FExisteCampo(db::Conexao &conexao, const QString &tabela, const QString &ca
 
 QString FValorParametro(db::Conexao &conexao, const QString &tabela, const QString &coluna)
 {
+    if (const auto m = t_memorias.find(conexao.estado().get()); m != t_memorias.end()) {
+        const TabelaLida &t = tabelaLida(conexao, m->second, tabela);
+        const QString nome = coluna.trimmed().toUpper();
+        if (!t.linha || !t.colunas.contains(nome))
+            return {};
+        return t.linha->texto(nome).trimmed();
+    }
     if (!FExisteCampo(conexao, tabela, coluna))
         return {};
     const db::Resultado r =

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 namespace shell {
 
 // The shared transaction helpers: one transaction per connection, read committed. Starting
@@ -37,6 +39,23 @@ bool FParametroSim(db::Conexao &conexao, const QString &tabela, const QString &c
                    LeituraSim leitura = LeituraSim::QualquerCaixa);
 bool FParametroSim(db::Conexao &conexao, const char *tabela, const char *coluna,
                    LeituraSim leitura = LeituraSim::QualquerCaixa);
+// While one lives on a connection, FValorParametro reads each table's first row once, all its
+// columns in one statement, and answers from it: a routine that reads many settings inside a
+// transaction holding shared rows (stock, counters) then reads them before it takes any, and
+// a value another workstation changes meanwhile is seen by the next routine. A second one on the
+// same connection joins the first. `tabelas` are read at once.
+class ParametrosLidosUmaVez
+{
+public:
+    explicit ParametrosLidosUmaVez(db::Conexao &conexao, std::initializer_list<const char *> tabelas = {});
+    ~ParametrosLidosUmaVez();
+    ParametrosLidosUmaVez(const ParametrosLidosUmaVez &) = delete;
+    ParametrosLidosUmaVez &operator=(const ParametrosLidosUmaVez &) = delete;
+
+private:
+    const void *m_chave = nullptr; // the connection's state, while this one owns its memory
+};
+
 // Declared width, in characters, of a text column; -1 for a missing or non-text column.
 int FLarguraCampo(db::Conexao &conexao, const QString &tabela, const QString &campo);
 
