@@ -4,12 +4,24 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace pdv {
 
 QString textoValor(const Decimal &v)
 {
     return shell::FFormataNumero(QStringLiteral("###,###,##0.00"), v).trimmed();
+}
+
+QLineEdit *mostradorValor(QWidget *pai, const char *nome)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    e->setAlignment(Qt::AlignRight);
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("999.999.999,99")) + 16);
+    return e;
 }
 
 QLabel *rotulo(QWidget *pai, const QString &texto, QWidget *campo, const char *nome)

@@ -7,12 +7,16 @@
 class QGridLayout;
 class QLabel;
 class QLayout;
+class QLineEdit;
 class QWidget;
 
 namespace pdv {
 
 // An amount as the closing's tabs show it: thousands grouped, two decimals.
 QString textoValor(const Decimal &v);
+
+// An amount only shown: right-aligned, read-only, never focused.
+QLineEdit *mostradorValor(QWidget *pai, const char *nome);
 
 // A label whose Alt letter reaches `campo`; named when a form shows or hides it.
 QLabel *rotulo(QWidget *pai, const QString &texto, QWidget *campo, const char *nome = nullptr);

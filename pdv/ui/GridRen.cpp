@@ -1,5 +1,6 @@
 #include "GridRen.h"
 
+#include "pdv/ui/GradeCampos.h"
 #include "shell/ui/TecladoDialogo.h"
 
 #include <QFont>
@@ -36,17 +37,6 @@ Cores FCores(CorRentabilidade c)
     return {QColor(0, 128, 0), Qt::white};
 }
 
-QLineEdit *total(QWidget *pai, const char *nome)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    e->setAlignment(Qt::AlignRight);
-    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("999.999.999,99")) + 16);
-    return e;
-}
-
 QGroupBox *grupo(QWidget *pai, const QString &titulo,
                  const std::vector<std::pair<QString, QLineEdit *>> &campos)
 {
@@ -79,14 +69,14 @@ TFGridRen::TFGridRen(QWidget *parent) : QDialog(parent)
     Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     layout->addWidget(Grid, 1);
 
-    edTotVenda = total(this, "edTotVenda");
-    edTotCusto = total(this, "edTotCusto");
-    edCustoAquisicao = total(this, "edCustoAquisicao");
-    edCustoVenda = total(this, "edCustoVenda");
-    edMargemBrt = total(this, "edMargemBrt");
-    edMargemOp = total(this, "edMargemOp");
-    edPercentBruto = total(this, "edPercentBruto");
-    edPercentOp = total(this, "edPercentOp");
+    edTotVenda = mostradorValor(this, "edTotVenda");
+    edTotCusto = mostradorValor(this, "edTotCusto");
+    edCustoAquisicao = mostradorValor(this, "edCustoAquisicao");
+    edCustoVenda = mostradorValor(this, "edCustoVenda");
+    edMargemBrt = mostradorValor(this, "edMargemBrt");
+    edMargemOp = mostradorValor(this, "edMargemOp");
+    edPercentBruto = mostradorValor(this, "edPercentBruto");
+    edPercentOp = mostradorValor(this, "edPercentOp");
     auto *totais = new QHBoxLayout;
     totais->addWidget(
         grupo(this, QStringLiteral("Faturamento"),

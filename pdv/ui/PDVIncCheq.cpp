@@ -1,5 +1,6 @@
 #include "PDVIncCheq.h"
 
+#include "pdv/ui/GradeCampos.h"
 #include "security/ui/SenhaGerente.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
@@ -62,17 +63,6 @@ QLineEdit *numero(QWidget *pai, const char *nome, int largura)
     return e;
 }
 
-QLineEdit *total(QWidget *pai, const char *nome)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    e->setAlignment(Qt::AlignRight);
-    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("999.999.999,99")) + 16);
-    return e;
-}
-
 void aviso(const QString &texto)
 {
     shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"), texto);
@@ -128,9 +118,9 @@ TFPDVIncCheq::TFPDVIncCheq(ClosingState &estado, db::Conexao &conexao, const she
     layout->addWidget(LbSairGrade);
 
     auto *totais = new QHBoxLayout;
-    NumTotal = total(this, "NumTotal");
-    NumTotalCheq = total(this, "NumTotalCheq");
-    NumRest = total(this, "NumRest");
+    NumTotal = mostradorValor(this, "NumTotal");
+    NumTotalCheq = mostradorValor(this, "NumTotalCheq");
+    NumRest = mostradorValor(this, "NumRest");
     totais->addWidget(new QLabel(QStringLiteral("Vlr. Total:"), this));
     totais->addWidget(NumTotal);
     totais->addWidget(new QLabel(QStringLiteral("Total Cheques:"), this));
