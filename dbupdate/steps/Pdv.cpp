@@ -364,6 +364,43 @@ void formaOrcamento(Esquema &e)
     e.campos(QStringLiteral("ORCCABE"), {{"CODFORMA", "VARCHAR2"}});
 }
 
+// The finance companies, their plans (34 coefficients: the first instalment 15 days early to 150
+// days late, in steps of 5) and the financing of a sale or a quote.
+void financiamentoEncerramento(Esquema &e)
+{
+    e.campos(QStringLiteral("FINANCEIRA"),
+             {{"DESCRICAO", "VARCHAR40"}, {"GERACXA", "VARCHAR1"}, {"CODEMPRESACXA", "VARCHAR2"}});
+    e.campos(QStringLiteral("PLANOSFINANC"), {{"TAC", "NUMERICO"},
+                                              {"TACLOJA", "NUMERICO"},
+                                              {"RETENCAOLIMITEALEMMAXIMO", "NUMERICO"},
+                                              {"TAXAAM", "NUMERICO"},
+                                              {"TAXACOBRADA", "NUMERICO"}});
+    for (int dias = -15; dias <= 150; dias += 5) {
+        const QString coluna = dias < 0    ? QStringLiteral("COEFICIENTEMENOS%1").arg(-dias)
+                               : dias == 0 ? QStringLiteral("COEFICIENTE00")
+                                           : QStringLiteral("COEFICIENTEMAIS%1").arg(dias);
+        e.campo(QStringLiteral("PLANOSFINANC"), coluna, QStringLiteral("NUMERICO"), QStringLiteral("0"));
+    }
+    e.tabela(
+        QStringLiteral("FINANCIAMENTO"),
+        QStringLiteral("CODEMPRESA VARCHAR2 NOT NULL, CODVENDA VARCHAR8 NOT NULL, TIPOVENDA VARCHAR2 NOT "
+                       "NULL, CONSTRAINT PK_FINANCIAMENTO PRIMARY KEY (CODEMPRESA, CODVENDA, TIPOVENDA)"),
+        {{"CODFINANCEIRA", "VARCHAR4"},
+         {"CODPLANO", "VARCHAR4"},
+         {"VALORFINANCIADO", "NUMERICO"},
+         {"VALORENTRADA", "NUMERICO"},
+         {"VALORMENSALIDADE", "NUMERICO"},
+         {"DATAFINANCIAMENTO", "DATA"},
+         {"DATAENTRADA", "DATA"},
+         {"SEGUROFINANCIAMENTO", "NUMERICO"},
+         {"DESCFORMAPGTO", "VARCHAR20"},
+         {"NUMPRESTACOES", "INTEIRO"},
+         {"VALORRETENCAO", "NUMERICO"},
+         {"VALORRECEBER", "NUMERICO"},
+         {"TAC", "NUMERICO"},
+         {"TACLOJA", "NUMERICO"}});
+}
+
 } // namespace
 
 std::vector<Passo> passosPdv()
@@ -393,6 +430,7 @@ std::vector<Passo> passosPdv()
         {QStringLiteral("Pdv_ChequesEncerramento"), chequesEncerramento},
         {QStringLiteral("Pdv_ContabilidadeEncerramento"), contabilidadeEncerramento},
         {QStringLiteral("Pdv_FormaOrcamento"), formaOrcamento},
+        {QStringLiteral("Pdv_FinanciamentoEncerramento"), financiamentoEncerramento},
     };
 }
 

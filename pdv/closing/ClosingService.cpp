@@ -593,6 +593,8 @@ ResultadoFechamento ClosingService::close(ClosingState &estado, const CamposEnce
     p.trocoParaCredito = campos.trocoParaCredito;
     p.vlrFinanciar = estado.DadosFinanc.VlrFinanciar;
     p.financiamento = estado.DadosFinanc;
+    p.numPrestacoes = estado.NumPrestacoes;
+    p.mensalidadeCalculada = estado.MensalidadeCalculada;
     p.vlrFinanciamentoLiquido = campos.vlrFinanciamentoLiquido;
     p.observacao = obs.texto.split(u'\n');
     p.codCliente = campos.codCliente;

@@ -45,6 +45,8 @@ struct PagamentoEncerramento
     bool trocoParaCredito = false; // the change decision: the change becomes a customer credit
     Decimal vlrFinanciar, vlrFinanciamentoLiquido;
     DadosFinanciamento financiamento; // DadosFinanc: its receivables are the finance company's
+    int numPrestacoes = 0;            // the plan's payments, the down payment included
+    Decimal mensalidadeCalculada;     // the monthly value computed for the plan
     QStringList observacao;
     QString codCliente, codClienteCheque, codPrazo;
     ConvenioEncerramento convenio;
