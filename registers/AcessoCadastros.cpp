@@ -256,6 +256,17 @@ const char *const kColunasOperacao =
 
 } // namespace
 
+db::Resultado FAbrePlanoFinanciamento(db::Conexao &conexao, const QString &codFinanceira,
+                                      const QString &codFormaPgto, const QString &codPlano)
+{
+    return conexao.consultar(
+        QStringLiteral("SELECT * FROM PLANOSFINANC WHERE CODFINANCEIRA = :F AND CODFORMAPGTO = :P AND "
+                       "CODPLANO = :C"),
+        {{QStringLiteral("F"), codFinanceira.trimmed()},
+         {QStringLiteral("P"), codFormaPgto},
+         {QStringLiteral("C"), codPlano.trimmed()}});
+}
+
 std::optional<OperacaoCadastrada> FOperacaoCadastrada(db::Conexao &conexao, const QString &codOper)
 {
     const db::Resultado r = conexao.consultar(

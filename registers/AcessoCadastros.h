@@ -122,6 +122,10 @@ std::vector<OperacaoCadastrada> FOperacoesCadastradas(db::Conexao &conexao);
 std::vector<OperacaoCadastrada> FOperacoesVendaPdv(db::Conexao &conexao, const QStringList &codigos);
 // The exchange operation updates stock as the default one does; inside the caller's transaction.
 void PCopiaAtualizaEstoque(db::Conexao &conexao, const QString &deOperacao, const QString &paraOperacao);
+// A finance company's plan (PLANOSFINANC) by company, payment form ("01" carnê, "02" cheque, "03"
+// card) and plan code: its row, empty when not registered.
+db::Resultado FAbrePlanoFinanciamento(db::Conexao &conexao, const QString &codFinanceira,
+                                      const QString &codFormaPgto, const QString &codPlano);
 // Document types (TIPODOC) and bank-movement types (TIPOLAN), by code.
 CodigosDescricoes FTiposDocumento(db::Conexao &conexao);
 CodigosDescricoes FTiposLancamento(db::Conexao &conexao);

@@ -128,9 +128,8 @@ std::vector<FinanceiraCadastrada> FFinanceiras(db::Conexao &conexao)
 std::optional<PlanoFinanciamento> FLocalizaPlano(db::Conexao &conexao, const QString &codFinanceira,
                                                  const QString &codFormaPgto, const QString &codPlano)
 {
-    const db::Resultado r = conexao.consultar(
-        Q("SELECT * FROM PLANOSFINANC WHERE CODFINANCEIRA = :F AND CODFORMAPGTO = :P AND CODPLANO = :C"),
-        {{Q("F"), codFinanceira.trimmed()}, {Q("P"), codFormaPgto}, {Q("C"), codPlano.trimmed()}});
+    const db::Resultado r =
+        cadastros::FAbrePlanoFinanciamento(conexao, codFinanceira, codFormaPgto, codPlano);
     if (r.vazio())
         return std::nullopt;
     const db::Linha &l = r.primeira();
