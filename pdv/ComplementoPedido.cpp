@@ -2,11 +2,28 @@
 
 #include "pdv/PedidoBalcao.h"
 #include "pdv/SqlPdv.h"
+#include "products/Produto.h"
 #include "shell/texto/Funcoes.h"
 
 #include <algorithm>
 
 namespace pdv {
+
+namespace {
+// A record's grade as written: blank is the standard grade.
+QString gradeReceituario(const QString &g)
+{
+    return g.trimmed().isEmpty() ? QStringLiteral("0000") : g.trimmed().left(4);
+}
+
+bool temReceituario(const PedidoBalcao &pedido, const QString &codProd, const QString &codGrade)
+{
+    return std::any_of(pedido.receituarios.begin(), pedido.receituarios.end(), [&](const ReceituarioItem &r) {
+        return !r.numReceituario.trimmed().isEmpty() && r.codProd == codProd &&
+               gradeReceituario(r.codGrade) == gradeReceituario(codGrade);
+    });
+}
+} // namespace
 
 void PTotalizaPedidoCI(const EscopoTransacao &escopo, const QString &codEmpresa, const QString &tipoPedido,
                        const QString &codPedido, const QString &codCliente)
@@ -83,9 +100,7 @@ void PGravaCOMPPEDIDOC(const EscopoTransacao &escopo, const QString &codEmpresa,
 void PGravaReceituarios(const EscopoTransacao &escopo, const QString &codEmpresa, const QString &codPedido,
                         const PedidoBalcao &pedido)
 {
-    auto grade = [](const QString &g) {
-        return g.trimmed().isEmpty() ? QStringLiteral("0000") : g.trimmed().left(4);
-    };
+    const auto grade = gradeReceituario;
     for (const ReceituarioItem &r : pedido.receituarios) {
         if (r.numReceituario.trimmed().isEmpty() ||
             std::none_of(pedido.itens.begin(), pedido.itens.end(), [&](const ItemPedido &i) {
@@ -104,6 +119,16 @@ void PGravaReceituarios(const EscopoTransacao &escopo, const QString &codEmpresa
                  {QStringLiteral("G"), grade(r.codGrade)},
                  {QStringLiteral("N"), r.numReceituario.trimmed()}});
     }
+}
+
+bool FValidaReceituario(db::Conexao &conexao, bool controleReceituario, const PedidoBalcao &pedido)
+{
+    if (!controleReceituario)
+        return true;
+    return std::all_of(pedido.itens.begin(), pedido.itens.end(), [&](const ItemPedido &i) {
+        return i.codProd.trimmed().isEmpty() || temReceituario(pedido, i.codProd, i.codGrade) ||
+               !produtos::FExigeReceituario(conexao, i.codProd);
+    });
 }
 
 } // namespace pdv

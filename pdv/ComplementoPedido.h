@@ -29,4 +29,11 @@ void PGravaCOMPPEDIDOC(const EscopoTransacao &escopo, const QString &codEmpresa,
 void PGravaReceituarios(const EscopoTransacao &escopo, const QString &codEmpresa, const QString &codPedido,
                         const PedidoBalcao &pedido);
 
+// FValidaReceituario: with PARAFAT.CONTROLERECEITUARIO "S" (controleReceituario), false when an item
+// whose product needs a prescription record has no number for its product and grade.
+bool FValidaReceituario(db::Conexao &conexao, bool controleReceituario, const PedidoBalcao &pedido);
+inline const QString kMsgSemReceituario =
+    QStringLiteral("Existem produtos que requerem receituário e o mesmo não foi informado.\rO pedido não "
+                   "poderá ser faturado.");
+
 } // namespace pdv

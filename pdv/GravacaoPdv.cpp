@@ -218,6 +218,7 @@ ParametrosGravacaoPdv FCarregaParametrosGravacao(db::Conexao &conexao, const she
     p.baixaEstGrvPdv = shell::FParametroSim(conexao, "PARATLM", "BAIXAESTGRVPDV");
     p.validarMultiplos = shell::FParametroSim(conexao, "PARAPDV", "VALIDARMULTIPLOS");
     p.avisaLimCredF10 = shell::FParametroSim(conexao, "PARAPDV", "AVISALIMCREDF10");
+    p.controleReceituario = shell::FParametroSim(conexao, "PARAFAT", "CONTROLERECEITUARIO");
     p.faturamento = FCarregaParametrosFaturamento(conexao, sessao);
     return p;
 }
@@ -257,6 +258,10 @@ ResultadoGravacao FChecaGravacaoPdv(db::Conexao &conexao, const shell::Sessao &s
     if (g.pedido.itens.empty() || g.pedido.itens.front().codProd.trimmed().isEmpty())
         return recusa(QStringLiteral("Não há produtos digitados. Impossível a gravação."),
                       TipoMensagem::Aviso, AcaoGravacao::FocaGrade, QStringLiteral("GridPDV"));
+    // Step 14: F11 bills, so the prescription records must be there.
+    if (f11 && !FValidaReceituario(conexao, p.controleReceituario, g.pedido))
+        return recusa(kMsgSemReceituario, TipoMensagem::Aviso, AcaoGravacao::FocaGrade,
+                      QStringLiteral("GridPDV"));
     // Step 15: stock leaves on saving, so the operation must move it.
     if ((!f11 || !faturaNoF11) && p.baixaEstGrvPdv) {
         const auto oper = cadastros::FOperacaoCadastrada(conexao, h.codOper);

@@ -36,6 +36,7 @@ struct ParametrosGravacaoPdv
     bool baixaEstGrvPdv = false;   // PARATLM.BAIXAESTGRVPDV
     bool validarMultiplos = false; // PARAPDV.VALIDARMULTIPLOS
     bool avisaLimCredF10 = false;  // PARAPDV.AVISALIMCREDF10: the client's credit data shown first
+    bool controleReceituario = false; // PARAFAT.CONTROLERECEITUARIO: F11 needs the prescription records
     ParametrosFaturamentoPdv faturamento;
 };
 ParametrosGravacaoPdv FCarregaParametrosGravacao(db::Conexao &conexao, const shell::Sessao &sessao);

@@ -38,6 +38,7 @@ ParametrosTelaPedido FCarregaParametrosTela(db::Conexao &conexao, const shell::S
     p.davSomenteImpFiscal = FCarregaFontesNumeracao(conexao, sessao.CodEmpresaAtual).importaPedidoEcf &&
                             shell::FParametroSim(conexao, "PARATLM", "IMPRIMEDAVIMPFISCAL");
     p.alteraPdvImp = shell::FParametroSim(conexao, "PARAFAT", "ALTERAPDVIMP");
+    p.controleReceituario = shell::FParametroSim(conexao, "PARAFAT", "CONTROLERECEITUARIO");
     p.infTVenda = shell::FParametroSim(conexao, "PARAFAT", "INFTVENDA") &&
                   !conexao.consultar(QStringLiteral("SELECT FIRST 1 CODTVENDA FROM TIPOVENDA")).vazio();
     p.selecionaCodOper = shell::FParametroSim(conexao, "PARATLM", "SELECIONACODOPERPDV");

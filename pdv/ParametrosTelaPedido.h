@@ -37,6 +37,8 @@ struct ParametrosTelaPedido
     // PARAFAT.ALTERAPDVIMP "S" (an older base may lack the column): an imported reservation or an
     // order from a quote keeps its header locked.
     bool alteraPdvImp = false;
+    // PARAFAT.CONTROLERECEITUARIO "S": F12 refuses an order whose products lack their prescription record.
+    bool controleReceituario = false;
     // The header rows the parameters show: the sale type (PARAFAT.INFTVENDA "S" with sale types
     // registered), the operation (PARATLM.SELECIONACODOPERPDV), the professional
     // (PARAPDV.MOSTRAPROFISSIONAL), the carrier (PARAFAT.USATRANSPT), the second seller

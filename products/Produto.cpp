@@ -195,6 +195,14 @@ bool FFamiliaExigeReceitas(db::Conexao &conexao, const QString &codProd)
     return !r.vazio() && r.primeira().inteiro(u"RECEITASOBRIGATORIAS") == 1;
 }
 
+bool FExigeReceituario(db::Conexao &conexao, const QString &codProd)
+{
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral("SELECT CONTROLERECEITUARIO FROM PRODUTODETALHE WHERE CODPROD = :PPROD"),
+        {{QStringLiteral("PPROD"), codProd}});
+    return !r.vazio() && r.primeira().texto(u"CONTROLERECEITUARIO").trimmed().toUpper() == u"S";
+}
+
 void PMarcaControleGrade(db::Conexao &conexao, const QString &codProd)
 {
     conexao.executar(QStringLiteral("UPDATE PRODUTO SET GRADE = 1 WHERE CODPROD = :PPROD"),

@@ -100,6 +100,9 @@ std::vector<ProdutoBalanca> FProdutosPorInicioReferencia(db::Conexao &conexao, c
 
 // Whether the product's family asks for prescriptions (FAMILIA.RECEITASOBRIGATORIAS 1).
 bool FFamiliaExigeReceitas(db::Conexao &conexao, const QString &codProd);
+// Whether a sale of the product needs a prescription record (PRODUTODETALHE.CONTROLERECEITUARIO "S");
+// a product without a detail row does not.
+bool FExigeReceituario(db::Conexao &conexao, const QString &codProd);
 
 // Marks the product as kept by grades (a tank is a grade of its fuel); in the caller's transaction.
 void PMarcaControleGrade(db::Conexao &conexao, const QString &codProd);

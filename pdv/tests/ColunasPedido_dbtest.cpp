@@ -192,4 +192,40 @@ TEST_F(ColunasPedidoTest, ReceituariosDosItens)
               QStringList({S("000011|REC2")}));
 }
 
+// A product that asks for a prescription record needs one for its product and grade; a blank grade is
+// the standard one.
+TEST_F(ColunasPedidoTest, ValidaReceituario)
+{
+    cadastroProduto("000012");
+    exec("INSERT INTO PRODUTODETALHE (CODPROD, CONTROLERECEITUARIO) VALUES ('000010', 'S')");
+    exec("INSERT INTO PRODUTODETALHE (CODPROD, CONTROLERECEITUARIO) VALUES ('000012', 'N')");
+    struct Caso
+    {
+        const char *nome;
+        bool controle;
+        const char *codProd, *grade;
+        std::vector<ReceituarioItem> receituarios;
+        bool aceito;
+    };
+    const Caso casos[] = {
+        {"controle desligado", false, "000010", "0000", {}, true},
+        {"produto sem detalhe", true, "000011", "0000", {}, true},
+        {"produto que não exige", true, "000012", "0000", {}, true},
+        {"exige e tem", true, "000010", "0000", {{S("000010"), S("0000"), S("REC1")}}, true},
+        {"grade em branco é a padrão", true, "000010", "", {{S("000010"), S("0000"), S("REC1")}}, true},
+        {"exige e não tem", true, "000010", "0000", {}, false},
+        {"número em branco", true, "000010", "0000", {{S("000010"), S("0000"), S("  ")}}, false},
+        {"de outra grade", true, "000010", "0002", {{S("000010"), S("0001"), S("REC1")}}, false},
+        {"de outro produto", true, "000010", "0000", {{S("000011"), S("0000"), S("REC1")}}, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        PedidoBalcao p = novo();
+        p.itens = {itemPedido("000011", "1"), itemPedido(c.codProd, "1")};
+        p.itens.back().codGrade = QString::fromLatin1(c.grade);
+        p.receituarios = c.receituarios;
+        EXPECT_EQ(FValidaReceituario(*cx, c.controle, p), c.aceito);
+    }
+}
+
 } // namespace

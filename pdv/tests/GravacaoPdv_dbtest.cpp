@@ -400,6 +400,32 @@ TEST_F(GravacaoPdvTest, ChecagensDeCreditoEstoqueEItens)
     EXPECT_EQ(gravado(), nadaGravado());
 }
 
+// F11 bills, so it refuses an order whose product lacks its prescription record; F10 only saves. A
+// base without the setting's column does not control them.
+TEST_F(GravacaoPdvTest, F11ExigeReceituario)
+{
+    exec("INSERT INTO PRODUTODETALHE (CODPROD, CONTROLERECEITUARIO) VALUES ('000011', 'S')");
+    parametro("PARAFAT", "CONTROLERECEITUARIO", "S");
+    const auto checa = [&](BotaoGravacao botao, std::vector<ReceituarioItem> receituarios = {}) {
+        PedidoAGravar g = pedido("000", "00000007", botao);
+        g.pedido.receituarios = std::move(receituarios);
+        return FChecaGravacaoPdv(*cx, sessao, FCarregaParametrosGravacao(*cx, sessao), g);
+    };
+    const ResultadoGravacao r = checa(BotaoGravacao::Gravar);
+    EXPECT_EQ(r.texto,
+              S("Existem produtos que requerem receituário e o mesmo não foi informado.\rO pedido não "
+                "poderá ser faturado."));
+    EXPECT_EQ(r.acao, AcaoGravacao::FocaGrade);
+    EXPECT_FALSE(checa(BotaoGravacao::Gravar, {{S("000011"), S("0000"), S("R-1")}}).recusada());
+    EXPECT_FALSE(checa(BotaoGravacao::SoGrava).recusada());
+    PedidoAGravar g = pedido();
+    EXPECT_TRUE(grava(g).recusada());
+    EXPECT_EQ(gravado(), nadaGravado());
+
+    exec("ALTER TABLE PARAFAT DROP CONTROLERECEITUARIO");
+    EXPECT_FALSE(checa(BotaoGravacao::Gravar).recusada());
+}
+
 // A transaction left open on the connection by other code is reported and left to its owner: the
 // save neither writes inside it nor commits it.
 TEST_F(GravacaoPdvTest, TransacaoAbertaNaoEConfirmadaPelaGravacao)

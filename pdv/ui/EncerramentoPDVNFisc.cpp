@@ -3,6 +3,7 @@
 #include "PDVNFisc.h"
 
 #include "pdv/CabecalhoPedido.h"
+#include "pdv/ComplementoPedido.h"
 #include "pdv/closing/ClosingDialog.h"
 #include "pdv/closing/ClosingHandOff.h"
 #include "pdv/ui/CabecalhoTela.h"
@@ -54,12 +55,19 @@ bool TFPDVNFisc::FChecaFaturamento(PedidoBalcao &pedido)
         }
     }
     pedido = FPedidoDaTela();
-    if (m_modelo.estado() == EstadoPedido::Consulta && m_pedido)
+    if (m_modelo.estado() == EstadoPedido::Consulta && m_pedido) {
         pedido.estBaixado = m_pedido->estBaixado;
+        pedido.receituarios = m_pedido->receituarios;
+    }
     if (!FChecaRepetidosTela(pedido))
         return false;
     if (FLinhaDaGrade(0).codProd.isEmpty() || pedido.itens.empty()) {
         aviso(S("Não há produtos digitados. Impossível a gravação."));
+        GridPDV->setFocus();
+        return false;
+    }
+    if (!FValidaReceituario(m_conexao, m_param.controleReceituario, pedido)) {
+        aviso(kMsgSemReceituario);
         GridPDV->setFocus();
         return false;
     }
@@ -69,8 +77,10 @@ bool TFPDVNFisc::FChecaFaturamento(PedidoBalcao &pedido)
         return false;
     pedido = FPedidoDaTela(); // with the codes the checks completed
     pedido.cabecalho.codOper = FCodOperTela(*this, m_conexao, sessao());
-    if (m_modelo.estado() == EstadoPedido::Consulta && m_pedido)
+    if (m_modelo.estado() == EstadoPedido::Consulta && m_pedido) {
         pedido.estBaixado = m_pedido->estBaixado;
+        pedido.receituarios = m_pedido->receituarios;
+    }
     if (shell::FParametroSim(m_conexao, "PARATLM", "GERARRECDATAENTREGA") && DataEntrega->isVisible() &&
         !pedido.cabecalho.dataEntrega.isValid()) {
         aviso(S("Preencha o campo Data de Entrega."));
@@ -139,9 +149,11 @@ bool TFPDVNFisc::FChecaFaturamento(PedidoBalcao &pedido)
     {
         const QString codOper = pedido.cabecalho.codOper;
         const auto estBaixado = pedido.estBaixado;
+        auto receituarios = std::move(pedido.receituarios);
         pedido = FPedidoDaTela();
         pedido.cabecalho.codOper = codOper;
         pedido.estBaixado = estBaixado;
+        pedido.receituarios = std::move(receituarios);
     }
     PFinalBotoesDesab();
     if (!FConfEstPrecoTela(pedido)) {

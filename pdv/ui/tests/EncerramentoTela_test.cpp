@@ -115,6 +115,27 @@ TEST_F(EncerramentoTelaTest, F12DaGradeAbreNoDinheiroECemDaOTroco)
     EXPECT_EQ(celula(0, ColCodigo), QString());
 }
 
+// A product that asks for a prescription record, sold without one: F12 refuses and the order stays
+// on the screen with its lines.
+TEST_F(EncerramentoTelaTest, F12SemReceituarioFicaNoPedido)
+{
+    parametro("PARAFAT", "CONTROLERECEITUARIO", "S");
+    cx->executar(S("INSERT INTO PRODUTODETALHE (CODPROD, CONTROLERECEITUARIO) VALUES ('000007', 'S')"));
+    vendaDeDoisItens();
+    mensagens.limpa();
+    EXPECT_FALSE(
+        encerraPelaGrade([](TFPDVEnc &) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }));
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_EQ(mensagens.mensagens().front().texto,
+              S("Existem produtos que requerem receituário e o mesmo não foi informado.\rO pedido não "
+                "poderá ser faturado."));
+    mensagens.limpa();
+    EXPECT_EQ(encerrou, 0);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->modelo().estado(), EstadoPedido::Inclusao);
+    EXPECT_EQ(celula(0, ColCodigo), S("000007"));
+}
+
 // A release password the screen holds for this F12 is cleared by Esc on the closing, so the next F12
 // asks for it again; the field stays where it was.
 TEST_F(EncerramentoTelaTest, EscNoEncerramentoLimpaASenhaDeLiberacaoDaTela)
