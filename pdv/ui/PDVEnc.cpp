@@ -9,9 +9,11 @@
 #include "pdv/closing/ConvenioEncerramento.h"
 #include "pdv/closing/CreditosEncerramento.h"
 #include "pdv/closing/DepositoEncerramento.h"
+#include "pdv/closing/FinanciamentoEncerramento.h"
 #include "pdv/closing/FormasPagamentoEncerramento.h"
 #include "pdv/closing/ReceberEncerramento.h"
 #include "pdv/ui/DepositoEncerramentoTela.h"
+#include "pdv/ui/FinanciamentoEncerramentoTela.h"
 #include "pdv/ui/GradeCampos.h"
 #include "pdv/ui/PainelCheque.h"
 #include "pdv/ui/PainelConvenio.h"
@@ -279,6 +281,14 @@ void TFPDVEnc::criaControles()
         PMostraValores();
         Entrada->setFocus();
     };
+    PainelFin = new FinanciamentoEncerramentoTela(m_conexao, m_estado);
+    (new QVBoxLayout(TabFinanciamento->findChild<QFrame *>(QStringLiteral("TabFinanciamentoQuadro"))))
+        ->addWidget(PainelFin);
+    PainelFin->aoConfirmar = PainelFin->aoCancelar = [this] {
+        PVoltaEncerramento();
+        PMostraValores();
+        Entrada->setFocus();
+    };
     raiz->addWidget(PageEnc, 1);
 
     QWidget *t = TabEncerra;
@@ -445,7 +455,13 @@ void TFPDVEnc::criaControles()
     });
     connect(BtReceber, &QPushButton::clicked, this, [this] { receber->BtReceberClick(); });
     connect(btProposta, &QPushButton::clicked, this, [this] { PMostraAba(TabProposta); });
-    connect(btFinanciamento, &QPushButton::clicked, this, [this] { PMostraAba(TabFinanciamento); });
+    connect(btFinanciamento, &QPushButton::clicked, this, [this] {
+        if (!PainelFin->abre())
+            return;
+        PMostraAba(TabFinanciamento);
+        BtLimpar->setEnabled(false);
+        PainelFin->CodFinanc->setFocus();
+    });
     connect(BtDeposito, &QPushButton::clicked, this, &TFPDVEnc::BtDepositoClick);
     // F2 cleans only the closing tab.
     connect(PageEnc, &QTabWidget::currentChanged, this,
@@ -468,6 +484,7 @@ void TFPDVEnc::criaTeclas()
     PainelConv->ligaTeclas(*m_teclado);
     PainelCh->ligaTeclas(*m_teclado);
     PainelDep->ligaTeclas(*m_teclado);
+    PainelFin->ligaTeclas(*m_teclado);
     m_teclado->tecla(Qt::Key_F2, [this] { return teclaF(BtLimpar, false); });
     m_teclado->tecla(Qt::Key_F5, [this] { return teclaF(btProposta, false); });
     m_teclado->tecla(Qt::Key_F6, [this] { return teclaF(BtConvenio, false); });
@@ -790,6 +807,7 @@ void TFPDVEnc::BtOkEncerraClick()
     campos.pagamentoAposGravar =
         campos.pagamentoAposGravar || PainelConv->pagamentoAposGravar() || PainelCh->pagamentoAposGravar();
     campos.deposito = PainelDep->dados();
+    campos.vlrFinanciamentoLiquido = FValorFinanciamentoLiquido(m_conexao, m_estado, false);
     const DestinoTroco destino =
         FDestinoTrocoEncerramento(m_conexao, m_estado, m_dados.codCliente, [](const QString &p) {
             return shell::confirma(QStringLiteral("Confirmação"), p);
@@ -1040,6 +1058,7 @@ FechaVenda FFechaVendaServico(db::Conexao &conexao)
         };
         registraConvenios(servico, respostas.pergunta);
         registraCheques(servico, respostas.pergunta);
+        registraFinanciamento(servico, respostas.pergunta);
         servico.registraVerificacao(
             VerificacaoEncerramento::FormasPagamento,
             FVerificacaoFormasPagamento([&conexao](const QString &aviso, const QString &motivo) {

@@ -30,6 +30,7 @@ class TecladoDialogo;
 namespace pdv {
 
 class DepositoEncerramentoTela;
+class FinanciamentoEncerramentoTela;
 class PainelConvenio;
 class PainelCheque;
 class AbaReceber;
@@ -136,9 +137,10 @@ public:
     QWidget *TabDeposito = nullptr;
     QWidget *TabProposta = nullptr;
     QWidget *TabFinanciamento = nullptr;
-    PainelConvenio *PainelConv = nullptr;          // the agreement tab's fields
-    PainelCheque *PainelCh = nullptr;              // the cheque tab's fields
-    DepositoEncerramentoTela *PainelDep = nullptr; // the deposit tab's fields
+    PainelConvenio *PainelConv = nullptr;               // the agreement tab's fields
+    PainelCheque *PainelCh = nullptr;                   // the cheque tab's fields
+    DepositoEncerramentoTela *PainelDep = nullptr;      // the deposit tab's fields
+    FinanciamentoEncerramentoTela *PainelFin = nullptr; // the financing tab's fields
 
     // Encerramento.
     QLineEdit *TotalGeral = nullptr;
