@@ -145,9 +145,13 @@ FinanciamentoEncerramentoTela::FinanciamentoEncerramentoTela(db::Conexao &conexa
     g.proxima();
     g.campo(QStringLiteral("&Valor Financ."), VlrFinanciar).campo(QStringLiteral("Tac"), Tac, 2);
     g.campo(QStringLiteral("Tac Loja"), TacLoja, 4).proxima();
-    g.junto(ChSeguro, 0);
-    LabelSeguro = rotulo(this, QStringLiteral("...Valor"), VlrSeguro, "LabelSeguro");
-    g.grade()->addWidget(LabelSeguro, 3, 0, Qt::AlignRight);
+    auto *seguro = new QWidget(this);
+    auto *ls = new QHBoxLayout(seguro);
+    ls->setContentsMargins(0, 0, 0, 0);
+    ls->addWidget(ChSeguro);
+    LabelSeguro = rotulo(seguro, QStringLiteral("...Valor"), VlrSeguro, "LabelSeguro");
+    ls->addWidget(LabelSeguro);
+    g.junto(seguro, 0);
     g.junto(VlrSeguro, 1);
     g.campo(QStringLiteral("Total a Financiar"), TotalFinanc, 2)
         .campo(QStringLiteral("Retenção:"), Retencao, 4);
