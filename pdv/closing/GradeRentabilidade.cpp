@@ -96,4 +96,35 @@ GradeRentabilidade FMontaGradeRentabilidade(const ResultadoRentabilidade &result
     return g;
 }
 
+BotaoRentabilidade FBotaoRentabilidade(const QString &nome)
+{
+    if (nome == QLatin1String("btRent"))
+        return BotaoRentabilidade::Pedido;
+    if (nome == QLatin1String("btRentEncPdv"))
+        return BotaoRentabilidade::Encerramento;
+    return BotaoRentabilidade::Outro;
+}
+
+QString FCodPedidoRentabilidade(const QString &textoCodPedido)
+{
+    return textoCodPedido.mid(2, 8);
+}
+
+VendaRentabilidade FVendaRentabilidade(const PedidoBalcao &pedido, const QDate &dataReceber)
+{
+    VendaRentabilidade v;
+    const CabecalhoPedido &c = pedido.cabecalho;
+    v.codVendedor = c.codVendedor;
+    v.codPrazo = c.codPrazo;
+    v.comissao = c.comissao;
+    v.frete = c.frete;
+    v.dataPedido = c.dataPedido;
+    v.dataReceber = dataReceber;
+    // An empty trailing line of the grid is no line of the sale.
+    for (const ItemPedido &i : pedido.itens)
+        if (!i.codProd.trimmed().isEmpty())
+            v.linhas.push_back({i.codProd, i.descricao, i.quantidade, i.precoUnit});
+    return v;
+}
+
 } // namespace pdv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pdv/PedidoBalcao.h"
 #include "pdv/closing/Rentabilidade.h"
 #include "shell/texto/Decimal.h"
 
@@ -54,5 +55,20 @@ struct GradeRentabilidade
 };
 GradeRentabilidade FMontaGradeRentabilidade(const ResultadoRentabilidade &resultado,
                                             const Decimal &percRentDesejado);
+
+// Which sale a button computes: "btRent" the stored order called up, "btRentEncPdv" the order being
+// closed; any other name none.
+enum class BotaoRentabilidade
+{
+    Pedido,
+    Encerramento,
+    Outro
+};
+BotaoRentabilidade FBotaoRentabilidade(const QString &nome);
+// The stored order's number from the order field's text (its characters 3 to 10).
+QString FCodPedidoRentabilidade(const QString &textoCodPedido);
+// The order being closed as the profitability reads it: the lines with a product code, the
+// header's seller, term, commission, freight and date, the receivables' base date.
+VendaRentabilidade FVendaRentabilidade(const PedidoBalcao &pedido, const QDate &dataReceber);
 
 } // namespace pdv

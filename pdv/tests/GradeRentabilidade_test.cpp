@@ -113,3 +113,35 @@ TEST(GradeRentabilidade, MontaLinhasETotais)
 }
 
 } // namespace
+
+namespace {
+
+TEST(GradeRentabilidade, BotaoNumeroEVenda)
+{
+    EXPECT_EQ(FBotaoRentabilidade(S("btRent")), BotaoRentabilidade::Pedido);
+    EXPECT_EQ(FBotaoRentabilidade(S("btRentEncPdv")), BotaoRentabilidade::Encerramento);
+    EXPECT_EQ(FBotaoRentabilidade(S("BtGravar")), BotaoRentabilidade::Outro);
+    EXPECT_EQ(FCodPedidoRentabilidade(S("0000001234")), S("00001234"));
+
+    PedidoBalcao p;
+    p.cabecalho.codVendedor = S("0001");
+    p.cabecalho.codPrazo = S("003");
+    p.cabecalho.comissao = D("3");
+    p.cabecalho.frete = D("15.00");
+    p.cabecalho.dataPedido = QDate(2026, 3, 10);
+    ItemPedido i;
+    i.codProd = S("000010");
+    i.quantidade = D("2");
+    i.precoUnit = D("9.90");
+    p.itens = {i, ItemPedido{}};
+    const VendaRentabilidade v = FVendaRentabilidade(p, QDate(2026, 3, 12));
+    ASSERT_EQ(v.linhas.size(), 1u);
+    EXPECT_EQ(v.linhas[0].codProd, S("000010"));
+    EXPECT_EQ(v.linhas[0].precoUnitario, D("9.90"));
+    EXPECT_EQ(v.frete, D("15.00"));
+    EXPECT_EQ(v.comissao, D("3"));
+    EXPECT_EQ(v.dataReceber, QDate(2026, 3, 12));
+    EXPECT_EQ(v.dataPedido, QDate(2026, 3, 10));
+}
+
+} // namespace

@@ -17,6 +17,8 @@
 #include "pdv/ui/GradeCampos.h"
 #include "pdv/ui/PainelCheque.h"
 #include "pdv/ui/PainelConvenio.h"
+#include "pdv/ui/PainelProposta.h"
+#include "pdv/ui/RentabilidadeTela.h"
 #include "security/ui/InfSenha.h"
 #include "security/ui/SenhaAlcada.h"
 #include "security/ui/SenhaLib.h"
@@ -289,6 +291,25 @@ void TFPDVEnc::criaControles()
         PMostraValores();
         Entrada->setFocus();
     };
+    PainelProp = new PainelProposta(m_conexao, m_estado, m_liberacoes);
+    (new QVBoxLayout(TabProposta->findChild<QFrame *>(QStringLiteral("TabPropostaQuadro"))))
+        ->addWidget(PainelProp);
+    PainelProp->volta = [this](const QString &lucro) {
+        Lucro->setText(lucro);
+        PVoltaEncerramento();
+        PMostraValores();
+        Entrada->setFocus();
+    };
+    PainelProp->montaDados = [this](int codigo, const PropostaEncerramento &p) {
+        const shell::Sessao sessao = shell::sessaoAtual();
+        DadosRequisicaoFechamento d = FDadosRequisicaoFechamento(
+            m_conexao, sessao.UsuarioAtual, sessao.dataMovimento(), m_dados, m_estado, codigo);
+        d.vlrProposta = textoValor(p.VlrProposta);
+        d.vlrPedido = textoValor(p.VlrPedido);
+        d.vlrDiferenca = textoValor(p.VlrDiferencaP);
+        d.percDescontoProposta = textoValor(p.PercDescontoP);
+        return FMontaDadosRequis(d);
+    };
     raiz->addWidget(PageEnc, 1);
 
     QWidget *t = TabEncerra;
@@ -436,7 +457,7 @@ void TFPDVEnc::criaControles()
     connect(BtLimpar, &QPushButton::clicked, this, &TFPDVEnc::BtLimparClick);
     connect(BtOkEncerra, &QPushButton::clicked, this, &TFPDVEnc::BtOkEncerraClick);
     connect(BtTroca, &QPushButton::clicked, this, &TFPDVEnc::BtTrocaClick);
-    connect(btRentEncPdv, &QPushButton::clicked, this, &TFPDVEnc::btRentEncPdvClick);
+    connect(btRentEncPdv, &QPushButton::clicked, this, [this] { btRentEncPdvClick(); });
     connect(BtConvenio, &QPushButton::clicked, this, [this] {
         if (!PainelConv->BtConvenioClick())
             return;
@@ -454,7 +475,7 @@ void TFPDVEnc::criaControles()
         PainelCh->Dt_Emissao->setFocus();
     });
     connect(BtReceber, &QPushButton::clicked, this, [this] { receber->BtReceberClick(); });
-    connect(btProposta, &QPushButton::clicked, this, [this] { PMostraAba(TabProposta); });
+    connect(btProposta, &QPushButton::clicked, this, &TFPDVEnc::btPropostaClick);
     connect(btFinanciamento, &QPushButton::clicked, this, [this] {
         if (!PainelFin->abre())
             return;
@@ -485,6 +506,7 @@ void TFPDVEnc::criaTeclas()
     PainelCh->ligaTeclas(*m_teclado);
     PainelDep->ligaTeclas(*m_teclado);
     PainelFin->ligaTeclas(*m_teclado);
+    PainelProp->ligaTeclas(*m_teclado);
     m_teclado->tecla(Qt::Key_F2, [this] { return teclaF(BtLimpar, false); });
     m_teclado->tecla(Qt::Key_F5, [this] { return teclaF(btProposta, false); });
     m_teclado->tecla(Qt::Key_F6, [this] { return teclaF(BtConvenio, false); });
@@ -727,6 +749,7 @@ void TFPDVEnc::POcultaSenhaLiberacao()
 
 void TFPDVEnc::BtLimparClick()
 {
+    PainelProp->PLimpaProposta();
     PLimpaEncerrameto();
     Entrada->setFocus();
 }
@@ -781,12 +804,24 @@ void TFPDVEnc::BtDepositoClick()
     PainelDep->CodBancoDep->setFocus();
 }
 
-void TFPDVEnc::btRentEncPdvClick()
+void TFPDVEnc::btRentEncPdvClick(const std::function<bool()> &libera)
 {
-    if (!mostraRecusa(FVerificaRentabilidade(m_estado)))
+    if (!mostraRecusa(FVerificaRentabilidade(m_estado)) || !calculoRentabilidade().instalado())
         return;
-    if (rentabilidade)
-        rentabilidade(*this);
+    if (!FLiberaRentabilidade(this, m_conexao, shell::sessaoAtual().UsuarioAtual, libera))
+        return;
+    PedidoRentabilidadeTela p;
+    p.estado = &m_estado;
+    p.venda = FVendaRentabilidade(m_dados.pedido, m_dados.dataReceber);
+    PCalculaRentabilidade(this, m_conexao, btRentEncPdv->objectName(), p, true);
+}
+
+void TFPDVEnc::btPropostaClick()
+{
+    PLimpaEncerrameto();
+    PMostraAba(TabProposta);
+    BtLimpar->setEnabled(false);
+    PainelProp->abre();
 }
 
 void TFPDVEnc::BtOkEncerraClick()
@@ -866,6 +901,10 @@ void TFPDVEnc::FormKeyEsc()
     }
     if (PageEnc->currentWidget() == TabCheque) {
         PainelCh->BtCancChClick();
+        return;
+    }
+    if (PageEnc->currentWidget() == TabProposta) {
+        PainelProp->btCancelarPropostaClick();
         return;
     }
     if (PageEnc->currentWidget() != TabEncerra) {

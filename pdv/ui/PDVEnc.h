@@ -33,6 +33,7 @@ class DepositoEncerramentoTela;
 class FinanciamentoEncerramentoTela;
 class PainelConvenio;
 class PainelCheque;
+class PainelProposta;
 class AbaReceber;
 
 // What F12 on the form comes to: the closing's checks and its one transaction, over the state the
@@ -88,7 +89,11 @@ public:
     void BtTrocaClick();
     // F11: the deposit tab with the open amount, unless refused.
     void BtDepositoClick();
-    void btRentEncPdvClick();
+    // The sale's profitability (a manager or a released user); `libera` stands for the release
+    // dialog in tests.
+    void btRentEncPdvClick(const std::function<bool()> &libera = {});
+    // F5: the closing cleaned, the proposal tab.
+    void btPropostaClick();
     // A payment button shows its tab; the tab's own Ok or Cancelar (or Esc) comes back.
     void PMostraAba(QWidget *aba);
     void PVoltaEncerramento();
@@ -109,8 +114,6 @@ public:
     // The exchange dialog (goods exchange); unset until that form exists. True when the sale now
     // carries an exchange.
     std::function<bool(TFPDVEnc &)> abreTroca;
-    // The order screen's profitability of the sale; unset, nothing runs.
-    std::function<void(TFPDVEnc &)> rentabilidade;
 
     // The receivables tab (F9).
     AbaReceber *receber = nullptr;
@@ -141,6 +144,7 @@ public:
     PainelCheque *PainelCh = nullptr;                   // the cheque tab's fields
     DepositoEncerramentoTela *PainelDep = nullptr;      // the deposit tab's fields
     FinanciamentoEncerramentoTela *PainelFin = nullptr; // the financing tab's fields
+    PainelProposta *PainelProp = nullptr;               // the proposal tab's fields
 
     // Encerramento.
     QLineEdit *TotalGeral = nullptr;

@@ -26,6 +26,7 @@
 #include "pdv/ui/PainelGrade.h"
 #include "pdv/ui/PanelCliente.h"
 #include "pdv/ui/PedeVenPdv.h"
+#include "pdv/ui/RentabilidadeTela.h"
 #include "products/Produto.h"
 #include "products/RelProdFornec.h"
 #include "products/ui/PesqProduto.h"
@@ -490,6 +491,7 @@ void TFPDVNFisc::montaTela()
     for (const auto &[b, c] : comandos)
         connect(b, &QPushButton::clicked, this, [this, c = c] { executa(c); });
     connect(BtCancelar, &QPushButton::clicked, this, [this] { BtCancelarClick(); });
+    connect(btRent, &QPushButton::clicked, this, [this] { btRentClick(); });
     connect(BtSair, &QPushButton::clicked, this, [this] { fecha(); });
     connect(BtConfig, &QPushButton::clicked, this, &TFPDVNFisc::BtConfigClick);
     connect(BtSomaDia, &QPushButton::clicked, this, [this] {
@@ -2703,6 +2705,22 @@ bool TFPDVNFisc::eventFilter(QObject *o, QEvent *e)
         }
     }
     return shell::TFrmChildBasico::eventFilter(o, e);
+}
+
+void TFPDVNFisc::btRentClick(const std::function<bool()> &libera)
+{
+    if (!m_ativaRentabilidade || !btRent->isEnabled() || !calculoRentabilidade().instalado())
+        return;
+    if (!FLiberaRentabilidade(this, m_conexao, shell::sessaoAtual().UsuarioAtual, libera))
+        return;
+    PedidoRentabilidadeTela p;
+    p.codPedido = FCodPedidoRentabilidade(CodPedido->text());
+    if (m_pedido && m_pedido->troca.carregada)
+        p.valorTroca = m_pedido->troca.totalPedido;
+    m_rentabilidadeOperacionalVenda = {};
+    if (const std::optional<Decimal> r =
+            PCalculaRentabilidade(this, m_conexao, btRent->objectName(), p, true))
+        m_rentabilidadeOperacionalVenda = *r;
 }
 
 } // namespace pdv

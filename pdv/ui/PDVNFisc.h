@@ -199,6 +199,11 @@ public:
     QPushButton *BtDesconto = nullptr; // F9: the order's discount and freight
     QPushButton *BtNome = nullptr;     // F7: the client panel
     QPushButton *btRent = nullptr;     // the consultation's profitability; shown by PARARENTABILIDADE
+    // btRent: the stored order's profitability, for a manager or a released user. `libera` stands
+    // for the release dialog in tests.
+    void btRentClick(const std::function<bool()> &libera = {});
+    // RentabilidadeOperacionalVenda: of the last computation.
+    const Decimal &rentabilidadeOperacionalVenda() const { return m_rentabilidadeOperacionalVenda; }
     // The grade panel of a line (gbGrade); hidden except while a grade is chosen.
     TFPainelGrade *gbGrade = nullptr;
     // The components scanned in the kit dialog, all kits of the order (cdsComponentesKit).
@@ -280,6 +285,7 @@ private:
     seguranca::TFSenhasDesc *m_senhasDesc = nullptr; // one, made on first use
 
     db::Conexao &m_conexao;
+    Decimal m_rentabilidadeOperacionalVenda;
     ModeloPedido m_modelo{NivelAcessoPdv::Consulta};
     std::optional<PedidoBalcao> m_pedido;
     // Loads the order of that number and shows it; false (its message shown) when it is not there.

@@ -535,7 +535,7 @@ TEST_F(PDVNFiscTest, RentabilidadeSoNaConsultaComOParametroLigado)
         EXPECT_EQ(form->btRent->isEnabled(), c.mostra);
         EXPECT_EQ(form->btRent->text(), S("&Rentabilidade"));
         if (c.mostra) {
-            form->btRent->click(); // the form it opens is not there yet
+            form->btRent->click(); // no profitability module installed: nothing opens
             form->executa(ComandoPedido::Voltar);
             EXPECT_EQ(form->modelo().estado(), E::Ocioso);
             EXPECT_FALSE(form->btRent->isVisible());
