@@ -26,6 +26,16 @@ std::optional<QString> FCodigoPorChaves(db::Conexao &conexao, const QString &tex
     return std::nullopt;
 }
 
+std::optional<CustoComissaoProduto> FCustoComissaoProduto(db::Conexao &conexao, const QString &codProd)
+{
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral("SELECT CUSTOOPERC, COMISSAO FROM PRODUTO WHERE CODPROD = :PCODPROD"),
+        {{QStringLiteral("PCODPROD"), codProd}});
+    if (r.vazio())
+        return std::nullopt;
+    return CustoComissaoProduto{r.primeira().decimal(u"CUSTOOPERC"), r.primeira().decimal(u"COMISSAO")};
+}
+
 std::optional<Produto> FLeProduto(db::Conexao &conexao, const QString &codProd)
 {
     // Read for every line of a sale and its stock rows: prepared once for the connection.

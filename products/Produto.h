@@ -51,6 +51,14 @@ std::optional<QString> FCodigoPorChaves(db::Conexao &conexao, const QString &tex
 // The product of this code; none when it is not registered.
 std::optional<Produto> FLeProduto(db::Conexao &conexao, const QString &codProd);
 
+// The product's own operational cost and commission percents (CUSTOOPERC, COMISSAO; null reads 0);
+// none when it is not registered.
+struct CustoComissaoProduto
+{
+    Decimal custoOperc, comissao;
+};
+std::optional<CustoComissaoProduto> FCustoComissaoProduto(db::Conexao &conexao, const QString &codProd);
+
 struct CodigoDescricao
 {
     QString codProd, descricao;

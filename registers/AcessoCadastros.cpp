@@ -123,6 +123,40 @@ std::optional<CondicaoPrazos> FCondicaoPrazos(db::Conexao &conexao, const QStrin
                           l.inteiro(u"NUMPARCELAS"), l.inteiro(u"SETE"),  l.texto(u"DESCRICAO").trimmed()};
 }
 
+std::optional<CondicaoParcelamento> FCondicaoParcelamento(db::Conexao &conexao, const QString &codPrazo)
+{
+    const db::Resultado r = conexao.consultar(QStringLiteral("SELECT * FROM CONDPAG WHERE CODPRAZO = :P"),
+                                              {{QStringLiteral("P"), codPrazo}});
+    if (r.vazio())
+        return std::nullopt;
+    const db::Linha &l = r.primeira();
+    CondicaoParcelamento c;
+    c.tipoVenda = int(l.inteiro(u"TIPOVENDA"));
+    c.tipoIntegracao = int(l.inteiro(u"TIPOINTEGRACAO"));
+    c.txEmissaoBoleto = l.decimal(u"TXEMISSAOBOLETO");
+    for (int k = 1; k <= 7; ++k) {
+        c.prazo[std::size_t(k - 1)] = int(l.inteiro(QStringLiteral("PRAZO%1").arg(k)));
+        c.percent[std::size_t(k - 1)] = l.decimal(QStringLiteral("PERCENT%1").arg(k));
+    }
+    return c;
+}
+
+std::optional<PlanoFinanceira> FPlanoFinanceira(db::Conexao &conexao, const QString &codFinanceira,
+                                                const QString &codFormaPgto, const QString &codPlano)
+{
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral("SELECT TAXARETENCAO, NUMPARC, ENTRADA FROM PLANOSFINANC WHERE CODFINANCEIRA = :F AND "
+                       "CODFORMAPGTO = :G AND CODPLANO = :P"),
+        {{QStringLiteral("F"), codFinanceira},
+         {QStringLiteral("G"), codFormaPgto},
+         {QStringLiteral("P"), codPlano}});
+    if (r.vazio())
+        return std::nullopt;
+    const db::Linha &l = r.primeira();
+    return PlanoFinanceira{l.decimal(u"TAXARETENCAO"), int(l.inteiro(u"NUMPARC")),
+                           l.texto(u"ENTRADA").trimmed()};
+}
+
 std::int64_t FUltimoPrazoCondicao(db::Conexao &conexao, const QString &codPrazo)
 {
     const db::Resultado r = conexao.consultar(QStringLiteral("SELECT * FROM CONDPAG WHERE CODPRAZO = :P"),

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -63,6 +64,26 @@ struct CondicaoPrazos
     QString descricao;
 };
 std::optional<CondicaoPrazos> FCondicaoPrazos(db::Conexao &conexao, const QString &codPrazo);
+// What a term's receivables cost to carry: its sale and integration kinds, the boleto fee and the
+// first seven instalments (days after the base date, percent of the total; null reads 0).
+struct CondicaoParcelamento
+{
+    int tipoVenda = 0;
+    int tipoIntegracao = 0;
+    Decimal txEmissaoBoleto;
+    std::array<int, 7> prazo{};
+    std::array<Decimal, 7> percent{};
+};
+std::optional<CondicaoParcelamento> FCondicaoParcelamento(db::Conexao &conexao, const QString &codPrazo);
+// A finance company's plan for one payment form ("01" carnê, "02" cheque, "03" card).
+struct PlanoFinanceira
+{
+    Decimal taxaRetencao; // percent
+    int numParc = 0;
+    QString entrada; // "S": a down payment
+};
+std::optional<PlanoFinanceira> FPlanoFinanceira(db::Conexao &conexao, const QString &codFinanceira,
+                                                const QString &codFormaPgto, const QString &codPlano);
 // The highest k (13 down to 1) whose PRAZOk of the term is above 0; 0 when none is or the term is
 // not registered.
 std::int64_t FUltimoPrazoCondicao(db::Conexao &conexao, const QString &codPrazo);

@@ -401,6 +401,17 @@ void financiamentoEncerramento(Esquema &e)
          {"TACLOJA", "NUMERICO"}});
 }
 
+// The management cost of a product per branch, grade and date, kept by hand outside the sale.
+void custoGerencial(Esquema &e)
+{
+    e.tabela(
+        QStringLiteral("CUSTOGERENCIAL"),
+        QStringLiteral("CODEMPRESA VARCHAR2 NOT NULL, CODPROD VARCHAR6 NOT NULL, CODGRADE VARCHAR4 NOT NULL, "
+                       "DATA DATA NOT NULL, CONSTRAINT PK_CUSTOGERENCIAL PRIMARY KEY "
+                       "(CODEMPRESA, CODPROD, CODGRADE, DATA)"),
+        {{"PRECOCUSTO", "NUMERICO"}});
+}
+
 } // namespace
 
 std::vector<Passo> passosPdv()
@@ -431,6 +442,7 @@ std::vector<Passo> passosPdv()
         {QStringLiteral("Pdv_ContabilidadeEncerramento"), contabilidadeEncerramento},
         {QStringLiteral("Pdv_FormaOrcamento"), formaOrcamento},
         {QStringLiteral("Pdv_FinanciamentoEncerramento"), financiamentoEncerramento},
+        {QStringLiteral("Pdv_CustoGerencial"), custoGerencial},
     };
 }
 
