@@ -874,4 +874,31 @@ Decimal RentabilidadeOperacionalVenda(db::Conexao &conexao, const shell::Sessao 
     return FRentabilidadeEncerramento(conexao, sessao, estado, venda, custos).RentabilidadeOperacionalVenda;
 }
 
+VendaRentabilidade FVendaRentabilidade(const PedidoAEncerrar &pedido, const shell::Sessao &sessao)
+{
+    const CabecalhoPedido &h = pedido.pedido.cabecalho;
+    VendaRentabilidade v;
+    v.codVendedor = h.codVendedor;
+    v.codPrazo = h.codPrazo;
+    v.comissao = h.comissao;
+    v.frete = h.frete;
+    v.dataPedido = h.dataPedido.isValid() ? h.dataPedido : sessao.dataMovimento();
+    v.dataReceber = pedido.dataReceber.isValid() ? pedido.dataReceber : sessao.dataMovimento();
+    for (const ItemPedido &i : pedido.pedido.itens)
+        if (!i.codProd.trimmed().isEmpty())
+            v.linhas.push_back({i.codProd, i.descricao, i.quantidade, i.precoUnit});
+    return v;
+}
+
+std::function<Decimal(const Decimal &, const Decimal &, const Decimal &)>
+FRentabilidadeDoEncerramento(db::Conexao &conexao, const shell::Sessao &sessao, const ClosingState &estado,
+                             const PedidoAEncerrar &pedido)
+{
+    return [&conexao, sessao, &estado, &pedido](const Decimal &operacional, const Decimal &venda,
+                                                const Decimal &financeiro) {
+        return RentabilidadeOperacionalVenda(conexao, sessao, estado, FVendaRentabilidade(pedido, sessao),
+                                             {operacional, venda, financeiro, Decimal()});
+    };
+}
+
 } // namespace pdv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pdv/closing/ClosingService.h"
 #include "pdv/closing/ClosingState.h"
 
 #include "shell/db/Conexao.h"
@@ -11,6 +12,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -361,5 +363,15 @@ ResultadoRentabilidade FRentabilidadeEncerramento(db::Conexao &conexao, const sh
 Decimal RentabilidadeOperacionalVenda(db::Conexao &conexao, const shell::Sessao &sessao,
                                       const ClosingState &estado, const VendaRentabilidade &venda,
                                       const CustosRentabilidade &custos);
+
+// The order on the closing's screen as the gate reads it: the header's seller, term, commission
+// and freight, the lines with a code; the receivables' base date is the closing's (invalid: the
+// movement date).
+VendaRentabilidade FVendaRentabilidade(const PedidoAEncerrar &pedido, const shell::Sessao &sessao);
+// The closing's profitability gate (RespostasEncerramento::rentabilidade) over the state and the
+// order being closed; both must outlive the closing.
+std::function<Decimal(const Decimal &operacional, const Decimal &venda, const Decimal &financeiro)>
+FRentabilidadeDoEncerramento(db::Conexao &conexao, const shell::Sessao &sessao, const ClosingState &estado,
+                             const PedidoAEncerrar &pedido);
 
 } // namespace pdv

@@ -12,6 +12,7 @@
 #include "pdv/closing/FinanciamentoEncerramento.h"
 #include "pdv/closing/FormasPagamentoEncerramento.h"
 #include "pdv/closing/ReceberEncerramento.h"
+#include "pdv/closing/Rentabilidade.h"
 #include "pdv/ui/DepositoEncerramentoTela.h"
 #include "pdv/ui/FinanciamentoEncerramentoTela.h"
 #include "pdv/ui/GradeCampos.h"
@@ -1095,6 +1096,7 @@ FechaVenda FFechaVendaServico(db::Conexao &conexao)
             dlg.FSolicitaSenha();
             return dlg.LiberacaoConcedida;
         };
+        respostas.rentabilidade = FRentabilidadeDoEncerramento(conexao, shell::sessaoAtual(), estado, pedido);
         registraConvenios(servico, respostas.pergunta);
         registraCheques(servico, respostas.pergunta);
         registraFinanciamento(servico, respostas.pergunta);
