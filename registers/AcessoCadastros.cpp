@@ -141,22 +141,6 @@ std::optional<CondicaoParcelamento> FCondicaoParcelamento(db::Conexao &conexao, 
     return c;
 }
 
-std::optional<PlanoFinanceira> FPlanoFinanceira(db::Conexao &conexao, const QString &codFinanceira,
-                                                const QString &codFormaPgto, const QString &codPlano)
-{
-    const db::Resultado r = conexao.consultar(
-        QStringLiteral("SELECT TAXARETENCAO, NUMPARC, ENTRADA FROM PLANOSFINANC WHERE CODFINANCEIRA = :F AND "
-                       "CODFORMAPGTO = :G AND CODPLANO = :P"),
-        {{QStringLiteral("F"), codFinanceira},
-         {QStringLiteral("G"), codFormaPgto},
-         {QStringLiteral("P"), codPlano}});
-    if (r.vazio())
-        return std::nullopt;
-    const db::Linha &l = r.primeira();
-    return PlanoFinanceira{l.decimal(u"TAXARETENCAO"), int(l.inteiro(u"NUMPARC")),
-                           l.texto(u"ENTRADA").trimmed()};
-}
-
 std::int64_t FUltimoPrazoCondicao(db::Conexao &conexao, const QString &codPrazo)
 {
     const db::Resultado r = conexao.consultar(QStringLiteral("SELECT * FROM CONDPAG WHERE CODPRAZO = :P"),

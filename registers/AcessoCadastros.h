@@ -75,15 +75,6 @@ struct CondicaoParcelamento
     std::array<Decimal, 7> percent{};
 };
 std::optional<CondicaoParcelamento> FCondicaoParcelamento(db::Conexao &conexao, const QString &codPrazo);
-// A finance company's plan for one payment form ("01" carnê, "02" cheque, "03" card).
-struct PlanoFinanceira
-{
-    Decimal taxaRetencao; // percent
-    int numParc = 0;
-    QString entrada; // "S": a down payment
-};
-std::optional<PlanoFinanceira> FPlanoFinanceira(db::Conexao &conexao, const QString &codFinanceira,
-                                                const QString &codFormaPgto, const QString &codPlano);
 // The highest k (13 down to 1) whose PRAZOk of the term is above 0; 0 when none is or the term is
 // not registered.
 std::int64_t FUltimoPrazoCondicao(db::Conexao &conexao, const QString &codPrazo);

@@ -44,13 +44,14 @@ QString codigoForma(bool carne)
 std::optional<PlanoRentabilidade> lePlano(db::Conexao &c, const QString &codFinanceira, bool carne,
                                           const QString &codPlano)
 {
-    const auto plano = cadastros::FPlanoFinanceira(c, codFinanceira, codigoForma(carne), codPlano);
-    if (!plano)
+    const db::Resultado plano =
+        cadastros::FAbrePlanoFinanciamento(c, codFinanceira, codigoForma(carne), codPlano);
+    if (plano.vazio())
         return std::nullopt;
     PlanoRentabilidade p;
-    p.taxaRetencao = plano->taxaRetencao;
-    p.numParc = plano->numParc;
-    p.entrada = plano->entrada;
+    p.taxaRetencao = plano.primeira().decimal(u"TAXARETENCAO");
+    p.numParc = int(plano.primeira().inteiro(u"NUMPARC"));
+    p.entrada = plano.primeira().texto(u"ENTRADA").trimmed();
     const db::Resultado f = c.consultar(
         QStringLiteral("SELECT DIASCOMPENSACAO, CODPRAZO FROM FINANCEIRA WHERE CODFINANCEIRA = :F"),
         {{QStringLiteral("F"), codFinanceira}});

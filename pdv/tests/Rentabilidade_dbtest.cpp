@@ -287,4 +287,27 @@ TEST_F(Rentabilidade, PortaoDoEncerramento)
     }
 }
 
+// A stored financing of integration 4: the plan's rows priced without the retention fee.
+TEST_F(Rentabilidade, FinanciamentoGravado)
+{
+    parametro("PARAPDV", "TXJUROSCH", "0.03");
+    exec("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, TIPOINTEGRACAO) VALUES ('040', 'FINANC', 4)");
+    exec("INSERT INTO FINANCEIRA (CODFINANCEIRA, DESCRICAO, DIASCOMPENSACAO, CODPRAZO) VALUES ('0001', "
+         "'FIN', 30, "
+         "'040')");
+    exec("INSERT INTO PLANOSFINANC (CODFINANCEIRA, CODFORMAPGTO, CODPLANO, TAXARETENCAO, NUMPARC, ENTRADA) "
+         "VALUES "
+         "('0001', '02', '0010', 2, 10, 'N')");
+    const CabecalhoRentabilidade cab = pedidoGravado("0", "1000");
+    exec("INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, VLRFINANC) VALUES ('01', '55', "
+         "'00000050', '00000007', 1000)");
+    exec(
+        "INSERT INTO FINANCIAMENTO (CODEMPRESA, CODVENDA, TIPOVENDA, CODFINANCEIRA, CODPLANO, DESCFORMAPGTO, "
+        "VALORMENSALIDADE) VALUES ('01', '00000050', '55', '0001', '0010', 'Cheque_Pre_Datado', 100)");
+    TdmRentabilidade dm(*cx, sessao);
+    const CustoFinanceiro cf = FCustoFinanceiroPedido(dm.FPagamentoPedido(cab));
+    EXPECT_EQ(cf.custo, FCustoDesconto(D("980"), FTaxaDiaria(D("0.03")), 30));
+    EXPECT_EQ(cf.taxaUltimaParcela, D("20"));
+}
+
 } // namespace
