@@ -57,6 +57,9 @@ struct DadosEncerramento
     // Esc on the closing form clears the screen's release password when it is shown, so a password
     // typed for this F12 does not release the next one by itself.
     std::function<void()> limpaSenhaLiberacao;
+    // The closing changed the order's client or term (receivables Ok, a cheque client's credit):
+    // the screen shows this data's client and term again.
+    std::function<void(const DadosEncerramento &)> recebeClientePrazo;
 };
 
 // What the closing answers in place of the flags it used to set on the screen.

@@ -161,4 +161,28 @@ LimiteEncerramento FChecaLimiteEncerramento(db::Conexao &conexao, const shell::S
                   TipoMensagem::Informacao, AcaoLimiteEncerramento::CancelaPedido);
 }
 
+void PTrocaClientePrazoEncerramento(DadosEncerramento &d, const QString &codCliente,
+                                    const QString &nomeCliente, const QString &codPrazo,
+                                    const QString &nomePrazo)
+{
+    const QString cliente = codCliente.trimmed();
+    d.codCliente = cliente;
+    d.nomeCliente = nomeCliente;
+    d.chave.codCliente = cliente.isEmpty() ? QStringLiteral("00000000") : shell::FZeroEsquerda(cliente, 8);
+    d.pedido.cabecalho.codCliente = cliente;
+    d.pedido.cabecalho.nomeCliente = nomeCliente;
+    if (!codPrazo.trimmed().isEmpty()) {
+        d.codPrazo = codPrazo.trimmed();
+        d.nomePrazo = nomePrazo;
+        d.pedido.cabecalho.codPrazo = d.codPrazo;
+    }
+    if (d.recebeClientePrazo)
+        d.recebeClientePrazo(d);
+}
+
+void PTrocaClienteEncerramento(DadosEncerramento &d, const QString &codCliente, const QString &nomeCliente)
+{
+    PTrocaClientePrazoEncerramento(d, codCliente, nomeCliente, {}, {});
+}
+
 } // namespace pdv

@@ -4,6 +4,7 @@
 #include "pdv/LiberacaoRemotaPdv.h"
 #include "pdv/PedidoBalcao.h"
 #include "pdv/PrecosPdv.h"
+#include "pdv/closing/ClosingDialog.h"
 
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Recusa.h"
@@ -84,5 +85,13 @@ struct LimiteEncerramento : shell::Recusa
 // checked. Warnings of an accepted order (the remote approval's text) come back in `avisos`.
 LimiteEncerramento FChecaLimiteEncerramento(db::Conexao &conexao, const shell::Sessao &sessao,
                                             const EntradaLimiteEncerramento &e);
+
+// The closing hands the order screen another client (and term): the order it writes, its key and
+// the screen follow, so a closing left afterwards leaves the screen on what was chosen. An empty
+// term keeps the order's.
+void PTrocaClienteEncerramento(DadosEncerramento &d, const QString &codCliente, const QString &nomeCliente);
+void PTrocaClientePrazoEncerramento(DadosEncerramento &d, const QString &codCliente,
+                                    const QString &nomeCliente, const QString &codPrazo,
+                                    const QString &nomePrazo);
 
 } // namespace pdv

@@ -91,13 +91,16 @@ void PAplicaCredito(ClosingState &e, const OfertaCredito &o)
 
 bool PGeraCredito(db::Conexao &conexao, const shell::Sessao &sessao, const ParametrosCreditoEncerramento &par,
                   ClosingState &e, const QString &codCliente,
-                  const std::function<bool(const QString &)> &pergunta, const std::function<void()> &limpa)
+                  const std::function<bool(const QString &)> &pergunta, const std::function<void()> &limpa,
+                  const std::function<void()> &aoOferecer)
 {
     if (!par.usarCredito || codCliente.trimmed().isEmpty() || e.CreditoOferecido)
         return false;
     e.CreditoOferecido = true;
     const Decimal saldo =
         clientes::FSaldoCreditoCliente(conexao, codCliente, FFilialCreditos(sessao, par.todasFiliais));
+    if (saldo > Decimal() && aoOferecer)
+        aoOferecer();
     const OfertaCredito o = FOfertaCredito(e, saldo);
     if (!o.oferece() || !pergunta || !pergunta(FPerguntaCredito(codCliente, saldo)))
         return false;

@@ -57,10 +57,12 @@ QString FPerguntaCredito(const QString &codCliente, const Decimal &saldo);
 void PAplicaCredito(ClosingState &e, const OfertaCredito &oferta);
 
 // PGeraCredito: offered once per closing, under UsarCredito, for a chosen client with a balance in
-// the branch scope. `limpa` is the form's PLimpaEncerrameto. True when the credit was accepted.
+// the branch scope. `limpa` is the form's PLimpaEncerrameto; `aoOferecer` runs once the client is
+// known to have credits, before the offer. True when the credit was accepted.
 bool PGeraCredito(db::Conexao &conexao, const shell::Sessao &sessao, const ParametrosCreditoEncerramento &par,
                   ClosingState &e, const QString &codCliente,
-                  const std::function<bool(const QString &)> &pergunta, const std::function<void()> &limpa);
+                  const std::function<bool(const QString &)> &pergunta, const std::function<void()> &limpa,
+                  const std::function<void()> &aoOferecer = {});
 
 // The walk of the credit rows: how much each balance gives to cover `valor`, in the rows' order.
 struct UsoCredito

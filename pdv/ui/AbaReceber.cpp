@@ -510,6 +510,8 @@ void AbaReceber::BtOkRecClick()
         return;
     }
     Decimal v = valor();
+    m_form.PTrocaClienteTela(CodCliente->text().trimmed(), MostraCliente->text(), CodPrazo->text().trimmed(),
+                             CodPrazo->text().trimmed().isEmpty() ? QString() : MostraPrazo->currentText());
     m_form.PCopiaClienteCheque();
     const PrazoReceber prazo = FLePrazoReceber(m_conexao, CodPrazo->text());
     if (!m_encargoNoItem && comPrazo && prazo.encontrado)

@@ -77,7 +77,7 @@ private:
 
     TFPDVEnc &m_form;
     db::Conexao &m_conexao;
-    DadosEncerramento m_dados;
+    const DadosEncerramento &m_dados; // the form's, which follows the order screen's client
     bool m_semChange = false;
     bool m_clienteLivre = false;
     bool m_encargoNoItem = false; // FIncluiEncargoItem

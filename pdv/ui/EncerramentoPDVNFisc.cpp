@@ -219,6 +219,13 @@ void TFPDVNFisc::BtFaturarClick()
         if (SenhaLib->isVisible())
             SenhaLib->clear();
     };
+    // The closing's client and term stay on the screen whether or not it completes.
+    dados.recebeClientePrazo = [this](const DadosEncerramento &d) {
+        CodCliente2->setText(d.codCliente);
+        MostraCliente2->setText(d.nomeCliente);
+        CodPrazo->setText(d.codPrazo);
+        MostraPrazo->setText(d.nomePrazo);
+    };
     // The remote release served this order's checks; the closing asks its own.
     liberacaoRemota = {};
     m_modelo.aplica(ComandoPedido::Faturar);

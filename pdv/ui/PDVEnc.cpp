@@ -5,6 +5,7 @@
 #include "pdv/closing/AberturaEncerramento.h"
 #include "pdv/closing/ChecagensEncerramento.h"
 #include "pdv/closing/ChequesEncerramento.h"
+#include "pdv/closing/ClosingHandOff.h"
 #include "pdv/closing/ContabilidadeEncerramento.h"
 #include "pdv/closing/ConvenioEncerramento.h"
 #include "pdv/closing/CreditosEncerramento.h"
@@ -257,10 +258,12 @@ void TFPDVEnc::criaControles()
     };
     PainelCh->mostraValores = [this] { PMostraValores(); };
     PainelCh->ofereceCredito = [this](const QString &codCliente) {
+        // The credit is the cheque client's: the order goes to that client before it is offered.
         if (!PGeraCredito(
                 m_conexao, shell::sessaoAtual(), FCarregaParametrosCredito(m_conexao), m_estado, codCliente,
                 [](const QString &p) { return shell::confirma(QStringLiteral("Confirmação"), p); },
-                [this] { PLimpaEncerrameto(); }))
+                [this] { PLimpaEncerrameto(); },
+                [this, codCliente] { PTrocaClienteTela(codCliente, PainelCh->MostraCliente1->text()); }))
             return false;
         PMostraValores();
         return true;
@@ -774,6 +777,12 @@ void TFPDVEnc::PCopiaClienteCheque()
         receber->CodCliente->setEnabled(true);
         receber->PLiberaCliente();
     }
+}
+
+void TFPDVEnc::PTrocaClienteTela(const QString &codCliente, const QString &nomeCliente,
+                                 const QString &codPrazo, const QString &nomePrazo)
+{
+    PTrocaClientePrazoEncerramento(m_dados, codCliente, nomeCliente, codPrazo, nomePrazo);
 }
 
 void TFPDVEnc::PVoltaEncerramento()

@@ -100,6 +100,9 @@ public:
     // The order's client on the cheque tab; an order keyed without its client field lets both tabs
     // take one.
     void PCopiaClienteCheque();
+    // The order screen's client, and the term when given, := the closing's choice.
+    void PTrocaClienteTela(const QString &codCliente, const QString &nomeCliente,
+                           const QString &codPrazo = {}, const QString &nomePrazo = {});
 
     // The release of a refused closing: the release password (Enter runs its check), the manager's
     // authorisation, the remote request; a closing refused on the field "SenhaLib" shows them.

@@ -1,5 +1,7 @@
+#include "pdv/ui/AbaReceber.h"
 #include "pdv/ui/CabecalhoTela.h"
 #include "pdv/ui/PDVEnc.h"
+#include "pdv/ui/PainelCheque.h"
 
 #include "pdv/ui/tests/support/TelaPedido.h"
 #include "shell/ui/UtilForms.h"
@@ -264,6 +266,55 @@ TEST_F(EncerramentoTelaTest, ConvenioEmitidoNaDataDoReceberDaTela)
     semMensagens();
     EXPECT_EQ(linhas("SELECT CODCLIENTE, VALORDOCTO, DT_EMISSAO FROM DOCUREC"),
               QStringList{S("00000009|90.0000|16/03/2026")});
+}
+
+// A client chosen on the receivables tab of an order keyed without one: the order, its closing
+// record and its receivable are written for that client, and a closing left afterwards leaves the
+// screen on that client and term, so its next F12 hands them over again.
+TEST_F(EncerramentoTelaTest, ClienteDoReceberVaiParaOPedidoEATela)
+{
+    exec("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST, GERAREC, INTCXA) VALUES "
+         "('003', 'VENDA A PRAZO', '2', 'S', 'N', 'S', '1')");
+    parametro("PARAFAT", "TPOPPAD", "003");
+    parametro("PARAFAT", "TPDOCPDVN", "DP");
+    exec("INSERT INTO CLIENTE (CODCLIENTE, NOME, ATIVO) VALUES ('00000009', 'BETO', 'S')");
+    exec("UPDATE OR INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS, PRAZO1) VALUES ('030', '30 DIAS', "
+         "1, "
+         "30) MATCHING (CODPRAZO)");
+    pelaServico();
+    for (const bool encerra : {false, true}) {
+        SCOPED_TRACE(encerra ? "encerrado" : "abandonado");
+        if (!encerra)
+            vendaDeDoisItens();
+        mensagens.limpa();
+        ASSERT_TRUE(encerraPelaGrade([&](TFPDVEnc &f) {
+            QTest::keyClick(f.Entrada, Qt::Key_F9);
+            EXPECT_TRUE(f.receber->CodCliente->isEnabled());
+            if (encerra) {
+                // The screen handed over the client of the first F12.
+                EXPECT_EQ(f.receber->CodCliente->text(), S("00000009"));
+            } else {
+                f.receber->CodCliente->setText(S("9"));
+                f.receber->CodPrazo->setText(S("030"));
+            }
+            f.receber->BtOkRec->click();
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(f.estado().ReceberInformado) << mensagens.textos().join(u'|').toStdString();
+            QTest::keyClick(f.Entrada, encerra ? Qt::Key_F12 : Qt::Key_Escape);
+            if (f.isVisible())
+                f.done(QDialog::Rejected);
+        }));
+        semMensagens();
+        if (!encerra) {
+            EXPECT_EQ(form->CodCliente2->text(), S("00000009"));
+            EXPECT_EQ(form->MostraCliente2->text(), S("BETO"));
+            EXPECT_EQ(form->CodPrazo->text(), S("030"));
+            EXPECT_EQ(linhas("SELECT COUNT(*) FROM PEDIDOC"), QStringList{S("0")});
+        }
+    }
+    EXPECT_EQ(linhas("SELECT CODCLIENTE, CODPRAZO FROM PEDIDOC"), QStringList{S("00000009|030")});
+    EXPECT_EQ(linhas("SELECT CODCLIENTE, VLRRECEBER FROM ENCEFAT"), QStringList{S("00000009|90.0000")});
+    EXPECT_EQ(linhas("SELECT CODCLIENTE, VALORDOCTO FROM DOCUREC"), QStringList{S("00000009|90.0000")});
 }
 
 } // namespace
