@@ -1,8 +1,19 @@
 #include "pdv/TrocaPdv.h"
 
+#include "pdv/ComplementoPedido.h"
+#include "pdv/DadosPedido.h"
 #include "pdv/GravaPedido.h"
 
+#include "products/Produto.h"
+#include "shell/db/Transacoes.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "stock/ConfereMvGeral.h"
+
 #include "shell/texto/Funcoes.h"
+
+#include <QTime>
+
+#include <algorithm>
 
 namespace pdv {
 
@@ -74,6 +85,230 @@ void PExcluiMvGeralTroca(const EscopoTransacao &escopo, const shell::Sessao &ses
         l.troca = true;
         l.opcao = QStringLiteral("E");
         PGravaMvGeral(escopo, sessao, pedido, l);
+    }
+}
+
+namespace {
+
+void confereEstoquePedido(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+                          const QString &codEmpresa, const QString &codPedido, const QString &codCliente,
+                          bool troca)
+{
+    db::Conexao &c = escopo.conexao();
+    if (!shell::FParametroSim(c, QStringLiteral("PARAFAT"), QStringLiteral("CHECAGRVESTPDV")))
+        return;
+    const bool series = shell::FParametroSim(c, QStringLiteral("PARAFAT"), QStringLiteral("CONTROLESERIE"));
+    const db::Resultado itens = c.consultar(
+        QStringLiteral(
+            "SELECT I.CODEMPRESA, I.CODCLIENTE, I.CODPEDIDO, I.CODPROD, I.QUANTIDADE, "
+            "P.CONTROLESERIE, P.CODPRODBAIXA FROM PEDIDOI I JOIN PRODUTO P ON P.CODPROD = I.CODPROD "
+            "WHERE I.CODEMPRESA = :F AND I.TIPOPEDIDO = :T AND I.CODPEDIDO = :P AND I.CODCLIENTE = :C "
+            "ORDER BY I.CODPROD, I.CODGRADE"),
+        {{QStringLiteral("F"), shell::FZeroEsquerda(codEmpresa.trimmed(), 2)},
+         {QStringLiteral("T"), kTipoPedidoPdv},
+         {QStringLiteral("P"), shell::FZeroEsquerda(codPedido.trimmed(), 8)},
+         {QStringLiteral("C"), codCliente}});
+    // One check per product moved, over all its grades and lines.
+    std::vector<estoque::ConferenciaMvGeral> conferencias;
+    for (const db::Linha &i : itens) {
+        const QString baixa = i.texto(u"CODPRODBAIXA").trimmed();
+        const QString produto = !troca && !baixa.isEmpty() ? baixa : i.texto(u"CODPROD");
+        auto it = std::find_if(conferencias.begin(), conferencias.end(),
+                               [&](const estoque::ConferenciaMvGeral &k) { return k.codProd == produto; });
+        if (it == conferencias.end()) {
+            estoque::ConferenciaMvGeral k;
+            k.codEmpresa = i.texto(u"CODEMPRESA");
+            k.tipoAgente = QStringLiteral("C");
+            k.codigoAgente = i.texto(u"CODCLIENTE");
+            k.codProd = produto;
+            k.tipoMov = troca ? QStringLiteral("09") : kTipoPedidoPdv;
+            k.documento = i.texto(u"CODPEDIDO");
+            k.pastaPrograma = sessao.DiretorioExecutavel;
+            conferencias.push_back(k);
+            it = std::prev(conferencias.end());
+        }
+        it->quantidadeEsperada += i.decimal(u"QUANTIDADE");
+        it->confereSeries =
+            it->confereSeries || (series && i.texto(u"CONTROLESERIE").trimmed().toUpper() == u"S");
+    }
+    for (const estoque::ConferenciaMvGeral &k : conferencias)
+        estoque::PConfereMvGeral(c, k);
+}
+
+} // namespace
+
+void PConfereEstoqueVenda(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+                          const QString &codEmpresa, const QString &codPedido, const QString &codCliente)
+{
+    confereEstoquePedido(escopo, sessao, codEmpresa, codPedido, codCliente, false);
+}
+
+void PConfereEstoqueTroca(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+                          const QString &codEmpresa, const QString &codPedido, const QString &codCliente)
+{
+    confereEstoquePedido(escopo, sessao, codEmpresa, codPedido, codCliente, true);
+}
+
+namespace {
+
+db::Linha pedidoC(db::Conexao &c, const QString &filial, const QString &codPedido)
+{
+    const db::Resultado r = c.consultar(
+        QStringLiteral(
+            "SELECT * FROM PEDIDOC WHERE CODEMPRESA = :F AND TIPOPEDIDO = '55' AND CODPEDIDO = :P"),
+        {{QStringLiteral("F"), filial}, {QStringLiteral("P"), codPedido}});
+    if (r.vazio())
+        throw shell::ErroNegocio(QStringLiteral("Pedido ") + codPedido + QStringLiteral(" não localizado."));
+    return r.primeira();
+}
+
+QString gravaTroca(const EscopoTransacao &escopo, const shell::Sessao &sessao, const PedidoBalcao &pedido,
+                   EstadoTroca &troca, const DadosGravacaoTroca &d)
+{
+    db::Conexao &c = escopo.conexao();
+    const QString filial = shell::FZeroEsquerda(sessao.CodEmpresaAtual.trimmed(), 2);
+    const QString venda = shell::FZeroEsquerda(d.codPedidoVenda.trimmed(), 8);
+    const db::Linha v = pedidoC(c, filial, venda); // a sale not there is a failure, not a warning
+    const QString codCliente = v.texto(u"CODCLIENTE");
+    if (troca.vendaComTroca) {
+        const bool faturada = v.texto(u"FATURADO").trimmed() == u"S";
+        const QString tpOpTroca =
+            shell::FValorParametro(c, QStringLiteral("PARAFAT"), QStringLiteral("TPOPTROCA"));
+        const QDate hoje = sessao.dataMovimento();
+        QString numero = v.texto(u"CODPEDIDOTROCA").trimmed();
+        const bool existe =
+            !numero.isEmpty() &&
+            !c.consultar(
+                  QStringLiteral("SELECT 1 FROM PEDIDOC WHERE CODEMPRESA = :F AND TIPOPEDIDO = '55' AND "
+                                 "CODPEDIDO = :P"),
+                  {{QStringLiteral("F"), filial}, {QStringLiteral("P"), numero}})
+                 .vazio();
+        if (!existe) {
+            numero = shell::FZeroEsquerda(
+                QString::number(PedidoCBeforeInsert(c, filial, d.numeracao, d.aNumerar)), 8);
+            CabecalhoPedido h;
+            h.codEmpresa = filial;
+            h.codPedido = numero;
+            h.codCliente = d.codCliente;
+            h.observacoes = {{}, {}, {}};
+            PIncluiPedidoC(escopo, h);
+        }
+        auto data = [](const QDate &x) { return x.isValid() ? db::Valor(x) : db::Valor(); };
+        c.executar(
+            QStringLiteral(
+                "UPDATE PEDIDOC SET DATAPEDIDO = :DP, CODCLIENTE = :C, CODPRAZO = :PR, CODOPER = :O, "
+                "COMISSAO = :COM, CODVENDEDOR = :V, DATAPOSPAGO = :POS, CODTVENDA = :TV, OBSERVACAO1 = :O1, "
+                "OBSERVACAO2 = :O2, OBSERVACAO3 = :O3, FRETE = 0, DESCONTOVLR = 0, DESCONTOPERC = 0, "
+                "DESCPERCTROCA = 0, VLRACRESCIMO = 0, CODPEDIDOVENDA = :PV, CODPEDIDOORIGINAL = :PO, "
+                "FATURADO = :FAT, DATAFATURA = :DF, USUARIO = :U, HORA = :H, DATAENTREGA = :DE WHERE "
+                "CODEMPRESA = :F AND TIPOPEDIDO = '55' AND CODPEDIDO = :P"),
+            {{QStringLiteral("DP"), hoje},
+             {QStringLiteral("C"), d.codCliente},
+             {QStringLiteral("PR"), d.codPrazo},
+             {QStringLiteral("O"), tpOpTroca},
+             {QStringLiteral("COM"), troca.comissaoVendaTroca},
+             {QStringLiteral("V"), d.codVendedor},
+             {QStringLiteral("POS"), data(d.dataVenPos)},
+             {QStringLiteral("TV"), d.codTVenda},
+             {QStringLiteral("O1"), d.observacoes.value(0)},
+             {QStringLiteral("O2"), d.observacoes.value(1)},
+             {QStringLiteral("O3"), d.observacoes.value(2)},
+             {QStringLiteral("PV"), venda},
+             {QStringLiteral("PO"), troca.matriz.cabecalho.codPedidoOriginal},
+             {QStringLiteral("FAT"), faturada ? QStringLiteral("S") : QStringLiteral("N")},
+             {QStringLiteral("DF"), faturada ? db::Valor(hoje) : db::Valor()},
+             {QStringLiteral("U"), sessao.UsuarioAtual},
+             {QStringLiteral("H"), QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))},
+             {QStringLiteral("DE"), data(d.dataEntrega)},
+             {QStringLiteral("F"), filial},
+             {QStringLiteral("P"), numero}});
+        PGravaDadosPosto(escopo, QStringLiteral("PEDIDOC"), filial, numero, kTipoPedidoPdv, d.turno);
+        c.executar(QStringLiteral("DELETE FROM PEDIDOI WHERE CODEMPRESA = :F AND TIPOPEDIDO = '55' AND "
+                                  "CODPEDIDO = :P"),
+                   {{QStringLiteral("F"), filial}, {QStringLiteral("P"), numero}});
+        const bool atualizaEstoque =
+            !c.consultar(QStringLiteral("SELECT 1 FROM CDOPERC WHERE CODOPER = :O AND ATUALEST = 'S'"),
+                         {{QStringLiteral("O"), tpOpTroca}})
+                 .vazio();
+        Decimal valor;
+        for (const ItemMatrizTroca &i : troca.matriz.itens()) {
+            c.executar(
+                QStringLiteral(
+                    "UPDATE OR INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                    "CODGRADE, "
+                    "QUANTIDADE, QTDEUNIDPADRAO, PRECOUNIT, ALIQIPI, ALIQICM, BASEICM, DESCONTOVLR) VALUES "
+                    "(:F, "
+                    "'55', :P, :C, :PR, :G, COALESCE((SELECT QUANTIDADE FROM PEDIDOI WHERE CODEMPRESA = :F "
+                    "AND "
+                    "TIPOPEDIDO = '55' AND CODPEDIDO = :P AND CODCLIENTE = :C AND CODPROD = :PR AND CODGRADE "
+                    "= "
+                    ":G), 0) + :Q, COALESCE((SELECT QTDEUNIDPADRAO FROM PEDIDOI WHERE CODEMPRESA = :F AND "
+                    "TIPOPEDIDO = '55' AND CODPEDIDO = :P AND CODCLIENTE = :C AND CODPROD = :PR AND CODGRADE "
+                    "= "
+                    ":G), 0) + :Q, :PU, 0, 0, 0, 0) MATCHING (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, "
+                    "CODPROD, CODGRADE)"),
+                {{QStringLiteral("F"), filial},
+                 {QStringLiteral("P"), numero},
+                 {QStringLiteral("C"), d.codCliente},
+                 {QStringLiteral("PR"), i.codProd},
+                 {QStringLiteral("G"), i.codGrade},
+                 {QStringLiteral("Q"), i.quantidade},
+                 {QStringLiteral("PU"), i.precoUnit}});
+            valor += i.quantidade * i.precoUnit;
+            if (!faturada || !atualizaEstoque)
+                continue;
+            const auto p = produtos::FLeProduto(c, i.codProd);
+            if (!p ||
+                (p->tipoProd.trimmed().toUpper() == u"S" && p->controleSerie.trimmed().toUpper() != u"S"))
+                continue;
+            LinhaMvGeral l;
+            l.codEmpresa = filial;
+            l.codProd = i.codProd;
+            l.codGrade = p->grade < 1 || p->grade == 2 ? QStringLiteral("0000") : i.codGrade;
+            l.quantidade = i.quantidade;
+            if (!p->codProdBaixa.trimmed().isEmpty()) {
+                l.codProd = p->codProdBaixa.trimmed();
+                l.quantidade = p->multDivBaixa.trimmed().toUpper() == u"M" ? i.quantidade * p->fatorConvBaixa
+                                                                           : i.quantidade / p->fatorConvBaixa;
+            }
+            l.documento = numero;
+            l.codCliente = d.codCliente;
+            l.dataMovimento = hoje;
+            l.preco = i.precoUnit;
+            l.troca = true;
+            PGravaMvGeral(escopo, sessao, pedido, l);
+        }
+        if (!d.totalGeral.arredondado(6).zero())
+            troca.percDescTroca = valor * Decimal(100) / d.totalGeral;
+        PConfereEstoqueTroca(escopo, sessao, filial, numero, d.codCliente);
+        c.executar(
+            QStringLiteral("UPDATE PEDIDOC SET CODPEDIDOTROCA = :T, DESCONTOTROCA = :V, DESCPERCTROCA = "
+                           ":PC WHERE CODEMPRESA = :F AND TIPOPEDIDO = '55' AND CODPEDIDO = :P"),
+            {{QStringLiteral("T"), numero},
+             {QStringLiteral("V"), valor},
+             {QStringLiteral("PC"), troca.percDescTroca},
+             {QStringLiteral("F"), filial},
+             {QStringLiteral("P"), venda}});
+    }
+    const QString numeroTroca = pedidoC(c, filial, venda).texto(u"CODPEDIDOTROCA").trimmed();
+    if (!numeroTroca.isEmpty())
+        PTotalizaPedidoCI(escopo, filial, kTipoPedidoPdv, numeroTroca, codCliente);
+    return numeroTroca;
+}
+
+} // namespace
+
+QString PGravaTroca(const EscopoTransacao &escopo, const shell::Sessao &sessao, const PedidoBalcao &pedido,
+                    EstadoTroca &troca, const DadosGravacaoTroca &dados)
+{
+    try {
+        return gravaTroca(escopo, sessao, pedido, troca, dados);
+    } catch (const shell::ErroNegocio &e) {
+        throw shell::ErroNegocio(MensagemFalhaTroca + e.texto() +
+                                 QStringLiteral("\rCancele o pedido e refaça-o."));
+    } catch (const std::exception &e) {
+        throw shell::ErroNegocio(MensagemFalhaTroca + QString::fromUtf8(e.what()) +
+                                 QStringLiteral("\rCancele o pedido e refaça-o."));
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pdv/FaturamentoPdv.h"
+#include "pdv/NumeracaoPedido.h"
 #include "pdv/PedidoBalcao.h"
 #include "pdv/TransacaoPdv.h"
 
@@ -7,7 +9,9 @@
 #include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
+#include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -75,5 +79,39 @@ shell::Recusa PCarregaTroca(EstadoTroca &troca, const TrocaPedido &armazenada, c
 void PExcluiMvGeralTroca(const EscopoTransacao &escopo, const shell::Sessao &sessao,
                          const PedidoBalcao &pedido, const QString &codEmpresa, const QString &codCliente,
                          const QString &documento);
+
+// PConfereEstoqueVenda / PConfereEstoqueTroca, only under PARAFAT.CHECAGRVESTPDV "S": the stored
+// items of the order checked against what the ledger holds for it, the sale's ("55") on the
+// product whose stock it moves (CODPRODBAIXA when set), the exchange's ("09") on the item's own
+// product; with PARAFAT.CONTROLESERIE "S" the serials of serial products too. A product's grades
+// are checked together, as one sum. Throws the ledger's mismatch: the caller rolls back.
+void PConfereEstoqueVenda(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+                          const QString &codEmpresa, const QString &codPedido, const QString &codCliente);
+void PConfereEstoqueTroca(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+                          const QString &codEmpresa, const QString &codPedido, const QString &codCliente);
+
+// What PGravaTroca takes from the order screen besides the exchange data.
+struct DadosGravacaoTroca
+{
+    QString codPedidoVenda; // the sale just written
+    QString codCliente, codPrazo, codVendedor, codTVenda;
+    QDate dataVenPos, dataEntrega; // invalid: left empty
+    QStringList observacoes;       // the order's three lines
+    Decimal totalGeral;
+    FontesNumeracao numeracao;
+    PedidoANumerar aNumerar; // a quote's exchange number when it has one
+    TurnoPdv turno;
+};
+
+inline const QString MensagemFalhaTroca = QStringLiteral("Não conformidade durante a gravação da troca:\r");
+
+// PGravaTroca, inside the caller's transaction: the exchange order ("55", operation PARAFAT.TPOPTROCA,
+// linked to the sale and to the original order) with one item per product and grade, its "09"
+// stock entries when the sale is billed, the exchange value as the sale's discount, and the
+// exchange order totalled. Saving the sale again rewrites the same exchange order. Any failure,
+// the sale row not found included, is thrown behind MensagemFalhaTroca and "\rCancele o pedido e
+// refaça-o."; the caller rolls back. Answers the exchange order's number.
+QString PGravaTroca(const EscopoTransacao &escopo, const shell::Sessao &sessao, const PedidoBalcao &pedido,
+                    EstadoTroca &troca, const DadosGravacaoTroca &dados);
 
 } // namespace pdv

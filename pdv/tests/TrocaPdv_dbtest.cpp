@@ -3,6 +3,11 @@
 #include "pdv/GravaPedido.h"
 #include "pdv/tests/support/GravacaoPedidosPdv.h"
 
+#include "pdv/NumeracaoPedido.h"
+#include "shell/nucleo/ErroNegocio.h"
+
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace pdv;
@@ -17,6 +22,8 @@ protected:
         GravacaoPedidosPdv::SetUp();
         for (const char *p : {"000010", "000011"})
             produto(p);
+        exec("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST) VALUES ('001', 'VENDA', "
+             "'2', 'S', 'S')");
     }
 
     void movimento(const EscopoTransacao &e, const char *cod, const char *qtd, const char *documento,
@@ -56,6 +63,156 @@ TEST_F(TrocaPdvTest, ExcluiMvGeralTrocaSoDoDocumentoDaTroca)
         QStringList({S("000010|00000007|55|00000600|4.0000"), S("000011|00000007|09|00000601|5.0000")}));
     EXPECT_EQ(linhas("SELECT CODPROD, ESTOQUE FROM COMPPROD ORDER BY CODPROD"),
               QStringList({S("000010|-4.0000"), S("000011|5.0000")}));
+}
+
+// Under CHECAGRVESTPDV "S" the sale is checked on the product whose stock it moves and the
+// exchange on the item's own product; a short ledger stops the closing, "N" checks nothing.
+TEST_F(TrocaPdvTest, ConfereEstoqueDaVendaEDaTroca)
+{
+    produto("000012");
+    exec("UPDATE PRODUTO SET CODPRODBAIXA = '000011', FATORCONVBAIXA = 1, MULTDIVBAIXA = 'M' WHERE CODPROD = "
+         "'000012'");
+    parametro("PARATLM", "BAIXAESTGRVPDV", "S");
+    PedidoBalcao p = novo();
+    p.itens = {itemPedido("000010", "2"), itemPedido("000012", "3")};
+    ASSERT_EQ(grava(p), S("00000500"));
+    exec("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, QUANTIDADE, "
+         "PRECOUNIT) VALUES ('01', '55', '00000600', '00000007', '000012', '0000', 2, 10)");
+    {
+        TransacaoPdv t(*cx, S("teste"));
+        movimento(t.escopo(), "000012", "2", "00000600", "00000007", true);
+        t.confirmar();
+    }
+    auto venda = [this] {
+        TransacaoPdv t(*cx, S("teste"));
+        PConfereEstoqueVenda(t.escopo(), sessao, S("01"), S("500"), S("00000007"));
+    };
+    auto troca = [this] {
+        TransacaoPdv t(*cx, S("teste"));
+        PConfereEstoqueTroca(t.escopo(), sessao, S("01"), S("600"), S("00000007"));
+    };
+    parametro("PARAFAT", "CHECAGRVESTPDV", "S");
+    EXPECT_NO_THROW(venda());
+    EXPECT_NO_THROW(troca());
+
+    exec("DELETE FROM MVGERAL WHERE CODPROD = '000011'");
+    exec("UPDATE MVGERAL SET QUANTIDADE = 1 WHERE TIPOMOV = '09'");
+    QTemporaryDir pasta;
+    sessao.DiretorioExecutavel = pasta.path();
+    EXPECT_THROW(venda(), shell::ErroNegocio);
+    EXPECT_THROW(troca(), shell::ErroNegocio);
+
+    parametro("PARAFAT", "CHECAGRVESTPDV", "N");
+    EXPECT_NO_THROW(venda());
+    EXPECT_NO_THROW(troca());
+}
+
+class GravaTrocaTest : public TrocaPdvTest
+{
+protected:
+    void SetUp() override
+    {
+        TrocaPdvTest::SetUp();
+        produto("000013");
+        exec("UPDATE PRODUTO SET CODPRODBAIXA = '000011', FATORCONVBAIXA = 12, MULTDIVBAIXA = 'M' WHERE "
+             "CODPROD = '000013'");
+        exec("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST) VALUES ('009', 'TROCA', "
+             "'1', 'S', 'S')");
+        parametro("PARAFAT", "TPOPTROCA", "009");
+        PGaranteNPDV(*cx, S("01"));
+        PedidoBalcao p = novo();
+        p.itens = {itemPedido("000010", "10")};
+        ASSERT_EQ(grava(p), S("00000500"));
+        dados.codPedidoVenda = S("500");
+        dados.codCliente = S("00000007");
+        dados.codVendedor = S("0001");
+        dados.observacoes = {S("OBS"), {}, {}};
+        dados.totalGeral = D("100");
+        dados.numeracao.numerarAuto = true;
+        troca.vendaComTroca = true;
+        troca.matriz.cabecalho.codPedidoOriginal = S("00000042");
+        for (const ItemMatrizTroca &i : {ItemMatrizTroca{S("000010"), S("0000"), D("1"), D("10"), {}},
+                                         ItemMatrizTroca{S("000010"), S("0000"), D("2"), D("10"), {}},
+                                         ItemMatrizTroca{S("000013"), S("0000"), D("2"), D("5"), {}}})
+            ASSERT_TRUE(troca.matriz.FIncluiItem(i).aceita());
+    }
+
+    QString gravaTroca()
+    {
+        TransacaoPdv t(*cx, S("teste"));
+        const QString n = PGravaTroca(t.escopo(), sessao, PedidoBalcao{}, troca, dados);
+        t.confirmar();
+        return n;
+    }
+
+    DadosGravacaoTroca dados;
+    EstadoTroca troca;
+};
+
+// The exchange order of a billed sale: one item per product and grade, "09" entries (the
+// CODPRODBAIXA product converted by its factor), the value as the sale's discount; saved again it
+// keeps its number and replaces its items.
+TEST_F(GravaTrocaTest, TrocaDeVendaFaturadaEGravadaDeNovo)
+{
+    exec("UPDATE PEDIDOC SET FATURADO = 'S' WHERE CODPEDIDO = '00000500'");
+    const QString numero = gravaTroca();
+    ASSERT_FALSE(numero.isEmpty());
+    EXPECT_NE(numero, S("00000500"));
+    const auto exame = [&] {
+        return QStringList{
+            linhas("SELECT CODOPER, CODCLIENTE, CODPEDIDOVENDA, CODPEDIDOORIGINAL, FATURADO, TOTALPEDIDO, "
+                   "OBSERVACAO1 FROM PEDIDOC WHERE CODPEDIDOVENDA IS NOT NULL AND CODPEDIDOVENDA <> ''")
+                .join(u' '),
+            linhas(
+                "SELECT CODPROD, QUANTIDADE, PRECOUNIT FROM PEDIDOI WHERE CODPEDIDO <> '00000500' ORDER BY "
+                "CODPROD")
+                .join(u' '),
+            linhas(
+                "SELECT CODPROD, QUANTIDADE FROM MVGERAL WHERE TIPOMOV = '09' ORDER BY CODPROD, QUANTIDADE")
+                .join(u' '),
+            linhas("SELECT CODPEDIDOTROCA, DESCONTOTROCA, DESCPERCTROCA FROM PEDIDOC WHERE CODPEDIDO = "
+                   "'00000500'")
+                .join(u' ')};
+    };
+    const QStringList esperado{S("009|00000007|00000500|00000042|S|40.0000|OBS"),
+                               S("000010|3.0000|10.0000 000013|2.0000|5.0000"),
+                               S("000010|3.0000 000011|24.0000"), numero + S("|40.0000|40.0000")};
+    EXPECT_EQ(exame(), esperado);
+
+    // Saved again with the "09" rows taken back first, as the order writer does.
+    {
+        TransacaoPdv t(*cx, S("teste"));
+        PExcluiMvGeralTroca(t.escopo(), sessao, PedidoBalcao{}, S("01"), S("00000007"), numero);
+        t.confirmar();
+    }
+    EXPECT_EQ(gravaTroca(), numero);
+    EXPECT_EQ(exame(), esperado);
+}
+
+// A sale stored only: its exchange order is not billed and enters no stock.
+TEST_F(GravaTrocaTest, VendaNaoFaturadaNaoDaEntradaNoEstoque)
+{
+    const QString numero = gravaTroca();
+    EXPECT_EQ(teste::linhasTexto(
+                  *cx, S("SELECT FATURADO, DATAFATURA FROM PEDIDOC WHERE CODPEDIDO = '%1'").arg(numero)),
+              QStringList{S("N|")});
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM MVGERAL WHERE TIPOMOV = '09'"), QStringList{S("0")});
+}
+
+// The sale row missing when its exchange is written fails the save, and nothing of it is left.
+TEST_F(GravaTrocaTest, VendaNaoLocalizadaDesfazATroca)
+{
+    dados.codPedidoVenda = S("501");
+    try {
+        gravaTroca();
+        FAIL() << "gravou a troca sem a venda";
+    } catch (const shell::ErroNegocio &e) {
+        EXPECT_EQ(e.texto(),
+                  S("Não conformidade durante a gravação da troca:\rPedido 00000501 não localizado."
+                    "\rCancele o pedido e refaça-o."));
+    }
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM PEDIDOC"), QStringList{S("1")});
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM PEDIDOI"), QStringList{S("1")});
 }
 
 } // namespace
