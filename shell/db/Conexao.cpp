@@ -617,16 +617,26 @@ Conexao::GuardaComandos::GuardaComandos(Conexao &conexao) : m_estado(conexao.est
 
 Conexao::GuardaComandos::~GuardaComandos()
 {
-    if (m_estado)
-        --m_estado->guardaComandos;
+    // Kept no longer than the outermost scope: another workstation's update step may alter a
+    // table or a procedure meanwhile, and the engine would go on running the old definition.
+    if (m_estado && --m_estado->guardaComandos == 0)
+        m_estado->guardados.clear();
 }
 
 Resultado Conexao::consultar(const QString &sql, ListaParametros parametros)
 {
     if (m_estado)
         if (Comando *g = guardado(*this, *m_estado, sql)) {
-            bindTodos(*g, parametros);
-            return g->executar();
+            try {
+                bindTodos(*g, parametros);
+                return g->executar();
+            } catch (const ErroDeadlock &) {
+                throw;
+            } catch (const ErroBanco &) {
+                // Prepared again on its next use: the failure may be a definition changed meanwhile.
+                m_estado->guardados.erase(sql);
+                throw;
+            }
         }
     Comando c(*this, sql);
     bindTodos(c, parametros);
@@ -637,9 +647,16 @@ int Conexao::executar(const QString &sql, ListaParametros parametros)
 {
     if (m_estado)
         if (Comando *g = guardado(*this, *m_estado, sql)) {
-            bindTodos(*g, parametros);
-            g->executar();
-            return g->linhasAfetadas();
+            try {
+                bindTodos(*g, parametros);
+                g->executar();
+                return g->linhasAfetadas();
+            } catch (const ErroDeadlock &) {
+                throw;
+            } catch (const ErroBanco &) {
+                m_estado->guardados.erase(sql);
+                throw;
+            }
         }
     Comando c(*this, sql);
     bindTodos(c, parametros);

@@ -97,10 +97,12 @@ public:
         std::shared_ptr<EstadoConexao> m_estado;
     };
     // While one lives, the statements consultar and executar run inside the explicit transaction
-    // are prepared once for the connection's life and run again from there: through a server a
-    // prepare costs a round trip, paid while the transaction holds rows other workstations wait
-    // on. The least recently used are freed past a bound, all of them on executarDireto (DDL of
-    // this connection) and on disconnecting.
+    // are prepared once and run again from there: through a server a prepare costs a round trip,
+    // paid while the transaction holds rows other workstations wait on. They are freed when the
+    // outermost one ends (the engine would keep running a table's or a procedure's old definition
+    // after another connection's update step), past a bound the least recently used first, all
+    // of them on executarDireto (DDL of this connection) and on disconnecting; one that fails is
+    // prepared again on its next use.
     class GuardaComandos
     {
     public:

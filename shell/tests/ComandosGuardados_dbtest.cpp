@@ -1,0 +1,250 @@
+#include "shell/db/Conexao.h"
+#include "shell/db/Erros.h"
+#include "shell/db/Transacoes.h"
+#include "tests/support/BancoTeste.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+
+#include <memory>
+
+using db::Conexao;
+using teste::BancoTeste;
+
+namespace {
+
+// Statements this connection holds prepared, as the engine counts them.
+int preparados(Conexao &c)
+{
+    return int(c.consultar(QStringLiteral("SELECT COUNT(*) AS N FROM MON$STATEMENTS "
+                                          "WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION"))
+                   .primeira()
+                   .inteiro(u"N"));
+}
+
+class ComandosGuardadosTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        banco = std::make_unique<BancoTeste>(BancoTeste::Conteudo::Vazio);
+        cx = banco->conectar();
+        cx->executarDireto(
+            QStringLiteral("CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(20))"));
+        cx->executarDireto(QStringLiteral("CREATE TABLE PARAFAT (CAIXA VARCHAR(10), DESCONTO VARCHAR(10))"));
+        cx->executarDireto(QStringLiteral("CREATE PROCEDURE DOBRO (X INTEGER) RETURNS (Y INTEGER) AS "
+                                          "BEGIN Y = X * 2; END"));
+        cx->executar(QStringLiteral("INSERT INTO PARAFAT (CAIXA, DESCONTO) VALUES ('1', '5')"));
+    }
+
+    // One closing: its own transaction, with both mechanisms alive.
+    template <typename F> void venda(F &&f)
+    {
+        const Conexao::GuardaComandos guarda(*cx);
+        db::Transacao t(*cx);
+        f();
+        t.confirmar();
+    }
+
+    std::unique_ptr<BancoTeste> banco;
+    std::unique_ptr<Conexao> cx;
+};
+
+} // namespace
+
+// A setting is read once per scope: what another workstation commits while a closing runs is
+// seen by the next closing, never halfway through this one; a change between two sales is seen
+// by the second.
+TEST_F(ComandosGuardadosTest, ParametrosLidosUmaVezPorEscopo)
+{
+    const auto desconto = [&] {
+        return shell::FValorParametro(*cx, QStringLiteral("PARAFAT"), QStringLiteral("DESCONTO"));
+    };
+    const std::unique_ptr<Conexao> outra = banco->conectar();
+    {
+        const shell::ParametrosLidosUmaVez p(*cx, {"PARAFAT"});
+        EXPECT_EQ(desconto(), QStringLiteral("5"));
+        outra->executar(QStringLiteral("UPDATE PARAFAT SET DESCONTO = '7'"));
+        EXPECT_EQ(desconto(), QStringLiteral("5"));
+        {
+            // A nested scope joins the first one's reading.
+            const shell::ParametrosLidosUmaVez dentro(*cx, {"PARAFAT"});
+            EXPECT_EQ(desconto(), QStringLiteral("5"));
+        }
+        EXPECT_EQ(desconto(), QStringLiteral("5"));
+    }
+    EXPECT_EQ(desconto(), QStringLiteral("7"));
+    {
+        const shell::ParametrosLidosUmaVez p(*cx, {"PARAFAT"});
+        EXPECT_EQ(desconto(), QStringLiteral("7"));
+    }
+    cx->executar(QStringLiteral("UPDATE PARAFAT SET DESCONTO = ' 9 '"));
+    {
+        const shell::ParametrosLidosUmaVez p(*cx, {"PARAFAT"});
+        EXPECT_EQ(desconto(), QStringLiteral("9"));
+    }
+}
+
+TEST_F(ComandosGuardadosTest, ParametroAusenteLidoVazio)
+{
+    cx->executarDireto(QStringLiteral("CREATE TABLE PARACAD (CAIXA VARCHAR(10))"));
+    struct Caso
+    {
+        const char *tabela;
+        const char *coluna;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {"PARAFAT", "DESCONTO", "5"},    {"parafat", "desconto", "5"}, {"PARAFAT", "NAOHA", ""},
+        {"NAOHATABELA", "DESCONTO", ""}, {"PARACAD", "CAIXA", ""}, // table without rows
+    };
+    for (const bool escopo : {false, true}) {
+        std::unique_ptr<shell::ParametrosLidosUmaVez> p;
+        if (escopo)
+            p = std::make_unique<shell::ParametrosLidosUmaVez>(
+                *cx, std::initializer_list<const char *>{"PARAFAT", "NAOHATABELA", "PARACAD"});
+        for (const Caso &c : casos)
+            EXPECT_EQ(
+                shell::FValorParametro(*cx, QString::fromLatin1(c.tabela), QString::fromLatin1(c.coluna)),
+                QString::fromLatin1(c.esperado))
+                << c.tabela << "." << c.coluna << (escopo ? " (escopo)" : "");
+    }
+}
+
+// The kept statements answer each transaction with that run's parameters and data, and are
+// prepared once: the connection's prepared count does not grow sale after sale.
+TEST_F(ComandosGuardadosTest, ComandosReusadosEntreTransacoesDaoResultadoCerto)
+{
+    const QString insere = QStringLiteral("INSERT INTO T (ID, NOME) VALUES (:PID, :PNOME)");
+    const QString le = QStringLiteral("SELECT NOME FROM T WHERE ID = :PID");
+    int depoisDaPrimeira = 0;
+    // One scope over several transactions, as a closing retried after a lock conflict.
+    auto externo = std::make_unique<Conexao::GuardaComandos>(*cx);
+    for (int i = 1; i <= 5; ++i) {
+        venda([&] {
+            cx->executar(insere, {{"PID", i}, {"PNOME", QStringLiteral("n%1").arg(i)}});
+            EXPECT_EQ(cx->consultar(le, {{"PID", i}}).primeira().texto(u"NOME"),
+                      QStringLiteral("n%1").arg(i));
+            EXPECT_TRUE(cx->consultar(le, {{"PID", i + 1}}).vazio());
+            // Parameters left out go back to NULL, not to the previous run's value.
+            EXPECT_EQ(
+                cx->executar(QStringLiteral("UPDATE T SET NOME = :PNOME WHERE ID = :PID"), {{"PID", i}}), 1);
+        });
+        if (i == 1)
+            depoisDaPrimeira = preparados(*cx);
+    }
+    EXPECT_EQ(preparados(*cx), depoisDaPrimeira);
+    externo.reset();
+    EXPECT_EQ(cx->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM T WHERE NOME IS NULL"))
+                  .primeira()
+                  .inteiro(u"N"),
+              5);
+    // Outside an explicit transaction nothing is kept.
+    const int antes = preparados(*cx);
+    {
+        const Conexao::GuardaComandos guarda(*cx);
+        cx->consultar(QStringLiteral("SELECT 1 AS UM FROM RDB$DATABASE"));
+    }
+    EXPECT_EQ(preparados(*cx), antes);
+}
+
+// Past the bound the least recently used are freed: every statement still gives its own result
+// and the connection never holds many more than the bound.
+TEST_F(ComandosGuardadosTest, DescarteAlemDoLimiteMantemResultados)
+{
+    const auto texto = [](int i) {
+        return QStringLiteral("SELECT %1 + CAST(:P AS INTEGER) AS V FROM RDB$DATABASE").arg(i);
+    };
+    for (int volta = 0; volta < 2; ++volta)
+        venda([&] {
+            for (int i = 0; i < 400; ++i)
+                ASSERT_EQ(cx->consultar(texto(i % 200), {{"P", volta}}).primeira().inteiro(u"V"),
+                          i % 200 + volta);
+            // The first ones, freed meanwhile, are prepared again.
+            for (int i = 0; i < 5; ++i)
+                ASSERT_EQ(cx->consultar(texto(i), {{"P", 1000}}).primeira().inteiro(u"V"), i + 1000);
+            EXPECT_LE(preparados(*cx), 170);
+        });
+}
+
+// The end of the outermost scope, DDL of this connection and disconnecting free every kept
+// statement; what runs afterwards is prepared again, never a freed one.
+TEST_F(ComandosGuardadosTest, FimDoEscopoExecutarDiretoEDesconectarLiberam)
+{
+    const int base = preparados(*cx);
+    const auto preenche = [&] {
+        for (int i = 0; i < 20; ++i)
+            EXPECT_EQ(cx->consultar(QStringLiteral("SELECT %1 AS V FROM RDB$DATABASE").arg(i))
+                          .primeira()
+                          .inteiro(u"V"),
+                      i);
+    };
+    const auto confere = [&] {
+        EXPECT_EQ(cx->consultar(QStringLiteral("SELECT 3 AS V FROM RDB$DATABASE")).primeira().inteiro(u"V"),
+                  3);
+    };
+    venda([&] {
+        preenche();
+        {
+            // An inner scope's end frees nothing.
+            const Conexao::GuardaComandos dentro(*cx);
+        }
+        EXPECT_GE(preparados(*cx), base + 20);
+    });
+    EXPECT_LE(preparados(*cx), base);
+
+    {
+        const Conexao::GuardaComandos guarda(*cx);
+        db::Transacao t(*cx);
+        preenche();
+        t.confirmar();
+        cx->executarDireto(QStringLiteral("CREATE TABLE U (ID INTEGER)"));
+        EXPECT_LE(preparados(*cx), base);
+        db::Transacao t2(*cx);
+        confere();
+        preenche();
+        cx->desconectar();
+        cx->conectar(banco->parametros());
+        EXPECT_LE(preparados(*cx), base);
+    }
+    venda(confere);
+}
+
+// A kept statement that fails is prepared again on its next use.
+TEST_F(ComandosGuardadosTest, ComandoQueFalhaPreparadoDeNovo)
+{
+    const QString insere = QStringLiteral("INSERT INTO T (ID, NOME) VALUES (:PID, 'x')");
+    const Conexao::GuardaComandos guarda(*cx);
+    db::Transacao t(*cx);
+    cx->executar(insere, {{"PID", 1}});
+    EXPECT_THROW(cx->executar(insere, {{"PID", 1}}), db::ErroChaveDuplicada);
+    EXPECT_EQ(cx->executar(insere, {{"PID", 2}}), 1);
+    t.confirmar();
+}
+
+// Another workstation's update step changes a table or a procedure this connection keeps a
+// statement on: the step is not held up by it, and the next sale runs the new definition.
+TEST_F(ComandosGuardadosTest, MudancaDeEsquemaPorOutraConexao)
+{
+    venda([&] {
+        cx->executar(QStringLiteral("INSERT INTO T (ID, NOME) VALUES (1, 'a')"));
+        EXPECT_EQ(cx->consultar(QStringLiteral("SELECT * FROM T")).colunas()->nomes().size(), 2);
+        EXPECT_EQ(cx->consultar(QStringLiteral("EXECUTE PROCEDURE DOBRO 4")).primeira().inteiro(u"Y"), 8);
+    });
+    const std::unique_ptr<Conexao> passo = banco->conectar();
+    QElapsedTimer relogio;
+    relogio.start();
+    passo->executarDireto(QStringLiteral("ALTER TABLE T ADD EXTRA INTEGER DEFAULT 7"));
+    passo->executarDireto(QStringLiteral("ALTER PROCEDURE DOBRO (X INTEGER) RETURNS (Y INTEGER) AS "
+                                         "BEGIN Y = X * 3; END"));
+    EXPECT_LT(relogio.elapsed(), 2000);
+    venda([&] {
+        const db::Resultado r = cx->consultar(QStringLiteral("SELECT * FROM T"));
+        EXPECT_EQ(r.colunas()->nomes().size(), 3);
+        EXPECT_EQ(cx->consultar(QStringLiteral("EXECUTE PROCEDURE DOBRO 4")).primeira().inteiro(u"Y"), 12);
+        cx->executar(QStringLiteral("INSERT INTO T (ID, NOME) VALUES (2, 'b')"));
+    });
+    EXPECT_EQ(cx->consultar(QStringLiteral("SELECT EXTRA FROM T WHERE ID = 2")).primeira().inteiro(u"EXTRA"),
+              7);
+}
