@@ -2,7 +2,9 @@
 
 #include "pdv/ui/PDVEnc.h"
 #include "pdv/ui/PDVNFisc.h"
+#include "pdv/ui/RentabilidadeTela.h"
 #include "registers/ui/FormDoMenu.h"
+#include "shell/nucleo/Globais.h"
 
 namespace pdv {
 
@@ -13,6 +15,22 @@ void instalaFormsPdv()
     static DialogoEncerramento encerramento(
         []() -> db::Conexao & { return shell::TMenuPrin::MenuPrin()->dados().CnCorvane(); });
     servicosPdv().encerramento = &encerramento;
+    // The profitability buttons of the order screen and the closing form.
+    CalculoRentabilidade &rent = calculoRentabilidade();
+    rent.custos = [](db::Conexao &conexao) { return FLeCustosRentabilidade(conexao); };
+    rent.pedidoGravado = [](db::Conexao &conexao, const QString &codPedido, const CustosRentabilidade &custos,
+                            const Decimal &valorTroca) -> std::optional<ResultadoRentabilidade> {
+        const shell::Sessao sessao = shell::sessaoAtual();
+        const std::optional<CabecalhoRentabilidade> cab =
+            FLeCabecalhoRentabilidade(conexao, sessao.CodEmpresaAtual, codPedido);
+        if (!cab)
+            return std::nullopt;
+        return FRentabilidadePedidoGravado(conexao, sessao, *cab, custos, valorTroca);
+    };
+    rent.encerramento = [](db::Conexao &conexao, const ClosingState &estado, const VendaRentabilidade &venda,
+                           const CustosRentabilidade &custos) {
+        return FRentabilidadeEncerramento(conexao, shell::sessaoAtual(), estado, venda, custos);
+    };
 }
 
 } // namespace pdv
