@@ -5,6 +5,7 @@
 #include "pdv/GravaPedido.h"
 
 #include "products/Produto.h"
+#include "registers/AcessoCadastros.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "stock/ConfereMvGeral.h"
@@ -100,8 +101,7 @@ void confereEstoquePedido(const EscopoTransacao &escopo, const shell::Sessao &se
     const bool series = shell::FParametroSim(c, QStringLiteral("PARAFAT"), QStringLiteral("CONTROLESERIE"));
     const db::Resultado itens = c.consultar(
         QStringLiteral(
-            "SELECT I.CODEMPRESA, I.CODCLIENTE, I.CODPEDIDO, I.CODPROD, I.QUANTIDADE, "
-            "P.CONTROLESERIE, P.CODPRODBAIXA FROM PEDIDOI I JOIN PRODUTO P ON P.CODPROD = I.CODPROD "
+            "SELECT I.CODEMPRESA, I.CODCLIENTE, I.CODPEDIDO, I.CODPROD, I.QUANTIDADE FROM PEDIDOI I "
             "WHERE I.CODEMPRESA = :F AND I.TIPOPEDIDO = :T AND I.CODPEDIDO = :P AND I.CODCLIENTE = :C "
             "ORDER BY I.CODPROD, I.CODGRADE"),
         {{QStringLiteral("F"), shell::FZeroEsquerda(codEmpresa.trimmed(), 2)},
@@ -111,7 +111,8 @@ void confereEstoquePedido(const EscopoTransacao &escopo, const shell::Sessao &se
     // One check per product moved, over all its grades and lines.
     std::vector<estoque::ConferenciaMvGeral> conferencias;
     for (const db::Linha &i : itens) {
-        const QString baixa = i.texto(u"CODPRODBAIXA").trimmed();
+        const std::optional<produtos::Produto> cadastro = produtos::FLeProduto(c, i.texto(u"CODPROD"));
+        const QString baixa = cadastro ? cadastro->codProdBaixa.trimmed() : QString();
         const QString produto = !troca && !baixa.isEmpty() ? baixa : i.texto(u"CODPROD");
         auto it = std::find_if(conferencias.begin(), conferencias.end(),
                                [&](const estoque::ConferenciaMvGeral &k) { return k.codProd == produto; });
@@ -129,7 +130,7 @@ void confereEstoquePedido(const EscopoTransacao &escopo, const shell::Sessao &se
         }
         it->quantidadeEsperada += i.decimal(u"QUANTIDADE");
         it->confereSeries =
-            it->confereSeries || (series && i.texto(u"CONTROLESERIE").trimmed().toUpper() == u"S");
+            it->confereSeries || (series && cadastro && cadastro->controleSerie.trimmed().toUpper() == u"S");
     }
     for (const estoque::ConferenciaMvGeral &k : conferencias)
         estoque::PConfereMvGeral(c, k);
@@ -226,10 +227,9 @@ QString gravaTroca(const EscopoTransacao &escopo, const shell::Sessao &sessao, c
         c.executar(QStringLiteral("DELETE FROM PEDIDOI WHERE CODEMPRESA = :F AND TIPOPEDIDO = '55' AND "
                                   "CODPEDIDO = :P"),
                    {{QStringLiteral("F"), filial}, {QStringLiteral("P"), numero}});
-        const bool atualizaEstoque =
-            !c.consultar(QStringLiteral("SELECT 1 FROM CDOPERC WHERE CODOPER = :O AND ATUALEST = 'S'"),
-                         {{QStringLiteral("O"), tpOpTroca}})
-                 .vazio();
+        const std::optional<cadastros::OperacaoCadastrada> operacao =
+            cadastros::FOperacaoCadastrada(c, tpOpTroca);
+        const bool atualizaEstoque = operacao && operacao->atualEst.trimmed() == u"S";
         Decimal valor;
         for (const ItemMatrizTroca &i : troca.matriz.itens()) {
             c.executar(
