@@ -3,6 +3,7 @@
 #include "pdv/ui/PDVEnc.h"
 #include "pdv/ui/PainelCheque.h"
 
+#include "pdv/tests/support/BaseEncerramento.h"
 #include "pdv/ui/tests/support/TelaPedido.h"
 #include "shell/ui/UtilForms.h"
 #include "tests/support/QuandoModal.h"
@@ -315,6 +316,51 @@ TEST_F(EncerramentoTelaTest, ClienteDoReceberVaiParaOPedidoEATela)
     EXPECT_EQ(linhas("SELECT CODCLIENTE, CODPRAZO FROM PEDIDOC"), QStringList{S("00000009|030")});
     EXPECT_EQ(linhas("SELECT CODCLIENTE, VLRRECEBER FROM ENCEFAT"), QStringList{S("00000009|90.0000")});
     EXPECT_EQ(linhas("SELECT CODCLIENTE, VALORDOCTO FROM DOCUREC"), QStringList{S("00000009|90.0000")});
+}
+
+// A walk-in sale whose cheque tab names a client with a credit: the credit offered is that client's,
+// so the order goes to that client and its credit is the one spent, not another client's.
+TEST_F(EncerramentoTelaTest, CreditoDoClienteDoChequeGastoPeloPedido)
+{
+    teste::preparaCreditos(*cx);
+    parametro("PARAFAT", "TPOPPAD", "001");
+    parametro("PARACAD", "USARLOG", "N");
+    exec("INSERT INTO CLIENTE (CODCLIENTE, NOME, ATIVO) VALUES ('00000007', 'BETO', 'S')");
+    exec("INSERT INTO CLIENTE (CODCLIENTE, NOME, ATIVO) VALUES ('00000008', 'ANA', 'S')");
+    teste::creditoCliente(*cx, "01", "00000001", QDate(2026, 3, 1), D("100"));
+    exec("INSERT INTO CREDITOS (CODEMPRESA, TIPODOCUMENTO, DOCUMENTO, CODCLIENTE, TIPOREGISTRO, "
+         "TIPODOCUMENTOBAIXA, DOCUMENTOBAIXA, DATAMOVIMENTO, VALORMOVIMENTO, VALORAPROVEITADO) VALUES "
+         "('01', '99', '00000002', '00000008', 'C', '0', '00000000', '2026-03-01', 100, 0)");
+    pelaServico();
+    vendaDeDoisItens();
+    ASSERT_TRUE(form->CodCliente2->isHidden());
+    mensagens.limpa();
+    mensagens.resposta = true;
+    QString cliente;
+    ASSERT_TRUE(encerraPelaGrade([&](TFPDVEnc &f) {
+        QTest::keyClick(f.Entrada, Qt::Key_F8);
+        QCoreApplication::processEvents();
+        PainelCheque *p = f.PainelCh;
+        EXPECT_TRUE(p->CodClienteCh->isEnabled());
+        p->CodClienteCh->setFocus();
+        QCoreApplication::processEvents();
+        p->CodClienteCh->clear();
+        digita(S("7"));
+        cliente = form->CodCliente2->text() + u'|' + form->MostraCliente2->text();
+        // The credit covers the sale: the tab gives way to the closing, which F12 ends.
+        EXPECT_EQ(f.estado().CreditoUtilizado, D("90"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+        if (f.isVisible())
+            f.done(QDialog::Rejected);
+    }));
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{S("O Cliente 00000007 tem um crédito de 100,00\rDeseja utilizá-lo "
+                            "agora?")});
+    mensagens.limpa();
+    EXPECT_EQ(linhas("SELECT CODCLIENTE, VALORMOVIMENTO FROM CREDITOS WHERE TIPOREGISTRO = 'M'"),
+              QStringList{S("00000007|90.0000")});
+    EXPECT_EQ(linhas("SELECT CODCLIENTE FROM PEDIDOC"), QStringList{S("00000007")});
+    EXPECT_EQ(cliente, S("00000007|BETO"));
 }
 
 } // namespace
