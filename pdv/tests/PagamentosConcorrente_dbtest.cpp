@@ -15,6 +15,20 @@ using namespace pdv;
 
 namespace {
 
+// The counter row busy past its retries refuses with "Fature novamente o pedido.": the cashier presses
+// F12 again, so the child does too; nothing of the refused attempt is written.
+template <typename Servico, typename Pagamento, typename Pedido>
+ResultadoFechamento fechaComoOCaixa(Servico &servico, const Pagamento &pg, Pedido &p)
+{
+    ResultadoFechamento r;
+    for (int vez = 0; vez < 5; ++vez) {
+        r = servico.close(pg, p, {});
+        if (r.gravado || !r.texto.contains(QStringLiteral("Fature novamente o pedido.")))
+            break;
+    }
+    return r;
+}
+
 constexpr int kProcessos = 4, kVendas = 40;
 
 // Each sale is 2 to 4 units of 10.00, so that the totals of the counters differ.
@@ -131,7 +145,7 @@ TEST(PagamentosConcorrente, ProcessoFilhoCheques)
         pg.codCliente = pg.codClienteCheque = S("00000007");
         pg.cheques = {chequeDaVenda(filho, n, 0, pg.totalChVista, S("10/03/2026")),
                       chequeDaVenda(filho, n, 1, pg.totalChPreDatado, S("10/04/2026"))};
-        const ResultadoFechamento r = servico.close(pg, p, {});
+        const ResultadoFechamento r = fechaComoOCaixa(servico, pg, p);
         if (!r.gravado)
             ADD_FAILURE() << r.texto.toStdString();
     }
@@ -199,7 +213,7 @@ TEST(PagamentosConcorrente, ProcessoFilhoConvenios)
         pg.convenioInformado = true;
         pg.codCliente = S("00000007");
         pg.convenios = {{S("0001"), S("%1-%2").arg(filho).arg(n), S("MARIA"), total, S("1003")}};
-        const ResultadoFechamento r = servico.close(pg, p, {});
+        const ResultadoFechamento r = fechaComoOCaixa(servico, pg, p);
         if (!r.gravado)
             ADD_FAILURE() << r.texto.toStdString();
     }
