@@ -96,6 +96,8 @@ DONOS_TABELAS.update(dict.fromkeys(("MVENTSAI", "INVENTA", "TRANSFESTOQUE", "PRE
 DONOS_TABELAS.update(dict.fromkeys((
     "ESTADOS", "CIDADES", "BAIRROS", "PRACTRA", "CONDPAG", "FORPGTO", "PLANOSFINANC", "CFOP", "CDOPERC", "CAUSINV",
     "TIPODOC", "TIPOLAN", "HISTCTB", "CADSEGM", "CLASCLI", "TIPOFOR", "TRANSPT"), "registers"))
+# The counter's requests for products that were not available.
+DONOS_TABELAS.update(dict.fromkeys(("SOL_PROD_IND_C", "SOL_PROD_IND_I"), "pdv"))
 # The update steps are the schema itself: their procedures and triggers name every table.
 FORA_DA_MEDICAO_TABELAS = ("dbupdate",)
 # Tests are not measured either: a test builds its fixture on any table, whoever owns it, and reads

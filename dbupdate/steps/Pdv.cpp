@@ -412,6 +412,42 @@ void custoGerencial(Esquema &e)
         {{"PRECOCUSTO", "NUMERICO"}});
 }
 
+// Requests for products the shop did not have: one header per request and branch, numbered by
+// G_SOL_PROD_IND for every branch at once, so that the items (keyed by number) never mix two requests.
+void solicitacoesProdutos(Esquema &e)
+{
+    e.tabela(
+        QStringLiteral("SOL_PROD_IND_C"),
+        QStringLiteral("NUM_SOLICITACAO INTEIRO NOT NULL, DATA DATA NOT NULL, CODEMPRESA CHAR2 NOT NULL, "
+                       "CODVENDEDOR VARCHAR4 NOT NULL, OBSERVACAO VARCHAR60 NOT NULL, COD_CLIENTE CHAR8 "
+                       "NOT NULL, NOME_CLIENTE VARCHAR60 NOT NULL, TEL_CLIENTE VARCHAR15 NOT NULL, "
+                       "CEL_CLIENTE VARCHAR20, EMAIL_CLIENTE VARCHAR60, EMAIL_CONTATO VARCHAR60, STATUS "
+                       "CHAR1, CONSTRAINT PK_SOL_PROD_INDC PRIMARY KEY (NUM_SOLICITACAO, CODEMPRESA)"));
+    e.gerador(QStringLiteral("G_SOL_PROD_IND"));
+}
+
+// A database that kept requests before the generator numbers on from the highest.
+void numeracaoSolicitacoes(db::Conexao &c)
+{
+    const auto maior =
+        c.consultar(QStringLiteral("SELECT COALESCE(MAX(NUM_SOLICITACAO), 0) AS MAIOR FROM SOL_PROD_IND_C"))
+            .primeira()
+            .inteiro(u"MAIOR");
+    const auto atual = c.gerador(QStringLiteral("G_SOL_PROD_IND"), 0);
+    if (maior > atual)
+        c.gerador(QStringLiteral("G_SOL_PROD_IND"), maior - atual);
+}
+
+void solicitacoesProdutosItens(Esquema &e)
+{
+    e.tabela(
+        QStringLiteral("SOL_PROD_IND_I"),
+        QStringLiteral("NUM_SOLICITACAO INTEIRO NOT NULL, CODPROD CHAR6 NOT NULL, DESCRICAO VARCHAR50 NOT "
+                       "NULL, CODGRADE VARCHAR4 NOT NULL, QTDE_SOL NUMERICO NOT NULL, PRECO_ATUAL NUMERICO "
+                       "NOT NULL, CONSTRAINT PK_SOL_PROD_INDI PRIMARY KEY (NUM_SOLICITACAO, CODPROD, "
+                       "CODGRADE)"));
+}
+
 } // namespace
 
 std::vector<Passo> passosPdv()
@@ -443,6 +479,8 @@ std::vector<Passo> passosPdv()
         {QStringLiteral("Pdv_FormaOrcamento"), formaOrcamento},
         {QStringLiteral("Pdv_FinanciamentoEncerramento"), financiamentoEncerramento},
         {QStringLiteral("Pdv_CustoGerencial"), custoGerencial},
+        {QStringLiteral("Pdv_SolProdIndC"), solicitacoesProdutos, numeracaoSolicitacoes},
+        {QStringLiteral("Pdv_SolProdIndI"), solicitacoesProdutosItens},
     };
 }
 
