@@ -448,6 +448,17 @@ void solicitacoesProdutosItens(Esquema &e)
                        "CODGRADE)"));
 }
 
+// The accounting account of a finance company's plan, per company, for the closed sale's entries.
+void contasPlanosFinanc(Esquema &e)
+{
+    e.tabela(
+        QStringLiteral("COMPPLANOSFINANC"),
+        QStringLiteral("CODEMPRESA VARCHAR2 NOT NULL, CODFINANCEIRA VARCHAR4 NOT NULL, CODFORMAPGTO VARCHAR2 "
+                       "NOT NULL, CODPLANO VARCHAR4 NOT NULL, CONSTRAINT PK_COMPPLANOSFINANC PRIMARY KEY "
+                       "(CODEMPRESA, CODFINANCEIRA, CODFORMAPGTO, CODPLANO)"),
+        {{"CONTAREDU", "INTEIRO"}});
+}
+
 } // namespace
 
 std::vector<Passo> passosPdv()
@@ -481,6 +492,7 @@ std::vector<Passo> passosPdv()
         {QStringLiteral("Pdv_CustoGerencial"), custoGerencial},
         {QStringLiteral("Pdv_SolProdIndC"), solicitacoesProdutos, numeracaoSolicitacoes},
         {QStringLiteral("Pdv_SolProdIndI"), solicitacoesProdutosItens},
+        {QStringLiteral("Pdv_ContasPlanosFinanc"), contasPlanosFinanc},
     };
 }
 

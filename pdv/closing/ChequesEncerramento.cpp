@@ -2,6 +2,7 @@
 
 #include "clients/AcessoCliente.h"
 #include "pdv/CaixaPdv.h"
+#include "pdv/closing/RegistroEncerramento.h"
 #include "registers/AcessoCadastros.h"
 #include "registers/CondicaoPagamentoDAO.h"
 #include "shell/db/Transacoes.h"
@@ -69,18 +70,6 @@ bool integraPdv(db::Conexao &c, const shell::Sessao &s)
     return s.UsarIntegracao &&
            shell::FExisteCampo(c, QStringLiteral("PARAINT"), QStringLiteral("IMPPDVNAOFISCAL")) &&
            parametro(c, "PARAINT", "IMPPDVNAOFISCAL") == u"S";
-}
-
-// The integration row of a row just written, its columns in the table's order.
-void integra(db::Conexao &c, const QString &tabela, const db::Resultado &r, const QString &textoChave)
-{
-    if (r.vazio())
-        return;
-    std::vector<shell::CampoIntegracao> campos;
-    const db::Linha &linha = r.primeira();
-    for (int i = 0; i < linha.quantidade(); ++i)
-        campos.push_back({linha.valor(i), false});
-    shell::PGravaMvInteg(c, tabela, textoChave, QStringLiteral("I"), campos, tabela);
 }
 
 } // namespace
@@ -398,9 +387,10 @@ void PGravaPreDatado(const ContextoPassoEncerramento &k, const PerguntaCheque &p
                  {QStringLiteral("ND"), numDocOrig},
                  {QStringLiteral("US"), s.UsuarioAtual.left(10)}});
             if (integracao)
-                integra(c, QStringLiteral("PreTerc"),
-                        c.consultar(QStringLiteral("SELECT * FROM PRETERC") + onde, {CHAVE_CHEQUE}),
-                        QStringList{filial, ch->CodBanco, ch->CodAgen, ch->Conta, ch->NumCheque}.join(u';'));
+                PIntegraLinha(
+                    c, QStringLiteral("PreTerc"),
+                    c.consultar(QStringLiteral("SELECT * FROM PRETERC") + onde, {CHAVE_CHEQUE}),
+                    QStringList{filial, ch->CodBanco, ch->CodAgen, ch->Conta, ch->NumCheque}.join(u';'));
         }
 
         // At most one cash entry per closing, for the first cheque that qualifies.
@@ -454,10 +444,11 @@ void PGravaPreDatado(const ContextoPassoEncerramento &k, const PerguntaCheque &p
         // A branch whose balance was never started throws here and the closing rolls back.
         shell::PGravaMoviMen(c, s, m);
         if (integracao)
-            integra(c, QStringLiteral("MOVIMEN"),
-                    c.consultar(QStringLiteral("SELECT * FROM MOVIMEN WHERE CODEMPRESA = :E AND NUMORD = :N"),
-                                {{QStringLiteral("E"), filial}, {QStringLiteral("N"), numOrd}}),
-                    numOrd);
+            PIntegraLinha(
+                c, QStringLiteral("MOVIMEN"),
+                c.consultar(QStringLiteral("SELECT * FROM MOVIMEN WHERE CODEMPRESA = :E AND NUMORD = :N"),
+                            {{QStringLiteral("E"), filial}, {QStringLiteral("N"), numOrd}}),
+                numOrd);
     }
 #undef CHAVE_CHEQUE
 }

@@ -1,5 +1,7 @@
 #include "ContabilidadeEncerramento.h"
 
+#include "pdv/closing/FinanciamentoEncerramento.h"
+
 #include "clients/Creditos.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/db/ConsultasDocumentos.h"
@@ -95,12 +97,13 @@ void gravaLancamento(db::Conexao &c, const shell::Sessao &s, const ParametrosCon
 
 const QStringList &DadosContabeis::nomes()
 {
-    // The closing's data sets and the order's header; financing is not taken at this closing.
+    // The closing's data sets and the order's header.
     static const QStringList n = {
-        QStringLiteral("CREDITOS"),    QStringLiteral("ENCEFAT"),    QStringLiteral("CONVENCEFAT"),
-        QStringLiteral("COMPCLIENTE"), QStringLiteral("COMPCHEQUE"), QStringLiteral("COMPRECEBER"),
-        QStringLiteral("MOVIBAN"),     QStringLiteral("CONTAS"),     QStringLiteral("CARTCON"),
-        QStringLiteral("COMPCARTCON"), QStringLiteral("PEDIDOC")};
+        QStringLiteral("CREDITOS"),      QStringLiteral("ENCEFAT"),          QStringLiteral("CONVENCEFAT"),
+        QStringLiteral("FINANCIAMENTO"), QStringLiteral("COMPPLANOSFINANC"), QStringLiteral("COMPCLIENTE"),
+        QStringLiteral("COMPCHEQUE"),    QStringLiteral("COMPRECEBER"),      QStringLiteral("MOVIBAN"),
+        QStringLiteral("CONTAS"),        QStringLiteral("CARTCON"),          QStringLiteral("COMPCARTCON"),
+        QStringLiteral("PEDIDOC")};
     return n;
 }
 
@@ -168,6 +171,26 @@ DadosContabeis PAbreDadosContabeis(db::Conexao &c, const EntradaDadosContabeis &
                           {QStringLiteral("PTIPOPEDIDO"), kTipo},
                           {QStringLiteral("PCODPEDIDO"), k.codPedido}}));
     d.define(QStringLiteral("PEDIDOC"), shell::FAbrePedidoC(c, e.filial, kTipo, k.codPedido, {}));
+    const db::Resultado financiamento = FAbreFinanciamento(c, e.filial, kTipo, k.codPedido);
+    d.define(QStringLiteral("FINANCIAMENTO"), financiamento);
+    if (!financiamento.vazio()) {
+        // The plan's account by the payment form the row was written with.
+        const db::Linha &f = financiamento.primeira();
+        const QString descricao = f.texto(u"DESCFORMAPGTO").trimmed();
+        const QString forma = descricao == u"Carnet"              ? QStringLiteral("01")
+                              : descricao == u"Cheque_Pre_Datado" ? QStringLiteral("02")
+                              : descricao == u"Cartao"            ? QStringLiteral("03")
+                                                                  : QString();
+        d.define(QStringLiteral("COMPPLANOSFINANC"),
+                 c.consultar(
+                     QStringLiteral("SELECT * FROM COMPPLANOSFINANC WHERE CODEMPRESA = :PCODEMPRESA AND "
+                                    "CODFINANCEIRA = :PCODFINANCEIRA AND CODFORMAPGTO = :PCODFORMAPGTO AND "
+                                    "CODPLANO = :PCODPLANO"),
+                     {{QStringLiteral("PCODEMPRESA"), e.codEmpresa},
+                      {QStringLiteral("PCODFINANCEIRA"), f.texto(u"CODFINANCEIRA").trimmed()},
+                      {QStringLiteral("PCODFORMAPGTO"), forma},
+                      {QStringLiteral("PCODPLANO"), f.texto(u"CODPLANO").trimmed()}}));
+    }
     d.define(QStringLiteral("COMPCLIENTE"),
              c.consultar(QStringLiteral("SELECT * FROM COMPCLIENTE WHERE CODEMPRESA = :PCODEMPRESA AND "
                                         "CODCLIENTE = :PCODCLIENTE"),

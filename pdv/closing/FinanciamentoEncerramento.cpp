@@ -53,6 +53,11 @@ Decimal maximo0(const Decimal &v)
     return v < Decimal() ? Decimal() : v;
 }
 
+QString retencaoNegativa()
+{
+    return Q("O valor da retenção não pode ser negativo. Informe um valor válido!");
+}
+
 QString ou(const QString &valor, const QString &padrao)
 {
     return valor.trimmed().isEmpty() ? padrao : valor;
@@ -105,6 +110,16 @@ int FFormaPgtoDaDescricao(const QString &descricao)
 {
     const QString d = descricao.trimmed();
     return d == u"Cheque_Pre_Datado" ? 1 : d == u"Cartao" ? 2 : 0;
+}
+
+int FPaginaCoeficiente(int indice)
+{
+    return indice < kCoeficientesGrupoX ? 0 : indice < kCoeficientesGrupoX + kCoeficientesGrupoY ? 1 : 2;
+}
+
+int FPrimeiroCoeficiente(int pagina)
+{
+    return pagina <= 0 ? 0 : pagina == 1 ? kCoeficientesGrupoX : kCoeficientesGrupoX + kCoeficientesGrupoY;
 }
 
 std::optional<FinanceiraCadastrada> FLocalizaFinanceira(db::Conexao &conexao, const QString &codigo)
@@ -194,15 +209,17 @@ Decimal FRetencaoCoeficiente(const PlanoFinanciamento &plano, const Decimal &coe
 CalculoFinanciamento FCalculaFinanciamento(const PlanoFinanciamento &plano, const Decimal &coeficiente,
                                            const Decimal &vlrFinanciar, const Decimal &tac,
                                            const Decimal &tacLoja, const Decimal &seguro,
-                                           bool retencaoLimiteAlemMaximo)
+                                           bool retencaoLimiteAlemMaximo,
+                                           const std::optional<Decimal> &retencaoDigitada)
 {
     CalculoFinanciamento c;
     c.totalFinanc = vlrFinanciar + tac + tacLoja + seguro;
     if (retencaoLimiteAlemMaximo) {
-        c.retencao = FRetencaoCoeficiente(plano, coeficiente, vlrFinanciar, tac, tacLoja);
+        c.retencao = retencaoDigitada ? *retencaoDigitada
+                                      : FRetencaoCoeficiente(plano, coeficiente, vlrFinanciar, tac, tacLoja);
         c.mensalidade = ((vlrFinanciar + tacLoja + tac - c.retencao) * coeficiente).arredondado(2);
     } else {
-        c.retencao = FRetencaoTaxaPlano(plano, vlrFinanciar);
+        c.retencao = retencaoDigitada ? *retencaoDigitada : FRetencaoTaxaPlano(plano, vlrFinanciar);
         c.mensalidade = (c.totalFinanc * coeficiente).arredondado(2);
     }
     c.entradaF = plano.entrada ? 1 : 0;
@@ -212,11 +229,17 @@ CalculoFinanciamento FCalculaFinanciamento(const PlanoFinanciamento &plano, cons
     return c;
 }
 
+bool FAlteraTaxaRetencao(db::Conexao &conexao)
+{
+    return shell::FParametroSim(conexao, "PARAPDV", "ALTERATAXARETENCAO", shell::LeituraSim::SoMaiuscula);
+}
+
 void PLimpaFinanciamento(AbaFinanciamento &t)
 {
-    const bool limite = t.retencaoLimiteAlemMaximo;
+    const bool limite = t.retencaoLimiteAlemMaximo, altera = t.alteraTaxaRetencao;
     t = {};
     t.retencaoLimiteAlemMaximo = limite;
+    t.alteraTaxaRetencao = altera;
 }
 
 shell::Recusa BtFinanciamentoClick(db::Conexao &conexao, ClosingState &e, AbaFinanciamento &t)
@@ -239,8 +262,12 @@ shell::Recusa BtFinanciamentoClick(db::Conexao &conexao, ClosingState &e, AbaFin
     t.retencao = f.Retencao;
     t.coeficiente = f.Coeficiente.isEmpty() ? kCoeficienteEmDia : FIndiceCoeficiente(f.Coeficiente);
     if (!t.codPlano.trimmed().isEmpty() && CodFinancExit2(conexao, t, false).aceita() &&
-        AdicionaCoeficientes(conexao, t).aceita())
+        AdicionaCoeficientes(conexao, t).aceita()) {
+        // The retention accepted is shown again; typed, it stays as typed.
+        t.retencao = f.Retencao;
+        t.retencaoDigitada = t.alteraTaxaRetencao;
         PCalculaVlrFinanc(t, e);
+    }
     return {};
 }
 
@@ -273,6 +300,7 @@ shell::Recusa AdicionaCoeficientes(db::Conexao &conexao, AbaFinanciamento &t, bo
     }
     t.tac = t.plano->tac;
     t.tacLoja = t.plano->tacLoja;
+    t.retencaoDigitada = false;
     return FValidaPlano(*t.plano);
 }
 
@@ -291,11 +319,48 @@ void PCalculaVlrFinanc(AbaFinanciamento &t, ClosingState &e)
         t.calculo.totalFinanc = t.vlrFinanciar + t.tac + t.tacLoja + seguro;
         return;
     }
+    const bool digitada = t.alteraTaxaRetencao && t.retencaoDigitada;
     t.calculo = FCalculaFinanciamento(*t.plano, FCoeficienteEscolhido(t), t.vlrFinanciar, t.tac, t.tacLoja,
-                                      seguro, t.retencaoLimiteAlemMaximo);
+                                      seguro, t.retencaoLimiteAlemMaximo,
+                                      digitada ? std::optional<Decimal>(t.retencao) : std::nullopt);
     t.retencao = t.calculo.retencao;
     e.NumPrestacoes = t.calculo.numPrestacoes;
     e.MensalidadeCalculada = t.calculo.mensalidade;
+}
+
+void PRecalculaFinanciamento(AbaFinanciamento &t, ClosingState &e)
+{
+    t.retencaoDigitada = false;
+    PCalculaVlrFinanc(t, e);
+}
+
+shell::Recusa RetencaoExit(AbaFinanciamento &t, ClosingState &e)
+{
+    if (!t.alteraTaxaRetencao) {
+        PRecalculaFinanciamento(t, e);
+        return {};
+    }
+    if (t.retencao < Decimal()) {
+        PRecalculaFinanciamento(t, e);
+        return shell::Recusa::de(retencaoNegativa(), Q("Retencao"), shell::TipoMensagem::Informacao);
+    }
+    t.retencaoDigitada = true;
+    PCalculaVlrFinanc(t, e);
+    return {};
+}
+
+void PSelecionaPrimeiroCoeficiente(AbaFinanciamento &t, ClosingState &e, int pagina)
+{
+    t.coeficiente = FPrimeiroCoeficiente(pagina);
+    PRecalculaFinanciamento(t, e);
+}
+
+bool PVerificaCoeficiente(AbaFinanciamento &t, ClosingState &e, int pagina)
+{
+    if (t.coeficiente >= 0 && FPaginaCoeficiente(t.coeficiente) == pagina)
+        return false;
+    PSelecionaPrimeiroCoeficiente(t, e, pagina);
+    return true;
 }
 
 void NumParcChange(AbaFinanciamento &t)
@@ -335,8 +400,13 @@ shell::Recusa BtOkFinancClick(db::Conexao &conexao, const shell::Sessao &sessao,
     }
     if (shell::Recusa r = CodFinancExit2(conexao, t, true))
         return r;
+    // A plan found again keeps the retention the clerk typed.
+    const bool digitada = t.retencaoDigitada;
     if (shell::Recusa r = AdicionaCoeficientes(conexao, t))
         return r;
+    t.retencaoDigitada = digitada;
+    if (t.alteraTaxaRetencao && digitada && t.retencao < Decimal())
+        return shell::Recusa::de(retencaoNegativa(), Q("Retencao"), shell::TipoMensagem::Informacao);
     // What is open here counts the financing already accepted as unpaid.
     const Decimal anterior = e.FinanciamentoInformado ? e.DadosFinanc.VlrFinanciar : Decimal();
     if (shell::Recusa r = FValidaValorFinanciar(t, maximo0(e.TotalVenda - e.ValorPago + anterior)))
@@ -458,17 +528,6 @@ Decimal FValorFinanciamentoLiquido(db::Conexao &conexao, const ClosingState &e, 
 
 namespace {
 
-void integra(db::Conexao &c, const QString &tabela, const db::Resultado &r, const QString &chave)
-{
-    if (r.vazio())
-        return;
-    std::vector<shell::CampoIntegracao> campos;
-    const db::Linha &linha = r.primeira();
-    for (int i = 0; i < linha.quantidade(); ++i)
-        campos.push_back({linha.valor(i), false});
-    shell::PGravaMvInteg(c, tabela, chave, Q("I"), campos, tabela);
-}
-
 QString novoNumOrd(db::Conexao &c)
 {
     return shell::FZeroEsquerda(
@@ -495,7 +554,7 @@ void lancaCaixa(const ContextoPassoEncerramento &k, const QString &conta, const 
     m.simulado = Q("N");
     shell::PGravaMoviMen(c, k.sessao, m);
     if (FIntegraPdv(c, k.sessao))
-        integra(c, Q("MOVIMEN"), shell::FAbreMoviMen(c, numOrd), numOrd);
+        PIntegraLinha(c, Q("MOVIMEN"), shell::FAbreMoviMen(c, numOrd), numOrd);
 }
 
 // PGravaCxaFinanc: the down payment on the movement date, or the amount due from the finance company
@@ -549,6 +608,17 @@ void PGravaRecFinanc(const ContextoPassoEncerramento &k, const FinanceiraCadastr
 
 } // namespace
 
+db::Resultado FAbreFinanciamento(db::Conexao &conexao, const QString &codEmpresa, const QString &tipoVenda,
+                                 const QString &codVenda)
+{
+    return conexao.consultar(
+        Q("SELECT * FROM FINANCIAMENTO WHERE (CODEMPRESA = :PCODEMPRESA) AND (CODVENDA = "
+          ":PCODVENDA) AND (TIPOVENDA = :PTIPOVENDA)"),
+        {{Q("PCODEMPRESA"), codEmpresa},
+         {Q("PCODVENDA"), shell::FZeroEsquerda(codVenda.trimmed(), 8)},
+         {Q("PTIPOVENDA"), tipoVenda}});
+}
+
 void PGravaFinanciamento(const ContextoPassoEncerramento &k,
                          const std::function<bool(const QString &)> &pergunta)
 {
@@ -560,7 +630,7 @@ void PGravaFinanciamento(const ContextoPassoEncerramento &k,
         {Q("PCODEMPRESA"), empresa}, {Q("PCODVENDA"), venda}, {Q("PTIPOVENDA"), kTipoPedidoPdv}};
     const QString onde = Q("WHERE (CODEMPRESA = :PCODEMPRESA) AND (CODVENDA = :PCODVENDA) AND (TIPOVENDA = "
                            ":PTIPOVENDA)");
-    if (!c.consultar(Q("SELECT 1 AS N FROM FINANCIAMENTO ") + onde, chave).vazio()) {
+    if (!FAbreFinanciamento(c, empresa, kTipoPedidoPdv, venda).vazio()) {
         if (!pergunta || !pergunta(kPerguntaSubstituiFinanciamento))
             throw shell::ErroNegocio(kFinanciamentoNaoGerado);
         c.executar(Q("DELETE FROM FINANCIAMENTO ") + onde, chave);
@@ -596,8 +666,8 @@ void PGravaFinanciamento(const ContextoPassoEncerramento &k,
          {Q("T"), f.Tac},
          {Q("TL"), f.TacLoja}});
     if (FIntegraPdv(c, k.sessao))
-        integra(c, Q("FINANCIAMENTO"), c.consultar(Q("SELECT * FROM FINANCIAMENTO ") + onde, chave),
-                QStringList{empresa, venda, kTipoPedidoPdv}.join(u';'));
+        PIntegraLinha(c, Q("FINANCIAMENTO"), FAbreFinanciamento(c, empresa, kTipoPedidoPdv, venda),
+                      QStringList{empresa, venda, kTipoPedidoPdv}.join(u';'));
     if (f.GeraCxa && f.Entrada)
         PGravaCxaFinanc(k, *fin, *plano, true, novoNumOrd(c));
     const QString numOrd = novoNumOrd(c);

@@ -29,6 +29,7 @@ inline constexpr int kCoeficientesGrupoY = 12;
 inline constexpr int kCoeficientesGrupoZ = 10;
 // The item the tab starts on: on time.
 inline constexpr int kCoeficienteEmDia = 3;
+inline constexpr int kPaginasCoeficientes = 3;
 
 int FDiasCoeficiente(int indice);                    // -15 + 5 × indice
 QString FColunaCoeficiente(int indice);              // "COEFICIENTEMENOS15", "COEFICIENTE00", ...
@@ -37,6 +38,8 @@ int FIndiceCoeficiente(const QString &coluna);       // -1 for an unknown column
 QString FCodFormaPgto(int formaPgto);                // "01" carnê, "02" cheque, "03" card
 QString FDescFormaPgto(int formaPgto);               // "Carnet", "Cheque_Pre_Datado", "Cartao"
 int FFormaPgtoDaDescricao(const QString &descricao); // the reverse; carnê for anything else
+int FPaginaCoeficiente(int indice);                  // the group (page) of an item: 0, 1 or 2
+int FPrimeiroCoeficiente(int pagina);                // the first item of a page's group
 
 struct FinanceiraCadastrada
 {
@@ -78,10 +81,13 @@ struct CalculoFinanciamento
     int entradaF = 0, numParc = 0;
     int numPrestacoes = 0; // the plan's NUMPARC, the down payment included
 };
+// `retencaoDigitada`: the retention the clerk typed, which stands for the plan's (and, under
+// RetencaoLimiteAlemMaximo, gives the monthly value).
 CalculoFinanciamento FCalculaFinanciamento(const PlanoFinanciamento &plano, const Decimal &coeficiente,
                                            const Decimal &vlrFinanciar, const Decimal &tac,
                                            const Decimal &tacLoja, const Decimal &seguro,
-                                           bool retencaoLimiteAlemMaximo);
+                                           bool retencaoLimiteAlemMaximo,
+                                           const std::optional<Decimal> &retencaoDigitada = std::nullopt);
 
 // The tab as typed and shown.
 struct AbaFinanciamento
@@ -95,9 +101,15 @@ struct AbaFinanciamento
     std::optional<FinanceiraCadastrada> financeira;
     std::optional<PlanoFinanciamento> plano;
     bool retencaoLimiteAlemMaximo = false; // PARAPDV.RetencaoLimiteAlemMaximo
+    bool alteraTaxaRetencao = false;       // PARAPDV.AlteraTaxaRetencao: the clerk may type `retencao`
+    // The typed retention stands until an input of its computation (plan, coefficient, values) changes.
+    bool retencaoDigitada = false;
 };
 
-// PLimpaFinanciamento.
+// Whether the tab's retention may be typed (PARAPDV.AlteraTaxaRetencao "S").
+bool FAlteraTaxaRetencao(db::Conexao &conexao);
+
+// PLimpaFinanciamento; the settings stay.
 void PLimpaFinanciamento(AbaFinanciamento &t);
 // BtFinanciamentoClick: refused when the sale is paid; otherwise the tab cleared and filled with the
 // accepted financing or the open amount.
@@ -112,6 +124,17 @@ Decimal FCoeficienteEscolhido(const AbaFinanciamento &t);
 // PCalculaVlrFinanc (with PCalculaRetencao): the figures of the tab and the state's NumPrestacoes and
 // MensalidadeCalculada.
 void PCalculaVlrFinanc(AbaFinanciamento &t, ClosingState &e);
+// An input of the computation changed (a coefficient clicked, a value typed): the retention is the
+// plan's again (PCalculaRetencao) and the figures are computed anew.
+void PRecalculaFinanciamento(AbaFinanciamento &t, ClosingState &e);
+// The retention typed: a negative one is refused and the plan's comes back, as it does without
+// AlteraTaxaRetencao; otherwise it stands and the figures follow it.
+shell::Recusa RetencaoExit(AbaFinanciamento &t, ClosingState &e);
+// PSelecionaPrimeiroCoeficiente: the first item of the page's group chosen, as a click would.
+void PSelecionaPrimeiroCoeficiente(AbaFinanciamento &t, ClosingState &e, int pagina);
+// PVerificaCoeficiente: the group of the page shown takes its first item when none of its items is
+// chosen; true when it did (the clerk is then shown the new figures before moving on).
+bool PVerificaCoeficiente(AbaFinanciamento &t, ClosingState &e, int pagina);
 // NumParcChange: the total of the payments as typed.
 void NumParcChange(AbaFinanciamento &t);
 shell::Recusa VlrSeguroExit(AbaFinanciamento &t);
@@ -139,6 +162,10 @@ Decimal FValorFinanciamentoLiquido(const DadosFinanciamento &f, const PlanoFinan
                                    bool soEntrada);
 // The same reading the plan and the setting; 0 without an accepted financing.
 Decimal FValorFinanciamentoLiquido(db::Conexao &conexao, const ClosingState &e, bool soEntrada);
+
+// FAbreFinanciamento: the FINANCIAMENTO row of a sale ("55") or a quote ("99"), none when absent.
+db::Resultado FAbreFinanciamento(db::Conexao &conexao, const QString &codEmpresa, const QString &tipoVenda,
+                                 const QString &codVenda);
 
 inline const QString kPerguntaSubstituiFinanciamento = QStringLiteral(
     "Atenção!\rJá existe um financiamento para este documento.\rDeseja substituir o existente?");

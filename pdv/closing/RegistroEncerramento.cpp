@@ -85,6 +85,13 @@ bool FIntegraPdv(db::Conexao &conexao, const shell::Sessao &sessao)
                    .toUpper() == u"S";
 }
 
+void PIntegraLinha(db::Conexao &conexao, const QString &tabela, const db::Resultado &linhas,
+                   const QString &chave)
+{
+    if (!linhas.vazio())
+        shell::PGravaMvInteg(conexao, tabela, chave, QStringLiteral("I"), campos(linhas.primeira()), tabela);
+}
+
 void PGeraIntegracaoPdv(const EscopoTransacao &escopo, const shell::Sessao &sessao, const ChavePedido &pedido,
                         const QString &modoPedido)
 {

@@ -49,6 +49,11 @@ void PGravaEncerra(const EscopoTransacao &escopo, const shell::Sessao &sessao,
 // "S" (a missing column counts as not set).
 bool FIntegraPdv(db::Conexao &conexao, const shell::Sessao &sessao);
 
+// The integration row (action "I", the table as its source) of a row just written and read back, its
+// columns in the table's order; nothing when the row is not there.
+void PIntegraLinha(db::Conexao &conexao, const QString &tabela, const db::Resultado &linhas,
+                   const QString &chave);
+
 // PGeraIntegracaoPdv: under FIntegraPdv, the MVINTEG rows of the order's PEDIDOC (action the
 // screen's mode letter, "I" or "A"), of its ENCEFAT row ("I", when there is one) and of each PEDIDOI
 // row ("I"). A missing order throws: the closing rolls back.

@@ -389,6 +389,37 @@ TEST_F(ContabilidadeEncerramentoTest, UmLancamentoPorConvenio)
                      S("10|20|CONVENIO CARTAO 0003|30.0000")}));
 }
 
+// A financed sale's entries read its FINANCIAMENTO row and the account of its plan for the form
+// it was written with (a mapping of kind "AT" on COMPPLANOSFINANC); another form's account is not
+// the plan's.
+TEST_F(ContabilidadeEncerramentoTest, FinanciamentoEContaDoPlano)
+{
+    mapeamento("FINDEB", "AT", 0, "CompPlanosFinanc", "ContaRedu");
+    for (const char *forma : {"01", "02"})
+        exec(S("INSERT INTO COMPPLANOSFINANC (CODEMPRESA, CODFINANCEIRA, CODFORMAPGTO, CODPLANO, CONTAREDU) "
+               "VALUES ('01', '01', :F, '0001', :C)"),
+             {{S("F"), QString::fromLatin1(forma)}, {S("C"), std::int64_t(forma[1] == '2' ? 30 : 10)}});
+    configura({.tipo = "2",
+               .formula = "TAB_FINANCIAMENTO.VALORFINANCIADO",
+               .debito = "FINDEB",
+               .hist1 = "TAB_FINANCIAMENTO.CODPLANO",
+               .hist2 = ""});
+    // The row as the financing writer leaves it: pre-dated cheques of plan 0001.
+    servico->registraPasso(PassoEncerramento::Financiamento, [](const ContextoPassoEncerramento &k) {
+        k.escopo.conexao().executar(S("INSERT INTO FINANCIAMENTO (CODEMPRESA, CODVENDA, TIPOVENDA, "
+                                      "CODFINANCEIRA, CODPLANO, VALORFINANCIADO, DESCFORMAPGTO) VALUES "
+                                      "('01', :P, '55', '01', '0001', 60, 'Cheque_Pre_Datado')"),
+                                    {{S("P"), k.chave.codPedido}});
+    });
+    PagamentoEncerramento pg = emDinheiro();
+    pg.financiamentoInformado = true;
+    const ResultadoFechamento r = fecha({}, pg);
+    ASSERT_TRUE(r.aceita()) << r.texto.toStdString();
+    EXPECT_EQ(
+        linhas("SELECT CONTAREDUDEB, CONTAREDUCRED, HISTORICO, VALORLANCAMENTO FROM CONTABILIZACAOFUTURA"),
+        QStringList{S("30|20|VENDA PDV 0001, CLIENTE *CLIENTE.|60.0000")});
+}
+
 // Only the names of the registry are taken as data sets.
 TEST_F(ContabilidadeEncerramentoTest, RegistroDeConjuntosFixo)
 {

@@ -245,4 +245,116 @@ TEST_F(FinanciamentoEncerramentoTest, FinanciamentoDoOrcamento)
               QStringList{S("978.8500")});
 }
 
+// The retention typed under AlteraTaxaRetencao stands over the plan's 5 % (under
+// RetencaoLimiteAlemMaximo it gives the monthly value: (1,030.00 - 40.00) x 0.12) until a coefficient
+// is chosen again; without the setting, or negative, the plan's stays. The row takes what was accepted.
+TEST_F(FinanciamentoEncerramentoTest, RetencaoDigitada)
+{
+    struct Caso
+    {
+        const char *nome;
+        bool altera, limite;
+        const char *digitada; // nullptr: none typed
+        int coeficiente;      // -1: the one on time kept
+        const char *retencao, *mensalidade;
+        QString texto = {};
+    };
+    const Caso casos[] = {
+        {"sem_permissao", false, false, "40", -1, "50", "123.60"},
+        {"digitada", true, false, "40", -1, "40", "123.60"},
+        {"digitada_com_limite", true, true, "40", -1, "40", "118.80"},
+        {"calculada_com_limite", true, true, nullptr, -1, "171.66", "103.00"},
+        {"outro_coeficiente", true, false, "40", 12, "50", "133.90"},
+        {"negativa", true, false, "-1", -1, "50", "123.60",
+         S("O valor da retenção não pode ser negativo. Informe um valor válido!")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        parametro("PARAPDV", "ALTERATAXARETENCAO", c.altera ? "S" : "N");
+        parametro("PARAPDV", "RETENCAOLIMITEALEMMAXIMO", c.limite ? "S" : "N");
+        estado = {};
+        estado.TotalGeral = estado.TotalVenda = estado.TotalRestante = D("1000");
+        AbaFinanciamento t;
+        t.alteraTaxaRetencao = FAlteraTaxaRetencao(*cx);
+        ASSERT_TRUE(BtFinanciamentoClick(*cx, estado, t).aceita());
+        t.codFinanc = S("1");
+        t.codPlano = S("1");
+        ASSERT_TRUE(CodFinancExit2(*cx, t, false).aceita());
+        ASSERT_TRUE(AdicionaCoeficientes(*cx, t).aceita());
+        PCalculaVlrFinanc(t, estado);
+        if (c.digitada) {
+            t.retencao = D(c.digitada);
+            EXPECT_EQ(RetencaoExit(t, estado).texto, c.texto);
+        }
+        if (c.coeficiente >= 0) {
+            t.coeficiente = c.coeficiente;
+            PRecalculaFinanciamento(t, estado);
+        }
+        EXPECT_EQ(t.retencao, D(c.retencao));
+        EXPECT_EQ(t.calculo.mensalidade, D(c.mensalidade));
+        ASSERT_TRUE(BtOkFinancClick(*cx, sessao, estado, t).aceita());
+        EXPECT_EQ(estado.DadosFinanc.Retencao, D(c.retencao));
+        EXPECT_EQ(estado.DadosFinanc.Mensalidade, D(c.mensalidade));
+        EXPECT_EQ(estado.MensalidadeCalculada, D(c.mensalidade));
+    }
+    // 40.00 typed and accepted: shown again when the tab reopens, and written.
+    parametro("PARAPDV", "ALTERATAXARETENCAO", "S");
+    parametro("PARAPDV", "RETENCAOLIMITEALEMMAXIMO", "N");
+    estado = {};
+    estado.TotalGeral = estado.TotalVenda = estado.TotalRestante = D("1000");
+    AbaFinanciamento t;
+    t.alteraTaxaRetencao = true;
+    ASSERT_TRUE(BtFinanciamentoClick(*cx, estado, t).aceita());
+    t.codFinanc = S("1");
+    t.codPlano = S("1");
+    t.retencao = D("40");
+    t.retencaoDigitada = true;
+    ASSERT_TRUE(BtOkFinancClick(*cx, sessao, estado, t).aceita());
+    AbaFinanciamento reaberta;
+    reaberta.alteraTaxaRetencao = true;
+    ClosingState parcial = estado;
+    parcial.ValorPago = D("600");
+    ASSERT_TRUE(BtFinanciamentoClick(*cx, parcial, reaberta).aceita());
+    EXPECT_EQ(reaberta.retencao, D("40"));
+    ASSERT_TRUE(fecha().aceita());
+    EXPECT_EQ(linhas("SELECT VALORRETENCAO, VALORRECEBER FROM FINANCIAMENTO"),
+              QStringList{S("40.0000|970.0000")});
+}
+
+// Reaching or leaving the coefficients with Enter: the page shown without a chosen item takes its
+// first one (and the figures follow); a page holding the chosen item keeps it.
+TEST_F(FinanciamentoEncerramentoTest, PrimeiroCoeficienteDaPaginaMostrada)
+{
+    AbaFinanciamento t;
+    ASSERT_TRUE(BtFinanciamentoClick(*cx, estado, t).aceita());
+    t.codFinanc = S("1");
+    t.codPlano = S("1");
+    ASSERT_TRUE(CodFinancExit2(*cx, t, false).aceita());
+    ASSERT_TRUE(AdicionaCoeficientes(*cx, t).aceita());
+    struct Caso
+    {
+        const char *nome;
+        int antes, pagina;
+        bool escolhido;
+        int depois;
+        const char *mensalidade;
+    };
+    const Caso casos[] = {
+        {"pagina_do_escolhido", kCoeficienteEmDia, 0, false, kCoeficienteEmDia, "123.60"},
+        {"outra_pagina", kCoeficienteEmDia, 1, true, 12, "133.90"},
+        {"nenhum_escolhido", -1, 0, true, 0, "0.00"},
+        {"terceira_pagina", 12, 2, true, 24, "0.00"},
+        {"terceira_ja_escolhida", 30, 2, false, 30, "0.00"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        t.coeficiente = c.antes;
+        PRecalculaFinanciamento(t, estado);
+        EXPECT_EQ(PVerificaCoeficiente(t, estado, c.pagina), c.escolhido);
+        EXPECT_EQ(t.coeficiente, c.depois);
+        EXPECT_EQ(t.calculo.mensalidade, D(c.mensalidade));
+        EXPECT_EQ(estado.MensalidadeCalculada, D(c.mensalidade));
+    }
+}
+
 } // namespace

@@ -62,6 +62,7 @@ FinanciamentoEncerramentoTela::FinanciamentoEncerramentoTela(db::Conexao &conexa
     : QWidget(parent), m_conexao(conexao), m_estado(estado)
 {
     setObjectName(QStringLiteral("PanelFinanciamento"));
+    m_aba.alteraTaxaRetencao = FAlteraTaxaRetencao(m_conexao);
     CodFinanc = campo(this, QStringLiteral("CodFinanc"), 2, 3);
     MostraFinanc = new QComboBox(this);
     MostraFinanc->setObjectName(QStringLiteral("MostraFinanc"));
@@ -86,7 +87,7 @@ FinanciamentoEncerramentoTela::FinanciamentoEncerramentoTela(db::Conexao &conexa
     ChSeguro->setObjectName(QStringLiteral("ChSeguro"));
     VlrSeguro = valor(this, "VlrSeguro");
     TotalFinanc = valor(this, "TotalFinanc", false);
-    Retencao = valor(this, "Retencao", false);
+    Retencao = valor(this, "Retencao", m_aba.alteraTaxaRetencao);
     EntradaF = valor(this, "EntradaF", false);
     NumParc = valor(this, "NumParc", false);
     Mensalidade = valor(this, "Mensalidade", false);
@@ -178,7 +179,8 @@ FinanciamentoEncerramentoTela::FinanciamentoEncerramentoTela(db::Conexao &conexa
     setTabOrder(rgFormaPgto->button(0), VlrFinanciar);
     setTabOrder(VlrFinanciar, ChSeguro);
     setTabOrder(ChSeguro, VlrSeguro);
-    setTabOrder(VlrSeguro, rgCoeficientes->button(0));
+    setTabOrder(VlrSeguro, Retencao);
+    setTabOrder(Retencao, rgCoeficientes->button(0));
     setTabOrder(rgCoeficientes->button(0), btOkFinanc);
     setTabOrder(btOkFinanc, btCancelFinanc);
 
@@ -246,6 +248,44 @@ void FinanciamentoEncerramentoTela::ligaTeclas(shell::TecladoDialogo &teclado)
         recalcula();
         return ok;
     });
+    teclado.confere(Retencao, [this] {
+        leCampos();
+        const bool ok = mostra(RetencaoExit(m_aba, m_estado), Retencao);
+        mostraCampos();
+        return ok;
+    });
+    // The coefficients reached or left with Enter: the page shown without a chosen item takes its
+    // first one, and the clerk sees the new figures there before going on to OK.
+    const auto verifica = [this] {
+        leCampos();
+        if (!PVerificaCoeficiente(m_aba, m_estado, PageCoeficientes->currentIndex()))
+            return false;
+        mostraCampos();
+        rgCoeficientes->button(m_aba.coeficiente)->setFocus();
+        return true;
+    };
+    teclado.tecla(PageCoeficientes, Qt::Key_Return, [this, verifica] {
+        if (!verifica())
+            btOkFinanc->setFocus();
+        return true;
+    });
+    // Back from OK to the coefficients of the page shown.
+    teclado.tecla(btOkFinanc, Qt::Key_Up, [this] {
+        QAbstractButton *b = rgCoeficientes->checkedButton();
+        if (!b || !b->isVisible())
+            b = rgCoeficientes->button(FPrimeiroCoeficiente(PageCoeficientes->currentIndex()));
+        b->setFocus();
+        return true;
+    });
+    // Enter from the fields before (the chain may pass the hidden pages' items on to OK) lands on
+    // the chosen item of the page shown.
+    const auto chega = [this, verifica] {
+        if (!verifica() && rgCoeficientes->checkedButton() && rgCoeficientes->checkedButton()->isVisible())
+            rgCoeficientes->checkedButton()->setFocus();
+    };
+    teclado.chegada(btOkFinanc, chega);
+    for (QAbstractButton *b : rgCoeficientes->buttons())
+        teclado.chegada(b, chega);
 }
 
 bool FinanciamentoEncerramentoTela::abre()
@@ -271,6 +311,10 @@ void FinanciamentoEncerramentoTela::leCampos()
     m_aba.comSeguro = ChSeguro->isChecked();
     m_aba.seguro = lido(VlrSeguro);
     m_aba.coeficiente = rgCoeficientes->checkedId();
+    if (m_aba.alteraTaxaRetencao && Retencao->text() != textoValor(m_aba.retencao)) {
+        m_aba.retencao = lido(Retencao);
+        m_aba.retencaoDigitada = true;
+    }
 }
 
 void FinanciamentoEncerramentoTela::mostraCampos()
@@ -349,7 +393,7 @@ bool FinanciamentoEncerramentoTela::CodPlanoExit()
 void FinanciamentoEncerramentoTela::recalcula()
 {
     leCampos();
-    PCalculaVlrFinanc(m_aba, m_estado);
+    PRecalculaFinanciamento(m_aba, m_estado);
     TotalFinanc->setText(textoValor(m_aba.calculo.totalFinanc));
     Retencao->setText(textoValor(m_aba.retencao));
     EntradaF->setText(QString::number(m_aba.calculo.entradaF));

@@ -1,7 +1,5 @@
 #include "pdv/ui/PDVEnc.h"
 
-#include "pdv/NumeracaoPedido.h"
-#include "pdv/tests/support/GravacaoPedidosPdv.h"
 #include "pdv/ui/DepositoEncerramentoTela.h"
 #include "pdv/ui/tests/support/FormEncerramento.h"
 #include "shell/ui/MensageiroJanela.h"
@@ -23,15 +21,12 @@ namespace {
 
 // A 100.00 sale of branch 01 on the closing form through the closing service; bank 0341, agency
 // 00123 with an account of the branch, one of every branch and one of branch 02.
-class DepositoFormTest : public teste::FormEncerramentoSobre<teste::GravacaoPedidosPdv>
+class DepositoFormTest : public teste::FormEncerramentoVenda
 {
 protected:
     void SetUp() override
     {
-        FormEncerramentoSobre::SetUp();
-        produto("000010");
-        exec("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST, GERAREC) VALUES "
-             "('002', 'VENDA', '2', 'S', 'N', 'N')");
+        FormEncerramentoVenda::SetUp();
         exec("INSERT INTO BANCOS (CODBANCO, NOMEBANCO) VALUES ('0341', 'BANCO A')");
         exec("INSERT INTO AGENCIA (CODBANCO, CODAGEN, NOMEAGEN) VALUES ('0341', '00123', 'CENTRO')");
         for (const char *conta : {"('1001', '01', 11)", "('2002', 'ZZ', 22)", "('3003', '02', 33)"})
@@ -40,26 +35,9 @@ protected:
                  S(conta).mid(1));
         exec("INSERT INTO TIPOLAN (CODIGO, DESCRICAO, TIPO) VALUES ('010', 'DEPOSITO PDV', 'C')");
         parametro("PARAFAT", "TIPOLANDEPOSITOPDV", "010");
-        parametro("PARAFAT", "NUMERARPDVAUTO", "S");
-        parametro("PARAFAT", "TPOPPAD", "002");
-        parametro("PARACAD", "USARLOG", "N");
-        PGaranteNPDV(*cx, S("01"));
-        dados.chave.codEmpresa = S("01");
-        dados.totalGeral = D("100");
-        dados.totalVenda = D("100");
-        dados.codCliente = S("00000000");
-        CabecalhoPedido &h = dados.pedido.cabecalho;
-        h.codCliente = S("00000000");
-        h.codOper = S("002");
-        h.codVendedor = S("0001");
-        h.dataPedido = QDate(2026, 3, 10);
-        h.observacoes = {{}, {}, {}};
-        dados.pedido.itens = {itemPedido("000010", "10")};
-        dados.pedido.totalGeral = D("100");
-        abre(FFechaVendaServico(*cx));
+        abreVenda("100", itemPedido("000010", "10"));
         // Nothing of the program enables F11 (the form disables it at creation): the test does.
         form->BtDeposito->setEnabled(true);
-        mensagens.limpa();
     }
 };
 

@@ -1,7 +1,5 @@
 #include "pdv/ui/PDVEnc.h"
 
-#include "pdv/NumeracaoPedido.h"
-#include "pdv/tests/support/GravacaoPedidosPdv.h"
 #include "pdv/ui/FinanciamentoEncerramentoTela.h"
 #include "pdv/ui/tests/support/FormEncerramento.h"
 #include "shell/ui/MensageiroJanela.h"
@@ -24,15 +22,12 @@ namespace {
 // A 1,000.00 sale of branch 01 on the closing form through the closing service; finance company 01
 // with cash entries on account 1005 and its carnê plan 0001 (a down payment and 10 payments, TAC
 // 20.00, shop TAC 10.00, coefficient 0.1200 on time, 0.1300 at +45 days).
-class FinanciamentoFormTest : public teste::FormEncerramentoSobre<teste::GravacaoPedidosPdv>
+class FinanciamentoFormTest : public teste::FormEncerramentoVenda
 {
 protected:
     void SetUp() override
     {
-        FormEncerramentoSobre::SetUp();
-        produto("000010");
-        exec("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST, GERAREC) VALUES "
-             "('002', 'VENDA', '2', 'S', 'N', 'N')");
+        FormEncerramentoVenda::SetUp();
         exec("INSERT INTO FINANCEIRA (CODFINANCEIRA, DESCRICAO, CODCLIENTE, CONTACXFINANC, GERACXA, GERAREC) "
              "VALUES ('01', 'FINANCEIRA X', '00000008', '1005', 'S', 'N')");
         exec("INSERT INTO PLANOSFINANC (CODFINANCEIRA, CODFORMAPGTO, CODPLANO, NUMPARC, ENTRADA, TAC, "
@@ -42,27 +37,14 @@ protected:
              "10, 'S', 20, 10, 5, 2, 2, 0.12, 0.13)");
         exec("INSERT INTO SALDOST (CODEMPRESA, DATASALDO, SALDO) VALUES ('01', '2026-01-01', 0)");
         exec("INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', '2026-03-01', '2026-03-31')");
-        parametro("PARAFAT", "NUMERARPDVAUTO", "S");
-        parametro("PARAFAT", "TPOPPAD", "002");
-        parametro("PARACAD", "USARLOG", "N");
-        PGaranteNPDV(*cx, S("01"));
-        dados.chave.codEmpresa = S("01");
-        dados.totalGeral = D("1000");
-        dados.totalVenda = D("1000");
-        dados.codCliente = S("00000000");
-        CabecalhoPedido &h = dados.pedido.cabecalho;
-        h.codCliente = S("00000000");
-        h.codOper = S("002");
-        h.codVendedor = S("0001");
-        h.dataPedido = QDate(2026, 3, 10);
-        h.observacoes = {{}, {}, {}};
-        dados.pedido.itens = {itemPedido("000010", "10", "100")};
-        dados.pedido.totalGeral = D("1000");
-        abre(FFechaVendaServico(*cx));
+        if (alteraRetencao())
+            parametro("PARAPDV", "ALTERATAXARETENCAO", "S");
+        abreVenda("1000", itemPedido("000010", "10", "100"));
         // Nothing of the program enables F7 (the form disables it at creation): the test does.
         form->btFinanciamento->setEnabled(true);
-        mensagens.limpa();
     }
+    // PARAPDV.AlteraTaxaRetencao "S" when the form is created.
+    virtual bool alteraRetencao() const { return false; }
 };
 
 // F7 proposes the whole sale; the codes are padded, the plan shows its coefficients and the monthly
@@ -121,6 +103,69 @@ TEST_F(FinanciamentoFormTest, PlanoDesconhecidoECancelar)
     EXPECT_EQ(form->PageEnc->currentWidget(), form->TabEncerra);
     EXPECT_EQ(form->ValorPago->text(), S("0,00"));
     EXPECT_FALSE(form->estado().FinanciamentoInformado);
+}
+
+class FinanciamentoRetencaoFormTest : public FinanciamentoFormTest
+{
+protected:
+    bool alteraRetencao() const override { return true; }
+};
+
+// With AlteraTaxaRetencao the retention is typed on the way to the coefficients; Enter there keeps
+// the page's chosen item and goes to OK. Another page shown without a chosen item takes its first
+// one on Enter (the retention computed again), and the focus stays to show it; Enter goes on to OK,
+// whose Enter accepts what is shown.
+TEST_F(FinanciamentoRetencaoFormTest, RetencaoECoeficientePeloTeclado)
+{
+    FinanciamentoEncerramentoTela *fin = form->PainelFin;
+    form->Entrada->setFocus();
+    tecla(Qt::Key_F7);
+    digita("1");
+    digita("1");
+    semMensagens();
+    QStringList caminho;
+    for (int i = 0; i < 6 && foco() != u"Retencao"; ++i) {
+        caminho << foco();
+        tecla(Qt::Key_Return);
+    }
+    EXPECT_EQ(caminho, (QStringList{S("rgFormaPgto0"), S("VlrFinanciar"), S("ChSeguro")}));
+    ASSERT_EQ(foco(), S("Retencao"));
+    EXPECT_EQ(fin->Retencao->text(), S("50,00"));
+    fin->Retencao->selectAll();
+    digita("40");
+    semMensagens();
+    EXPECT_EQ(fin->Retencao->text(), S("40,00"));
+    EXPECT_EQ(foco(), S("rgCoeficientesX_3"));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(foco(), S("btOkFinanc"));
+    tecla(Qt::Key_Up);
+    ASSERT_TRUE(fin->PageCoeficientes->isAncestorOf(QApplication::focusWidget())) << foco().toStdString();
+
+    tecla(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(fin->PageCoeficientes->currentIndex(), 1);
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(foco(), S("rgCoeficientesY_0"));
+    EXPECT_TRUE(fin->rgCoeficientes->button(12)->isChecked());
+    EXPECT_EQ(fin->Mensalidade->text(), S("133,90"));
+    EXPECT_EQ(fin->Retencao->text(), S("50,00"));
+    fin->Retencao->setFocus();
+    fin->Retencao->selectAll();
+    digita("45");
+    EXPECT_EQ(foco(), S("rgCoeficientesY_0"));
+    tecla(Qt::Key_Return);
+    ASSERT_EQ(foco(), S("btOkFinanc"));
+    tecla(Qt::Key_Return);
+    semMensagens();
+    EXPECT_EQ(form->PageEnc->currentWidget(), form->TabEncerra);
+    EXPECT_EQ(form->estado().DadosFinanc.Retencao, D("45"));
+    EXPECT_EQ(form->estado().DadosFinanc.Coeficiente, S("COEFICIENTEMAIS45"));
+}
+
+// Without the setting the retention is shown only: never focused, never typed.
+TEST_F(FinanciamentoFormTest, RetencaoSoMostrada)
+{
+    EXPECT_TRUE(form->PainelFin->Retencao->isReadOnly());
+    EXPECT_EQ(form->PainelFin->Retencao->focusPolicy(), Qt::NoFocus);
 }
 
 // Not a check: the financing tab in a real window, for a person to use it with the keyboard and look

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "pdv/NumeracaoPedido.h"
 #include "pdv/tests/support/BancoPdv.h"
+#include "pdv/tests/support/GravacaoPedidosPdv.h"
 #include "pdv/ui/PDVEnc.h"
 
 #include "shell/nucleo/Globais.h"
@@ -95,6 +97,38 @@ protected:
 
 class FormEncerramento : public FormEncerramentoSobre<BancoPdv>
 {
+};
+
+// The closing form of a sale written through the closing service, over the saved-order fixture
+// (GravacaoPedidosPdv): a payment tab's test makes its own rows first, then opens the sale.
+class FormEncerramentoVenda : public FormEncerramentoSobre<GravacaoPedidosPdv>
+{
+protected:
+    // A sale of branch 01 worth `total` (the item of product 000010), walk-in client, operation 002
+    // (no stock, no receivables), numbered by the program, on the form with the messages cleared.
+    void abreVenda(const char *total, const pdv::ItemPedido &item)
+    {
+        produto("000010");
+        exec("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST, GERAREC) VALUES "
+             "('002', 'VENDA', '2', 'S', 'N', 'N')");
+        parametro("PARAFAT", "NUMERARPDVAUTO", "S");
+        parametro("PARAFAT", "TPOPPAD", "002");
+        parametro("PARACAD", "USARLOG", "N");
+        pdv::PGaranteNPDV(*cx, S("01"));
+        dados.chave.codEmpresa = S("01");
+        dados.totalGeral = dados.totalVenda = D(total);
+        dados.codCliente = S("00000000");
+        pdv::CabecalhoPedido &h = dados.pedido.cabecalho;
+        h.codCliente = S("00000000");
+        h.codOper = S("002");
+        h.codVendedor = S("0001");
+        h.dataPedido = QDate(2026, 3, 10);
+        h.observacoes = {{}, {}, {}};
+        dados.pedido.itens = {item};
+        dados.pedido.totalGeral = D(total);
+        abre(pdv::FFechaVendaServico(*cx));
+        mensagens.limpa();
+    }
 };
 
 } // namespace teste
