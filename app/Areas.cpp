@@ -1,6 +1,7 @@
 #include "Areas.h"
 
 #include "clients/Registros.h"
+#include "deliveries/DefineEntrega.h"
 #include "deliveries/Entregas.h"
 #include "deliveries/FuncoesEntrega.h"
 #include "deliveries/Registros.h"
@@ -26,6 +27,15 @@ public:
                                 const QString &tipo, const QString &codEmpresa) override
     {
         return entregas::FExcluiEntrega(escopo.conexao(), documento, tipo, codEmpresa);
+    }
+    void incluiItemTroca(const pdv::EscopoTransacao &escopo, const QString &codPedidoVenda,
+                         const QString &codProd, const Decimal &quantidade,
+                         const QString &codEmpresa) override
+    {
+        const std::int64_t id =
+            entregas::FIdEntregaC(escopo.conexao(), codPedidoVenda, QStringLiteral("55"), codEmpresa);
+        if (id != 0)
+            entregas::PIncluiItemTrocaEntrega(escopo.conexao(), id, codProd, quantidade, codEmpresa);
     }
 };
 

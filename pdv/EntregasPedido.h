@@ -3,6 +3,7 @@
 #include "pdv/TransacaoPdv.h"
 
 #include "shell/nucleo/Recusa.h"
+#include "shell/texto/Decimal.h"
 
 #include <QString>
 
@@ -20,6 +21,14 @@ public:
     // FExcluiEntrega inside the caller's transaction: refused while items of the plan are in delivery.
     virtual shell::Recusa excluiEntrega(const EscopoTransacao &escopo, const QString &documento,
                                         const QString &tipo, const QString &codEmpresa) = 0;
+    // PIncluiItemTrocaEntrega inside the caller's transaction: a returned product's "D" line on the
+    // plan of the sale (type "55"), when the sale has one and the plan settings ask for it.
+    // A face without plans writes nothing.
+    virtual void incluiItemTroca(const EscopoTransacao & /*escopo*/, const QString & /*codPedidoVenda*/,
+                                 const QString & /*codProd*/, const Decimal & /*quantidade*/,
+                                 const QString & /*codEmpresa*/)
+    {
+    }
 };
 
 // The face in use; null when none was given.

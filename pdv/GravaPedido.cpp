@@ -8,6 +8,7 @@
 #include "NumeracaoPedido.h"
 #include "PrecosPdv.h"
 #include "ReservaOrcamento.h"
+#include "TrocaPdv.h"
 
 #include "products/LocalizaPorChave.h"
 #include "products/Produto.h"
@@ -47,13 +48,9 @@ db::Resultado roda(db::Conexao &c, const QString &sql, const Parametros &prm)
     return cmd.executar();
 }
 
-// The values of one row, in column order, as the integration queue packs them.
 std::vector<shell::CampoIntegracao> camposDaLinha(const db::Linha &l)
 {
-    std::vector<shell::CampoIntegracao> campos;
-    for (int i = 0; i < l.quantidade(); ++i)
-        campos.push_back({l.valor(i), false});
-    return campos;
+    return FCamposIntegracao(l);
 }
 
 // What one save reads again and again, read once: the products (the register's record and the
@@ -415,10 +412,12 @@ void confereEstoque(const Contexto &x)
         c.codEmpresa = filial;
         c.tipoAgente = QStringLiteral("C");
         c.codigoAgente = x.cliente;
-        c.codProd = p && !p->codProdBaixa.trimmed().isEmpty() ? p->codProdBaixa.trimmed() : i.codProd;
+        // Where the rows were written: the CODPRODBAIXA product takes the converted quantity.
+        const EstoqueMovido movido = FEstoqueMovido(p ? &*p : nullptr, i.codProd, quantidade);
+        c.codProd = movido.codProd;
         c.tipoMov = kTipoPedidoPdv;
         c.documento = x.numero;
-        c.quantidadeEsperada = quantidade;
+        c.quantidadeEsperada = movido.quantidade;
         c.pastaPrograma = x.sessao.DiretorioExecutavel;
         estoque::PConfereMvGeral(x.c, c);
     }
@@ -538,6 +537,10 @@ void gravaCabecalhoAlteracao(Contexto &x)
     if (x.baixaNaGravacao) {
         PedidoBalcao revertido = p;
         excluiBaixas(x.escopo, x.m, x.sessao, revertido, x.numero, x.cliente);
+        // The old exchange's entries go too: the exchange is written again after the sale.
+        if (p.dadosTroca.vendaComTroca && !p.cabecalho.codPedidoTroca.trimmed().isEmpty())
+            PExcluiMvGeralTroca(x.escopo, x.sessao, p, x.filial, x.cliente,
+                                p.cabecalho.codPedidoTroca.trimmed());
     }
     PExcluiItens(x.escopo, x.sessao, x.numero, p.orcamento.pedidoDeOrcamento);
 }
@@ -599,6 +602,14 @@ int FTipoEncerramento(BotaoGravacao botao)
     default:
         return 2;
     }
+}
+
+std::vector<shell::CampoIntegracao> FCamposIntegracao(const db::Linha &linha)
+{
+    std::vector<shell::CampoIntegracao> campos;
+    for (int i = 0; i < linha.quantidade(); ++i)
+        campos.push_back({linha.valor(i), false});
+    return campos;
 }
 
 QDate FDataEstoque(db::Conexao &conexao, const QDate &dataPedido, const QDate &dataFatura,

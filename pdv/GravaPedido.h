@@ -4,6 +4,7 @@
 #include "pdv/TransacaoPdv.h"
 
 #include "shell/db/Conexao.h"
+#include "shell/financeiro/Integracao.h"
 #include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
@@ -77,6 +78,9 @@ struct LinhaMvGeral
 // own included, is thrown: the caller's save rolls back instead of going on without the rows.
 void PGravaMvGeral(const EscopoTransacao &escopo, const shell::Sessao &sessao, const PedidoBalcao &pedido,
                    const LinhaMvGeral &linha);
+
+// The values of one row, in column order, as the integration queue packs them.
+std::vector<shell::CampoIntegracao> FCamposIntegracao(const db::Linha &linha);
 
 // FDataEstoque: the date the order's ledger rows carry.
 QDate FDataEstoque(db::Conexao &conexao, const QDate &dataPedido, const QDate &dataFatura,

@@ -1,4 +1,5 @@
 #include "GravacaoPdv.h"
+#include "TrocaPdv.h"
 
 #include "CabecalhoPedido.h"
 #include "ComplementoPedido.h"
@@ -334,6 +335,13 @@ ResultadoGravacao BtGravarClick(db::Conexao &conexao, const shell::Sessao &sessa
                                       g.pedido.cabecalho.codProfissional);
                 PGravaDadosPosto(escopo, QStringLiteral("PEDIDOC"), filial, r.numero, kTipoPedidoPdv,
                                  g.turno);
+                // F12's exchange is the closing's step; the other buttons write it with the sale.
+                if (g.pedido.dadosTroca.vendaComTroca && g.gravacao.botao != BotaoGravacao::Faturar) {
+                    EstadoTroca troca = g.pedido.dadosTroca;
+                    PGravaTroca(escopo, sessao, g.pedido, troca,
+                                FDadosGravacaoTroca(conexao, sessao, g.pedido, r.numero, g.turno,
+                                                    g.dataEntregaVisivel));
+                }
                 if (faturaRapido) {
                     FaturamentoAutomatico f;
                     f.codPedido = r.numero;

@@ -1,6 +1,7 @@
 #include "PedidoBalcao.h"
 
 #include "ConsultaPedido.h"
+#include "TrocaPdv.h"
 
 #include "clients/AcessoCliente.h"
 #include "products/LocalizaPorChave.h"
@@ -400,6 +401,9 @@ PedidoBalcao FCarregaPedidoBalcao(db::Conexao &conexao, const QString &filial, c
     pedido.troca = trocaDoPedido(conexao, h);
     if (pedido.troca.carregada && !pedido.totalGeral.zero())
         pedido.troca.percentual = pedido.troca.totalPedido * Decimal(100) / pedido.totalGeral;
+    if (const shell::Recusa r = PCarregaTroca(pedido.dadosTroca, pedido.troca, pedido.totalGeral);
+        r.recusada())
+        throw shell::ErroNegocio(r.texto);
     pedido.estBaixado = FCarregaBaixas(conexao, h);
     pedido.receituarios = receituariosDoPedido(conexao, h);
     pedido.carregado = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pdv/MatrizTroca.h"
+
 #include "shell/db/Conexao.h"
 #include "shell/texto/Decimal.h"
 #include "stock/ContextoPedido.h"
@@ -148,7 +150,8 @@ struct PedidoBalcao
     std::vector<estoque::LinhaLoteTmp> mvLotesTmp;
     std::vector<LinhaLoteMod> lotesModTmp;
     std::vector<ReceituarioItem> receituarios;
-    TrocaPedido troca;
+    TrocaPedido troca;      // the exchange order as stored
+    EstadoTroca dadosTroca; // the exchange the order carries (MatrizTroca and its companions)
     std::vector<BaixaEstoque> estBaixado;
     VinculoOrcamento orcamento;
     VinculoReserva reserva;

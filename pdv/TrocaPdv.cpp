@@ -2,11 +2,14 @@
 
 #include "pdv/ComplementoPedido.h"
 #include "pdv/DadosPedido.h"
+#include "pdv/EntregasPedido.h"
 #include "pdv/GravaPedido.h"
+#include "pdv/KitsPdv.h"
 
 #include "products/Produto.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/db/Transacoes.h"
+#include "shell/financeiro/Integracao.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "stock/ConfereMvGeral.h"
 
@@ -89,7 +92,29 @@ void PExcluiMvGeralTroca(const EscopoTransacao &escopo, const shell::Sessao &ses
     }
 }
 
+EstoqueMovido FEstoqueMovido(const produtos::Produto *produto, const QString &codProd,
+                             const Decimal &quantidade)
+{
+    if (!produto)
+        return {codProd, quantidade};
+    const QString baixa = produto->codProdBaixa.trimmed();
+    const QString modo = produto->multDivBaixa.trimmed().toUpper();
+    // As the ledger's conversion: no factor, no substitute; generic codes are never one.
+    if (baixa.isEmpty() || baixa.startsWith(u'S') || baixa.startsWith(u'P') ||
+        produto->fatorConvBaixa.zero() || (modo != u"M" && modo != u"D"))
+        return {codProd, quantidade};
+    return {baixa,
+            modo == u"M" ? quantidade * produto->fatorConvBaixa : quantidade / produto->fatorConvBaixa};
+}
+
 namespace {
+
+bool ehKit(db::Conexao &c, const QString &codProd)
+{
+    return !c.consultar(QStringLiteral("SELECT FIRST 1 1 FROM KITPADRAO WHERE CODKIT = :K"),
+                        {{QStringLiteral("K"), codProd}})
+                .vazio();
+}
 
 void confereEstoquePedido(const EscopoTransacao &escopo, const shell::Sessao &sessao,
                           const QString &codEmpresa, const QString &codPedido, const QString &codCliente,
@@ -99,6 +124,7 @@ void confereEstoquePedido(const EscopoTransacao &escopo, const shell::Sessao &se
     if (!shell::FParametroSim(c, QStringLiteral("PARAFAT"), QStringLiteral("CHECAGRVESTPDV")))
         return;
     const bool series = shell::FParametroSim(c, QStringLiteral("PARAFAT"), QStringLiteral("CONTROLESERIE"));
+    const QString pedido = shell::FZeroEsquerda(codPedido.trimmed(), 8);
     const db::Resultado itens = c.consultar(
         QStringLiteral(
             "SELECT I.CODEMPRESA, I.CODCLIENTE, I.CODPEDIDO, I.CODPROD, I.QUANTIDADE FROM PEDIDOI I "
@@ -106,29 +132,42 @@ void confereEstoquePedido(const EscopoTransacao &escopo, const shell::Sessao &se
             "ORDER BY I.CODPROD, I.CODGRADE"),
         {{QStringLiteral("F"), shell::FZeroEsquerda(codEmpresa.trimmed(), 2)},
          {QStringLiteral("T"), kTipoPedidoPdv},
-         {QStringLiteral("P"), shell::FZeroEsquerda(codPedido.trimmed(), 8)},
+         {QStringLiteral("P"), pedido},
          {QStringLiteral("C"), codCliente}});
-    // One check per product moved, over all its grades and lines.
+    const bool kitsDaVenda =
+        !troca && !c.consultar(QStringLiteral("SELECT FIRST 1 1 FROM PEDIDOIKIT WHERE CODEMPRESA = :F AND "
+                                              "TIPOPEDIDO = '55' AND CODPEDIDO = :P"),
+                               {{QStringLiteral("F"), shell::FZeroEsquerda(codEmpresa.trimmed(), 2)},
+                                {QStringLiteral("P"), pedido}})
+                       .vazio();
+    // One check per product moved, over all its grades and lines, on the product and quantity the
+    // ledger rows were written to: a CODPRODBAIXA product's sale and exchange both land on the
+    // other product, converted by its factor.
     std::vector<estoque::ConferenciaMvGeral> conferencias;
     for (const db::Linha &i : itens) {
-        const std::optional<produtos::Produto> cadastro = produtos::FLeProduto(c, i.texto(u"CODPROD"));
-        const QString baixa = cadastro ? cadastro->codProdBaixa.trimmed() : QString();
-        const QString produto = !troca && !baixa.isEmpty() ? baixa : i.texto(u"CODPROD");
-        auto it = std::find_if(conferencias.begin(), conferencias.end(),
-                               [&](const estoque::ConferenciaMvGeral &k) { return k.codProd == produto; });
+        const QString codProd = i.texto(u"CODPROD");
+        // A kit moves its components, never itself.
+        if ((kitsDaVenda || troca) && ehKit(c, codProd))
+            continue;
+        const std::optional<produtos::Produto> cadastro = produtos::FLeProduto(c, codProd);
+        const EstoqueMovido movido =
+            FEstoqueMovido(cadastro ? &*cadastro : nullptr, codProd, i.decimal(u"QUANTIDADE"));
+        auto it =
+            std::find_if(conferencias.begin(), conferencias.end(),
+                         [&](const estoque::ConferenciaMvGeral &k) { return k.codProd == movido.codProd; });
         if (it == conferencias.end()) {
             estoque::ConferenciaMvGeral k;
             k.codEmpresa = i.texto(u"CODEMPRESA");
             k.tipoAgente = QStringLiteral("C");
             k.codigoAgente = i.texto(u"CODCLIENTE");
-            k.codProd = produto;
+            k.codProd = movido.codProd;
             k.tipoMov = troca ? QStringLiteral("09") : kTipoPedidoPdv;
             k.documento = i.texto(u"CODPEDIDO");
             k.pastaPrograma = sessao.DiretorioExecutavel;
             conferencias.push_back(k);
             it = std::prev(conferencias.end());
         }
-        it->quantidadeEsperada += i.decimal(u"QUANTIDADE");
+        it->quantidadeEsperada += movido.quantidade;
         it->confereSeries =
             it->confereSeries || (series && cadastro && cadastro->controleSerie.trimmed().toUpper() == u"S");
     }
@@ -161,6 +200,47 @@ db::Linha pedidoC(db::Conexao &c, const QString &filial, const QString &codPedid
     if (r.vazio())
         throw shell::ErroNegocio(QStringLiteral("Pedido ") + codPedido + QStringLiteral(" não localizado."));
     return r.primeira();
+}
+
+// The row of one table written into the integration queue, under PARAINT.IMPPDVNAOFISCAL "S".
+void integra(db::Conexao &c, const QString &tabela, const QStringList &chave, const QString &acao,
+             const QString &sql, const db::ListaParametros &prm)
+{
+    const db::Resultado r = c.consultar(sql, prm);
+    shell::PGravaMvInteg(c, tabela, chave.join(u';'), acao,
+                         r.vazio() ? std::vector<shell::CampoIntegracao>{} : FCamposIntegracao(r.primeira()),
+                         tabela);
+}
+
+// KitsTroca: a returned kit gives back the components it was sold with (PEDIDOIKIT of the original
+// sale, per kit unit), else its standard composition.
+KitPedido kitTroca(db::Conexao &c, const QString &filial, const QString &codPedidoOriginal,
+                   const QString &codKit)
+{
+    KitPedido kit{codKit, {}};
+    if (!codPedidoOriginal.trimmed().isEmpty()) {
+        const db::ListaParametros chave{
+            {QStringLiteral("F"), filial},
+            {QStringLiteral("P"), shell::FZeroEsquerda(codPedidoOriginal.trimmed(), 8)},
+            {QStringLiteral("K"), codKit}};
+        const db::Resultado vendido = c.consultar(
+            QStringLiteral(
+                "SELECT SUM(QUANTIDADE) AS Q FROM PEDIDOI WHERE CODEMPRESA = :F AND TIPOPEDIDO = '55' "
+                "AND CODPEDIDO = :P AND CODPROD = :K"),
+            chave);
+        const Decimal quantidade = vendido.vazio() ? Decimal() : vendido.primeira().decimal(u"Q");
+        if (!quantidade.zero())
+            for (const db::Linha &l : c.consultar(
+                     QStringLiteral("SELECT CODPROD, QUANTIDADE FROM PEDIDOIKIT WHERE CODEMPRESA = :F AND "
+                                    "TIPOPEDIDO = '55' AND CODPEDIDO = :P AND CODKIT = :K ORDER BY CODPROD"),
+                     chave))
+                kit.componentes.push_back(
+                    {l.texto(u"CODPROD"), {}, l.decimal(u"QUANTIDADE") / quantidade, {}});
+    }
+    if (kit.componentes.empty())
+        for (const auto &[codProd, porKit] : FComponentesKitPadrao(c, codKit))
+            kit.componentes.push_back({codProd, {}, porKit, {}});
+    return kit;
 }
 
 QString gravaTroca(const EscopoTransacao &escopo, const shell::Sessao &sessao, const PedidoBalcao &pedido,
@@ -230,7 +310,22 @@ QString gravaTroca(const EscopoTransacao &escopo, const shell::Sessao &sessao, c
         const std::optional<cadastros::OperacaoCadastrada> operacao =
             cadastros::FOperacaoCadastrada(c, tpOpTroca);
         const bool atualizaEstoque = operacao && operacao->atualEst.trimmed() == u"S";
+        const bool integracao =
+            sessao.UsarIntegracao &&
+            shell::FParametroSim(c, QStringLiteral("PARAINT"), QStringLiteral("IMPPDVNAOFISCAL"));
+        const db::ListaParametros chaveTroca{{QStringLiteral("F"), filial}, {QStringLiteral("P"), numero}};
+        if (integracao)
+            integra(c, QStringLiteral("PEDIDOC"), {filial, kTipoPedidoPdv, numero, d.codCliente},
+                    QStringLiteral("I"),
+                    QStringLiteral("SELECT * FROM PEDIDOC WHERE CODEMPRESA = :F AND TIPOPEDIDO = '55' AND "
+                                   "CODPEDIDO = :P"),
+                    chaveTroca);
+        IEntregasPedido *entregas = entregasPedido();
+        const bool plano = entregas && entregas->usaControleEntrega(c);
+        // The ledger rows of the exchange: its own kits, and prices as the exchange gives them.
+        PedidoBalcao kitsTroca;
         Decimal valor;
+        bool entradas = false;
         for (const ItemMatrizTroca &i : troca.matriz.itens()) {
             c.executar(
                 QStringLiteral(
@@ -254,6 +349,20 @@ QString gravaTroca(const EscopoTransacao &escopo, const shell::Sessao &sessao, c
                  {QStringLiteral("G"), i.codGrade},
                  {QStringLiteral("Q"), i.quantidade},
                  {QStringLiteral("PU"), i.precoUnit}});
+            if (plano)
+                entregas->incluiItemTroca(escopo, venda, i.codProd, i.quantidade, filial);
+            if (integracao)
+                integra(
+                    c, QStringLiteral("PEDIDOI"),
+                    {filial, kTipoPedidoPdv, numero, d.codCliente, i.codProd, i.codGrade},
+                    QStringLiteral("I"),
+                    QStringLiteral("SELECT * FROM PEDIDOI WHERE CODEMPRESA = :F AND TIPOPEDIDO = '55' AND "
+                                   "CODPEDIDO = :P AND CODCLIENTE = :C AND CODPROD = :PR AND CODGRADE = :G"),
+                    {{QStringLiteral("F"), filial},
+                     {QStringLiteral("P"), numero},
+                     {QStringLiteral("C"), d.codCliente},
+                     {QStringLiteral("PR"), i.codProd},
+                     {QStringLiteral("G"), i.codGrade}});
             valor += i.quantidade * i.precoUnit;
             if (!faturada || !atualizaEstoque)
                 continue;
@@ -263,24 +372,31 @@ QString gravaTroca(const EscopoTransacao &escopo, const shell::Sessao &sessao, c
                 continue;
             LinhaMvGeral l;
             l.codEmpresa = filial;
-            l.codProd = i.codProd;
             l.codGrade = p->grade < 1 || p->grade == 2 ? QStringLiteral("0000") : i.codGrade;
-            l.quantidade = i.quantidade;
-            if (!p->codProdBaixa.trimmed().isEmpty()) {
-                l.codProd = p->codProdBaixa.trimmed();
-                l.quantidade = p->multDivBaixa.trimmed().toUpper() == u"M" ? i.quantidade * p->fatorConvBaixa
-                                                                           : i.quantidade / p->fatorConvBaixa;
+            if (ehKit(c, i.codProd)) {
+                if (!kitsTroca.kit(i.codProd))
+                    kitsTroca.kits.push_back(
+                        kitTroca(c, filial, troca.matriz.cabecalho.codPedidoOriginal, i.codProd));
+                l.codProd = i.codProd;
+                l.quantidade = i.quantidade;
+            } else {
+                const EstoqueMovido movido = FEstoqueMovido(&*p, i.codProd, i.quantidade);
+                l.codProd = movido.codProd;
+                l.quantidade = movido.quantidade;
             }
             l.documento = numero;
             l.codCliente = d.codCliente;
             l.dataMovimento = hoje;
             l.preco = i.precoUnit;
             l.troca = true;
-            PGravaMvGeral(escopo, sessao, pedido, l);
+            PGravaMvGeral(escopo, sessao, kitsTroca, l);
+            entradas = true;
         }
         if (!d.totalGeral.arredondado(6).zero())
             troca.percDescTroca = valor * Decimal(100) / d.totalGeral;
-        PConfereEstoqueTroca(escopo, sessao, filial, numero, d.codCliente);
+        // Only entries written can be checked: an unbilled sale's exchange enters nothing yet.
+        if (entradas)
+            PConfereEstoqueTroca(escopo, sessao, filial, numero, d.codCliente);
         c.executar(
             QStringLiteral("UPDATE PEDIDOC SET CODPEDIDOTROCA = :T, DESCONTOTROCA = :V, DESCPERCTROCA = "
                            ":PC WHERE CODEMPRESA = :F AND TIPOPEDIDO = '55' AND CODPEDIDO = :P"),
@@ -289,6 +405,12 @@ QString gravaTroca(const EscopoTransacao &escopo, const shell::Sessao &sessao, c
              {QStringLiteral("PC"), troca.percDescTroca},
              {QStringLiteral("F"), filial},
              {QStringLiteral("P"), venda}});
+        if (integracao)
+            integra(c, QStringLiteral("PEDIDOC"), {filial, kTipoPedidoPdv, venda, codCliente},
+                    QStringLiteral("A"),
+                    QStringLiteral("SELECT * FROM PEDIDOC WHERE CODEMPRESA = :F AND TIPOPEDIDO = '55' AND "
+                                   "CODPEDIDO = :P"),
+                    {{QStringLiteral("F"), filial}, {QStringLiteral("P"), venda}});
     }
     const QString numeroTroca = pedidoC(c, filial, venda).texto(u"CODPEDIDOTROCA").trimmed();
     if (!numeroTroca.isEmpty())
@@ -297,6 +419,28 @@ QString gravaTroca(const EscopoTransacao &escopo, const shell::Sessao &sessao, c
 }
 
 } // namespace
+
+DadosGravacaoTroca FDadosGravacaoTroca(db::Conexao &conexao, const shell::Sessao &sessao,
+                                       const PedidoBalcao &pedido, const QString &numeroVenda,
+                                       const TurnoPdv &turno, bool dataEntregaVisivel)
+{
+    const CabecalhoPedido &h = pedido.cabecalho;
+    DadosGravacaoTroca d;
+    d.codPedidoVenda = numeroVenda;
+    d.codCliente = h.codCliente.trimmed().isEmpty() ? QStringLiteral("00000000")
+                                                    : shell::FZeroEsquerda(h.codCliente.trimmed(), 8);
+    d.codPrazo = h.codPrazo;
+    d.codVendedor = h.codVendedor;
+    d.codTVenda = h.codTVenda;
+    d.dataVenPos = h.dataPosPago;
+    if (dataEntregaVisivel)
+        d.dataEntrega = h.dataEntrega;
+    d.observacoes = h.observacoes;
+    d.totalGeral = pedido.totalGeral;
+    d.numeracao = FCarregaFontesNumeracao(conexao, shell::FZeroEsquerda(sessao.CodEmpresaAtual.trimmed(), 2));
+    d.turno = turno;
+    return d;
+}
 
 QString PGravaTroca(const EscopoTransacao &escopo, const shell::Sessao &sessao, const PedidoBalcao &pedido,
                     EstadoTroca &troca, const DadosGravacaoTroca &dados)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pdv/FaturamentoPdv.h"
+#include "pdv/MatrizTroca.h"
 #include "pdv/NumeracaoPedido.h"
 #include "pdv/PedidoBalcao.h"
 #include "pdv/TransacaoPdv.h"
@@ -15,57 +16,13 @@
 
 #include <vector>
 
+namespace produtos {
+struct Produto;
+}
+
 // The goods exchange the order on the screen carries until it is written: the sale the goods came
 // from and the items brought back, with its value and share of the order total.
 namespace pdv {
-
-// The exchange order's items fit the exchange data's rows 2 to 99.
-inline constexpr int kMaxItensTroca = 98;
-
-inline const QString MensagemLimiteItensTroca =
-    QStringLiteral("A troca pode ter no máximo 98 itens.\rGrave esta troca e faça outra para os demais.");
-
-struct CabecalhoTroca
-{
-    QString codPedidoOriginal; // the sale the goods came from; empty for a quote's exchange
-    QString codCliente, codVendedor;
-    QString dataPedido; // "dd/mm/yyyy"
-    Decimal valor;      // the exchange value as the form or the quote gave it
-};
-
-struct ItemMatrizTroca
-{
-    QString codProd;
-    QString codGrade; // 4 characters
-    Decimal quantidade, precoUnit;
-    QString numSerie; // from the exchange form only
-};
-
-// MatrizTroca: the header and at most kMaxItensTroca items in the order they were listed.
-class MatrizTroca
-{
-public:
-    CabecalhoTroca cabecalho;
-
-    const std::vector<ItemMatrizTroca> &itens() const { return m_itens; }
-    int NumItensTroca() const { return static_cast<int>(m_itens.size()); }
-    // Refuses an item beyond the limit with MensagemLimiteItensTroca; the list is kept as it was.
-    shell::Recusa FIncluiItem(const ItemMatrizTroca &item);
-    void PLimpa();
-
-private:
-    std::vector<ItemMatrizTroca> m_itens;
-};
-
-// The exchange of the order on the screen with its companions.
-struct EstadoTroca
-{
-    MatrizTroca matriz;
-    bool vendaComTroca = false;
-    Decimal totalTroca;         // value of the goods brought back
-    Decimal percDescTroca;      // totalTroca as a share of the order total
-    Decimal comissaoVendaTroca; // the commission of the sale the goods came from
-};
 
 // PTotalizaTroca: the value from the header and its share of TotalGeral (0 when the total is 0).
 void PTotalizaTroca(EstadoTroca &troca, const Decimal &totalGeral);
@@ -80,11 +37,23 @@ void PExcluiMvGeralTroca(const EscopoTransacao &escopo, const shell::Sessao &ses
                          const PedidoBalcao &pedido, const QString &codEmpresa, const QString &codCliente,
                          const QString &documento);
 
+// Where a line's ledger row lands: the product's CODPRODBAIXA product with the quantity converted by
+// FATORCONVBAIXA (multiplied for MULTDIVBAIXA "M", divided for "D"), else the product itself. Sale
+// exits and exchange entries alike; a missing factor or mode names no substitute.
+struct EstoqueMovido
+{
+    QString codProd;
+    Decimal quantidade;
+};
+EstoqueMovido FEstoqueMovido(const produtos::Produto *produto, const QString &codProd,
+                             const Decimal &quantidade);
+
 // PConfereEstoqueVenda / PConfereEstoqueTroca, only under PARAFAT.CHECAGRVESTPDV "S": the stored
-// items of the order checked against what the ledger holds for it, the sale's ("55") on the
-// product whose stock it moves (CODPRODBAIXA when set), the exchange's ("09") on the item's own
-// product; with PARAFAT.CONTROLESERIE "S" the serials of serial products too. A product's grades
-// are checked together, as one sum. Throws the ledger's mismatch: the caller rolls back.
+// items of the order checked against what the ledger holds for it, the sale's ("55") and the
+// exchange's ("09") on the product and quantity their rows were written to (FEstoqueMovido); with
+// PARAFAT.CONTROLESERIE "S" the serials of serial products too. A product's grades are checked
+// together, as one sum; kits, which move only their components, are not checked. Throws the
+// ledger's mismatch: the caller rolls back.
 void PConfereEstoqueVenda(const EscopoTransacao &escopo, const shell::Sessao &sessao,
                           const QString &codEmpresa, const QString &codPedido, const QString &codCliente);
 void PConfereEstoqueTroca(const EscopoTransacao &escopo, const shell::Sessao &sessao,
@@ -102,6 +71,12 @@ struct DadosGravacaoTroca
     PedidoANumerar aNumerar; // a quote's exchange number when it has one
     TurnoPdv turno;
 };
+
+// What the order on the screen gives PGravaTroca once its sale `numeroVenda` is written: the header
+// fields, the delivery date when its row is shown, the order's total and the branch's numbering.
+DadosGravacaoTroca FDadosGravacaoTroca(db::Conexao &conexao, const shell::Sessao &sessao,
+                                       const PedidoBalcao &pedido, const QString &numeroVenda,
+                                       const TurnoPdv &turno, bool dataEntregaVisivel);
 
 inline const QString MensagemFalhaTroca = QStringLiteral("Não conformidade durante a gravação da troca:\r");
 

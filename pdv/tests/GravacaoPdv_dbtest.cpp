@@ -525,3 +525,65 @@ TEST_F(GravacaoPdvTest, PainelDeTrocoGravaAsLinhasDeIntegracao)
                       : QStringList{});
     }
 }
+
+// The exchange the order carries is written with the sale by F10 and F11 (F12 leaves it to the
+// closing): the exchange order billed with the sale and its entries, the integration rows of both
+// orders, and the sale loaded again carries it.
+TEST_F(GravacaoPdvTest, TrocaGravadaComAVenda)
+{
+    exec("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST) VALUES ('009', 'TROCA', '1', "
+         "'S', 'S')");
+    parametro("PARAFAT", "TPOPTROCA", "009");
+    parametro("PARAINT", "IMPPDVNAOFISCAL", "S");
+    sessao.UsarIntegracao = true;
+    struct Caso
+    {
+        BotaoGravacao botao;
+        const char *faturado, *entradas;
+    };
+    for (const Caso &c : {Caso{BotaoGravacao::Gravar, "S", "000011|1.0000"},
+                          Caso{BotaoGravacao::SoGrava, "N", ""}, Caso{BotaoGravacao::Faturar, "", ""}}) {
+        SCOPED_TRACE(int(c.botao));
+        for (const char *t : {"MVINTEG", "MVGERAL", "PEDIDOI", "PEDIDOC"})
+            exec((std::string("DELETE FROM ") + t).c_str());
+        PedidoAGravar g = pedido("000", "00000007", c.botao);
+        g.pedido.dadosTroca.vendaComTroca = true;
+        g.pedido.dadosTroca.matriz.cabecalho = {S("00000042"), S("00000007"), S("0001"), S("01/03/2026"),
+                                                D("10")};
+        ASSERT_TRUE(
+            g.pedido.dadosTroca.matriz.FIncluiItem({S("000011"), S("0000"), D("1"), D("10"), {}}).aceita());
+        const ResultadoGravacao r = grava(g);
+        ASSERT_TRUE(r.aceita()) << r.texto.toStdString();
+        const QStringList troca = linhas(
+            "SELECT CODPEDIDO, FATURADO, CODPEDIDOVENDA, CODPEDIDOORIGINAL, TOTALPEDIDO FROM PEDIDOC WHERE "
+            "CODOPER = '009'");
+        const QStringList entradas = linhas("SELECT CODPROD, QUANTIDADE FROM MVGERAL WHERE TIPOMOV = '09'");
+        EXPECT_EQ(entradas.join(u' '), QString::fromLatin1(c.entradas));
+        if (c.botao == BotaoGravacao::Faturar) {
+            EXPECT_EQ(troca, QStringList{});
+            continue;
+        }
+        ASSERT_EQ(troca.size(), 1);
+        const QString numero = troca.value(0).section(u'|', 0, 0);
+        EXPECT_EQ(troca.value(0),
+                  numero + u'|' + QString::fromLatin1(c.faturado) + u'|' + r.numero + S("|00000042|10.0000"));
+        EXPECT_EQ(
+            linhas(("SELECT TABELA, CHAVE, ACAO FROM MVINTEG WHERE TABELA IN ('PEDIDOC', 'PEDIDOI') AND "
+                    "CHAVE LIKE '01;55;" +
+                    numero.toStdString() + "%' ORDER BY TABELA")
+                       .c_str())
+                .join(u' '),
+            S("PEDIDOC|01;55;") + numero + S(";00000007|I PEDIDOI|01;55;") + numero +
+                S(";00000007;000011;0000|I"));
+        EXPECT_EQ(linhas(("SELECT ACAO FROM MVINTEG WHERE TABELA = 'PEDIDOC' AND CHAVE = '01;55;" +
+                          r.numero.toStdString() + ";00000007'")
+                             .c_str()),
+                  QStringList{S("A")});
+
+        const PedidoBalcao carregado = FCarregaPedidoBalcao(*cx, S("01"), r.numero);
+        EXPECT_TRUE(carregado.dadosTroca.vendaComTroca);
+        EXPECT_EQ(carregado.dadosTroca.matriz.NumItensTroca(), 1);
+        EXPECT_EQ(carregado.dadosTroca.totalTroca, D("10"));
+        EXPECT_EQ(carregado.dadosTroca.matriz.cabecalho.codPedidoOriginal, S("00000042"));
+    }
+}

@@ -65,22 +65,25 @@ TEST_F(TrocaPdvTest, ExcluiMvGeralTrocaSoDoDocumentoDaTroca)
               QStringList({S("000010|-4.0000"), S("000011|5.0000")}));
 }
 
-// Under CHECAGRVESTPDV "S" the sale is checked on the product whose stock it moves and the
-// exchange on the item's own product; a short ledger stops the closing, "N" checks nothing.
+// Under CHECAGRVESTPDV "S" the sale and the exchange are checked where their rows were written: a
+// CODPRODBAIXA product's exit and its exchange entry both on the other product, converted by the
+// factor. A short ledger stops the closing, "N" checks nothing.
 TEST_F(TrocaPdvTest, ConfereEstoqueDaVendaEDaTroca)
 {
     produto("000012");
-    exec("UPDATE PRODUTO SET CODPRODBAIXA = '000011', FATORCONVBAIXA = 1, MULTDIVBAIXA = 'M' WHERE CODPROD = "
+    exec("UPDATE PRODUTO SET CODPRODBAIXA = '000011', FATORCONVBAIXA = 3, MULTDIVBAIXA = 'M' WHERE CODPROD = "
          "'000012'");
     parametro("PARATLM", "BAIXAESTGRVPDV", "S");
     PedidoBalcao p = novo();
     p.itens = {itemPedido("000010", "2"), itemPedido("000012", "3")};
     ASSERT_EQ(grava(p), S("00000500"));
+    ASSERT_EQ(linhas("SELECT CODPROD, QUANTIDADE FROM MVGERAL WHERE TIPOMOV = '55' ORDER BY CODPROD"),
+              QStringList({S("000010|2.0000"), S("000011|9.0000")}));
     exec("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, QUANTIDADE, "
          "PRECOUNIT) VALUES ('01', '55', '00000600', '00000007', '000012', '0000', 2, 10)");
     {
         TransacaoPdv t(*cx, S("teste"));
-        movimento(t.escopo(), "000012", "2", "00000600", "00000007", true);
+        movimento(t.escopo(), "000011", "6", "00000600", "00000007", true);
         t.confirmar();
     }
     auto venda = [this] {
@@ -95,8 +98,8 @@ TEST_F(TrocaPdvTest, ConfereEstoqueDaVendaEDaTroca)
     EXPECT_NO_THROW(venda());
     EXPECT_NO_THROW(troca());
 
-    exec("DELETE FROM MVGERAL WHERE CODPROD = '000011'");
-    exec("UPDATE MVGERAL SET QUANTIDADE = 1 WHERE TIPOMOV = '09'");
+    exec("UPDATE MVGERAL SET QUANTIDADE = 8 WHERE CODPROD = '000011' AND TIPOMOV = '55'");
+    exec("UPDATE MVGERAL SET QUANTIDADE = 2 WHERE TIPOMOV = '09'");
     QTemporaryDir pasta;
     sessao.DiretorioExecutavel = pasta.path();
     EXPECT_THROW(venda(), shell::ErroNegocio);
@@ -155,6 +158,8 @@ protected:
 TEST_F(GravaTrocaTest, TrocaDeVendaFaturadaEGravadaDeNovo)
 {
     exec("UPDATE PEDIDOC SET FATURADO = 'S' WHERE CODPEDIDO = '00000500'");
+    // The exchange's own check passes on what the writer wrote (24 of 000011 for 2 of 000013).
+    parametro("PARAFAT", "CHECAGRVESTPDV", "S");
     const QString numero = gravaTroca();
     ASSERT_FALSE(numero.isEmpty());
     EXPECT_NE(numero, S("00000500"));
@@ -187,6 +192,27 @@ TEST_F(GravaTrocaTest, TrocaDeVendaFaturadaEGravadaDeNovo)
     }
     EXPECT_EQ(gravaTroca(), numero);
     EXPECT_EQ(exame(), esperado);
+}
+
+// The sale loaded again carries its exchange; saved again under BAIXAESTGRVPDV "S" the writer first
+// takes back the old exchange's "09" rows, and the exchange written after it keeps its number.
+TEST_F(GravaTrocaTest, AlteracaoRetiraAsEntradasDaTrocaAntiga)
+{
+    exec("UPDATE PEDIDOC SET FATURADO = 'S' WHERE CODPEDIDO = '00000500'");
+    const QString numero = gravaTroca();
+    ASSERT_EQ(linhas("SELECT COUNT(*) FROM MVGERAL WHERE TIPOMOV = '09'"), QStringList{S("2")});
+    exec("UPDATE PEDIDOC SET FATURADO = 'N' WHERE CODPEDIDO = '00000500'");
+    parametro("PARATLM", "BAIXAESTGRVPDV", "S");
+
+    PedidoBalcao p = FCarregaPedidoBalcao(*cx, S("01"), S("500"));
+    ASSERT_TRUE(p.dadosTroca.vendaComTroca);
+    EXPECT_EQ(p.dadosTroca.matriz.NumItensTroca(), 2);
+    EXPECT_EQ(p.dadosTroca.totalTroca, D("40"));
+    grava(p, {S("A"), BotaoGravacao::SoGrava});
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM MVGERAL WHERE TIPOMOV = '09'"), QStringList{S("0")});
+    EXPECT_EQ(linhas("SELECT ESTOQUE FROM COMPPROD WHERE CODPROD = '000011'"), QStringList{S("0.0000")});
+    troca = p.dadosTroca;
+    EXPECT_EQ(gravaTroca(), numero);
 }
 
 // A sale stored only: its exchange order is not billed and enters no stock.

@@ -14,6 +14,7 @@
 #include "pdv/closing/FormasPagamentoEncerramento.h"
 #include "pdv/closing/ReceberEncerramento.h"
 #include "pdv/closing/Rentabilidade.h"
+#include "pdv/closing/TrocaEncerramento.h"
 #include "pdv/ui/DepositoEncerramentoTela.h"
 #include "pdv/ui/FinanciamentoEncerramentoTela.h"
 #include "pdv/ui/GradeCampos.h"
@@ -1120,6 +1121,7 @@ FechaVenda FFechaVendaServico(db::Conexao &conexao)
             }));
         servico.registraPasso(PassoEncerramento::Deposito, FPassoDeposito(campos.deposito));
         registraCreditos(servico, estado.CreditoUtilizado, FCarregaParametrosCredito(conexao).todasFiliais);
+        registraTroca(servico);
         registraReceber(servico, conexao, estado, campos, dados);
         // A missing account of an entry written at once is asked from the chart's list.
         registraContabilidade(servico, estado, shell::FEscolheContaPorLista(conexao));
