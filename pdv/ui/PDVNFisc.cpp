@@ -26,6 +26,7 @@
 #include "pdv/ui/PainelGrade.h"
 #include "pdv/ui/PanelCliente.h"
 #include "pdv/ui/PedeVenPdv.h"
+#include "pdv/ui/ProdutosNaoDisponiveis.h"
 #include "pdv/ui/RentabilidadeTela.h"
 #include "products/Produto.h"
 #include "products/RelProdFornec.h"
@@ -436,11 +437,15 @@ void TFPDVNFisc::montaTela()
     BtPesq = botao(this, "BtPesq", "F8 &Pesquisa");
     BtImpRes = botao(this, "BtImpRes", "&Reserva", "Importar Reserva");
     connect(BtImpRes, &QPushButton::clicked, this, &TFPDVNFisc::BtImpResClick);
+    BtnProdIndisp = botao(this, "BtnProdIndisp", "P&roduto Indsp.",
+                          "Cadastro de Solicitação de Produtos não Disponíveis");
+    connect(BtnProdIndisp, &QPushButton::clicked, this,
+            [this] { TfrmProdutosNaoDisponiveis::abre(&m_conexao); });
     BtSomaDia = botao(this, "BtSomaDia", "S&omatória");
     BtConfig = botao(this, "BtConfig", "Confi&g. <Home>", "Configurações do PDV");
     BtSair = botao(this, "BtSair", "&Sair");
     for (QPushButton *b :
-         {BtInc, BtAlt, BtExc, BtCons, BtLista, BtPesq, BtImpRes, BtSomaDia, BtConfig, BtSair})
+         {BtInc, BtAlt, BtExc, BtCons, BtLista, BtPesq, BtImpRes, BtnProdIndisp, BtSomaDia, BtConfig, BtSair})
         opcoes->addWidget(b);
     externo->addLayout(opcoes);
 

@@ -195,7 +195,7 @@ public:
     QPushButton *BtInc = nullptr, *BtAlt = nullptr, *BtExc = nullptr, *BtCons = nullptr, *BtLista = nullptr,
                 *BtPesq = nullptr, *BtSoGrava = nullptr, *BtGravar = nullptr, *BtFaturar = nullptr,
                 *BtCancelar = nullptr, *BtVoltar = nullptr, *BtSair = nullptr, *BtSomaDia = nullptr,
-                *BtConfig = nullptr, *BtRefaturar = nullptr, *BtImpRes = nullptr;
+                *BtConfig = nullptr, *BtRefaturar = nullptr, *BtImpRes = nullptr, *BtnProdIndisp = nullptr;
     QPushButton *BtDesconto = nullptr; // F9: the order's discount and freight
     QPushButton *BtNome = nullptr;     // F7: the client panel
     QPushButton *btRent = nullptr;     // the consultation's profitability; shown by PARARENTABILIDADE
