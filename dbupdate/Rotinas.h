@@ -21,7 +21,7 @@ struct Rotina
 std::vector<Rotina> rotinasEstoque();    // stock ledger, materials ledger, serials and lots
 std::vector<Rotina> rotinasFinanceiro(); // numbering, bank and accounting balances, free credit
 std::vector<Rotina> rotinasCadastros();  // prices per branch, integration rows of client satellites
-std::vector<Rotina> rotinasPedidos();    // the totals of an order from its items
+std::vector<Rotina> rotinasPedidos();    // the totals of an order from its items, reserved stock
 
 // Every routine of the program, in the order they are applied.
 const std::vector<Rotina> &rotinasDoSistema();

@@ -2,6 +2,7 @@
 
 #include "pdv/EntregasPedido.h"
 #include "pdv/GravaPedido.h"
+#include "pdv/ImportaReserva.h"
 #include "pdv/ReservaOrcamento.h"
 #include "pdv/SqlPdv.h"
 #include "products/Produto.h"
@@ -224,10 +225,7 @@ void PExcluiPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao, c
         PExcluiBaixas(escopo, sessao, revertido, x.numero, x.cliente);
     }
     // The reservation that fed the order is free again.
-    const db::Resultado reserva = rodaSql(
-        x.c, QStringLiteral("SELECT CODRESERVA FROM RESERVASC WHERE CODEMPRESA = :F AND CODPEDIDO = :P"),
-        {{QStringLiteral("F"), x.filial}, {QStringLiteral("P"), x.numero}});
-    for (const db::Linha &r : reserva) {
+    for (const db::Linha &r : FMontaSqlReservaC(x.filial, {}, x.numero, {}).roda(x.c)) {
         const ParametrosSql prm{{QStringLiteral("R"), r.texto(u"CODRESERVA")}};
         rodaSql(x.c, QStringLiteral("UPDATE RESERVASC SET CODPEDIDO = NULL WHERE CODRESERVA = :R"), prm);
         rodaSql(x.c, QStringLiteral("UPDATE RESERVASI SET BAIXADO = 'N' WHERE CODRESERVA = :R"), prm);

@@ -1,5 +1,6 @@
 #include "ReservaOrcamento.h"
 
+#include "pdv/ImportaReserva.h"
 #include "pdv/SqlPdv.h"
 #include "pdv/ValidaGrid.h"
 #include "shell/db/Transacoes.h"
@@ -18,7 +19,8 @@ namespace {
 QString novoCodigoReserva(db::Conexao &c)
 {
     for (;;) {
-        const QString codigo = QString::number(c.gerador(QStringLiteral("G_CODRESERVA")));
+        const QString codigo = shell::FZeroEsquerda(
+            QString::number(c.gerador(QStringLiteral("G_CODRESERVA"))), kTamanhoCodigoReserva);
         if (rodaSql(c, QStringLiteral("SELECT 1 AS X FROM RESERVASC WHERE CODRESERVA = :R"),
                     {{QStringLiteral("R"), codigo}})
                 .vazio())
@@ -31,8 +33,18 @@ QString novoCodigoReserva(db::Conexao &c)
 void PVinculaReservaPedido(const EscopoTransacao &escopo, const QString &codReserva, const QString &codPedido)
 {
     db::Conexao &c = escopo.conexao();
-    rodaSql(c, QStringLiteral("UPDATE RESERVASC SET CODPEDIDO = :P WHERE CODRESERVA = :R"),
-            {{QStringLiteral("P"), codPedido}, {QStringLiteral("R"), codReserva}});
+    // Only a reservation no order has taken: another counter that imported it too and saved first
+    // has it (its commit shows here as a conflict, and the save run again finds it taken).
+    db::Comando vincula(
+        c, QStringLiteral("UPDATE RESERVASC SET CODPEDIDO = :P WHERE CODRESERVA = :R AND "
+                          "COALESCE(TRIM(CODPEDIDO), '') = '' AND NOT EXISTS (SELECT 1 FROM "
+                          "RESERVASI I WHERE I.CODRESERVA = RESERVASC.CODRESERVA AND I.BAIXADO = "
+                          "'S')"));
+    vincula.bind(QStringLiteral("P"), codPedido);
+    vincula.bind(QStringLiteral("R"), codReserva);
+    vincula.executar();
+    if (vincula.linhasAfetadas() == 0)
+        throw shell::ErroNegocio(kMsgReservaJaImportada);
     rodaSql(c, QStringLiteral("UPDATE RESERVASI SET BAIXADO = 'S' WHERE CODRESERVA = :R"),
             {{QStringLiteral("R"), codReserva}});
 }

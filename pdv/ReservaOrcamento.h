@@ -12,7 +12,8 @@
 // reservation is released and the quote marked; cancelling the order undoes both.
 namespace pdv {
 
-// The imported reservation is the order's: RESERVASC.CODPEDIDO the order, its items BAIXADO "S".
+// The imported reservation is the order's: RESERVASC.CODPEDIDO the order, its items BAIXADO "S". One
+// another order already took is refused (kMsgReservaJaImportada), so a reservation feeds one sale only.
 void PVinculaReservaPedido(const EscopoTransacao &escopo, const QString &codReserva,
                            const QString &codPedido);
 

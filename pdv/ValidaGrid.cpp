@@ -1,6 +1,7 @@
 #include "pdv/ValidaGrid.h"
 
 #include "pdv/GradesPdv.h"
+#include "pdv/ImportaReserva.h"
 #include "products/Produto.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/estoque/MvGeral.h"
@@ -123,13 +124,7 @@ bool DadosEstoquePdv::grupoIsento(const QString &codGrupo, const QString &codSub
 Decimal DadosEstoquePdv::quantidadeReservada(const QString &codOrc, const QString &codProd,
                                              const QString &codGrade)
 {
-    if (codOrc.trimmed().isEmpty())
-        return {};
-    const db::Resultado r = m_cx.consultar(
-        S("SELECT FIRST 1 COALESCE(I.QUANTIDADE, 0) AS Q FROM RESERVASI I JOIN RESERVASC C ON C.CODRESERVA = "
-          "I.CODRESERVA WHERE C.CODORC = :O AND C.CODEMPRESA = :F AND I.CODPROD = :P AND I.CODGRADE = :G"),
-        {{S("O"), codOrc}, {S("F"), m_filial}, {S("P"), codProd}, {S("G"), codGrade}});
-    return r.vazio() ? Decimal() : r.primeira().decimal(u"Q");
+    return FQuantidadeReservada(m_cx, m_filial, codOrc, codProd, codGrade);
 }
 
 QString DadosEstoquePdv::tipoOperacao(const QString &codOper)

@@ -149,6 +149,26 @@ TEST_F(OrcamentoReservaPedidoTest, ReservaImportadaFicaComOPedidoAteOCancelament
     EXPECT_EQ(reservas(), QStringList({S("R1|00000077||000010|3.0000|0.0000|N")}));
 }
 
+// A reservation another order took is refused to the second one, which writes nothing.
+TEST_F(OrcamentoReservaPedidoTest, ReservaJaTomadaRecusaOSegundoPedido)
+{
+    PedidoBalcao p = novo("500");
+    p.reserva.reservaImportada = true;
+    p.reserva.codReservaImportada = S("R1");
+    FGravaPedidoBalcao(*cx, sessao, p, {});
+    PedidoBalcao outro = novo("501");
+    outro.reserva = p.reserva;
+    std::optional<QString> erro;
+    try {
+        FGravaPedidoBalcao(*cx, sessao, outro, {});
+    } catch (const shell::ErroNegocio &e) {
+        erro = e.texto();
+    }
+    EXPECT_EQ(erro, S("Não conformidade durante a inclusão do pedido:\rEsta reserva já foi importada!"));
+    EXPECT_EQ(linhas("SELECT CODPEDIDO FROM PEDIDOC"), QStringList({S("00000500")}));
+    EXPECT_EQ(reservas(), QStringList({S("R1|00000077|00000500|000010|3.0000|0.0000|S")}));
+}
+
 struct EntregasFalsas : IEntregasPedido
 {
     bool usa = true;

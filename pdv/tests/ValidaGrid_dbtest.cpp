@@ -20,8 +20,9 @@ protected:
         exec("INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE, CODGRUPO, CODSUBGRUPO, TIPOPROD) VALUES "
              "('000001', "
              "'CAMISA', 1, '001', '002', 'P')");
+        // 2 blocked: 1 by another screen, 1 by the quote's reservation below (its trigger adds it).
         exec("INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE, ESTOQUE, QUANTBLOQUEADA) VALUES ('01', "
-             "'000001', '0001', 5, 2)");
+             "'000001', '0001', 5, 1)");
         exec("INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE, ESTOQUE) VALUES ('01', '000001', '0002', "
              "1)");
         exec("INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE, ESTOQUE) VALUES ('02', '000001', '0003', "
