@@ -1,6 +1,9 @@
 #include "pdv/ImportaReserva.h"
 
+#include "clients/AcessoCliente.h"
 #include "shell/texto/Funcoes.h"
+
+#include <algorithm>
 
 namespace pdv {
 
@@ -78,9 +81,9 @@ QString codigoCompleto(const QString &codigo)
     return c.isEmpty() ? c : c.rightJustified(kTamanhoCodigoReserva, u'0');
 }
 
-ReservaListada listada(const db::Linha &l)
+ReservaListada listada(const db::Linha &l, const QString &nomeCliente)
 {
-    return {l.texto(u"CODRESERVA").trimmed(), l.texto(u"NOME").trimmed(), l.texto(u"CODORC").trimmed(),
+    return {l.texto(u"CODRESERVA").trimmed(), nomeCliente, l.texto(u"CODORC").trimmed(),
             l.data(u"DATARESERVA")};
 }
 
@@ -92,13 +95,11 @@ VerificacaoReserva FVerificaCodigoReserva(db::Conexao &conexao, const QString &f
     const QString cod = codigoCompleto(codigo);
     if (cod.isEmpty())
         return v;
-    const db::Resultado r = conexao.consultar(
-        QStringLiteral(
-            "SELECT RESERVASC.*,CLIENTE.NOME FROM RESERVASC,CLIENTE WHERE (RESERVASC.CODCLIENTE = "
-            "CLIENTE.CODCLIENTE) AND (RESERVASC.CODEMPRESA = :PCODEMPRESA) AND (RESERVASC.CODRESERVA = "
-            ":PCODRESERVA)"),
-        {{QStringLiteral("PCODEMPRESA"), filial2(filial)}, {QStringLiteral("PCODRESERVA"), cod}});
-    if (r.vazio()) {
+    // A reservation whose client is not registered is not found either.
+    const db::Resultado r = FMontaSqlReservaC(filial2(filial), cod, {}, {}).roda(conexao);
+    const std::optional<clientes::DadosCliente> cliente =
+        r.vazio() ? std::nullopt : clientes::leCliente(conexao, r.primeira().texto(u"CODCLIENTE").trimmed());
+    if (!cliente) {
         static_cast<shell::Recusa &>(v) =
             shell::Recusa::de(QStringLiteral("Reserva não localizada!"), QStringLiteral("CodReserva"),
                               shell::TipoMensagem::Aviso);
@@ -106,7 +107,7 @@ VerificacaoReserva FVerificaCodigoReserva(db::Conexao &conexao, const QString &f
         v.limpaCampo = true;
         return v;
     }
-    v.reserva = listada(r.primeira());
+    v.reserva = listada(r.primeira(), cliente->nome.trimmed());
     const ConsultaMontada itens = FMontaSqlReservaI(cod);
     for (const db::Linha &i : itens.roda(conexao))
         if (i.texto(u"BAIXADO").trimmed().toUpper() == u"S") {
@@ -145,17 +146,20 @@ std::vector<ReservaListada> FReservasParaImportar(db::Conexao &conexao, const QS
 {
     std::vector<ReservaListada> r;
     for (const db::Linha &l : conexao.consultar(
-             QStringLiteral(
-                 "SELECT C.CODRESERVA, C.DATARESERVA, C.CODORC, CLIENTE.NOME FROM RESERVASC C INNER JOIN "
-                 "CLIENTE ON "
-                 "CLIENTE.CODCLIENTE = C.CODCLIENTE WHERE C.CODEMPRESA = :CODEMPRESA AND "
-                 "COALESCE(TRIM(C.CODORC), "
-                 "'') = '' AND EXISTS (SELECT 1 FROM RESERVASI I WHERE I.CODRESERVA = C.CODRESERVA) AND NOT "
-                 "EXISTS "
-                 "(SELECT 1 FROM RESERVASI I WHERE I.CODRESERVA = C.CODRESERVA AND I.BAIXADO = :S) ORDER BY "
-                 "CLIENTE.NOME, C.CODRESERVA"),
+             QStringLiteral("SELECT C.CODRESERVA, C.DATARESERVA, C.CODORC, C.CODCLIENTE FROM RESERVASC C "
+                            "WHERE C.CODEMPRESA = "
+                            ":CODEMPRESA AND COALESCE(TRIM(C.CODORC), '') = '' AND EXISTS (SELECT 1 FROM "
+                            "RESERVASI I WHERE "
+                            "I.CODRESERVA = C.CODRESERVA) AND NOT EXISTS (SELECT 1 FROM RESERVASI I WHERE "
+                            "I.CODRESERVA = "
+                            "C.CODRESERVA AND I.BAIXADO = :S)"),
              {{QStringLiteral("CODEMPRESA"), filial2(filial)}, {QStringLiteral("S"), QStringLiteral("S")}}))
-        r.push_back(listada(l));
+        if (const std::optional<clientes::DadosCliente> c =
+                clientes::leCliente(conexao, l.texto(u"CODCLIENTE").trimmed()))
+            r.push_back(listada(l, c->nome.trimmed()));
+    std::sort(r.begin(), r.end(), [](const ReservaListada &a, const ReservaListada &b) {
+        return a.nomeCliente != b.nomeCliente ? a.nomeCliente < b.nomeCliente : a.codReserva < b.codReserva;
+    });
     return r;
 }
 
