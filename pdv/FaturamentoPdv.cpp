@@ -47,33 +47,18 @@ cadastros::TCondicaoPagamento condicaoDoPedido(const shell::Sessao &sessao, cons
     if (p.tpDocPdvn.isEmpty())
         throw shell::ErroNegocio(QStringLiteral(
             "Não foi configurado um tipo de documento para o faturamento de Contas a Receber do PDV!"));
-    cadastros::TCondicaoPagamento c;
-    c.PAtribuiTipoDocto(p.tpDocPdvn);
-    c.PAtribuiTipoVinculo(cadastros::VinculoNenhum);
-    c.PAtribuiCodEmpresa(filialAtual(sessao));
-    c.PAtribuiCodCliente(f.codCliente);
-    c.PAtribuiDtMovimento(sessao.dataMovimento());
-    c.PAtribuiUsuario(sessao.UsuarioAtual);
-    c.PAtribuiSistema(sessao.CodSistema);
-    c.PAtribuiTipoPedido(kTipoPedidoPdv);
-    c.PAtribuiCodDocto(kTipoPedidoPdv + f.codPedido);
-    c.PAtribuiCodPedido(f.codPedido);
-    c.PAtribuiCodPrazo(f.codPrazo.trimmed());
-    c.PAtribuiCodOper(f.codOper);
-    c.PAtribuiHistorico(QStringLiteral("Ref. a PDV ") + f.codPedidoCampo + QStringLiteral(" do dia ") +
-                        sessao.DataMovAtual);
-    c.PAtribuiCodVendedor(f.codVendedor);
-    c.PAtribuiDtEmissao(f.dataReceber.isValid() ? f.dataReceber : sessao.dataMovimento());
-    c.PAtribuiValor(f.totalPedido - f.descontoTroca);
-    if (c.FSemCodPrazo())
-        for (const ParcelaDigitada &d : f.parcelas)
-            if (!d.valor.zero() && d.vencimento.isValid()) {
-                cadastros::TParcelas t;
-                t.Dt_Vencimento = d.vencimento;
-                t.Valor = d.valor;
-                c.Parcelas().Add(t);
-            }
-    return c;
+    return FCondicaoPedidoPdv(sessao, {.tipoDocto = p.tpDocPdvn,
+                                       .codCliente = f.codCliente,
+                                       .codPrazo = f.codPrazo,
+                                       .contaCxa = {},
+                                       .codOper = f.codOper,
+                                       .codVendedor = f.codVendedor,
+                                       .codPedido = f.codPedido,
+                                       .codPedidoCampo = f.codPedidoCampo,
+                                       .historico = QStringLiteral("Ref. a PDV "),
+                                       .dataReceber = f.dataReceber,
+                                       .valor = f.totalPedido - f.descontoTroca,
+                                       .parcelas = f.parcelas});
 }
 
 QString formatoValor(const Decimal &v)
@@ -167,6 +152,37 @@ void faturaPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao,
 }
 
 } // namespace
+
+cadastros::TCondicaoPagamento FCondicaoPedidoPdv(const shell::Sessao &sessao, const CondicaoPedidoPdv &d)
+{
+    cadastros::TCondicaoPagamento c;
+    c.PAtribuiTipoDocto(d.tipoDocto);
+    c.PAtribuiTipoVinculo(cadastros::VinculoNenhum);
+    c.PAtribuiCodEmpresa(filialAtual(sessao));
+    c.PAtribuiCodCliente(d.codCliente);
+    c.PAtribuiDtMovimento(sessao.dataMovimento());
+    c.PAtribuiUsuario(sessao.UsuarioAtual);
+    c.PAtribuiSistema(sessao.CodSistema);
+    c.PAtribuiTipoPedido(kTipoPedidoPdv);
+    c.PAtribuiCodDocto(kTipoPedidoPdv + d.codPedido);
+    c.PAtribuiCodPedido(d.codPedido);
+    c.PAtribuiCodPrazo(d.codPrazo.trimmed());
+    c.PAtribuiCodOper(d.codOper);
+    c.PAtribuiHistorico(d.historico + d.codPedidoCampo + QStringLiteral(" do dia ") + sessao.DataMovAtual);
+    c.PAtribuiCodVendedor(d.codVendedor);
+    c.PAtribuiDtEmissao(d.dataReceber.isValid() ? d.dataReceber : sessao.dataMovimento());
+    c.PAtribuiContaCxa(d.contaCxa);
+    c.PAtribuiValor(d.valor);
+    if (c.FSemCodPrazo())
+        for (const ParcelaDigitada &p : d.parcelas)
+            if (!p.valor.zero() && p.vencimento.isValid()) {
+                cadastros::TParcelas t;
+                t.Dt_Vencimento = p.vencimento;
+                t.Valor = p.valor;
+                c.Parcelas().Add(t);
+            }
+    return c;
+}
 
 ParametrosFaturamentoPdv FCarregaParametrosFaturamento(db::Conexao &conexao, const shell::Sessao &sessao)
 {

@@ -2,6 +2,7 @@
 
 #include "pdv/TransacaoPdv.h"
 
+#include "registers/CondicaoPagamento.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Sessao.h"
@@ -75,6 +76,22 @@ struct ParcelaDigitada
     QDate vencimento;
     Decimal valor;
 };
+
+// The receivables condition of a counter order, as the quick billing and the closing's receivables
+// fill it: no link, the working branch, the order with its operation and seller, the history
+// `historico` + the order as shown + " do dia " + the working date, issued on `dataReceber` (the
+// working date when invalid), and without a term the instalments with a date and a value.
+struct CondicaoPedidoPdv
+{
+    QString tipoDocto, codCliente, codPrazo, contaCxa, codOper, codVendedor;
+    QString codPedido;      // 8 digits
+    QString codPedidoCampo; // the order number as shown
+    QString historico;      // the history's opening words
+    QDate dataReceber;
+    Decimal valor;
+    std::vector<ParcelaDigitada> parcelas;
+};
+cadastros::TCondicaoPagamento FCondicaoPedidoPdv(const shell::Sessao &sessao, const CondicaoPedidoPdv &d);
 
 // The order as the quick billing sees it once written.
 struct FaturamentoAutomatico

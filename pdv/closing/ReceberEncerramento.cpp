@@ -398,36 +398,22 @@ Recusa FValidaVendaAVista(const ClosingState &e, bool tipoVendaAVista)
 cadastros::TCondicaoPagamento PMontaCondicaoReceber(const shell::Sessao &sessao, const CondicaoReceberTab &t,
                                                     const ClosingState &e)
 {
-    cadastros::TCondicaoPagamento c;
-    c.PAtribuiTipoDocto(t.tipoDocto);
-    c.PAtribuiTipoVinculo(cadastros::VinculoNenhum);
-    c.PAtribuiCodEmpresa(filialAtual(sessao));
-    c.PAtribuiCodCliente(t.codCliente);
-    c.PAtribuiDtMovimento(sessao.dataMovimento());
-    c.PAtribuiUsuario(sessao.UsuarioAtual);
-    c.PAtribuiSistema(sessao.CodSistema);
-    c.PAtribuiTipoPedido(kTipoPedidoPdv);
-    c.PAtribuiCodDocto(kTipoPedidoPdv + t.codPedido);
-    c.PAtribuiCodPedido(t.codPedido);
-    c.PAtribuiCodPrazo(t.codPrazo.trimmed());
-    c.PAtribuiCodOper(t.codOper);
-    c.PAtribuiHistorico(QStringLiteral("Ref. ao PDV ") + t.codPedidoCampo + QStringLiteral(" do dia ") +
-                        sessao.DataMovAtual);
-    c.PAtribuiCodVendedor(t.codVendedor);
-    c.PAtribuiDtEmissao(t.dataReceber.isValid() ? t.dataReceber : sessao.dataMovimento());
-    c.PAtribuiContaCxa(t.contaCxa);
-    c.PAtribuiValor(t.totalReceber > Decimal() ? t.totalReceber : t.valorRec);
-    if (c.FSemCodPrazo())
-        for (const ParcelaEncerramento &p : e.ArrayParcelas) {
-            const QDate d = QDate::fromString(p.Vencimento, QStringLiteral("dd/MM/yyyy"));
-            if (p.vazia() || !d.isValid() || p.Valor.zero())
-                continue;
-            cadastros::TParcelas parcela;
-            parcela.Dt_Vencimento = d;
-            parcela.Valor = p.Valor;
-            c.Parcelas().Add(parcela);
-        }
-    return c;
+    std::vector<ParcelaDigitada> parcelas;
+    for (const ParcelaEncerramento &p : e.ArrayParcelas)
+        if (!p.vazia())
+            parcelas.push_back({QDate::fromString(p.Vencimento, QStringLiteral("dd/MM/yyyy")), p.Valor});
+    return FCondicaoPedidoPdv(sessao, {.tipoDocto = t.tipoDocto,
+                                       .codCliente = t.codCliente,
+                                       .codPrazo = t.codPrazo,
+                                       .contaCxa = t.contaCxa,
+                                       .codOper = t.codOper,
+                                       .codVendedor = t.codVendedor,
+                                       .codPedido = t.codPedido,
+                                       .codPedidoCampo = t.codPedidoCampo,
+                                       .historico = QStringLiteral("Ref. ao PDV "),
+                                       .dataReceber = t.dataReceber,
+                                       .valor = t.totalReceber > Decimal() ? t.totalReceber : t.valorRec,
+                                       .parcelas = parcelas});
 }
 
 Recusa FValidaValorMinimoParcela(db::Conexao &conexao, const shell::Sessao &sessao, const ClosingState &e,

@@ -54,14 +54,6 @@ QLineEdit *campo(QWidget *pai, const char *nome, int largura)
     return e;
 }
 
-QPushButton *botao(QWidget *pai, const char *nome, const QString &t)
-{
-    auto *b = new QPushButton(t, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 AbaReceber::AbaReceber(TFPDVEnc &form, db::Conexao &conexao, const DadosEncerramento &dados)
@@ -97,14 +89,14 @@ void AbaReceber::criaControles()
     TipoDocto = campo(quadro, "TipoDocto", 2);
     SenhaLibRec = campo(quadro, "SenhaLibRec", 20);
     SenhaLibRec->setEchoMode(QLineEdit::Password);
-    BtLibRec = botao(quadro, "BtLibRec", QStringLiteral("&Liberação"));
-    BtSenhaAlcada = botao(quadro, "BtSenhaAlcada", QStringLiteral("Senha Alçada"));
+    BtLibRec = botaoPainel(quadro, "BtLibRec", QStringLiteral("&Liberação"));
+    BtSenhaAlcada = botaoPainel(quadro, "BtSenhaAlcada", QStringLiteral("Senha Alçada"));
     LbSenhaRec = new QLabel(quadro);
     LbSenhaRec->setObjectName(QStringLiteral("LbSenhaRec"));
-    BtParcelas = botao(quadro, "BtParcelas", QStringLiteral("&Inf. Parcelas"));
+    BtParcelas = botaoPainel(quadro, "BtParcelas", QStringLiteral("&Inf. Parcelas"));
     // Alt+O is the form's agreement button.
-    BtOkRec = botao(quadro, "BtOkRec", QStringLiteral("O&k"));
-    BtCancRec = botao(quadro, "BtCancRec", QStringLiteral("&Cancelar"));
+    BtOkRec = botaoPainel(quadro, "BtOkRec", QStringLiteral("O&k"));
+    BtCancRec = botaoPainel(quadro, "BtCancRec", QStringLiteral("&Cancelar"));
     Obs1 =
         new QLabel(QStringLiteral("Caso a venda tenha acréscimo, favor informá-lo antes de gerar o contas a "
                                   "receber."),

@@ -5,6 +5,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
 
 namespace pdv {
 
@@ -22,6 +24,24 @@ QLineEdit *mostradorValor(QWidget *pai, const char *nome)
     e->setAlignment(Qt::AlignRight);
     e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("999.999.999,99")) + 16);
     return e;
+}
+
+QLineEdit *digitavelValor(QWidget *pai, const char *nome, bool comPonto)
+{
+    QLineEdit *e = mostradorValor(pai, nome);
+    e->setReadOnly(false);
+    e->setFocusPolicy(Qt::StrongFocus);
+    e->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(comPonto ? QStringLiteral("[0-9.,]*") : QStringLiteral("[0-9,]*")), e));
+    return e;
+}
+
+QPushButton *botaoPainel(QWidget *pai, const char *nome, const QString &texto)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setAutoDefault(false);
+    return b;
 }
 
 QLabel *rotulo(QWidget *pai, const QString &texto, QWidget *campo, const char *nome)

@@ -8,6 +8,7 @@ class QGridLayout;
 class QLabel;
 class QLayout;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace pdv {
@@ -17,6 +18,13 @@ QString textoValor(const Decimal &v);
 
 // An amount only shown: right-aligned, read-only, never focused.
 QLineEdit *mostradorValor(QWidget *pai, const char *nome);
+
+// An amount typed: right-aligned, only the digits and the decimal comma, with `comPonto` the
+// thousands dot too.
+QLineEdit *digitavelValor(QWidget *pai, const char *nome, bool comPonto = false);
+
+// A button of the closing's forms: never the dialog's default, so that Enter on a field moves on.
+QPushButton *botaoPainel(QWidget *pai, const char *nome, const QString &texto);
 
 // A label whose Alt letter reaches `campo`; named when a form shows or hides it.
 QLabel *rotulo(QWidget *pai, const QString &texto, QWidget *campo, const char *nome = nullptr);

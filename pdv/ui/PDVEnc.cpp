@@ -44,7 +44,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QThread>
@@ -64,36 +63,6 @@ QString S(const char *t)
 
 // The closing form's yes/no settings count only a capital "S".
 constexpr shell::LeituraSim kSim = shell::LeituraSim::SoMaiuscula;
-
-// An amount only shown: right-aligned, never focused.
-QLineEdit *mostrador(QWidget *pai, const char *nome)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setAlignment(Qt::AlignRight);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("999.999.999,99")) + 24);
-    return e;
-}
-
-// An amount typed: only digits and the decimal comma.
-QLineEdit *digitavel(QWidget *pai, const char *nome)
-{
-    QLineEdit *e = mostrador(pai, nome);
-    e->setReadOnly(false);
-    e->setFocusPolicy(Qt::StrongFocus);
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), e));
-    return e;
-}
-
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QWidget *aba(QTabWidget *abas, const char *nome, const QString &texto)
 {
@@ -325,17 +294,17 @@ void TFPDVEnc::criaControles()
     LCodPedido->setObjectName(QStringLiteral("LCodPedido"));
 
     // The sale on the left, what was paid on the right; the amounts in a larger type.
-    TotalGeral = mostrador(t, "TotalGeral");
-    Desconto = mostrador(t, "Desconto");
-    Acrescimo = digitavel(t, "Acrescimo");
+    TotalGeral = mostradorValor(t, "TotalGeral");
+    Desconto = mostradorValor(t, "Desconto");
+    Acrescimo = digitavelValor(t, "Acrescimo");
     lblTotalComAcres = new QLabel(t);
     lblTotalComAcres->setObjectName(QStringLiteral("lblTotalComAcres"));
     lblTotalComAcres->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    TotalVenda = mostrador(t, "TotalVenda");
-    Entrada = digitavel(t, "Entrada");
-    ValorPago = mostrador(t, "ValorPago");
-    Troco = mostrador(t, "Troco");
-    TotalRestante = mostrador(t, "TotalRestante");
+    TotalVenda = mostradorValor(t, "TotalVenda");
+    Entrada = digitavelValor(t, "Entrada");
+    ValorPago = mostradorValor(t, "ValorPago");
+    Troco = mostradorValor(t, "Troco");
+    TotalRestante = mostradorValor(t, "TotalRestante");
     QFont grande = TotalVenda->font();
     grande.setPointSizeF(grande.pointSizeF() * 1.5);
     grande.setBold(true);
@@ -413,8 +382,8 @@ void TFPDVEnc::criaControles()
     SenhaLib->setObjectName(QStringLiteral("SenhaLib"));
     SenhaLib->setEchoMode(QLineEdit::Password);
     LaSenhaLib->setBuddy(SenhaLib);
-    BtLiberacao = botao(t, "BtLiberacao", QStringLiteral("L&iberação"));
-    BtSenhaAlcEnce = botao(t, "BtSenhaAlcEnce", QStringLiteral("&Senha Alçada"));
+    BtLiberacao = botaoPainel(t, "BtLiberacao", QStringLiteral("L&iberação"));
+    BtSenhaAlcEnce = botaoPainel(t, "BtSenhaAlcEnce", QStringLiteral("&Senha Alçada"));
     LblSenha = new QLabel(t);
     LblSenha->setObjectName(QStringLiteral("LblSenha"));
     auto *liberacao = new QHBoxLayout;
@@ -432,16 +401,16 @@ void TFPDVEnc::criaControles()
     PanelBot->setObjectName(QStringLiteral("PanelBot"));
     PanelBot->setFrameShape(QFrame::StyledPanel);
     auto *barra = new QHBoxLayout(PanelBot);
-    BtLimpar = botao(PanelBot, "BtLimpar", QStringLiteral("F2 &Limpar"));
-    btProposta = botao(PanelBot, "btProposta", QStringLiteral("F5 &Proposta"));
-    BtConvenio = botao(PanelBot, "BtConvenio", QStringLiteral("F6 C&onvênio"));
-    btFinanciamento = botao(PanelBot, "btFinanciamento", QStringLiteral("F7 &Financiamento"));
-    BtCheque = botao(PanelBot, "BtCheque", QStringLiteral("F8 C&heque"));
-    BtReceber = botao(PanelBot, "BtReceber", QStringLiteral("F9 &Receber"));
-    BtTroca = botao(PanelBot, "BtTroca", QStringLiteral("F10 &Troca"));
-    BtDeposito = botao(PanelBot, "BtDeposito", QStringLiteral("F11 &Bancos"));
-    BtOkEncerra = botao(PanelBot, "BtOkEncerra", QStringLiteral("F12 &Encerrar"));
-    btRentEncPdv = botao(PanelBot, "btRentEncPdv", QStringLiteral("Re&ntabilidade"));
+    BtLimpar = botaoPainel(PanelBot, "BtLimpar", QStringLiteral("F2 &Limpar"));
+    btProposta = botaoPainel(PanelBot, "btProposta", QStringLiteral("F5 &Proposta"));
+    BtConvenio = botaoPainel(PanelBot, "BtConvenio", QStringLiteral("F6 C&onvênio"));
+    btFinanciamento = botaoPainel(PanelBot, "btFinanciamento", QStringLiteral("F7 &Financiamento"));
+    BtCheque = botaoPainel(PanelBot, "BtCheque", QStringLiteral("F8 C&heque"));
+    BtReceber = botaoPainel(PanelBot, "BtReceber", QStringLiteral("F9 &Receber"));
+    BtTroca = botaoPainel(PanelBot, "BtTroca", QStringLiteral("F10 &Troca"));
+    BtDeposito = botaoPainel(PanelBot, "BtDeposito", QStringLiteral("F11 &Bancos"));
+    BtOkEncerra = botaoPainel(PanelBot, "BtOkEncerra", QStringLiteral("F12 &Encerrar"));
+    btRentEncPdv = botaoPainel(PanelBot, "btRentEncPdv", QStringLiteral("Re&ntabilidade"));
     btRentEncPdv->setToolTip(QStringLiteral("Lista todo movimento do dia"));
     // Hiding the exchange button closes its gap: the row keeps no hole where it was.
     for (QPushButton *b : {BtLimpar, btProposta, BtConvenio, btFinanciamento, BtCheque, BtReceber, BtTroca,

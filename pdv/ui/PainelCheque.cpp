@@ -63,7 +63,7 @@ QString digitos(QString s)
 } // namespace
 
 PainelCheque::PainelCheque(db::Conexao &conexao, ClosingState &estado, QWidget *parent)
-    : QWidget(parent), m_conexao(conexao), m_estado(estado)
+    : PainelPagamento(conexao, estado, parent)
 {
     setObjectName(QStringLiteral("PainelCheque"));
     Dt_Emissao = campo(this, "Dt_Emissao", 0, false);
@@ -203,11 +203,6 @@ void PainelCheque::ligaTeclas(shell::TecladoDialogo &teclado)
 bool PainelCheque::refusa(const shell::Recusa &r)
 {
     return shell::mostraRecusa(this, r);
-}
-
-bool PainelCheque::pergunte(const QString &texto) const
-{
-    return pergunta ? pergunta(texto) : shell::confirma(QStringLiteral("Atenção"), texto);
 }
 
 Decimal PainelCheque::valorCh() const
@@ -423,9 +418,7 @@ void PainelCheque::BtOkChClick()
     }
     if (!refusa(ok) || !ok.tomado)
         return;
-    m_aposGravar = m_aposGravar || m_estado.PedidoGravado;
-    if (volta)
-        volta();
+    tomado();
 }
 
 void PainelCheque::PLimpaCheque()
@@ -488,10 +481,8 @@ void PainelCheque::BtIncCheqClick()
     if (!TFPDVIncCheq::FIncluiCheques(m_estado, m_conexao, s, e, m_somenteAVista, aCobrir(), this))
         return;
     m_estado.ChequeInformado = true;
-    m_aposGravar = m_aposGravar || m_estado.PedidoGravado;
     PLimpaCheque();
-    if (volta)
-        volta();
+    tomado();
 }
 
 void PainelCheque::PLimpaCampos()

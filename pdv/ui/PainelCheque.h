@@ -2,6 +2,7 @@
 
 #include "pdv/closing/ChequesEncerramento.h"
 #include "pdv/closing/ClosingState.h"
+#include "pdv/ui/PainelPagamento.h"
 
 #include "shell/db/Conexao.h"
 
@@ -21,7 +22,7 @@ namespace pdv {
 
 // The closing's cheque tab ("Dados do Cheque"): one cheque typed or read from the reader, or a run
 // of cheques; OK takes it into the closing's list, Cancelar (and Esc) leaves the list as it was.
-class PainelCheque : public QWidget
+class PainelCheque : public PainelPagamento
 {
     Q_OBJECT
 public:
@@ -40,14 +41,9 @@ public:
     // The cleaning of the closing empties the fields.
     void PLimpaCampos();
     QString codCliente() const;
-    bool pagamentoAposGravar() const { return m_aposGravar; }
 
-    // Back to Encerramento with the totals shown again.
-    std::function<void()> volta;
     // The totals shown again (an overwritten cheque left them).
     std::function<void()> mostraValores;
-    // The Yes/No questions; unset asks in a box.
-    std::function<bool(const QString &)> pergunta;
     // The client's credit offered once more for the cheque's client (the closing is cleaned when it is
     // taken): true when taken.
     std::function<bool(const QString &codCliente)> ofereceCredito;
@@ -85,14 +81,10 @@ private:
     bool refusa(const shell::Recusa &r);
     Decimal valorCh() const;
     void defineValor(const Decimal &v);
-    bool pergunte(const QString &texto) const;
     RegrasCheque regras();
     Decimal aCobrir() const;
 
-    db::Conexao &m_conexao;
-    ClosingState &m_estado;
     bool m_somenteAVista = false;
-    bool m_aposGravar = false;
     QString m_ultimaDataEntrada;
 };
 

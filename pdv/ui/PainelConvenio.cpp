@@ -21,7 +21,7 @@ namespace {
 } // namespace
 
 PainelConvenio::PainelConvenio(db::Conexao &conexao, ClosingState &estado, QWidget *parent)
-    : QWidget(parent), m_conexao(conexao), m_estado(estado)
+    : PainelPagamento(conexao, estado, parent)
 {
     setObjectName(QStringLiteral("PainelConvenio"));
     Codigo = new QLineEdit(this);
@@ -182,20 +182,16 @@ bool PainelConvenio::BtConvenioClick()
 
 void PainelConvenio::BtOkConvClick()
 {
-    const auto pergunta = this->pergunta ? this->pergunta : [](const QString &texto) {
-        return shell::confirma(QStringLiteral("Atenção"), texto);
-    };
     const OkConvenio ok = pdv::BtOkConvClick(
-        m_estado, m_cartoes, {Codigo->text(), Matricula->text(), Conveniado->text(), valorConv()}, pergunta);
+        m_estado, m_cartoes, {Codigo->text(), Matricula->text(), Conveniado->text(), valorConv()},
+        [this](const QString &texto) { return pergunte(texto); });
     Codigo->setText(ok.codigo);
     PMostraCodigo(ok.codigo);
     if (ok.campo == u"ValorConv")
         defineValor(ok.valorConv);
     if (!shell::mostraRecusa(this, ok) || !ok.tomado)
         return;
-    m_aposGravar = m_aposGravar || m_estado.PedidoGravado;
-    if (volta)
-        volta();
+    tomado();
 }
 
 void PainelConvenio::BtCancConvClick()

@@ -3,6 +3,7 @@
 #include "pdv/FaturamentoPdv.h"
 #include "pdv/closing/ClosingState.h"
 #include "pdv/closing/ConvenioEncerramento.h"
+#include "pdv/ui/PainelPagamento.h"
 
 #include "shell/db/Conexao.h"
 
@@ -24,7 +25,7 @@ namespace pdv {
 
 // The closing's agreement tab ("Convênios"): agreement, registration, member and amount; OK takes
 // the amount into the closing state, Cancelar (and Esc) leaves it as it was.
-class PainelConvenio : public QWidget
+class PainelConvenio : public PainelPagamento
 {
     Q_OBJECT
 public:
@@ -41,13 +42,6 @@ public:
     void PLimpaCampos();
     // The agreement last typed on the tab (the closing record keeps it).
     ConvenioEncerramento digitado() const;
-    // An amount was taken after this order's closing had committed (the closing then refuses).
-    bool pagamentoAposGravar() const { return m_aposGravar; }
-
-    // Back to Encerramento with the totals shown again.
-    std::function<void()> volta;
-    // The Yes/No question of a registration already used; unset asks in a box.
-    std::function<bool(const QString &)> pergunta;
 
     QLineEdit *Codigo = nullptr;
     QComboBox *MostraConvenio = nullptr;
@@ -65,10 +59,7 @@ private:
     Decimal valorConv() const;
     void defineValor(const Decimal &v);
 
-    db::Conexao &m_conexao;
-    ClosingState &m_estado;
     std::vector<CartaoConvenio> m_cartoes;
-    bool m_aposGravar = false;
 };
 
 } // namespace pdv

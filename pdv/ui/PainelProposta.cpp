@@ -1,5 +1,6 @@
 #include "PainelProposta.h"
 
+#include "pdv/ui/GradeCampos.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/MostraRecusa.h"
@@ -10,38 +11,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace pdv {
 
 namespace {
-
-QString valor(const Decimal &v)
-{
-    return shell::FFormataNumero(QStringLiteral("###,###,##0.00"), v).trimmed();
-}
-
-QLineEdit *campo(QWidget *pai, const char *nome, bool digitavel)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setAlignment(Qt::AlignRight);
-    e->setReadOnly(!digitavel);
-    e->setFocusPolicy(digitavel ? Qt::StrongFocus : Qt::NoFocus);
-    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("999.999.999,99")) + 24);
-    if (digitavel)
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), e));
-    return e;
-}
-
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLabel *texto(QWidget *pai, const char *nome)
 {
@@ -57,10 +31,10 @@ PainelProposta::PainelProposta(db::Conexao &conexao, ClosingState &estado, Liber
     : QWidget(parent), m_conexao(conexao), m_estado(estado), m_liberacoes(liberacoes)
 {
     setObjectName(QStringLiteral("PainelProposta"));
-    VlrPedido = campo(this, "VlrPedido", false);
-    VlrProposta = campo(this, "VlrProposta", true);
-    VlrDiferencaP = campo(this, "VlrDiferencaP", false);
-    PercDescontoP = campo(this, "PercDescontoP", false);
+    VlrPedido = mostradorValor(this, "VlrPedido");
+    VlrProposta = digitavelValor(this, "VlrProposta", true);
+    VlrDiferencaP = mostradorValor(this, "VlrDiferencaP");
+    PercDescontoP = mostradorValor(this, "PercDescontoP");
     LDesconto = texto(this, "LDesconto");
     LDesconto->setText(kLegendaDescontoProposta);
     LucroPedido = texto(this, "LucroPedido");
@@ -71,10 +45,10 @@ PainelProposta::PainelProposta(db::Conexao &conexao, ClosingState &estado, Liber
     SenhaProposta->setObjectName(QStringLiteral("SenhaProposta"));
     SenhaProposta->setEchoMode(QLineEdit::Password);
     lbSenhaProposta->setBuddy(SenhaProposta);
-    BtLibProposta = botao(this, "BtLibProposta", QStringLiteral("L&iberação"));
+    BtLibProposta = botaoPainel(this, "BtLibProposta", QStringLiteral("L&iberação"));
     LbSenhaProp = texto(this, "LbSenhaProp");
-    brPropotaOk = botao(this, "brPropotaOk", QStringLiteral("OK"));
-    btCancelarProposta = botao(this, "btCancelarProposta", QStringLiteral("Cancelar"));
+    brPropotaOk = botaoPainel(this, "brPropotaOk", QStringLiteral("OK"));
+    btCancelarProposta = botaoPainel(this, "btCancelarProposta", QStringLiteral("Cancelar"));
 
     auto *raiz = new QVBoxLayout(this);
     auto *g = new QGridLayout;
@@ -138,9 +112,9 @@ void PainelProposta::mostraSenha(bool visivel)
 
 void PainelProposta::mostraValores()
 {
-    VlrPedido->setText(valor(m_proposta.VlrPedido));
-    VlrDiferencaP->setText(valor(m_proposta.VlrDiferencaP));
-    PercDescontoP->setText(valor(m_proposta.PercDescontoP));
+    VlrPedido->setText(textoValor(m_proposta.VlrPedido));
+    VlrDiferencaP->setText(textoValor(m_proposta.VlrDiferencaP));
+    PercDescontoP->setText(textoValor(m_proposta.PercDescontoP));
     LDesconto->setText(m_proposta.legenda());
     LucroPedido->setText(m_proposta.LucroPedido);
     LucroP->setText(m_proposta.LucroP);
@@ -174,7 +148,7 @@ bool PainelProposta::VlrPropostaExit()
         PGeraProposta(m_proposta, m_estado, m_param, shell::FValorDigitado(VlrProposta->text(), 2));
     if (!mostra(g, VlrProposta))
         return false;
-    VlrProposta->setText(valor(m_proposta.VlrProposta));
+    VlrProposta->setText(textoValor(m_proposta.VlrProposta));
     mostraValores();
     if (g.avisoLucro) {
         shell::mostraMensagem(shell::TipoMensagem::Exclamacao, QStringLiteral("Atenção"),
