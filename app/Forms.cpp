@@ -1,9 +1,11 @@
 #include "Forms.h"
+#include "FacesPdv.h"
 
 #include "clients/ui/CadClie.h"
 #include "clients/ui/DadosOftalmologicos.h"
 #include "clients/ui/InstalaCreditos.h"
 #include "clients/ui/Registros.h"
+#include "deliveries/ui/DefineEntrega.h"
 #include "deliveries/ui/Registros.h"
 #include "pdv/ui/InstalaPdv.h"
 #include "pdv/ui/PDVNFisc.h"
@@ -18,6 +20,7 @@
 #include "products/ui/LocalizaProduto.h"
 #include "registers/ui/InstalaCadastros.h"
 #include "security/ui/InstalaSeguranca.h"
+#include "shell/nucleo/Globais.h"
 #include "shell/ui/JanelasAbertas.h"
 #include "shell/ui/MenuPrin.h"
 #include "shell/ui/MostraRecusa.h"
@@ -74,6 +77,42 @@ void instalaForms()
     // The order screen's BtIncluiClie opens the one client register.
     pdv::servicosPdv().cadastroClientes = [] {
         shell::janelaUnica<clientes::TFCadClie>([] { return new clientes::TFCadClie; })->mostra();
+    };
+    // The order screen's "&Entrega": the plan the deliveries face keeps, edited on its screen.
+    pdv::servicosPdv().defineEntrega = [](QWidget *pai, db::Conexao &conexao,
+                                          const pdv::DadosEntregaPdv &dados, const QString &codOrc,
+                                          const QString &codEmpresaOrc) {
+        entregas::TDefineEntrega &plano = planoEntregaPdv();
+        plano.PCarregaEntrega(conexao, dadosEntrega(dados), codOrc, codEmpresaOrc,
+                              shell::sessaoAtual().dataMovimento());
+        entregas::TFDefineEntrega tela(conexao, plano, pai);
+        tela.hoje = shell::sessaoAtual().dataMovimento();
+        tela.exec();
+    };
+    // "Recei&tas": the prescriptions the face keeps for the order, keyed on their screen.
+    pdv::servicosPdv().digitaReceitas = [](QWidget *pai, db::Conexao &conexao,
+                                           const pdv::EntradaReceitasPdv &e) {
+        ReceitasPdv &r = receitasPdv();
+        receitas::ParametrosDigitacao p;
+        p.codVendedor = e.codVendedor;
+        p.codCliente = e.codCliente;
+        p.codPedido = e.codPedido;
+        p.codEmpresa = e.codEmpresa;
+        p.modo = e.modo;
+        p.nivelAcesso = e.nivelAcesso;
+        p.movimento = shell::sessaoAtual().dataMovimento();
+        p.anoBase = shell::sessaoAtual().AnoBase;
+        for (const pdv::ItemPedido &i : e.itens)
+            p.itens.push_back(
+                {i.codProd, i.descricao, i.textoGrade.isEmpty() ? i.codGrade : i.textoGrade, i.quantidade});
+        receitas::TColReceitas excluidas;
+        r.lista = receitas::TFormReceitas::FDigitaReceitas(conexao, r.lista, p, &excluidas, pai);
+        for (const receitas::ReceitaPtr &x : r.lista.itens())
+            if (!r.digitadas.FLocaliza(x->Codigo, x->CodEmpresa))
+                r.digitadas.PAdiciona(x);
+        for (const receitas::ReceitaPtr &x : excluidas.itens())
+            if (!r.excluidas.FLocaliza(x->Codigo, x->CodEmpresa))
+                r.excluidas.PAdiciona(x);
     };
 }
 

@@ -53,14 +53,8 @@ Cancelamento contexto(const EscopoTransacao &escopo, const shell::Sessao &sessao
 // The refusals both variants share.
 void confereCancelavel(const Cancelamento &x)
 {
-    if (rodaSql(x.c,
-                QStringLiteral("SELECT COUNT(*) AS N FROM CONTROLEENTREGA WHERE CODEMPRESA = :F AND "
-                               "TIPOPEDIDO = :T AND CODPEDIDO = :P"),
-                x.chave(x.numero))
-            .primeira()
-            .inteiro(u"N") > 0)
-        throw shell::ErroNegocio(QStringLiteral(
-            "O pedido não poderá ser cancelado pois o mesmo possui controle de entrega cadastrado."));
+    if (FTemControleEntrega(x.c, x.filial, kTipoPedidoPdv, x.numero))
+        throw shell::ErroNegocio(kMsgControleEntregaCancelamento);
     if (FPedidoUsadoEmTroca(x.c, x.numero, kTipoPedidoPdv, x.filial))
         throw shell::ErroNegocio(
             QStringLiteral("Este pedido não pode ser cancelado pois foi utilizado em troca."));

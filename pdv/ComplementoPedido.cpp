@@ -10,17 +10,11 @@
 namespace pdv {
 
 namespace {
-// A record's grade as written: blank is the standard grade.
-QString gradeReceituario(const QString &g)
-{
-    return g.trimmed().isEmpty() ? QStringLiteral("0000") : g.trimmed().left(4);
-}
-
-bool temReceituario(const PedidoBalcao &pedido, const QString &codProd, const QString &codGrade)
+// The record number is the product's: every grade of it sold in the order carries it.
+bool temReceituario(const PedidoBalcao &pedido, const QString &codProd)
 {
     return std::any_of(pedido.receituarios.begin(), pedido.receituarios.end(), [&](const ReceituarioItem &r) {
-        return !r.numReceituario.trimmed().isEmpty() && r.codProd == codProd &&
-               gradeReceituario(r.codGrade) == gradeReceituario(codGrade);
+        return !r.numReceituario.trimmed().isEmpty() && r.codProd == codProd;
     });
 }
 } // namespace
@@ -97,28 +91,24 @@ void PGravaCOMPPEDIDOC(const EscopoTransacao &escopo, const QString &codEmpresa,
             valores);
 }
 
-void PGravaReceituarios(const EscopoTransacao &escopo, const QString &codEmpresa, const QString &codPedido,
-                        const PedidoBalcao &pedido)
+QString FTextoProdutoNaoCadastrado(db::Conexao &conexao, const QString &codEmpresa, const QString &tipoPedido,
+                                   const QString &codProd, const QString &codPedido)
 {
-    const auto grade = gradeReceituario;
-    for (const ReceituarioItem &r : pedido.receituarios) {
-        if (r.numReceituario.trimmed().isEmpty() ||
-            std::none_of(pedido.itens.begin(), pedido.itens.end(), [&](const ItemPedido &i) {
-                return i.codProd == r.codProd && grade(i.codGrade) == grade(r.codGrade);
-            }))
-            continue;
-        rodaSql(escopo.conexao(),
-                QStringLiteral(
-                    "UPDATE OR INSERT INTO PEDIDOIRECEITUARIO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, "
-                    "CODGRADE, NUMRECEITUARIO) VALUES (:F, :T, :P, :C, :G, :N) MATCHING (CODEMPRESA, "
-                    "TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE)"),
-                {{QStringLiteral("F"), codEmpresa},
-                 {QStringLiteral("T"), kTipoPedidoPdv},
-                 {QStringLiteral("P"), codPedido},
-                 {QStringLiteral("C"), r.codProd},
-                 {QStringLiteral("G"), grade(r.codGrade)},
-                 {QStringLiteral("N"), r.numReceituario.trimmed()}});
-    }
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral(
+            "SELECT * FROM PRDNCAD WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND "
+            "CODPEDIDO = :PCODPEDIDO AND CODPROD = :PCODPROD"),
+        {{QStringLiteral("PCODEMPRESA"), codEmpresa},
+         {QStringLiteral("PTIPOPEDIDO"), tipoPedido},
+         {QStringLiteral("PCODPEDIDO"), codPedido},
+         {QStringLiteral("PCODPROD"), codProd}});
+    if (r.vazio())
+        return {};
+    const db::Linha &l = r.primeira();
+    QStringList partes{l.texto(u"LINHA1"), l.texto(u"LINHA2"), l.texto(u"LINHA3")};
+    if (l.temColuna(u"DESCLIVRE"))
+        partes << l.texto(u"DESCLIVRE");
+    return partes.join(QStringLiteral("\r\n"));
 }
 
 bool FValidaReceituario(db::Conexao &conexao, bool controleReceituario, const PedidoBalcao &pedido)
@@ -126,7 +116,7 @@ bool FValidaReceituario(db::Conexao &conexao, bool controleReceituario, const Pe
     if (!controleReceituario)
         return true;
     return std::all_of(pedido.itens.begin(), pedido.itens.end(), [&](const ItemPedido &i) {
-        return i.codProd.trimmed().isEmpty() || temReceituario(pedido, i.codProd, i.codGrade) ||
+        return i.codProd.trimmed().isEmpty() || temReceituario(pedido, i.codProd) ||
                !produtos::FExigeReceituario(conexao, i.codProd);
     });
 }

@@ -23,11 +23,10 @@ void PTotalizaPedidoCI(const EscopoTransacao &escopo, const QString &codEmpresa,
 void PGravaCOMPPEDIDOC(const EscopoTransacao &escopo, const QString &codEmpresa, const QString &codPedido,
                        const QString &codCliente, const QString &codProfissional);
 
-// The prescription record numbers of the order's items (PEDIDOIRECEITUARIO), written with the items:
-// one row per product and grade the order holds; a number for a product the order no longer holds is
-// not written.
-void PGravaReceituarios(const EscopoTransacao &escopo, const QString &codEmpresa, const QString &codPedido,
-                        const PedidoBalcao &pedido);
+// FTextoProdutoNaoCadastrado: the PRDNCAD lines (and the free description where the table has one) of
+// a product typed without a register, joined by CR LF; empty without a row.
+QString FTextoProdutoNaoCadastrado(db::Conexao &conexao, const QString &codEmpresa, const QString &tipoPedido,
+                                   const QString &codProd, const QString &codPedido);
 
 // FValidaReceituario: with PARAFAT.CONTROLERECEITUARIO "S" (controleReceituario), false when an item
 // whose product needs a prescription record has no number for its product and grade.

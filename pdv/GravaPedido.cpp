@@ -3,10 +3,12 @@
 #include "ComissaoItem.h"
 #include "ComplementoPedido.h"
 #include "DadosPedido.h"
+#include "EntregasPedido.h"
 #include "ImpostosPedido.h"
 #include "LotesPdv.h"
 #include "NumeracaoPedido.h"
 #include "PrecosPdv.h"
+#include "ReceitasPedido.h"
 #include "ReservaOrcamento.h"
 #include "TrocaPdv.h"
 
@@ -827,6 +829,9 @@ QString PGravaPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao,
         apagaDoPedido(x, "PRDNCAD");
         if (!inclusao)
             apagaDoPedido(x, "PEDIDOIKIT");
+        // Every record row goes first and each item written puts its own back: a removed item
+        // leaves none.
+        PExcluiReceituarioItem(escopo, x.filial, x.numero);
         std::vector<std::pair<QString, QString>> escritos;
         for (const ItemPedido &i : pedido.itens) {
             if (i.codProd.trimmed().isEmpty())
@@ -839,8 +844,10 @@ QString PGravaPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao,
             if (existe && inclusao)
                 continue;
             gravaItem(x, i, grade, existe);
-            if (!existe)
+            if (!existe) {
                 escritos.emplace_back(i.codProd, grade);
+                PGravaReceituarioItem(escopo, x.filial, x.numero, grade, i.codProd, pedido.receituarios);
+            }
             integraItem(x, i.codProd, grade);
             auditaItem(x, i.codProd, grade,
                        inclusao || pedido.orcamento.pedidoDeOrcamento ? QStringLiteral("I")
@@ -853,8 +860,25 @@ QString PGravaPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao,
         shell::FParametroSim(c, QStringLiteral("PARAFAT"), QStringLiteral("CHECAGRVESTPDV")))
         confereEstoque(x);
 
-    if (inclusao || gravacao.opcao == u"A")
-        PGravaReceituarios(escopo, x.filial, x.numero, pedido);
+    if ((inclusao || gravacao.opcao == u"A") && receitasPedido())
+        receitasPedido()->grava(escopo, x.numero, x.filial);
+    if (IEntregasPedido *entregas = entregasPedido();
+        (inclusao || gravacao.opcao == u"A") && entregas && entregas->usaControleEntrega(c)) {
+        GravacaoEntregaPdv plano;
+        plano.dados = FMontaDadosEntrega(
+            x.numero, x.filial, clienteDoPedido(pedido.cabecalho), kTipoPedidoPdv, gravacao.opcao,
+            shell::FValorParametro(c, "PARAFAT", "MASCQUANT"),
+            pedido.cabecalho.dataEntrega.isValid() ? pedido.cabecalho.dataEntrega.toString(u"dd/MM/yyyy")
+                                                   : QString(),
+            pedido.orcamento.codOrc, pedido.itens);
+        plano.freteTotal = pedido.freteVenda;
+        if (inclusao && pedido.orcamento.pedidoDeOrcamento) {
+            plano.codOrcamento = pedido.orcamento.codOrc;
+            plano.codEmpresaOrcamento = pedido.orcamento.codEmpresaOrc;
+        }
+        plano.faturado = x.faturaNaGravacao;
+        entregas->gravaPlano(escopo, sessao, plano);
+    }
     PTotalizaPedidoCI(escopo, x.filial, kTipoPedidoPdv, x.numero, x.cliente);
     PConcluiOrcamentoReserva(
         escopo, sessao, pedido, x.numero,
@@ -895,6 +919,8 @@ QString FGravaPedidoBalcao(db::Conexao &conexao, const shell::Sessao &sessao, co
                 t.confirmar();
             },
             espera);
+        if (receitasPedido())
+            receitasPedido()->gravado();
         return numero;
     } catch (...) {
         throw shell::ErroNegocio(FTextoFalhaTransacao(prefixo));

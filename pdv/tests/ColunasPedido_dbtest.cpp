@@ -192,8 +192,22 @@ TEST_F(ColunasPedidoTest, ReceituariosDosItens)
               QStringList({S("000011|REC2")}));
 }
 
-// A product that asks for a prescription record needs one for its product and grade; a blank grade is
-// the standard one.
+// Two grades of one product under record control each get a row with the product's number; a product
+// whose number is blank gets none.
+TEST_F(ColunasPedidoTest, ReceituarioDeCadaGradeDoProduto)
+{
+    PedidoBalcao p = novo();
+    p.itens = {itemPedido("000010", "1", "10"), itemPedido("000010", "1", "10"),
+               itemPedido("000011", "1", "5")};
+    p.itens[0].codGrade = S("0001");
+    p.itens[1].codGrade = S("0002");
+    p.receituarios = {{S("000010"), S("0001"), S("REC1")}, {S("000011"), S("0000"), S(" ")}};
+    grava(p);
+    EXPECT_EQ(linhas("SELECT CODPROD, CODGRADE, NUMRECEITUARIO FROM PEDIDOIRECEITUARIO ORDER BY CODGRADE"),
+              QStringList({S("000010|0001|REC1"), S("000010|0002|REC1")}));
+}
+
+// A product that asks for a prescription record needs one for its product.
 TEST_F(ColunasPedidoTest, ValidaReceituario)
 {
     cadastroProduto("000012");
@@ -215,7 +229,8 @@ TEST_F(ColunasPedidoTest, ValidaReceituario)
         {"grade em branco é a padrão", true, "000010", "", {{S("000010"), S("0000"), S("REC1")}}, true},
         {"exige e não tem", true, "000010", "0000", {}, false},
         {"número em branco", true, "000010", "0000", {{S("000010"), S("0000"), S("  ")}}, false},
-        {"de outra grade", true, "000010", "0002", {{S("000010"), S("0001"), S("REC1")}}, false},
+        // The record number is the product's, whatever grade it was listed under.
+        {"de outra grade", true, "000010", "0002", {{S("000010"), S("0001"), S("REC1")}}, true},
         {"de outro produto", true, "000010", "0000", {{S("000011"), S("0000"), S("REC1")}}, false},
     };
     for (const Caso &c : casos) {

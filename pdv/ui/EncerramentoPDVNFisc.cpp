@@ -66,6 +66,8 @@ bool TFPDVNFisc::FChecaFaturamento(PedidoBalcao &pedido)
         GridPDV->setFocus();
         return false;
     }
+    if (!FValidaReceitasTela(pedido) || !FControlaReceituariosTela(pedido))
+        return false;
     if (!FValidaReceituario(m_conexao, m_param.controleReceituario, pedido)) {
         aviso(kMsgSemReceituario);
         GridPDV->setFocus();
@@ -81,6 +83,8 @@ bool TFPDVNFisc::FChecaFaturamento(PedidoBalcao &pedido)
         pedido.estBaixado = m_pedido->estBaixado;
         pedido.receituarios = m_pedido->receituarios;
     }
+    if (m_receituariosInformados)
+        pedido.receituarios = m_receituarios;
     if (shell::FParametroSim(m_conexao, "PARATLM", "GERARRECDATAENTREGA") && DataEntrega->isVisible() &&
         !pedido.cabecalho.dataEntrega.isValid()) {
         aviso(S("Preencha o campo Data de Entrega."));

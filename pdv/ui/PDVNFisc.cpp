@@ -468,8 +468,14 @@ void TFPDVNFisc::montaTela()
     btRent->setEnabled(false);
     btAlteraObs = botao(this, "btAlteraObs", "&Alterar Obs.");
     btAlteraObs->hide();
-    for (QPushButton *b :
-         {BtNome, BtDesconto, BtSoGrava, BtGravar, BtFaturar, BtCancelar, BtRefaturar, btRent, btAlteraObs})
+    BtEntrega = botao(this, "BtEntrega", "&Entrega");
+    BtEntrega->hide();
+    connect(BtEntrega, &QPushButton::clicked, this, &TFPDVNFisc::BtEntregaClick);
+    BtReceitas = botao(this, "BtReceitas", "Recei&tas");
+    BtReceitas->hide();
+    connect(BtReceitas, &QPushButton::clicked, this, &TFPDVNFisc::BtReceitasClick);
+    for (QPushButton *b : {BtNome, BtDesconto, BtSoGrava, BtGravar, BtFaturar, BtCancelar, BtRefaturar,
+                           btRent, btAlteraObs, BtEntrega, BtReceitas})
         fechamento->addWidget(b);
     fechamento->addStretch(1);
     externo->addLayout(fechamento);
@@ -797,6 +803,7 @@ void TFPDVNFisc::PCamposLimpa()
     GridPDV->setRowCount(1);
     TotalGeral->setText(numero(kMascaraPreco, Decimal()));
     m_pedido.reset();
+    PNovoPedidoEntregaReceitas({});
     m_abortoConfirmado = false;
     liberacaoRemota = {};
     limiteExcedido = false;
@@ -871,6 +878,7 @@ void TFPDVNFisc::PMostraBotoes()
     BtConfig->setEnabled(ocioso && m_param.acessoTotal && m_modelo.nivel() != NivelAcessoPdv::Consulta);
     const bool digitando = estado == EstadoPedido::Inclusao || estado == EstadoPedido::Alteracao;
     BtDesconto->setEnabled(digitando);
+    PHabilitaEntregaReceitas();
     // The client of a new order; one from a quote keeps the quote's under PARAFAT.ALTERAPDVIMP.
     BtNome->setEnabled(estado == EstadoPedido::Inclusao &&
                        !(m_param.alteraPdvImp && m_pedido && m_pedido->orcamento.pedidoDeOrcamento));
@@ -1157,6 +1165,8 @@ bool TFPDVNFisc::PGravaTela(ComandoPedido comando)
         GridPDV->setFocus();
         return false;
     }
+    if (!FValidaReceitasTela(g.pedido) || !FControlaReceituariosTela(g.pedido))
+        return false;
     g.gravacao.opcao = validacao.alteracao ? QStringLiteral("A") : QStringLiteral("I");
     g.gravacao.botao = comando == ComandoPedido::Gravar ? BotaoGravacao::Gravar : BotaoGravacao::SoGrava;
     g.codPedidoCampo = CodPedido->text().trimmed();
@@ -1342,6 +1352,7 @@ bool TFPDVNFisc::carregaEMostra(const QString &codPedido)
 void TFPDVNFisc::PMostraDados(const PedidoBalcao &pedido)
 {
     m_pedido = pedido;
+    PNovoPedidoEntregaReceitas(pedido.cabecalho.codPedido);
     m_kits = pedido.kits;
     const CabecalhoPedido &p = pedido.cabecalho;
     m_descontoFrete = {pedido.codLocalVenda, pedido.freteVenda, pedido.qtdFreteVenda,

@@ -4,6 +4,7 @@
 #include "pdv/Balanca.h"
 #include "pdv/CodigoProduto.h"
 #include "pdv/ConsultaPedido.h"
+#include "pdv/EntregasPedido.h"
 #include "pdv/FontesPreco.h"
 #include "pdv/KitsPdv.h"
 #include "pdv/LiberacaoRemotaPdv.h"
@@ -45,6 +46,13 @@ class ValidacaoGrid;
 
 namespace pdv {
 
+// What the prescription entry screen is opened with.
+struct EntradaReceitasPdv
+{
+    QString modo, codEmpresa, codPedido, codCliente, codVendedor, nivelAcesso;
+    std::vector<ItemPedido> itens; // the lines with a description
+};
+
 // What the screen asks of the parts built around it; each may be left unset.
 struct ServicosPdv
 {
@@ -61,6 +69,13 @@ struct ServicosPdv
     IOrderEntryServices *entrada = nullptr;
     // BtIncluiClie: the client register, opened to include a client (the app installs it).
     std::function<void()> cadastroClientes;
+    // BtEntrega: the delivery definition screen over the plan the deliveries face keeps; the quote's
+    // number and branch when the plan is the imported quote's.
+    std::function<void(QWidget *, db::Conexao &, const DadosEntregaPdv &, const QString &codOrcamento,
+                       const QString &codEmpresaOrcamento)>
+        defineEntrega;
+    // BtReceitas: the prescription entry screen over the list the prescriptions face keeps.
+    std::function<void(QWidget *, db::Conexao &, const EntradaReceitasPdv &)> digitaReceitas;
 };
 ServicosPdv &servicosPdv();
 
@@ -199,6 +214,10 @@ public:
     QPushButton *BtDesconto = nullptr; // F9: the order's discount and freight
     QPushButton *BtNome = nullptr;     // F7: the client panel
     QPushButton *btRent = nullptr;     // the consultation's profitability; shown by PARARENTABILIDADE
+    QPushButton *BtEntrega = nullptr;  // the delivery plan, under the delivery control
+    QPushButton *BtReceitas = nullptr; // the optical prescriptions, with the client's optical data
+    void BtEntregaClick();
+    void BtReceitasClick();
     // btRent: the stored order's profitability, for a manager or a released user. `libera` stands
     // for the release dialog in tests.
     void btRentClick(const std::function<bool()> &libera = {});
@@ -251,6 +270,14 @@ private:
     void PPoeVendedor(const QString &codigo, bool fixo);
     void BtImpResClick();
     bool PImportaReserva(const QString &codReserva);
+    // Hand-offs (PDVNFiscEntregas.cpp): the buttons by the mode, the prescription checks before a
+    // save and the prescription record numbers asked for; false keeps the order on screen.
+    void PHabilitaEntregaReceitas();
+    void PNovoPedidoEntregaReceitas(const QString &codPedido);
+    bool FValidaReceitasTela(const PedidoBalcao &pedido);
+    bool FControlaReceituariosTela(PedidoBalcao &pedido);
+    std::vector<ReceituarioItem> m_receituarios;
+    bool m_receituariosInformados = false;
     // The header and lines locked, the order left to be closed (PARAFAT.ALTERAPDVIMP).
     void PTravaCabecalho();
     shell::Sessao sessao() const;

@@ -1,0 +1,96 @@
+#include "pdv/EntregasPedido.h"
+#include "pdv/ui/PDVNFisc.h"
+#include "pdv/ui/tests/support/TelaPedido.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace pdv;
+
+namespace {
+
+struct EntregasEmUso : IEntregasPedido
+{
+    bool usaControleEntrega(db::Conexao &) override { return true; }
+    shell::Recusa excluiEntrega(const EscopoTransacao &, const QString &, const QString &,
+                                const QString &) override
+    {
+        return {};
+    }
+};
+
+// The delivery button of a new order: its refusals, then the plan's data handed to the definition
+// screen.
+class EntregaTelaTest : public teste::TelaPedidoPdv
+{
+protected:
+    void SetUp() override
+    {
+        TelaPedidoPdv::SetUp();
+        parametro("PARAFAT", "INFCLIENTE", "S");
+        entregasPedido() = &face;
+    }
+    void TearDown() override
+    {
+        entregasPedido() = nullptr;
+        TelaPedidoPdv::TearDown();
+    }
+    void poeLinha(int r, const char *cod, const char *desc, const char *qtd)
+    {
+        form->GridPDV->setItem(r, 1, new QTableWidgetItem(S(cod)));
+        form->GridPDV->setItem(r, 2, new QTableWidgetItem(S(desc)));
+        form->GridPDV->setItem(r, 5, new QTableWidgetItem(S(qtd)));
+    }
+    EntregasEmUso face;
+};
+
+TEST_F(EntregaTelaTest, RecusasEDadosDaEntrega)
+{
+    std::vector<DadosEntregaPdv> abertos;
+    servicosPdv().defineEntrega = [&](QWidget *, db::Conexao &, const DadosEntregaPdv &d, const QString &,
+                                      const QString &) { abertos.push_back(d); };
+    abre({1366, 700});
+    tecla(Qt::Key_F2);
+    ASSERT_TRUE(form->BtEntrega->isVisible());
+    ASSERT_TRUE(form->BtEntrega->isEnabled());
+    mensagens.limpa();
+
+    form->CodCliente2->clear();
+    form->BtEntrega->click();
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_EQ(mensagens.mensagens()[0].texto, S("Cliente não informado."));
+    mensagens.limpa();
+
+    form->CodCliente2->setText(S("00000007"));
+    form->BtEntrega->click();
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_EQ(mensagens.mensagens()[0].texto, S("Não existem produtos para a entrega."));
+    mensagens.limpa();
+    EXPECT_TRUE(abertos.empty());
+
+    poeLinha(0, "000010", "CANETA", "2,000");
+    form->BtEntrega->click();
+    semMensagens();
+    ASSERT_EQ(abertos.size(), 1u);
+    EXPECT_EQ(abertos[0].documento, S("________"));
+    EXPECT_EQ(abertos[0].tipo, S("55"));
+    EXPECT_EQ(abertos[0].codCliente, S("00000007"));
+    EXPECT_EQ(abertos[0].modoPedido, S("I"));
+    ASSERT_EQ(abertos[0].produtos.size(), 1u);
+    EXPECT_EQ(abertos[0].produtos[0].codProd, S("000010"));
+    EXPECT_EQ(abertos[0].produtos[0].quantidade, D("2"));
+}
+
+// Without the delivery control the button is not shown.
+TEST_F(EntregaTelaTest, SemControleDeEntregaSemBotao)
+{
+    entregasPedido() = nullptr;
+    servicosPdv().defineEntrega = [](QWidget *, db::Conexao &, const DadosEntregaPdv &, const QString &,
+                                     const QString &) {};
+    abre({1366, 700});
+    tecla(Qt::Key_F2);
+    EXPECT_FALSE(form->BtEntrega->isVisible());
+}
+
+} // namespace
