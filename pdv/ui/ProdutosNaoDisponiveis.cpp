@@ -478,10 +478,7 @@ void TfrmProdutosNaoDisponiveis::PExecutaModo()
         PCarregaVendedores();
         if (SolicitacaoCarregada) {
             SolicitacaoCarregada = false;
-            if (shell::confirma(S("Confirmação"), S("Confirma exclusão desta solicitação?")))
-                exclui();
-            PEsvaziaGrade();
-            PExecutaModo();
+            confirmaExclusao();
             return;
         }
         EdtSolicitacao->clear();
@@ -511,12 +508,12 @@ void TfrmProdutosNaoDisponiveis::PExecutaModo()
     }
 }
 
-void TfrmProdutosNaoDisponiveis::exclui()
+bool TfrmProdutosNaoDisponiveis::exclui()
 {
     try {
         PExcluiSolicitacaoCompleta(conexao(),
                                    {Solicitacao.NumSolicitacao, shell::sessaoAtual().CodEmpresaAtual});
-        Status->setText(S("Solicitação %1 excluída.").arg(Solicitacao.NumSolicitacao));
+        return true;
     } catch (const shell::ErroNegocio &e) {
         shell::mostraMensagem(shell::TipoMensagem::Erro, S("Erro"),
                               S("A solicitação não foi excluída:\r") + e.texto());
@@ -524,6 +521,20 @@ void TfrmProdutosNaoDisponiveis::exclui()
         shell::mostraMensagem(shell::TipoMensagem::Erro, S("Erro"),
                               S("A solicitação não foi excluída:\r") + QString::fromUtf8(e.what()));
     }
+    return false;
+}
+
+// Asks, deletes the loaded request and gets ready for the next number.
+void TfrmProdutosNaoDisponiveis::confirmaExclusao()
+{
+    const int numero = Solicitacao.NumSolicitacao;
+    const bool excluida =
+        shell::confirma(S("Confirmação"), S("Confirma exclusão desta solicitação?")) && exclui();
+    Solicitacao = {};
+    PEsvaziaGrade();
+    PExecutaModo();
+    if (excluida)
+        Status->setText(S("Exclusão - solicitação %1 excluída").arg(numero));
 }
 
 bool TfrmProdutosNaoDisponiveis::FCarregaSolicitacao()
@@ -713,7 +724,10 @@ bool TfrmProdutosNaoDisponiveis::PValidaProduto()
         shell::PPreencheListaCodigos(MostraGrade, {{S("0000"), S("GRADE PADRÃO")}}, S("0000"));
         CodGrade->setEnabled(false);
         MostraGrade->setEnabled(false);
-        (generico ? MostraProduto : QtdSolicitada)->setFocus();
+        // The generic product's description is typed over the registered one.
+        QLineEdit *seguinte = generico ? MostraProduto : QtdSolicitada;
+        seguinte->setFocus();
+        seguinte->selectAll();
     }
     return true;
 }
@@ -916,11 +930,13 @@ void TfrmProdutosNaoDisponiveis::BtOkClick()
     }
     SolicitacaoCarregada = false;
     if (Modo == u"E") {
-        if (EdtSolicitacao->text().trimmed().toInt() > 0 && Solicitacao.NumSolicitacao > 0) {
-            if (shell::confirma(S("Confirmação"), S("Confirma exclusão desta solicitação?")))
-                exclui();
-            PEsvaziaGrade();
-            PExecutaModo();
+        const int numero = EdtSolicitacao->text().trimmed().toInt();
+        if (numero > 0) {
+            // The number typed is the one deleted, loaded first when Enter did not load it.
+            if (Solicitacao.NumSolicitacao != numero &&
+                (!FCarregaSolicitacao() || Solicitacao.NumSolicitacao != numero))
+                return;
+            confirmaExclusao();
         } else {
             shell::mostraMensagem(shell::TipoMensagem::Aviso, S("Aviso"),
                                   S("Informe uma solicitação antes de excluir."));
@@ -960,6 +976,7 @@ void TfrmProdutosNaoDisponiveis::BtOkClick()
 void TfrmProdutosNaoDisponiveis::BtCancelarClick()
 {
     SolicitacaoCarregada = false;
+    Solicitacao = {};
     EdtSolicitacao->clear();
     PLimpaCabecalho();
     PLimpaItem();
@@ -1001,6 +1018,14 @@ bool TfrmProdutosNaoDisponiveis::FTeclaEnter(int &tecla)
         return true;
     }
     if (foco == CodProd) {
+        // An item being changed keeps its stored description and price while its code stays.
+        const int linha = GridItens->currentRow();
+        if (ModoItem == u"A" && linha >= 0 && linha < int(m_itens.size()) &&
+            m_itens[std::size_t(linha)].CodProd == shell::FZeroEsquerda(CodProd->text().trimmed(), 6)) {
+            DadosProduto =
+                TClassSolProdNaoDispDAO(conexao()).FCarregaProduto(m_itens[std::size_t(linha)].CodProd);
+            return TFrmChildBasico::FTeclaEnter(tecla);
+        }
         PValidaProduto();
         return true;
     }

@@ -83,7 +83,8 @@ private:
     void PDesabilitaBotoesItem();
     void PEsvaziaGrade();
     void PMontaSolicitacao();
-    void exclui();
+    bool exclui();
+    void confirmaExclusao();
     bool FValidaDados();
     bool exibe(const shell::Recusa &recusa);
     QString nivel() const;

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -151,6 +152,9 @@ TEST_F(SolicitacoesTelaTest, ClienteSemCadastroEProdutoGenerico)
     digitaEm(solicitacoes->CodProd, S("P00001"));
     EXPECT_TRUE(solicitacoes->MostraProduto->isEnabled());
     EXPECT_TRUE(solicitacoes->PrecoAtual->isEnabled());
+    // The registered description is selected, so what is typed replaces it.
+    EXPECT_TRUE(solicitacoes->MostraProduto->hasFocus());
+    EXPECT_EQ(solicitacoes->MostraProduto->selectedText(), S("PRODUTO GENERICO"));
     solicitacoes->MostraProduto->setText(S("GUARDA-CHUVA AZUL"));
     solicitacoes->PrecoAtual->setText(S("35,90"));
     solicitacoes->QtdSolicitada->setText(S("1"));
@@ -254,6 +258,22 @@ TEST_F(SolicitacoesTelaTest, AlteracaoConsultaEExclusao)
     teclaForm(Qt::Key_Escape);
     QCoreApplication::processEvents();
     EXPECT_TRUE(solicitacoes.isNull() || !solicitacoes->isVisible());
+}
+
+// Exclusão deletes the number typed, even when Enter did not load it over one consulted before.
+TEST_F(SolicitacoesTelaTest, ExclusaoDoNumeroDigitado)
+{
+    const int a = inclui("01", QDate(2026, 3, 1), {teste::itemSolicitado("000010", "0000", "1")});
+    const int b = inclui("01", QDate(2026, 3, 2), {teste::itemSolicitado("000010", "0000", "2")});
+    teclaForm(Qt::Key_F5);
+    digitaEm(solicitacoes->EdtSolicitacao, QString::number(a));
+    teclaForm(Qt::Key_Escape);
+    teclaForm(Qt::Key_F4);
+    solicitacoes->EdtSolicitacao->setText(QString::number(b));
+    mensagens.resposta = true;
+    solicitacoes->BtOkClick();
+    EXPECT_EQ(linhas("SELECT NUM_SOLICITACAO FROM SOL_PROD_IND_C"), QStringList{QString::number(a)});
+    EXPECT_EQ(solicitacoes->Status->text(), S("Exclusão - solicitação %1 excluída").arg(b));
 }
 
 TEST_F(SolicitacoesTelaTest, NivelUmSoConsulta)
