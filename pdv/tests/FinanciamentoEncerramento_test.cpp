@@ -76,6 +76,24 @@ TEST(FinanciamentoEncerramento, Coeficientes)
     EXPECT_EQ(FItemCoeficiente(0), S("(-15 Dias):"));
     EXPECT_EQ(FItemCoeficiente(kCoeficienteEmDia), S("( 00 Dias):"));
     EXPECT_EQ(FItemCoeficiente(12), S("(+45 Dias):"));
+    // Each page's group: its first and last items.
+    struct Pagina
+    {
+        int primeiro, ultimo;
+        const char *de, *ate;
+    };
+    const Pagina paginas[kPaginasCoeficientes] = {{0, 11, "(-15 Dias):", "(+40 Dias):"},
+                                                  {12, 23, "(+45 Dias):", "(+100 Dias):"},
+                                                  {24, 33, "(+105 Dias):", "(+150 Dias):"}};
+    for (int p = 0; p < kPaginasCoeficientes; ++p) {
+        SCOPED_TRACE(p);
+        const Pagina &g = paginas[p];
+        EXPECT_EQ(FPrimeiroCoeficiente(p), g.primeiro);
+        EXPECT_EQ(FItemCoeficiente(g.primeiro), S(g.de));
+        EXPECT_EQ(FItemCoeficiente(g.ultimo), S(g.ate));
+        EXPECT_EQ(FPaginaCoeficiente(g.primeiro), p);
+        EXPECT_EQ(FPaginaCoeficiente(g.ultimo), p);
+    }
     for (int i = 0; i < kCoeficientes; ++i)
         EXPECT_EQ(FIndiceCoeficiente(FColunaCoeficiente(i)), i);
     EXPECT_EQ(FIndiceCoeficiente(S("COEFICIENTEMAIS155")), -1);

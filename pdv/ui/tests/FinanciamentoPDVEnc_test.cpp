@@ -169,16 +169,30 @@ TEST_F(FinanciamentoFormTest, RetencaoSoMostrada)
 }
 
 // Not a check: the financing tab in a real window, for a person to use it with the keyboard and look
-// at it. Runs only with CORVANE_OLHAR_TELA=1; waits until the form is closed.
+// at it (with and without a typed retention). Runs only with CORVANE_OLHAR_TELA=1; waits until the
+// form is closed.
+void olhar(TFPDVEnc &form)
+{
+    shell::MensageiroJanela caixas;
+    shell::Mensageiro *mensageiro = shell::defineMensageiro(&caixas);
+    form.hide();
+    form.adjustSize(); // the size the program gives it
+    form.exec();
+    shell::defineMensageiro(mensageiro);
+}
+
 TEST_F(FinanciamentoFormTest, OlharNaTela)
 {
     if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
         GTEST_SKIP() << "só com CORVANE_OLHAR_TELA=1";
-    shell::MensageiroJanela caixas;
-    shell::Mensageiro *mensageiro = shell::defineMensageiro(&caixas);
-    form->hide();
-    form->exec();
-    shell::defineMensageiro(mensageiro);
+    olhar(*form);
+}
+
+TEST_F(FinanciamentoRetencaoFormTest, OlharNaTela)
+{
+    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
+        GTEST_SKIP() << "só com CORVANE_OLHAR_TELA=1";
+    olhar(*form);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "pdv/ui/PDVEnc.h"
 
 #include "pdv/ui/GridRen.h"
+#include "pdv/ui/InstalaPdv.h"
 #include "pdv/ui/PainelProposta.h"
 #include "pdv/ui/RentabilidadeTela.h"
 #include "pdv/ui/tests/support/FormEncerramento.h"
 #include "security/HashSenha.h"
+#include "shell/ui/MensageiroJanela.h"
 #include "tests/support/QuandoModal.h"
 #include "tests/support/Valores.h"
 
@@ -221,6 +223,43 @@ TEST_F(RentabilidadeFormTest, NaoGerenteSemLiberacaoAvisado)
     EXPECT_EQ(calculos, 0);
     EXPECT_EQ(mensagens.textos(), QStringList{kMsgRentabilidadeNaoGerente});
     mensagens.limpa();
+}
+
+// Not checks: the proposal tab (F5, the order's cost 150,00 known) and the closing's profitability
+// grid over the program's own computation, in a real window for a person to use them with the
+// keyboard and look at them. Run only with CORVANE_OLHAR_TELA=1; each waits until the form is closed.
+TEST_F(PropostaFormTest, OlharNaTela)
+{
+    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
+        GTEST_SKIP() << "só com CORVANE_OLHAR_TELA=1";
+    parametro("PARAFAT", "LUCROMINIMOPROPOSTA", "15");
+    abre({}, {}, QSize());
+    ASSERT_TRUE(ativado());
+    form->estado().parametros.exibirLucroPdv = 1;
+    form->estado().CustoTotalPedido = D("150");
+    form->btProposta->setEnabled(true);
+    shell::MensageiroJanela caixas;
+    shell::Mensageiro *mensageiro = shell::defineMensageiro(&caixas);
+    form->hide();
+    form->exec();
+    shell::defineMensageiro(mensageiro);
+}
+
+TEST_F(RentabilidadeFormTest, OlharNaTela)
+{
+    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
+        GTEST_SKIP() << "só com CORVANE_OLHAR_TELA=1";
+    instalaFormsPdv();
+    doUsuario("GERENTE", "S");
+    ParametrosFormEncerramento par;
+    par.ativaRentabilidade = true;
+    FormEncerramento::abre({}, par, QSize());
+    ASSERT_TRUE(ativado());
+    shell::MensageiroJanela caixas;
+    shell::Mensageiro *mensageiro = shell::defineMensageiro(&caixas);
+    form->hide();
+    form->exec();
+    shell::defineMensageiro(mensageiro);
 }
 
 } // namespace
