@@ -174,9 +174,10 @@ FinanciamentoEncerramentoTela::FinanciamentoEncerramentoTela(db::Conexao &conexa
     botoes->addWidget(btCancelFinanc);
     g.linhaInteira(botoes);
     g.fecha();
-    setTabOrder(CodFinanc, CodPlano);
-    setTabOrder(CodPlano, rgFormaPgto->button(0));
-    setTabOrder(rgFormaPgto->button(0), VlrFinanciar);
+    // The company, then the payment form its plans are kept by, then the plan.
+    setTabOrder(CodFinanc, rgFormaPgto->button(0));
+    setTabOrder(rgFormaPgto->button(0), CodPlano);
+    setTabOrder(CodPlano, VlrFinanciar);
     setTabOrder(VlrFinanciar, ChSeguro);
     setTabOrder(ChSeguro, VlrSeguro);
     setTabOrder(VlrSeguro, Retencao);

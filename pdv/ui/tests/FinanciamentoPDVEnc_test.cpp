@@ -47,8 +47,9 @@ protected:
     virtual bool alteraRetencao() const { return false; }
 };
 
-// F7 proposes the whole sale; the codes are padded, the plan shows its coefficients and the monthly
-// value; another coefficient recomputes it; OK pays the sale and F12 writes the financing.
+// F7 proposes the whole sale; the company, the payment form and the plan in turn, the codes padded; the plan
+// shows its coefficients and the monthly value; another coefficient recomputes it; OK pays the sale and F12
+// writes the financing.
 TEST_F(FinanciamentoFormTest, FinanciamentoGravadoNoEncerramento)
 {
     form->Entrada->setFocus();
@@ -60,6 +61,8 @@ TEST_F(FinanciamentoFormTest, FinanciamentoGravadoNoEncerramento)
     EXPECT_EQ(foco(), S("CodFinanc"));
     digita("1");
     EXPECT_EQ(fin->CodFinanc->text(), S("01"));
+    EXPECT_EQ(foco(), S("rgFormaPgto0"));
+    tecla(Qt::Key_Return);
     EXPECT_EQ(foco(), S("CodPlano"));
     digita("1");
     semMensagens();
@@ -95,6 +98,7 @@ TEST_F(FinanciamentoFormTest, PlanoDesconhecidoECancelar)
     form->Entrada->setFocus();
     tecla(Qt::Key_F7);
     digita("1");
+    tecla(Qt::Key_Return);
     digita("9");
     EXPECT_EQ(mensagens.textos(), QStringList{S("Plano não cadastrado para essa financeira.")});
     mensagens.limpa();
@@ -121,6 +125,7 @@ TEST_F(FinanciamentoRetencaoFormTest, RetencaoECoeficientePeloTeclado)
     form->Entrada->setFocus();
     tecla(Qt::Key_F7);
     digita("1");
+    tecla(Qt::Key_Return);
     digita("1");
     semMensagens();
     QStringList caminho;
@@ -128,7 +133,7 @@ TEST_F(FinanciamentoRetencaoFormTest, RetencaoECoeficientePeloTeclado)
         caminho << foco();
         tecla(Qt::Key_Return);
     }
-    EXPECT_EQ(caminho, (QStringList{S("rgFormaPgto0"), S("VlrFinanciar"), S("ChSeguro")}));
+    EXPECT_EQ(caminho, (QStringList{S("VlrFinanciar"), S("ChSeguro")}));
     ASSERT_EQ(foco(), S("Retencao"));
     EXPECT_EQ(fin->Retencao->text(), S("50,00"));
     fin->Retencao->selectAll();
