@@ -22,14 +22,13 @@ bool temReceituario(const PedidoBalcao &pedido, const QString &codProd)
 void PTotalizaPedidoCI(const EscopoTransacao &escopo, const QString &codEmpresa, const QString &tipoPedido,
                        const QString &codPedido, const QString &codCliente)
 {
-    db::Comando cmd(escopo.conexao(),
-                    QStringLiteral("EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI(:PCODEMPRESA, :PTIPOPEDIDO, "
-                                   ":PCODPEDIDO, :PCODCLIENTE)"));
-    cmd.bind(QStringLiteral("PCODEMPRESA"), codEmpresa);
-    cmd.bind(QStringLiteral("PTIPOPEDIDO"), tipoPedido);
-    cmd.bind(QStringLiteral("PCODPEDIDO"), codPedido);
-    cmd.bind(QStringLiteral("PCODCLIENTE"), codCliente);
-    cmd.executar();
+    escopo.conexao().executar(
+        QStringLiteral("EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI(:PCODEMPRESA, :PTIPOPEDIDO, "
+                       ":PCODPEDIDO, :PCODCLIENTE)"),
+        {{QStringLiteral("PCODEMPRESA"), codEmpresa},
+         {QStringLiteral("PTIPOPEDIDO"), tipoPedido},
+         {QStringLiteral("PCODPEDIDO"), codPedido},
+         {QStringLiteral("PCODCLIENTE"), codCliente}});
 }
 
 void PGravaCOMPPEDIDOC(const EscopoTransacao &escopo, const QString &codEmpresa, const QString &codPedido,

@@ -43,11 +43,7 @@ using Parametros = std::vector<std::pair<QString, db::Valor>>;
 
 db::Resultado roda(db::Conexao &c, const QString &sql, const Parametros &prm)
 {
-    db::Comando cmd(c, sql);
-    for (const auto &[nome, valor] : prm)
-        if (cmd.temParametro(nome))
-            cmd.bind(nome, valor);
-    return cmd.executar();
+    return c.consultarComPresentes(sql, prm);
 }
 
 std::vector<shell::CampoIntegracao> camposDaLinha(const db::Linha &l)
@@ -97,18 +93,10 @@ public:
             m_comissao.emplace(m_c, filial, cabecalho);
         return *m_comissao;
     }
-    // The save's statements run once per line: each prepared once for the save.
+    // The save's statements run once per line: kept by the connection's GuardaComandos.
     db::Resultado roda(const QString &sql, const Parametros &prm)
     {
-        auto it = m_comandos.find(sql);
-        if (it == m_comandos.end())
-            it = m_comandos.emplace(sql, db::Comando(m_c, sql)).first;
-        db::Comando &cmd = it->second;
-        cmd.limparParametros();
-        for (const auto &[nome, valor] : prm)
-            if (cmd.temParametro(nome))
-                cmd.bind(nome, valor);
-        return cmd.executar();
+        return m_c.consultarComPresentes(sql, prm);
     }
     bool parametro(const QString &tabela, const QString &coluna)
     {
@@ -151,7 +139,6 @@ private:
     std::optional<bool> m_auditoria;
     std::optional<ComissaoItemPdv> m_comissao;
     std::optional<QString> m_filialMv, m_precoPorFilial;
-    std::map<QString, db::Comando> m_comandos;
 };
 
 // FProdutoServico.

@@ -323,6 +323,8 @@ ResultadoGravacao BtGravarClick(db::Conexao &conexao, const shell::Sessao &sessa
         return silenciosa(AcaoGravacao::FocaGrade, QStringLiteral("GridPDV"));
     const Decimal totalInicial = g.pedido.totalGeral; // TotalGeralAnterior
     const QString filial = shell::FZeroEsquerda(sessao.CodEmpresaAtual.trimmed(), 2);
+    // The save's statements are prepared once, not under its locks each time.
+    const db::Conexao::GuardaComandos guarda(conexao);
     try {
         shell::EsperaDeadlock espera;
         shell::executaComRetentativa(

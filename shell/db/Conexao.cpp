@@ -192,6 +192,9 @@ struct EstadoConexao
     int guardaComandos = 0;
     std::map<QString, std::pair<std::unique_ptr<Comando>, std::uint64_t>> guardados;
     std::uint64_t usoGuardados = 0;
+    // The update steps' record as the kept statements last saw it; empty when the database has
+    // none to read, and the statements then live only for the outermost scope.
+    QString marcaEsquema;
 
     ITransaction *leitura()
     {
@@ -607,61 +610,100 @@ Comando *guardado(Conexao &conexao, EstadoConexao &e, const QString &sql)
     c->limparParametros();
     return c;
 }
+
+// What the update runner leaves in its record: a step adds a row, a new text of the routines
+// replaces theirs. Read in the connection's read-only transaction, one round trip.
+QString marcaDoEsquema(Conexao &conexao)
+{
+    try {
+        const Resultado r =
+            conexao
+                .leitura(QStringLiteral(
+                    "SELECT COUNT(*) || '|' || COALESCE(CAST(MAX(EXECUTADO) AS VARCHAR(30)), '') || '|' || "
+                    "COALESCE(MAX(IIF(NOME STARTING WITH 'Rotinas_', NOME, NULL)), '') AS M FROM "
+                    "ATUALIZACAOBD"))
+                .executar();
+        return r.primeira().texto(u"M");
+    } catch (const ErroBanco &) {
+        return {};
+    }
+}
 } // namespace
 
 Conexao::GuardaComandos::GuardaComandos(Conexao &conexao) : m_estado(conexao.estado())
 {
-    if (m_estado)
-        ++m_estado->guardaComandos;
+    if (!m_estado || m_estado->guardaComandos++ > 0)
+        return;
+    // Kept from one sale to the next while no update step ran: the engine would go on running
+    // a table's or a procedure's old definition after another workstation's step.
+    const QString marca = marcaDoEsquema(conexao);
+    if (marca.isEmpty() || marca != m_estado->marcaEsquema)
+        m_estado->guardados.clear();
+    m_estado->marcaEsquema = marca;
 }
 
 Conexao::GuardaComandos::~GuardaComandos()
 {
-    // Kept no longer than the outermost scope: another workstation's update step may alter a
-    // table or a procedure meanwhile, and the engine would go on running the old definition.
-    if (m_estado && --m_estado->guardaComandos == 0)
+    // Without the steps' record a change could not be told: kept no longer than the scope.
+    if (m_estado && --m_estado->guardaComandos == 0 && m_estado->marcaEsquema.isEmpty())
         m_estado->guardados.clear();
 }
 
-Resultado Conexao::consultar(const QString &sql, ListaParametros parametros)
+namespace {
+// A statement run from the kept ones when a GuardaComandos allows it, else prepared for this run.
+template <typename Liga>
+Resultado rodaComando(Conexao &conexao, EstadoConexao *e, const QString &sql, Liga &&liga, int *afetadas)
 {
-    if (m_estado)
-        if (Comando *g = guardado(*this, *m_estado, sql)) {
+    if (e)
+        if (Comando *g = guardado(conexao, *e, sql)) {
             try {
-                bindTodos(*g, parametros);
-                return g->executar();
+                liga(*g);
+                Resultado r = g->executar();
+                if (afetadas)
+                    *afetadas = g->linhasAfetadas();
+                return r;
             } catch (const ErroDeadlock &) {
                 throw;
             } catch (const ErroBanco &) {
                 // Prepared again on its next use: the failure may be a definition changed meanwhile.
-                m_estado->guardados.erase(sql);
+                e->guardados.erase(sql);
                 throw;
             }
         }
-    Comando c(*this, sql);
-    bindTodos(c, parametros);
-    return c.executar();
+    Comando c(conexao, sql);
+    liga(c);
+    Resultado r = c.executar();
+    if (afetadas)
+        *afetadas = c.linhasAfetadas();
+    return r;
+}
+} // namespace
+
+Resultado Conexao::consultar(const QString &sql, ListaParametros parametros)
+{
+    return rodaComando(
+        *this, m_estado.get(), sql, [&](Comando &c) { bindTodos(c, parametros); }, nullptr);
+}
+
+Resultado Conexao::consultarComPresentes(const QString &sql,
+                                         const std::vector<std::pair<QString, Valor>> &parametros)
+{
+    return rodaComando(
+        *this, m_estado.get(), sql,
+        [&](Comando &c) {
+            for (const auto &[nome, valor] : parametros)
+                if (c.temParametro(nome))
+                    c.bind(nome, valor);
+        },
+        nullptr);
 }
 
 int Conexao::executar(const QString &sql, ListaParametros parametros)
 {
-    if (m_estado)
-        if (Comando *g = guardado(*this, *m_estado, sql)) {
-            try {
-                bindTodos(*g, parametros);
-                g->executar();
-                return g->linhasAfetadas();
-            } catch (const ErroDeadlock &) {
-                throw;
-            } catch (const ErroBanco &) {
-                m_estado->guardados.erase(sql);
-                throw;
-            }
-        }
-    Comando c(*this, sql);
-    bindTodos(c, parametros);
-    c.executar();
-    return c.linhasAfetadas();
+    int afetadas = 0;
+    rodaComando(
+        *this, m_estado.get(), sql, [&](Comando &c) { bindTodos(c, parametros); }, &afetadas);
+    return afetadas;
 }
 
 void Conexao::executarDireto(const QString &sql)

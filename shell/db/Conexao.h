@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace db {
 
@@ -98,11 +99,13 @@ public:
     };
     // While one lives, the statements consultar and executar run inside the explicit transaction
     // are prepared once and run again from there: through a server a prepare costs a round trip,
-    // paid while the transaction holds rows other workstations wait on. They are freed when the
-    // outermost one ends (the engine would keep running a table's or a procedure's old definition
-    // after another connection's update step), past a bound the least recently used first, all
-    // of them on executarDireto (DDL of this connection) and on disconnecting; one that fails is
-    // prepared again on its next use.
+    // paid while the transaction holds rows other workstations wait on. They stay for the next
+    // scope while the update steps' record (ATUALIZACAOBD) is as the outermost scope found it
+    // when it began: after another connection's update step the engine would go on running a
+    // table's or a procedure's old definition, so a changed record frees them all first (and with
+    // no record to read they are freed when the outermost scope ends). Freed too past a bound,
+    // the least recently used first, all of them on executarDireto (DDL of this connection) and
+    // on disconnecting; one that fails is prepared again on its next use.
     class GuardaComandos
     {
     public:
@@ -126,6 +129,10 @@ public:
     // run sees what others committed before it.
     Comando &leitura(const QString &sql);
     Resultado consultar(const QString &sql, ListaParametros parametros = {});
+    // As consultar, binding only the parameters the statement has (a statement built up piece by
+    // piece from a list of every value it may take).
+    Resultado consultarComPresentes(const QString &sql,
+                                    const std::vector<std::pair<QString, Valor>> &parametros);
     // Returns the number of rows affected.
     int executar(const QString &sql, ListaParametros parametros = {});
     // DDL or PSQL text as it stands: no parameter markers are read, so ":var" in procedure

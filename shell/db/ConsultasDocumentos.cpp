@@ -47,13 +47,14 @@ db::Resultado abre(db::Conexao &c, const QString &tabela, const std::vector<Filt
     QString sql = QStringLiteral("SELECT * FROM ") + tabela;
     if (!condicoes.isEmpty())
         sql += QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
-    db::Comando cmd = c.preparar(sql);
+    std::vector<std::pair<QString, db::Valor>> parametros;
     for (const Filtro &f : filtros)
         if (!vazio(f.valor))
-            cmd.bind(QStringLiteral("P") + QLatin1String(f.coluna), f.valor);
+            parametros.emplace_back(QStringLiteral("P") + QLatin1String(f.coluna), f.valor);
     if (!extra.isEmpty())
-        cmd.bind(u"PEXTRA", valorExtra);
-    return cmd.executar();
+        parametros.emplace_back(QStringLiteral("PEXTRA"), valorExtra);
+    // Kept prepared inside a closing: the readers run under its locks.
+    return c.consultarComPresentes(sql, parametros);
 }
 
 db::Valor dataOuNulo(const QDate &d)

@@ -7,7 +7,7 @@ namespace shell {
 
 QString FProximoNumOrd(db::Conexao &conexao)
 {
-    const db::Resultado r = conexao.preparar(QStringLiteral("EXECUTE PROCEDURE PGERANUMORD")).executar();
+    const db::Resultado r = conexao.consultar(QStringLiteral("EXECUTE PROCEDURE PGERANUMORD"));
     return FZeroEsquerda(QString::number(r.primeira().inteiro(u"NUM")), 12);
 }
 

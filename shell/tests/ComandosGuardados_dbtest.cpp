@@ -248,3 +248,74 @@ TEST_F(ComandosGuardadosTest, MudancaDeEsquemaPorOutraConexao)
     EXPECT_EQ(cx->consultar(QStringLiteral("SELECT EXTRA FROM T WHERE ID = 2")).primeira().inteiro(u"EXTRA"),
               7);
 }
+
+// With the update steps' record the statements stay prepared from one sale to the next; another
+// workstation's step (a new row) or new routines (their row replaced, the count the same) are
+// not held up by them, and the next sale drops them all and runs the new definitions.
+TEST_F(ComandosGuardadosTest, GuardadosEntreVendasAteUmPassoDeOutraConexao)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *alteraTabela; // null: the routines only
+        const char *registro[2];
+    };
+    const Caso casos[] = {
+        {"passo",
+         "ALTER TABLE T ADD EXTRA INTEGER DEFAULT 7",
+         {"INSERT INTO ATUALIZACAOBD (NOME) VALUES ('Pdv_NovaColuna')", nullptr}},
+        {"rotinas",
+         nullptr,
+         {"DELETE FROM ATUALIZACAOBD WHERE NOME STARTING WITH 'Rotinas_'",
+          "INSERT INTO ATUALIZACAOBD (NOME) VALUES ('Rotinas_novas')"}},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        SetUp();
+        cx->executarDireto(
+            QStringLiteral("CREATE TABLE ATUALIZACAOBD (NOME VARCHAR(100) NOT NULL PRIMARY KEY, "
+                           "EXECUTADO TIMESTAMP DEFAULT CURRENT_TIMESTAMP NOT NULL)"));
+        cx->executar(QStringLiteral("INSERT INTO ATUALIZACAOBD (NOME) VALUES ('Rotinas_antigas')"));
+        const QString insere = QStringLiteral("INSERT INTO T (ID, NOME) VALUES (:PID, 'a')");
+        int id = 0;
+        const auto vende = [&](int colunas, int dobroDe4) {
+            venda([&] {
+                cx->executar(insere, {{"PID", ++id}});
+                EXPECT_EQ(cx->consultar(QStringLiteral("SELECT * FROM T")).colunas()->nomes().size(),
+                          colunas);
+                EXPECT_EQ(cx->consultar(QStringLiteral("EXECUTE PROCEDURE DOBRO 4")).primeira().inteiro(u"Y"),
+                          dobroDe4);
+            });
+        };
+        const int antes = preparados(*cx);
+        vende(2, 8);
+        const int depoisDaPrimeira = preparados(*cx);
+        EXPECT_GE(depoisDaPrimeira, antes + 3) << "kept past the sale's scope";
+        vende(2, 8);
+        vende(2, 8);
+        EXPECT_EQ(preparados(*cx), depoisDaPrimeira) << "prepared once for every sale";
+
+        const std::unique_ptr<Conexao> passo = banco->conectar();
+        QElapsedTimer relogio;
+        relogio.start();
+        {
+            db::Transacao t(*passo);
+            if (caso.alteraTabela)
+                passo->executarDireto(QString::fromLatin1(caso.alteraTabela));
+            passo->executarDireto(QStringLiteral("ALTER PROCEDURE DOBRO (X INTEGER) RETURNS (Y INTEGER) AS "
+                                                 "BEGIN Y = X * 3; END"));
+            t.confirmar();
+        }
+        for (const char *sql : caso.registro)
+            if (sql)
+                passo->executar(QString::fromLatin1(sql));
+        EXPECT_LT(relogio.elapsed(), 2000);
+        vende(caso.alteraTabela ? 3 : 2, 12);
+        if (caso.alteraTabela) {
+            EXPECT_EQ(cx->consultar(QStringLiteral("SELECT EXTRA FROM T WHERE ID = :P"), {{"P", id}})
+                          .primeira()
+                          .inteiro(u"EXTRA"),
+                      7);
+        }
+    }
+}
