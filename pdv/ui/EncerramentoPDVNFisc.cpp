@@ -4,6 +4,7 @@
 
 #include "pdv/CabecalhoPedido.h"
 #include "pdv/ComplementoPedido.h"
+#include "pdv/TrocaPdv.h"
 #include "pdv/closing/ClosingDialog.h"
 #include "pdv/closing/ClosingHandOff.h"
 #include "pdv/ui/CabecalhoTela.h"
@@ -183,12 +184,14 @@ DadosEncerramento TFPDVNFisc::FDadosEncerramentoTela(const PedidoBalcao &pedido)
     d.totalGeral = t.totalGeral;
     d.desconto = t.descontoCalculado;
     // The exchange's value counts as a discount of the closing, which works its change out again.
-    if (pedido.troca.carregada) {
-        d.vlrTroca = pedido.troca.totalPedido;
+    if (pedido.dadosTroca.vendaComTroca) {
+        EstadoTroca troca = pedido.dadosTroca;
+        PTotalizaTroca(troca, t.totalGeral);
+        d.vlrTroca = troca.totalTroca;
         if (!t.totalVenda.zero())
             d.percDescontoTroca = d.vlrTroca * Decimal(100) / t.totalVenda;
     }
-    if (pedido.orcamento.pedidoDeOrcamento || pedido.troca.carregada) {
+    if (pedido.orcamento.pedidoDeOrcamento || pedido.dadosTroca.vendaComTroca) {
         d.desconto += d.vlrTroca;
         d.recalculaTroco = true;
     }

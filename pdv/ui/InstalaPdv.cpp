@@ -3,6 +3,7 @@
 #include "pdv/ui/PDVEnc.h"
 #include "pdv/ui/PDVNFisc.h"
 #include "pdv/ui/RentabilidadeTela.h"
+#include "pdv/ui/TrocaPdvVenda.h"
 #include "registers/ui/FormDoMenu.h"
 #include "shell/nucleo/Globais.h"
 
@@ -15,6 +16,10 @@ void instalaFormsPdv()
     static DialogoEncerramento encerramento(
         []() -> db::Conexao & { return shell::TMenuPrin::MenuPrin()->dados().CnCorvane(); });
     servicosPdv().encerramento = &encerramento;
+    servicosPdv().troca = [](QWidget *pai, const ContextoTroca &contexto, const EstadoTroca &atual) {
+        return FMostraTrocaPdvVenda(pai, shell::TMenuPrin::MenuPrin()->dados().CnCorvane(),
+                                    shell::sessaoAtual(), contexto, atual);
+    };
     // The profitability buttons of the order screen and the closing form.
     CalculoRentabilidade &rent = calculoRentabilidade();
     rent.custos = [](db::Conexao &conexao) { return FLeCustosRentabilidade(conexao); };

@@ -22,6 +22,7 @@
 #include "pdv/ui/PainelConvenio.h"
 #include "pdv/ui/PainelProposta.h"
 #include "pdv/ui/RentabilidadeTela.h"
+#include "pdv/ui/TrocaPdvVenda.h"
 #include "security/ui/InfSenha.h"
 #include "security/ui/SenhaAlcada.h"
 #include "security/ui/SenhaLib.h"
@@ -163,6 +164,7 @@ TFPDVEnc::TFPDVEnc(db::Conexao &conexao, const DadosEncerramento &dados, FechaVe
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     m_estado = FEstadoInicial(m_dados, FParametrosEstado(conexao, m_param));
+    abreTroca = [&conexao](TFPDVEnc &form) { return FAbreTrocaEncerramento(form, conexao); };
 
     criaControles();
     criaTeclas();
@@ -772,6 +774,42 @@ void TFPDVEnc::BtTrocaClick()
         PValorTroco();
 }
 
+bool FAbreTrocaEncerramento(TFPDVEnc &form, db::Conexao &conexao)
+{
+    ClosingState &e = form.estado();
+    DadosEncerramento &d = form.dados();
+    ContextoTroca c;
+    c.codCliente = d.pedido.cabecalho.codCliente;
+    c.totalGeral = e.TotalGeral;
+    c.alteracao = e.pedido.alteracao;
+    c.codPedidoVenda = d.chave.codPedido;
+    c.doEncerramento = true;
+    c.totalVenda = e.TotalVenda;
+    c.valorPago = e.ValorPago;
+    c.desconto = e.Desconto;
+    c.creditoUtilizado = e.CreditoUtilizado;
+    const ResultadoFormTroca r =
+        FMostraTrocaPdvVenda(&form, conexao, shell::sessaoAtual(), c, d.pedido.dadosTroca);
+    if (r.excluida) {
+        d.pedido.dadosTroca = {};
+        e.Desconto -= e.pedido.valorTroca;
+        e.pedido.temTroca = false;
+        e.pedido.valorTroca = {};
+    }
+    // Unconfirmed, the closing keeps its discount as it was: the value the form took off comes back.
+    if (!r.confirmada)
+        return r.excluida;
+    d.pedido.dadosTroca = r.dados.troca;
+    e.Desconto = r.dados.desconto;
+    e.pedido.temTroca = true;
+    e.pedido.valorTroca = r.dados.troca.totalTroca;
+    if (r.dados.zeraDinheiro) {
+        e.TotalDinheiro = {};
+        form.Entrada->setText(textoValor(Decimal()));
+    }
+    return true;
+}
+
 void TFPDVEnc::BtDepositoClick()
 {
     const AberturaDeposito a = pdv::BtDepositoClick(m_conexao, m_estado, FCarregaFormasOrcamento(m_conexao));
@@ -1057,6 +1095,9 @@ FechaVenda FFechaVendaServico(db::Conexao &conexao)
         ClosingService servico(conexao, shell::sessaoAtual());
         PedidoAEncerrar pedido;
         pedido.pedido = dados.pedido;
+        // An exchange the closing let go is not written.
+        if (!estado.pedido.temTroca)
+            pedido.pedido.dadosTroca = {};
         pedido.gravacao = dados.gravacao;
         pedido.codPedidoCampo = dados.chave.codPedido;
         pedido.turno = {g.ControleTurnoAtual, g.CodTurnoAtual};

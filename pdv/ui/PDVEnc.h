@@ -36,6 +36,12 @@ class PainelCheque;
 class PainelProposta;
 class AbaReceber;
 
+class TFPDVEnc;
+
+// The closing's "F10 &Troca": the exchange form over the closing's amounts; confirmed, the exchange's
+// value joins the closing's discount (an earlier one's leaves it) and the cash amount is cleared.
+bool FAbreTrocaEncerramento(TFPDVEnc &form, db::Conexao &conexao);
+
 // What F12 on the form comes to: the closing's checks and its one transaction, over the state the
 // form gathered, the fields the state does not hold and the order the screen handed over. Refused:
 // nothing was written, the state is as F12 found it and the refusal names the field to correct.
@@ -71,6 +77,8 @@ public:
     const ClosingState &estado() const { return m_estado; }
     ClosingState &estado() { return m_estado; }
     const ResultadoEncerramento &resultado() const { return m_resultado; }
+    // What F12 handed over; the exchange step changes the order's exchange in it.
+    DadosEncerramento &dados() { return m_dados; }
 
     // The state on screen again: amounts, the change caption, the total with surcharge.
     void PValorTroco();
@@ -114,7 +122,7 @@ public:
     // The payment forms the client may use (PCarregaFormasLiberadas at creation).
     const FormasLiberadas &formasLiberadas() const { return m_formas; }
 
-    // The exchange dialog (goods exchange); unset until that form exists. True when the sale now
+    // The exchange dialog (goods exchange, FAbreTrocaEncerramento by default). True when the sale now
     // carries an exchange.
     std::function<bool(TFPDVEnc &)> abreTroca;
 

@@ -14,8 +14,10 @@
 #include "pdv/PermissoesPedido.h"
 #include "pdv/PrecosPdv.h"
 #include "pdv/TerminoLinha.h"
+#include "pdv/TrocaPdv.h"
 #include "pdv/TrocoPdv.h"
 #include "pdv/ValidaGrid.h"
+#include "pdv/closing/ChecagensEncerramento.h"
 #include "pdv/ui/CabecalhoTela.h"
 #include "pdv/ui/CoPDVNF.h"
 #include "pdv/ui/DescFretePDV.h"
@@ -466,6 +468,7 @@ void TFPDVNFisc::montaTela()
     btRent = botao(this, "btRent", "&Rentabilidade");
     btRent->hide();
     btRent->setEnabled(false);
+    btTroca = botao(this, "btTroca", "&Troca", "Informa Troca");
     btAlteraObs = botao(this, "btAlteraObs", "&Alterar Obs.");
     btAlteraObs->hide();
     BtEntrega = botao(this, "BtEntrega", "&Entrega");
@@ -474,8 +477,8 @@ void TFPDVNFisc::montaTela()
     BtReceitas = botao(this, "BtReceitas", "Recei&tas");
     BtReceitas->hide();
     connect(BtReceitas, &QPushButton::clicked, this, &TFPDVNFisc::BtReceitasClick);
-    for (QPushButton *b : {BtNome, BtDesconto, BtSoGrava, BtGravar, BtFaturar, BtCancelar, BtRefaturar,
-                           btRent, btAlteraObs, BtEntrega, BtReceitas})
+    for (QPushButton *b : {BtNome, BtDesconto, BtSoGrava, btTroca, BtGravar, BtFaturar, BtCancelar,
+                           BtRefaturar, btRent, btAlteraObs, BtEntrega, BtReceitas})
         fechamento->addWidget(b);
     fechamento->addStretch(1);
     externo->addLayout(fechamento);
@@ -502,6 +505,11 @@ void TFPDVNFisc::montaTela()
     for (const auto &[b, c] : comandos)
         connect(b, &QPushButton::clicked, this, [this, c = c] { executa(c); });
     connect(BtCancelar, &QPushButton::clicked, this, [this] { BtCancelarClick(); });
+    connect(btTroca, &QPushButton::clicked, this, [this] {
+        m_gravandoTroca = true;
+        executa(ComandoPedido::SoGravar);
+        m_gravandoTroca = false;
+    });
     connect(btRent, &QPushButton::clicked, this, [this] { btRentClick(); });
     connect(BtSair, &QPushButton::clicked, this, [this] { fecha(); });
     connect(BtConfig, &QPushButton::clicked, this, &TFPDVNFisc::BtConfigClick);
@@ -517,6 +525,7 @@ void TFPDVNFisc::PCarregaParametros()
     m_ajustesLinha.reset(); // the line settings too, read again at the next line
     PrecoPadrao->setVisible(shell::FParametroSim(m_conexao, "PARAFAT", "PEDIRTIPOPRECOPDV"));
     m_mostraUltimoPreco = shell::FParametroSim(m_conexao, "PARAPDV", "MOSTRAULTIMOPRECO");
+    m_usarTroca = shell::FParametroSim(m_conexao, "PARAFAT", "USARTROCA");
     // The rows the parameters leave out; the grid takes their height.
     lbCliente2->setVisible(m_param.infCliente);
     CodCliente2->setVisible(m_param.infCliente);
@@ -525,6 +534,7 @@ void TFPDVNFisc::PCarregaParametros()
     LbDataEntrega->setVisible(m_param.faturarNoF11);
     DataEntrega->setVisible(m_param.faturarNoF11);
     BtSoGrava->setVisible(m_param.faturarNoF11);
+    btTroca->setVisible(m_param.faturarNoF11);
     if (m_param.faturarNoF11) {
         BtGravar->setText(QStringLiteral("F11 Fat. &Rápido"));
         BtGravar->setToolTip(QStringLiteral("Faturamento Rápido"));
@@ -804,6 +814,7 @@ void TFPDVNFisc::PCamposLimpa()
     TotalGeral->setText(numero(kMascaraPreco, Decimal()));
     m_pedido.reset();
     PNovoPedidoEntregaReceitas({});
+    m_troca = {};
     m_abortoConfirmado = false;
     liberacaoRemota = {};
     limiteExcedido = false;
@@ -840,6 +851,7 @@ void TFPDVNFisc::PMostraCabecalho(bool visivel)
                            BtDesconto, BtGravar, BtFaturar, BtCancelar})
         b->setVisible(visivel);
     BtSoGrava->setVisible(visivel && m_param.faturarNoF11);
+    btTroca->setVisible(visivel && m_param.faturarNoF11);
     BtImpRes->setVisible(visivel && m_criacao.importaReserva);
     BtVoltar->setVisible(!visivel);
 }
@@ -883,6 +895,7 @@ void TFPDVNFisc::PMostraBotoes()
     BtNome->setEnabled(estado == EstadoPedido::Inclusao &&
                        !(m_param.alteraPdvImp && m_pedido && m_pedido->orcamento.pedidoDeOrcamento));
     BtSoGrava->setEnabled(digitando && pode(ComandoPedido::SoGravar));
+    btTroca->setEnabled(digitando && pode(ComandoPedido::SoGravar) && m_usarTroca);
     BtGravar->setEnabled(digitando && pode(ComandoPedido::Gravar) && m_param.permiteF11);
     BtFaturar->setEnabled(pode(ComandoPedido::Faturar) && !faturado && m_param.permiteF12);
     BtCancelar->setEnabled(!ocioso && estado != EstadoPedido::Pesquisa && pode(ComandoPedido::Voltar));
@@ -1047,6 +1060,7 @@ bool TFPDVNFisc::executa(ComandoPedido comando)
 PedidoBalcao TFPDVNFisc::FPedidoDaTela() const
 {
     PedidoBalcao p = m_modelo.estado() == EstadoPedido::Alteracao && m_pedido ? *m_pedido : PedidoBalcao{};
+    p.dadosTroca = m_troca;
     CabecalhoPedido &c = p.cabecalho;
     auto data = [](const QLineEdit *e) {
         return QDate::fromString(e->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
@@ -1134,6 +1148,28 @@ bool TFPDVNFisc::FValidaLinhaTela(int r)
     return false;
 }
 
+bool TFPDVNFisc::FInformaTroca(const PedidoBalcao &pedido)
+{
+    if (!shell::mostraRecusa(
+            this, FVerificaTipoOperacaoTroca(shell::FValorParametro(m_conexao, "PARAFAT", "TPOPTROCA"))))
+        return false;
+    if (!servicosPdv().troca)
+        return false;
+    ContextoTroca c;
+    c.codCliente = pedido.cabecalho.codCliente;
+    c.totalGeral = pedido.totalGeral;
+    c.alteracao = m_modelo.estado() == EstadoPedido::Alteracao;
+    c.codPedidoVenda = pedido.cabecalho.codPedido;
+    const ResultadoFormTroca r = servicosPdv().troca(this, c, m_troca);
+    m_troca.vendaComTroca = false;
+    if (r.excluida)
+        m_troca = {};
+    if (!r.confirmada)
+        return false;
+    m_troca = r.dados.troca;
+    return true;
+}
+
 bool TFPDVNFisc::PGravaTela(ComandoPedido comando)
 {
     if (FPedidoDaTela().itens.empty()) {
@@ -1169,6 +1205,17 @@ bool TFPDVNFisc::PGravaTela(ComandoPedido comando)
         return false;
     g.gravacao.opcao = validacao.alteracao ? QStringLiteral("A") : QStringLiteral("I");
     g.gravacao.botao = comando == ComandoPedido::Gravar ? BotaoGravacao::Gravar : BotaoGravacao::SoGrava;
+    // The exchange button, or an exchange the order carries (not a quote's), asks for it again.
+    if (m_gravandoTroca || (m_troca.vendaComTroca && !g.pedido.orcamento.pedidoDeOrcamento)) {
+        if (!FInformaTroca(g.pedido)) {
+            GridPDV->setFocus();
+            return false;
+        }
+        if (m_gravandoTroca)
+            g.gravacao.botao = BotaoGravacao::Troca;
+    }
+    g.pedido.dadosTroca = m_troca;
+    PTotalizaTroca(g.pedido.dadosTroca, g.pedido.totalGeral);
     g.codPedidoCampo = CodPedido->text().trimmed();
     g.gravacao.gravaComplemento = CodProfissional->isVisible();
     g.gravacao.prontaEntrega = validacao.prontaEntrega;
@@ -1249,7 +1296,7 @@ bool TFPDVNFisc::PGravaTela(ComandoPedido comando)
 // PFinalBotoesDesab: nothing that closes or changes the order while it is being written.
 void TFPDVNFisc::PFinalBotoesDesab()
 {
-    for (QPushButton *b : {BtNome, BtDesconto, BtFaturar, BtCancelar, BtGravar, BtSoGrava})
+    for (QPushButton *b : {BtNome, BtDesconto, BtFaturar, BtCancelar, BtGravar, BtSoGrava, btTroca})
         b->setEnabled(false);
 }
 
@@ -1353,6 +1400,7 @@ void TFPDVNFisc::PMostraDados(const PedidoBalcao &pedido)
 {
     m_pedido = pedido;
     PNovoPedidoEntregaReceitas(pedido.cabecalho.codPedido);
+    m_troca = pedido.dadosTroca;
     m_kits = pedido.kits;
     const CabecalhoPedido &p = pedido.cabecalho;
     m_descontoFrete = {pedido.codLocalVenda, pedido.freteVenda, pedido.qtdFreteVenda,

@@ -13,6 +13,7 @@
 #include "pdv/PedidoBalcao.h"
 #include "pdv/PortasPedido.h"
 #include "pdv/PrecosPdv.h"
+#include "pdv/ui/TrocaPdvVenda.h"
 #include "shell/texto/VlrExtenso.h"
 #include "shell/ui/FrmBasico.h"
 
@@ -76,6 +77,8 @@ struct ServicosPdv
         defineEntrega;
     // BtReceitas: the prescription entry screen over the list the prescriptions face keeps.
     std::function<void(QWidget *, db::Conexao &, const EntradaReceitasPdv &)> digitaReceitas;
+    // FInformaTroca's exchange form "Formulário de Troca"; unset, no exchange can be entered.
+    std::function<ResultadoFormTroca(QWidget *, const ContextoTroca &, const EstadoTroca &)> troca;
 };
 ServicosPdv &servicosPdv();
 
@@ -208,9 +211,10 @@ public:
     QPushButton *BtNumCopias = nullptr;
     // Bottom buttons
     QPushButton *BtInc = nullptr, *BtAlt = nullptr, *BtExc = nullptr, *BtCons = nullptr, *BtLista = nullptr,
-                *BtPesq = nullptr, *BtSoGrava = nullptr, *BtGravar = nullptr, *BtFaturar = nullptr,
-                *BtCancelar = nullptr, *BtVoltar = nullptr, *BtSair = nullptr, *BtSomaDia = nullptr,
-                *BtConfig = nullptr, *BtRefaturar = nullptr, *BtImpRes = nullptr, *BtnProdIndisp = nullptr;
+                *BtPesq = nullptr, *BtSoGrava = nullptr, *btTroca = nullptr, *BtGravar = nullptr,
+                *BtFaturar = nullptr, *BtCancelar = nullptr, *BtVoltar = nullptr, *BtSair = nullptr,
+                *BtSomaDia = nullptr, *BtConfig = nullptr, *BtRefaturar = nullptr, *BtImpRes = nullptr,
+                *BtnProdIndisp = nullptr;
     QPushButton *BtDesconto = nullptr; // F9: the order's discount and freight
     QPushButton *BtNome = nullptr;     // F7: the client panel
     QPushButton *btRent = nullptr;     // the consultation's profitability; shown by PARARENTABILIDADE
@@ -258,6 +262,8 @@ private:
     void PFinalBotoesDesab();
     // F10/F11: the grid's checks, then the order written in one transaction; false keeps it on screen.
     bool PGravaTela(ComandoPedido comando);
+    // FInformaTroca: the exchange form over the order; true only when an exchange was confirmed.
+    bool FInformaTroca(const PedidoBalcao &pedido);
     // The grid checks' hooks: the line's grade and its price type.
     void PPreparaValidacao(ValidacaoGrid &v, const PedidoBalcao &pedido);
     // A completed line's checks (FValidaLinhaGrid); false leaves the cursor on it.
@@ -352,6 +358,9 @@ private:
     std::unique_ptr<TBalanca> m_balanca;
     std::unique_ptr<ILeitorPcScale> m_leitorPcScale;
     bool m_usaBalancaCheckout = false;  // PARAFAT.MODELOBALANCAPDV 1: "KG" products are weighed
+    EstadoTroca m_troca;                // the exchange the order carries (MatrizTroca, VendaComTroca)
+    bool m_gravandoTroca = false;       // the save was started by btTroca
+    bool m_usarTroca = false;           // PARAFAT.USARTROCA
     bool m_avisoQtdItensAceito = false; // the max-items question answered Yes for this order
     bool m_avisaQtdItens = false;       // PARAFAT.AVISAQTEITENSPDV
     void BtDescontoClick();
