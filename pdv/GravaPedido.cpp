@@ -538,7 +538,12 @@ void gravaCabecalhoAlteracao(Contexto &x)
 // selling the same products in another order of items wait for each other instead of crossing.
 void travaGrades(const Contexto &x)
 {
-    if (!x.atualizaEstoque && !(x.baixaNaGravacao && !x.pedido.estBaixado.empty()))
+    // The exchange's entries follow the sale in the same transaction when the sale is billed now (F11)
+    // or by the closing: their grades are taken here too, in the one order, or two counters each
+    // holding the other's next grade would cross.
+    const bool entradasTroca = x.pedido.dadosTroca.vendaComTroca &&
+                               (x.faturaNaGravacao || x.gravacao.botao == BotaoGravacao::Faturar);
+    if (!x.atualizaEstoque && !(x.baixaNaGravacao && !x.pedido.estBaixado.empty()) && !entradasTroca)
         return;
     const QString filial = x.m.filialMvGeral(x.filial);
     std::vector<shell::MovimentoEstoque> movimentos;
@@ -567,6 +572,14 @@ void travaGrades(const Contexto &x)
     if (x.baixaNaGravacao && x.gravacao.opcao == u"A")
         for (const BaixaEstoque &b : x.pedido.estBaixado)
             junta(b.codProd, b.codGrade);
+    if (entradasTroca)
+        for (const ItemMatrizTroca &i : x.pedido.dadosTroca.matriz.itens()) {
+            const auto &p = x.m.produto(shell::FZeroEsquerda(i.codProd.trimmed(), 6));
+            if (!p)
+                continue;
+            const EstoqueMovido movido = FEstoqueMovido(&*p, i.codProd, i.quantidade);
+            junta(movido.codProd, p->grade < 1 || p->grade == 2 ? QStringLiteral("0000") : i.codGrade);
+        }
     shell::PTravaGradesEmOrdem(x.c, movimentos);
 }
 

@@ -8,6 +8,7 @@
 
 #include "products/Produto.h"
 #include "registers/AcessoCadastros.h"
+#include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/Integracao.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -447,6 +448,8 @@ QString PGravaTroca(const EscopoTransacao &escopo, const shell::Sessao &sessao, 
 {
     try {
         return gravaTroca(escopo, sessao, pedido, troca, dados);
+    } catch (const db::ErroDeadlock &) {
+        throw; // a lock conflict is the save's to run again, not a failure of the exchange
     } catch (const shell::ErroNegocio &e) {
         throw shell::ErroNegocio(MensagemFalhaTroca + e.texto() +
                                  QStringLiteral("\rCancele o pedido e refaça-o."));

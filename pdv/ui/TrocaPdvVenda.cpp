@@ -126,10 +126,10 @@ TFTrocaPdvVenda::TFTrocaPdvVenda(db::Conexao &conexao, const shell::Sessao &sess
                                  QAbstractItemView::EditKeyPressed);
     StringTroca->setItemDelegate(new DelegadoTroca(this, [this] { PEnterGrade(); }));
     StringTroca->setColumnWidth(0, 90);
-    StringTroca->setColumnWidth(1, 300);
-    StringTroca->setColumnWidth(2, 200);
+    StringTroca->setColumnWidth(1, 280);
+    StringTroca->setColumnWidth(2, 190);
     StringTroca->setColumnWidth(3, 90);
-    StringTroca->setColumnWidth(4, 100);
+    StringTroca->setColumnWidth(4, 90);
     StringTroca->horizontalHeader()->setStretchLastSection(true);
     StringTroca->setMinimumHeight(260);
     StringTroca->installEventFilter(this);
