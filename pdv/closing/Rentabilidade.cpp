@@ -604,8 +604,11 @@ PagamentoPedidoRentabilidade TdmRentabilidade::FPagamentoPedido(const CabecalhoR
         const db::Resultado f = m_conexao.consultar(
             QStringLiteral(
                 "SELECT CODPLANO, DESCFORMAPGTO, CODFINANCEIRA, VALORMENSALIDADE FROM FINANCIAMENTO "
-                "WHERE CODVENDA = :V AND CODEMPRESA = :E"),
-            {{QStringLiteral("V"), cab.codPedido}, {QStringLiteral("E"), m_sessao.CodEmpresaAtual}});
+                "WHERE CODVENDA = :V AND CODEMPRESA = :E AND TIPOVENDA = :T"),
+            // The sale's own row: a quote's financing ("99") may carry the same number.
+            {{QStringLiteral("V"), cab.codPedido},
+             {QStringLiteral("E"), m_sessao.CodEmpresaAtual},
+             {QStringLiteral("T"), cab.tipoPedido}});
         if (!f.vazio()) {
             const db::Linha &l = f.primeira();
             FinanciamentoRentabilidade fin;

@@ -287,7 +287,8 @@ TEST_F(Rentabilidade, PortaoDoEncerramento)
     }
 }
 
-// A stored financing of integration 4: the plan's rows priced without the retention fee.
+// A stored financing of integration 4: the plan's rows priced without the retention fee; a quote's
+// financing under the same number is not the sale's.
 TEST_F(Rentabilidade, FinanciamentoGravado)
 {
     parametro("PARAPDV", "TXJUROSCH", "0.03");
@@ -301,13 +302,27 @@ TEST_F(Rentabilidade, FinanciamentoGravado)
     const CabecalhoRentabilidade cab = pedidoGravado("0", "1000");
     exec("INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, VLRFINANC) VALUES ('01', '55', "
          "'00000050', '00000007', 1000)");
-    exec(
-        "INSERT INTO FINANCIAMENTO (CODEMPRESA, CODVENDA, TIPOVENDA, CODFINANCEIRA, CODPLANO, DESCFORMAPGTO, "
-        "VALORMENSALIDADE) VALUES ('01', '00000050', '55', '0001', '0010', 'Cheque_Pre_Datado', 100)");
-    TdmRentabilidade dm(*cx, sessao);
-    const CustoFinanceiro cf = FCustoFinanceiroPedido(dm.FPagamentoPedido(cab));
-    EXPECT_EQ(cf.custo, FCustoDesconto(D("980"), FTaxaDiaria(D("0.03")), 30));
-    EXPECT_EQ(cf.taxaUltimaParcela, D("20"));
+    const auto financiamento = [&](const char *tipo, const char *plano) {
+        exec(S("INSERT INTO FINANCIAMENTO (CODEMPRESA, CODVENDA, TIPOVENDA, CODFINANCEIRA, CODPLANO, "
+               "DESCFORMAPGTO, VALORMENSALIDADE) VALUES ('01', '00000050', :T, '0001', :P, "
+               "'Cheque_Pre_Datado', 100)"),
+             {{S("T"), QString::fromLatin1(tipo)}, {S("P"), QString::fromLatin1(plano)}});
+    };
+    struct Caso
+    {
+        const char *nome;
+        bool orcamentoAntes; // the quote's row written before the sale's
+    };
+    for (const Caso &c : {Caso{"so a venda", false}, Caso{"orcamento de mesmo numero", true}}) {
+        exec("DELETE FROM FINANCIAMENTO");
+        if (c.orcamentoAntes)
+            financiamento("99", "0099");
+        financiamento("55", "0010");
+        TdmRentabilidade dm(*cx, sessao);
+        const CustoFinanceiro cf = FCustoFinanceiroPedido(dm.FPagamentoPedido(cab));
+        EXPECT_EQ(cf.custo, FCustoDesconto(D("980"), FTaxaDiaria(D("0.03")), 30)) << c.nome;
+        EXPECT_EQ(cf.taxaUltimaParcela, D("20")) << c.nome;
+    }
 }
 
 } // namespace
