@@ -184,7 +184,8 @@ TEST(ImpressaoPedido, PaginasPelasVagasDeCabecalhoERodape)
     std::vector<LinhaLayout> layout = layoutPedido(10);
     layout.push_back(configuracao("Qtd. De Itens Cabec", 5));
     layout.push_back(configuracao("Qtd. De Itens Rodape", 2));
-    for (const auto &[itens, paginas] : {std::pair{12, 1}, std::pair{13, 2}, std::pair{29, 2}, std::pair{30, 3}}) {
+    for (const auto &[itens, paginas] :
+         {std::pair{12, 1}, std::pair{13, 2}, std::pair{29, 2}, std::pair{30, 3}}) {
         DadosImpressaoPedido d = dadosPedido();
         d.itens.clear();
         for (int i = 0; i < itens; ++i)
