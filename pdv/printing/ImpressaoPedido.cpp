@@ -259,6 +259,22 @@ private:
             escreve(numero(l, d.totalPedido), l.coluna);
         } else if (nome == QLatin1String("Total Pedido2")) {
             escreve(numero(l, d.totalPedido, false), l.coluna);
+        } else if (nome == QLatin1String("Soma Quantidade")) {
+            Decimal soma;
+            for (const ItemImpressaoPedido &i : d.itens)
+                if (!i.troca)
+                    soma = soma + i.quantidade;
+            escreve(numero(l, soma), l.coluna);
+        } else if (maiusculo == QLatin1String("DESCONTO EXCLUSO CRE")) {
+            escreve(numero(l, shell::FArredonda(4, d.desconto)), l.coluna);
+        } else if (maiusculo == QLatin1String("DESCONTO PERCENTUAL")) {
+            const bool semTotal = shell::FArredonda(0, d.totalLiq * Decimal(1000)) == Decimal();
+            escreve(numero(l, semTotal ? d.desconto
+                                       : shell::FArredonda(4, d.desconto * Decimal(100) / d.totalLiq)),
+                    l.coluna);
+        } else if (nome.startsWith(QLatin1String("Dados Cheque")) ||
+                   nome.startsWith(QLatin1String("Numero Cheque"))) {
+            cheque(l);
         } else if (maiusculo == QLatin1String("NUMERO ITENS")) {
             escreve(numero(l, Decimal(int(d.itens.size()))), l.coluna);
         } else if (maiusculo == QLatin1String("NAO FATURADO")) {
@@ -278,6 +294,24 @@ private:
         } else {
             receber(l);
         }
+    }
+
+    // "Dados Cheque n": entry date and value; "Numero Cheque n": the number; nothing outside 1..100 or
+    // beyond the order's cheques.
+    void cheque(const LinhaLayout &l)
+    {
+        const bool dados = l.nome.startsWith(QLatin1String("Dados Cheque"));
+        bool ok = false;
+        const int n = l.nome.mid(dados ? 12 : 13).trimmed().toInt(&ok);
+        if (!ok || n < 1 || n > kMaxChequesImpressao || std::size_t(n) > d.cheques.size())
+            return;
+        const ChequeImpressao &ch = d.cheques[std::size_t(n - 1)];
+        if (ch.dtEntrada.trimmed().isEmpty())
+            return;
+        escreve(dados ? (ch.dtEntrada + QLatin1Char(' ')).left(11) +
+                            shell::formataMascara(QStringLiteral("##,###,##0.00"), ch.valor)
+                      : ch.numCheque,
+                l.coluna);
     }
 
     // "Numero Duplicata n", "Vencimento n", "Valor n": the receivables, on the first page only.

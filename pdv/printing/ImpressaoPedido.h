@@ -42,6 +42,14 @@ struct ItemImpressaoPedido
     bool troca = false;         // an item of the exchange order
 };
 
+// One of the order's cheques, for the "Dados Cheque n" and "Numero Cheque n" rows (n from 1 to 100).
+struct ChequeImpressao
+{
+    QString dtEntrada, numCheque;
+    Decimal valor;
+};
+inline constexpr int kMaxChequesImpressao = 100;
+
 struct DadosImpressaoPedido
 {
     std::map<QString, FonteImpressao> fontes; // PEDIDOC, CLIENTE, ENCEFAT ... (upper-case names)
@@ -51,6 +59,7 @@ struct DadosImpressaoPedido
     Decimal totalPedido, totalLiq, desconto;
     QString dataEmissao, formaPagamento;
     MatrizReceber receber;
+    std::vector<ChequeImpressao> cheques;
     QString mascPreco = QStringLiteral("###,###,##0.00");
 };
 

@@ -196,3 +196,29 @@ TEST(ImpressaoPedido, PaginasPelasVagasDeCabecalhoERodape)
         EXPECT_EQ(texto.filter(S("X ")).size(), itens) << itens; // every item printed once
     }
 }
+
+TEST(ImpressaoPedido, ChequesEDescontos)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *texto;
+    };
+    const Caso casos[] = {{"Dados Cheque1", "10/03/2026 1.234,50"},
+                          {"Numero Cheque 2", "000456"},
+                          {"Dados Cheque0", ""},
+                          {"Numero Cheque101", ""},
+                          {"Dados Cheque3", ""}, // the order has two
+                          {"Dados Cheque", ""},
+                          {"Soma Quantidade", "3"}, // the exchange item's quantity left out
+                          {"DESCONTO EXCLUSO CRE", "1,2346"},
+                          {"DESCONTO PERCENTUAL", "24,6912"}};
+    DadosImpressaoPedido d = dadosPedido();
+    d.cheques = {{S("10/03/2026"), S("000123"), D("1234.5")}, {S("11/03/2026"), S("000456"), D("10")}};
+    d.desconto = D("1.23456");
+    d.totalLiq = D("5");
+    for (const Caso &c : casos) {
+        LinhaLayout l = campo(c.nome, 0, 0, 0, QString::fromUtf8(c.nome).startsWith(S("DESCONTO")) ? 4 : 0);
+        EXPECT_EQ(imprime({l, configuracao("Qtd. De Itens", 5)}, d).value(0), S(c.texto)) << c.nome;
+    }
+}
