@@ -1,6 +1,7 @@
 #include "pdv/ImportaReserva.h"
 
 #include "clients/AcessoCliente.h"
+#include "shell/db/Transacoes.h"
 #include "shell/texto/Funcoes.h"
 
 #include <algorithm>
@@ -65,6 +66,21 @@ Decimal FQuantidadeReservada(db::Conexao &conexao, const QString &filial, const 
          {QStringLiteral("CODPROD"), codProd},
          {QStringLiteral("CODGRADE"), codGrade}});
     return r.vazio() ? Decimal() : r.primeira().decimal(u"QUANTIDADE");
+}
+
+shell::Recusa FRecusaUsoReserva(db::Conexao &conexao)
+{
+    if (!shell::FExisteCampo(conexao, QStringLiteral("PARAFAT"), QStringLiteral("USARESERVA")))
+        return shell::Recusa::de(QStringLiteral(
+            "O Parâmetro para configurar o uso desta importação não foi criado,\rclique no botao "
+            "Configurar, para atualizá-lo."));
+    if (shell::FValorParametro(conexao, QStringLiteral("PARAFAT"), QStringLiteral("USARESERVA"))
+            .trimmed()
+            .toUpper() == u"N")
+        return shell::Recusa::de(
+            QStringLiteral("O Parâmetro USAR RESERVA está configurado para não usar esta opção. "
+                           "E necessário configurá-la."));
+    return {};
 }
 
 QString FCodigoReservaDigitado(const QString &texto)

@@ -43,6 +43,9 @@ ConsultaMontada FMontaSqlReservaI(const QString &codReserva, const QString &codP
 Decimal FQuantidadeReservada(db::Conexao &conexao, const QString &filial, const QString &codOrc,
                              const QString &codProd, const QString &codGrade);
 
+// BtImpResClick's setting: PARAFAT.USARESERVA missing, or "N", refuses the import with its warning.
+shell::Recusa FRecusaUsoReserva(db::Conexao &conexao);
+
 // The picker's code field holds what the order's hand-off holds: 8 digits.
 constexpr int kTamanhoCodigoReserva = 8;
 // Only the digits of what was typed, at most 8.

@@ -1,5 +1,6 @@
 #include "InstalaPdv.h"
 
+#include "pdv/ui/DialogosPdv.h"
 #include "pdv/ui/PDVEnc.h"
 #include "pdv/ui/PDVNFisc.h"
 #include "pdv/ui/RentabilidadeTela.h"
@@ -20,6 +21,10 @@ void instalaFormsPdv()
         return FMostraTrocaPdvVenda(pai, shell::TMenuPrin::MenuPrin()->dados().CnCorvane(),
                                     shell::sessaoAtual(), contexto, atual);
     };
+    // The reservation picker behind the screen's dialog port.
+    static DialogosPdv dialogos(
+        []() -> db::Conexao & { return shell::TMenuPrin::MenuPrin()->dados().CnCorvane(); });
+    servicosPdv().dialogos = &dialogos;
     // The profitability buttons of the order screen and the closing form.
     CalculoRentabilidade &rent = calculoRentabilidade();
     rent.custos = [](db::Conexao &conexao) { return FLeCustosRentabilidade(conexao); };

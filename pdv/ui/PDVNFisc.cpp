@@ -8,6 +8,7 @@
 #include "pdv/GradesPdv.h"
 #include "pdv/GravaPedido.h"
 #include "pdv/GravacaoPdv.h"
+#include "pdv/ImportaReserva.h"
 #include "pdv/KitsPdv.h"
 #include "pdv/ManutencaoGrid.h"
 #include "pdv/NumeracaoPedido.h"
@@ -704,6 +705,10 @@ void TFPDVNFisc::BtImpResClick()
 {
     if (m_modelo.estado() != EstadoPedido::Inclusao)
         return;
+    if (BtImpRes->isVisible() && BtImpRes->isEnabled())
+        BtImpRes->setFocus();
+    if (!shell::mostraRecusa(this, FRecusaUsoReserva(m_conexao)))
+        return;
     IPdvDialogs *dialogos = servicosPdv().dialogos;
     if (const std::optional<QString> codigo = dialogos ? dialogos->escolheReserva() : std::nullopt;
         codigo && !codigo->trimmed().isEmpty())
@@ -723,26 +728,48 @@ bool TFPDVNFisc::PImportaReserva(const QString &codReserva)
     CodCliente2->setText(r.codCliente);
     MostraCliente2->setText(shell::nomePorCodigo(m_conexao, shell::pesquisaClientes(), r.codCliente));
     PPoeVendedor(r.codVendedor, false);
-    Decimal total;
-    GridPDV->setRowCount(int(r.itens.size()) + 1);
-    for (int linha = 0; linha < int(r.itens.size()); ++linha) {
-        const ItemReservaPdv &reservado = r.itens[std::size_t(linha)];
-        ItemPedido i;
-        i.codProd = reservado.codProd;
-        i.codGrade = reservado.codGrade;
-        if (const std::optional<produtos::Produto> p = produtos::FLeProduto(m_conexao, reservado.codProd)) {
-            i.descricao = p->descricao;
-            i.unidade = p->unidadeSaida;
-            i.referencia = p->referencia;
-            if (p->grade > 0)
-                i.textoGrade = reservado.codGrade + QStringLiteral(" | ") +
-                               FDescricaoGrade(m_conexao, reservado.codProd, reservado.codGrade);
+    // Each item is keyed through the grid's own steps, as a typed one; a refused one leaves its
+    // line empty for the next.
+    IConsultaProdutos &consulta = consultaProdutos();
+    CargaItemReserva carga;
+    carga.descricaoGrade = [this](const QString &codProd, const QString &codGrade) {
+        return FDescricaoGrade(m_conexao, codProd, codGrade);
+    };
+    carga.regras = [this](const ProdutoPdv &p) {
+        RegrasLinha regras;
+        regras.multiplo = p.multiplo;
+        regras.podeAlterarPreco = FPodeAlterarPrecoTela(p.codProd);
+        return regras;
+    };
+    GridPDV->clearContents();
+    GridPDV->setRowCount(1);
+    for (const ItemReservaPdv &reservado : r.itens) {
+        std::vector<ItemPedido> itens;
+        for (int i = 0; i < GridPDV->rowCount(); ++i)
+            itens.push_back(FLinhaDaGrade(i));
+        const ResultadoItemReserva res = FCarregaItemReserva(
+            itens, {reservado.codProd, reservado.codGrade, reservado.quantidade, reservado.preco}, consulta,
+            m_contextoCodigo, carga);
+        const int linha = int(itens.size()) - 1;
+        GridPDV->setRowCount(int(itens.size()));
+        shell::mostraAvisos(res.avisos);
+        bool aceito = res.aceito;
+        if (aceito) {
+            ItemPedido item = itens.back();
+            PMostraLinha(linha, item);
+            aceito = FValidaLinhaTela(linha);
+        } else if (!res.recusa.silenciosa) {
+            shell::mostraRecusa(this, res.recusa);
         }
-        i.quantidade = reservado.quantidade;
-        i.precoUnit = reservado.preco;
-        PMostraLinha(linha, i);
-        total = total + i.total();
+        if (!aceito)
+            for (int c = 0; c < GridPDV->columnCount(); ++c)
+                delete GridPDV->takeItem(linha, c);
     }
+    Decimal total;
+    for (int i = 0; i < GridPDV->rowCount(); ++i)
+        total = total + FLinhaDaGrade(i).total();
+    if (!FLinhaDaGrade(GridPDV->rowCount() - 1).codProd.isEmpty())
+        GridPDV->setRowCount(GridPDV->rowCount() + 1);
     TotalGeral->setText(numero(kMascaraPreco, total));
     // The order goes on as an inclusion with its fields open.
     defineStatus(0, QStringLiteral("Inclusão"));
@@ -755,6 +782,15 @@ bool TFPDVNFisc::PImportaReserva(const QString &codReserva)
     if (CodPrazo->isEnabled())
         CodPrazo->setFocus();
     return true;
+}
+
+void TFPDVNFisc::PMostraReservasCliente()
+{
+    const QString cliente = CodCliente2->text().trimmed();
+    const QStringList codigos = FReservasAbertasCliente(m_conexao, cliente);
+    if (!codigos.isEmpty())
+        shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
+                              FTextoReservasCliente(cliente, MostraCliente2->text().trimmed(), codigos));
 }
 
 void TFPDVNFisc::PTravaCabecalho()
@@ -1517,8 +1553,10 @@ bool TFPDVNFisc::FTeclaEnter(int &tecla)
             focusNextChild();
         return true;
     }
-    if (const std::optional<bool> saida =
-            FSaidaCampoCabecalho(*this, m_conexao, sessao(), QApplication::focusWidget())) {
+    QWidget *campo = QApplication::focusWidget();
+    if (const std::optional<bool> saida = FSaidaCampoCabecalho(*this, m_conexao, sessao(), campo)) {
+        if (*saida && campo == CodCliente2)
+            PMostraReservasCliente();
         if (*saida)
             focusNextChild();
         return true;

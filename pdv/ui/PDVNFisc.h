@@ -284,6 +284,8 @@ private:
     bool FControlaReceituariosTela(PedidoBalcao &pedido);
     std::vector<ReceituarioItem> m_receituarios;
     bool m_receituariosInformados = false;
+    // The client's reservations with items not yet taken, after the client's Enter.
+    void PMostraReservasCliente();
     // The header and lines locked, the order left to be closed (PARAFAT.ALTERAPDVIMP).
     void PTravaCabecalho();
     shell::Sessao sessao() const;

@@ -1,7 +1,7 @@
 // The counter order screen opened by the menu's counter sale item, in the main window at 1366x768,
-// over a branch with an open shift and cash and orders to consult and search: whole inside the free
-// area, idle and consulting; and, with CORVANE_OLHAR_TELA=1 only, left open for a person to use until
-// the main window is closed.
+// over a branch with an open shift and cash, orders to consult and search and reservations to take
+// over: whole inside the free area, idle and consulting; and, with CORVANE_OLHAR_TELA=1 only, left open
+// for a person to use until the main window is closed.
 #include "dbupdate/AtualizadorBanco.h"
 #include "pdv/ui/InstalaPdv.h"
 #include "pdv/ui/PDVNFisc.h"
@@ -53,6 +53,18 @@ void preparaFilial(teste::BancoTeste &banco)
                 "UPDATE PARAFAT SET TPOPPAD = '002'",
                 "UPDATE PARAFAT SET USAABERTURACAIXA = 'S', INFCLIENTE = 'S', FATURARPDVNOF11 = 'S'",
                 "UPDATE PARATLM SET INFOBSTELAPRIN = 'S'",
+                // Two reservations of the client to take over with "&Reserva".
+                "UPDATE PARAFAT SET USARESERVA = 'S'",
+                "INSERT INTO RESERVASC (CODRESERVA, CODEMPRESA, CODCLIENTE, CODVENDEDOR, DATARESERVA) VALUES "
+                "('00000031', '01', '00000007', '0001', '2026-03-02')",
+                "INSERT INTO RESERVASI (CODRESERVA, CODPROD, CODGRADE, QUANTIDADE, PRECO, BAIXADO) VALUES "
+                "('00000031', '000001', '0000', 2, 35, 'N')",
+                "INSERT INTO RESERVASI (CODRESERVA, CODPROD, CODGRADE, QUANTIDADE, PRECO, BAIXADO) VALUES "
+                "('00000031', '000002', '0000', 1, 12.5, 'N')",
+                "INSERT INTO RESERVASC (CODRESERVA, CODEMPRESA, CODCLIENTE, CODVENDEDOR, DATARESERVA) VALUES "
+                "('00000032', '01', '00000007', '0001', '2026-03-05')",
+                "INSERT INTO RESERVASI (CODRESERVA, CODPROD, CODGRADE, QUANTIDADE, PRECO, BAIXADO) VALUES "
+                "('00000032', '000002', '0000', 4, 11, 'N')",
             })
             c->executar(QString::fromUtf8(sql));
         c->executar(

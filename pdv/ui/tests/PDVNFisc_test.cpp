@@ -661,6 +661,8 @@ protected:
         exec("UPDATE VENDEND SET ATIVO = 'S'");
         exec("INSERT INTO VENDEND (CODVENDEDOR, NOME, ATIVO) VALUES ('0002', 'CIDA', 'S')");
         exec("UPDATE PARAFAT SET USARESERVA = 'S'");
+        // The reserved items go through the checks of a typed one: the pen is a product on sale.
+        exec("UPDATE PRODUTO SET ATIVO = 'S', UNIDADESAIDA = 'UN' WHERE CODPROD = '000001'");
         exec("INSERT INTO RESERVASC (CODRESERVA, CODEMPRESA, CODCLIENTE, CODVENDEDOR) VALUES ('00000009', "
              "'01', '00000007', '0002')");
         exec("INSERT INTO RESERVASI (CODRESERVA, CODPROD, CODGRADE, QUANTIDADE, PRECO) VALUES ('00000009', "
@@ -674,6 +676,16 @@ protected:
     {
         const QTableWidgetItem *i = form->GridPDV->item(r, c);
         return i ? i->text() : QString();
+    }
+    void entraCliente(const char *codigo)
+    {
+        if (!QApplication::activeWindow())
+            QApplication::setActiveWindow(form);
+        form->CodCliente2->setFocus();
+        form->CodCliente2->setText(QString::fromLatin1(codigo));
+        mensagens.limpa();
+        QTest::keyClick(form->CodCliente2, Qt::Key_Return);
+        QCoreApplication::processEvents();
     }
     void importa(const char *codigo)
     {
@@ -760,6 +772,51 @@ TEST_F(AtivacaoTelaTest, ReservaSemClienteOuSemSeletorNadaImporta)
     EXPECT_TRUE(mensagens.textos().isEmpty());
     EXPECT_EQ(form->modelo().estado(), E::Inclusao);
     EXPECT_TRUE(form->codReservaImportada().isEmpty());
+}
+
+// "&Reserva" reads its setting when pressed: without it, or with it off, the picker never opens.
+TEST_F(AtivacaoTelaTest, ReservaRecusadaPeloParametro)
+{
+    const struct
+    {
+        const char *sql, *mensagem;
+    } casos[] = {
+        {"UPDATE PARAFAT SET USARESERVA = 'N'",
+         "O Parâmetro USAR RESERVA está configurado para não usar esta opção. E necessário configurá-la."},
+        {"ALTER TABLE PARAFAT DROP USARESERVA", "O Parâmetro para configurar o uso desta importação não foi "
+                                                "criado,\rclique no botao Configurar, para "
+                                                "atualizá-lo."},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.sql);
+        abre();
+        tecla(Qt::Key_F2);
+        exec(c.sql);
+        mensagens.limpa();
+        importa("00000009");
+        EXPECT_EQ(mensagens.textos(), QStringList{S(c.mensagem)});
+        EXPECT_EQ(seletor.aberto, 0);
+        EXPECT_TRUE(form->codReservaImportada().isEmpty());
+    }
+}
+
+// The client's Enter lists the reservations with items not yet taken.
+TEST_F(AtivacaoTelaTest, ClienteComReservasAvisaNaEntrada)
+{
+    exec("UPDATE PARAFAT SET INFCLIENTE = 'S'");
+    abre();
+    tecla(Qt::Key_F2);
+    entraCliente("7");
+    ASSERT_FALSE(mensagens.mensagens().empty());
+    EXPECT_EQ(mensagens.mensagens().back().texto, S("O Cliente \"00000007 - ANA\" possui a(s) seguinte(s) "
+                                                    "reserva(s)\rcadastrada(s):\r 00000009;   \r"));
+    // Taken, it is no longer named.
+    exec("UPDATE RESERVASI SET BAIXADO = 'S' WHERE CODRESERVA = '00000009'");
+    abre();
+    tecla(Qt::Key_F2);
+    entraCliente("7");
+    for (const QString &t : mensagens.textos())
+        EXPECT_FALSE(t.contains(S("reserva(s)"))) << t.toStdString();
 }
 
 TEST_F(AtivacaoTelaTest, ReservaEscondidaSemOParametro)

@@ -1,0 +1,18 @@
+#include "DialogosPdv.h"
+
+#include "pdv/ui/ImpReserva.h"
+#include "shell/nucleo/Globais.h"
+
+#include <QApplication>
+
+namespace pdv {
+
+DialogosPdv::DialogosPdv(std::function<db::Conexao &()> conexao) : m_conexao(std::move(conexao)) {}
+
+std::optional<QString> DialogosPdv::escolheReserva()
+{
+    return TFrmImpReserva::FEscolhe(m_conexao(), shell::sessaoAtual().CodEmpresaAtual,
+                                    QApplication::activeWindow());
+}
+
+} // namespace pdv
