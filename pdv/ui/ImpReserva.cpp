@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -37,7 +38,9 @@ TFrmImpReserva::TFrmImpReserva(db::Conexao &conexao, const QString &codEmpresa, 
     for (const ReservaListada &r : m_lista)
         MostraReserva->addItem(r.nomeCliente + QStringLiteral(" ; ") + r.codReserva, r.codReserva);
     linhaReserva->addWidget(MostraReserva, 1);
-    campos->addRow(QStringLiteral("&Reserva"), linhaReserva);
+    auto *rotulo = new QLabel(QStringLiteral("&Reserva"), this);
+    rotulo->setBuddy(CodReserva);
+    campos->addRow(rotulo, linhaReserva);
     NomeCliente = new QLineEdit(this);
     NomeCliente->setObjectName(QStringLiteral("NomeCliente"));
     NomeCliente->setReadOnly(true);

@@ -1147,6 +1147,11 @@ PedidoBalcao TFPDVNFisc::FPedidoDaTela() const
     p.totalGeral =
         PAplicaDescontoTotal(totais, d, m_descontoFrete.frete, m_contextoCodigo.taxaAumento, false);
     PMarcaKits(p);
+    // The reservation imported into a new order goes with it: its save takes it.
+    if (m_modelo.estado() == EstadoPedido::Inclusao && !m_codReservaImportada.isEmpty()) {
+        p.reserva.reservaImportada = true;
+        p.reserva.codReservaImportada = m_codReservaImportada;
+    }
     return p;
 }
 
