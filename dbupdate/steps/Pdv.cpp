@@ -459,6 +459,61 @@ void contasPlanosFinanc(Esquema &e)
         {{"CONTAREDU", "INTEIRO"}});
 }
 
+// School lists: the counter order imports them; no screen writes them.
+void escolas(Esquema &e)
+{
+    e.tabela(
+        QStringLiteral("ESCOLA"),
+        QStringLiteral("IDESCOLA INTEIRO NOT NULL, RAZAOSOCIAL VARCHAR50, NOMEFANTASIA VARCHAR50, ENDERECO "
+                       "VARCHAR60, BAIRRO VARCHAR30, CODCIDADE VARCHAR5, ESTADO VARCHAR2, CEP VARCHAR8, FONE "
+                       "VARCHAR15, FAX VARCHAR15, OBSERVACAO BLOB50, HOMEPAGE VARCHAR30, EMAIL VARCHAR100, "
+                       "CONSTRAINT PK_ESCOLA PRIMARY KEY (IDESCOLA)"));
+    e.gerador(QStringLiteral("GEN_IDESCOLA"));
+}
+
+void turmas(Esquema &e)
+{
+    e.tabela(QStringLiteral("TURMA"),
+             QStringLiteral("IDTURMA INTEIRO NOT NULL, NOMETURMA VARCHAR50, CONSTRAINT "
+                            "PK_TURMA PRIMARY KEY (IDTURMA)"));
+    e.gerador(QStringLiteral("GEN_IDTURMA"));
+}
+
+void tiposListaEscolar(Esquema &e)
+{
+    e.tabela(QStringLiteral("TIPOLISTAESC"),
+             QStringLiteral("IDTIPOLISTA INTEIRO NOT NULL, TIPOLISTA VARCHAR50, "
+                            "CONSTRAINT PK_TIPOLISTAESC PRIMARY KEY (IDTIPOLISTA)"));
+    e.gerador(QStringLiteral("GEN_IDTIPOLISTAESC"));
+}
+
+void listasEscolares(Esquema &e)
+{
+    e.tabela(
+        QStringLiteral("LISTAESCOLARC"),
+        QStringLiteral("IDLISTA INTEIRO NOT NULL, IDESCOLA INTEIRO NOT NULL, IDTURMA INTEIRO NOT NULL, "
+                       "IDTIPOLISTA INTEIRO NOT NULL, CONSTRAINT PK_LISTAESCOLARC PRIMARY KEY (IDLISTA)"));
+    e.gerador(QStringLiteral("GEN_IDLISTAESCOLAR"));
+}
+
+void itensListasEscolares(Esquema &e)
+{
+    e.tabela(
+        QStringLiteral("LISTAESCOLARI"),
+        QStringLiteral("IDLISTA INTEIRO NOT NULL, CODPRODUTO VARCHAR8 NOT NULL, CODGRADE VARCHAR4 NOT NULL, "
+                       "QUANTIDADE NUMERICO, CONSTRAINT PK_LISTAESCOLARI PRIMARY KEY (IDLISTA, CODPRODUTO, "
+                       "CODGRADE)"));
+}
+
+// The products usually sold with another; kept outside the program's forms.
+void sugestoesVenda(Esquema &e)
+{
+    e.tabela(QStringLiteral("SUGESTVENDAS"),
+             QStringLiteral("CODPROD1 VARCHAR6 NOT NULL, CODPROD2 VARCHAR6 NOT NULL, "
+                            "CONSTRAINT PK_SUGESTVENDAS PRIMARY KEY (CODPROD1, "
+                            "CODPROD2)"));
+}
+
 } // namespace
 
 std::vector<Passo> passosPdv()
@@ -493,6 +548,12 @@ std::vector<Passo> passosPdv()
         {QStringLiteral("Pdv_SolProdIndC"), solicitacoesProdutos, numeracaoSolicitacoes},
         {QStringLiteral("Pdv_SolProdIndI"), solicitacoesProdutosItens},
         {QStringLiteral("Pdv_ContasPlanosFinanc"), contasPlanosFinanc},
+        {QStringLiteral("Pdv_Escola"), escolas},
+        {QStringLiteral("Pdv_Turma"), turmas},
+        {QStringLiteral("Pdv_TipoListaEsc"), tiposListaEscolar},
+        {QStringLiteral("Pdv_ListaEscolarC"), listasEscolares},
+        {QStringLiteral("Pdv_ListaEscolarI"), itensListasEscolares},
+        {QStringLiteral("Pdv_SugestVendas"), sugestoesVenda},
     };
 }
 

@@ -478,8 +478,17 @@ void TFPDVNFisc::montaTela()
     BtReceitas = botao(this, "BtReceitas", "Recei&tas");
     BtReceitas->hide();
     connect(BtReceitas, &QPushButton::clicked, this, &TFPDVNFisc::BtReceitasClick);
+    BtImportaListaEscolar = botao(this, "BtImportaListaEscolar", "&Lista de Vendas");
+    BtImportaListaEscolar->hide();
+    connect(BtImportaListaEscolar, &QPushButton::clicked, this, &TFPDVNFisc::BtImportaListaEscolarClick);
+    // A line whose product is known shows its companions.
+    connect(GridPDV, &QTableWidget::currentCellChanged, this, [this](int r, int c, int, int) {
+        if (r >= 0 && c != ColCodigo &&
+            (m_modelo.estado() == EstadoPedido::Inclusao || m_modelo.estado() == EstadoPedido::Alteracao))
+            PExibeSugestoes();
+    });
     for (QPushButton *b : {BtNome, BtDesconto, BtSoGrava, btTroca, BtGravar, BtFaturar, BtCancelar,
-                           BtRefaturar, btRent, btAlteraObs, BtEntrega, BtReceitas})
+                           BtRefaturar, btRent, btAlteraObs, BtEntrega, BtReceitas, BtImportaListaEscolar})
         fechamento->addWidget(b);
     fechamento->addStretch(1);
     externo->addLayout(fechamento);

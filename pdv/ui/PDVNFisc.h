@@ -8,6 +8,7 @@
 #include "pdv/FontesPreco.h"
 #include "pdv/KitsPdv.h"
 #include "pdv/LiberacaoRemotaPdv.h"
+#include "pdv/ListaEscolar.h"
 #include "pdv/ModeloPedido.h"
 #include "pdv/ParametrosTelaPedido.h"
 #include "pdv/PedidoBalcao.h"
@@ -41,6 +42,7 @@ class TFSenhasDesc;
 
 namespace pdv {
 class ListaPedidosPdv;
+class TFProdutosAgreg;
 class TFPainelGrade;
 class ValidacaoGrid;
 } // namespace pdv
@@ -79,6 +81,8 @@ struct ServicosPdv
     std::function<void(QWidget *, db::Conexao &, const EntradaReceitasPdv &)> digitaReceitas;
     // FInformaTroca's exchange form "Formulário de Troca"; unset, no exchange can be entered.
     std::function<ResultadoFormTroca(QWidget *, const ContextoTroca &, const EstadoTroca &)> troca;
+    // BtImportaListaEscolar: the school-list dialog for the price option; unset, TFImportaListaEscolar.
+    std::function<std::optional<TListaEscolar>(QWidget *, db::Conexao &, int opcaoPreco)> listaEscolar;
 };
 ServicosPdv &servicosPdv();
 
@@ -220,8 +224,18 @@ public:
     QPushButton *btRent = nullptr;     // the consultation's profitability; shown by PARARENTABILIDADE
     QPushButton *BtEntrega = nullptr;  // the delivery plan, under the delivery control
     QPushButton *BtReceitas = nullptr; // the optical prescriptions, with the client's optical data
+    QPushButton *BtImportaListaEscolar = nullptr; // shown while some school list has items
     void BtEntregaClick();
     void BtReceitasClick();
+    void BtImportaListaEscolarClick();
+    // The list's items keyed on the grid through its own Enter, each refused one left out.
+    void PImportaListaEscolar(const TListaEscolar &lista);
+    // The companions of the current line's product (TFProdutosAgreg, made on first use), and the one
+    // chosen there into a new line.
+    void PExibeSugestoes();
+    void PSugestaoEscolhida(const QString &codProd);
+    void POcultaSugestoes();
+    TFProdutosAgreg *produtosAgreg() const { return m_produtosAgreg; }
     // btRent: the stored order's profitability, for a manager or a released user. `libera` stands
     // for the release dialog in tests.
     void btRentClick(const std::function<bool()> &libera = {});
@@ -283,6 +297,8 @@ private:
     bool FValidaReceitasTela(const PedidoBalcao &pedido);
     bool FControlaReceituariosTela(PedidoBalcao &pedido);
     std::vector<ReceituarioItem> m_receituarios;
+    bool m_importandoLista = false;
+    TFProdutosAgreg *m_produtosAgreg = nullptr;
     bool m_receituariosInformados = false;
     // The client's reservations with items not yet taken, after the client's Enter.
     void PMostraReservasCliente();

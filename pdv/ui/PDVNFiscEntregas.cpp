@@ -2,13 +2,18 @@
 #include "PDVNFisc.h"
 
 #include "pdv/ComplementoPedido.h"
+#include "pdv/EntradaItem.h"
 #include "pdv/EntregasPedido.h"
+#include "pdv/PrecosPdv.h"
 #include "pdv/ReceitasPedido.h"
+#include "pdv/ui/ImportaListaEscolar.h"
+#include "pdv/ui/ProdutosAgreg.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/MostraRecusa.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -39,10 +44,107 @@ void TFPDVNFisc::PHabilitaEntregaReceitas()
     // PHabilitaReceitas: the modes "I", "A", "C" and "P".
     const QString o = m_modelo.opcao();
     BtReceitas->setEnabled(o == u"I" || o == u"A" || o == u"C" || o == u"P");
+    // FExisteListaEscolar: read again on each new order.
+    if (e == EstadoPedido::Inclusao)
+        BtImportaListaEscolar->setVisible(FExisteItemListaEscolar(m_conexao));
+    BtImportaListaEscolar->setEnabled(e == EstadoPedido::Inclusao);
+}
+
+void TFPDVNFisc::BtImportaListaEscolarClick()
+{
+    const int nivel = TipoPrecoAtual(
+        PrecoPadrao->isHidden() ? std::nullopt : std::optional<QString>(PrecoPadrao->currentText()),
+        usarPrecoTipoVenda);
+    const int opcao = FOpcaoPrecoListaEscolar(nivel);
+    const std::optional<TListaEscolar> lista =
+        servicosPdv().listaEscolar ? servicosPdv().listaEscolar(this, m_conexao, opcao)
+                                   : TFImportaListaEscolar::FImportaLista(m_conexao, sessao(), opcao, this);
+    if (lista)
+        PImportaListaEscolar(*lista);
+    GridPDV->setFocus();
+}
+
+void TFPDVNFisc::PImportaListaEscolar(const TListaEscolar &lista)
+{
+    m_importandoLista = true;
+    // PLimpaGrid
+    GridPDV->clearContents();
+    GridPDV->setRowCount(1);
+    auto poe = [this](int r, int c, const QString &t) {
+        GridPDV->setItem(r, c, new QTableWidgetItem(t));
+        GridPDV->setCurrentCell(r, c);
+    };
+    for (int k = 0; k < lista.quantidade(); ++k) {
+        const TItemLista &item = lista.FRetornaItem(k);
+        const int r = GridPDV->rowCount() - 1;
+        GridPDV->setItem(r, ColPreco,
+                         new QTableWidgetItem(shell::FFormataNumero(m_param.mascaraPreco.isEmpty()
+                                                                        ? QStringLiteral("###,###,##0.00")
+                                                                        : m_param.mascaraPreco,
+                                                                    Decimal())));
+        poe(r, ColCodigo, item.FRetornaCodProd());
+        PEnterGrade();
+        if (FLinhaDaGrade(r).codProd.trimmed().isEmpty())
+            continue;
+        if (!GridPDV->isColumnHidden(ColGrade)) {
+            poe(r, ColGrade, item.FRetornaCodGrade());
+            PEnterGrade();
+            if (FLinhaDaGrade(r).codProd.trimmed().isEmpty())
+                continue;
+        }
+        poe(r, ColQuantidade,
+            shell::FFormataNumero(m_param.mascaraQtde.isEmpty() ? QStringLiteral("###,###,##0.000")
+                                                                : m_param.mascaraQtde,
+                                  item.FRetornaQuantidade()));
+        PEnterGrade();
+        if (GridPDV->currentRow() == r && GridPDV->currentColumn() == ColPreco)
+            PEnterGrade();
+    }
+    // The row left for the next product, or a refused one, goes.
+    for (int r = GridPDV->rowCount() - 1; r > 0 && FLinhaDaGrade(r).codProd.trimmed().isEmpty(); --r)
+        GridPDV->removeRow(r);
+    GridPDV->setCurrentCell(GridPDV->rowCount() - 1, ColCodigo);
+    m_importandoLista = false;
+}
+
+void TFPDVNFisc::PExibeSugestoes()
+{
+    const int r = GridPDV->currentRow();
+    if (r < 0 || m_importandoLista || !shell::FExisteTabela(m_conexao, QStringLiteral("SUGESTVENDAS")))
+        return;
+    const QString cod = FLinhaDaGrade(r).codProd.trimmed();
+    if (cod.isEmpty())
+        return;
+    if (!m_produtosAgreg)
+        m_produtosAgreg = new TFProdutosAgreg(m_conexao, sessao().CodEmpresaAtual, this);
+    m_produtosAgreg->PMostraSugestoes(
+        cod, [this](QWidget *, const QString &escolhido) { PSugestaoEscolhida(escolhido); }, window());
+}
+
+void TFPDVNFisc::PSugestaoEscolhida(const QString &codProd)
+{
+    const int r = std::max(0, GridPDV->currentRow());
+    if (!FLinhaDaGrade(r).codProd.trimmed().isEmpty()) {
+        shell::mostraMensagem(shell::TipoMensagem::Informacao, S("Informação"),
+                              S("Favor finalizar a inclusão do item no PDV."));
+        GridPDV->setCurrentCell(r, ColGrade);
+        GridPDV->setFocus();
+        return;
+    }
+    GridPDV->setItem(r, ColCodigo, new QTableWidgetItem(codProd));
+    GridPDV->setCurrentCell(r, ColCodigo);
+    GridPDV->setFocus();
+}
+
+void TFPDVNFisc::POcultaSugestoes()
+{
+    if (m_produtosAgreg)
+        m_produtosAgreg->hide();
 }
 
 void TFPDVNFisc::PNovoPedidoEntregaReceitas(const QString &codPedido)
 {
+    POcultaSugestoes();
     m_receituarios.clear();
     m_receituariosInformados = false;
     if (IEntregasPedido *e = entregasPedido())

@@ -94,3 +94,70 @@ TEST_F(EntregaTelaTest, SemControleDeEntregaSemBotao)
 }
 
 } // namespace
+
+namespace {
+
+// The school list's items keyed through the grid's own Enter: a product the grid refuses leaves no
+// line and the next items still come.
+class ListaEscolarTelaTest : public teste::TelaPedido
+{
+protected:
+    void SetUp() override
+    {
+        TelaPedido::SetUp();
+        cx->executar(
+            S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, UNIDADESAIDA, UNIDADEENT, MULTDIVIDE, "
+              "FATORCONVERSAO, PRECO, GRADE, TIPOPROD) VALUES ('000007', 'CANETA', 'S', 'UN', 'UN', 'M', "
+              "1, 3, 0, 'P')"));
+        cx->executar(
+            S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, UNIDADESAIDA, UNIDADEENT, MULTDIVIDE, "
+              "FATORCONVERSAO, PRECO, GRADE, TIPOPROD) VALUES ('000008', 'LAPIS', 'S', 'UN', 'UN', 'M', "
+              "1, 2, 0, 'P')"));
+    }
+};
+
+TEST_F(ListaEscolarTelaTest, ItemRecusadoFicaDeFora)
+{
+    int opcao = 0;
+    servicosPdv().listaEscolar = [&](QWidget *, db::Conexao &, int o) {
+        opcao = o;
+        TListaEscolar l;
+        l.PAdiciona({S("000007"), S("0000"), D("2"), D("3")});
+        l.PAdiciona({S("000099"), S("0000"), D("1"), D("1")});
+        l.PAdiciona({S("000008"), S("0000"), D("3"), D("2")});
+        return std::optional<TListaEscolar>(l);
+    };
+    abreInclusao(true);
+    form->BtImportaListaEscolarClick();
+    mensagens.limpa();
+    EXPECT_EQ(opcao, 1);
+    QStringList linhas;
+    for (int r = 0; r < form->GridPDV->rowCount(); ++r)
+        linhas << celula(r, 1) + u'|' + celula(r, 5);
+    EXPECT_EQ(linhas, QStringList({S("000007|2,000"), S("000008|3,000")}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ListaEscolarTelaTest, SugestaoComLinhaPelaMetade)
+{
+    abreInclusao(true);
+    form->GridPDV->setItem(0, 1, new QTableWidgetItem(S("000007")));
+    form->GridPDV->setCurrentCell(0, 5);
+    form->PSugestaoEscolhida(S("000008"));
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_EQ(mensagens.mensagens()[0].texto, S("Favor finalizar a inclusão do item no PDV."));
+    mensagens.limpa();
+    EXPECT_EQ(celula(0, 1), S("000007"));
+    EXPECT_EQ(form->GridPDV->currentColumn(), 4);
+
+    form->GridPDV->setItem(0, 1, new QTableWidgetItem(QString()));
+    form->PSugestaoEscolhida(S("000008"));
+    semMensagens();
+    EXPECT_EQ(celula(0, 1), S("000008"));
+    EXPECT_EQ(form->GridPDV->currentColumn(), 1);
+}
+
+} // namespace
