@@ -1,6 +1,8 @@
 #include "ListaEscolar.h"
 
 #include "pdv/ParametrosTelaPedido.h"
+#include "products/ListasVenda.h"
+#include "registers/AcessoCadastros.h"
 #include "shell/db/Transacoes.h"
 #include "shell/estoque/MvGeral.h"
 #include "shell/texto/Funcoes.h"
@@ -35,21 +37,25 @@ QString formata(const QString &mascara, const Decimal &valor)
 }
 
 // The promotional price in date, else the price given.
-Decimal precoDoDia(const db::Linha &l, const Decimal &preco, const QDate &movimento)
+Decimal precoDoDia(const Decimal &promo, const QDate &ini, const QDate &fim, const Decimal &preco,
+                   const QDate &movimento)
 {
-    const Decimal promo = l.decimal(u"PRECOPROMO");
-    const QDate ini = l.data(u"DATAINIPROMO"), fim = l.data(u"DATAFIMPROMO");
     if (promo > Decimal() && ini.isValid() && fim.isValid() && movimento >= ini && movimento <= fim)
         return promo;
     return preco;
 }
 
+Decimal precoDoDia(const db::Linha &l, const Decimal &preco, const QDate &movimento)
+{
+    return precoDoDia(l.decimal(u"PRECOPROMO"), l.data(u"DATAINIPROMO"), l.data(u"DATAFIMPROMO"), preco,
+                      movimento);
+}
+
 int grade(db::Conexao &c, const QString &codProd, bool &existe)
 {
-    const db::Resultado r = c.consultar(QStringLiteral("SELECT GRADE FROM PRODUTO WHERE CODPROD = :PCODPROD"),
-                                        {{QStringLiteral("PCODPROD"), codProd}});
-    existe = !r.vazio();
-    return existe ? int(r.primeira().inteiro(u"GRADE")) : 0;
+    const std::optional<int> g = produtos::FTipoGradeProduto(c, codProd);
+    existe = g.has_value();
+    return g.value_or(0);
 }
 
 std::vector<LinhaPesquisaLista> pesquisa(db::Conexao &c, const QString &sql,
@@ -119,37 +125,7 @@ bool FExisteListaEscolar(db::Conexao &conexao, int idLista)
 std::vector<LinhaListaEscolar> FCarregaListaEscolar(db::Conexao &conexao, const ParametrosListaEscolar &p,
                                                     int idLista, int opcaoPreco, QStringList *avisos)
 {
-    QString preco;
-    switch (opcaoPreco) {
-    case 2:
-        preco = S("PRODUTO.PRECO2");
-        break;
-    case 3:
-        preco = S("PRODUTO.PRECO3");
-        break;
-    case 5:
-        preco = S("PRODUTO.PRECO4");
-        break;
-    case 6:
-        preco = S("COMPPROD.PRECOCUSTO");
-        break;
-    case 7:
-        preco = S("COMPPROD.PRECOMEDIO");
-        break;
-    default:
-        preco = S("PRODUTO.PRECO");
-    }
-    // The branch's own cost and average price: without it a product came once per branch's price.
-    const db::Resultado r = conexao.consultar(
-        S("SELECT PRODUTO.DESCRICAO AS NOMEPRODUTO, LISTAESCOLARI.CODGRADE, GRADE.DESCRICAO AS NOMEGRADE, "
-          "PRODUTO.UNIDADESAIDA, PRODUTO.CODPROD, %1 AS PRECO, PRODUTO.PRECOPROMO, PRODUTO.DATAINIPROMO, "
-          "PRODUTO.DATAFIMPROMO, LISTAESCOLARI.QUANTIDADE FROM LISTAESCOLARI INNER JOIN PRODUTO ON "
-          "PRODUTO.CODPROD = LISTAESCOLARI.CODPRODUTO LEFT JOIN GRADE ON GRADE.CODGRADE = "
-          "LISTAESCOLARI.CODGRADE LEFT JOIN COMPPROD ON COMPPROD.CODPROD = PRODUTO.CODPROD AND "
-          "COMPPROD.CODGRADE = LISTAESCOLARI.CODGRADE AND COMPPROD.CODEMPRESA = :PCODEMPRESA WHERE "
-          "LISTAESCOLARI.IDLISTA = :PIDLISTA ORDER BY PRODUTO.DESCRICAO")
-            .arg(preco),
-        {{QStringLiteral("PIDLISTA"), std::int64_t(idLista)}, {QStringLiteral("PCODEMPRESA"), p.codEmpresa}});
+    const db::Resultado r = produtos::FItensListaVendas(conexao, idLista, opcaoPreco, p.codEmpresa);
     std::vector<LinhaListaEscolar> linhas;
     for (const db::Linha &l : r) {
         LinhaListaEscolar x;
@@ -175,27 +151,21 @@ std::optional<ProdutoDaLista> FLocalizaProdutoLista(db::Conexao &conexao, const 
                                                     const QString &texto)
 {
     for (const QString &chave : p.chaves) {
-        QString coluna, valor = texto.trimmed();
+        QString valor = texto.trimmed();
+        produtos::ChaveProduto k;
         if (chave.trimmed() == u"Código Produto") {
-            coluna = S("CODPROD");
+            k = produtos::ChaveProduto::Codigo;
             valor = shell::FZeroEsquerda(valor, 6);
         } else if (chave.trimmed() == u"Referência") {
-            coluna = S("REFERENCIA");
+            k = produtos::ChaveProduto::Referencia;
         } else if (chave.trimmed() == u"Referência Fabricante") {
-            coluna = S("REFFABRICANTE");
+            k = produtos::ChaveProduto::ReferenciaFabricante;
         } else {
             continue;
         }
-        const db::Resultado r = conexao.consultar(
-            S("SELECT CODPROD, DESCRICAO, UNIDADESAIDA, PRECO, PRECOPROMO, DATAINIPROMO, DATAFIMPROMO FROM "
-              "PRODUTO WHERE %1 = :PCOD AND ATIVO IS DISTINCT FROM 'N'")
-                .arg(coluna),
-            {{QStringLiteral("PCOD"), valor}});
-        if (r.vazio())
-            continue;
-        const db::Linha &l = r.primeira();
-        return ProdutoDaLista{l.texto(u"CODPROD"), l.texto(u"DESCRICAO"), l.texto(u"UNIDADESAIDA"),
-                              precoDoDia(l, l.decimal(u"PRECO"), p.movimento)};
+        if (const auto a = produtos::FProdutoAtivoPorChave(conexao, k, valor))
+            return ProdutoDaLista{a->codProd, a->descricao, a->unidade,
+                                  precoDoDia(a->precoPromo, a->iniPromo, a->fimPromo, a->preco, p.movimento)};
     }
     return std::nullopt;
 }
@@ -405,12 +375,14 @@ std::vector<LinhaPesquisaLista> FPesquisaEscolas(db::Conexao &conexao, BuscaEsco
     const QString coluna = busca == BuscaEscola::RazaoSocial ? S("RAZAOSOCIAL")
                            : busca == BuscaEscola::Bairro    ? S("BAIRRO")
                                                              : S("NOMEFANTASIA");
-    return pesquisa(conexao,
-                    S("SELECT ESCOLA.*, CIDADES.CIDADE AS NOMECIDADE FROM ESCOLA LEFT JOIN CIDADES ON "
-                      "CIDADES.CODCIDADE = ESCOLA.CODCIDADE WHERE UPPER(ESCOLA.%1) LIKE :PTEXTO ESCAPE '\\'")
-                        .arg(coluna),
-                    {{QStringLiteral("PTEXTO"), padraoContem(texto)}}, "IDESCOLA",
-                    {u"RAZAOSOCIAL", u"NOMEFANTASIA", u"ENDERECO", u"BAIRRO", u"NOMECIDADE", u"ESTADO"});
+    auto linhas =
+        pesquisa(conexao, S("SELECT * FROM ESCOLA WHERE UPPER(%1) LIKE :PTEXTO ESCAPE '\\'").arg(coluna),
+                 {{QStringLiteral("PTEXTO"), padraoContem(texto)}}, "IDESCOLA",
+                 {u"RAZAOSOCIAL", u"NOMEFANTASIA", u"ENDERECO", u"BAIRRO", u"CODCIDADE", u"ESTADO"});
+    // The city's name in place of its code.
+    for (LinhaPesquisaLista &l : linhas)
+        l.colunas[4] = cadastros::FNomeCidade(conexao, l.colunas[4]);
+    return linhas;
 }
 
 std::vector<LinhaPesquisaLista> FPesquisaTurmas(db::Conexao &conexao, const QString &texto)

@@ -1,5 +1,6 @@
 #include "SugestoesPdv.h"
 
+#include "products/ListasVenda.h"
 #include "shell/texto/Funcoes.h"
 
 namespace pdv {
@@ -30,16 +31,10 @@ std::vector<SugestaoProduto> FCarregaSugestoes(db::Conexao &conexao, const QStri
     for (const db::Linha &par : pares) {
         SugestaoProduto s;
         s.codProd = par.texto(u"CODPROD2").trimmed();
-        const db::Resultado p = conexao.consultar(
-            QStringLiteral("SELECT PRODUTO.CODPROD, PRODUTO.PRECO, PRODUTO.ATIVO, PRODUTO.DESCRICAO, "
-                           "COMPPROD.ESTOQUE FROM PRODUTO LEFT JOIN COMPPROD ON COMPPROD.CODPROD = "
-                           "PRODUTO.CODPROD WHERE PRODUTO.CODPROD = :PCODPROD AND COMPPROD.CODEMPRESA = "
-                           ":PCODEMPRESA"),
-            {{QStringLiteral("PCODPROD"), s.codProd}, {QStringLiteral("PCODEMPRESA"), codEmpresa}});
-        if (!p.vazio()) {
-            s.descricao = p.primeira().texto(u"DESCRICAO");
-            s.estoque = p.primeira().decimal(u"ESTOQUE");
-            s.preco = p.primeira().decimal(u"PRECO");
+        if (const auto p = produtos::FProdutoNaFilial(conexao, s.codProd, codEmpresa)) {
+            s.descricao = p->descricao;
+            s.estoque = p->estoque;
+            s.preco = p->preco;
         }
         s.textoEstoque = shell::FFormataNumero(mascara, s.estoque).trimmed();
         s.textoPreco = shell::FFormataNumero(mascara, s.preco).trimmed();

@@ -53,6 +53,14 @@ std::vector<Cidade> FCidadesDoEstado(db::Conexao &conexao, const QString &uf)
     return cidades;
 }
 
+QString FNomeCidade(db::Conexao &conexao, const QString &codCidade)
+{
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT CIDADE FROM CIDADES WHERE CODCIDADE = :P"),
+                          {{QStringLiteral("P"), codCidade}});
+    return r.vazio() ? QString() : r.primeira().texto(u"CIDADE").trimmed();
+}
+
 QString FCodigoCidade(db::Conexao &conexao, const QString &cidade, const QString &uf)
 {
     const db::Resultado r = conexao.consultar(

@@ -32,6 +32,8 @@ struct Cidade
 };
 // The cities of a state by name, trimmed.
 std::vector<Cidade> FCidadesDoEstado(db::Conexao &conexao, const QString &uf);
+// The name of the city of this code; "" when there is none.
+QString FNomeCidade(db::Conexao &conexao, const QString &codCidade);
 // The code of the first city of this name in this state, as stored; "" when there is none.
 QString FCodigoCidade(db::Conexao &conexao, const QString &cidade, const QString &uf);
 
