@@ -11,6 +11,7 @@
 #include "ReceitasPedido.h"
 #include "ReservaOrcamento.h"
 #include "TrocaPdv.h"
+#include "pdv/OrcamentoPdv.h"
 
 #include "products/LocalizaPorChave.h"
 #include "products/Produto.h"
@@ -809,6 +810,9 @@ QString PGravaPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao,
     x.impostos = FCarregaContextoImpostos(c, x.filial, pedido.cabecalho.codOper, x.cliente);
 
     const bool inclusao = gravacao.opcao == u"I";
+    // The quote first: a second station saving the same quote waits here, not on the stock rows.
+    if (inclusao && pedido.orcamento.pedidoDeOrcamento)
+        PTomaOrcamento(escopo, x.filial, pedido.orcamento.codEmpresaOrc, pedido.orcamento.codOrc, {});
     // Read before the stock rows are locked: the other workstations wait on those.
     const FontesNumeracao fontes = inclusao ? FCarregaFontesNumeracao(c, x.filial) : FontesNumeracao{};
     travaGrades(x);

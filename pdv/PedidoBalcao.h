@@ -132,7 +132,8 @@ struct VinculoOrcamento
 {
     bool pedidoDeOrcamento = false;
     QString codOrc, codEmpresaOrc;
-    QString codForma; // ORCCABE.CODFORMA: the payment form the quote was made for
+    QString codForma;                        // ORCCABE.CODFORMA: the payment form the quote was made for
+    Decimal totalOrcamento{}, taxaServico{}; // ORCCABE.TOTALORCAMENTO and TAXASERVICO
 };
 
 struct VinculoReserva

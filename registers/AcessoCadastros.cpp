@@ -78,9 +78,10 @@ bool FCondicaoCadastrada(db::Conexao &conexao, const QString &codPrazo)
 std::vector<FormaPagamento> FFormasPagamento(db::Conexao &conexao)
 {
     std::vector<FormaPagamento> formas;
-    for (const db::Linha &l :
-         conexao.consultar(QStringLiteral("SELECT CODFORMA, TIPOPAGTO FROM FORPGTO ORDER BY CODFORMA")))
-        formas.push_back({l.texto(u"CODFORMA").trimmed(), int(l.inteiro(u"TIPOPAGTO"))});
+    for (const db::Linha &l : conexao.consultar(
+             QStringLiteral("SELECT CODFORMA, TIPOPAGTO, DESCFORMA FROM FORPGTO ORDER BY CODFORMA")))
+        formas.push_back(
+            {l.texto(u"CODFORMA").trimmed(), int(l.inteiro(u"TIPOPAGTO")), l.texto(u"DESCFORMA").trimmed()});
     return formas;
 }
 

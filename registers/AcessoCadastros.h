@@ -88,6 +88,7 @@ struct FormaPagamento
 {
     QString codigo;
     int tipoPagto = 0;
+    QString descricao; // DESCFORMA
 };
 std::vector<FormaPagamento> FFormasPagamento(db::Conexao &conexao);
 // Whether the term books the whole receivable in cash at the sale (CONDPAG.GERARCXATOTAL "S").

@@ -401,6 +401,31 @@ void financiamentoEncerramento(Esquema &e)
          {"TACLOJA", "NUMERICO"}});
 }
 
+// What a counter order takes over from a quote: sellers, sale type, carrier, discounts, freight,
+// delivery date, remarks, service fee, the instalment plan, and the unit price of a kit's components.
+void importacaoOrcamento(Esquema &e)
+{
+    e.campos(QStringLiteral("ORCCABE"), {{"CODVENDEDOR2", "VARCHAR4"},
+                                         {"CODTVENDA", "VARCHAR4"},
+                                         {"CODTRANSPT", "VARCHAR4"},
+                                         {"DESCONTOPERC", "NUMERICO"},
+                                         {"DESCONTOVALOR", "NUMERICO"},
+                                         {"DESCPROMOCAO", "NUMERICO"},
+                                         {"DESCONTODEVOL", "NUMERICO"},
+                                         {"TAXASERVICO", "NUMERICO"},
+                                         {"FRETE", "NUMERICO"},
+                                         {"CODLOCAL01", "VARCHAR3"},
+                                         {"QTDFRETE01", "NUMERICO"},
+                                         {"DTENTREGA", "DATA"},
+                                         {"OBSERVACAO", "VARCHAR250"}});
+    for (int i = 1; i <= 6; ++i) {
+        const QString n = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+        e.campo(QStringLiteral("ORCCABE"), QStringLiteral("VENCPARC") + n, QStringLiteral("DATA"));
+        e.campo(QStringLiteral("ORCCABE"), QStringLiteral("VLRPARC") + n, QStringLiteral("NUMERICO"));
+    }
+    e.campos(QStringLiteral("ORCITENSKIT"), {{"PRECOUNIT", "NUMERICO"}});
+}
+
 // The management cost of a product per branch, grade and date, kept by hand outside the sale.
 void custoGerencial(Esquema &e)
 {
@@ -554,6 +579,7 @@ std::vector<Passo> passosPdv()
         {QStringLiteral("Pdv_ListaEscolarC"), listasEscolares},
         {QStringLiteral("Pdv_ListaEscolarI"), itensListasEscolares},
         {QStringLiteral("Pdv_SugestVendas"), sugestoesVenda},
+        {QStringLiteral("Pdv_ImportacaoOrcamento"), importacaoOrcamento},
     };
 }
 

@@ -115,11 +115,29 @@ TEST_F(OrcamentoReservaPedidoTest, SemBaixaNaGravacaoOF10DeixaAReservaDoOrcament
     FGravaPedidoBalcao(*cx, sessao, doOrcamento("500"), {});
     EXPECT_EQ(reservas(), QStringList({S("R1|00000077||000010|3.0000|0.0000|N")}));
     EXPECT_EQ(linhas("SELECT CODIGOFEED FROM ORCCABE"), QStringList({S("PDV01")}));
-    // The F12 save releases it.
+    // The F12 save of the quote's next order, once the first is cancelled, releases it.
+    EXPECT_EQ(cancela("500"), std::nullopt);
     GravacaoPedido f12;
     f12.botao = BotaoGravacao::Faturar;
     FGravaPedidoBalcao(*cx, sessao, doOrcamento("501"), f12);
     EXPECT_EQ(reservas(), QStringList());
+}
+
+// One quote, one order: a second order of the quote is refused whole while the first stands, and
+// taken once the first is cancelled.
+TEST_F(OrcamentoReservaPedidoTest, OrcamentoDeOutroPedidoRecusado)
+{
+    FGravaPedidoBalcao(*cx, sessao, doOrcamento("500"), {});
+    try {
+        FGravaPedidoBalcao(*cx, sessao, doOrcamento("501"), {});
+        ADD_FAILURE() << "second order of the quote saved";
+    } catch (const shell::ErroNegocio &e) {
+        EXPECT_EQ(e.texto(),
+                  S("Não conformidade durante a inclusão do pedido:\rEste orçamento já foi importado!"));
+    }
+    EXPECT_EQ(linhas("SELECT CODPEDIDO FROM PEDIDOC"), QStringList({S("00000500")}));
+    EXPECT_EQ(cancela("500"), std::nullopt);
+    EXPECT_EQ(FGravaPedidoBalcao(*cx, sessao, doOrcamento("501"), {}), S("00000501"));
 }
 
 // A reservation that cannot be restored for lack of stock stops the cancellation whole.

@@ -67,6 +67,8 @@ bool TFPDVNFisc::FChecaFaturamento(PedidoBalcao &pedido)
         GridPDV->setFocus();
         return false;
     }
+    if (!FValidaOrcManualTela(pedido))
+        return false;
     if (!FValidaReceitasTela(pedido) || !FControlaReceituariosTela(pedido))
         return false;
     if (!FValidaReceituario(m_conexao, m_param.controleReceituario, pedido)) {

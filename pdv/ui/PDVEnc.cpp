@@ -12,6 +12,7 @@
 #include "pdv/closing/DepositoEncerramento.h"
 #include "pdv/closing/FinanciamentoEncerramento.h"
 #include "pdv/closing/FormasPagamentoEncerramento.h"
+#include "pdv/closing/OrcamentoEncerramento.h"
 #include "pdv/closing/ReceberEncerramento.h"
 #include "pdv/closing/Rentabilidade.h"
 #include "pdv/closing/TrocaEncerramento.h"
@@ -23,6 +24,7 @@
 #include "pdv/ui/PainelProposta.h"
 #include "pdv/ui/RentabilidadeTela.h"
 #include "pdv/ui/TrocaPdvVenda.h"
+#include "registers/AcessoCadastros.h"
 #include "security/ui/InfSenha.h"
 #include "security/ui/SenhaAlcada.h"
 #include "security/ui/SenhaLib.h"
@@ -195,7 +197,65 @@ TFPDVEnc::TFPDVEnc(db::Conexao &conexao, const DadosEncerramento &dados, FechaVe
     m_estado.CustoTotalPedido = FCustoTotalPedido(conexao, m_dados.chave.codEmpresa, custos);
     Lucro->setText(FTextoLucro(m_estado, false, false, m_dados.totalGeral));
     POcultaSenhaLiberacao();
+    if (m_estado.pedido.deOrcamento && !m_estado.pedido.alteracao)
+        PPreencheDoOrcamento();
     PMostraValores();
+}
+
+void TFPDVEnc::PPreencheDoOrcamento()
+{
+    const VinculoOrcamento &v = m_dados.pedido.orcamento;
+    const db::Resultado cab = FAbreSql(m_conexao, FMontaSqlOrcCabe(v.codEmpresaOrc, v.codOrc));
+    if (cab.vazio())
+        return;
+    const CabecalhoOrcamentoPdv orc = FCabecalhoOrcamento(cab.primeira());
+    PedidoOrcamentoEncerramento p;
+    p.codCliente = m_dados.codCliente;
+    p.nomeCliente = m_dados.nomeCliente;
+    p.totalGeral = m_dados.pedido.totalGeral;
+    p.totalOrcamento = v.totalOrcamento;
+    p.taxaServico = v.taxaServico;
+    p.codPrazo = m_dados.codPrazo;
+    p.aumentoPrecoPrazo = m_dados.codPrazo.trimmed().isEmpty()
+                              ? Decimal()
+                              : cadastros::FAumentoPrecoCondicao(
+                                    m_conexao, shell::FZeroEsquerda(m_dados.codPrazo.trimmed(), 3));
+    p.taxaAumentoPreco = m_dados.pedido.taxaAumento;
+    p.codPedido = m_dados.chave.codPedido;
+    p.codVendedor = m_dados.pedido.cabecalho.codVendedor;
+    p.dataPedido = m_dados.pedido.cabecalho.dataPedido.toString(QStringLiteral("dd/MM/yyyy"));
+    const shell::Sessao sessao = shell::sessaoAtual();
+    p.dataMovimento = sessao.dataMovimento();
+    p.troca = m_dados.pedido.troca;
+    for (const cadastros::FormaPagamento &f : cadastros::FFormasPagamento(m_conexao))
+        if (f.codigo == orc.codForma)
+            p.descForma = f.descricao;
+    const PreenchimentoOrcamento r = PPreencheOrcamento(
+        m_estado, orc, p, FCarregaParametrosOrcamentoEncerramento(m_conexao),
+        orc.orcVendaTroca.isEmpty() ? std::vector<LinhaOrcItem>{}
+                                    : FItensOrcamento(m_conexao, orc.codEmpresa, orc.orcVendaTroca),
+        [&] {
+            return FCarregaFinanciamentoOrcamento(m_conexao, sessao, m_estado, v.codEmpresaOrc, v.codOrc,
+                                                  v.totalOrcamento)
+                .carregado;
+        });
+    receber->CodCliente->setText(r.codCliente);
+    receber->MostraCliente->setText(r.nomeCliente);
+    if (r.codPrazo)
+        receber->CodPrazo->setText(*r.codPrazo);
+    if (!r.valorRec.zero())
+        receber->ValorRec->setText(textoValor(r.valorRec));
+    if (!r.valorCh.zero())
+        PainelCh->ValorCh->setText(textoValor(r.valorCh));
+    if (r.dtEmissao.isValid())
+        PainelCh->Dt_Emissao->setText(r.dtEmissao.toString(QStringLiteral("dd/MM/yyyy")));
+    if (r.dtEntrada.isValid())
+        PainelCh->Dt_Entrada->setText(r.dtEntrada.toString(QStringLiteral("dd/MM/yyyy")));
+    if (!r.valorConv.zero())
+        PainelConv->ValorConv->setText(textoValor(r.valorConv));
+    Acrescimo->setEnabled(r.acrescimoHabilitado);
+    if (r.troca)
+        m_trocaOrcamento = *r.troca;
 }
 
 void TFPDVEnc::criaControles()

@@ -128,6 +128,9 @@ public:
 
     // The receivables tab (F9).
     AbaReceber *receber = nullptr;
+    // The quote's payment taken into the closing when it opens for a quote's order.
+    void PPreencheDoOrcamento();
+    TrocaPedido m_trocaOrcamento; // the exchange the quote brought
     shell::TecladoDialogo &teclado() { return *m_teclado; }
 
     // Bottom panel.

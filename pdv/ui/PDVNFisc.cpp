@@ -438,6 +438,8 @@ void TFPDVNFisc::montaTela()
     BtCons = botao(this, "BtCons", "F5 &Consulta");
     BtLista = botao(this, "BtLista", "F6 &Lista");
     BtPesq = botao(this, "BtPesq", "F8 &Pesquisa");
+    BtImpOrc = botao(this, "BtImpOrc", "&Orçamento", "Importar Orçamento");
+    connect(BtImpOrc, &QPushButton::clicked, this, &TFPDVNFisc::BtImpOrcClick);
     BtImpRes = botao(this, "BtImpRes", "&Reserva", "Importar Reserva");
     connect(BtImpRes, &QPushButton::clicked, this, &TFPDVNFisc::BtImpResClick);
     BtnProdIndisp = botao(this, "BtnProdIndisp", "P&roduto Indsp.",
@@ -447,8 +449,8 @@ void TFPDVNFisc::montaTela()
     BtSomaDia = botao(this, "BtSomaDia", "S&omatória");
     BtConfig = botao(this, "BtConfig", "Confi&g. <Home>", "Configurações do PDV");
     BtSair = botao(this, "BtSair", "&Sair");
-    for (QPushButton *b :
-         {BtInc, BtAlt, BtExc, BtCons, BtLista, BtPesq, BtImpRes, BtnProdIndisp, BtSomaDia, BtConfig, BtSair})
+    for (QPushButton *b : {BtInc, BtAlt, BtExc, BtCons, BtLista, BtPesq, BtImpOrc, BtImpRes, BtnProdIndisp,
+                           BtSomaDia, BtConfig, BtSair})
         opcoes->addWidget(b);
     externo->addLayout(opcoes);
 
@@ -860,6 +862,13 @@ void TFPDVNFisc::PCamposLimpa()
     m_pedido.reset();
     PNovoPedidoEntregaReceitas({});
     m_troca = {};
+    m_orcamento = {};
+    m_orcamentoManual.clear();
+    m_empresaOrcManual.clear();
+    m_totalOrcamento = {};
+    m_trocaOrcamento = {};
+    m_gradeSoLeitura = false;
+    taxaServico = {};
     m_abortoConfirmado = false;
     liberacaoRemota = {};
     limiteExcedido = false;
@@ -898,6 +907,7 @@ void TFPDVNFisc::PMostraCabecalho(bool visivel)
     BtSoGrava->setVisible(visivel && m_param.faturarNoF11);
     btTroca->setVisible(visivel && m_param.faturarNoF11);
     BtImpRes->setVisible(visivel && m_criacao.importaReserva);
+    BtImpOrc->setVisible(visivel);
     BtVoltar->setVisible(!visivel);
 }
 
@@ -932,13 +942,14 @@ void TFPDVNFisc::PMostraBotoes()
     BtPesq->setEnabled(pode(ComandoPedido::Pesquisar));
     BtSomaDia->setEnabled(ocioso && m_param.somatoriaLiberada);
     BtImpRes->setEnabled(estado == EstadoPedido::Inclusao);
+    BtImpOrc->setEnabled(estado == EstadoPedido::Inclusao);
     BtConfig->setEnabled(ocioso && m_param.acessoTotal && m_modelo.nivel() != NivelAcessoPdv::Consulta);
     const bool digitando = estado == EstadoPedido::Inclusao || estado == EstadoPedido::Alteracao;
     BtDesconto->setEnabled(digitando);
     PHabilitaEntregaReceitas();
     // The client of a new order; one from a quote keeps the quote's under PARAFAT.ALTERAPDVIMP.
     BtNome->setEnabled(estado == EstadoPedido::Inclusao &&
-                       !(m_param.alteraPdvImp && m_pedido && m_pedido->orcamento.pedidoDeOrcamento));
+                       !(m_param.alteraPdvImp && vinculoOrcamento().pedidoDeOrcamento));
     BtSoGrava->setEnabled(digitando && pode(ComandoPedido::SoGravar));
     btTroca->setEnabled(digitando && pode(ComandoPedido::SoGravar) && m_usarTroca);
     BtGravar->setEnabled(digitando && pode(ComandoPedido::Gravar) && m_param.permiteF11);
@@ -1142,6 +1153,11 @@ PedidoBalcao TFPDVNFisc::FPedidoDaTela() const
     p.qtdFreteVenda = m_descontoFrete.qtdFrete;
     p.percDescontoVenda = m_descontoFrete.descontoPerc;
     p.vlrDescontoVenda = m_descontoFrete.descontoValor;
+    if (m_modelo.estado() == EstadoPedido::Inclusao) {
+        p.orcamento = m_orcamento;
+        if (m_trocaOrcamento.carregada && !p.troca.carregada)
+            p.troca = m_trocaOrcamento;
+    }
     p.itens.clear();
     for (int r = 0; r < GridPDV->rowCount(); ++r)
         if (ItemPedido i = FLinhaDaGrade(r); !i.codProd.isEmpty())
@@ -1704,6 +1720,17 @@ IConsultaProdutos &TFPDVNFisc::consultaProdutos()
                 return FConversorDolar(m_conexao, s, moeda, DataPedido->text().trimmed())(precoDolar);
             };
         m_contextoCodigo.preenchePreco = [this](const ProdutoPdv &p) { return FPrecoDaLinha(p); };
+        // FItemDoOrcamento: the quote's line of the product, when the order came from a quote.
+        m_contextoCodigo.itemOrcamento = [this](const QString &codProd) -> std::optional<PrecoOrcamento> {
+            const VinculoOrcamento &orc = vinculoOrcamento();
+            if (!orc.pedidoDeOrcamento)
+                return std::nullopt;
+            const db::Resultado r =
+                FAbreSql(m_conexao, FMontaSqlOrcItem(orc.codEmpresaOrc, orc.codOrc, codProd));
+            if (r.vazio())
+                return std::nullopt;
+            return PrecoOrcamento{r.primeira().decimal(u"PRECOUNIT"), r.primeira().decimal(u"DESCONTOVLR")};
+        };
         m_contextoCodigo.produtoRepetido = [this](const QString &codProd) {
             return FRepetidoNaGrade(codProd);
         };
@@ -1850,7 +1877,7 @@ void TFPDVNFisc::PRecalculaPrecosTela(bool reprecificar)
         linhasGrade.push_back(r);
         linhas.push_back({cod, texto(r, ColQuantidade), texto(r, ColPreco)});
     }
-    const bool deOrcamento = m_pedido && m_pedido->orcamento.pedidoDeOrcamento;
+    const bool deOrcamento = vinculoOrcamento().pedidoDeOrcamento;
     const Reprecificador reprecifica = [&](std::size_t i, shell::Recusa &) -> std::optional<Decimal> {
         const int r = linhasGrade[i];
         ItemPedido item = FLinhaDaGrade(r);
@@ -1902,7 +1929,7 @@ const UsuarioPreco &TFPDVNFisc::usuarioPreco()
 shell::Recusa TFPDVNFisc::FPermitePrecoPadraoTela()
 {
     const bool ativo = !PrecoPadrao->isHidden() && PrecoPadrao->isEnabled();
-    const bool deOrcamento = m_pedido && m_pedido->orcamento.pedidoDeOrcamento;
+    const bool deOrcamento = vinculoOrcamento().pedidoDeOrcamento;
     return FPermitePrecoPadrao(ativo ? std::optional<QString>(PrecoPadrao->currentText()) : std::nullopt,
                                usuarioPreco(), deOrcamento);
 }
@@ -1919,7 +1946,7 @@ void TFPDVNFisc::PrecoPadraoChange(int indice)
 {
     const bool segue = std::exchange(m_enterNaListaPreco, false);
     const QString item = PrecoPadrao->itemText(indice);
-    const bool deOrcamento = m_pedido && m_pedido->orcamento.pedidoDeOrcamento;
+    const bool deOrcamento = vinculoOrcamento().pedidoDeOrcamento;
     if (!shell::mostraRecusa(this, FPermiteTipoPreco(item.left(1), usuarioPreco(), deOrcamento))) {
         PrecoPadrao->setCurrentIndex(m_indicePrecoPadrao);
         return;
@@ -1998,7 +2025,7 @@ void TFPDVNFisc::PAplicaDescontoFrete()
     d.valor = m_descontoFrete.descontoValor;
     TotalGeral->setText(numero(kMascaraPreco, PAplicaDescontoTotal(totais, d, m_descontoFrete.frete,
                                                                    m_contextoCodigo.taxaAumento, false)));
-    PMostraTotalComTaxa(*this, m_pedido && m_pedido->orcamento.pedidoDeOrcamento);
+    PMostraTotalComTaxa(*this, vinculoOrcamento().pedidoDeOrcamento);
 }
 
 void TFPDVNFisc::BtNomeClick()
@@ -2233,7 +2260,7 @@ bool TFPDVNFisc::FRepetidoNaGrade(const QString &codProd)
     ParametrosCabecalho p;
     p.aceitarProdutosRepetidos = ajustesLinha().aceitarRepetidos;
     CamposCabecalho cab;
-    cab.pedidoDeOrcamento = m_pedido && m_pedido->orcamento.pedidoDeOrcamento;
+    cab.pedidoDeOrcamento = vinculoOrcamento().pedidoDeOrcamento;
     // The current row holds the code as typed; the check compares the resolved one.
     const int atual = GridPDV->currentRow();
     for (int r = 0; r < GridPDV->rowCount(); ++r) {
@@ -2415,14 +2442,15 @@ PassoGrade TFPDVNFisc::PEnterGradeColuna(ItemPedido &item)
 
 bool TFPDVNFisc::FItemBrinde(const QString &codProd)
 {
-    if (!m_pedido || !m_pedido->orcamento.pedidoDeOrcamento)
+    const VinculoOrcamento &orc = vinculoOrcamento();
+    if (!orc.pedidoDeOrcamento)
         return false;
     return !m_conexao
                 .consultar(
                     QStringLiteral("SELECT FIRST 1 1 AS X FROM ORCITEMPROMOCAO WHERE CODEMPRESA = :PEMP "
                                    "AND CODORC = :PCODORC AND CODPROD = :PCODPROD"),
-                    {{QStringLiteral("PEMP"), m_pedido->orcamento.codEmpresaOrc},
-                     {QStringLiteral("PCODORC"), m_pedido->orcamento.codOrc},
+                    {{QStringLiteral("PEMP"), orc.codEmpresaOrc},
+                     {QStringLiteral("PCODORC"), orc.codOrc},
                      {QStringLiteral("PCODPROD"), codProd}})
                 .vazio();
 }
@@ -2659,6 +2687,11 @@ bool TFPDVNFisc::PTeclaGrade(QKeyEvent *k)
         shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"), aviso);
         return true;
     }
+    // A quote's lines under PARAPDV.VALIDAITENSORCAMENTO are browsed, never edited.
+    if (m_gradeSoLeitura &&
+        (k->key() == Qt::Key_Insert || k->key() == Qt::Key_Delete || k->key() == Qt::Key_Return ||
+         k->key() == Qt::Key_Enter || (!k->text().isEmpty() && k->text().at(0).isPrint())))
+        return true;
     const int r = GridPDV->currentRow(), c = GridPDV->currentColumn();
     if (r < 0)
         return false;

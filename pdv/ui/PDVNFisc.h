@@ -10,6 +10,7 @@
 #include "pdv/LiberacaoRemotaPdv.h"
 #include "pdv/ListaEscolar.h"
 #include "pdv/ModeloPedido.h"
+#include "pdv/OrcamentoPdv.h"
 #include "pdv/ParametrosTelaPedido.h"
 #include "pdv/PedidoBalcao.h"
 #include "pdv/PortasPedido.h"
@@ -218,7 +219,13 @@ public:
                 *BtPesq = nullptr, *BtSoGrava = nullptr, *btTroca = nullptr, *BtGravar = nullptr,
                 *BtFaturar = nullptr, *BtCancelar = nullptr, *BtVoltar = nullptr, *BtSair = nullptr,
                 *BtSomaDia = nullptr, *BtConfig = nullptr, *BtRefaturar = nullptr, *BtImpRes = nullptr,
-                *BtnProdIndisp = nullptr;
+                *BtnProdIndisp = nullptr, *BtImpOrc = nullptr;
+    // The quote picker "Importação de Orçamento"; tests stand in for it. Unset, the dialog.
+    std::function<void(estoque::TOrcamentoImportado &)> escolheOrcamento;
+    // The quote the order being keyed came from (a loaded order's own otherwise).
+    const VinculoOrcamento &vinculoOrcamento() const;
+    // BtImpOrcClick: the checks, the picker and the quote placed on the screen.
+    void BtImpOrcClick();
     QPushButton *BtDesconto = nullptr; // F9: the order's discount and freight
     QPushButton *BtNome = nullptr;     // F7: the client panel
     QPushButton *btRent = nullptr;     // the consultation's profitability; shown by PARARENTABILIDADE
@@ -289,6 +296,21 @@ private:
     bool PVendedorDaInclusao();
     void PPoeVendedor(const QString &codigo, bool fixo);
     void BtImpResClick();
+    // Quotes (OrcamentoPDVNFisc.cpp).
+    void PImportaOrcamento();
+    void PCarregaOrcamento(const estoque::TOrcamentoImportado &escolhido);
+    // The quote's items through the grid's own steps; the codes refused go to the two lists.
+    void PCarregaItensOrcamento(const CargaOrcamento &carga, QStringList &formaPagamento,
+                                QStringList &estoque);
+    // PConfiguraGridOrcamento: the lines only browsed for a quote under PARAPDV.VALIDAITENSORCAMENTO.
+    void PConfiguraGridOrcamento();
+    // FValidaOrcManual on F12 while a quote waits for its lines keyed by hand.
+    bool FValidaOrcManualTela(const PedidoBalcao &pedido);
+    VinculoOrcamento m_orcamento;
+    QString m_orcamentoManual, m_empresaOrcManual; // the quote the keyed lines are compared with
+    Decimal m_totalOrcamento;                      // TotalOrcamentoImportado
+    TrocaPedido m_trocaOrcamento;                  // the exchange quote's goods
+    bool m_gradeSoLeitura = false;
     bool PImportaReserva(const QString &codReserva);
     // Hand-offs (PDVNFiscEntregas.cpp): the buttons by the mode, the prescription checks before a
     // save and the prescription record numbers asked for; false keeps the order on screen.
