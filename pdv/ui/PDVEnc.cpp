@@ -495,6 +495,11 @@ void TFPDVEnc::criaControles()
     connect(BtTroca, &QPushButton::clicked, this, &TFPDVEnc::BtTrocaClick);
     connect(btRentEncPdv, &QPushButton::clicked, this, [this] { btRentEncPdvClick(); });
     connect(BtConvenio, &QPushButton::clicked, this, [this] {
+        // A quote made for cheques or receivables takes no agreement.
+        if (m_estado.pedido.deOrcamento &&
+            !mostraRecusa(FRecusaConvenioOrcamento(m_estado.pedido.codFormaOrcamento,
+                                                   FCarregaParametrosOrcamentoEncerramento(m_conexao))))
+            return;
         if (!PainelConv->BtConvenioClick())
             return;
         PMostraAba(TabConvenio);
@@ -663,8 +668,23 @@ bool TFPDVEnc::mostraRecusa(const shell::Recusa &recusa)
     return shell::mostraRecusa(this, recusa);
 }
 
+bool TFPDVEnc::FDinheiroRecusadoOrcamento()
+{
+    if (!m_estado.pedido.deOrcamento || !(FValorEntrada(Entrada->text()) > Decimal()))
+        return false;
+    const shell::Recusa r = FRecusaDinheiroOrcamento(m_estado.pedido.codFormaOrcamento,
+                                                     FCarregaParametrosOrcamentoEncerramento(m_conexao));
+    if (r.aceita())
+        return false;
+    mostraRecusa(r);
+    Entrada->setText(QStringLiteral("0"));
+    return true;
+}
+
 bool TFPDVEnc::EntradaExit()
 {
+    if (FDinheiroRecusadoOrcamento())
+        return true;
     const SaidaEntrada s = pdv::EntradaExit(m_estado, FValorEntrada(Entrada->text()));
     if (s.zeraEntrada)
         Entrada->setText(QStringLiteral("0"));
@@ -673,6 +693,8 @@ bool TFPDVEnc::EntradaExit()
 
 void TFPDVEnc::PEntradaTecla(TeclaEntrada tecla)
 {
+    if (tecla != TeclaEntrada::Menos && FDinheiroRecusadoOrcamento())
+        return;
     pdv::PEntradaTecla(m_estado, tecla, FValorEntrada(Entrada->text()));
     Entrada->clear();
     PMostraValores();

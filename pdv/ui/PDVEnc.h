@@ -130,6 +130,8 @@ public:
     AbaReceber *receber = nullptr;
     // The quote's payment taken into the closing when it opens for a quote's order.
     void PPreencheDoOrcamento();
+    // The cash typed refused for a quote made for cheques, agreements or receivables (set to 0).
+    bool FDinheiroRecusadoOrcamento();
     TrocaPedido m_trocaOrcamento; // the exchange the quote brought
     shell::TecladoDialogo &teclado() { return *m_teclado; }
 
