@@ -242,18 +242,36 @@ CargaOrcamento FCarregaOrcamento(db::Conexao &conexao, const shell::Sessao &sess
     // Step 13: the items chosen, or none when the seller keys them.
     carga.gridManual = shell::FParametroSim(conexao, "PARAFAT", "GRIDMANUALIMPORC");
     if (!carga.gridManual) {
-        for (const estoque::ItemOrcImportado &i : escolhido.Itens) {
-            if (!produtos::FLeProduto(conexao, i.codProd) && !FCodigoGenerico(i.codProd)) {
-                carga.semCadastro << i.codProd;
+        // The quote's own items, in its order; the picker's list, when it gives one, says which and how many.
+        SqlMontada sql = FMontaSqlOrcItem(c.codEmpresa, c.codOrc);
+        sql.linhas << QStringLiteral("ORDER BY ORDEM");
+        for (const db::Linha &l : FAbreSql(conexao, sql)) {
+            LinhaOrcItem linha{c.codEmpresa,
+                               texto(l, u"CODPROD"),
+                               texto(l, u"CODGRADE"),
+                               texto(l, u"TIPOPRECO"),
+                               decimal(l, u"QUANTIDADE"),
+                               decimal(l, u"PRECOUNIT"),
+                               decimal(l, u"DESCONTOVLR")};
+            if (linha.codGrade.isEmpty())
+                linha.codGrade = QStringLiteral("0000");
+            if (!escolhido.Itens.empty()) {
+                const auto e = std::find_if(
+                    escolhido.Itens.begin(), escolhido.Itens.end(), [&](const estoque::ItemOrcImportado &i) {
+                        return i.codProd == linha.codProd &&
+                               (i.codGrade.isEmpty() ? QStringLiteral("0000") : i.codGrade) == linha.codGrade;
+                    });
+                if (e == escolhido.Itens.end())
+                    continue;
+                linha.quantidade = e->quantidade;
+            }
+            if (!produtos::FLeProduto(conexao, linha.codProd) && !FCodigoGenerico(linha.codProd)) {
+                carga.semCadastro << linha.codProd;
                 continue;
             }
             ItemOrcamentoPdv item;
-            item.linha = {
-                c.codEmpresa, i.codProd,    i.codGrade.isEmpty() ? QStringLiteral("0000") : i.codGrade,
-                i.tipoPreco,  i.quantidade, i.precoUnit,
-                i.descontoVlr};
-            item.descricao = i.descricao;
-            item.kit = kitDoItem(conexao, c.codEmpresa, c.codOrc, i.codProd, i.quantidade);
+            item.linha = linha;
+            item.kit = kitDoItem(conexao, c.codEmpresa, c.codOrc, linha.codProd, linha.quantidade);
             carga.itens.push_back(std::move(item));
         }
     }

@@ -27,6 +27,12 @@ protected:
              "24, '00000078', 2, '04')");
         exec("INSERT INTO ORCITENSKIT (CODEMPRESA, CODORC, CODKIT, CODPROD, QUANTIDADE, PRECOUNIT) VALUES "
              "('01', '00000077', '000020', '000010', 6, 1.5)");
+        exec("INSERT INTO ORCITEM (CODEMPRESA, CODORC, CODPROD, CODGRADE, ORDEM, QUANTIDADE, PRECOUNIT) "
+             "VALUES "
+             "('01', '00000077', '000020', '0000', 1, 2, 9)");
+        exec("INSERT INTO ORCITEM (CODEMPRESA, CODORC, CODPROD, CODGRADE, ORDEM, QUANTIDADE, PRECOUNIT) "
+             "VALUES "
+             "('01', '00000077', '000011', '0000', 2, 1, 6)");
         exec("INSERT INTO ORCCABE (CODEMPRESA, CODORC, CODCLIENTE, CODVENDEDOR, DATAORCAMENTO, VENDATROCA, "
              "DESCONTOPERC) VALUES ('01', '00000078', '00000007', '0001', '2026-03-15', 'T', 10)");
         exec("INSERT INTO ORCITEM (CODEMPRESA, CODORC, CODPROD, CODGRADE, ORDEM, QUANTIDADE, PRECOUNIT, "
@@ -78,6 +84,23 @@ TEST_F(OrcamentoPdvBanco, CabecalhoItensKitsETrocaDoOrcamento)
     ASSERT_EQ(c.troca.itens.size(), 1u);
     EXPECT_EQ(c.troca.itens[0].precoUnit, D("9"));
     EXPECT_EQ(c.troca.totalPedido, D("18"));
+}
+
+// The picker of the counter order hands no list: every item of the quote at its own quantity; a
+// list keeps only the items it names, at its quantities.
+TEST_F(OrcamentoPdvBanco, ItensDoOrcamentoOuDaLista)
+{
+    estoque::TOrcamentoImportado e = escolhido();
+    e.Itens.clear();
+    CargaOrcamento c = FCarregaOrcamento(*cx, sessao, e, {});
+    ASSERT_EQ(c.itens.size(), 2u);
+    EXPECT_EQ(c.itens[1].linha.quantidade, D("1"));
+    e = escolhido();
+    e.Itens.pop_back();
+    e.Itens[0].quantidade = D("4");
+    c = FCarregaOrcamento(*cx, sessao, e, {});
+    ASSERT_EQ(c.itens.size(), 1u);
+    EXPECT_EQ(c.itens[0].linha.quantidade, D("4"));
 }
 
 TEST_F(OrcamentoPdvBanco, RecusasDoCabecalho)
