@@ -420,14 +420,13 @@ void TFImportaListaEscolar::reject()
 
 void TFImportaListaEscolar::larguras()
 {
-    const int resto = std::max(100, Grid->viewport()->width() - 430);
-    Grid->setColumnWidth(ColCod, 50);
-    if (m_param.controleGrade) {
-        Grid->setColumnWidth(ColDesc, resto / 2);
-        Grid->setColumnWidth(ColGrade, resto - resto / 2);
-    } else {
-        Grid->setColumnWidth(ColDesc, resto);
-    }
+    // The description (and grade) take what the fixed columns leave; set before the first show, a
+    // width read off the viewport is the unlaid one and clipped every code and description.
+    QHeaderView *h = Grid->horizontalHeader();
+    h->setSectionResizeMode(ColDesc, QHeaderView::Stretch);
+    h->setSectionResizeMode(ColGrade,
+                            m_param.controleGrade ? QHeaderView::Stretch : QHeaderView::Interactive);
+    Grid->setColumnWidth(ColCod, 80);
     Grid->setColumnWidth(ColQtd, 90);
     Grid->setColumnWidth(ColUnid, 50);
     Grid->setColumnWidth(ColPreco, 100);
