@@ -510,7 +510,16 @@ TFPesqCadastroLista::TFPesqCadastroLista(db::Conexao &conexao, Tipo tipo, QWidge
                                                           : QStringList{S("Código"), S("Tipo Lista")});
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grid->horizontalHeader()->setStretchLastSection(true);
+    // The names take the room; a school's two-letter state needs little.
+    if (escola) {
+        const int larguras[] = {0, 160, 160, 110, 110, 40};
+        for (int c = 1; c < 6; ++c)
+            Grid->setColumnWidth(c, larguras[c]);
+        Grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    } else {
+        Grid->setColumnWidth(0, 80);
+        Grid->horizontalHeader()->setStretchLastSection(true);
+    }
     Grid->verticalHeader()->hide();
     Grid->installEventFilter(this);
     raiz->addWidget(Grid, 1);
@@ -612,7 +621,10 @@ TFPesqListaEscolar::TFPesqListaEscolar(db::Conexao &conexao, QWidget *parent)
     Grid->setHorizontalHeaderLabels({S("Código"), S("Escola"), S("Turma"), S("Tipo Lista")});
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grid->horizontalHeader()->setStretchLastSection(true);
+    Grid->setColumnWidth(0, 70);
+    Grid->setColumnWidth(2, 150);
+    Grid->setColumnWidth(3, 170);
+    Grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     Grid->verticalHeader()->hide();
     Grid->installEventFilter(this);
     raiz->addWidget(Grid, 1);
