@@ -266,8 +266,15 @@ QString gravaTroca(const EscopoTransacao &escopo, const shell::Sessao &sessao, c
                   {{QStringLiteral("F"), filial}, {QStringLiteral("P"), numero}})
                  .vazio();
         if (!existe) {
-            numero = shell::FZeroEsquerda(
-                QString::number(PedidoCBeforeInsert(c, filial, d.numeracao, d.aNumerar)), 8);
+            // Nobody types the exchange order's number: under manual numbering, an exchange that is
+            // not a quote's takes the branch's next number instead of the empty field's zero.
+            FontesNumeracao fontes = d.numeracao;
+            if (!d.aNumerar.trocaOrcamento) {
+                fontes.numerarAuto = true;
+                fontes.numeroIgualOrcamento = false;
+            }
+            numero =
+                shell::FZeroEsquerda(QString::number(PedidoCBeforeInsert(c, filial, fontes, d.aNumerar)), 8);
             CabecalhoPedido h;
             h.codEmpresa = filial;
             h.codPedido = numero;

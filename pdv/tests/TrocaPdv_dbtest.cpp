@@ -225,6 +225,22 @@ TEST_F(GravaTrocaTest, VendaNaoFaturadaNaoDaEntradaNoEstoque)
     EXPECT_EQ(linhas("SELECT COUNT(*) FROM MVGERAL WHERE TIPOMOV = '09'"), QStringList{S("0")});
 }
 
+// Under manual numbering the sale's number is typed, the exchange's is not: two exchanges get the
+// branch's next numbers, never the empty field's zero (a second one would collide with the first).
+TEST_F(GravaTrocaTest, NumeracaoManualNumeraAsTrocasPeloContador)
+{
+    dados.numeracao.numerarAuto = false;
+    const QString primeira = gravaTroca();
+    EXPECT_EQ(primeira, S("00000001"));
+    PedidoBalcao p = novo("502");
+    p.itens = {itemPedido("000010", "10")};
+    ASSERT_EQ(grava(p), S("00000502"));
+    dados.codPedidoVenda = S("502");
+    EXPECT_EQ(gravaTroca(), S("00000002"));
+    EXPECT_EQ(linhas("SELECT CODPEDIDO, CODPEDIDOVENDA FROM PEDIDOC WHERE CODPEDIDOVENDA <> '' ORDER BY 1"),
+              (QStringList{S("00000001|00000500"), S("00000002|00000502")}));
+}
+
 // The sale row missing when its exchange is written fails the save, and nothing of it is left.
 TEST_F(GravaTrocaTest, VendaNaoLocalizadaDesfazATroca)
 {

@@ -182,6 +182,7 @@ TEST(OlharPDVNFisc, TelaDoPdvNaJanelaPrincipal)
     teste::aplicacao();
     teste::BancoTeste banco;
     preparaFilial(banco);
+    banco.conectar()->executar(S("UPDATE PARAFAT SET USARTROCA = 'S'"));
     TelaNaJanelaPrincipal t(banco, true);
     EXPECT_NE(t.tela, nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !t.janela->isVisible(); }, 30 * 60 * 1000));
