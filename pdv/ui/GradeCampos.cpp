@@ -26,6 +26,23 @@ QLineEdit *mostradorValor(QWidget *pai, const char *nome)
     return e;
 }
 
+QLineEdit *campoTexto(QWidget *pai, const char *nome, int maximo, int largura, bool maiusculas)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    if (maximo > 0)
+        e->setMaxLength(maximo);
+    if (largura > 0)
+        e->setFixedWidth(largura);
+    if (maiusculas)
+        QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
+            const int pos = e->cursorPosition();
+            e->setText(t.toUpper());
+            e->setCursorPosition(pos);
+        });
+    return e;
+}
+
 QLineEdit *digitavelValor(QWidget *pai, const char *nome, bool comPonto)
 {
     QLineEdit *e = mostradorValor(pai, nome);

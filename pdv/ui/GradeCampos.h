@@ -23,6 +23,10 @@ QLineEdit *mostradorValor(QWidget *pai, const char *nome);
 // thousands dot too.
 QLineEdit *digitavelValor(QWidget *pai, const char *nome, bool comPonto = false);
 
+// A text field: `maximo` characters when above 0, `largura` pixels when above 0, and with
+// `maiusculas` what is typed turns to capitals where the cursor stands.
+QLineEdit *campoTexto(QWidget *pai, const char *nome, int maximo, int largura = 0, bool maiusculas = false);
+
 // A button of the closing's forms: never the dialog's default, so that Enter on a field moves on.
 QPushButton *botaoPainel(QWidget *pai, const char *nome, const QString &texto);
 

@@ -1,6 +1,7 @@
 #include "pdv/ui/PesqSolProdNaoDisp.h"
 
 #include "pdv/solicitacoes/SolProdNaoDisp.h"
+#include "pdv/ui/GradeCampos.h"
 #include "products/ui/PesqProduto.h"
 #include "registers/ui/PesquisaParceiros.h"
 #include "shell/nucleo/Globais.h"
@@ -30,18 +31,6 @@ QString S(const char *t)
     return QString::fromUtf8(t);
 }
 
-QLineEdit *campo(QWidget *pai, const char *nome, int maximo, int largura, bool maiusculas = false)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setMaxLength(maximo);
-    if (largura > 0)
-        e->setFixedWidth(largura);
-    if (maiusculas)
-        QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) { e->setText(t.toUpper()); });
-    return e;
-}
-
 bool branca(QString data)
 {
     return data.remove(u'/').remove(u'_').trimmed().isEmpty();
@@ -55,7 +44,7 @@ TfrmPesqSolProdNaoDisp::TfrmPesqSolProdNaoDisp(QWidget *parent, db::Conexao *con
     setObjectName(S("frmPesqSolProdNaoDisp"));
     setWindowTitle(S("Pesquisa de Solicitações de Produtos não Disponíveis"));
     auto *g = new QGridLayout;
-    CodVendedor = campo(this, "CodVendedor", 4, 60);
+    CodVendedor = campoTexto(this, "CodVendedor", 4, 60);
     MostraVendedor =
         shell::FListaAoLadoDoCodigo(CodVendedor, [this] { shell::TecladoDialogo::moveFoco(this, true); });
     MostraVendedor->setObjectName(S("MostraVendedor"));
@@ -63,16 +52,16 @@ TfrmPesqSolProdNaoDisp::TfrmPesqSolProdNaoDisp(QWidget *parent, db::Conexao *con
     for (const TClassVendedores &v : TClassSolProdNaoDispDAO(*m_conexao).FCarregaVendedores())
         vendedores.push_back({v.Codigo, v.Nome});
     shell::PPreencheListaCodigos(MostraVendedor, vendedores, QString());
-    CodCliente = campo(this, "CodCliente", 8, 90, true);
-    MostraCliente = campo(this, "MostraCliente", 60, 0);
+    CodCliente = campoTexto(this, "CodCliente", 8, 90, true);
+    MostraCliente = campoTexto(this, "MostraCliente", 60, 0);
     MostraCliente->setReadOnly(true);
     MostraCliente->setFocusPolicy(Qt::NoFocus);
-    CodProd = campo(this, "CodProd", 6, 70, true);
-    MostraProduto = campo(this, "MostraProduto", 50, 0);
+    CodProd = campoTexto(this, "CodProd", 6, 70, true);
+    MostraProduto = campoTexto(this, "MostraProduto", 50, 0);
     MostraProduto->setReadOnly(true);
     MostraProduto->setFocusPolicy(Qt::NoFocus);
-    DtInicial = campo(this, "DtInicial", 10, 100);
-    DtFim = campo(this, "DtFim", 10, 100);
+    DtInicial = campoTexto(this, "DtInicial", 10, 100);
+    DtFim = campoTexto(this, "DtFim", 10, 100);
     for (QLineEdit *d : {DtInicial, DtFim})
         d->setInputMask(S("99/99/9999;_"));
     int linha = 0;

@@ -1,5 +1,6 @@
 #include "pdv/ui/ProdutosNaoDisponiveis.h"
 
+#include "pdv/ui/GradeCampos.h"
 #include "pdv/ui/PesqSolProdNaoDisp.h"
 #include "pdv/ui/RlSolProd.h"
 #include "products/ui/PesqProduto.h"
@@ -39,23 +40,6 @@ QString S(const char *t)
     return QString::fromUtf8(t);
 }
 
-QLineEdit *campo(QWidget *pai, const char *nome, int maximo, int largura = 0, bool maiusculas = false)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    if (maximo > 0)
-        e->setMaxLength(maximo);
-    if (largura > 0)
-        e->setFixedWidth(largura);
-    if (maiusculas)
-        QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
-            const int pos = e->cursorPosition();
-            e->setText(t.toUpper());
-            e->setCursorPosition(pos);
-        });
-    return e;
-}
-
 QPushButton *botao(QWidget *pai, const char *nome, const char *legenda)
 {
     auto *b = new QPushButton(QString::fromUtf8(legenda), pai);
@@ -86,19 +70,19 @@ TfrmProdutosNaoDisponiveis::TfrmProdutosNaoDisponiveis(QWidget *parent, db::Cone
 
     auto *cabecalho = new QGroupBox(S("Solicitação"), this);
     auto *gc = new QGridLayout(cabecalho);
-    EdtSolicitacao = campo(cabecalho, "EdtSolicitacao", 6, 80);
+    EdtSolicitacao = campoTexto(cabecalho, "EdtSolicitacao", 6, 80);
     EdtSolicitacao->setValidator(new QIntValidator(0, 999999, EdtSolicitacao));
-    MaskData = campo(cabecalho, "MaskData", 10, 100);
+    MaskData = campoTexto(cabecalho, "MaskData", 10, 100);
     MaskData->setInputMask(S("99/99/9999;_"));
-    CodVendedor = campo(cabecalho, "CodVendedor", 4, 60);
+    CodVendedor = campoTexto(cabecalho, "CodVendedor", 4, 60);
     MostraVendedor = shell::FListaAoLadoDoCodigo(CodVendedor, [this] { focusNextChild(); });
     MostraVendedor->setObjectName(S("MostraVendedor"));
-    Observacao = campo(cabecalho, "Observacao", 60);
-    CodCliente = campo(cabecalho, "CodCliente", 8, 90, true);
-    MostraCliente = campo(cabecalho, "MostraCliente", 60);
-    Fone = campo(cabecalho, "Fone", 15, 140);
-    celular = campo(cabecalho, "celular", 20, 160);
-    email = campo(cabecalho, "email", 60);
+    Observacao = campoTexto(cabecalho, "Observacao", 60);
+    CodCliente = campoTexto(cabecalho, "CodCliente", 8, 90, true);
+    MostraCliente = campoTexto(cabecalho, "MostraCliente", 60);
+    Fone = campoTexto(cabecalho, "Fone", 15, 140);
+    celular = campoTexto(cabecalho, "celular", 20, 160);
+    email = campoTexto(cabecalho, "email", 60);
     const auto rotulo = [&](const char *texto, QWidget *buddy) {
         auto *l = new QLabel(QString::fromUtf8(texto), cabecalho);
         l->setBuddy(buddy);
@@ -139,17 +123,17 @@ TfrmProdutosNaoDisponiveis::TfrmProdutosNaoDisponiveis(QWidget *parent, db::Cone
     BtIncItem = botao(item, "BtIncItem", "&Incluir");
     BtAltItem = botao(item, "BtAltItem", "&Alterar");
     BtExItem = botao(item, "BtExItem", "&Excluir");
-    CodProd = campo(item, "CodProd", 6, 70, true);
-    MostraProduto = campo(item, "MostraProduto", 50);
-    CodGrade = campo(item, "CodGrade", 4, 60);
+    CodProd = campoTexto(item, "CodProd", 6, 70, true);
+    MostraProduto = campoTexto(item, "MostraProduto", 50);
+    CodGrade = campoTexto(item, "CodGrade", 4, 60);
     MostraGrade = shell::FListaAoLadoDoCodigo(CodGrade, [this] { focusNextChild(); });
     MostraGrade->setObjectName(S("MostraGrade"));
     MostraGrade->setMinimumWidth(180);
-    QtdSolicitada = campo(item, "QtdSolicitada", 10, 100);
+    QtdSolicitada = campoTexto(item, "QtdSolicitada", 10, 100);
     QtdSolicitada->setAlignment(Qt::AlignRight);
-    PrecoAtual = campo(item, "PrecoAtual", 10, 100);
+    PrecoAtual = campoTexto(item, "PrecoAtual", 10, 100);
     PrecoAtual->setAlignment(Qt::AlignRight);
-    EdtUnidSaida = campo(item, "EdtUnidSaida", 20, 60);
+    EdtUnidSaida = campoTexto(item, "EdtUnidSaida", 20, 60);
     EdtUnidSaida->setReadOnly(true);
     EdtUnidSaida->setFocusPolicy(Qt::NoFocus);
     BtSalvarItem = botao(item, "BtSalvarItem", "&Salvar");

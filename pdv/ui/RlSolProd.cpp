@@ -1,6 +1,7 @@
 #include "pdv/ui/RlSolProd.h"
 
 #include "pdv/solicitacoes/SolProdNaoDisp.h"
+#include "pdv/ui/GradeCampos.h"
 #include "printing/ui/RelatoriosTexto.h"
 #include "products/ui/PesqProduto.h"
 #include "registers/ui/PesquisaParceiros.h"
@@ -37,18 +38,6 @@ QString S(const char *t)
     return QString::fromUtf8(t);
 }
 
-QLineEdit *campo(QWidget *pai, const char *nome, int maximo, int largura, bool maiusculas = false)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setMaxLength(maximo);
-    if (largura > 0)
-        e->setFixedWidth(largura);
-    if (maiusculas)
-        QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) { e->setText(t.toUpper()); });
-    return e;
-}
-
 // The fields Imprimir checks, in its order.
 const QStringList &ordemDosCampos()
 {
@@ -64,29 +53,29 @@ TRlSolProd::TRlSolProd(QWidget *parent, db::Conexao *conexao) : QDialog(parent),
     setObjectName(kRelatorioSolProd);
     setWindowTitle(S("Relatório de Solicitações de Produtos não Disponíveis"));
     const auto seguinte = [this] { shell::TecladoDialogo::moveFoco(this, true); };
-    CodVendedor = campo(this, "CodVendedor", 4, 60);
+    CodVendedor = campoTexto(this, "CodVendedor", 4, 60);
     MostraVendedor = shell::FListaAoLadoDoCodigo(CodVendedor, seguinte);
     MostraVendedor->setObjectName(S("MostraVendedor"));
     shell::PPreencheListaCodigos(MostraVendedor,
                                  shell::linhasDaPesquisa(*m_conexao, shell::pesquisaVendedores()), QString());
-    DtInicio = campo(this, "DtInicio", 10, 100);
-    Dtfim = campo(this, "Dtfim", 10, 100);
+    DtInicio = campoTexto(this, "DtInicio", 10, 100);
+    Dtfim = campoTexto(this, "Dtfim", 10, 100);
     for (QLineEdit *d : {DtInicio, Dtfim})
         d->setInputMask(S("99/99/9999;_"));
-    CodCli = campo(this, "CodCli", 8, 90, true);
-    MostraCliente = campo(this, "MostraCliente", 60, 0);
+    CodCli = campoTexto(this, "CodCli", 8, 90, true);
+    MostraCliente = campoTexto(this, "MostraCliente", 60, 0);
     MostraCliente->setReadOnly(true);
     MostraCliente->setFocusPolicy(Qt::NoFocus);
-    CodProd = campo(this, "CodProd", 6, 70, true);
-    MostraProduto = campo(this, "MostraProduto", 50, 0);
+    CodProd = campoTexto(this, "CodProd", 6, 70, true);
+    MostraProduto = campoTexto(this, "MostraProduto", 50, 0);
     MostraProduto->setReadOnly(true);
     MostraProduto->setFocusPolicy(Qt::NoFocus);
     const auto filiais = shell::linhasDaPesquisa(*m_conexao, shell::pesquisaFiliais());
-    CodEmpresa1 = campo(this, "CodEmpresa1", 2, 40);
+    CodEmpresa1 = campoTexto(this, "CodEmpresa1", 2, 40);
     MostraEmpresa1 = shell::FListaAoLadoDoCodigo(CodEmpresa1, seguinte);
     MostraEmpresa1->setObjectName(S("MostraEmpresa1"));
     shell::PPreencheListaCodigos(MostraEmpresa1, filiais, QString());
-    CodEmpresa2 = campo(this, "CodEmpresa2", 2, 40);
+    CodEmpresa2 = campoTexto(this, "CodEmpresa2", 2, 40);
     MostraEmpresa2 = shell::FListaAoLadoDoCodigo(CodEmpresa2, seguinte);
     MostraEmpresa2->setObjectName(S("MostraEmpresa2"));
     shell::PPreencheListaCodigos(MostraEmpresa2, filiais, QString());
