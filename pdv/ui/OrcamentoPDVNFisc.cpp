@@ -51,6 +51,16 @@ void TFPDVNFisc::BtImpOrcClick()
     QApplication::restoreOverrideCursor();
     if (CodOper->isVisible())
         CodOper->setText(operacao);
+    // Alt+O left the focus on the button: with nothing imported (the picker left, a second quote
+    // declined) Enter would open the picker again instead of going on with the order.
+    if (BtImpOrc->hasFocus()) {
+        if (temItens()) {
+            GridPDV->setCurrentCell(GridPDV->rowCount() - 1, ColCodigo);
+            GridPDV->setFocus();
+        } else {
+            PFocoInicioPedido();
+        }
+    }
 }
 
 void TFPDVNFisc::PImportaOrcamento()

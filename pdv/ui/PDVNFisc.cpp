@@ -1037,6 +1037,11 @@ void TFPDVNFisc::PExecutaOpcao()
         break;
     }
     PMostraBotoes();
+    PFocoInicioPedido();
+}
+
+void TFPDVNFisc::PFocoInicioPedido()
+{
     if (CodPedido->isEnabled())
         CodPedido->setFocus();
     else if (CodCliente2->isVisible() && CodCliente2->isEnabled())

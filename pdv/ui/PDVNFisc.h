@@ -268,6 +268,7 @@ private:
     void PHabilitaOpcao();
     void PExecutaOpcao();
     void PMostraBotoes();
+    void PFocoInicioPedido();
     void PCamposLimpa();
     void PCamposHabilitados(bool sim);
     void PMostraCabecalho(bool visivel);

@@ -113,17 +113,32 @@ TEST_F(OrcamentoPDVNFiscTest, SegundaImportacaoRecusadaMantemAPrimeira)
     mensagens.limpa();
     mensagens.resposta = false;
     escolhe("00000078");
+    form->BtImpOrc->setFocus(); // as Alt+O leaves it
     form->BtImpOrc->click();
     ASSERT_EQ(mensagens.mensagens().size(), 1u);
     EXPECT_EQ(mensagens.mensagens()[0].texto, kPerguntaSegundoOrcamento);
     EXPECT_EQ(form->vinculoOrcamento().codOrc, S("00000077"));
     EXPECT_EQ(celula(0, ColCodigo), S("000010"));
+    // Declined: keying goes on in the first quote's lines, not on the button.
+    EXPECT_EQ(QApplication::focusWidget(), form->GridPDV);
+    EXPECT_EQ(form->GridPDV->currentRow(), 2);
     // Yes takes the second in place of the first.
     mensagens.resposta = true;
     form->BtImpOrc->click();
     EXPECT_EQ(form->vinculoOrcamento().codOrc, S("00000078"));
     EXPECT_EQ(celula(0, ColCodigo), S("000011"));
     EXPECT_EQ(celula(1, ColCodigo), QString());
+}
+
+TEST_F(OrcamentoPDVNFiscTest, PickerDeixadoVoltaAoInicioDoPedido)
+{
+    abreInclusao();
+    form->escolheOrcamento = [](estoque::TOrcamentoImportado &) {};
+    form->BtImpOrc->setFocus();
+    form->BtImpOrc->click();
+    EXPECT_TRUE(mensagens.mensagens().empty());
+    EXPECT_FALSE(form->vinculoOrcamento().pedidoDeOrcamento);
+    EXPECT_EQ(QApplication::focusWidget(), form->CodVendedor);
 }
 
 TEST_F(OrcamentoPDVNFiscTest, SemDataOuNumeroORecusa)
