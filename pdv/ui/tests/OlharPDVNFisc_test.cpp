@@ -182,7 +182,12 @@ TEST(OlharPDVNFisc, TelaDoPdvNaJanelaPrincipal)
     teste::aplicacao();
     teste::BancoTeste banco;
     preparaFilial(banco);
-    banco.conectar()->executar(S("UPDATE PARAFAT SET USARTROCA = 'S'"));
+    {
+        auto c = banco.conectar();
+        c->executar(S("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO) VALUES ('009', 'TROCA', "
+                      "'1', 'S')"));
+        c->executar(S("UPDATE PARAFAT SET USARTROCA = 'S', TPOPTROCA = '009'"));
+    }
     TelaNaJanelaPrincipal t(banco, true);
     EXPECT_NE(t.tela, nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !t.janela->isVisible(); }, 30 * 60 * 1000));
