@@ -52,8 +52,9 @@ void TFPDVNFisc::BtImpOrcClick()
     if (CodOper->isVisible())
         CodOper->setText(operacao);
     // Alt+O left the focus on the button: with nothing imported (the picker left, a second quote
-    // declined) Enter would open the picker again instead of going on with the order.
-    if (BtImpOrc->hasFocus()) {
+    // declined) Enter would open the picker again instead of going on with the order. The window
+    // is not active again yet after the picker, so its focus child is what comes back.
+    if (focusWidget() == BtImpOrc) {
         if (temItens()) {
             GridPDV->setCurrentCell(GridPDV->rowCount() - 1, ColCodigo);
             GridPDV->setFocus();
