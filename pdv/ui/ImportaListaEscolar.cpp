@@ -6,6 +6,7 @@
 #include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
 
+#include <QAbstractItemDelegate>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -451,6 +452,11 @@ bool TFImportaListaEscolar::eventFilter(QObject *o, QEvent *e)
     if (o == Grid && e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent *>(e)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            // Enter in an open cell comes on here from the editor; the delegate's closing moves on with
+            // the typed text (above). Taken here too, the row was checked with the old value and the
+            // next, empty one opened the product search.
+            if (Grid->indexWidget(Grid->currentIndex()))
+                return true;
             enterNaGrade();
             return true;
         }
