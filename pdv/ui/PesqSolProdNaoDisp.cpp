@@ -1,6 +1,7 @@
 #include "pdv/ui/PesqSolProdNaoDisp.h"
 
 #include "pdv/solicitacoes/SolProdNaoDisp.h"
+#include "pdv/ui/FiltrosSolicitacao.h"
 #include "pdv/ui/GradeCampos.h"
 #include "products/ui/PesqProduto.h"
 #include "registers/ui/PesquisaParceiros.h"
@@ -189,54 +190,12 @@ bool TfrmPesqSolProdNaoDisp::FValidaVendedor()
 
 bool TfrmPesqSolProdNaoDisp::FValidaCliente(bool abrePesquisa)
 {
-    if (CodCliente->text().trimmed().isEmpty()) {
-        if (!abrePesquisa)
-            return true;
-        const auto escolhido = cadastros::TFPesqCliente::FEscolhe(this, m_conexao);
-        // Nothing chosen: no client in the filter.
-        if (!escolhido || escolhido->codigo.trimmed().isEmpty()) {
-            CodCliente->clear();
-            MostraCliente->clear();
-            return true;
-        }
-        CodCliente->setText(escolhido->codigo.trimmed());
-    }
-    const QString cod = shell::FZeroEsquerda(CodCliente->text().trimmed(), 8);
-    const TDadosCliente d = TClassSolProdNaoDispDAO(*m_conexao).FCarregaCliente(cod);
-    if (d.Nome.isEmpty()) {
-        shell::mostraMensagem(shell::TipoMensagem::Aviso, S("Aviso"), kMsgClienteNaoCadastradoSolicitacao);
-        CodCliente->clear();
-        MostraCliente->clear();
-        CodCliente->setFocus();
-        return false;
-    }
-    CodCliente->setText(cod);
-    MostraCliente->setText(d.Nome);
-    return true;
+    return FConfereClienteFiltro(this, *m_conexao, CodCliente, MostraCliente, abrePesquisa);
 }
 
 bool TfrmPesqSolProdNaoDisp::FValidaProduto(bool abrePesquisa)
 {
-    if (CodProd->text().trimmed().isEmpty()) {
-        if (!abrePesquisa)
-            return true;
-        const auto escolhido = produtos::FPesquisaProduto(this, m_conexao);
-        if (!escolhido || escolhido->codProd.trimmed().isEmpty())
-            return true;
-        CodProd->setText(escolhido->codProd.trimmed());
-    }
-    const QString cod = shell::FZeroEsquerda(CodProd->text().trimmed(), 6);
-    const TDadosProduto p = TClassSolProdNaoDispDAO(*m_conexao).FCarregaProduto(cod);
-    if (p.CodProd.isEmpty()) {
-        shell::mostraMensagem(shell::TipoMensagem::Aviso, S("Aviso"), kMsgProdutoInvalidoSolicitacao);
-        CodProd->clear();
-        MostraProduto->clear();
-        CodProd->setFocus();
-        return false;
-    }
-    CodProd->setText(cod);
-    MostraProduto->setText(p.Descricao);
-    return true;
+    return FConfereProdutoFiltro(this, *m_conexao, CodProd, MostraProduto, abrePesquisa);
 }
 
 bool TfrmPesqSolProdNaoDisp::FValidaData(bool inicial)

@@ -1,6 +1,7 @@
 #include "pdv/ui/RlSolProd.h"
 
 #include "pdv/solicitacoes/SolProdNaoDisp.h"
+#include "pdv/ui/FiltrosSolicitacao.h"
 #include "pdv/ui/GradeCampos.h"
 #include "printing/ui/RelatoriosTexto.h"
 #include "products/ui/PesqProduto.h"
@@ -240,52 +241,12 @@ bool TRlSolProd::confere(const QString &nomeCampo)
 
 bool TRlSolProd::FValidaProduto()
 {
-    if (CodProd->text().trimmed().isEmpty()) {
-        const auto escolhido = produtos::FPesquisaProduto(this, m_conexao);
-        if (!escolhido || escolhido->codProd.trimmed().isEmpty()) {
-            MostraProduto->clear();
-            return true;
-        }
-        CodProd->setText(escolhido->codProd.trimmed());
-    }
-    const QString cod = shell::FZeroEsquerda(CodProd->text().trimmed(), 6);
-    const TDadosProduto p = TClassSolProdNaoDispDAO(*m_conexao).FCarregaProduto(cod);
-    if (p.CodProd.isEmpty()) {
-        shell::mostraMensagem(shell::TipoMensagem::Aviso, S("Aviso"), kMsgProdutoInvalidoSolicitacao);
-        CodProd->clear();
-        MostraProduto->clear();
-        CodProd->setFocus();
-        return false;
-    }
-    CodProd->setText(cod);
-    MostraProduto->setText(p.Descricao);
-    return true;
+    return FConfereProdutoFiltro(this, *m_conexao, CodProd, MostraProduto);
 }
 
 bool TRlSolProd::FValidaCliente()
 {
-    if (CodCli->text().trimmed().isEmpty()) {
-        const auto escolhido = cadastros::TFPesqCliente::FEscolhe(this, m_conexao);
-        if (!escolhido || escolhido->codigo.trimmed().isEmpty()) {
-            MostraCliente->clear();
-            return true;
-        }
-        CodCli->setText(escolhido->codigo.trimmed());
-        MostraCliente->setText(escolhido->nome);
-        return true;
-    }
-    const QString cod = shell::FZeroEsquerda(CodCli->text().trimmed(), 8);
-    const TDadosCliente d = TClassSolProdNaoDispDAO(*m_conexao).FCarregaCliente(cod);
-    if (d.Nome.isEmpty()) {
-        shell::mostraMensagem(shell::TipoMensagem::Aviso, S("Aviso"), kMsgClienteNaoCadastradoSolicitacao);
-        CodCli->clear();
-        MostraCliente->clear();
-        CodCli->setFocus();
-        return false;
-    }
-    CodCli->setText(cod);
-    MostraCliente->setText(d.Nome);
-    return true;
+    return FConfereClienteFiltro(this, *m_conexao, CodCli, MostraCliente);
 }
 
 void TRlSolProd::BtnImprimirClick()
