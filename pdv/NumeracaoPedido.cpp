@@ -1,5 +1,6 @@
 #include "NumeracaoPedido.h"
 
+#include "shell/db/ConflitoAtualizacao.h"
 #include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -43,9 +44,12 @@ std::int64_t proximoPreVenda(db::Conexao &c, const QString &filial)
     return cadastros::TGenPDV(c).FProximoCodPedido(filial);
 }
 
-// The row is locked before it is read: the workstation that meets another's lock gets a conflict
-// when that one commits, and its retry, a single statement, takes the lock before the winner's
-// next order can; then it reads the committed number and skips the used ones again.
+// The row is locked before it is read. A workstation that meets another's lock waits and gets a
+// conflict when that one commits: no crossed wait, so the statement alone runs again, reads the
+// committed number and skips the used ones again. Each such conflict is another workstation's
+// finished sale; with several counters queued a waiter can lose a couple of dozen rounds, so only
+// a far longer run gives up. A crossed wait goes up to the caller's unit, which runs the whole
+// sale again, and a lock held past the wait limit gives the message at once.
 std::int64_t pelaLinhaNPDVOuConflito(db::Conexao &c, const QString &filial, int tentativas)
 {
     for (int falhas = 0;; ++falhas) {
@@ -69,7 +73,11 @@ std::int64_t pelaLinhaNPDVOuConflito(db::Conexao &c, const QString &filial, int 
                           "INSERT INTO NPDV (CODEMPRESA, NUMEROPDV) VALUES (:PCODEMPRESA, :PNUMERO)"),
                 {{QStringLiteral("PNUMERO"), candidato}, {QStringLiteral("PCODEMPRESA"), filial}});
             return candidato;
-        } catch (const db::ErroDeadlock &) {
+        } catch (const db::ErroDeadlock &e) {
+            if (!e.esperaEsgotada() && !db::conflitoDeAtualizacao(e))
+                throw;
+            if (e.esperaEsgotada())
+                falhas = tentativas;
         } catch (const db::ErroChaveDuplicada &) {
             // Another workstation created the row first.
         }

@@ -31,10 +31,12 @@ struct PedidoANumerar
 
 // The number of the order being appended (NumeroPedidoGerado), inside the caller's transaction.
 // The NPDV row and the generator skip numbers the branch's type "55" orders already use; a typed
-// number and the quote's number are taken as they are. A lock conflict on the NPDV row reads it
-// again and skips again, up to `tentativas` times, then throws ErroNegocio.
+// number and the quote's number are taken as they are. A lock conflict on the NPDV row (its holder
+// committed) reads it again and skips again, up to `tentativas` times; then, or at once when the
+// lock wait runs out, it throws ErroNegocio. A crossed wait (deadlock) is thrown as it came, for the
+// caller's unit to run again.
 std::int64_t PedidoCBeforeInsert(db::Conexao &conexao, const QString &filial, const FontesNumeracao &fontes,
-                                 const PedidoANumerar &pedido, int tentativas = 20);
+                                 const PedidoANumerar &pedido, int tentativas = 200);
 
 // The branch's NPDV row, created when missing with its highest type "55" order (0 without one),
 // in a transaction of its own: called with one open it throws db::ErroUso.
