@@ -7,6 +7,8 @@
 #include "shell/estoque/MvGeral.h"
 #include "shell/texto/Funcoes.h"
 
+#include <QSet>
+
 namespace pdv {
 
 namespace {
@@ -228,6 +230,8 @@ shell::Recusa FValidaQuantidadeLinha(db::Conexao &conexao, const ParametrosLista
     if (r.recusada()) {
         l.quantidade.clear();
         r.campo = S("Quantidade");
+    } else {
+        l.quantidade = formata(p.mascQuant, *q);
     }
     return r;
 }
@@ -257,7 +261,8 @@ Decimal FNumeroItens(const std::vector<LinhaListaEscolar> &linhas)
     Decimal soma;
     for (const LinhaListaEscolar &l : linhas) {
         const QString t = l.quantidade.trimmed();
-        if (t.isEmpty())
+        // A row without a product (one found inactive) is never imported.
+        if (t.isEmpty() || l.codigo.trimmed().isEmpty())
             continue;
         const auto q = shell::FLeNumeroDigitado(t);
         if (!q)
@@ -272,6 +277,10 @@ Decimal FTotalOrcamento(const ParametrosListaEscolar &p, std::vector<LinhaListaE
     Decimal soma;
     bool valido = true;
     for (LinhaListaEscolar &l : linhas) {
+        if (l.codigo.trimmed().isEmpty()) {
+            l.total.clear();
+            continue;
+        }
         const auto q =
             l.quantidade.trimmed().isEmpty()
                 ? std::optional<Decimal>(Decimal())
@@ -367,6 +376,52 @@ QString FTextoGradeComposta(db::Conexao &conexao, const QString &codGrade)
     for (const db::Linha &l : r)
         descricoes << l.texto(u"DESCRICAO").trimmed();
     return codGrade + S(" - ") + descricoes.join(u' ');
+}
+
+SubGradesDoProduto FSubGradesDoProduto(db::Conexao &conexao, const QString &codProd)
+{
+    QSet<QString> iniciais, finais;
+    for (const db::Linha &l : conexao.consultar(S("SELECT CODGRADE FROM PRODGRADE WHERE CODPROD = :PCODPROD"),
+                                                {{QStringLiteral("PCODPROD"), codProd}})) {
+        const QString g = l.texto(u"CODGRADE").trimmed();
+        iniciais.insert(g.left(2));
+        finais.insert(g.mid(2, 2));
+    }
+    SubGradesDoProduto s;
+    for (const db::Linha &l : conexao.consultar(
+             S("SELECT TIPODIVISAO, CODSUBGRADE, DESCSUBGRADE FROM SUBGRADE WHERE TIPODIVISAO IN (1, 2)"))) {
+        const QString cod = l.texto(u"CODSUBGRADE").trimmed();
+        const QString item = l.texto(u"DESCSUBGRADE").trimmed() + S(" - ") + cod;
+        if (l.inteiro(u"TIPODIVISAO") == 1 && iniciais.contains(cod))
+            s.inicial << item;
+        else if (l.inteiro(u"TIPODIVISAO") == 2 && finais.contains(cod))
+            s.final << item;
+    }
+    s.inicial.sort();
+    s.final.sort();
+    return s;
+}
+
+QString FTextoSubGrades(const QString &inicial, const QString &final)
+{
+    // An item is "description - code"; the code has no " - " of its own.
+    auto partes = [](const QString &item) {
+        const int i = item.lastIndexOf(S(" - "));
+        return std::pair{item.left(i).trimmed(), item.mid(i + 3).trimmed()};
+    };
+    const auto [desc1, cod1] = partes(inicial);
+    const auto [desc2, cod2] = partes(final);
+    return cod1 + cod2 + S(" - ") + desc1 + u' ' + desc2;
+}
+
+bool FExisteComposicaoGrade(db::Conexao &conexao, const QString &codProd, const QString &texto)
+{
+    return !conexao
+                .consultar(S("SELECT CODGRADE FROM PRODGRADE WHERE CODPROD = :PCODPROD AND CODGRADE = "
+                             ":PCODGRADE"),
+                           {{QStringLiteral("PCODPROD"), codProd},
+                            {QStringLiteral("PCODGRADE"), shell::FZeroEsquerda(texto.left(4).trimmed(), 4)}})
+                .vazio();
 }
 
 std::vector<LinhaPesquisaLista> FPesquisaEscolas(db::Conexao &conexao, BuscaEscola busca,

@@ -129,6 +129,20 @@ GradesDoProduto FGradesDoProduto(db::Conexao &conexao, const QString &codProd);
 // A composed grade's text: code, " - ", the two sub-grades' descriptions; the code alone without them.
 QString FTextoGradeComposta(db::Conexao &conexao, const QString &codGrade);
 
+// The "Grade Sub-Dividida" panel of a composed grade: "DESCSUBGRADE - CODSUBGRADE" of the division-1
+// sub-grades that begin one of the product's grades ("Inicial") and of the division-2 ones that end one
+// ("Final"), each sorted.
+struct SubGradesDoProduto
+{
+    QStringList inicial, final;
+};
+SubGradesDoProduto FSubGradesDoProduto(db::Conexao &conexao, const QString &codProd);
+// The grade text of the two choices: both codes, " - ", the two descriptions.
+QString FTextoSubGrades(const QString &inicial, const QString &final);
+// The composed code (the text's first 4 characters, zero-padded) is one of the product's grades.
+bool FExisteComposicaoGrade(db::Conexao &conexao, const QString &codProd, const QString &texto);
+inline const QString kMsgComposicaoInexistente = QStringLiteral("Esta composição de grade não existe!");
+
 // The searches. The typed text is a contains-filter on the upper-cased column, bound and escaped.
 struct LinhaPesquisaLista
 {

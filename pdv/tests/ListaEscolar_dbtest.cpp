@@ -128,6 +128,10 @@ TEST_F(ListaEscolarTest, ProdutoInativoFicaDeFora)
     EXPECT_EQ(avisos, QStringList({S("Atenção! Produto não encontrado.")}));
     ASSERT_EQ(linhas.size(), 2u);
     EXPECT_EQ(linhas[1].codigo, QString());
+    // Left out of the import, it counts in neither total.
+    EXPECT_EQ(FNumeroItens(linhas), D("2"));
+    EXPECT_EQ(FTotalOrcamento(p, linhas), D("20"));
+    EXPECT_EQ(linhas[1].total, QString());
     const ResultadoImportacao r = FImportaLinhas(*cx, p, linhas);
     ASSERT_TRUE(r.aceita()) << r.texto.toStdString();
     ASSERT_EQ(r.lista.quantidade(), 1);
@@ -162,6 +166,12 @@ TEST_F(ListaEscolarTest, ProdutoPelasChaves)
         EXPECT_EQ(FValidaQuantidadeLinha(*cx, p, q).texto,
                   S("Atenção! Valor não permitido.\rA quantidade deve ser maior que zero."));
     }
+    // An accepted quantity is shown in the quantity mask, as a loaded one is.
+    for (auto [digitado, mostrado] : {std::pair{"10", "10,000"}, {"1,5", "1,500"}, {"2,250", "2,250"}}) {
+        q.quantidade = S(digitado);
+        EXPECT_TRUE(FValidaQuantidadeLinha(*cx, p, q).aceita()) << digitado;
+        EXPECT_EQ(q.quantidade, S(mostrado));
+    }
 }
 
 // Under grade control a product may come once per grade; without it once per list.
@@ -194,6 +204,49 @@ TEST_F(ListaEscolarTest, GradesDoProduto)
     EXPECT_EQ(semProduto.recusa.texto, S("Produto não encontrado."));
     EXPECT_EQ(semProduto.semDialogo, QString());
     EXPECT_EQ(FGradesDoProduto(*cx, S("000010")).semDialogo, S("0000 - GRADE PADRÃO"));
+}
+
+// A composed grade: the sub-grades of each division that the product's grades use, the text of two
+// choices, and whether the pair is one of the product's grades.
+TEST_F(ListaEscolarTest, GradeComposta)
+{
+    exec("UPDATE PRODUTO SET GRADE = 3 WHERE CODPROD = '000012'");
+    for (const char *g : {"0110", "0111", "0210"})
+        exec(S("INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000012', :G)"), {{S("G"), S(g)}});
+    for (auto [cod, desc, div] : {std::tuple{"01", "AZUL", 1},
+                                  {"02", "VERDE", 1},
+                                  {"03", "ROSA", 1},
+                                  {"10", "P", 2},
+                                  {"11", "M", 2},
+                                  {"12", "G", 2}})
+        exec(S("INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES (:C, :D, :T)"),
+             {{S("C"), S(cod)}, {S("D"), S(desc)}, {S("T"), std::int64_t(div)}});
+
+    const GradesDoProduto g = FGradesDoProduto(*cx, S("000012"));
+    EXPECT_TRUE(g.composta);
+    EXPECT_EQ(g.itens, QStringList({S("0110 - AZUL P"), S("0111 - AZUL M"), S("0210 - VERDE P")}));
+
+    const SubGradesDoProduto sub = FSubGradesDoProduto(*cx, S("000012"));
+    EXPECT_EQ(sub.inicial, QStringList({S("AZUL - 01"), S("VERDE - 02")}));
+    EXPECT_EQ(sub.final, QStringList({S("M - 11"), S("P - 10")}));
+
+    struct Caso
+    {
+        const char *inicial, *final, *texto;
+        bool existe;
+    };
+    const Caso casos[] = {
+        {"AZUL - 01", "M - 11", "0111 - AZUL M", true},
+        {"VERDE - 02", "P - 10", "0210 - VERDE P", true},
+        {"VERDE - 02", "M - 11", "0211 - VERDE M", false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.texto);
+        const QString t = FTextoSubGrades(S(c.inicial), S(c.final));
+        EXPECT_EQ(t, S(c.texto));
+        EXPECT_EQ(FExisteComposicaoGrade(*cx, S("000012"), t), c.existe);
+    }
+    EXPECT_FALSE(FExisteComposicaoGrade(*cx, S("000010"), S("0110 - AZUL P")));
 }
 
 // The searches bind the typed text: a "%" is a character, not a wildcard; empty lists every row.

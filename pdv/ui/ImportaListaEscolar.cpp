@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -736,23 +737,130 @@ bool TFPesqListaEscolar::eventFilter(QObject *o, QEvent *e)
     return QDialog::eventFilter(o, e);
 }
 
-TFRetornaGrade::TFRetornaGrade(const QStringList &itens, QWidget *parent) : QDialog(parent)
+TFRetornaGrade::TFRetornaGrade(db::Conexao &conexao, const QString &codProd, const GradesDoProduto &grades,
+                               QWidget *parent)
+    : QDialog(parent), m_conexao(conexao), m_codProd(codProd)
 {
     setWindowTitle(S("Grade do produto"));
     auto *raiz = new QVBoxLayout(this);
     raiz->addWidget(new QLabel(S("Grade"), this));
+    auto *linha = new QHBoxLayout;
     Grade = new QComboBox(this);
     Grade->setObjectName(QStringLiteral("Grade"));
     Grade->setMaxVisibleItems(7);
-    Grade->addItems(itens);
-    Grade->setCurrentIndex(itens.isEmpty() ? -1 : 0);
-    raiz->addWidget(Grade);
-    auto *botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    Grade->addItems(grades.itens);
+    // The text put together in the panel need not be an item's own wording.
+    Grade->setEditable(true);
+    Grade->lineEdit()->setReadOnly(true);
+    Grade->setCurrentIndex(grades.itens.isEmpty() ? -1 : 0);
+    linha->addWidget(Grade, 1);
+    BtSubGrade = botao(this, "BtSubGrade", "F7");
+    BtSubGrade->setToolTip(S("Formata a grade composta"));
+    BtSubGrade->setEnabled(grades.composta);
+    BtSubGrade->setFocusPolicy(Qt::NoFocus);
+    linha->addWidget(BtSubGrade);
+    raiz->addLayout(linha);
+
+    auto *painel = new QGroupBox(S("Grade Sub-Dividida"), this);
+    PainelSubGrade = painel;
+    auto *p = new QGridLayout(painel);
+    p->addWidget(new QLabel(S("Inicial"), painel), 0, 0);
+    p->addWidget(new QLabel(S("Final"), painel), 0, 1);
+    const SubGradesDoProduto sub =
+        grades.composta ? FSubGradesDoProduto(conexao, codProd) : SubGradesDoProduto{};
+    Inicial = new QListWidget(painel);
+    Inicial->setObjectName(QStringLiteral("Inicial"));
+    Inicial->addItems(sub.inicial);
+    Final = new QListWidget(painel);
+    Final->setObjectName(QStringLiteral("Final"));
+    Final->addItems(sub.final);
+    p->addWidget(Inicial, 1, 0);
+    p->addWidget(Final, 1, 1);
+    auto *bp = new QHBoxLayout;
+    bp->addStretch(1);
+    BtOkSubGrade = botao(painel, "BtOkSubGrade", "OK");
+    BtCancelaSubGrade = botao(painel, "BtCancelaSubGrade", "Cancelar");
+    bp->addWidget(BtOkSubGrade);
+    bp->addWidget(BtCancelaSubGrade);
+    p->addLayout(bp, 2, 0, 1, 2);
+    painel->hide();
+    raiz->addWidget(painel, 1);
+
+    auto *botoes = new QDialogButtonBox(this);
+    BtOk = botoes->addButton(S("OK"), QDialogButtonBox::AcceptRole);
+    auto *cancela = botoes->addButton(S("Cancelar"), QDialogButtonBox::RejectRole);
+    BtOk->setAutoDefault(false);
+    cancela->setAutoDefault(false);
     raiz->addWidget(botoes);
-    connect(botoes, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    new shell::TecladoDialogo(this);
-    resize(360, 120);
+    connect(BtOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancela, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BtSubGrade, &QPushButton::clicked, this, &TFRetornaGrade::abreSubGrade);
+    connect(BtOkSubGrade, &QPushButton::clicked, this, &TFRetornaGrade::confirmaSubGrade);
+    connect(BtCancelaSubGrade, &QPushButton::clicked, this, &TFRetornaGrade::cancelaSubGrade);
+    auto *teclado = new shell::TecladoDialogo(this);
+    teclado->tecla(Qt::Key_F7, BtSubGrade);
+    teclado->tecla(Inicial, Qt::Key_Return, [this] { return saiLista(Inicial); });
+    teclado->tecla(Final, Qt::Key_Return, [this] { return saiLista(Final); });
+    // Esc with the panel open drops what it put together, then leaves.
+    teclado->esc([this] {
+        if (PainelSubGrade->isVisible())
+            cancelaSubGrade();
+        reject();
+    });
+    resize(420, 130);
+}
+
+void TFRetornaGrade::abreSubGrade()
+{
+    if (!BtSubGrade->isEnabled())
+        return;
+    m_textoAnterior = Grade->currentText();
+    PainelSubGrade->show();
+    resize(width(), std::max(height(), 330));
+    Inicial->setFocus();
+    if (!Inicial->currentItem() && Inicial->count() > 0)
+        Inicial->setCurrentRow(0);
+}
+
+bool TFRetornaGrade::saiLista(QListWidget *lista)
+{
+    // Leaving a list asks for its choice; both choices make the grade's text.
+    if (!lista->currentItem())
+        return true;
+    if (Inicial->currentItem() && Final->currentItem())
+        Grade->setEditText(FTextoSubGrades(Inicial->currentItem()->text(), Final->currentItem()->text()));
+    if (lista == Inicial) {
+        Final->setFocus();
+        if (!Final->currentItem() && Final->count() > 0)
+            Final->setCurrentRow(0);
+    } else {
+        BtOkSubGrade->setFocus();
+    }
+    return true;
+}
+
+void TFRetornaGrade::confirmaSubGrade()
+{
+    if (!FExisteComposicaoGrade(m_conexao, m_codProd, Grade->currentText())) {
+        shell::mostraMensagem(shell::TipoMensagem::Informacao, S("Informação!"), kMsgComposicaoInexistente);
+        Inicial->setFocus();
+        return;
+    }
+    // The item of the grade chosen, so the list shows it as its own.
+    const int i = Grade->findText(Grade->currentText().left(4), Qt::MatchStartsWith);
+    const QString texto = Grade->currentText();
+    if (i >= 0)
+        Grade->setCurrentIndex(i);
+    Grade->setEditText(texto);
+    PainelSubGrade->hide();
+    BtOk->setFocus();
+}
+
+void TFRetornaGrade::cancelaSubGrade()
+{
+    Grade->setEditText(m_textoAnterior);
+    PainelSubGrade->hide();
+    Grade->setFocus();
 }
 
 QString TFRetornaGrade::FRetornaGrade(db::Conexao &conexao, const QString &codProd, QWidget *parent)
@@ -762,7 +870,7 @@ QString TFRetornaGrade::FRetornaGrade(db::Conexao &conexao, const QString &codPr
         shell::mostraMensagem(shell::TipoMensagem::Informacao, S("Informação"), g.recusa.texto);
     if (g.semDialogo)
         return *g.semDialogo;
-    TFRetornaGrade d(g.itens, parent);
+    TFRetornaGrade d(conexao, codProd, g, parent);
     return d.exec() == QDialog::Accepted ? d.Grade->currentText() : QString();
 }
 

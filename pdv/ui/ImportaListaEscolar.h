@@ -8,6 +8,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
@@ -125,13 +126,28 @@ private:
 };
 
 // "Grade do produto": TFRetornaGrade.FRetornaGrade, the chosen grade's text, empty when cancelled or the
-// product does not exist.
+// product does not exist. A composed grade may be put together from its two divisions ("F7").
 class TFRetornaGrade : public QDialog
 {
 public:
-    TFRetornaGrade(const QStringList &itens, QWidget *parent = nullptr);
+    TFRetornaGrade(db::Conexao &conexao, const QString &codProd, const GradesDoProduto &grades,
+                   QWidget *parent = nullptr);
     static QString FRetornaGrade(db::Conexao &conexao, const QString &codProd, QWidget *parent = nullptr);
+
     QComboBox *Grade = nullptr;
+    QPushButton *BtSubGrade = nullptr, *BtOk = nullptr;
+    QWidget *PainelSubGrade = nullptr;
+    QListWidget *Inicial = nullptr, *Final = nullptr;
+    QPushButton *BtOkSubGrade = nullptr, *BtCancelaSubGrade = nullptr;
+
+private:
+    void abreSubGrade();
+    bool saiLista(QListWidget *lista);
+    void confirmaSubGrade();
+    void cancelaSubGrade();
+
+    db::Conexao &m_conexao;
+    QString m_codProd, m_textoAnterior;
 };
 
 } // namespace pdv
