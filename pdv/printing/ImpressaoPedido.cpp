@@ -1,6 +1,7 @@
 #include "pdv/printing/ImpressaoPedido.h"
 
 #include "pdv/CabecalhoPedido.h"
+#include "pdv/KitsPdv.h"
 #include "printing/ConfiguracaoImpressao.h"
 #include "printing/PrintFast.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -9,6 +10,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <optional>
 
 namespace pdv {
@@ -24,6 +26,11 @@ const QStringList &fontesImpressaoPedido()
         QStringLiteral("PRODUTO"), QStringLiteral("FORNECE"),       QStringLiteral("COMPPROD"),
         QStringLiteral("CADFABR"), QStringLiteral("LOCPROD"),       QStringLiteral("PEDIDOCTROCA")};
     return nomes;
+}
+
+QString FLinhaConvenio(const QString &nome, const Decimal &valor)
+{
+    return nome + QStringLiteral(" - ") + shell::formataMascara(QStringLiteral("#,##0.00"), valor);
 }
 
 namespace {
@@ -60,6 +67,50 @@ std::optional<Decimal> leNumero(QString texto)
     return Decimal::deTexto(texto.isEmpty() ? QStringLiteral("0") : texto);
 }
 
+// A source's value: the plain text the loader gives ("1234.5"), or a formatted one ("1.234,50").
+Decimal numeroDeFonte(const QString &texto)
+{
+    if (const std::optional<Decimal> n = Decimal::deTexto(texto.trimmed()))
+        return *n;
+    return leNumero(texto).value_or(Decimal());
+}
+
+int inteiro(const Decimal &v)
+{
+    return v.arredondado(0, Decimal::Arredondamento::Truncar).texto(0).toInt();
+}
+
+// The words of a free description broken to Largura at blanks, hyphens and tabs.
+QStringList quebraPalavras(const QString &texto, int largura)
+{
+    QStringList linhas;
+    if (largura <= 0)
+        return {texto};
+    QString resto = texto.trimmed();
+    while (resto.size() > largura) {
+        qsizetype corte = -1;
+        for (qsizetype i = largura; i > 0; --i) {
+            const QChar c = resto.at(i);
+            const QChar antes = resto.at(i - 1);
+            if (c == QLatin1Char(' ') || c == QLatin1Char('\t')) {
+                corte = i;
+                break;
+            }
+            if (antes == QLatin1Char('-')) {
+                corte = i;
+                break;
+            }
+        }
+        if (corte <= 0)
+            corte = largura; // a word longer than the line
+        linhas << resto.left(corte).trimmed();
+        resto = resto.mid(corte).trimmed();
+    }
+    if (!resto.isEmpty() || linhas.isEmpty())
+        linhas << resto;
+    return linhas;
+}
+
 class Interpretador
 {
 public:
@@ -81,19 +132,30 @@ public:
         pf.PageWidth = largura > 0 ? largura : 160;
         pf.PageHeader = false;
         precoLiquido = !selecionada(layout, QStringLiteral("Valor Unitario Desc"));
+        imprimeTroca = selecionada(layout, QStringLiteral("ImpProdTroca"));
+        trocaCarregada = selecionada(layout, QStringLiteral("QtdeProdExcTroca")) ||
+                         selecionada(layout, QStringLiteral("TotalItemExcTroca"));
         const bool pularPagina = selecionada(layout, QStringLiteral("Pular Pagina"));
         extenso = ValorExtenso(d.totalPedido, tamanhoConfigurado(layout, QStringLiteral("Extenso 1")));
-        totalPaginas = paginacao.paginas(int(d.itens.size()));
+        ordenaItens(tamanhoConfigurado(layout, QStringLiteral("Ordem de Impressão")));
         if (d.receber.linhas.size() >= std::size_t(kMaxLinhasReceber) && !d.receber.aviso.isEmpty())
             resultado.avisos.push_back({shell::TipoMensagem::Aviso, d.receber.aviso});
+        if (d.convenios.size() > kMaxConveniosImpressao)
+            resultado.avisos.push_back(
+                {shell::TipoMensagem::Aviso,
+                 QStringLiteral("O pedido tem %1 convênios; somente os %2 primeiros podem ser impressos.")
+                     .arg(d.convenios.size())
+                     .arg(kMaxConveniosImpressao)});
 
         const bool temBloco = std::any_of(layout.begin(), layout.end(), [](const LinhaLayout &l) {
             return l.selecionado && l.dadoProduto;
         });
-        do {
+        // An order without items has no page.
+        while (proximoItem < ordem.size()) {
             ++pagina;
             ultimaVaga = 0;
             extras = 0; // each page has its own item area
+            blocoFeito = false;
             for (std::size_t i = 0; i < layout.size(); ++i) {
                 const LinhaLayout &l = layout[i];
                 if (!l.selecionado || l.fixo)
@@ -111,13 +173,87 @@ public:
             pf.PEscreve(QString(), 0, true);
             if (pularPagina)
                 pf.PNovaPagina();
-        } while (temBloco && proximoItem < d.itens.size());
+            if (!temBloco)
+                break;
+        }
         resultado.paginas = pagina;
         return resultado;
     }
 
 private:
-    bool ultimaPagina() const { return pagina >= totalPaginas; }
+    // The items in the layout's order: the order's own (by "Ordem de Impressão" 1..5, else as given),
+    // then the exchange order's when the layout prints them.
+    void ordenaItens(int ordemImpressao)
+    {
+        for (std::size_t i = 0; i < d.itens.size(); ++i)
+            if (!d.itens[i].troca)
+                ordem.push_back(i);
+        static const std::pair<const char *, const char *> chaves[] = {{"PEDIDOI", "CODPROD"},
+                                                                       {"PRODUTO", "DESCRICAO"},
+                                                                       {"PRODUTO", "REFERENCIA"},
+                                                                       {"PRODUTO", "CODLOCAL"},
+                                                                       {"LOCPROD", "DESCRICAO"}};
+        if (ordemImpressao >= 1 && ordemImpressao <= 5) {
+            const auto &[tabela, campo] = chaves[ordemImpressao - 1];
+            const auto chave = [&](std::size_t i) {
+                LinhaLayout l;
+                l.tabela = QString::fromLatin1(tabela);
+                l.campo = QString::fromLatin1(campo);
+                return valorDeFonte(l, &d.itens[i]);
+            };
+            std::stable_sort(ordem.begin(), ordem.end(),
+                             [&](std::size_t a, std::size_t b) { return chave(a) < chave(b); });
+        }
+        if (imprimeTroca)
+            for (std::size_t i = 0; i < d.itens.size(); ++i)
+                if (d.itens[i].troca)
+                    ordem.push_back(i);
+    }
+
+    // Before the page's item block: whether the items left fit on this page; after it: whether
+    // none is left (lot and serial lines may push items to a further page).
+    bool ultimaPagina() const
+    {
+        const std::size_t restantes = ordem.size() - proximoItem;
+        return blocoFeito ? restantes == 0 : restantes <= std::size_t(paginacao.vagas(pagina));
+    }
+
+    QString campoFonte(const char *tabela, const char *campo) const
+    {
+        const FonteImpressao *f = fonte(QString::fromLatin1(tabela), nullptr);
+        if (f->empty())
+            return {};
+        const auto it = f->front().find(QString::fromLatin1(campo));
+        return it == f->front().end() ? QString() : it->second;
+    }
+
+    bool encerramentoCom(const char *campo) const
+    {
+        return d.enceFatEncontrado && numeroDeFonte(campoFonte("ENCEFAT", campo)) != Decimal();
+    }
+
+    QString primeiroVencimento() const
+    {
+        return d.receber.linhas.empty() ? QString() : d.receber.linhas[0][1];
+    }
+
+    QString qtdItensTroca() const
+    {
+        int n = 0;
+        for (const ItemImpressaoPedido &i : d.itens)
+            if (i.troca)
+                n += inteiro(i.quantidade);
+        return n == 0 ? QString() : shell::FZeroEsquerda(QString::number(n), 3);
+    }
+
+    int numeroItens() const
+    {
+        int n = 0;
+        for (const ItemImpressaoPedido &i : d.itens)
+            if (!i.troca || imprimeTroca)
+                ++n;
+        return n;
+    }
 
     const FonteImpressao *fonte(const QString &nome, const ItemImpressaoPedido *item) const
     {
@@ -242,8 +378,16 @@ private:
         const QString nome = l.nome;
         const QString maiusculo = nome.toUpper();
         if (maiusculo.left(10) == QLatin1String("CAMPOLIVRE")) {
-            escreve(l.rotulo.trimmed(), l.coluna);
-        } else if (nome == QLatin1String("Avanço Produtos")) {
+            if (maiusculo.mid(10, 3) == QLatin1String("EXP")) {
+                pf.PEnviaCodigo(impressao::ExpandidoLiga + impressao::NegritoLiga);
+                escreve(l.rotulo.trimmed(), l.coluna);
+                pf.PEnviaCodigo(impressao::ExpandidoDesliga + impressao::NegritoDesliga);
+            } else {
+                escreve(l.rotulo.trimmed(), l.coluna);
+            }
+        } else if (nome == QLatin1String("Nome Motorista")) {
+            escreve(d.nomeMotorista, l.coluna);
+        } else if (nome == QStringLiteral("Avanço Produtos")) {
             const int n = paginacao.vagas(pagina) - ultimaVaga - extras + 1;
             if (n > 0)
                 impressao::PPulaLinhas(pf, n);
@@ -276,7 +420,44 @@ private:
                    nome.startsWith(QLatin1String("Numero Cheque"))) {
             cheque(l);
         } else if (maiusculo == QLatin1String("NUMERO ITENS")) {
-            escreve(numero(l, Decimal(int(d.itens.size()))), l.coluna);
+            escreve(numero(l, Decimal(numeroItens())), l.coluna);
+        } else if (maiusculo == QLatin1String("TOTAL QUANTIDADE")) {
+            escreve(numero(l, d.totalQuantidade), l.coluna);
+        } else if (maiusculo == QLatin1String("TOTAL PESO")) {
+            escreve(numero(l, d.totalPeso), l.coluna);
+        } else if (maiusculo == QLatin1String("CREDITOS GERADOS")) {
+            escreve(numero(l, d.creditosGerados), l.coluna);
+        } else if (maiusculo == QLatin1String("TOTDEBITOANTESVENDA")) {
+            escreve(numero(l, d.totDebitoAntesVenda), l.coluna);
+        } else if (maiusculo == QLatin1String("TOTABERTOANTESVENDA")) {
+            escreve(numero(l, d.totAbertoAntesVenda), l.coluna);
+        } else if (maiusculo == QLatin1String("TOTABERTOAPOSVENDA")) {
+            escreve(numero(l, d.totAbertoAposVenda), l.coluna);
+        } else if (nome.startsWith(QLatin1String("X "))) {
+            marcaX(l);
+        } else if (nome == QLatin1String("Cidade de Entrega")) {
+            escreve(d.cidadeEntrega.value_or(QStringLiteral("???????")), l.coluna);
+        } else if (nome == QStringLiteral("Cidade de Cobrança")) {
+            escreve(d.cidadeCobranca.value_or(QStringLiteral("???????")), l.coluna);
+        } else if (maiusculo == QLatin1String("CODPEDIDOTROCA")) {
+            if (imprimeTroca && !d.codPedidoTroca.isEmpty())
+                comRotulo(l, d.codPedidoTroca);
+        } else if (maiusculo == QLatin1String("TIPOPEDIDOTROCA")) {
+            if (imprimeTroca && !d.codPedidoTroca.isEmpty())
+                comRotulo(l, QStringLiteral("55"));
+        } else if (maiusculo == QLatin1String("QTDEITENSTROCA")) {
+            if (imprimeTroca && !d.codPedidoTroca.isEmpty() && !qtdItensTroca().isEmpty())
+                comRotulo(l, qtdItensTroca());
+        } else if (nome == QLatin1String("Nome Vendedor 2")) {
+            if (d.nomeVendedor2)
+                escreve(FCortaTamanho(*d.nomeVendedor2, std::max(l.tamanho, 0)), l.coluna);
+        } else if (maiusculo.left(8) == QLatin1String("CONVENIO")) {
+            if (d.imprimeConveniosPedido)
+                convenio(l);
+        } else if (nome.toLower() == QStringLiteral("texto reimpressão")) {
+            if (!d.imprimeConveniosPedido &&
+                numeroDeFonte(campoFonte("PEDIDOC", "QTDEIMPRESSAO")) >= Decimal(1))
+                comRotulo(l, campoFonte("PARAMPDV", "TEXTOREIMPRESSAO"));
         } else if (maiusculo == QLatin1String("NAO FATURADO")) {
             const FonteImpressao *c = fonte(QStringLiteral("PEDIDOC"), nullptr);
             const bool faturado = !c->empty() && c->front().count(QStringLiteral("FATURADO")) &&
@@ -294,6 +475,40 @@ private:
         } else {
             receber(l);
         }
+    }
+
+    // The X boxes of a pre-printed form.
+    void marcaX(const LinhaLayout &l)
+    {
+        const QString nome = l.nome;
+        std::optional<bool> marca;
+        if (nome == QStringLiteral("X da Saída"))
+            marca = !d.tpOperacao.trimmed().isEmpty() &&
+                    shell::FContem(d.tpOperacao.trimmed(), QStringLiteral("123"));
+        else if (nome == QLatin1String("X a Vista"))
+            marca = campoFonte("PEDIDOC", "CODPRAZO") == QLatin1String("000") ||
+                    primeiroVencimento() == QLatin1String("A VISTA") || encerramentoCom("VLRDINHEIRO");
+        else if (nome == QLatin1String("X Com Cheque"))
+            marca = encerramentoCom("VLRCHPREDATADO") || encerramentoCom("VLRCHEQUE");
+        else if (nome == QLatin1String("X Com Financeira"))
+            marca = encerramentoCom("VLRFINANC");
+        else if (nome == QLatin1String("X Com Cartao"))
+            marca = encerramentoCom("VLRCARTAO");
+        else if (nome == QLatin1String("X Com Duplicata"))
+            marca = primeiroVencimento() != QLatin1String("A VISTA") || encerramentoCom("VLRRECEBER");
+        if (marca)
+            escreve(*marca ? QStringLiteral("X") : QStringLiteral(" "), l.coluna);
+    }
+
+    // "CONVENIO n": agreement line n; nothing outside 1..100 or beyond the order's agreements.
+    void convenio(const LinhaLayout &l)
+    {
+        const int n = l.nome.mid(8).trimmed().toInt();
+        if (n < 1 || n > kMaxConveniosImpressao || n > d.convenios.size())
+            return;
+        const QString &linha = d.convenios.at(n - 1);
+        if (!linha.isEmpty())
+            escreve(linha, l.coluna);
     }
 
     // "Dados Cheque n": entry date and value; "Numero Cheque n": the number; nothing outside 1..100 or
@@ -346,40 +561,197 @@ private:
 
     void bloco(std::size_t inicio, std::size_t fim)
     {
+        if (fim - inicio > std::size_t(kMaxColunasProduto)) {
+            if (!avisouColunas)
+                resultado.avisos.push_back(
+                    {shell::TipoMensagem::Aviso,
+                     QStringLiteral(
+                         "O layout tem %1 colunas de produto; somente as %2 primeiras são impressas.")
+                         .arg(fim - inicio)
+                         .arg(kMaxColunasProduto)});
+            avisouColunas = true;
+            fim = inicio + std::size_t(kMaxColunasProduto);
+        }
         const int vagas = paginacao.vagas(pagina);
-        for (int k = 1; k <= vagas && proximoItem < d.itens.size(); ++k) {
-            const ItemImpressaoPedido &item = d.itens[proximoItem];
+        for (int k = 1; k <= vagas && proximoItem < ordem.size(); ++k) {
+            const ItemImpressaoPedido &item = d.itens[ordem[proximoItem]];
             if (item.serieSemPreco) {
                 ++proximoItem; // passed over, and only this item
+                continue;
+            }
+            // A ticket per unit: a quantity of 0 or less takes its turn and prints nothing.
+            const int unidades = d.porUnidade ? inteiro(item.quantidade) : 1;
+            if (unidades <= 0) {
+                ++proximoItem;
                 continue;
             }
             if (ultimaVaga + extras >= vagas)
                 break; // the rest go to the next page
             ultimaVaga = k;
-            for (std::size_t i = inicio; i < fim; ++i)
-                coluna(layout[i], item);
+            for (int u = 0; u < unidades; ++u)
+                for (std::size_t i = inicio; i < fim; ++i)
+                    coluna(layout[i], item, i + 1 == fim);
             ++proximoItem;
         }
+        blocoFeito = true;
     }
 
-    void coluna(const LinhaLayout &l, const ItemImpressaoPedido &item)
+    // A line ended inside the block: it takes a line of the page's item area.
+    void linhaExtra()
+    {
+        pf.PEscreve(QString(), 0, true);
+        ++extras;
+    }
+
+    // A computed money or quantity column: through the price mask, then the column's.
+    QString numeroBloco(const LinhaLayout &l, const Decimal &valor) const
+    {
+        return dinheiro(l, valor, d.mascPreco);
+    }
+
+    const QuantidadeTroca *quantidadeTroca(const ItemImpressaoPedido &item) const
+    {
+        if (!trocaCarregada || item.troca)
+            return nullptr;
+        for (const QuantidadeTroca &q : d.quantidadesTroca)
+            if (q.codProd == item.codProd && q.codGrade == item.codGrade)
+                return &q;
+        return nullptr;
+    }
+
+    void coluna(const LinhaLayout &l, const ItemImpressaoPedido &item, bool ultima)
     {
         QString nome = l.nome.toUpper();
         nome.replace(QChar(0xDA), QLatin1Char('U')).replace(QChar(0xC9), QLatin1Char('E'));
-        impressao::PPulaLinhas(pf, l.linha);
+        nome.replace(QChar(0xFA), QLatin1Char('U')).replace(QChar(0xE9), QLatin1Char('E'));
+        if (nome != QLatin1String("NUMERO SERIE") && nome != QLatin1String("COMPONENTES KIT"))
+            impressao::PPulaLinhas(pf, l.linha);
         if (l.tipo.trimmed().toUpper() == QLatin1String("A")) {
             confereFontes(l);
-            escreve(valorDados(l, &item), l.coluna);
+            if (d.porUnidade && l.tabelaChave.trimmed().isEmpty() &&
+                l.campo.trimmed().toUpper() == QLatin1String("QUANTIDADE"))
+                escreve(QStringLiteral("1"), l.coluna); // one unit per ticket
+            else
+                escreve(valorDados(l, &item), l.coluna);
             return;
         }
         const Decimal liquido = item.precoUnit - item.descontoVlr;
+        const bool multiplo = item.multiplo > Decimal() && d.validarMultiplos;
+        const QuantidadeTroca *troca = quantidadeTroca(item);
         if (nome == QLatin1String("TOTAL ITEM")) {
-            escreve(dinheiro(l, liquido * item.quantidade, d.mascPreco), l.coluna);
+            escreve(numeroBloco(l, liquido * item.quantidade), l.coluna);
         } else if (nome == QLatin1String("VALOR UNITARIO")) {
             escreve(dinheiro(l, precoLiquido ? liquido : item.precoUnit, QStringLiteral("########0.00")),
                     l.coluna);
         } else if (nome == QLatin1String("MARCA TROCA")) {
             escreve(item.troca ? QStringLiteral("(*)") : QString(), l.coluna);
+        } else if (nome == QLatin1String("UNIDMULTIPLO")) {
+            escreve(multiplo ? item.unidadeMultiplo : item.unidadeSaida, l.coluna);
+        } else if (nome == QLatin1String("PRECO MULTIPLO")) {
+            escreve(numeroBloco(l, multiplo ? item.precoUnit * item.multiplo : item.precoUnit), l.coluna);
+        } else if (nome == QLatin1String("QTDEMULTIPLO")) {
+            escreve(numeroBloco(l, multiplo ? item.quantidade.dividido(item.multiplo, 6) : item.quantidade),
+                    l.coluna);
+        } else if (nome == QLatin1String("QTDEPRODEXCTROCA")) {
+            escreve(numeroBloco(l, item.quantidade - (troca ? troca->quantidade : Decimal())), l.coluna);
+        } else if (nome == QLatin1String("TOTALITEMEXCTROCA")) {
+            escreve(numeroBloco(l, liquido * item.quantidade -
+                                       (troca ? troca->quantidade * troca->precoUnit : Decimal())),
+                    l.coluna);
+        } else if (nome == QLatin1String("PESO ITEM")) {
+            escreve(numeroBloco(l, item.peso != Decimal() ? item.peso * item.quantidade : item.quantidade),
+                    l.coluna);
+        } else if (nome == QLatin1String("PRECO PESO")) {
+            escreve(numeroBloco(l, item.peso != Decimal() ? item.precoUnit.dividido(item.peso, 6)
+                                                          : item.precoUnit),
+                    l.coluna);
+        } else if (nome == QLatin1String("LOTE SIMPLES") || nome == QLatin1String("LOTE + QUANTIDADE")) {
+            lotes(l, item, ultima, nome == QLatin1String("LOTE + QUANTIDADE"));
+        } else if (nome == QLatin1String("NUMERO SERIE")) {
+            if (item.series.isEmpty())
+                return;
+            impressao::PPulaLinhas(pf, l.linha);
+            escreve(QStringLiteral("Nº de Série.: "), l.coluna);
+            for (const QString &s : item.series)
+                escreve(s + QStringLiteral(" / "), l.coluna);
+            ++extras;
+        } else if (nome == QLatin1String("PERMUTA")) {
+            QString texto;
+            for (const PermutaImpressao &p : item.permutas)
+                texto += p.descricao.left(40).trimmed() + QStringLiteral("(Série: ") + p.numeroSerie +
+                         QStringLiteral(" - Valor: ") +
+                         shell::formataMascara(QStringLiteral("###,###,###0.00"), p.valor) +
+                         QStringLiteral(") / ");
+            texto.chop(3);
+            if (texto.isEmpty())
+                return;
+            escreve(QStringLiteral("Troca..: ") + texto, l.coluna);
+            linhaExtra();
+        } else if (nome == QLatin1String("GRADE")) {
+            impressao::PPulaLinhas(pf, l.linha);
+            escreve(FCortaTamanho(item.descricaoGrade, std::max(l.tamanho, 0)), l.coluna);
+        } else if (nome == QLatin1String("DESCRICAO AVULSA")) {
+            descricaoAvulsa(l, item);
+        } else if (nome == QLatin1String("DESCRICAO GRUPO")) {
+            escreve(FCortaTamanho(item.descricaoGrupo, l.tamanho), l.coluna);
+        } else if (nome == QLatin1String("DESCRICAO SUBGRUPO")) {
+            escreve(FCortaTamanho(item.descricaoSubgrupo, l.tamanho), l.coluna);
+        } else if (nome == QLatin1String("TIPO PRODUTO")) {
+            escreve(FCortaTamanho(item.tipoProduto, l.tamanho), l.coluna);
+        } else if (nome == QLatin1String("COMPONENTES KIT")) {
+            if (item.componentesKit.empty())
+                return;
+            pf.PEscreve(QString(), 0, true);
+            // Each component's line takes a line of the item area.
+            for (const ComponenteKitImpressao &c : item.componentesKit) {
+                pf.PEscreve(FLinhaComponenteKit(c.descricao, c.quantidade, c.unidade, c.preco, d.mascPreco),
+                            l.coluna, true);
+                ++extras;
+            }
+        }
+    }
+
+    void lotes(const LinhaLayout &l, const ItemImpressaoPedido &item, bool ultima, bool comQuantidade)
+    {
+        if (item.lotes.empty()) {
+            pf.PEscreve(QString(), l.coluna, ultima);
+            return;
+        }
+        QStringList partes;
+        for (const LoteImpressao &lote : item.lotes)
+            partes << (comQuantidade ? lote.codLote.trimmed() + QStringLiteral(" (") +
+                                           QString::number(inteiro(lote.quantidade)) + QLatin1Char(')')
+                                     : lote.codLote.trimmed());
+        if (comQuantidade) {
+            linhaExtra(); // the lots on a line of their own under the item
+            escreve(QStringLiteral("LOTES: ") + partes.join(QStringLiteral(", ")), l.coluna);
+        } else {
+            escreve(partes.join(QStringLiteral(", ")), l.coluna);
+        }
+    }
+
+    // The free description wrapped to Tamanho, each line but the last ended; else the register's.
+    void descricaoAvulsa(const LinhaLayout &l, const ItemImpressaoPedido &item)
+    {
+        QStringList partes;
+        for (QString linha : item.descricaoAvulsa) {
+            linha.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+            if (!linha.trimmed().isEmpty())
+                partes << linha.trimmed();
+        }
+        if (partes.isEmpty()) {
+            LinhaLayout produto = l;
+            produto.tabela = QStringLiteral("PRODUTO");
+            produto.campo = QStringLiteral("DESCRICAO");
+            produto.tabelaChave.clear();
+            escreve(FCortaTamanho(valorDeFonte(produto, &item), l.tamanho), l.coluna);
+            return;
+        }
+        const QStringList linhas = quebraPalavras(partes.join(QLatin1Char(' ')), l.tamanho);
+        for (qsizetype i = 0; i < linhas.size(); ++i) {
+            escreve(linhas.at(i), l.coluna);
+            if (i + 1 < linhas.size())
+                linhaExtra();
         }
     }
 
@@ -389,8 +761,10 @@ private:
     ResultadoImpressaoPedido resultado;
     PaginacaoPedido paginacao;
     std::array<QString, 3> extenso;
-    bool precoLiquido = true;
-    int pagina = 0, totalPaginas = 1, ultimaVaga = 0, extras = 0;
+    bool precoLiquido = true, imprimeTroca = false, trocaCarregada = false;
+    bool blocoFeito = false, avisouColunas = false;
+    int pagina = 0, ultimaVaga = 0, extras = 0;
+    std::vector<std::size_t> ordem; // indexes of the items to print, in printing order
     std::size_t proximoItem = 0;
 };
 

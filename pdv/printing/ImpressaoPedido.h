@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace impressao {
@@ -34,12 +35,48 @@ using FonteImpressao = std::vector<LinhaFonte>;
 // The names a layout row may give as Tabela or TabelaChave; any other is an error of the layout.
 const QStringList &fontesImpressaoPedido();
 
+// A lot of an item (MVLOTES), a serial of the exchange order sold back (PERMUTA) and a component
+// printed under a kit item.
+struct LoteImpressao
+{
+    QString codLote;
+    Decimal quantidade;
+};
+struct PermutaImpressao
+{
+    QString descricao, numeroSerie;
+    Decimal valor; // quantity x unit price of the exchange order's first item row
+};
+struct ComponenteKitImpressao
+{
+    QString descricao, unidade;
+    Decimal quantidade;
+    std::optional<Decimal> preco; // only for the components stored with the order
+};
+
 struct ItemImpressaoPedido
 {
     std::map<QString, FonteImpressao> fontes; // PEDIDOI, PRODUTO, COMPPROD ... of this item
     Decimal quantidade, precoUnit, descontoVlr;
     bool serieSemPreco = false; // serial product at price 0: never printed
     bool troca = false;         // an item of the exchange order
+    QString codProd, codGrade;
+    std::vector<LoteImpressao> lotes;
+    QStringList series; // CONTSER of the item (type "09" for an exchange item)
+    std::vector<PermutaImpressao> permutas;
+    QString descricaoGrade; // FDescricaoGrade: "*" without a grade
+    std::vector<ComponenteKitImpressao> componentesKit;
+    Decimal peso, multiplo; // PRODUTO.PESO, PRODUTO.MULTIPLO
+    QString unidadeMultiplo, unidadeSaida;
+    QStringList descricaoAvulsa; // PRDNCAD Linha1..3; empty when the item has none
+    QString descricaoGrupo, descricaoSubgrupo, tipoProduto;
+};
+
+// The exchange order's quantity of a product and grade (QQuantTroca).
+struct QuantidadeTroca
+{
+    QString codProd, codGrade;
+    Decimal quantidade, precoUnit;
 };
 
 // One of the order's cheques, for the "Dados Cheque n" and "Numero Cheque n" rows (n from 1 to 100).
@@ -61,7 +98,25 @@ struct DadosImpressaoPedido
     MatrizReceber receber;
     std::vector<ChequeImpressao> cheques;
     QString mascPreco = QStringLiteral("###,###,##0.00");
+
+    // The second document's tickets (label groups): the block once per unit of each item.
+    bool porUnidade = false;
+    bool validarMultiplos = false;       // PARAPDV.ValidarMultiplos "S"
+    bool imprimeConveniosPedido = false; // installation setting
+    QStringList convenios;               // FLinhaConvenio of each agreement row, in order
+    QString codPedidoTroca;              // the exchange order, when the order has one
+    std::vector<QuantidadeTroca> quantidadesTroca;
+    QString nomeMotorista, tpOperacao;
+    std::optional<QString> nomeVendedor2, cidadeEntrega, cidadeCobranca; // empty: not found
+    Decimal totalQuantidade, totalPeso, creditosGerados;
+    Decimal totDebitoAntesVenda, totAbertoAntesVenda, totAbertoAposVenda;
 };
+
+inline constexpr int kMaxConveniosImpressao = 100;
+inline constexpr int kMaxColunasProduto = 101;
+
+// An agreement line: the name, " - " and the value "#,##0.00".
+QString FLinhaConvenio(const QString &nome, const Decimal &valor);
 
 struct ResultadoImpressaoPedido
 {
