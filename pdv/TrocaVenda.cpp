@@ -135,7 +135,11 @@ Recusa ModeloTroca::PMostraTroca(const EstadoTroca &atual)
         if (m_ctx.doEncerramento) {
             m_valorLembrado = vlrTroca();
             m_ctx.desconto -= m_valorLembrado;
-            m_vlrPedido = m_ctx.totalVenda - m_ctx.valorPago;
+            // The closing's amount to pay already has the exchange off: the order is shown without it.
+            Decimal aPagar = m_ctx.totalGeral - m_ctx.desconto + m_ctx.acrescimo;
+            if (aPagar.negativo())
+                aPagar = Decimal();
+            m_vlrPedido = aPagar - m_ctx.valorPago;
         }
     } catch (const std::exception &e) {
         return Recusa::de(QStringLiteral("Ocorreu um erro ao carregar os dados da troca:\r") +
@@ -170,9 +174,8 @@ Recusa ModeloTroca::FEscolhePedido(const QString &numero)
         return falha(QStringLiteral("Pedido não existente."));
     const db::Linha &v = r.primeira();
     const QString cliente = v.texto(u"CODCLIENTE").trimmed();
-    if (m_ctx.codCliente.trimmed().isEmpty())
-        m_ctx.codCliente = cliente;
-    else if (shell::FZeroEsquerda(m_ctx.codCliente.trimmed(), 8) != cliente)
+    const bool semCliente = m_ctx.codCliente.trimmed().isEmpty();
+    if (!semCliente && shell::FZeroEsquerda(m_ctx.codCliente.trimmed(), 8) != cliente)
         return falha(QStringLiteral("O cliente da troca deve ser o mesmo da venda!"));
     if (v.texto(u"FATURADO").trimmed() != u"S")
         return falha(
@@ -181,6 +184,10 @@ Recusa ModeloTroca::FEscolhePedido(const QString &numero)
         return falha(
             QStringLiteral("Atenção: Este pedido que você digitou é apenas para controle\rinterno do "
                            "Sistema para a troca de mercadorias."));
+    if (semCliente) {
+        m_ctx.codCliente = cliente;
+        m_clienteDaVenda = true;
+    }
     codPedido = n;
     codCliente = cliente;
     codVendedor = v.texto(u"CODVENDEDOR");
@@ -595,6 +602,10 @@ ModeloTroca::Validacao ModeloTroca::FConfirma(ConfirmacaoTroca &resultado)
     t.vendaComTroca = true;
     t.totalTroca = valor;
     t.comissaoVendaTroca = comissao;
+    if (m_clienteDaVenda) {
+        resultado.codClienteTela = m_ctx.codCliente;
+        resultado.nomeClienteTela = nomeCliente;
+    }
     if (m_ctx.doEncerramento) {
         resultado.desconto = m_ctx.desconto + valor;
         const Decimal base = m_ctx.totalVenda + m_ctx.creditoUtilizado;

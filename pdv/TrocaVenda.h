@@ -38,6 +38,7 @@ struct ContextoTroca
     QString codPedidoVenda{}; // that stored order
     bool doEncerramento = false;
     Decimal totalVenda{}, valorPago{}, desconto{}, creditoUtilizado{}; // the closing's, when it is open
+    Decimal acrescimo{};
 };
 
 struct LinhaTroca
@@ -83,6 +84,8 @@ struct ConfirmacaoTroca
     EstadoTroca troca;
     Decimal desconto;          // the closing's discount with the exchange's value
     bool zeraDinheiro = false; // the closing's cash amount is cleared
+    // The sale's client, for an order screen that had none.
+    QString codClienteTela, nomeClienteTela;
 };
 
 class ModeloTroca
@@ -165,7 +168,8 @@ private:
     ContextoTroca m_ctx;
     std::vector<LinhaTroca> m_linhas{1};
     Decimal m_vlrPedido, m_valorLembrado;
-    bool m_comTroca = false; // the order carried an exchange when the form opened
+    bool m_comTroca = false;       // the order carried an exchange when the form opened
+    bool m_clienteDaVenda = false; // the screen had no client and took the sale's
 };
 
 } // namespace pdv

@@ -209,6 +209,22 @@ TEST_F(TrocaVendaTest, NonagesimoNonoItemRecusado)
     EXPECT_EQ(v.linha, 98);
 }
 
+// Reopened from the closing, the order's value is shown without the exchange the closing already took
+// off (200 - 5 own discount + 3 surcharge - 30 paid), so the net value is the exchange's rest.
+TEST_F(TrocaVendaTest, DoEncerramentoMostraOPedidoSemATroca)
+{
+    EstadoTroca atual;
+    atual.vendaComTroca = true;
+    atual.matriz.cabecalho = {S("00000500"), S("00000007"), S("0001"), S("01/03/2026"), D("18")};
+    ASSERT_TRUE(atual.matriz.FIncluiItem({S("000010"), S("0000"), D("2"), D("9"), {}}).aceita());
+    ContextoTroca c{S("00000007"), D("200"), false, {}, true, D("180"), D("30"), D("23"), D("0")};
+    c.acrescimo = D("3");
+    ModeloTroca m = modelo(c);
+    ASSERT_TRUE(m.PMostraTroca(atual).aceita());
+    EXPECT_EQ(m.vlrPedido(), D("168"));
+    EXPECT_EQ(m.vlrPedido() - m.vlrTroca(), D("150"));
+}
+
 // From the closing, an exchange already entered is shown and its value leaves the discount; leaving
 // gives it back. Changing a stored order, leaving may delete its exchange order, all in one go.
 TEST_F(TrocaVendaTest, TrocaExistenteMostradaEExcluida)

@@ -870,6 +870,7 @@ bool FAbreTrocaEncerramento(TFPDVEnc &form, db::Conexao &conexao)
     c.valorPago = e.ValorPago;
     c.desconto = e.Desconto;
     c.creditoUtilizado = e.CreditoUtilizado;
+    c.acrescimo = e.Acrescimo;
     const ResultadoFormTroca r =
         FMostraTrocaPdvVenda(&form, conexao, shell::sessaoAtual(), c, d.pedido.dadosTroca);
     if (r.excluida) {

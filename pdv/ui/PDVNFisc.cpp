@@ -471,7 +471,7 @@ void TFPDVNFisc::montaTela()
     btRent = botao(this, "btRent", "&Rentabilidade");
     btRent->hide();
     btRent->setEnabled(false);
-    btTroca = botao(this, "btTroca", "&Troca", "Informa Troca");
+    btTroca = botao(this, "btTroca", "Tro&ca", "Informa Troca");
     btAlteraObs = botao(this, "btAlteraObs", "&Alterar Obs.");
     btAlteraObs->hide();
     BtEntrega = botao(this, "BtEntrega", "&Entrega");
@@ -1232,12 +1232,17 @@ bool TFPDVNFisc::FInformaTroca(const PedidoBalcao &pedido)
     c.alteracao = m_modelo.estado() == EstadoPedido::Alteracao;
     c.codPedidoVenda = pedido.cabecalho.codPedido;
     const ResultadoFormTroca r = servicosPdv().troca(this, c, m_troca);
-    m_troca.vendaComTroca = false;
+    // Left unconfirmed, the order keeps the exchange it carried unless the form deleted it.
     if (r.excluida)
         m_troca = {};
     if (!r.confirmada)
         return false;
     m_troca = r.dados.troca;
+    // The sale the goods came from gives its client to an order that had none.
+    if (!r.dados.codClienteTela.isEmpty() && CodCliente2->text().trimmed().isEmpty()) {
+        CodCliente2->setText(r.dados.codClienteTela);
+        MostraCliente2->setText(r.dados.nomeClienteTela);
+    }
     return true;
 }
 
@@ -1284,6 +1289,8 @@ bool TFPDVNFisc::PGravaTela(ComandoPedido comando)
         }
         if (m_gravandoTroca)
             g.gravacao.botao = BotaoGravacao::Troca;
+        g.pedido.cabecalho.codCliente = CodCliente2->text().trimmed();
+        g.pedido.cabecalho.nomeCliente = MostraCliente2->text();
     }
     g.pedido.dadosTroca = m_troca;
     PTotalizaTroca(g.pedido.dadosTroca, g.pedido.totalGeral);

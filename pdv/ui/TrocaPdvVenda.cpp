@@ -1,5 +1,6 @@
 #include "pdv/ui/TrocaPdvVenda.h"
 
+#include "products/ui/PesqProduto.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
@@ -76,7 +77,7 @@ QString mascara(db::Conexao &c, const char *coluna, const char *padrao)
 
 TFTrocaPdvVenda::TFTrocaPdvVenda(db::Conexao &conexao, const shell::Sessao &sessao, ContextoTroca contexto,
                                  const EstadoTroca &atual, QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent), m_conexao(conexao)
 {
     setObjectName(QStringLiteral("FTrocaPdvVenda"));
     setWindowTitle(QStringLiteral("Formulário de Troca"));
@@ -303,10 +304,16 @@ void TFTrocaPdvVenda::PEnterGrade()
     switch (ColunaTroca(c)) {
     case ColunaTroca::Codigo:
         if (texto.trimmed().isEmpty()) {
-            // An empty code: nothing to take back on this row.
-            return;
+            // An empty code: the product is looked for, and nothing changes when none is chosen.
+            const std::optional<produtos::ProdutoPesquisado> e = produtos::FPesquisaProduto(this, &m_conexao);
+            if (!e) {
+                PVai(r, ColunaTroca::Codigo);
+                return;
+            }
+            p = m_modelo->FProduto(r, e->codProd);
+        } else {
+            p = m_modelo->FProduto(r, texto);
         }
-        p = m_modelo->FProduto(r, texto);
         break;
     case ColunaTroca::Descricao:
         p.proxima = ColunaTroca::Grade;
@@ -405,9 +412,9 @@ bool TFTrocaPdvVenda::FPodeSair()
 {
     if (m_saindo || m_resultado.confirmada)
         return true;
-    if (m_modelo->FPerguntaExclusao()) {
-        if (!shell::confirma(QStringLiteral("Confirmação"), PerguntaExcluirPedidoTroca))
-            return false;
+    // No leaves the stored exchange as it was: after Limpar the form has nothing left to confirm.
+    if (m_modelo->FPerguntaExclusao() &&
+        shell::confirma(QStringLiteral("Confirmação"), PerguntaExcluirPedidoTroca)) {
         try {
             m_modelo->PExcluiPedidoTroca();
             m_resultado.excluida = true;

@@ -67,6 +67,7 @@ private:
     void PVai(int linha, ColunaTroca coluna);
     bool FPodeSair();
 
+    db::Conexao &m_conexao;
     std::unique_ptr<ModeloTroca> m_modelo;
     ParametrosTroca m_param;
     QString m_mascQuant, m_mascPreco;

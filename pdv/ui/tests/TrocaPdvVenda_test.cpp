@@ -1,8 +1,10 @@
 #include "pdv/ui/TrocaPdvVenda.h"
 
 #include "pdv/tests/support/BancoPdv.h"
+#include "products/ui/PesqProduto.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/AplicacaoTeste.h"
+#include "tests/support/QuandoModal.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -102,6 +104,69 @@ TEST_F(TrocaPdvVendaTest, SemPedidoAbreASenha)
     QTest::keyClicks(f.Senha, S("X"));
     enter(f.Senha);
     EXPECT_EQ(mensagens.textos().value(1), S("Senha inválida!"));
+}
+
+// Enter on an empty code opens the product search; the product chosen is taken as the code, and a
+// search left without a choice leaves the row empty.
+TEST_F(TrocaPdvVendaTest, CodigoVazioAbreAPesquisaDeProdutos)
+{
+    TFTrocaPdvVenda f(*cx, sessao, ContextoTroca{S("00000007"), D("100")}, EstadoTroca{});
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QTest::keyClicks(f.CodPedido, S("500"));
+    enter(f.CodPedido);
+    ASSERT_EQ(f.StringTroca->currentColumn(), 0);
+    for (const bool escolhe : {false, true}) {
+        SCOPED_TRACE(escolhe);
+        bool aberta = false;
+        teste::quandoModal([&](QWidget *w) {
+            auto *d = qobject_cast<produtos::TFPesqProduto *>(w);
+            EXPECT_NE(d, nullptr);
+            aberta = true;
+            if (!d || !escolhe) {
+                QTest::keyClick(w, Qt::Key_Escape);
+                return;
+            }
+            d->EdtDescProd->setFocus();
+            d->EdtDescProd->setText(S("CAMISA"));
+            QTest::keyClick(d->EdtDescProd, Qt::Key_Return);
+            QTest::keyClick(d->DbGridPesquisaProd, Qt::Key_Return);
+        });
+        f.StringTroca->setFocus();
+        f.StringTroca->setCurrentCell(0, 0);
+        enter(f.StringTroca);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return aberta && !QApplication::activeModalWidget(); }));
+        EXPECT_EQ(f.StringTroca->item(0, 0)->text(), escolhe ? S("000010") : QString());
+        EXPECT_EQ(f.StringTroca->currentColumn(), escolhe ? 3 : 0);
+    }
+    EXPECT_EQ(f.StringTroca->item(0, 1)->text(), S("CAMISA"));
+    EXPECT_EQ(f.StringTroca->item(0, 3)->text(), S("2,000"));
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+}
+
+// A stored order's exchange shown for change: Esc clears the form, Esc again asks whether to delete
+// the exchange order; No leaves the form with the exchange kept as it was.
+TEST_F(TrocaPdvVendaTest, LimpaESaiSemExcluirATroca)
+{
+    EstadoTroca atual;
+    atual.vendaComTroca = true;
+    atual.matriz.cabecalho = {S("00000500"), S("00000007"), S("0001"), S("01/03/2026"), D("18")};
+    ASSERT_TRUE(atual.matriz.FIncluiItem({S("000010"), S("0000"), D("2"), D("9"), {}}).aceita());
+    TFTrocaPdvVenda f(*cx, sessao, ContextoTroca{S("00000007"), D("100"), true, S("00000700")}, atual);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_EQ(f.CodPedido->text(), S("00000500"));
+    QTest::keyClick(f.CodPedido, Qt::Key_Escape);
+    EXPECT_TRUE(f.CodPedido->text().isEmpty());
+    EXPECT_TRUE(f.isVisible());
+    mensagens.resposta = false;
+    QTest::keyClick(f.CodPedido, Qt::Key_Escape);
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Deseja excluir o pedido de troca?")});
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(f.resultado().confirmada);
+    EXPECT_FALSE(f.resultado().excluida);
 }
 
 } // namespace
