@@ -319,9 +319,8 @@ private:
                 clientePessoa() == QLatin1String("F") ? QStringLiteral("F") : QStringLiteral("J"), v);
         v = FCortaTamanho(v, l.tamanho);
         if (l.decimais > 0) {
-            const std::optional<Decimal> n = leNumero(v);
             v = shell::FEspacosEsquerda(
-                l.tamanho, shell::formataMascara(mascaraDe(l.decimais), n.value_or(Decimal())).trimmed());
+                l.tamanho, shell::formataMascara(mascaraDe(l.decimais), numeroDeFonte(v)).trimmed());
         }
         return v;
     }

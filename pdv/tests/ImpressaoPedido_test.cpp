@@ -730,3 +730,26 @@ TEST(ImpressaoPedido, CampoLivreExpandidoEmNegrito)
         EXPECT_EQ(bytes.contains(QByteArray("\x1bW\x01", 3)), c.codigos) << c.nome;
     }
 }
+
+TEST(ImpressaoPedido, NumeroDoBancoNaLinhaDeDados)
+{
+    struct Caso
+    {
+        const char *valor;
+        int tamanho, decimais;
+        const char *texto;
+    };
+    // The database's text of a number has a decimal point; no thousands are read into it.
+    const Caso casos[] = {{"12.50", 0, 2, "12,50"},      {"1234.5", 10, 2, "  1.234,50"},
+                          {"", 6, 2, "  0,00"},          {"7", 0, 0, "7"},
+                          {"0.125", 0, 3, "0,125"},      {"-3.5", 0, 1, "-3,5"},
+                          {"1.234,50", 0, 2, "1.234,50"}};
+    for (const Caso &c : casos) {
+        DadosImpressaoPedido d = dadosPedido();
+        d.enceFatEncontrado = true;
+        d.fontes[S("ENCEFAT")] = {{{S("VLRDINHEIRO"), S(c.valor)}}};
+        LinhaLayout l = dado("Dinheiro", "EnceFat", "VlrDinheiro", 0, 0, c.tamanho);
+        l.decimais = c.decimais;
+        EXPECT_EQ(imprime({l, configuracao("Qtd. De Itens", 5)}, d).value(0), S(c.texto)) << c.valor;
+    }
+}
