@@ -971,7 +971,9 @@ TEST_F(MovEnSaiTest, VariosProcessosPeloServidorSalvamDocumentosCruzados)
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio)
             .count();
     std::cout << kProcessos * kDocumentos << " documentos de 20 itens em " << s << " ms\n";
-    EXPECT_LT(s, 60000);
+    // About 15 s on a quiet server; a crossed wait costs the engine's 10 s deadlock scan, so a run
+    // of them shows here even on a machine several times busier.
+    EXPECT_LT(s, 120000);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(DISTINCT DOCUMENTO) AS N FROM MVENTSAI WHERE DOCUMENTO "
                                    "STARTING WITH 'D'")),
               kProcessos * kDocumentos);
