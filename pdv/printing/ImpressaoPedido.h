@@ -102,15 +102,18 @@ struct DadosImpressaoPedido
     // The second document's tickets (label groups): the block once per unit of each item.
     bool porUnidade = false;
     bool validarMultiplos = false;       // PARAPDV.ValidarMultiplos "S"
-    bool imprimeConveniosPedido = false; // installation setting
+    bool imprimeConveniosPedido = false; // sessao.variante(kVarianteImprimeConveniosPedido)
     QStringList convenios;               // FLinhaConvenio of each agreement row, in order
     QString codPedidoTroca;              // the exchange order, when the order has one
     std::vector<QuantidadeTroca> quantidadesTroca;
     QString nomeMotorista, tpOperacao;
-    std::optional<QString> nomeVendedor2, cidadeEntrega, cidadeCobranca; // empty: not found
+    std::optional<QString> nomeVendedor2, cidadeEntrega, cidadeCobranca; // nullopt: not found
     Decimal totalQuantidade, totalPeso, creditosGerados;
     Decimal totDebitoAntesVenda, totAbertoAntesVenda, totAbertoAposVenda;
 };
+
+// On: "CONVENIO n" rows print agreement line n and "texto reimpressão" prints nothing; off: the reverse.
+inline const QString kVarianteImprimeConveniosPedido = QStringLiteral("ImprimeConveniosPedido");
 
 inline constexpr int kMaxConveniosImpressao = 100;
 inline constexpr int kMaxColunasProduto = 101;
