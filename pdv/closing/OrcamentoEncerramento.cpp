@@ -105,6 +105,11 @@ PreenchimentoOrcamento PPreencheOrcamento(ClosingState &e, const CabecalhoOrcame
                     soma = soma + pc.Valor;
                 }
                 p.valorRec = p.valorRec + soma;
+                // The instalments are the receivables: the tab takes no term, which would give its
+                // own instalments in their place.
+                p.codPrazo = QString();
+                p.parcelasInformadas = true;
+                e.ReceberInformado = true;
                 e.TotalReceber = p.valorRec;
                 e.ValorPago = e.ValorPago + p.valorRec;
                 restante();

@@ -45,6 +45,7 @@ struct PreenchimentoOrcamento
     QString codCliente, nomeCliente;
     Decimal valorConv, valorCh, valorRec;
     std::optional<QString> codPrazo; // set (or cleared) in the receivables tab
+    bool parcelasInformadas = false; // the quote's instalments stand as the tab's own
     QDate dtEmissao, dtEntrada;      // the cheque tab's dates, when the quote was for cheques
     bool acrescimoHabilitado = true;
     std::optional<TrocaPedido> troca; // the exchange rebuilt from the quote

@@ -160,6 +160,10 @@ TEST(OrcamentoEncerramento, ParcelasDoOrcamentoAcompanhamADataDaVenda)
     EXPECT_EQ(c.e.ValorPago, D("100"));
     EXPECT_EQ(c.e.TotalRestante, D("0"));
     EXPECT_FALSE(p.acrescimoHabilitado);
+    // The instalments are the tab's own: no term to give others in their place.
+    EXPECT_EQ(p.codPrazo, std::optional<QString>(QString()));
+    EXPECT_TRUE(p.parcelasInformadas);
+    EXPECT_TRUE(c.e.ReceberInformado);
 }
 
 TEST(OrcamentoEncerramento, SoClienteTrocaETaxaQuandoOPagamentoNaoSeAplica)

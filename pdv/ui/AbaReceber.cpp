@@ -313,9 +313,11 @@ void AbaReceber::BtReceberClick()
     Decimal v;
     if (!mostra(PAbreReceber(e, v)))
         return;
+    // Instalments standing (typed, or a quote's) keep the tab without the order's term.
+    const bool comParcelas = ParcelasInformadas;
     ParcelasInformadas = false;
     defineValor(v);
-    if (CodPrazo->text().trimmed().isEmpty() && !m_dados.codPrazo.trimmed().isEmpty() &&
+    if (!comParcelas && CodPrazo->text().trimmed().isEmpty() && !m_dados.codPrazo.trimmed().isEmpty() &&
         m_dados.codPrazo.trimmed() != m_dados.codPrazoAVista)
         CodPrazo->setText(m_dados.codPrazo.trimmed());
     const PrazoReceber prazo = FLePrazoReceber(m_conexao, CodPrazo->text());

@@ -243,6 +243,7 @@ void TFPDVEnc::PPreencheDoOrcamento()
     receber->MostraCliente->setText(r.nomeCliente);
     if (r.codPrazo)
         receber->CodPrazo->setText(*r.codPrazo);
+    receber->ParcelasInformadas = r.parcelasInformadas;
     if (!r.valorRec.zero())
         receber->ValorRec->setText(textoValor(r.valorRec));
     if (!r.valorCh.zero())
