@@ -446,6 +446,8 @@ PassoGrade FExcluiLinha(std::vector<ItemPedido> &itens, std::size_t linha, const
     if (e.removeKit)
         e.removeKit(codigo);
     itens.erase(itens.begin() + std::ptrdiff_t(linha));
+    if (e.retiraBrindes)
+        e.retiraBrindes(itens, codigo);
     while (!itens.empty() && itens.back().codProd.trimmed().isEmpty())
         itens.pop_back();
     itens.emplace_back(); // the empty line to key the next item in

@@ -190,6 +190,8 @@ struct ExclusaoLinha
     std::function<bool(const QString &)> brinde;    // the code is a gift of the quote
     std::function<bool()> senha;                    // the cancel password passed
     std::function<void(const QString &)> removeKit; // the kit and gifts of the code
+    // The gifts the code earned in the imported quote, once its line is gone.
+    std::function<void(std::vector<ItemPedido> &, const QString &)> retiraBrindes;
 };
 // Delete: the line removed and the rows below moved up; at least one (empty) line remains.
 PassoGrade FExcluiLinha(std::vector<ItemPedido> &itens, std::size_t linha, const ExclusaoLinha &exclusao);

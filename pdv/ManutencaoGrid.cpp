@@ -54,6 +54,21 @@ void PRemoveLinhasVazias(std::vector<ItemPedido> &itens)
             ++i;
 }
 
+std::vector<ItemPromocao> FPromocoesOrcamento(db::Conexao &conexao, const QString &codEmpresa,
+                                              const QString &codOrc)
+{
+    std::vector<ItemPromocao> r;
+    for (const db::Linha &l : conexao.consultar(
+             S("SELECT ORCITEMPROMOCAO.CODPROD, ORCITEMPROMOCAO.QUANTIDADE, ORCITEMPROMOCAO.PRECOUNIT, "
+               "PROMOCAO.CODPROD AS CODPRODORIGINAL FROM ORCITEMPROMOCAO INNER JOIN PROMOCAO ON "
+               "PROMOCAO.CODPROMOCAO = ORCITEMPROMOCAO.CODPROMOCAO WHERE ORCITEMPROMOCAO.CODEMPRESA = :E AND "
+               "ORCITEMPROMOCAO.CODORC = :O"),
+             {{S("E"), codEmpresa}, {S("O"), codOrc}}))
+        r.push_back({l.texto(u"CODPROD").trimmed(), l.texto(u"CODPRODORIGINAL").trimmed(),
+                     l.decimal(u"QUANTIDADE"), l.decimal(u"PRECOUNIT")});
+    return r;
+}
+
 void PRetiraPromocaoOrcamento(std::vector<ItemPedido> &itens, std::vector<ItemPromocao> &promocoes,
                               const QString &codProd, Decimal &descontoVlr)
 {

@@ -39,6 +39,10 @@ struct ItemPromocao
     Decimal quantidade, precoUnit;
 };
 
+// The gifts of a quote of the branch, with the product that earned each.
+std::vector<ItemPromocao> FPromocoesOrcamento(db::Conexao &conexao, const QString &codEmpresa,
+                                              const QString &codOrc);
+
 // The product `codProd` left the order: each gift it earned comes off its line (the line goes when
 // nothing is left of it), its value off the quote's discount (never below 0), and off the list.
 void PRetiraPromocaoOrcamento(std::vector<ItemPedido> &itens, std::vector<ItemPromocao> &promocoes,

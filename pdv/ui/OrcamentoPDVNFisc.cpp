@@ -114,6 +114,7 @@ void TFPDVNFisc::PCarregaOrcamento(const estoque::TOrcamentoImportado &escolhido
     m_orcamento.codForma = c.codForma;
     m_orcamento.totalOrcamento = c.totalOrcamento;
     m_orcamento.taxaServico = c.taxaServico;
+    m_promocoesOrcamento = FPromocoesOrcamento(m_conexao, c.codEmpresa, c.codOrc);
     taxaServico = c.taxaServico;
     CodCliente2->setText(c.codCliente);
     MostraCliente2->setText(c.nomeCliente);

@@ -867,6 +867,7 @@ void TFPDVNFisc::PCamposLimpa()
     m_empresaOrcManual.clear();
     m_totalOrcamento = {};
     m_trocaOrcamento = {};
+    m_promocoesOrcamento.clear();
     m_gradeSoLeitura = false;
     taxaServico = {};
     m_abortoConfirmado = false;
@@ -1189,6 +1190,9 @@ void TFPDVNFisc::PPreparaValidacao(ValidacaoGrid &v, const PedidoBalcao &pedido)
 {
     v.alteracao = m_modelo.estado() == EstadoPedido::Alteracao;
     v.reservaImportada = !m_codReservaImportada.isEmpty();
+    // The quote's own reservation holds the stock for this order.
+    v.orcamentoImportado = vinculoOrcamento().pedidoDeOrcamento;
+    v.codOrcamentoImportado = vinculoOrcamento().codOrc;
     v.prontaEntrega = FProntaEntregaTela(*this, m_conexao, sessao());
     v.codPedidoProntaEntrega = FPedidoOriginalTela(*this);
     v.validaGradeGrid = [this, &pedido](int linha, bool faturando, bool gravando) {
@@ -1477,6 +1481,10 @@ bool TFPDVNFisc::carregaEMostra(const QString &codPedido)
 void TFPDVNFisc::PMostraDados(const PedidoBalcao &pedido)
 {
     m_pedido = pedido;
+    m_promocoesOrcamento =
+        pedido.orcamento.codOrc.trimmed().isEmpty()
+            ? std::vector<ItemPromocao>{}
+            : FPromocoesOrcamento(m_conexao, pedido.orcamento.codEmpresaOrc, pedido.orcamento.codOrc);
     PNovoPedidoEntregaReceitas(pedido.cabecalho.codPedido);
     m_troca = pedido.dadosTroca;
     m_kits = pedido.kits;
@@ -2555,6 +2563,10 @@ void TFPDVNFisc::PExcluiLinhaGrade(int r)
     ex.removeKit = [this](const QString &c) {
         std::erase_if(m_kits, [&](const KitPedido &k) { return k.codKit == c; });
     };
+    if (vinculoOrcamento().pedidoDeOrcamento)
+        ex.retiraBrindes = [this](std::vector<ItemPedido> &linhas, const QString &c) {
+            PRetiraPromocaoOrcamento(linhas, m_promocoesOrcamento, c, m_descontoFrete.descontoValor);
+        };
     const PassoGrade p = FExcluiLinha(itens, std::size_t(r), ex);
     if (p.recusa.recusada()) {
         shell::mostraRecusa(this, p.recusa);

@@ -9,6 +9,7 @@
 #include "pdv/KitsPdv.h"
 #include "pdv/LiberacaoRemotaPdv.h"
 #include "pdv/ListaEscolar.h"
+#include "pdv/ManutencaoGrid.h"
 #include "pdv/ModeloPedido.h"
 #include "pdv/OrcamentoPdv.h"
 #include "pdv/ParametrosTelaPedido.h"
@@ -308,9 +309,10 @@ private:
     // FValidaOrcManual on F12 while a quote waits for its lines keyed by hand.
     bool FValidaOrcManualTela(const PedidoBalcao &pedido);
     VinculoOrcamento m_orcamento;
-    QString m_orcamentoManual, m_empresaOrcManual; // the quote the keyed lines are compared with
-    Decimal m_totalOrcamento;                      // TotalOrcamentoImportado
-    TrocaPedido m_trocaOrcamento;                  // the exchange quote's goods
+    QString m_orcamentoManual, m_empresaOrcManual;  // the quote the keyed lines are compared with
+    Decimal m_totalOrcamento;                       // TotalOrcamentoImportado
+    TrocaPedido m_trocaOrcamento;                   // the exchange quote's goods
+    std::vector<ItemPromocao> m_promocoesOrcamento; // the quote's gifts still on the lines
     bool m_gradeSoLeitura = false;
     bool PImportaReserva(const QString &codReserva);
     // Hand-offs (PDVNFiscEntregas.cpp): the buttons by the mode, the prescription checks before a

@@ -111,9 +111,8 @@ bool TFPDVNFisc::FChecaEncerramento()
     limite.percMaxDesc = parametroDecimal(m_conexao, "PARAFAT", "PERCMAXDESC");
     limite.alteraPdvImp = shell::FValorParametro(m_conexao, "PARAFAT", "ALTERAPDVIMP") == u"S";
     limite.naoInsereFrete = m_param.naoInsereFrete;
-    // Quotes reach the counter order with issue 70's import; until then no order is from one.
-    const TratamentoDesconto t =
-        FTrataDesconto(totais, d, false, m_descontoFrete.frete, m_contextoCodigo.taxaAumento, limite);
+    const TratamentoDesconto t = FTrataDesconto(totais, d, vinculoOrcamento().pedidoDeOrcamento,
+                                                m_descontoFrete.frete, m_contextoCodigo.taxaAumento, limite);
     if (t.pedeLiberacao) {
         shell::mostraMensagem(shell::TipoMensagem::Aviso, S("Atenção"), kDescontoAcimaMaximo);
         if (!m_senhasDesc)

@@ -3,9 +3,11 @@
 #include "pdv/ui/tests/support/TelaPedido.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/LinhasTexto.h"
+#include "tests/support/QuandoModal.h"
 #include "tests/support/Valores.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -179,6 +181,87 @@ TEST_F(OrcamentoPDVNFiscTest, GradeManualComparadaNoF12EEsquecidaNoNovoPedido)
     mensagens.limpa();
     tecla(Qt::Key_F2);
     EXPECT_FALSE(form->vinculoOrcamento().pedidoDeOrcamento);
+}
+
+// A product deleted from a quote's order takes the gift it earned with it: the gift's units come off
+// its line (the line goes when none is left) and its value off the quote's discount.
+TEST_F(OrcamentoPDVNFiscTest, ExclusaoLevaOBrindeDoProduto)
+{
+    exec("INSERT INTO PROMOCAO (CODPROMOCAO, CODPROD, QUANTIDADE, CODEMPRESA) VALUES (1, '000010', 2, '01')");
+    const struct
+    {
+        const char *orcamento, *qtdBrinde, *linha0, *qtdLinha0, *total;
+    } casos[] = {
+        {"00000081", "1", "", "", "0,00"},
+        {"00000082", "3", "000011", "2,000", "9,00"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.qtdBrinde);
+        orcamento(c.orcamento, {{"000010", "2", "10", "0"}, {"000011", c.qtdBrinde, "4.5", "0"}});
+        exec(S("UPDATE ORCCABE SET DESCONTOVALOR = 4.5 WHERE CODORC = :O"),
+             {{S("O"), QString::fromLatin1(c.orcamento)}});
+        exec(S("INSERT INTO ORCITEMPROMOCAO (CODEMPRESA, CODORC, CODPROD, CODPROMOCAO, QUANTIDADE, "
+               "PRECOUNIT) VALUES ('01', :O, '000011', 1, 1, 4.5)"),
+             {{S("O"), QString::fromLatin1(c.orcamento)}});
+        abreInclusao();
+        escolhe(c.orcamento);
+        form->BtImpOrc->click();
+        semMensagens();
+        ASSERT_EQ(celula(0, ColCodigo), S("000010"));
+        form->GridPDV->setFocus();
+        form->GridPDV->setCurrentCell(0, ColCodigo);
+        mensagens.resposta = true;
+        QTest::keyClick(form->GridPDV, Qt::Key_Delete);
+        EXPECT_EQ(mensagens.textos(), QStringList{S("Confirma exclusão do item?")});
+        mensagens.limpa();
+        EXPECT_EQ(celula(0, ColCodigo), S(c.linha0));
+        EXPECT_EQ(celula(0, ColQuantidade), S(c.qtdLinha0));
+        EXPECT_EQ(celula(1, ColCodigo), QString());
+        EXPECT_EQ(form->TotalGeral->text(), S(c.total));
+        form->BtCancelar->click();
+        mensagens.limpa();
+    }
+}
+
+// The quote's own reservation holds the stock its order needs: F12 of the imported quote finds
+// the goods it reserved.
+TEST_F(OrcamentoPDVNFiscTest, ReservaDoOrcamentoCobreOEstoqueDoPedido)
+{
+    parametro("PARAFAT", "VALIDARESTOQUEPDV", "S");
+    exec("UPDATE COMPPROD SET ESTOQUE = 2 WHERE CODPROD = '000010'");
+    exec("INSERT INTO RESERVASC (CODRESERVA, CODEMPRESA, CODCLIENTE, DATARESERVA, CODORC) VALUES "
+         "('00000005', '01', '00000007', '2026-03-09', '00000077')");
+    exec("INSERT INTO RESERVASI (CODRESERVA, CODPROD, CODGRADE, QUANTIDADE, PRECO, BAIXADO) VALUES "
+         "('00000005', '000010', '0000', 2, 10, 'N')");
+    ASSERT_EQ(linhas("SELECT QUANTBLOQUEADA FROM COMPPROD WHERE CODPROD = '000010'"),
+              QStringList{S("2.0000")});
+    abreInclusao();
+    escolhe("00000077");
+    form->BtImpOrc->click();
+    semMensagens();
+    form->GridPDV->setFocus();
+    form->GridPDV->setCurrentCell(2, ColCodigo);
+    tecla(Qt::Key_F12);
+    for (const QString &t : mensagens.textos())
+        EXPECT_FALSE(t.contains(S("estoque"), Qt::CaseInsensitive)) << t.toStdString();
+}
+
+// A quote's discount under PARAFAT.ALTERAPDVIMP "S" stands as the quote gave it: F12 asks no release
+// for it, whatever the maximum discount.
+TEST_F(OrcamentoPDVNFiscTest, DescontoDoOrcamentoSemLiberacao)
+{
+    parametro("PARAFAT", "PERCMAXDESC", "5");
+    parametro("PARAFAT", "ALTERAPDVIMP", "S");
+    exec("UPDATE ORCCABE SET DESCONTOPERC = 20 WHERE CODORC = '00000077'");
+    abreInclusao();
+    escolhe("00000077");
+    form->BtImpOrc->click();
+    mensagens.limpa();
+    // The release dialog, should it open, is left.
+    teste::quandoModal([](QWidget *w) { w->close(); });
+    tecla(Qt::Key_F12);
+    for (const QString &t : mensagens.textos())
+        EXPECT_NE(t, kDescontoAcimaMaximo);
 }
 
 } // namespace
