@@ -446,6 +446,18 @@ DadosGravacaoTroca FDadosGravacaoTroca(db::Conexao &conexao, const shell::Sessao
     d.observacoes = h.observacoes;
     d.totalGeral = pedido.totalGeral;
     d.numeracao = FCarregaFontesNumeracao(conexao, shell::FZeroEsquerda(sessao.CodEmpresaAtual.trimmed(), 2));
+    // A quote paired with an exchange quote: the exchange order takes that quote's number when the
+    // order is not numbered by the program.
+    if (const VinculoOrcamento &o = pedido.orcamento; o.pedidoDeOrcamento) {
+        d.aNumerar.deOrcamento = true;
+        const db::Resultado r = conexao.consultar(
+            QStringLiteral("SELECT ORCVENDATROCA FROM ORCCABE WHERE CODEMPRESA = :E AND CODORC = :O"),
+            {{QStringLiteral("E"), o.codEmpresaOrc}, {QStringLiteral("O"), o.codOrc}});
+        if (!r.vazio() && !r.primeira().texto(u"ORCVENDATROCA").trimmed().isEmpty()) {
+            d.aNumerar.trocaOrcamento = true;
+            d.aNumerar.orcVendaTroca = r.primeira().texto(u"ORCVENDATROCA").trimmed();
+        }
+    }
     d.turno = turno;
     return d;
 }
