@@ -819,6 +819,34 @@ TEST_F(AtivacaoTelaTest, ClienteComReservasAvisaNaEntrada)
         EXPECT_FALSE(t.contains(S("reserva(s)"))) << t.toStdString();
 }
 
+// The reservation imported into a new order goes with its F10 save: the reservation names the order
+// and its items are taken, so no other order can import it again.
+TEST_F(AtivacaoTelaTest, ReservaImportadaTomadaPelaGravacao)
+{
+    exec("UPDATE OR INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO) VALUES ('001', 'VENDA', '2', "
+         "'S') MATCHING (CODOPER)");
+    parametro("PARAFAT", "TPOPPAD", "001");
+    parametro("PARAFAT", "NUMERARPDVAUTO", "S");
+    // The reservation's seller keys the order.
+    exec("INSERT INTO MVTURNO (CODEMPRESA, DTMOVIMENTO, HRABERTURA, DTTERMINO, HRTERMINO, CODTURNO, "
+         "CODVENDEDOR, STATUS, CONTROLE) VALUES ('01', '2026-03-10', '00:00', '2026-03-10', '23:59', '01', "
+         "'0002', 'N', 2)");
+    exec("DELETE FROM RESERVASI WHERE CODPROD = '000099'");
+    abre();
+    tecla(Qt::Key_F2);
+    importa("00000009");
+    ASSERT_EQ(form->codReservaImportada(), S("00000009"));
+    mensagens.limpa();
+    form->BtSoGrava->setVisible(true); // as PARAFAT.FATURARPDVNOF11 "S" shows it
+    EXPECT_TRUE(form->executa(ComandoPedido::SoGravar));
+    semMensagens();
+    const QStringList pedido = linhas("SELECT CODPEDIDO FROM PEDIDOC WHERE CODPEDIDO NOT IN ('00000123', "
+                                      "'00000124')");
+    ASSERT_EQ(pedido.size(), 1);
+    EXPECT_EQ(linhas("SELECT CODPEDIDO FROM RESERVASC WHERE CODRESERVA = '00000009'"), pedido);
+    EXPECT_EQ(linhas("SELECT BAIXADO FROM RESERVASI WHERE CODRESERVA = '00000009'"), QStringList{S("S")});
+}
+
 TEST_F(AtivacaoTelaTest, ReservaEscondidaSemOParametro)
 {
     exec("UPDATE PARAFAT SET USARESERVA = 'N'");
