@@ -1,0 +1,331 @@
+#include "pdv/printing/CargaImpressaoPedido.h"
+
+#include "pdv/ManutencaoGrid.h"
+#include "shell/db/Conexao.h"
+#include "shell/db/Transacoes.h"
+#include "shell/estoque/MvGeral.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/texto/Funcoes.h"
+
+#include <map>
+
+namespace pdv {
+
+namespace {
+
+using P = db::ListaParametros;
+
+// A column's value as the layout reads it: numbers with the decimal comma and no thousands mark.
+QString textoDoValor(const db::Valor &v)
+{
+    if (const Decimal *d = std::get_if<Decimal>(&v))
+        return d->normalizado().texto().replace(QLatin1Char('.'), QLatin1Char(','));
+    if (const double *r = std::get_if<double>(&v))
+        return Decimal::doDouble(*r).normalizado().texto().replace(QLatin1Char('.'), QLatin1Char(','));
+    return db::paraTexto(v);
+}
+
+LinhaFonte linhaFonte(const db::Linha &l)
+{
+    LinhaFonte f;
+    const QStringList &nomes = l.colunas().nomes();
+    for (int i = 0; i < nomes.size(); ++i)
+        f[nomes[i].toUpper()] = textoDoValor(l.valor(i));
+    return f;
+}
+
+FonteImpressao fonte(db::Conexao &c, const QString &sql, const P &parametros)
+{
+    FonteImpressao linhas;
+    for (const db::Linha &l : c.consultar(sql, parametros))
+        linhas.push_back(linhaFonte(l));
+    return linhas;
+}
+
+QString campo(const FonteImpressao &f, const char *nome)
+{
+    if (f.empty())
+        return {};
+    const auto it = f.front().find(QString::fromLatin1(nome));
+    return it == f.front().end() ? QString() : it->second;
+}
+
+bool selecionada(const std::vector<LinhaLayout> &layout, const char *nome)
+{
+    for (const LinhaLayout &l : layout)
+        if (l.nome == QLatin1String(nome))
+            return l.selecionado;
+    return false;
+}
+
+// The product's own rows an item's layout fields may name, read once per product and grade.
+class FontesProduto
+{
+public:
+    FontesProduto(db::Conexao &c, QString codEmpresa) : c(c), empresa(std::move(codEmpresa)) {}
+
+    void preenche(ItemImpressaoPedido &item, const QString &codProd, const QString &codGrade)
+    {
+        auto it = produtos.find(codProd);
+        if (it == produtos.end()) {
+            std::map<QString, FonteImpressao> f;
+            f[QStringLiteral("PRODUTO")] =
+                fonte(c, QStringLiteral("SELECT * FROM PRODUTO WHERE CODPROD = :P"),
+                      {{QStringLiteral("P"), codProd}});
+            const FonteImpressao &p = f[QStringLiteral("PRODUTO")];
+            f[QStringLiteral("FORNECE")] =
+                fonte(c, QStringLiteral("SELECT * FROM FORNECE WHERE CODFORNEC = :P"),
+                      {{QStringLiteral("P"), campo(p, "PRINCIPALFORNEC")}});
+            f[QStringLiteral("CADFABR")] =
+                fonte(c, QStringLiteral("SELECT * FROM CADFABR WHERE CODFABRIC = :P"),
+                      {{QStringLiteral("P"), campo(p, "CODFABRIC")}});
+            f[QStringLiteral("LOCPROD")] =
+                fonte(c, QStringLiteral("SELECT * FROM LOCPROD WHERE CODLOCAL = :P"),
+                      {{QStringLiteral("P"), campo(p, "CODLOCAL")}});
+            it = produtos.emplace(codProd, std::move(f)).first;
+        }
+        for (const auto &[nome, linhas] : it->second)
+            item.fontes[nome] = linhas;
+        item.fontes[QStringLiteral("COMPPROD")] = fonte(
+            c,
+            QStringLiteral("SELECT * FROM COMPPROD WHERE CODEMPRESA = :F AND CODPROD = :P AND CODGRADE = :G"),
+            {{QStringLiteral("F"), empresa},
+             {QStringLiteral("P"), codProd},
+             {QStringLiteral("G"), shell::FZeroEsquerda(codGrade.trimmed(), 4)}});
+    }
+
+    QString tipoProd(const QString &codProd) const
+    {
+        const auto it = produtos.find(codProd);
+        return it == produtos.end() ? QString() : campo(it->second.at(QStringLiteral("PRODUTO")), "TIPOPROD");
+    }
+
+private:
+    db::Conexao &c;
+    QString empresa;
+    std::map<QString, std::map<QString, FonteImpressao>> produtos;
+};
+
+} // namespace
+
+std::vector<LinhaLayout> FCarregaLayoutImpressao(db::Conexao &conexao, const QString &tabela)
+{
+    const QString nome = tabela.trimmed().toUpper();
+    if (nome != QLatin1String("TABPDV") && nome != QLatin1String("TABPDV2"))
+        throw shell::ErroNegocio(QStringLiteral("Tabela de impressão inválida: ") + tabela);
+    std::vector<LinhaLayout> layout;
+    for (const db::Linha &l :
+         conexao.consultar(QStringLiteral("SELECT * FROM ") + nome + QStringLiteral(" ORDER BY POSICAO"))) {
+        LinhaLayout r;
+        r.nome = l.texto(u"NOME");
+        r.rotulo = l.texto(u"ROTULO");
+        r.tabela = l.texto(u"TABELA");
+        r.campo = l.texto(u"CAMPO");
+        r.tabelaChave = l.texto(u"TABELACHAVE");
+        r.campoChave = l.texto(u"CAMPOCHAVE");
+        r.tipo = l.texto(u"TIPO");
+        r.linha = int(l.inteiro(u"LINHA"));
+        r.coluna = int(l.inteiro(u"COLUNA"));
+        r.tamanho = int(l.inteiro(u"TAMANHO"));
+        r.decimais = int(l.inteiro(u"DECIMAIS"));
+        r.selecionado = l.texto(u"SELECIONADO_IMPRESSO") == QLatin1String("S");
+        r.fixo = l.texto(u"FIXO") == QLatin1String("S");
+        r.dadoProduto = l.texto(u"DADOPRODUTO") == QLatin1String("S");
+        r.dadoUltimaPagina = l.texto(u"DADOULTIMAPAGINA") == QLatin1String("S");
+        r.soImprimeNaPrimeira = l.texto(u"SOIMPRIMENAPRIMEIRA") == QLatin1String("S");
+        r.manterEspacos = l.texto(u"MANTERESPACOS") != QLatin1String("N");
+        layout.push_back(r);
+    }
+    return layout;
+}
+
+std::vector<ChequeImpressao> FCarregaChequesPedido(db::Conexao &conexao, const PedidoImpressao &pedido)
+{
+    std::vector<ChequeImpressao> cheques;
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral("SELECT DT_ENTRADA, NUMCHEQUE, VLRCHEQUE FROM PRETERC WHERE CODEMPRESA = :F AND "
+                       "NUMDOCORIG = :D"),
+        {{QStringLiteral("F"), pedido.codEmpresa},
+         {QStringLiteral("D"), pedido.tipoPedido + shell::FZeroEsquerda(pedido.codPedido, 8)}});
+    for (const db::Linha &l : r) {
+        if (cheques.size() >= std::size_t(kMaxChequesImpressao))
+            break;
+        ChequeImpressao ch;
+        ch.dtEntrada = l.texto(u"DT_ENTRADA").left(10);
+        ch.numCheque = l.texto(u"NUMCHEQUE").left(10);
+        ch.valor = l.decimal(u"VLRCHEQUE");
+        cheques.push_back(ch);
+    }
+    return cheques;
+}
+
+DadosImpressaoPedido FCarregaDadosImpressaoPedido(db::Conexao &conexao, const PedidoImpressao &pedido,
+                                                  const std::vector<LinhaLayout> &layout,
+                                                  const OpcoesCargaImpressao &opcoes)
+{
+    const QString filial = pedido.codEmpresa;
+    const QString codPedido = shell::FZeroEsquerda(pedido.codPedido.trimmed(), 8);
+    const P chave = {{QStringLiteral("F"), filial},
+                     {QStringLiteral("T"), pedido.tipoPedido},
+                     {QStringLiteral("P"), codPedido}};
+    DadosImpressaoPedido d;
+    d.numeroVias = opcoes.numeroVias;
+    const db::Resultado rc = conexao.consultar(
+        QStringLiteral("SELECT * FROM PEDIDOC WHERE CODEMPRESA = :F AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
+        chave);
+    if (rc.vazio())
+        throw shell::ErroNegocio(QStringLiteral("Pedido ") + codPedido + QStringLiteral(" não encontrado."));
+    const db::Linha &c = rc.primeira();
+    d.fontes[QStringLiteral("PEDIDOC")] = {linhaFonte(c)};
+    const auto um = [&](const char *nome, const QString &sql, const P &p) {
+        d.fontes[QString::fromLatin1(nome)] = fonte(conexao, sql, p);
+    };
+    um("CLIENTE", QStringLiteral("SELECT * FROM CLIENTE WHERE CODCLIENTE = :P"),
+       {{QStringLiteral("P"), c.texto(u"CODCLIENTE")}});
+    const FonteImpressao &cliente = d.fontes[QStringLiteral("CLIENTE")];
+    um("CIDADES", QStringLiteral("SELECT * FROM CIDADES WHERE CODCIDADE IN (:A, :B, :C)"),
+       {{QStringLiteral("A"), campo(cliente, "CODCIDADE")},
+        {QStringLiteral("B"), campo(cliente, "CODCIDADEENT")},
+        {QStringLiteral("C"), campo(cliente, "CODCIDADECOB")}});
+    // The order's seller first: a field without a key reads the first row.
+    um("VENDEND",
+       QStringLiteral("SELECT * FROM VENDEND WHERE CODVENDEDOR IN (:A, :B) ORDER BY CASE WHEN CODVENDEDOR = "
+                      ":A THEN 0 ELSE 1 END"),
+       {{QStringLiteral("A"), c.texto(u"CODVENDEDOR")}, {QStringLiteral("B"), c.texto(u"CODVENDEDOR2")}});
+    um("CONDPAG", QStringLiteral("SELECT * FROM CONDPAG WHERE CODPRAZO = :P"),
+       {{QStringLiteral("P"), c.texto(u"CODPRAZO")}});
+    um("TRANSPT", QStringLiteral("SELECT * FROM TRANSPT WHERE CODTRANSPT = :P"),
+       {{QStringLiteral("P"), c.texto(u"CODTRANSPT")}});
+    um("TBFRETE", QStringLiteral("SELECT * FROM TBFRETE WHERE CODLOCAL = :P"),
+       {{QStringLiteral("P"), c.texto(u"CODLOCAL")}});
+    um("TIPOVENDA", QStringLiteral("SELECT * FROM TIPOVENDA WHERE CODTVENDA = :P"),
+       {{QStringLiteral("P"), c.texto(u"CODTVENDA")}});
+    um("PARAMPDV", QStringLiteral("SELECT * FROM PARAMPDV WHERE CODEMPRESA = :F"),
+       {{QStringLiteral("F"), filial}});
+    um("FILIAIS", QStringLiteral("SELECT * FROM FILIAIS WHERE CODEMPRESA = :F"),
+       {{QStringLiteral("F"), filial}});
+    const db::Resultado rf = conexao.consultar(
+        QStringLiteral("SELECT * FROM ENCEFAT WHERE CODEMPRESA = :F AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
+        chave);
+    for (const db::Linha &l : rf)
+        d.fontes[QStringLiteral("ENCEFAT")].push_back(linhaFonte(l));
+    d.enceFatEncontrado = !rf.vazio();
+    um("FINANCIAMENTO",
+       QStringLiteral(
+           "SELECT * FROM FINANCIAMENTO WHERE CODEMPRESA = :F AND CODVENDA = :P AND TIPOVENDA = :T"),
+       chave);
+    um("ORCCABE", QStringLiteral("SELECT * FROM ORCCABE WHERE CODEMPRESA = :F AND CODORC = :P"),
+       {{QStringLiteral("F"), c.texto(u"CODEMPRESAORC")}, {QStringLiteral("P"), c.texto(u"CODORC")}});
+    const QString codTroca = c.texto(u"CODPEDIDOTROCA").trimmed();
+    um("PEDIDOCTROCA",
+       QStringLiteral("SELECT * FROM PEDIDOC WHERE CODEMPRESA = :F AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
+       {{QStringLiteral("F"), filial},
+        {QStringLiteral("T"), pedido.tipoPedido},
+        {QStringLiteral("P"), codTroca}});
+
+    // The items: every item counts in the totals; the second document prints its groups only.
+    const bool controleSerie = shell::FParametroSim(conexao, "PARAFAT", "CONTROLESERIE");
+    FontesProduto produtos(conexao, filial);
+    const auto itens = [&](const QString &numero, const QStringList &grupos, bool troca) {
+        FiltroPedidoI filtro;
+        filtro.codEmpresa = filial;
+        filtro.tipoPedido = pedido.tipoPedido;
+        filtro.codPedido = numero;
+        filtro.grupos = grupos;
+        for (const db::Linha &l : FMontaSQLPedidoI(conexao, filtro)) {
+            ItemImpressaoPedido i;
+            i.fontes[QStringLiteral("PEDIDOI")] = {linhaFonte(l)};
+            const QString codProd = l.texto(u"CODPROD");
+            produtos.preenche(i, codProd, l.texto(u"CODGRADE"));
+            i.quantidade = l.decimal(u"QUANTIDADE");
+            i.precoUnit = l.decimal(u"PRECOUNIT");
+            i.descontoVlr = l.decimal(u"DESCONTOVLR");
+            i.troca = troca;
+            i.serieSemPreco =
+                controleSerie && produtos.tipoProd(codProd) == QLatin1String("S") && i.precoUnit.zero();
+            d.itens.push_back(std::move(i));
+        }
+    };
+    itens(codPedido, opcoes.gruposProduto, false);
+    if (selecionada(layout, "ImpProdTroca") && !codTroca.isEmpty())
+        itens(codTroca, opcoes.gruposProduto, true);
+
+    // Totals of the whole order (the group filter does not change them).
+    const db::Resultado todos = conexao.consultar(
+        QStringLiteral("SELECT QUANTIDADE, PRECOUNIT, DESCONTOVLR FROM PEDIDOI WHERE CODEMPRESA = :F AND "
+                       "TIPOPEDIDO = :T AND CODPEDIDO = :P"),
+        chave);
+    Decimal liquido;
+    for (const db::Linha &l : todos)
+        liquido = liquido + (l.decimal(u"PRECOUNIT") - l.decimal(u"DESCONTOVLR")) * l.decimal(u"QUANTIDADE");
+    int decimaisPreco = shell::FValorParametro(conexao, "PARAFAT", "DECIMAISPRECOSPRODUTO").toInt();
+    if (decimaisPreco <= 0)
+        decimaisPreco = 2;
+    d.totalLiq = shell::FArredonda(decimaisPreco, liquido);
+    const Decimal perc = c.decimal(u"DESCONTOPERC"), vlr = c.decimal(u"DESCONTOVLR"),
+                  descTroca = c.decimal(u"DESCONTOTROCA"), frete = c.decimal(u"FRETE");
+    d.desconto = perc * d.totalLiq / Decimal(100) + vlr + descTroca;
+    shell::TotalPedidoArgs a;
+    a.codEmpresa = filial;
+    a.tipoPedido = pedido.tipoPedido;
+    a.codPedido = codPedido;
+    a.aplicaDesconto = true;
+    a.descontoPerc = perc;
+    a.descontoVlr = vlr;
+    a.frete = frete;
+    a.tipoFrete = c.texto(u"TIPOFRETE");
+    a.decimais = 2;
+    Decimal total = shell::FArredonda(2, shell::FTotalPedido(conexao, a));
+    if (shell::FParametroSim(conexao, "PARAFAT", "NAOINSEREFRETE"))
+        total = total - frete;
+    total = total + c.decimal(u"VLRACRESCIMO") - c.decimal(u"DESCCREDITO") - descTroca;
+    d.totalPedido =
+        total < Decimal::deTexto(QStringLiteral("0.00001")).value_or(Decimal()) ? Decimal() : total;
+
+    // The payment text from the closing record and its agreements.
+    std::optional<PagamentosEncerramento> pagamentos;
+    if (d.enceFatEncontrado) {
+        const db::Linha &e = rf.primeira();
+        PagamentosEncerramento p;
+        p.vlrCheque = e.decimal(u"VLRCHEQUE");
+        p.vlrChPreDatado = e.decimal(u"VLRCHPREDATADO");
+        p.vlrFinanc = e.decimal(u"VLRFINANC");
+        p.vlrConvenio = e.decimal(u"VLRCONVENIO");
+        p.vlrReceber = e.decimal(u"VLRRECEBER");
+        p.vlrDinheiro = e.decimal(u"VLRDINHEIRO");
+        const db::Resultado conv = conexao.consultar(
+            QStringLiteral(
+                "SELECT (SELECT NOME FROM CARTCON WHERE CARTCON.CODIGO = CONVENCEFAT.CONVENIO) AS NOME "
+                "FROM CONVENCEFAT WHERE CODEMPRESA = :F AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
+            chave);
+        for (const db::Linha &l : conv)
+            p.convenios << l.texto(u"NOME");
+        if (conv.vazio() && !e.texto(u"CONVENIO").trimmed().isEmpty()) {
+            const db::Resultado n =
+                conexao.consultar(QStringLiteral("SELECT NOME FROM CARTCON WHERE CODIGO = :C"),
+                                  {{QStringLiteral("C"), e.texto(u"CONVENIO")}});
+            p.convenios << (n.vazio() ? QString() : n.primeira().texto(u"NOME"));
+        }
+        pagamentos = p;
+    }
+    d.formaPagamento = FFormaPagamento(pagamentos, c.texto(u"CODPRAZO").trimmed(),
+                                       campo(d.fontes[QStringLiteral("CONDPAG")], "DESCRICAO").trimmed());
+
+    std::vector<TituloImpressao> titulos;
+    for (const db::Linha &l : conexao.consultar(
+             QStringLiteral(
+                 "SELECT CODDOCTO, DT_EMISSAO, DT_VENCIMENTO, VALORDOCTO, VALORDESC FROM DOCUREC WHERE "
+                 "CODEMPRESA = :F AND NUMDOCORIG = :D ORDER BY DT_VENCIMENTO, CODDOCTO"),
+             {{QStringLiteral("F"), filial}, {QStringLiteral("D"), pedido.tipoPedido + codPedido}}))
+        titulos.push_back({l.texto(u"CODDOCTO"), l.data(u"DT_EMISSAO"), l.data(u"DT_VENCIMENTO"),
+                           l.decimal(u"VALORDOCTO"), l.decimal(u"VALORDESC")});
+    d.receber = MatrizDocuRec(titulos);
+    d.cheques = FCarregaChequesPedido(conexao, {filial, codPedido, pedido.tipoPedido});
+    d.dataEmissao = opcoes.dataMovimento.toString(QStringLiteral("dd/MM/yyyy"));
+    const QString masc = shell::FValorParametro(conexao, "PARAFAT", "MASCPRECO").trimmed();
+    if (!masc.isEmpty())
+        d.mascPreco = masc;
+    return d;
+}
+
+} // namespace pdv

@@ -1,0 +1,202 @@
+#include "pdv/printing/CargaImpressaoPedido.h"
+
+#include "pdv/closing/ReceberEncerramento.h"
+#include "pdv/tests/support/BaseEncerramento.h"
+#include "printing/PrintFast.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "tests/support/Valores.h"
+
+#include <gtest/gtest.h>
+
+using namespace pdv;
+
+namespace {
+
+struct Linha
+{
+    const char *nome, *tipo, *tabela, *campo;
+    int linha, coluna, tamanho, decimais;
+    const char *produto = "N", *ultimaPagina = "N", *selecionado = "S", *fixo = "N";
+};
+
+// A sale closed on receivables (term 003: three monthly instalments of 20.00) by the closing service,
+// printed from the stored rows.
+class CargaImpressaoTest : public teste::BaseEncerramento
+{
+protected:
+    void SetUp() override
+    {
+        BaseEncerramento::SetUp();
+        exec(
+            "INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS, PRAZO1) VALUES ('003', '3 VEZES', 3, 0)");
+        exec("DELETE FROM PARAREC");
+        exec("INSERT INTO PARAREC (OPENTDOCREC) VALUES ('050')");
+        doCliente("00000007", "LIMITECREDITO", D("100"));
+        doCliente("00000007", "CGCCPF", S("12345678909"));
+        doCliente("00000007", "PESSOA_FJ", S("F"));
+        parametro("PARAFAT", "TPDOCPDVN", "PD");
+        exec("UPDATE PRODUTO SET DESCRICAO = 'CANETA' WHERE CODPROD = '000010'");
+        exec("UPDATE PRODUTO SET DESCRICAO = 'LAPIS' WHERE CODPROD = '000011'");
+    }
+
+    QString fecha()
+    {
+        ClosingState e;
+        e.TotalGeral = e.TotalVenda = e.ValorPago = e.TotalReceber = D("60");
+        e.ReceberInformado = true;
+        ClosingService s(*cx, sessao);
+        CondicaoReceberTab tab;
+        tab.tipoDocto = S("PD");
+        tab.codCliente = S("00000007");
+        tab.codPrazo = S("003");
+        tab.dataReceber = QDate(2026, 3, 10);
+        PRegistraReceber(
+            s, sessao, e, [tab] { return tab; }, [] { return false; });
+        PagamentoEncerramento pg;
+        pg.totalGeral = pg.totalVenda = pg.valorPago = pg.totalReceber = D("60");
+        pg.receberInformado = true;
+        pg.codCliente = S("00000007");
+        pg.codPrazo = S("003");
+        PedidoAEncerrar p = pedido("003");
+        p.pedido.cabecalho.codPrazo = S("003");
+        const ResultadoFechamento r = s.close(pg, p, {});
+        EXPECT_TRUE(r.gravado) << r.texto.toStdString();
+        return r.numero;
+    }
+
+    void layout(const char *tabela, std::initializer_list<Linha> linhas)
+    {
+        int posicao = 0;
+        for (const Linha &l : linhas)
+            exec(S("INSERT INTO %1 (POSICAO, NOME, TIPO, TABELA, CAMPO, LINHA, COLUNA, TAMANHO, DECIMAIS, "
+                   "DADOPRODUTO, DADOULTIMAPAGINA, SELECIONADO_IMPRESSO, FIXO) VALUES (:PO, :N, :T, :TB, :C, "
+                   ":L, :CO, :TA, :D, :DP, :DU, :S, :F)")
+                     .arg(QString::fromLatin1(tabela)),
+                 {{S("PO"), ++posicao},
+                  {S("N"), QString::fromUtf8(l.nome)},
+                  {S("T"), QString::fromLatin1(l.tipo)},
+                  {S("TB"), QString::fromLatin1(l.tabela)},
+                  {S("C"), QString::fromLatin1(l.campo)},
+                  {S("L"), l.linha},
+                  {S("CO"), l.coluna},
+                  {S("TA"), l.tamanho},
+                  {S("D"), l.decimais},
+                  {S("DP"), QString::fromLatin1(l.produto)},
+                  {S("DU"), QString::fromLatin1(l.ultimaPagina)},
+                  {S("S"), QString::fromLatin1(l.selecionado)},
+                  {S("F"), QString::fromLatin1(l.fixo)}});
+    }
+
+    QStringList imprime(const QString &numero, const QStringList &grupos = {})
+    {
+        const std::vector<LinhaLayout> l = FCarregaLayoutImpressao(*cx, S("TABPDV"));
+        OpcoesCargaImpressao o;
+        o.dataMovimento = QDate(2026, 3, 10);
+        o.gruposProduto = grupos;
+        const DadosImpressaoPedido d = FCarregaDadosImpressaoPedido(*cx, {S("01"), numero}, l, o);
+        impressao::TPrintFast pf;
+        pf.Preview = true;
+        pf.PageHeader = false;
+        EXPECT_TRUE(pf.FIniciaImpressao());
+        PImprimeTabulacaoPDV(pf, l, d);
+        pf.PFinaliza();
+        return pf.textoPreview();
+    }
+
+    void layoutPedido()
+    {
+        layout("TABPDV", {{"Pedido", "A", "PedidoC", "CodPedido", 0, 0, 0, 0},
+                          {"Cliente", "A", "Cliente", "Nome", 0, 10, 5, 0},
+                          {"Documento", "A", "Cliente", "CGCCPF", 0, 16, 0, 0},
+                          {"Descricao", "A", "Produto", "Descricao", 1, 0, 0, 0, "S"},
+                          {"Quantidade", "A", "PedidoI", "Quantidade", 0, 8, 6, 2, "S"},
+                          {"Total Item", "", "", "", 0, 16, 9, 2, "S"},
+                          {"FORMA DE PAGAMENTO", "", "", "", 1, 0, 0, 0},
+                          {"Vencimento 1", "", "", "", 1, 0, 0, 0},
+                          {"Valor 1", "", "", "", 0, 12, 10, 0},
+                          {"Vencimento 3", "", "", "", 1, 0, 0, 0},
+                          {"Valor 3", "", "", "", 0, 12, 10, 0},
+                          {"Receber", "A", "EnceFat", "VlrReceber", 1, 0, 10, 2},
+                          {"Total Pedido", "", "", "", 0, 12, 10, 2, "N", "S"},
+                          {"Qtd. De Itens", "", "", "", 0, 0, 10, 0, "N", "N", "N", "S"},
+                          {"Tamanho da Linha", "", "", "", 0, 0, 60, 0, "N", "N", "N", "S"}});
+    }
+};
+
+} // namespace
+
+// The closed sale as stored: the order and client rows, the items with their products, the closing
+// record, the term's text and the titles of its receivables.
+TEST_F(CargaImpressaoTest, PedidoEncerradoNoReceber)
+{
+    const QString numero = fecha();
+    layoutPedido();
+    const QStringList esperado = {numero + S("  ANA   123.456.789-09"), S("CANETA    2,00      20,00"),
+                                  S("LAPIS     4,00      40,00"),       S("3 VEZES"),
+                                  S("09/04/2026       20,00"),          S("08/06/2026       20,00"),
+                                  S("     60,00       60,00")};
+    EXPECT_EQ(imprime(numero), esperado) << imprime(numero).join(S("|")).toStdString();
+}
+
+// The second document's product groups: only their items print, the totals stay the whole order's.
+TEST_F(CargaImpressaoTest, GruposDoSegundoDocumento)
+{
+    const QString numero = fecha();
+    exec("UPDATE PRODUTO SET CODGRUPO = '014' WHERE CODPROD = '000011'");
+    layoutPedido();
+    const QStringList texto = imprime(numero, {S("014")});
+    EXPECT_FALSE(texto.join(S("|")).contains(S("CANETA"))) << texto.join(S("|")).toStdString();
+    EXPECT_TRUE(texto.contains(S("LAPIS     4,00      40,00")));
+    EXPECT_TRUE(texto.contains(S("     60,00       60,00")));
+}
+
+// What the loader hands the interpreter beyond the rows: the serial item at price 0, the exchange
+// order's items only with "ImpProdTroca", the closing record's absence, the order's cheques.
+TEST_F(CargaImpressaoTest, ItensTrocaSerieECheques)
+{
+    parametro("PARAFAT", "CONTROLESERIE", "S");
+    cadastroProduto("000030", "S");
+    BasePedidosPdv::pedido("00000050", "N", QString(), QString(), "2026-03-10", S("00000007"));
+    item("00000050", "000010", "1", "5");
+    item("00000050", "000030", "1", "0");
+    BasePedidosPdv::pedido("00000051", "N", QString(), QString(), "2026-03-10", S("00000007"));
+    item("00000051", "000011", "1", "3");
+    exec("UPDATE PEDIDOC SET CODPEDIDOTROCA = '00000051' WHERE CODPEDIDO = '00000050'");
+    for (int n = 1; n <= 101; ++n)
+        exec(S("INSERT INTO PRETERC (CODEMPRESA, CODBANCO, CODAGEN, CONTA, NUMCHEQUE, DT_ENTRADA, VLRCHEQUE, "
+               "NUMDOCORIG) VALUES ('01', '0001', '0001', '1', :N, '2026-03-10', 10, '5500000050')"),
+             {{S("N"), QString::number(n).rightJustified(10, QLatin1Char('0'))}});
+
+    struct Caso
+    {
+        bool impProdTroca;
+        std::vector<bool> trocas;
+    } casos[] = {{false, {false, false}}, {true, {false, false, true}}};
+    for (const Caso &c : casos) {
+        std::vector<LinhaLayout> l(1);
+        l[0].nome = S("ImpProdTroca");
+        l[0].selecionado = c.impProdTroca;
+        const DadosImpressaoPedido d =
+            FCarregaDadosImpressaoPedido(*cx, {S("01"), S("50")}, l, {QDate(2026, 3, 10), {}, 2});
+        std::vector<bool> trocas;
+        for (const ItemImpressaoPedido &i : d.itens)
+            trocas.push_back(i.troca);
+        EXPECT_EQ(trocas, c.trocas) << c.impProdTroca;
+        ASSERT_GE(d.itens.size(), 2u);
+        EXPECT_FALSE(d.itens[0].serieSemPreco);
+        EXPECT_TRUE(d.itens[1].serieSemPreco);
+        EXPECT_FALSE(d.enceFatEncontrado);
+        EXPECT_EQ(d.numeroVias, 2);
+        EXPECT_EQ(d.cheques.size(), std::size_t(kMaxChequesImpressao));
+        EXPECT_EQ(d.cheques.front().dtEntrada, S("10/03/2026"));
+        EXPECT_EQ(d.totalLiq, D("5"));
+        EXPECT_EQ(d.formaPagamento, S("A VISTA"));
+    }
+}
+
+TEST_F(CargaImpressaoTest, PedidoOuTabelaQueNaoExistem)
+{
+    EXPECT_THROW(FCarregaDadosImpressaoPedido(*cx, {S("01"), S("99")}, {}, {}), shell::ErroNegocio);
+    EXPECT_THROW(FCarregaLayoutImpressao(*cx, S("PEDIDOC")), shell::ErroNegocio);
+    EXPECT_TRUE(FCarregaLayoutImpressao(*cx, S("TabPDV2")).empty());
+}
