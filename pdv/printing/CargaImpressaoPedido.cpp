@@ -1,6 +1,9 @@
 #include "pdv/printing/CargaImpressaoPedido.h"
 
+#include "pdv/GradesPdv.h"
+#include "pdv/KitsPdv.h"
 #include "pdv/ManutencaoGrid.h"
+#include "products/Produto.h"
 #include "shell/db/Conexao.h"
 #include "shell/db/Transacoes.h"
 #include "shell/estoque/MvGeral.h"
@@ -50,14 +53,6 @@ QString campo(const FonteImpressao &f, const char *nome)
     return it == f.front().end() ? QString() : it->second;
 }
 
-bool selecionada(const std::vector<LinhaLayout> &layout, const char *nome)
-{
-    for (const LinhaLayout &l : layout)
-        if (l.nome == QLatin1String(nome))
-            return l.selecionado;
-    return false;
-}
-
 // The product's own rows an item's layout fields may name, read once per product and grade.
 class FontesProduto
 {
@@ -83,9 +78,18 @@ public:
                 fonte(c, QStringLiteral("SELECT * FROM LOCPROD WHERE CODLOCAL = :P"),
                       {{QStringLiteral("P"), campo(p, "CODLOCAL")}});
             it = produtos.emplace(codProd, std::move(f)).first;
+            extras.emplace(codProd, leExtras(codProd));
         }
         for (const auto &[nome, linhas] : it->second)
             item.fontes[nome] = linhas;
+        const Extras &e = extras.at(codProd);
+        item.peso = e.peso;
+        item.multiplo = e.multiplo;
+        item.unidadeMultiplo = e.unidadeMultiplo;
+        item.descricaoGrupo = e.grupo;
+        item.descricaoSubgrupo = e.subgrupo;
+        item.tipoProduto = e.tipoFornecedor;
+        item.descricaoGrade = FDescricaoGrade(c, codProd, shell::FZeroEsquerda(codGrade.trimmed(), 4));
         item.fontes[QStringLiteral("COMPPROD")] = fonte(
             c,
             QStringLiteral("SELECT * FROM COMPPROD WHERE CODEMPRESA = :F AND CODPROD = :P AND CODGRADE = :G"),
@@ -101,10 +105,69 @@ public:
     }
 
 private:
+    struct Extras
+    {
+        Decimal peso, multiplo;
+        QString unidadeMultiplo, grupo, subgrupo, tipoFornecedor;
+    };
+    Extras leExtras(const QString &codProd)
+    {
+        Extras e;
+        const db::Resultado r = c.consultar(
+            QStringLiteral(
+                "SELECT P.PESO, P.MULTIPLO, P.UNIDADEMULTIPLO, (SELECT G.DESCRICAO FROM GRUPROD G WHERE "
+                "G.CODGRUPO = P.CODGRUPO) AS GRUPO, (SELECT S.DESCRICAO FROM SUBGRUP S WHERE S.CODGRUPO = "
+                "P.CODGRUPO AND S.CODSUBGRUPO = P.CODSUBGRUPO) AS SUBGRUPO, (SELECT T.DESCTIPO FROM TIPOFOR "
+                "T "
+                "INNER JOIN FORNECE F ON T.CODTIPO = F.CODTIPO WHERE F.CODFORNEC = P.PRINCIPALFORNEC) AS "
+                "TIPO "
+                "FROM PRODUTO P WHERE P.CODPROD = :P"),
+            {{QStringLiteral("P"), codProd}});
+        if (r.vazio())
+            return e;
+        const db::Linha &l = r.primeira();
+        e.peso = l.decimal(u"PESO");
+        e.multiplo = l.decimal(u"MULTIPLO");
+        e.unidadeMultiplo = l.texto(u"UNIDADEMULTIPLO");
+        e.grupo = l.texto(u"GRUPO");
+        e.subgrupo = l.texto(u"SUBGRUPO");
+        e.tipoFornecedor = l.texto(u"TIPO");
+        return e;
+    }
+
     db::Conexao &c;
     QString empresa;
     std::map<QString, std::map<QString, FonteImpressao>> produtos;
+    std::map<QString, Extras> extras;
 };
+
+// The lines under a kit item: the components stored with the order, with their prices, when the kit
+// is priced by them (PARAPDV.PrecoKit); otherwise, or without stored rows, the standard ones.
+std::vector<ComponenteKitImpressao> componentesKit(db::Conexao &c, const PedidoImpressao &pedido,
+                                                   const QString &numero, const QString &codKit,
+                                                   const Decimal &quantidade, bool precoKit)
+{
+    std::vector<ComponenteKitImpressao> componentes;
+    const auto componente = [&](const QString &codProd, const Decimal &q,
+                                const std::optional<Decimal> &preco) {
+        const std::optional<produtos::Produto> p = produtos::FLeProduto(c, codProd);
+        componentes.push_back({p ? p->descricao : QString(), p ? p->unidadeSaida : QString(), q, preco});
+    };
+    if (precoKit)
+        for (const db::Linha &l : c.consultar(
+                 QStringLiteral(
+                     "SELECT CODPROD, QUANTIDADE, PRECOUNIT FROM PEDIDOIKIT WHERE CODEMPRESA = :F AND "
+                     "TIPOPEDIDO = :T AND CODPEDIDO = :P AND CODKIT = :K ORDER BY CODPROD"),
+                 {{QStringLiteral("F"), pedido.codEmpresa},
+                  {QStringLiteral("T"), pedido.tipoPedido},
+                  {QStringLiteral("P"), numero},
+                  {QStringLiteral("K"), codKit}}))
+            componente(l.texto(u"CODPROD"), l.decimal(u"QUANTIDADE"), l.decimal(u"PRECOUNIT"));
+    if (componentes.empty())
+        for (const auto &[cod, porKit] : FComponentesKitPadrao(c, codKit))
+            componente(cod, porKit * quantidade, std::nullopt);
+    return componentes;
+}
 
 } // namespace
 
@@ -160,7 +223,6 @@ std::vector<ChequeImpressao> FCarregaChequesPedido(db::Conexao &conexao, const P
 }
 
 DadosImpressaoPedido FCarregaDadosImpressaoPedido(db::Conexao &conexao, const PedidoImpressao &pedido,
-                                                  const std::vector<LinhaLayout> &layout,
                                                   const OpcoesCargaImpressao &opcoes)
 {
     const QString filial = pedido.codEmpresa;
@@ -225,6 +287,8 @@ DadosImpressaoPedido FCarregaDadosImpressaoPedido(db::Conexao &conexao, const Pe
 
     // The items: every item counts in the totals; the second document prints its groups only.
     const bool controleSerie = shell::FParametroSim(conexao, "PARAFAT", "CONTROLESERIE");
+    const QString precoKitTexto = shell::FValorParametro(conexao, "PARAPDV", "PRECOKIT");
+    const bool precoKit = !precoKitTexto.isEmpty() && precoKitTexto != QLatin1String("0");
     FontesProduto produtos(conexao, filial);
     const auto itens = [&](const QString &numero, const QStringList &grupos, bool troca) {
         FiltroPedidoI filtro;
@@ -241,14 +305,39 @@ DadosImpressaoPedido FCarregaDadosImpressaoPedido(db::Conexao &conexao, const Pe
             i.precoUnit = l.decimal(u"PRECOUNIT");
             i.descontoVlr = l.decimal(u"DESCONTOVLR");
             i.troca = troca;
+            i.codProd = codProd;
+            i.codGrade = l.texto(u"CODGRADE");
+            i.unidadeSaida = l.texto(u"UNIDADESAIDA");
+            for (const db::Linha &lote : conexao.consultar(
+                     QStringLiteral(
+                         "SELECT CODLOTE, QUANTIDADE FROM MVLOTES WHERE CODEMPRESA = :F AND TIPOMOV = :T "
+                         "AND DOCUMENTO = :D AND CODPROD = :P ORDER BY CODLOTE"),
+                     {{QStringLiteral("F"), filial},
+                      {QStringLiteral("T"), pedido.tipoPedido},
+                      {QStringLiteral("D"), numero},
+                      {QStringLiteral("P"), codProd}}))
+                i.lotes.push_back({lote.texto(u"CODLOTE"), lote.decimal(u"QUANTIDADE")});
+            i.componentesKit = componentesKit(conexao, pedido, numero, codProd, i.quantidade, precoKit);
             i.serieSemPreco =
                 controleSerie && produtos.tipoProd(codProd) == QLatin1String("S") && i.precoUnit.zero();
             d.itens.push_back(std::move(i));
         }
     };
     itens(codPedido, opcoes.gruposProduto, false);
-    if (selecionada(layout, "ImpProdTroca") && !codTroca.isEmpty())
+    // The interpreter prints the exchange order's items only when the layout asks for them.
+    d.codPedidoTroca = codTroca;
+    if (!codTroca.isEmpty()) {
         itens(codTroca, opcoes.gruposProduto, true);
+        for (const db::Linha &l : conexao.consultar(
+                 QStringLiteral(
+                     "SELECT CODPROD, CODGRADE, QUANTIDADE, PRECOUNIT FROM PEDIDOI WHERE CODEMPRESA = :F "
+                     "AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
+                 {{QStringLiteral("F"), filial},
+                  {QStringLiteral("T"), pedido.tipoPedido},
+                  {QStringLiteral("P"), codTroca}}))
+            d.quantidadesTroca.push_back({l.texto(u"CODPROD"), l.texto(u"CODGRADE"), l.decimal(u"QUANTIDADE"),
+                                          l.decimal(u"PRECOUNIT")});
+    }
 
     // Totals of the whole order (the group filter does not change them).
     const db::Resultado todos = conexao.consultar(
@@ -310,6 +399,50 @@ DadosImpressaoPedido FCarregaDadosImpressaoPedido(db::Conexao &conexao, const Pe
     }
     d.formaPagamento = FFormaPagamento(pagamentos, c.texto(u"CODPRAZO").trimmed(),
                                        campo(d.fontes[QStringLiteral("CONDPAG")], "DESCRICAO").trimmed());
+
+    // The header rows the interpreter works out from these.
+    const db::Resultado extras = conexao.consultar(
+        QStringLiteral(
+            "SELECT (SELECT TPOPERACAO FROM CDOPERC WHERE CODOPER = :O) AS TPOPERACAO, (SELECT NOME FROM "
+            "VENDEND "
+            "WHERE CODVENDEDOR = :V2) AS VENDEDOR2, (SELECT CIDADE FROM CIDADES WHERE CODCIDADE = :CE) AS "
+            "CIDADEENT, (SELECT CIDADE FROM CIDADES WHERE CODCIDADE = :CC) AS CIDADECOB, (SELECT "
+            "SUM(I.QUANTIDADE) "
+            "FROM PEDIDOI I WHERE I.CODEMPRESA = :F AND I.TIPOPEDIDO = :T AND I.CODPEDIDO = :P) AS "
+            "QUANTIDADE, "
+            "(SELECT SUM(I.QUANTIDADE * PR.PESO) FROM PEDIDOI I LEFT JOIN PRODUTO PR ON PR.CODPROD = "
+            "I.CODPROD "
+            "WHERE I.CODEMPRESA = :F AND I.TIPOPEDIDO = :T AND I.CODPEDIDO = :P) AS PESO, (SELECT "
+            "SUM(VALORMOVIMENTO) FROM CREDITOS WHERE CODEMPRESA = :F AND TIPODOCUMENTO = :T AND DOCUMENTO = "
+            ":P AND "
+            "CODCLIENTE = :CLI AND TIPOREGISTRO = 'C') AS CREDITOS FROM RDB$DATABASE"),
+        {{QStringLiteral("O"), c.texto(u"CODOPER")},
+         {QStringLiteral("V2"), c.texto(u"CODVENDEDOR2").trimmed()},
+         {QStringLiteral("CE"), campo(cliente, "CODCIDADEENT")},
+         {QStringLiteral("CC"), campo(cliente, "CODCIDADECOB")},
+         {QStringLiteral("F"), filial},
+         {QStringLiteral("T"), pedido.tipoPedido},
+         {QStringLiteral("P"), codPedido},
+         {QStringLiteral("CLI"), c.texto(u"CODCLIENTE")}});
+    const db::Linha &x = extras.primeira();
+    d.tpOperacao = x.texto(u"TPOPERACAO");
+    const auto achado = [&x](const char16_t *coluna) {
+        return x.nulo(coluna) ? std::nullopt : std::optional<QString>(x.texto(coluna));
+    };
+    d.nomeVendedor2 = achado(u"VENDEDOR2");
+    d.cidadeEntrega = achado(u"CIDADEENT");
+    d.cidadeCobranca = achado(u"CIDADECOB");
+    d.totalQuantidade = x.decimal(u"QUANTIDADE");
+    d.totalPeso = x.decimal(u"PESO");
+    d.creditosGerados = x.decimal(u"CREDITOS");
+    d.validarMultiplos = shell::FParametroSim(conexao, "PARAPDV", "VALIDARMULTIPLOS");
+    d.imprimeConveniosPedido = opcoes.imprimeConveniosPedido;
+    for (const db::Linha &l : conexao.consultar(
+             QStringLiteral(
+                 "SELECT (SELECT NOME FROM CARTCON WHERE CARTCON.CODIGO = CONVENCEFAT.CONVENIO) AS NOME, "
+                 "VALOR FROM CONVENCEFAT WHERE CODEMPRESA = :F AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
+             chave))
+        d.convenios << FLinhaConvenio(l.texto(u"NOME"), l.decimal(u"VALOR"));
 
     std::vector<TituloImpressao> titulos;
     for (const db::Linha &l : conexao.consultar(

@@ -31,17 +31,17 @@ struct OpcoesCargaImpressao
     QDate dataMovimento;       // "Data Emissao"
     QStringList gruposProduto; // only the items of these product groups (the second document)
     int numeroVias = 1;
+    bool imprimeConveniosPedido = false; // the installation's ImprimeConveniosPedido
 };
 
 // PCarregaChequesPedido: the order's cheques (PRETERC of "55" + the order), at most
 // kMaxChequesImpressao, each text cut to its width.
 std::vector<ChequeImpressao> FCarregaChequesPedido(db::Conexao &conexao, const PedidoImpressao &pedido);
 
-// The printout's data of a stored order. Numbers are written as the layout reads them (decimal
-// comma, no thousands mark), dates as dd/mm/yyyy. Throws shell::ErroNegocio when the order is not
-// stored.
+// The printout's data of a stored order, the exchange order's items included (marked). Numbers are written as
+// the layout reads them (decimal comma, no thousands mark), dates as dd/mm/yyyy. Throws shell::ErroNegocio
+// when the order is not stored.
 DadosImpressaoPedido FCarregaDadosImpressaoPedido(db::Conexao &conexao, const PedidoImpressao &pedido,
-                                                  const std::vector<LinhaLayout> &layout,
                                                   const OpcoesCargaImpressao &opcoes);
 
 } // namespace pdv

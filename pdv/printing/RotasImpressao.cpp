@@ -299,7 +299,10 @@ void RotasImpressao::PGeraImpressao(const QString &tabela, const PedidoNaTela &p
     opcoes.dataMovimento = m_sessao.dataMovimento();
     opcoes.gruposProduto = grupos;
     opcoes.numeroVias = copias.value_or(1);
-    DadosImpressaoPedido dados = FCarregaDadosImpressaoPedido(m_conexao, chave(pedido), layout, opcoes);
+    opcoes.imprimeConveniosPedido = m_sessao.variante(QStringLiteral("ImprimeConveniosPedido"));
+    DadosImpressaoPedido dados = FCarregaDadosImpressaoPedido(m_conexao, chave(pedido), opcoes);
+    // The label groups make the second document a ticket per unit.
+    dados.porUnidade = !grupos.isEmpty();
     impressao::TPrintFast pf;
     pf.Preview = opcao == QLatin1String("V");
     const auto mostraAvisos = [this, &pf] {

@@ -93,7 +93,7 @@ protected:
         OpcoesCargaImpressao o;
         o.dataMovimento = QDate(2026, 3, 10);
         o.gruposProduto = grupos;
-        const DadosImpressaoPedido d = FCarregaDadosImpressaoPedido(*cx, {S("01"), numero}, l, o);
+        const DadosImpressaoPedido d = FCarregaDadosImpressaoPedido(*cx, {S("01"), numero}, o);
         impressao::TPrintFast pf;
         pf.Preview = true;
         pf.PageHeader = false;
@@ -151,8 +151,10 @@ TEST_F(CargaImpressaoTest, GruposDoSegundoDocumento)
 }
 
 // What the loader hands the interpreter beyond the rows: the serial item at price 0, the exchange
-// order's items only with "ImpProdTroca", the closing record's absence, the order's cheques.
-TEST_F(CargaImpressaoTest, ItensTrocaSerieECheques)
+// order's items marked (the layout decides whether they print) with its quantities, the lots, the kit's
+// standard components, the product's weight and group, the agreements, the cities and second seller
+// found or not, the closing record's absence and the order's cheques (at most 100).
+TEST_F(CargaImpressaoTest, DadosAlemDasLinhas)
 {
     parametro("PARAFAT", "CONTROLESERIE", "S");
     cadastroProduto("000030", "S");
@@ -160,43 +162,67 @@ TEST_F(CargaImpressaoTest, ItensTrocaSerieECheques)
     item("00000050", "000010", "1", "5");
     item("00000050", "000030", "1", "0");
     BasePedidosPdv::pedido("00000051", "N", QString(), QString(), "2026-03-10", S("00000007"));
-    item("00000051", "000011", "1", "3");
-    exec("UPDATE PEDIDOC SET CODPEDIDOTROCA = '00000051' WHERE CODPEDIDO = '00000050'");
+    item("00000051", "000011", "3", "2");
+    exec(
+        "UPDATE PEDIDOC SET CODPEDIDOTROCA = '00000051', CODVENDEDOR2 = '0009' WHERE CODPEDIDO = '00000050'");
+    exec("INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('014', 'ESCRITA')");
+    exec("UPDATE PRODUTO SET PESO = 0.25, CODGRUPO = '014' WHERE CODPROD = '000010'");
+    exec("INSERT INTO MVLOTES (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, QUANTIDADE) VALUES ('01', "
+         "'55', "
+         "'00000050', '000010', 'L2', 1)");
+    exec("INSERT INTO MVLOTES (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, QUANTIDADE) VALUES ('01', "
+         "'55', "
+         "'00000050', '000010', 'L1', 2)");
+    exec("INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES ('000010', '000011', 2)");
+    exec("INSERT INTO CARTCON (CODIGO, NOME) VALUES ('0001', 'SINDICATO')");
+    exec("INSERT INTO CONVENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CONVENIO, MATRICULA, VALOR) VALUES "
+         "('01', "
+         "'55', '00000050', '0001', '1', 12.5)");
     for (int n = 1; n <= 101; ++n)
         exec(S("INSERT INTO PRETERC (CODEMPRESA, CODBANCO, CODAGEN, CONTA, NUMCHEQUE, DT_ENTRADA, VLRCHEQUE, "
                "NUMDOCORIG) VALUES ('01', '0001', '0001', '1', :N, '2026-03-10', 10, '5500000050')"),
              {{S("N"), QString::number(n).rightJustified(10, QLatin1Char('0'))}});
 
-    struct Caso
-    {
-        bool impProdTroca;
-        std::vector<bool> trocas;
-    } casos[] = {{false, {false, false}}, {true, {false, false, true}}};
-    for (const Caso &c : casos) {
-        std::vector<LinhaLayout> l(1);
-        l[0].nome = S("ImpProdTroca");
-        l[0].selecionado = c.impProdTroca;
-        const DadosImpressaoPedido d =
-            FCarregaDadosImpressaoPedido(*cx, {S("01"), S("50")}, l, {QDate(2026, 3, 10), {}, 2});
-        std::vector<bool> trocas;
-        for (const ItemImpressaoPedido &i : d.itens)
-            trocas.push_back(i.troca);
-        EXPECT_EQ(trocas, c.trocas) << c.impProdTroca;
-        ASSERT_GE(d.itens.size(), 2u);
-        EXPECT_FALSE(d.itens[0].serieSemPreco);
-        EXPECT_TRUE(d.itens[1].serieSemPreco);
-        EXPECT_FALSE(d.enceFatEncontrado);
-        EXPECT_EQ(d.numeroVias, 2);
-        EXPECT_EQ(d.cheques.size(), std::size_t(kMaxChequesImpressao));
-        EXPECT_EQ(d.cheques.front().dtEntrada, S("10/03/2026"));
-        EXPECT_EQ(d.totalLiq, D("5"));
-        EXPECT_EQ(d.formaPagamento, S("A VISTA"));
+    const DadosImpressaoPedido d =
+        FCarregaDadosImpressaoPedido(*cx, {S("01"), S("50")}, {QDate(2026, 3, 10), {}, 2});
+    ASSERT_EQ(d.itens.size(), 3u);
+    std::vector<bool> trocas, series;
+    for (const ItemImpressaoPedido &i : d.itens) {
+        trocas.push_back(i.troca);
+        series.push_back(i.serieSemPreco);
     }
+    EXPECT_EQ(trocas, (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(series, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(d.codPedidoTroca, S("00000051"));
+    ASSERT_EQ(d.quantidadesTroca.size(), 1u);
+    EXPECT_EQ(d.quantidadesTroca[0].quantidade, D("3"));
+    const ItemImpressaoPedido &caneta = d.itens[0];
+    ASSERT_EQ(caneta.lotes.size(), 2u);
+    EXPECT_EQ(caneta.lotes[0].codLote, S("L1"));
+    EXPECT_EQ(caneta.lotes[1].quantidade, D("1"));
+    ASSERT_EQ(caneta.componentesKit.size(), 1u);
+    EXPECT_EQ(caneta.componentesKit[0].descricao, S("LAPIS"));
+    EXPECT_EQ(caneta.componentesKit[0].quantidade, D("2"));
+    EXPECT_FALSE(caneta.componentesKit[0].preco);
+    EXPECT_EQ(caneta.peso, D("0.25"));
+    EXPECT_EQ(caneta.descricaoGrupo, S("ESCRITA"));
+    EXPECT_EQ(caneta.fontes.at(S("PRODUTO")).front().at(S("PESO")), S("0,25"));
+    EXPECT_EQ(d.totalQuantidade, D("2"));
+    EXPECT_EQ(d.totalPeso, D("0.25"));
+    EXPECT_EQ(d.convenios, QStringList{S("SINDICATO - 12,50")});
+    EXPECT_FALSE(d.nomeVendedor2);
+    EXPECT_FALSE(d.cidadeEntrega);
+    EXPECT_FALSE(d.enceFatEncontrado);
+    EXPECT_EQ(d.numeroVias, 2);
+    EXPECT_EQ(d.cheques.size(), std::size_t(kMaxChequesImpressao));
+    EXPECT_EQ(d.cheques.front().dtEntrada, S("10/03/2026"));
+    EXPECT_EQ(d.totalLiq, D("5"));
+    EXPECT_EQ(d.formaPagamento, S("A VISTA"));
 }
 
 TEST_F(CargaImpressaoTest, PedidoOuTabelaQueNaoExistem)
 {
-    EXPECT_THROW(FCarregaDadosImpressaoPedido(*cx, {S("01"), S("99")}, {}, {}), shell::ErroNegocio);
+    EXPECT_THROW(FCarregaDadosImpressaoPedido(*cx, {S("01"), S("99")}, {}), shell::ErroNegocio);
     EXPECT_THROW(FCarregaLayoutImpressao(*cx, S("PEDIDOC")), shell::ErroNegocio);
     EXPECT_TRUE(FCarregaLayoutImpressao(*cx, S("TabPDV2")).empty());
 }
