@@ -284,6 +284,10 @@ TABELAS_PERMITIDAS = {
     ("suppliers/Fornecedores.cpp", "CONDPAG"): _RELATORIO_CADASTROS + " (a supplier's purchase orders)",
     ("suppliers/Vendedores.cpp", "CIDADES"): _RELATORIO_CADASTROS + " (the salespeople's list)",
 }
+# The order printout's layout rows name any column of the order's rows: each is read whole, once.
+_LAYOUT_PEDIDO = "the order printout by layout: its rows name any column of the order's register rows"
+TABELAS_PERMITIDAS.update({("pdv/printing/CargaImpressaoPedido.cpp", t): _LAYOUT_PEDIDO for t in (
+    "PRODUTO", "FORNECE", "TIPOFOR", "CIDADES", "CONDPAG", "TRANSPT", "CDOPERC")})
 
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])([^>"]+)[>"]', re.M)
 CRASE = re.compile(r"`([^`]+)`")

@@ -1,5 +1,6 @@
 #include "pdv/printing/CargaImpressaoPedido.h"
 
+#include "clients/AcessoCliente.h"
 #include "pdv/GradesPdv.h"
 #include "pdv/KitsPdv.h"
 #include "pdv/ManutencaoGrid.h"
@@ -242,8 +243,8 @@ DadosImpressaoPedido FCarregaDadosImpressaoPedido(db::Conexao &conexao, const Pe
     const auto um = [&](const char *nome, const QString &sql, const P &p) {
         d.fontes[QString::fromLatin1(nome)] = fonte(conexao, sql, p);
     };
-    um("CLIENTE", QStringLiteral("SELECT * FROM CLIENTE WHERE CODCLIENTE = :P"),
-       {{QStringLiteral("P"), c.texto(u"CODCLIENTE")}});
+    for (const db::Linha &l : clientes::registroCliente(conexao, c.texto(u"CODCLIENTE")))
+        d.fontes[QStringLiteral("CLIENTE")].push_back(linhaFonte(l));
     const FonteImpressao &cliente = d.fontes[QStringLiteral("CLIENTE")];
     um("CIDADES", QStringLiteral("SELECT * FROM CIDADES WHERE CODCIDADE IN (:A, :B, :C)"),
        {{QStringLiteral("A"), campo(cliente, "CODCIDADE")},

@@ -1,5 +1,6 @@
 #include "pdv/printing/RotasImpressao.h"
 
+#include "clients/AcessoCliente.h"
 #include "pdv/GruposEtiqueta.h"
 #include "pdv/TransacaoPdv.h"
 #include "pdv/printing/ArquivoAuxiliarEcf.h"
@@ -413,9 +414,7 @@ void RotasImpressao::PImprimeCarneTexto(const PedidoNaTela &pedido)
     const db::Resultado filial = m_conexao.consultar(
         QStringLiteral("SELECT NOMEEMPRESA, ENDERECO, TELEFONE FROM FILIAIS WHERE CODEMPRESA = :F"),
         {{QStringLiteral("F"), k.codEmpresa}});
-    const db::Resultado cli = m_conexao.consultar(
-        QStringLiteral("SELECT CODCLIENTE, NOME, ENDERECO FROM CLIENTE WHERE CODCLIENTE = :C"),
-        {{QStringLiteral("C"), cliente}});
+    const db::Resultado cli = clientes::registroCliente(m_conexao, cliente);
     const auto de = [](const db::Resultado &r, const char16_t *coluna) {
         return r.vazio() ? QString() : r.primeira().texto(coluna);
     };
