@@ -7,6 +7,7 @@
 #include "clients/ui/Registros.h"
 #include "deliveries/ui/DefineEntrega.h"
 #include "deliveries/ui/Registros.h"
+#include "pdv/ui/ControleReceituario.h"
 #include "pdv/ui/InstalaPdv.h"
 #include "pdv/ui/PDVNFisc.h"
 #include "prescriptions/Receitas.h"
@@ -28,7 +29,25 @@
 #include "stock/ui/Registros.h"
 #include "suppliers/ui/Vendedores.h"
 
+#include <QApplication>
+
 namespace app {
+
+namespace {
+
+// The order entry's dialogs the counter opens. This program has no kit component editor: a kit keeps
+// its standard components.
+class EntradaPedidoPdv : public pdv::IOrderEntryServices
+{
+public:
+    bool alteraComponentes(pdv::KitPedido &, const Decimal &) override { return false; }
+    bool informaReceituarios(std::vector<pdv::ReceituarioItem> &lista) override
+    {
+        return pdv::TFControleReceituario::FInformaReceituarios(lista, QApplication::activeWindow());
+    }
+};
+
+} // namespace
 
 void instalaForms()
 {
@@ -74,6 +93,8 @@ void instalaForms()
     entregas::instalaFormsEntregas();
     receitas::instalaFormsReceitas();
     pdv::instalaFormsPdv();
+    static EntradaPedidoPdv entradaPedido;
+    pdv::servicosPdv().entrada = &entradaPedido;
     // The order screen's BtIncluiClie opens the one client register.
     pdv::servicosPdv().cadastroClientes = [] {
         shell::janelaUnica<clientes::TFCadClie>([] { return new clientes::TFCadClie; })->mostra();

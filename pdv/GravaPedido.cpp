@@ -864,8 +864,19 @@ QString PGravaPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao,
         shell::FParametroSim(c, QStringLiteral("PARAFAT"), QStringLiteral("CHECAGRVESTPDV")))
         confereEstoque(x);
 
-    if ((inclusao || gravacao.opcao == u"A") && receitasPedido())
+    if ((inclusao || gravacao.opcao == u"A") && receitasPedido()) {
         receitasPedido()->grava(escopo, x.numero, x.filial);
+        // The prescriptions' expected delivery is the order's.
+        if (const std::optional<QDate> previsao = receitasPedido()->previsaoEntrega();
+            previsao && previsao->isValid()) {
+            Parametros p = chavePedido(x);
+            p.emplace_back(QStringLiteral("PPREVISTA"), *previsao);
+            roda(c,
+                 QStringLiteral("UPDATE PEDIDOC SET DATAPREVISTAENTREGA = :PPREVISTA WHERE CODEMPRESA = "
+                                ":PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO"),
+                 p);
+        }
+    }
     if (IEntregasPedido *entregas = entregasPedido();
         (inclusao || gravacao.opcao == u"A") && entregas && entregas->usaControleEntrega(c)) {
         GravacaoEntregaPdv plano;

@@ -102,6 +102,7 @@ struct LinhaLoteMod
 struct ReceituarioItem
 {
     QString codProd, codGrade, numReceituario;
+    QString descricao = {}; // shown beside the code in the record dialog
 };
 
 struct ItemTroca

@@ -79,7 +79,7 @@ std::vector<ReceituarioItem> FListaReceituarios(db::Conexao &conexao,
         const QString cod = i.codProd.trimmed();
         if (cod.isEmpty() || doProduto(lista, cod) || !produtos::FExigeReceituario(conexao, cod))
             continue;
-        ReceituarioItem novo{cod, grade4(i), {}};
+        ReceituarioItem novo{cod, grade4(i), {}, i.descricao.trimmed()};
         if (alteracao) {
             const db::Resultado r = conexao.consultar(
                 QStringLiteral(
@@ -97,6 +97,13 @@ std::vector<ReceituarioItem> FListaReceituarios(db::Conexao &conexao,
         lista.push_back(novo);
     }
     return lista;
+}
+
+bool FReceituariosCompletos(std::vector<ReceituarioItem> &lista)
+{
+    const std::size_t antes = lista.size();
+    std::erase_if(lista, [](const ReceituarioItem &r) { return r.numReceituario.trimmed().isEmpty(); });
+    return lista.size() == antes;
 }
 
 void PExcluiReceituarioItem(const EscopoTransacao &escopo, const QString &codEmpresa,

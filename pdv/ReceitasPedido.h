@@ -54,6 +54,9 @@ std::vector<ReceituarioItem> FListaReceituarios(db::Conexao &conexao,
                                                 const std::vector<ItemPedido> &itens, bool alteracao,
                                                 const ChavePedido &pedido);
 
+// TFControleReceituario's result: the rows without a number leave the list; true when none did.
+bool FReceituariosCompletos(std::vector<ReceituarioItem> &lista);
+
 // The prescription-record rows of the order (PEDIDOIRECEITUARIO), run by the writer inside its
 // transaction. PExcluiReceituarioItem: of the whole order, or of one product, or of one product and
 // grade. PGravaReceituarioItem: the row of one item when the list has a number for its product.

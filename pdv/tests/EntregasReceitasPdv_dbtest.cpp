@@ -52,7 +52,8 @@ struct ReceitasFalsas : IReceitasPedido
         return it == entradas.end() ? 0 : it->second;
     }
     void carregaPedido(db::Conexao &, const QString &, const QString &) override {}
-    std::optional<QDate> previsaoEntrega() override { return std::nullopt; }
+    std::optional<QDate> previsao; // the list's expected delivery, when it holds prescriptions
+    std::optional<QDate> previsaoEntrega() override { return previsao; }
     void grava(const EscopoTransacao &escopo, const QString &codPedido, const QString &codEmpresa) override
     {
         EXPECT_TRUE(escopo.conexao().emTransacao());
@@ -189,6 +190,64 @@ TEST_F(EntregasReceitasPdvTest, ReceitasEReceituariosGravadosComOPedido)
     grava(p, GravacaoPedido{S("A")});
     EXPECT_EQ(linhas("SELECT CODPROD, NUMRECEITUARIO FROM PEDIDOIRECEITUARIO"),
               QStringList({S("000011|R-2")}));
+}
+
+// The prescriptions' expected delivery goes into the order; a list without prescriptions leaves the
+// order's date as it was.
+TEST_F(EntregasReceitasPdvTest, PrevisaoDasReceitasNoPedido)
+{
+    ReceitasFalsas r;
+    receitasPedido() = &r;
+    PedidoBalcao p = novo();
+    p.itens = {linha("000010", "1")};
+    const QString semReceitas = grava(p);
+    p.cabecalho.codPedido = S("501");
+    r.previsao = QDate(2026, 3, 20);
+    const QString comReceitas = grava(p);
+    auto prevista = [&](const QString &numero) {
+        const db::Resultado x = cx->consultar(
+            S("SELECT DATAPREVISTAENTREGA AS D FROM PEDIDOC WHERE CODPEDIDO = :P"), {{S("P"), numero}});
+        return x.primeira().nulo(u"D") ? QDate() : x.primeira().data(u"D");
+    };
+    EXPECT_EQ(prevista(semReceitas), QDate());
+    EXPECT_EQ(prevista(comReceitas), QDate(2026, 3, 20));
+
+    p.cabecalho.codPedido = comReceitas;
+    r.previsao = QDate(2026, 3, 25);
+    grava(p, GravacaoPedido{S("A")});
+    EXPECT_EQ(prevista(comReceitas), QDate(2026, 3, 25));
+    r.previsao.reset();
+    grava(p, GravacaoPedido{S("A")});
+    EXPECT_EQ(prevista(comReceitas), QDate(2026, 3, 25));
+}
+
+// The record dialog keeps the rows with a number; it is complete only when none was left empty.
+TEST_F(EntregasReceitasPdvTest, ReceituariosCompletos)
+{
+    struct Caso
+    {
+        const char *nome;
+        std::vector<ReceituarioItem> lista;
+        bool completo;
+        QStringList ficam;
+    };
+    const Caso casos[] = {
+        {"todos",
+         {{S("000010"), {}, S("R-1")}, {S("000011"), {}, S("R-2")}},
+         true,
+         {S("000010"), S("000011")}},
+        {"um sem número", {{S("000010"), {}, S("R-1")}, {S("000011"), {}, S("  ")}}, false, {S("000010")}},
+        {"nenhum", {}, true, {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        std::vector<ReceituarioItem> l = c.lista;
+        EXPECT_EQ(FReceituariosCompletos(l), c.completo);
+        QStringList ficam;
+        for (const ReceituarioItem &x : l)
+            ficam << x.codProd;
+        EXPECT_EQ(ficam, c.ficam);
+    }
 }
 
 // The plan the deliveries face keeps is written inside the save with the number drawn, released when

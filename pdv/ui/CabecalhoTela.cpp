@@ -302,6 +302,19 @@ std::optional<bool> FSaidaCampoCabecalho(TFPDVNFisc &tela, db::Conexao &conexao,
     return passa;
 }
 
+bool FConfereClienteTela(TFPDVNFisc &tela, db::Conexao &conexao, const shell::Sessao &sessao)
+{
+    const ParametrosCabecalho p = FCarregaParametrosCabecalho(conexao, sessao.CodEmpresaAtual);
+    const ContextoCabecalho c{conexao, sessao, p};
+    CamposCabecalho cab = FCamposDaTela(tela);
+    const shell::Recusa r = CodCliente2Exit2(c, cab, SaidaCampo::Gravacao);
+    devolve(tela, conexao, cab);
+    if (r.recusada())
+        if (QWidget *w = shell::campoDaRecusa(&tela, r.campo))
+            w->setEnabled(true);
+    return shell::mostraRecusa(&tela, r);
+}
+
 bool FValidaCabecalhoTela(TFPDVNFisc &tela, db::Conexao &conexao, const shell::Sessao &sessao,
                           const std::optional<QString> &opcaoFaturamento)
 {

@@ -27,6 +27,9 @@ std::optional<bool> FSaidaCampoCabecalho(TFPDVNFisc &tela, db::Conexao &conexao,
 // come before the delivery date.
 bool FValidaCabecalhoTela(TFPDVNFisc &tela, db::Conexao &conexao, const shell::Sessao &sessao,
                           const std::optional<QString> &opcaoFaturamento = std::nullopt);
+// The client's check as the save path runs it (no defaults taken), for a hand-off that needs a valid
+// client: a refusal is shown and its field focused; false stops the hand-off.
+bool FConfereClienteTela(TFPDVNFisc &tela, db::Conexao &conexao, const shell::Sessao &sessao);
 // FProntaEntrega over the screen's header: a ready-delivery sale moves no stock.
 bool FProntaEntregaTela(const TFPDVNFisc &tela, db::Conexao &conexao, const shell::Sessao &sessao);
 // The original order whose items the code check accepts (FPedidoOriginal); empty for none.

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTableWidget>
 
 namespace pdv {
@@ -66,6 +67,7 @@ void TFPDVNFisc::BtImpOrcClick()
 
 void TFPDVNFisc::PImportaOrcamento()
 {
+    const QScopedValueRollback marca(m_importando, true); // no suggestions while its lines go in
     estoque::TOrcamentoImportado escolhido;
     QApplication::setOverrideCursor(Qt::ArrowCursor); // the picker is typed in
     if (escolheOrcamento) {

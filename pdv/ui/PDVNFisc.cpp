@@ -2835,6 +2835,9 @@ bool TFPDVNFisc::eventFilter(QObject *o, QEvent *e)
                 }
                 return false;
             }
+            if (w == GridPDV && k->key() == Qt::Key_Down && k->modifiers() == Qt::ControlModifier &&
+                PSugestoesPeloTeclado())
+                return true;
             if (w == GridPDV && k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) {
                 if (PTeclaGrade(k))
                     return true;

@@ -242,6 +242,8 @@ public:
     // chosen there into a new line.
     void PExibeSugestoes();
     void PSugestaoEscolhida(const QString &codProd);
+    // Ctrl+Down on the item grid: the keyboard goes to the suggestions shown.
+    bool PSugestoesPeloTeclado();
     void POcultaSugestoes();
     TFProdutosAgreg *produtosAgreg() const { return m_produtosAgreg; }
     // btRent: the stored order's profitability, for a manager or a released user. `libera` stands
@@ -322,7 +324,7 @@ private:
     bool FValidaReceitasTela(const PedidoBalcao &pedido);
     bool FControlaReceituariosTela(PedidoBalcao &pedido);
     std::vector<ReceituarioItem> m_receituarios;
-    bool m_importandoLista = false;
+    bool m_importando = false; // a school list or a quote is placing lines
     TFProdutosAgreg *m_produtosAgreg = nullptr;
     bool m_receituariosInformados = false;
     // The client's reservations with items not yet taken, after the client's Enter.

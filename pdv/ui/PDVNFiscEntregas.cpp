@@ -6,6 +6,7 @@
 #include "pdv/EntregasPedido.h"
 #include "pdv/PrecosPdv.h"
 #include "pdv/ReceitasPedido.h"
+#include "pdv/ui/CabecalhoTela.h"
 #include "pdv/ui/ImportaListaEscolar.h"
 #include "pdv/ui/ProdutosAgreg.h"
 #include "shell/db/Transacoes.h"
@@ -66,7 +67,7 @@ void TFPDVNFisc::BtImportaListaEscolarClick()
 
 void TFPDVNFisc::PImportaListaEscolar(const TListaEscolar &lista)
 {
-    m_importandoLista = true;
+    m_importando = true;
     // PLimpaGrid
     GridPDV->clearContents();
     GridPDV->setRowCount(1);
@@ -104,19 +105,24 @@ void TFPDVNFisc::PImportaListaEscolar(const TListaEscolar &lista)
     for (int r = GridPDV->rowCount() - 1; r > 0 && FLinhaDaGrade(r).codProd.trimmed().isEmpty(); --r)
         GridPDV->removeRow(r);
     GridPDV->setCurrentCell(GridPDV->rowCount() - 1, ColCodigo);
-    m_importandoLista = false;
+    m_importando = false;
 }
 
 void TFPDVNFisc::PExibeSugestoes()
 {
     const int r = GridPDV->currentRow();
-    if (r < 0 || m_importandoLista || !shell::FExisteTabela(m_conexao, QStringLiteral("SUGESTVENDAS")))
+    if (r < 0 || m_importando || !shell::FExisteTabela(m_conexao, QStringLiteral("SUGESTVENDAS")))
+        return;
+    // An imported quote's lines stand as the quote has them.
+    if (vinculoOrcamento().pedidoDeOrcamento && m_param.alteraPdvImp)
         return;
     const QString cod = FLinhaDaGrade(r).codProd.trimmed();
     if (cod.isEmpty())
         return;
-    if (!m_produtosAgreg)
+    if (!m_produtosAgreg) {
         m_produtosAgreg = new TFProdutosAgreg(m_conexao, sessao().CodEmpresaAtual, this);
+        m_produtosAgreg->PPosicaoPadrao(QRect(GridPDV->mapToGlobal(QPoint(0, 0)), GridPDV->size()));
+    }
     m_produtosAgreg->PMostraSugestoes(
         cod, [this](QWidget *, const QString &escolhido) { PSugestaoEscolhida(escolhido); }, window());
 }
@@ -134,6 +140,14 @@ void TFPDVNFisc::PSugestaoEscolhida(const QString &codProd)
     GridPDV->setItem(r, ColCodigo, new QTableWidgetItem(codProd));
     GridPDV->setCurrentCell(r, ColCodigo);
     GridPDV->setFocus();
+}
+
+bool TFPDVNFisc::PSugestoesPeloTeclado()
+{
+    if (!m_produtosAgreg || !m_produtosAgreg->isVisible())
+        return false;
+    m_produtosAgreg->PTomaTeclado();
+    return true;
 }
 
 void TFPDVNFisc::POcultaSugestoes()
@@ -184,10 +198,15 @@ void TFPDVNFisc::BtReceitasClick()
     if (!servicosPdv().digitaReceitas)
         return;
     const PedidoBalcao pedido = FPedidoDaTela();
-    if (CodCliente2->isVisible() && CodCliente2->text().trimmed().isEmpty()) {
-        aviso(kMsgInformeClienteReceitas);
-        CodCliente2->setFocus();
-        return;
+    if (CodCliente2->isVisible()) {
+        if (CodCliente2->text().trimmed().isEmpty()) {
+            aviso(kMsgInformeClienteReceitas);
+            CodCliente2->setFocus();
+            return;
+        }
+        // A client typed without Enter has had no check yet.
+        if (!FConfereClienteTela(*this, m_conexao, sessao()))
+            return;
     }
     if (FLinhaDaGrade(0).codProd.trimmed().isEmpty()) {
         aviso(kMsgInformeItensReceitas);

@@ -57,6 +57,7 @@ TFProdutosAgreg::TFProdutosAgreg(db::Conexao &conexao, QString codEmpresa, QWidg
     raiz->addWidget(grdProdutos);
     QSettings s(arquivoConfiguracao(), QSettings::IniFormat);
     s.beginGroup(kSecao);
+    m_posicaoGuardada = s.contains(QStringLiteral("Top")) || s.contains(QStringLiteral("Left"));
     setGeometry(
         s.value(QStringLiteral("Left"), 0).toInt(), s.value(QStringLiteral("Top"), topoPadrao()).toInt(),
         s.value(QStringLiteral("Width"), 608).toInt(), s.value(QStringLiteral("Height"), 115).toInt());
@@ -71,6 +72,27 @@ TFProdutosAgreg::~TFProdutosAgreg()
     s.setValue(QStringLiteral("Left"), g.left());
     s.setValue(QStringLiteral("Width"), g.width());
     s.setValue(QStringLiteral("Height"), g.height());
+}
+
+void TFProdutosAgreg::PPosicaoPadrao(const QRect &area)
+{
+    // Near the main window's top it covered the order number, the client and the seller; a place the
+    // user left is kept.
+    if (m_posicaoGuardada || !area.isValid())
+        return;
+    move(std::max(area.left(), area.right() + 1 - width()),
+         std::max(area.top(), area.bottom() + 1 - height()));
+}
+
+void TFProdutosAgreg::PTomaTeclado()
+{
+    if (!isVisible() || grdProdutos->rowCount() == 0)
+        return;
+    raise();
+    activateWindow();
+    grdProdutos->setFocus();
+    if (grdProdutos->currentRow() < 0)
+        grdProdutos->setCurrentCell(0, 0);
 }
 
 bool TFProdutosAgreg::FProdutoNaLista(const QString &codProd) const
@@ -152,6 +174,7 @@ bool TFProdutosAgreg::eventFilter(QObject *o, QEvent *e)
         }
         if (k == Qt::Key_Escape) {
             close();
+            devolveFoco();
             return true;
         }
     }

@@ -24,6 +24,12 @@ public:
     // the product is already listed and the window shown.
     void PMostraSugestoes(const QString &codProd, Escolha escolha, QWidget *dono);
     bool FProdutoNaLista(const QString &codProd) const;
+    // Where the window opens while no place is kept: the bottom right of `area` (the order's item
+    // grid), so that the order's header stays in sight.
+    void PPosicaoPadrao(const QRect &area);
+    // The keyboard goes to the list (the order screen's Ctrl+Down); Enter picks, Esc closes, both
+    // hand it back.
+    void PTomaTeclado();
     // The window-settings file (tests point it elsewhere).
     static QString &arquivoConfiguracao();
 
@@ -43,6 +49,7 @@ private:
     Escolha m_escolha;
     QWidget *m_dono = nullptr;
     std::vector<SugestaoProduto> m_sugestoes;
+    bool m_posicaoGuardada = false;
 };
 
 } // namespace pdv

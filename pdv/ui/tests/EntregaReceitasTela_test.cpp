@@ -82,6 +82,52 @@ TEST_F(EntregaTelaTest, RecusasEDadosDaEntrega)
     EXPECT_EQ(abertos[0].produtos[0].quantidade, D("2"));
 }
 
+// "Receitas" asks for a client that passes the client's check, then for the items, before the
+// prescriptions open.
+TEST_F(EntregaTelaTest, ReceitasConfereOCliente)
+{
+    cliente("00000031");
+    cliente("00000032", "BIA", "N");
+    int abertas = 0;
+    servicosPdv().digitaReceitas = [&](QWidget *, db::Conexao &, const EntradaReceitasPdv &) { ++abertas; };
+    abre({1366, 700});
+    tecla(Qt::Key_F2);
+    mensagens.limpa();
+    struct Caso
+    {
+        const char *cliente;
+        bool comItem;
+        const char *recusa;
+    };
+    const Caso casos[] = {
+        {"", true, "Informe o cliente antes de informar as receitas."},
+        {"00000099", true, "Cliente não cadastrado."},
+        {"32", true, "Cliente não cadastrado."},
+        {"00000031", false, "Informe os itens do pedido antes de informar as receitas."},
+        {"31", true, ""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.cliente);
+        form->CodCliente2->setText(S(c.cliente));
+        if (c.comItem)
+            poeLinha(0, "000010", "CANETA", "2,000");
+        else
+            form->GridPDV->setItem(0, 1, new QTableWidgetItem(QString()));
+        const int antes = abertas;
+        form->BtReceitasClick();
+        if (*c.recusa) {
+            ASSERT_EQ(mensagens.mensagens().size(), 1u);
+            EXPECT_EQ(mensagens.mensagens()[0].texto, S(c.recusa));
+            EXPECT_EQ(abertas, antes);
+        } else {
+            semMensagens();
+            EXPECT_EQ(abertas, antes + 1);
+            EXPECT_EQ(form->CodCliente2->text(), S("00000031"));
+        }
+        mensagens.limpa();
+    }
+}
+
 // Without the delivery control the button is not shown.
 TEST_F(EntregaTelaTest, SemControleDeEntregaSemBotao)
 {

@@ -86,4 +86,19 @@ TEST_F(ProdutosAgregTest, GeometriaGuardadaEntreAberturas)
     EXPECT_EQ(f.geometry(), QRect(40, 220, 640, 150));
 }
 
+// With no place kept the window opens at the bottom right of the area given; a kept one stays.
+TEST_F(ProdutosAgregTest, PosicaoPadraoSemPosicaoGuardada)
+{
+    const QRect grade(20, 220, 1000, 380);
+    {
+        TFProdutosAgreg f(*cx, S("01"));
+        f.PPosicaoPadrao(grade);
+        EXPECT_EQ(f.geometry(), QRect(20 + 1000 - 608, 220 + 380 - 115, 608, 115));
+        f.setGeometry(40, 300, 640, 150);
+    }
+    TFProdutosAgreg f(*cx, S("01"));
+    f.PPosicaoPadrao(grade);
+    EXPECT_EQ(f.geometry(), QRect(40, 300, 640, 150));
+}
+
 } // namespace
