@@ -67,8 +67,6 @@ bool TFPDVNFisc::FChecaFaturamento(PedidoBalcao &pedido)
         GridPDV->setFocus();
         return false;
     }
-    if (!FValidaOrcManualTela(pedido))
-        return false;
     if (!FValidaReceitasTela(pedido) || !FControlaReceituariosTela(pedido))
         return false;
     if (!FValidaReceituario(m_conexao, m_param.controleReceituario, pedido)) {
@@ -100,6 +98,9 @@ bool TFPDVNFisc::FChecaFaturamento(PedidoBalcao &pedido)
         CodVendedor->setFocus();
         return false;
     }
+    // The lines keyed by hand for a quote, once the header passed.
+    if (!FValidaOrcManualTela(pedido))
+        return false;
     const LinhasEncerramento linhas =
         FChecaLinhasEncerramento(consultaProdutos(), pedido.itens,
                                  shell::FParametroSim(m_conexao, "PARAPDV", "VALIDARMULTIPLOS"), false);

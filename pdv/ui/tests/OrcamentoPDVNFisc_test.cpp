@@ -1,5 +1,7 @@
 #include "pdv/ui/PDVNFisc.h"
 
+#include "pdv/closing/ClosingDialog.h"
+
 #include "pdv/ui/tests/support/TelaPedido.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/LinhasTexto.h"
@@ -262,6 +264,59 @@ TEST_F(OrcamentoPDVNFiscTest, DescontoDoOrcamentoSemLiberacao)
     tecla(Qt::Key_F12);
     for (const QString &t : mensagens.textos())
         EXPECT_NE(t, kDescontoAcimaMaximo);
+}
+
+// The closing port that only counts the orders F12 handed over.
+struct EncerramentoContado : IClosingDialog
+{
+    int vezes = 0;
+    ResultadoEncerramento encerra(const DadosEncerramento &) override
+    {
+        ++vezes;
+        return {};
+    }
+};
+
+// In the manual-grid mode F12 hands the order to the closing only when the keyed lines hold the
+// quote's products, in any order, each once, at its quantity and price.
+TEST_F(OrcamentoPDVNFiscTest, GradeManualEntregaAoEncerramentoSoOQueConfere)
+{
+    parametro("PARAFAT", "GRIDMANUALIMPORC", "S");
+    orcamento("00000083", {{"000010", "2", "12", "0"}, {"000011", "1", "12", "0"}});
+    EncerramentoContado encerramento;
+    servicosPdv().encerramento = &encerramento;
+    const struct
+    {
+        const char *nome;
+        std::vector<std::pair<const char *, const char *>> linhas;
+        const char *recusa;
+    } casos[] = {
+        {"another order", {{"11", "1"}, {"10", "2"}}, nullptr},
+        {"a product twice",
+         {{"10", "1"}, {"11", "1"}, {"10", "1"}},
+         "O produto 000010 não pode ser informado mais de uma vez."},
+        {"a product missing", {{"10", "2"}}, "O produto 000011 não se encontra neste PDV."},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        encerramento.vezes = 0;
+        abreInclusao();
+        escolhe("00000083");
+        form->BtImpOrc->click();
+        mensagens.limpa();
+        for (std::size_t i = 0; i < c.linhas.size(); ++i) {
+            form->GridPDV->setFocus();
+            form->GridPDV->setCurrentCell(int(i), ColCodigo);
+            digita(S(c.linhas[i].first));
+            digita(S(c.linhas[i].second));
+        }
+        mensagens.limpa();
+        tecla(Qt::Key_F12);
+        EXPECT_EQ(encerramento.vezes, c.recusa ? 0 : 1);
+        EXPECT_EQ(mensagens.textos(), c.recusa ? QStringList{S(c.recusa)} : QStringList{});
+        form->BtCancelar->click();
+        mensagens.limpa();
+    }
 }
 
 } // namespace
