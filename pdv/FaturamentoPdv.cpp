@@ -2,6 +2,7 @@
 
 #include "CaixaPdv.h"
 #include "PedidoBalcao.h"
+#include "SqlPdv.h"
 
 #include "registers/AcessoCadastros.h"
 #include "registers/CondicaoPagamentoDAO.h"
@@ -268,10 +269,7 @@ void PGravaEnceFat(const EscopoTransacao &escopo, const EncerramentoPdv &e)
                   "UPDATE ENCEFAT SET %1 WHERE CODEMPRESA = :PF AND TIPOPEDIDO = :PT AND CODPEDIDO = :PP")
                   .arg(sets.join(QStringLiteral(", ")));
     }
-    db::Comando comando = c.preparar(sql);
-    for (const auto &[nome, valor] : p)
-        comando.bind(nome, valor);
-    comando.executar();
+    rodaSql(c, sql, p);
 }
 
 void PFaturamentoAutomatico(const EscopoTransacao &escopo, const shell::Sessao &sessao,

@@ -815,6 +815,12 @@ QString PGravaPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao,
         PTomaOrcamento(escopo, x.filial, pedido.orcamento.codEmpresaOrc, pedido.orcamento.codOrc, {});
     // Read before the stock rows are locked: the other workstations wait on those.
     const FontesNumeracao fontes = inclusao ? FCarregaFontesNumeracao(c, x.filial) : FontesNumeracao{};
+    if (inclusao || gravacao.opcao == u"A")
+        for (const ItemPedido &i : pedido.itens)
+            if (!i.codProd.trimmed().isEmpty()) {
+                memoria.produtoVenda(x.filial, i.codProd);
+                memoria.comissao(x.filial, pedido.cabecalho);
+            }
     travaGrades(x);
     if (inclusao) {
         PedidoANumerar n;

@@ -3,6 +3,7 @@
 #include "shell/db/Conexao.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 #include <vector>
@@ -14,13 +15,14 @@ namespace pdv {
 using ParametrosSql = std::vector<std::pair<QString, db::Valor>>;
 
 // Runs `sql` with every value bound by name: a name the statement lacks throws db::ErroUso, as the
-// layer's own lists do.
+// layer's own lists do. Kept by the connection's GuardaComandos like the layer's own calls.
 inline db::Resultado rodaSql(db::Conexao &conexao, const QString &sql, const ParametrosSql &parametros)
 {
-    db::Comando comando(conexao, sql);
-    for (const auto &[nome, valor] : parametros)
-        comando.bind(nome, valor);
-    return comando.executar();
+    const QStringList nomes = db::nomesParametrosSql(sql);
+    for (const auto &par : parametros)
+        if (!nomes.contains(par.first.toUpper()))
+            throw db::ErroUso(QStringLiteral("Parâmetro %1 não existe no comando: %2").arg(par.first, sql));
+    return conexao.consultarComPresentes(sql, parametros);
 }
 
 } // namespace pdv

@@ -1,6 +1,8 @@
 #include "CondicaoPagamentoDAO.h"
 
 #include "shell/db/StoredProcBdeDbExpress.h"
+#include "shell/db/Transacoes.h"
+#include "shell/financeiro/Caixa.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Funcoes.h"
 
@@ -128,9 +130,20 @@ void TCondicaoPagamentoDAO::PLeOperacao(const QString &codOper)
 void TCondicaoPagamentoDAO::PLeParametros(bool receber)
 {
     if (receber) {
-        const db::Resultado fat = m_conexao.consultar(QStringLiteral("SELECT * FROM PARAFAT"));
-        m_cartCartao = coluna(fat, "CARTCARTAO");
-        m_tpDocPdvCart = coluna(fat, "TPDOCPDVCART");
+        // A sale's receivables are written under its stock and counter locks: the settings come
+        // from the closing's read-once memory when there is one.
+        const shell::ParametrosLidosUmaVez lidos(m_conexao, {"PARAFAT", "PARACAD", "PARAREC"});
+        m_cartCartao = shell::FValorParametro(m_conexao, "PARAFAT", "CARTCARTAO");
+        m_tpDocPdvCart = shell::FValorParametro(m_conexao, "PARAFAT", "TPDOCPDVCART");
+        const QString rec = shell::FValorParametro(m_conexao, "PARACAD", "LIQUIDARDOCAVISTAREC");
+        m_liquidarRec = (rec == QLatin1String("S") || rec == QLatin1String("N") || rec == QLatin1String("2"))
+                            ? rec
+                            : QStringLiteral("S");
+        m_usarLog = shell::FValorParametro(m_conexao, "PARACAD", "USARLOG") == QLatin1String("S");
+        m_habilitaIntegCondPag =
+            shell::FValorParametro(m_conexao, "PARACAD", "HABILITACAMPOSINTEGCONDPAG") == QLatin1String("S");
+        m_opEntDocRec = shell::FValorParametro(m_conexao, "PARAREC", "OPENTDOCREC");
+        return;
     }
     const db::Resultado cad = m_conexao.consultar(QStringLiteral("SELECT * FROM PARACAD"));
     const QString rec = coluna(cad, "LIQUIDARDOCAVISTAREC");
@@ -143,14 +156,9 @@ void TCondicaoPagamentoDAO::PLeParametros(bool receber)
                           : QStringLiteral("N");
     m_usarLog = coluna(cad, "USARLOG") == QLatin1String("S");
     m_habilitaIntegCondPag = coluna(cad, "HABILITACAMPOSINTEGCONDPAG") == QLatin1String("S");
-    if (receber) {
-        const db::Resultado par = m_conexao.consultar(QStringLiteral("SELECT * FROM PARAREC"));
-        m_opEntDocRec = coluna(par, "OPENTDOCREC");
-    } else {
-        // The column must exist: its absence is an error of the installation, not a default.
-        const db::Resultado par = m_conexao.consultar(QStringLiteral("SELECT OPENTDOCPAGAR FROM PARAPAG"));
-        m_opEntDocPagar = coluna(par, "OPENTDOCPAGAR");
-    }
+    // The column must exist: its absence is an error of the installation, not a default.
+    const db::Resultado par = m_conexao.consultar(QStringLiteral("SELECT OPENTDOCPAGAR FROM PARAPAG"));
+    m_opEntDocPagar = coluna(par, "OPENTDOCPAGAR");
 }
 
 void TCondicaoPagamentoDAO::PLePrazo(const QString &codPrazo)
@@ -436,100 +444,98 @@ void TCondicaoPagamentoDAO::PGravaTituloReceber(const TCondicaoPagamento &c, con
                                                 bool liquidado)
 {
     const QString tipoDocto = p.TipoDocto.trimmed().isEmpty() ? c.TipoDocto() : p.TipoDocto;
-    db::Comando mov = m_conexao.preparar(QStringLiteral(
-        "INSERT INTO MOVIREC (CODEMPRESA, TIPODOCTO, CODDOCTO, CODCLIENTE, TIPOMOV, NUMORD, VALORMOV, "
-        "VALORDESC, "
-        "JUROSMULTA, DT_MOVIMENTO, DT_VENCIMENTO, CODBANCOPGTO, CODFORMAPGTO, CONTACXA, DATAHORA, "
-        "NOMEBANCOPGTO, NUMDOCPGTO, SIST_MANU, USUARIO, CODOPER, CONTAPGTO, CODAGENPGTO, ESTORNADO, "
-        "CODBANCOANT, CODCARTANT, CODBANCOAT, CODCARTAT) VALUES (:CODEMPRESA, :TIPODOCTO, :CODDOCTO, "
-        ":CODCLIENTE, :TIPOMOV, :NUMORD, :VALORMOV, :VALORDESC, :JUROSMULTA, :DT_MOVIMENTO, :DT_VENCIMENTO, "
-        ":CODBANCOPGTO, :CODFORMAPGTO, :CONTACXA, :DATAHORA, :NOMEBANCOPGTO, :NUMDOCPGTO, :SIST_MANU, "
-        ":USUARIO, :CODOPER, :CONTAPGTO, :CODAGENPGTO, :ESTORNADO, :CODBANCOANT, :CODCARTANT, :CODBANCOAT, "
-        ":CODCARTAT)"));
-    mov.bind(u"CODEMPRESA", c.CodEmpresa())
-        .bind(u"TIPODOCTO", tipoDocto)
-        .bind(u"CODDOCTO", p.CodDocto)
-        .bind(u"CODCLIENTE", c.CodCliente())
-        .bind(u"NUMORD", c.NumOrd())
-        .bind(u"VALORMOV", p.Valor)
-        .bind(u"VALORDESC", p.ValorDesc)
-        .bind(u"JUROSMULTA", Decimal())
-        .bind(u"DT_MOVIMENTO", data(c.Dt_Movimento()))
-        .bind(u"DT_VENCIMENTO", data(p.Dt_Vencimento))
-        .bind(u"CODBANCOPGTO", QString())
-        .bind(u"CODFORMAPGTO", m_prazo.codForma)
-        .bind(u"CONTACXA", c.ContaCxa())
-        .bind(u"DATAHORA", dataHora(c.Dt_Movimento()))
-        .bind(u"NOMEBANCOPGTO", QString())
-        .bind(u"NUMDOCPGTO", QString())
-        .bind(u"SIST_MANU", QStringLiteral("S"))
-        .bind(u"USUARIO", c.Usuario())
-        .bind(u"CODOPER", m_opEntDocRec)
-        .bind(u"CONTAPGTO", QString())
-        .bind(u"CODAGENPGTO", QString())
-        .bind(u"ESTORNADO", QStringLiteral("N"))
-        .bind(u"CODBANCOANT", c.CodBanco())
-        .bind(u"CODCARTANT", c.CodCart())
-        .bind(u"CODBANCOAT", c.CodBanco())
-        .bind(u"CODCARTAT", c.CodCart());
+    // Kept from sale to sale: the titles are written while the sale holds its stock and counter rows.
     const QString chaveMov = c.CodEmpresa() + tipoDocto + p.CodDocto + c.CodCliente();
     for (const char *tipoMov : {"01", "04"}) {
         if (!liquidado && QLatin1String(tipoMov) == QLatin1String("04"))
             break;
-        mov.bind(u"TIPOMOV", QString::fromLatin1(tipoMov));
-        mov.executar();
+        m_conexao.executar(
+            QStringLiteral(
+                "INSERT INTO MOVIREC (CODEMPRESA, TIPODOCTO, CODDOCTO, CODCLIENTE, TIPOMOV, NUMORD, "
+                "VALORMOV, VALORDESC, JUROSMULTA, DT_MOVIMENTO, DT_VENCIMENTO, CODBANCOPGTO, CODFORMAPGTO, "
+                "CONTACXA, DATAHORA, NOMEBANCOPGTO, NUMDOCPGTO, SIST_MANU, USUARIO, CODOPER, CONTAPGTO, "
+                "CODAGENPGTO, ESTORNADO, CODBANCOANT, CODCARTANT, CODBANCOAT, CODCARTAT) VALUES "
+                "(:CODEMPRESA, :TIPODOCTO, :CODDOCTO, :CODCLIENTE, :TIPOMOV, :NUMORD, :VALORMOV, :VALORDESC, "
+                ":JUROSMULTA, :DT_MOVIMENTO, :DT_VENCIMENTO, :CODBANCOPGTO, :CODFORMAPGTO, :CONTACXA, "
+                ":DATAHORA, :NOMEBANCOPGTO, :NUMDOCPGTO, :SIST_MANU, :USUARIO, :CODOPER, :CONTAPGTO, "
+                ":CODAGENPGTO, :ESTORNADO, :CODBANCOANT, :CODCARTANT, :CODBANCOAT, :CODCARTAT)"),
+            {{QStringLiteral("CODEMPRESA"), db::Valor(c.CodEmpresa())},
+             {QStringLiteral("TIPODOCTO"), db::Valor(tipoDocto)},
+             {QStringLiteral("CODDOCTO"), db::Valor(p.CodDocto)},
+             {QStringLiteral("CODCLIENTE"), db::Valor(c.CodCliente())},
+             {QStringLiteral("NUMORD"), db::Valor(c.NumOrd())},
+             {QStringLiteral("VALORMOV"), db::Valor(p.Valor)},
+             {QStringLiteral("VALORDESC"), db::Valor(p.ValorDesc)},
+             {QStringLiteral("JUROSMULTA"), db::Valor(Decimal())},
+             {QStringLiteral("DT_MOVIMENTO"), db::Valor(data(c.Dt_Movimento()))},
+             {QStringLiteral("DT_VENCIMENTO"), db::Valor(data(p.Dt_Vencimento))},
+             {QStringLiteral("CODBANCOPGTO"), db::Valor(QString())},
+             {QStringLiteral("CODFORMAPGTO"), db::Valor(m_prazo.codForma)},
+             {QStringLiteral("CONTACXA"), db::Valor(c.ContaCxa())},
+             {QStringLiteral("DATAHORA"), db::Valor(dataHora(c.Dt_Movimento()))},
+             {QStringLiteral("NOMEBANCOPGTO"), db::Valor(QString())},
+             {QStringLiteral("NUMDOCPGTO"), db::Valor(QString())},
+             {QStringLiteral("SIST_MANU"), db::Valor(QStringLiteral("S"))},
+             {QStringLiteral("USUARIO"), db::Valor(c.Usuario())},
+             {QStringLiteral("CODOPER"), db::Valor(m_opEntDocRec)},
+             {QStringLiteral("CONTAPGTO"), db::Valor(QString())},
+             {QStringLiteral("CODAGENPGTO"), db::Valor(QString())},
+             {QStringLiteral("ESTORNADO"), db::Valor(QStringLiteral("N"))},
+             {QStringLiteral("CODBANCOANT"), db::Valor(c.CodBanco())},
+             {QStringLiteral("CODCARTANT"), db::Valor(c.CodCart())},
+             {QStringLiteral("CODBANCOAT"), db::Valor(c.CodBanco())},
+             {QStringLiteral("CODCARTAT"), db::Valor(c.CodCart())},
+             {QStringLiteral("TIPOMOV"), QString::fromLatin1(tipoMov)}});
         PGravaLog(QStringLiteral("MOVIREC"), chaveMov + QLatin1String(tipoMov) + QLatin1Char('1'));
     }
 
-    db::Comando doc = m_conexao.preparar(QStringLiteral(
-        "INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, DT_VENDA, DT_EMISSAO, "
-        "DT_VENCIMENTO, "
-        "CODMOEDA, VALORVENDA, VALORDOCTO, VALORDESC, VALORPAGO, VALORDEVOL, NOSSONUMERO, NUMORD, "
-        "NUMDOCORIG, "
-        "CODBANCO, CODVENDEDOR, CODCART, COMISSAO, CONTACXA, EMITIUBOLETA, SIST_MANU, SITUACAO, OBSERVACAO, "
-        "CODOPER, ORDEM, TXANTECIP, DESPADIC, TIPOVINCULO, CODVINCULO, CODPLANOVINCULO, CODFORMAVINCULO, "
-        "TAXARETENCAO, CODPROJ) VALUES (:CODEMPRESA, :CODCLIENTE, :TIPODOCTO, :CODDOCTO, :DT_VENDA, "
-        ":DT_EMISSAO, :DT_VENCIMENTO, :CODMOEDA, :VALORVENDA, :VALORDOCTO, :VALORDESC, :VALORPAGO, "
-        ":VALORDEVOL, "
-        ":NOSSONUMERO, :NUMORD, :NUMDOCORIG, :CODBANCO, :CODVENDEDOR, :CODCART, :COMISSAO, :CONTACXA, "
-        ":EMITIUBOLETA, :SIST_MANU, :SITUACAO, :OBSERVACAO, :CODOPER, :ORDEM, :TXANTECIP, :DESPADIC, "
-        ":TIPOVINCULO, :CODVINCULO, :CODPLANOVINCULO, :CODFORMAVINCULO, :TAXARETENCAO, :CODPROJ)"));
-    doc.bind(u"CODEMPRESA", c.CodEmpresa())
-        .bind(u"CODCLIENTE", c.CodCliente())
-        .bind(u"TIPODOCTO", tipoDocto)
-        .bind(u"CODDOCTO", p.CodDocto)
-        .bind(u"DT_VENDA", data(c.Dt_Movimento()))
-        .bind(u"DT_EMISSAO", data(c.Dt_Emissao()))
-        .bind(u"DT_VENCIMENTO", data(p.Dt_Vencimento))
-        .bind(u"CODMOEDA", c.CodMoeda())
-        .bind(u"VALORVENDA", c.Valor())
-        .bind(u"VALORDOCTO", p.Valor)
-        .bind(u"VALORDESC", p.ValorDesc)
-        .bind(u"VALORPAGO", liquidado ? p.Valor : Decimal())
-        .bind(u"VALORDEVOL", Decimal())
-        .bind(u"NOSSONUMERO", QString())
-        .bind(u"NUMORD", c.NumOrd())
-        .bind(u"NUMDOCORIG", m_numDocOrig)
-        .bind(u"CODBANCO", c.CodBanco())
-        .bind(u"CODVENDEDOR", c.CodVendedor())
-        .bind(u"CODCART", c.CodCart())
-        .bind(u"COMISSAO", Decimal())
-        .bind(u"CONTACXA", c.ContaCxa())
-        .bind(u"EMITIUBOLETA", QString())
-        .bind(u"SIST_MANU", QStringLiteral("S"))
-        .bind(u"SITUACAO", liquidado ? QStringLiteral("2") : QStringLiteral("1"))
-        .bind(u"OBSERVACAO", c.Historico().left(50).trimmed())
-        .bind(u"CODOPER", m_opEntDocRec)
-        .bind(u"ORDEM", QStringLiteral("1"))
-        .bind(u"TXANTECIP", Decimal())
-        .bind(u"DESPADIC", Decimal())
-        .bind(u"TIPOVINCULO", m_letraVinculo)
-        .bind(u"CODVINCULO", c.CodVinculo())
-        .bind(u"CODPLANOVINCULO", c.CodPlanoVinculo())
-        .bind(u"CODFORMAVINCULO", c.CodFormaVinculo())
-        .bind(u"TAXARETENCAO", m_taxaRetencao)
-        .bind(u"CODPROJ", std::int64_t(c.CodProj()));
-    doc.executar();
+    m_conexao.executar(
+        QStringLiteral(
+            "INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, DT_VENDA, DT_EMISSAO, "
+            "DT_VENCIMENTO, CODMOEDA, VALORVENDA, VALORDOCTO, VALORDESC, VALORPAGO, VALORDEVOL, NOSSONUMERO, "
+            "NUMORD, NUMDOCORIG, CODBANCO, CODVENDEDOR, CODCART, COMISSAO, CONTACXA, EMITIUBOLETA, "
+            "SIST_MANU, SITUACAO, OBSERVACAO, CODOPER, ORDEM, TXANTECIP, DESPADIC, TIPOVINCULO, CODVINCULO, "
+            "CODPLANOVINCULO, CODFORMAVINCULO, TAXARETENCAO, CODPROJ) VALUES (:CODEMPRESA, :CODCLIENTE, "
+            ":TIPODOCTO, :CODDOCTO, :DT_VENDA, :DT_EMISSAO, :DT_VENCIMENTO, :CODMOEDA, :VALORVENDA, "
+            ":VALORDOCTO, :VALORDESC, :VALORPAGO, :VALORDEVOL, :NOSSONUMERO, :NUMORD, :NUMDOCORIG, "
+            ":CODBANCO, :CODVENDEDOR, :CODCART, :COMISSAO, :CONTACXA, :EMITIUBOLETA, :SIST_MANU, :SITUACAO, "
+            ":OBSERVACAO, :CODOPER, :ORDEM, :TXANTECIP, :DESPADIC, :TIPOVINCULO, :CODVINCULO, "
+            ":CODPLANOVINCULO, :CODFORMAVINCULO, :TAXARETENCAO, :CODPROJ)"),
+        {{QStringLiteral("CODEMPRESA"), db::Valor(c.CodEmpresa())},
+         {QStringLiteral("CODCLIENTE"), db::Valor(c.CodCliente())},
+         {QStringLiteral("TIPODOCTO"), db::Valor(tipoDocto)},
+         {QStringLiteral("CODDOCTO"), db::Valor(p.CodDocto)},
+         {QStringLiteral("DT_VENDA"), db::Valor(data(c.Dt_Movimento()))},
+         {QStringLiteral("DT_EMISSAO"), db::Valor(data(c.Dt_Emissao()))},
+         {QStringLiteral("DT_VENCIMENTO"), db::Valor(data(p.Dt_Vencimento))},
+         {QStringLiteral("CODMOEDA"), db::Valor(c.CodMoeda())},
+         {QStringLiteral("VALORVENDA"), db::Valor(c.Valor())},
+         {QStringLiteral("VALORDOCTO"), db::Valor(p.Valor)},
+         {QStringLiteral("VALORDESC"), db::Valor(p.ValorDesc)},
+         {QStringLiteral("VALORPAGO"), db::Valor(liquidado ? p.Valor : Decimal())},
+         {QStringLiteral("VALORDEVOL"), db::Valor(Decimal())},
+         {QStringLiteral("NOSSONUMERO"), db::Valor(QString())},
+         {QStringLiteral("NUMORD"), db::Valor(c.NumOrd())},
+         {QStringLiteral("NUMDOCORIG"), db::Valor(m_numDocOrig)},
+         {QStringLiteral("CODBANCO"), db::Valor(c.CodBanco())},
+         {QStringLiteral("CODVENDEDOR"), db::Valor(c.CodVendedor())},
+         {QStringLiteral("CODCART"), db::Valor(c.CodCart())},
+         {QStringLiteral("COMISSAO"), db::Valor(Decimal())},
+         {QStringLiteral("CONTACXA"), db::Valor(c.ContaCxa())},
+         {QStringLiteral("EMITIUBOLETA"), db::Valor(QString())},
+         {QStringLiteral("SIST_MANU"), db::Valor(QStringLiteral("S"))},
+         {QStringLiteral("SITUACAO"), db::Valor(liquidado ? QStringLiteral("2") : QStringLiteral("1"))},
+         {QStringLiteral("OBSERVACAO"), db::Valor(c.Historico().left(50).trimmed())},
+         {QStringLiteral("CODOPER"), db::Valor(m_opEntDocRec)},
+         {QStringLiteral("ORDEM"), db::Valor(QStringLiteral("1"))},
+         {QStringLiteral("TXANTECIP"), db::Valor(Decimal())},
+         {QStringLiteral("DESPADIC"), db::Valor(Decimal())},
+         {QStringLiteral("TIPOVINCULO"), db::Valor(m_letraVinculo)},
+         {QStringLiteral("CODVINCULO"), db::Valor(c.CodVinculo())},
+         {QStringLiteral("CODPLANOVINCULO"), db::Valor(c.CodPlanoVinculo())},
+         {QStringLiteral("CODFORMAVINCULO"), db::Valor(c.CodFormaVinculo())},
+         {QStringLiteral("TAXARETENCAO"), db::Valor(m_taxaRetencao)},
+         {QStringLiteral("CODPROJ"), db::Valor(std::int64_t(c.CodProj()))}});
     PGravaLog(QStringLiteral("DOCUREC"), c.CodEmpresa() + c.CodCliente() + tipoDocto + p.CodDocto);
 }
 
@@ -635,12 +641,7 @@ void TCondicaoPagamentoDAO::PGravaParcelasPedido(const QString &codEmpresa, cons
 
 void TCondicaoPagamentoDAO::PProximoNumOrd(QString &numOrd)
 {
-    shell::TStoredProcBdeDbExpress proc(&m_conexao);
-    proc.StoredProcName(QStringLiteral("PGERANUMORD"));
-    proc.AddParam(QStringLiteral("NUM"));
-    proc.ExecProc();
-    numOrd = QStringLiteral("%1").arg(db::paraInteiro(proc.ParamByName(QStringLiteral("NUM"))), 12, 10,
-                                      QLatin1Char('0'));
+    numOrd = shell::FProximoNumOrd(m_conexao);
 }
 
 // ---------------------------------------------------------------- payables

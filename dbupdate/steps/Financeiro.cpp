@@ -219,6 +219,14 @@ void moviRecChave(Esquema &e)
     e.chavePrimaria(QStringLiteral("MOVIREC"), QStringLiteral("PK_MOVIREC"), kChaveMoviRec);
 }
 
+// A sale's closing finds its titles by their origin while it holds the stock and order-number
+// rows: without an index that read grows with every title ever written.
+void titulosPorOrigem(Esquema &e)
+{
+    e.indice(QStringLiteral("DOCUREC_NUMDOCORIG"), QStringLiteral("DOCUREC"),
+             QStringLiteral("CODEMPRESA, NUMDOCORIG"));
+}
+
 } // namespace
 
 std::vector<Passo> passosFinanceiro()
@@ -243,6 +251,7 @@ std::vector<Passo> passosFinanceiro()
         {QStringLiteral("Financeiro_LeiturasGerador"), leiturasDoGerador},
         {QStringLiteral("Financeiro_MoviRecSemDuplicados"), nullptr, moviRecSemDuplicados},
         {QStringLiteral("Financeiro_MoviRecChave"), moviRecChave},
+        {QStringLiteral("Financeiro_TitulosPorOrigem"), titulosPorOrigem},
     };
 }
 
