@@ -578,8 +578,18 @@ void travaGrades(const Contexto &x)
             const auto &p = x.m.produto(shell::FZeroEsquerda(i.codProd.trimmed(), 6));
             if (!p)
                 continue;
+            const QString grade = p->grade < 1 || p->grade == 2 ? QStringLiteral("0000") : i.codGrade;
+            // A returned kit enters its components, each on its own row, under the kit's grade.
+            if (const auto kit = FKitDevolvido(
+                    x.c, x.filial, x.pedido.dadosTroca.matriz.cabecalho.codPedidoOriginal, i.codProd)) {
+                for (const ComponenteKitPedido &k : kit->componentes) {
+                    junta(k.codProd, grade);
+                    movimentos.back().tipoMov = QStringLiteral("09"); // as the entry resolves its product
+                }
+                continue;
+            }
             const EstoqueMovido movido = FEstoqueMovido(&*p, i.codProd, i.quantidade);
-            junta(movido.codProd, p->grade < 1 || p->grade == 2 ? QStringLiteral("0000") : i.codGrade);
+            junta(movido.codProd, grade);
         }
     shell::PTravaGradesEmOrdem(x.c, movimentos);
 }

@@ -4,8 +4,10 @@
 #include "pdv/DadosPedido.h"
 #include "pdv/EntregasPedido.h"
 #include "pdv/GravaPedido.h"
+#include "pdv/ImpostosPedido.h"
 #include "pdv/KitsPdv.h"
 
+#include "products/LocalizaPorChave.h"
 #include "products/Produto.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/db/Erros.h"
@@ -213,37 +215,6 @@ void integra(db::Conexao &c, const QString &tabela, const QStringList &chave, co
                          tabela);
 }
 
-// KitsTroca: a returned kit gives back the components it was sold with (PEDIDOIKIT of the original
-// sale, per kit unit), else its standard composition.
-KitPedido kitTroca(db::Conexao &c, const QString &filial, const QString &codPedidoOriginal,
-                   const QString &codKit)
-{
-    KitPedido kit{codKit, {}};
-    if (!codPedidoOriginal.trimmed().isEmpty()) {
-        const db::ListaParametros chave{
-            {QStringLiteral("F"), filial},
-            {QStringLiteral("P"), shell::FZeroEsquerda(codPedidoOriginal.trimmed(), 8)},
-            {QStringLiteral("K"), codKit}};
-        const db::Resultado vendido = c.consultar(
-            QStringLiteral(
-                "SELECT SUM(QUANTIDADE) AS Q FROM PEDIDOI WHERE CODEMPRESA = :F AND TIPOPEDIDO = '55' "
-                "AND CODPEDIDO = :P AND CODPROD = :K"),
-            chave);
-        const Decimal quantidade = vendido.vazio() ? Decimal() : vendido.primeira().decimal(u"Q");
-        if (!quantidade.zero())
-            for (const db::Linha &l : c.consultar(
-                     QStringLiteral("SELECT CODPROD, QUANTIDADE FROM PEDIDOIKIT WHERE CODEMPRESA = :F AND "
-                                    "TIPOPEDIDO = '55' AND CODPEDIDO = :P AND CODKIT = :K ORDER BY CODPROD"),
-                     chave))
-                kit.componentes.push_back(
-                    {l.texto(u"CODPROD"), {}, l.decimal(u"QUANTIDADE") / quantidade, {}});
-    }
-    if (kit.componentes.empty())
-        for (const auto &[codProd, porKit] : FComponentesKitPadrao(c, codKit))
-            kit.componentes.push_back({codProd, {}, porKit, {}});
-    return kit;
-}
-
 QString gravaTroca(const EscopoTransacao &escopo, const shell::Sessao &sessao, const PedidoBalcao &pedido,
                    EstadoTroca &troca, const DadosGravacaoTroca &d)
 {
@@ -330,16 +301,28 @@ QString gravaTroca(const EscopoTransacao &escopo, const shell::Sessao &sessao, c
                     chaveTroca);
         IEntregasPedido *entregas = entregasPedido();
         const bool plano = entregas && entregas->usaControleEntrega(c);
+        // Each item's tax code as the exchange's operation and client give it for that product.
+        const ContextoImpostos impostos = FCarregaContextoImpostos(c, filial, tpOpTroca, d.codCliente);
+        const QString precoPorFilial =
+            shell::FValorParametro(c, QStringLiteral("PARAFAT"), QStringLiteral("PRECOPORFILIAL")).toUpper();
         // The ledger rows of the exchange: its own kits, and prices as the exchange gives them.
         PedidoBalcao kitsTroca;
         Decimal valor;
         bool entradas = false;
         for (const ItemMatrizTroca &i : troca.matriz.itens()) {
+            const QString codTribut =
+                FImpostosGravados(c, impostos,
+                                  produtos::FProdutoVenda(c, filial, precoPorFilial,
+                                                          shell::FZeroEsquerda(i.codProd.trimmed(), 6)),
+                                  i.codProd)
+                    .item.codTribut;
             c.executar(
                 QStringLiteral(
                     "UPDATE OR INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
                     "CODGRADE, "
-                    "QUANTIDADE, QTDEUNIDPADRAO, PRECOUNIT, ALIQIPI, ALIQICM, BASEICM, DESCONTOVLR) VALUES "
+                    "QUANTIDADE, QTDEUNIDPADRAO, PRECOUNIT, ALIQIPI, ALIQICM, BASEICM, DESCONTOVLR, "
+                    "CODTRIBUT) "
+                    "VALUES "
                     "(:F, "
                     "'55', :P, :C, :PR, :G, COALESCE((SELECT QUANTIDADE FROM PEDIDOI WHERE CODEMPRESA = :F "
                     "AND "
@@ -348,7 +331,8 @@ QString gravaTroca(const EscopoTransacao &escopo, const shell::Sessao &sessao, c
                     ":G), 0) + :Q, COALESCE((SELECT QTDEUNIDPADRAO FROM PEDIDOI WHERE CODEMPRESA = :F AND "
                     "TIPOPEDIDO = '55' AND CODPEDIDO = :P AND CODCLIENTE = :C AND CODPROD = :PR AND CODGRADE "
                     "= "
-                    ":G), 0) + :Q, :PU, 0, 0, 0, 0) MATCHING (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, "
+                    ":G), 0) + :Q, :PU, 0, 0, 0, 0, :CT) MATCHING (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, "
+                    "CODCLIENTE, "
                     "CODPROD, CODGRADE)"),
                 {{QStringLiteral("F"), filial},
                  {QStringLiteral("P"), numero},
@@ -356,7 +340,8 @@ QString gravaTroca(const EscopoTransacao &escopo, const shell::Sessao &sessao, c
                  {QStringLiteral("PR"), i.codProd},
                  {QStringLiteral("G"), i.codGrade},
                  {QStringLiteral("Q"), i.quantidade},
-                 {QStringLiteral("PU"), i.precoUnit}});
+                 {QStringLiteral("PU"), i.precoUnit},
+                 {QStringLiteral("CT"), codTribut}});
             if (plano)
                 entregas->incluiItemTroca(escopo, venda, i.codProd, i.quantidade, filial);
             if (integracao)
@@ -384,7 +369,7 @@ QString gravaTroca(const EscopoTransacao &escopo, const shell::Sessao &sessao, c
             if (ehKit(c, i.codProd)) {
                 if (!kitsTroca.kit(i.codProd))
                     kitsTroca.kits.push_back(
-                        kitTroca(c, filial, troca.matriz.cabecalho.codPedidoOriginal, i.codProd));
+                        *FKitDevolvido(c, filial, troca.matriz.cabecalho.codPedidoOriginal, i.codProd));
                 l.codProd = i.codProd;
                 l.quantidade = i.quantidade;
             } else {
@@ -427,6 +412,37 @@ QString gravaTroca(const EscopoTransacao &escopo, const shell::Sessao &sessao, c
 }
 
 } // namespace
+
+std::optional<KitPedido> FKitDevolvido(db::Conexao &c, const QString &filial,
+                                       const QString &codPedidoOriginal, const QString &codKit)
+{
+    if (!ehKit(c, codKit))
+        return std::nullopt;
+    KitPedido kit{codKit, {}};
+    if (!codPedidoOriginal.trimmed().isEmpty()) {
+        const db::ListaParametros chave{
+            {QStringLiteral("F"), filial},
+            {QStringLiteral("P"), shell::FZeroEsquerda(codPedidoOriginal.trimmed(), 8)},
+            {QStringLiteral("K"), codKit}};
+        const db::Resultado vendido = c.consultar(
+            QStringLiteral(
+                "SELECT SUM(QUANTIDADE) AS Q FROM PEDIDOI WHERE CODEMPRESA = :F AND TIPOPEDIDO = '55' "
+                "AND CODPEDIDO = :P AND CODPROD = :K"),
+            chave);
+        const Decimal quantidade = vendido.vazio() ? Decimal() : vendido.primeira().decimal(u"Q");
+        if (!quantidade.zero())
+            for (const db::Linha &l : c.consultar(
+                     QStringLiteral("SELECT CODPROD, QUANTIDADE FROM PEDIDOIKIT WHERE CODEMPRESA = :F AND "
+                                    "TIPOPEDIDO = '55' AND CODPEDIDO = :P AND CODKIT = :K ORDER BY CODPROD"),
+                     chave))
+                kit.componentes.push_back(
+                    {l.texto(u"CODPROD"), {}, l.decimal(u"QUANTIDADE") / quantidade, {}});
+    }
+    if (kit.componentes.empty())
+        for (const auto &[codProd, porKit] : FComponentesKitPadrao(c, codKit))
+            kit.componentes.push_back({codProd, {}, porKit, {}});
+    return kit;
+}
 
 DadosGravacaoTroca FDadosGravacaoTroca(db::Conexao &conexao, const shell::Sessao &sessao,
                                        const PedidoBalcao &pedido, const QString &numeroVenda,

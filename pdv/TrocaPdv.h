@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace produtos {
@@ -47,6 +48,12 @@ struct EstoqueMovido
 };
 EstoqueMovido FEstoqueMovido(const produtos::Produto *produto, const QString &codProd,
                              const Decimal &quantidade);
+
+// KitsTroca: the components a returned kit gives back to stock, those it was sold with in the
+// original sale (PEDIDOIKIT, per kit unit), else its standard composition; nothing for a product that
+// is no kit.
+std::optional<KitPedido> FKitDevolvido(db::Conexao &conexao, const QString &codEmpresa,
+                                       const QString &codPedidoOriginal, const QString &codProd);
 
 // PConfereEstoqueVenda / PConfereEstoqueTroca, only under PARAFAT.CHECAGRVESTPDV "S": the stored
 // items of the order checked against what the ledger holds for it, the sale's ("55") and the

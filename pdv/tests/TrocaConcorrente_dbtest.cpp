@@ -75,6 +75,60 @@ PedidoAGravar vendaComTroca(int filho, int n)
     return g;
 }
 
+// The kits 000020, 000021 and 000022: kit i holds one of each product but product i.
+void preparaKits(db::Conexao &c)
+{
+    for (int k = 0; k < 3; ++k) {
+        const QString kit = S("00002%1").arg(k);
+        c.executar(
+            S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADEENT, UNIDADESAIDA, MULTDIVIDE, "
+              "FATORCONVERSAO, GRADE, ATIVO, TIPOPROD) VALUES (:P, :P, 'UN', 'UN', 'M', 1, 0, 'S', 'P')"),
+            {{S("P"), kit}});
+        for (int p = 1; p < 3; ++p)
+            c.executar(S("INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES (:K, :P, 1)"),
+                       {{S("K"), kit}, {S("P"), QString::fromLatin1(kProdutos[(k + p) % 3])}});
+    }
+}
+
+// The sale `n` of child `filho` with the kit that holds the other two products brought back.
+PedidoAGravar vendaComTrocaDeKit(int filho, int n)
+{
+    PedidoAGravar g = vendaComTroca(filho, n);
+    EstadoTroca &t = g.pedido.dadosTroca;
+    t.matriz.PLimpa();
+    EXPECT_TRUE(
+        t.matriz.FIncluiItem({S("00002%1").arg((filho + n) % 3), S("0000"), D("1"), D("10"), {}}).aceita());
+    return g;
+}
+
+// Each product's stock is its sales' exits and its entries as a kit's component, its ledger chain
+// unbroken.
+void confereSaldos(db::Conexao &c, const Decimal (&saldo)[3])
+{
+    for (int p = 0; p < 3; ++p) {
+        const QString prod = QString::fromLatin1(kProdutos[p]);
+        SCOPED_TRACE(prod.toStdString());
+        Decimal estoque;
+        int quebras = 0;
+        for (const db::Linha &l :
+             c.consultar(S("SELECT TIPOMOV, QUANTIDADE, ESTOQANT FROM MVGERAL WHERE CODPROD = :P "
+                           "ORDER BY DT_MOVIMENTO, SEQUENCIA"),
+                         {{S("P"), prod}})) {
+            if (l.decimal(u"ESTOQANT") != estoque)
+                ++quebras;
+            estoque = l.texto(u"TIPOMOV") == u"09" ? estoque + l.decimal(u"QUANTIDADE")
+                                                   : estoque - l.decimal(u"QUANTIDADE");
+        }
+        EXPECT_EQ(quebras, 0) << "ESTOQANT fora da sequência";
+        EXPECT_EQ(estoque, saldo[p]);
+        EXPECT_EQ(c.consultar(S("SELECT ESTOQUE FROM COMPPROD WHERE CODPROD = :P AND CODEMPRESA = '01'"),
+                              {{S("P"), prod}})
+                      .primeira()
+                      .decimal(u"ESTOQUE"),
+                  saldo[p]);
+    }
+}
+
 } // namespace
 
 // What each child of the test below does; skipped when run on its own.
@@ -128,26 +182,47 @@ TEST(TrocaConcorrente, VendasComTrocaAoMesmoTempo)
             saldo[(f + n) % 3] -= D("2");
             saldo[(f + n + 1) % 3] += D("1");
         }
-    for (int p = 0; p < 3; ++p) {
-        const QString prod = QString::fromLatin1(kProdutos[p]);
-        SCOPED_TRACE(prod.toStdString());
-        Decimal estoque;
-        int quebras = 0;
-        for (const db::Linha &l :
-             c->consultar(S("SELECT TIPOMOV, QUANTIDADE, ESTOQANT FROM MVGERAL WHERE CODPROD = :P "
-                            "ORDER BY DT_MOVIMENTO, SEQUENCIA"),
-                          {{S("P"), prod}})) {
-            if (l.decimal(u"ESTOQANT") != estoque)
-                ++quebras;
-            estoque = l.texto(u"TIPOMOV") == u"09" ? estoque + l.decimal(u"QUANTIDADE")
-                                                   : estoque - l.decimal(u"QUANTIDADE");
-        }
-        EXPECT_EQ(quebras, 0) << "ESTOQANT fora da sequência";
-        EXPECT_EQ(estoque, saldo[p]);
-        EXPECT_EQ(c->consultar(S("SELECT ESTOQUE FROM COMPPROD WHERE CODPROD = :P AND CODEMPRESA = '01'"),
-                               {{S("P"), prod}})
-                      .primeira()
-                      .decimal(u"ESTOQUE"),
-                  saldo[p]);
+    confereSaldos(*c, saldo);
+}
+
+TEST(TrocaConcorrente, ProcessoFilhoKits)
+{
+    TESTE_SO_COMO_FILHO_DE("TrocasDeKitsAoMesmoTempo");
+    auto c = teste::conexaoDoFilho();
+    const shell::Sessao sessao = teste::sessaoDoFilho();
+    const int filho = teste::numeroDoFilho();
+    for (int n = 0; n < teste::gravacoesDoFilho(); ++n) {
+        PedidoAGravar g = vendaComTrocaDeKit(filho, n);
+        const ResultadoGravacao r = BtGravarClick(*c, sessao, g);
+        if (r.recusada())
+            ADD_FAILURE() << r.texto.toStdString();
+        QThread::usleep(300 + QRandomGenerator::global()->bounded(1000));
     }
+}
+
+// Three counters bill sales each bringing back a kit whose components the others are selling: the
+// components' grades are taken with the sale's in one order, so every save goes through and each
+// product's stock is what was sold less what the kits gave back.
+TEST(TrocaConcorrente, TrocasDeKitsAoMesmoTempo)
+{
+    TESTE_SO_PELO_SERVIDOR();
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    prepara(*c);
+    preparaKits(*c);
+    teste::rodaFilhos(S("TrocaConcorrente.ProcessoFilhoKits"), banco.parametros().banco, kProcessos,
+                      kPedidos);
+
+    EXPECT_EQ(c->consultar(S("SELECT COUNT(*) AS N FROM PEDIDOC WHERE CODOPER = '009' AND FATURADO = 'S'"))
+                  .primeira()
+                  .inteiro(u"N"),
+              kProcessos * kPedidos);
+    Decimal saldo[3];
+    for (int f = 0; f < kProcessos; ++f)
+        for (int n = 0; n < kPedidos; ++n) {
+            saldo[(f + n) % 3] -= D("2");
+            saldo[(f + n + 1) % 3] += D("1");
+            saldo[(f + n + 2) % 3] += D("1");
+        }
+    confereSaldos(*c, saldo);
 }

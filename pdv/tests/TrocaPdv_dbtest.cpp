@@ -1,10 +1,12 @@
 #include "pdv/TrocaPdv.h"
 
+#include "pdv/EntregasPedido.h"
 #include "pdv/GravaPedido.h"
 #include "pdv/tests/support/GravacaoPedidosPdv.h"
 
 #include "pdv/NumeracaoPedido.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/texto/FormatoNumero.h"
 
 #include <QTemporaryDir>
 
@@ -255,6 +257,98 @@ TEST_F(GravaTrocaTest, VendaNaoLocalizadaDesfazATroca)
     }
     EXPECT_EQ(linhas("SELECT COUNT(*) FROM PEDIDOC"), QStringList{S("1")});
     EXPECT_EQ(linhas("SELECT COUNT(*) FROM PEDIDOI"), QStringList{S("1")});
+}
+
+// The delivery plan's face, counting the "D" lines asked of it.
+struct EntregasTroca : IEntregasPedido
+{
+    bool comPlano = true;
+    QStringList linhas;
+    bool usaControleEntrega(db::Conexao &) override { return comPlano; }
+    shell::Recusa excluiEntrega(const EscopoTransacao &, const QString &, const QString &,
+                                const QString &) override
+    {
+        return {};
+    }
+    void incluiItemTroca(const EscopoTransacao &, const QString &venda, const QString &codProd,
+                         const Decimal &quantidade, const QString &filial) override
+    {
+        linhas << venda + u'|' + codProd + u'|' + shell::FTextoNumero(quantidade, 0) + u'|' + filial;
+    }
+};
+
+// Each line brought back asks the sale's plan for its "D" line, lines of one product apart as they
+// were listed; without the delivery control nothing is asked.
+TEST_F(GravaTrocaTest, LinhasDeEntregaDeCadaItemDevolvido)
+{
+    EntregasTroca face;
+    entregasPedido() = &face;
+    struct Caso
+    {
+        bool comPlano;
+        QStringList esperado;
+    };
+    const Caso casos[] = {
+        {true, {S("00000500|000010|1|01"), S("00000500|000010|2|01"), S("00000500|000013|2|01")}},
+        {false, {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.comPlano);
+        face.comPlano = c.comPlano;
+        face.linhas.clear();
+        gravaTroca();
+        EXPECT_EQ(face.linhas, c.esperado);
+    }
+    entregasPedido() = nullptr;
+}
+
+// Each exchange item carries the tax code its product takes under the exchange's operation (type 1:
+// the first regional set); the rates stay 0.
+TEST_F(GravaTrocaTest, CodigoTributarioDeCadaItem)
+{
+    exec("UPDATE PRODUTO SET CODTRIBUT00 = '060', ALIQICMSREG00 = 18, BASEICMSREG00 = 100 WHERE CODPROD = "
+         "'000010'");
+    exec("UPDATE PRODUTO SET CODTRIBUT00 = '010' WHERE CODPROD = '000013'");
+    const QString numero = gravaTroca();
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CODPROD, CODTRIBUT, ALIQICM, BASEICM FROM PEDIDOI WHERE "
+                                        "CODPEDIDO = '%1' ORDER BY CODPROD")
+                                          .arg(numero)),
+              (QStringList{S("000010|060|0.0000|0.0000"), S("000013|010|0.0000|0.0000")}));
+}
+
+// A returned kit gives back what the original sale sold in it, per kit unit; without that sale, or
+// when the sale has no components for it, its standard composition; a product that is no kit, none.
+TEST_F(GravaTrocaTest, ComponentesDoKitDevolvido)
+{
+    produto("000020");
+    exec("INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES ('000020', '000010', 1)");
+    exec("INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES ('000020', '000011', 2)");
+    exec("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, QUANTIDADE, "
+         "PRECOUNIT) VALUES ('01', '55', '00000042', '00000007', '000020', '0000', 2, 10)");
+    exec("INSERT INTO PEDIDOIKIT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODKIT, CODPROD, QUANTIDADE) VALUES "
+         "('01', '55', '00000042', '000020', '000011', 6)");
+    struct Caso
+    {
+        const char *original, *produto;
+        QStringList esperado; // empty: no kit
+    };
+    const Caso casos[] = {
+        {"42", "000020", {S("000011|3")}},
+        {"", "000020", {S("000010|1"), S("000011|2")}},
+        {"00000500", "000020", {S("000010|1"), S("000011|2")}},
+        {"42", "000010", {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.original) + " " + c.produto);
+        const std::optional<KitPedido> k =
+            FKitDevolvido(*cx, S("01"), QString::fromLatin1(c.original), QString::fromLatin1(c.produto));
+        ASSERT_EQ(k.has_value(), !c.esperado.isEmpty());
+        QStringList vistos;
+        if (k)
+            for (const ComponenteKitPedido &x : k->componentes)
+                vistos << x.codProd + u'|' + shell::FTextoNumero(x.quantidade, 0);
+        EXPECT_EQ(vistos, c.esperado);
+    }
 }
 
 } // namespace
