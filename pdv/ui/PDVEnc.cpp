@@ -94,6 +94,15 @@ QString textoHora(const QLineEdit *e)
                                               : e->displayText().replace(u'_', u' ');
 }
 
+// The order's observation lines in the memo without the blank ones after the last written: arriving
+// there the typing goes on after the text, not on an empty line.
+QString textoObservacao(QStringList linhas)
+{
+    while (!linhas.isEmpty() && linhas.back().trimmed().isEmpty())
+        linhas.removeLast();
+    return linhas.join(u'\n');
+}
+
 // The state the order screen's F12 opens the closing with (the order's discount put back by the
 // cleaning is the one without the exchange's value).
 ClosingState FEstadoInicial(const DadosEncerramento &d, const ParametrosEncerramento &parametros)
@@ -190,7 +199,7 @@ TFPDVEnc::TFPDVEnc(db::Conexao &conexao, const DadosEncerramento &dados, FechaVe
     for (QPushButton *b : {btProposta, btFinanciamento, BtTroca, BtDeposito})
         b->setEnabled(false);
     CbPrioridade->setVisible(m_param.usaPrioridadeEntrega);
-    Observacao->setPlainText(m_dados.observacoes.join(u'\n'));
+    Observacao->setPlainText(textoObservacao(m_dados.observacoes));
     std::vector<ItemCusto> custos;
     for (const ItemPedido &item : m_dados.pedido.itens)
         custos.push_back({item.codProd, item.quantidade});
@@ -775,7 +784,7 @@ void TFPDVEnc::PLimpaCampos()
     if (Acrescimo->isEnabled())
         Acrescimo->clear();
     LCodPedido->clear();
-    Observacao->setPlainText(m_dados.observacoes.join(u'\n'));
+    Observacao->setPlainText(textoObservacao(m_dados.observacoes));
     PainelConv->PLimpaCampos();
     PainelCh->PLimpaCampos();
     PainelDep->PLimpaDadosDeposito();

@@ -123,6 +123,22 @@ TEST_F(CabecalhoTelaTest, TabNaoConfereEnterConfereESegue)
     EXPECT_EQ(form->MostraCliente2->text(), S("")) << "the refused client leaves no name";
 }
 
+// Typed straight on after the client's Enter, every key of the seller's code reaches its field.
+TEST_F(CabecalhoTelaTest, VendedorDigitadoDepoisDoClienteRecebeCadaTecla)
+{
+    form->CodCliente2->setFocus();
+    QTest::keyClicks(form->CodCliente2, S("7"));
+    QTest::keyClick(form->CodCliente2, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(form->CodCliente2->text(), S("00000007"));
+    ASSERT_EQ(QApplication::focusWidget(), form->CodVendedor);
+    QTest::keyClicks(QApplication::focusWidget(), S("07"));
+    EXPECT_EQ(form->CodVendedor->text(), S("07"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(form->CodVendedor->text(), S("0007"));
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+}
+
 TEST_F(CabecalhoTelaTest, CamposDaTelaComoAsChecagensOsVeem)
 {
     form->CodVendedor->setText(S("0007"));

@@ -173,6 +173,20 @@ TEST_F(FormEncerramentoTest, CemComEnterMostraOTroco)
     EXPECT_TRUE(mensagens.textos().isEmpty());
 }
 
+// Enter after the cash reaches the observations at the end of what is written there, not on the
+// blank lines the order's three lines leave; nothing typed adds a line.
+TEST_F(FormEncerramentoTest, EnterNoDinheiroChegaAoFimDaObservacao)
+{
+    dados.observacoes = QStringList{S("ENTREGAR NA PORTARIA"), {}, {}};
+    abre();
+    QTest::keyClicks(QApplication::focusWidget(), S("100"));
+    tecla(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), form->Observacao);
+    EXPECT_EQ(form->Observacao->textCursor().blockNumber(), 0);
+    QTest::keyClicks(form->Observacao, S(" CEDO"));
+    EXPECT_EQ(form->Observacao->toPlainText(), S("ENTREGAR NA PORTARIA CEDO"));
+}
+
 // Enter, the keypad's "+" and "-" on the cash field, one after the other.
 TEST_F(FormEncerramentoTest, EntradasSomamEMenosSoTiraODinheiroDigitado)
 {
