@@ -343,9 +343,12 @@ DescontoOrcamento FDescontoOrcamento(const CabecalhoOrcamentoPdv &cab, const Dec
     d.promocao = cab.descPromocao;
     d.valor = cab.descontoValor;
     d.percentual = cab.descontoPerc - descontoTipoVenda;
-    if (cab.descPromocao > Decimal())
+    if (cab.descPromocao > Decimal()) {
         d.valor =
             d.valor + (totalItens - cab.descPromocao) * (descontoTipoVenda + d.percentual) / Decimal(100);
+        // The percentage now stands in the value: the order's total takes it once.
+        d.percentual = Decimal();
+    }
     return d;
 }
 

@@ -1,4 +1,5 @@
 #include "pdv/OrcamentoPdv.h"
+#include "pdv/PrecosPdv.h"
 #include "pdv/closing/OrcamentoEncerramento.h"
 
 #include "tests/support/Valores.h"
@@ -107,11 +108,17 @@ TEST(OrcamentoPdv, DescontoDoOrcamentoSobreOsItens)
     DescontoOrcamento d = FDescontoOrcamento(c, D("100"), D("5"));
     EXPECT_EQ(d.percentual, D("10"));
     EXPECT_EQ(d.valor, D("2"));
-    // A promotion discount grows the value discount by the percentages over the rest.
+    // A promotion discount grows the value discount by the percentages over the rest; the total
+    // takes them once, through the value.
     c.descPromocao = D("20");
     d = FDescontoOrcamento(c, D("100"), D("5"));
     EXPECT_EQ(d.valor, D("14"));
     EXPECT_EQ(d.promocao, D("20"));
+    EXPECT_EQ(d.percentual, D("0"));
+    DescontoPedido p;
+    p.percentual = d.percentual;
+    p.valor = d.valor;
+    EXPECT_EQ(PAplicaDescontoTotal({D("100")}, p, {}, {}, false), D("86"));
     EXPECT_EQ(FDescontoOrcamento(c, D("0"), D("5")).valor, D("0"));
 }
 
