@@ -108,6 +108,69 @@ TEST_F(TrocaPDVNFiscTest, TrocaGravaOPedidoComOClienteDaVenda)
               QStringList{S("00000007|009|") + venda.value(0) + S("|00000500|000007|1.0000|3.0000")});
 }
 
+// Changing the stored order, the save shows its exchange again; Esc clears the form, Esc again asks
+// whether to delete the exchange order, and No leaves with the order's exchange kept: the next save
+// shows it once more and Ok writes it as it was.
+TEST_F(TrocaPDVNFiscTest, AlteracaoSaiSemExcluirEMantemATroca)
+{
+    abreInclusao();
+    bool confirmada = false;
+    teste::quandoModal([&](QWidget *w) { trocaUmaCaneta(w, confirmada); });
+    form->btTroca->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(confirmada);
+    const QString venda = linhas("SELECT CODPEDIDO FROM PEDIDOC WHERE CODPEDIDOTROCA <> ''").value(0);
+    ASSERT_FALSE(venda.isEmpty());
+    semMensagens();
+
+    ASSERT_TRUE(form->executa(ComandoPedido::Voltar));
+    ASSERT_TRUE(form->executa(ComandoPedido::Alterar));
+    QApplication::setActiveWindow(form); // again, once the exchange form has gone
+    form->CodPedido->setFocus();
+    digita(venda);
+    ASSERT_TRUE(form->modelo().pedidoCarregado());
+    semMensagens();
+    bool mostrada = false;
+    teste::quandoModal([&](QWidget *w) {
+        auto *f = qobject_cast<TFTrocaPdvVenda *>(w);
+        EXPECT_NE(f, nullptr);
+        if (!f) {
+            w->close();
+            return;
+        }
+        mostrada = f->StringTroca->item(0, 0)->text() == S("000007");
+        // As the clerk presses them, on whatever holds the focus: the first clears, the second asks.
+        for (int i = 0; i < 2 && f->isVisible(); ++i) {
+            QWidget *foco = QApplication::focusWidget();
+            QTest::keyClick(foco && f->isAncestorOf(foco) ? foco : f, Qt::Key_Escape);
+        }
+    });
+    EXPECT_FALSE(form->executa(ComandoPedido::SoGravar));
+    EXPECT_TRUE(mostrada);
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Deseja excluir o pedido de troca?")});
+    mensagens.limpa();
+
+    bool deNovo = false;
+    teste::quandoModal([&](QWidget *w) {
+        auto *f = qobject_cast<TFTrocaPdvVenda *>(w);
+        EXPECT_NE(f, nullptr);
+        if (!f) {
+            w->close();
+            return;
+        }
+        deNovo = f->StringTroca->item(0, 0)->text() == S("000007");
+        f->BtOk->click();
+    });
+    EXPECT_TRUE(form->executa(ComandoPedido::SoGravar));
+    EXPECT_TRUE(deNovo);
+    semMensagens();
+    EXPECT_EQ(linhas("SELECT DESCONTOTROCA FROM PEDIDOC WHERE CODPEDIDOTROCA <> ''"),
+              QStringList{S("3.0000")});
+    EXPECT_EQ(linhas("SELECT I.CODPROD, I.QUANTIDADE FROM PEDIDOI I JOIN PEDIDOC C ON C.CODPEDIDO = "
+                     "I.CODPEDIDO WHERE C.CODPEDIDOVENDA <> ''"),
+              QStringList{S("000007|1.0000")});
+}
+
 // While an order is keyed, the exchange and the prescriptions buttons each have a key of their own, so
 // Alt with it reaches that button and no other.
 TEST_F(TrocaPDVNFiscTest, TrocaEReceitasComTeclasProprias)
