@@ -96,12 +96,19 @@ std::optional<int> FCopiasDigitadas(const QString &texto)
     return ok ? std::optional<int>(n) : std::nullopt;
 }
 
+QString FPortaGaveta(db::Conexao &conexao, const shell::Sessao &sessao)
+{
+    const std::optional<impressao::ConfiguracaoRelatorio> rel =
+        impressao::buscaRelatorP(conexao, sessao, impressao::FChaveRelatorio(QStringLiteral("TabPDV")));
+    return rel ? rel->porta.trimmed() : QString();
+}
+
 QString FControleFocoPdv(const QString &focoPdv)
 {
     static const char *const controles[] = {"CodPedido", "PedidoCliente", "CodVendedor", "CodTVenda",
                                             "CodCliente2"};
-    bool ok = false;
-    const int n = focoPdv.trimmed().toInt(&ok);
+    bool ok = focoPdv.trimmed().isEmpty();
+    const int n = ok ? 0 : focoPdv.trimmed().toInt(&ok);
     return ok && n >= 0 && n <= 4 ? QString::fromLatin1(controles[n]) : QStringLiteral("CodVendedor");
 }
 
@@ -270,11 +277,13 @@ void RotasImpressao::PGeraArquivoAuxiliar(const PedidoNaTela &pedido)
 void RotasImpressao::PImprime(const PedidoNaTela &pedido)
 {
     PGeraArquivoAuxiliar(pedido);
-    const QString opcao = m_dialogos.destino(QStringLiteral("TabPDV"), QStringLiteral("Você Deseja?"));
+    // Without layout rows there is no document: nothing is asked, the drawer stays shut.
+    const bool temLayout = !m_conexao.consultar(QStringLiteral("SELECT FIRST 1 POSICAO FROM TABPDV")).vazio();
+    const QString opcao = temLayout
+                              ? m_dialogos.destino(QStringLiteral("TabPDV"), QStringLiteral("Você Deseja?"))
+                              : QStringLiteral("C");
     if (opcao != QLatin1String("C") && m_param.gaveta) {
-        const std::optional<impressao::ConfiguracaoRelatorio> rel = impressao::buscaRelatorP(
-            m_conexao, m_sessao, impressao::FChaveRelatorio(QStringLiteral("TabPDV")));
-        const QString falha = AbreGavetaClick(rel ? rel->porta.trimmed() : QString());
+        const QString falha = AbreGavetaClick(FPortaGaveta(m_conexao, m_sessao));
         if (!falha.isEmpty())
             avisa(falha);
     }

@@ -56,6 +56,10 @@ inline const QString kMsgPreVendaSemImpressao =
 // The copies answer of ALTNUMCOP: digits only, an empty text being one copy.
 std::optional<int> FCopiasDigitadas(const QString &texto);
 
+// The cash drawer's port: that of the order printer's settings (the report "TabPDV"), empty for
+// "LPT1".
+QString FPortaGaveta(db::Conexao &conexao, const shell::Sessao &sessao);
+
 // Where the focus goes for the next order (PARATLM.FocoPDV): the control's name.
 QString FControleFocoPdv(const QString &focoPdv);
 

@@ -162,7 +162,7 @@ TEST(RotasImpressao, CopiasDigitadasEFoco)
         EXPECT_EQ(FCopiasDigitadas(QString::fromLatin1(texto)), esperado) << texto;
     const std::pair<const char *, const char *> focos[] = {
         {"0", "CodPedido"},   {"1", "PedidoCliente"}, {"2", "CodVendedor"}, {"3", "CodTVenda"},
-        {"4", "CodCliente2"}, {"", "CodVendedor"},    {"7", "CodVendedor"}};
+        {"4", "CodCliente2"}, {"", "CodPedido"},      {"7", "CodVendedor"}};
     for (const auto &[foco, controle] : focos)
         EXPECT_EQ(FControleFocoPdv(QString::fromLatin1(foco)), QString::fromLatin1(controle)) << foco;
 }
@@ -177,6 +177,16 @@ TEST_F(RotasImpressaoTest, DocumentoESegundoDocumento)
     EXPECT_EQ(jobs, (QStringList{S("1|000010"), S("000010")}));
     EXPECT_EQ(contador("QTDEIMPRESSAO"), 1);
     EXPECT_TRUE(dialogos.mensagens.isEmpty()) << dialogos.mensagens.join(S("|")).toStdString();
+}
+
+// A branch without the order's layout rows is asked nothing for it; the second document still prints.
+TEST_F(RotasImpressaoTest, SemLayoutDoPedido)
+{
+    exec("DELETE FROM TABPDV");
+    dialogos.destinos = {S("V")};
+    rotas().PPreparaImpressao(naTela());
+    EXPECT_EQ(dialogos.relatorios, QStringList{S("TabPDV2")});
+    EXPECT_EQ(jobs, QStringList{S("000010")});
 }
 
 // The print counter rises once when either prompt printed, and not when both were cancelled.

@@ -10,8 +10,7 @@ namespace pdv {
 
 // The order screen's dialog port as the program gives it: the reservation picker "Importação de
 // Reserva" on the screen's connection and branch. The screen opens its search filter, seller prompt,
-// kit check and discount dialogs itself, and the print choice comes with the printout: those answer
-// as left.
+// kit check and discount dialogs itself: those answer as left. The print choice is "Impressão do PDV".
 class DialogosPdv : public IPdvDialogs
 {
 public:
@@ -29,10 +28,7 @@ public:
     {
         return std::nullopt;
     }
-    std::optional<EscolhaImpressao> escolheImpressao(const QDate &, const QDate &) override
-    {
-        return std::nullopt;
-    }
+    std::optional<EscolhaImpressao> escolheImpressao(const QDate &validade, const QDate &dataPedido) override;
 
 private:
     std::function<db::Conexao &()> m_conexao;

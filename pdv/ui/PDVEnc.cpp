@@ -19,6 +19,7 @@
 #include "pdv/ui/DepositoEncerramentoTela.h"
 #include "pdv/ui/FinanciamentoEncerramentoTela.h"
 #include "pdv/ui/GradeCampos.h"
+#include "pdv/ui/ImpressaoPdvTela.h"
 #include "pdv/ui/PainelCheque.h"
 #include "pdv/ui/PainelConvenio.h"
 #include "pdv/ui/PainelProposta.h"
@@ -1228,6 +1229,14 @@ FechaVenda FFechaVendaServico(db::Conexao &conexao)
         registraReceber(servico, conexao, estado, campos, dados);
         // A missing account of an entry written at once is asked from the chart's list.
         registraContabilidade(servico, estado, shell::FEscolheContaPorLista(conexao));
+        // The order is printed once the sale is committed.
+        servico.registraImpressao([&conexao, &dados](const ChavePedido &chave) {
+            const CabecalhoPedido &h = dados.pedido.cabecalho;
+            PImprimeVendaEncerrada(
+                conexao,
+                {chave.codPedido, chave.codCliente, dados.gravacao.opcao, h.dataPedido, h.codVendedor, {}},
+                QApplication::activeWindow());
+        });
         return servico.close(estado, campos, pedido, respostas);
     };
 }

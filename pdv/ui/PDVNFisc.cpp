@@ -19,10 +19,12 @@
 #include "pdv/TrocoPdv.h"
 #include "pdv/ValidaGrid.h"
 #include "pdv/closing/ChecagensEncerramento.h"
+#include "pdv/printing/Gaveta.h"
 #include "pdv/ui/CabecalhoTela.h"
 #include "pdv/ui/CoPDVNF.h"
 #include "pdv/ui/DescFretePDV.h"
 #include "pdv/ui/DescFretePdvTabela.h"
+#include "pdv/ui/ImpressaoPdvTela.h"
 #include "pdv/ui/InfTroco.h"
 #include "pdv/ui/LiberacaoRemotaTela.h"
 #include "pdv/ui/ListaPedidosPdv.h"
@@ -153,6 +155,7 @@ TFPDVNFisc::TFPDVNFisc(db::Conexao &conexao, QWidget *parent)
         m_operacoes = FOperacoesPdv(conexao, sessao());
     PMostraLinhasCabecalho(*this);
     BtImpRes->setVisible(m_criacao.importaReserva);
+    BtGaveta->setVisible(m_criacao.gaveta);
 }
 
 void TFPDVNFisc::PLocalizaParametrosPdv()
@@ -449,8 +452,11 @@ void TFPDVNFisc::montaTela()
     BtSomaDia = botao(this, "BtSomaDia", "S&omatória");
     BtConfig = botao(this, "BtConfig", "Confi&g. <Home>", "Configurações do PDV");
     BtSair = botao(this, "BtSair", "&Sair");
+    BtGaveta = botao(this, "BtGaveta", "&Gaveta", "Abrir a gaveta");
+    BtGaveta->hide();
+    connect(BtGaveta, &QPushButton::clicked, this, &TFPDVNFisc::AbreGavetaClick);
     for (QPushButton *b : {BtInc, BtAlt, BtExc, BtCons, BtLista, BtPesq, BtImpOrc, BtImpRes, BtnProdIndisp,
-                           BtSomaDia, BtConfig, BtSair})
+                           BtSomaDia, BtGaveta, BtConfig, BtSair})
         opcoes->addWidget(b);
     externo->addLayout(opcoes);
 
@@ -1053,6 +1059,77 @@ void TFPDVNFisc::PFocoInicioPedido()
         GridPDV->setFocus();
 }
 
+void TFPDVNFisc::PPosicionaFoco()
+{
+    const auto pode = [](QWidget *w) { return w && w->isEnabled() && w->isVisible(); };
+    QWidget *escolhido = findChild<QWidget *>(FControleFocoPdv(
+        shell::FValorParametro(m_conexao, QStringLiteral("PARATLM"), QStringLiteral("FOCOPDV"))));
+    if (pode(escolhido))
+        escolhido->setFocus();
+    else if (pode(CodVendedor))
+        CodVendedor->setFocus();
+    if (!pode(CodPedido) && !pode(PedidoCliente) && !pode(CodTVenda) && !pode(CodVendedor) &&
+        !pode(CodCliente2))
+        GridPDV->setFocus();
+}
+
+namespace {
+
+// A printout's failure is shown; the order stays saved.
+template <typename F> void imprimeMostrandoFalha(F &&imprime)
+{
+    try {
+        imprime();
+    } catch (const shell::ErroNegocio &e) {
+        shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"), e.texto());
+    } catch (const db::ErroBanco &e) {
+        shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"), e.mensagem());
+    }
+}
+
+} // namespace
+
+void TFPDVNFisc::PEncerraGravacaoTela(const QString &modo)
+{
+    const PedidoNaTela pedido{m_numeroGravado,
+                              CodCliente2->text().trimmed(),
+                              modo,
+                              QDate::fromString(DataPedido->text(), QStringLiteral("dd/MM/yyyy")),
+                              CodVendedor->text().trimmed(),
+                              MostraVendedor->text()};
+    imprimeMostrandoFalha([&] {
+        DialogosImpressaoTela dialogos(m_conexao, this);
+        RotasImpressao rotas(m_conexao, sessao(), dialogos, impressoesPedido());
+        rotas.NumCopias = NumCopias->text();
+        rotas.PEncerraGravacao(pedido, m_botaoGravado);
+    });
+}
+
+void TFPDVNFisc::PPreparaImpressaoTela()
+{
+    const QString numero = CodPedido->text().trimmed().right(8);
+    const PedidoNaTela pedido{numero,
+                              m_pedido ? m_pedido->cabecalho.codCliente : CodCliente2->text().trimmed(),
+                              m_modelo.opcao(),
+                              QDate::fromString(DataPedido->text(), QStringLiteral("dd/MM/yyyy")),
+                              CodVendedor->text().trimmed(),
+                              MostraVendedor->text()};
+    imprimeMostrandoFalha([&] {
+        DialogosImpressaoTela dialogos(m_conexao, this);
+        RotasImpressao rotas(m_conexao, sessao(), dialogos, impressoesPedido());
+        rotas.NumCopias = NumCopias->text();
+        rotas.PedidoEmTela = true;
+        rotas.PPreparaImpressao(pedido);
+    });
+}
+
+void TFPDVNFisc::AbreGavetaClick()
+{
+    const QString falha = pdv::AbreGavetaClick(FPortaGaveta(m_conexao, sessao()));
+    if (!falha.isEmpty())
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"), falha);
+}
+
 bool TFPDVNFisc::executa(ComandoPedido comando)
 {
     if (!m_modelo.permite(comando))
@@ -1076,11 +1153,12 @@ bool TFPDVNFisc::executa(ComandoPedido comando)
         return false;
     }
     if (comando == ComandoPedido::Listar && m_param.davSomenteImpFiscal) {
-        shell::mostraMensagem(
-            shell::TipoMensagem::Aviso, QStringLiteral("Atenção"),
-            QStringLiteral("O sistema está configurado para imprimir o DAV somente em impressora fiscal"));
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"), kMsgDavSomenteFiscal);
         return false;
     }
+    // The listing prints a consulted order at once, then asks for the next number.
+    if (comando == ComandoPedido::Listar && m_modelo.pedidoCarregado() && m_pedido)
+        PPreparaImpressaoTela();
     switch (comando) {
     case ComandoPedido::Pesquisar:
         m_modelo.aplica(comando);
@@ -1104,11 +1182,15 @@ bool TFPDVNFisc::executa(ComandoPedido comando)
     if (comando == ComandoPedido::Incluir)
         m_codReservaImportada.clear();
     // A refused or failed save keeps the order on screen for the clerk to mend.
+    const QString modo = m_modelo.opcao();
     if ((comando == ComandoPedido::SoGravar || comando == ComandoPedido::Gravar) && !PGravaTela(comando))
         return false;
     m_modelo.aplica(comando);
     if (m_modelo.estado() == EstadoPedido::Encerrado) {
+        // Printed after the save's commit; the order ends on the screen whatever the printout did.
+        PEncerraGravacaoTela(modo);
         PEncerrar();
+        PPosicionaFoco();
         return true;
     }
     PExecutaOpcao();
@@ -1337,6 +1419,7 @@ bool TFPDVNFisc::PGravaTela(ComandoPedido comando)
         liberacaoRemota = {};
         limiteExcedido = false;
         m_numeroGravado = res.numero;
+        m_botaoGravado = g.gravacao.botao;
         return true;
     }
     PFinalBotoesHab();
@@ -1429,6 +1512,13 @@ bool TFPDVNFisc::CodPedidoExit()
         return false;
     }
     m_modelo.carregaPedido();
+    // The listing prints the order typed and asks for the next.
+    if (opcao == u"L") {
+        PPreparaImpressaoTela();
+        PExecutaOpcao();
+        CodPedido->setFocus();
+        return false;
+    }
     PExecutaOpcao();
     // The cancellation ran on the number and left the focus on the number asked next.
     if (opcao == u"E")

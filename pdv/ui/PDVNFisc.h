@@ -229,6 +229,7 @@ public:
     void BtImpOrcClick();
     QPushButton *BtDesconto = nullptr; // F9: the order's discount and freight
     QPushButton *BtNome = nullptr;     // F7: the client panel
+    QPushButton *BtGaveta = nullptr;   // the cash drawer, when PARAFAT has GavetaBematech
     QPushButton *btRent = nullptr;     // the consultation's profitability; shown by PARARENTABILIDADE
     QPushButton *BtEntrega = nullptr;  // the delivery plan, under the delivery control
     QPushButton *BtReceitas = nullptr; // the optical prescriptions, with the client's optical data
@@ -272,6 +273,14 @@ private:
     void PExecutaOpcao();
     void PMostraBotoes();
     void PFocoInicioPedido();
+    // PPosicionaFoco: the focus for the next order by PARATLM.FocoPDV.
+    void PPosicionaFoco();
+    // The order printouts: after a save (PEncerraGravacao) and of the order on the screen
+    // (PPreparaImpressao, the listing).
+    void PEncerraGravacaoTela(const QString &modo);
+    void PPreparaImpressaoTela();
+    // "&Gaveta": opens the cash drawer on the order printer's port.
+    void AbreGavetaClick();
     void PCamposLimpa();
     void PCamposHabilitados(bool sim);
     void PMostraCabecalho(bool visivel);
@@ -480,7 +489,8 @@ private:
     std::vector<VendedorListaPdv> m_vendedores;
     std::vector<OperacaoPdv> m_operacoes;
     QString m_codReservaImportada;
-    QString m_numeroGravado; // the order the last save wrote, 8 digits
+    QString m_numeroGravado;                               // the order the last save wrote, 8 digits
+    BotaoGravacao m_botaoGravado = BotaoGravacao::SoGrava; // the button of the last save
     bool m_vendedorPerguntado = false;
     bool m_ativando = false;
 };
