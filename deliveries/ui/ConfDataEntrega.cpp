@@ -239,7 +239,7 @@ bool TFConfDataEntrega::enterNaCelula()
     } else if (coluna == ColQuantidade) {
         QString formatada;
         const QString r = m_redistribuicao->FConfereQuantidade(texto, formatada);
-        if (r == QLatin1String("Produto não permite fracionamento"))
+        if (r == QStringLiteral("Produto não permite fracionamento"))
             return recusa(r, shell::TipoMensagem::Informacao);
         if (item)
             item->setText(formatada);

@@ -100,19 +100,24 @@ TEST_F(DialogosEntregaTest, RedistribuiOferecendoORestante)
     EXPECT_EQ(d.lblstatusdesc->text(), S("AGUARDANDO"));
 }
 
-// What a line refuses, keeping the cursor on its cell; Cancel returns nothing.
+// What a line refuses, with its icon, keeping the cursor on its cell; a fraction of a whole-unit
+// product stays as typed for the clerk to correct; Cancel returns nothing.
 TEST_F(DialogosEntregaTest, RedistribuicaoRecusas)
 {
+    using shell::TipoMensagem;
     const struct
     {
         const char *produto, *data, *quantidade, *mensagem;
         int coluna;
+        TipoMensagem tipo;
+        const char *celula; // the quantity cell after the refusal, when it matters
     } casos[] = {
-        {"000001", "", "2,5", "Produto não permite fracionamento", 1},
-        {"000001", "", "0", "Quantidade inválida! ", 1},
-        {"000001", "", "11", "Quantidade maior que a permitida!", 1},
-        {"000001", "01/03/2025", "", "A data da entrega deve igual ou maior que 10/03/2025.", 0},
-        {"000001", "31/02/2025", "", "Data inválida!", 0},
+        {"000001", "", "2,5", "Produto não permite fracionamento", 1, TipoMensagem::Informacao, "2,5"},
+        {"000001", "", "0", "Quantidade inválida! ", 1, TipoMensagem::Aviso, nullptr},
+        {"000001", "", "11", "Quantidade maior que a permitida!", 1, TipoMensagem::Aviso, nullptr},
+        {"000001", "01/03/2025", "", "A data da entrega deve igual ou maior que 10/03/2025.", 0,
+         TipoMensagem::Informacao, nullptr},
+        {"000001", "31/02/2025", "", "Data inválida!", 0, TipoMensagem::Aviso, nullptr},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.mensagem);
@@ -145,7 +150,12 @@ TEST_F(DialogosEntregaTest, RedistribuicaoRecusas)
         EXPECT_FALSE(d.FRedistribui(S("1"), S("C"), S(c.produto), S("P"), D("10"), QDate(), S("R"), {}, {}));
         ASSERT_FALSE(mensagens.textos().isEmpty());
         EXPECT_EQ(mensagens.textos().first(), S(c.mensagem));
+        EXPECT_EQ(mensagens.mensagens().front().tipo, c.tipo);
         EXPECT_EQ(coluna, c.coluna);
+        if (c.celula) {
+            ASSERT_TRUE(d.SgDatas->item(0, 1));
+            EXPECT_EQ(d.SgDatas->item(0, 1)->text(), S(c.celula));
+        }
     }
 }
 
