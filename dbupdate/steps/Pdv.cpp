@@ -539,6 +539,14 @@ void sugestoesVenda(Esquema &e)
                             "CODPROD2)"));
 }
 
+// The orders the counter imports from the sales-force system: the laser printout reads the payment
+// form of the one an order came from; the importer adds the rest of its columns.
+void pedidosImportadosTafCab(Esquema &e)
+{
+    e.tabela(QStringLiteral("TAFCAB"), QStringLiteral("NUM_PED_INC VARCHAR8 NOT NULL"),
+             {{"NUM_PED_INC", "VARCHAR8"}, {"COD_FORMAPG", "VARCHAR2"}});
+}
+
 } // namespace
 
 std::vector<Passo> passosPdv()
@@ -580,6 +588,7 @@ std::vector<Passo> passosPdv()
         {QStringLiteral("Pdv_ListaEscolarI"), itensListasEscolares},
         {QStringLiteral("Pdv_SugestVendas"), sugestoesVenda},
         {QStringLiteral("Pdv_ImportacaoOrcamento"), importacaoOrcamento},
+        {QStringLiteral("Pdv_PedidosImportadosTafCab"), pedidosImportadosTafCab},
     };
 }
 

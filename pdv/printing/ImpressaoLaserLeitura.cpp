@@ -1,0 +1,363 @@
+// What the laser printout reads of an order: every value bound, the statements fixed.
+#include "pdv/GradesPdv.h"
+#include "pdv/printing/ImpressaoLaser.h"
+#include "shell/db/Conexao.h"
+#include "shell/texto/FormatoNumero.h"
+
+#include <algorithm>
+
+namespace pdv {
+
+using impressao::defineValor;
+using impressao::LinhaRelatorio;
+using impressao::VisaoRelatorio;
+
+namespace {
+
+QString S(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+QString textoValor(const db::Valor &v)
+{
+    if (const auto *d = std::get_if<QDate>(&v))
+        return d->toString(S("dd/MM/yyyy"));
+    return db::paraTexto(v);
+}
+
+// A result as a view: its columns as returned, its rows as text; the money columns masked.
+VisaoRelatorio visaoDe(const db::Resultado &r, const QStringList &dinheiro = {})
+{
+    VisaoRelatorio v;
+    if (r.colunas())
+        v.colunas = r.colunas()->nomes();
+    for (const db::Linha &l : r) {
+        LinhaRelatorio &linha = v.novaLinha();
+        for (int i = 0; i < l.quantidade(); ++i) {
+            const QString nome = v.colunas.value(i);
+            const db::Valor &valor = l.valor(i);
+            defineValor(linha, nome,
+                        dinheiro.contains(nome, Qt::CaseInsensitive) && !db::ehNulo(valor)
+                            ? shell::formataMascara(S("#,###,##0.00"), db::paraDecimal(valor))
+                            : textoValor(valor));
+        }
+    }
+    return v;
+}
+
+QString colunasCabecalho(bool oftalmico, const QString &marca)
+{
+    QString c =
+        S("CAST(P.CODPEDIDO%1 AS VARCHAR(12)) AS CODPEDIDO, CL.CAMPOLIVRE1, P.CODCLIENTE, P.DATAPEDIDO, "
+          "P.DESCONTOPERC, P.VLRACRESCIMO, CL.CAMPOLIVRE2, P.DESCONTOVLR, P.DESCONTOTROCA, P.CODORC, "
+          "P.DATAFATURA, P.PEDIDOCLIENTE, P.DATAENTREGA, P.HORAENTREGA, E.VLRRECEBER, E.VLRDINHEIRO, "
+          "E.VLRCHEQUE, E.VLRCONVENIO, E.VLRCHPREDATADO, "
+          "(E.VLRCHEQUE + E.VLRCHPREDATADO) AS VLRTOTCHEQUE, E.VLRFINANC, E.VLRTROCO, "
+          "CASE WHEN P.FATURADO = 'S' THEN 'Faturado' ELSE 'Não Faturado' END AS FATURADO, "
+          "CASE WHEN P.TIPOFRETE > '0' THEN 'Destinatário' ELSE 'Remetente' END AS TIPOFRETEDESC, "
+          "P.CODPRAZO || ' -- ' || COALESCE(CP.DESCRICAO, '') AS PRAZO, ")
+            .arg(marca);
+    c += oftalmico ? S("V.NOME AS VENDEDOR, CID.CIDADE AS CIDADE, P.NUMCUPOM, CL.DT_NASCIMENTO, ")
+                   : S("P.CODVENDEDOR || ' -- ' || COALESCE(V.NOME, '') AS VENDEDOR, "
+                       "CL.CODCIDADE || ' -- ' || COALESCE(CID.CIDADE, '') AS CIDADE, ");
+    // The order keeps no route: the client's is printed.
+    c += S("V.NOME AS NOMEVENDEDOR, CL.CODROTA || ' / ' || COALESCE(CL.SEQROTA, '') AS ROTASEQ, "
+           "CL.CODROTA || ' -- ' || COALESCE(R.NOMEROTA, '') AS ROTA, "
+           "P.CODCLIENTE || ' -- ' || COALESCE(CL.NOME, '') AS CLIENTE, CID.CIDADE AS NOMECIDADECLI, "
+           "CL.NOME AS NOMECLIENTE, CL.NOMEFANTASIA, CL.ENDERECO, CL.BAIRRO, CL.ESTADO, CL.PESSOA_FJ, "
+           "CL.HOMEPAGE, "
+           "CL.INSCEST, CL.CEP, CL.FONE, CL.CGCCPF, CL.ENDERECOCOB, CL.BAIRROCOB, CL.ESTADOCOB, CL.CEPCOB, "
+           "CL.ENDERECOENT, CL.BAIRROENT, CL.ESTADOENT, CL.CEPENT, CL.CODROTA, CP.DESCRICAO AS DESCPRAZO, "
+           "P.HORA, "
+           "CL.CODCLASCLI, P.USUARIO, P.FRETE, P.TIPOFRETE, P.TOTALPEDIDO, P.CODPEDIDOTROCA, P.OBSERVACAO1, "
+           "P.OBSERVACAO2, P.OBSERVACAO3, P.VEZESIMPRESSO, CL.CELULAR, CL.PREFIXCELULAR, CL.EMAIL AS "
+           "EMAILCLIENTE, "
+           "COALESCE(P.OBSERVACAO1, '') || COALESCE(P.OBSERVACAO2, '') || COALESCE(P.OBSERVACAO3, '') AS "
+           "OBSERVACOES");
+    if (!oftalmico)
+        c += S(", C2.NOME AS NOMECLIENTE2, C2.CGCCPF AS CGCCPFCLIENTE2, C2.EMAIL AS EMAILCLIENTE2, "
+               "C2.FONE AS FONECLIENTE2, C2.CELULAR AS CELULARCLIENTE2");
+    else
+        c += S(", O.*");
+    return c;
+}
+
+} // namespace
+
+EntradaLaser TFPDVLaser::FLeEntrada(db::Conexao &cx, const shell::Sessao &sessao, const QString &CodEmpresa,
+                                    const QString &CodPedido, const QString &TipoPedido,
+                                    const QString &CodCliente, bool telaFaturamento)
+{
+    EntradaLaser e;
+    const OpcoesLaser op = OpcoesLaser::daSessao(sessao);
+    const db::Resultado paracad =
+        cx.consultar(S("SELECT DADOSOFTALMOLOGICOSCLI, MASCARATELEFONE FROM PARACAD"));
+    const bool oftalmico = !paracad.vazio() && paracad.primeira().texto(u"DADOSOFTALMOLOGICOSCLI") == u"S";
+    e.mascaraTelefone = paracad.vazio() ? QString() : paracad.primeira().texto(u"MASCARATELEFONE");
+    const db::Resultado paratlm = cx.consultar(S("SELECT NUMITENSMEIAPAG FROM PARATLM"));
+    e.numItensMeiaPag = paratlm.vazio() ? 0 : int(paratlm.primeira().inteiro(u"NUMITENSMEIAPAG"));
+    const db::Resultado qtd = cx.consultar(S("SELECT TAMANHO FROM TABPDV WHERE NOME = 'Qtd. De Itens'"));
+    e.tamanhoQtdItens = qtd.vazio() ? 0 : int(qtd.primeira().inteiro(u"TAMANHO"));
+
+    const QString empresaAtual = sessao.CodEmpresaAtual;
+    // Views keyed by the arguments.
+    e.visoesLidas[S("dscTransportadora")] = visaoDe(cx.consultar(
+        S("SELECT T.CODTRANSPT, T.NOME, T.PLACA, T.ESTADO FROM PEDIDOC P INNER JOIN TRANSPT T ON "
+          "T.CODTRANSPT = "
+          "P.CODTRANSPT WHERE P.CODEMPRESA = :F AND P.TIPOPEDIDO = :T AND P.CODPEDIDO = :P AND P.CODCLIENTE "
+          "= :C"),
+        {{S("F"), CodEmpresa}, {S("T"), TipoPedido}, {S("P"), CodPedido}, {S("C"), CodCliente}}));
+    e.visoesLidas[S("dscCidadeCob")] = visaoDe(cx.consultar(
+        S("SELECT CI.CODCIDADE || ' -- ' || CI.CIDADE AS CIDADECOB FROM CLIENTE C INNER JOIN CIDADES "
+          "CI ON CI.CODCIDADE = C.CODCIDADECOB WHERE C.CODCLIENTE = :C"),
+        {{S("C"), CodCliente}}));
+    e.visoesLidas[S("dscCidadeEnt")] = visaoDe(
+        cx.consultar(S("SELECT CI.CODCIDADE || ' -- ' || CI.CIDADE AS CIDADEENT, CI.CIDADE FROM CLIENTE C "
+                       "INNER JOIN CIDADES CI ON CI.CODCIDADE = C.CODCIDADEENT WHERE C.CODCLIENTE = :C"),
+                     {{S("C"), CodCliente}}));
+    const db::Resultado filial =
+        cx.consultar(S("SELECT * FROM FILIAIS WHERE CODEMPRESA = :F"), {{S("F"), empresaAtual}});
+    e.visoesLidas[S("DSFilial")] = visaoDe(filial);
+    e.visoesLidas[S("DsEncerra")] = visaoDe(cx.consultar(
+        S("SELECT ENCERRA.CCF FROM ENCERRA WHERE ENCERRA.CODDAV = :D AND ENCERRA.CODEMPRESA = :F"),
+        {{S("D"), CodPedido}, {S("F"), empresaAtual}}));
+    if (!filial.vazio()) {
+        const db::Linha &f = filial.primeira();
+        e.codFilial = f.texto(u"CODEMPRESA");
+        e.filialNome = f.texto(u"NOMEEMPRESA");
+        e.filialTelefone = f.texto(u"TELEFONE");
+        e.filialCgc = f.texto(u"CGC");
+        e.filialEndereco = f.texto(u"ENDERECO");
+        e.filialBairro = f.texto(u"BAIRRO");
+        e.filialCidade = f.texto(u"CIDADE");
+    }
+
+    // The header; on the half-page installation the order code carries a mark outside invoicing.
+    const QString marca = op.meiaPagina && !telaFaturamento ? S(" || ' ***'") : QString();
+    QString sql = S("SELECT ") + colunasCabecalho(oftalmico, marca) +
+                  S(" FROM PEDIDOC P LEFT JOIN CONDPAG CP ON CP.CODPRAZO = P.CODPRAZO "
+                    "LEFT JOIN VENDEND V ON V.CODVENDEDOR = P.CODVENDEDOR "
+                    "LEFT JOIN CLIENTE CL ON CL.CODCLIENTE = P.CODCLIENTE "
+                    "LEFT JOIN CIDADES CID ON CID.CODCIDADE = CL.CODCIDADE "
+                    "LEFT JOIN ROTAS R ON R.CODROTA = CL.CODROTA "
+                    "LEFT JOIN ENCEFAT E ON E.CODPEDIDO = P.CODPEDIDO AND E.CODCLIENTE = P.CODCLIENTE AND "
+                    "E.TIPOPEDIDO = P.TIPOPEDIDO AND E.CODEMPRESA = P.CODEMPRESA ");
+    sql += oftalmico ? S("LEFT JOIN CLIENTEOFTALMOLOGICO O ON O.CODCLIENTE = P.CODCLIENTE ")
+                     : S("LEFT JOIN CLIENTE C2 ON C2.CODCLIENTE = P.CODCLIENTE2 ");
+    sql += S("WHERE P.CODEMPRESA = :F AND P.CODPEDIDO = :P AND P.TIPOPEDIDO = :T");
+    if (!CodCliente.isEmpty())
+        sql += S(" AND P.CODCLIENTE = :C");
+    db::Comando cab = cx.preparar(sql);
+    cab.bind(u"F", CodEmpresa).bind(u"P", CodPedido).bind(u"T", TipoPedido);
+    if (!CodCliente.isEmpty())
+        cab.bind(u"C", CodCliente);
+    const db::Resultado cabecalho = cab.executar();
+    const VisaoRelatorio vc =
+        visaoDe(cabecalho, {S("TOTALPEDIDO"), S("VLRDINHEIRO"), S("VLRCHPREDATADO"), S("VLRCHEQUE"),
+                            S("VLRCONVENIO"), S("VLRRECEBER"), S("VLRFINANC"), S("VLRTOTCHEQUE")});
+    e.colunasCabecalho = vc.colunas;
+    if (!vc.linhas.empty())
+        e.cabecalho = vc.linhas.front();
+
+    e.visoesLidas[S("dscCredito")] = visaoDe(
+        cx.consultar(
+            S("SELECT COALESCE(SUM(VALORMOVIMENTO), 0) AS CREDITO FROM CREDITOS WHERE CODEMPRESA = :F AND "
+              "TIPOREGISTRO = 'M' AND TIPODOCUMENTOBAIXA = :T AND DOCUMENTOBAIXA = :P"),
+            {{S("F"), CodEmpresa}, {S("T"), TipoPedido}, {S("P"), CodPedido}}),
+        {S("CREDITO")});
+    e.visoesLidas[S("dsPedidoIKit")] = visaoDe(
+        cx.consultar(
+            S("SELECT K.CODEMPRESA, K.TIPOPEDIDO, K.CODPEDIDO, K.CODKIT, K.CODPROD, K.QUANTIDADE, "
+              "PR.DESCRICAO, K.PRECOUNIT FROM PEDIDOIKIT K INNER JOIN PRODUTO PR ON PR.CODPROD = K.CODPROD "
+              "WHERE K.CODPEDIDO = :P AND K.TIPOPEDIDO = :T AND K.CODEMPRESA = :F"),
+            {{S("F"), CodEmpresa}, {S("T"), TipoPedido}, {S("P"), CodPedido}}),
+        {S("PRECOUNIT")});
+    if (cabecalho.vazio())
+        return e;
+    const db::Linha &c = cabecalho.primeira();
+    e.codPedido = CodPedido;
+    e.codCliente = c.texto(u"CODCLIENTE");
+    e.codClasCli = c.texto(u"CODCLASCLI");
+    e.nomeCliente = c.texto(u"NOMECLIENTE");
+    e.endereco = c.texto(u"ENDERECO");
+    e.bairro = c.texto(u"BAIRRO");
+    e.nomeCidadeCli = c.texto(u"NOMECIDADECLI");
+    e.estado = c.texto(u"ESTADO");
+    e.cep = c.texto(u"CEP");
+    e.cgccpf = c.texto(u"CGCCPF");
+    e.pessoaFj = c.texto(u"PESSOA_FJ");
+    e.fone = c.texto(u"FONE");
+    e.inscEst = c.texto(u"INSCEST");
+    e.cidade = c.texto(u"CIDADE");
+    e.prazo = c.texto(u"PRAZO");
+    e.vendedor = c.texto(u"VENDEDOR");
+    e.faturado = c.texto(u"FATURADO");
+    e.observacao1 = c.texto(u"OBSERVACAO1");
+    e.dataPedido = c.data(u"DATAPEDIDO");
+    e.dataEntrega = c.data(u"DATAENTREGA");
+    e.totalPedido = c.decimal(u"TOTALPEDIDO");
+    e.descontoPerc = c.decimal(u"DESCONTOPERC");
+    e.descontoVlr = c.decimal(u"DESCONTOVLR");
+    e.descontoTroca = c.decimal(u"DESCONTOTROCA");
+    e.vlrAcrescimo = c.decimal(u"VLRACRESCIMO");
+    e.frete = c.decimal(u"FRETE");
+    e.vlrDinheiro = c.decimal(u"VLRDINHEIRO");
+    e.vlrTroco = c.decimal(u"VLRTROCO");
+    e.vezesImpresso = int(c.inteiro(u"VEZESIMPRESSO"));
+    // From here on the order's own client.
+    const QString cliente = e.codCliente;
+    const QString codTroca = c.texto(u"CODPEDIDOTROCA");
+
+    const auto leItens = [&](const QString &pedido) {
+        std::vector<ItemLaser> itens;
+        const db::Resultado r = cx.consultar(
+            S("SELECT I.CODPROD, I.CODGRADE, CASE WHEN I.CODPROD STARTING WITH 'P' THEN N.LINHA1 ELSE "
+              "PR.DESCRICAO END "
+              "AS DESCRICAO, CASE WHEN I.CODPROD STARTING WITH 'P' THEN N.LINHA2 ELSE PR.DESCRICAO2 END AS "
+              "DESCRICAO2, PR.REFERENCIA, I.QUANTIDADE, I.PRECOUNIT, I.UNIDADESAIDA, SG.DESCRICAO AS "
+              "SUBGRUPO, "
+              "FO.NOME AS FORNECEDOR, PR.PRINCIPALFORNEC AS CODFORNECEDOR, I.QUANTIDADE * I.PRECOUNIT AS "
+              "TOTAL, "
+              "I.QUANTIDADE * COALESCE(PR.PESO, 0) AS PESO, CASE WHEN PR.TIPOPROD = 'S' THEN 'S' ELSE 'P' "
+              "END AS "
+              "TIPOPRODUTO FROM PEDIDOI I LEFT JOIN PRODUTO PR ON PR.CODPROD = I.CODPROD "
+              "LEFT JOIN PRDNCAD N ON N.CODEMPRESA = I.CODEMPRESA AND N.CODPEDIDO = I.CODPEDIDO AND "
+              "N.TIPOPEDIDO = I.TIPOPEDIDO AND N.CODPROD = I.CODPROD "
+              "LEFT JOIN SUBGRUP SG ON SG.CODGRUPO = PR.CODGRUPO AND SG.CODSUBGRUPO = PR.CODSUBGRUPO "
+              "LEFT JOIN FORNECE FO ON FO.CODFORNEC = PR.PRINCIPALFORNEC "
+              "WHERE I.CODEMPRESA = :F AND I.CODPEDIDO = :P AND I.TIPOPEDIDO = :T AND I.CODCLIENTE = :C "
+              "ORDER BY 3"),
+            {{S("F"), CodEmpresa}, {S("P"), pedido}, {S("T"), TipoPedido}, {S("C"), cliente}});
+        for (const db::Linha &l : r) {
+            ItemLaser it;
+            it.codProd = l.texto(u"CODPROD");
+            it.descricao = l.texto(u"DESCRICAO");
+            it.descricao2 = l.texto(u"DESCRICAO2");
+            it.referencia = l.texto(u"REFERENCIA");
+            it.descricaoGrade = FDescricaoGrade(cx, it.codProd, l.texto(u"CODGRADE"));
+            it.quantidade = l.decimal(u"QUANTIDADE");
+            it.precoUnit = l.decimal(u"PRECOUNIT");
+            it.unidadeSaida = l.texto(u"UNIDADESAIDA");
+            it.subgrupo = l.texto(u"SUBGRUPO");
+            it.fornecedor = l.texto(u"FORNECEDOR");
+            it.codFornecedor = l.texto(u"CODFORNECEDOR");
+            it.total = l.decimal(u"TOTAL");
+            it.peso = l.decimal(u"PESO");
+            it.tipoProduto = l.texto(u"TIPOPRODUTO");
+            // Identical lines of one product print as one.
+            const auto igual = std::find_if(itens.begin(), itens.end(), [&it](const ItemLaser &o) {
+                return o.codProd == it.codProd && o.descricao == it.descricao &&
+                       o.precoUnit == it.precoUnit && o.descricaoGrade == it.descricaoGrade &&
+                       o.quantidade == it.quantidade;
+            });
+            if (igual == itens.end())
+                itens.push_back(it);
+        }
+        return itens;
+    };
+    e.itens = leItens(CodPedido);
+    if (!codTroca.trimmed().isEmpty())
+        e.itensTroca = leItens(codTroca);
+    const db::Resultado soma = cx.consultar(
+        S("SELECT COUNT(QUANTIDADE) AS QTD, SUM(QUANTIDADE) AS TOTAL FROM PEDIDOI WHERE CODPEDIDO = :P AND "
+          "CODEMPRESA = :F AND TIPOPEDIDO = :T AND CODCLIENTE = :C"),
+        {{S("F"), CodEmpresa}, {S("P"), CodPedido}, {S("T"), TipoPedido}, {S("C"), cliente}});
+    e.qtdItens = int(soma.primeira().inteiro(u"QTD"));
+    e.somaQuantidades = soma.primeira().decimal(u"TOTAL");
+
+    const QString numDocOrig = S("55") + CodPedido;
+    e.visoesLidas[S("DsDocuRec2")] = visaoDe(
+        cx.consultar(
+            S("SELECT P.OBSERVACAO1, P.TOTALPEDIDO, D.CODDOCTO, D.DT_VENCIMENTO, D.VALORDOCTO, D.DT_EMISSAO, "
+              "F.NOMEEMPRESA, F.ENDERECO, F.CGC FROM PEDIDOC P INNER JOIN DOCUREC D ON D.CODEMPRESA = "
+              "P.CODEMPRESA AND D.CODCLIENTE = P.CODCLIENTE AND D.NUMDOCORIG = :N INNER JOIN FILIAIS F ON "
+              "F.CODEMPRESA = P.CODEMPRESA WHERE P.CODEMPRESA = :F AND P.TIPOPEDIDO = :T AND "
+              "P.CODPEDIDO = :P AND P.CODCLIENTE = :C"),
+            {{S("N"), numDocOrig},
+             {S("F"), CodEmpresa},
+             {S("T"), TipoPedido},
+             {S("P"), CodPedido},
+             {S("C"), cliente}}),
+        {S("TOTALPEDIDO"), S("VALORDOCTO")});
+    // Paid and cancelled titles too, as the contract lists them.
+    for (const db::Linha &l : cx.consultar(
+             S("SELECT D.CODDOCTO, D.DT_VENCIMENTO, D.VALORDOCTO, D.DT_EMISSAO, CL.NOME, CL.ENDERECO, "
+               "CL.CGCCPF FROM PEDIDOC P INNER JOIN DOCUREC D ON D.CODEMPRESA = P.CODEMPRESA AND "
+               "D.CODCLIENTE = P.CODCLIENTE AND D.NUMDOCORIG = '55' || P.CODPEDIDO INNER JOIN CLIENTE CL "
+               "ON CL.CODCLIENTE = P.CODCLIENTE WHERE P.CODEMPRESA = :F AND P.TIPOPEDIDO = :T AND "
+               "P.CODPEDIDO = :P AND P.CODCLIENTE = :C ORDER BY D.DT_VENCIMENTO, D.CODDOCTO"),
+             {{S("F"), CodEmpresa}, {S("T"), TipoPedido}, {S("P"), CodPedido}, {S("C"), cliente}})) {
+        ReceberLaser p;
+        p.codDocto = l.texto(u"CODDOCTO");
+        p.vencimento = l.data(u"DT_VENCIMENTO");
+        p.emissao = l.data(u"DT_EMISSAO");
+        p.valor = l.decimal(u"VALORDOCTO");
+        p.nomeEmpresa = l.texto(u"NOME");
+        p.endereco = l.texto(u"ENDERECO");
+        p.cgc = l.texto(u"CGCCPF");
+        e.receber.push_back(p);
+    }
+    const db::Resultado validade =
+        cx.consultar(S("SELECT DATAVALIDADE FROM COMPPEDIDOC WHERE CODPEDIDO = :P AND TIPOPEDIDO = :T AND "
+                       "CODEMPRESA = :F AND "
+                       "CODCLIENTE = :C"),
+                     {{S("F"), CodEmpresa}, {S("T"), TipoPedido}, {S("P"), CodPedido}, {S("C"), cliente}});
+    if (!validade.vazio() && !validade.primeira().nulo(u"DATAVALIDADE"))
+        e.dataValidade = validade.primeira().data(u"DATAVALIDADE");
+    if (e.vlrTroco > Decimal(0))
+        e.creditoGerado =
+            cx.consultar(
+                  S("SELECT COALESCE(SUM(VALORMOVIMENTO), 0) AS CREDITO FROM CREDITOS WHERE CODEMPRESA = :F "
+                    "AND TIPODOCUMENTO = :T AND DOCUMENTO = :P AND CODCLIENTE = :C AND TIPOREGISTRO = 'C'"),
+                  {{S("F"), CodEmpresa}, {S("T"), TipoPedido}, {S("P"), CodPedido}, {S("C"), cliente}})
+                .primeira()
+                .decimal(u"CREDITO");
+    const db::Resultado encefat =
+        cx.consultar(S("SELECT VLRCHPREDATADO, VLRCHEQUE, VLRCONVENIO, VLRDINHEIRO, VLRTROCO, VLRRECEBER "
+                       "FROM ENCEFAT WHERE "
+                       "CODEMPRESA = :F AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
+                     {{S("F"), CodEmpresa}, {S("T"), TipoPedido}, {S("P"), CodPedido}});
+    if (!encefat.vazio()) {
+        const db::Linha &f = encefat.primeira();
+        e.vlrTrocoEncerramento = f.decimal(u"VLRTROCO");
+        e.pgChPre = f.decimal(u"VLRCHPREDATADO");
+        e.pgCheque = f.decimal(u"VLRCHEQUE");
+        e.pgConvenio = f.decimal(u"VLRCONVENIO");
+        e.pgDinheiro = f.decimal(u"VLRDINHEIRO");
+        e.pgTroco = f.decimal(u"VLRTROCO");
+        e.pgReceber = f.decimal(u"VLRRECEBER");
+    }
+    if (op.formasPagamento && e.pgReceber > Decimal(0))
+        for (const db::Linha &l :
+             cx.consultar(S("SELECT DT_VENCIMENTO, COALESCE(VALORDOCTO, 0) - COALESCE(VALORPAGO, 0) - "
+                            "COALESCE(VALORDEVOL, 0) - "
+                            "COALESCE(VALORDESC, 0) AS SALDO FROM DOCUREC WHERE NUMDOCORIG = :N AND SITUACAO "
+                            "<> '2' AND "
+                            "COALESCE(CODVINCULO, '') = '' AND CODEMPRESA = :F ORDER BY DT_VENCIMENTO"),
+                          {{S("N"), TipoPedido + CodPedido}, {S("F"), CodEmpresa}}))
+            e.abertas.push_back({l.data(u"DT_VENCIMENTO"), l.decimal(u"SALDO")});
+    if (op.meiaPagina) {
+        const db::Resultado forma = cx.consultar(
+            S("SELECT FP.DESCFORMA FROM PEDIDOC P INNER JOIN TAFCAB TC ON TC.NUM_PED_INC = "
+              "P.CODPEDIDOIMPORTADO "
+              "INNER JOIN FORPGTO FP ON FP.CODFORMA = TC.COD_FORMAPG WHERE P.TIPOPEDIDOIMPORTADO = '50' AND "
+              "P.CODEMPRESA = :F AND P.CODPEDIDO = :P AND P.TIPOPEDIDO = :T AND P.CODCLIENTE = :C"),
+            {{S("F"), CodEmpresa}, {S("T"), TipoPedido}, {S("P"), CodPedido}, {S("C"), cliente}});
+        if (!forma.vazio())
+            e.formaPgtoImportado = forma.primeira().texto(u"DESCFORMA");
+    }
+    return e;
+}
+
+ResultadoLaser TFPDVLaser::PImprime(db::Conexao &conexao, const shell::Sessao &sessao,
+                                    const QString &CodEmpresa, const QString &CodPedido,
+                                    const QString &TipoPedido, const QString &CodCliente,
+                                    const QString &modelo, bool telaFaturamento)
+{
+    const EntradaLaser e =
+        FLeEntrada(conexao, sessao, CodEmpresa, CodPedido, TipoPedido, CodCliente, telaFaturamento);
+    return FMontaLaser(e, OpcoesLaser::daSessao(sessao), sessao, modelo);
+}
+
+} // namespace pdv
