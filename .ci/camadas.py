@@ -289,6 +289,12 @@ _LAYOUT_PEDIDO = "the order printout by layout: its rows name any column of the 
 TABELAS_PERMITIDAS.update({("pdv/printing/CargaImpressaoPedido.cpp", t): _LAYOUT_PEDIDO for t in (
     "PRODUTO", "FORNECE", "TIPOFOR", "CIDADES", "CONDPAG", "TRANSPT", "CDOPERC")})
 
+# The laser printout's template views join the order's rows to the registers they name.
+_LASER_PEDIDO = "the laser printout: its template views join the order's items, carrier, term and imported " \
+                "payment form to the registers they name"
+TABELAS_PERMITIDAS.update({("pdv/printing/ImpressaoLaserLeitura.cpp", t): _LASER_PEDIDO for t in (
+    "PRODUTO", "FORNECE", "CONDPAG", "TRANSPT", "FORPGTO")})
+
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])([^>"]+)[>"]', re.M)
 CRASE = re.compile(r"`([^`]+)`")
 

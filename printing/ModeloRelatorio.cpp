@@ -287,6 +287,11 @@ ModeloRelatorio FLeModelo(const QString &nome, const QByteArray &texto)
     if (m.largura < 20 || m.altura < 20 || m.margem < 0 || 2 * m.margem >= std::min(m.largura, m.altura))
         invalido(nome, QStringLiteral("tamanho de página inválido"));
     confereElementos(nome, raiz.value(QStringLiteral("elementos")).toArray(), false);
+    for (const QJsonValue &secao : raiz.value(QStringLiteral("secoes")).toArray()) {
+        if (!secao.isObject())
+            invalido(nome, QStringLiteral("uma seção não é um objeto"));
+        confereElementos(nome, secao.toObject().value(QStringLiteral("elementos")).toArray(), false);
+    }
     return m;
 }
 
@@ -349,18 +354,14 @@ QString FPastaRelatorios(const QString &diretorioExecutavel)
                                        : QDir::cleanPath(dir + QLatin1Char('/') + pasta);
 }
 
-ResultadoRelatorio PDesenhaRelatorio(QPagedPaintDevice &dispositivo, const ModeloRelatorio &modelo,
-                                     const DadosRelatorio &dados)
-{
-    ResultadoRelatorio r;
-    const QJsonObject raiz = QJsonDocument::fromJson(modelo.texto).object();
-    const QJsonArray elementos = raiz.value(QStringLiteral("elementos")).toArray();
-    dispositivo.setPageLayout(
-        QPageLayout(QPageSize(QSizeF(modelo.largura, modelo.altura), QPageSize::Millimeter),
-                    QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    const double limite = modelo.altura - 2 * modelo.margem;
+namespace {
 
-    // How many rows of each band fit a page, and the pages the longest band needs.
+// One section: its fixed elements on each of its pages, its bands running over as many pages as
+// the longest needs. Answers the pages drawn.
+int desenhaSecao(QPagedPaintDevice &dispositivo, Pintor &pintor, const QJsonArray &elementos, double limite,
+                 const DadosRelatorio &dados, const Preenchedor &preenche, QStringList &avisos,
+                 bool primeiraDoRelatorio)
+{
     struct Banda
     {
         QJsonObject e;
@@ -369,15 +370,14 @@ ResultadoRelatorio PDesenhaRelatorio(QPagedPaintDevice &dispositivo, const Model
     };
     std::vector<Banda> bandas;
     int paginas = 1;
-    Preenchedor preenche(dados, r.avisos);
     for (const QJsonValue &v : elementos) {
         const QJsonObject e = v.toObject();
         if (e.value(QStringLiteral("tipo")).toString() != QLatin1String("banda"))
             continue;
         const QString nome = e.value(QStringLiteral("visao")).toString();
         const VisaoRelatorio *visao = dados.achaVisao(nome);
-        if (!visao && !r.avisos.contains(QStringLiteral("visão %1").arg(nome)))
-            r.avisos << QStringLiteral("visão %1").arg(nome);
+        if (!visao && !avisos.contains(QStringLiteral("visão %1").arg(nome)))
+            avisos << QStringLiteral("visão %1").arg(nome);
         const double y = e.value(QStringLiteral("y")).toDouble();
         const double ate = std::min(e.value(QStringLiteral("ate")).toDouble(limite), limite);
         const int porPagina = std::max(1, int((ate - y) / e.value(QStringLiteral("altura")).toDouble()));
@@ -385,20 +385,8 @@ ResultadoRelatorio PDesenhaRelatorio(QPagedPaintDevice &dispositivo, const Model
         if (visao && !visao->linhas.empty())
             paginas = std::max(paginas, int((visao->linhas.size() + std::size_t(porPagina) - 1) / porPagina));
     }
-
-    QPainter p;
-    if (!p.begin(&dispositivo))
-        throw shell::ErroNegocio(
-            QStringLiteral("Não conseguiu abrir a saída do relatório %1.").arg(modelo.nome));
-    QFont base(raiz.value(QStringLiteral("fonte"))
-                   .toObject()
-                   .value(QStringLiteral("familia"))
-                   .toString(QStringLiteral("DejaVu Sans")));
-    base.setPointSizeF(
-        raiz.value(QStringLiteral("fonte")).toObject().value(QStringLiteral("tamanho")).toDouble(9));
-    Pintor pintor{p, dispositivo.logicalDpiX() / 25.4, base, modelo.margem};
     for (int pagina = 0; pagina < paginas; ++pagina) {
-        if (pagina > 0)
+        if (pagina > 0 || !primeiraDoRelatorio)
             dispositivo.newPage();
         for (const QJsonValue &v : elementos) {
             const QJsonObject e = v.toObject();
@@ -419,8 +407,44 @@ ResultadoRelatorio PDesenhaRelatorio(QPagedPaintDevice &dispositivo, const Model
             }
         }
     }
+    return paginas;
+}
+
+} // namespace
+
+ResultadoRelatorio PDesenhaRelatorio(QPagedPaintDevice &dispositivo, const ModeloRelatorio &modelo,
+                                     const DadosRelatorio &dados)
+{
+    ResultadoRelatorio r;
+    const QJsonObject raiz = QJsonDocument::fromJson(modelo.texto).object();
+    dispositivo.setPageLayout(
+        QPageLayout(QPageSize(QSizeF(modelo.largura, modelo.altura), QPageSize::Millimeter),
+                    QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    const double limite = modelo.altura - 2 * modelo.margem;
+    // A template of sections prints each from a new page, one after the other.
+    std::vector<QJsonArray> secoes;
+    if (raiz.contains(QStringLiteral("secoes")))
+        for (const QJsonValue &s : raiz.value(QStringLiteral("secoes")).toArray())
+            secoes.push_back(s.toObject().value(QStringLiteral("elementos")).toArray());
+    else
+        secoes.push_back(raiz.value(QStringLiteral("elementos")).toArray());
+
+    QPainter p;
+    if (!p.begin(&dispositivo))
+        throw shell::ErroNegocio(
+            QStringLiteral("Não conseguiu abrir a saída do relatório %1.").arg(modelo.nome));
+    QFont base(raiz.value(QStringLiteral("fonte"))
+                   .toObject()
+                   .value(QStringLiteral("familia"))
+                   .toString(QStringLiteral("DejaVu Sans")));
+    base.setPointSizeF(
+        raiz.value(QStringLiteral("fonte")).toObject().value(QStringLiteral("tamanho")).toDouble(9));
+    Pintor pintor{p, dispositivo.logicalDpiX() / 25.4, base, modelo.margem};
+    Preenchedor preenche(dados, r.avisos);
+    for (const QJsonArray &secao : secoes)
+        r.paginas +=
+            desenhaSecao(dispositivo, pintor, secao, limite, dados, preenche, r.avisos, r.paginas == 0);
     p.end();
-    r.paginas = paginas;
     return r;
 }
 

@@ -1,6 +1,9 @@
 // What the laser printout reads of an order: every value bound, the statements fixed.
+#include "clients/AcessoCliente.h"
 #include "pdv/GradesPdv.h"
 #include "pdv/printing/ImpressaoLaser.h"
+#include "registers/CamposCadastro.h"
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Conexao.h"
 #include "shell/texto/FormatoNumero.h"
 
@@ -46,41 +49,104 @@ VisaoRelatorio visaoDe(const db::Resultado &r, const QStringList &dinheiro = {})
     return v;
 }
 
-QString colunasCabecalho(bool oftalmico, const QString &marca)
+QString colunasCabecalho(const QString &marca)
 {
-    QString c =
-        S("CAST(P.CODPEDIDO%1 AS VARCHAR(12)) AS CODPEDIDO, CL.CAMPOLIVRE1, P.CODCLIENTE, P.DATAPEDIDO, "
-          "P.DESCONTOPERC, P.VLRACRESCIMO, CL.CAMPOLIVRE2, P.DESCONTOVLR, P.DESCONTOTROCA, P.CODORC, "
-          "P.DATAFATURA, P.PEDIDOCLIENTE, P.DATAENTREGA, P.HORAENTREGA, E.VLRRECEBER, E.VLRDINHEIRO, "
-          "E.VLRCHEQUE, E.VLRCONVENIO, E.VLRCHPREDATADO, "
-          "(E.VLRCHEQUE + E.VLRCHPREDATADO) AS VLRTOTCHEQUE, E.VLRFINANC, E.VLRTROCO, "
-          "CASE WHEN P.FATURADO = 'S' THEN 'Faturado' ELSE 'Não Faturado' END AS FATURADO, "
-          "CASE WHEN P.TIPOFRETE > '0' THEN 'Destinatário' ELSE 'Remetente' END AS TIPOFRETEDESC, "
-          "P.CODPRAZO || ' -- ' || COALESCE(CP.DESCRICAO, '') AS PRAZO, ")
-            .arg(marca);
-    c += oftalmico ? S("V.NOME AS VENDEDOR, CID.CIDADE AS CIDADE, P.NUMCUPOM, CL.DT_NASCIMENTO, ")
-                   : S("P.CODVENDEDOR || ' -- ' || COALESCE(V.NOME, '') AS VENDEDOR, "
-                       "CL.CODCIDADE || ' -- ' || COALESCE(CID.CIDADE, '') AS CIDADE, ");
+    return S("CAST(P.CODPEDIDO%1 AS VARCHAR(12)) AS CODPEDIDO, P.CODCLIENTE, P.CODCLIENTE2, P.DATAPEDIDO, "
+             "P.DESCONTOPERC, P.VLRACRESCIMO, P.DESCONTOVLR, P.DESCONTOTROCA, P.CODORC, P.DATAFATURA, "
+             "P.PEDIDOCLIENTE, P.DATAENTREGA, P.HORAENTREGA, E.VLRRECEBER, E.VLRDINHEIRO, E.VLRCHEQUE, "
+             "E.VLRCONVENIO, E.VLRCHPREDATADO, (E.VLRCHEQUE + E.VLRCHPREDATADO) AS VLRTOTCHEQUE, "
+             "E.VLRFINANC, "
+             "E.VLRTROCO, CASE WHEN P.FATURADO = 'S' THEN 'Faturado' ELSE 'Não Faturado' END AS FATURADO, "
+             "CASE WHEN P.TIPOFRETE > '0' THEN 'Destinatário' ELSE 'Remetente' END AS TIPOFRETEDESC, "
+             "P.CODPRAZO || ' -- ' || COALESCE(CP.DESCRICAO, '') AS PRAZO, P.CODVENDEDOR, V.NOME AS "
+             "NOMEVENDEDOR, "
+             "CP.DESCRICAO AS DESCPRAZO, P.HORA, P.USUARIO, P.FRETE, P.TIPOFRETE, P.TOTALPEDIDO, "
+             "P.CODPEDIDOTROCA, "
+             "P.NUMCUPOM, P.OBSERVACAO1, P.OBSERVACAO2, P.OBSERVACAO3, P.VEZESIMPRESSO, "
+             "COALESCE(P.OBSERVACAO1, '') || COALESCE(P.OBSERVACAO2, '') || COALESCE(P.OBSERVACAO3, '') AS "
+             "OBSERVACOES")
+        .arg(marca);
+}
+
+// The client's columns of the header view, read through the client area; the optical variant
+// adds the client's optical record (and has no second client).
+void colunasCliente(db::Conexao &cx, VisaoRelatorio &v, bool oftalmico)
+{
+    if (v.linhas.empty())
+        return;
+    LinhaRelatorio &l = v.linhas.front();
+    const auto poe = [&v, &l](const QString &nome, const QString &valor) {
+        if (!v.temColuna(nome))
+            v.colunas << nome;
+        defineValor(l, nome, valor);
+    };
+    const db::Resultado r = clientes::registroCliente(cx, l[S("CODCLIENTE")]);
+    const auto col = [&r](const char *c) {
+        return r.vazio() || !r.primeira().temColuna(S(c)) ? QString() : textoValor(r.primeira().valor(S(c)));
+    };
+    const QString cidade = shell::nomePorCodigo(cx, cadastros::campos::pesquisaCidades(), col("CODCIDADE"));
+    for (const char *c :
+         {"CAMPOLIVRE1", "CAMPOLIVRE2", "NOMEFANTASIA", "ENDERECO",   "BAIRRO",      "ESTADO",
+          "PESSOA_FJ",   "HOMEPAGE",    "INSCEST",      "CEP",        "FONE",        "CGCCPF",
+          "ENDERECOCOB", "BAIRROCOB",   "ESTADOCOB",    "CEPCOB",     "ENDERECOENT", "BAIRROENT",
+          "ESTADOENT",   "CEPENT",      "CODROTA",      "CODCLASCLI", "CELULAR",     "PREFIXCELULAR"})
+        poe(QLatin1String(c), col(c));
+    poe(S("NOMECLIENTE"), col("NOME"));
+    poe(S("EMAILCLIENTE"), col("EMAIL"));
+    poe(S("NOMECIDADECLI"), cidade);
+    poe(S("CLIENTE"), l[S("CODCLIENTE")] + S(" -- ") + col("NOME"));
     // The order keeps no route: the client's is printed.
-    c += S("V.NOME AS NOMEVENDEDOR, CL.CODROTA || ' / ' || COALESCE(CL.SEQROTA, '') AS ROTASEQ, "
-           "CL.CODROTA || ' -- ' || COALESCE(R.NOMEROTA, '') AS ROTA, "
-           "P.CODCLIENTE || ' -- ' || COALESCE(CL.NOME, '') AS CLIENTE, CID.CIDADE AS NOMECIDADECLI, "
-           "CL.NOME AS NOMECLIENTE, CL.NOMEFANTASIA, CL.ENDERECO, CL.BAIRRO, CL.ESTADO, CL.PESSOA_FJ, "
-           "CL.HOMEPAGE, "
-           "CL.INSCEST, CL.CEP, CL.FONE, CL.CGCCPF, CL.ENDERECOCOB, CL.BAIRROCOB, CL.ESTADOCOB, CL.CEPCOB, "
-           "CL.ENDERECOENT, CL.BAIRROENT, CL.ESTADOENT, CL.CEPENT, CL.CODROTA, CP.DESCRICAO AS DESCPRAZO, "
-           "P.HORA, "
-           "CL.CODCLASCLI, P.USUARIO, P.FRETE, P.TIPOFRETE, P.TOTALPEDIDO, P.CODPEDIDOTROCA, P.OBSERVACAO1, "
-           "P.OBSERVACAO2, P.OBSERVACAO3, P.VEZESIMPRESSO, CL.CELULAR, CL.PREFIXCELULAR, CL.EMAIL AS "
-           "EMAILCLIENTE, "
-           "COALESCE(P.OBSERVACAO1, '') || COALESCE(P.OBSERVACAO2, '') || COALESCE(P.OBSERVACAO3, '') AS "
-           "OBSERVACOES");
-    if (!oftalmico)
-        c += S(", C2.NOME AS NOMECLIENTE2, C2.CGCCPF AS CGCCPFCLIENTE2, C2.EMAIL AS EMAILCLIENTE2, "
-               "C2.FONE AS FONECLIENTE2, C2.CELULAR AS CELULARCLIENTE2");
-    else
-        c += S(", O.*");
-    return c;
+    QString nomeRota;
+    if (!col("CODROTA").isEmpty()) {
+        const db::Resultado rota = cx.consultar(S("SELECT NOMEROTA FROM ROTAS WHERE CODROTA = :R"),
+                                                {{S("R"), db::Valor(col("CODROTA"))}});
+        nomeRota = rota.vazio() ? QString() : rota.primeira().texto(u"NOMEROTA");
+    }
+    poe(S("ROTASEQ"), col("CODROTA") + S(" / ") + col("SEQROTA"));
+    poe(S("ROTA"), col("CODROTA") + S(" -- ") + nomeRota);
+    if (oftalmico) {
+        poe(S("VENDEDOR"), l[S("NOMEVENDEDOR")]);
+        poe(S("CIDADE"), cidade);
+        poe(S("DT_NASCIMENTO"), col("DT_NASCIMENTO"));
+        const db::Resultado o =
+            cx.consultar(S("SELECT * FROM CLIENTEOFTALMOLOGICO WHERE CODCLIENTE = :C ORDER BY DATACONS DESC"),
+                         {{S("C"), l[S("CODCLIENTE")]}});
+        if (!o.vazio() && o.colunas())
+            for (int i = 0; i < o.primeira().quantidade(); ++i)
+                if (!v.temColuna(o.colunas()->nomes().value(i)))
+                    poe(o.colunas()->nomes().value(i), textoValor(o.primeira().valor(i)));
+        return;
+    }
+    poe(S("VENDEDOR"), l[S("CODVENDEDOR")] + S(" -- ") + l[S("NOMEVENDEDOR")]);
+    poe(S("CIDADE"), col("CODCIDADE") + S(" -- ") + cidade);
+    const db::Resultado c2 =
+        l[S("CODCLIENTE2")].isEmpty() ? db::Resultado() : clientes::registroCliente(cx, l[S("CODCLIENTE2")]);
+    const auto col2 = [&c2](const char *c) { return c2.vazio() ? QString() : c2.primeira().texto(S(c)); };
+    poe(S("NOMECLIENTE2"), col2("NOME"));
+    poe(S("CGCCPFCLIENTE2"), col2("CGCCPF"));
+    poe(S("EMAILCLIENTE2"), col2("EMAIL"));
+    poe(S("FONECLIENTE2"), col2("FONE"));
+    poe(S("CELULARCLIENTE2"), col2("CELULAR"));
+}
+
+// A city as "code -- name" of the client's billing or delivery city.
+VisaoRelatorio cidadeDoCliente(db::Conexao &cx, const QString &codCliente, const char *coluna, bool comNome)
+{
+    VisaoRelatorio v(comNome ? QStringList{S("CIDADEENT"), S("CIDADE")} : QStringList{S("CIDADECOB")});
+    if (codCliente.isEmpty())
+        return v;
+    const db::Resultado r = clientes::registroCliente(cx, codCliente);
+    if (r.vazio() || r.primeira().texto(S(coluna)).isEmpty())
+        return v;
+    const QString codigo = r.primeira().texto(S(coluna));
+    const auto nome = shell::nomeCadastrado(cx, cadastros::campos::pesquisaCidades(), codigo);
+    if (!nome)
+        return v;
+    LinhaRelatorio &l = v.novaLinha();
+    defineValor(l, v.colunas.first(), codigo + S(" -- ") + *nome);
+    if (comNome)
+        defineValor(l, S("CIDADE"), *nome);
+    return v;
 }
 
 } // namespace
@@ -108,14 +174,8 @@ EntradaLaser TFPDVLaser::FLeEntrada(db::Conexao &cx, const shell::Sessao &sessao
           "P.CODTRANSPT WHERE P.CODEMPRESA = :F AND P.TIPOPEDIDO = :T AND P.CODPEDIDO = :P AND P.CODCLIENTE "
           "= :C"),
         {{S("F"), CodEmpresa}, {S("T"), TipoPedido}, {S("P"), CodPedido}, {S("C"), CodCliente}}));
-    e.visoesLidas[S("dscCidadeCob")] = visaoDe(cx.consultar(
-        S("SELECT CI.CODCIDADE || ' -- ' || CI.CIDADE AS CIDADECOB FROM CLIENTE C INNER JOIN CIDADES "
-          "CI ON CI.CODCIDADE = C.CODCIDADECOB WHERE C.CODCLIENTE = :C"),
-        {{S("C"), CodCliente}}));
-    e.visoesLidas[S("dscCidadeEnt")] = visaoDe(
-        cx.consultar(S("SELECT CI.CODCIDADE || ' -- ' || CI.CIDADE AS CIDADEENT, CI.CIDADE FROM CLIENTE C "
-                       "INNER JOIN CIDADES CI ON CI.CODCIDADE = C.CODCIDADEENT WHERE C.CODCLIENTE = :C"),
-                     {{S("C"), CodCliente}}));
+    e.visoesLidas[S("dscCidadeCob")] = cidadeDoCliente(cx, CodCliente, "CODCIDADECOB", false);
+    e.visoesLidas[S("dscCidadeEnt")] = cidadeDoCliente(cx, CodCliente, "CODCIDADEENT", true);
     const db::Resultado filial =
         cx.consultar(S("SELECT * FROM FILIAIS WHERE CODEMPRESA = :F"), {{S("F"), empresaAtual}});
     e.visoesLidas[S("DSFilial")] = visaoDe(filial);
@@ -135,17 +195,12 @@ EntradaLaser TFPDVLaser::FLeEntrada(db::Conexao &cx, const shell::Sessao &sessao
 
     // The header; on the half-page installation the order code carries a mark outside invoicing.
     const QString marca = op.meiaPagina && !telaFaturamento ? S(" || ' ***'") : QString();
-    QString sql = S("SELECT ") + colunasCabecalho(oftalmico, marca) +
+    QString sql = S("SELECT ") + colunasCabecalho(marca) +
                   S(" FROM PEDIDOC P LEFT JOIN CONDPAG CP ON CP.CODPRAZO = P.CODPRAZO "
                     "LEFT JOIN VENDEND V ON V.CODVENDEDOR = P.CODVENDEDOR "
-                    "LEFT JOIN CLIENTE CL ON CL.CODCLIENTE = P.CODCLIENTE "
-                    "LEFT JOIN CIDADES CID ON CID.CODCIDADE = CL.CODCIDADE "
-                    "LEFT JOIN ROTAS R ON R.CODROTA = CL.CODROTA "
                     "LEFT JOIN ENCEFAT E ON E.CODPEDIDO = P.CODPEDIDO AND E.CODCLIENTE = P.CODCLIENTE AND "
-                    "E.TIPOPEDIDO = P.TIPOPEDIDO AND E.CODEMPRESA = P.CODEMPRESA ");
-    sql += oftalmico ? S("LEFT JOIN CLIENTEOFTALMOLOGICO O ON O.CODCLIENTE = P.CODCLIENTE ")
-                     : S("LEFT JOIN CLIENTE C2 ON C2.CODCLIENTE = P.CODCLIENTE2 ");
-    sql += S("WHERE P.CODEMPRESA = :F AND P.CODPEDIDO = :P AND P.TIPOPEDIDO = :T");
+                    "E.TIPOPEDIDO = P.TIPOPEDIDO AND E.CODEMPRESA = P.CODEMPRESA "
+                    "WHERE P.CODEMPRESA = :F AND P.CODPEDIDO = :P AND P.TIPOPEDIDO = :T");
     if (!CodCliente.isEmpty())
         sql += S(" AND P.CODCLIENTE = :C");
     db::Comando cab = cx.preparar(sql);
@@ -153,9 +208,10 @@ EntradaLaser TFPDVLaser::FLeEntrada(db::Conexao &cx, const shell::Sessao &sessao
     if (!CodCliente.isEmpty())
         cab.bind(u"C", CodCliente);
     const db::Resultado cabecalho = cab.executar();
-    const VisaoRelatorio vc =
+    VisaoRelatorio vc =
         visaoDe(cabecalho, {S("TOTALPEDIDO"), S("VLRDINHEIRO"), S("VLRCHPREDATADO"), S("VLRCHEQUE"),
                             S("VLRCONVENIO"), S("VLRRECEBER"), S("VLRFINANC"), S("VLRTOTCHEQUE")});
+    colunasCliente(cx, vc, oftalmico);
     e.colunasCabecalho = vc.colunas;
     if (!vc.linhas.empty())
         e.cabecalho = vc.linhas.front();
@@ -176,22 +232,23 @@ EntradaLaser TFPDVLaser::FLeEntrada(db::Conexao &cx, const shell::Sessao &sessao
     if (cabecalho.vazio())
         return e;
     const db::Linha &c = cabecalho.primeira();
+    const auto h = [&vc](const char *coluna) { return vc.valor(0, S(coluna)); };
     e.codPedido = CodPedido;
     e.codCliente = c.texto(u"CODCLIENTE");
-    e.codClasCli = c.texto(u"CODCLASCLI");
-    e.nomeCliente = c.texto(u"NOMECLIENTE");
-    e.endereco = c.texto(u"ENDERECO");
-    e.bairro = c.texto(u"BAIRRO");
-    e.nomeCidadeCli = c.texto(u"NOMECIDADECLI");
-    e.estado = c.texto(u"ESTADO");
-    e.cep = c.texto(u"CEP");
-    e.cgccpf = c.texto(u"CGCCPF");
-    e.pessoaFj = c.texto(u"PESSOA_FJ");
-    e.fone = c.texto(u"FONE");
-    e.inscEst = c.texto(u"INSCEST");
-    e.cidade = c.texto(u"CIDADE");
+    e.codClasCli = h("CODCLASCLI");
+    e.nomeCliente = h("NOMECLIENTE");
+    e.endereco = h("ENDERECO");
+    e.bairro = h("BAIRRO");
+    e.nomeCidadeCli = h("NOMECIDADECLI");
+    e.estado = h("ESTADO");
+    e.cep = h("CEP");
+    e.cgccpf = h("CGCCPF");
+    e.pessoaFj = h("PESSOA_FJ");
+    e.fone = h("FONE");
+    e.inscEst = h("INSCEST");
+    e.cidade = h("CIDADE");
     e.prazo = c.texto(u"PRAZO");
-    e.vendedor = c.texto(u"VENDEDOR");
+    e.vendedor = h("VENDEDOR");
     e.faturado = c.texto(u"FATURADO");
     e.observacao1 = c.texto(u"OBSERVACAO1");
     e.dataPedido = c.data(u"DATAPEDIDO");
@@ -280,22 +337,25 @@ EntradaLaser TFPDVLaser::FLeEntrada(db::Conexao &cx, const shell::Sessao &sessao
              {S("P"), CodPedido},
              {S("C"), cliente}}),
         {S("TOTALPEDIDO"), S("VALORDOCTO")});
-    // Paid and cancelled titles too, as the contract lists them.
+    // Paid and cancelled titles too, as the contract lists them; name, address and document are the client's.
+    const db::Resultado dono = clientes::registroCliente(cx, cliente);
+    const auto doDono = [&dono](const char *c) {
+        return dono.vazio() ? QString() : dono.primeira().texto(S(c));
+    };
     for (const db::Linha &l : cx.consultar(
-             S("SELECT D.CODDOCTO, D.DT_VENCIMENTO, D.VALORDOCTO, D.DT_EMISSAO, CL.NOME, CL.ENDERECO, "
-               "CL.CGCCPF FROM PEDIDOC P INNER JOIN DOCUREC D ON D.CODEMPRESA = P.CODEMPRESA AND "
-               "D.CODCLIENTE = P.CODCLIENTE AND D.NUMDOCORIG = '55' || P.CODPEDIDO INNER JOIN CLIENTE CL "
-               "ON CL.CODCLIENTE = P.CODCLIENTE WHERE P.CODEMPRESA = :F AND P.TIPOPEDIDO = :T AND "
-               "P.CODPEDIDO = :P AND P.CODCLIENTE = :C ORDER BY D.DT_VENCIMENTO, D.CODDOCTO"),
+             S("SELECT D.CODDOCTO, D.DT_VENCIMENTO, D.VALORDOCTO, D.DT_EMISSAO FROM PEDIDOC P INNER JOIN "
+               "DOCUREC D ON D.CODEMPRESA = P.CODEMPRESA AND D.CODCLIENTE = P.CODCLIENTE AND D.NUMDOCORIG = "
+               "'55' || P.CODPEDIDO WHERE P.CODEMPRESA = :F AND P.TIPOPEDIDO = :T AND P.CODPEDIDO = :P AND "
+               "P.CODCLIENTE = :C ORDER BY D.DT_VENCIMENTO, D.CODDOCTO"),
              {{S("F"), CodEmpresa}, {S("T"), TipoPedido}, {S("P"), CodPedido}, {S("C"), cliente}})) {
         ReceberLaser p;
         p.codDocto = l.texto(u"CODDOCTO");
         p.vencimento = l.data(u"DT_VENCIMENTO");
         p.emissao = l.data(u"DT_EMISSAO");
         p.valor = l.decimal(u"VALORDOCTO");
-        p.nomeEmpresa = l.texto(u"NOME");
-        p.endereco = l.texto(u"ENDERECO");
-        p.cgc = l.texto(u"CGCCPF");
+        p.nomeEmpresa = doDono("NOME");
+        p.endereco = doDono("ENDERECO");
+        p.cgc = doDono("CGCCPF");
         e.receber.push_back(p);
     }
     const db::Resultado validade =

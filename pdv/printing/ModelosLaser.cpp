@@ -28,7 +28,7 @@ const char *const kPdvLaser = R"({
     {"tipo": "texto", "x": 168, "y": 31, "largura": 22, "alinhamento": "direita", "negrito": true, "texto": "Total"},
     {"tipo": "banda", "visao": "DSPedidoI", "x": 0, "y": 36, "altura": 4.5, "ate": 200, "elementos": [
       {"tipo": "texto", "x": 0, "y": 0, "texto": "{CODPROD}"},
-      {"tipo": "texto", "x": 16, "y": 0, "largura": 92, "altura": 4.5, "texto": "{DESCRICAO} {DescricaoGrade} {MarcaTroca}"},
+      {"tipo": "texto", "x": 16, "y": 0, "largura": 92, "altura": 4.5, "texto": "{DESCRICAO} {MarcaTroca}"},
       {"tipo": "texto", "x": 110, "y": 0, "texto": "{UNIDADESAIDA}"},
       {"tipo": "texto", "x": 120, "y": 0, "largura": 22, "alinhamento": "direita", "texto": "{QUANTIDADE}"},
       {"tipo": "texto", "x": 144, "y": 0, "largura": 22, "alinhamento": "direita", "texto": "{PRECOUNIT}"},

@@ -146,3 +146,22 @@ TEST_F(ImpressaoLaserBanco, PdfDoPedido)
           "3 VEZES", "A2", "10/05/2026", "CURITIBA, 10 de Março de 2026", "123.456.789-01"})
         EXPECT_TRUE(texto.contains(S(t))) << t << "\n" << texto.toStdString();
 }
+
+// The optical installation prints the seller's and the city's names alone and the client's optical record;
+// the standard one the second client.
+TEST_F(ImpressaoLaserBanco, VarianteOtica)
+{
+    exec("INSERT INTO CLIENTE (CODCLIENTE, NOME, CGCCPF) VALUES ('00000008', 'BIA', '98765432100')");
+    exec("UPDATE PEDIDOC SET CODCLIENTE2 = '00000008' WHERE CODPEDIDO = '00000042'");
+    const auto cabecalho = [this] {
+        return TFPDVLaser::PImprime(*cx, sessao, S("01"), S("00000042"), S("55"), S("00000007"),
+                                    S("PdvLaser.rav"))
+            .dados.achaVisao(S("DSPedidoC"))
+            ->textos({S("VENDEDOR"), S("CIDADE"), S("NOMECLIENTE2"), S("CGCCPFCLIENTE2"), S("MEDICO")});
+    };
+    EXPECT_EQ(cabecalho(), QStringList{S("0001 -- BETO|00001 -- CURITIBA|BIA|98765432100|")});
+    parametro("PARACAD", "DADOSOFTALMOLOGICOSCLI", "S");
+    exec("INSERT INTO CLIENTEOFTALMOLOGICO (CODCLIENTE, DATACONS, PACIENTE, MEDICO) VALUES ('00000007', "
+         "'2026-03-01', 'ANA', 'DR. LUZ')");
+    EXPECT_EQ(cabecalho(), QStringList{S("BETO|CURITIBA|||DR. LUZ")});
+}

@@ -171,3 +171,32 @@ TEST(ModeloRelatorio, PdfComBandaEmVariasPaginas)
     EXPECT_FALSE(paginas[1].contains(S("Fim")));
     EXPECT_TRUE(paginas[2].contains(S("Fim 3. FORO")));
 }
+
+// Each section starts on a new page; an empty band still gives its section one page.
+TEST(ModeloRelatorio, SecoesEmPaginasProprias)
+{
+    app();
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "sem pdftotext";
+    DadosRelatorio dados;
+    VisaoRelatorio &v = dados.visao(S("Parcelas"));
+    v.colunas = {S("N")};
+    for (int i = 1; i <= 3; ++i)
+        defineValor(v.novaLinha(), S("N"), S("Parcela %1").arg(i));
+    const ModeloRelatorio m = FLeModelo(S("s.rav"), R"({"pagina": {"altura": 100, "margem": 5}, "secoes": [
+        {"elementos": [{"tipo": "texto", "x": 0, "y": 0, "texto": "Cabeçalho"}]},
+        {"elementos": [{"tipo": "banda", "visao": "Parcelas", "x": 0, "y": 0, "altura": 40, "elementos": [
+          {"tipo": "texto", "x": 0, "y": 0, "texto": "{N}"}]}]}]})");
+    QTemporaryDir dir;
+    const ResultadoRelatorio r = FGeraPdfRelatorio(dir.path() + S("/s.pdf"), m, dados);
+    EXPECT_EQ(r.paginas, 3); // the header, then two receipts a page
+    const QStringList paginas =
+        textoPdf(dir.path() + S("/s.pdf")).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_GE(paginas.size(), 3);
+    EXPECT_TRUE(paginas[0].contains(S("Cabeçalho")));
+    EXPECT_FALSE(paginas[0].contains(S("Parcela")));
+    EXPECT_TRUE(paginas[1].contains(S("Parcela 2")));
+    EXPECT_TRUE(paginas[2].contains(S("Parcela 3")));
+    EXPECT_THROW(FLeModelo(S("s.rav"), R"({"secoes": [{"elementos": [{"tipo": "x", "x": 0, "y": 0}]}]})"),
+                 shell::ErroNegocio);
+}

@@ -1,0 +1,72 @@
+#include "pdv/ui/ImpressaoLaserTela.h"
+
+#include "pdv/printing/CarneGrafico.h"
+#include "pdv/printing/ImpressaoLaser.h"
+#include "printing/ui/ImprimeModelo.h"
+#include "shell/db/Conexao.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Mensagens.h"
+
+namespace pdv {
+
+namespace {
+
+void avisa(const QStringList &avisos)
+{
+    if (!avisos.isEmpty())
+        shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
+                              avisos.join(QLatin1Char('\r')));
+}
+
+} // namespace
+
+bool FImprimeLaserPedido(db::Conexao &conexao, const shell::Sessao &sessao, const QString &modelo, int copias,
+                         const PedidoImpressao &pedido, bool telaFaturamento)
+{
+    // The screen's order client: the carrier and city views are read by it.
+    const db::Resultado cab = conexao.consultar(
+        QStringLiteral(
+            "SELECT CODCLIENTE FROM PEDIDOC WHERE CODEMPRESA = :F AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
+        {{QStringLiteral("F"), pedido.codEmpresa},
+         {QStringLiteral("T"), pedido.tipoPedido},
+         {QStringLiteral("P"), pedido.codPedido}});
+    const QString cliente = cab.vazio() ? QString() : cab.primeira().texto(u"CODCLIENTE");
+    const ResultadoLaser r = TFPDVLaser::PImprime(conexao, sessao, pedido.codEmpresa, pedido.codPedido,
+                                                  pedido.tipoPedido, cliente, modelo, telaFaturamento);
+    try {
+        const impressao::ModeloRelatorio m = impressao::FCarregaModelo(
+            impressao::FPastaRelatorios(sessao.DiretorioExecutavel), r.modelo, modelosLaserPadrao());
+        avisa(r.avisos);
+        avisa(impressao::PImprimeModelo(m, r.dados, copias, true).avisos);
+    } catch (const shell::ErroNegocio &e) {
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"), e.texto());
+        return false;
+    }
+    return true;
+}
+
+void PImprimeCarneGrafico(db::Conexao &conexao, const shell::Sessao &sessao, const PedidoImpressao &pedido,
+                          const std::function<QString()> &destino)
+{
+    const auto r =
+        TFImprimirCarne::PImprime(conexao, sessao, pedido.codEmpresa, pedido.tipoPedido, pedido.codPedido);
+    if (!r)
+        return;
+    try {
+        if (!r->modeloGravado.isEmpty()) {
+            const impressao::ModeloRelatorio m = impressao::FCarregaModelo(
+                impressao::FPastaRelatorios(sessao.DiretorioExecutavel), r->modeloGravado);
+            avisa(impressao::PImprimeModelo(m, r->dados, 1, true).avisos);
+            return;
+        }
+        const QString opcao = destino ? destino() : QStringLiteral("V");
+        if (opcao == u"C")
+            return;
+        impressao::PImprimeModelo(impressao::FLeModelo(QStringLiteral("Carnê"), modeloCarnePadrao()),
+                                  r->dados, 1, opcao == u"V");
+    } catch (const shell::ErroNegocio &e) {
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"), e.texto());
+    }
+}
+
+} // namespace pdv
