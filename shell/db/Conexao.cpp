@@ -7,8 +7,11 @@
 #include <ibase.h>
 #include <iberror.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
+#include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -195,6 +198,17 @@ struct EstadoConexao
     // The update steps' record as the kept statements last saw it; empty when the database has
     // none to read, and the statements then live only for the outermost scope.
     QString marcaEsquema;
+    // A kept statement holds its tables, procedures and indexes: another workstation's step
+    // that drops one waits for it. A connection idle for a moment frees them, and the next
+    // outermost scope prepares them again before the sale takes any lock.
+    std::unique_ptr<QTimer> ocioso;
+    std::vector<QString> aPreparar;
+
+    void liberaGuardados()
+    {
+        guardados.clear();
+        aPreparar.clear();
+    }
 
     ITransaction *leitura()
     {
@@ -310,7 +324,8 @@ void Conexao::desconectar()
     m_estado.reset();
     // The kept reads hold the state themselves: freed here, before the detach.
     estado->leituras.clear();
-    estado->guardados.clear();
+    estado->liberaGuardados();
+    estado->ocioso.reset();
     Status st;
     if (estado->traLeitura) {
         try {
@@ -634,19 +649,57 @@ Conexao::GuardaComandos::GuardaComandos(Conexao &conexao) : m_estado(conexao.est
 {
     if (!m_estado || m_estado->guardaComandos++ > 0)
         return;
+    EstadoConexao &e = *m_estado;
+    if (e.ocioso)
+        e.ocioso->stop();
     // Kept from one sale to the next while no update step ran: the engine would go on running
     // a table's or a procedure's old definition after another workstation's step.
     const QString marca = marcaDoEsquema(conexao);
-    if (marca.isEmpty() || marca != m_estado->marcaEsquema)
-        m_estado->guardados.clear();
-    m_estado->marcaEsquema = marca;
+    if (marca.isEmpty() || marca != e.marcaEsquema)
+        e.liberaGuardados();
+    e.marcaEsquema = marca;
+    // Those an idle moment freed, prepared again here, before any lock is taken; one that no
+    // longer prepares is left for its next use to report.
+    const std::vector<QString> aPreparar = std::move(e.aPreparar);
+    e.aPreparar.clear();
+    for (const QString &sql : aPreparar)
+        try {
+            e.guardados.emplace(sql,
+                                std::pair{std::make_unique<Comando>(conexao, sql, true), ++e.usoGuardados});
+        } catch (const ErroBanco &) {
+        }
 }
 
 Conexao::GuardaComandos::~GuardaComandos()
 {
+    if (!m_estado || --m_estado->guardaComandos > 0)
+        return;
+    EstadoConexao &e = *m_estado;
     // Without the steps' record a change could not be told: kept no longer than the scope.
-    if (m_estado && --m_estado->guardaComandos == 0 && m_estado->marcaEsquema.isEmpty())
-        m_estado->guardados.clear();
+    if (e.marcaEsquema.isEmpty()) {
+        e.liberaGuardados();
+        return;
+    }
+    // Only the program's own thread runs the event loop that would free them.
+    if (e.guardados.empty() || !QCoreApplication::instance() ||
+        QThread::currentThread() != QCoreApplication::instance()->thread())
+        return;
+    if (!e.ocioso) {
+        e.ocioso = std::make_unique<QTimer>();
+        e.ocioso->setSingleShot(true);
+        e.ocioso->setInterval(1000);
+        QObject::connect(e.ocioso.get(), &QTimer::timeout, [fraco = std::weak_ptr<EstadoConexao>(m_estado)] {
+            const auto e = fraco.lock();
+            if (!e || e->guardaComandos > 0)
+                return;
+            std::vector<QString> textos;
+            for (const auto &[sql, comando] : e->guardados)
+                textos.push_back(sql);
+            e->guardados.clear();
+            e->aPreparar = std::move(textos);
+        });
+    }
+    e.ocioso->start();
 }
 
 namespace {
@@ -710,7 +763,7 @@ void Conexao::executarDireto(const QString &sql)
 {
     exigeConectado(m_estado);
     // A kept statement would hold its tables against this connection's own DDL.
-    m_estado->guardados.clear();
+    m_estado->liberaGuardados();
     const QByteArray texto = sql.toUtf8();
     const bool propria = !m_estado->tra;
     ITransaction *t = propria ? chamar([&] { return m_estado->iniciar(); }) : m_estado->tra;

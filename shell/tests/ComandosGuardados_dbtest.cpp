@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <memory>
 
@@ -317,5 +320,90 @@ TEST_F(ComandosGuardadosTest, GuardadosEntreVendasAteUmPassoDeOutraConexao)
                           .inteiro(u"EXTRA"),
                       7);
         }
+    }
+}
+
+namespace {
+
+// A station's program, with its event loop.
+void aplicacao()
+{
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char nome[] = "shell_db_tests";
+        static char *argv[] = {nome, nullptr};
+        static QCoreApplication app(argc, argv);
+    }
+}
+
+// The station between two sales: its event loop runs for a while.
+void esperaEntreVendas(int ms)
+{
+    QEventLoop laco;
+    QTimer::singleShot(ms, &laco, &QEventLoop::quit);
+    laco.exec();
+}
+
+} // namespace
+
+// An update step that drops a table, a procedure or an index a station's kept statement uses
+// goes through once that station has been idle for a moment, and the station's next sale runs;
+// after an idle moment the next sale's scope prepares its statements again before it begins.
+TEST_F(ComandosGuardadosTest, PassoQueApagaNaoEsperaPelosGuardados)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *cria;
+        const char *usa;
+        const char *apaga;
+    };
+    const Caso casos[] = {
+        {"tabela", "CREATE TABLE G (ID INTEGER)", "SELECT COUNT(*) AS N FROM G", "DROP TABLE G"},
+        {"procedimento", "CREATE PROCEDURE TRIPLO (X INTEGER) RETURNS (Y INTEGER) AS BEGIN Y = X * 3; END",
+         "EXECUTE PROCEDURE TRIPLO 1", "DROP PROCEDURE TRIPLO"},
+        {"indice", "CREATE INDEX T_NOME ON T (NOME)", "SELECT ID FROM T WHERE NOME = 'a'",
+         "DROP INDEX T_NOME"},
+    };
+    aplicacao();
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        SetUp();
+        cx->executarDireto(
+            QStringLiteral("CREATE TABLE ATUALIZACAOBD (NOME VARCHAR(100) NOT NULL PRIMARY KEY, "
+                           "EXECUTADO TIMESTAMP DEFAULT CURRENT_TIMESTAMP NOT NULL)"));
+        cx->executar(QStringLiteral("INSERT INTO ATUALIZACAOBD (NOME) VALUES ('Rotinas_antigas')"));
+        cx->executarDireto(QString::fromLatin1(caso.cria));
+        int id = 0;
+        const auto vende = [&](bool usa) {
+            venda([&] {
+                cx->executar(QStringLiteral("INSERT INTO T (ID, NOME) VALUES (:PID, 'a')"), {{"PID", ++id}});
+                if (usa)
+                    cx->consultar(QString::fromLatin1(caso.usa));
+            });
+        };
+        vende(true);
+        vende(true);
+        const int guardados = preparados(*cx);
+        esperaEntreVendas(1500);
+        EXPECT_LE(preparados(*cx), guardados - 2) << "freed while idle";
+        {
+            const Conexao::GuardaComandos guarda(*cx);
+            EXPECT_EQ(preparados(*cx), guardados) << "prepared again before the sale";
+        }
+        esperaEntreVendas(1500);
+
+        // The step's connection gives up after a few seconds instead of waiting for ever.
+        db::Conexao::Parametros p = banco->parametros();
+        p.esperaBloqueioSegundos = 3;
+        Conexao passo;
+        passo.conectar(p);
+        QElapsedTimer relogio;
+        relogio.start();
+        EXPECT_NO_THROW(passo.executarDireto(QString::fromLatin1(caso.apaga)));
+        EXPECT_LT(relogio.elapsed(), 2000);
+        passo.executar(QStringLiteral("INSERT INTO ATUALIZACAOBD (NOME) VALUES ('Pdv_Apaga')"));
+        vende(false);
+        EXPECT_EQ(cx->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM T")).primeira().inteiro(u"N"), 3);
     }
 }
