@@ -184,7 +184,8 @@ shell::Recusa FValidaProdutoLinha(db::Conexao &conexao, const ParametrosListaEsc
     l.codigo = produto->codProd;
     l.descricao = produto->descricao;
     l.unidade = produto->unidade;
-    l.precoUnit = produto->preco.texto();
+    // Shown in the amounts' mask, as a loaded row's price is.
+    l.precoUnit = formata(p.mascPreco, produto->preco);
     return {};
 }
 

@@ -144,13 +144,13 @@ TEST_F(ListaEscolarTest, ProdutoPelasChaves)
     const ParametrosListaEscolar p = param();
     struct Caso
     {
-        const char *digitado, *codigo, *recusa;
+        const char *digitado, *codigo, *recusa, *preco;
     };
     const Caso casos[] = {
-        {"10", "000010", ""},
-        {"LP-1", "000011", ""},
-        {"XX", "", "Atenção! Produto não encontrado."},
-        {"", "", ""},
+        {"10", "000010", "", "10,00"},
+        {"LP-1", "000011", "", "5,00"},
+        {"XX", "", "Atenção! Produto não encontrado.", ""},
+        {"", "", "", ""},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.digitado);
@@ -158,6 +158,7 @@ TEST_F(ListaEscolarTest, ProdutoPelasChaves)
         l.codigo = S(c.digitado);
         EXPECT_EQ(FValidaProdutoLinha(*cx, p, l).texto, S(c.recusa));
         EXPECT_EQ(l.codigo, S(c.codigo));
+        EXPECT_EQ(l.precoUnit, S(c.preco));
     }
     LinhaListaEscolar q;
     q.codigo = S("000010");

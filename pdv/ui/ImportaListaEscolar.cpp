@@ -852,14 +852,22 @@ void TFRetornaGrade::confirmaSubGrade()
     if (i >= 0)
         Grade->setCurrentIndex(i);
     Grade->setEditText(texto);
-    PainelSubGrade->hide();
+    fechaSubGrade();
     BtOk->setFocus();
+}
+
+void TFRetornaGrade::fechaSubGrade()
+{
+    // The dialog goes back to its own height, the list and the buttons together again.
+    PainelSubGrade->hide();
+    layout()->activate();
+    resize(width(), minimumSizeHint().height());
 }
 
 void TFRetornaGrade::cancelaSubGrade()
 {
     Grade->setEditText(m_textoAnterior);
-    PainelSubGrade->hide();
+    fechaSubGrade();
     Grade->setFocus();
 }
 

@@ -145,6 +145,7 @@ private:
     bool saiLista(QListWidget *lista);
     void confirmaSubGrade();
     void cancelaSubGrade();
+    void fechaSubGrade();
 
     db::Conexao &m_conexao;
     QString m_codProd, m_textoAnterior;

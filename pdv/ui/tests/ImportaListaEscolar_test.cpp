@@ -127,6 +127,7 @@ TEST_F(RetornaGradeTest, GradeCompostaPelasDivisoes)
     tecla(Qt::Key_Return);
     tecla(Qt::Key_Return);
     EXPECT_FALSE(d.PainelSubGrade->isVisible());
+    EXPECT_LT(d.height(), 200); // back to the list and its buttons
     EXPECT_EQ(QApplication::focusWidget(), d.BtOk);
     tecla(Qt::Key_Return);
     EXPECT_EQ(d.result(), QDialog::Accepted);
