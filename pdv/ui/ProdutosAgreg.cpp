@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -80,8 +81,10 @@ void TFProdutosAgreg::PPosicaoPadrao(const QRect &area)
     // user left is kept.
     if (m_posicaoGuardada || !area.isValid())
         return;
+    // A window's place is its frame's: the title bar adds to its height.
+    const int titulo = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 4;
     move(std::max(area.left(), area.right() + 1 - width()),
-         std::max(area.top(), area.bottom() + 1 - height()));
+         std::max(area.top(), area.bottom() + 1 - height() - titulo));
 }
 
 void TFProdutosAgreg::PTomaTeclado()

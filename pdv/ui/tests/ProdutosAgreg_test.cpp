@@ -93,7 +93,11 @@ TEST_F(ProdutosAgregTest, PosicaoPadraoSemPosicaoGuardada)
     {
         TFProdutosAgreg f(*cx, S("01"));
         f.PPosicaoPadrao(grade);
-        EXPECT_EQ(f.geometry(), QRect(20 + 1000 - 608, 220 + 380 - 115, 608, 115));
+        EXPECT_EQ(f.geometry().size(), QSize(608, 115));
+        EXPECT_EQ(f.pos().x(), 20 + 1000 - 608);
+        // Its title bar too stays inside the area.
+        EXPECT_LT(f.pos().y(), 220 + 380 - 115 - 10);
+        EXPECT_GT(f.pos().y(), 220);
         f.setGeometry(40, 300, 640, 150);
     }
     TFProdutosAgreg f(*cx, S("01"));
