@@ -11,7 +11,6 @@
 #include "shell/ui/Grades.h"
 
 #include <QInputDialog>
-#include <QLineEdit>
 
 namespace pdv {
 
@@ -39,9 +38,15 @@ impressao::EstadoImpressao &DialogosImpressaoTela::estado()
 std::optional<QString> DialogosImpressaoTela::pergunta(const QString &titulo, const QString &texto,
                                                        const QString &padrao)
 {
-    bool ok = false;
-    const QString r = QInputDialog::getText(m_pai, titulo, texto, QLineEdit::Normal, padrao, &ok);
-    return ok ? std::optional<QString>(r) : std::nullopt;
+    QInputDialog dlg(m_pai);
+    dlg.setWindowTitle(titulo);
+    dlg.setLabelText(texto);
+    dlg.setTextValue(padrao);
+    dlg.setOkButtonText(QStringLiteral("&OK"));
+    dlg.setCancelButtonText(QStringLiteral("&Cancelar"));
+    if (dlg.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dlg.textValue();
 }
 
 std::optional<QString> DialogosImpressaoTela::senha(const QString &titulo, const QString &texto)
