@@ -8,6 +8,7 @@
 #include "deliveries/ui/DefineEntrega.h"
 #include "deliveries/ui/Registros.h"
 #include "pdv/ui/ControleReceituario.h"
+#include "pdv/ui/ImpressaoLaserTela.h"
 #include "pdv/ui/InstalaPdv.h"
 #include "pdv/ui/PDVNFisc.h"
 #include "prescriptions/Receitas.h"
@@ -54,6 +55,7 @@ void instalaForms()
     shell::instalaPerguntaRetentativa();
     impressao::PCriaTelaImp();
     impressao::instalaRelatoriosShell();
+    pdv::instalaImpressoesModelo();
     // The label layouts from the menu: kept once, each opening starts idle at the user's level.
     shell::TMenuPrin::formsDoMenu()[QStringLiteral("TabEtq")] = {
         [](shell::TMenuPrin &menu) -> QWidget * {

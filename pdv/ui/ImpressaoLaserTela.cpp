@@ -2,10 +2,15 @@
 
 #include "pdv/printing/CarneGrafico.h"
 #include "pdv/printing/ImpressaoLaser.h"
+#include "pdv/ui/ImpressaoPdvTela.h"
 #include "printing/ui/ImprimeModelo.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/ui/MenuPrin.h"
+
+#include <QApplication>
 
 namespace pdv {
 
@@ -67,6 +72,30 @@ void PImprimeCarneGrafico(db::Conexao &conexao, const shell::Sessao &sessao, con
     } catch (const shell::ErroNegocio &e) {
         shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"), e.texto());
     }
+}
+
+void instalaImpressoesModelo()
+{
+    ImpressoesPedido &imp = impressoesPedido();
+    imp.laser = [](const QString &modelo, int copias, const PedidoImpressao &pedido) {
+        shell::TMenuPrin *menu = shell::TMenuPrin::MenuPrin();
+        if (!menu)
+            return false;
+        // Invoicing's own window marks no order code.
+        const bool faturamento = menu->windowTitle().toUpper().contains(QStringLiteral("FATURAMENTO"));
+        return FImprimeLaserPedido(menu->dados().CnCorvane(), shell::sessaoAtual(), modelo, copias, pedido,
+                                   faturamento);
+    };
+    imp.carneGrafico = [](const PedidoImpressao &pedido) {
+        shell::TMenuPrin *menu = shell::TMenuPrin::MenuPrin();
+        if (!menu)
+            return;
+        db::Conexao &conexao = menu->dados().CnCorvane();
+        PImprimeCarneGrafico(conexao, shell::sessaoAtual(), pedido, [&conexao] {
+            DialogosImpressaoTela dialogos(conexao, QApplication::activeWindow());
+            return dialogos.destino(QStringLiteral("FImprimirCarne"), QStringLiteral("Você deseja?"));
+        });
+    };
 }
 
 } // namespace pdv

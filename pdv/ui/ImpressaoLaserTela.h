@@ -25,4 +25,7 @@ bool FImprimeLaserPedido(db::Conexao &conexao, const shell::Sessao &sessao, cons
 void PImprimeCarneGrafico(db::Conexao &conexao, const shell::Sessao &sessao, const PedidoImpressao &pedido,
                           const std::function<QString()> &destino);
 
+// Installs both on the order's print routes (impressoesPedido()), on the main window's connection.
+void instalaImpressoesModelo();
+
 } // namespace pdv
