@@ -434,3 +434,26 @@ TEST_F(RotasImpressaoTest, Carne)
         EXPECT_EQ(linhasCarne[22 * i + 5].mid(5).trimmed(), S("00000007                 ANA"));
     }
 }
+
+// A preview under PARAPDV.NaoVisualizaImpressao needs the supervisor's release: refused, nothing of
+// the order prints and nothing is counted.
+TEST_F(RotasImpressaoTest, VisualizacaoPedeLiberacao)
+{
+    parametro("PARAPDV", "NAOVISUALIZAIMPRESSAO", "S");
+    struct Caso
+    {
+        bool libera;
+        QStringList jobs;
+        int contador;
+    } casos[] = {{false, {}, 0}, {true, {S("1|000010")}, 1}};
+    for (const Caso &c : casos) {
+        dialogos = {};
+        jobs.clear();
+        dialogos.libera = c.libera;
+        dialogos.destinos = {S("V"), S("C")};
+        rotas().PImprime(naTela());
+        EXPECT_EQ(dialogos.liberacoes, 1);
+        EXPECT_EQ(jobs, c.jobs);
+        EXPECT_EQ(contador("QTDEIMPRESSAO"), c.contador);
+    }
+}
