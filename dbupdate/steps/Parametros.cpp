@@ -511,6 +511,48 @@ void esquemaLayouts(Esquema &e)
         e.campos(QLatin1String(t), {{"SOIMPRIMENAPRIMEIRA", "VARCHAR1"}, {"MANTERESPACOS", "VARCHAR1"}});
 }
 
+// The promissory-note and booklet layouts: the same row model with their own widths; the notes
+// have no key, the print order being POSICAO.
+void colunasLayoutDocumento(Esquema &e, const QString &tabela, const char *tabelaTipo)
+{
+    e.campos(tabela, {{"NOME", "VARCHAR20"},
+                      {"ROTULO", "VARCHAR(160)"},
+                      {"TAMANHO", "INTEIRO"},
+                      {"LINHA", "INTEIRO"},
+                      {"COLUNA", "INTEIRO"},
+                      {"SELECIONADO_IMPRESSO", "VARCHAR1"},
+                      {"DECIMAIS", "INTEIRO"},
+                      {"TIPO", "VARCHAR1"},
+                      {"TABELA", tabelaTipo},
+                      {"CAMPO", "VARCHAR20"},
+                      {"TABELACHAVE", tabelaTipo},
+                      {"CAMPOCHAVE", "VARCHAR20"},
+                      {"FIXO", "VARCHAR1"},
+                      {"DADOPRODUTO", "VARCHAR1"},
+                      {"SELECIONADO_IMPRESSAO", "VARCHAR1"},
+                      {"DADOULTIMAPAGINA", "VARCHAR1"},
+                      {"EXPANDIDO", "VARCHAR1"}});
+}
+
+void layoutPromissoria(Esquema &e)
+{
+    e.tabela(QStringLiteral("TABPROMI"), QStringLiteral("POSICAO INTEIRO NOT NULL"), {});
+    colunasLayoutDocumento(e, QStringLiteral("TABPROMI"), "VARCHAR8");
+    e.indice(QStringLiteral("TABPROMI0"), QStringLiteral("TABPROMI"), QStringLiteral("POSICAO"));
+    e.indice(QStringLiteral("TABPROMI2"), QStringLiteral("TABPROMI"), QStringLiteral("NOME"));
+}
+
+void layoutCarne(Esquema &e)
+{
+    e.tabela(
+        QStringLiteral("TABCARNE"),
+        QStringLiteral("POSICAO INTEIRO DEFAULT 0 NOT NULL, CONSTRAINT PK_TABCARNE PRIMARY KEY (POSICAO)"),
+        {});
+    colunasLayoutDocumento(e, QStringLiteral("TABCARNE"), "VARCHAR20");
+    e.indice(QStringLiteral("TABCARNE_IDX1"), QStringLiteral("TABCARNE"), QStringLiteral("POSICAO"));
+    e.indice(QStringLiteral("TABCARNE_IDX2"), QStringLiteral("TABCARNE"), QStringLiteral("NOME"));
+}
+
 } // namespace
 
 std::vector<Passo> passosParametros()
@@ -531,6 +573,8 @@ std::vector<Passo> passosParametros()
                              QStringLiteral("'N'"));
          }},
         {QStringLiteral("Parametros_Layouts"), esquemaLayouts},
+        {QStringLiteral("Parametros_LayoutPromissoria"), layoutPromissoria},
+        {QStringLiteral("Parametros_LayoutCarne"), layoutCarne},
     };
 }
 
