@@ -17,7 +17,7 @@ namespace pdv {
 
 struct PortaDocumentoCredito
 {
-    // The destination prompt for a report key, with its caption (empty: the prompt's own):
+    // The destination prompt for a report key, with its caption:
     // "V" preview, "I" printer, "C" cancelled.
     std::function<QString(const QString &relatorio, const QString &titulo)> destino;
     impressao::EstadoImpressao *estado = nullptr;

@@ -351,7 +351,7 @@ int TDmPromissoria::PImprimePromissorias(const QString &codEmpresa, const QStrin
         mensagem(shell::TipoMensagem::Aviso, QString(), p.mensagem);
     if (p.estado != PreparacaoPromissoria::Pronta || !m_porta.destino || !m_porta.estado)
         return 0;
-    const QString opcao = m_porta.destino(kRelatorioPromissorias, QString());
+    const QString opcao = m_porta.destino(kRelatorioPromissorias, QStringLiteral("Você Deseja?"));
     if (opcao == QLatin1String("C") || opcao.isEmpty())
         return 0;
     impressao::TPrintFast pf;

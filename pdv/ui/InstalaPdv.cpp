@@ -1,12 +1,16 @@
 #include "InstalaPdv.h"
 
+#include "pdv/printing/DocumentosCreditoRotas.h"
 #include "pdv/ui/DialogosPdv.h"
+#include "pdv/ui/ImpressaoPdvTela.h"
 #include "pdv/ui/PDVEnc.h"
 #include "pdv/ui/PDVNFisc.h"
 #include "pdv/ui/RentabilidadeTela.h"
 #include "pdv/ui/TrocaPdvVenda.h"
 #include "registers/ui/FormDoMenu.h"
 #include "shell/nucleo/Globais.h"
+
+#include <QApplication>
 
 namespace pdv {
 
@@ -25,6 +29,15 @@ void instalaFormsPdv()
     static DialogosPdv dialogos(
         []() -> db::Conexao & { return shell::TMenuPrin::MenuPrin()->dados().CnCorvane(); });
     servicosPdv().dialogos = &dialogos;
+    // The promissory notes and the layout booklet after the order printout.
+    PInstalaDocumentosCredito(
+        impressoesPedido(),
+        {[]() -> db::Conexao & { return shell::TMenuPrin::MenuPrin()->dados().CnCorvane(); },
+         [] { return shell::sessaoAtual(); },
+         []() -> std::unique_ptr<IDialogosImpressao> {
+             return std::make_unique<DialogosImpressaoTela>(shell::TMenuPrin::MenuPrin()->dados().CnCorvane(),
+                                                            QApplication::activeWindow());
+         }});
     // The profitability buttons of the order screen and the closing form.
     CalculoRentabilidade &rent = calculoRentabilidade();
     rent.custos = [](db::Conexao &conexao) { return FLeCustosRentabilidade(conexao); };
