@@ -73,7 +73,8 @@ TEST_F(DocumentosCreditoRotasTest, RotasImprimemNotasECarneDoLayout)
     pedido.codCliente = S("1");
     EXPECT_EQ(rotas.ImpCarne(pedido), CarneEscolhido::Layout);
     impressoes.promissorias({S("01"), S("00000123"), S("55")}, S("00000001"));
-    EXPECT_EQ(dialogos.perguntas, (QStringList{S("DmImpTabCarne|Impressão de Carnês"), S("RLPROMIS|Você Deseja?")}));
+    EXPECT_EQ(dialogos.perguntas,
+              (QStringList{S("DmImpTabCarne|Impressão de Carnês"), S("RLPROMIS|Você Deseja?")}));
     EXPECT_EQ(textos, (QStringList{S("|10/04/2026"), S("|55000123A")}));
     EXPECT_TRUE(dialogos.mensagens.isEmpty()) << dialogos.mensagens.join(S("|")).toStdString();
 }
