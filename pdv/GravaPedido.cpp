@@ -421,7 +421,7 @@ void gravaCabecalhoInclusao(Contexto &x)
     h.tipoPedido = kTipoPedidoPdv;
     h.codPedido = x.numero;
     h.codCliente = x.cliente;
-    h.descontoPerc = p.descontoTipoVenda + p.percDescontoVenda;
+    h.descontoPerc = p.FDescontoPercGravado();
     h.descontoVlr = p.vlrDescontoVenda;
     h.frete = p.freteVenda;
     h.qtdFrete = p.qtdFreteVenda;
@@ -498,7 +498,7 @@ void gravaCabecalhoAlteracao(Contexto &x)
         {"DATAENTREGA", ouNulo(h.dataEntrega)},
         {"PEDIDOCLIENTE", h.pedidoCliente.trimmed()},
         {"DESCONTOVLR", p.vlrDescontoVenda},
-        {"DESCONTOPERC", p.descontoTipoVenda + p.percDescontoVenda},
+        {"DESCONTOPERC", p.FDescontoPercGravado()},
         {"USUARIO", x.sessao.UsuarioAtual},
         {"CODTRANSPT", h.codTranspt},
         {"CODVENDEDOR2", h.codVendedor2},

@@ -253,10 +253,19 @@ Decimal PedidoBalcao::FPercentualDesconto() const
     Decimal soma;
     for (const ItemPedido &i : itens)
         soma = soma + i.total();
-    Decimal perc = descontoTipoVenda + percDescontoVenda;
+    Decimal perc;
+    if (!(orcamento.descPromocaoOrc > Decimal()))
+        perc = descontoTipoVenda + percDescontoVenda;
     if (!soma.zero() && !vlrDescontoVenda.zero())
         perc = perc + vlrDescontoVenda * Decimal(100) / soma;
     return perc;
+}
+
+Decimal PedidoBalcao::FDescontoPercGravado() const
+{
+    if (orcamento.pedidoDeOrcamento && orcamento.descPromocaoOrc > Decimal())
+        return {};
+    return descontoTipoVenda + percDescontoVenda;
 }
 
 Decimal PedidoBalcao::FTotalGeral() const

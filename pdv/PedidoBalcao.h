@@ -135,6 +135,9 @@ struct VinculoOrcamento
     QString codOrc, codEmpresaOrc;
     QString codForma;                        // ORCCABE.CODFORMA: the payment form the quote was made for
     Decimal totalOrcamento{}, taxaServico{}; // ORCCABE.TOTALORCAMENTO and TAXASERVICO
+    // ORCCABE.DESCPROMOCAO as the import took it: while above 0 the order's percentage stands in its
+    // discount value. A stored order is loaded without it (its DESCONTOPERC was written as 0).
+    Decimal descPromocaoOrc{};
 };
 
 struct VinculoReserva
@@ -173,6 +176,8 @@ struct PedidoBalcao
     // The order's discount percentage as the screen takes it (FDesconto): the sale type's, the
     // order's own and the discount value as a share of the lines' sum.
     Decimal FPercentualDesconto() const;
+    // DESCONTOPERC as written: the sale type's and the order's own, 0 for a quote's promotion order.
+    Decimal FDescontoPercGravado() const;
     // TotalGeral from the lines (PAplicaDescontoFrete).
     Decimal FTotalGeral() const;
     // Whether the item differs from the grid as loaded, or was not on it (FItemAlterado).

@@ -32,6 +32,7 @@ TotaisEncerramento FTotaisEncerramento(const PedidoBalcao &pedido, bool naoInser
     d.descontoTipoVenda = pedido.descontoTipoVenda;
     d.percentual = pedido.percDescontoVenda;
     d.valor = pedido.vlrDescontoVenda;
+    d.descPromocaoOrc = pedido.orcamento.descPromocaoOrc;
     return FTotaisEncerramento(totais, d, pedido.freteVenda, pedido.taxaAumento, naoInsereFrete);
 }
 

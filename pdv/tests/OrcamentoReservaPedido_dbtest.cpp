@@ -221,4 +221,38 @@ TEST_F(OrcamentoReservaPedidoTest, PlanoDeEntregaExcluidoComOPedido)
     entregasPedido() = nullptr;
 }
 
+// A promotion quote's order is written with no percentage (the sale type's and the quote's stand in
+// its value), so loaded again with the sale type shown it comes to the same total; without a
+// promotion the percentage is written whole. The lines make 34,50.
+TEST_F(OrcamentoReservaPedidoTest, PromocaoDoOrcamentoGravadaSemPercentual)
+{
+    exec("INSERT INTO TIPOVENDA (CODTVENDA, DESCRICAO, DESCPERC) VALUES ('0003', 'BALCAO', 5)");
+    const struct
+    {
+        const char *numero, *promocao, *percentual, *valor, *gravado, *total;
+    } casos[] = {
+        {"500", "4.5", "0", "6", "0.0000", "28.50"}, // 4,50 + 30,00 x 5 %
+        {"501", "0", "3", "0", "8.0000", "31.74"},   // 5 % of the sale type and 3 % of the quote
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.numero);
+        PedidoBalcao p = doOrcamento(c.numero);
+        p.cabecalho.codTVenda = S("0003");
+        p.descontoTipoVenda = D("5");
+        p.percDescontoVenda = D(c.percentual);
+        p.vlrDescontoVenda = D(c.valor);
+        p.orcamento.descPromocaoOrc = D(c.promocao);
+        EXPECT_EQ(p.FTotalGeral(), D(c.total));
+        FGravaPedidoBalcao(*cx, sessao, p, {});
+        EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT DESCONTOPERC FROM PEDIDOC WHERE CODPEDIDO = '00000") +
+                                              QString::fromLatin1(c.numero) + S("'")),
+                  QStringList{S(c.gravado)});
+        const PedidoBalcao carregado =
+            FCarregaPedidoBalcao(*cx, S("01"), QString::fromLatin1(c.numero), {true});
+        EXPECT_EQ(carregado.totalGeral, D(c.total));
+        EXPECT_EQ(carregado.FTotalGeral(), D(c.total));
+        EXPECT_EQ(cancela(c.numero), std::nullopt);
+    }
+}
+
 } // namespace

@@ -242,6 +242,7 @@ void TFPDVNFisc::PCarregaItensOrcamento(const CargaOrcamento &carga, QStringList
         c, total, CodTVenda->isVisible() ? FDescPercTipoVenda(m_conexao, CodTVenda->text()) : Decimal());
     m_descontoFrete.descontoPerc = d.percentual;
     m_descontoFrete.descontoValor = d.valor;
+    m_orcamento.descPromocaoOrc = d.promocao;
 }
 
 void TFPDVNFisc::PConfiguraGridOrcamento()

@@ -1257,6 +1257,7 @@ PedidoBalcao TFPDVNFisc::FPedidoDaTela() const
     DescontoPedido d;
     d.percentual = m_descontoFrete.descontoPerc;
     d.valor = m_descontoFrete.descontoValor;
+    d.descPromocaoOrc = vinculoOrcamento().descPromocaoOrc;
     p.totalGeral =
         PAplicaDescontoTotal(totais, d, m_descontoFrete.frete, m_contextoCodigo.taxaAumento, false);
     PMarcaKits(p);
@@ -2133,6 +2134,7 @@ void TFPDVNFisc::PAplicaDescontoFrete()
     DescontoPedido d;
     d.percentual = m_descontoFrete.descontoPerc;
     d.valor = m_descontoFrete.descontoValor;
+    d.descPromocaoOrc = vinculoOrcamento().descPromocaoOrc;
     TotalGeral->setText(numero(kMascaraPreco, PAplicaDescontoTotal(totais, d, m_descontoFrete.frete,
                                                                    m_contextoCodigo.taxaAumento, false)));
     PMostraTotalComTaxa(*this, vinculoOrcamento().pedidoDeOrcamento);

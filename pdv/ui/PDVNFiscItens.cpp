@@ -107,6 +107,7 @@ bool TFPDVNFisc::FChecaEncerramento()
     DescontoPedido d;
     d.percentual = m_descontoFrete.descontoPerc;
     d.valor = m_descontoFrete.descontoValor;
+    d.descPromocaoOrc = vinculoOrcamento().descPromocaoOrc;
     LimiteDesconto limite;
     limite.percMaxDesc = parametroDecimal(m_conexao, "PARAFAT", "PERCMAXDESC");
     limite.alteraPdvImp = shell::FValorParametro(m_conexao, "PARAFAT", "ALTERAPDVIMP") == u"S";

@@ -319,4 +319,49 @@ TEST_F(OrcamentoPDVNFiscTest, GradeManualEntregaAoEncerramentoSoOQueConfere)
     }
 }
 
+// F12 measures a promotion quote's discount against the maximum without the promotion: of the
+// 22,50 of the lines with a 4,50 promotion, a value of 4,50 is all promotion (0 %), 8,10 is 20 % of
+// the 18,00 left.
+TEST_F(OrcamentoPDVNFiscTest, LimiteDoDescontoSemAPromocaoDoOrcamento)
+{
+    parametro("PARAFAT", "PERCMAXDESC", "10");
+    EncerramentoContado encerramento;
+    servicosPdv().encerramento = &encerramento;
+    const struct
+    {
+        const char *valor, *total;
+        bool liberacao;
+    } casos[] = {
+        {"4.5", "18,00", false},
+        {"8.1", "14,40", true},
+    };
+    int liberacoes = 0; // the release dialogs opened, whichever case's watch closed them
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.valor);
+        encerramento.vezes = 0;
+        cx->executar(S("UPDATE ORCCABE SET DESCPROMOCAO = 4.5, DESCONTOVALOR = :V WHERE CODORC = '00000077'"),
+                     {{S("V"), D(c.valor)}});
+        abreInclusao();
+        escolhe("00000077");
+        form->BtImpOrc->click();
+        semMensagens();
+        EXPECT_EQ(form->TotalGeral->text(), S(c.total));
+        form->GridPDV->setFocus();
+        form->GridPDV->setCurrentCell(2, ColCodigo);
+        // The release dialog is left unreleased.
+        const int antes = liberacoes;
+        teste::quandoModal([&liberacoes](QWidget *w) {
+            ++liberacoes;
+            w->close();
+        });
+        tecla(Qt::Key_F12);
+        EXPECT_EQ(mensagens.textos().contains(kDescontoAcimaMaximo), c.liberacao);
+        EXPECT_EQ(liberacoes - antes, c.liberacao ? 1 : 0);
+        EXPECT_EQ(encerramento.vezes, c.liberacao ? 0 : 1);
+        mensagens.limpa();
+        form->BtCancelar->click();
+        mensagens.limpa();
+    }
+}
+
 } // namespace
