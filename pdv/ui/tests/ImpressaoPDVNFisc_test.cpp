@@ -4,8 +4,10 @@
 
 #include "pdv/ui/tests/support/FormEncerramento.h"
 #include "pdv/ui/tests/support/TelaPedido.h"
+#include "printing/ConfiguracaoImpressao.h"
 #include "printing/PrintFast.h"
 #include "printing/ui/TelaImp.h"
+#include "shell/nucleo/Globais.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/QuandoModal.h"
 #include "tests/support/Valores.h"
@@ -17,6 +19,18 @@
 using namespace pdv;
 
 namespace {
+
+// The order's report configured on this database: an unconfigured one makes the prompt tell so
+// once it is drawn, which under a loaded machine can come before the test's answer.
+void configuraRelatorioPedido(db::Conexao &c)
+{
+    const shell::Sessao s = shell::sessaoAtual();
+    c.executar(S("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, IMPRESSORA, TAMANHOFORM) VALUES "
+                 "(:S, :O, :L, 'pfEpson9pinos', 66)"),
+               {{S("S"), s.CodSistema},
+                {S("O"), impressao::FConfigLocalImpressora(c, s, impressao::FChaveRelatorio(S("TabPDV")))},
+                {S("L"), impressao::ConfigPadrao}});
+}
 
 // An inclusion of 2 x 000007 CANETA (3,00) saved from the screen; TABPDV prints the order's number
 // and each product's description, the previews are collected.
@@ -46,6 +60,7 @@ protected:
               "0, 0, 'S', 'S')"));
         cx->executar(S("INSERT INTO TABPDV (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO, FIXO) VALUES (3, "
                        "'Qtd. De Itens', 10, 'N', 'S')"));
+        configuraRelatorioPedido(*cx);
         impressao::TelaImp(); // the prompt installs the program's preview when it is made
         anterior = impressao::defineApresentadorPreview(
             [this](impressao::TPrintFast &, const impressao::DadosPreview &d) {
@@ -158,6 +173,7 @@ protected:
              "SELECIONADO_IMPRESSO) VALUES (1, 'Pedido', 'A', 'PedidoC', 'CodPedido', 0, 0, 0, 'N', 'S')");
         exec("INSERT INTO TABPDV (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO, FIXO) VALUES (2, "
              "'Qtd. De Itens', 10, 'N', 'S')");
+        configuraRelatorioPedido(*cx);
         impressao::TelaImp();
         anterior = impressao::defineApresentadorPreview(
             [this](impressao::TPrintFast &, const impressao::DadosPreview &d) {
