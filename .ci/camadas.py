@@ -288,9 +288,9 @@ TABELAS_PERMITIDAS = {
 _LAYOUT_PEDIDO = "the order printout by layout: its rows name any column of the order's register rows"
 TABELAS_PERMITIDAS.update({("pdv/printing/CargaImpressaoPedido.cpp", t): _LAYOUT_PEDIDO for t in (
     "PRODUTO", "FORNECE", "TIPOFOR", "CIDADES", "CONDPAG", "TRANSPT", "CDOPERC")})
-# The promissory notes' layout rows name any column of the default operation, its term, cities and sellers.
-TABELAS_PERMITIDAS.update({("pdv/printing/Promissorias.cpp", t): "the promissory notes by layout: its rows name "
-                           "any column of the order's register rows" for t in ("CDOPERC", "CONDPAG", "CIDADES")})
+# The promissory notes' layout rows name any column of the default operation.
+TABELAS_PERMITIDAS[("pdv/printing/Promissorias.cpp", "CDOPERC")] = "the promissory notes by layout: its rows " \
+    "name any column of the default operation's row"
 
 # The laser printout's template views join the order's rows to the registers they name.
 _LASER_PEDIDO = "the laser printout: its template views join the order's items, carrier, term and imported " \

@@ -4,6 +4,7 @@
 #include "pdv/GruposEtiqueta.h"
 #include "pdv/TransacaoPdv.h"
 #include "pdv/printing/ArquivoAuxiliarEcf.h"
+#include "pdv/printing/CarneLayout.h"
 #include "pdv/printing/Gaveta.h"
 #include "pdv/printing/ImpressaoPedido.h"
 #include "printing/ConfiguracaoImpressao.h"
@@ -367,36 +368,36 @@ void RotasImpressao::PImprimeLaser(const PedidoNaTela &pedido)
 
 CarneEscolhido RotasImpressao::ImpCarne(const PedidoNaTela &pedido)
 {
-    if (!m_param.carnePadrao)
-        return CarneEscolhido::Nenhum;
     const PedidoImpressao k = chave(pedido);
     const QString cliente = shell::FZeroEsquerda(pedido.codCliente.trimmed(), 8);
-    const db::Resultado titulos = m_conexao.consultar(
-        QStringLiteral("SELECT FIRST 1 CODDOCTO FROM DOCUREC WHERE NUMDOCORIG = :D AND CODCLIENTE = :C AND "
-                       "CODEMPRESA = :F"),
-        {{QStringLiteral("D"), k.tipoPedido + k.codPedido},
-         {QStringLiteral("C"), cliente},
-         {QStringLiteral("F"), k.codEmpresa}});
-    if (titulos.vazio())
-        return CarneEscolhido::Nenhum;
-    const bool temLayout =
-        shell::FExisteCampo(m_conexao, QStringLiteral("TABCARNE"), QStringLiteral("SELECIONADO_IMPRESSO")) &&
-        !m_conexao
-             .consultar(QStringLiteral("SELECT FIRST 1 SELECIONADO_IMPRESSO FROM TABCARNE WHERE "
-                                       "SELECIONADO_IMPRESSO = 'S'"))
-             .vazio();
-    if (temLayout) {
+    // Each question is asked only when the previous one leaves the choice open.
+    const bool temReceber =
+        m_param.carnePadrao && !m_conexao
+                                    .consultar(QStringLiteral("SELECT FIRST 1 CODDOCTO FROM DOCUREC WHERE "
+                                                              "NUMDOCORIG = :D AND CODCLIENTE = :C AND "
+                                                              "CODEMPRESA = :F"),
+                                               {{QStringLiteral("D"), k.tipoPedido + k.codPedido},
+                                                {QStringLiteral("C"), cliente},
+                                                {QStringLiteral("F"), k.codEmpresa}})
+                                    .vazio();
+    const CarneDoPedido escolha = FCarneDoPedido(m_param.carnePadrao, temReceber,
+                                                 temReceber && FTemLayoutCarne(m_conexao), m_param.carneRave);
+    switch (escolha) {
+    case CarneDoPedido::Nenhum:
+        break;
+    case CarneDoPedido::Layout:
         if (m_impressoes.carneLayout)
             m_impressoes.carneLayout(k, cliente, FCopiasDigitadas(NumCopias).value_or(1));
-        return CarneEscolhido::Layout;
-    }
-    if (m_param.carneRave) {
+        break;
+    case CarneDoPedido::Grafico:
         if (m_impressoes.carneGrafico)
             m_impressoes.carneGrafico(k);
-        return CarneEscolhido::Grafico;
+        break;
+    case CarneDoPedido::Texto:
+        PImprimeCarneTexto(pedido);
+        break;
     }
-    PImprimeCarneTexto(pedido);
-    return CarneEscolhido::Texto;
+    return escolha;
 }
 
 void RotasImpressao::PImprimeCarneTexto(const PedidoNaTela &pedido)

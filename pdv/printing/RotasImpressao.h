@@ -3,6 +3,7 @@
 #include "pdv/GravaPedido.h"
 #include "pdv/PortasPedido.h"
 #include "pdv/printing/CargaImpressaoPedido.h"
+#include "pdv/printing/CarneLayout.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/nucleo/Sessao.h"
 
@@ -105,13 +106,7 @@ struct PedidoNaTela
 };
 
 // What the booklet routing chose (ImpCarne).
-enum class CarneEscolhido
-{
-    Nenhum,
-    Layout,
-    Grafico,
-    Texto
-};
+using CarneEscolhido = CarneDoPedido;
 
 class RotasImpressao
 {
