@@ -18,6 +18,8 @@ ResultadoRelatorio PImprimeModelo(const ModeloRelatorio &modelo, const DadosRela
         return PDesenhaRelatorio(impressora, modelo, dados);
     QPrintPreviewDialog previa(&impressora);
     previa.setWindowTitle(modelo.nome);
+    // A page fits readable only on the whole screen, as the text previews open.
+    previa.setWindowState(Qt::WindowMaximized);
     QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa,
                      [&](QPrinter *p) { r = PDesenhaRelatorio(*p, modelo, dados); });
     previa.exec();
