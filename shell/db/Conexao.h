@@ -103,9 +103,12 @@ public:
     // scope while the update steps' record (ATUALIZACAOBD) is as the outermost scope found it
     // when it began: after another connection's update step the engine would go on running a
     // table's or a procedure's old definition, so a changed record frees them all first (and with
-    // no record to read they are freed when the outermost scope ends). Freed too past a bound,
-    // the least recently used first, all of them on executarDireto (DDL of this connection) and
-    // on disconnecting; one that fails is prepared again on its next use.
+    // no record to read they are freed when the outermost scope ends). A kept statement holds
+    // its tables and indexes against another connection's DROP: after a second of the program's
+    // event loop with no scope open they are freed, and the next outermost scope prepares them
+    // again as it begins. Freed too past a bound, the least recently used first, all of them on
+    // executarDireto (DDL of this connection) and on disconnecting; one that fails is prepared
+    // again on its next use.
     class GuardaComandos
     {
     public:
