@@ -8,6 +8,7 @@
 #include "shell/db/Conexao.h"
 #include "shell/db/Transacoes.h"
 #include "shell/estoque/MvGeral.h"
+#include "shell/financeiro/Parcelas.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Funcoes.h"
 
@@ -170,6 +171,64 @@ std::vector<ComponenteKitImpressao> componentesKit(db::Conexao &c, const PedidoI
     return componentes;
 }
 
+// The serials of the exchange order given back for a product, each valued at the exchange order's
+// first row of that product.
+std::vector<PermutaImpressao> permutas(db::Conexao &c, const QString &filial, const QString &tipo,
+                                       const QString &codTroca, const QString &codProd)
+{
+    std::vector<PermutaImpressao> r;
+    const db::Resultado valor = c.consultar(
+        QStringLiteral("SELECT FIRST 1 QUANTIDADE, PRECOUNIT FROM PEDIDOI WHERE CODEMPRESA = :F AND "
+                       "TIPOPEDIDO = :T AND CODPEDIDO = :P AND CODPROD = :C ORDER BY CODGRADE"),
+        {{QStringLiteral("F"), filial},
+         {QStringLiteral("T"), tipo},
+         {QStringLiteral("P"), codTroca},
+         {QStringLiteral("C"), codProd}});
+    const Decimal v = valor.vazio()
+                          ? Decimal()
+                          : valor.primeira().decimal(u"QUANTIDADE") * valor.primeira().decimal(u"PRECOUNIT");
+    const std::optional<produtos::Produto> p = produtos::FLeProduto(c, codProd);
+    for (const db::Linha &l :
+         c.consultar(QStringLiteral("SELECT NUMSERIE FROM CONTSER WHERE CODEMPRESA = :F AND TIPOMOV = '09' "
+                                    "AND DOCUMENTO = :D AND CODPROD = :C ORDER BY NUMSERIE"),
+                     {{QStringLiteral("F"), filial},
+                      {QStringLiteral("D"), codTroca},
+                      {QStringLiteral("C"), codProd}}))
+        r.push_back({p ? p->descricao : QString(), l.texto(u"NUMSERIE").trimmed(), v});
+    return r;
+}
+
+// The client's open receivables around the order's date: overdue (with interest and fine up to the
+// movement date), open before and issued from the sale on.
+void debitosCliente(db::Conexao &c, DadosImpressaoPedido &d, const QString &codCliente,
+                    const QDate &dataPedido, const QDate &dataMovimento, const QString &numDocOrig)
+{
+    if (codCliente.trimmed().isEmpty() || !dataPedido.isValid())
+        return;
+    const shell::ParamJuros juros = shell::PCarregaParamJuros(c);
+    for (const db::Linha &l : c.consultar(
+             QStringLiteral(
+                 "SELECT CODEMPRESA, TIPODOCTO, CODDOCTO, SITUACAO, DT_EMISSAO, DT_VENCIMENTO, NUMDOCORIG, "
+                 "COALESCE(VALORDOCTO, 0) - COALESCE(VALORPAGO, 0) - COALESCE(VALORDESC, 0) - "
+                 "COALESCE(VALORDEVOL, 0) AS SALDO FROM DOCUREC WHERE CODCLIENTE = :C AND SITUACAO IN "
+                 "('1', '3', '5') ORDER BY CODDOCTO, DT_VENCIMENTO"),
+             {{QStringLiteral("C"), codCliente}})) {
+        const Decimal saldo = l.decimal(u"SALDO");
+        const QDate emissao = l.data(u"DT_EMISSAO"), vencimento = l.data(u"DT_VENCIMENTO");
+        if (vencimento.isValid() && vencimento < dataPedido) {
+            const shell::Encargos e = shell::PCalculaEncargosAtraso(
+                c, juros, l.texto(u"SITUACAO"), l.texto(u"CODEMPRESA"), l.texto(u"TIPODOCTO"), vencimento,
+                dataMovimento, saldo, l.texto(u"CODDOCTO"), codCliente);
+            d.totDebitoAntesVenda = d.totDebitoAntesVenda + saldo + e.juros + e.multa;
+        }
+        if (emissao.isValid() && emissao <= dataPedido && vencimento.isValid() && vencimento >= dataPedido &&
+            l.texto(u"NUMDOCORIG").trimmed() != numDocOrig)
+            d.totAbertoAntesVenda = d.totAbertoAntesVenda + saldo;
+        if (emissao.isValid() && emissao >= dataPedido)
+            d.totAbertoAposVenda = d.totAbertoAposVenda + saldo;
+    }
+}
+
 } // namespace
 
 std::vector<LinhaLayout> FCarregaLayoutImpressao(db::Conexao &conexao, const QString &tabela)
@@ -318,6 +377,27 @@ DadosImpressaoPedido FCarregaDadosImpressaoPedido(db::Conexao &conexao, const Pe
                       {QStringLiteral("D"), numero},
                       {QStringLiteral("P"), codProd}}))
                 i.lotes.push_back({lote.texto(u"CODLOTE"), lote.decimal(u"QUANTIDADE")});
+            for (const db::Linha &s : conexao.consultar(
+                     QStringLiteral("SELECT NUMSERIE FROM CONTSER WHERE CODEMPRESA = :F AND TIPOMOV = :T AND "
+                                    "DOCUMENTO = :D AND CODPROD = :P ORDER BY NUMSERIE"),
+                     {{QStringLiteral("F"), filial},
+                      {QStringLiteral("T"), troca ? QStringLiteral("09") : pedido.tipoPedido},
+                      {QStringLiteral("D"), numero},
+                      {QStringLiteral("P"), codProd}}))
+                i.series << s.texto(u"NUMSERIE").trimmed();
+            if (!troca && !codTroca.isEmpty())
+                i.permutas = permutas(conexao, filial, pedido.tipoPedido, codTroca, codProd);
+            const db::Resultado avulsa = conexao.consultar(
+                QStringLiteral("SELECT LINHA1, LINHA2, LINHA3 FROM PRDNCAD WHERE CODEMPRESA = :F AND "
+                               "TIPOPEDIDO = :T AND CODPEDIDO = :D AND CODPROD = :P"),
+                {{QStringLiteral("F"), filial},
+                 {QStringLiteral("T"), pedido.tipoPedido},
+                 {QStringLiteral("D"), numero},
+                 {QStringLiteral("P"), codProd}});
+            if (!avulsa.vazio())
+                i.descricaoAvulsa =
+                    QStringList{avulsa.primeira().texto(u"LINHA1"), avulsa.primeira().texto(u"LINHA2"),
+                                avulsa.primeira().texto(u"LINHA3")};
             i.componentesKit = componentesKit(conexao, pedido, numero, codProd, i.quantidade, precoKit);
             i.serieSemPreco =
                 controleSerie && produtos.tipoProd(codProd) == QLatin1String("S") && i.precoUnit.zero();
@@ -404,7 +484,8 @@ DadosImpressaoPedido FCarregaDadosImpressaoPedido(db::Conexao &conexao, const Pe
     // The header rows the interpreter works out from these.
     const db::Resultado extras = conexao.consultar(
         QStringLiteral(
-            "SELECT (SELECT TPOPERACAO FROM CDOPERC WHERE CODOPER = :O) AS TPOPERACAO, (SELECT NOME FROM "
+            "SELECT (SELECT TPOPERACAO FROM CDOPERC WHERE CODOPER = :O) AS TPOPERACAO, (SELECT GERAREC FROM "
+            "CDOPERC WHERE CODOPER = :O) AS GERAREC, (SELECT NOME FROM "
             "VENDEND "
             "WHERE CODVENDEDOR = :V2) AS VENDEDOR2, (SELECT CIDADE FROM CIDADES WHERE CODCIDADE = :CE) AS "
             "CIDADEENT, (SELECT CIDADE FROM CIDADES WHERE CODCIDADE = :CC) AS CIDADECOB, (SELECT "
@@ -446,14 +527,40 @@ DadosImpressaoPedido FCarregaDadosImpressaoPedido(db::Conexao &conexao, const Pe
         d.convenios << FLinhaConvenio(l.texto(u"NOME"), l.decimal(u"VALOR"));
 
     std::vector<TituloImpressao> titulos;
-    for (const db::Linha &l : conexao.consultar(
-             QStringLiteral(
-                 "SELECT CODDOCTO, DT_EMISSAO, DT_VENCIMENTO, VALORDOCTO, VALORDESC FROM DOCUREC WHERE "
-                 "CODEMPRESA = :F AND NUMDOCORIG = :D ORDER BY DT_VENCIMENTO, CODDOCTO"),
-             {{QStringLiteral("F"), filial}, {QStringLiteral("D"), pedido.tipoPedido + codPedido}}))
-        titulos.push_back({l.texto(u"CODDOCTO"), l.data(u"DT_EMISSAO"), l.data(u"DT_VENCIMENTO"),
-                           l.decimal(u"VALORDOCTO"), l.decimal(u"VALORDESC")});
+    const QString codPrazo = c.texto(u"CODPRAZO").trimmed();
+    if (x.texto(u"GERAREC") == QLatin1String("S")) {
+        for (const db::Linha &l : conexao.consultar(
+                 QStringLiteral(
+                     "SELECT CODDOCTO, DT_EMISSAO, DT_VENCIMENTO, VALORDOCTO, VALORDESC FROM DOCUREC WHERE "
+                     "CODEMPRESA = :F AND NUMDOCORIG = :D ORDER BY DT_VENCIMENTO, CODDOCTO"),
+                 {{QStringLiteral("F"), filial}, {QStringLiteral("D"), pedido.tipoPedido + codPedido}}))
+            titulos.push_back({l.texto(u"CODDOCTO"), l.data(u"DT_EMISSAO"), l.data(u"DT_VENCIMENTO"),
+                               l.decimal(u"VALORDOCTO"), l.decimal(u"VALORDESC")});
+    } else if (!codPrazo.isEmpty()) {
+        // No titles are written: the term's instalments as they would be, on every page.
+        shell::Sessao s;
+        s.CodEmpresaAtual = filial;
+        s.DataMovAtual = opcoes.dataMovimento.toString(QStringLiteral("dd/MM/yyyy"));
+        const QDate dataPedido = c.data(u"DATAPEDIDO");
+        for (const shell::Parcela &p :
+             shell::PGeraParcelas(conexao, s, codPrazo, pedido.tipoPedido + codPedido,
+                                  c.decimal(u"TOTALPEDIDO") - c.decimal(u"DESCONTOTROCA"),
+                                  (dataPedido.isValid() ? dataPedido : opcoes.dataMovimento)
+                                      .toString(QStringLiteral("dd/MM/yyyy")),
+                                  Decimal(), {}))
+            titulos.push_back({p.codDocto, opcoes.dataMovimento, p.vencimento, p.valor, Decimal()});
+        d.receberEmTodasPaginas = true;
+    }
     d.receber = MatrizDocuRec(titulos);
+    const db::Resultado motorista = conexao.consultar(
+        QStringLiteral("SELECT M.NOMEMOTORISTA FROM MOTORISTAS M INNER JOIN CONTROLEENTREGA E ON "
+                       "E.CODMOTORISTA = M.CODMOTORISTA WHERE E.CODEMPRESA = :F AND E.TIPOPEDIDO = :T AND "
+                       "E.CODPEDIDO = :P GROUP BY M.NOMEMOTORISTA"),
+        chave);
+    if (!motorista.vazio())
+        d.nomeMotorista = motorista.primeira().texto(u"NOMEMOTORISTA");
+    debitosCliente(conexao, d, c.texto(u"CODCLIENTE"), c.data(u"DATAPEDIDO"), opcoes.dataMovimento,
+                   pedido.tipoPedido + codPedido);
     d.cheques = FCarregaChequesPedido(conexao, {filial, codPedido, pedido.tipoPedido});
     d.dataEmissao = opcoes.dataMovimento.toString(QStringLiteral("dd/MM/yyyy"));
     const QString masc = shell::FValorParametro(conexao, "PARAFAT", "MASCPRECO").trimmed();

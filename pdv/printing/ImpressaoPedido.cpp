@@ -528,13 +528,14 @@ private:
                 l.coluna);
     }
 
-    // "Numero Duplicata n", "Vencimento n", "Valor n": the receivables, on the first page only.
+    // "Numero Duplicata n", "Vencimento n", "Valor n": the titles on the first page only; the term's
+    // worked-out instalments on every page.
     void receber(const LinhaLayout &l)
     {
         static const QRegularExpression re(
             QStringLiteral("^(Numero Duplicata|Vencimento|Valor) (\\d{1,2})$"));
         const auto m = re.match(l.nome);
-        if (!m.hasMatch() || pagina > 1)
+        if (!m.hasMatch() || (pagina > 1 && !d.receberEmTodasPaginas))
             return;
         const int n = m.captured(2).toInt();
         if (n < 1 || n > 12 || std::size_t(n) > d.receber.linhas.size())

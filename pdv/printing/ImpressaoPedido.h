@@ -96,6 +96,7 @@ struct DadosImpressaoPedido
     Decimal totalPedido, totalLiq, desconto;
     QString dataEmissao, formaPagamento;
     MatrizReceber receber;
+    bool receberEmTodasPaginas = false; // the term's instalments worked out, no titles written
     std::vector<ChequeImpressao> cheques;
     QString mascPreco = QStringLiteral("###,###,##0.00");
 

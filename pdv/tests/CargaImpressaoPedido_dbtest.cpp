@@ -226,3 +226,188 @@ TEST_F(CargaImpressaoTest, PedidoOuTabelaQueNaoExistem)
     EXPECT_THROW(FCarregaLayoutImpressao(*cx, S("PEDIDOC")), shell::ErroNegocio);
     EXPECT_TRUE(FCarregaLayoutImpressao(*cx, S("TabPDV2")).empty());
 }
+
+// The item block's written extras: the serials of the order (of the exchange order for its items),
+// the exchange order's serials given back for the product with their value, the free description of
+// an unregistered product, and the driver of the order's delivery. Rows of another branch, type or
+// document are not the order's.
+TEST_F(CargaImpressaoTest, SeriesTrocaDescricaoAvulsaEMotorista)
+{
+    BasePedidosPdv::pedido("00000050", "N", QString(), QString(), "2026-03-10", S("00000007"));
+    item("00000050", "000010", "2", "5");
+    item("00000050", "000011", "1", "3");
+    BasePedidosPdv::pedido("00000051", "N", QString(), QString(), "2026-03-10", S("00000007"));
+    item("00000051", "000010", "2", "3.5");
+    exec("UPDATE PEDIDOC SET CODPEDIDOTROCA = '00000051' WHERE CODPEDIDO = '00000050'");
+    struct Serie
+    {
+        const char *filial, *serie, *produto, *tipo, *documento;
+    };
+    for (const Serie &s : std::initializer_list<Serie>{{"01", "S2", "000010", "55", "00000050"},
+                                                       {"01", "S1", "000010", "55", "00000050"},
+                                                       {"02", "X1", "000010", "55", "00000050"},
+                                                       {"01", "X2", "000010", "55", "00000049"},
+                                                       {"01", "X3", "000010", "09", "00000050"},
+                                                       {"01", "T1", "000010", "09", "00000051"},
+                                                       {"01", "X4", "000010", "55", "00000051"},
+                                                       {"01", "T9", "000011", "09", "00000052"}})
+        exec(S("INSERT INTO CONTSER (CODEMPRESA, NUMSERIE, CODPROD, TIPOMOV, DOCUMENTO, CODIGOAGENTE) VALUES "
+               "(:F, :S, :P, :T, :D, '00000007')"),
+             {{S("F"), QString::fromLatin1(s.filial)},
+              {S("S"), QString::fromLatin1(s.serie)},
+              {S("P"), QString::fromLatin1(s.produto)},
+              {S("T"), QString::fromLatin1(s.tipo)},
+              {S("D"), QString::fromLatin1(s.documento)}});
+    exec("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, LINHA1, LINHA2, LINHA3) VALUES "
+         "('01', "
+         "'55', '00000050', '000011', 'ARMARIO SOB', 'MEDIDA', '')");
+    exec("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, LINHA1) VALUES ('02', '55', "
+         "'00000050', '000010', 'DE OUTRA FILIAL')");
+    exec("INSERT INTO MOTORISTAS (CODMOTORISTA, NOMEMOTORISTA) VALUES ('00001', 'JOSE')");
+    exec("INSERT INTO MOTORISTAS (CODMOTORISTA, NOMEMOTORISTA) VALUES ('00002', 'ALBERTO')");
+    exec("INSERT INTO CONTROLEENTREGA (CODEMPRESA, CODCONTENTREGA, TIPOPEDIDO, CODPEDIDO, CODMOTORISTA) "
+         "VALUES "
+         "('02', 1, '55', '00000050', '00002')");
+    exec("INSERT INTO CONTROLEENTREGA (CODEMPRESA, CODCONTENTREGA, TIPOPEDIDO, CODPEDIDO, CODMOTORISTA) "
+         "VALUES "
+         "('01', 2, '55', '00000050', '00001')");
+    exec("INSERT INTO CONTROLEENTREGA (CODEMPRESA, CODCONTENTREGA, TIPOPEDIDO, CODPEDIDO, CODMOTORISTA) "
+         "VALUES "
+         "('01', 3, '55', '00000050', '00001')");
+
+    const DadosImpressaoPedido d =
+        FCarregaDadosImpressaoPedido(*cx, {S("01"), S("50")}, {QDate(2026, 3, 10), {}});
+    ASSERT_EQ(d.itens.size(), 3u);
+    const ItemImpressaoPedido &caneta = d.itens[0], &lapis = d.itens[1], &trocada = d.itens[2];
+    EXPECT_EQ(caneta.series, (QStringList{S("S1"), S("S2")}));
+    EXPECT_TRUE(lapis.series.isEmpty());
+    EXPECT_EQ(trocada.series, QStringList{S("T1")});
+    ASSERT_EQ(caneta.permutas.size(), 1u);
+    EXPECT_EQ(caneta.permutas[0].descricao, S("CANETA"));
+    EXPECT_EQ(caneta.permutas[0].numeroSerie, S("T1"));
+    EXPECT_EQ(caneta.permutas[0].valor, D("7"));
+    EXPECT_TRUE(lapis.permutas.empty());
+    EXPECT_TRUE(trocada.permutas.empty());
+    EXPECT_TRUE(caneta.descricaoAvulsa.isEmpty());
+    EXPECT_EQ(lapis.descricaoAvulsa, (QStringList{S("ARMARIO SOB"), S("MEDIDA"), QString()}));
+    EXPECT_EQ(d.nomeMotorista, S("JOSE"));
+
+    // As the block prints them.
+    layout("TABPDV", {{"Descricao", "", "", "", 1, 0, 0, 0, "S"},
+                      {"DESCRICAO AVULSA", "", "", "", 0, 0, 20, 0, "S"},
+                      {"NUMERO SERIE", "", "", "", 1, 0, 0, 0, "S"},
+                      {"PERMUTA", "", "", "", 1, 0, 0, 0, "S"},
+                      {"Nome Motorista", "", "", "", 1, 0, 0, 0, "N", "S"},
+                      {"Qtd. De Itens", "", "", "", 0, 0, 10, 0, "N", "N", "N", "S"},
+                      {"Tamanho da Linha", "", "", "", 0, 0, 80, 0, "N", "N", "N", "S"}});
+    const QString texto = imprime(S("50")).join(S("|"));
+    EXPECT_TRUE(texto.contains(S("Nº de Série.: S1 / S2 / "))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(S("Troca..: CANETA(Série: T1 - Valor: 7,00)"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(S("ARMARIO SOB MEDIDA"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(S("JOSE"))) << texto.toStdString();
+}
+
+// The client's open receivables around the order's date (10/03/2026; the movement date is the same):
+// each title alone, and which of the three debt rows it reaches. Overdue titles carry the fine (2 %)
+// and the interest (3 % a month, simple) up to the movement date.
+TEST_F(CargaImpressaoTest, DebitosDoClienteAntesEDepoisDaVenda)
+{
+    BasePedidosPdv::pedido("00000050", "N", QString(), QString(), "2026-03-10", S("00000007"));
+    item("00000050", "000010", "1", "5");
+    exec("UPDATE PARAREC SET TAXAJUROS = 3, JUROSVMDOLAR = 2, TIPOJUROS = 'S', CARENCIAJUROS = 0");
+    struct Caso
+    {
+        const char *nome, *situacao, *cliente, *emissao, *vencimento, *origem;
+        const char *valor, *pago, *desconto, *devolvido;
+        const char *debito, *antes, *depois;
+    };
+    const Caso casos[] = {
+        {"vencido antes da venda", "1", "00000007", "2026-01-10", "2026-02-28", "5500000040", "150", "50",
+         "0", "0", "", "0", "0"},
+        {"em aberto, emitido antes", "3", "00000007", "2026-03-01", "2026-04-01", "5500000041", "80", "0",
+         "10", "10", "0", "60", "0"},
+        {"vence no dia da venda", "5", "00000007", "2026-03-01", "2026-03-10", "5500000041", "30", "0", "0",
+         "0", "0", "30", "0"},
+        {"emitido no dia, de outro pedido", "1", "00000007", "2026-03-10", "2026-04-10", "5500000042", "40",
+         "0", "0", "0", "0", "40", "40"},
+        {"deste pedido", "1", "00000007", "2026-03-10", "2026-04-10", "5500000050", "40", "0", "0", "0", "0",
+         "0", "40"},
+        {"emitido depois", "1", "00000007", "2026-03-20", "2026-04-20", "5500000043", "25", "0", "0", "0",
+         "0", "0", "25"},
+        {"pago", "2", "00000007", "2026-01-10", "2026-02-28", "5500000040", "150", "150", "0", "0", "0", "0",
+         "0"},
+        {"de outro cliente", "1", "00000099", "2026-01-10", "2026-02-28", "5500000040", "150", "0", "0", "0",
+         "0", "0", "0"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nome);
+        exec("DELETE FROM DOCUREC");
+        exec(S("INSERT INTO DOCUREC (CODEMPRESA, TIPODOCTO, CODDOCTO, CODCLIENTE, SITUACAO, NUMDOCORIG, "
+               "DT_EMISSAO, DT_VENCIMENTO, VALORDOCTO, VALORPAGO, VALORDESC, VALORDEVOL) VALUES ('01', 'DP', "
+               "'T-01', :C, :S, :O, :E, :V, :VA, :P, :D, :DV)"),
+             {{S("C"), QString::fromLatin1(k.cliente)},
+              {S("S"), QString::fromLatin1(k.situacao)},
+              {S("O"), QString::fromLatin1(k.origem)},
+              {S("E"), QDate::fromString(QString::fromLatin1(k.emissao), Qt::ISODate)},
+              {S("V"), QDate::fromString(QString::fromLatin1(k.vencimento), Qt::ISODate)},
+              {S("VA"), D(k.valor)},
+              {S("P"), D(k.pago)},
+              {S("D"), D(k.desconto)},
+              {S("DV"), D(k.devolvido)}});
+        const DadosImpressaoPedido d =
+            FCarregaDadosImpressaoPedido(*cx, {S("01"), S("50")}, {QDate(2026, 3, 10), {}});
+        if (*k.debito)
+            EXPECT_EQ(d.totDebitoAntesVenda, D(k.debito));
+        else // 100 + 2 % fine + 10 days of 3 % a month
+            EXPECT_EQ(d.totDebitoAntesVenda, D("103")) << d.totDebitoAntesVenda.texto().toStdString();
+        EXPECT_EQ(d.totAbertoAntesVenda, D(k.antes));
+        EXPECT_EQ(d.totAbertoAposVenda, D(k.depois));
+    }
+}
+
+// The instalments the printout lists: the order's titles when its operation makes receivables (first
+// page only); otherwise, with a term, the term's instalments of the total less the exchange discount,
+// worked out from the order's date and printed on every page; neither without a term.
+TEST_F(CargaImpressaoTest, ParcelasDosTitulosOuDoPrazo)
+{
+    exec("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS, PRAZO1, PRAZO2) VALUES ('060', '30/60', 2, "
+         "30, "
+         "60)");
+    teste::operacaoVenda(*cx, "077", "SEM RECEBER", "N", "N", "N");
+    teste::operacaoVenda(*cx, "078", "COM RECEBER", "N", "S", "N");
+    struct Caso
+    {
+        const char *nome, *operacao, *prazo;
+        QList<QStringList> linhas;
+        bool todasPaginas;
+    };
+    const Caso casos[] = {
+        {"sem receber, com prazo",
+         "077",
+         "060",
+         {{S("5500000050-A"), S("09/04/2026"), S("45,00")}, {S("5500000050-B"), S("09/05/2026"), S("45,00")}},
+         true},
+        {"sem receber, sem prazo", "077", "", {}, false},
+        {"com receber: os títulos", "078", "060", {{S("T-01"), S("A VISTA"), S("20,00")}}, false},
+    };
+    BasePedidosPdv::pedido("00000050", "N", QString(), QString(), "2026-03-10", S("00000007"));
+    item("00000050", "000010", "1", "100");
+    exec(
+        "INSERT INTO DOCUREC (CODEMPRESA, TIPODOCTO, CODDOCTO, CODCLIENTE, SITUACAO, NUMDOCORIG, DT_EMISSAO, "
+        "DT_VENCIMENTO, VALORDOCTO, VALORPAGO, VALORDESC, VALORDEVOL) VALUES ('01', 'DP', 'T-01', "
+        "'00000007', "
+        "'1', '5500000050', '2026-03-10', '2026-03-10', 25, 0, 5, 0)");
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nome);
+        exec(S("UPDATE PEDIDOC SET CODOPER = :O, CODPRAZO = :P, TOTALPEDIDO = 100, DESCONTOTROCA = 10 WHERE "
+               "CODPEDIDO = '00000050'"),
+             {{S("O"), QString::fromLatin1(k.operacao)}, {S("P"), QString::fromLatin1(k.prazo)}});
+        const DadosImpressaoPedido d =
+            FCarregaDadosImpressaoPedido(*cx, {S("01"), S("50")}, {QDate(2026, 3, 12), {}});
+        QList<QStringList> linhas;
+        for (const LinhaReceber &l : d.receber.linhas)
+            linhas.push_back({l[0], l[1], l[2]});
+        EXPECT_EQ(linhas, k.linhas);
+        EXPECT_EQ(d.receberEmTodasPaginas, k.todasPaginas);
+    }
+}

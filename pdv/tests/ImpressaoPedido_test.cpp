@@ -753,3 +753,17 @@ TEST(ImpressaoPedido, NumeroDoBancoNaLinhaDeDados)
         EXPECT_EQ(imprime({l, configuracao("Qtd. De Itens", 5)}, d).value(0), S(c.texto)) << c.valor;
     }
 }
+
+// The order's titles print on the first page only; the term's worked-out instalments on every page.
+TEST(ImpressaoPedido, ParcelasDoPrazoEmTodasAsPaginas)
+{
+    for (const bool todas : {false, true}) {
+        DadosImpressaoPedido d = dadosPedido();
+        d.receber.linhas = {{S("1"), S("10/04/2026"), S("12,50")}};
+        d.receberEmTodasPaginas = todas;
+        std::vector<LinhaLayout> layout = layoutPedido(2);
+        layout.insert(layout.begin() + 3, campo("Vencimento 1", 1, 0));
+        const QStringList texto = imprime(layout, d);
+        EXPECT_EQ(texto.count(S("10/04/2026")), todas ? 2 : 1) << texto.join(S("|")).toStdString();
+    }
+}
