@@ -1671,8 +1671,19 @@ void TFPDVNFisc::BtIncluiClieClick()
 
 void TFPDVNFisc::BtNumCopiasClick()
 {
-    // The printout itself is the order printing's.
     PanelCopias->hide();
+    const PedidoNaTela pedido{CodPedido->text().trimmed().right(8),
+                              m_pedido ? m_pedido->cabecalho.codCliente : CodCliente2->text().trimmed(),
+                              m_modelo.opcao(),
+                              QDate::fromString(DataPedido->text(), QStringLiteral("dd/MM/yyyy")),
+                              CodVendedor->text().trimmed(),
+                              MostraVendedor->text()};
+    imprimeMostrandoFalha([&] {
+        DialogosImpressaoTela dialogos(m_conexao, this);
+        RotasImpressao rotas(m_conexao, sessao(), dialogos, impressoesPedido());
+        rotas.NumCopias = NumCopias->text();
+        rotas.PImprime(pedido);
+    });
 }
 
 bool TFPDVNFisc::FTeclaEnter(int &tecla)

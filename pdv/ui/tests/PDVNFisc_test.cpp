@@ -15,11 +15,13 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -1152,3 +1154,24 @@ TEST_F(PDVNFiscTest, CancelamentoPedeConfirmacaoEApagaOPedido)
 }
 
 } // namespace
+
+// The copies panel's Ok hides the panel and prints the order on screen: here the fiscal front end's
+// file of the order, the one printout that needs no layout.
+TEST_F(PDVNFiscTest, OkDasCopiasImprimeOPedidoDaTela)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    cx->executar(
+        S("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, GERAARQECF, CAMINHOTXTECF) VALUES ('01', 'S', :C) "
+          "MATCHING (CODEMPRESA)"),
+        {{S("C"), pasta.path()}});
+    abre();
+    form->PMostraDados(pedidoComItens());
+    form->PanelCopias->show();
+    form->NumCopias->setText(S("2"));
+    const QString arquivo = pasta.filePath(S("01_00000123.txt"));
+    EXPECT_FALSE(QFile::exists(arquivo));
+    QTest::mouseClick(form->BtNumCopias, Qt::LeftButton);
+    EXPECT_TRUE(form->PanelCopias->isHidden());
+    EXPECT_TRUE(QFile::exists(arquivo));
+}
