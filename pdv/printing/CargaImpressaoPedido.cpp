@@ -239,19 +239,7 @@ std::vector<LinhaLayout> FCarregaLayoutImpressao(db::Conexao &conexao, const QSt
     std::vector<LinhaLayout> layout;
     for (const db::Linha &l :
          conexao.consultar(QStringLiteral("SELECT * FROM ") + nome + QStringLiteral(" ORDER BY POSICAO"))) {
-        LinhaLayout r;
-        r.nome = l.texto(u"NOME");
-        r.rotulo = l.texto(u"ROTULO");
-        r.tabela = l.texto(u"TABELA");
-        r.campo = l.texto(u"CAMPO");
-        r.tabelaChave = l.texto(u"TABELACHAVE");
-        r.campoChave = l.texto(u"CAMPOCHAVE");
-        r.tipo = l.texto(u"TIPO");
-        r.linha = int(l.inteiro(u"LINHA"));
-        r.coluna = int(l.inteiro(u"COLUNA"));
-        r.tamanho = int(l.inteiro(u"TAMANHO"));
-        r.decimais = int(l.inteiro(u"DECIMAIS"));
-        r.selecionado = l.texto(u"SELECIONADO_IMPRESSO") == QLatin1String("S");
+        LinhaLayout r = FLinhaLayout(l);
         r.fixo = l.texto(u"FIXO") == QLatin1String("S");
         r.dadoProduto = l.texto(u"DADOPRODUTO") == QLatin1String("S");
         r.dadoUltimaPagina = l.texto(u"DADOULTIMAPAGINA") == QLatin1String("S");

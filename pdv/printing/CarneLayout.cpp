@@ -226,21 +226,8 @@ bool TDmImpTabCarne::PImprimeCarne(int numCopias, const QString &tipoPedido, con
                             receber[i].decimal(u"VALORDOCTO"), linhas[std::size_t(i)]});
 
     std::vector<LinhaLayout> selecionadas;
-    for (const db::Linha &r : layout) {
-        LinhaLayout l;
-        l.nome = r.texto(u"NOME");
-        l.rotulo = r.texto(u"ROTULO");
-        l.tabela = r.texto(u"TABELA");
-        l.campo = r.texto(u"CAMPO");
-        l.tabelaChave = r.texto(u"TABELACHAVE");
-        l.campoChave = r.texto(u"CAMPOCHAVE");
-        l.tipo = r.texto(u"TIPO");
-        l.linha = int(r.inteiro(u"LINHA"));
-        l.coluna = int(r.inteiro(u"COLUNA"));
-        l.tamanho = int(r.inteiro(u"TAMANHO"));
-        l.decimais = int(r.inteiro(u"DECIMAIS"));
-        selecionadas.push_back(l);
-    }
+    for (const db::Linha &r : layout)
+        selecionadas.push_back(FLinhaLayout(r));
     std::vector<CampoCarne> campos = FCamposCarne(selecionadas);
     for (CampoCarne &c : campos)
         if (c.linha.tipo == QLatin1String("A") &&

@@ -4,6 +4,7 @@
 #include "pdv/KitsPdv.h"
 #include "printing/ConfiguracaoImpressao.h"
 #include "printing/PrintFast.h"
+#include "shell/db/Resultado.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
@@ -14,6 +15,36 @@
 #include <optional>
 
 namespace pdv {
+
+LinhaLayout FLinhaLayout(const db::Linha &r)
+{
+    LinhaLayout l;
+    l.nome = r.texto(u"NOME");
+    l.rotulo = r.texto(u"ROTULO");
+    l.tabela = r.texto(u"TABELA");
+    l.campo = r.texto(u"CAMPO");
+    l.tabelaChave = r.texto(u"TABELACHAVE");
+    l.campoChave = r.texto(u"CAMPOCHAVE");
+    l.tipo = r.texto(u"TIPO");
+    l.linha = int(r.inteiro(u"LINHA"));
+    l.coluna = int(r.inteiro(u"COLUNA"));
+    l.tamanho = int(r.inteiro(u"TAMANHO"));
+    l.decimais = int(r.inteiro(u"DECIMAIS"));
+    l.selecionado = r.texto(u"SELECIONADO_IMPRESSO") == QLatin1String("S");
+    return l;
+}
+
+void PConfereFontesLayout(const LinhaLayout &l, const QStringList &nomes)
+{
+    if (!nomes.contains(l.tabela.trimmed().toUpper()))
+        throw shell::ErroNegocio(QStringLiteral("Erro na tabulação de ") + l.nome +
+                                 QStringLiteral(": A tabela ") + l.tabela +
+                                 QStringLiteral(" não foi encontrada!"));
+    if (!l.tabelaChave.trimmed().isEmpty() && !nomes.contains(l.tabelaChave.trimmed().toUpper()))
+        throw shell::ErroNegocio(QStringLiteral("Erro na tabulação de ") + l.nome +
+                                 QStringLiteral(": A tabela chave ") + l.tabelaChave +
+                                 QStringLiteral(" não foi encontrada!"));
+}
 
 const QStringList &fontesImpressaoPedido()
 {
@@ -289,18 +320,7 @@ private:
         return linha.count(campo) ? linha.at(campo) : QString();
     }
 
-    void confereFontes(const LinhaLayout &l) const
-    {
-        const QStringList &nomes = fontesImpressaoPedido();
-        if (!nomes.contains(l.tabela.trimmed().toUpper()))
-            throw shell::ErroNegocio(QStringLiteral("Erro na tabulação de ") + l.nome +
-                                     QStringLiteral(": A tabela ") + l.tabela +
-                                     QStringLiteral(" não foi encontrada!"));
-        if (!l.tabelaChave.trimmed().isEmpty() && !nomes.contains(l.tabelaChave.trimmed().toUpper()))
-            throw shell::ErroNegocio(QStringLiteral("Erro na tabulação de ") + l.nome +
-                                     QStringLiteral(": A tabela chave ") + l.tabelaChave +
-                                     QStringLiteral(" não foi encontrada!"));
-    }
+    void confereFontes(const LinhaLayout &l) const { PConfereFontesLayout(l, fontesImpressaoPedido()); }
 
     QString clientePessoa() const
     {

@@ -14,6 +14,9 @@
 namespace impressao {
 class TPrintFast;
 }
+namespace db {
+class Linha;
+}
 
 // The order printout by a user layout (TABPDV / TABPDV2 rows): one interpreter for the order
 // document and the second document, over the printout's data read beforehand.
@@ -32,8 +35,15 @@ struct LinhaLayout
 using LinhaFonte = std::map<QString, QString>;
 using FonteImpressao = std::vector<LinhaFonte>;
 
+// A layout row as the layout tables (TABPDV, TABPDV2, TABPROMI, TABCARNE) all store it: names,
+// places and the print selection; the flags only the order's tables have are left to their reader.
+LinhaLayout FLinhaLayout(const db::Linha &r);
+
 // The names a layout row may give as Tabela or TabelaChave; any other is an error of the layout.
 const QStringList &fontesImpressaoPedido();
+
+// Throws the layout's error when the row names a source (or key source) not in `nomes`.
+void PConfereFontesLayout(const LinhaLayout &l, const QStringList &nomes);
 
 // A lot of an item (MVLOTES), a serial of the exchange order sold back (PERMUTA) and a component
 // printed under a kit item.

@@ -23,24 +23,6 @@ QString texto(const LinhaFonte &l, const QString &coluna)
     return it == l.end() ? QString() : it->second;
 }
 
-LinhaLayout linhaDoBanco(const db::Linha &r)
-{
-    LinhaLayout l;
-    l.nome = r.texto(u"NOME");
-    l.rotulo = r.texto(u"ROTULO");
-    l.tabela = r.texto(u"TABELA");
-    l.campo = r.texto(u"CAMPO");
-    l.tabelaChave = r.texto(u"TABELACHAVE");
-    l.campoChave = r.texto(u"CAMPOCHAVE");
-    l.tipo = r.texto(u"TIPO");
-    l.linha = int(r.inteiro(u"LINHA"));
-    l.coluna = int(r.inteiro(u"COLUNA"));
-    l.tamanho = int(r.inteiro(u"TAMANHO"));
-    l.decimais = int(r.inteiro(u"DECIMAIS"));
-    l.selecionado = r.texto(u"SELECIONADO_IMPRESSO") == QLatin1String("S");
-    return l;
-}
-
 const LinhaLayout *linhaDeNome(const std::vector<LinhaLayout> &layout, const QString &nome)
 {
     for (const LinhaLayout &l : layout)
@@ -136,18 +118,7 @@ private:
         return it == d.fontes.end() ? &vazia : &it->second;
     }
 
-    void confereFontes(const LinhaLayout &l) const
-    {
-        const QStringList &nomes = fontesPromissoria();
-        if (!nomes.contains(l.tabela.trimmed().toUpper()))
-            throw shell::ErroNegocio(QStringLiteral("Erro na tabulação de ") + l.nome +
-                                     QStringLiteral(": A tabela ") + l.tabela +
-                                     QStringLiteral(" não foi encontrada!"));
-        if (!l.tabelaChave.trimmed().isEmpty() && !nomes.contains(l.tabelaChave.trimmed().toUpper()))
-            throw shell::ErroNegocio(QStringLiteral("Erro na tabulação de ") + l.nome +
-                                     QStringLiteral(": A tabela chave ") + l.tabelaChave +
-                                     QStringLiteral(" não foi encontrada!"));
-    }
+    void confereFontes(const LinhaLayout &l) const { PConfereFontesLayout(l, fontesPromissoria()); }
 
     QString valorDados(const LinhaLayout &l) const
     {
@@ -251,7 +222,7 @@ PreparacaoPromissoria FPreparaPromissorias(db::Conexao &conexao, const shell::Se
     if (layout.vazio())
         return p;
     for (const db::Linha &l : layout)
-        d.layout.push_back(linhaDoBanco(l));
+        d.layout.push_back(FLinhaLayout(l));
     d.fontes[QStringLiteral("TABPROMI")] = FFonteDeResultado(layout);
     d.dataMovimento = sessao.DataMovAtual;
 
