@@ -1089,10 +1089,11 @@ template <typename F> void imprimeMostrandoFalha(F &&imprime)
 
 } // namespace
 
-void TFPDVNFisc::PEncerraGravacaoTela(const QString &modo)
+void TFPDVNFisc::imprimePelasRotas(const QString &numero, const QString &cliente, const QString &modo,
+                                   const std::function<void(RotasImpressao &, const PedidoNaTela &)> &rota)
 {
-    const PedidoNaTela pedido{m_numeroGravado,
-                              CodCliente2->text().trimmed(),
+    const PedidoNaTela pedido{numero,
+                              cliente,
                               modo,
                               QDate::fromString(DataPedido->text(), QStringLiteral("dd/MM/yyyy")),
                               CodVendedor->text().trimmed(),
@@ -1101,26 +1102,25 @@ void TFPDVNFisc::PEncerraGravacaoTela(const QString &modo)
         DialogosImpressaoTela dialogos(m_conexao, this);
         RotasImpressao rotas(m_conexao, sessao(), dialogos, impressoesPedido());
         rotas.NumCopias = NumCopias->text();
-        rotas.PEncerraGravacao(pedido, m_botaoGravado);
+        rota(rotas, pedido);
     });
+}
+
+void TFPDVNFisc::PEncerraGravacaoTela(const QString &modo)
+{
+    imprimePelasRotas(
+        m_numeroGravado, CodCliente2->text().trimmed(), modo,
+        [&](RotasImpressao &rotas, const PedidoNaTela &p) { rotas.PEncerraGravacao(p, m_botaoGravado); });
 }
 
 void TFPDVNFisc::PPreparaImpressaoTela()
 {
-    const QString numero = CodPedido->text().trimmed().right(8);
-    const PedidoNaTela pedido{numero,
-                              m_pedido ? m_pedido->cabecalho.codCliente : CodCliente2->text().trimmed(),
-                              m_modelo.opcao(),
-                              QDate::fromString(DataPedido->text(), QStringLiteral("dd/MM/yyyy")),
-                              CodVendedor->text().trimmed(),
-                              MostraVendedor->text()};
-    imprimeMostrandoFalha([&] {
-        DialogosImpressaoTela dialogos(m_conexao, this);
-        RotasImpressao rotas(m_conexao, sessao(), dialogos, impressoesPedido());
-        rotas.NumCopias = NumCopias->text();
-        rotas.PedidoEmTela = true;
-        rotas.PPreparaImpressao(pedido);
-    });
+    imprimePelasRotas(CodPedido->text().trimmed().right(8),
+                      m_pedido ? m_pedido->cabecalho.codCliente : CodCliente2->text().trimmed(),
+                      m_modelo.opcao(), [](RotasImpressao &rotas, const PedidoNaTela &p) {
+                          rotas.PedidoEmTela = true;
+                          rotas.PPreparaImpressao(p);
+                      });
 }
 
 void TFPDVNFisc::AbreGavetaClick()
@@ -1672,18 +1672,10 @@ void TFPDVNFisc::BtIncluiClieClick()
 void TFPDVNFisc::BtNumCopiasClick()
 {
     PanelCopias->hide();
-    const PedidoNaTela pedido{CodPedido->text().trimmed().right(8),
-                              m_pedido ? m_pedido->cabecalho.codCliente : CodCliente2->text().trimmed(),
-                              m_modelo.opcao(),
-                              QDate::fromString(DataPedido->text(), QStringLiteral("dd/MM/yyyy")),
-                              CodVendedor->text().trimmed(),
-                              MostraVendedor->text()};
-    imprimeMostrandoFalha([&] {
-        DialogosImpressaoTela dialogos(m_conexao, this);
-        RotasImpressao rotas(m_conexao, sessao(), dialogos, impressoesPedido());
-        rotas.NumCopias = NumCopias->text();
-        rotas.PImprime(pedido);
-    });
+    imprimePelasRotas(CodPedido->text().trimmed().right(8),
+                      m_pedido ? m_pedido->cabecalho.codCliente : CodCliente2->text().trimmed(),
+                      m_modelo.opcao(),
+                      [](RotasImpressao &rotas, const PedidoNaTela &p) { rotas.PImprime(p); });
 }
 
 bool TFPDVNFisc::FTeclaEnter(int &tecla)

@@ -44,6 +44,8 @@ class TFSenhasDesc;
 
 namespace pdv {
 class ListaPedidosPdv;
+struct PedidoNaTela;
+class RotasImpressao;
 class TFProdutosAgreg;
 class TFPainelGrade;
 class ValidacaoGrid;
@@ -279,6 +281,10 @@ private:
     // (PPreparaImpressao, the listing).
     void PEncerraGravacaoTela(const QString &modo);
     void PPreparaImpressaoTela();
+    // Runs `rota` over the order on screen (number, client and mode as the caller knows them), with
+    // the screen's dialogs and copies; a failure is shown and the saved order stays.
+    void imprimePelasRotas(const QString &numero, const QString &cliente, const QString &modo,
+                           const std::function<void(RotasImpressao &, const PedidoNaTela &)> &rota);
     // "&Gaveta": opens the cash drawer on the order printer's port.
     void AbreGavetaClick();
     void PCamposLimpa();
