@@ -20,8 +20,9 @@ using namespace pdv;
 
 namespace {
 
-// The order's report configured on this database: an unconfigured one makes the prompt tell so
-// once it is drawn, which under a loaded machine can come before the test's answer.
+// The order's report configured on this database, and the prompt reading it there: an unconfigured
+// one makes the prompt tell so once it is drawn, which under a loaded machine can come before the
+// test's answer.
 void configuraRelatorioPedido(db::Conexao &c)
 {
     const shell::Sessao s = shell::sessaoAtual();
@@ -30,6 +31,7 @@ void configuraRelatorioPedido(db::Conexao &c)
                {{S("S"), s.CodSistema},
                 {S("O"), impressao::FConfigLocalImpressora(c, s, impressao::FChaveRelatorio(S("TabPDV")))},
                 {S("L"), impressao::ConfigPadrao}});
+    impressao::conexaoImpressao() = [&c] { return &c; };
 }
 
 // An inclusion of 2 x 000007 CANETA (3,00) saved from the screen; TABPDV prints the order's number
@@ -70,6 +72,7 @@ protected:
     void TearDown() override
     {
         impressao::defineApresentadorPreview(anterior);
+        impressao::conexaoImpressao() = nullptr;
         TelaPedido::TearDown();
     }
     // Saves with the button's command; the destination prompt, when it opens, answers `resposta`.
@@ -184,6 +187,7 @@ protected:
     void TearDown() override
     {
         impressao::defineApresentadorPreview(anterior);
+        impressao::conexaoImpressao() = nullptr;
         FormEncerramentoVenda::TearDown();
     }
     QStringList jobs, relatorios;
