@@ -292,6 +292,20 @@ TABELAS_PERMITIDAS.update({("pdv/printing/CargaImpressaoPedido.cpp", t): _LAYOUT
 TABELAS_PERMITIDAS[("pdv/printing/Promissorias.cpp", "CDOPERC")] = "the promissory notes by layout: its rows " \
     "name any column of the default operation's row"
 
+# The counter's day totals read the closed orders of a period as one statement per section.
+_TOTAIS_DIA = "the counter's day totals: a section's one statement joins the closed orders to their operation's " \
+              "sales-map and return flags, the client's name or the payment form's description"
+TABELAS_PERMITIDAS.update({(f"pdv/relatorios/{arquivo}.cpp", t): _TOTAIS_DIA for arquivo, tabelas in {
+    "TotaisDia": ("CDOPERC", "CLIENTE", "PLANOSFINANC"),
+    "SequenciaTotaisDia": ("CLIENTE",),
+    "VendasEcfTotaisDia": ("CDOPERC", "CLIENTE"),
+    "FechamentoCaixaTotaisDia": ("CDOPERC", "FORPGTO"),
+    "ResumosTotaisDia": ("CDOPERC",),
+    "LiquidacoesTotaisDia": ("FORPGTO", "CLIENTE"),
+}.items() for t in tabelas})
+TABELAS_PERMITIDAS[("bench/TotaisDia_bench.cpp", "CLIENTE")] = _BANCADA_PARCEIROS
+TABELAS_PERMITIDAS[("bench/TotaisDia_bench.cpp", "CDOPERC")] = _BANCADA_CADASTROS
+
 # The laser printout's template views join the order's rows to the registers they name.
 _LASER_PEDIDO = "the laser printout: its template views join the order's items, carrier, term and imported " \
                 "payment form to the registers they name"

@@ -547,6 +547,12 @@ void pedidosImportadosTafCab(Esquema &e)
              {{"NUM_PED_INC", "VARCHAR8"}, {"COD_FORMAPG", "VARCHAR2"}});
 }
 
+// The day totals list a sale return by the type of the order it returns; the order entry writes it.
+void devolucoesTotaisDia(Esquema &e)
+{
+    e.campos(QStringLiteral("PEDIDOC"), {{"TIPOPEDIDODEVOLUCAO", "VARCHAR2"}});
+}
+
 } // namespace
 
 std::vector<Passo> passosPdv()
@@ -589,6 +595,7 @@ std::vector<Passo> passosPdv()
         {QStringLiteral("Pdv_SugestVendas"), sugestoesVenda},
         {QStringLiteral("Pdv_ImportacaoOrcamento"), importacaoOrcamento},
         {QStringLiteral("Pdv_PedidosImportadosTafCab"), pedidosImportadosTafCab},
+        {QStringLiteral("Pdv_DevolucoesTotaisDia"), devolucoesTotaisDia},
     };
 }
 

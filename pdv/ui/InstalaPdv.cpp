@@ -1,14 +1,18 @@
 #include "InstalaPdv.h"
 
+#include "pdv/DadosPedido.h"
 #include "pdv/printing/DocumentosCreditoRotas.h"
 #include "pdv/ui/DialogosPdv.h"
 #include "pdv/ui/ImpressaoPdvTela.h"
 #include "pdv/ui/PDVEnc.h"
 #include "pdv/ui/PDVNFisc.h"
+#include "pdv/ui/PDVToDia.h"
 #include "pdv/ui/RentabilidadeTela.h"
 #include "pdv/ui/TrocaPdvVenda.h"
 #include "registers/ui/FormDoMenu.h"
+#include "shell/db/Transacoes.h"
 #include "shell/nucleo/Globais.h"
+#include "shell/ui/JanelasAbertas.h"
 
 #include <QApplication>
 
@@ -29,6 +33,17 @@ void instalaFormsPdv()
     static DialogosPdv dialogos(
         []() -> db::Conexao & { return shell::TMenuPrin::MenuPrin()->dados().CnCorvane(); });
     servicosPdv().dialogos = &dialogos;
+    // "S&omatória": the day totals, or the sales closing report under serial control.
+    servicosPdv().somatoria = [](QWidget *pai) {
+        db::Conexao &cx = shell::TMenuPrin::MenuPrin()->dados().CnCorvane();
+        const RelatorioSomaDia qual =
+            FRelatorioSomaDia(shell::FValorParametro(cx, "PARAFAT", "CONTROLESERIE").trimmed(),
+                              shell::FValorParametro(cx, "PARAPDV", "TOTAISPDVCONTSER").trimmed());
+        if (qual == RelatorioSomaDia::TotaisPdv)
+            shell::janelaUnica<TFPDVToDia>([] { return new TFPDVToDia; })->mostra();
+        else if (servicosPdv().fechamentoVendas)
+            servicosPdv().fechamentoVendas(pai);
+    };
     // The promissory notes and the layout booklet after the order printout.
     PInstalaDocumentosCredito(
         impressoesPedido(),

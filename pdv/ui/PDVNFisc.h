@@ -65,8 +65,11 @@ struct ServicosPdv
 {
     // F12: the closing form "Finalizar Venda"; unset, F12 checks the order and goes back to it.
     IClosingDialog *encerramento = nullptr;
-    // BtSomaDia: the day totals.
+    // BtSomaDia: the day totals or, with serial control, the sales closing report (as
+    // FRelatorioSomaDia chooses); installed by instalaFormsPdv.
     std::function<void(QWidget *)> somatoria;
+    // The sales closing report "Relatório de Fechamento de Vendas"; unset, that choice opens nothing.
+    std::function<void(QWidget *)> fechamentoVendas;
     // The check-out scale; unset, the one PARATLM.TIPOBALANCA and PORTABALANCA name.
     std::function<std::unique_ptr<TBalanca>()> balanca;
     // The reservation picker and the screen's other small dialogs; without them a reservation

@@ -1,0 +1,9 @@
+#include "pdv/relatorios/LiquidacoesTotaisDia.h"
+
+namespace pdv {
+
+void PImprimeLiquidacoes(db::Conexao &, const shell::Sessao &, ContextoTotaisDia &, impressao::TPrintFast &)
+{
+}
+
+} // namespace pdv
