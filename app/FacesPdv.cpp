@@ -40,6 +40,10 @@ public:
         if (g.faturado)
             entregas::PLiberaEntrega(c, sessao, g.dados.codEmpresa, g.dados.documento, pdv::kTipoPedidoPdv);
     }
+    QString imprimeEntregaFinalPdv(db::Conexao &conexao) override
+    {
+        return entregas::PParamImprimeEntregaFinalPDV(conexao);
+    }
     void descartaPlano() override { planoEntregaPdv() = {}; }
     void incluiItemTroca(const pdv::EscopoTransacao &escopo, const QString &codPedidoVenda,
                          const QString &codProd, const Decimal &quantidade,

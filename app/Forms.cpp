@@ -6,9 +6,11 @@
 #include "clients/ui/InstalaCreditos.h"
 #include "clients/ui/Registros.h"
 #include "deliveries/ui/DefineEntrega.h"
+#include "deliveries/ui/ImprimeEntrega.h"
 #include "deliveries/ui/Registros.h"
 #include "pdv/ui/ControleReceituario.h"
 #include "pdv/ui/ImpressaoLaserTela.h"
+#include "pdv/ui/ImpressaoPdvTela.h"
 #include "pdv/ui/InstalaPdv.h"
 #include "pdv/ui/PDVNFisc.h"
 #include "prescriptions/Receitas.h"
@@ -49,6 +51,17 @@ public:
 };
 
 } // namespace
+
+bool imprimeTicketsEntregaPdv(db::Conexao &conexao, const pdv::PedidoImpressao &pedido, bool soEntrega)
+{
+    entregas::PedidoTicketsEntrega t;
+    t.Documento = pedido.codPedido;
+    t.Tipo = pedido.tipoPedido;
+    t.CodEmpresa = pedido.codEmpresa;
+    if (soEntrega)
+        t.Selecao = QStringLiteral("Entrega");
+    return entregas::FImprimeEntrega(conexao, t);
+}
 
 void instalaForms()
 {
@@ -112,6 +125,8 @@ void instalaForms()
         tela.hoje = shell::sessaoAtual().dataMovimento();
         tela.exec();
     };
+    // The sale closing's delivery tickets, printed after its commit when the plans ask for them.
+    pdv::impressoesPedido().ticketsEntrega = &imprimeTicketsEntregaPdv;
     // "Recei&tas": the prescriptions the face keeps for the order, keyed on their screen.
     pdv::servicosPdv().digitaReceitas = [](QWidget *pai, db::Conexao &conexao,
                                            const pdv::EntradaReceitasPdv &e) {

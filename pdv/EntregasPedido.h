@@ -95,6 +95,13 @@ public:
     {
         (void)escopo, (void)sessao, (void)gravacao;
     }
+    // PParamImprimeEntregaFinalPDV: "1" every ticket of the plan at the end of the closing, "2" the
+    // deliveries' only, anything else none (the order is printed instead).
+    virtual QString imprimeEntregaFinalPdv(db::Conexao &conexao)
+    {
+        (void)conexao;
+        return {};
+    }
     // A new order or another order on screen: the kept plan is dropped.
     virtual void descartaPlano() {}
 };

@@ -553,6 +553,14 @@ void devolucoesTotaisDia(Esquema &e)
     e.campos(QStringLiteral("PEDIDOC"), {{"TIPOPEDIDODEVOLUCAO", "VARCHAR2"}});
 }
 
+// A branch that works with pre-sales prints no counter order, and one that shows the import buttons
+// gives the clerk the number of each order saved.
+void preVendaFilial(Esquema &e)
+{
+    e.campos(QStringLiteral("PARAMECF"),
+             {{"USAPREVENDA", "VARCHAR1"}, {"MOSTRABOTOESIMPORTACAO", "VARCHAR1"}});
+}
+
 } // namespace
 
 std::vector<Passo> passosPdv()
@@ -596,6 +604,7 @@ std::vector<Passo> passosPdv()
         {QStringLiteral("Pdv_ImportacaoOrcamento"), importacaoOrcamento},
         {QStringLiteral("Pdv_PedidosImportadosTafCab"), pedidosImportadosTafCab},
         {QStringLiteral("Pdv_DevolucoesTotaisDia"), devolucoesTotaisDia},
+        {QStringLiteral("Pdv_PreVendaFilial"), preVendaFilial},
     };
 }
 

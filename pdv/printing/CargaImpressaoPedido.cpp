@@ -517,11 +517,18 @@ DadosImpressaoPedido FCarregaDadosImpressaoPedido(db::Conexao &conexao, const Pe
     std::vector<TituloImpressao> titulos;
     const QString codPrazo = c.texto(u"CODPRAZO").trimmed();
     if (x.texto(u"GERAREC") == QLatin1String("S")) {
-        for (const db::Linha &l : conexao.consultar(
+        // "N": only the order's client's titles, not those another client took over.
+        const bool doCliente =
+            shell::FValorParametro(conexao, "PARAPDV", "IMPRIMIRPARCELAFORMAPGTO").trimmed() ==
+            QLatin1String("N");
+        for (const db::Linha &l : conexao.consultarComPresentes(
                  QStringLiteral(
                      "SELECT CODDOCTO, DT_EMISSAO, DT_VENCIMENTO, VALORDOCTO, VALORDESC FROM DOCUREC WHERE "
-                     "CODEMPRESA = :F AND NUMDOCORIG = :D ORDER BY DT_VENCIMENTO, CODDOCTO"),
-                 {{QStringLiteral("F"), filial}, {QStringLiteral("D"), pedido.tipoPedido + codPedido}}))
+                     "CODEMPRESA = :F AND NUMDOCORIG = :D%1 ORDER BY DT_VENCIMENTO, CODDOCTO")
+                     .arg(doCliente ? QStringLiteral(" AND CODCLIENTE = :C") : QString()),
+                 {{QStringLiteral("F"), filial},
+                  {QStringLiteral("D"), pedido.tipoPedido + codPedido},
+                  {QStringLiteral("C"), c.texto(u"CODCLIENTE")}}))
             titulos.push_back({l.texto(u"CODDOCTO"), l.data(u"DT_EMISSAO"), l.data(u"DT_VENCIMENTO"),
                                l.decimal(u"VALORDOCTO"), l.decimal(u"VALORDESC")});
     } else if (!codPrazo.isEmpty()) {

@@ -50,6 +50,7 @@ public:
     {
         return d.pergunta(titulo, texto, padrao);
     }
+    std::optional<QString> copias() override { return d.copias(); }
     std::optional<QString> senha(const QString &titulo, const QString &texto) override
     {
         return d.senha(titulo, texto);

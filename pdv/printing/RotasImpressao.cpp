@@ -1,6 +1,7 @@
 #include "pdv/printing/RotasImpressao.h"
 
 #include "clients/AcessoCliente.h"
+#include "pdv/EntregasPedido.h"
 #include "pdv/GruposEtiqueta.h"
 #include "pdv/TransacaoPdv.h"
 #include "pdv/printing/ArquivoAuxiliarEcf.h"
@@ -25,8 +26,6 @@ const QString kTipoPdv = QStringLiteral("55");
 
 bool daFilialSim(db::Conexao &c, const QString &coluna, const QString &filial)
 {
-    if (!shell::FExisteCampo(c, QStringLiteral("PARAMECF"), coluna))
-        return false;
     const db::Resultado r =
         c.consultar(QStringLiteral("SELECT %1 AS V FROM PARAMECF WHERE CODEMPRESA = :F").arg(coluna),
                     {{QStringLiteral("F"), filial}});
@@ -152,6 +151,28 @@ void RotasImpressao::PPreparaImpressao(const PedidoNaTela &pedido)
     }
 }
 
+void RotasImpressao::PImprimeEncerramento(const PedidoNaTela &pedido)
+{
+    const DavSomenteFiscal dav = FDavSomenteImpFiscal(m_conexao, m_sessao.CodEmpresaAtual);
+    if (!dav.aviso.isEmpty())
+        avisa(dav.aviso);
+    if (dav.somenteFiscal) {
+        avisa(kMsgDavSomenteFiscal);
+        return;
+    }
+    IEntregasPedido *entregas = entregasPedido();
+    const QString modo = entregas && entregas->usaControleEntrega(m_conexao)
+                             ? entregas->imprimeEntregaFinalPdv(m_conexao).trimmed()
+                             : QString();
+    if (modo != QLatin1String("1") && modo != QLatin1String("2")) {
+        PPreparaImpressao(pedido);
+        return;
+    }
+    PEscolheImpressao(pedido);
+    if (m_impressoes.ticketsEntrega)
+        m_impressoes.ticketsEntrega(m_conexao, chave(pedido), modo == QLatin1String("2"));
+}
+
 void RotasImpressao::PEncerraGravacao(const PedidoNaTela &pedido, BotaoGravacao botao)
 {
     const bool f10 = botao == BotaoGravacao::SoGrava;
@@ -222,8 +243,7 @@ void RotasImpressao::PEscolheImpressao(const PedidoNaTela &pedido)
     if (!m_param.altNumCop)
         return;
     for (;;) {
-        const std::optional<QString> r = m_dialogos.pergunta(
-            QStringLiteral("Impressão"), QStringLiteral("Número de cópias"), QStringLiteral("1"));
+        const std::optional<QString> r = m_dialogos.copias();
         if (!r) {
             NumCopias = QStringLiteral("1");
             return;

@@ -75,6 +75,11 @@ public:
     // An input box; empty when cancelled.
     virtual std::optional<QString> pergunta(const QString &titulo, const QString &texto,
                                             const QString &padrao) = 0;
+    // The copies of PARAFAT.ALTNUMCOP, "1" offered; empty when cancelled.
+    virtual std::optional<QString> copias()
+    {
+        return pergunta(QStringLiteral("Impressão"), QStringLiteral("Número de cópias"), QStringLiteral("1"));
+    }
     // The password box (typed in capitals); empty when cancelled.
     virtual std::optional<QString> senha(const QString &titulo, const QString &texto) = 0;
     // "Impressão do PDV"; empty when left.
@@ -93,6 +98,9 @@ struct ImpressoesPedido
     // The booklet by its layout (TABCARNE) or the graphic one.
     std::function<void(const PedidoImpressao &pedido, const QString &codCliente, int copias)> carneLayout;
     std::function<void(const PedidoImpressao &pedido)> carneGrafico;
+    // The delivery and pick-up tickets of the order's plan, only those of the deliveries with
+    // `soEntrega`; true when something was printed.
+    std::function<bool(db::Conexao &conexao, const PedidoImpressao &pedido, bool soEntrega)> ticketsEntrega;
 };
 
 // The order the screen shows.
@@ -115,6 +123,10 @@ public:
                    ImpressoesPedido impressoes = {});
 
     void PPreparaImpressao(const PedidoNaTela &pedido);
+    // The sale closing's printout after its commit: the DAV-only-fiscal warning, else the order, or,
+    // when the plans ask for the tickets at the end of the sale (ImprimeEntregaFinalPDV "1", "2"), the
+    // print choice and the plan's tickets ("2": the deliveries' only).
+    void PImprimeEncerramento(const PedidoNaTela &pedido);
     // After the save's commit; `botao` started it.
     void PEncerraGravacao(const PedidoNaTela &pedido, BotaoGravacao botao);
     void PEscolheImpressao(const PedidoNaTela &pedido);

@@ -411,3 +411,30 @@ TEST_F(CargaImpressaoTest, ParcelasDosTitulosOuDoPrazo)
         EXPECT_EQ(d.receberEmTodasPaginas, k.todasPaginas);
     }
 }
+
+// PARAPDV.IMPRIMIRPARCELAFORMAPGTO "N" keeps to the order's client the titles of the order; any other
+// value lists those of another client too.
+TEST_F(CargaImpressaoTest, ParcelasDeOutroClienteSoSemORestricao)
+{
+    teste::operacaoVenda(*cx, "078", "COM RECEBER", "N", "S", "N");
+    BasePedidosPdv::pedido("00000050", "N", QString(), QString(), "2026-03-10", S("00000007"));
+    item("00000050", "000010", "1", "100");
+    exec("UPDATE PEDIDOC SET CODOPER = '078' WHERE CODPEDIDO = '00000050'");
+    for (const auto &[titulo, cliente] : {std::pair{"T-01", "00000007"}, std::pair{"T-02", "00000099"}})
+        exec(S("INSERT INTO DOCUREC (CODEMPRESA, TIPODOCTO, CODDOCTO, CODCLIENTE, SITUACAO, NUMDOCORIG, "
+               "DT_EMISSAO, DT_VENCIMENTO, VALORDOCTO, VALORPAGO, VALORDESC, VALORDEVOL) VALUES ('01', 'DP', "
+               ":T, :C, '1', '5500000050', '2026-03-10', '2026-04-10', 50, 0, 0, 0)"),
+             {{S("T"), S(titulo)}, {S("C"), S(cliente)}});
+    for (const auto &[valor, titulos] :
+         {std::pair{"N", QStringList{S("T-01")}}, std::pair{"S", QStringList{S("T-01"), S("T-02")}},
+          std::pair{"", QStringList{S("T-01"), S("T-02")}}}) {
+        SCOPED_TRACE(valor);
+        parametro("PARAPDV", "IMPRIMIRPARCELAFORMAPGTO", valor);
+        const DadosImpressaoPedido d =
+            FCarregaDadosImpressaoPedido(*cx, {S("01"), S("50")}, {QDate(2026, 3, 12), {}});
+        QStringList lidos;
+        for (const LinhaReceber &l : d.receber.linhas)
+            lidos << l[0];
+        EXPECT_EQ(lidos, titulos);
+    }
+}

@@ -1,5 +1,7 @@
 #include "pdv/printing/RotasImpressao.h"
 
+#include "pdv/EntregasPedido.h"
+
 #include "pdv/tests/support/GravacaoPedidosPdv.h"
 #include "printing/ConfiguracaoImpressao.h"
 #include "printing/PrintFast.h"
@@ -113,11 +115,9 @@ protected:
               {S("S"), QString::fromLatin1(selecionado)},
               {S("F"), QString::fromLatin1(*selecionado == 'S' ? "N" : "S")}});
     }
-    // A column of PARAMECF that older databases lack, added for the test.
+    // A setting of the branch's PARAMECF row.
     void colunaParamEcf(const char *coluna, const char *valor)
     {
-        if (!shell::FExisteCampo(*cx, S("PARAMECF"), QString::fromLatin1(coluna)))
-            cx->executarDireto(S("ALTER TABLE PARAMECF ADD %1 VARCHAR(1)").arg(QString::fromLatin1(coluna)));
         exec(S("UPDATE OR INSERT INTO PARAMECF (CODEMPRESA, %1) VALUES ('01', :V) MATCHING (CODEMPRESA)")
                  .arg(QString::fromLatin1(coluna)),
              {{S("V"), QString::fromLatin1(valor)}});
@@ -244,6 +244,72 @@ TEST_F(RotasImpressaoTest, ImpressaoAposGravar)
         EXPECT_EQ(dialogos.relatorios.contains(S("TabPDV")), c.imprime) << int(c.botao) << c.aposF10;
         EXPECT_EQ(dialogos.mensagens, c.numero ? QStringList{S("DAV Nº.: 0000000123")} : QStringList{});
     }
+}
+
+namespace {
+
+// The plans' face as the closing's printout reads it.
+class EntregasFalsas : public IEntregasPedido
+{
+public:
+    bool usaControleEntrega(db::Conexao &) override { return usa; }
+    shell::Recusa excluiEntrega(const EscopoTransacao &, const QString &, const QString &,
+                                const QString &) override
+    {
+        return {};
+    }
+    QString imprimeEntregaFinalPdv(db::Conexao &) override { return modo; }
+    bool usa = false;
+    QString modo;
+};
+
+} // namespace
+
+// After the closing: the order, or with the plans' "1"/"2" the print choice and the plan's tickets
+// instead; the DAV-only-fiscal branch prints neither.
+TEST_F(RotasImpressaoTest, ImpressaoDoEncerramento)
+{
+    EntregasFalsas entregas;
+    IEntregasPedido *antes = std::exchange(entregasPedido(), &entregas);
+    struct Caso
+    {
+        bool usa;
+        const char *modo;
+        bool dav;
+        bool pedido;
+        const char *tickets; // "" none, "T" every one, "E" the deliveries' only
+    } casos[] = {{false, "1", false, true, ""},   {true, "0", false, true, ""},
+                 {true, " 1", false, false, "T"}, {true, "2", false, false, "E"},
+                 {true, "3", false, true, ""},    {true, "2", true, false, ""}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.modo) + (c.usa ? " usa" : "") + (c.dav ? " dav" : ""));
+        entregas.usa = c.usa;
+        entregas.modo = QString::fromLatin1(c.modo);
+        colunaParamEcf("IMPORTAPEDIDO", c.dav ? "S" : "N");
+        parametro("PARATLM", "IMPRIMEDAVIMPFISCAL", "S");
+        parametro("PARAFAT", "ALTNUMCOP", "S");
+        dialogos = {};
+        dialogos.destinos = {S("V"), S("C")};
+        dialogos.respostas = {S("2")};
+        QStringList tickets;
+        ImpressoesPedido imp;
+        imp.ticketsEntrega = [&tickets](db::Conexao &, const PedidoImpressao &p, bool soEntrega) {
+            tickets << p.codEmpresa + p.tipoPedido + p.codPedido + (soEntrega ? S("E") : S("T"));
+            return true;
+        };
+        RotasImpressao r = rotas(imp);
+        r.PImprimeEncerramento(naTela());
+        EXPECT_EQ(dialogos.relatorios.contains(S("TabPDV")), c.pedido);
+        EXPECT_EQ(tickets, *c.tickets ? QStringList{S("015500000123") + S(c.tickets)} : QStringList{});
+        // The print choice runs before the tickets as before the order: here the copies asked.
+        EXPECT_EQ(dialogos.perguntasFeitas.size(), c.dav ? 0 : 1);
+        EXPECT_EQ(dialogos.mensagens,
+                  c.dav
+                      ? QStringList{S("O sistema está configurado para imprimir o DAV somente em impressora "
+                                      "fiscal")}
+                      : QStringList{});
+    }
+    entregasPedido() = antes;
 }
 
 TEST_F(RotasImpressaoTest, DavSomenteNaImpressoraFiscal)

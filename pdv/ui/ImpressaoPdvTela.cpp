@@ -99,15 +99,8 @@ std::optional<EscolhaImpressao> FEscolheImpressaoTela(db::Conexao &conexao, cons
 void PImprimeVendaEncerrada(db::Conexao &conexao, const PedidoNaTela &pedido, QWidget *pai)
 {
     DialogosImpressaoTela dialogos(conexao, pai);
-    const DavSomenteFiscal dav = FDavSomenteImpFiscal(conexao, shell::sessaoAtual().CodEmpresaAtual);
-    if (!dav.aviso.isEmpty())
-        dialogos.mensagem(shell::TipoMensagem::Aviso, dav.aviso);
-    if (dav.somenteFiscal) {
-        dialogos.mensagem(shell::TipoMensagem::Aviso, kMsgDavSomenteFiscal);
-        return;
-    }
     RotasImpressao rotas(conexao, shell::sessaoAtual(), dialogos, impressoesPedido());
-    rotas.PPreparaImpressao(pedido);
+    rotas.PImprimeEncerramento(pedido);
 }
 
 } // namespace pdv

@@ -40,7 +40,7 @@ ImpressoesPedido &impressoesPedido();
 std::optional<EscolhaImpressao> FEscolheImpressaoTela(db::Conexao &conexao, const QDate &validade,
                                                       const QDate &dataPedido, QWidget *pai);
 
-// The closing's printout after its commit: the DAV-only-fiscal warning, else the order printed.
+// The closing's printout after its commit (RotasImpressao::PImprimeEncerramento).
 void PImprimeVendaEncerrada(db::Conexao &conexao, const PedidoNaTela &pedido, QWidget *pai);
 
 } // namespace pdv

@@ -56,14 +56,17 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextDocument>
@@ -156,6 +159,8 @@ TFPDVNFisc::TFPDVNFisc(db::Conexao &conexao, QWidget *parent)
     PMostraLinhasCabecalho(*this);
     BtImpRes->setVisible(m_criacao.importaReserva);
     BtGaveta->setVisible(m_criacao.gaveta);
+    // Alt+G is the drawer's only key while it is shown; the quick save keeps F10.
+    BtSoGrava->setShortcut(m_criacao.gaveta ? QKeySequence() : QKeySequence::mnemonic(BtSoGrava->text()));
 }
 
 void TFPDVNFisc::PLocalizaParametrosPdv()
@@ -450,7 +455,8 @@ void TFPDVNFisc::montaTela()
     connect(BtnProdIndisp, &QPushButton::clicked, this,
             [this] { TfrmProdutosNaoDisponiveis::abre(&m_conexao); });
     BtSomaDia = botao(this, "BtSomaDia", "S&omatória");
-    BtConfig = botao(this, "BtConfig", "Confi&g. <Home>", "Configurações do PDV");
+    // Alt+H beside its Home key: Alt+G is the drawer's.
+    BtConfig = botao(this, "BtConfig", "Config. <&Home>", "Configurações do PDV");
     BtSair = botao(this, "BtSair", "&Sair");
     BtGaveta = botao(this, "BtGaveta", "&Gaveta", "Abrir a gaveta");
     BtGaveta->hide();
@@ -544,6 +550,8 @@ void TFPDVNFisc::PCarregaParametros()
     PrecoPadrao->setVisible(shell::FParametroSim(m_conexao, "PARAFAT", "PEDIRTIPOPRECOPDV"));
     m_mostraUltimoPreco = shell::FParametroSim(m_conexao, "PARAPDV", "MOSTRAULTIMOPRECO");
     m_usarTroca = shell::FParametroSim(m_conexao, "PARAFAT", "USARTROCA");
+    // The copies each printout starts from; the copies question keeps its answer for the next.
+    NumCopias->setText(shell::FValorParametro(m_conexao, "PARAFAT", "NUMCOPPAD").trimmed());
     // The rows the parameters leave out; the grid takes their height.
     lbCliente2->setVisible(m_param.infCliente);
     CodCliente2->setVisible(m_param.infCliente);
@@ -820,6 +828,11 @@ void TFPDVNFisc::PTravaCabecalho()
 
 void TFPDVNFisc::closeEvent(QCloseEvent *e)
 {
+    // A closing while the copies are asked answers nothing: the printout stops there.
+    if (m_esperaCopias) {
+        m_respostaCopias.reset();
+        m_esperaCopias->quit();
+    }
     // An order being keyed is cancelled first; a refused cancellation keeps the screen.
     if (m_param.pedeSenhaSaida && BtCancelar->isEnabled()) {
         BtCancelar->click();
@@ -1087,7 +1100,47 @@ template <typename F> void imprimeMostrandoFalha(F &&imprime)
     }
 }
 
+// The screen's own questions of the routes: the copies on its panel.
+class DialogosImpressaoPedido : public DialogosImpressaoTela
+{
+public:
+    DialogosImpressaoPedido(db::Conexao &conexao, TFPDVNFisc &tela)
+        : DialogosImpressaoTela(conexao, &tela), m_tela(tela)
+    {
+    }
+    std::optional<QString> copias() override { return m_tela.FPerguntaCopias(); }
+
+private:
+    TFPDVNFisc &m_tela;
+};
+
 } // namespace
+
+std::optional<QString> TFPDVNFisc::FPerguntaCopias()
+{
+    if (m_esperaCopias)
+        return std::nullopt;
+    std::vector<QPointer<QWidget>> parados;
+    for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w != PanelCopias && !w->isWindow() && w->isEnabled()) {
+            w->setEnabled(false);
+            parados.emplace_back(w);
+        }
+    NumCopias->setText(QStringLiteral("1"));
+    PanelCopias->show();
+    NumCopias->setFocus();
+    NumCopias->selectAll();
+    QEventLoop espera;
+    m_esperaCopias = &espera;
+    m_respostaCopias.reset();
+    espera.exec();
+    m_esperaCopias = nullptr;
+    PanelCopias->hide();
+    for (const QPointer<QWidget> &w : parados)
+        if (w)
+            w->setEnabled(true);
+    return m_respostaCopias;
+}
 
 void TFPDVNFisc::imprimePelasRotas(const QString &numero, const QString &cliente, const QString &modo,
                                    const std::function<void(RotasImpressao &, const PedidoNaTela &)> &rota)
@@ -1099,10 +1152,11 @@ void TFPDVNFisc::imprimePelasRotas(const QString &numero, const QString &cliente
                               CodVendedor->text().trimmed(),
                               MostraVendedor->text()};
     imprimeMostrandoFalha([&] {
-        DialogosImpressaoTela dialogos(m_conexao, this);
+        DialogosImpressaoPedido dialogos(m_conexao, *this);
         RotasImpressao rotas(m_conexao, sessao(), dialogos, impressoesPedido());
         rotas.NumCopias = NumCopias->text();
         rota(rotas, pedido);
+        NumCopias->setText(rotas.NumCopias);
     });
 }
 
@@ -1671,6 +1725,11 @@ void TFPDVNFisc::BtIncluiClieClick()
 
 void TFPDVNFisc::BtNumCopiasClick()
 {
+    if (m_esperaCopias) {
+        m_respostaCopias = NumCopias->text();
+        m_esperaCopias->quit();
+        return;
+    }
     PanelCopias->hide();
     imprimePelasRotas(CodPedido->text().trimmed().right(8),
                       m_pedido ? m_pedido->cabecalho.codCliente : CodCliente2->text().trimmed(),
@@ -1680,6 +1739,10 @@ void TFPDVNFisc::BtNumCopiasClick()
 
 bool TFPDVNFisc::FTeclaEnter(int &tecla)
 {
+    if (m_esperaCopias && QApplication::focusWidget() == NumCopias) {
+        BtNumCopias->click();
+        return true;
+    }
     if (QApplication::focusWidget() == GridPDV &&
         (m_modelo.estado() == EstadoPedido::Inclusao || m_modelo.estado() == EstadoPedido::Alteracao)) {
         m_digitandoCelula = false;
@@ -1710,6 +1773,11 @@ bool TFPDVNFisc::FTeclaEnter(int &tecla)
 
 bool TFPDVNFisc::FTeclaEsc(int &)
 {
+    if (m_esperaCopias) {
+        m_respostaCopias.reset();
+        m_esperaCopias->quit();
+        return true;
+    }
     DataPedido->setEnabled(false);
     if (ListaPedidos->isVisible()) {
         BtVoltar->click();

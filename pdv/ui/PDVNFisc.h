@@ -42,6 +42,8 @@ namespace seguranca {
 class TFSenhasDesc;
 } // namespace seguranca
 
+class QEventLoop;
+
 namespace pdv {
 class ListaPedidosPdv;
 struct PedidoNaTela;
@@ -264,6 +266,11 @@ public:
     // The grade panel for row r, when its product has grades and no grade yet (PFormataComboGrade).
     bool PAbreGrade(int r);
 
+    // The copies of a printout (PARAFAT.ALTNUMCOP) on the copies panel "Nº de Cópias": shown with "1",
+    // the rest of the screen waiting, until its Ok (or Enter) answers the text typed or Esc answers
+    // nothing.
+    std::optional<QString> FPerguntaCopias();
+
 protected:
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
@@ -420,9 +427,11 @@ private:
     TBalanca &balanca();
     std::unique_ptr<TBalanca> m_balanca;
     std::unique_ptr<ILeitorPcScale> m_leitorPcScale;
-    bool m_usaBalancaCheckout = false;  // PARAFAT.MODELOBALANCAPDV 1: "KG" products are weighed
-    EstadoTroca m_troca;                // the exchange the order carries (MatrizTroca, VendaComTroca)
-    bool m_gravandoTroca = false;       // the save was started by btTroca
+    bool m_usaBalancaCheckout = false;    // PARAFAT.MODELOBALANCAPDV 1: "KG" products are weighed
+    EstadoTroca m_troca;                  // the exchange the order carries (MatrizTroca, VendaComTroca)
+    bool m_gravandoTroca = false;         // the save was started by btTroca
+    QEventLoop *m_esperaCopias = nullptr; // while the copies panel asks
+    std::optional<QString> m_respostaCopias;
     bool m_usarTroca = false;           // PARAFAT.USARTROCA
     bool m_avisoQtdItensAceito = false; // the max-items question answered Yes for this order
     bool m_avisaQtdItens = false;       // PARAFAT.AVISAQTEITENSPDV

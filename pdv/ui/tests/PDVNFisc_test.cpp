@@ -23,6 +23,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -387,6 +388,74 @@ TEST_F(PDVNFiscTest, HomeAbreConfiguracaoSoParaQuemTemTodosOsDireitos)
         }
         EXPECT_EQ(titulo, admin ? S("Configurações do PDV") : QString());
     }
+}
+
+// Alt+G is the drawer's while its button is shown, in the idle bar and while an order is keyed (the
+// quick save keeps F10); without the drawer it is the quick save's. Alt+H opens the settings.
+class AtalhosAltTest : public PDVNFiscTest
+{
+protected:
+    void atalhosAlt(bool gaveta)
+    {
+        exec("INSERT INTO CADUSUA (USUARIO) VALUES ('ADMIN')");
+        shell::globais().UsuarioAtual = S("ADMIN");
+        exec("UPDATE PARAFAT SET FATURARPDVNOF11 = 'S'");
+        if (gaveta)
+            cx->executarDireto(S("ALTER TABLE PARAFAT ADD GAVETABEMATECH VARCHAR(1)"));
+        QTemporaryDir pasta;
+        ASSERT_TRUE(pasta.isValid());
+        const QString porta = pasta.filePath(S("gaveta"));
+        cx->executar(
+            S("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, PORTA, IMPRESSORA, TAMANHOFORM) "
+              "VALUES (:S, 'TabPDV', '*DEFAULT*', :P, 'pfEpson9pinos', 66)"),
+            {{S("S"), shell::globais().CodSistema}, {S("P"), porta}});
+        // The drawer's device, emptied after each look.
+        const auto gavetaAberta = [&porta] {
+            QFile f(porta);
+            const bool aberta =
+                f.open(QIODevice::ReadOnly) && f.readAll() == QByteArray::fromHex("1B401B76D2");
+            f.close();
+            QFile vazio(porta);
+            (void)vazio.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            return aberta;
+        };
+        gavetaAberta();
+        const QStringList semItens{S("Não há produtos digitados. Impossível a gravação.")};
+        abre();
+        EXPECT_EQ(form->BtGaveta->isVisible(), gaveta);
+        QString titulo;
+        teste::quandoModal([&](QWidget *d) {
+            titulo = d->windowTitle();
+            static_cast<QDialog *>(d)->reject();
+        });
+        tecla(Qt::Key_H, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !titulo.isEmpty(); }, 3000));
+        EXPECT_EQ(titulo, S("Configurações do PDV"));
+        mensagens.limpa();
+        form->BtCons->setFocus();
+        tecla(Qt::Key_G, Qt::AltModifier);
+        EXPECT_EQ(gavetaAberta(), gaveta);
+        tecla(Qt::Key_F2);
+        ASSERT_EQ(form->modelo().estado(), E::Inclusao);
+        mensagens.limpa();
+        tecla(Qt::Key_G, Qt::AltModifier);
+        EXPECT_EQ(gavetaAberta(), gaveta);
+        EXPECT_EQ(mensagens.textos(), gaveta ? QStringList{} : semItens);
+        mensagens.limpa();
+        tecla(Qt::Key_F10);
+        EXPECT_EQ(mensagens.textos(), semItens);
+        EXPECT_EQ(form->modelo().estado(), E::Inclusao);
+    }
+};
+
+TEST_F(AtalhosAltTest, ComGaveta)
+{
+    atalhosAlt(true);
+}
+
+TEST_F(AtalhosAltTest, SemGaveta)
+{
+    atalhosAlt(false);
 }
 
 TEST_F(PDVNFiscTest, SomatoriaBloqueadaSoParaQuemNaoAcessa)
@@ -1154,6 +1223,68 @@ TEST_F(PDVNFiscTest, CancelamentoPedeConfirmacaoEApagaOPedido)
 }
 
 } // namespace
+
+// With ALTNUMCOP the copies of a printout are asked on the panel "Nº de Cópias", "1" offered and the
+// rest of the screen waiting: letters ask again, Esc is the one copy, and the answer stays in the field
+// for the next printout.
+TEST_F(PDVNFiscTest, PainelDeCopiasPerguntaAsCopiasDoPedido)
+{
+    exec("UPDATE PARAFAT SET ALTNUMCOP = 'S', NUMCOPPAD = 3");
+    struct Caso
+    {
+        const char *nome;
+        std::vector<std::function<void()>> respostas;
+        const char *copias;
+    };
+    const auto digitaEOk = [this](const char *texto) {
+        return [this, texto] {
+            QTest::keyClicks(form->NumCopias, QString::fromLatin1(texto));
+            form->BtNumCopias->click();
+        };
+    };
+    const auto digitaEEnter = [this](const char *texto) {
+        return [this, texto] {
+            QTest::keyClicks(form->NumCopias, QString::fromLatin1(texto));
+            tecla(Qt::Key_Return);
+        };
+    };
+    const Caso casos[] = {
+        {"letras perguntam de novo", {digitaEOk("2x"), digitaEEnter("2")}, "2"},
+        {"Esc: uma cópia", {[this] { tecla(Qt::Key_Escape); }}, "1"},
+        {"vazio: uma cópia", {digitaEOk("")}, ""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        abre();
+        EXPECT_EQ(form->NumCopias->text(), S("3"));
+        tecla(Qt::Key_F5);
+        digitaNumero("123");
+        ASSERT_TRUE(form->modelo().pedidoCarregado());
+        mensagens.limpa();
+        std::size_t respondidas = 0;
+        QStringList vistos;
+        QTimer vigia;
+        vigia.setInterval(10);
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            if (!form->PanelCopias->isVisible() || respondidas >= c.respostas.size())
+                return;
+            vistos << form->NumCopias->text() + (form->NumCopias->hasFocus() ? S(" foco") : S("")) +
+                          (form->BtInc->isEnabled() || form->GridPDV->isEnabled() ? S(" tela livre") : S(""));
+            // Select-all: what is typed replaces the "1" offered.
+            QTest::keyClick(form->NumCopias, Qt::Key_Delete);
+            c.respostas[respondidas++]();
+        });
+        vigia.start();
+        tecla(Qt::Key_F6);
+        vigia.stop();
+        EXPECT_EQ(respondidas, c.respostas.size());
+        EXPECT_EQ(vistos, QStringList(c.respostas.size(), S("1 foco")));
+        EXPECT_TRUE(form->PanelCopias->isHidden());
+        EXPECT_EQ(form->NumCopias->text(), QString::fromUtf8(c.copias));
+        EXPECT_TRUE(form->BtInc->isEnabled() || form->BtCons->isEnabled());
+        semMensagens();
+    }
+}
 
 // The copies panel's Ok hides the panel and prints the order on screen: here the fiscal front end's
 // file of the order, the one printout that needs no layout.
