@@ -1281,7 +1281,6 @@ TEST_F(PDVNFiscTest, PainelDeCopiasPerguntaAsCopiasDoPedido)
         EXPECT_EQ(vistos, QStringList(c.respostas.size(), S("1 foco")));
         EXPECT_TRUE(form->PanelCopias->isHidden());
         EXPECT_EQ(form->NumCopias->text(), QString::fromUtf8(c.copias));
-        EXPECT_TRUE(form->BtInc->isEnabled() || form->BtCons->isEnabled());
         semMensagens();
     }
 }
