@@ -4,6 +4,7 @@
 #include "pdv/ui/DlgPesqPDVNFisc.h"
 #include "pdv/ui/PedeVenPdv.h"
 #include "shell/ui/Editores.h"
+#include "shell/ui/JanelaFilha.h"
 
 #include "pdv/ui/tests/support/TelaPedido.h"
 #include "shell/inicio/NiveisAcesso.h"
@@ -16,10 +17,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -421,6 +424,17 @@ protected:
         };
         gavetaAberta();
         const QStringList semItens{S("Não há produtos digitados. Impossível a gravação.")};
+        // The main window resolves an Alt letter of its child form with FBotaoDoMnemonico; a window of
+        // its own through Qt's shortcuts, which click a moment later.
+        const auto alt = [this](Qt::Key k, QAbstractButton *esperado) {
+            EXPECT_EQ(shell::FBotaoDoMnemonico(form, QKeyEvent(QEvent::KeyPress, k, Qt::AltModifier)),
+                      esperado);
+            QSignalSpy clique(esperado ? esperado : form->BtGaveta, &QAbstractButton::clicked);
+            tecla(k, Qt::AltModifier);
+            if (esperado) {
+                EXPECT_TRUE(clique.count() > 0 || clique.wait(3000));
+            }
+        };
         abre();
         EXPECT_EQ(form->BtGaveta->isVisible(), gaveta);
         QString titulo;
@@ -428,17 +442,20 @@ protected:
             titulo = d->windowTitle();
             static_cast<QDialog *>(d)->reject();
         });
-        tecla(Qt::Key_H, Qt::AltModifier);
+        alt(Qt::Key_H, form->BtConfig);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !titulo.isEmpty(); }, 3000));
         EXPECT_EQ(titulo, S("Configurações do PDV"));
+        // Offscreen the window stays inactive after the dialog; a desktop gives it back.
+        QApplication::setActiveWindow(form);
+        QCoreApplication::processEvents();
         mensagens.limpa();
         form->BtCons->setFocus();
-        tecla(Qt::Key_G, Qt::AltModifier);
+        alt(Qt::Key_G, gaveta ? form->BtGaveta : nullptr);
         EXPECT_EQ(gavetaAberta(), gaveta);
         tecla(Qt::Key_F2);
         ASSERT_EQ(form->modelo().estado(), E::Inclusao);
         mensagens.limpa();
-        tecla(Qt::Key_G, Qt::AltModifier);
+        alt(Qt::Key_G, gaveta ? form->BtGaveta : form->BtSoGrava);
         EXPECT_EQ(gavetaAberta(), gaveta);
         EXPECT_EQ(mensagens.textos(), gaveta ? QStringList{} : semItens);
         mensagens.limpa();
