@@ -405,6 +405,16 @@ void tabelasCst(Esquema &e)
              {});
 }
 
+// The CFOPs a CSOSN admits: the order entry takes an item's CFOP from them on a Simples Nacional
+// branch that issues NF-e.
+void tabelaCsosnCfop(Esquema &e)
+{
+    e.tabela(QStringLiteral("CSOSN_CFOP"),
+             QStringLiteral("CSOSN VARCHAR4 NOT NULL, CFOP VARCHAR4 NOT NULL, "
+                            "CONSTRAINT PK_CSOSN_CFOP PRIMARY KEY (CSOSN, CFOP)"),
+             {});
+}
+
 // A product needs a registered CST: a new database gets the national table, the origin digit
 // (0-8) before each ICMS situation. The untaxed part of a reduced or exempt code is exempt, of a
 // deferred, suspended, ST or other one it is other. Codes already there are left as they are.
@@ -449,6 +459,7 @@ std::vector<Passo> passosProdutos()
          }},
         {QStringLiteral("Produtos_CstTabelas"), tabelasCst},
         {QStringLiteral("Produtos_CstPadrao"), [](Esquema &) {}, linhasCstPadrao},
+        {QStringLiteral("Produtos_CsosnCfop"), tabelaCsosnCfop},
     };
 }
 
