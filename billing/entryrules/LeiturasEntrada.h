@@ -27,4 +27,17 @@ struct LoteDigitado
 bool FLotesSuficientes(db::Conexao &conexao, const std::vector<LoteDigitado> &lotes,
                        const Decimal &quantidade);
 
+// FQtdeEstoqueBaixado: with PARATLM.BAIXAESTOQUENFAUTO "S", what the order already took from stock
+// for the product: its MVGERAL row of the order's movement ("06" for an entry by own document or a
+// sale return, "51" otherwise), under grade "0000" when the product has no grades or keeps one row
+// (GRADE 0 or below, or 2); 0 otherwise.
+Decimal FQtdeEstoqueBaixado(db::Conexao &conexao, const QString &codEmpresa, const QString &codPedido,
+                            const QString &codProd, const QString &codGrade, int gradeProduto,
+                            bool entradaOuDevolucao);
+
+// PAtualizaStatusImportado, inside the deletion's transaction: the counter order (type "55") an
+// order was brought in from gets STATUSPEDIDO "06" back while it has delivery control, none otherwise.
+void PAtualizaStatusImportado(db::Conexao &conexao, const QString &codEmpresaImportado,
+                              const QString &tipoPedidoImportado, const QString &codPedidoImportado);
+
 } // namespace faturamento

@@ -1,9 +1,12 @@
 #include "billing/entryrules/LeiturasEntrada.h"
 
 #include "tests/support/BancoTeste.h"
+#include "tests/support/LinhasTexto.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using namespace faturamento;
 
@@ -32,4 +35,53 @@ TEST(LeiturasEntrada, LotesDasEntradasEPeriodoDoCaixa)
     EXPECT_TRUE(FDataNoPeriodoCaixa(*cx, S("01"), QDate(2026, 3, 31)));
     EXPECT_FALSE(FDataNoPeriodoCaixa(*cx, S("01"), QDate(2026, 4, 1)));
     EXPECT_FALSE(FDataNoPeriodoCaixa(*cx, S("02"), QDate(2026, 3, 10)));
+}
+
+// What the order already took, by its movement and the product's grades, only when invoices lower
+// stock themselves.
+TEST(LeiturasEntrada, QuantidadeJaBaixadaPeloPedido)
+{
+    teste::BancoTeste banco;
+    const auto cx = banco.conectar();
+    for (const auto &[tipo, grade, qtde] :
+         {std::tuple{"51", "0000", "3"}, std::tuple{"06", "0000", "2"}, std::tuple{"51", "0102", "5"}})
+        cx->executar(
+            S("INSERT INTO MVGERAL (CODEMPRESA, DOCUMENTO, TIPOMOV, CODPROD, CODGRADE, QUANTIDADE, "
+              "DT_MOVIMENTO, TIPOAGENTE, CODIGOAGENTE) VALUES ('01', '00000050', :T, '000010', :G, :Q, "
+              "'2026-03-10', 'C', '00000007')"),
+            {{S("T"), S(tipo)}, {S("G"), S(grade)}, {S("Q"), D(qtde)}});
+    const auto baixado = [&cx](const char *grade, int gradeProduto, bool entrada) {
+        return FQtdeEstoqueBaixado(*cx, S("01"), S("00000050"), S("000010"), S(grade), gradeProduto, entrada);
+    };
+    EXPECT_EQ(baixado("0102", 1, false), D("0"));
+    if (cx->executar(S("UPDATE PARATLM SET BAIXAESTOQUENFAUTO = 'S'")) == 0)
+        cx->executar(S("INSERT INTO PARATLM (BAIXAESTOQUENFAUTO) VALUES ('S')"));
+    EXPECT_EQ(baixado("0102", 1, false), D("5"));
+    EXPECT_EQ(baixado("0102", 0, false), D("3"));
+    EXPECT_EQ(baixado("0102", 2, false), D("3"));
+    EXPECT_EQ(baixado("0000", 0, true), D("2"));
+    EXPECT_EQ(baixado("0304", 1, false), D("0"));
+}
+
+// Deleting an order brought in from a counter order gives that order its status back: "06" with
+// delivery control, none without.
+TEST(LeiturasEntrada, StatusDoPedidoImportado)
+{
+    teste::BancoTeste banco;
+    const auto cx = banco.conectar();
+    for (const char *p : {"00000123", "00000124"})
+        cx->executar(
+            S("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, STATUSPEDIDO) VALUES "
+              "('01', '55', :P, '00000007', '03')"),
+            {{S("P"), S(p)}});
+    cx->executar(
+        S("INSERT INTO CONTROLEENTREGA (CODEMPRESA, CODCONTENTREGA, TIPOPEDIDO, CODPEDIDO) VALUES ('01', 1, "
+          "'55', '00000123')"));
+    PAtualizaStatusImportado(*cx, S("01"), S("55"), S("00000123"));
+    PAtualizaStatusImportado(*cx, S("01"), S("55"), S("00000124"));
+    PAtualizaStatusImportado(*cx, S("01"), S("51"), S("00000124"));
+    EXPECT_EQ(
+        teste::linhasTexto(*cx, S("SELECT CODPEDIDO, COALESCE(STATUSPEDIDO, 'nulo') FROM PEDIDOC ORDER BY "
+                                  "CODPEDIDO")),
+        (QStringList{S("00000123|06"), S("00000124|nulo")}));
 }
