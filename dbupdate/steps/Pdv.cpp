@@ -561,6 +561,39 @@ void preVendaFilial(Esquema &e)
              {{"USAPREVENDA", "VARCHAR1"}, {"MOSTRABOTOESIMPORTACAO", "VARCHAR1"}});
 }
 
+// Quote releases: written outside the program; the day totals read who released a sale's quote.
+void liberacoesOrcamento(Esquema &e)
+{
+    e.tabela(QStringLiteral("LIBERAORC"),
+             QStringLiteral("CODEMPRESA VARCHAR2 NOT NULL, CODORC VARCHAR8 NOT NULL, "
+                            "CONSTRAINT PK_LIBERAORC PRIMARY KEY (CODEMPRESA, CODORC)"),
+             {{"USUARIO", "VARCHAR10"},
+              {"POSSUITROCA", "VARCHAR1"},
+              {"DESCPERC", "NUMERICO"},
+              {"PRAZOMEDIO", "INTEIRO"},
+              {"CARTAOCRED", "VARCHAR1"},
+              {"DATAREQ", "DATA"},
+              {"DADOS", "BLOB50"}});
+}
+
+// Headers of the grouped settlements of receivables with cheques: written outside the program; the
+// day totals and the cash closing read the amounts received by kind.
+void cabecalhosLiquidacaoCheques(Esquema &e)
+{
+    e.tabela(
+        QStringLiteral("LIQRECEBERCHEQUEPRECABEC"),
+        QStringLiteral("CODEMPRESA VARCHAR2 NOT NULL, ORDEMLIQRECEBER INTEIRO NOT NULL, "
+                       "CONSTRAINT PK_LIQRECEBERCHEQUEPRECABEC PRIMARY KEY (CODEMPRESA, ORDEMLIQRECEBER)"),
+        {{"DT_MOVIMENTO", "DATA"},
+         {"VALORDINHEIRO", "NUMERICO"},
+         {"VALORCONVENIO", "NUMERICO"},
+         {"VALORCHEQUE", "NUMERICO"},
+         {"VALORCREDGERADO", "NUMERICO"},
+         {"VALORCREDAPROVT", "NUMERICO"},
+         {"VALORTROCO", "NUMERICO", "0"},
+         {"OBSERVACAO", "VARCHAR60"}});
+}
+
 } // namespace
 
 std::vector<Passo> passosPdv()
@@ -605,6 +638,8 @@ std::vector<Passo> passosPdv()
         {QStringLiteral("Pdv_PedidosImportadosTafCab"), pedidosImportadosTafCab},
         {QStringLiteral("Pdv_DevolucoesTotaisDia"), devolucoesTotaisDia},
         {QStringLiteral("Pdv_PreVendaFilial"), preVendaFilial},
+        {QStringLiteral("Pdv_LiberaOrc"), liberacoesOrcamento},
+        {QStringLiteral("Pdv_LiqReceberChequePreCabec"), cabecalhosLiquidacaoCheques},
     };
 }
 
