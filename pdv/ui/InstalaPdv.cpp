@@ -7,6 +7,7 @@
 #include "pdv/ui/PDVEnc.h"
 #include "pdv/ui/PDVNFisc.h"
 #include "pdv/ui/PDVToDia.h"
+#include "pdv/ui/RelFechaVd.h"
 #include "pdv/ui/RentabilidadeTela.h"
 #include "pdv/ui/TrocaPdvVenda.h"
 #include "registers/ui/FormDoMenu.h"
@@ -43,6 +44,9 @@ void instalaFormsPdv()
             shell::janelaUnica<TFPDVToDia>([] { return new TFPDVToDia; })->mostra();
         else if (servicosPdv().fechamentoVendas)
             servicosPdv().fechamentoVendas(pai);
+    };
+    servicosPdv().fechamentoVendas = [](QWidget *) {
+        TFRelFechaVd::abre(shell::TMenuPrin::MenuPrin()->dados().CnCorvane());
     };
     // The promissory notes and the layout booklet after the order printout.
     PInstalaDocumentosCredito(
