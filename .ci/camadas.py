@@ -300,9 +300,15 @@ TABELAS_PERMITIDAS.update({(f"pdv/relatorios/{arquivo}.cpp", t): _TOTAIS_DIA for
     "SequenciaTotaisDia": ("CLIENTE",),
     "VendasEcfTotaisDia": ("CDOPERC", "CLIENTE"),
     "FechamentoCaixaTotaisDia": ("CDOPERC", "FORPGTO"),
-    "ResumosTotaisDia": ("CDOPERC",),
+    "ResumosTotaisDia": ("CDOPERC", "CONDPAG"),
     "LiquidacoesTotaisDia": ("FORPGTO", "CLIENTE"),
 }.items() for t in tabelas})
+# The sales closing report reads each section of a branch range and period as one statement.
+_FECHAMENTO_VENDAS = "the sales closing report: a section's one statement joins the orders' items to their " \
+                     "products and groups and the financing to its plan, with the client's name and the period's " \
+                     "purchases"
+TABELAS_PERMITIDAS.update({("pdv/relatorios/FechamentoVendas.cpp", t): _FECHAMENTO_VENDAS for t in (
+    "CLIENTE", "PRODUTO", "PLANOSFINANC", "MVENTSAI")})
 TABELAS_PERMITIDAS[("bench/TotaisDia_bench.cpp", "CLIENTE")] = _BANCADA_PARCEIROS
 TABELAS_PERMITIDAS[("bench/TotaisDia_bench.cpp", "CDOPERC")] = _BANCADA_CADASTROS
 
