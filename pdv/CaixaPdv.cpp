@@ -1,6 +1,7 @@
 #include "CaixaPdv.h"
 
 #include "registers/AcessoCadastros.h"
+#include "shell/db/ConsultaUmaVez.h"
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/Caixa.h"
 #include "shell/financeiro/Integracao.h"
@@ -30,8 +31,8 @@ bool FDataNoPeriodoCaixa(db::Conexao &conexao, const QString &filial, const QStr
     const QString i = intCxa.trimmed();
     if (i != u"2" && i != u"3")
         return true;
-    const db::Resultado r = conexao.consultar(
-        QStringLiteral("SELECT DATAINI, DATAFIM FROM PERICXA WHERE CODEMPRESA = :PCODEMPRESA"),
+    const db::Resultado r = shell::FConsultaUmaVez(
+        conexao, QStringLiteral("SELECT DATAINI, DATAFIM FROM PERICXA WHERE CODEMPRESA = :PCODEMPRESA"),
         {{QStringLiteral("PCODEMPRESA"), filial}});
     if (r.vazio() || r.primeira().nulo(u"DATAINI") || r.primeira().nulo(u"DATAFIM") || !data.isValid())
         return false;

@@ -3,6 +3,7 @@
 #include "pdv/PedidoBalcao.h"
 #include "pdv/SqlPdv.h"
 #include "products/Produto.h"
+#include "shell/db/SemContagem.h"
 #include "shell/texto/Funcoes.h"
 
 #include <algorithm>
@@ -22,13 +23,13 @@ bool temReceituario(const PedidoBalcao &pedido, const QString &codProd)
 void PTotalizaPedidoCI(const EscopoTransacao &escopo, const QString &codEmpresa, const QString &tipoPedido,
                        const QString &codPedido, const QString &codCliente)
 {
-    escopo.conexao().executar(
-        QStringLiteral("EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI(:PCODEMPRESA, :PTIPOPEDIDO, "
-                       ":PCODPEDIDO, :PCODCLIENTE)"),
-        {{QStringLiteral("PCODEMPRESA"), codEmpresa},
-         {QStringLiteral("PTIPOPEDIDO"), tipoPedido},
-         {QStringLiteral("PCODPEDIDO"), codPedido},
-         {QStringLiteral("PCODCLIENTE"), codCliente}});
+    db::executarSemContagem(escopo.conexao(),
+                            QStringLiteral("EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI(:PCODEMPRESA, :PTIPOPEDIDO, "
+                                           ":PCODPEDIDO, :PCODCLIENTE)"),
+                            {{QStringLiteral("PCODEMPRESA"), codEmpresa},
+                             {QStringLiteral("PTIPOPEDIDO"), tipoPedido},
+                             {QStringLiteral("PCODPEDIDO"), codPedido},
+                             {QStringLiteral("PCODCLIENTE"), codCliente}});
 }
 
 void PGravaCOMPPEDIDOC(const EscopoTransacao &escopo, const QString &codEmpresa, const QString &codPedido,

@@ -7,6 +7,7 @@
 #include "registers/AcessoCadastros.h"
 #include "registers/CondicaoPagamentoDAO.h"
 #include "shell/db/ConsultasDocumentos.h"
+#include "shell/db/SemContagem.h"
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/Integracao.h"
 #include "shell/texto/FormatoNumero.h"
@@ -342,7 +343,8 @@ void PGravaDadosPosto(const EscopoTransacao &escopo, const QString &tabela, cons
     const QString t = tabela.toUpper();
     if (t != u"PEDIDOC" && t != u"ENCEFAT")
         throw db::ErroUso(QStringLiteral("PGravaDadosPosto: tabela inválida ") + tabela);
-    escopo.conexao().executar(
+    db::executarSemContagem(
+        escopo.conexao(),
         QStringLiteral("UPDATE ") + t +
             QStringLiteral(" SET CONTROLE = :PCONTROLE, TURNO = :PTURNO WHERE CODEMPRESA = "
                            ":PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = "

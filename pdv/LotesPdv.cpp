@@ -2,6 +2,7 @@
 
 #include "clients/AcessoCliente.h"
 #include "products/Produto.h"
+#include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
 
 #include <algorithm>
@@ -29,12 +30,6 @@ db::Valor ouNulo(const QDate &d)
 QString S(const char *t)
 {
     return QString::fromUtf8(t);
-}
-
-bool parafatSim(db::Conexao &cx, const char *coluna)
-{
-    const db::Resultado r = cx.consultar(S("SELECT %1 FROM PARAFAT").arg(QString::fromLatin1(coluna)));
-    return !r.vazio() && r.primeira().texto(QString::fromLatin1(coluna)).trimmed().toUpper() == u"S";
 }
 
 // A product's lines all count: FItemAlterado sees its first line only.
@@ -176,9 +171,14 @@ void PGravaMovLotes(const EscopoTransacao &escopo, const PedidoBalcao &pedido, c
     d.codPedido = g.numero;
     d.codCliente = g.cliente;
     d.dataPedido = g.dataPedido;
-    const db::Resultado cliente = clientes::registroCliente(cx, g.cliente);
-    d.codFornec = cliente.vazio() ? QString() : cliente.primeira().texto(u"CODFORNEC").trimmed();
-    if (parafatSim(cx, "CONTROLELOTE") && parafatSim(cx, "BAIXARLOTENAVENDA")) {
+    // Read only where lots are written: a sale's save runs this under its stock locks.
+    const bool porLote = shell::FParametroSim(cx, "PARAFAT", "CONTROLELOTE") &&
+                         shell::FParametroSim(cx, "PARAFAT", "BAIXARLOTENAVENDA");
+    if (porLote || !pedido.lotesModTmp.empty()) {
+        const db::Resultado cliente = clientes::registroCliente(cx, g.cliente);
+        d.codFornec = cliente.vazio() ? QString() : cliente.primeira().texto(u"CODFORNEC").trimmed();
+    }
+    if (porLote) {
         PedidoBalcao alocacao = pedido;
         std::vector<QString> feitos;
         QStringList faltas;

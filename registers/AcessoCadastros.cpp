@@ -1,5 +1,6 @@
 #include "registers/AcessoCadastros.h"
 
+#include "shell/db/ConsultaUmaVez.h"
 #include "shell/db/Transacoes.h"
 
 namespace cadastros {
@@ -105,9 +106,9 @@ Decimal FAumentoPrecoCondicao(db::Conexao &conexao, const QString &codPrazo)
 
 bool FCondicaoGeraCaixaTotal(db::Conexao &conexao, const QString &codPrazo)
 {
-    const db::Resultado r =
-        conexao.consultar(QStringLiteral("SELECT GERARCXATOTAL FROM CONDPAG WHERE CODPRAZO = :P"),
-                          {{QStringLiteral("P"), codPrazo}});
+    const db::Resultado r = shell::FConsultaUmaVez(
+        conexao, QStringLiteral("SELECT GERARCXATOTAL FROM CONDPAG WHERE CODPRAZO = :P"),
+        {{QStringLiteral("P"), codPrazo}});
     return !r.vazio() && r.primeira().texto(u"GERARCXATOTAL").trimmed().toUpper() == u"S";
 }
 
@@ -296,7 +297,8 @@ db::Resultado FAbrePlanoFinanciamento(db::Conexao &conexao, const QString &codFi
 
 std::optional<OperacaoCadastrada> FOperacaoCadastrada(db::Conexao &conexao, const QString &codOper)
 {
-    const db::Resultado r = conexao.consultar(
+    const db::Resultado r = shell::FConsultaUmaVez(
+        conexao,
         QStringLiteral("SELECT %1 FROM CDOPERC WHERE CODOPER = :PCod").arg(QLatin1String(kColunasOperacao)),
         {{QStringLiteral("PCod"), codOper}});
     if (r.vazio())

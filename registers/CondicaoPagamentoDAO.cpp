@@ -1,5 +1,6 @@
 #include "CondicaoPagamentoDAO.h"
 
+#include "shell/db/ConsultaUmaVez.h"
 #include "shell/db/StoredProcBdeDbExpress.h"
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/Caixa.h"
@@ -120,11 +121,18 @@ void TCondicaoPagamentoDAO::PLeOperacao(const QString &codOper)
 {
     if (codOper.trimmed().isEmpty())
         return;
-    const db::Resultado r =
-        m_conexao.consultar(QStringLiteral("SELECT GERAREC, GERAPAGAR FROM CDOPERC WHERE CODOPER = :CODOPER"),
-                            {{QStringLiteral("CODOPER"), codOper}});
+    const db::Resultado r = shell::FConsultaUmaVez(
+        m_conexao, QStringLiteral("SELECT GERAREC, GERAPAGAR FROM CDOPERC WHERE CODOPER = :CODOPER"),
+        {{QStringLiteral("CODOPER"), codOper}});
     m_geraRec = coluna(r, "GERAREC") == QLatin1String("S");
     m_geraPagar = coluna(r, "GERAPAGAR") == QLatin1String("S");
+}
+
+void TCondicaoPagamentoDAO::PLeCadastros(const QString &codOper, const QString &codPrazo)
+{
+    PLeOperacao(codOper);
+    if (!codPrazo.trimmed().isEmpty())
+        PLePrazo(codPrazo);
 }
 
 void TCondicaoPagamentoDAO::PLeParametros(bool receber)
@@ -165,7 +173,8 @@ void TCondicaoPagamentoDAO::PLePrazo(const QString &codPrazo)
 {
     if (codPrazo.trimmed().isEmpty())
         return;
-    const db::Resultado r = m_conexao.consultar(
+    const db::Resultado r = shell::FConsultaUmaVez(
+        m_conexao,
         QStringLiteral("SELECT CODFORMA, VENCERNODIA, CARENCIA, NUMPARCELAS, PRAZO1, PRAZO2, PRAZO3, PRAZO4, "
                        "PRAZO5, PRAZO6, PRAZO7, PERCENT1, PERCENT2, PERCENT3, PERCENT4, PERCENT5, PERCENT6, "
                        "PERCENT7, TIPOVENDA, TIPOINTEGRACAO, DIASCOMPENSACAO FROM CONDPAG "

@@ -33,6 +33,9 @@ public:
     void PGeraContasPagar(TCondicaoPagamento &condicao);
     // The next operation number, 12 digits.
     void PProximoNumOrd(QString &numOrd);
+    // Reads the operation's and the term's rows the receivables take; a closing reads them before
+    // it locks the shared rows, and its writers are then answered from its read-once memory.
+    void PLeCadastros(const QString &codOper, const QString &codPrazo);
 
     // False while a generation runs and after one that wrote nothing.
     bool Ok() const { return m_ok; }

@@ -6,7 +6,9 @@
 
 #include "products/Produto.h"
 #include "registers/AcessoCadastros.h"
+#include "registers/CondicaoPagamentoDAO.h"
 #include "shell/db/ConsultasDocumentos.h"
+#include "shell/db/SemContagem.h"
 #include "shell/db/Transacoes.h"
 #include "shell/db/UnidadeTrabalho.h"
 #include "shell/financeiro/Caixa.h"
@@ -279,6 +281,21 @@ void ClosingService::caixaDoReceber(const EscopoTransacao &escopo, const Pagamen
     }
 }
 
+// The registers' rows the writers read under the stock and order-number locks, read here once:
+// inside, the read-once memory answers them.
+void ClosingService::leCadastros(const PagamentoEncerramento &p, const PedidoAEncerrar &pedido)
+{
+    const QString filial = filialAtual(m_sessao);
+    const QString codOper = pedido.pedido.cabecalho.codOper;
+    const QString prazo = p.codPrazo.trimmed();
+    if (!prazo.isEmpty())
+        cadastros::FCondicaoGeraCaixaTotal(m_conexao, prazo);
+    FDataNoPeriodoCaixa(m_conexao, filial, QStringLiteral("2"), m_sessao.dataMovimento());
+    shell::FSaldoCaixaIniciado(m_conexao, filial);
+    if (m_leituras.geraRec && (p.receberInformado || p.totalReceber > Decimal()))
+        cadastros::TCondicaoPagamentoDAO(m_conexao).PLeCadastros(codOper, prazo);
+}
+
 ChavePedido ClosingService::grava(const EscopoTransacao &escopo, const PagamentoEncerramento &p,
                                   PedidoAEncerrar &pedido, const RespostasEncerramento &r,
                                   std::vector<shell::Aviso> &avisos)
@@ -408,7 +425,8 @@ ChavePedido ClosingService::grava(const EscopoTransacao &escopo, const Pagamento
         }
         // A closed sale is billed: left unbilled, it could still be altered or cancelled with its
         // cash entries and titles standing.
-        c.executar(
+        db::executarSemContagem(
+            c,
             QStringLiteral("UPDATE PEDIDOC SET FATURADO = 'S', DATAFATURA = :D WHERE CODEMPRESA = :PF AND "
                            "TIPOPEDIDO = :PT AND CODPEDIDO = :PP"),
             {{QStringLiteral("D"), m_sessao.dataMovimento()},
@@ -464,7 +482,8 @@ ResultadoFechamento ClosingService::close(const PagamentoEncerramento &pagamento
     // The settings are read once, before the transaction locks the stock and the order counter,
     // and the transaction's statements are prepared once per connection: through a server each
     // round trip under those locks is one every other workstation waits on.
-    const shell::ParametrosLidosUmaVez parametros(m_conexao, {"PARAFAT", "PARACAD", "PARAPDV", "PARATLM"});
+    const shell::ParametrosLidosUmaVez parametros(m_conexao,
+                                                  {"PARAFAT", "PARACAD", "PARAPDV", "PARATLM", "PARAREC"});
     const db::Conexao::GuardaComandos guarda(m_conexao);
     ResultadoFechamento r = verifica(pagamento, pedido, respostas);
     if (r.recusada())
@@ -479,6 +498,7 @@ ResultadoFechamento ClosingService::close(const PagamentoEncerramento &pagamento
     m_leituras.faturamento = FCarregaParametrosFaturamento(m_conexao, m_sessao);
     m_leituras.geraRec = operacaoGeraReceber(m_conexao, pedido.pedido.cabecalho.codOper);
     m_leituras.confCega = shell::FParametroSim(m_conexao, "PARAPDV", "USACONFCEGAPDV");
+    leCadastros(pagamento, pedido);
 
     // The order on the screen as it was: a conflict runs the whole closing again from it.
     const PedidoAEncerrar inicial = pedido;

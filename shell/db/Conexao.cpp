@@ -2,6 +2,7 @@
 // touches fbclient lives in this file.
 #include "shell/db/Conexao.h"
 #include "shell/db/AmbienteFirebird.h"
+#include "shell/db/SemContagem.h"
 
 #include <firebird/Interface.h>
 #include <ibase.h>
@@ -759,6 +760,12 @@ int Conexao::executar(const QString &sql, ListaParametros parametros)
     return afetadas;
 }
 
+void executarSemContagem(Conexao &conexao, const QString &sql, ListaParametros parametros)
+{
+    rodaComando(
+        conexao, conexao.estado().get(), sql, [&](Comando &c) { bindTodos(c, parametros); }, nullptr);
+}
+
 void Conexao::executarDireto(const QString &sql)
 {
     exigeConectado(m_estado);
@@ -1238,6 +1245,9 @@ struct Comando::Impl
     unsigned tipo = 0;
     int afetadas = 0;
     bool leitura = false;
+    // An INSERT of one VALUES row changes exactly that row when it runs at all: its count needs
+    // no round trip to the server.
+    bool umaLinha = false;
 
     // The transaction a run outside the explicit one uses, and whether it is its own to end.
     ITransaction *transacao(bool &propria) const
@@ -1301,6 +1311,11 @@ Comando::Comando(Conexao &conexao, const QString &sql, bool leitura) : m(std::ma
         if (propria)
             tra->commit(&st);
         m->tipo = m->stmt->getType(&st);
+        static const QRegularExpression insercaoDeUmaLinha(
+            QStringLiteral(
+                R"(^\s*(UPDATE\s+OR\s+)?INSERT\s+INTO\s+("[^"]+"|[\w$]+)\s*(\([^)]*\))?\s*(DEFAULT\s+)?VALUES\b)"),
+            QRegularExpression::CaseInsensitiveOption);
+        m->umaLinha = m->tipo == isc_info_sql_stmt_insert && insercaoDeUmaLinha.match(sql).hasMatch();
         IMessageMetadata *entrada = m->stmt->getInputMetadata(&st);
         // Fixed-length texts go in as VARCHAR: the engine pads them, and too long a text is
         // its own truncation error instead of a silent cut.
@@ -1452,7 +1467,7 @@ Resultado Comando::executar()
                         valores.push_back(decodifica(&st, e->att, tra, c, m->bufSaida.data()));
                     linhas.emplace_back(m->colunas, std::move(valores));
                 }
-                m->afetadas = -1;
+                m->afetadas = m->umaLinha ? 1 : -1;
             }
             if (propria)
                 tra->commit(&st);

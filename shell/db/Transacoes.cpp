@@ -1,5 +1,6 @@
 #include "shell/db/Transacoes.h"
 
+#include "shell/db/ConsultaUmaVez.h"
 #include "shell/db/QueryBdeDbExpress.h"
 
 #include <map>
@@ -15,7 +16,12 @@ struct TabelaLida
     QStringList colunas; // empty: no such table
     std::optional<db::Linha> linha;
 };
-using MemoriaParametros = std::map<QString, TabelaLida>;
+// The parameter tables, and the registers' rows read by their key (statement and values).
+struct MemoriaParametros
+{
+    std::map<QString, TabelaLida> tabelas;
+    std::map<QString, db::Resultado> consultas;
+};
 
 // Each connection's memory while a ParametrosLidosUmaVez lives on it.
 thread_local std::map<const void *, MemoriaParametros> t_memorias;
@@ -23,8 +29,8 @@ thread_local std::map<const void *, MemoriaParametros> t_memorias;
 const TabelaLida &tabelaLida(db::Conexao &conexao, MemoriaParametros &memoria, const QString &tabela)
 {
     const QString nome = tabela.trimmed().toUpper();
-    auto it = memoria.find(nome);
-    if (it != memoria.end())
+    auto it = memoria.tabelas.find(nome);
+    if (it != memoria.tabelas.end())
         return it->second;
     TabelaLida t;
     try {
@@ -37,7 +43,7 @@ const TabelaLida &tabelaLida(db::Conexao &conexao, MemoriaParametros &memoria, c
         if (FExisteTabela(conexao, nome))
             throw;
     }
-    return memoria.emplace(nome, std::move(t)).first->second;
+    return memoria.tabelas.emplace(nome, std::move(t)).first->second;
 }
 
 } // namespace
@@ -63,6 +69,23 @@ ParametrosLidosUmaVez::~ParametrosLidosUmaVez()
 {
     if (m_chave)
         t_memorias.erase(m_chave);
+}
+
+db::Resultado FConsultaUmaVez(db::Conexao &conexao, const QString &sql, db::ListaParametros parametros)
+{
+    const auto m = t_memorias.find(conexao.estado().get());
+    if (m == t_memorias.end())
+        return conexao.consultar(sql, parametros);
+    QString chave = sql;
+    for (const auto &[nome, valor] : parametros)
+        chave += QLatin1Char('\x1f') + nome.toUpper() + QLatin1Char('=') + QString::number(valor.index()) +
+                 QLatin1Char(':') + db::paraTexto(valor);
+    auto &consultas = m->second.consultas;
+    if (const auto it = consultas.find(chave); it != consultas.end())
+        return it->second;
+    db::Resultado r = conexao.consultar(sql, parametros);
+    consultas.emplace(chave, r);
+    return r;
 }
 
 void PIniciaTransacao(db::Conexao &conexao)

@@ -1,5 +1,6 @@
 #include "shell/financeiro/Caixa.h"
 
+#include "shell/db/ConsultaUmaVez.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Funcoes.h"
 
@@ -11,6 +12,14 @@ QString FProximoNumOrd(db::Conexao &conexao)
     return FZeroEsquerda(QString::number(r.primeira().inteiro(u"NUM")), 12);
 }
 
+bool FSaldoCaixaIniciado(db::Conexao &conexao, const QString &codEmpresa)
+{
+    return !FConsultaUmaVez(
+                conexao, QStringLiteral("SELECT FIRST 1 1 AS N FROM SALDOST WHERE CODEMPRESA = :PCODEMPRESA"),
+                {{QStringLiteral("PCODEMPRESA"), codEmpresa}})
+                .vazio();
+}
+
 void PGravaMoviMenTurno(db::Conexao &conexao, const Sessao &sessao, const MovimentoCaixa &m)
 {
     const QString texto =
@@ -18,10 +27,7 @@ void PGravaMoviMenTurno(db::Conexao &conexao, const Sessao &sessao, const Movime
             ? sessao.DataMovAtual
             : m.dtMovimento;
     const QDate data = textoParaData(texto);
-    if (conexao
-            .consultar(QStringLiteral("SELECT FIRST 1 1 AS N FROM SALDOST WHERE CODEMPRESA = :PCODEMPRESA"),
-                       {{QStringLiteral("PCODEMPRESA"), m.codEmpresa}})
-            .vazio())
+    if (!FSaldoCaixaIniciado(conexao, m.codEmpresa))
         throw ErroNegocio(QStringLiteral(
             "Saldo desta empresa não foi inicializado!\rO movimento de caixa não será realizado!"));
     conexao.executar(

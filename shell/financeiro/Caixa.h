@@ -30,6 +30,9 @@ struct MovimentoCaixa
 // The next order number of the cash and bank ledgers (PGERANUMORD), 12 digits.
 QString FProximoNumOrd(db::Conexao &conexao);
 
+// Whether the branch's cash balance was started (a SALDOST row): a cash entry needs it.
+bool FSaldoCaixaIniciado(db::Conexao &conexao, const QString &codEmpresa);
+
 // Books one MOVIMEN row. A branch without a SALDOST row is refused with ErroNegocio "Saldo desta
 // empresa não foi inicializado!..." so that the caller rolls its work back instead of going on
 // without the booking. Invalid dates and database errors reach the caller too. USUARIO is the

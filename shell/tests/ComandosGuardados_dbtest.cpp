@@ -1,5 +1,7 @@
 #include "shell/db/Conexao.h"
+#include "shell/db/ConsultaUmaVez.h"
 #include "shell/db/Erros.h"
+#include "shell/db/SemContagem.h"
 #include "shell/db/Transacoes.h"
 #include "tests/support/BancoTeste.h"
 
@@ -86,6 +88,66 @@ TEST_F(ComandosGuardadosTest, ParametrosLidosUmaVezPorEscopo)
     {
         const shell::ParametrosLidosUmaVez p(*cx, {"PARAFAT"});
         EXPECT_EQ(desconto(), QStringLiteral("9"));
+    }
+}
+
+// A register's row read by its key is read once per scope and per key: another workstation's
+// change is seen by the next scope, and another key is its own read.
+TEST_F(ComandosGuardadosTest, ConsultaUmaVezPorEscopoEChave)
+{
+    cx->executar(QStringLiteral("INSERT INTO T (ID, NOME) VALUES (1, 'A')"));
+    cx->executar(QStringLiteral("INSERT INTO T (ID, NOME) VALUES (2, 'B')"));
+    const auto nome = [&](int id) {
+        const db::Resultado r =
+            shell::FConsultaUmaVez(*cx, QStringLiteral("SELECT NOME FROM T WHERE ID = :PID"), {{"PID", id}});
+        return r.vazio() ? QStringLiteral("-") : r.primeira().texto(u"NOME");
+    };
+    const std::unique_ptr<Conexao> outra = banco->conectar();
+    {
+        const shell::ParametrosLidosUmaVez p(*cx);
+        EXPECT_EQ(nome(1), QStringLiteral("A"));
+        EXPECT_EQ(nome(3), QStringLiteral("-"));
+        outra->executar(QStringLiteral("UPDATE T SET NOME = 'X'"));
+        outra->executar(QStringLiteral("INSERT INTO T (ID, NOME) VALUES (3, 'C')"));
+        EXPECT_EQ(nome(1), QStringLiteral("A"));
+        EXPECT_EQ(nome(3), QStringLiteral("-"));
+        EXPECT_EQ(nome(2), QStringLiteral("X")); // first read of that key
+    }
+    EXPECT_EQ(nome(1), QStringLiteral("X"));
+    EXPECT_EQ(nome(3), QStringLiteral("C"));
+}
+
+// The count of changed rows, with the statements kept and without: an INSERT of one VALUES row
+// is known without asking, any other statement is asked; executarSemContagem writes as executar.
+TEST_F(ComandosGuardadosTest, LinhasAfetadasComESemGuarda)
+{
+    const struct
+    {
+        const char *sql;
+        int linhas;
+    } casos[] = {
+        {"INSERT INTO T (ID, NOME) VALUES (1, 'A')", 1},
+        {"insert into T values (2, 'B')", 1},
+        {"INSERT INTO T (ID, NOME) SELECT ID + 10, NOME FROM T", 2},
+        {"UPDATE OR INSERT INTO T (ID, NOME) VALUES (1, 'Z') MATCHING (ID)", 1},
+        {"UPDATE T SET NOME = 'Y' WHERE ID > 10", 2},
+        {"UPDATE T SET NOME = 'Y' WHERE ID = 99", 0},
+        {"DELETE FROM T WHERE ID > 10", 2},
+    };
+    for (const bool guarda : {false, true}) {
+        cx->executar(QStringLiteral("DELETE FROM T"));
+        const auto roda = [&] {
+            for (const auto &k : casos)
+                EXPECT_EQ(cx->executar(QString::fromLatin1(k.sql)), k.linhas)
+                    << k.sql << (guarda ? " (guarda)" : "");
+            db::executarSemContagem(*cx, QStringLiteral("INSERT INTO T (ID, NOME) VALUES (:PID, 'S')"),
+                                    {{"PID", 50}});
+        };
+        if (guarda)
+            venda(roda);
+        else
+            roda();
+        EXPECT_EQ(cx->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM T")).primeira().inteiro(u"N"), 3);
     }
 }
 
