@@ -367,19 +367,47 @@ QString FConfereTotaisGravados(const TotaisGravados &t, bool aceitarRepetidos)
     return m;
 }
 
+namespace {
+QString chaveLida(const QString &codEmpresa, const QString &tipoPedido, const QString &codPedido)
+{
+    return codEmpresa + u'|' + tipoPedido + u'|' + codPedido;
+}
+} // namespace
+
+const db::Resultado &LidosGravacao::pedido(db::Conexao &c, const QString &codEmpresa,
+                                           const QString &tipoPedido, const QString &codPedido)
+{
+    const QString chave = chaveLida(codEmpresa, tipoPedido, codPedido);
+    if (!m_pedido || m_pedido->chave != chave)
+        m_pedido = Lido{chave, shell::FAbrePedidoC(c, codEmpresa, tipoPedido, codPedido, {})};
+    return m_pedido->linhas;
+}
+
+const db::Resultado &LidosGravacao::encerramento(db::Conexao &c, const QString &codEmpresa,
+                                                 const QString &tipoPedido, const QString &codPedido)
+{
+    const QString chave = chaveLida(codEmpresa, tipoPedido, codPedido);
+    if (!m_encerramento || m_encerramento->chave != chave)
+        m_encerramento = Lido{chave, shell::FAbreEncefat(c, codEmpresa, tipoPedido, codPedido, {})};
+    return m_encerramento->linhas;
+}
+
 void PChecaGravacao(const EscopoTransacao &escopo, const shell::Sessao &sessao,
                     const ParametrosFaturamentoPdv &p, const QString &codPedido,
-                    const QString &codPedidoCampo, const Decimal &taxaAumento, const Decimal &ajustePago)
+                    const QString &codPedidoCampo, const Decimal &taxaAumento, const Decimal &ajustePago,
+                    LidosGravacao *lidos)
 {
     db::Conexao &c = escopo.conexao();
-    const db::Resultado ped = shell::FAbrePedidoC(c, filialAtual(sessao), kTipoPedidoPdv, codPedido, {});
+    LidosGravacao proprios;
+    LidosGravacao &l = lidos ? *lidos : proprios;
+    const db::Resultado &ped = l.pedido(c, filialAtual(sessao), kTipoPedidoPdv, codPedido);
     if (ped.vazio())
         throw shell::ErroNegocio(
             QStringLiteral("Checagem de gravação: Não foi possível encontrar o pedido ") + codPedidoCampo +
             QStringLiteral("!"));
     const db::Linha &h = ped.primeira();
-    const db::Resultado enc =
-        shell::FAbreEncefat(c, h.texto(u"CODEMPRESA"), h.texto(u"TIPOPEDIDO"), h.texto(u"CODPEDIDO"), {});
+    const db::Resultado &enc =
+        l.encerramento(c, h.texto(u"CODEMPRESA"), h.texto(u"TIPOPEDIDO"), h.texto(u"CODPEDIDO"));
     if (enc.vazio())
         throw shell::ErroNegocio(
             QStringLiteral("Checagem de gravação: Não foi possível encontrar o encerramento do pedido ") +

@@ -144,12 +144,32 @@ struct TotaisGravados
 };
 // Empty when the two are at most 0.10 apart, else the message.
 QString FConfereTotaisGravados(const TotaisGravados &t, bool aceitarRepetidos);
+// The order's row and its closing record's as the post-write checks read them back, once for all
+// of them: they run one after the other, under the sale's locks, with nothing written between.
+class LidosGravacao
+{
+public:
+    const db::Resultado &pedido(db::Conexao &c, const QString &codEmpresa, const QString &tipoPedido,
+                                const QString &codPedido);
+    const db::Resultado &encerramento(db::Conexao &c, const QString &codEmpresa, const QString &tipoPedido,
+                                      const QString &codPedido);
+
+private:
+    struct Lido
+    {
+        QString chave;
+        db::Resultado linhas;
+    };
+    std::optional<Lido> m_pedido, m_encerramento;
+};
+
 // PChecaGravacao (the closing's PConfereTotalPago): reads the order and its closing record back and
 // throws ErroNegocio when one is missing or the totals do not match. `ajustePago` is added to what
-// was paid (the sale closing's deposit less its surcharge).
+// was paid (the sale closing's deposit less its surcharge). With `lidos`, what it reads is shared
+// with the checks after it.
 void PChecaGravacao(const EscopoTransacao &escopo, const shell::Sessao &sessao,
                     const ParametrosFaturamentoPdv &p, const QString &codPedido,
-                    const QString &codPedidoCampo, const Decimal &taxaAumento,
-                    const Decimal &ajustePago = {});
+                    const QString &codPedidoCampo, const Decimal &taxaAumento, const Decimal &ajustePago = {},
+                    LidosGravacao *lidos = nullptr);
 
 } // namespace pdv

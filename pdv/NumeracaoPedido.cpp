@@ -2,6 +2,7 @@
 
 #include "shell/db/ConflitoAtualizacao.h"
 #include "shell/db/Erros.h"
+#include "shell/db/SemContagem.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Funcoes.h"
@@ -54,19 +55,16 @@ std::int64_t pelaLinhaNPDVOuConflito(db::Conexao &c, const QString &filial, int 
 {
     for (int falhas = 0;; ++falhas) {
         try {
-            const bool existe =
-                c.executar(
-                    QStringLiteral("UPDATE NPDV SET NUMEROPDV = NUMEROPDV WHERE CODEMPRESA = :PCODEMPRESA"),
-                    {{QStringLiteral("PCODEMPRESA"), filial}}) > 0;
-            std::int64_t lido = 0;
-            if (existe)
-                lido =
-                    c.consultar(QStringLiteral("SELECT NUMEROPDV FROM NPDV WHERE CODEMPRESA = :PCODEMPRESA"),
-                                {{QStringLiteral("PCODEMPRESA"), filial}})
-                        .primeira()
-                        .inteiro(u"NUMEROPDV");
+            // Locked and read in one round trip: without a row the key comes back NULL.
+            const db::Resultado r = c.consultar(
+                QStringLiteral("UPDATE NPDV SET NUMEROPDV = NUMEROPDV WHERE CODEMPRESA = :PCODEMPRESA "
+                               "RETURNING CODEMPRESA, NUMEROPDV"),
+                {{QStringLiteral("PCODEMPRESA"), filial}});
+            const bool existe = !r.vazio() && !r.primeira().nulo(u"CODEMPRESA");
+            const std::int64_t lido = existe ? r.primeira().inteiro(u"NUMEROPDV") : 0;
             const std::int64_t candidato = pulaUsados(c, filial, lido + 1);
-            c.executar(
+            db::executarSemContagem(
+                c,
                 existe
                     ? QStringLiteral("UPDATE NPDV SET NUMEROPDV = :PNUMERO WHERE CODEMPRESA = :PCODEMPRESA")
                     : QStringLiteral(

@@ -449,13 +449,14 @@ ChavePedido ClosingService::grava(const EscopoTransacao &escopo, const Pagamento
     PTotalizaPedidoCI(escopo, filial, kTipoPedidoPdv, chave.codPedido, chave.codCliente);
 
     const ParametrosFaturamentoPdv &par = m_leituras.faturamento;
+    LidosGravacao lidos;
     if (par.checaTotaisFinal) {
         passo(PassoEncerramento::ConfereCheques, contexto);
         const Decimal ajuste = p.depositoInformado ? p.totalDeposito - p.acrescimo : Decimal();
-        PChecaGravacao(escopo, m_sessao, par, chave.codPedido, campo, pedido.taxaAumento, ajuste);
-        PConfereTotalReceber(escopo, chave, campo, geraRec);
+        PChecaGravacao(escopo, m_sessao, par, chave.codPedido, campo, pedido.taxaAumento, ajuste, &lidos);
+        PConfereTotalReceber(escopo, chave, campo, geraRec, &lidos);
     }
-    PConfereDescontoTroca(escopo, chave);
+    PConfereDescontoTroca(escopo, chave, &lidos);
 
     passo(PassoEncerramento::Contabilidade, contexto);
 
@@ -679,19 +680,19 @@ std::vector<shell::Aviso> FAvisosNotaFornecedor(db::Conexao &conexao, const Chav
 }
 
 void PConfereTotalReceber(const EscopoTransacao &escopo, const ChavePedido &pedido,
-                          const QString &codPedidoCampo, bool operacaoGeraReceber)
+                          const QString &codPedidoCampo, bool operacaoGeraReceber, LidosGravacao *lidos)
 {
     db::Conexao &c = escopo.conexao();
-    const db::Resultado ped =
-        shell::FAbrePedidoC(c, pedido.codEmpresa, pedido.tipoPedido, pedido.codPedido, {});
+    LidosGravacao proprios;
+    LidosGravacao &l = lidos ? *lidos : proprios;
+    const db::Resultado &ped = l.pedido(c, pedido.codEmpresa, pedido.tipoPedido, pedido.codPedido);
     if (ped.vazio())
         throw shell::ErroNegocio(
             QStringLiteral("Checagem de gravação: Não foi possível encontrar o pedido ") + codPedidoCampo +
             QStringLiteral("!"));
     if (!operacaoGeraReceber)
         return;
-    const db::Resultado enc =
-        shell::FAbreEncefat(c, pedido.codEmpresa, pedido.tipoPedido, pedido.codPedido, {});
+    const db::Resultado &enc = l.encerramento(c, pedido.codEmpresa, pedido.tipoPedido, pedido.codPedido);
     const Decimal receber = enc.vazio() ? Decimal() : enc.primeira().decimal(u"VLRRECEBER");
     if (receber.zero())
         return;
@@ -712,11 +713,12 @@ void PConfereTotalReceber(const EscopoTransacao &escopo, const ChavePedido &pedi
                 .arg(receber.texto(2, u','), soma.texto(2, u',')));
 }
 
-void PConfereDescontoTroca(const EscopoTransacao &escopo, const ChavePedido &pedido)
+void PConfereDescontoTroca(const EscopoTransacao &escopo, const ChavePedido &pedido, LidosGravacao *lidos)
 {
     db::Conexao &c = escopo.conexao();
-    const db::Resultado ped =
-        shell::FAbrePedidoC(c, pedido.codEmpresa, pedido.tipoPedido, pedido.codPedido, {});
+    LidosGravacao proprios;
+    LidosGravacao &l = lidos ? *lidos : proprios;
+    const db::Resultado ped = l.pedido(c, pedido.codEmpresa, pedido.tipoPedido, pedido.codPedido);
     if (ped.vazio())
         return;
     const db::Linha &h = ped.primeira();

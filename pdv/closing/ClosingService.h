@@ -240,9 +240,12 @@ std::vector<shell::Aviso> FAvisosNotaFornecedor(db::Conexao &conexao, const Chav
 // The failure text of a closing rolled back.
 QString FMensagemFalhaEncerramento(const QString &motivo);
 
-// The post-write checks (Checagem de gravação), each throwing its failure.
+// The post-write checks (Checagem de gravação), each throwing its failure; with `lidos` they share
+// their reads of the order and its closing record with the checks around them.
 void PConfereTotalReceber(const EscopoTransacao &escopo, const ChavePedido &pedido,
-                          const QString &codPedidoCampo, bool operacaoGeraReceber);
-void PConfereDescontoTroca(const EscopoTransacao &escopo, const ChavePedido &pedido);
+                          const QString &codPedidoCampo, bool operacaoGeraReceber,
+                          LidosGravacao *lidos = nullptr);
+void PConfereDescontoTroca(const EscopoTransacao &escopo, const ChavePedido &pedido,
+                           LidosGravacao *lidos = nullptr);
 
 } // namespace pdv
