@@ -98,6 +98,10 @@ DONOS_TABELAS.update(dict.fromkeys((
     "TIPODOC", "TIPOLAN", "HISTCTB", "CADSEGM", "CLASCLI", "TIPOFOR", "TRANSPT"), "registers"))
 # The counter's requests for products that were not available.
 DONOS_TABELAS.update(dict.fromkeys(("SOL_PROD_IND_C", "SOL_PROD_IND_I"), "pdv"))
+# The invoices issued from orders, the goods taken in exchange, the kits' components as sold, the
+# boleto layouts and the projects are the order entry's and invoicing's. The order tables themselves
+# (PEDIDOC, PEDIDOI, PRDNCAD, PARCPEDC, COMPPEDIDOC) are shared: each area writes its own order types.
+DONOS_TABELAS.update(dict.fromkeys(("NFSAIDC", "NFSAIDI", "CTPERMU", "BAIXANF", "CADBOLC", "PROJETOC"), "billing"))
 # The update steps are the schema itself: their procedures and triggers name every table.
 FORA_DA_MEDICAO_TABELAS = ("dbupdate",)
 # Tests are not measured either: a test builds its fixture on any table, whoever owns it, and reads
@@ -113,6 +117,7 @@ _RELATORIO_NOMES = "a report or listing: one statement joins its rows to the cli
 _ABAIXO_DE_CLIENTES = "sits below clients in the Map and cannot call its face"
 _ABAIXO_DE_FORNECEDORES = "sits below suppliers in the Map and cannot call its face"
 _ABAIXO_DE_POSTO = "sits below station in the Map and cannot call its face"
+_ABAIXO_DE_FATURAMENTO = "sits below billing in the Map and cannot call its face"
 _BANCADA_POSTO = "the benchmark's generated database inserts its tanks, nozzles, closings and parameters, " \
                  "as a test fixture does"
 _EXCLUSAO_PRODUTO = "a product never moved is deleted with its promotional and special prices, which the next " \
@@ -137,6 +142,7 @@ TABELAS_PERMITIDAS = {
     ("bench/Pareados_bench.cpp", "PRODUTO"): _BANCADA,
     ("bench/ProdutosGerados.h", "PRODUTO"): _BANCADA,
     ("bench/Pesquisa_bench.cpp", "PRODUTO"): _BANCADA,
+    ("billing/orderentry/SqlPedido.cpp", "PRODUTO"): _RELATORIO + " (a kit's components as sold, with their kind)",
     ("clients/ListaCreditos.cpp", "PRODUTO"): _RELATORIO + " (the items of a credit's order)",
     ("deliveries/DefineEntrega.cpp", "PRODUTO"): _RELATORIO + " (a plan's items)",
     ("deliveries/TicketsEntrega.cpp", "PRODUTO"): _RELATORIO + " (ticket items with stock and manufacturer)",
@@ -283,6 +289,10 @@ TABELAS_PERMITIDAS = {
     ("stock/Kardex.cpp", "TRANSPT"): _RELATORIO_CADASTROS + " (the movement history)",
     ("suppliers/Fornecedores.cpp", "CONDPAG"): _RELATORIO_CADASTROS + " (a supplier's purchase orders)",
     ("suppliers/Vendedores.cpp", "CIDADES"): _RELATORIO_CADASTROS + " (the salespeople's list)",
+    ("stock/ImportaPDV.cpp", "NFSAIDC"): "a counter sale already invoiced is not imported; stock " + _ABAIXO_DE_FATURAMENTO,
+    ("stock/Kardex.cpp", "NFSAIDC"): _RELATORIO + " (the movement history's invoices); stock " + _ABAIXO_DE_FATURAMENTO,
+    ("suppliers/Vendedores.cpp", "NFSAIDC"): "a salesperson named on an invoice is not deleted; suppliers "
+                                             + _ABAIXO_DE_FATURAMENTO,
 }
 # The order printout's layout rows name any column of the order's rows: each is read whole, once.
 _LAYOUT_PEDIDO = "the order printout by layout: its rows name any column of the order's register rows"

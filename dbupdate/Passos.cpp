@@ -43,7 +43,8 @@ const std::vector<Passo> &passosDoSistema()
                            passosEncerrantes,
                            passosImportacoes,
                            passosPostoEcf,
-                           passosPdv})
+                           passosPdv,
+                           passosFaturamento})
             for (Passo &p : lista())
                 v.push_back(std::move(p));
         return v;

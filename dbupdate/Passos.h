@@ -63,5 +63,8 @@ std::vector<Passo> passosImportacoes();
 std::vector<Passo> passosPostoEcf();
 // The PDV settings: bar codes per branch, profitability, exempt groups, accounts per instalment.
 std::vector<Passo> passosPdv();
+// The order entry and invoicing: the order, instalment, invoice and boleto tables, the client in the
+// order's key.
+std::vector<Passo> passosFaturamento();
 
 } // namespace dbupdate

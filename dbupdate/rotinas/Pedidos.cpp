@@ -5,30 +5,97 @@ namespace dbupdate {
 namespace {
 
 // The totals of one order from its items: each item's total is its quantity times its price less
-// its own discount value; the order's is the items' sum less the order's discount (its percentage
-// and its value together, rounded to cents as the order screen shows it). Freight stays apart: the
-// order keeps it in its own column.
+// its discount per unit; the order's is the items' sum less the order's discount percentage and
+// value, plus its surcharge (a null one counts as 0). Each item's share of the order's total is its
+// part of the items' sum, worked out in floating point (the exact product of two totals would pass
+// the engine's 18 digits on a large order) and rounded to the column's four places. Freight stays
+// apart: the order keeps it in its own column. The flag "%" while the rows are rewritten keeps the
+// integration and the header's own trigger out.
 const char *kTotalizaPedido = R"(
 CREATE OR ALTER PROCEDURE PTOTALIZA_PEDIDOCI (
   PCODEMPRESA VARCHAR(2), PTIPOPEDIDO VARCHAR(2), PCODPEDIDO VARCHAR(8), PCODCLIENTE VARCHAR(8))
 AS
-DECLARE VARIABLE VSOMA NUMERIC(18,4);
-DECLARE VARIABLE VPERC NUMERIC(18,4);
-DECLARE VARIABLE VVALOR NUMERIC(18,4);
+DECLARE VARIABLE VITENS NUMERIC(18,4) = 0;
+DECLARE VARIABLE VTOTAL NUMERIC(18,4) = 0;
+DECLARE VARIABLE VPERC NUMERIC(18,4) = 0;
+DECLARE VARIABLE VVALOR NUMERIC(18,4) = 0;
+DECLARE VARIABLE VACRESCIMO NUMERIC(18,4) = 0;
 BEGIN
-  UPDATE PEDIDOI SET TOTALITEM = CAST(COALESCE(QUANTIDADE, 0) * COALESCE(PRECOUNIT, 0) AS NUMERIC(18,4))
-                                 - COALESCE(DESCONTOVLR, 0)
+  SELECT COALESCE(VLRACRESCIMO, 0), COALESCE(DESCONTOPERC, 0), COALESCE(DESCONTOVLR, 0) FROM PEDIDOC
     WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO
-      AND CODCLIENTE = :PCODCLIENTE;
-  SELECT COALESCE(SUM(TOTALITEM), 0) FROM PEDIDOI
+    INTO VACRESCIMO, VPERC, VVALOR;
+  SELECT COALESCE(SUM(CAST(COALESCE(QUANTIDADE, 0) * (COALESCE(PRECOUNIT, 0) - COALESCE(DESCONTOVLR, 0))
+                           AS NUMERIC(18,4))), 0)
+    FROM PEDIDOI
     WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO
       AND CODCLIENTE = :PCODCLIENTE
-    INTO VSOMA;
-  SELECT COALESCE(DESCONTOPERC, 0), COALESCE(DESCONTOVLR, 0) FROM PEDIDOC
-    WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO
-    INTO VPERC, VVALOR;
-  UPDATE PEDIDOC SET TOTALPEDIDO = :VSOMA - ROUND(CAST(:VSOMA * :VPERC / 100 AS NUMERIC(18,4)) + :VVALOR, 2)
+    INTO VITENS;
+  UPDATE PEDIDOC SET FLAGINTEGRACAO = '%'
     WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO;
+  UPDATE PEDIDOI SET FLAGINTEGRACAO = '%'
+    WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO
+      AND CODCLIENTE = :PCODCLIENTE;
+  VTOTAL = CAST(VITENS * (100 - VPERC) / 100 AS NUMERIC(18,4)) - VVALOR + VACRESCIMO;
+  UPDATE PEDIDOC SET TOTALPEDIDO = :VTOTAL, FLAGINTEGRACAO = ' '
+    WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO;
+  IF (VITENS = 0) THEN
+  BEGIN
+    VITENS = 1;
+    VTOTAL = 1;
+  END
+  UPDATE PEDIDOI
+    SET TOTALITEM = CAST(COALESCE(QUANTIDADE, 0) * (COALESCE(PRECOUNIT, 0) - COALESCE(DESCONTOVLR, 0))
+                         AS NUMERIC(18,4)),
+        FLAGINTEGRACAO = ' '
+    WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO
+      AND CODCLIENTE = :PCODCLIENTE;
+  UPDATE PEDIDOI
+    SET TOTALRATEADO = CASE WHEN :VTOTAL = :VITENS THEN TOTALITEM
+                            ELSE CAST(TOTALITEM * CAST(:VTOTAL AS DOUBLE PRECISION) / :VITENS AS NUMERIC(18,4)) END
+    WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO
+      AND CODCLIENTE = :PCODCLIENTE;
+END
+)";
+
+// An item's quantity, price or discount per unit changes the order's totals; its description, taxes
+// or the totals the procedure writes do not.
+const char *kTotalItemInclusao = R"(
+CREATE OR ALTER TRIGGER PEDIDOI_AI_TOTAL FOR PEDIDOI ACTIVE AFTER INSERT POSITION 10
+AS
+BEGIN
+  EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI(NEW.CODEMPRESA, NEW.TIPOPEDIDO, NEW.CODPEDIDO, NEW.CODCLIENTE);
+END
+)";
+
+const char *kTotalItemExclusao = R"(
+CREATE OR ALTER TRIGGER PEDIDOI_AD_TOTAL FOR PEDIDOI ACTIVE AFTER DELETE POSITION 10
+AS
+BEGIN
+  EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI(OLD.CODEMPRESA, OLD.TIPOPEDIDO, OLD.CODPEDIDO, OLD.CODCLIENTE);
+END
+)";
+
+const char *kTotalItemAlteracao = R"(
+CREATE OR ALTER TRIGGER PEDIDOI_AU_TOTAL FOR PEDIDOI ACTIVE AFTER UPDATE POSITION 10
+AS
+BEGIN
+  IF (NEW.QUANTIDADE IS DISTINCT FROM OLD.QUANTIDADE OR NEW.PRECOUNIT IS DISTINCT FROM OLD.PRECOUNIT
+      OR NEW.DESCONTOVLR IS DISTINCT FROM OLD.DESCONTOVLR) THEN
+    EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI(NEW.CODEMPRESA, NEW.TIPOPEDIDO, NEW.CODPEDIDO, NEW.CODCLIENTE);
+END
+)";
+
+// The header's discounts and surcharge, changed or still unset, recompute the order; the procedure's
+// own rewrite (flag "%" before or after) does not, or it would call itself without end.
+const char *kTotalCabecalho = R"(
+CREATE OR ALTER TRIGGER PEDIDOC_AU0 FOR PEDIDOC ACTIVE AFTER UPDATE POSITION 0
+AS
+BEGIN
+  IF (COALESCE(NEW.FLAGINTEGRACAO, '') <> '%' AND COALESCE(OLD.FLAGINTEGRACAO, '') <> '%') THEN
+    IF (NEW.DESCONTOPERC IS DISTINCT FROM OLD.DESCONTOPERC OR NEW.DESCONTOVLR IS DISTINCT FROM OLD.DESCONTOVLR
+        OR NEW.VLRACRESCIMO IS DISTINCT FROM OLD.VLRACRESCIMO OR OLD.DESCONTOPERC IS NULL
+        OR OLD.DESCONTOVLR IS NULL OR OLD.VLRACRESCIMO IS NULL) THEN
+      EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI(NEW.CODEMPRESA, NEW.TIPOPEDIDO, NEW.CODPEDIDO, NEW.CODCLIENTE);
 END
 )";
 
@@ -83,7 +150,11 @@ END
 std::vector<Rotina> rotinasPedidos()
 {
     return {
-        {"PTOTALIZA_PEDIDOCI", "Pdv_ImpostosItemPedido", QString::fromUtf8(kTotalizaPedido)},
+        {"PTOTALIZA_PEDIDOCI", "Faturamento_ChavePedidoCliente", QString::fromUtf8(kTotalizaPedido)},
+        {"PEDIDOI_AI_TOTAL", "Faturamento_ChavePedidoCliente", QString::fromUtf8(kTotalItemInclusao)},
+        {"PEDIDOI_AD_TOTAL", "Faturamento_ChavePedidoCliente", QString::fromUtf8(kTotalItemExclusao)},
+        {"PEDIDOI_AU_TOTAL", "Faturamento_ChavePedidoCliente", QString::fromUtf8(kTotalItemAlteracao)},
+        {"PEDIDOC_AU0", "Faturamento_ChavePedidoCliente", QString::fromUtf8(kTotalCabecalho)},
         {"RESERVASI_BLOQUEIO", "Pdv_ReservaOrcamento", QString::fromUtf8(kBloqueioReserva)},
     };
 }
