@@ -74,8 +74,6 @@ QString FNumeraPedido(db::Conexao &principal, db::Conexao &bancoNf, const QStrin
     std::int64_t n = FGetCodPedido(principal);
     if (conferir) {
         if (const std::optional<std::int64_t> maior = FMaiorCodPedido(bancoNf, codEmpresa)) {
-            if (n < *maior)
-                PReiniciaGeradorPedido(principal, *maior);
             for (int k = 0; n <= *maior; ++k) {
                 if (k == kSaquesAposReinicio)
                     throw shell::ErroNegocio(
@@ -83,6 +81,13 @@ QString FNumeraPedido(db::Conexao &principal, db::Conexao &bancoNf, const QStrin
                             "O gerador de números de pedido (G_CODPEDIDO) não passa do maior pedido "
                             "gravado (%1).")
                             .arg(textoPedido(*maior)));
+                if (n < *maior) {
+                    try {
+                        PReiniciaGeradorPedido(principal, *maior);
+                    } catch (const db::ErroDeadlock &) {
+                        // Another workstation is moving it at this moment: its move serves this one too.
+                    }
+                }
                 n = FGetCodPedido(principal);
             }
         }
