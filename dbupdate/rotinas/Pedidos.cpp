@@ -6,11 +6,12 @@ namespace {
 
 // The totals of one order from its items: each item's total is its quantity times its price less
 // its discount per unit; the order's is the items' sum less the order's discount percentage and
-// value, plus its surcharge (a null one counts as 0). Each item's share of the order's total is its
-// part of the items' sum, worked out in floating point (the exact product of two totals would pass
-// the engine's 18 digits on a large order) and rounded to the column's four places. Freight stays
-// apart: the order keeps it in its own column. The flag "%" while the rows are rewritten keeps the
-// integration and the header's own trigger out.
+// value (together rounded to cents, as the order screens show the discount), plus its surcharge (a
+// null value counts as 0). Each item's share of the order's total is its part of the items' sum,
+// worked out in floating point (the exact product of two totals would pass the engine's 18 digits
+// on a large order) and rounded to the column's four places. Freight stays apart: the order keeps
+// it in its own column. The flag "%" while the rows are rewritten keeps the integration from
+// exporting them twice.
 const char *kTotalizaPedido = R"(
 CREATE OR ALTER PROCEDURE PTOTALIZA_PEDIDOCI (
   PCODEMPRESA VARCHAR(2), PTIPOPEDIDO VARCHAR(2), PCODPEDIDO VARCHAR(8), PCODCLIENTE VARCHAR(8))
@@ -35,7 +36,7 @@ BEGIN
   UPDATE PEDIDOI SET FLAGINTEGRACAO = '%'
     WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO
       AND CODCLIENTE = :PCODCLIENTE;
-  VTOTAL = CAST(VITENS * (100 - VPERC) / 100 AS NUMERIC(18,4)) - VVALOR + VACRESCIMO;
+  VTOTAL = VITENS - ROUND(CAST(VITENS * VPERC / 100 AS NUMERIC(18,4)) + VVALOR, 2) + VACRESCIMO;
   UPDATE PEDIDOC SET TOTALPEDIDO = :VTOTAL, FLAGINTEGRACAO = ' '
     WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO;
   IF (VITENS = 0) THEN
@@ -85,17 +86,25 @@ BEGIN
 END
 )";
 
-// The header's discounts and surcharge, changed or still unset, recompute the order; the procedure's
-// own rewrite (flag "%" before or after) does not, or it would call itself without end.
+// The header's discounts and surcharge changed (from null too) recompute the order. The procedure's
+// own rewrite leaves them as they are, so it never runs itself again.
 const char *kTotalCabecalho = R"(
 CREATE OR ALTER TRIGGER PEDIDOC_AU0 FOR PEDIDOC ACTIVE AFTER UPDATE POSITION 0
 AS
 BEGIN
-  IF (COALESCE(NEW.FLAGINTEGRACAO, '') <> '%' AND COALESCE(OLD.FLAGINTEGRACAO, '') <> '%') THEN
-    IF (NEW.DESCONTOPERC IS DISTINCT FROM OLD.DESCONTOPERC OR NEW.DESCONTOVLR IS DISTINCT FROM OLD.DESCONTOVLR
-        OR NEW.VLRACRESCIMO IS DISTINCT FROM OLD.VLRACRESCIMO OR OLD.DESCONTOPERC IS NULL
-        OR OLD.DESCONTOVLR IS NULL OR OLD.VLRACRESCIMO IS NULL) THEN
-      EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI(NEW.CODEMPRESA, NEW.TIPOPEDIDO, NEW.CODPEDIDO, NEW.CODCLIENTE);
+  IF (NEW.DESCONTOPERC IS DISTINCT FROM OLD.DESCONTOPERC OR NEW.DESCONTOVLR IS DISTINCT FROM OLD.DESCONTOVLR
+      OR NEW.VLRACRESCIMO IS DISTINCT FROM OLD.VLRACRESCIMO) THEN
+    EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI(NEW.CODEMPRESA, NEW.TIPOPEDIDO, NEW.CODPEDIDO, NEW.CODCLIENTE);
+END
+)";
+
+// The client is part of the order's key: an order written without one keeps the empty code.
+const char *kClientePedido = R"(
+CREATE OR ALTER TRIGGER PEDIDOC_BIU_CLIENTE FOR PEDIDOC ACTIVE BEFORE INSERT OR UPDATE POSITION 0
+AS
+BEGIN
+  IF (NEW.CODCLIENTE IS NULL) THEN
+    NEW.CODCLIENTE = '';
 END
 )";
 
@@ -155,6 +164,7 @@ std::vector<Rotina> rotinasPedidos()
         {"PEDIDOI_AD_TOTAL", "Faturamento_ChavePedidoCliente", QString::fromUtf8(kTotalItemExclusao)},
         {"PEDIDOI_AU_TOTAL", "Faturamento_ChavePedidoCliente", QString::fromUtf8(kTotalItemAlteracao)},
         {"PEDIDOC_AU0", "Faturamento_ChavePedidoCliente", QString::fromUtf8(kTotalCabecalho)},
+        {"PEDIDOC_BIU_CLIENTE", "Faturamento_ChavePedidoCliente", QString::fromUtf8(kClientePedido)},
         {"RESERVASI_BLOQUEIO", "Pdv_ReservaOrcamento", QString::fromUtf8(kBloqueioReserva)},
     };
 }

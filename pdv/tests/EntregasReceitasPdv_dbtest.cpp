@@ -290,11 +290,11 @@ TEST_F(EntregasReceitasPdvTest, PlanoGravadoComOPedido)
 TEST_F(EntregasReceitasPdvTest, TextoDoProdutoNaoCadastrado)
 {
     EXPECT_EQ(FTextoProdutoNaoCadastrado(*cx, S("01"), S("55"), S("P00001"), S("00000500")), QString());
-    exec("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, LINHA1, LINHA2) VALUES ('01', "
-         "'55', "
-         "'00000500', 'P00001', 'CANETA', 'AZUL')");
+    exec("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, LINHA1, LINHA2, DESCLIVRE) VALUES "
+         "('01', '55', '00000500', 'P00001', 'CANETA', 'AZUL', 'TINTA PRETA')");
+    // The three lines, then the free description.
     EXPECT_EQ(FTextoProdutoNaoCadastrado(*cx, S("01"), S("55"), S("P00001"), S("00000500")),
-              S("CANETA\r\nAZUL\r\n"));
+              S("CANETA\r\nAZUL\r\n\r\nTINTA PRETA"));
     EXPECT_EQ(FTextoProdutoNaoCadastrado(*cx, S("02"), S("55"), S("P00001"), S("00000500")), QString());
 }
 

@@ -64,9 +64,10 @@ protected:
              "VALUES ('01', '55', '00000300', '000010', '0000', 'R-77')");
 
         pedido("00000301", "N", "00000300", {}, "2026-03-08", "00000007");
+        item("00000301", "000010", "1", "25");
+        // After the item, whose insert has the database total the order with its discount.
         exec("UPDATE PEDIDOC SET CODPEDIDOORIGINAL = '00000290', TOTALPEDIDO = 25 WHERE CODPEDIDO = "
              "'00000301'");
-        item("00000301", "000010", "1", "25");
     }
 };
 
