@@ -294,13 +294,6 @@ void tabelasNotaSaida(Esquema &e)
               {"COL1INST4", "INTEIRO"},        {"NUMBOLLINHAS", "INTEIRO"},   {"LINENTREBOL", "INTEIRO"},
               {"AGENCIA", "VARCHAR5"},         {"DIGITOAGENCIA", "VARCHAR1"}, {"CONTA", "VARCHAR15"},
               {"DIGITOCONTA", "VARCHAR2"}});
-
-    // The CFOPs a CSOSN allows, read by the item's CFOP choice.
-    e.tabela(
-        QStringLiteral("CSOSN_CFOP"),
-        QStringLiteral("CSOSN VARCHAR4 NOT NULL, CFOP VARCHAR4 NOT NULL, CONSTRAINT PK_CSOSN_CFOP PRIMARY "
-                       "KEY (CSOSN, CFOP)"),
-        {});
 }
 
 // The client in the order's key, as the items have it; the number alone stays unique in a branch and
