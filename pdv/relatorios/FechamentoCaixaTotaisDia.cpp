@@ -159,10 +159,12 @@ void PImprimeFechamentoCaixa(db::Conexao &conexao, const shell::Sessao &sessao, 
 
     const Decimal frete = c.parametros.naoInsereFrete ? Decimal() : v("TOTFRETE");
     item(S("LIQUIDACOES"), liquidacoes);
-    QString rotulo = S("VENDAS LIQUIDAS (") + shell::FFormataNumero(kMascara, v("TOTPEDIDOS") + frete) +
-                     S(" - ") + shell::FFormataNumero(kMascara, v("TOTTROCA"));
+    // The label's amounts as FormatFloat writes them: not padded.
+    const auto semPad = [](const Decimal &x) { return shell::FFormataNumero(kMascara, x).trimmed(); };
+    QString rotulo =
+        S("VENDAS LIQUIDAS (") + semPad(v("TOTPEDIDOS") + frete) + S(" - ") + semPad(v("TOTTROCA"));
     if (c.filtros.impDevVenda)
-        rotulo += S(" - ") + shell::FFormataNumero(kMascara, devolucoes);
+        rotulo += S(" - ") + semPad(devolucoes);
     item(rotulo + u')', v("TOTPEDIDOS") + frete - v("TOTTROCA") - devolucoes);
     regua();
     item(S("TOTAL"), liquidacoes + v("TOTPEDIDOS") + frete - v("TOTTROCA") - valorVista - devolucoes);

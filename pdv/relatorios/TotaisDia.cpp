@@ -24,12 +24,17 @@ bool sim(db::Conexao &conexao, const char *tabela, const char *coluna)
 
 const QString kValor = QStringLiteral("###,##0.00");
 
-// The order's same-day settlements: its titles' full and partial payments on their issue day.
-#define LIQ_JUNCAO                                                                                           \
-    "MV.CODEMPRESA = DR.CODEMPRESA AND MV.CODCLIENTE = DR.CODCLIENTE AND MV.TIPODOCTO = DR.TIPODOCTO AND "   \
-    "MV.CODDOCTO = DR.CODDOCTO WHERE DR.CODEMPRESA = ENCEFAT.CODEMPRESA AND DR.NUMDOCORIG = "                \
-    "ENCEFAT.TIPOPEDIDO || ENCEFAT.CODPEDIDO AND MV.CODCLIENTE = ENCEFAT.CODCLIENTE AND MV.ESTORNADO = 'N' " \
-    "AND MV.TIPOMOV IN ('04', '05') AND MV.DT_MOVIMENTO = DR.DT_EMISSAO"
+// The order's same-day settlements: its titles' full and partial payments on their issue day. The
+// titles are found by their origin first, then each one's movements by its key.
+#define LIQ_TITULOS                                                                                          \
+    " FROM DOCUREC DR WHERE DR.CODEMPRESA = ENCEFAT.CODEMPRESA AND DR.NUMDOCORIG = ENCEFAT.TIPOPEDIDO || "   \
+    "ENCEFAT.CODPEDIDO AND DR.CODCLIENTE = ENCEFAT.CODCLIENTE"
+#define LIQ_MOVIMENTOS                                                                                       \
+    " FROM MOVIREC MV WHERE MV.CODEMPRESA = DR.CODEMPRESA AND MV.TIPODOCTO = DR.TIPODOCTO AND MV.CODDOCTO "  \
+    "= "                                                                                                     \
+    "DR.CODDOCTO AND MV.CODCLIENTE = DR.CODCLIENTE AND MV.ESTORNADO = 'N' AND MV.TIPOMOV IN ('04', '05') "   \
+    "AND "                                                                                                   \
+    "MV.DT_MOVIMENTO = DR.DT_EMISSAO"
 
 } // namespace
 
@@ -236,8 +241,8 @@ db::Resultado DayTotalsReport::FConsultaPrincipal()
           "(SELECT SUM(CR.VALORMOVIMENTO) FROM CREDITOS CR WHERE CR.CODEMPRESA = ENCEFAT.CODEMPRESA AND "
           "CR.TIPODOCUMENTO = ENCEFAT.TIPOPEDIDO AND CR.DOCUMENTO = ENCEFAT.CODPEDIDO AND CR.CODCLIENTE = "
           "ENCEFAT.CODCLIENTE AND CR.TIPOREGISTRO = 'C') AS CREDGERADO, "
-          "(SELECT COUNT(*) FROM DOCUREC DR INNER JOIN MOVIREC MV ON " LIQ_JUNCAO ") AS LIQDIAQT, "
-          "(SELECT SUM(MV.VALORMOV) FROM DOCUREC DR INNER JOIN MOVIREC MV ON " LIQ_JUNCAO ") AS LIQDIA");
+          "(SELECT SUM((SELECT COUNT(*)" LIQ_MOVIMENTOS "))" LIQ_TITULOS ") AS LIQDIAQT, "
+          "(SELECT SUM((SELECT SUM(MV.VALORMOV)" LIQ_MOVIMENTOS "))" LIQ_TITULOS ") AS LIQDIA");
     if (!c.colunasCredito())
         t +=
             S(", (SELECT FIRST 1 FI.VALORRECEBER FROM FINANCIAMENTO FI WHERE FI.CODEMPRESA = "

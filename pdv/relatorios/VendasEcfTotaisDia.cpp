@@ -84,7 +84,8 @@ void PImprimeVendasECF(db::Conexao &conexao, const shell::Sessao &sessao, Contex
     for (const db::Linha &l : linhas) {
         if (contexto.acompanhamento.avancaProgresso)
             contexto.acompanhamento.avancaProgresso(++posicao);
-        PVerificaInterrupcao(contexto, pf);
+        if (contexto.acompanhamento.processaEventos)
+            contexto.acompanhamento.processaEventos();
         pf.PEscreve(l.texto(u"CUPOM"), 0, false);
         pf.PEscreve((l.texto(u"CODCLIENTE") + u' ' + l.texto(u"NOME")).left(38), 8, false);
         pf.PEscreve(l.data(u"DT_MOVIMENTO").toString(S("dd/MM/yyyy")), 47, false);

@@ -100,8 +100,13 @@ TFPDVToDia::TFPDVToDia(db::Conexao *conexao, QWidget *parent) : shell::TFrmChild
     CkFormasPgto = new QListWidget(painel);
     CkFormasPgto->setObjectName(S("CkFormasPgto"));
     LFormasPgto->setBuddy(CkFormasPgto);
-    LFormasPgto->setVisible(false);
-    CkFormasPgto->setVisible(false);
+    // The list keeps its place while hidden, so showing it never squeezes the options.
+    for (QWidget *w : std::initializer_list<QWidget *>{LFormasPgto, CkFormasPgto}) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+        w->setVisible(false);
+    }
 
     rdPDVExcluidos = new QGroupBox(S("Listar pedidos cancelados"), painel);
     rdPDVExcluidos->setObjectName(S("rdPDVExcluidos"));
