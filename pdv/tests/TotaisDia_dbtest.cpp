@@ -69,7 +69,11 @@ TEST_F(TotaisDiaTest, PaginaDoDia)
     c.filtros.checaAusentes = true;
     c.filtros.impDevVenda = true;
     c.filtros.vendasEcf = true;
-    const QStringList t = imprime(c);
+    // Up to the coupon sales' box: the summaries after it are their own tests'.
+    QStringList t = imprime(c);
+    const qsizetype fim = t.indexOf(S("| TOTAL GERAL....:            45,00|"));
+    ASSERT_GT(fim, 0);
+    t = t.mid(0, fim + 2);
     comparaComDados(S("totais-dia.txt"), pagina(t));
 }
 
