@@ -372,9 +372,19 @@ TEST_F(TotaisDiaTest, FechamentoDeCaixaSemMovimento)
         if (!l.trimmed().isEmpty() && !l.trimmed().startsWith(u'-'))
             rotulos << l.left(49).trimmed() + u'=' + l.mid(50).trimmed();
     }
-    EXPECT_EQ(rotulos,
-              (QStringList{S("LIQUIDACOES=0,00"), S("VENDAS LIQUIDAS (0,00 - 0,00)=0,00"), S("TOTAL=0,00"),
-                           S("DINHEIRO=0,00"), S("SUBTOTAL=0,00"), S("TOTAL=0,00")}));
+    // The grouped settlements' lines come whenever their table is there (their sums always give a row).
+    const bool agrupadas = !cx->consultar(S("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = "
+                                            "'LIQRECEBERCHEQUEPRECABEC'"))
+                                .vazio();
+    QStringList esperados{S("LIQUIDACOES=0,00"), S("VENDAS LIQUIDAS (0,00 - 0,00)=0,00"), S("TOTAL=0,00")};
+    if (agrupadas)
+        esperados << S("LIQUIDACOES COM CHEQUE=0,00") << S("LIQUIDACOES COM CARTAO=0,00")
+                  << S("LIQUIDACOES COM DINHEIRO=0,00") << S("TROCO GER. LIQUIDAÇÕES=0,00");
+    esperados << S("DINHEIRO=0,00") << S("SUBTOTAL=0,00");
+    if (agrupadas)
+        esperados << S("LIQUIDACOES VIA CREDITO=0,00") << S("CREDITOS GER. LIQUIDACOES=0,00");
+    esperados << S("TOTAL=0,00");
+    EXPECT_EQ(rotulos, esperados);
 }
 
 TEST_F(TotaisDiaTest, FechamentoDeCaixaTrocoEmCredito)
