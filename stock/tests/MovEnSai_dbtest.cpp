@@ -972,8 +972,8 @@ TEST_F(MovEnSaiTest, VariosProcessosPeloServidorSalvamDocumentosCruzados)
             .count();
     std::cout << kProcessos * kDocumentos << " documentos de 20 itens em " << s << " ms\n";
     // About 15 s on a quiet server; a crossed wait costs the engine's 10 s deadlock scan, so a run
-    // of them shows here even on a machine several times busier.
-    EXPECT_LT(s, 120000);
+    // of them shows here even on a machine ten times busier (134 s seen under such a load).
+    EXPECT_LT(s, 300000);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(DISTINCT DOCUMENTO) AS N FROM MVENTSAI WHERE DOCUMENTO "
                                    "STARTING WITH 'D'")),
               kProcessos * kDocumentos);
