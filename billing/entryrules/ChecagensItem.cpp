@@ -1,6 +1,8 @@
 #include "billing/entryrules/ChecagensItem.h"
 
+#include "billing/entryrules/CfopTratamento.h"
 #include "products/CsosnDao.h"
+#include "products/Produto.h"
 #include "products/TributacaoProduto.h"
 #include "shell/texto/Funcoes.h"
 
@@ -628,6 +630,106 @@ Recusa FValidaAtividadeNFSe(const QString &tpOperacao, bool nfse, const std::opt
                        "de ") +
             fmt(servico->aliquotaIss, "##0.00") + QStringLiteral("%."),
         QStringLiteral("AliqISS"));
+}
+
+QString FAvisoSemPrecoMaxVenda(bool nfe, const QString &tipoLista, const Decimal &precoMaxVenda)
+{
+    const Decimal lista = shell::FLeNumeroDigitado(tipoLista).value_or(Decimal());
+    if (!nfe || lista.sinal() <= 0 || !precoMaxVenda.zero())
+        return {};
+    return QStringLiteral(
+        "Atenção: O campo \"Preço Máximo de Venda\" não foi informado no cadastro de produtos.");
+}
+
+QString FStatusPrecoNf(const QString &status)
+{
+    return status + QStringLiteral(" - Pressione <Seta para Baixo> para selecionar preço");
+}
+
+QString FMensagemErroGravacaoItem(const QString &erro)
+{
+    return QStringLiteral("Ocorreu um erro durante a gravação do item:\r") + erro;
+}
+
+Recusa FValidaCFOPTributacaoItem(db::Conexao &conexao, const QString &codEmpresa, bool simplesNFe,
+                                 const QString &cfop, const QString &csosn, const QString &cst)
+{
+    const QString c = cfop.trimmed();
+    if (simplesNFe) {
+        if (!TCFOPTratamento::PBuscaCFOPsPermitidos(conexao, codEmpresa, csosn, QString(), c, cst)
+                 .trimmed()
+                 .isEmpty())
+            return {};
+        return Recusa::de(QStringLiteral("CFOP não vinculado ao CSOSN ou ao CST do produto!"),
+                          QStringLiteral("CFOPItens"));
+    }
+    return FValidaCFOPCST(conexao, c, cst, QString());
+}
+
+QString FCodigoGradeItem(const QString &comboTexto)
+{
+    return comboTexto.left(4).trimmed().rightJustified(4, QLatin1Char('0'));
+}
+
+QString FTextoGradeComposta(const QString &cod1, const QString &desc1, const QString &cod2,
+                            const QString &desc2)
+{
+    return cod1 + cod2 + QStringLiteral(" - ") + desc1 + QLatin1Char(' ') + desc2;
+}
+
+std::optional<Subgrade> FSubgradeDaLista(const QString &entrada)
+{
+    const qsizetype i = entrada.indexOf(QStringLiteral(" - "));
+    if (entrada.isEmpty() || i < 0)
+        return std::nullopt;
+    return Subgrade{entrada.mid(i + 3).trimmed(), entrada.left(i).trimmed()};
+}
+
+GradeChecada FGradeExit2(db::Conexao &conexao, const EntradaGrade &e)
+{
+    GradeChecada r;
+    if (e.tipoGrade < 1) {
+        r.codGrade = r.codGradeEstoque = QStringLiteral("0000");
+        return r;
+    }
+    if (e.comboTexto.trimmed().isEmpty()) {
+        r.recusa =
+            Recusa::de(QStringLiteral("Grade não pode ficar em branco!"), QStringLiteral("ComboGrade"));
+        return r;
+    }
+    r.codGrade = FCodigoGradeItem(e.comboTexto);
+    if (!produtos::FGradeCadastrada(conexao, e.codProd, r.codGrade)) {
+        r.recusa = Recusa::de(QStringLiteral("Esta composição de grade não existe!"),
+                              e.painelVisivel ? QStringLiteral("Lista1") : QStringLiteral("ComboGrade"))
+                       .comTitulo(QStringLiteral("Atenção"));
+        return r;
+    }
+    if (e.consignado && e.consignado->saldo.sinal() <= 0) {
+        const QString texto =
+            e.consignado->devConsigNaoVend
+                ? QStringLiteral(
+                      "Este produto não possui nenhuma quantidade consignada disponível com esse fornecedor!")
+            : e.comPedidoDevol
+                ? QStringLiteral("Este produto não possui nenhuma quantidade disponível em consignação "
+                                 "para esse pedido de devolução!")
+                : QStringLiteral("Este produto não possui nenhuma quantidade disponível em consignação "
+                                 "com esse cliente!");
+        r.recusa = Recusa::de(texto, QStringLiteral("CodProd")).limpando();
+        return r;
+    }
+    const bool inclusao = e.opcaoItem == QStringLiteral("I");
+    if (e.itemNoPedido && inclusao) {
+        r.recusa = Recusa::de(QStringLiteral("Item já cadastrado!"), QStringLiteral("CodProd")).limpando();
+        r.cancelaItem = true;
+        return r;
+    }
+    if (!e.itemNoPedido && !inclusao) {
+        r.recusa = Recusa::de(QStringLiteral("Item não cadastrado!"), QStringLiteral("CodProd")).limpando();
+        return r;
+    }
+    r.mostraItem = e.itemNoPedido;
+    r.codGradeEstoque = e.tipoGrade == 2 ? QStringLiteral("0000") : r.codGrade;
+    return r;
 }
 
 } // namespace faturamento

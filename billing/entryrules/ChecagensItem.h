@@ -200,4 +200,50 @@ shell::Recusa FValidaAtividadeNFSe(const QString &tpOperacao, bool nfse,
                                    const std::optional<AtividadeNFSe> &primeiroDoPedido,
                                    const Decimal &aliqIss, bool isencaoIss, bool destacaIssSomenteRetido);
 
+// PAvisaPrecoMaxVenda: on an NF-e, a product of a price list (TIPOLISTA above 0) without a maximum
+// sale price gets the notice (empty none); the save goes on.
+QString FAvisoSemPrecoMaxVenda(bool nfe, const QString &tipoLista, const Decimal &precoMaxVenda);
+// PrecoNfEnter: status panel 1 while the price is typed.
+QString FStatusPrecoNf(const QString &status);
+// The save's refusal when the item's transaction failed (rolled back).
+QString FMensagemErroGravacaoItem(const QString &erro);
+
+// CFOPItensExit after a passing CFOPItensExit2: at a simple-regime NF-e branch the CFOP treatment
+// must give a CFOP for the item's CSOSN and CST; elsewhere CST_CFOP must admit the CFOP.
+shell::Recusa FValidaCFOPTributacaoItem(db::Conexao &conexao, const QString &codEmpresa, bool simplesNFe,
+                                        const QString &cfop, const QString &csosn, const QString &cst);
+
+// Grades. FCodigoGradeItem: the first four characters of the combo, trimmed, zero-padded ("12" 0012).
+QString FCodigoGradeItem(const QString &comboTexto);
+// The combo text the composite panel's choices give: "0102 - AZUL M".
+QString FTextoGradeComposta(const QString &cod1, const QString &desc1, const QString &cod2,
+                            const QString &desc2);
+// A list entry "AZUL - 01" split at the first " - " into code and description.
+struct Subgrade
+{
+    QString codigo, descricao;
+};
+std::optional<Subgrade> FSubgradeDaLista(const QString &entrada);
+struct EntradaGrade
+{
+    QString codProd;
+    int tipoGrade = 0; // PRODUTO.GRADE
+    QString comboTexto;
+    bool painelVisivel = false;
+    std::optional<SaldoConsignado> consignado; // a consignment operation's balance
+    bool comPedidoDevol = false;
+    QString opcaoItem;         // "I", "A", "E", "C"
+    bool itemNoPedido = false; // PEDIDOI of the order holds the product and grade
+};
+struct GradeChecada
+{
+    shell::Recusa recusa;
+    QString codGrade;         // the item's grade code
+    QString codGradeEstoque;  // where its stock is read ("0000" for kind 2)
+    bool cancelaItem = false; // "Item já cadastrado!": PCancelaItem and a fresh inclusion
+    bool mostraItem = false;  // the item found is shown (then altered, consulted or deleted)
+};
+// FGradeExit2 up to the stock and price the form then reads for `codGradeEstoque`.
+GradeChecada FGradeExit2(db::Conexao &conexao, const EntradaGrade &e);
+
 } // namespace faturamento

@@ -363,3 +363,23 @@ TEST(ChecagensItem, GravacaoDoItem)
     EXPECT_TRUE(
         FValidaAtividadeNFSe(S("2"), true, std::nullopt, std::nullopt, D("5"), false, false).aceita());
 }
+
+TEST(ChecagensItem, TextosDoItem)
+{
+    EXPECT_EQ(FAvisoSemPrecoMaxVenda(true, S("2"), D("0")),
+              S("Atenção: O campo \"Preço Máximo de Venda\" não foi informado no cadastro de produtos."));
+    EXPECT_TRUE(FAvisoSemPrecoMaxVenda(true, S("2"), D("5")).isEmpty());
+    EXPECT_TRUE(FAvisoSemPrecoMaxVenda(true, S("X"), D("0")).isEmpty());
+    EXPECT_TRUE(FAvisoSemPrecoMaxVenda(false, S("2"), D("0")).isEmpty());
+    EXPECT_EQ(FStatusPrecoNf(S("Item")), S("Item - Pressione <Seta para Baixo> para selecionar preço"));
+    EXPECT_EQ(FMensagemErroGravacaoItem(S("falhou")),
+              S("Ocorreu um erro durante a gravação do item:\rfalhou"));
+
+    EXPECT_EQ(FCodigoGradeItem(S("12")), S("0012"));
+    EXPECT_EQ(FCodigoGradeItem(S("0102 - AZUL M")), S("0102"));
+    const auto azul = FSubgradeDaLista(S("AZUL - 01"));
+    const auto m = FSubgradeDaLista(S("M - 02"));
+    EXPECT_EQ(FTextoGradeComposta(azul->codigo, azul->descricao, m->codigo, m->descricao),
+              S("0102 - AZUL M"));
+    EXPECT_FALSE(FSubgradeDaLista(S("")));
+}
