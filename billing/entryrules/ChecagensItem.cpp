@@ -732,4 +732,25 @@ GradeChecada FGradeExit2(db::Conexao &conexao, const EntradaGrade &e)
     return r;
 }
 
+Recusa FValidaCFOPConfirmacao(const QString &cfop, bool cadastrado, const QString &nop, const QString &nop2)
+{
+    const QString c = cfop.trimmed();
+    if (c.isEmpty())
+        return Recusa::de(QStringLiteral("CFOP não pode ficar em branco."), QStringLiteral("CFOP"));
+    if (!cadastrado)
+        return Recusa::de(
+            QStringLiteral("A Natureza de Operação ") + aspas(c) +
+                QStringLiteral(" não está cadastrada, por isso não pode ser utilizada. \rFavor utilizar "
+                               "uma natureza de operação que já esteja cadastrada."),
+            QStringLiteral("CFOP"));
+    if (cfopsDe(nop).contains(c) || cfopsDe(nop2).contains(c))
+        return {};
+    return Recusa::de(
+        QStringLiteral("A Natureza de Operação ") + aspas(c) +
+            QStringLiteral(" não consta nos Cfops do tipo de operação especificado, por isso não pode ser "
+                           "utilizada. Favor utilizar uma natureza de operação que seja referente ao "
+                           "tipo de operação."),
+        QStringLiteral("CFOP"));
+}
+
 } // namespace faturamento

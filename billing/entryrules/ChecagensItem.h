@@ -246,4 +246,9 @@ struct GradeChecada
 // FGradeExit2 up to the stock and price the form then reads for `codGradeEstoque`.
 GradeChecada FGradeExit2(db::Conexao &conexao, const EntradaGrade &e);
 
+// The CFOP confirmation's row check ("Confirmação de cfop´s dos itens"): not blank, registered
+// (`cadastrado`) and one of the operation's four CFOPs.
+shell::Recusa FValidaCFOPConfirmacao(const QString &cfop, bool cadastrado, const QString &nop,
+                                     const QString &nop2);
+
 } // namespace faturamento

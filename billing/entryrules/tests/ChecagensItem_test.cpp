@@ -383,3 +383,30 @@ TEST(ChecagensItem, TextosDoItem)
               S("0102 - AZUL M"));
     EXPECT_FALSE(FSubgradeDaLista(S("")));
 }
+
+TEST(ChecagensItem, ConfirmacaoDosCfops)
+{
+    struct Caso
+    {
+        const char *cfop;
+        bool cadastrado;
+        const char *texto;
+    };
+    const Caso casos[] = {
+        {" ", true, "CFOP não pode ficar em branco."},
+        {"5999", false,
+         "A Natureza de Operação \"5999\" não está cadastrada, por isso não pode ser utilizada. \rFavor "
+         "utilizar uma "
+         "natureza de operação que já esteja cadastrada."},
+        {"5405", true,
+         "A Natureza de Operação \"5405\" não consta nos Cfops do tipo de operação especificado, por isso "
+         "não pode ser "
+         "utilizada. Favor utilizar uma natureza de operação que seja referente ao tipo de operação."},
+        {"6102", true, ""},
+        {"5910", true, ""},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(FValidaCFOPConfirmacao(S(c.cfop), c.cadastrado, S("5102/6102"), S("5910/    ")).texto,
+                  S(c.texto))
+            << c.cfop;
+}
