@@ -133,6 +133,7 @@ _TICKETS = "the delivery ticket printout reads the term and payment form its row
 _SONDAS_TURNO = "the open-shift and closing probes join the shift to its name and seller; shell " + _ABAIXO_DE_POSTO
 TABELAS_PERMITIDAS = {
     ("bench/Concorrencia_bench.cpp", "PRODUTO"): _BANCADA,
+    ("bench/DigEmNf_bench.cpp", "PRODUTO"): _BANCADA,
     ("bench/VendaBalcao.h", "PRODUTO"): _BANCADA,
     ("bench/Encerrantes_bench.cpp", "PRODUTO"): _BANCADA,
     ("bench/Historico_bench.cpp", "PRODUTO"): _BANCADA,
@@ -173,6 +174,7 @@ TABELAS_PERMITIDAS = {
     ("stock/ValidaItensOrcamento.cpp", "PRODUTO"): _RELATORIO + " (a counter order's items by reference)",
     ("suppliers/Fornecedores.cpp", "PRODUTO"): _RELATORIO + " (a purchase order's items)",
     ("bench/CreditoDisponivel_bench.cpp", "CLIENTE"): _BANCADA_PARCEIROS,
+    ("bench/DigEmNf_bench.cpp", "CLIENTE"): _BANCADA_PARCEIROS,
     ("bench/VendaBalcao.h", "CLIENTE"): _BANCADA_PARCEIROS,
     ("bench/Historico_bench.cpp", "CLIENTE"): _BANCADA_PARCEIROS,
     ("bench/Historico_bench.cpp", "FORNECE"): _BANCADA_PARCEIROS,
@@ -235,6 +237,8 @@ TABELAS_PERMITIDAS = {
     ("printing/EmissaoEtiquetasProduto.cpp", "MVENTSAI"): "the product labels' selection by stock document; "
                                                           "printing sits below stock in the Map and cannot call its face",
     ("bench/LivroLmc_bench.cpp", "CDOPERC"): _BANCADA_CADASTROS,
+    ("bench/DigEmNf_bench.cpp", "CDOPERC"): _BANCADA_CADASTROS,
+    ("bench/DigEmNf_bench.cpp", "CONDPAG"): _BANCADA_CADASTROS,
     ("bench/GravaPedido_bench.cpp", "CDOPERC"): _BANCADA_CADASTROS,
     ("bench/Encerramento_bench.cpp", "CDOPERC"): _BANCADA_CADASTROS,
     ("bench/Encerramento_bench.cpp", "CONDPAG"): _BANCADA_CADASTROS,

@@ -1,6 +1,7 @@
 #include "Forms.h"
 #include "FacesPdv.h"
 
+#include "billing/orderentry/ui/DigEmNf.h"
 #include "clients/ui/CadClie.h"
 #include "clients/ui/DadosOftalmologicos.h"
 #include "clients/ui/InstalaCreditos.h"
@@ -22,6 +23,7 @@
 #include "products/PesquisaProduto.h"
 #include "products/ui/Classificacao.h"
 #include "products/ui/LocalizaProduto.h"
+#include "registers/ui/FormDoMenu.h"
 #include "registers/ui/InstalaCadastros.h"
 #include "security/ui/InstalaSeguranca.h"
 #include "shell/nucleo/Globais.h"
@@ -108,6 +110,9 @@ void instalaForms()
     entregas::instalaFormsEntregas();
     receitas::instalaFormsReceitas();
     pdv::instalaFormsPdv();
+    // "&Digitação/Emissão de Nf": the order/NF entry.
+    shell::TMenuPrin::formsDoMenu()[QStringLiteral("DigEmiNf")] =
+        cadastros::formDoMenu<faturamento::TFDigEmNf>();
     static EntradaPedidoPdv entradaPedido;
     pdv::servicosPdv().entrada = &entradaPedido;
     // The order screen's BtIncluiClie opens the one client register.

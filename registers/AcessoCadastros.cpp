@@ -180,6 +180,13 @@ bool FTransportadoraCadastrada(db::Conexao &conexao, const QString &codTranspt)
                   {{QStringLiteral("P"), codTranspt}});
 }
 
+CodigosDescricoes FTransportadoras(db::Conexao &conexao)
+{
+    return codigosDescricoes(
+        conexao, QStringLiteral("SELECT CODTRANSPT, NOME AS DESCRICAO FROM TRANSPT ORDER BY NOME"),
+        u"CODTRANSPT");
+}
+
 CodigosDescricoes FCondicoesPorDescricao(db::Conexao &conexao)
 {
     return codigosDescricoes(
@@ -341,6 +348,30 @@ std::vector<OperacaoCadastrada> FOperacoesVendaPdv(db::Conexao &conexao, const Q
     for (const db::Linha &l : q.executar())
         r.push_back(operacaoDaLinha(l));
     return r;
+}
+
+db::Resultado FOperacoesEntradaNf(db::Conexao &conexao, const QStringList &codigos)
+{
+    QString sql =
+        QStringLiteral("SELECT * FROM CDOPERC WHERE (ATIVO = 'S' OR ATIVO IS NULL) AND TPOPERACAO IN "
+                       "('1', '2', '3', '4', 'A', 'B', 'C', 'D')");
+    const int largura = shell::FLarguraCampo(conexao, QStringLiteral("CDOPERC"), QStringLiteral("CODOPER"));
+    QStringList validos;
+    for (const QString &c : codigos)
+        if (largura < 0 || c.size() <= largura)
+            validos << c;
+    if (!codigos.isEmpty() && validos.isEmpty())
+        return {};
+    if (!validos.isEmpty()) {
+        QStringList marcas;
+        for (int i = 0; i < validos.size(); ++i)
+            marcas << QStringLiteral(":PCOD%1").arg(i);
+        sql += QStringLiteral(" AND CODOPER IN (%1)").arg(marcas.join(QStringLiteral(", ")));
+    }
+    db::Comando q = conexao.preparar(sql + QStringLiteral(" ORDER BY DESCRICAO"));
+    for (int i = 0; i < validos.size(); ++i)
+        q.bind(QStringLiteral("PCOD%1").arg(i), validos.at(i));
+    return q.executar();
 }
 
 void PCopiaAtualizaEstoque(db::Conexao &conexao, const QString &deOperacao, const QString &paraOperacao)

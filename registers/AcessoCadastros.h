@@ -95,6 +95,8 @@ std::vector<FormaPagamento> FFormasPagamento(db::Conexao &conexao);
 bool FCondicaoGeraCaixaTotal(db::Conexao &conexao, const QString &codPrazo);
 // Whether the carrier (TRANSPT) of this code is registered.
 bool FTransportadoraCadastrada(db::Conexao &conexao, const QString &codTranspt);
+// Every carrier (TRANSPT) by name.
+CodigosDescricoes FTransportadoras(db::Conexao &conexao);
 
 bool FCfopCadastrado(db::Conexao &conexao, const QString &cfop);
 // The CFOPs (code, description), trimmed, by code.
@@ -135,6 +137,10 @@ std::vector<OperacaoCadastrada> FOperacoesCadastradas(db::Conexao &conexao);
 // resale and service (TPOPERACAO "2", "3", "4"), by description; with `codigos` given, only those
 // (each code bound, never written into the statement).
 std::vector<OperacaoCadastrada> FOperacoesVendaPdv(db::Conexao &conexao, const QStringList &codigos);
+// The operations of the order/NF entry: the active ones (ATIVO "S" or null) of the types "1", "2",
+// "3", "4", "A", "B", "C", "D", by description, each row with every column; with `codigos` given,
+// only those (bound).
+db::Resultado FOperacoesEntradaNf(db::Conexao &conexao, const QStringList &codigos);
 // The exchange operation updates stock as the default one does; inside the caller's transaction.
 void PCopiaAtualizaEstoque(db::Conexao &conexao, const QString &deOperacao, const QString &paraOperacao);
 // A finance company's plan (PLANOSFINANC) by company, payment form ("01" carnê, "02" cheque, "03"

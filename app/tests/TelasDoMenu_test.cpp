@@ -282,6 +282,13 @@ std::vector<Nivel> niveis()
         {"VenFrent", "1", {"BtOk", "BitBtn1"}, {}},
         {"VenFrent", "3", {"BtOk", "BitBtn1"}, {}},
 
+        // The order/NF entry: "Confi&gurar" is the right of level "3", whoever the user is.
+        {"DigEmiNf",
+         "1",
+         {"BtCons", "BtImp", "BtPesq", "BtPedVend"},
+         {"BtInc", "BtAlt", "BtExc", "BtFaturar", "BtConfigurar", "BtOkCab", "BtCancCab"}},
+        {"DigEmiNf", "2", {"BtInc", "BtAlt", "BtCons", "BtFaturar"}, {"BtExc", "BtConfigurar"}},
+        {"DigEmiNf", "3", {"BtInc", "BtAlt", "BtExc", "BtCons", "BtFaturar", "BtConfigurar"}, {"BtOkCab"}},
         {"Cad00031", "1", {"BtConsulta"}, {"BtIncluir", "BtExcluir"}},
         {"Cad00019", "2", {"BtIncluir"}, {"BtExcluir"}},
         // "2" never deletes, not even with Delete in the search grid.

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "billing/orderentry/OrderEntry.h"
+
+#include <functional>
+
+// The header of an order of the entry: one check per field (run when the field is left with Enter
+// and again by "&OK"), the save of "&OK" and the deletion. A check corrects the header it is given
+// (codes zero-padded, the client's defaults) and answers a refusal naming the control to focus;
+// it never writes a row. The save and the deletion each run in one transaction.
+namespace faturamento {
+
+// How a check was reached: the field left with Enter, or the save ("&OK" focused).
+enum class SaidaCampo
+{
+    Enter,
+    Gravacao
+};
+
+// A field check's answer: the refusal (its `campo` the control to focus), or where the focus goes
+// on when accepted, and what the form does next.
+struct ResultadoCampo : shell::Recusa
+{
+    QString proximo;
+    bool abrePesquisa = false;           // Enter on an empty client: the client search first
+    AcaoOpcao acao = AcaoOpcao::Nenhuma; // the order number in options "E" and "L"
+};
+
+ResultadoCampo CodOperExit2(OrderEntry &e, SaidaCampo saida);
+ResultadoCampo DataPedidoExit2(OrderEntry &e, SaidaCampo saida);
+ResultadoCampo CodPedidoExit2(OrderEntry &e, SaidaCampo saida);
+ResultadoCampo CodClienteExit2(OrderEntry &e, SaidaCampo saida);
+ResultadoCampo CodPrazoExit2(OrderEntry &e, SaidaCampo saida);
+ResultadoCampo CodVendedorExit2(OrderEntry &e, SaidaCampo saida);
+ResultadoCampo CodVendedor2Exit2(OrderEntry &e, SaidaCampo saida);
+ResultadoCampo CodTransptExit2(OrderEntry &e, SaidaCampo saida);
+ResultadoCampo DescontoPercExit2(OrderEntry &e, SaidaCampo saida);
+ResultadoCampo CodProjExit2(OrderEntry &e, SaidaCampo saida);
+ResultadoCampo TipoVendaExit2(OrderEntry &e, SaidaCampo saida);
+ResultadoCampo FDescontoVlrValido(OrderEntry &e);
+ResultadoCampo FValidaVendaAVista(OrderEntry &e);
+
+// What follows a saved header.
+enum class AposGravar
+{
+    Nada,
+    Itens,   // the items half of the new order
+    Faturar, // complement notes and adjustment operations go straight to invoicing
+};
+struct ResultadoGravacao : shell::Recusa
+{
+    AposGravar depois = AposGravar::Nada;
+};
+
+// "&OK": the checks in order, the save of the header in one transaction, the state after it.
+// `pergunta` asks the Yes/No question of the returned order that was not given.
+ResultadoGravacao BtOkCabClick(OrderEntry &e, const std::function<bool(const QString &)> &pergunta);
+
+// The header row (append in "I", edit in "A") with its complement, audit and integration rows,
+// inside the caller's transaction, under the number in the order field.
+void PGravaCamposPedidoC(OrderEntry &e);
+
+// The deletion of the loaded order with everything that belongs to it, in one transaction;
+// throws "Ocorreu um erro na exclusão.\r" + the reason, everything rolled back. `falhaTeste` runs
+// inside the transaction just before the header goes (tests inject a failure there).
+void PExcluiCab(OrderEntry &e, const std::function<void()> &falhaTeste = {});
+
+} // namespace faturamento

@@ -1,0 +1,880 @@
+#include "DigEmNf.h"
+
+#include "billing/orderentry/MensagensEntrada.h"
+#include "registers/AcessoCadastros.h"
+#include "registers/ui/PesquisaParceiros.h"
+#include "shell/cadastro/NomePorCodigo.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Funcoes.h"
+#include "shell/ui/ListaAoLado.h"
+#include "shell/ui/MostraRecusa.h"
+#include "shell/ui/NiveisAcesso.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace faturamento {
+
+using shell::ModoTela;
+
+namespace {
+
+// Captions of the half being edited and of the other one.
+const QString kCorAtiva = QStringLiteral("QGroupBox::title { color: black; }");
+const QString kCorInativa = QStringLiteral("QGroupBox::title { color: #808080; }");
+
+using Checagem = ResultadoCampo (*)(OrderEntry &, SaidaCampo);
+
+QString formata(const Decimal &v)
+{
+    return shell::FFormataNumero(QStringLiteral("###,###,##0.00"), v).trimmed();
+}
+
+} // namespace
+
+std::function<void(TFDigEmNf &)> &TFDigEmNf::abreFaturamento()
+{
+    static std::function<void(TFDigEmNf &)> f;
+    return f;
+}
+
+QString &TFDigEmNf::pastaAtual()
+{
+    static QString p = QDir::currentPath();
+    return p;
+}
+
+TFDigEmNf::TFDigEmNf(db::Conexao &conexao, QWidget *parent) : shell::TFrmChildBasico(parent), m_cx(conexao)
+{
+    setObjectName(QStringLiteral("FDigEmNf"));
+    setWindowTitle(kCaptionDigEmNf);
+    defineConexao(&conexao);
+    QString nivel;
+    shell::FNivelAcesso(this, nivel);
+    const shell::Sessao sessao = shell::sessaoAtual();
+    ParametrosEntrada p = FCriaEntrada(conexao, sessao, pastaAtual());
+    p.podeConfigurar = nivel.trimmed() == QLatin1String("3");
+    const std::vector<shell::Aviso> avisos = p.avisos;
+    const bool inerte = p.inerte;
+    m_e = std::make_unique<OrderEntry>(conexao, sessao, std::move(p), FNivelEntradaDoTexto(nivel));
+    montaTela();
+    shell::mostraAvisos(avisos);
+    if (inerte) {
+        // The NF-e parameters are incomplete: nothing of the entry can be used.
+        GbCabecalho->setEnabled(false);
+        GbItens->setEnabled(false);
+        return;
+    }
+    m_e->PCamposNaoEnabledCab();
+    m_e->HabilitaOpcaoCab();
+    mostraCampos();
+    mostraBotoes();
+}
+
+TFDigEmNf::~TFDigEmNf() = default;
+
+QLineEdit *TFDigEmNf::campo(const char *nome, int largura, int tamanho)
+{
+    auto *e = new QLineEdit(this);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setMaxLength(tamanho);
+    e->setFixedWidth(largura);
+    return e;
+}
+
+void TFDigEmNf::montaTela()
+{
+    auto *externo = new QVBoxLayout(this);
+    externo->setContentsMargins(4, 4, 4, 0);
+    externo->setSpacing(4);
+
+    GbCabecalho = new QGroupBox(QStringLiteral(" Cabeçalho "), this);
+    GbCabecalho->setObjectName(QStringLiteral("GbCabecalho"));
+    auto *g = new QGridLayout(GbCabecalho);
+    g->setContentsMargins(6, 4, 6, 4);
+    g->setHorizontalSpacing(6);
+    g->setVerticalSpacing(3);
+    auto digitos = [](QLineEdit *e) {
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+    };
+    CodOper = campo("CodOper", 40, 3);
+    CodPedido = campo("CodPedido", 80, 8);
+    digitos(CodPedido);
+    PedidoCliente = campo("PedidoCliente", 80, 8);
+    DataPedido = campo("DataPedido", 80, 10);
+    DataPedido->setInputMask(QStringLiteral("99/99/9999;_"));
+    CodCliente = campo("CodCliente", 80, 8);
+    digitos(CodCliente);
+    MostraCliente = new QLineEdit(this);
+    MostraCliente->setObjectName(QStringLiteral("MostraCliente"));
+    MostraCliente->setReadOnly(true);
+    MostraCliente->setFocusPolicy(Qt::NoFocus);
+    CodPrazo = campo("CodPrazo", 40, 3);
+    CodVendedor = campo("CodVendedor", 50, 4);
+    Comissao = campo("Comissao", 60, 5);
+    CodVendedor2 = campo("CodVendedor2", 50, 4);
+    Comissao2 = campo("Comissao2", 60, 5);
+    CodTranspt = campo("CodTranspt", 50, 4);
+    Observacao = new QLineEdit(this);
+    Observacao->setObjectName(QStringLiteral("Observacao"));
+    Observacao->setMaxLength(60);
+    DescontoPerc = campo("DescontoPerc", 70, 5);
+    DescontoVlr = campo("DescontoVlr", 90, 8);
+    ValorTotal = campo("ValorTotal", 110, 20);
+    ValorTotal->setReadOnly(true);
+    ValorTotal->setFocusPolicy(Qt::NoFocus);
+    ValorTotal->setAlignment(Qt::AlignRight);
+    TipoPedidoDevol = new QComboBox(this);
+    TipoPedidoDevol->setObjectName(QStringLiteral("TipoPedidoDevol"));
+    TipoPedidoDevol->addItems({QString(), FTextoTipoPedidoDevol(QStringLiteral("51")),
+                               FTextoTipoPedidoDevol(QStringLiteral("55")),
+                               FTextoTipoPedidoDevol(QStringLiteral("56"))});
+    CodPedidoDevol = campo("CodPedidoDevol", 80, 8);
+    digitos(CodPedidoDevol);
+    CFOPCabec = campo("CFOPCabec", 80, 9);
+    CFOPCabec2 = campo("CFOPCabec2", 80, 9);
+    for (QLineEdit *c : {CFOPCabec, CFOPCabec2}) {
+        c->setReadOnly(true);
+        c->setFocusPolicy(Qt::NoFocus);
+    }
+    TipoVenda = campo("TipoVenda", 50, 4);
+    CodProj = campo("CodProj", 60, 5);
+    digitos(CodProj);
+    lblFaturado = new QLabel(this);
+    lblFaturado->setObjectName(QStringLiteral("lblFaturado"));
+    lblFaturado->setVisible(false);
+    QFont negrito = lblFaturado->font();
+    negrito.setBold(true);
+    lblFaturado->setFont(negrito);
+
+    auto rotulo = [this](const QString &t, QWidget *buddy) {
+        auto *l = new QLabel(t, this);
+        l->setBuddy(buddy);
+        return l;
+    };
+    auto linha = [this](std::initializer_list<QWidget *> ws, int esticar = -1) {
+        auto *h = new QHBoxLayout;
+        h->setSpacing(4);
+        int i = 0;
+        for (QWidget *w : ws) {
+            h->addWidget(w, i == esticar ? 1 : 0);
+            ++i;
+        }
+        if (esticar < 0)
+            h->addStretch(1);
+        return h;
+    };
+    // Row 0: operation, order, date, client's order
+    g->addWidget(rotulo(QStringLiteral("Tipo Operação"), CodOper), 0, 0);
+    auto *hOper = linha({CodOper}, 0);
+    g->addLayout(hOper, 0, 1);
+    g->addWidget(rotulo(QStringLiteral("Nº Pedido"), CodPedido), 0, 2);
+    g->addLayout(linha({CodPedido}), 0, 3);
+    g->addWidget(rotulo(QStringLiteral("Data"), DataPedido), 0, 4);
+    g->addLayout(linha({DataPedido}), 0, 5);
+    g->addWidget(rotulo(QStringLiteral("Nº Pedido Cliente"), PedidoCliente), 0, 6);
+    g->addLayout(linha({PedidoCliente}), 0, 7);
+    // Row 1: client, returned order
+    g->addWidget(rotulo(QStringLiteral("Cliente"), CodCliente), 1, 0);
+    g->addLayout(linha({CodCliente, MostraCliente}, 1), 1, 1);
+    LbTipoPedidoDevol = rotulo(QStringLiteral("Tipo Pedido Devol."), TipoPedidoDevol);
+    g->addWidget(LbTipoPedidoDevol, 1, 2);
+    g->addWidget(TipoPedidoDevol, 1, 3, 1, 3);
+    LbCodPedidoDevol = rotulo(QStringLiteral("Nº Pedido Devol."), CodPedidoDevol);
+    g->addWidget(LbCodPedidoDevol, 1, 6);
+    g->addLayout(linha({CodPedidoDevol}), 1, 7);
+    // Row 2: term, seller and commission
+    LbPrazo = rotulo(QStringLiteral("Prazo"), CodPrazo);
+    g->addWidget(LbPrazo, 2, 0);
+    auto *hPrazo = linha({CodPrazo}, 0);
+    g->addLayout(hPrazo, 2, 1);
+    g->addWidget(rotulo(QStringLiteral("Vendedor"), CodVendedor), 2, 2);
+    auto *hVend = linha({CodVendedor}, 0);
+    g->addLayout(hVend, 2, 3, 1, 3);
+    g->addWidget(rotulo(QStringLiteral("Comissão (%)"), Comissao), 2, 6);
+    g->addLayout(linha({Comissao}), 2, 7);
+    // Row 3: carrier, second seller and commission
+    g->addWidget(rotulo(QStringLiteral("Transportadora"), CodTranspt), 3, 0);
+    auto *hTransp = linha({CodTranspt}, 0);
+    g->addLayout(hTransp, 3, 1);
+    g->addWidget(rotulo(QStringLiteral("Vendedor 2"), CodVendedor2), 3, 2);
+    auto *hVend2 = linha({CodVendedor2}, 0);
+    g->addLayout(hVend2, 3, 3, 1, 3);
+    g->addWidget(rotulo(QStringLiteral("Comissão (%)"), Comissao2), 3, 6);
+    g->addLayout(linha({Comissao2}), 3, 7);
+    // Row 4: observation, discounts, total
+    g->addWidget(rotulo(QStringLiteral("Observação"), Observacao), 4, 0);
+    g->addLayout(linha({Observacao}, 0), 4, 1);
+    g->addWidget(rotulo(QStringLiteral("Desconto (%)"), DescontoPerc), 4, 2);
+    g->addLayout(linha({DescontoPerc}), 4, 3);
+    g->addWidget(rotulo(QStringLiteral("Desconto Valor"), DescontoVlr), 4, 4);
+    g->addLayout(linha({DescontoVlr}), 4, 5);
+    g->addWidget(rotulo(QStringLiteral("Valor Total"), ValorTotal), 4, 6);
+    g->addLayout(linha({ValorTotal}), 4, 7);
+    // Row 5: CFOPs, sale type, project, invoiced mark
+    g->addWidget(new QLabel(QStringLiteral("CFOP"), this), 5, 0);
+    g->addLayout(linha({CFOPCabec, CFOPCabec2, lblFaturado}), 5, 1);
+    g->addWidget(rotulo(QStringLiteral("Tipo de venda"), TipoVenda), 5, 2);
+    auto *hTv = linha({TipoVenda}, 0);
+    g->addLayout(hTv, 5, 3, 1, 3);
+    g->addWidget(rotulo(QStringLiteral("Nº Projeto"), CodProj), 5, 6);
+    g->addLayout(linha({CodProj}), 5, 7);
+    g->setColumnStretch(1, 3);
+    g->setColumnStretch(3, 1);
+    g->setColumnStretch(5, 1);
+
+    auto listaDe = [this](QLineEdit *codigo, std::function<shell::LinhasLista()> linhas, QLineEdit *seguinte,
+                          const char *nome) {
+        QComboBox *l = shell::FListaRecarregadaAoLado(codigo, std::move(linhas), [seguinte] {
+            if (seguinte && seguinte->isEnabled())
+                seguinte->setFocus();
+        });
+        l->setObjectName(QString::fromLatin1(nome));
+        l->setMinimumWidth(150);
+        l->view()->installEventFilter(this);
+        return l;
+    };
+    MostraOperacao = listaDe(
+        CodOper,
+        [this] {
+            shell::LinhasLista r;
+            for (const OperacaoNf &op : m_e->operacoes())
+                r.emplace_back(op.codigo(), op.descricao());
+            return r;
+        },
+        DataPedido, "MostraOperacao");
+    MostraPrazo = listaDe(
+        CodPrazo, [this] { return cadastros::FCondicoesPorDescricao(m_cx); }, CodVendedor, "MostraPrazo");
+    MostraVendedor = listaDe(
+        CodVendedor, [this] { return shell::linhasDaPesquisa(m_cx, shell::pesquisaVendedores()); }, Comissao,
+        "MostraVendedor");
+    MostraVendedor2 = listaDe(
+        CodVendedor2, [this] { return shell::linhasDaPesquisa(m_cx, shell::pesquisaVendedores()); },
+        Comissao2, "MostraVendedor2");
+    MostraTransportadora = listaDe(
+        CodTranspt, [this] { return cadastros::FTransportadoras(m_cx); }, Observacao, "MostraTransportadora");
+    MostraTipoVenda = listaDe(
+        TipoVenda,
+        [this] {
+            shell::LinhasLista r;
+            for (const db::Linha &l : m_cx.consultar(
+                     QStringLiteral("SELECT CODTVENDA, DESCRICAO FROM TIPOVENDA ORDER BY DESCRICAO")))
+                r.emplace_back(l.texto(u"CODTVENDA").trimmed(), l.texto(u"DESCRICAO").trimmed());
+            return r;
+        },
+        CodProj, "MostraTipoVenda");
+    TipoPedidoDevol->view()->installEventFilter(this);
+
+    // The header's buttons, in two rows.
+    auto botao = [this](const char *nome, const QString &legenda, const QString &dica = {}) {
+        auto *b = new QPushButton(legenda, this);
+        b->setObjectName(QString::fromLatin1(nome));
+        if (!dica.isEmpty())
+            b->setToolTip(dica);
+        b->setAutoDefault(false);
+        return b;
+    };
+    BtInc = botao("BtInc", QStringLiteral("&Inclusão"), QStringLiteral("F2 - Incluir"));
+    BtAlt = botao("BtAlt", QStringLiteral("&Alteração"), QStringLiteral("F3 - Alterar"));
+    BtExc = botao("BtExc", QStringLiteral("&Exclusão"), QStringLiteral("F4 - Excluir"));
+    BtConsCab = botao("BtCons", QStringLiteral("&Consulta"), QStringLiteral("F5 - Consulta"));
+    BtFaturar = botao("BtFaturar", QStringLiteral("&Faturar"), QStringLiteral("F6 - Faturar"));
+    BtPesq = botao("BtPesq", QStringLiteral("&Pesquisa"), QStringLiteral("F8 - Pesquisar Pedido"));
+    BtImp = botao("BtImp", QStringLiteral("I&mprimir"), QStringLiteral("F9 - Imprime o Pedido"));
+    BtOkCab = botao("BtOkCab", QStringLiteral("&OK"));
+    BtCancCab = botao("BtCancCab", QStringLiteral("&Cancelar"));
+    BtAntCab = botao("BtAntCab", QStringLiteral("A&nterior"));
+    BtProxCab = botao("BtProxCab", QStringLiteral("P&róximo"));
+    BtImpPDV = botao("BtImpPDV", QStringLiteral("I&mporta P&DV"));
+    BtImpOrc = botao("BtImpOrc", QStringLiteral("Importa Or&ç."));
+    BtImpECF = botao("BtImpECF", QStringLiteral("Importa &ECF"));
+    BtPedVend = botao("BtPedVend", QStringLiteral("Ped.p/ &Vend."),
+                      QStringLiteral("Imprimir Pedidos por Vendedor/Data..."));
+    BtConfigurar = botao("BtConfigurar", QStringLiteral("Confi&gurar"));
+    BtEtiquetas = botao("BtEtiquetas", QStringLiteral("Etiq&uetas"));
+    BtCabecalho = botao("BtCabecalho", QStringLiteral("Ca&beçalho"),
+                        QStringLiteral("Use a tecla Page Up como atalho."));
+    BtItens = botao("BtItens", QStringLiteral("   I&tens"), QStringLiteral("Use Page Down como atalho."));
+    BtSair = botao("BtSair", QStringLiteral("&Sair"));
+    auto *b1 = new QHBoxLayout;
+    for (QPushButton *b :
+         {BtInc, BtAlt, BtExc, BtConsCab, BtFaturar, BtPesq, BtImp, BtOkCab, BtCancCab, BtAntCab, BtProxCab})
+        b1->addWidget(b);
+    auto *b2 = new QHBoxLayout;
+    for (QPushButton *b :
+         {BtImpPDV, BtImpOrc, BtImpECF, BtPedVend, BtConfigurar, BtEtiquetas, BtCabecalho, BtItens, BtSair})
+        b2->addWidget(b);
+    g->addLayout(b1, 6, 0, 1, 8);
+    g->addLayout(b2, 7, 0, 1, 8);
+
+    GridPedidoC = new QTableWidget(this);
+    GridPedidoC->setObjectName(QStringLiteral("GridPedidoC"));
+    GridPedidoC->setVisible(false);
+
+    GbItens = new QGroupBox(QStringLiteral("Itens"), this);
+    GbItens->setObjectName(QStringLiteral("GbItens"));
+    GbItens->setStyleSheet(kCorInativa);
+    auto *vi = new QVBoxLayout(GbItens);
+    vi->setContentsMargins(6, 4, 6, 4);
+    GridPedidoI = new QTableWidget(0, 7, this);
+    GridPedidoI->setObjectName(QStringLiteral("GridPedidoI"));
+    GridPedidoI->setHorizontalHeaderLabels({QStringLiteral("Produto"), QStringLiteral("Grade"),
+                                            QStringLiteral("Descrição"), QStringLiteral("Unid."),
+                                            QStringLiteral("Quantidade"), QStringLiteral("Unitário"),
+                                            QStringLiteral("Total")});
+    GridPedidoI->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridPedidoI->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridPedidoI->verticalHeader()->setVisible(false);
+    GridPedidoI->verticalHeader()->setDefaultSectionSize(20);
+    GridPedidoI->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    vi->addWidget(GridPedidoI);
+
+    externo->addWidget(GbCabecalho);
+    externo->addWidget(GbItens, 1);
+    auto *barra = new QStatusBar(this);
+    Status0 = new QLabel(this);
+    Status0->setObjectName(QStringLiteral("Status0"));
+    Status0->setMinimumWidth(120);
+    Status1 = new QLabel(this);
+    Status1->setObjectName(QStringLiteral("Status1"));
+    barra->addWidget(Status0);
+    barra->addWidget(Status1, 1);
+    externo->addWidget(barra);
+
+    connect(BtInc, &QPushButton::clicked, this, &TFDigEmNf::BtIncClick);
+    connect(BtAlt, &QPushButton::clicked, this, &TFDigEmNf::BtAltClick);
+    connect(BtExc, &QPushButton::clicked, this, &TFDigEmNf::BtExcClick);
+    connect(BtConsCab, &QPushButton::clicked, this, &TFDigEmNf::BtConsCabClick);
+    connect(BtImp, &QPushButton::clicked, this, &TFDigEmNf::BtImpClick);
+    connect(BtOkCab, &QPushButton::clicked, this, &TFDigEmNf::BtOkCabClick);
+    connect(BtCancCab, &QPushButton::clicked, this, &TFDigEmNf::BtCancCabClick);
+    connect(BtCabecalho, &QPushButton::clicked, this, &TFDigEmNf::BtCabecalhoClick);
+    connect(BtItens, &QPushButton::clicked, this, &TFDigEmNf::BtItensClick);
+    connect(BtSair, &QPushButton::clicked, this, &TFDigEmNf::fecha);
+    connect(BtFaturar, &QPushButton::clicked, this, [this] {
+        if (abreFaturamento())
+            abreFaturamento()(*this);
+    });
+    connect(Observacao, &QLineEdit::textEdited, this, [this](const QString &t) { m_e->ObsPedido1 = t; });
+
+    defineTeclaF(2, [this] {
+        if (BtInc->isEnabled() && !m_e->ModoItens && !GridPedidoC->hasFocus())
+            BtInc->click();
+    });
+    defineTeclaF(3, [this] {
+        if (BtAlt->isEnabled() && !m_e->ModoItens && !GridPedidoC->hasFocus())
+            BtAlt->click();
+    });
+    defineTeclaF(4, [this] {
+        if (BtExc->isEnabled() && !m_e->ModoItens && !GridPedidoC->hasFocus())
+            BtExc->click();
+    });
+    defineTeclaF(5, [this] {
+        if (BtConsCab->isEnabled() && !m_e->ModoItens && !GridPedidoC->hasFocus())
+            BtConsCab->click();
+    });
+    defineTeclaF(6, [this] {
+        if (BtFaturar->isEnabled() && !GridPedidoC->hasFocus())
+            BtFaturar->click();
+    });
+    defineTeclaF(8, [this] {
+        if (BtPesq->isEnabled() && !m_e->ModoItens && !GridPedidoC->hasFocus())
+            BtPesq->click();
+    });
+    defineTeclaF(9, [this] {
+        if (BtImp->isEnabled() && !GridPedidoC->hasFocus())
+            BtImp->click();
+    });
+    setTabOrder(CodOper, MostraOperacao);
+    resize(989, 543);
+}
+
+void TFDigEmNf::leCampos()
+{
+    if (m_mostrando)
+        return;
+    CabecalhoNf &c = m_e->cab;
+    const std::pair<QLineEdit *, CampoNf *> pares[] = {{CodOper, &c.operacao},
+                                                       {CodPedido, &c.pedido},
+                                                       {PedidoCliente, &c.pedidoCliente},
+                                                       {CodCliente, &c.cliente},
+                                                       {CodPrazo, &c.prazo},
+                                                       {CodVendedor, &c.vendedor},
+                                                       {Comissao, &c.comissao},
+                                                       {CodVendedor2, &c.vendedor2},
+                                                       {Comissao2, &c.comissao2},
+                                                       {CodTranspt, &c.transportadora},
+                                                       {Observacao, &c.observacao},
+                                                       {DescontoPerc, &c.descontoPerc},
+                                                       {DescontoVlr, &c.descontoVlr},
+                                                       {CodPedidoDevol, &c.codPedidoDevol},
+                                                       {TipoVenda, &c.tipoVenda},
+                                                       {CodProj, &c.projeto}};
+    for (const auto &[w, f] : pares)
+        f->texto = w->text();
+    const QString data = DataPedido->text();
+    c.data.texto = data == QLatin1String("//") ? QString() : DataPedido->displayText().replace(u'_', u' ');
+    c.tipoPedidoDevol.texto = TipoPedidoDevol->currentText();
+}
+
+void TFDigEmNf::mostraCampos()
+{
+    m_mostrando = true;
+    const CabecalhoNf &c = m_e->cab;
+    const std::pair<QLineEdit *, const CampoNf *> pares[] = {{CodOper, &c.operacao},
+                                                             {CodPedido, &c.pedido},
+                                                             {PedidoCliente, &c.pedidoCliente},
+                                                             {CodCliente, &c.cliente},
+                                                             {CodPrazo, &c.prazo},
+                                                             {CodVendedor, &c.vendedor},
+                                                             {Comissao, &c.comissao},
+                                                             {CodVendedor2, &c.vendedor2},
+                                                             {Comissao2, &c.comissao2},
+                                                             {CodTranspt, &c.transportadora},
+                                                             {Observacao, &c.observacao},
+                                                             {DescontoPerc, &c.descontoPerc},
+                                                             {DescontoVlr, &c.descontoVlr},
+                                                             {CodPedidoDevol, &c.codPedidoDevol},
+                                                             {TipoVenda, &c.tipoVenda},
+                                                             {CodProj, &c.projeto}};
+    for (const auto &[w, f] : pares) {
+        if (w->text() != f->texto)
+            w->setText(f->texto);
+        w->setEnabled(f->habilitado);
+    }
+    DataPedido->setText(c.data.texto);
+    DataPedido->setEnabled(c.data.habilitado);
+    MostraCliente->setText(c.nomeCliente);
+    MostraOperacao->setEnabled(c.operacao.habilitado);
+    MostraPrazo->setEnabled(c.prazo.habilitado);
+    MostraVendedor->setEnabled(c.vendedor.habilitado);
+    MostraVendedor2->setEnabled(c.vendedor2.habilitado);
+    MostraTransportadora->setEnabled(c.transportadora.habilitado);
+    MostraTipoVenda->setEnabled(c.tipoVenda.habilitado);
+    const int i = TipoPedidoDevol->findText(c.tipoPedidoDevol.texto);
+    TipoPedidoDevol->setCurrentIndex(i < 0 ? 0 : i);
+    TipoPedidoDevol->setEnabled(c.tipoPedidoDevol.habilitado);
+    for (QWidget *w : std::initializer_list<QWidget *>{TipoPedidoDevol, CodPedidoDevol, LbTipoPedidoDevol,
+                                                       LbCodPedidoDevol})
+        w->setVisible(c.devolucaoVisivel);
+    CFOPCabec->setText(c.cfopCabec);
+    CFOPCabec2->setText(c.cfopCabec2);
+    ValorTotal->setText(formata(c.valorTotal));
+    LbPrazo->setText(c.rotuloPrazo);
+    CodProj->setToolTip(c.dicaProjeto);
+    lblFaturado->setVisible(c.faturado.has_value());
+    if (c.faturado) {
+        lblFaturado->setText(*c.faturado ? QStringLiteral("Faturado") : QStringLiteral("Não Faturado"));
+        lblFaturado->setStyleSheet(*c.faturado ? QStringLiteral("color: #008000;")
+                                               : QStringLiteral("color: #ff0000;"));
+    }
+    Status0->setText(m_e->status0);
+    Status1->setText(m_e->status1);
+    GbCabecalho->setStyleSheet(m_e->ModoItens ? kCorInativa : kCorAtiva);
+    GbItens->setStyleSheet(m_e->ModoItens ? kCorAtiva : kCorInativa);
+    m_mostrando = false;
+}
+
+void TFDigEmNf::mostraBotoes()
+{
+    const BotoesCabecalho &b = m_e->botoes;
+    BtInc->setEnabled(b.inclusao);
+    BtAlt->setEnabled(b.alteracao);
+    BtExc->setEnabled(b.exclusao);
+    BtConsCab->setEnabled(b.consulta);
+    BtFaturar->setEnabled(b.faturar);
+    BtPesq->setEnabled(b.pesquisa);
+    BtImp->setEnabled(b.imprimir);
+    BtPedVend->setEnabled(b.pedidosVendedor);
+    BtOkCab->setEnabled(b.ok);
+    BtCancCab->setEnabled(b.cancelar);
+    BtImpPDV->setEnabled(b.importaPdv);
+    BtImpOrc->setEnabled(b.importaOrc);
+    BtImpECF->setEnabled(b.importaEcf);
+    BtConfigurar->setEnabled(m_e->parametros().podeConfigurar && !m_e->ModoItens);
+    const bool cabecalho = !m_e->ModoItens;
+    BtAntCab->setEnabled(cabecalho && m_e->opcaoCab != ModoTela::Alteracao &&
+                         m_e->opcaoCab != ModoTela::Exclusao);
+    BtProxCab->setEnabled(BtAntCab->isEnabled());
+    BtEtiquetas->setEnabled(cabecalho);
+    if (!b.foco.isEmpty())
+        focaNome(b.foco);
+}
+
+void TFDigEmNf::mostraItens()
+{
+    const std::vector<LinhaItemNf> itens =
+        m_e->cab.pedido.vazio() ? std::vector<LinhaItemNf>{} : m_e->FItensDoPedido();
+    GridPedidoI->setUpdatesEnabled(false);
+    GridPedidoI->setRowCount(int(itens.size()));
+    const int dq = m_e->parametros().decimaisQuantidade;
+    const QString mascaraQ = QStringLiteral("###,###,##0.") + QString(std::max(dq, 0), u'0');
+    for (int r = 0; r < int(itens.size()); ++r) {
+        const LinhaItemNf &x = itens[std::size_t(r)];
+        const QString textos[] = {x.codProd,
+                                  x.codGrade,
+                                  x.descricao,
+                                  x.unidade,
+                                  shell::FFormataNumero(mascaraQ, x.quantidade).trimmed(),
+                                  formata(x.precoUnit),
+                                  formata(x.total)};
+        for (int c = 0; c < 7; ++c) {
+            auto *it = new QTableWidgetItem(textos[c]);
+            if (c >= 4)
+                it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            GridPedidoI->setItem(r, c, it);
+        }
+    }
+    GridPedidoI->setUpdatesEnabled(true);
+}
+
+void TFDigEmNf::focaNome(const QString &nome)
+{
+    if (QWidget *w = findChild<QWidget *>(nome); w && w->isEnabled() && w->isVisible())
+        w->setFocus();
+    else if (w && w->isEnabled())
+        w->setFocus();
+}
+
+bool TFDigEmNf::mostraResultado(const ResultadoCampo &r)
+{
+    mostraCampos();
+    const bool ok = shell::mostraRecusa(this, r);
+    if (!ok) {
+        // The refusal may have cleared the field on the screen.
+        leCampos();
+        return false;
+    }
+    return true;
+}
+
+void TFDigEmNf::executaAcao(AcaoOpcao acao)
+{
+    switch (acao) {
+    case AcaoOpcao::Exclui:
+        excluiPedido();
+        break;
+    case AcaoOpcao::ImprimeNota:
+        if (abreFaturamento())
+            abreFaturamento()(*this);
+        break;
+    case AcaoOpcao::CancelaOpcao:
+        BtCancCabClick();
+        break;
+    case AcaoOpcao::Nenhuma:
+        break;
+    }
+}
+
+void TFDigEmNf::BtIncClick()
+{
+    if (m_e->ModoItens && !m_e->cab.pedido.vazio())
+        FMudaDeOpcao();
+    const ResultadoOpcao r = m_e->PEscolheOpcaoCab(ModoTela::Inclusao);
+    GridPedidoI->setRowCount(0);
+    mostraCampos();
+    mostraBotoes();
+    focaNome(r.foco);
+}
+
+void TFDigEmNf::BtAltClick()
+{
+    if (m_e->ModoItens && !m_e->cab.pedido.vazio())
+        FMudaDeOpcao();
+    const ResultadoOpcao r = m_e->PEscolheOpcaoCab(ModoTela::Alteracao);
+    if (!shell::mostraRecusa(this, r.recusa))
+        return;
+    mostraCampos();
+    mostraBotoes();
+    focaNome(r.foco);
+}
+
+void TFDigEmNf::BtExcClick()
+{
+    const ResultadoOpcao r = m_e->PEscolheOpcaoCab(ModoTela::Exclusao);
+    if (!shell::mostraRecusa(this, r.recusa))
+        return;
+    mostraCampos();
+    mostraBotoes();
+    focaNome(r.foco);
+    executaAcao(r.acao);
+}
+
+void TFDigEmNf::BtConsCabClick()
+{
+    const ResultadoOpcao r = m_e->PEscolheOpcaoCab(ModoTela::Consulta);
+    GridPedidoI->setRowCount(0);
+    mostraCampos();
+    mostraBotoes();
+    focaNome(r.foco);
+}
+
+void TFDigEmNf::BtImpClick()
+{
+    const ResultadoOpcao r = m_e->PEscolheOpcaoCab(ModoTela::Lista);
+    mostraCampos();
+    mostraBotoes();
+    focaNome(r.foco);
+    if (shell::mostraRecusa(this, r.recusa) || r.acao == AcaoOpcao::CancelaOpcao)
+        executaAcao(r.acao);
+}
+
+void TFDigEmNf::BtOkCabClick()
+{
+    leCampos();
+    const ResultadoGravacao g = BtOkCabClick(*m_e, [](const QString &pergunta) {
+        return shell::confirma(QStringLiteral("Confirmação"), pergunta);
+    });
+    ResultadoCampo r;
+    static_cast<shell::Recusa &>(r) = g;
+    if (!mostraResultado(r))
+        return;
+    mostraCampos();
+    mostraBotoes();
+    mostraItens();
+    if (g.depois == AposGravar::Itens)
+        BtItensClick();
+    else if (g.depois == AposGravar::Faturar && abreFaturamento())
+        abreFaturamento()(*this);
+}
+
+void TFDigEmNf::BtCancCabClick()
+{
+    m_e->PCancelaCab();
+    GridPedidoI->setRowCount(0);
+    mostraCampos();
+    mostraBotoes();
+}
+
+void TFDigEmNf::excluiPedido()
+{
+    if (shell::confirma(QStringLiteral("Confirmação"), kMsgConfirmaExclusao)) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        try {
+            PExcluiCab(*m_e);
+        } catch (const shell::ErroNegocio &x) {
+            QApplication::restoreOverrideCursor();
+            shell::mostraMensagem(shell::TipoMensagem::Aviso, {}, x.texto());
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        }
+        QApplication::restoreOverrideCursor();
+    }
+    BtCancCabClick();
+}
+
+bool TFDigEmNf::FMudaDeOpcao()
+{
+    leCampos();
+    const MudancaOpcao m = m_e->FMudaDeOpcao(GridPedidoC->isVisible());
+    ResultadoCampo r;
+    static_cast<shell::Recusa &>(r) = m.recusa;
+    mostraResultado(r);
+    mostraCampos();
+    mostraBotoes();
+    switch (m.acao) {
+    case AcaoMudanca::ItensSomenteLeitura:
+    case AcaoMudanca::MostraPrimeiroItem:
+        mostraItens();
+        GridPedidoI->setFocus();
+        if (GridPedidoI->rowCount() > 0)
+            GridPedidoI->selectRow(0);
+        break;
+    case AcaoMudanca::IncluiItem:
+        mostraItens();
+        GridPedidoI->setFocus();
+        break;
+    case AcaoMudanca::FocaGradeCabecalho:
+        GridPedidoC->setFocus();
+        break;
+    case AcaoMudanca::Nenhuma:
+        if (!m_e->ModoItens)
+            focaNome(m_e->botoes.foco);
+        break;
+    }
+    return m.mudou;
+}
+
+void TFDigEmNf::BtCabecalhoClick()
+{
+    if (m_e->ModoItens)
+        FMudaDeOpcao();
+    m_e->ModoItens = false;
+    mostraCampos();
+}
+
+void TFDigEmNf::BtItensClick()
+{
+    if (!m_e->ModoItens && FMudaDeOpcao())
+        m_e->ModoItens = true;
+    mostraCampos();
+}
+
+void TFDigEmNf::saidaCampo(QLineEdit *w)
+{
+    leCampos();
+    static const std::pair<const char *, Checagem> checagens[] = {
+        {"CodOper", &CodOperExit2},           {"DataPedido", &DataPedidoExit2},
+        {"CodPedido", &CodPedidoExit2},       {"CodCliente", &CodClienteExit2},
+        {"CodPrazo", &CodPrazoExit2},         {"CodVendedor", &CodVendedorExit2},
+        {"CodVendedor2", &CodVendedor2Exit2}, {"CodTranspt", &CodTransptExit2},
+        {"DescontoPerc", &DescontoPercExit2}, {"CodProj", &CodProjExit2},
+        {"TipoVenda", &TipoVendaExit2}};
+    for (const auto &[nome, checa] : checagens) {
+        if (w->objectName() != QLatin1String(nome))
+            continue;
+        ResultadoCampo r = checa(*m_e, SaidaCampo::Enter);
+        if (r.abrePesquisa) {
+            const std::optional<shell::ItemPesquisa> e = cadastros::TFPesqCliente::FEscolhe(this, &m_cx);
+            if (!e) {
+                UltimaTecla = 0;
+                CodCliente->setFocus();
+                return;
+            }
+            m_e->cab.cliente.texto = e->codigo;
+            r = checa(*m_e, SaidaCampo::Enter);
+        }
+        if (!mostraResultado(r))
+            return;
+        mostraCampos();
+        mostraBotoes();
+        if (w == CodPedido && m_e->PedidoSelecionado)
+            mostraItens();
+        if (!r.proximo.isEmpty())
+            focaNome(r.proximo);
+        else if (r.acao == AcaoOpcao::Nenhuma)
+            focusNextChild();
+        executaAcao(r.acao);
+        return;
+    }
+    focusNextChild();
+}
+
+bool TFDigEmNf::FTeclaEnter(int &tecla)
+{
+    auto *w = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    if (w && isAncestorOf(w) && m_e && !m_e->parametros().inerte) {
+        saidaCampo(w);
+        return true;
+    }
+    return shell::TFrmChildBasico::FTeclaEnter(tecla);
+}
+
+bool TFDigEmNf::listaAberta(QComboBox *lista) const
+{
+    return lista && lista->view() && lista->view()->isVisible();
+}
+
+bool TFDigEmNf::FTeclaEsc(int &tecla)
+{
+    if (!m_e || m_e->parametros().inerte)
+        return shell::TFrmChildBasico::FTeclaEsc(tecla);
+    OrderEntry &e = *m_e;
+    e.ObsPedido1.clear();
+    e.ObsPedido2.clear();
+    e.ObsPedido3.clear();
+    auto fechaLista = [](QComboBox *l) { l->hidePopup(); };
+    if (listaAberta(MostraOperacao)) {
+        fechaLista(MostraOperacao);
+        CodOper->clear();
+        CodOper->setFocus();
+        return true;
+    }
+    if (listaAberta(TipoPedidoDevol)) {
+        fechaLista(TipoPedidoDevol);
+        TipoPedidoDevol->setCurrentIndex(0);
+        TipoPedidoDevol->setFocus();
+        return true;
+    }
+    if (listaAberta(MostraPrazo)) {
+        fechaLista(MostraPrazo);
+        if (e.parametros().umReceberPorNota != QLatin1String("S")) {
+            CodPrazo->clear();
+            e.cab.prazo.texto.clear();
+            e.cab.rotuloPrazo = kRotuloPrazoAoFinal;
+            LbPrazo->setText(e.cab.rotuloPrazo);
+            CodVendedor->setFocus();
+            return true;
+        }
+        CodPrazo->setFocus();
+    }
+    if (listaAberta(MostraVendedor)) {
+        fechaLista(MostraVendedor);
+        CodVendedor->clear();
+        CodVendedor->setFocus();
+        return true;
+    }
+    if (listaAberta(MostraTransportadora)) {
+        fechaLista(MostraTransportadora);
+        CodTranspt->clear();
+        CodTranspt->setFocus();
+        return true;
+    }
+    e.PedidoSelecionado = false;
+    e.ItemSelecionado = false;
+    e.status1.clear();
+    if (GridPedidoC->hasFocus()) {
+        GridPedidoC->setVisible(false);
+        e.PCancelaCab();
+    } else if (e.opcaoCab == ModoTela::Nenhum && !e.ModoItens) {
+        fecha();
+        return true;
+    } else if (e.opcaoItem == ModoTela::Nenhum && e.ModoItens) {
+        FMudaDeOpcao();
+        return true;
+    } else {
+        e.PCancelaCab();
+        GridPedidoI->setRowCount(0);
+    }
+    mostraCampos();
+    mostraBotoes();
+    return true;
+}
+
+bool TFDigEmNf::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::KeyPress && m_e && !m_e->parametros().inerte) {
+        const auto *k = static_cast<QKeyEvent *>(evento);
+        // A list of the header is open: Esc is the ladder's (the list's own popup has the key).
+        auto *vista = qobject_cast<QAbstractItemView *>(objeto);
+        if (vista && k->key() == Qt::Key_Escape) {
+            int t = 27;
+            return FTeclaEsc(t);
+        }
+        auto *w = qobject_cast<QWidget *>(objeto);
+        if (w && (w == this || isAncestorOf(w)) && w == QApplication::focusWidget()) {
+            const bool listas = listaAberta(TipoPedidoDevol) || listaAberta(MostraPrazo) ||
+                                listaAberta(MostraVendedor) || listaAberta(MostraTransportadora) ||
+                                GridPedidoI->hasFocus() || GridPedidoC->hasFocus();
+            if (k->key() == Qt::Key_PageUp && !listas) {
+                UltimaTecla = 33;
+                BtCabecalhoClick();
+                return true;
+            }
+            if (k->key() == Qt::Key_PageDown && !listas && !listaAberta(MostraVendedor2) &&
+                !listaAberta(MostraOperacao) && !listaAberta(MostraTipoVenda)) {
+                UltimaTecla = 34;
+                BtItensClick();
+                return true;
+            }
+        }
+    }
+    return shell::TFrmChildBasico::eventFilter(objeto, evento);
+}
+
+} // namespace faturamento

@@ -1,0 +1,275 @@
+#include "billing/orderentry/tests/support/BancoEntrada.h"
+#include "billing/orderentry/ui/DigEmNf.h"
+
+#include "shell/inicio/NiveisAcesso.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "tests/support/AplicacaoTeste.h"
+#include "tests/support/LinhasTexto.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+using faturamento::TFDigEmNf;
+
+namespace {
+
+class TelaDigEmNf : public teste::BancoEntrada
+{
+protected:
+    void SetUp() override
+    {
+        teste::aplicacao();
+        BancoEntrada::SetUp();
+        anterior = static_cast<shell::Sessao &>(shell::globais());
+        static_cast<shell::Sessao &>(shell::globais()) = sessao;
+        TFDigEmNf::pastaAtual() = pasta.path();
+        nivel("3");
+    }
+    void TearDown() override
+    {
+        delete form.data();
+        mensagens.limpa();
+        shell::PEsvaziaNiveisAcesso();
+        static_cast<shell::Sessao &>(shell::globais()) = anterior;
+    }
+    static void nivel(const char *n)
+    {
+        shell::PEsvaziaNiveisAcesso();
+        shell::PAdicionaNivelAcesso(S("FDigEmNf"), QString::fromLatin1(n));
+    }
+    void abre()
+    {
+        delete form.data();
+        form = new TFDigEmNf(*cx);
+        form->show();
+        QApplication::setActiveWindow(form);
+        QCoreApplication::processEvents();
+        semMensagens();
+    }
+    void semMensagens()
+    {
+        for (const auto &m : mensagens.mensagens())
+            ADD_FAILURE() << m.texto.toStdString();
+        mensagens.limpa();
+    }
+    void tecla(int k)
+    {
+        if (!QApplication::activeWindow() && form)
+            QApplication::setActiveWindow(form);
+        QWidget *alvo = QApplication::focusWidget();
+        if (!alvo)
+            alvo = form;
+        QTest::keyClick(alvo, Qt::Key(k));
+        QCoreApplication::processEvents();
+    }
+    void digitaEm(QLineEdit *campo, const QString &texto)
+    {
+        campo->setFocus();
+        campo->setText(texto);
+        tecla(Qt::Key_Return);
+    }
+    // The order consulted by its number (F5, the number, Enter).
+    void consulta(const char *numero)
+    {
+        tecla(Qt::Key_F5);
+        ASSERT_TRUE(form->CodPedido->hasFocus());
+        digitaEm(form->CodPedido, QString::fromLatin1(numero));
+        semMensagens();
+        ASSERT_TRUE(form->entrada()->PedidoSelecionado);
+    }
+
+    shell::MensageiroGravador mensagens;
+    shell::Sessao anterior;
+    QPointer<TFDigEmNf> form;
+};
+
+TEST_F(TelaDigEmNf, AbreOciosoComALegendaEOsBotoesDoNivel)
+{
+    abre();
+    EXPECT_EQ(form->windowTitle(), S("Digitação Emissão de Notas"));
+    EXPECT_EQ(form->Status0->text(), S("Cabeçalho"));
+    EXPECT_TRUE(form->BtInc->hasFocus());
+    EXPECT_FALSE(form->BtOkCab->isEnabled());
+    EXPECT_FALSE(form->CodOper->isEnabled());
+}
+
+TEST_F(TelaDigEmNf, ConsultaMostraOPedidoESeusItens)
+{
+    pedido("00000012");
+    teste::insereItemNF(*cx, chave("00000012"), S("000010"), D("2"), D("5"));
+    teste::insereItemNF(*cx, chave("00000012"), S("000011"), D("1"), D("3.5"));
+    abre();
+    consulta("12");
+    EXPECT_EQ(form->CodPedido->text(), S("00000012"));
+    EXPECT_EQ(form->MostraCliente->text(), S("ANA"));
+    EXPECT_EQ(form->CodOper->text(), S("001"));
+    EXPECT_EQ(form->CFOPCabec->text(), S("5102"));
+    EXPECT_EQ(form->GridPedidoI->rowCount(), 2);
+    EXPECT_EQ(form->lblFaturado->text(), S("Não Faturado"));
+    EXPECT_FALSE(form->CodCliente->isEnabled());
+    EXPECT_TRUE(form->BtInc->isEnabled());
+}
+
+// Level "1": Page Down shows the items read-only at once.
+TEST_F(TelaDigEmNf, NivelUmAbreOsItensSoParaLer)
+{
+    pedido("00000012");
+    teste::insereItemNF(*cx, chave("00000012"), S("000010"), D("2"), D("5"));
+    nivel("1");
+    abre();
+    EXPECT_TRUE(form->BtConsCab->hasFocus());
+    EXPECT_FALSE(form->BtInc->isEnabled());
+    consulta("12");
+    tecla(Qt::Key_PageDown);
+    semMensagens();
+    EXPECT_TRUE(form->entrada()->ModoItens);
+    EXPECT_EQ(form->Status0->text(), S("Itens"));
+    EXPECT_EQ(form->GridPedidoI->rowCount(), 1);
+    EXPECT_EQ(form->GridPedidoI->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_FALSE(form->BtInc->isEnabled());
+    EXPECT_FALSE(form->BtAlt->isEnabled());
+}
+
+TEST_F(TelaDigEmNf, ItensDeUmPedidoGravado)
+{
+    pedido("00000012");
+    teste::insereItemNF(*cx, chave("00000012"), S("000010"), D("2"), D("5"));
+    abre();
+    consulta("12");
+    tecla(Qt::Key_PageDown);
+    semMensagens();
+    EXPECT_TRUE(form->entrada()->ModoItens);
+    EXPECT_FALSE(form->BtInc->isEnabled());
+    EXPECT_FALSE(form->BtConsCab->isEnabled());
+    EXPECT_TRUE(form->BtFaturar->isEnabled());
+    // Esc in the items without an item option: back to the header.
+    tecla(Qt::Key_Escape);
+    EXPECT_FALSE(form->entrada()->ModoItens);
+    EXPECT_TRUE(form->BtInc->isEnabled());
+    ASSERT_FALSE(form.isNull());
+}
+
+// A complement note has no items: Page Down keeps the header.
+TEST_F(TelaDigEmNf, NotaDeComplementoFicaNoCabecalho)
+{
+    operacao("003", "C");
+    abre();
+    tecla(Qt::Key_F2);
+    ASSERT_TRUE(form->CodOper->hasFocus());
+    digitaEm(form->CodOper, S("3"));
+    semMensagens();
+    EXPECT_EQ(form->entrada()->TipoOperacaoAtual, S("C"));
+    tecla(Qt::Key_PageDown);
+    EXPECT_FALSE(form->entrada()->ModoItens);
+    EXPECT_EQ(form->Status0->text(), S("Cabeçalho"));
+    EXPECT_EQ(form->Status1->text(), S("Inclusão"));
+}
+
+TEST_F(TelaDigEmNf, EscNoCabecalhoOciosoFechaATela)
+{
+    abre();
+    tecla(Qt::Key_F2);
+    tecla(Qt::Key_Escape); // first the option is cancelled
+    ASSERT_FALSE(form.isNull());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->entrada()->OpcaoCab().isEmpty());
+    tecla(Qt::Key_Escape);
+    EXPECT_TRUE(form.isNull() || !form->isVisible());
+}
+
+// Esc in the open term list: the instalments will be typed at the end of the order.
+TEST_F(TelaDigEmNf, EscNaListaDePrazosDeixaOPrazoParaOFinal)
+{
+    const std::pair<const char *, const char *> casos[] = {{"N", "Prazo (ao final)"}, {"S", "Prazo"}};
+    for (const auto &[umPorNota, rotulo] : casos) {
+        SCOPED_TRACE(umPorNota);
+        parametro("PARAFAT", "UMRECEBERPORNOTA", umPorNota);
+        abre();
+        tecla(Qt::Key_F2);
+        form->CodPrazo->setText(S("001"));
+        form->CodPrazo->setFocus();
+        form->MostraPrazo->setFocus();
+        form->MostraPrazo->showPopup();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(form->MostraPrazo->view()->isVisible());
+        QTest::keyClick(form->MostraPrazo->view(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form->LbPrazo->text(), S(rotulo));
+        if (QString::fromLatin1(umPorNota) == QLatin1String("N")) {
+            EXPECT_TRUE(form->CodPrazo->text().isEmpty());
+            EXPECT_TRUE(form->CodVendedor->hasFocus());
+        }
+    }
+}
+
+// The whole header typed with Enter and saved with "&OK": the order exists and the items half opens.
+TEST_F(TelaDigEmNf, InclusaoPeloTecladoGravaEVaiAosItens)
+{
+    abre();
+    tecla(Qt::Key_F2);
+    digitaEm(form->CodOper, S("1"));
+    EXPECT_TRUE(form->DataPedido->hasFocus());
+    EXPECT_EQ(form->DataPedido->text(), S("10/03/2026"));
+    tecla(Qt::Key_Return);
+    EXPECT_TRUE(form->CodPedido->hasFocus());
+    digitaEm(form->CodPedido, S("77"));
+    digitaEm(form->CodCliente, S("7"));
+    EXPECT_EQ(form->MostraCliente->text(), S("ANA"));
+    EXPECT_TRUE(form->CodPrazo->hasFocus());
+    digitaEm(form->CodPrazo, S("1"));
+    EXPECT_TRUE(form->CodVendedor->hasFocus());
+    digitaEm(form->CodVendedor, S("1"));
+    semMensagens();
+    form->BtOkCab->click();
+    QCoreApplication::processEvents();
+    semMensagens();
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CODPEDIDO, CODCLIENTE, CODPRAZO, CODVENDEDOR FROM PEDIDOC")),
+              QStringList{S("00000077|00000007|001|0001")});
+    EXPECT_TRUE(form->entrada()->ModoItens);
+    EXPECT_EQ(form->Status0->text(), S("Itens"));
+}
+
+TEST_F(TelaDigEmNf, ExclusaoPerguntaEApaga)
+{
+    pedido("00000012");
+    teste::insereItemNF(*cx, chave("00000012"), S("000010"), D("2"), D("5"));
+    abre();
+    mensagens.resposta = true;
+    tecla(Qt::Key_F4);
+    digitaEm(form->CodPedido, S("12"));
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_EQ(mensagens.mensagens().front().texto,
+              S("Confirma exclusão deste pedido e de todos os seus itens correspondentes?"));
+    mensagens.limpa();
+    EXPECT_TRUE(teste::linhasTexto(*cx, S("SELECT CODPEDIDO FROM PEDIDOC")).isEmpty());
+    EXPECT_TRUE(teste::linhasTexto(*cx, S("SELECT CODPEDIDO FROM PEDIDOI")).isEmpty());
+    EXPECT_TRUE(form->entrada()->OpcaoCab().isEmpty());
+    EXPECT_TRUE(form->CodPedido->text().isEmpty());
+}
+
+// Not a check: the entry in a real window with an order consulted, to be looked at.
+TEST_F(TelaDigEmNf, OlharNaTela)
+{
+    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
+        GTEST_SKIP() << "só com CORVANE_OLHAR_TELA=1";
+    pedido("00000012");
+    for (int i = 1; i <= 14; ++i)
+        teste::insereItemNF(*cx, chave("00000012"), QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')),
+                            D("2"), D("5.25"));
+    abre();
+    consulta("12");
+    form->move(0, 0);
+    while (form && form->isVisible())
+        QTest::qWait(200);
+}
+
+} // namespace
