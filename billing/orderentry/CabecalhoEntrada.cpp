@@ -210,7 +210,8 @@ ResultadoCampo CodOperExit2(OrderEntry &e, SaidaCampo saida)
         if (!op)
             return recusa(kMsgOperacaoInvalida, QStringLiteral("CodOper"), TipoMensagem::Aviso, true);
         const QString nop = op->coluna("NOP");
-        if (nop.trimmed().isEmpty() || nop == QLatin1String("    /    "))
+        // "    /    " as the masked field leaves it.
+        if (!nop.contains(QRegularExpression(QStringLiteral("[0-9]"))))
             return recusa(kMsgOperacaoSemCfop, QStringLiteral("CodOper"), TipoMensagem::Informacao, true);
         if (p.usaNFe && op->sim("FRETEINCIDEICMS") && p.icmsFreteEstado)
             return recusa(kMsgFreteIcmsEstado, QStringLiteral("CodOper"), TipoMensagem::Informacao, true);
@@ -422,6 +423,32 @@ ResultadoCampo CodClienteExit2(OrderEntry &e, SaidaCampo saida)
             e.CodFornecCliente = e.colunaCliente("CODFORNEC");
             e.cab.nomeCliente = e.colunaCliente("NOME");
             e.PessoaCliente = e.colunaCliente("PESSOA_FJ");
+            // The order being returned must be this client's.
+            const QString tipoDevol = e.cab.tipoPedidoDevol.texto.left(2);
+            if (e.cab.devolucaoVisivel && e.cab.codPedidoDevol.habilitado && !e.cab.codPedidoDevol.vazio() &&
+                (tipoDevol == QLatin1String("51") || tipoDevol == QLatin1String("55") ||
+                 tipoDevol == QLatin1String("56"))) {
+                auto devolvido = [&](const QString &cliente) {
+                    ConsultaMontada q =
+                        FMontaSqlPedidoC(e.sessao().CodEmpresaAtual, tipoDevol, e.cab.codPedidoDevol.texto);
+                    if (!cliente.isEmpty()) {
+                        q.linhas << QStringLiteral("AND (CODCLIENTE = :PCODCLIENTE)");
+                        q.parametros.push_back({QStringLiteral("PCODCLIENTE"), cliente});
+                    }
+                    return q.roda(e.conexao());
+                };
+                if (devolvido(f.texto).vazio()) {
+                    if (tipoDevol != QLatin1String("56")) {
+                        const db::Resultado outro = devolvido({});
+                        f.texto = outro.vazio() ? QString() : outro.primeira().texto(u"CODCLIENTE").trimmed();
+                        e.cliente = clientes::registroCliente(e.conexao(), f.texto);
+                        e.cab.nomeCliente = e.colunaCliente("NOME");
+                        return recusa(kMsgClienteDiferenteDevolvido, campo, TipoMensagem::Informacao);
+                    }
+                    if (!shell::FParametroSim(e.conexao(), "PARATLM", "DEVOLSEMPRECREDITO"))
+                        r.avisa(kMsgClienteDiferenteEcf, TipoMensagem::Informacao);
+                }
+            }
             if (e.opcaoCab == ModoTela::Inclusao && e.CodFornecCliente.isEmpty() && e.operacao) {
                 if (e.operacao->sim("DEVCONSIGNAOVEND"))
                     return recusa(kMsgConsigNaoVendSemFornecedor, campo, TipoMensagem::Aviso, true);

@@ -76,6 +76,11 @@ inline const QString kMsgRenovacaoVencida = QStringLiteral(
     "Data da renovação do cliente vencida em %1.\rPara que possa fazer orçamentos desse cliente, "
     "redefina uma nova data \rde renovação e altere o campo \"Renovar em\" no \"Cadastro de "
     "Clientes\".");
+inline const QString kMsgClienteDiferenteDevolvido = QStringLiteral(
+    "O Cliente não pode ser diferente daquele que foi informado no pedido que está sendo devolvido!");
+inline const QString kMsgClienteDiferenteEcf = QStringLiteral(
+    "O cliente da devolução está diferente do informado na venda ECF.\rNesta condição o sistema não "
+    "dará descontos no contas a receber\rnem gerará crédito!");
 inline const QString kMsgConsigNaoVendSemFornecedor =
     QStringLiteral("Este cliente não pode ser utilizado para operações de \"Devolução de Consignação Não "
                    "Vendida\", pois não foi associado a nenhum fornecedor!");

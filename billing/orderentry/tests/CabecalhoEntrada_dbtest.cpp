@@ -300,7 +300,7 @@ TEST_F(CabecalhoEntrada, GravaInclusaoComAuditoriaComplementoEIntegracao)
                                   "USUARIO FROM PEDIDOC WHERE CODPEDIDO = '00000021'")),
         QStringList{S("001|00000007|001|0001|N|ENTREGAR CEDO|JOAO")});
     EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT NOMETAB, CHAVE, ACAO FROM MOVLOG")),
-              QStringList{S("PEDIDOC|01510000002100000007|I")});
+              QStringList{S("PEDIDOC|01510000002100000007|Inclusão")});
     EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT TABELA, CHAVE, ACAO FROM MVINTEG")),
               QStringList{S("PEDIDOC|01;51;00000021;00000007|I")});
     EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CODCLIENTE FROM COMPPEDIDOC WHERE CODPEDIDO = '00000021'")),

@@ -100,8 +100,9 @@ TEST_F(ExclusaoPedido, ApagaOPedidoETudoQueEDele)
     esperado.sort();
     EXPECT_EQ(atual, esperado);
     EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT NOMETAB, CHAVE, ACAO FROM MOVLOG ORDER BY NOMETAB, CHAVE")),
-              (QStringList{S("PEDIDOC|01510000005000000007|E"), S("PEDIDOI|01510000005000000007000010|E"),
-                           S("PEDIDOI|01510000005000000007000011|E")}));
+              (QStringList{S("PEDIDOC|01510000005000000007|Exclusão"),
+                           S("PEDIDOI|01510000005000000007000010|Exclusão"),
+                           S("PEDIDOI|01510000005000000007000011|Exclusão")}));
 }
 
 TEST_F(ExclusaoPedido, UmaFalhaDeixaTudoComoEstava)

@@ -114,7 +114,7 @@ TEST_F(ParametrosEntrada, BoletoSemCarteiraAvisa)
     EXPECT_FALSE(p.imprimeBoletoAposFaturar);
     ASSERT_EQ(p.avisos.size(), 1u);
     EXPECT_TRUE(p.avisos.front().texto.startsWith(S("O parâmetro para imprimir boleto após a nota fiscal")));
-    parametro("PARAFAT", "BANCOCARTBOLETANF", "2371234567890");
+    parametro("PARAFAT", "BANCOCARTBOLETANF", "23712345678");
     EXPECT_TRUE(cria().imprimeBoletoAposFaturar);
 }
 

@@ -1,6 +1,7 @@
 #include "DigEmNf.h"
 
 #include "billing/orderentry/MensagensEntrada.h"
+#include "clients/ui/CadClie.h"
 #include "registers/AcessoCadastros.h"
 #include "registers/ui/PesquisaParceiros.h"
 #include "shell/cadastro/NomePorCodigo.h"
@@ -8,6 +9,7 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
+#include "shell/ui/JanelasAbertas.h"
 #include "shell/ui/ListaAoLado.h"
 #include "shell/ui/MostraRecusa.h"
 #include "shell/ui/NiveisAcesso.h"
@@ -23,6 +25,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QStatusBar>
@@ -371,6 +374,15 @@ void TFDigEmNf::montaTela()
         if (abreFaturamento())
             abreFaturamento()(*this);
     });
+    // The client field's pop-up menu opens the client register.
+    CodCliente->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(CodCliente, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
+        QMenu menu(this);
+        menu.addAction(QStringLiteral("&Incluir Cliente"), this, [] {
+            shell::janelaUnica<clientes::TFCadClie>([] { return new clientes::TFCadClie; })->mostra();
+        });
+        menu.exec(CodCliente->mapToGlobal(p));
+    });
     connect(Observacao, &QLineEdit::textEdited, this, [this](const QString &t) { m_e->ObsPedido1 = t; });
 
     defineTeclaF(2, [this] {
@@ -638,7 +650,7 @@ void TFDigEmNf::BtImpClick()
 void TFDigEmNf::BtOkCabClick()
 {
     leCampos();
-    const ResultadoGravacao g = BtOkCabClick(*m_e, [](const QString &pergunta) {
+    const ResultadoGravacao g = faturamento::BtOkCabClick(*m_e, [](const QString &pergunta) {
         return shell::confirma(QStringLiteral("Confirmação"), pergunta);
     });
     ResultadoCampo r;
@@ -777,7 +789,16 @@ bool TFDigEmNf::FTeclaEnter(int &tecla)
 
 bool TFDigEmNf::listaAberta(QComboBox *lista) const
 {
-    return lista && lista->view() && lista->view()->isVisible();
+    return lista && (lista == m_listaEsc || (lista->view() && lista->view()->isVisible()));
+}
+
+QComboBox *TFDigEmNf::listaDaVista(QObject *vista) const
+{
+    for (QComboBox *l : {MostraOperacao, TipoPedidoDevol, MostraPrazo, MostraVendedor, MostraVendedor2,
+                         MostraTransportadora, MostraTipoVenda})
+        if (l && l->view() == vista)
+            return l;
+    return nullptr;
 }
 
 bool TFDigEmNf::FTeclaEsc(int &tecla)
@@ -848,13 +869,25 @@ bool TFDigEmNf::FTeclaEsc(int &tecla)
 
 bool TFDigEmNf::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // Esc in an open list of the header is the ladder's: the list closes on the key's shortcut
+    // check, before the key itself arrives, so the list it came from is kept until then.
+    if (evento->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Escape) {
+        if (QComboBox *l = listaDaVista(objeto)) {
+            m_listaEsc = l;
+            evento->accept();
+            return true;
+        }
+    }
     if (evento->type() == QEvent::KeyPress && m_e && !m_e->parametros().inerte) {
         const auto *k = static_cast<QKeyEvent *>(evento);
-        // A list of the header is open: Esc is the ladder's (the list's own popup has the key).
-        auto *vista = qobject_cast<QAbstractItemView *>(objeto);
-        if (vista && k->key() == Qt::Key_Escape) {
+        if (k->key() == Qt::Key_Escape && listaDaVista(objeto)) {
+            if (!m_listaEsc)
+                m_listaEsc = listaDaVista(objeto);
             int t = 27;
-            return FTeclaEsc(t);
+            FTeclaEsc(t);
+            m_listaEsc = nullptr;
+            return true;
         }
         auto *w = qobject_cast<QWidget *>(objeto);
         if (w && (w == this || isAncestorOf(w)) && w == QApplication::focusWidget()) {

@@ -89,10 +89,12 @@ private:
     void focaNome(const QString &nome);
     void excluiPedido();
     bool listaAberta(QComboBox *lista) const;
+    QComboBox *listaDaVista(QObject *vista) const;
 
     db::Conexao &m_cx;
     std::unique_ptr<OrderEntry> m_e;
     bool m_mostrando = false;
+    QComboBox *m_listaEsc = nullptr; // the list whose Esc is being handled
 };
 
 } // namespace faturamento

@@ -21,7 +21,7 @@ namespace teste {
 // its case needs and opens the entry with `entrada()`.
 class BancoEntrada : public ::testing::Test
 {
-protected:
+public:
     // Each call starts from a fresh database (a table of cases calls it once per case).
     void SetUp() override
     {
@@ -40,7 +40,8 @@ protected:
         operacao("001", "2", "5102");
         cliente("00000007", "ANA");
         exec("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO) VALUES ('001', 'A PRAZO')");
-        exec("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO) VALUES ('000', 'A VISTA')");
+        exec("UPDATE OR INSERT INTO CONDPAG (CODPRAZO, DESCRICAO) VALUES ('000', 'A VISTA') MATCHING "
+             "(CODPRAZO)");
         exec("INSERT INTO VENDEND (CODVENDEDOR, NOME, ATIVO, COMISSAO) VALUES ('0001', 'PEDRO', 'S', 2.5)");
         exec("INSERT INTO TRANSPT (CODTRANSPT, NOME) VALUES ('0001', 'TRANSPORTES')");
     }
