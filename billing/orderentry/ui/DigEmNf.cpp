@@ -413,7 +413,16 @@ void TFDigEmNf::montaTela()
         if (BtImp->isEnabled() && !GridPedidoC->hasFocus())
             BtImp->click();
     });
-    setTabOrder(CodOper, MostraOperacao);
+    // Enter walks the header as the checks send it: operation, date, number, returned order, client's
+    // order, client, term, discounts, seller, carrier, observation, then the rest.
+    const QList<QWidget *> ordem = {
+        CodOper,       MostraOperacao,  DataPedido, CodPedido,   TipoPedidoDevol,      CodPedidoDevol,
+        PedidoCliente, CodCliente,      CodPrazo,   MostraPrazo, DescontoPerc,         DescontoVlr,
+        CodVendedor,   MostraVendedor,  Comissao,   CodTranspt,  MostraTransportadora, Observacao,
+        CodVendedor2,  MostraVendedor2, Comissao2,  TipoVenda,   MostraTipoVenda,      CodProj,
+        BtOkCab,       BtCancCab};
+    for (int i = 1; i < ordem.size(); ++i)
+        setTabOrder(ordem[i - 1], ordem[i]);
     resize(989, 543);
 }
 
@@ -767,6 +776,14 @@ void TFDigEmNf::saidaCampo(QLineEdit *w)
         mostraBotoes();
         if (w == CodPedido && m_e->PedidoSelecionado)
             mostraItens();
+        // Enter on an empty code drops its list down, to pick from.
+        const std::pair<QLineEdit *, QComboBox *> listas[] = {{CodOper, MostraOperacao},
+                                                              {CodPrazo, MostraPrazo},
+                                                              {CodVendedor, MostraVendedor},
+                                                              {CodTranspt, MostraTransportadora}};
+        for (const auto &[codigo, lista] : listas)
+            if (w == codigo && shell::FAbreListaDoCodigoVazio(codigo, lista))
+                return;
         if (!r.proximo.isEmpty())
             focaNome(r.proximo);
         else if (r.acao == AcaoOpcao::Nenhuma)
