@@ -179,6 +179,32 @@ void OrderEntry::PMostraDadosCab()
     cab.faturado = pedidoFaturado();
 }
 
+bool OrderEntry::FPedidoVizinho(bool proximo)
+{
+    QString sql =
+        QStringLiteral("SELECT FIRST 1 CODPEDIDO FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
+                       "CODPEDIDO %1 :P")
+            .arg(proximo ? QStringLiteral(">") : QStringLiteral("<"));
+    const QStringList &ops = m_parametros.operacoesUsuario;
+    QStringList marcas;
+    for (int i = 0; i < ops.size(); ++i)
+        marcas << QStringLiteral(":O%1").arg(i);
+    if (!ops.isEmpty())
+        sql += QStringLiteral(" AND CODOPER IN (%1)").arg(marcas.join(u','));
+    sql += proximo ? QStringLiteral(" ORDER BY CODPEDIDO") : QStringLiteral(" ORDER BY CODPEDIDO DESC");
+    db::Comando q = m_conexao->preparar(sql);
+    q.bind(u"E", shell::FZeroEsquerda(m_sessao.CodEmpresaAtual, 2))
+        .bind(u"T", kTipoPedidoNF)
+        .bind(u"P", cab.pedido.texto.trimmed());
+    for (int i = 0; i < ops.size(); ++i)
+        q.bind(QStringLiteral("O%1").arg(i), ops.at(i));
+    const db::Resultado r = q.executar();
+    if (r.vazio() || !FAbrePedidoC(r.primeira().texto(u"CODPEDIDO").trimmed()))
+        return false;
+    VoltaConsCab();
+    return true;
+}
+
 void OrderEntry::VoltaConsCab()
 {
     status1 = QStringLiteral("Consulta");

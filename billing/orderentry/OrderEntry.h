@@ -208,6 +208,10 @@ public:
     void VoltaConsCab();
     // Shows the order of `pedidoC` in the header fields (with its client, total and operation).
     void PMostraDadosCab();
+    // PProximoPedido / PPedidoAnterior: the next (previous) order of the branch and type "51" by
+    // number from the one in the header, among the user's operations when they are listed; shown
+    // read-only when found, false (nothing changed) when there is none.
+    bool FPedidoVizinho(bool proximo);
     // Opens `pedidoC` on one order of the branch ("51"); true when found.
     bool FAbrePedidoC(const QString &codPedido);
 

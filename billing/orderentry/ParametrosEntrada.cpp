@@ -58,8 +58,8 @@ ParametrosEntrada FCriaEntrada(db::Conexao &conexao, const shell::Sessao &sessao
 {
     ParametrosEntrada p;
     const QString filial = sessao.CodEmpresaAtual;
-    QString legenda;
-    if (!shell::FVerificaParametrosNFe(conexao, filial, legenda, p.avisos)) {
+    p.legenda = kCaptionDigEmNf;
+    if (!shell::FVerificaParametrosNFe(conexao, filial, p.legenda, p.avisos)) {
         p.inerte = true;
         return p;
     }

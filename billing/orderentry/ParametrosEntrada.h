@@ -29,6 +29,8 @@ struct ParametrosEntrada
 {
     // Incomplete NF-e parameters: the form stays inert after the check's warnings.
     bool inerte = false;
+    // The form's caption, marked when an NF-e in contingency waits to be transmitted.
+    QString legenda;
     bool usaNFe = false, usaNFSe = false;
     // Active operations of the eight types the user may use, by description.
     std::vector<OperacaoNf> operacoes;

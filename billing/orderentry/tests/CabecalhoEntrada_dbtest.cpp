@@ -379,3 +379,30 @@ TEST_F(CabecalhoEntrada, AlteracaoLevaONovoClienteAosItens)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CabecalhoEntrada, AnteriorEProximoPelasOperacoesDoUsuario)
+{
+    operacao("002", "2");
+    for (const char *n : {"00000003", "00000005", "00000009"})
+        pedido(n);
+    exec("UPDATE PEDIDOC SET CODOPER = '002' WHERE CODPEDIDO = '00000009'");
+    auto e = entrada();
+    e->cab.pedido.texto = S("00000005");
+    ASSERT_TRUE(e->FPedidoVizinho(true));
+    EXPECT_EQ(e->cab.pedido.texto, S("00000009"));
+    EXPECT_TRUE(e->PedidoSelecionado);
+    EXPECT_FALSE(e->FPedidoVizinho(true)); // the last one stays
+    EXPECT_EQ(e->cab.pedido.texto, S("00000009"));
+    ASSERT_TRUE(e->FPedidoVizinho(false));
+    EXPECT_EQ(e->cab.pedido.texto, S("00000005"));
+    exec("INSERT INTO CDOPERC_CADUSUA (USUARIO, CODOPER) VALUES ('JOAO', '001')");
+    auto restrito = entrada();
+    restrito->cab.pedido.texto = S("00000005");
+    EXPECT_FALSE(restrito->FPedidoVizinho(true));
+    ASSERT_TRUE(restrito->FPedidoVizinho(false));
+    EXPECT_EQ(restrito->cab.pedido.texto, S("00000003"));
+}
+
+} // namespace

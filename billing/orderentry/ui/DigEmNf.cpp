@@ -73,6 +73,7 @@ TFDigEmNf::TFDigEmNf(db::Conexao &conexao, QWidget *parent) : shell::TFrmChildBa
     const shell::Sessao sessao = shell::sessaoAtual();
     ParametrosEntrada p = FCriaEntrada(conexao, sessao, pastaAtual());
     p.podeConfigurar = nivel.trimmed() == QLatin1String("3");
+    setWindowTitle(p.legenda);
     const std::vector<shell::Aviso> avisos = p.avisos;
     const bool inerte = p.inerte;
     m_e = std::make_unique<OrderEntry>(conexao, sessao, std::move(p), FNivelEntradaDoTexto(nivel));
@@ -370,6 +371,15 @@ void TFDigEmNf::montaTela()
     connect(BtCabecalho, &QPushButton::clicked, this, &TFDigEmNf::BtCabecalhoClick);
     connect(BtItens, &QPushButton::clicked, this, &TFDigEmNf::BtItensClick);
     connect(BtSair, &QPushButton::clicked, this, &TFDigEmNf::fecha);
+    for (QPushButton *b : {BtAntCab, BtProxCab})
+        connect(b, &QPushButton::clicked, this, [this, b] {
+            leCampos();
+            if (!m_e->FPedidoVizinho(b == BtProxCab))
+                return;
+            mostraCampos();
+            mostraBotoes();
+            mostraItens();
+        });
     connect(BtFaturar, &QPushButton::clicked, this, [this] {
         if (abreFaturamento())
             abreFaturamento()(*this);
