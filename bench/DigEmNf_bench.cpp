@@ -36,7 +36,8 @@ db::Conexao::Parametros &banco()
                                                                                                        &c) {
         c.executarDireto(
             QStringLiteral("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA) VALUES ('01') MATCHING (CODEMPRESA)"));
-        c.executarDireto(QStringLiteral("INSERT INTO PARAFAT (NUMERARPEDAUTO) VALUES ('S')"));
+        if (c.executar(QStringLiteral("UPDATE PARAFAT SET NUMERARPEDAUTO = 'S'")) == 0)
+            c.executarDireto(QStringLiteral("INSERT INTO PARAFAT (NUMERARPEDAUTO) VALUES ('S')"));
         c.executarDireto(
             QStringLiteral("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, NOP, GERALIVROS) "
                            "VALUES ('001', 'VENDA', '2', 'S', '5102', '1')"));
@@ -87,8 +88,10 @@ void BM_DigEmNfAbrePedido200Itens(benchmark::State &state)
         tela->CodPedido->setFocus();
         tela->CodPedido->setText(QStringLiteral("1"));
         tecla(tela->CodPedido, Qt::Key_Return);
-        if (tela->GridPedidoI->rowCount() != 200 || !mensagens.mensagens().empty())
+        if (tela->GridPedidoI->rowCount() != 200 || !mensagens.mensagens().empty()) {
             state.SkipWithError("o pedido não abriu com os 200 itens");
+            break;
+        }
         state.PauseTiming();
         tela->BtCancCabClick();
         QApplication::processEvents();
@@ -114,8 +117,10 @@ void BM_DigEmNfGravaCabecalho(benchmark::State &state)
         e.cab.vendedor.texto = QStringLiteral("0001");
         state.ResumeTiming();
         const faturamento::ResultadoGravacao g = faturamento::BtOkCabClick(e, {});
-        if (g.recusada())
+        if (g.recusada()) {
             state.SkipWithError(g.texto.toStdString().c_str());
+            break;
+        }
     }
 }
 BENCHMARK(BM_DigEmNfGravaCabecalho)->Unit(benchmark::kMillisecond)->Iterations(50);

@@ -861,7 +861,11 @@ ResultadoGravacao BtOkCabClick(OrderEntry &e, const std::function<bool(const QSt
         });
     };
     try {
-        if (opcao == ModoTela::Inclusao && p.numerarPedAuto == QLatin1String("S"))
+        // A number left blank is drawn whenever the setting does not ask for it typed ("N"): never an
+        // order saved without its number.
+        const bool numera = p.numerarPedAuto == QLatin1String("S") ||
+                            (p.numerarPedAuto != QLatin1String("N") && e.cab.pedido.vazio());
+        if (opcao == ModoTela::Inclusao && numera)
             e.cab.pedido.texto = FGravaPedidoNumerado(e.conexao(), e.conexao(), e.sessao().CodEmpresaAtual,
                                                       !p.numeracaoSemConferencia, grava);
         else

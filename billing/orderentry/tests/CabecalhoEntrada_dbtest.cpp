@@ -310,17 +310,24 @@ TEST_F(CabecalhoEntrada, GravaInclusaoComAuditoriaComplementoEIntegracao)
     EXPECT_EQ(e->opcaoCab, ModoTela::Nenhum);
 }
 
+// Automatic numbering, and a blank number under a setting left empty: the generator's next number,
+// never an order without one.
 TEST_F(CabecalhoEntrada, GravacaoNumeraPeloGerador)
 {
-    parametro("PARAFAT", "NUMERARPEDAUTO", "S");
-    pedido("00000150");
-    auto e = inclusao("");
-    EXPECT_FALSE(e->cab.pedido.habilitado);
-    const auto g = BtOkCabClick(*e, {});
-    ASSERT_TRUE(g.aceita()) << g.texto.toStdString();
-    EXPECT_EQ(e->cab.pedido.texto, S("00000151"));
-    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CODPEDIDO FROM PEDIDOC ORDER BY CODPEDIDO")),
-              (QStringList{S("00000150"), S("00000151")}));
+    for (const char *numerar : {"S", ""}) {
+        SCOPED_TRACE(numerar);
+        SetUp();
+        parametro("PARAFAT", "NUMERARPEDAUTO", numerar);
+        pedido("00000150");
+        auto e = inclusao("");
+        EXPECT_EQ(e->cab.pedido.habilitado, !*numerar);
+        EXPECT_TRUE(CodPedidoExit2(*e, SaidaCampo::Gravacao).aceita());
+        const auto g = BtOkCabClick(*e, {});
+        ASSERT_TRUE(g.aceita()) << g.texto.toStdString();
+        EXPECT_EQ(e->cab.pedido.texto, S("00000151"));
+        EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CODPEDIDO FROM PEDIDOC ORDER BY CODPEDIDO")),
+                  (QStringList{S("00000150"), S("00000151")}));
+    }
 }
 
 // "&OK" stops at the first check that fails, in the save's order, writing nothing.
