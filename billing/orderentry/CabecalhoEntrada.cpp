@@ -519,6 +519,24 @@ ResultadoCampo CodClienteExit2(OrderEntry &e, SaidaCampo saida)
     return r;
 }
 
+ResultadoCampo FClientePesquisado(OrderEntry &e, const QString &codCliente)
+{
+    const QString campo = QStringLiteral("CodCliente");
+    const db::Resultado c = clientes::registroCliente(e.conexao(), codCliente);
+    if (c.vazio())
+        return recusa(kMsgClienteNaoCadastrado, campo, TipoMensagem::Informacao);
+    const db::Linha &l = c.primeira();
+    e.CodFornecCliente = l.texto(u"CODFORNEC").trimmed();
+    e.PessoaCliente = l.texto(u"PESSOA_FJ").trimmed();
+    if (e.operacao && e.operacao->sim("GERAREC") && l.texto(u"CLIBLOQUEADO").trimmed() == QLatin1String("S"))
+        return recusa(kMsgClienteBloqueado, campo, TipoMensagem::Aviso, true);
+    if (l.texto(u"ATIVO").trimmed() == QLatin1String("N"))
+        return recusa(kMsgClienteInativo, campo, TipoMensagem::Aviso, true);
+    e.cab.cliente.texto = l.texto(u"CODCLIENTE").trimmed();
+    e.cab.nomeCliente = l.texto(u"NOME").trimmed();
+    return {};
+}
+
 ResultadoCampo CodPrazoExit2(OrderEntry &e, SaidaCampo saida)
 {
     CampoNf &f = e.cab.prazo;

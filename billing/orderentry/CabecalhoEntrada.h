@@ -30,6 +30,9 @@ ResultadoCampo CodOperExit2(OrderEntry &e, SaidaCampo saida);
 ResultadoCampo DataPedidoExit2(OrderEntry &e, SaidaCampo saida);
 ResultadoCampo CodPedidoExit2(OrderEntry &e, SaidaCampo saida);
 ResultadoCampo CodClienteExit2(OrderEntry &e, SaidaCampo saida);
+// The client chosen in the client search (Enter on an empty client): refused when blocked for an
+// operation that makes receivables or inactive; else its code and name go into the header.
+ResultadoCampo FClientePesquisado(OrderEntry &e, const QString &codCliente);
 ResultadoCampo CodPrazoExit2(OrderEntry &e, SaidaCampo saida);
 ResultadoCampo CodVendedorExit2(OrderEntry &e, SaidaCampo saida);
 ResultadoCampo CodVendedor2Exit2(OrderEntry &e, SaidaCampo saida);

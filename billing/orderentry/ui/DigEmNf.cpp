@@ -777,7 +777,9 @@ void TFDigEmNf::saidaCampo(QLineEdit *w)
                 CodCliente->setFocus();
                 return;
             }
-            m_e->cab.cliente.texto = e->codigo;
+            const ResultadoCampo escolhido = FClientePesquisado(*m_e, e->codigo);
+            if (!mostraResultado(escolhido))
+                return;
             r = checa(*m_e, SaidaCampo::Enter);
         }
         if (!mostraResultado(r))
