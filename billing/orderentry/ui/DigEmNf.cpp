@@ -936,7 +936,10 @@ bool TFDigEmNf::eventFilter(QObject *objeto, QEvent *evento)
             }
         }
     }
-    return shell::TFrmChildBasico::eventFilter(objeto, evento);
+    const bool consumida = shell::TFrmChildBasico::eventFilter(objeto, evento);
+    if (m_e)
+        m_e->UltimaTecla = UltimaTecla; // the key being pressed, as the model's checks know it
+    return consumida;
 }
 
 } // namespace faturamento

@@ -53,7 +53,7 @@ public:
     QPushButton *BtPesq = nullptr, *BtImp = nullptr, *BtOkCab = nullptr, *BtCancCab = nullptr;
     QPushButton *BtAntCab = nullptr, *BtProxCab = nullptr, *BtImpPDV = nullptr, *BtImpOrc = nullptr;
     QPushButton *BtImpECF = nullptr, *BtPedVend = nullptr, *BtConfigurar = nullptr, *BtEtiquetas = nullptr;
-    QPushButton *BtCabecalho = nullptr, *BtItens = nullptr, *BtSair = nullptr, *BtObs = nullptr;
+    QPushButton *BtCabecalho = nullptr, *BtItens = nullptr, *BtSair = nullptr;
     QTableWidget *GridPedidoC = nullptr, *GridPedidoI = nullptr;
     QLabel *Status0 = nullptr, *Status1 = nullptr;
 
