@@ -1,5 +1,6 @@
 #include "CabecalhoEntrada.h"
 
+#include "billing/entryrules/RegrasItem.h"
 #include "billing/orderentry/MensagensEntrada.h"
 #include "billing/orderentry/NumeracaoPedido.h"
 #include "clients/AcessoCliente.h"
@@ -50,13 +51,6 @@ bool ehCD(const QString &tipo)
 bool emEdicao(const OrderEntry &e)
 {
     return e.opcaoCab == ModoTela::Inclusao || e.opcaoCab == ModoTela::Alteracao;
-}
-
-// A stored list of codes ("001;002", "001,002 003") compared code by code.
-bool listaContem(const QString &lista, const QString &codigo)
-{
-    static const QRegularExpression separadores(QStringLiteral("[^0-9A-Za-z]+"));
-    return lista.split(separadores, Qt::SkipEmptyParts).contains(codigo.trimmed());
 }
 
 Decimal valorDe(const CampoNf &c, int decimais = 2)
@@ -549,7 +543,7 @@ ResultadoCampo CodPrazoExit2(OrderEntry &e, SaidaCampo saida)
         if (!cadastros::FCondicaoCadastrada(e.conexao(), f.texto))
             return recusa(kMsgPrazoNaoCadastrado, campo, TipoMensagem::Aviso, true);
         const QString liberados = e.colunaCliente("PRAZOPGTOLIBERADO");
-        if (!liberados.isEmpty() && !listaContem(liberados, f.texto))
+        if (!FLocPrazo(liberados, f.texto))
             return recusa(kMsgPrazoForaDoCliente, campo, TipoMensagem::Aviso, true);
     }
     ResultadoCampo r;
@@ -630,10 +624,17 @@ ResultadoCampo CodTransptExit2(OrderEntry &e, SaidaCampo saida)
     return r;
 }
 
-ResultadoCampo DescontoPercExit2(OrderEntry &, SaidaCampo)
+ResultadoCampo DescontoPercExit2(OrderEntry &e, SaidaCampo)
 {
-    // The limits of the header discount belong to the order's discounts and sale type.
-    return {};
+    if (!e.cab.descontoPerc.habilitado)
+        return {};
+    const Decimal maximo =
+        shell::FValorDigitado(shell::FValorParametro(e.conexao(), "PARATLM", "PERCMAXDESCNF"), 2);
+    ResultadoCampo r;
+    static_cast<shell::Recusa &>(r) = DescontoPercExit2(valorDe(e.cab.descontoPerc), maximo);
+    if (r.recusada() && r.campo.isEmpty())
+        r.campo = QStringLiteral("DescontoPerc");
+    return r;
 }
 
 ResultadoCampo FDescontoVlrValido(OrderEntry &e)
@@ -663,8 +664,39 @@ ResultadoCampo CodProjExit2(OrderEntry &e, SaidaCampo)
 
 ResultadoCampo TipoVendaExit2(OrderEntry &e, SaidaCampo)
 {
-    zeros(e.cab.tipoVenda, 4);
-    return {};
+    CampoNf &f = e.cab.tipoVenda;
+    if (!f.habilitado)
+        return {};
+    const QString codigo = shell::FZeroEsquerda(f.texto.trimmed(), 4);
+    std::optional<TipoVenda> tipo;
+    bool prazoDoTipo = false;
+    if (!f.vazio()) {
+        const db::Resultado t = e.conexao().consultar(
+            QStringLiteral("SELECT CODTVENDA, DESCPERC FROM TIPOVENDA WHERE CODTVENDA = :C"),
+            {{QStringLiteral("C"), codigo}});
+        if (!t.vazio())
+            tipo = TipoVenda{t.primeira().texto(u"CODTVENDA").trimmed(), t.primeira().decimal(u"DESCPERC")};
+        prazoDoTipo =
+            !e.conexao()
+                 .consultar(
+                     QStringLiteral("SELECT FIRST 1 CODPRAZO FROM PRAZOSTIPOVENDA WHERE CODTVENDA = :C "
+                                    "AND CODPRAZO = :P"),
+                     {{QStringLiteral("C"), codigo}, {QStringLiteral("P"), e.cab.prazo.texto.trimmed()}})
+                 .vazio();
+    }
+    const TipoVendaPedido v = TipoVendaExit2(f.texto, tipo, e.cab.prazo.texto, prazoDoTipo);
+    ResultadoCampo r;
+    static_cast<shell::Recusa &>(r) = v.recusa;
+    if (r.recusada()) {
+        if (r.campo.isEmpty())
+            r.campo = QStringLiteral("TipoVenda");
+        return r;
+    }
+    if (!f.vazio())
+        f.texto = v.codTVenda;
+    if (v.descontoPerc > Decimal())
+        e.cab.descontoPerc.texto = formata(v.descontoPerc, 2);
+    return r;
 }
 
 ResultadoCampo FValidaVendaAVista(OrderEntry &e)

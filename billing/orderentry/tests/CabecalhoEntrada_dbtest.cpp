@@ -166,6 +166,23 @@ TEST_F(CabecalhoEntrada, ChecagensDosCampos)
              return FDescontoVlrValido(e);
          },
          "O desconto em valor não pode ser negativo.", "DescontoVlr"},
+        {"desconto acima do máximo",
+         [](CabecalhoEntrada &t) { t.parametro("PARATLM", "PERCMAXDESCNF", db::Valor(D("10"))); },
+         [](OrderEntry &e) {
+             e.cab.descontoPerc.habilitado = true;
+             e.cab.descontoPerc.texto = S("15,00");
+             return DescontoPercExit2(e, SaidaCampo::Enter);
+         },
+         nullptr, "DescontoPerc"},
+        {"tipo de venda inexistente",
+         {},
+         [](OrderEntry &e) {
+             e.cab.tipoVenda.habilitado = true;
+             e.cab.tipoVenda.texto = S("77");
+             return TipoVendaExit2(e, SaidaCampo::Enter);
+         },
+         "Tipo de venda não cadastrado!",
+         "TipoVenda"},
         {"tipo de venda só à vista",
          [](CabecalhoEntrada &t) {
              t.exec(
