@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -202,15 +203,23 @@ TEST_F(PDVToDiaTest, FormasDePagamentoSoComListarLiquidacoes)
 
 TEST_F(PDVToDiaTest, EscDuranteAImpressaoInterrompeEFecharERecusado)
 {
-    // Once the listing runs (the prompt gone, Imprimir disabled) and lets events in, a close is
-    // asked for and Esc is pressed.
+    // Once the order list runs (the prompt gone, Imprimir disabled, orders still to come) and lets
+    // events in, a close is asked for and Esc is pressed. Earlier event points (the start of the
+    // listing, a slower server's) are not where the interruption is looked at.
     bool fechou = true, pressionou = false;
     QTimer espera;
     QObject::connect(&espera, &QTimer::timeout, form.get(), [&] {
         if (pressionou || form->BtOk->isEnabled() || QApplication::activeModalWidget())
             return;
+        if (!form->ProgressPDV->isVisible() || form->LblPDVS->text() != S("Pdv´s") ||
+            form->ProgressPDV->value() < 1 || form->ProgressPDV->value() >= form->ProgressPDV->maximum())
+            return;
         pressionou = true;
         fechou = form->close();
+        // The clerk presses it in the form: on a busy machine the prompt just closed may still hold
+        // the application's focus, which a real keyboard would not reach.
+        QApplication::setActiveWindow(form.get());
+        form->setFocus();
         QTest::keyClick(form.get(), Qt::Key_Escape);
     });
     espera.start(0);
