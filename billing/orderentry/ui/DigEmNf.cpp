@@ -436,29 +436,34 @@ void TFDigEmNf::montaTela()
     resize(989, 543);
 }
 
+// The header's edits and the model's fields they show, read and written in this one order.
+std::vector<std::pair<QLineEdit *, CampoNf CabecalhoNf::*>> TFDigEmNf::paresCampos() const
+{
+    return {{CodOper, &CabecalhoNf::operacao},
+            {CodPedido, &CabecalhoNf::pedido},
+            {PedidoCliente, &CabecalhoNf::pedidoCliente},
+            {CodCliente, &CabecalhoNf::cliente},
+            {CodPrazo, &CabecalhoNf::prazo},
+            {CodVendedor, &CabecalhoNf::vendedor},
+            {Comissao, &CabecalhoNf::comissao},
+            {CodVendedor2, &CabecalhoNf::vendedor2},
+            {Comissao2, &CabecalhoNf::comissao2},
+            {CodTranspt, &CabecalhoNf::transportadora},
+            {Observacao, &CabecalhoNf::observacao},
+            {DescontoPerc, &CabecalhoNf::descontoPerc},
+            {DescontoVlr, &CabecalhoNf::descontoVlr},
+            {CodPedidoDevol, &CabecalhoNf::codPedidoDevol},
+            {TipoVenda, &CabecalhoNf::tipoVenda},
+            {CodProj, &CabecalhoNf::projeto}};
+}
+
 void TFDigEmNf::leCampos()
 {
     if (m_mostrando)
         return;
     CabecalhoNf &c = m_e->cab;
-    const std::pair<QLineEdit *, CampoNf *> pares[] = {{CodOper, &c.operacao},
-                                                       {CodPedido, &c.pedido},
-                                                       {PedidoCliente, &c.pedidoCliente},
-                                                       {CodCliente, &c.cliente},
-                                                       {CodPrazo, &c.prazo},
-                                                       {CodVendedor, &c.vendedor},
-                                                       {Comissao, &c.comissao},
-                                                       {CodVendedor2, &c.vendedor2},
-                                                       {Comissao2, &c.comissao2},
-                                                       {CodTranspt, &c.transportadora},
-                                                       {Observacao, &c.observacao},
-                                                       {DescontoPerc, &c.descontoPerc},
-                                                       {DescontoVlr, &c.descontoVlr},
-                                                       {CodPedidoDevol, &c.codPedidoDevol},
-                                                       {TipoVenda, &c.tipoVenda},
-                                                       {CodProj, &c.projeto}};
-    for (const auto &[w, f] : pares)
-        f->texto = w->text();
+    for (const auto &[w, campo] : paresCampos())
+        (c.*campo).texto = w->text();
     const QString data = DataPedido->text();
     c.data.texto = data == QLatin1String("//") ? QString() : DataPedido->displayText().replace(u'_', u' ');
     c.tipoPedidoDevol.texto = TipoPedidoDevol->currentText();
@@ -468,26 +473,11 @@ void TFDigEmNf::mostraCampos()
 {
     m_mostrando = true;
     const CabecalhoNf &c = m_e->cab;
-    const std::pair<QLineEdit *, const CampoNf *> pares[] = {{CodOper, &c.operacao},
-                                                             {CodPedido, &c.pedido},
-                                                             {PedidoCliente, &c.pedidoCliente},
-                                                             {CodCliente, &c.cliente},
-                                                             {CodPrazo, &c.prazo},
-                                                             {CodVendedor, &c.vendedor},
-                                                             {Comissao, &c.comissao},
-                                                             {CodVendedor2, &c.vendedor2},
-                                                             {Comissao2, &c.comissao2},
-                                                             {CodTranspt, &c.transportadora},
-                                                             {Observacao, &c.observacao},
-                                                             {DescontoPerc, &c.descontoPerc},
-                                                             {DescontoVlr, &c.descontoVlr},
-                                                             {CodPedidoDevol, &c.codPedidoDevol},
-                                                             {TipoVenda, &c.tipoVenda},
-                                                             {CodProj, &c.projeto}};
-    for (const auto &[w, f] : pares) {
-        if (w->text() != f->texto)
-            w->setText(f->texto);
-        w->setEnabled(f->habilitado);
+    for (const auto &[w, campo] : paresCampos()) {
+        const CampoNf &f = c.*campo;
+        if (w->text() != f.texto)
+            w->setText(f.texto);
+        w->setEnabled(f.habilitado);
     }
     DataPedido->setText(c.data.texto);
     DataPedido->setEnabled(c.data.habilitado);

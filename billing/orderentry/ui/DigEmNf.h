@@ -7,6 +7,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QComboBox;
 class QGroupBox;
@@ -78,6 +80,7 @@ protected:
 private:
     void montaTela();
     QLineEdit *campo(const char *nome, int largura, int tamanho);
+    std::vector<std::pair<QLineEdit *, CampoNf CabecalhoNf::*>> paresCampos() const;
     void leCampos();
     void mostraCampos();
     void mostraBotoes();
