@@ -1,6 +1,7 @@
 #include "CabecalhoEntrada.h"
 
 #include "billing/entryrules/RegrasItem.h"
+#include "billing/orderentry/DevolucoesEntrada.h"
 #include "billing/orderentry/MensagensEntrada.h"
 #include "billing/orderentry/NumeracaoPedido.h"
 #include "clients/AcessoCliente.h"
@@ -248,7 +249,10 @@ ResultadoCampo CodOperExit2(OrderEntry &e, SaidaCampo saida)
         const bool devolucao =
             op.sim("DEVVENDA") || op.sim("DEVCONSIG") ||
             (!p.codOperProntaEntregaDev.isEmpty() && op.codigo() == p.codOperProntaEntregaDev);
-        e.cab.devolucaoVisivel = devolucao && emEdicao(e);
+        if (op.sim("DEVCMP"))
+            PDevCompraVisivel(e, emEdicao(e));
+        else
+            PDevolucaoVisivel(e, devolucao && emEdicao(e));
         const QString tipo = e.TipoOperacaoAtual;
         if (op.sim("ICMSBASEREDUZIDA")) {
             const bool pode = !QStringList{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
@@ -836,8 +840,7 @@ ResultadoGravacao BtOkCabClick(OrderEntry &e, const std::function<bool(const QSt
         [&] { return CodOperExit2(e, s); },      [&] { return CodPedidoExit2(e, s); },
         [&] { return CodClienteExit2(e, s); },   [&] { return DescontoPercExit2(e, s); },
         [&] { return FDescontoVlrValido(e); },   [&] { return DataPedidoExit2(e, s); },
-        [&] { return ResultadoCampo{}; }, // returned-order type: the returns' own check
-        [&] { return ResultadoCampo{}; }, // returned-order number: the returns' own check
+        [&] { return TipoPedidoDevolExit2(e); }, [&] { return CodPedidoDevolExit2(e, s); },
         [&] { return CodPrazoExit2(e, s); },     [&] { return CodVendedorExit2(e, s); },
         [&] { return CodVendedor2Exit2(e, s); }, [&] { return CodTransptExit2(e, s); },
         [&] { return CodProjExit2(e, s); },      [&] { return TipoVendaExit2(e, s); },

@@ -73,6 +73,9 @@ struct CabecalhoNf
     Decimal valorTotal;
     std::optional<bool> faturado; // lblFaturado: hidden when none
     bool devolucaoVisivel = false;
+    // A purchase return names the entry invoice instead (7 characters).
+    QString rotuloPedidoDevol = QStringLiteral("Nº Pedido Devol.");
+    int tamanhoPedidoDevol = 8;
 };
 
 // One instalment keyed for the end of the order.

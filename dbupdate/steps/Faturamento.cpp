@@ -320,6 +320,40 @@ void chavePedidoCliente(Esquema &e)
             QStringLiteral("CREATE DESCENDING INDEX PEDIDOC_CLIENTE ON PEDIDOC (CODCLIENTE, DATAPEDIDO)"));
 }
 
+// What the entry reads of the purchase entry: the consignments of a client or supplier with their
+// lots and movements, the discount outside an entry invoice and the quantity of its item in the
+// product's exit unit (a purchase return in that unit).
+void consignacao(Esquema &e)
+{
+    e.tabela(QStringLiteral("CONSIGNACAO"),
+             QStringLiteral(
+                 "IDCONSIGNACAO INTEIRO NOT NULL, CONSTRAINT PK_CONSIGNACAO PRIMARY KEY (IDCONSIGNACAO)"),
+             {{"CODEMPRESA", "VARCHAR2"},
+              {"TIPOAGENTE", "VARCHAR1"},
+              {"CODIGOAGENTE", "VARCHAR10"},
+              {"DOCUMENTO", "VARCHAR15"},
+              {"CODPROD", "VARCHAR6"},
+              {"CODGRADE", "VARCHAR4"}});
+    e.indice(QStringLiteral("CONSIGNACAO_AGENTE"), QStringLiteral("CONSIGNACAO"),
+             QStringLiteral("CODEMPRESA, TIPOAGENTE, CODIGOAGENTE, CODPROD, CODGRADE"));
+    e.tabela(QStringLiteral("CONSIGNACAOLOTE"),
+             QStringLiteral("IDCONSIGNACAO INTEIRO NOT NULL, CODLOTE VARCHAR20 NOT NULL, CONSTRAINT "
+                            "PK_CONSIGNACAOLOTE PRIMARY KEY (IDCONSIGNACAO, CODLOTE)"),
+             {{"QUANTIDADE", "NUMERICO"}});
+    e.tabela(QStringLiteral("MVCONSIGNACAO"),
+             QStringLiteral("IDMVCONSIGNACAO INTEIRO NOT NULL, CONSTRAINT PK_MVCONSIGNACAO PRIMARY KEY "
+                            "(IDMVCONSIGNACAO)"),
+             {{"IDCONSIGNACAO", "INTEIRO"}, {"TIPOMOV", "VARCHAR2"}, {"QUANTIDADE", "NUMERICO"}});
+    e.indice(QStringLiteral("MVCONSIGNACAO_CONSIGNACAO"), QStringLiteral("MVCONSIGNACAO"),
+             QStringLiteral("IDCONSIGNACAO"));
+    e.tabela(QStringLiteral("MVCONSIGNACAOLOTE"),
+             QStringLiteral("IDMVCONSIGNACAO INTEIRO NOT NULL, CODLOTE VARCHAR20 NOT NULL, CONSTRAINT "
+                            "PK_MVCONSIGNACAOLOTE PRIMARY KEY (IDMVCONSIGNACAO, CODLOTE)"),
+             {{"QUANTIDADE", "NUMERICO"}});
+    e.campos(QStringLiteral("NFENTRC"), {{"DESCBOLETA", "NUMERICO"}});
+    e.campos(QStringLiteral("NFENTRI"), {{"QTDUNIDSAIDA", "NUMERICO"}});
+}
+
 } // namespace
 
 std::vector<Passo> passosFaturamento()
@@ -332,6 +366,7 @@ std::vector<Passo> passosFaturamento()
          }},
         {QStringLiteral("Faturamento_TabelasNotaSaida"), tabelasNotaSaida},
         {QStringLiteral("Faturamento_ChavePedidoCliente"), chavePedidoCliente},
+        {QStringLiteral("Faturamento_Consignacao"), consignacao},
     };
 }
 

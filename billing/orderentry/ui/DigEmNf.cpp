@@ -1,5 +1,6 @@
 #include "DigEmNf.h"
 
+#include "billing/orderentry/DevolucoesEntrada.h"
 #include "billing/orderentry/MensagensEntrada.h"
 #include "clients/ui/CadClie.h"
 #include "registers/AcessoCadastros.h"
@@ -22,6 +23,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -491,6 +493,8 @@ void TFDigEmNf::mostraCampos()
     const int i = TipoPedidoDevol->findText(c.tipoPedidoDevol.texto);
     TipoPedidoDevol->setCurrentIndex(i < 0 ? 0 : i);
     TipoPedidoDevol->setEnabled(c.tipoPedidoDevol.habilitado);
+    LbCodPedidoDevol->setText(c.rotuloPedidoDevol);
+    CodPedidoDevol->setMaxLength(c.tamanhoPedidoDevol);
     for (QWidget *w : std::initializer_list<QWidget *>{TipoPedidoDevol, CodPedidoDevol, LbTipoPedidoDevol,
                                                        LbCodPedidoDevol})
         w->setVisible(c.devolucaoVisivel);
@@ -755,12 +759,14 @@ void TFDigEmNf::saidaCampo(QLineEdit *w)
         {"CodPrazo", &CodPrazoExit2},         {"CodVendedor", &CodVendedorExit2},
         {"CodVendedor2", &CodVendedor2Exit2}, {"CodTranspt", &CodTransptExit2},
         {"DescontoPerc", &DescontoPercExit2}, {"CodProj", &CodProjExit2},
-        {"TipoVenda", &TipoVendaExit2}};
+        {"TipoVenda", &TipoVendaExit2},       {"CodPedidoDevol", &CodPedidoDevolExit2}};
     for (const auto &[nome, checa] : checagens) {
         if (w->objectName() != QLatin1String(nome))
             continue;
         ResultadoCampo r = checa(*m_e, SaidaCampo::Enter);
-        if (r.abrePesquisa) {
+        if (r.abrePesquisa && w == CodPedidoDevol) {
+            r = escolheNotaEntrada();
+        } else if (r.abrePesquisa) {
             const std::optional<shell::ItemPesquisa> e = cadastros::TFPesqCliente::FEscolhe(this, &m_cx);
             if (!e) {
                 UltimaTecla = 0;
@@ -772,8 +778,12 @@ void TFDigEmNf::saidaCampo(QLineEdit *w)
                 return;
             r = checa(*m_e, SaidaCampo::Enter);
         }
-        if (!mostraResultado(r))
+        if (!mostraResultado(r)) {
+            // A returned order that was never invoiced ends the option.
+            if (r.acao == AcaoOpcao::CancelaOpcao)
+                executaAcao(r.acao);
             return;
+        }
         mostraCampos();
         mostraBotoes();
         if (w == CodPedido && m_e->PedidoSelecionado)
@@ -794,6 +804,27 @@ void TFDigEmNf::saidaCampo(QLineEdit *w)
         return;
     }
     focusNextChild();
+}
+
+// The entry invoices of the client's supplier to choose the one a purchase return sends back.
+ResultadoCampo TFDigEmNf::escolheNotaEntrada()
+{
+    QStringList itens;
+    QStringList numeros;
+    for (const db::Linha &l : FNotasEntradaDevolucao(*m_e)) {
+        numeros << l.texto(u"NUMERONF").trimmed();
+        itens << numeros.back() + QStringLiteral("  ") +
+                     l.data(u"DT_EMISSAO").toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("  ") +
+                     l.data(u"DT_ENTRADA").toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("  ") +
+                     formata(l.decimal(u"TOTALNF"));
+    }
+    bool ok = false;
+    const QString escolha =
+        itens.isEmpty() ? QString()
+                        : QInputDialog::getItem(this, QStringLiteral("Selecione a entrada a ser devolvida"),
+                                                QStringLiteral("Nota de entrada:"), itens, 0, false, &ok);
+    const qsizetype i = ok ? itens.indexOf(escolha) : -1;
+    return FNotaEntradaEscolhida(*m_e, i < 0 ? QString() : numeros[i]);
 }
 
 bool TFDigEmNf::FTeclaEnter(int &tecla)

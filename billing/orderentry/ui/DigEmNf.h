@@ -87,6 +87,7 @@ private:
     void mostraItens();
     // A field left with Enter: its check, then the focus.
     void saidaCampo(QLineEdit *campo);
+    ResultadoCampo escolheNotaEntrada();
     bool mostraResultado(const ResultadoCampo &r);
     void executaAcao(AcaoOpcao acao);
     void focaNome(const QString &nome);
