@@ -19,6 +19,13 @@ if(CCACHE_PROGRAM)
   set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
 endif()
 
+# The test programs carry full debug info: compressed, a build folder takes about half the disk.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-Wl,--compress-debug-sections=zlib" CORVANE_LINK_COMPRESS_DEBUG)
+if(CORVANE_LINK_COMPRESS_DEBUG)
+  add_link_options(-Wl,--compress-debug-sections=zlib)
+endif()
+
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 if(CORVANE_WERROR)
   add_compile_options(-Werror)
