@@ -12,7 +12,7 @@ std::vector<ItemTributacao> FItensTributacao(db::Conexao &conexao, const ChavePe
     std::vector<ItemTributacao> v;
     for (const db::Linha &l : conexao.consultar(
              QStringLiteral(
-                 "SELECT CODPROD, CODGRADE, CODTRIBUT, CODCSOSN, ALIQICM, BASEICM, ALIQISS, PRECOUNIT "
+                 "SELECT CODPROD, CODGRADE, CODTRIBUT, CODCSOSN, CFOP, ALIQICM, BASEICM, ALIQISS, PRECOUNIT "
                  "FROM PEDIDOI WHERE CODEMPRESA = :F AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND "
                  "CODCLIENTE = :C ORDER BY CODPROD, CODGRADE"),
              {{QStringLiteral("F"), pedido.codEmpresa},
@@ -24,6 +24,7 @@ std::vector<ItemTributacao> FItensTributacao(db::Conexao &conexao, const ChavePe
         i.codGrade = l.texto(u"CODGRADE");
         i.codTribut = l.texto(u"CODTRIBUT").trimmed();
         i.codCsosn = l.texto(u"CODCSOSN").trimmed();
+        i.cfop = l.texto(u"CFOP").trimmed();
         i.aliqIcm = l.decimal(u"ALIQICM");
         i.baseIcm = l.decimal(u"BASEICM");
         i.aliqIss = l.decimal(u"ALIQISS");

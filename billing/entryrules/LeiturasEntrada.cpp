@@ -1,7 +1,9 @@
 #include "billing/entryrules/LeiturasEntrada.h"
 
+#include "products/Produto.h"
 #include "shell/db/Conexao.h"
 #include "shell/db/Transacoes.h"
+#include "shell/texto/Funcoes.h"
 
 namespace faturamento {
 
@@ -79,6 +81,52 @@ void PAtualizaStatusImportado(db::Conexao &conexao, const QString &codEmpresaImp
          {QStringLiteral("F"), codEmpresaImportado},
          {QStringLiteral("T"), tipoPedidoImportado},
          {QStringLiteral("P"), codPedidoImportado}});
+}
+
+std::optional<ProdutoAgrupado> FProdutoAgrupado(db::Conexao &conexao, const QString &codAgrupado)
+{
+    const QString codigo = shell::FZeroEsquerda(codAgrupado.trimmed(), 6);
+    const std::optional<produtos::Produto> p = produtos::FLeProduto(conexao, codigo);
+    if (!p)
+        return std::nullopt;
+    return ProdutoAgrupado{p->codProd.trimmed(), p->codGrupo.trimmed(), p->descricao.trimmed()};
+}
+
+std::optional<DadosAgrupados> FPrimeiroAgrupado(db::Conexao &conexao, const ChavePedidoEntrada &pedido,
+                                                const QString &codAgrupado)
+{
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral(
+            "SELECT FIRST 1 CODGRADE, CODTRIBUT, UNIDADESAIDA, MENSAGEMTRIB, CFOP FROM PEDIDOI "
+            "WHERE CODEMPRESA = :F AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND CODPRODAGRUPADO = :A "
+            "GROUP BY CODGRADE, CODTRIBUT, UNIDADESAIDA, MENSAGEMTRIB, CFOP "
+            "ORDER BY CODGRADE, CODTRIBUT, UNIDADESAIDA, MENSAGEMTRIB, CFOP"),
+        {{QStringLiteral("F"), pedido.codEmpresa},
+         {QStringLiteral("T"), pedido.tipoPedido},
+         {QStringLiteral("P"), pedido.codPedido},
+         {QStringLiteral("A"), shell::FZeroEsquerda(codAgrupado.trimmed(), 6)}});
+    if (r.vazio())
+        return std::nullopt;
+    const db::Linha &l = r.primeira();
+    return DadosAgrupados{l.texto(u"CODGRADE").trimmed(), l.texto(u"CODTRIBUT").trimmed(),
+                          l.texto(u"UNIDADESAIDA").trimmed(), l.texto(u"MENSAGEMTRIB").trimmed(),
+                          l.texto(u"CFOP").trimmed()};
+}
+
+std::vector<ItemTotal> FItensTotalPedido(db::Conexao &conexao, const ChavePedidoEntrada &pedido)
+{
+    std::vector<ItemTotal> v;
+    for (const db::Linha &l : conexao.consultar(
+             QStringLiteral("SELECT QUANTIDADE, QTAUXRECPORCFOP, PRECOUNIT, DESCONTOVLR FROM PEDIDOI WHERE "
+                            "CODEMPRESA = :F AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND CODCLIENTE = :C "
+                            "ORDER BY CODPROD, CODGRADE"),
+             {{QStringLiteral("F"), pedido.codEmpresa},
+              {QStringLiteral("T"), pedido.tipoPedido},
+              {QStringLiteral("P"), pedido.codPedido},
+              {QStringLiteral("C"), pedido.codCliente}}))
+        v.push_back({l.decimal(u"QUANTIDADE"), l.decimal(u"QTAUXRECPORCFOP"), l.decimal(u"PRECOUNIT"),
+                     l.decimal(u"DESCONTOVLR")});
+    return v;
 }
 
 } // namespace faturamento

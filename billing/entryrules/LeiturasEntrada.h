@@ -1,6 +1,8 @@
 #pragma once
 
+#include "billing/entryrules/AjusteCstPedido.h"
 #include "billing/entryrules/CalculosPedido.h"
+#include "billing/entryrules/RegrasItem.h"
 
 #include <optional>
 
@@ -39,5 +41,15 @@ Decimal FQtdeEstoqueBaixado(db::Conexao &conexao, const QString &codEmpresa, con
 // order was brought in from gets STATUSPEDIDO "06" back while it has delivery control, none otherwise.
 void PAtualizaStatusImportado(db::Conexao &conexao, const QString &codEmpresaImportado,
                               const QString &tipoPedidoImportado, const QString &codPedidoImportado);
+
+// CodProdAgrupExit2's product: the code zero-padded to six; none when not registered.
+std::optional<ProdutoAgrupado> FProdutoAgrupado(db::Conexao &conexao, const QString &codAgrupado);
+// FChecaAgrupamento's first stored combination of the order's items grouped under the product
+// (grade, tax code, sale unit, tax message, CFOP, in that order); none when no item is grouped
+// under it yet.
+std::optional<DadosAgrupados> FPrimeiroAgrupado(db::Conexao &conexao, const ChavePedidoEntrada &pedido,
+                                                const QString &codAgrupado);
+// The order's items as the total by CFOP reads them.
+std::vector<ItemTotal> FItensTotalPedido(db::Conexao &conexao, const ChavePedidoEntrada &pedido);
 
 } // namespace faturamento

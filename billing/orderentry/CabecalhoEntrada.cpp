@@ -1,5 +1,7 @@
 #include "CabecalhoEntrada.h"
 
+#include "billing/entryrules/CargaPrecoPadrao.h"
+#include "billing/entryrules/OperacaoRegras.h"
 #include "billing/entryrules/RegrasItem.h"
 #include "billing/orderentry/DevolucoesEntrada.h"
 #include "billing/orderentry/MensagensEntrada.h"
@@ -680,13 +682,13 @@ ResultadoCampo TipoVendaExit2(OrderEntry &e, SaidaCampo)
             {{QStringLiteral("C"), codigo}});
         if (!t.vazio())
             tipo = TipoVenda{t.primeira().texto(u"CODTVENDA").trimmed(), t.primeira().decimal(u"DESCPERC")};
-        prazoDoTipo =
-            !e.conexao()
-                 .consultar(
-                     QStringLiteral("SELECT FIRST 1 CODPRAZO FROM PRAZOSTIPOVENDA WHERE CODTVENDA = :C "
-                                    "AND CODPRAZO = :P"),
-                     {{QStringLiteral("C"), codigo}, {QStringLiteral("P"), e.cab.prazo.texto.trimmed()}})
-                 .vazio();
+        // A sale type without terms of its own restricts none, as the counter reads it.
+        const db::Resultado prazos =
+            e.conexao().consultar(QStringLiteral("SELECT CODPRAZO FROM PRAZOSTIPOVENDA WHERE CODTVENDA = :C"),
+                                  {{QStringLiteral("C"), codigo}});
+        prazoDoTipo = prazos.vazio();
+        for (const db::Linha &l : prazos)
+            prazoDoTipo = prazoDoTipo || l.texto(u"CODPRAZO").trimmed() == e.cab.prazo.texto.trimmed();
     }
     const TipoVendaPedido v = TipoVendaExit2(f.texto, tipo, e.cab.prazo.texto, prazoDoTipo);
     ResultadoCampo r;
@@ -901,6 +903,7 @@ ResultadoGravacao BtOkCabClick(OrderEntry &e, const std::function<bool(const QSt
         return g;
     const CabecalhoNf antes = e.cab;
     const QString obs1 = e.ObsPedido1, obs2 = e.ObsPedido2, obs3 = e.ObsPedido3;
+    const bool repreciar = FRepreciaPorTipoVenda(e);
     // Run again whole after a conflict: from the header as it was typed.
     auto grava = [&](const QString &numero) {
         shell::PExecutaUnidade(e.conexao(), [&] {
@@ -911,6 +914,9 @@ ResultadoGravacao BtOkCabClick(OrderEntry &e, const std::function<bool(const QSt
             if (!numero.isEmpty())
                 e.cab.pedido.texto = numero;
             PGravaCamposPedidoC(e);
+            // The items' new prices and the header's sale type stand or fall together.
+            if (repreciar)
+                PAtualizaPrecosTipoVenda(e);
         });
     };
     try {
@@ -943,6 +949,54 @@ ResultadoGravacao BtOkCabClick(OrderEntry &e, const std::function<bool(const QSt
         e.VoltaConsCab();
     }
     return g;
+}
+
+bool FRepreciaPorTipoVenda(const OrderEntry &e)
+{
+    return e.opcaoCab == ModoTela::Alteracao && e.cab.tipoVenda.habilitado &&
+           e.cab.tipoVenda.texto.trimmed() != e.colunaPedido("CODTVENDA").trimmed();
+}
+
+void PAtualizaPrecosTipoVenda(OrderEntry &e)
+{
+    db::Conexao &c = e.conexao();
+    shell::exigeTransacao(c, QStringLiteral("PAtualizaPrecosTipoVenda"));
+    ContextoPrecoPadrao ctx;
+    ctx.codEmpresa = e.sessao().CodEmpresaAtual;
+    ctx.precoPorFilial = shell::FValorParametro(c, "PARAFAT", "PRECOPORFILIAL").trimmed();
+    ctx.dataMovimento = e.sessao().dataMovimento();
+    ctx.codTVenda = e.cab.tipoVenda.texto.trimmed();
+    ctx.codPrazo = e.cab.prazo.texto.trimmed();
+    ctx.nivelPreco = e.NivelPreco;
+    if (e.operacao)
+        ctx.usaSusNf = FOperacaoRegras(e.operacao->colunas).usaSusNf;
+    const QString pedido = e.cab.pedido.texto.trimmed(), cliente = e.cab.cliente.texto.trimmed();
+    const db::Resultado itens =
+        c.consultar(QStringLiteral("SELECT CODPROD, CODGRADE FROM PEDIDOI WHERE CODEMPRESA = :E AND "
+                                   "TIPOPEDIDO = :T AND CODPEDIDO = :P AND CODCLIENTE = :C"),
+                    {{QStringLiteral("E"), ctx.codEmpresa},
+                     {QStringLiteral("T"), kTipoPedidoNF},
+                     {QStringLiteral("P"), pedido},
+                     {QStringLiteral("C"), cliente}});
+    for (const db::Linha &i : itens) {
+        const QString prod = i.texto(u"CODPROD").trimmed(), grade = i.texto(u"CODGRADE");
+        // A line typed without a product register (PRDNCAD) has no price of its own to take.
+        if (prod.startsWith(QLatin1Char('P')))
+            continue;
+        const std::optional<EntradaPrecoPadrao> entrada = FCarregaPrecoPadrao(c, ctx, prod, grade);
+        if (!entrada)
+            throw shell::ErroNegocio(kMsgProdutoRepreciadoInexistente.arg(prod));
+        c.executar(
+            QStringLiteral("UPDATE PEDIDOI SET PRECOUNIT = :U WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
+                           "AND CODPEDIDO = :P AND CODCLIENTE = :C AND CODPROD = :PR AND CODGRADE = :G"),
+            {{QStringLiteral("U"), FPrecoPadrao(*entrada).preco},
+             {QStringLiteral("E"), ctx.codEmpresa},
+             {QStringLiteral("T"), kTipoPedidoNF},
+             {QStringLiteral("P"), pedido},
+             {QStringLiteral("C"), cliente},
+             {QStringLiteral("PR"), prod},
+             {QStringLiteral("G"), grade}});
+    }
 }
 
 void PExcluiCab(OrderEntry &e, const std::function<void()> &falhaTeste)

@@ -63,6 +63,14 @@ ResultadoGravacao BtOkCabClick(OrderEntry &e, const std::function<bool(const QSt
 // inside the caller's transaction, under the number in the order field.
 void PGravaCamposPedidoC(OrderEntry &e);
 
+// PAtualizaPrecosTipoVenda, inside the caller's transaction: every stored item of the order in the
+// header (branch, "51", client, order) gets the default price of its product and grade under the
+// header's sale type (lines without a product register keep theirs). A product no longer registered
+// throws, so nothing of the re-pricing stays.
+void PAtualizaPrecosTipoVenda(OrderEntry &e);
+// The save re-prices the stored items: an altered order whose sale type is not the stored one.
+bool FRepreciaPorTipoVenda(const OrderEntry &e);
+
 // The deletion of the loaded order with everything that belongs to it, in one transaction;
 // throws "Ocorreu um erro na exclusão.\r" + the reason, everything rolled back. `falhaTeste` runs
 // inside the transaction just before the header goes (tests inject a failure there).

@@ -129,6 +129,9 @@ inline const QString kMsgSomenteImportacao = QStringLiteral("A operação escolh
 inline const QString kMsgPerguntaDevolucao =
     QStringLiteral("Tipo de pedido de devolução ou o código do pedido de devolução não foram "
                    "informados.\rDeseja informá-los?");
+// A stored item whose product is gone when the sale type re-prices the order.
+inline const QString kMsgProdutoRepreciadoInexistente = QStringLiteral(
+    "O produto %1 do pedido não está cadastrado: os preços não foram atualizados pelo tipo de venda.");
 inline const QString kMsgErroGravacaoCabecalho =
     QStringLiteral("Ocorreu um erro durante a gravação do cabeçalho:\r");
 

@@ -92,6 +92,38 @@ BEGIN
 END
 )";
 
+// The description a printout shows beside an item's grade: none for a product kept without grades
+// or for the standard grade "0000"; a grade the product does not have is described by nothing
+// either. Composite grades (kind 3) join the descriptions of their two halves.
+const char *kDescricaoGrade = R"(
+CREATE OR ALTER PROCEDURE PDESCRICAOGRADE (PCODPROD VARCHAR(6), PCODGRADE VARCHAR(4))
+RETURNS (DESCRICAOGRADE VARCHAR(60))
+AS
+DECLARE VARIABLE VTIPO INTEGER;
+DECLARE VARIABLE VD1 VARCHAR(20);
+DECLARE VARIABLE VD2 VARCHAR(20);
+BEGIN
+  DESCRICAOGRADE = '';
+  VTIPO = NULL;
+  SELECT GRADE FROM PRODUTO WHERE CODPROD = :PCODPROD INTO VTIPO;
+  IF (COALESCE(VTIPO, 0) > 0 AND COALESCE(TRIM(PCODGRADE), '') NOT IN ('', '0000')
+      AND EXISTS (SELECT 1 FROM PRODGRADE WHERE CODPROD = :PCODPROD AND CODGRADE = :PCODGRADE)) THEN
+  BEGIN
+    IF (VTIPO = 3) THEN
+    BEGIN
+      SELECT FIRST 1 TRIM(DESCSUBGRADE) FROM SUBGRADE
+        WHERE CODSUBGRADE = SUBSTRING(:PCODGRADE FROM 1 FOR 2) AND TIPODIVISAO = 1 INTO VD1;
+      SELECT FIRST 1 TRIM(DESCSUBGRADE) FROM SUBGRADE
+        WHERE CODSUBGRADE = SUBSTRING(:PCODGRADE FROM 3 FOR 2) AND TIPODIVISAO = 2 INTO VD2;
+      DESCRICAOGRADE = TRIM(COALESCE(VD1, '') || ' ' || COALESCE(VD2, ''));
+    END
+    ELSE
+      SELECT COALESCE(TRIM(DESCRICAO), '') FROM GRADE WHERE CODGRADE = :PCODGRADE INTO DESCRICAOGRADE;
+  END
+  SUSPEND;
+END
+)";
+
 } // namespace
 
 std::vector<Rotina> rotinasCadastros()
@@ -105,6 +137,7 @@ std::vector<Rotina> rotinasCadastros()
         {"CLIENTECONTATOS_ALT", "Clientes_Tabelas", QString::fromUtf8(kContatosAlt)},
         {"CLIENTECONTATOS_EXC", "Clientes_Tabelas", QString::fromUtf8(kContatosExc)},
         {"COMPCLIE_AI0", "Clientes_Tabelas", QString::fromUtf8(kCompClieAI0)},
+        {"PDESCRICAOGRADE", "Produtos_Grades", QString::fromUtf8(kDescricaoGrade)},
     };
 }
 

@@ -1,6 +1,5 @@
 // What the laser printout reads of an order: every value bound, the statements fixed.
 #include "clients/AcessoCliente.h"
-#include "pdv/GradesPdv.h"
 #include "pdv/printing/ImpressaoLaser.h"
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/NomePorCodigo.h"
@@ -278,7 +277,8 @@ EntradaLaser TFPDVLaser::FLeEntrada(db::Conexao &cx, const shell::Sessao &sessao
               "TOTAL, "
               "I.QUANTIDADE * COALESCE(PR.PESO, 0) AS PESO, CASE WHEN PR.TIPOPROD = 'S' THEN 'S' ELSE 'P' "
               "END AS "
-              "TIPOPRODUTO FROM PEDIDOI I LEFT JOIN PRODUTO PR ON PR.CODPROD = I.CODPROD "
+              "TIPOPRODUTO, DG.DESCRICAOGRADE FROM PEDIDOI I LEFT JOIN PRODUTO PR ON PR.CODPROD = I.CODPROD "
+              "LEFT JOIN PDESCRICAOGRADE(I.CODPROD, I.CODGRADE) DG ON 1 = 1 "
               "LEFT JOIN PRDNCAD N ON N.CODEMPRESA = I.CODEMPRESA AND N.CODPEDIDO = I.CODPEDIDO AND "
               "N.TIPOPEDIDO = I.TIPOPEDIDO AND N.CODPROD = I.CODPROD "
               "LEFT JOIN SUBGRUP SG ON SG.CODGRUPO = PR.CODGRUPO AND SG.CODSUBGRUPO = PR.CODSUBGRUPO "
@@ -292,7 +292,7 @@ EntradaLaser TFPDVLaser::FLeEntrada(db::Conexao &cx, const shell::Sessao &sessao
             it.descricao = l.texto(u"DESCRICAO");
             it.descricao2 = l.texto(u"DESCRICAO2");
             it.referencia = l.texto(u"REFERENCIA");
-            it.descricaoGrade = FDescricaoGrade(cx, it.codProd, l.texto(u"CODGRADE"));
+            it.descricaoGrade = l.texto(u"DESCRICAOGRADE");
             it.quantidade = l.decimal(u"QUANTIDADE");
             it.precoUnit = l.decimal(u"PRECOUNIT");
             it.unidadeSaida = l.texto(u"UNIDADESAIDA");

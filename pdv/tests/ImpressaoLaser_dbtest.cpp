@@ -93,6 +93,20 @@ TEST_F(ImpressaoLaserBanco, LeOPedidoEMontaAsVisoes)
     EXPECT_EQ(d.achaVisao(S("dscCredito"))->textos({S("CREDITO")}), QStringList{S("0,00")});
 }
 
+// The grade's description comes from the database beside each line: none for a product without
+// grades, the grade's own for one kept by grade.
+TEST_F(ImpressaoLaserBanco, DescricaoDaGradeDeCadaLinha)
+{
+    exec("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD, GRADE) VALUES ('000012', 'CAMISA', 'P', 1)");
+    exec("INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0101', 'AZUL')");
+    exec("INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000012', '0101')");
+    item("00000042", "000012", "1", "30", "0101");
+    const ResultadoLaser r =
+        TFPDVLaser::PImprime(*cx, sessao, S("01"), S("00000042"), S("55"), S("00000007"), S("PdvLaser.rav"));
+    EXPECT_EQ(r.dados.achaVisao(S("DSPedidoI"))->textos({S("CODPROD"), S("DescricaoGrade")}).mid(0, 3),
+              (QStringList{S("000010|"), S("000012|AZUL"), S("000011|")}));
+}
+
 // Without the client the order is found by its key, and the views keyed by the client stay empty.
 TEST_F(ImpressaoLaserBanco, ClienteVazio)
 {

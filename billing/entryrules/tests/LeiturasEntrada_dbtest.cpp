@@ -85,3 +85,59 @@ TEST(LeiturasEntrada, StatusDoPedidoImportado)
                                   "CODPEDIDO")),
         (QStringList{S("00000123|06"), S("00000124|nulo")}));
 }
+
+// Order 00000060 of branch 01: two lines grouped under 000050 that agree, one of another order.
+// The rules read grouping, tax message and CFOP as the item save stored them.
+TEST(LeiturasEntrada, ItensAgrupadosTributacaoETotalDoPedido)
+{
+    teste::BancoTeste banco;
+    const auto cx = banco.conectar();
+    for (const char *s : {
+             "INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO) VALUES ('000050', 'KIT LIMPEZA', '003')",
+             "INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, "
+             "QUANTIDADE, "
+             "QTAUXRECPORCFOP, PRECOUNIT, DESCONTOVLR, CODPRODAGRUPADO, CODTRIBUT, UNIDADESAIDA, "
+             "MENSAGEMTRIB, "
+             "CFOP) VALUES ('01', '51', '00000060', '00000007', '000010', '0000', 2, 1, 10, 1, '000050', "
+             "'000', "
+             "'UN', '001', '5102')",
+             "INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, "
+             "QUANTIDADE, "
+             "PRECOUNIT, CODPRODAGRUPADO, CODTRIBUT, UNIDADESAIDA, MENSAGEMTRIB, CFOP) VALUES ('01', '51', "
+             "'00000060', '00000007', '000011', '0000', 1, 4, '000050', '000', 'UN', '001', '5102')",
+             "INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, "
+             "QUANTIDADE, "
+             "PRECOUNIT, CODPRODAGRUPADO, CODTRIBUT, UNIDADESAIDA, MENSAGEMTRIB, CFOP) VALUES ('01', '51', "
+             "'00000061', '00000007', '000012', '0000', 1, 4, '000050', '060', 'CX', '009', '5405')",
+         })
+        cx->executar(S(s));
+    const ChavePedidoEntrada pedido{S("01"), S("51"), S("00000060"), S("00000007")};
+
+    const std::optional<ProdutoAgrupado> agrupado = FProdutoAgrupado(*cx, S("50"));
+    ASSERT_TRUE(agrupado);
+    EXPECT_EQ(agrupado->codProd, S("000050"));
+    EXPECT_EQ(agrupado->codGrupo, S("003"));
+    EXPECT_FALSE(FProdutoAgrupado(*cx, S("51")));
+
+    const std::optional<DadosAgrupados> primeiro = FPrimeiroAgrupado(*cx, pedido, S("50"));
+    ASSERT_TRUE(primeiro);
+    EXPECT_EQ(primeiro->mensagemTrib, S("001"));
+    EXPECT_EQ(primeiro->cfop, S("5102"));
+    const shell::Recusa outroCfop =
+        FChecaAgrupamento(primeiro, DadosAgrupados{S("0000"), S("000"), S("UN"), S("001"), S("6102")});
+    EXPECT_EQ(outroCfop.texto,
+              S("Para agrupar um produto, todos os produtos a serem agrupados tem que ter os "
+                "dados iguais!\r- O CFOP está diferente\r"));
+    EXPECT_TRUE(FChecaAgrupamento(primeiro, *primeiro).aceita());
+    EXPECT_FALSE(FPrimeiroAgrupado(*cx, pedido, S("000051")));
+
+    const std::vector<ItemTributacao> itens = FItensTributacao(*cx, pedido);
+    ASSERT_EQ(itens.size(), 2u);
+    EXPECT_EQ(itens[0].cfop, S("5102"));
+
+    const std::vector<ItemTotal> total = FItensTotalPedido(*cx, pedido);
+    ASSERT_EQ(total.size(), 2u);
+    TotalPorCfop t;
+    t.tipoFrete = S("1");
+    EXPECT_EQ(FTotalPedidoPorCFOP(total, t), D("31")); // (2 + 1) x (10 - 1) + 1 x 4
+}
