@@ -1,22 +1,24 @@
 #include "billing/entryrules/CargaPrecoPadrao.h"
 
+#include "billing/entryrules/ChecagensItem.h"
+
 #include "products/LocalizaPorChave.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/db/Conexao.h"
 
 namespace faturamento {
 
-std::optional<EntradaPrecoPadrao> FCarregaPrecoPadrao(db::Conexao &conexao, const ContextoPrecoPadrao &ctx,
-                                                      const QString &codProd, const QString &codGrade)
+bool FCarregaPrecoPadrao(db::Conexao &conexao, const ContextoPrecoPadrao &ctx, const QString &codProd,
+                         const QString &codGrade, EntradaPrecoPadrao &e)
 {
     const std::optional<db::Linha> p =
         produtos::FProdutoVenda(conexao, ctx.codEmpresa, ctx.precoPorFilial, codProd.trimmed());
     if (!p)
-        return std::nullopt;
+        return false;
     const auto decimal = [&](const char16_t *coluna) {
         return p->temColuna(coluna) ? p->decimal(coluna) : Decimal();
     };
-    EntradaPrecoPadrao e;
+    e = EntradaPrecoPadrao{};
     e.codProd = codProd.trimmed();
     e.dataMovimento = ctx.dataMovimento;
     e.nivelPreco = ctx.nivelPreco;
@@ -54,7 +56,16 @@ std::optional<EntradaPrecoPadrao> FCarregaPrecoPadrao(db::Conexao &conexao, cons
     }
     if (!ctx.codPrazo.trimmed().isEmpty())
         e.aumentoPrazo = cadastros::FAumentoPrecoCondicao(conexao, ctx.codPrazo.trimmed());
-    return e;
+    return true;
+}
+
+std::optional<Decimal> FPrecoPadraoDoItem(db::Conexao &conexao, const ContextoPrecoPadrao &ctx,
+                                          const QString &codProd, const QString &codGrade)
+{
+    EntradaPrecoPadrao e;
+    if (!FCarregaPrecoPadrao(conexao, ctx, codProd, codGrade, e))
+        return std::nullopt;
+    return FPrecoPadrao(e).preco;
 }
 
 } // namespace faturamento

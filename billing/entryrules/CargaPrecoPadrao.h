@@ -1,6 +1,9 @@
 #pragma once
 
-#include "billing/entryrules/ChecagensItem.h"
+#include "shell/texto/Decimal.h"
+
+#include <QDate>
+#include <QString>
 
 #include <optional>
 
@@ -13,6 +16,8 @@ class Conexao;
 // price the order's sale type prescribes, the payment term's surcharge and the SUS flag.
 namespace faturamento {
 
+struct EntradaPrecoPadrao; // billing/entryrules/ChecagensItem.h
+
 struct ContextoPrecoPadrao
 {
     QString codEmpresa, precoPorFilial;
@@ -22,8 +27,12 @@ struct ContextoPrecoPadrao
     std::optional<QString> usaSusNf;
 };
 
-// None when the product is not registered. Without unit conversion: the price of the sale unit.
-std::optional<EntradaPrecoPadrao> FCarregaPrecoPadrao(db::Conexao &conexao, const ContextoPrecoPadrao &ctx,
-                                                      const QString &codProd, const QString &codGrade);
+// FPrecoPadrao's input into `entrada`; false when the product is not registered. Without unit
+// conversion: the price of the sale unit.
+bool FCarregaPrecoPadrao(db::Conexao &conexao, const ContextoPrecoPadrao &ctx, const QString &codProd,
+                         const QString &codGrade, EntradaPrecoPadrao &entrada);
+// The default price itself; none when the product is not registered.
+std::optional<Decimal> FPrecoPadraoDoItem(db::Conexao &conexao, const ContextoPrecoPadrao &ctx,
+                                          const QString &codProd, const QString &codGrade);
 
 } // namespace faturamento

@@ -983,13 +983,13 @@ void PAtualizaPrecosTipoVenda(OrderEntry &e)
         // A line typed without a product register (PRDNCAD) has no price of its own to take.
         if (prod.startsWith(QLatin1Char('P')))
             continue;
-        const std::optional<EntradaPrecoPadrao> entrada = FCarregaPrecoPadrao(c, ctx, prod, grade);
-        if (!entrada)
+        const std::optional<Decimal> preco = FPrecoPadraoDoItem(c, ctx, prod, grade);
+        if (!preco)
             throw shell::ErroNegocio(kMsgProdutoRepreciadoInexistente.arg(prod));
         c.executar(
             QStringLiteral("UPDATE PEDIDOI SET PRECOUNIT = :U WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
                            "AND CODPEDIDO = :P AND CODCLIENTE = :C AND CODPROD = :PR AND CODGRADE = :G"),
-            {{QStringLiteral("U"), FPrecoPadrao(*entrada).preco},
+            {{QStringLiteral("U"), *preco},
              {QStringLiteral("E"), ctx.codEmpresa},
              {QStringLiteral("T"), kTipoPedidoNF},
              {QStringLiteral("P"), pedido},

@@ -1,4 +1,5 @@
 #include "billing/entryrules/CargaPrecoPadrao.h"
+#include "billing/entryrules/ChecagensItem.h"
 #include "billing/entryrules/OperacaoRegras.h"
 
 #include "tests/support/BancoTeste.h"
@@ -41,9 +42,9 @@ public:
     }
     Decimal preco(const ContextoPrecoPadrao &ctx, const char *grade = "0000")
     {
-        const std::optional<EntradaPrecoPadrao> e = FCarregaPrecoPadrao(*cx, ctx, S("000010"), S(grade));
-        EXPECT_TRUE(e.has_value());
-        return e ? FPrecoPadrao(*e).preco : Decimal(-1);
+        const std::optional<Decimal> p = FPrecoPadraoDoItem(*cx, ctx, S("000010"), S(grade));
+        EXPECT_TRUE(p.has_value());
+        return p.value_or(Decimal(-1));
     }
     std::unique_ptr<teste::BancoTeste> banco;
     std::unique_ptr<db::Conexao> cx;
@@ -109,7 +110,7 @@ TEST_F(CargaPrecoPadrao, ProdutoNaoCadastradoNaoTemPreco)
 {
     ContextoPrecoPadrao ctx;
     ctx.codEmpresa = S("01");
-    EXPECT_FALSE(FCarregaPrecoPadrao(*cx, ctx, S("000099"), S("0000")));
+    EXPECT_FALSE(FPrecoPadraoDoItem(*cx, ctx, S("000099"), S("0000")));
 }
 
 // The operation's flags the rules take, from the entry's operations only.
