@@ -13,10 +13,8 @@
 
 namespace pdv {
 
-namespace {
-
-// A reservation code no other one has: the generator's next, past any code written by hand.
-QString novoCodigoReserva(db::Conexao &c)
+// The generator's next, past any code written by hand.
+QString FNovoCodigoReserva(db::Conexao &c)
 {
     for (;;) {
         const QString codigo = shell::FZeroEsquerda(
@@ -27,8 +25,6 @@ QString novoCodigoReserva(db::Conexao &c)
             return codigo;
     }
 }
-
-} // namespace
 
 void PVinculaReservaPedido(const EscopoTransacao &escopo, const QString &codReserva, const QString &codPedido)
 {
@@ -109,7 +105,7 @@ void PRestauraReserva(const EscopoTransacao &escopo, const shell::Sessao &sessao
         rodaSql(c, QStringLiteral("DELETE FROM RESERVASI WHERE CODRESERVA = :R"), prm);
         rodaSql(c, QStringLiteral("DELETE FROM RESERVASC WHERE CODRESERVA = :R"), prm);
     }
-    const QString codigo = novoCodigoReserva(c);
+    const QString codigo = FNovoCodigoReserva(c);
     rodaSql(
         c,
         QStringLiteral("Insert Into ReservasC (CodReserva, DataReserva, CodEmpresa, CodVendedor, CodCliente, "

@@ -17,6 +17,9 @@ namespace pdv {
 void PVinculaReservaPedido(const EscopoTransacao &escopo, const QString &codReserva,
                            const QString &codPedido);
 
+// A reservation code no RESERVASC row holds, from G_CODRESERVA (eight digits).
+QString FNovoCodigoReserva(db::Conexao &conexao);
+
 // PExcluiReservaOrc: every reservation of the branch made for the quote, its items first.
 void PExcluiReservaOrc(const EscopoTransacao &escopo, const QString &codEmpresa, const QString &codOrc);
 

@@ -3,9 +3,11 @@
 #include "billing/entryrules/CargaPrecoPadrao.h"
 #include "billing/entryrules/OperacaoRegras.h"
 #include "billing/entryrules/RegrasItem.h"
+#include "billing/orderentry/ClienteEntrada.h"
 #include "billing/orderentry/DevolucoesEntrada.h"
 #include "billing/orderentry/MensagensEntrada.h"
 #include "billing/orderentry/NumeracaoPedido.h"
+#include "billing/orderentry/ReservaOrcamentoNF.h"
 #include "clients/AcessoCliente.h"
 #include "pdv/GravaPedido.h"
 #include "registers/AcessoCadastros.h"
@@ -510,6 +512,15 @@ ResultadoCampo CodClienteExit2(OrderEntry &e, SaidaCampo saida)
             e.UFDestino = e.colunaCliente("ESTADOENT");
             if (e.UFDestino.isEmpty())
                 e.UFDestino = e.colunaCliente("ESTADO");
+            const shell::Recusa cliente = FChecaClienteEntrada(e, saida == SaidaCampo::Enter);
+            r.avisos.insert(r.avisos.end(), cliente.avisos.begin(), cliente.avisos.end());
+            if (cliente.recusada()) {
+                ResultadoCampo x;
+                static_cast<shell::Recusa &>(x) = cliente;
+                x.avisos = r.avisos;
+                x.campo = campo;
+                return x;
+            }
         }
     }
     if (saida == SaidaCampo::Gravacao && f.vazio())
@@ -1018,6 +1029,7 @@ void PExcluiCab(OrderEntry &e, const std::function<void()> &falhaTeste)
     shell::PExecutaUnidade(
         c,
         [&] {
+            PGravaReservaOrcamento(c, e.sessao(), ped.codEmpresa, ped.codPedido, cliente);
             const db::Resultado itens = c.consultar(
                 QStringLiteral(
                     "SELECT * FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
@@ -1093,14 +1105,7 @@ void PExcluiCab(OrderEntry &e, const std::function<void()> &falhaTeste)
                            ":P"),
                        chave);
             if (!codOrc.isEmpty()) {
-                const bool pagoNoCaixa =
-                    shell::FExisteTabela(c, QStringLiteral("CAIXAORC")) &&
-                    !c.consultar(QStringLiteral(
-                                     "SELECT FIRST 1 1 AS X FROM CAIXAORC WHERE CODEMPRESA = :E AND CODORC = "
-                                     ":O"),
-                                 {{QStringLiteral("E"), empresaOrc}, {QStringLiteral("O"), codOrc}})
-                         .vazio();
-                if (!pagoNoCaixa)
+                if (!FOrcamentoPagoNoCaixa(c, codOrc, empresaOrc))
                     c.executar(
                         QStringLiteral(
                             "UPDATE ORCCABE SET CODIGOFEED = '' WHERE CODEMPRESA = :E AND CODORC = :O"),

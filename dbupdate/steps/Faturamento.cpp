@@ -354,6 +354,17 @@ void consignacao(Esquema &e)
     e.campos(QStringLiteral("NFENTRI"), {{"QTDUNIDSAIDA", "NUMERICO"}});
 }
 
+// The quotes paid at the cash desk: an order of such a quote leaves the quote's mark when it goes.
+void caixaOrcamento(Esquema &e)
+{
+    e.tabela(QStringLiteral("CAIXAORC"),
+             QStringLiteral("CODEMPRESA VARCHAR2 NOT NULL, CODORC VARCHAR8 NOT NULL"),
+             {{"CODEMPRESA", "VARCHAR2"}, {"CODORC", "VARCHAR8"}});
+    if (!e.existeIndice(QStringLiteral("CAIXAORC_ORCAMENTO")))
+        e.indice(QStringLiteral("CAIXAORC_ORCAMENTO"), QStringLiteral("CAIXAORC"),
+                 QStringLiteral("CODEMPRESA, CODORC"));
+}
+
 } // namespace
 
 std::vector<Passo> passosFaturamento()
@@ -367,6 +378,7 @@ std::vector<Passo> passosFaturamento()
         {QStringLiteral("Faturamento_TabelasNotaSaida"), tabelasNotaSaida},
         {QStringLiteral("Faturamento_ChavePedidoCliente"), chavePedidoCliente},
         {QStringLiteral("Faturamento_Consignacao"), consignacao},
+        {QStringLiteral("Faturamento_CaixaOrcamento"), caixaOrcamento},
     };
 }
 

@@ -1,8 +1,10 @@
 #include "DigEmNf.h"
 
 #include "billing/orderentry/DevolucoesEntrada.h"
+#include "billing/orderentry/FaturaEntrada.h"
 #include "billing/orderentry/MensagensEntrada.h"
 #include "clients/ui/CadClie.h"
+#include "pdv/ui/ControleReceituario.h"
 #include "registers/AcessoCadastros.h"
 #include "registers/ui/PesquisaParceiros.h"
 #include "shell/cadastro/NomePorCodigo.h"
@@ -382,10 +384,7 @@ void TFDigEmNf::montaTela()
             mostraBotoes();
             mostraItens();
         });
-    connect(BtFaturar, &QPushButton::clicked, this, [this] {
-        if (abreFaturamento())
-            abreFaturamento()(*this);
-    });
+    connect(BtFaturar, &QPushButton::clicked, this, &TFDigEmNf::BtFatCabClick);
     // The client field's pop-up menu opens the client register.
     CodCliente->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(CodCliente, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
@@ -575,6 +574,34 @@ void TFDigEmNf::focaNome(const QString &nome)
         w->setFocus();
     else if (w && w->isEnabled())
         w->setFocus();
+}
+
+void TFDigEmNf::BtFatCabClick()
+{
+    if (!m_e)
+        return;
+    leCampos();
+    PassosFaturar passos;
+    passos.informaReceituarios = [this](std::vector<pdv::ReceituarioItem> &lista) {
+        return pdv::TFControleReceituario::FInformaReceituarios(lista, this);
+    };
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ResultadoFaturar r;
+    try {
+        r = faturamento::BtFatCabClick(*m_e, passos);
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    mostraCampos();
+    if (!shell::mostraRecusa(this, r))
+        return;
+    if (!r.abreFaturamento)
+        return;
+    BtOkCab->setEnabled(false);
+    if (abreFaturamento())
+        abreFaturamento()(*this);
 }
 
 bool TFDigEmNf::mostraResultado(const ResultadoCampo &r)

@@ -67,6 +67,8 @@ public:
     void BtImpClick();
     void BtOkCabClick();
     void BtCancCabClick();
+    // "&Faturar": the order's checks, then invoicing opens on it.
+    void BtFatCabClick();
     void BtCabecalhoClick();
     void BtItensClick();
     // The switch between the halves, with what it asks of the form.

@@ -29,6 +29,9 @@ protected:
     {
         teste::aplicacao();
         BancoEntrada::SetUp();
+        // A client of the branch's state with a valid CPF: the client checks pass without a word.
+        sessao.UFFilialAtual = S("MG");
+        doCliente("00000007", "CGCCPF", S("52998224725"));
         anterior = static_cast<shell::Sessao &>(shell::globais());
         static_cast<shell::Sessao &>(shell::globais()) = sessao;
         TFDigEmNf::pastaAtual() = pasta.path();
@@ -270,6 +273,43 @@ TEST_F(TelaDigEmNf, OlharNaTela)
     form->move(0, 0);
     while (form && form->isVisible())
         QTest::qWait(200);
+}
+
+// F6 on an order shown: its checks, then invoicing opens on it with the header's "&OK" off; a refusal
+// is shown and invoicing stays closed.
+TEST_F(TelaDigEmNf, FaturarAbreOFaturamentoOuMostraARecusa)
+{
+    exec("INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', '2026-03-01', '2026-03-31')");
+    pedido("00000012");
+    teste::insereItemNF(*cx, chave("00000012"), S("000010"), D("2"), D("5"));
+    exec("UPDATE PEDIDOI SET CODTRIBUT = '000', CFOP = '5102'");
+    int aberturas = 0;
+    QString pedidoAberto;
+    const auto antes = TFDigEmNf::abreFaturamento();
+    TFDigEmNf::abreFaturamento() = [&](TFDigEmNf &f) {
+        ++aberturas;
+        pedidoAberto = f.entrada()->PedidoC().codPedido;
+    };
+    for (const char *usuarios : {"/ANA/", "/JOAO/"}) {
+        SCOPED_TRACE(usuarios);
+        parametro("PARATLM", "USUARIOSFATURANF", usuarios);
+        abre();
+        consulta("12");
+        tecla(Qt::Key_F6);
+        if (QString::fromLatin1(usuarios) == u"/ANA/") {
+            ASSERT_EQ(mensagens.mensagens().size(), 1u);
+            EXPECT_EQ(mensagens.mensagens()[0].texto,
+                      S("Este usuário não tem autorização para faturar NF's."));
+            mensagens.limpa();
+            EXPECT_EQ(aberturas, 0);
+        } else {
+            semMensagens();
+            EXPECT_EQ(aberturas, 1);
+            EXPECT_EQ(pedidoAberto, S("00000012"));
+            EXPECT_FALSE(form->BtOkCab->isEnabled());
+        }
+    }
+    TFDigEmNf::abreFaturamento() = antes;
 }
 
 } // namespace
