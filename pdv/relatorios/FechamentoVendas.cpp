@@ -15,16 +15,6 @@ QString S(const char *t)
     return QString::fromUtf8(t);
 }
 
-bool branca(QString data)
-{
-    return data.remove(u'/').remove(u'_').trimmed().isEmpty();
-}
-
-QDate paraData(const QString &texto)
-{
-    return QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
-}
-
 // Amounts of the columns: right-aligned in 13.
 QString valor(const Decimal &v)
 {
@@ -469,16 +459,16 @@ shell::Recusa FConfereDataFechaVd(FiltroFechaVd &f, const QString &qual, const Q
 {
     const bool ini = qual == u"Ini";
     QString &data = ini ? f.dataIni : f.dataFim;
-    if (branca(data)) {
+    if (shell::FDataEmBranco(data)) {
         data = ini ? S("01/01/1950") : S("01/01/2999");
         return {};
     }
     // The other side blank stays out of the check.
     const QString outra = ini ? f.dataFim : f.dataIni;
     const shell::ResultadoPeriodo p =
-        shell::validaPeriodo(ini ? f.dataIni : (branca(outra) ? QString() : outra),
-                             ini ? (branca(outra) ? QString() : outra) : f.dataFim, S("Data Inicial"),
-                             S("Data Final"), qual, false, hoje, anoBase);
+        shell::validaPeriodo(ini ? f.dataIni : (shell::FDataEmBranco(outra) ? QString() : outra),
+                             ini ? (shell::FDataEmBranco(outra) ? QString() : outra) : f.dataFim,
+                             S("Data Inicial"), S("Data Final"), qual, false, hoje, anoBase);
     if (ini)
         f.dataIni = p.textoIni;
     else
@@ -509,10 +499,10 @@ FaixaFechaVd FFaixaFechaVd(const FiltroFechaVd &f, const std::optional<FilialUni
         faixa.empresaIni = f.empresa1.trimmed().isEmpty() ? S("00") : f.empresa1.trimmed();
         faixa.empresaFim = f.empresa2.trimmed().isEmpty() ? S("99") : f.empresa2.trimmed();
     }
-    faixa.textoIni = branca(f.dataIni) ? S("01/01/1900") : f.dataIni;
-    faixa.textoFim = branca(f.dataFim) ? S("31/12/2099") : f.dataFim;
-    faixa.ini = paraData(faixa.textoIni);
-    faixa.fim = paraData(faixa.textoFim);
+    faixa.textoIni = shell::FDataEmBranco(f.dataIni) ? S("01/01/1900") : f.dataIni;
+    faixa.textoFim = shell::FDataEmBranco(f.dataFim) ? S("31/12/2099") : f.dataFim;
+    faixa.ini = shell::FDataDoTexto(faixa.textoIni);
+    faixa.fim = shell::FDataDoTexto(faixa.textoFim);
     faixa.usuario = f.usuario.trimmed();
     return faixa;
 }

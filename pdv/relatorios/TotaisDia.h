@@ -42,7 +42,6 @@
 namespace pdv {
 
 inline const QString kRelatorioTotaisDia = QStringLiteral("FPDVToDia");
-inline const QString kMsgVendedorNaoCadastrado = QStringLiteral("Vendedor não cadastrado!");
 inline const QString kMsgRelatorioInterrompido =
     QStringLiteral("********* RELATÓRIO INTERROMPIDO PELO USUÁRIO *********");
 

@@ -14,16 +14,6 @@ QString S(const char *t)
     return QString::fromUtf8(t);
 }
 
-bool branca(QString data)
-{
-    return data.remove(u'/').remove(u'_').trimmed().isEmpty();
-}
-
-QDate paraData(const QString &texto)
-{
-    return QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
-}
-
 bool existe(db::Conexao &conexao, const char *sql, const QString &codigo)
 {
     return !conexao.consultar(S(sql), {{S("PC"), codigo}}).vazio();
@@ -88,11 +78,11 @@ shell::Recusa FValidaCriteriosSolProd(db::Conexao &conexao, CriteriosSolProd &c,
         }
         return r;
     };
-    if (branca(c.dataIni))
+    if (shell::FDataEmBranco(c.dataIni))
         c.dataIni = S("01/01/1950");
     if (const shell::Recusa r = periodo("Ini"))
         return r;
-    if (branca(c.dataFim))
+    if (shell::FDataEmBranco(c.dataFim))
         c.dataFim = S("01/01/2999");
     if (const shell::Recusa r = periodo("Fim"))
         return r;
@@ -139,7 +129,7 @@ db::Resultado FConsultaSolProd(db::Conexao &conexao, const CriteriosSolProd &c)
         "ON PRODGRADE.CODPROD = SOL_PROD_IND_I.CODPROD AND PRODGRADE.CODGRADE = SOL_PROD_IND_I.CODGRADE LEFT "
         "JOIN GRADE ON GRADE.CODGRADE = SOL_PROD_IND_I.CODGRADE LEFT JOIN VENDEND ON VENDEND.CODVENDEDOR = "
         "SOL_PROD_IND_C.CODVENDEDOR WHERE 1=1");
-    const QDate ini = paraData(c.dataIni), fim = paraData(c.dataFim);
+    const QDate ini = shell::FDataDoTexto(c.dataIni), fim = shell::FDataDoTexto(c.dataFim);
     if (!c.codVendedor.isEmpty())
         sql += S(" AND SOL_PROD_IND_C.CODVENDEDOR = :PCODVENDEDOR");
     if (ini.isValid() && fim.isValid())

@@ -288,7 +288,7 @@ bool TFPDVToDia::FValidaVendedor()
     CodVendedor->setText(shell::FZeroEsquerda(CodVendedor->text().trimmed(), 4));
     if (shell::nomeCadastrado(*CnCorvane(), shell::pesquisaVendedores(), CodVendedor->text()))
         return true;
-    shell::mostraMensagem(shell::TipoMensagem::Aviso, S("Atenção!"), kMsgVendedorNaoCadastrado);
+    shell::mostraMensagem(shell::TipoMensagem::Aviso, S("Atenção!"), shell::kMsgVendedorNaoCadastrado);
     CodVendedor->clear();
     CodVendedor->setFocus();
     return false;

@@ -63,7 +63,7 @@ Recusa FValidaVendedor(db::Conexao &conexao, CampoCodigo &campo)
                           {{QStringLiteral("PCODVENDEDOR"), campo.texto}});
     if (r.vazio()) {
         campo.texto.clear();
-        return aviso("Vendedor não cadastrado!");
+        return aviso(shell::kMsgVendedorNaoCadastrado);
     }
     return {};
 }

@@ -21,6 +21,7 @@ inline const QString kMsgInscricaoInvalidaParaEstado =
 inline const QString kMsgTipoInvalido = QStringLiteral("Tipo inválido!");
 inline const QString kMsgSenhaInvalida = QStringLiteral("Senha inválida!");
 inline const QString kMsgUsuarioNaoCadastrado = QStringLiteral("Usuário não cadastrado!");
+inline const QString kMsgVendedorNaoCadastrado = QStringLiteral("Vendedor não cadastrado!");
 
 inline const QString kMsgCampoCodigoEmBranco = QStringLiteral("O campo do Código não pode ficar em branco !");
 inline const QString kMsgCentroCustoInvalido = QStringLiteral("Centro de custo inválido.");

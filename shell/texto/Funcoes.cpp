@@ -441,6 +441,17 @@ QDate textoParaDataGravada(const QString &s)
     return d;
 }
 
+bool FDataEmBranco(const QString &texto)
+{
+    QString t = texto;
+    return t.remove(u'/').remove(u'_').trimmed().isEmpty();
+}
+
+QDate FDataDoTexto(const QString &texto)
+{
+    return QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+}
+
 QString FNomeMes(int n)
 {
     static const char *const nomes[] = {"Janeiro",  "Fevereiro", "Março",    "Abril",

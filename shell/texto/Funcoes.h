@@ -141,6 +141,10 @@ bool FDataGravavel(const QDate &d);
 // textoParaData for a date about to be written: one outside 01/01/1900..31/12/2099 also throws
 // ErroConversao. Periods of searches keep textoParaData (their open end is 2999).
 QDate textoParaDataGravada(const QString &s);
+// A date field with nothing typed: only its mask's slashes, underscores and blanks.
+bool FDataEmBranco(const QString &texto);
+// The text as a date "dd/MM/yyyy" exactly; an invalid date for anything else (a blank field too).
+QDate FDataDoTexto(const QString &texto);
 
 // "Janeiro" .. "Dezembro" for 1 to 12; "" otherwise.
 QString FNomeMes(int n);

@@ -2,22 +2,18 @@
 // over a branch with an open shift and cash, orders to consult and search and reservations to take
 // over: whole inside the free area, idle and consulting; and, with CORVANE_OLHAR_TELA=1 only, left open
 // for a person to use until the main window is closed.
-#include "dbupdate/AtualizadorBanco.h"
 #include "pdv/ui/InstalaPdv.h"
 #include "pdv/ui/PDVNFisc.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
-#include "shell/ui/MensageiroJanela.h"
-#include "shell/ui/MenuPrin.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/AreaVisivel.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/JanelaPrincipalTeste.h"
 #include "tests/support/Valores.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -97,57 +93,19 @@ void preparaFilial(teste::BancoTeste &banco)
     }
 }
 
-// The main window at 1366x768 with the screen opened from its menu item.
+// The main window at 1366x768 with the screen opened from its menu item (the pdv forms installed first).
 class TelaNaJanelaPrincipal
 {
 public:
     // `comCaixas`: the program's message boxes (a person answers them), else the caller's messenger.
-    TelaNaJanelaPrincipal(teste::BancoTeste &banco, bool comCaixas)
+    TelaNaJanelaPrincipal(teste::BancoTeste &banco, bool comCaixas) : janela(banco, {}, comCaixas)
     {
-        pdv::instalaFormsPdv();
-        shell::TFrmBasico::caminhoEstadoJanelas() = pasta.filePath(S("Janelas.ini"));
-        if (comCaixas)
-            anterior = shell::defineMensageiro(&caixas);
-        ambiente.pastaAtual = pasta.path();
-        ambiente.pastaExecutavel = pasta.path();
-        ambiente.bancoPadrao = banco.parametros().banco;
-        ambiente.atualizaBanco = [](db::Conexao &c) {
-            dbupdate::AtualizadorBanco a(c, dbupdate::passosDoSistema());
-            return a.executar().linhasFalhas();
-        };
-        qputenv("CORVANE_USUARIO_BANCO", banco.parametros().usuario.toUtf8());
-        qputenv("CORVANE_SENHA_BANCO", banco.parametros().senha.toUtf8());
-        shell::TMenuPrin::telaLogin() = [](shell::TMenuPrin &) {
-            shell::globais().UsuarioAtual = S("ADMIN");
-            shell::globais().CodEmpresaAtual = S("01");
-            shell::globais().DataMovAtual = QDate::currentDate().toString(S("dd/MM/yyyy"));
-            return true;
-        };
-        janela = std::make_unique<shell::TMenuPrin>(ambiente);
-        janela->FormCreate();
-        janela->resize(1366, 740);
-        janela->show();
-        exposta = QTest::qWaitForWindowExposed(janela.get());
-        janela->FormActivate();
-        shell::globais().DataMovAtual = QDate::currentDate().toString(S("dd/MM/yyyy"));
-        janela->executaItem(QStringLiteral("NFiscal"));
-        tela = qobject_cast<pdv::TFPDVNFisc *>(janela->formAberto(S("FPDVNFisc")));
-    }
-    ~TelaNaJanelaPrincipal()
-    {
-        janela.reset();
-        shell::TMenuPrin::telaLogin() = {};
-        if (anterior)
-            shell::defineMensageiro(anterior);
+        janela.janela->executaItem(QStringLiteral("NFiscal"));
+        tela = qobject_cast<pdv::TFPDVNFisc *>(janela.janela->formAberto(S("FPDVNFisc")));
     }
 
-    shell::MensageiroJanela caixas;
-    shell::Mensageiro *anterior = nullptr;
-    QTemporaryDir pasta;
-    shell::AmbienteInicio ambiente;
-    std::unique_ptr<shell::TMenuPrin> janela;
+    teste::JanelaPrincipalTeste janela;
     pdv::TFPDVNFisc *tela = nullptr;
-    bool exposta = false;
 };
 
 TEST(TelaPdvNaJanelaPrincipal, InteiraNaAreaLivreOciosaEConsultando)
@@ -156,15 +114,16 @@ TEST(TelaPdvNaJanelaPrincipal, InteiraNaAreaLivreOciosaEConsultando)
     teste::BancoTeste banco;
     preparaFilial(banco);
     shell::MensageiroGravador mensagens;
+    pdv::instalaFormsPdv();
     TelaNaJanelaPrincipal t(banco, false);
-    ASSERT_TRUE(t.exposta);
+    ASSERT_TRUE(t.janela.exposta);
     ASSERT_NE(t.tela, nullptr) << mensagens.textos().join(u'|').toStdString();
-    QWidget *area = t.janela->area()->viewport();
+    QWidget *area = t.janela.janela->area()->viewport();
     EXPECT_TRUE(area->rect().contains(t.tela->parentWidget()->geometry()));
     EXPECT_TRUE(teste::problemasDeArea(t.tela, area, true).isEmpty())
         << teste::problemasDeArea(t.tela, area, true).join(u'\n').toStdString();
     EXPECT_TRUE(t.tela->windowTitle().startsWith(S("Ponto de Venda - ( TURNO: 01 - MANHA")));
-    QApplication::setActiveWindow(t.janela.get());
+    QApplication::setActiveWindow(t.janela.janela.get());
     t.tela->executa(pdv::ComandoPedido::Consultar);
     t.tela->CodPedido->setFocus();
     t.tela->CodPedido->setText(S("1"));
@@ -188,9 +147,10 @@ TEST(OlharPDVNFisc, TelaDoPdvNaJanelaPrincipal)
                       "'1', 'S')"));
         c->executar(S("UPDATE PARAFAT SET USARTROCA = 'S', TPOPTROCA = '009'"));
     }
+    pdv::instalaFormsPdv();
     TelaNaJanelaPrincipal t(banco, true);
     EXPECT_NE(t.tela, nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !t.janela->isVisible(); }, 30 * 60 * 1000));
+    EXPECT_TRUE(t.janela.esperaFechar());
 }
 
 } // namespace

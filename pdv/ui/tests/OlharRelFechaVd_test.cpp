@@ -1,18 +1,10 @@
 // With CORVANE_OLHAR_TELA=1 only: the main window at 1366x768 over the sales closing report's day,
 // serial control on, left open for a person to open the counter order screen, press "S&omatória" and
 // use the report until the main window is closed.
-#include "dbupdate/AtualizadorBanco.h"
 #include "pdv/tests/support/DiaFechamentoVendas.h"
 #include "pdv/ui/InstalaPdv.h"
-#include "shell/nucleo/Globais.h"
-#include "shell/ui/FrmBasico.h"
-#include "shell/ui/MensageiroJanela.h"
-#include "shell/ui/MenuPrin.h"
 #include "tests/support/AplicacaoTeste.h"
-
-#include <QApplication>
-#include <QTemporaryDir>
-#include <QTest>
+#include "tests/support/JanelaPrincipalTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -45,40 +37,12 @@ TEST_F(OlharRelFechaVd, PelaSomatoriaDoPdv)
          {{S("PHOJE"), QDate::currentDate()}});
     cx.reset();
     pdv::instalaFormsPdv();
-    QTemporaryDir pasta;
-    shell::TFrmBasico::caminhoEstadoJanelas() = pasta.filePath(S("Janelas.ini"));
-    shell::MensageiroJanela caixas;
-    shell::Mensageiro *anterior = shell::defineMensageiro(&caixas);
-    shell::AmbienteInicio ambiente;
-    ambiente.pastaAtual = pasta.path();
-    ambiente.pastaExecutavel = pasta.path();
-    ambiente.bancoPadrao = banco.parametros().banco;
-    ambiente.atualizaBanco = [](db::Conexao &c) {
-        dbupdate::AtualizadorBanco a(c, dbupdate::passosDoSistema());
-        return a.executar().linhasFalhas();
-    };
-    qputenv("CORVANE_USUARIO_BANCO", banco.parametros().usuario.toUtf8());
-    qputenv("CORVANE_SENHA_BANCO", banco.parametros().senha.toUtf8());
-    shell::TMenuPrin::telaLogin() = [](shell::TMenuPrin &) {
-        shell::globais().UsuarioAtual = S("ADMIN");
-        shell::globais().CodEmpresaAtual = S("01");
-        shell::globais().DataMovAtual = QDate::currentDate().toString(S("dd/MM/yyyy"));
-        shell::globais().NomeFilialAtual = S("CENTRO");
-        return true;
-    };
-    {
-        shell::TMenuPrin janela(ambiente);
-        janela.FormCreate();
-        janela.resize(1366, 740);
-        janela.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
-        janela.FormActivate();
-        shell::globais().DataMovAtual = QDate::currentDate().toString(S("dd/MM/yyyy"));
-        janela.executaItem(QStringLiteral("NFiscal"));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !janela.isVisible(); }, 30 * 60 * 1000));
-    }
-    shell::TMenuPrin::telaLogin() = {};
-    shell::defineMensageiro(anterior);
+    teste::LoginJanela login;
+    login.nomeFilial = S("CENTRO");
+    teste::JanelaPrincipalTeste t(banco, login);
+    ASSERT_TRUE(t.exposta);
+    t.janela->executaItem(QStringLiteral("NFiscal"));
+    EXPECT_TRUE(t.esperaFechar());
 }
 
 } // namespace

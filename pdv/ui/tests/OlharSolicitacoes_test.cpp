@@ -2,19 +2,12 @@
 // an open shift and cash, products with and without grades, the unregistered client and two stored
 // requests, left open for a person to open the request window from it and use it until the main
 // window is closed.
-#include "dbupdate/AtualizadorBanco.h"
 #include "pdv/ui/InstalaPdv.h"
 #include "pdv/ui/PDVNFisc.h"
-#include "shell/nucleo/Globais.h"
-#include "shell/ui/MensageiroJanela.h"
-#include "shell/ui/MenuPrin.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/JanelaPrincipalTeste.h"
 #include "tests/support/Valores.h"
-
-#include <QApplication>
-#include <QTemporaryDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -74,41 +67,13 @@ TEST(OlharSolicitacoes, PelaTelaDoPdvNaJanelaPrincipal)
     teste::BancoTeste banco;
     preparaFilial(banco);
     pdv::instalaFormsPdv();
-    QTemporaryDir pasta;
-    shell::TFrmBasico::caminhoEstadoJanelas() = pasta.filePath(S("Janelas.ini"));
-    shell::MensageiroJanela caixas;
-    shell::Mensageiro *anterior = shell::defineMensageiro(&caixas);
-    shell::AmbienteInicio ambiente;
-    ambiente.pastaAtual = pasta.path();
-    ambiente.pastaExecutavel = pasta.path();
-    ambiente.bancoPadrao = banco.parametros().banco;
-    ambiente.atualizaBanco = [](db::Conexao &c) {
-        dbupdate::AtualizadorBanco a(c, dbupdate::passosDoSistema());
-        return a.executar().linhasFalhas();
-    };
-    qputenv("CORVANE_USUARIO_BANCO", banco.parametros().usuario.toUtf8());
-    qputenv("CORVANE_SENHA_BANCO", banco.parametros().senha.toUtf8());
-    shell::TMenuPrin::telaLogin() = [](shell::TMenuPrin &) {
-        shell::globais().UsuarioAtual = S("ADMIN");
-        shell::globais().CodEmpresaAtual = S("01");
-        shell::globais().DataMovAtual = QDate::currentDate().toString(S("dd/MM/yyyy"));
-        shell::globais().NomeFilialAtual = S("POSTO CENTRAL");
-        return true;
-    };
-    {
-        shell::TMenuPrin janela(ambiente);
-        janela.FormCreate();
-        janela.resize(1366, 740);
-        janela.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
-        janela.FormActivate();
-        shell::globais().DataMovAtual = QDate::currentDate().toString(S("dd/MM/yyyy"));
-        janela.executaItem(QStringLiteral("NFiscal"));
-        EXPECT_NE(janela.formAberto(S("FPDVNFisc")), nullptr);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !janela.isVisible(); }, 30 * 60 * 1000));
-    }
-    shell::TMenuPrin::telaLogin() = {};
-    shell::defineMensageiro(anterior);
+    teste::LoginJanela login;
+    login.nomeFilial = S("POSTO CENTRAL");
+    teste::JanelaPrincipalTeste t(banco, login);
+    ASSERT_TRUE(t.exposta);
+    t.janela->executaItem(QStringLiteral("NFiscal"));
+    EXPECT_NE(t.janela->formAberto(S("FPDVNFisc")), nullptr);
+    EXPECT_TRUE(t.esperaFechar());
 }
 
 } // namespace
