@@ -1,6 +1,7 @@
 #include "Forms.h"
 #include "FacesPdv.h"
 
+#include "billing/orderentry/ui/AlteraKit.h"
 #include "billing/orderentry/ui/DigEmNf.h"
 #include "clients/ui/CadClie.h"
 #include "clients/ui/DadosOftalmologicos.h"
@@ -40,12 +41,22 @@ namespace app {
 
 namespace {
 
-// The order entry's dialogs the counter opens. This program has no kit component editor: a kit keeps
-// its standard components.
+// The order entry's dialogs the counter opens.
 class EntradaPedidoPdv : public pdv::IOrderEntryServices
 {
 public:
-    bool alteraComponentes(pdv::KitPedido &, const Decimal &) override { return false; }
+    bool alteraComponentes(pdv::KitPedido &kit, const Decimal &) override
+    {
+        shell::TMenuPrin *menu = shell::TMenuPrin::MenuPrin();
+        if (!menu)
+            return false;
+        faturamento::TFAlteraKit d(menu->dados().CnCorvane(), kit.codKit, kit.componentes, true,
+                                   QApplication::activeWindow());
+        if (d.exec() != QDialog::Accepted)
+            return false;
+        kit.componentes = d.resultado();
+        return true;
+    }
     bool informaReceituarios(std::vector<pdv::ReceituarioItem> &lista) override
     {
         return pdv::TFControleReceituario::FInformaReceituarios(lista, QApplication::activeWindow());

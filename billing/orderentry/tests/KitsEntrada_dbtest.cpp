@@ -1,3 +1,4 @@
+#include "billing/orderentry/AlteraKit.h"
 #include "billing/orderentry/KitsEntrada.h"
 #include "billing/orderentry/tests/support/BancoEntrada.h"
 
@@ -239,6 +240,105 @@ TEST_F(Kits, EstoqueDosComponentesAntesDeFaturar)
     parametro("PARATLM", "ACAONFSEMESTOQUE", "B");
     EXPECT_TRUE(
         faturamento::FEstoqueKitsPedido(*cx, S("01"), S("51"), S("00000007"), S("00000001"), {}).aceita());
+}
+
+} // namespace
+
+namespace {
+
+using faturamento::ModeloAlteraKit;
+
+class EditorKit : public Kits
+{
+protected:
+    ModeloAlteraKit editor(bool editavel = true)
+    {
+        return ModeloAlteraKit(*cx, S("000500"),
+                               {{S("000501"), S("CHAVE"), 2, 10},
+                                {S("000502"), S("ALICATE"), 1, 20},
+                                {S("000503"), S("MONTAGEM"), 1, 5}},
+                               editavel);
+    }
+};
+
+struct CasoComponente
+{
+    const char *nome;
+    const char *preparo; // SQL run first; empty: none
+    const char *codigo;
+    const char *texto; // empty: accepted
+    bool limpa;
+};
+
+TEST_F(EditorKit, ComponenteDigitado)
+{
+    const CasoComponente casos[] = {
+        {"o próprio kit", "", "500", "Produto não pode ser o mesmo produto do kit.", true},
+        {"inexistente", "", "999", "Produto não encontrado.", false},
+        {"inativo", "UPDATE PRODUTO SET ATIVO = 'N' WHERE CODPROD = '000600'", "600",
+         "Produto não encontrado.", false},
+        {"bloqueado", "UPDATE PRODUTO SET PRODBLOQUEADO = 'S' WHERE CODPROD = '000600'", "600",
+         "Produto bloqueado para venda.", true},
+        {"com grade", "UPDATE PRODUTO SET GRADE = 1 WHERE CODPROD = '000600'", "600",
+         "Este produto controla grade e não poderá fazer parte da composição de um kit.", true},
+        {"com série", "UPDATE PRODUTO SET CONTROLESERIE = 'S' WHERE CODPROD = '000600'", "600",
+         "Este produto controla série e não poderá fazer parte da composição de um kit.", true},
+        {"com lote", "UPDATE PRODUTO SET CONTROLELOTE = 'S' WHERE CODPROD = '000600'", "600",
+         "Este produto controla lote e não poderá fazer parte da composição de um kit.", true},
+        {"já na lista", "", "501", "Produto já informado para essa listagem.", false},
+        {"aceito com o preço da coluna do orçamento",
+         "UPDATE OR INSERT INTO PARAORC (PRECOKIT) VALUES (2) MATCHING (PRECOKIT)", "600", "", false},
+    };
+    for (const CasoComponente &c : casos) {
+        SCOPED_TRACE(c.nome);
+        SetUp();
+        produto("000600", "MARTELO", 30, "P");
+        if (*c.preparo)
+            exec(c.preparo);
+        ModeloAlteraKit m = editor();
+        ASSERT_TRUE(m.insere());
+        m.linhas[3].codigo = QString::fromLatin1(c.codigo);
+        const shell::Recusa r = m.validaLinha(3);
+        EXPECT_EQ(r.texto, QString::fromUtf8(c.texto));
+        EXPECT_EQ(r.limpaCampo, c.limpa);
+        if (r.aceita()) {
+            EXPECT_EQ(m.linhas[3].codigo, S("000600"));
+            EXPECT_EQ(m.linhas[3].descricao, S("MARTELO"));
+            EXPECT_EQ(m.linhas[3].preco, Decimal(60)); // PRECO2
+        }
+    }
+}
+
+TEST_F(EditorKit, QuantidadeExclusaoEConfirmacao)
+{
+    ModeloAlteraKit m = editor();
+    m.linhas[0].quantidade = S("0");
+    EXPECT_EQ(m.validaQuantidade(0).texto,
+              S("Atenção! Valor não permitido.\rA quantidade deve ser maior que zero!"));
+    int linha = -1;
+    EXPECT_TRUE(m.confirma(linha).recusada());
+    EXPECT_EQ(linha, 0);
+    m.linhas[0].quantidade = S("3");
+    m.exclui(1);
+    ASSERT_EQ(m.linhas.size(), 2u);
+    ASSERT_TRUE(m.confirma(linha).aceita());
+    const auto r = m.resultado();
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].codProd + r[1].codProd, S("000501000503"));
+    EXPECT_EQ(r[0].quantidade, Decimal(3));
+    EXPECT_EQ(r[1].precoUnit, Decimal(5));
+    // Insert adds no second blank row; a one-row grid is only cleared.
+    EXPECT_TRUE(m.insere());
+    EXPECT_FALSE(m.insere());
+    ModeloAlteraKit um(*cx, S("000500"), {{S("000501"), S("CHAVE"), 2, 10}}, true);
+    um.exclui(0);
+    ASSERT_EQ(um.linhas.size(), 1u);
+    EXPECT_TRUE(um.linhas[0].vazia());
+    // Read-only: nothing changes.
+    ModeloAlteraKit leitura = editor(false);
+    leitura.exclui(0);
+    EXPECT_FALSE(leitura.insere());
+    EXPECT_EQ(leitura.linhas.size(), 3u);
 }
 
 } // namespace
