@@ -5,6 +5,7 @@
 #include "billing/instalments/DadosClienteAv.h"
 #include "billing/instalments/ObservacoesNota.h"
 #include "billing/instalments/ParcelasRec.h"
+#include "billing/instalments/tests/support/AbastecimentosTeste.h"
 #include "security/SenhaLiberacao.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/LinhasTexto.h"
@@ -239,18 +240,7 @@ TEST(Abastecimentos, PendentesNaOrdemLidaComOsValoresDaLinha)
 {
     teste::BancoTeste banco;
     auto c = banco.conectar();
-    for (const char *sql : {
-             "INSERT INTO MVABAST (DATA, HORA, CODBICO, LITRAGEM, EMITIDO) VALUES ('2012-03-15', '08:30:00', "
-             "'00012', 40, 'N')",
-             "INSERT INTO MVABAST (DATA, HORA, CODBICO, LITRAGEM, EMITIDO) VALUES ('2012-03-15', '09:05:10', "
-             "'7', "
-             "12.345, 'N')",
-             "INSERT INTO MVABAST (DATA, HORA, CODBICO, LITRAGEM, EMITIDO) VALUES ('2012-03-14', '17:00:00', "
-             "'00003', 25.5, 'F')",
-             "INSERT INTO MVABAST (DATA, HORA, CODBICO, LITRAGEM, EMITIDO) VALUES ('2012-03-16', '06:00:00', "
-             "'00001', 1000, 'N')",
-         })
-        c->executar(QString::fromUtf8(sql));
+    teste::insereAbastecimentos(*c);
     const std::vector<LinhaAbastecimento> linhas = FLinhasAbastecimento(*c);
     QStringList textos;
     for (const LinhaAbastecimento &l : linhas)

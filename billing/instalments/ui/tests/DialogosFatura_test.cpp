@@ -1,4 +1,5 @@
 // The invoicing's small dialogs driven as a clerk uses them, offscreen, on a real database.
+#include "billing/instalments/tests/support/AbastecimentosTeste.h"
 #include "billing/instalments/ui/ConfObserv.h"
 #include "billing/instalments/ui/DadosClienteAv.h"
 #include "billing/instalments/ui/MVAbast.h"
@@ -297,18 +298,7 @@ TEST_F(DialogosFatura, SeletorDeAbastecimentosDevolveOsMarcados)
 {
     teste::BancoTeste proprio;
     auto c = proprio.conectar();
-    for (const char *sql : {
-             "INSERT INTO MVABAST (DATA, HORA, CODBICO, LITRAGEM, EMITIDO) VALUES ('2012-03-15', '08:30:00', "
-             "'00012', 40, 'N')",
-             "INSERT INTO MVABAST (DATA, HORA, CODBICO, LITRAGEM, EMITIDO) VALUES ('2012-03-15', '09:05:10', "
-             "'7', "
-             "12.5, 'N')",
-             "INSERT INTO MVABAST (DATA, HORA, CODBICO, LITRAGEM, EMITIDO) VALUES ('2012-03-14', '17:00:00', "
-             "'00003', 25.5, 'F')",
-             "INSERT INTO MVABAST (DATA, HORA, CODBICO, LITRAGEM, EMITIDO) VALUES ('2012-03-16', '06:00:00', "
-             "'00001', 10, 'N')",
-         })
-        c->executar(QString::fromUtf8(sql));
+    teste::insereAbastecimentos(*c);
     QWidget dono;
     TFrmMVAbast picker(&dono, *c);
     EXPECT_EQ(picker.windowTitle(), S("Seleciona Abastecimentos"));
