@@ -90,9 +90,9 @@ std::optional<PedidoDevolvido> FLocalizaPedidoCDevol(db::Conexao &c, const QStri
     return p;
 }
 
-std::optional<ItemDevolvido> FLocalizaPedidoIDevol(db::Conexao &c, const QString &codEmpresa,
-                                                   const QString &tipoPedido, const QString &codGrade,
-                                                   const QString &codProd, const QString &codPedido)
+std::optional<LinhaPedidoDevolvido> FLocalizaPedidoIDevol(db::Conexao &c, const QString &codEmpresa,
+                                                          const QString &tipoPedido, const QString &codGrade,
+                                                          const QString &codProd, const QString &codPedido)
 {
     const db::Resultado r = c.consultar(
         S("SELECT CODPROD, CODGRADE, SUM(QUANTIDADE) AS QUANTIDADE, MAX(PRECOUNIT) AS PRECOUNIT, "
@@ -107,8 +107,9 @@ std::optional<ItemDevolvido> FLocalizaPedidoIDevol(db::Conexao &c, const QString
     if (r.vazio())
         return std::nullopt;
     const db::Linha &l = r.primeira();
-    return ItemDevolvido{l.texto(u"CODPROD"),     l.texto(u"CODGRADE"),      l.decimal(u"QUANTIDADE"),
-                         l.decimal(u"PRECOUNIT"), l.decimal(u"DESCONTOVLR"), l.decimal(u"QTAUXRECPORCFOP")};
+    return LinhaPedidoDevolvido{l.texto(u"CODPROD"),       l.texto(u"CODGRADE"),
+                                l.decimal(u"QUANTIDADE"),  l.decimal(u"PRECOUNIT"),
+                                l.decimal(u"DESCONTOVLR"), l.decimal(u"QTAUXRECPORCFOP")};
 }
 
 bool FOperacaoDevolucaoManifesto(const OrderEntry &e)

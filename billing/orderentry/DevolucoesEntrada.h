@@ -23,14 +23,14 @@ std::optional<PedidoDevolvido> FLocalizaPedidoCDevol(db::Conexao &conexao, const
                                                      const QString &codPedido);
 
 // One product and grade of the returned order, its rows summed (PedidoIDevol).
-struct ItemDevolvido
+struct LinhaPedidoDevolvido
 {
     QString codProd, codGrade;
     Decimal quantidade, precoUnit, descontoVlr, qtAuxRecPorCfop;
 };
-std::optional<ItemDevolvido> FLocalizaPedidoIDevol(db::Conexao &conexao, const QString &codEmpresa,
-                                                   const QString &tipoPedido, const QString &codGrade,
-                                                   const QString &codProd, const QString &codPedido);
+std::optional<LinhaPedidoDevolvido> FLocalizaPedidoIDevol(db::Conexao &conexao, const QString &codEmpresa,
+                                                          const QString &tipoPedido, const QString &codGrade,
+                                                          const QString &codProd, const QString &codPedido);
 
 // The header's operation is the one configured for returning delivery-manifest orders.
 bool FOperacaoDevolucaoManifesto(const OrderEntry &e);

@@ -96,6 +96,42 @@ ResultadoPreenchimento FPreencheLoteAuto(db::Conexao &c, const PreenchimentoLote
     return r;
 }
 
+AberturaLote FAberturaLote(db::Conexao &c, const BotaoLote &b)
+{
+    AberturaLote a;
+    if (b.tpOperacaoA && b.codFornecCliente.trimmed().isEmpty()) {
+        a.texto =
+            S("Para cadastrar lotes com esta operação, o cliente do pedido deve estar relacionado com um "
+              "fornecedor!");
+        a.titulo = S("Aviso");
+        return a;
+    }
+    if (b.consignacao) {
+        a.janela = JanelaLote::Consignacao;
+        return a;
+    }
+    if (b.confLoteSaida == 0 && !b.tpOperacaoA) {
+        ResultadoPreenchimento p = FPreencheLoteAuto(c, b.preenchimento);
+        a.avisos = p.avisos;
+        if (p.recusada()) {
+            static_cast<shell::Recusa &>(a) = p;
+            a.campo = S("Quantidade");
+            return a;
+        }
+        a.oferecidos = std::move(p.lotes);
+        a.preencheu = true;
+    }
+    if (b.preenchimento.quantidade.sinal() <= 0) {
+        a.texto =
+            S("Para cadastrar lotes com esta operação, você deve informar a quantidade total de produtos.");
+        a.titulo = S("Aviso");
+        a.campo = S("Quantidade");
+        return a;
+    }
+    a.janela = JanelaLote::LancamentoLote;
+    return a;
+}
+
 std::vector<LinhaLoteTmp> PMostraLotes(db::Conexao &c, const QString &codEmpresa, const QString &tipoMov,
                                        const QString &codPedido, const QString &codProd)
 {

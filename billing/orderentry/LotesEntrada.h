@@ -41,6 +41,29 @@ struct ResultadoPreenchimento : shell::Recusa
 };
 ResultadoPreenchimento FPreencheLoteAuto(db::Conexao &conexao, const PreenchimentoLote &p);
 
+// "&Lote" (btLoteClick) before a dialog opens: what opens, or the refusal (a box titled "Aviso"
+// naming the field to focus).
+enum class JanelaLote
+{
+    Nenhuma,       // refused
+    Consignacao,   // "Baixa de Lotes na Consignação"
+    LancamentoLote // the lot dialog over the lots offered
+};
+struct AberturaLote : shell::Recusa
+{
+    JanelaLote janela = JanelaLote::Nenhuma;
+    std::vector<LinhaLoteTmp> oferecidos; // the preselection's lots, when it ran
+    bool preencheu = false;
+};
+struct BotaoLote
+{
+    bool tpOperacaoA = false, consignacao = false;
+    QString codFornecCliente;
+    int confLoteSaida = 0;
+    PreenchimentoLote preenchimento;
+};
+AberturaLote FAberturaLote(db::Conexao &conexao, const BotaoLote &b);
+
 // PMostraLotes: the item's stored lots as the in-memory table holds them.
 std::vector<LinhaLoteTmp> PMostraLotes(db::Conexao &conexao, const QString &codEmpresa,
                                        const QString &tipoMov, const QString &codPedido,

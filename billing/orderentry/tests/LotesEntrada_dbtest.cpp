@@ -152,6 +152,37 @@ TEST_F(Lotes, PreenchimentoAutomatico)
     }
 }
 
+TEST_F(Lotes, BotaoLote)
+{
+    faturamento::BotaoLote b;
+    b.preenchimento.codEmpresa = S("01");
+    b.preenchimento.tipoMov = S("51");
+    b.preenchimento.codPedido = S("00000001");
+    b.preenchimento.codProd = S("000800");
+    b.preenchimento.quantidade = 3;
+    auto a = faturamento::FAberturaLote(*cx, b);
+    EXPECT_EQ(a.janela, faturamento::JanelaLote::LancamentoLote);
+    EXPECT_TRUE(a.preencheu);
+    EXPECT_EQ(a.oferecidos.size(), 2u);
+    // An incoming order needs the client's supplier; it offers no preselection.
+    b.tpOperacaoA = true;
+    a = faturamento::FAberturaLote(*cx, b);
+    EXPECT_EQ(a.texto,
+              S("Para cadastrar lotes com esta operação, o cliente do pedido deve estar relacionado com "
+                "um fornecedor!"));
+    b.codFornecCliente = S("000009");
+    a = faturamento::FAberturaLote(*cx, b);
+    EXPECT_EQ(a.janela, faturamento::JanelaLote::LancamentoLote);
+    EXPECT_FALSE(a.preencheu);
+    b.preenchimento.quantidade = 0;
+    a = faturamento::FAberturaLote(*cx, b);
+    EXPECT_EQ(a.texto, S("Para cadastrar lotes com esta operação, você deve informar a quantidade total de "
+                         "produtos."));
+    EXPECT_EQ(a.campo, S("Quantidade"));
+    b.consignacao = true;
+    EXPECT_EQ(faturamento::FAberturaLote(*cx, b).janela, faturamento::JanelaLote::Consignacao);
+}
+
 TEST_F(Lotes, QuantidadeDosLotesDoItem)
 {
     EXPECT_EQ(faturamento::FVerificaLote({}, 10).texto, S("O lote do produto não foi informado!"));
