@@ -2,7 +2,9 @@
 
 #include "billing/orderentry/DevolucoesEntrada.h"
 #include "billing/orderentry/FaturaEntrada.h"
+#include "billing/orderentry/ImportaOrcamentoNF.h"
 #include "billing/orderentry/MensagensEntrada.h"
+#include "billing/orderentry/ui/SenhaAutorizEntrada.h"
 #include "clients/ui/CadClie.h"
 #include "pdv/ui/ControleReceituario.h"
 #include "registers/AcessoCadastros.h"
@@ -16,6 +18,8 @@
 #include "shell/ui/ListaAoLado.h"
 #include "shell/ui/MostraRecusa.h"
 #include "shell/ui/NiveisAcesso.h"
+#include "stock/ui/ImpOrcam.h"
+#include "stock/ui/InfLoteImpOrc.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -385,6 +389,7 @@ void TFDigEmNf::montaTela()
             mostraItens();
         });
     connect(BtFaturar, &QPushButton::clicked, this, &TFDigEmNf::BtFatCabClick);
+    connect(BtImpOrc, &QPushButton::clicked, this, &TFDigEmNf::BtImpOrcClick);
     // The client field's pop-up menu opens the client register.
     CodCliente->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(CodCliente, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
@@ -602,6 +607,54 @@ void TFDigEmNf::BtFatCabClick()
     BtOkCab->setEnabled(false);
     if (abreFaturamento())
         abreFaturamento()(*this);
+}
+
+void TFDigEmNf::BtImpOrcClick()
+{
+    if (!m_e)
+        return;
+    leCampos();
+    ResultadoCampo antes;
+    static_cast<shell::Recusa &>(antes) = FPodeImportarOrcamento(*m_e);
+    if (!mostraResultado(antes))
+        return;
+    estoque::TFImpOrcam dialogo(m_cx, estoque::ModeloImpOrcam::Origem::NF, m_e->cab.pedido.texto.trimmed(),
+                                this);
+    estoque::TOrcamentoImportado escolha;
+    dialogo.FSelecionaOrcamento(escolha);
+    if (escolha.CodOrc.trimmed().isEmpty())
+        return;
+    PassosImportacao passos;
+    const std::function<bool()> senha = senhaAutorizEntrada(this, m_cx);
+    passos.autorizaQuantidade = [senha](const QString &, const QString &, const Decimal &) {
+        return senha();
+    };
+    passos.informaLotes = [this](OrderEntry &e) {
+        estoque::TFInfLoteImpOrc lotes(m_cx, e, this);
+        return lotes.FInformaLotes();
+    };
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ResultadoImportacao r;
+    try {
+        r = FImportaOrcamento(*m_e, escolha, passos);
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    mostraCampos();
+    shell::mostraRecusa(this, r);
+    if (r.cancelaCabecalho) {
+        BtCancCabClick();
+        return;
+    }
+    if (!r.importado) {
+        leCampos();
+        return;
+    }
+    mostraBotoes();
+    mostraItens();
+    FMudaDeOpcao();
 }
 
 bool TFDigEmNf::mostraResultado(const ResultadoCampo &r)

@@ -69,6 +69,8 @@ public:
     void BtCancCabClick();
     // "&Faturar": the order's checks, then invoicing opens on it.
     void BtFatCabClick();
+    // "Importa Or&ç.": the quote dialog, then the quote imported into a new order.
+    void BtImpOrcClick();
     void BtCabecalhoClick();
     void BtItensClick();
     // The switch between the halves, with what it asks of the form.

@@ -1,11 +1,13 @@
 #include "billing/orderentry/tests/support/BancoEntrada.h"
 #include "billing/orderentry/ui/DigEmNf.h"
+#include "stock/ui/ImpOrcam.h"
 
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/LinhasTexto.h"
+#include "tests/support/QuandoModal.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -310,6 +312,46 @@ TEST_F(TelaDigEmNf, FaturarAbreOFaturamentoOuMostraARecusa)
         }
     }
     TFDigEmNf::abreFaturamento() = antes;
+}
+
+// "Importa Or&ç." in Inclusão: the quote dialog, then the new order's items on the screen.
+TEST_F(TelaDigEmNf, ImportaOrcamentoPeloBotao)
+{
+    exec("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, PRECO) VALUES ('000010', 'CANETA', 'UN', "
+         "60)");
+    exec("INSERT INTO ORCCABE (CODEMPRESA, CODORC, DATAORCAMENTO, CODCLIENTE, CODVENDEDOR, CODPRAZO) VALUES "
+         "('01', "
+         "'00000300', '2026-03-09', '00000007', '0001', '001')");
+    exec("INSERT INTO ORCITEM (CODEMPRESA, CODORC, CODPROD, CODGRADE, QUANTIDADE, PRECOUNIT, DESCONTOVLR, "
+         "ORDEM) "
+         "VALUES ('01', '00000300', '000010', '0000', 3, 60, 0, 1)");
+    abre();
+    tecla(Qt::Key_F2);
+    digitaEm(form->CodOper, S("1"));
+    // The number is still missing: refused before the dialog.
+    form->BtImpOrc->click();
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_EQ(mensagens.mensagens()[0].texto,
+              S("Antes de importar o orçamento, informe o número do pedido!"));
+    mensagens.limpa();
+    form->CodPedido->setText(S("00000041"));
+    bool viu = false;
+    teste::quandoModal([&](QWidget *w) {
+        auto *d = qobject_cast<estoque::TFImpOrcam *>(w);
+        ASSERT_NE(d, nullptr);
+        viu = true;
+        d->CodOrc->setText(S("300"));
+        d->confirma();
+    });
+    form->BtImpOrc->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(viu);
+    semMensagens();
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CODPEDIDO, CODCLIENTE, CODORC FROM PEDIDOC")),
+              QStringList{S("00000041|00000007|00000300")});
+    EXPECT_EQ(form->GridPedidoI->rowCount(), 1);
+    EXPECT_EQ(form->CodCliente->text(), S("00000007"));
+    EXPECT_TRUE(form->entrada()->ModoItens);
 }
 
 } // namespace

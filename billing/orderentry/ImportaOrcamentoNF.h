@@ -1,0 +1,42 @@
+#pragma once
+
+#include "billing/orderentry/OrderEntry.h"
+#include "stock/ColecoesLotes.h"
+#include "stock/ImportaOrcamento.h"
+
+#include <functional>
+#include <memory>
+
+// A quote turned into a new order of the entry (FImportaOrcamento): its checks against the header,
+// the items it will write with their taxes, CFOP and stock rules, the lots asked before anything is
+// written, then one transaction with the header, items, kit components, instalments, descriptions,
+// serial reservations and lots, the quote's reservation released and its mark.
+namespace faturamento {
+
+struct PassosImportacao
+{
+    // Stock rule "S": the release password for the quantity; false leaves the item out.
+    std::function<bool(const QString &codProd, const QString &codGrade, const Decimal &quantidade)>
+        autorizaQuantidade;
+    // The lot dialog over the entry's lot table (its lot-controlled items); none: left without lots.
+    std::function<std::unique_ptr<estoque::TColProdsLotes>(OrderEntry &)> informaLotes;
+    // Tests: runs inside the import's transaction, after its writes.
+    std::function<void()> falhaTeste;
+};
+
+struct ResultadoImportacao : shell::Recusa
+{
+    bool importado = false;
+    bool cancelaCabecalho = false; // the header's "&Cancelar" follows the message
+};
+
+// "Importa Or&ç.": refused before the dialog for an operation, date or number not given yet.
+shell::Recusa FPodeImportarOrcamento(OrderEntry &e);
+
+ResultadoImportacao FImportaOrcamento(OrderEntry &e, const estoque::TOrcamentoImportado &escolha,
+                                      const PassosImportacao &passos = {});
+
+inline const QString kMsgErroImportacaoOrcamento =
+    QStringLiteral("Ocorreu um erro durante a importação do orçamento:\r");
+
+} // namespace faturamento
