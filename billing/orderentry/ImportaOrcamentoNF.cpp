@@ -35,17 +35,6 @@ ResultadoImportacao recusa(const QString &texto, shell::TipoMensagem tipo = shel
     return r;
 }
 
-// One item as it will be written.
-struct ItemImportado
-{
-    QString codProd, codGrade, cfop, unidade, csosn;
-    Decimal quantidade, precoUnit, descontoVlr, precoTabela;
-    ImpostosItem impostos;
-    bool controlaLote = false;
-    QString codEmpresaOrigem; // the quote item's branch (its descriptions and kit)
-    QString seriais;          // chosen serials, each followed by ";"
-};
-
 db::Valor data(const QDate &d)
 {
     return d.isValid() ? db::Valor(d) : db::Valor();
@@ -457,31 +446,7 @@ ResultadoImportacao FImportaOrcamento(OrderEntry &e, const estoque::TOrcamentoIm
                     {{S("P"), pedido}, {S("E"), filial}, {S("Q"), Q}});
             }
             for (const ItemImportado &i : itens) {
-                c.executar(
-                    S("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
-                      "CODGRADE, "
-                      "ALIQIPI, ALIQICM, BASEICM, ALIQISS, CODTRIBUT, CODCSOSN, QUANTIDADE, QTDEUNIDPADRAO, "
-                      "PRECOUNIT, DESCONTOVLR, CFOP, UNIDADESAIDA, MENSAGEMTRIB, COMISSAOPERC, PRECOTABELA) "
-                      "VALUES (:E, '51', :P, :C, :PR, :G, :IPI, :ICM, :BASE, :ISS, :CT, :CS, :Q, :Q, :U, :D, "
-                      ":CFOP, :UN, :M, 0, :PT)"),
-                    {{S("E"), filial},
-                     {S("P"), pedido},
-                     {S("C"), clienteOrc},
-                     {S("PR"), i.codProd},
-                     {S("G"), i.codGrade},
-                     {S("IPI"), i.impostos.aliqIpi},
-                     {S("ICM"), i.impostos.aliqIcm},
-                     {S("BASE"), i.impostos.baseIcm},
-                     {S("ISS"), i.impostos.aliqIss},
-                     {S("CT"), i.impostos.ct.isEmpty() ? db::Valor() : db::Valor(i.impostos.ct)},
-                     {S("CS"), i.csosn.isEmpty() ? db::Valor() : db::Valor(i.csosn.left(3))},
-                     {S("Q"), i.quantidade},
-                     {S("U"), i.precoUnit},
-                     {S("D"), i.descontoVlr},
-                     {S("CFOP"), i.cfop.isEmpty() ? db::Valor() : db::Valor(i.cfop)},
-                     {S("UN"), i.unidade},
-                     {S("M"), i.impostos.mensagem.isEmpty() ? db::Valor() : db::Valor(i.impostos.mensagem)},
-                     {S("PT"), i.precoTabela}});
+                PInsereItemImportado(c, filial, pedido, clienteOrc, i);
                 if (!escolhidos)
                     for (const db::Linha &k :
                          c.consultar(S("SELECT CODPROD, QUANTIDADE, PRECOUNIT FROM ORCITENSKIT WHERE "

@@ -222,6 +222,37 @@ ImpostosItem ImpostosImportacao::carrega(const QString &codProd, const Decimal &
                            FAliquotaISSItem(iss), db::paraTexto(csosn).trimmed());
 }
 
+void PInsereItemImportado(db::Conexao &c, const QString &codEmpresa, const QString &codPedido,
+                          const QString &codCliente, const ItemImportado &i)
+{
+    auto nulo = [](const QString &t) { return t.isEmpty() ? db::Valor() : db::Valor(t); };
+    c.executar(
+        S("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, ALIQIPI, "
+          "ALIQICM, BASEICM, ALIQISS, CODTRIBUT, CODCSOSN, QUANTIDADE, QTDEUNIDPADRAO, PRECOUNIT, "
+          "DESCONTOVLR, "
+          "CFOP, UNIDADESAIDA, MENSAGEMTRIB, COMISSAOPERC, PRECOTABELA) VALUES (:E, '51', :P, :C, :PR, :G, "
+          ":IPI, :ICM, :BASE, :ISS, :CT, :CS, :Q, :Q, :U, :D, :CFOP, :UN, :M, :CO, :PT)"),
+        {{S("E"), codEmpresa},
+         {S("P"), codPedido},
+         {S("C"), codCliente},
+         {S("PR"), i.codProd},
+         {S("G"), i.codGrade},
+         {S("IPI"), i.impostos.aliqIpi},
+         {S("ICM"), i.impostos.aliqIcm},
+         {S("BASE"), i.impostos.baseIcm},
+         {S("ISS"), i.impostos.aliqIss},
+         {S("CT"), nulo(i.impostos.ct)},
+         {S("CS"), nulo(i.csosn.left(3))},
+         {S("Q"), i.quantidade},
+         {S("U"), i.precoUnit},
+         {S("D"), i.descontoVlr},
+         {S("CFOP"), nulo(i.cfop)},
+         {S("UN"), i.unidade},
+         {S("M"), nulo(i.impostos.mensagem)},
+         {S("CO"), i.comissaoPerc},
+         {S("PT"), i.precoTabela}});
+}
+
 void ProdutosSemEstoque::PLogaQuantProd(const QString &codProd, const QString &codGrade,
                                         const Decimal &quantidade)
 {

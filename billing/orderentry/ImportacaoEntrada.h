@@ -70,6 +70,20 @@ private:
     IssItem m_iss;
 };
 
+// One item of an import as it is written (PEDIDOI).
+struct ItemImportado
+{
+    QString codProd, codGrade, cfop, unidade, csosn;
+    Decimal quantidade, precoUnit, descontoVlr, precoTabela, comissaoPerc;
+    ImpostosItem impostos;
+    bool controlaLote = false;
+    QString codEmpresaOrigem; // the source item's branch (its descriptions and kit)
+    QString seriais;          // chosen serials, each followed by ";"
+};
+// The item row of the order (branch, "51", number, client), inside the caller's transaction.
+void PInsereItemImportado(db::Conexao &conexao, const QString &codEmpresa, const QString &codPedido,
+                          const QString &codCliente, const ItemImportado &item);
+
 // ProdutosSemEst: one row per product and grade, a later check replacing the quantity.
 struct ProdutoSemEstoque
 {

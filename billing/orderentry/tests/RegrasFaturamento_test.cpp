@@ -226,3 +226,29 @@ TEST(InfCliente, AmountsRightAlignedInTen)
 }
 
 } // namespace
+
+#include "billing/orderentry/ImportaPdvNF.h"
+
+namespace {
+
+TEST(ImportacaoCupom, KeyAndDiscounts)
+{
+    EXPECT_EQ(faturamento::FPedidoImportadoCupom(S("0012"), S("004567")), S("12004567"));
+    EXPECT_EQ(faturamento::FPedidoImportadoCupom(S("0012"), S("4567")), S("12004567"));
+    const struct
+    {
+        const char *desconto, *acrescimo, *valor, *outras;
+    } casos[] = {
+        {"10", "15", "0", "5"}, {"15", "10", "5", "0"}, {"10", "10", "0", "0"}, {"0", "0", "0", "0"}};
+    for (const auto &c : casos) {
+        const faturamento::DescontoCupom d = faturamento::FDescontoCupom(D(c.desconto), D(c.acrescimo));
+        EXPECT_EQ(d.desconto, D(c.valor)) << c.desconto << " " << c.acrescimo;
+        EXPECT_EQ(d.outrasDespesas, D(c.outras)) << c.desconto << " " << c.acrescimo;
+    }
+    // 10.00 on an order of 290.00 after it: 3.33 % of 300.00 and the 0.01 it leaves.
+    const faturamento::DescontoRepartido r = faturamento::FRepartaDescontoCupom(D("10"), D("290"), D("10"));
+    EXPECT_EQ(r.perc, D("3.33"));
+    EXPECT_EQ(r.valor, D("0.01"));
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "billing/orderentry/DevolucoesEntrada.h"
 #include "billing/orderentry/FaturaEntrada.h"
 #include "billing/orderentry/ImportaOrcamentoNF.h"
+#include "billing/orderentry/ImportaPdvNF.h"
 #include "billing/orderentry/MensagensEntrada.h"
 #include "billing/orderentry/ui/SenhaAutorizEntrada.h"
 #include "clients/ui/CadClie.h"
@@ -19,6 +20,8 @@
 #include "shell/ui/MostraRecusa.h"
 #include "shell/ui/NiveisAcesso.h"
 #include "stock/ui/ImpOrcam.h"
+#include "stock/ui/ImpPDV.h"
+#include "stock/ui/ImportaCupomFiscal.h"
 #include "stock/ui/InfLoteImpOrc.h"
 
 #include <QAbstractItemView>
@@ -390,6 +393,8 @@ void TFDigEmNf::montaTela()
         });
     connect(BtFaturar, &QPushButton::clicked, this, &TFDigEmNf::BtFatCabClick);
     connect(BtImpOrc, &QPushButton::clicked, this, &TFDigEmNf::BtImpOrcClick);
+    connect(BtImpPDV, &QPushButton::clicked, this, &TFDigEmNf::BtImpPDVClick);
+    connect(BtImpECF, &QPushButton::clicked, this, &TFDigEmNf::BtImpECFClick);
     // The client field's pop-up menu opens the client register.
     CodCliente->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(CodCliente, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
@@ -642,6 +647,82 @@ void TFDigEmNf::BtImpOrcClick()
         throw;
     }
     QApplication::restoreOverrideCursor();
+    mostraCampos();
+    shell::mostraRecusa(this, r);
+    if (r.cancelaCabecalho) {
+        BtCancCabClick();
+        return;
+    }
+    if (!r.importado) {
+        leCampos();
+        return;
+    }
+    mostraBotoes();
+    mostraItens();
+    FMudaDeOpcao();
+}
+
+void TFDigEmNf::BtImpPDVClick()
+{
+    if (!m_e)
+        return;
+    leCampos();
+    ResultadoCampo antes;
+    static_cast<shell::Recusa &>(antes) = FPodeImportarPDV(*m_e);
+    if (!mostraResultado(antes))
+        return;
+    estoque::TFImpPDV dialogo(m_cx, *m_e, m_e->operacao && m_e->operacao->sim("ATUALEST"), this);
+    dialogo.exec();
+    PImportacoesPendentes();
+}
+
+void TFDigEmNf::BtImpECFClick()
+{
+    if (!m_e)
+        return;
+    leCampos();
+    ResultadoCampo antes;
+    static_cast<shell::Recusa &>(antes) = FPodeImportarECF(*m_e);
+    if (!mostraResultado(antes))
+        return;
+    estoque::TFImportaCumpomFiscal dialogo(m_cx, *m_e, this);
+    dialogo.exec();
+    PImportacoesPendentes();
+}
+
+void TFDigEmNf::PImportacoesPendentes()
+{
+    if (!m_e || (m_e->CodPedidoImpPDV().isEmpty() && m_e->CaixaCupomImportado().isEmpty()))
+        return;
+    leCampos();
+    if (!m_e->cab.pedido.vazio())
+        m_e->cab.pedido.texto = shell::FZeroEsquerda(m_e->cab.pedido.texto.trimmed(), 8);
+    PassosImportacao passos;
+    const std::function<bool()> senha = senhaAutorizEntrada(this, m_cx);
+    passos.autorizaQuantidade = [senha](const QString &, const QString &, const Decimal &) {
+        return senha();
+    };
+    const bool pdv = !m_e->CodPedidoImpPDV().isEmpty();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ResultadoImportacao r;
+    try {
+        r = pdv ? FImportaPDV(
+                      *m_e,
+                      [](const QString &q) {
+                          QApplication::restoreOverrideCursor();
+                          const bool sim = shell::confirma(QStringLiteral("Confirmação"), q);
+                          QApplication::setOverrideCursor(Qt::WaitCursor);
+                          return sim;
+                      },
+                      passos)
+                : FImportaECF(*m_e, passos);
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        m_e->PLimpaImportacoesPendentes();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    m_e->PLimpaImportacoesPendentes();
     mostraCampos();
     shell::mostraRecusa(this, r);
     if (r.cancelaCabecalho) {

@@ -71,6 +71,11 @@ public:
     void BtFatCabClick();
     // "Importa Or&ç.": the quote dialog, then the quote imported into a new order.
     void BtImpOrcClick();
+    // "I&mporta P&DV" and "Importa &ECF": their dialogs leave the choice in the entry, imported at once.
+    void BtImpPDVClick();
+    void BtImpECFClick();
+    // The counter order or coupon a dialog left: imported once, forgotten whatever comes of it.
+    void PImportacoesPendentes();
     void BtCabecalhoClick();
     void BtItensClick();
     // The switch between the halves, with what it asks of the form.

@@ -1,6 +1,7 @@
 #include "billing/orderentry/tests/support/BancoEntrada.h"
 #include "billing/orderentry/ui/DigEmNf.h"
 #include "stock/ui/ImpOrcam.h"
+#include "stock/ui/ImpPDV.h"
 
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
@@ -352,6 +353,45 @@ TEST_F(TelaDigEmNf, ImportaOrcamentoPeloBotao)
     EXPECT_EQ(form->GridPedidoI->rowCount(), 1);
     EXPECT_EQ(form->CodCliente->text(), S("00000007"));
     EXPECT_TRUE(form->entrada()->ModoItens);
+}
+
+// "I&mporta P&DV": the dialog leaves the counter order in the entry, which imports it at once.
+TEST_F(TelaDigEmNf, ImportaPdvPeloBotao)
+{
+    parametro("PARATLM", "DISPENSACHECAGEMESTOQUEIMPPDV", "S");
+    exec("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, PRECO) VALUES ('000010', 'CANETA', 'UN', "
+         "10)");
+    exec(
+        "INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, CODVENDEDOR, CODPRAZO, "
+        "DATAPEDIDO, FATURADO) VALUES ('01', '55', '00000500', '00000007', '001', '0001', '001', "
+        "'2026-03-10', 'S')");
+    exec("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, QUANTIDADE, "
+         "PRECOUNIT, DESCONTOVLR) VALUES ('01', '55', '00000500', '00000007', '000010', '0000', 2, 10, 0)");
+    abre();
+    tecla(Qt::Key_F2);
+    digitaEm(form->CodOper, S("1"));
+    form->CodPedido->setText(S("00000042"));
+    bool viu = false;
+    teste::quandoModal([&](QWidget *w) {
+        auto *d = qobject_cast<estoque::TFImpPDV *>(w);
+        ASSERT_NE(d, nullptr);
+        viu = true;
+        d->TipoPedido->setText(S("55"));
+        d->CodPedido->setText(S("500"));
+        d->BtOk->click();
+        if (d->isVisible())
+            d->reject();
+    });
+    form->BtImpPDV->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(viu);
+    semMensagens();
+    EXPECT_EQ(teste::linhasTexto(
+                  *cx, S("SELECT CODPEDIDO, CODPEDIDOIMPORTADO, TIPOPEDIDOIMPORTADO FROM PEDIDOC WHERE "
+                         "TIPOPEDIDO = '51'")),
+              QStringList{S("00000042|00000500|55")});
+    EXPECT_EQ(form->GridPedidoI->rowCount(), 1);
+    EXPECT_TRUE(form->entrada()->CodPedidoImpPDV().isEmpty());
 }
 
 } // namespace

@@ -1,0 +1,711 @@
+#include "ImportaPdvNF.h"
+
+#include "billing/entryrules/EstoqueEntrada.h"
+#include "billing/orderentry/CabecalhoEntrada.h"
+#include "billing/orderentry/ImportacaoEntrada.h"
+#include "billing/orderentry/NumeracaoPedido.h"
+#include "products/LocalizaPorChave.h"
+#include "shell/db/Erros.h"
+#include "shell/db/Transacoes.h"
+#include "shell/db/UnidadeTrabalho.h"
+#include "shell/financeiro/Auditoria.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/texto/Funcoes.h"
+
+#include <algorithm>
+
+namespace faturamento {
+
+namespace {
+
+QString S(const char *t)
+{
+    return QString::fromUtf8(t);
+}
+
+QString formata(const Decimal &v)
+{
+    return shell::FFormataNumero(S("###,###,##0.00"), v).trimmed();
+}
+
+ResultadoImportacao recusa(const QString &texto, shell::TipoMensagem tipo = shell::TipoMensagem::Aviso)
+{
+    ResultadoImportacao r;
+    r.texto = texto;
+    r.tipo = tipo;
+    return r;
+}
+
+ResultadoImportacao daRecusa(const shell::Recusa &x)
+{
+    ResultadoImportacao r;
+    static_cast<shell::Recusa &>(r) = x;
+    return r;
+}
+
+shell::Recusa podeImportar(OrderEntry &e, const QString &oQue, bool cupom)
+{
+    ResultadoCampo op = CodOperExit2(e, SaidaCampo::Gravacao);
+    if (op.recusada() && !e.cab.operacao.vazio())
+        return op;
+    if (e.cab.operacao.vazio())
+        return shell::Recusa::de(S("Antes de importar o ") + oQue + S(", informe o código da operação!"),
+                                 S("CodOper"))
+            .limpando();
+    if (e.TipoOperacaoAtual == u"C") {
+        e.cab.operacao.texto.clear();
+        return shell::Recusa::de(cupom ? S("Este tipo de operação não pode importar cupons!")
+                                       : S("Este tipo de operação não pode importar PDV's!"),
+                                 S("CodOper"))
+            .limpando();
+    }
+    if (e.cab.data.vazio() || e.cab.data.texto.contains(u"  /"))
+        return shell::Recusa::de(S("Antes de importar o ") + oQue + S(", informe a data do pedido!"),
+                                 S("DataPedido"))
+            .limpando();
+    if (cupom && e.operacao && (e.operacao->sim("ATUALEST") || e.operacao->sim("GERAREC"))) {
+        e.cab.operacao.texto.clear();
+        return shell::Recusa::
+            de(S("O Tipo de operação não é válido para importação de cupons fiscais.\rPara importar um "
+                 "cupom, "
+                 "escolha um Tipo de Operação que não atualiza o estoque\re que não gera receber, pois, do "
+                 "contrário, estas informações poderiam ficar duplicadas!"),
+               S("CodOper"))
+                .limpando();
+    }
+    if (e.cab.pedido.habilitado && e.cab.pedido.vazio())
+        return shell::Recusa::de(cupom ? S("Antes de importar o cupom informe o número do pedido!")
+                                       : S("Antes de importar o PDV, informe o número do pedido!"),
+                                 S("CodPedido"));
+    return {};
+}
+
+bool acima(const db::Linha &l, std::initializer_list<const char *> colunas)
+{
+    for (const char *c : colunas)
+        if (l.decimal(QString::fromLatin1(c)) > Decimal())
+            return true;
+    return false;
+}
+
+// The client of the source through the header's check, the import named in its CFOP warning.
+shell::Recusa checaCliente(OrderEntry &e, const QString &cliente, const QString &nota,
+                           std::vector<shell::Aviso> &avisos)
+{
+    e.cab.cliente.texto = cliente;
+    e.AvisoImportacao = nota;
+    const bool habilitado = e.cab.cliente.habilitado;
+    e.cab.cliente.habilitado = true;
+    ResultadoCampo r = CodClienteExit2(e, SaidaCampo::Gravacao);
+    e.cab.cliente.habilitado = habilitado;
+    e.AvisoImportacao.clear();
+    avisos.insert(avisos.end(), r.avisos.begin(), r.avisos.end());
+    r.avisos.clear();
+    if (r.recusada())
+        e.cab.cliente.texto.clear();
+    return r;
+}
+
+bool pedidoExiste(OrderEntry &e)
+{
+    const QString n = e.cab.pedido.texto.trimmed();
+    return !n.isEmpty() &&
+           !e.conexao()
+                .consultar(
+                    S("SELECT FIRST 1 1 AS X FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = '51' AND "
+                      "CODPEDIDO = :P"),
+                    {{S("E"), e.sessao().CodEmpresaAtual}, {S("P"), shell::FZeroEsquerda(n, 8)}})
+                .vazio();
+}
+
+// The header and items in one unit (numbered when the number is drawn); `extras` writes the rest of
+// the import under the number. Throws the failure's text.
+QString grava(OrderEntry &e, const std::function<void(const QString &pedido)> &extras)
+{
+    db::Conexao &c = e.conexao();
+    const ParametrosEntrada &par = e.parametros();
+    const CabecalhoNf antes = e.cab;
+    auto unidade = [&](const QString &numero) {
+        shell::PExecutaUnidade(c, [&] {
+            e.cab = antes;
+            if (!numero.isEmpty())
+                e.cab.pedido.texto = numero;
+            e.opcaoCab = shell::ModoTela::Inclusao;
+            PGravaCamposPedidoC(e);
+            extras(e.cab.pedido.texto.trimmed());
+        });
+    };
+    const bool numera = par.numerarPedAuto == u"S" || (par.numerarPedAuto != u"N" && antes.pedido.vazio());
+    if (numera)
+        return FGravaPedidoNumerado(c, c, e.sessao().CodEmpresaAtual, !par.numeracaoSemConferencia, unidade);
+    e.cab.pedido.texto = shell::FZeroEsquerda(antes.pedido.texto.trimmed(), 8);
+    const QString n = e.cab.pedido.texto;
+    e.cab.pedido.texto = antes.pedido.texto;
+    unidade(n);
+    return n;
+}
+
+void mostraPedido(OrderEntry &e, const QString &numero)
+{
+    e.FAbrePedidoC(numero);
+    e.opcaoCab = shell::ModoTela::Consulta;
+    e.VoltaConsCab();
+}
+
+} // namespace
+
+shell::Recusa FPodeImportarPDV(OrderEntry &e)
+{
+    return podeImportar(e, S("PDV"), false);
+}
+
+shell::Recusa FPodeImportarECF(OrderEntry &e)
+{
+    return podeImportar(e, S("cupom"), true);
+}
+
+bool FPDVUsouCredito(db::Conexao &c, const QString &codEmpresa, const QString &codPedido)
+{
+    return !c.consultar(S("SELECT FIRST 1 1 AS X FROM CREDITOS WHERE TIPODOCUMENTOBAIXA = '55' AND "
+                          "DOCUMENTOBAIXA = :P "
+                          "AND CODEMPRESA = :E"),
+                        {{S("P"), codPedido}, {S("E"), codEmpresa}})
+                .vazio();
+}
+
+bool FPDVFormaNaoSuportada(db::Conexao &c, const QString &codEmpresa, const QString &codPedido)
+{
+    const db::Resultado r = c.consultar(
+        S("SELECT F.VLRCARTAO, F.VLRCHEQUE, F.VLRCHPREDATADO, F.VLRCONVENIO, F.VLRFINANC, P.DESCONTOTROCA "
+          "FROM ENCEFAT F JOIN PEDIDOC P ON P.CODEMPRESA = F.CODEMPRESA AND P.TIPOPEDIDO = F.TIPOPEDIDO AND "
+          "P.CODPEDIDO = F.CODPEDIDO AND P.CODCLIENTE = F.CODCLIENTE WHERE F.CODEMPRESA = :E AND "
+          "F.TIPOPEDIDO = '55' AND F.CODPEDIDO = :P"),
+        {{S("E"), codEmpresa}, {S("P"), codPedido}});
+    if (!r.vazio() && acima(r.primeira(), {"VLRCARTAO", "VLRCHEQUE", "VLRCHPREDATADO", "VLRCONVENIO",
+                                           "VLRFINANC", "DESCONTOTROCA"}))
+        return true;
+    return !c.consultar(S("SELECT FIRST 1 1 AS X FROM MOVIBAN WHERE CODEMPRESA = :E AND NUMDOCORIG = :D"),
+                        {{S("E"), codEmpresa}, {S("D"), S("55") + codPedido}})
+                .vazio();
+}
+
+bool FPDVReceberComOutraForma(db::Conexao &c, const QString &codEmpresa, const QString &codPedido)
+{
+    const db::Resultado r =
+        c.consultar(S("SELECT * FROM ENCEFAT WHERE CODEMPRESA = :E AND TIPOPEDIDO = '55' AND "
+                      "CODPEDIDO = :P"),
+                    {{S("E"), codEmpresa}, {S("P"), codPedido}});
+    return !r.vazio() && r.primeira().decimal(u"VLRRECEBER") > Decimal() &&
+           acima(r.primeira(),
+                 {"VLRCARTAO", "VLRCHEQUE", "VLRCHPREDATADO", "VLRCONVENIO", "VLRDINHEIRO", "VLRFINANC"});
+}
+
+QString FPedidoImportadoCupom(const QString &pdv, const QString &cupom)
+{
+    return pdv.trimmed().right(2) + shell::FZeroEsquerda(cupom.trimmed(), 6);
+}
+
+DescontoCupom FDescontoCupom(const Decimal &vlrDesconto, const Decimal &vlrAcrescimo)
+{
+    const Decimal d = vlrDesconto - vlrAcrescimo;
+    if (d >= Decimal())
+        return {d, Decimal()};
+    return {Decimal(), -d};
+}
+
+DescontoRepartido FRepartaDescontoCupom(const Decimal &desconto, const Decimal &totalPedido,
+                                        const Decimal &descontoVlr)
+{
+    const Decimal B = totalPedido + descontoVlr;
+    if (B.zero())
+        return {Decimal(), desconto};
+    const Decimal perc = shell::FTruncaDecimais(2, desconto / B * 100);
+    return {perc, desconto - perc * B / 100};
+}
+
+ResultadoImportacao FImportaPDV(OrderEntry &e, const std::function<bool(const QString &)> &pergunta,
+                                const PassosImportacao &passos)
+{
+    const QString empresaPdv = e.CodEmpresaImpPDV(), numeroPdv = e.CodPedidoImpPDV();
+    e.defineImportacaoPDV({}, {}, {}); // consumed once, whatever comes of it
+    if (numeroPdv.trimmed().isEmpty())
+        return {};
+    db::Conexao &c = e.conexao();
+    const shell::Sessao &sessao = e.sessao();
+    const ParametrosEntrada &par = e.parametros();
+    const QString filial = sessao.CodEmpresaAtual;
+    const OperacaoNf op = e.operacao.value_or(OperacaoNf{});
+    std::vector<shell::Aviso> avisos;
+    auto falha = [&](ResultadoImportacao r) {
+        r.avisos.insert(r.avisos.begin(), avisos.begin(), avisos.end());
+        return r;
+    };
+    const bool geraRec = op.sim("GERAREC");
+    if (geraRec && FPDVUsouCredito(c, empresaPdv, numeroPdv))
+        return recusa(S("PDV não será importado, porque o pedido utilizou crédito do cliente."));
+    const db::Resultado pdvR =
+        c.consultar(S("SELECT * FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = '55' AND CODPEDIDO = :P"),
+                    {{S("E"), empresaPdv}, {S("P"), numeroPdv}});
+    if (pdvR.vazio())
+        return {};
+    const db::Linha pdv = pdvR.primeira();
+    const QString clientePdv = pdv.texto(u"CODCLIENTE").trimmed();
+    if (clientePdv.isEmpty())
+        return recusa(
+            S("O PDV que você deseja importar não é de um cliente cadastrado!\rVocê terá que colocar uma "
+              "código de cliente no PDV\rantes de fazer a importação."));
+    if (!e.cab.cliente.vazio() && shell::FZeroEsquerda(e.cab.cliente.texto.trimmed(), 8) != clientePdv)
+        return recusa(S("O cliente do PDV é diferente do cliente que você já informou!\rA importação não "
+                        "será efetuada!"));
+    if (geraRec) {
+        if (FPDVFormaNaoSuportada(c, empresaPdv, numeroPdv))
+            return recusa(
+                S("O pedido informado possui formas de pagamento que não são suportadas pela rotina de "
+                  "Digitação/Emissão de NF, por este motivo a sua importação não será permitida."));
+        const db::Resultado opPdv = c.consultar(S("SELECT GERAREC FROM CDOPERC WHERE CODOPER = :O"),
+                                                {{S("O"), pdv.texto(u"CODOPER").trimmed()}});
+        if (!opPdv.vazio() && opPdv.primeira().texto(u"GERAREC").trimmed() == u"S" &&
+            FPDVReceberComOutraForma(c, empresaPdv, numeroPdv))
+            return recusa(S(
+                "O PDV não será importado, porque existe pagamento com receber e outra forma de pagamento."));
+    }
+    const QString tp = e.TipoOperacaoAtual;
+    if (shell::Recusa r =
+            FValidaItensOperacao(c, empresaPdv, numeroPdv, OrigemImportacao::PDV, {}, tp, par.usaNFSe))
+        return daRecusa(r);
+    // The items net of the exchange order, one line per product and grade (repeated lines summed).
+    struct Linha
+    {
+        QString codProd, codGrade, csosn;
+        Decimal quantidade, valor, desconto, comissao;
+    };
+    std::vector<Linha> linhas;
+    auto soma = [&](const QString &empresa, const QString &numero, int sinal) {
+        for (const db::Linha &i : c.consultar(S("SELECT * FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO "
+                                                "= '55' AND CODPEDIDO = :P ORDER BY "
+                                                "CODPROD, CODGRADE"),
+                                              {{S("E"), empresa}, {S("P"), numero}})) {
+            const QString prod = i.texto(u"CODPROD").trimmed(), grade = i.texto(u"CODGRADE").trimmed();
+            auto it = std::find_if(linhas.begin(), linhas.end(),
+                                   [&](const Linha &l) { return l.codProd == prod && l.codGrade == grade; });
+            const Decimal q = i.decimal(u"QUANTIDADE");
+            if (sinal < 0) {
+                if (it != linhas.end())
+                    it->quantidade -= q;
+                continue;
+            }
+            if (it == linhas.end()) {
+                linhas.push_back({prod, grade, i.texto(u"CODCSOSN").trimmed(), q, q * i.decimal(u"PRECOUNIT"),
+                                  q * i.decimal(u"DESCONTOVLR"), i.decimal(u"COMISSAOPERC")});
+            } else {
+                it->quantidade += q;
+                it->valor += q * i.decimal(u"PRECOUNIT");
+                it->desconto += q * i.decimal(u"DESCONTOVLR");
+            }
+        }
+    };
+    soma(empresaPdv, numeroPdv, 1);
+    // The unit price and discount of the summed lines: their weighted averages.
+    for (Linha &l : linhas)
+        if (!l.quantidade.zero()) {
+            l.valor = l.valor.dividido(l.quantidade, 6);
+            l.desconto = l.desconto.dividido(l.quantidade, 6);
+        }
+    if (const QString troca = pdv.texto(u"CODPEDIDOTROCA").trimmed(); !troca.isEmpty())
+        soma(empresaPdv, troca, -1);
+    // Stock of the items.
+    const QString acao = shell::FValorParametro(c, "PARATLM", "ACAONFSEMESTOQUE").trimmed();
+    const QString porFilial = shell::FValorParametro(c, "PARAFAT", "PRECOPORFILIAL");
+    if (op.sim("ATUALEST") && acao != u"I" && tp != u"A") {
+        ProdutosSemEstoque sem;
+        for (const Linha &l : linhas) {
+            if (l.codProd.startsWith(u'P') || l.codProd.startsWith(u'S') || l.quantidade <= Decimal())
+                continue;
+            FVerificaEst(c, filial, acao, tp, porFilial, {empresaPdv, numeroPdv}, l.codProd, l.codGrade,
+                         l.quantidade, sem);
+        }
+        avisos.insert(avisos.end(), sem.avisos.begin(), sem.avisos.end());
+        if (!sem.linhas.empty()) {
+            if (acao == u"A") {
+                avisos.push_back(
+                    {shell::TipoMensagem::Informacao,
+                     S("O(s) Produto(s): ") + sem.lista() + S("\r") +
+                         S("não possui(em) estoque suficiente para cobrir a demanda do pedido.")});
+            } else if (acao == u"B") {
+                return falha(recusa(
+                    S("A configuração da NF está para bloquear produto sem estoque.\rO(s) Produto(s): ") +
+                        sem.lista() + S("\r") +
+                        S("não possui(em) estoque suficiente e a importação será cancelada."),
+                    shell::TipoMensagem::Informacao));
+            } else if (acao == u"S") {
+                bool todos = true;
+                for (const ProdutoSemEstoque &l : sem.linhas)
+                    if (!passos.autorizaQuantidade ||
+                        !passos.autorizaQuantidade(l.codProd, l.codGrade, l.quantidade)) {
+                        todos = false;
+                        break;
+                    }
+                if (!todos)
+                    return falha({});
+            }
+        }
+    }
+    const QString vendedorPdv = pdv.texto(u"CODVENDEDOR").trimmed(),
+                  prazoPdv = pdv.texto(u"CODPRAZO").trimmed();
+    if (!e.cab.vendedor.vazio() && e.cab.vendedor.texto.trimmed() != vendedorPdv)
+        avisos.push_back(
+            {shell::TipoMensagem::Aviso, S("O vendedor do PDV é diferente do vendedor que você já "
+                                           "informou!\rO sistema irá considerar o vendedor do PDV!")});
+    if (!e.cab.prazo.vazio() && !prazoPdv.isEmpty() && e.cab.prazo.texto.trimmed() != prazoPdv)
+        avisos.push_back(
+            {shell::TipoMensagem::Aviso,
+             S("O prazo do PDV é diferente do prazo que você já informou!\rO sistema irá considerar o "
+               "prazo do PDV!")});
+    if (!pdv.decimal(u"VLRACRESCIMO").zero() &&
+        !(pergunta &&
+          pergunta(S("O PDV informado possui acréscimo. Este acréscimo NÃO será importado.\rDeseja importar "
+                     "o PDV mesmo assim?"))))
+        return falha({});
+    const Decimal dv = pdv.decimal(u"DESCONTOVLR"), dp = pdv.decimal(u"DESCONTOPERC");
+    if (dv < Decimal() || dp < Decimal())
+        avisos.push_back({shell::TipoMensagem::Informacao,
+                          S("O desconto informado no PDV é negativo. Esse desconto será desconsiderado.")});
+    if (!pdv.texto(u"CODPEDIDOVENDA").trimmed().isEmpty())
+        return falha(recusa(
+            S("O PDV Informado é apenas de controle interno do sistema para a troca de mercadorias.")));
+    if (shell::Recusa r = checaCliente(
+            e, clientePdv, S("A importação do PDV ") + numeroPdv + S(" não será efetuada."), avisos))
+        return falha(daRecusa(r));
+    if (pedidoExiste(e))
+        return falha(recusa(kMsgPedidoExisteBanco));
+    // The header from the counter order.
+    if (!pdv.texto(u"CODTVENDA").trimmed().isEmpty())
+        e.cab.tipoVenda.texto = pdv.texto(u"CODTVENDA").trimmed();
+    e.cab.transportadora.texto = pdv.texto(u"CODTRANSPT").trimmed();
+    e.cab.prazo.texto = prazoPdv;
+    e.cab.vendedor.texto = vendedorPdv;
+    e.cab.descontoVlr.texto = formata(dv > Decimal() ? dv : Decimal());
+    e.cab.descontoPerc.texto = formata(dp > Decimal() ? dp : Decimal());
+    const db::Resultado parc = c.consultar(
+        S("SELECT * FROM PARCPEDC WHERE CODEMPRESA = :E AND TIPOPEDIDO = '55' AND CODPEDIDO = :P"),
+        {{S("E"), empresaPdv}, {S("P"), numeroPdv}});
+    if (!parc.vazio()) {
+        Decimal total;
+        for (int n = 1; n <= 24; ++n)
+            total += parc.primeira().decimal(S("VLRPARC%1").arg(n, 2, 10, QLatin1Char('0')));
+        if (total > Decimal())
+            e.cab.prazo.texto.clear();
+    }
+    e.ObsPedido1 = pdv.texto(u"OBSERVACAO1").trimmed();
+    e.ObsPedido2 = pdv.texto(u"OBSERVACAO2").trimmed();
+    e.ObsPedido3 = pdv.texto(u"OBSERVACAO3").trimmed();
+    e.cab.observacao.texto = e.ObsPedido1;
+    // The items with their taxes and CFOP: a CFOP missing for a CST stops before anything is written.
+    ImpostosImportacao impostos(c, e, clientePdv);
+    const bool importaCfop = shell::FParametroSim(c, "PARANF", "IMPORTACFOPORCPDV");
+    std::vector<ItemImportado> itens;
+    try {
+        for (const Linha &l : linhas) {
+            if (l.quantidade <= Decimal())
+                continue;
+            const std::optional<db::Linha> p = produtos::FProdutoVenda(c, filial, porFilial, l.codProd);
+            ItemImportado it;
+            it.codProd = l.codProd;
+            it.codGrade = l.codGrade;
+            it.quantidade = l.quantidade;
+            it.precoUnit = l.valor;
+            it.descontoVlr = l.desconto;
+            it.comissaoPerc = l.comissao;
+            it.impostos = impostos.carrega(l.codProd, l.quantidade, l.valor);
+            it.cfop = PDefineCFOPPorCST(c, it.impostos.ct, op.coluna("NOP"), op.coluna("NOP2"), l.codProd);
+            if (importaCfop && e.CFOPItemObrigatorio && p) {
+                const QString cfopProduto = e.colunaCliente("ESTADO") != sessao.UFFilialAtual.trimmed()
+                                                ? p->texto(u"CFOPFORAUF")
+                                                : p->texto(u"CFOPDENTROUF");
+                it.cfop = FCFOPPadraoProduto(cfopProduto, e.cab.cfopCabec, e.cab.cfopCabec2);
+            }
+            it.csosn = l.csosn.isEmpty() ? it.impostos.codCsosn : l.csosn;
+            it.unidade = p ? p->texto(u"UNIDADESAIDA").trimmed() : QString();
+            it.precoTabela = p ? p->decimal(u"PRECO") : Decimal();
+            it.codEmpresaOrigem = empresaPdv;
+            itens.push_back(it);
+        }
+    } catch (const shell::ErroNegocio &x) {
+        ResultadoImportacao r = recusa(kMsgErroImportacaoPdv + x.texto());
+        r.cancelaCabecalho = true;
+        return falha(r);
+    }
+    const bool receituario = shell::FParametroSim(c, "PARAFAT", "CONTROLERECEITUARIO");
+    const bool tres = shell::FParametroSim(c, "PARANF", "PRODUTO3DESCRICOES");
+    const Decimal frete = pdv.decimal(u"FRETE");
+    QString numero;
+    const CabecalhoNf antes = e.cab;
+    try {
+        numero = grava(e, [&](const QString &pedido) {
+            c.executar(
+                S("UPDATE PEDIDOC SET STATUSPEDIDO = '02' WHERE CODEMPRESA = :E AND TIPOPEDIDO = '55' AND "
+                  "CODPEDIDO = :P"),
+                {{S("E"), empresaPdv}, {S("P"), numeroPdv}});
+            c.executar(
+                S("UPDATE PEDIDOC SET FRETE = :F, TIPOFRETE = :TF, CODPEDIDOIMPORTADO = :I, "
+                  "CODEMPRESAIMPORTADO = "
+                  ":IE, TIPOPEDIDOIMPORTADO = '55', VLRACRESCIMO = 0, OBSERVACAO1 = :O1, OBSERVACAO2 = :O2, "
+                  "OBSERVACAO3 = :O3 WHERE CODEMPRESA = :E AND TIPOPEDIDO = '51' AND CODPEDIDO = :P"),
+                {{S("F"), frete},
+                 {S("TF"), frete.zero() ? S("1") : S("2")},
+                 {S("I"), numeroPdv},
+                 {S("IE"), empresaPdv},
+                 {S("O1"), pdv.valor(u"OBSERVACAO1")},
+                 {S("O2"), pdv.valor(u"OBSERVACAO2")},
+                 {S("O3"), pdv.valor(u"OBSERVACAO3")},
+                 {S("E"), filial},
+                 {S("P"), pedido}});
+            for (const ItemImportado &i : itens) {
+                for (const db::Linha &k :
+                     c.consultar(S("SELECT CODPROD, QUANTIDADE, PRECOUNIT FROM PEDIDOIKIT WHERE CODEMPRESA = "
+                                   ":E AND CODPEDIDO = "
+                                   ":P AND TIPOPEDIDO = '55' AND CODKIT = :K"),
+                                 {{S("E"), empresaPdv}, {S("P"), numeroPdv}, {S("K"), i.codProd}}))
+                    c.executar(S("INSERT INTO BAIXANF (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODKIT, CODPROD, "
+                                 "QUANTIDADE, "
+                                 "PRECOVENDA) VALUES (:E, '51', :P, :K, :C, :Q, :V)"),
+                               {{S("E"), filial},
+                                {S("P"), pedido},
+                                {S("K"), i.codProd},
+                                {S("C"), k.texto(u"CODPROD").trimmed()},
+                                {S("Q"), k.valor(u"QUANTIDADE")},
+                                {S("V"), k.valor(u"PRECOUNIT")}});
+                if (receituario)
+                    c.executar(
+                        S("INSERT INTO PEDIDOIRECEITUARIO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, "
+                          "CODGRADE, "
+                          "NUMRECEITUARIO) SELECT :E, '51', :P, CODPROD, CODGRADE, NUMRECEITUARIO FROM "
+                          "PEDIDOIRECEITUARIO WHERE CODEMPRESA = :EO AND TIPOPEDIDO = '55' AND CODPEDIDO = "
+                          ":PO "
+                          "AND CODPROD = :PR AND CODGRADE = :G"),
+                        {{S("E"), filial},
+                         {S("P"), pedido},
+                         {S("EO"), empresaPdv},
+                         {S("PO"), numeroPdv},
+                         {S("PR"), i.codProd},
+                         {S("G"), i.codGrade}});
+                PInsereItemImportado(c, filial, pedido, clientePdv, i);
+                PCopiaDescricaoPrdNCad(c, {empresaPdv, S("55"), numeroPdv}, {filial, S("51"), pedido},
+                                       i.codProd, tres);
+                if (par.usarLog)
+                    shell::PGravaMovLog(c, sessao, S("PEDIDOI"),
+                                        filial + S("51") + pedido + clientePdv + i.codProd, S("I"));
+            }
+            if (passos.falhaTeste)
+                passos.falhaTeste();
+        });
+    } catch (const shell::ErroNegocio &x) {
+        e.cab = antes;
+        ResultadoImportacao r = recusa(kMsgErroImportacaoPdv + x.texto());
+        r.cancelaCabecalho = true;
+        return falha(r);
+    } catch (const db::ErroBanco &x) {
+        e.cab = antes;
+        ResultadoImportacao r = recusa(kMsgErroImportacaoPdv + x.mensagem());
+        r.cancelaCabecalho = true;
+        return falha(r);
+    }
+    mostraPedido(e, numero);
+    ResultadoImportacao r;
+    r.avisos = avisos;
+    r.importado = true;
+    return r;
+}
+
+ResultadoImportacao FImportaECF(OrderEntry &e, const PassosImportacao &passos)
+{
+    const QString pedido = e.CaixaCupomImportado();
+    e.defineCaixaCupomImportado({}); // consumed once, whatever comes of it
+    if (pedido.trimmed().isEmpty())
+        return {};
+    db::Conexao &c = e.conexao();
+    const shell::Sessao &sessao = e.sessao();
+    const ParametrosEntrada &par = e.parametros();
+    const QString filial = sessao.CodEmpresaAtual;
+    const QString pdvNum = pedido.mid(0, 4).trimmed(), cupom = pedido.mid(5, 6).trimmed();
+    const OperacaoNf op = e.operacao.value_or(OperacaoNf{});
+    std::vector<shell::Aviso> avisos;
+    auto falha = [&](ResultadoImportacao r) {
+        r.avisos.insert(r.avisos.begin(), avisos.begin(), avisos.end());
+        return r;
+    };
+    const bool porEmpresa = par.encerraPorEmpresa;
+    const db::Resultado linhas = c.consultar(
+        S("SELECT V.CODPROD, V.CODGRADE, V.ALIQICMS, SUM(V.QUANTIDADE) AS QUANTIDADE, SUM(V.VLRUNIT * "
+          "V.QUANTIDADE) AS "
+          "VALOR, SUM(V.VLRDESC) AS VLRDESC, SUM(V.TOTALITEM) AS TOTALITEM, E.CODVENDEDOR, E.VLRDESCONTO, "
+          "E.VLRACRESCIMO, E.CODCLIENTE, E.CODPRAZO, V.CODEMPRESA FROM VENDPDV V JOIN ENCERRA E ON E.PDV = "
+          "V.PDV AND "
+          "E.CUPOM = V.CUPOM") +
+            (porEmpresa ? S(" AND E.CODEMPRESA = V.CODEMPRESA") : QString()) +
+            S(" WHERE V.PDV = :PPDV AND V.CUPOM = :PCUPOM AND (V.CANCELADO = 'N' OR V.CANCELADO IS NULL) AND "
+              "(E.CANCELADO = 'N' OR E.CANCELADO IS NULL)") +
+            (porEmpresa ? S(" AND V.CODEMPRESA = :PCODEMPRESA") : QString()) +
+            S(" GROUP BY V.CODPROD, V.CODGRADE, V.ALIQICMS, E.CODVENDEDOR, E.VLRDESCONTO, E.VLRACRESCIMO, "
+              "E.CODCLIENTE, "
+              "E.CODPRAZO, V.CODEMPRESA ORDER BY V.CODPROD, V.CODGRADE"),
+        porEmpresa
+            ? db::ListaParametros{{S("PPDV"), pdvNum}, {S("PCUPOM"), cupom}, {S("PCODEMPRESA"), filial}}
+            : db::ListaParametros{{S("PPDV"), pdvNum}, {S("PCUPOM"), cupom}});
+    if (linhas.vazio())
+        return recusa(S("Cupom não encontrado."), shell::TipoMensagem::Informacao);
+    const db::Linha &cab = linhas.primeira();
+    const QString clienteCupom = cab.texto(u"CODCLIENTE").trimmed();
+    if (clienteCupom.isEmpty())
+        return recusa(S("O cupom fiscal que você deseja importar não é de um cliente cadastrado!"));
+    if (!e.cab.cliente.vazio() && shell::FZeroEsquerda(e.cab.cliente.texto.trimmed(), 8) != clienteCupom)
+        return recusa(S("O cliente do ECF é diferente do cliente que você já informou!\rA importação não "
+                        "será efetuada!"));
+    if (shell::Recusa r = checaCliente(e, clienteCupom, S("A importação do ECF não será efetuada."), avisos))
+        return falha(daRecusa(r));
+    const QString vendedor = cab.texto(u"CODVENDEDOR").trimmed(), prazo = cab.texto(u"CODPRAZO").trimmed();
+    if (!e.cab.vendedor.vazio() && e.cab.vendedor.texto.trimmed() != vendedor)
+        avisos.push_back(
+            {shell::TipoMensagem::Aviso, S("O vendedor do ECF é diferente do vendedor que você já "
+                                           "informou!\rO sistema irá considerar o vendedor do ECF!")});
+    if (!e.cab.prazo.vazio() && !prazo.isEmpty() && e.cab.prazo.texto.trimmed() != prazo)
+        avisos.push_back(
+            {shell::TipoMensagem::Aviso,
+             S("O prazo do ECF é diferente do prazo que você já informou!\rO sistema irá considerar o "
+               "prazo do ECF!")});
+    if (cab.decimal(u"VLRDESCONTO") < Decimal())
+        avisos.push_back({shell::TipoMensagem::Informacao,
+                          S("O desconto informado no ECF é negativo. Esse desconto será desconsiderado.")});
+    // An order of the number typed stops the import with its message (it used to fail silently).
+    if (pedidoExiste(e))
+        return falha(recusa(kMsgPedidoExisteBanco));
+    const QString tp = e.TipoOperacaoAtual;
+    if (shell::Recusa r = FValidaItensOperacao(c, cab.texto(u"CODEMPRESA").trimmed(), pdvNum,
+                                               OrigemImportacao::ECF, cupom, tp, par.usaNFSe))
+        return falha(daRecusa(r));
+    const QString importado = FPedidoImportadoCupom(pdvNum, cupom);
+    e.cab.vendedor.texto = vendedor;
+    e.cab.prazo.texto = prazo;
+    const DescontoCupom d =
+        FDescontoCupom(cab.decimal(u"VLRDESCONTO") > Decimal() ? cab.decimal(u"VLRDESCONTO") : Decimal(),
+                       cab.decimal(u"VLRACRESCIMO"));
+    e.cab.descontoVlr.texto = formata(d.desconto);
+    e.cab.descontoPerc.texto = formata(Decimal());
+    if (e.cab.prazo.vazio()) {
+        const db::Resultado parc = c.consultar(
+            S("SELECT * FROM PARCPEDC WHERE CODEMPRESA = :E AND TIPOPEDIDO = '56' AND CODPEDIDO = :P"),
+            {{S("E"), filial}, {S("P"), importado}});
+        Decimal total;
+        if (!parc.vazio())
+            for (int n = 1; n <= 24; ++n)
+                total += parc.primeira().decimal(S("VLRPARC%1").arg(n, 2, 10, QLatin1Char('0')));
+        if (total.zero()) {
+            const db::Resultado orc = c.consultar(
+                S("SELECT O.CODPRAZO FROM PEDIDOC P JOIN ORCCABE O ON O.CODEMPRESA = "
+                  "COALESCE(P.CODEMPRESAORC, "
+                  "P.CODEMPRESA) AND O.CODORC = P.CODORC WHERE P.CODEMPRESA = :E AND P.TIPOPEDIDO = '56' AND "
+                  "P.CODPEDIDO = :P"),
+                {{S("E"), filial}, {S("P"), importado}});
+            const QString doOrc = orc.vazio() ? QString() : orc.primeira().texto(u"CODPRAZO").trimmed();
+            e.cab.prazo.texto = doOrc.isEmpty() ? S("000") : doOrc;
+        }
+    }
+    ImpostosImportacao impostos(c, e, clienteCupom);
+    const QString porFilial = shell::FValorParametro(c, "PARAFAT", "PRECOPORFILIAL");
+    const bool ipi = tp == u"2" || (tp == u"B" && op.sim("DEVCMP")) || op.sim("IPI");
+    std::vector<ItemImportado> itens;
+    try {
+        for (const db::Linha &l : linhas) {
+            ItemImportado it;
+            it.codProd = l.texto(u"CODPROD").trimmed();
+            it.codGrade = l.texto(u"CODGRADE").trimmed();
+            if (std::any_of(itens.begin(), itens.end(), [&](const ItemImportado &x) {
+                    return x.codProd == it.codProd && x.codGrade == it.codGrade;
+                }))
+                continue;
+            const std::optional<db::Linha> p = produtos::FProdutoVenda(c, filial, porFilial, it.codProd);
+            it.quantidade = l.decimal(u"QUANTIDADE");
+            if (it.quantidade.zero())
+                continue;
+            const Decimal vlrUnit = l.decimal(u"VALOR").dividido(it.quantidade, 6);
+            it.impostos = impostos.carrega(it.codProd, it.quantidade, vlrUnit);
+            if (!ipi)
+                it.impostos.aliqIpi = Decimal();
+            else if (p)
+                it.impostos.aliqIpi = p->decimal(u"ALIQIPI");
+            it.cfop = PDefineCFOPPorCST(c, it.impostos.ct, op.coluna("NOP"), op.coluna("NOP2"), it.codProd);
+            it.precoUnit = l.decimal(u"TOTALITEM").dividido(it.quantidade, 6);
+            // The unit discount of the grouped lines: their discounts over their quantities.
+            it.descontoVlr = l.decimal(u"VLRDESC").dividido(it.quantidade, 6);
+            it.unidade = p ? p->texto(u"UNIDADESAIDA").trimmed() : QString();
+            it.precoTabela = p ? p->decimal(u"PRECO") : Decimal();
+            const db::Resultado cs = c.consultar(
+                S("SELECT CODCSOSN FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = '56' AND CODPEDIDO = "
+                  ":P AND "
+                  "CODPROD = :PR AND CODGRADE = :G"),
+                {{S("E"), filial}, {S("P"), importado}, {S("PR"), it.codProd}, {S("G"), it.codGrade}});
+            const QString csosnVenda = cs.vazio() ? QString() : cs.primeira().texto(u"CODCSOSN").trimmed();
+            it.csosn = csosnVenda.isEmpty() ? it.impostos.codCsosn : csosnVenda;
+            itens.push_back(it);
+        }
+    } catch (const shell::ErroNegocio &x) {
+        return falha(recusa(kMsgErroImportacaoEcf + x.texto()));
+    }
+    QString numero;
+    const CabecalhoNf antes = e.cab;
+    try {
+        numero = grava(e, [&](const QString &ped) {
+            c.executar(
+                S("UPDATE PEDIDOC SET CODPEDIDOIMPORTADO = :I, TIPOPEDIDOIMPORTADO = '56', "
+                  "CODEMPRESAIMPORTADO = "
+                  ":IE, OUTRASDESPESAS = :OD, VLRACRESCIMO = 0, DESCONTOPERC = 0 WHERE CODEMPRESA = :E AND "
+                  "TIPOPEDIDO = '51' AND CODPEDIDO = :P"),
+                {{S("I"), importado},
+                 {S("IE"), cab.texto(u"CODEMPRESA").trimmed()},
+                 {S("OD"), d.outrasDespesas},
+                 {S("E"), filial},
+                 {S("P"), ped}});
+            for (const ItemImportado &i : itens) {
+                PInsereItemImportado(c, filial, ped, clienteCupom, i);
+                if (par.usarLog)
+                    shell::PGravaMovLog(c, sessao, S("PEDIDOI"),
+                                        filial + S("51") + ped + clienteCupom + i.codProd, S("I"));
+            }
+            if (passos.falhaTeste)
+                passos.falhaTeste();
+        });
+    } catch (const shell::ErroNegocio &x) {
+        e.cab = antes;
+        return falha(recusa(kMsgErroImportacaoEcf + x.texto()));
+    } catch (const db::ErroBanco &x) {
+        e.cab = antes;
+        return falha(recusa(kMsgErroImportacaoEcf + x.mensagem()));
+    }
+    // The discount as a percent of the order before it, with the remainder as a value.
+    if (d.desconto > Decimal()) {
+        try {
+            shell::PExecutaUnidade(c, [&] {
+                const db::Resultado t =
+                    c.consultar(S("SELECT TOTALPEDIDO, DESCONTOVLR FROM PEDIDOC WHERE CODEMPRESA = :E "
+                                  "AND TIPOPEDIDO = '51' AND CODPEDIDO = :P"),
+                                {{S("E"), filial}, {S("P"), numero}});
+                const DescontoRepartido rep = FRepartaDescontoCupom(
+                    d.desconto, t.primeira().decimal(u"TOTALPEDIDO"), t.primeira().decimal(u"DESCONTOVLR"));
+                c.executar(
+                    S("UPDATE PEDIDOC SET DESCONTOPERC = :DP, DESCONTOVLR = :DV WHERE CODEMPRESA = :E AND "
+                      "TIPOPEDIDO = '51' AND CODPEDIDO = :P"),
+                    {{S("DP"), rep.perc}, {S("DV"), rep.valor}, {S("E"), filial}, {S("P"), numero}});
+            });
+        } catch (const std::exception &) {
+            avisos.push_back(
+                {shell::TipoMensagem::Informacao, S("O sistema não conseguiu gravar o desconto do pedido.")});
+        }
+    }
+    mostraPedido(e, numero);
+    ResultadoImportacao r;
+    r.avisos = avisos;
+    r.importado = true;
+    return r;
+}
+
+} // namespace faturamento
