@@ -5,6 +5,7 @@
 #include "billing/orderentry/ImportacaoEntrada.h"
 #include "billing/orderentry/NumeracaoPedido.h"
 #include "products/LocalizaPorChave.h"
+#include "registers/AcessoCadastros.h"
 #include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
 #include "shell/db/UnidadeTrabalho.h"
@@ -262,10 +263,9 @@ ResultadoImportacao FImportaPDV(OrderEntry &e, const std::function<bool(const QS
             return recusa(
                 S("O pedido informado possui formas de pagamento que não são suportadas pela rotina de "
                   "Digitação/Emissão de NF, por este motivo a sua importação não será permitida."));
-        const db::Resultado opPdv = c.consultar(S("SELECT GERAREC FROM CDOPERC WHERE CODOPER = :O"),
-                                                {{S("O"), pdv.texto(u"CODOPER").trimmed()}});
-        if (!opPdv.vazio() && opPdv.primeira().texto(u"GERAREC").trimmed() == u"S" &&
-            FPDVReceberComOutraForma(c, empresaPdv, numeroPdv))
+        const std::optional<cadastros::OperacaoCadastrada> opPdv =
+            cadastros::FOperacaoCadastrada(c, pdv.texto(u"CODOPER").trimmed());
+        if (opPdv && opPdv->geraRec.trimmed() == u"S" && FPDVReceberComOutraForma(c, empresaPdv, numeroPdv))
             return recusa(S(
                 "O PDV não será importado, porque existe pagamento com receber e outra forma de pagamento."));
     }

@@ -136,6 +136,14 @@ TEST_F(ImportaPdvNF, RefusalsWriteNothing)
          "O pedido informado possui formas de pagamento que não são suportadas pela rotina de "
          "Digitação/Emissão de "
          "NF, por este motivo a sua importação não será permitida."},
+        {"receivables and cash under operations that make receivables",
+         [](ImportaPdvNF &t) {
+             t.daOperacao("001", "GERAREC", S("S"));
+             t.exec("INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, VLRRECEBER, "
+                    "VLRDINHEIRO) "
+                    "VALUES ('02', '55', '00000500', '00000007', 10, 5)");
+         },
+         "O PDV não será importado, porque existe pagamento com receber e outra forma de pagamento."},
         {"no CFOP for the CST",
          [](ImportaPdvNF &t) { t.exec("INSERT INTO CST_CFOP (CODTRIBUT, CFOP) VALUES ('000', '5405')"); },
          "Ocorreu um erro durante a importação do PDV:\rO(s) CFOP(s) da nota não esta(ão) cadastrado(s) para "
@@ -164,6 +172,16 @@ TEST_F(ImportaPdvNF, RefusalsWriteNothing)
         EXPECT_EQ(escrito(), antes);
         EXPECT_TRUE(e->CodPedidoImpPDV().isEmpty());
     }
+}
+
+TEST_F(ImportaPdvNF, ReceivablesOnlyAreBroughtIn)
+{
+    daOperacao("001", "GERAREC", S("S"));
+    exec(
+        "INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, VLRRECEBER) VALUES ('02', '55', "
+        "'00000500', '00000007', 10)");
+    auto e = abre();
+    EXPECT_TRUE(faturamento::FImportaPDV(*e, {}).importado);
 }
 
 TEST_F(ImportaPdvNF, AnErrorInsideRollsEverythingBack)
