@@ -9,6 +9,8 @@
 #include "clients/ui/CadClie.h"
 #include "pdv/ui/ControleReceituario.h"
 #include "registers/AcessoCadastros.h"
+#include "registers/ui/CadCdPra.h"
+#include "registers/ui/Parceiros.h"
 #include "registers/ui/PesquisaParceiros.h"
 #include "shell/cadastro/NomePorCodigo.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -23,6 +25,7 @@
 #include "stock/ui/ImpPDV.h"
 #include "stock/ui/ImportaCupomFiscal.h"
 #include "stock/ui/InfLoteImpOrc.h"
+#include "suppliers/ui/Vendedores.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -37,6 +40,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QStatusBar>
@@ -99,6 +103,7 @@ TFDigEmNf::TFDigEmNf(db::Conexao &conexao, QWidget *parent) : shell::TFrmChildBa
     m_e->PCamposNaoEnabledCab();
     m_e->HabilitaOpcaoCab();
     mostraCampos();
+    mostraItem();
     mostraBotoes();
 }
 
@@ -295,6 +300,38 @@ void TFDigEmNf::montaTela()
         },
         CodProj, "MostraTipoVenda");
     TipoPedidoDevol->view()->installEventFilter(this);
+    // The registers beside term, sellers and carrier, opened once and left open beside the entry.
+    auto incluir = [this](const char *nome, QHBoxLayout *h, std::function<void()> abre) {
+        auto *b = new QPushButton(QStringLiteral("..."), this);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setFixedWidth(28);
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::NoFocus);
+        h->insertWidget(h->count() - 1, b);
+        connect(b, &QPushButton::clicked, this, [abre = std::move(abre)] {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            abre();
+            QApplication::restoreOverrideCursor();
+        });
+        return b;
+    };
+    BtIncluirPrazo = incluir("BtIncluirPrazo", hPrazo, [] {
+        shell::janelaUnica<cadastros::TCadCdPra>([] {
+            return new cadastros::TCadCdPra;
+        })->shell::TFrmChildBasico::mostra();
+    });
+    BtIncluirPrazo->setToolTip(QStringLiteral("Cadastro de Prazos de Pagamento"));
+    auto vendedores = [] {
+        shell::janelaUnica<fornecedores::TFCdVende>([] { return new fornecedores::TFCdVende; })->mostra();
+    };
+    BtIncluirVendedor = incluir("BtIncluirVendedor", hVend, vendedores);
+    BtIncluirVendedor2 = incluir("BtIncluirVendedor2", hVend2, vendedores);
+    BtIncluirVendedor->setToolTip(QStringLiteral("Cadastro de Vendedores"));
+    BtIncluirVendedor2->setToolTip(QStringLiteral("Cadastro de Vendedores"));
+    BtIncluirTransp = incluir("BtIncluirTransp", hTransp, [] {
+        shell::janelaUnica<cadastros::TFCadTrans>([] { return new cadastros::TFCadTrans; })->mostra();
+    });
+    BtIncluirTransp->setToolTip(QStringLiteral("Cadastro de Transportadoras"));
 
     // The header's buttons, in two rows.
     auto botao = [this](const char *nome, const QString &legenda, const QString &dica = {}) {
@@ -358,7 +395,8 @@ void TFDigEmNf::montaTela()
     GridPedidoI->verticalHeader()->setVisible(false);
     GridPedidoI->verticalHeader()->setDefaultSectionSize(20);
     GridPedidoI->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-    vi->addWidget(GridPedidoI);
+    montaItens(vi);
+    vi->addWidget(GridPedidoI, 1);
 
     externo->addWidget(GbCabecalho);
     externo->addWidget(GbItens, 1);
@@ -409,14 +447,20 @@ void TFDigEmNf::montaTela()
     defineTeclaF(2, [this] {
         if (BtInc->isEnabled() && !m_e->ModoItens && !GridPedidoC->hasFocus())
             BtInc->click();
+        else
+            teclaItens(113);
     });
     defineTeclaF(3, [this] {
         if (BtAlt->isEnabled() && !m_e->ModoItens && !GridPedidoC->hasFocus())
             BtAlt->click();
+        else
+            teclaItens(114);
     });
     defineTeclaF(4, [this] {
         if (BtExc->isEnabled() && !m_e->ModoItens && !GridPedidoC->hasFocus())
             BtExc->click();
+        else
+            teclaItens(115);
     });
     defineTeclaF(5, [this] {
         if (BtConsCab->isEnabled() && !m_e->ModoItens && !GridPedidoC->hasFocus())
@@ -429,6 +473,8 @@ void TFDigEmNf::montaTela()
     defineTeclaF(8, [this] {
         if (BtPesq->isEnabled() && !m_e->ModoItens && !GridPedidoC->hasFocus())
             BtPesq->click();
+        else
+            teclaItens(119);
     });
     defineTeclaF(9, [this] {
         if (BtImp->isEnabled() && !GridPedidoC->hasFocus())
@@ -553,6 +599,8 @@ void TFDigEmNf::mostraBotoes()
 
 void TFDigEmNf::mostraItens()
 {
+    if (m_itens)
+        m_itens->PAbreItens();
     const std::vector<LinhaItemNf> itens =
         m_e->cab.pedido.vazio() ? std::vector<LinhaItemNf>{} : m_e->FItensDoPedido();
     GridPedidoI->setUpdatesEnabled(false);
@@ -842,6 +890,9 @@ void TFDigEmNf::BtOkCabClick()
 
 void TFDigEmNf::BtCancCabClick()
 {
+    m_itens->PCancelaItem();
+    m_itens->botoes = {};
+    mostraItem();
     m_e->PCancelaCab();
     GridPedidoI->setRowCount(0);
     mostraCampos();
@@ -873,17 +924,32 @@ bool TFDigEmNf::FMudaDeOpcao()
     mostraResultado(r);
     mostraCampos();
     mostraBotoes();
+    if (m.mudou && !m_e->ModoItens) {
+        // Back to the header: the item fields emptied and locked.
+        m_itens->PCancelaItem();
+        m_e->status0 = QStringLiteral("Cabeçalho");
+        m_itens->botoes = {};
+        mostraItem();
+        mostraCampos();
+    }
     switch (m.acao) {
     case AcaoMudanca::ItensSomenteLeitura:
     case AcaoMudanca::MostraPrimeiroItem:
         mostraItens();
+        m_itens->HabilitaOpcaoItem(false);
+        if (m_itens->atual() >= 0)
+            m_itens->VoltaConsItem();
+        mostraItem();
         GridPedidoI->setFocus();
         if (GridPedidoI->rowCount() > 0)
             GridPedidoI->selectRow(0);
+        if (m.acao == AcaoMudanca::MostraPrimeiroItem && BtIncItem->isEnabled())
+            BtIncItem->setFocus();
         break;
     case AcaoMudanca::IncluiItem:
         mostraItens();
-        GridPedidoI->setFocus();
+        m_itens->HabilitaOpcaoItem(false);
+        BtIncItemClick();
         break;
     case AcaoMudanca::FocaGradeCabecalho:
         GridPedidoC->setFocus();
@@ -990,6 +1056,14 @@ ResultadoCampo TFDigEmNf::escolheNotaEntrada()
 
 bool TFDigEmNf::FTeclaEnter(int &tecla)
 {
+    QWidget *foco = QApplication::focusWidget();
+    if (m_e && m_e->ModoItens && foco && GbItens->isAncestorOf(foco) && !GridPedidoI->hasFocus() &&
+        !GridProdRef->isVisible() && foco != DescLivre && !qobject_cast<QPushButton *>(foco)) {
+        if (Unidade->view() && Unidade->view()->isVisible())
+            return false;
+        saidaCampoItem(qobject_cast<QComboBox *>(foco->parentWidget()) ? foco->parentWidget() : foco);
+        return true;
+    }
     auto *w = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     if (w && isAncestorOf(w) && m_e && !m_e->parametros().inerte) {
         saidaCampo(w);
@@ -1057,6 +1131,8 @@ bool TFDigEmNf::FTeclaEsc(int &tecla)
         CodTranspt->setFocus();
         return true;
     }
+    if (e.ModoItens && escItens())
+        return true;
     e.PedidoSelecionado = false;
     e.ItemSelecionado = false;
     e.status1.clear();
@@ -1092,6 +1168,40 @@ bool TFDigEmNf::eventFilter(QObject *objeto, QEvent *evento)
     }
     if (evento->type() == QEvent::KeyPress && m_e && !m_e->parametros().inerte) {
         const auto *k = static_cast<QKeyEvent *>(evento);
+        if (objeto == GridProdRef && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+            const int r = GridProdRef->currentRow();
+            GridProdRef->setVisible(false);
+            resultadoItem(m_itens->FEscolheReferencia(r));
+            return true;
+        }
+        if (objeto == GridPedidoI && m_e->ModoItens &&
+            (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Delete)) {
+            const int r = GridPedidoI->currentRow();
+            if (r >= 0) {
+                m_itens->PAbreItens();
+                for (int i = 0; i < r; ++i)
+                    m_itens->FItemVizinho(true);
+                m_itens->VoltaConsItem();
+                mostraItem();
+                if (k->key() == Qt::Key_Delete) {
+                    if (m_itens->FPodeExcluirDaLista())
+                        excluiItemPerguntando();
+                } else if (BtIncItem->isEnabled()) {
+                    BtIncItem->setFocus();
+                }
+            }
+            return true;
+        }
+        // Tab (or Ctrl+Enter) out of the free description: its one line over the product's name.
+        if (objeto == DescLivre &&
+            (k->key() == Qt::Key_Tab || ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+                                         (k->modifiers() & Qt::ControlModifier)))) {
+            leItem();
+            m_itens->PFechaDescLivre();
+            mostraItem();
+            focaNome(Quantidade->isEnabled() ? QStringLiteral("Quantidade") : QStringLiteral("BtOkItem"));
+            return true;
+        }
         if (k->key() == Qt::Key_Escape && listaDaVista(objeto)) {
             if (!m_listaEsc)
                 m_listaEsc = listaDaVista(objeto);

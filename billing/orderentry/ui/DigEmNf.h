@@ -1,6 +1,7 @@
 #pragma once
 
 #include "billing/orderentry/CabecalhoEntrada.h"
+#include "billing/orderentry/ItensEntrada.h"
 #include "billing/orderentry/OrderEntry.h"
 
 #include "shell/ui/FrmBasico.h"
@@ -14,8 +15,11 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
+class QVBoxLayout;
 
 // "Digitação Emissão de Notas": the order/NF entry. The form binds the entry's model
 // (billing/orderentry/OrderEntry.h): the header fields are the model's, every check and write is
@@ -58,6 +62,39 @@ public:
     QPushButton *BtCabecalho = nullptr, *BtItens = nullptr, *BtSair = nullptr;
     QTableWidget *GridPedidoC = nullptr, *GridPedidoI = nullptr;
     QLabel *Status0 = nullptr, *Status1 = nullptr;
+    // The register buttons beside the term, sellers and carrier.
+    QPushButton *BtIncluirPrazo = nullptr, *BtIncluirVendedor = nullptr, *BtIncluirVendedor2 = nullptr,
+                *BtIncluirTransp = nullptr;
+
+    // Items (billing/orderentry/ui/ItensDigEmNf.cpp)
+    QLineEdit *CodProd = nullptr, *MostraProduto = nullptr, *SegundaDesc = nullptr, *CodProdAgrup = nullptr;
+    QLineEdit *MostraProdAgrup = nullptr, *Quantidade = nullptr, *PrecoNf = nullptr, *DescVlr = nullptr;
+    QLineEdit *DescPerc = nullptr, *AliqIpi = nullptr, *ValorIPI = nullptr, *AliqIcm = nullptr,
+              *BaseIcm = nullptr;
+    QLineEdit *AliqISS = nullptr, *VlrIcmsST = nullptr, *BaseST = nullptr, *CT = nullptr, *CodCsosn = nullptr;
+    QLineEdit *CFOPItens = nullptr, *EstoqueAtual = nullptr, *PrimLinhaProdNaoCad = nullptr;
+    QComboBox *ComboGrade = nullptr, *Unidade = nullptr;
+    QLabel *LbUnidPadrao = nullptr, *Promocao = nullptr;
+    QWidget *PanelProdSemCodigo = nullptr;
+    QPlainTextEdit *DescLivre = nullptr;
+    QGroupBox *gbGrade = nullptr;
+    QListWidget *Lista1 = nullptr, *Lista2 = nullptr;
+    QPushButton *BtIncItem = nullptr, *BtAltItem = nullptr, *BtExcItem = nullptr, *BtPesqItem = nullptr;
+    QPushButton *BtOkItem = nullptr, *BtCancelItem = nullptr, *BtLeftItem = nullptr, *BtRightItem = nullptr;
+    QPushButton *BtSerie = nullptr, *BtReservaSerie = nullptr, *btLote = nullptr, *btKit = nullptr;
+    QPushButton *btDescAvulsa = nullptr, *BtIncluirProduto = nullptr, *btGradeSub = nullptr;
+    QPushButton *btOkGrade = nullptr, *btCancelaGrade = nullptr;
+    QTableWidget *GridProdRef = nullptr;
+    ItensEntrada *itens() const { return m_itens.get(); }
+    void BtIncItemClick();
+    void BtAltItemClick();
+    void BtExcItemClick();
+    void BtPesqItemClick();
+    void BtOkItemClick();
+    void BtCancelItemClick();
+    void BtRightItemClick();
+    void BtLeftItemClick();
+    void btDescAvulsaClick();
 
     // The buttons' handlers (also reached by the keys).
     void BtIncClick();
@@ -103,9 +140,26 @@ private:
     void excluiPedido();
     bool listaAberta(QComboBox *lista) const;
     QComboBox *listaDaVista(QObject *vista) const;
+    // The item half.
+    void montaItens(QVBoxLayout *painel);
+    void leItem();
+    void mostraItem();
+    bool resultadoItem(const ResultadoItem &r);
+    void saidaCampoItem(QWidget *campo);
+    bool teclaItens(int tecla);
+    bool escItens();
+    void excluiItemPerguntando();
+    void posExclusao(AposExclusao a);
+    void abreReferencias();
+    void abreGradeComposta();
+    void confirmaGradeComposta();
+    void mostraListaItens();
+    std::vector<std::pair<QLineEdit *, CampoNf ItemNf::*>> paresItem() const;
 
     db::Conexao &m_cx;
     std::unique_ptr<OrderEntry> m_e;
+    std::unique_ptr<ItensEntrada> m_itens;
+    bool m_mostrandoItem = false;
     bool m_mostrando = false;
     QComboBox *m_listaEsc = nullptr; // the list whose Esc is being handled
 };

@@ -1,0 +1,231 @@
+#include "billing/orderentry/tests/support/BancoEntrada.h"
+#include "billing/orderentry/ui/DigEmNf.h"
+
+#include "shell/inicio/NiveisAcesso.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "tests/support/AplicacaoTeste.h"
+#include "tests/support/LinhasTexto.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+using faturamento::TFDigEmNf;
+using shell::ModoTela;
+
+namespace {
+
+// The entry with order 00000012 consulted and its items half open by Page Down; products 000010
+// CAMISA (10.00) and the generic line P00012.
+class TelaItensNf : public teste::BancoEntrada
+{
+protected:
+    void SetUp() override
+    {
+        teste::aplicacao();
+        BancoEntrada::SetUp();
+        anterior = static_cast<shell::Sessao &>(shell::globais());
+        static_cast<shell::Sessao &>(shell::globais()) = sessao;
+        TFDigEmNf::pastaAtual() = pasta.path();
+        shell::PEsvaziaNiveisAcesso();
+        shell::PAdicionaNivelAcesso(S("FDigEmNf"), S("3"));
+        for (const char *p : {"000010", "P00012"})
+            exec(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, PRECO, ATIVO, GRADE) VALUES (:C, "
+                   ":D, "
+                   "'UN', 10, 'S', 0)"),
+                 {{S("C"), QString::fromLatin1(p)},
+                  {S("D"), QString::fromLatin1(p[0] == 'P' ? "PRODUTO AVULSO" : "CAMISA")}});
+        exec("INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE, ESTOQUE) VALUES ('01', '000010', '0000', "
+             "50)");
+        pedido("00000012");
+    }
+    void TearDown() override
+    {
+        delete form.data();
+        mensagens.limpa();
+        shell::PEsvaziaNiveisAcesso();
+        static_cast<shell::Sessao &>(shell::globais()) = anterior;
+    }
+    void abreItens()
+    {
+        form = new TFDigEmNf(*cx);
+        form->show();
+        QApplication::setActiveWindow(form);
+        QCoreApplication::processEvents();
+        tecla(Qt::Key_F5);
+        digitaEm(form->CodPedido, S("12"));
+        tecla(Qt::Key_PageDown);
+        semMensagens();
+        ASSERT_TRUE(form->entrada()->ModoItens);
+    }
+    void semMensagens()
+    {
+        for (const auto &m : mensagens.mensagens())
+            ADD_FAILURE() << m.texto.toStdString();
+        mensagens.limpa();
+    }
+    void tecla(int k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        if (!QApplication::activeWindow() && form)
+            QApplication::setActiveWindow(form);
+        QWidget *alvo = QApplication::focusWidget();
+        QTest::keyClick(alvo ? alvo : form.data(), Qt::Key(k), m);
+        QCoreApplication::processEvents();
+    }
+    void digitaEm(QLineEdit *campo, const QString &texto)
+    {
+        ASSERT_TRUE(campo->hasFocus())
+            << campo->objectName().toStdString() << " sem o foco; foco em "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                            : std::string("nada"));
+        campo->setText(texto);
+        tecla(Qt::Key_Return);
+    }
+    QString foco() const
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
+
+    shell::MensageiroGravador mensagens;
+    shell::Sessao anterior;
+    QPointer<TFDigEmNf> form;
+};
+
+// An order without items opens on the inclusion; Enter walks product, quantity, price, discounts,
+// ICMS, CST and reaches "&OK", whose Enter saves the item.
+TEST_F(TelaItensNf, EnterPercorreOItemESalva)
+{
+    abreItens();
+    EXPECT_EQ(form->entrada()->opcaoItem, ModoTela::Inclusao);
+    EXPECT_EQ(form->Status1->text(), S("Inclusão"));
+    digitaEm(form->CodProd, S("10"));
+    semMensagens();
+    EXPECT_EQ(form->MostraProduto->text(), S("CAMISA"));
+    EXPECT_FALSE(form->CodProd->isEnabled());
+    EXPECT_EQ(form->PrecoNf->text(), S("10,00"));
+    EXPECT_TRUE(form->Status1->text().endsWith(S("Tecle F11 para informar medidas.")));
+    digitaEm(form->Quantidade, S("3"));
+    QStringList caminho;
+    for (int i = 0; i < 10 && foco() != QLatin1String("BtOkItem"); ++i) {
+        caminho << foco();
+        if (form->CT->hasFocus())
+            form->CT->setText(S("0"));
+        tecla(Qt::Key_Return);
+        semMensagens();
+    }
+    EXPECT_EQ(caminho,
+              (QStringList{S("PrecoNf"), S("DescVlr"), S("DescPerc"), S("AliqIcm"), S("BaseIcm"), S("CT")}));
+    EXPECT_EQ(form->CT->text(), S("000"));
+    ASSERT_EQ(foco(), S("BtOkItem"));
+    tecla(Qt::Key_Return);
+    semMensagens();
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CODPROD, QUANTIDADE, PRECOUNIT FROM PEDIDOI")),
+              QStringList{S("000010|3.0000|10.0000")});
+    EXPECT_EQ(form->GridPedidoI->rowCount(), 1);
+    EXPECT_EQ(form->ValorTotal->text(), S("30,00"));
+    EXPECT_TRUE(form->BtIncItem->hasFocus());
+    EXPECT_EQ(form->entrada()->opcaoItem, ModoTela::Nenhum);
+}
+
+// A refused check keeps the walk on its field with the message.
+TEST_F(TelaItensNf, ProdutoRecusadoVoltaAoCodigo)
+{
+    abreItens();
+    digitaEm(form->CodProd, S("P99"));
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_EQ(mensagens.mensagens().front().texto, S("Código de produto avulso inválido!"));
+    mensagens.limpa();
+    EXPECT_TRUE(form->CodProd->hasFocus());
+    EXPECT_TRUE(form->CodProd->text().isEmpty());
+}
+
+// Esc cancels the item being keyed, nothing saved; a second Esc goes back to the header.
+TEST_F(TelaItensNf, EscCancelaOItemEDepoisVoltaAoCabecalho)
+{
+    abreItens();
+    digitaEm(form->CodProd, S("10"));
+    tecla(Qt::Key_Escape);
+    semMensagens();
+    EXPECT_EQ(form->entrada()->opcaoItem, ModoTela::Nenhum);
+    EXPECT_TRUE(form->CodProd->text().isEmpty());
+    EXPECT_FALSE(form->Quantidade->isEnabled());
+    EXPECT_TRUE(teste::linhasTexto(*cx, S("SELECT CODPROD FROM PEDIDOI")).isEmpty());
+    tecla(Qt::Key_Escape);
+    EXPECT_FALSE(form->entrada()->ModoItens);
+    ASSERT_FALSE(form.isNull());
+}
+
+// F2 includes, F8 lists the items, F4 deletes the one shown after "Confirma exclusão?".
+TEST_F(TelaItensNf, TeclasDeFuncaoDosItens)
+{
+    teste::insereItemNF(*cx, chave("00000012"), S("000010"), D("1"), D("10"));
+    teste::insereItemNF(*cx, chave("00000012"), S("P00012"), D("2"), D("5"));
+    abreItens();
+    EXPECT_EQ(form->CodProd->text(), S("000010")); // the first item shown
+    tecla(Qt::Key_F2);
+    EXPECT_TRUE(form->CodProd->hasFocus());
+    EXPECT_EQ(form->entrada()->opcaoItem, ModoTela::Inclusao);
+    tecla(Qt::Key_Escape);
+    tecla(Qt::Key_F8);
+    semMensagens();
+    EXPECT_TRUE(form->GridPedidoI->hasFocus());
+    EXPECT_EQ(
+        form->Status1->text(),
+        S("Pesquisa - Clique duas vezes ou pressione ENTER para selecionar o registro a ser trabalhado."));
+    form->GridPedidoI->selectRow(1);
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(form->CodProd->text(), S("P00012"));
+    mensagens.resposta = true;
+    tecla(Qt::Key_F4);
+    ASSERT_FALSE(mensagens.mensagens().empty());
+    EXPECT_EQ(mensagens.mensagens().front().texto, S("Confirma exclusão?"));
+    mensagens.limpa();
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CODPROD FROM PEDIDOI")), QStringList{S("000010")});
+    EXPECT_EQ(form->GridPedidoI->rowCount(), 1);
+}
+
+// A generic line opens its free description over the product's name; Tab closes it into one line.
+TEST_F(TelaItensNf, DescricaoLivreDoAvulso)
+{
+    abreItens();
+    digitaEm(form->CodProd, S("p12"));
+    semMensagens();
+    EXPECT_EQ(form->CodProd->text(), S("P00012"));
+    ASSERT_TRUE(form->PanelProdSemCodigo->isVisible());
+    EXPECT_TRUE(form->DescLivre->hasFocus());
+    form->DescLivre->setPlainText(S("PORTA\nMADEIRA"));
+    tecla(Qt::Key_Tab);
+    EXPECT_FALSE(form->PanelProdSemCodigo->isVisible());
+    EXPECT_TRUE(form->PrimLinhaProdNaoCad->isVisible());
+    EXPECT_EQ(form->PrimLinhaProdNaoCad->text(), S("PORTA / MADEIRA"));
+    EXPECT_TRUE(form->Quantidade->hasFocus());
+}
+
+// Not a check: the items half in a real window, to be looked at.
+TEST_F(TelaItensNf, OlharNaTela)
+{
+    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
+        GTEST_SKIP() << "só com CORVANE_OLHAR_TELA=1";
+    for (int i = 1; i <= 8; ++i) {
+        const QString cod = QStringLiteral("%1").arg(i + 20, 6, 10, QLatin1Char('0'));
+        exec(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, PRECO, ATIVO, GRADE) VALUES (:C, :D, "
+               "'UN', "
+               "5.25, 'S', 0)"),
+             {{S("C"), cod}, {S("D"), S("PRODUTO DE TESTE ") + cod}});
+        teste::insereItemNF(*cx, chave("00000012"), cod, D("2"), D("5.25"));
+    }
+    abreItens();
+    form->move(0, 0);
+    form->resize(1360, 700);
+    while (form && form->isVisible())
+        QTest::qWait(200);
+}
+
+} // namespace
