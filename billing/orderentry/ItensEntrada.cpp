@@ -653,6 +653,14 @@ Decimal ItensEntrada::precoProduto(const char *coluna) const
     return decimalProduto(coluna);
 }
 
+std::optional<SaldoConsignado> ItensEntrada::consignado(const QString &codGrade)
+{
+    const auto saldo = portas().FSaldoConsignado(item.codProd.texto, codGrade);
+    if (!saldo)
+        return std::nullopt;
+    return SaldoConsignado{*saldo, operacaoSim("DEVCONSIGNAOVEND")};
+}
+
 bool ItensEntrada::ehKit() const
 {
     return !item.codProd.vazio() &&
@@ -904,8 +912,8 @@ ResultadoItem ItensEntrada::CodProdExit2(bool confirmando, bool enter)
         regrasBotoesSerieLote();
         if (tipoGrade < 1)
             if (const auto saldo = portas().FSaldoConsignado(item.codProd.texto, QStringLiteral("0000"));
-                saldo && saldo->saldo.sinal() <= 0)
-                return limpaERefoca(saldo->devConsigNaoVend                      ? kMsgSemConsignadoFornecedor
+                saldo && saldo->sinal() <= 0)
+                return limpaERefoca(operacaoSim("DEVCONSIGNAOVEND")              ? kMsgSemConsignadoFornecedor
                                     : !m_e->CodPedidoDevol().trimmed().isEmpty() ? kMsgSemConsignadoDevolucao
                                                                                  : kMsgSemConsignadoCliente);
         item.aliqIcm.habilitado = item.baseIcm.habilitado = item.ct.habilitado = true;
@@ -1018,7 +1026,7 @@ ResultadoItem ItensEntrada::ComboGradeExit2(bool confirmando)
     if (g.tipoGrade < 1)
         return {};
     const QString codGrade = FCodigoGradeItem(item.grade.texto);
-    g.consignado = portas().FSaldoConsignado(item.codProd.texto, codGrade);
+    g.consignado = consignado(codGrade);
     PAbreItens();
     g.itemNoPedido = FLocalizaItem(item.codProd.texto, codGrade);
     const GradeChecada c = FGradeExit2(m_e->conexao(), g);
@@ -1286,10 +1294,9 @@ ResultadoItem ItensEntrada::QuantidadeExit2()
         }
         est = e;
     }
-    const QuantidadeChecada q =
-        faturamento::QuantidadeExit2(item.codProd.texto, item.mostraProduto.texto, item.quantidade.texto, est,
-                                     portas().FSaldoConsignado(item.codProd.texto, item.codGrade),
-                                     !m_e->CodPedidoDevol().trimmed().isEmpty(), std::nullopt);
+    const QuantidadeChecada q = faturamento::QuantidadeExit2(
+        item.codProd.texto, item.mostraProduto.texto, item.quantidade.texto, est, consignado(item.codGrade),
+        !m_e->CodPedidoDevol().trimmed().isEmpty(), std::nullopt);
     ResultadoItem r = deRecusa(q.recusa, QStringLiteral("PrecoNf"));
     if (q.limpaProduto) {
         item.codProd.texto.clear();

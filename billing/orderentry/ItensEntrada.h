@@ -1,6 +1,5 @@
 #pragma once
 
-#include "billing/entryrules/ChecagensItem.h"
 #include "billing/orderentry/OrderEntry.h"
 
 #include "shell/db/Resultado.h"
@@ -20,6 +19,9 @@
 // one item (its checks in order, then one transaction) and its deletion, the list and the stepping.
 // The form binds it; it never opens a box.
 namespace faturamento {
+
+struct AtividadeNFSe;
+struct SaldoConsignado;
 
 // The item fields (the control names in the comments). Numbers are kept as the texts typed.
 struct ItemNf
@@ -82,8 +84,7 @@ public:
     virtual void PGravaSeriaisItem(db::Conexao &, const QString & /*codProd*/) {}
     virtual void PGravaLotes(db::Conexao &, const QString & /*codProd*/, const QString & /*codGrade*/) {}
     // A consignment operation's balance of the product (FSaldoConsignado); none: not consignment.
-    virtual std::optional<SaldoConsignado> FSaldoConsignado(const QString & /*codProd*/,
-                                                            const QString & /*codGrade*/)
+    virtual std::optional<Decimal> FSaldoConsignado(const QString & /*codProd*/, const QString & /*codGrade*/)
     {
         return std::nullopt;
     }
@@ -243,6 +244,7 @@ private:
     ResultadoItem fechaLookup(bool resultado, ResultadoItem r);
     void PMontaReferencias(const db::Resultado &achados);
     bool ehKit() const;
+    std::optional<SaldoConsignado> consignado(const QString &codGrade);
     void juntaAvisos(ResultadoItem &r);
     QStringList unidadesDoProduto() const;
     std::optional<AtividadeNFSe> atividadeDoServico(bool doPedido) const;

@@ -2,6 +2,7 @@
 // faturamento::ItensEntrada.
 #include "DigEmNf.h"
 
+#include "billing/entryrules/ChecagensItem.h"
 #include "billing/entryrules/EstoqueEntrada.h"
 #include "billing/orderentry/MensagensItens.h"
 #include "products/GradesEntrada.h"
