@@ -259,4 +259,22 @@ void PDesligaGradeDoProduto(db::Conexao &conexao, const QString &codProd, const 
                      {{QStringLiteral("PPROD"), codProd}, {QStringLiteral("PGRADE"), codGrade}});
 }
 
+QStringList FCodigosAvulsos(db::Conexao &conexao)
+{
+    QStringList r;
+    for (const db::Linha &l : conexao.consultar(QStringLiteral(
+             "SELECT CODPROD FROM PRODUTO WHERE CODPROD STARTING WITH 'P' OR CODPROD STARTING WITH 'S' "
+             "ORDER BY CODPROD")))
+        r << l.texto(u"CODPROD").trimmed();
+    return r;
+}
+
+QString FCsosnProduto(db::Conexao &conexao, const QString &codProd)
+{
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT CODCSOSN FROM PRODUTODETALHE WHERE CODPROD = :P"),
+                          {{QStringLiteral("P"), codProd}});
+    return r.vazio() ? QString() : r.primeira().texto(u"CODCSOSN").trimmed();
+}
+
 } // namespace produtos

@@ -111,6 +111,10 @@ bool FFamiliaExigeReceitas(db::Conexao &conexao, const QString &codProd);
 // Whether a sale of the product needs a prescription record (PRODUTODETALHE.CONTROLERECEITUARIO "S");
 // a product without a detail row does not.
 bool FExigeReceituario(db::Conexao &conexao, const QString &codProd);
+// The codes of the generic product and service lines ("P" or "S" and five digits), by code.
+QStringList FCodigosAvulsos(db::Conexao &conexao);
+// The product's CSOSN (PRODUTODETALHE.CODCSOSN), trimmed; empty when none.
+QString FCsosnProduto(db::Conexao &conexao, const QString &codProd);
 
 // Marks the product as kept by grades (a tank is a grade of its fuel); in the caller's transaction.
 void PMarcaControleGrade(db::Conexao &conexao, const QString &codProd);

@@ -16,11 +16,12 @@ namespace fornecedores {
 struct DadosFornecedor
 {
     QString codigo;
-    QString nome;       // as stored
-    QString ativo;      // "S" active, "N" deactivated
-    QString documento;  // CGCCPF as stored
-    QString codCliente; // the client that is the same party
-    QString codTipo;    // CODTIPO, the supplier type
+    QString nome;        // as stored
+    QString ativo;       // "S" active, "N" deactivated
+    QString documento;   // CGCCPF as stored
+    QString codCliente;  // the client that is the same party
+    QString codTipo;     // CODTIPO, the supplier type
+    QString campoLivre1; // CAMPOLIVRE1, the installation's own field
 };
 
 // nullopt when the code is blank or not registered.

@@ -1,6 +1,7 @@
 #include "ItensEntrada.h"
 
 #include "billing/entryrules/CargaImpostosItem.h"
+#include "billing/entryrules/CargaPrecoPadrao.h"
 #include "billing/entryrules/CfopTratamento.h"
 #include "billing/entryrules/ChecagensItem.h"
 #include "billing/entryrules/EstoqueEntrada.h"
@@ -13,6 +14,8 @@
 #include "pdv/GravaPedido.h"
 #include "products/GradesEntrada.h"
 #include "products/LocalizaPorChave.h"
+#include "products/Produto.h"
+#include "registers/AcessoCadastros.h"
 #include "security/SenhaLiberacao.h"
 #include "shell/db/Transacoes.h"
 #include "shell/db/UnidadeTrabalho.h"
@@ -23,6 +26,7 @@
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/Validacao.h"
+#include "suppliers/AcessoFornecedor.h"
 
 #include <QDate>
 #include <QHash>
@@ -621,15 +625,10 @@ void ItensEntrada::estoqueDoItem(const QString &codGradeEstoque)
 
 void ItensEntrada::leProduto(const QString &codProd)
 {
-    m_produto.reset();
-    m_precos.reset();
-    const db::Resultado r = m_e->conexao().consultar(
-        QStringLiteral("SELECT * FROM PRODUTO WHERE CODPROD = :P"), {{p("P"), codProd}});
-    if (r.vazio())
-        return;
-    m_produto = r.primeira();
-    m_precos = produtos::FProdutoVenda(m_e->conexao(), m_e->sessao().CodEmpresaAtual,
-                                       parafat("PRECOPORFILIAL"), codProd);
+    // The sale row carries the register columns the item reads and the branch's prices.
+    m_produto = produtos::FProdutoVenda(m_e->conexao(), m_e->sessao().CodEmpresaAtual,
+                                        parafat("PRECOPORFILIAL"), codProd);
+    m_precos = m_produto;
 }
 
 QString ItensEntrada::parametro(const char *tabela, const char *coluna) const
@@ -836,12 +835,10 @@ ResultadoItem ItensEntrada::CodProdExit2(bool confirmando, bool enter)
             parafat("PRECOPORFILIAL"), chave, 13, avisos, &achados);
         if (!achou || achados.vazio()) {
             // The sale look-up leaves inactive products out: one typed by its code is told as such.
-            const bool inativo =
-                !m_e->conexao()
-                     .consultar(QStringLiteral(
-                                    "SELECT FIRST 1 CODPROD FROM PRODUTO WHERE CODPROD = :P AND ATIVO = 'N'"),
-                                {{p("P"), shell::FZeroEsquerda(item.codProd.texto, 6)}})
-                     .vazio();
+            const auto lido = produtos::FProdutoVenda(m_e->conexao(), m_e->sessao().CodEmpresaAtual,
+                                                      parafat("PRECOPORFILIAL"),
+                                                      shell::FZeroEsquerda(item.codProd.texto, 6));
+            const bool inativo = lido && textoLinha(*lido, "ATIVO") == QLatin1String("N");
             return limpaERefoca(inativo ? kMsgProdutoDesativado : shell::kMsgCodigoNaoCadastrado);
         }
         leProduto(achados[achados.quantidade() - 1].texto(u"CODPROD").trimmed());
@@ -948,11 +945,7 @@ void ItensEntrada::PMontaReferencias(const db::Resultado &achados)
     db::Conexao &c = m_e->conexao();
     for (const db::Linha &a : achados) {
         const QString cod = a.texto(u"CODPROD").trimmed();
-        const db::Resultado pr =
-            c.consultar(QStringLiteral("SELECT * FROM PRODUTO WHERE CODPROD = :P"), {{p("P"), cod}});
-        if (pr.vazio())
-            continue;
-        const db::Linha &l = pr.primeira();
+        const db::Linha &l = a;
         if (textoLinha(l, "ATIVO") == QLatin1String("N") ||
             textoLinha(l, "PRODBLOQUEADO") == QLatin1String("S"))
             continue;
@@ -966,16 +959,23 @@ void ItensEntrada::PMontaReferencias(const db::Resultado &achados)
                 return QString();
             }
         };
-        const QString fornecedor = um(QStringLiteral("SELECT CAMPOLIVRE1 FROM FORNECE WHERE CODFORNEC = :V"),
-                                      textoLinha(l, "PRINCIPALFORNEC"), "CAMPOLIVRE1");
+        const auto fornec = fornecedores::leFornecedor(c, textoLinha(l, "PRINCIPALFORNEC"));
+        const QString fornecedor = fornec ? fornec->campoLivre1.trimmed() : QString();
         const QString fabricante = um(QStringLiteral("SELECT DESCRICAO FROM CADFABR WHERE CODFABRIC = :V"),
                                       textoLinha(l, "CODFABRIC"), "DESCRICAO");
         const db::Resultado cp =
             PMontaSqlCompProd(m_e->sessao().CodEmpresaAtual, cod, QStringLiteral("0000")).roda(c);
-        const QString estoque = cp.vazio() ? QStringLiteral("0")
-                                           : shell::FFormataNumero(QStringLiteral("0.###"),
-                                                                   decimalLinha(cp.primeira(), "ESTOQUE"))
-                                                 .trimmed();
+        // What this order already took counts as still there.
+        const QString estoque =
+            cp.vazio() ? QStringLiteral("0")
+                       : shell::FFormataNumero(
+                             QStringLiteral("0.###"),
+                             decimalLinha(cp.primeira(), "ESTOQUE") +
+                                 faturamento::FQtdeEstoqueBaixado(
+                                     c, m_e->sessao().CodEmpresaAtual, m_e->cab.pedido.texto, cod,
+                                     QStringLiteral("0000"), int(decimalLinha(l, "GRADE").escalado(0)),
+                                     m_e->TipoOperacaoAtual == QLatin1String("A") || operacaoSim("DEVVENDA")))
+                             .trimmed();
         LinhaProdRef ref;
         ref.celulas = {
             textoLinha(l, "REFERENCIA"),
@@ -1101,47 +1101,19 @@ ResultadoItem ItensEntrada::UnidadeExit2(bool confirmando)
 Decimal ItensEntrada::FPrecoPadrao(bool converteUnidade, const QString &codGrade)
 {
     db::Conexao &c = m_e->conexao();
+    ContextoPrecoPadrao ctx;
+    ctx.codEmpresa = m_e->sessao().CodEmpresaAtual;
+    ctx.precoPorFilial = parafat("PRECOPORFILIAL");
+    ctx.dataMovimento = QDate::fromString(m_e->sessao().DataMovAtual, QStringLiteral("dd/MM/yyyy"));
+    ctx.codTVenda = m_e->cab.tipoVenda.texto.trimmed();
+    ctx.codPrazo = m_e->cab.prazo.texto.trimmed();
+    ctx.nivelPreco = m_e->NivelPreco;
+    if (m_e->operacao && m_e->operacao->colunas.contains(p("USASUSNF")))
+        ctx.usaSusNf = m_e->operacao->coluna("USASUSNF");
     EntradaPrecoPadrao e;
-    e.codProd = item.codProd.texto;
-    const QString grade = codGrade.isEmpty() ? FCodigoGradeItem(item.grade.texto) : codGrade;
-    const db::Resultado pg =
-        c.consultar(QStringLiteral("SELECT PRECOGRADE FROM PRODGRADE WHERE CODPROD = :P AND CODGRADE = :G"),
-                    {{p("P"), e.codProd}, {p("G"), grade}});
-    if (!pg.vazio())
-        e.precoGrade = decimalLinha(pg.primeira(), "PRECOGRADE");
-    const db::Linha *precos = m_precos ? &*m_precos : (m_produto ? &*m_produto : nullptr);
-    e.colunaPromocao = precos && precos->temColuna(u"PRECOPROMO");
-    if (e.colunaPromocao && !precos->nulo(u"DATAINIPROMO") && !precos->nulo(u"DATAFIMPROMO"))
-        e.promocao = Promocao{precos->data(u"DATAINIPROMO"), precos->data(u"DATAFIMPROMO"),
-                              decimalLinha(*precos, "PRECOPROMO")};
-    e.dataMovimento = QDate::fromString(m_e->sessao().DataMovAtual, QStringLiteral("dd/MM/yyyy"));
-    e.tipoVenda = m_e->cab.tipoVenda.texto.trimmed();
-    if (!e.tipoVenda.isEmpty() && shell::FExisteTabela(c, QStringLiteral("TIPOVENDA"))) {
-        const db::Resultado tv = c.consultar(QStringLiteral("SELECT * FROM TIPOVENDA WHERE CODTVENDA = :T"),
-                                             {{p("T"), shell::FZeroEsquerda(e.tipoVenda, 4)}});
-        if (!tv.vazio())
-            e.usarPreco = textoLinha(tv.primeira(), "USARPRECO");
-    }
-    e.precos = {precoProduto("PRECO"), precoProduto("PRECO2"), precoProduto("PRECO3"),
-                precoProduto("PRECO4")};
-    if (FTipoVendaDefinePreco(e.tipoVenda, e.usarPreco)) {
-        const db::Resultado cp =
-            PMontaSqlCompProd(m_e->sessao().CodEmpresaAtual, e.codProd, QStringLiteral("0000")).roda(c);
-        std::optional<Decimal> custo, medio;
-        if (!cp.vazio()) {
-            custo = decimalLinha(cp.primeira(), "PRECOCUSTO");
-            medio = decimalLinha(cp.primeira(), "PRECOMEDIO");
-        }
-        e.precoTipoVenda = FPrecoTipoVenda(e.usarPreco, e.precos, custo, medio);
-    }
-    e.nivelPreco = m_e->NivelPreco;
-    if (!m_e->cab.prazo.vazio()) {
-        const db::Resultado pz =
-            c.consultar(QStringLiteral("SELECT AUMENTOPRECO1 FROM CONDPAG WHERE CODPRAZO = :P"),
-                        {{p("P"), m_e->cab.prazo.texto.trimmed()}});
-        if (!pz.vazio())
-            e.aumentoPrazo = decimalLinha(pz.primeira(), "AUMENTOPRECO1");
-    }
+    if (!FCarregaPrecoPadrao(c, ctx, item.codProd.texto,
+                             codGrade.isEmpty() ? FCodigoGradeItem(item.grade.texto) : codGrade, e))
+        return {};
     e.converteUnidade = converteUnidade;
     e.unidade = item.unidade.texto;
     e.unidadeSaida = colunaProduto("UNIDADESAIDA");
@@ -1211,7 +1183,7 @@ void ItensEntrada::PCarregaImpostosItem()
     iss.nfse = m_e->parametros().usaNFSe;
     const ImpostosItem t =
         CarregaImpostos(pi->produto, ci, op, FParametrosImpostos(c), Decimal(1), precoProduto("PRECO"),
-                        FAliquotaISSItem(iss), colunaProduto("CODCSOSN"));
+                        FAliquotaISSItem(iss), produtos::FCsosnProduto(c, item.codProd.texto));
     item.aliqIpi.texto = FTextoNumero(t.aliqIpi, 6);
     item.valorIpi.texto = FTextoNumero(t.valorIpi, 2);
     item.aliqIcm.texto = FTextoNumero(t.aliqIcm, 2);
@@ -1426,11 +1398,10 @@ ResultadoItem ItensEntrada::CodProdAgrupExit2()
         return {};
     item.codProdAgrup.texto = shell::FZeroEsquerda(item.codProdAgrup.texto.trimmed(), 6);
     std::optional<ProdutoAgrupado> agrupado;
-    const db::Resultado a = m_e->conexao().consultar(
-        QStringLiteral("SELECT * FROM PRODUTO WHERE CODPROD = :P"), {{p("P"), item.codProdAgrup.texto}});
-    if (!a.vazio())
-        agrupado = ProdutoAgrupado{item.codProdAgrup.texto, textoLinha(a.primeira(), "CODGRUPO"),
-                                   textoLinha(a.primeira(), "DESCRICAO")};
+    if (const auto a = produtos::FProdutoVenda(m_e->conexao(), m_e->sessao().CodEmpresaAtual,
+                                               parafat("PRECOPORFILIAL"), item.codProdAgrup.texto))
+        agrupado =
+            ProdutoAgrupado{item.codProdAgrup.texto, textoLinha(*a, "CODGRUPO"), textoLinha(*a, "DESCRICAO")};
     const Agrupamento g = faturamento::CodProdAgrupExit2(
         item.codProdAgrup.texto, item.codProd.texto, agrupado, colunaProduto("CODGRUPO"),
         parafat("IMPRIMEQTD1AGRUPAVEIS"), parafat("GRUPOSAGRUPAVEIS"));
@@ -1471,11 +1442,8 @@ void ItensEntrada::PFechaDescLivre()
 
 void ItensEntrada::PVerificaItemAvulso()
 {
-    QStringList genericos, noPedido;
-    for (const db::Linha &l : m_e->conexao().consultar(QStringLiteral(
-             "SELECT CODPROD FROM PRODUTO WHERE CODPROD STARTING WITH 'P' OR CODPROD STARTING WITH "
-             "'S' ORDER BY CODPROD")))
-        genericos << l.texto(u"CODPROD").trimmed();
+    const QStringList genericos = produtos::FCodigosAvulsos(m_e->conexao());
+    QStringList noPedido;
     for (const db::Linha &l : m_linhas)
         if (l.texto(u"CODGRADE").trimmed() == QLatin1String("0000"))
             noPedido << l.texto(u"CODPROD").trimmed();
@@ -1958,10 +1926,7 @@ QStringList ItensEntrada::PFiltraPrazosCliente()
 
 bool ItensEntrada::FExistePrazo(const QString &codPrazo) const
 {
-    return !m_e->conexao()
-                .consultar(QStringLiteral("SELECT FIRST 1 CODPRAZO FROM CONDPAG WHERE CODPRAZO = :P"),
-                           {{p("P"), codPrazo.trimmed()}})
-                .vazio();
+    return cadastros::FCondicaoCadastrada(m_e->conexao(), codPrazo.trimmed());
 }
 
 } // namespace faturamento
