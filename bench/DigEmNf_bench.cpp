@@ -1,6 +1,7 @@
 // The order/NF entry: an order of 200 items opened in the form (its number typed in a consultation,
 // the header and the items grid shown), and the save of a new order's header ("&OK": the checks and
-// the one transaction). Offscreen, on the embedded database generated once beside the benchmark.
+// the one transaction), and "&OK" of an item of that order. Offscreen, on the embedded database generated
+// once beside the benchmark.
 #include "bench/BancoGerado.h"
 #include "billing/orderentry/CabecalhoEntrada.h"
 #include "billing/orderentry/ui/DigEmNf.h"
@@ -124,5 +125,51 @@ void BM_DigEmNfGravaCabecalho(benchmark::State &state)
     }
 }
 BENCHMARK(BM_DigEmNfGravaCabecalho)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// "&OK" of an item altered on the 200-item order: the item's checks, its one transaction, the total
+// and the item list shown again.
+void BM_DigEmNfConfirmaItem200Itens(benchmark::State &state)
+{
+    db::Conexao c;
+    c.conectar(banco());
+    c.executarDireto(
+        QStringLiteral("UPDATE OR INSERT INTO CST (CODTRIBUT) VALUES ('000') MATCHING (CODTRIBUT)"));
+    c.executarDireto(QStringLiteral("UPDATE PEDIDOI SET CODTRIBUT = '000' WHERE CODTRIBUT IS NULL"));
+    shell::MensageiroGravador mensagens;
+    static_cast<shell::Sessao &>(shell::globais()) = sessaoBancada();
+    shell::PEsvaziaNiveisAcesso();
+    shell::PAdicionaNivelAcesso(QStringLiteral("FDigEmNf"), QStringLiteral("3"));
+    auto *tela = new faturamento::TFDigEmNf(c);
+    tela->show();
+    QApplication::setActiveWindow(tela);
+    QApplication::processEvents();
+    tela->BtConsCabClick();
+    tela->CodPedido->setFocus();
+    tela->CodPedido->setText(QStringLiteral("1"));
+    tecla(tela->CodPedido, Qt::Key_Return);
+    tela->BtItensClick();
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        faturamento::ItensEntrada &itens = *tela->itens();
+        itens.PAbreItens();
+        for (int k = 0; k < i % 200; ++k)
+            itens.FItemVizinho(true);
+        itens.VoltaConsItem();
+        tela->BtAltItemClick();
+        tela->Quantidade->setText(QString::number(i % 5 + 1));
+        ++i;
+        state.ResumeTiming();
+        tela->BtOkItemClick();
+        if (!mensagens.mensagens().empty() || tela->entrada()->opcaoItem != shell::ModoTela::Nenhum) {
+            state.SkipWithError(mensagens.mensagens().empty()
+                                    ? "o item não foi gravado"
+                                    : mensagens.mensagens().front().texto.toStdString().c_str());
+            break;
+        }
+    }
+    delete tela;
+}
+BENCHMARK(BM_DigEmNfConfirmaItem200Itens)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 } // namespace

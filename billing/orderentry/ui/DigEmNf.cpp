@@ -45,6 +45,7 @@
 #include <QRegularExpressionValidator>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace faturamento {
@@ -302,10 +303,9 @@ void TFDigEmNf::montaTela()
     TipoPedidoDevol->view()->installEventFilter(this);
     // The registers beside term, sellers and carrier, opened once and left open beside the entry.
     auto incluir = [this](const char *nome, QHBoxLayout *h, std::function<void()> abre) {
-        auto *b = new QPushButton(QStringLiteral("..."), this);
+        auto *b = new QToolButton(this);
+        b->setText(QStringLiteral("..."));
         b->setObjectName(QString::fromLatin1(nome));
-        b->setFixedWidth(28);
-        b->setAutoDefault(false);
         b->setFocusPolicy(Qt::NoFocus);
         h->insertWidget(h->count() - 1, b);
         connect(b, &QPushButton::clicked, this, [abre = std::move(abre)] {
@@ -605,25 +605,28 @@ void TFDigEmNf::mostraItens()
         m_e->cab.pedido.vazio() ? std::vector<LinhaItemNf>{} : m_e->FItensDoPedido();
     GridPedidoI->setUpdatesEnabled(false);
     GridPedidoI->setRowCount(int(itens.size()));
+    for (int r = 0; r < int(itens.size()); ++r)
+        preencheLinhaItem(r, itens[std::size_t(r)]);
+    GridPedidoI->setUpdatesEnabled(true);
+}
+
+void TFDigEmNf::preencheLinhaItem(int r, const LinhaItemNf &x)
+{
     const int dq = m_e->parametros().decimaisQuantidade;
     const QString mascaraQ = QStringLiteral("###,###,##0.") + QString(std::max(dq, 0), u'0');
-    for (int r = 0; r < int(itens.size()); ++r) {
-        const LinhaItemNf &x = itens[std::size_t(r)];
-        const QString textos[] = {x.codProd,
-                                  x.codGrade,
-                                  x.descricao,
-                                  x.unidade,
-                                  shell::FFormataNumero(mascaraQ, x.quantidade).trimmed(),
-                                  formata(x.precoUnit),
-                                  formata(x.total)};
-        for (int c = 0; c < 7; ++c) {
-            auto *it = new QTableWidgetItem(textos[c]);
-            if (c >= 4)
-                it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            GridPedidoI->setItem(r, c, it);
-        }
+    const QString textos[] = {x.codProd,
+                              x.codGrade,
+                              x.descricao,
+                              x.unidade,
+                              shell::FFormataNumero(mascaraQ, x.quantidade).trimmed(),
+                              formata(x.precoUnit),
+                              formata(x.total)};
+    for (int c = 0; c < 7; ++c) {
+        auto *it = new QTableWidgetItem(textos[c]);
+        if (c >= 4)
+            it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        GridPedidoI->setItem(r, c, it);
     }
-    GridPedidoI->setUpdatesEnabled(true);
 }
 
 void TFDigEmNf::focaNome(const QString &nome)

@@ -19,6 +19,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
+class QToolButton;
 class QVBoxLayout;
 
 // "Digitação Emissão de Notas": the order/NF entry. The form binds the entry's model
@@ -63,7 +64,7 @@ public:
     QTableWidget *GridPedidoC = nullptr, *GridPedidoI = nullptr;
     QLabel *Status0 = nullptr, *Status1 = nullptr;
     // The register buttons beside the term, sellers and carrier.
-    QPushButton *BtIncluirPrazo = nullptr, *BtIncluirVendedor = nullptr, *BtIncluirVendedor2 = nullptr,
+    QToolButton *BtIncluirPrazo = nullptr, *BtIncluirVendedor = nullptr, *BtIncluirVendedor2 = nullptr,
                 *BtIncluirTransp = nullptr;
 
     // Items (billing/orderentry/ui/ItensDigEmNf.cpp)
@@ -82,7 +83,8 @@ public:
     QPushButton *BtIncItem = nullptr, *BtAltItem = nullptr, *BtExcItem = nullptr, *BtPesqItem = nullptr;
     QPushButton *BtOkItem = nullptr, *BtCancelItem = nullptr, *BtLeftItem = nullptr, *BtRightItem = nullptr;
     QPushButton *BtSerie = nullptr, *BtReservaSerie = nullptr, *btLote = nullptr, *btKit = nullptr;
-    QPushButton *btDescAvulsa = nullptr, *BtIncluirProduto = nullptr, *btGradeSub = nullptr;
+    QPushButton *btDescAvulsa = nullptr;
+    QToolButton *BtIncluirProduto = nullptr, *btGradeSub = nullptr;
     QPushButton *btOkGrade = nullptr, *btCancelaGrade = nullptr;
     QTableWidget *GridProdRef = nullptr;
     ItensEntrada *itens() const { return m_itens.get(); }
@@ -154,6 +156,9 @@ private:
     void abreGradeComposta();
     void confirmaGradeComposta();
     void mostraListaItens();
+    void preencheLinhaItem(int linha, const LinhaItemNf &item);
+    // After a save: the saved item's row of the list put right (added when new), not the whole list.
+    void atualizaLinhaItem();
     std::vector<std::pair<QLineEdit *, CampoNf ItemNf::*>> paresItem() const;
 
     db::Conexao &m_cx;

@@ -34,6 +34,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace faturamento {
@@ -144,11 +145,18 @@ void TFDigEmNf::montaItens(QVBoxLayout *vi)
     Promocao->setObjectName(QStringLiteral("Promocao"));
     Promocao->setStyleSheet(QStringLiteral("color: #ff0000; font-weight: bold;"));
     Promocao->setVisible(false);
+    auto ferramenta = [this](const char *nome, const QString &legenda, const QString &dica) {
+        auto *b = new QToolButton(GbItens);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setText(legenda);
+        b->setToolTip(dica);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setEnabled(false);
+        return b;
+    };
     BtIncluirProduto =
-        botaoItem("BtIncluirProduto", QStringLiteral("..."), QStringLiteral("Cadastro de Produtos"));
-    BtIncluirProduto->setFixedWidth(28);
-    btGradeSub = botaoItem("btGradeSub", QStringLiteral("F7"), QStringLiteral("Grade Subdividida"));
-    btGradeSub->setFixedWidth(34);
+        ferramenta("BtIncluirProduto", QStringLiteral("..."), QStringLiteral("Cadastro de Produtos"));
+    btGradeSub = ferramenta("btGradeSub", QStringLiteral("F7"), QStringLiteral("Grade Subdividida"));
 
     auto *g = new QGridLayout;
     g->setHorizontalSpacing(6);
@@ -292,8 +300,8 @@ void TFDigEmNf::montaItens(QVBoxLayout *vi)
     connect(BtRightItem, &QPushButton::clicked, this, &TFDigEmNf::BtRightItemClick);
     connect(BtLeftItem, &QPushButton::clicked, this, &TFDigEmNf::BtLeftItemClick);
     connect(btDescAvulsa, &QPushButton::clicked, this, &TFDigEmNf::btDescAvulsaClick);
-    connect(btGradeSub, &QPushButton::clicked, this, &TFDigEmNf::abreGradeComposta);
-    connect(BtIncluirProduto, &QPushButton::clicked, this,
+    connect(btGradeSub, &QToolButton::clicked, this, &TFDigEmNf::abreGradeComposta);
+    connect(BtIncluirProduto, &QToolButton::clicked, this,
             [this] { abreCadastro<produtos::TFCdProd>([] { return new produtos::TFCdProd; }); });
     connect(CodProd, &QLineEdit::textEdited, this, [this](const QString &t) {
         m_itens->item.codProd.texto = t;
@@ -455,9 +463,34 @@ bool TFDigEmNf::resultadoItem(const ResultadoItem &r)
 
 void TFDigEmNf::mostraListaItens()
 {
-    mostraItens();
+    if (GridPedidoI->rowCount() != int(m_itens->linhas().size()))
+        mostraItens();
     if (m_itens->atual() >= 0 && m_itens->atual() < GridPedidoI->rowCount())
         GridPedidoI->selectRow(m_itens->atual());
+}
+
+void TFDigEmNf::atualizaLinhaItem()
+{
+    const db::Linha *l = m_itens->linhaAtual();
+    const int r = m_itens->atual();
+    if (!l || GridPedidoI->rowCount() < int(m_itens->linhas().size()) - 1) {
+        mostraListaItens();
+        return;
+    }
+    if (GridPedidoI->rowCount() < int(m_itens->linhas().size()))
+        GridPedidoI->insertRow(r);
+    const ItemNf &it = m_itens->item;
+    LinhaItemNf x;
+    x.codProd = l->texto(u"CODPROD").trimmed();
+    x.codGrade = l->texto(u"CODGRADE").trimmed();
+    x.descricao = it.primLinhaVisivel ? it.primLinha : it.mostraProduto.texto.section(u'\r', 0, 0);
+    x.unidade = l->texto(u"UNIDADESAIDA").trimmed();
+    x.quantidade = l->decimal(u"QUANTIDADE");
+    x.precoUnit = l->decimal(u"PRECOUNIT");
+    x.descontoVlr = l->decimal(u"DESCONTOVLR");
+    x.total = shell::FArredonda(2, x.quantidade * (x.precoUnit - x.descontoVlr));
+    preencheLinhaItem(r, x);
+    GridPedidoI->selectRow(r);
 }
 
 void TFDigEmNf::BtIncItemClick()
@@ -523,7 +556,7 @@ void TFDigEmNf::BtOkItemClick()
         }
         GbCabecalho->setEnabled(true);
         if (resultadoItem(r)) {
-            mostraListaItens();
+            atualizaLinhaItem();
             mostraCampos();
         }
         return;
