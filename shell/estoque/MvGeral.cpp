@@ -670,17 +670,25 @@ Decimal FTotalPedido(db::Conexao &conexao, const TotalPedidoArgs &a)
         if (decimais == 0)
             decimais = 5;
     }
-    const auto R = [decimais](const Decimal &x) { return FArredondaValor(decimais, x); };
-    Decimal total;
-    const db::Resultado itens = conexao.consultar(
+    const db::Resultado linhas = conexao.consultar(
         QStringLiteral(
             "SELECT QUANTIDADE, PRECOUNIT, DESCONTOVLR FROM PEDIDOI WHERE CODEMPRESA = :PCODEMPRESA "
             "AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO"),
         {{QStringLiteral("PCODEMPRESA"), a.codEmpresa},
          {QStringLiteral("PTIPOPEDIDO"), a.tipoPedido},
          {QStringLiteral("PCODPEDIDO"), a.codPedido}});
-    for (const db::Linha &l : itens)
-        total = R(total + (l.decimal(u"PRECOUNIT") - l.decimal(u"DESCONTOVLR")) * l.decimal(u"QUANTIDADE"));
+    std::vector<ItemTotalPedido> itens;
+    for (const db::Linha &l : linhas)
+        itens.push_back({l.decimal(u"QUANTIDADE"), l.decimal(u"PRECOUNIT"), l.decimal(u"DESCONTOVLR")});
+    return FTotalPedido(itens, a, decimais);
+}
+
+Decimal FTotalPedido(const std::vector<ItemTotalPedido> &itens, const TotalPedidoArgs &a, int decimais)
+{
+    const auto R = [decimais](const Decimal &x) { return FArredondaValor(decimais, x); };
+    Decimal total;
+    for (const ItemTotalPedido &i : itens)
+        total = R(total + (i.precoUnit - i.descontoVlr) * i.quantidade);
     if (a.aplicaDesconto)
         total =
             R(R(total * (Decimal(100) - a.descontoPerc) / Decimal(100)) - (a.descontoVlr + a.outraDeducao));

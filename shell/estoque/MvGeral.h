@@ -122,6 +122,12 @@ struct TotalPedidoArgs
     bool incluiIPI = false; // adds nothing: the items' IPI is not part of the total
 };
 Decimal FTotalPedido(db::Conexao &conexao, const TotalPedidoArgs &a);
+// The same total over items already read, at `decimais` places (the caller resolves 0).
+struct ItemTotalPedido
+{
+    Decimal quantidade, precoUnit, descontoVlr;
+};
+Decimal FTotalPedido(const std::vector<ItemTotalPedido> &itens, const TotalPedidoArgs &a, int decimais);
 
 // Refused ("Esse produto não pode ser fracionado.") for a fractional quantity of a product that
 // may not be fractioned while PARAFAT.CONTROLAPRODUTOFRACIONADO is "S".
