@@ -251,12 +251,19 @@ QString FTextoPisCofinsNota(bool usaLinhasAdicionais, const ParametrosFatura &p,
         else
             tributado += v;
     }
-    const QString lei = QStringLiteral(" CONF. LEI 10.147/2000 - DECRETO 6.426/2008.");
     if (modo == QLatin1String("S"))
-        return QStringLiteral("\r\nTRIBUTADO R$ ") + fmt("#,##0.00", tributado) +
-               QStringLiteral("\r\nRETENÇÃO PIS/COFINS R$ ") + fmt("#,##0.00", retencao) + lei;
-    return QStringLiteral("\r\"ISENTO DE: PIS/PASEP E COFINS") + lei + QStringLiteral("\" \"R$") +
-           fmt("#,##0.00", tributado) + QStringLiteral("\"\r");
+        return QStringLiteral("\r\n") +
+               (tributado.zero() ? QStringLiteral("TRIBUTADO R$ 0,00")
+                                 : QStringLiteral("TRIBUTADO R$ ") + fmt("#,##0.00", tributado)) +
+               QStringLiteral("\r\n") +
+               (retencao.zero()
+                    ? QStringLiteral(
+                          "RETENÇÃO PIS/COFINS R$ 0,00 CONF. LEI 10.147/2000 - DECRETO 6.426/2008.")
+                    : QStringLiteral("RETENÇÃO PIS/COFINS R$ ") + fmt("#,##0.00", retencao) +
+                          QStringLiteral(" CONF. LEI 10.147/2000 - DECRETO 6.426/2008."));
+    return QStringLiteral("\r\"") +
+           QStringLiteral("ISENTO DE: PIS/PASEP E COFINS CONF. LEI 10.147/2000 - DECRETO 6.426/2008.") +
+           QStringLiteral("\" \"R$") + fmt("#,##0.00", tributado) + QStringLiteral("\"\r");
 }
 
 void PItensRetemPisCofins(Memo &dadosAdic, const std::vector<ItemFatura> &itens)

@@ -27,6 +27,11 @@ inline const QString kMsgStDevolucao = QStringLiteral(
     "campos de substituição tributária, o usuário \rdeverá habilitar no cadastro de tipo de operações, "
     "na aba complementos o    \rparâmetro \"Informar Subst. Tributária Manualmente\" e no cadastro de "
     "clientes\rna aba complementares o tipo de cliente deverá ser diferente de \"0 - Consumidor\".");
+// The names the non-negative check gives the fields.
+inline const QString kNomeFrete = QStringLiteral("frete");
+inline const QString kNomeOutrasDespesas = QStringLiteral("outras despesas");
+inline const QString kNomeSeguro = QStringLiteral("seguro");
+inline const QString kNomeIcmsSubsTrib = QStringLiteral("ICMS substituição tributária");
 inline const QString kPrefixoLinhaFrete = QStringLiteral("Vlr. Frete-> ");
 
 // The form's money fields and the tax state the recomputation keeps.

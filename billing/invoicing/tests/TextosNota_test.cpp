@@ -122,6 +122,9 @@ TEST(TextosNota, PisCofinsCupomEResumo)
     EXPECT_EQ(FTextoPisCofinsNota(true, p, {a, b}),
               S("\r\nTRIBUTADO R$ 2.000,00\r\nRETENÇÃO PIS/COFINS R$ 1.000,00 CONF. LEI 10.147/2000 - "
                 "DECRETO 6.426/2008."));
+    EXPECT_EQ(FTextoPisCofinsNota(true, p, {b}),
+              S("\r\nTRIBUTADO R$ 0,00\r\nRETENÇÃO PIS/COFINS R$ 1.000,00 CONF. LEI 10.147/2000 - DECRETO "
+                "6.426/2008."));
     p.calcTributPisCofins = S("I");
     EXPECT_EQ(FTextoPisCofinsNota(true, p, {a}), S("\r\"ISENTO DE: PIS/PASEP E COFINS CONF. LEI 10.147/2000 "
                                                    "- DECRETO 6.426/2008.\" \"R$2.000,00\"\r"));
