@@ -1,6 +1,7 @@
 #include "Areas.h"
 #include "FacesPdv.h"
 
+#include "billing/orderentry/TiposVenda.h"
 #include "clients/Registros.h"
 #include "deliveries/Registros.h"
 #include "prescriptions/Registros.h"
@@ -25,6 +26,7 @@ void registraAreas()
     posto::registraCadastros();
     entregas::registraCadastros();
     receitas::registraCadastros();
+    faturamento::registraCadastros();
 }
 
 } // namespace app

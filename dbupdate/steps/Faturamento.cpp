@@ -365,6 +365,16 @@ void caixaOrcamento(Esquema &e)
                  QStringLiteral("CODEMPRESA, CODORC"));
 }
 
+// What the sale type register keeps beside the price, discount and surcharge the order screens read:
+// the commission, the gift sale with the future-delivery control it goes with, and the seller of
+// installations that name one.
+void tiposVenda(Esquema &e)
+{
+    e.campos(QStringLiteral("TIPOVENDA"),
+             {{"COMISSAOVLR", "NUMERICO"}, {"BRINDE", "VARCHAR1", "'N'"}, {"CODVENDEDOR", "VARCHAR4"}});
+    e.campos(QStringLiteral("PARATLM"), {{"CONTROLEENTREGAFUTURA", "VARCHAR1"}});
+}
+
 } // namespace
 
 std::vector<Passo> passosFaturamento()
@@ -379,6 +389,7 @@ std::vector<Passo> passosFaturamento()
         {QStringLiteral("Faturamento_ChavePedidoCliente"), chavePedidoCliente},
         {QStringLiteral("Faturamento_Consignacao"), consignacao},
         {QStringLiteral("Faturamento_CaixaOrcamento"), caixaOrcamento},
+        {QStringLiteral("Faturamento_TiposVenda"), tiposVenda},
     };
 }
 

@@ -5,6 +5,7 @@
 #include "billing/orderentry/ImportaOrcamentoNF.h"
 #include "billing/orderentry/ImportaPdvNF.h"
 #include "billing/orderentry/MensagensEntrada.h"
+#include "billing/orderentry/ui/CadTipoVenda.h"
 #include "billing/orderentry/ui/SenhaAutorizEntrada.h"
 #include "clients/ui/CadClie.h"
 #include "pdv/ui/ControleReceituario.h"
@@ -17,6 +18,7 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
+#include "shell/ui/BotaoEstreito.h"
 #include "shell/ui/JanelasAbertas.h"
 #include "shell/ui/ListaAoLado.h"
 #include "shell/ui/MostraRecusa.h"
@@ -300,6 +302,19 @@ void TFDigEmNf::montaTela()
             return r;
         },
         CodProj, "MostraTipoVenda");
+    BtTipoVenda = new shell::BotaoEstreito(QStringLiteral("+"), this);
+    BtTipoVenda->setObjectName(QStringLiteral("BtTipoVenda"));
+    BtTipoVenda->setToolTip(QStringLiteral("Inclui Tipo de venda"));
+    BtTipoVenda->setAutoDefault(false);
+    BtTipoVenda->setFocusPolicy(Qt::NoFocus);
+    BtTipoVenda->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    hTv->addWidget(BtTipoVenda);
+    connect(BtTipoVenda, &QPushButton::clicked, this, [] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        auto *f = shell::janelaUnica<TFCadTipoVenda>([] { return new TFCadTipoVenda; });
+        QApplication::restoreOverrideCursor();
+        f->mostra();
+    });
     TipoPedidoDevol->view()->installEventFilter(this);
     // The registers beside term, sellers and carrier, opened once and left open beside the entry.
     auto incluir = [this](const char *nome, QHBoxLayout *h, std::function<void()> abre) {

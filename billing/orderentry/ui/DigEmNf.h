@@ -61,6 +61,7 @@ public:
     QPushButton *BtAntCab = nullptr, *BtProxCab = nullptr, *BtImpPDV = nullptr, *BtImpOrc = nullptr;
     QPushButton *BtImpECF = nullptr, *BtPedVend = nullptr, *BtConfigurar = nullptr, *BtEtiquetas = nullptr;
     QPushButton *BtCabecalho = nullptr, *BtItens = nullptr, *BtSair = nullptr;
+    QPushButton *BtTipoVenda = nullptr; // "Inclui Tipo de venda": the sale type register
     QTableWidget *GridPedidoC = nullptr, *GridPedidoI = nullptr;
     QLabel *Status0 = nullptr, *Status1 = nullptr;
     // The register buttons beside the term, sellers and carrier.
