@@ -200,6 +200,12 @@ TEST_F(Lotes, GravaUmaLinhaPorLoteEOrigem)
     EXPECT_EQ(linhas("SELECT CODLOTE, DOCTOORIG, QUANTIDADE FROM MVLOTES ORDER BY CODLOTE, DOCTOORIG"),
               (QStringList{S("L1|00000001|5.0000"), S("L1|C1|1.0000"), S("L2|00000001|1.0000")}));
     EXPECT_EQ(faturamento::PMostraLotes(*cx, S("01"), S("51"), S("00000001"), S("000800")).size(), 3u);
+    // Written inside the item's transaction: its rollback takes the lots back with the item.
+    cx->iniciarTransacao();
+    faturamento::PGravaLotes(*cx, S("01"), S("51"), S("00000001"), S("000800"), {linha("L2", 9)});
+    EXPECT_TRUE(cx->emTransacao());
+    cx->desfazerTransacao();
+    EXPECT_EQ(faturamento::PMostraLotes(*cx, S("01"), S("51"), S("00000001"), S("000800")).size(), 3u);
     faturamento::PExcluiLotes(*cx, S("01"), S("51"), S("00000001"), S("000800"));
     EXPECT_TRUE(linhas("SELECT CODLOTE FROM MVLOTES").isEmpty());
 }
