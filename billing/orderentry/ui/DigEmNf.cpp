@@ -27,6 +27,7 @@
 #include "stock/ui/ImpPDV.h"
 #include "stock/ui/ImportaCupomFiscal.h"
 #include "stock/ui/InfLoteImpOrc.h"
+#include "stock/ui/LancaLote.h"
 #include "suppliers/ui/Vendedores.h"
 
 #include <QAbstractItemView>

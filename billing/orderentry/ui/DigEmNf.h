@@ -2,6 +2,7 @@
 
 #include "billing/orderentry/CabecalhoEntrada.h"
 #include "billing/orderentry/ItensEntrada.h"
+#include "billing/orderentry/ItensEspeciaisEntrada.h"
 #include "billing/orderentry/OrderEntry.h"
 
 #include "shell/ui/FrmBasico.h"
@@ -21,6 +22,10 @@ class QPushButton;
 class QTableWidget;
 class QToolButton;
 class QVBoxLayout;
+
+namespace estoque {
+class TFLancaLote;
+}
 
 // "Digitação Emissão de Notas": the order/NF entry. The form binds the entry's model
 // (billing/orderentry/OrderEntry.h): the header fields are the model's, every check and write is
@@ -98,6 +103,11 @@ public:
     void BtRightItemClick();
     void BtLeftItemClick();
     void btDescAvulsaClick();
+    // The item's serials, lots and kit (billing/orderentry/ui/ItensEspeciaisDigEmNf.cpp).
+    void BtSerieClick();
+    void BtReservaSerieClick();
+    void btLoteClick();
+    void btKitClick();
 
     // The buttons' handlers (also reached by the keys).
     void BtIncClick();
@@ -161,10 +171,14 @@ private:
     // After a save: the saved item's row of the list put right (added when new), not the whole list.
     void atualizaLinhaItem();
     std::vector<std::pair<QLineEdit *, CampoNf ItemNf::*>> paresItem() const;
+    void ligaItensEspeciais();
+    void focaOkItem();
 
     db::Conexao &m_cx;
     std::unique_ptr<OrderEntry> m_e;
     std::unique_ptr<ItensEntrada> m_itens;
+    std::unique_ptr<ItensEspeciaisEntrada> m_especiais;
+    std::unique_ptr<estoque::TFLancaLote> m_lancaLote; // created on first use and kept
     bool m_mostrandoItem = false;
     bool m_mostrando = false;
     QComboBox *m_listaEsc = nullptr; // the list whose Esc is being handled

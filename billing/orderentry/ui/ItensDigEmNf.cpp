@@ -333,6 +333,7 @@ void TFDigEmNf::montaItens(QVBoxLayout *vi)
     for (int i = 1; i < ordem.size(); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
     m_itens->PCamposNaoEnabledItem();
+    ligaItensEspeciais();
 }
 
 void TFDigEmNf::leItem()
