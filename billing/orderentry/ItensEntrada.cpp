@@ -9,8 +9,11 @@
 #include "billing/entryrules/LeiturasEntrada.h"
 #include "billing/entryrules/RegrasItem.h"
 #include "billing/orderentry/CabecalhoEntrada.h"
+#include "billing/orderentry/KitsEntrada.h"
+#include "billing/orderentry/LotesEntrada.h"
 #include "billing/orderentry/MensagensEntrada.h"
 #include "billing/orderentry/MensagensItens.h"
+#include "billing/orderentry/SeriaisEntrada.h"
 #include "pdv/GravaPedido.h"
 #include "products/GradesEntrada.h"
 #include "products/LocalizaPorChave.h"
@@ -1821,27 +1824,13 @@ AposExclusao ItensEntrada::FExcluiItem(const std::function<void()> &falhaTeste)
             if (pa.usarLog)
                 shell::PGravaMovLog(c, m_e->sessao(), QStringLiteral("PedidoI"),
                                     empresa + tipo + pedido + cliente + prod, QStringLiteral("E"));
-            c.executar(QStringLiteral(
-                           "UPDATE CONTSER SET TIPODOCRESERVA = NULL, DOCTORESERVA = NULL WHERE CODEMPRESA "
-                           "= :E AND CODPROD = :PR AND TIPODOCRESERVA = :T AND DOCTORESERVA = :P"),
-                       {{p("E"), empresa}, {p("PR"), prod}, {p("T"), tipo}, {p("P"), pedido}});
-            if (pa.controleSerie)
-                c.executar(QStringLiteral(
-                               "DELETE FROM CONTSER WHERE CODEMPRESA = :E AND CODPROD = :PR AND TIPOMOV = "
-                               ":TM AND DOCUMENTO = :P"),
-                           {{p("E"), empresa},
-                            {p("PR"), prod},
-                            {p("TM"), entrada ? QStringLiteral("06") : QStringLiteral("51")},
-                            {p("P"), pedido}});
+            // Serials only under serial control; of the order's movements, the current ones.
+            PLiberaReservasSeriais(c, pa.controleSerie, empresa, tipo, prod, pedido);
+            PExcluiSeriaisDocumento(c, pa.controleSerie, empresa, pedido, prod,
+                                    entrada ? QStringLiteral("06") : QStringLiteral("51"));
             if (pa.usaKit && shell::FExisteTabela(c, QStringLiteral("BAIXANF")))
-                c.executar(QStringLiteral("DELETE FROM BAIXANF WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
-                                          "CODPEDIDO = :P AND CODKIT = :PR"),
-                           {{p("E"), empresa}, {p("T"), tipo}, {p("P"), pedido}, {p("PR"), prod}});
-            c.executar(
-                QStringLiteral(
-                    "DELETE FROM MVLOTES WHERE CODEMPRESA = :E AND TIPOMOV = :TM AND DOCUMENTO = :P "
-                    "AND CODPROD = :PR"),
-                {{p("E"), empresa}, {p("TM"), m_e->TipoMovDocumento}, {p("P"), pedido}, {p("PR"), prod}});
+                PExcluiComponentesKit(c, empresa, pedido, prod, tipo);
+            PExcluiLotes(c, empresa, m_e->TipoMovDocumento, pedido, prod);
             c.executar(QStringLiteral(
                            "DELETE FROM PRDNCAD WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P "
                            "AND CODPROD = :PR"),

@@ -121,4 +121,21 @@ TEST_F(ItensEspeciais, KitAlteradoNaoDobraOsComponentes)
     EXPECT_EQ(vistas, std::vector<Decimal>{Decimal(2)});
 }
 
+// Deleting an item releases its serials only under serial control.
+TEST_F(ItensEspeciais, ExclusaoDoItemSoSoltaSeriaisComControle)
+{
+    for (const char *controle : {"N", "S"}) {
+        SCOPED_TRACE(controle);
+        SetUp();
+        parametro("PARAFAT", "CONTROLESERIE", controle);
+        teste::insereItemNF(*cx, chave("00000012"), S("000700"), D("2"), D("900"));
+        exec("UPDATE CONTSER SET DOCTORESERVA = '00000012', TIPODOCRESERVA = '51'");
+        itens();
+        it->PAbreItens(S("000700"));
+        it->VoltaConsItem();
+        it->FExcluiItem();
+        EXPECT_EQ(reservas().size(), QString::fromLatin1(controle) == S("S") ? 0 : 2);
+    }
+}
+
 } // namespace
