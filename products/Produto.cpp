@@ -277,4 +277,33 @@ QString FCsosnProduto(db::Conexao &conexao, const QString &codProd)
     return r.vazio() ? QString() : r.primeira().texto(u"CODCSOSN").trimmed();
 }
 
+std::optional<SubsTribSaidaProduto> FSubsTribSaidaProduto(db::Conexao &conexao, const QString &codProd)
+{
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral(
+            "SELECT SUBSTRIBSAIDA, PERCBASESUBSTRIBSAIDA, PERCICMSSUBSTRIBSAIDA, SUBSTRIBSAIDAR1, "
+            "PERCBASESUBSTRIBSAIDAR1, PERCICMSSUBSTRIBSAIDAR1, SUBSTRIBSAIDAR2, PERCBASESUBSTRIBSAIDAR2, "
+            "PERCICMSSUBSTRIBSAIDAR2, SUBSTRIBSAIDAR3, PERCBASESUBSTRIBSAIDAR3, PERCICMSSUBSTRIBSAIDAR3, "
+            "SUBSTRIBSAIDAR4, PERCBASESUBSTRIBSAIDAR4, PERCICMSSUBSTRIBSAIDAR4, CODSEGMENTOSUBTRIBSAIDA, "
+            "TIPOPROD, CODCLASFIS FROM PRODUTO WHERE CODPROD = :P"),
+        {{QStringLiteral("P"), codProd}});
+    if (r.vazio())
+        return std::nullopt;
+    const db::Linha &l = r.primeira();
+    SubsTribSaidaProduto p;
+    for (int i = 0; i < 5; ++i) {
+        const QString sufixo = i == 0 ? QString() : QStringLiteral("R%1").arg(i);
+        const QString st = QStringLiteral("SUBSTRIBSAIDA") + sufixo;
+        const QString base = QStringLiteral("PERCBASESUBSTRIBSAIDA") + sufixo;
+        const QString icms = QStringLiteral("PERCICMSSUBSTRIBSAIDA") + sufixo;
+        p.substTrib[std::size_t(i)] = l.texto(st).trimmed();
+        p.percBase[std::size_t(i)] = l.nulo(base) ? Decimal(0) : l.decimal(base);
+        p.percIcms[std::size_t(i)] = l.nulo(icms) ? Decimal(0) : l.decimal(icms);
+    }
+    p.codSegmentoSubTribSaida = l.texto(u"CODSEGMENTOSUBTRIBSAIDA").trimmed();
+    p.tipoProd = l.texto(u"TIPOPROD").trimmed();
+    p.codClasFis = l.texto(u"CODCLASFIS").trimmed();
+    return p;
+}
+
 } // namespace produtos

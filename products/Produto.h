@@ -113,6 +113,16 @@ bool FFamiliaExigeReceitas(db::Conexao &conexao, const QString &codProd);
 bool FExigeReceituario(db::Conexao &conexao, const QString &codProd);
 // The codes of the generic product and service lines ("P" or "S" and five digits), by code.
 QStringList FCodigosAvulsos(db::Conexao &conexao);
+// What an invoice reads of a product for its ICMS substitution and retentions: the outgoing ST
+// columns of region 0 (SUBSTRIBSAIDA ...) and of the regions 1 to 4 (the "R1".."R4" columns), the
+// ST segment, the kind (TIPOPROD) and the fiscal class; texts trimmed, null rates 0.
+struct SubsTribSaidaProduto
+{
+    std::array<QString, 5> substTrib{};
+    std::array<Decimal, 5> percBase{}, percIcms{};
+    QString codSegmentoSubTribSaida{}, tipoProd{}, codClasFis{};
+};
+std::optional<SubsTribSaidaProduto> FSubsTribSaidaProduto(db::Conexao &conexao, const QString &codProd);
 // The product's CSOSN (PRODUTODETALHE.CODCSOSN), trimmed; empty when none.
 QString FCsosnProduto(db::Conexao &conexao, const QString &codProd);
 
