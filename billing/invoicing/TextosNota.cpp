@@ -3,6 +3,7 @@
 #include "billing/invoicing/TotaisNota.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
+#include "shell/texto/VlrExtenso.h"
 
 #include <QRegularExpression>
 
@@ -343,6 +344,100 @@ QStringList FLinhasSubsTribAntecipada(const Decimal &base, const Decimal &debito
     if (!p.mensagemNFST.trimmed().isEmpty())
         l << p.mensagemNFST;
     return l;
+}
+
+StAntecipada PSubsTribPeloCusto(const std::vector<ItemStCusto> &itens, const Decimal &aliqEstadoFilial)
+{
+    StAntecipada s;
+    for (const ItemStCusto &i : itens) {
+        const Decimal v = i.quantidade * i.precoCusto * (Decimal(1) + i.aliqIpi / kCem) *
+                          (Decimal(1) + i.lucroSubstrib / kCem);
+        // A supplier without a state or rate is taken at 18 %.
+        const Decimal r = i.aliqEstadoFornecedor && *i.aliqEstadoFornecedor > Decimal(0)
+                              ? *i.aliqEstadoFornecedor
+                              : Decimal(18);
+        s.base += v;
+        s.debito += v * aliqEstadoFilial / kCem;
+        s.credito += i.quantidade * i.precoCusto * r / kCem;
+    }
+    if (s.base.zero())
+        return {};
+    return s;
+}
+
+StAntecipada PSubsTribPelaUltimaEntrada(const std::vector<ItemStEntrada> &itens,
+                                        const Decimal &aliqEstadoFilial)
+{
+    StAntecipada s;
+    for (const ItemStEntrada &i : itens) {
+        const Decimal a = i.quantidade * i.precoNf;
+        const Decimal e = a * i.aliqIpi / kCem;
+        const Decimal lucro = Decimal(1) + i.lucroSubstrib / kCem;
+        s.base += lucro * (a + e);
+        s.debito += (a + e) * lucro * aliqEstadoFilial / kCem;
+        s.credito += a * i.aliqIcm / kCem;
+    }
+    return s;
+}
+
+TextoStEntradas FTextoSubsTribEntradas(const std::vector<ItemEntradasSt> &itens, bool listaNotas)
+{
+    TextoStEntradas r;
+    QString notas = QStringLiteral("Notas Utilizadas para o calculo da Substituição\r\n");
+    Decimal base, st;
+    for (const ItemEntradasSt &item : itens) {
+        Decimal q = item.quantidade;
+        for (const LinhaEntradaSt &l : item.linhas) {
+            if (!(q > Decimal(0)))
+                break;
+            const Decimal c = l.saldo < q ? l.saldo : q;
+            q -= c;
+            if (listaNotas)
+                notas += QStringLiteral("NF.:") + l.numeroNf + QStringLiteral("   FORN.:") + l.codFornec +
+                         QStringLiteral("   QUANT:") + fmt("##0.00", c) + QStringLiteral("\r\n");
+            if (l.fornecedorDoEstado)
+                continue;
+            const Decimal d = l.totalNota.zero() ? Decimal(0) : l.totalItem / l.totalNota;
+            const Decimal v = c * l.precoNf;
+            const Decimal valor = v + l.aliqIpi * v / kCem + d * l.freteNf + d * l.encargos -
+                                  (l.descVlrNf * d + v * l.descPerc / kCem);
+            const Decimal C = valor * (Decimal(1) + l.dvv / kCem);
+            base += C;
+            st += C * Decimal(18) / kCem - l.baseIcm * valor / kCem * l.aliqIcm / kCem;
+        }
+    }
+    if (!(st > Decimal(0)))
+        return r;
+    if (listaNotas)
+        r.notas = notas;
+    r.texto = QStringLiteral("SUBS. TRIB. CONF. DEC. 43941 DE 29/11/2004 \r\nBASE ICMS S.T.: R$ ") +
+              fmt("###,##0.00", base) + QStringLiteral(" ICMS: R$ ") + fmt("###,##0.00", st);
+    return r;
+}
+
+CreditoIcms PTextoCreditoIcms(Memo &dadosAdic, bool emiteNFe, const OperacaoFatura &op,
+                              const Decimal &valorIcm)
+{
+    CreditoIcms c;
+    if (!emiteNFe)
+        return c;
+    if (op.nfeAjuste == QLatin1String("1")) {
+        shell::TVlrExtenso extenso;
+        if (!valorIcm.negativo())
+            extenso.setValor(valorIcm);
+        QString palavras = extenso.Texto().simplified();
+        if (palavras.isEmpty())
+            palavras = QStringLiteral("ZERO REAIS");
+        dadosAdic = {
+            QStringLiteral(
+                "Transferência de crédito nos termos do art. 488 da Parte 1 do Anexo IX do RICMS, ") +
+            palavras};
+        c.aplicado = c.totalPeloIcms = true;
+    } else if (op.nfeAjuste == QLatin1String("3") && op.tpOperacao == QLatin1String("A")) {
+        dadosAdic = {QStringLiteral("Crédito de ICMS relativo à entrada de bem do ativo permanente")};
+        c.aplicado = true;
+    }
+    return c;
 }
 
 namespace {

@@ -99,6 +99,57 @@ void PMontaResumoICM(Memo &dadosAdic, const std::vector<GrupoResumoIcm> &grupos)
 QStringList FLinhasSubsTribAntecipada(const Decimal &base, const Decimal &debito, const Decimal &credito,
                                       const ParametrosFatura &p);
 
+// ST paid in advance, from the branch's cost (PSubsTribPeloCusto) or the last purchase entry
+// (PSubsTribPelaUltimaEntrada), over the order's items whose product has SubsTrib "S".
+struct StAntecipada
+{
+    Decimal base{}, debito{}, credito{};
+    bool operator==(const StAntecipada &) const = default;
+};
+struct ItemStCusto
+{
+    Decimal quantidade{}, precoCusto{}, aliqIpi{}, lucroSubstrib{};
+    std::optional<Decimal> aliqEstadoFornecedor{}; // of the product's main supplier's state
+};
+StAntecipada PSubsTribPeloCusto(const std::vector<ItemStCusto> &itens, const Decimal &aliqEstadoFilial);
+struct ItemStEntrada // the last entry's PrecoNF and rates, else the product's
+{
+    Decimal quantidade{}, precoNf{}, aliqIpi{}, aliqIcm{}, lucroSubstrib{};
+};
+StAntecipada PSubsTribPelaUltimaEntrada(const std::vector<ItemStEntrada> &itens,
+                                        const Decimal &aliqEstadoFilial);
+
+// FTextoSubsTribEntradas over the open purchase lines of each item, oldest first.
+struct LinhaEntradaSt
+{
+    QString numeroNf{}, codFornec{};
+    bool fornecedorDoEstado = false; // of the branch's own state: skipped
+    Decimal saldo{};                 // Quantidade − QtdeEntregue
+    Decimal precoNf{}, aliqIpi{}, totalItem{}, totalNota{}, freteNf{}, encargos{}, descVlrNf{}, descPerc{},
+        dvv{}, baseIcm{}, aliqIcm{};
+};
+struct ItemEntradasSt
+{
+    Decimal quantidade{};
+    std::vector<LinhaEntradaSt> linhas{};
+};
+struct TextoStEntradas
+{
+    QString texto{}; // empty unless some ST is due
+    QString notas{}; // the purchase invoices used, shown with PARATLM.CalcSubstEntradaNaSaida "V"
+};
+TextoStEntradas FTextoSubsTribEntradas(const std::vector<ItemEntradasSt> &itens, bool listaNotas);
+
+// ValorIcmExit's texts of an NF-e adjustment: a credit transfer (NfeAjuste "1") or the credit of a
+// fixed asset ("3" on an "A" operation) replace the additional data. `totalPeloIcms`: the invoice
+// total becomes the ICMS value.
+struct CreditoIcms
+{
+    bool aplicado = false, totalPeloIcms = false;
+};
+CreditoIcms PTextoCreditoIcms(Memo &dadosAdic, bool emiteNFe, const OperacaoFatura &op,
+                              const Decimal &valorIcm);
+
 // Everything the composition of both texts reads.
 struct EntradaComposicao
 {

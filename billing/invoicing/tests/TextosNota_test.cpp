@@ -262,3 +262,88 @@ TEST(TextosNota, ComposicaoComInssEFreteAutonomoTermina)
     EXPECT_EQ(t.DadosAdic.count(S("Valor do PIS/COFINS: R$ 4,65")), 1);
     EXPECT_EQ(t.DadosAdic.count(S("Obs. da filial")), 1);
 }
+
+TEST(TextosNota, StAntecipadaPeloCustoEPelaEntrada)
+{
+    // 10 x 5.00 cost, IPI 10 %, 40 % profit: 77.00 of base at 18 %; the supplier's state at 12 %, or 18 %
+    // without one.
+    const ItemStCusto comFornecedor{D("10"), D("5"), D("10"), D("40"), D("12")};
+    const ItemStCusto semFornecedor{D("10"), D("5"), D("10"), D("40"), std::nullopt};
+    EXPECT_EQ(PSubsTribPeloCusto({comFornecedor}, D("18")), (StAntecipada{D("77"), D("13.86"), D("6")}));
+    EXPECT_EQ(PSubsTribPeloCusto({semFornecedor}, D("18")), (StAntecipada{D("77"), D("13.86"), D("9")}));
+    EXPECT_EQ(PSubsTribPeloCusto({ItemStCusto{D("10"), D("0"), D("10"), D("40"), D("12")}}, D("18")),
+              StAntecipada{});
+    // 10 x 5.00 bought with IPI 10 % and ICMS 7 %.
+    EXPECT_EQ(PSubsTribPelaUltimaEntrada({{D("10"), D("5"), D("10"), D("7"), D("40")}}, D("18")),
+              (StAntecipada{D("77"), D("13.86"), D("3.5")}));
+
+    ParametrosFatura p;
+    EXPECT_TRUE(FLinhasSubsTribAntecipada(D("77"), D("3.504"), D("3.5"), p).isEmpty()) << "rounds to 0";
+    p.mensagemNFST = S("ST recolhida.");
+    EXPECT_EQ(FLinhasSubsTribAntecipada(D("1077"), D("13.86"), D("6"), p),
+              (QStringList{S("ICMS PAGO ANTECIPADAMENTE CONF. DECRETO 43708/03 DO RICMS."),
+                           S("BASE S.T.: R$ 1.077,00   VALOR S.T.: R$ 7,86"), S("ST recolhida.")}));
+    p.varianteTextoSubsTribAnexoXV = true;
+    EXPECT_EQ(FLinhasSubsTribAntecipada(D("77"), D("13.86"), D("6"), p).first(),
+              S("IMPOSTO RECOLHIDO POR SUBSTITUICAO TRIBUTARIA NOS"));
+}
+
+TEST(TextosNota, StDasEntradasConsumidasPelaQuantidade)
+{
+    // 15 units from two purchases of 10: the first whole, 5 of the second; the supplier of the
+    // branch's state is listed but not counted.
+    LinhaEntradaSt a;
+    a.numeroNf = S("000111");
+    a.codFornec = S("0001");
+    a.saldo = D("10");
+    a.precoNf = D("10");
+    a.totalItem = D("100");
+    a.totalNota = D("200");
+    a.freteNf = D("20");
+    a.dvv = D("50");
+    a.baseIcm = D("100");
+    a.aliqIcm = D("12");
+    LinhaEntradaSt b = a;
+    b.numeroNf = S("000222");
+    LinhaEntradaSt local = a;
+    local.numeroNf = S("000333");
+    local.fornecedorDoEstado = true;
+    const ItemEntradasSt item{D("15"), {local, a, b}};
+    const TextoStEntradas r = FTextoSubsTribEntradas({item}, true);
+    // 10 of the local one (skipped), then 5 of a: value 50 + 0.5 x 20 = 60, C = 90 with the 50 %
+    // margin, ST 18 % of 90 less 12 % of 60; the walk stops before b.
+    EXPECT_EQ(r.texto,
+              S("SUBS. TRIB. CONF. DEC. 43941 DE 29/11/2004 \r\nBASE ICMS S.T.: R$ 90,00 ICMS: R$ 9,00"));
+    EXPECT_EQ(r.notas,
+              S("Notas Utilizadas para o calculo da Substituição\r\nNF.:000333   FORN.:0001   QUANT:10,00\r\n"
+                "NF.:000111   FORN.:0001   QUANT:5,00\r\n"));
+    EXPECT_TRUE(FTextoSubsTribEntradas({ItemEntradasSt{D("5"), {local}}}, true).texto.isEmpty());
+}
+
+TEST(TextosNota, CreditoDeIcmsDoAjuste)
+{
+    OperacaoFatura op;
+    op.nfeAjuste = S("1");
+    Memo m{S("Outro texto")};
+    CreditoIcms c = PTextoCreditoIcms(m, true, op, D("10"));
+    EXPECT_TRUE(c.totalPeloIcms);
+    ASSERT_EQ(m.size(), 1);
+    EXPECT_TRUE(m[0].startsWith(
+        S("Transferência de crédito nos termos do art. 488 da Parte 1 do Anexo IX do RICMS, ")));
+    EXPECT_TRUE(m[0].contains(S("DEZ REAIS"))) << m[0].toStdString();
+    PTextoCreditoIcms(m, true, op, D("0"));
+    EXPECT_EQ(
+        m,
+        (Memo{S(
+            "Transferência de crédito nos termos do art. 488 da Parte 1 do Anexo IX do RICMS, ZERO REAIS")}));
+    op.nfeAjuste = S("3");
+    op.tpOperacao = S("A");
+    c = PTextoCreditoIcms(m, true, op, D("10"));
+    EXPECT_FALSE(c.totalPeloIcms);
+    EXPECT_EQ(m, (Memo{S("Crédito de ICMS relativo à entrada de bem do ativo permanente")}));
+    m = Memo{S("Outro texto")};
+    EXPECT_FALSE(PTextoCreditoIcms(m, false, op, D("10")).aplicado);
+    op.tpOperacao = S("2");
+    EXPECT_FALSE(PTextoCreditoIcms(m, true, op, D("10")).aplicado);
+    EXPECT_EQ(m, (Memo{S("Outro texto")}));
+}
