@@ -2,7 +2,6 @@
 
 #include "shell/db/ConflitoAtualizacao.h"
 #include "shell/db/Erros.h"
-#include "shell/db/SemContagem.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Funcoes.h"
@@ -51,26 +50,45 @@ std::int64_t proximoPreVenda(db::Conexao &c, const QString &filial)
 // finished sale; with several counters queued a waiter can lose a couple of dozen rounds, so only
 // a far longer run gives up. A crossed wait goes up to the caller's unit, which runs the whole
 // sale again, and a lock held past the wait limit gives the message at once.
+//
+// Locking, reading, skipping the numbers already used and writing the new one are one block: the
+// row is held until the sale commits, and through a server every round trip after the lock is one
+// the other counters wait on. A missing row is created with the number (a duplicate key: another
+// workstation created it first, and the block runs again).
 std::int64_t pelaLinhaNPDVOuConflito(db::Conexao &c, const QString &filial, int tentativas)
 {
+    static const QString bloco = QStringLiteral(
+        "EXECUTE BLOCK (PCODEMPRESA VARCHAR(2) = :PCODEMPRESA, PTIPOPEDIDO VARCHAR(2) = :PTIPOPEDIDO) "
+        "RETURNS (NUMERO BIGINT, LIDO VARCHAR(32)) AS\n"
+        "DECLARE VARIABLE EXISTE SMALLINT = 0;\n"
+        "BEGIN\n"
+        "  UPDATE NPDV SET NUMEROPDV = NUMEROPDV WHERE CODEMPRESA = :PCODEMPRESA\n"
+        "    RETURNING NUMEROPDV INTO :LIDO;\n"
+        "  IF (ROW_COUNT > 0) THEN EXISTE = 1;\n"
+        "  -- A counter that is no number goes back as it is read, for the caller to refuse.\n"
+        "  IF (LIDO IS NOT NULL AND LIDO NOT SIMILAR TO '[0-9]+'\n"
+        "      AND NOT (LIDO STARTING WITH '-' AND SUBSTRING(LIDO FROM 2) SIMILAR TO '[0-9]+')) THEN\n"
+        "  BEGIN\n"
+        "    SUSPEND;\n"
+        "    EXIT;\n"
+        "  END\n"
+        "  NUMERO = COALESCE(CAST(LIDO AS BIGINT), 0) + 1;\n"
+        "  WHILE (EXISTS (SELECT 1 FROM PEDIDOC WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = "
+        ":PTIPOPEDIDO\n"
+        "      AND CODPEDIDO = RIGHT('00000000' || :NUMERO, 8))) DO\n"
+        "    NUMERO = NUMERO + 1;\n"
+        "  IF (EXISTE = 1) THEN\n"
+        "    UPDATE NPDV SET NUMEROPDV = :NUMERO WHERE CODEMPRESA = :PCODEMPRESA;\n"
+        "  ELSE\n"
+        "    INSERT INTO NPDV (CODEMPRESA, NUMEROPDV) VALUES (:PCODEMPRESA, :NUMERO);\n"
+        "  SUSPEND;\n"
+        "END");
     for (int falhas = 0;; ++falhas) {
         try {
-            // Locked and read in one round trip: without a row the key comes back NULL.
             const db::Resultado r = c.consultar(
-                QStringLiteral("UPDATE NPDV SET NUMEROPDV = NUMEROPDV WHERE CODEMPRESA = :PCODEMPRESA "
-                               "RETURNING CODEMPRESA, NUMEROPDV"),
-                {{QStringLiteral("PCODEMPRESA"), filial}});
-            const bool existe = !r.vazio() && !r.primeira().nulo(u"CODEMPRESA");
-            const std::int64_t lido = existe ? r.primeira().inteiro(u"NUMEROPDV") : 0;
-            const std::int64_t candidato = pulaUsados(c, filial, lido + 1);
-            db::executarSemContagem(
-                c,
-                existe
-                    ? QStringLiteral("UPDATE NPDV SET NUMEROPDV = :PNUMERO WHERE CODEMPRESA = :PCODEMPRESA")
-                    : QStringLiteral(
-                          "INSERT INTO NPDV (CODEMPRESA, NUMEROPDV) VALUES (:PCODEMPRESA, :PNUMERO)"),
-                {{QStringLiteral("PNUMERO"), candidato}, {QStringLiteral("PCODEMPRESA"), filial}});
-            return candidato;
+                bloco, {{QStringLiteral("PCODEMPRESA"), filial}, {QStringLiteral("PTIPOPEDIDO"), kTipoPdv}});
+            const db::Linha &l = r.primeira();
+            return l.nulo(u"NUMERO") ? db::paraInteiro(l.valor(u"LIDO")) : l.inteiro(u"NUMERO");
         } catch (const db::ErroDeadlock &e) {
             if (!e.esperaEsgotada() && !db::conflitoDeAtualizacao(e))
                 throw;

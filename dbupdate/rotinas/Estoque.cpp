@@ -486,9 +486,10 @@ DECLARE VARIABLE VPREVISTO VARCHAR(64);
 DECLARE VARIABLE VCONTEXTO INTEGER;
 BEGIN
   SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :PCODPROD INTO DESCRICAO;
-  -- Only a plain inclusion is foreseen: it reprocesses the grade it writes and no other.
+  -- Only a plain inclusion is foreseen: it reprocesses the grade it writes and no other (one that
+  -- moves a substitute or another quantity drops the foresight below, once that is known).
   IF (CHAR_LENGTH(PESPELHOPREVISTO) = 32 AND PESTOQUEPREVISTO IS NOT NULL AND POPERACAO = 'I'
-      AND PCONVERTER_QUANT_PRECO IS DISTINCT FROM 'S' AND PBAIXAR_OUTRO_PRODUTO IS DISTINCT FROM 'S'
+      AND PCONVERTER_QUANT_PRECO IS DISTINCT FROM 'S'
       AND DESCRICAO IS NOT DISTINCT FROM PDESCRICAOPREVISTA) THEN
     VPREVISTO = PESPELHOPREVISTO || CAST(PESTOQUEPREVISTO AS VARCHAR(32));
   VCONTEXTO = RDB$SET_CONTEXT('USER_TRANSACTION', 'MVGERAL_ESPELHO', :VPREVISTO);
@@ -525,6 +526,19 @@ QString gravaComEspelho()
         throw std::logic_error("PGRAVA_MVGERAL_ESPELHO: a leitura do produto não está no corpo");
     corpo.replace(buscaProduto, QStringLiteral("ELSE IF (DESCRICAO IS NULL AND NOT EXISTS (SELECT 1 FROM "
                                                "PRODUTO WHERE CODPROD = :PCODPROD)) THEN"));
+    // A product that moves its substitute, or a quantity converted, reprocesses another grade or
+    // another stock than the one foreseen: the foresight is dropped before the ledger is written.
+    const QString trava = QStringLiteral("  -- Before anything of the ledger is read:");
+    if (corpo.count(trava) != 1)
+        throw std::logic_error("PGRAVA_MVGERAL_ESPELHO: a trava da grade não está no corpo");
+    corpo.replace(trava, QStringLiteral(
+                             "  IF (VPREVISTO IS NOT NULL AND (VCODPROD IS DISTINCT FROM PCODPROD\n"
+                             "      OR VQUANT IS DISTINCT FROM COALESCE(PQUANTIDADE, 0))) THEN\n"
+                             "  BEGIN\n"
+                             "    VPREVISTO = NULL;\n"
+                             "    VCONTEXTO = RDB$SET_CONTEXT('USER_TRANSACTION', 'MVGERAL_ESPELHO', NULL);\n"
+                             "  END\n") +
+                             trava);
     return QString::fromUtf8(kGravaComEspelho)
         .replace(QStringLiteral("DECLARACOES_DA_GRAVACAO\n"),
                  grava.mid(declaracoes, inicio + 1 - declaracoes))

@@ -483,9 +483,9 @@ ResultadoFechamento ClosingService::close(const PagamentoEncerramento &pagamento
     // The settings are read once, before the transaction locks the stock and the order counter,
     // and the transaction's statements are prepared once per connection: through a server each
     // round trip under those locks is one every other workstation waits on.
+    const db::Conexao::GuardaComandos guarda(m_conexao);
     const shell::ParametrosLidosUmaVez parametros(m_conexao,
                                                   {"PARAFAT", "PARACAD", "PARAPDV", "PARATLM", "PARAREC"});
-    const db::Conexao::GuardaComandos guarda(m_conexao);
     ResultadoFechamento r = verifica(pagamento, pedido, respostas);
     if (r.recusada())
         return r;

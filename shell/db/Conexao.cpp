@@ -196,6 +196,8 @@ struct EstadoConexao
     int guardaComandos = 0;
     std::map<QString, std::pair<std::unique_ptr<Comando>, std::uint64_t>> guardados;
     std::uint64_t usoGuardados = 0;
+    // SELECTs the read-only transaction refused: outside the explicit one they run in their own.
+    std::set<QString> escrevemAoLer;
     // The update steps' record as the kept statements last saw it; empty when the database has
     // none to read, and the statements then live only for the outermost scope.
     QString marcaEsquema;
@@ -607,10 +609,13 @@ void bindTodos(Comando &c, ListaParametros parametros)
 constexpr std::size_t kMaxGuardados = 160;
 
 // The kept statement of that text, with every parameter back to NULL; null outside a
-// GuardaComandos or an explicit transaction.
+// GuardaComandos. With no explicit transaction only a plain SELECT is kept: it reads in the
+// connection's read-only transaction (read committed, as a transaction of its own would be), so
+// through a server the read costs neither a prepare nor a transaction started and committed
+// around it. A SELECT the read-only transaction refused (a procedure that writes) runs as before.
 Comando *guardado(Conexao &conexao, EstadoConexao &e, const QString &sql)
 {
-    if (e.guardaComandos == 0 || !e.tra)
+    if (e.guardaComandos == 0 || (!e.tra && e.escrevemAoLer.count(sql)))
         return nullptr;
     auto it = e.guardados.find(sql);
     if (it == e.guardados.end()) {
@@ -619,10 +624,12 @@ Comando *guardado(Conexao &conexao, EstadoConexao &e, const QString &sql)
                 std::min_element(e.guardados.begin(), e.guardados.end(), [](const auto &a, const auto &b) {
                     return a.second.second < b.second.second;
                 }));
-        it = e.guardados.emplace(sql, std::pair{std::make_unique<Comando>(conexao, sql), 0}).first;
+        it = e.guardados.emplace(sql, std::pair{std::make_unique<Comando>(conexao, sql, true), 0}).first;
     }
-    it->second.second = ++e.usoGuardados;
     Comando *c = it->second.first.get();
+    if (!e.tra && !c->consultaSimples())
+        return nullptr;
+    it->second.second = ++e.usoGuardados;
     c->limparParametros();
     return c;
 }
@@ -718,10 +725,12 @@ Resultado rodaComando(Conexao &conexao, EstadoConexao *e, const QString &sql, Li
                 return r;
             } catch (const ErroDeadlock &) {
                 throw;
-            } catch (const ErroBanco &) {
+            } catch (const ErroBanco &erro) {
                 // Prepared again on its next use: the failure may be a definition changed meanwhile.
                 e->guardados.erase(sql);
-                throw;
+                if (e->tra || !erro.tem(isc_read_only_trans))
+                    throw;
+                e->escrevemAoLer.insert(sql);
             }
         }
     Comando c(conexao, sql);
@@ -872,34 +881,71 @@ struct Traducao
     QStringList nomes; // one per marker, upper-cased; empty for a plain '?'
 };
 
-// Named markers ":PNome" become '?'; quoted texts, quoted identifiers and comments are skipped.
+// Where a quoted text, a quoted identifier or a comment starting at i ends (the index of its last
+// character); -1 when none starts there.
+qsizetype fimDeTrecho(const QString &sql, qsizetype i)
+{
+    const qsizetype n = sql.size();
+    const QChar c = sql[i];
+    if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+        qsizetype j = i + 1;
+        while (j < n && sql[j] != c)
+            ++j;
+        return std::min(j, n - 1);
+    }
+    if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
+        qsizetype j = i;
+        while (j < n && sql[j] != QLatin1Char('\n'))
+            ++j;
+        return std::min(j, n - 1);
+    }
+    if (c == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*')) {
+        const qsizetype fim = sql.indexOf(QStringLiteral("*/"), i + 2);
+        return fim < 0 ? n - 1 : fim + 1;
+    }
+    return -1;
+}
+
+// Where the markers of an EXECUTE BLOCK end: past its list of input parameters, the ":name" of the
+// block's body are its own variables and are left alone. The whole text for any other statement;
+// 0 for a block without inputs.
+qsizetype fimDosMarcadores(const QString &sql)
+{
+    static const QRegularExpression bloco(QStringLiteral(R"(^\s*EXECUTE\s+BLOCK\b\s*)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = bloco.match(sql);
+    if (!m.hasMatch())
+        return sql.size();
+    qsizetype i = m.capturedEnd();
+    if (i >= sql.size() || sql[i] != QLatin1Char('('))
+        return 0;
+    int nivel = 0;
+    for (; i < sql.size(); ++i) {
+        if (const qsizetype fim = fimDeTrecho(sql, i); fim >= 0) {
+            i = fim;
+            continue;
+        }
+        if (sql[i] == QLatin1Char('('))
+            ++nivel;
+        else if (sql[i] == QLatin1Char(')') && --nivel == 0)
+            return i + 1;
+    }
+    return sql.size();
+}
+
+// Named markers ":PNome" become '?'; quoted texts, quoted identifiers and comments are skipped, and
+// so is the body of an EXECUTE BLOCK: only its declared inputs take markers.
 Traducao traduzParametros(const QString &sql)
 {
     Traducao t;
     QString saida;
     saida.reserve(sql.size());
-    const qsizetype n = sql.size();
+    const qsizetype n = fimDosMarcadores(sql);
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = sql[i];
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            const qsizetype ini = i++;
-            while (i < n && sql[i] != c)
-                ++i;
-            saida += sql.mid(ini, i - ini + 1);
-            continue;
-        }
-        if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
-            const qsizetype ini = i;
-            while (i < n && sql[i] != QLatin1Char('\n'))
-                ++i;
-            saida += sql.mid(ini, i - ini + 1);
-            continue;
-        }
-        if (c == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*')) {
-            const qsizetype fim = sql.indexOf(QStringLiteral("*/"), i + 2);
-            const qsizetype ate = fim < 0 ? n : fim + 2;
-            saida += sql.mid(i, ate - i);
-            i = ate - 1;
+        if (const qsizetype fim = fimDeTrecho(sql, i); fim >= 0) {
+            saida += sql.mid(i, fim - i + 1);
+            i = fim;
             continue;
         }
         if (c == QLatin1Char('?')) {
@@ -919,6 +965,7 @@ Traducao traduzParametros(const QString &sql)
         }
         saida += c;
     }
+    saida += QStringView(sql).mid(n);
     t.sql = saida.toUtf8();
     return t;
 }
@@ -1420,6 +1467,11 @@ int Comando::linhasAfetadas() const
             return int(m->stmt->getAffectedRecords(&st));
         });
     return m->afetadas < 0 ? 0 : m->afetadas;
+}
+
+bool Comando::consultaSimples() const
+{
+    return m->tipo == isc_info_sql_stmt_select;
 }
 
 QStringList Comando::colunas() const

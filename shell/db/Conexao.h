@@ -99,7 +99,9 @@ public:
     };
     // While one lives, the statements consultar and executar run inside the explicit transaction
     // are prepared once and run again from there: through a server a prepare costs a round trip,
-    // paid while the transaction holds rows other workstations wait on. They stay for the next
+    // paid while the transaction holds rows other workstations wait on. A plain SELECT run with no
+    // explicit transaction is kept too and reads in the connection's read-only transaction (as
+    // leitura does), without a transaction of its own to start and commit. They stay for the next
     // scope while the update steps' record (ATUALIZACAOBD) is as the outermost scope found it
     // when it began: after another connection's update step the engine would go on running a
     // table's or a procedure's old definition, so a changed record frees them all first (and with
@@ -176,6 +178,8 @@ public:
     // Anything else: no rows.
     Resultado executar();
     int linhasAfetadas() const;
+    // A SELECT that locks nothing (no FOR UPDATE, no WITH LOCK).
+    bool consultaSimples() const;
     // Columns of the result (outputs of a procedure), available after preparing.
     QStringList colunas() const;
 

@@ -121,13 +121,15 @@ bool FExisteTabela(db::Conexao &conexao, const QString &tabela)
 
 bool FExisteCampo(db::Conexao &conexao, const QString &tabela, const QString &campo)
 {
-    TQueryBdeDbExpress q(&conexao);
-    q.SQL() << QStringLiteral("select count(*) as Total from RDB$RELATION_FIELDS")
-            << QStringLiteral("where RDB$RELATION_NAME = :PTabela and RDB$FIELD_NAME = :PCampo");
-    q.ParamByName(QStringLiteral("PTabela")) = tabela.trimmed().toUpper();
-    q.ParamByName(QStringLiteral("PCampo")) = campo.trimmed().toUpper();
-    q.Open();
-    return q.FieldByName(QStringLiteral("Total")).AsInteger() > 0;
+    // Through consultar: a closing asks it before and under its locks, and a kept statement spares
+    // the prepare each time.
+    return conexao
+               .consultar(QStringLiteral("select count(*) as Total from RDB$RELATION_FIELDS where "
+                                         "RDB$RELATION_NAME = :PTabela and RDB$FIELD_NAME = :PCampo"),
+                          {{QStringLiteral("PTabela"), tabela.trimmed().toUpper()},
+                           {QStringLiteral("PCampo"), campo.trimmed().toUpper()}})
+               .primeira()
+               .inteiro(u"TOTAL") > 0;
 }
 
 QString FValorParametro(db::Conexao &conexao, const QString &tabela, const QString &coluna)

@@ -128,8 +128,20 @@ struct ComandosMvGeral
               "AND CODGRADE = :PCODGRADE AND CODEMPRESA = :PCODEMPRESA AND ESTOQUE = :PESTOQUE "
               "AND (SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :PCODPROD) IS NOT DISTINCT FROM "
               ":PDESCRICAO"))),
-          trava(c.preparar(
-              QStringLiteral("EXECUTE PROCEDURE PTRAVA_COMPPROD(:PCODPROD, :PCODEMPRESA, :PCODGRADE)"))),
+          // The lock, and the grade's stock and description as it finds them: held from here to the
+          // commit, the stock is the one the next write foresees its mirror from.
+          trava(c.preparar(QStringLiteral(
+              "EXECUTE BLOCK (PCODPROD VARCHAR(6) = :PCODPROD, PCODEMPRESA VARCHAR(2) = :PCODEMPRESA, "
+              "PCODGRADE VARCHAR(4) = :PCODGRADE) RETURNS (DESCRICAO VARCHAR(60), ESTOQUE NUMERIC(18,4)) AS\n"
+              "BEGIN\n"
+              "  EXECUTE PROCEDURE PTRAVA_COMPPROD(:PCODPROD, :PCODEMPRESA, :PCODGRADE);\n"
+              "  SELECT P.DESCRICAO, C.ESTOQUE FROM RDB$DATABASE\n"
+              "    LEFT JOIN PRODUTO P ON P.CODPROD = :PCODPROD\n"
+              "    LEFT JOIN COMPPROD C ON C.CODPROD = :PCODPROD AND C.CODGRADE = :PCODGRADE\n"
+              "      AND C.CODEMPRESA = :PCODEMPRESA\n"
+              "    INTO :DESCRICAO, :ESTOQUE;\n"
+              "  SUSPEND;\n"
+              "END"))),
           produtoMovido(c.preparar(QStringLiteral(
               "EXECUTE PROCEDURE PCONV_BAIXA_QUANT_PRECO_DESC(:PCODPROD, 0, 0, 0, :PUNIDADESAIDA, :PTIPOMOV, "
               ":PCONVERTER, :PBAIXAR)")))
@@ -299,13 +311,32 @@ void ligaMovimento(db::Comando &c, const MovimentoEstoque &m, const QDate &data)
         .bind(gOperacao, m.operacao);
 }
 
+// The grade's description and stock as a write or the grade's lock left them; a grade without a
+// stock row is forgotten.
+void anotaVisto(ComandosMvGeral &cmds, const QString &chave, const QString &codProd, const QString &descricao,
+                const db::Valor &estoque)
+{
+    if (cmds.vistos.size() > 4096)
+        cmds.vistos.clear();
+    if (db::ehNulo(estoque)) {
+        cmds.vistos.remove(chave);
+        return;
+    }
+    const auto v = cmds.vistos.find(chave);
+    if (v != cmds.vistos.end() && v->descricao == descricao)
+        v->estoque = db::paraDecimal(estoque);
+    else
+        cmds.vistos.insert(chave,
+                           {descricao, db::paraDecimal(estoque), inicioTextoEspelho(codProd, descricao)});
+}
+
 // An inclusion without conversion moves the stock by its quantity wherever it falls in the ledger:
 // from the stock this connection last saw, the digest of the stock after it is known before the
-// write. The procedure writes it only when that is the stock it finds.
+// write. The procedure writes it only when that is the stock it finds, and only when the product
+// moved is its own (one that moves a substitute drops the foresight).
 void preveEspelho(ComandosMvGeral &cmds, const MovimentoEstoque &m, const QString &chave, const QString &data)
 {
-    const auto it = (m.operacao == QLatin1String("I") && m.converterQuantPreco != QLatin1String("S") &&
-                     m.baixarOutroProduto != QLatin1String("S"))
+    const auto it = (m.operacao == QLatin1String("I") && m.converterQuantPreco != QLatin1String("S"))
                         ? cmds.vistos.constFind(chave)
                         : cmds.vistos.constEnd();
     if (it == cmds.vistos.constEnd()) {
@@ -449,17 +480,7 @@ void FGrava_MvGeral(db::Conexao &conexao, const Sessao &sessao, const MovimentoE
         const Decimal estoque = db::paraDecimal(l.valor(sEstoque));
         if (db::paraInteiro(l.valor(sEspelhoGravado)) == 0)
             gravaEspelho(cmds, m.codProd, m.codGrade, m.codEmpresa, descricao, estoque, sessao.DataMovAtual);
-        if (cmds.vistos.size() > 4096)
-            cmds.vistos.clear();
-        if (db::ehNulo(l.valor(sEstoque))) {
-            cmds.vistos.remove(chave);
-        } else {
-            const auto v = cmds.vistos.find(chave);
-            if (v != cmds.vistos.end() && v->descricao == descricao)
-                v->estoque = estoque;
-            else
-                cmds.vistos.insert(chave, {descricao, estoque, inicioTextoEspelho(m.codProd, descricao)});
-        }
+        anotaVisto(cmds, chave, m.codProd, descricao, l.valor(sEstoque));
         cmds.daTransacao.insert(chave, {false, m.codEmpresa, m.codProd, m.codGrade, {}, {}, {}});
     } catch (const db::ErroDeadlock &) {
         // Not retried here: the transaction keeps the locks of what it wrote before, so the whole
@@ -521,7 +542,10 @@ void PTravaGradesEmOrdem(db::Conexao &conexao, const std::vector<MovimentoEstoqu
         // crossed no one and the lock is asked again instead of running the whole unit again.
         for (int conflitos = 0;; ++conflitos) {
             try {
-                cmds.trava.executar();
+                const db::Resultado r = cmds.trava.executar();
+                if (!r.vazio())
+                    anotaVisto(cmds, chaveGrade(g.codEmpresa, g.codProd, g.codGrade), g.codProd,
+                               db::paraTexto(r.primeira().valor(0)), r.primeira().valor(1));
                 break;
             } catch (const db::ErroDeadlock &e) {
                 if (!db::conflitoDeAtualizacao(e) || conflitos >= kConflitosTrava)

@@ -56,6 +56,7 @@ void gravaMvGeral(db::Conexao &conexao, const Sessao &sessao, const MovimentoEst
 // Locks, for the caller's transaction, the COMPPROD rows of the grades `movimentos` will move (the
 // substitute product where a movement moves it), in one order (product, grade, branch): writers
 // that move several grades call it first, so two of them wait for each other instead of crossing.
+// The stock each grade has once locked is noted: the next write of it foresees its mirror from it.
 void PTravaGradesEmOrdem(db::Conexao &conexao, const std::vector<MovimentoEstoque> &movimentos);
 
 // The stock-mirror text (five lines, each ended by CR LF) and its digest: 32 upper-case hex

@@ -205,13 +205,46 @@ TEST_F(ComandosGuardadosTest, ComandosReusadosEntreTransacoesDaoResultadoCerto)
                   .primeira()
                   .inteiro(u"N"),
               5);
-    // Outside an explicit transaction nothing is kept.
+    // Without the update steps' record nothing outlives the scope, read outside a transaction or not.
     const int antes = preparados(*cx);
     {
         const Conexao::GuardaComandos guarda(*cx);
         cx->consultar(QStringLiteral("SELECT 1 AS UM FROM RDB$DATABASE"));
     }
     EXPECT_EQ(preparados(*cx), antes);
+}
+
+// With no explicit transaction a plain SELECT is kept too: prepared once, it still sees what another
+// workstation commits between two runs. A write there is not kept and commits at once; a SELECT of
+// a procedure that writes, which the read-only transaction refuses, runs in one of its own.
+TEST_F(ComandosGuardadosTest, LeiturasForaDaTransacaoGuardadas)
+{
+    cx->executarDireto(
+        QStringLiteral("CREATE PROCEDURE GRAVA_E_DEVOLVE (X INTEGER) RETURNS (Y INTEGER) AS "
+                       "BEGIN INSERT INTO T (ID, NOME) VALUES (:X, 'proc'); Y = X; SUSPEND; END"));
+    const std::unique_ptr<Conexao> outra = banco->conectar();
+    const QString conta = QStringLiteral("SELECT COUNT(*) AS N FROM T WHERE NOME = :PNOME");
+    const Conexao::GuardaComandos guarda(*cx);
+    EXPECT_EQ(cx->consultar(conta, {{"PNOME", QStringLiteral("a")}}).primeira().inteiro(u"N"), 0);
+    const int depoisDaPrimeira = preparados(*cx);
+    for (int i = 1; i <= 3; ++i) {
+        outra->executar(QStringLiteral("INSERT INTO T (ID, NOME) VALUES (:PID, 'a')"), {{"PID", i}});
+        EXPECT_EQ(cx->consultar(conta, {{"PNOME", QStringLiteral("a")}}).primeira().inteiro(u"N"), i);
+    }
+    EXPECT_EQ(preparados(*cx), depoisDaPrimeira);
+
+    for (int i = 10; i < 12; ++i)
+        EXPECT_EQ(cx->executar(QStringLiteral("INSERT INTO T (ID, NOME) VALUES (:PID, 'b')"), {{"PID", i}}),
+                  1);
+    EXPECT_FALSE(cx->emTransacao());
+    EXPECT_EQ(outra->consultar(conta, {{"PNOME", QStringLiteral("b")}}).primeira().inteiro(u"N"), 2);
+
+    for (int i = 20; i < 23; ++i)
+        EXPECT_EQ(cx->consultar(QStringLiteral("SELECT Y FROM GRAVA_E_DEVOLVE(:X)"), {{"X", i}})
+                      .primeira()
+                      .inteiro(u"Y"),
+                  i);
+    EXPECT_EQ(outra->consultar(conta, {{"PNOME", QStringLiteral("proc")}}).primeira().inteiro(u"N"), 3);
 }
 
 // Past the bound the least recently used are freed: every statement still gives its own result

@@ -187,6 +187,42 @@ TEST_F(ConexaoTest, ProcedimentoComSaidas)
     EXPECT_EQ(l.texto(u"TXT"), QStringLiteral("ok"));
 }
 
+// An EXECUTE BLOCK takes markers only in its list of inputs: its body's ":name" are the block's own
+// variables, left as they are, even where a name is also an input's marker. A marker in a quoted
+// text or a comment of the list stays text; a block without inputs binds nothing. Decimals reach
+// the block's NUMERIC inputs exactly, and each row it returns comes back.
+TEST_F(ConexaoTest, BlocoSoLigaOsParametrosDeclarados)
+{
+    const QString bloco = QStringLiteral(
+        "EXECUTE BLOCK (PID INTEGER = :PID, PVALOR NUMERIC(18,4) = :PVALOR, /* :PNADA */ PNOME VARCHAR(20) "
+        "= :PNOME) RETURNS (ID INTEGER, VALOR NUMERIC(18,4), NOME VARCHAR(20)) AS "
+        "DECLARE VARIABLE I INTEGER = 0; "
+        "BEGIN "
+        "  WHILE (I < 2) DO BEGIN "
+        "    INSERT INTO T (ID, NOME, VALOR) VALUES (:PID + :I, :PNOME || ':PID', :PVALOR * (:I + 1)); "
+        "    I = I + 1; "
+        "  END "
+        "  FOR SELECT ID, VALOR, NOME FROM T WHERE ID >= :PID ORDER BY ID INTO :ID, :VALOR, :NOME DO "
+        "SUSPEND; "
+        "END");
+    EXPECT_EQ(db::nomesParametrosSql(bloco), (QStringList{"PID", "PVALOR", "PNOME"}));
+    db::Transacao t(*cx);
+    const db::Resultado r = cx->consultar(
+        bloco, {{"PID", 10}, {"PVALOR", Decimal::doTexto(u"0.0001")}, {"PNOME", QStringLiteral("n")}});
+    ASSERT_EQ(r.quantidade(), 2);
+    EXPECT_EQ(r[1].inteiro(u"ID"), 11);
+    EXPECT_EQ(r[1].decimal(u"VALOR"), Decimal::doTexto(u"0.0002"));
+    EXPECT_EQ(r[0].texto(u"NOME"), QStringLiteral("n:PID"));
+    EXPECT_THROW(cx->preparar(bloco).bind(u"I", 1), db::ErroUso);
+
+    const QString semEntradas =
+        QStringLiteral("EXECUTE BLOCK RETURNS (N INTEGER) AS DECLARE VARIABLE X INTEGER; BEGIN "
+                       "SELECT COUNT(*) FROM T INTO :X; N = :X; SUSPEND; END");
+    EXPECT_TRUE(db::nomesParametrosSql(semEntradas).isEmpty());
+    EXPECT_EQ(cx->consultar(semEntradas).primeira().inteiro(u"N"), 2);
+    t.confirmar();
+}
+
 TEST_F(ConexaoTest, TransacaoDaConexaoUneEConfirmaNaPrimeiraChamada)
 {
     cx->iniciarTransacao();

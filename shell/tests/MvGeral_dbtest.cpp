@@ -774,6 +774,95 @@ TEST_F(MvGeralTest, EspelhoPrevistoVaiNaAtualizacaoDoSaldo)
     cx->iniciarTransacao();
 }
 
+// A sale that may move a substitute ("baixar outro produto") of a product that has none moves its
+// own grade: its mirror is foreseen too (two updates of COMPPROD, not three) and is that of the
+// stock written. One that does move a substitute drops the foresight: the digest foreseen for the
+// product asked never lands on the substitute, even when the substitute ends on the stock foreseen.
+TEST_F(MvGeralTest, EspelhoPrevistoAoBaixarOutroProduto)
+{
+    for (const char *sql : {
+             "INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, CODPRODBAIXA, FATORCONVBAIXA, "
+             "MULTDIVBAIXA) VALUES ('000003', 'Caixa', 'UN', '000004', 2, 'M')",
+             "INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA) VALUES ('000004', 'Granel', 'KG')",
+             "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000003', '01', '0000', "
+             "0)",
+         })
+        cx->executarDireto(QString::fromLatin1(sql));
+    const auto grava = [&](MovimentoEstoque m, const char *prod, const char *baixar) {
+        m.codProd = QLatin1String(prod);
+        m.baixarOutroProduto = QLatin1String(baixar);
+        return teste::leiturasDe(*cx, QStringLiteral("COMPPROD"),
+                                 [&] {
+                                     cx->iniciarTransacao();
+                                     ASSERT_NO_THROW(FGrava_MvGeral(*cx, sessao, m))
+                                         << msg.textos().join(QLatin1Char('|')).toStdString();
+                                     cx->confirmarTransacao();
+                                 })
+            .atualizadas;
+    };
+    const auto espelho = [&](const char *prod) {
+        return cx
+            ->consultar(QStringLiteral("SELECT ESPELHOESTOQUE FROM COMPPROD WHERE CODPROD = :P"),
+                        {{QStringLiteral("P"), QLatin1String(prod)}})
+            .primeira()
+            .texto(u"ESPELHOESTOQUE");
+    };
+    const auto digesto = [](const char *prod, const char *descricao, const char *estoque) {
+        return FMD5Espelho(textoEspelhoEstoque(QLatin1String(prod), QString::fromUtf8(descricao), D(estoque),
+                                               QStringLiteral("10/03/2025")));
+    };
+    cx->confirmarTransacao();
+
+    grava(mov(QStringLiteral("01"), QStringLiteral("NF1"), "10", "5"), "000001", "N");
+    EXPECT_EQ(grava(mov(QStringLiteral("55"), QStringLiteral("PED1"), "2", "0"), "000001", "S"), 2);
+    EXPECT_EQ(espelho("000001"), digesto("000001", "Óleo 1L", "8"));
+
+    // The substitute at 3, then two sales of one unit, each moving two units of it: the second ends
+    // it at -1, the stock the product asked was foreseen at.
+    grava(mov(QStringLiteral("01"), QStringLiteral("NF2"), "3", "5"), "000004", "N");
+    grava(mov(QStringLiteral("55"), QStringLiteral("PED2"), "1", "0"), "000003", "S");
+    grava(mov(QStringLiteral("55"), QStringLiteral("PED3"), "1", "0"), "000003", "S");
+    EXPECT_EQ(cx->consultar(QStringLiteral("SELECT ESTOQUE FROM COMPPROD WHERE CODPROD = '000004'"))
+                  .primeira()
+                  .decimal(u"ESTOQUE"),
+              D("-1"));
+    EXPECT_NE(espelho("000004"), digesto("000003", "Caixa", "-1"));
+    EXPECT_EQ(espelho("000003"), digesto("000003", "Caixa", "0"));
+    cx->iniciarTransacao();
+}
+
+// Another workstation sold the grade since this connection last wrote it: the stock this one saw is
+// stale, but the grade's lock reads it again, so the sale that follows still writes its mirror in
+// the balance update (the lock, the write's own lock and the balances: three updates, not four),
+// with the digest of the stock written.
+TEST_F(MvGeralTest, EspelhoPrevistoDoEstoqueLidoNaTrava)
+{
+    const auto grava = [&](db::Conexao &c, const MovimentoEstoque &m, bool trava) {
+        return teste::leiturasDe(*cx, QStringLiteral("COMPPROD"),
+                                 [&] {
+                                     if (!c.emTransacao())
+                                         c.iniciarTransacao();
+                                     if (trava)
+                                         PTravaGradesEmOrdem(c, {m});
+                                     ASSERT_NO_THROW(FGrava_MvGeral(c, sessao, m))
+                                         << msg.textos().join(QLatin1Char('|')).toStdString();
+                                     c.confirmarTransacao();
+                                 })
+            .atualizadas;
+    };
+    auto outra = banco->conectar();
+    grava(*cx, mov(QStringLiteral("01"), QStringLiteral("NF1"), "10", "5"), false);
+    grava(*outra, mov(QStringLiteral("55"), QStringLiteral("PED1"), "3", "0"), false);
+    EXPECT_EQ(grava(*cx, mov(QStringLiteral("55"), QStringLiteral("PED2"), "2", "0"), true), 3);
+    const db::Linha e =
+        cx->consultar(QStringLiteral("SELECT C.ESTOQUE, C.ESPELHOESTOQUE FROM COMPPROD C")).primeira();
+    EXPECT_EQ(e.decimal(u"ESTOQUE"), D("5"));
+    EXPECT_EQ(e.texto(u"ESPELHOESTOQUE"),
+              FMD5Espelho(textoEspelhoEstoque(QStringLiteral("000001"), QStringLiteral("Óleo 1L"), D("5"),
+                                              QStringLiteral("10/03/2025"))));
+    cx->iniciarTransacao();
+}
+
 // A write dated before many later rows reprocesses each of them in the loop itself, with no
 // procedure call per row, and every row ends as the average-cost procedure and the stock chain
 // give it: costs and quantities whose double-precision average falls between two ten-thousandths,
