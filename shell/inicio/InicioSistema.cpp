@@ -67,13 +67,31 @@ QString restringeAoDono(const QString &arquivo)
     return {};
 }
 
-// A byte copy that is on the disk before it gets its final name.
-QString copiaArquivo(const QString &origem, const QString &destino)
+} // namespace
+
+QString copiaArquivo(const QString &origem, const QString &destino, int esperaMs)
 {
     const QString parcial = arquivoBancoEmConstrucao(destino);
     const int de = ::open(QFile::encodeName(origem).constData(), O_RDONLY | O_CLOEXEC);
     if (de < 0)
         return QString::fromLocal8Bit(std::strerror(errno));
+    // The embedded engine holds this lock while the file is open, and a detach can return before
+    // it has let go: a copy read meanwhile could mix pages from before and after its last writes.
+    // Held through the copy, it also keeps the engine out until the copy is whole.
+    for (int esperado = 0;;) {
+        if (::flock(de, LOCK_EX | LOCK_NB) == 0)
+            break;
+        const int e = errno;
+        if (e == EINTR)
+            continue;
+        if (e != EWOULDBLOCK || esperado >= esperaMs) {
+            ::close(de);
+            return e == EWOULDBLOCK ? QStringLiteral("o arquivo continua aberto pelo banco de dados")
+                                    : QString::fromLocal8Bit(std::strerror(e));
+        }
+        ::usleep(10 * 1000);
+        esperado += 10;
+    }
     const int para =
         ::open(QFile::encodeName(parcial).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (para < 0) {
@@ -116,6 +134,8 @@ QString copiaArquivo(const QString &origem, const QString &destino)
     sincronizaPasta(destino);
     return {};
 }
+
+namespace {
 
 QString arquivoLocal(const db::Conexao::Parametros &parametros)
 {

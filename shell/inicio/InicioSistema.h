@@ -56,6 +56,9 @@ QString arquivoTravaDoBanco(const QString &arquivo);
 // The copy of a local database kept beside it while its update steps run: a step killed halfway
 // can leave a file the engine finds damaged, and only a run that did not end leaves the copy.
 QString arquivoCopiaAntesDaAtualizacao(const QString &arquivo);
+// A byte copy on the disk before it takes the name `destino`, read once the database engine has
+// let go of `origem` (waiting up to `esperaMs`); empty when done, else why not.
+QString copiaArquivo(const QString &origem, const QString &destino, int esperaMs = 10000);
 // Puts back the copy an interrupted update left, before anything attaches the file, so its
 // steps run again from where they started; a half-made copy is removed. A copy another start is
 // still working with is waited for (under the database's lock); throws when that lock file cannot

@@ -5,6 +5,7 @@
 #include "tests/support/BancoTeste.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -13,9 +14,14 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace shell;
 using teste::BancoTeste;
@@ -269,6 +275,40 @@ TEST_F(InicioTest, CopiaDeixadaPorAtualizacaoInterrompidaVolta)
 // Without its lock file no start touches the files of a creation or of a copy another start may
 // be working with: the creation and the restoration refuse with the reason, and the copy before
 // the steps is left out as any copy that cannot be made.
+// The copy waits for whoever still holds the file's lock, as the engine does until it lets go of
+// a file it had open; one that never lets go leaves no copy, half or whole, and says why.
+TEST(CopiaArquivo, EsperaQuemSeguraOArquivo)
+{
+    QTemporaryDir pasta;
+    const QString origem = pasta.filePath(QStringLiteral("banco.gdb"));
+    const QString destino = pasta.filePath(QStringLiteral("copia.gdb"));
+    {
+        QFile f(origem);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(3 << 20, 'x'));
+    }
+    const int segura = ::open(QFile::encodeName(origem).constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(segura, 0);
+    ASSERT_EQ(::flock(segura, LOCK_EX), 0);
+
+    EXPECT_EQ(copiaArquivo(origem, destino, 100),
+              QStringLiteral("o arquivo continua aberto pelo banco de dados"));
+    EXPECT_FALSE(QFileInfo::exists(destino));
+    EXPECT_FALSE(QFileInfo::exists(arquivoBancoEmConstrucao(destino)));
+
+    QElapsedTimer relogio;
+    relogio.start();
+    std::thread solta([segura] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ::close(segura);
+    });
+    EXPECT_EQ(copiaArquivo(origem, destino, 30000), QString());
+    solta.join();
+    EXPECT_GE(relogio.elapsed(), 290);
+    EXPECT_EQ(QFileInfo(destino).size(), 3 << 20);
+    EXPECT_FALSE(QFileInfo::exists(arquivoBancoEmConstrucao(destino)));
+}
+
 TEST_F(InicioTest, TravaQueNaoAbreNaoDeixaMexerNosArquivos)
 {
     if (BancoTeste::viaServidor())
