@@ -110,6 +110,59 @@ QString FCodigoAvulso(const QString &texto)
     return t.left(1) + shell::FZeroEsquerda(resto.left(5), 5);
 }
 
+Decimal FQuantidadeMedidas(const MedidasItem &m)
+{
+    return m.numPecas * m.comprimento * m.expessura * (m.comLargura ? m.largura : Decimal(1));
+}
+
+Recusa FValidaMedida(const MedidasItem &m, CampoMedida campo)
+{
+    struct Regra
+    {
+        CampoMedida campo;
+        const char *nome, *texto;
+        Decimal MedidasItem::*valor;
+    };
+    static const Regra regras[] = {
+        {CampoMedida::NumPecas, "NumPecas", "Informe o número de peças do produto!", &MedidasItem::numPecas},
+        {CampoMedida::Comprimento, "Comprimento", "Informe o comprimento do produto!",
+         &MedidasItem::comprimento},
+        {CampoMedida::Largura, "Largura", "Informe a largura do produto!", &MedidasItem::largura},
+        {CampoMedida::Expessura, "Expessura", "Informe a expessura do produto!", &MedidasItem::expessura},
+    };
+    for (const Regra &r : regras) {
+        if (r.campo != campo)
+            continue;
+        if (campo == CampoMedida::Largura && !m.comLargura)
+            return {};
+        if ((m.*r.valor).zero()) {
+            Recusa x = Recusa::de(QString::fromUtf8(r.texto), QString::fromLatin1(r.nome));
+            x.tipo = shell::TipoMensagem::Informacao;
+            return x;
+        }
+        MedidasItem digitadas = m;
+        // A field not typed yet does not count in the running product.
+        for (Decimal *v :
+             {&digitadas.numPecas, &digitadas.comprimento, &digitadas.expessura, &digitadas.largura})
+            if (v->zero())
+                *v = Decimal(1);
+        if (FQuantidadeMedidas(digitadas) > Decimal::doTexto(u"999999.999"))
+            return Recusa::de(QString::fromUtf8("A quantidade ultrapassou o valor máximo de 999.999,999!"),
+                              QString::fromLatin1(r.nome))
+                .limpando();
+    }
+    return {};
+}
+
+Recusa FValidaMedidas(const MedidasItem &m)
+{
+    for (CampoMedida c :
+         {CampoMedida::NumPecas, CampoMedida::Comprimento, CampoMedida::Largura, CampoMedida::Expessura})
+        if (Recusa r = FValidaMedida(m, c); r.recusada())
+            return r;
+    return {};
+}
+
 ItensEntrada::ItensEntrada(OrderEntry &entrada) : m_e(&entrada) {}
 
 PortaItensEspeciais &ItensEntrada::portas()
@@ -1415,7 +1468,7 @@ ResultadoItem ItensEntrada::CodProdAgrupExit2()
 
 // ---- Free description ----
 
-ResultadoItem ItensEntrada::PMostraDescLivre()
+ResultadoItem ItensEntrada::PMostraDescLivre(bool preencheVazio)
 {
     QString altera;
     const db::Resultado u = m_e->conexao().consultar(
@@ -1426,7 +1479,7 @@ ResultadoItem ItensEntrada::PMostraDescLivre()
         deRecusa(FPodeAlterarDescricao(item.codProd.texto, altera), QStringLiteral("DescLivre"));
     if (r.recusada())
         return r;
-    if (item.descLivre.trimmed().isEmpty())
+    if (preencheVazio && item.descLivre.trimmed().isEmpty())
         item.descLivre = paranf("PRODUTO3DESCRICOES") == p("S")
                              ? FDescricaoAoAbrir(colunaProduto("DESCRICAO"), item.descricao2, item.descricao3)
                              : colunaProduto("DESCRICAO");
@@ -1439,6 +1492,15 @@ ResultadoItem ItensEntrada::PMostraDescLivre()
 void ItensEntrada::PFechaDescLivre()
 {
     item.painelDescricao = false;
+    // An item keyed without a code takes the first generic line the order has not used yet.
+    if (item.codProd.vazio())
+        PVerificaItemAvulso();
+    if (item.unidade.vazio())
+        item.unidade.texto = colunaProduto("UNIDADESAIDA");
+    if (item.descLivre.trimmed().isEmpty())
+        item.descLivre =
+            FDescricaoDoProduto(colunaProduto("DESCRICAO"), colunaProduto("DESCRICAO2"),
+                                colunaProduto("DESCRICAO3"), paranf("PRODUTO3DESCRICOES") == p("S"));
     item.primLinha = FDescricaoUmaLinha(item.descLivre);
     item.primLinhaVisivel = !item.descLivre.trimmed().isEmpty();
 }

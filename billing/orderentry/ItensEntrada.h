@@ -23,6 +23,28 @@ namespace faturamento {
 struct AtividadeNFSe;
 struct SaldoConsignado;
 
+// The measures of an item sold by size ("Medidas (cm)"): pieces, length, thickness and, unless the
+// unit is "M2", width.
+struct MedidasItem
+{
+    Decimal numPecas, comprimento, expessura, largura;
+    bool comLargura = true;
+};
+enum class CampoMedida
+{
+    NumPecas,
+    Comprimento,
+    Largura,
+    Expessura
+};
+// Pieces × length × thickness × width (a hidden width counts as 1).
+Decimal FQuantidadeMedidas(const MedidasItem &m);
+// One field left with Enter: 0 asks for it; a product above 999999.999 is refused with the field
+// cleared.
+shell::Recusa FValidaMedida(const MedidasItem &m, CampoMedida campo);
+// OK: the four in the order pieces, length, width, thickness.
+shell::Recusa FValidaMedidas(const MedidasItem &m);
+
 // The item fields (the control names in the comments). Numbers are kept as the texts typed.
 struct ItemNf
 {
@@ -47,6 +69,7 @@ struct ItemNf
     bool primLinhaVisivel = false;
     bool promocao = false; // the label "PROMOÇÃO"
     QString mensagemTrib;  // the tax message code the taxes chose
+    MedidasItem medidas;   // kept for the measures dialog
 };
 
 // The item buttons as the last state change left them.
@@ -196,7 +219,8 @@ public:
     // FCodRegTributNFe: PARANFE.CODREGTRIBUT of the branch.
     QString FCodRegTributNFe() const;
     // Free description: allowed (FPodeAlterarDescProd) and opened; the memo filled when blank.
-    ResultadoItem PMostraDescLivre();
+    // `preencheVazio` (the button): a blank memo gets the product's descriptions first.
+    ResultadoItem PMostraDescLivre(bool preencheVazio = false);
     // Linha3Exit: the panel closed, its one line over the product name.
     void PFechaDescLivre();
     // PVerificaItemAvulso: the first generic product not yet an item of the order.

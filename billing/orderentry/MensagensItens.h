@@ -38,6 +38,12 @@ inline const QString kMsgPedidoSemItensExcluido =
 inline const QString kMsgTransacaoAberta =
     QStringLiteral("Havia uma gravação pendente nesta conexão; ela foi desfeita.");
 inline const QString kMsgSenhaLiberacaoCaption = QStringLiteral("Informe a senha de liberação");
+inline const QString kMsgUltimoPedido =
+    QStringLiteral("Não exitem pedidos cadastrados ou este é o último pedido do período selecionado.");
+inline const QString kMsgPrimeiroPedido =
+    QStringLiteral("Não exitem pedidos cadastrados ou este é o primeiro registro do período selecionado.");
+inline const QString kNotaDescLivre = QStringLiteral("Pressione <TAB> para abandonar a edição.");
+inline const QString kCaptionMedidas = QStringLiteral("Medidas (cm)");
 inline const QString kStatusInclusao = QStringLiteral("Inclusão");
 inline const QString kStatusAlteracao = QStringLiteral("Alteração \\ Tecle F11 para informar medidas.");
 inline const QString kStatusExclusao = QStringLiteral("Exclusão");

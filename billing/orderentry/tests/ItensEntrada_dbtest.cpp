@@ -455,3 +455,41 @@ TEST_F(ItensEntradaBanco, PrazosLiberadosDoCliente)
 }
 
 } // namespace
+
+namespace {
+
+// Closing the free description of an item keyed without a code: the first generic line the order
+// has not used, its unit, and a blank memo filled from the product.
+TEST_F(ItensEntradaBanco, DescricaoLivreSemCodigoTomaOAvulsoLivre)
+{
+    produto("P00001", "AVULSO UM", "0");
+    teste::insereItemNF(*cx, chave("00000012"), S("P00001"), D("1"), D("5"));
+    itens();
+    ASSERT_TRUE(it->BtIncItemClick().aceita());
+    it->item.descLivre.clear();
+    it->PFechaDescLivre();
+    EXPECT_EQ(it->item.codProd.texto, S("P00012"));
+    EXPECT_EQ(it->item.unidade.texto, S("UN"));
+    EXPECT_EQ(it->item.descLivre, S("PRODUTO AVULSO"));
+    EXPECT_EQ(it->item.primLinha, S("PRODUTO AVULSO"));
+    EXPECT_TRUE(it->item.primLinhaVisivel);
+}
+
+// A user whose register forbids changing descriptions may still describe a generic line.
+TEST_F(ItensEntradaBanco, PermissaoDeAlterarADescricao)
+{
+    exec("UPDATE CADUSUA SET ALTERADESCPRODORC = 'N' WHERE USUARIO = 'JOAO'");
+    itens();
+    ASSERT_TRUE(inclui("10").aceita());
+    ResultadoItem r = it->PMostraDescLivre();
+    EXPECT_EQ(r.texto,
+              S("Usuário não tem permissão para alterar a descrição do produto!\rVerifique as permissões "
+                "do usuário."));
+    EXPECT_FALSE(it->item.painelDescricao);
+    it->PCancelaItem();
+    r = inclui("P12");
+    EXPECT_EQ(r.acao, AcaoItem::AbreDescricao);
+    EXPECT_TRUE(it->item.painelDescricao);
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 #include "billing/orderentry/ImportaOrcamentoNF.h"
 #include "billing/orderentry/ImportaPdvNF.h"
 #include "billing/orderentry/MensagensEntrada.h"
+#include "billing/orderentry/MensagensItens.h"
 #include "billing/orderentry/ui/CadTipoVenda.h"
 #include "billing/orderentry/ui/SenhaAutorizEntrada.h"
 #include "clients/ui/CadClie.h"
@@ -439,8 +440,11 @@ void TFDigEmNf::montaTela()
     for (QPushButton *b : {BtAntCab, BtProxCab})
         connect(b, &QPushButton::clicked, this, [this, b] {
             leCampos();
-            if (!m_e->FPedidoVizinho(b == BtProxCab))
+            if (!m_e->FPedidoVizinho(b == BtProxCab)) {
+                shell::mostraMensagem(shell::TipoMensagem::Aviso, {},
+                                      b == BtProxCab ? kMsgUltimoPedido : kMsgPrimeiroPedido);
                 return;
+            }
             mostraCampos();
             mostraBotoes();
             mostraItens();
@@ -1219,6 +1223,7 @@ bool TFDigEmNf::eventFilter(QObject *objeto, QEvent *evento)
             m_itens->PFechaDescLivre();
             mostraItem();
             focaNome(Quantidade->isEnabled() ? QStringLiteral("Quantidade") : QStringLiteral("BtOkItem"));
+            Quantidade->selectAll();
             return true;
         }
         if (k->key() == Qt::Key_Escape && listaDaVista(objeto)) {

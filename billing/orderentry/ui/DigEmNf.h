@@ -164,6 +164,7 @@ private:
     void excluiItemPerguntando();
     void posExclusao(AposExclusao a);
     void abreReferencias();
+    void abreMedidas();
     void abreGradeComposta();
     void confirmaGradeComposta();
     void mostraListaItens();

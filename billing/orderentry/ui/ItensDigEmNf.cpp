@@ -5,6 +5,7 @@
 #include "billing/entryrules/ChecagensItem.h"
 #include "billing/entryrules/EstoqueEntrada.h"
 #include "billing/orderentry/MensagensItens.h"
+#include "billing/orderentry/ui/MedProd.h"
 #include "products/GradesEntrada.h"
 #include "products/ui/CadProd.h"
 #include "products/ui/PesqProduto.h"
@@ -23,6 +24,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,6 +36,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -248,8 +251,8 @@ void TFDigEmNf::montaItens(QVBoxLayout *vi)
     DescLivre = new QPlainTextEdit(PanelProdSemCodigo);
     DescLivre->setObjectName(QStringLiteral("DescLivre"));
     pd->addWidget(DescLivre);
-    pd->addWidget(
-        new QLabel(QString::fromUtf8("Ctrl+Enter ou Tab: fecha a descrição livre"), PanelProdSemCodigo));
+    DescLivre->setFont(QFont(QStringLiteral("Courier New")));
+    pd->addWidget(new QLabel(kNotaDescLivre, PanelProdSemCodigo));
     PanelProdSemCodigo->setVisible(false);
     DescLivre->installEventFilter(this);
 
@@ -321,6 +324,12 @@ void TFDigEmNf::montaItens(QVBoxLayout *vi)
     defineTeclaF(7, [this] {
         if (btGradeSub->isEnabled() && !GridPedidoC->hasFocus())
             btGradeSub->click();
+    });
+    defineTeclaF(11, [this] {
+        const ModoTela o = m_e->opcaoItem;
+        if (!GridPedidoC->hasFocus() && (o == ModoTela::Inclusao || o == ModoTela::Alteracao) &&
+            !CodProd->text().trimmed().isEmpty())
+            abreMedidas();
     });
     defineTeclaF(10, [this] {
         const ModoTela o = m_e->opcaoItem;
@@ -455,6 +464,7 @@ bool TFDigEmNf::resultadoItem(const ResultadoItem &r)
     if (r.acao == AcaoItem::AbreDescricao) {
         mostraItem();
         DescLivre->setFocus();
+        DescLivre->moveCursor(QTextCursor::End);
         return true;
     }
     if (!r.proximo.isEmpty())
@@ -593,10 +603,12 @@ void TFDigEmNf::BtLeftItemClick()
 void TFDigEmNf::btDescAvulsaClick()
 {
     leItem();
-    const ResultadoItem r = m_itens->PMostraDescLivre();
+    const ResultadoItem r = m_itens->PMostraDescLivre(true);
     mostraItem();
-    if (shell::mostraRecusa(this, r))
+    if (shell::mostraRecusa(this, r)) {
         DescLivre->setFocus();
+        DescLivre->moveCursor(QTextCursor::End);
+    }
 }
 
 void TFDigEmNf::excluiItemPerguntando()
@@ -648,6 +660,21 @@ void TFDigEmNf::posExclusao(AposExclusao a)
     FMudaDeOpcao();
     BtCancCabClick();
     mostraItem();
+}
+
+void TFDigEmNf::abreMedidas()
+{
+    leItem();
+    m_e->MedidasAbertas = true;
+    TFMedProd d(m_itens->item.medidas, m_itens->item.unidade.texto, this);
+    if (d.exec() == QDialog::Accepted) {
+        m_itens->item.medidas = d.medidas();
+        m_itens->item.quantidade.texto =
+            FTextoNumero(FQuantidadeMedidas(d.medidas()), std::max(m_e->parametros().decimaisQuantidade, 3));
+        mostraItem();
+    }
+    focaNome(QStringLiteral("Quantidade"));
+    Quantidade->selectAll();
 }
 
 void TFDigEmNf::abreReferencias()
@@ -760,6 +787,12 @@ void TFDigEmNf::saidaCampoItem(QWidget *w)
     for (++i; i < int(std::size(ordem)); ++i)
         if (QWidget *p = GbItens->findChild<QWidget *>(QString::fromLatin1(ordem[i])); p && p->isEnabled()) {
             p->setFocus();
+            // What is there is typed over, as the clerk expects of a number field.
+            if (auto *e = qobject_cast<QLineEdit *>(p))
+                e->selectAll();
+            const QString un = m_itens->item.unidade.texto.trimmed();
+            if (p == Quantidade && (un == QLatin1String("M2") || un == QLatin1String("M3")))
+                abreMedidas();
             return;
         }
     if (BtOkItem->isEnabled())

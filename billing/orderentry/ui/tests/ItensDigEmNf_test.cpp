@@ -1,11 +1,14 @@
 #include "billing/orderentry/tests/support/BancoEntrada.h"
+#include "billing/orderentry/ui/AlteraCFOPCSTnaNF.h"
 #include "billing/orderentry/ui/DigEmNf.h"
+#include "billing/orderentry/ui/MedProd.h"
 
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/LinhasTexto.h"
+#include "tests/support/QuandoModal.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -206,6 +209,62 @@ TEST_F(TelaItensNf, DescricaoLivreDoAvulso)
     EXPECT_TRUE(form->PrimLinhaProdNaoCad->isVisible());
     EXPECT_EQ(form->PrimLinhaProdNaoCad->text(), S("PORTA / MADEIRA"));
     EXPECT_TRUE(form->Quantidade->hasFocus());
+    digitaEm(form->Quantidade, S("2"));
+    semMensagens();
+    EXPECT_EQ(foco(), S("PrecoNf"));
+    EXPECT_EQ(form->entrada()->opcaoItem, ModoTela::Inclusao);
+    EXPECT_EQ(form->CodProd->text(), S("P00012"));
+}
+
+// F11 with a product typed: "Medidas (cm)", whose OK puts pieces × sizes into the quantity.
+TEST_F(TelaItensNf, F11InformaAsMedidas)
+{
+    abreItens();
+    digitaEm(form->CodProd, S("10"));
+    QString titulo;
+    teste::quandoModal([&](QWidget *w) {
+        auto *d = qobject_cast<faturamento::TFMedProd *>(w);
+        ASSERT_NE(d, nullptr);
+        titulo = d->windowTitle();
+        d->NumPecas->setText(S("2"));
+        d->Comprimento->setText(S("3"));
+        d->Expessura->setText(S("1"));
+        d->Largura->setText(S("4"));
+        d->BtOk->click();
+    });
+    tecla(Qt::Key_F11);
+    semMensagens();
+    EXPECT_EQ(titulo, S("Medidas (cm)"));
+    EXPECT_EQ(form->Quantidade->text(), S("24,000"));
+    EXPECT_EQ(form->focusWidget(), form->Quantidade);
+}
+
+// The CFOP confirmation refuses a CFOP outside the operation's and writes the one that belongs.
+TEST_F(TelaItensNf, ConfirmacaoDosCfopsDosItens)
+{
+    for (const char *cfop : {"5102", "5405", "5949"})
+        exec(S("UPDATE OR INSERT INTO CFOP (CFOP, DESCRICAO) VALUES (:C, 'X') MATCHING (CFOP)"),
+             {{S("C"), QString::fromLatin1(cfop)}});
+    teste::insereItemNF(*cx, chave("00000012"), S("000010"), D("1"), D("10"));
+    exec("UPDATE PEDIDOI SET CODTRIBUT = '000', CFOP = '5102'");
+    QPointer<faturamento::TFAlteraCFOPCSTnaNF> d =
+        new faturamento::TFAlteraCFOPCSTnaNF(*cx, S("5102/5405"), S(""));
+    d->PCarregaItens(S("01"), S("51"), S("00000007"), S("00000012"));
+    ASSERT_EQ(d->Grid->rowCount(), 2); // the item and the empty row
+    EXPECT_EQ(d->Grid->item(0, 1)->text(), S("CAMISA"));
+    EXPECT_FALSE(d->Grid->item(0, 1)->flags() & Qt::ItemIsEditable);
+    d->Grid->item(0, 3)->setText(S("5949"));
+    d->BtOk->click();
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_TRUE(mensagens.mensagens().front().texto.contains(S("não consta nos Cfops do tipo de operação")));
+    mensagens.limpa();
+    d->Grid->item(0, 3)->setText(S("5405"));
+    d->BtOk->click();
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_EQ(mensagens.mensagens().front().texto, S("Alteração realizada com sucesso."));
+    mensagens.limpa();
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CFOP FROM PEDIDOI")), QStringList{S("5405")});
+    delete d.data();
 }
 
 // Not a check: the items half in a real window, to be looked at.

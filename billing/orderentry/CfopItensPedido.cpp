@@ -1,0 +1,97 @@
+#include "CfopItensPedido.h"
+
+#include "billing/entryrules/ChecagensItem.h"
+#include "registers/AcessoCadastros.h"
+#include "shell/cadastro/NomePorCodigo.h"
+#include "shell/db/UnidadeTrabalho.h"
+#include "shell/nucleo/ErroNegocio.h"
+
+#include <QStringList>
+
+namespace faturamento {
+
+std::vector<ItemCfop> FItensCfopPedido(db::Conexao &conexao, const ChavePedidoCfop &chave)
+{
+    std::vector<ItemCfop> r;
+    QStringList vistos;
+    for (const db::Linha &l : conexao.consultar(
+             QStringLiteral(
+                 "SELECT CODPROD, CODTRIBUT, CFOP FROM PEDIDOI WHERE CODEMPRESA = :PCodEmpresa AND "
+                 "TIPOPEDIDO = :PTipoPedido AND CODPEDIDO = :PCodPedido AND CODCLIENTE = :PCodCliente "
+                 "ORDER BY CODPROD, CODGRADE"),
+             {{QStringLiteral("PCodEmpresa"), chave.codEmpresa},
+              {QStringLiteral("PTipoPedido"), chave.tipoPedido},
+              {QStringLiteral("PCodPedido"), chave.codPedido},
+              {QStringLiteral("PCodCliente"), chave.codCliente}})) {
+        const QString prod = l.texto(u"CODPROD").trimmed();
+        if (vistos.contains(prod))
+            continue;
+        vistos << prod;
+        r.push_back({prod, {}, l.texto(u"CODTRIBUT").trimmed(), l.texto(u"CFOP").trimmed()});
+    }
+    for (ItemCfop &i : r)
+        i.descricao = shell::nomePorCodigo(conexao, shell::pesquisaProdutos(), i.codProd).trimmed();
+    return r;
+}
+
+shell::Recusa FValidaItemCfop(db::Conexao &conexao, const ItemCfop &item, const QString &nop,
+                              const QString &nop2)
+{
+    const QString cfop = item.cfop.trimmed();
+    return FValidaCFOPConfirmacao(cfop, !cfop.isEmpty() && cadastros::FCfopCadastrado(conexao, cfop), nop,
+                                  nop2);
+}
+
+ConfirmacaoCfop FConfirmaCfops(db::Conexao &conexao, const ChavePedidoCfop &chave,
+                               const std::vector<ItemCfop> &lidos, const std::vector<ItemCfop> &editados,
+                               const QString &nop, const QString &nop2,
+                               const std::function<void()> &falhaTeste)
+{
+    ConfirmacaoCfop r;
+    for (int i = 0; i < int(editados.size()); ++i)
+        if (const shell::Recusa x = FValidaItemCfop(conexao, editados[std::size_t(i)], nop, nop2);
+            x.recusada()) {
+            r.recusa = x;
+            r.linha = i;
+            return r;
+        }
+    try {
+        // One transaction for all rows: what is written is what is committed.
+        shell::PExecutaUnidade(
+            conexao,
+            [&] {
+                r.alteradas = 0;
+                for (std::size_t i = 0; i < editados.size(); ++i) {
+                    const ItemCfop &e = editados[i];
+                    if (i < lidos.size() && lidos[i].codProd == e.codProd && lidos[i].cst == e.cst &&
+                        lidos[i].cfop == e.cfop)
+                        continue;
+                    conexao.executar(
+                        QStringLiteral(
+                            "Update PedidoI set CodTribut = :PCodTribut, CFOP = :PCFOP Where CodEmpresa "
+                            "= :PCodEmp and TipoPedido = :PTipoPedido and CodPedido = :PCodPedido and "
+                            "CodCliente = :PCodCliente and CodProd = :PCodProd"),
+                        {{QStringLiteral("PCodTribut"), e.cst.trimmed()},
+                         {QStringLiteral("PCFOP"), e.cfop.trimmed()},
+                         {QStringLiteral("PCodEmp"), chave.codEmpresa},
+                         {QStringLiteral("PTipoPedido"), chave.tipoPedido},
+                         {QStringLiteral("PCodPedido"), chave.codPedido},
+                         {QStringLiteral("PCodCliente"), chave.codCliente},
+                         {QStringLiteral("PCodProd"), e.codProd}});
+                    ++r.alteradas;
+                }
+                if (falhaTeste)
+                    falhaTeste();
+            },
+            [](const QString &motivo) {
+                return QStringLiteral("Ocorreu o seguinte erro durante a gravação :\r") + motivo +
+                       QStringLiteral("\rFavor entrar em contato com a KVZ Infomática.");
+            });
+    } catch (const shell::ErroNegocio &x) {
+        r.recusa = shell::Recusa::de(x.texto(), QStringLiteral("CFOP"));
+        r.alteradas = 0;
+    }
+    return r;
+}
+
+} // namespace faturamento
