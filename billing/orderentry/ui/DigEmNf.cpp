@@ -7,6 +7,7 @@
 #include "billing/orderentry/MensagensEntrada.h"
 #include "billing/orderentry/MensagensItens.h"
 #include "billing/orderentry/ui/CadTipoVenda.h"
+#include "billing/orderentry/ui/DataPesq.h"
 #include "billing/orderentry/ui/SenhaAutorizEntrada.h"
 #include "clients/ui/CadClie.h"
 #include "pdv/ui/ControleReceituario.h"
@@ -392,9 +393,21 @@ void TFDigEmNf::montaTela()
     g->addLayout(b1, 6, 0, 1, 8);
     g->addLayout(b2, 7, 0, 1, 8);
 
-    GridPedidoC = new QTableWidget(this);
+    GridPedidoC = new QTableWidget(0, 7, this);
     GridPedidoC->setObjectName(QStringLiteral("GridPedidoC"));
     GridPedidoC->setVisible(false);
+    GridPedidoC->setHorizontalHeaderLabels(
+        {QStringLiteral("Pedido"), QStringLiteral("Data"), QStringLiteral("Cliente"), QStringLiteral("Nome"),
+         QStringLiteral("Total"), QStringLiteral("NF"), QStringLiteral("Série")});
+    GridPedidoC->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridPedidoC->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridPedidoC->setSelectionMode(QAbstractItemView::SingleSelection);
+    GridPedidoC->verticalHeader()->setVisible(false);
+    GridPedidoC->verticalHeader()->setDefaultSectionSize(20);
+    GridPedidoC->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    GridPedidoC->installEventFilter(this);
+    connect(GridPedidoC, &QTableWidget::cellDoubleClicked, this,
+            [this](int linha, int) { escolhePedidoPesquisado(linha); });
 
     GbItens = new QGroupBox(QStringLiteral("Itens"), this);
     GbItens->setObjectName(QStringLiteral("GbItens"));
@@ -417,6 +430,8 @@ void TFDigEmNf::montaTela()
 
     externo->addWidget(GbCabecalho);
     externo->addWidget(GbItens, 1);
+    // The order grid of a search takes the items' place while it is up.
+    externo->addWidget(GridPedidoC, 1);
     auto *barra = new QStatusBar(this);
     Status0 = new QLabel(this);
     Status0->setObjectName(QStringLiteral("Status0"));
@@ -431,6 +446,7 @@ void TFDigEmNf::montaTela()
     connect(BtAlt, &QPushButton::clicked, this, &TFDigEmNf::BtAltClick);
     connect(BtExc, &QPushButton::clicked, this, &TFDigEmNf::BtExcClick);
     connect(BtConsCab, &QPushButton::clicked, this, &TFDigEmNf::BtConsCabClick);
+    connect(BtPesq, &QPushButton::clicked, this, &TFDigEmNf::BtPesqClick);
     connect(BtImp, &QPushButton::clicked, this, &TFDigEmNf::BtImpClick);
     connect(BtOkCab, &QPushButton::clicked, this, &TFDigEmNf::BtOkCabClick);
     connect(BtCancCab, &QPushButton::clicked, this, &TFDigEmNf::BtCancCabClick);
@@ -882,6 +898,58 @@ void TFDigEmNf::BtConsCabClick()
     focaNome(r.foco);
 }
 
+void TFDigEmNf::BtPesqClick()
+{
+    if (!m_dataPesq)
+        m_dataPesq = new TDataPesq(m_cx, m_e->sessao().CodEmpresaAtual, m_e->sessao().dataMovimento(), this);
+    const std::vector<PedidoPesquisado> pedidos = m_dataPesq->FPesquisa();
+    if (m_dataPesq->cancelado() || pedidos.empty())
+        return;
+    m_e->PEscolheOpcaoCab(ModoTela::Consulta);
+    GridPedidoC->setRowCount(int(pedidos.size()));
+    for (int r = 0; r < int(pedidos.size()); ++r) {
+        const PedidoPesquisado &p = pedidos[std::size_t(r)];
+        const QStringList textos{
+            p.codPedido,
+            p.dataPedido.toString(QStringLiteral("dd/MM/yyyy")),
+            p.codCliente,
+            p.nome,
+            shell::FFormataNumero(QStringLiteral("###,###,##0.00"), p.totalPedido).trimmed(),
+            p.numNF,
+            p.serie};
+        for (int c = 0; c < textos.size(); ++c) {
+            auto *item = new QTableWidgetItem(textos[c]);
+            if (c == 4)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            GridPedidoC->setItem(r, c, item);
+        }
+    }
+    GridPedidoC->resizeColumnsToContents();
+    GridPedidoC->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    m_e->status1 = kMsgStatusPesquisaPedidos;
+    mostraCampos();
+    mostraBotoes();
+    GridPedidoC->setEnabled(true);
+    GridPedidoC->setVisible(true);
+    GridPedidoC->selectRow(0);
+    GridPedidoC->setFocus();
+}
+
+void TFDigEmNf::escolhePedidoPesquisado(int linha)
+{
+    const QTableWidgetItem *item = GridPedidoC->item(linha, 0);
+    if (!item || !m_e->FAbrePedidoC(item->text()))
+        return;
+    GridPedidoC->setVisible(false);
+    m_e->status1.clear();
+    m_e->opcaoCab = ModoTela::Consulta;
+    m_e->VoltaConsCab();
+    mostraCampos();
+    mostraBotoes();
+    mostraItens();
+    focaNome(m_e->botoes.foco);
+}
+
 void TFDigEmNf::BtImpClick()
 {
     const ResultadoOpcao r = m_e->PEscolheOpcaoCab(ModoTela::Lista);
@@ -1179,6 +1247,16 @@ bool TFDigEmNf::FTeclaEsc(int &tecla)
 
 bool TFDigEmNf::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (objeto == GridPedidoC) {
+        if (evento->type() == QEvent::Show || evento->type() == QEvent::Hide)
+            GbItens->setVisible(evento->type() == QEvent::Hide);
+        if (evento->type() == QEvent::KeyPress &&
+            (static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Return ||
+             static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Enter)) {
+            escolhePedidoPesquisado(GridPedidoC->currentRow());
+            return true;
+        }
+    }
     // Esc in an open list of the header is the ladder's: the list closes on the key's shortcut
     // check, before the key itself arrives, so the list it came from is kept until then.
     if (evento->type() == QEvent::ShortcutOverride &&

@@ -32,6 +32,8 @@ class TFLancaLote;
 // the logic's; the form shows, asks and moves the focus.
 namespace faturamento {
 
+class TDataPesq;
+
 class TFDigEmNf : public shell::TFrmChildBasico
 {
     Q_OBJECT
@@ -114,6 +116,9 @@ public:
     void BtAltClick();
     void BtExcClick();
     void BtConsCabClick();
+    // "&Pesquisa": the orders of a period in the order grid; a row picked is consulted.
+    void BtPesqClick();
+    void escolhePedidoPesquisado(int linha);
     void BtImpClick();
     void BtOkCabClick();
     void BtCancCabClick();
@@ -137,6 +142,7 @@ protected:
     bool FTeclaEnter(int &tecla) override;
 
 private:
+    TDataPesq *m_dataPesq = nullptr; // created once, kept while the entry lives
     void montaTela();
     QLineEdit *campo(const char *nome, int largura, int tamanho);
     std::vector<std::pair<QLineEdit *, CampoNf CabecalhoNf::*>> paresCampos() const;

@@ -1,5 +1,7 @@
 #include "billing/orderentry/tests/support/BancoEntrada.h"
+#include "billing/orderentry/ui/DataPesq.h"
 #include "billing/orderentry/ui/DigEmNf.h"
+#include "shell/ui/Editores.h"
 #include "stock/ui/ImpOrcam.h"
 #include "stock/ui/ImpPDV.h"
 
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -392,6 +395,69 @@ TEST_F(TelaDigEmNf, ImportaPdvPeloBotao)
               QStringList{S("00000042|00000500|55")});
     EXPECT_EQ(form->GridPedidoI->rowCount(), 1);
     EXPECT_TRUE(form->entrada()->CodPedidoImpPDV().isEmpty());
+}
+
+// "&Pesquisa": a period out of order keeps the dialog; blank dates search every day; the order picked
+// in the grid is consulted.
+TEST_F(TelaDigEmNf, PesquisaPorPeriodoEscolheNaGrade)
+{
+    pedido("00000012");
+    pedido("00000013");
+    exec("UPDATE PEDIDOC SET DATAPEDIDO = '1990-01-01' WHERE CODPEDIDO = '00000013'");
+    abre();
+    bool ficouAberto = false;
+    QStringList recusas;
+    teste::quandoModal([&](QWidget *w) {
+        auto *d = qobject_cast<faturamento::TDataPesq *>(w);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->DataIni->valor(), QDate(2026, 3, 10)); // the movement date
+        EXPECT_TRUE(d->rbAmbos->isChecked());
+        d->DataIni->defineValor(QDate(2026, 3, 11));
+        d->BtOkClick();
+        ficouAberto = d->isVisible();
+        recusas = mensagens.textos();
+        mensagens.limpa();
+        d->BtLimparClick();
+        d->BtOkClick();
+    });
+    form->BtPesq->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ficouAberto);
+    EXPECT_EQ(recusas.size(), 1);
+    semMensagens();
+    ASSERT_TRUE(form->GridPedidoC->isVisible());
+    EXPECT_FALSE(form->GbItens->isVisible());
+    ASSERT_EQ(form->GridPedidoC->rowCount(), 2);
+    EXPECT_EQ(form->GridPedidoC->item(1, 0)->text(), S("00000013"));
+    EXPECT_EQ(
+        form->Status1->text(),
+        S("Pesquisa - Clique duas vezes ou pressione ENTER para selecionar o registro a ser trabalhado."));
+    form->GridPedidoC->selectRow(1);
+    form->GridPedidoC->setFocus();
+    tecla(Qt::Key_Return);
+    EXPECT_FALSE(form->GridPedidoC->isVisible());
+    EXPECT_TRUE(form->GbItens->isVisible());
+    EXPECT_EQ(form->CodPedido->text(), S("00000013"));
+    semMensagens();
+}
+
+// Cancelled (Esc on empty dates) the entry stays as it was.
+TEST_F(TelaDigEmNf, PesquisaCanceladaNaoMudaNada)
+{
+    pedido("00000012");
+    abre();
+    teste::quandoModal([&](QWidget *w) {
+        auto *d = qobject_cast<faturamento::TDataPesq *>(w);
+        ASSERT_NE(d, nullptr);
+        QTest::keyClick(d->DataIni, Qt::Key_Escape); // clears the period
+        EXPECT_TRUE(d->isVisible());
+        QTest::keyClick(d->DataIni, Qt::Key_Escape); // cancels
+    });
+    form->BtPesq->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->GridPedidoC->isVisible());
+    EXPECT_TRUE(form->entrada()->OpcaoCab().isEmpty());
+    semMensagens();
 }
 
 } // namespace
