@@ -76,6 +76,8 @@ ResultadoImportacao FImportaOrcamento(OrderEntry &e, const estoque::TOrcamentoIm
                                       const PassosImportacao &passos)
 {
     db::Conexao &c = e.conexao();
+    // A quote of hundreds of items runs the same few statements for each.
+    const db::Conexao::GuardaComandos preparados(c);
     const shell::Sessao &sessao = e.sessao();
     const ParametrosEntrada &par = e.parametros();
     const QString filial = sessao.CodEmpresaAtual;
@@ -445,6 +447,7 @@ ResultadoImportacao FImportaOrcamento(OrderEntry &e, const estoque::TOrcamentoIm
                         .arg(cols.join(S(", "))),
                     {{S("P"), pedido}, {S("E"), filial}, {S("Q"), Q}});
             }
+            TotaisAdiados totais(c, filial, pedido, clienteOrc);
             for (const ItemImportado &i : itens) {
                 PInsereItemImportado(c, filial, pedido, clienteOrc, i);
                 if (!escolhidos)
@@ -475,6 +478,7 @@ ResultadoImportacao FImportaOrcamento(OrderEntry &e, const estoque::TOrcamentoIm
                                  "CODPROD = :PR AND TIPOMOV < '50' AND MOVATUAL = 'S' AND NUMSERIE = :S"),
                                {{S("P"), pedido}, {S("E"), filial}, {S("PR"), i.codProd}, {S("S"), serie}});
             }
+            totais.totaliza();
             PExcluiReservaOrc(c, filial, Q);
             if (finaliza && !FOrcamentoNoCaixa(c, Q, B))
                 c.executar(S("UPDATE ORCCABE SET CODIGOFEED = :F WHERE CODEMPRESA = :E AND CODORC = :O"),

@@ -460,6 +460,7 @@ ResultadoImportacao FImportaPDV(OrderEntry &e, const std::function<bool(const QS
                  {S("O3"), pdv.valor(u"OBSERVACAO3")},
                  {S("E"), filial},
                  {S("P"), pedido}});
+            TotaisAdiados totais(c, filial, pedido, clientePdv);
             for (const ItemImportado &i : itens) {
                 for (const db::Linha &k :
                      c.consultar(S("SELECT CODPROD, QUANTIDADE, PRECOUNIT FROM PEDIDOIKIT WHERE CODEMPRESA = "
@@ -496,6 +497,7 @@ ResultadoImportacao FImportaPDV(OrderEntry &e, const std::function<bool(const QS
                     shell::PGravaMovLog(c, sessao, S("PEDIDOI"),
                                         filial + S("51") + pedido + clientePdv + i.codProd, S("I"));
             }
+            totais.totaliza();
             if (passos.falhaTeste)
                 passos.falhaTeste();
         });
@@ -665,12 +667,14 @@ ResultadoImportacao FImportaECF(OrderEntry &e, const PassosImportacao &passos)
                  {S("OD"), d.outrasDespesas},
                  {S("E"), filial},
                  {S("P"), ped}});
+            TotaisAdiados totais(c, filial, ped, clienteCupom);
             for (const ItemImportado &i : itens) {
                 PInsereItemImportado(c, filial, ped, clienteCupom, i);
                 if (par.usarLog)
                     shell::PGravaMovLog(c, sessao, S("PEDIDOI"),
                                         filial + S("51") + ped + clienteCupom + i.codProd, S("I"));
             }
+            totais.totaliza();
             if (passos.falhaTeste)
                 passos.falhaTeste();
         });

@@ -253,6 +253,24 @@ void PInsereItemImportado(db::Conexao &c, const QString &codEmpresa, const QStri
          {S("PT"), i.precoTabela}});
 }
 
+TotaisAdiados::TotaisAdiados(db::Conexao &conexao, const QString &codEmpresa, const QString &codPedido,
+                             const QString &codCliente)
+    : m_conexao(conexao), m_empresa(codEmpresa), m_pedido(codPedido), m_cliente(codCliente)
+{
+    shell::exigeTransacao(conexao, S("TotaisAdiados"));
+    conexao.consultar(S("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'PEDIDOI_TOTAL_ADIADO', '1') AS X FROM "
+                        "RDB$DATABASE"));
+}
+
+void TotaisAdiados::totaliza()
+{
+    m_conexao.consultar(
+        S("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'PEDIDOI_TOTAL_ADIADO', NULL) AS X FROM "
+          "RDB$DATABASE"));
+    m_conexao.executar(S("EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI(:E, '51', :P, :C)"),
+                       {{S("E"), m_empresa}, {S("P"), m_pedido}, {S("C"), m_cliente}});
+}
+
 void ProdutosSemEstoque::PLogaQuantProd(const QString &codProd, const QString &codGrade,
                                         const Decimal &quantidade)
 {

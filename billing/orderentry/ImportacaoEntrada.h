@@ -84,6 +84,21 @@ struct ItemImportado
 void PInsereItemImportado(db::Conexao &conexao, const QString &codEmpresa, const QString &codPedido,
                           const QString &codCliente, const ItemImportado &item);
 
+// The items of an import written with the order's totals computed once, after the last one (inside the
+// caller's transaction): each item would otherwise rewrite every item before it.
+class TotaisAdiados
+{
+public:
+    TotaisAdiados(db::Conexao &conexao, const QString &codEmpresa, const QString &codPedido,
+                  const QString &codCliente);
+    // PTOTALIZA_PEDIDOCI once for the order.
+    void totaliza();
+
+private:
+    db::Conexao &m_conexao;
+    QString m_empresa, m_pedido, m_cliente;
+};
+
 // ProdutosSemEst: one row per product and grade, a later check replacing the quantity.
 struct ProdutoSemEstoque
 {

@@ -58,13 +58,16 @@ BEGIN
 END
 )";
 
+// A writer of many items at once sets PEDIDOI_TOTAL_ADIADO in its transaction and totals the order
+// once at the end (each total rewrites every item of the order).
 // An item's quantity, price or discount per unit changes the order's totals; its description, taxes
 // or the totals the procedure writes do not.
 const char *kTotalItemInclusao = R"(
 CREATE OR ALTER TRIGGER PEDIDOI_AI_TOTAL FOR PEDIDOI ACTIVE AFTER INSERT POSITION 10
 AS
 BEGIN
-  EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI(NEW.CODEMPRESA, NEW.TIPOPEDIDO, NEW.CODPEDIDO, NEW.CODCLIENTE);
+  IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'PEDIDOI_TOTAL_ADIADO') IS NULL) THEN
+    EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI(NEW.CODEMPRESA, NEW.TIPOPEDIDO, NEW.CODPEDIDO, NEW.CODCLIENTE);
 END
 )";
 

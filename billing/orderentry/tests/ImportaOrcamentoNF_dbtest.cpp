@@ -99,6 +99,10 @@ TEST_F(ImportaOrcamentoNF, WritesTheOrderAndReleasesTheReservation)
     EXPECT_EQ(itens(), (QStringList{S("000010|1.0000|60.0000|0.0000|5102|000|UN"),
                                     S("000011|2.0000|20.0000|0.0000|5102|000|CX")}));
     EXPECT_EQ(nada(), QStringList{S("1|2|0|0")});
+    // The totals computed once, after the last item.
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT TOTALPEDIDO FROM PEDIDOC")), QStringList{S("100.0000")});
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT TOTALITEM FROM PEDIDOI ORDER BY CODPROD")),
+              (QStringList{S("60.0000"), S("40.0000")}));
     EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CODIGOFEED FROM ORCCABE")), QStringList{S("FIN")});
     EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT NOMETAB FROM MOVLOG ORDER BY NOMETAB")),
               (QStringList{S("PEDIDOC"), S("PEDIDOI"), S("PEDIDOI")}));
