@@ -62,6 +62,8 @@ PERMITIDOS = {
         "the mail program starts with the default signal mask; the shell/servicos row does not list platform",
     ("printing/DestinoImpressao.cpp", "platform/ProcessoFilho.h"):
         "the spooler starts with the default signal mask; the printing row does not list platform",
+    ("billing/orderentry/NfRemota.cpp", "platform/ArquivoIni.h"):
+        "the remote NF database is named in caminho.ini beside the program; the billing row lists no platform",
     ("clients/CartasSelecao.cpp", "platform/ArquivoIni.h"): _INI_SEM_PLATFORM,
     ("clients/PesquisaCheques.cpp", "platform/ArquivoIni.h"): _INI_SEM_PLATFORM,
     ("prescriptions/ImpressaoReceitas.cpp", "platform/ArquivoIni.h"): _INI_SEM_PLATFORM,

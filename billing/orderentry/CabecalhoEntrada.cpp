@@ -358,7 +358,7 @@ ResultadoCampo CodPedidoExit2(OrderEntry &e, SaidaCampo saida)
     if (opcao == ModoTela::Inclusao && !e.pedidoC.primeira().nulo(u"DATAPEDIDO")) {
         e.pedidoC = {};
         f.texto = shell::FZeroEsquerda(
-            QString::number(FMaiorCodPedido(e.conexao(), e.sessao().CodEmpresaAtual).value_or(0) + 1), 8);
+            QString::number(FMaiorCodPedido(e.conexaoNf(), e.sessao().CodEmpresaAtual).value_or(0) + 1), 8);
         return recusa(kMsgPedidoJaCadastrado, campo);
     }
     if (opcao != ModoTela::Inclusao)
@@ -730,6 +730,35 @@ ResultadoCampo FValidaVendaAVista(OrderEntry &e)
     return {};
 }
 
+void PCopiaProfissionalDevolucao(OrderEntry &e)
+{
+    db::Conexao &c = e.conexao();
+    const QString devolvido = e.cab.codPedidoDevol.texto.trimmed();
+    if (devolvido.isEmpty())
+        return;
+    const db::Resultado r = c.consultar(
+        QStringLiteral(
+            "SELECT CODPROF, COMISSAOPROF FROM COMPPEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
+            "CODPEDIDO = :P AND CODCLIENTE = :C"),
+        {{QStringLiteral("E"), e.sessao().CodEmpresaAtual},
+         {QStringLiteral("T"), e.cab.tipoPedidoDevol.texto.left(2)},
+         {QStringLiteral("P"), devolvido},
+         {QStringLiteral("C"), e.cab.cliente.texto.trimmed()}});
+    if (r.vazio())
+        return;
+    // The return's own row may be missing (an order saved before): it is written, never left out.
+    c.executar(
+        QStringLiteral("UPDATE OR INSERT INTO COMPPEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, "
+                       "CODPROF, COMISSAOPROF) VALUES (:E, :T, :P, :C, :PR, :CO) MATCHING (CODEMPRESA, "
+                       "TIPOPEDIDO, CODPEDIDO)"),
+        {{QStringLiteral("E"), e.sessao().CodEmpresaAtual},
+         {QStringLiteral("T"), kTipoPedidoNF},
+         {QStringLiteral("P"), e.cab.pedido.texto.trimmed()},
+         {QStringLiteral("C"), e.cab.cliente.texto.trimmed()},
+         {QStringLiteral("PR"), r.primeira().valor(u"CODPROF")},
+         {QStringLiteral("CO"), r.primeira().valor(u"COMISSAOPROF")}});
+}
+
 void PGravaCamposPedidoC(OrderEntry &e)
 {
     db::Conexao &c = e.conexao();
@@ -824,6 +853,8 @@ void PGravaCamposPedidoC(OrderEntry &e)
                     {QStringLiteral("T"), kTipoPedidoNF},
                     {QStringLiteral("P"), cab.pedido.texto.trimmed()},
                     {QStringLiteral("C"), cab.cliente.texto.trimmed()}});
+    if (e.TipoOperacaoAtual == QLatin1String("A"))
+        PCopiaProfissionalDevolucao(e);
     if (p.usarLog)
         shell::PGravaMovLog(c, e.sessao(), QStringLiteral("PEDIDOC"), chaveJunta(e, QString()), letra);
     if (e.sessao().UsarIntegracao && p.impPdvNaoFiscal) {
@@ -936,7 +967,7 @@ ResultadoGravacao BtOkCabClick(OrderEntry &e, const std::function<bool(const QSt
         const bool numera = p.numerarPedAuto == QLatin1String("S") ||
                             (p.numerarPedAuto != QLatin1String("N") && e.cab.pedido.vazio());
         if (opcao == ModoTela::Inclusao && numera)
-            e.cab.pedido.texto = FGravaPedidoNumerado(e.conexao(), e.conexao(), e.sessao().CodEmpresaAtual,
+            e.cab.pedido.texto = FGravaPedidoNumerado(e.conexao(), e.conexaoNf(), e.sessao().CodEmpresaAtual,
                                                       !p.numeracaoSemConferencia, grava);
         else
             grava({});

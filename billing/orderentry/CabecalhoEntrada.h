@@ -71,6 +71,10 @@ void PAtualizaPrecosTipoVenda(OrderEntry &e);
 // The save re-prices the stored items: an altered order whose sale type is not the stored one.
 bool FRepreciaPorTipoVenda(const OrderEntry &e);
 
+// PCopiaProfissionalDevolucao (operations of type "A"), inside the header's transaction: the professional
+// and commission of the returned order's COMPPEDIDOC into this order's row, written when missing.
+void PCopiaProfissionalDevolucao(OrderEntry &e);
+
 // The deletion of the loaded order with everything that belongs to it, in one transaction;
 // throws "Ocorreu um erro na exclusão.\r" + the reason, everything rolled back. `falhaTeste` runs
 // inside the transaction just before the header goes (tests inject a failure there).

@@ -520,7 +520,8 @@ ResultadoImportacao FImportaOrcamento(OrderEntry &e, const estoque::TOrcamentoIm
         const bool numera =
             par.numerarPedAuto == u"S" || (par.numerarPedAuto != u"N" && antes.pedido.vazio());
         if (numera)
-            e.cab.pedido.texto = FGravaPedidoNumerado(c, c, filial, !par.numeracaoSemConferencia, grava);
+            e.cab.pedido.texto =
+                FGravaPedidoNumerado(c, e.conexaoNf(), filial, !par.numeracaoSemConferencia, grava);
         else
             grava({});
     } catch (const shell::ErroNegocio &x) {

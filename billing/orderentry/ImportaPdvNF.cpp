@@ -138,7 +138,8 @@ QString grava(OrderEntry &e, const std::function<void(const QString &pedido)> &e
     };
     const bool numera = par.numerarPedAuto == u"S" || (par.numerarPedAuto != u"N" && antes.pedido.vazio());
     if (numera)
-        return FGravaPedidoNumerado(c, c, e.sessao().CodEmpresaAtual, !par.numeracaoSemConferencia, unidade);
+        return FGravaPedidoNumerado(c, e.conexaoNf(), e.sessao().CodEmpresaAtual,
+                                    !par.numeracaoSemConferencia, unidade);
     e.cab.pedido.texto = shell::FZeroEsquerda(antes.pedido.texto.trimmed(), 8);
     const QString n = e.cab.pedido.texto;
     e.cab.pedido.texto = antes.pedido.texto;

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -154,6 +155,11 @@ public:
     OrderEntry(db::Conexao &conexao, shell::Sessao sessao, ParametrosEntrada parametros, NivelEntrada nivel);
 
     db::Conexao &conexao() const { return *m_conexao; }
+    // Where the invoices and the highest order number live: the remote NF database when "caminho.ini"
+    // names one, the main database otherwise.
+    db::Conexao &conexaoNf() const { return m_nfRemota ? *m_nfRemota : *m_conexao; }
+    bool nfRemotaConectada() const { return bool(m_nfRemota); }
+    void defineNfRemota(std::shared_ptr<db::Conexao> c) { m_nfRemota = std::move(c); }
     const shell::Sessao &sessao() const { return m_sessao; }
     const ParametrosEntrada &parametros() const { return m_parametros; }
     NivelEntrada nivel() const { return m_nivel; }
@@ -274,6 +280,7 @@ public:
 
 private:
     db::Conexao *m_conexao;
+    std::shared_ptr<db::Conexao> m_nfRemota;
     shell::Sessao m_sessao;
     ParametrosEntrada m_parametros;
     NivelEntrada m_nivel;

@@ -145,3 +145,36 @@ TEST_F(ClienteEntrada, ChecksOnTheClientField)
 }
 
 } // namespace
+
+#include "shell/db/UnidadeTrabalho.h"
+#include "tests/support/LinhasTexto.h"
+
+namespace {
+
+// A return (type "A") of counter order 00000010 takes its professional and commission, its own row
+// written when missing and updated when there.
+TEST_F(ClienteEntrada, ReturnTakesTheProfessionalOfTheReturnedSale)
+{
+    for (const bool temLinha : {false, true}) {
+        SCOPED_TRACE(temLinha);
+        SetUp();
+        exec("INSERT INTO COMPPEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROF, COMISSAOPROF) "
+             "VALUES "
+             "('01', '55', '00000010', '00000007', '00001', 3)");
+        if (temLinha)
+            exec(
+                "INSERT INTO COMPPEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE) VALUES ('01', '51', "
+                "'00000090', '00000007')");
+        auto e = entrada();
+        e->cab.pedido.texto = S("00000090");
+        e->cab.cliente.texto = S("00000007");
+        e->cab.tipoPedidoDevol.texto = S("55 - PDV Não Fiscal");
+        e->cab.codPedidoDevol.texto = S("00000010");
+        shell::PExecutaUnidade(*cx, [&] { faturamento::PCopiaProfissionalDevolucao(*e); });
+        EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CODPEDIDO, CODPROF, COMISSAOPROF FROM COMPPEDIDOC WHERE "
+                                            "TIPOPEDIDO = '51'")),
+                  QStringList{S("00000090|00001|3.0000")});
+    }
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 #include "billing/orderentry/ImportaPdvNF.h"
 #include "billing/orderentry/MensagensEntrada.h"
 #include "billing/orderentry/MensagensItens.h"
+#include "billing/orderentry/NfRemota.h"
 #include "billing/orderentry/ui/CadTipoVenda.h"
 #include "billing/orderentry/ui/DataPesq.h"
 #include "billing/orderentry/ui/SenhaAutorizEntrada.h"
@@ -72,6 +73,12 @@ QString formata(const Decimal &v)
 
 } // namespace
 
+QString &TFDigEmNf::pastaPrograma()
+{
+    static QString pasta = QCoreApplication::applicationDirPath();
+    return pasta;
+}
+
 std::function<void(TFDigEmNf &)> &TFDigEmNf::abreFaturamento()
 {
     static std::function<void(TFDigEmNf &)> f;
@@ -100,6 +107,15 @@ TFDigEmNf::TFDigEmNf(db::Conexao &conexao, QWidget *parent) : shell::TFrmChildBa
     m_e = std::make_unique<OrderEntry>(conexao, sessao, std::move(p), FNivelEntradaDoTexto(nivel));
     montaTela();
     shell::mostraAvisos(avisos);
+    // A remote NF database that cannot be opened leaves the entry on the main one, said once.
+    try {
+        m_e->defineNfRemota(PChecaConexoesEspeciais(pastaPrograma()));
+    } catch (const shell::ErroNegocio &x) {
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, {}, kMsgNfRemotaIndisponivel + x.texto());
+    } catch (const std::exception &x) {
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, {},
+                              kMsgNfRemotaIndisponivel + QString::fromUtf8(x.what()));
+    }
     if (inerte) {
         // The NF-e parameters are incomplete: nothing of the entry can be used.
         GbCabecalho->setEnabled(false);

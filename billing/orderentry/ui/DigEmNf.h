@@ -48,6 +48,8 @@ public:
     static std::function<void(TFDigEmNf &)> &abreFaturamento();
     // Where "Caminho.Dir" is looked for (the current folder by default; tests give their own).
     static QString &pastaAtual();
+    // Where "caminho.ini" is looked for (the program's folder by default).
+    static QString &pastaPrograma();
 
     // Header
     QGroupBox *GbCabecalho = nullptr, *GbItens = nullptr;
