@@ -55,6 +55,6 @@ inline const QString kMsgReceituarioFaltando =
     QStringLiteral("Existem produtos que requerem receituário e o mesmo não foi informado.\rO pedido não "
                    "poderá ser faturado!");
 inline const QString kMsgErroGravacaoReceituarios =
-    QStringLiteral("Ocorreu um erro ao gravar os receituários do pedido:\r");
+    QStringLiteral("Ocorreu um erro durante a gravação do receituario:\r");
 
 } // namespace faturamento

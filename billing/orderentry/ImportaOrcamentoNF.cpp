@@ -86,6 +86,8 @@ ResultadoImportacao FImportaOrcamento(OrderEntry &e, const estoque::TOrcamentoIm
         r.avisos.insert(r.avisos.begin(), avisos.begin(), avisos.end());
         return r;
     };
+    if (!e.cab.pedido.vazio())
+        e.cab.pedido.texto = shell::FZeroEsquerda(e.cab.pedido.texto.trimmed(), 8);
     const QString Q = escolha.CodOrc.trimmed(),
                   B = escolha.CodEmpresa.trimmed().isEmpty() ? filial : escolha.CodEmpresa.trimmed();
     // 1. The operation as the header checks it.

@@ -44,13 +44,14 @@ ResultadoImportacao daRecusa(const shell::Recusa &x)
     return r;
 }
 
-shell::Recusa podeImportar(OrderEntry &e, const QString &oQue, bool cupom)
+shell::Recusa podeImportar(OrderEntry &e, bool cupom)
 {
     ResultadoCampo op = CodOperExit2(e, SaidaCampo::Gravacao);
     if (op.recusada() && !e.cab.operacao.vazio())
         return op;
     if (e.cab.operacao.vazio())
-        return shell::Recusa::de(S("Antes de importar o ") + oQue + S(", informe o código da operação!"),
+        return shell::Recusa::de(cupom ? S("Antes de importar o cupom, informe o código da operação!")
+                                       : S("Antes de importar o PDV, informe o código da operação!"),
                                  S("CodOper"))
             .limpando();
     if (e.TipoOperacaoAtual == u"C") {
@@ -61,7 +62,8 @@ shell::Recusa podeImportar(OrderEntry &e, const QString &oQue, bool cupom)
             .limpando();
     }
     if (e.cab.data.vazio() || e.cab.data.texto.contains(u"  /"))
-        return shell::Recusa::de(S("Antes de importar o ") + oQue + S(", informe a data do pedido!"),
+        return shell::Recusa::de(cupom ? S("Antes de importar o cupom, informe a data do pedido!")
+                                       : S("Antes de importar o PDV, informe a data do pedido!"),
                                  S("DataPedido"))
             .limpando();
     if (cupom && e.operacao && (e.operacao->sim("ATUALEST") || e.operacao->sim("GERAREC"))) {
@@ -158,12 +160,12 @@ void mostraPedido(OrderEntry &e, const QString &numero)
 
 shell::Recusa FPodeImportarPDV(OrderEntry &e)
 {
-    return podeImportar(e, S("PDV"), false);
+    return podeImportar(e, false);
 }
 
 shell::Recusa FPodeImportarECF(OrderEntry &e)
 {
-    return podeImportar(e, S("cupom"), true);
+    return podeImportar(e, true);
 }
 
 bool FPDVUsouCredito(db::Conexao &c, const QString &codEmpresa, const QString &codPedido)

@@ -1,5 +1,6 @@
 #include "DigEmNf.h"
 
+#include "billing/orderentry/ClienteEntrada.h"
 #include "billing/orderentry/DevolucoesEntrada.h"
 #include "billing/orderentry/FaturaEntrada.h"
 #include "billing/orderentry/ImportaOrcamentoNF.h"
