@@ -136,6 +136,10 @@ _SONDAS_TURNO = "the open-shift and closing probes join the shift to its name an
 TABELAS_PERMITIDAS = {
     ("bench/Concorrencia_bench.cpp", "PRODUTO"): _BANCADA,
     ("bench/DigEmNf_bench.cpp", "PRODUTO"): _BANCADA,
+    ("bench/ImportaOrcamento_bench.cpp", "PRODUTO"): _BANCADA,
+    ("bench/ImportaOrcamento_bench.cpp", "CLIENTE"): _BANCADA_PARCEIROS,
+    ("bench/ImportaOrcamento_bench.cpp", "CONDPAG"): _BANCADA_CADASTROS,
+    ("bench/ImportaOrcamento_bench.cpp", "CDOPERC"): _BANCADA_CADASTROS,
     ("bench/VendaBalcao.h", "PRODUTO"): _BANCADA,
     ("bench/Encerrantes_bench.cpp", "PRODUTO"): _BANCADA,
     ("bench/Historico_bench.cpp", "PRODUTO"): _BANCADA,
