@@ -458,50 +458,51 @@ TEST_F(TelaDigEmNf, PesquisaCanceladaNaoMudaNada)
     EXPECT_FALSE(form->GridPedidoC->isVisible());
     EXPECT_TRUE(form->entrada()->OpcaoCab().isEmpty());
     semMensagens();
-    // The quote import by hand: "Importa Or&ç." in Inclusão, the dialog, then the order's items.
-    TEST_F(TelaDigEmNf, OlharImportacaoOrcamento)
-    {
-        if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
-            GTEST_SKIP() << "só com CORVANE_OLHAR_TELA=1";
-        exec("INSERT INTO ORCCABE (CODEMPRESA, CODORC, DATAORCAMENTO, CODCLIENTE, CODVENDEDOR, CODPRAZO, "
-             "TOTALORCAMENTO) "
-             "VALUES ('01', '00000300', '2026-03-09', '00000007', '0001', '001', 120)");
-        for (int i = 1; i <= 12; ++i) {
-            const QString cod = QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'));
-            exec(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, PRECO) VALUES (:P, :D, 'UN', 10)"),
-                 {{S("P"), cod}, {S("D"), S("PRODUTO DE TESTE ") + QString::number(i)}});
-            exec(S("INSERT INTO ORCITEM (CODEMPRESA, CODORC, CODPROD, CODGRADE, QUANTIDADE, PRECOUNIT, "
-                   "DESCONTOVLR, ORDEM) "
-                   "VALUES ('01', '00000300', :P, '0000', 1, 10, 0, :O)"),
-                 {{S("P"), cod}, {S("O"), i}});
-        }
-        abre();
-        form->move(0, 0);
-        tecla(Qt::Key_F2);
-        digitaEm(form->CodOper, S("1"));
-        form->CodPedido->setText(S("00000041"));
-        while (form && form->isVisible())
-            QTest::qWait(200);
-    }
+}
 
-    // Próximo after the last order and Anterior before the first say so and leave the order shown.
-    TEST_F(TelaDigEmNf, NavegacaoAlemDoUltimoAvisa)
-    {
-        pedido("00000012");
-        abre();
-        consulta("12");
-        const std::pair<QPushButton *, const char *> casos[] = {
-            {form->BtProxCab,
-             "Não exitem pedidos cadastrados ou este é o último pedido do período selecionado."},
-            {form->BtAntCab,
-             "Não exitem pedidos cadastrados ou este é o primeiro registro do período selecionado."}};
-        for (const auto &[botao, texto] : casos) {
-            botao->click();
-            ASSERT_EQ(mensagens.mensagens().size(), 1u);
-            EXPECT_EQ(mensagens.mensagens()[0].texto, S(texto));
-            mensagens.limpa();
-            EXPECT_EQ(form->CodPedido->text(), S("00000012"));
-        }
+// The quote import by hand: "Importa Or&ç." in Inclusão, the dialog, then the order's items.
+TEST_F(TelaDigEmNf, OlharImportacaoOrcamento)
+{
+    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
+        GTEST_SKIP() << "só com CORVANE_OLHAR_TELA=1";
+    exec("INSERT INTO ORCCABE (CODEMPRESA, CODORC, DATAORCAMENTO, CODCLIENTE, CODVENDEDOR, CODPRAZO, "
+         "TOTALORCAMENTO) "
+         "VALUES ('01', '00000300', '2026-03-09', '00000007', '0001', '001', 120)");
+    for (int i = 1; i <= 12; ++i) {
+        const QString cod = QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'));
+        exec(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, PRECO) VALUES (:P, :D, 'UN', 10)"),
+             {{S("P"), cod}, {S("D"), S("PRODUTO DE TESTE ") + QString::number(i)}});
+        exec(S("INSERT INTO ORCITEM (CODEMPRESA, CODORC, CODPROD, CODGRADE, QUANTIDADE, PRECOUNIT, "
+               "DESCONTOVLR, ORDEM) "
+               "VALUES ('01', '00000300', :P, '0000', 1, 10, 0, :O)"),
+             {{S("P"), cod}, {S("O"), i}});
     }
+    abre();
+    form->move(0, 0);
+    tecla(Qt::Key_F2);
+    digitaEm(form->CodOper, S("1"));
+    form->CodPedido->setText(S("00000041"));
+    while (form && form->isVisible())
+        QTest::qWait(200);
+}
+
+// Próximo after the last order and Anterior before the first say so and leave the order shown.
+TEST_F(TelaDigEmNf, NavegacaoAlemDoUltimoAvisa)
+{
+    pedido("00000012");
+    abre();
+    consulta("12");
+    const std::pair<QPushButton *, const char *> casos[] = {
+        {form->BtProxCab, "Não exitem pedidos cadastrados ou este é o último pedido do período selecionado."},
+        {form->BtAntCab,
+         "Não exitem pedidos cadastrados ou este é o primeiro registro do período selecionado."}};
+    for (const auto &[botao, texto] : casos) {
+        botao->click();
+        ASSERT_EQ(mensagens.mensagens().size(), 1u);
+        EXPECT_EQ(mensagens.mensagens()[0].texto, S(texto));
+        mensagens.limpa();
+        EXPECT_EQ(form->CodPedido->text(), S("00000012"));
+    }
+}
 
 } // namespace
