@@ -258,7 +258,7 @@ ResultadoImportacao FImportaOrcamento(OrderEntry &e, const estoque::TOrcamentoIm
                               i.decimal(u"PRECOUNIT"),
                               i.decimal(u"DESCONTOVLR")});
     ImpostosImportacao impostos(c, e, clienteOrc);
-    ProdutosAutorizados autorizados;
+    ProdutosAutorizados &autorizados = e.ProdutosAutoriz();
     std::vector<ItemImportado> itens;
     auto compProd = [&](const QString &empresa, const QString &prod,
                         const QString &grade) -> std::optional<db::Linha> {

@@ -1320,6 +1320,9 @@ ResultadoItem ItensEntrada::QuantidadeExit2()
                 pe, decimalLinha(l, "ESTOQUE"), decimalLinha(l, "QUANTBLOQUEADA"),
                 paratlm("ESTOQUEEMTRANSITO") == p("S"), gradeEstoque, true, outras);
         }
+        // A quantity released by password earlier in this entry (an import) passes as it was released.
+        e.autorizada =
+            m_e->ProdutosAutoriz().FQteProdAutorizada(e.codBaixa, gradeEstoque, e.aBaixar, e.decimais, e.kit);
         est = e;
     }
     const QuantidadeChecada q = faturamento::QuantidadeExit2(

@@ -1,5 +1,6 @@
 #include "OrderEntry.h"
 
+#include "billing/entryrules/EstoqueEntrada.h"
 #include "billing/orderentry/MensagensEntrada.h"
 #include "shell/cadastro/NomePorCodigo.h"
 #include "shell/texto/Funcoes.h"
@@ -27,10 +28,13 @@ NivelEntrada FNivelEntradaDoTexto(const QString &nivel)
 
 OrderEntry::OrderEntry(db::Conexao &conexao, shell::Sessao sessao, ParametrosEntrada parametros,
                        NivelEntrada nivel)
-    : m_conexao(&conexao), m_sessao(std::move(sessao)), m_parametros(std::move(parametros)), m_nivel(nivel)
+    : m_produtosAutoriz(std::make_unique<ProdutosAutorizados>()), m_conexao(&conexao),
+      m_sessao(std::move(sessao)), m_parametros(std::move(parametros)), m_nivel(nivel)
 {
     HabilitaOpcaoCab();
 }
+
+OrderEntry::~OrderEntry() = default;
 
 const OperacaoNf *OrderEntry::FOperacaoDaLista(const QString &codOper) const
 {

@@ -149,10 +149,13 @@ struct LinhaItemNf
     Decimal quantidade, precoUnit, descontoVlr, total;
 };
 
+class ProdutosAutorizados;
+
 class OrderEntry : public IEntradaNota, public estoque::ContextoPedido
 {
 public:
     OrderEntry(db::Conexao &conexao, shell::Sessao sessao, ParametrosEntrada parametros, NivelEntrada nivel);
+    ~OrderEntry() override;
 
     db::Conexao &conexao() const { return *m_conexao; }
     // Where the invoices and the highest order number live: the remote NF database when "caminho.ini"
@@ -271,6 +274,8 @@ public:
     QString TipoPedidoImpPDV() const override { return m_tipoPedidoImpPDV; }
     void defineCaixaCupomImportado(const QString &caixaCupom) override { m_cupomImpECF = caixaCupom; }
     QString CaixaCupomImportado() const override { return m_cupomImpECF; }
+    // ProdutosAutoriz: the quantities released past stock by password while the entry stays open.
+    ProdutosAutorizados &ProdutosAutoriz() { return *m_produtosAutoriz; }
     // The pending imports, forgotten by "&Cancelar" and consumed once by the activation.
     void PLimpaImportacoesPendentes();
     void defineLotesPesquisa(std::vector<estoque::LinhaLoteTmp> linhas)
@@ -279,6 +284,7 @@ public:
     }
 
 private:
+    std::unique_ptr<ProdutosAutorizados> m_produtosAutoriz;
     db::Conexao *m_conexao;
     std::shared_ptr<db::Conexao> m_nfRemota;
     shell::Sessao m_sessao;

@@ -1,3 +1,4 @@
+#include "billing/entryrules/EstoqueEntrada.h"
 #include "billing/orderentry/ItensEntrada.h"
 #include "billing/orderentry/MensagensItens.h"
 #include "billing/orderentry/tests/support/BancoEntrada.h"
@@ -299,6 +300,43 @@ TEST_F(ItensEntradaBanco, ChecagensDaGravacao)
         const ResultadoItem r = it->PGravaItem();
         EXPECT_TRUE(r.texto.contains(QString::fromUtf8(c.mensagem))) << r.texto.toStdString();
         EXPECT_TRUE(pedidoI().isEmpty());
+    }
+}
+
+// 60 of a product with 50 in stock: "B" refuses, "A" warns and takes it, "S" takes it without a word
+// (its password comes with the release of the list); a quantity released earlier in the entry passes
+// "B" only for exactly that quantity.
+TEST_F(ItensEntradaBanco, QuantidadeSemEstoquePelaAcaoConfigurada)
+{
+    const struct
+    {
+        const char *acao, *quantidade, *liberada;
+        bool aceita;
+        const char *mensagem;
+    } casos[] = {
+        {"B", "60", "", false, "Não há estoque disponível!"},
+        {"A", "60", "", true, "Não há estoque disponível!"},
+        {"S", "60", "", true, ""},
+        {"I", "60", "", true, ""},
+        {"B", "50", "", true, ""},
+        {"B", "60", "60", true, ""},
+        {"B", "61", "60", false, "Não há estoque disponível!"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.acao) + " " + c.quantidade + " " + c.liberada);
+        SetUp();
+        parametro("PARATLM", "ACAONFSEMESTOQUE", c.acao);
+        itens();
+        if (*c.liberada)
+            e->ProdutosAutoriz().PLogaQuantProd(S("000010"), D(c.liberada), S("0000"));
+        ASSERT_TRUE(inclui("10").aceita());
+        it->item.quantidade.texto = QString::fromLatin1(c.quantidade);
+        const ResultadoItem r = it->QuantidadeExit2();
+        EXPECT_EQ(r.aceita(), c.aceita) << r.texto.toStdString();
+        QString dito = r.texto; // refused, or told and accepted
+        for (const shell::Aviso &a : r.avisos)
+            dito += a.texto;
+        EXPECT_EQ(dito, QString::fromUtf8(c.mensagem));
     }
 }
 
