@@ -1351,6 +1351,30 @@ ResultadoItem ItensEntrada::QuantidadeExit2()
     return r;
 }
 
+void ItensEntrada::PrecoNfEnter()
+{
+    // A level shown by the product's default price already kept the text before it.
+    if (m_statusSalvo.isEmpty())
+        m_statusSalvo = m_e->status1;
+    m_e->status1 = FStatusPrecoNf(m_statusSalvo);
+}
+
+void ItensEntrada::PrecoNfSai()
+{
+    if (m_statusSalvo.isEmpty())
+        return;
+    m_e->status1 = m_statusSalvo;
+    m_statusSalvo.clear();
+}
+
+void ItensEntrada::PrecoNfProximoNivel()
+{
+    if (item.codProd.vazio() || !item.precoNf.habilitado)
+        return;
+    m_e->NivelPreco = m_e->NivelPreco % 4 + 1;
+    item.precoNf.texto = FTextoNumero(FPrecoPadrao(true), m_e->parametros().decimaisPreco);
+}
+
 ResultadoItem ItensEntrada::PrecoNfExit2()
 {
     const PrecoChecado pc = faturamento::PrecoNfExit2(item.precoNf.texto, std::nullopt);

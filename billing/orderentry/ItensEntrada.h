@@ -197,6 +197,11 @@ public:
     ResultadoItem UnidadeExit2(bool confirmando);
     ResultadoItem QuantidadeExit2();
     ResultadoItem PrecoNfExit2();
+    // PrecoNfEnter: status panel 1 kept and the Down key offered; PrecoNfSai puts it back.
+    void PrecoNfEnter();
+    void PrecoNfSai();
+    // Down on the price: the next price level (1 to 4, then 1) and the default price at it.
+    void PrecoNfProximoNivel();
     ResultadoItem DescVlrExit2(bool confirmando);
     ResultadoItem DescPercExit2(bool confirmando);
     ResultadoItem AliqIcmExit2();

@@ -5,6 +5,7 @@
 
 #include "security/SenhaLiberacao.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/texto/Funcoes.h"
 #include "tests/support/LinhasTexto.h"
 
 #include <stdexcept>
@@ -338,6 +339,38 @@ TEST_F(ItensEntradaBanco, QuantidadeSemEstoquePelaAcaoConfigurada)
             dito += a.texto;
         EXPECT_EQ(dito, QString::fromUtf8(c.mensagem));
     }
+}
+
+// Down on the price steps the levels 1, 2, 3, 4 and back to 1, each with its price and its hint; leaving
+// the field puts the status text back as it was before.
+TEST_F(ItensEntradaBanco, SetaParaBaixoNoPrecoPassaPelosNiveis)
+{
+    exec("UPDATE PRODUTO SET PRECO2 = 11, PRECO3 = 12, PRECO4 = 13 WHERE CODPROD = '000010'");
+    itens();
+    ASSERT_TRUE(inclui("10").aceita());
+    it->item.precoNf.habilitado = true;
+    const QString antes = e->status1;
+    it->PrecoNfEnter();
+    EXPECT_EQ(e->status1, antes + S(" - Pressione <Seta para Baixo> para selecionar preço"));
+    const struct
+    {
+        const char *preco, *dica;
+    } passos[] = {
+        {"10", " - (Preço 1) - Pressione <Seta p/ Baixo> p/ visualizar Preço 2"},
+        {"11", " - (Preço 2) - Pressione <Seta p/ Baixo> p/ visualizar Preço 3"},
+        {"12", " - (Preço 3) - Pressione <Seta p/ Baixo> p/ visualizar Preço 4"},
+        {"13", " - (Preço 4) - Pressione <Seta p/ Baixo> p/ visualizar Preço 1"},
+        {"10", " - (Preço 1) - Pressione <Seta p/ Baixo> p/ visualizar Preço 2"},
+    };
+    for (const auto &p : passos) {
+        SCOPED_TRACE(p.dica);
+        it->PrecoNfProximoNivel();
+        EXPECT_EQ(shell::FLeNumeroDigitado(it->item.precoNf.texto), D(p.preco))
+            << it->item.precoNf.texto.toStdString();
+        EXPECT_EQ(e->status1, antes + QString::fromUtf8(p.dica));
+    }
+    it->PrecoNfSai();
+    EXPECT_EQ(e->status1, antes);
 }
 
 // Standard price 100, typed 95 less 2 of discount: 7 % off, above a maximum of 5 the release password is

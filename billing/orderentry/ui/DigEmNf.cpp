@@ -1284,8 +1284,23 @@ bool TFDigEmNf::eventFilter(QObject *objeto, QEvent *evento)
             return true;
         }
     }
+    if (objeto == PrecoNf && m_itens && m_e && !m_e->parametros().inerte &&
+        (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut)) {
+        if (evento->type() == QEvent::FocusIn)
+            m_itens->PrecoNfEnter();
+        else
+            m_itens->PrecoNfSai();
+        Status1->setText(m_e->status1);
+    }
     if (evento->type() == QEvent::KeyPress && m_e && !m_e->parametros().inerte) {
         const auto *k = static_cast<QKeyEvent *>(evento);
+        if (objeto == PrecoNf && m_itens && k->key() == Qt::Key_Down) {
+            leItem();
+            m_itens->PrecoNfProximoNivel();
+            mostraItem();
+            PrecoNf->selectAll();
+            return true;
+        }
         if (objeto == GridProdRef && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
             const int r = GridProdRef->currentRow();
             GridProdRef->setVisible(false);

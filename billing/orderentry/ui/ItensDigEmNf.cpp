@@ -130,6 +130,7 @@ void TFDigEmNf::montaItens(QVBoxLayout *vi)
     LbUnidPadrao->setMinimumWidth(30);
     Quantidade = campoItem("Quantidade", 95, 16, true);
     PrecoNf = campoItem("PrecoNf", 100, 16, true);
+    PrecoNf->installEventFilter(this); // its status text and the Down key
     DescVlr = campoItem("DescVlr", 90, 16, true);
     DescPerc = campoItem("DescPerc", 70, 8, true);
     AliqIpi = campoItem("AliqIpi", 80, 12, true);
