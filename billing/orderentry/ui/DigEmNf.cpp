@@ -46,6 +46,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -1294,6 +1295,23 @@ bool TFDigEmNf::eventFilter(QObject *objeto, QEvent *evento)
     }
     if (evento->type() == QEvent::KeyPress && m_e && !m_e->parametros().inerte) {
         const auto *k = static_cast<QKeyEvent *>(evento);
+        // The composite grade's lists: Enter takes the first's entry to the second list and the
+        // second's to the grade; Esc leaves the panel as it was opened.
+        if ((objeto == Lista1 || objeto == Lista2) && gbGrade->isVisible()) {
+            if (k->key() == Qt::Key_Escape) {
+                btCancelaGrade->click();
+                return true;
+            }
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                if (!static_cast<QListWidget *>(objeto)->currentItem())
+                    return true;
+                if (objeto == Lista1)
+                    Lista2->setFocus();
+                else
+                    confirmaGradeComposta();
+                return true;
+            }
+        }
         if (objeto == PrecoNf && m_itens && k->key() == Qt::Key_Down) {
             leItem();
             m_itens->PrecoNfProximoNivel();

@@ -288,6 +288,8 @@ void TFDigEmNf::montaItens(QVBoxLayout *vi)
     gg->addWidget(Lista2, 0, 1);
     gg->addWidget(btOkGrade, 1, 0);
     gg->addWidget(btCancelaGrade, 1, 1);
+    Lista1->installEventFilter(this); // Enter picks, Esc cancels
+    Lista2->installEventFilter(this);
     gbGrade->setVisible(false);
     connect(btOkGrade, &QPushButton::clicked, this, &TFDigEmNf::confirmaGradeComposta);
     connect(btCancelaGrade, &QPushButton::clicked, this, [this] {

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 
 using faturamento::TFDigEmNf;
 using shell::ModoTela;
@@ -135,6 +137,62 @@ TEST_F(TelaItensNf, EnterPercorreOItemESalva)
     EXPECT_EQ(form->ValorTotal->text(), S("30,00"));
     EXPECT_TRUE(form->BtIncItem->hasFocus());
     EXPECT_EQ(form->entrada()->opcaoItem, ModoTela::Nenhum);
+}
+
+// The price field hints the Down key; Down shows the level's price and hint; leaving puts the status back.
+TEST_F(TelaItensNf, SetaParaBaixoNoPreco)
+{
+    exec("UPDATE PRODUTO SET PRECO2 = 11 WHERE CODPROD = '000010'");
+    abreItens();
+    digitaEm(form->CodProd, S("10"));
+    const QString antes = form->Status1->text();
+    digitaEm(form->Quantidade, S("3"));
+    semMensagens();
+    ASSERT_EQ(foco(), S("PrecoNf"));
+    EXPECT_EQ(form->Status1->text(), antes + S(" - Pressione <Seta para Baixo> para selecionar preço"));
+    tecla(Qt::Key_Down);
+    tecla(Qt::Key_Down);
+    EXPECT_EQ(form->PrecoNf->text(), S("11,00"));
+    EXPECT_EQ(form->Status1->text(),
+              antes + S(" - (Preço 2) - Pressione <Seta p/ Baixo> p/ visualizar Preço 3"));
+    tecla(Qt::Key_Return);
+    semMensagens();
+    EXPECT_EQ(foco(), S("DescVlr"));
+    EXPECT_EQ(form->Status1->text(), antes);
+}
+
+// The composite grade's lists: Esc closes the panel back on the grade; Enter takes the first list's
+// entry to the second list, and the second's Enter sets the grade.
+TEST_F(TelaItensNf, ListasDaGradeCompostaPeloTeclado)
+{
+    for (const char *sql :
+         {"INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, PRECO, ATIVO, GRADE) VALUES ('000020', "
+          "'CALCA', 'UN', 10, 'S', 3)",
+          "INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('01', 'AZUL', 1)",
+          "INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('02', 'M', 2)",
+          "INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('03', 'G', 2)",
+          "INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000020', '0102')",
+          "INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000020', '0103')"})
+        exec(sql);
+    abreItens();
+    digitaEm(form->CodProd, S("20"));
+    semMensagens();
+    form->btGradeSub->click();
+    ASSERT_TRUE(form->gbGrade->isVisible());
+    ASSERT_EQ(foco(), S("Lista1"));
+    tecla(Qt::Key_Escape);
+    EXPECT_FALSE(form->gbGrade->isVisible());
+    EXPECT_EQ(foco(), S("ComboGrade"));
+    EXPECT_EQ(form->entrada()->opcaoItem, ModoTela::Inclusao); // the item is still being keyed
+
+    form->btGradeSub->click();
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(foco(), S("Lista2"));
+    tecla(Qt::Key_Down);
+    tecla(Qt::Key_Return);
+    semMensagens();
+    EXPECT_FALSE(form->gbGrade->isVisible());
+    EXPECT_EQ(form->ComboGrade->currentText(), S("0103 - AZUL G"));
 }
 
 // A refused check keeps the walk on its field with the message.
