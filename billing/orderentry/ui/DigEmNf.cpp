@@ -719,6 +719,36 @@ void TFDigEmNf::BtFatCabClick()
         abreFaturamento()(*this);
 }
 
+// Every import asks the release password for a short quantity the same way.
+PassosImportacao TFDigEmNf::passosImportacao()
+{
+    PassosImportacao passos;
+    const std::function<bool()> senha = senhaAutorizEntrada(this, m_cx);
+    passos.autorizaQuantidade = [senha](const QString &, const QString &, const Decimal &) {
+        return senha();
+    };
+    return passos;
+}
+
+// What the form shows once an import ended: its message, then the order imported, the header
+// cancelled, or the fields as they were typed.
+void TFDigEmNf::mostraImportacao(const ResultadoImportacao &r)
+{
+    mostraCampos();
+    shell::mostraRecusa(this, r);
+    if (r.cancelaCabecalho) {
+        BtCancCabClick();
+        return;
+    }
+    if (!r.importado) {
+        leCampos();
+        return;
+    }
+    mostraBotoes();
+    mostraItens();
+    FMudaDeOpcao();
+}
+
 void TFDigEmNf::BtImpOrcClick()
 {
     if (!m_e)
@@ -734,11 +764,7 @@ void TFDigEmNf::BtImpOrcClick()
     dialogo.FSelecionaOrcamento(escolha);
     if (escolha.CodOrc.trimmed().isEmpty())
         return;
-    PassosImportacao passos;
-    const std::function<bool()> senha = senhaAutorizEntrada(this, m_cx);
-    passos.autorizaQuantidade = [senha](const QString &, const QString &, const Decimal &) {
-        return senha();
-    };
+    PassosImportacao passos = passosImportacao();
     passos.informaLotes = [this](OrderEntry &e) {
         estoque::TFInfLoteImpOrc lotes(m_cx, e, this);
         return lotes.FInformaLotes();
@@ -752,19 +778,7 @@ void TFDigEmNf::BtImpOrcClick()
         throw;
     }
     QApplication::restoreOverrideCursor();
-    mostraCampos();
-    shell::mostraRecusa(this, r);
-    if (r.cancelaCabecalho) {
-        BtCancCabClick();
-        return;
-    }
-    if (!r.importado) {
-        leCampos();
-        return;
-    }
-    mostraBotoes();
-    mostraItens();
-    FMudaDeOpcao();
+    mostraImportacao(r);
 }
 
 void TFDigEmNf::BtImpPDVClick()
@@ -802,11 +816,7 @@ void TFDigEmNf::PImportacoesPendentes()
     leCampos();
     if (!m_e->cab.pedido.vazio())
         m_e->cab.pedido.texto = shell::FZeroEsquerda(m_e->cab.pedido.texto.trimmed(), 8);
-    PassosImportacao passos;
-    const std::function<bool()> senha = senhaAutorizEntrada(this, m_cx);
-    passos.autorizaQuantidade = [senha](const QString &, const QString &, const Decimal &) {
-        return senha();
-    };
+    PassosImportacao passos = passosImportacao();
     const bool pdv = !m_e->CodPedidoImpPDV().isEmpty();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ResultadoImportacao r;
@@ -828,19 +838,7 @@ void TFDigEmNf::PImportacoesPendentes()
     }
     QApplication::restoreOverrideCursor();
     m_e->PLimpaImportacoesPendentes();
-    mostraCampos();
-    shell::mostraRecusa(this, r);
-    if (r.cancelaCabecalho) {
-        BtCancCabClick();
-        return;
-    }
-    if (!r.importado) {
-        leCampos();
-        return;
-    }
-    mostraBotoes();
-    mostraItens();
-    FMudaDeOpcao();
+    mostraImportacao(r);
 }
 
 bool TFDigEmNf::mostraResultado(const ResultadoCampo &r)

@@ -32,6 +32,9 @@ class TFLancaLote;
 // the logic's; the form shows, asks and moves the focus.
 namespace faturamento {
 
+struct PassosImportacao;
+struct ResultadoImportacao;
+
 class TDataPesq;
 
 class TFDigEmNf : public shell::TFrmChildBasico
@@ -156,6 +159,8 @@ private:
     void saidaCampo(QLineEdit *campo);
     ResultadoCampo escolheNotaEntrada();
     bool mostraResultado(const ResultadoCampo &r);
+    PassosImportacao passosImportacao();
+    void mostraImportacao(const ResultadoImportacao &r);
     void executaAcao(AcaoOpcao acao);
     void focaNome(const QString &nome);
     void excluiPedido();
