@@ -28,7 +28,8 @@ NivelEntrada FNivelEntradaDoTexto(const QString &nivel)
 
 OrderEntry::OrderEntry(db::Conexao &conexao, shell::Sessao sessao, ParametrosEntrada parametros,
                        NivelEntrada nivel)
-    : m_produtosAutoriz(std::make_unique<ProdutosAutorizados>()), m_conexao(&conexao),
+    : m_produtosAutoriz(std::make_unique<ProdutosAutorizados>()),
+      m_produtosSemEst(std::make_unique<ProdutosAutorizados>()), m_conexao(&conexao),
       m_sessao(std::move(sessao)), m_parametros(std::move(parametros)), m_nivel(nivel)
 {
     HabilitaOpcaoCab();

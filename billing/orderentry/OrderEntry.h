@@ -97,6 +97,8 @@ struct BotoesCabecalho
 };
 
 // What invoicing reads of the entry.
+class ProdutosAutorizados;
+
 class IEntradaNota
 {
 public:
@@ -109,6 +111,11 @@ public:
     virtual QString LiquidaDocAVista() const = 0;
     virtual const PlanoParcelas &planoParcelas() const = 0;
     virtual bool ConectarBDAtivo() const = 0;
+    // The quantities released past stock by password while the entry stays open (ProdutosAutoriz),
+    // and those the items let past stock under ACAONFSEMESTOQUE "S" (ProdutosSemEst), whose release
+    // invoicing asks when it opens.
+    virtual ProdutosAutorizados &ProdutosAutoriz() = 0;
+    virtual ProdutosAutorizados &ProdutosSemEst() = 0;
 };
 
 // What FMudaDeOpcao tells the form to do beside the switch.
@@ -148,8 +155,6 @@ struct LinhaItemNf
     QString codProd, codGrade, descricao, unidade, cfop;
     Decimal quantidade, precoUnit, descontoVlr, total;
 };
-
-class ProdutosAutorizados;
 
 class OrderEntry : public IEntradaNota, public estoque::ContextoPedido
 {
@@ -274,8 +279,8 @@ public:
     QString TipoPedidoImpPDV() const override { return m_tipoPedidoImpPDV; }
     void defineCaixaCupomImportado(const QString &caixaCupom) override { m_cupomImpECF = caixaCupom; }
     QString CaixaCupomImportado() const override { return m_cupomImpECF; }
-    // ProdutosAutoriz: the quantities released past stock by password while the entry stays open.
-    ProdutosAutorizados &ProdutosAutoriz() { return *m_produtosAutoriz; }
+    ProdutosAutorizados &ProdutosAutoriz() override { return *m_produtosAutoriz; }
+    ProdutosAutorizados &ProdutosSemEst() override { return *m_produtosSemEst; }
     // The pending imports, forgotten by "&Cancelar" and consumed once by the activation.
     void PLimpaImportacoesPendentes();
     void defineLotesPesquisa(std::vector<estoque::LinhaLoteTmp> linhas)
@@ -284,7 +289,7 @@ public:
     }
 
 private:
-    std::unique_ptr<ProdutosAutorizados> m_produtosAutoriz;
+    std::unique_ptr<ProdutosAutorizados> m_produtosAutoriz, m_produtosSemEst;
     db::Conexao *m_conexao;
     std::shared_ptr<db::Conexao> m_nfRemota;
     shell::Sessao m_sessao;
