@@ -1,0 +1,382 @@
+#include "billing/invoicing/CargaAbertura.h"
+
+#include "billing/entryrules/LeiturasEntrada.h"
+#include "clients/AcessoCliente.h"
+#include "products/LocalizaPorChave.h"
+#include "products/Produto.h"
+#include "registers/AcessoCadastros.h"
+#include "shell/db/ConsultasDocumentos.h"
+#include "shell/db/Erros.h"
+#include "shell/db/UnidadeTrabalho.h"
+#include "shell/estoque/MvGeral.h"
+
+#include <map>
+
+namespace faturamento {
+
+namespace {
+
+QString texto(const db::Linha *l, QStringView coluna)
+{
+    return l && l->temColuna(coluna) && !l->nulo(coluna) ? l->texto(coluna).trimmed() : QString();
+}
+Decimal valor(const db::Linha *l, QStringView coluna)
+{
+    return l && l->temColuna(coluna) && !l->nulo(coluna) ? l->decimal(coluna) : Decimal(0);
+}
+
+const QString kWhereChave = QStringLiteral(
+    " WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO");
+
+// `antes` + the order's key + `depois`, the key bound.
+db::Resultado doPedido(db::Conexao &conexao, const QString &antes, const estoque::PedidoEntrada &p,
+                       const QString &depois = {})
+{
+    return conexao.consultar(antes + kWhereChave + depois, {{QStringLiteral("PCODEMPRESA"), p.codEmpresa},
+                                                            {QStringLiteral("PTIPOPEDIDO"), p.tipoPedido},
+                                                            {QStringLiteral("PCODPEDIDO"), p.codPedido}});
+}
+
+std::optional<Unidade> leUnidade(db::Conexao &conexao, std::map<QString, std::optional<Unidade>> &cache,
+                                 const QString &unidade)
+{
+    const auto achou = cache.find(unidade);
+    if (achou != cache.end())
+        return achou->second;
+    std::optional<Unidade> u;
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral("SELECT MULTDIVIDE, FATORCONVERSAO FROM UNIDADES WHERE UNIDADE = :PUNIDADE"),
+        {{QStringLiteral("PUNIDADE"), unidade}});
+    if (!r.vazio())
+        u = Unidade{texto(&r.primeira(), u"MULTDIVIDE").toUpper() == u"D",
+                    valor(&r.primeira(), u"FATORCONVERSAO")};
+    cache.emplace(unidade, u);
+    return u;
+}
+
+} // namespace
+
+std::optional<SeriesFilial> FCarregaSeriesFilial(db::Conexao &conexao, const QString &codEmpresa)
+{
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT * FROM FILIAIS WHERE CODEMPRESA = :PCODEMPRESA"),
+                          {{QStringLiteral("PCODEMPRESA"), codEmpresa}});
+    if (r.vazio())
+        return std::nullopt;
+    const db::Linha *l = &r.primeira();
+    return SeriesFilial{texto(l, u"SERIEFILIAIS"), texto(l, u"SERIEFILIAISSERVICO"),
+                        texto(l, u"SERIESINTEGRAD")};
+}
+
+bool FUsaLinhasAdicionais(db::Conexao &conexao)
+{
+    try {
+        const db::Resultado r = conexao.consultar(QStringLiteral(
+            "SELECT COUNT(*) AS TOTAL FROM TABULANF WHERE NOME IN ('Linha Adicional 1', 'Linha "
+            "Adicional 2', 'Linha Adicional 3', 'Linha Adicional 4', 'Linha Adicional 5', 'Linha "
+            "Adicional 6', 'Linha Adicional 7', 'Linha Adicional 8')"));
+        return !r.vazio() && r.primeira().inteiro(u"TOTAL") > 0;
+    } catch (const db::ErroBanco &) {
+        return false;
+    }
+}
+
+PedidoFatura FCarregaPedidoFatura(db::Conexao &conexao, const estoque::PedidoEntrada &pedido)
+{
+    const db::Resultado r = doPedido(conexao, QStringLiteral("SELECT * FROM PEDIDOC"), pedido);
+    PedidoFatura p;
+    if (r.vazio())
+        return p;
+    const db::Linha *l = &r.primeira();
+    p.descontoPerc = valor(l, u"DESCONTOPERC");
+    p.descontoVlr = valor(l, u"DESCONTOVLR");
+    p.frete = valor(l, u"FRETE");
+    p.outrasDespesas = valor(l, u"OUTRASDESPESAS");
+    p.seguro = valor(l, u"SEGURO");
+    p.tipoFrete = texto(l, u"TIPOFRETE");
+    p.codTranspt = texto(l, u"CODTRANSPT");
+    p.faturado = texto(l, u"FATURADO").toUpper() == u"S";
+    p.codPedidoImportado = texto(l, u"CODPEDIDOIMPORTADO");
+    p.tipoPedidoImportado = texto(l, u"TIPOPEDIDOIMPORTADO");
+    p.codEmpresaImportado = texto(l, u"CODEMPRESAIMPORTADO");
+    return p;
+}
+
+ClienteAbertura FCarregaClienteAbertura(db::Conexao &conexao, const QString &codCliente)
+{
+    ClienteAbertura c;
+    const db::Resultado r = clientes::registroCliente(conexao, codCliente.trimmed());
+    c.fatura.codCliente = codCliente.trimmed();
+    if (r.vazio())
+        return c;
+    const db::Linha *l = &r.primeira();
+    ClienteFatura &f = c.fatura;
+    f.tipoCliente = texto(l, u"TIPOCLIENTE");
+    f.estado = texto(l, u"ESTADO").toUpper();
+    f.estadoEnt = texto(l, u"ESTADOENT").toUpper();
+    f.pessoaFJ = texto(l, u"PESSOA_FJ").toUpper();
+    f.codSegmento = texto(l, u"CODSEGMENTO");
+    f.retemPisCofins = texto(l, u"RETEMPISCOFINS").toUpper();
+    f.optanteSimples = texto(l, u"OPTANTESIMPLES").toUpper();
+    f.codFornec = texto(l, u"CODFORNEC");
+    c.outrasDespesasNF = valor(l, u"OUTRASDESPESASNF");
+    return c;
+}
+
+std::optional<Decimal> FAliquotaEstado(db::Conexao &conexao, const QString &uf)
+{
+    if (uf.trimmed().isEmpty() || !cadastros::FEstadoCadastrado(conexao, uf.trimmed()))
+        return std::nullopt;
+    return shell::FAliquotaICMSEstado(conexao, uf.trimmed());
+}
+
+std::optional<CaixaImportado> FCaixaPedidoImportado(db::Conexao &conexao, const QString &codEmpresa,
+                                                    const QString &codPedido)
+{
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral(
+            "SELECT (COALESCE(VLRDINHEIRO, 0) - COALESCE(VLRTROCO, 0)) AS TOTAL, VLRRECEBER FROM ENCEFAT "
+            "WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = '55' AND CODPEDIDO = :PCODPEDIDO"),
+        {{QStringLiteral("PCODEMPRESA"), codEmpresa}, {QStringLiteral("PCODPEDIDO"), codPedido}});
+    if (r.vazio())
+        return std::nullopt;
+    return CaixaImportado{valor(&r.primeira(), u"TOTAL"), valor(&r.primeira(), u"VLRRECEBER")};
+}
+
+QStringList FCarregaReceituarios(db::Conexao &conexao, const estoque::PedidoEntrada &pedido)
+{
+    const db::Resultado r = doPedido(conexao, QStringLiteral("SELECT NUMRECEITUARIO FROM PEDIDOIRECEITUARIO"),
+                                     pedido, QStringLiteral(" GROUP BY NUMRECEITUARIO"));
+    QStringList numeros;
+    for (const db::Linha &l : r)
+        if (!texto(&l, u"NUMRECEITUARIO").isEmpty())
+            numeros << texto(&l, u"NUMRECEITUARIO");
+    return numeros;
+}
+
+std::vector<GrupoResumoIcm> FCarregaResumoIcm(db::Conexao &conexao, const estoque::PedidoEntrada &pedido)
+{
+    const db::Resultado r =
+        doPedido(conexao, QStringLiteral("SELECT CODPROD, BASEICM, ALIQICM, TOTALRATEADO FROM PEDIDOI"),
+                 pedido, QStringLiteral(" ORDER BY BASEICM, ALIQICM"));
+    std::vector<GrupoResumoIcm> grupos;
+    std::map<QString, bool> substrib;
+    for (const db::Linha &l : r) {
+        const QString cod = texto(&l, u"CODPROD");
+        if (!substrib.contains(cod)) {
+            const std::optional<produtos::SubsTribSaidaProduto> p =
+                produtos::FSubsTribSaidaProduto(conexao, cod);
+            substrib[cod] = p && p->substTrib[0].toUpper() == u"S";
+        }
+        const Decimal base = valor(&l, u"BASEICM"), aliq = valor(&l, u"ALIQICM");
+        const bool st = substrib[cod];
+        auto g = std::find_if(grupos.begin(), grupos.end(), [&](const GrupoResumoIcm &x) {
+            return x.baseIcm == base && x.aliqIcm == aliq && x.substribSaida == st;
+        });
+        if (g == grupos.end())
+            grupos.push_back({base, aliq, valor(&l, u"TOTALRATEADO"), st});
+        else
+            g->total += valor(&l, u"TOTALRATEADO");
+    }
+    return grupos;
+}
+
+std::vector<ItemPassagem> FCarregaItensPassagem(db::Conexao &conexao, const estoque::PedidoEntrada &pedido,
+                                                const QString &codCliente, bool entradaOuDevolucao)
+{
+    const db::Resultado linhas = doPedido(conexao, QStringLiteral("SELECT * FROM PEDIDOI"), pedido,
+                                          QStringLiteral(" ORDER BY CODPROD, CODGRADE"));
+    std::map<QString, std::optional<Unidade>> unidades;
+    struct Prod
+    {
+        std::optional<produtos::Produto> produto;
+        std::optional<db::Linha> venda;
+    };
+    std::map<QString, Prod> produtosLidos;
+    const auto produto = [&](const QString &cod) -> const Prod & {
+        auto it = produtosLidos.find(cod);
+        if (it == produtosLidos.end())
+            it = produtosLidos
+                     .emplace(cod, Prod{produtos::FLeProduto(conexao, cod),
+                                        produtos::FProdutoVenda(conexao, pedido.codEmpresa,
+                                                                QStringLiteral("N"), cod)})
+                     .first;
+        return it->second;
+    };
+
+    std::vector<ItemPassagem> itens;
+    std::vector<OutroItemEstoque> semGrade; // every grade-less item, for the others' share
+    for (const db::Linha &l : linhas) {
+        ItemPassagem i;
+        i.codProd = texto(&l, u"CODPROD");
+        i.codGrade = texto(&l, u"CODGRADE");
+        i.unidadeSaida = texto(&l, u"UNIDADESAIDA");
+        i.mensagemTrib = texto(&l, u"MENSAGEMTRIB");
+        i.quantidade = valor(&l, u"QUANTIDADE");
+        i.qtdeUnidPadrao = l.temColuna(u"QTDEUNIDPADRAO") && !l.nulo(u"QTDEUNIDPADRAO")
+                               ? valor(&l, u"QTDEUNIDPADRAO")
+                               : i.quantidade;
+        i.precoUnit = valor(&l, u"PRECOUNIT");
+        i.descontoVlr = valor(&l, u"DESCONTOVLR");
+        const Prod &p = produto(i.codProd);
+        i.produtoCadastrado = p.produto.has_value();
+        if (p.produto) {
+            i.unidadeSaidaProduto = p.produto->unidadeSaida.trimmed();
+            i.codProdBaixa = p.produto->codProdBaixa.trimmed();
+            i.multDivBaixa = p.produto->multDivBaixa.trimmed();
+            i.fatorConvBaixa = p.produto->fatorConvBaixa;
+            i.tipoProd = p.produto->tipoProd.trimmed().toUpper();
+            i.grade = p.produto->grade;
+            i.controleSerie = p.produto->controleSerie.trimmed().toUpper() == u"S";
+        }
+        if (p.venda) {
+            const db::Linha *v = &*p.venda;
+            i.peso = valor(v, u"PESO");
+            i.segmentoIcmLucro = texto(v, u"SEGMENTOICMLUCRO");
+            i.percIcmMargemLucro = valor(v, u"PERCICMMARGEMLUCRO");
+            i.aliqInternaIcmLucro = valor(v, u"ALIQINTERNAICMLUCRO");
+        }
+        if (i.unidadeSaida != i.unidadeSaidaProduto && !i.unidadeSaida.isEmpty())
+            i.unidade = leUnidade(conexao, unidades, i.unidadeSaida);
+
+        // A kit: its components as sold.
+        const db::Resultado kit =
+            conexao.consultar(QStringLiteral("SELECT CODPROD, QUANTIDADE FROM BAIXANF") + kWhereChave +
+                                  QStringLiteral(" AND CODKIT = :PCODKIT"),
+                              {{QStringLiteral("PCODEMPRESA"), pedido.codEmpresa},
+                               {QStringLiteral("PTIPOPEDIDO"), pedido.tipoPedido},
+                               {QStringLiteral("PCODPEDIDO"), pedido.codPedido},
+                               {QStringLiteral("PCODKIT"), i.codProd}});
+        for (const db::Linha &k : kit) {
+            const Prod &c = produto(texto(&k, u"CODPROD"));
+            i.kit.push_back({valor(&k, u"QUANTIDADE"), c.venda ? valor(&*c.venda, u"PESO") : Decimal(),
+                             i.unidadeSaidaProduto});
+        }
+        if (i.kit.empty()) {
+            const bool porGrade = i.grade == 1 || i.grade == 3;
+            const QString estoqueDe =
+                !i.codProdBaixa.isEmpty() && !i.fatorConvBaixa.zero() ? i.codProdBaixa : i.codProd;
+            const db::Resultado e = conexao.consultar(
+                QStringLiteral(
+                    "SELECT * FROM COMPPROD WHERE CODEMPRESA = :PCODEMPRESA AND CODPROD = :PCODPROD AND "
+                    "CODGRADE = :PCODGRADE"),
+                {{QStringLiteral("PCODEMPRESA"), pedido.codEmpresa},
+                 {QStringLiteral("PCODPROD"), estoqueDe},
+                 {QStringLiteral("PCODGRADE"), porGrade ? i.codGrade : QStringLiteral("0000")}});
+            if (!e.vazio())
+                i.estoque =
+                    EstoqueLinha{valor(&e.primeira(), u"ESTOQUE"), valor(&e.primeira(), u"QUANTBLOQUEADA")};
+            i.qtdeJaBaixada = FQtdeEstoqueBaixado(conexao, pedido.codEmpresa, pedido.codPedido, i.codProd,
+                                                  i.codGrade, i.grade, entradaOuDevolucao);
+            if (i.codGrade == u"0000")
+                semGrade.push_back(
+                    {i.codProd, i.codProdBaixa, i.multDivBaixa, i.qtdeUnidPadrao, i.fatorConvBaixa});
+        }
+        itens.push_back(std::move(i));
+    }
+    Q_UNUSED(codCliente);
+    // The others' share of the same stock product, each item left out of its own.
+    for (std::size_t n = 0; n < itens.size(); ++n) {
+        ItemPassagem &i = itens[n];
+        if (!i.kit.empty() || i.codGrade != u"0000" || i.grade == 2)
+            continue;
+        const QString estoqueDe =
+            !i.codProdBaixa.isEmpty() && !i.fatorConvBaixa.zero() ? i.codProdBaixa : i.codProd;
+        std::vector<OutroItemEstoque> outros;
+        for (const OutroItemEstoque &o : semGrade)
+            if (o.codProd != i.codProd)
+                outros.push_back(o);
+        i.outrosItens = FOutrosItensEstoque(estoqueDe, outros);
+    }
+    return itens;
+}
+
+Decimal FValorPermuta(db::Conexao &conexao, const estoque::PedidoEntrada &pedido)
+{
+    const db::Resultado r =
+        doPedido(conexao, QStringLiteral("SELECT SUM(VALORUSADO) AS TOTAL FROM CTPERMU"), pedido);
+    return r.vazio() ? Decimal() : valor(&r.primeira(), u"TOTAL");
+}
+
+bool FSomenteServicos(const std::vector<ItemFatura> &itens)
+{
+    for (const ItemFatura &i : itens)
+        if (i.st && i.tipoProd != u"S")
+            return false;
+    return true;
+}
+
+QString FLayoutDaFilial(db::Conexao &conexao, const QString &codEmpresa)
+{
+    try {
+        const db::Resultado r = conexao.consultar(
+            QStringLiteral(
+                "SELECT COUNT(*) AS TOTALREGIMPRESSAO FROM TABULANFEMP WHERE (CODEMPRESA = :PCODEMPRESA) "
+                "AND (FIXO = 'N') AND (SELECIONADO_IMPRESSO = 'S')"),
+            {{QStringLiteral("PCODEMPRESA"), codEmpresa}});
+        if (!r.vazio() && r.primeira().inteiro(u"TOTALREGIMPRESSAO") > 0)
+            return QStringLiteral("TABULANFEMP");
+    } catch (const db::ErroBanco &) {
+    }
+    return QStringLiteral("TABULANF");
+}
+
+std::optional<int> FCopiasPedido(db::Conexao &conexao)
+{
+    try {
+        const db::Resultado r =
+            conexao.consultar(QStringLiteral("SELECT TAMANHO FROM TABULAPD WHERE NOME = 'Numero de Copias'"));
+        if (r.vazio())
+            return std::nullopt;
+        return r.primeira().nulo(u"TAMANHO") ? 0 : int(r.primeira().inteiro(u"TAMANHO"));
+    } catch (const db::ErroBanco &) {
+        return std::nullopt;
+    }
+}
+
+void PGravaDefaultImprimir(db::Conexao &conexao, bool marcado)
+{
+    shell::PExecutaUnidade(conexao, [&] {
+        conexao.executar(
+            QStringLiteral("UPDATE PARAFAT SET DEFAULTIMPRDIGNF = :PDEFAULTIMPRDIGNF"),
+            {{QStringLiteral("PDEFAULTIMPRDIGNF"), marcado ? QStringLiteral("S") : QStringLiteral("N")}});
+    });
+}
+
+std::vector<bool> FItensComLote(db::Conexao &conexao, const estoque::PedidoEntrada &pedido, bool entradaA)
+{
+    const db::Resultado r = doPedido(conexao, QStringLiteral("SELECT CODPROD FROM PEDIDOI"), pedido,
+                                     QStringLiteral(" ORDER BY CODPROD, CODGRADE"));
+    std::vector<bool> lotes;
+    for (const db::Linha &l : r) {
+        const QString cod = texto(&l, u"CODPROD");
+        const db::Resultado m = entradaA
+                                    ? shell::FAbreLotes(conexao, pedido.codEmpresa, QStringLiteral("01"), {},
+                                                        pedido.tipoPedido + pedido.codPedido, cod, {})
+                                    : shell::FAbreLoteMovBaixa(conexao, pedido.codEmpresa, pedido.tipoPedido,
+                                                               pedido.codPedido, cod, {});
+        lotes.push_back(!m.vazio());
+    }
+    return lotes;
+}
+
+std::optional<int> FLinhaLoteLayout(db::Conexao &conexao, const QString &tabela, const QString &codEmpresa)
+{
+    const QString nome = tabela.trimmed().toUpper();
+    if (nome != u"TABULANF" && nome != u"TABULANFD" && nome != u"TABULANFEMP")
+        return std::nullopt;
+    const bool porFilial = nome == u"TABULANFEMP";
+    const QString sql = QStringLiteral("SELECT NOME, LINHA FROM %1 WHERE NOME IN ('Lote Simples', 'Lote "
+                                       "Simples/Quant.', 'Número de Lote')")
+                            .arg(nome) +
+                        (porFilial ? QStringLiteral(" AND CODEMPRESA = :PCODEMPRESA") : QString());
+    const db::Resultado r = porFilial ? conexao.consultar(sql, {{QStringLiteral("PCODEMPRESA"), codEmpresa}})
+                                      : conexao.consultar(sql);
+    for (const char *n : {"Lote Simples", "Lote Simples/Quant.", "Número de Lote"})
+        for (const db::Linha &l : r)
+            if (texto(&l, u"NOME") == QString::fromUtf8(n))
+                return l.nulo(u"LINHA") ? 0 : int(l.inteiro(u"LINHA"));
+    return std::nullopt;
+}
+
+} // namespace faturamento

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "billing/invoicing/AberturaFatura.h"
+#include "billing/invoicing/DadosFatura.h"
+#include "billing/invoicing/TextosNota.h"
+#include "shell/db/Conexao.h"
+#include "stock/ContextoPedido.h"
+
+// What the invoicing form reads when it opens an order: the branch's series, the order's header,
+// the client, the items with their products and stock for the opening pass, the cash of the counter
+// sale it came from, the prescriptions, the ICMS summary, the layout in use.
+namespace faturamento {
+
+std::optional<SeriesFilial> FCarregaSeriesFilial(db::Conexao &conexao, const QString &codEmpresa);
+
+// The layout TABULANF has one of the rows "Linha Adicional 1" to "Linha Adicional 8"; false on any
+// error.
+bool FUsaLinhasAdicionais(db::Conexao &conexao);
+
+struct PedidoFatura
+{
+    Decimal descontoPerc{}, descontoVlr{}, frete{}, outrasDespesas{}, seguro{};
+    QString tipoFrete, codTranspt;
+    bool faturado = false;
+    QString codPedidoImportado, tipoPedidoImportado, codEmpresaImportado;
+};
+PedidoFatura FCarregaPedidoFatura(db::Conexao &conexao, const estoque::PedidoEntrada &pedido);
+
+// The client through its area's face; CADSEGM's RETEMPISCOFINS through the registers'.
+struct ClienteAbertura
+{
+    ClienteFatura fatura{};
+    Decimal outrasDespesasNF{};
+};
+ClienteAbertura FCarregaClienteAbertura(db::Conexao &conexao, const QString &codCliente);
+
+// ESTADOS.AliqIcm; none when the state is not registered.
+std::optional<Decimal> FAliquotaEstado(db::Conexao &conexao, const QString &uf);
+
+// ENCEFAT of the counter sale: cash less change, and what was left to receive.
+struct CaixaImportado
+{
+    Decimal dinheiro{}, receber{};
+};
+std::optional<CaixaImportado> FCaixaPedidoImportado(db::Conexao &conexao, const QString &codEmpresa,
+                                                    const QString &codPedido);
+
+// The order's distinct PEDIDOIRECEITUARIO numbers.
+QStringList FCarregaReceituarios(db::Conexao &conexao, const estoque::PedidoEntrada &pedido);
+
+// PMontaResumoICM's groups: base, rate and the product's SubstribSaida with their TotalRateado.
+std::vector<GrupoResumoIcm> FCarregaResumoIcm(db::Conexao &conexao, const estoque::PedidoEntrada &pedido);
+
+// The items of the opening pass with their products, units, stock rows, kits and what the other
+// grade-less items take of the same stock product.
+std::vector<ItemPassagem> FCarregaItensPassagem(db::Conexao &conexao, const estoque::PedidoEntrada &pedido,
+                                                const QString &codCliente, bool entradaOuDevolucao);
+
+// Sum(ValorUsado) of CTPERMU for the order; 0 when none.
+Decimal FValorPermuta(db::Conexao &conexao, const estoque::PedidoEntrada &pedido);
+
+// FSomenteServicos over the items read: none is a registered product other than a service.
+bool FSomenteServicos(const std::vector<ItemFatura> &itens);
+
+// "TABULANFEMP" when the branch has its own selected non-fixed rows, else "TABULANF".
+QString FLayoutDaFilial(db::Conexao &conexao, const QString &codEmpresa);
+
+// The order layout's "Numero de Copias" Tamanho; none when the row is absent.
+std::optional<int> FCopiasPedido(db::Conexao &conexao);
+
+// PARAFAT.DefaultImprDigNf in its own transaction.
+void PGravaDefaultImprimir(db::Conexao &conexao, bool marcado);
+
+// The items' lots for the page count: LOTEMOVBAIXA of the order (LOTES of its entry for an
+// operation "A"), one flag per item in the order of PEDIDOI.
+std::vector<bool> FItensComLote(db::Conexao &conexao, const estoque::PedidoEntrada &pedido, bool entradaA);
+// The layout's lot row ("Lote Simples", "Lote Simples/Quant.", "Número de Lote") Linha.
+std::optional<int> FLinhaLoteLayout(db::Conexao &conexao, const QString &tabela, const QString &codEmpresa);
+
+} // namespace faturamento

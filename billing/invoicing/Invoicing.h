@@ -1,0 +1,199 @@
+#pragma once
+
+#include "billing/entryrules/EstoqueEntrada.h"
+#include "billing/instalments/DadosClienteAv.h"
+#include "billing/instalments/ParcelasRec.h"
+#include "billing/invoicing/AberturaFatura.h"
+#include "billing/invoicing/CargaFatura.h"
+#include "billing/invoicing/RetencoesNota.h"
+#include "billing/invoicing/TextosNota.h"
+#include "billing/invoicing/TotaisNota.h"
+#include "billing/orderentry/OrderEntry.h"
+#include "shell/db/Conexao.h"
+#include "shell/nucleo/Sessao.h"
+
+#include <QDate>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// The invoicing of one order of the entry, without its widgets: what the form shows and the clerk
+// changes before OK. Created for each order from the entry's interface, so nothing of an earlier
+// order (its series, totals, typed instalments) reaches the next one.
+namespace faturamento {
+
+class Invoicing;
+
+// The invoicing transaction the form's OK hands the model to once the checks before it pass.
+class IExecutaFaturamento
+{
+public:
+    virtual ~IExecutaFaturamento() = default;
+    // A refusal leaves the form open; accepted: the order was invoiced.
+    virtual shell::Recusa executa(Invoicing &fatura) = 0;
+};
+
+// The operation's columns the opening reads beside those of the computations.
+struct OperacaoAbertura
+{
+    OperacaoFatura fatura{};
+    QString codOper, imprimeNf, nop, intCxa;
+    bool atualEst = false, geraCtb = false, infObsLivroFiscal = false, devVenda = false, geraRec = false;
+    bool solicitaInssRetido = false;
+};
+std::optional<OperacaoAbertura> FCarregaOperacaoAbertura(db::Conexao &conexao, const QString &codOper);
+
+// The parameters the opening reads (a column an older database lacks leaves its rule off).
+struct ParametrosAbertura
+{
+    ParametrosDocto docto{};
+    QString defaultImprDigNF;
+    bool temGeraNFClienteAv = false, geraNFClienteAv = false;
+    QString clienteAv;
+    bool controleSerie = false, pedirContaCxa = false;
+    bool descontoCabBloqueado = false; // PARAFAT.DESCONTOCAB present and not "S"
+    bool controleReceituario = false, clasFiscDadosAdc = false, umReceberPorNota = false;
+    bool pesoBloqueado = false; // PARAFAT.PESOPORNOTA present and 0
+    bool resumoIcm = false, usarIcmLucroProduto = false, controleLote = false;
+    std::optional<bool> descFinancNF{}, pedirBancoCartNF{};
+    bool despAcessoriaCliente = false, prodsPisCofinsDadosAdic = false;
+    QString acaoNFSemEstoque, tipoBaixaEstDigEmNF;
+    bool estoqueEmTransito = false, quantidadeTransp = false, impDavDanfe = false;
+    int decimaisQtde = 0;
+    std::array<QString, 9> camposLivres{};
+};
+ParametrosAbertura FCarregaParametrosAbertura(db::Conexao &conexao, const shell::Sessao &sessao);
+
+// The controls whose state the opening and the activation decide.
+struct HabilitacaoFatura
+{
+    bool inss = false, btAltCliente = false, contaCxa = false, descontos = true, gerarLivroCaixa = false;
+    bool obsLivroFiscal = false, vlrNota = false, impostos = false, subsTrib = false, ipi = false,
+         icm = false;
+    bool valoresMonetarios = true; // every money entry (false for NF-e adjustments "1", "2", "3"/"A")
+    bool pesos = true, qtdVolumes = false, ufVeiculo = true, importacao = false, btItensImportacao = false;
+    bool notaComplemento = false, rgTipoNota = true, numNotaFiscal = true;
+    bool pagamentos = true, convenio = false, btParcelas = false, descRec = false, carteiraBanco = false;
+    bool frete = true; // freight, other expenses and insurance (off for services only)
+    bool noCopias = false;
+    bool btOk = false;
+};
+
+// The item pass's stock check asked of the entry: the release of the listed quantities.
+using LiberaQuantidades = std::function<bool(const std::vector<QuantidadeProduto> &)>;
+
+struct ResultadoAbertura
+{
+    std::vector<shell::Aviso> avisos; // the date warning, the product lowering another without factor
+    QString mensagemEstoque;          // the shortage list, shown before the release or the closing
+    bool fecha = false;               // the form closes before it is shown
+};
+
+class Invoicing
+{
+public:
+    Invoicing(IEntradaNota &entrada, db::Conexao &conexao, shell::Sessao sessao, QString nivelAcesso = {});
+
+    // FormCreate: everything the form shows before it is activated. `libera` asks the release of
+    // the quantities without stock under ACAONFSEMESTOQUE "S"; `hoje` is the computer's date.
+    ResultadoAbertura FormCreate(const LiberaQuantidades &libera, const QDate &hoje = QDate::currentDate());
+    // FormActivate (nothing in print mode).
+    void FormActivate();
+
+    // The totals after a change of a money field; the discounts stay here until OK.
+    ResultadoTotais recalcula(OrigemCalculo origem = OrigemCalculo::Outro);
+    // "Imprimir" ticked or unticked (a complement invoice is always printed).
+    void CheckImprimirClick(bool marcado);
+    // "&Marcado por Default" / "&Desmarcado por Default": PARAFAT.DefaultImprDigNf in its own
+    // transaction, for a user of level "3" only.
+    shell::Recusa gravaDefaultImprimir(bool marcado);
+    // The observation and additional data composed again (after "Configurar" or a change).
+    void recompoeTextos(bool reinicia);
+    // Closing is refused while boletos are generated or an NF-e is being handed over.
+    bool podeFechar() const { return !GerandoBoletos && !AguardandoEnvioNFe; }
+    // The checks before the transaction, then the transaction through the port.
+    shell::Recusa confirma(IExecutaFaturamento &executa);
+    // Whether the discounts differ from the order's (written by the transaction, never before).
+    bool descontosAlterados() const { return m_descontoAlterado; }
+
+    // FNotaComplemento, FSomenteServicos, FValorFreteNF.
+    bool notaComplemento() const;
+    bool somenteServicos() const { return m_somenteServicos; }
+    Decimal valorFreteNF() const;
+
+    IEntradaNota &entrada() const { return m_entrada; }
+    db::Conexao &conexao() const { return m_conexao; }
+    const shell::Sessao &sessao() const { return m_sessao; }
+    const OperacaoAbertura &operacao() const { return m_operacao; }
+    const ParametrosAbertura &parametrosAbertura() const { return m_pa; }
+    const ParametrosFatura &parametros() const { return m_par; }
+    const ClienteFatura &cliente() const { return m_cliente; }
+    const std::vector<ItemFatura> &itens() const { return m_itens; }
+    bool modoImpressao() const { return m_modoImpressao; }
+
+    // The invoicing's own values, new for each order.
+    QString SerieNF = QStringLiteral("U");
+    QString SerieSintegraD = QStringLiteral("D");
+    int DecimaisValorNF = 2;
+    Decimal TotalPedidoNF{};
+    bool GeraReceberPorNota = false, CriandoFatura = false, UsaLinhasAdicionais = false;
+    int UltimaTecla = 0;
+    Decimal VlrPermutaItem{};
+    ParcelasDaFatura parcelasInformadas{}; // VencParcInf and VlrParcInf
+    QString TipoBaixaEstoqueNF;
+    QString ProdutosSemEstoque;
+    std::vector<ProdutoSemEstoque> produtosSemEst; // the form's ProdutosSemEst
+    QStringList LinhasIcmLucro;
+    QString CodGradeNF = QStringLiteral("0000");
+
+    bool EmiteNFe = false, EmiteNFSe = false, RetemINSS = false;
+    bool GerandoBoletos = false, AguardandoEnvioNFe = false;
+    Decimal ValorPermuta{}, ValorReceberImportado{};
+    DestinatarioNota KbmCliente{};
+
+    // The screen.
+    QString caption = kCaptionFatura;
+    QString rotuloNumNota = QStringLiteral("Nº Nota Fiscal");
+    QString NumOrdem, Dt_Emissao, NumNotaFiscal, CodDocto, CodMoeda, CodTranspt, Placa, UFVeiculo;
+    bool serieD = false; // rgTipoNota on "Série D"
+    bool Imprimir = true;
+    int NoCopias = 1;
+    TotaisNota totais{};
+    Decimal IPIImport{};
+    Decimal QtdVolumes{}, PesoBruto{}, PesoLiq{}, VlrDinheiro{}, VlrCheque{}, VlrConvenio{};
+    QString DataEntrega, HoraEntrega, DataSaida, HoraSaida;
+    TextosNota textos{};
+    GradeMensagemTrib gradeMensagens{};
+    Retencoes retencoes{};
+    CamposLivres camposLivres{};
+    bool paginaEmbarque = false;
+    HabilitacaoFatura habilita{};
+    QString tabelaLayout = QStringLiteral("TABULANF");
+
+private:
+    ContextoTotais contextoTotais() const;
+    EntradaComposicao entradaComposicao() const;
+    void propoeCodDocto();
+    void passaItens(ResultadoAbertura &r, const LiberaQuantidades &libera);
+    void habilitaImpostos();
+
+    IEntradaNota &m_entrada;
+    db::Conexao &m_conexao;
+    shell::Sessao m_sessao;
+    QString m_nivel;
+    bool m_modoImpressao = false;
+    OperacaoAbertura m_operacao{};
+    ParametrosAbertura m_pa{};
+    ParametrosFatura m_par{};
+    ClienteFatura m_cliente{};
+    std::vector<ItemFatura> m_itens{};
+    Decimal m_descontoPercPedido{}, m_descontoVlrPedido{};
+    bool m_descontoAlterado = false, m_somenteServicos = false;
+    std::optional<Decimal> m_aliqEstadoCliente{}, m_aliqEstadoFilial{};
+    QString m_textoBaseObs, m_textoBaseDadosAdic;
+    LayoutTextos m_layout{};
+};
+
+} // namespace faturamento

@@ -1,0 +1,296 @@
+// The invoicing model opening a fixture order of the entry: how the invoice is issued and numbered,
+// the order's values, the counter sale's cash, the opening item pass and what stays unwritten.
+#include "billing/invoicing/Invoicing.h"
+
+#include "billing/orderentry/tests/support/BancoEntrada.h"
+#include "tests/support/LinhasTexto.h"
+
+namespace {
+
+using namespace faturamento;
+
+// The entry as invoicing reads it, standing on order 00000050 of operation 001.
+class EntradaFalsa : public IEntradaNota
+{
+public:
+    EntradaFalsa()
+    {
+        cab.operacao.texto = S("001");
+        cab.pedido.texto = S("00000050");
+        cab.cliente.texto = S("00000007");
+        cab.prazo.texto = S("001");
+        cab.cfopCabec = S("5102");
+    }
+    QString OpcaoCab() const override { return opcao; }
+    QString TpOperacaoAtual() const override { return S("2"); }
+    const CabecalhoNf &cabecalho() const override { return cab; }
+    estoque::PedidoEntrada PedidoC() const override { return {S("01"), S("51"), cab.pedido.texto}; }
+    QString LiquidaDocAVista() const override { return {}; }
+    const PlanoParcelas &planoParcelas() const override { return plano; }
+    bool ConectarBDAtivo() const override { return false; }
+    ProdutosAutorizados &ProdutosAutoriz() override { return autoriz; }
+    ProdutosAutorizados &ProdutosSemEst() override { return semEst; }
+
+    QString opcao = S("C");
+    CabecalhoNf cab;
+    PlanoParcelas plano{};
+    ProdutosAutorizados autoriz, semEst;
+};
+
+class Fatura : public teste::BancoEntrada
+{
+protected:
+    void SetUp() override
+    {
+        BancoEntrada::SetUp();
+        pedido("00000050");
+        exec("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, GRADE) VALUES ('000010', 'OLEO', 'UN', "
+             "0)");
+        teste::insereItemNF(*cx, chave("00000050"), S("000010"), D("2"), D("50"), D("0"));
+        exec("UPDATE PEDIDOI SET QTDEUNIDPADRAO = QUANTIDADE, UNIDADESAIDA = 'UN'");
+        parametro("PARAFAT", "TIPODOCTONF", "NF");
+        parametro("PARAFAT", "TIPODOCTOPED", "PD");
+        parametro("PARAFAT", "NUMERDP", db::Valor(D("41")));
+    }
+    std::unique_ptr<Invoicing> fatura(const char *nivel = "3")
+    {
+        return std::make_unique<Invoicing>(entrada, *cx, sessao, S(nivel));
+    }
+    ResultadoAbertura abre(Invoicing &f, const LiberaQuantidades &libera = {})
+    {
+        const ResultadoAbertura r = f.FormCreate(libera, QDate(2026, 3, 10));
+        if (!r.fecha)
+            f.FormActivate();
+        return r;
+    }
+    void nfseENfe()
+    {
+        exec("INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE) VALUES ('01', '2')");
+        exec("INSERT INTO PARANFSE (CODEMPRESA, TIPOAMBIENTE) VALUES ('01', '2')");
+    }
+
+    EntradaFalsa entrada;
+};
+
+TEST_F(Fatura, ServiceOperationIssuesNfseWithItsSeriesAndLabel)
+{
+    nfseENfe();
+    exec("UPDATE FILIAIS SET SERIEFILIAISSERVICO = 'S1', SERIEFILIAIS = '7'");
+    daOperacao("001", "TPOPERACAO", S("1"));
+    auto f = fatura();
+    abre(*f);
+    EXPECT_TRUE(f->EmiteNFSe);
+    EXPECT_FALSE(f->EmiteNFe);
+    EXPECT_EQ(f->SerieNF, S("S1"));
+    EXPECT_EQ(f->rotuloNumNota, S("Nº NF Serviço"));
+    EXPECT_FALSE(f->habilita.rgTipoNota);
+
+    daOperacao("001", "TPOPERACAO", S("2"));
+    auto g = fatura();
+    abre(*g);
+    EXPECT_TRUE(g->EmiteNFe);
+    EXPECT_FALSE(g->EmiteNFSe);
+    EXPECT_EQ(g->SerieNF, S("7"));
+}
+
+// A service invoice's "A" does not reach the next order when the branch is not found.
+TEST_F(Fatura, SeriesNeverSurvivesToTheNextOrder)
+{
+    nfseENfe();
+    daOperacao("001", "TPOPERACAO", S("1"));
+    auto primeira = fatura();
+    abre(*primeira);
+    EXPECT_EQ(primeira->SerieNF, S("A"));
+    exec("DELETE FROM FILIAIS");
+    daOperacao("001", "TPOPERACAO", S("2"));
+    auto segunda = fatura();
+    abre(*segunda);
+    EXPECT_EQ(segunda->SerieNF, S("U"));
+    EXPECT_EQ(segunda->SerieSintegraD, S("D"));
+}
+
+TEST_F(Fatura, DateWarningOnlyForElectronicInvoices)
+{
+    auto f = fatura();
+    EXPECT_TRUE(f->FormCreate({}, QDate(2026, 3, 11)).avisos.empty());
+    nfseENfe();
+    auto g = fatura();
+    const ResultadoAbertura r = g->FormCreate({}, QDate(2026, 3, 11));
+    ASSERT_EQ(r.avisos.size(), 1u);
+    EXPECT_EQ(
+        r.avisos[0].texto,
+        S("A data de movimento do sistema esta diferente da data do sistema operacional.\rVerifique se as "
+          "datas estão corretas para emissão da nota,\rpois isso pode causar problemas na consulta de nota "
+          "fiscal eletrônica."));
+    auto h = fatura();
+    EXPECT_TRUE(h->FormCreate({}, QDate(2026, 3, 10)).avisos.empty());
+}
+
+TEST_F(Fatura, ReceivablesDocumentByPrintingAndNumbering)
+{
+    struct Caso
+    {
+        const char *tipoNumRec, *imprimeNf, *esperado;
+    };
+    const Caso casos[] = {{"N", "S", "NF/"}, {"S", "S", "NF/00000042"}, {"N", "N", "PD/00000050"}};
+    for (const Caso &c : casos) {
+        parametro("PARAFAT", "TIPONUMREC", c.tipoNumRec);
+        daOperacao("001", "IMPRIMENF", S(c.imprimeNf));
+        auto f = fatura();
+        abre(*f);
+        EXPECT_EQ(f->CodDocto, S(c.esperado)) << c.tipoNumRec << c.imprimeNf;
+        EXPECT_EQ(f->Imprimir, S(c.imprimeNf) == u"S");
+    }
+    // Unticking and ticking again switch the document.
+    parametro("PARAFAT", "TIPONUMREC", "N");
+    daOperacao("001", "IMPRIMENF", S("S"));
+    auto f = fatura();
+    abre(*f);
+    f->CheckImprimirClick(false);
+    EXPECT_EQ(f->CodDocto, S("PD/00000050"));
+    EXPECT_FALSE(f->habilita.numNotaFiscal);
+    EXPECT_EQ(f->NoCopias, 1);
+    f->NumNotaFiscal = S("00000456");
+    f->CheckImprimirClick(true);
+    EXPECT_EQ(f->CodDocto, S("NF/00000456"));
+}
+
+TEST_F(Fatura, CounterSaleCashAndOrderValues)
+{
+    exec("UPDATE PEDIDOC SET CODPEDIDOIMPORTADO = '00000900', TIPOPEDIDOIMPORTADO = '55', "
+         "CODEMPRESAIMPORTADO = "
+         "'01', FRETE = 10, TIPOFRETE = '2', SEGURO = 3");
+    exec("INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, VLRDINHEIRO, VLRTROCO, "
+         "VLRRECEBER) "
+         "VALUES ('01', '55', '00000900', '00000007', 120, 20, 15)");
+    auto f = fatura();
+    abre(*f);
+    EXPECT_EQ(f->VlrDinheiro, D("100"));
+    EXPECT_EQ(f->ValorReceberImportado, D("15"));
+    EXPECT_EQ(f->totais.TipoFrete, TipoFreteNota::APagar);
+    EXPECT_EQ(f->TotalPedidoNF, D("100"));
+    EXPECT_EQ(f->totais.ValorNotaFiscal, D("113")); // items, freight to pay and insurance
+    EXPECT_EQ(f->NumOrdem, S("00000050"));
+    EXPECT_EQ(f->Dt_Emissao, S("10/03/2026"));
+    EXPECT_EQ(f->CodMoeda, S("01"));
+    // With a payment term the cash fields are locked.
+    EXPECT_FALSE(f->habilita.pagamentos);
+    EXPECT_TRUE(f->habilita.btOk);
+}
+
+// The header's discounts changed on the form stay in the model: the order is written only by OK.
+TEST_F(Fatura, DiscountsKeptUntilOk)
+{
+    auto f = fatura();
+    abre(*f);
+    f->totais.DescontoPerc = D("10");
+    const ResultadoTotais r = f->recalcula();
+    EXPECT_TRUE(r.descontoAlterado);
+    EXPECT_TRUE(f->descontosAlterados());
+    EXPECT_EQ(f->totais.ValorNotaFiscal, D("90"));
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CAST(COALESCE(DESCONTOPERC, 0) AS INTEGER) FROM PEDIDOC")),
+              QStringList{S("0")});
+    f.reset(); // Cancel
+    auto g = fatura();
+    abre(*g);
+    EXPECT_TRUE(g->totais.DescontoPerc.zero());
+    EXPECT_FALSE(g->descontosAlterados());
+}
+
+TEST_F(Fatura, ItemPassStockActions)
+{
+    daOperacao("001", "ATUALEST", S("S"));
+    exec("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000010', '01', '0000', 1)");
+    struct Caso
+    {
+        const char *acao;
+        std::optional<bool> libera; // none: not asked
+        bool fecha;
+    };
+    const Caso casos[] = {
+        {"A", std::nullopt, false}, {"B", std::nullopt, true}, {"S", true, false}, {"S", false, true}};
+    for (const Caso &c : casos) {
+        parametro("PARATLM", "ACAONFSEMESTOQUE", c.acao);
+        auto f = fatura();
+        std::vector<QuantidadeProduto> pedidas;
+        bool perguntou = false;
+        const ResultadoAbertura r = abre(*f, [&](const std::vector<QuantidadeProduto> &l) {
+            perguntou = true;
+            pedidas = l;
+            return c.libera.value_or(true);
+        });
+        EXPECT_EQ(r.fecha, c.fecha) << c.acao;
+        EXPECT_EQ(perguntou, c.libera.has_value()) << c.acao;
+        EXPECT_EQ(r.mensagemEstoque,
+                  S("O(s) produto(s) abaixo não possui(em) estoque suficiente!\r000010/Grade 0000  "))
+            << c.acao;
+        if (perguntou) {
+            ASSERT_EQ(pedidas.size(), 1u);
+            EXPECT_EQ(pedidas[0].quantidade, D("2"));
+        }
+    }
+    exec("UPDATE COMPPROD SET ESTOQUE = 2");
+    parametro("PARATLM", "ACAONFSEMESTOQUE", "B");
+    auto f = fatura();
+    EXPECT_FALSE(abre(*f).fecha);
+}
+
+TEST_F(Fatura, DefaultPrintStateNeedsLevelThree)
+{
+    auto f = fatura("2");
+    abre(*f);
+    EXPECT_EQ(f->gravaDefaultImprimir(false).texto, kMsgDefaultImprimirSemNivel);
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT COALESCE(DEFAULTIMPRDIGNF, '') FROM PARAFAT")),
+              QStringList{S("")});
+    auto g = fatura("3");
+    abre(*g);
+    EXPECT_TRUE(g->gravaDefaultImprimir(false).aceita());
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT DEFAULTIMPRDIGNF FROM PARAFAT")), QStringList{S("N")});
+    auto h = fatura();
+    abre(*h);
+    EXPECT_FALSE(h->Imprimir);
+}
+
+TEST_F(Fatura, OkChecksThenHandsOverAndClosingWaitsForBoletosAndNfe)
+{
+    struct Execucao : IExecutaFaturamento
+    {
+        int vezes = 0;
+        shell::Recusa executa(Invoicing &) override
+        {
+            ++vezes;
+            return {};
+        }
+    } execucao;
+    auto f = fatura();
+    abre(*f);
+    f->totais.Seguro = D("-1");
+    const shell::Recusa r = f->confirma(execucao);
+    EXPECT_EQ(r.texto, S("O campo seguro não pode ser menor que zero."));
+    EXPECT_EQ(r.campo, S("Seguro"));
+    EXPECT_EQ(execucao.vezes, 0);
+    f->totais.Seguro = D("0");
+    EXPECT_TRUE(f->confirma(execucao).aceita());
+    EXPECT_EQ(execucao.vezes, 1);
+
+    EXPECT_TRUE(f->podeFechar());
+    f->GerandoBoletos = true;
+    EXPECT_FALSE(f->podeFechar());
+    f->GerandoBoletos = false;
+    f->AguardandoEnvioNFe = true;
+    EXPECT_FALSE(f->podeFechar());
+}
+
+TEST_F(Fatura, PrintModeSkipsTheStockCheck)
+{
+    daOperacao("001", "ATUALEST", S("S"));
+    parametro("PARATLM", "ACAONFSEMESTOQUE", "B");
+    entrada.opcao = S("L");
+    auto f = fatura();
+    const ResultadoAbertura r = abre(*f);
+    EXPECT_FALSE(r.fecha);
+    EXPECT_EQ(f->caption, S("Impressão do pedido "));
+    EXPECT_FALSE(f->Imprimir);
+}
+
+} // namespace
