@@ -44,7 +44,8 @@ const std::vector<Passo> &passosDoSistema()
                            passosImportacoes,
                            passosPostoEcf,
                            passosPdv,
-                           passosFaturamento})
+                           passosFaturamento,
+                           passosEscritasFatura})
             for (Passo &p : lista())
                 v.push_back(std::move(p));
         return v;

@@ -66,5 +66,8 @@ std::vector<Passo> passosPdv();
 // The order entry and invoicing: the order, instalment, invoice and boleto tables, the client in the
 // order's key.
 std::vector<Passo> passosFaturamento();
+// What an invoicing writes besides its invoices: consignments, receivables, the journal of the
+// values it overwrote.
+std::vector<Passo> passosEscritasFatura();
 
 } // namespace dbupdate

@@ -205,6 +205,15 @@ std::vector<VendaDaCondicao> FVendaDasCondicoes(db::Conexao &conexao, const QStr
     return condicoes;
 }
 
+QStringList FCfopsSemReceber(db::Conexao &conexao)
+{
+    QStringList r;
+    for (const db::Linha &l : conexao.consultar(
+             QStringLiteral("SELECT CFOP FROM CFOP WHERE UPPER(TRIM(GERARRECEBERCFOP)) = 'N' ORDER BY CFOP")))
+        r << l.texto(u"CFOP").trimmed();
+    return r;
+}
+
 bool FCfopCadastrado(db::Conexao &conexao, const QString &cfop)
 {
     return existe(conexao, QStringLiteral("SELECT 1 FROM CFOP WHERE CFOP = :P"),

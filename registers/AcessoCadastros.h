@@ -99,6 +99,8 @@ bool FTransportadoraCadastrada(db::Conexao &conexao, const QString &codTranspt);
 CodigosDescricoes FTransportadoras(db::Conexao &conexao);
 
 bool FCfopCadastrado(db::Conexao &conexao, const QString &cfop);
+// The CFOPs whose items make no receivables (GERARRECEBERCFOP "N"), trimmed.
+QStringList FCfopsSemReceber(db::Conexao &conexao);
 // The CFOPs (code, description), trimmed, by code.
 CodigosDescricoes FCfops(db::Conexao &conexao);
 bool FCausaInventarioCadastrada(db::Conexao &conexao, const QString &codCausa);

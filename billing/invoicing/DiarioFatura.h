@@ -1,0 +1,42 @@
+#pragma once
+
+#include "shell/db/Conexao.h"
+#include "shell/db/Resultado.h"
+#include "shell/nucleo/Sessao.h"
+
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+// The journal of an invoicing: every stored value its writers overwrite and every row they delete is
+// kept in DIARIOFATURA, in the invoicing's own transaction, under the invoiced order, so that the
+// cancellation puts them back exactly. Only the tables listed in FTabelaNoDiario are journalled: a
+// journal row names its table and columns, and a restoration writes nowhere else.
+namespace faturamento {
+
+// The invoiced order the journal rows belong to.
+struct PedidoDiario
+{
+    QString codEmpresa, tipoPedido = QStringLiteral("51"), codPedido;
+};
+
+// A row's key: column and value, in the order the row is found by.
+using ChaveDiario = std::vector<std::pair<QString, db::Valor>>;
+
+bool FTabelaNoDiario(const QString &tabela);
+
+// The value `coluna` held before the writer changes it (read by the caller, in its transaction).
+void PRegistraValorAnterior(db::Conexao &conexao, const shell::Sessao &sessao, const PedidoDiario &pedido,
+                            const QString &tabela, const ChaveDiario &chave, const QString &coluna,
+                            const db::Valor &anterior);
+// The whole row, every column as read, before the writer deletes it.
+void PRegistraLinhaExcluida(db::Conexao &conexao, const shell::Sessao &sessao, const PedidoDiario &pedido,
+                            const QString &tabela, const db::Linha &linha);
+
+// Puts back what the order's journal holds, the latest first (deleted rows inserted again, values
+// written back), then drops those journal rows; inside the caller's transaction. Answers how many
+// it restored. A journal row naming a table or column outside the journalled ones throws.
+int PRestauraDiario(db::Conexao &conexao, const PedidoDiario &pedido);
+
+} // namespace faturamento

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "shell/db/Conexao.h"
+#include "shell/nucleo/Sessao.h"
+#include "shell/texto/Decimal.h"
+
+#include <QString>
+
+// The stock-ledger rows of an invoiced order of the entry (type "51"): each item takes its goods out
+// of stock (or puts them back for a return), a kit through its components, and the used goods the
+// client handed in exchange come in. Inside the invoicing's transaction; every failure throws and
+// the invoicing rolls back.
+namespace faturamento {
+
+// What the invoicing knows of the order, its operation and settings when it writes the ledger.
+struct EntradaEstoqueFatura
+{
+    QString codEmpresa;   // the current branch
+    QString codCliente;   // the order header's
+    QString codPedido;    // the order header's: the ledger document of the items
+    QString numOrdem;     // the invoicing's order number: the document of the exchange rows
+    QString dtMovimento;  // "dd/mm/yyyy", FDataBaixaEstoque
+    Decimal descontoPerc; // the invoice's general discount, percent
+    // CDOPERC of the order.
+    bool atualEst = false;
+    QString tpOperacao;
+    bool devVenda = false;
+    bool baixaEstoqueNFAuto = false; // PARATLM.BaixaEstoqueNFAuto "S": stock moved at entry
+    bool controleSerie = false;      // PARAFAT.ControleSerie "S"
+    // The returned sale (its cost under VarianteCustoDevolucaoVenda).
+    QString codPedidoDevol, tipoPedidoDevol;
+};
+
+// One order item (a PEDIDOI row).
+struct ItemEstoqueFatura
+{
+    QString codEmpresa, tipoPedido = QStringLiteral("51"), codPedido;
+    QString codProd, codGrade = QStringLiteral("0000"), unidadeSaida;
+    Decimal quantidade, precoUnit, descontoVlr;
+};
+
+// PARATLM.TipoBaixaEstDigEmNF 1: the order's date; anything else: the issue date.
+QString FDataBaixaEstoque(int tipoBaixaEstDigEmNF, const QString &dataPedido, const QString &dtEmissao);
+
+// The stock rows of one item: none when the operation moves no stock or the entry already moved it,
+// for a service without serial control or a product typed without a code ("P..."); a kit writes its
+// components instead.
+void PBaixaEstoqueItem(db::Conexao &conexao, const shell::Sessao &sessao, const EntradaEstoqueFatura &entrada,
+                       const ItemEstoqueFatura &item);
+// A kit's components as sold (BAIXANF, services left out, grade "0000"), else its standard
+// composition (KITPADRAO, services left out), each component taking its share of the kit's price by
+// its quantity in the kit, so that the components add up to the kit. False when the product is no kit.
+bool FBaixaEstoqueKit(db::Conexao &conexao, const shell::Sessao &sessao, const EntradaEstoqueFatura &entrada,
+                      const ItemEstoqueFatura &item);
+// One ledger row of a product (agent "C", the order's client; "06" for an entry by own document or
+// a sales return, else "51"; grade "0000" for a product kept without grades).
+void PGravaMvGeral(db::Conexao &conexao, const shell::Sessao &sessao, const EntradaEstoqueFatura &entrada,
+                   const QString &codProd, const QString &codGrade, const Decimal &quantidade,
+                   const Decimal &precoUnit, const Decimal &descontoVlr, const QString &unidadeSaida);
+// The exchange rows ("07") of the used goods taken in for one new product, one per used product
+// that is no service, its quantity the number of its serials; only under serial control and when the
+// operation moves stock (also when the entry moved the items' stock).
+void PGravaMvGeral_Permuta(db::Conexao &conexao, const shell::Sessao &sessao,
+                           const EntradaEstoqueFatura &entrada, const QString &codProdNovo);
+
+// The text of the goods taken in exchange for a product and their total value, for the printouts
+// and the invoice's exchange total.
+struct TextoPermuta
+{
+    QString texto;
+    Decimal valor;
+};
+TextoPermuta FRetPermuta(db::Conexao &conexao, const QString &codEmpresa, const QString &codPedido,
+                         const QString &codProdNovo);
+
+} // namespace faturamento

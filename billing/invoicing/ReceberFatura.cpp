@@ -1,0 +1,553 @@
+#include "ReceberFatura.h"
+
+#include "registers/AcessoCadastros.h"
+#include "registers/CondicaoPagamentoDAO.h"
+#include "shell/db/Transacoes.h"
+#include "shell/db/UnidadeTrabalho.h"
+#include "shell/financeiro/Integracao.h"
+#include "shell/inicio/Sondas.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/texto/Funcoes.h"
+
+#include <vector>
+
+namespace faturamento {
+
+namespace {
+
+QString S(const char *t)
+{
+    return QString::fromUtf8(t);
+}
+
+Decimal R2(const Decimal &v)
+{
+    return shell::FArredonda(2, v);
+}
+
+bool sim(const QString &v)
+{
+    return v.trimmed() == QLatin1String("S");
+}
+
+QDate dataBase(const EntradaReceberFatura &e)
+{
+    return e.parametros.geraRecDtEntrega ? e.dataEntrega : e.dtEmissao;
+}
+
+Decimal descontoFinanceiro(const EntradaReceberFatura &e)
+{
+    return e.parametros.descFinancNF ? e.descRec : Decimal();
+}
+
+QString tipoDoctoPedido(const EntradaReceberFatura &e)
+{
+    return e.codDocto.left(2);
+}
+
+QString numeroDoctoPedido(const EntradaReceberFatura &e)
+{
+    return e.codDocto.mid(3, 8);
+}
+
+// The typed instalments become the condition's own, blank rows skipped.
+void parcelasInformadas(cadastros::TCondicaoPagamento &c, const ParcelasInformadas &parcelas)
+{
+    for (const ParcelaInformada &p : parcelas) {
+        if (p.emBranco() || p.valor <= Decimal())
+            continue;
+        const QDate vencimento = QDate::fromString(p.vencimento.trimmed(), S("dd/MM/yyyy"));
+        if (!vencimento.isValid())
+            continue;
+        cadastros::TParcelas t;
+        t.Dt_Vencimento = vencimento;
+        t.Valor = p.valor;
+        c.Parcelas().Add(t);
+    }
+}
+
+std::vector<shell::CampoIntegracao> camposDaLinha(const db::Linha &l)
+{
+    std::vector<shell::CampoIntegracao> campos;
+    for (int i = 0; i < l.quantidade(); ++i)
+        campos.push_back({l.valor(i), false});
+    return campos;
+}
+
+void totaisDaNota(db::Conexao &c, const QString &codEmpresa, const NotaReceber &nota,
+                  const ResultadoReceber &r)
+{
+    if (!r.gerou)
+        return;
+    c.executar(
+        S("UPDATE NFSAIDC SET TOTALAVISTA = :V, TOTALAPRAZO = :P WHERE CODEMPRESA = :E AND NUMNF = :N AND "
+          "SERIE = :S"),
+        {{S("V"), r.totalAVista},
+         {S("P"), r.totalAPrazo},
+         {S("E"), codEmpresa},
+         {S("N"), nota.numNF},
+         {S("S"), nota.serie}});
+}
+
+PedidoDiario pedidoDiario(const EntradaReceberFatura &e)
+{
+    return {e.codEmpresa, S("51"), e.codPedido};
+}
+
+// With PARAFAT.TipoNumRec "D" the counter takes the number used, under its row's lock: a number
+// another workstation used meanwhile gives way to the next one, so two invoicings never share one.
+QString numeroComContador(db::Conexao &c, const shell::Sessao &sessao, const EntradaReceberFatura &e)
+{
+    QString numero = numeroDoctoPedido(e);
+    if (e.parametros.tipoNumRec.trimmed() != QLatin1String("D"))
+        return numero;
+    if (c.executar(S("UPDATE PARAFAT SET NUMERDP = NUMERDP")) == 0)
+        return numero;
+    const db::Linha atual = c.consultar(S("SELECT NUMERDP FROM PARAFAT")).primeira();
+    const std::int64_t contador = atual.inteiro(u"NUMERDP");
+    std::int64_t usado = numero.trimmed().toLongLong();
+    if (usado <= contador)
+        usado = contador + 1;
+    numero = QStringLiteral("%1").arg(usado, 8, 10, QLatin1Char('0'));
+    PRegistraValorAnterior(c, sessao, pedidoDiario(e), S("PARAFAT"), {}, S("NUMERDP"),
+                           atual.valor(u"NUMERDP"));
+    c.executar(S("UPDATE PARAFAT SET NUMERDP = :N"), {{S("N"), usado}});
+    return numero;
+}
+
+bool semPrazoNemConvenio(const EntradaReceberFatura &e)
+{
+    return e.codPrazo.trimmed().isEmpty() && e.codigoConvenio.trimmed().isEmpty();
+}
+
+bool primeiraInformada(const ParcelasInformadas &p)
+{
+    return !p[0].emBranco() && !p[0].valor.zero();
+}
+
+} // namespace
+
+ParametrosReceber FCarregaParametrosReceber(db::Conexao &c, const shell::Sessao &sessao)
+{
+    ParametrosReceber p;
+    p.umReceberPorNota = sim(shell::FValorParametro(c, "PARAFAT", "UMRECEBERPORNOTA"));
+    p.descFinancNF = sim(shell::FValorParametro(c, "PARAFAT", "DESCFINANCNF"));
+    p.tipoNumRec = shell::FValorParametro(c, "PARAFAT", "TIPONUMREC");
+    p.geraReceberBaseCfop = sim(shell::FValorParametro(c, "PARANF", "GERARECEBERBASECFOP"));
+    p.geraRecDtEntrega = sim(shell::FValorParametro(c, "PARATLM", "GERARECDTENTREGA"));
+    p.impReceber = sim(shell::FValorParametro(c, "PARAINT", "IMPRECEBER"));
+    const db::Resultado f = c.consultar(S("SELECT SERIESINTEGRAD FROM FILIAIS WHERE CODEMPRESA = :E"),
+                                        {{S("E"), sessao.CodEmpresaAtual}});
+    const QString serie = f.vazio() ? QString() : f.primeira().texto(u"SERIESINTEGRAD").trimmed();
+    p.serieSintegraD = serie.isEmpty() ? S("D") : serie.left(1);
+    return p;
+}
+
+CaminhoReceber FCaminhoReceber(const EntradaReceberFatura &e)
+{
+    if (!e.geraRec || e.receberDaDevolucao)
+        return CaminhoReceber::Nenhum;
+    if (!e.imprimir)
+        return CaminhoReceber::SemNota;
+    if (!e.parametros.umReceberPorNota)
+        return CaminhoReceber::PorPedido;
+    return e.vlrCheque > Decimal() ? CaminhoReceber::Nenhum : CaminhoReceber::PorNota;
+}
+
+ResultadoReceber FGeraContasReceber(db::Conexao &conexao, const shell::Sessao &sessao,
+                                    const EntradaReceberFatura &e, const ConjuntoReceber &k)
+{
+    cadastros::TCondicaoPagamento c;
+    c.PAtribuiCodEmpresa(e.codEmpresa);
+    c.PAtribuiCodDocto(k.codDocto);
+    c.PAtribuiValor(k.valor);
+    c.PAtribuiTipoDocto(k.tipoDocto);
+    c.PAtribuiCodCliente(k.codCliente);
+    c.PAtribuiDtEmissao(dataBase(e));
+    c.PAtribuiCodPrazo(k.codPrazo);
+    c.PAtribuiCodOper(e.codOper);
+    c.PAtribuiCodMoeda(e.codMoeda);
+    c.PAtribuiValorDesc(k.valorDesc);
+    c.PAtribuiCodPedido(e.codPedido);
+    c.PAtribuiTipoPedido(S("51"));
+    c.PAtribuiCodVendedor(e.codVendedor);
+    c.PAtribuiContaCxa(e.contaCxa);
+    c.PAtribuiCodCart(e.codCart.left(3));
+    c.PAtribuiCodBanco(e.codBanco.left(4));
+    c.PAtribuiValorEntrada(k.valorEntrada);
+    c.PAtribuiTipoVinculo(k.convenio ? cadastros::VinculoCartao : cadastros::VinculoNenhum);
+    if (k.convenio)
+        c.PAtribuiCodVinculo(e.codigoConvenio);
+    c.PAtribuiCodProj(e.codProj);
+    c.PAtribuiUsuario(sessao.UsuarioAtual);
+    c.PAtribuiSistema(S("PST"));
+    c.PAtribuiDtMovimento(sessao.dataMovimento());
+    c.PAtribuiNumOrd(k.numOrd);
+    if (!k.convenio && c.FSemCodPrazo() && k.parcelas)
+        parcelasInformadas(c, *k.parcelas);
+    cadastros::TCondicaoPagamentoDAO dao(conexao);
+    dao.PGeraContasReceber(c, 0);
+    ResultadoReceber r;
+    r.gerou = dao.Ok() && c.Parcelas().Count() > 0;
+    r.totalAVista = c.FTotalAVista();
+    r.totalAPrazo = c.FTotalAPrazo();
+    r.codDocto = k.codDocto;
+    return r;
+}
+
+ResultadoReceber PGeraReceberNota(db::Conexao &conexao, const shell::Sessao &sessao,
+                                  const EntradaReceberFatura &e, const NotaReceber &nota)
+{
+    shell::exigeTransacao(conexao, S("PGeraReceberNota"));
+    if (FCaminhoReceber(e) != CaminhoReceber::PorNota)
+        return {};
+    PExcluiReceberImportado(conexao, sessao, e.codEmpresa, S("51"), e.codPedido);
+    const Decimal iss = e.clienteRetemIss ? nota.iss : Decimal();
+    ConjuntoReceber k;
+    k.codDocto = nota.numNF;
+    k.tipoDocto = S("NF");
+    k.codCliente = e.codCliente;
+    k.codPrazo = e.codPrazo;
+    k.valor = nota.totalNF + iss;
+    if (e.parametros.geraReceberBaseCfop)
+        k.valor -= FValorSemReceberNF(conexao, e.codEmpresa, nota.numNF, nota.serie);
+    k.valorDesc = iss;
+    k.valorEntrada = nota.vlrRetPisCofins + nota.irrf;
+    k.parcelas = &nota.parcelas.parcelas;
+    k.numOrd = nota.numOrd.isEmpty() ? e.numOrd : nota.numOrd;
+    const ResultadoReceber r = FGeraContasReceber(conexao, sessao, e, k);
+    PIntegraReceber(conexao, sessao, e.codEmpresa, S("51") + e.codPedido, e.parametros.impReceber);
+    totaisDaNota(conexao, e.codEmpresa, nota, r);
+    return r;
+}
+
+namespace {
+
+// The per-order and without-invoice sets: the main one when something is left to receive, then the
+// agreement's.
+ResultadoReceber conjuntosDoPedido(db::Conexao &conexao, const shell::Sessao &sessao,
+                                   const EntradaReceberFatura &e, const QString &numero, const Decimal &valor,
+                                   const Decimal &entrada)
+{
+    ResultadoReceber ultimo;
+    ultimo.codDocto = numero;
+    ConjuntoReceber k;
+    k.codDocto = numero;
+    k.tipoDocto = tipoDoctoPedido(e);
+    k.codCliente = e.codCliente;
+    k.codPrazo = e.codPrazo;
+    k.valor = valor;
+    k.valorEntrada = entrada;
+    k.parcelas = &e.parcelas.parcelas;
+    k.numOrd = e.numOrd;
+    if (valor > Decimal())
+        ultimo = FGeraContasReceber(conexao, sessao, e, k);
+    if (R2(e.vlrConvenio) > Decimal()) {
+        ConjuntoReceber v = k;
+        v.convenio = true;
+        v.tipoDocto.clear();
+        v.codCliente.clear();
+        v.codPrazo.clear();
+        v.valor = e.vlrConvenio;
+        v.valorDesc = Decimal();
+        v.parcelas = nullptr;
+        const ResultadoReceber r = FGeraContasReceber(conexao, sessao, e, v);
+        if (r.gerou)
+            ultimo = r;
+    }
+    return ultimo;
+}
+
+} // namespace
+
+ResultadoReceber PGeraReceberPedido(db::Conexao &conexao, const shell::Sessao &sessao,
+                                    const EntradaReceberFatura &e,
+                                    const std::optional<NotaReceber> &ultimaNota)
+{
+    shell::exigeTransacao(conexao, S("PGeraReceberPedido"));
+    if (FCaminhoReceber(e) != CaminhoReceber::PorPedido)
+        return {};
+    PExcluiReceberImportado(conexao, sessao, e.codEmpresa, S("51"), e.codPedido);
+    const QString numero =
+        (e.serieD ? e.parametros.serieSintegraD : QString()) + numeroComContador(conexao, sessao, e);
+    // The typed instalments are stored as typed, blanks included, before the model keeps its own copy.
+    if (semPrazoNemConvenio(e) && primeiraInformada(e.parcelas.parcelas))
+        PGravaParcFinal(conexao, e.codEmpresa, e.codPedido, e.parcelas.parcelas);
+    const Decimal iss = e.clienteRetemIss ? e.iss : Decimal();
+    Decimal valor = e.valorNotaFiscal - (e.vlrConvenio + e.valorPermuta + descontoFinanceiro(e) +
+                                         e.vlrRetPisCofins + e.irrf + iss);
+    if (e.parametros.geraReceberBaseCfop)
+        valor -= FValorSemReceberPedido(conexao, e.codEmpresa, S("51"), e.codPedido);
+    const ResultadoReceber r =
+        conjuntosDoPedido(conexao, sessao, e, numero, valor, e.vlrRetPisCofins + e.irrf);
+    PIntegraReceber(conexao, sessao, e.codEmpresa, S("51") + e.codPedido, e.parametros.impReceber);
+    if (ultimaNota)
+        totaisDaNota(conexao, e.codEmpresa, *ultimaNota, r);
+    return r;
+}
+
+ResultadoReceber PGeraReceberSemNota(db::Conexao &conexao, const shell::Sessao &sessao,
+                                     const EntradaReceberFatura &e)
+{
+    shell::exigeTransacao(conexao, S("PGeraReceberSemNota"));
+    if (FCaminhoReceber(e) != CaminhoReceber::SemNota)
+        return {};
+    PExcluiReceberImportado(conexao, sessao, e.codEmpresa, S("51"), e.codPedido);
+    if (e.codPrazo.trimmed().isEmpty())
+        PGravaParcFinal(conexao, e.codEmpresa, e.codPedido, e.parcelas.parcelas);
+    const Decimal valor = e.valorNotaFiscal - (e.vlrConvenio + e.valorPermuta + descontoFinanceiro(e));
+    const ResultadoReceber r = conjuntosDoPedido(conexao, sessao, e, numeroDoctoPedido(e), valor, Decimal());
+    PIntegraReceber(conexao, sessao, e.codEmpresa, S("51") + e.codPedido, e.parametros.impReceber);
+    return r;
+}
+
+void PExcluiReceberImportado(db::Conexao &conexao, const shell::Sessao &sessao, const QString &codEmpresa,
+                             const QString &tipoPedido, const QString &codPedido)
+{
+    shell::exigeTransacao(conexao, S("PExcluiReceberImportado"));
+    const db::Resultado pedido = conexao.consultar(
+        S("SELECT TIPOPEDIDOIMPORTADO, CODPEDIDOIMPORTADO, CODCLIENTE FROM PEDIDOC WHERE CODEMPRESA = :E AND "
+          "TIPOPEDIDO = :T AND CODPEDIDO = :P"),
+        {{S("E"), codEmpresa}, {S("T"), tipoPedido}, {S("P"), codPedido}});
+    if (pedido.vazio())
+        return;
+    const QString tipoImp = pedido.primeira().texto(u"TIPOPEDIDOIMPORTADO").trimmed();
+    const QString codImp = pedido.primeira().texto(u"CODPEDIDOIMPORTADO").trimmed();
+    if (tipoImp.isEmpty() || codImp.isEmpty())
+        return;
+    QString numDocOrig = tipoImp + codImp;
+    QString idOS;
+    shell::FIdOrdemServico(conexao, tipoImp, codImp, pedido.primeira().texto(u"CODCLIENTE").trimmed(),
+                           codEmpresa, idOS);
+    if (!idOS.trimmed().isEmpty())
+        numDocOrig = S("OS") + idOS.trimmed().rightJustified(8, QLatin1Char('0'));
+
+    const db::Resultado titulos = conexao.consultar(
+        S("SELECT * FROM DOCUREC WHERE CODEMPRESA = :E AND NUMDOCORIG = :N ORDER BY CODCLIENTE, "
+          "TIPODOCTO, CODDOCTO"),
+        {{S("E"), codEmpresa}, {S("N"), numDocOrig}});
+    if (titulos.vazio())
+        return;
+    const bool liquidaAVista = sim(shell::FValorParametro(conexao, "PARACAD", "LIQUIDARDOCAVISTAREC"));
+    for (const db::Linha &t : titulos) {
+        if (t.texto(u"SITUACAO").trimmed() == QLatin1String("1"))
+            continue;
+        if (!(liquidaAVista && t.data(u"DT_VENCIMENTO") == t.data(u"DT_EMISSAO")))
+            throw shell::ErroNegocio(
+                S("Um ou mais dos documentos de contas a receber do pedido importado já foi "
+                  "total ou parcialmente liquidado.\rNão será possível gerar contas a receber."));
+    }
+    const PedidoDiario diario{codEmpresa, tipoPedido, codPedido};
+    for (const db::Linha &t : titulos) {
+        const db::Valor cliente = t.valor(u"CODCLIENTE"), tipo = t.valor(u"TIPODOCTO"),
+                        docto = t.valor(u"CODDOCTO");
+        const db::Resultado movimentos =
+            conexao.consultar(S("SELECT * FROM MOVIREC WHERE CODEMPRESA = :E AND CODCLIENTE = :C AND "
+                                "TIPODOCTO = :T AND CODDOCTO = :D"),
+                              {{S("E"), codEmpresa}, {S("C"), cliente}, {S("T"), tipo}, {S("D"), docto}});
+        for (const db::Linha &m : movimentos)
+            PRegistraLinhaExcluida(conexao, sessao, diario, S("MOVIREC"), m);
+        conexao.executar(S("DELETE FROM MOVIREC WHERE CODEMPRESA = :E AND CODCLIENTE = :C AND TIPODOCTO = :T "
+                           "AND CODDOCTO = :D"),
+                         {{S("E"), codEmpresa}, {S("C"), cliente}, {S("T"), tipo}, {S("D"), docto}});
+        PRegistraLinhaExcluida(conexao, sessao, diario, S("DOCUREC"), t);
+        conexao.executar(S("DELETE FROM DOCUREC WHERE CODEMPRESA = :E AND CODCLIENTE = :C AND TIPODOCTO = :T "
+                           "AND CODDOCTO = :D"),
+                         {{S("E"), codEmpresa}, {S("C"), cliente}, {S("T"), tipo}, {S("D"), docto}});
+    }
+}
+
+namespace {
+
+struct ItemSemReceber
+{
+    Decimal quantidade, auxiliar, precoUnit, descontoVlr, aliqIpi;
+};
+
+Decimal valorSemReceber(const std::vector<ItemSemReceber> &itens)
+{
+    Decimal liquido, ipi;
+    for (const ItemSemReceber &i : itens) {
+        const Decimal q = i.quantidade.zero() ? i.auxiliar : i.quantidade;
+        liquido += (i.precoUnit - i.descontoVlr) * q;
+        ipi += i.precoUnit * q * i.aliqIpi / Decimal(100);
+    }
+    return liquido + ipi;
+}
+
+} // namespace
+
+void PSeparaItensSemReceber(db::Conexao &conexao, const QString &codEmpresa, const QString &tipoPedido,
+                            const QString &codPedido)
+{
+    shell::exigeTransacao(conexao, S("PSeparaItensSemReceber"));
+    if (!sim(shell::FValorParametro(conexao, "PARANF", "GERARECEBERBASECFOP")))
+        return;
+    for (const QString &cfop : cadastros::FCfopsSemReceber(conexao))
+        conexao.executar(
+            S("UPDATE PEDIDOI SET QTAUXRECPORCFOP = QUANTIDADE, QUANTIDADE = 0 WHERE CODEMPRESA = :E AND "
+              "TIPOPEDIDO = :T AND CODPEDIDO = :P AND CFOP = :C AND QUANTIDADE <> 0"),
+            {{S("E"), codEmpresa}, {S("T"), tipoPedido}, {S("P"), codPedido}, {S("C"), cfop}});
+}
+
+Decimal FValorSemReceberPedido(db::Conexao &conexao, const QString &codEmpresa, const QString &tipoPedido,
+                               const QString &codPedido)
+{
+    if (!sim(shell::FValorParametro(conexao, "PARANF", "GERARECEBERBASECFOP")))
+        return {};
+    const QStringList cfops = cadastros::FCfopsSemReceber(conexao);
+    std::vector<ItemSemReceber> itens;
+    for (const db::Linha &l : conexao.consultar(
+             S("SELECT CFOP, QUANTIDADE, QTAUXRECPORCFOP, PRECOUNIT, DESCONTOVLR, ALIQIPI FROM PEDIDOI "
+               "WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
+             {{S("E"), codEmpresa}, {S("T"), tipoPedido}, {S("P"), codPedido}}))
+        if (cfops.contains(l.texto(u"CFOP").trimmed()))
+            itens.push_back({l.decimal(u"QUANTIDADE"), l.decimal(u"QTAUXRECPORCFOP"), l.decimal(u"PRECOUNIT"),
+                             l.decimal(u"DESCONTOVLR"), l.decimal(u"ALIQIPI")});
+    return valorSemReceber(itens);
+}
+
+Decimal FValorSemReceberNF(db::Conexao &conexao, const QString &codEmpresa, const QString &numNF,
+                           const QString &serie)
+{
+    if (!sim(shell::FValorParametro(conexao, "PARANF", "GERARECEBERBASECFOP")))
+        return {};
+    const QStringList cfops = cadastros::FCfopsSemReceber(conexao);
+    std::vector<ItemSemReceber> itens;
+    for (const db::Linha &l : conexao.consultar(
+             S("SELECT CFOP, QUANTIDADE, PRECOUNIT, DESCONTOVLR, ALIQIPI FROM NFSAIDI WHERE CODEMPRESA "
+               "= :E AND NUMNF = :N AND SERIE = :S"),
+             {{S("E"), codEmpresa}, {S("N"), numNF}, {S("S"), serie}}))
+        if (cfops.contains(l.texto(u"CFOP").trimmed()))
+            itens.push_back({l.decimal(u"QUANTIDADE"), Decimal(), l.decimal(u"PRECOUNIT"),
+                             l.decimal(u"DESCONTOVLR"), l.decimal(u"ALIQIPI")});
+    return valorSemReceber(itens);
+}
+
+void PIntegraReceber(db::Conexao &conexao, const shell::Sessao &sessao, const QString &codEmpresa,
+                     const QString &numDocOrig, bool impReceber)
+{
+    if (!sessao.UsarIntegracao || !impReceber)
+        return;
+    const db::Resultado titulos =
+        conexao.consultar(S("SELECT * FROM DOCUREC WHERE CODEMPRESA = :E AND NUMDOCORIG = :N ORDER BY "
+                            "CODCLIENTE, TIPODOCTO, CODDOCTO"),
+                          {{S("E"), codEmpresa}, {S("N"), numDocOrig}});
+    for (const db::Linha &t : titulos) {
+        const QString cliente = t.texto(u"CODCLIENTE"), tipo = t.texto(u"TIPODOCTO"),
+                      docto = t.texto(u"CODDOCTO");
+        const db::Resultado movimentos =
+            conexao.consultar(S("SELECT * FROM MOVIREC WHERE CODEMPRESA = :E AND CODCLIENTE = :C AND "
+                                "TIPODOCTO = :T AND CODDOCTO = :D "
+                                "ORDER BY TIPOMOV, NUMORD"),
+                              {{S("E"), codEmpresa}, {S("C"), cliente}, {S("T"), tipo}, {S("D"), docto}});
+        for (const db::Linha &m : movimentos) {
+            const QString chave =
+                QStringList{codEmpresa, tipo, docto, cliente, m.texto(u"TIPOMOV"), m.texto(u"NUMORD")}.join(
+                    QLatin1Char(';')) +
+                QLatin1Char(';');
+            shell::PGravaMvInteg(conexao, S("MoviRec"), chave, S("I"), camposDaLinha(m), S("MoviRec"));
+        }
+        const QString chave =
+            QStringList{codEmpresa, cliente, tipo, docto}.join(QLatin1Char(';')) + QLatin1Char(';');
+        shell::PGravaMvInteg(conexao, S("DocuRec"), chave, S("I"), camposDaLinha(t), S("DocuRec"));
+    }
+}
+
+void PGravaParcFinal(db::Conexao &conexao, const QString &codEmpresa, const QString &codPedido,
+                     const ParcelasInformadas &parcelas)
+{
+    shell::exigeTransacao(conexao, S("PGravaParcFinal"));
+    if (parcelas[0].valor.zero())
+        return;
+    if (!conexao
+             .consultar(
+                 S("SELECT 1 FROM PARCPEDC WHERE CODEMPRESA = :E AND TIPOPEDIDO = '51' AND CODPEDIDO = :P"),
+                 {{S("E"), codEmpresa}, {S("P"), codPedido}})
+             .vazio())
+        return;
+    QStringList colunas{S("CODEMPRESA"), S("TIPOPEDIDO"), S("CODPEDIDO")};
+    QStringList marcas{S(":CODEMPRESA"), S("'51'"), S(":CODPEDIDO")};
+    for (int i = 0; i < kParcelasInformadas; ++i) {
+        const QString n = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+        colunas << S("VLRPARC") + n;
+        marcas << S(":VLRPARC") + n;
+        if (!parcelas[std::size_t(i)].emBranco()) {
+            colunas << S("VENCPARC") + n;
+            marcas << S(":VENCPARC") + n;
+        }
+    }
+    db::Comando cmd = conexao.preparar(
+        S("INSERT INTO PARCPEDC (%1) VALUES (%2)").arg(colunas.join(S(", ")), marcas.join(S(", "))));
+    cmd.bind(u"CODEMPRESA", codEmpresa).bind(u"CODPEDIDO", codPedido);
+    for (int i = 0; i < kParcelasInformadas; ++i) {
+        const ParcelaInformada &p = parcelas[std::size_t(i)];
+        const QString n = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+        cmd.bind(S("VLRPARC") + n, p.valor);
+        if (!p.emBranco()) {
+            const QDate d = QDate::fromString(p.vencimento.trimmed(), S("dd/MM/yyyy"));
+            cmd.bind(S("VENCPARC") + n, d.isValid() ? db::Valor(d) : db::Nulo);
+        }
+    }
+    cmd.executar();
+}
+
+bool FExisteReceberNumOrd(db::Conexao &conexao, const QString &codEmpresa, const QString &tipoDocto,
+                          const QString &numOrd, const QString &codCliente)
+{
+    return conexao
+               .consultar(S("SELECT COUNT(CODDOCTO) AS DOCS FROM DOCUREC WHERE CODEMPRESA = :E AND TIPODOCTO "
+                            "= :T AND "
+                            "CODCLIENTE = :C AND NUMORD = :N"),
+                          {{S("E"), codEmpresa}, {S("T"), tipoDocto}, {S("C"), codCliente}, {S("N"), numOrd}})
+               .primeira()
+               .inteiro(u"DOCS") > 0;
+}
+
+QString PRenumeraDocumentosNF(db::Conexao &conexao, const shell::Sessao &sessao, const QString &codEmpresa,
+                              const QString &codCliente, const QString &codPedido, const QString &numNF)
+{
+    if (!sessao.variante(S("VarianteRenomeiaDocumentosNF")))
+        return {};
+    try {
+        shell::PExecutaUnidade(conexao, [&] {
+            const db::Resultado integrado = conexao.consultar(
+                S("SELECT 1 FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = '51' AND CODPEDIDO = :P AND "
+                  "CODCLIENTE = :C AND TRIM(COALESCE(TIPOINTEGRACAOVDA, '')) <> '' AND "
+                  "TRIM(COALESCE(CODINTEGRACAOVDA, '')) <> ''"),
+                {{S("E"), codEmpresa}, {S("P"), codPedido}, {S("C"), codCliente}});
+            if (integrado.vazio())
+                return;
+            const QString novo =
+                S("TIPODOCTO = 'NF', CODDOCTO = CAST(:PNUMNF AS VARCHAR(8)) || SUBSTRING(CODDOCTO FROM 9 "
+                  "FOR 15)");
+            const QString deles =
+                S(" WHERE TIPODOCTO = 'AV' AND SUBSTRING(CODDOCTO FROM 1 FOR 8) = :PCODPEDIDO AND "
+                  "CODEMPRESA = :PCODEMPRESA AND CODCLIENTE = :PCODCLIENTE");
+            const QString semBanco =
+                S(" AND NOT EXISTS (SELECT 1 FROM DOCUREC D WHERE D.CODEMPRESA = X.CODEMPRESA AND "
+                  "D.CODCLIENTE = X.CODCLIENTE AND D.TIPODOCTO = X.TIPODOCTO AND D.CODDOCTO = "
+                  "X.CODDOCTO AND D.CODBANCO <> '9999')");
+            for (const char *tabela : {"MOVIREC", "DOCURECPLU", "DOCUPAGPLU"})
+                conexao.executar(S("UPDATE %1 X SET ").arg(QString::fromLatin1(tabela)) + novo + deles +
+                                     semBanco,
+                                 {{S("PNUMNF"), numNF},
+                                  {S("PCODPEDIDO"), codPedido},
+                                  {S("PCODEMPRESA"), codEmpresa},
+                                  {S("PCODCLIENTE"), codCliente}});
+            conexao.executar(S("UPDATE DOCUREC SET ") + novo + deles + S(" AND CODBANCO = '9999'"),
+                             {{S("PNUMNF"), numNF},
+                              {S("PCODPEDIDO"), codPedido},
+                              {S("PCODEMPRESA"), codEmpresa},
+                              {S("PCODCLIENTE"), codCliente}});
+        });
+    } catch (const std::exception &erro) {
+        const auto *negocio = dynamic_cast<const shell::ErroNegocio *>(&erro);
+        return S("Erro ao trocar a numeração dos documentos de PLU.\rInforme ao suporte técnico o seguinte "
+                 "problema:\r") +
+               (negocio ? negocio->texto() : QString::fromUtf8(erro.what()));
+    }
+    return {};
+}
+
+} // namespace faturamento
