@@ -537,7 +537,8 @@ void gravaCabecalhoAlteracao(Contexto &x)
 
 // The stock grades the save will move or give back, locked first in one order: two workstations
 // selling the same products in another order of items wait for each other instead of crossing.
-void travaGrades(const Contexto &x)
+// The grades the save moves, in their locking order.
+std::vector<shell::GradeATravar> gradesATravar(const Contexto &x)
 {
     // The exchange's entries follow the sale in the same transaction when the sale is billed now (F11)
     // or by the closing: their grades are taken here too, in the one order, or two counters each
@@ -545,7 +546,7 @@ void travaGrades(const Contexto &x)
     const bool entradasTroca = x.pedido.dadosTroca.vendaComTroca &&
                                (x.faturaNaGravacao || x.gravacao.botao == BotaoGravacao::Faturar);
     if (!x.atualizaEstoque && !(x.baixaNaGravacao && !x.pedido.estBaixado.empty()) && !entradasTroca)
-        return;
+        return {};
     const QString filial = x.m.filialMvGeral(x.filial);
     std::vector<shell::MovimentoEstoque> movimentos;
     auto junta = [&](const QString &codProd, const QString &codGrade) {
@@ -591,7 +592,7 @@ void travaGrades(const Contexto &x)
             const EstoqueMovido movido = FEstoqueMovido(&*p, i.codProd, i.quantidade);
             junta(movido.codProd, grade);
         }
-    shell::PTravaGradesEmOrdem(x.c, movimentos);
+    return shell::FGradesATravar(x.c, movimentos);
 }
 
 void apagaDoPedido(const Contexto &x, const char *tabela)
@@ -831,12 +832,17 @@ QString PGravaPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao,
                 memoria.produtoVenda(x.filial, i.codProd);
                 memoria.comissao(x.filial, pedido.cabecalho);
             }
-    travaGrades(x);
+    const std::vector<shell::GradeATravar> grades = gradesATravar(x);
+    // The number's row before the grades: every new counter sale takes it, so the counters queue
+    // there once and then find their grades free. No writer takes it after a grade.
     if (inclusao) {
         PedidoANumerar n;
         n.deOrcamento = pedido.orcamento.pedidoDeOrcamento;
         n.numeroDigitado = pedido.cabecalho.codPedido;
         x.numero = shell::FZeroEsquerda(QString::number(PedidoCBeforeInsert(c, x.filial, fontes, n)), 8);
+    }
+    shell::PTravaGrades(c, grades);
+    if (inclusao) {
         gravaCabecalhoInclusao(x);
     } else if (gravacao.opcao == u"A") {
         x.numero = shell::FZeroEsquerda(pedido.cabecalho.codPedido.trimmed(), 8);

@@ -8,6 +8,9 @@
 
 #include "registers/GenPDV.h"
 
+#include <chrono>
+#include <thread>
+
 namespace pdv {
 
 namespace {
@@ -94,6 +97,11 @@ std::int64_t pelaLinhaNPDVOuConflito(db::Conexao &c, const QString &filial, int 
                 throw;
             if (e.esperaEsgotada())
                 falhas = tentativas;
+            else if (falhas < 3)
+                // Every waiter meets the conflict at once and the first to ask again wins: the
+                // newer waiters pause a little longer, so a counter that has already lost rounds
+                // asks first instead of losing round after round.
+                std::this_thread::sleep_for(std::chrono::microseconds(300 * (3 - falhas)));
         } catch (const db::ErroChaveDuplicada &) {
             // Another workstation created the row first.
         }

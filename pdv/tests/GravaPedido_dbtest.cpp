@@ -2,6 +2,7 @@
 
 #include "pdv/NumeracaoPedido.h"
 #include "pdv/tests/support/GravacaoPedidosPdv.h"
+#include "shell/db/Erros.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/Valores.h"
@@ -9,6 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <chrono>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -249,6 +253,64 @@ TEST_F(GravaPedidoTest, LinhasDoEstoque)
                   S("Não conformidade durante a inclusão do pedido:\rKit 000030 não encontrado na "
                     "coleção de kits do PDV.\rÉ possível que este kit seja componente de outro kit."));
     }
+}
+
+// A new sale takes the order number's row before its grades: one waiting on another counter's
+// number holds none of them, so another station writing the same grades goes on meanwhile (it
+// would wait out its limit behind the sale).
+TEST_F(GravaPedidoTest, VendaEsperandoONumeroNaoPrendeAsGrades)
+{
+    parametro("PARAFAT", "NUMERARPDVAUTO", "S");
+    PGaranteNPDV(*cx, S("01"));
+    db::Conexao outroCaixa;
+    outroCaixa.conectar(banco.parametros());
+    outroCaixa.iniciarTransacao();
+    outroCaixa.executar(S("UPDATE NPDV SET NUMEROPDV = 40 WHERE CODEMPRESA = '01'"));
+
+    PedidoBalcao p = novo("");
+    p.itens = {itemPedido("000010", "2"), itemPedido("000011", "1")};
+    QString numero, falha;
+    std::thread venda([&] {
+        try {
+            const auto c = banco.conectar();
+            numero = FGravaPedidoBalcao(*c, sessao, p, {});
+        } catch (const shell::ErroNegocio &e) {
+            falha = e.texto();
+        } catch (const std::exception &e) {
+            falha = QString::fromUtf8(e.what());
+        }
+    });
+    const auto prazo = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (;;) {
+        db::Conexao sonda;
+        sonda.conectar(banco.parametros());
+        if (!sonda
+                 .consultar(
+                     S("SELECT 1 AS X FROM MON$STATEMENTS WHERE MON$STATE = 1 AND MON$ATTACHMENT_ID <> "
+                       "CURRENT_CONNECTION AND MON$SQL_TEXT CONTAINING 'NUMEROPDV = NUMEROPDV'"))
+                 .vazio())
+            break;
+        if (std::chrono::steady_clock::now() > prazo) {
+            outroCaixa.desfazerTransacao();
+            venda.join();
+            FAIL() << "a venda não chegou a esperar o número: " << falha.toStdString();
+        }
+    }
+    db::Conexao::Parametros breve = banco.parametros();
+    breve.esperaBloqueioSegundos = 2;
+    db::Conexao estacao;
+    estacao.conectar(breve);
+    estacao.iniciarTransacao();
+    EXPECT_NO_THROW(estacao.executar(
+        S("UPDATE COMPPROD SET ESTOQUE = ESTOQUE WHERE CODPROD IN ('000010', '000011') AND CODEMPRESA = "
+          "'01' AND CODGRADE = '0000'")));
+    estacao.confirmarTransacao();
+    outroCaixa.confirmarTransacao();
+    venda.join();
+    EXPECT_EQ(falha, QString());
+    EXPECT_EQ(numero, S("00000041"));
+    EXPECT_EQ(estoque("000010"), D("-2"));
+    EXPECT_EQ(estoque("000011"), D("-1"));
 }
 
 TEST_F(GravaPedidoTest, FilialDoMovimentoGeral)

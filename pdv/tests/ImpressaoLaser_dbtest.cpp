@@ -13,6 +13,10 @@ namespace {
 
 QGuiApplication &app()
 {
+    // One application object per program: another suite of it may have made one already, and two
+    // are both destroyed at exit.
+    if (auto *existente = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return *existente;
     static int argc = 1;
     static char nome[] = "impressao_laser";
     static char *argv[] = {nome, nullptr};

@@ -503,20 +503,15 @@ void gravaMvGeral(db::Conexao &conexao, const Sessao &sessao, const MovimentoEst
     }
 }
 
-void PTravaGradesEmOrdem(db::Conexao &conexao, const std::vector<MovimentoEstoque> &movimentos)
+std::vector<GradeATravar> FGradesATravar(db::Conexao &conexao,
+                                         const std::vector<MovimentoEstoque> &movimentos)
 {
-    constexpr int kConflitosTrava = 20;
     exigeTransacao(conexao, QStringLiteral("PTravaGradesEmOrdem"));
     ComandosMvGeral &cmds = comandos(conexao);
-    struct Grade
-    {
-        QString codProd, codGrade, codEmpresa;
-        bool operator<(const Grade &o) const
-        {
-            return std::tie(codProd, codGrade, codEmpresa) < std::tie(o.codProd, o.codGrade, o.codEmpresa);
-        }
+    const auto ordem = [](const GradeATravar &a, const GradeATravar &b) {
+        return std::tie(a.codProd, a.codGrade, a.codEmpresa) < std::tie(b.codProd, b.codGrade, b.codEmpresa);
     };
-    std::set<Grade> grades;
+    std::set<GradeATravar, decltype(ordem)> grades(ordem);
     for (const MovimentoEstoque &m : movimentos) {
         QString codProd = m.codProd;
         if (m.baixarOutroProduto == QLatin1String("S")) {
@@ -534,7 +529,15 @@ void PTravaGradesEmOrdem(db::Conexao &conexao, const std::vector<MovimentoEstoqu
         }
         grades.insert({codProd, m.codGrade, m.codEmpresa});
     }
-    for (const Grade &g : grades) {
+    return {grades.begin(), grades.end()};
+}
+
+void PTravaGrades(db::Conexao &conexao, const std::vector<GradeATravar> &grades)
+{
+    constexpr int kConflitosTrava = 20;
+    exigeTransacao(conexao, QStringLiteral("PTravaGradesEmOrdem"));
+    ComandosMvGeral &cmds = comandos(conexao);
+    for (const GradeATravar &g : grades) {
         cmds.trava.bind(u"PCODPROD", g.codProd)
             .bind(u"PCODEMPRESA", g.codEmpresa)
             .bind(u"PCODGRADE", g.codGrade);
@@ -553,6 +556,11 @@ void PTravaGradesEmOrdem(db::Conexao &conexao, const std::vector<MovimentoEstoqu
             }
         }
     }
+}
+
+void PTravaGradesEmOrdem(db::Conexao &conexao, const std::vector<MovimentoEstoque> &movimentos)
+{
+    PTravaGrades(conexao, FGradesATravar(conexao, movimentos));
 }
 
 // --- Stock mirror ---

@@ -58,6 +58,16 @@ void gravaMvGeral(db::Conexao &conexao, const Sessao &sessao, const MovimentoEst
 // that move several grades call it first, so two of them wait for each other instead of crossing.
 // The stock each grade has once locked is noted: the next write of it foresees its mirror from it.
 void PTravaGradesEmOrdem(db::Conexao &conexao, const std::vector<MovimentoEstoque> &movimentos);
+// PTravaGradesEmOrdem in two halves, for a writer that takes another row between them: the grades
+// found first (the substitutes read), then locked. An unknown product is left out: its own write
+// says so.
+struct GradeATravar
+{
+    QString codProd, codGrade, codEmpresa;
+};
+std::vector<GradeATravar> FGradesATravar(db::Conexao &conexao,
+                                         const std::vector<MovimentoEstoque> &movimentos);
+void PTravaGrades(db::Conexao &conexao, const std::vector<GradeATravar> &grades);
 
 // The stock-mirror text (five lines, each ended by CR LF) and its digest: 32 upper-case hex
 // characters of the MD5 of the text in code page 1252. The quantity is written with three
