@@ -150,6 +150,30 @@ void PRegistraLinhaExcluida(db::Conexao &conexao, const shell::Sessao &sessao, c
     grava(conexao, sessao, pedido, S("E"), tabela, QString(), QString(), json(a));
 }
 
+void PRegistraValoresAnteriores(db::Conexao &conexao, const shell::Sessao &sessao, const PedidoDiario &pedido,
+                                const QString &tabela, const ChaveDiario &chave, const QStringList &colunas)
+{
+    const QString nomeTabela = tabela.trimmed().toUpper();
+    if (!FTabelaNoDiario(nomeTabela))
+        throw shell::ErroNegocio(S("A tabela %1 não é guardada no diário do faturamento.").arg(nomeTabela));
+    QStringList nomes;
+    for (const QString &c : colunas)
+        nomes << identificador(conexao, nomeTabela, c);
+    QString sql = S("SELECT %1 FROM %2").arg(nomes.join(S(", ")), nomeTabela);
+    for (std::size_t i = 0; i < chave.size(); ++i)
+        sql += S(i == 0 ? " WHERE %1 = :K%2" : " AND %1 = :K%2")
+                   .arg(identificador(conexao, nomeTabela, chave[i].first))
+                   .arg(i);
+    db::Comando cmd = conexao.preparar(sql);
+    for (std::size_t i = 0; i < chave.size(); ++i)
+        cmd.bind(S("K%1").arg(i), chave[i].second);
+    const db::Resultado r = cmd.executar();
+    if (r.vazio())
+        return;
+    for (const QString &c : nomes)
+        PRegistraValorAnterior(conexao, sessao, pedido, nomeTabela, chave, c, r.primeira().valor(c));
+}
+
 int PRestauraDiario(db::Conexao &conexao, const PedidoDiario &pedido)
 {
     shell::exigeTransacao(conexao, S("PRestauraDiario"));

@@ -5,6 +5,7 @@
 #include "shell/nucleo/Sessao.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 #include <vector>
@@ -33,6 +34,12 @@ void PRegistraValorAnterior(db::Conexao &conexao, const shell::Sessao &sessao, c
 // The whole row, every column as read, before the writer deletes it.
 void PRegistraLinhaExcluida(db::Conexao &conexao, const shell::Sessao &sessao, const PedidoDiario &pedido,
                             const QString &tabela, const db::Linha &linha);
+
+// The current values of `colunas` of the row `chave` finds, each kept as PRegistraValorAnterior
+// does, before the writer overwrites them (the order header's values an invoicing changes). Nothing
+// when no row matches. Column names are the caller's own, checked against the table.
+void PRegistraValoresAnteriores(db::Conexao &conexao, const shell::Sessao &sessao, const PedidoDiario &pedido,
+                                const QString &tabela, const ChaveDiario &chave, const QStringList &colunas);
 
 // Puts back what the order's journal holds, the latest first (deleted rows inserted again, values
 // written back), then drops those journal rows; inside the caller's transaction. Answers how many

@@ -136,6 +136,7 @@ ParametrosReceber FCarregaParametrosReceber(db::Conexao &c, const shell::Sessao 
     p.geraReceberBaseCfop = sim(shell::FValorParametro(c, "PARANF", "GERARECEBERBASECFOP"));
     p.geraRecDtEntrega = sim(shell::FValorParametro(c, "PARATLM", "GERARECDTENTREGA"));
     p.impReceber = sim(shell::FValorParametro(c, "PARAINT", "IMPRECEBER"));
+    p.impVenctoNfSemCR = sim(shell::FValorParametro(c, "PARATLM", "IMPVENCTONFSEMCR"));
     const db::Resultado f = c.consultar(S("SELECT SERIESINTEGRAD FROM FILIAIS WHERE CODEMPRESA = :E"),
                                         {{S("E"), sessao.CodEmpresaAtual}});
     const QString serie = f.vazio() ? QString() : f.primeira().texto(u"SERIESINTEGRAD").trimmed();
@@ -548,6 +549,88 @@ QString PRenumeraDocumentosNF(db::Conexao &conexao, const shell::Sessao &sessao,
                (negocio ? negocio->texto() : QString::fromUtf8(erro.what()));
     }
     return {};
+}
+
+namespace {
+
+ParcelasInformadas parcelasDaLinha(const db::Linha &l, int quantas)
+{
+    ParcelasInformadas p{};
+    for (int i = 0; i < quantas; ++i) {
+        const QString n = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+        ParcelaInformada &x = p[std::size_t(i)];
+        const QDate d = l.data(S("VENCPARC") + n);
+        x.vencimento = d.isValid() ? d.toString(S("dd/MM/yyyy")) : kVencimentoVazio;
+        x.valor = l.decimal(S("VLRPARC") + n);
+    }
+    return p;
+}
+
+} // namespace
+
+std::optional<ParcelasDaFatura> FCarregaParcelasImportado(db::Conexao &conexao, const QString &codEmpresa,
+                                                          const QString &codPedido)
+{
+    const db::Resultado pedido =
+        conexao.consultar(S("SELECT TIPOPEDIDOIMPORTADO, CODPEDIDOIMPORTADO, CODEMPRESAIMPORTADO, CODPRAZO, "
+                            "CODCLIENTE FROM PEDIDOC "
+                            "WHERE CODEMPRESA = :E AND TIPOPEDIDO = '51' AND CODPEDIDO = :P"),
+                          {{S("E"), codEmpresa}, {S("P"), codPedido}});
+    if (pedido.vazio())
+        return std::nullopt;
+    const db::Linha &l = pedido.primeira();
+    const QString tipoImp = l.texto(u"TIPOPEDIDOIMPORTADO").trimmed();
+    const QString codImp = l.texto(u"CODPEDIDOIMPORTADO").trimmed();
+    if (codImp.isEmpty() || !l.texto(u"CODPRAZO").trimmed().isEmpty())
+        return std::nullopt;
+    QString empresa = codEmpresa, tipo = tipoImp, numero = codImp;
+    QString idOS;
+    shell::FIdOrdemServico(conexao, tipoImp, codImp, l.texto(u"CODCLIENTE").trimmed(), codEmpresa, idOS);
+    if (!idOS.trimmed().isEmpty()) {
+        empresa = l.texto(u"CODEMPRESAIMPORTADO").trimmed();
+        tipo = S("OS");
+        numero = idOS.trimmed().rightJustified(8, QLatin1Char('0'));
+    }
+    const db::Resultado r = conexao.consultar(
+        S("SELECT * FROM PARCPEDC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
+        {{S("E"), empresa}, {S("T"), tipo}, {S("P"), numero}});
+    if (r.vazio())
+        return std::nullopt;
+    ParcelasDaFatura f;
+    f.parcelas = parcelasDaLinha(r.primeira(), kParcelasInformadas);
+    for (const ParcelaInformada &p : f.parcelas)
+        f.valorParcelasInformadas += p.valor;
+    return f;
+}
+
+ParcelasInformadas FParcelasDoDialogo(db::Conexao &conexao, const QString &codEmpresaOrc,
+                                      const QString &codOrc, const ParcelasInformadas &digitadas)
+{
+    const QString prioridade = shell::FValorParametro(conexao, "PARAORC", "PRAZOPRIORIDADEPARCAVULSA");
+    if (prioridade.isEmpty() || codOrc.trimmed().isEmpty())
+        return digitadas;
+    const db::Resultado r = conexao.consultar(S("SELECT CODPRAZO, VENCPARC01, VENCPARC02, VENCPARC03, "
+                                                "VENCPARC04, VENCPARC05, VENCPARC06, VLRPARC01, "
+                                                "VLRPARC02, VLRPARC03, VLRPARC04, VLRPARC05, VLRPARC06 FROM "
+                                                "ORCCABE WHERE CODEMPRESA = :E AND CODORC = :O"),
+                                              {{S("E"), codEmpresaOrc}, {S("O"), codOrc}});
+    if (r.vazio() || r.primeira().texto(u"CODPRAZO").trimmed() != prioridade)
+        return digitadas;
+    return parcelasDaLinha(r.primeira(), 6);
+}
+
+std::vector<shell::Parcela> FVencimentosSemReceber(db::Conexao &conexao, const shell::Sessao &sessao,
+                                                   const EntradaReceberFatura &e)
+{
+    const bool comPrazo = !e.codPrazo.trimmed().isEmpty();
+    if (!e.parametros.impVenctoNfSemCR || (!comPrazo && !primeiraInformada(e.parcelas.parcelas)))
+        return {};
+    std::vector<shell::Registro> digitadas;
+    if (!comPrazo)
+        for (const ParcelaInformada &p : e.parcelas.parcelas)
+            digitadas.push_back({p.vencimento, p.valor});
+    return shell::PGeraParcelas(conexao, sessao, e.codPrazo, numeroDoctoPedido(e), e.valorNotaFiscal,
+                                e.dtEmissao.toString(S("dd/MM/yyyy")), Decimal(), digitadas);
 }
 
 } // namespace faturamento

@@ -3,6 +3,7 @@
 #include "billing/instalments/ParcelasRec.h"
 #include "billing/invoicing/DiarioFatura.h"
 #include "shell/db/Conexao.h"
+#include "shell/financeiro/Parcelas.h"
 #include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
@@ -28,6 +29,7 @@ struct ParametrosReceber
     bool geraReceberBaseCfop = false;             // PARANF.GERARECEBERBASECFOP "S"
     bool geraRecDtEntrega = false;                // PARATLM.GeraRecDtEntrega "S"
     bool impReceber = false;                      // PARAINT.ImpReceber "S"
+    bool impVenctoNfSemCR = false;                // PARATLM.ImpVenctoNfSemCR "S"
     QString serieSintegraD = QStringLiteral("D"); // FILIAIS.SerieSintegraD of the branch, "D" when blank
 };
 ParametrosReceber FCarregaParametrosReceber(db::Conexao &conexao, const shell::Sessao &sessao);
@@ -126,6 +128,22 @@ void PGravaParcFinal(db::Conexao &conexao, const QString &codEmpresa, const QStr
                      const ParcelasInformadas &parcelas);
 bool FExisteReceberNumOrd(db::Conexao &conexao, const QString &codEmpresa, const QString &tipoDocto,
                           const QString &numOrd, const QString &codCliente);
+
+// The typed instalments an imported order without payment term starts from: its origin's PARCPEDC
+// row (the branch, the origin's type and number, or the service order's under the origin's branch);
+// none when the order was not imported, has a term, or the origin kept none.
+std::optional<ParcelasDaFatura> FCarregaParcelasImportado(db::Conexao &conexao, const QString &codEmpresa,
+                                                          const QString &codPedido);
+// The rows "&Inf. Parcelas" opens the dialog with: the quote's six when PARAORC.PrazoPrioridadeParcAvulsa
+// names the quote's own term, else the invoice's typed ones.
+ParcelasInformadas FParcelasDoDialogo(db::Conexao &conexao, const QString &codEmpresaOrc,
+                                      const QString &codOrc, const ParcelasInformadas &digitadas);
+
+// The due dates the printed invoice shows where no receivable is stored (PARATLM.ImpVenctoNfSemCR "S"),
+// from the order's term or its typed instalments over the invoice total; nothing is written. Empty
+// when the setting is off or there is neither a term nor a first typed instalment.
+std::vector<shell::Parcela> FVencimentosSemReceber(db::Conexao &conexao, const shell::Sessao &sessao,
+                                                   const EntradaReceberFatura &entrada);
 
 // After the commit, under VarianteRenomeiaDocumentosNF: the order's cash documents ("AV" and the
 // order number) of the branch and client re-keyed to "NF" and the invoice number, in a transaction

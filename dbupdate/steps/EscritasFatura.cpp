@@ -51,6 +51,12 @@ void diarioFatura(Esquema &e)
     e.gerador(QStringLiteral("GEN_IDDIARIOFATURA"));
 }
 
+// The quote's term whose loose instalments the invoice's instalment dialog opens with.
+void parcelasOrcamento(Esquema &e)
+{
+    e.campos(QStringLiteral("PARAORC"), {{"PRAZOPRIORIDADEPARCAVULSA", "VARCHAR3"}});
+}
+
 } // namespace
 
 std::vector<Passo> passosEscritasFatura()
@@ -59,6 +65,7 @@ std::vector<Passo> passosEscritasFatura()
         {QStringLiteral("EscritasFatura_Consignacao"), consignacaoFatura},
         {QStringLiteral("EscritasFatura_Receber"), receberFatura},
         {QStringLiteral("EscritasFatura_Diario"), diarioFatura},
+        {QStringLiteral("EscritasFatura_ParcelasOrcamento"), parcelasOrcamento},
     };
 }
 

@@ -69,3 +69,30 @@ TEST(DiarioFatura, TabelaOuColunaForaDoDiarioRecusada)
         EXPECT_EQ(linhasTexto(*cx, S("SELECT COUNT(*) FROM DIARIOFATURA")), QStringList{S("1")});
     }
 }
+
+TEST(DiarioFatura, CabecalhoDoPedidoGuardadoAntesDeFaturar)
+{
+    teste::BancoTeste banco;
+    auto cx = banco.conectar();
+    cx->executar(S(
+        "INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, FATURADO, DESCONTOPERC, FRETE) "
+        "VALUES ('01', '51', '00000100', '00000001', 'N', 5, NULL)"));
+    const QString sql = S("SELECT FATURADO, DESCONTOPERC, FRETE, DATAFATURA FROM PEDIDOC");
+    const QStringList antes = linhasTexto(*cx, sql);
+    const ChaveDiario chave{
+        {S("CODEMPRESA"), S("01")}, {S("TIPOPEDIDO"), S("51")}, {S("CODPEDIDO"), S("00000100")}};
+    unidade(*cx, [&] {
+        PRegistraValoresAnteriores(*cx, shell::Sessao{}, kPedido, S("PEDIDOC"), chave,
+                                   {S("FATURADO"), S("DESCONTOPERC"), S("FRETE"), S("DATAFATURA")});
+        cx->executar(
+            S("UPDATE PEDIDOC SET FATURADO = 'S', DESCONTOPERC = 0, FRETE = 12, DATAFATURA = '2026-03-10'"));
+    });
+    EXPECT_THROW(unidade(*cx,
+                         [&] {
+                             PRegistraValoresAnteriores(*cx, shell::Sessao{}, kPedido, S("PEDIDOC"), chave,
+                                                        {S("FATURADO FROM PEDIDOC; --")});
+                         }),
+                 shell::ErroNegocio);
+    unidade(*cx, [&] { EXPECT_EQ(PRestauraDiario(*cx, kPedido), 4); });
+    EXPECT_EQ(linhasTexto(*cx, sql), antes);
+}

@@ -404,3 +404,55 @@ TEST(ReceberFaturaConcorrente, DuasEstacoesPeloServidor)
     EXPECT_EQ(linhasTexto(*cx, S("SELECT NUMERDP FROM PARAFAT")),
               QStringList{QString::number(52316 + kProcessos * kPedidos)});
 }
+
+TEST(ReceberFatura, ParcelasDoPedidoImportadoEDoOrcamento)
+{
+    teste::BancoTeste banco;
+    auto cx = banco.conectar();
+    prepara(*cx);
+    executa(*cx,
+            {"UPDATE PEDIDOC SET TIPOPEDIDOIMPORTADO = '55', CODPEDIDOIMPORTADO = '00000050'",
+             "INSERT INTO PARCPEDC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, VLRPARC01, VENCPARC01, VLRPARC02, "
+             "VENCPARC02) VALUES ('01', '55', '00000050', 40, '2026-04-10', 60, '2026-05-10')"});
+    const auto importadas = FCarregaParcelasImportado(*cx, S("01"), S("00000100"));
+    ASSERT_TRUE(importadas);
+    EXPECT_EQ(importadas->parcelas[1].vencimento, S("10/05/2026"));
+    EXPECT_EQ(importadas->parcelas[1].valor, D("60"));
+    EXPECT_TRUE(importadas->parcelas[2].emBranco());
+    EXPECT_EQ(importadas->valorParcelasInformadas, D("100"));
+    executa(*cx, {"UPDATE PEDIDOC SET CODPRAZO = '003'"});
+    EXPECT_FALSE(FCarregaParcelasImportado(*cx, S("01"), S("00000100"))) << "an order with a term types none";
+
+    // The dialog opens with the quote's six under the priority term, else with the typed ones.
+    executa(*cx, {"INSERT INTO ORCCABE (CODEMPRESA, CODORC, CODPRAZO, VLRPARC01, VENCPARC01) VALUES ('02', "
+                  "'00000007', '010', 25, '2026-03-25')",
+                  "DELETE FROM PARAORC"});
+    ParcelasInformadas digitadas{};
+    digitadas[0].vencimento = S("01/04/2026");
+    digitadas[0].valor = D("9");
+    EXPECT_EQ(FParcelasDoDialogo(*cx, S("02"), S("00000007"), digitadas)[0].valor, D("9"));
+    executa(*cx, {"INSERT INTO PARAORC (PRAZOPRIORIDADEPARCAVULSA) VALUES ('010')"});
+    const ParcelasInformadas doOrcamento = FParcelasDoDialogo(*cx, S("02"), S("00000007"), digitadas);
+    EXPECT_EQ(doOrcamento[0].vencimento, S("25/03/2026"));
+    EXPECT_EQ(doOrcamento[0].valor, D("25"));
+    EXPECT_TRUE(doOrcamento[1].emBranco());
+}
+
+TEST(ReceberFatura, VencimentosImpressosSemContasAReceber)
+{
+    teste::BancoTeste banco;
+    auto cx = banco.conectar();
+    prepara(*cx);
+    EntradaReceberFatura e = entrada();
+    e.codPrazo = S("003");
+    EXPECT_TRUE(FVencimentosSemReceber(*cx, sessao(), e).empty()) << "the setting off";
+    e.parametros.impVenctoNfSemCR = true;
+    const std::vector<shell::Parcela> p = FVencimentosSemReceber(*cx, sessao(), e);
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_EQ(p[0].codDocto, S("00052317-A"));
+    EXPECT_EQ(p[2].vencimento, QDate(2026, 6, 8));
+    EXPECT_EQ(p[0].valor + p[1].valor + p[2].valor, D("330"));
+    EXPECT_TRUE(titulos(*cx).isEmpty());
+    e.codPrazo.clear();
+    EXPECT_TRUE(FVencimentosSemReceber(*cx, sessao(), e).empty()) << "no term, nothing typed";
+}
