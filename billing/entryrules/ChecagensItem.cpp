@@ -155,6 +155,7 @@ QuantidadeChecada QuantidadeExit2(const QString &codProd, const QString &descric
         if (seguir && !e.devConsigNaoVend &&
             shell::FArredonda(e.decimais, e.disponivel) < shell::FArredonda(e.decimais, e.aBaixar)) {
             const QString &acao = e.acaoNFSemEstoque;
+            r.faltaEstoque = !ignora;
             if (acao != QStringLiteral("S") && !ignora && !e.autorizada) {
                 if (acao == QStringLiteral("B")) {
                     r.recusa = Recusa::de(kMsgNaoHaEstoqueDisponivel, qtd);

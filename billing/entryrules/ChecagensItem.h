@@ -62,6 +62,7 @@ struct QuantidadeChecada
     Decimal quantidade;        // as typed, or the limit put back
     bool limpaProduto = false; // product, quantity and description cleared, the product focused
     bool cancelaItem = false;  // PCancelaItem, focus on the item inclusion
+    bool faltaEstoque = false; // less available than it takes (rule "I" and kits never)
 };
 // QuantidadeExit2; `devolvido` only on a return whose returned order holds the item.
 QuantidadeChecada QuantidadeExit2(const QString &codProd, const QString &descricao,

@@ -42,10 +42,8 @@ shell::Recusa FValidaItemCfop(db::Conexao &conexao, const ItemCfop &item, const 
                                   nop2);
 }
 
-ConfirmacaoCfop FConfirmaCfops(db::Conexao &conexao, const ChavePedidoCfop &chave,
-                               const std::vector<ItemCfop> &lidos, const std::vector<ItemCfop> &editados,
-                               const QString &nop, const QString &nop2,
-                               const std::function<void()> &falhaTeste)
+ConfirmacaoCfop FConfereCfops(db::Conexao &conexao, const std::vector<ItemCfop> &editados, const QString &nop,
+                              const QString &nop2)
 {
     ConfirmacaoCfop r;
     for (int i = 0; i < int(editados.size()); ++i)
@@ -55,6 +53,17 @@ ConfirmacaoCfop FConfirmaCfops(db::Conexao &conexao, const ChavePedidoCfop &chav
             r.linha = i;
             return r;
         }
+    return r;
+}
+
+ConfirmacaoCfop FConfirmaCfops(db::Conexao &conexao, const ChavePedidoCfop &chave,
+                               const std::vector<ItemCfop> &lidos, const std::vector<ItemCfop> &editados,
+                               const QString &nop, const QString &nop2,
+                               const std::function<void()> &falhaTeste)
+{
+    ConfirmacaoCfop r = FConfereCfops(conexao, editados, nop, nop2);
+    if (r.recusa.recusada())
+        return r;
     try {
         // One transaction for all rows: what is written is what is committed.
         shell::PExecutaUnidade(

@@ -38,6 +38,9 @@ struct ConfirmacaoCfop
     int linha = -1;    // the row refused
     int alteradas = 0; // rows written
 };
+// Every row checked in order; the first refused stops it (its `linha`).
+ConfirmacaoCfop FConfereCfops(db::Conexao &conexao, const std::vector<ItemCfop> &editados, const QString &nop,
+                              const QString &nop2);
 // "&Ok": every row checked in order (the first refused stops it), then the rows that differ from
 // `lidos` written in one transaction; a failure is refused with "Ocorreu o seguinte erro durante a
 // gravação :\r" + the reason, nothing written. `falhaTeste` runs inside the transaction.

@@ -2,6 +2,7 @@
 
 #include "billing/entryrules/EstoqueEntrada.h"
 #include "billing/orderentry/CabecalhoEntrada.h"
+#include "billing/orderentry/ImportacaoComum.h"
 #include "billing/orderentry/ImportacaoEntrada.h"
 #include "billing/orderentry/NumeracaoPedido.h"
 #include "billing/orderentry/ReservaOrcamentoNF.h"
@@ -17,23 +18,10 @@ namespace faturamento {
 
 namespace {
 
-QString S(const char *t)
-{
-    return QString::fromUtf8(t);
-}
-
-QString formata(const Decimal &v)
-{
-    return shell::FFormataNumero(S("###,###,##0.00"), v).trimmed();
-}
-
-ResultadoImportacao recusa(const QString &texto, shell::TipoMensagem tipo = shell::TipoMensagem::Aviso)
-{
-    ResultadoImportacao r;
-    r.texto = texto;
-    r.tipo = tipo;
-    return r;
-}
+using importacao::confirmaCfops;
+using importacao::formata;
+using importacao::recusa;
+using importacao::S;
 
 db::Valor data(const QDate &d)
 {
@@ -397,6 +385,8 @@ ResultadoImportacao FImportaOrcamento(OrderEntry &e, const estoque::TOrcamentoIm
         r.cancelaCabecalho = true;
         return falha(r);
     }
+    if (importaCfop && doisCfops)
+        confirmaCfops(e, itens, passos);
     // 20. The lots are chosen before anything is written; a dialog left writes none.
     std::unique_ptr<estoque::TColProdsLotes> lotes;
     if (par.controleLote) {

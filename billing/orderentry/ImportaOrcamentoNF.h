@@ -1,5 +1,6 @@
 #pragma once
 
+#include "billing/orderentry/CfopItensPedido.h"
 #include "billing/orderentry/OrderEntry.h"
 #include "stock/ColecoesLotes.h"
 #include "stock/ImportaOrcamento.h"
@@ -20,6 +21,10 @@ struct PassosImportacao
         autorizaQuantidade;
     // The lot dialog over the entry's lot table (its lot-controlled items); none: left without lots.
     std::function<std::unique_ptr<estoque::TColProdsLotes>(OrderEntry &)> informaLotes;
+    // PARANF.IMPORTACFOPORCPDV with two CFOPs per header field: the CST and CFOP of the items
+    // (one row per product) confirmed against the header's CFOPs before anything is written; the rows
+    // left as the clerk confirmed them. None: as proposed.
+    std::function<void(std::vector<ItemCfop> &linhas, const QString &nop, const QString &nop2)> confirmaCfops;
     // Tests: runs inside the import's transaction, after its writes.
     std::function<void()> falhaTeste;
 };

@@ -2,8 +2,10 @@
 
 #include "billing/entryrules/EstoqueEntrada.h"
 #include "billing/orderentry/CabecalhoEntrada.h"
+#include "billing/orderentry/ImportacaoComum.h"
 #include "billing/orderentry/ImportacaoEntrada.h"
 #include "billing/orderentry/NumeracaoPedido.h"
+#include "pdv/KitsPdv.h"
 #include "products/LocalizaPorChave.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/db/Erros.h"
@@ -19,23 +21,10 @@ namespace faturamento {
 
 namespace {
 
-QString S(const char *t)
-{
-    return QString::fromUtf8(t);
-}
-
-QString formata(const Decimal &v)
-{
-    return shell::FFormataNumero(S("###,###,##0.00"), v).trimmed();
-}
-
-ResultadoImportacao recusa(const QString &texto, shell::TipoMensagem tipo = shell::TipoMensagem::Aviso)
-{
-    ResultadoImportacao r;
-    r.texto = texto;
-    r.tipo = tipo;
-    return r;
-}
+using importacao::confirmaCfops;
+using importacao::formata;
+using importacao::recusa;
+using importacao::S;
 
 ResultadoImportacao daRecusa(const shell::Recusa &x)
 {
@@ -328,6 +317,10 @@ ResultadoImportacao FImportaPDV(OrderEntry &e, const std::function<bool(const QS
                          l.quantidade, sem);
         }
         avisos.insert(avisos.end(), sem.avisos.begin(), sem.avisos.end());
+        // What this import found short joins the entry's list (a later check of a product replaces it).
+        if (acao != u"B")
+            for (const ProdutoSemEstoque &l : sem.linhas)
+                e.ProdutosSemEst().PLogaQuantProd(l.codProd, l.quantidade, l.codGrade);
         if (!sem.linhas.empty()) {
             if (acao == u"A") {
                 avisos.push_back(
@@ -341,14 +334,20 @@ ResultadoImportacao FImportaPDV(OrderEntry &e, const std::function<bool(const QS
                         S("não possui(em) estoque suficiente e a importação será cancelada."),
                     shell::TipoMensagem::Informacao));
             } else if (acao == u"S") {
-                bool todos = true;
+                // One password for the list; what it releases lasts as long as the entry.
+                std::vector<QuantidadeProduto> lista;
                 for (const ProdutoSemEstoque &l : sem.linhas)
-                    if (!passos.autorizaQuantidade ||
-                        !passos.autorizaQuantidade(l.codProd, l.codGrade, l.quantidade)) {
-                        todos = false;
-                        break;
-                    }
-                if (!todos)
+                    lista.push_back({l.codProd, l.codGrade, l.quantidade});
+                const int decimais = shell::FValorParametro(c, "PARATLM", "DECIMAISQTDEDIGNF").toInt();
+                const bool liberada = e.ProdutosAutoriz().FAutorizQteProds(
+                    lista, decimais,
+                    [&](const QString &p) { return !pdv::FComponentesKitPadrao(c, p).empty(); },
+                    [&] {
+                        const QuantidadeProduto &q = lista.front();
+                        return passos.autorizaQuantidade &&
+                               passos.autorizaQuantidade(q.codProd, q.codGrade, q.quantidade);
+                    });
+                if (!liberada)
                     return falha({});
             }
         }
@@ -406,6 +405,8 @@ ResultadoImportacao FImportaPDV(OrderEntry &e, const std::function<bool(const QS
     // The items with their taxes and CFOP: a CFOP missing for a CST stops before anything is written.
     ImpostosImportacao impostos(c, e, clientePdv);
     const bool importaCfop = shell::FParametroSim(c, "PARANF", "IMPORTACFOPORCPDV");
+    // The operation gives two CFOPs per header field (known before any item was keyed).
+    const bool doisCfops = e.CFOPItemObrigatorio || !e.cab.cfopCabec.mid(5, 1).trimmed().isEmpty();
     std::vector<ItemImportado> itens;
     try {
         for (const Linha &l : linhas) {
@@ -421,7 +422,7 @@ ResultadoImportacao FImportaPDV(OrderEntry &e, const std::function<bool(const QS
             it.comissaoPerc = l.comissao;
             it.impostos = impostos.carrega(l.codProd, l.quantidade, l.valor);
             it.cfop = PDefineCFOPPorCST(c, it.impostos.ct, op.coluna("NOP"), op.coluna("NOP2"), l.codProd);
-            if (importaCfop && e.CFOPItemObrigatorio && p) {
+            if (importaCfop && doisCfops && p) {
                 const QString cfopProduto = e.colunaCliente("ESTADO") != sessao.UFFilialAtual.trimmed()
                                                 ? p->texto(u"CFOPFORAUF")
                                                 : p->texto(u"CFOPDENTROUF");
@@ -438,6 +439,8 @@ ResultadoImportacao FImportaPDV(OrderEntry &e, const std::function<bool(const QS
         r.cancelaCabecalho = true;
         return falha(r);
     }
+    if (importaCfop && doisCfops)
+        confirmaCfops(e, itens, passos);
     const bool receituario = shell::FParametroSim(c, "PARAFAT", "CONTROLERECEITUARIO");
     const bool tres = shell::FParametroSim(c, "PARANF", "PRODUTO3DESCRICOES");
     const Decimal frete = pdv.decimal(u"FRETE");

@@ -6,10 +6,13 @@
 #include "pdv/KitsPdv.h"
 #include "products/LocalizaPorChave.h"
 #include "products/TributacaoProduto.h"
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Funcoes.h"
+
+#include <algorithm>
 
 namespace faturamento {
 
@@ -220,6 +223,27 @@ ImpostosItem ImpostosImportacao::carrega(const QString &codProd, const Decimal &
     pdv::PLeCsosnProduto(m_conexao, codProd, csosn);
     return CarregaImpostos(p->produto, m_cliente, m_operacao, m_parametros, quantidade, precoUnit,
                            FAliquotaISSItem(iss), db::paraTexto(csosn).trimmed());
+}
+
+std::vector<ItemCfop> FItensCfopImportacao(db::Conexao &conexao, const std::vector<ItemImportado> &itens)
+{
+    std::vector<ItemCfop> r;
+    for (const ItemImportado &i : itens)
+        if (std::none_of(r.begin(), r.end(), [&](const ItemCfop &x) { return x.codProd == i.codProd; }))
+            r.push_back({i.codProd,
+                         shell::nomePorCodigo(conexao, shell::pesquisaProdutos(), i.codProd).trimmed(),
+                         i.impostos.ct.trimmed(), i.cfop.trimmed()});
+    return r;
+}
+
+void PAplicaCfopsImportacao(std::vector<ItemImportado> &itens, const std::vector<ItemCfop> &confirmados)
+{
+    for (ItemImportado &i : itens)
+        for (const ItemCfop &x : confirmados)
+            if (x.codProd == i.codProd) {
+                i.impostos.ct = x.cst.trimmed();
+                i.cfop = x.cfop.trimmed();
+            }
 }
 
 void PInsereItemImportado(db::Conexao &c, const QString &codEmpresa, const QString &codPedido,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "billing/entryrules/ImpostosItem.h"
+#include "billing/orderentry/CfopItensPedido.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Recusa.h"
 #include "shell/texto/Decimal.h"
@@ -80,6 +81,10 @@ struct ItemImportado
     QString codEmpresaOrigem; // the source item's branch (its descriptions and kit)
     QString seriais;          // chosen serials, each followed by ";"
 };
+// The CST and CFOP of the items to import, one row per product (its description read), for the
+// confirmation asked before they are written; then the rows confirmed put back into every grade.
+std::vector<ItemCfop> FItensCfopImportacao(db::Conexao &conexao, const std::vector<ItemImportado> &itens);
+void PAplicaCfopsImportacao(std::vector<ItemImportado> &itens, const std::vector<ItemCfop> &confirmados);
 // The item row of the order (branch, "51", number, client), inside the caller's transaction.
 void PInsereItemImportado(db::Conexao &conexao, const QString &codEmpresa, const QString &codPedido,
                           const QString &codCliente, const ItemImportado &item);

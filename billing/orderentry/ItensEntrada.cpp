@@ -1271,11 +1271,11 @@ ResultadoItem ItensEntrada::QuantidadeExit2()
     const bool servicoSemSerie = colunaProduto("TIPOPROD") == QLatin1String("S") &&
                                  colunaProduto("CONTROLESERIE") != QLatin1String("S");
     const auto lida = shell::FLeNumeroDigitado(item.quantidade.texto);
+    QString gradeEstoque;
     if (!avulso && m_produto && operacaoSim("ATUALEST") && !servicoSemSerie && lida && lida->sinal() > 0) {
         EstoqueQuantidade e;
         e.acaoNFSemEstoque = paratlm("ACAONFSEMESTOQUE");
-        const QString gradeEstoque =
-            int(decimalProduto("GRADE").escalado(0)) == 2 ? QStringLiteral("0000") : item.codGrade;
+        gradeEstoque = int(decimalProduto("GRADE").escalado(0)) == 2 ? QStringLiteral("0000") : item.codGrade;
         const QString empresa = m_e->sessao().CodEmpresaAtual;
         const db::Resultado cp = PMontaSqlCompProd(empresa, item.codProd.texto, gradeEstoque).roda(c);
         e.temEstoque = !cp.vazio();
@@ -1329,6 +1329,9 @@ ResultadoItem ItensEntrada::QuantidadeExit2()
         item.codProd.texto, item.mostraProduto.texto, item.quantidade.texto, est, consignado(item.codGrade),
         !m_e->CodPedidoDevol().trimmed().isEmpty(), std::nullopt);
     ResultadoItem r = deRecusa(q.recusa, QStringLiteral("PrecoNf"));
+    // Rule "S" lets the item past stock; invoicing asks the release of what was let past.
+    if (r.aceita() && q.faltaEstoque && est && est->acaoNFSemEstoque == QLatin1String("S"))
+        m_e->ProdutosSemEst().PLogaQuantProd(est->codBaixa, est->aBaixar, gradeEstoque);
     if (q.limpaProduto) {
         item.codProd.texto.clear();
         item.codProd.habilitado = true;
@@ -1688,11 +1691,18 @@ ResultadoItem ItensEntrada::PGravaItem(bool senhaDada, const std::function<void(
                                               FNumeroCampo(item.baseST), item.ct.texto));
         falhou(r))
         return r;
-    // 9. The return.
-    if (ResultadoItem r =
-            deRecusa(portas().FValidaItemDevolucao(item.codProd.texto, FCodigoGradeItem(item.grade.texto)));
-        falhou(r))
+    // 9. The return; an item not in the returned invoice, or returned already, ends the operation.
+    if (const ResultadoDevolucao d =
+            portas().FValidaItemDevolucao(item.codProd.texto, FCodigoGradeItem(item.grade.texto));
+        d.recusada()) {
+        ResultadoItem r = deRecusa(d);
+        if (d.encerraItem) {
+            PEncerraOpcaoItem();
+            r.zeraTecla = true;
+            r.acao = AcaoItem::VoltaBotoes;
+        }
         return r;
+    }
     // 10. A generic line keeps its own description.
     if (ResultadoItem r = deRecusa(FValidaDescricaoAvulso(item.codProd.texto, item.descLivre)); falhou(r)) {
         r.acao = AcaoItem::AbreDescricao;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "billing/orderentry/DevolucoesEntrada.h"
 #include "billing/orderentry/OrderEntry.h"
 
 #include "shell/db/Resultado.h"
@@ -97,8 +98,8 @@ public:
     // FConfereSeriaisDevolucao / FConfereSeriaisReservados of the item being saved or changed.
     virtual shell::Recusa FConfereSeriaisDevolucao(const QString & /*codProd*/) { return {}; }
     virtual shell::Recusa FConfereSeriaisReservados(const QString & /*codProd*/) { return {}; }
-    // The return check of the item (FValidaItemDevolucao).
-    virtual shell::Recusa FValidaItemDevolucao(const QString & /*codProd*/, const QString & /*codGrade*/)
+    // The return check of the item (FValidaItemDevolucao); `encerraItem` ends the item operation.
+    virtual ResultadoDevolucao FValidaItemDevolucao(const QString & /*codProd*/, const QString & /*codGrade*/)
     {
         return {};
     }

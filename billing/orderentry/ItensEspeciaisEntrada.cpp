@@ -90,7 +90,8 @@ shell::Recusa ItensEspeciaisEntrada::FConfereSeriaisReservados(const QString &co
     return faturamento::FConfereSeriaisReservados(e().conexao(), itemSerial(codProd), seriais(codProd));
 }
 
-shell::Recusa ItensEspeciaisEntrada::FValidaItemDevolucao(const QString &codProd, const QString &codGrade)
+ResultadoDevolucao ItensEspeciaisEntrada::FValidaItemDevolucao(const QString &codProd,
+                                                               const QString &codGrade)
 {
     ItemDevolucaoCompra item;
     item.codProd = codProd;

@@ -21,7 +21,7 @@ public:
 
     shell::Recusa FConfereSeriaisDevolucao(const QString &codProd) override;
     shell::Recusa FConfereSeriaisReservados(const QString &codProd) override;
-    shell::Recusa FValidaItemDevolucao(const QString &codProd, const QString &codGrade) override;
+    ResultadoDevolucao FValidaItemDevolucao(const QString &codProd, const QString &codGrade) override;
     void PGravaSeriaisItem(db::Conexao &conexao, const QString &codProd) override;
     void PGravaLotes(db::Conexao &conexao, const QString &codProd, const QString &codGrade) override;
     std::optional<Decimal> FSaldoConsignado(const QString &codProd, const QString &codGrade) override;

@@ -50,18 +50,7 @@ public:
                "ORDEM) VALUES ('01', '00000300', :P, '0000', :Q, :U, :D, (SELECT COUNT(*) FROM ORCITEM))"),
              {{S("P"), QString::fromLatin1(prod)}, {S("Q"), D(qtd)}, {S("U"), D(preco)}, {S("D"), D(desc)}});
     }
-    // The entry in Inclusão with the operation, the date and the number given.
-    std::unique_ptr<faturamento::OrderEntry> abre()
-    {
-        auto e = entrada();
-        e->PEscolheOpcaoCab(shell::ModoTela::Inclusao);
-        e->PExecutaOpcaoCab();
-        e->cab.operacao.texto = S("001");
-        faturamento::CodOperExit2(*e, faturamento::SaidaCampo::Enter);
-        e->cab.data.texto = S("10/03/2026");
-        e->cab.pedido.texto = S("00000090");
-        return e;
-    }
+    std::unique_ptr<faturamento::OrderEntry> abre() { return entradaParaImportar(); }
     ResultadoImportacao importa(faturamento::OrderEntry &e, const faturamento::PassosImportacao &p = {})
     {
         estoque::TOrcamentoImportado escolha;
@@ -266,6 +255,27 @@ TEST_F(ImportaOrcamentoNF, ChosenItemsSerialsAndLotsInTheSameTransaction)
             teste::linhasTexto(*cx, S("SELECT DOCUMENTO || '|' || CODPROD || '|' || CODLOTE FROM MVLOTES")),
             falha ? QStringList{} : QStringList{S("00000090|000011|L7")});
     }
+}
+
+// The quote's items confirmed before the write as the counter order's are: the CST and CFOP the clerk
+// changed are the ones written.
+TEST_F(ImportaOrcamentoNF, CfopsConfirmedBeforeTheWrite)
+{
+    parametro("PARANF", "IMPORTACFOPORCPDV", "S");
+    daOperacao("001", "NOP", S("5102/6102"));
+    auto e = abre();
+    faturamento::PassosImportacao passos;
+    int vezes = 0;
+    passos.confirmaCfops = [&](std::vector<faturamento::ItemCfop> &linhas, const QString &, const QString &) {
+        ++vezes;
+        ASSERT_EQ(linhas.size(), 2u);
+        linhas[1].cfop = S("6102");
+    };
+    const ResultadoImportacao r = importa(*e, passos);
+    ASSERT_TRUE(r.importado) << r.texto.toStdString();
+    EXPECT_EQ(vezes, 1);
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CODPROD, CFOP FROM PEDIDOI ORDER BY CODPROD")),
+              (QStringList{S("000010|5102"), S("000011|6102")}));
 }
 
 TEST_F(ImportaOrcamentoNF, StockRulesLeaveItemsOut)

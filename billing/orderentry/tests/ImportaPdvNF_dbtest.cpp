@@ -1,3 +1,4 @@
+#include "billing/entryrules/EstoqueEntrada.h"
 #include "billing/orderentry/CabecalhoEntrada.h"
 #include "billing/orderentry/ImportaPdvNF.h"
 #include "billing/orderentry/ImportacaoEntrada.h"
@@ -64,13 +65,7 @@ public:
     }
     std::unique_ptr<faturamento::OrderEntry> abre()
     {
-        auto e = entrada();
-        e->PEscolheOpcaoCab(shell::ModoTela::Inclusao);
-        e->PExecutaOpcaoCab();
-        e->cab.operacao.texto = S("001");
-        faturamento::CodOperExit2(*e, faturamento::SaidaCampo::Enter);
-        e->cab.data.texto = S("10/03/2026");
-        e->cab.pedido.texto = S("00000090");
+        auto e = entradaParaImportar();
         e->defineImportacaoPDV(S("02"), S("00000500"), S("55"));
         return e;
     }
@@ -272,6 +267,91 @@ TEST_F(ImportaEcfNF, AnExistingOrderStopsWithItsMessage)
     EXPECT_EQ(r.texto, S("Pedido já existe no banco de dados."));
     EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT COUNT(*) FROM PEDIDOI WHERE TIPOPEDIDO = '51'")),
               QStringList{S("0")});
+}
+
+// Rule "S": the products found short are released by one password for the list, and what it releases
+// stays with the entry (a later import or item of the same quantities asks nothing); a password refused
+// writes nothing.
+TEST_F(ImportaPdvNF, ShortQuantitiesReleasedOnceForTheEntry)
+{
+    const struct
+    {
+        const char *nome;
+        bool liberadas, responde;
+        int perguntas;
+        bool importado;
+    } casos[] = {
+        {"password given", false, true, 1, true},
+        {"password refused", false, false, 1, false},
+        {"released earlier in the entry", true, false, 0, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        SetUp();
+        daOperacao("001", "ATUALEST", S("S"));
+        parametro("PARATLM", "ACAONFSEMESTOQUE", "S");
+        exec("INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE, ESTOQUE) VALUES ('01', '000010', '0000', "
+             "1)");
+        auto e = abre();
+        if (c.liberadas) {
+            e->ProdutosAutoriz().PLogaQuantProd(S("000010"), D("2"), S("0000"));
+            e->ProdutosAutoriz().PLogaQuantProd(S("000020"), D("1"), S("0000"));
+        }
+        int perguntas = 0;
+        faturamento::PassosImportacao passos;
+        passos.autorizaQuantidade = [&](const QString &, const QString &, const Decimal &) {
+            ++perguntas;
+            return c.responde;
+        };
+        const ResultadoImportacao r = faturamento::FImportaPDV(*e, {}, passos);
+        EXPECT_EQ(r.importado, c.importado) << r.texto.toStdString();
+        EXPECT_EQ(perguntas, c.perguntas);
+        EXPECT_EQ(escrito(), QStringList{c.importado ? S("1|2|02") : S("0|0|01")});
+        QStringList liberadas, semEstoque;
+        for (const faturamento::QuantidadeProduto &q : e->ProdutosAutoriz().linhas())
+            liberadas << q.codProd + S("|") + q.quantidade.texto(0);
+        for (const faturamento::QuantidadeProduto &q : e->ProdutosSemEst().linhas())
+            semEstoque << q.codProd + S("|") + q.quantidade.texto(0);
+        EXPECT_EQ(liberadas, c.importado ? (QStringList{S("000010|2"), S("000020|1")}) : QStringList{});
+        EXPECT_EQ(semEstoque, (QStringList{S("000010|2"), S("000020|1")}));
+    }
+}
+
+// With the CFOPs of the items taken from the products (two CFOPs per header field), the CST and CFOP
+// are confirmed before the write: what the clerk changed is what the import writes, for every line of
+// the product; without the setting nothing is asked.
+TEST_F(ImportaPdvNF, CfopsConfirmedBeforeTheWrite)
+{
+    for (const bool importaCfop : {true, false}) {
+        SCOPED_TRACE(importaCfop);
+        SetUp();
+        parametro("PARANF", "IMPORTACFOPORCPDV", importaCfop ? "S" : "N");
+        daOperacao("001", "NOP", S("5102/6102"));
+        auto e = abre();
+        std::vector<faturamento::ItemCfop> mostradas;
+        faturamento::PassosImportacao passos;
+        passos.confirmaCfops = [&](std::vector<faturamento::ItemCfop> &linhas, const QString &nop,
+                                   const QString &) {
+            EXPECT_EQ(nop, S("5102/6102"));
+            mostradas = linhas;
+            for (faturamento::ItemCfop &l : linhas)
+                if (l.codProd == u"000020") {
+                    l.cst = S("040");
+                    l.cfop = S("6102");
+                }
+        };
+        const ResultadoImportacao r = faturamento::FImportaPDV(*e, {}, passos);
+        ASSERT_TRUE(r.importado) << r.texto.toStdString();
+        QStringList vistas;
+        for (const faturamento::ItemCfop &l : mostradas)
+            vistas << l.codProd + S("|") + l.descricao + S("|") + l.cst + S("|") + l.cfop;
+        EXPECT_EQ(vistas, importaCfop ? (QStringList{S("000010|CANETA|000|5102"), S("000020|KIT|000|5102")})
+                                      : QStringList{});
+        EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CODPROD, CODTRIBUT, CFOP FROM PEDIDOI WHERE TIPOPEDIDO = "
+                                            "'51' ORDER BY CODPROD")),
+                  importaCfop ? (QStringList{S("000010|000|5102"), S("000020|040|6102")})
+                              : (QStringList{S("000010|000|5102"), S("000020|000|5102")}));
+    }
 }
 
 TEST_F(ImportaPdvNF, StockCheckOfAnImportedItem)

@@ -5,6 +5,7 @@
 
 #include "security/SenhaLiberacao.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
 #include "tests/support/LinhasTexto.h"
 
@@ -36,24 +37,10 @@ protected:
         pedido("00000012");
     }
 
-    void produto(const char *codigo, const char *descricao, const char *preco)
-    {
-        exec(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, PRECO, ATIVO, GRADE) VALUES (:C, :D, "
-               "'UN', "
-               ":P, 'S', 0)"),
-             {{S("C"), QString::fromLatin1(codigo)},
-              {S("D"), QString::fromUtf8(descricao)},
-              {S("P"), D(preco)}});
-    }
-
     // The entry with the order shown and its items half open, idle.
     ItensEntrada &itens(faturamento::NivelEntrada nivel = faturamento::NivelEntrada::Total)
     {
-        e = entrada(nivel);
-        EXPECT_TRUE(e->FAbrePedidoC(S("00000012")));
-        e->PMostraDadosCab();
-        e->ModoItens = true;
-        e->ultimaOpcaoCab = ModoTela::Alteracao;
+        e = entradaNosItens("00000012", nivel);
         it = std::make_unique<ItensEntrada>(*e);
         it->PAbreItens();
         it->HabilitaOpcaoItem(true);
@@ -305,23 +292,24 @@ TEST_F(ItensEntradaBanco, ChecagensDaGravacao)
 }
 
 // 60 of a product with 50 in stock: "B" refuses, "A" warns and takes it, "S" takes it without a word
-// (its password comes with the release of the list); a quantity released earlier in the entry passes
-// "B" only for exactly that quantity.
+// and keeps what it let past for the release of the list (the later check of the product replacing
+// it); a quantity released earlier in the entry passes "B" only for exactly that quantity.
 TEST_F(ItensEntradaBanco, QuantidadeSemEstoquePelaAcaoConfigurada)
 {
     const struct
     {
         const char *acao, *quantidade, *liberada;
         bool aceita;
-        const char *mensagem;
+        const char *mensagem, *semEstoque;
     } casos[] = {
-        {"B", "60", "", false, "Não há estoque disponível!"},
-        {"A", "60", "", true, "Não há estoque disponível!"},
-        {"S", "60", "", true, ""},
-        {"I", "60", "", true, ""},
-        {"B", "50", "", true, ""},
-        {"B", "60", "60", true, ""},
-        {"B", "61", "60", false, "Não há estoque disponível!"},
+        {"B", "60", "", false, "Não há estoque disponível!", ""},
+        {"A", "60", "", true, "Não há estoque disponível!", ""},
+        {"S", "60", "", true, "", "000010|0000|60"},
+        {"S", "50", "", true, "", ""},
+        {"I", "60", "", true, "", ""},
+        {"B", "50", "", true, "", ""},
+        {"B", "60", "60", true, "", ""},
+        {"B", "61", "60", false, "Não há estoque disponível!", ""},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.acao) + " " + c.quantidade + " " + c.liberada);
@@ -338,6 +326,55 @@ TEST_F(ItensEntradaBanco, QuantidadeSemEstoquePelaAcaoConfigurada)
         for (const shell::Aviso &a : r.avisos)
             dito += a.texto;
         EXPECT_EQ(dito, QString::fromUtf8(c.mensagem));
+        if (*c.semEstoque) {
+            // The same product checked again keeps one row, with the later quantity.
+            it->item.quantidade.texto = S("70");
+            ASSERT_TRUE(it->QuantidadeExit2().aceita());
+            it->item.quantidade.texto = QString::fromLatin1(c.quantidade);
+            ASSERT_TRUE(it->QuantidadeExit2().aceita());
+        }
+        QStringList semEstoque;
+        for (const faturamento::QuantidadeProduto &l : e->ProdutosSemEst().linhas())
+            semEstoque << l.codProd + S("|") + l.codGrade + S("|") + shell::FTextoNumero(l.quantidade, 0);
+        EXPECT_EQ(semEstoque.join(S(";")), QString::fromLatin1(c.semEstoque));
+    }
+}
+
+// A purchase return's item refused at its save: one outside the returned invoice (or returned
+// already) ends the item operation, a quantity above what is left keeps it open for another; neither
+// is written.
+TEST_F(ItensEntradaBanco, DevolucaoRecusadaNaGravacao)
+{
+    struct Porta : faturamento::PortaItensEspeciais
+    {
+        bool encerra = false;
+        faturamento::ResultadoDevolucao FValidaItemDevolucao(const QString &, const QString &) override
+        {
+            faturamento::ResultadoDevolucao r;
+            r.texto = S("RECUSADO");
+            r.campo = encerra ? S("BtIncItem") : S("Quantidade");
+            r.encerraItem = encerra;
+            return r;
+        }
+    };
+    for (const bool encerra : {true, false}) {
+        SCOPED_TRACE(encerra);
+        SetUp();
+        itens();
+        Porta porta;
+        porta.encerra = encerra;
+        it->especiais = &porta;
+        ASSERT_TRUE(inclui("10").aceita());
+        it->item.quantidade.texto = S("3");
+        it->item.ct.texto = S("000");
+        const ResultadoItem r = it->PGravaItem();
+        EXPECT_EQ(r.texto, S("RECUSADO"));
+        EXPECT_TRUE(pedidoI().isEmpty());
+        EXPECT_EQ(e->opcaoItem, encerra ? ModoTela::Nenhum : ModoTela::Inclusao);
+        EXPECT_EQ(it->item.codProd.texto, encerra ? QString() : S("000010"));
+        EXPECT_EQ(it->botoes.inclusao, encerra);
+        EXPECT_EQ(r.zeraTecla, encerra);
+        it->especiais = nullptr;
     }
 }
 

@@ -21,14 +21,11 @@ protected:
         parametro("PARAFAT", "CONTROLESERIE", "S");
         parametro("PARAFAT", "USAKIT", "S");
         parametro("PARANF", "ALTERACOMPONENTESKIT", "S");
+        produto("000700", "CELULAR", "900");
+        produto("000500", "KIT", "100");
+        produto("000501", "CHAVE", "10");
         for (const char *sql :
-             {"INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, PRECO, ATIVO, GRADE, CONTROLESERIE) "
-              "VALUES "
-              "('000700', 'CELULAR', 'UN', 900, 'S', 0, 'S')",
-              "INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, PRECO, ATIVO, GRADE) VALUES ('000500', "
-              "'KIT', 'UN', 100, 'S', 0)",
-              "INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, PRECO, ATIVO, GRADE) VALUES ('000501', "
-              "'CHAVE', 'UN', 10, 'S', 0)",
+             {"UPDATE PRODUTO SET CONTROLESERIE = 'S' WHERE CODPROD = '000700'",
               "INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES ('000500', '000501', 2)",
               "INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, CODIGOAGENTE) VALUES "
               "('S1', "
@@ -41,11 +38,7 @@ protected:
     }
     void itens()
     {
-        e = entrada();
-        ASSERT_TRUE(e->FAbrePedidoC(S("00000012")));
-        e->PMostraDadosCab();
-        e->ModoItens = true;
-        e->ultimaOpcaoCab = ModoTela::Alteracao;
+        e = entradaNosItens("00000012");
         it = std::make_unique<ItensEntrada>(*e);
         especiais = std::make_unique<ItensEspeciaisEntrada>(*it);
         it->especiais = especiais.get();

@@ -99,6 +99,23 @@ void TFAlteraCFOPCSTnaNF::PCarregaItens(const QString &codEmpresa, const QString
     mostra(m_lidos);
 }
 
+void TFAlteraCFOPCSTnaNF::PCarregaLinhas(const std::vector<ItemCfop> &linhas)
+{
+    m_antesDeGravar = true;
+    m_lidos = linhas;
+    mostra(m_lidos);
+}
+
+void TFAlteraCFOPCSTnaNF::FConfirmaLinhas(db::Conexao &conexao, std::vector<ItemCfop> &linhas,
+                                          const QString &nop, const QString &nop2, QWidget *parent)
+{
+    TFAlteraCFOPCSTnaNF d(conexao, nop, nop2, parent);
+    d.setAttribute(Qt::WA_DeleteOnClose, false);
+    d.PCarregaLinhas(linhas);
+    d.exec();
+    linhas = d.linhasConfirmadas();
+}
+
 void TFAlteraCFOPCSTnaNF::mostra(const std::vector<ItemCfop> &itens)
 {
     Grid->setRowCount(int(itens.size()) + 1);
@@ -134,16 +151,23 @@ void TFAlteraCFOPCSTnaNF::editaCfop(int linha)
 
 void TFAlteraCFOPCSTnaNF::BtOkClick()
 {
+    const std::vector<ItemCfop> editados = linhasDaGrade();
     const ConfirmacaoCfop c =
-        FConfirmaCfops(m_cx, m_chave, m_lidos, linhasDaGrade(), Nop->text(), Nop2->text());
+        m_antesDeGravar ? FConfereCfops(m_cx, editados, Nop->text(), Nop2->text())
+                        : FConfirmaCfops(m_cx, m_chave, m_lidos, editados, Nop->text(), Nop2->text());
     if (c.recusa.recusada()) {
         shell::mostraMensagem(shell::TipoMensagem::Aviso, {}, c.recusa.texto);
         if (c.linha >= 0)
             editaCfop(c.linha);
         return;
     }
-    m_alterou = c.alteradas > 0;
     shell::mostraMensagem(shell::TipoMensagem::Informacao, {}, kMsgCfopsAlterados);
+    if (m_antesDeGravar) {
+        m_lidos = editados;
+        mostra(m_lidos);
+        return;
+    }
+    m_alterou = c.alteradas > 0;
     PCarregaItens(m_chave.codEmpresa, m_chave.tipoPedido, m_chave.codCliente, m_chave.codPedido);
 }
 

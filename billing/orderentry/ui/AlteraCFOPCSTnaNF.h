@@ -23,6 +23,12 @@ public:
 
     void PCarregaItens(const QString &codEmpresa, const QString &tipoPedido, const QString &codCliente,
                        const QString &codPedido);
+    // Before an import writes its items: "&Ok" checks the rows and keeps them, writing nothing.
+    void PCarregaLinhas(const std::vector<ItemCfop> &linhas);
+    const std::vector<ItemCfop> &linhasConfirmadas() const { return m_lidos; }
+    // The modal confirmation of an import's rows; `linhas` left as confirmed.
+    static void FConfirmaLinhas(db::Conexao &conexao, std::vector<ItemCfop> &linhas, const QString &nop,
+                                const QString &nop2, QWidget *parent);
     void BtOkClick();
     void BtCancelarClick();
 
@@ -43,6 +49,7 @@ private:
     ChavePedidoCfop m_chave;
     std::vector<ItemCfop> m_lidos;
     bool m_alterou = false;
+    bool m_antesDeGravar = false;
 };
 
 } // namespace faturamento

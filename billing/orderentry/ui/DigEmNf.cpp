@@ -8,6 +8,7 @@
 #include "billing/orderentry/MensagensEntrada.h"
 #include "billing/orderentry/MensagensItens.h"
 #include "billing/orderentry/NfRemota.h"
+#include "billing/orderentry/ui/AlteraCFOPCSTnaNF.h"
 #include "billing/orderentry/ui/CadTipoVenda.h"
 #include "billing/orderentry/ui/DataPesq.h"
 #include "billing/orderentry/ui/SenhaAutorizEntrada.h"
@@ -53,6 +54,7 @@
 #include <QRegularExpressionValidator>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -727,6 +729,14 @@ PassosImportacao TFDigEmNf::passosImportacao()
     passos.autorizaQuantidade = [senha](const QString &, const QString &, const Decimal &) {
         return senha();
     };
+    passos.confirmaCfops = [this](std::vector<ItemCfop> &linhas, const QString &nop, const QString &nop2) {
+        const bool espera = QApplication::overrideCursor() != nullptr;
+        if (espera)
+            QApplication::restoreOverrideCursor();
+        TFAlteraCFOPCSTnaNF::FConfirmaLinhas(m_cx, linhas, nop, nop2, this);
+        if (espera)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+    };
     return passos;
 }
 
@@ -749,14 +759,34 @@ void TFDigEmNf::mostraImportacao(const ResultadoImportacao &r)
     FMudaDeOpcao();
 }
 
-void TFDigEmNf::BtImpOrcClick()
+bool TFDigEmNf::podeImportar(shell::Recusa (*checa)(OrderEntry &))
 {
     if (!m_e)
-        return;
+        return false;
     leCampos();
     ResultadoCampo antes;
-    static_cast<shell::Recusa &>(antes) = FPodeImportarOrcamento(*m_e);
-    if (!mostraResultado(antes))
+    static_cast<shell::Recusa &>(antes) = checa(*m_e);
+    return mostraResultado(antes);
+}
+
+// One such dialog at a time; its choice is imported once it closes and the entry is in front again.
+void TFDigEmNf::mostraDialogoImportacao(QDialog *dialogo)
+{
+    m_dialogoImportacao = dialogo;
+    dialogo->setAttribute(Qt::WA_DeleteOnClose);
+    dialogo->setModal(false);
+    connect(dialogo, &QDialog::finished, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            activateWindow();
+            PImportacoesPendentes();
+        });
+    });
+    dialogo->show();
+}
+
+void TFDigEmNf::BtImpOrcClick()
+{
+    if (!podeImportar(&FPodeImportarOrcamento))
         return;
     estoque::TFImpOrcam dialogo(m_cx, estoque::ModeloImpOrcam::Origem::NF, m_e->cab.pedido.texto.trimmed(),
                                 this);
@@ -783,37 +813,38 @@ void TFDigEmNf::BtImpOrcClick()
 
 void TFDigEmNf::BtImpPDVClick()
 {
-    if (!m_e)
+    if (m_dialogoImportacao) {
+        m_dialogoImportacao->raise();
+        m_dialogoImportacao->activateWindow();
         return;
-    leCampos();
-    ResultadoCampo antes;
-    static_cast<shell::Recusa &>(antes) = FPodeImportarPDV(*m_e);
-    if (!mostraResultado(antes))
+    }
+    if (!podeImportar(&FPodeImportarPDV))
         return;
-    estoque::TFImpPDV dialogo(m_cx, *m_e, m_e->operacao && m_e->operacao->sim("ATUALEST"), this);
-    dialogo.exec();
-    PImportacoesPendentes();
+    mostraDialogoImportacao(
+        new estoque::TFImpPDV(m_cx, *m_e, m_e->operacao && m_e->operacao->sim("ATUALEST"), this));
 }
 
 void TFDigEmNf::BtImpECFClick()
 {
-    if (!m_e)
+    if (m_dialogoImportacao) {
+        m_dialogoImportacao->raise();
+        m_dialogoImportacao->activateWindow();
         return;
-    leCampos();
-    ResultadoCampo antes;
-    static_cast<shell::Recusa &>(antes) = FPodeImportarECF(*m_e);
-    if (!mostraResultado(antes))
+    }
+    if (!podeImportar(&FPodeImportarECF))
         return;
-    estoque::TFImportaCumpomFiscal dialogo(m_cx, *m_e, this);
-    dialogo.exec();
-    PImportacoesPendentes();
+    mostraDialogoImportacao(new estoque::TFImportaCumpomFiscal(m_cx, *m_e, this));
 }
 
 void TFDigEmNf::PImportacoesPendentes()
 {
     if (!m_e || (m_e->CodPedidoImpPDV().isEmpty() && m_e->CaixaCupomImportado().isEmpty()))
         return;
-    leCampos();
+    // The header may have changed while the dialog was open: its checks again.
+    if (!podeImportar(m_e->CodPedidoImpPDV().isEmpty() ? &FPodeImportarECF : &FPodeImportarPDV)) {
+        m_e->PLimpaImportacoesPendentes();
+        return;
+    }
     if (!m_e->cab.pedido.vazio())
         m_e->cab.pedido.texto = shell::FZeroEsquerda(m_e->cab.pedido.texto.trimmed(), 8);
     PassosImportacao passos = passosImportacao();

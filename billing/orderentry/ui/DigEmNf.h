@@ -7,6 +7,9 @@
 
 #include "shell/ui/FrmBasico.h"
 
+#include <QDialog>
+#include <QPointer>
+
 #include <functional>
 #include <memory>
 #include <utility>
@@ -131,11 +134,13 @@ public:
     void BtFatCabClick();
     // "Importa Or&ç.": the quote dialog, then the quote imported into a new order.
     void BtImpOrcClick();
-    // "I&mporta P&DV" and "Importa &ECF": their dialogs leave the choice in the entry, imported at once.
+    // "I&mporta P&DV" and "Importa &ECF": their dialogs, modeless, leave the choice in the entry and
+    // close; the entry imports it when it is back in front.
     void BtImpPDVClick();
     void BtImpECFClick();
     // The counter order or coupon a dialog left: imported once, forgotten whatever comes of it.
     void PImportacoesPendentes();
+    QDialog *dialogoImportacao() const { return m_dialogoImportacao; }
     void BtCabecalhoClick();
     void BtItensClick();
     // The switch between the halves, with what it asks of the form.
@@ -159,6 +164,9 @@ private:
     void saidaCampo(QLineEdit *campo);
     ResultadoCampo escolheNotaEntrada();
     bool mostraResultado(const ResultadoCampo &r);
+    // The header's checks of an import before its dialog: told, and false, when refused.
+    bool podeImportar(shell::Recusa (*checa)(OrderEntry &));
+    void mostraDialogoImportacao(QDialog *dialogo);
     PassosImportacao passosImportacao();
     void mostraImportacao(const ResultadoImportacao &r);
     void executaAcao(AcaoOpcao acao);
@@ -195,7 +203,8 @@ private:
     std::unique_ptr<estoque::TFLancaLote> m_lancaLote; // created on first use and kept
     bool m_mostrandoItem = false;
     bool m_mostrando = false;
-    QComboBox *m_listaEsc = nullptr; // the list whose Esc is being handled
+    QComboBox *m_listaEsc = nullptr;       // the list whose Esc is being handled
+    QPointer<QDialog> m_dialogoImportacao; // the counter order's or coupon's, while open
 };
 
 } // namespace faturamento

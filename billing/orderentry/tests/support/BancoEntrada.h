@@ -1,5 +1,6 @@
 #pragma once
 
+#include "billing/orderentry/CabecalhoEntrada.h"
 #include "billing/orderentry/OrderEntry.h"
 #include "billing/orderentry/ParametrosEntrada.h"
 #include "billing/orderentry/tests/support/PedidoNF.h"
@@ -110,6 +111,40 @@ public:
     {
         faturamento::ParametrosEntrada p = faturamento::FCriaEntrada(*cx, sessao, pasta.path());
         return std::make_unique<faturamento::OrderEntry>(*cx, sessao, std::move(p), nivel);
+    }
+
+    // An active product without grades, sold in "UN".
+    void produto(const char *codigo, const char *descricao, const char *preco)
+    {
+        exec(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, PRECO, ATIVO, GRADE) VALUES (:C, :D, "
+               "'UN', :P, 'S', 0)"),
+             {{S("C"), QString::fromLatin1(codigo)},
+              {S("D"), QString::fromUtf8(descricao)},
+              {S("P"), D(preco)}});
+    }
+    // The entry with the order shown and moved to its items, as "   I&tens" leaves it.
+    std::unique_ptr<faturamento::OrderEntry>
+    entradaNosItens(const char *numero, faturamento::NivelEntrada nivel = faturamento::NivelEntrada::Total)
+    {
+        auto e = entrada(nivel);
+        EXPECT_TRUE(e->FAbrePedidoC(QString::fromLatin1(numero)));
+        e->PMostraDadosCab();
+        e->ModoItens = true;
+        e->ultimaOpcaoCab = shell::ModoTela::Alteracao;
+        return e;
+    }
+    // The entry of an import: in "Inclusão" with operation 001, the working date and order 00000090
+    // given.
+    std::unique_ptr<faturamento::OrderEntry> entradaParaImportar()
+    {
+        auto e = entrada();
+        e->PEscolheOpcaoCab(shell::ModoTela::Inclusao);
+        e->PExecutaOpcaoCab();
+        e->cab.operacao.texto = S("001");
+        faturamento::CodOperExit2(*e, faturamento::SaidaCampo::Enter);
+        e->cab.data.texto = S("10/03/2026");
+        e->cab.pedido.texto = S("00000090");
+        return e;
     }
 
     std::unique_ptr<BancoTeste> banco;

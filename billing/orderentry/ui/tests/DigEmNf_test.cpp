@@ -15,6 +15,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -358,7 +359,8 @@ TEST_F(TelaDigEmNf, ImportaOrcamentoPeloBotao)
     EXPECT_TRUE(form->entrada()->ModoItens);
 }
 
-// "I&mporta P&DV": the dialog leaves the counter order in the entry, which imports it at once.
+// "I&mporta P&DV": the dialog, modeless, leaves the counter order in the entry and closes; the entry
+// imports it then. A second click while it is open brings the same dialog forward.
 TEST_F(TelaDigEmNf, ImportaPdvPeloBotao)
 {
     parametro("PARATLM", "DISPENSACHECAGEMESTOQUEIMPPDV", "S");
@@ -374,20 +376,20 @@ TEST_F(TelaDigEmNf, ImportaPdvPeloBotao)
     tecla(Qt::Key_F2);
     digitaEm(form->CodOper, S("1"));
     form->CodPedido->setText(S("00000042"));
-    bool viu = false;
-    teste::quandoModal([&](QWidget *w) {
-        auto *d = qobject_cast<estoque::TFImpPDV *>(w);
-        ASSERT_NE(d, nullptr);
-        viu = true;
-        d->TipoPedido->setText(S("55"));
-        d->CodPedido->setText(S("500"));
-        d->BtOk->click();
-        if (d->isVisible())
-            d->reject();
-    });
     form->BtImpPDV->click();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(viu);
+    QPointer<estoque::TFImpPDV> d = qobject_cast<estoque::TFImpPDV *>(form->dialogoImportacao());
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_FALSE(d->isModal());
+    form->BtImpPDV->click();
+    EXPECT_EQ(form->dialogoImportacao(), d.data());
+    d->TipoPedido->setText(S("55"));
+    d->CodPedido->setText(S("500"));
+    d->BtOk->click();
+    QDeadlineTimer prazo(10000);
+    while (!prazo.hasExpired() && (d || form->GridPedidoI->rowCount() == 0))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(d.isNull());
     semMensagens();
     EXPECT_EQ(teste::linhasTexto(
                   *cx, S("SELECT CODPEDIDO, CODPEDIDOIMPORTADO, TIPOPEDIDOIMPORTADO FROM PEDIDOC WHERE "

@@ -325,6 +325,35 @@ TEST_F(TelaItensNf, ConfirmacaoDosCfopsDosItens)
     delete d.data();
 }
 
+// Before an import writes: the rows are confirmed as shown, a refused CFOP keeps the rows confirmed
+// last, and nothing reaches the database.
+TEST_F(TelaItensNf, ConfirmacaoDosCfopsAntesDaImportacao)
+{
+    for (const char *cfop : {"5102", "5405", "5949"})
+        exec(S("UPDATE OR INSERT INTO CFOP (CFOP, DESCRICAO) VALUES (:C, 'X') MATCHING (CFOP)"),
+             {{S("C"), QString::fromLatin1(cfop)}});
+    std::vector<faturamento::ItemCfop> linhas{{S("000010"), S("CAMISA"), S("000"), S("5102")}};
+    teste::quandoModal([&](QWidget *w) {
+        auto *d = qobject_cast<faturamento::TFAlteraCFOPCSTnaNF *>(w);
+        ASSERT_NE(d, nullptr);
+        ASSERT_EQ(d->Grid->rowCount(), 2);
+        d->Grid->item(0, 3)->setText(S("5405"));
+        d->Grid->item(0, 2)->setText(S("060"));
+        d->BtOk->click();
+        d->Grid->item(0, 3)->setText(S("5949"));
+        d->BtOk->click();
+        d->BtSair->click();
+    });
+    faturamento::TFAlteraCFOPCSTnaNF::FConfirmaLinhas(*cx, linhas, S("5102/5405"), S(""), nullptr);
+    ASSERT_EQ(mensagens.mensagens().size(), 2u);
+    EXPECT_EQ(mensagens.mensagens()[0].texto, S("Alteração realizada com sucesso."));
+    EXPECT_TRUE(mensagens.mensagens()[1].texto.contains(S("não consta nos Cfops do tipo de operação")));
+    mensagens.limpa();
+    ASSERT_EQ(linhas.size(), 1u);
+    EXPECT_EQ(linhas[0].cst + S("|") + linhas[0].cfop, S("060|5405"));
+    EXPECT_TRUE(teste::linhasTexto(*cx, S("SELECT CFOP FROM PEDIDOI")).isEmpty());
+}
+
 // Not a check: the items half in a real window, to be looked at.
 TEST_F(TelaItensNf, OlharNaTela)
 {
