@@ -70,40 +70,54 @@ QString FDataBaixaEstoque(int tipoBaixaEstDigEmNF, const QString &dataPedido, co
     return tipoBaixaEstDigEmNF == 1 ? dataPedido : dtEmissao;
 }
 
-void PGravaMvGeral(db::Conexao &conexao, const shell::Sessao &sessao, const EntradaEstoqueFatura &e,
-                   const QString &codProd, const QString &codGrade, const Decimal &quantidade,
-                   const Decimal &precoUnit, const Decimal &descontoVlr, const QString &unidadeSaida)
+namespace {
+
+// One row of a product as PGravaMvGeral writes it.
+shell::MovimentoEstoque movimentoItem(db::Conexao &conexao, const shell::Sessao &sessao,
+                                      const EntradaEstoqueFatura &e, const QString &codProd,
+                                      const QString &codGrade, const Decimal &quantidade,
+                                      const Decimal &precoUnit, const Decimal &descontoVlr,
+                                      const QString &unidadeSaida)
+{
+    const auto p = produto(conexao, codProd);
+    shell::MovimentoEstoque m;
+    m.codEmpresa = e.codEmpresa;
+    m.codProd = codProd;
+    m.codGrade = (!p || p->grade < 1 || p->grade == 2) ? kGradePadrao : codGrade;
+    m.dtMovimento = e.dtMovimento;
+    m.tipoAgente = S("C");
+    m.codigoAgente = e.codCliente;
+    m.tipoMov = tipoMovimento(e);
+    m.documento = e.codPedido;
+    m.quantidade = quantidade;
+    m.precoCusto = custoDevolucao(conexao, sessao, e, codProd, m.codGrade);
+    m.precoVenda = (precoUnit - descontoVlr) * (Decimal(1) - e.descontoPerc / Decimal(100));
+    m.unidadeSaida = unidadeSaida;
+    m.converterQuantPreco = S("S");
+    m.baixarOutroProduto = S("S");
+    m.operacao = S("I");
+    return m;
+}
+
+void gravaItem(db::Conexao &conexao, const shell::Sessao &sessao, const shell::MovimentoEstoque &m)
 {
     try {
-        const auto p = produto(conexao, codProd);
-        shell::MovimentoEstoque m;
-        m.codEmpresa = e.codEmpresa;
-        m.codProd = codProd;
-        m.codGrade = (!p || p->grade < 1 || p->grade == 2) ? kGradePadrao : codGrade;
-        m.dtMovimento = e.dtMovimento;
-        m.tipoAgente = S("C");
-        m.codigoAgente = e.codCliente;
-        m.tipoMov = tipoMovimento(e);
-        m.documento = e.codPedido;
-        m.quantidade = quantidade;
-        m.precoCusto = custoDevolucao(conexao, sessao, e, codProd, m.codGrade);
-        m.precoVenda = (precoUnit - descontoVlr) * (Decimal(1) - e.descontoPerc / Decimal(100));
-        m.unidadeSaida = unidadeSaida;
-        m.converterQuantPreco = S("S");
-        m.baixarOutroProduto = S("S");
-        m.operacao = S("I");
         shell::gravaMvGeral(
             conexao, sessao, m,
-            S("Não gravou o ítem \"%1\" no arquivo MvGeral, devido a ocorrência de um erro!").arg(codProd));
+            S("Não gravou o ítem \"%1\" no arquivo MvGeral, devido a ocorrência de um erro!").arg(m.codProd));
     } catch (const shell::ErroNegocio &erro) {
         throw shell::ErroNegocio(S("Ocorreu o seguinte erro durante a gravação do MvGeral do produto %1:\r%2")
-                                     .arg(codProd, erro.texto()));
+                                     .arg(m.codProd, erro.texto()));
     }
 }
 
-bool FBaixaEstoqueKit(db::Conexao &conexao, const shell::Sessao &sessao, const EntradaEstoqueFatura &e,
-                      const ItemEstoqueFatura &item)
+// The components' rows of a kit; none when the product is no kit.
+std::optional<std::vector<shell::MovimentoEstoque>> movimentosKit(db::Conexao &conexao,
+                                                                  const shell::Sessao &sessao,
+                                                                  const EntradaEstoqueFatura &e,
+                                                                  const ItemEstoqueFatura &item)
 {
+    std::vector<shell::MovimentoEstoque> linhas;
     const db::Resultado vendidos = conexao.consultar(
         S("SELECT CODPROD, QUANTIDADE, PRECOVENDA, UNIDADESAIDA FROM BAIXANF WHERE CODEMPRESA = :E AND "
           "TIPOPEDIDO = :T AND CODPEDIDO = :P AND CODKIT = :K ORDER BY CODPROD"),
@@ -116,16 +130,17 @@ bool FBaixaEstoqueKit(db::Conexao &conexao, const shell::Sessao &sessao, const E
             const QString codProd = l.texto(u"CODPROD").trimmed();
             if (servico(produto(conexao, codProd)))
                 continue;
-            PGravaMvGeral(conexao, sessao, e, codProd, kGradePadrao, l.decimal(u"QUANTIDADE"),
-                          l.decimal(u"PRECOVENDA"), Decimal(), l.texto(u"UNIDADESAIDA").trimmed());
+            linhas.push_back(movimentoItem(conexao, sessao, e, codProd, kGradePadrao,
+                                           l.decimal(u"QUANTIDADE"), l.decimal(u"PRECOVENDA"), Decimal(),
+                                           l.texto(u"UNIDADESAIDA").trimmed()));
         }
-        return true;
+        return linhas;
     }
     const db::Resultado padrao =
         conexao.consultar(S("SELECT CODPROD, QUANTIDADE FROM KITPADRAO WHERE CODKIT = :K ORDER BY CODPROD"),
                           {{S("K"), item.codProd}});
     if (padrao.vazio())
-        return false;
+        return std::nullopt;
     struct Componente
     {
         QString codProd, unidadeSaida;
@@ -146,34 +161,70 @@ bool FBaixaEstoqueKit(db::Conexao &conexao, const shell::Sessao &sessao, const E
     }
     // The kit's price is shared by its units of components, so that the rows add up to the kit.
     for (const Componente &k : componentes)
-        PGravaMvGeral(conexao, sessao, e, k.codProd, item.codGrade, item.quantidade * k.fator,
-                      item.precoUnit / unidades, item.descontoVlr / unidades, k.unidadeSaida);
+        linhas.push_back(movimentoItem(conexao, sessao, e, k.codProd, item.codGrade,
+                                       item.quantidade * k.fator, item.precoUnit / unidades,
+                                       item.descontoVlr / unidades, k.unidadeSaida));
+    return linhas;
+}
+
+} // namespace
+
+void PGravaMvGeral(db::Conexao &conexao, const shell::Sessao &sessao, const EntradaEstoqueFatura &e,
+                   const QString &codProd, const QString &codGrade, const Decimal &quantidade,
+                   const Decimal &precoUnit, const Decimal &descontoVlr, const QString &unidadeSaida)
+{
+    shell::MovimentoEstoque m;
+    try {
+        m = movimentoItem(conexao, sessao, e, codProd, codGrade, quantidade, precoUnit, descontoVlr,
+                          unidadeSaida);
+    } catch (const shell::ErroNegocio &erro) {
+        throw shell::ErroNegocio(S("Ocorreu o seguinte erro durante a gravação do MvGeral do produto %1:\r%2")
+                                     .arg(codProd, erro.texto()));
+    }
+    gravaItem(conexao, sessao, m);
+}
+
+bool FBaixaEstoqueKit(db::Conexao &conexao, const shell::Sessao &sessao, const EntradaEstoqueFatura &e,
+                      const ItemEstoqueFatura &item)
+{
+    const auto linhas = movimentosKit(conexao, sessao, e, item);
+    if (!linhas)
+        return false;
+    for (const shell::MovimentoEstoque &m : *linhas)
+        gravaItem(conexao, sessao, m);
     return true;
+}
+
+std::vector<shell::MovimentoEstoque> FMovimentosEstoqueItem(db::Conexao &conexao, const shell::Sessao &sessao,
+                                                            const EntradaEstoqueFatura &e,
+                                                            const ItemEstoqueFatura &item)
+{
+    if (!e.atualEst || e.baixaEstoqueNFAuto)
+        return {};
+    if (item.codProd.startsWith(QLatin1Char('P')))
+        return {};
+    const auto p = produto(conexao, item.codProd);
+    if (servico(p) && !sim(p->controleSerie))
+        return {};
+    if (auto kit = movimentosKit(conexao, sessao, e, item))
+        return std::move(*kit);
+    return {movimentoItem(conexao, sessao, e, item.codProd, item.codGrade, item.quantidade, item.precoUnit,
+                          item.descontoVlr, item.unidadeSaida)};
 }
 
 void PBaixaEstoqueItem(db::Conexao &conexao, const shell::Sessao &sessao, const EntradaEstoqueFatura &e,
                        const ItemEstoqueFatura &item)
 {
     shell::exigeTransacao(conexao, S("PBaixaEstoqueItem"));
-    if (!e.atualEst || e.baixaEstoqueNFAuto)
-        return;
-    if (item.codProd.startsWith(QLatin1Char('P')))
-        return;
-    const auto p = produto(conexao, item.codProd);
-    if (servico(p) && !sim(p->controleSerie))
-        return;
-    if (FBaixaEstoqueKit(conexao, sessao, e, item))
-        return;
-    PGravaMvGeral(conexao, sessao, e, item.codProd, item.codGrade, item.quantidade, item.precoUnit,
-                  item.descontoVlr, item.unidadeSaida);
+    for (const shell::MovimentoEstoque &m : FMovimentosEstoqueItem(conexao, sessao, e, item))
+        gravaItem(conexao, sessao, m);
 }
 
-void PGravaMvGeral_Permuta(db::Conexao &conexao, const shell::Sessao &sessao, const EntradaEstoqueFatura &e,
-                           const QString &codProdNovo)
+std::vector<shell::MovimentoEstoque> FMovimentosPermuta(db::Conexao &conexao, const EntradaEstoqueFatura &e,
+                                                        const QString &codProdNovo)
 {
-    shell::exigeTransacao(conexao, S("PGravaMvGeral_Permuta"));
     if (!e.atualEst || !e.controleSerie)
-        return;
+        return {};
     // A used product's quantity is the number of its serials: rows without one count for nothing.
     const db::Resultado usados = conexao.consultar(
         S("SELECT CODPRODUSADO, COUNT(NULLIF(TRIM(NUMSERIE), '')) AS QUANTIDADE FROM CTPERMU WHERE "
@@ -181,6 +232,7 @@ void PGravaMvGeral_Permuta(db::Conexao &conexao, const shell::Sessao &sessao, co
           ":E AND TIPOPEDIDO = '51' AND CODPEDIDO = :P AND CODPRODNOVO = :N GROUP BY CODPRODUSADO ORDER BY "
           "CODPRODUSADO"),
         {{S("E"), e.codEmpresa}, {S("P"), e.numOrdem}, {S("N"), codProdNovo}});
+    std::vector<shell::MovimentoEstoque> linhas;
     for (const db::Linha &l : usados) {
         const QString codProd = l.texto(u"CODPRODUSADO").trimmed();
         if (servico(produto(conexao, codProd)))
@@ -198,8 +250,30 @@ void PGravaMvGeral_Permuta(db::Conexao &conexao, const shell::Sessao &sessao, co
         m.converterQuantPreco = S("N");
         m.baixarOutroProduto = S("S");
         m.operacao = S("I");
-        shell::gravaMvGeral(conexao, sessao, m, S("Atenção! Não conseguiu gravar o MvGeral das Permutas."));
+        linhas.push_back(m);
     }
+    return linhas;
+}
+
+void PGravaMvGeral_Permuta(db::Conexao &conexao, const shell::Sessao &sessao, const EntradaEstoqueFatura &e,
+                           const QString &codProdNovo)
+{
+    shell::exigeTransacao(conexao, S("PGravaMvGeral_Permuta"));
+    for (const shell::MovimentoEstoque &m : FMovimentosPermuta(conexao, e, codProdNovo))
+        shell::gravaMvGeral(conexao, sessao, m, S("Atenção! Não conseguiu gravar o MvGeral das Permutas."));
+}
+
+void PTravaEstoqueFatura(db::Conexao &conexao, const shell::Sessao &sessao, const EntradaEstoqueFatura &e,
+                         const std::vector<ItemEstoqueFatura> &itens)
+{
+    std::vector<shell::MovimentoEstoque> todos;
+    for (const ItemEstoqueFatura &item : itens) {
+        for (shell::MovimentoEstoque &m : FMovimentosEstoqueItem(conexao, sessao, e, item))
+            todos.push_back(std::move(m));
+        for (shell::MovimentoEstoque &m : FMovimentosPermuta(conexao, e, item.codProd))
+            todos.push_back(std::move(m));
+    }
+    shell::PTravaGradesEmOrdem(conexao, todos);
 }
 
 TextoPermuta FRetPermuta(db::Conexao &conexao, const QString &codEmpresa, const QString &codPedido,

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/estoque/MvGeral.h"
 #include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
 #include <QString>
+
+#include <vector>
 
 // The stock-ledger rows of an invoiced order of the entry (type "51"): each item takes its goods out
 // of stock (or puts them back for a return), a kit through its components, and the used goods the
@@ -62,6 +65,18 @@ void PGravaMvGeral(db::Conexao &conexao, const shell::Sessao &sessao, const Entr
 // operation moves stock (also when the entry moved the items' stock).
 void PGravaMvGeral_Permuta(db::Conexao &conexao, const shell::Sessao &sessao,
                            const EntradaEstoqueFatura &entrada, const QString &codProdNovo);
+
+// The rows PBaixaEstoqueItem and PGravaMvGeral_Permuta would write, without writing them.
+std::vector<shell::MovimentoEstoque> FMovimentosEstoqueItem(db::Conexao &conexao, const shell::Sessao &sessao,
+                                                            const EntradaEstoqueFatura &entrada,
+                                                            const ItemEstoqueFatura &item);
+std::vector<shell::MovimentoEstoque>
+FMovimentosPermuta(db::Conexao &conexao, const EntradaEstoqueFatura &entrada, const QString &codProdNovo);
+// Locks every grade the order's items and their exchanged goods will move, in the one order of
+// shell::PTravaGradesEmOrdem: the invoicing runs it before its first stock row, so two invoicings
+// of the same products wait for each other instead of crossing.
+void PTravaEstoqueFatura(db::Conexao &conexao, const shell::Sessao &sessao,
+                         const EntradaEstoqueFatura &entrada, const std::vector<ItemEstoqueFatura> &itens);
 
 // The text of the goods taken in exchange for a product and their total value, for the printouts
 // and the invoice's exchange total.

@@ -6,6 +6,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/LinhasTexto.h"
+#include "tests/support/ProcessosFilhos.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
@@ -256,4 +257,50 @@ TEST(EstoqueFatura, CustoDaVendaDevolvida)
         linhasTexto(*cx, S("SELECT TIPOMOV, CAST(PRECOCUSTO AS NUMERIC(15,2)) FROM MVGERAL WHERE DOCUMENTO = "
                            "'00000100'")),
         QStringList{S("06|7.25")});
+}
+
+// Two workstations invoice orders of the same products at once, one with its items in the other's
+// reverse order and a kit among them: every grade is locked first in one order, and the branch's
+// stock ends exact.
+TEST(EstoqueFaturaConcorrente, ProcessoFilho)
+{
+    TESTE_SO_COMO_FILHO_DE("EstoqueFaturaConcorrente.DuasEstacoesPeloServidor");
+    auto cx = teste::conexaoDoFilho();
+    const int n = teste::numeroDoFilho();
+    for (int i = 0; i < teste::gravacoesDoFilho(); ++i) {
+        EntradaEstoqueFatura e = entrada();
+        e.codPedido = QStringLiteral("%1").arg(n * 1000 + i, 8, 10, QLatin1Char('0'));
+        std::vector<ItemEstoqueFatura> itens =
+            n == 0 ? std::vector{item("000001", "0000"), item("000011", "0000")}
+                   : std::vector{item("000002", "0000"), item("000001", "0000")};
+        for (ItemEstoqueFatura &it : itens)
+            it.codPedido = e.codPedido;
+        shell::PExecutaUnidade(*cx, [&] {
+            PTravaEstoqueFatura(*cx, sessao(), e, itens);
+            for (const ItemEstoqueFatura &it : itens)
+                PBaixaEstoqueItem(*cx, sessao(), e, it);
+        });
+    }
+}
+
+TEST(EstoqueFaturaConcorrente, DuasEstacoesPeloServidor)
+{
+    TESTE_SO_PELO_SERVIDOR();
+    teste::BancoTeste banco;
+    auto cx = banco.conectar();
+    prepara(*cx);
+    const auto estoque = [&] {
+        return linhasTexto(
+            *cx, S("SELECT CODPROD, CAST(ESTOQUE AS INTEGER) FROM COMPPROD WHERE CODPROD IN ('000001', "
+                   "'000002') AND CODGRADE = '0000' ORDER BY CODPROD"));
+    };
+    constexpr int kPedidos = 20;
+    teste::rodaFilhos(S("EstoqueFaturaConcorrente.ProcessoFilho"), banco.parametros().banco, 2, kPedidos);
+    // The ledger's stock counts its movements only. Per pair of orders: 000001 once plain, once in the
+    // kit (one row with the plain one: same document) and once in the other order; 000002 in the kit and
+    // in the other order.
+    EXPECT_EQ(estoque(), (QStringList{QStringLiteral("000001|%1").arg(-3 * kPedidos),
+                                      QStringLiteral("000002|%1").arg(-2 * kPedidos)}));
+    EXPECT_EQ(linhasTexto(*cx, S("SELECT COUNT(*) FROM MVGERAL")),
+              QStringList{QString::number(4 * kPedidos)});
 }
