@@ -104,6 +104,8 @@ DONOS_TABELAS.update(dict.fromkeys(("SOL_PROD_IND_C", "SOL_PROD_IND_I"), "pdv"))
 # boleto layouts and the projects are the order entry's and invoicing's. The order tables themselves
 # (PEDIDOC, PEDIDOI, PRDNCAD, PARCPEDC, COMPPEDIDOC) are shared: each area writes its own order types.
 DONOS_TABELAS.update(dict.fromkeys(("NFSAIDC", "NFSAIDI", "CTPERMU", "BAIXANF", "CADBOLC", "PROJETOC"), "billing"))
+# The invoices' numbers.
+DONOS_TABELAS.update(dict.fromkeys(("NUMERNF",), "billing"))
 # The update steps are the schema itself: their procedures and triggers name every table.
 FORA_DA_MEDICAO_TABELAS = ("dbupdate",)
 # Tests are not measured either: a test builds its fixture on any table, whoever owns it, and reads

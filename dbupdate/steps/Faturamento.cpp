@@ -375,6 +375,16 @@ void tiposVenda(Esquema &e)
     e.campos(QStringLiteral("PARATLM"), {{"CONTROLEENTREGAFUTURA", "VARCHAR1"}});
 }
 
+// The invoices' numbers: the last one issued per branch in each counter (single series, series D,
+// service invoices) and the database-wide sequence used instead under PARATLM.USARGENERATORNUMNF.
+void numeracaoNotas(Esquema &e)
+{
+    e.tabela(QStringLiteral("NUMERNF"),
+             QStringLiteral("CODEMPRESA VARCHAR2 NOT NULL, CONSTRAINT PK_NUMERNF PRIMARY KEY (CODEMPRESA)"),
+             {{"NUMNF", "INTEIRO"}, {"NUMNFD", "INTEIRO"}, {"NUMNFA", "INTEIRO"}});
+    e.gerador(QStringLiteral("G_NUMNF"));
+}
+
 } // namespace
 
 std::vector<Passo> passosFaturamento()
@@ -390,6 +400,7 @@ std::vector<Passo> passosFaturamento()
         {QStringLiteral("Faturamento_Consignacao"), consignacao},
         {QStringLiteral("Faturamento_CaixaOrcamento"), caixaOrcamento},
         {QStringLiteral("Faturamento_TiposVenda"), tiposVenda},
+        {QStringLiteral("Faturamento_NumeracaoNotas"), numeracaoNotas},
     };
 }
 

@@ -11,6 +11,7 @@
 #include "billing/orderentry/ui/AlteraCFOPCSTnaNF.h"
 #include "billing/orderentry/ui/CadTipoVenda.h"
 #include "billing/orderentry/ui/DataPesq.h"
+#include "billing/orderentry/ui/ModNF.h"
 #include "billing/orderentry/ui/SenhaAutorizEntrada.h"
 #include "clients/ui/CadClie.h"
 #include "pdv/ui/ControleReceituario.h"
@@ -489,6 +490,9 @@ void TFDigEmNf::montaTela()
     connect(BtImpOrc, &QPushButton::clicked, this, &TFDigEmNf::BtImpOrcClick);
     connect(BtImpPDV, &QPushButton::clicked, this, &TFDigEmNf::BtImpPDVClick);
     connect(BtImpECF, &QPushButton::clicked, this, &TFDigEmNf::BtImpECFClick);
+    // "Nota Fiscal": numbers on the NF database (the remote one when connected).
+    connect(BtConfigurar, &QPushButton::clicked, this,
+            [this] { TFModNF::abre(m_e->conexao(), m_e->conexaoNf(), m_e->sessao(), this); });
     // The client field's pop-up menu opens the client register.
     CodCliente->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(CodCliente, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
