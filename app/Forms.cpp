@@ -1,6 +1,7 @@
 #include "Forms.h"
 #include "FacesPdv.h"
 
+#include "billing/invoicing/ui/Fatura.h"
 #include "billing/orderentry/ui/AlteraKit.h"
 #include "billing/orderentry/ui/DigEmNf.h"
 #include "clients/ui/CadClie.h"
@@ -124,6 +125,8 @@ void instalaForms()
     // "&Digitação/Emissão de Nf": the order/NF entry.
     shell::TMenuPrin::formsDoMenu()[QStringLiteral("DigEmiNf")] =
         cadastros::formDoMenu<faturamento::TFDigEmNf>();
+    // The entry's "&Faturar" and option "L" open the invoicing form on its order.
+    faturamento::TFFatura::instala();
     static EntradaPedidoPdv entradaPedido;
     pdv::servicosPdv().entrada = &entradaPedido;
     // The order screen's BtIncluiClie opens the one client register.

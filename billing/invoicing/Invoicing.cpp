@@ -465,10 +465,7 @@ void Invoicing::passaItens(ResultadoAbertura &r, const LiberaQuantidades &libera
     if (pass.acao == AcaoSemEstoque::Bloqueia) {
         r.fecha = true;
     } else if (pass.acao == AcaoSemEstoque::PedeLiberacao) {
-        std::vector<QuantidadeProduto> lista;
-        for (const ProdutoSemEstoque &s : pass.semEstoque)
-            lista.push_back({s.codProd, s.codGrade, s.quantidade});
-        r.fecha = !libera || !libera(lista);
+        r.fecha = !libera || !libera(pass.semEstoque);
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "billing/entryrules/EstoqueEntrada.h"
 #include "billing/instalments/DadosClienteAv.h"
 #include "billing/instalments/ParcelasRec.h"
 #include "billing/invoicing/AberturaFatura.h"
@@ -82,7 +81,7 @@ struct HabilitacaoFatura
 };
 
 // The item pass's stock check asked of the entry: the release of the listed quantities.
-using LiberaQuantidades = std::function<bool(const std::vector<QuantidadeProduto> &)>;
+using LiberaQuantidades = std::function<bool(const std::vector<ProdutoSemEstoque> &)>;
 
 struct ResultadoAbertura
 {

@@ -2,6 +2,8 @@
 // the order's values, the counter sale's cash, the opening item pass and what stays unwritten.
 #include "billing/invoicing/Invoicing.h"
 
+#include "billing/entryrules/EstoqueEntrada.h"
+
 #include "billing/orderentry/tests/support/BancoEntrada.h"
 #include "tests/support/LinhasTexto.h"
 
@@ -212,9 +214,9 @@ TEST_F(Fatura, ItemPassStockActions)
     for (const Caso &c : casos) {
         parametro("PARATLM", "ACAONFSEMESTOQUE", c.acao);
         auto f = fatura();
-        std::vector<QuantidadeProduto> pedidas;
+        std::vector<ProdutoSemEstoque> pedidas;
         bool perguntou = false;
-        const ResultadoAbertura r = abre(*f, [&](const std::vector<QuantidadeProduto> &l) {
+        const ResultadoAbertura r = abre(*f, [&](const std::vector<ProdutoSemEstoque> &l) {
             perguntou = true;
             pedidas = l;
             return c.libera.value_or(true);

@@ -1,0 +1,797 @@
+#include "billing/invoicing/ui/Fatura.h"
+
+#include "billing/entryrules/EstoqueEntrada.h"
+#include "billing/instalments/ui/ConfObserv.h"
+#include "billing/instalments/ui/DadosClienteAv.h"
+#include "billing/instalments/ui/ParcelasRec.h"
+#include "billing/orderentry/ui/DigEmNf.h"
+#include "billing/orderentry/ui/SenhaAutorizEntrada.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/Sessao.h"
+#include "shell/texto/Funcoes.h"
+#include "shell/ui/MostraRecusa.h"
+#include "shell/ui/NiveisAcesso.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace faturamento {
+
+namespace {
+
+QPointer<TFFatura> &unico()
+{
+    static QPointer<TFFatura> f;
+    return f;
+}
+
+QString dinheiro(const Decimal &v, int casas = 2)
+{
+    return shell::FArredonda(casas, v).texto(casas, QLatin1Char(','));
+}
+
+QLineEdit *campo(QWidget *pai, const char *nome, int largura, int tamanho = 0, bool valor = false)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setFixedWidth(largura);
+    if (tamanho > 0)
+        e->setMaxLength(tamanho);
+    if (valor)
+        e->setAlignment(Qt::AlignRight);
+    return e;
+}
+
+void somenteLeitura(QLineEdit *e)
+{
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+}
+
+QLabel *rotulo(QWidget *pai, const QString &texto, const char *nome = nullptr)
+{
+    auto *l = new QLabel(texto, pai);
+    if (nome)
+        l->setObjectName(QString::fromLatin1(nome));
+    return l;
+}
+
+// A column of captions over fields, in a group.
+QGroupBox *grupo(QWidget *pai, const QString &titulo,
+                 std::initializer_list<std::pair<QWidget *, QWidget *>> linhas, int colunas = 2)
+{
+    auto *g = new QGroupBox(titulo, pai);
+    auto *l = new QGridLayout(g);
+    l->setContentsMargins(6, 4, 6, 4);
+    l->setHorizontalSpacing(6);
+    l->setVerticalSpacing(3);
+    int n = 0;
+    for (const auto &[r, c] : linhas) {
+        const int linha = n / colunas, coluna = (n % colunas) * 2;
+        if (r)
+            l->addWidget(r, linha, coluna);
+        if (c)
+            l->addWidget(c, linha, coluna + 1);
+        ++n;
+    }
+    l->setColumnStretch(colunas * 2, 1);
+    return g;
+}
+
+} // namespace
+
+std::function<IExecutaFaturamento *()> &TFFatura::executaFaturamento()
+{
+    static std::function<IExecutaFaturamento *()> f;
+    return f;
+}
+
+std::function<QString(QWidget *)> &TFFatura::nivelAcesso()
+{
+    static std::function<QString(QWidget *)> f = [](QWidget *w) {
+        QString nivel;
+        shell::FNivelAcesso(w, nivel);
+        return nivel;
+    };
+    return f;
+}
+
+TFFatura *TFFatura::aberto()
+{
+    return unico().data();
+}
+
+void TFFatura::instala()
+{
+    TFDigEmNf::abreFaturamento() = [](TFDigEmNf &dig) {
+        if (TFFatura *f = aberto()) {
+            f->mostra();
+            return;
+        }
+        db::Conexao *cx = dig.CnCorvane();
+        if (!cx || !dig.entrada())
+            return;
+        auto *f = new TFFatura(dig, *cx);
+        if (!f->abre()) {
+            f->deleteLater();
+            return;
+        }
+        unico() = f;
+        f->mostra();
+    };
+}
+
+TFFatura::TFFatura(TFDigEmNf &digEmNf, db::Conexao &conexao, QWidget *parent)
+    : shell::TFrmChildBasico(parent), m_dig(digEmNf), m_cx(conexao)
+{
+    setObjectName(QStringLiteral("FFatura"));
+    setWindowTitle(kCaptionFatura);
+    setAttribute(Qt::WA_DeleteOnClose);
+    defineConexao(&conexao);
+    m_f = std::make_unique<Invoicing>(*digEmNf.entrada(), conexao, digEmNf.entrada()->sessao(),
+                                      nivelAcesso()(this));
+    montaTela();
+}
+
+TFFatura::~TFFatura()
+{
+    if (unico() == this)
+        unico() = nullptr;
+}
+
+bool TFFatura::abre()
+{
+    IEntradaNota &e = *m_dig.entrada();
+    const auto libera = [this, &e](const std::vector<ProdutoSemEstoque> &semEstoque) {
+        std::vector<QuantidadeProduto> lista;
+        for (const ProdutoSemEstoque &s : semEstoque)
+            lista.push_back({s.codProd, s.codGrade, s.quantidade});
+        return e.ProdutosSemEst().FAutorizQteProds(
+            lista, m_f->parametrosAbertura().decimaisQtde, [](const QString &) { return false; },
+            senhaAutorizEntrada(this, m_cx));
+    };
+    // The shortage list comes before the release is asked.
+    bool mostrouEstoque = false;
+    const ResultadoAbertura r = m_f->FormCreate([&](const std::vector<ProdutoSemEstoque> &lista) {
+        shell::mostraMensagem(shell::TipoMensagem::Informacao, {},
+                              kMsgSemEstoqueSuficiente + m_f->ProdutosSemEstoque);
+        mostrouEstoque = true;
+        return libera(lista);
+    });
+    shell::mostraAvisos(r.avisos);
+    if (!r.mensagemEstoque.isEmpty() && !mostrouEstoque)
+        shell::mostraMensagem(shell::TipoMensagem::Informacao, {}, r.mensagemEstoque);
+    if (r.fecha)
+        return false;
+    m_f->FormActivate();
+    mostraValores();
+    return true;
+}
+
+void TFFatura::montaTela()
+{
+    auto *externo = new QVBoxLayout(this);
+    externo->setContentsMargins(4, 4, 4, 0);
+    externo->setSpacing(4);
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    externo->addWidget(PageControl1);
+
+    // --- Faturamento ---
+    auto *fatur = new QWidget(PageControl1);
+    fatur->setObjectName(QStringLiteral("Fatur"));
+    auto *gf = new QGridLayout(fatur);
+    gf->setContentsMargins(6, 6, 6, 6);
+    gf->setSpacing(4);
+
+    NumOrdem = campo(fatur, "NumOrdem", 80, 8);
+    Dt_Emissao = campo(fatur, "Dt_Emissao", 90, 10);
+    NumNotaFiscal = campo(fatur, "NumNotaFiscal", 80, 8);
+    CodDocto = campo(fatur, "CodDocto", 110, 11);
+    for (QLineEdit *e : {NumOrdem, Dt_Emissao, NumNotaFiscal, CodDocto})
+        somenteLeitura(e);
+    Label3 = rotulo(fatur, QStringLiteral("Nº Nota Fiscal"), "Label3");
+    rgTipoNota = new QGroupBox(QStringLiteral(" Tipo de Nota "), fatur);
+    rgTipoNota->setObjectName(QStringLiteral("rgTipoNota"));
+    {
+        auto *l = new QHBoxLayout(rgTipoNota);
+        l->setContentsMargins(6, 2, 6, 2);
+        rgUnica = new QRadioButton(QStringLiteral("Única"), rgTipoNota);
+        rgSerieD = new QRadioButton(QStringLiteral("Série D"), rgTipoNota);
+        rgUnica->setChecked(true);
+        l->addWidget(rgUnica);
+        l->addWidget(rgSerieD);
+    }
+    CheckImprimir = new QCheckBox(QStringLiteral("Imprimir"), fatur);
+    CheckImprimir->setObjectName(QStringLiteral("CheckImprimir"));
+    CheckImprimir->setChecked(true);
+    CheckImprimir->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(CheckImprimir, &QCheckBox::customContextMenuRequested, this, [this](const QPoint &p) {
+        QMenu menu(this);
+        menu.setObjectName(QStringLiteral("MenuCheckImprimir"));
+        menu.addAction(QStringLiteral("&Marcado por Default"), this, [this] { Marcadopordefault1Click(); });
+        menu.addAction(QStringLiteral("&Desmarcado por Default"), this,
+                       [this] { DesmarcadoporDefault1Click(); });
+        menu.exec(CheckImprimir->mapToGlobal(p));
+    });
+    connect(CheckImprimir, &QCheckBox::clicked, this, [this] { CheckImprimirClick(); });
+    NoCopias = campo(fatur, "NoCopias", 40, 2, true);
+
+    auto *topo = new QHBoxLayout;
+    topo->setSpacing(6);
+    for (auto [r, c] : std::initializer_list<std::pair<QWidget *, QWidget *>>{
+             {rotulo(fatur, QStringLiteral("Nº Pedido")), NumOrdem},
+             {rotulo(fatur, QStringLiteral("Emissão")), Dt_Emissao},
+             {Label3, NumNotaFiscal},
+             {rotulo(fatur, QStringLiteral("Documento")), CodDocto}}) {
+        topo->addWidget(r);
+        topo->addWidget(c);
+    }
+    topo->addWidget(rgTipoNota);
+    topo->addWidget(CheckImprimir);
+    topo->addWidget(rotulo(fatur, QStringLiteral("Vias"), "LbVias"));
+    topo->addWidget(NoCopias);
+    topo->addStretch(1);
+    gf->addLayout(topo, 0, 0, 1, 3);
+
+    DescontoPerc = campo(fatur, "DescontoPerc", 80, 6, true);
+    DescontoVlr = campo(fatur, "DescontoVlr", 100, 12, true);
+    Label5 = rotulo(fatur, QStringLiteral("Desc. (%)"), "Label5");
+    Label13 = rotulo(fatur, QStringLiteral("Desc. Valor"), "Label13");
+    auto *descontos =
+        grupo(fatur, QStringLiteral(" Descontos "), {{Label5, DescontoPerc}, {Label13, DescontoVlr}});
+
+    DescRec = campo(fatur, "DescRec", 90, 12, true);
+    DescRec->setToolTip(QStringLiteral("Desconto em Valor"));
+    CbxCarteira = new QComboBox(fatur);
+    CbxCarteira->setObjectName(QStringLiteral("CbxCarteira"));
+    CBxBanco = new QComboBox(fatur);
+    CBxBanco->setObjectName(QStringLiteral("CBxBanco"));
+    CbxCarteira->setMinimumWidth(150);
+    CBxBanco->setMinimumWidth(150);
+    ContasRec = grupo(fatur, QStringLiteral("Contas a Receber"),
+                      {{rotulo(fatur, QStringLiteral("Desconto")), DescRec},
+                       {rotulo(fatur, QStringLiteral("Carteira:")), CbxCarteira},
+                       {rotulo(fatur, QStringLiteral("Banco:")), CBxBanco}},
+                      1);
+    ContasRec->setObjectName(QStringLiteral("ContasRec"));
+
+    TipoFrete = new QComboBox(fatur);
+    TipoFrete->setObjectName(QStringLiteral("TipoFrete"));
+    TipoFrete->addItems({QStringLiteral("Pago"), QStringLiteral("A Pagar"), QStringLiteral("Autônomo")});
+    Frete = campo(fatur, "Frete", 100, 12, true);
+    TipoFreteAutonomo = campo(fatur, "TipoFreteAutonomo", 30, 1);
+    TipoFreteAutonomo->setText(QStringLiteral("2"));
+    auto *frete =
+        grupo(fatur, QStringLiteral(" Frete da NF "),
+              {{rotulo(fatur, QStringLiteral("Tipo")), TipoFrete},
+               {rotulo(fatur, QStringLiteral("Valor Frete"), "LbValorFrete"), Frete},
+               {rotulo(fatur, QStringLiteral("Por Conta 1/2"), "lbAutonomoPorConta"), TipoFreteAutonomo}},
+              1);
+
+    BaseIcm = campo(fatur, "BaseIcm", 100, 0, true);
+    ValorIcm = campo(fatur, "ValorIcm", 100, 0, true);
+    ValorIpi = campo(fatur, "ValorIpi", 100, 0, true);
+    BaseCalcSubsTrib = campo(fatur, "BaseCalcSubsTrib", 100, 0, true);
+    IcmsSubsTrib = campo(fatur, "IcmsSubsTrib", 100, 0, true);
+    VlrNota = campo(fatur, "VlrNota", 100, 0, true);
+    gbImpostos =
+        grupo(fatur, QStringLiteral(" Impostos "),
+              {{rotulo(fatur, QStringLiteral("Base ICMS"), "LbBaseIcm"), BaseIcm},
+               {rotulo(fatur, QStringLiteral("Valor ICMS"), "LbValorIcm"), ValorIcm},
+               {rotulo(fatur, QStringLiteral("Valor IPI"), "LbValorIpi"), ValorIpi},
+               {rotulo(fatur, QStringLiteral("Base ICMS Subst."), "lbBaseCalcSubsTrib"), BaseCalcSubsTrib},
+               {rotulo(fatur, QStringLiteral("ICMS Subst."), "lbIcmsSubsTrib"), IcmsSubsTrib},
+               {rotulo(fatur, QStringLiteral("Valor Nota"), "lbVlrNota"), VlrNota}});
+    gbImpostos->setObjectName(QStringLiteral("gbImpostos"));
+
+    OutrasDespesas = campo(fatur, "OutrasDespesas", 100, 12, true);
+    IPIImport = campo(fatur, "IPIImport", 100, 6, true);
+    Seguro = campo(fatur, "Seguro", 100, 12, true);
+    ImpostoImport = campo(fatur, "ImpostoImport", 100, 12, true);
+    edVlrIcmsRed = campo(fatur, "edVlrIcmsRed", 100, 0, true);
+    edINSS = campo(fatur, "edINSS", 100, 6, true);
+    auto *outros =
+        grupo(fatur, QStringLiteral(" Outros Valores "),
+              {{rotulo(fatur, QStringLiteral("Outras Despesas"), "lbOutrasDesp"), OutrasDespesas},
+               {rotulo(fatur, QStringLiteral("IPI Import (%):"), "LbIpiImport"), IPIImport},
+               {rotulo(fatur, QStringLiteral("Seguro"), "lbSeguro"), Seguro},
+               {rotulo(fatur, QStringLiteral("Imposto Import."), "LbImpostoImport"), ImpostoImport},
+               {rotulo(fatur, QStringLiteral("Icms dispensado"), "lblIcmReduzido"), edVlrIcmsRed},
+               {rotulo(fatur, QStringLiteral("% INSS"), "lblINSS"), edINSS}});
+
+    DataEntrega = campo(fatur, "DataEntrega", 90, 10);
+    HoraEntrega = campo(fatur, "HoraEntrega", 50, 5);
+    DataSaida = campo(fatur, "DataSaida", 90, 10);
+    HoraSaida = campo(fatur, "HoraSaida", 50, 5);
+    DataEntrega->setInputMask(QStringLiteral("99/99/9999;_"));
+    DataSaida->setInputMask(QStringLiteral("99/99/9999;_"));
+    HoraEntrega->setInputMask(QStringLiteral("99:99;_"));
+    HoraSaida->setInputMask(QStringLiteral("99:99;_"));
+    ValorNotaFiscal = campo(fatur, "ValorNotaFiscal", 110, 0, true);
+    somenteLeitura(ValorNotaFiscal);
+    ContaCxa = campo(fatur, "ContaCxa", 90, 0);
+    ContaCxa->setInputMask(QStringLiteral("99.99.999;_"));
+    GerarLivroCaixa = new QCheckBox(QStringLiteral("Gerar Livro Caixa?"), fatur);
+    GerarLivroCaixa->setObjectName(QStringLiteral("GerarLivroCaixa"));
+    auto *entrega = new QHBoxLayout;
+    entrega->addWidget(DataEntrega);
+    entrega->addWidget(HoraEntrega);
+    auto *saida = new QHBoxLayout;
+    saida->addWidget(DataSaida);
+    saida->addWidget(HoraSaida);
+    auto *gbFinal = new QGroupBox(fatur);
+    gbFinal->setObjectName(QStringLiteral("gbFinal"));
+    {
+        auto *l = new QGridLayout(gbFinal);
+        l->setContentsMargins(6, 4, 6, 4);
+        l->setVerticalSpacing(3);
+        l->addWidget(rotulo(gbFinal, QStringLiteral("Data e Hora de Entrega")), 0, 0);
+        l->addLayout(entrega, 0, 1);
+        l->addWidget(rotulo(gbFinal, QStringLiteral("Data e Hora de Saída")), 1, 0);
+        l->addLayout(saida, 1, 1);
+        l->addWidget(rotulo(gbFinal, QStringLiteral("Valor Nota Fiscal")), 2, 0);
+        l->addWidget(ValorNotaFiscal, 2, 1);
+        l->addWidget(rotulo(gbFinal, QStringLiteral("Conta Caixa"), "LbContaCxa"), 3, 0);
+        l->addWidget(ContaCxa, 3, 1);
+        l->addWidget(GerarLivroCaixa, 4, 0, 1, 2);
+    }
+
+    VlrDinheiro = campo(fatur, "VlrDinheiro", 100, 12, true);
+    VlrCheque = campo(fatur, "VlrCheque", 100, 12, true);
+    VlrConvenio = campo(fatur, "VlrConvenio", 100, 12, true);
+    Codigo = campo(fatur, "Codigo", 50, 4);
+    auto *convenio = grupo(fatur, QStringLiteral(" Pagamento "),
+                           {{rotulo(fatur, QStringLiteral("Dinheiro"), "LbDinheiro"), VlrDinheiro},
+                            {rotulo(fatur, QStringLiteral("Cheque"), "LbCheque"), VlrCheque},
+                            {rotulo(fatur, QStringLiteral("Convênio"), "LbConvenio"), VlrConvenio},
+                            {rotulo(fatur, QStringLiteral("Código")), Codigo}});
+    convenio->setObjectName(QStringLiteral("GrbConvenio"));
+    NotaComplemento = campo(fatur, "NotaComplemento", 80, 8);
+    ObsLivroFiscal = campo(fatur, "ObsLivroFiscal", 260, 60);
+    auto *compl_ =
+        grupo(fatur, QStringLiteral("Nota Complementar/Devolução"),
+              {{rotulo(fatur, QStringLiteral("Nº Nota Original"), "labNFOrigCompl"), NotaComplemento},
+               {rotulo(fatur, QStringLiteral("Obs Livro Fiscal:"), "LbObsLivroFiscal"), ObsLivroFiscal}},
+              1);
+    Anotacoes = new QPlainTextEdit(fatur);
+    Anotacoes->setObjectName(QStringLiteral("Anotacoes"));
+    Anotacoes->setMaximumHeight(60);
+
+    gf->addWidget(descontos, 1, 0);
+    gf->addWidget(frete, 1, 1);
+    gf->addWidget(ContasRec, 1, 2);
+    gf->addWidget(gbImpostos, 2, 0, 1, 2);
+    gf->addWidget(gbFinal, 2, 2);
+    gf->addWidget(outros, 3, 0, 1, 2);
+    gf->addWidget(convenio, 3, 2);
+    gf->addWidget(compl_, 4, 0, 1, 2);
+    auto *anot = new QGroupBox(QStringLiteral("Anotações"), fatur);
+    (new QVBoxLayout(anot))->addWidget(Anotacoes);
+    gf->addWidget(anot, 4, 2);
+    gf->setRowStretch(5, 1);
+    PageControl1->addTab(fatur, QStringLiteral("Faturamento"));
+
+    // --- Transportadora ---
+    auto *transp = new QWidget(PageControl1);
+    transp->setObjectName(QStringLiteral("Transpt"));
+    auto *gt = new QVBoxLayout(transp);
+    QtdVolumes = campo(transp, "QtdVolumes", 90, 0, true);
+    Especie = campo(transp, "Especie", 160, 20);
+    PesoBruto = campo(transp, "PesoBruto", 90, 0, true);
+    PesoLiq = campo(transp, "PesoLiq", 90, 0, true);
+    MarcaVolume = campo(transp, "MarcaVolume", 260, 40);
+    NumeracaoVolume = campo(transp, "NumeracaoVolume", 160, 20);
+    NumeroLacre = campo(transp, "NumeroLacre", 160, 20);
+    auto *volumes = grupo(transp, QStringLiteral(" Volumes "),
+                          {{rotulo(transp, QStringLiteral("Quantidade")), QtdVolumes},
+                           {rotulo(transp, QStringLiteral("Espécie")), Especie},
+                           {rotulo(transp, QStringLiteral("Peso Bruto")), PesoBruto},
+                           {rotulo(transp, QStringLiteral("Peso Líquido")), PesoLiq},
+                           {rotulo(transp, QStringLiteral("Marca")), MarcaVolume},
+                           {rotulo(transp, QStringLiteral("Numeração")), NumeracaoVolume},
+                           {rotulo(transp, QStringLiteral("Nº Lacre")), NumeroLacre}});
+    volumes->setObjectName(QStringLiteral("gbVolumes"));
+    CodTranspt = campo(transp, "CodTranspt", 60, 4);
+    somenteLeitura(CodTranspt);
+    Placa = campo(transp, "Placa", 90, 7);
+    UFVeiculo = campo(transp, "UFVeiculo", 40, 2);
+    for (QLineEdit *e : {Placa, UFVeiculo})
+        connect(e, &QLineEdit::textEdited, e, [e](const QString &t) { e->setText(t.toUpper()); });
+    auto *veiculo = grupo(transp, QStringLiteral(" Transportadora "),
+                          {{rotulo(transp, QStringLiteral("Código")), CodTranspt},
+                           {rotulo(transp, QStringLiteral("Placa")), Placa},
+                           {rotulo(transp, QStringLiteral("UF")), UFVeiculo}},
+                          3);
+    gt->addWidget(volumes);
+    gt->addWidget(veiculo);
+    gt->addStretch(1);
+    PageControl1->addTab(transp, QStringLiteral("Transportadora"));
+
+    // --- Embarque ---
+    auto *embarque = new QWidget(PageControl1);
+    embarque->setObjectName(QStringLiteral("Embarque"));
+    LocalEmbarque = campo(embarque, "LocalEmbarque", 400, 60);
+    auto *ge = new QVBoxLayout(embarque);
+    ge->addWidget(grupo(embarque, QStringLiteral(" Embarque "),
+                        {{rotulo(embarque, QStringLiteral("Local de Embarque")), LocalEmbarque}}, 1));
+    ge->addStretch(1);
+    PageControl1->addTab(embarque, QStringLiteral("Embarque"));
+
+    // --- Comentários ---
+    auto *coment = new QWidget(PageControl1);
+    coment->setObjectName(QStringLiteral("Comentarios"));
+    auto *gc = new QVBoxLayout(coment);
+    Observacao = new QPlainTextEdit(coment);
+    Observacao->setObjectName(QStringLiteral("Observacao"));
+    DadosAdic = new QPlainTextEdit(coment);
+    DadosAdic->setObjectName(QStringLiteral("DadosAdic"));
+    for (QPlainTextEdit *m : {Observacao, DadosAdic, Anotacoes}) {
+        m->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(m, &QPlainTextEdit::customContextMenuRequested, this, [this, m](const QPoint &p) {
+            QMenu menu(this);
+            menu.setObjectName(QStringLiteral("MenuMemo"));
+            menu.addAction(QStringLiteral("Configurar"), this, [this] {
+                TFConfObserv::instancia(m_cx).executa();
+                m_f->recompoeTextos(true);
+                valorAlterado(OrigemCalculo::Outro);
+            });
+            menu.exec(m->mapToGlobal(p));
+        });
+    }
+    gc->addWidget(rotulo(coment, QStringLiteral("Observação")));
+    gc->addWidget(Observacao);
+    gc->addWidget(rotulo(coment, QStringLiteral("Dados Adicionais")));
+    gc->addWidget(DadosAdic);
+    gc->addWidget(rotulo(coment, QStringLiteral("Clique com o botão direito no campo de observação ou dados "
+                                                "adicionais para configurar.")));
+    GridMensagemTrib = new QTableWidget(0, 3, coment);
+    GridMensagemTrib->setObjectName(QStringLiteral("GridMensagemTrib"));
+    GridMensagemTrib->setVisible(false);
+    gc->addWidget(GridMensagemTrib);
+    PageControl1->addTab(coment, QStringLiteral("Comentários"));
+
+    // --- Campos Livres ---
+    auto *livres = new QWidget(PageControl1);
+    livres->setObjectName(QStringLiteral("CamposLivres"));
+    auto *gl = new QGridLayout(livres);
+    for (int i = 0; i < 9; ++i) {
+        LCampoLivreNf[std::size_t(i)] = rotulo(livres, {});
+        LCampoLivreNf[std::size_t(i)]->setObjectName(QStringLiteral("LCampoLivreNf%1").arg(i + 1));
+        const int tamanho = i < 2 ? 50 : (i < 4 ? 20 : 0);
+        auto *e = new QLineEdit(livres);
+        e->setObjectName(QStringLiteral("ECampoLivre%1").arg(i + 1));
+        if (tamanho)
+            e->setMaxLength(tamanho);
+        e->setFixedWidth(i < 2 ? 360 : 160);
+        if (i == 8)
+            e->setInputMask(QStringLiteral("99/99/9999;_"));
+        ECampoLivre[std::size_t(i)] = e;
+        gl->addWidget(LCampoLivreNf[std::size_t(i)], i, 0);
+        gl->addWidget(e, i, 1);
+    }
+    gl->setRowStretch(9, 1);
+    gl->setColumnStretch(2, 1);
+    PageControl1->addTab(livres, QStringLiteral("Campos Livres"));
+
+    // --- Bottom ---
+    auto *botoes = new QHBoxLayout;
+    BtOk = new QPushButton(QStringLiteral("&OK"), this);
+    BtOk->setObjectName(QStringLiteral("BtOk"));
+    BtCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+    BtCancelar->setObjectName(QStringLiteral("BtCancelar"));
+    BtParcelas = new QPushButton(QStringLiteral("&Inf. Parcelas"), this);
+    BtParcelas->setObjectName(QStringLiteral("BtParcelas"));
+    BtParcelas->setEnabled(false);
+    BtAltCliente = new QPushButton(QStringLiteral("&Dados Cliente"), this);
+    BtAltCliente->setObjectName(QStringLiteral("BtAltCliente"));
+    btItensImportacao = new QPushButton(QStringLiteral("D&ados D. I."), this);
+    btItensImportacao->setObjectName(QStringLiteral("btItensImportacao"));
+    btItensImportacao->setEnabled(false);
+    for (QPushButton *b : {BtParcelas, BtAltCliente, btItensImportacao})
+        botoes->addWidget(b);
+    botoes->addStretch(1);
+    botoes->addWidget(BtOk);
+    botoes->addWidget(BtCancelar);
+    externo->addLayout(botoes);
+    BarraStatus = new QStatusBar(this);
+    BarraStatus->setObjectName(QStringLiteral("BarraStatus"));
+    BarraStatus->setSizeGripEnabled(false);
+    externo->addWidget(BarraStatus);
+
+    connect(BtOk, &QPushButton::clicked, this, [this] { BtOkClick(); });
+    connect(BtCancelar, &QPushButton::clicked, this, [this] { BtCancelarClick(); });
+    connect(BtAltCliente, &QPushButton::clicked, this, [this] { BtAltClienteClick(); });
+    connect(BtParcelas, &QPushButton::clicked, this, [this] {
+        TFParcelasRec *d = TFParcelasRec::doForm(this, m_cx, m_f->parcelasInformadas);
+        d->defineCliente(m_f->cliente().codCliente, m_dig.entrada()->cabecalho().nomeCliente);
+        BaseAlvoParcelas base;
+        base.totalNota = m_f->totais.ValorNotaFiscal;
+        base.deducoes = m_f->retencoes.ValorRetencoes + m_f->retencoes.ValorIrrf;
+        d->PRecalculaTotal(base);
+        d->abre();
+    });
+
+    // The money fields recompute the totals when left with Enter.
+    const struct
+    {
+        QLineEdit *e;
+        OrigemCalculo origem;
+    } valores[] = {{DescontoPerc, OrigemCalculo::Outro}, {DescontoVlr, OrigemCalculo::Outro},
+                   {Frete, OrigemCalculo::Frete},        {OutrasDespesas, OrigemCalculo::Outro},
+                   {Seguro, OrigemCalculo::Outro},       {edINSS, OrigemCalculo::Outro},
+                   {VlrNota, OrigemCalculo::Outro},      {ValorIpi, OrigemCalculo::Outro},
+                   {ValorIcm, OrigemCalculo::Outro},     {IcmsSubsTrib, OrigemCalculo::Outro}};
+    for (const auto &v : valores)
+        m_valores.emplace(v.e, v.origem);
+    connect(TipoFrete, &QComboBox::activated, this, [this] { valorAlterado(OrigemCalculo::TipoFrete); });
+    setMinimumSize(900, 560);
+}
+
+void TFFatura::mostraValores()
+{
+    m_mostrando = true;
+    const Invoicing &f = *m_f;
+    const HabilitacaoFatura &h = f.habilita;
+    setWindowTitle(f.caption);
+    NumOrdem->setText(f.NumOrdem);
+    Dt_Emissao->setText(f.Dt_Emissao);
+    NumNotaFiscal->setText(f.NumNotaFiscal);
+    NumNotaFiscal->setEnabled(h.numNotaFiscal);
+    CodDocto->setText(f.CodDocto);
+    Label3->setText(f.rotuloNumNota);
+    rgTipoNota->setEnabled(h.rgTipoNota);
+    rgSerieD->setChecked(f.serieD);
+    CheckImprimir->setChecked(f.Imprimir);
+    NoCopias->setText(QString::number(f.NoCopias));
+    NoCopias->setEnabled(h.noCopias);
+    const TotaisNota &t = f.totais;
+    const int d = f.DecimaisValorNF;
+    DescontoPerc->setText(dinheiro(t.DescontoPerc));
+    DescontoVlr->setText(dinheiro(t.DescontoVlr, d));
+    Frete->setText(dinheiro(t.Frete, d));
+    TipoFrete->setCurrentIndex(int(t.TipoFrete));
+    TipoFreteAutonomo->setEnabled(t.autonomoHabilitado);
+    BaseIcm->setText(dinheiro(t.BaseIcm, d));
+    ValorIcm->setText(dinheiro(t.ValorIcm, d));
+    ValorIpi->setText(dinheiro(t.ValorIpi, d));
+    BaseCalcSubsTrib->setText(dinheiro(t.st.baseNota.zero() ? t.BaseCalcSubsTrib : t.st.baseNota, d));
+    IcmsSubsTrib->setText(dinheiro(t.st.valorNota.zero() ? t.IcmsSubsTrib : t.st.valorNota, d));
+    VlrNota->setText(dinheiro(t.VlrNota, d));
+    OutrasDespesas->setText(dinheiro(t.OutrasDespesas, d));
+    IPIImport->setText(dinheiro(f.IPIImport));
+    Seguro->setText(dinheiro(t.Seguro, d));
+    edVlrIcmsRed->setText(dinheiro(t.ValorIcmsDispensado, d));
+    edINSS->setText(dinheiro(t.PercInss));
+    ValorNotaFiscal->setText(dinheiro(t.ValorNotaFiscal, d));
+    DataEntrega->setText(f.DataEntrega);
+    HoraEntrega->setText(f.HoraEntrega);
+    DataSaida->setText(f.DataSaida);
+    HoraSaida->setText(f.HoraSaida);
+    VlrDinheiro->setText(dinheiro(f.VlrDinheiro, d));
+    VlrCheque->setText(dinheiro(f.VlrCheque, d));
+    VlrConvenio->setText(dinheiro(f.VlrConvenio, d));
+    QtdVolumes->setText(f.QtdVolumes.texto(f.EmiteNFe ? 0 : 2, QLatin1Char(',')));
+    PesoBruto->setText(f.PesoBruto.texto(3, QLatin1Char(',')));
+    PesoLiq->setText(f.PesoLiq.texto(3, QLatin1Char(',')));
+    CodTranspt->setText(f.CodTranspt);
+    Placa->setText(f.Placa);
+    UFVeiculo->setText(f.UFVeiculo);
+
+    // What may be typed.
+    for (QWidget *w : {static_cast<QWidget *>(DescontoPerc), static_cast<QWidget *>(DescontoVlr),
+                       static_cast<QWidget *>(Label5), static_cast<QWidget *>(Label13)})
+        w->setEnabled(h.descontos && h.valoresMonetarios);
+    for (QWidget *w : {static_cast<QWidget *>(TipoFrete), static_cast<QWidget *>(Frete),
+                       static_cast<QWidget *>(OutrasDespesas), static_cast<QWidget *>(Seguro)})
+        w->setEnabled(h.frete && h.valoresMonetarios);
+    VlrNota->setEnabled(h.vlrNota);
+    ValorIpi->setEnabled(h.ipi);
+    ValorIcm->setEnabled(h.icm);
+    BaseIcm->setEnabled(h.impostos);
+    BaseCalcSubsTrib->setEnabled(h.subsTrib);
+    IcmsSubsTrib->setEnabled(h.subsTrib);
+    IPIImport->setEnabled(h.importacao && h.valoresMonetarios);
+    ImpostoImport->setEnabled(h.importacao && h.valoresMonetarios);
+    edVlrIcmsRed->setEnabled(false);
+    edINSS->setEnabled(h.inss && h.valoresMonetarios);
+    ContasRec->setEnabled(h.valoresMonetarios);
+    DescRec->setEnabled(h.descRec);
+    CbxCarteira->setEnabled(h.carteiraBanco);
+    CBxBanco->setEnabled(h.carteiraBanco);
+    VlrDinheiro->setEnabled(h.pagamentos && h.valoresMonetarios);
+    VlrCheque->setEnabled(h.pagamentos && h.valoresMonetarios);
+    VlrConvenio->setEnabled(h.convenio && h.valoresMonetarios);
+    Codigo->setEnabled(h.convenio && h.valoresMonetarios);
+    ContaCxa->setEnabled(h.contaCxa);
+    GerarLivroCaixa->setEnabled(h.gerarLivroCaixa);
+    ObsLivroFiscal->setEnabled(h.obsLivroFiscal);
+    NotaComplemento->setEnabled(h.notaComplemento);
+    PesoBruto->setEnabled(h.pesos);
+    PesoLiq->setEnabled(h.pesos);
+    QtdVolumes->setEnabled(h.qtdVolumes);
+    UFVeiculo->setEnabled(h.ufVeiculo);
+    BtAltCliente->setEnabled(h.btAltCliente);
+    BtParcelas->setEnabled(h.btParcelas);
+    btItensImportacao->setEnabled(h.btItensImportacao);
+    BtOk->setEnabled(h.btOk);
+    PageControl1->setTabVisible(
+        PageControl1->indexOf(PageControl1->findChild<QWidget *>(QStringLiteral("Embarque"))),
+        f.paginaEmbarque);
+    PageControl1->setTabVisible(
+        PageControl1->indexOf(PageControl1->findChild<QWidget *>(QStringLiteral("CamposLivres"))),
+        f.camposLivres.paginaVisivel);
+    const std::array<QString, 9> &legendas = f.parametrosAbertura().camposLivres;
+    for (std::size_t i = 0; i < 9; ++i) {
+        LCampoLivreNf[i]->setText(legendas[i]);
+        LCampoLivreNf[i]->setVisible(f.camposLivres.visivel[i]);
+        ECampoLivre[i]->setVisible(f.camposLivres.visivel[i]);
+        ECampoLivre[i]->setEnabled(f.camposLivres.visivel[i]);
+    }
+    mostraTextos();
+    BarraStatus->showMessage(QStringLiteral("Série: %1    Pedido: %2").arg(f.SerieNF, f.NumOrdem));
+    m_mostrando = false;
+}
+
+void TFFatura::mostraTextos()
+{
+    Observacao->setPlainText(m_f->textos.Observacao.join(QLatin1Char('\n')));
+    DadosAdic->setPlainText(m_f->textos.DadosAdic.join(QLatin1Char('\n')));
+}
+
+void TFFatura::leValores()
+{
+    Invoicing &f = *m_f;
+    TotaisNota &t = f.totais;
+    const auto v = [](QLineEdit *e) { return shell::FValorDigitado(e->text(), 2); };
+    t.DescontoPerc = v(DescontoPerc);
+    t.DescontoVlr = v(DescontoVlr);
+    t.Frete = v(Frete);
+    t.TipoFrete = TipoFreteNota(std::max(0, TipoFrete->currentIndex()));
+    t.OutrasDespesas = v(OutrasDespesas);
+    t.Seguro = v(Seguro);
+    t.PercInss = v(edINSS);
+    t.VlrNota = v(VlrNota);
+    t.ValorIpi = v(ValorIpi);
+    t.ValorIcm = v(ValorIcm);
+    t.IcmsSubsTrib = v(IcmsSubsTrib);
+    f.VlrDinheiro = v(VlrDinheiro);
+    f.VlrCheque = v(VlrCheque);
+    f.VlrConvenio = v(VlrConvenio);
+    f.serieD = rgSerieD->isChecked();
+    f.Placa = Placa->text().trimmed();
+    f.UFVeiculo = UFVeiculo->text().trimmed();
+    f.DataEntrega = DataEntrega->text();
+    f.HoraEntrega = HoraEntrega->text();
+    f.DataSaida = DataSaida->text();
+    f.HoraSaida = HoraSaida->text();
+    f.NoCopias = std::max(1, NoCopias->text().toInt());
+    f.textos.Observacao = Observacao->toPlainText().split(QLatin1Char('\n'));
+    f.textos.DadosAdic = DadosAdic->toPlainText().split(QLatin1Char('\n'));
+}
+
+void TFFatura::valorAlterado(OrigemCalculo origem)
+{
+    if (m_mostrando)
+        return;
+    leValores();
+    const ResultadoTotais r = m_f->recalcula(origem);
+    mostraValores();
+    if (r.recusa.recusada())
+        shell::mostraRecusa(this, r.recusa);
+}
+
+void TFFatura::CheckImprimirClick()
+{
+    leValores();
+    m_f->CheckImprimirClick(CheckImprimir->isChecked());
+    mostraValores();
+    if (NoCopias->isEnabled())
+        NoCopias->setFocus();
+}
+
+void TFFatura::defaultImprimir(bool marcado)
+{
+    try {
+        shell::mostraRecusa(this, m_f->gravaDefaultImprimir(marcado));
+    } catch (const std::exception &x) {
+        shell::mostraMensagem(shell::TipoMensagem::Erro, {}, QString::fromUtf8(x.what()));
+    }
+}
+
+void TFFatura::BtAltClienteClick()
+{
+    const CabecalhoNf &cab = m_dig.entrada()->cabecalho();
+    PLancaDadosClienteAv(this, m_cx, cab.operacao.texto, cab.cliente.texto, m_f->KbmCliente, true);
+}
+
+void TFFatura::BtOkClick()
+{
+    leValores();
+    const ResultadoTotais t = m_f->recalcula();
+    if (t.recusa.recusada()) {
+        shell::mostraRecusa(this, t.recusa);
+        return;
+    }
+    const CabecalhoNf &cab = m_dig.entrada()->cabecalho();
+    PLancaDadosClienteAv(this, m_cx, cab.operacao.texto, cab.cliente.texto, m_f->KbmCliente, false);
+    struct SoConfere : IExecutaFaturamento
+    {
+        shell::Recusa executa(Invoicing &) override { return {}; }
+    } soConfere;
+    IExecutaFaturamento *porta = executaFaturamento() ? executaFaturamento()() : nullptr;
+    const shell::Recusa r = m_f->confirma(porta ? *porta : soConfere);
+    if (!shell::mostraRecusa(this, r))
+        return;
+    if (porta)
+        fecha();
+}
+
+void TFFatura::BtCancelarClick()
+{
+    m_dig.lblFaturado->setText(QStringLiteral("Não Faturado"));
+    fecha();
+}
+
+bool TFFatura::FTeclaEnter(int &tecla)
+{
+    const auto v = m_valores.find(QApplication::focusWidget());
+    if (v != m_valores.end())
+        valorAlterado(v->second);
+    return shell::TFrmChildBasico::FTeclaEnter(tecla);
+}
+
+bool TFFatura::FTeclaEsc(int &tecla)
+{
+    if (!BtOk->isEnabled())
+        return true;
+    return shell::TFrmChildBasico::FTeclaEsc(tecla);
+}
+
+void TFFatura::marcaFaturado()
+{
+    const estoque::PedidoEntrada p = m_dig.entrada()->PedidoC();
+    const db::Resultado r = m_cx.consultar(
+        QStringLiteral(
+            "SELECT FATURADO FROM PEDIDOC WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND "
+            "CODPEDIDO = :PCODPEDIDO"),
+        {{QStringLiteral("PCODEMPRESA"), p.codEmpresa},
+         {QStringLiteral("PTIPOPEDIDO"), p.tipoPedido},
+         {QStringLiteral("PCODPEDIDO"), p.codPedido}});
+    const bool faturado = !r.vazio() && r.primeira().texto(u"FATURADO").trimmed().toUpper() == u"S";
+    QLabel *l = m_dig.lblFaturado;
+    l->setVisible(true);
+    l->setText(faturado ? QStringLiteral("Faturado") : QStringLiteral("Não Faturado"));
+    l->setStyleSheet(faturado ? QStringLiteral("color: green") : QStringLiteral("color: red"));
+}
+
+void TFFatura::closeEvent(QCloseEvent *evento)
+{
+    // Closing waits while boletos are generated or the NF-e is being handed over.
+    if (!m_f->podeFechar()) {
+        evento->ignore();
+        return;
+    }
+    marcaFaturado();
+    if (unico() == this)
+        unico() = nullptr;
+    shell::TFrmChildBasico::closeEvent(evento);
+}
+
+} // namespace faturamento

@@ -1,0 +1,233 @@
+// The invoicing form opened from the entry's "&Faturar" on a fixture order; with
+// CORVANE_OLHAR_TELA=1 one more case leaves it open in a real window at 1366x768.
+#include "billing/invoicing/ui/Fatura.h"
+
+#include "billing/orderentry/tests/support/BancoEntrada.h"
+#include "billing/orderentry/ui/DigEmNf.h"
+#include "shell/inicio/NiveisAcesso.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "tests/support/AplicacaoTeste.h"
+#include "tests/support/LinhasTexto.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using faturamento::TFDigEmNf;
+using faturamento::TFFatura;
+
+namespace {
+
+class TelaFatura : public teste::BancoEntrada
+{
+protected:
+    void SetUp() override
+    {
+        teste::aplicacao();
+        BancoEntrada::SetUp();
+        sessao.UFFilialAtual = S("MG");
+        doCliente("00000007", "CGCCPF", S("52998224725"));
+        anterior = static_cast<shell::Sessao &>(shell::globais());
+        static_cast<shell::Sessao &>(shell::globais()) = sessao;
+        TFDigEmNf::pastaAtual() = pasta.path();
+        shell::PEsvaziaNiveisAcesso();
+        shell::PAdicionaNivelAcesso(S("FDigEmNf"), S("3"));
+        nivelAntes = TFFatura::nivelAcesso();
+        TFFatura::nivelAcesso() = [this](QWidget *) { return nivelFatura; };
+        TFFatura::instala();
+
+        exec("INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', '2026-03-01', '2026-03-31')");
+        exec("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, GRADE) VALUES ('000010', 'OLEO', 'UN', "
+             "0)");
+        pedido("00000012");
+        teste::insereItemNF(*cx, chave("00000012"), S("000010"), D("2"), D("5"));
+        exec("UPDATE PEDIDOI SET CODTRIBUT = '000', CFOP = '5102', QTDEUNIDPADRAO = 2, UNIDADESAIDA = 'UN'");
+        parametro("PARAFAT", "TIPODOCTONF", "NF");
+        parametro("PARAFAT", "TIPODOCTOPED", "PD");
+        parametro("PARAFAT", "TIPONUMREC", "N");
+    }
+    void TearDown() override
+    {
+        delete TFFatura::aberto();
+        delete dig.data();
+        mensagens.limpa();
+        TFFatura::nivelAcesso() = nivelAntes;
+        TFDigEmNf::abreFaturamento() = {};
+        shell::PEsvaziaNiveisAcesso();
+        static_cast<shell::Sessao &>(shell::globais()) = anterior;
+    }
+    void tecla(QWidget *alvo, int k)
+    {
+        QTest::keyClick(alvo, Qt::Key(k));
+        QCoreApplication::processEvents();
+    }
+    // Order 12 consulted on the entry (F5, the number, Enter).
+    void consulta()
+    {
+        tecla(QApplication::focusWidget() ? QApplication::focusWidget() : dig.data(), Qt::Key_F5);
+        ASSERT_TRUE(dig->CodPedido->hasFocus());
+        dig->CodPedido->setText(S("12"));
+        tecla(dig->CodPedido, Qt::Key_Return);
+        ASSERT_TRUE(dig->entrada()->PedidoSelecionado);
+    }
+    // The entry on order 12, "&Faturar" pressed.
+    TFFatura *fatura()
+    {
+        dig = new TFDigEmNf(*cx);
+        dig->show();
+        QApplication::setActiveWindow(dig);
+        QCoreApplication::processEvents();
+        consulta();
+        tecla(QApplication::focusWidget() ? QApplication::focusWidget() : dig.data(), Qt::Key_F6);
+        for (const auto &m : mensagens.mensagens())
+            ADD_FAILURE() << m.texto.toStdString();
+        mensagens.limpa();
+        if (TFFatura *f = TFFatura::aberto()) {
+            EXPECT_TRUE(f->isVisible());
+            QApplication::setActiveWindow(f);
+            QCoreApplication::processEvents();
+        }
+        return TFFatura::aberto();
+    }
+
+    shell::MensageiroGravador mensagens;
+    shell::Sessao anterior;
+    QPointer<TFDigEmNf> dig;
+    QString nivelFatura = S("3");
+    std::function<QString(QWidget *)> nivelAntes;
+};
+
+TEST_F(TelaFatura, FaturarOpensTheOrderAndEscCancels)
+{
+    TFFatura *f = fatura();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->windowTitle(), S("Emissão Nota Fiscal"));
+    EXPECT_EQ(f->NumOrdem->text(), S("00000012"));
+    EXPECT_EQ(f->CodDocto->text(), S("NF/"));
+    EXPECT_EQ(f->ValorNotaFiscal->text(), S("10,00"));
+    EXPECT_TRUE(f->CheckImprimir->isChecked());
+    EXPECT_FALSE(dig->BtOkCab->isEnabled());
+    // A second "&Faturar" brings the same form forward.
+    TFDigEmNf::abreFaturamento()(*dig);
+    EXPECT_EQ(TFFatura::aberto(), f);
+
+    QPointer<TFFatura> guarda(f);
+    f->CheckImprimir->setFocus();
+    tecla(f->CheckImprimir, Qt::Key_Escape);
+    EXPECT_TRUE(guarda.isNull() || !guarda->isVisible());
+    EXPECT_EQ(dig->lblFaturado->text(), S("Não Faturado"));
+}
+
+TEST_F(TelaFatura, UntickingPrintShowsTheOrderDocument)
+{
+    TFFatura *f = fatura();
+    ASSERT_TRUE(f);
+    // PARAFAT.DESCONTOCAB other than "S" locks the header discounts.
+    EXPECT_FALSE(f->DescontoPerc->isEnabled());
+    f->CheckImprimir->click();
+    EXPECT_EQ(f->CodDocto->text(), S("PD/00000012"));
+    EXPECT_FALSE(f->NumNotaFiscal->isEnabled());
+    f->CheckImprimir->click();
+    EXPECT_EQ(f->CodDocto->text(), S("NF/"));
+}
+
+TEST_F(TelaFatura, DiscountTypedWithEnterRecomputesAndIsNotWritten)
+{
+    parametro("PARAFAT", "DESCONTOCAB", "S");
+    TFFatura *f = fatura();
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(f->DescontoPerc->isEnabled());
+    f->DescontoPerc->setFocus();
+    f->DescontoPerc->setText(S("10"));
+    tecla(f->DescontoPerc, Qt::Key_Return);
+    EXPECT_EQ(f->ValorNotaFiscal->text(), S("9,00"));
+    f->BtCancelarClick();
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CAST(COALESCE(DESCONTOPERC, 0) AS INTEGER) FROM PEDIDOC")),
+              QStringList{S("0")});
+}
+
+TEST_F(TelaFatura, OkRunsTheTransactionPortAndClosingWaitsForBoletos)
+{
+    struct Porta : faturamento::IExecutaFaturamento
+    {
+        int vezes = 0;
+        shell::Recusa executa(faturamento::Invoicing &) override
+        {
+            ++vezes;
+            return {};
+        }
+    } porta;
+    const auto antes = TFFatura::executaFaturamento();
+    TFFatura::executaFaturamento() = [&] { return &porta; };
+    TFFatura *f = fatura();
+    ASSERT_TRUE(f);
+    QPointer<TFFatura> guarda(f);
+    f->modelo().GerandoBoletos = true;
+    f->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(guarda.isNull());
+    EXPECT_TRUE(guarda->isVisible());
+    f->modelo().GerandoBoletos = false;
+    f->BtOkClick();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(porta.vezes, 1);
+    TFFatura::executaFaturamento() = antes;
+}
+
+TEST_F(TelaFatura, PrintDefaultNeedsLevelThree)
+{
+    nivelFatura = S("2");
+    TFFatura *f = fatura();
+    ASSERT_TRUE(f);
+    f->DesmarcadoporDefault1Click();
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_EQ(mensagens.mensagens()[0].texto, faturamento::kMsgDefaultImprimirSemNivel);
+    mensagens.limpa();
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT COALESCE(DEFAULTIMPRDIGNF, '') FROM PARAFAT")),
+              QStringList{S("")});
+}
+
+TEST_F(TelaFatura, StockShortageUnderBlockClosesBeforeShowing)
+{
+    daOperacao("001", "ATUALEST", S("S"));
+    parametro("PARATLM", "ACAONFSEMESTOQUE", "B");
+    dig = new TFDigEmNf(*cx);
+    dig->show();
+    QApplication::setActiveWindow(dig);
+    QCoreApplication::processEvents();
+    consulta();
+    mensagens.limpa();
+    TFDigEmNf::abreFaturamento()(*dig);
+    EXPECT_EQ(TFFatura::aberto(), nullptr);
+    bool listou = false;
+    for (const auto &m : mensagens.mensagens())
+        listou =
+            listou ||
+            m.texto == S("O(s) produto(s) abaixo não possui(em) estoque suficiente!\r000010/Grade 0000  ");
+    EXPECT_TRUE(listou);
+    mensagens.limpa();
+}
+
+// Only with CORVANE_OLHAR_TELA=1: the form over the entry in a real window, left open until closed.
+TEST_F(TelaFatura, OlharTela)
+{
+    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
+        GTEST_SKIP() << "só com CORVANE_OLHAR_TELA=1";
+    exec("UPDATE PARACAD SET CAMPOLIVRENF2 = 'Placa do cliente', CAMPOLIVRENF5 = 'Km'");
+    exec("UPDATE PEDIDOC SET FRETE = 15, TIPOFRETE = '2', SEGURO = 2.5");
+    TFFatura *f = fatura();
+    ASSERT_TRUE(f);
+    dig->resize(1366, 740);
+    f->show();
+    f->raise();
+    QPointer<TFFatura> guarda(f);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return guarda.isNull() || !guarda->isVisible(); }, 30 * 60 * 1000));
+}
+
+} // namespace
