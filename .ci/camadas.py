@@ -138,6 +138,9 @@ _SONDAS_TURNO = "the open-shift and closing probes join the shift to its name an
 TABELAS_PERMITIDAS = {
     ("bench/Concorrencia_bench.cpp", "PRODUTO"): _BANCADA,
     ("bench/DigEmNf_bench.cpp", "PRODUTO"): _BANCADA,
+    ("bench/Faturamento_bench.cpp", "PRODUTO"): _BANCADA,
+    ("bench/Faturamento_bench.cpp", "CLIENTE"): _BANCADA_PARCEIROS,
+    ("bench/Faturamento_bench.cpp", "CDOPERC"): _BANCADA_CADASTROS,
     ("bench/ImportaOrcamento_bench.cpp", "PRODUTO"): _BANCADA,
     ("bench/ImportaOrcamento_bench.cpp", "CLIENTE"): _BANCADA_PARCEIROS,
     ("bench/ImportaOrcamento_bench.cpp", "CONDPAG"): _BANCADA_CADASTROS,

@@ -99,6 +99,8 @@ PedidoFatura FCarregaPedidoFatura(db::Conexao &conexao, const estoque::PedidoEnt
     p.codPedidoImportado = texto(l, u"CODPEDIDOIMPORTADO");
     p.tipoPedidoImportado = texto(l, u"TIPOPEDIDOIMPORTADO");
     p.codEmpresaImportado = texto(l, u"CODEMPRESAIMPORTADO");
+    p.codOrc = texto(l, u"CODORC");
+    p.codEmpresaOrc = texto(l, u"CODEMPRESAORC");
     return p;
 }
 

@@ -23,6 +23,7 @@ struct PedidoFatura
     QString tipoFrete, codTranspt;
     bool faturado = false;
     QString codPedidoImportado, tipoPedidoImportado, codEmpresaImportado;
+    QString codOrc, codEmpresaOrc; // the quote the order was made from
 };
 PedidoFatura FCarregaPedidoFatura(db::Conexao &conexao, const estoque::PedidoEntrada &pedido);
 

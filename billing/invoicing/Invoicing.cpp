@@ -4,6 +4,7 @@
 #include "billing/entryrules/LeiturasEntrada.h"
 #include "billing/instalments/ObservacoesNota.h"
 #include "billing/invoicing/CargaAbertura.h"
+#include "billing/invoicing/ReceberFatura.h"
 #include "clients/AcessoCliente.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/db/Erros.h"
@@ -281,6 +282,8 @@ ResultadoAbertura Invoicing::FormCreate(const LiberaQuantidades &libera, const Q
 
     // 23-25: the order's values.
     const PedidoFatura ped = FCarregaPedidoFatura(m_conexao, chave);
+    CodOrc = ped.codOrc;
+    CodEmpresaOrc = ped.codEmpresaOrc;
     m_descontoPercPedido = ped.descontoPerc;
     m_descontoVlrPedido = ped.descontoVlr;
     totais.DescontoPerc = ped.descontoPerc;
@@ -383,6 +386,9 @@ ResultadoAbertura Invoicing::FormCreate(const LiberaQuantidades &libera, const Q
         IPIImport = importacao ? Decimal(8) : Decimal(0);
         TipoBaixaEstoqueNF = m_pa.tipoBaixaEstDigEmNF;
         DataEntrega = DataSaida = m_sessao.DataMovAtual;
+        if (const std::optional<ParcelasDaFatura> p =
+                FCarregaParcelasImportado(m_conexao, m_sessao.CodEmpresaAtual, NumOrdem))
+            parcelasInformadas = *p;
         HoraEntrega = HoraSaida = QTime::currentTime().toString(QStringLiteral("hh:mm"));
         if (m_operacao.fatura.icmsBaseReduzida && tipoVenda(tp)) {
             habilita.descontos = false;

@@ -141,6 +141,7 @@ public:
     int UltimaTecla = 0;
     Decimal VlrPermutaItem{};
     ParcelasDaFatura parcelasInformadas{}; // VencParcInf and VlrParcInf
+    QString CodOrc, CodEmpresaOrc;         // the quote the order was made from
     QString TipoBaixaEstoqueNF;
     QString ProdutosSemEstoque;
     std::vector<ProdutoSemEstoque> produtosSemEst; // the form's ProdutosSemEst

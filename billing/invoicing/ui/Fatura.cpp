@@ -1,5 +1,7 @@
 #include "billing/invoicing/ui/Fatura.h"
 
+#include "billing/invoicing/ReceberFatura.h"
+
 #include "billing/entryrules/EstoqueEntrada.h"
 #include "billing/instalments/ui/ConfObserv.h"
 #include "billing/instalments/ui/DadosClienteAv.h"
@@ -296,8 +298,9 @@ void TFFatura::montaTela()
               {{rotulo(fatur, QStringLiteral("Base ICMS"), "LbBaseIcm"), BaseIcm},
                {rotulo(fatur, QStringLiteral("Valor ICMS"), "LbValorIcm"), ValorIcm},
                {rotulo(fatur, QStringLiteral("Valor IPI"), "LbValorIpi"), ValorIpi},
-               {rotulo(fatur, QStringLiteral("Base ICMS Subst."), "lbBaseCalcSubsTrib"), BaseCalcSubsTrib},
-               {rotulo(fatur, QStringLiteral("ICMS Subst."), "lbIcmsSubsTrib"), IcmsSubsTrib},
+               {rotulo(fatur, QStringLiteral("Base Cálculo Subst. Tributária"), "lbBaseCalcSubsTrib"),
+                BaseCalcSubsTrib},
+               {rotulo(fatur, QStringLiteral("Icms Subst. Tributária"), "lbIcmsSubsTrib"), IcmsSubsTrib},
                {rotulo(fatur, QStringLiteral("Valor Nota"), "lbVlrNota"), VlrNota}});
     gbImpostos->setObjectName(QStringLiteral("gbImpostos"));
 
@@ -309,10 +312,10 @@ void TFFatura::montaTela()
     edINSS = campo(fatur, "edINSS", 100, 6, true);
     auto *outros =
         grupo(fatur, QStringLiteral(" Outros Valores "),
-              {{rotulo(fatur, QStringLiteral("Outras Despesas"), "lbOutrasDesp"), OutrasDespesas},
+              {{rotulo(fatur, QStringLiteral("Outras Despesas:"), "lbOutrasDesp"), OutrasDespesas},
                {rotulo(fatur, QStringLiteral("IPI Import (%):"), "LbIpiImport"), IPIImport},
-               {rotulo(fatur, QStringLiteral("Seguro"), "lbSeguro"), Seguro},
-               {rotulo(fatur, QStringLiteral("Imposto Import."), "LbImpostoImport"), ImpostoImport},
+               {rotulo(fatur, QStringLiteral("Seguro:"), "lbSeguro"), Seguro},
+               {rotulo(fatur, QStringLiteral("Imposto Import.:"), "LbImpostoImport"), ImpostoImport},
                {rotulo(fatur, QStringLiteral("Icms dispensado"), "lblIcmReduzido"), edVlrIcmsRed},
                {rotulo(fatur, QStringLiteral("% INSS"), "lblINSS"), edINSS}});
 
@@ -382,9 +385,56 @@ void TFFatura::montaTela()
     gf->addWidget(outros, 3, 0, 1, 2);
     gf->addWidget(convenio, 3, 2);
     gf->addWidget(compl_, 4, 0, 1, 2);
-    auto *anot = new QGroupBox(QStringLiteral("Anotações"), fatur);
-    (new QVBoxLayout(anot))->addWidget(Anotacoes);
-    gf->addWidget(anot, 4, 2);
+    PageComentarios = new QTabWidget(fatur);
+    PageComentarios->setObjectName(QStringLiteral("PageComentarios"));
+    auto *tabAnotacoes = new QWidget(PageComentarios);
+    tabAnotacoes->setObjectName(QStringLiteral("TabAnotacoes"));
+    (new QVBoxLayout(tabAnotacoes))->addWidget(Anotacoes);
+    PageComentarios->addTab(tabAnotacoes, QStringLiteral("Anotações"));
+    auto *cheques = new QWidget(PageComentarios);
+    cheques->setObjectName(QStringLiteral("DadosCheque"));
+    {
+        auto *l = new QGridLayout(cheques);
+        l->setContentsMargins(4, 2, 4, 2);
+        l->setVerticalSpacing(1);
+        l->addWidget(rotulo(cheques, QStringLiteral("Data")), 0, 0);
+        l->addWidget(rotulo(cheques, QStringLiteral("Valor")), 0, 1);
+        l->addWidget(rotulo(cheques, QStringLiteral("Nº Cheque")), 0, 2);
+        for (int i = 0; i < 5; ++i) {
+            auto *d = new QLineEdit(cheques);
+            d->setObjectName(QStringLiteral("Dt_Entrada%1").arg(i + 1));
+            d->setInputMask(QStringLiteral("99/99/9999;_"));
+            auto *v = new QLineEdit(cheques);
+            v->setObjectName(QStringLiteral("VlrCheque%1").arg(i + 1));
+            v->setAlignment(Qt::AlignRight);
+            auto *n = new QLineEdit(cheques);
+            n->setObjectName(QStringLiteral("NumCheque%1").arg(i + 1));
+            n->setMaxLength(10);
+            int coluna = 0;
+            for (QLineEdit *e : {d, v, n}) {
+                e->setFixedWidth(90);
+                e->setEnabled(false);
+                l->addWidget(e, i + 1, coluna++);
+            }
+        }
+        const struct
+        {
+            const char *nome, *rotulo;
+            int tamanho;
+        } dados[] = {{"Sacado", "Sacado", 40},
+                     {"CodBanco", "Banco", 4},
+                     {"CodAgen", "Agência", 5},
+                     {"Conta", "Conta", 15}};
+        int linha = 1;
+        for (const auto &c : dados) {
+            l->addWidget(rotulo(cheques, QString::fromUtf8(c.rotulo)), linha, 3);
+            auto *e = campo(cheques, c.nome, c.tamanho > 20 ? 160 : 110, c.tamanho);
+            e->setEnabled(false);
+            l->addWidget(e, linha++, 4);
+        }
+    }
+    PageComentarios->addTab(cheques, QStringLiteral("Dados dos Cheques Pré-Datados"));
+    gf->addWidget(PageComentarios, 4, 2);
     gf->setRowStretch(5, 1);
     PageControl1->addTab(fatur, QStringLiteral("Faturamento"));
 
@@ -443,6 +493,7 @@ void TFFatura::montaTela()
     DadosAdic = new QPlainTextEdit(coment);
     DadosAdic->setObjectName(QStringLiteral("DadosAdic"));
     for (QPlainTextEdit *m : {Observacao, DadosAdic, Anotacoes}) {
+        m->setTabChangesFocus(true);
         m->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(m, &QPlainTextEdit::customContextMenuRequested, this, [this, m](const QPoint &p) {
             QMenu menu(this);
@@ -455,9 +506,9 @@ void TFFatura::montaTela()
             menu.exec(m->mapToGlobal(p));
         });
     }
-    gc->addWidget(rotulo(coment, QStringLiteral("Observação")));
+    gc->addWidget(rotulo(coment, QStringLiteral("Observação <Tab> p/ sair")));
     gc->addWidget(Observacao);
-    gc->addWidget(rotulo(coment, QStringLiteral("Dados Adicionais")));
+    gc->addWidget(rotulo(coment, QStringLiteral("Dados Adicionais <Tab> p/ sair")));
     gc->addWidget(DadosAdic);
     gc->addWidget(rotulo(coment, QStringLiteral("Clique com o botão direito no campo de observação ou dados "
                                                 "adicionais para configurar.")));
@@ -519,6 +570,8 @@ void TFFatura::montaTela()
     connect(BtCancelar, &QPushButton::clicked, this, [this] { BtCancelarClick(); });
     connect(BtAltCliente, &QPushButton::clicked, this, [this] { BtAltClienteClick(); });
     connect(BtParcelas, &QPushButton::clicked, this, [this] {
+        m_f->parcelasInformadas.parcelas =
+            FParcelasDoDialogo(m_cx, m_f->CodEmpresaOrc, m_f->CodOrc, m_f->parcelasInformadas.parcelas);
         TFParcelasRec *d = TFParcelasRec::doForm(this, m_cx, m_f->parcelasInformadas);
         d->defineCliente(m_f->cliente().codCliente, m_dig.entrada()->cabecalho().nomeCliente);
         BaseAlvoParcelas base;
@@ -644,6 +697,7 @@ void TFFatura::mostraValores()
         ECampoLivre[i]->setVisible(f.camposLivres.visivel[i]);
         ECampoLivre[i]->setEnabled(f.camposLivres.visivel[i]);
     }
+    PageComentarios->setTabVisible(1, f.VlrCheque > Decimal(0));
     mostraTextos();
     BarraStatus->showMessage(QStringLiteral("Série: %1    Pedido: %2").arg(f.SerieNF, f.NumOrdem));
     m_mostrando = false;

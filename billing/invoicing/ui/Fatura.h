@@ -72,6 +72,7 @@ public:
     QCheckBox *GerarLivroCaixa = nullptr;
     QLineEdit *VlrDinheiro = nullptr, *VlrCheque = nullptr, *VlrConvenio = nullptr, *Codigo = nullptr;
     QLineEdit *NotaComplemento = nullptr, *NoCopias = nullptr;
+    QTabWidget *PageComentarios = nullptr;
     QPlainTextEdit *Anotacoes = nullptr;
     // Other pages
     QLineEdit *QtdVolumes = nullptr, *Especie = nullptr, *PesoBruto = nullptr, *PesoLiq = nullptr;
