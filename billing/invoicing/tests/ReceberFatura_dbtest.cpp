@@ -456,3 +456,27 @@ TEST(ReceberFatura, VencimentosImpressosSemContasAReceber)
     e.codPrazo.clear();
     EXPECT_TRUE(FVencimentosSemReceber(*cx, sessao(), e).empty()) << "no term, nothing typed";
 }
+
+// An order paid entirely by the agreement: no main set, the agreement's all the same.
+TEST(ReceberFatura, PedidoTodoNoConvenio)
+{
+    teste::BancoTeste banco;
+    auto cx = banco.conectar();
+    prepara(*cx);
+    executa(*cx,
+            {"INSERT INTO CARTCON (CODIGO, CODCLIENTE, CODPRAZO, PERCDESC) VALUES ('0005', '00000900', NULL, "
+             "0)"});
+    EntradaReceberFatura e = entrada();
+    e.codPrazo = S("003");
+    e.valorNotaFiscal = D("30.00");
+    e.vlrConvenio = D("30.00");
+    e.codigoConvenio = S("0005");
+    ResultadoReceber r;
+    naUnidade(*cx, [&] { r = PGeraReceberPedido(*cx, sessao(), e, std::nullopt); });
+    EXPECT_TRUE(r.gerou);
+    EXPECT_EQ(
+        linhasTexto(*cx, S("SELECT CODCLIENTE, TIPODOCTO, CAST(VALORDOCTO AS NUMERIC(15,2)) FROM DOCUREC")),
+        QStringList{S("00000900|AV|30.00")});
+    EXPECT_TRUE(FExisteReceberNumOrd(*cx, S("01"), S("AV"), S("000000000777"), S("00000900")));
+    EXPECT_FALSE(FExisteReceberNumOrd(*cx, S("01"), S("DP"), S("000000000777"), S("00000001")));
+}
