@@ -211,7 +211,9 @@ EscolhaTabuladorNF PSelecionaTabuladorNF(db::Conexao &conexao, const QString &co
             "Não existe registro na tabela de nota fiscal série D!\rO sistema irá imprimir como "
             "nota fiscal única.");
     } catch (const db::ErroObjetoInexistente &) {
-        e.aviso = QStringLiteral("Atenção: A tabela 'TabulaNFD' não existe!\r") + fimAviso;
+        e.aviso = QStringLiteral(
+            "Atenção: A tabela 'TabulaNFD' não existe!\rO Sistema irá imprimir como Nota Fiscal "
+            "Única.");
     } catch (const db::ErroBanco &x) {
         e.aviso = QStringLiteral("Atenção: Ocorreu o seguinte erro ao abrir a tabela 'TabulaNFD':\r") +
                   x.mensagem() + u'\r' + fimAviso;

@@ -303,6 +303,11 @@ ConfiguracaoNF FCarregaConfiguracaoNF(db::Conexao &conexao, db::Conexao &conexao
     ConfiguracaoNF c;
     c.temCfopImportacao = FExisteCFOPImportacao(conexao);
     c.numeracao = FLeNumeracaoNF(conexaoNf, sessao.CodEmpresaAtual);
+    {
+        // Older databases lack the series-D counter: its field and label are then left out.
+        const db::Resultado n = conexaoNf.consultar(QStringLiteral("SELECT FIRST 1 * FROM NUMERNF"));
+        c.temNumNfd = n.colunas() && n.colunas()->indice(u"NUMNFD") >= 0;
+    }
     std::map<QString, db::Resultado> linhas;
     for (const char *t : {"PARAFAT", "PARATLM", "PARACAD", "PARANF"}) {
         const QString tabela = QString::fromLatin1(t);

@@ -1,4 +1,5 @@
 #include "billing/invoicing/NumeroNota.h"
+#include "billing/orderentry/ConfiguracaoNF.h"
 
 #include "shell/db/UnidadeTrabalho.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QTextStream>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -277,4 +279,84 @@ TEST(NumeroNotaConcorrente, EstacoesFaturandoAoMesmoTempo)
     EXPECT_EQ(r.primeira().inteiro(u"NUMNF"), filhos * notas);
     EXPECT_EQ(r.primeira().inteiro(u"N"), filhos * notas);
     EXPECT_EQ(r.primeira().texto(u"MAIOR"), FNumeroNF(filhos * notas));
+}
+
+namespace {
+
+QString arquivoConfiguracao(const QString &banco, int filho)
+{
+    return QDir::temp().filePath(
+        S("numeronf-cfg-%1-%2.txt").arg(QFileInfo(banco).dir().dirName()).arg(filho));
+}
+
+} // namespace
+
+// A child of the test below. Child 0 is the settings dialog of another workstation: it loads the numbers,
+// lets the others invoice a while and saves what it loaded (stale by then), again and again; the others
+// invoice as above.
+TEST(NumeroNotaConcorrente, ConfiguracaoEntreFaturamentos)
+{
+    TESTE_SO_COMO_FILHO_DE("NumeroNotaConcorrente.ConfiguracaoNaoVoltaONumero");
+    auto c = teste::conexaoDoFilho();
+    shell::Sessao sessao;
+    sessao.CodEmpresaAtual = S("01");
+    sessao.UsuarioAtual = S("JOSE");
+    QFile saida(arquivoConfiguracao(c->parametros().banco, teste::numeroDoFilho()));
+    ASSERT_TRUE(saida.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QTextStream s(&saida);
+    ContextoNumeracaoNF ctx;
+    ctx.codEmpresa = S("01");
+    for (int n = 0; n < teste::gravacoesDoFilho(); ++n) {
+        if (teste::numeroDoFilho() == 0) {
+            const ConfiguracaoNF x = FCarregaConfiguracaoNF(*c, *c, sessao);
+            QThread::msleep(20);
+            try {
+                PGravaConfiguracaoNF(*c, *c, sessao, x);
+                s << "gravou " << x.numNf << '\n';
+            } catch (const shell::ErroNegocio &) {
+                s << "recusou " << x.numNf << '\n';
+            }
+            continue;
+        }
+        QString numero;
+        shell::PExecutaUnidade(*c, [&] {
+            db::Transacao t(*c);
+            numero = FProximoNumeroNF(t, ctx);
+            c->executar(S("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE) VALUES ('01', :N, 'U')"),
+                        {{S("N"), numero}});
+        });
+        s << numero << '\n';
+    }
+}
+
+// A settings save that comes after invoices issued meanwhile never sets the counter back under them: every
+// invoice of the workstations gets its own number (a number drawn twice would break NFSAIDC's key and its
+// child).
+TEST(NumeroNotaConcorrente, ConfiguracaoNaoVoltaONumero)
+{
+    TESTE_SO_PELO_SERVIDOR();
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    c->executar(S("INSERT INTO NUMERNF (CODEMPRESA, NUMNF, NUMNFA, NUMNFD) VALUES ('01', 0, 0, 0)"));
+    constexpr int filhos = 4, vezes = 20;
+    teste::rodaFilhos(S("NumeroNotaConcorrente.ConfiguracaoEntreFaturamentos"), banco.parametros().banco,
+                      filhos, vezes);
+    QSet<QString> numeros;
+    int recusas = 0;
+    for (int f = 0; f < filhos; ++f) {
+        QFile arquivo(arquivoConfiguracao(banco.parametros().banco, f));
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+        for (const QString &l : QString::fromUtf8(arquivo.readAll()).split(u'\n')) {
+            if (l.startsWith(S("recusou")))
+                ++recusas;
+            else if (f > 0 && !l.trimmed().isEmpty())
+                numeros.insert(l);
+        }
+        arquivo.remove();
+    }
+    EXPECT_EQ(numeros.size(), (filhos - 1) * vezes);
+    EXPECT_GT(recusas, 0) << "the stale saves were all before any invoice";
+    const db::Resultado r =
+        c->consultar(S("SELECT NUMNF, (SELECT MAX(NUMNF) FROM NFSAIDC) AS MAIOR FROM NUMERNF"));
+    EXPECT_GE(r.primeira().inteiro(u"NUMNF"), FLeNumeroNF(r.primeira().texto(u"MAIOR")).value_or(0));
 }

@@ -225,7 +225,9 @@ void TFModNF::constroi()
             auto *e = new QLineEdit(pagina);
             e->setObjectName(a.nome);
             m_campos[a.nome] = e;
-            const int largura = a.tipo == TipoAjusteNF::Texto ? std::max(a.tamanho, 2) : 10;
+            const int largura = a.tipo == TipoAjusteNF::Texto    ? std::max(a.tamanho, 2)
+                                : a.tipo == TipoAjusteNF::Digito ? 2
+                                                                 : 10;
             e->setMaxLength(a.tipo == TipoAjusteNF::Digito  ? 1
                             : a.tipo == TipoAjusteNF::Texto ? a.tamanho
                                                             : 16);

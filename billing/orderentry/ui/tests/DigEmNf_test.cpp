@@ -1,6 +1,7 @@
 #include "billing/orderentry/tests/support/BancoEntrada.h"
 #include "billing/orderentry/ui/DataPesq.h"
 #include "billing/orderentry/ui/DigEmNf.h"
+#include "billing/orderentry/ui/ModNF.h"
 #include "shell/ui/Editores.h"
 #include "stock/ui/ImpOrcam.h"
 #include "stock/ui/ImpPDV.h"
@@ -110,6 +111,25 @@ TEST_F(TelaDigEmNf, AbreOciosoComALegendaEOsBotoesDoNivel)
     EXPECT_TRUE(form->BtInc->hasFocus());
     EXPECT_FALSE(form->BtOkCab->isEnabled());
     EXPECT_FALSE(form->CodOper->isEnabled());
+}
+
+// "Confi&gurar" opens the one "Nota Fiscal" settings dialog, without blocking the entry; closed, it is freed.
+TEST_F(TelaDigEmNf, ConfigurarAbreANotaFiscalUmaVez)
+{
+    abre();
+    ASSERT_TRUE(form->BtConfigurar->isEnabled());
+    form->BtConfigurar->click();
+    QPointer<faturamento::TFModNF> nf = faturamento::TFModNF::instancia();
+    ASSERT_TRUE(nf);
+    EXPECT_EQ(nf->windowTitle(), S("Nota Fiscal"));
+    EXPECT_FALSE(nf->isModal());
+    form->BtConfigurar->click();
+    EXPECT_EQ(faturamento::TFModNF::instancia(), nf.data());
+    nf->BtCancelar->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(nf);
+    EXPECT_EQ(faturamento::TFModNF::instancia(), nullptr);
+    semMensagens();
 }
 
 TEST_F(TelaDigEmNf, ConsultaMostraOPedidoESeusItens)

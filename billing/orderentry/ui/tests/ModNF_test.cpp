@@ -183,6 +183,17 @@ TEST_F(ModNFTest, OcultosEDesabilitados)
     EXPECT_FALSE(form->CalcBaseICMSImportacao->isVisible());
     EXPECT_FALSE(form->BtPrazos->isEnabled());
     EXPECT_EQ(TFModNF::abre(*c, *c, sessao), form.data());
+    // With the boletos' dialog given, the button opens it, unless PARAFAT.IMPBOLETAAPOSFATURAR is "N".
+    int prazos = 0;
+    TFModNF::prazosSemBoletoInstalado() = [&prazos](QWidget *) { ++prazos; };
+    for (const char *imprime : {"S", "N"}) {
+        c->executar(S("UPDATE PARAFAT SET IMPBOLETAAPOSFATURAR = :I"), {{S("I"), S(imprime)}});
+        TFModNF outro(*c, *c, sessao);
+        EXPECT_EQ(outro.BtPrazos->isEnabled(), *imprime == 'S') << imprime;
+        outro.BtPrazos->click();
+    }
+    TFModNF::prazosSemBoletoInstalado() = {};
+    EXPECT_EQ(prazos, 1);
     // The freight boxes: at most one on.
     QCheckBox *maior = form->marca(S("AliqICMSFrete"));
     QCheckBox *estado = form->marca(S("ICMSFreteEstado"));
