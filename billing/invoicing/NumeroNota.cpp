@@ -183,6 +183,31 @@ QString FCodDoctoNF(const QString &tipoDoctoNf, const QString &tipoDoctoNfS, con
     return tipo + u'/' + numero;
 }
 
+bool FLocaliza_Filiais(db::Conexao &conexao, const QString &codEmpresa)
+{
+    return !conexao
+                .consultar(QStringLiteral("SELECT 1 FROM FILIAIS WHERE CODEMPRESA = :PCODEMPRESA"),
+                           {{QStringLiteral("PCODEMPRESA"), codEmpresa}})
+                .vazio();
+}
+
+std::optional<EscolhaTipoNota> FEscolheTipoNota(db::Conexao &conexao, const QString &codEmpresa, bool serieD,
+                                                bool emiteNFSe)
+{
+    if (emiteNFSe)
+        return std::nullopt;
+    EscolhaTipoNota e;
+    if (serieD) {
+        e.serie = QStringLiteral("D");
+        e.numeroHabilitado = true;
+        e.numeroProposto = FNumeroNF(FLeNumeracaoNF(conexao, codEmpresa).numNfd + 1);
+        return e;
+    }
+    const QString propria = colunaFilial(conexao, codEmpresa, QStringLiteral("SERIEFILIAIS"));
+    e.serie = propria.isEmpty() ? QStringLiteral("U") : propria;
+    return e;
+}
+
 EscolhaTabuladorNF PSelecionaTabuladorNF(db::Conexao &conexao, const QString &codEmpresa,
                                          bool tipoNotaHabilitado, bool serieD, const QString &tabelaAtual,
                                          const QString &serieAtual)

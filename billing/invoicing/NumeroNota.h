@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 // The number and series of each invoice the invoicing issues: drawn inside the invoicing's own
 // transaction (the caller's db::Transacao), from the branch's NUMERNF row or from G_NUMNF, checked for
@@ -74,6 +75,21 @@ void PAplicaNumeroSerieD(db::Transacao &transacao, const QString &codEmpresa, co
 // ("1") takes PARANF.TipoDoctoNfS instead when that is filled.
 QString FCodDoctoNF(const QString &tipoDoctoNf, const QString &tipoDoctoNfS, const QString &tpOperacao,
                     const QString &numero);
+
+// FLocaliza_Filiais: the branch is registered.
+bool FLocaliza_Filiais(db::Conexao &conexao, const QString &codEmpresa);
+
+// rgTipoNotaClick: the series of " Tipo de Nota " and its number field. "Série D": series "D" and the
+// field enabled with NUMNFD + 1 proposed; "Única": the branch's own series (else "U"), the field disabled
+// and empty. Nothing changes in NFS-e mode (none).
+struct EscolhaTipoNota
+{
+    QString serie;
+    bool numeroHabilitado = false;
+    QString numeroProposto;
+};
+std::optional<EscolhaTipoNota> FEscolheTipoNota(db::Conexao &conexao, const QString &codEmpresa, bool serieD,
+                                                bool emiteNFSe);
 
 // PSelecionaTabuladorNF: the layout table and series of the invoice.
 struct EscolhaTabuladorNF

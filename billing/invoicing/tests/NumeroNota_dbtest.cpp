@@ -224,6 +224,27 @@ TEST_F(NumeroNotaTest, EscolhaDoTabulador)
     EXPECT_EQ(e.tabela, S("TABULANF"));
 }
 
+// " Tipo de Nota ": series D proposes the counter's next number; the single series is the branch's own or
+// "U"; NFS-e changes nothing.
+TEST_F(NumeroNotaTest, TipoDeNota)
+{
+    c->executar(S("INSERT INTO NUMERNF (CODEMPRESA, NUMNF, NUMNFD, NUMNFA) VALUES ('01', 7, 122, 3)"));
+    std::optional<EscolhaTipoNota> e = FEscolheTipoNota(*c, S("01"), true, false);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->serie, S("D"));
+    EXPECT_TRUE(e->numeroHabilitado);
+    EXPECT_EQ(e->numeroProposto, S("00000123"));
+    e = FEscolheTipoNota(*c, S("01"), false, false);
+    EXPECT_EQ(e->serie, S("U"));
+    EXPECT_FALSE(e->numeroHabilitado);
+    EXPECT_TRUE(e->numeroProposto.isEmpty());
+    c->executar(S("UPDATE FILIAIS SET SERIEFILIAIS = '2' WHERE CODEMPRESA = '01'"));
+    EXPECT_EQ(FEscolheTipoNota(*c, S("01"), false, false)->serie, S("2"));
+    EXPECT_EQ(FEscolheTipoNota(*c, S("01"), true, true), std::nullopt);
+    EXPECT_TRUE(FLocaliza_Filiais(*c, S("01")));
+    EXPECT_FALSE(FLocaliza_Filiais(*c, S("99")));
+}
+
 QString arquivoResultados(const QString &banco, int filho)
 {
     return QDir::temp().filePath(S("numeronf-%1-%2.txt").arg(QFileInfo(banco).dir().dirName()).arg(filho));
