@@ -367,29 +367,54 @@ QString FConfereTotaisGravados(const TotaisGravados &t, bool aceitarRepetidos)
     return m;
 }
 
-namespace {
-QString chaveLida(const QString &codEmpresa, const QString &tipoPedido, const QString &codPedido)
+const GravadoPedido &LidosGravacao::le(db::Conexao &c, const QString &codEmpresa, const QString &tipoPedido,
+                                       const QString &codPedido)
 {
-    return codEmpresa + u'|' + tipoPedido + u'|' + codPedido;
-}
-} // namespace
-
-const db::Resultado &LidosGravacao::pedido(db::Conexao &c, const QString &codEmpresa,
-                                           const QString &tipoPedido, const QString &codPedido)
-{
-    const QString chave = chaveLida(codEmpresa, tipoPedido, codPedido);
-    if (!m_pedido || m_pedido->chave != chave)
-        m_pedido = Lido{chave, shell::FAbrePedidoC(c, codEmpresa, tipoPedido, codPedido, {})};
-    return m_pedido->linhas;
-}
-
-const db::Resultado &LidosGravacao::encerramento(db::Conexao &c, const QString &codEmpresa,
-                                                 const QString &tipoPedido, const QString &codPedido)
-{
-    const QString chave = chaveLida(codEmpresa, tipoPedido, codPedido);
-    if (!m_encerramento || m_encerramento->chave != chave)
-        m_encerramento = Lido{chave, shell::FAbreEncefat(c, codEmpresa, tipoPedido, codPedido, {})};
-    return m_encerramento->linhas;
+    const QString empresa = shell::FZeroEsquerda(codEmpresa, 2);
+    const QString chave = empresa + u'|' + tipoPedido + u'|' + codPedido;
+    if (m_lido && m_lido->first == chave)
+        return m_lido->second;
+    const db::Resultado r = c.consultarComPresentes(
+        QStringLiteral(
+            "SELECT P.CODPEDIDO AS PEDIDO, P.CODCLIENTE, P.TIPOPEDIDO, P.CODPEDIDOTROCA, P.TOTALPEDIDO, "
+            "P.FRETE, "
+            "P.DESCONTOTROCA, P.DESCCREDITO, P.DESCPERCTROCA, E.CODPEDIDO AS ENCERRAMENTO, E.VLRCHEQUE, "
+            "E.VLRCHPREDATADO, E.VLRCONVENIO, E.VLRDINHEIRO, E.VLRRECEBER, E.VLRCARTAO, E.VLRFINANC, "
+            "E.VLRTROCO, (SELECT COALESCE(SUM(C.VLRCHEQUE), 0) FROM PRETERC C WHERE C.CODEMPRESA = :PF AND "
+            "C.NUMDOCORIG = :PN) AS CHEQUES, (SELECT COALESCE(SUM(D.VALORDOCTO), 0) FROM DOCUREC D WHERE "
+            "D.CODEMPRESA = :PF AND D.CODCLIENTE = P.CODCLIENTE AND D.NUMDOCORIG = P.TIPOPEDIDO || "
+            "P.CODPEDIDO) AS RECEBER FROM RDB$DATABASE "
+            "LEFT JOIN PEDIDOC P ON P.CODEMPRESA = :PF AND P.TIPOPEDIDO = :PT AND P.CODPEDIDO = :PP "
+            "LEFT JOIN ENCEFAT E ON E.CODEMPRESA = :PF AND E.TIPOPEDIDO = :PT AND E.CODPEDIDO = :PP"),
+        {{QStringLiteral("PF"), empresa},
+         {QStringLiteral("PT"), tipoPedido},
+         {QStringLiteral("PP"), codPedido},
+         {QStringLiteral("PN"), tipoPedido + codPedido}});
+    const db::Linha &l = r.primeira();
+    GravadoPedido g;
+    g.existe = !l.nulo(u"PEDIDO");
+    g.codCliente = l.texto(u"CODCLIENTE");
+    g.tipoPedido = l.texto(u"TIPOPEDIDO");
+    g.codPedido = l.texto(u"PEDIDO");
+    g.codPedidoTroca = l.texto(u"CODPEDIDOTROCA");
+    g.totalPedido = l.decimal(u"TOTALPEDIDO");
+    g.frete = l.decimal(u"FRETE");
+    g.descontoTroca = l.decimal(u"DESCONTOTROCA");
+    g.descCredito = l.decimal(u"DESCCREDITO");
+    g.descPercTroca = l.valor(u"DESCPERCTROCA");
+    g.comEncerramento = !l.nulo(u"ENCERRAMENTO");
+    g.vlrCheque = l.decimal(u"VLRCHEQUE");
+    g.vlrChPreDatado = l.decimal(u"VLRCHPREDATADO");
+    g.vlrConvenio = l.decimal(u"VLRCONVENIO");
+    g.vlrDinheiro = l.decimal(u"VLRDINHEIRO");
+    g.vlrReceber = l.decimal(u"VLRRECEBER");
+    g.vlrCartao = l.decimal(u"VLRCARTAO");
+    g.vlrFinanc = l.decimal(u"VLRFINANC");
+    g.vlrTroco = l.decimal(u"VLRTROCO");
+    g.chequesGravados = l.decimal(u"CHEQUES");
+    g.receberGravado = l.decimal(u"RECEBER");
+    m_lido.emplace(chave, std::move(g));
+    return m_lido->second;
 }
 
 void PChecaGravacao(const EscopoTransacao &escopo, const shell::Sessao &sessao,
@@ -400,25 +425,19 @@ void PChecaGravacao(const EscopoTransacao &escopo, const shell::Sessao &sessao,
     db::Conexao &c = escopo.conexao();
     LidosGravacao proprios;
     LidosGravacao &l = lidos ? *lidos : proprios;
-    const db::Resultado &ped = l.pedido(c, filialAtual(sessao), kTipoPedidoPdv, codPedido);
-    if (ped.vazio())
+    const GravadoPedido &g = l.le(c, filialAtual(sessao), kTipoPedidoPdv, codPedido);
+    if (!g.existe)
         throw shell::ErroNegocio(
             QStringLiteral("Checagem de gravação: Não foi possível encontrar o pedido ") + codPedidoCampo +
             QStringLiteral("!"));
-    const db::Linha &h = ped.primeira();
-    const db::Resultado &enc =
-        l.encerramento(c, h.texto(u"CODEMPRESA"), h.texto(u"TIPOPEDIDO"), h.texto(u"CODPEDIDO"));
-    if (enc.vazio())
+    if (!g.comEncerramento)
         throw shell::ErroNegocio(
             QStringLiteral("Checagem de gravação: Não foi possível encontrar o encerramento do pedido ") +
             codPedidoCampo + QStringLiteral("!"));
-    const db::Linha &e = enc.primeira();
     TotaisGravados t;
-    t.pago = e.decimal(u"VLRCHEQUE") + e.decimal(u"VLRCHPREDATADO") + e.decimal(u"VLRCONVENIO") +
-             e.decimal(u"VLRDINHEIRO") + e.decimal(u"VLRRECEBER") + e.decimal(u"VLRCARTAO") +
-             e.decimal(u"VLRFINANC") - e.decimal(u"VLRTROCO") + h.decimal(u"DESCCREDITO") + ajustePago;
-    const Decimal total = h.decimal(u"TOTALPEDIDO"), frete = h.decimal(u"FRETE"),
-                  troca = h.decimal(u"DESCONTOTROCA");
+    t.pago = g.vlrCheque + g.vlrChPreDatado + g.vlrConvenio + g.vlrDinheiro + g.vlrReceber + g.vlrCartao +
+             g.vlrFinanc - g.vlrTroco + g.descCredito + ajustePago;
+    const Decimal total = g.totalPedido, frete = g.frete, troca = g.descontoTroca;
     t.esperado =
         p.naoInsereFrete ? total - troca : total + frete + frete * taxaAumento / Decimal(100) - troca;
     if (const QString m = FConfereTotaisGravados(t, p.aceitarRepetidos); !m.isEmpty())

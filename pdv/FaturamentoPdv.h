@@ -144,23 +144,28 @@ struct TotaisGravados
 };
 // Empty when the two are at most 0.10 apart, else the message.
 QString FConfereTotaisGravados(const TotaisGravados &t, bool aceitarRepetidos);
-// The order's row and its closing record's as the post-write checks read them back, once for all
-// of them: they run one after the other, under the sale's locks, with nothing written between.
+// The order as the checks after the writes read it back, with its closing record and the cheques
+// and receivables written for it, in one query: they run one after the other, under the sale's
+// locks, with nothing written between.
+struct GravadoPedido
+{
+    bool existe = false;
+    QString codCliente, tipoPedido, codPedido, codPedidoTroca;
+    Decimal totalPedido, frete, descontoTroca, descCredito;
+    db::Valor descPercTroca;
+    bool comEncerramento = false;
+    Decimal vlrCheque, vlrChPreDatado, vlrConvenio, vlrDinheiro, vlrReceber, vlrCartao, vlrFinanc, vlrTroco;
+    // PRETERC by the order's origin; DOCUREC by it and the order's client.
+    Decimal chequesGravados, receberGravado;
+};
 class LidosGravacao
 {
 public:
-    const db::Resultado &pedido(db::Conexao &c, const QString &codEmpresa, const QString &tipoPedido,
-                                const QString &codPedido);
-    const db::Resultado &encerramento(db::Conexao &c, const QString &codEmpresa, const QString &tipoPedido,
-                                      const QString &codPedido);
+    const GravadoPedido &le(db::Conexao &c, const QString &codEmpresa, const QString &tipoPedido,
+                            const QString &codPedido);
 
 private:
-    struct Lido
-    {
-        QString chave;
-        db::Resultado linhas;
-    };
-    std::optional<Lido> m_pedido, m_encerramento;
+    std::optional<std::pair<QString, GravadoPedido>> m_lido;
 };
 
 // PChecaGravacao (the closing's PConfereTotalPago): reads the order and its closing record back and

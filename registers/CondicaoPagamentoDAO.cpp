@@ -548,6 +548,114 @@ void TCondicaoPagamentoDAO::PGravaTituloReceber(const TCondicaoPagamento &c, con
     PGravaLog(QStringLiteral("DOCUREC"), c.CodEmpresa() + c.CodCliente() + tipoDocto + p.CodDocto);
 }
 
+// The titles of PGravaTituloReceber, each with its movements and log rows in the same order, in one
+// block: a sale writes them while it holds its stock and counter rows, and through a server each
+// statement is a round trip the other counters wait on.
+void TCondicaoPagamentoDAO::PGravaTitulosReceber(
+    const TCondicaoPagamento &c, const std::vector<std::pair<const TParcelas *, bool>> &titulos)
+{
+    QStringList entradas, corpo;
+    std::vector<std::pair<QString, db::Valor>> valores;
+    const auto entrada = [&](const QString &nome, const char *coluna, const db::Valor &v) {
+        entradas << QStringLiteral("%1 TYPE OF COLUMN %2 = :%1").arg(nome, QLatin1String(coluna));
+        valores.emplace_back(nome, v);
+    };
+    entrada(QStringLiteral("CODEMPRESA"), "DOCUREC.CODEMPRESA", c.CodEmpresa());
+    entrada(QStringLiteral("CODCLIENTE"), "DOCUREC.CODCLIENTE", c.CodCliente());
+    entrada(QStringLiteral("NUMORD"), "DOCUREC.NUMORD", c.NumOrd());
+    entrada(QStringLiteral("DT_MOVIMENTO"), "MOVIREC.DT_MOVIMENTO", data(c.Dt_Movimento()));
+    entrada(QStringLiteral("DT_EMISSAO"), "DOCUREC.DT_EMISSAO", data(c.Dt_Emissao()));
+    entrada(QStringLiteral("CODFORMAPGTO"), "MOVIREC.CODFORMAPGTO", m_prazo.codForma);
+    entrada(QStringLiteral("CONTACXA"), "DOCUREC.CONTACXA", c.ContaCxa());
+    entrada(QStringLiteral("DATAHORA"), "MOVIREC.DATAHORA", dataHora(c.Dt_Movimento()));
+    entrada(QStringLiteral("USUARIO"), "MOVIREC.USUARIO", c.Usuario());
+    entrada(QStringLiteral("CODOPER"), "DOCUREC.CODOPER", m_opEntDocRec);
+    entrada(QStringLiteral("CODBANCO"), "DOCUREC.CODBANCO", c.CodBanco());
+    entrada(QStringLiteral("CODCART"), "DOCUREC.CODCART", c.CodCart());
+    entrada(QStringLiteral("CODMOEDA"), "DOCUREC.CODMOEDA", c.CodMoeda());
+    entrada(QStringLiteral("VALORVENDA"), "DOCUREC.VALORVENDA", c.Valor());
+    entrada(QStringLiteral("NUMDOCORIG"), "DOCUREC.NUMDOCORIG", m_numDocOrig);
+    entrada(QStringLiteral("CODVENDEDOR"), "DOCUREC.CODVENDEDOR", c.CodVendedor());
+    entrada(QStringLiteral("OBSERVACAO"), "DOCUREC.OBSERVACAO", c.Historico().left(50).trimmed());
+    entrada(QStringLiteral("TIPOVINCULO"), "DOCUREC.TIPOVINCULO", m_letraVinculo);
+    entrada(QStringLiteral("CODVINCULO"), "DOCUREC.CODVINCULO", c.CodVinculo());
+    entrada(QStringLiteral("CODPLANOVINCULO"), "DOCUREC.CODPLANOVINCULO", c.CodPlanoVinculo());
+    entrada(QStringLiteral("CODFORMAVINCULO"), "DOCUREC.CODFORMAVINCULO", c.CodFormaVinculo());
+    entrada(QStringLiteral("TAXARETENCAO"), "DOCUREC.TAXARETENCAO", m_taxaRetencao);
+    entrada(QStringLiteral("CODPROJ"), "DOCUREC.CODPROJ", std::int64_t(c.CodProj()));
+    entrada(QStringLiteral("VAZIO"), "MOVIREC.NUMDOCPGTO", QString());
+    entrada(QStringLiteral("ZERO"), "MOVIREC.JUROSMULTA", Decimal());
+    if (m_usarLog) {
+        entrada(QStringLiteral("LOGACAO"), "MOVLOG.ACAO", QStringLiteral("Inclusão"));
+        entrada(QStringLiteral("LOGUSUARIO"), "MOVLOG.USUARIO", m_usuario);
+        entrada(QStringLiteral("LOGHORA"), "MOVLOG.HORA",
+                QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
+        entrada(QStringLiteral("LOGSISTEMA"), "MOVLOG.SISTEMA", m_sistema);
+    }
+    int logs = 0;
+    const auto log = [&](const char *tabela, const QString &chave) {
+        if (!m_usarLog)
+            return;
+        const QString nome = QStringLiteral("LOGCHAVE%1").arg(++logs);
+        entrada(nome, "MOVLOG.CHAVE", chave);
+        corpo << QStringLiteral("  INSERT INTO MOVLOG (NOMETAB, CHAVE, ACAO, USUARIO, DATA, HORA, SISTEMA, "
+                                "OBSERVACAO) VALUES ('%1', :%2, :LOGACAO, :LOGUSUARIO, CURRENT_TIMESTAMP, "
+                                ":LOGHORA, :LOGSISTEMA, :VAZIO);")
+                     .arg(QLatin1String(tabela), nome);
+    };
+    for (std::size_t k = 0; k < titulos.size(); ++k) {
+        const TParcelas &p = *titulos[k].first;
+        const bool liquidado = titulos[k].second;
+        const QString tipoDocto = p.TipoDocto.trimmed().isEmpty() ? c.TipoDocto() : p.TipoDocto;
+        const QString n = QString::number(k + 1);
+        entrada(QStringLiteral("TIPODOCTO") + n, "DOCUREC.TIPODOCTO", tipoDocto);
+        entrada(QStringLiteral("CODDOCTO") + n, "DOCUREC.CODDOCTO", p.CodDocto);
+        entrada(QStringLiteral("DT_VENCIMENTO") + n, "DOCUREC.DT_VENCIMENTO", data(p.Dt_Vencimento));
+        entrada(QStringLiteral("VALOR") + n, "DOCUREC.VALORDOCTO", p.Valor);
+        entrada(QStringLiteral("VALORDESC") + n, "DOCUREC.VALORDESC", p.ValorDesc);
+        entrada(QStringLiteral("VALORPAGO") + n, "DOCUREC.VALORPAGO", liquidado ? p.Valor : Decimal());
+        const QString chaveMov = c.CodEmpresa() + tipoDocto + p.CodDocto + c.CodCliente();
+        for (const char *tipoMov : {"01", "04"}) {
+            if (!liquidado && QLatin1String(tipoMov) == QLatin1String("04"))
+                break;
+            corpo
+                << QStringLiteral(
+                       "  INSERT INTO MOVIREC (CODEMPRESA, TIPODOCTO, CODDOCTO, CODCLIENTE, TIPOMOV, NUMORD, "
+                       "VALORMOV, VALORDESC, JUROSMULTA, DT_MOVIMENTO, DT_VENCIMENTO, CODBANCOPGTO, "
+                       "CODFORMAPGTO, CONTACXA, DATAHORA, NOMEBANCOPGTO, NUMDOCPGTO, SIST_MANU, USUARIO, "
+                       "CODOPER, CONTAPGTO, CODAGENPGTO, ESTORNADO, CODBANCOANT, CODCARTANT, CODBANCOAT, "
+                       "CODCARTAT) VALUES (:CODEMPRESA, :TIPODOCTO%1, :CODDOCTO%1, :CODCLIENTE, '%2', "
+                       ":NUMORD, "
+                       ":VALOR%1, :VALORDESC%1, :ZERO, :DT_MOVIMENTO, :DT_VENCIMENTO%1, :VAZIO, "
+                       ":CODFORMAPGTO, "
+                       ":CONTACXA, :DATAHORA, :VAZIO, :VAZIO, 'S', :USUARIO, :CODOPER, :VAZIO, :VAZIO, 'N', "
+                       ":CODBANCO, :CODCART, :CODBANCO, :CODCART);")
+                       .arg(n, QLatin1String(tipoMov));
+            log("MOVIREC", chaveMov + QLatin1String(tipoMov) + QLatin1Char('1'));
+        }
+        corpo
+            << QStringLiteral(
+                   "  INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, DT_VENDA, "
+                   "DT_EMISSAO, "
+                   "DT_VENCIMENTO, CODMOEDA, VALORVENDA, VALORDOCTO, VALORDESC, VALORPAGO, VALORDEVOL, "
+                   "NOSSONUMERO, NUMORD, NUMDOCORIG, CODBANCO, CODVENDEDOR, CODCART, COMISSAO, CONTACXA, "
+                   "EMITIUBOLETA, SIST_MANU, SITUACAO, OBSERVACAO, CODOPER, ORDEM, TXANTECIP, DESPADIC, "
+                   "TIPOVINCULO, CODVINCULO, CODPLANOVINCULO, CODFORMAVINCULO, TAXARETENCAO, CODPROJ) VALUES "
+                   "(:CODEMPRESA, :CODCLIENTE, :TIPODOCTO%1, :CODDOCTO%1, :DT_MOVIMENTO, :DT_EMISSAO, "
+                   ":DT_VENCIMENTO%1, :CODMOEDA, :VALORVENDA, :VALOR%1, :VALORDESC%1, :VALORPAGO%1, :ZERO, "
+                   ":VAZIO, :NUMORD, :NUMDOCORIG, :CODBANCO, :CODVENDEDOR, :CODCART, :ZERO, :CONTACXA, "
+                   ":VAZIO, "
+                   "'S', '%2', :OBSERVACAO, :CODOPER, '1', :ZERO, :ZERO, :TIPOVINCULO, :CODVINCULO, "
+                   ":CODPLANOVINCULO, :CODFORMAVINCULO, :TAXARETENCAO, :CODPROJ);")
+                   .arg(n, liquidado ? QStringLiteral("2") : QStringLiteral("1"));
+        log("DOCUREC", c.CodEmpresa() + c.CodCliente() + tipoDocto + p.CodDocto);
+    }
+    m_conexao.consultarComPresentes(QStringLiteral("EXECUTE BLOCK (") + entradas.join(QStringLiteral(", ")) +
+                                        QStringLiteral(") AS\nBEGIN\n") + corpo.join(u'\n') +
+                                        QStringLiteral("\nEND"),
+                                    valores);
+}
+
 void TCondicaoPagamentoDAO::PGeraContasReceber(TCondicaoPagamento &c, int numeroInicial)
 {
     m_ok = false;
@@ -598,13 +706,17 @@ void TCondicaoPagamentoDAO::PGeraContasReceber(TCondicaoPagamento &c, int numero
             QStringLiteral("As parcelas somam %1, mais que o valor da venda (%2). Não será "
                            "possível gerar contas a receber.")
                 .arg(soma.texto(2, QLatin1Char(',')), m_valorVenda.texto(2, QLatin1Char(','))));
+    std::vector<std::pair<const TParcelas *, bool>> titulos;
     for (int i = 0; i < c.Parcelas().Count(); ++i) {
         const bool aVista = aVistas[std::size_t(i)];
         if (aVista && m_liquidarRec == QLatin1String("2"))
             continue;
-        PGravaTituloReceber(c, c.Parcelas().FRetornaParcela(i),
-                            aVista && m_liquidarRec == QLatin1String("S"));
+        titulos.emplace_back(&c.Parcelas().FRetornaParcela(i), aVista && m_liquidarRec == QLatin1String("S"));
     }
+    if (titulos.size() == 1)
+        PGravaTituloReceber(c, *titulos.front().first, titulos.front().second);
+    else if (!titulos.empty())
+        PGravaTitulosReceber(c, titulos);
     if (semVinculo && semPrazo)
         PGravaParcelasPedido(c.CodEmpresa(), c.TipoPedido(), c.Parcelas(), c.CodPedido());
     c.PAtribuiCodEmpresa(m_codEmpresa);

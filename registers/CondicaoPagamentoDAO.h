@@ -75,6 +75,8 @@ private:
     QString FMontaCodDocto(const TCondicaoPagamento &c, int numero) const;
     bool FPrimeiraParcelaAVista() const;
     void PGravaTituloReceber(const TCondicaoPagamento &c, const TParcelas &p, bool liquidado);
+    void PGravaTitulosReceber(const TCondicaoPagamento &c,
+                              const std::vector<std::pair<const TParcelas *, bool>> &titulos);
     void PGravaLog(const QString &tabela, const QString &chave);
 
     db::Conexao &m_conexao;

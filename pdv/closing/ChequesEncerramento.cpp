@@ -455,22 +455,14 @@ void PGravaPreDatado(const ContextoPassoEncerramento &k, const PerguntaCheque &p
 
 void PConfereTotalCheques(const ContextoPassoEncerramento &k)
 {
-    db::Conexao &c = k.escopo.conexao();
-    const db::Resultado enc = c.consultar(
-        QStringLiteral("SELECT COALESCE(VLRCHEQUE, 0) + COALESCE(VLRCHPREDATADO, 0) AS T FROM ENCEFAT WHERE "
-                       "CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
-        {{QStringLiteral("E"), k.chave.codEmpresa},
-         {QStringLiteral("T"), kTipoPedidoPdv},
-         {QStringLiteral("P"), shell::FZeroEsquerda(k.chave.codPedido, 8)}});
-    const Decimal informado = enc.vazio() ? Decimal() : enc.primeira().decimal(u"T");
+    LidosGravacao proprios;
+    LidosGravacao &l = k.lidos ? *k.lidos : proprios;
+    const GravadoPedido &g = l.le(k.escopo.conexao(), k.chave.codEmpresa, kTipoPedidoPdv,
+                                  shell::FZeroEsquerda(k.chave.codPedido, 8));
+    const Decimal informado = g.comEncerramento ? g.vlrCheque + g.vlrChPreDatado : Decimal();
     if (informado <= Decimal())
         return;
-    const db::Resultado pre = c.consultar(
-        QStringLiteral(
-            "SELECT COALESCE(SUM(VLRCHEQUE), 0) AS T FROM PRETERC WHERE CODEMPRESA = :E AND NUMDOCORIG = :D"),
-        {{QStringLiteral("E"), k.chave.codEmpresa},
-         {QStringLiteral("D"), kTipoPedidoPdv + shell::FZeroEsquerda(k.chave.codPedido, 8)}});
-    const Decimal gravado = pre.vazio() ? Decimal() : pre.primeira().decimal(u"T");
+    const Decimal gravado = g.chequesGravados;
     Decimal diferenca = gravado - informado;
     if (diferenca < Decimal())
         diferenca = Decimal() - diferenca;

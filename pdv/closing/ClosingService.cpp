@@ -450,6 +450,7 @@ ChavePedido ClosingService::grava(const EscopoTransacao &escopo, const Pagamento
 
     const ParametrosFaturamentoPdv &par = m_leituras.faturamento;
     LidosGravacao lidos;
+    contexto.lidos = &lidos;
     if (par.checaTotaisFinal) {
         passo(PassoEncerramento::ConfereCheques, contexto);
         const Decimal ajuste = p.depositoInformado ? p.totalDeposito - p.acrescimo : Decimal();
@@ -685,27 +686,17 @@ void PConfereTotalReceber(const EscopoTransacao &escopo, const ChavePedido &pedi
     db::Conexao &c = escopo.conexao();
     LidosGravacao proprios;
     LidosGravacao &l = lidos ? *lidos : proprios;
-    const db::Resultado &ped = l.pedido(c, pedido.codEmpresa, pedido.tipoPedido, pedido.codPedido);
-    if (ped.vazio())
+    const GravadoPedido &g = l.le(c, pedido.codEmpresa, pedido.tipoPedido, pedido.codPedido);
+    if (!g.existe)
         throw shell::ErroNegocio(
             QStringLiteral("Checagem de gravação: Não foi possível encontrar o pedido ") + codPedidoCampo +
             QStringLiteral("!"));
     if (!operacaoGeraReceber)
         return;
-    const db::Resultado &enc = l.encerramento(c, pedido.codEmpresa, pedido.tipoPedido, pedido.codPedido);
-    const Decimal receber = enc.vazio() ? Decimal() : enc.primeira().decimal(u"VLRRECEBER");
+    const Decimal receber = g.comEncerramento ? g.vlrReceber : Decimal();
     if (receber.zero())
         return;
-    const db::Linha &h = ped.primeira();
-    const Decimal soma =
-        c.consultar(
-             QStringLiteral("SELECT COALESCE(SUM(VALORDOCTO), 0) AS TOTAL FROM DOCUREC WHERE CODEMPRESA = "
-                            ":PF AND CODCLIENTE = :PC AND NUMDOCORIG = :PN"),
-             {{QStringLiteral("PF"), pedido.codEmpresa},
-              {QStringLiteral("PC"), h.texto(u"CODCLIENTE")},
-              {QStringLiteral("PN"), h.texto(u"TIPOPEDIDO") + h.texto(u"CODPEDIDO")}})
-            .primeira()
-            .decimal(u"TOTAL");
+    const Decimal soma = g.receberGravado;
     if (r3(soma) != r3(receber))
         throw shell::ErroNegocio(
             QStringLiteral("Total Receber (%1) não confere com o total de conta a receber "
@@ -718,23 +709,22 @@ void PConfereDescontoTroca(const EscopoTransacao &escopo, const ChavePedido &ped
     db::Conexao &c = escopo.conexao();
     LidosGravacao proprios;
     LidosGravacao &l = lidos ? *lidos : proprios;
-    const db::Resultado ped = l.pedido(c, pedido.codEmpresa, pedido.tipoPedido, pedido.codPedido);
-    if (ped.vazio())
+    const GravadoPedido &g = l.le(c, pedido.codEmpresa, pedido.tipoPedido, pedido.codPedido);
+    if (!g.existe)
         return;
-    const db::Linha &h = ped.primeira();
-    const Decimal descontoTroca = r2(h.decimal(u"DESCONTOTROCA"));
+    const Decimal descontoTroca = r2(g.descontoTroca);
     if (descontoTroca.zero())
         return;
     const db::Resultado troca =
-        shell::FAbrePedidoC(c, pedido.codEmpresa, pedido.tipoPedido, h.texto(u"CODPEDIDOTROCA"), {});
+        shell::FAbrePedidoC(c, pedido.codEmpresa, pedido.tipoPedido, g.codPedidoTroca, {});
     if (troca.vazio())
         throw shell::ErroNegocio(
             QStringLiteral("Erro na gravação da troca: O registro da troca não foi localizado!"));
     const Decimal totalTroca = r2(troca.primeira().decimal(u"TOTALPEDIDO"));
     if (totalTroca == descontoTroca)
         return;
-    const Decimal total = h.decimal(u"TOTALPEDIDO");
-    db::Valor perc = h.valor(u"DESCPERCTROCA");
+    const Decimal total = g.totalPedido;
+    db::Valor perc = g.descPercTroca;
     if (!total.zero())
         perc = totalTroca * Decimal(100) / total;
     c.executar(

@@ -117,6 +117,8 @@ struct ContextoPassoEncerramento
     ChavePedido chave; // the order as written: branch, "55", 8 digits, client
     // Warnings the step wants shown once the closing committed.
     std::vector<shell::Aviso> &avisos;
+    // What the checks after the writes read back, shared among them (none: each reads its own).
+    LidosGravacao *lidos = nullptr;
 };
 using PassoPagamento = std::function<void(const ContextoPassoEncerramento &)>;
 

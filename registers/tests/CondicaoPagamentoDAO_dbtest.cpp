@@ -185,6 +185,54 @@ TEST_F(CondicaoPagamentoDAOTest, TresParcelasIguaisComLetrasEPrazosDeTrintaDias)
     EXPECT_EQ(l.texto(u"TV"), QStringLiteral("N"));
 }
 
+// A sale of several titles writes them in one statement, a sale of one title by itself: every
+// column but the title's own code, value, due date and time stamps comes out the same, the paid
+// title's settlement and the log rows included.
+TEST_F(CondicaoPagamentoDAOTest, VariosTitulosGravamAsMesmasColunasQueUmSo)
+{
+    cx->executarDireto(QStringLiteral("UPDATE PARACAD SET LIQUIDARDOCAVISTAREC = 'S', USARLOG = 'S'"));
+    prazo(QStringLiteral("011"), {0}, {"100"});
+    prazo(QStringLiteral("012"), {0, 30}, {"40", "60"});
+    TCondicaoPagamento um = venda("100.00", QStringLiteral("011"));
+    TCondicaoPagamentoDAO(*cx).PGeraContasReceber(um);
+    TCondicaoPagamento dois = venda("100.00", QStringLiteral("012"));
+    dois.PAtribuiCodPedido(QStringLiteral("00001235"));
+    dois.PAtribuiCodDocto(QStringLiteral("5500001235"));
+    TCondicaoPagamentoDAO(*cx).PGeraContasReceber(dois);
+
+    const auto colunas = [&](const QString &sql, const QStringList &fora) {
+        QStringList linhas;
+        for (const db::Linha &l : cx->consultar(sql)) {
+            QStringList v;
+            for (const QString &nome : l.colunas().nomes())
+                if (!fora.contains(nome))
+                    v << nome + u'=' + (l.nulo(nome) ? QStringLiteral("<nulo>") : l.texto(nome));
+            linhas << v.join(u'|');
+        }
+        return linhas;
+    };
+    const QStringList foraTitulo{S("CODDOCTO"), S("NUMORD"),        S("NUMDOCORIG"), S("VALORDOCTO"),
+                                 S("VALORMOV"), S("DT_VENCIMENTO"), S("VALORPAGO")};
+    for (const char *tabela : {"DOCUREC", "MOVIREC"}) {
+        SCOPED_TRACE(tabela);
+        const QString sql = QStringLiteral("SELECT * FROM %1 WHERE CODDOCTO = '%2-A' ORDER BY 1, 2, 3, 4, 5")
+                                .arg(QLatin1String(tabela));
+        const QStringList doUm = colunas(sql.arg(S("5500001234")), foraTitulo);
+        ASSERT_EQ(doUm.size(), QLatin1String(tabela) == u"DOCUREC" ? 1 : 2);
+        EXPECT_EQ(colunas(sql.arg(S("5500001235")), foraTitulo), doUm);
+    }
+    EXPECT_EQ(conta(S("SELECT COUNT(*) AS N FROM DOCUREC WHERE CODDOCTO = '5500001235-A' AND VALORPAGO = "
+                      "VALORDOCTO AND SITUACAO = '2'")),
+              1);
+    const QString log = S("SELECT * FROM MOVLOG WHERE CHAVE CONTAINING '%1' ORDER BY NOMETAB, CHAVE");
+    const QStringList foraLog{S("CHAVE"), S("DATA"), S("HORA")};
+    const QStringList logUm = colunas(log.arg(S("5500001234")), foraLog);
+    ASSERT_EQ(logUm.size(), 3); // the title, its entry and its settlement
+    const QStringList logDois = colunas(log.arg(S("5500001235")), foraLog);
+    ASSERT_EQ(logDois.size(), 5); // and the second title with its entry
+    EXPECT_EQ(QSet<QString>(logDois.begin(), logDois.end()), QSet<QString>(logUm.begin(), logUm.end()));
+}
+
 TEST_F(CondicaoPagamentoDAOTest, ParcelaAVistaSegueLiquidarDocAvistaRec)
 {
     prazo(QStringLiteral("010"), {0, 30}, {"40", "60"});
