@@ -12,6 +12,7 @@
 #include "shell/db/Transacoes.h"
 #include "shell/db/UnidadeTrabalho.h"
 #include "shell/financeiro/Auditoria.h"
+#include "shell/inicio/Sondas.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Funcoes.h"
 
@@ -388,9 +389,14 @@ ResultadoImportacao FImportaPDV(OrderEntry &e, const std::function<bool(const QS
     e.cab.vendedor.texto = vendedorPdv;
     e.cab.descontoVlr.texto = formata(dv > Decimal() ? dv : Decimal());
     e.cab.descontoPerc.texto = formata(dp > Decimal() ? dp : Decimal());
-    const db::Resultado parc = c.consultar(
-        S("SELECT * FROM PARCPEDC WHERE CODEMPRESA = :E AND TIPOPEDIDO = '55' AND CODPEDIDO = :P"),
-        {{S("E"), empresaPdv}, {S("P"), numeroPdv}});
+    // A counter order that closed a service order keeps its instalments under the service order.
+    QString idOS;
+    shell::FIdOrdemServico(c, S("55"), numeroPdv, clientePdv, empresaPdv, idOS);
+    const db::Resultado parc =
+        c.consultar(S("SELECT * FROM PARCPEDC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
+                    {{S("E"), empresaPdv},
+                     {S("T"), idOS.isEmpty() ? S("55") : S("OS")},
+                     {S("P"), idOS.isEmpty() ? numeroPdv : shell::FZeroEsquerda(idOS.trimmed(), 8)}});
     if (!parc.vazio()) {
         Decimal total;
         for (int n = 1; n <= 24; ++n)

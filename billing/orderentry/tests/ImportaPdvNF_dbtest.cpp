@@ -354,6 +354,30 @@ TEST_F(ImportaPdvNF, CfopsConfirmedBeforeTheWrite)
     }
 }
 
+// The instalments of a counter order that closed a service order are the service order's: typed
+// instalments there leave the payment term out; without the link its own (none here) keep the term.
+TEST_F(ImportaPdvNF, ServiceOrderInstalmentsClearThePaymentTerm)
+{
+    for (const bool ordemServico : {true, false}) {
+        SCOPED_TRACE(ordemServico);
+        SetUp();
+        exec("INSERT INTO PARCPEDC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, VLRPARC01) VALUES ('02', 'OS', "
+             "'00000015', 70)");
+        if (ordemServico) {
+            exec("INSERT INTO OS_OSCABECALHO (IDOS_OSCABECALHO, TIPOPEDIDO, CODCLIENTE, CODEMPRESA) VALUES "
+                 "(15, "
+                 "'55', '00000007', '02')");
+            exec("INSERT INTO OS_OSENCERRAMENTO (IDOS_OSCABECALHO, CODPEDIDO) VALUES (15, '00000500')");
+        }
+        auto e = abre();
+        const ResultadoImportacao r = faturamento::FImportaPDV(*e, {});
+        ASSERT_TRUE(r.importado) << r.texto.toStdString();
+        EXPECT_EQ(
+            teste::linhasTexto(*cx, S("SELECT COALESCE(CODPRAZO, '') FROM PEDIDOC WHERE TIPOPEDIDO = '51'")),
+            QStringList{ordemServico ? QString() : S("001")});
+    }
+}
+
 TEST_F(ImportaPdvNF, StockCheckOfAnImportedItem)
 {
     exec("INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE, ESTOQUE) VALUES ('01', '000010', '0000', 5)");

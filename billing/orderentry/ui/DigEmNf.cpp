@@ -1336,7 +1336,7 @@ bool TFDigEmNf::eventFilter(QObject *objeto, QEvent *evento)
                 return true;
             }
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-                if (!static_cast<QListWidget *>(objeto)->currentItem())
+                if (!escolheSubgrade(static_cast<QListWidget *>(objeto)))
                     return true;
                 if (objeto == Lista1)
                     Lista2->setFocus();

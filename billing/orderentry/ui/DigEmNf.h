@@ -187,6 +187,9 @@ private:
     void abreReferencias();
     void abreMedidas();
     void abreGradeComposta();
+    // An entry of a composite grade's list taken (Enter or a double click): the grade field shows the
+    // composition chosen so far. False when the list has none selected.
+    bool escolheSubgrade(QListWidget *lista);
     void confirmaGradeComposta();
     void mostraListaItens();
     void preencheLinhaItem(int linha, const LinhaItemNf &item);
@@ -205,6 +208,10 @@ private:
     bool m_mostrando = false;
     QComboBox *m_listaEsc = nullptr;       // the list whose Esc is being handled
     QPointer<QDialog> m_dialogoImportacao; // the counter order's or coupon's, while open
+    struct
+    {
+        QString cod1, desc1, cod2, desc2;
+    } m_gradeEscolhida; // the composite grade's divisions taken while its panel is open
 };
 
 } // namespace faturamento

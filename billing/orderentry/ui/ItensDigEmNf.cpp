@@ -293,9 +293,13 @@ void TFDigEmNf::montaItens(QVBoxLayout *vi)
     gbGrade->setVisible(false);
     connect(btOkGrade, &QPushButton::clicked, this, &TFDigEmNf::confirmaGradeComposta);
     connect(btCancelaGrade, &QPushButton::clicked, this, [this] {
+        // The grade as it was before the panel opened.
         gbGrade->setVisible(false);
+        mostraItem();
         ComboGrade->setFocus();
     });
+    for (QListWidget *l : {Lista1, Lista2})
+        connect(l, &QListWidget::itemDoubleClicked, this, [this, l] { escolheSubgrade(l); });
 
     connect(BtIncItem, &QPushButton::clicked, this, &TFDigEmNf::BtIncItemClick);
     connect(BtAltItem, &QPushButton::clicked, this, &TFDigEmNf::BtAltItemClick);
@@ -703,6 +707,7 @@ void TFDigEmNf::abreReferencias()
 void TFDigEmNf::abreGradeComposta()
 {
     leItem();
+    m_gradeEscolhida = {};
     Lista1->clear();
     Lista2->clear();
     Lista1->addItems(produtos::FSubgradesDoProduto(m_cx, m_itens->item.codProd.texto, 1));
@@ -711,21 +716,46 @@ void TFDigEmNf::abreGradeComposta()
         Lista1->setCurrentRow(0);
     if (Lista2->count() > 0)
         Lista2->setCurrentRow(0);
-    gbGrade->setGeometry(ComboGrade->x(), ComboGrade->y(), 404, 202);
+    // Below the grade field, which shows the composition as it is chosen.
+    const QPoint abaixo = ComboGrade->mapTo(GbItens, QPoint(0, ComboGrade->height() + 2));
+    gbGrade->setGeometry(abaixo.x(), abaixo.y(), 404, 202);
     gbGrade->raise();
     gbGrade->setVisible(true);
     Lista1->setFocus();
 }
 
+bool TFDigEmNf::escolheSubgrade(QListWidget *lista)
+{
+    const auto s = lista->currentItem() ? FSubgradeDaLista(lista->currentItem()->text()) : std::nullopt;
+    if (!s) {
+        lista->setFocus();
+        return false;
+    }
+    auto &g = m_gradeEscolhida;
+    (lista == Lista1 ? g.cod1 : g.cod2) = s->codigo;
+    (lista == Lista1 ? g.desc1 : g.desc2) = s->descricao;
+    // Shown as an entry of its own until the grade is confirmed; the next display rebuilds the list.
+    const QString texto = FTextoGradeComposta(g.cod1, g.desc1, g.cod2, g.desc2);
+    for (int i = ComboGrade->count() - 1; i >= 0; --i)
+        if (ComboGrade->itemData(i).toBool())
+            ComboGrade->removeItem(i);
+    int i = ComboGrade->findText(texto);
+    if (i < 0) {
+        ComboGrade->addItem(texto, true);
+        i = ComboGrade->count() - 1;
+    }
+    ComboGrade->setCurrentIndex(i);
+    return true;
+}
+
 void TFDigEmNf::confirmaGradeComposta()
 {
-    const auto a = Lista1->currentItem() ? FSubgradeDaLista(Lista1->currentItem()->text()) : std::nullopt;
-    const auto b = Lista2->currentItem() ? FSubgradeDaLista(Lista2->currentItem()->text()) : std::nullopt;
-    if (!a || !b) {
-        Lista1->setFocus();
+    // A division not taken yet is the one its list shows.
+    if ((m_gradeEscolhida.cod1.isEmpty() && !escolheSubgrade(Lista1)) ||
+        (m_gradeEscolhida.cod2.isEmpty() && !escolheSubgrade(Lista2)))
         return;
-    }
-    const QString texto = FTextoGradeComposta(a->codigo, a->descricao, b->codigo, b->descricao);
+    const auto &g = m_gradeEscolhida;
+    const QString texto = FTextoGradeComposta(g.cod1, g.desc1, g.cod2, g.desc2);
     ItemNf &it = m_itens->item;
     if (!it.grades.contains(texto))
         it.grades << texto;

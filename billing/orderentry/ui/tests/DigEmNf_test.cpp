@@ -508,6 +508,53 @@ TEST_F(TelaDigEmNf, OlharImportacaoOrcamento)
         QTest::qWait(200);
 }
 
+// Not a check: a counter order to import by "I&mporta P&DV" (number 500) with its items' CFOPs to
+// confirm, and a product of composite grade (20) for the grade panel (F7), to be looked at.
+TEST_F(TelaDigEmNf, OlharImportacaoPdv)
+{
+    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
+        GTEST_SKIP() << "só com CORVANE_OLHAR_TELA=1";
+    parametro("PARATLM", "DISPENSACHECAGEMESTOQUEIMPPDV", "S");
+    parametro("PARANF", "IMPORTACFOPORCPDV", "S");
+    exec("UPDATE CDOPERC SET NOP = '5102/6102' WHERE CODOPER = '001'");
+    for (const char *cfop : {"5102", "6102"})
+        exec(S("UPDATE OR INSERT INTO CFOP (CFOP, DESCRICAO) VALUES (:C, 'VENDA') MATCHING (CFOP)"),
+             {{S("C"), QString::fromLatin1(cfop)}});
+    exec(
+        "INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, CODVENDEDOR, CODPRAZO, "
+        "DATAPEDIDO, FATURADO) VALUES ('01', '55', '00000500', '00000007', '001', '0001', '001', "
+        "'2026-03-10', 'S')");
+    for (int i = 1; i <= 6; ++i) {
+        const QString cod = QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'));
+        exec(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, PRECO, CODTRIBUT00) VALUES (:P, :D, "
+               "'UN', 10, '000')"),
+             {{S("P"), cod}, {S("D"), S("PRODUTO DE TESTE ") + QString::number(i)}});
+        exec(S("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, "
+               "QUANTIDADE, PRECOUNIT, DESCONTOVLR) VALUES ('01', '55', '00000500', '00000007', :P, '0000', "
+               "1, "
+               "10, 0)"),
+             {{S("P"), cod}});
+    }
+    for (const char *sql :
+         {"INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, PRECO, ATIVO, GRADE) VALUES ('000020', "
+          "'CALCA', 'UN', 10, 'S', 3)",
+          "INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('01', 'AZUL', 1)",
+          "INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('04', 'PRETO', 1)",
+          "INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('02', 'M', 2)",
+          "INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('03', 'G', 2)",
+          "INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000020', '0102')",
+          "INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000020', '0103')",
+          "INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000020', '0402')"})
+        exec(sql);
+    abre();
+    form->move(0, 0);
+    tecla(Qt::Key_F2);
+    digitaEm(form->CodOper, S("1"));
+    form->CodPedido->setText(S("00000042"));
+    while (form && form->isVisible())
+        QTest::qWait(200);
+}
+
 // Próximo after the last order and Anterior before the first say so and leave the order shown.
 TEST_F(TelaDigEmNf, NavegacaoAlemDoUltimoAvisa)
 {

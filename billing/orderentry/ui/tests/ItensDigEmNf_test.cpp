@@ -161,8 +161,9 @@ TEST_F(TelaItensNf, SetaParaBaixoNoPreco)
     EXPECT_EQ(form->Status1->text(), antes);
 }
 
-// The composite grade's lists: Esc closes the panel back on the grade; Enter takes the first list's
-// entry to the second list, and the second's Enter sets the grade.
+// The composite grade's lists: Esc closes the panel back on the grade as it was; Enter takes the first
+// list's entry to the second list, the grade field showing the composition so far, and the second's
+// Enter sets the grade.
 TEST_F(TelaItensNf, ListasDaGradeCompostaPeloTeclado)
 {
     for (const char *sql :
@@ -177,17 +178,22 @@ TEST_F(TelaItensNf, ListasDaGradeCompostaPeloTeclado)
     abreItens();
     digitaEm(form->CodProd, S("20"));
     semMensagens();
+    const QString antes = form->ComboGrade->currentText();
     form->btGradeSub->click();
     ASSERT_TRUE(form->gbGrade->isVisible());
     ASSERT_EQ(foco(), S("Lista1"));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(form->ComboGrade->currentText(), S("01 - AZUL "));
     tecla(Qt::Key_Escape);
     EXPECT_FALSE(form->gbGrade->isVisible());
     EXPECT_EQ(foco(), S("ComboGrade"));
+    EXPECT_EQ(form->ComboGrade->currentText(), antes);
     EXPECT_EQ(form->entrada()->opcaoItem, ModoTela::Inclusao); // the item is still being keyed
 
     form->btGradeSub->click();
     tecla(Qt::Key_Return);
     EXPECT_EQ(foco(), S("Lista2"));
+    EXPECT_EQ(form->ComboGrade->currentText(), S("01 - AZUL "));
     tecla(Qt::Key_Down);
     tecla(Qt::Key_Return);
     semMensagens();
