@@ -11,6 +11,8 @@
 #include "billing/orderentry/ui/AlteraCFOPCSTnaNF.h"
 #include "billing/orderentry/ui/CadTipoVenda.h"
 #include "billing/orderentry/ui/DataPesq.h"
+#include "billing/orderentry/ui/DelegadosEntrada.h"
+#include "billing/orderentry/ui/EtqVol.h"
 #include "billing/orderentry/ui/ModNF.h"
 #include "billing/orderentry/ui/SenhaAutorizEntrada.h"
 #include "clients/ui/CadClie.h"
@@ -398,7 +400,8 @@ void TFDigEmNf::montaTela()
     BtPedVend = botao("BtPedVend", QStringLiteral("Ped.p/ &Vend."),
                       QStringLiteral("Imprimir Pedidos por Vendedor/Data..."));
     BtConfigurar = botao("BtConfigurar", QStringLiteral("Confi&gurar"));
-    BtEtiquetas = botao("BtEtiquetas", QStringLiteral("Etiq&uetas"));
+    BtEtiquetas =
+        botao("BtEtiquetas", QStringLiteral("Etiq&uetas"), QStringLiteral("Etiquetas de Volume de NF."));
     BtCabecalho = botao("BtCabecalho", QStringLiteral("Ca&beçalho"),
                         QStringLiteral("Use a tecla Page Up como atalho."));
     BtItens = botao("BtItens", QStringLiteral("   I&tens"), QStringLiteral("Use Page Down como atalho."));
@@ -446,6 +449,7 @@ void TFDigEmNf::montaTela()
     GridPedidoI->verticalHeader()->setVisible(false);
     GridPedidoI->verticalHeader()->setDefaultSectionSize(20);
     GridPedidoI->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    GridPedidoI->setItemDelegateForColumn(2, new DelegadoDescricaoQuebrada(GridPedidoI));
     montaItens(vi);
     vi->addWidget(GridPedidoI, 1);
 
@@ -493,6 +497,7 @@ void TFDigEmNf::montaTela()
     // "Nota Fiscal": numbers on the NF database (the remote one when connected).
     connect(BtConfigurar, &QPushButton::clicked, this,
             [this] { TFModNF::abre(m_e->conexao(), m_e->conexaoNf(), m_e->sessao(), this); });
+    connect(BtEtiquetas, &QPushButton::clicked, this, &TFDigEmNf::BtEtqVolClick);
     // The client field's pop-up menu opens the client register.
     CodCliente->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(CodCliente, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
@@ -826,6 +831,13 @@ void TFDigEmNf::BtImpPDVClick()
         return;
     mostraDialogoImportacao(
         new estoque::TFImpPDV(m_cx, *m_e, m_e->operacao && m_e->operacao->sim("ATUALEST"), this));
+}
+
+void TFDigEmNf::BtEtqVolClick()
+{
+    // Built on each click: the window starts clear.
+    TFEtqVol d(m_cx, m_e ? m_e->sessao() : shell::sessaoAtual(), this);
+    d.exec();
 }
 
 void TFDigEmNf::BtImpECFClick()

@@ -138,6 +138,8 @@ public:
     // close; the entry imports it when it is back in front.
     void BtImpPDVClick();
     void BtImpECFClick();
+    // "Etiq&uetas": the volume labels of issued invoices.
+    void BtEtqVolClick();
     // The counter order or coupon a dialog left: imported once, forgotten whatever comes of it.
     void PImportacoesPendentes();
     QDialog *dialogoImportacao() const { return m_dialogoImportacao; }
