@@ -18,6 +18,7 @@
 #include "shell/financeiro/ChecagemCliente.h"
 #include "shell/financeiro/Integracao.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/Validacao.h"
 
@@ -609,21 +610,40 @@ ResultadoCampo CodVendedorExit2(OrderEntry &e, SaidaCampo saida)
     return r;
 }
 
-ResultadoCampo CodVendedor2Exit2(OrderEntry &e, SaidaCampo)
+ResultadoCampo CodVendedor2Exit2(OrderEntry &e, SaidaCampo saida)
 {
     CampoNf &f = e.cab.vendedor2;
     if (!f.habilitado || f.vazio())
         return {};
     zeros(f, 4);
-    shell::CampoCodigo cc{f.texto, true};
-    if (shell::Recusa v = shell::FValidaVendedor(e.conexao(), cc); v.recusada()) {
-        f.texto = cc.texto;
-        ResultadoCampo x;
-        static_cast<shell::Recusa &>(x) = v;
-        x.campo = QStringLiteral("CodVendedor2");
-        return x;
+    // Only the active sellers are listed: an inactive one is as unknown.
+    const db::Resultado v = e.conexao().consultar(
+        QStringLiteral("SELECT COMISSAO FROM VENDEND WHERE CODVENDEDOR = :V AND ATIVO = 'S'"),
+        {{QStringLiteral("V"), f.texto}});
+    if (v.vazio()) {
+        f.texto.clear();
+        return recusa(shell::kMsgVendedorNaoCadastrado, QStringLiteral("CodVendedor2"), TipoMensagem::Aviso,
+                      true);
     }
-    return {};
+    ResultadoCampo r;
+    if (saida == SaidaCampo::Enter) {
+        e.cab.comissao2.texto = formata(v.primeira().decimal(u"COMISSAO"), 2);
+        r.proximo = QStringLiteral("Comissao2");
+    }
+    return r;
+}
+
+ResultadoCampo ComissaoExit2(OrderEntry &e, bool segunda)
+{
+    CampoNf &f = segunda ? e.cab.comissao2 : e.cab.comissao;
+    if (valorDe(f) >= Decimal())
+        return {};
+    ResultadoCampo r = recusa(kMsgComissaoNegativa,
+                              f.habilitado ? QString::fromLatin1(segunda ? "Comissao2" : "Comissao")
+                                           : QStringLiteral("TipoVenda"),
+                              TipoMensagem::Informacao);
+    f.texto.clear();
+    return r;
 }
 
 ResultadoCampo CodTransptExit2(OrderEntry &e, SaidaCampo saida)
@@ -664,18 +684,27 @@ ResultadoCampo FDescontoVlrValido(OrderEntry &e)
 ResultadoCampo CodProjExit2(OrderEntry &e, SaidaCampo)
 {
     CampoNf &f = e.cab.projeto;
-    if (!f.habilitado || f.vazio())
+    if (!f.habilitado || f.texto.trimmed().toLongLong() <= 0 || !e.parametros().controleProjetos)
         return {};
     const QString campo = QStringLiteral("CodProj");
     const db::Resultado p = e.conexao().consultar(
-        QStringLiteral("SELECT CODCLIENTE, DATACONCLUSAO FROM PROJETOC WHERE CODPROJ = :P"),
-        {{QStringLiteral("P"), f.texto.trimmed().toLongLong()}});
+        QStringLiteral(
+            "SELECT PROJETOC.* FROM PROJETOC WHERE PROJETOC.CODPROJ = :PCODPROJ AND PROJETOC.CODEMPRESA = "
+            ":PCODEMPRESA"),
+        {{QStringLiteral("PCODPROJ"), f.texto.trimmed().toLongLong()},
+         {QStringLiteral("PCODEMPRESA"), e.sessao().CodEmpresaAtual}});
+    const auto recusado = [&](const QString &texto) {
+        f.texto = QStringLiteral("0");
+        e.cab.dicaProjeto.clear();
+        return recusa(texto, campo);
+    };
     if (p.vazio())
-        return recusa(kMsgProjetoInexistente, campo);
+        return recusado(kMsgProjetoInexistente);
     if (!p.primeira().nulo(u"DATACONCLUSAO"))
-        return recusa(kMsgProjetoConcluido, campo);
+        return recusado(kMsgProjetoConcluido);
     if (p.primeira().texto(u"CODCLIENTE").trimmed() != e.cab.cliente.texto.trimmed())
-        return recusa(kMsgProjetoOutroCliente, campo);
+        return recusado(kMsgProjetoOutroCliente);
+    e.cab.dicaProjeto = QStringLiteral("Identificação: ") + p.primeira().texto(u"NOME").trimmed();
     return {};
 }
 
@@ -790,7 +819,10 @@ void PGravaCamposPedidoC(OrderEntry &e)
         poe("OBSERVACAO2", textoOuNulo(e.ObsPedido2));
         poe("OBSERVACAO3", textoOuNulo(e.ObsPedido3));
     } else {
+        // The observation cleared: its other lines go with it (as the window left them).
         poe("OBSERVACAO1", db::Valor());
+        poe("OBSERVACAO2", textoOuNulo(e.ObsPedido2));
+        poe("OBSERVACAO3", textoOuNulo(e.ObsPedido3));
     }
     poe("DESCONTOPERC", valorDe(cab.descontoPerc));
     poe("DESCONTOVLR", valorDe(cab.descontoVlr));

@@ -35,9 +35,15 @@ ResultadoCampo CodClienteExit2(OrderEntry &e, SaidaCampo saida);
 ResultadoCampo FClientePesquisado(OrderEntry &e, const QString &codCliente);
 ResultadoCampo CodPrazoExit2(OrderEntry &e, SaidaCampo saida);
 ResultadoCampo CodVendedorExit2(OrderEntry &e, SaidaCampo saida);
+// The second seller: active ones only; Enter takes the seller's commission into Comissao2.
 ResultadoCampo CodVendedor2Exit2(OrderEntry &e, SaidaCampo saida);
+// ComissaoExit / Comissao2Exit, on any exit: a negative commission is refused and cleared, the focus
+// back to it (to the sale type when it is disabled).
+ResultadoCampo ComissaoExit2(OrderEntry &e, bool segunda);
 ResultadoCampo CodTransptExit2(OrderEntry &e, SaidaCampo saida);
 ResultadoCampo DescontoPercExit2(OrderEntry &e, SaidaCampo saida);
+// The project (PARAFAT.USACONTROLEPROJETOS "S"): of the branch, open and of the order's client; a
+// refused one becomes 0; the accepted one's name goes into the field's hint.
 ResultadoCampo CodProjExit2(OrderEntry &e, SaidaCampo saida);
 ResultadoCampo TipoVendaExit2(OrderEntry &e, SaidaCampo saida);
 ResultadoCampo FDescontoVlrValido(OrderEntry &e);

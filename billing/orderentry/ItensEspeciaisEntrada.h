@@ -32,6 +32,11 @@ public:
     // SeriaisSel of the product: those chosen, else (once) those stored with the item.
     SeriaisEscolhidos seriais(const QString &codProd);
     void defineSeriais(const QString &codProd, std::vector<estoque::SerialGarantia> seriais);
+    // How many serials are held for the product now, without reading the stored ones.
+    int quantosSeriais(const QString &codProd) const
+    {
+        return m_produtoSeriais == codProd && m_seriais ? int(m_seriais->size()) : 0;
+    }
 
     // "Sé&rie": the refusal, or the dialog's mode and quantity.
     AberturaSerie FAberturaSerie() const;

@@ -102,6 +102,7 @@ inline const QString kMsgTransportadoraNaoCadastrada =
 inline const QString kMsgDescontoNegativo = QStringLiteral("O desconto em valor não pode ser negativo.");
 inline const QString kMsgProjetoInexistente = QStringLiteral("Não existe o número de projeto informado!");
 inline const QString kMsgProjetoConcluido = QStringLiteral("O projeto informado já foi concluido!");
+inline const QString kMsgComissaoNegativa = QStringLiteral("A comissão não pode ser negativa!");
 inline const QString kMsgProjetoOutroCliente =
     QStringLiteral("O cliente do projeto informado não é o mesmo do pedido!");
 inline const QString kMsgVendaSoAVista =

@@ -273,9 +273,14 @@ void OrderEntry::PCamposLimpaCab()
     ObsPedido1.clear();
     ObsPedido2.clear();
     ObsPedido3.clear();
-    plano = PlanoParcelas{};
+    PLimpaPrazoAoFinal();
     cab.rotuloPrazo = QStringLiteral("Prazo");
     cab.faturado.reset();
+}
+
+void OrderEntry::PLimpaPrazoAoFinal()
+{
+    plano = PlanoParcelas{};
 }
 
 MudancaOpcao OrderEntry::FMudaDeOpcao(bool gradeCabecalhoVisivel)

@@ -236,6 +236,8 @@ public:
     void PCamposEnabledCab();
     void PCamposNaoEnabledCab();
     void PCamposLimpaCab();
+    // The 24 instalments keyed for the end emptied (blank dates, zero values).
+    void PLimpaPrazoAoFinal();
     bool descontosHabilitados() const;
 
     // Switches to the other half (items <-> header); see AcaoMudanca.

@@ -385,6 +385,13 @@ void numeracaoNotas(Esquema &e)
     e.gerador(QStringLiteral("G_NUMNF"));
 }
 
+// The projects' seller and dates, which the project search filters and lists.
+void projetos(Esquema &e)
+{
+    e.campos(QStringLiteral("PROJETOC"),
+             {{"CODVENDEDOR", "VARCHAR4"}, {"DATAINICIO", "DATA"}, {"DATAFIM", "DATA"}});
+}
+
 } // namespace
 
 std::vector<Passo> passosFaturamento()
@@ -401,6 +408,7 @@ std::vector<Passo> passosFaturamento()
         {QStringLiteral("Faturamento_CaixaOrcamento"), caixaOrcamento},
         {QStringLiteral("Faturamento_TiposVenda"), tiposVenda},
         {QStringLiteral("Faturamento_NumeracaoNotas"), numeracaoNotas},
+        {QStringLiteral("Faturamento_Projetos"), projetos},
     };
 }
 

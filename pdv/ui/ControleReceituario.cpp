@@ -5,12 +5,15 @@
 #include "shell/ui/TecladoDialogo.h"
 
 #include <QAbstractItemDelegate>
+#include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
@@ -27,7 +30,7 @@ enum Coluna
     ColNumero
 };
 
-// NUMRECEITUARIO holds 10 characters.
+// NUMRECEITUARIO holds 10 characters, digits only.
 class DelegadoNumero : public QStyledItemDelegate
 {
 public:
@@ -35,8 +38,11 @@ public:
     QWidget *createEditor(QWidget *pai, const QStyleOptionViewItem &o, const QModelIndex &i) const override
     {
         QWidget *w = QStyledItemDelegate::createEditor(pai, o, i);
-        if (auto *e = qobject_cast<QLineEdit *>(w))
+        if (auto *e = qobject_cast<QLineEdit *>(w)) {
             e->setMaxLength(10);
+            e->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,10}")), e));
+        }
         return w;
     }
 };
@@ -53,7 +59,7 @@ TFControleReceituario::TFControleReceituario(const std::vector<ReceituarioItem> 
     Grid = new QTableWidget(int(lista.size()), 3, this);
     Grid->setObjectName(QStringLiteral("Grid"));
     Grid->setHorizontalHeaderLabels(
-        {QStringLiteral("Produto"), QStringLiteral("Descrição"), QStringLiteral("Receituário")});
+        {QStringLiteral("Código"), QStringLiteral("Descrição Produto"), QStringLiteral("Receituário")});
     Grid->verticalHeader()->hide();
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);
     Grid->setItemDelegate(new DelegadoNumero(Grid));
@@ -82,14 +88,30 @@ TFControleReceituario::TFControleReceituario(const std::vector<ReceituarioItem> 
                     QTimer::singleShot(0, this, [this] { avanca(); });
             });
     raiz->addWidget(Grid, 1);
-    auto *botoes = new QDialogButtonBox(this);
-    auto *ok = botoes->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    auto *cancela = botoes->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
-    ok->setAutoDefault(false);
-    cancela->setAutoDefault(false);
-    raiz->addWidget(botoes);
-    connect(ok, &QPushButton::clicked, this, &TFControleReceituario::confirma);
-    connect(cancela, &QPushButton::clicked, this, &QDialog::reject);
+    CbRepete = new QCheckBox(QStringLiteral("Repetir número do receituário ao confirmar"), this);
+    CbRepete->setObjectName(QStringLiteral("CbRepete"));
+    raiz->addWidget(CbRepete);
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    auto botao = [this, botoes](const QString &legenda, const char *nome) {
+        auto *b = new QPushButton(legenda, this);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setAutoDefault(false);
+        botoes->addWidget(b);
+        return b;
+    };
+    BtOK = botao(QStringLiteral("&OK"), "BtOK");
+    BtLimpar = botao(QStringLiteral("&Limpar"), "BtLimpar");
+    BtSair = botao(QStringLiteral("&Sair"), "BtSair");
+    raiz->addLayout(botoes);
+    connect(BtOK, &QPushButton::clicked, this, &TFControleReceituario::confirma);
+    connect(BtLimpar, &QPushButton::clicked, this, [this] {
+        for (int r = 0; r < Grid->rowCount(); ++r)
+            Grid->item(r, ColNumero)->setText(QString());
+        Grid->setFocus();
+        Grid->setCurrentCell(0, ColNumero);
+    });
+    connect(BtSair, &QPushButton::clicked, this, &QDialog::reject);
     auto *teclado = new shell::TecladoDialogo(this);
     teclado->livre(Grid);
     resize(560, 260);
@@ -97,6 +119,9 @@ TFControleReceituario::TFControleReceituario(const std::vector<ReceituarioItem> 
 
 bool TFControleReceituario::FInformaReceituarios(std::vector<ReceituarioItem> &lista, QWidget *parent)
 {
+    // Nothing to number: nothing to show.
+    if (lista.empty())
+        return true;
     TFControleReceituario d(lista, parent);
     if (d.exec() != QDialog::Accepted)
         return false;
@@ -129,10 +154,17 @@ void TFControleReceituario::confirma()
 void TFControleReceituario::avanca()
 {
     const int r = Grid->currentRow();
-    if (r + 1 < Grid->rowCount())
+    if (r + 1 < Grid->rowCount()) {
+        // With the repeat box, the number goes down into every later row still blank.
+        const QString numero = Grid->item(r, ColNumero)->text().trimmed();
+        if (CbRepete->isChecked() && !numero.isEmpty())
+            for (int k = r + 1; k < Grid->rowCount(); ++k)
+                if (Grid->item(k, ColNumero)->text().trimmed().isEmpty())
+                    Grid->item(k, ColNumero)->setText(numero);
         Grid->setCurrentCell(r + 1, ColNumero);
-    else
-        confirma();
+    } else {
+        BtOK->setFocus();
+    }
 }
 
 bool TFControleReceituario::eventFilter(QObject *o, QEvent *e)

@@ -6,13 +6,16 @@
 
 #include <vector>
 
+class QCheckBox;
+class QPushButton;
 class QTableWidget;
 
 namespace pdv {
 
 // "Controle de Receituário": the prescription record number of each product of the order that needs
-// one. OK keeps the rows with a number and is refused while any is empty; Esc leaves the list as
-// it was.
+// one (digits only; with "Repetir" a number goes down into the blank rows after it). OK keeps the
+// rows with a number and is refused while any is empty; Limpar blanks them; Sair and Esc leave the
+// list as it was. An empty list is accepted without a window.
 class TFControleReceituario : public QDialog
 {
 public:
@@ -21,6 +24,8 @@ public:
     static bool FInformaReceituarios(std::vector<ReceituarioItem> &lista, QWidget *parent = nullptr);
 
     QTableWidget *Grid = nullptr;
+    QCheckBox *CbRepete = nullptr;
+    QPushButton *BtOK = nullptr, *BtLimpar = nullptr, *BtSair = nullptr;
     const std::vector<ReceituarioItem> &lista() const { return m_lista; }
 
 protected:

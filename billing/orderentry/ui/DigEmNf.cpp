@@ -12,6 +12,7 @@
 #include "billing/orderentry/ui/CadTipoVenda.h"
 #include "billing/orderentry/ui/DataPesq.h"
 #include "billing/orderentry/ui/DelegadosEntrada.h"
+#include "billing/orderentry/ui/DialogosEntrada.h"
 #include "billing/orderentry/ui/EtqVol.h"
 #include "billing/orderentry/ui/ModNF.h"
 #include "billing/orderentry/ui/SenhaAutorizEntrada.h"
@@ -269,7 +270,12 @@ void TFDigEmNf::montaTela()
     g->addLayout(linha({Comissao2}), 3, 7);
     // Row 4: observation, discounts, total
     g->addWidget(rotulo(QStringLiteral("Observação"), Observacao), 4, 0);
-    g->addLayout(linha({Observacao}, 0), 4, 1);
+    BtObs = new shell::BotaoEstreito(QStringLiteral("..."), this);
+    BtObs->setObjectName(QStringLiteral("BtObs"));
+    BtObs->setToolTip(QStringLiteral("Observação"));
+    BtObs->setAutoDefault(false);
+    BtObs->setFocusPolicy(Qt::NoFocus);
+    g->addLayout(linha({Observacao, BtObs}, 0), 4, 1);
     g->addWidget(rotulo(QStringLiteral("Desconto (%)"), DescontoPerc), 4, 2);
     g->addLayout(linha({DescontoPerc}), 4, 3);
     g->addWidget(rotulo(QStringLiteral("Desconto Valor"), DescontoVlr), 4, 4);
@@ -283,7 +289,12 @@ void TFDigEmNf::montaTela()
     auto *hTv = linha({TipoVenda}, 0);
     g->addLayout(hTv, 5, 3, 1, 3);
     g->addWidget(rotulo(QStringLiteral("Nº Projeto"), CodProj), 5, 6);
-    g->addLayout(linha({CodProj}), 5, 7);
+    BtPesqCodProj = new shell::BotaoEstreito(QStringLiteral("..."), this);
+    BtPesqCodProj->setObjectName(QStringLiteral("BtPesqCodProj"));
+    BtPesqCodProj->setToolTip(QStringLiteral("Pesquisar Pedido"));
+    BtPesqCodProj->setAutoDefault(false);
+    BtPesqCodProj->setFocusPolicy(Qt::NoFocus);
+    g->addLayout(linha({CodProj, BtPesqCodProj}), 5, 7);
     g->setColumnStretch(1, 3);
     g->setColumnStretch(3, 1);
     g->setColumnStretch(5, 1);
@@ -508,6 +519,25 @@ void TFDigEmNf::montaTela()
         menu.exec(CodCliente->mapToGlobal(p));
     });
     connect(Observacao, &QLineEdit::textEdited, this, [this](const QString &t) { m_e->ObsPedido1 = t; });
+    connect(BtObs, &QPushButton::clicked, this, &TFDigEmNf::BtObsClick);
+    connect(BtPesqCodProj, &QPushButton::clicked, this, &TFDigEmNf::BtPesqCodProjClick);
+    connect(BtPedVend, &QPushButton::clicked, this, &TFDigEmNf::btPedVendClick);
+    // A negative commission is refused on any exit, Enter or not.
+    connect(Comissao, &QLineEdit::editingFinished, this, [this] { comissaoSaida(false); });
+    connect(Comissao2, &QLineEdit::editingFinished, this, [this] { comissaoSaida(true); });
+    // The operation emptied: its CFOPs go; another code is the operation's exit's.
+    connect(CodOper, &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (!t.isEmpty() || m_mostrando)
+            return;
+        CFOPCabec->clear();
+        CFOPCabec2->clear();
+        m_e->cab.cfopCabec.clear();
+        m_e->cab.cfopCabec2.clear();
+    });
+    connect(CodProj, &QLineEdit::textEdited, this, [this] {
+        m_e->cab.dicaProjeto.clear();
+        CodProj->setToolTip(QString());
+    });
 
     defineTeclaF(2, [this] {
         if (BtInc->isEnabled() && !m_e->ModoItens && !GridPedidoC->hasFocus())
@@ -838,6 +868,99 @@ void TFDigEmNf::BtEtqVolClick()
     // Built on each click: the window starts clear.
     TFEtqVol d(m_cx, m_e ? m_e->sessao() : shell::sessaoAtual(), this);
     d.exec();
+}
+
+void TFDigEmNf::BtObsClick()
+{
+    if (!m_e)
+        return;
+    m_e->ObsPedido1 = Observacao->text();
+    if (!m_obsEmNf)
+        m_obsEmNf = new TFObsEmNf(this);
+    std::array<QString, 3> linhas{m_e->ObsPedido1, m_e->ObsPedido2, m_e->ObsPedido3};
+    if (m_obsEmNf->FEditaObservacao(linhas)) {
+        m_e->ObsPedido1 = linhas[0];
+        m_e->ObsPedido2 = linhas[1];
+        m_e->ObsPedido3 = linhas[2];
+        Observacao->setText(linhas[0]);
+        m_e->cab.observacao.texto = linhas[0];
+    }
+}
+
+void TFDigEmNf::BtPesqCodProjClick()
+{
+    if (!m_e)
+        return;
+    qint64 codigo = 0;
+    {
+        TFPesqProjeto d(m_cx, m_e->sessao(), this);
+        codigo = d.FSelecionaProjeto();
+    }
+    if (codigo <= 0)
+        return;
+    leCampos();
+    m_e->cab.projeto.texto = QString::number(codigo);
+    mostraCampos();
+    mostraResultado(CodProjExit2(*m_e, SaidaCampo::Enter));
+}
+
+void TFDigEmNf::btPedVendClick()
+{
+    TFConPedVend d(m_cx, m_e ? m_e->sessao() : shell::sessaoAtual(), this);
+    d.exec();
+}
+
+void TFDigEmNf::mostraLegendasSeriais()
+{
+    if (!m_itens || !m_especiais || !BtSerie)
+        return;
+    const bool retorno =
+        m_e->TipoOperacaoAtual == QLatin1String("A") || m_e->DevVenda() == QLatin1String("S");
+    const LegendasSeriais l =
+        FLegendasSeriais(m_especiais->quantosSeriais(m_itens->item.codProd.texto.trimmed()), retorno);
+    BtSerie->setText(l.serie);
+    BtReservaSerie->setText(l.reserva);
+}
+
+void TFDigEmNf::ligaDialogosItem()
+{
+    MostraProduto->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(MostraProduto, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
+        QMenu menu(this);
+        menu.setObjectName(QStringLiteral("PopDescricao"));
+        menu.addAction(QStringLiteral("Importar observação COM substituição da descrição"), this,
+                       [this] { importaObservacaoProduto(true); })
+            ->setObjectName(QStringLiteral("ImpComSubs"));
+        menu.addAction(QStringLiteral("Importar observação SEM substituição da descrição"), this,
+                       [this] { importaObservacaoProduto(false); })
+            ->setObjectName(QStringLiteral("ImpSemSubs"));
+        menu.exec(MostraProduto->mapToGlobal(p));
+    });
+}
+
+void TFDigEmNf::importaObservacaoProduto(bool substitui)
+{
+    if (!m_itens || CodProd->text().trimmed().isEmpty() || !m_itens->produto())
+        return;
+    const db::Linha &p = *m_itens->produto();
+    const ObservacaoImportada o =
+        FImportaObservacaoProduto(p.texto(u"DESCRICAO").trimmed(), p.texto(u"OBSERVACAO"), substitui);
+    m_itens->item.descLivre = o.descLivre;
+    DescLivre->setPlainText(o.descLivre);
+    MostraProduto->setText(o.mostra);
+    MostraProduto->setCursorPosition(0);
+}
+
+void TFDigEmNf::comissaoSaida(bool segunda)
+{
+    if (!m_e || m_mostrando || m_checandoComissao)
+        return;
+    m_checandoComissao = true;
+    leCampos();
+    const ResultadoCampo r = ComissaoExit2(*m_e, segunda);
+    if (r.recusada())
+        mostraResultado(r);
+    m_checandoComissao = false;
 }
 
 void TFDigEmNf::BtImpECFClick()

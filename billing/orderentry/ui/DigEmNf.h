@@ -39,6 +39,7 @@ struct PassosImportacao;
 struct ResultadoImportacao;
 
 class TDataPesq;
+class TFObsEmNf;
 
 class TFDigEmNf : public shell::TFrmChildBasico
 {
@@ -76,7 +77,9 @@ public:
     QPushButton *BtAntCab = nullptr, *BtProxCab = nullptr, *BtImpPDV = nullptr, *BtImpOrc = nullptr;
     QPushButton *BtImpECF = nullptr, *BtPedVend = nullptr, *BtConfigurar = nullptr, *BtEtiquetas = nullptr;
     QPushButton *BtCabecalho = nullptr, *BtItens = nullptr, *BtSair = nullptr;
-    QPushButton *BtTipoVenda = nullptr; // "Inclui Tipo de venda": the sale type register
+    QPushButton *BtTipoVenda = nullptr;   // "Inclui Tipo de venda": the sale type register
+    QPushButton *BtObs = nullptr;         // "...": the observation's three lines
+    QPushButton *BtPesqCodProj = nullptr; // the project search
     QTableWidget *GridPedidoC = nullptr, *GridPedidoI = nullptr;
     QLabel *Status0 = nullptr, *Status1 = nullptr;
     // The register buttons beside the term, sellers and carrier.
@@ -140,6 +143,12 @@ public:
     void BtImpECFClick();
     // "Etiq&uetas": the volume labels of issued invoices.
     void BtEtqVolClick();
+    // "...": the observation window over the order's three lines.
+    void BtObsClick();
+    // The project search; a project chosen is checked as if typed.
+    void BtPesqCodProjClick();
+    // "Ped.p/ &Vend.": the orders of a seller and period printed.
+    void btPedVendClick();
     // The counter order or coupon a dialog left: imported once, forgotten whatever comes of it.
     void PImportacoesPendentes();
     QDialog *dialogoImportacao() const { return m_dialogoImportacao; }
@@ -155,6 +164,14 @@ protected:
 
 private:
     TDataPesq *m_dataPesq = nullptr; // created once, kept while the entry lives
+    TFObsEmNf *m_obsEmNf = nullptr;  // likewise
+    bool m_checandoComissao = false;
+    void comissaoSaida(bool segunda);
+    // The serial buttons' captions by the serials held for the item; the product's observation
+    // imported from MostraProduto's menu.
+    void mostraLegendasSeriais();
+    void ligaDialogosItem();
+    void importaObservacaoProduto(bool substitui);
     void montaTela();
     QLineEdit *campo(const char *nome, int largura, int tamanho);
     std::vector<std::pair<QLineEdit *, CampoNf CabecalhoNf::*>> paresCampos() const;

@@ -395,6 +395,7 @@ void TFDigEmNf::mostraItem()
     PrimLinhaProdNaoCad->setText(it.primLinha);
     PrimLinhaProdNaoCad->setVisible(it.primLinhaVisivel);
     MostraProduto->setVisible(!it.primLinhaVisivel);
+    mostraLegendasSeriais();
     if (it.painelDescricao) {
         const QRect r =
             MostraProduto->isVisible() ? MostraProduto->geometry() : PrimLinhaProdNaoCad->geometry();

@@ -24,6 +24,7 @@ void TFDigEmNf::ligaItensEspeciais()
     connect(BtReservaSerie, &QPushButton::clicked, this, [this] { BtReservaSerieClick(); });
     connect(btLote, &QPushButton::clicked, this, [this] { btLoteClick(); });
     connect(btKit, &QPushButton::clicked, this, [this] { btKitClick(); });
+    ligaDialogosItem();
 }
 
 void TFDigEmNf::focaOkItem()
@@ -46,6 +47,7 @@ void TFDigEmNf::BtSerieClick()
     if (d.FInformaSeriais(dados, p.codEmpresa, kTipoPedidoNF, p.codPedido, codProd, a.modo, a.quantidade,
                           m_e->cab.codPedidoDevol.texto.trimmed()))
         m_especiais->defineSeriais(codProd, std::move(dados));
+    mostraLegendasSeriais();
     focaOkItem();
 }
 
@@ -68,6 +70,7 @@ void TFDigEmNf::BtReservaSerieClick()
             v.push_back({s, QString()});
         m_especiais->defineSeriais(codProd, std::move(v));
     }
+    mostraLegendasSeriais();
     focaOkItem();
 }
 
