@@ -9,6 +9,7 @@
 #include "tests/support/ProcessosFilhos.h"
 #include "tests/support/Valores.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -327,6 +328,13 @@ TEST(NumeroNotaConcorrente, ConfiguracaoEntreFaturamentos)
     QTextStream s(&saida);
     ContextoNumeracaoNF ctx;
     ctx.codEmpresa = S("01");
+    if (teste::numeroDoFilho() == 0) {
+        // The saves start once the others invoice, so that what they load goes stale.
+        QDeadlineTimer prazo(30000);
+        while (c->consultar(S("SELECT COUNT(*) AS N FROM NFSAIDC")).primeira().inteiro(u"N") == 0 &&
+               !prazo.hasExpired())
+            QThread::msleep(5);
+    }
     for (int n = 0; n < teste::gravacoesDoFilho(); ++n) {
         if (teste::numeroDoFilho() == 0) {
             const ConfiguracaoNF x = FCarregaConfiguracaoNF(*c, *c, sessao);
@@ -347,6 +355,7 @@ TEST(NumeroNotaConcorrente, ConfiguracaoEntreFaturamentos)
                         {{S("N"), numero}});
         });
         s << numero << '\n';
+        QThread::msleep(5);
     }
 }
 
