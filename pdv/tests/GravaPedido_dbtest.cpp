@@ -272,7 +272,7 @@ TEST_F(GravaPedidoTest, VendaEsperandoONumeroNaoPrendeAsGrades)
     QString numero, falha;
     std::thread venda([&] {
         try {
-            const auto c = banco.conectar();
+            const auto c = banco.conectarComoPrograma();
             numero = FGravaPedidoBalcao(*c, sessao, p, {});
         } catch (const shell::ErroNegocio &e) {
             falha = e.texto();
