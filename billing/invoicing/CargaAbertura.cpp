@@ -308,6 +308,67 @@ bool FSomenteServicos(const std::vector<ItemFatura> &itens)
     return true;
 }
 
+std::vector<ItemCupom> FCarregaItensCupom(db::Conexao &conexao, const QString &codEmpresa,
+                                          const CupomImportado &cupom)
+{
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral(
+            "SELECT V.ALIQICMS, V.QUANTIDADE * V.VLRUNIT AS TOTALITEM, E.VLRACRESCIMO, E.VLRDESCONTO FROM "
+            "VENDPDV V JOIN ENCERRA E ON E.CODEMPRESA = V.CODEMPRESA AND E.PDV = V.PDV AND E.CUPOM = "
+            "V.CUPOM WHERE V.CODEMPRESA = :PCODEMPRESA AND V.PDV = :PPDV AND V.CUPOM = :PCUPOM"),
+        {{QStringLiteral("PCODEMPRESA"), codEmpresa},
+         {QStringLiteral("PPDV"), cupom.pdv},
+         {QStringLiteral("PCUPOM"), cupom.cupom}});
+    std::vector<ItemCupom> itens;
+    for (const db::Linha &l : r)
+        itens.push_back({valor(&l, u"ALIQICMS"), valor(&l, u"TOTALITEM"), valor(&l, u"VLRACRESCIMO"),
+                         valor(&l, u"VLRDESCONTO")});
+    return itens;
+}
+
+std::optional<FreteDevolucao> FCarregaFreteDevolucao(db::Conexao &conexao, const QString &codEmpresa,
+                                                     const QString &numeroNf, const QString &codFornec)
+{
+    if (numeroNf.trimmed().isEmpty() || codFornec.trimmed().isEmpty())
+        return std::nullopt;
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral("SELECT * FROM NFENTRC WHERE CODEMPRESA = :PCODEMPRESA AND NUMERONF = :PNUMERONF AND "
+                       "CODFORNEC = :PCODFORNEC"),
+        {{QStringLiteral("PCODEMPRESA"), codEmpresa},
+         {QStringLiteral("PNUMERONF"), numeroNf.trimmed()},
+         {QStringLiteral("PCODFORNEC"), codFornec.trimmed()}});
+    if (r.vazio() || !r.primeira().temColuna(u"ALIQICMFRETENF"))
+        return std::nullopt;
+    const db::Linha *l = &r.primeira();
+    return FreteDevolucao{valor(l, u"ALIQICMFRETENF"), valor(l, u"BASEICMFRETENF"), valor(l, u"FRETENF")};
+}
+
+namespace {
+
+QStringList lista(db::Conexao &conexao, const QString &sql, QStringView codigo, QStringView nome)
+{
+    QStringList l;
+    try {
+        for (const db::Linha &r : conexao.consultar(sql))
+            l << texto(&r, codigo) + QLatin1Char('-') + texto(&r, nome);
+    } catch (const db::ErroBanco &) {
+    }
+    return l;
+}
+
+} // namespace
+
+QStringList FListaBancos(db::Conexao &conexao)
+{
+    return lista(conexao, QStringLiteral("SELECT * FROM BANCOS ORDER BY CODBANCO"), u"CODBANCO",
+                 u"NOMEBANCO");
+}
+
+QStringList FListaCarteiras(db::Conexao &conexao)
+{
+    return lista(conexao, QStringLiteral("SELECT * FROM CARTEIR ORDER BY CODCART"), u"CODCART", u"DESCRICAO");
+}
+
 QString FLayoutDaFilial(db::Conexao &conexao, const QString &codEmpresa)
 {
     try {

@@ -3,6 +3,7 @@
 #include "billing/invoicing/AberturaFatura.h"
 #include "billing/invoicing/DadosFatura.h"
 #include "billing/invoicing/TextosNota.h"
+#include "billing/invoicing/TotaisNota.h"
 #include "shell/db/Conexao.h"
 #include "stock/ContextoPedido.h"
 
@@ -62,6 +63,21 @@ Decimal FValorPermuta(db::Conexao &conexao, const estoque::PedidoEntrada &pedido
 
 // FSomenteServicos over the items read: none is a registered product other than a service.
 bool FSomenteServicos(const std::vector<ItemFatura> &itens);
+
+// The items of the fiscal coupon the order was imported from (VENDPDV with its ENCERRA's surcharge
+// and discount), for the ICMS paid through it.
+std::vector<ItemCupom> FCarregaItensCupom(db::Conexao &conexao, const QString &codEmpresa,
+                                          const CupomImportado &cupom);
+
+// The freight columns of the purchase invoice a purchase return names (NFENTRC of the branch, the
+// number and the client's supplier); none when it is not there or the columns are missing.
+std::optional<FreteDevolucao> FCarregaFreteDevolucao(db::Conexao &conexao, const QString &codEmpresa,
+                                                     const QString &numeroNf, const QString &codFornec);
+
+// The choices of "Banco:" ("CodBanco-NomeBanco", BANCOS) and "Carteira:" ("CodCart-Descricao", CARTEIR);
+// empty when the table is missing.
+QStringList FListaBancos(db::Conexao &conexao);
+QStringList FListaCarteiras(db::Conexao &conexao);
 
 // "TABULANFEMP" when the branch has its own selected non-fixed rows, else "TABULANF".
 QString FLayoutDaFilial(db::Conexao &conexao, const QString &codEmpresa);

@@ -68,6 +68,7 @@ std::optional<OperacaoAbertura> FCarregaOperacaoAbertura(db::Conexao &conexao, c
     o.geraCtb = sim(&l, u"GERACTB");
     o.infObsLivroFiscal = sim(&l, u"INFOBSLIVROFISCAL");
     o.devVenda = sim(&l, u"DEVVENDA");
+    o.devCmpTexto = texto(&l, u"DEVCMP").toUpper();
     o.geraRec = sim(&l, u"GERAREC");
     o.solicitaInssRetido = sim(&l, u"SOLICITAINSSRETIDO");
     return o;
@@ -157,6 +158,7 @@ ContextoTotais Invoicing::contextoTotais() const
     c.imprimir = Imprimir;
     c.aliquotaEstadoCliente = m_aliqEstadoCliente;
     c.aliquotaEstadoFilial = m_aliqEstadoFilial;
+    c.aliquotaFrete.devolucao = m_freteDevolucao;
     c.aliquotaFrete.maiorAliquota = m_par.icmsFreteMaiorAliquota;
     c.aliquotaFrete.freteEstado = m_par.icmsFreteEstado;
     c.aliquotaFrete.aliquotaEstadoCliente = m_aliqEstadoCliente;
@@ -192,6 +194,8 @@ EntradaComposicao Invoicing::entradaComposicao() const
     e.retemInss = RetemINSS;
     e.percInss = totais.PercInss;
     e.valorInssRetido = totais.ValorInssRetido;
+    e.cupom = m_cupom;
+    e.itensCupom = m_itensCupom;
     return e;
 }
 
@@ -302,6 +306,14 @@ ResultadoAbertura Invoicing::FormCreate(const LiberaQuantidades &libera, const Q
         !(ped.outrasDespesas > Decimal(0)))
         totais.OutrasDespesas += cliente.outrasDespesasNF;
 
+    // A purchase return's freight rate, and the coupon the order came from.
+    if (m_operacao.devCmpTexto != QLatin1String("N"))
+        m_freteDevolucao = FCarregaFreteDevolucao(m_conexao, m_sessao.CodEmpresaAtual,
+                                                  cab.codPedidoDevol.texto, m_cliente.codFornec);
+    m_cupom = FCupomDoPedido(ped.tipoPedidoImportado, ped.codPedidoImportado);
+    if (m_cupom)
+        m_itensCupom = FCarregaItensCupom(m_conexao, m_sessao.CodEmpresaAtual, *m_cupom);
+
     // 26-29: the first totals.
     m_aliqEstadoFilial = FAliquotaEstado(m_conexao, m_sessao.UFFilialAtual);
     m_aliqEstadoCliente = FAliquotaEstado(m_conexao, m_cliente.estado);
@@ -384,6 +396,8 @@ ResultadoAbertura Invoicing::FormCreate(const LiberaQuantidades &libera, const Q
         const bool importacao = tp == QLatin1String("A") && m_operacao.nop.startsWith(QLatin1Char('3'));
         habilita.importacao = importacao;
         IPIImport = importacao ? Decimal(8) : Decimal(0);
+        if (m_cupom)
+            PTextoIcmsCupom(textos.DadosAdic, *m_cupom, m_itensCupom);
         TipoBaixaEstoqueNF = m_pa.tipoBaixaEstDigEmNF;
         DataEntrega = DataSaida = m_sessao.DataMovAtual;
         if (const std::optional<ParcelasDaFatura> p =

@@ -39,6 +39,7 @@ struct OperacaoAbertura
 {
     OperacaoFatura fatura{};
     QString codOper, imprimeNf, nop, intCxa;
+    QString devCmpTexto; // CDOPERC.DevCmp as stored: only "N" leaves the returned invoice's freight out
     bool atualEst = false, geraCtb = false, infObsLivroFiscal = false, devVenda = false, geraRec = false;
     bool solicitaInssRetido = false;
 };
@@ -193,6 +194,9 @@ private:
     bool m_descontoAlterado = false, m_somenteServicos = false;
     std::optional<Decimal> m_aliqEstadoCliente{}, m_aliqEstadoFilial{};
     QString m_textoBaseObs, m_textoBaseDadosAdic;
+    std::optional<CupomImportado> m_cupom{};
+    std::vector<ItemCupom> m_itensCupom{};
+    std::optional<FreteDevolucao> m_freteDevolucao{};
     LayoutTextos m_layout{};
 };
 

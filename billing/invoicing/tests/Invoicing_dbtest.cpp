@@ -295,4 +295,38 @@ TEST_F(Fatura, PrintModeSkipsTheStockCheck)
     EXPECT_FALSE(f->Imprimir);
 }
 
+// The additional data opened with the coupon's ICMS, the ICMS summary by base and rate, and the
+// order's prescriptions.
+TEST_F(Fatura, AdditionalDataFromTheCouponTheSummaryAndPrescriptions)
+{
+    exec("UPDATE PEDIDOC SET TIPOPEDIDOIMPORTADO = '56', CODPEDIDOIMPORTADO = '03000123'");
+    exec("INSERT INTO ENCERRA (CODEMPRESA, PDV, CUPOM, VLRACRESCIMO, VLRDESCONTO) VALUES ('01', '0003', "
+         "'000123', 0, "
+         "0)");
+    exec("INSERT INTO VENDPDV (CODEMPRESA, PDV, CUPOM, ITEM, CODPROD, CODGRADE, QUANTIDADE, VLRUNIT, "
+         "ALIQICMS) "
+         "VALUES ('01', '0003', '000123', '001', '000010', '0000', 2, 50, 18)");
+    exec("UPDATE PEDIDOI SET ALIQICM = 18, BASEICM = 100, TOTALRATEADO = 100");
+    teste::insereItemNF(*cx, chave("00000050"), S("000011"), D("1"), D("20"), D("0"));
+    exec("UPDATE PEDIDOI SET ALIQICM = 12, BASEICM = 100, TOTALRATEADO = 20 WHERE CODPROD = '000011'");
+    parametro("PARAFAT", "RESUMOICMDIGEMNF", "S");
+    parametro("PARAFAT", "CONTROLERECEITUARIO", "S");
+    for (const char *sql :
+         {"INSERT INTO PEDIDOIRECEITUARIO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE, "
+          "NUMRECEITUARIO) VALUES ('01', '51', '00000050', '000010', '0000', '12')",
+          "INSERT INTO PEDIDOIRECEITUARIO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE, "
+          "NUMRECEITUARIO) VALUES ('01', '51', '00000050', '000011', '0000', '34')"})
+        exec(sql);
+    auto f = fatura();
+    abre(*f);
+    const QString dados = f->textos.DadosAdic.join(QLatin1Char('\n'));
+    EXPECT_TRUE(dados.contains(S("ICMS recolhido através do cupom: 000123\nValor do ICMS: R$ 18")))
+        << dados.toStdString();
+    EXPECT_TRUE(
+        dados.contains(S("Aliq % | Base % |     VLR | VLR ICM\n 12,00 | 100,00 |   20,00 |    2,40\n 18,00 | "
+                         "100,00 |  100,00 |   18,00")))
+        << dados.toStdString();
+    EXPECT_TRUE(dados.contains(S("NUM. DO RECEITUÁRIO: 12, 34"))) << dados.toStdString();
+}
+
 } // namespace

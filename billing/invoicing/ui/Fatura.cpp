@@ -1,5 +1,6 @@
 #include "billing/invoicing/ui/Fatura.h"
 
+#include "billing/invoicing/CargaAbertura.h"
 #include "billing/invoicing/ReceberFatura.h"
 
 #include "billing/entryrules/EstoqueEntrada.h"
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -181,6 +183,13 @@ bool TFFatura::abre()
         shell::mostraMensagem(shell::TipoMensagem::Informacao, {}, r.mensagemEstoque);
     if (r.fecha)
         return false;
+    if (m_f->modoImpressao()) {
+        mostraValores();
+        modoImpressao();
+        return true;
+    }
+    CBxBanco->addItems(FListaBancos(m_cx));
+    CbxCarteira->addItems(FListaCarteiras(m_cx));
     m_f->FormActivate();
     mostraValores();
     return true;
@@ -339,7 +348,7 @@ void TFFatura::montaTela()
     auto *saida = new QHBoxLayout;
     saida->addWidget(DataSaida);
     saida->addWidget(HoraSaida);
-    auto *gbFinal = new QGroupBox(fatur);
+    gbFinal = new QGroupBox(fatur);
     gbFinal->setObjectName(QStringLiteral("gbFinal"));
     {
         auto *l = new QGridLayout(gbFinal);
@@ -590,7 +599,8 @@ void TFFatura::montaTela()
                    {Frete, OrigemCalculo::Frete},        {OutrasDespesas, OrigemCalculo::Outro},
                    {Seguro, OrigemCalculo::Outro},       {edINSS, OrigemCalculo::Outro},
                    {VlrNota, OrigemCalculo::Outro},      {ValorIpi, OrigemCalculo::Outro},
-                   {ValorIcm, OrigemCalculo::Outro},     {IcmsSubsTrib, OrigemCalculo::Outro}};
+                   {ValorIcm, OrigemCalculo::Outro},     {IcmsSubsTrib, OrigemCalculo::Outro},
+                   {VlrCheque, OrigemCalculo::Outro}};
     for (const auto &v : valores)
         m_valores.emplace(v.e, v.origem);
     connect(TipoFrete, &QComboBox::activated, this, [this] { valorAlterado(OrigemCalculo::TipoFrete); });
@@ -701,6 +711,26 @@ void TFFatura::mostraValores()
     mostraTextos();
     BarraStatus->showMessage(QStringLiteral("Série: %1    Pedido: %2").arg(f.SerieNF, f.NumOrdem));
     m_mostrando = false;
+}
+
+// Printing the order only: the delivery and exit data with OK and Cancelar.
+void TFFatura::modoImpressao()
+{
+    PageControl1->hide();
+    for (QPushButton *b : {BtParcelas, BtAltCliente, btItensImportacao})
+        b->setVisible(false);
+    BarraStatus->setVisible(false);
+    auto *l = static_cast<QVBoxLayout *>(layout());
+    lblCodPedido = new QLabel(QStringLiteral("Pedido : ") + m_f->NumOrdem, this);
+    lblCodPedido->setObjectName(QStringLiteral("lblCodPedido"));
+    l->insertWidget(0, lblCodPedido);
+    l->insertWidget(1, gbFinal);
+    gbFinal->show();
+    BtOk->setEnabled(true);
+    BtCancelar->setEnabled(true);
+    setMinimumSize(0, 0);
+    l->activate();
+    setFixedSize(sizeHint());
 }
 
 void TFFatura::mostraTextos()
@@ -833,6 +863,13 @@ void TFFatura::marcaFaturado()
     l->setVisible(true);
     l->setText(faturado ? QStringLiteral("Faturado") : QStringLiteral("Não Faturado"));
     l->setStyleSheet(faturado ? QStringLiteral("color: green") : QStringLiteral("color: red"));
+}
+
+void TFFatura::PLeEstadoJanela()
+{
+    shell::TFrmChildBasico::PLeEstadoJanela();
+    CheckImprimir->setChecked(m_f->Imprimir);
+    GerarLivroCaixa->setChecked(false);
 }
 
 void TFFatura::closeEvent(QCloseEvent *evento)

@@ -86,6 +86,8 @@ public:
     QPushButton *BtOk = nullptr, *BtCancelar = nullptr, *BtParcelas = nullptr, *BtAltCliente = nullptr,
                 *btItensImportacao = nullptr;
     QStatusBar *BarraStatus = nullptr;
+    QLabel *lblCodPedido = nullptr; // print mode only
+    QGroupBox *gbFinal = nullptr;
 
     void BtOkClick();
     void BtCancelarClick();
@@ -98,6 +100,8 @@ protected:
     bool FTeclaEnter(int &tecla) override;
     bool FTeclaEsc(int &tecla) override;
     void closeEvent(QCloseEvent *evento) override;
+    // The window's size is kept; "Imprimir" is the order's, never the last window's.
+    void PLeEstadoJanela() override;
 
 private:
     void montaTela();
@@ -107,6 +111,7 @@ private:
     void valorAlterado(OrigemCalculo origem);
     void defaultImprimir(bool marcado);
     void marcaFaturado();
+    void modoImpressao();
 
     TFDigEmNf &m_dig;
     db::Conexao &m_cx;

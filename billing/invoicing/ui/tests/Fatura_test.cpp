@@ -214,6 +214,30 @@ TEST_F(TelaFatura, StockShortageUnderBlockClosesBeforeShowing)
     mensagens.limpa();
 }
 
+// Option "L" of the entry: the small dialog with the delivery and exit data, OK and Cancelar.
+TEST_F(TelaFatura, PrintModeShowsOnlyTheDeliveryData)
+{
+    dig = new TFDigEmNf(*cx);
+    dig->show();
+    QApplication::setActiveWindow(dig);
+    QCoreApplication::processEvents();
+    consulta();
+    mensagens.limpa();
+    dig->entrada()->opcaoCab = shell::ModoTela::Lista;
+    TFDigEmNf::abreFaturamento()(*dig);
+    TFFatura *f = TFFatura::aberto();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->windowTitle(), S("Impressão do pedido "));
+    ASSERT_TRUE(f->lblCodPedido);
+    EXPECT_EQ(f->lblCodPedido->text(), S("Pedido : 00000012"));
+    EXPECT_TRUE(f->DataEntrega->isVisible());
+    EXPECT_TRUE(f->BtOk->isVisible());
+    EXPECT_TRUE(f->BtCancelar->isVisible());
+    EXPECT_FALSE(f->DescontoPerc->isVisible());
+    EXPECT_FALSE(f->BtParcelas->isVisible());
+    EXPECT_FALSE(f->CheckImprimir->isChecked());
+}
+
 // Only with CORVANE_OLHAR_TELA=1: the form over the entry in a real window, left open until closed.
 TEST_F(TelaFatura, OlharTela)
 {
@@ -227,6 +251,24 @@ TEST_F(TelaFatura, OlharTela)
     f->show();
     f->raise();
     QPointer<TFFatura> guarda(f);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return guarda.isNull() || !guarda->isVisible(); }, 30 * 60 * 1000));
+}
+
+// Only with CORVANE_OLHAR_TELA=1: the order printing dialog of option "L".
+TEST_F(TelaFatura, OlharImpressao)
+{
+    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
+        GTEST_SKIP() << "só com CORVANE_OLHAR_TELA=1";
+    dig = new TFDigEmNf(*cx);
+    dig->resize(1366, 740);
+    dig->show();
+    QApplication::setActiveWindow(dig);
+    QCoreApplication::processEvents();
+    consulta();
+    dig->entrada()->opcaoCab = shell::ModoTela::Lista;
+    TFDigEmNf::abreFaturamento()(*dig);
+    QPointer<TFFatura> guarda(TFFatura::aberto());
+    ASSERT_TRUE(guarda);
     EXPECT_TRUE(QTest::qWaitFor([&] { return guarda.isNull() || !guarda->isVisible(); }, 30 * 60 * 1000));
 }
 
