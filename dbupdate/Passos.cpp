@@ -45,7 +45,8 @@ const std::vector<Passo> &passosDoSistema()
                            passosPostoEcf,
                            passosPdv,
                            passosFaturamento,
-                           passosEscritasFatura})
+                           passosEscritasFatura,
+                           passosNotaSaida})
             for (Passo &p : lista())
                 v.push_back(std::move(p));
         return v;

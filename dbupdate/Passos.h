@@ -69,5 +69,7 @@ std::vector<Passo> passosFaturamento();
 // What an invoicing writes besides its invoices: consignments, receivables, the journal of the
 // values it overwrote.
 std::vector<Passo> passosEscritasFatura();
+// The transport data of an invoice and the vehicle register.
+std::vector<Passo> passosNotaSaida();
 
 } // namespace dbupdate

@@ -22,6 +22,7 @@ std::vector<Rotina> rotinasEstoque();    // stock ledger, materials ledger, seri
 std::vector<Rotina> rotinasFinanceiro(); // numbering, bank and accounting balances, free credit
 std::vector<Rotina> rotinasCadastros();  // prices per branch, integration rows of client satellites
 std::vector<Rotina> rotinasPedidos();    // the totals of an order from its items, reserved stock
+std::vector<Rotina> rotinasNotaSaida();  // the header discount spread over an invoice's items
 
 // Every routine of the program, in the order they are applied.
 const std::vector<Rotina> &rotinasDoSistema();

@@ -277,6 +277,20 @@ QString FCsosnProduto(db::Conexao &conexao, const QString &codProd)
     return r.vazio() ? QString() : r.primeira().texto(u"CODCSOSN").trimmed();
 }
 
+bool FTemDadosAnvisa(db::Conexao &conexao, const QString &codProd)
+{
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral(
+            "SELECT CAMPOLIVRE1, CAMPOLIVRE2, CAMPOLIVRE3, CAMPOLIVRE4 FROM PRODUTO WHERE CODPROD = :P"),
+        {{QStringLiteral("P"), codProd}});
+    if (r.vazio())
+        return false;
+    for (const char *c : {"CAMPOLIVRE1", "CAMPOLIVRE2", "CAMPOLIVRE3", "CAMPOLIVRE4"})
+        if (!r.primeira().texto(QString::fromLatin1(c)).trimmed().isEmpty())
+            return true;
+    return false;
+}
+
 std::optional<SubsTribSaidaProduto> FSubsTribSaidaProduto(db::Conexao &conexao, const QString &codProd)
 {
     const db::Resultado r = conexao.consultar(

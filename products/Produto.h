@@ -125,6 +125,9 @@ struct SubsTribSaidaProduto
 std::optional<SubsTribSaidaProduto> FSubsTribSaidaProduto(db::Conexao &conexao, const QString &codProd);
 // The product's CSOSN (PRODUTODETALHE.CODCSOSN), trimmed; empty when none.
 QString FCsosnProduto(db::Conexao &conexao, const QString &codProd);
+// FTemDadosAnvisa: whether the product has ANVISA data (any of CAMPOLIVRE1 to CAMPOLIVRE4 filled); a
+// product not registered has none.
+bool FTemDadosAnvisa(db::Conexao &conexao, const QString &codProd);
 
 // Marks the product as kept by grades (a tank is a grade of its fuel); in the caller's transaction.
 void PMarcaControleGrade(db::Conexao &conexao, const QString &codProd);

@@ -193,6 +193,24 @@ CodigosDescricoes FTransportadoras(db::Conexao &conexao)
         u"CODTRANSPT");
 }
 
+std::optional<bool> FTransporteProprio(db::Conexao &conexao, const QString &codTranspt)
+{
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT TRANSPORTEPROPRIO FROM TRANSPT WHERE CODTRANSPT = :P"),
+                          {{QStringLiteral("P"), codTranspt}});
+    if (r.vazio())
+        return std::nullopt;
+    return r.primeira().texto(u"TRANSPORTEPROPRIO").trimmed().toUpper() == QLatin1String("S");
+}
+
+QString FEstadoDaCidade(db::Conexao &conexao, const QString &codCidade)
+{
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT ESTADO FROM CIDADES WHERE CODCIDADE = :P"),
+                          {{QStringLiteral("P"), codCidade}});
+    return r.vazio() ? QString() : r.primeira().texto(u"ESTADO").trimmed();
+}
+
 CodigosDescricoes FCondicoesPorDescricao(db::Conexao &conexao)
 {
     return codigosDescricoes(

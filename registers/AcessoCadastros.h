@@ -99,6 +99,10 @@ bool FCondicaoGeraCaixaTotal(db::Conexao &conexao, const QString &codPrazo);
 bool FTransportadoraCadastrada(db::Conexao &conexao, const QString &codTranspt);
 // Every carrier (TRANSPT) by name.
 CodigosDescricoes FTransportadoras(db::Conexao &conexao);
+// The carrier's own-transport mark (TRANSPORTEPROPRIO "S"); none when the carrier is not registered.
+std::optional<bool> FTransporteProprio(db::Conexao &conexao, const QString &codTranspt);
+// The state (CIDADES.ESTADO) of the city of this code, trimmed; "" when there is none.
+QString FEstadoDaCidade(db::Conexao &conexao, const QString &codCidade);
 
 bool FCfopCadastrado(db::Conexao &conexao, const QString &cfop);
 // The CFOPs whose items make no receivables (GERARRECEBERCFOP "N"), trimmed.

@@ -1,0 +1,183 @@
+#pragma once
+
+#include "billing/invoicing/ItensPedidoNota.h"
+#include "shell/db/Conexao.h"
+#include "shell/texto/Decimal.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+// The rows of the invoices of an order: each invoice's header (NFSAIDC) and items (NFSAIDI) with the
+// values the item writer computes on the way, the header values only the first invoice carries, the
+// header's discount spread over the items and the integration rows. Every writer runs inside the
+// invoicing's transaction and never commits.
+namespace faturamento {
+
+// The header values of the form that only the first invoice of an order carries (the Frete column
+// itself is kept on every invoice).
+struct ValoresCabecalhoNota
+{
+    Decimal outrasDespesas, seguro, descontoVlr, qtdVolumes;
+    QString especie;
+};
+// Invoice k (from 1): the form's values on the first, zeros and an empty kind after.
+ValoresCabecalhoNota FValoresCabecalhoDaNota(int k, const ValoresCabecalhoNota &doForm);
+
+// The freight of the first invoice as the totals take it: added to the total ("Pago" only with
+// SOMARFRETECIFTOTALNF), in the ICMS base (CDOPERC.FreteIncideIcms), none for "Autônomo".
+struct FreteNota
+{
+    Decimal noTotal, naBaseIcms;
+};
+// tipoFrete: 1 "Pago", 2 "A Pagar", 3 "Autônomo" (the radio group's index + 1).
+FreteNota FFreteDaNota(int k, int tipoFrete, const Decimal &frete, bool somaFreteCifTotal,
+                       bool freteIncideIcms);
+
+// NFSAIDC, as the invoice loop fills it.
+struct CabecalhoNota
+{
+    QString codEmpresa, numNf, serie, codPedido, tipoPedido = QStringLiteral("51");
+    QDate dtEmissao;
+    std::optional<QDate> dataSaida;
+    QString horaSaida; // empty or "  :  ": null
+    QString codCliente, codOper;
+    Decimal frete;
+    QString tipoFrete;
+    Decimal encForaNF;
+    QString fretePorConta;
+    Decimal outrasDespesas, seguro;
+    QString codTranspt, cancelado = QStringLiteral("N"), codPrazo, codVendedor;
+    Decimal qtdVolumes;
+    QString especie;
+    Decimal pesoBruto, pesoLiq;
+    QString observacao, dadosAdic;
+    Decimal descontoPerc;
+    QString geraLivro, geraLivroIPI, nop, nop2, obsLivroFiscal;
+    std::array<QString, 4> campoLivreTexto;  // CAMPOLIVRE1..4
+    std::array<Decimal, 4> campoLivreNumero; // CAMPOLIVRE5..8
+    std::optional<QDate> campoLivre9;
+    Decimal descontoVlr;
+    QString anotacoes;
+    Decimal percInssRetido, inssRetido;
+    // The totals, once the items are written.
+    Decimal icmsReduzido, totalIcm, baseIcm, totalIpi, baseSubsTrib, totalIcmsSubsTrib, baseIpi;
+    Decimal totalIss, valorIssRetido, baseIss, aliquotaIss, vlrRetPisCofins, irrf, aliqIrrf, totalIcmLucro;
+    Decimal totalNf, totalAVista, totalAPrazo;
+};
+
+// NFSAIDI, one per item written.
+struct ItemNota
+{
+    QString codEmpresa, numNf, serie, codProd, codGrade;
+    Decimal quantidade;
+    QString codTribut;
+    Decimal precoUnit, descontoVlr, aliqIpi, aliqIcm, baseIcm;
+    QString codCsosn;
+    Decimal aliqIss;
+    Decimal aliqPis, vlrPis;
+    QString cstPis;
+    Decimal aliqCofins, vlrCofins;
+    QString cstCofins;
+    QString codPedido, tipoPedido, unidadeSaida;
+    Decimal qtdeUnidPadrao;
+    QString cfop;
+    Decimal valorIpi, vlrIpiNDest;
+    int pagina = 1;
+    QString numFormulario;
+    Decimal percBaseSubsTribSaida, percIcmsSubsTribSaida, percRateioItem, totDescItem;
+    Decimal vlrBaseIcmsSt, vlrIcmsSt, vlrBaseIcms, vlrIcms, vlrIcmsStNDest;
+};
+
+// What the item writer knows of the run and the invoice being written.
+struct ContextoItemNota
+{
+    QString codEmpresa, numNf, serie, numFormulario;
+    int pagina = 1;
+    int decimais = 2; // the run's price decimals
+    bool primeiraNota = true;
+    Decimal descontoPerc; // the header's percentage
+    Decimal totalRateio;  // FValorItemIPI over the first invoice's items
+    // The first invoice's header values (0 on the others).
+    Decimal freteNoTotal, freteNaBaseIcms, descontoCabecalho, despesasTributadas;
+    // The freight's ICMS rate and base percentage (FAliquotaIcmsFrete).
+    Decimal aliqIcmsFrete, percBaseIcmsFrete;
+    QString tipoOperacao; // CDOPERC.TpOperacao
+    bool emiteNFe = false;
+    bool ipiNfNaoDestaca = false;  // CDOPERC.IPINFNAODESTACA "S"
+    bool stNfNaoDestaca = false;   // CDOPERC.STNFNAODESTACA "S"
+    bool subsTribManual = false;   // CDOPERC.SubsTribManual "S"
+    bool subsTribSaida = false;    // PARACAD.SubsTribSaida "S"
+    bool freteIncideIcms = true;   // CDOPERC.FreteIncideIcms not "N"
+    bool ipiIncideFrete = false;   // CDOPERC.IPIIncideFrete "S"
+    bool ipiSempreBaseIcm = false; // CDOPERC.IpiSempreBaseIcm "S"
+    bool icmsBaseReduzida = false; // CDOPERC.ICMSBaseReduzida "S"
+    bool descAbateIcms = false;    // PARANF.DESCABATEICMS "S"
+    bool pessoaFisica = false;     // the client's Pessoa_FJ "F"
+};
+
+// What the caller looked up for the current item: the product's kind, its PIS/COFINS and ST.
+struct DadosItemNota
+{
+    bool servico = false; // PRODUTO.TipoProd "S"
+    Decimal aliqPis, aliqCofins;
+    bool pisSt = false, cofinsSt = false;
+    QString cstPis, cstCofins;
+    // PCalculaSubsTribItem's answer for the item.
+    Decimal percBaseSubsTrib, percIcmsSubsTrib, baseSubsTrib, valorSubsTrib;
+    // The exchange value of the item's product (FRetPermuta).
+    Decimal valorPermuta;
+};
+
+// The invoice's accumulators (zeroed at each invoice start).
+struct TotaisItensNota
+{
+    Decimal totalItens, totalIcm, baseIcm, totalIpi, baseIpi;
+    Decimal totalServicos, baseIss, totalIss;
+    QStringList aliquotasIss;
+    Decimal icmsReduzido, valorImportacao, baseSubsTrib, valorSubsTrib;
+    Decimal valorPermuta; // the exchange value of this invoice's items only
+    // The ISS rates as the header keeps them ("5/2").
+    QString textoAliquotasIss() const { return aliquotasIss.join(QLatin1Char('/')); }
+};
+
+// FGravaItemNota's values: the NFSAIDI row of the item, and its share in the invoice's totals.
+ItemNota FCalculaItemNota(const ItemPedidoNota &item, const ContextoItemNota &contexto,
+                          const DadosItemNota &dados, TotaisItensNota &totais);
+
+// The invoice's total (steps of the header): the first invoice's other expenses, insurance and
+// freight less the discount, the items less their percentage discount with their IPI and ST, less
+// this invoice's own exchange value, retained PIS/COFINS, IRRF and retained ISS.
+struct TotalNotaArgs
+{
+    int decimais = 2;
+    Decimal outrasDespesas, seguro, freteNoTotal, descontoVlr, icmsDispensado, inssRetido;
+    Decimal descontoPerc;
+    bool devolucaoComImpostos = false; // a purchase return with typed taxes: no IPI of the items
+    Decimal vlrRetPisCofins, irrf, issRetido, totalIcmLucro;
+};
+Decimal FTotalNota(const TotaisItensNota &totais, const TotalNotaArgs &a);
+
+// Writers (the caller's transaction).
+void PGravaCabecalhoNota(db::Conexao &conexao, const CabecalhoNota &c);
+void PGravaItemNotaSaida(db::Conexao &conexao, const ItemNota &i);
+// The invoice's totals written back once its items are (the values of CabecalhoNota after the items).
+void PAtualizaTotaisNota(db::Conexao &conexao, const CabecalhoNota &c);
+// PRATEIA_DESC_NFSAIDI: the header's discount spread over the items (DESCRATEADO, TOTALRATEADO).
+void PRateiaDescontoNota(db::Conexao &conexao, const QString &codEmpresa, const QString &numNf,
+                         const QString &serie);
+// PZeraSTItensNF with the header: an operation that does not show the ST keeps none on the invoice.
+void PZeraSTNota(db::Conexao &conexao, const QString &codEmpresa, const QString &numNf, const QString &serie);
+// The integration rows of an invoice (header "NFSaidC" and items "NFSaidI", action "I"), as written.
+void PIntegraNota(db::Conexao &conexao, const QString &codEmpresa, const QString &numNf,
+                  const QString &serie);
+
+// One invoice whole: header, items, the discount spread and, with integration on, its rows.
+void PGravaNotaSaida(db::Conexao &conexao, const CabecalhoNota &cabecalho, const std::vector<ItemNota> &itens,
+                     bool integra);
+
+} // namespace faturamento

@@ -1,0 +1,66 @@
+#include "dbupdate/Rotinas.h"
+
+namespace dbupdate {
+
+namespace {
+
+// The header's discount of one invoice spread over its items by their share of the items' total
+// (quantity times the price less the item's discount), each share in cents and the last item taking
+// what rounding left, so that the shares add up to the discount. TOTALRATEADO is the item's total
+// after its share. An invoice without a discount, or whose items total nothing, gets 0 shares.
+const char *kRateiaDescontoNota = R"(
+CREATE OR ALTER PROCEDURE PRATEIA_DESC_NFSAIDI (
+  PCODEMPRESA VARCHAR(2), PNUMNF VARCHAR(8), PSERIE VARCHAR(3))
+AS
+DECLARE VARIABLE VDESCONTO NUMERIC(18,4) = 0;
+DECLARE VARIABLE VSOMA NUMERIC(18,4) = 0;
+DECLARE VARIABLE VITEM NUMERIC(18,4) = 0;
+DECLARE VARIABLE VPARTE NUMERIC(18,4) = 0;
+DECLARE VARIABLE VDADO NUMERIC(18,4) = 0;
+DECLARE VARIABLE VRESTAM INTEGER = 0;
+DECLARE VARIABLE VCODPROD VARCHAR(6);
+DECLARE VARIABLE VCODGRADE VARCHAR(4);
+BEGIN
+  SELECT COALESCE(DESCONTOVLR, 0) FROM NFSAIDC
+    WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF AND SERIE = :PSERIE
+    INTO VDESCONTO;
+  SELECT COALESCE(SUM(CAST(COALESCE(QUANTIDADE, 0) * (COALESCE(PRECOUNIT, 0) - COALESCE(DESCONTOVLR, 0))
+                           AS NUMERIC(18,4))), 0), COUNT(*)
+    FROM NFSAIDI
+    WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF AND SERIE = :PSERIE
+    INTO VSOMA, VRESTAM;
+  IF (VDESCONTO IS NULL OR VSOMA = 0) THEN
+    VDESCONTO = 0;
+  FOR SELECT CODPROD, CODGRADE,
+             CAST(COALESCE(QUANTIDADE, 0) * (COALESCE(PRECOUNIT, 0) - COALESCE(DESCONTOVLR, 0)) AS NUMERIC(18,4))
+        FROM NFSAIDI
+        WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF AND SERIE = :PSERIE
+        ORDER BY CODPROD, CODGRADE
+        INTO VCODPROD, VCODGRADE, VITEM
+  DO
+  BEGIN
+    VRESTAM = VRESTAM - 1;
+    IF (VDESCONTO = 0) THEN
+      VPARTE = 0;
+    ELSE IF (VRESTAM = 0) THEN
+      VPARTE = VDESCONTO - VDADO;
+    ELSE
+      VPARTE = ROUND(CAST(VDESCONTO AS DOUBLE PRECISION) * VITEM / VSOMA, 2);
+    VDADO = VDADO + VPARTE;
+    UPDATE NFSAIDI SET DESCRATEADO = :VPARTE, TOTALRATEADO = :VITEM - :VPARTE
+      WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF AND SERIE = :PSERIE
+        AND CODPROD = :VCODPROD AND CODGRADE = :VCODGRADE;
+  END
+END
+)";
+
+} // namespace
+
+std::vector<Rotina> rotinasNotaSaida()
+{
+    return {
+        {"PRATEIA_DESC_NFSAIDI", "Faturamento_TabelasNotaSaida", QString::fromUtf8(kRateiaDescontoNota)},
+    };
+}
+
+} // namespace dbupdate

@@ -1,0 +1,49 @@
+#include "dbupdate/Passos.h"
+
+namespace dbupdate {
+
+namespace {
+
+// The transport data of an invoice (one row per invoice with a carrier) and the vehicle register the
+// invoicing reads a plate's state from. The series is as long as the invoice's own.
+void transporteNota(Esquema &e)
+{
+    e.tabela(QStringLiteral("TRANSPNF"),
+             QStringLiteral("CODEMPRESA VARCHAR2 NOT NULL, NUMNF VARCHAR8 NOT NULL, SERIE VARCHAR3 NOT NULL, "
+                            "CONSTRAINT PK_TRANSPNF PRIMARY KEY (CODEMPRESA, NUMNF, SERIE)"),
+             {{"CODTRANSP", "VARCHAR4"},
+              {"QTDVOLUMES", "NUMERICO"},
+              {"PESOBRUTO", "NUMERICO"},
+              {"PESOLIQ", "NUMERICO"},
+              {"ESPECIE", "VARCHAR20"},
+              {"MARCAVOLUME", "VARCHAR40"},
+              {"NUMERACAOVOLUME", "VARCHAR40"},
+              {"NUMEROLACRE", "VARCHAR40"},
+              {"PLACA", "VARCHAR7"},
+              {"UFPLACA", "VARCHAR2"}});
+    e.tabela(QStringLiteral("VEICULOS"),
+             QStringLiteral("PLACA VARCHAR7 NOT NULL, CHASSI VARCHAR25 NOT NULL, "
+                            "CONSTRAINT PK_VEICULOS PRIMARY KEY (PLACA, CHASSI)"),
+             {{"MARCAMODELO", "VARCHAR50"},      {"ANOFABRICACAO", "VARCHAR4"},
+              {"ANOMODELO", "VARCHAR4"},         {"ALIENADO", "VARCHAR1"},
+              {"BANCOALIENACAO", "VARCHAR50"},   {"APOLICESEGURO", "VARCHAR20"},
+              {"SEGURADORA", "VARCHAR50"},       {"DATAVENCSEGURO", "DATA"},
+              {"VALORVEICULO", "NUMERICO"},      {"TAXADEPRECIACAOANO", "NUMERICO"},
+              {"MEDIACONSUMO", "NUMERICO"},      {"COMBUSTIVEL", "VARCHAR20"},
+              {"CODCIDADE", "VARCHAR5"},         {"RASTREADO", "VARCHAR1"},
+              {"VEICULODETERCEIRO", "VARCHAR1"}, {"CODMOTORISTARESP", "VARCHAR6"},
+              {"VENCIMENTODOCTO", "DATA"},       {"ACESSORIOSEQUIP", "VARCHAR250"},
+              {"ESTADOVEICULO", "VARCHAR20"},    {"INDISPONIVEL", "VARCHAR1"},
+              {"PESOMAXIMO", "NUMERICO"},        {"RNTC", "VARCHAR20"}});
+}
+
+} // namespace
+
+std::vector<Passo> passosNotaSaida()
+{
+    return {
+        {QStringLiteral("NotaSaida_Transporte"), transporteNota},
+    };
+}
+
+} // namespace dbupdate
