@@ -196,6 +196,41 @@ ResultadoReceber FGeraContasReceber(db::Conexao &conexao, const shell::Sessao &s
     return r;
 }
 
+std::vector<ParcelasDaFatura> FParcelasPorNota(const ParcelasDaFatura &digitadas,
+                                               const std::vector<Decimal> &totaisNotas)
+{
+    std::vector<ParcelasDaFatura> r(totaisNotas.size());
+    Decimal total, soma;
+    for (const Decimal &t : totaisNotas)
+        soma += t;
+    int ultima = -1;
+    for (int k = 0; k < kParcelasInformadas; ++k)
+        if (!digitadas.parcelas[std::size_t(k)].emBranco() &&
+            digitadas.parcelas[std::size_t(k)].valor > Decimal()) {
+            total += digitadas.parcelas[std::size_t(k)].valor;
+            ultima = k;
+        }
+    if (r.empty() || ultima < 0 || soma <= Decimal())
+        return r;
+    Decimal repartido;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        const Decimal parte = i + 1 == r.size() ? total - repartido : R2(total * totaisNotas[i] / soma);
+        repartido += parte;
+        Decimal dada;
+        for (int k = 0; k <= ultima; ++k) {
+            const ParcelaInformada &p = digitadas.parcelas[std::size_t(k)];
+            if (p.emBranco() || p.valor <= Decimal())
+                continue;
+            ParcelaInformada &q = r[i].parcelas[std::size_t(k)];
+            q.vencimento = p.vencimento;
+            q.valor = k == ultima ? parte - dada : R2(p.valor * parte / total);
+            dada += q.valor;
+        }
+        r[i].valorParcelasInformadas = parte;
+    }
+    return r;
+}
+
 ResultadoReceber PGeraReceberNota(db::Conexao &conexao, const shell::Sessao &sessao,
                                   const EntradaReceberFatura &e, const NotaReceber &nota)
 {

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 // The receivable titles of an invoiced order of the entry (type "51"), written by the payment-condition
 // model (registers' TCondicaoPagamentoDAO) inside the invoicing's transaction: one set per invoice,
@@ -95,6 +96,13 @@ struct ConjuntoReceber
 };
 ResultadoReceber FGeraContasReceber(db::Conexao &conexao, const shell::Sessao &sessao,
                                     const EntradaReceberFatura &entrada, const ConjuntoReceber &conjunto);
+
+// The typed instalments of an order split into several invoices, divided among them: each invoice's
+// share of the typed total in proportion to its total, spread over the same due dates in proportion
+// to each instalment, in cents, the last invoice and the last instalment taking what rounding left;
+// so each invoice's set adds up to its share and the shares to the typed total.
+std::vector<ParcelasDaFatura> FParcelasPorNota(const ParcelasDaFatura &digitadas,
+                                               const std::vector<Decimal> &totaisNotas);
 
 // The three paths; each writes nothing unless FCaminhoReceber names it.
 ResultadoReceber PGeraReceberNota(db::Conexao &conexao, const shell::Sessao &sessao,
