@@ -99,7 +99,7 @@ QStringList colunasDe(db::Conexao &c, const QString &tabela)
 bool OrderEntry::FAbrePedidoC(const QString &codPedido)
 {
     pedidoC =
-        faturamento::FMontaSqlPedidoC(m_sessao.CodEmpresaAtual, kTipoPedidoNF, codPedido).roda(*m_conexao);
+        faturamento::FMontaSqlPedidoC(m_sessao.CodEmpresaAtual, kTipoPedidoNF, codPedido).roda(conexao());
     return !pedidoC.vazio();
 }
 
@@ -170,7 +170,7 @@ void OrderEntry::PMostraDadosCab()
     t.tipoFrete = QStringLiteral("1");
     t.decimais = m_parametros.decimaisPreco;
     t.incluiIPI = true;
-    cab.valorTotal = shell::FArredonda(2, shell::FTotalPedido(*m_conexao, t));
+    cab.valorTotal = shell::FArredonda(2, shell::FTotalPedido(conexao(), t));
     cab.comissao.texto = formata(pedidoC.primeira().decimal(u"COMISSAO"), 2);
     if (m_parametros.pedeSegundoVendedor) {
         cab.vendedor2.texto = colunaPedido("CODVENDEDOR2");
@@ -192,7 +192,7 @@ bool OrderEntry::FPedidoVizinho(bool proximo)
     if (!ops.isEmpty())
         sql += QStringLiteral(" AND CODOPER IN (%1)").arg(marcas.join(u','));
     sql += proximo ? QStringLiteral(" ORDER BY CODPEDIDO") : QStringLiteral(" ORDER BY CODPEDIDO DESC");
-    db::Comando q = m_conexao->preparar(sql);
+    db::Comando q = conexao().preparar(sql);
     q.bind(u"E", shell::FZeroEsquerda(m_sessao.CodEmpresaAtual, 2))
         .bind(u"T", kTipoPedidoNF)
         .bind(u"P", cab.pedido.texto.trimmed());

@@ -19,6 +19,7 @@ std::optional<ConfigNfRemota> FLeConfigNfRemota(const QString &pastaPrograma)
     if (c.caminho.isEmpty())
         return std::nullopt;
     c.usuario = ini.valor(secao, QStringLiteral("USUARIO")).trimmed();
+    c.completa = ini.valor(secao, kVarianteNFRemotaCompleta).trimmed().toUpper() == QLatin1String("S");
     const QString senha = ini.valor(secao, QStringLiteral("SENHA")).trimmed();
     if (!senha.isEmpty()) {
         if (const QString recusa = ini.recusaSenhas(); !recusa.isEmpty())
@@ -28,18 +29,18 @@ std::optional<ConfigNfRemota> FLeConfigNfRemota(const QString &pastaPrograma)
     return c;
 }
 
-std::unique_ptr<db::Conexao> PChecaConexoesEspeciais(const QString &pastaPrograma)
+NfRemotaConectada PChecaConexoesEspeciais(const QString &pastaPrograma)
 {
     const std::optional<ConfigNfRemota> c = FLeConfigNfRemota(pastaPrograma);
     if (!c)
-        return nullptr;
+        return {};
     db::Conexao::Parametros p;
     p.banco = c->caminho;
     p.usuario = c->usuario;
     p.senha = c->senha;
     auto conexao = std::make_unique<db::Conexao>();
     conexao->conectar(p);
-    return conexao;
+    return {std::move(conexao), c->completa};
 }
 
 } // namespace faturamento

@@ -316,7 +316,7 @@ MudancaOpcao OrderEntry::FMudaDeOpcao(bool gradeCabecalhoVisivel)
     }
     db::Resultado achado;
     if (!cab.pedido.vazio())
-        achado = m_conexao->consultar(
+        achado = conexao().consultar(
             QStringLiteral(
                 "SELECT * FROM PEDIDOC WHERE (CODEMPRESA = :PCODEMPRESA) AND (TIPOPEDIDO = :PTIPOPEDIDO) "
                 "AND (CODPEDIDO = :PCODPEDIDO) AND (CODCLIENTE = :PCODCLIENTE)"),
@@ -337,7 +337,7 @@ MudancaOpcao OrderEntry::FMudaDeOpcao(bool gradeCabecalhoVisivel)
         opcaoCab = ModoTela::Consulta;
         const db::Resultado itens =
             FMontaSqlPedidoI(m_sessao.CodEmpresaAtual, kTipoPedidoNF, cab.pedido.texto, cab.cliente.texto)
-                .roda(*m_conexao);
+                .roda(conexao());
         r.acao = itens.vazio() ? AcaoMudanca::IncluiItem : AcaoMudanca::MostraPrimeiroItem;
         r.mudou = true;
         return r;
@@ -360,15 +360,15 @@ std::vector<LinhaItemNf> OrderEntry::FItensDoPedido() const
     ConsultaMontada q =
         FMontaSqlPedidoI(m_sessao.CodEmpresaAtual, kTipoPedidoNF, cab.pedido.texto, cab.cliente.texto);
     q.linhas << QStringLiteral("ORDER BY CODPROD, CODGRADE");
-    const db::Resultado itens = q.roda(*m_conexao);
+    const db::Resultado itens = q.roda(conexao());
     // A free description of the order's items first (PRDNCAD), else the product's own.
     QHash<QString, QString> livres;
-    for (const db::Linha &l : m_conexao->consultar(
-             QStringLiteral("SELECT * FROM PRDNCAD WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
-                            "AND CODPEDIDO = :P"),
-             {{QStringLiteral("E"), m_sessao.CodEmpresaAtual},
-              {QStringLiteral("T"), kTipoPedidoNF},
-              {QStringLiteral("P"), cab.pedido.texto.trimmed()}})) {
+    for (const db::Linha &l :
+         conexao().consultar(QStringLiteral("SELECT * FROM PRDNCAD WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
+                                            "AND CODPEDIDO = :P"),
+                             {{QStringLiteral("E"), m_sessao.CodEmpresaAtual},
+                              {QStringLiteral("T"), kTipoPedidoNF},
+                              {QStringLiteral("P"), cab.pedido.texto.trimmed()}})) {
         const QString d = l.temColuna(u"DESCLIVRE") ? l.texto(u"DESCLIVRE").trimmed() : QString();
         livres.insert(l.texto(u"CODPROD").trimmed(), d.isEmpty() ? l.texto(u"LINHA1").trimmed() : d);
     }
@@ -390,7 +390,7 @@ std::vector<LinhaItemNf> OrderEntry::FItensDoPedido() const
             if (n == nomes.constEnd())
                 n = nomes.insert(
                     x.codProd,
-                    shell::nomePorCodigo(*m_conexao, shell::pesquisaProdutos(), x.codProd).trimmed());
+                    shell::nomePorCodigo(conexao(), shell::pesquisaProdutos(), x.codProd).trimmed());
             x.descricao = *n;
         }
         linhas.push_back(std::move(x));

@@ -162,12 +162,20 @@ public:
     OrderEntry(db::Conexao &conexao, shell::Sessao sessao, ParametrosEntrada parametros, NivelEntrada nivel);
     ~OrderEntry() override;
 
-    db::Conexao &conexao() const { return *m_conexao; }
+    // Where the entry reads and writes its orders, items, products and stock: the remote NF database
+    // under the complete variant, the main database otherwise.
+    db::Conexao &conexao() const { return m_nfRemota && m_nfCompleta ? *m_nfRemota : *m_conexao; }
+    db::Conexao &conexaoPrincipal() const { return *m_conexao; }
     // Where the invoices and the highest order number live: the remote NF database when "caminho.ini"
     // names one, the main database otherwise.
     db::Conexao &conexaoNf() const { return m_nfRemota ? *m_nfRemota : *m_conexao; }
     bool nfRemotaConectada() const { return bool(m_nfRemota); }
-    void defineNfRemota(std::shared_ptr<db::Conexao> c) { m_nfRemota = std::move(c); }
+    bool nfRemotaCompleta() const { return m_nfRemota && m_nfCompleta; }
+    void defineNfRemota(std::shared_ptr<db::Conexao> c, bool completa = false)
+    {
+        m_nfRemota = std::move(c);
+        m_nfCompleta = completa;
+    }
     const shell::Sessao &sessao() const { return m_sessao; }
     const ParametrosEntrada &parametros() const { return m_parametros; }
     NivelEntrada nivel() const { return m_nivel; }
@@ -294,6 +302,7 @@ private:
     std::unique_ptr<ProdutosAutorizados> m_produtosAutoriz, m_produtosSemEst;
     db::Conexao *m_conexao;
     std::shared_ptr<db::Conexao> m_nfRemota;
+    bool m_nfCompleta = false;
     shell::Sessao m_sessao;
     ParametrosEntrada m_parametros;
     NivelEntrada m_nivel;

@@ -26,7 +26,7 @@ TEST_F(NfRemota, OffWithoutTheSectionOrAPath)
     for (const char *texto : {"[OUTRA]\nCAMINHO=x\n", "[DATABASENF]\nCAMINHO=  \nUSUARIO=SYSDBA\n"}) {
         escreve(S(texto));
         EXPECT_FALSE(faturamento::FLeConfigNfRemota(pasta.path())) << texto;
-        EXPECT_EQ(faturamento::PChecaConexoesEspeciais(pasta.path()), nullptr);
+        EXPECT_EQ(faturamento::PChecaConexoesEspeciais(pasta.path()).conexao, nullptr);
     }
 }
 
@@ -45,6 +45,40 @@ TEST_F(NfRemota, PasswordScrambledInAPrivateFile)
     EXPECT_THROW(faturamento::FLeConfigNfRemota(pasta.path()), shell::ErroNegocio);
 }
 
+// The complete variant is an explicit setting of the section, off unless "S".
+TEST_F(NfRemota, CompleteVariantOnlyWhenSet)
+{
+    const std::pair<const char *, bool> casos[] = {
+        {"", false}, {"VarianteNFRemotaCompleta=N\n", false}, {"VarianteNFRemotaCompleta= s \n", true}};
+    for (const auto &[linha, completa] : casos) {
+        SCOPED_TRACE(linha);
+        escreve(S("[DATABASENF]\nCAMINHO=srv:/dados/nf.fdb\n") + S(linha));
+        const std::optional<faturamento::ConfigNfRemota> c = faturamento::FLeConfigNfRemota(pasta.path());
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->completa, completa);
+    }
+}
+
+// Under the complete variant the entry reads its orders in the remote database; otherwise only the
+// invoices go there.
+TEST_F(NfRemota, CompleteVariantKeepsTheOrdersThere)
+{
+    teste::BancoTeste outro;
+    std::shared_ptr<db::Conexao> remota = outro.conectar();
+    teste::ChavePedidoNF k;
+    k.codPedido = S("00000077");
+    teste::inserePedidoNF(*remota, k);
+    for (const bool completa : {false, true}) {
+        SCOPED_TRACE(completa);
+        auto e = entrada();
+        e->defineNfRemota(remota, completa);
+        EXPECT_EQ(&e->conexao(), completa ? remota.get() : cx.get());
+        EXPECT_EQ(&e->conexaoNf(), remota.get());
+        EXPECT_EQ(&e->conexaoPrincipal(), cx.get());
+        EXPECT_EQ(e->FAbrePedidoC(S("00000077")), completa);
+    }
+}
+
 // A configured database is a second connection of the entry; the main one stays as it was.
 TEST_F(NfRemota, ConnectsTheSecondDatabase)
 {
@@ -52,7 +86,7 @@ TEST_F(NfRemota, ConnectsTheSecondDatabase)
         GTEST_SKIP() << "a server's password would have to be written scrambled";
     escreve(S("[DATABASENF]\nCAMINHO=") + banco->parametros().banco + S("\nUSUARIO=") +
             banco->parametros().usuario + S("\n"));
-    std::unique_ptr<db::Conexao> remota = faturamento::PChecaConexoesEspeciais(pasta.path());
+    std::unique_ptr<db::Conexao> remota = faturamento::PChecaConexoesEspeciais(pasta.path()).conexao;
     ASSERT_NE(remota, nullptr);
     EXPECT_TRUE(remota->conectado());
     auto e = entrada();

@@ -117,7 +117,8 @@ TFDigEmNf::TFDigEmNf(db::Conexao &conexao, QWidget *parent) : shell::TFrmChildBa
     shell::mostraAvisos(avisos);
     // A remote NF database that cannot be opened leaves the entry on the main one, said once.
     try {
-        m_e->defineNfRemota(PChecaConexoesEspeciais(pastaPrograma()));
+        NfRemotaConectada nf = PChecaConexoesEspeciais(pastaPrograma());
+        m_e->defineNfRemota(std::move(nf.conexao), nf.completa);
     } catch (const shell::ErroNegocio &x) {
         shell::mostraMensagem(shell::TipoMensagem::Aviso, {}, kMsgNfRemotaIndisponivel + x.texto());
     } catch (const std::exception &x) {
@@ -218,17 +219,8 @@ void TFDigEmNf::montaTela()
         l->setBuddy(buddy);
         return l;
     };
-    auto linha = [this](std::initializer_list<QWidget *> ws, int esticar = -1) {
-        auto *h = new QHBoxLayout;
-        h->setSpacing(4);
-        int i = 0;
-        for (QWidget *w : ws) {
-            h->addWidget(w, i == esticar ? 1 : 0);
-            ++i;
-        }
-        if (esticar < 0)
-            h->addStretch(1);
-        return h;
+    auto linha = [](std::initializer_list<QWidget *> ws, int esticar = -1) {
+        return linhaDeCampos(ws, esticar);
     };
     // Row 0: operation, order, date, client's order
     g->addWidget(rotulo(QStringLiteral("Tipo Operação"), CodOper), 0, 0);
@@ -798,6 +790,22 @@ void TFDigEmNf::mostraImportacao(const ResultadoImportacao &r)
     FMudaDeOpcao();
 }
 
+// A row of the form's grid: its controls side by side, the `esticar`-th taking the spare width (none:
+// the row ends in a stretch).
+QHBoxLayout *TFDigEmNf::linhaDeCampos(std::initializer_list<QWidget *> campos, int esticar)
+{
+    auto *h = new QHBoxLayout;
+    h->setSpacing(4);
+    int i = 0;
+    for (QWidget *w : campos) {
+        h->addWidget(w, i == esticar ? 1 : 0);
+        ++i;
+    }
+    if (esticar < 0)
+        h->addStretch(1);
+    return h;
+}
+
 bool TFDigEmNf::podeImportar(shell::Recusa (*checa)(OrderEntry &))
 {
     if (!m_e)
@@ -1087,7 +1095,8 @@ void TFDigEmNf::BtConsCabClick()
 void TFDigEmNf::BtPesqClick()
 {
     if (!m_dataPesq)
-        m_dataPesq = new TDataPesq(m_cx, m_e->sessao().CodEmpresaAtual, m_e->sessao().dataMovimento(), this);
+        m_dataPesq =
+            new TDataPesq(m_e->conexao(), m_e->sessao().CodEmpresaAtual, m_e->sessao().dataMovimento(), this);
     const std::vector<PedidoPesquisado> pedidos = m_dataPesq->FPesquisa();
     if (m_dataPesq->cancelado() || pedidos.empty())
         return;

@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QHBoxLayout;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
@@ -173,6 +175,7 @@ private:
     void ligaDialogosItem();
     void importaObservacaoProduto(bool substitui);
     void montaTela();
+    static QHBoxLayout *linhaDeCampos(std::initializer_list<QWidget *> campos, int esticar = -1);
     QLineEdit *campo(const char *nome, int largura, int tamanho);
     std::vector<std::pair<QLineEdit *, CampoNf CabecalhoNf::*>> paresCampos() const;
     void leCampos();

@@ -166,16 +166,7 @@ void TFDigEmNf::montaItens(QVBoxLayout *vi)
     g->setHorizontalSpacing(6);
     g->setVerticalSpacing(3);
     auto linha = [](std::initializer_list<QWidget *> ws, int esticar = -1) {
-        auto *h = new QHBoxLayout;
-        h->setSpacing(4);
-        int i = 0;
-        for (QWidget *w : ws) {
-            h->addWidget(w, i == esticar ? 1 : 0);
-            ++i;
-        }
-        if (esticar < 0)
-            h->addStretch(1);
-        return h;
+        return linhaDeCampos(ws, esticar);
     };
     // Row 0: product, its description and the product it is grouped under.
     g->addWidget(rotulo(QStringLiteral("Produto"), CodProd), 0, 0);
@@ -442,7 +433,8 @@ bool TFDigEmNf::resultadoItem(const ResultadoItem &r)
     mostraItem();
     switch (r.acao) {
     case AcaoItem::AbrePesquisa: {
-        const std::optional<produtos::ProdutoPesquisado> p = produtos::FPesquisaProduto(this, &m_cx);
+        const std::optional<produtos::ProdutoPesquisado> p =
+            produtos::FPesquisaProduto(this, &m_e->conexao());
         if (!p) {
             UltimaTecla = 0;
             CodProd->setFocus();
@@ -711,8 +703,8 @@ void TFDigEmNf::abreGradeComposta()
     m_gradeEscolhida = {};
     Lista1->clear();
     Lista2->clear();
-    Lista1->addItems(produtos::FSubgradesDoProduto(m_cx, m_itens->item.codProd.texto, 1));
-    Lista2->addItems(produtos::FSubgradesDoProduto(m_cx, m_itens->item.codProd.texto, 2));
+    Lista1->addItems(produtos::FSubgradesDoProduto(m_e->conexao(), m_itens->item.codProd.texto, 1));
+    Lista2->addItems(produtos::FSubgradesDoProduto(m_e->conexao(), m_itens->item.codProd.texto, 2));
     if (Lista1->count() > 0)
         Lista1->setCurrentRow(0);
     if (Lista2->count() > 0)
