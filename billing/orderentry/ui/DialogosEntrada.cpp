@@ -216,11 +216,13 @@ TFPesqProjeto::TFPesqProjeto(db::Conexao &conexao, shell::Sessao sessao, QWidget
     DbgResultado->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DbgResultado->setSelectionBehavior(QAbstractItemView::SelectRows);
     DbgResultado->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The name takes what the other columns leave, so that the dates always show.
     DbgResultado->setColumnWidth(0, 70);
-    DbgResultado->setColumnWidth(1, 170);
-    DbgResultado->setColumnWidth(2, 170);
-    DbgResultado->setColumnWidth(3, 140);
-    DbgResultado->horizontalHeader()->setStretchLastSection(true);
+    DbgResultado->setColumnWidth(2, 160);
+    DbgResultado->setColumnWidth(3, 130);
+    DbgResultado->setColumnWidth(4, 90);
+    DbgResultado->setColumnWidth(5, 90);
+    DbgResultado->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     v->addWidget(DbgResultado, 1);
     auto *b = new QHBoxLayout;
     b->addStretch(1);

@@ -35,6 +35,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QTableWidget>
 #include <QTextCursor>
 #include <QToolButton>
@@ -142,6 +143,9 @@ void TFDigEmNf::montaItens(QVBoxLayout *vi)
     BaseST = campoItem("BaseST", 90, 14, true);
     CT = campoItem("CT", 45, 3);
     CodCsosn = campoItem("CodCsosn", 55, 4);
+    // The tax codes take digits only.
+    for (QLineEdit *e : {CT, CodCsosn})
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
     CFOPItens = campoItem("CFOPItens", 55, 4);
     EstoqueAtual = campoItem("EstoqueAtual", 95, 16, true);
     EstoqueAtual->setReadOnly(true);

@@ -60,7 +60,8 @@ TFMedProd::TFMedProd(const MedidasItem &medidas, const QString &unidade, QWidget
     v->addWidget(Status);
     connect(BtOk, &QPushButton::clicked, this, &TFMedProd::BtOkClick);
     connect(BtCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    mostraQuantidade();
+    // Until a measure changes the bar shows no product yet.
+    Status->setText(QStringLiteral("Quantidade: 0 ") + m_unidade);
 }
 
 void TFMedProd::le()

@@ -1,5 +1,6 @@
 #include "billing/orderentry/tests/support/BancoEntrada.h"
 #include "billing/orderentry/ui/DialogosEntrada.h"
+#include "billing/orderentry/ui/MedProd.h"
 
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
@@ -179,6 +180,21 @@ TEST_F(TelaDialogosEntrada, PesquisaDeProjetos)
         c.BtCancelar->click();
     });
     EXPECT_EQ(c.FSelecionaProjeto(), 0);
+}
+
+// Measures in M2: no width; the bar starts at 0 and follows the fields, 2 x 150 x 3 = 900.
+TEST_F(TelaDialogosEntrada, MedidasEmMetroQuadrado)
+{
+    TFMedProd d(MedidasItem{}, S("M2"));
+    d.show();
+    EXPECT_EQ(d.Status->text(), S("Quantidade: 0 M2"));
+    EXPECT_FALSE(d.Largura->isVisible());
+    for (const auto &[campo, valor] :
+         {std::pair{d.NumPecas, "2"}, std::pair{d.Comprimento, "150"}, std::pair{d.Expessura, "3"}}) {
+        campo->selectAll();
+        QTest::keyClicks(campo, S(valor));
+    }
+    EXPECT_EQ(d.Status->text(), S("Quantidade: 900,000 M2"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "billing/orderentry/tests/support/BancoEntrada.h"
 #include "billing/orderentry/ui/DataPesq.h"
+#include "billing/orderentry/ui/DialogosEntrada.h"
 #include "billing/orderentry/ui/DigEmNf.h"
 #include "billing/orderentry/ui/ModNF.h"
 #include "shell/ui/Editores.h"
@@ -20,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -572,6 +574,56 @@ TEST_F(TelaDigEmNf, NavegacaoAlemDoUltimoAvisa)
         mensagens.limpa();
         EXPECT_EQ(form->CodPedido->text(), S("00000012"));
     }
+}
+
+// "..." beside the observation: the window's three lines go to the order, the first into the field;
+// a negative commission is refused even when left with Tab.
+TEST_F(TelaDigEmNf, ObservacaoEComissaoDoCabecalho)
+{
+    parametro("PARATLM", "MUDARCOMISSAONF", "S");
+    abre();
+    tecla(Qt::Key_F2);
+    form->Observacao->setText(S("PRIMEIRA"));
+    teste::quandoModal([](QWidget *w) {
+        auto *d = qobject_cast<faturamento::TFObsEmNf *>(w);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->MObs->toPlainText(), S("PRIMEIRA"));
+        d->MObs->setPlainText(S("UM\nDOIS\nTRES"));
+        d->BtOk->click();
+    });
+    form->BtObs->click();
+    EXPECT_EQ(form->Observacao->text(), S("UM"));
+    EXPECT_EQ(form->entrada()->ObsPedido2, S("DOIS"));
+    EXPECT_EQ(form->entrada()->ObsPedido3, S("TRES"));
+    semMensagens();
+
+    ASSERT_TRUE(form->Comissao->isEnabled());
+    form->Comissao->setFocus();
+    form->Comissao->setText(S("-1"));
+    tecla(Qt::Key_Tab);
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_EQ(mensagens.mensagens()[0].texto, S("A comissão não pode ser negativa!"));
+    mensagens.limpa();
+    EXPECT_TRUE(form->Comissao->text().isEmpty());
+    EXPECT_TRUE(form->Comissao->hasFocus());
+}
+
+// "Etiq&uetas" opens the volume labels' window; "Ped.p/ &Vend." the orders by seller.
+TEST_F(TelaDigEmNf, EtiquetasEPedidosPorVendedor)
+{
+    abre();
+    for (QPushButton *b : {form->BtEtiquetas, form->BtPedVend}) {
+        if (!b->isEnabled())
+            continue;
+        QString titulo;
+        teste::quandoModal([&](QWidget *w) {
+            titulo = w->windowTitle();
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        b->click();
+        EXPECT_FALSE(titulo.isEmpty()) << b->objectName().toStdString();
+    }
+    EXPECT_EQ(form->BtEtiquetas->toolTip(), S("Etiquetas de Volume de NF."));
 }
 
 } // namespace

@@ -8,8 +8,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QStandardItemModel>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTest>
 
@@ -145,6 +149,35 @@ TEST_F(TelaEtqVol, FiltrosRecusados)
     d->CodClienteEtq->setFocus();
     QTest::keyClicks(d->CodClienteEtq, S("1a2"));
     EXPECT_EQ(d->CodClienteEtq->text(), S("12"));
+}
+
+// A description longer than its cell goes on to a second line instead of being cut.
+TEST(DelegadosEntrada, DescricaoQuebraNaCelula)
+{
+    teste::aplicacao();
+    QStyleOptionViewItem o;
+    o.rect = QRect(0, 0, 120, 40);
+    o.palette = QApplication::palette();
+    o.font = QApplication::font();
+    QStandardItemModel m(1, 1);
+    m.setData(m.index(0, 0), S("PARAFUSO SEXTAVADO DE ACO INOX COM ROSCA"));
+    QImage img(120, 40, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        faturamento::DelegadoDescricaoQuebrada d;
+        d.paint(&p, o, m.index(0, 0));
+    }
+    const int altura = QFontMetrics(o.font).height();
+    auto escuros = [&](int y0, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1 && y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                n += qGray(img.pixel(x, y)) < 128;
+        return n;
+    };
+    EXPECT_GT(escuros(0, altura), 0);
+    EXPECT_GT(escuros(altura, 2 * altura), 0); // the second line
 }
 
 TEST(DelegadosEntrada, ImagemCentradaNaCelula)
