@@ -334,6 +334,8 @@ ResultadoImportacao FImportaOrcamento(OrderEntry &e, const estoque::TOrcamentoIm
                                                passos.autorizaQuantidade(P, G2, N);
                                     }))
                                     continue;
+                                // Let past stock: invoicing asks its release again when it opens.
+                                e.ProdutosSemEst().PLogaQuantProd(P, N, G2);
                             }
                         }
                     }

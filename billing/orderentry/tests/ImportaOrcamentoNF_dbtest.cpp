@@ -1,3 +1,4 @@
+#include "billing/entryrules/EstoqueEntrada.h"
 #include "billing/orderentry/CabecalhoEntrada.h"
 #include "billing/orderentry/ImportaOrcamentoNF.h"
 #include "billing/orderentry/tests/support/BancoEntrada.h"
@@ -276,6 +277,36 @@ TEST_F(ImportaOrcamentoNF, CfopsConfirmedBeforeTheWrite)
     EXPECT_EQ(vezes, 1);
     EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CODPROD, CFOP FROM PEDIDOI ORDER BY CODPROD")),
               (QStringList{S("000010|5102"), S("000011|6102")}));
+}
+
+// Rule "S": a short item comes in once its release is given, remembered by the entry with what it let
+// past stock; refused, the item stays out and nothing is kept.
+TEST_F(ImportaOrcamentoNF, ShortItemReleasedByPassword)
+{
+    for (const bool libera : {true, false}) {
+        SCOPED_TRACE(libera);
+        SetUp();
+        daOperacao("001", "ATUALEST", S("S"));
+        parametro("PARATLM", "ACAONFSEMESTOQUE", "S");
+        exec("INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE, ESTOQUE, QUANTBLOQUEADA) VALUES ('01', "
+             "'000010', '0000', 5, 0)");
+        exec("INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE, ESTOQUE, QUANTBLOQUEADA) VALUES ('01', "
+             "'000011', '0000', 1, 0)");
+        auto e = abre();
+        faturamento::PassosImportacao passos;
+        passos.autorizaQuantidade = [&](const QString &, const QString &, const Decimal &) { return libera; };
+        const ResultadoImportacao r = importa(*e, passos);
+        ASSERT_TRUE(r.importado) << r.texto.toStdString();
+        EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CODPROD FROM PEDIDOI ORDER BY CODPROD")),
+                  libera ? (QStringList{S("000010"), S("000011")}) : QStringList{S("000010")});
+        QStringList liberadas, semEstoque;
+        for (const faturamento::QuantidadeProduto &q : e->ProdutosAutoriz().linhas())
+            liberadas << q.codProd + S("|") + q.quantidade.texto(0);
+        for (const faturamento::QuantidadeProduto &q : e->ProdutosSemEst().linhas())
+            semEstoque << q.codProd + S("|") + q.quantidade.texto(0);
+        EXPECT_EQ(liberadas, libera ? QStringList{S("000011|2")} : QStringList{});
+        EXPECT_EQ(semEstoque, libera ? QStringList{S("000011|2")} : QStringList{});
+    }
 }
 
 TEST_F(ImportaOrcamentoNF, StockRulesLeaveItemsOut)
