@@ -526,6 +526,13 @@ void TFDigEmNf::montaTela()
         m_e->cab.cfopCabec.clear();
         m_e->cab.cfopCabec2.clear();
     });
+    // The client emptied: its name goes.
+    connect(CodCliente, &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (!t.isEmpty() || m_mostrando)
+            return;
+        MostraCliente->clear();
+        m_e->cab.nomeCliente.clear();
+    });
     connect(CodProj, &QLineEdit::textEdited, this, [this] {
         m_e->cab.dicaProjeto.clear();
         CodProj->setToolTip(QString());
@@ -1267,12 +1274,19 @@ void TFDigEmNf::saidaCampo(QLineEdit *w)
 {
     leCampos();
     static const std::pair<const char *, Checagem> checagens[] = {
-        {"CodOper", &CodOperExit2},           {"DataPedido", &DataPedidoExit2},
-        {"CodPedido", &CodPedidoExit2},       {"CodCliente", &CodClienteExit2},
-        {"CodPrazo", &CodPrazoExit2},         {"CodVendedor", &CodVendedorExit2},
-        {"CodVendedor2", &CodVendedor2Exit2}, {"CodTranspt", &CodTransptExit2},
-        {"DescontoPerc", &DescontoPercExit2}, {"CodProj", &CodProjExit2},
-        {"TipoVenda", &TipoVendaExit2},       {"CodPedidoDevol", &CodPedidoDevolExit2}};
+        {"CodOper", &CodOperExit2},
+        {"DataPedido", &DataPedidoExit2},
+        {"CodPedido", &CodPedidoExit2},
+        {"CodCliente", &CodClienteExit2},
+        {"CodPrazo", &CodPrazoExit2},
+        {"CodVendedor", &CodVendedorExit2},
+        {"CodVendedor2", &CodVendedor2Exit2},
+        {"CodTranspt", &CodTransptExit2},
+        {"DescontoPerc", &DescontoPercExit2},
+        {"CodProj", &CodProjExit2},
+        {"DescontoVlr", [](OrderEntry &e, SaidaCampo) { return FDescontoVlrValido(e); }},
+        {"TipoVenda", &TipoVendaExit2},
+        {"CodPedidoDevol", &CodPedidoDevolExit2}};
     for (const auto &[nome, checa] : checagens) {
         if (w->objectName() != QLatin1String(nome))
             continue;

@@ -626,4 +626,18 @@ TEST_F(TelaDigEmNf, EtiquetasEPedidosPorVendedor)
     EXPECT_EQ(form->BtEtiquetas->toolTip(), S("Etiquetas de Volume de NF."));
 }
 
+// Emptying the client's code takes its name away at once.
+TEST_F(TelaDigEmNf, ClienteApagadoLimpaONome)
+{
+    abre();
+    tecla(Qt::Key_F2);
+    form->CodCliente->setEnabled(true);
+    digitaEm(form->CodCliente, S("7"));
+    mensagens.limpa();
+    EXPECT_EQ(form->MostraCliente->text(), S("ANA"));
+    form->CodCliente->clear();
+    EXPECT_TRUE(form->MostraCliente->text().isEmpty());
+    EXPECT_TRUE(form->entrada()->cab.nomeCliente.isEmpty());
+}
+
 } // namespace
