@@ -4,6 +4,7 @@
 #include "shell/db/Transacoes.h"
 #include "shell/estoque/MvGeral.h"
 #include "shell/financeiro/Integracao.h"
+#include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Funcoes.h"
 
 namespace faturamento {
@@ -215,6 +216,19 @@ Decimal FTotalNota(const TotaisItensNota &t, const TotalNotaArgs &a)
                                    : shell::FArredonda(dec, total + t.totalItens + t.totalIpi - desconto);
     total += t.valorSubsTrib + a.totalIcmLucro;
     return total - t.valorPermuta - a.vlrRetPisCofins - a.irrf - a.issRetido;
+}
+
+shell::Recusa FConfereNotaUnica(const ConferenciaNotaUnica &c)
+{
+    if (!c.parcelasConferem)
+        return shell::Recusa::de(
+            QStringLiteral("Prazo não informado ou o valor das parcelas diferente do total da "
+                           "nota, \ré necessário informar as parcelas!"),
+            {}, shell::TipoMensagem::Erro);
+    if (c.bancoSemPrazo && shell::FArredonda(2, c.valorNota) > shell::FArredonda(2, c.valorPago))
+        return shell::Recusa::de(QStringLiteral("O total a ser pago é inferior ao informado."), {},
+                                 shell::TipoMensagem::Erro);
+    return {};
 }
 
 void PGravaCabecalhoNota(db::Conexao &conexao, const CabecalhoNota &c)
@@ -470,6 +484,42 @@ void PIntegraNota(db::Conexao &conexao, const QString &codEmpresa, const QString
                          QStringLiteral("I"),
                          cab.vazio() ? std::vector<shell::CampoIntegracao>{} : camposDaLinha(cab.primeira()),
                          QStringLiteral("NFSaidC"));
+}
+
+SubsTribFrete PSubsTribFretePrimeiraNota(db::Conexao &conexao, const SubsTribFreteArgs &a)
+{
+    const db::Resultado r = FMontaSqlNfSaidC(a.codEmpresa, a.primeiraNota, a.serie).roda(conexao);
+    if (r.vazio())
+        throw shell::ErroNegocio(QStringLiteral(
+            "Atenção: Não foi possível gravar o valor da substituição tributária referente ao frete, "
+            "pois não foi possível localizar a primeira nota gerada!"));
+    SubsTribFrete st;
+    // Only when the form's ST is 0 to three places.
+    if (!a.baseCalcSubsTribForm.arredondado(3, Decimal::Arredondamento::Truncar).zero() ||
+        !a.icmsSubsTribForm.arredondado(3, Decimal::Arredondamento::Truncar).zero())
+        return st;
+    if (!a.totalItensRun.zero()) {
+        const Decimal frete = r.primeira().decimal(u"FRETE");
+        st.base = shell::FArredonda(a.decimais, frete * a.baseFreteSt / a.totalItensRun);
+        st.valor = shell::FArredonda(a.decimais, frete * a.valorFreteSt / a.totalItensRun);
+    }
+    if (!a.emiteNFe)
+        conexao.executar(
+            QStringLiteral("UPDATE NFSAIDC SET BASESUBSTRIB = COALESCE(BASESUBSTRIB, 0) + :B, "
+                           "TOTALICMSSUBSTRIB = COALESCE(TOTALICMSSUBSTRIB, 0) + :V, TOTALNF = "
+                           "COALESCE(TOTALNF, 0) + :V WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"),
+            {{QStringLiteral("B"), q4(st.base)},
+             {QStringLiteral("V"), q4(st.valor)},
+             {QStringLiteral("E"), r.primeira().texto(u"CODEMPRESA")},
+             {QStringLiteral("N"), a.primeiraNota},
+             {QStringLiteral("S"), a.serie}});
+    return st;
+}
+
+void PGravaNumFormulario(db::Conexao &conexao, int numFormulario)
+{
+    conexao.executar(QStringLiteral("UPDATE PARATLM SET PARATLM.NUMFORMULARIO = :PNUMFORMULARIO"),
+                     {{QStringLiteral("PNUMFORMULARIO"), std::int64_t(numFormulario)}});
 }
 
 void PGravaNotaSaida(db::Conexao &conexao, const CabecalhoNota &cabecalho, const std::vector<ItemNota> &itens,

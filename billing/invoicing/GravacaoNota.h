@@ -2,6 +2,7 @@
 
 #include "billing/invoicing/ItensPedidoNota.h"
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
 #include "shell/texto/Decimal.h"
 
 #include <QDate>
@@ -162,6 +163,17 @@ struct TotalNotaArgs
 };
 Decimal FTotalNota(const TotaisItensNota &totais, const TotalNotaArgs &a);
 
+// A single invoice whose dispensed ICMS was replaced by its items' value is checked again: the
+// instalments must still match the invoice (the caller's instalment check), and with a bank but no
+// payment term the invoice may not exceed what the cheques, imported receivables, agreement and cash pay.
+struct ConferenciaNotaUnica
+{
+    bool parcelasConferem = true;
+    bool bancoSemPrazo = false; // CodBanco filled and the payment term empty
+    Decimal valorNota, valorPago;
+};
+shell::Recusa FConfereNotaUnica(const ConferenciaNotaUnica &c);
+
 // Writers (the caller's transaction).
 void PGravaCabecalhoNota(db::Conexao &conexao, const CabecalhoNota &c);
 void PGravaItemNotaSaida(db::Conexao &conexao, const ItemNota &i);
@@ -175,6 +187,28 @@ void PZeraSTNota(db::Conexao &conexao, const QString &codEmpresa, const QString 
 // The integration rows of an invoice (header "NFSaidC" and items "NFSaidI", action "I"), as written.
 void PIntegraNota(db::Conexao &conexao, const QString &codEmpresa, const QString &numNf,
                   const QString &serie);
+
+// The ST on the freight, once every invoice of the run is written: the first invoice's freight times
+// the run's freight-ST base and value over the items' total of the run (0 without items), added to
+// that invoice when it is not an NF-e and the form's ST fields are both 0. The first invoice missing
+// refuses with its message.
+struct SubsTribFreteArgs
+{
+    QString codEmpresa, primeiraNota, serie;
+    int decimais = 2;
+    Decimal baseFreteSt, valorFreteSt; // the accumulators of the invoices with freight type "2" or "3"
+    Decimal totalItensRun;
+    Decimal baseCalcSubsTribForm, icmsSubsTribForm;
+    bool emiteNFe = false;
+};
+struct SubsTribFrete
+{
+    Decimal base, valor;
+};
+SubsTribFrete PSubsTribFretePrimeiraNota(db::Conexao &conexao, const SubsTribFreteArgs &a);
+
+// PARATLM.NumFormulario after a single invoice's forms.
+void PGravaNumFormulario(db::Conexao &conexao, int numFormulario);
 
 // One invoice whole: header, items, the discount spread and, with integration on, its rows.
 void PGravaNotaSaida(db::Conexao &conexao, const CabecalhoNota &cabecalho, const std::vector<ItemNota> &itens,

@@ -197,3 +197,17 @@ TEST(GravacaoNota, TotalDaNotaComSuaPropriaPermuta)
     devolucao.vlrRetPisCofins = D("0.5");
     EXPECT_EQ(FTotalNota(primeira, devolucao), D("13.5")) << "no IPI of the items; retentions off";
 }
+
+TEST(GravacaoNota, NotaUnicaConferidaDeNovo)
+{
+    EXPECT_TRUE(FConfereNotaUnica({}).aceita());
+    EXPECT_EQ(FConfereNotaUnica({false, false, D("10"), D("10")}).texto,
+              S("Prazo não informado ou o valor das parcelas diferente do total da nota, \ré necessário "
+                "informar as "
+                "parcelas!"));
+    EXPECT_EQ(FConfereNotaUnica({true, true, D("100.004"), D("100")}).texto, S("")) << "compared in cents";
+    EXPECT_EQ(FConfereNotaUnica({true, true, D("100.01"), D("100")}).texto,
+              S("O total a ser pago é inferior ao informado."));
+    EXPECT_TRUE(FConfereNotaUnica({true, false, D("100.01"), D("100")}).aceita())
+        << "a payment term pays the rest";
+}
