@@ -36,8 +36,6 @@ db::Conexao::Parametros &banco()
 {
     static db::Conexao::Parametros p =
         bancada::FBancoGerado(QStringLiteral("notas-pedido-200.fdb"), [](db::Conexao &c) {
-            c.executarDireto(QStringLiteral(
-                "INSERT INTO TRANSPT (CODTRANSPT, NOME, TRANSPORTEPROPRIO) VALUES ('0007', 'RAPIDO', 'N')"));
             c.executarDireto(QString::fromLatin1(kGeraPedidoNotas));
         });
     return p;
