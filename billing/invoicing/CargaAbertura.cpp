@@ -443,3 +443,40 @@ std::optional<int> FLinhaLoteLayout(db::Conexao &conexao, const QString &tabela,
 }
 
 } // namespace faturamento
+
+namespace faturamento {
+
+namespace {
+
+CodigosDescricoes codigosDescricoes(const db::Resultado &r)
+{
+    CodigosDescricoes l;
+    for (const db::Linha &linha : r)
+        l.emplace_back(texto(&linha, u"CODIGO"), texto(&linha, u"DESCRICAO"));
+    return l;
+}
+
+} // namespace
+
+CodigosDescricoes FContasCaixaFatura(db::Conexao &conexao, const QString &dc)
+{
+    return codigosDescricoes(conexao.consultar(
+        QStringLiteral(
+            "SELECT CONTACX AS CODIGO, DESCRICAO FROM PCONTAS WHERE CONTACX LIKE '_______' AND DC = "
+            ":PDC ORDER BY DESCRICAO, CONTACX"),
+        {{QStringLiteral("PDC"), dc}}));
+}
+
+CodigosDescricoes FMoedasFatura(db::Conexao &conexao)
+{
+    return codigosDescricoes(conexao.consultar(
+        QStringLiteral("SELECT CODMOEDA AS CODIGO, DESCRICAO FROM IDENMOE ORDER BY DESCRICAO, CODMOEDA")));
+}
+
+CodigosDescricoes FConveniosFatura(db::Conexao &conexao)
+{
+    return codigosDescricoes(conexao.consultar(
+        QStringLiteral("SELECT CODIGO, NOME AS DESCRICAO FROM CARTCON ORDER BY NOME, CODIGO")));
+}
+
+} // namespace faturamento

@@ -7,6 +7,8 @@
 #include "shell/db/Conexao.h"
 #include "stock/ContextoPedido.h"
 
+#include <QDate>
+
 // What the invoicing form reads when it opens an order: the branch's series, the order's header,
 // the client, the items with their products and stock for the opening pass, the cash of the counter
 // sale it came from, the prescriptions, the ICMS summary, the layout in use.
@@ -93,5 +95,13 @@ void PGravaDefaultImprimir(db::Conexao &conexao, bool marcado);
 std::vector<bool> FItensComLote(db::Conexao &conexao, const estoque::PedidoEntrada &pedido, bool entradaA);
 // The layout's lot row ("Lote Simples", "Lote Simples/Quant.", "Número de Lote") Linha.
 std::optional<int> FLinhaLoteLayout(db::Conexao &conexao, const QString &tabela, const QString &codEmpresa);
+
+// The form's look-up lists, code with its description.
+using CodigosDescricoes = std::vector<std::pair<QString, QString>>;
+// QryPContas: the cash accounts of PCONTAS with a 7-digit code and DC `dc`, by description.
+CodigosDescricoes FContasCaixaFatura(db::Conexao &conexao, const QString &dc);
+// The currencies (IDENMOE) by description and the agreements (CARTCON) by name.
+CodigosDescricoes FMoedasFatura(db::Conexao &conexao);
+CodigosDescricoes FConveniosFatura(db::Conexao &conexao);
 
 } // namespace faturamento

@@ -140,6 +140,28 @@ bool Invoicing::notaComplemento() const
     return FNotaComplemento(m_operacao.fatura, EmiteNFe);
 }
 
+QString Invoicing::dcContasCaixa() const
+{
+    const bool debito =
+        m_operacao.fatura.tpOperacao == QLatin1String("A") || m_operacao.devCmpTexto == QLatin1String("S");
+    return debito ? QStringLiteral("D") : QStringLiteral("C");
+}
+
+CodigosDescricoes Invoicing::contasCaixa() const
+{
+    return FContasCaixaFatura(m_conexao, dcContasCaixa());
+}
+
+CodigosDescricoes Invoicing::moedas() const
+{
+    return FMoedasFatura(m_conexao);
+}
+
+CodigosDescricoes Invoicing::convenios() const
+{
+    return FConveniosFatura(m_conexao);
+}
+
 Decimal Invoicing::valorFreteNF() const
 {
     return totais.TipoFrete == TipoFreteNota::Autonomo ? Decimal(0) : totais.Frete;
@@ -221,7 +243,8 @@ void Invoicing::recompoeTextos(bool reinicia)
     PMontaDadosAdicionais(textos, entradaComposicao(), reinicia, m_layout);
 }
 
-ResultadoAbertura Invoicing::FormCreate(const LiberaQuantidades &libera, const QDate &hoje)
+ResultadoAbertura Invoicing::FormCreate(const LiberaQuantidades &libera, const QDate &hoje,
+                                        const MostraAvisos &avisa)
 {
     ResultadoAbertura r;
     const CabecalhoNf &cab = m_entrada.cabecalho();
@@ -354,7 +377,7 @@ ResultadoAbertura Invoicing::FormCreate(const LiberaQuantidades &libera, const Q
 
     // 34: the opening pass over the items.
     if (!notaComplemento()) {
-        passaItens(r, libera);
+        passaItens(r, libera, avisa);
         if (r.fecha)
             return r;
     } else {
@@ -449,7 +472,7 @@ void Invoicing::habilitaImpostos()
         habilita.valoresMonetarios = false;
 }
 
-void Invoicing::passaItens(ResultadoAbertura &r, const LiberaQuantidades &libera)
+void Invoicing::passaItens(ResultadoAbertura &r, const LiberaQuantidades &libera, const MostraAvisos &avisa)
 {
     ParametrosPassagem p;
     p.acaoNFSemEstoque = m_pa.acaoNFSemEstoque;
@@ -485,6 +508,10 @@ void Invoicing::passaItens(ResultadoAbertura &r, const LiberaQuantidades &libera
     if (pass.acao == AcaoSemEstoque::Bloqueia) {
         r.fecha = true;
     } else if (pass.acao == AcaoSemEstoque::PedeLiberacao) {
+        if (avisa) {
+            avisa(r.avisos);
+            r.avisos.clear();
+        }
         r.fecha = !libera || !libera(pass.semEstoque);
     }
 }
@@ -497,6 +524,9 @@ void Invoicing::FormActivate()
     habilita.pagamentos = semPrazo;
     habilita.convenio = semPrazo && m_operacao.geraRec;
     habilita.btParcelas = semPrazo && m_operacao.geraRec;
+    // The currency is never typed here; a single one registered is the order's.
+    if (moedas().size() == 1)
+        CodMoeda = QStringLiteral("01");
     ValorPermuta = m_pa.controleSerie ? FValorPermuta(m_conexao, m_entrada.PedidoC()) : Decimal(0);
     m_somenteServicos = m_operacao.fatura.tpOperacao == QLatin1String("1") || FSomenteServicos(m_itens);
     habilita.frete = !m_somenteServicos;

@@ -3,6 +3,7 @@
 #include "billing/instalments/DadosClienteAv.h"
 #include "billing/instalments/ParcelasRec.h"
 #include "billing/invoicing/AberturaFatura.h"
+#include "billing/invoicing/CargaAbertura.h"
 #include "billing/invoicing/CargaFatura.h"
 #include "billing/invoicing/RetencoesNota.h"
 #include "billing/invoicing/TextosNota.h"
@@ -83,6 +84,8 @@ struct HabilitacaoFatura
 
 // The item pass's stock check asked of the entry: the release of the listed quantities.
 using LiberaQuantidades = std::function<bool(const std::vector<ProdutoSemEstoque> &)>;
+// Shows the warnings gathered so far, before the release is asked.
+using MostraAvisos = std::function<void(const std::vector<shell::Aviso> &)>;
 
 struct ResultadoAbertura
 {
@@ -97,8 +100,11 @@ public:
     Invoicing(IEntradaNota &entrada, db::Conexao &conexao, shell::Sessao sessao, QString nivelAcesso = {});
 
     // FormCreate: everything the form shows before it is activated. `libera` asks the release of
-    // the quantities without stock under ACAONFSEMESTOQUE "S"; `hoje` is the computer's date.
-    ResultadoAbertura FormCreate(const LiberaQuantidades &libera, const QDate &hoje = QDate::currentDate());
+    // the quantities without stock under ACAONFSEMESTOQUE "S"; `hoje` is the computer's date. With
+    // `avisa`, the warnings of the item pass (a product lowering another without a factor) are
+    // handed to it before the release is asked, and leave the result.
+    ResultadoAbertura FormCreate(const LiberaQuantidades &libera, const QDate &hoje = QDate::currentDate(),
+                                 const MostraAvisos &avisa = {});
     // FormActivate (nothing in print mode).
     void FormActivate();
 
@@ -133,6 +139,13 @@ public:
     const std::vector<ItemFatura> &itens() const { return m_itens; }
     bool modoImpressao() const { return m_modoImpressao; }
 
+    // The look-up lists: the cash accounts of `ContaCxa` (debit ones for an entry by own document or
+    // a purchase return, else credit ones), the currencies of `CodMoeda`, the agreements of `Codigo`.
+    QString dcContasCaixa() const;
+    CodigosDescricoes contasCaixa() const;
+    CodigosDescricoes moedas() const;
+    CodigosDescricoes convenios() const;
+
     // The invoicing's own values, new for each order.
     QString SerieNF = QStringLiteral("U");
     QString SerieSintegraD = QStringLiteral("D");
@@ -158,6 +171,8 @@ public:
     QString caption = kCaptionFatura;
     QString rotuloNumNota = QStringLiteral("Nº Nota Fiscal");
     QString NumOrdem, Dt_Emissao, NumNotaFiscal, CodDocto, CodMoeda, CodTranspt, Placa, UFVeiculo;
+    QString ContaCxa;    // the 7 digits, without the mask's dots
+    QString Codigo;      // the agreement
     bool serieD = false; // rgTipoNota on "Série D"
     bool Imprimir = true;
     int NoCopias = 1;
@@ -177,7 +192,7 @@ private:
     ContextoTotais contextoTotais() const;
     EntradaComposicao entradaComposicao() const;
     void propoeCodDocto();
-    void passaItens(ResultadoAbertura &r, const LiberaQuantidades &libera);
+    void passaItens(ResultadoAbertura &r, const LiberaQuantidades &libera, const MostraAvisos &avisa);
     void habilitaImpostos();
 
     IEntradaNota &m_entrada;

@@ -329,4 +329,65 @@ TEST_F(Fatura, AdditionalDataFromTheCouponTheSummaryAndPrescriptions)
     EXPECT_TRUE(dados.contains(S("NUM. DO RECEITUÁRIO: 12, 34"))) << dados.toStdString();
 }
 
+// A product lowering another without a conversion factor is told while the items are passed, so the
+// clerk reads it before being asked to release the quantities without stock.
+TEST_F(Fatura, MissingFactorToldBeforeTheReleaseIsAsked)
+{
+    daOperacao("001", "ATUALEST", S("S"));
+    parametro("PARATLM", "ACAONFSEMESTOQUE", "S");
+    exec("UPDATE PRODUTO SET CODPRODBAIXA = '000020', FATORCONVBAIXA = 0 WHERE CODPROD = '000010'");
+    QStringList ordem;
+    auto f = fatura();
+    const ResultadoAbertura r = f->FormCreate(
+        [&](const std::vector<ProdutoSemEstoque> &) {
+            ordem << S("liberação");
+            return true;
+        },
+        QDate(2026, 3, 10),
+        [&](const std::vector<shell::Aviso> &avisos) {
+            for (const shell::Aviso &a : avisos)
+                ordem << a.texto;
+        });
+    ASSERT_EQ(ordem.size(), 2) << ordem.join(S(" | ")).toStdString();
+    EXPECT_TRUE(ordem[0].startsWith(S("ATENÇÃO: você colocou um produto para dar baixa em outro")));
+    EXPECT_EQ(ordem[1], S("liberação"));
+    EXPECT_TRUE(r.avisos.empty()); // never shown twice
+    EXPECT_FALSE(r.fecha);
+}
+
+// The look-up lists: cash accounts of seven digits on the operation's side (debit for an entry by own
+// document or a purchase return), agreements by name.
+TEST_F(Fatura, LookupListsFollowTheOperation)
+{
+    for (const char *sql :
+         {"INSERT INTO PCONTAS (CONTACX, DC, DESCRICAO) VALUES ('1010001', 'C', 'CAIXA LOJA')",
+          "INSERT INTO PCONTAS (CONTACX, DC, DESCRICAO) VALUES ('1010002', 'C', 'BANCO')",
+          "INSERT INTO PCONTAS (CONTACX, DC, DESCRICAO) VALUES ('10100', 'C', 'GRUPO')",
+          "INSERT INTO PCONTAS (CONTACX, DC, DESCRICAO) VALUES ('2010001', 'D', 'DESPESAS')",
+          "INSERT INTO CARTCON (CODIGO, NOME) VALUES ('0001', 'ZETA')",
+          "INSERT INTO CARTCON (CODIGO, NOME) VALUES ('0002', 'ALFA')"})
+        exec(sql);
+    const auto codigos = [](const CodigosDescricoes &l) {
+        QStringList c;
+        for (const auto &[codigo, descricao] : l)
+            c << codigo;
+        return c;
+    };
+    struct Caso
+    {
+        const char *tp, *devCmp;
+        QStringList contas;
+    };
+    const Caso casos[] = {
+        {"2", "N", {S("1010002"), S("1010001")}}, {"A", "N", {S("2010001")}}, {"2", "S", {S("2010001")}}};
+    for (const Caso &c : casos) {
+        daOperacao("001", "TPOPERACAO", S(c.tp));
+        daOperacao("001", "DEVCMP", S(c.devCmp));
+        auto f = fatura();
+        abre(*f);
+        EXPECT_EQ(codigos(f->contasCaixa()), c.contas) << c.tp << c.devCmp;
+        EXPECT_EQ(codigos(f->convenios()), QStringList({S("0002"), S("0001")}));
+    }
+}
+
 } // namespace

@@ -12,6 +12,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/nucleo/Sessao.h"
 #include "shell/texto/Funcoes.h"
+#include "shell/ui/ListaAoLado.h"
 #include "shell/ui/MostraRecusa.h"
 #include "shell/ui/NiveisAcesso.h"
 
@@ -77,6 +78,23 @@ QLabel *rotulo(QWidget *pai, const QString &texto, const char *nome = nullptr)
 }
 
 // A column of captions over fields, in a group.
+// A code field in a row of its own, so that its look-up list goes right after it.
+QWidget *comLista(QWidget *pai, QWidget *codigo)
+{
+    auto *w = new QWidget(pai);
+    auto *l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(4);
+    l->addWidget(codigo);
+    return w;
+}
+
+// A cash account as the field's mask shows it: 1010001 is 10.10.001.
+QString contaMascarada(const QString &c)
+{
+    return c.size() == 7 ? c.left(2) + QLatin1Char('.') + c.mid(2, 2) + QLatin1Char('.') + c.mid(4) : c;
+}
+
 QGroupBox *grupo(QWidget *pai, const QString &titulo,
                  std::initializer_list<std::pair<QWidget *, QWidget *>> linhas, int colunas = 2)
 {
@@ -172,12 +190,14 @@ bool TFFatura::abre()
     };
     // The shortage list comes before the release is asked.
     bool mostrouEstoque = false;
-    const ResultadoAbertura r = m_f->FormCreate([&](const std::vector<ProdutoSemEstoque> &lista) {
-        shell::mostraMensagem(shell::TipoMensagem::Informacao, {},
-                              kMsgSemEstoqueSuficiente + m_f->ProdutosSemEstoque);
-        mostrouEstoque = true;
-        return libera(lista);
-    });
+    const ResultadoAbertura r = m_f->FormCreate(
+        [&](const std::vector<ProdutoSemEstoque> &lista) {
+            shell::mostraMensagem(shell::TipoMensagem::Informacao, {},
+                                  kMsgSemEstoqueSuficiente + m_f->ProdutosSemEstoque);
+            mostrouEstoque = true;
+            return libera(lista);
+        },
+        QDate::currentDate(), [](const std::vector<shell::Aviso> &avisos) { shell::mostraAvisos(avisos); });
     shell::mostraAvisos(r.avisos);
     if (!r.mensagemEstoque.isEmpty() && !mostrouEstoque)
         shell::mostraMensagem(shell::TipoMensagem::Informacao, {}, r.mensagemEstoque);
@@ -361,7 +381,7 @@ void TFFatura::montaTela()
         l->addWidget(rotulo(gbFinal, QStringLiteral("Valor Nota Fiscal")), 2, 0);
         l->addWidget(ValorNotaFiscal, 2, 1);
         l->addWidget(rotulo(gbFinal, QStringLiteral("Conta Caixa"), "LbContaCxa"), 3, 0);
-        l->addWidget(ContaCxa, 3, 1);
+        l->addWidget(comLista(gbFinal, ContaCxa), 3, 1);
         l->addWidget(GerarLivroCaixa, 4, 0, 1, 2);
     }
 
@@ -373,8 +393,24 @@ void TFFatura::montaTela()
                            {{rotulo(fatur, QStringLiteral("Dinheiro"), "LbDinheiro"), VlrDinheiro},
                             {rotulo(fatur, QStringLiteral("Cheque"), "LbCheque"), VlrCheque},
                             {rotulo(fatur, QStringLiteral("Convênio"), "LbConvenio"), VlrConvenio},
-                            {rotulo(fatur, QStringLiteral("Código")), Codigo}});
+                            {rotulo(fatur, QStringLiteral("Código")), comLista(fatur, Codigo)}});
     convenio->setObjectName(QStringLiteral("GrbConvenio"));
+    const auto seguinte = [this] { focusNextChild(); };
+    MostraContaCxa = shell::FListaRecarregadaAoLado(
+        ContaCxa,
+        [this] {
+            shell::LinhasLista l;
+            for (const auto &[conta, descricao] : m_f->contasCaixa())
+                l.emplace_back(contaMascarada(conta), descricao);
+            return l;
+        },
+        seguinte, [this] { return m_f->dcContasCaixa(); });
+    MostraContaCxa->setObjectName(QStringLiteral("MostraContaCxa"));
+    MostraContaCxa->setMinimumWidth(200);
+    MostraConvenio = shell::FListaRecarregadaAoLado(
+        Codigo, [this] { return m_f->convenios(); }, seguinte);
+    MostraConvenio->setObjectName(QStringLiteral("MostraConvenio"));
+    MostraConvenio->setMinimumWidth(160);
     NotaComplemento = campo(fatur, "NotaComplemento", 80, 8);
     ObsLivroFiscal = campo(fatur, "ObsLivroFiscal", 260, 60);
     auto *compl_ =
@@ -650,6 +686,8 @@ void TFFatura::mostraValores()
     VlrDinheiro->setText(dinheiro(f.VlrDinheiro, d));
     VlrCheque->setText(dinheiro(f.VlrCheque, d));
     VlrConvenio->setText(dinheiro(f.VlrConvenio, d));
+    Codigo->setText(f.Codigo);
+    ContaCxa->setText(contaMascarada(f.ContaCxa));
     QtdVolumes->setText(f.QtdVolumes.texto(f.EmiteNFe ? 0 : 2, QLatin1Char(',')));
     PesoBruto->setText(f.PesoBruto.texto(3, QLatin1Char(',')));
     PesoLiq->setText(f.PesoLiq.texto(3, QLatin1Char(',')));
@@ -682,7 +720,9 @@ void TFFatura::mostraValores()
     VlrCheque->setEnabled(h.pagamentos && h.valoresMonetarios);
     VlrConvenio->setEnabled(h.convenio && h.valoresMonetarios);
     Codigo->setEnabled(h.convenio && h.valoresMonetarios);
+    MostraConvenio->setEnabled(Codigo->isEnabled());
     ContaCxa->setEnabled(h.contaCxa);
+    MostraContaCxa->setEnabled(h.contaCxa);
     GerarLivroCaixa->setEnabled(h.gerarLivroCaixa);
     ObsLivroFiscal->setEnabled(h.obsLivroFiscal);
     NotaComplemento->setEnabled(h.notaComplemento);
@@ -758,6 +798,8 @@ void TFFatura::leValores()
     f.VlrDinheiro = v(VlrDinheiro);
     f.VlrCheque = v(VlrCheque);
     f.VlrConvenio = v(VlrConvenio);
+    f.Codigo = Codigo->text().trimmed();
+    f.ContaCxa = ContaCxa->text().remove(QLatin1Char('.')).trimmed();
     f.serieD = rgSerieD->isChecked();
     f.Placa = Placa->text().trimmed();
     f.UFVeiculo = UFVeiculo->text().trimmed();

@@ -60,6 +60,7 @@ public:
     QGroupBox *ContasRec = nullptr;
     QLineEdit *DescRec = nullptr;
     QComboBox *CbxCarteira = nullptr, *CBxBanco = nullptr;
+    QComboBox *MostraContaCxa = nullptr, *MostraConvenio = nullptr;
     QComboBox *TipoFrete = nullptr;
     QLineEdit *Frete = nullptr, *TipoFreteAutonomo = nullptr;
     QGroupBox *gbImpostos = nullptr;
