@@ -448,6 +448,177 @@ namespace faturamento {
 
 namespace {
 
+const QString kItensSt = QStringLiteral(
+    "SELECT I.CODPROD, I.CODGRADE, I.QUANTIDADE, I.ALIQIPI, P.LUCROSUBSTRIB, P.PR_ULT_ENT1, P.CAMPOLIVRE2, "
+    "P.CAMPOLIVRE3, C.PRECOCUSTO, F.ESTADO AS ESTADOFORNEC FROM PEDIDOI I JOIN PRODUTO P ON P.CODPROD = "
+    "I.CODPROD LEFT JOIN COMPPROD C ON C.CODEMPRESA = I.CODEMPRESA AND C.CODPROD = I.CODPROD AND "
+    "C.CODGRADE = I.CODGRADE LEFT JOIN FORNECE F ON F.CODFORNEC = P.PRINCIPALFORNEC WHERE I.CODEMPRESA = "
+    ":PCODEMPRESA AND I.TIPOPEDIDO = :PTIPOPEDIDO AND I.CODPEDIDO = :PCODPEDIDO AND P.SUBSTRIB = 'S' "
+    "ORDER BY I.CODPROD, I.CODGRADE");
+
+db::Resultado itensSt(db::Conexao &conexao, const estoque::PedidoEntrada &p)
+{
+    return conexao.consultar(kItensSt, {{QStringLiteral("PCODEMPRESA"), p.codEmpresa},
+                                        {QStringLiteral("PTIPOPEDIDO"), p.tipoPedido},
+                                        {QStringLiteral("PCODPEDIDO"), p.codPedido}});
+}
+
+// A rate kept as text in a free field; what cannot be read counts as 0.
+Decimal taxaDoTexto(const QString &t)
+{
+    QString s = t.trimmed();
+    s.replace(QLatin1Char(','), QLatin1Char('.'));
+    return Decimal::deTexto(s).value_or(Decimal(0));
+}
+
+} // namespace
+
+std::vector<ItemStCusto> FCarregaItensStCusto(db::Conexao &conexao, const estoque::PedidoEntrada &pedido)
+{
+    std::map<QString, std::optional<Decimal>> aliquotas;
+    std::vector<ItemStCusto> itens;
+    for (const db::Linha &l : itensSt(conexao, pedido)) {
+        ItemStCusto i;
+        i.quantidade = valor(&l, u"QUANTIDADE");
+        i.precoCusto = valor(&l, u"PRECOCUSTO");
+        i.aliqIpi = valor(&l, u"ALIQIPI");
+        i.lucroSubstrib = valor(&l, u"LUCROSUBSTRIB");
+        const QString uf = texto(&l, u"ESTADOFORNEC");
+        auto it = aliquotas.find(uf);
+        if (it == aliquotas.end())
+            it = aliquotas.emplace(uf, FAliquotaEstado(conexao, uf)).first;
+        i.aliqEstadoFornecedor = it->second;
+        itens.push_back(i);
+    }
+    return itens;
+}
+
+std::vector<ItemStEntrada> FCarregaItensStEntrada(db::Conexao &conexao, const estoque::PedidoEntrada &pedido,
+                                                  const QDate &dataMov)
+{
+    std::vector<ItemStEntrada> itens;
+    QString ultimo;
+    for (const db::Linha &l : itensSt(conexao, pedido)) {
+        const QString codProd = texto(&l, u"CODPROD"), codGrade = texto(&l, u"CODGRADE");
+        const QString chave = codProd + QLatin1Char('/') + codGrade;
+        if (chave == ultimo) { // the same product and grade again: quantities summed
+            itens.back().quantidade += valor(&l, u"QUANTIDADE");
+            continue;
+        }
+        ultimo = chave;
+        ItemStEntrada i;
+        i.quantidade = valor(&l, u"QUANTIDADE");
+        i.lucroSubstrib = valor(&l, u"LUCROSUBSTRIB");
+        const db::Resultado e = conexao.consultar(
+            QStringLiteral(
+                "SELECT I.* FROM NFENTRI I JOIN NFENTRC C ON C.CODEMPRESA = I.CODEMPRESA AND "
+                "C.CODFORNEC = I.CODFORNEC AND C.NUMERONF = I.NUMERONF WHERE I.CODPROD = :PCODPROD "
+                "AND I.CODGRADE = :PCODGRADE AND C.DT_ENTRADA <= :PDATA ORDER BY C.DT_ENTRADA "
+                "DESC, C.NUMORD DESC ROWS 1"),
+            {{QStringLiteral("PCODPROD"), codProd},
+             {QStringLiteral("PCODGRADE"), codGrade},
+             {QStringLiteral("PDATA"), dataMov}});
+        if (!e.vazio()) {
+            const db::Linha &u = e.primeira();
+            i.precoNf = valor(&u, u"PRECONF");
+            i.aliqIpi = valor(&u, u"ALIQIPI");
+            i.aliqIcm = valor(&u, u"ALIQICM");
+        } else {
+            i.precoNf = valor(&l, u"PR_ULT_ENT1");
+            i.aliqIpi = taxaDoTexto(texto(&l, u"CAMPOLIVRE3"));
+            i.aliqIcm = taxaDoTexto(texto(&l, u"CAMPOLIVRE2"));
+        }
+        itens.push_back(i);
+    }
+    return itens;
+}
+
+std::vector<ItemEntradasSt> FCarregaEntradasSt(db::Conexao &conexao, const estoque::PedidoEntrada &pedido,
+                                               const QString &ufFilial)
+{
+    // The purchase invoice's header values and total, read once per invoice.
+    struct Nota
+    {
+        Decimal total{}, frete{}, encargos{}, descVlr{}, descPerc{};
+        bool doEstado = false;
+    };
+    std::map<QString, Nota> notas;
+    const auto nota = [&](const QString &codFornec, const QString &numeroNf) -> const Nota & {
+        const QString chave = codFornec + QLatin1Char('/') + numeroNf;
+        if (auto it = notas.find(chave); it != notas.end())
+            return it->second;
+        const db::ListaParametros p{{QStringLiteral("PCODEMPRESA"), pedido.codEmpresa},
+                                    {QStringLiteral("PCODFORNEC"), codFornec},
+                                    {QStringLiteral("PNUMERONF"), numeroNf}};
+        Nota n;
+        const db::Resultado c = conexao.consultar(
+            QStringLiteral("SELECT C.*, F.ESTADO AS ESTADOFORNEC FROM NFENTRC C LEFT JOIN FORNECE F ON "
+                           "F.CODFORNEC = C.CODFORNEC WHERE C.CODEMPRESA = :PCODEMPRESA AND C.CODFORNEC = "
+                           ":PCODFORNEC AND C.NUMERONF = :PNUMERONF"),
+            p);
+        if (!c.vazio()) {
+            const db::Linha &l = c.primeira();
+            n.frete = valor(&l, u"FRETENF");
+            n.encargos = valor(&l, u"ENCARGOS");
+            n.descVlr = valor(&l, u"DESCVLRNF");
+            n.descPerc = valor(&l, u"DESCPERC");
+            n.doEstado = texto(&l, u"ESTADOFORNEC").toUpper() == ufFilial.trimmed().toUpper();
+        }
+        const db::Resultado t = conexao.consultar(
+            QStringLiteral("SELECT SUM(QUANTIDADE * PRECONF) AS TOTAL FROM NFENTRI WHERE CODEMPRESA = "
+                           ":PCODEMPRESA AND CODFORNEC = :PCODFORNEC AND NUMERONF = :PNUMERONF"),
+            p);
+        if (!t.vazio())
+            n.total = valor(&t.primeira(), u"TOTAL");
+        return notas.emplace(chave, n).first->second;
+    };
+
+    std::vector<ItemEntradasSt> itens;
+    for (const db::Linha &l :
+         doPedido(conexao, QStringLiteral("SELECT CODPROD, CODGRADE, QUANTIDADE FROM PEDIDOI"), pedido,
+                  QStringLiteral(" ORDER BY CODPROD, CODGRADE"))) {
+        ItemEntradasSt item;
+        item.quantidade = valor(&l, u"QUANTIDADE");
+        const db::Resultado linhas = conexao.consultar(
+            QStringLiteral("SELECT I.*, P.DVV AS DVVPRODUTO FROM NFENTRI I JOIN NFENTRC C ON C.CODEMPRESA = "
+                           "I.CODEMPRESA AND C.CODFORNEC = I.CODFORNEC AND C.NUMERONF = I.NUMERONF LEFT JOIN "
+                           "PRODUTO P ON P.CODPROD = I.CODPROD WHERE I.CODEMPRESA = :PCODEMPRESA AND "
+                           "I.CODPROD = :PCODPROD AND I.CODGRADE = :PCODGRADE ORDER BY C.DT_ENTRADA, "
+                           "C.NUMERONF"),
+            {{QStringLiteral("PCODEMPRESA"), pedido.codEmpresa},
+             {QStringLiteral("PCODPROD"), texto(&l, u"CODPROD")},
+             {QStringLiteral("PCODGRADE"), texto(&l, u"CODGRADE")}});
+        for (const db::Linha &e : linhas) {
+            LinhaEntradaSt s;
+            s.saldo = valor(&e, u"QUANTIDADE") - valor(&e, u"QTDEENTREGUE");
+            if (!(s.saldo > Decimal(0)))
+                continue; // delivered already
+            s.numeroNf = texto(&e, u"NUMERONF");
+            s.codFornec = texto(&e, u"CODFORNEC");
+            const Nota &n = nota(s.codFornec, s.numeroNf);
+            s.fornecedorDoEstado = n.doEstado;
+            s.precoNf = valor(&e, u"PRECONF");
+            s.aliqIpi = valor(&e, u"ALIQIPI");
+            s.totalItem = e.temColuna(u"TOTALITEM") && !e.nulo(u"TOTALITEM")
+                              ? valor(&e, u"TOTALITEM")
+                              : valor(&e, u"QUANTIDADE") * s.precoNf;
+            s.totalNota = n.total;
+            s.freteNf = n.frete;
+            s.encargos = n.encargos;
+            s.descVlrNf = n.descVlr;
+            s.descPerc = n.descPerc;
+            s.dvv = valor(&e, u"DVVPRODUTO");
+            s.baseIcm = valor(&e, u"BASEICM");
+            s.aliqIcm = valor(&e, u"ALIQICM");
+            item.linhas.push_back(s);
+        }
+        itens.push_back(std::move(item));
+    }
+    return itens;
+}
+
+namespace {
+
 CodigosDescricoes codigosDescricoes(const db::Resultado &r)
 {
     CodigosDescricoes l;

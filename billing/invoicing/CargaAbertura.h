@@ -104,4 +104,16 @@ CodigosDescricoes FContasCaixaFatura(db::Conexao &conexao, const QString &dc);
 CodigosDescricoes FMoedasFatura(db::Conexao &conexao);
 CodigosDescricoes FConveniosFatura(db::Conexao &conexao);
 
+// ST paid in advance: the order's items whose product has SubsTrib "S", with the branch's cost of the
+// product and grade and the rate of its main supplier's state (none when any of them is missing).
+std::vector<ItemStCusto> FCarregaItensStCusto(db::Conexao &conexao, const estoque::PedidoEntrada &pedido);
+// The same products and grades, quantities summed, each with the last purchase line entered on or
+// before `dataMov` (else the product's last entry price and the rates kept in its free fields).
+std::vector<ItemStEntrada> FCarregaItensStEntrada(db::Conexao &conexao, const estoque::PedidoEntrada &pedido,
+                                                  const QDate &dataMov);
+// Every item with the open purchase lines of its product and grade in the branch, oldest first; a
+// column an older database lacks counts as 0 (nothing delivered, no tax).
+std::vector<ItemEntradasSt> FCarregaEntradasSt(db::Conexao &conexao, const estoque::PedidoEntrada &pedido,
+                                               const QString &ufFilial);
+
 } // namespace faturamento

@@ -119,6 +119,9 @@ ParametrosAbertura FCarregaParametrosAbertura(db::Conexao &conexao, const shell:
         p.pedirBancoCartNF = sim(f, u"PEDIRBANCOCARTNF");
     p.despAcessoriaCliente = sim(t, u"DESPACESSORIACLIENTE");
     p.prodsPisCofinsDadosAdic = sim(t, u"PRODSPISCOFINSDADOSADICNF");
+    p.calcSubstCusto = texto(t, u"CALCSUBSTCUSTO").toUpper();
+    if (tem(t, u"CALCSUBSTENTRADANASAIDA"))
+        p.calcSubstEntradaNaSaida = texto(t, u"CALCSUBSTENTRADANASAIDA").toUpper();
     p.acaoNFSemEstoque = texto(t, u"ACAONFSEMESTOQUE").toUpper();
     p.tipoBaixaEstDigEmNF = texto(t, u"TIPOBAIXAESTDIGEMNF");
     p.estoqueEmTransito = sim(t, u"ESTOQUEEMTRANSITO");
@@ -218,6 +221,7 @@ EntradaComposicao Invoicing::entradaComposicao() const
     e.valorInssRetido = totais.ValorInssRetido;
     e.cupom = m_cupom;
     e.itensCupom = m_itensCupom;
+    e.subsTribAntecipada = m_stAntecipada;
     return e;
 }
 
@@ -390,11 +394,13 @@ ResultadoAbertura Invoicing::FormCreate(const LiberaQuantidades &libera, const Q
     m_textoBaseObs = FTextoBaseObservacao(m_conexao, m_sessao.CodEmpresaAtual);
     m_textoBaseDadosAdic = FTextoBaseDadosAdic(m_conexao, m_sessao.CodEmpresaAtual);
     m_layout = FCarregaLayoutTextos(m_conexao, tabelaLayout, m_sessao.CodEmpresaAtual);
+    subsTribAntecipada();
     PMontaDadosAdicionais(textos, entradaComposicao(), true, m_layout);
     if (m_pa.resumoIcm)
         PMontaResumoICM(textos.DadosAdic, FCarregaResumoIcm(m_conexao, chave));
     if (!m_operacao.fatura.observacao.trimmed().isEmpty())
         FAdicionaSeAusente(textos.DadosAdic, m_operacao.fatura.observacao);
+    subsTribEntradas(r);
     if (m_pa.controleReceituario) {
         const QString receitas = FRetornaReceituarios(FCarregaReceituarios(m_conexao, chave));
         if (!receitas.isEmpty())
@@ -470,6 +476,34 @@ void Invoicing::habilitaImpostos()
         habilita.ipi = false;
     if (aj == QLatin1String("1") || aj == QLatin1String("2") || ativoA)
         habilita.valoresMonetarios = false;
+}
+
+void Invoicing::subsTribAntecipada()
+{
+    m_stAntecipada.clear();
+    const Decimal aliqFilial = m_aliqEstadoFilial.value_or(Decimal(0));
+    StAntecipada st;
+    if (m_pa.calcSubstCusto == QLatin1String("S"))
+        st = PSubsTribPeloCusto(FCarregaItensStCusto(m_conexao, m_entrada.PedidoC()), aliqFilial);
+    else if (m_pa.calcSubstCusto == QLatin1String("T"))
+        st = PSubsTribPelaUltimaEntrada(
+            FCarregaItensStEntrada(m_conexao, m_entrada.PedidoC(), m_sessao.dataMovimento()), aliqFilial);
+    else
+        return;
+    m_stAntecipada = FLinhasSubsTribAntecipada(st.base, st.debito, st.credito, m_par);
+}
+
+void Invoicing::subsTribEntradas(ResultadoAbertura &r)
+{
+    if (!m_pa.calcSubstEntradaNaSaida)
+        return;
+    const TextoStEntradas t =
+        FTextoSubsTribEntradas(FCarregaEntradasSt(m_conexao, m_entrada.PedidoC(), m_sessao.UFFilialAtual),
+                               *m_pa.calcSubstEntradaNaSaida == QLatin1String("V"));
+    if (!t.notas.isEmpty())
+        r.avisos.push_back({shell::TipoMensagem::Informacao, t.notas});
+    if (!t.texto.isEmpty())
+        textos.DadosAdic << t.texto.split(QStringLiteral("\r\n"));
 }
 
 void Invoicing::passaItens(ResultadoAbertura &r, const LiberaQuantidades &libera, const MostraAvisos &avisa)

@@ -60,6 +60,8 @@ struct ParametrosAbertura
     bool resumoIcm = false, usarIcmLucroProduto = false, controleLote = false;
     std::optional<bool> descFinancNF{}, pedirBancoCartNF{};
     bool despAcessoriaCliente = false, prodsPisCofinsDadosAdic = false;
+    QString calcSubstCusto;                           // "S" by the branch's cost, "T" by the last entry
+    std::optional<QString> calcSubstEntradaNaSaida{}; // none: the column is missing
     QString acaoNFSemEstoque, tipoBaixaEstDigEmNF;
     bool estoqueEmTransito = false, quantidadeTransp = false, impDavDanfe = false;
     int decimaisQtde = 0;
@@ -193,6 +195,8 @@ private:
     EntradaComposicao entradaComposicao() const;
     void propoeCodDocto();
     void passaItens(ResultadoAbertura &r, const LiberaQuantidades &libera, const MostraAvisos &avisa);
+    void subsTribAntecipada();
+    void subsTribEntradas(ResultadoAbertura &r);
     void habilitaImpostos();
 
     IEntradaNota &m_entrada;
@@ -212,6 +216,7 @@ private:
     std::optional<CupomImportado> m_cupom{};
     std::vector<ItemCupom> m_itensCupom{};
     std::optional<FreteDevolucao> m_freteDevolucao{};
+    QStringList m_stAntecipada{}; // the observation's lines of ST paid in advance
     LayoutTextos m_layout{};
 };
 

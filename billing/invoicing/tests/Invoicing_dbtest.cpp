@@ -355,6 +355,93 @@ TEST_F(Fatura, MissingFactorToldBeforeTheReleaseIsAsked)
     EXPECT_FALSE(r.fecha);
 }
 
+class FaturaSt : public Fatura
+{
+protected:
+    void SetUp() override
+    {
+        Fatura::SetUp();
+        sessao.UFFilialAtual = S("MG");
+        exec("UPDATE OR INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('MG', 18) MATCHING (ESTADO)");
+        exec("UPDATE OR INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('SP', 12) MATCHING (ESTADO)");
+        exec("INSERT INTO FORNECE (CODFORNEC, ESTADO) VALUES ('000001', 'SP')");
+        exec("INSERT INTO FORNECE (CODFORNEC, ESTADO) VALUES ('000002', 'MG')");
+        exec("UPDATE PRODUTO SET SUBSTRIB = 'S', LUCROSUBSTRIB = 40, PRINCIPALFORNEC = '000001', "
+             "PR_ULT_ENT1 = 15, CAMPOLIVRE2 = '12', CAMPOLIVRE3 = 'x', DVV = 10");
+        exec("UPDATE PEDIDOI SET ALIQIPI = 0");
+    }
+    void entrada(const char *fornec, const char *nf, const char *data, const char *qtd)
+    {
+        exec(S("INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, DT_ENTRADA, NUMORD) VALUES ('01', :F, "
+               ":N, "
+               ":D, :N)"),
+             {{S("F"), S(fornec)}, {S("N"), S(nf)}, {S("D"), QDate::fromString(S(data), Qt::ISODate)}});
+        exec(
+            S("INSERT INTO NFENTRI (CODEMPRESA, CODFORNEC, NUMERONF, CODPROD, CODGRADE, QUANTIDADE, PRECONF) "
+              "VALUES ('01', :F, :N, '000010', '0000', :Q, 20)"),
+            {{S("F"), S(fornec)}, {S("N"), S(nf)}, {S("Q"), D(qtd)}});
+    }
+};
+
+// ST paid in advance goes to the observation: by the branch's cost against the main supplier's state,
+// or by the last purchase entered up to the movement date, else the product's last entry price with
+// the rates kept in its free fields (one that cannot be read counts as 0).
+TEST_F(FaturaSt, PaidInAdvanceByCostOrLastEntry)
+{
+    exec("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE, PRECOCUSTO) VALUES ('000010', '01', "
+         "'0000', 9, 10)");
+    struct Caso
+    {
+        const char *calc, *dataEntrada, *linha;
+    };
+    const Caso casos[] = {
+        {"S", nullptr, "BASE S.T.: R$ 28,00   VALOR S.T.: R$ 2,64"},
+        {"T", "2026-03-01", "BASE S.T.: R$ 56,00   VALOR S.T.: R$ 10,08"},
+        {"T", "2026-03-20", "BASE S.T.: R$ 42,00   VALOR S.T.: R$ 3,96"},
+        {"N", nullptr, nullptr},
+    };
+    for (const Caso &c : casos) {
+        exec("DELETE FROM NFENTRI");
+        exec("DELETE FROM NFENTRC");
+        if (c.dataEntrada)
+            entrada("000001", "123", c.dataEntrada, "5");
+        parametro("PARATLM", "CALCSUBSTCUSTO", c.calc);
+        auto f = fatura();
+        abre(*f);
+        const QStringList &obs = f->textos.Observacao;
+        if (!c.linha) {
+            EXPECT_FALSE(obs.join(S("\n")).contains(S("S.T."))) << c.calc;
+            continue;
+        }
+        const qsizetype i = obs.indexOf(S(c.linha));
+        ASSERT_GE(i, 1) << c.calc << " " << obs.join(S(" | ")).toStdString();
+        EXPECT_EQ(obs[i - 1], S("ICMS PAGO ANTECIPADAMENTE CONF. DECRETO 43708/03 DO RICMS.")) << c.calc;
+    }
+}
+
+// The ST of the open purchase lines the order's quantity takes, oldest first: a supplier of the
+// branch's own state is listed but adds nothing; "V" also shows the invoices used.
+TEST_F(FaturaSt, NoteOfTheEntryInvoicesUsed)
+{
+    entrada("000001", "100", "2026-03-01", "1");
+    entrada("000002", "200", "2026-03-02", "5");
+    entrada("000001", "300", "2026-03-03", "5"); // not reached: the order takes 2
+    for (const char *v : {"V", "N"}) {
+        parametro("PARATLM", "CALCSUBSTENTRADANASAIDA", v);
+        auto f = fatura();
+        const ResultadoAbertura r = abre(*f);
+        const QString dados = f->textos.DadosAdic.join(S("\n"));
+        EXPECT_TRUE(dados.contains(S("BASE ICMS S.T.: R$ 22,00 ICMS: R$ 3,96"))) << v << dados.toStdString();
+        QStringList informados;
+        for (const shell::Aviso &a : r.avisos)
+            informados << a.texto;
+        const QString notas = S("Notas Utilizadas para o calculo da Substituição\r\nNF.:100   FORN.:000001   "
+                                "QUANT:1,00\r\nNF.:200   FORN.:000002   QUANT:1,00\r\n");
+        EXPECT_EQ(informados.contains(notas), QString::fromLatin1(v) == S("V"))
+            << v << informados.join(S(" | ")).toStdString();
+    }
+}
+
 // The look-up lists: cash accounts of seven digits on the operation's side (debit for an entry by own
 // document or a purchase return), agreements by name.
 TEST_F(Fatura, LookupListsFollowTheOperation)
