@@ -154,6 +154,12 @@ TABELAS_PERMITIDAS = {
     ("bench/Pareados_bench.cpp", "PRODUTO"): _BANCADA,
     ("bench/ProdutosGerados.h", "PRODUTO"): _BANCADA,
     ("bench/Pesquisa_bench.cpp", "PRODUTO"): _BANCADA,
+    ("billing/invoicing/CargaAbertura.cpp", "PRODUTO"):
+        "the ST paid in advance and the purchase entries' ST note read the order's items or purchase lines "
+        "with their product's ST columns in one read",
+    ("billing/invoicing/CargaAbertura.cpp", "FORNECE"):
+        "the ST paid in advance reads the state of the product's or the purchase invoice's supplier in the "
+        "same read",
     ("billing/orderentry/SqlPedido.cpp", "PRODUTO"): _RELATORIO + " (a kit's components as sold, with their kind)",
     ("clients/ListaCreditos.cpp", "PRODUTO"): _RELATORIO + " (the items of a credit's order)",
     ("deliveries/DefineEntrega.cpp", "PRODUTO"): _RELATORIO + " (a plan's items)",
