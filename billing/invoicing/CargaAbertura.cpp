@@ -183,7 +183,8 @@ std::vector<GrupoResumoIcm> FCarregaResumoIcm(db::Conexao &conexao, const estoqu
     return grupos;
 }
 
-std::vector<ItemPassagem> FCarregaItensPassagem(db::Conexao &conexao, const estoque::PedidoEntrada &pedido,
+std::vector<ItemPassagem> FCarregaItensPassagem(db::Conexao &conexao, db::Conexao &conexaoEstoque,
+                                                const estoque::PedidoEntrada &pedido,
                                                 const QString &codCliente, bool entradaOuDevolucao)
 {
     const db::Resultado linhas = doPedido(conexao, QStringLiteral("SELECT * FROM PEDIDOI"), pedido,
@@ -258,7 +259,7 @@ std::vector<ItemPassagem> FCarregaItensPassagem(db::Conexao &conexao, const esto
             const bool porGrade = i.grade == 1 || i.grade == 3;
             const QString estoqueDe =
                 !i.codProdBaixa.isEmpty() && !i.fatorConvBaixa.zero() ? i.codProdBaixa : i.codProd;
-            const db::Resultado e = conexao.consultar(
+            const db::Resultado e = conexaoEstoque.consultar(
                 QStringLiteral(
                     "SELECT * FROM COMPPROD WHERE CODEMPRESA = :PCODEMPRESA AND CODPROD = :PCODPROD AND "
                     "CODGRADE = :PCODGRADE"),
@@ -268,8 +269,8 @@ std::vector<ItemPassagem> FCarregaItensPassagem(db::Conexao &conexao, const esto
             if (!e.vazio())
                 i.estoque =
                     EstoqueLinha{valor(&e.primeira(), u"ESTOQUE"), valor(&e.primeira(), u"QUANTBLOQUEADA")};
-            i.qtdeJaBaixada = FQtdeEstoqueBaixado(conexao, pedido.codEmpresa, pedido.codPedido, i.codProd,
-                                                  i.codGrade, i.grade, entradaOuDevolucao);
+            i.qtdeJaBaixada = FQtdeEstoqueBaixado(conexaoEstoque, pedido.codEmpresa, pedido.codPedido,
+                                                  i.codProd, i.codGrade, i.grade, entradaOuDevolucao);
             if (i.codGrade == u"0000")
                 semGrade.push_back(
                     {i.codProd, i.codProdBaixa, i.multDivBaixa, i.qtdeUnidPadrao, i.fatorConvBaixa});

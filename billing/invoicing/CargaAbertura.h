@@ -56,8 +56,10 @@ QStringList FCarregaReceituarios(db::Conexao &conexao, const estoque::PedidoEntr
 std::vector<GrupoResumoIcm> FCarregaResumoIcm(db::Conexao &conexao, const estoque::PedidoEntrada &pedido);
 
 // The items of the opening pass with their products, units, stock rows, kits and what the other
-// grade-less items take of the same stock product.
-std::vector<ItemPassagem> FCarregaItensPassagem(db::Conexao &conexao, const estoque::PedidoEntrada &pedido,
+// grade-less items take of the same stock product; the stock rows and what was taken of them are
+// read on `conexaoEstoque`.
+std::vector<ItemPassagem> FCarregaItensPassagem(db::Conexao &conexao, db::Conexao &conexaoEstoque,
+                                                const estoque::PedidoEntrada &pedido,
                                                 const QString &codCliente, bool entradaOuDevolucao);
 
 // Sum(ValorUsado) of CTPERMU for the order; 0 when none.

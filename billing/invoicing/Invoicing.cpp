@@ -523,8 +523,11 @@ void Invoicing::passaItens(ResultadoAbertura &r, const LiberaQuantidades &libera
     p.aliquotaEstadoCliente = m_aliqEstadoCliente;
     p.descontoPercPedido = m_descontoPercPedido;
     const bool entradaOuDevolucao = p.tpOperacao == QLatin1String("A") || m_operacao.devVenda;
+    // With a remote NF database the stock an invoice moves is that database's.
+    db::Conexao *remota = m_operacao.atualEst ? m_entrada.ConexaoNfRemota() : nullptr;
     const std::vector<ItemPassagem> itens =
-        FCarregaItensPassagem(m_conexao, m_entrada.PedidoC(), m_cliente.codCliente, entradaOuDevolucao);
+        FCarregaItensPassagem(m_conexao, remota ? *remota : m_conexao, m_entrada.PedidoC(),
+                              m_cliente.codCliente, entradaOuDevolucao);
     const ResultadoPassagem pass = PPassaItens(itens, p, QtdVolumes);
     QtdVolumes = pass.qtdVolumes;
     PesoBruto = pass.pesoBruto;

@@ -116,6 +116,8 @@ public:
     // invoicing asks when it opens.
     virtual ProdutosAutorizados &ProdutosAutoriz() = 0;
     virtual ProdutosAutorizados &ProdutosSemEst() = 0;
+    // The remote NF database when "caminho.ini" names one; none otherwise.
+    virtual db::Conexao *ConexaoNfRemota() const { return nullptr; }
 };
 
 // What FMudaDeOpcao tells the form to do beside the switch.
@@ -291,6 +293,7 @@ public:
     QString CaixaCupomImportado() const override { return m_cupomImpECF; }
     ProdutosAutorizados &ProdutosAutoriz() override { return *m_produtosAutoriz; }
     ProdutosAutorizados &ProdutosSemEst() override { return *m_produtosSemEst; }
+    db::Conexao *ConexaoNfRemota() const override { return m_nfRemota.get(); }
     // The pending imports, forgotten by "&Cancelar" and consumed once by the activation.
     void PLimpaImportacoesPendentes();
     void defineLotesPesquisa(std::vector<estoque::LinhaLoteTmp> linhas)

@@ -32,8 +32,10 @@ public:
     bool ConectarBDAtivo() const override { return false; }
     ProdutosAutorizados &ProdutosAutoriz() override { return autoriz; }
     ProdutosAutorizados &ProdutosSemEst() override { return semEst; }
+    db::Conexao *ConexaoNfRemota() const override { return remota; }
 
     QString opcao = S("C");
+    db::Conexao *remota = nullptr;
     CabecalhoNf cab;
     PlanoParcelas plano{};
     ProdutosAutorizados autoriz, semEst;
@@ -235,6 +237,28 @@ TEST_F(Fatura, ItemPassStockActions)
     parametro("PARATLM", "ACAONFSEMESTOQUE", "B");
     auto f = fatura();
     EXPECT_FALSE(abre(*f).fecha);
+}
+
+// With a remote NF database an operation that moves stock checks that database's stock.
+TEST_F(Fatura, ItemPassReadsTheRemoteStockWhenTheOperationMovesIt)
+{
+    parametro("PARATLM", "ACAONFSEMESTOQUE", "B");
+    exec("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000010', '01', '0000', 1)");
+    teste::BancoTeste nf;
+    auto remota = nf.conectar();
+    remota->executar(S(
+        "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000010', '01', '0000', 5)"));
+    entrada.remota = remota.get();
+    daOperacao("001", "ATUALEST", S("S"));
+    {
+        auto f = fatura();
+        EXPECT_FALSE(abre(*f).fecha);
+    }
+    entrada.remota = nullptr;
+    {
+        auto f = fatura();
+        EXPECT_TRUE(abre(*f).fecha);
+    }
 }
 
 TEST_F(Fatura, DefaultPrintStateNeedsLevelThree)

@@ -16,6 +16,7 @@
 #include "shell/ui/MostraRecusa.h"
 #include "shell/ui/NiveisAcesso.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -24,6 +25,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -39,6 +41,22 @@
 namespace faturamento {
 
 namespace {
+
+// Esc pressed in an open list: the list closes as usual, then `acao` runs.
+class EscNaLista : public QObject
+{
+public:
+    EscNaLista(QObject *dono, std::function<void()> acao) : QObject(dono), m_acao(std::move(acao)) {}
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Escape)
+            QMetaObject::invokeMethod(this, m_acao, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    std::function<void()> m_acao;
+};
 
 QPointer<TFFatura> &unico()
 {
@@ -411,6 +429,11 @@ void TFFatura::montaTela()
         Codigo, [this] { return m_f->convenios(); }, seguinte);
     MostraConvenio->setObjectName(QStringLiteral("MostraConvenio"));
     MostraConvenio->setMinimumWidth(160);
+    // Esc in the open agreement list gives up the agreement: the cash value is what is paid then.
+    MostraConvenio->view()->installEventFilter(new EscNaLista(MostraConvenio, [this] {
+        Codigo->clear();
+        VlrDinheiro->setFocus();
+    }));
     NotaComplemento = campo(fatur, "NotaComplemento", 80, 8);
     ObsLivroFiscal = campo(fatur, "ObsLivroFiscal", 260, 60);
     auto *compl_ =

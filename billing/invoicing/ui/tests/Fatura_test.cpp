@@ -10,8 +10,10 @@
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/LinhasTexto.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -122,6 +124,29 @@ TEST_F(TelaFatura, FaturarOpensTheOrderAndEscCancels)
     tecla(f->CheckImprimir, Qt::Key_Escape);
     EXPECT_TRUE(guarda.isNull() || !guarda->isVisible());
     EXPECT_EQ(dig->lblFaturado->text(), S("Não Faturado"));
+}
+
+TEST_F(TelaFatura, EscInTheOpenAgreementListClearsItAndGoesToCash)
+{
+    exec("INSERT INTO CARTCON (CODIGO, NOME) VALUES ('0001', 'CONVENIO PREFEITURA')");
+    TFFatura *f = fatura();
+    ASSERT_TRUE(f);
+    // The agreement fields as an order without a payment term has them.
+    for (QWidget *w : {static_cast<QWidget *>(f->VlrDinheiro), static_cast<QWidget *>(f->Codigo),
+                       static_cast<QWidget *>(f->MostraConvenio)})
+        w->setEnabled(true);
+    f->Codigo->setText(S("0001"));
+    f->MostraConvenio->setFocus();
+    f->MostraConvenio->showPopup();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f->MostraConvenio->view()->isVisible());
+    QPointer<TFFatura> guarda(f);
+    tecla(f->MostraConvenio->view(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(guarda.isNull());
+    EXPECT_TRUE(f->isVisible()); // the form stays: only the list closed
+    EXPECT_TRUE(f->Codigo->text().isEmpty());
+    EXPECT_TRUE(f->VlrDinheiro->hasFocus());
 }
 
 TEST_F(TelaFatura, UntickingPrintShowsTheOrderDocument)
