@@ -1,6 +1,7 @@
 #include "billing/invoicing/CargaAbertura.h"
 
 #include "billing/entryrules/LeiturasEntrada.h"
+#include "billing/invoicing/ColunasLidas.h"
 #include "clients/AcessoCliente.h"
 #include "products/LocalizaPorChave.h"
 #include "products/Produto.h"
@@ -16,14 +17,8 @@ namespace faturamento {
 
 namespace {
 
-QString texto(const db::Linha *l, QStringView coluna)
-{
-    return l && l->temColuna(coluna) && !l->nulo(coluna) ? l->texto(coluna).trimmed() : QString();
-}
-Decimal valor(const db::Linha *l, QStringView coluna)
-{
-    return l && l->temColuna(coluna) && !l->nulo(coluna) ? l->decimal(coluna) : Decimal(0);
-}
+using colunas::texto;
+using colunas::valor;
 
 const QString kWhereChave = QStringLiteral(
     " WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO");

@@ -1,36 +1,16 @@
 #include "billing/invoicing/CargaFatura.h"
 
+#include "billing/invoicing/ColunasLidas.h"
 #include "products/Produto.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/db/Erros.h"
 
 namespace faturamento {
 
-namespace {
-
-QString texto(const db::Linha *l, QStringView coluna)
-{
-    return l && l->temColuna(coluna) ? l->texto(coluna).trimmed() : QString();
-}
-bool sim(const db::Linha *l, QStringView coluna)
-{
-    return texto(l, coluna).toUpper() == QLatin1String("S");
-}
-Decimal valor(const db::Linha *l, QStringView coluna)
-{
-    return l && l->temColuna(coluna) && !l->nulo(coluna) ? l->decimal(coluna) : Decimal(0);
-}
-
-// The single row of a parameter table; none when it is empty.
-std::optional<db::Linha> linhaUnica(db::Conexao &conexao, const QString &sql, db::ListaParametros p = {})
-{
-    const db::Resultado r = conexao.consultar(sql, p);
-    if (r.vazio())
-        return std::nullopt;
-    return r.primeira();
-}
-
-} // namespace
+using colunas::linhaUnica;
+using colunas::sim;
+using colunas::texto;
+using colunas::valor;
 
 OperacaoFatura FOperacaoFatura(const QHash<QString, QString> &c)
 {

@@ -4,6 +4,7 @@
 #include "billing/entryrules/LeiturasEntrada.h"
 #include "billing/instalments/ObservacoesNota.h"
 #include "billing/invoicing/CargaAbertura.h"
+#include "billing/invoicing/ColunasLidas.h"
 #include "billing/invoicing/ReceberFatura.h"
 #include "clients/AcessoCliente.h"
 #include "registers/AcessoCadastros.h"
@@ -19,26 +20,10 @@ namespace faturamento {
 
 namespace {
 
-QString texto(const db::Linha *l, QStringView coluna)
-{
-    return l && l->temColuna(coluna) && !l->nulo(coluna) ? l->texto(coluna).trimmed() : QString();
-}
-bool sim(const db::Linha *l, QStringView coluna)
-{
-    return texto(l, coluna).toUpper() == QLatin1String("S");
-}
-Decimal valor(const db::Linha *l, QStringView coluna)
-{
-    return l && l->temColuna(coluna) && !l->nulo(coluna) ? l->decimal(coluna) : Decimal(0);
-}
-
-std::optional<db::Linha> linhaUnica(db::Conexao &conexao, const QString &sql, db::ListaParametros p = {})
-{
-    const db::Resultado r = conexao.consultar(sql, p);
-    if (r.vazio())
-        return std::nullopt;
-    return r.primeira();
-}
+using colunas::linhaUnica;
+using colunas::sim;
+using colunas::texto;
+using colunas::valor;
 
 bool tipoVenda(const QString &tp)
 {
