@@ -2,6 +2,7 @@
 
 #include "registers/AcessoCadastros.h"
 #include "shell/db/Conexao.h"
+#include "shell/db/TextosLinha.h"
 
 namespace faturamento {
 
@@ -29,7 +30,7 @@ OperacaoRegras FOperacaoRegras(const QHash<QString, QString> &colunas)
     return o;
 }
 
-std::optional<OperacaoRegras> FCarregaOperacaoRegras(db::Conexao &conexao, const QString &codOper)
+std::optional<db::Linha> FLinhaOperacao(db::Conexao &conexao, const QString &codOper)
 {
     const QString codigo = codOper.trimmed();
     if (codigo.isEmpty())
@@ -37,11 +38,15 @@ std::optional<OperacaoRegras> FCarregaOperacaoRegras(db::Conexao &conexao, const
     const db::Resultado r = cadastros::FOperacoesEntradaNf(conexao, {codigo});
     if (r.vazio())
         return std::nullopt;
-    const db::Linha &l = r.primeira();
-    QHash<QString, QString> colunas;
-    for (int i = 0; i < l.quantidade(); ++i)
-        colunas.insert(l.colunas().nomes().at(i).toUpper(), db::paraTexto(l.valor(i)).trimmed());
-    return FOperacaoRegras(colunas);
+    return r.primeira();
+}
+
+std::optional<OperacaoRegras> FCarregaOperacaoRegras(db::Conexao &conexao, const QString &codOper)
+{
+    const std::optional<db::Linha> l = FLinhaOperacao(conexao, codOper);
+    if (!l)
+        return std::nullopt;
+    return FOperacaoRegras(db::textosDaLinha(*l));
 }
 
 } // namespace faturamento

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "billing/entryrules/ImpostosItem.h"
+#include "shell/db/Resultado.h"
 
 #include <QHash>
 #include <QString>
@@ -37,5 +38,7 @@ struct OperacaoRegras
 OperacaoRegras FOperacaoRegras(const QHash<QString, QString> &colunas);
 // The entry's operation of the code (active, of the entry's types); none when it is not one.
 std::optional<OperacaoRegras> FCarregaOperacaoRegras(db::Conexao &conexao, const QString &codOper);
+// The operation's CDOPERC row as the entry's operations are read; none for a blank or unknown code.
+std::optional<db::Linha> FLinhaOperacao(db::Conexao &conexao, const QString &codOper);
 
 } // namespace faturamento

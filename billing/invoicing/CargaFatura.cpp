@@ -1,9 +1,11 @@
 #include "billing/invoicing/CargaFatura.h"
 
+#include "billing/entryrules/OperacaoRegras.h"
 #include "billing/invoicing/ColunasLidas.h"
 #include "products/Produto.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/db/Erros.h"
+#include "shell/db/TextosLinha.h"
 
 namespace faturamento {
 
@@ -35,16 +37,10 @@ OperacaoFatura FOperacaoFatura(const QHash<QString, QString> &c)
 
 std::optional<OperacaoFatura> FCarregaOperacaoFatura(db::Conexao &conexao, const QString &codOper)
 {
-    if (codOper.trimmed().isEmpty())
+    const std::optional<db::Linha> l = FLinhaOperacao(conexao, codOper);
+    if (!l)
         return std::nullopt;
-    const db::Resultado r = cadastros::FOperacoesEntradaNf(conexao, {codOper.trimmed()});
-    if (r.vazio())
-        return std::nullopt;
-    const db::Linha &l = r.primeira();
-    QHash<QString, QString> colunas;
-    for (int i = 0; i < l.quantidade(); ++i)
-        colunas.insert(l.colunas().nomes().at(i).toUpper(), db::paraTexto(l.valor(i)).trimmed());
-    return FOperacaoFatura(colunas);
+    return FOperacaoFatura(db::textosDaLinha(*l));
 }
 
 ParametrosFatura FCarregaParametrosFatura(db::Conexao &conexao, const shell::Sessao &sessao)

@@ -2,6 +2,7 @@
 
 #include "billing/entryrules/EstoqueEntrada.h"
 #include "billing/entryrules/LeiturasEntrada.h"
+#include "billing/entryrules/OperacaoRegras.h"
 #include "billing/instalments/ObservacoesNota.h"
 #include "billing/invoicing/CargaAbertura.h"
 #include "billing/invoicing/ColunasLidas.h"
@@ -9,6 +10,7 @@
 #include "clients/AcessoCliente.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/db/Erros.h"
+#include "shell/db/TextosLinha.h"
 #include "shell/estoque/MvGeral.h"
 #include "shell/inicio/Sondas.h"
 #include "shell/texto/FormatoNumero.h"
@@ -34,17 +36,12 @@ bool tipoVenda(const QString &tp)
 
 std::optional<OperacaoAbertura> FCarregaOperacaoAbertura(db::Conexao &conexao, const QString &codOper)
 {
-    if (codOper.trimmed().isEmpty())
+    const std::optional<db::Linha> linha = FLinhaOperacao(conexao, codOper);
+    if (!linha)
         return std::nullopt;
-    const db::Resultado r = cadastros::FOperacoesEntradaNf(conexao, {codOper.trimmed()});
-    if (r.vazio())
-        return std::nullopt;
-    const db::Linha &l = r.primeira();
-    QHash<QString, QString> colunas;
-    for (int i = 0; i < l.quantidade(); ++i)
-        colunas.insert(l.colunas().nomes().at(i).toUpper(), db::paraTexto(l.valor(i)).trimmed());
+    const db::Linha &l = *linha;
     OperacaoAbertura o;
-    o.fatura = FOperacaoFatura(colunas);
+    o.fatura = FOperacaoFatura(db::textosDaLinha(l));
     o.codOper = codOper.trimmed();
     o.imprimeNf = texto(&l, u"IMPRIMENF").toUpper();
     o.nop = texto(&l, u"NOP");

@@ -20,6 +20,7 @@
 #include "products/Produto.h"
 #include "registers/AcessoCadastros.h"
 #include "security/SenhaLiberacao.h"
+#include "shell/db/TextosLinha.h"
 #include "shell/db/Transacoes.h"
 #include "shell/db/UnidadeTrabalho.h"
 #include "shell/estoque/MvGeral.h"
@@ -57,10 +58,7 @@ QHash<QString, QString> linhaParametros(db::Conexao &c, const QString &tabela)
     const db::Resultado q = c.consultar(QStringLiteral("SELECT FIRST 1 * FROM ") + tabela);
     if (q.vazio())
         return r;
-    const db::Linha &l = q.primeira();
-    for (int i = 0; i < l.quantidade(); ++i)
-        r.insert(l.colunas().nomes().at(i).toUpper(), db::paraTexto(l.valor(i)).trimmed());
-    return r;
+    return db::textosDaLinha(q.primeira());
 }
 
 QString textoLinha(const db::Linha &l, const char *coluna)
