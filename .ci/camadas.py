@@ -160,6 +160,8 @@ TABELAS_PERMITIDAS = {
     ("billing/invoicing/CargaAbertura.cpp", "FORNECE"):
         "the ST paid in advance reads the state of the product's or the purchase invoice's supplier in the "
         "same read",
+    ("billing/printing/CargaImpressaoNota.cpp", "PRODUTO"): _RELATORIO + " (the invoice printout's items)",
+    ("billing/printing/CargaImpressaoNota.cpp", "CLIENTE"): _RELATORIO_NOMES + " (the printed invoice's client)",
     ("billing/orderentry/SqlPedido.cpp", "PRODUTO"): _RELATORIO + " (a kit's components as sold, with their kind)",
     ("clients/ListaCreditos.cpp", "PRODUTO"): _RELATORIO + " (the items of a credit's order)",
     ("deliveries/DefineEntrega.cpp", "PRODUTO"): _RELATORIO + " (a plan's items)",
@@ -253,6 +255,10 @@ TABELAS_PERMITIDAS = {
     ("shell/inicio/Sondas.cpp", "TURNOS"): _SONDAS_TURNO,
     ("printing/EmissaoEtiquetasProduto.cpp", "MVENTSAI"): "the product labels' selection by stock document; "
                                                           "printing sits below stock in the Map and cannot call its face",
+    ("billing/printing/CargaImpressaoNota.cpp", "CDOPERC"): _RELATORIO_CADASTROS + " (the printed invoice's operation)",
+    ("billing/printing/CargaImpressaoNota.cpp", "CONDPAG"): _RELATORIO_CADASTROS + " (the printed invoice's payment term)",
+    ("billing/printing/CargaImpressaoNota.cpp", "CIDADES"): _RELATORIO_CADASTROS + " (the printed invoice's client's cities)",
+    ("billing/printing/CargaImpressaoNota.cpp", "TRANSPT"): _RELATORIO_CADASTROS + " (the printed invoice's carrier)",
     ("bench/LivroLmc_bench.cpp", "CDOPERC"): _BANCADA_CADASTROS,
     ("bench/DigEmNf_bench.cpp", "CDOPERC"): _BANCADA_CADASTROS,
     ("bench/DigEmNf_bench.cpp", "CONDPAG"): _BANCADA_CADASTROS,

@@ -1,0 +1,222 @@
+#include "billing/printing/CargaImpressaoNota.h"
+
+#include "billing/invoicing/SeriesNota.h"
+#include "printing/PrintFast.h"
+
+namespace faturamento {
+
+namespace {
+
+using Parametros = std::vector<std::pair<QString, db::Valor>>;
+
+std::vector<db::Linha> linhas(db::Conexao &conexao, const QString &sql, const Parametros &p)
+{
+    std::vector<db::Linha> v;
+    for (const db::Linha &l : conexao.consultarComPresentes(sql, p))
+        v.push_back(l);
+    return v;
+}
+
+const QString kDoPedido = QStringLiteral(
+    " JOIN PEDIDOC P ON P.CODEMPRESA = :PCODEMPRESA AND P.TIPOPEDIDO = '51' AND P.CODPEDIDO = :PCODPEDIDO");
+const QString kNotasDoPedido = QStringLiteral(
+    "SELECT N.%1 FROM NFSAIDC N WHERE N.CODEMPRESA = :PCODEMPRESA AND N.TIPOPEDIDO = '51' AND N.CODPEDIDO = "
+    ":PCODPEDIDO AND (N.CANCELADO IS NULL OR N.CANCELADO <> 'S')");
+
+} // namespace
+
+DadosImpressaoNota FCarregaImpressaoNota(db::Conexao &conexao, const PedidoParaImprimir &pedido)
+{
+    DadosImpressaoNota d;
+    d.layout = FLeLayout(conexao, pedido.tabelaLayout, pedido.codEmpresa, pedido.serieLayout);
+    d.layoutServicos = FLeLayout(conexao, QStringLiteral("TABULASERVICO"));
+    d.dataMovimento = pedido.dataMovimento;
+    d.descontoVlr = pedido.descontoVlr;
+    d.descontoPerc = pedido.descontoPerc;
+    d.descRec = pedido.descRec;
+    d.geraReceberPorNota = pedido.geraReceberPorNota;
+    d.textoObservacao = pedido.textoObservacao;
+    d.linhasObservacao = pedido.linhasObservacao;
+    d.colunaObservacao = pedido.colunaObservacao;
+    d.linhasAdicionais = pedido.linhasAdicionais;
+    d.notaComplemento = pedido.notaComplemento;
+    d.calculaBaseIcmsImportacao = pedido.calculaBaseIcmsImportacao;
+    d.varianteFormularioTotalNota = pedido.varianteFormularioTotalNota;
+
+    const Parametros p{{QStringLiteral("PCODEMPRESA"), pedido.codEmpresa},
+                       {QStringLiteral("PCODPEDIDO"), pedido.codPedido},
+                       {QStringLiteral("PNUMDOCORIG"), QStringLiteral("51") + pedido.codPedido}};
+    auto &t = d.tabelas;
+    t[QStringLiteral("PEDIDOC")] =
+        linhas(conexao,
+               QStringLiteral("SELECT * FROM PEDIDOC WHERE CODEMPRESA = :PCODEMPRESA AND "
+                              "TIPOPEDIDO = '51' AND CODPEDIDO = :PCODPEDIDO"),
+               p);
+    t[QStringLiteral("PEDIDOI")] =
+        linhas(conexao,
+               QStringLiteral("SELECT * FROM PEDIDOI WHERE CODEMPRESA = :PCODEMPRESA AND "
+                              "TIPOPEDIDO = '51' AND CODPEDIDO = :PCODPEDIDO"),
+               p);
+    t[QStringLiteral("CLIENTE")] = linhas(conexao,
+                                          QStringLiteral("SELECT C.* FROM CLIENTE C") + kDoPedido +
+                                              QStringLiteral(" WHERE C.CODCLIENTE = P.CODCLIENTE"),
+                                          p);
+    t[QStringLiteral("CDOPERC")] = linhas(conexao,
+                                          QStringLiteral("SELECT O.* FROM CDOPERC O") + kDoPedido +
+                                              QStringLiteral(" WHERE O.CODOPER = P.CODOPER"),
+                                          p);
+    t[QStringLiteral("CIDADES")] = linhas(
+        conexao,
+        QStringLiteral("SELECT D.* FROM CIDADES D WHERE D.CODCIDADE IN (SELECT C.CODCIDADE FROM CLIENTE C") +
+            kDoPedido +
+            QStringLiteral(" WHERE C.CODCLIENTE = P.CODCLIENTE) OR D.CODCIDADE IN (SELECT C.CODCIDADEENT "
+                           "FROM CLIENTE C") +
+            kDoPedido +
+            QStringLiteral(
+                " WHERE C.CODCLIENTE = P.CODCLIENTE) OR D.CODCIDADE IN (SELECT C.CODCIDADECOB FROM "
+                "CLIENTE C") +
+            kDoPedido + QStringLiteral(" WHERE C.CODCLIENTE = P.CODCLIENTE)"),
+        p);
+    t[QStringLiteral("CONDPAG")] = linhas(
+        conexao,
+        QStringLiteral("SELECT C.* FROM CONDPAG C WHERE C.CODPRAZO IN (") +
+            kNotasDoPedido.arg(QStringLiteral("CODPRAZO")) +
+            QStringLiteral(
+                ") OR C.CODPRAZO IN (SELECT P.CODPRAZO FROM PEDIDOC P WHERE P.CODEMPRESA = :PCODEMPRESA AND "
+                "P.TIPOPEDIDO = '51' AND P.CODPEDIDO = :PCODPEDIDO)"),
+        p);
+    t[QStringLiteral("TRANSPT")] =
+        linhas(conexao,
+               QStringLiteral("SELECT T.* FROM TRANSPT T WHERE T.CODTRANSPT IN (") +
+                   kNotasDoPedido.arg(QStringLiteral("CODTRANSPT")) + QStringLiteral(")"),
+               p);
+    t[QStringLiteral("TRANSPNF")] = linhas(
+        conexao,
+        QStringLiteral("SELECT T.* FROM TRANSPNF T WHERE T.CODEMPRESA = :PCODEMPRESA AND T.NUMNF IN (") +
+            kNotasDoPedido.arg(QStringLiteral("NUMNF")) + QStringLiteral(")"),
+        p);
+    t[QStringLiteral("ORCCABE")] =
+        linhas(conexao,
+               QStringLiteral("SELECT O.* FROM ORCCABE O") + kDoPedido +
+                   QStringLiteral(" WHERE O.CODEMPRESA = P.CODEMPRESAORC AND O.CODORC = P.CODORC"),
+               p);
+    t[QStringLiteral("PRETERC")] = linhas(
+        conexao,
+        QStringLiteral("SELECT * FROM PRETERC WHERE CODEMPRESA = :PCODEMPRESA AND NUMDOCORIG = :PNUMDOCORIG"),
+        p);
+    t[QStringLiteral("PARAFAT")] = linhas(conexao, QStringLiteral("SELECT * FROM PARAFAT"), {});
+
+    if (!t[QStringLiteral("PARAFAT")].empty()) {
+        const db::Linha &pf = t[QStringLiteral("PARAFAT")].front();
+        d.descFinancNF = FTextoColuna(pf, u"DESCFINANCNF").trimmed() == QLatin1String("S");
+        d.usaIcmLucro = FTextoColuna(pf, u"USARICMLUCROPRODUTO").trimmed() == QLatin1String("S");
+        d.usaAnvisa = FTextoColuna(pf, u"USAANVISA").trimmed() == QLatin1String("S");
+    }
+    const std::vector<db::Linha> paracad = linhas(conexao, QStringLiteral("SELECT * FROM PARACAD"), {});
+    if (!paracad.empty())
+        d.subsTribSaida = FTextoColuna(paracad.front(), u"SUBSTRIBSAIDA").trimmed() == QLatin1String("S");
+    const QString tpOperacao =
+        t[QStringLiteral("CDOPERC")].empty()
+            ? QString()
+            : FTextoColuna(t[QStringLiteral("CDOPERC")].front(), u"TPOPERACAO").trimmed();
+    if (!t[QStringLiteral("CDOPERC")].empty())
+        d.usaSusNF =
+            FTextoColuna(t[QStringLiteral("CDOPERC")].front(), u"USASUSNF").trimmed() == QLatin1String("S");
+
+    for (const db::Linha &l : conexao.consultar(
+             QStringLiteral("SELECT CODDOCTO, DT_VENCIMENTO, VALORDOCTO, VALORDESC FROM DOCUREC WHERE "
+                            "CODEMPRESA = :PCODEMPRESA AND NUMDOCORIG = :PNUMDOCORIG ORDER BY "
+                            "DT_VENCIMENTO"),
+             {{QStringLiteral("PCODEMPRESA"), pedido.codEmpresa},
+              {QStringLiteral("PNUMDOCORIG"), QStringLiteral("51") + pedido.codPedido}}))
+        d.titulos.push_back({l.texto(u"CODDOCTO").trimmed(), l.data(u"DT_VENCIMENTO"),
+                             l.decimal(u"VALORDOCTO"), l.decimal(u"VALORDESC")});
+    if (const db::Linha *orc =
+            t[QStringLiteral("ORCCABE")].empty() ? nullptr : &t[QStringLiteral("ORCCABE")].front()) {
+        const std::vector<db::Linha> paraorc = linhas(conexao, QStringLiteral("SELECT * FROM PARAORC"), {});
+        if (!paraorc.empty() &&
+            !FTextoColuna(paraorc.front(), u"PRAZOPRIORIDADEPARCAVULSA").trimmed().isEmpty()) {
+            std::vector<std::pair<QString, Decimal>> parcelas;
+            for (int n = 1; n <= 6; ++n) {
+                const QString sufixo = QStringLiteral("0%1").arg(n);
+                parcelas.push_back({FTextoColuna(*orc, QString(QStringLiteral("VENCPARC") + sufixo)),
+                                    FNumeroColuna(*orc, QString(QStringLiteral("VLRPARC") + sufixo))});
+            }
+            d.parcelasAvulsas = parcelas;
+        }
+    }
+
+    std::map<QString, DescricaoPrdNCad> descricoes;
+    std::map<QString, QString> referencias;
+    for (const db::Linha &l : conexao.consultar(
+             QStringLiteral(
+                 "SELECT CODPROD, LINHA1, LINHA2, LINHA3, DESCLIVRE, REFERENCIANOVA FROM PRDNCAD WHERE "
+                 "CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = '51' AND CODPEDIDO = :PCODPEDIDO"),
+             {{QStringLiteral("PCODEMPRESA"), pedido.codEmpresa},
+              {QStringLiteral("PCODPEDIDO"), pedido.codPedido}})) {
+        DescricaoPrdNCad x{l.texto(u"LINHA1"), l.texto(u"LINHA2"), l.texto(u"LINHA3"), std::nullopt};
+        if (!l.nulo(u"DESCLIVRE"))
+            x.descLivre = l.texto(u"DESCLIVRE");
+        descricoes[l.texto(u"CODPROD").trimmed()] = x;
+        referencias[l.texto(u"CODPROD").trimmed()] = l.texto(u"REFERENCIANOVA");
+    }
+
+    const cadastros::LinhaLayout *series = FLinhaLayout(d.layout, QStringLiteral("Número de Séries"));
+    ContextoSeries contexto{
+        pedido.codEmpresa,
+        pedido.codPedido,
+        tpOperacao,
+        pedido.devVenda,
+        series && FMarcada(series->selecionadoImpresso),
+        !t[QStringLiteral("PARAFAT")].empty() &&
+            FTextoColuna(t[QStringLiteral("PARAFAT")].front(), u"CONTROLESERIE").trimmed() ==
+                QLatin1String("S")};
+
+    for (const db::Linha &c : conexao.consultarComPresentes(
+             QStringLiteral(
+                 "SELECT * FROM NFSAIDC WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = '51' AND CODPEDIDO "
+                 "= :PCODPEDIDO AND (CANCELADO IS NULL OR CANCELADO <> 'S') ORDER BY NUMNF"),
+             p)) {
+        NotaImpressao nota;
+        nota.nfsaidc = c;
+        const Parametros pn{{QStringLiteral("PCODEMPRESA"), pedido.codEmpresa},
+                            {QStringLiteral("PNUMNF"), c.texto(u"NUMNF")},
+                            {QStringLiteral("PSERIE"), c.texto(u"SERIE")}};
+        std::map<QString, db::Linha> produtos;
+        for (const db::Linha &pr : conexao.consultarComPresentes(
+                 QStringLiteral(
+                     "SELECT P.* FROM PRODUTO P WHERE P.CODPROD IN (SELECT I.CODPROD FROM NFSAIDI I WHERE "
+                     "I.CODEMPRESA = :PCODEMPRESA AND I.NUMNF = :PNUMNF AND I.SERIE = :PSERIE)"),
+                 pn))
+            produtos.emplace(pr.texto(u"CODPROD").trimmed(), pr);
+        for (const db::Linha &i : conexao.consultarComPresentes(
+                 QStringLiteral(
+                     "SELECT * FROM NFSAIDI WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF AND SERIE = "
+                     ":PSERIE"),
+                 pn)) {
+            ItemImpressao item;
+            item.item = i;
+            const QString cod = i.texto(u"CODPROD").trimmed();
+            if (const auto x = produtos.find(cod); x != produtos.end())
+                item.produto = x->second;
+            if (const auto x = descricoes.find(cod); x != descricoes.end()) {
+                item.prdNCad = x->second;
+                item.referenciaNova = referencias[cod];
+            }
+            item.series = FRetSeries(conexao, contexto, cod);
+            nota.itens.push_back(std::move(item));
+        }
+        d.notas.push_back(std::move(nota));
+    }
+    return d;
+}
+
+void PImprimeNotaPedido(db::Conexao &conexao, const PedidoParaImprimir &pedido, impressao::TPrintFast &pf)
+{
+    const DadosImpressaoNota dados = FCarregaImpressaoNota(conexao, pedido);
+    pf.PageWidth = 1000;
+    SaidaPrintFast saida(pf);
+    PImprimeNota(saida, dados);
+}
+
+} // namespace faturamento

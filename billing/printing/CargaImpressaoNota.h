@@ -1,0 +1,45 @@
+#pragma once
+
+#include "billing/printing/ImpressaoNota.h"
+#include "shell/db/Conexao.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace impressao {
+class TPrintFast;
+}
+
+// What the invoice printout reads of the database for an invoiced order, and the print over a
+// started job of the text engine.
+namespace faturamento {
+
+// The invoicing's values the printout takes besides the stored rows.
+struct PedidoParaImprimir
+{
+    QString codEmpresa, codPedido;
+    QString tabelaLayout = QStringLiteral("TABULANF"); // TABULANF, TABULANFD or TABULANFEMP
+    QString serieLayout;                               // TABULANFEMP: the series' layout
+    QDate dataMovimento;
+    Decimal descontoVlr, descontoPerc, descRec;
+    bool geraReceberPorNota = false;
+    QString textoObservacao;
+    int linhasObservacao = 0, colunaObservacao = 0;
+    QStringList linhasAdicionais;
+    bool notaComplemento = false;
+    bool calculaBaseIcmsImportacao = false;
+    bool varianteFormularioTotalNota = false;
+    bool devVenda = false;
+};
+
+// The invoices of the order (not cancelled, by number), their items with products, free
+// descriptions and serials, the layouts, the receivables and the datasets file fields may name.
+DadosImpressaoNota FCarregaImpressaoNota(db::Conexao &conexao, const PedidoParaImprimir &pedido);
+
+// PImprimeNota of an invoiced order into a started job (page width 1000, no page header); the
+// caller has asked the destination and ends the job. ErroNegocio stops the print; the invoicing
+// committed before is kept.
+void PImprimeNotaPedido(db::Conexao &conexao, const PedidoParaImprimir &pedido, impressao::TPrintFast &pf);
+
+} // namespace faturamento

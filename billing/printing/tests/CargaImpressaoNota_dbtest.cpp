@@ -1,0 +1,122 @@
+#include "billing/printing/CargaImpressaoNota.h"
+
+#include "shell/nucleo/ErroNegocio.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/Golden.h"
+#include "tests/support/Valores.h"
+
+#include <gtest/gtest.h>
+
+using namespace faturamento;
+
+namespace {
+
+class CargaImpressaoNota : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        c = banco.conectar();
+        c->executar(
+            S("INSERT INTO CLIENTE (CODCLIENTE, NOME, CGCCPF, PESSOA_FJ, CODCIDADEENT) VALUES ('00000001', "
+              "'POSTO BOA VIAGEM', '12345678901', 'F', '00001')"));
+        c->executar(S("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'RECIFE', 'PE')"));
+        c->executar(S("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO) VALUES ('001', 'VENDA', '1')"));
+        c->executar(
+            S("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER) VALUES ('01', "
+              "'51', '00000077', '00000001', '001')"));
+        c->executar(
+            S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD) VALUES ('000010', 'GASOLINA COMUM', 'N')"));
+        c->executar(
+            S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD) VALUES ('S00001', 'SERVICO', 'N')"));
+        c->executar(S(
+            "INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, LINHA1, LINHA2) VALUES ('01', "
+            "'51', '00000077', 'S00001', 'TROCA DE', 'OLEO')"));
+        const char *notas[] = {"00000010", "00000011", "00000015"};
+        for (const char *n : notas) {
+            c->executar(S("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, "
+                          "TOTALNF) VALUES ('01', :N, 'U', '51', '00000077', '00000001', 10)"),
+                        {{S("N"), QString::fromUtf8(n)}});
+            c->executar(
+                S("INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, CODGRADE, QUANTIDADE, PRECOUNIT, "
+                  "TOTALRATEADO) VALUES ('01', :N, 'U', :P, '0000', 1, 10, 10)"),
+                {{S("N"), QString::fromUtf8(n)},
+                 {S("P"), QString::fromUtf8(n) == QLatin1String("00000011") ? S("S00001") : S("000010")}});
+        }
+        // A cancelled invoice of the order is not printed.
+        c->executar(S(
+            "INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, TIPOPEDIDO, CODPEDIDO, CANCELADO) VALUES ('01', "
+            "'00000012', 'U', '51', '00000077', 'S')"));
+        c->executar(
+            S("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, DT_VENCIMENTO, "
+              "VALORDOCTO, VALORDESC) VALUES ('01', '00000001', 'NF', '00000010-A', '5100000077', "
+              "'2026-02-10', 30, 0)"));
+        const struct
+        {
+            int posicao;
+            const char *nome;
+            int linha, coluna, tamanho;
+            const char *tipo, *tabela, *campo, *dadoProduto, *selecionado, *fixo;
+        } layout[] = {
+            {1, "Numero Nota Fiscal", 0, 2, 0, "M", "", "", "N", "S", "N"},
+            {2, "Cliente", 0, 12, 20, "A", "CLIENTE", "NOME", "N", "S", "N"},
+            {3, "CIDADE DE ENTREGA", 0, 34, 0, "M", "", "", "N", "S", "N"},
+            {4, "DESCRICAO AVULSA", 1, 2, 30, "M", "", "", "S", "S", "N"},
+            {5, "Numero Duplicata 1", 1, 2, 0, "M", "", "", "N", "S", "N"},
+            {6, "Valor 1", 0, 14, 10, "M", "", "", "N", "S", "N"},
+            {7, "Qtd. De Itens", 0, 0, 2, "M", "", "", "N", "N", "S"},
+            {8, "Linhas Entre NF", 0, 0, 1, "M", "", "", "N", "N", "S"},
+        };
+        for (const auto &l : layout)
+            c->executar(
+                S("INSERT INTO TABULANF (POSICAO, NOME, LINHA, COLUNA, TAMANHO, DECIMAIS, TIPO, TABELA, "
+                  "CAMPO, DADOPRODUTO, SELECIONADO_IMPRESSO, FIXO) VALUES (:POS, :NOME, :L, :C, :T, 0, "
+                  ":TIPO, "
+                  ":TAB, :CAMPO, :DP, :SEL, :FIXO)"),
+                {{S("POS"), l.posicao},
+                 {S("NOME"), QString::fromUtf8(l.nome)},
+                 {S("L"), l.linha},
+                 {S("C"), l.coluna},
+                 {S("T"), l.tamanho},
+                 {S("TIPO"), QString::fromUtf8(l.tipo)},
+                 {S("TAB"), QString::fromUtf8(l.tabela)},
+                 {S("CAMPO"), QString::fromUtf8(l.campo)},
+                 {S("DP"), QString::fromUtf8(l.dadoProduto)},
+                 {S("SEL"), QString::fromUtf8(l.selecionado)},
+                 {S("FIXO"), QString::fromUtf8(l.fixo)}});
+    }
+
+    PedidoParaImprimir pedido() const
+    {
+        PedidoParaImprimir p;
+        p.codEmpresa = S("01");
+        p.codPedido = S("00000077");
+        p.dataMovimento = QDate(2026, 1, 10);
+        return p;
+    }
+
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> c;
+};
+
+} // namespace
+
+TEST_F(CargaImpressaoNota, ImprimeAsNotasDoPedidoComSeusNumeros)
+{
+    SaidaGravada s;
+    PImprimeNota(s, FCarregaImpressaoNota(*c, pedido()));
+    comparaComDados(QStringLiteral("nota_do_banco.txt"), s.texto().toUtf8());
+    const QString t = s.texto();
+    EXPECT_TRUE(t.contains(S("00000010  POSTO BOA VIAGEM")));
+    EXPECT_TRUE(t.contains(S("00000015")));
+    EXPECT_FALSE(t.contains(S("00000012")));
+    EXPECT_TRUE(t.contains(S("TROCA DE OLEO")));
+    EXPECT_EQ(t.count(S("00000010-A")), 1);
+}
+
+TEST_F(CargaImpressaoNota, SoLeTabulacoesConhecidas)
+{
+    EXPECT_THROW(FLeLayout(*c, S("USUARIOS")), shell::ErroNegocio);
+    EXPECT_TRUE(FTabelaLayoutValida(S("TABULANFD")));
+    EXPECT_EQ(FLeLayout(*c, S("TABULANF")).size(), 8u);
+}
