@@ -1,4 +1,5 @@
 #include "Areas.h"
+#include "FacesFatura.h"
 #include "FacesPdv.h"
 
 #include "billing/orderentry/TiposVenda.h"
@@ -17,6 +18,7 @@ namespace app {
 void registraAreas()
 {
     instalaFacesPdv();
+    instalaFacesFatura();
     cadastros::registraCadastros();
     seguranca::registraCadastros();
     produtos::registraCadastros();

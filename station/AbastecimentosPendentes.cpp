@@ -13,4 +13,20 @@ std::vector<AbastecimentoPendente> FAbastecimentosPendentes(db::Conexao &conexao
     return fills;
 }
 
+int PMarcaAbastecimentosFaturados(db::Conexao &conexao, const std::vector<AbastecimentoPendente> &fills,
+                                  const QString &numNf, const QString &serie)
+{
+    int marcados = 0;
+    for (const AbastecimentoPendente &a : fills)
+        marcados += conexao.executar(
+            QStringLiteral("UPDATE MVABAST SET EMITIDO = 'F', NUMNF = :PNUMNF, SERIE = :PSERIE WHERE DATA = "
+                           ":PDATA AND HORA = :PHORA AND CODBICO = :PCODBICO AND EMITIDO = 'N'"),
+            {{QStringLiteral("PNUMNF"), numNf},
+             {QStringLiteral("PSERIE"), serie},
+             {QStringLiteral("PDATA"), a.data},
+             {QStringLiteral("PHORA"), a.hora},
+             {QStringLiteral("PCODBICO"), a.codBico}});
+    return marcados;
+}
+
 } // namespace posto

@@ -21,4 +21,10 @@ struct AbastecimentoPendente
 // The fills whose EMITIDO is "N", of every branch, in the order the engine reads them.
 std::vector<AbastecimentoPendente> FAbastecimentosPendentes(db::Conexao &conexao);
 
+// The fills ticked for an invoice marked EMITIDO "F" with its number and series, by date, time and
+// nozzle, in the caller's transaction. Only fills still pending are marked, so a fill another
+// workstation invoiced meanwhile keeps that invoice; the fills marked.
+int PMarcaAbastecimentosFaturados(db::Conexao &conexao, const std::vector<AbastecimentoPendente> &fills,
+                                  const QString &numNf, const QString &serie);
+
 } // namespace posto

@@ -191,23 +191,17 @@ ResultadoPassagem PPassaItens(const std::vector<ItemPassagem> &itens, const Para
         if (!i.mensagemTrib.trimmed().isEmpty())
             r.mensagensTrib.emplace_back(i.codProd, i.mensagemTrib);
 
-        if (p.usarIcmLucroProduto && !i.segmentoIcmLucro.trimmed().isEmpty() &&
-            p.segmentoCliente.trimmed() == i.segmentoIcmLucro.trimmed() && i.percIcmMargemLucro > Decimal()) {
-            const Decimal liquido = (i.precoUnit - i.descontoVlr) * i.quantidade *
-                                    (Decimal(1) - p.descontoPercPedido / Decimal(100));
-            const Decimal base = (i.percIcmMargemLucro / Decimal(100) + Decimal(1)) * liquido;
-            Decimal aliquota(7);
-            if (p.ufFilial.trimmed() != p.estadoCliente.trimmed()) {
-                if (p.aliquotaEstadoCliente)
-                    aliquota = *p.aliquotaEstadoCliente;
-            } else {
-                aliquota = i.aliqInternaIcmLucro;
-            }
+        const std::optional<IcmLucroItem> lucro =
+            p.usarIcmLucroProduto
+                ? FIcmLucroItem({p.segmentoCliente, i.segmentoIcmLucro, i.percIcmMargemLucro,
+                                 i.aliqInternaIcmLucro, i.precoUnit, i.descontoVlr, i.quantidade,
+                                 p.descontoPercPedido, p.ufFilial, p.estadoCliente, p.aliquotaEstadoCliente})
+                : std::nullopt;
+        if (lucro) {
             r.linhasIcmLucro << QStringLiteral("Produto ") + i.codProd + QStringLiteral(" Base calculo ") +
-                                    fmt(base);
-            r.linhasIcmLucro << QStringLiteral("Aliq. ") + fmt(aliquota) +
-                                    QStringLiteral("   Valor icm lucro ") +
-                                    fmt(base * aliquota / Decimal(100));
+                                    fmt(lucro->base);
+            r.linhasIcmLucro << QStringLiteral("Aliq. ") + fmt(lucro->aliquota) +
+                                    QStringLiteral("   Valor icm lucro ") + fmt(lucro->valor());
         }
     }
     if (confere && !eh(p.tpOperacao, "A") && !r.produtosSemEstoque.isEmpty()) {
@@ -216,6 +210,25 @@ ResultadoPassagem PPassaItens(const std::vector<ItemPassagem> &itens, const Para
             r.acao = AcaoSemEstoque::Bloqueia;
         else if (eh(p.acaoNFSemEstoque, "S"))
             r.acao = AcaoSemEstoque::PedeLiberacao;
+    }
+    return r;
+}
+
+std::optional<IcmLucroItem> FIcmLucroItem(const EntradaIcmLucro &e)
+{
+    if (e.segmentoIcmLucro.trimmed().isEmpty() ||
+        e.segmentoCliente.trimmed() != e.segmentoIcmLucro.trimmed() || !(e.percIcmMargemLucro > Decimal()))
+        return std::nullopt;
+    const Decimal liquido =
+        (e.precoUnit - e.descontoVlr) * e.quantidade * (Decimal(1) - e.descontoPerc / Decimal(100));
+    IcmLucroItem r;
+    r.base = (e.percIcmMargemLucro / Decimal(100) + Decimal(1)) * liquido;
+    r.aliquota = Decimal(7);
+    if (e.ufFilial.trimmed() != e.estadoCliente.trimmed()) {
+        if (e.aliquotaEstadoCliente)
+            r.aliquota = *e.aliquotaEstadoCliente;
+    } else {
+        r.aliquota = e.aliqInternaIcmLucro;
     }
     return r;
 }

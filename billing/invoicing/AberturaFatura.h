@@ -180,6 +180,24 @@ struct OutroItemEstoque
 };
 Decimal FOutrosItensEstoque(const QString &codProdEstoque, const std::vector<OutroItemEstoque> &outros);
 
+// ICMS on profit of one item (PARAFAT.UsarIcmLucroProduto): the client's segment is the product's
+// SegmentoIcmLucro and its margin above 0. The base is the net value raised by the margin; the rate
+// 7, the client's state's rate for another state, the product's internal rate within the branch's.
+struct IcmLucroItem
+{
+    Decimal base, aliquota;
+    Decimal valor() const { return base * aliquota / Decimal(100); }
+};
+struct EntradaIcmLucro
+{
+    QString segmentoCliente, segmentoIcmLucro;
+    Decimal percIcmMargemLucro, aliqInternaIcmLucro;
+    Decimal precoUnit, descontoVlr, quantidade, descontoPerc;
+    QString ufFilial, estadoCliente;
+    std::optional<Decimal> aliquotaEstadoCliente;
+};
+std::optional<IcmLucroItem> FIcmLucroItem(const EntradaIcmLucro &e);
+
 // PCalNumPaginasLote: `comLote` tells each item whether it prints a lot line; `linhaLote` the
 // layout's lot row Linha (none or <= 0: nothing changes).
 void PCalNumPaginasLote(int &paginas, int linhasPorPagina, int &linhas, const std::vector<bool> &comLote,

@@ -1,5 +1,7 @@
 #include "billing/invoicing/GravacaoNota.h"
 
+#include "products/LocalizaPorChave.h"
+#include "products/Produto.h"
 #include "shell/db/SemContagem.h"
 #include "shell/db/Transacoes.h"
 #include "shell/estoque/MvGeral.h"
@@ -133,20 +135,42 @@ ItemNota FCalculaItemNota(const ItemPedidoNota &item, const ContextoItemNota &c,
                                ? shell::FValorItemIPI(q, p, dv, c.descontoPerc, item.aliqIpi) / c.totalRateio
                                : Decimal();
 
+    // ICMS on profit.
+    if (c.usarIcmLucroProduto)
+        if (const std::optional<IcmLucroItem> lucro =
+                FIcmLucroItem({c.segmentoCliente, dados.segmentoIcmLucro, dados.percIcmMargemLucro,
+                               dados.aliqInternaIcmLucro, p, dv, q, c.descontoPerc, c.ufFilial,
+                               c.estadoCliente, c.aliquotaEstadoCliente}))
+            t.totalIcmLucro = shell::FArredonda(dec, lucro->valor() + t.totalIcmLucro);
+
     // ICMS of the item.
     Decimal baseIcmItem;
-    Decimal v = c.descAbateIcms ? (Decimal(1) - c.descontoPerc / cem) * q * (p - dv) : q * p;
-    if (c.pessoaFisica || c.ipiSempreBaseIcm)
-        v += ipiItem;
-    t.totalIcm = shell::FArredonda(dec, item.baseIcm / cem * item.aliqIcm / cem * v + t.totalIcm);
-    if (item.aliqIcm > Decimal())
-        baseIcmItem = item.baseIcm / cem * v;
+    if (c.cfopImportacao && c.calcBaseIcmsImportacao == 1) {
+        // The import's ICMS is grossed up over the item's share of the order's value, not rounded.
+        if (c.operacaoIcms && !c.valorItensImportacao.zero() && item.aliqIcm < cem) {
+            const Decimal parte = q * p / c.valorItensImportacao;
+            const Decimal bruto =
+                (q * p + ipiItem + c.outrasDespesasImportacao * parte) / (Decimal(1) - item.aliqIcm / cem);
+            baseIcmItem = item.baseIcm / cem * bruto;
+            t.totalIcm += item.aliqIcm / cem * baseIcmItem;
+        }
+    } else {
+        Decimal v = c.descAbateIcms ? (Decimal(1) - c.descontoPerc / cem) * q * (p - dv) : q * p;
+        if (c.pessoaFisica || c.ipiSempreBaseIcm)
+            v += ipiItem;
+        t.totalIcm = shell::FArredonda(dec, item.baseIcm / cem * item.aliqIcm / cem * v + t.totalIcm);
+        if (item.aliqIcm > Decimal())
+            baseIcmItem = item.baseIcm / cem * v;
+    }
     t.baseIpi = shell::FArredonda(dec, t.baseIpi + baseIpiItem);
     t.totalIpi = shell::FArredonda(dec, t.totalIpi + ipiItem);
 
-    // The first invoice's header values, by the item's share.
-    if (rateio > Decimal() && (c.freteNoTotal > Decimal() || c.despesasTributadas > Decimal() ||
-                               c.descontoCabecalho > Decimal() || c.freteNaBaseIcms > Decimal())) {
+    // The first invoice's header values, by the item's share; an import order takes them only when
+    // CalcBaseICMSImportacao is -2.
+    const bool semRateioImportacao = c.cfopImportacao && c.calcBaseIcmsImportacao != -2;
+    if (!semRateioImportacao && rateio > Decimal() &&
+        (c.freteNoTotal > Decimal() || c.despesasTributadas > Decimal() || c.descontoCabecalho > Decimal() ||
+         c.freteNaBaseIcms > Decimal())) {
         if (c.descAbateIcms)
             t.totalIcm = shell::FArredonda(dec, t.totalIcm - item.baseIcm / cem * item.aliqIcm / cem *
                                                                  c.descontoCabecalho * rateio);
@@ -202,7 +226,25 @@ ItemNota FCalculaItemNota(const ItemPedidoNota &item, const ContextoItemNota &c,
         item.baseIcm < cem)
         t.icmsReduzido += r.vlrIcms / (item.baseIcm / cem) - r.vlrIcms;
     t.baseIcm = shell::FArredonda(dec, baseIcmItem) + shell::FArredonda(dec, t.baseIcm);
+    if (c.pesoPorNota && dados.peso)
+        t.peso += *dados.peso * item.qtdeUnidPadrao;
     return r;
+}
+
+DadosItemNota FDadosProdutoItemNota(db::Conexao &conexao, const QString &codEmpresa, const QString &codProd)
+{
+    DadosItemNota d;
+    if (const std::optional<produtos::Produto> p = produtos::FLeProduto(conexao, codProd))
+        d.servico = p->tipoProd.trimmed().toUpper() == QLatin1String("S");
+    if (const std::optional<db::Linha> v =
+            produtos::FProdutoVenda(conexao, codEmpresa, QStringLiteral("N"), codProd)) {
+        d.segmentoIcmLucro = v->texto(u"SEGMENTOICMLUCRO");
+        d.percIcmMargemLucro = v->nulo(u"PERCICMMARGEMLUCRO") ? Decimal() : v->decimal(u"PERCICMMARGEMLUCRO");
+        d.aliqInternaIcmLucro =
+            v->nulo(u"ALIQINTERNAICMLUCRO") ? Decimal() : v->decimal(u"ALIQINTERNAICMLUCRO");
+        d.peso = v->nulo(u"PESO") ? Decimal() : v->decimal(u"PESO");
+    }
+    return d;
 }
 
 Decimal FTotalNota(const TotaisItensNota &t, const TotalNotaArgs &a)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "billing/invoicing/AberturaFatura.h"
 #include "billing/invoicing/ItensPedidoNota.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Recusa.h"
@@ -119,6 +120,19 @@ struct ContextoItemNota
     bool icmsBaseReduzida = false; // CDOPERC.ICMSBaseReduzida "S"
     bool descAbateIcms = false;    // PARANF.DESCABATEICMS "S"
     bool pessoaFisica = false;     // the client's Pessoa_FJ "F"
+    // An import order (FCFOPImportacao) and PARANF.CalcBaseICMSImportacao (1: the ICMS of each item
+    // grossed up over the order's value; other than -2: the header values are not spread on it).
+    bool cfopImportacao = false;
+    int calcBaseIcmsImportacao = 0;
+    bool operacaoIcms = false;        // CDOPERC.ICMS "S"
+    Decimal valorItensImportacao;     // PCalculaBaseIcmsImportacao's items value (G)
+    Decimal outrasDespesasImportacao; // the form's OutrasDespesas
+    // ICMS on profit (PARAFAT.UsarIcmLucroProduto "S") with the client's segment and state.
+    bool usarIcmLucroProduto = false;
+    QString segmentoCliente, ufFilial, estadoCliente;
+    std::optional<Decimal> aliquotaEstadoCliente;
+    // PARAFAT has PesoPorNota and it is 0: the invoice's weights are its items'.
+    bool pesoPorNota = false;
 };
 
 // What the caller looked up for the current item: the product's kind, its PIS/COFINS and ST.
@@ -132,7 +146,13 @@ struct DadosItemNota
     Decimal percBaseSubsTrib, percIcmsSubsTrib, baseSubsTrib, valorSubsTrib;
     // The exchange value of the item's product (FRetPermuta).
     Decimal valorPermuta;
+    // Of the product for the ICMS on profit and the weight; no weight when it is not registered.
+    QString segmentoIcmLucro;
+    Decimal percIcmMargemLucro, aliqInternaIcmLucro;
+    std::optional<Decimal> peso;
 };
+// The product's values the item writer reads (PRODUTO.TipoProd, the ICMS on profit, Peso).
+DadosItemNota FDadosProdutoItemNota(db::Conexao &conexao, const QString &codEmpresa, const QString &codProd);
 
 // The invoice's accumulators (zeroed at each invoice start).
 struct TotaisItensNota
@@ -141,7 +161,9 @@ struct TotaisItensNota
     Decimal totalServicos, baseIss, totalIss;
     QStringList aliquotasIss;
     Decimal icmsReduzido, valorImportacao, baseSubsTrib, valorSubsTrib;
-    Decimal valorPermuta; // the exchange value of this invoice's items only
+    Decimal valorPermuta;  // the exchange value of this invoice's items only
+    Decimal totalIcmLucro; // ICMS on profit
+    Decimal peso;          // the items' weight (gross and net), with pesoPorNota
     // The ISS rates as the header keeps them ("5/2").
     QString textoAliquotasIss() const { return aliquotasIss.join(QLatin1Char('/')); }
 };

@@ -1,6 +1,9 @@
 #include "billing/invoicing/ItensPedidoNota.h"
 
+#include "products/Produto.h"
 #include "shell/texto/Funcoes.h"
+
+#include <map>
 
 namespace faturamento {
 
@@ -201,6 +204,21 @@ std::vector<ItemPedidoNota> FItensGradesAgrupadas(db::Conexao &conexao, const QS
                                                   const QString &tipoPedido, const QString &codPedido)
 {
     return le(FMontaSqlPedidoIAgrup(codEmpresa, tipoPedido, codPedido).roda(conexao));
+}
+
+ItensPorTipo FSeparaItensServico(db::Conexao &conexao, const std::vector<ItemPedidoNota> &itens)
+{
+    ItensPorTipo r;
+    std::map<QString, bool> servico;
+    for (const ItemPedidoNota &i : itens) {
+        auto it = servico.find(i.codProd);
+        if (it == servico.end()) {
+            const std::optional<produtos::Produto> p = produtos::FLeProduto(conexao, i.codProd);
+            it = servico.emplace(i.codProd, p && p->tipoProd.trimmed().toUpper() == QLatin1String("S")).first;
+        }
+        (it->second ? r.servicos : r.produtos).push_back(i);
+    }
+    return r;
 }
 
 } // namespace faturamento

@@ -54,4 +54,12 @@ ConsultaMontada FMontaSqlPedidoIAgrup(const QString &codEmpresa, const QString &
 std::vector<ItemPedidoNota> FItensGradesAgrupadas(db::Conexao &conexao, const QString &codEmpresa,
                                                   const QString &tipoPedido, const QString &codPedido);
 
+// The services layout's two readings: the goods and the services (PRODUTO.TipoProd "S") of the items,
+// each in the order given; an item whose product is not registered is goods.
+struct ItensPorTipo
+{
+    std::vector<ItemPedidoNota> produtos, servicos;
+};
+ItensPorTipo FSeparaItensServico(db::Conexao &conexao, const std::vector<ItemPedidoNota> &itens);
+
 } // namespace faturamento

@@ -117,6 +117,33 @@ int FPaginasPorLinhas(int linhas, int linhasItens)
     return linhas / linhasItens + (linhas % linhasItens ? 1 : 0);
 }
 
+int FLinhasExtrasItem(const ExtrasItemNota &e)
+{
+    int extras = e.imprimeLote && e.temLote ? 1 : 0;
+    if (e.usaAnvisa && e.temAnvisa)
+        ++extras;
+    if (e.larguraDescricao > 0)
+        extras += FLinhasDescricaoItem(e.textoDescricao, e.larguraDescricao);
+    return extras;
+}
+
+std::vector<std::vector<int>> FDistribuiServicosNotas(const std::vector<int> &linhasPorServico,
+                                                      int linhasServico)
+{
+    std::vector<std::vector<int>> notas;
+    int soma = 0;
+    for (int i = 0; i < int(linhasPorServico.size()); ++i) {
+        const int l = std::max(1, linhasPorServico[std::size_t(i)]);
+        if (notas.empty() || (linhasServico >= 1 && soma + l > linhasServico && !notas.back().empty())) {
+            notas.emplace_back();
+            soma = 0;
+        }
+        notas.back().push_back(i);
+        soma += l;
+    }
+    return notas;
+}
+
 int FLinhasDoPedido(const std::vector<LinhasItemNota> &itens)
 {
     int linhas = 0;
@@ -183,7 +210,7 @@ int FQuantidadeNotas(const ContagemNotas &c)
 {
     if (c.complemento || c.ajusteEntrada || c.notaUnica)
         return 1;
-    return std::max({1, FPaginasPorLinhas(c.linhas, c.linhasItens), c.notasPelaDistribuicao});
+    return std::max({1, FPaginasPorLinhas(c.linhas, c.linhasItens), c.notasPelaDistribuicao, c.notasServico});
 }
 
 bool FPlacaAceitaTecla(const QString &texto, int tamanhoSelecao, QChar tecla)

@@ -70,6 +70,19 @@ struct LinhasItemNota
     bool proposta = false; // printed with the quote's proposal: no line of its own
 };
 
+// What puts extra lines below an item (FGravaItemNota): its lot line when the layout prints lots and
+// the item has lot rows (LOTEMOVBAIXA, or LOTES "01" for an entry "A"), its ANVISA line under
+// PARAFAT.UsaAnvisa, and the free description cut to the layout's "DESCRICAO AVULSA" width.
+struct ExtrasItemNota
+{
+    bool imprimeLote = false; // the layout's lot row on a line above 0
+    bool temLote = false;
+    bool usaAnvisa = false, temAnvisa = false;
+    int larguraDescricao = 0;
+    QString textoDescricao{}; // FTextoDescricaoItem
+};
+int FLinhasExtrasItem(const ExtrasItemNota &e);
+
 // PCalculaLinhasItens's count: each item's line, its serial and description lines.
 int FLinhasDoPedido(const std::vector<LinhasItemNota> &itens);
 
@@ -79,6 +92,12 @@ int FLinhasDoPedido(const std::vector<LinhasItemNota> &itens);
 std::vector<std::vector<int>> FDistribuiItensNotas(const std::vector<LinhasItemNota> &itens, int linhasItens,
                                                    bool notaUnica);
 
+// The services layout: the service items go on service invoices of LinhasServico lines each, in
+// order; an item whose lines would take the running sum past them starts the next one (the sum
+// restarts with it). LinhasServico below 1: all on one. No services: none.
+std::vector<std::vector<int>> FDistribuiServicosNotas(const std::vector<int> &linhasPorServico,
+                                                      int linhasServico);
+
 // PCalNumPaginasAnvisa: Linhas grows by one per item with ANVISA data; the pages are the lines per
 // form begun, recounted by laying the items out (an item with ANVISA data takes two lines) when more
 // than one. LinhasItens below 1 gives one page.
@@ -86,12 +105,13 @@ int PCalNumPaginasAnvisa(const std::vector<bool> &itensComAnvisa, int linhasIten
 
 // The invoice count of an order: a complement, an NF-e adjustment of an entry (type "A" with
 // NfeAjuste "3") and NotaUnica make one; otherwise the larger of the pages the lines give and the
-// invoices the items' fit needs.
+// invoices the items' fit needs (with the services layout, the service invoices when more).
 struct ContagemNotas
 {
     int linhas = 0;
     int linhasItens = 0;
     int notasPelaDistribuicao = 1;
+    int notasServico = 0; // the services layout's invoices (FDistribuiServicosNotas), when larger
     bool complemento = false;
     bool ajusteEntrada = false;
     bool notaUnica = false;

@@ -37,12 +37,23 @@ void transporteNota(Esquema &e)
               {"PESOMAXIMO", "NUMERICO"},        {"RNTC", "VARCHAR20"}});
 }
 
+// What the invoicing reads and writes of an invoice's complements: the electronic key of an invoice a
+// complement points to, and the unsigned XML of a transfer between own branches.
+void complementosNota(Esquema &e)
+{
+    e.campos(QStringLiteral("COMPLNFE"),
+             {{"NUMNF", "VARCHAR8"}, {"SERIE", "VARCHAR3"}, {"CHAVEACESSO", "VARCHAR(44)"}});
+    e.campos(QStringLiteral("COMPLNF"),
+             {{"NUMNF", "VARCHAR8"}, {"SERIE", "VARCHAR3"}, {"XMLNAOASSINADO", "BLOB50"}});
+}
+
 } // namespace
 
 std::vector<Passo> passosNotaSaida()
 {
     return {
         {QStringLiteral("NotaSaida_Transporte"), transporteNota},
+        {QStringLiteral("NotaSaida_ComplementosNota"), complementosNota},
     };
 }
 

@@ -211,3 +211,94 @@ TEST(GravacaoNota, NotaUnicaConferidaDeNovo)
     EXPECT_TRUE(FConfereNotaUnica({true, false, D("100.01"), D("100")}).aceita())
         << "a payment term pays the rest";
 }
+
+TEST(GravacaoNota, IcmsNoLucroPorEstado)
+{
+    ContextoItemNota c = contexto();
+    c.usarIcmLucroProduto = true;
+    c.segmentoCliente = S("001");
+    c.ufFilial = S("SP");
+    c.estadoCliente = S("SP");
+    c.aliquotaEstadoCliente = D("7");
+    DadosItemNota d;
+    d.segmentoIcmLucro = S("001");
+    d.percIcmMargemLucro = D("30");
+    d.aliqInternaIcmLucro = D("12");
+    struct Caso
+    {
+        const char *nome, *estado, *segmentoProduto, *margem, *total;
+    } casos[] = {
+        // Net 18 raised by 30%: base 23.4.
+        {"within the state: the product's internal rate", "SP", "001", "30", "2.81"},
+        {"another state: its rate", "MG", "001", "30", "1.64"},
+        {"another segment", "SP", "002", "30", "0"},
+        {"no margin", "SP", "001", "0", "0"},
+    };
+    for (const Caso &k : casos) {
+        ContextoItemNota ck = c;
+        ck.estadoCliente = S(k.estado);
+        DadosItemNota dk = d;
+        dk.segmentoIcmLucro = S(k.segmentoProduto);
+        dk.percIcmMargemLucro = D(k.margem);
+        TotaisItensNota t;
+        FCalculaItemNota(item(), ck, dk, t);
+        EXPECT_EQ(t.totalIcmLucro, D(k.total)) << k.nome;
+    }
+    // Off by the parameter.
+    c.usarIcmLucroProduto = false;
+    TotaisItensNota t;
+    FCalculaItemNota(item(), c, d, t);
+    EXPECT_TRUE(t.totalIcmLucro.zero());
+}
+
+TEST(GravacaoNota, IcmsDaImportacaoSobreOValorDoPedido)
+{
+    ContextoItemNota c = contexto();
+    c.cfopImportacao = true;
+    c.calcBaseIcmsImportacao = 1;
+    c.operacaoIcms = true;
+    c.valorItensImportacao = D("40");
+    c.outrasDespesasImportacao = D("10");
+    // The first invoice's freight is not spread on an import grossed up this way.
+    c.totalRateio = shell::FValorItemIPI(D("2"), D("10"), D("1"), D("0"), D("10"));
+    c.freteNaBaseIcms = D("10");
+    TotaisItensNota t;
+    const ItemNota r = FCalculaItemNota(item(), c, {}, t);
+    // (20 + IPI 2 + expenses 10 × 20/40) / (1 − 0.18).
+    EXPECT_EQ(r.vlrBaseIcms.arredondado(4), D("32.9268"));
+    EXPECT_EQ(t.totalIcm.arredondado(4), D("5.9268"));
+
+    // Without the operation's ICMS the item has none.
+    c.operacaoIcms = false;
+    TotaisItensNota t2;
+    EXPECT_TRUE(FCalculaItemNota(item(), c, {}, t2).vlrBaseIcms.zero());
+    EXPECT_TRUE(t2.totalIcm.zero());
+
+    // CalcBaseICMSImportacao -2: the plain ICMS and the freight spread as on any order.
+    c.operacaoIcms = true;
+    c.calcBaseIcmsImportacao = -2;
+    c.aliqIcmsFrete = D("12");
+    c.percBaseIcmsFrete = D("100");
+    TotaisItensNota t3;
+    EXPECT_EQ(FCalculaItemNota(item(), c, {}, t3).vlrBaseIcms, D("30"));
+    // 0: plain ICMS, no spread.
+    c.calcBaseIcmsImportacao = 0;
+    TotaisItensNota t4;
+    EXPECT_EQ(FCalculaItemNota(item(), c, {}, t4).vlrBaseIcms, D("20"));
+}
+
+TEST(GravacaoNota, PesoDosItensComPesoPorNota)
+{
+    ItemPedidoNota i = item();
+    i.qtdeUnidPadrao = D("4");
+    DadosItemNota d;
+    d.peso = D("1.5");
+    ContextoItemNota c = contexto();
+    TotaisItensNota t;
+    FCalculaItemNota(i, c, d, t);
+    EXPECT_TRUE(t.peso.zero()) << "the form's weights stand";
+    c.pesoPorNota = true;
+    FCalculaItemNota(i, c, d, t);
+    FCalculaItemNota(i, c, {}, t); // a product not registered weighs nothing
+    EXPECT_EQ(t.peso, D("6"));
+}

@@ -209,3 +209,49 @@ TEST(LinhasNota, CustoDosItensDaNota)
     EXPECT_TRUE(custos.entradas()[0].codProd.isEmpty());
     EXPECT_TRUE(custos.entradas()[0].total.zero());
 }
+
+TEST(LinhasNota, LinhasExtrasDoItem)
+{
+    struct Caso
+    {
+        const char *nome;
+        ExtrasItemNota e;
+        int extras;
+    } casos[] = {
+        {"nothing below", {}, 0},
+        {"lot printed by the layout", {.imprimeLote = true, .temLote = true}, 1},
+        {"lot rows but no lot field", {.imprimeLote = false, .temLote = true}, 0},
+        {"lot field, item without lots", {.imprimeLote = true, .temLote = false}, 0},
+        {"ANVISA data", {.usaAnvisa = true, .temAnvisa = true}, 1},
+        {"lot, ANVISA and a description of 25 at 10",
+         {.imprimeLote = true,
+          .temLote = true,
+          .usaAnvisa = true,
+          .temAnvisa = true,
+          .larguraDescricao = 10,
+          .textoDescricao = QString(25, QLatin1Char('x'))},
+         4},
+        {"description width 0", {.larguraDescricao = 0, .textoDescricao = QString(25, QLatin1Char('x'))}, 0},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(FLinhasExtrasItem(c.e), c.extras) << c.nome;
+}
+
+TEST(LinhasNota, ServicosEmNotasDeServico)
+{
+    using Notas = std::vector<std::vector<int>>;
+    // Running sum past 5 lines starts the next service invoice, the sum restarting with that item.
+    EXPECT_EQ(FDistribuiServicosNotas({2, 2, 2, 4, 1}, 5), (Notas{{0, 1}, {2}, {3, 4}}));
+    EXPECT_EQ(FDistribuiServicosNotas({6, 1}, 5), (Notas{{0}, {1}})) << "a taller item goes alone";
+    EXPECT_EQ(FDistribuiServicosNotas({3, 3}, 0), (Notas{{0, 1}})) << "no service lines: all on one";
+    EXPECT_TRUE(FDistribuiServicosNotas({}, 5).empty());
+
+    // The service invoices replace the page count when more.
+    ContagemNotas c{.linhas = 8, .linhasItens = 10, .notasPelaDistribuicao = 1, .notasServico = 3};
+    EXPECT_EQ(FQuantidadeNotas(c), 3);
+    c.notasServico = 0;
+    EXPECT_EQ(FQuantidadeNotas(c), 1);
+    c.notasServico = 3;
+    c.notaUnica = true;
+    EXPECT_EQ(FQuantidadeNotas(c), 1);
+}

@@ -2,6 +2,7 @@
 
 #include "billing/invoicing/CargaAbertura.h"
 #include "billing/invoicing/ReceberFatura.h"
+#include "billing/invoicing/ValidacaoFatura.h"
 
 #include "billing/entryrules/EstoqueEntrada.h"
 #include "billing/instalments/ui/ConfObserv.h"
@@ -32,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -601,6 +603,8 @@ void TFFatura::montaTela()
         e->setFixedWidth(i < 2 ? 360 : 160);
         if (i == 8)
             e->setInputMask(QStringLiteral("99/99/9999;_"));
+        else if (i >= 4) // the numeric free fields take no sign
+            e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^-]*")), e));
         ECampoLivre[std::size_t(i)] = e;
         gl->addWidget(LCampoLivreNf[std::size_t(i)], i, 0);
         gl->addWidget(e, i, 1);
@@ -903,6 +907,35 @@ bool TFFatura::FTeclaEnter(int &tecla)
     const auto v = m_valores.find(QApplication::focusWidget());
     if (v != m_valores.end())
         valorAlterado(v->second);
+    // The date, time, free date and complement fields are checked when left with Enter.
+    auto *e = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    const shell::Sessao &s = m_f->sessao();
+    const CampoDataHora c{e ? e->text() : QString(), e && e->isEnabled(), true};
+    std::optional<ResultadoCampoFatura> r;
+    if (e == DataEntrega)
+        r = FValidaDataEntrega(c, s.dataMovimento(), QDate::currentDate(), s.AnoBase);
+    else if (e == DataSaida)
+        r = FValidaDataSaida(c, s.dataMovimento(), QDate::currentDate(), s.AnoBase);
+    else if (e == HoraEntrega)
+        r = FValidaHoraEntrega(c, QTime::currentTime());
+    else if (e == HoraSaida)
+        r = FValidaHoraSaida(c, QTime::currentTime());
+    else if (e == ECampoLivre[8])
+        r = FValidaCampoLivre9(c, QDate::currentDate(), s.AnoBase);
+    else if (e == NotaComplemento) {
+        const ResultadoNotaComplemento n =
+            FValidaNotaComplemento(m_cx, s.CodEmpresaAtual, m_f->SerieNF, c.texto);
+        r = ResultadoCampoFatura{n.numero.isEmpty() ? c.texto : n.numero, n.recusa};
+    }
+    if (r) {
+        e->setText(r->texto);
+        if (!shell::mostraRecusa(this, r->recusa))
+            return true;
+        if (e == HoraSaida) {
+            BtOk->setFocus();
+            return true;
+        }
+    }
     return shell::TFrmChildBasico::FTeclaEnter(tecla);
 }
 

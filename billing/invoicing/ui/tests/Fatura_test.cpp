@@ -205,6 +205,44 @@ TEST_F(TelaFatura, OkRunsTheTransactionPortAndClosingWaitsForBoletos)
     TFFatura::executaFaturamento() = antes;
 }
 
+TEST_F(TelaFatura, DatesAndTimesCheckedWhenLeftWithEnter)
+{
+    TFFatura *f = fatura();
+    ASSERT_TRUE(f);
+    f->PageControl1->setCurrentIndex(0);
+    for (QLineEdit *e : {f->DataEntrega, f->HoraEntrega, f->DataSaida, f->HoraSaida})
+        e->setEnabled(true);
+    // Before the movement date (10/03/2026): refused, cleared, the focus kept.
+    f->DataEntrega->setFocus();
+    f->DataEntrega->setText(S("09/03/2026"));
+    tecla(f->DataEntrega, Qt::Key_Return);
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_EQ(mensagens.mensagens()[0].texto,
+              S("Data de entrega não pode ser menor que a data de movimento."));
+    EXPECT_TRUE(f->DataEntrega->hasFocus());
+    EXPECT_EQ(f->DataEntrega->text().remove(QLatin1Char(' ')), S("//"));
+    mensagens.limpa();
+    // Day and month only: completed with the year and the focus moves on.
+    f->DataEntrega->setText(S("20/03/"));
+    tecla(f->DataEntrega, Qt::Key_Return);
+    EXPECT_TRUE(mensagens.mensagens().empty());
+    EXPECT_EQ(f->DataEntrega->text(), S("20/03/") + QString::number(QDate::currentDate().year()));
+    EXPECT_FALSE(f->DataEntrega->hasFocus());
+    // An impossible time is refused; a blank exit time takes the current time and goes to OK.
+    f->HoraEntrega->setFocus();
+    f->HoraEntrega->setText(S("25:00"));
+    tecla(f->HoraEntrega, Qt::Key_Return);
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_EQ(mensagens.mensagens()[0].texto, S("Hora inválida!"));
+    mensagens.limpa();
+    f->HoraSaida->setFocus();
+    f->HoraSaida->clear();
+    tecla(f->HoraSaida, Qt::Key_Return);
+    EXPECT_TRUE(mensagens.mensagens().empty());
+    EXPECT_EQ(f->HoraSaida->text().size(), 5);
+    EXPECT_TRUE(f->BtOk->hasFocus());
+}
+
 TEST_F(TelaFatura, PrintDefaultNeedsLevelThree)
 {
     nivelFatura = S("2");
