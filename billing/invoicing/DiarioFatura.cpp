@@ -130,7 +130,7 @@ QString identificador(db::Conexao &c, const QString &tabela, const QString &colu
 bool FTabelaNoDiario(const QString &tabela)
 {
     static const QStringList tabelas = {S("PARAFAT"), S("PEDIDOC"),  S("PEDIDOI"), S("DOCUREC"),
-                                        S("MOVIREC"), S("COMPPROD"), S("ORCCABE")};
+                                        S("MOVIREC"), S("COMPPROD"), S("ORCCABE"), S("DOCUPAG")};
     return tabelas.contains(tabela.trimmed().toUpper());
 }
 

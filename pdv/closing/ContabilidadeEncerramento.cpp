@@ -228,26 +228,6 @@ DadosContabeis PAbreDadosContabeis(db::Conexao &c, const EntradaDadosContabeis &
     return d;
 }
 
-QStringList FMarcadoresHistorico(const QString &texto)
-{
-    static const QString fins = QStringLiteral(" .!?,;");
-    QStringList r;
-    int i = 0;
-    while (i < texto.size()) {
-        if (texto[i] != u'*') {
-            ++i;
-            continue;
-        }
-        int j = i + 1;
-        while (j < texto.size() && !fins.contains(texto[j]))
-            ++j;
-        const QString marcador = texto.mid(i, j - i);
-        r << (j >= texto.size() ? marcador.trimmed() : marcador);
-        i = j;
-    }
-    return r;
-}
-
 QString FPreencheHistorico(const QString &texto, const QStringList &formulas,
                            const std::function<QString(const QString &)> &avalia)
 {

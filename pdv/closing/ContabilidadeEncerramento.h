@@ -65,9 +65,7 @@ struct EntradaDadosContabeis
 // PAbreDadosContabeis: the closing's data sets for the formulas of company E.
 DadosContabeis PAbreDadosContabeis(db::Conexao &conexao, const EntradaDadosContabeis &entrada);
 
-// The placeholders of a history text, in order, each with its "*": a "*" starts one and a blank,
-// ".", "!", "?", "," or ";" ends it (not part of it); one open at the end runs to the end, trimmed.
-QStringList FMarcadoresHistorico(const QString &texto);
+using shell::FMarcadoresHistorico;
 // The history text with the i-th placeholder replaced everywhere by the i-th formula's value, for as
 // many as there are formulas; the others stay as typed.
 QString FPreencheHistorico(const QString &texto, const QStringList &formulas,

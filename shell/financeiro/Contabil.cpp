@@ -638,6 +638,30 @@ QString FCalculaFormula(const QString &formula, const IdentificadorFormula &iden
     }
 }
 
+QStringList FMarcadoresHistorico(const QString &texto)
+{
+    static const QString fins = QStringLiteral(" .!?,;");
+    QStringList r;
+    int i = 0;
+    while (i < texto.size()) {
+        if (texto[i] != u'*') {
+            ++i;
+            continue;
+        }
+        int j = i + 1;
+        while (j < texto.size() && !fins.contains(texto[j]) && texto[j] != u'*')
+            ++j;
+        if (j < texto.size() && texto[j] == u'*') { // a new "*" starts the placeholder again
+            i = j;
+            continue;
+        }
+        const QString marcador = texto.mid(i, j - i);
+        r << (j >= texto.size() ? marcador.trimmed() : marcador);
+        i = j;
+    }
+    return r;
+}
+
 IdentificadorFormula identificadorTabelas(TabelasFormula tabelas)
 {
     return

@@ -124,6 +124,12 @@ using IdentificadorFormula = std::function<std::optional<ValorFormula>(
 // reason.
 QString FCalculaFormula(const QString &formula, const IdentificadorFormula &identificador);
 
+// The placeholders of an entry's history text, in order, each with its "*": a "*" starts one and a
+// blank, ".", "!", "?", "," or ";" ends it (not part of it), another "*" starts it again; one open
+// at the end runs to the end, trimmed. The sale closing's and the invoicing's histories fill them with their
+// formulas' values.
+QStringList FMarcadoresHistorico(const QString &texto);
+
 // The current row of a dataset a formula may name, by its name in upper case; null when there
 // is none.
 using TabelasFormula = std::function<const db::Linha *(const QString &tabela)>;

@@ -1,0 +1,294 @@
+#include "billing/invoicing/ContabilFatura.h"
+
+#include "billing/orderentry/ContabilEntrada.h"
+#include "clients/AcessoCliente.h"
+#include "registers/AcessoCadastros.h"
+#include "shell/db/Erros.h"
+#include "shell/db/Transacoes.h"
+#include "shell/financeiro/Caixa.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/texto/Funcoes.h"
+
+#include <QTime>
+
+#include <memory>
+
+namespace faturamento {
+
+namespace {
+
+QString S(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+QString normaliza(QString nome)
+{
+    return nome.trimmed().toUpper().remove(S("TAB_"));
+}
+
+// The order's row with the client's NOME after its own columns, as the formulas know it.
+db::Linha comNomeCliente(const db::Linha &pedido, const QString &nome)
+{
+    QStringList colunas = pedido.colunas().nomes();
+    std::vector<db::Valor> valores;
+    for (int i = 0; i < pedido.quantidade(); ++i)
+        valores.push_back(pedido.valor(i));
+    if (!pedido.temColuna(u"NOME")) {
+        colunas << S("NOME");
+        valores.emplace_back(nome);
+    }
+    return db::Linha(std::make_shared<const db::Colunas>(colunas), std::move(valores));
+}
+
+std::int64_t proximoLancamento(db::Conexao &c)
+{
+    try {
+        const std::int64_t n = shell::FProximoLancamentoCtb(c);
+        if (n > 0)
+            return n;
+    } catch (const db::ErroDeadlock &) {
+        throw;
+    } catch (const db::ErroConexao &) {
+        throw;
+    } catch (const db::ErroBanco &e) {
+        throw shell::ErroNegocio(S("Não foi possível obter o número do lançamento contábil: ") +
+                                 e.mensagem());
+    }
+    throw shell::ErroNegocio(S("Não foi possível obter o número do lançamento contábil."));
+}
+
+QString dataHora(const shell::Sessao &s)
+{
+    return s.dataMovimento().toString(S("ddMMyy")) + QTime::currentTime().toString(S("hhmmss"));
+}
+
+} // namespace
+
+const QStringList &DadosFormulaFatura::nomes()
+{
+    static const QStringList n = {S("NFSAIDC"), S("PEDIDOC"), S("PEDIDOI"),
+                                  S("CLIENTE"), S("CDOPERC"), S("PARACAD")};
+    return n;
+}
+
+void DadosFormulaFatura::define(const QString &nome, const db::Resultado &linhas)
+{
+    const QString n = normaliza(nome);
+    if (!nomes().contains(n))
+        throw db::ErroUso(S("DadosFormulaFatura: conjunto fora da lista: ") + nome);
+    if (linhas.vazio())
+        m_linhas.erase(n);
+    else
+        m_linhas.insert_or_assign(n, linhas.primeira());
+}
+
+void DadosFormulaFatura::defineLinha(const QString &nome, const db::Linha &linha)
+{
+    const QString n = normaliza(nome);
+    if (!nomes().contains(n))
+        throw db::ErroUso(S("DadosFormulaFatura: conjunto fora da lista: ") + nome);
+    m_linhas.insert_or_assign(n, linha);
+}
+
+const db::Linha *DadosFormulaFatura::linha(const QString &nome) const
+{
+    const auto it = m_linhas.find(normaliza(nome));
+    return it == m_linhas.end() ? nullptr : &it->second;
+}
+
+shell::IdentificadorFormula DadosFormulaFatura::identificador() const
+{
+    return shell::identificadorTabelas([this](const QString &tabela) { return linha(tabela); });
+}
+
+void DadosFormulaFatura::defineContasCliente(const db::Resultado &compCliente)
+{
+    if (compCliente.vazio())
+        m_compCliente.reset();
+    else
+        m_compCliente = compCliente.primeira();
+}
+
+shell::CampoDoForm DadosFormulaFatura::campoDoForm() const
+{
+    return [this](const QString &tabela, const QString &campo) -> std::optional<db::Valor> {
+        const QString t = normaliza(tabela), f = campo.trimmed();
+        const db::Linha *l = t == u"COMPCLIENTE" ? (m_compCliente ? &*m_compCliente : nullptr) : linha(t);
+        if (!l || f.isEmpty() || !l->temColuna(f))
+            return std::nullopt;
+        return l->valor(f);
+    };
+}
+
+DadosFormulaFatura PAbreDadosFormulaFatura(db::Conexao &c, const EntradaContabilFatura &e)
+{
+    DadosFormulaFatura d;
+    d.define(S("NFSAIDC"),
+             c.consultar(S("SELECT * FROM NFSAIDC WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"),
+                         {{S("E"), e.codEmpresa}, {S("N"), e.numNF}, {S("S"), e.serie}}));
+    const db::Resultado cliente = clientes::registroCliente(c, e.codCliente);
+    d.define(S("CLIENTE"), cliente);
+    const db::Resultado pedido =
+        c.consultar(S("SELECT * FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = '51' AND CODPEDIDO = :P"),
+                    {{S("E"), e.codEmpresa}, {S("P"), e.codPedido}});
+    if (!pedido.vazio())
+        d.defineLinha(S("PEDIDOC"),
+                      comNomeCliente(pedido.primeira(),
+                                     cliente.vazio() ? QString() : cliente.primeira().texto(u"NOME")));
+    if (e.itemPedido) {
+        d.defineLinha(S("PEDIDOI"), *e.itemPedido);
+    } else {
+        const db::Resultado itens = c.consultar(
+            S("SELECT * FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = '51' AND CODPEDIDO = :P ORDER BY "
+              "CODPROD DESC, CODGRADE DESC"),
+            {{S("E"), e.codEmpresa}, {S("P"), e.codPedido}});
+        d.define(S("PEDIDOI"), itens);
+    }
+    d.define(S("CDOPERC"), cadastros::FOperacoesEntradaNf(c, {e.codOper}));
+    d.define(S("PARACAD"), c.consultar(S("SELECT * FROM PARACAD")));
+    return d;
+}
+
+QString FPreencheHistoricoFatura(const QString &historico, const QStringList &formulas,
+                                 const shell::IdentificadorFormula &identificador)
+{
+    const QStringList marcadores = shell::FMarcadoresHistorico(historico);
+    QString r = historico;
+    for (int i = 0; i < marcadores.size() && i < formulas.size(); ++i) {
+        if (marcadores[i].size() < 2)
+            continue;
+        try {
+            r.replace(marcadores[i], shell::FCalculaFormula(formulas[i], identificador));
+        } catch (const shell::ErroNegocio &) {
+            // a history formula that cannot be computed leaves its placeholder as typed
+        }
+    }
+    return r;
+}
+
+LancamentoFatura FExtrai_IntContabilI(db::Conexao &c, const db::Linha &item, const DadosFormulaFatura &dados,
+                                      const QString &codEmpresa, bool porFilial)
+{
+    LancamentoFatura l;
+    l.codEmpresa = codEmpresa;
+    const shell::IdentificadorFormula identificador = dados.identificador();
+    try {
+        const QString valor = shell::FCalculaFormula(item.texto(u"FORMULA"), identificador);
+        const std::optional<Decimal> numero = Decimal::deTexto(valor);
+        if (!numero)
+            throw shell::ErroNegocio(S("'%1' is not a valid floating point value").arg(valor));
+        l.valor = *numero;
+    } catch (const shell::ErroNegocio &e) {
+        throw shell::ErroNegocio(kMsgFormulaContabilNF + e.texto() + kMsgFormulaContabilNFFim);
+    }
+    if (l.valor.zero())
+        return l;
+
+    QStringList formulas;
+    for (int i = 1;; ++i) {
+        const QString coluna = S("FORMULAHISTPD%1").arg(i);
+        if (!item.temColuna(coluna))
+            break;
+        QString f = item.texto(coluna);
+        if (f.trimmed().isEmpty())
+            continue;
+        formulas << f.remove(S("TAB_"), Qt::CaseInsensitive);
+    }
+    l.codigoHis = shell::FZeroEsquerda(item.texto(u"CODIGOHIS").trimmed(), 5);
+    l.historico =
+        FPreencheHistoricoFatura(cadastros::FDescricaoHistoricoCtb(c, l.codigoHis), formulas, identificador);
+
+    // Never asked here: the question would wait inside the invoicing's transaction.
+    std::vector<shell::Aviso> avisos;
+    if (!shell::FValidaContasLancamento(c, item, dados.campoDoForm(), codEmpresa, porFilial, false,
+                                        l.contaCredito, l.contaDebito, avisos)) {
+        QString texto = kMsgContaContabilNaoEncontradaNF;
+        for (const shell::Aviso &a : avisos)
+            texto += S("\r") + a.texto;
+        throw shell::ErroNegocio(texto);
+    }
+    return l;
+}
+
+ResultadoContabilFatura FGerarContabil(db::Conexao &c, const shell::Sessao &s, const EntradaContabilFatura &e)
+{
+    shell::exigeTransacao(c, S("FGerarContabil"));
+    ResultadoContabilFatura r;
+    if (!e.geraCtb)
+        return r;
+    try {
+        const QString filial = shell::FZeroEsquerda(e.codEmpresa.trimmed(), 2);
+        db::Resultado cabecalho, linhas;
+        FLocaliza_IntContabil(c, filial, e.codOper, cabecalho, linhas);
+        const QString tipo =
+            cabecalho.vazio() ? QString() : cabecalho.primeira().texto(u"TPCONTABPOSTERIOR").trimmed();
+        const bool porFilial = shell::FParametroSim(c, "PARACTB", "CONTASPORFILIAL");
+        r.numOrd = shell::FProximoNumOrd(c);
+        DadosFormulaFatura dados = PAbreDadosFormulaFatura(c, e);
+        const QString agora = dataHora(s);
+        const QString sep = S("$%$");
+        for (const db::Linha &item : linhas) {
+            const QString daLinha = item.texto(u"CODEMPRESAINTCTB").trimmed();
+            const QString empresa = daLinha.isEmpty() ? filial : daLinha;
+            if (const shell::Recusa periodo =
+                    shell::FDataNoPeriodoContabil(c, empresa, e.dtEmissao, kMsgForaPeriodoContabilNF);
+                periodo.recusada())
+                throw shell::ErroNegocio(periodo.texto);
+            dados.defineContasCliente(
+                c.consultar(S("SELECT * FROM COMPCLIENTE WHERE CODEMPRESA = :E AND CODCLIENTE = :C"),
+                            {{S("E"), empresa}, {S("C"), e.codCliente}}));
+            const LancamentoFatura l = FExtrai_IntContabilI(c, item, dados, empresa, porFilial);
+            if (l.valor.zero())
+                continue;
+            if (tipo == u"1") {
+                LinhaLancCtb lanc;
+                lanc.codEmpresa = empresa;
+                lanc.numeroLanc = proximoLancamento(c);
+                lanc.tipoLanc = S("D");
+                lanc.valorLanc = l.valor;
+                lanc.codigoHis = l.codigoHis;
+                lanc.historico = l.historico.left(250);
+                lanc.dtLanc = e.dtEmissao;
+                lanc.codDocto = e.numNF;
+                lanc.numOrd = r.numOrd;
+                lanc.usuario = s.UsuarioAtual;
+                lanc.dataHora = agora;
+                for (const auto &[sequencia, natureza, conta] :
+                     {std::tuple{0, S("C"), l.contaCredito}, std::tuple{1, S("D"), l.contaDebito}}) {
+                    lanc.sequencia = sequencia;
+                    lanc.natureza = natureza;
+                    lanc.contaRedu = conta;
+                    lanc.contaAnal.clear();
+                    FLocaliza_ContaCt(c, conta, lanc.contaAnal);
+                    lanc.contaAnal = lanc.contaAnal.left(20);
+                    PIncluiLancCtb(c, lanc);
+                    ++r.lancamentos;
+                }
+            } else if (tipo == u"2") {
+                c.executar(
+                    S("INSERT INTO CONTABILIZACAOFUTURA (CODEMPRESA, ORIGEMLANCAMENTO, CHAVE, CONTAREDUDEB, "
+                      "CONTAREDUCRED, HISTORICO, DATALANCAMENTO, VALORLANCAMENTO, USUARIO, NUMORD, SITUACAO) "
+                      "VALUES (:E, '07', :CHAVE, :DEB, :CRED, :HIST, :DATA, :VALOR, :USUARIO, :NUMORD, '')"),
+                    {{S("E"), empresa},
+                     {S("CHAVE"), filial + sep + S("51") + sep + e.codPedido + sep + e.codCliente + sep},
+                     {S("DEB"), qint64(l.contaDebito)},
+                     {S("CRED"), qint64(l.contaCredito)},
+                     {S("HIST"), l.historico.left(250)},
+                     {S("DATA"), s.dataMovimento()},
+                     {S("VALOR"), l.valor},
+                     {S("USUARIO"), s.UsuarioAtual},
+                     {S("NUMORD"), r.numOrd}});
+                ++r.futuros;
+            }
+        }
+        c.executar(
+            S("UPDATE NFSAIDC SET NUMORDCTB = :NUMORD WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"),
+            {{S("NUMORD"), r.numOrd}, {S("E"), filial}, {S("N"), e.numNF}, {S("S"), e.serie}});
+    } catch (const shell::ErroNegocio &erro) {
+        throw shell::ErroNegocio(kMsgFalhaContabilNF + erro.texto());
+    }
+    return r;
+}
+
+} // namespace faturamento
