@@ -216,10 +216,16 @@ ParametrosFaturamentoPdv FCarregaParametrosFaturamento(db::Conexao &conexao, con
     return p;
 }
 
-void PGravaEnceFat(const EscopoTransacao &escopo, const EncerramentoPdv &e)
+namespace {
+
+struct ColunasEnceFat
 {
-    db::Conexao &c = escopo.conexao();
-    const db::Resultado existe = shell::FAbreEncefat(c, e.codEmpresa, e.tipoPedido, e.codPedido, {});
+    QStringList colunas;
+    std::vector<std::pair<QString, db::Valor>> valores;
+};
+
+ColunasEnceFat colunasEnceFat(const EncerramentoPdv &e)
+{
     QStringList colunas{
         QStringLiteral("CODCLIENTE"),  QStringLiteral("DT_MOVIMENTO"),   QStringLiteral("CODVENDEDOR"),
         QStringLiteral("VLRCHEQUE"),   QStringLiteral("VLRCHPREDATADO"), QStringLiteral("VLRCONVENIO"),
@@ -250,6 +256,16 @@ void PGravaEnceFat(const EscopoTransacao &escopo, const EncerramentoPdv &e)
         p.push_back({QStringLiteral("MATRICULA"), e.convenio->matricula});
         p.push_back({QStringLiteral("CONVENIADO"), e.convenio->conveniado});
     }
+    return {colunas, p};
+}
+
+} // namespace
+
+void PGravaEnceFat(const EscopoTransacao &escopo, const EncerramentoPdv &e)
+{
+    db::Conexao &c = escopo.conexao();
+    const db::Resultado existe = shell::FAbreEncefat(c, e.codEmpresa, e.tipoPedido, e.codPedido, {});
+    auto [colunas, p] = colunasEnceFat(e);
     p.push_back({QStringLiteral("PF"), e.codEmpresa});
     p.push_back({QStringLiteral("PT"), e.tipoPedido});
     p.push_back({QStringLiteral("PP"), e.codPedido});
@@ -271,6 +287,43 @@ void PGravaEnceFat(const EscopoTransacao &escopo, const EncerramentoPdv &e)
                   .arg(sets.join(QStringLiteral(", ")));
     }
     rodaSql(c, sql, p);
+}
+
+void PGravaEnceFatComPosto(const EscopoTransacao &escopo, const EncerramentoPdv &e, const TurnoPdv &turno)
+{
+    auto [colunas, p] = colunasEnceFat(e);
+    colunas << QStringLiteral("CONTROLE") << QStringLiteral("TURNO");
+    p.push_back({QStringLiteral("CONTROLE"), turno.controle});
+    p.push_back({QStringLiteral("TURNO"), turno.turno});
+    // Inputs typed by their columns: a value too long for one fails as the plain statements do.
+    QStringList entradas{QStringLiteral("PF TYPE OF COLUMN ENCEFAT.CODEMPRESA = :PF"),
+                         QStringLiteral("PT TYPE OF COLUMN ENCEFAT.TIPOPEDIDO = :PT"),
+                         QStringLiteral("PP TYPE OF COLUMN ENCEFAT.CODPEDIDO = :PP")};
+    QStringList marcas, sets;
+    for (const QString &k : colunas) {
+        entradas << QStringLiteral("%1 TYPE OF COLUMN ENCEFAT.%1 = :%1").arg(k);
+        marcas << u':' + k;
+        sets << k + QStringLiteral(" = :") + k;
+    }
+    p.push_back({QStringLiteral("PF"), e.codEmpresa});
+    p.push_back({QStringLiteral("PT"), e.tipoPedido});
+    p.push_back({QStringLiteral("PP"), e.codPedido});
+    // The column names are this function's own; only the values are bound.
+    const QString sql =
+        QStringLiteral(
+            "EXECUTE BLOCK (%1) AS\n"
+            "BEGIN\n"
+            "  UPDATE PEDIDOC SET CONTROLE = :CONTROLE, TURNO = :TURNO WHERE CODEMPRESA = :PF AND "
+            "TIPOPEDIDO = :PT AND CODPEDIDO = :PP;\n"
+            "  IF (EXISTS (SELECT 1 FROM ENCEFAT WHERE CODEMPRESA = :PF AND TIPOPEDIDO = :PT AND CODPEDIDO "
+            "= :PP)) THEN\n"
+            "    UPDATE ENCEFAT SET %2 WHERE CODEMPRESA = :PF AND TIPOPEDIDO = :PT AND CODPEDIDO = :PP;\n"
+            "  ELSE\n"
+            "    INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, %3) VALUES (:PF, :PT, :PP, %4);\n"
+            "END")
+            .arg(entradas.join(QStringLiteral(", ")), sets.join(QStringLiteral(", ")),
+                 colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
+    rodaSql(escopo.conexao(), sql, p);
 }
 
 void PFaturamentoAutomatico(const EscopoTransacao &escopo, const shell::Sessao &sessao,

@@ -136,6 +136,9 @@ struct TurnoPdv
 // PGravaDadosPosto: the shift stamp of one order or closing record ("PEDIDOC" or "ENCEFAT").
 void PGravaDadosPosto(const EscopoTransacao &escopo, const QString &tabela, const QString &codEmpresa,
                       const QString &codPedido, const QString &tipoPedido, const TurnoPdv &turno);
+// PGravaEnceFat with the shift stamp of the record and of its order (PGravaDadosPosto of both), in
+// one round trip: the sale closing writes it while the other counters wait on its order number.
+void PGravaEnceFatComPosto(const EscopoTransacao &escopo, const EncerramentoPdv &e, const TurnoPdv &turno);
 
 // What PChecaGravacao compares: the paid total of the closing record against the order's.
 struct TotaisGravados

@@ -851,13 +851,43 @@ QString PGravaPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao,
         x.numero = shell::FZeroEsquerda(pedido.cabecalho.codPedido.trimmed(), 8);
     }
 
+    // Each item written would total the whole order again (every item rewritten each time): the
+    // items' totals wait for the order's one at the end of the save. Only the integration reads an
+    // item's row back before that.
+    const bool totalAdiado = (inclusao || gravacao.opcao == u"A") && !x.integracao;
+    // Every record row goes first and each item written puts its own back: a removed item leaves
+    // none. With the totals waiting, the rows left of an earlier save go in the same round trip as
+    // the wait is set: with a new order the other counters wait on its number meanwhile.
+    if (totalAdiado) {
+        roda(c,
+             QStringLiteral(
+                 "EXECUTE BLOCK (PCODEMPRESA TYPE OF COLUMN PEDIDOC.CODEMPRESA = :PCODEMPRESA, PTIPOPEDIDO "
+                 "TYPE OF COLUMN PEDIDOC.TIPOPEDIDO = :PTIPOPEDIDO, PCODPEDIDO TYPE OF COLUMN "
+                 "PEDIDOC.CODPEDIDO = :PCODPEDIDO, PKIT SMALLINT = :PKIT) AS\n"
+                 "DECLARE VARIABLE X INTEGER;\n"
+                 "BEGIN\n"
+                 "  X = RDB$SET_CONTEXT('USER_TRANSACTION', 'PEDIDOI_TOTAL_ADIADO', '1');\n"
+                 "  DELETE FROM PRDNCAD WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND "
+                 "CODPEDIDO = :PCODPEDIDO;\n"
+                 "  IF (PKIT = 1) THEN\n"
+                 "    DELETE FROM PEDIDOIKIT WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO "
+                 "AND CODPEDIDO = :PCODPEDIDO;\n"
+                 "  DELETE FROM PEDIDOIRECEITUARIO WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = "
+                 ":PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO;\n"
+                 "END"),
+             [&] {
+                 Parametros p = chavePedido(x);
+                 p.emplace_back(QStringLiteral("PKIT"), std::int64_t(inclusao ? 0 : 1));
+                 return p;
+             }());
+    }
     if (inclusao || gravacao.opcao == u"A") {
-        apagaDoPedido(x, "PRDNCAD");
-        if (!inclusao)
-            apagaDoPedido(x, "PEDIDOIKIT");
-        // Every record row goes first and each item written puts its own back: a removed item
-        // leaves none.
-        PExcluiReceituarioItem(escopo, x.filial, x.numero);
+        if (!totalAdiado) {
+            apagaDoPedido(x, "PRDNCAD");
+            if (!inclusao)
+                apagaDoPedido(x, "PEDIDOIKIT");
+            PExcluiReceituarioItem(escopo, x.filial, x.numero);
+        }
         std::vector<std::pair<QString, QString>> escritos;
         for (const ItemPedido &i : pedido.itens) {
             if (i.codProd.trimmed().isEmpty())
@@ -916,7 +946,28 @@ QString PGravaPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao,
         plano.faturado = x.faturaNaGravacao;
         entregas->gravaPlano(escopo, sessao, plano);
     }
-    PTotalizaPedidoCI(escopo, x.filial, kTipoPedidoPdv, x.numero, x.cliente);
+    // The wait ends with the order's total: an item written after the save in the same transaction
+    // (an exchange's) totals as it is written.
+    if (totalAdiado)
+        roda(c,
+             QStringLiteral(
+                 "EXECUTE BLOCK (PCODEMPRESA TYPE OF COLUMN PEDIDOC.CODEMPRESA = :PCODEMPRESA, PTIPOPEDIDO "
+                 "TYPE OF COLUMN PEDIDOC.TIPOPEDIDO = :PTIPOPEDIDO, PCODPEDIDO TYPE OF COLUMN "
+                 "PEDIDOC.CODPEDIDO = :PCODPEDIDO, PCODCLIENTE TYPE OF COLUMN PEDIDOC.CODCLIENTE = "
+                 ":PCODCLIENTE) AS\n"
+                 "DECLARE VARIABLE X INTEGER;\n"
+                 "BEGIN\n"
+                 "  X = RDB$SET_CONTEXT('USER_TRANSACTION', 'PEDIDOI_TOTAL_ADIADO', NULL);\n"
+                 "  EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI(:PCODEMPRESA, :PTIPOPEDIDO, :PCODPEDIDO, "
+                 ":PCODCLIENTE);\n"
+                 "END"),
+             [&] {
+                 Parametros p = chavePedido(x);
+                 p.emplace_back(QStringLiteral("PCODCLIENTE"), x.cliente);
+                 return p;
+             }());
+    else
+        PTotalizaPedidoCI(escopo, x.filial, kTipoPedidoPdv, x.numero, x.cliente);
     PConcluiOrcamentoReserva(
         escopo, sessao, pedido, x.numero,
         {inclusao, gravacao.botao == BotaoGravacao::Faturar, x.faturaNaGravacao, x.baixaNaGravacao});

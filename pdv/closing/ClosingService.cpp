@@ -210,13 +210,17 @@ void ClosingService::caixaDoReceber(const EscopoTransacao &escopo, const Pagamen
         valor = p.totalReceber;
         historico = QStringLiteral("Ref. ao total do PDV ") + campo + QStringLiteral(" do dia ") + dataTexto;
     } else {
-        const db::Resultado docs = c.consultar(
-            QStringLiteral(
-                "SELECT DT_EMISSAO, DT_VENCIMENTO, VALORDOCTO, VALORDESC FROM DOCUREC WHERE CODEMPRESA = "
-                ":PF AND NUMDOCORIG = :PN ORDER BY DT_VENCIMENTO"),
-            {{QStringLiteral("PF"), filial}, {QStringLiteral("PN"), numDocOrig}});
+        // The titles are read only where they are used: every counter waits on this sale's number.
+        const bool liquidaAVista = liquidar.toUpper() == u"S";
+        const db::Resultado docs =
+            liquidaAVista
+                ? c.consultar(QStringLiteral("SELECT DT_EMISSAO, DT_VENCIMENTO, VALORDOCTO, VALORDESC FROM "
+                                             "DOCUREC WHERE CODEMPRESA = :PF AND NUMDOCORIG = :PN ORDER BY "
+                                             "DT_VENCIMENTO"),
+                              {{QStringLiteral("PF"), filial}, {QStringLiteral("PN"), numDocOrig}})
+                : db::Resultado();
         historico = QStringLiteral("Ref. a parte a vista do PDV ") + campo + QStringLiteral(" ") + dataTexto;
-        if (!docs.vazio() && liquidar.toUpper() == u"S") {
+        if (!docs.vazio() && liquidaAVista) {
             const db::Linha &d = docs.primeira();
             if (d.data(u"DT_VENCIMENTO") == d.data(u"DT_EMISSAO"))
                 valor = d.decimal(u"VALORDOCTO") - d.decimal(u"VALORDESC");
@@ -335,8 +339,6 @@ ChavePedido ClosingService::grava(const EscopoTransacao &escopo, const Pagamento
             campo = chave.codPedido;
         if (pedido.gravacao.gravaComplemento)
             PGravaCOMPPEDIDOC(escopo, filial, chave.codPedido, chave.codCliente, h.codProfissional);
-        PGravaDadosPosto(escopo, QStringLiteral("PEDIDOC"), filial, chave.codPedido, kTipoPedidoPdv,
-                         pedido.turno);
 
         DadosRegistroEncerramento d;
         d.codPedido = chave.codPedido;

@@ -72,9 +72,7 @@ EncerramentoPdv FRegistroEncerramento(const shell::Sessao &sessao, const DadosRe
 void PGravaEncerra(const EscopoTransacao &escopo, const shell::Sessao &sessao,
                    const DadosRegistroEncerramento &d, const TurnoPdv &turno)
 {
-    const EncerramentoPdv e = FRegistroEncerramento(sessao, d);
-    PGravaEnceFat(escopo, e);
-    PGravaDadosPosto(escopo, QStringLiteral("ENCEFAT"), e.codEmpresa, e.codPedido, e.tipoPedido, turno);
+    PGravaEnceFatComPosto(escopo, FRegistroEncerramento(sessao, d), turno);
 }
 
 bool FIntegraPdv(db::Conexao &conexao, const shell::Sessao &sessao)

@@ -40,8 +40,8 @@ QString FObservacaoEncerramento(const QStringList &linhas);
 EncerramentoPdv FRegistroEncerramento(const shell::Sessao &sessao, const DadosRegistroEncerramento &d);
 
 // PGravaEncerra: the order's ENCEFAT row written or rewritten (a re-closing never adds a second),
-// then its shift stamp. The instalments of an operation without receivables are the caller's next
-// step.
+// with the shift stamp of the row and of the order. The instalments of an operation without receivables are
+// the caller's next step.
 void PGravaEncerra(const EscopoTransacao &escopo, const shell::Sessao &sessao,
                    const DadosRegistroEncerramento &d, const TurnoPdv &turno);
 

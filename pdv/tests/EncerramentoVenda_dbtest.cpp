@@ -88,6 +88,10 @@ TEST_F(ClosingServiceTest, VendaEmDinheiroComTroco)
               QStringList{S("C|60.0000|1001|5500000001")});
     EXPECT_EQ(linhas("SELECT FATURADO, DATAFATURA, CODPRAZO FROM PEDIDOC"),
               QStringList{S("S|10/03/2026|000")});
+    // The shift's stamp on the order and on its closing record.
+    EXPECT_EQ(linhas("SELECT P.CONTROLE, P.TURNO, E.CONTROLE FROM PEDIDOC P JOIN ENCEFAT E ON E.CODPEDIDO = "
+                     "P.CODPEDIDO"),
+              QStringList{S("000123|02|000123")});
     EXPECT_EQ(linhas("SELECT CODPROD, ESTOQUE FROM COMPPROD ORDER BY CODPROD"),
               (QStringList{S("000010|-2.0000"), S("000011|-4.0000")}));
     EXPECT_EQ(

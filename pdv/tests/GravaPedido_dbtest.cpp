@@ -1,6 +1,7 @@
 #include "pdv/GravaPedido.h"
 
 #include "pdv/NumeracaoPedido.h"
+#include "pdv/TransacaoPdv.h"
 #include "pdv/tests/support/GravacaoPedidosPdv.h"
 #include "shell/db/Erros.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -93,6 +94,54 @@ TEST_F(GravaPedidoTest, ProdutoRepetidoGravaUmaLinhaEUmaBaixaNaInclusaoEUmaPorLi
     EXPECT_EQ(linhas("SELECT QUANTIDADE FROM PEDIDOI"), QStringList({S("5.0000")}));
     EXPECT_EQ(linhas("SELECT QUANTIDADE FROM MVGERAL"), QStringList({S("5.0000")}));
     EXPECT_EQ(estoque("000010"), D("-5"));
+}
+
+// The order's and items' totals, with or without the integration reading each item back as it is
+// written (without it the items' own totalisation waits for the order's at the end of the save):
+// after an inclusion, after an alteration, and for an item written after the save in the same
+// transaction (the wait ends with the save).
+TEST_F(GravaPedidoTest, TotaisDoPedidoEDosItensAoFimDaGravacao)
+{
+    for (const bool integracao : {false, true}) {
+        SCOPED_TRACE(integracao);
+        exec("DELETE FROM MVINTEG");
+        exec("DELETE FROM MVGERAL");
+        exec("DELETE FROM PEDIDOI");
+        exec("DELETE FROM PEDIDOC");
+        sessao.UsarIntegracao = integracao;
+        PedidoBalcao p = novo();
+        p.itens = {itemPedido("000010", "2"), itemPedido("000011", "3", "5")};
+        ASSERT_EQ(grava(p), S("00000500"));
+        const char *totais =
+            "SELECT P.TOTALPEDIDO, I.CODPROD, I.TOTALITEM, I.TOTALRATEADO FROM PEDIDOC P JOIN PEDIDOI I ON "
+            "I.CODEMPRESA = P.CODEMPRESA AND I.TIPOPEDIDO = P.TIPOPEDIDO AND I.CODPEDIDO = P.CODPEDIDO "
+            "ORDER BY I.CODPROD";
+        EXPECT_EQ(linhas(totais),
+                  QStringList({S("35.0000|000010|20.0000|20.0000"), S("35.0000|000011|15.0000|15.0000")}));
+
+        PedidoBalcao carregado = FCarregaPedidoBalcao(*cx, S("01"), S("500"));
+        carregado.itens = {itemPedido("000010", "1"), itemPedido("000011", "4", "5")};
+        GravacaoPedido a;
+        a.opcao = S("A");
+        ASSERT_EQ(grava(carregado, a), S("00000500"));
+        EXPECT_EQ(linhas(totais),
+                  QStringList({S("30.0000|000010|10.0000|10.0000"), S("30.0000|000011|20.0000|20.0000")}));
+
+        exec("DELETE FROM MVGERAL");
+        exec("DELETE FROM PEDIDOI");
+        exec("DELETE FROM PEDIDOC");
+        {
+            TransacaoPdv t(*cx, S("teste"));
+            ASSERT_EQ(PGravaPedido(t.escopo(), sessao, p, {}), S("00000500"));
+            exec("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, "
+                 "QUANTIDADE, PRECOUNIT, DESCONTOVLR) VALUES ('01', '55', '00000500', '00000007', '000040', "
+                 "'0000', 1, 7, 0)");
+            t.confirmar();
+        }
+        EXPECT_EQ(linhas(totais),
+                  QStringList({S("42.0000|000010|20.0000|20.0000"), S("42.0000|000011|15.0000|15.0000"),
+                               S("42.0000|000040|7.0000|7.0000")}));
+    }
 }
 
 // With PRECOESPECIALCOMGRADE each item's commission is its price level's: against the product's
