@@ -100,6 +100,10 @@ QStringList creditos(db::Conexao &cx)
                          "NUMERIC(15,2)) FROM CREDITOS ORDER BY DOCUMENTO"));
 }
 
+// The returned purchase, below.
+void preparaCompra(db::Conexao &cx, std::initializer_list<std::pair<const char *, const char *>> titulos);
+EntradaDevolucao compra(db::Conexao &cx);
+
 } // namespace
 
 // 150 against 100 and 100: the first returned ("6"), 50 of the second ("3"), two "09" movements of
@@ -132,6 +136,28 @@ TEST(DevolucaoFatura, AbateOsTitulosEmOrdemComUmNumOrd)
 
     shell::PExecutaUnidade(*cx, [&] { PRestauraDiario(*cx, {S("01"), S("51"), S("00000100")}); });
     EXPECT_EQ(titulos(*cx), (QStringList{S("00000050-A|0.00|1"), S("00000050-B|0.00|1")}));
+}
+
+// With the integration on, each abated title goes out as changed and each movement as new, keyed by
+// their key columns.
+TEST(DevolucaoFatura, IntegracaoDosTitulosEMovimentos)
+{
+    teste::BancoTeste banco;
+    auto cx = banco.conectar();
+    prepara(*cx);
+    titulo(*cx, "A", "100");
+    preparaCompra(*cx, {{"000555-A", "100"}});
+    shell::Sessao s = sessao();
+    s.UsarIntegracao = true;
+    ResultadoDevolucaoFatura venda1, compra1;
+    shell::PExecutaUnidade(*cx, [&] {
+        venda1 = PGerarReceberDevol(*cx, s, venda(*cx, "40"), {.abater = true});
+        compra1 = PGerarDescontoPagarDevol(*cx, s, compra(*cx), {});
+    });
+    EXPECT_EQ(linhasTexto(*cx, S("SELECT TABELA, ACAO, CHAVE FROM MVINTEG ORDER BY TABELA")),
+              (QStringList{S("DOCUPAG|A|01;NF;000555-A;F00001;"), S("DOCUREC|A|01;00000001;DP;00000050-A;"),
+                           S("MOVIPAG|I|01;NF;000555-A;F00001;") + compra1.numOrd + S(";9;"),
+                           S("MOVIREC|I|01;DP;00000050-A;00000001;09;") + venda1.numOrd + S(";")}));
 }
 
 // What becomes the client's credit, what is paid back in cash and what is left alone.
