@@ -141,6 +141,24 @@ TEST(ContabilFatura, PosteriorGravaContabilizacaoFutura)
                     r.numOrd + S("|")});
 }
 
+// A line of another company posts there and is held to that company's accounting period.
+TEST(ContabilFatura, EmpresaDaLinhaEOSeuPeriodo)
+{
+    teste::BancoTeste banco;
+    auto cx = banco.conectar();
+    prepara(*cx, "1");
+    linha(*cx, "TAB_NFSAIDC.TOTALNF");
+    cx->executar(S("UPDATE INTCONTABILI SET CODEMPRESAINTCTB = '02'"));
+    gera(*cx);
+    EXPECT_EQ(linhasTexto(*cx, S("SELECT DISTINCT CODEMPRESA FROM LANCCTB")), QStringList{S("02")});
+    executa(
+        *cx,
+        {"DELETE FROM LANCCTB", "UPDATE NFSAIDC SET NUMORDCTB = NULL",
+         "INSERT INTO FILIAIS (CODEMPRESA, LANCINICIO, LANCFIM) VALUES ('02', '2026-01-01', '2026-01-31')"});
+    EXPECT_THROW(gera(*cx), shell::ErroNegocio);
+    EXPECT_EQ(linhasTexto(*cx, S("SELECT COUNT(*) FROM LANCCTB")), QStringList{S("0")});
+}
+
 // Other kinds and operations without accounting write nothing, not even the invoice's number.
 TEST(ContabilFatura, SemContabilizacaoNaoGravaNada)
 {

@@ -254,6 +254,43 @@ TEST(DevolucaoFatura, CreditoTrocoOuNada)
     }
 }
 
+// A returned coupon sale ("56") is looked up under any client: one of another client settles nothing,
+// unless every return becomes a credit; one not found settles nothing either.
+TEST(DevolucaoFatura, VendaCupomDeOutroCliente)
+{
+    struct Caso
+    {
+        const char *cliente; // of the coupon sale; empty: not stored
+        bool sempreCredito;
+        QStringList creditos;
+    };
+    const Caso casos[] = {
+        {"00000009", false, {}},
+        {"00000009", true, {S("51|00000100|00000001|C|150.00")}},
+        {"", false, {}},
+        {"00000001", false, {S("51|00000100|00000001|C|150.00")}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.cliente);
+        teste::BancoTeste banco;
+        auto cx = banco.conectar();
+        prepara(*cx);
+        executa(*cx, {"DELETE FROM PARATLM", "INSERT INTO PARATLM (DEVOLSEMPRECREDITO) VALUES ('N')"});
+        if (c.sempreCredito)
+            executa(*cx, {"UPDATE PARATLM SET DEVOLSEMPRECREDITO = 'S'"});
+        if (*c.cliente)
+            cx->executar(
+                S("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE) VALUES ('01', '56', "
+                  "'00000050', :C)"),
+                {{S("C"), QString::fromUtf8(c.cliente)}});
+        EntradaDevolucao e = venda(*cx);
+        e.tipoPedidoDevol = S("56");
+        // The coupon sale left no receivables: Yes to the credit instead.
+        receber(*cx, e, {.gerarCredito = true});
+        EXPECT_EQ(creditos(*cx), c.creditos);
+    }
+}
+
 // The questions read before the transaction, and an answer missing where the titles now need one.
 TEST(DevolucaoFatura, PerguntasERespostaQueFalta)
 {
