@@ -30,6 +30,27 @@ bool FAmbienteProducaoNFe(db::Conexao &conexao, const QString &codEmpresa)
     return !r.vazio() && r.primeira().texto(u"TIPOAMBIENTE").trimmed() == QLatin1String("1");
 }
 
+std::optional<QString> FRelatorioTelaImp(bool imprimir)
+{
+    if (imprimir)
+        return std::nullopt;
+    return kRelatorioPedidoFatura;
+}
+
+EscolhaImpressao FImprimeDocumento(const QString &resposta, bool imprimir, bool proposta, bool entradaNoItem)
+{
+    EscolhaImpressao e;
+    const QString r = resposta.trimmed().toUpper();
+    if (r == QLatin1String("C")) {
+        e.saiDoItem = entradaNoItem;
+        return e;
+    }
+    e.visualiza = r == QLatin1String("V");
+    e.documento = !imprimir ? DocumentoImpresso::Pedido
+                            : (proposta ? DocumentoImpresso::NotaComProposta : DocumentoImpresso::Nota);
+    return e;
+}
+
 bool FFimItens(bool layoutServicos, const CursoresNota &cursores, bool fimItensPedido)
 {
     return layoutServicos ? cursores.fim() : fimItensPedido;

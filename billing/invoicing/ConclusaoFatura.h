@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The steps around the invoicing's commit: the NF-e environment, the end of an invoice's items, the
@@ -19,6 +20,28 @@ namespace faturamento {
 
 // FAmbienteProducaoNFe: PARANFE.TipoAmbiente of the branch is "1".
 bool FAmbienteProducaoNFe(db::Conexao &conexao, const QString &codEmpresa);
+
+// FImprimeDocumento: what the print prompt's answer prints. With printing off the prompt's report is
+// "PEDIDO51" and the order is printed; on, the invoice (with the quote's proposal when the order comes
+// from one). "C" prints nothing (the entry leaves its item mode when in it); "V" previews.
+enum class DocumentoImpresso
+{
+    Nenhum,
+    Nota,
+    NotaComProposta,
+    Pedido,
+};
+struct EscolhaImpressao
+{
+    DocumentoImpresso documento = DocumentoImpresso::Nenhum;
+    bool visualiza = false;
+    bool saiDoItem = false; // TFDigEmNf.FMudaDeOpcao
+    bool imprimiu() const { return documento != DocumentoImpresso::Nenhum; }
+};
+inline const QString kRelatorioPedidoFatura = QStringLiteral("PEDIDO51");
+// The prompt's report key: "PEDIDO51" with printing off; none keeps the prompt's own.
+std::optional<QString> FRelatorioTelaImp(bool imprimir);
+EscolhaImpressao FImprimeDocumento(const QString &resposta, bool imprimir, bool proposta, bool entradaNoItem);
 
 // The cursors of the services layout: the product and grade of the next goods and service item to
 // write, "EOF" when done.

@@ -100,6 +100,8 @@ ItemNota FCalculaItemNota(const ItemPedidoNota &item, const ContextoItemNota &c,
         r.aliqCofins = dados.aliqCofins;
         r.vlrCofins = shell::FArredonda(2, item.totalRateado * dados.aliqCofins / cem);
     }
+    if (dados.retemPisCofins)
+        t.valorRetencoes += item.totalRateado / cem * c.percCsll + r.vlrPis + r.vlrCofins;
     r.codPedido = item.codPedido;
     r.tipoPedido = item.tipoPedido;
     r.unidadeSaida = item.unidadeSaida;
@@ -245,6 +247,22 @@ DadosItemNota FDadosProdutoItemNota(db::Conexao &conexao, const QString &codEmpr
         d.peso = v->nulo(u"PESO") ? Decimal() : v->decimal(u"PESO");
     }
     return d;
+}
+
+RetencoesItensNota FRetencoesDaNota(const TotaisItensNota &t, const Decimal &vlrMinPisCofins,
+                                    const Decimal &aliqIrrf, const Decimal &vlrMinimoIrrf,
+                                    const QString &optanteSimples, const QString &pessoaFJ)
+{
+    RetencoesItensNota r;
+    r.valorRetencoes = vlrMinPisCofins > t.valorRetencoes ? Decimal() : t.valorRetencoes;
+    if (optanteSimples.trimmed().toUpper() == QLatin1String("N") &&
+        pessoaFJ.trimmed().toUpper() == QLatin1String("J")) {
+        r.aliqIrrf = aliqIrrf;
+        r.irrf = shell::FArredonda(2, t.totalServicos * aliqIrrf / Decimal(100));
+        if (vlrMinimoIrrf > r.irrf)
+            r.irrf = Decimal();
+    }
+    return r;
 }
 
 Decimal FTotalNota(const TotaisItensNota &t, const TotalNotaArgs &a)
@@ -484,10 +502,16 @@ void PZeraSTNota(db::Conexao &conexao, const QString &codEmpresa, const QString 
     conexao.executar(QStringLiteral("UPDATE NFSAIDC SET BASESUBSTRIB = 0, TOTALICMSSUBSTRIB = 0 "
                                     "WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"),
                      chave);
+    PZeraSTItensNF(conexao, numNf, serie, codEmpresa);
+}
+
+void PZeraSTItensNF(db::Conexao &conexao, const QString &numNf, const QString &serie,
+                    const QString &codEmpresa)
+{
     conexao.executar(
         QStringLiteral("UPDATE NFSAIDI SET VLRBASEICMSST = 0, VLRICMSST = 0, PERCBASESUBSTRIBSAIDA = 0, "
                        "PERCICMSSUBSTRIBSAIDA = 0 WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"),
-        chave);
+        {{QStringLiteral("E"), codEmpresa}, {QStringLiteral("N"), numNf}, {QStringLiteral("S"), serie}});
 }
 
 namespace {

@@ -133,6 +133,7 @@ struct ContextoItemNota
     std::optional<Decimal> aliquotaEstadoCliente;
     // PARAFAT has PesoPorNota and it is 0: the invoice's weights are its items'.
     bool pesoPorNota = false;
+    Decimal percCsll; // PARATLM.PercCsll, for the retentions of an item the client retains
 };
 
 // What the caller looked up for the current item: the product's kind, its PIS/COFINS and ST.
@@ -150,6 +151,8 @@ struct DadosItemNota
     QString segmentoIcmLucro;
     Decimal percIcmMargemLucro, aliqInternaIcmLucro;
     std::optional<Decimal> peso;
+    // FRetemPisCofins for the item: the client retains its PIS, COFINS and CSLL.
+    bool retemPisCofins = false;
 };
 // The product's values the item writer reads (PRODUTO.TipoProd, the ICMS on profit, Peso).
 DadosItemNota FDadosProdutoItemNota(db::Conexao &conexao, const QString &codEmpresa, const QString &codProd);
@@ -161,9 +164,10 @@ struct TotaisItensNota
     Decimal totalServicos, baseIss, totalIss;
     QStringList aliquotasIss;
     Decimal icmsReduzido, valorImportacao, baseSubsTrib, valorSubsTrib;
-    Decimal valorPermuta;  // the exchange value of this invoice's items only
-    Decimal totalIcmLucro; // ICMS on profit
-    Decimal peso;          // the items' weight (gross and net), with pesoPorNota
+    Decimal valorPermuta;   // the exchange value of this invoice's items only
+    Decimal totalIcmLucro;  // ICMS on profit
+    Decimal peso;           // the items' weight (gross and net), with pesoPorNota
+    Decimal valorRetencoes; // retained PIS + COFINS + CSLL of this invoice's items
     // The ISS rates as the header keeps them ("5/2").
     QString textoAliquotasIss() const { return aliquotasIss.join(QLatin1Char('/')); }
 };
@@ -171,6 +175,17 @@ struct TotaisItensNota
 // FGravaItemNota's values: the NFSAIDI row of the item, and its share in the invoice's totals.
 ItemNota FCalculaItemNota(const ItemPedidoNota &item, const ContextoItemNota &contexto,
                           const DadosItemNota &dados, TotaisItensNota &totais);
+
+// The retentions of an invoice once its items are written: the retained PIS/COFINS/CSLL below
+// PARATLM.VlrMinPisCofins are none; a company client outside the Simples Nacional retains IRRF on the
+// services at PARATLM.AliqIRRF, none below PARATLM.VlrMinimoIRRF.
+struct RetencoesItensNota
+{
+    Decimal valorRetencoes, irrf, aliqIrrf;
+};
+RetencoesItensNota FRetencoesDaNota(const TotaisItensNota &totais, const Decimal &vlrMinPisCofins,
+                                    const Decimal &aliqIrrf, const Decimal &vlrMinimoIrrf,
+                                    const QString &optanteSimples, const QString &pessoaFJ);
 
 // The invoice's total (steps of the header): the first invoice's other expenses, insurance and
 // freight less the discount, the items less their percentage discount with their IPI and ST, less
@@ -204,6 +219,9 @@ void PAtualizaTotaisNota(db::Conexao &conexao, const CabecalhoNota &c);
 // PRATEIA_DESC_NFSAIDI: the header's discount spread over the items (DESCRATEADO, TOTALRATEADO).
 void PRateiaDescontoNota(db::Conexao &conexao, const QString &codEmpresa, const QString &numNf,
                          const QString &serie);
+// PZeraSTItensNF: the invoice's items keep no ST (base, value and their percentages).
+void PZeraSTItensNF(db::Conexao &conexao, const QString &numNf, const QString &serie,
+                    const QString &codEmpresa);
 // PZeraSTItensNF with the header: an operation that does not show the ST keeps none on the invoice.
 void PZeraSTNota(db::Conexao &conexao, const QString &codEmpresa, const QString &numNf, const QString &serie);
 // The integration rows of an invoice (header "NFSaidC" and items "NFSaidI", action "I"), as written.

@@ -81,6 +81,8 @@ struct ExtrasItemNota
     int larguraDescricao = 0;
     QString textoDescricao{}; // FTextoDescricaoItem
 };
+// With the lot line among the extras, FLinhasDoPedido and FDistribuiItensNotas already count what
+// PCalNumPaginasLote adds: a caller uses one or the other, never both.
 int FLinhasExtrasItem(const ExtrasItemNota &e);
 
 // PCalculaLinhasItens's count: each item's line, its serial and description lines.

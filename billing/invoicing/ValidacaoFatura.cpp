@@ -1,6 +1,7 @@
 #include "billing/invoicing/ValidacaoFatura.h"
 
 #include "billing/invoicing/TotaisNota.h"
+#include "clients/AcessoCliente.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/ValidaDocumentos.h"
@@ -110,6 +111,16 @@ shell::Recusa FProdutosSTIncompativeisNFe(const std::vector<ItemStNFe> &itens, b
     return {};
 }
 
+std::optional<DocumentosCliente> FDocumentosCliente(db::Conexao &conexao, const QString &codCliente)
+{
+    const db::Resultado r = clientes::registroCliente(conexao, codCliente);
+    if (r.vazio())
+        return std::nullopt;
+    const db::Linha &l = r.primeira();
+    return DocumentosCliente{codCliente, l.texto(u"CGCCPF"), l.texto(u"PESSOA_FJ"), l.texto(u"ESTADO"),
+                             l.texto(u"INSCEST")};
+}
+
 bool FClienteAvulsoNF(bool geraNFClienteAv, const QString &clienteAv, const QString &codCliente)
 {
     return geraNFClienteAv && !clienteAv.trimmed().isEmpty() && clienteAv.trimmed() == codCliente.trimmed();
@@ -123,12 +134,15 @@ shell::Recusa FCnpjCpfInvalido(const DocumentosCliente &c, bool imprimir, bool c
         c.pessoaFJ.trimmed().toUpper() == QLatin1String("F") ? QStringLiteral("F") : QStringLiteral("J");
     if (shell::FValidaCpfCnpj(c.cgcCpf, tipo))
         return {};
-    return shell::Recusa::de(
-        QString(47, QLatin1Char(' ')) +
-            QStringLiteral("ATENÇÃO!!!\r\rNão será possível emitir uma NF para esse "
-                           "cliente, pois, o %1 do mesmo não é válido.")
-                .arg(tipo == QLatin1String("F") ? QStringLiteral("CPF") : QStringLiteral("CNPJ")),
-        {}, shell::TipoMensagem::Informacao);
+    const QString texto =
+        tipo == QLatin1String("F")
+            ? QStringLiteral(
+                  "ATENÇÃO!!!\r\rNão será possível emitir uma NF para esse cliente, pois, o CPF do mesmo "
+                  "não é válido.")
+            : QStringLiteral(
+                  "ATENÇÃO!!!\r\rNão será possível emitir uma NF para esse cliente, pois, o CNPJ do mesmo "
+                  "não é válido.");
+    return shell::Recusa::de(QString(47, QLatin1Char(' ')) + texto, {}, shell::TipoMensagem::Informacao);
 }
 
 shell::Recusa FInscricaoEstadualInvalida(const DocumentosCliente &c, bool imprimir, bool clienteAvulso)
@@ -144,8 +158,8 @@ shell::Recusa FInscricaoEstadualInvalida(const DocumentosCliente &c, bool imprim
                                             "INSCRIÇÃO ESTADUAL do mesmo não é válida."));
 }
 
-ResultadoCampoFatura FValidaDataEntrega(const CampoDataHora &c, const QDate &dataMov, const QDate &hoje,
-                                        int anoBase)
+ResultadoCampoFatura DataEntregaExit2(const CampoDataHora &c, const QDate &dataMov, const QDate &hoje,
+                                      int anoBase)
 {
     return validaDataMovimento(c, dataMov, hoje, anoBase, QStringLiteral("DataEntrega"),
                                QStringLiteral("Data de entrega não pode ser menor que a data de movimento."));

@@ -9,6 +9,7 @@
 #include <QTime>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 // The invoicing form's field checks and the checks of the order and its client that the invoicing
@@ -33,6 +34,9 @@ struct DocumentosCliente
 {
     QString codCliente, cgcCpf, pessoaFJ, estado, inscEst;
 };
+// The client's documents read again from the register (the form's copy may be older); none when the
+// client is not registered.
+std::optional<DocumentosCliente> FDocumentosCliente(db::Conexao &conexao, const QString &codCliente);
 // The walk-in client (PARAFAT.GeraNFClienteAv "S" and ClienteAv the order's client) is never checked.
 bool FClienteAvulsoNF(bool geraNFClienteAv, const QString &clienteAv, const QString &codCliente);
 // FCnpjCpfInvalido: printing on, not the walk-in client, not a foreign client ("EX").
@@ -52,10 +56,11 @@ struct ResultadoCampoFatura
     QString texto; // the field as it stays (completed, filled in or cleared)
     shell::Recusa recusa{};
 };
-// DataEntregaExit2 and FValidaDataSaida: completed by the session's pivot; before the movement date
-// refused (cleared); unreadable refused (set blank); blank left with Enter takes the movement date.
-ResultadoCampoFatura FValidaDataEntrega(const CampoDataHora &c, const QDate &dataMov, const QDate &hoje,
-                                        int anoBase);
+// DataEntregaExit2 (the delivery date) and FValidaDataSaida: completed by the session's pivot; before the
+// movement date refused (cleared); unreadable refused (set blank); blank left with Enter takes the movement
+// date.
+ResultadoCampoFatura DataEntregaExit2(const CampoDataHora &c, const QDate &dataMov, const QDate &hoje,
+                                      int anoBase);
 ResultadoCampoFatura FValidaDataSaida(const CampoDataHora &c, const QDate &dataMov, const QDate &hoje,
                                       int anoBase);
 // FValidaHoraEntrega and FValidaHoraSaida: a disabled field is cleared and accepted; a filled one

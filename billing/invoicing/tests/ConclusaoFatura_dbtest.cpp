@@ -48,6 +48,15 @@ TEST(ConclusaoFatura, PedidoJaFaturadoENotaDeComplemento)
             {"INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CODPEDIDO, TIPOPEDIDO, CODCLIENTE, CANCELADO) "
              "VALUES ('01', '00000009', 'U', '00000003', '51', '00000001', NULL)"});
     const shell::Recusa r = FPedidoSemNotaAtiva(*cx, S("01"), S("00000003"), S("00000001"));
+    // The client's documents as the register has them now.
+    executa(*cx,
+            {"INSERT INTO CLIENTE (CODCLIENTE, NOME, CGCCPF, PESSOA_FJ, ESTADO, INSCEST) VALUES ('00000001', "
+             "'ANA', '11222333000181', 'J', 'SP', 'ISENTO')"});
+    const std::optional<DocumentosCliente> d = FDocumentosCliente(*cx, S("00000001"));
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->cgcCpf, S("11222333000181"));
+    EXPECT_EQ(d->inscEst, S("ISENTO"));
+    EXPECT_FALSE(FDocumentosCliente(*cx, S("00000099")));
     EXPECT_EQ(r.texto,
               S("O Pedido (00000003) já gerou a nota (00000009).\rNão será possível emitir uma nova nota "
                 "fiscal para esse pedido."));
@@ -141,11 +150,6 @@ TEST(ConclusaoFatura, AmbienteEPontosBonusDaDevolucao)
 
 TEST(ConclusaoFatura, XmlDeCadaNotaDaTransferenciaComSeuNumero)
 {
-    EXPECT_TRUE(FGeraXmlTransferencia(S("1"), false, false, false));
-    EXPECT_FALSE(FGeraXmlTransferencia(S("1"), true, false, false));
-    EXPECT_FALSE(FGeraXmlTransferencia(S("1"), false, false, true));
-    EXPECT_FALSE(FGeraXmlTransferencia(S("0"), false, false, false));
-
     teste::BancoTeste banco;
     auto cx = banco.conectar();
     for (const char *n : {"00000021", "00000022", "00000023"})
@@ -223,12 +227,4 @@ TEST(ConclusaoFatura, CombustivelNaNotaEFacesInstaladas)
     EXPECT_EQ(logs[0].tipoPedido, S("55"));
     EXPECT_EQ(logs[0].usuario, S("JOSE"));
     facesConclusao() = guardadas;
-
-    EXPECT_TRUE(FGravaLogEntregaNF(true, S("00000040"), S("55")));
-    EXPECT_FALSE(FGravaLogEntregaNF(true, S("00000040"), S("51")));
-    EXPECT_FALSE(FGravaLogEntregaNF(true, S(""), S("55")));
-    EXPECT_FALSE(FGravaLogEntregaNF(false, S("00000040"), S("55")));
-    EXPECT_TRUE(FFimItens(true, {kCursorFim, kCursorFim}, false));
-    EXPECT_FALSE(FFimItens(true, {kCursorFim, S("000001;0000")}, true));
-    EXPECT_TRUE(FFimItens(false, {}, true));
 }

@@ -302,3 +302,42 @@ TEST(GravacaoNota, PesoDosItensComPesoPorNota)
     FCalculaItemNota(i, c, {}, t); // a product not registered weighs nothing
     EXPECT_EQ(t.peso, D("6"));
 }
+
+TEST(GravacaoNota, RetencoesDaNotaPelosSeusItens)
+{
+    ItemPedidoNota s = item();
+    s.aliqIpi = D("0");
+    DadosItemNota d;
+    d.servico = true;
+    d.aliqPis = D("1.65");
+    d.aliqCofins = D("7.6");
+    d.retemPisCofins = true;
+    ContextoItemNota c = contexto();
+    c.percCsll = D("1");
+    TotaisItensNota t;
+    FCalculaItemNota(s, c, d, t);
+    // CSLL 0.18 of the 18 apportioned, PIS 0.30 and COFINS 1.37.
+    EXPECT_EQ(t.valorRetencoes, D("1.85"));
+    d.retemPisCofins = false;
+    FCalculaItemNota(s, c, d, t);
+    EXPECT_EQ(t.valorRetencoes, D("1.85")) << "an item the client does not retain";
+    EXPECT_EQ(t.totalServicos, D("36"));
+
+    struct Caso
+    {
+        const char *nome, *minPisCofins, *minIrrf, *optante, *pessoa, *retencoes, *irrf, *aliq;
+    } casos[] = {
+        {"both retained", "1", "0.10", "N", "J", "1.85", "0.54", "1.5"},
+        {"PIS/COFINS below the minimum", "2", "0.10", "N", "J", "0", "0.54", "1.5"},
+        {"IRRF below the minimum", "1", "1", "N", "J", "1.85", "0", "1.5"},
+        {"Simples Nacional: no IRRF", "1", "0", "S", "J", "1.85", "0", "0"},
+        {"a person: no IRRF", "1", "0", "N", "F", "1.85", "0", "0"},
+    };
+    for (const Caso &k : casos) {
+        const RetencoesItensNota r =
+            FRetencoesDaNota(t, D(k.minPisCofins), D("1.5"), D(k.minIrrf), S(k.optante), S(k.pessoa));
+        EXPECT_EQ(r.valorRetencoes, D(k.retencoes)) << k.nome;
+        EXPECT_EQ(r.irrf, D(k.irrf)) << k.nome;
+        EXPECT_EQ(r.aliqIrrf, D(k.aliq)) << k.nome;
+    }
+}

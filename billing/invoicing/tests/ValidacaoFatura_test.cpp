@@ -100,7 +100,7 @@ TEST(ValidacaoFatura, DatasDeEntregaESaida)
     };
     for (const Caso &c : casos) {
         const CampoDataHora campo{S(c.texto), c.habilitado, c.enter};
-        const ResultadoCampoFatura e = FValidaDataEntrega(campo, mov, hoje, 50);
+        const ResultadoCampoFatura e = DataEntregaExit2(campo, mov, hoje, 50);
         EXPECT_EQ(e.texto, S(c.fica)) << c.nome;
         EXPECT_EQ(e.recusa.texto, S(c.msgEntrega)) << c.nome;
         const ResultadoCampoFatura s = FValidaDataSaida(campo, mov, hoje, 50);
@@ -109,7 +109,7 @@ TEST(ValidacaoFatura, DatasDeEntregaESaida)
             EXPECT_EQ(s.recusa.campo, S("DataSaida")) << c.nome;
         }
     }
-    EXPECT_EQ(FValidaDataEntrega({S("14/03/2026"), true, true}, mov, hoje, 50).recusa.tipo,
+    EXPECT_EQ(DataEntregaExit2({S("14/03/2026"), true, true}, mov, hoje, 50).recusa.tipo,
               shell::TipoMensagem::Informacao);
 }
 

@@ -913,7 +913,7 @@ bool TFFatura::FTeclaEnter(int &tecla)
     const CampoDataHora c{e ? e->text() : QString(), e && e->isEnabled(), true};
     std::optional<ResultadoCampoFatura> r;
     if (e == DataEntrega)
-        r = FValidaDataEntrega(c, s.dataMovimento(), QDate::currentDate(), s.AnoBase);
+        r = DataEntregaExit2(c, s.dataMovimento(), QDate::currentDate(), s.AnoBase);
     else if (e == DataSaida)
         r = FValidaDataSaida(c, s.dataMovimento(), QDate::currentDate(), s.AnoBase);
     else if (e == HoraEntrega)
