@@ -228,7 +228,9 @@ ResultadoContabilFatura FGerarContabil(db::Conexao &c, const shell::Sessao &s, c
         DadosFormulaFatura dados = PAbreDadosFormulaFatura(c, e);
         const QString agora = dataHora(s);
         const QString sep = S("$%$");
-        for (const db::Linha &item : linhas) {
+        // Any other kind writes no entry: its lines are not even computed.
+        const bool lanca = tipo == u"1" || tipo == u"2";
+        for (const db::Linha &item : lanca ? linhas : db::Resultado()) {
             const QString daLinha = item.texto(u"CODEMPRESAINTCTB").trimmed();
             const QString empresa = daLinha.isEmpty() ? filial : daLinha;
             if (const shell::Recusa periodo =

@@ -101,7 +101,8 @@ struct ResultadoContabilFatura
 };
 
 // FGerarContabil inside the invoicing's transaction (phase B, after the invoices): nothing unless
-// the operation makes accounting. An accounting date outside the period of a line's company, a
+// the operation makes accounting; a TPCONTABPOSTERIOR other than "1" and "2" computes no line but
+// still gives the invoice its number. An accounting date outside the period of a line's company, a
 // formula, an account or an entry number that fails throws ErroNegocio ("Não foi possível gerar a
 // integração contábil \r" + why), and the invoicing rolls back whole; lock conflicts go through for
 // its unit to run again.

@@ -159,17 +159,20 @@ TEST(ContabilFatura, EmpresaDaLinhaEOSeuPeriodo)
     EXPECT_EQ(linhasTexto(*cx, S("SELECT COUNT(*) FROM LANCCTB")), QStringList{S("0")});
 }
 
-// Other kinds and operations without accounting write nothing, not even the invoice's number.
+// Another kind writes no entry, its lines not computed (a broken one refuses nothing), but the invoice
+// keeps the number; an operation without accounting writes nothing at all.
 TEST(ContabilFatura, SemContabilizacaoNaoGravaNada)
 {
     teste::BancoTeste banco;
     auto cx = banco.conectar();
     prepara(*cx, "3");
-    linha(*cx, "TAB_NFSAIDC.TOTALNF");
-    gera(*cx);
+    linha(*cx, "TAB_NFSAIDC.TOTALNF", "NENHUMA");
+    EXPECT_EQ(linhasTexto(*cx, S("SELECT NUMORDCTB FROM NFSAIDC")), QStringList{gera(*cx).numOrd});
+    executa(*cx, {"UPDATE NFSAIDC SET NUMORDCTB = NULL"});
     EntradaContabilFatura semCtb = entrada();
     semCtb.geraCtb = false;
     EXPECT_TRUE(gera(*cx, semCtb).numOrd.isEmpty());
+    EXPECT_EQ(linhasTexto(*cx, S("SELECT COALESCE(NUMORDCTB, '') FROM NFSAIDC")), QStringList{S("")});
     EXPECT_EQ(linhasTexto(*cx, S("SELECT (SELECT COUNT(*) FROM LANCCTB) + (SELECT COUNT(*) FROM "
                                  "CONTABILIZACAOFUTURA) FROM RDB$DATABASE")),
               QStringList{S("0")});
