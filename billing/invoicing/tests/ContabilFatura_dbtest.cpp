@@ -217,6 +217,23 @@ TEST(ContabilFatura, LinhaQueFalhaDesfazTudo)
     }
 }
 
+// An entry number that cannot be drawn refuses the invoicing instead of posting entry 0.
+TEST(ContabilFatura, SemNumeroDeLancamentoFalha)
+{
+    teste::BancoTeste banco;
+    auto cx = banco.conectar();
+    prepara(*cx, "1");
+    linha(*cx, "TAB_NFSAIDC.TOTALNF");
+    executa(*cx, {"DROP SEQUENCE G_NLANCCTB"});
+    try {
+        gera(*cx);
+        ADD_FAILURE() << "accepted";
+    } catch (const shell::ErroNegocio &erro) {
+        EXPECT_TRUE(erro.texto().contains(S("número do lançamento contábil"))) << qPrintable(erro.texto());
+    }
+    EXPECT_EQ(linhasTexto(*cx, S("SELECT COUNT(*) FROM LANCCTB")), QStringList{S("0")});
+}
+
 // A formula reads only the invoicing's rows: another table's name is unknown to it.
 TEST(ContabilFatura, FormulaSoLeOsDadosDoFaturamento)
 {
