@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/nucleo/MensagensComuns.h"
+
 #include <QString>
 
 // Texts of the PDV shown from more than one file.
@@ -9,7 +11,7 @@ inline const QString kMsgCodificacaoEmBranco =
     QStringLiteral("Valor Inválido\rValor da codificação em branco.");
 inline const QString kMsgCodificacaoRepetida =
     QStringLiteral("Valor Inválido\rValor repetido para a codificação do desconto");
-inline const QString kMsgContaCaixaInvalida = QStringLiteral("Conta caixa não cadastrada ou inválida!");
+inline const QString kMsgContaCaixaInvalida = shell::kMsgContaCaixaNaoCadastrada;
 inline const QString kMsgContaNaoNumerica = QStringLiteral("Conta inválida (caracteres não numéricos)!");
 inline const QString kMsgContaNaoCadastrada = QStringLiteral("Conta não cadastrada!");
 inline const QString kMsgInformeParcela = QStringLiteral("Informe a parcela!");

@@ -5,6 +5,7 @@
 #include "billing/invoicing/AberturaFatura.h"
 #include "billing/invoicing/CargaAbertura.h"
 #include "billing/invoicing/CargaFatura.h"
+#include "billing/invoicing/PagamentosFatura.h"
 #include "billing/invoicing/RetencoesNota.h"
 #include "billing/invoicing/TextosNota.h"
 #include "billing/invoicing/TotaisNota.h"
@@ -176,6 +177,10 @@ public:
     QString ContaCxa;    // the 7 digits, without the mask's dots
     QString Codigo;      // the agreement
     bool serieD = false; // rgTipoNota on "Série D"
+
+    ChequesFatura cheques{};      // "Dados dos Cheques Pré-Datados"
+    bool GerarLivroCaixa = false; // "Gerar Livro Caixa?" ticked
+
     bool Imprimir = true;
     int NoCopias = 1;
     TotaisNota totais{};

@@ -44,6 +44,7 @@ inline const QString kMsgConfirmaExclusaoMaiuscula = QStringLiteral("Confirma Ex
 inline const QString kMsgConfirmaExclusaoRegistro = QStringLiteral("Confirma a exclusão deste registro?");
 inline const QString kMsgContaCaixaDeveSerAnalitica = QStringLiteral("Conta Caixa deve ser analítica !");
 inline const QString kMsgContaCaixaInvalida = QStringLiteral("Conta caixa inválida.");
+inline const QString kMsgContaCaixaNaoCadastrada = QStringLiteral("Conta caixa não cadastrada ou inválida!");
 inline const QString kMsgContaCaixaNaoCadastradaInvalida =
     QStringLiteral("Conta Caixa não cadastrada ou inválida!");
 inline const QString kMsgCpfInvalido = QStringLiteral("CPF inválido!");

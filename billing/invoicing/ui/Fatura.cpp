@@ -1,4 +1,5 @@
 #include "billing/invoicing/ui/Fatura.h"
+#include "billing/invoicing/ui/PagamentosTela.h"
 
 #include "billing/invoicing/CargaAbertura.h"
 #include "billing/invoicing/ReceberFatura.h"
@@ -467,9 +468,9 @@ void TFFatura::montaTela()
         auto *l = new QGridLayout(cheques);
         l->setContentsMargins(4, 2, 4, 2);
         l->setVerticalSpacing(1);
-        l->addWidget(rotulo(cheques, QStringLiteral("Data")), 0, 0);
-        l->addWidget(rotulo(cheques, QStringLiteral("Valor")), 0, 1);
-        l->addWidget(rotulo(cheques, QStringLiteral("Nº Cheque")), 0, 2);
+        l->addWidget(rotulo(cheques, QStringLiteral("Dt Entrada"), "LbEntrada"), 0, 0);
+        l->addWidget(rotulo(cheques, QStringLiteral("Valor"), "LbValor"), 0, 1);
+        l->addWidget(rotulo(cheques, QStringLiteral("Nº Cheque"), "LbNumCheque"), 0, 2);
         for (int i = 0; i < 5; ++i) {
             auto *d = new QLineEdit(cheques);
             d->setObjectName(QStringLiteral("Dt_Entrada%1").arg(i + 1));
@@ -489,15 +490,15 @@ void TFFatura::montaTela()
         }
         const struct
         {
-            const char *nome, *rotulo;
+            const char *nome, *rotulo, *nomeRotulo;
             int tamanho;
-        } dados[] = {{"Sacado", "Sacado", 40},
-                     {"CodBanco", "Banco", 4},
-                     {"CodAgen", "Agência", 5},
-                     {"Conta", "Conta", 15}};
+        } dados[] = {{"Sacado", "Sacado", "LbSacado", 40},
+                     {"CodBanco", "Banco", "LbBanco", 4},
+                     {"CodAgen", "Agência", "LbAgencia", 5},
+                     {"Conta", "Conta", "LbConta", 15}};
         int linha = 1;
         for (const auto &c : dados) {
-            l->addWidget(rotulo(cheques, QString::fromUtf8(c.rotulo)), linha, 3);
+            l->addWidget(rotulo(cheques, QString::fromUtf8(c.rotulo), c.nomeRotulo), linha, 3);
             auto *e = campo(cheques, c.nome, c.tamanho > 20 ? 160 : 110, c.tamanho);
             e->setEnabled(false);
             l->addWidget(e, linha++, 4);
@@ -667,6 +668,7 @@ void TFFatura::montaTela()
     for (const auto &v : valores)
         m_valores.emplace(v.e, v.origem);
     connect(TipoFrete, &QComboBox::activated, this, [this] { valorAlterado(OrigemCalculo::TipoFrete); });
+    m_pagamentos = new PagamentosTela(*this);
     setMinimumSize(900, 560);
 }
 
@@ -827,6 +829,8 @@ void TFFatura::leValores()
     f.VlrConvenio = v(VlrConvenio);
     f.Codigo = Codigo->text().trimmed();
     f.ContaCxa = ContaCxa->text().remove(QLatin1Char('.')).trimmed();
+    f.cheques = m_pagamentos->cheques();
+    f.GerarLivroCaixa = GerarLivroCaixa->isChecked();
     f.serieD = rgSerieD->isChecked();
     f.Placa = Placa->text().trimmed();
     f.UFVeiculo = UFVeiculo->text().trimmed();
@@ -936,6 +940,8 @@ bool TFFatura::FTeclaEnter(int &tecla)
             return true;
         }
     }
+    if (m_pagamentos->teclaEnter(QApplication::focusWidget()))
+        return true;
     return shell::TFrmChildBasico::FTeclaEnter(tecla);
 }
 

@@ -26,6 +26,7 @@ class QTableWidget;
 namespace faturamento {
 
 class TFDigEmNf;
+class PagamentosTela;
 
 // "Emissão Nota Fiscal": the invoicing of the entry's current order. The form binds the model
 // (billing/invoicing/Invoicing.h): every value and rule is the model's; the form shows, asks and
@@ -119,6 +120,7 @@ private:
     std::unique_ptr<Invoicing> m_f;
     bool m_mostrando = false;
     std::map<QWidget *, OrigemCalculo> m_valores; // the money fields, recomputed when left with Enter
+    PagamentosTela *m_pagamentos = nullptr;       // the payment fields' handlers
 };
 
 } // namespace faturamento

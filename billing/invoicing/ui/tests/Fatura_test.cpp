@@ -1,14 +1,17 @@
 // The invoicing form opened from the entry's "&Faturar" on a fixture order; with
 // CORVANE_OLHAR_TELA=1 one more case leaves it open in a real window at 1366x768.
 #include "billing/invoicing/ui/Fatura.h"
+#include "billing/invoicing/ui/PagamentosTela.h"
 
 #include "billing/orderentry/tests/support/BancoEntrada.h"
 #include "billing/orderentry/ui/DigEmNf.h"
+#include "security/ui/InfSenha.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/LinhasTexto.h"
+#include "tests/support/QuandoModal.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -16,6 +19,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -299,6 +303,166 @@ TEST_F(TelaFatura, PrintModeShowsOnlyTheDeliveryData)
     EXPECT_FALSE(f->DescontoPerc->isVisible());
     EXPECT_FALSE(f->BtParcelas->isVisible());
     EXPECT_FALSE(f->CheckImprimir->isChecked());
+}
+
+// The payment fields left with Enter: the cheque total opens the cheque tab on the drawer, each
+// cheque's date and number are checked there, and the tab is read into the model.
+TEST_F(TelaFatura, ChequeTotalOpensTheChequeTabAndChecksEachCheque)
+{
+    exec(
+        "INSERT INTO PRETERC (CODEMPRESA, CODBANCO, CODAGEN, CONTA, NUMCHEQUE) VALUES ('01', '0237', '1234', "
+        "'555', '900')");
+    TFFatura *f = fatura();
+    ASSERT_TRUE(f);
+    f->VlrCheque->setEnabled(true);
+    f->VlrCheque->setFocus();
+    f->VlrCheque->setText(S("300,00"));
+    tecla(f->VlrCheque, Qt::Key_Return);
+    auto *sacado = f->findChild<QLineEdit *>(S("Sacado"));
+    ASSERT_TRUE(sacado);
+    EXPECT_TRUE(sacado->hasFocus());
+    EXPECT_TRUE(f->PageComentarios->isTabVisible(1));
+    const auto campo = [&](const char *nome) { return f->findChild<QLineEdit *>(S(nome)); };
+    campo("CodBanco")->setText(S("0237"));
+    campo("CodAgen")->setText(S("1234"));
+    campo("Conta")->setText(S("555"));
+
+    // A date before the movement date (10/03/2026) is refused and cleared.
+    campo("Dt_Entrada1")->setFocus();
+    campo("Dt_Entrada1")->setText(S("01/03/2026"));
+    tecla(campo("Dt_Entrada1"), Qt::Key_Return);
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_EQ(mensagens.mensagens()[0].texto,
+              S("Data de entrada não pode ser menor que a data de movimento."));
+    EXPECT_TRUE(campo("Dt_Entrada1")->hasFocus());
+    EXPECT_EQ(campo("Dt_Entrada1")->text(), S("  /  /    "));
+    mensagens.limpa();
+    campo("Dt_Entrada1")->setText(S("15/04/26"));
+    tecla(campo("Dt_Entrada1"), Qt::Key_Return);
+    EXPECT_EQ(campo("Dt_Entrada1")->text(), S("15/04/2026"));
+    EXPECT_TRUE(mensagens.mensagens().empty());
+
+    // A number already stored for another sale is cleared.
+    campo("VlrCheque1")->setText(S("300,00"));
+    campo("NumCheque1")->setFocus();
+    campo("NumCheque1")->setText(S("900"));
+    tecla(campo("NumCheque1"), Qt::Key_Return);
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_EQ(mensagens.mensagens()[0].texto, S("Este cheque já foi informado para outra venda."));
+    EXPECT_TRUE(campo("NumCheque1")->text().isEmpty());
+    mensagens.limpa();
+    campo("NumCheque1")->setText(S("901"));
+    tecla(campo("NumCheque1"), Qt::Key_Return);
+    EXPECT_TRUE(mensagens.mensagens().empty());
+    // Cheque 1 covers the total: cheque 2's date may stay empty, and the focus moves to the comments.
+    campo("Dt_Entrada2")->setFocus();
+    tecla(campo("Dt_Entrada2"), Qt::Key_Return);
+    EXPECT_TRUE(mensagens.mensagens().empty());
+    EXPECT_TRUE(f->Observacao->hasFocus());
+
+    f->BtCancelarClick();
+    EXPECT_EQ(f->modelo().cheques.cheques[0].numero, S("901"));
+    EXPECT_EQ(f->modelo().cheques.soma(), D("300.00"));
+    EXPECT_TRUE(f->modelo().cheques.abaVisivel);
+}
+
+TEST_F(TelaFatura, ChequeTotalBackToZeroPutsTheTabAway)
+{
+    TFFatura *f = fatura();
+    ASSERT_TRUE(f);
+    f->VlrCheque->setEnabled(true);
+    f->VlrCheque->setFocus();
+    f->VlrCheque->setText(S("100,00"));
+    tecla(f->VlrCheque, Qt::Key_Return);
+    ASSERT_TRUE(f->PageComentarios->isTabVisible(1));
+    f->VlrCheque->setFocus();
+    f->VlrCheque->setText(S("0,00"));
+    tecla(f->VlrCheque, Qt::Key_Return);
+    EXPECT_FALSE(f->PageComentarios->isTabVisible(1));
+    EXPECT_FALSE(f->findChild<QLineEdit *>(S("NumCheque1"))->isEnabled());
+    f->VlrCheque->setFocus();
+    f->VlrCheque->setText(S("-1,00"));
+    tecla(f->VlrCheque, Qt::Key_Return);
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_EQ(mensagens.mensagens()[0].texto, S("O campo cheque não pode ser menor que zero."));
+    EXPECT_TRUE(f->VlrCheque->hasFocus());
+}
+
+// The agreement code is padded and looked up; the cash account must be an analytic one of the list.
+TEST_F(TelaFatura, AgreementCodeAndCashAccountWithEnter)
+{
+    exec("INSERT INTO CARTCON (CODIGO, NOME) VALUES ('0007', 'SINDICATO')");
+    exec("INSERT INTO PCONTAS (CONTACX, DC, DESCRICAO) VALUES ('1010001', 'C', 'CAIXA DA LOJA')");
+    TFFatura *f = fatura();
+    ASSERT_TRUE(f);
+    f->Codigo->setEnabled(true);
+    f->Codigo->setFocus();
+    f->Codigo->setText(S("7"));
+    tecla(f->Codigo, Qt::Key_Return);
+    EXPECT_EQ(f->Codigo->text(), S("0007"));
+    EXPECT_TRUE(mensagens.mensagens().empty());
+    f->Codigo->setFocus();
+    f->Codigo->setText(S("8"));
+    tecla(f->Codigo, Qt::Key_Return);
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_EQ(mensagens.mensagens()[0].texto, S("Código do convênio não cadastrado!"));
+    EXPECT_TRUE(f->Codigo->text().isEmpty());
+    mensagens.limpa();
+
+    f->ContaCxa->setEnabled(true);
+    f->ContaCxa->setFocus();
+    f->ContaCxa->setText(S("1010002"));
+    tecla(f->ContaCxa, Qt::Key_Return);
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_EQ(mensagens.mensagens()[0].texto, S("Conta caixa não cadastrada ou inválida!"));
+    EXPECT_TRUE(f->ContaCxa->hasFocus());
+    mensagens.limpa();
+    f->ContaCxa->setText(S("1010001"));
+    tecla(f->ContaCxa, Qt::Key_Return);
+    EXPECT_TRUE(mensagens.mensagens().empty());
+    EXPECT_FALSE(f->ContaCxa->hasFocus());
+}
+
+// The credit check on the form: the release dialog of kind "08" for this order; closed without a
+// release, the invoicing does not go on and the focus is back on OK.
+TEST_F(TelaFatura, CreditLimitAsksTheReleaseOfThisOrder)
+{
+    exec("UPDATE CLIENTE SET LIMITECREDITO = 5 WHERE CODCLIENTE = '00000007'");
+    TFFatura *f = fatura();
+    ASSERT_TRUE(f);
+    faturamento::EntradaLimiteCredito e;
+    e.codEmpresa = S("01");
+    e.codPedido = S("00000012");
+    e.codCliente = S("00000007");
+    e.parcelaDigitada = true;
+    e.geraRec = true;
+    e.valorNotaFiscal = D("10.00");
+    e.dataMovimento = QDate(2026, 3, 10);
+    e.parametros.checaLimiteCliente = S("S");
+    faturamento::EntradaRequisicaoFatura r{S("01"),   S("00000012"), S("00000007"),
+                                           {},        S("JOSE"),     S("0,00"),
+                                           S("0,00"), S("10,00"),    QDate(2026, 3, 10)};
+    QString codSenha, tipoPedido;
+    teste::quandoModal([&](QWidget *w) {
+        if (auto *d = qobject_cast<seguranca::TFInfSenha *>(w)) {
+            codSenha = d->CodSenha;
+            tipoPedido = d->TipoPedido;
+            d->BtLiberacao->click(); // a remote request, not answered yet
+        }
+        w->close();
+    });
+    EXPECT_FALSE(faturamento::FChecaLimiteCreditoTela(*f, e, r));
+    EXPECT_EQ(codSenha, S("08"));
+    EXPECT_EQ(tipoPedido, S("51"));
+    ASSERT_FALSE(mensagens.mensagens().empty());
+    EXPECT_TRUE(mensagens.mensagens()[0].texto.startsWith(
+        S("O valor deste documento ultrapassou o limite de crédito do cliente")));
+    EXPECT_TRUE(f->BtOk->hasFocus());
+    const QStringList pedidos =
+        teste::linhasTexto(*cx, S("SELECT TIPOPEDIDO, CODSENHA, STATUS FROM LIBERAPEDIDO"));
+    EXPECT_EQ(pedidos, QStringList{S("51|08|R")});
+    EXPECT_TRUE(
+        teste::linhasTexto(*cx, S("SELECT DADOS FROM LIBERAPEDIDO")).value(0).contains(S("00000007")));
 }
 
 // Only with CORVANE_OLHAR_TELA=1: the form over the entry in a real window, left open until closed.
