@@ -225,30 +225,24 @@ Recusa FConfereContaCaixaCampo(const EntradaPagamentos &e)
     return ContaCxaExit2(e.contaCxa, e.contaCxaHabilitada, e.contasCaixa);
 }
 
-Recusa FValidaValoresPagamento(const EntradaPagamentos &e)
+ValoresNaoNegativos FValoresPagamento(const EntradaPagamentos &e)
 {
-    const struct
-    {
-        const Decimal &valor;
-        bool habilitado;
-        const char *campo;
-        const QString &nome;
-    } campos[] = {{e.vlrConvenio, e.convenioHabilitado, "VlrConvenio", kNomeConvenio},
-                  {e.vlrDinheiro, e.dinheiroHabilitado, "VlrDinheiro", kNomeDinheiro},
-                  {e.vlrCheque, e.chequeHabilitado, "VlrCheque", kNomeCheque}};
-    for (const auto &c : campos)
-        if (Recusa r = FValidaValorNaoNegativo(c.valor, c.habilitado, S(c.campo), c.nome))
-            return r;
-    return {};
+    ValoresNaoNegativos v;
+    v.vlrConvenio = {e.vlrConvenio, e.convenioHabilitado};
+    v.vlrDinheiro = {e.vlrDinheiro, e.dinheiroHabilitado};
+    v.vlrCheque = {e.vlrCheque, e.chequeHabilitado};
+    return v;
 }
 
-Recusa FConfereSomaCheques(const EntradaPagamentos &e)
+SomaCheques FSomaCheques(const EntradaPagamentos &e)
 {
-    if (!e.chequeHabilitado || r2(e.vlrCheque) <= Decimal(0) || !e.cheques.abaVisivel)
-        return {};
-    if (r2(e.vlrCheque) != e.cheques.soma())
-        return Recusa::de(kMsgSomaCheques, S("VlrCheque"));
-    return {};
+    SomaCheques s;
+    s.vlrCheque = e.vlrCheque;
+    for (std::size_t i = 0; i < s.cheques.size(); ++i)
+        s.cheques[i] = e.cheques.cheques[i].valor;
+    s.habilitado = e.chequeHabilitado;
+    s.paginaChequesVisivel = e.cheques.abaVisivel;
+    return s;
 }
 
 ConferenciaPagamentos FConfereContaCaixaOperacao(const EntradaPagamentos &e, const RespostasPagamentos &r)
@@ -333,9 +327,12 @@ Recusa FConfereDatasCheques(const EntradaPagamentos &e)
 
 ConferenciaPagamentos FConferePagamentos(const EntradaPagamentos &e, const RespostasPagamentos &r)
 {
-    for (const auto &f : {FConfereContaCaixaCampo, FValidaValoresPagamento, FConfereSomaCheques})
-        if (Recusa x = f(e))
-            return {x};
+    if (Recusa x = FConfereContaCaixaCampo(e))
+        return {x};
+    if (Recusa x = FValoresNaoNegativos(FValoresPagamento(e)))
+        return {x};
+    if (Recusa x = FConfereSomaCheques(FSomaCheques(e)))
+        return {x};
     ConferenciaPagamentos c = FConfereContaCaixaOperacao(e, r);
     if (!c.aceita())
         return c;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "billing/invoicing/CargaAbertura.h"
+#include "billing/invoicing/ValidacaoFatura.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Recusa.h"
 #include "shell/nucleo/Sessao.h"
@@ -35,8 +36,6 @@ inline const QString kMsgCarteiraNaoExistente =
     QStringLiteral("Carteira não existente no cadastro. Favor infomar uma carteira correta.");
 inline const QString kMsgBancoNaoExistente =
     QStringLiteral("Banco não existente no cadastro. Favor informar um banco correto.");
-inline const QString kMsgSomaCheques =
-    QStringLiteral("O somatório dos cheques informados difere do valor informado no campo cheque.");
 inline const QString kPerguntaGerarCaixa = QStringLiteral("Deseja gerar caixa?");
 inline const QString kMsgPrazoNaoInformado =
     QStringLiteral("Prazo não informado, é necessário informar as parcelas!");
@@ -55,9 +54,6 @@ inline const QString kMsgSemContaCaixaVenda =
                    "aba gerais, \rno campo \"Para vendas a vista, se gerar caixa, usar a conta\",\re "
                    "configure a conta caixa "
                    "corretamente.");
-inline const QString kNomeConvenio = QStringLiteral("convênio");
-inline const QString kNomeDinheiro = QStringLiteral("dinheiro");
-inline const QString kNomeCheque = QStringLiteral("cheque");
 
 // One post-dated cheque as typed: the date edit's text ("  /  /    " untouched), its value, its number.
 struct ChequePreDatado
@@ -154,10 +150,10 @@ Decimal FValorLiquidoPagamentos(const EntradaPagamentos &e);
 // The checks of OK, each at its step of the invoicing (each may also be run alone):
 // the cash account field;
 shell::Recusa FConfereContaCaixaCampo(const EntradaPagamentos &e);
-// no payment field below 0 ("convênio", "dinheiro", "cheque");
-shell::Recusa FValidaValoresPagamento(const EntradaPagamentos &e);
-// the cheques add up to the cheque total (while the tab is shown);
-shell::Recusa FConfereSomaCheques(const EntradaPagamentos &e);
+// (no payment field below 0 and the cheques' sum are FValoresNaoNegativos and FConfereSomaCheques of
+// ValidacaoFatura, on the payment fields as these give them:)
+ValoresNaoNegativos FValoresPagamento(const EntradaPagamentos &e);
+SomaCheques FSomaCheques(const EntradaPagamentos &e);
 // the cash account the operation asks for (CDOPERC.IntCxa);
 ConferenciaPagamentos FConfereContaCaixaOperacao(const EntradaPagamentos &e, const RespostasPagamentos &r);
 // a sale that makes receivables without a term nor anything paid needs instalments;
@@ -167,7 +163,8 @@ shell::Recusa FConfereParcelasExigidas(const EntradaPagamentos &e);
 ConferenciaPagamentos FConfereTotaisPagamento(const EntradaPagamentos &e, const RespostasPagamentos &r);
 // every dated or valued cheque's date.
 shell::Recusa FConfereDatasCheques(const EntradaPagamentos &e);
-// All of them in the order above.
+// All of them in the order above (the payment fields of FValoresNaoNegativos and FConfereSomaCheques among
+// them).
 ConferenciaPagamentos FConferePagamentos(const EntradaPagamentos &e, const RespostasPagamentos &r);
 
 // The cheques of an invoicing: one PRETERC row per numbered cheque, in the caller's transaction. A

@@ -32,6 +32,9 @@ inline const QString kNomeFrete = QStringLiteral("frete");
 inline const QString kNomeOutrasDespesas = QStringLiteral("outras despesas");
 inline const QString kNomeSeguro = QStringLiteral("seguro");
 inline const QString kNomeIcmsSubsTrib = QStringLiteral("ICMS substituição tributária");
+inline const QString kNomeConvenio = QStringLiteral("convênio");
+inline const QString kNomeDinheiro = QStringLiteral("dinheiro");
+inline const QString kNomeCheque = QStringLiteral("cheque");
 inline const QString kPrefixoLinhaFrete = QStringLiteral("Vlr. Frete-> ");
 
 // The form's money fields and the tax state the recomputation keeps.

@@ -214,9 +214,9 @@ shell::Recusa FValoresNaoNegativos(const ValoresNaoNegativos &v)
         QString nome;
     } campos[] = {
         {v.frete, "Frete", kNomeFrete},
-        {v.vlrConvenio, "VlrConvenio", QStringLiteral("convênio")},
-        {v.vlrDinheiro, "VlrDinheiro", QStringLiteral("dinheiro")},
-        {v.vlrCheque, "VlrCheque", QStringLiteral("cheque")},
+        {v.vlrConvenio, "VlrConvenio", kNomeConvenio},
+        {v.vlrDinheiro, "VlrDinheiro", kNomeDinheiro},
+        {v.vlrCheque, "VlrCheque", kNomeCheque},
         {v.outrasDespesas, "OutrasDespesas", kNomeOutrasDespesas},
         {v.seguro, "Seguro", kNomeSeguro},
         {v.icmsSubsTrib, "IcmsSubsTrib", kNomeIcmsSubsTrib},

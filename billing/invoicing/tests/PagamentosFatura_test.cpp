@@ -69,7 +69,7 @@ TEST(PagamentosFatura, SomaDosChequesContraOValorCheque)
         e.cheques = cheques(c.valores);
         e.cheques.abaVisivel = c.aba;
         e.vlrCheque = D(c.total);
-        confereRecusa(FConfereSomaCheques(e), {.texto = c.texto, .campo = "VlrCheque"});
+        confereRecusa(FConfereSomaCheques(FSomaCheques(e)), {.texto = c.texto, .campo = "VlrCheque"});
     }
 }
 
@@ -174,12 +174,12 @@ TEST(PagamentosFatura, ValoresNegativosDosPagamentos)
     EntradaPagamentos e = entrada();
     e.convenioHabilitado = true;
     e.vlrConvenio = D("-1.00");
-    const shell::Recusa r = FValidaValoresPagamento(e);
+    const shell::Recusa r = FValoresNaoNegativos(FValoresPagamento(e));
     EXPECT_EQ(r.texto, S("O campo convênio não pode ser menor que zero."));
     EXPECT_EQ(r.campo, S("VlrConvenio"));
     EXPECT_TRUE(r.limpaCampo);
     e.convenioHabilitado = false;
-    EXPECT_TRUE(FValidaValoresPagamento(e).aceita()) << "a disabled field is not checked";
+    EXPECT_TRUE(FValoresNaoNegativos(FValoresPagamento(e)).aceita()) << "a disabled field is not checked";
 }
 
 TEST(PagamentosFatura, ContaCaixaPelaOperacao)

@@ -102,6 +102,15 @@ protected:
         return TFFatura::aberto();
     }
 
+    // The payment fields as an order without a payment term has them.
+    void semPrazo(TFFatura *f)
+    {
+        f->modelo().habilita.pagamentos = true;
+        f->modelo().habilita.convenio = true;
+        f->VlrCheque->setEnabled(true);
+        f->VlrDinheiro->setEnabled(true);
+    }
+
     shell::MensageiroGravador mensagens;
     shell::Sessao anterior;
     QPointer<TFDigEmNf> dig;
@@ -314,7 +323,7 @@ TEST_F(TelaFatura, ChequeTotalOpensTheChequeTabAndChecksEachCheque)
         "'555', '900')");
     TFFatura *f = fatura();
     ASSERT_TRUE(f);
-    f->VlrCheque->setEnabled(true);
+    semPrazo(f);
     f->VlrCheque->setFocus();
     f->VlrCheque->setText(S("300,00"));
     tecla(f->VlrCheque, Qt::Key_Return);
@@ -335,7 +344,7 @@ TEST_F(TelaFatura, ChequeTotalOpensTheChequeTabAndChecksEachCheque)
     EXPECT_EQ(mensagens.mensagens()[0].texto,
               S("Data de entrada não pode ser menor que a data de movimento."));
     EXPECT_TRUE(campo("Dt_Entrada1")->hasFocus());
-    EXPECT_EQ(campo("Dt_Entrada1")->text(), S("  /  /    "));
+    EXPECT_EQ(campo("Dt_Entrada1")->displayText(), S("__/__/____"));
     mensagens.limpa();
     campo("Dt_Entrada1")->setText(S("15/04/26"));
     tecla(campo("Dt_Entrada1"), Qt::Key_Return);
@@ -360,17 +369,21 @@ TEST_F(TelaFatura, ChequeTotalOpensTheChequeTabAndChecksEachCheque)
     EXPECT_TRUE(mensagens.mensagens().empty());
     EXPECT_TRUE(f->Observacao->hasFocus());
 
-    f->BtCancelarClick();
-    EXPECT_EQ(f->modelo().cheques.cheques[0].numero, S("901"));
-    EXPECT_EQ(f->modelo().cheques.soma(), D("300.00"));
-    EXPECT_TRUE(f->modelo().cheques.abaVisivel);
+    const auto *tela = f->findChild<faturamento::PagamentosTela *>();
+    ASSERT_TRUE(tela);
+    const faturamento::ChequesFatura lidos = tela->cheques();
+    EXPECT_EQ(lidos.cheques[0].numero, S("901"));
+    EXPECT_EQ(lidos.cheques[0].data, S("15/04/2026"));
+    EXPECT_EQ(lidos.soma(), D("300.00"));
+    EXPECT_EQ(lidos.codBanco, S("0237"));
+    EXPECT_TRUE(lidos.abaVisivel);
 }
 
 TEST_F(TelaFatura, ChequeTotalBackToZeroPutsTheTabAway)
 {
     TFFatura *f = fatura();
     ASSERT_TRUE(f);
-    f->VlrCheque->setEnabled(true);
+    semPrazo(f);
     f->VlrCheque->setFocus();
     f->VlrCheque->setText(S("100,00"));
     tecla(f->VlrCheque, Qt::Key_Return);
@@ -457,7 +470,7 @@ TEST_F(TelaFatura, CreditLimitAsksTheReleaseOfThisOrder)
     ASSERT_FALSE(mensagens.mensagens().empty());
     EXPECT_TRUE(mensagens.mensagens()[0].texto.startsWith(
         S("O valor deste documento ultrapassou o limite de crédito do cliente")));
-    EXPECT_TRUE(f->BtOk->hasFocus());
+    EXPECT_EQ(f->focusWidget(), f->BtOk);
     const QStringList pedidos =
         teste::linhasTexto(*cx, S("SELECT TIPOPEDIDO, CODSENHA, STATUS FROM LIBERAPEDIDO"));
     EXPECT_EQ(pedidos, QStringList{S("51|08|R")});
