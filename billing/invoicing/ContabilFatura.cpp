@@ -41,7 +41,8 @@ db::Linha comNomeCliente(const db::Linha &pedido, const QString &nome)
     return db::Linha(std::make_shared<const db::Colunas>(colunas), std::move(valores));
 }
 
-std::int64_t proximoLancamento(db::Conexao &c)
+// FCalcula_NumeroLanc_Empresa: the next entry number; one that cannot be drawn fails (never entry 0).
+std::int64_t FCalcula_NumeroLanc_Empresa(db::Conexao &c)
 {
     try {
         const std::int64_t n = shell::FProximoLancamentoCtb(c);
@@ -211,6 +212,82 @@ LancamentoFatura FExtrai_IntContabilI(db::Conexao &c, const db::Linha &item, con
     return l;
 }
 
+namespace {
+
+// FVerifica_PeriodoLancCtb: the issue date within the accounting period of the line's company.
+void FVerifica_PeriodoLancCtb(db::Conexao &c, const QString &codEmpresa, const QDate &data)
+{
+    if (const shell::Recusa periodo =
+            shell::FDataNoPeriodoContabil(c, codEmpresa, data, kMsgForaPeriodoContabilNF);
+        periodo.recusada())
+        throw shell::ErroNegocio(periodo.texto);
+}
+
+// PPosicionaPossiveisTabelasIntCtb: the client's accounts of the company, for the "AT" aliases.
+void PPosicionaPossiveisTabelasIntCtb(db::Conexao &c, const QString &codEmpresa, const QString &codCliente,
+                                      DadosFormulaFatura &dados)
+{
+    dados.defineContasCliente(
+        c.consultar(S("SELECT * FROM COMPCLIENTE WHERE CODEMPRESA = :E AND CODCLIENTE = :C"),
+                    {{S("E"), codEmpresa}, {S("C"), codCliente}}));
+}
+
+struct ContextoLancamento
+{
+    const shell::Sessao &sessao;
+    const EntradaContabilFatura &entrada;
+    QString filial, numOrd, dataHora;
+};
+
+// PGrava_LancCtb: the credit (sequence 0) and the debit (1) of one entry number, the balances kept in step.
+int PGrava_LancCtb(db::Conexao &c, const ContextoLancamento &k, const LancamentoFatura &l)
+{
+    LinhaLancCtb lanc;
+    lanc.codEmpresa = l.codEmpresa;
+    lanc.numeroLanc = FCalcula_NumeroLanc_Empresa(c);
+    lanc.tipoLanc = S("D");
+    lanc.valorLanc = l.valor;
+    lanc.codigoHis = l.codigoHis;
+    lanc.historico = l.historico.left(250);
+    lanc.dtLanc = k.entrada.dtEmissao;
+    lanc.codDocto = k.entrada.numNF;
+    lanc.numOrd = k.numOrd;
+    lanc.usuario = k.sessao.UsuarioAtual;
+    lanc.dataHora = k.dataHora;
+    for (const auto &[sequencia, natureza, conta] :
+         {std::tuple{0, S("C"), l.contaCredito}, std::tuple{1, S("D"), l.contaDebito}}) {
+        lanc.sequencia = sequencia;
+        lanc.natureza = natureza;
+        lanc.contaRedu = conta;
+        lanc.contaAnal.clear();
+        FLocaliza_ContaCt(c, conta, lanc.contaAnal);
+        lanc.contaAnal = lanc.contaAnal.left(20);
+        PIncluiLancCtb(c, lanc);
+    }
+    return 2;
+}
+
+// PGravaContabilizacaoFutura: the deferred entry, keyed by branch, order type, order and client.
+void PGravaContabilizacaoFutura(db::Conexao &c, const ContextoLancamento &k, const LancamentoFatura &l)
+{
+    const QString sep = S("$%$");
+    const EntradaContabilFatura &e = k.entrada;
+    c.executar(S("INSERT INTO CONTABILIZACAOFUTURA (CODEMPRESA, ORIGEMLANCAMENTO, CHAVE, CONTAREDUDEB, "
+                 "CONTAREDUCRED, HISTORICO, DATALANCAMENTO, VALORLANCAMENTO, USUARIO, NUMORD, SITUACAO) "
+                 "VALUES (:E, '07', :CHAVE, :DEB, :CRED, :HIST, :DATA, :VALOR, :USUARIO, :NUMORD, '')"),
+               {{S("E"), l.codEmpresa},
+                {S("CHAVE"), k.filial + sep + S("51") + sep + e.codPedido + sep + e.codCliente + sep},
+                {S("DEB"), qint64(l.contaDebito)},
+                {S("CRED"), qint64(l.contaCredito)},
+                {S("HIST"), l.historico.left(250)},
+                {S("DATA"), k.sessao.dataMovimento()},
+                {S("VALOR"), l.valor},
+                {S("USUARIO"), k.sessao.UsuarioAtual},
+                {S("NUMORD"), k.numOrd}});
+}
+
+} // namespace
+
 ResultadoContabilFatura FGerarContabil(db::Conexao &c, const shell::Sessao &s, const EntradaContabilFatura &e)
 {
     shell::exigeTransacao(c, S("FGerarContabil"));
@@ -226,61 +303,21 @@ ResultadoContabilFatura FGerarContabil(db::Conexao &c, const shell::Sessao &s, c
         const bool porFilial = shell::FParametroSim(c, "PARACTB", "CONTASPORFILIAL");
         r.numOrd = shell::FProximoNumOrd(c);
         DadosFormulaFatura dados = PAbreDadosFormulaFatura(c, e);
-        const QString agora = dataHora(s);
-        const QString sep = S("$%$");
+        const ContextoLancamento k{s, e, filial, r.numOrd, dataHora(s)};
         // Any other kind writes no entry: its lines are not even computed.
         const bool lanca = tipo == u"1" || tipo == u"2";
         for (const db::Linha &item : lanca ? linhas : db::Resultado()) {
             const QString daLinha = item.texto(u"CODEMPRESAINTCTB").trimmed();
             const QString empresa = daLinha.isEmpty() ? filial : daLinha;
-            if (const shell::Recusa periodo =
-                    shell::FDataNoPeriodoContabil(c, empresa, e.dtEmissao, kMsgForaPeriodoContabilNF);
-                periodo.recusada())
-                throw shell::ErroNegocio(periodo.texto);
-            dados.defineContasCliente(
-                c.consultar(S("SELECT * FROM COMPCLIENTE WHERE CODEMPRESA = :E AND CODCLIENTE = :C"),
-                            {{S("E"), empresa}, {S("C"), e.codCliente}}));
+            FVerifica_PeriodoLancCtb(c, empresa, e.dtEmissao);
+            PPosicionaPossiveisTabelasIntCtb(c, empresa, e.codCliente, dados);
             const LancamentoFatura l = FExtrai_IntContabilI(c, item, dados, empresa, porFilial);
             if (l.valor.zero())
                 continue;
             if (tipo == u"1") {
-                LinhaLancCtb lanc;
-                lanc.codEmpresa = empresa;
-                lanc.numeroLanc = proximoLancamento(c);
-                lanc.tipoLanc = S("D");
-                lanc.valorLanc = l.valor;
-                lanc.codigoHis = l.codigoHis;
-                lanc.historico = l.historico.left(250);
-                lanc.dtLanc = e.dtEmissao;
-                lanc.codDocto = e.numNF;
-                lanc.numOrd = r.numOrd;
-                lanc.usuario = s.UsuarioAtual;
-                lanc.dataHora = agora;
-                for (const auto &[sequencia, natureza, conta] :
-                     {std::tuple{0, S("C"), l.contaCredito}, std::tuple{1, S("D"), l.contaDebito}}) {
-                    lanc.sequencia = sequencia;
-                    lanc.natureza = natureza;
-                    lanc.contaRedu = conta;
-                    lanc.contaAnal.clear();
-                    FLocaliza_ContaCt(c, conta, lanc.contaAnal);
-                    lanc.contaAnal = lanc.contaAnal.left(20);
-                    PIncluiLancCtb(c, lanc);
-                    ++r.lancamentos;
-                }
-            } else if (tipo == u"2") {
-                c.executar(
-                    S("INSERT INTO CONTABILIZACAOFUTURA (CODEMPRESA, ORIGEMLANCAMENTO, CHAVE, CONTAREDUDEB, "
-                      "CONTAREDUCRED, HISTORICO, DATALANCAMENTO, VALORLANCAMENTO, USUARIO, NUMORD, SITUACAO) "
-                      "VALUES (:E, '07', :CHAVE, :DEB, :CRED, :HIST, :DATA, :VALOR, :USUARIO, :NUMORD, '')"),
-                    {{S("E"), empresa},
-                     {S("CHAVE"), filial + sep + S("51") + sep + e.codPedido + sep + e.codCliente + sep},
-                     {S("DEB"), qint64(l.contaDebito)},
-                     {S("CRED"), qint64(l.contaCredito)},
-                     {S("HIST"), l.historico.left(250)},
-                     {S("DATA"), s.dataMovimento()},
-                     {S("VALOR"), l.valor},
-                     {S("USUARIO"), s.UsuarioAtual},
-                     {S("NUMORD"), r.numOrd}});
+                r.lancamentos += PGrava_LancCtb(c, k, l);
+            } else {
+                PGravaContabilizacaoFutura(c, k, l);
                 ++r.futuros;
             }
         }

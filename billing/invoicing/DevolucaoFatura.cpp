@@ -115,7 +115,7 @@ struct PlanoReceber
     int primeiro = -1;
 };
 
-bool operacaoProntaEntrega(const EntradaDevolucao &e)
+bool FOperacaoProntaEntregaDevolucao(const EntradaDevolucao &e)
 {
     const QString oper = e.parametros.codOperProntaEntreDev.trimmed();
     return !oper.isEmpty() && oper == e.codOper.trimmed();
@@ -149,7 +149,7 @@ PlanoReceber planoReceber(db::Conexao &c, const EntradaDevolucao &e, bool trava)
         return p;
     p.valor = v;
     const QString documento = documentoDevolvido(e);
-    if (e.codEmpresa.trimmed().isEmpty() || documento.isEmpty() || operacaoProntaEntrega(e))
+    if (e.codEmpresa.trimmed().isEmpty() || documento.isEmpty() || FOperacaoProntaEntregaDevolucao(e))
         return p;
     if (e.parametros.devolSempreCredito) {
         p.acao = PlanoReceber::Acao::Credito;
@@ -193,7 +193,8 @@ QString perguntaSemReceber(const EntradaDevolucao &e, const Decimal &valor)
            S(" para o cliente desse pedido?");
 }
 
-void geraCredito(db::Conexao &c, const EntradaDevolucao &e, const Decimal &valor, ResultadoDevolucaoFatura &r)
+void PGeraCreditoDevolucao(db::Conexao &c, const EntradaDevolucao &e, const Decimal &valor,
+                           ResultadoDevolucaoFatura &r)
 {
     if (valor <= Decimal())
         return;
@@ -211,13 +212,13 @@ void geraCredito(db::Conexao &c, const EntradaDevolucao &e, const Decimal &valor
                                                              e.codCliente + S("\".")});
 }
 
-// PGeraTrocoDevolucao: the cash refund when the change account is set up; otherwise the value stays
-// the client's as a credit, never lost.
-void geraTroco(db::Conexao &c, const shell::Sessao &s, const EntradaDevolucao &e, const Decimal &valor,
-               ResultadoDevolucaoFatura &r)
+// The cash refund when the change account is set up; otherwise the value stays the client's as a
+// credit, never lost.
+void PGeraTrocoDevolucao(db::Conexao &c, const shell::Sessao &s, const EntradaDevolucao &e,
+                         const Decimal &valor, ResultadoDevolucaoFatura &r)
 {
     if (!e.parametros.geraLancTroco || !e.parametros.contaTrocoCadastrada) {
-        geraCredito(c, e, valor, r);
+        PGeraCreditoDevolucao(c, e, valor, r);
         return;
     }
     const QString data = e.dtEmissao.toString(S("dd/MM/yyyy"));
@@ -238,9 +239,9 @@ void geraTroco(db::Conexao &c, const shell::Sessao &s, const EntradaDevolucao &e
     r.troco += valor;
 }
 
-// FAbateReceberDevolucao: from the first open title on; answers what was not abated.
-Decimal abateReceber(db::Conexao &c, const shell::Sessao &s, const EntradaDevolucao &e, const PlanoReceber &p,
-                     ResultadoDevolucaoFatura &r)
+// From the first open title on; answers what was not abated.
+Decimal FAbateReceberDevolucao(db::Conexao &c, const shell::Sessao &s, const EntradaDevolucao &e,
+                               const PlanoReceber &p, ResultadoDevolucaoFatura &r)
 {
     Decimal x = p.valor;
     r.numOrd = shell::FProximoNumOrd(c);
@@ -462,23 +463,23 @@ ResultadoDevolucaoFatura PGerarReceberDevol(db::Conexao &c, const shell::Sessao 
         case PlanoReceber::Acao::Nada:
             break;
         case PlanoReceber::Acao::Credito:
-            geraCredito(c, e, p.valor, r);
+            PGeraCreditoDevolucao(c, e, p.valor, r);
             break;
         case PlanoReceber::Acao::Abate:
             if (!respostas.abater)
                 throw ErroSemPrefixo(kMsgDevolucaoMudou);
             if (*respostas.abater)
-                geraCredito(c, e, abateReceber(c, s, e, p, r), r);
+                PGeraCreditoDevolucao(c, e, FAbateReceberDevolucao(c, s, e, p, r), r);
             else
-                geraCredito(c, e, p.valor, r);
+                PGeraCreditoDevolucao(c, e, p.valor, r);
             break;
         case PlanoReceber::Acao::SemReceber:
             if (!respostas.gerarCredito)
                 throw ErroSemPrefixo(kMsgDevolucaoMudou);
             if (*respostas.gerarCredito)
-                geraCredito(c, e, p.valor, r);
+                PGeraCreditoDevolucao(c, e, p.valor, r);
             else
-                geraTroco(c, s, e, p.valor, r);
+                PGeraTrocoDevolucao(c, s, e, p.valor, r);
             break;
         }
         r.gerada = true;
