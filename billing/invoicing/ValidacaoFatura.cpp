@@ -121,6 +121,17 @@ std::optional<DocumentosCliente> FDocumentosCliente(db::Conexao &conexao, const 
                              l.texto(u"INSCEST")};
 }
 
+std::vector<ItemStNFe> FItensStNFe(const ContextoSt &contexto, const std::vector<QString> &codTributs)
+{
+    std::vector<ItemStNFe> r;
+    for (std::size_t i = 0; i < contexto.itens.size(); ++i) {
+        StNota st;
+        const ResultadoStItem s = PCalculaSubsTribItem(contexto.itens[i], contexto, st);
+        r.push_back({i < codTributs.size() ? codTributs[i] : QString(), s.baseItem, s.valorItem});
+    }
+    return r;
+}
+
 bool FClienteAvulsoNF(bool geraNFClienteAv, const QString &clienteAv, const QString &codCliente)
 {
     return geraNFClienteAv && !clienteAv.trimmed().isEmpty() && clienteAv.trimmed() == codCliente.trimmed();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "billing/invoicing/SubsTribNota.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Recusa.h"
 #include "shell/texto/Decimal.h"
@@ -28,6 +29,9 @@ struct ItemStNFe
 // a branch under the Simples Nacional, PARANFE.CodRegTribut "1").
 shell::Recusa FProdutosSTIncompativeisNFe(const std::vector<ItemStNFe> &itens, bool emiteNFe,
                                           const QString &codRegTribut);
+// The order's items with their ST as PCalculaSubsTribItem gives each one alone; `codTributs` the
+// items' CODTRIBUT in the same order.
+std::vector<ItemStNFe> FItensStNFe(const ContextoSt &contexto, const std::vector<QString> &codTributs);
 
 // The client's documents as the invoice checks read them.
 struct DocumentosCliente

@@ -37,6 +37,38 @@ TEST(ValidacaoFatura, STSemCorrespondenteNaNFe)
     }
 }
 
+TEST(ValidacaoFatura, STDosItensCalculadaItemAItem)
+{
+    ItemFatura comSt;
+    comSt.codProd = S("10");
+    comSt.quantidade = D("10");
+    comSt.precoUnit = D("10");
+    comSt.totalRateado = D("100");
+    ProdutoSt st;
+    st.substribSaida = true;
+    st.regioes[0] = {true, D("140"), D("10")};
+    comSt.st = st;
+    ItemFatura semSt = comSt;
+    semSt.st.reset();
+    OperacaoFatura op;
+    ParametrosFatura par;
+    par.subsTribSaida = true;
+    ClienteFatura cli;
+    cli.tipoCliente = S("1");
+    cli.pessoaFJ = S("J");
+    cli.estado = S("SP");
+    const std::vector<ItemFatura> itens{semSt, comSt};
+    const ContextoSt c{op, par, cli, itens, Decimal(0), true, false, false};
+    const std::vector<ItemStNFe> r = FItensStNFe(c, {S("000"), S("010")});
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_TRUE(r[0].baseSubsTrib.zero() && r[0].valorSubsTrib.zero());
+    EXPECT_FALSE(r[1].baseSubsTrib.zero());
+    EXPECT_EQ(r[1].codTribut, S("010"));
+    // The item with ST under CST 00 blocks; under CST 10 it passes.
+    EXPECT_TRUE(FProdutosSTIncompativeisNFe(FItensStNFe(c, {S("010"), S("000")}), true, S("3")).recusada());
+    EXPECT_TRUE(FProdutosSTIncompativeisNFe(r, true, S("3")).aceita());
+}
+
 TEST(ValidacaoFatura, DocumentosDoCliente)
 {
     const QString cnpj =

@@ -254,6 +254,11 @@ TEST_F(TelaFatura, DatesAndTimesCheckedWhenLeftWithEnter)
     EXPECT_TRUE(mensagens.mensagens().empty());
     EXPECT_EQ(f->HoraSaida->text().size(), 5);
     EXPECT_TRUE(f->BtOk->hasFocus());
+    // The numeric free fields take no sign.
+    f->ECampoLivre[4]->setEnabled(true);
+    f->ECampoLivre[4]->clear();
+    QTest::keyClicks(f->ECampoLivre[4], S("-12,5"));
+    EXPECT_EQ(f->ECampoLivre[4]->text(), S("12,5"));
 }
 
 TEST_F(TelaFatura, PrintDefaultNeedsLevelThree)
