@@ -1,5 +1,6 @@
 #pragma once
 
+#include "billing/invoicing/ItensPedidoNota.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
@@ -51,6 +52,11 @@ struct CursoresNota
     QString produtos, servicos;
     bool fim() const { return produtos == kCursorFim && servicos == kCursorFim; }
 };
+// The cursors once invoice k (from 1) is written: each the "CodProd;CodGrade" of the first goods or
+// service item of the next invoice that has any, "EOF" when none is left. `notasProdutos` and
+// `notasServicos` are the items of each invoice (FDistribuiItensNotas, FDistribuiServicosNotas).
+CursoresNota FCursoresAposNota(const ItensPorTipo &itens, const std::vector<std::vector<int>> &notasProdutos,
+                               const std::vector<std::vector<int>> &notasServicos, int k);
 // FFimItens: with the services layout both cursors at the end; otherwise the order's items at theirs.
 bool FFimItens(bool layoutServicos, const CursoresNota &cursores, bool fimItensPedido);
 
