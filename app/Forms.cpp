@@ -4,6 +4,7 @@
 #include "billing/invoicing/ui/Fatura.h"
 #include "billing/orderentry/ui/AlteraKit.h"
 #include "billing/orderentry/ui/DigEmNf.h"
+#include "billing/printing/ui/ImpressaoFaturamento.h"
 #include "clients/ui/CadClie.h"
 #include "clients/ui/DadosOftalmologicos.h"
 #include "clients/ui/InstalaCreditos.h"
@@ -127,6 +128,8 @@ void instalaForms()
         cadastros::formDoMenu<faturamento::TFDigEmNf>();
     // The entry's "&Faturar" and option "L" open the invoicing form on its order.
     faturamento::TFFatura::instala();
+    // "Ped.p/ &Vend." prints the orders of the period by the order layout.
+    faturamento::instalaImpressoesFaturamento();
     static EntradaPedidoPdv entradaPedido;
     pdv::servicosPdv().entrada = &entradaPedido;
     // The order screen's BtIncluiClie opens the one client register.

@@ -46,7 +46,8 @@ const std::vector<Passo> &passosDoSistema()
                            passosPdv,
                            passosFaturamento,
                            passosEscritasFatura,
-                           passosNotaSaida})
+                           passosNotaSaida,
+                           passosImpressaoFatura})
             for (Passo &p : lista())
                 v.push_back(std::move(p));
         return v;

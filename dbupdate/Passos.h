@@ -71,5 +71,7 @@ std::vector<Passo> passosFaturamento();
 std::vector<Passo> passosEscritasFatura();
 // The transport data of an invoice and the vehicle register.
 std::vector<Passo> passosNotaSaida();
+// The printed documents of invoicing: the receivables grouped into a bill.
+std::vector<Passo> passosImpressaoFatura();
 
 } // namespace dbupdate

@@ -16,13 +16,17 @@ void SaidaPrintFast::novaPagina()
 
 void SaidaGravada::escreve(const QString &texto, int coluna, bool fimLinha)
 {
-    if (m_aberta.size() < coluna)
-        m_aberta += QString(coluna - m_aberta.size(), QLatin1Char(' '));
+    // The engine's column is where the text was asked for plus its length, not where it landed: a
+    // text asked left of the current column follows it directly and moves the next ones right.
+    if (coluna > m_coluna)
+        m_aberta += QString(coluna - m_coluna, QLatin1Char(' '));
     m_aberta += texto;
+    m_coluna = coluna + int(texto.size());
     m_temAberta = true;
     if (fimLinha) {
         m_linhas << m_aberta;
         m_aberta.clear();
+        m_coluna = 0;
         m_temAberta = false;
     }
 }
@@ -32,6 +36,7 @@ void SaidaGravada::novaPagina()
     if (m_temAberta) {
         m_linhas << m_aberta;
         m_aberta.clear();
+        m_coluna = 0;
         m_temAberta = false;
     }
     m_linhas << QStringLiteral("\f");

@@ -53,6 +53,7 @@ public:
 private:
     QStringList m_linhas;
     QString m_aberta;
+    int m_coluna = 0;
     bool m_temAberta = false;
 };
 
