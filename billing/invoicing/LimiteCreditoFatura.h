@@ -19,13 +19,17 @@
 // runs the check again.
 namespace faturamento {
 
+// The installation setting that moves the credit check from OK to the order's printout.
+inline const QString kVarianteLimiteCreditoNaImpressao = QStringLiteral("VarianteLimiteCreditoNaImpressao");
 inline const QString kCodSenhaLimiteCredito = QStringLiteral("08");
 inline const QString kCodSenhaClienteAtraso = QStringLiteral("05");
 inline const QString kMsgClienteComAtraso = QStringLiteral("Atenção: cliente possui documento(s) em atraso!");
 inline const QString kMsgReceberClienteAtraso =
     QStringLiteral("Contas a receber não podem ser geradas para clientes com documento(s) em atraso!");
 inline const QString kPerguntaSenhaClienteAtraso =
-    kMsgReceberClienteAtraso + QStringLiteral("\rDeseja informar a Senha de Liberação?");
+    QStringLiteral("Contas a receber não podem ser geradas para clientes com documento(s) em atraso!\rDeseja "
+                   "informar a Senha de "
+                   "Liberação?");
 
 struct ParametrosLimiteCredito
 {
@@ -66,6 +70,11 @@ struct VerificacaoLimite
     }
 };
 
+// Whether OK checks the credit (else the order's printout from the invoicing form does).
+inline bool FLimiteCreditoNoOk(const shell::Sessao &sessao)
+{
+    return !sessao.variante(kVarianteLimiteCreditoNaImpressao);
+}
 // Whether the sale is on credit: the term's NumParcelas x 30 or its seven days, or a typed instalment.
 bool FVendaAPrazo(db::Conexao &conexao, const EntradaLimiteCredito &e);
 // FChecaLimiteCredito.

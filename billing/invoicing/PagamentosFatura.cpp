@@ -455,7 +455,9 @@ int PGeraCaixaFatura(db::Conexao &conexao, const shell::Sessao &sessao, const En
     }
     if (e.dinheiroHabilitado && e.vlrDinheiro > Decimal(0)) {
         shell::MovimentoCaixa m;
-        m.historico = (S("Caixa ") + referencia + S(" do dia ") + e.dtEmissao).left(60);
+        const QString caixa =
+            e.imprimir ? S("Caixa Ref. Nota ") + e.numNotaFiscal : S("Caixa Ref. Pedido ") + e.codPedido;
+        m.historico = (caixa + S(" do dia ") + e.dtEmissao).left(60);
         m.contaCx = conta();
         m.numOrd = shell::FProximoNumOrd(conexao);
         m.numDocOrig = numDocOrig;

@@ -183,6 +183,11 @@ TEST(LimiteCreditoFatura, ParametrosLidos)
     EXPECT_EQ(p.checaLimiteCliente, S("S"));
     EXPECT_EQ(p.clienteAtrasoNF, 3);
     EXPECT_TRUE(p.atrasoAVista);
+
+    shell::Sessao s;
+    EXPECT_TRUE(FLimiteCreditoNoOk(s));
+    s.VariantesInstalacao = {S("VarianteLimiteCreditoNaImpressao")};
+    EXPECT_FALSE(FLimiteCreditoNoOk(s)) << "the order's printout checks it instead";
 }
 
 // The request text of the invoicing's releases, line by line, and the request written with it: a

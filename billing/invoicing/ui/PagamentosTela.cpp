@@ -176,6 +176,14 @@ bool PagamentosTela::teclaEnter(QWidget *campo)
         }
         return false;
     }
+    // The drawer's account typed, the cheques follow.
+    if (nome == QLatin1String("Conta") && campo->parentWidget() &&
+        campo->parentWidget()->objectName() == QLatin1String("DadosCheque")) {
+        if (auto *d = m_form.findChild<QLineEdit *>(S("Dt_Entrada1"))) {
+            d->setFocus();
+            return true;
+        }
+    }
     if (const int n = numeroCheque(nome, "VlrCheque"))
         return mostra(FValidaValorCheque(c, n));
     if (const int n = numeroCheque(nome, "NumCheque")) {

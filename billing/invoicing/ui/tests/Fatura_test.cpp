@@ -5,10 +5,13 @@
 
 #include "billing/orderentry/tests/support/BancoEntrada.h"
 #include "billing/orderentry/ui/DigEmNf.h"
+#include "security/HashSenha.h"
+#include "security/SenhaLiberacao.h"
 #include "security/ui/InfSenha.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/ui/MensageiroJanela.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/QuandoModal.h"
@@ -340,6 +343,9 @@ TEST_F(TelaFatura, ChequeTotalOpensTheChequeTabAndChecksEachCheque)
     campo("CodBanco")->setText(S("0237"));
     campo("CodAgen")->setText(S("1234"));
     campo("Conta")->setText(S("555"));
+    campo("Conta")->setFocus();
+    tecla(campo("Conta"), Qt::Key_Return);
+    EXPECT_TRUE(campo("Dt_Entrada1")->hasFocus()) << "the account typed, the cheques follow";
 
     // A date before the movement date (10/03/2026) is refused and cleared.
     campo("Dt_Entrada1")->setFocus();
@@ -483,6 +489,46 @@ TEST_F(TelaFatura, CreditLimitAsksTheReleaseOfThisOrder)
         teste::linhasTexto(*cx, S("SELECT DADOS FROM LIBERAPEDIDO")).value(0).contains(S("00000007")));
 }
 
+// The release dialog's password: the right one lets the invoicing go on; without a release password set, an
+// empty one grants nothing, and closing the dialog leaves the invoicing stopped.
+TEST_F(TelaFatura, CreditLimitReleasedOnlyByTheReleasePassword)
+{
+    seguranca::iteracoesHashSenha() = 1000;
+    exec("UPDATE CLIENTE SET LIMITECREDITO = 5 WHERE CODCLIENTE = '00000007'");
+    TFFatura *f = fatura();
+    ASSERT_TRUE(f);
+    faturamento::EntradaLimiteCredito e;
+    e.codEmpresa = S("01");
+    e.codPedido = S("00000012");
+    e.codCliente = S("00000007");
+    e.parcelaDigitada = true;
+    e.geraRec = true;
+    e.valorNotaFiscal = D("10.00");
+    e.dataMovimento = QDate(2026, 3, 10);
+    e.parametros.checaLimiteCliente = S("S");
+    const faturamento::EntradaRequisicaoFatura r{S("01"),   S("00000012"), S("00000007"),
+                                                 {},        S("JOSE"),     S("0,00"),
+                                                 S("0,00"), S("10,00"),    QDate(2026, 3, 10)};
+    const struct
+    {
+        const char *senhaLib, *digitada;
+        bool segue;
+    } casos[] = {{"", "", false}, {"LIBERA", "ERRADA", false}, {"LIBERA", "LIBERA", true}};
+    for (const auto &c : casos) {
+        seguranca::PDefineSenhaLiberacao(*cx, S(c.senhaLib));
+        teste::quandoModal([&](QWidget *w) {
+            if (auto *d = qobject_cast<seguranca::TFInfSenha *>(w)) {
+                d->Senha->setText(S(c.digitada));
+                d->BtOk->click();
+            }
+            if (w->isVisible())
+                w->close();
+        });
+        EXPECT_EQ(faturamento::FChecaLimiteCreditoTela(*f, e, r), c.segue) << c.digitada;
+        mensagens.limpa();
+    }
+}
+
 // Only with CORVANE_OLHAR_TELA=1: the form over the entry in a real window, left open until closed.
 TEST_F(TelaFatura, OlharTela)
 {
@@ -501,6 +547,32 @@ TEST_F(TelaFatura, OlharTela)
     f->raise();
     QPointer<TFFatura> guarda(f);
     EXPECT_TRUE(QTest::qWaitFor([&] { return guarda.isNull() || !guarda->isVisible(); }, 30 * 60 * 1000));
+}
+
+// Only with CORVANE_OLHAR_TELA=1: an order without payment term, its payment fields to type through.
+TEST_F(TelaFatura, OlharPagamentos)
+{
+    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
+        GTEST_SKIP() << "só com CORVANE_OLHAR_TELA=1";
+    exec("UPDATE PEDIDOC SET CODPRAZO = NULL");
+    exec("UPDATE CDOPERC SET GERAREC = 'S'");
+    exec("UPDATE PARAFAT SET PEDIRCONTACXAF9PDV = 'S'");
+    exec("INSERT INTO PCONTAS (CONTACX, DC, DESCRICAO) VALUES ('1010001', 'C', 'CAIXA DA LOJA')");
+    exec("INSERT INTO CARTCON (CODIGO, NOME) VALUES ('0007', 'SINDICATO')");
+    exec(
+        "INSERT INTO PRETERC (CODEMPRESA, CODBANCO, CODAGEN, CONTA, NUMCHEQUE) VALUES ('01', '0237', '1234', "
+        "'555', '900')");
+    TFFatura *f = fatura();
+    ASSERT_TRUE(f);
+    dig->resize(1366, 740);
+    f->show();
+    f->raise();
+    f->VlrDinheiro->setFocus();
+    shell::MensageiroJanela caixas; // the refusals in real boxes
+    shell::defineMensageiro(&caixas);
+    QPointer<TFFatura> guarda(f);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return guarda.isNull() || !guarda->isVisible(); }, 30 * 60 * 1000));
+    shell::defineMensageiro(&mensagens);
 }
 
 // Only with CORVANE_OLHAR_TELA=1: the order printing dialog of option "L".
