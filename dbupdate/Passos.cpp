@@ -46,6 +46,7 @@ const std::vector<Passo> &passosDoSistema()
                            passosPdv,
                            passosFaturamento,
                            passosEscritasFatura,
+                           passosImportacaoFatura,
                            passosNotaSaida,
                            passosImpressaoFatura})
             for (Passo &p : lista())

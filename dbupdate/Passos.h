@@ -69,6 +69,8 @@ std::vector<Passo> passosFaturamento();
 // What an invoicing writes besides its invoices: consignments, receivables, the journal of the
 // values it overwrote.
 std::vector<Passo> passosEscritasFatura();
+// The import declaration of an order and of its invoice.
+std::vector<Passo> passosImportacaoFatura();
 // The transport data of an invoice and the vehicle register.
 std::vector<Passo> passosNotaSaida();
 // The printed documents of invoicing: the receivables grouped into a bill.

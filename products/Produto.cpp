@@ -291,6 +291,17 @@ bool FTemDadosAnvisa(db::Conexao &conexao, const QString &codProd)
     return false;
 }
 
+std::optional<ClassificacaoProduto> FClassificacaoProduto(db::Conexao &conexao, const QString &codProd)
+{
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT CODFABRIC, CODCLASFIS FROM PRODUTO WHERE CODPROD = :P"),
+                          {{QStringLiteral("P"), codProd}});
+    if (r.vazio())
+        return std::nullopt;
+    return ClassificacaoProduto{r.primeira().texto(u"CODFABRIC").trimmed(),
+                                r.primeira().texto(u"CODCLASFIS").trimmed()};
+}
+
 std::optional<SubsTribSaidaProduto> FSubsTribSaidaProduto(db::Conexao &conexao, const QString &codProd)
 {
     const db::Resultado r = conexao.consultar(

@@ -123,6 +123,13 @@ struct SubsTribSaidaProduto
     QString codSegmentoSubTribSaida{}, tipoProd{}, codClasFis{};
 };
 std::optional<SubsTribSaidaProduto> FSubsTribSaidaProduto(db::Conexao &conexao, const QString &codProd);
+// The product's manufacturer and fiscal class (CODFABRIC, CODCLASFIS), trimmed; none when it is not
+// registered.
+struct ClassificacaoProduto
+{
+    QString codFabric{}, codClasFis{};
+};
+std::optional<ClassificacaoProduto> FClassificacaoProduto(db::Conexao &conexao, const QString &codProd);
 // The product's CSOSN (PRODUTODETALHE.CODCSOSN), trimmed; empty when none.
 QString FCsosnProduto(db::Conexao &conexao, const QString &codProd);
 // FTemDadosAnvisa: whether the product has ANVISA data (any of CAMPOLIVRE1 to CAMPOLIVRE4 filled); a

@@ -7,6 +7,7 @@
 #include "billing/invoicing/CargaAbertura.h"
 #include "billing/invoicing/ColunasLidas.h"
 #include "billing/invoicing/ReceberFatura.h"
+#include "billing/orderentry/KitsEntrada.h"
 #include "clients/AcessoCliente.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/db/Erros.h"
@@ -204,6 +205,7 @@ EntradaComposicao Invoicing::entradaComposicao() const
     e.cupom = m_cupom;
     e.itensCupom = m_itensCupom;
     e.subsTribAntecipada = m_stAntecipada;
+    e.textoProdImportado = m_textoProdImportado;
     return e;
 }
 
@@ -361,6 +363,15 @@ ResultadoAbertura Invoicing::FormCreate(const LiberaQuantidades &libera, const Q
     }
     PesoBruto = Decimal(0);
 
+    // 33: an import order's declaration.
+    InfoImportacao.reset();
+    if (tp == QLatin1String("A") && FNotaImportacao(cab.cfopCabec, cab.cfopCabec2)) {
+        InfoImportacao = TInfoImportacaoNFE::CreateNF(m_cliente.codCliente, chave.codEmpresa,
+                                                      chave.tipoPedido, chave.codPedido);
+        if (const QString aviso = PCarregaDeclaracaoPedido(m_conexao, *InfoImportacao); !aviso.isEmpty())
+            r.avisos.push_back({shell::TipoMensagem::Aviso, aviso});
+    }
+
     // 34: the opening pass over the items.
     if (!notaComplemento()) {
         passaItens(r, libera, avisa);
@@ -392,6 +403,11 @@ ResultadoAbertura Invoicing::FormCreate(const LiberaQuantidades &libera, const Q
         PItensRetemPisCofins(textos.DadosAdic, m_itens);
     PTextoIpiNaoDestacado(textos.DadosAdic, EmiteNFe, m_operacao.fatura, FTotalIpiPedido(m_itens),
                           textos.TextoIpiJaIncluido);
+    m_textoProdImportado =
+        m_pa.clasFiscDadosAdc ? FProdImportado(m_conexao, chave.codEmpresa, chave.tipoPedido, chave.codPedido)
+                              : QString();
+    if (!m_textoProdImportado.isEmpty())
+        textos.DadosAdic << m_textoProdImportado;
     PFormataMemoDadosAdic(textos.DadosAdic, m_layout, EmiteNFe);
 
     // 44-47: what may be typed.
@@ -407,6 +423,7 @@ ResultadoAbertura Invoicing::FormCreate(const LiberaQuantidades &libera, const Q
         const bool importacao = tp == QLatin1String("A") && m_operacao.nop.startsWith(QLatin1Char('3'));
         habilita.importacao = importacao;
         IPIImport = importacao ? Decimal(8) : Decimal(0);
+        habilita.btItensImportacao = InfoImportacao.has_value();
         if (m_cupom)
             PTextoIcmsCupom(textos.DadosAdic, *m_cupom, m_itensCupom);
         TipoBaixaEstoqueNF = m_pa.tipoBaixaEstDigEmNF;
@@ -510,6 +527,12 @@ void Invoicing::passaItens(ResultadoAbertura &r, const LiberaQuantidades &libera
     const std::vector<ItemPassagem> itens =
         FCarregaItensPassagem(m_conexao, remota ? *remota : m_conexao, m_entrada.PedidoC(),
                               m_cliente.codCliente, entradaOuDevolucao);
+    if (InfoImportacao)
+        for (const ItemPassagem &i : itens)
+            if (!FEhKit(m_conexao, i.codProd))
+                if (const QString aviso = PCarregaItemDeclaracao(m_conexao, *InfoImportacao, i.codProd);
+                    !aviso.isEmpty())
+                    r.avisos.push_back({shell::TipoMensagem::Aviso, aviso});
     const ResultadoPassagem pass = PPassaItens(itens, p, QtdVolumes);
     QtdVolumes = pass.qtdVolumes;
     PesoBruto = pass.pesoBruto;

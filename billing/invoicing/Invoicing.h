@@ -5,6 +5,7 @@
 #include "billing/invoicing/AberturaFatura.h"
 #include "billing/invoicing/CargaAbertura.h"
 #include "billing/invoicing/CargaFatura.h"
+#include "billing/invoicing/ImportacaoFatura.h"
 #include "billing/invoicing/PagamentosFatura.h"
 #include "billing/invoicing/RetencoesNota.h"
 #include "billing/invoicing/TextosNota.h"
@@ -169,6 +170,8 @@ public:
     bool GerandoBoletos = false, AguardandoEnvioNFe = false;
     Decimal ValorPermuta{}, ValorReceberImportado{};
     DestinatarioNota KbmCliente{};
+    // The import declaration of an import order (none for any other); "D&ados D. I." edits it.
+    std::optional<TInfoImportacaoNFE> InfoImportacao{};
 
     // The screen.
     QString caption = kCaptionFatura;
@@ -223,6 +226,7 @@ private:
     std::optional<FreteDevolucao> m_freteDevolucao{};
     QStringList m_stAntecipada{}; // the observation's lines of ST paid in advance
     LayoutTextos m_layout{};
+    QString m_textoProdImportado{}; // the fiscal classes' legend, with PARAFAT.ClasFiscDadosAdc "S"
 };
 
 } // namespace faturamento

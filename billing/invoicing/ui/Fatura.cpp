@@ -4,6 +4,7 @@
 #include "billing/invoicing/CargaAbertura.h"
 #include "billing/invoicing/ReceberFatura.h"
 #include "billing/invoicing/ValidacaoFatura.h"
+#include "billing/invoicing/ui/InfoImportacaoNFE.h"
 
 #include "billing/entryrules/EstoqueEntrada.h"
 #include "billing/instalments/ui/ConfObserv.h"
@@ -642,6 +643,12 @@ void TFFatura::montaTela()
     connect(BtOk, &QPushButton::clicked, this, [this] { BtOkClick(); });
     connect(BtCancelar, &QPushButton::clicked, this, [this] { BtCancelarClick(); });
     connect(BtAltCliente, &QPushButton::clicked, this, [this] { BtAltClienteClick(); });
+    connect(btItensImportacao, &QPushButton::clicked, this, [this] {
+        if (!m_f->InfoImportacao)
+            return;
+        TFormInfoImportacaoNFE d(m_cx, this);
+        m_f->InfoImportacao = d.FInformaDeclaracao(*m_f->InfoImportacao);
+    });
     connect(BtParcelas, &QPushButton::clicked, this, [this] {
         m_f->parcelasInformadas.parcelas =
             FParcelasDoDialogo(m_cx, m_f->CodEmpresaOrc, m_f->CodOrc, m_f->parcelasInformadas.parcelas);
