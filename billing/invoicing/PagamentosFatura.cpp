@@ -434,7 +434,7 @@ int PGeraCaixaFatura(db::Conexao &conexao, const shell::Sessao &sessao, const En
         (prazo == QLatin1String("000") || cadastros::FCondicaoGeraCaixaTotal(conexao, prazo)))
         valor = e.valorNotaFiscal - e.retencoes - (e.clienteRetemIss && e.imprimir ? e.iss : Decimal(0));
     else
-        valor = FValorReceberLiquidado(conexao, sessao.CodEmpresaAtual, numDocOrig);
+        valor = FValorReceberLiquidado(conexao, e.codEmpresa, numDocOrig);
     if (valor > Decimal(0)) {
         shell::MovimentoCaixa m;
         m.historico = (referencia + S(" do dia ") + e.dtEmissao).left(60);

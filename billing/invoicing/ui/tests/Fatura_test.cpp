@@ -447,6 +447,46 @@ TEST_F(TelaFatura, AgreementCodeAndCashAccountWithEnter)
     EXPECT_FALSE(f->ContaCxa->hasFocus());
 }
 
+// The agreement at 0 goes to the money; the financial discount to the bank, the bank (registered or
+// blank) to the portfolio, which must be registered.
+TEST_F(TelaFatura, AgreementZeroDiscountBankAndPortfolioWithEnter)
+{
+    exec("INSERT INTO BANCOS (CODBANCO, NOMEBANCO) VALUES ('0237', 'BANCO')");
+    TFFatura *f = fatura();
+    ASSERT_TRUE(f);
+    semPrazo(f);
+    f->VlrConvenio->setEnabled(true);
+    f->VlrConvenio->setFocus();
+    f->VlrConvenio->setText(S("0,00"));
+    tecla(f->VlrConvenio, Qt::Key_Return);
+    EXPECT_TRUE(f->VlrDinheiro->hasFocus());
+
+    for (QWidget *w : {static_cast<QWidget *>(f->DescRec), static_cast<QWidget *>(f->CBxBanco),
+                       static_cast<QWidget *>(f->CbxCarteira)})
+        w->setEnabled(true);
+    f->DescRec->setFocus();
+    tecla(f->DescRec, Qt::Key_Return);
+    EXPECT_TRUE(f->CBxBanco->hasFocus());
+    f->CBxBanco->setEditable(true);
+    f->CBxBanco->setEditText(S("0001-OUTRO"));
+    tecla(f->CBxBanco, Qt::Key_Return);
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_EQ(mensagens.mensagens()[0].texto,
+              S("Banco não existente no cadastro. Favor informar um banco correto."));
+    EXPECT_TRUE(f->CBxBanco->hasFocus());
+    mensagens.limpa();
+    f->CBxBanco->setEditText(S("0237-BANCO"));
+    tecla(f->CBxBanco, Qt::Key_Return);
+    EXPECT_TRUE(mensagens.mensagens().empty());
+    EXPECT_TRUE(f->CbxCarteira->hasFocus());
+    f->CbxCarteira->setEditable(true);
+    f->CbxCarteira->setEditText(S("009-NENHUMA"));
+    tecla(f->CbxCarteira, Qt::Key_Return);
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_EQ(mensagens.mensagens()[0].texto,
+              S("Carteira não existente no cadastro. Favor infomar uma carteira correta."));
+}
+
 // The credit check on the form: the release dialog of kind "08" for this order; closed without a
 // release, the invoicing does not go on and the focus is back on OK.
 TEST_F(TelaFatura, CreditLimitAsksTheReleaseOfThisOrder)
