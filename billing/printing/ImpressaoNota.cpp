@@ -375,19 +375,27 @@ private:
                 r.coluna);
         } else if (nome.left(9) == QLatin1String("Extenso 1") || nome.left(9) == QLatin1String("Extenso 2") ||
                    nome.left(9) == QLatin1String("Extenso 3")) {
+            static const QStringList duplicata = {QStringLiteral("Extenso 1 Dup"),
+                                                  QStringLiteral("Extenso 2 Dup"),
+                                                  QStringLiteral("Extenso 3 Dup")};
             const int n = nome.at(8).digitValue();
-            const bool dup = nome == QStringLiteral("Extenso %1 Dup").arg(n);
+            const bool dup = duplicata.contains(nome);
             const QString linha = (dup ? m_extensoDup : m_extensoNota).celula(n, 0);
             escreveCampo(FPreencheExtenso(linha, r.tamanho), r.coluna);
-        } else if (const int n = indiceParcela(nome, QStringLiteral("Numero Duplicata")); n > 0) {
+        } else if (const int n = indiceParcela(nome, QStringLiteral("Numero Duplicata"),
+                                               QStringLiteral("Numero Duplicata 1 2"));
+                   n > 0) {
             if (m_comParcelas)
                 escreveCampo(m_parcelas.celula(n, 1), r.coluna);
-        } else if (const int n = indiceParcela(nome, QStringLiteral("Vencimento")); n > 0) {
+        } else if (const int n =
+                       indiceParcela(nome, QStringLiteral("Vencimento"), QStringLiteral("Vencimento 1 2"));
+                   n > 0) {
             if (m_comParcelas) {
                 const QString desc = prazo ? col(*prazo, u"DESCPRIVENC").trimmed() : QString();
                 escreveCampo(n == 1 && !desc.isEmpty() ? desc : m_parcelas.celula(n, 2), r.coluna);
             }
-        } else if (const int n = indiceParcela(nome, QStringLiteral("Valor")); n > 0) {
+        } else if (const int n = indiceParcela(nome, QStringLiteral("Valor"), QStringLiteral("Valor 1 2"));
+                   n > 0) {
             if (m_comParcelas)
                 escreveCampo(shell::FEspacosEsquerda(r.tamanho, m_parcelas.celula(n, 3)), r.coluna);
         } else if (maiusc == QLatin1String("PRAZO TRATANDO VAZIO")) {
@@ -448,9 +456,9 @@ private:
     }
 
     // "Valor 1" or "Valor 1 2", "Valor 2".."Valor 10": the instalment; 0 for another name.
-    static int indiceParcela(const QString &nome, const QString &prefixo)
+    static int indiceParcela(const QString &nome, const QString &prefixo, const QString &outroNome1)
     {
-        if (nome == prefixo + QStringLiteral(" 1 2"))
+        if (nome == outroNome1)
             return 1;
         for (int n = 1; n <= 10; ++n)
             if (nome == prefixo + QStringLiteral(" %1").arg(n))
@@ -732,6 +740,15 @@ private:
             semFim(item.grade);
         } else if (nome == QStringLiteral("Código Especial")) {
             const QString t = (d.usaSusNF ? textoProduto(item, u"REFERENCIA") : codProd).trimmed();
+            semFim(c.tamanho > 0 ? t.leftJustified(c.tamanho, QLatin1Char(' '), true) : t);
+        } else if (nome == QLatin1String("Codigo Especifico Pr") ||
+                   nome == QLatin1String("Descricao Especifica")) {
+            // The client's own code and description of the product, else the product's.
+            const bool codigo = nome.startsWith(QLatin1String("Codigo"));
+            QString t = codigo ? (item.referenciaCliente.isEmpty() ? codProd : item.referenciaCliente)
+                               : (item.descricaoCliente.isEmpty() ? textoProduto(item, u"DESCRICAO")
+                                                                  : item.descricaoCliente);
+            t = cortado(t).trimmed();
             semFim(c.tamanho > 0 ? t.leftJustified(c.tamanho, QLatin1Char(' '), true) : t);
         } else if (maiusc == QLatin1String("ANVISA")) {
             if (d.usaAnvisa) {

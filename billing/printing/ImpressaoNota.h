@@ -29,10 +29,11 @@ struct ItemImpressao
     QString grade;                           // the grade's text
     QString permuta;                         // goods taken in exchange for it, and their value
     Decimal valorPermuta;
-    QString lotesSimples, lotesQuantidade; // the lots in one line, codes only and with quantities
-    QStringList linhasLotes;               // one line per lot write-off
-    QString descricaoUnidade;              // UNIDADES.Descricao of the item's unit
-    QStringList componentesKit;            // the kit's component lines (order printout)
+    QString lotesSimples, lotesQuantidade;       // the lots in one line, codes only and with quantities
+    QStringList linhasLotes;                     // one line per lot write-off
+    QString descricaoUnidade;                    // UNIDADES.Descricao of the item's unit
+    QString referenciaCliente, descricaoCliente; // the client's own code and description of the product
+    QStringList componentesKit;                  // the kit's component lines (order printout)
 
     QString tipoProduto() const;
     bool servico() const { return tipoProduto() == QLatin1String("S"); }
