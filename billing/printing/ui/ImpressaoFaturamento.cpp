@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 
 namespace faturamento {
 
@@ -60,11 +61,15 @@ bool FImprimePropostaFatura(db::Conexao &conexao, const QString &codEmpresa, con
 bool FImprimePedidoFatura(db::Conexao &conexao, PedidoParaListar pedido)
 {
     if (pedido.copias == 0) {
-        bool ok = false;
-        const QString resposta = QInputDialog::getText(
-            QApplication::activeWindow(), QStringLiteral("Informe o número de vias do pedido"),
-            QStringLiteral("No. Vias: "), QLineEdit::Normal, QStringLiteral("1"), &ok);
-        const ViasPedido vias = FViasInformadas(ok ? resposta : QStringLiteral("1"));
+        QInputDialog pergunta(QApplication::activeWindow());
+        pergunta.setWindowTitle(QStringLiteral("Informe o número de vias do pedido"));
+        pergunta.setLabelText(QStringLiteral("No. Vias: "));
+        pergunta.setTextValue(QStringLiteral("1"));
+        // Wide enough for its caption.
+        if (auto *campo = pergunta.findChild<QLineEdit *>())
+            campo->setMinimumWidth(360);
+        const bool ok = pergunta.exec() == QDialog::Accepted;
+        const ViasPedido vias = FViasInformadas(ok ? pergunta.textValue() : QStringLiteral("1"));
         if (!vias.aviso.isEmpty())
             shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"), vias.aviso);
         pedido.copias = vias.vias;
