@@ -170,62 +170,57 @@ void PGravaLinhaPedido(const EscopoTransacao &escopo, const QString &nomeDataset
     }
 }
 
-void PIncluiPedidoC(const EscopoTransacao &escopo, const CabecalhoPedido &h)
+std::vector<std::pair<QString, db::Valor>> FColunasInclusaoPedidoC(const CabecalhoPedido &h)
 {
     auto ouNulo = [](const QDate &d) { return d.isValid() ? db::Valor(d) : db::Valor(); };
-    PGravaLinhaPedido(escopo, QStringLiteral("PedidoC"), OperacaoGravacao::Inclusao, [&](db::Conexao &c) {
-        c.executar(
-            QStringLiteral(
-                "INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, DATAPEDIDO, DATAPOSPAGO, "
-                "DATAENTREGA, "
-                "CODTVENDA, CODOPER, CODPRAZO, CODCLIENTE, CODCLIENTE2, CODSTATUSPEDIDO, CODVENDEDOR, "
-                "CODVENDEDOR2, "
-                "COMISSAO, COMISSAO2, CODTRANSPT, OCCLIENTE, DESCONTOPERC, DESCONTOVLR, FRETE, QTDFRETE, "
-                "CODLOCAL, "
-                "OBSERVACAO1, OBSERVACAO2, OBSERVACAO3, USUARIO, FATURADO, PEDIDOCLIENTE, CODPEDIDOVENDA, "
-                "CODPEDIDOTROCA, CODORC, CODEMPRESAORC) VALUES (:CODEMPRESA, :TIPOPEDIDO, :CODPEDIDO, "
-                ":DATAPEDIDO, "
-                ":DATAPOSPAGO, :DATAENTREGA, :CODTVENDA, :CODOPER, :CODPRAZO, :CODCLIENTE, :CODCLIENTE2, "
-                ":CODSTATUSPEDIDO, :CODVENDEDOR, :CODVENDEDOR2, :COMISSAO, :COMISSAO2, :CODTRANSPT, "
-                ":OCCLIENTE, "
-                ":DESCONTOPERC, :DESCONTOVLR, :FRETE, :QTDFRETE, :CODLOCAL, :OBSERVACAO1, :OBSERVACAO2, "
-                ":OBSERVACAO3, :USUARIO, :FATURADO, :PEDIDOCLIENTE, :CODPEDIDOVENDA, :CODPEDIDOTROCA, "
-                ":CODORC, "
-                ":CODEMPRESAORC)"),
-            {{QStringLiteral("CODEMPRESA"), h.codEmpresa},
-             {QStringLiteral("TIPOPEDIDO"), h.tipoPedido},
-             {QStringLiteral("CODPEDIDO"), h.codPedido},
-             {QStringLiteral("DATAPEDIDO"), ouNulo(h.dataPedido)},
-             {QStringLiteral("DATAPOSPAGO"), ouNulo(h.dataPosPago)},
-             {QStringLiteral("DATAENTREGA"), ouNulo(h.dataEntrega)},
-             {QStringLiteral("CODTVENDA"), h.codTVenda},
-             {QStringLiteral("CODOPER"), h.codOper},
-             {QStringLiteral("CODPRAZO"), h.codPrazo},
-             {QStringLiteral("CODCLIENTE"), h.codCliente},
-             {QStringLiteral("CODCLIENTE2"), h.codCliente2},
-             {QStringLiteral("CODSTATUSPEDIDO"), h.codStatusPedido},
-             {QStringLiteral("CODVENDEDOR"), h.codVendedor},
-             {QStringLiteral("CODVENDEDOR2"), h.codVendedor2},
-             {QStringLiteral("COMISSAO"), h.comissao},
-             {QStringLiteral("COMISSAO2"), h.comissao2},
-             {QStringLiteral("CODTRANSPT"), h.codTranspt},
-             {QStringLiteral("OCCLIENTE"), h.ocCliente},
-             {QStringLiteral("DESCONTOPERC"), h.descontoPerc},
-             {QStringLiteral("DESCONTOVLR"), h.descontoVlr},
-             {QStringLiteral("FRETE"), h.frete},
-             {QStringLiteral("QTDFRETE"), h.qtdFrete},
-             {QStringLiteral("CODLOCAL"), h.codLocal},
-             {QStringLiteral("OBSERVACAO1"), h.observacoes.value(0)},
-             {QStringLiteral("OBSERVACAO2"), h.observacoes.value(1)},
-             {QStringLiteral("OBSERVACAO3"), h.observacoes.value(2)},
-             {QStringLiteral("USUARIO"), h.usuario},
-             {QStringLiteral("FATURADO"), h.faturado},
-             {QStringLiteral("PEDIDOCLIENTE"), h.pedidoCliente},
-             {QStringLiteral("CODPEDIDOVENDA"), h.codPedidoVenda},
-             {QStringLiteral("CODPEDIDOTROCA"), h.codPedidoTroca},
-             {QStringLiteral("CODORC"), h.codOrc},
-             {QStringLiteral("CODEMPRESAORC"), h.codEmpresaOrc}});
-    });
+    return {{QStringLiteral("CODEMPRESA"), h.codEmpresa},
+            {QStringLiteral("TIPOPEDIDO"), h.tipoPedido},
+            {QStringLiteral("CODPEDIDO"), h.codPedido},
+            {QStringLiteral("DATAPEDIDO"), ouNulo(h.dataPedido)},
+            {QStringLiteral("DATAPOSPAGO"), ouNulo(h.dataPosPago)},
+            {QStringLiteral("DATAENTREGA"), ouNulo(h.dataEntrega)},
+            {QStringLiteral("CODTVENDA"), h.codTVenda},
+            {QStringLiteral("CODOPER"), h.codOper},
+            {QStringLiteral("CODPRAZO"), h.codPrazo},
+            {QStringLiteral("CODCLIENTE"), h.codCliente},
+            {QStringLiteral("CODCLIENTE2"), h.codCliente2},
+            {QStringLiteral("CODSTATUSPEDIDO"), h.codStatusPedido},
+            {QStringLiteral("CODVENDEDOR"), h.codVendedor},
+            {QStringLiteral("CODVENDEDOR2"), h.codVendedor2},
+            {QStringLiteral("COMISSAO"), h.comissao},
+            {QStringLiteral("COMISSAO2"), h.comissao2},
+            {QStringLiteral("CODTRANSPT"), h.codTranspt},
+            {QStringLiteral("OCCLIENTE"), h.ocCliente},
+            {QStringLiteral("DESCONTOPERC"), h.descontoPerc},
+            {QStringLiteral("DESCONTOVLR"), h.descontoVlr},
+            {QStringLiteral("FRETE"), h.frete},
+            {QStringLiteral("QTDFRETE"), h.qtdFrete},
+            {QStringLiteral("CODLOCAL"), h.codLocal},
+            {QStringLiteral("OBSERVACAO1"), h.observacoes.value(0)},
+            {QStringLiteral("OBSERVACAO2"), h.observacoes.value(1)},
+            {QStringLiteral("OBSERVACAO3"), h.observacoes.value(2)},
+            {QStringLiteral("USUARIO"), h.usuario},
+            {QStringLiteral("FATURADO"), h.faturado},
+            {QStringLiteral("PEDIDOCLIENTE"), h.pedidoCliente},
+            {QStringLiteral("CODPEDIDOVENDA"), h.codPedidoVenda},
+            {QStringLiteral("CODPEDIDOTROCA"), h.codPedidoTroca},
+            {QStringLiteral("CODORC"), h.codOrc},
+            {QStringLiteral("CODEMPRESAORC"), h.codEmpresaOrc}};
+}
+
+void PIncluiPedidoC(const EscopoTransacao &escopo, const CabecalhoPedido &h)
+{
+    const auto colunas = FColunasInclusaoPedidoC(h);
+    QStringList nomes, marcas;
+    for (const auto &[nome, valor] : colunas) {
+        nomes << nome;
+        marcas << u':' + nome;
+    }
+    // The column names are this function's own; only the values are bound.
+    const QString sql = QStringLiteral("INSERT INTO PEDIDOC (%1) VALUES (%2)")
+                            .arg(nomes.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
+    PGravaLinhaPedido(escopo, QStringLiteral("PedidoC"), OperacaoGravacao::Inclusao,
+                      [&](db::Conexao &c) { c.consultarComPresentes(sql, colunas); });
 }
 
 bool FContaCaixaOferecida(const QString &dc, const QString &contaCx)

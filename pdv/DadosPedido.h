@@ -66,6 +66,9 @@ struct CabecalhoPedido;
 // already there, a lock or any other failure is thrown as ErroNegocio with PedidoCUpdateError's
 // text and nothing of it is written.
 void PIncluiPedidoC(const EscopoTransacao &escopo, const CabecalhoPedido &cabecalho);
+// The columns PIncluiPedidoC writes with their values, for a writer that puts the insertion in a
+// block with what follows it.
+std::vector<std::pair<QString, db::Valor>> FColunasInclusaoPedidoC(const CabecalhoPedido &cabecalho);
 
 // The cash accounts offered: credit ones with a 7-character account (PContasFilterRecord).
 bool FContaCaixaOferecida(const QString &dc, const QString &contaCx);

@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <span>
 #include <utility>
 
 namespace pdv {
@@ -260,8 +261,8 @@ void integraItem(const Contexto &x, const QString &codProd, const QString &grade
         QStringLiteral("PEDIDOI"));
 }
 
-// The item's row: appended, or, for a product already written by an earlier line, rewritten.
-void gravaItem(const Contexto &x, const ItemPedido &i, const QString &grade, bool existe)
+// The values of the item's row.
+Parametros colunasItem(const Contexto &x, const ItemPedido &i, const QString &grade)
 {
     const Decimal soma = quantidadeSomada(x.pedido, i.codProd, grade);
     const auto &venda = x.m.produtoVenda(x.filial, i.codProd);
@@ -270,53 +271,101 @@ void gravaItem(const Contexto &x, const ItemPedido &i, const QString &grade, boo
         x.m.comissao(x.filial, x.pedido.cabecalho)
             .FComissaoItem(i.codProd, grade, venda ? venda->decimal(u"PRECO") : Decimal(),
                            venda ? venda->decimal(u"PRECO4") : Decimal(), i.precoUnit);
-    const db::ListaParametros p{
-        {QStringLiteral("CODEMPRESA"), x.filial},
-        {QStringLiteral("TIPOPEDIDO"), kTipoPedidoPdv},
-        {QStringLiteral("CODPEDIDO"), x.numero},
-        {QStringLiteral("CODCLIENTE"), x.cliente},
-        {QStringLiteral("CODPROD"), i.codProd},
-        {QStringLiteral("CODGRADE"), grade},
-        {QStringLiteral("CODCSOSN"), imp.codCsosn},
-        {QStringLiteral("ALIQIPI"), imp.aliqIpi},
-        {QStringLiteral("ALIQICM"), imp.item.aliqIcms},
-        {QStringLiteral("BASEICM"), imp.item.baseIcms},
-        {QStringLiteral("ALIQISS"), imp.item.aliqIss},
-        {QStringLiteral("CODTRIBUT"), imp.item.codTribut},
-        {QStringLiteral("QUANTIDADE"), soma},
-        {QStringLiteral("UNIDADESAIDA"), i.unidade},
-        {QStringLiteral("PRECOUNIT"), i.precoUnit},
-        {QStringLiteral("PRECOTABELA"), precoTabela(x.m, x.filial, x.pedido.cabecalho, i.codProd)},
-        {QStringLiteral("TIPOPRECO"), i.tipoPreco},
-        {QStringLiteral("COMISSAOPERC"), comissao}};
-    PGravaLinhaPedido(
-        x.escopo, QStringLiteral("PedidoI"),
-        existe ? OperacaoGravacao::Alteracao : OperacaoGravacao::Inclusao, [&](db::Conexao &c) {
-            if (existe)
-                x.m.roda(
-                    QStringLiteral("UPDATE PEDIDOI SET QUANTIDADE = :QUANTIDADE, QTDEUNIDPADRAO = "
-                                   ":QUANTIDADE, UNIDADESAIDA = :UNIDADESAIDA, PRECOUNIT = "
-                                   ":PRECOUNIT, DESCONTOVLR = 0, COMISSAOPERC = :COMISSAOPERC, PRECOTABELA = "
-                                   ":PRECOTABELA, TIPOPRECO = :TIPOPRECO, CODCSOSN = :CODCSOSN, "
-                                   "ALIQIPI = :ALIQIPI, ALIQICM = :ALIQICM, BASEICM = :BASEICM, "
-                                   "ALIQISS = :ALIQISS, CODTRIBUT = :CODTRIBUT "
-                                   "WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND "
-                                   "CODPEDIDO = :CODPEDIDO AND CODCLIENTE = :CODCLIENTE AND CODPROD "
-                                   "= :CODPROD AND CODGRADE = :CODGRADE"),
-                    p);
-            else
-                x.m.roda(
-                    QStringLiteral(
-                        "INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, "
-                        "CODCLIENTE, CODPROD, CODGRADE, CODCSOSN, QUANTIDADE, "
-                        "QTDEUNIDPADRAO, UNIDADESAIDA, PRECOUNIT, DESCONTOVLR, "
-                        "PRECOTABELA, TIPOPRECO, COMISSAOPERC, ALIQIPI, ALIQICM, BASEICM, "
-                        "ALIQISS, CODTRIBUT) VALUES (:CODEMPRESA, :TIPOPEDIDO, :CODPEDIDO, "
-                        ":CODCLIENTE, :CODPROD, :CODGRADE, :CODCSOSN, :QUANTIDADE, "
-                        ":QUANTIDADE, :UNIDADESAIDA, :PRECOUNIT, 0, :PRECOTABELA, "
-                        ":TIPOPRECO, :COMISSAOPERC, :ALIQIPI, :ALIQICM, :BASEICM, :ALIQISS, :CODTRIBUT)"),
-                    p);
-        });
+    return {{QStringLiteral("CODEMPRESA"), x.filial},
+            {QStringLiteral("TIPOPEDIDO"), kTipoPedidoPdv},
+            {QStringLiteral("CODPEDIDO"), x.numero},
+            {QStringLiteral("CODCLIENTE"), x.cliente},
+            {QStringLiteral("CODPROD"), i.codProd},
+            {QStringLiteral("CODGRADE"), grade},
+            {QStringLiteral("CODCSOSN"), imp.codCsosn},
+            {QStringLiteral("ALIQIPI"), imp.aliqIpi},
+            {QStringLiteral("ALIQICM"), imp.item.aliqIcms},
+            {QStringLiteral("BASEICM"), imp.item.baseIcms},
+            {QStringLiteral("ALIQISS"), imp.item.aliqIss},
+            {QStringLiteral("CODTRIBUT"), imp.item.codTribut},
+            {QStringLiteral("QUANTIDADE"), soma},
+            {QStringLiteral("UNIDADESAIDA"), i.unidade},
+            {QStringLiteral("PRECOUNIT"), i.precoUnit},
+            {QStringLiteral("PRECOTABELA"), precoTabela(x.m, x.filial, x.pedido.cabecalho, i.codProd)},
+            {QStringLiteral("TIPOPRECO"), i.tipoPreco},
+            {QStringLiteral("COMISSAOPERC"), comissao}};
+}
+
+// The first rows of a new order's products in one round trip per few dozen (the engine's messages
+// have a size limit), in the items' order: the other counters wait on the order's number
+// meanwhile. With the items' totals waiting for the order's nothing reads them before the end of
+// the save.
+void gravaItensDeUmaVez(const Contexto &x, std::span<const std::pair<const ItemPedido *, QString>> itens)
+{
+    constexpr size_t kPorBloco = 20;
+    if (itens.size() > kPorBloco) {
+        for (size_t inicio = 0; inicio < itens.size(); inicio += kPorBloco)
+            gravaItensDeUmaVez(x, itens.subspan(inicio, std::min(kPorBloco, itens.size() - inicio)));
+        return;
+    }
+    if (itens.empty())
+        return;
+    QStringList entradas, corpo;
+    Parametros valores;
+    for (size_t k = 0; k < itens.size(); ++k) {
+        QStringList colunas, marcas;
+        for (auto &[nome, valor] : colunasItem(x, *itens[k].first, itens[k].second)) {
+            const QString entrada = nome + u'_' + QString::number(k);
+            entradas << QStringLiteral("%1 TYPE OF COLUMN PEDIDOI.%2 = :%1").arg(entrada, nome);
+            colunas << nome;
+            marcas << u':' + entrada;
+            if (nome == u"QUANTIDADE") {
+                colunas << QStringLiteral("QTDEUNIDPADRAO");
+                marcas << u':' + entrada;
+            }
+            valores.emplace_back(entrada, std::move(valor));
+        }
+        // The column names are this function's own; only the values are bound.
+        corpo << QStringLiteral("  INSERT INTO PEDIDOI (%1, DESCONTOVLR) VALUES (%2, 0);\n")
+                     .arg(colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
+    }
+    const QString sql = QStringLiteral("EXECUTE BLOCK (%1) AS\nBEGIN\n%2END")
+                            .arg(entradas.join(QStringLiteral(", ")), corpo.join(QString()));
+    PGravaLinhaPedido(x.escopo, QStringLiteral("PedidoI"), OperacaoGravacao::Inclusao,
+                      [&](db::Conexao &) { x.m.roda(sql, valores); });
+}
+
+// The item's row: appended, or, for a product already written by an earlier line, rewritten; left
+// alone when it was written with the others (gravaItensDeUmaVez). Then what goes with the item.
+void gravaItem(const Contexto &x, const ItemPedido &i, const QString &grade, bool existe, bool linhaGravada)
+{
+    const Decimal soma = quantidadeSomada(x.pedido, i.codProd, grade);
+    if (!linhaGravada) {
+        const Parametros p = colunasItem(x, i, grade);
+        PGravaLinhaPedido(
+            x.escopo, QStringLiteral("PedidoI"),
+            existe ? OperacaoGravacao::Alteracao : OperacaoGravacao::Inclusao, [&](db::Conexao &c) {
+                if (existe)
+                    x.m.roda(QStringLiteral(
+                                 "UPDATE PEDIDOI SET QUANTIDADE = :QUANTIDADE, QTDEUNIDPADRAO = "
+                                 ":QUANTIDADE, UNIDADESAIDA = :UNIDADESAIDA, PRECOUNIT = "
+                                 ":PRECOUNIT, DESCONTOVLR = 0, COMISSAOPERC = :COMISSAOPERC, PRECOTABELA = "
+                                 ":PRECOTABELA, TIPOPRECO = :TIPOPRECO, CODCSOSN = :CODCSOSN, "
+                                 "ALIQIPI = :ALIQIPI, ALIQICM = :ALIQICM, BASEICM = :BASEICM, "
+                                 "ALIQISS = :ALIQISS, CODTRIBUT = :CODTRIBUT "
+                                 "WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND "
+                                 "CODPEDIDO = :CODPEDIDO AND CODCLIENTE = :CODCLIENTE AND CODPROD "
+                                 "= :CODPROD AND CODGRADE = :CODGRADE"),
+                             p);
+                else
+                    x.m.roda(
+                        QStringLiteral(
+                            "INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, "
+                            "CODCLIENTE, CODPROD, CODGRADE, CODCSOSN, QUANTIDADE, "
+                            "QTDEUNIDPADRAO, UNIDADESAIDA, PRECOUNIT, DESCONTOVLR, "
+                            "PRECOTABELA, TIPOPRECO, COMISSAOPERC, ALIQIPI, ALIQICM, BASEICM, "
+                            "ALIQISS, CODTRIBUT) VALUES (:CODEMPRESA, :TIPOPEDIDO, :CODPEDIDO, "
+                            ":CODCLIENTE, :CODPROD, :CODGRADE, :CODCSOSN, :QUANTIDADE, "
+                            ":QUANTIDADE, :UNIDADESAIDA, :PRECOUNIT, 0, :PRECOTABELA, "
+                            ":TIPOPRECO, :COMISSAOPERC, :ALIQIPI, :ALIQICM, :BASEICM, :ALIQISS, :CODTRIBUT)"),
+                        p);
+            });
+    }
     // The kit's components as sold, written with the item (once per product).
     const KitPedido *kit = existe ? nullptr : x.pedido.kit(i.codProd);
     if (kit)
@@ -436,23 +485,35 @@ void gravaCabecalhoInclusao(Contexto &x)
         h.codOrc.clear();
         h.codEmpresaOrc.clear();
     }
-    PIncluiPedidoC(x.escopo, h);
-    const QString hora = horaAgora();
-    PGravaLinhaPedido(x.escopo, QStringLiteral("PedidoC"), OperacaoGravacao::Inclusao, [&](db::Conexao &c) {
-        Parametros prm = chavePedido(x);
-        prm.push_back(
-            {QStringLiteral("DATAFATURA"), x.dataFatura.isValid() ? db::Valor(x.dataFatura) : db::Valor()});
-        prm.push_back(
-            {QStringLiteral("TIPOENCERRAMENTO"), std::int64_t(FTipoEncerramento(x.gravacao.botao))});
-        prm.push_back({QStringLiteral("HORA"), hora});
-        roda(c,
-             QStringLiteral("UPDATE PEDIDOC SET DATAFATURA = :DATAFATURA, TIPOENCERRAMENTO = "
-                            ":TIPOENCERRAMENTO, HORA = :HORA, HORAENTREGA = COALESCE(NULLIF(HORAENTREGA, "
-                            "''), :HORA), TIPOFRETE = '2', DESCPERCTROCA = 0, DESCONTOTROCA = 0, "
-                            "VLRACRESCIMO = 0 WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = "
-                            ":PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO"),
-             prm);
-    });
+    // The row and the save's own columns in one round trip (an update after the insertion, so that
+    // the header's totalisation runs as it always has): the other counters wait on the number.
+    Parametros prm = FColunasInclusaoPedidoC(h);
+    QStringList entradas, nomes, marcas;
+    for (const auto &[nome, valor] : prm) {
+        entradas << QStringLiteral("%1 TYPE OF COLUMN PEDIDOC.%1 = :%1").arg(nome);
+        nomes << nome;
+        marcas << u':' + nome;
+    }
+    for (const char *coluna : {"DATAFATURA", "TIPOENCERRAMENTO", "HORA"})
+        entradas << QStringLiteral("%1 TYPE OF COLUMN PEDIDOC.%1 = :%1").arg(QLatin1String(coluna));
+    prm.push_back(
+        {QStringLiteral("DATAFATURA"), x.dataFatura.isValid() ? db::Valor(x.dataFatura) : db::Valor()});
+    prm.push_back({QStringLiteral("TIPOENCERRAMENTO"), std::int64_t(FTipoEncerramento(x.gravacao.botao))});
+    prm.push_back({QStringLiteral("HORA"), horaAgora()});
+    // The column names are the writers' own; only the values are bound.
+    const QString sql =
+        QStringLiteral("EXECUTE BLOCK (%1) AS\n"
+                       "BEGIN\n"
+                       "  INSERT INTO PEDIDOC (%2) VALUES (%3);\n"
+                       "  UPDATE PEDIDOC SET DATAFATURA = :DATAFATURA, TIPOENCERRAMENTO = :TIPOENCERRAMENTO, "
+                       "HORA = :HORA, HORAENTREGA = COALESCE(NULLIF(HORAENTREGA, ''), :HORA), TIPOFRETE = "
+                       "'2', DESCPERCTROCA = 0, DESCONTOTROCA = 0, VLRACRESCIMO = 0 WHERE CODEMPRESA = "
+                       ":CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO;\n"
+                       "END")
+            .arg(entradas.join(QStringLiteral(", ")), nomes.join(QStringLiteral(", ")),
+                 marcas.join(QStringLiteral(", ")));
+    PGravaLinhaPedido(x.escopo, QStringLiteral("PedidoC"), OperacaoGravacao::Inclusao,
+                      [&](db::Conexao &c) { roda(c, sql, prm); });
 }
 
 void gravaCabecalhoAlteracao(Contexto &x)
@@ -888,6 +949,21 @@ QString PGravaPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao,
                 apagaDoPedido(x, "PEDIDOIKIT");
             PExcluiReceituarioItem(escopo, x.filial, x.numero);
         }
+        // A new order's rows go in one round trip when nothing reads them back one by one.
+        const bool deUmaVez = inclusao && totalAdiado;
+        if (deUmaVez) {
+            std::vector<std::pair<const ItemPedido *, QString>> primeiras;
+            for (const ItemPedido &i : pedido.itens) {
+                if (i.codProd.trimmed().isEmpty())
+                    continue;
+                const QString grade = gradeDoItem(i);
+                if (std::none_of(primeiras.begin(), primeiras.end(), [&](const auto &j) {
+                        return j.first->codProd == i.codProd && j.second == grade;
+                    }))
+                    primeiras.emplace_back(&i, grade);
+            }
+            gravaItensDeUmaVez(x, primeiras);
+        }
         std::vector<std::pair<QString, QString>> escritos;
         for (const ItemPedido &i : pedido.itens) {
             if (i.codProd.trimmed().isEmpty())
@@ -899,7 +975,7 @@ QString PGravaPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao,
             // alteration every line moves its own quantity.
             if (existe && inclusao)
                 continue;
-            gravaItem(x, i, grade, existe);
+            gravaItem(x, i, grade, existe, deUmaVez);
             if (!existe) {
                 escritos.emplace_back(i.codProd, grade);
                 PGravaReceituarioItem(escopo, x.filial, x.numero, grade, i.codProd, pedido.receituarios);

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <map>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -97,11 +98,13 @@ TEST_F(GravaPedidoTest, ProdutoRepetidoGravaUmaLinhaEUmaBaixaNaInclusaoEUmaPorLi
 }
 
 // The order's and items' totals, with or without the integration reading each item back as it is
-// written (without it the items' own totalisation waits for the order's at the end of the save):
-// after an inclusion, after an alteration, and for an item written after the save in the same
-// transaction (the wait ends with the save).
+// written (without it the items' own totalisation waits for the order's at the end of the save, and
+// a new order's rows and header go in fewer statements): after an inclusion, after an alteration,
+// and for an item written after the save in the same transaction (the wait ends with the save).
+// Every column of the order and its items comes out the same both ways.
 TEST_F(GravaPedidoTest, TotaisDoPedidoEDosItensAoFimDaGravacao)
 {
+    std::map<bool, QStringList> gravados;
     for (const bool integracao : {false, true}) {
         SCOPED_TRACE(integracao);
         exec("DELETE FROM MVINTEG");
@@ -118,6 +121,10 @@ TEST_F(GravaPedidoTest, TotaisDoPedidoEDosItensAoFimDaGravacao)
             "ORDER BY I.CODPROD";
         EXPECT_EQ(linhas(totais),
                   QStringList({S("35.0000|000010|20.0000|20.0000"), S("35.0000|000011|15.0000|15.0000")}));
+        // The clock's time apart.
+        exec("UPDATE PEDIDOC SET HORA = NULL, HORAENTREGA = NULL");
+        gravados[integracao] = linhas("SELECT * FROM PEDIDOI ORDER BY CODPROD") +
+                               linhas("SELECT * FROM PEDIDOC") + linhas("SELECT * FROM MVGERAL");
 
         PedidoBalcao carregado = FCarregaPedidoBalcao(*cx, S("01"), S("500"));
         carregado.itens = {itemPedido("000010", "1"), itemPedido("000011", "4", "5")};
@@ -142,6 +149,26 @@ TEST_F(GravaPedidoTest, TotaisDoPedidoEDosItensAoFimDaGravacao)
                   QStringList({S("42.0000|000010|20.0000|20.0000"), S("42.0000|000011|15.0000|15.0000"),
                                S("42.0000|000040|7.0000|7.0000")}));
     }
+    EXPECT_EQ(gravados[false], gravados[true]);
+}
+
+// A new order of more items than one statement writes at once: every row there, the total and the
+// stock of each.
+TEST_F(GravaPedidoTest, PedidoDeMuitosItens)
+{
+    sessao.UsarIntegracao = false;
+    PedidoBalcao p = novo();
+    for (int k = 0; k < 45; ++k) {
+        const QByteArray cod = QByteArray::number(101 + k).rightJustified(6, '0');
+        produto(cod.constData());
+        p.itens.push_back(itemPedido(cod.constData(), "1"));
+    }
+    ASSERT_EQ(grava(p), S("00000500"));
+    EXPECT_EQ(linhas("SELECT COUNT(*), SUM(QUANTIDADE), SUM(TOTALITEM) FROM PEDIDOI"),
+              QStringList{S("45|45.0000|450.0000")});
+    EXPECT_EQ(linhas("SELECT TOTALPEDIDO FROM PEDIDOC"), QStringList{S("450.0000")});
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM COMPPROD WHERE CODPROD > '000100' AND ESTOQUE = -1"),
+              QStringList{S("45")});
 }
 
 // With PRECOESPECIALCOMGRADE each item's commission is its price level's: against the product's

@@ -10,11 +10,13 @@
 #include <QCryptographicHash>
 #include <QHash>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <span>
 #include <tuple>
 
 namespace shell {
@@ -532,11 +534,71 @@ std::vector<GradeATravar> FGradesATravar(db::Conexao &conexao,
     return {grades.begin(), grades.end()};
 }
 
+namespace {
+
+// Several grades locked in one round trip, in their order, each with the stock and description it
+// has once locked: a writer holding a number other counters wait on takes them all at once. A
+// conflict (the holder of one of them committed) asks for them all again: those already taken are
+// this transaction's own.
+void travaVarias(db::Conexao &conexao, ComandosMvGeral &cmds, std::span<const GradeATravar> grades,
+                 int conflitosPorGrade)
+{
+    QStringList entradas, saidas, corpo;
+    std::vector<std::pair<QString, db::Valor>> valores;
+    for (size_t k = 0; k < grades.size(); ++k) {
+        const QString n = QString::number(k);
+        entradas
+            << QStringLiteral("P%1 VARCHAR(6) = :P%1, E%1 VARCHAR(2) = :E%1, G%1 VARCHAR(4) = :G%1").arg(n);
+        saidas << QStringLiteral("D%1 VARCHAR(60), S%1 NUMERIC(18,4)").arg(n);
+        corpo << QStringLiteral("  EXECUTE PROCEDURE PTRAVA_COMPPROD(:P%1, :E%1, :G%1);\n"
+                                "  SELECT P.DESCRICAO, C.ESTOQUE FROM RDB$DATABASE\n"
+                                "    LEFT JOIN PRODUTO P ON P.CODPROD = :P%1\n"
+                                "    LEFT JOIN COMPPROD C ON C.CODPROD = :P%1 AND C.CODGRADE = :G%1\n"
+                                "      AND C.CODEMPRESA = :E%1\n"
+                                "    INTO :D%1, :S%1;\n")
+                     .arg(n);
+        valores.push_back({u'P' + n, grades[k].codProd});
+        valores.push_back({u'E' + n, grades[k].codEmpresa});
+        valores.push_back({u'G' + n, grades[k].codGrade});
+    }
+    const QString sql = QStringLiteral("EXECUTE BLOCK (%1) RETURNS (%2) AS\nBEGIN\n%3  SUSPEND;\nEND")
+                            .arg(entradas.join(QStringLiteral(", ")), saidas.join(QStringLiteral(", ")),
+                                 corpo.join(QString()));
+    const int limite = conflitosPorGrade * int(grades.size());
+    for (int conflitos = 0;; ++conflitos) {
+        try {
+            const db::Resultado r = conexao.consultarComPresentes(sql, valores);
+            if (!r.vazio())
+                for (size_t k = 0; k < grades.size(); ++k) {
+                    const GradeATravar &g = grades[k];
+                    const QString n = QString::number(k);
+                    anotaVisto(cmds, chaveGrade(g.codEmpresa, g.codProd, g.codGrade), g.codProd,
+                               db::paraTexto(r.primeira().valor(u'D' + n)), r.primeira().valor(u'S' + n));
+                }
+            return;
+        } catch (const db::ErroDeadlock &e) {
+            if (!db::conflitoDeAtualizacao(e) || conflitos >= limite)
+                throw;
+        }
+    }
+}
+
+} // namespace
+
 void PTravaGrades(db::Conexao &conexao, const std::vector<GradeATravar> &grades)
 {
     constexpr int kConflitosTrava = 20;
     exigeTransacao(conexao, QStringLiteral("PTravaGradesEmOrdem"));
     ComandosMvGeral &cmds = comandos(conexao);
+    if (grades.size() > 1) {
+        // In blocks of a few dozen: the engine's messages have a size limit.
+        constexpr size_t kPorBloco = 32;
+        for (size_t inicio = 0; inicio < grades.size(); inicio += kPorBloco)
+            travaVarias(conexao, cmds,
+                        std::span(grades).subspan(inicio, std::min(kPorBloco, grades.size() - inicio)),
+                        kConflitosTrava);
+        return;
+    }
     for (const GradeATravar &g : grades) {
         cmds.trava.bind(u"PCODPROD", g.codProd)
             .bind(u"PCODEMPRESA", g.codEmpresa)

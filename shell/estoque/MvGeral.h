@@ -59,8 +59,8 @@ void gravaMvGeral(db::Conexao &conexao, const Sessao &sessao, const MovimentoEst
 // The stock each grade has once locked is noted: the next write of it foresees its mirror from it.
 void PTravaGradesEmOrdem(db::Conexao &conexao, const std::vector<MovimentoEstoque> &movimentos);
 // PTravaGradesEmOrdem in two halves, for a writer that takes another row between them: the grades
-// found first (the substitutes read), then locked. An unknown product is left out: its own write
-// says so.
+// found first (the substitutes read), then locked (several in one round trip). An unknown product
+// is left out: its own write says so.
 struct GradeATravar
 {
     QString codProd, codGrade, codEmpresa;

@@ -375,6 +375,57 @@ TEST_F(MvGeralTest, TravaGradesEmOrdem)
     cx->iniciarTransacao();
 }
 
+// Forty grades, more than one block takes at once: every one held by the transaction (the first,
+// the first of the second block and the last), a grade not among them free, and the last one
+// written under the lock as the ledger has it.
+TEST_F(MvGeralTest, TravaMuitasGradesDeUmaVez)
+{
+    std::vector<MovimentoEstoque> movimentos;
+    for (int k = 0; k < 40; ++k) {
+        const QString cod = QStringLiteral("%1").arg(101 + k, 6, 10, QLatin1Char('0'));
+        cx->executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA) VALUES (:P, :P, "
+                                    "'UN')"),
+                     {{QStringLiteral("P"), cod}});
+        cx->executar(
+            QStringLiteral("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES (:P, "
+                           "'01', '0000', :E)"),
+            {{QStringLiteral("P"), cod}, {QStringLiteral("E"), std::int64_t(k)}});
+        MovimentoEstoque m = mov(QStringLiteral("55"), QStringLiteral("MUITAS"), "1", "0");
+        m.codProd = cod;
+        movimentos.push_back(m);
+    }
+    cx->confirmarTransacao();
+    cx->iniciarTransacao();
+    PTravaGradesEmOrdem(*cx, movimentos);
+    const auto travada = [&](const char *prod) {
+        db::Conexao::Parametros p = banco->parametros();
+        p.esperaBloqueioSegundos = 1;
+        auto outra = std::make_unique<db::Conexao>();
+        outra->conectar(p);
+        outra->iniciarTransacao();
+        try {
+            outra->executar(QStringLiteral("UPDATE COMPPROD SET ESTOQUE = ESTOQUE WHERE CODPROD = :P"),
+                            {{QStringLiteral("P"), QString::fromLatin1(prod)}});
+            outra->desfazerTransacao();
+            return false;
+        } catch (const db::ErroDeadlock &) {
+            outra->desfazerTransacao();
+            return true;
+        }
+    };
+    for (const char *prod : {"000101", "000133", "000140"})
+        EXPECT_TRUE(travada(prod)) << prod;
+    EXPECT_FALSE(travada("000001"));
+    FGrava_MvGeral(*cx, sessao, movimentos.back());
+    EXPECT_EQ(cx->consultar(QStringLiteral("SELECT ESTOQUE FROM COMPPROD WHERE CODPROD = '000140'"))
+                  .primeira()
+                  .decimal(u"ESTOQUE"),
+              D("-1"));
+    cx->desfazerTransacao();
+    EXPECT_FALSE(travada("000140"));
+    cx->iniciarTransacao();
+}
+
 // A grade whose holder commits while the lock is waited for is taken at once: the unit runs once,
 // not again from its start, and the movement reads the stock the holder left.
 TEST_F(MvGeralTest, TravaEsperaOCommitSemRefazerAUnidade)
