@@ -11,6 +11,7 @@
 #include "shell/db/UnidadeTrabalho.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/LinhasTexto.h"
+#include "tests/support/ProcessosFilhos.h"
 
 namespace {
 
@@ -394,6 +395,34 @@ TEST_F(Importacao, FiscalClassLegend)
     auto f = abre();
     EXPECT_TRUE(f->textos.DadosAdic.contains(S("C.F.: 01-8471.30.19")))
         << f->textos.DadosAdic.join(u'|').toStdString();
+}
+
+// Every child opens the same import orders at once: each order's rows are recorded once, and the
+// workstation that finds them recorded meanwhile is told nothing.
+TEST(DeclaracaoConcorrente, ProcessoFilho)
+{
+    TESTE_SO_COMO_FILHO_DE("VariosProcessosPeloServidor");
+    auto c = teste::conexaoDoFilho();
+    for (int i = 0; i < teste::gravacoesDoFilho(); ++i) {
+        TInfoImportacaoNFE d = TInfoImportacaoNFE::CreateNF(S("00000007"), S("01"), S("51"),
+                                                            QString::number(i + 1).rightJustified(8, u'0'));
+        EXPECT_EQ(PCarregaDeclaracaoPedido(*c, d), QString());
+        for (const char *p : {"000010", "000011"})
+            EXPECT_EQ(PCarregaItemDeclaracao(*c, d, QString::fromLatin1(p)), QString());
+        EXPECT_EQ(d.FQuantidade(), 2);
+    }
+}
+
+TEST(DeclaracaoConcorrente, VariosProcessosPeloServidor)
+{
+    TESTE_SO_PELO_SERVIDOR();
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    const int processos = 4, pedidos = 5;
+    teste::rodaFilhos(S("DeclaracaoConcorrente.ProcessoFilho"), banco.parametros().banco, processos, pedidos);
+    EXPECT_EQ(linhasTexto(*c, S("SELECT COUNT(*), COUNT(DISTINCT CODPEDIDO) FROM PEDIDOCCOMPL")),
+              QStringList{S("5|5")});
+    EXPECT_EQ(linhasTexto(*c, S("SELECT COUNT(*) FROM PEDIDOICOMPL")), QStringList{S("10")});
 }
 
 } // namespace
