@@ -1,6 +1,7 @@
 #include "billing/printing/CargaDocumentos.h"
 
 #include "billing/invoicing/SeriesNota.h"
+#include "billing/printing/CargaImpressaoNota.h"
 #include "shell/nucleo/ErroNegocio.h"
 
 namespace faturamento {
@@ -141,6 +142,7 @@ DadosImpressaoPedido FCarregaImpressaoPedido(db::Conexao &conexao, const PedidoP
             item.referenciaNova = x->second.second;
         }
         item.series = FRetSeries(conexao, contexto, cod);
+        PCompletaItemImpressao(conexao, pedido.codEmpresa, pedido.codPedido, tp, item);
         d.itens.push_back(std::move(item));
     }
     const TotaisImpressaoPedido totais = FTotaisImpressaoPedido(d.pedidoc, d.itens, d.decimaisPrecos);

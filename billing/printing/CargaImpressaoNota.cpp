@@ -1,7 +1,10 @@
 #include "billing/printing/CargaImpressaoNota.h"
 
+#include "billing/invoicing/EstoqueFatura.h"
 #include "billing/invoicing/SeriesNota.h"
 #include "printing/PrintFast.h"
+#include "shell/estoque/SeriesLotes.h"
+#include "stock/RelKardex.h"
 
 namespace faturamento {
 
@@ -24,6 +27,24 @@ const QString kNotasDoPedido = QStringLiteral(
     ":PCODPEDIDO AND (N.CANCELADO IS NULL OR N.CANCELADO <> 'S')");
 
 } // namespace
+
+void PCompletaItemImpressao(db::Conexao &conexao, const QString &codEmpresa, const QString &codPedido,
+                            const QString &tpOperacao, ItemImpressao &item)
+{
+    const QString cod = FTextoColuna(item.item, u"CODPROD").trimmed();
+    const TextoPermuta permuta = FRetPermuta(conexao, codEmpresa, codPedido, cod);
+    item.permuta = permuta.texto;
+    item.valorPermuta = permuta.valor;
+    shell::Sessao sessao;
+    sessao.CodEmpresaAtual = codEmpresa;
+    item.lotesSimples = shell::PMontaTextoLotes(conexao, sessao, codPedido, cod, tpOperacao, true, 2, true)
+                            .join(QStringLiteral(" / "));
+    item.lotesQuantidade =
+        shell::PMontaTextoLotes(conexao, sessao, codPedido, cod, tpOperacao, true, 2, false)
+            .join(QStringLiteral(" / "));
+    item.linhasLotes = shell::PMontaTextoLotes(conexao, sessao, codPedido, cod, tpOperacao, false, 2, true);
+    item.grade = estoque::FImprimeGrade(conexao, cod, FTextoColuna(item.item, u"CODGRADE"));
+}
 
 DadosImpressaoNota FCarregaImpressaoNota(db::Conexao &conexao, const PedidoParaImprimir &pedido)
 {
@@ -204,6 +225,7 @@ DadosImpressaoNota FCarregaImpressaoNota(db::Conexao &conexao, const PedidoParaI
                 item.referenciaNova = referencias[cod];
             }
             item.series = FRetSeries(conexao, contexto, cod);
+            PCompletaItemImpressao(conexao, pedido.codEmpresa, pedido.codPedido, tpOperacao, item);
             nota.itens.push_back(std::move(item));
         }
         d.notas.push_back(std::move(nota));

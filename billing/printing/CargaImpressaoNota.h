@@ -37,6 +37,11 @@ struct PedidoParaImprimir
 // descriptions and serials, the layouts, the receivables and the datasets file fields may name.
 DadosImpressaoNota FCarregaImpressaoNota(db::Conexao &conexao, const PedidoParaImprimir &pedido);
 
+// The texts an item's columns print from other rows: the goods taken in exchange for it, its lots (one
+// line of codes, one with quantities, one line per write-off) and its grade.
+void PCompletaItemImpressao(db::Conexao &conexao, const QString &codEmpresa, const QString &codPedido,
+                            const QString &tpOperacao, ItemImpressao &item);
+
 // PImprimeNota of an invoiced order into a started job (page width 1000, no page header); the
 // caller has asked the destination and ends the job. ErroNegocio stops the print; the invoicing
 // committed before is kept.
