@@ -1,6 +1,7 @@
 #include "Forms.h"
 #include "FacesPdv.h"
 
+#include "billing/invoicing/ui/ExecucaoFatura.h"
 #include "billing/invoicing/ui/Fatura.h"
 #include "billing/orderentry/ui/AlteraKit.h"
 #include "billing/orderentry/ui/DigEmNf.h"
@@ -130,6 +131,8 @@ void instalaForms()
     faturamento::TFFatura::instala();
     // "Ped.p/ &Vend." prints the orders of the period by the order layout.
     faturamento::instalaImpressoesFaturamento();
+    // Its OK runs the invoicing transaction.
+    faturamento::TFFatura::executaFaturamento() = [] { return &faturamento::ExecucaoFatura::programa(); };
     static EntradaPedidoPdv entradaPedido;
     pdv::servicosPdv().entrada = &entradaPedido;
     // The order screen's BtIncluiClie opens the one client register.

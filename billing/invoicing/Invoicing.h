@@ -142,6 +142,7 @@ public:
     const ClienteFatura &cliente() const { return m_cliente; }
     const std::vector<ItemFatura> &itens() const { return m_itens; }
     bool modoImpressao() const { return m_modoImpressao; }
+    const QString &nivelAcesso() const { return m_nivel; }
 
     // The look-up lists: the cash accounts of `ContaCxa` (debit ones for an entry by own document or
     // a purchase return, else credit ones), the currencies of `CodMoeda`, the agreements of `Codigo`.

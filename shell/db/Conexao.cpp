@@ -3,6 +3,7 @@
 #include "shell/db/Conexao.h"
 #include "shell/db/AmbienteFirebird.h"
 #include "shell/db/SemContagem.h"
+#include "shell/db/TransacaoDistribuida.h"
 
 #include <firebird/Interface.h>
 #include <ibase.h>
@@ -183,6 +184,9 @@ struct EstadoConexao
 {
     IAttachment *att = nullptr;
     ITransaction *tra = nullptr; // the connection's explicit transaction
+    // While `tra` spans this database and another one (TransacaoDistribuida): the other's state,
+    // which the commit or rollback of either ends too.
+    std::weak_ptr<EstadoConexao> parceira;
     std::uint64_t numeroTransacao = 0;
     std::vector<std::function<void()>> antesDeConfirmar;
     int esperaBloqueio = 0;
@@ -514,22 +518,39 @@ void Conexao::iniciarTransacao()
     m_estado->antesDeConfirmar.clear();
 }
 
+namespace {
+// By index: an action may leave another one behind it.
+void executaAntesDeConfirmar(EstadoConexao &e)
+{
+    for (size_t i = 0; i < e.antesDeConfirmar.size(); ++i) {
+        const std::function<void()> acao = e.antesDeConfirmar[i];
+        acao();
+    }
+}
+} // namespace
+
 void Conexao::confirmarTransacao()
 {
     if (!emTransacao())
         return;
-    // By index: an action may leave another one behind it.
-    for (size_t i = 0; i < m_estado->antesDeConfirmar.size(); ++i) {
-        const std::function<void()> acao = m_estado->antesDeConfirmar[i];
-        acao();
-    }
+    const std::shared_ptr<EstadoConexao> parceira = m_estado->parceira.lock();
+    executaAntesDeConfirmar(*m_estado);
+    if (parceira && parceira->tra == m_estado->tra)
+        executaAntesDeConfirmar(*parceira);
     ITransaction *t = m_estado->tra;
+    // Over two databases the engine prepares both before it commits either.
     chamar([&] {
         Status st;
         t->commit(&st);
     });
     m_estado->tra = nullptr;
     m_estado->antesDeConfirmar.clear();
+    m_estado->parceira.reset();
+    if (parceira && parceira->tra == t) {
+        parceira->tra = nullptr;
+        parceira->antesDeConfirmar.clear();
+        parceira->parceira.reset();
+    }
 }
 
 void Conexao::antesDeConfirmar(std::function<void()> acao)
@@ -568,6 +589,13 @@ void Conexao::desfazerTransacao()
     ITransaction *t = m_estado->tra;
     m_estado->tra = nullptr;
     m_estado->antesDeConfirmar.clear();
+    if (const std::shared_ptr<EstadoConexao> parceira = m_estado->parceira.lock();
+        parceira && parceira->tra == t) {
+        parceira->tra = nullptr;
+        parceira->antesDeConfirmar.clear();
+        parceira->parceira.reset();
+    }
+    m_estado->parceira.reset();
     chamar([&] {
         Status st;
         try {
@@ -1571,6 +1599,72 @@ void Transacao::desfazer()
         m_terminada = true;
         m_conexao.desfazerTransacao();
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+TransacaoDistribuida::TransacaoDistribuida(Conexao &principal, Conexao &outra) : m_principal(principal)
+{
+    const std::shared_ptr<EstadoConexao> a = principal.estado(), b = outra.estado();
+    exigeConectado(a);
+    exigeConectado(b);
+    if (a == b)
+        throw ErroUso(QStringLiteral("Transação distribuída: as duas conexões são a mesma."));
+    if (a->tra || b->tra)
+        throw ErroUso(QStringLiteral("Transação distribuída: uma das conexões já está em transação."));
+    // Each attachment's own transaction as the connection starts it, then joined into one.
+    ITransaction *t = chamar([&] {
+        Status st;
+        ITransaction *ta = a->iniciar();
+        ITransaction *tb = nullptr;
+        try {
+            tb = b->iniciar();
+            return mestre()->getDtc()->join(&st, ta, tb);
+        } catch (...) {
+            Status desfaz;
+            for (ITransaction *x : {ta, tb})
+                if (x)
+                    try {
+                        x->rollback(&desfaz);
+                    } catch (...) {
+                        x->release();
+                    }
+            throw;
+        }
+    });
+    for (const auto &e : {a, b}) {
+        e->tra = t;
+        ++e->numeroTransacao;
+        e->antesDeConfirmar.clear();
+    }
+    a->parceira = b;
+    b->parceira = a;
+}
+
+TransacaoDistribuida::~TransacaoDistribuida()
+{
+    if (!m_terminada) {
+        try {
+            desfazer();
+        } catch (...) {
+        }
+    }
+}
+
+void TransacaoDistribuida::confirmar()
+{
+    if (m_terminada)
+        return;
+    // A failed commit leaves it open: the destructor then rolls both back.
+    m_principal.confirmarTransacao();
+    m_terminada = true;
+}
+
+void TransacaoDistribuida::desfazer()
+{
+    if (m_terminada)
+        return;
+    m_terminada = true;
+    m_principal.desfazerTransacao();
 }
 
 } // namespace db

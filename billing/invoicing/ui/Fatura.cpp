@@ -900,7 +900,10 @@ void TFFatura::BtOkClick()
         shell::Recusa executa(Invoicing &) override { return {}; }
     } soConfere;
     IExecutaFaturamento *porta = executaFaturamento() ? executaFaturamento()() : nullptr;
+    // Not pressed again while the invoicing runs; back after a refusal or a rollback.
+    BtOk->setEnabled(false);
     const shell::Recusa r = m_f->confirma(porta ? *porta : soConfere);
+    BtOk->setEnabled(true);
     if (!shell::mostraRecusa(this, r))
         return;
     if (porta)

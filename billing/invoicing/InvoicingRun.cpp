@@ -1,0 +1,546 @@
+// The invoicing run: the checks before the transaction, the transaction through its unit of work
+// (over both databases when the remote NF one is configured) and the steps after the commit.
+#include "billing/invoicing/InvoicingRun.h"
+
+#include "billing/entryrules/OperacaoRegras.h"
+#include "billing/invoicing/ColunasLidas.h"
+#include "billing/invoicing/NumeroNota.h"
+#include "billing/invoicing/ReceberFatura.h"
+#include "billing/invoicing/RetencoesNota.h"
+#include "billing/invoicing/TransporteNota.h"
+#include "shell/db/TransacaoDistribuida.h"
+#include "shell/db/UnidadeTrabalho.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/texto/FormatoNumero.h"
+#include "shell/texto/Funcoes.h"
+
+#include <QDate>
+
+namespace faturamento {
+
+namespace {
+
+QString S(const char *t)
+{
+    return QString::fromUtf8(t);
+}
+
+using colunas::sim;
+using colunas::texto;
+
+const Decimal kTolerancia = Decimal::deEscalado(1, 2);
+
+std::optional<QDate> dataDoTexto(const QString &t)
+{
+    const QDate d = QDate::fromString(t.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid())
+        return std::nullopt;
+    return d;
+}
+
+shell::Recusa recusa(const QString &t, const char *campo,
+                     shell::TipoMensagem tipo = shell::TipoMensagem::Aviso)
+{
+    return shell::Recusa::de(t, QString::fromLatin1(campo), tipo);
+}
+
+} // namespace
+
+ParametrosRun FCarregaParametrosRun(db::Conexao &cx, const QString &codOper)
+{
+    ParametrosRun p;
+    const std::optional<db::Linha> op = FLinhaOperacao(cx, codOper);
+    const db::Linha *o = op ? &*op : nullptr;
+    p.tpOperacao = texto(o, u"TPOPERACAO");
+    p.nop = texto(o, u"NOP");
+    p.intCxa = texto(o, u"INTCXA");
+    p.nfeAjuste = texto(o, u"NFEAJUSTE");
+    p.atualEst = sim(o, u"ATUALEST");
+    p.geraRec = sim(o, u"GERAREC");
+    p.geraCtb = sim(o, u"GERACTB");
+    p.devVenda = sim(o, u"DEVVENDA");
+    p.devCmp = sim(o, u"DEVCMP");
+    p.saidConsig = sim(o, u"SAIDCONSIG");
+    p.devConsig = sim(o, u"DEVCONSIG");
+    p.faturamentoConsignacao = sim(o, u"FATURAMENTOCONSIGNACAO");
+    p.devConsigNaoVend = sim(o, u"DEVCONSIGNAOVEND");
+    p.gravaCusto = sim(o, u"GRAVACUSTO");
+    p.outrasDespesasTributadas = sim(o, u"OUTRASDESPESASTRIBUTADAS");
+    p.geraLivrosTexto = texto(o, u"GERALIVROS");
+    p.geraLivroIpiTexto = texto(o, u"GERALIVROIPI");
+
+    const auto fat = colunas::linhaUnica(cx, S("SELECT FIRST 1 * FROM PARAFAT"));
+    const db::Linha *f = fat ? &*fat : nullptr;
+    p.gruposAgrupaveis = texto(f, u"GRUPOSAGRUPAVEIS");
+    p.tipoNumRec = texto(f, u"TIPONUMREC");
+    p.tipoDoctoNf = texto(f, u"TIPODOCTONF");
+    p.controleSerie = sim(f, u"CONTROLESERIE");
+    p.controleLote = sim(f, u"CONTROLELOTE");
+    p.umReceberPorNota = sim(f, u"UMRECEBERPORNOTA");
+    p.usaAnvisa = sim(f, u"USAANVISA");
+    p.decimaisPrecoDigNf = int(colunas::valor(f, u"DECIMAISPRECODIGNF").parteInteira());
+    if (f && f->temColuna(u"DT_MOVBLOQUEIO") && !f->nulo(u"DT_MOVBLOQUEIO"))
+        p.dtMovBloqueio = f->data(u"DT_MOVBLOQUEIO");
+
+    const auto nf = colunas::linhaUnica(cx, S("SELECT FIRST 1 * FROM PARANF"));
+    p.tipoDoctoNfS = texto(nf ? &*nf : nullptr, u"TIPODOCTONFS");
+    p.geraReceberBaseCfop = sim(nf ? &*nf : nullptr, u"GERARECEBERBASECFOP");
+    const auto tlm = colunas::linhaUnica(cx, S("SELECT FIRST 1 * FROM PARATLM"));
+    const db::Linha *t = tlm ? &*tlm : nullptr;
+    p.tipoBaixaEstDigEmNF = int(colunas::valor(t, u"TIPOBAIXAESTDIGEMNF").parteInteira());
+    p.baixaEstoqueNFAuto = sim(t, u"BAIXAESTOQUENFAUTO");
+    p.numFormulario = int(colunas::valor(t, u"NUMFORMULARIO").parteInteira());
+    const auto in = colunas::linhaUnica(cx, S("SELECT FIRST 1 * FROM PARAINT"));
+    p.integraNfSaida = sim(in ? &*in : nullptr, u"INTEGRANFSAIDA");
+    const auto dec = colunas::linhaUnica(
+        cx, S("SELECT FIRST 1 DECIMAIS FROM TABULANF WHERE UPPER(TABELA) = 'NFSAIDC' AND UPPER(CAMPO) = "
+              "'TOTALNF'"));
+    p.decimaisTotalNf = int(colunas::valor(dec ? &*dec : nullptr, u"DECIMAIS").parteInteira());
+    return p;
+}
+
+int FDecimaisPrecoRun(int decimaisPrecoDigNf, int decimaisTotalNf)
+{
+    if (decimaisPrecoDigNf != 0)
+        return decimaisPrecoDigNf;
+    return decimaisTotalNf != 0 ? decimaisTotalNf : 2;
+}
+
+shell::Recusa FConfereFreteAutonomo(const TotaisNota &t, PerguntasFatura &perguntas)
+{
+    if (t.TipoFrete != TipoFreteNota::Autonomo)
+        return {};
+    const Decimal diferenca = t.OutrasDespesas - t.ValorIcmsFreteAutonomo;
+    if (diferenca < Decimal() - kTolerancia)
+        return recusa(kMsgIcmsFreteOutrasDespesas, "OutrasDespesas", shell::TipoMensagem::Informacao);
+    if (diferenca > kTolerancia && !perguntas.confirma(kMsgOutrasDespesasAlteradas))
+        return shell::Recusa::semTexto(S("OutrasDespesas"));
+    return {};
+}
+
+shell::Recusa FConfereContaCaixaOperacao(const QString &intCxa, bool habilitado, QString &contaCxa,
+                                         PerguntasFatura &perguntas)
+{
+    if (!habilitado || intCxa == QLatin1String("1"))
+        return {};
+    if (intCxa == QLatin1String("3")) {
+        if (!perguntas.confirma(kMsgDesejaGerarCaixa)) {
+            contaCxa.clear();
+            return {};
+        }
+        if (contaCxa.trimmed().isEmpty())
+            return recusa(kMsgContaCaixaEmBranco, "ContaCxa");
+        return {};
+    }
+    if (contaCxa.trimmed().isEmpty() && intCxa == QLatin1String("2"))
+        return recusa(kMsgContaCaixaEmBranco, "ContaCxa");
+    return {};
+}
+
+shell::Recusa FConfereValoresComplemento(const TotaisNota &t, const QString &tpOperacaoDoPedido)
+{
+    if (tpOperacaoDoPedido == QLatin1String("A"))
+        return {};
+    if ((t.ValorIpi + t.ValorIcm + t.BaseIcm + t.IcmsSubsTrib + t.BaseCalcSubsTrib + t.VlrNota).zero())
+        return recusa(kMsgComplementoSemValores, "ValorIcm");
+    return {};
+}
+
+shell::Recusa FConfereImpostosComplemento(const TotaisNota &t, bool stHabilitado, bool icmHabilitado)
+{
+    if (stHabilitado && shell::FArredonda(2, t.IcmsSubsTrib) > shell::FArredonda(2, t.BaseCalcSubsTrib))
+        return recusa(kMsgIcmsStMaiorBase, "IcmsSubsTrib");
+    if (icmHabilitado && shell::FArredonda(2, t.ValorIcm) > shell::FArredonda(2, t.BaseIcm))
+        return recusa(kMsgIcmsMaiorBase, "BaseIcm");
+    return {};
+}
+
+shell::Recusa FConfereDataFechamentoEstoque(const std::optional<QDate> &dataPedido,
+                                            const std::optional<QDate> &bloqueio)
+{
+    if (dataPedido && bloqueio && *dataPedido <= *bloqueio)
+        return recusa(kMsgDataFechamentoEstoque, "", shell::TipoMensagem::Informacao);
+    return {};
+}
+
+shell::Recusa FConfereEnderecoCliente(const DestinatarioNota &d, bool imprimir)
+{
+    if (imprimir &&
+        (d.endereco.trimmed().isEmpty() || d.estado.trimmed().isEmpty() || d.codCidade.trimmed().isEmpty()))
+        return recusa(kMsgEnderecoClienteEmBranco, "", shell::TipoMensagem::Informacao);
+    return {};
+}
+
+Decimal FPagoFatura(const PagamentoFatura &p)
+{
+    Decimal pago = p.valorReceberImportado + p.vlrConvenio + p.vlrDinheiro;
+    for (const Decimal &c : p.cheques)
+        pago += c;
+    return shell::FArredonda(2, pago);
+}
+
+Decimal FLiquidoFatura(const PagamentoFatura &p)
+{
+    return shell::FArredonda(2, p.valorNotaFiscal - p.retencoes);
+}
+
+shell::Recusa FConfereParcelasExigidas(const PagamentoFatura &p)
+{
+    if (p.codPrazo.trimmed().isEmpty() && p.codigoConvenio.trimmed().isEmpty() && p.vlrDinheiro.zero() &&
+        p.vlrCheque.zero() && p.cheques[0].zero() && !p.complemento && p.totalParcelasInformadas.zero() &&
+        p.geraRec)
+        return recusa(kMsgPrazoNaoInformado, "BtParcelas", shell::TipoMensagem::Informacao);
+    return {};
+}
+
+shell::Recusa FConferePagamentoLiquido(const PagamentoFatura &p, PerguntasFatura &perguntas)
+{
+    if (!p.codPrazo.trimmed().isEmpty())
+        return {};
+    const Decimal liquido = FLiquidoFatura(p);
+    if (p.geraRec) {
+        if (FPagoFatura(p) < liquido) {
+            const char *campo = !p.vlrConvenio.zero()    ? "VlrConvenio"
+                                : !p.vlrDinheiro.zero()  ? "VlrDinheiro"
+                                : p.paginaChequesVisivel ? "VlrCheque1"
+                                                         : "";
+            return recusa(p.importadoDoPdv ? kMsgPagoInferiorImportado : kMsgPagoInferior, campo);
+        }
+        if (shell::FArredonda(2, p.vlrConvenio) > liquido)
+            return recusa(kMsgConvenioSuperior.arg(shell::formataMascara(S("###,###,###,###0.00"), liquido)),
+                          "VlrConvenio");
+    }
+    if (shell::FArredonda(2, p.vlrCheque + p.vlrDinheiro + p.vlrConvenio + p.valorReceberImportado) >
+            liquido &&
+        !perguntas.confirma(kMsgPagamentosSuperiores))
+        return shell::Recusa::semTexto(S("VlrDinheiro"));
+    return {};
+}
+
+shell::Recusa FConfereValorNota(const Decimal &valorNotaFiscal)
+{
+    if (valorNotaFiscal < Decimal())
+        return recusa(kMsgValorNotaNegativo, "BtCancelar");
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------------
+
+InvoicingRun::InvoicingRun(PerguntasFatura &perguntas, PassosFatura &passos, PosFaturamento &pos)
+    : m_perguntas(perguntas), m_passos(passos), m_pos(pos)
+{
+}
+
+namespace {
+
+ContextoNumeracaoNF contextoNumeracao(const Invoicing &f, db::Conexao &nf)
+{
+    ContextoNumeracaoNF c;
+    c.codEmpresa = f.sessao().CodEmpresaAtual;
+    c.tabelaLayout = f.tabelaLayout;
+    c.emiteNFSe = f.EmiteNFSe;
+    c.usaGerador = !f.EmiteNFSe && FUsaGeradorNumNF(nf);
+    return c;
+}
+
+db::Conexao &conexaoNf(const Invoicing &f)
+{
+    db::Conexao *remota = f.entrada().ConexaoNfRemota();
+    return remota ? *remota : f.conexao();
+}
+
+} // namespace
+
+shell::Recusa InvoicingRun::confereAntes(Invoicing &f, EstadoFaturamento &e)
+{
+    db::Conexao &cx = f.conexao();
+    const CabecalhoNf &cab = f.entrada().cabecalho();
+    e.parametros = FCarregaParametrosRun(cx, cab.operacao.texto);
+    const ParametrosRun &p = e.parametros;
+    e.notaComplemento = f.notaComplemento();
+    shell::Recusa r;
+
+    if (f.EmiteNFe && (r = m_passos.produtosStIncompativeisNFe(f)))
+        return r;
+    if ((r = m_passos.documentosCliente(f)) || (r = m_passos.contaCaixa(f)))
+        return r;
+    {
+        const ResultadoTransportadora t = FValidaTransportadora(cx, f.CodTranspt);
+        if (t.recusada())
+            return t;
+        if (!t.codigo.isEmpty())
+            f.CodTranspt = t.codigo;
+    }
+    if ((r = FValidaPlaca(cx, f.Placa, f.CodTranspt)) ||
+        (r = FValidaEstadoVeiculo(cx, f.Placa, f.UFVeiculo, f.habilita.ufVeiculo)) ||
+        (r = m_passos.embarque(f)) || (r = m_passos.camposEValores(f)) ||
+        (r = m_passos.chequesEServicos(f)) || (r = FConfereFreteAutonomo(f.totais, m_perguntas)) ||
+        (r = FConfereContaCaixaOperacao(p.intCxa, f.habilita.contaCxa, f.ContaCxa, m_perguntas)))
+        return r;
+    if (f.EmiteNFe && (r = m_passos.declaracaoImportacao(f)))
+        return r;
+    if (f.EmiteNFe && (e.notaComplemento || (p.tpOperacao == QLatin1String("A") && p.devVenda))) {
+        if (!f.serieD && f.Imprimir && (r = FConfereValoresComplemento(f.totais, p.tpOperacao)))
+            return r;
+        if ((r = m_passos.notaComplemento(f)))
+            return r;
+    }
+    if (f.EmiteNFe && e.notaComplemento &&
+        (r = FConfereImpostosComplemento(f.totais, f.habilita.subsTrib, f.habilita.icm)))
+        return r;
+
+    const EscolhaTabuladorNF tab = PSelecionaTabuladorNF(
+        cx, f.sessao().CodEmpresaAtual, f.habilita.rgTipoNota, f.serieD, f.tabelaLayout, f.SerieNF);
+    f.tabelaLayout = tab.tabela;
+    f.SerieNF = tab.serie;
+    if (!tab.aviso.isEmpty())
+        m_perguntas.informa({shell::TipoMensagem::Informacao, tab.aviso});
+    if (f.modoImpressao())
+        return {};
+
+    {
+        const auto c = colunas::linhaUnica(cx, S("SELECT RETEMISS FROM CLIENTE WHERE CODCLIENTE = :C"),
+                                           {{S("C"), cab.cliente.texto}});
+        e.retemIss = sim(c ? &*c : nullptr, u"RETEMISS");
+    }
+    f.retencoes = PCalculaRetencoes(f.itens(), p.tpOperacao, f.parametros(), f.cliente(), f.Imprimir);
+    if ((r = FConfereDataFechamentoEstoque(dataDoTexto(cab.data.texto), p.dtMovBloqueio)))
+        return r;
+    if (!f.sessao().variante(S("VarianteLimiteCreditoNaImpressao")) && (r = m_passos.limiteCredito(f)))
+        return r;
+    if (f.serieD && f.habilita.numNotaFiscal && !f.NumNotaFiscal.trimmed().isEmpty()) {
+        QString numero;
+        const QString t = FConfereNumeroSerieD(conexaoNf(f), f.sessao().CodEmpresaAtual, f.SerieNF,
+                                               f.NumNotaFiscal, f.nivelAcesso(), numero);
+        if (!t.isEmpty())
+            return recusa(t, "NumNotaFiscal");
+        e.numeroSerieD = numero;
+    }
+    if ((r = FConfereEnderecoCliente(f.KbmCliente, f.Imprimir)))
+        return r;
+    e.decimais = FDecimaisPrecoRun(p.decimaisPrecoDigNf, p.decimaisTotalNf);
+
+    PagamentoFatura pg;
+    pg.codPrazo = cab.prazo.texto;
+    pg.codigoConvenio = f.Codigo;
+    pg.geraRec = p.geraRec;
+    pg.complemento = e.notaComplemento;
+    pg.vlrDinheiro = f.VlrDinheiro;
+    pg.vlrCheque = f.VlrCheque;
+    pg.vlrConvenio = f.VlrConvenio;
+    pg.valorReceberImportado = f.ValorReceberImportado;
+    pg.totalParcelasInformadas = f.parcelasInformadas.valorParcelasInformadas;
+    pg.valorNotaFiscal = f.totais.ValorNotaFiscal;
+    pg.retencoes =
+        f.retencoes.ValorRetencoes + f.retencoes.ValorIrrf + (e.retemIss ? f.retencoes.ValorIss : Decimal());
+    {
+        const auto ped =
+            colunas::linhaUnica(cx,
+                                S("SELECT TIPOPEDIDOIMPORTADO, CODPEDIDOIMPORTADO FROM PEDIDOC WHERE "
+                                  "CODEMPRESA = :E AND TIPOPEDIDO = "
+                                  "'51' AND CODPEDIDO = :P"),
+                                {{S("E"), f.sessao().CodEmpresaAtual}, {S("P"), cab.pedido.texto}});
+        const db::Linha *l = ped ? &*ped : nullptr;
+        pg.importadoDoPdv = !texto(l, u"CODPEDIDOIMPORTADO").isEmpty() &&
+                            texto(l, u"TIPOPEDIDOIMPORTADO") == QLatin1String("55");
+    }
+    if ((r = FConfereParcelasExigidas(pg)) || (r = FConferePagamentoLiquido(pg, m_perguntas)) ||
+        (r = m_passos.datasEntregaSaida(f)))
+        return r;
+    if (f.VlrCheque > Decimal() && (r = m_passos.datasCheques(f)))
+        return r;
+    if ((r = m_passos.pedidoSemNotaAtiva(f))) {
+        if (r.campo.isEmpty())
+            r.campo = S("BtOk");
+        return r;
+    }
+    if ((r = FConfereValorNota(f.totais.ValorNotaFiscal)) ||
+        (r = m_passos.creditoDevolucao(f, m_perguntas, e)))
+        return r;
+
+    // The manager releases a gap in the numbering now, never while the transaction holds its locks.
+    if (f.Imprimir) {
+        db::Conexao &nf = conexaoNf(f);
+        const ContextoNumeracaoNF ctx = contextoNumeracao(f, nf);
+        const QString previsto =
+            QString::number(FPrevisaoNumeroNF(nf, ctx)).rightJustified(8, QLatin1Char('0'));
+        if (FHaSaltoNumeracaoNF(nf, ctx, previsto, f.SerieNF))
+            e.saltoLiberado = m_perguntas.liberaSaltoNumeracao(nf, ctx, f.SerieNF);
+    }
+    return {};
+}
+
+void InvoicingRun::grava(Invoicing &f, EstadoFaturamento &e)
+{
+    db::Conexao &cx = f.conexao();
+    db::Conexao *remota = f.entrada().ConexaoNfRemota();
+    if (!remota || remota == &cx) {
+        shell::PExecutaUnidade(cx, [&] { gravaUmaVez(f, e, cx); });
+        return;
+    }
+    // Both databases in one transaction: the invoices and their numbers there, the order here.
+    shell::EsperaDeadlock espera;
+    shell::executaComRetentativa(
+        [&] {
+            db::TransacaoDistribuida t(cx, *remota);
+            const db::Conexao::MarcaUnidade unidade(cx), unidadeNf(*remota);
+            gravaUmaVez(f, e, *remota);
+            t.confirmar();
+        },
+        espera);
+}
+
+ResultadoFaturamento InvoicingRun::fatura(Invoicing &f)
+{
+    ResultadoFaturamento r;
+    if (m_pendente && m_pendente->fatura == &f && m_pendente->pedido == f.entrada().cabecalho().pedido.texto)
+        return depois(f, m_pendente->resultado, m_pendente->etapa);
+    m_pendente.reset();
+
+    EstadoFaturamento e;
+    r.recusa = confereAntes(f, e);
+    if (r.recusa.recusada()) {
+        r.fecha = r.recusa.texto == kMsgDataFechamentoEstoque;
+        return r;
+    }
+    if (f.modoImpressao()) {
+        m_pos.imprimePedido(f);
+        return r;
+    }
+
+    if (habilitaOk)
+        habilitaOk(false);
+    try {
+        grava(f, e);
+    } catch (const shell::ErroNegocio &erro) {
+        r.recusa = shell::Recusa::de(kMsgOperacaoCancelada + erro.texto());
+    } catch (const std::exception &erro) {
+        r.recusa = shell::Recusa::de(kMsgOperacaoCancelada + QString::fromUtf8(erro.what()));
+    }
+    if (r.recusa.recusada()) {
+        if (habilitaOk)
+            habilitaOk(true);
+        return r;
+    }
+    r.gravado = true;
+    r.estado = e;
+    return depois(f, r, 0);
+}
+
+namespace {
+
+// The steps after the commit, by their order; `etapa` is where a failed one stopped.
+enum EtapaPos
+{
+    EtapaRateio,
+    EtapaAbastecimentos,
+    EtapaXml,
+    EtapaNFe,
+    EtapaDocumentos,
+    EtapaLogEntrega,
+    EtapaBoletos,
+    EtapaFim,
+};
+
+const char *kNomesEtapas[] = {"o rateio por centro de custo", "a marcação dos abastecimentos",
+                              "o XML da transferência",       "o envio da NF-e",
+                              "a emissão dos documentos",     "o registro da entrega",
+                              "os boletos e duplicatas"};
+
+} // namespace
+
+ResultadoFaturamento InvoicingRun::depois(Invoicing &f, ResultadoFaturamento r, int desde)
+{
+    const EstadoFaturamento &e = r.estado;
+    const ParametrosRun &p = e.parametros;
+    const QString empresa = f.sessao().CodEmpresaAtual;
+    const QString codCliente = f.entrada().cabecalho().cliente.texto;
+    int etapa = desde;
+    bool falhaNFSe = false;
+    try {
+        for (; etapa < EtapaFim; ++etapa) {
+            switch (etapa) {
+            case EtapaRateio:
+                if (e.receberGerado && p.geraRec)
+                    m_pos.rateio(f, f.CodDocto.left(2), e.numOrd, codCliente);
+                break;
+            case EtapaAbastecimentos:
+                m_pos.marcaAbastecimentos(f, e);
+                break;
+            case EtapaXml:
+                for (const QString &n : e.notas)
+                    m_pos.xmlTransferencia(f, n, e.serie);
+                f.AguardandoEnvioNFe = true;
+                break;
+            case EtapaNFe:
+                if (f.EmiteNFe && f.Imprimir && !m_pos.enviaNFe(f, e)) {
+                    f.AguardandoEnvioNFe = false;
+                    m_pendente.reset();
+                    r.fecha = true;
+                    return r;
+                }
+                f.AguardandoEnvioNFe = false;
+                m_pos.pontosBonus(f, e);
+                break;
+            case EtapaDocumentos:
+                falhaNFSe = f.EmiteNFSe && f.Imprimir && !m_pos.geraNFSe(f, e);
+                if (falhaNFSe)
+                    break;
+                if (f.sessao().variante(S("VarianteRenomeiaDocumentosNF")) && f.Imprimir &&
+                    !e.notas.isEmpty()) {
+                    const QString erro =
+                        PRenumeraDocumentosNF(f.conexao(), f.sessao(), empresa, codCliente,
+                                              f.entrada().cabecalho().pedido.texto, e.notas.last());
+                    if (!erro.isEmpty())
+                        throw shell::ErroNegocio(erro);
+                }
+                if (f.EmiteNFSe && f.Imprimir)
+                    m_pos.enviaImprimeNFSe(f, e);
+                else if ((!f.EmiteNFe || f.serieD || !m_pos.ambienteProducaoNFe(f)) && !m_pos.imprime(f, e)) {
+                    m_pendente.reset();
+                    r.fecha = true;
+                    return r;
+                }
+                break;
+            case EtapaLogEntrega:
+                m_pos.logEntrega(f, e);
+                break;
+            case EtapaBoletos:
+                if (!falhaNFSe) {
+                    m_pos.boletos(f, e);
+                    m_pos.duplicatas(f, e);
+                }
+                break;
+            }
+        }
+    } catch (const std::exception &erro) {
+        f.AguardandoEnvioNFe = false;
+        const QString motivo = [&] {
+            if (const auto *n = dynamic_cast<const shell::ErroNegocio *>(&erro))
+                return n->texto();
+            return QString::fromUtf8(erro.what());
+        }();
+        r.pendente = true;
+        r.recusa = shell::Recusa::de(
+            kMsgFaturamentoGravado.arg(e.notas.isEmpty() ? f.NumOrdem : e.notas.join(S(", ")),
+                                       QString::fromUtf8(kNomesEtapas[etapa]), motivo));
+        m_pendente = Pendente{&f, f.entrada().cabecalho().pedido.texto, r, etapa};
+        return r;
+    }
+    m_pendente.reset();
+    r.pendente = false;
+    r.recusa = {};
+    r.recusa.avisos = e.avisos;
+    r.fecha = true;
+    return r;
+}
+
+shell::Recusa InvoicingRun::executa(Invoicing &f)
+{
+    const ResultadoFaturamento r = fatura(f);
+    if (r.recusa.recusada() || !r.fecha)
+        return r.recusa.recusada() ? r.recusa : shell::Recusa::semTexto(S("BtOk"));
+    return r.recusa; // the warnings of the run, if any
+}
+
+} // namespace faturamento

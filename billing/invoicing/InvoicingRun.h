@@ -1,0 +1,281 @@
+#pragma once
+
+#include "billing/invoicing/Invoicing.h"
+#include "billing/invoicing/LayoutNota.h"
+#include "billing/invoicing/NumeroNota.h"
+#include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
+#include "shell/nucleo/Sessao.h"
+#include "shell/texto/Decimal.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+// The invoicing of an order, once the form's OK passed its own checks: every check that needs the
+// order's rows or the clerk's answer first (nothing written, the form stays open), then one
+// transaction that numbers and writes the invoices with everything they take along (stock, lots,
+// serials, consignment, receivables, the order's status), committed over the main and the remote NF
+// database together, and last the steps that need the committed invoice (apportionment, pump fills,
+// transfer XML, NF-e, printing, boletos, duplicatas), each through a port.
+namespace faturamento {
+
+inline const QString kMsgOperacaoCancelada = QStringLiteral("A operação será cancelada.\rMotivo: ");
+inline const QString kMsgIcmsFreteOutrasDespesas = QStringLiteral(
+    "Informe o valor do ICMS sobre o frete em outras despesas. Esse valor encontra-se disponível nos dados "
+    "adicionais na aba comentários.");
+inline const QString kMsgOutrasDespesasAlteradas =
+    QStringLiteral("Valor de outras despesas foi alterado, deseja continuar?");
+inline const QString kMsgDesejaGerarCaixa = QStringLiteral("Deseja gerar caixa?");
+inline const QString kMsgContaCaixaEmBranco = QStringLiteral("Conta caixa não pode ficar em branco!");
+inline const QString kMsgComplementoSemValores =
+    QStringLiteral("Informe um dos valores a ser complementado para a Nota Fiscal Eletrônica.");
+inline const QString kMsgIcmsStMaiorBase = QStringLiteral("Valor do ICMS ST não pode ser maior que a base.");
+inline const QString kMsgIcmsMaiorBase = QStringLiteral("Valor do ICMS não pode ser maior que a base.");
+inline const QString kMsgDataFechamentoEstoque =
+    QStringLiteral("Atenção!\rA data da movimentação atual está inferior a data do fechamento de "
+                   "estoque.\rO sistema não irá faturar este pedido.");
+inline const QString kMsgEnderecoClienteEmBranco =
+    QStringLiteral("Não é possível imprimir essa NF porque o endereço, estado ou código da cidade do cliente "
+                   "está em branco!");
+inline const QString kMsgPrazoNaoInformado =
+    QStringLiteral("Prazo não informado, é necessário informar as parcelas!");
+inline const QString kMsgPagoInferior = QStringLiteral("O total a ser pago é inferior ao total da nota!");
+inline const QString kMsgPagoInferiorImportado = QStringLiteral(
+    "O total a ser pago é inferior ao total da nota!\rAs formas de pagamento definidas na nota "
+    "diferem\rdas que foram definidas no documento importado.");
+inline const QString kMsgConvenioSuperior = QStringLiteral(
+    "O valor pago com convênio não pode ser superior ao total da nota menos as deduções. Valor máximo para "
+    "pagamento com convênio: R$ %1");
+inline const QString kMsgPagamentosSuperiores = QStringLiteral(
+    "O total das formas de pagamento está superior ao total líquido da nota fiscal.\rDeseja continuar?");
+inline const QString kMsgValorNotaNegativo = QStringLiteral("Valor da nota fiscal não pode ser negativo.");
+// After the commit no step undoes the invoicing: a failed one is said so, and OK runs it again.
+inline const QString kMsgFaturamentoGravado =
+    QStringLiteral("O faturamento foi gravado (nota(s) %1), mas não foi possível concluir %2.\rMotivo: "
+                   "%3\rPressione OK para executar novamente o que falta.");
+inline const QString kMsgSemNumerNF =
+    QStringLiteral("Não achou o registro na tabela NumerNF para a empresa %1\rChamar suporte!");
+
+// What the run asks the clerk before its transaction starts (the form answers; never while the
+// transaction holds its locks).
+class PerguntasFatura
+{
+public:
+    virtual ~PerguntasFatura() = default;
+    // A Yes/No question; true is Yes.
+    virtual bool confirma(const QString &texto) = 0;
+    // The manager's release of the gap the next number leaves (its password asked); true released.
+    virtual bool liberaSaltoNumeracao(db::Conexao &nf, const ContextoNumeracaoNF &contexto,
+                                      const QString &serie) = 0;
+    // A message that does not stop the run (the missing NumerNF row).
+    virtual void informa(const shell::Aviso &aviso) = 0;
+};
+
+// The settings and operation flags the run reads once, before its transaction.
+struct ParametrosRun
+{
+    // CDOPERC of the order's operation.
+    QString tpOperacao, nop, intCxa, nfeAjuste;
+    bool atualEst = false, geraRec = false, geraCtb = false, devVenda = false, devCmp = false;
+    bool saidConsig = false, devConsig = false, faturamentoConsignacao = false, devConsigNaoVend = false;
+    bool gravaCusto = false, outrasDespesasTributadas = false, geraLivros = false, geraLivroIpi = false;
+    QString geraLivrosTexto, geraLivroIpiTexto;
+    // PARAFAT.
+    QString gruposAgrupaveis, tipoNumRec, tipoDoctoNf;
+    bool controleSerie = false, controleLote = false, umReceberPorNota = false, usaAnvisa = false;
+    int decimaisPrecoDigNf = 0;
+    std::optional<QDate> dtMovBloqueio;
+    // PARANF, PARATLM, PARAINT.
+    QString tipoDoctoNfS;
+    bool geraReceberBaseCfop = false;
+    int tipoBaixaEstDigEmNF = 0;
+    bool baixaEstoqueNFAuto = false;
+    int numFormulario = 0;
+    bool integraNfSaida = false;
+    // The TABULANF row "NFSAIDC;TOTALNF" Decimais, 0 when none.
+    int decimaisTotalNf = 0;
+};
+ParametrosRun FCarregaParametrosRun(db::Conexao &conexao, const QString &codOper);
+
+// The price decimals of the run's money rounding: PARAFAT.DecimaisPrecoDigNf when not 0, else the
+// layout's decimals of the invoice total, else 2.
+int FDecimaisPrecoRun(int decimaisPrecoDigNf, int decimaisTotalNf);
+
+// Phase A's own checks, in their order (each answers its refusal; a question asked through
+// `perguntas` and No refuses silently).
+// Autonomous freight: the other expenses hold the freight's ICMS (within 0.01).
+shell::Recusa FConfereFreteAutonomo(const TotaisNota &totais, PerguntasFatura &perguntas);
+// The cash account the operation asks for (CDOPERC.IntCxa): "3" asks whether to write the cash, No
+// clears the account; "2" needs it.
+shell::Recusa FConfereContaCaixaOperacao(const QString &intCxa, bool habilitado, QString &contaCxa,
+                                         PerguntasFatura &perguntas);
+// A complement NF-e needs one of the values it complements (unless its operation is an entry "A").
+shell::Recusa FConfereValoresComplemento(const TotaisNota &totais, const QString &tpOperacaoDoPedido);
+// The typed ICMS ST and ICMS of a complement NF-e are not above their bases.
+shell::Recusa FConfereImpostosComplemento(const TotaisNota &totais, bool stHabilitado, bool icmHabilitado);
+// The order's date not after the stock closing (PARAFAT.DT_MOVBLOQUEIO).
+shell::Recusa FConfereDataFechamentoEstoque(const std::optional<QDate> &dataPedido,
+                                            const std::optional<QDate> &bloqueio);
+// A printed invoice needs the recipient's address, state and city.
+shell::Recusa FConfereEnderecoCliente(const DestinatarioNota &destinatario, bool imprimir);
+
+// The payment of an order without term against the invoice's net value.
+struct PagamentoFatura
+{
+    QString codPrazo, codigoConvenio;
+    bool geraRec = false, complemento = false;
+    Decimal vlrDinheiro, vlrCheque, vlrConvenio, valorReceberImportado;
+    std::array<Decimal, 5> cheques{}; // VlrCheque1..5
+    Decimal totalParcelasInformadas;
+    bool importadoDoPdv = false; // PEDIDOC.CodPedidoImportado filled, TipoPedidoImportado "55"
+    bool paginaChequesVisivel = false;
+    Decimal valorNotaFiscal, retencoes; // retained PIS/COFINS/CSLL, IRRF and (RetemIss) ISS
+};
+Decimal FPagoFatura(const PagamentoFatura &p);
+Decimal FLiquidoFatura(const PagamentoFatura &p);
+// Instalments required for an order without term, cash, cheques or agreement.
+shell::Recusa FConfereParcelasExigidas(const PagamentoFatura &p);
+// What is paid is not below the net value, nor the agreement above it; more than the net value asks.
+shell::Recusa FConferePagamentoLiquido(const PagamentoFatura &p, PerguntasFatura &perguntas);
+shell::Recusa FConfereValorNota(const Decimal &valorNotaFiscal);
+
+// The working values of one run, kept from the checks for the transaction and the steps after.
+struct EstadoFaturamento
+{
+    ParametrosRun parametros{};
+    int decimais = 2;
+    bool retemIss = false;
+    bool saltoLiberado = false;
+    QString numeroSerieD; // the typed series-D number, checked before the transaction
+    bool notaComplemento = false;
+    // Answers of the questions before the transaction for the steps that need them.
+    bool creditoDevolucao = false;
+    // Set inside the transaction.
+    QString numOrd;      // the order's operation number (its receivables, the order path)
+    QStringList notas;   // the invoices written, in order
+    QStringList numOrds; // each invoice's own NUMORD
+    QString serie, primeiraNota;
+    bool devolucaoGerada = false;
+    bool receberGerado = false;
+    std::vector<shell::Aviso> avisos; // shown once the invoicing is committed
+};
+
+// The steps other parts of invoicing run at their place in the invoicing; until each is wired here
+// it accepts or does nothing, so wiring it is one line.
+class PassosFatura
+{
+public:
+    virtual ~PassosFatura() = default;
+    // Checks before the transaction, in the run's order.
+    virtual shell::Recusa produtosStIncompativeisNFe(const Invoicing &) { return {}; }
+    virtual shell::Recusa documentosCliente(const Invoicing &) { return {}; }
+    virtual shell::Recusa contaCaixa(const Invoicing &) { return {}; }
+    virtual shell::Recusa embarque(const Invoicing &) { return {}; }
+    virtual shell::Recusa camposEValores(const Invoicing &) { return {}; }
+    virtual shell::Recusa chequesEServicos(const Invoicing &) { return {}; }
+    virtual shell::Recusa declaracaoImportacao(const Invoicing &) { return {}; }
+    virtual shell::Recusa notaComplemento(const Invoicing &) { return {}; }
+    virtual shell::Recusa limiteCredito(const Invoicing &) { return {}; }
+    virtual shell::Recusa datasEntregaSaida(const Invoicing &) { return {}; }
+    virtual shell::Recusa datasCheques(const Invoicing &) { return {}; }
+    virtual shell::Recusa pedidoSemNotaAtiva(const Invoicing &) { return {}; }
+    virtual shell::Recusa creditoDevolucao(const Invoicing &, PerguntasFatura &, EstadoFaturamento &)
+    {
+        return {};
+    }
+    // Writes inside the transaction (`conexao` is the main database's).
+    virtual void chequesPreDatados(db::Conexao &, const Invoicing &, const EstadoFaturamento &) {}
+    virtual void devolucao(db::Conexao &, const Invoicing &, EstadoFaturamento &) {}
+    // Each invoice once its header is written (the recipient's COMPLNF).
+    virtual void complementoDaNota(db::Conexao &, const Invoicing &, const QString & /*numNf*/,
+                                   const QString & /*serie*/)
+    {
+    }
+    virtual void contabil(db::Conexao &, const Invoicing &, const EstadoFaturamento &) {}
+    virtual void caixa(db::Conexao &, const Invoicing &, const EstadoFaturamento &) {}
+    virtual void gravaDeclaracaoImportacao(db::Conexao &, const Invoicing &, const EstadoFaturamento &) {}
+};
+
+// The steps after the commit, each a port its owner implements (the fakes of the tests do nothing).
+// A step that throws leaves the invoicing committed; the form runs the steps left again.
+class PosFaturamento
+{
+public:
+    virtual ~PosFaturamento() = default;
+    // Print mode of the entry: OK only prints the order.
+    virtual void imprimePedido(const Invoicing &) {}
+    // The cost-centre apportionment of the receivables written (shell/ui/Rateio).
+    virtual void rateio(const Invoicing &, const QString & /*tipoDocto*/, const QString & /*numOrd*/,
+                        const QString & /*codCliente*/)
+    {
+    }
+    virtual void marcaAbastecimentos(const Invoicing &, const EstadoFaturamento &) {}
+    // The unsigned XML of a branch transfer, per invoice, kept with the invoice.
+    virtual void xmlTransferencia(const Invoicing &, const QString & /*numNf*/, const QString & /*serie*/) {}
+    // The NF-e hand-off: false when it was refused (the invoicing was undone there).
+    virtual bool enviaNFe(const Invoicing &, const EstadoFaturamento &) { return true; }
+    virtual void pontosBonus(const Invoicing &, const EstadoFaturamento &) {}
+    // The NFS-e: false when it failed.
+    virtual bool geraNFSe(const Invoicing &, const EstadoFaturamento &) { return true; }
+    virtual void enviaImprimeNFSe(const Invoicing &, const EstadoFaturamento &) {}
+    // An NF-e of the production environment: its DANFE comes with the sending, not printed here.
+    virtual bool ambienteProducaoNFe(const Invoicing &) { return false; }
+    // The print prompt of the invoices: false when the clerk cancelled it.
+    virtual bool imprime(const Invoicing &, const EstadoFaturamento &) { return true; }
+    virtual void logEntrega(const Invoicing &, const EstadoFaturamento &) {}
+    virtual void boletos(const Invoicing &, const EstadoFaturamento &) {}
+    virtual void duplicatas(const Invoicing &, const EstadoFaturamento &) {}
+};
+
+// What the form learns of a run.
+struct ResultadoFaturamento
+{
+    shell::Recusa recusa;  // refused or rolled back (the form stays open, OK enabled again)
+    bool gravado = false;  // the transaction committed
+    bool fecha = false;    // the form closes
+    bool pendente = false; // committed, an after-step failed: OK runs the steps left again
+    EstadoFaturamento estado{};
+};
+
+class InvoicingRun : public IExecutaFaturamento
+{
+public:
+    InvoicingRun(PerguntasFatura &perguntas, PassosFatura &passos, PosFaturamento &pos);
+
+    shell::Recusa executa(Invoicing &fatura) override;
+    ResultadoFaturamento fatura(Invoicing &fatura);
+
+    // Phase A: the checks, in their order; the working values for the transaction.
+    shell::Recusa confereAntes(Invoicing &fatura, EstadoFaturamento &estado);
+    // Phase B: one unit of work (both databases when the remote NF one is configured), run again
+    // whole after a lock conflict; throws its failure after rolling back.
+    void grava(Invoicing &fatura, EstadoFaturamento &estado);
+
+    // The form's OK while the transaction runs (disabled) and after a rollback (enabled).
+    std::function<void(bool)> habilitaOk;
+    // Tests: after each invoice's rows, before the next (a failure injected in the loop).
+    std::function<void(db::Conexao &nf, int k)> aposNota;
+
+private:
+    void gravaUmaVez(Invoicing &fatura, EstadoFaturamento &estado, db::Conexao &nf);
+    ResultadoFaturamento depois(Invoicing &fatura, ResultadoFaturamento r, int desde);
+
+    PerguntasFatura &m_perguntas;
+    PassosFatura &m_passos;
+    PosFaturamento &m_pos;
+    // A committed invoicing whose after-steps stopped: the next OK on it resumes there.
+    struct Pendente
+    {
+        const Invoicing *fatura = nullptr;
+        QString pedido; // a later model at the same address is another invoicing
+        ResultadoFaturamento resultado;
+        int etapa = 0;
+    };
+    std::optional<Pendente> m_pendente;
+};
+
+} // namespace faturamento

@@ -1,0 +1,358 @@
+// The invoicing transaction on a fixture order of the entry: the invoices it writes and how they
+// split, the order's status, printing off, a failure halfway (also on the remote NF database), the
+// steps after the commit and a second invoicing of the same order.
+#include "billing/invoicing/InvoicingRun.h"
+
+#include "billing/entryrules/EstoqueEntrada.h"
+#include "billing/orderentry/tests/support/BancoEntrada.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "tests/support/LinhasTexto.h"
+
+namespace {
+
+using namespace faturamento;
+
+class EntradaFalsa : public IEntradaNota
+{
+public:
+    EntradaFalsa()
+    {
+        cab.operacao.texto = S("001");
+        cab.pedido.texto = S("00000050");
+        cab.cliente.texto = S("00000007");
+        cab.prazo.texto = S("001");
+        cab.vendedor.texto = S("0001");
+        cab.data.texto = S("10/03/2026");
+        cab.cfopCabec = S("5102");
+    }
+    QString OpcaoCab() const override { return opcao; }
+    QString TpOperacaoAtual() const override { return S("2"); }
+    const CabecalhoNf &cabecalho() const override { return cab; }
+    estoque::PedidoEntrada PedidoC() const override { return {S("01"), S("51"), cab.pedido.texto}; }
+    QString LiquidaDocAVista() const override { return {}; }
+    const PlanoParcelas &planoParcelas() const override { return plano; }
+    bool ConectarBDAtivo() const override { return false; }
+    ProdutosAutorizados &ProdutosAutoriz() override { return autoriz; }
+    ProdutosAutorizados &ProdutosSemEst() override { return semEst; }
+    db::Conexao *ConexaoNfRemota() const override { return remota; }
+
+    QString opcao = S("C");
+    db::Conexao *remota = nullptr;
+    CabecalhoNf cab;
+    PlanoParcelas plano{};
+    ProdutosAutorizados autoriz, semEst;
+};
+
+class PerguntasFalsas : public PerguntasFatura
+{
+public:
+    bool confirma(const QString &texto) override
+    {
+        perguntas << texto;
+        return sim;
+    }
+    bool liberaSaltoNumeracao(db::Conexao &, const ContextoNumeracaoNF &, const QString &) override
+    {
+        return libera;
+    }
+    void informa(const shell::Aviso &a) override { informados << a.texto; }
+    bool sim = true, libera = false;
+    QStringList perguntas, informados;
+};
+
+// The steps after the commit, counted; `falhaImpressao` throws from the print step that many times.
+class PosFalso : public PosFaturamento
+{
+public:
+    bool imprime(const Invoicing &, const EstadoFaturamento &e) override
+    {
+        ++impressoes;
+        if (falhaImpressao > 0) {
+            --falhaImpressao;
+            throw shell::ErroNegocio(S("Impressora desligada."));
+        }
+        notasImpressas = e.notas;
+        return true;
+    }
+    void xmlTransferencia(const Invoicing &, const QString &numNf, const QString &) override
+    {
+        xmls << numNf;
+    }
+    int impressoes = 0, falhaImpressao = 0;
+    QStringList notasImpressas, xmls;
+};
+
+class Faturamento : public teste::BancoEntrada
+{
+protected:
+    void SetUp() override
+    {
+        BancoEntrada::SetUp();
+        pedido("00000050");
+        exec("UPDATE CLIENTE SET ENDERECO = 'RUA A', CODCIDADE = '31062' WHERE CODCLIENTE = '00000007'");
+        exec("INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) VALUES (1, 'Qtd. De "
+             "Itens', 10, "
+             "'S')");
+        itens(2);
+    }
+    void itens(int n, int desde = 1)
+    {
+        for (int i = desde; i < desde + n; ++i) {
+            const QString cod = QString::number(i).rightJustified(6, QLatin1Char('0'));
+            exec(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, GRADE) VALUES (:C, 'PRODUTO', "
+                   "'UN', 0)"),
+                 {{S("C"), cod}});
+            teste::insereItemNF(*cx, chave("00000050"), cod, D("2"), D("10"), D("0"));
+        }
+        exec("UPDATE PEDIDOI SET QTDEUNIDPADRAO = QUANTIDADE, UNIDADESAIDA = 'UN', CFOP = '5102'");
+    }
+    std::unique_ptr<Invoicing> fatura()
+    {
+        auto f = std::make_unique<Invoicing>(entrada, *cx, sessao, S("3"));
+        f->FormCreate({}, QDate(2026, 3, 10));
+        f->FormActivate();
+        f->KbmCliente.endereco = S("RUA A");
+        f->KbmCliente.estado = S("MG");
+        f->KbmCliente.codCidade = S("31062");
+        f->CodTranspt = S("0001");
+        f->totais.OutrasDespesas = D("5");
+        f->totais.Seguro = D("3");
+        f->totais.DescontoVlr = D("1");
+        f->QtdVolumes = D("4");
+        return f;
+    }
+    ResultadoFaturamento fatura(Invoicing &f)
+    {
+        InvoicingRun run(perguntas, passos, pos);
+        run.habilitaOk = [this](bool h) { ok << h; };
+        if (aposNota)
+            run.aposNota = aposNota;
+        return run.fatura(f);
+    }
+    QStringList notas(db::Conexao &c)
+    {
+        return teste::linhasTexto(
+            c,
+            S("SELECT NUMNF, SERIE, OUTRASDESPESAS, SEGURO, DESCONTOVLR, QTDVOLUMES, CANCELADO FROM NFSAIDC "
+              "ORDER BY NUMNF"));
+    }
+    QString faturado()
+    {
+        return teste::linhasTexto(*cx,
+                                  S("SELECT FATURADO, DATAFATURA FROM PEDIDOC WHERE CODPEDIDO = '00000050'"))
+            .join(S(";"));
+    }
+
+    EntradaFalsa entrada;
+    PerguntasFalsas perguntas;
+    PassosFatura passos;
+    PosFalso pos;
+    std::function<void(db::Conexao &, int)> aposNota;
+    QList<bool> ok;
+};
+
+TEST_F(Faturamento, OneInvoiceWithItsItemsTransportAndTheOrderInvoiced)
+{
+    auto f = fatura();
+    const ResultadoFaturamento r = fatura(*f);
+    ASSERT_TRUE(r.recusa.aceita()) << r.recusa.texto.toStdString();
+    EXPECT_TRUE(r.gravado);
+    EXPECT_TRUE(r.fecha);
+    EXPECT_EQ(notas(*cx), QStringList{S("00000001|U|5.0000|3.0000|1.0000|4.0000|N")});
+    EXPECT_EQ(teste::linhasTexto(
+                  *cx, S("SELECT NUMNF, CODPROD, QUANTIDADE, PRECOUNIT FROM NFSAIDI ORDER BY CODPROD")),
+              (QStringList{S("00000001|000001|2.0000|10.0000"), S("00000001|000002|2.0000|10.0000")}));
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT NUMNF, CODTRANSP, QTDVOLUMES FROM TRANSPNF")),
+              QStringList{S("00000001|0001|4.0000")});
+    EXPECT_EQ(faturado(), S("S|10/03/2026"));
+    EXPECT_EQ(f->NumNotaFiscal, S("00000001"));
+    EXPECT_EQ(pos.notasImpressas, QStringList{S("00000001")});
+    EXPECT_EQ(ok, (QList<bool>{false}));
+}
+
+// 25 lines at 10 a form make 3 invoices, 20 make 2: consecutive numbers, each with its own NUMORD,
+// the header values of the form on the first only.
+TEST_F(Faturamento, LinesSplitIntoConsecutiveInvoices)
+{
+    struct Caso
+    {
+        int itens;
+        QStringList esperadas;
+    };
+    const Caso casos[] = {
+        {25,
+         {S("00000001|U|5.0000|3.0000|1.0000|4.0000|N"), S("00000002|U|0.0000|0.0000|0.0000|0.0000|N"),
+          S("00000003|U|0.0000|0.0000|0.0000|0.0000|N")}},
+        {20, {S("00000001|U|5.0000|3.0000|1.0000|4.0000|N"), S("00000002|U|0.0000|0.0000|0.0000|0.0000|N")}},
+    };
+    for (const Caso &c : casos) {
+        SetUp();
+        itens(c.itens - 2, 3);
+        auto f = fatura();
+        const ResultadoFaturamento r = fatura(*f);
+        ASSERT_TRUE(r.recusa.aceita()) << r.recusa.texto.toStdString();
+        EXPECT_EQ(notas(*cx), c.esperadas) << c.itens;
+        EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT COUNT(*) FROM NFSAIDI")),
+                  QStringList{QString::number(c.itens)});
+        QStringList numOrds = r.estado.numOrds;
+        numOrds.removeDuplicates();
+        EXPECT_EQ(numOrds.size(), c.esperadas.size()) << "each invoice its own NUMORD";
+        EXPECT_EQ(pos.xmls, r.estado.notas) << "each invoice's transfer step with its own number";
+        pos.xmls.clear();
+    }
+}
+
+TEST_F(Faturamento, PrintingOffInvoicesTheOrderWithoutInvoice)
+{
+    auto f = fatura();
+    f->Imprimir = false;
+    const ResultadoFaturamento r = fatura(*f);
+    ASSERT_TRUE(r.recusa.aceita()) << r.recusa.texto.toStdString();
+    EXPECT_TRUE(notas(*cx).isEmpty());
+    EXPECT_EQ(faturado(), S("S|10/03/2026"));
+    EXPECT_FALSE(r.estado.numOrd.isEmpty());
+}
+
+// A failure in the second invoice rolls back the first and the order's writes; OK comes back.
+TEST_F(Faturamento, FailureInTheSecondInvoiceLeavesNothing)
+{
+    itens(13, 3);
+    aposNota = [](db::Conexao &, int k) {
+        if (k == 2)
+            throw shell::ErroNegocio(S("Falha simulada."));
+    };
+    auto f = fatura();
+    const ResultadoFaturamento r = fatura(*f);
+    EXPECT_EQ(r.recusa.texto, S("A operação será cancelada.\rMotivo: Falha simulada."));
+    EXPECT_FALSE(r.gravado);
+    EXPECT_TRUE(notas(*cx).isEmpty());
+    EXPECT_TRUE(teste::linhasTexto(*cx, S("SELECT * FROM NFSAIDI")).isEmpty());
+    EXPECT_TRUE(teste::linhasTexto(*cx, S("SELECT * FROM TRANSPNF")).isEmpty());
+    EXPECT_EQ(faturado(), S("N|"));
+    EXPECT_EQ(ok, (QList<bool>{false, true}));
+    EXPECT_EQ(pos.impressoes, 0);
+
+    // Nothing of the failed run is kept: the next one starts from number 1 again.
+    aposNota = {};
+    const ResultadoFaturamento outra = fatura(*f);
+    ASSERT_TRUE(outra.recusa.aceita()) << outra.recusa.texto.toStdString();
+    EXPECT_EQ(outra.estado.notas, (QStringList{S("00000001"), S("00000002")}));
+}
+
+// With the remote NF database the invoices and their numbers go there, the order stays here, and
+// both commit together or neither does.
+TEST_F(Faturamento, RemoteNfDatabaseCommitsWithTheMainOne)
+{
+    teste::BancoTeste bancoRemoto;
+    auto remota = bancoRemoto.conectar();
+    entrada.remota = remota.get();
+    itens(13, 3);
+    aposNota = [](db::Conexao &nf, int k) {
+        if (k == 2) {
+            // The remote database refuses the second invoice's header a second time.
+            nf.executar(S("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE) VALUES ('01', '00000002', 'U')"));
+        }
+    };
+    auto f = fatura();
+    const ResultadoFaturamento r = fatura(*f);
+    EXPECT_TRUE(r.recusa.texto.startsWith(S("A operação será cancelada.\rMotivo: ")))
+        << r.recusa.texto.toStdString();
+    EXPECT_TRUE(notas(*remota).isEmpty());
+    EXPECT_TRUE(teste::linhasTexto(*remota, S("SELECT * FROM NUMERNF")).isEmpty());
+    EXPECT_EQ(faturado(), S("N|"));
+    EXPECT_FALSE(cx->emTransacao());
+    EXPECT_FALSE(remota->emTransacao());
+
+    aposNota = {};
+    const ResultadoFaturamento outra = fatura(*f);
+    ASSERT_TRUE(outra.recusa.aceita()) << outra.recusa.texto.toStdString();
+    EXPECT_EQ(notas(*remota).size(), 2);
+    EXPECT_TRUE(notas(*cx).isEmpty()) << "no invoice on the main database";
+    EXPECT_EQ(faturado(), S("S|10/03/2026"));
+}
+
+// After the commit a failed step says the invoicing is kept; OK runs what is left, never again the
+// transaction.
+TEST_F(Faturamento, FailedStepAfterTheCommitRunsAgainFromTheForm)
+{
+    pos.falhaImpressao = 1;
+    auto f = fatura();
+    PerguntasFalsas perguntas2;
+    InvoicingRun run(perguntas2, passos, pos);
+    const ResultadoFaturamento r = run.fatura(*f);
+    EXPECT_TRUE(r.gravado);
+    EXPECT_TRUE(r.pendente);
+    EXPECT_FALSE(r.fecha);
+    EXPECT_FALSE(r.recusa.texto.contains(S("A operação será cancelada")));
+    EXPECT_EQ(
+        r.recusa.texto,
+        S("O faturamento foi gravado (nota(s) 00000001), mas não foi possível concluir a emissão dos "
+          "documentos.\rMotivo: Impressora desligada.\rPressione OK para executar novamente o que falta."));
+    EXPECT_EQ(notas(*cx).size(), 1);
+
+    const ResultadoFaturamento de_novo = run.fatura(*f);
+    EXPECT_TRUE(de_novo.recusa.aceita()) << de_novo.recusa.texto.toStdString();
+    EXPECT_TRUE(de_novo.fecha);
+    EXPECT_EQ(pos.impressoes, 2);
+    EXPECT_EQ(notas(*cx).size(), 1) << "the invoice is not written again";
+    EXPECT_EQ(pos.xmls, QStringList{S("00000001")}) << "the steps before the failed one are not run again";
+}
+
+// A check that refuses before the transaction writes nothing and leaves OK as it was.
+TEST_F(Faturamento, ChecksBeforeTheTransactionWriteNothing)
+{
+    struct Caso
+    {
+        const char *nome;
+        std::function<void(Invoicing &, Faturamento &)> prepara;
+        QString texto;
+    };
+    const Caso casos[] = {
+        {"sem endereco", [](Invoicing &f, Faturamento &) { f.KbmCliente.endereco.clear(); },
+         kMsgEnderecoClienteEmBranco},
+        {"transportadora", [](Invoicing &f, Faturamento &) { f.CodTranspt = S("99"); },
+         S("Código da tranportadora não encontrado.")},
+        {"placa", [](Invoicing &f, Faturamento &) { f.Placa = S("ABC123"); }, S("Placa inválida!")},
+        {"fechamento",
+         [](Invoicing &, Faturamento &t) {
+             t.parametro("PARAFAT", "DT_MOVBLOQUEIO", db::Valor(QDate(2026, 3, 10)));
+         },
+         kMsgDataFechamentoEstoque},
+        {"negativo", [](Invoicing &f, Faturamento &) { f.totais.ValorNotaFiscal = D("-1"); },
+         kMsgValorNotaNegativo},
+    };
+    for (const Caso &c : casos) {
+        SetUp();
+        ok.clear();
+        auto f = fatura();
+        c.prepara(*f, *this);
+        const ResultadoFaturamento r = fatura(*f);
+        EXPECT_EQ(r.recusa.texto, c.texto) << c.nome;
+        EXPECT_FALSE(r.gravado) << c.nome;
+        EXPECT_TRUE(ok.isEmpty()) << c.nome;
+        EXPECT_TRUE(notas(*cx).isEmpty()) << c.nome;
+        EXPECT_EQ(faturado(), S("N|")) << c.nome;
+    }
+}
+
+// A gap in the numbering is released (or not) before the transaction: unreleased, nothing is written.
+TEST_F(Faturamento, NumberingGapNeedsTheManagerBeforeTheTransaction)
+{
+    exec("INSERT INTO NUMERNF (CODEMPRESA, NUMNF, NUMNFA, NUMNFD) VALUES ('01', 5, 0, 0)");
+    auto f = fatura();
+    const ResultadoFaturamento r = fatura(*f);
+    EXPECT_EQ(
+        r.recusa.texto,
+        S("A operação será cancelada.\rMotivo: Houve salto na numeração da nota fiscal.\rNão será possível "
+          "gerar esta nota fiscal."));
+    EXPECT_TRUE(notas(*cx).isEmpty());
+
+    perguntas.libera = true;
+    const ResultadoFaturamento liberado = fatura(*f);
+    ASSERT_TRUE(liberado.recusa.aceita()) << liberado.recusa.texto.toStdString();
+    EXPECT_EQ(liberado.estado.notas, QStringList{S("00000006")});
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT OBSERVACAO FROM MOVLOG WHERE NOMETAB = 'NFSAIDC'")),
+              QStringList{S("Salto na numeração da nota fiscal")});
+}
+
+} // namespace

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "billing/invoicing/InvoicingRun.h"
+
+// The invoicing transaction as the form's OK runs it: its questions in boxes over the window in front,
+// the manager's release of a numbering gap in its dialog, the steps of the other areas through the
+// ports they install (until then the default ones).
+namespace faturamento {
+
+class ExecucaoFatura : public IExecutaFaturamento, private PerguntasFatura
+{
+public:
+    ExecucaoFatura(PassosFatura &passos, PosFaturamento &pos);
+    shell::Recusa executa(Invoicing &fatura) override { return m_run.executa(fatura); }
+
+    // The one the program's forms use, over the steps and ports installed in `passos()` and `pos()`.
+    static ExecucaoFatura &programa();
+    static PassosFatura *&passos();
+    static PosFaturamento *&pos();
+
+private:
+    bool confirma(const QString &texto) override;
+    bool liberaSaltoNumeracao(db::Conexao &nf, const ContextoNumeracaoNF &contexto,
+                              const QString &serie) override;
+    void informa(const shell::Aviso &aviso) override;
+
+    InvoicingRun m_run;
+};
+
+} // namespace faturamento
