@@ -4,10 +4,13 @@
 
 #include "billing/entryrules/OperacaoRegras.h"
 #include "billing/invoicing/ColunasLidas.h"
+#include "billing/invoicing/ItensPedidoNota.h"
 #include "billing/invoicing/NumeroNota.h"
 #include "billing/invoicing/ReceberFatura.h"
 #include "billing/invoicing/RetencoesNota.h"
 #include "billing/invoicing/TransporteNota.h"
+#include "billing/invoicing/ValidacaoFatura.h"
+#include "clients/AcessoCliente.h"
 #include "shell/db/TransacaoDistribuida.h"
 #include "shell/db/UnidadeTrabalho.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -15,6 +18,7 @@
 #include "shell/texto/Funcoes.h"
 
 #include <QDate>
+#include <QDateTime>
 
 namespace faturamento {
 
@@ -68,6 +72,9 @@ ParametrosRun FCarregaParametrosRun(db::Conexao &cx, const QString &codOper)
     p.outrasDespesasTributadas = sim(o, u"OUTRASDESPESASTRIBUTADAS");
     p.geraLivrosTexto = texto(o, u"GERALIVROS");
     p.geraLivroIpiTexto = texto(o, u"GERALIVROIPI");
+    p.abateFinanceiroDevolucaoNF = sim(o, u"ABATEFINANCEIRODEVOLUCAONF");
+    p.geraPagar = sim(o, u"GERAPAGAR");
+    p.transfEntreFiliais = texto(o, u"TRANSFENTREFILIAIS");
 
     const auto fat = colunas::linhaUnica(cx, S("SELECT FIRST 1 * FROM PARAFAT"));
     const db::Linha *f = fat ? &*fat : nullptr;
@@ -92,6 +99,8 @@ ParametrosRun FCarregaParametrosRun(db::Conexao &cx, const QString &codOper)
     p.numFormulario = int(colunas::valor(t, u"NUMFORMULARIO").parteInteira());
     const auto in = colunas::linhaUnica(cx, S("SELECT FIRST 1 * FROM PARAINT"));
     p.integraNfSaida = sim(in ? &*in : nullptr, u"INTEGRANFSAIDA");
+    const auto pdv = colunas::linhaUnica(cx, S("SELECT FIRST 1 * FROM PARAPDV"));
+    p.usaConfCegaPdv = sim(pdv ? &*pdv : nullptr, u"USACONFCEGAPDV");
     const auto dec = colunas::linhaUnica(
         cx, S("SELECT FIRST 1 DECIMAIS FROM TABULANF WHERE UPPER(TABELA) = 'NFSAIDC' AND UPPER(CAMPO) = "
               "'TOTALNF'"));
@@ -106,6 +115,28 @@ int FDecimaisPrecoRun(int decimaisPrecoDigNf, int decimaisTotalNf)
     return decimaisTotalNf != 0 ? decimaisTotalNf : 2;
 }
 
+EntradaDevolucao FEntradaDevolucao(const Invoicing &f, const ParametrosRun &p)
+{
+    const CabecalhoNf &cab = f.entrada().cabecalho();
+    EntradaDevolucao e;
+    e.codEmpresa = f.sessao().CodEmpresaAtual;
+    e.codPedido = cab.pedido.texto.trimmed();
+    e.codCliente = cab.cliente.texto.trimmed();
+    e.codOper = cab.operacao.texto.trimmed();
+    e.tipoPedidoDevol = cab.tipoPedidoDevol.texto.trimmed();
+    e.codPedidoDevol = cab.codPedidoDevol.texto.trimmed();
+    e.codFornec = f.cliente().codFornec;
+    e.devVenda = p.devVenda;
+    e.devCmp = p.devCmp;
+    e.abateFinanceiroDevolucaoNF = p.abateFinanceiroDevolucaoNF;
+    e.imprimir = f.Imprimir;
+    e.valorNotaFiscal = f.totais.ValorNotaFiscal;
+    e.dtEmissao = dataDoTexto(f.Dt_Emissao).value_or(f.sessao().dataMovimento());
+    e.decimaisValorNF = f.DecimaisValorNF;
+    e.parametros = FCarregaParametrosDevolucao(f.conexao());
+    return e;
+}
+
 shell::Recusa FConfereFreteAutonomo(const TotaisNota &t, PerguntasFatura &perguntas)
 {
     if (t.TipoFrete != TipoFreteNota::Autonomo)
@@ -115,25 +146,6 @@ shell::Recusa FConfereFreteAutonomo(const TotaisNota &t, PerguntasFatura &pergun
         return recusa(kMsgIcmsFreteOutrasDespesas, "OutrasDespesas", shell::TipoMensagem::Informacao);
     if (diferenca > kTolerancia && !perguntas.confirma(kMsgOutrasDespesasAlteradas))
         return shell::Recusa::semTexto(S("OutrasDespesas"));
-    return {};
-}
-
-shell::Recusa FConfereContaCaixaOperacao(const QString &intCxa, bool habilitado, QString &contaCxa,
-                                         PerguntasFatura &perguntas)
-{
-    if (!habilitado || intCxa == QLatin1String("1"))
-        return {};
-    if (intCxa == QLatin1String("3")) {
-        if (!perguntas.confirma(kMsgDesejaGerarCaixa)) {
-            contaCxa.clear();
-            return {};
-        }
-        if (contaCxa.trimmed().isEmpty())
-            return recusa(kMsgContaCaixaEmBranco, "ContaCxa");
-        return {};
-    }
-    if (contaCxa.trimmed().isEmpty() && intCxa == QLatin1String("2"))
-        return recusa(kMsgContaCaixaEmBranco, "ContaCxa");
     return {};
 }
 
@@ -171,52 +183,6 @@ shell::Recusa FConfereEnderecoCliente(const DestinatarioNota &d, bool imprimir)
     return {};
 }
 
-Decimal FPagoFatura(const PagamentoFatura &p)
-{
-    Decimal pago = p.valorReceberImportado + p.vlrConvenio + p.vlrDinheiro;
-    for (const Decimal &c : p.cheques)
-        pago += c;
-    return shell::FArredonda(2, pago);
-}
-
-Decimal FLiquidoFatura(const PagamentoFatura &p)
-{
-    return shell::FArredonda(2, p.valorNotaFiscal - p.retencoes);
-}
-
-shell::Recusa FConfereParcelasExigidas(const PagamentoFatura &p)
-{
-    if (p.codPrazo.trimmed().isEmpty() && p.codigoConvenio.trimmed().isEmpty() && p.vlrDinheiro.zero() &&
-        p.vlrCheque.zero() && p.cheques[0].zero() && !p.complemento && p.totalParcelasInformadas.zero() &&
-        p.geraRec)
-        return recusa(kMsgPrazoNaoInformado, "BtParcelas", shell::TipoMensagem::Informacao);
-    return {};
-}
-
-shell::Recusa FConferePagamentoLiquido(const PagamentoFatura &p, PerguntasFatura &perguntas)
-{
-    if (!p.codPrazo.trimmed().isEmpty())
-        return {};
-    const Decimal liquido = FLiquidoFatura(p);
-    if (p.geraRec) {
-        if (FPagoFatura(p) < liquido) {
-            const char *campo = !p.vlrConvenio.zero()    ? "VlrConvenio"
-                                : !p.vlrDinheiro.zero()  ? "VlrDinheiro"
-                                : p.paginaChequesVisivel ? "VlrCheque1"
-                                                         : "";
-            return recusa(p.importadoDoPdv ? kMsgPagoInferiorImportado : kMsgPagoInferior, campo);
-        }
-        if (shell::FArredonda(2, p.vlrConvenio) > liquido)
-            return recusa(kMsgConvenioSuperior.arg(shell::formataMascara(S("###,###,###,###0.00"), liquido)),
-                          "VlrConvenio");
-    }
-    if (shell::FArredonda(2, p.vlrCheque + p.vlrDinheiro + p.vlrConvenio + p.valorReceberImportado) >
-            liquido &&
-        !perguntas.confirma(kMsgPagamentosSuperiores))
-        return shell::Recusa::semTexto(S("VlrDinheiro"));
-    return {};
-}
-
 shell::Recusa FConfereValorNota(const Decimal &valorNotaFiscal)
 {
     if (valorNotaFiscal < Decimal())
@@ -249,6 +215,53 @@ db::Conexao &conexaoNf(const Invoicing &f)
     return remota ? *remota : f.conexao();
 }
 
+// The form's money fields, the payment ones as the payment checks give them.
+ValoresNaoNegativos valoresNaoNegativos(const Invoicing &f, ValoresNaoNegativos v)
+{
+    const HabilitacaoFatura &h = f.habilita;
+    const bool frete = h.frete && h.valoresMonetarios;
+    v.frete = {f.totais.Frete, frete};
+    v.outrasDespesas = {f.totais.OutrasDespesas, frete};
+    v.seguro = {f.totais.Seguro, frete};
+    v.icmsSubsTrib = {f.totais.IcmsSubsTrib, h.subsTrib};
+    return v;
+}
+
+std::vector<Decimal> precosItens(const Invoicing &f)
+{
+    std::vector<Decimal> precos;
+    for (const ItemFatura &i : f.itens())
+        precos.push_back(i.precoUnit);
+    return precos;
+}
+
+// The delivery and exit dates and times as their fields' checks leave them (the run counts as Enter:
+// a blank date takes the movement date).
+shell::Recusa confereDatas(Invoicing &f)
+{
+    const QDate dataMov = f.sessao().dataMovimento(), hoje = QDate::currentDate();
+    const QTime agora = QTime::currentTime();
+    const int anoBase = f.sessao().AnoBase;
+    struct Campo
+    {
+        QString &texto;
+        std::function<ResultadoCampoFatura(const CampoDataHora &)> confere;
+    };
+    const Campo campos[] = {
+        {f.DataEntrega, [&](const CampoDataHora &c) { return DataEntregaExit2(c, dataMov, hoje, anoBase); }},
+        {f.HoraEntrega, [&](const CampoDataHora &c) { return FValidaHoraEntrega(c, agora); }},
+        {f.DataSaida, [&](const CampoDataHora &c) { return FValidaDataSaida(c, dataMov, hoje, anoBase); }},
+        {f.HoraSaida, [&](const CampoDataHora &c) { return FValidaHoraSaida(c, agora); }},
+    };
+    for (const Campo &c : campos) {
+        const ResultadoCampoFatura r = c.confere(CampoDataHora{c.texto, true, true});
+        c.texto = r.texto;
+        if (r.recusa.recusada())
+            return r.recusa;
+    }
+    return {};
+}
+
 } // namespace
 
 shell::Recusa InvoicingRun::confereAntes(Invoicing &f, EstadoFaturamento &e)
@@ -260,9 +273,88 @@ shell::Recusa InvoicingRun::confereAntes(Invoicing &f, EstadoFaturamento &e)
     e.notaComplemento = f.notaComplemento();
     shell::Recusa r;
 
-    if (f.EmiteNFe && (r = m_passos.produtosStIncompativeisNFe(f)))
-        return r;
-    if ((r = m_passos.documentosCliente(f)) || (r = m_passos.contaCaixa(f)))
+    const QString empresa = f.sessao().CodEmpresaAtual, pedido = cab.pedido.texto.trimmed(),
+                  cliente = cab.cliente.texto.trimmed();
+    if (f.EmiteNFe) {
+        // Each item's ST as the ST computation gives it alone, beside its CST.
+        std::vector<QString> codTributs;
+        const std::vector<ItemPedidoNota> lidos = FItensPedidoNota(cx, empresa, S("51"), pedido);
+        for (const ItemFatura &i : f.itens()) {
+            QString cst;
+            for (const ItemPedidoNota &l : lidos)
+                if (l.codProd == i.codProd && l.codGrade == i.codGrade)
+                    cst = l.codTribut;
+            codTributs.push_back(cst);
+        }
+        const ContextoSt contexto{
+            f.operacao().fatura,   f.parametros(),
+            f.cliente(),           f.itens(),
+            f.totais.DescontoPerc, f.Imprimir,
+            e.notaComplemento,     FDevolucaoComImpostos(f.operacao().fatura, f.parametros())};
+        if ((r = FProdutosSTIncompativeisNFe(FItensStNFe(contexto, codTributs), true,
+                                             f.parametros().codRegTribut)))
+            return r;
+    }
+    if (const std::optional<DocumentosCliente> d = FDocumentosCliente(cx, cliente)) {
+        const bool avulso = FClienteAvulsoNF(f.parametrosAbertura().geraNFClienteAv,
+                                             f.parametrosAbertura().clienteAv, cliente);
+        if ((r = FCnpjCpfInvalido(*d, f.Imprimir, avulso)) ||
+            (r = FInscricaoEstadualInvalida(*d, f.Imprimir, avulso)))
+            return r;
+    }
+    // The payment fields as the payment checks read them (the retentions as they stand at each check).
+    bool importadoDoPdv = false;
+    const auto pagamentos = [&] {
+        EntradaPagamentos ep;
+        ep.vlrDinheiro = f.VlrDinheiro;
+        ep.vlrCheque = f.VlrCheque;
+        ep.vlrConvenio = f.VlrConvenio;
+        ep.dinheiroHabilitado = ep.chequeHabilitado = f.habilita.pagamentos;
+        ep.convenioHabilitado = f.habilita.convenio;
+        ep.codigoConvenio = f.Codigo;
+        ep.cheques = f.cheques;
+        ep.contaCxa = f.ContaCxa;
+        ep.contaCxaHabilitada = f.habilita.contaCxa;
+        ep.contasCaixa = f.contasCaixa();
+        ep.intCxa = p.intCxa;
+        ep.geraRec = p.geraRec;
+        ep.codPrazo = cab.prazo.texto.trimmed();
+        ep.notaComplemento = e.notaComplemento;
+        ep.primeiraParcela = f.parcelasInformadas.parcelas[0].valor;
+        ep.totalParcelas = f.parcelasInformadas.valorParcelasInformadas;
+        ep.valorNotaFiscal = f.totais.ValorNotaFiscal;
+        ep.retencoes = f.retencoes.ValorRetencoes + f.retencoes.ValorIrrf;
+        ep.iss = f.retencoes.ValorIss;
+        ep.clienteRetemIss = e.retemIss;
+        ep.importadoDoPdv = importadoDoPdv;
+        ep.dataMovimento = f.sessao().dataMovimento();
+        ep.hoje = QDate::currentDate();
+        ep.anoBase = f.sessao().AnoBase;
+        return ep;
+    };
+    // A payment check that asks runs again with the answer.
+    const auto conferePerguntando =
+        [&](const std::function<ConferenciaPagamentos(const RespostasPagamentos &)> &c) {
+            RespostasPagamentos respostas;
+            for (;;) {
+                const ConferenciaPagamentos x = c(respostas);
+                if (x.limpaContaCxa)
+                    f.ContaCxa.clear();
+                if (x.recusa.recusada() || x.pergunta.isEmpty())
+                    return x.recusa;
+                const bool sim = m_perguntas.confirma(x.pergunta);
+                if (x.pergunta == kPerguntaGerarCaixa) {
+                    if (respostas.gerarCaixa)
+                        return x.recusa;
+                    respostas.gerarCaixa = sim;
+                } else {
+                    if (respostas.continuaSuperior)
+                        return x.recusa;
+                    respostas.continuaSuperior = sim;
+                }
+            }
+        };
+    if ((r = FConfereContaCaixaCampo(pagamentos())))
         return r;
     {
         const ResultadoTransportadora t = FValidaTransportadora(cx, f.CodTranspt);
@@ -273,9 +365,13 @@ shell::Recusa InvoicingRun::confereAntes(Invoicing &f, EstadoFaturamento &e)
     }
     if ((r = FValidaPlaca(cx, f.Placa, f.CodTranspt)) ||
         (r = FValidaEstadoVeiculo(cx, f.Placa, f.UFVeiculo, f.habilita.ufVeiculo)) ||
-        (r = m_passos.embarque(f)) || (r = m_passos.camposEValores(f)) ||
-        (r = m_passos.chequesEServicos(f)) || (r = FConfereFreteAutonomo(f.totais, m_perguntas)) ||
-        (r = FConfereContaCaixaOperacao(p.intCxa, f.habilita.contaCxa, f.ContaCxa, m_perguntas)))
+        (r = m_passos.embarque(f)) || (r = m_passos.campoLivre9(f)) ||
+        (r = FValoresNaoNegativos(valoresNaoNegativos(f, FValoresPagamento(pagamentos())))) ||
+        (r = FConfereSomaCheques(FSomaCheques(pagamentos()))) ||
+        (r = FValidaValoresServico(precosItens(f), f.totais.ValorNotaFiscal, f.EmiteNFSe, p.tpOperacao)) ||
+        (r = FConfereFreteAutonomo(f.totais, m_perguntas)) ||
+        (r = conferePerguntando(
+             [&](const RespostasPagamentos &x) { return FConfereContaCaixaOperacao(pagamentos(), x); })))
         return r;
     if (f.EmiteNFe && (r = m_passos.declaracaoImportacao(f)))
         return r;
@@ -298,11 +394,9 @@ shell::Recusa InvoicingRun::confereAntes(Invoicing &f, EstadoFaturamento &e)
     if (f.modoImpressao())
         return {};
 
-    {
-        const auto c = colunas::linhaUnica(cx, S("SELECT RETEMISS FROM CLIENTE WHERE CODCLIENTE = :C"),
-                                           {{S("C"), cab.cliente.texto}});
-        e.retemIss = sim(c ? &*c : nullptr, u"RETEMISS");
-    }
+    const db::Resultado registro = clientes::registroCliente(cx, cliente);
+    const db::Linha *doCliente = registro.vazio() ? nullptr : &registro.primeira();
+    e.retemIss = sim(doCliente, u"RETEMISS");
     f.retencoes = PCalculaRetencoes(f.itens(), p.tpOperacao, f.parametros(), f.cliente(), f.Imprimir);
     if ((r = FConfereDataFechamentoEstoque(dataDoTexto(cab.data.texto), p.dtMovBloqueio)))
         return r;
@@ -316,23 +410,17 @@ shell::Recusa InvoicingRun::confereAntes(Invoicing &f, EstadoFaturamento &e)
             return recusa(t, "NumNotaFiscal");
         e.numeroSerieD = numero;
     }
-    if ((r = FConfereEnderecoCliente(f.KbmCliente, f.Imprimir)))
+    // The walk-in client's recipient as typed; a registered client's address as registered.
+    DestinatarioNota destinatario = f.KbmCliente;
+    if (destinatario.nome.isEmpty() && destinatario.endereco.isEmpty()) {
+        destinatario.endereco = texto(doCliente, u"ENDERECO");
+        destinatario.estado = texto(doCliente, u"ESTADO");
+        destinatario.codCidade = texto(doCliente, u"CODCIDADE");
+    }
+    if ((r = FConfereEnderecoCliente(destinatario, f.Imprimir)))
         return r;
     e.decimais = FDecimaisPrecoRun(p.decimaisPrecoDigNf, p.decimaisTotalNf);
 
-    PagamentoFatura pg;
-    pg.codPrazo = cab.prazo.texto;
-    pg.codigoConvenio = f.Codigo;
-    pg.geraRec = p.geraRec;
-    pg.complemento = e.notaComplemento;
-    pg.vlrDinheiro = f.VlrDinheiro;
-    pg.vlrCheque = f.VlrCheque;
-    pg.vlrConvenio = f.VlrConvenio;
-    pg.valorReceberImportado = f.ValorReceberImportado;
-    pg.totalParcelasInformadas = f.parcelasInformadas.valorParcelasInformadas;
-    pg.valorNotaFiscal = f.totais.ValorNotaFiscal;
-    pg.retencoes =
-        f.retencoes.ValorRetencoes + f.retencoes.ValorIrrf + (e.retemIss ? f.retencoes.ValorIss : Decimal());
     {
         const auto ped =
             colunas::linhaUnica(cx,
@@ -341,22 +429,30 @@ shell::Recusa InvoicingRun::confereAntes(Invoicing &f, EstadoFaturamento &e)
                                   "'51' AND CODPEDIDO = :P"),
                                 {{S("E"), f.sessao().CodEmpresaAtual}, {S("P"), cab.pedido.texto}});
         const db::Linha *l = ped ? &*ped : nullptr;
-        pg.importadoDoPdv = !texto(l, u"CODPEDIDOIMPORTADO").isEmpty() &&
-                            texto(l, u"TIPOPEDIDOIMPORTADO") == QLatin1String("55");
+        e.codPedidoImportado = texto(l, u"CODPEDIDOIMPORTADO");
+        e.tipoPedidoImportado = texto(l, u"TIPOPEDIDOIMPORTADO");
+        importadoDoPdv = !e.codPedidoImportado.isEmpty() && e.tipoPedidoImportado == QLatin1String("55");
     }
-    if ((r = FConfereParcelasExigidas(pg)) || (r = FConferePagamentoLiquido(pg, m_perguntas)) ||
-        (r = m_passos.datasEntregaSaida(f)))
+    if ((r = FConfereParcelasExigidas(pagamentos())) ||
+        (r = conferePerguntando(
+             [&](const RespostasPagamentos &x) { return FConfereTotaisPagamento(pagamentos(), x); })) ||
+        (r = confereDatas(f)))
         return r;
-    if (f.VlrCheque > Decimal() && (r = m_passos.datasCheques(f)))
+    if (f.VlrCheque > Decimal() && (r = FConfereDatasCheques(pagamentos())))
         return r;
-    if ((r = m_passos.pedidoSemNotaAtiva(f))) {
+    if ((r = FPedidoSemNotaAtiva(conexaoNf(f), empresa, pedido, cliente))) {
         if (r.campo.isEmpty())
             r.campo = S("BtOk");
         return r;
     }
-    if ((r = FConfereValorNota(f.totais.ValorNotaFiscal)) ||
-        (r = m_passos.creditoDevolucao(f, m_perguntas, e)))
+    if ((r = FConfereValorNota(f.totais.ValorNotaFiscal)))
         return r;
+    e.respostasDevolucao.reset();
+    if (p.devVenda || (p.devCmp && p.abateFinanceiroDevolucaoNF)) {
+        e.respostasDevolucao = m_passos.perguntaDevolucao(cx, FEntradaDevolucao(f, p));
+        if (!e.respostasDevolucao)
+            return shell::Recusa::semTexto(S("BtOk"));
+    }
 
     // The manager releases a gap in the numbering now, never while the transaction holds its locks.
     if (f.Imprimir) {
@@ -453,8 +549,10 @@ ResultadoFaturamento InvoicingRun::depois(Invoicing &f, ResultadoFaturamento r, 
 {
     const EstadoFaturamento &e = r.estado;
     const ParametrosRun &p = e.parametros;
-    const QString empresa = f.sessao().CodEmpresaAtual;
-    const QString codCliente = f.entrada().cabecalho().cliente.texto;
+    db::Conexao &cx = f.conexao();
+    const CabecalhoNf &cab = f.entrada().cabecalho();
+    const QString empresa = f.sessao().CodEmpresaAtual, pedido = cab.pedido.texto.trimmed();
+    const QString codCliente = cab.cliente.texto.trimmed();
     int etapa = desde;
     bool falhaNFSe = false;
     try {
@@ -465,11 +563,17 @@ ResultadoFaturamento InvoicingRun::depois(Invoicing &f, ResultadoFaturamento r, 
                     m_pos.rateio(f, f.CodDocto.left(2), e.numOrd, codCliente);
                 break;
             case EtapaAbastecimentos:
-                m_pos.marcaAbastecimentos(f, e);
+                if (FUsaPosto(cx))
+                    for (const QString &n : e.notas)
+                        if (FNotaTemCombustivel(cx, empresa, n, e.serie))
+                            m_pos.marcaAbastecimentos(f, n, e.serie);
                 break;
             case EtapaXml:
-                for (const QString &n : e.notas)
-                    m_pos.xmlTransferencia(f, n, e.serie);
+                if (f.Imprimir &&
+                    FGeraXmlTransferencia(p.transfEntreFiliais, p.geraRec, p.geraPagar, p.geraCtb))
+                    if (const MontaXmlNota monta = m_pos.montaXml(f))
+                        shell::PExecutaUnidade(cx,
+                                               [&] { PGravaXmlTransferencia(cx, empresa, pedido, monta); });
                 f.AguardandoEnvioNFe = true;
                 break;
             case EtapaNFe:
@@ -480,7 +584,17 @@ ResultadoFaturamento InvoicingRun::depois(Invoicing &f, ResultadoFaturamento r, 
                     return r;
                 }
                 f.AguardandoEnvioNFe = false;
-                m_pos.pontosBonus(f, e);
+                shell::PExecutaUnidade(cx, [&] {
+                    PontosBonusDevolucao pb;
+                    pb.pontos = FPontosBonusPedido(cx, empresa, pedido, codCliente);
+                    pb.devVenda = p.devVenda;
+                    pb.tpOperacao = p.tpOperacao;
+                    pb.tipoPedidoDevol = cab.tipoPedidoDevol.texto.trimmed();
+                    pb.codPedidoDevol = cab.codPedidoDevol.texto.trimmed();
+                    pb.codEmpresa = empresa;
+                    pb.codCliente = codCliente;
+                    PGravaPontosBonusDevolucao(cx, pb);
+                });
                 break;
             case EtapaDocumentos:
                 falhaNFSe = f.EmiteNFSe && f.Imprimir && !m_pos.geraNFSe(f, e);
@@ -496,14 +610,20 @@ ResultadoFaturamento InvoicingRun::depois(Invoicing &f, ResultadoFaturamento r, 
                 }
                 if (f.EmiteNFSe && f.Imprimir)
                     m_pos.enviaImprimeNFSe(f, e);
-                else if ((!f.EmiteNFe || f.serieD || !m_pos.ambienteProducaoNFe(f)) && !m_pos.imprime(f, e)) {
+                else if ((!f.EmiteNFe || f.serieD || !FAmbienteProducaoNFe(cx, empresa)) &&
+                         !m_pos.imprime(f, e)) {
                     m_pendente.reset();
                     r.fecha = true;
                     return r;
                 }
                 break;
             case EtapaLogEntrega:
-                m_pos.logEntrega(f, e);
+                if (FGravaLogEntregaNF(p.usaConfCegaPdv, e.codPedidoImportado, e.tipoPedidoImportado))
+                    shell::PExecutaUnidade(cx, [&] {
+                        PGravaLogEntregaNFEmitida(cx, FLogEntregaNFEmitida(empresa, e.codPedidoImportado,
+                                                                           codCliente, f.sessao(),
+                                                                           QDateTime::currentDateTime()));
+                    });
                 break;
             case EtapaBoletos:
                 if (!falhaNFSe) {

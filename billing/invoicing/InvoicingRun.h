@@ -1,8 +1,11 @@
 #pragma once
 
+#include "billing/invoicing/ConclusaoFatura.h"
+#include "billing/invoicing/DevolucaoFatura.h"
 #include "billing/invoicing/Invoicing.h"
 #include "billing/invoicing/LayoutNota.h"
 #include "billing/invoicing/NumeroNota.h"
+#include "billing/invoicing/PagamentosFatura.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Recusa.h"
 #include "shell/nucleo/Sessao.h"
@@ -29,8 +32,6 @@ inline const QString kMsgIcmsFreteOutrasDespesas = QStringLiteral(
     "adicionais na aba comentários.");
 inline const QString kMsgOutrasDespesasAlteradas =
     QStringLiteral("Valor de outras despesas foi alterado, deseja continuar?");
-inline const QString kMsgDesejaGerarCaixa = QStringLiteral("Deseja gerar caixa?");
-inline const QString kMsgContaCaixaEmBranco = QStringLiteral("Conta caixa não pode ficar em branco!");
 inline const QString kMsgComplementoSemValores =
     QStringLiteral("Informe um dos valores a ser complementado para a Nota Fiscal Eletrônica.");
 inline const QString kMsgIcmsStMaiorBase = QStringLiteral("Valor do ICMS ST não pode ser maior que a base.");
@@ -41,17 +42,6 @@ inline const QString kMsgDataFechamentoEstoque =
 inline const QString kMsgEnderecoClienteEmBranco =
     QStringLiteral("Não é possível imprimir essa NF porque o endereço, estado ou código da cidade do cliente "
                    "está em branco!");
-inline const QString kMsgPrazoNaoInformado =
-    QStringLiteral("Prazo não informado, é necessário informar as parcelas!");
-inline const QString kMsgPagoInferior = QStringLiteral("O total a ser pago é inferior ao total da nota!");
-inline const QString kMsgPagoInferiorImportado = QStringLiteral(
-    "O total a ser pago é inferior ao total da nota!\rAs formas de pagamento definidas na nota "
-    "diferem\rdas que foram definidas no documento importado.");
-inline const QString kMsgConvenioSuperior = QStringLiteral(
-    "O valor pago com convênio não pode ser superior ao total da nota menos as deduções. Valor máximo para "
-    "pagamento com convênio: R$ %1");
-inline const QString kMsgPagamentosSuperiores = QStringLiteral(
-    "O total das formas de pagamento está superior ao total líquido da nota fiscal.\rDeseja continuar?");
 inline const QString kMsgValorNotaNegativo = QStringLiteral("Valor da nota fiscal não pode ser negativo.");
 // After the commit no step undoes the invoicing: a failed one is said so, and OK runs it again.
 inline const QString kMsgFaturamentoGravado =
@@ -83,6 +73,8 @@ struct ParametrosRun
     bool atualEst = false, geraRec = false, geraCtb = false, devVenda = false, devCmp = false;
     bool saidConsig = false, devConsig = false, faturamentoConsignacao = false, devConsigNaoVend = false;
     bool gravaCusto = false, outrasDespesasTributadas = false, geraLivros = false, geraLivroIpi = false;
+    bool abateFinanceiroDevolucaoNF = false, geraPagar = false;
+    QString transfEntreFiliais;
     QString geraLivrosTexto, geraLivroIpiTexto;
     // PARAFAT.
     QString gruposAgrupaveis, tipoNumRec, tipoDoctoNf;
@@ -96,6 +88,7 @@ struct ParametrosRun
     bool baixaEstoqueNFAuto = false;
     int numFormulario = 0;
     bool integraNfSaida = false;
+    bool usaConfCegaPdv = false; // PARAPDV.UsaConfCegaPdv "S"
     // The TABULANF row "NFSAIDC;TOTALNF" Decimais, 0 when none.
     int decimaisTotalNf = 0;
 };
@@ -105,14 +98,13 @@ ParametrosRun FCarregaParametrosRun(db::Conexao &conexao, const QString &codOper
 // layout's decimals of the invoice total, else 2.
 int FDecimaisPrecoRun(int decimaisPrecoDigNf, int decimaisTotalNf);
 
+// What a return's settlement and its questions are given of the invoicing.
+EntradaDevolucao FEntradaDevolucao(const Invoicing &fatura, const ParametrosRun &parametros);
+
 // Phase A's own checks, in their order (each answers its refusal; a question asked through
 // `perguntas` and No refuses silently).
 // Autonomous freight: the other expenses hold the freight's ICMS (within 0.01).
 shell::Recusa FConfereFreteAutonomo(const TotaisNota &totais, PerguntasFatura &perguntas);
-// The cash account the operation asks for (CDOPERC.IntCxa): "3" asks whether to write the cash, No
-// clears the account; "2" needs it.
-shell::Recusa FConfereContaCaixaOperacao(const QString &intCxa, bool habilitado, QString &contaCxa,
-                                         PerguntasFatura &perguntas);
 // A complement NF-e needs one of the values it complements (unless its operation is an entry "A").
 shell::Recusa FConfereValoresComplemento(const TotaisNota &totais, const QString &tpOperacaoDoPedido);
 // The typed ICMS ST and ICMS of a complement NF-e are not above their bases.
@@ -123,24 +115,6 @@ shell::Recusa FConfereDataFechamentoEstoque(const std::optional<QDate> &dataPedi
 // A printed invoice needs the recipient's address, state and city.
 shell::Recusa FConfereEnderecoCliente(const DestinatarioNota &destinatario, bool imprimir);
 
-// The payment of an order without term against the invoice's net value.
-struct PagamentoFatura
-{
-    QString codPrazo, codigoConvenio;
-    bool geraRec = false, complemento = false;
-    Decimal vlrDinheiro, vlrCheque, vlrConvenio, valorReceberImportado;
-    std::array<Decimal, 5> cheques{}; // VlrCheque1..5
-    Decimal totalParcelasInformadas;
-    bool importadoDoPdv = false; // PEDIDOC.CodPedidoImportado filled, TipoPedidoImportado "55"
-    bool paginaChequesVisivel = false;
-    Decimal valorNotaFiscal, retencoes; // retained PIS/COFINS/CSLL, IRRF and (RetemIss) ISS
-};
-Decimal FPagoFatura(const PagamentoFatura &p);
-Decimal FLiquidoFatura(const PagamentoFatura &p);
-// Instalments required for an order without term, cash, cheques or agreement.
-shell::Recusa FConfereParcelasExigidas(const PagamentoFatura &p);
-// What is paid is not below the net value, nor the agreement above it; more than the net value asks.
-shell::Recusa FConferePagamentoLiquido(const PagamentoFatura &p, PerguntasFatura &perguntas);
 shell::Recusa FConfereValorNota(const Decimal &valorNotaFiscal);
 
 // The working values of one run, kept from the checks for the transaction and the steps after.
@@ -152,8 +126,10 @@ struct EstadoFaturamento
     bool saltoLiberado = false;
     QString numeroSerieD; // the typed series-D number, checked before the transaction
     bool notaComplemento = false;
-    // Answers of the questions before the transaction for the steps that need them.
-    bool creditoDevolucao = false;
+    // The return's answers, asked before the transaction (none: not a return).
+    std::optional<RespostasDevolucao> respostasDevolucao;
+    // The PDV order the order was imported from.
+    QString codPedidoImportado, tipoPedidoImportado;
     // Set inside the transaction.
     QString numOrd;      // the order's operation number (its receivables, the order path)
     QStringList notas;   // the invoices written, in order
@@ -171,32 +147,23 @@ class PassosFatura
 public:
     virtual ~PassosFatura() = default;
     // Checks before the transaction, in the run's order.
-    virtual shell::Recusa produtosStIncompativeisNFe(const Invoicing &) { return {}; }
-    virtual shell::Recusa documentosCliente(const Invoicing &) { return {}; }
-    virtual shell::Recusa contaCaixa(const Invoicing &) { return {}; }
     virtual shell::Recusa embarque(const Invoicing &) { return {}; }
-    virtual shell::Recusa camposEValores(const Invoicing &) { return {}; }
-    virtual shell::Recusa chequesEServicos(const Invoicing &) { return {}; }
+    virtual shell::Recusa campoLivre9(const Invoicing &) { return {}; }
     virtual shell::Recusa declaracaoImportacao(const Invoicing &) { return {}; }
     virtual shell::Recusa notaComplemento(const Invoicing &) { return {}; }
     virtual shell::Recusa limiteCredito(const Invoicing &) { return {}; }
-    virtual shell::Recusa datasEntregaSaida(const Invoicing &) { return {}; }
-    virtual shell::Recusa datasCheques(const Invoicing &) { return {}; }
-    virtual shell::Recusa pedidoSemNotaAtiva(const Invoicing &) { return {}; }
-    virtual shell::Recusa creditoDevolucao(const Invoicing &, PerguntasFatura &, EstadoFaturamento &)
+    // A return's questions (the credit beyond the returned order, the abatement, the supervisor):
+    // the answers, or none when the clerk stopped. The default answers nothing.
+    virtual std::optional<RespostasDevolucao> perguntaDevolucao(db::Conexao &, const EntradaDevolucao &)
     {
-        return {};
+        return RespostasDevolucao{};
     }
     // Writes inside the transaction (`conexao` is the main database's).
-    virtual void chequesPreDatados(db::Conexao &, const Invoicing &, const EstadoFaturamento &) {}
-    virtual void devolucao(db::Conexao &, const Invoicing &, EstadoFaturamento &) {}
     // Each invoice once its header is written (the recipient's COMPLNF).
     virtual void complementoDaNota(db::Conexao &, const Invoicing &, const QString & /*numNf*/,
                                    const QString & /*serie*/)
     {
     }
-    virtual void contabil(db::Conexao &, const Invoicing &, const EstadoFaturamento &) {}
-    virtual void caixa(db::Conexao &, const Invoicing &, const EstadoFaturamento &) {}
     virtual void gravaDeclaracaoImportacao(db::Conexao &, const Invoicing &, const EstadoFaturamento &) {}
 };
 
@@ -213,20 +180,21 @@ public:
                         const QString & /*codCliente*/)
     {
     }
-    virtual void marcaAbastecimentos(const Invoicing &, const EstadoFaturamento &) {}
-    // The unsigned XML of a branch transfer, per invoice, kept with the invoice.
-    virtual void xmlTransferencia(const Invoicing &, const QString & /*numNf*/, const QString & /*serie*/) {}
+    // The pump fills of an invoice with fuel, ticked in the picker and marked invoiced
+    // (PMarcaAbastecimentosFaturados).
+    virtual void marcaAbastecimentos(const Invoicing &, const QString & /*numNf*/, const QString & /*serie*/)
+    {
+    }
+    // What builds an invoice's unsigned XML for a transfer between own branches (the NF-e's); none
+    // leaves the invoices without it.
+    virtual MontaXmlNota montaXml(const Invoicing &) { return {}; }
     // The NF-e hand-off: false when it was refused (the invoicing was undone there).
     virtual bool enviaNFe(const Invoicing &, const EstadoFaturamento &) { return true; }
-    virtual void pontosBonus(const Invoicing &, const EstadoFaturamento &) {}
     // The NFS-e: false when it failed.
     virtual bool geraNFSe(const Invoicing &, const EstadoFaturamento &) { return true; }
     virtual void enviaImprimeNFSe(const Invoicing &, const EstadoFaturamento &) {}
-    // An NF-e of the production environment: its DANFE comes with the sending, not printed here.
-    virtual bool ambienteProducaoNFe(const Invoicing &) { return false; }
     // The print prompt of the invoices: false when the clerk cancelled it.
     virtual bool imprime(const Invoicing &, const EstadoFaturamento &) { return true; }
-    virtual void logEntrega(const Invoicing &, const EstadoFaturamento &) {}
     virtual void boletos(const Invoicing &, const EstadoFaturamento &) {}
     virtual void duplicatas(const Invoicing &, const EstadoFaturamento &) {}
 };

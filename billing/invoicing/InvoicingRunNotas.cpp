@@ -6,6 +6,7 @@
 
 #include "billing/invoicing/ColunasLidas.h"
 #include "billing/invoicing/ConsignacaoFatura.h"
+#include "billing/invoicing/ContabilFatura.h"
 #include "billing/invoicing/DiarioFatura.h"
 #include "billing/invoicing/EstoqueFatura.h"
 #include "billing/invoicing/GravacaoNota.h"
@@ -17,6 +18,7 @@
 #include "billing/invoicing/SeriesNota.h"
 #include "billing/invoicing/TransporteNota.h"
 #include "billing/orderentry/LotesEntrada.h"
+#include "products/Produto.h"
 #include "shell/estoque/MvGeral.h"
 #include "shell/financeiro/Caixa.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -62,13 +64,11 @@ public:
         if (it != m_lidos.end())
             return it->second;
         ProdutoRun p;
-        const auto l = colunas::linhaUnica(
-            m_cx, S("SELECT CONTROLELOTE, TIPOPROD, DESCRICAO FROM PRODUTO WHERE CODPROD = :P"),
-            {{S("P"), codProd}});
-        const db::Linha *r = l ? &*l : nullptr;
-        p.controleLote = colunas::sim(r, u"CONTROLELOTE");
-        p.servico = colunas::texto(r, u"TIPOPROD") == QLatin1String("S");
-        p.descricao = colunas::texto(r, u"DESCRICAO");
+        if (const std::optional<produtos::Produto> l = produtos::FLeProduto(m_cx, codProd)) {
+            p.controleLote = l->controleLote.trimmed().toUpper() == QLatin1String("S");
+            p.servico = l->tipoProd.trimmed().toUpper() == QLatin1String("S");
+            p.descricao = l->descricao.trimmed();
+        }
         return m_lidos.emplace(codProd, p).first->second;
     }
 
@@ -152,8 +152,28 @@ void InvoicingRun::gravaUmaVez(Invoicing &f, EstadoFaturamento &e, db::Conexao &
         PAplicaNumeroSerieD(tnf, empresa, e.numeroSerieD);
     if (p.controleSerie && p.atualEst && !entradaOuDevolucao)
         PBaixaSeriesReservadas(cx, s, pedido, cliente);
-    m_passos.chequesPreDatados(cx, f, e);
-    m_passos.devolucao(cx, f, e);
+    {
+        EntradaChequesFatura ec;
+        ec.codEmpresa = empresa;
+        ec.codCliente = cliente;
+        ec.codPedido = pedido;
+        ec.dtEmissao = f.Dt_Emissao;
+        ec.cheques = f.cheques;
+        PGravaChequesPreDatados(cx, s, ec);
+    }
+    // A return settles the returned sale's receivables (or gives a credit) and the purchase's payables.
+    if (e.respostasDevolucao) {
+        const EntradaDevolucao ed = FEntradaDevolucao(f, p);
+        for (const bool venda : {true, false}) {
+            if (venda ? !p.devVenda : !(p.devCmp && p.abateFinanceiroDevolucaoNF))
+                continue;
+            const ResultadoDevolucaoFatura rd =
+                venda ? PGerarReceberDevol(cx, s, ed, *e.respostasDevolucao)
+                      : PGerarDescontoPagarDevol(cx, s, ed, *e.respostasDevolucao);
+            e.devolucaoGerada = e.devolucaoGerada || (venda && rd.gerada);
+            e.avisos.insert(e.avisos.end(), rd.avisos.begin(), rd.avisos.end());
+        }
+    }
 
     // The stock, lot, exchange and consignment movements of every item, before any number is drawn.
     Produtos produtos(cx);
@@ -559,9 +579,40 @@ void InvoicingRun::gravaUmaVez(Invoicing &f, EstadoFaturamento &e, db::Conexao &
     const ResultadoReceber rr =
         f.Imprimir ? PGeraReceberPedido(nf, s, er, ultimaNota) : PGeraReceberSemNota(nf, s, er);
     e.receberGerado = e.receberGerado || rr.gerou;
-    if (p.geraCtb)
-        m_passos.contabil(cx, f, e);
-    m_passos.caixa(cx, f, e);
+    if (p.geraCtb) {
+        EntradaContabilFatura ec;
+        ec.codEmpresa = empresa;
+        ec.codPedido = pedido;
+        ec.codCliente = cliente;
+        ec.codOper = cab.operacao.texto.trimmed();
+        ec.geraCtb = true;
+        ec.dtEmissao = er.dtEmissao;
+        if (!e.notas.isEmpty()) {
+            ec.numNF = e.notas.last();
+            ec.serie = e.serie;
+        }
+        FGerarContabil(cx, s, ec);
+    }
+    EntradaCaixaFatura caixa;
+    caixa.codEmpresa = empresa;
+    caixa.codPedido = pedido;
+    caixa.dtEmissao = f.Dt_Emissao;
+    caixa.numNotaFiscal = e.notas.isEmpty() ? QString() : e.notas.last();
+    caixa.imprimir = f.Imprimir;
+    caixa.intCxa = p.intCxa;
+    caixa.gerarLivroCaixaHabilitado = f.habilita.gerarLivroCaixa;
+    caixa.gerarLivroCaixaMarcado = f.GerarLivroCaixa;
+    caixa.geraRec = p.geraRec;
+    caixa.codPrazo = er.codPrazo;
+    caixa.valorNotaFiscal = f.totais.ValorNotaFiscal;
+    caixa.retencoes = f.retencoes.ValorRetencoes;
+    caixa.iss = f.retencoes.ValorIss;
+    caixa.clienteRetemIss = e.retemIss;
+    caixa.vlrDinheiro = f.VlrDinheiro;
+    caixa.dinheiroHabilitado = f.habilita.pagamentos;
+    caixa.contaCxa = f.ContaCxa;
+    caixa.parametros = FCarregaParametrosCaixaFatura(cx);
+    PGeraCaixaFatura(cx, s, caixa);
     m_passos.gravaDeclaracaoImportacao(cx, f, e);
 }
 

@@ -7,6 +7,10 @@
 #include "billing/orderentry/tests/support/BancoEntrada.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/LinhasTexto.h"
+#include "tests/support/ProcessosFilhos.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -74,12 +78,33 @@ public:
         notasImpressas = e.notas;
         return true;
     }
-    void xmlTransferencia(const Invoicing &, const QString &numNf, const QString &) override
+    // Each invoice's transfer XML, named by its number, in the folder the step gives.
+    MontaXmlNota montaXml(const Invoicing &) override
     {
-        xmls << numNf;
+        return [this](const QString &numNf, const QString &, const QString &pasta) {
+            xmls << numNf;
+            QFile arquivo(QDir(pasta).filePath(FArquivoXmlNota(numNf)));
+            if (arquivo.open(QIODevice::WriteOnly))
+                arquivo.write(QByteArray("<NFe>") + numNf.toUtf8() + QByteArray("</NFe>"));
+        };
     }
     int impressoes = 0, falhaImpressao = 0;
     QStringList notasImpressas, xmls;
+};
+
+// The order's recipient row as the NF-e's step leaves it, on its last invoice (the transfer XML of
+// that invoice goes there).
+class PassosComComplemento : public PassosFatura
+{
+public:
+    void complementoDaNota(db::Conexao &cx, const Invoicing &f, const QString &numNf,
+                           const QString &serie) override
+    {
+        cx.executar(
+            S("UPDATE OR INSERT INTO COMPLNF (CODEMPRESA, CODPEDIDO, NUMNF, SERIE) VALUES ('01', :P, :N, "
+              ":S) MATCHING (CODEMPRESA, CODPEDIDO)"),
+            {{S("P"), f.entrada().cabecalho().pedido.texto}, {S("N"), numNf}, {S("S"), serie}});
+    }
 };
 
 class Faturamento : public teste::BancoEntrada
@@ -89,7 +114,10 @@ protected:
     {
         BancoEntrada::SetUp();
         pedido("00000050");
-        exec("UPDATE CLIENTE SET ENDERECO = 'RUA A', CODCIDADE = '31062' WHERE CODCLIENTE = '00000007'");
+        exec("UPDATE CLIENTE SET ENDERECO = 'RUA A', CODCIDADE = '31062', CGCCPF = '52998224725' WHERE "
+             "CODCLIENTE = '00000007'");
+        // A transfer between own branches: each invoice keeps its unsigned XML.
+        daOperacao("001", "TRANSFENTREFILIAIS", db::Valor(std::int64_t(1)));
         exec("INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) VALUES (1, 'Qtd. De "
              "Itens', 10, "
              "'S')");
@@ -145,7 +173,7 @@ protected:
 
     EntradaFalsa entrada;
     PerguntasFalsas perguntas;
-    PassosFatura passos;
+    PassosComComplemento passos;
     PosFalso pos;
     std::function<void(db::Conexao &, int)> aposNota;
     QList<bool> ok;
@@ -198,6 +226,10 @@ TEST_F(Faturamento, LinesSplitIntoConsecutiveInvoices)
         numOrds.removeDuplicates();
         EXPECT_EQ(numOrds.size(), c.esperadas.size()) << "each invoice its own NUMORD";
         EXPECT_EQ(pos.xmls, r.estado.notas) << "each invoice's transfer step with its own number";
+        const QString ultima = r.estado.notas.last();
+        EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT NUMNF, XMLNAOASSINADO FROM COMPLNF")),
+                  QStringList{ultima + S("|<NFe>") + ultima + S("</NFe>")})
+            << "the file of that invoice's own number";
         pos.xmls.clear();
     }
 }
@@ -308,7 +340,17 @@ TEST_F(Faturamento, ChecksBeforeTheTransactionWriteNothing)
         QString texto;
     };
     const Caso casos[] = {
-        {"sem endereco", [](Invoicing &f, Faturamento &) { f.KbmCliente.endereco.clear(); },
+        {"avulso sem endereco",
+         [](Invoicing &f, Faturamento &) {
+             f.KbmCliente.nome = S("CLIENTE DO BALCAO");
+             f.KbmCliente.endereco.clear();
+         },
+         kMsgEnderecoClienteEmBranco},
+        {"cadastro sem cidade",
+         [](Invoicing &f, Faturamento &t) {
+             f.KbmCliente = {};
+             t.exec("UPDATE CLIENTE SET CODCIDADE = NULL");
+         },
          kMsgEnderecoClienteEmBranco},
         {"transportadora", [](Invoicing &f, Faturamento &) { f.CodTranspt = S("99"); },
          S("Código da tranportadora não encontrado.")},
@@ -335,6 +377,26 @@ TEST_F(Faturamento, ChecksBeforeTheTransactionWriteNothing)
     }
 }
 
+// An order already invoiced is refused before anything is written; a cancelled invoice does not block.
+TEST_F(Faturamento, SecondInvoicingOfTheOrderIsRefused)
+{
+    auto f = fatura();
+    ASSERT_TRUE(fatura(*f).gravado);
+    auto g = fatura();
+    const ResultadoFaturamento r = fatura(*g);
+    EXPECT_FALSE(r.gravado);
+    EXPECT_TRUE(r.recusa.texto.startsWith(S("O Pedido"))) << r.recusa.texto.toStdString();
+    EXPECT_TRUE(r.recusa.texto.contains(S("00000001"))) << r.recusa.texto.toStdString();
+    EXPECT_EQ(notas(*cx).size(), 1);
+
+    exec("UPDATE NFSAIDC SET CANCELADO = 'S'");
+    exec("UPDATE PEDIDOC SET FATURADO = 'N'");
+    auto h = fatura();
+    const ResultadoFaturamento de_novo = fatura(*h);
+    EXPECT_TRUE(de_novo.gravado) << de_novo.recusa.texto.toStdString();
+    EXPECT_EQ(de_novo.estado.notas, QStringList{S("00000002")});
+}
+
 // A gap in the numbering is released (or not) before the transaction: unreleased, nothing is written.
 TEST_F(Faturamento, NumberingGapNeedsTheManagerBeforeTheTransaction)
 {
@@ -356,3 +418,86 @@ TEST_F(Faturamento, NumberingGapNeedsTheManagerBeforeTheTransaction)
 }
 
 } // namespace
+
+namespace {
+
+shell::Sessao sessaoDoFilho()
+{
+    shell::Sessao s;
+    s.CodEmpresaAtual = S("01");
+    s.UsuarioAtual = S("JOAO");
+    s.DataMovAtual = S("10/03/2026");
+    s.CodSistema = S("PST");
+    s.AnoBase = 50;
+    return s;
+}
+
+QString pedidoDoFilho(int filho, int n)
+{
+    return QString::number(100 + filho * 50 + n).rightJustified(8, QLatin1Char('0'));
+}
+
+constexpr int kFilhos = 2, kPedidosPorFilho = 8;
+
+} // namespace
+
+// A child of the test below: invoices its orders one after the other, as a workstation's OK does.
+TEST(FaturamentoConcorrente, ProcessoFilho)
+{
+    TESTE_SO_COMO_FILHO_DE("Faturamento.EstacoesFaturandoAoMesmoTempo");
+    auto c = teste::conexaoDoFilho();
+    PerguntasFalsas perguntas;
+    PassosFatura passos;
+    PosFaturamento pos;
+    for (int n = 0; n < teste::gravacoesDoFilho(); ++n) {
+        EntradaFalsa entrada;
+        entrada.cab.pedido.texto = pedidoDoFilho(teste::numeroDoFilho(), n);
+        Invoicing f(entrada, *c, sessaoDoFilho(), S("3"));
+        f.FormCreate({}, QDate(2026, 3, 10));
+        f.FormActivate();
+        f.KbmCliente.endereco = S("RUA A");
+        f.KbmCliente.estado = S("MG");
+        f.KbmCliente.codCidade = S("31062");
+        InvoicingRun run(perguntas, passos, pos);
+        const ResultadoFaturamento r = run.fatura(f);
+        ASSERT_TRUE(r.gravado) << r.recusa.texto.toStdString();
+    }
+}
+
+// Two workstations invoicing orders of the same products at once through the server: no number is
+// shared or skipped and the stock ends exact.
+TEST_F(Faturamento, EstacoesFaturandoAoMesmoTempo)
+{
+    TESTE_SO_PELO_SERVIDOR();
+    daOperacao("001", "ATUALEST", S("S"));
+    exec(
+        "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000001', '01', '0000', 500)");
+    exec(
+        "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000002', '01', '0000', 500)");
+    for (int filho = 0; filho < kFilhos; ++filho)
+        for (int n = 0; n < kPedidosPorFilho; ++n) {
+            const QString p = pedidoDoFilho(filho, n);
+            pedido(p.toLatin1().constData());
+            // Each workstation its items in the other's reverse order.
+            for (const char *prod :
+                 filho == 0 ? std::vector{"000001", "000002"} : std::vector{"000002", "000001"})
+                teste::insereItemNF(*cx, chave(p.toLatin1().constData()), S(prod), D("3"), D("10"), D("0"));
+        }
+    exec("UPDATE PEDIDOI SET QTDEUNIDPADRAO = QUANTIDADE, UNIDADESAIDA = 'UN', CFOP = '5102'");
+    teste::rodaFilhos(S("FaturamentoConcorrente.ProcessoFilho"), banco->parametros().banco, kFilhos,
+                      kPedidosPorFilho);
+    constexpr int notasEsperadas = kFilhos * kPedidosPorFilho;
+    EXPECT_EQ(
+        teste::linhasTexto(*cx, S("SELECT COUNT(*), COUNT(DISTINCT NUMNF), MIN(NUMNF), MAX(NUMNF) FROM "
+                                  "NFSAIDC")),
+        QStringList{S("%1|%1|00000001|%2").arg(notasEsperadas).arg(notasEsperadas, 8, 10, QLatin1Char('0'))});
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT NUMNF FROM NUMERNF WHERE CODEMPRESA = '01'")),
+              QStringList{QString::number(notasEsperadas)});
+    // The ledger's stock counts its movements: 3 of each product per order.
+    EXPECT_EQ(
+        teste::linhasTexto(*cx, S("SELECT CODPROD, CAST(ESTOQUE AS INTEGER) FROM COMPPROD WHERE CODGRADE = "
+                                  "'0000' AND CODPROD IN ('000001', '000002') ORDER BY CODPROD")),
+        (QStringList{S("000001|%1").arg(-3 * notasEsperadas), S("000002|%1").arg(-3 * notasEsperadas)}));
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT COUNT(*) FROM PEDIDOC WHERE FATURADO = 'S'")),
+              QStringList{QString::number(notasEsperadas)});
+}

@@ -1,5 +1,6 @@
 #include "billing/invoicing/ui/ExecucaoFatura.h"
 
+#include "billing/invoicing/ui/DevolucaoFaturaTela.h"
 #include "billing/invoicing/ui/LiberaSaltoNF.h"
 #include "shell/nucleo/Mensagens.h"
 
@@ -37,9 +38,24 @@ PosFaturamento *&ExecucaoFatura::pos()
     return p;
 }
 
+namespace {
+
+// The program's own steps where the run leaves them to a form: the return's questions in their boxes.
+class PassosPrograma : public PassosFatura
+{
+public:
+    std::optional<RespostasDevolucao> perguntaDevolucao(db::Conexao &conexao,
+                                                        const EntradaDevolucao &e) override
+    {
+        return FPerguntaDevolucao(conexao, e, QApplication::activeWindow());
+    }
+};
+
+} // namespace
+
 ExecucaoFatura &ExecucaoFatura::programa()
 {
-    static PassosFatura passosPadrao;
+    static PassosPrograma passosPadrao;
     static PosFaturamento posPadrao;
     static ExecucaoFatura e(passos() ? *passos() : passosPadrao, pos() ? *pos() : posPadrao);
     return e;

@@ -1,6 +1,8 @@
 // The invoicing form opened from the entry's "&Faturar" on a fixture order; with
 // CORVANE_OLHAR_TELA=1 one more case leaves it open in a real window at 1366x768.
 #include "billing/invoicing/ui/Fatura.h"
+
+#include "billing/invoicing/ui/ExecucaoFatura.h"
 #include "billing/invoicing/ui/PagamentosTela.h"
 
 #include "billing/orderentry/tests/support/BancoEntrada.h"
@@ -9,6 +11,7 @@
 #include "security/SenhaLiberacao.h"
 #include "security/ui/InfSenha.h"
 #include "shell/inicio/NiveisAcesso.h"
+#include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/MensageiroJanela.h"
@@ -634,3 +637,89 @@ TEST_F(TelaFatura, OlharImpressao)
 }
 
 } // namespace
+
+namespace {
+
+// The run's steps with one that fails for the first `falhas` invoices written.
+struct PassosQueFalham : faturamento::PassosFatura
+{
+    int falhas = 1;
+    void complementoDaNota(db::Conexao &, const faturamento::Invoicing &, const QString &,
+                           const QString &) override
+    {
+        if (falhas > 0) {
+            --falhas;
+            throw shell::ErroNegocio(S("Falha simulada na gravação da nota."));
+        }
+    }
+};
+
+} // namespace
+
+// OK on the fixture order through the program's run: a failure rolls back with its reason and OK comes
+// back; the next OK invoices the order and closes the form.
+TEST_F(TelaFatura, OkInvoicesTheOrderOrSaysWhyItWasCancelled)
+{
+    exec("UPDATE CLIENTE SET ENDERECO = 'RUA A', CODCIDADE = '31062' WHERE CODCLIENTE = '00000007'");
+    exec(
+        "INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) VALUES (1, 'Qtd. De Itens', 10, "
+        "'S')");
+    PassosQueFalham passos;
+    faturamento::PosFaturamento pos;
+    faturamento::ExecucaoFatura execucao(passos, pos);
+    const auto antes = TFFatura::executaFaturamento();
+    TFFatura::executaFaturamento() = [&] { return &execucao; };
+    TFFatura *f = fatura();
+    ASSERT_TRUE(f);
+    QPointer<TFFatura> guarda(f);
+    f->BtOkClick();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_EQ(mensagens.mensagens()[0].texto,
+              S("A operação será cancelada.\rMotivo: Falha simulada na gravação da nota."));
+    EXPECT_TRUE(f->BtOk->isEnabled());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(teste::linhasTexto(*cx, S("SELECT NUMNF FROM NFSAIDC")).isEmpty());
+
+    mensagens.limpa();
+    f->BtOkClick();
+    QCoreApplication::processEvents();
+    // The branch had no numbering row: said, and the run went on with number 1.
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_EQ(mensagens.mensagens()[0].texto,
+              S("Não achou o registro na tabela NumerNF para a empresa 01\rChamar suporte!"));
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT NUMNF, CODPEDIDO FROM NFSAIDC")),
+              QStringList{S("00000001|00000012")});
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT FATURADO FROM PEDIDOC WHERE CODPEDIDO = '00000012'")),
+              QStringList{S("S")});
+    EXPECT_TRUE(guarda.isNull() || !guarda->isVisible());
+    TFFatura::executaFaturamento() = antes;
+}
+
+// Only with CORVANE_OLHAR_TELA=1: OK in a real window with real boxes; the first OK fails and rolls
+// back, the second invoices and closes the form.
+TEST_F(TelaFatura, OlharOk)
+{
+    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
+        GTEST_SKIP() << "só com CORVANE_OLHAR_TELA=1";
+    exec("UPDATE CLIENTE SET ENDERECO = 'RUA A', CODCIDADE = '31062' WHERE CODCLIENTE = '00000007'");
+    exec(
+        "INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) VALUES (1, 'Qtd. De Itens', 10, "
+        "'S')");
+    PassosQueFalham passos;
+    faturamento::PosFaturamento pos;
+    faturamento::ExecucaoFatura execucao(passos, pos);
+    const auto antes = TFFatura::executaFaturamento();
+    TFFatura::executaFaturamento() = [&] { return &execucao; };
+    TFFatura *f = fatura();
+    ASSERT_TRUE(f);
+    shell::MensageiroJanela caixas;
+    shell::Mensageiro *anteriorMensageiro = shell::defineMensageiro(&caixas);
+    dig->resize(1366, 740);
+    f->show();
+    f->raise();
+    QPointer<TFFatura> guarda(f);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return guarda.isNull() || !guarda->isVisible(); }, 30 * 60 * 1000));
+    shell::defineMensageiro(anteriorMensageiro);
+    TFFatura::executaFaturamento() = antes;
+}
