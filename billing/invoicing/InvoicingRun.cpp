@@ -4,6 +4,7 @@
 
 #include "billing/entryrules/OperacaoRegras.h"
 #include "billing/invoicing/ColunasLidas.h"
+#include "billing/invoicing/ImportacaoFatura.h"
 #include "billing/invoicing/ItensPedidoNota.h"
 #include "billing/invoicing/NumeroNota.h"
 #include "billing/invoicing/ReceberFatura.h"
@@ -373,7 +374,7 @@ shell::Recusa InvoicingRun::confereAntes(Invoicing &f, EstadoFaturamento &e)
         (r = conferePerguntando(
              [&](const RespostasPagamentos &x) { return FConfereContaCaixaOperacao(pagamentos(), x); })))
         return r;
-    if (f.EmiteNFe && (r = m_passos.declaracaoImportacao(f)))
+    if (f.EmiteNFe && (r = FValidaDeclaracaoImportacao(true, f.InfoImportacao)))
         return r;
     if (f.EmiteNFe && (e.notaComplemento || (p.tpOperacao == QLatin1String("A") && p.devVenda))) {
         if (!f.serieD && f.Imprimir && (r = FConfereValoresComplemento(f.totais, p.tpOperacao)))

@@ -149,7 +149,6 @@ public:
     // Checks before the transaction, in the run's order.
     virtual shell::Recusa embarque(const Invoicing &) { return {}; }
     virtual shell::Recusa campoLivre9(const Invoicing &) { return {}; }
-    virtual shell::Recusa declaracaoImportacao(const Invoicing &) { return {}; }
     virtual shell::Recusa notaComplemento(const Invoicing &) { return {}; }
     virtual shell::Recusa limiteCredito(const Invoicing &) { return {}; }
     // A return's questions (the credit beyond the returned order, the abatement, the supervisor):
@@ -164,7 +163,6 @@ public:
                                    const QString & /*serie*/)
     {
     }
-    virtual void gravaDeclaracaoImportacao(db::Conexao &, const Invoicing &, const EstadoFaturamento &) {}
 };
 
 // The steps after the commit, each a port its owner implements (the fakes of the tests do nothing).

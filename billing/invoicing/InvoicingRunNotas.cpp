@@ -10,6 +10,7 @@
 #include "billing/invoicing/DiarioFatura.h"
 #include "billing/invoicing/EstoqueFatura.h"
 #include "billing/invoicing/GravacaoNota.h"
+#include "billing/invoicing/ImportacaoFatura.h"
 #include "billing/invoicing/ItensPedidoNota.h"
 #include "billing/invoicing/LinhasNota.h"
 #include "billing/invoicing/NumeroNota.h"
@@ -613,7 +614,15 @@ void InvoicingRun::gravaUmaVez(Invoicing &f, EstadoFaturamento &e, db::Conexao &
     caixa.contaCxa = f.ContaCxa;
     caixa.parametros = FCarregaParametrosCaixaFatura(cx);
     PGeraCaixaFatura(cx, s, caixa);
-    m_passos.gravaDeclaracaoImportacao(cx, f, e);
+    if (!e.notas.isEmpty()) {
+        EntradaDeclaracaoNota di;
+        di.codEmpresa = empresa;
+        di.numNF = e.notas.last();
+        di.serie = e.serie;
+        di.emiteNFe = f.EmiteNFe;
+        di.info = f.InfoImportacao;
+        PGravaDeclaracaoImportacao(nf, di);
+    }
 }
 
 } // namespace faturamento

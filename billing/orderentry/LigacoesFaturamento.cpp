@@ -1,5 +1,7 @@
 #include "billing/orderentry/LigacoesFaturamento.h"
 
+#include "billing/entryrules/OperacaoRegras.h"
+
 namespace faturamento {
 
 namespace {
@@ -33,19 +35,26 @@ std::vector<pdv::NotaDoPedido> LigacoesFaturamento::notasDoPedido(const pdv::Cha
 Decimal LigacoesFaturamento::estoqueBaixadoPorNota(const pdv::ChavePedido &pedido, const QString &codProd,
                                                    const QString &codGrade)
 {
+    // By operation, so that only those that move stock count.
     const db::Resultado r = m_conexao.consultar(
-        QStringLiteral("SELECT COALESCE(SUM(I.QUANTIDADE), 0) AS Q FROM NFSAIDI I WHERE I.CODPROD = :PR AND "
-                       "I.CODGRADE = :G AND EXISTS (SELECT 1 ") +
-            QString::fromLatin1(kNotasDoPedido) +
-            QStringLiteral(
-                " AND N.CODEMPRESA = I.CODEMPRESA AND N.NUMNF = I.NUMNF AND N.SERIE = I.SERIE AND "
-                "EXISTS (SELECT 1 FROM CDOPERC O WHERE O.CODOPER = N.CODOPER AND O.ATUALEST = 'S'))"),
+        QStringLiteral(
+            "SELECT N.CODOPER, SUM(I.QUANTIDADE) AS Q FROM NFSAIDI I JOIN NFSAIDC N ON N.CODEMPRESA = "
+            "I.CODEMPRESA AND N.NUMNF = I.NUMNF AND N.SERIE = I.SERIE WHERE I.CODPROD = :PR AND "
+            "I.CODGRADE = :G AND N.NUMNF IN (SELECT N.NUMNF ") +
+            QString::fromLatin1(kNotasDoPedido) + QStringLiteral(") GROUP BY N.CODOPER"),
         {{QStringLiteral("E"), pedido.codEmpresa},
          {QStringLiteral("T"), pedido.tipoPedido},
          {QStringLiteral("P"), pedido.codPedido},
          {QStringLiteral("PR"), codProd},
          {QStringLiteral("G"), codGrade}});
-    return r.primeira().decimal(u"Q");
+    Decimal total;
+    for (const db::Linha &l : r) {
+        const std::optional<db::Linha> op = FLinhaOperacao(m_conexao, l.texto(u"CODOPER").trimmed());
+        if (op && op->temColuna(u"ATUALEST") &&
+            op->texto(u"ATUALEST").trimmed().toUpper() == QLatin1String("S"))
+            total += l.decimal(u"Q");
+    }
+    return total;
 }
 
 } // namespace faturamento
