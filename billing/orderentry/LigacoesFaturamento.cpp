@@ -38,10 +38,13 @@ Decimal LigacoesFaturamento::estoqueBaixadoPorNota(const pdv::ChavePedido &pedid
     // By operation, so that only those that move stock count.
     const db::Resultado r = m_conexao.consultar(
         QStringLiteral(
-            "SELECT N.CODOPER, SUM(I.QUANTIDADE) AS Q FROM NFSAIDI I JOIN NFSAIDC N ON N.CODEMPRESA = "
-            "I.CODEMPRESA AND N.NUMNF = I.NUMNF AND N.SERIE = I.SERIE WHERE I.CODPROD = :PR AND "
-            "I.CODGRADE = :G AND N.NUMNF IN (SELECT N.NUMNF ") +
-            QString::fromLatin1(kNotasDoPedido) + QStringLiteral(") GROUP BY N.CODOPER"),
+            "SELECT X.CODOPER, SUM(I.QUANTIDADE) AS Q FROM NFSAIDI I JOIN NFSAIDC X ON X.CODEMPRESA = "
+            "I.CODEMPRESA AND X.NUMNF = I.NUMNF AND X.SERIE = I.SERIE WHERE I.CODPROD = :PR AND "
+            "I.CODGRADE = :G AND EXISTS (SELECT 1 ") +
+            QString::fromLatin1(kNotasDoPedido) +
+            QStringLiteral(
+                " AND N.CODEMPRESA = X.CODEMPRESA AND N.NUMNF = X.NUMNF AND N.SERIE = X.SERIE) GROUP BY "
+                "X.CODOPER"),
         {{QStringLiteral("E"), pedido.codEmpresa},
          {QStringLiteral("T"), pedido.tipoPedido},
          {QStringLiteral("P"), pedido.codPedido},
