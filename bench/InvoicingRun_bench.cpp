@@ -47,8 +47,9 @@ db::Conexao::Parametros &banco()
                      "(CODEMPRESA)",
                      "INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, NOP, GERALIVROS, ATUALEST, "
                      "GERAREC) VALUES ('001', 'VENDA', '2', 'S', '5102', '1', 'S', 'S')",
-                     "INSERT INTO CLIENTE (CODCLIENTE, NOME, ATIVO, PESSOA_FJ, ESTADO, ENDERECO, CODCIDADE) "
-                     "VALUES ('00000007', 'ANA', 'S', 'F', 'MG', 'RUA A', '31062')",
+                     "INSERT INTO CLIENTE (CODCLIENTE, NOME, ATIVO, PESSOA_FJ, ESTADO, ENDERECO, CODCIDADE, "
+                     "CGCCPF) "
+                     "VALUES ('00000007', 'ANA', 'S', 'F', 'MG', 'RUA A', '31062', '52998224725')",
                      "INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS, PRAZO1, PRAZO2, PRAZO3, PRAZO4, "
                      "PRAZO5, PRAZO6) VALUES ('006', '6X', 0, 30, 60, 90, 120, 150, 180)",
                      "INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) VALUES (1, 'Qtd. "
