@@ -138,6 +138,14 @@ EntradaDevolucao FEntradaDevolucao(const Invoicing &f, const ParametrosRun &p)
     return e;
 }
 
+void PVerificaTransacaoAberta(db::Conexao &conexao, std::vector<shell::Aviso> &avisos)
+{
+    if (!conexao.emTransacao())
+        return;
+    conexao.desfazerTransacao();
+    avisos.push_back({shell::TipoMensagem::Aviso, kMsgTransacaoAberta});
+}
+
 shell::Recusa FConfereFreteAutonomo(const TotaisNota &t, PerguntasFatura &perguntas)
 {
     if (t.TipoFrete != TipoFreteNota::Autonomo)
@@ -556,6 +564,8 @@ ResultadoFaturamento InvoicingRun::depois(Invoicing &f, ResultadoFaturamento r, 
     const QString codCliente = cab.cliente.texto.trimmed();
     int etapa = desde;
     bool falhaNFSe = false;
+    std::vector<shell::Aviso> avisos = e.avisos;
+    PVerificaTransacaoAberta(cx, avisos);
     try {
         for (; etapa < EtapaFim; ++etapa) {
             switch (etapa) {
@@ -648,10 +658,11 @@ ResultadoFaturamento InvoicingRun::depois(Invoicing &f, ResultadoFaturamento r, 
         m_pendente = Pendente{&f, f.entrada().cabecalho().pedido.texto, r, etapa};
         return r;
     }
+    PVerificaTransacaoAberta(cx, avisos);
     m_pendente.reset();
     r.pendente = false;
     r.recusa = {};
-    r.recusa.avisos = e.avisos;
+    r.recusa.avisos = avisos;
     r.fecha = true;
     return r;
 }

@@ -47,6 +47,8 @@ inline const QString kMsgValorNotaNegativo = QStringLiteral("Valor da nota fisca
 inline const QString kMsgFaturamentoGravado =
     QStringLiteral("O faturamento foi gravado (nota(s) %1), mas não foi possível concluir %2.\rMotivo: "
                    "%3\rPressione OK para executar novamente o que falta.");
+inline const QString kMsgTransacaoAberta =
+    QStringLiteral("Uma transação ficou aberta no banco de dados e foi desfeita; nada dela foi gravado.");
 inline const QString kMsgSemNumerNF =
     QStringLiteral("Não achou o registro na tabela NumerNF para a empresa %1\rChamar suporte!");
 
@@ -100,6 +102,10 @@ int FDecimaisPrecoRun(int decimaisPrecoDigNf, int decimaisTotalNf);
 
 // What a return's settlement and its questions are given of the invoicing.
 EntradaDevolucao FEntradaDevolucao(const Invoicing &fatura, const ParametrosRun &parametros);
+
+// PVerificaTransacaoAberta: a transaction a step left open on the connection is rolled back and
+// said, never committed with whatever it holds.
+void PVerificaTransacaoAberta(db::Conexao &conexao, std::vector<shell::Aviso> &avisos);
 
 // Phase A's own checks, in their order (each answers its refusal; a question asked through
 // `perguntas` and No refuses silently).

@@ -8,6 +8,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/ProcessosFilhos.h"
+#include "tests/support/TextosAvisos.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,6 +89,15 @@ public:
                 arquivo.write(QByteArray("<NFe>") + numNf.toUtf8() + QByteArray("</NFe>"));
         };
     }
+    // A step that leaves a transaction of its own open behind it.
+    void boletos(const Invoicing &f, const EstadoFaturamento &) override
+    {
+        if (deixaTransacao) {
+            f.conexao().iniciarTransacao();
+            f.conexao().executar(S("UPDATE PEDIDOC SET OBSERVACAO1 = 'SOLTA'"));
+        }
+    }
+    bool deixaTransacao = false;
     int impressoes = 0, falhaImpressao = 0;
     QStringList notasImpressas, xmls;
 };
@@ -328,6 +338,20 @@ TEST_F(Faturamento, FailedStepAfterTheCommitRunsAgainFromTheForm)
     EXPECT_EQ(pos.impressoes, 2);
     EXPECT_EQ(notas(*cx).size(), 1) << "the invoice is not written again";
     EXPECT_EQ(pos.xmls, QStringList{S("00000001")}) << "the steps before the failed one are not run again";
+}
+
+// A transaction a step after the commit left open is rolled back and said, never committed.
+TEST_F(Faturamento, StrayTransactionAfterTheCommitIsRolledBack)
+{
+    pos.deixaTransacao = true;
+    auto f = fatura();
+    const ResultadoFaturamento r = fatura(*f);
+    EXPECT_TRUE(r.gravado);
+    EXPECT_FALSE(cx->emTransacao());
+    EXPECT_TRUE(teste::textosAvisos(r.recusa.avisos).contains(kMsgTransacaoAberta));
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT COUNT(*) FROM PEDIDOC WHERE OBSERVACAO1 = 'SOLTA'")),
+              QStringList{S("0")});
+    EXPECT_EQ(faturado(), S("S|10/03/2026"));
 }
 
 // A check that refuses before the transaction writes nothing and leaves OK as it was.
