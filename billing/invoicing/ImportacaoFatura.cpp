@@ -46,6 +46,11 @@ QString registraUmaVez(db::Conexao &conexao, const QString &sql, db::ListaParame
 
 } // namespace
 
+QString PDescricaoFabricante(db::Conexao &conexao, const QString &codFabric)
+{
+    return shell::nomePorCodigo(conexao, shell::pesquisaFabricantes(), textoOuNulo(codFabric)).trimmed();
+}
+
 TInfoImportacaoNFE TInfoImportacaoNFE::CreateNF(const QString &exportador, const QString &codEmpresa,
                                                 const QString &tipoPedido, const QString &codPedido)
 {
@@ -153,8 +158,7 @@ QString PCarregaItemDeclaracao(db::Conexao &conexao, TInfoImportacaoNFE &info, c
              {QStringLiteral("PCODPROD"), codProd},
              {QStringLiteral("PCODGRADE"), kGradeDeclaracao}});
     }
-    p.DescricaoFabricante =
-        shell::nomePorCodigo(conexao, shell::pesquisaFabricantes(), textoOuNulo(p.cFabricante)).trimmed();
+    p.DescricaoFabricante = PDescricaoFabricante(conexao, p.cFabricante);
     info.FAdicionaProduto(p);
     return aviso;
 }
@@ -267,46 +271,48 @@ shell::Recusa FValidaDeclaracaoImportacao(bool emiteNFe, const std::optional<TIn
     return {};
 }
 
-void PGravaDeclaracaoImportacao(db::Conexao &conexao, const EntradaDeclaracaoNota &entrada)
+bool FExisteComplNFe(db::Conexao &conexao, const QString &codEmpresa, const QString &numNF,
+                     const QString &serie)
 {
-    if (!entrada.emiteNFe || !entrada.info)
-        return;
-    shell::exigeTransacao(conexao, QStringLiteral("PGravaDeclaracaoImportacao"));
-    const TInfoImportacaoNFE &info = *entrada.info;
-    const db::Resultado existe = conexao.consultar(
-        QStringLiteral(
-            "SELECT FIRST 1 1 AS X FROM COMPLNFE WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF AND "
-            "SERIE = :PSERIE"),
-        {{QStringLiteral("PCODEMPRESA"), entrada.codEmpresa},
-         {QStringLiteral("PNUMNF"), entrada.numNF},
-         {QStringLiteral("PSERIE"), entrada.serie}});
-    db::Comando c = conexao.preparar(
-        existe.vazio()
-            ? QStringLiteral(
-                  "INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE, NRODOCIMP, DTREGDI, DTDESEMBARACO, "
-                  "UFLOCEMBARQUE, NOMELOCEMBARQUE) VALUES (:PCODEMPRESA, :PNUMNF, :PSERIE, :PNRODOCIMP, "
-                  ":PDTREGDI, :PDTDESEMBARACO, :PUFLOCEMBARQUE, :PNOMELOCEMBARQUE)")
-            : QStringLiteral(
-                  "UPDATE COMPLNFE SET NRODOCIMP = :PNRODOCIMP, DTREGDI = :PDTREGDI, DTDESEMBARACO = "
-                  ":PDTDESEMBARACO, UFLOCEMBARQUE = :PUFLOCEMBARQUE, NOMELOCEMBARQUE = :PNOMELOCEMBARQUE "
-                  "WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF AND SERIE = :PSERIE"));
-    c.bind(u"PCODEMPRESA", entrada.codEmpresa)
-        .bind(u"PNUMNF", entrada.numNF)
-        .bind(u"PSERIE", entrada.serie)
-        .bind(u"PNRODOCIMP", textoOuNulo(digitos(info.nDI)))
-        .bind(u"PDTREGDI", dataOuNulo(info.dDI))
-        .bind(u"PDTDESEMBARACO", dataOuNulo(info.dDesemb))
-        .bind(u"PUFLOCEMBARQUE", textoOuNulo(info.UFDesemb))
-        .bind(u"PNOMELOCEMBARQUE", textoOuNulo(info.xLocDesemb));
-    c.executar();
-    for (const TProdutoAdicao &p : info.produtos) {
-        db::Comando i = conexao.preparar(QStringLiteral(
-            "UPDATE OR INSERT INTO COMPLNFEI (CODEMPRESA, NUMNF, SERIE, CODPROD, CODFABRIC, VLRBCII, "
-            "VLRDESPADU, "
-            "VLRII, VLRIOF, VLRBCPISCOFINS) VALUES (:PCODEMPRESA, :PNUMNF, :PSERIE, :PCODPROD, :PCODFABRIC, "
-            ":PVLRBCII, :PVLRDESPADU, :PVLRII, :PVLRIOF, :PVLRBCPISCOFINS) MATCHING (CODEMPRESA, NUMNF, "
-            "SERIE, "
-            "CODPROD)"));
+    return !conexao
+                .consultar(
+                    QStringLiteral("SELECT FIRST 1 1 AS X FROM COMPLNFE WHERE CODEMPRESA = :PCODEMPRESA AND "
+                                   "NUMNF = :PNUMNF AND SERIE = :PSERIE"),
+                    {{QStringLiteral("PCODEMPRESA"), codEmpresa},
+                     {QStringLiteral("PNUMNF"), numNF},
+                     {QStringLiteral("PSERIE"), serie}})
+                .vazio();
+}
+
+bool FExisteComplNFeI(db::Conexao &conexao, const QString &codEmpresa, const QString &numNF,
+                      const QString &serie, const QString &codProd)
+{
+    return !conexao
+                .consultar(
+                    QStringLiteral("SELECT FIRST 1 1 AS X FROM COMPLNFEI WHERE CODEMPRESA = :PCODEMPRESA AND "
+                                   "NUMNF = :PNUMNF AND SERIE = :PSERIE AND CODPROD = :PCODPROD"),
+                    {{QStringLiteral("PCODEMPRESA"), codEmpresa},
+                     {QStringLiteral("PNUMNF"), numNF},
+                     {QStringLiteral("PSERIE"), serie},
+                     {QStringLiteral("PCODPROD"), codProd}})
+                .vazio();
+}
+
+void PGravaItensImportacao(db::Conexao &conexao, const EntradaDeclaracaoNota &entrada)
+{
+    for (const TProdutoAdicao &p : entrada.info->produtos) {
+        db::Comando i = conexao.preparar(
+            FExisteComplNFeI(conexao, entrada.codEmpresa, entrada.numNF, entrada.serie, p.CodProd)
+                ? QStringLiteral(
+                      "UPDATE COMPLNFEI SET CODFABRIC = :PCODFABRIC, VLRBCII = :PVLRBCII, VLRDESPADU = "
+                      ":PVLRDESPADU, VLRII = :PVLRII, VLRIOF = :PVLRIOF, VLRBCPISCOFINS = :PVLRBCPISCOFINS "
+                      "WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF AND SERIE = :PSERIE AND "
+                      "CODPROD = :PCODPROD")
+                : QStringLiteral(
+                      "INSERT INTO COMPLNFEI (CODEMPRESA, NUMNF, SERIE, CODPROD, CODFABRIC, VLRBCII, "
+                      "VLRDESPADU, VLRII, VLRIOF, VLRBCPISCOFINS) VALUES (:PCODEMPRESA, :PNUMNF, :PSERIE, "
+                      ":PCODPROD, :PCODFABRIC, :PVLRBCII, :PVLRDESPADU, :PVLRII, :PVLRIOF, "
+                      ":PVLRBCPISCOFINS)"));
         i.bind(u"PCODEMPRESA", entrada.codEmpresa)
             .bind(u"PNUMNF", entrada.numNF)
             .bind(u"PSERIE", entrada.serie)
@@ -319,6 +325,34 @@ void PGravaDeclaracaoImportacao(db::Conexao &conexao, const EntradaDeclaracaoNot
             .bind(u"PVLRBCPISCOFINS", p.vBCPisCofins);
         i.executar();
     }
+}
+
+void PGravaDeclaracaoImportacao(db::Conexao &conexao, const EntradaDeclaracaoNota &entrada)
+{
+    if (!entrada.emiteNFe || !entrada.info)
+        return;
+    shell::exigeTransacao(conexao, QStringLiteral("PGravaDeclaracaoImportacao"));
+    const TInfoImportacaoNFE &info = *entrada.info;
+    db::Comando c = conexao.preparar(
+        FExisteComplNFe(conexao, entrada.codEmpresa, entrada.numNF, entrada.serie)
+            ? QStringLiteral(
+                  "UPDATE COMPLNFE SET NRODOCIMP = :PNRODOCIMP, DTREGDI = :PDTREGDI, DTDESEMBARACO = "
+                  ":PDTDESEMBARACO, UFLOCEMBARQUE = :PUFLOCEMBARQUE, NOMELOCEMBARQUE = :PNOMELOCEMBARQUE "
+                  "WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF AND SERIE = :PSERIE")
+            : QStringLiteral(
+                  "INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE, NRODOCIMP, DTREGDI, DTDESEMBARACO, "
+                  "UFLOCEMBARQUE, NOMELOCEMBARQUE) VALUES (:PCODEMPRESA, :PNUMNF, :PSERIE, :PNRODOCIMP, "
+                  ":PDTREGDI, :PDTDESEMBARACO, :PUFLOCEMBARQUE, :PNOMELOCEMBARQUE)"));
+    c.bind(u"PCODEMPRESA", entrada.codEmpresa)
+        .bind(u"PNUMNF", entrada.numNF)
+        .bind(u"PSERIE", entrada.serie)
+        .bind(u"PNRODOCIMP", textoOuNulo(digitos(info.nDI)))
+        .bind(u"PDTREGDI", dataOuNulo(info.dDI))
+        .bind(u"PDTDESEMBARACO", dataOuNulo(info.dDesemb))
+        .bind(u"PUFLOCEMBARQUE", textoOuNulo(info.UFDesemb))
+        .bind(u"PNOMELOCEMBARQUE", textoOuNulo(info.xLocDesemb));
+    c.executar();
+    PGravaItensImportacao(conexao, entrada);
 }
 
 QString FProdImportado(db::Conexao &conexao, const QString &codEmpresa, const QString &tipoPedido,

@@ -81,6 +81,8 @@ QString PCarregaItemDeclaracao(db::Conexao &conexao, TInfoImportacaoNFE &info, c
 shell::Recusa FValidaDocumentoImportacao(const QString &numero);
 shell::Recusa FValidaLocalDesembaraco(const QString &local);
 shell::Recusa FValidaUFDesembaraco(const QString &uf);
+// The manufacturer's description (CADFABR); empty when the code is blank or not registered.
+QString PDescricaoFabricante(db::Conexao &conexao, const QString &codFabric);
 // The item's manufacturer: not blank, zero-padded to 5, registered (its description filled in).
 shell::Recusa FConfereFabricante(db::Conexao &conexao, TProdutoAdicao &item);
 // The item's checks in order, stopping at the first (the field named by its control): the manufacturer
@@ -106,6 +108,13 @@ struct EntradaDeclaracaoNota
 // them), inside the caller's transaction; nothing for an invoice that is no NF-e or an order without a
 // declaration. A failure reaches the caller, whose transaction rolls back.
 void PGravaDeclaracaoImportacao(db::Conexao &conexao, const EntradaDeclaracaoNota &entrada);
+// Whether the invoice already has its COMPLNFE row, and its COMPLNFEI row of a product.
+bool FExisteComplNFe(db::Conexao &conexao, const QString &codEmpresa, const QString &numNF,
+                     const QString &serie);
+bool FExisteComplNFeI(db::Conexao &conexao, const QString &codEmpresa, const QString &numNF,
+                      const QString &serie, const QString &codProd);
+// The products' COMPLNFEI rows, each updated when the invoice has it (part of PGravaDeclaracaoImportacao).
+void PGravaItensImportacao(db::Conexao &conexao, const EntradaDeclaracaoNota &entrada);
 
 // --- Additional data ---
 

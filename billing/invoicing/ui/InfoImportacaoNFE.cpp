@@ -64,15 +64,6 @@ void filtra(QLineEdit *e, QString (*filtro)(const QString &))
     });
 }
 
-QString digitosVirgula(const QString &t)
-{
-    QString r;
-    for (QChar c : t)
-        if (c.isDigit() || c == u',')
-            r += c;
-    return r;
-}
-
 QString valorCampo(const Decimal &v)
 {
     return v.zero() ? QString() : v.texto(2, QLatin1Char(','));
@@ -169,7 +160,7 @@ void TFormInfoImportacaoNFE::montaTela()
     BasePisCoFins = campo(item, "BasePisCoFins", 120, 15);
     for (QLineEdit *e : {BaseImposto, Imposto, Despesas, ImpostoOpFinanceira, BasePisCoFins}) {
         e->setAlignment(Qt::AlignRight);
-        filtra(e, &digitosVirgula);
+        filtra(e, &shell::FSomenteNumerosVirgula);
     }
     gi->addWidget(new QLabel(QStringLiteral("Produto"), item), 0, 0);
     gi->addWidget(CodProduto, 0, 1);
