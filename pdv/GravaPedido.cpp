@@ -295,18 +295,48 @@ Parametros colunasItem(const Contexto &x, const ItemPedido &i, const QString &gr
 // have a size limit), in the items' order: the other counters wait on the order's number
 // meanwhile. With the items' totals waiting for the order's nothing reads them before the end of
 // the save.
-void gravaItensDeUmaVez(const Contexto &x, std::span<const std::pair<const ItemPedido *, QString>> itens)
+// The wait for the order's totalisation set and the rows an earlier save left of the order removed
+// (the kits' only on alteration): the start of a block whose inputs hold the order's key.
+const QString kEntradasAbertura = QStringLiteral(
+    "PCODEMPRESA TYPE OF COLUMN PEDIDOC.CODEMPRESA = :PCODEMPRESA, PTIPOPEDIDO TYPE OF COLUMN "
+    "PEDIDOC.TIPOPEDIDO = :PTIPOPEDIDO, PCODPEDIDO TYPE OF COLUMN PEDIDOC.CODPEDIDO = :PCODPEDIDO, PKIT "
+    "SMALLINT = :PKIT");
+const QString kCorpoAbertura = QStringLiteral(
+    "  X = RDB$SET_CONTEXT('USER_TRANSACTION', 'PEDIDOI_TOTAL_ADIADO', '1');\n"
+    "  DELETE FROM PRDNCAD WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = "
+    ":PCODPEDIDO;\n"
+    "  IF (PKIT = 1) THEN\n"
+    "    DELETE FROM PEDIDOIKIT WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO "
+    "= :PCODPEDIDO;\n"
+    "  DELETE FROM PEDIDOIRECEITUARIO WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND "
+    "CODPEDIDO = :PCODPEDIDO;\n");
+
+Parametros valoresAbertura(const Contexto &x, bool kits)
+{
+    Parametros p = chavePedido(x);
+    p.emplace_back(QStringLiteral("PKIT"), std::int64_t(kits ? 1 : 0));
+    return p;
+}
+
+void gravaItensDeUmaVez(const Contexto &x, std::span<const std::pair<const ItemPedido *, QString>> itens,
+                        bool abre)
 {
     constexpr size_t kPorBloco = 20;
     if (itens.size() > kPorBloco) {
         for (size_t inicio = 0; inicio < itens.size(); inicio += kPorBloco)
-            gravaItensDeUmaVez(x, itens.subspan(inicio, std::min(kPorBloco, itens.size() - inicio)));
+            gravaItensDeUmaVez(x, itens.subspan(inicio, std::min(kPorBloco, itens.size() - inicio)),
+                               abre && inicio == 0);
         return;
     }
     if (itens.empty())
         return;
     QStringList entradas, corpo;
     Parametros valores;
+    if (abre) {
+        entradas << kEntradasAbertura;
+        corpo << kCorpoAbertura;
+        valores = valoresAbertura(x, false);
+    }
     for (size_t k = 0; k < itens.size(); ++k) {
         QStringList colunas, marcas;
         for (auto &[nome, valor] : colunasItem(x, *itens[k].first, itens[k].second)) {
@@ -324,8 +354,10 @@ void gravaItensDeUmaVez(const Contexto &x, std::span<const std::pair<const ItemP
         corpo << QStringLiteral("  INSERT INTO PEDIDOI (%1, DESCONTOVLR) VALUES (%2, 0);\n")
                      .arg(colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
     }
-    const QString sql = QStringLiteral("EXECUTE BLOCK (%1) AS\nBEGIN\n%2END")
-                            .arg(entradas.join(QStringLiteral(", ")), corpo.join(QString()));
+    const QString sql =
+        QStringLiteral("EXECUTE BLOCK (%1) AS\n%2BEGIN\n%3END")
+            .arg(entradas.join(QStringLiteral(", ")),
+                 abre ? QStringLiteral("DECLARE VARIABLE X INTEGER;\n") : QString(), corpo.join(QString()));
     PGravaLinhaPedido(x.escopo, QStringLiteral("PedidoI"), OperacaoGravacao::Inclusao,
                       [&](db::Conexao &) { x.m.roda(sql, valores); });
 }
@@ -918,30 +950,25 @@ QString PGravaPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao,
     const bool totalAdiado = (inclusao || gravacao.opcao == u"A") && !x.integracao;
     // Every record row goes first and each item written puts its own back: a removed item leaves
     // none. With the totals waiting, the rows left of an earlier save go in the same round trip as
-    // the wait is set: with a new order the other counters wait on its number meanwhile.
-    if (totalAdiado) {
+    // the wait is set, and a new order's item rows (nothing reads them back one by one) in that
+    // one too: with a new order the other counters wait on its number meanwhile.
+    std::vector<std::pair<const ItemPedido *, QString>> primeiras;
+    if (inclusao && totalAdiado)
+        for (const ItemPedido &i : pedido.itens) {
+            if (i.codProd.trimmed().isEmpty())
+                continue;
+            const QString grade = gradeDoItem(i);
+            if (std::none_of(primeiras.begin(), primeiras.end(), [&](const auto &j) {
+                    return j.first->codProd == i.codProd && j.second == grade;
+                }))
+                primeiras.emplace_back(&i, grade);
+        }
+    const bool deUmaVez = !primeiras.empty();
+    if (totalAdiado && !deUmaVez)
         roda(c,
-             QStringLiteral(
-                 "EXECUTE BLOCK (PCODEMPRESA TYPE OF COLUMN PEDIDOC.CODEMPRESA = :PCODEMPRESA, PTIPOPEDIDO "
-                 "TYPE OF COLUMN PEDIDOC.TIPOPEDIDO = :PTIPOPEDIDO, PCODPEDIDO TYPE OF COLUMN "
-                 "PEDIDOC.CODPEDIDO = :PCODPEDIDO, PKIT SMALLINT = :PKIT) AS\n"
-                 "DECLARE VARIABLE X INTEGER;\n"
-                 "BEGIN\n"
-                 "  X = RDB$SET_CONTEXT('USER_TRANSACTION', 'PEDIDOI_TOTAL_ADIADO', '1');\n"
-                 "  DELETE FROM PRDNCAD WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND "
-                 "CODPEDIDO = :PCODPEDIDO;\n"
-                 "  IF (PKIT = 1) THEN\n"
-                 "    DELETE FROM PEDIDOIKIT WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO "
-                 "AND CODPEDIDO = :PCODPEDIDO;\n"
-                 "  DELETE FROM PEDIDOIRECEITUARIO WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = "
-                 ":PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO;\n"
-                 "END"),
-             [&] {
-                 Parametros p = chavePedido(x);
-                 p.emplace_back(QStringLiteral("PKIT"), std::int64_t(inclusao ? 0 : 1));
-                 return p;
-             }());
-    }
+             QStringLiteral("EXECUTE BLOCK (%1) AS\nDECLARE VARIABLE X INTEGER;\nBEGIN\n%2END")
+                 .arg(kEntradasAbertura, kCorpoAbertura),
+             valoresAbertura(x, !inclusao));
     if (inclusao || gravacao.opcao == u"A") {
         if (!totalAdiado) {
             apagaDoPedido(x, "PRDNCAD");
@@ -949,21 +976,8 @@ QString PGravaPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao,
                 apagaDoPedido(x, "PEDIDOIKIT");
             PExcluiReceituarioItem(escopo, x.filial, x.numero);
         }
-        // A new order's rows go in one round trip when nothing reads them back one by one.
-        const bool deUmaVez = inclusao && totalAdiado;
-        if (deUmaVez) {
-            std::vector<std::pair<const ItemPedido *, QString>> primeiras;
-            for (const ItemPedido &i : pedido.itens) {
-                if (i.codProd.trimmed().isEmpty())
-                    continue;
-                const QString grade = gradeDoItem(i);
-                if (std::none_of(primeiras.begin(), primeiras.end(), [&](const auto &j) {
-                        return j.first->codProd == i.codProd && j.second == grade;
-                    }))
-                    primeiras.emplace_back(&i, grade);
-            }
-            gravaItensDeUmaVez(x, primeiras);
-        }
+        if (deUmaVez)
+            gravaItensDeUmaVez(x, primeiras, true);
         std::vector<std::pair<QString, QString>> escritos;
         for (const ItemPedido &i : pedido.itens) {
             if (i.codProd.trimmed().isEmpty())
