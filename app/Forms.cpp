@@ -1,5 +1,6 @@
 #include "Forms.h"
 #include "FacesPdv.h"
+#include "PosFaturamentoForms.h"
 
 #include "billing/invoicing/ui/ExecucaoFatura.h"
 #include "billing/invoicing/ui/Fatura.h"
@@ -131,7 +132,8 @@ void instalaForms()
     faturamento::TFFatura::instala();
     // "Ped.p/ &Vend." prints the orders of the period by the order layout.
     faturamento::instalaImpressoesFaturamento();
-    // Its OK runs the invoicing transaction.
+    // Its OK runs the invoicing transaction, which prints through the print prompt after the commit.
+    instalaPosFaturamento();
     faturamento::TFFatura::executaFaturamento() = [] { return &faturamento::ExecucaoFatura::programa(); };
     static EntradaPedidoPdv entradaPedido;
     pdv::servicosPdv().entrada = &entradaPedido;

@@ -1,0 +1,63 @@
+#include "PosFaturamentoForms.h"
+
+#include "billing/invoicing/CargaFatura.h"
+#include "billing/invoicing/Invoicing.h"
+#include "billing/invoicing/TextosNota.h"
+#include "billing/invoicing/ui/ExecucaoFatura.h"
+#include "billing/orderentry/OrderEntry.h"
+#include "billing/printing/ui/ImpressaoFaturamento.h"
+
+namespace app {
+
+namespace {
+
+class PosImpressao : public faturamento::PosFaturamento
+{
+public:
+    void imprimePedido(const faturamento::Invoicing &f) override
+    {
+        faturamento::PedidoParaListar p;
+        p.codEmpresa = f.sessao().CodEmpresaAtual;
+        p.codPedido = f.entrada().cabecalho().pedido.texto;
+        p.dataMovimento = f.sessao().dataMovimento();
+        p.descontoVlr = f.totais.DescontoVlr;
+        p.descontoPerc = f.totais.DescontoPerc;
+        p.copias = 0; // asks how many
+        faturamento::FImprimePedidoFatura(f.conexao(), p);
+    }
+
+    bool imprime(const faturamento::Invoicing &f, const faturamento::EstadoFaturamento &e) override
+    {
+        faturamento::PedidoParaImprimir p;
+        p.codEmpresa = f.sessao().CodEmpresaAtual;
+        p.codPedido = f.entrada().cabecalho().pedido.texto;
+        p.tabelaLayout = f.tabelaLayout;
+        p.serieLayout = e.serie;
+        p.dataMovimento = f.sessao().dataMovimento();
+        p.descontoVlr = f.totais.DescontoVlr;
+        p.descontoPerc = f.totais.DescontoPerc;
+        p.geraReceberPorNota = e.parametros.umReceberPorNota;
+        // The texts as the form prints them, by the chosen layout's observation and additional-data rows.
+        const faturamento::LayoutTextos layout =
+            faturamento::FCarregaLayoutTextos(f.conexao(), f.tabelaLayout, p.codEmpresa);
+        faturamento::Memo observacao = f.textos.Observacao, dadosAdic = f.textos.DadosAdic;
+        const faturamento::ObservacaoImpressa obs = faturamento::PFormataMemoObservacao(observacao, layout);
+        p.textoObservacao = obs.texto;
+        p.linhasObservacao = obs.linhas;
+        p.colunaObservacao = layout.colunaObs;
+        p.linhasAdicionais = faturamento::PFormataMemoDadosAdic(dadosAdic, layout, f.EmiteNFe);
+        p.notaComplemento = e.notaComplemento;
+        p.devVenda = e.parametros.devVenda;
+        return faturamento::FImprimeNotaFatura(f.conexao(), p);
+    }
+};
+
+} // namespace
+
+void instalaPosFaturamento()
+{
+    static PosImpressao pos;
+    faturamento::ExecucaoFatura::pos() = &pos;
+}
+
+} // namespace app
