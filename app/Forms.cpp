@@ -2,6 +2,7 @@
 #include "FacesPdv.h"
 #include "PosFaturamentoForms.h"
 
+#include "billing/cancellation/ui/CancFat.h"
 #include "billing/invoicing/ui/ExecucaoFatura.h"
 #include "billing/invoicing/ui/Fatura.h"
 #include "billing/orderentry/ui/AlteraKit.h"
@@ -135,6 +136,8 @@ void instalaForms()
     // Its OK runs the invoicing transaction, which prints through the print prompt after the commit.
     instalaPosFaturamento();
     faturamento::TFFatura::executaFaturamento() = [] { return &faturamento::ExecucaoFatura::programa(); };
+    // "&Cancela Faturamento": the billing cancellation's form.
+    faturamento::TFCancFat::instala();
     static EntradaPedidoPdv entradaPedido;
     pdv::servicosPdv().entrada = &entradaPedido;
     // The order screen's BtIncluiClie opens the one client register.

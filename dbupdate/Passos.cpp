@@ -48,7 +48,8 @@ const std::vector<Passo> &passosDoSistema()
                            passosEscritasFatura,
                            passosImportacaoFatura,
                            passosNotaSaida,
-                           passosImpressaoFatura})
+                           passosImpressaoFatura,
+                           passosCancelamentoFatura})
             for (Passo &p : lista())
                 v.push_back(std::move(p));
         return v;

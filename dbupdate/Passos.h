@@ -75,5 +75,7 @@ std::vector<Passo> passosImportacaoFatura();
 std::vector<Passo> passosNotaSaida();
 // The printed documents of invoicing: the receivables grouped into a bill.
 std::vector<Passo> passosImpressaoFatura();
+// The billing cancellation's settings.
+std::vector<Passo> passosCancelamentoFatura();
 
 } // namespace dbupdate

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
+#include "shell/nucleo/Sessao.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// The billing cancellation: undoes what an invoicing wrote for an order and its invoice, in one
+// unit of work over every connection the engine holds (the main database, the remote NF database,
+// the financial connection): all of them confirmed, or none. Inside a transaction the caller already
+// has open on the main connection (the counter's billing again) it joins it and never ends it, so
+// that a failing new billing leaves the old one in place.
+namespace faturamento {
+
+inline const QString kMsgErroCancelamento =
+    QStringLiteral("Ocorreu um erro durante o cancelamento de faturamento:\r");
+inline const QString kMsgOperacaoCancelada = QStringLiteral("A operação será cancelada.");
+inline const QString kMsgErroRetornoNumero = QStringLiteral("Ocorreu um erro ao retornoar o número da NF:\r");
+inline const QString kMsgNotaJaCancelada = QStringLiteral("A nota fiscal já foi cancelada.");
+inline const QString kMsgItensRetirados =
+    QStringLiteral("O documento não poderá ser cancelado pois existem itens já retirados ou em transporte.");
+inline const QString kMsgItensEntregues =
+    QStringLiteral("Não é possivel cancelar essa NF, pois itens da NF já foram entregues!");
+inline const QString kMsgNfseOutroMunicipio = QStringLiteral(
+    "O cancelamento de NFS-e para Tomadores localizados em outro município\rdeve ser realizado por "
+    "meio de um processo administrativo no Orgão Competente.\rO cancelamento desta NFS-e será "
+    "realizado apenas neste sistema.");
+// Our own texts for the checks the cancellation adds.
+inline const QString kMsgNotaNaoEncontrada = QStringLiteral("Nota fiscal não encontrada para este pedido.");
+inline const QString kMsgPedidoNaoFaturado = QStringLiteral("O pedido não está faturado.");
+inline const QString kMsgTituloLiquidado =
+    QStringLiteral("O faturamento não pode ser cancelado: existem títulos a receber já liquidados.");
+inline const QString kMsgPeriodoCaixaFechado =
+    QStringLiteral("O faturamento não pode ser cancelado: o período de caixa desta data está encerrado.");
+inline const QString kMsgEstoqueBloqueado =
+    QStringLiteral("O faturamento não pode ser cancelado: o estoque está fechado até ");
+inline const QString kMsgNfseStatus = QStringLiteral(
+    "A NFS-e desta nota não está em situação que permita o cancelamento (lote com status %1).");
+
+// The electronic follow-ups, given by the issuers' areas (fakes in the tests).
+class INfseIssuer
+{
+public:
+    virtual ~INfseIssuer() = default;
+    // PCancelaNFSe at the city; the batch's status as read there ("4" and "5" may be cancelled).
+    virtual QString statusLote(const QString &codEmpresa, const QString &numeroNfse) = 0;
+    virtual void PCancelaNFSe(const QString &codEmpresa, const QString &numeroNfse,
+                              const QString &motivo) = 0;
+    // Only in this system (a client of another municipality under RESTRINGECANCNFSE).
+    virtual void PForcaCancelamento(const QString &codEmpresa, const QString &numeroNfse,
+                                    const QString &numNf, const QString &serie) = 0;
+};
+class INfeIssuer
+{
+public:
+    virtual ~INfeIssuer() = default;
+    virtual void cancelaNFe(const QString &codEmpresa, const QString &numNf, const QString &serie,
+                            const QString &motivo) = 0;
+};
+
+// FCancelaFaturamento's arguments in their order.
+struct ArgumentosCancelamento
+{
+    QString codEmpresa, tipoPedido = QStringLiteral("51");
+    bool variosPedidos = false;
+    bool flag1 = true, flag2 = true; // passed as true by the invoicing; kept for the callers
+    bool devolveNumero = false;
+    bool cancelaEletronico = false;
+    QString motivo, serie, numNf, codPedido;
+};
+
+class TCancelaFatur
+{
+public:
+    // Create(owner flag, connection, text, second connection, flag): the second connection is the
+    // remote NF database or the financial connection; `texto` and the last flag are kept as given.
+    TCancelaFatur(bool dono, db::Conexao &conexao, shell::Sessao sessao, const QString &texto = {},
+                  db::Conexao *segunda = nullptr, bool flag = true);
+    static std::unique_ptr<TCancelaFatur> Create(bool dono, db::Conexao &conexao, shell::Sessao sessao,
+                                                 const QString &texto = {}, db::Conexao *segunda = nullptr,
+                                                 bool flag = true);
+
+    void defineNfse(INfseIssuer *nfse) { m_nfse = nfse; }
+    void defineNfe(INfeIssuer *nfe) { m_nfe = nfe; }
+    // Called before each step by name: the tests' injected failures.
+    void defineAntesDoPasso(std::function<void(const QString &passo)> f) { m_antesDoPasso = std::move(f); }
+    // Information texts for the form (the NFS-e of another municipality), filled by the last call.
+    const QStringList &informacoes() const { return m_informacoes; }
+
+    // Every refusal of undoing the order's billing; accepted when it may be undone.
+    shell::Recusa FVerificaCancelamento(const QString &codEmpresa, const QString &tipoPedido,
+                                        const QString &serie, const QString &numNf, const QString &codPedido);
+    // Undoes the billing. A failure is rolled back on every connection and thrown as ErroNegocio with
+    // kMsgErroCancelamento + reason + "\r" + kMsgOperacaoCancelada; a failing number step-back
+    // after the commit throws kMsgErroRetornoNumero + reason. True when done.
+    bool FCancelaFaturamento(const QString &codEmpresa, const QString &tipoPedido, bool variosPedidos,
+                             bool flag1, bool flag2, bool devolveNumero, bool cancelaEletronico,
+                             const QString &motivo, const QString &serie, const QString &numNf,
+                             const QString &codPedido);
+    bool FCancelaFaturamento(const ArgumentosCancelamento &a);
+
+    // The steps in their order, by name.
+    static QStringList passos();
+
+private:
+    db::Conexao &m_conexao;
+    db::Conexao *m_segunda;
+    shell::Sessao m_sessao;
+    INfseIssuer *m_nfse = nullptr;
+    INfeIssuer *m_nfe = nullptr;
+    std::function<void(const QString &)> m_antesDoPasso;
+    QStringList m_informacoes;
+};
+
+} // namespace faturamento

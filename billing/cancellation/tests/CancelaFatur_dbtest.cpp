@@ -1,0 +1,507 @@
+// The billing cancellation on a real database: an order invoiced by the invoicing's own writers in one
+// transaction, then cancelled; every user table is compared with its state before the invoicing. Also
+// the refusals, an injected failure at every step, the number given back or left, the electronic
+// invoice kept as cancelled, the NFS-e follow-ups and two workstations through the server.
+#include "billing/cancellation/CancelaFatur.h"
+#include "billing/cancellation/CancelamentoPdv.h"
+
+#include "billing/invoicing/DiarioFatura.h"
+#include "billing/invoicing/EstoqueFatura.h"
+#include "billing/invoicing/GravacaoNota.h"
+#include "billing/invoicing/NumeroNota.h"
+#include "billing/invoicing/ReceberFatura.h"
+#include "billing/invoicing/TransporteNota.h"
+#include "shell/db/UnidadeTrabalho.h"
+#include "shell/estoque/MvGeral.h"
+#include "shell/financeiro/Caixa.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/LinhasTexto.h"
+#include "tests/support/ProcessosFilhos.h"
+#include "tests/support/Valores.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace faturamento;
+using teste::linhasTexto;
+
+namespace {
+
+shell::Sessao sessao()
+{
+    shell::Sessao s;
+    s.CodEmpresaAtual = S("01");
+    s.UsuarioAtual = S("JOSE");
+    s.DataMovAtual = S("10/03/2026");
+    s.CodSistema = S("PST");
+    return s;
+}
+
+void executa(db::Conexao &cx, std::initializer_list<const char *> sqls)
+{
+    for (const char *sql : sqls)
+        cx.executar(QString::fromUtf8(sql));
+}
+
+// Operation 001 makes receivables on term 003 (30/60/90); products 000001 and 000002 with stock 100;
+// CFOP 5949 makes no receivables; the branch's counter at 41; the order 00000100 with three items.
+void prepara(db::Conexao &cx)
+{
+    executa(cx,
+            {"INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, GERAREC, ATUALEST) VALUES ('001', "
+             "'VENDA', '2', 'S', 'S', 'S')",
+             "INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS, PRAZO1, PRAZO2, PRAZO3) VALUES ('003', "
+             "'30/60/90', 0, 30, 60, 90)",
+             "INSERT INTO CFOP (CFOP, GERARRECEBERCFOP) VALUES ('5949', 'N')", "DELETE FROM PARACAD",
+             "INSERT INTO PARACAD (LIQUIDARDOCAVISTAREC, USARLOG) VALUES ('S', 'N')", "DELETE FROM PARAFAT",
+             "INSERT INTO PARAFAT (NUMERDP, TIPONUMREC, CHECAGRVCANCFAT) VALUES (52316, 'D', 'S')",
+             "DELETE FROM PARANF", "INSERT INTO PARANF (GERARECEBERBASECFOP) VALUES ('S')",
+             "INSERT INTO NUMERNF (CODEMPRESA, NUMNF, NUMNFD, NUMNFA) VALUES ('01', 41, 7, 3)",
+             "INSERT INTO SALDOST (CODEMPRESA, DATASALDO, SALDO) VALUES ('01', '2026-01-01', 0)",
+             "INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, FATURADO, FRETE) "
+             "VALUES ('01', '51', '00000100', '00000001', '001', 'N', 5)"});
+    for (const char *p : {"000001", "000002"}) {
+        cx.executar(
+            S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, TIPOPROD, CONTROLESERIE, GRADE) "
+              "VALUES (:P, 'Produto', 'UN', 'P', 'N', 0)"),
+            {{S("P"), S(p)}});
+        cx.executar(
+            S("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES (:P, '01', '0000', 0)"),
+            {{S("P"), S(p)}});
+    }
+    // The stock comes in through the ledger, so that the balances are the ledger's before the invoicing.
+    shell::PExecutaUnidade(cx, [&] {
+        for (const char *p : {"000001", "000002"}) {
+            shell::MovimentoEstoque m;
+            m.codEmpresa = S("01");
+            m.codProd = S(p);
+            m.codGrade = S("0000");
+            m.dtMovimento = S("01/03/2026");
+            m.tipoAgente = S("F");
+            m.codigoAgente = S("0001");
+            m.tipoMov = S("01");
+            m.documento = S("INICIAL");
+            m.quantidade = D("100");
+            m.operacao = S("I");
+            shell::FGrava_MvGeral(cx, sessao(), m);
+        }
+    });
+    executa(cx, {"INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, "
+                 "QUANTIDADE, PRECOUNIT, DESCONTOVLR, CFOP, QTAUXRECPORCFOP) VALUES ('01', '51', '00000100', "
+                 "'00000001', '000001', '0000', 2, 50, 0, '5102', 0)",
+                 "INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, "
+                 "QUANTIDADE, PRECOUNIT, DESCONTOVLR, CFOP, QTAUXRECPORCFOP) VALUES ('01', '51', '00000100', "
+                 "'00000001', '000002', '0000', 3, 10, 0, '5949', 0)"});
+}
+
+// The invoicing of the order as the run writes it, in one transaction: the number, the invoice with
+// its items and transport, the stock, the items without receivables, the titles, the cash entry and
+// the header values kept in the journal before they change. Answers the invoice's number.
+QString fatura(db::Conexao &cx, const QString &pedido = S("00000100"))
+{
+    QString numNf;
+    shell::PExecutaUnidade(cx, [&] {
+        const shell::Sessao s = sessao();
+        db::Transacao t(cx);
+        ContextoNumeracaoNF n;
+        n.codEmpresa = S("01");
+        n.usaGerador = FUsaGeradorNumNF(cx);
+        numNf = FProximoNumeroNF(t, n);
+        const PedidoDiario diario{S("01"), S("51"), pedido};
+        PRegistraValoresAnteriores(
+            cx, s, diario, S("PEDIDOC"),
+            {{S("CODEMPRESA"), S("01")}, {S("TIPOPEDIDO"), S("51")}, {S("CODPEDIDO"), pedido}},
+            {S("FATURADO"), S("FRETE")});
+        cx.executar(
+            S("UPDATE PEDIDOC SET FATURADO = 'S', FRETE = 0 WHERE CODEMPRESA = '01' AND TIPOPEDIDO = '51' "
+              "AND CODPEDIDO = :P"),
+            {{S("P"), pedido}});
+        CabecalhoNota c;
+        c.codEmpresa = S("01");
+        c.numNf = numNf;
+        c.serie = S("U");
+        c.codPedido = pedido;
+        c.dtEmissao = QDate(2026, 3, 10);
+        c.horaSaida = S("  :  ");
+        c.codCliente = S("00000001");
+        c.codOper = S("001");
+        c.totalNf = D("130");
+        std::vector<ItemNota> itens;
+        for (const auto &[prod, q, p] : {std::tuple{"000001", "2", "50"}, std::tuple{"000002", "3", "10"}}) {
+            ItemNota i;
+            i.codEmpresa = S("01");
+            i.numNf = numNf;
+            i.serie = S("U");
+            i.codProd = S(prod);
+            i.codGrade = S("0000");
+            i.quantidade = D(q);
+            i.precoUnit = D(p);
+            i.codPedido = pedido;
+            i.tipoPedido = S("51");
+            i.cfop = S("5102");
+            itens.push_back(i);
+        }
+        PGravaNotaSaida(cx, c, itens, false);
+        TransporteNota tr;
+        tr.codTransp = S("0001");
+        tr.qtdVolumes = D("2");
+        PGravaTranspNF(cx, S("01"), numNf, S("U"), tr);
+        EntradaEstoqueFatura e;
+        e.codEmpresa = S("01");
+        e.codCliente = S("00000001");
+        e.codPedido = pedido;
+        e.numOrdem = pedido;
+        e.dtMovimento = S("10/03/2026");
+        e.atualEst = true;
+        e.tpOperacao = S("2");
+        for (const auto &[prod, q] : {std::pair{"000001", "2"}, std::pair{"000002", "3"}}) {
+            ItemEstoqueFatura it;
+            it.codEmpresa = S("01");
+            it.codPedido = pedido;
+            it.codProd = S(prod);
+            it.unidadeSaida = S("UN");
+            it.quantidade = D(q);
+            it.precoUnit = D("10");
+            PBaixaEstoqueItem(cx, s, e, it);
+        }
+        PSeparaItensSemReceber(cx, S("01"), S("51"), pedido);
+        EntradaReceberFatura r;
+        r.codEmpresa = S("01");
+        r.codPedido = pedido;
+        r.codCliente = S("00000001");
+        r.codOper = S("001");
+        r.codPrazo = S("003");
+        r.codVendedor = S("0001");
+        r.numOrd = shell::FProximoNumOrd(cx);
+        r.codDocto = S("DP/") + pedido;
+        r.dtEmissao = QDate(2026, 3, 10);
+        r.dataEntrega = QDate(2026, 3, 20);
+        r.geraRec = true;
+        r.imprimir = true;
+        r.valorNotaFiscal = D("100.00");
+        r.parametros.tipoNumRec = S("D");
+        PGeraReceberPedido(cx, s, r, std::nullopt);
+        shell::MovimentoCaixa m;
+        m.codEmpresa = S("01");
+        m.contaCx = S("001");
+        m.historico = S("Caixa Ref. Pedido ") + pedido;
+        m.dc = S("C");
+        m.numDocOrig = S("51") + pedido;
+        m.lancAvulso = S("N");
+        m.numOrd = shell::FProximoNumOrd(cx);
+        m.valorMov = D("30");
+        shell::PGravaMoviMen(cx, s, m);
+        t.confirmar();
+    });
+    return numNf;
+}
+
+// Every user table of the database, read from the system catalogue, each row as text, sorted.
+std::map<QString, QStringList> fotografia(db::Conexao &cx)
+{
+    std::map<QString, QStringList> r;
+    const db::Resultado tabelas = cx.consultar(
+        S("SELECT TRIM(RDB$RELATION_NAME) AS T FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND "
+          "RDB$VIEW_BLR IS NULL ORDER BY 1"));
+    for (const db::Linha &t : tabelas) {
+        const QString nome = t.texto(u"T");
+        QStringList linhas = linhasTexto(cx, S("SELECT * FROM ") + nome);
+        linhas.sort();
+        r[nome] = linhas;
+    }
+    return r;
+}
+
+// The tables whose differences the cancellation keeps on purpose: the audit log keeps what happened.
+QStringList diferencas(const std::map<QString, QStringList> &antes,
+                       const std::map<QString, QStringList> &depois)
+{
+    QStringList r;
+    for (const auto &[tabela, linhas] : antes)
+        if (tabela != u"MOVLOG" && depois.at(tabela) != linhas) {
+            r << tabela;
+            for (const QString &l : linhas)
+                if (!depois.at(tabela).contains(l))
+                    r << S("- ") + l;
+            for (const QString &l : depois.at(tabela))
+                if (!linhas.contains(l))
+                    r << S("+ ") + l;
+        }
+    return r;
+}
+
+TCancelaFatur engine(db::Conexao &cx)
+{
+    return TCancelaFatur(true, cx, sessao());
+}
+
+class FakeNfse : public INfseIssuer
+{
+public:
+    QString status = S("4");
+    QStringList chamadas;
+    QString statusLote(const QString &, const QString &n) override { return status; }
+    void PCancelaNFSe(const QString &, const QString &n, const QString &) override
+    {
+        chamadas << S("cidade ") + n;
+    }
+    void PForcaCancelamento(const QString &, const QString &n, const QString &, const QString &) override
+    {
+        chamadas << S("local ") + n;
+    }
+};
+
+} // namespace
+
+TEST(CancelaFatur, IdaEVoltaDeixaOBancoComoAntes)
+{
+    teste::BancoTeste banco;
+    auto cx = banco.conectar();
+    prepara(*cx);
+    const auto antes = fotografia(*cx);
+    const QString numNf = fatura(*cx);
+    ASSERT_EQ(numNf, S("00000042"));
+    // The invoicing did write what the cancellation must undo.
+    EXPECT_EQ(linhasTexto(*cx, S("SELECT CODPROD, CAST(ESTOQUE AS INTEGER) FROM COMPPROD ORDER BY 1")),
+              (QStringList{S("000001|98"), S("000002|97")}));
+    EXPECT_EQ(linhasTexto(*cx, S("SELECT COUNT(*) FROM DOCUREC")), QStringList{S("3")});
+    EXPECT_EQ(linhasTexto(
+                  *cx, S("SELECT CAST(QUANTIDADE AS INTEGER), CAST(QTAUXRECPORCFOP AS INTEGER) FROM PEDIDOI "
+                         "WHERE CODPROD = '000002'")),
+              QStringList{S("0|3")});
+    EXPECT_FALSE(diferencas(antes, fotografia(*cx)).isEmpty());
+
+    TCancelaFatur c = engine(*cx);
+    EXPECT_TRUE(c.FVerificaCancelamento(S("01"), S("51"), S("U"), numNf, S("100")).texto.isEmpty());
+    EXPECT_TRUE(
+        c.FCancelaFaturamento(S("01"), S("51"), false, true, true, true, false, {}, S("U"), numNf, S("100")));
+    EXPECT_EQ(diferencas(antes, fotografia(*cx)), QStringList{});
+    EXPECT_FALSE(cx->emTransacao());
+}
+
+TEST(CancelaFatur, FalhaEmCadaPassoDesfazTudo)
+{
+    teste::BancoTeste banco;
+    auto cx = banco.conectar();
+    prepara(*cx);
+    const QString numNf = fatura(*cx);
+    const auto faturado = fotografia(*cx);
+    for (const QString &passo : TCancelaFatur::passos()) {
+        TCancelaFatur c = engine(*cx);
+        c.defineAntesDoPasso([&](const QString &p) {
+            if (p == passo)
+                throw shell::ErroNegocio(S("falha em ") + p);
+        });
+        try {
+            c.FCancelaFaturamento(S("01"), S("51"), false, true, true, true, false, {}, S("U"), numNf,
+                                  S("00000100"));
+            ADD_FAILURE() << passo.toStdString();
+        } catch (const shell::ErroNegocio &e) {
+            EXPECT_EQ(e.texto(), S("Ocorreu um erro durante o cancelamento de faturamento:\rfalha em ") +
+                                     passo + S("\rA operação será cancelada."));
+        }
+        EXPECT_EQ(diferencas(faturado, fotografia(*cx)), QStringList{}) << passo.toStdString();
+        EXPECT_FALSE(cx->emTransacao());
+    }
+}
+
+TEST(CancelaFatur, JuntaSeATransacaoDoChamadorENaoATermina)
+{
+    teste::BancoTeste banco;
+    auto cx = banco.conectar();
+    prepara(*cx);
+    const QString numNf = fatura(*cx);
+    const auto faturado = fotografia(*cx);
+    CancelamentoPdv porta(sessao());
+    {
+        pdv::TransacaoPdv t(*cx, S("teste"));
+        pdv::ChavePedido p;
+        p.codEmpresa = S("01");
+        p.tipoPedido = S("51");
+        p.codPedido = S("00000100");
+        EXPECT_TRUE(porta.FVerificaCancelamento(t.escopo(), p).texto.isEmpty());
+        porta.FCancelaFaturamento(t.escopo(), p);
+        EXPECT_TRUE(cx->emTransacao());
+        EXPECT_EQ(linhasTexto(*cx, S("SELECT COUNT(*) FROM NFSAIDC")), QStringList{S("0")});
+        // The new billing fails: the old one is back.
+        t.desfazer();
+    }
+    EXPECT_EQ(diferencas(faturado, fotografia(*cx)), QStringList{});
+    (void)numNf;
+}
+
+TEST(CancelaFatur, Recusas)
+{
+    teste::BancoTeste banco;
+    auto cx = banco.conectar();
+    prepara(*cx);
+    TCancelaFatur c = engine(*cx);
+    EXPECT_EQ(c.FVerificaCancelamento(S("01"), S("51"), {}, {}, S("100")).texto,
+              S("O pedido não está faturado."));
+    EXPECT_EQ(c.FVerificaCancelamento(S("01"), S("51"), S("U"), S("00000099"), {}).texto,
+              S("Nota fiscal não encontrada para este pedido."));
+    const QString numNf = fatura(*cx);
+    struct Caso
+    {
+        const char *sql, *esperado;
+    };
+    const Caso casos[] = {
+        {"UPDATE NFSAIDC SET CANCELADO = 'S'", "A nota fiscal já foi cancelada."},
+        {"INSERT INTO MOVIREC (CODEMPRESA, TIPODOCTO, CODDOCTO, CODCLIENTE, TIPOMOV, NUMORD, VALORMOV) "
+         "SELECT "
+         "FIRST 1 CODEMPRESA, TIPODOCTO, CODDOCTO, CODCLIENTE, '04', '000000000999', 10 FROM DOCUREC",
+         "O faturamento não pode ser cancelado: existem títulos a receber já liquidados."},
+        {"INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', '2026-03-11', '2026-03-31')",
+         "O faturamento não pode ser cancelado: o período de caixa desta data está encerrado."},
+        {"UPDATE PARAFAT SET DT_MOVBLOQUEIO = '2026-03-10'",
+         "O faturamento não pode ser cancelado: o estoque está fechado até 10/03/2026."},
+    };
+    for (const Caso &k : casos) {
+        db::Transacao t(*cx);
+        cx->executar(S(k.sql));
+        EXPECT_EQ(c.FVerificaCancelamento(S("01"), S("51"), S("U"), numNf, {}).texto, S(k.esperado)) << k.sql;
+        t.desfazer();
+    }
+}
+
+TEST(CancelaFatur, EletronicaFicaMarcadaESegundaVezRecusa)
+{
+    teste::BancoTeste banco;
+    auto cx = banco.conectar();
+    prepara(*cx);
+    const QString numNf = fatura(*cx);
+    TCancelaFatur c = engine(*cx);
+    c.FCancelaFaturamento(S("01"), S("51"), false, true, true, false, true, S("erro"), S("U"), numNf,
+                          S("00000100"));
+    EXPECT_EQ(linhasTexto(*cx, S("SELECT NUMNF, CANCELADO FROM NFSAIDC")), QStringList{S("00000042|S")});
+    EXPECT_EQ(linhasTexto(*cx, S("SELECT COUNT(*) FROM NFSAIDI")), QStringList{S("2")});
+    EXPECT_EQ(linhasTexto(*cx, S("SELECT COUNT(*) FROM DOCUREC")), QStringList{S("0")});
+    EXPECT_EQ(linhasTexto(*cx, S("SELECT NUMNF FROM NUMERNF")), QStringList{S("42")});
+    try {
+        c.FCancelaFaturamento(S("01"), S("51"), false, true, true, false, true, S("erro"), S("U"), numNf,
+                              S("00000100"));
+        ADD_FAILURE();
+    } catch (const shell::ErroNegocio &e) {
+        EXPECT_EQ(e.texto(), S("Ocorreu um erro durante o cancelamento de faturamento:\rA nota fiscal já foi "
+                               "cancelada.\rA operação será cancelada."));
+    }
+}
+
+TEST(CancelaFatur, NumeroVoltaSoSeAindaForOUltimo)
+{
+    teste::BancoTeste banco;
+    auto cx = banco.conectar();
+    prepara(*cx);
+    const QString numNf = fatura(*cx);
+    // Another invoice took 43 meanwhile: 42 stays a gap, noted in the audit log.
+    cx->executar(S("UPDATE NUMERNF SET NUMNF = 43"));
+    engine(*cx).FCancelaFaturamento(S("01"), S("51"), false, true, true, true, false, {}, S("U"), numNf, {});
+    EXPECT_EQ(linhasTexto(*cx, S("SELECT NUMNF FROM NUMERNF")), QStringList{S("43")});
+    EXPECT_EQ(linhasTexto(*cx, S("SELECT NOMETAB FROM MOVLOG")), QStringList{S("NFSAIDC")});
+}
+
+TEST(CancelaFatur, NumeroPeloGerador)
+{
+    teste::BancoTeste banco;
+    auto cx = banco.conectar();
+    prepara(*cx);
+    executa(*cx, {"UPDATE PARATLM SET USARGENERATORNUMNF = 'S'"});
+    if (linhasTexto(*cx, S("SELECT COUNT(*) FROM PARATLM")) == QStringList{S("0")})
+        executa(*cx, {"INSERT INTO PARATLM (USARGENERATORNUMNF) VALUES ('S')"});
+    db::garanteSequencia(*cx, S("G_NUMNF"));
+    const QString numNf = fatura(*cx);
+    const std::int64_t tirado = numNf.toLongLong();
+    engine(*cx).FCancelaFaturamento(S("01"), S("51"), false, true, true, true, false, {}, S("U"), numNf, {});
+    EXPECT_EQ(cx->gerador(S("G_NUMNF"), 0), tirado - 1);
+}
+
+TEST(CancelaFatur, Nfse)
+{
+    struct Caso
+    {
+        const char *restringe, *municipioCliente, *status, *chamada, *erro;
+    };
+    const Caso casos[] = {
+        {"N", "3100", "4", "cidade 77", ""},
+        {"S", "3100", "5", "cidade 77", ""},
+        {"S", "3200", "1", "local 77", ""},
+        {"N", "3100", "2", "",
+         "A NFS-e desta nota não está em situação que permita o cancelamento (lote com status 2)."},
+    };
+    for (const Caso &k : casos) {
+        teste::BancoTeste banco;
+        auto cx = banco.conectar();
+        prepara(*cx);
+        const QString numNf = fatura(*cx);
+        executa(*cx, {"UPDATE NFSAIDC SET NUMERONFSE = '77'",
+                      "INSERT INTO CIDADES (CODCIDADE, CODMUNICIPIO) VALUES ('0001', '3100')",
+                      "UPDATE FILIAIS SET CODCIDADE = '0001' WHERE CODEMPRESA = '01'"});
+        if (linhasTexto(*cx, S("SELECT COUNT(*) FROM FILIAIS WHERE CODEMPRESA = '01'")) ==
+            QStringList{S("0")})
+            executa(*cx, {"INSERT INTO FILIAIS (CODEMPRESA, CODCIDADE) VALUES ('01', '0001')"});
+        cx->executar(S("INSERT INTO CIDADES (CODCIDADE, CODMUNICIPIO) VALUES ('0002', :M)"),
+                     {{S("M"), S(k.municipioCliente)}});
+        cx->executar(S("UPDATE CLIENTE SET CODCIDADE = '0002' WHERE CODCLIENTE = '00000001'"));
+        if (linhasTexto(*cx, S("SELECT COUNT(*) FROM CLIENTE WHERE CODCLIENTE = '00000001'")) ==
+            QStringList{S("0")})
+            executa(*cx,
+                    {"INSERT INTO CLIENTE (CODCLIENTE, NOME, CODCIDADE) VALUES ('00000001', 'A', '0002')"});
+        executa(*cx, {"DELETE FROM PARANFSE"});
+        cx->executar(S("INSERT INTO PARANFSE (CODEMPRESA, RESTRINGECANCNFSE) VALUES ('01', :R)"),
+                     {{S("R"), S(k.restringe)}});
+        FakeNfse fake;
+        fake.status = S(k.status);
+        TCancelaFatur c = engine(*cx);
+        c.defineNfse(&fake);
+        try {
+            c.FCancelaFaturamento(S("01"), S("51"), false, true, true, false, true, {}, S("U"), numNf, {});
+            EXPECT_EQ(fake.chamadas, QStringList{S(k.chamada)}) << k.restringe << k.municipioCliente;
+            EXPECT_EQ(!c.informacoes().isEmpty(), QByteArray(k.chamada).startsWith("local"));
+        } catch (const shell::ErroNegocio &e) {
+            EXPECT_EQ(e.texto(), S("Ocorreu um erro durante o cancelamento de faturamento:\r") + S(k.erro) +
+                                     S("\rA operação será cancelada."));
+            EXPECT_TRUE(fake.chamadas.isEmpty());
+        }
+    }
+}
+
+TEST(CancelaFaturConcorrente, ProcessoFilho)
+{
+    TESTE_SO_COMO_FILHO_DE("CancelaFaturConcorrente.DuasEstacoesPeloServidor");
+    auto cx = teste::conexaoDoFilho();
+    const int n = teste::numeroDoFilho();
+    for (int i = 0; i < teste::gravacoesDoFilho(); ++i) {
+        // Each workstation invoices and cancels its own order of the same products.
+        const QString pedido = S("0000%1").arg(n * 1000 + i + 200, 4, 10, QLatin1Char('0'));
+        cx->executar(
+            S("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, FATURADO, "
+              "FRETE) VALUES ('01', '51', :P, '00000001', '001', 'N', 5)"),
+            {{S("P"), pedido}});
+        const QString numNf = fatura(*cx, pedido);
+        TCancelaFatur c(true, *cx, sessao());
+        shell::PExecutaUnidade(*cx, [&] {
+            c.FCancelaFaturamento(S("01"), S("51"), false, true, true, false, false, {}, S("U"), numNf,
+                                  pedido);
+        });
+        if (i % 2 == 0)
+            fatura(*cx, pedido);
+    }
+}
+
+TEST(CancelaFaturConcorrente, DuasEstacoesPeloServidor)
+{
+    TESTE_SO_PELO_SERVIDOR();
+    teste::BancoTeste banco;
+    auto cx = banco.conectar();
+    prepara(*cx);
+    constexpr int kVezes = 6;
+    teste::rodaFilhos(S("CancelaFaturConcorrente.ProcessoFilho"), banco.parametros().banco, 2, kVezes);
+    // Each workstation leaves kVezes / 2 orders invoiced (2 of 000001 and 3 of 000002 each): the stock
+    // counts only them.
+    EXPECT_EQ(linhasTexto(*cx, S("SELECT CODPROD, CAST(ESTOQUE AS INTEGER) FROM COMPPROD ORDER BY 1")),
+              (QStringList{QStringLiteral("000001|%1").arg(100 - 2 * kVezes),
+                           QStringLiteral("000002|%1").arg(100 - 3 * kVezes)}));
+    EXPECT_EQ(linhasTexto(*cx, S("SELECT COUNT(*) FROM NFSAIDC")), QStringList{QString::number(kVezes)});
+}
