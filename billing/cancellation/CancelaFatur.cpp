@@ -519,7 +519,7 @@ bool TCancelaFatur::FCancelaFaturamento(const ArgumentosCancelamento &a)
         const QString motivoErro = razao(e);
         if (motivoErro.startsWith(kMsgErroRetornoNumero))
             throw shell::ErroNegocio(motivoErro);
-        throw shell::ErroNegocio(kMsgErroCancelamento + motivoErro + u'\r' + kMsgOperacaoCancelada);
+        throw shell::ErroNegocio(kMsgErroCancelamento + motivoErro + u'\r' + kMsgFimErroCancelamento);
     }
     if (gerador) {
         try {

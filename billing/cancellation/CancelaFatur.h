@@ -20,7 +20,7 @@ namespace faturamento {
 
 inline const QString kMsgErroCancelamento =
     QStringLiteral("Ocorreu um erro durante o cancelamento de faturamento:\r");
-inline const QString kMsgOperacaoCancelada = QStringLiteral("A operação será cancelada.");
+inline const QString kMsgFimErroCancelamento = QStringLiteral("A operação será cancelada.");
 inline const QString kMsgErroRetornoNumero = QStringLiteral("Ocorreu um erro ao retornoar o número da NF:\r");
 inline const QString kMsgNotaJaCancelada = QStringLiteral("A nota fiscal já foi cancelada.");
 inline const QString kMsgItensRetirados =
@@ -97,7 +97,7 @@ public:
     shell::Recusa FVerificaCancelamento(const QString &codEmpresa, const QString &tipoPedido,
                                         const QString &serie, const QString &numNf, const QString &codPedido);
     // Undoes the billing. A failure is rolled back on every connection and thrown as ErroNegocio with
-    // kMsgErroCancelamento + reason + "\r" + kMsgOperacaoCancelada; a failing number step-back
+    // kMsgErroCancelamento + reason + "\r" + kMsgFimErroCancelamento; a failing number step-back
     // after the commit throws kMsgErroRetornoNumero + reason. True when done.
     bool FCancelaFaturamento(const QString &codEmpresa, const QString &tipoPedido, bool variosPedidos,
                              bool flag1, bool flag2, bool devolveNumero, bool cancelaEletronico,
