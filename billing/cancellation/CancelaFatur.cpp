@@ -281,13 +281,7 @@ void passoNfse(Contexto &x, INfseIssuer *nfse, QStringList &informacoes)
                                     {{S("E"), x.a.codEmpresa}});
             restringe = !p.vazio() && p.primeira().texto(u"RESTRINGECANCNFSE").trimmed().toUpper() == u"S";
         }
-        const db::Resultado m = x.conexao.consultar(
-            S("SELECT (SELECT CI.CODMUNICIPIO FROM CLIENTE C JOIN CIDADES CI ON CI.CODCIDADE = C.CODCIDADE "
-              "WHERE C.CODCLIENTE = :C) AS CLI, (SELECT CI.CODMUNICIPIO FROM FILIAIS F JOIN CIDADES CI ON "
-              "CI.CODCIDADE = F.CODCIDADE WHERE F.CODEMPRESA = :E) AS FIL FROM RDB$DATABASE"),
-            {{S("C"), n.texto(u"CODCLIENTE")}, {S("E"), x.a.codEmpresa}});
-        const QString cli = m.primeira().texto(u"CLI").trimmed(), fil = m.primeira().texto(u"FIL").trimmed();
-        if (restringe && !cli.isEmpty() && !fil.isEmpty() && cli != fil) {
+        if (restringe && nfse->tomadorDeOutroMunicipio(x.a.codEmpresa, n.texto(u"CODCLIENTE"))) {
             informacoes << kMsgNfseOutroMunicipio;
             nfse->PForcaCancelamento(x.a.codEmpresa, nfseNum, n.texto(u"NUMNF"), n.texto(u"SERIE"));
             continue;

@@ -50,6 +50,9 @@ public:
     virtual ~INfseIssuer() = default;
     // PCancelaNFSe at the city; the batch's status as read there ("4" and "5" may be cancelled).
     virtual QString statusLote(const QString &codEmpresa, const QString &numeroNfse) = 0;
+    // The client's municipality code differs from the branch's (both known), read by the issuer's
+    // area through the registers' faces.
+    virtual bool tomadorDeOutroMunicipio(const QString &codEmpresa, const QString &codCliente) = 0;
     virtual void PCancelaNFSe(const QString &codEmpresa, const QString &numeroNfse,
                               const QString &motivo) = 0;
     // Only in this system (a client of another municipality under RESTRINGECANCNFSE).

@@ -242,7 +242,9 @@ class FakeNfse : public INfseIssuer
 public:
     QString status = S("4");
     QStringList chamadas;
+    bool outroMunicipio = false;
     QString statusLote(const QString &, const QString &n) override { return status; }
+    bool tomadorDeOutroMunicipio(const QString &, const QString &) override { return outroMunicipio; }
     void PCancelaNFSe(const QString &, const QString &n, const QString &) override
     {
         chamadas << S("cidade ") + n;
@@ -435,24 +437,13 @@ TEST(CancelaFatur, Nfse)
         auto cx = banco.conectar();
         prepara(*cx);
         const QString numNf = fatura(*cx);
-        executa(*cx, {"UPDATE NFSAIDC SET NUMERONFSE = '77'",
-                      "INSERT INTO CIDADES (CODCIDADE, CODMUNICIPIO) VALUES ('0001', '3100')",
-                      "UPDATE FILIAIS SET CODCIDADE = '0001' WHERE CODEMPRESA = '01'"});
-        if (linhasTexto(*cx, S("SELECT COUNT(*) FROM FILIAIS WHERE CODEMPRESA = '01'")) ==
-            QStringList{S("0")})
-            executa(*cx, {"INSERT INTO FILIAIS (CODEMPRESA, CODCIDADE) VALUES ('01', '0001')"});
-        cx->executar(S("INSERT INTO CIDADES (CODCIDADE, CODMUNICIPIO) VALUES ('0002', :M)"),
-                     {{S("M"), S(k.municipioCliente)}});
-        cx->executar(S("UPDATE CLIENTE SET CODCIDADE = '0002' WHERE CODCLIENTE = '00000001'"));
-        if (linhasTexto(*cx, S("SELECT COUNT(*) FROM CLIENTE WHERE CODCLIENTE = '00000001'")) ==
-            QStringList{S("0")})
-            executa(*cx,
-                    {"INSERT INTO CLIENTE (CODCLIENTE, NOME, CODCIDADE) VALUES ('00000001', 'A', '0002')"});
+        executa(*cx, {"UPDATE NFSAIDC SET NUMERONFSE = '77'"});
         executa(*cx, {"DELETE FROM PARANFSE"});
         cx->executar(S("INSERT INTO PARANFSE (CODEMPRESA, RESTRINGECANCNFSE) VALUES ('01', :R)"),
                      {{S("R"), S(k.restringe)}});
         FakeNfse fake;
         fake.status = S(k.status);
+        fake.outroMunicipio = QByteArray(k.municipioCliente) != "3100";
         TCancelaFatur c = engine(*cx);
         c.defineNfse(&fake);
         try {
