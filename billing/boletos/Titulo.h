@@ -1,0 +1,110 @@
+#pragma once
+
+#include "shell/texto/Decimal.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace boletos {
+
+struct TFBoletaPersonal;
+
+inline const QString kLocalPagamentoPadrao = QStringLiteral("PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO.");
+
+class TgbBanco
+{
+public:
+    // Left-padded to 3 digits.
+    void setCodigo(const QString &codigo);
+    const QString &Codigo() const { return m_codigo; }
+    // The bank's own check digit and name; empty for a bank the table does not know.
+    QString Digito() const;
+    QString Nome() const;
+
+private:
+    QString m_codigo;
+};
+
+struct TgbContaBancaria
+{
+    TgbBanco Banco;
+    QString CodigoAgencia; // "agency-digit"
+    QString NumeroConta;   // "account-digit"
+};
+
+struct TgbCedente
+{
+    QString Nome;
+    QString CodigoCedente;
+    TgbContaBancaria ContaBancaria;
+};
+
+struct TgbEndereco
+{
+    QString Rua;
+    QString Bairro;
+    QString CEP; // at most 8 characters
+    QString Cidade;
+    QString Estado; // 2 characters
+};
+
+struct TgbPessoa
+{
+    enum class Inscricao
+    {
+        Fisica,
+        Juridica
+    };
+    QString Nome;
+    Inscricao TipoInscricao = Inscricao::Fisica;
+    QString NumeroCPFCGC;
+    TgbEndereco Endereco;
+};
+
+// One boleto. A value: each title starts from a fresh one (or `reinicia()`), so nothing of the
+// previous title shows on the next.
+class TgbTitulo
+{
+public:
+    QString LocalPagamento = kLocalPagamentoPadrao;
+    QString Aceite;
+    QStringList Instrucoes;
+    QString NossoNumero;
+    QString Convenio;
+    QString UsodoBanco;
+    QString SeuNumero;
+    QString EspecieDocto;
+    QString EspecieMoeda;
+    QString Carteira;
+    bool ComRegistro = false;
+    int ModeloCobranca = 0;
+    QDate DataDocumento;
+    QDate DataVencimento;
+    Decimal ValorDocumento;
+    TgbCedente Cedente;
+    TgbPessoa Sacado;
+    int IndiceImpressora = -1;
+
+    void reinicia() { *this = TgbTitulo(); }
+
+    const QString &banco() const { return Cedente.ContaBancaria.Banco.Codigo(); }
+
+    // The nosso número's check digit for the beneficiary's bank; throws shell::ErroNegocio
+    // "Cálculo do dígito do Nosso Número não disponível para o banco ..." for a bank without a rule.
+    QString FCalculaDigitoNossoNumero() const;
+    // The bank's 25-digit free field; same refusal for a bank without a layout.
+    QString campoLivre() const;
+    QString codigoBarras() const;
+    QString linhaDigitavel() const; // as printed
+
+    // Fills the rest of the page: payer, values, bar code and digitable line (throws like
+    // codigoBarras for a bank without a layout).
+    void PPreencheBoletaPersonal(TFBoletaPersonal &rel) const;
+};
+
+// Whether the table has the bank's nosso-número rule and its free-field layout.
+bool temRegraNossoNumero(const QString &banco3);
+bool temCampoLivre(const QString &banco3);
+
+} // namespace boletos

@@ -1,0 +1,102 @@
+#include "billing/boletos/BoletoCode.h"
+#include "billing/boletos/Titulo.h"
+#include "billing/boletos/ui/PaginaBoleto.h"
+#include "tests/support/AplicacaoTeste.h"
+#include "tests/support/Valores.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace boletos;
+
+namespace {
+
+TFBoletaPersonal pagina(const char *valor, const QDate &vencimento, qint64 seq)
+{
+    TgbTitulo t;
+    t.Cedente.ContaBancaria.Banco.setCodigo(QStringLiteral("237"));
+    t.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("1234-5");
+    t.Cedente.ContaBancaria.NumeroConta = QStringLiteral("0012345-6");
+    t.Cedente.CodigoCedente = QStringLiteral("0012345-6");
+    t.Cedente.Nome = QStringLiteral("POSTO CENTRAL LTDA");
+    t.Carteira = QStringLiteral("09");
+    t.NossoNumero = QString::number(seq).rightJustified(11, QLatin1Char('0'));
+    t.ValorDocumento = D(valor);
+    t.DataVencimento = vencimento;
+    t.DataDocumento = QDate(2026, 1, 2);
+    t.SeuNumero = QStringLiteral("000123-A");
+    t.EspecieDocto = QStringLiteral("DM");
+    t.Sacado.Nome = QStringLiteral("000001 - JOSÉ DA SILVA");
+    t.Sacado.Endereco = {QStringLiteral("RUA DAS FLORES, 10"), QStringLiteral("CENTRO"),
+                         QStringLiteral("12345678"), QStringLiteral("SÃO PAULO"), QStringLiteral("SP")};
+    t.Instrucoes << QStringLiteral("APÓS O VENCIMENTO COBRAR MORA DE R$ 1,00 AO DIA");
+    TFBoletaPersonal rel;
+    PLegendasBoletaPersonal(t, rel);
+    t.PPreencheBoletaPersonal(rel);
+    return rel;
+}
+
+// The page at 300 dpi, as a scanner would see it.
+QImage imagem300(const TFBoletaPersonal &rel)
+{
+    const double dpmm = 300 / 25.4;
+    QImage img(int(210 * dpmm), int(297 * dpmm), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    img.setDotsPerMeterX(int(dpmm * 1000));
+    img.setDotsPerMeterY(int(dpmm * 1000));
+    QPainter p(&img);
+    desenhaBoleto(p, QRectF(10 * dpmm, 10 * dpmm, 190 * dpmm, 277 * dpmm), rel);
+    return img;
+}
+
+} // namespace
+
+TEST(PaginaBoleto, AnIndependentReaderDecodesTheBarCode)
+{
+    teste::aplicacao();
+    const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
+    if (zbarimg.isEmpty()) {
+        if (qEnvironmentVariableIsSet("CI"))
+            FAIL() << "zbarimg is missing on CI (zbar-tools)";
+        GTEST_SKIP() << "zbarimg not installed here (zbar-tools): bar code reading not checked";
+    }
+    QTemporaryDir dir;
+    for (const auto &[valor, venc] :
+         {std::pair{"0.01", QDate(2025, 2, 22)}, std::pair{"99999999.99", QDate()},
+          std::pair{"1234.56", QDate(2026, 1, 5)}}) {
+        const TFBoletaPersonal rel = pagina(valor, venc, 42);
+        const QString png = dir.filePath(QStringLiteral("boleto.png"));
+        ASSERT_TRUE(imagem300(rel).save(png));
+        QProcess zbar;
+        zbar.start(zbarimg, {QStringLiteral("--quiet"), QStringLiteral("--raw"), QStringLiteral("-Sdisable"),
+                             QStringLiteral("-Si25.enable"), png});
+        ASSERT_TRUE(zbar.waitForFinished(60000));
+        EXPECT_EQ(QString::fromLatin1(zbar.readAllStandardOutput()).trimmed(), rel.codigoBarras) << valor;
+        EXPECT_EQ(rel.codigoBarras.size(), 44);
+    }
+}
+
+TEST(PaginaBoleto, PageShowsTheLineAndWritesAPdf)
+{
+    teste::aplicacao();
+    const TFBoletaPersonal rel = pagina("1234.56", QDate(2026, 1, 5), 42);
+    EXPECT_TRUE(BoletoCode::confereLinha(rel.linhaDigitavel).valida());
+    QTemporaryDir dir;
+    QList<TFBoletaPersonal> varias;
+    for (int i = 0; i < 24; ++i)
+        varias << pagina("10.00", QDate(2026, 2, 1).addDays(30 * i), 100 + i);
+    const QString pdf = dir.filePath(QStringLiteral("boletos.pdf"));
+    ASSERT_TRUE(gravaBoletosPdf(pdf, varias));
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 24) << "one page per boleto";
+    if (qEnvironmentVariableIsSet("CORVANE_OLHAR_TELA"))
+        imagem300(rel).save(QStringLiteral("/tmp/boleto_olhar.png"));
+}
