@@ -2,11 +2,13 @@
 #include "FacesPdv.h"
 #include "PosFaturamentoForms.h"
 
+#include "billing/boletos/ui/PrazosNaoGerarBoletos.h"
 #include "billing/cancellation/ui/CancFat.h"
 #include "billing/invoicing/ui/ExecucaoFatura.h"
 #include "billing/invoicing/ui/Fatura.h"
 #include "billing/orderentry/ui/AlteraKit.h"
 #include "billing/orderentry/ui/DigEmNf.h"
+#include "billing/orderentry/ui/ModNF.h"
 #include "billing/printing/ui/ImpressaoFaturamento.h"
 #include "clients/ui/CadClie.h"
 #include "clients/ui/DadosOftalmologicos.h"
@@ -138,6 +140,10 @@ void instalaForms()
     faturamento::TFFatura::executaFaturamento() = [] { return &faturamento::ExecucaoFatura::programa(); };
     // "&Cancela Faturamento": the billing cancellation's form.
     faturamento::TFCancFat::instala();
+    // The NF settings' "Pra&zos que não geram boletos".
+    faturamento::TFModNF::prazosSemBoletoInstalado() = [](QWidget *, db::Conexao &conexao) {
+        boletos::TFPrazosnaogerarboletos::instancia(conexao).executa();
+    };
     static EntradaPedidoPdv entradaPedido;
     pdv::servicosPdv().entrada = &entradaPedido;
     // The order screen's BtIncluiClie opens the one client register.

@@ -49,7 +49,8 @@ const std::vector<Passo> &passosDoSistema()
                            passosImportacaoFatura,
                            passosNotaSaida,
                            passosImpressaoFatura,
-                           passosCancelamentoFatura})
+                           passosCancelamentoFatura,
+                           passosBoletos})
             for (Passo &p : lista())
                 v.push_back(std::move(p));
         return v;

@@ -77,5 +77,7 @@ std::vector<Passo> passosNotaSaida();
 std::vector<Passo> passosImpressaoFatura();
 // The billing cancellation's settings.
 std::vector<Passo> passosCancelamentoFatura();
+// Boletos: the bank collection parameters, the terms that print none, the boleto numbers.
+std::vector<Passo> passosBoletos();
 
 } // namespace dbupdate

@@ -41,9 +41,9 @@ std::function<bool(QWidget *parent)> &TFModNF::liberaNumeroInstalado()
     return f;
 }
 
-std::function<void(QWidget *parent)> &TFModNF::prazosSemBoletoInstalado()
+std::function<void(QWidget *parent, db::Conexao &conexao)> &TFModNF::prazosSemBoletoInstalado()
 {
-    static std::function<void(QWidget *)> f;
+    static std::function<void(QWidget *, db::Conexao &)> f;
     return f;
 }
 
@@ -583,7 +583,7 @@ void TFModNF::BtPrazosClick()
     if (const auto &f = prazosSemBoletoInstalado()) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         try {
-            f(this);
+            f(this, m_conexao);
         } catch (...) {
             QApplication::restoreOverrideCursor();
             throw;

@@ -47,7 +47,7 @@ public:
     static std::function<bool(QWidget *parent)> &liberaNumeroInstalado();
     // "Pra&zos que não geram boletos": the terms without boleto ("Não gerar boletos para"), given by the
     // boletos area; none installed leaves the button disabled.
-    static std::function<void(QWidget *parent)> &prazosSemBoletoInstalado();
+    static std::function<void(QWidget *parent, db::Conexao &conexao)> &prazosSemBoletoInstalado();
 
     bool ENumerNfExit();
     bool EdServicoExit();

@@ -185,7 +185,7 @@ TEST_F(ModNFTest, OcultosEDesabilitados)
     EXPECT_EQ(TFModNF::abre(*c, *c, sessao), form.data());
     // With the boletos' dialog given, the button opens it, unless PARAFAT.IMPBOLETAAPOSFATURAR is "N".
     int prazos = 0;
-    TFModNF::prazosSemBoletoInstalado() = [&prazos](QWidget *) { ++prazos; };
+    TFModNF::prazosSemBoletoInstalado() = [&prazos](QWidget *, db::Conexao &) { ++prazos; };
     for (const char *imprime : {"S", "N"}) {
         c->executar(S("UPDATE PARAFAT SET IMPBOLETAAPOSFATURAR = :I"), {{S("I"), S(imprime)}});
         TFModNF outro(*c, *c, sessao);
