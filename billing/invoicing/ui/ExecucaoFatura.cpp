@@ -1,7 +1,9 @@
 #include "billing/invoicing/ui/ExecucaoFatura.h"
 
 #include "billing/invoicing/ui/DevolucaoFaturaTela.h"
+#include "billing/invoicing/ui/Fatura.h"
 #include "billing/invoicing/ui/LiberaSaltoNF.h"
+#include "billing/invoicing/ui/PagamentosTela.h"
 #include "shell/nucleo/Mensagens.h"
 
 #include <QApplication>
@@ -38,24 +40,51 @@ PosFaturamento *&ExecucaoFatura::pos()
     return p;
 }
 
-namespace {
-
-// The program's own steps where the run leaves them to a form: the return's questions in their boxes.
-class PassosPrograma : public PassosFatura
+std::optional<RespostasDevolucao> PassosFaturaTela::perguntaDevolucao(db::Conexao &conexao,
+                                                                      const EntradaDevolucao &e)
 {
-public:
-    std::optional<RespostasDevolucao> perguntaDevolucao(db::Conexao &conexao,
-                                                        const EntradaDevolucao &e) override
-    {
-        return FPerguntaDevolucao(conexao, e, QApplication::activeWindow());
-    }
-};
+    return FPerguntaDevolucao(conexao, e, QApplication::activeWindow());
+}
 
-} // namespace
+shell::Recusa PassosFaturaTela::limiteCredito(const Invoicing &f)
+{
+    TFFatura *form = TFFatura::aberto();
+    if (!form || !FLimiteCreditoNoOk(f.sessao()))
+        return {};
+    const CabecalhoNf &cab = f.entrada().cabecalho();
+    EntradaLimiteCredito e;
+    e.codEmpresa = f.sessao().CodEmpresaAtual;
+    e.codPedido = cab.pedido.texto;
+    e.codCliente = cab.cliente.texto;
+    e.nomeCliente = cab.nomeCliente;
+    e.codPrazo = cab.prazo.texto.trimmed();
+    const ParcelaInformada &primeira = f.parcelasInformadas.parcelas.front();
+    e.parcelaDigitada = primeira.vencimento != kVencimentoVazio && primeira.valor != Decimal(0);
+    e.geraRec = f.operacao().geraRec;
+    e.valorNotaFiscal = f.totais.ValorNotaFiscal;
+    e.dataMovimento = f.sessao().dataMovimento();
+    e.parametros = FCarregaParametrosLimiteCredito(f.conexao());
+    const QChar virgula(QLatin1Char(','));
+    const EntradaRequisicaoFatura r{e.codEmpresa,
+                                    e.codPedido,
+                                    e.codCliente,
+                                    e.codPrazo,
+                                    f.sessao().UsuarioAtual,
+                                    f.totais.DescontoVlr.texto(2, virgula),
+                                    f.totais.DescontoPerc.texto(2, virgula),
+                                    e.valorNotaFiscal.texto(2, virgula),
+                                    e.dataMovimento};
+    if (FChecaLimiteCreditoTela(*form, e, r))
+        return {};
+    // The messages and the release dialog were shown there.
+    shell::Recusa recusa;
+    recusa.silenciosa = true;
+    return recusa;
+}
 
 ExecucaoFatura &ExecucaoFatura::programa()
 {
-    static PassosPrograma passosPadrao;
+    static PassosFaturaTela passosPadrao;
     static PosFaturamento posPadrao;
     static ExecucaoFatura e(passos() ? *passos() : passosPadrao, pos() ? *pos() : posPadrao);
     return e;

@@ -7,6 +7,16 @@
 // ports they install (until then the default ones).
 namespace faturamento {
 
+// The program's own steps where the run leaves them to a form: the return's questions in their boxes and
+// the credit limit with its messages and release dialog over the open invoicing form.
+class PassosFaturaTela : public PassosFatura
+{
+public:
+    std::optional<RespostasDevolucao> perguntaDevolucao(db::Conexao &conexao,
+                                                        const EntradaDevolucao &e) override;
+    shell::Recusa limiteCredito(const Invoicing &f) override;
+};
+
 class ExecucaoFatura : public IExecutaFaturamento, private PerguntasFatura
 {
 public:

@@ -696,6 +696,43 @@ TEST_F(TelaFatura, OkInvoicesTheOrderOrSaysWhyItWasCancelled)
     TFFatura::executaFaturamento() = antes;
 }
 
+// The program's OK checks the credit limit before the transaction: over it with "P" the clerk is told,
+// nothing is written and the invoicing form is cancelled.
+TEST_F(TelaFatura, OkChecksTheCreditLimitBeforeWriting)
+{
+    exec("UPDATE CLIENTE SET LIMITECREDITO = 5, ENDERECO = 'RUA A', CODCIDADE = '31062' WHERE CODCLIENTE = "
+         "'00000007'");
+    exec("UPDATE CDOPERC SET GERAREC = 'S'");
+    exec("UPDATE PEDIDOC SET CODPRAZO = NULL");
+    exec("UPDATE PARAFAT SET CHECALIMITECLIENTE = 'P'");
+    exec(
+        "INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) VALUES (1, 'Qtd. De Itens', 10, "
+        "'S')");
+    faturamento::PassosFaturaTela passos;
+    faturamento::PosFaturamento pos;
+    faturamento::ExecucaoFatura execucao(passos, pos);
+    const auto antes = TFFatura::executaFaturamento();
+    TFFatura::executaFaturamento() = [&] { return &execucao; };
+    TFFatura *f = fatura();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(TFFatura::aberto(), f);
+    // A sale on credit: the first typed instalment.
+    f->modelo().parcelasInformadas.parcelas[0] = {S("10/04/2026"), D("10.00")};
+    QPointer<TFFatura> guarda(f);
+    f->BtOkClick();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(mensagens.mensagens().empty());
+    EXPECT_TRUE(mensagens.mensagens()[0].texto.startsWith(
+        S("O valor deste documento ultrapassou o limite de crédito do cliente")))
+        << mensagens.mensagens()[0].texto.toStdString();
+    EXPECT_TRUE(teste::linhasTexto(*cx, S("SELECT NUMNF FROM NFSAIDC")).isEmpty());
+    EXPECT_EQ(teste::linhasTexto(
+                  *cx, S("SELECT COALESCE(FATURADO, 'N') FROM PEDIDOC WHERE CODPEDIDO = '00000012'")),
+              QStringList{S("N")});
+    EXPECT_TRUE(guarda.isNull() || !guarda->isVisible());
+    TFFatura::executaFaturamento() = antes;
+}
+
 // Only with CORVANE_OLHAR_TELA=1: OK in a real window with real boxes; the first OK fails and rolls
 // back, the second invoices and closes the form.
 TEST_F(TelaFatura, OlharOk)
