@@ -67,14 +67,17 @@ void PBaixaSeriesReservadas(db::Conexao &conexao, const shell::Sessao &sessao, c
 {
     shell::exigeTransacao(conexao, QStringLiteral("PBaixaSeriesReservadas"));
     const QString &empresa = sessao.CodEmpresaAtual;
-    const db::Resultado reservadas = conexao.consultar(
-        QStringLiteral(
-            "SELECT NUMSERIE, CODPROD FROM CONTSER WHERE CODEMPRESA = :PCODEMPRESA AND TIPOMOV < '50' "
-            "AND MOVATUAL = 'S' AND TIPODOCRESERVA = :PTIPOPEDIDO AND DOCTORESERVA = :PCODPEDIDO "
-            "ORDER BY CODPROD, NUMSERIE"),
-        {{QStringLiteral("PCODEMPRESA"), empresa},
-         {QStringLiteral("PTIPOPEDIDO"), QStringLiteral("51")},
-         {QStringLiteral("PCODPEDIDO"), codPedido}});
+    const QString sql = QStringLiteral(
+        "SELECT NUMSERIE, CODPROD FROM CONTSER WHERE CODEMPRESA = :PCODEMPRESA AND TIPOMOV < '50' "
+        "AND MOVATUAL = 'S' AND TIPODOCRESERVA = :PTIPOPEDIDO AND DOCTORESERVA = :PCODPEDIDO "
+        "ORDER BY CODPROD, NUMSERIE");
+    const db::ListaParametros parametros = {{QStringLiteral("PCODEMPRESA"), empresa},
+                                            {QStringLiteral("PTIPOPEDIDO"), QStringLiteral("51")},
+                                            {QStringLiteral("PCODPEDIDO"), codPedido}};
+    // The reservations are locked first, waiting for a station that is moving them; read again
+    // then, those it moved meanwhile are no longer reserved, so no serial is moved twice.
+    conexao.consultar(sql + QStringLiteral(" WITH LOCK"), parametros);
+    const db::Resultado reservadas = conexao.consultar(sql, parametros);
     // The price of each product's first item of the order, read once.
     std::optional<std::vector<ItemPedidoNota>> itens;
     const auto preco = [&](const QString &codProd) {
