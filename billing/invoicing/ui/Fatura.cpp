@@ -292,7 +292,7 @@ void TFFatura::montaTela()
              {rotulo(fatur, QStringLiteral("Nº Pedido")), NumOrdem},
              {rotulo(fatur, QStringLiteral("Emissão")), Dt_Emissao},
              {Label3, NumNotaFiscal},
-             {rotulo(fatur, QStringLiteral("Documento")), CodDocto}}) {
+             {rotulo(fatur, QStringLiteral("Nº Doc. Receber")), CodDocto}}) {
         topo->addWidget(r);
         topo->addWidget(c);
     }
