@@ -140,7 +140,11 @@ TEST_F(RelFechaVdTest, VisualizaELimpa)
     for (QLineEdit *e : {rel->Dataini, rel->DataFim, rel->Usuario})
         EXPECT_TRUE(e->text().remove(u'/').trimmed().isEmpty()) << e->objectName().toStdString();
     EXPECT_EQ(rel->focusWidget(), rel->CodEmpresa1);
-    // Esc with the first branch filled clears the form; with it empty, closes it.
+    // Esc with the first branch filled clears the form; with it empty, closes it. The keyboard back
+    // from the preview first (a late activation of the closed preview's parent may still be queued).
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(rel);
+    QCoreApplication::processEvents();
     rel->CodEmpresa1->setText(S("01"));
     QTest::keyClick(rel->CodEmpresa1, Qt::Key_Escape);
     EXPECT_TRUE(rel->CodEmpresa1->text().isEmpty());
