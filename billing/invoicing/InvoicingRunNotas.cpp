@@ -480,7 +480,7 @@ void InvoicingRun::gravaUmaVez(Invoicing &f, EstadoFaturamento &e, db::Conexao &
                                               series[std::size_t(idx)]);
             if (p.tpOperacao == QLatin1String("A") && p.gravaCusto)
                 PGravaCusto(cx, s, custos, c.frete, c.outrasDespesas, c.seguro, tot.valorImportacao,
-                            c.totalIpi);
+                            c.totalIpi, PedidoDiario{empresa, S("51"), pedido});
 
             NotaReceber nr;
             nr.numNF = numero;

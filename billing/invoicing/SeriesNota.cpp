@@ -151,7 +151,8 @@ void PGravaSeriesDescricao(db::Conexao &conexao, const QString &codEmpresa, cons
 
 void PGravaCusto(db::Conexao &conexao, const shell::Sessao &sessao, const CustosNota &custos,
                  const Decimal &frete, const Decimal &outrasDespesas, const Decimal &seguro,
-                 const Decimal &valorImportacao, const Decimal &totalIpi)
+                 const Decimal &valorImportacao, const Decimal &totalIpi,
+                 const std::optional<PedidoDiario> &diario)
 {
     shell::exigeTransacao(conexao, QStringLiteral("PGravaCusto"));
     const Decimal e = frete + outrasDespesas + seguro + totalIpi;
@@ -164,6 +165,12 @@ void PGravaCusto(db::Conexao &conexao, const shell::Sessao &sessao, const Custos
                                        {QStringLiteral("G"), item.codGrade},
                                        {QStringLiteral("C"), custo->arredondado(4)},
                                        {QStringLiteral("D"), sessao.dataMovimento()}};
+        if (diario)
+            PRegistraValoresAnteriores(conexao, sessao, *diario, QStringLiteral("COMPPROD"),
+                                       {{QStringLiteral("CODEMPRESA"), sessao.CodEmpresaAtual},
+                                        {QStringLiteral("CODPROD"), item.codProd},
+                                        {QStringLiteral("CODGRADE"), item.codGrade}},
+                                       {QStringLiteral("PRECOCUSTO"), QStringLiteral("DATACUSTOCALC")});
         const int alteradas = conexao.executar(
             QStringLiteral(
                 "UPDATE COMPPROD SET PRECOCUSTO = :C, DATACUSTOCALC = :D WHERE CODEMPRESA = :E AND "

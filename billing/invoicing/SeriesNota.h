@@ -1,5 +1,6 @@
 #pragma once
 
+#include "billing/invoicing/DiarioFatura.h"
 #include "billing/invoicing/LinhasNota.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Sessao.h"
@@ -7,6 +8,8 @@
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // The serial numbers of invoiced items (read for their printed lines and descriptions, moved for the
 // serials reserved for the order) and the cost prices an entry invoice leaves on its products. The
@@ -47,9 +50,11 @@ void PGravaSeriesDescricao(db::Conexao &conexao, const QString &codEmpresa, cons
 
 // PGravaCusto: each entry of the invoice's cost array gets its cost price in the branch's COMPPROD
 // (a row made when missing), dated by the movement date; a later line of the same product and grade
-// wins. An entry whose cost would divide by zero is left out.
+// wins. An entry whose cost would divide by zero is left out. With `diario`, the cost and date a row
+// held before are journalled under that order, so cancelling the invoicing puts them back.
 void PGravaCusto(db::Conexao &conexao, const shell::Sessao &sessao, const CustosNota &custos,
                  const Decimal &frete, const Decimal &outrasDespesas, const Decimal &seguro,
-                 const Decimal &valorImportacao, const Decimal &totalIpi);
+                 const Decimal &valorImportacao, const Decimal &totalIpi,
+                 const std::optional<PedidoDiario> &diario = std::nullopt);
 
 } // namespace faturamento

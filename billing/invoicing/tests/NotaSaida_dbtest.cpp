@@ -311,13 +311,18 @@ TEST(NotaSaida, SeriesReservadasDescricaoECusto)
     custos.registra(1, S("000020"), S("0000"), D("2"), D("10"));
     custos.registra(2, S("000021"), S("0000"), D("8"), D("10"));
     db::Transacao t3(*cx);
-    PGravaCusto(*cx, sessao(), custos, D("20"), D("10"), D("5"), D("100"), D("15"));
+    const PedidoDiario diario{S("01"), S("51"), S("00000001")};
+    PGravaCusto(*cx, sessao(), custos, D("20"), D("10"), D("5"), D("100"), D("15"), diario);
     t3.confirmar();
-    EXPECT_EQ(
-        linhas(*cx,
-               "SELECT CODPROD, PRECOCUSTO, DATACUSTOCALC FROM COMPPROD WHERE CODEMPRESA = '01' ORDER BY "
-               "CODPROD"),
-        (QStringList{S("000020|15.0000|15/03/2026"), S("000021|15.0000|15/03/2026")}));
+    const char *custosSql =
+        "SELECT CODPROD, PRECOCUSTO, DATACUSTOCALC FROM COMPPROD WHERE CODEMPRESA = '01' ORDER BY CODPROD";
+    EXPECT_EQ(linhas(*cx, custosSql),
+              (QStringList{S("000020|15.0000|15/03/2026"), S("000021|15.0000|15/03/2026")}));
+    // The cost the invoicing overwrote comes back with its undo.
+    db::Transacao t4(*cx);
+    PRestauraDiario(*cx, diario);
+    t4.confirmar();
+    EXPECT_EQ(linhas(*cx, custosSql).value(0), S("000020|1.0000|"));
 }
 
 // One workstation of the race below: invoice order n's serials, or everyone the same order.
