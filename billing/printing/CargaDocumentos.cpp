@@ -2,24 +2,12 @@
 
 #include "billing/invoicing/SeriesNota.h"
 #include "billing/printing/CargaImpressaoNota.h"
+#include "billing/printing/LeituraDocumentos.h"
 #include "shell/nucleo/ErroNegocio.h"
 
 namespace faturamento {
 
 namespace {
-
-using Parametros = std::vector<std::pair<QString, db::Valor>>;
-
-std::vector<db::Linha> linhas(db::Conexao &conexao, const QString &sql, const Parametros &p)
-{
-    std::vector<db::Linha> v;
-    for (const db::Linha &l : conexao.consultarComPresentes(sql, p))
-        v.push_back(l);
-    return v;
-}
-
-const QString kDoPedido = QStringLiteral(
-    " JOIN PEDIDOC P ON P.CODEMPRESA = :PCODEMPRESA AND P.TIPOPEDIDO = '51' AND P.CODPEDIDO = :PCODPEDIDO");
 
 QString data(const db::Linha &l, const char16_t *c)
 {
@@ -39,10 +27,10 @@ DadosImpressaoPedido FCarregaImpressaoPedido(db::Conexao &conexao, const PedidoP
 {
     DadosImpressaoPedido d;
     d.layout = FLeLayout(conexao, QStringLiteral("TABULAPD"));
-    const Parametros p{{QStringLiteral("PCODEMPRESA"), pedido.codEmpresa},
-                       {QStringLiteral("PCODPEDIDO"), pedido.codPedido},
-                       {QStringLiteral("PNUMDOCORIG"), QStringLiteral("51") + pedido.codPedido}};
-    const std::vector<db::Linha> cab = linhas(
+    const ParametrosLeitura p{{QStringLiteral("PCODEMPRESA"), pedido.codEmpresa},
+                              {QStringLiteral("PCODPEDIDO"), pedido.codPedido},
+                              {QStringLiteral("PNUMDOCORIG"), QStringLiteral("51") + pedido.codPedido}};
+    const std::vector<db::Linha> cab = FLinhasLeitura(
         conexao,
         QStringLiteral(
             "SELECT * FROM PEDIDOC WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = '51' AND CODPEDIDO = "
@@ -58,57 +46,60 @@ DadosImpressaoPedido FCarregaImpressaoPedido(db::Conexao &conexao, const PedidoP
     d.copias = pedido.copias;
 
     auto &t = d.tabelas;
-    t[QStringLiteral("CLIENTE")] = linhas(conexao,
-                                          QStringLiteral("SELECT C.* FROM CLIENTE C") + kDoPedido +
-                                              QStringLiteral(" WHERE C.CODCLIENTE = P.CODCLIENTE"),
-                                          p);
-    t[QStringLiteral("CDOPERC")] = linhas(conexao,
-                                          QStringLiteral("SELECT O.* FROM CDOPERC O") + kDoPedido +
-                                              QStringLiteral(" WHERE O.CODOPER = P.CODOPER"),
-                                          p);
-    t[QStringLiteral("CONDPAG")] = linhas(conexao,
-                                          QStringLiteral("SELECT C.* FROM CONDPAG C") + kDoPedido +
-                                              QStringLiteral(" WHERE C.CODPRAZO = P.CODPRAZO"),
-                                          p);
-    t[QStringLiteral("CIDADES")] = linhas(
+    t[QStringLiteral("CLIENTE")] =
+        FLinhasLeitura(conexao,
+                       QStringLiteral("SELECT C.* FROM CLIENTE C") + kJuncaoDoPedido +
+                           QStringLiteral(" WHERE C.CODCLIENTE = P.CODCLIENTE"),
+                       p);
+    t[QStringLiteral("CDOPERC")] =
+        FLinhasLeitura(conexao,
+                       QStringLiteral("SELECT O.* FROM CDOPERC O") + kJuncaoDoPedido +
+                           QStringLiteral(" WHERE O.CODOPER = P.CODOPER"),
+                       p);
+    t[QStringLiteral("CONDPAG")] =
+        FLinhasLeitura(conexao,
+                       QStringLiteral("SELECT C.* FROM CONDPAG C") + kJuncaoDoPedido +
+                           QStringLiteral(" WHERE C.CODPRAZO = P.CODPRAZO"),
+                       p);
+    t[QStringLiteral("CIDADES")] = FLinhasLeitura(
         conexao,
         QStringLiteral("SELECT D.* FROM CIDADES D WHERE D.CODCIDADE IN (SELECT C.CODCIDADE FROM CLIENTE C") +
-            kDoPedido + QStringLiteral(" WHERE C.CODCLIENTE = P.CODCLIENTE)"),
+            kJuncaoDoPedido + QStringLiteral(" WHERE C.CODCLIENTE = P.CODCLIENTE)"),
         p);
-    t[QStringLiteral("PARAFAT")] = linhas(conexao, QStringLiteral("SELECT * FROM PARAFAT"), {});
+    t[QStringLiteral("PARAFAT")] = FLinhasLeitura(conexao, QStringLiteral("SELECT * FROM PARAFAT"), {});
     if (!t[QStringLiteral("PARAFAT")].empty()) {
         const db::Linha &pf = t[QStringLiteral("PARAFAT")].front();
         d.descFinancNF = FTextoColuna(pf, u"DESCFINANCNF").trimmed() == QLatin1String("S");
         d.decimaisPrecos = int(FNumeroColuna(pf, u"DECIMAISPRECOSPRODUTO").parteInteira());
     }
-    d.cheques = linhas(
+    d.cheques = FLinhasLeitura(
         conexao,
         QStringLiteral("SELECT * FROM PRETERC WHERE CODEMPRESA = :PCODEMPRESA AND NUMDOCORIG = :PNUMDOCORIG"),
         p);
     t[QStringLiteral("PRETERC")] = d.cheques;
     for (const db::Linha &l :
-         linhas(conexao,
-                QStringLiteral("SELECT CODDOCTO, DT_VENCIMENTO, VALORDOCTO, VALORDESC FROM DOCUREC "
-                               "WHERE CODEMPRESA = :PCODEMPRESA AND NUMDOCORIG = :PNUMDOCORIG ORDER "
-                               "BY DT_VENCIMENTO"),
-                p))
+         FLinhasLeitura(conexao,
+                        QStringLiteral("SELECT CODDOCTO, DT_VENCIMENTO, VALORDOCTO, VALORDESC FROM DOCUREC "
+                                       "WHERE CODEMPRESA = :PCODEMPRESA AND NUMDOCORIG = :PNUMDOCORIG ORDER "
+                                       "BY DT_VENCIMENTO"),
+                        p))
         d.titulos.push_back({l.texto(u"CODDOCTO").trimmed(), l.data(u"DT_VENCIMENTO"),
                              l.decimal(u"VALORDOCTO"), l.decimal(u"VALORDESC")});
 
     std::map<QString, db::Linha> produtos;
     for (const db::Linha &pr :
-         linhas(conexao,
-                QStringLiteral("SELECT R.* FROM PRODUTO R WHERE R.CODPROD IN (SELECT I.CODPROD "
-                               "FROM PEDIDOI I WHERE I.CODEMPRESA = :PCODEMPRESA AND "
-                               "I.TIPOPEDIDO = '51' AND I.CODPEDIDO = :PCODPEDIDO)"),
-                p))
+         FLinhasLeitura(conexao,
+                        QStringLiteral("SELECT R.* FROM PRODUTO R WHERE R.CODPROD IN (SELECT I.CODPROD "
+                                       "FROM PEDIDOI I WHERE I.CODEMPRESA = :PCODEMPRESA AND "
+                                       "I.TIPOPEDIDO = '51' AND I.CODPEDIDO = :PCODPEDIDO)"),
+                        p))
         produtos.emplace(pr.texto(u"CODPROD").trimmed(), pr);
     std::map<QString, std::pair<DescricaoPrdNCad, QString>> descricoes;
     for (const db::Linha &l :
-         linhas(conexao,
-                QStringLiteral("SELECT * FROM PRDNCAD WHERE CODEMPRESA = :PCODEMPRESA AND "
-                               "TIPOPEDIDO = '51' AND CODPEDIDO = :PCODPEDIDO"),
-                p)) {
+         FLinhasLeitura(conexao,
+                        QStringLiteral("SELECT * FROM PRDNCAD WHERE CODEMPRESA = :PCODEMPRESA AND "
+                                       "TIPOPEDIDO = '51' AND CODPEDIDO = :PCODPEDIDO"),
+                        p)) {
         DescricaoPrdNCad x{l.texto(u"LINHA1"), l.texto(u"LINHA2"), l.texto(u"LINHA3"), std::nullopt};
         if (!l.nulo(u"DESCLIVRE") && !l.texto(u"DESCLIVRE").trimmed().isEmpty())
             x.descLivre = l.texto(u"DESCLIVRE");
@@ -128,10 +119,10 @@ DadosImpressaoPedido FCarregaImpressaoPedido(db::Conexao &conexao, const PedidoP
             FTextoColuna(t[QStringLiteral("PARAFAT")].front(), u"CONTROLESERIE").trimmed() ==
                 QLatin1String("S")};
     for (const db::Linha &i :
-         linhas(conexao,
-                QStringLiteral("SELECT * FROM PEDIDOI WHERE CODEMPRESA = :PCODEMPRESA AND "
-                               "TIPOPEDIDO = '51' AND CODPEDIDO = :PCODPEDIDO"),
-                p)) {
+         FLinhasLeitura(conexao,
+                        QStringLiteral("SELECT * FROM PEDIDOI WHERE CODEMPRESA = :PCODEMPRESA AND "
+                                       "TIPOPEDIDO = '51' AND CODPEDIDO = :PCODPEDIDO"),
+                        p)) {
         ItemImpressao item;
         item.item = i;
         const QString cod = i.texto(u"CODPROD").trimmed();
@@ -177,21 +168,21 @@ std::vector<DocumentoOrigem> PCarregaDocumentosFatura(db::Conexao &conexao, cons
                                                       const QString &codDocto)
 {
     std::vector<DocumentoOrigem> v;
-    const Parametros p{{QStringLiteral("PCODEMPRESA"), codEmpresa},
-                       {QStringLiteral("PFATURA"), codDocto.left(8)}};
-    const std::vector<db::Linha> origens = linhas(
+    const ParametrosLeitura p{{QStringLiteral("PCODEMPRESA"), codEmpresa},
+                              {QStringLiteral("PFATURA"), codDocto.left(8)}};
+    const std::vector<db::Linha> origens = FLinhasLeitura(
         conexao,
         QStringLiteral(
             "SELECT DISTINCT CODEMPRESA, NUMDOCORIG FROM DOCURECFATURA WHERE CODEMPRESA = :PCODEMPRESA AND "
             "FATURA = :PFATURA ORDER BY NUMDOCORIG"),
         p);
-    const auto documentosDe = [&](const QString &where, const Parametros &pp) {
+    const auto documentosDe = [&](const QString &where, const ParametrosLeitura &pp) {
         for (const db::Linha &l :
-             linhas(conexao,
-                    QStringLiteral("SELECT DISTINCT CODDOCTO, VALORDOCTO, DT_EMISSAO FROM "
-                                   "DOCURECFATURA WHERE CODEMPRESA = :PCODEMPRESA AND ") +
-                        where + QStringLiteral(" ORDER BY CODDOCTO"),
-                    pp))
+             FLinhasLeitura(conexao,
+                            QStringLiteral("SELECT DISTINCT CODDOCTO, VALORDOCTO, DT_EMISSAO FROM "
+                                           "DOCURECFATURA WHERE CODEMPRESA = :PCODEMPRESA AND ") +
+                                where + QStringLiteral(" ORDER BY CODDOCTO"),
+                            pp))
             if (v.size() < 20)
                 v.push_back(
                     {l.texto(u"CODDOCTO").trimmed(), l.decimal(u"VALORDOCTO"), data(l, u"DT_EMISSAO")});
@@ -202,11 +193,11 @@ std::vector<DocumentoOrigem> PCarregaDocumentosFatura(db::Conexao &conexao, cons
     }
     for (const db::Linha &o : origens) {
         const QString origem = o.texto(u"NUMDOCORIG").trimmed();
-        const Parametros po{{QStringLiteral("PCODEMPRESA"), o.texto(u"CODEMPRESA")},
-                            {QStringLiteral("PTIPOPEDIDO"), origem.left(2)},
-                            {QStringLiteral("PCODPEDIDO"), origem.mid(2, 8)},
-                            {QStringLiteral("PNUMDOCORIG"), origem}};
-        const std::vector<db::Linha> notas = linhas(
+        const ParametrosLeitura po{{QStringLiteral("PCODEMPRESA"), o.texto(u"CODEMPRESA")},
+                                   {QStringLiteral("PTIPOPEDIDO"), origem.left(2)},
+                                   {QStringLiteral("PCODPEDIDO"), origem.mid(2, 8)},
+                                   {QStringLiteral("PNUMDOCORIG"), origem}};
+        const std::vector<db::Linha> notas = FLinhasLeitura(
             conexao,
             QStringLiteral(
                 "SELECT NUMNF, TOTALNF, DT_EMISSAO FROM NFSAIDC WHERE CODEMPRESA = :PCODEMPRESA AND "
@@ -226,23 +217,23 @@ std::optional<DuplicataImpressao> FCarregaDuplicata(db::Conexao &conexao, const 
                                                     const QString &codCliente, const QString &tipoDocto,
                                                     const QString &codDocto, std::vector<QString> &avisos)
 {
-    const std::vector<db::Linha> titulos =
-        linhas(conexao,
-               QStringLiteral(
-                   "SELECT * FROM DOCUREC WHERE CODEMPRESA = :PCODEMPRESA AND CODCLIENTE = :PCODCLIENTE AND "
-                   "TIPODOCTO = :PTIPODOCTO AND CODDOCTO = :PCODDOCTO"),
-               {{QStringLiteral("PCODEMPRESA"), codEmpresa},
-                {QStringLiteral("PCODCLIENTE"), codCliente},
-                {QStringLiteral("PTIPODOCTO"), tipoDocto},
-                {QStringLiteral("PCODDOCTO"), codDocto}});
+    const std::vector<db::Linha> titulos = FLinhasLeitura(
+        conexao,
+        QStringLiteral(
+            "SELECT * FROM DOCUREC WHERE CODEMPRESA = :PCODEMPRESA AND CODCLIENTE = :PCODCLIENTE AND "
+            "TIPODOCTO = :PTIPODOCTO AND CODDOCTO = :PCODDOCTO"),
+        {{QStringLiteral("PCODEMPRESA"), codEmpresa},
+         {QStringLiteral("PCODCLIENTE"), codCliente},
+         {QStringLiteral("PTIPODOCTO"), tipoDocto},
+         {QStringLiteral("PCODDOCTO"), codDocto}});
     if (titulos.empty()) {
         avisos.push_back(kMsgDocumentoNaoAchado);
         return std::nullopt;
     }
     const db::Linha &r = titulos.front();
     const std::vector<db::Linha> clientes =
-        linhas(conexao, QStringLiteral("SELECT * FROM CLIENTE WHERE CODCLIENTE = :PCODCLIENTE"),
-               {{QStringLiteral("PCODCLIENTE"), codCliente}});
+        FLinhasLeitura(conexao, QStringLiteral("SELECT * FROM CLIENTE WHERE CODCLIENTE = :PCODCLIENTE"),
+                       {{QStringLiteral("PCODCLIENTE"), codCliente}});
     if (clientes.empty()) {
         avisos.push_back(kMsgClienteNaoAchado);
         return std::nullopt;
@@ -254,36 +245,36 @@ std::optional<DuplicataImpressao> FCarregaDuplicata(db::Conexao &conexao, const 
     const QString origem = r.texto(u"NUMDOCORIG").trimmed();
     dup.comOrigem = !origem.isEmpty();
     if (dup.comOrigem) {
-        const Parametros po{{QStringLiteral("PCODEMPRESA"), codEmpresa},
-                            {QStringLiteral("PTIPOPEDIDO"), origem.left(2)},
-                            {QStringLiteral("PCODPEDIDO"), origem.mid(2, 8)},
-                            {QStringLiteral("PCODCLIENTE"), codCliente}};
-        const std::vector<db::Linha> notas =
-            linhas(conexao,
-                   QStringLiteral(
-                       "SELECT NUMNF, TOTALNF, DT_EMISSAO FROM NFSAIDC WHERE CODEMPRESA = :PCODEMPRESA AND "
-                       "TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO AND CODCLIENTE = :PCODCLIENTE "
-                       "AND (CANCELADO IS NULL OR CANCELADO <> 'S') ORDER BY NUMNF"),
-                   po);
+        const ParametrosLeitura po{{QStringLiteral("PCODEMPRESA"), codEmpresa},
+                                   {QStringLiteral("PTIPOPEDIDO"), origem.left(2)},
+                                   {QStringLiteral("PCODPEDIDO"), origem.mid(2, 8)},
+                                   {QStringLiteral("PCODCLIENTE"), codCliente}};
+        const std::vector<db::Linha> notas = FLinhasLeitura(
+            conexao,
+            QStringLiteral(
+                "SELECT NUMNF, TOTALNF, DT_EMISSAO FROM NFSAIDC WHERE CODEMPRESA = :PCODEMPRESA AND "
+                "TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO AND CODCLIENTE = :PCODCLIENTE "
+                "AND (CANCELADO IS NULL OR CANCELADO <> 'S') ORDER BY NUMNF"),
+            po);
         if (!notas.empty()) {
             dup.numeroNf = notas.front().texto(u"NUMNF").trimmed().left(8);
             dup.totalNf = notas.front().decimal(u"TOTALNF");
             dup.dataNf = data(notas.front(), u"DT_EMISSAO");
         } else {
-            const std::vector<db::Linha> ped =
-                linhas(conexao,
-                       QStringLiteral(
-                           "SELECT P.CODPEDIDO, P.TOTALPEDIDO, P.DATAPEDIDO, O.DESCRICAO FROM PEDIDOC P LEFT "
-                           "JOIN CDOPERC O ON O.CODOPER = P.CODOPER WHERE P.CODEMPRESA = :PCODEMPRESA AND "
-                           "P.TIPOPEDIDO = :PTIPOPEDIDO AND P.CODPEDIDO = :PCODPEDIDO"),
-                       po);
+            const std::vector<db::Linha> ped = FLinhasLeitura(
+                conexao,
+                QStringLiteral(
+                    "SELECT P.CODPEDIDO, P.TOTALPEDIDO, P.DATAPEDIDO, O.DESCRICAO FROM PEDIDOC P LEFT "
+                    "JOIN CDOPERC O ON O.CODOPER = P.CODOPER WHERE P.CODEMPRESA = :PCODEMPRESA AND "
+                    "P.TIPOPEDIDO = :PTIPOPEDIDO AND P.CODPEDIDO = :PCODPEDIDO"),
+                po);
             if (!ped.empty()) {
                 dup.numeroNf = ped.front().texto(u"CODPEDIDO").trimmed();
                 dup.totalNf = ped.front().decimal(u"TOTALPEDIDO");
                 dup.dataNf = data(ped.front(), u"DATAPEDIDO");
             }
         }
-        const std::vector<db::Linha> operacao = linhas(
+        const std::vector<db::Linha> operacao = FLinhasLeitura(
             conexao,
             QStringLiteral("SELECT O.DESCRICAO FROM CDOPERC O JOIN PEDIDOC P ON P.CODOPER = O.CODOPER WHERE "
                            "P.CODEMPRESA = :PCODEMPRESA AND P.TIPOPEDIDO = :PTIPOPEDIDO AND P.CODPEDIDO = "
@@ -292,7 +283,7 @@ std::optional<DuplicataImpressao> FCarregaDuplicata(db::Conexao &conexao, const 
         if (!operacao.empty())
             dup.naturezaOperacao = operacao.front().texto(u"DESCRICAO");
     }
-    const std::vector<db::Linha> cidade = linhas(
+    const std::vector<db::Linha> cidade = FLinhasLeitura(
         conexao,
         QStringLiteral("SELECT D.CIDADE FROM CIDADES D JOIN CLIENTE C ON C.CODCIDADECOB = D.CODCIDADE WHERE "
                        "C.CODCLIENTE = :PCODCLIENTE"),
@@ -313,13 +304,13 @@ DadosDuplicatas FCarregaDuplicatas(db::Conexao &conexao, const QString &codEmpre
     DadosDuplicatas d;
     d.layout = FLeLayout(conexao, QStringLiteral("TABULADP"));
     d.dataMovimento = dataMovimento;
-    for (const db::Linha &r :
-         linhas(conexao,
-                QStringLiteral(
-                    "SELECT CODCLIENTE, TIPODOCTO, CODDOCTO FROM DOCUREC WHERE CODEMPRESA = :PCODEMPRESA "
-                    "AND NUMDOCORIG = :PNUMDOCORIG ORDER BY DT_VENCIMENTO"),
-                {{QStringLiteral("PCODEMPRESA"), codEmpresa},
-                 {QStringLiteral("PNUMDOCORIG"), QStringLiteral("51") + codPedido}}))
+    for (const db::Linha &r : FLinhasLeitura(
+             conexao,
+             QStringLiteral(
+                 "SELECT CODCLIENTE, TIPODOCTO, CODDOCTO FROM DOCUREC WHERE CODEMPRESA = :PCODEMPRESA "
+                 "AND NUMDOCORIG = :PNUMDOCORIG ORDER BY DT_VENCIMENTO"),
+             {{QStringLiteral("PCODEMPRESA"), codEmpresa},
+              {QStringLiteral("PNUMDOCORIG"), QStringLiteral("51") + codPedido}}))
         if (auto dup = FCarregaDuplicata(conexao, codEmpresa, r.texto(u"CODCLIENTE"), r.texto(u"TIPODOCTO"),
                                          r.texto(u"CODDOCTO"), d.avisos))
             d.duplicatas.push_back(std::move(*dup));
@@ -332,52 +323,54 @@ DadosProposta FCarregaProposta(db::Conexao &conexao, const QString &codEmpresa, 
     DadosProposta d;
     d.dataMovimento = dataMovimento;
     d.hora = QTime::currentTime();
-    const Parametros p{{QStringLiteral("PCODEMPRESA"), codEmpresa},
-                       {QStringLiteral("PCODPEDIDO"), codPedido},
-                       {QStringLiteral("PNUMDOCORIG"), QStringLiteral("51") + codPedido}};
-    const std::vector<db::Linha> clientes = linhas(conexao,
-                                                   QStringLiteral("SELECT C.* FROM CLIENTE C") + kDoPedido +
-                                                       QStringLiteral(" WHERE C.CODCLIENTE = P.CODCLIENTE"),
-                                                   p);
+    const ParametrosLeitura p{{QStringLiteral("PCODEMPRESA"), codEmpresa},
+                              {QStringLiteral("PCODPEDIDO"), codPedido},
+                              {QStringLiteral("PNUMDOCORIG"), QStringLiteral("51") + codPedido}};
+    const std::vector<db::Linha> clientes =
+        FLinhasLeitura(conexao,
+                       QStringLiteral("SELECT C.* FROM CLIENTE C") + kJuncaoDoPedido +
+                           QStringLiteral(" WHERE C.CODCLIENTE = P.CODCLIENTE"),
+                       p);
     if (!clientes.empty())
         d.cliente = clientes.front();
-    const std::vector<db::Linha> operacoes = linhas(conexao,
-                                                    QStringLiteral("SELECT O.* FROM CDOPERC O") + kDoPedido +
-                                                        QStringLiteral(" WHERE O.CODOPER = P.CODOPER"),
-                                                    p);
+    const std::vector<db::Linha> operacoes =
+        FLinhasLeitura(conexao,
+                       QStringLiteral("SELECT O.* FROM CDOPERC O") + kJuncaoDoPedido +
+                           QStringLiteral(" WHERE O.CODOPER = P.CODOPER"),
+                       p);
     if (!operacoes.empty())
         d.operacao = operacoes.front();
-    const std::vector<db::Linha> filial =
-        linhas(conexao, QStringLiteral("SELECT INSCEST FROM FILIAIS WHERE CODEMPRESA = :PCODEMPRESA"), p);
+    const std::vector<db::Linha> filial = FLinhasLeitura(
+        conexao, QStringLiteral("SELECT INSCEST FROM FILIAIS WHERE CODEMPRESA = :PCODEMPRESA"), p);
     if (!filial.empty())
         d.inscEstFilial = filial.front().texto(u"INSCEST");
-    const std::vector<db::Linha> cidade =
-        linhas(conexao,
-               QStringLiteral(
-                   "SELECT D.CIDADE, D.ESTADO FROM CIDADES D JOIN CLIENTE C ON C.CODCIDADE = D.CODCIDADE") +
-                   kDoPedido + QStringLiteral(" WHERE C.CODCLIENTE = P.CODCLIENTE"),
-               p);
+    const std::vector<db::Linha> cidade = FLinhasLeitura(
+        conexao,
+        QStringLiteral(
+            "SELECT D.CIDADE, D.ESTADO FROM CIDADES D JOIN CLIENTE C ON C.CODCIDADE = D.CODCIDADE") +
+            kJuncaoDoPedido + QStringLiteral(" WHERE C.CODCLIENTE = P.CODCLIENTE"),
+        p);
     if (!cidade.empty()) {
         d.cidadeCliente = cidade.front().texto(u"CIDADE");
         d.estadoCliente = cidade.front().texto(u"ESTADO");
     }
     for (const db::Linha &l :
-         linhas(conexao,
-                QStringLiteral("SELECT CODDOCTO, DT_VENCIMENTO, VALORDOCTO, VALORDESC FROM DOCUREC "
-                               "WHERE CODEMPRESA = :PCODEMPRESA AND NUMDOCORIG = :PNUMDOCORIG ORDER "
-                               "BY DT_VENCIMENTO"),
-                p))
+         FLinhasLeitura(conexao,
+                        QStringLiteral("SELECT CODDOCTO, DT_VENCIMENTO, VALORDOCTO, VALORDESC FROM DOCUREC "
+                                       "WHERE CODEMPRESA = :PCODEMPRESA AND NUMDOCORIG = :PNUMDOCORIG ORDER "
+                                       "BY DT_VENCIMENTO"),
+                        p))
         d.titulos.push_back({l.texto(u"CODDOCTO").trimmed(), l.data(u"DT_VENCIMENTO"),
                              l.decimal(u"VALORDOCTO"), l.decimal(u"VALORDESC")});
     std::map<QString, QString> textos;
     for (const db::Linha &l :
-         linhas(conexao,
-                QStringLiteral("SELECT D.CODPROD, D.LINHA1, D.LINHA2, D.LINHA3, D.DESCLIVRE FROM "
-                               "PRDNCAD D") +
-                    kDoPedido +
-                    QStringLiteral(" WHERE D.CODEMPRESA = P.CODEMPRESAORC AND D.TIPOPEDIDO = '99' "
-                                   "AND D.CODPEDIDO = P.CODORC"),
-                p)) {
+         FLinhasLeitura(conexao,
+                        QStringLiteral("SELECT D.CODPROD, D.LINHA1, D.LINHA2, D.LINHA3, D.DESCLIVRE FROM "
+                                       "PRDNCAD D") +
+                            kJuncaoDoPedido +
+                            QStringLiteral(" WHERE D.CODEMPRESA = P.CODEMPRESAORC AND D.TIPOPEDIDO = '99' "
+                                           "AND D.CODPEDIDO = P.CODORC"),
+                        p)) {
         const QString livre = l.texto(u"DESCLIVRE");
         textos[l.texto(u"CODPROD").trimmed()] =
             !livre.trimmed().isEmpty()
@@ -386,36 +379,36 @@ DadosProposta FCarregaProposta(db::Conexao &conexao, const QString &codEmpresa, 
                       QLatin1Char('\n'));
     }
     for (const db::Linha &c :
-         linhas(conexao,
-                QStringLiteral("SELECT * FROM NFSAIDC WHERE CODEMPRESA = :PCODEMPRESA AND "
-                               "TIPOPEDIDO = '51' AND CODPEDIDO = :PCODPEDIDO AND (CANCELADO IS "
-                               "NULL OR CANCELADO <> 'S') ORDER BY NUMNF"),
-                p)) {
+         FLinhasLeitura(conexao,
+                        QStringLiteral("SELECT * FROM NFSAIDC WHERE CODEMPRESA = :PCODEMPRESA AND "
+                                       "TIPOPEDIDO = '51' AND CODPEDIDO = :PCODPEDIDO AND (CANCELADO IS "
+                                       "NULL OR CANCELADO <> 'S') ORDER BY NUMNF"),
+                        p)) {
         NotaProposta n;
         n.nfsaidc = c;
-        const Parametros pn{{QStringLiteral("PCODEMPRESA"), codEmpresa},
-                            {QStringLiteral("PNUMNF"), c.texto(u"NUMNF")},
-                            {QStringLiteral("PSERIE"), c.texto(u"SERIE")},
-                            {QStringLiteral("PCODTRANSPT"), c.texto(u"CODTRANSPT")}};
+        const ParametrosLeitura pn{{QStringLiteral("PCODEMPRESA"), codEmpresa},
+                                   {QStringLiteral("PNUMNF"), c.texto(u"NUMNF")},
+                                   {QStringLiteral("PSERIE"), c.texto(u"SERIE")},
+                                   {QStringLiteral("PCODTRANSPT"), c.texto(u"CODTRANSPT")}};
         for (const db::Linha &i :
-             linhas(conexao,
-                    QStringLiteral("SELECT * FROM NFSAIDI WHERE CODEMPRESA = :PCODEMPRESA AND "
-                                   "NUMNF = :PNUMNF AND SERIE = :PSERIE"),
-                    pn)) {
+             FLinhasLeitura(conexao,
+                            QStringLiteral("SELECT * FROM NFSAIDI WHERE CODEMPRESA = :PCODEMPRESA AND "
+                                           "NUMNF = :PNUMNF AND SERIE = :PSERIE"),
+                            pn)) {
             const auto t = textos.find(i.texto(u"CODPROD").trimmed());
             n.itens.push_back(
                 {i, FTextoColuna(i, u"UNIDADESAIDA"), t == textos.end() ? QString() : t->second});
         }
-        const std::vector<db::Linha> transp = linhas(
+        const std::vector<db::Linha> transp = FLinhasLeitura(
             conexao, QStringLiteral("SELECT T.* FROM TRANSPT T WHERE T.CODTRANSPT = :PCODTRANSPT"), pn);
         if (!transp.empty()) {
             n.transportadora = transp.front();
-            const std::vector<db::Linha> ct =
-                linhas(conexao,
-                       QStringLiteral(
-                           "SELECT D.CIDADE FROM CIDADES D JOIN TRANSPT T ON T.CODCIDADE = D.CODCIDADE WHERE "
-                           "T.CODTRANSPT = :PCODTRANSPT"),
-                       pn);
+            const std::vector<db::Linha> ct = FLinhasLeitura(
+                conexao,
+                QStringLiteral(
+                    "SELECT D.CIDADE FROM CIDADES D JOIN TRANSPT T ON T.CODCIDADE = D.CODCIDADE WHERE "
+                    "T.CODTRANSPT = :PCODTRANSPT"),
+                pn);
             if (!ct.empty())
                 n.cidadeTransportadora = ct.front().texto(u"CIDADE");
         }

@@ -2,6 +2,7 @@
 
 #include "billing/invoicing/EstoqueFatura.h"
 #include "billing/invoicing/SeriesNota.h"
+#include "billing/printing/LeituraDocumentos.h"
 #include "printing/PrintFast.h"
 #include "shell/estoque/SeriesLotes.h"
 #include "stock/RelKardex.h"
@@ -10,18 +11,6 @@ namespace faturamento {
 
 namespace {
 
-using Parametros = std::vector<std::pair<QString, db::Valor>>;
-
-std::vector<db::Linha> linhas(db::Conexao &conexao, const QString &sql, const Parametros &p)
-{
-    std::vector<db::Linha> v;
-    for (const db::Linha &l : conexao.consultarComPresentes(sql, p))
-        v.push_back(l);
-    return v;
-}
-
-const QString kDoPedido = QStringLiteral(
-    " JOIN PEDIDOC P ON P.CODEMPRESA = :PCODEMPRESA AND P.TIPOPEDIDO = '51' AND P.CODPEDIDO = :PCODPEDIDO");
 const QString kNotasDoPedido = QStringLiteral(
     "SELECT N.%1 FROM NFSAIDC N WHERE N.CODEMPRESA = :PCODEMPRESA AND N.TIPOPEDIDO = '51' AND N.CODPEDIDO = "
     ":PCODPEDIDO AND (N.CANCELADO IS NULL OR N.CANCELADO <> 'S')");
@@ -64,41 +53,43 @@ DadosImpressaoNota FCarregaImpressaoNota(db::Conexao &conexao, const PedidoParaI
     d.calculaBaseIcmsImportacao = pedido.calculaBaseIcmsImportacao;
     d.varianteFormularioTotalNota = pedido.varianteFormularioTotalNota;
 
-    const Parametros p{{QStringLiteral("PCODEMPRESA"), pedido.codEmpresa},
-                       {QStringLiteral("PCODPEDIDO"), pedido.codPedido},
-                       {QStringLiteral("PNUMDOCORIG"), QStringLiteral("51") + pedido.codPedido}};
+    const ParametrosLeitura p{{QStringLiteral("PCODEMPRESA"), pedido.codEmpresa},
+                              {QStringLiteral("PCODPEDIDO"), pedido.codPedido},
+                              {QStringLiteral("PNUMDOCORIG"), QStringLiteral("51") + pedido.codPedido}};
     auto &t = d.tabelas;
     t[QStringLiteral("PEDIDOC")] =
-        linhas(conexao,
-               QStringLiteral("SELECT * FROM PEDIDOC WHERE CODEMPRESA = :PCODEMPRESA AND "
-                              "TIPOPEDIDO = '51' AND CODPEDIDO = :PCODPEDIDO"),
-               p);
+        FLinhasLeitura(conexao,
+                       QStringLiteral("SELECT * FROM PEDIDOC WHERE CODEMPRESA = :PCODEMPRESA AND "
+                                      "TIPOPEDIDO = '51' AND CODPEDIDO = :PCODPEDIDO"),
+                       p);
     t[QStringLiteral("PEDIDOI")] =
-        linhas(conexao,
-               QStringLiteral("SELECT * FROM PEDIDOI WHERE CODEMPRESA = :PCODEMPRESA AND "
-                              "TIPOPEDIDO = '51' AND CODPEDIDO = :PCODPEDIDO"),
-               p);
-    t[QStringLiteral("CLIENTE")] = linhas(conexao,
-                                          QStringLiteral("SELECT C.* FROM CLIENTE C") + kDoPedido +
-                                              QStringLiteral(" WHERE C.CODCLIENTE = P.CODCLIENTE"),
-                                          p);
-    t[QStringLiteral("CDOPERC")] = linhas(conexao,
-                                          QStringLiteral("SELECT O.* FROM CDOPERC O") + kDoPedido +
-                                              QStringLiteral(" WHERE O.CODOPER = P.CODOPER"),
-                                          p);
-    t[QStringLiteral("CIDADES")] = linhas(
+        FLinhasLeitura(conexao,
+                       QStringLiteral("SELECT * FROM PEDIDOI WHERE CODEMPRESA = :PCODEMPRESA AND "
+                                      "TIPOPEDIDO = '51' AND CODPEDIDO = :PCODPEDIDO"),
+                       p);
+    t[QStringLiteral("CLIENTE")] =
+        FLinhasLeitura(conexao,
+                       QStringLiteral("SELECT C.* FROM CLIENTE C") + kJuncaoDoPedido +
+                           QStringLiteral(" WHERE C.CODCLIENTE = P.CODCLIENTE"),
+                       p);
+    t[QStringLiteral("CDOPERC")] =
+        FLinhasLeitura(conexao,
+                       QStringLiteral("SELECT O.* FROM CDOPERC O") + kJuncaoDoPedido +
+                           QStringLiteral(" WHERE O.CODOPER = P.CODOPER"),
+                       p);
+    t[QStringLiteral("CIDADES")] = FLinhasLeitura(
         conexao,
         QStringLiteral("SELECT D.* FROM CIDADES D WHERE D.CODCIDADE IN (SELECT C.CODCIDADE FROM CLIENTE C") +
-            kDoPedido +
+            kJuncaoDoPedido +
             QStringLiteral(" WHERE C.CODCLIENTE = P.CODCLIENTE) OR D.CODCIDADE IN (SELECT C.CODCIDADEENT "
                            "FROM CLIENTE C") +
-            kDoPedido +
+            kJuncaoDoPedido +
             QStringLiteral(
                 " WHERE C.CODCLIENTE = P.CODCLIENTE) OR D.CODCIDADE IN (SELECT C.CODCIDADECOB FROM "
                 "CLIENTE C") +
-            kDoPedido + QStringLiteral(" WHERE C.CODCLIENTE = P.CODCLIENTE)"),
+            kJuncaoDoPedido + QStringLiteral(" WHERE C.CODCLIENTE = P.CODCLIENTE)"),
         p);
-    t[QStringLiteral("CONDPAG")] = linhas(
+    t[QStringLiteral("CONDPAG")] = FLinhasLeitura(
         conexao,
         QStringLiteral("SELECT C.* FROM CONDPAG C WHERE C.CODPRAZO IN (") +
             kNotasDoPedido.arg(QStringLiteral("CODPRAZO")) +
@@ -107,25 +98,25 @@ DadosImpressaoNota FCarregaImpressaoNota(db::Conexao &conexao, const PedidoParaI
                 "P.TIPOPEDIDO = '51' AND P.CODPEDIDO = :PCODPEDIDO)"),
         p);
     t[QStringLiteral("TRANSPT")] =
-        linhas(conexao,
-               QStringLiteral("SELECT T.* FROM TRANSPT T WHERE T.CODTRANSPT IN (") +
-                   kNotasDoPedido.arg(QStringLiteral("CODTRANSPT")) + QStringLiteral(")"),
-               p);
-    t[QStringLiteral("TRANSPNF")] = linhas(
+        FLinhasLeitura(conexao,
+                       QStringLiteral("SELECT T.* FROM TRANSPT T WHERE T.CODTRANSPT IN (") +
+                           kNotasDoPedido.arg(QStringLiteral("CODTRANSPT")) + QStringLiteral(")"),
+                       p);
+    t[QStringLiteral("TRANSPNF")] = FLinhasLeitura(
         conexao,
         QStringLiteral("SELECT T.* FROM TRANSPNF T WHERE T.CODEMPRESA = :PCODEMPRESA AND T.NUMNF IN (") +
             kNotasDoPedido.arg(QStringLiteral("NUMNF")) + QStringLiteral(")"),
         p);
     t[QStringLiteral("ORCCABE")] =
-        linhas(conexao,
-               QStringLiteral("SELECT O.* FROM ORCCABE O") + kDoPedido +
-                   QStringLiteral(" WHERE O.CODEMPRESA = P.CODEMPRESAORC AND O.CODORC = P.CODORC"),
-               p);
-    t[QStringLiteral("PRETERC")] = linhas(
+        FLinhasLeitura(conexao,
+                       QStringLiteral("SELECT O.* FROM ORCCABE O") + kJuncaoDoPedido +
+                           QStringLiteral(" WHERE O.CODEMPRESA = P.CODEMPRESAORC AND O.CODORC = P.CODORC"),
+                       p);
+    t[QStringLiteral("PRETERC")] = FLinhasLeitura(
         conexao,
         QStringLiteral("SELECT * FROM PRETERC WHERE CODEMPRESA = :PCODEMPRESA AND NUMDOCORIG = :PNUMDOCORIG"),
         p);
-    t[QStringLiteral("PARAFAT")] = linhas(conexao, QStringLiteral("SELECT * FROM PARAFAT"), {});
+    t[QStringLiteral("PARAFAT")] = FLinhasLeitura(conexao, QStringLiteral("SELECT * FROM PARAFAT"), {});
 
     if (!t[QStringLiteral("PARAFAT")].empty()) {
         const db::Linha &pf = t[QStringLiteral("PARAFAT")].front();
@@ -133,7 +124,8 @@ DadosImpressaoNota FCarregaImpressaoNota(db::Conexao &conexao, const PedidoParaI
         d.usaIcmLucro = FTextoColuna(pf, u"USARICMLUCROPRODUTO").trimmed() == QLatin1String("S");
         d.usaAnvisa = FTextoColuna(pf, u"USAANVISA").trimmed() == QLatin1String("S");
     }
-    const std::vector<db::Linha> paracad = linhas(conexao, QStringLiteral("SELECT * FROM PARACAD"), {});
+    const std::vector<db::Linha> paracad =
+        FLinhasLeitura(conexao, QStringLiteral("SELECT * FROM PARACAD"), {});
     if (!paracad.empty())
         d.subsTribSaida = FTextoColuna(paracad.front(), u"SUBSTRIBSAIDA").trimmed() == QLatin1String("S");
     const QString tpOperacao =
@@ -154,7 +146,8 @@ DadosImpressaoNota FCarregaImpressaoNota(db::Conexao &conexao, const PedidoParaI
                              l.decimal(u"VALORDOCTO"), l.decimal(u"VALORDESC")});
     if (const db::Linha *orc =
             t[QStringLiteral("ORCCABE")].empty() ? nullptr : &t[QStringLiteral("ORCCABE")].front()) {
-        const std::vector<db::Linha> paraorc = linhas(conexao, QStringLiteral("SELECT * FROM PARAORC"), {});
+        const std::vector<db::Linha> paraorc =
+            FLinhasLeitura(conexao, QStringLiteral("SELECT * FROM PARAORC"), {});
         if (!paraorc.empty() &&
             !FTextoColuna(paraorc.front(), u"PRAZOPRIORIDADEPARCAVULSA").trimmed().isEmpty()) {
             std::vector<std::pair<QString, Decimal>> parcelas;
@@ -200,9 +193,9 @@ DadosImpressaoNota FCarregaImpressaoNota(db::Conexao &conexao, const PedidoParaI
              p)) {
         NotaImpressao nota;
         nota.nfsaidc = c;
-        const Parametros pn{{QStringLiteral("PCODEMPRESA"), pedido.codEmpresa},
-                            {QStringLiteral("PNUMNF"), c.texto(u"NUMNF")},
-                            {QStringLiteral("PSERIE"), c.texto(u"SERIE")}};
+        const ParametrosLeitura pn{{QStringLiteral("PCODEMPRESA"), pedido.codEmpresa},
+                                   {QStringLiteral("PNUMNF"), c.texto(u"NUMNF")},
+                                   {QStringLiteral("PSERIE"), c.texto(u"SERIE")}};
         std::map<QString, db::Linha> produtos;
         for (const db::Linha &pr : conexao.consultarComPresentes(
                  QStringLiteral(
