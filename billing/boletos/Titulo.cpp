@@ -28,16 +28,29 @@ QString semDigito(const QString &t)
     return soDigitos(traco >= 0 ? t.left(traco) : t);
 }
 
-// Modulo 11 with weights 2..7 from the right: remainder 1 gives "P", remainder 0 gives "0".
-QString modulo11Base7P(const QString &numero)
+// Sum of the digits times weights 2, 3, ... up to `pesoMaximo`, restarting at 2, from the right.
+int somaModulo11(QStringView numero, int pesoMaximo)
 {
     int soma = 0;
     int peso = 2;
     for (qsizetype i = numero.size() - 1; i >= 0; --i) {
         soma += numero[i].digitValue() * peso;
-        peso = peso == 7 ? 2 : peso + 1;
+        peso = peso == pesoMaximo ? 2 : peso + 1;
     }
-    const int resto = soma % 11;
+    return soma;
+}
+
+// 11 less the remainder of weights 2..9; 10 and 11 give 0.
+int modulo11Zero(QStringView numero)
+{
+    const int d = 11 - somaModulo11(numero, 9) % 11;
+    return d > 9 ? 0 : d;
+}
+
+// Modulo 11 with weights 2..7 from the right: remainder 1 gives "P", remainder 0 gives "0".
+QString modulo11Base7P(const QString &numero)
+{
+    const int resto = somaModulo11(numero, 7) % 11;
     if (resto == 0)
         return QStringLiteral("0");
     if (resto == 1)
@@ -45,10 +58,20 @@ QString modulo11Base7P(const QString &numero)
     return QString::number(11 - resto);
 }
 
+// Weights 2..9: 11 less the remainder, 10 as "X" and 11 as "0".
+QString modulo11X(const QString &numero)
+{
+    const int d = 11 - somaModulo11(numero, 9) % 11;
+    if (d == 10)
+        return QStringLiteral("X");
+    return QString::number(d == 11 ? 0 : d);
+}
+
 struct RegraBanco
 {
     const char *codigo;
     const char *nome;
+    const char *digitoBanco;
     std::function<QString(const TgbTitulo &)> digito;
     std::function<QString(const TgbTitulo &)> campoLivre; // empty: no layout
 };
@@ -58,36 +81,187 @@ QString carteira(const TgbTitulo &t, int n)
     return FZerosEsquerdaNFe(soDigitos(t.Carteira.section(QLatin1Char('-'), 0, 0)), n);
 }
 
+// The nosso número's digits without a check digit written after a "-".
+QString nossoNumero(const TgbTitulo &t)
+{
+    return semDigito(t.NossoNumero);
+}
+
+// The beneficiary's code at the bank: the agreement when given, else the beneficiary code
+// without its digit.
+QString codigoBeneficiario(const TgbTitulo &t)
+{
+    const QString convenio = soDigitos(t.Convenio);
+    return convenio.isEmpty() ? semDigito(t.Cedente.CodigoCedente) : convenio;
+}
+
+[[noreturn]] void recusaBanco(const TgbTitulo &t)
+{
+    const TgbBanco &b = t.Cedente.ContaBancaria.Banco;
+    throw shell::ErroNegocio(
+        QStringLiteral("Cálculo do dígito do Nosso Número não disponível para o banco ") + b.Codigo() +
+        QStringLiteral(" ") + b.Nome());
+}
+
+[[noreturn]] void recusaCodigoBarras(const TgbTitulo &t)
+{
+    const TgbBanco &b = t.Cedente.ContaBancaria.Banco;
+    throw shell::ErroNegocio(QStringLiteral("Código de barras não disponível para o banco ") + b.Codigo() +
+                             QStringLiteral(" ") + b.Nome());
+}
+
+// 001: the number formed with the agreement; 17 digits (agreement of 7) carry no check digit.
+QString digitoBB(const TgbTitulo &t)
+{
+    const QString nn = nossoNumero(t);
+    if (nn.size() == 17)
+        return {};
+    return modulo11X(FZerosEsquerdaNFe(nn, 11));
+}
+
+QString campoLivreBB(const TgbTitulo &t)
+{
+    // the layout for the 17-digit number is not built
+    const QString nn = nossoNumero(t);
+    if (nn.size() > 11)
+        recusaCodigoBarras(t);
+    const TgbContaBancaria &c = t.Cedente.ContaBancaria;
+    return FZerosEsquerdaNFe(nn, 11) + FZerosEsquerdaNFe(semDigito(c.CodigoAgencia), 4) +
+           FZerosEsquerdaNFe(semDigito(c.NumeroConta), 8) + carteira(t, 2);
+}
+
+// 104 registered collection by the beneficiary (model 11): "14"/"24" and 15 digits.
+QString nossoNumeroCaixa(const TgbTitulo &t)
+{
+    if (t.ModeloCobranca != 11)
+        recusaBanco(t);
+    const QString nn = nossoNumero(t);
+    if (nn.size() == 17)
+        return nn;
+    if (nn.size() > 15)
+        recusaBanco(t);
+    return (t.ComRegistro ? QStringLiteral("14") : QStringLiteral("24")) + FZerosEsquerdaNFe(nn, 15);
+}
+
+QString campoLivreCaixa(const TgbTitulo &t)
+{
+    const QString nn = nossoNumeroCaixa(t);
+    const QString codigo = codigoBeneficiario(t);
+    // codes up to 999999 go with their own digit; from 1100000 the seven digits alone
+    const QString beneficiario =
+        codigo.size() > 6 && codigo.toLongLong() > 999999
+            ? FZerosEsquerdaNFe(codigo, 7)
+            : FZerosEsquerdaNFe(codigo, 6) + QString::number(modulo11Zero(FZerosEsquerdaNFe(codigo, 6)));
+    const QString livre =
+        beneficiario + nn.mid(2, 3) + nn.mid(0, 1) + nn.mid(5, 3) + nn.mid(1, 1) + nn.mid(8, 9);
+    return livre + QString::number(modulo11Zero(livre));
+}
+
+// 341: agency and account join the number except in the portfolios that leave them out.
+const QStringList &carteirasItauSemAgenciaConta()
+{
+    static const QStringList c = {QStringLiteral("112"), QStringLiteral("126"), QStringLiteral("131"),
+                                  QStringLiteral("146"), QStringLiteral("150"), QStringLiteral("168")};
+    return c;
+}
+
+QString digitoItau(const TgbTitulo &t)
+{
+    const TgbContaBancaria &c = t.Cedente.ContaBancaria;
+    const QString cart = carteira(t, 3);
+    const QString base = cart + FZerosEsquerdaNFe(nossoNumero(t), 8);
+    const QString numero = carteirasItauSemAgenciaConta().contains(cart)
+                               ? base
+                               : FZerosEsquerdaNFe(semDigito(c.CodigoAgencia), 4) +
+                                     FZerosEsquerdaNFe(semDigito(c.NumeroConta), 5) + base;
+    return QString::number(BoletoCode::modulo10(numero));
+}
+
+QString campoLivreItau(const TgbTitulo &t)
+{
+    // these portfolios carry the document number and the client code instead
+    static const QStringList especiais = {QStringLiteral("107"), QStringLiteral("122"),
+                                          QStringLiteral("142"), QStringLiteral("143"),
+                                          QStringLiteral("196"), QStringLiteral("198")};
+    const QString cart = carteira(t, 3);
+    if (especiais.contains(cart))
+        recusaCodigoBarras(t);
+    const TgbContaBancaria &c = t.Cedente.ContaBancaria;
+    const QString agenciaConta =
+        FZerosEsquerdaNFe(semDigito(c.CodigoAgencia), 4) + FZerosEsquerdaNFe(semDigito(c.NumeroConta), 5);
+    return cart + FZerosEsquerdaNFe(nossoNumero(t), 8) + digitoItau(t) + agenciaConta +
+           QString::number(BoletoCode::modulo10(agenciaConta)) + QStringLiteral("000");
+}
+
+// 033 and 353: the 12-digit number of collection model 12.
+QString digitoSantander(const TgbTitulo &t)
+{
+    const QString nn = nossoNumero(t);
+    if ((t.banco() == QLatin1String("033") && t.ModeloCobranca != 12) || nn.size() > 12)
+        recusaBanco(t);
+    return QString::number(modulo11Zero(FZerosEsquerdaNFe(nn, 12)));
+}
+
+QString campoLivreSantander(const TgbTitulo &t)
+{
+    const QString digito = digitoSantander(t);
+    return QStringLiteral("9") + FZerosEsquerdaNFe(codigoBeneficiario(t), 7) +
+           FZerosEsquerdaNFe(nossoNumero(t), 12) + digito + QStringLiteral("0") + carteira(t, 3);
+}
+
+// 756: cooperative (the agency), client code with its digit and the number, weighted 3, 1, 9, 7
+// from the left; remainders 0 and 1 give 0.
+QString clienteSicoob(const TgbTitulo &t)
+{
+    const QString convenio = soDigitos(t.Convenio);
+    return convenio.isEmpty() ? soDigitos(t.Cedente.CodigoCedente) : convenio;
+}
+
+QString digitoSicoob(const TgbTitulo &t)
+{
+    const QString nn = nossoNumero(t);
+    if (nn.size() > 7)
+        recusaBanco(t);
+    const QString base = FZerosEsquerdaNFe(semDigito(t.Cedente.ContaBancaria.CodigoAgencia), 4) +
+                         FZerosEsquerdaNFe(clienteSicoob(t), 10) + FZerosEsquerdaNFe(nn, 7);
+    static const int pesos[] = {3, 1, 9, 7};
+    int soma = 0;
+    for (qsizetype i = 0; i < base.size(); ++i)
+        soma += base[i].digitValue() * pesos[i % 4];
+    const int resto = soma % 11;
+    return QString::number(resto <= 1 ? 0 : 11 - resto);
+}
+
+QString campoLivreSicoob(const TgbTitulo &t)
+{
+    const int modalidade = t.ModeloCobranca > 0 && t.ModeloCobranca < 100 ? t.ModeloCobranca : 1;
+    return carteira(t, 1) + FZerosEsquerdaNFe(semDigito(t.Cedente.ContaBancaria.CodigoAgencia), 4) +
+           FZerosEsquerdaNFe(QString::number(modalidade), 2) + FZerosEsquerdaNFe(clienteSicoob(t), 7) +
+           FZerosEsquerdaNFe(nossoNumero(t), 7) + digitoSicoob(t) + QStringLiteral("001");
+}
+
 // Only banks whose collection manuals gave the rule; any other is refused.
 const std::vector<RegraBanco> &regras()
 {
     static const std::vector<RegraBanco> r = {
-        {"237", "Banco Bradesco S.A.",
+        {"001", "Banco do Brasil S.A.", "9", digitoBB, campoLivreBB},
+        {"033", "Banco Santander (Brasil) S.A.", "7", digitoSantander, campoLivreSantander},
+        {"104", "Caixa Econômica Federal", "0",
+         [](const TgbTitulo &t) { return QString::number(modulo11Zero(nossoNumeroCaixa(t))); },
+         campoLivreCaixa},
+        {"237", "Banco Bradesco S.A.", "2",
          [](const TgbTitulo &t) {
-             return modulo11Base7P(carteira(t, 2) + FZerosEsquerdaNFe(t.NossoNumero, 11));
+             return modulo11Base7P(carteira(t, 2) + FZerosEsquerdaNFe(nossoNumero(t), 11));
          },
          [](const TgbTitulo &t) {
              const TgbContaBancaria &c = t.Cedente.ContaBancaria;
              return FZerosEsquerdaNFe(semDigito(c.CodigoAgencia), 4) + carteira(t, 2) +
-                    FZerosEsquerdaNFe(soDigitos(t.NossoNumero), 11) +
-                    FZerosEsquerdaNFe(semDigito(c.NumeroConta), 7) + QStringLiteral("0");
+                    FZerosEsquerdaNFe(nossoNumero(t), 11) + FZerosEsquerdaNFe(semDigito(c.NumeroConta), 7) +
+                    QStringLiteral("0");
          }},
-        {"341",
-         "Itaú Unibanco S.A.",
-         [](const TgbTitulo &t) {
-             static const QStringList semAgenciaConta = {QStringLiteral("112"), QStringLiteral("126"),
-                                                         QStringLiteral("131"), QStringLiteral("146"),
-                                                         QStringLiteral("150"), QStringLiteral("168")};
-             const TgbContaBancaria &c = t.Cedente.ContaBancaria;
-             const QString cart = carteira(t, 3);
-             const QString base = cart + FZerosEsquerdaNFe(t.NossoNumero, 8);
-             const QString numero = semAgenciaConta.contains(cart)
-                                        ? base
-                                        : FZerosEsquerdaNFe(semDigito(c.CodigoAgencia), 4) +
-                                              FZerosEsquerdaNFe(semDigito(c.NumeroConta), 5) + base;
-             return QString::number(BoletoCode::modulo10(numero));
-         },
-         {}},
+        {"341", "Itaú Unibanco S.A.", "7", digitoItau, campoLivreItau},
+        {"353", "Banco Santander (Brasil) S.A.", "0", digitoSantander, campoLivreSantander},
+        {"756", "Banco Cooperativo do Brasil S.A. - Sicoob", "0", digitoSicoob, campoLivreSicoob},
     };
     return r;
 }
@@ -100,13 +274,6 @@ const RegraBanco *regra(const QString &banco)
     return nullptr;
 }
 
-[[noreturn]] void recusaBanco(const TgbBanco &b)
-{
-    throw shell::ErroNegocio(
-        QStringLiteral("Cálculo do dígito do Nosso Número não disponível para o banco ") + b.Codigo() +
-        QStringLiteral(" ") + b.Nome());
-}
-
 } // namespace
 
 void TgbBanco::setCodigo(const QString &codigo)
@@ -116,7 +283,8 @@ void TgbBanco::setCodigo(const QString &codigo)
 
 QString TgbBanco::Digito() const
 {
-    return {};
+    const RegraBanco *r = regra(m_codigo);
+    return r ? QString::fromLatin1(r->digitoBanco) : QString();
 }
 
 QString TgbBanco::Nome() const
@@ -140,18 +308,17 @@ QString TgbTitulo::FCalculaDigitoNossoNumero() const
 {
     const RegraBanco *r = regra(banco());
     if (!r)
-        recusaBanco(Cedente.ContaBancaria.Banco);
+        recusaBanco(*this);
     return r->digito(*this);
 }
 
 QString TgbTitulo::campoLivre() const
 {
     const RegraBanco *r = regra(banco());
-    if (!r || !r->campoLivre) {
-        const TgbBanco &b = Cedente.ContaBancaria.Banco;
-        throw shell::ErroNegocio(QStringLiteral("Código de barras não disponível para o banco ") +
-                                 b.Codigo() + QStringLiteral(" ") + b.Nome());
-    }
+    if (!r)
+        recusaBanco(*this);
+    if (!r->campoLivre)
+        recusaCodigoBarras(*this);
     return r->campoLivre(*this);
 }
 

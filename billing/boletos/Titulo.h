@@ -91,9 +91,17 @@ public:
     const QString &banco() const { return Cedente.ContaBancaria.Banco.Codigo(); }
 
     // The nosso número's check digit for the beneficiary's bank; throws shell::ErroNegocio
-    // "Cálculo do dígito do Nosso Número não disponível para o banco ..." for a bank without a rule.
+    // "Cálculo do dígito do Nosso Número não disponível para o banco ..." for a bank (or, for 104
+    // and 033, a collection model) without a rule. Empty where the bank's number has no digit
+    // (001 with 17 digits, whose bar code is not built). NossoNumero is read without its digit; anything
+    // after a "-" is left. Beside it the rules read: 001 agency, account and portfolio (before its "-"); 104
+    // model 11 (ComRegistro for "14"/"24") and the beneficiary code; 033/353 model 12, the beneficiary code
+    // and a 3-digit portfolio; 341 agency, account and portfolio; 756 the agency as cooperative, the
+    // client code with its digit and ModeloCobranca as modality (1 when not set). The beneficiary
+    // code is Convenio when given, else CodigoCedente before its "-".
     QString FCalculaDigitoNossoNumero() const;
-    // The bank's 25-digit free field; same refusal for a bank without a layout.
+    // The bank's 25-digit free field; "Código de barras não disponível para o banco ..." for a bank
+    // or portfolio without a layout, the refusal above for a bank without a rule.
     QString campoLivre() const;
     QString codigoBarras() const;
     QString linhaDigitavel() const; // as printed

@@ -206,52 +206,171 @@ TEST(Titulo, EveryTitleStartsClean)
     EXPECT_TRUE(t.banco().isEmpty());
 }
 
-TEST(Titulo, NossoNumeroDigitByBank)
+namespace {
+
+// One title per bank rule: bank, portfolio, collection model, registered, agreement, number.
+struct CasoBanco
 {
+    const char *banco;
+    const char *carteira;
+    int modelo;
+    bool registro;
+    const char *convenio;
+    const char *numero;
+    const char *digito;     // expected check digit of the number
+    const char *campoLivre; // expected free field; empty: not checked
+};
+
+TgbTitulo tituloDoCaso(const CasoBanco &c)
+{
+    TgbTitulo t = titulo(c.banco, "1.00", {});
+    t.Carteira = QString::fromLatin1(c.carteira);
+    t.ModeloCobranca = c.modelo;
+    t.ComRegistro = c.registro;
+    t.Convenio = QString::fromLatin1(c.convenio);
+    t.NossoNumero = QString::fromLatin1(c.numero);
+    return t;
+}
+
+// agency "1234-5", account "0012345-6" (titulo()); free fields worked by hand from each bank's layout
+const CasoBanco kCasos[] = {
     // 237: carteira + number, modulo 11 weights 2..7; remainder 1 is "P", 0 is "0"
-    const struct
-    {
-        const char *banco;
-        const char *carteira;
-        const char *numero;
-        const char *digito;
-    } casos[] = {
-        {"237", "19", "00000000002", "8"}, {"237", "09", "00000000042", "9"},
-        {"237", "06", "00000000001", "0"}, {"237", "06", "00000000007", "P"},
-        {"341", "109", "12345678", "4"},   {"341", "112", "12345678", "5"},
-    };
-    for (const auto &c : casos) {
-        TgbTitulo t = titulo(c.banco, "1.00", {});
-        t.Carteira = QString::fromLatin1(c.carteira);
-        t.NossoNumero = QString::fromLatin1(c.numero);
+    {"237", "19", 0, false, "", "00000000002", "8", ""},
+    {"237", "09", 0, false, "", "00000000042", "9", "1234090000000004200123450"},
+    {"237", "06", 0, false, "", "00000000001", "0", ""},
+    {"237", "06", 0, false, "", "00000000007", "P", ""},
+    // 341: agency, account, portfolio and number by modulo 10; some portfolios leave agency and
+    // account out. Agency 1234 with account 12345 checks to 1 (the bank's own example).
+    {"341", "109", 0, false, "", "12345678", "4", "1091234567841234123451000"},
+    {"341", "112", 0, false, "", "12345678", "5", "1121234567851234123451000"},
+    // 001: modulo 11 weights 9..2, 10 as "X"; the account example 00210169-6 of the bank's rule;
+    // agreement of 6 (or 4) with agency, account and portfolio
+    {"001", "18-019", 0, false, "123456", "12345600042", "4", "1234560004212340001234518"},
+    {"001", "18", 0, false, "1234", "12340000042", "9", "1234000004212340001234518"},
+    {"001", "17", 0, false, "", "00210169", "6", ""},
+
+    // 104 model 11: "14"/"24" + 15 digits, modulo 11 weights 2..9 (above 9 is 0); the beneficiary
+    // code with its digit, the number's pieces around the two constants, then the field's digit
+    {"104", "RG", 11, true, "123456", "000000000000042", "1", "1234560000100040000000420"},
+    {"104", "SR", 11, false, "1234567", "123456789012345", "6", "1234567123245647890123454"},
+    {"104", "RG", 11, true, "123456", "14000000000000042", "1", "1234560000100040000000420"},
+    // 033 model 12 and 353: 12 digits by modulo 11 weights 2..9 (above 9 is 0)
+    {"033", "101", 12, true, "1234567", "000000000042", "6", "9123456700000000004260101"},
+    {"353", "102", 0, true, "1234567", "123456789012", "3", "9123456712345678901230102"},
+    // 756 weights 3, 1, 9, 7: cooperative 1234, client 1-9, number 21 leave remainder 1, digit 0
+    {"756", "1", 0, true, "1-9", "21", "0", "1123401000001900000210001"},
+};
+
+} // namespace
+
+TEST(Titulo, NossoNumeroDigitAndFreeFieldByBank)
+{
+    for (const CasoBanco &c : kCasos) {
+        const TgbTitulo t = tituloDoCaso(c);
         EXPECT_EQ(t.FCalculaDigitoNossoNumero(), QString::fromLatin1(c.digito)) << c.banco << " " << c.numero;
+        if (*c.campoLivre) {
+            EXPECT_EQ(t.campoLivre(), QString::fromLatin1(c.campoLivre)) << c.banco << " " << c.numero;
+        }
+    }
+    // Sicoob: cooperative 0001, client 1-9, number 21 → 21-8 (the bank's example); the field is
+    // portfolio, cooperative, modality, client, number with its digit, instalment 001
+    TgbTitulo sicoob = titulo("756", "1.00", {});
+    sicoob.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("0001");
+    sicoob.Carteira = QStringLiteral("1");
+    sicoob.Convenio = QStringLiteral("1-9");
+    sicoob.NossoNumero = QStringLiteral("21");
+    EXPECT_EQ(sicoob.FCalculaDigitoNossoNumero(), QStringLiteral("8"));
+    EXPECT_EQ(sicoob.campoLivre(), QStringLiteral("1000101000001900000218001"));
+    sicoob.ModeloCobranca = 2;
+    EXPECT_EQ(sicoob.campoLivre().mid(5, 2), QStringLiteral("02"));
+    // a digit written after the number is not part of it
+    TgbTitulo bradesco = titulo("237", "1.00", {});
+    bradesco.NossoNumero = QStringLiteral("00000000042-9");
+    EXPECT_EQ(bradesco.FCalculaDigitoNossoNumero(), QStringLiteral("9"));
+}
+
+TEST(Titulo, EverySupportedBankGivesALineThatChecks)
+{
+    const char *valores[] = {"0.01", "1234.56", "99999999.99"};
+    const QDate datas[] = {QDate(2025, 2, 21), QDate(2025, 2, 22), QDate()};
+    for (const CasoBanco &c : kCasos) {
+        TgbTitulo t = tituloDoCaso(c);
+        for (const char *v : valores)
+            for (const QDate &d : datas) {
+                t.ValorDocumento = D(v);
+                t.DataVencimento = d;
+                const QString cb = t.codigoBarras();
+                ASSERT_EQ(cb.size(), 44) << c.banco;
+                EXPECT_EQ(cb.left(3), QString::fromLatin1(c.banco));
+                EXPECT_EQ(cb.mid(19), t.campoLivre());
+                const bc::LinhaConferida volta = bc::confereLinha(t.linhaDigitavel());
+                ASSERT_TRUE(volta.valida()) << c.banco << " " << volta.erro.toStdString();
+                EXPECT_EQ(volta.codigoBarras, cb);
+            }
     }
 }
 
 TEST(Titulo, BankWithoutRuleIsRefused)
 {
-    for (const char *banco : {"001", "021", "033", "104", "756", "999"}) {
+    for (const char *banco : {"021", "070", "291", "356", "389", "399", "409", "479", "999"}) {
         TgbTitulo t = titulo(banco, "1.00", {});
         EXPECT_EQ(refusal([&] { t.FCalculaDigitoNossoNumero(); }),
                   QStringLiteral("Cálculo do dígito do Nosso Número não disponível para o banco ") +
                       QString::fromLatin1(banco) + QStringLiteral(" "));
+        EXPECT_FALSE(refusal([&] { t.codigoBarras(); }).isEmpty()) << banco;
     }
+    // a collection model of 104 or 033 whose layout is not built is refused the same way
+    const struct
+    {
+        const char *banco;
+        int modelo;
+        const char *numero;
+        const char *recusa;
+    } modelos[] = {
+        {"104", 2, "9000000007",
+         "Cálculo do dígito do Nosso Número não disponível para o banco 104 Caixa Econômica Federal"},
+        {"104", 9, "000000000000000007",
+         "Cálculo do dígito do Nosso Número não disponível para o banco 104 Caixa Econômica Federal"},
+        {"033", 1, "0000042",
+         "Cálculo do dígito do Nosso Número não disponível para o banco 033 Banco Santander (Brasil) S.A."},
+    };
+    for (const auto &m : modelos) {
+        TgbTitulo t = titulo(m.banco, "1.00", {});
+        t.ModeloCobranca = m.modelo;
+        t.NossoNumero = QString::fromLatin1(m.numero);
+        EXPECT_EQ(refusal([&] { t.FCalculaDigitoNossoNumero(); }), QString::fromUtf8(m.recusa));
+        EXPECT_EQ(refusal([&] { t.codigoBarras(); }), QString::fromUtf8(m.recusa));
+    }
+    // layouts not built: Itaú's portfolios with the document number
     TgbTitulo itau = titulo("341", "1.00", {});
+    itau.Carteira = QStringLiteral("198");
+    itau.NossoNumero = QStringLiteral("12345678");
+    EXPECT_EQ(itau.FCalculaDigitoNossoNumero().size(), 1);
     EXPECT_EQ(refusal([&] { itau.codigoBarras(); }),
               QStringLiteral("Código de barras não disponível para o banco 341 Itaú Unibanco S.A."));
+    // the 17-digit number of an agreement of 7 has no digit; its bar code is not built
+    TgbTitulo bb = titulo("001", "1.00", {});
+    bb.Convenio = QStringLiteral("1234567");
+    bb.NossoNumero = QStringLiteral("12345670000000042");
+    EXPECT_EQ(bb.FCalculaDigitoNossoNumero(), QString());
+    EXPECT_EQ(refusal([&] { bb.codigoBarras(); }),
+              QStringLiteral("Código de barras não disponível para o banco 001 Banco do Brasil S.A."));
 }
 
-TEST(Titulo, BradescoFreeFieldAndBarCode)
+TEST(Titulo, BankDigitAndName)
 {
-    TgbTitulo t = titulo("237", "1234.56", QDate(2026, 1, 5));
-    EXPECT_EQ(t.campoLivre(), QStringLiteral("1234090000000004200123450"));
-    const QString cb = t.codigoBarras();
-    EXPECT_EQ(cb.size(), 44);
-    EXPECT_EQ(cb.mid(19), t.campoLivre());
-    EXPECT_TRUE(bc::confereLinha(t.linhaDigitavel()).valida());
-    TgbBanco b;
-    b.setCodigo(QStringLiteral("1"));
-    EXPECT_EQ(b.Codigo(), QStringLiteral("001"));
+    const struct
+    {
+        const char *banco;
+        const char *digito;
+    } casos[] = {{"1", "9"},   {"033", "7"}, {"104", "0"}, {"237", "2"},
+                 {"341", "7"}, {"353", "0"}, {"756", "0"}, {"021", ""}};
+    for (const auto &c : casos) {
+        TgbBanco b;
+        b.setCodigo(QString::fromLatin1(c.banco));
+        EXPECT_EQ(b.Digito(), QString::fromLatin1(c.digito)) << c.banco;
+        EXPECT_EQ(b.Nome().isEmpty(), !*c.digito) << c.banco;
+    }
 }
 
 TEST(Titulo, FillsThePage)

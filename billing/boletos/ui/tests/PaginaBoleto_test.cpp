@@ -16,7 +16,7 @@ using namespace boletos;
 
 namespace {
 
-TFBoletaPersonal pagina(const char *valor, const QDate &vencimento, qint64 seq)
+TgbTitulo titulo(const char *valor, const QDate &vencimento, qint64 seq)
 {
     TgbTitulo t;
     t.Cedente.ContaBancaria.Banco.setCodigo(QStringLiteral("237"));
@@ -35,10 +35,20 @@ TFBoletaPersonal pagina(const char *valor, const QDate &vencimento, qint64 seq)
     t.Sacado.Endereco = {QStringLiteral("RUA DAS FLORES, 10"), QStringLiteral("CENTRO"),
                          QStringLiteral("12345678"), QStringLiteral("SÃO PAULO"), QStringLiteral("SP")};
     t.Instrucoes << QStringLiteral("APÓS O VENCIMENTO COBRAR MORA DE R$ 1,00 AO DIA");
+    return t;
+}
+
+TFBoletaPersonal pagina(const TgbTitulo &t)
+{
     TFBoletaPersonal rel;
     PLegendasBoletaPersonal(t, rel);
     t.PPreencheBoletaPersonal(rel);
     return rel;
+}
+
+TFBoletaPersonal pagina(const char *valor, const QDate &vencimento, qint64 seq)
+{
+    return pagina(titulo(valor, vencimento, seq));
 }
 
 // The page at 300 dpi, as a scanner would see it.
@@ -54,7 +64,65 @@ QImage imagem300(const TFBoletaPersonal &rel)
     return img;
 }
 
+// What zbarimg reads off the page at 300 dpi.
+QString lidoPorZbar(const TFBoletaPersonal &rel, const QString &zbarimg, const QString &png)
+{
+    if (!imagem300(rel).save(png))
+        return QStringLiteral("(page not saved)");
+    QProcess zbar;
+    zbar.start(zbarimg, {QStringLiteral("--quiet"), QStringLiteral("--raw"), QStringLiteral("-Sdisable"),
+                         QStringLiteral("-Si25.enable"), png});
+    if (!zbar.waitForFinished(60000))
+        return QStringLiteral("(zbarimg did not finish)");
+    return QString::fromLatin1(zbar.readAllStandardOutput()).trimmed();
+}
+
+// Empty where zbarimg is absent; on CI its absence fails the test.
+QString zbarimgOuPula()
+{
+    const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
+    if (zbarimg.isEmpty() && qEnvironmentVariableIsSet("CI"))
+        ADD_FAILURE() << "zbarimg is missing on CI (zbar-tools)";
+    return zbarimg;
+}
+
 } // namespace
+
+TEST(PaginaBoleto, OtherBanksDecodeToo)
+{
+    teste::aplicacao();
+    const QString zbarimg = zbarimgOuPula();
+    if (zbarimg.isEmpty())
+        GTEST_SKIP() << "zbarimg not installed here (zbar-tools): bar code reading not checked";
+    QTemporaryDir dir;
+    const struct
+    {
+        const char *banco;
+        const char *carteira;
+        int modelo;
+        const char *convenio;
+        const char *numero;
+    } casos[] = {
+        {"001", "18-019", 0, "123456", "12345600042"},
+        {"104", "RG", 11, "123456", "000000000000042"},
+        {"341", "109", 0, "", "12345678"},
+        {"033", "101", 12, "1234567", "000000000042"},
+        {"756", "1", 1, "1-9", "21"},
+    };
+    for (const auto &c : casos) {
+        TgbTitulo t = titulo("1234.56", QDate(2026, 1, 5), 42);
+        t.Cedente.ContaBancaria.Banco.setCodigo(QString::fromLatin1(c.banco));
+        t.Carteira = QString::fromLatin1(c.carteira);
+        t.ModeloCobranca = c.modelo;
+        t.ComRegistro = true;
+        t.Convenio = QString::fromLatin1(c.convenio);
+        t.NossoNumero = QString::fromLatin1(c.numero);
+        const TFBoletaPersonal rel = pagina(t);
+        EXPECT_EQ(rel.codigoBarras.left(3), QString::fromLatin1(c.banco));
+        EXPECT_EQ(lidoPorZbar(rel, zbarimg, dir.filePath(QStringLiteral("boleto.png"))), rel.codigoBarras)
+            << c.banco;
+    }
+}
 
 TEST(PaginaBoleto, AnIndependentReaderDecodesTheBarCode)
 {
