@@ -195,6 +195,10 @@ public:
     GradeMensagemTrib gradeMensagens{};
     Retencoes retencoes{};
     CamposLivres camposLivres{};
+    // What the clerk typed in the free fields (1-4 texts, 5-8 numbers, 9 a date), the original
+    // invoice of a complement, the fiscal book's observation and the notes: written on each invoice.
+    std::array<QString, 9> CampoLivre{};
+    QString NotaComplemento, ObsLivroFiscal, Anotacoes;
     bool paginaEmbarque = false;
     HabilitacaoFatura habilita{};
     QString tabelaLayout = QStringLiteral("TABULANF");

@@ -98,6 +98,7 @@ ParametrosRun FCarregaParametrosRun(db::Conexao &cx, const QString &codOper)
     p.tipoBaixaEstDigEmNF = int(colunas::valor(t, u"TIPOBAIXAESTDIGEMNF").parteInteira());
     p.baixaEstoqueNFAuto = sim(t, u"BAIXAESTOQUENFAUTO");
     p.numFormulario = int(colunas::valor(t, u"NUMFORMULARIO").parteInteira());
+    p.orcComProposta = sim(t, u"ORCCOMPROPOSTA");
     const auto in = colunas::linhaUnica(cx, S("SELECT FIRST 1 * FROM PARAINT"));
     p.integraNfSaida = sim(in ? &*in : nullptr, u"INTEGRANFSAIDA");
     const auto pdv = colunas::linhaUnica(cx, S("SELECT FIRST 1 * FROM PARAPDV"));
@@ -271,6 +272,16 @@ shell::Recusa confereDatas(Invoicing &f)
     return {};
 }
 
+// The free date as its field's check leaves it (only while its field is shown).
+shell::Recusa confereCampoLivre9(Invoicing &f)
+{
+    const ResultadoCampoFatura r =
+        FValidaCampoLivre9(CampoDataHora{f.CampoLivre[8], f.camposLivres.visivel[8], true},
+                           QDate::currentDate(), f.sessao().AnoBase);
+    f.CampoLivre[8] = r.texto;
+    return r.recusa;
+}
+
 } // namespace
 
 shell::Recusa InvoicingRun::confereAntes(Invoicing &f, EstadoFaturamento &e)
@@ -374,7 +385,7 @@ shell::Recusa InvoicingRun::confereAntes(Invoicing &f, EstadoFaturamento &e)
     }
     if ((r = FValidaPlaca(cx, f.Placa, f.CodTranspt)) ||
         (r = FValidaEstadoVeiculo(cx, f.Placa, f.UFVeiculo, f.habilita.ufVeiculo)) ||
-        (r = m_passos.embarque(f)) || (r = m_passos.campoLivre9(f)) ||
+        (r = m_passos.embarque(f)) || (r = confereCampoLivre9(f)) ||
         (r = FValoresNaoNegativos(valoresNaoNegativos(f, FValoresPagamento(pagamentos())))) ||
         (r = FConfereSomaCheques(FSomaCheques(pagamentos()))) ||
         (r = FValidaValoresServico(precosItens(f), f.totais.ValorNotaFiscal, f.EmiteNFSe, p.tpOperacao)) ||
@@ -387,7 +398,10 @@ shell::Recusa InvoicingRun::confereAntes(Invoicing &f, EstadoFaturamento &e)
     if (f.EmiteNFe && (e.notaComplemento || (p.tpOperacao == QLatin1String("A") && p.devVenda))) {
         if (!f.serieD && f.Imprimir && (r = FConfereValoresComplemento(f.totais, p.tpOperacao)))
             return r;
-        if ((r = m_passos.notaComplemento(f)))
+        const ResultadoNotaComplemento n = FValidaNotaComplemento(cx, empresa, f.SerieNF, f.NotaComplemento);
+        if (!n.numero.isEmpty())
+            f.NotaComplemento = n.numero;
+        if ((r = n.recusa))
             return r;
     }
     if (f.EmiteNFe && e.notaComplemento &&

@@ -89,6 +89,7 @@ struct ParametrosRun
     int tipoBaixaEstDigEmNF = 0;
     bool baixaEstoqueNFAuto = false;
     int numFormulario = 0;
+    bool orcComProposta = false; // PARATLM.OrcComProposta "S": quotes printed with their proposal
     bool integraNfSaida = false;
     bool usaConfCegaPdv = false; // PARAPDV.UsaConfCegaPdv "S"
     // The TABULANF row "NFSAIDC;TOTALNF" Decimais, 0 when none.
@@ -154,8 +155,6 @@ public:
     virtual ~PassosFatura() = default;
     // Checks before the transaction, in the run's order.
     virtual shell::Recusa embarque(const Invoicing &) { return {}; }
-    virtual shell::Recusa campoLivre9(const Invoicing &) { return {}; }
-    virtual shell::Recusa notaComplemento(const Invoicing &) { return {}; }
     virtual shell::Recusa limiteCredito(const Invoicing &) { return {}; }
     // A return's questions (the credit beyond the returned order, the abatement, the supervisor):
     // the answers, or none when the clerk stopped. The default answers nothing.

@@ -4,6 +4,7 @@
 // so it starts from its inputs every time.
 #include "billing/invoicing/InvoicingRun.h"
 
+#include "billing/invoicing/CargaAbertura.h"
 #include "billing/invoicing/ColunasLidas.h"
 #include "billing/invoicing/ConsignacaoFatura.h"
 #include "billing/invoicing/ContabilFatura.h"
@@ -12,6 +13,7 @@
 #include "billing/invoicing/GravacaoNota.h"
 #include "billing/invoicing/ImportacaoFatura.h"
 #include "billing/invoicing/ItensPedidoNota.h"
+#include "billing/invoicing/LayoutNota.h"
 #include "billing/invoicing/LinhasNota.h"
 #include "billing/invoicing/NumeroNota.h"
 #include "billing/invoicing/ReceberFatura.h"
@@ -23,7 +25,10 @@
 #include "shell/estoque/MvGeral.h"
 #include "shell/financeiro/Caixa.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/texto/FormatoNumero.h"
+#include "shell/texto/Funcoes.h"
 
+#include <algorithm>
 #include <map>
 
 namespace faturamento {
@@ -264,10 +269,50 @@ void InvoicingRun::gravaUmaVez(Invoicing &f, EstadoFaturamento &e, db::Conexao &
             e.avisos.push_back({shell::TipoMensagem::Erro, kMsgSemNumerNF.arg(empresa)});
 
         const bool agrupado = !p.gruposAgrupaveis.isEmpty() && p.tpOperacao != QLatin1String("A");
-        const std::vector<ItemPedidoNota> itens =
-            agrupado              ? PMontaSqlPedidoAgrupado(cx, empresa, S("51"), pedido)
-            : layout.agrupaGrades ? FItensGradesAgrupadas(cx, empresa, S("51"), pedido)
-                                  : simples;
+        std::vector<ItemPedidoNota> lidos = agrupado ? PMontaSqlPedidoAgrupado(cx, empresa, S("51"), pedido)
+                                            : layout.agrupaGrades
+                                                ? FItensGradesAgrupadas(cx, empresa, S("51"), pedido)
+                                                : simples;
+        // A single invoice subtotalling its ICMS lists its items by tax and rate.
+        if (layout.notaUnica && layout.subtotalIcms)
+            std::stable_sort(lidos.begin(), lidos.end(),
+                             [](const ItemPedidoNota &x, const ItemPedidoNota &y) {
+                                 return std::pair(x.codTribut.trimmed(), x.aliqIcm) <
+                                        std::pair(y.codTribut.trimmed(), y.aliqIcm);
+                             });
+        // The services layout writes the goods and the services of each invoice apart.
+        const bool comServicos = layout.servicos && !f.EmiteNFe;
+        ItensPorTipo porTipo;
+        if (comServicos)
+            porTipo = FSeparaItensServico(cx, lidos);
+        const std::vector<ItemPedidoNota> &itens = comServicos ? porTipo.produtos : lidos;
+        const bool proposta = p.orcComProposta && !f.CodOrc.trimmed().isEmpty();
+
+        // The lines each item takes below it: lot, ANVISA data, free description.
+        std::map<QString, bool> loteDoProduto;
+        if (p.controleLote) {
+            const std::vector<bool> comLote =
+                FItensComLote(cx, {empresa, S("51"), pedido}, p.tpOperacao == QLatin1String("A"));
+            for (std::size_t n = 0; n < comLote.size() && n < simples.size(); ++n)
+                loteDoProduto[simples[n].codProd] = loteDoProduto[simples[n].codProd] || comLote[n];
+        }
+        const std::optional<int> linhaLote =
+            p.controleLote ? FLinhaLoteLayout(cx, f.tabelaLayout, empresa) : std::nullopt;
+        const auto descricaoItem = [&](const ItemPedidoNota &item) {
+            const auto d =
+                colunas::linhaUnica(cx,
+                                    S("SELECT LINHA1, LINHA2, LINHA3, DESCLIVRE FROM PRDNCAD WHERE "
+                                      "CODEMPRESA = :E AND TIPOPEDIDO = '51' AND CODPEDIDO = :P AND "
+                                      "CODPROD = :C"),
+                                    {{S("E"), empresa}, {S("P"), pedido}, {S("C"), item.codProd}});
+            std::optional<DescricaoPrdNCad> prd;
+            if (d)
+                prd = DescricaoPrdNCad{
+                    colunas::texto(&*d, u"LINHA1"), colunas::texto(&*d, u"LINHA2"),
+                    colunas::texto(&*d, u"LINHA3"),
+                    d->nulo(u"DESCLIVRE") ? std::nullopt : std::optional<QString>(d->texto(u"DESCLIVRE"))};
+            return FTextoDescricaoItem(prd, produtos[item.codProd].descricao);
+        };
         ContextoSeries cs;
         cs.codEmpresa = empresa;
         cs.codPedido = pedido;
@@ -277,53 +322,130 @@ void InvoicingRun::gravaUmaVez(Invoicing &f, EstadoFaturamento &e, db::Conexao &
         cs.controleSerie = p.controleSerie;
         std::vector<LinhasItemNota> linhas(itens.size());
         std::vector<QString> series(itens.size());
+        std::vector<bool> comLoteItens(itens.size()), comAnvisa(itens.size());
         for (std::size_t n = 0; n < itens.size(); ++n) {
             series[n] =
                 FTextoSeriesItem(FRetSeries(cx, cs, itens[n].codProd).split(S(" / "), Qt::SkipEmptyParts));
             linhas[n].series = FLinhasSeries(series[n]);
-            if (layout.larguraDescricaoAvulsa > 0) {
-                const auto d =
-                    colunas::linhaUnica(cx,
-                                        S("SELECT LINHA1, LINHA2, LINHA3, DESCLIVRE FROM PRDNCAD WHERE "
-                                          "CODEMPRESA = :E AND TIPOPEDIDO = "
-                                          "'51' AND CODPEDIDO = :P AND CODPROD = :C"),
-                                        {{S("E"), empresa}, {S("P"), pedido}, {S("C"), itens[n].codProd}});
-                std::optional<DescricaoPrdNCad> prd;
-                if (d)
-                    prd = DescricaoPrdNCad{colunas::texto(&*d, u"LINHA1"), colunas::texto(&*d, u"LINHA2"),
-                                           colunas::texto(&*d, u"LINHA3"),
-                                           d->nulo(u"DESCLIVRE")
-                                               ? std::nullopt
-                                               : std::optional<QString>(d->texto(u"DESCLIVRE"))};
-                linhas[n].extras =
-                    FLinhasDescricaoItem(FTextoDescricaoItem(prd, produtos[itens[n].codProd].descricao),
-                                         layout.larguraDescricaoAvulsa);
-            }
+            linhas[n].proposta = proposta;
+            ExtrasItemNota ex;
+            ex.imprimeLote = linhaLote.value_or(0) > 0;
+            ex.temLote = comLoteItens[n] = loteDoProduto[itens[n].codProd];
+            ex.usaAnvisa = p.usaAnvisa;
+            ex.temAnvisa = comAnvisa[n] = p.usaAnvisa && produtos::FTemDadosAnvisa(cx, itens[n].codProd);
+            ex.larguraDescricao = layout.larguraDescricaoAvulsa;
+            if (ex.larguraDescricao > 0)
+                ex.textoDescricao = descricaoItem(itens[n]);
+            linhas[n].extras = FLinhasExtrasItem(ex);
         }
-        std::vector<std::vector<int>> notas = FDistribuiItensNotas(linhas, ln.linhasItens, layout.notaUnica);
+
+        std::vector<std::vector<int>> notas;
         ContagemNotas contagem;
-        contagem.linhas = FLinhasDoPedido(linhas);
         contagem.linhasItens = ln.linhasItens;
-        contagem.notasPelaDistribuicao = int(notas.size());
+        if (proposta) {
+            // Each invoice takes the quote's descriptions of its items up to 33 lines.
+            const QString empresaOrc =
+                f.CodEmpresaOrc.trimmed().isEmpty() ? empresa : f.CodEmpresaOrc.trimmed();
+            std::map<QString, QString> textos;
+            for (const db::Linha &l : cx.consultar(
+                     S("SELECT CODPROD, LINHA1, LINHA2, LINHA3, DESCLIVRE FROM PRDNCAD WHERE CODEMPRESA "
+                       "= :E AND TIPOPEDIDO = '99' AND CODPEDIDO = :O"),
+                     {{S("E"), empresaOrc}, {S("O"), f.CodOrc.trimmed()}})) {
+                const QString livre = l.texto(u"DESCLIVRE");
+                textos[l.texto(u"CODPROD").trimmed()] =
+                    !livre.trimmed().isEmpty()
+                        ? livre
+                        : QStringList{l.texto(u"LINHA1"), l.texto(u"LINHA2"), l.texto(u"LINHA3")}.join(
+                              QLatin1Char('\n'));
+            }
+            if (textos.empty())
+                throw shell::ErroNegocio(FRecusaPropostaSemDescricao(f.CodOrc.trimmed()).texto);
+            QStringList descricoes;
+            for (const ItemPedidoNota &i : itens)
+                descricoes << textos[i.codProd.trimmed()];
+            notas = FDistribuiProposta(descricoes);
+            contagem.notasPelaDistribuicao = int(notas.size());
+        } else {
+            notas = FDistribuiItensNotas(linhas, ln.linhasItens, layout.notaUnica);
+            // The lot and ANVISA lines recounted on top of the items' own lines.
+            std::vector<LinhasItemNota> semLoteAnvisa = linhas;
+            for (std::size_t n = 0; n < linhas.size(); ++n)
+                semLoteAnvisa[n].extras -=
+                    (linhaLote.value_or(0) > 0 && comLoteItens[n] ? 1 : 0) + (comAnvisa[n] ? 1 : 0);
+            contagem.linhas = FLinhasDoPedido(semLoteAnvisa);
+            int paginas = FPaginasPorLinhas(contagem.linhas, ln.linhasItens);
+            if (p.controleLote)
+                PCalNumPaginasLote(paginas, ln.linhasItens, contagem.linhas, comLoteItens, linhaLote);
+            if (p.usaAnvisa)
+                paginas = PCalNumPaginasAnvisa(comAnvisa, ln.linhasItens, contagem.linhas);
+            contagem.notasPelaDistribuicao = std::max(int(notas.size()), paginas);
+        }
+        // The services on their own invoices of the services layout's lines, side by side with the goods.
+        std::vector<std::vector<int>> notasServico;
+        if (comServicos) {
+            std::vector<int> linhasServico;
+            for (const ItemPedidoNota &i : porTipo.servicos)
+                linhasServico.push_back(FLinhasItemServico(layout.linhasItemServico, descricaoItem(i)));
+            notasServico = FDistribuiServicosNotas(linhasServico, ln.linhasServico);
+            contagem.notasServico = int(notasServico.size());
+            if (!porTipo.servicos.empty() && porTipo.produtos.empty())
+                notas.clear();
+        }
         contagem.complemento = e.notaComplemento;
         contagem.ajusteEntrada = p.tpOperacao == QLatin1String("A") && p.nfeAjuste == QLatin1String("3");
         contagem.notaUnica = layout.notaUnica;
-        if (FQuantidadeNotas(contagem) == 1 && notas.size() > 1) {
-            std::vector<int> todas;
+        const int quantidade = FQuantidadeNotas(contagem);
+        if (quantidade == 1 && (notas.size() > 1 || notasServico.size() > 1)) {
+            std::vector<int> todas, todosServicos;
             for (const auto &n : notas)
                 todas.insert(todas.end(), n.begin(), n.end());
+            for (const auto &n : notasServico)
+                todosServicos.insert(todosServicos.end(), n.begin(), n.end());
             notas = {todas};
+            notasServico = {todosServicos};
         }
-        if (notas.empty())
-            notas.emplace_back();
+        const std::size_t totalNotas = std::max({std::size_t(1), notas.size(), notasServico.size()});
+        notas.resize(totalNotas);
+        notasServico.resize(totalNotas);
+
+        // The items of invoice k: its goods, then its services.
+        const auto itensDaNota = [&](std::size_t k) {
+            std::vector<const ItemPedidoNota *> v;
+            for (int i : notas[k - 1])
+                v.push_back(&itens[std::size_t(i)]);
+            for (int i : notasServico[k - 1])
+                v.push_back(&porTipo.servicos[std::size_t(i)]);
+            return v;
+        };
+        // A single invoice runs over as many forms as its items fill (a subtotal line before each tax
+        // and rate); the form's page of each item.
+        std::vector<int> paginaDoItem(itens.size(), 1);
+        int paginasNotaUnica = 1;
+        if (layout.notaUnica && ln.linhasItens >= 1) {
+            std::vector<LinhasItemNota> comSubtotal = linhas;
+            for (std::size_t n = 0; layout.subtotalIcms && n < itens.size(); ++n)
+                if (n == 0 || itens[n].codTribut.trimmed() != itens[n - 1].codTribut.trimmed() ||
+                    itens[n].aliqIcm != itens[n - 1].aliqIcm)
+                    ++comSubtotal[n].series;
+            const std::vector<std::vector<int>> paginas =
+                FDistribuiItensNotas(comSubtotal, ln.linhasItens, false);
+            paginasNotaUnica = int(paginas.size());
+            for (std::size_t pg = 0; pg < paginas.size(); ++pg)
+                for (int i : paginas[pg])
+                    paginaDoItem[std::size_t(i)] = int(pg) + 1;
+        }
 
         CustosNota custos;
-        custos.dimensiona(std::max(1, std::max(ln.linhasItens, int(itens.size())) + ln.linhasServico));
+        custos.dimensiona(std::max(1, std::max(ln.linhasItens, int(itens.size() + porTipo.servicos.size())) +
+                                          ln.linhasServico));
         Decimal totalRateio;
-        for (int i : notas.front())
-            totalRateio += shell::FValorItemIPI(
-                itens[std::size_t(i)].quantidade, itens[std::size_t(i)].precoUnit,
-                itens[std::size_t(i)].descontoVlr, Decimal(), itens[std::size_t(i)].aliqIpi);
+        for (const ItemPedidoNota *i : itensDaNota(1))
+            totalRateio +=
+                shell::FValorItemIPI(i->quantidade, i->precoUnit, i->descontoVlr, Decimal(), i->aliqIpi);
+        const bool cfopImportacao =
+            p.tpOperacao == QLatin1String("A") && p.nop.trimmed().startsWith(QLatin1Char('3'));
+        const bool pesoPorNota = f.parametrosAbertura().pesoBloqueado;
+        const std::optional<Decimal> aliqEstadoCliente = FAliquotaEstado(cx, f.cliente().estado);
         const ValoresCabecalhoNota doForm{f.totais.OutrasDespesas, f.totais.Seguro, f.totais.DescontoVlr,
                                           f.QtdVolumes, QString()};
         const bool integra = s.UsarIntegracao && p.integraNfSaida;
@@ -371,14 +493,32 @@ void InvoicingRun::gravaUmaVez(Invoicing &f, EstadoFaturamento &e, db::Conexao &
             ctx.ipiSempreBaseIcm = op.ipiSempreBaseIcm;
             ctx.icmsBaseReduzida = op.icmsBaseReduzida;
             ctx.pessoaFisica = f.cliente().pessoaFJ == QLatin1String("F");
+            ctx.cfopImportacao = cfopImportacao;
+            ctx.calcBaseIcmsImportacao = par.calcBaseIcmsImportacao ? 1 : 0;
+            ctx.operacaoIcms = op.icms;
+            ctx.valorItensImportacao = f.TotalPedidoNF;
+            ctx.outrasDespesasImportacao = f.totais.OutrasDespesas;
+            ctx.usarIcmLucroProduto = f.parametrosAbertura().usarIcmLucroProduto;
+            ctx.segmentoCliente = f.cliente().codSegmento;
+            ctx.ufFilial = s.UFFilialAtual;
+            ctx.estadoCliente = f.cliente().estado;
+            ctx.aliquotaEstadoCliente = aliqEstadoCliente;
+            ctx.pesoPorNota = pesoPorNota;
+            ctx.percCsll = par.percCsll;
 
             TotaisItensNota tot;
             std::vector<ItemNota> itensNota;
             int linha = 1;
-            for (int idx : notas[k - 1]) {
-                const ItemPedidoNota &item = itens[std::size_t(idx)];
-                DadosItemNota dados;
-                dados.servico = produtos[item.codProd].servico;
+            const std::vector<const ItemPedidoNota *> daNota = itensDaNota(k);
+            for (std::size_t n = 0; n < daNota.size(); ++n) {
+                const ItemPedidoNota &item = *daNota[n];
+                if (layout.notaUnica) {
+                    const int pg = n < itens.size() ? paginaDoItem[n] : paginasNotaUnica;
+                    ctx.pagina = pg;
+                    ctx.numFormulario = QString::number(p.numFormulario + pg - 1);
+                }
+                DadosItemNota dados = FDadosProdutoItemNota(cx, empresa, item.codProd);
+                dados.retemPisCofins = FRetemPisCofins(dados.servico, p.tpOperacao, f.cliente());
                 if (const ItemFatura *m = itemDoModelo(f, item.codProd)) {
                     const TDadosPisCofins pc = PDadosPisCofins(m->pisCofins, par);
                     dados.aliqPis = pc.AliqPis;
@@ -425,6 +565,13 @@ void InvoicingRun::gravaUmaVez(Invoicing &f, EstadoFaturamento &e, db::Conexao &
             c.nop2 = cab.cfopCabec2;
             c.descontoVlr = vk.descontoVlr;
             c.percInssRetido = f.totais.PercInss;
+            c.obsLivroFiscal = f.ObsLivroFiscal.trimmed();
+            c.anotacoes = f.Anotacoes;
+            for (std::size_t n = 0; n < 4; ++n) {
+                c.campoLivreTexto[n] = f.CampoLivre[n].trimmed();
+                c.campoLivreNumero[n] = shell::FValorDigitado(f.CampoLivre[n + 4]);
+            }
+            c.campoLivre9 = dataDoTexto(f.CampoLivre[8]);
 
             TotalNotaArgs ta;
             ta.decimais = e.decimais;
@@ -435,15 +582,47 @@ void InvoicingRun::gravaUmaVez(Invoicing &f, EstadoFaturamento &e, db::Conexao &
             const bool reduzida = op.icmsBaseReduzida &&
                                   (p.tpOperacao == QLatin1String("2") || p.tpOperacao == QLatin1String("3") ||
                                    p.tpOperacao == QLatin1String("4"));
+            // A single invoice whose items dispense another ICMS than the form's takes theirs, and is
+            // checked again against what pays it.
+            if (layout.notaUnica && reduzida && f.totais.ValorIcmsDispensado > Decimal() &&
+                shell::FArredonda(2, tot.icmsReduzido) !=
+                    shell::FArredonda(2, f.totais.ValorIcmsDispensado)) {
+                const Decimal novo = tot.icmsReduzido;
+                f.totais.ValorNotaFiscal = f.totais.ValorNotaFiscal + f.totais.ValorIcmsDispensado - novo;
+                f.totais.ValorIcmsDispensado = novo;
+                QStringList dadosAdic;
+                for (const QString &l : f.textos.DadosAdic)
+                    if (!l.startsWith(S("ICMS dispensado: R$")))
+                        dadosAdic << l;
+                dadosAdic << kPrefixoIcmsDispensado + shell::formataMascara(S("0.00"), novo);
+                f.textos.DadosAdic = dadosAdic;
+                ConferenciaNotaUnica cn;
+                cn.parcelasConferem =
+                    !(er.codPrazo.isEmpty() && f.Codigo.trimmed().isEmpty() && f.VlrDinheiro.zero() &&
+                      f.VlrCheque.zero() && f.cheques.cheques[0].valor.zero() && !e.notaComplemento &&
+                      p.geraRec &&
+                      shell::FArredonda(2, f.parcelasInformadas.valorParcelasInformadas) !=
+                          shell::FArredonda(2, f.totais.ValorNotaFiscal));
+                cn.bancoSemPrazo = !f.cheques.codBanco.trimmed().isEmpty() && er.codPrazo.isEmpty();
+                cn.valorNota = f.totais.ValorNotaFiscal;
+                cn.valorPago = f.cheques.soma() + f.ValorReceberImportado + f.VlrConvenio + f.VlrDinheiro;
+                if (const shell::Recusa r = FConfereNotaUnica(cn))
+                    throw shell::ErroNegocio(r.texto);
+            }
             ta.icmsDispensado = k == 1 && reduzida ? f.totais.ValorIcmsDispensado : Decimal();
             ta.inssRetido = k == 1 ? f.totais.ValorInssRetido : Decimal();
             ta.descontoPerc = f.totais.DescontoPerc;
-            // The order's retentions go with its first invoice.
-            if (k == 1) {
-                ta.vlrRetPisCofins = f.retencoes.ValorRetencoes;
-                ta.irrf = f.retencoes.ValorIrrf;
-                ta.issRetido = e.retemIss ? tot.totalIss : Decimal();
-            }
+            // Each invoice retains what its own items do.
+            const RetencoesItensNota ret =
+                FRetencoesDaNota(tot, par.vlrMinPisCofins, par.aliqIrrf, par.vlrMinimoIrrf,
+                                 f.cliente().optanteSimples, f.cliente().pessoaFJ);
+            ta.vlrRetPisCofins = ret.valorRetencoes;
+            ta.irrf = ret.irrf;
+            ta.issRetido = e.retemIss ? tot.totalIss : Decimal();
+            if (ctx.usarIcmLucroProduto)
+                ta.totalIcmLucro = c.totalIcmLucro = tot.totalIcmLucro;
+            if (pesoPorNota)
+                c.pesoBruto = c.pesoLiq = tot.peso;
             c.inssRetido = ta.inssRetido;
             c.icmsReduzido = ta.icmsDispensado;
             c.totalIcm = tot.totalIcm;
@@ -457,11 +636,36 @@ void InvoicingRun::gravaUmaVez(Invoicing &f, EstadoFaturamento &e, db::Conexao &
             c.baseIss = tot.baseIss;
             c.vlrRetPisCofins = ta.vlrRetPisCofins;
             c.irrf = ta.irrf;
-            c.aliqIrrf = k == 1 ? f.retencoes.AliquotaIrrf : Decimal();
+            c.aliqIrrf = ret.aliqIrrf;
             c.totalNf = p.tpOperacao == QLatin1String("C") || p.tpOperacao == QLatin1String("D")
                             ? f.totais.ValorNotaFiscal
                             : FTotalNota(tot, ta);
+            // An import invoice takes its share of the order's freight, insurance and expenses by its
+            // items' value (or all of them when the ICMS base is grossed up over the order).
+            if (cfopImportacao) {
+                if (!par.calcBaseIcmsImportacao && !s.variante(S("VarianteImportacaoSemRateioDespesas"))) {
+                    const Decimal razao =
+                        f.TotalPedidoNF.zero() ? Decimal() : tot.valorImportacao / f.TotalPedidoNF;
+                    c.frete = shell::FArredonda(e.decimais, f.totais.Frete * razao);
+                    c.seguro = shell::FArredonda(e.decimais, f.totais.Seguro * razao);
+                    c.outrasDespesas = shell::FArredonda(e.decimais, f.totais.OutrasDespesas * razao);
+                    c.totalNf = c.totalIpi + c.frete + c.outrasDespesas + c.seguro + tot.valorImportacao;
+                } else if (par.calcBaseIcmsImportacao) {
+                    c.frete = f.totais.Frete;
+                    c.seguro = f.totais.Seguro;
+                    c.outrasDespesas = f.totais.OutrasDespesas;
+                    c.totalNf += tot.totalIcm;
+                }
+            }
             PGravaNotaSaida(nf, c, itensNota, integra);
+            // The quote the order came from is marked as exported to this invoice.
+            if (!f.CodOrc.trimmed().isEmpty())
+                cx.executar(
+                    S("UPDATE ORCCABE SET TIPOPEDIDOEXP = 'NF', CODPEDIDOEXP = :N WHERE CODEMPRESA = :E "
+                      "AND CODORC = :O"),
+                    {{S("N"), numero},
+                     {S("E"), f.CodEmpresaOrc.trimmed().isEmpty() ? empresa : f.CodEmpresaOrc.trimmed()},
+                     {S("O"), f.CodOrc.trimmed()}});
 
             TransporteNota tr;
             tr.codTransp = f.CodTranspt;
@@ -512,6 +716,8 @@ void InvoicingRun::gravaUmaVez(Invoicing &f, EstadoFaturamento &e, db::Conexao &
                 aposNota(nf, int(k));
         }
 
+        if (layout.notaUnica)
+            PGravaNumFormulario(cx, p.numFormulario + paginasNotaUnica);
         if (par.subsTribSaida && !e.notaComplemento && !op.subsTribManual) {
             SubsTribFreteArgs a;
             a.codEmpresa = empresa;

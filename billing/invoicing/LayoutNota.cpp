@@ -73,6 +73,16 @@ LayoutItensNota FCarregaLayoutItensNota(db::Conexao &conexao, const QString &tab
         if (!s.vazio())
             layout.qtdItensServico =
                 s.primeira().nulo(u"TAMANHO") ? 0 : int(s.primeira().inteiro(u"TAMANHO"));
+        for (const db::Linha &l : conexao.consultar(QStringLiteral(
+                 "SELECT NOME, TIPO, LINHA, TAMANHO FROM TABULASERVICO WHERE SELECIONADO_IMPRESSO = 'S' AND "
+                 "DADOPRODUTO = 'S' AND COALESCE(FIXO, 'N') <> 'S'"))) {
+            LinhaServicoItem x;
+            x.linha = l.nulo(u"LINHA") ? 0 : int(l.inteiro(u"LINHA"));
+            x.tamanho = l.nulo(u"TAMANHO") ? 0 : int(l.inteiro(u"TAMANHO"));
+            x.descricaoAvulsa = l.texto(u"TIPO").trimmed() == QLatin1String("M") &&
+                                l.texto(u"NOME").trimmed().toUpper() == QLatin1String("DESCRICAO AVULSA");
+            layout.linhasItemServico.push_back(x);
+        }
     }
     return layout;
 }
@@ -115,22 +125,39 @@ QString FDescricaoProposta(const QString &descricao)
     return fim < 0 ? QString() : descricao.left(fim);
 }
 
-int FPaginasProposta(const QStringList &descricoes, int &linhas)
+namespace {
+
+// The walk of the proposal's descriptions: the invoice each one goes on, and the lines the last holds.
+std::vector<std::vector<int>> distribuiProposta(const QStringList &descricoes, int &linhas)
 {
     constexpr int kLinhasProposta = 33;
-    int paginas = 1;
+    std::vector<std::vector<int>> notas(1);
     linhas = 0;
-    for (const QString &d : descricoes) {
-        const QString texto = FDescricaoProposta(d);
+    for (int i = 0; i < int(descricoes.size()); ++i) {
+        const QString texto = FDescricaoProposta(descricoes[i]);
         const int n = texto.isEmpty() ? 0 : int(texto.split(QLatin1Char('\n')).size());
         if (n + linhas + 1 > kLinhasProposta) {
-            ++paginas;
+            notas.emplace_back();
             linhas = n;
         } else {
             linhas += n;
         }
+        notas.back().push_back(i);
     }
-    return paginas;
+    return notas;
+}
+
+} // namespace
+
+int FPaginasProposta(const QStringList &descricoes, int &linhas)
+{
+    return int(distribuiProposta(descricoes, linhas).size());
+}
+
+std::vector<std::vector<int>> FDistribuiProposta(const QStringList &descricoes)
+{
+    int linhas = 0;
+    return distribuiProposta(descricoes, linhas);
 }
 
 shell::Recusa FRecusaPropostaSemDescricao(const QString &codOrc)

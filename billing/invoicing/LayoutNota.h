@@ -15,18 +15,27 @@
 // the ANVISA line; and the quote's descriptions of a proposal printout.
 namespace faturamento {
 
+// A row of the services layout that prints a value of the service item: its line within the item,
+// and for the free description ("DESCRICAO AVULSA" of type "M") its width (0: 40).
+struct LinhaServicoItem
+{
+    int linha = 0, tamanho = 0;
+    bool descricaoAvulsa = false;
+};
+
 struct LayoutItensNota
 {
-    std::optional<int> qtdItens;        // "Qtd. De Itens" Tamanho; none: the row is missing
-    bool servicos = false;              // the services layout "Serviços" selected
-    std::optional<int> qtdItensServico; // TABULASERVICO "QuantidadeItens" Tamanho
-    bool notaUnica = false;             // "Gera Nota Unica" selected
-    bool subtotalIcms = false;          // with NotaUnica, "SubTotalizar ICMS" selected
-    int colunaSubtotal = 20;            // its Coluna, 20 when empty
-    int larguraDescricaoAvulsa = 0;     // "DESCRICAO AVULSA" Tamanho when selected
-    bool agrupaGrades = false;          // "Agrupa Grades" selected
-    bool imprimeSeries = false;         // "Número de Séries" selected
-    bool anvisa = false;                // "ANVISA" selected on a line above 0
+    std::optional<int> qtdItens;                     // "Qtd. De Itens" Tamanho; none: the row is missing
+    bool servicos = false;                           // the services layout "Serviços" selected
+    std::optional<int> qtdItensServico;              // TABULASERVICO "QuantidadeItens" Tamanho
+    std::vector<LinhaServicoItem> linhasItemServico; // its printed item rows
+    bool notaUnica = false;                          // "Gera Nota Unica" selected
+    bool subtotalIcms = false;                       // with NotaUnica, "SubTotalizar ICMS" selected
+    int colunaSubtotal = 20;                         // its Coluna, 20 when empty
+    int larguraDescricaoAvulsa = 0;                  // "DESCRICAO AVULSA" Tamanho when selected
+    bool agrupaGrades = false;                       // "Agrupa Grades" selected
+    bool imprimeSeries = false;                      // "Número de Séries" selected
+    bool anvisa = false;                             // "ANVISA" selected on a line above 0
 };
 
 // The layout rows of the table in use ("TABULANF", "TABULANFD", "TABULANFEMP" of the branch; any
@@ -49,6 +58,8 @@ LinhasDaNota FLinhasDaNota(const LayoutItensNota &layout, int linhasObservacao, 
 // does not occur), and the invoices they fill at 33 lines each.
 QString FDescricaoProposta(const QString &descricao);
 int FPaginasProposta(const QStringList &descricoes, int &linhas);
+// The items of each of those invoices (indexes, in order); never an empty list of invoices.
+std::vector<std::vector<int>> FDistribuiProposta(const QStringList &descricoes);
 // The refusal when the quote has no descriptions for its items.
 shell::Recusa FRecusaPropostaSemDescricao(const QString &codOrc);
 

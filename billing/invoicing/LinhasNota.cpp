@@ -1,5 +1,7 @@
 #include "billing/invoicing/LinhasNota.h"
 
+#include "billing/invoicing/LayoutNota.h"
+
 #include "shell/nucleo/ErroNegocio.h"
 
 #include <algorithm>
@@ -180,6 +182,18 @@ std::vector<std::vector<int>> FDistribuiItensNotas(const std::vector<LinhasItemN
         }
     }
     return notas;
+}
+
+int FLinhasItemServico(const std::vector<LinhaServicoItem> &linhas, const QString &descricao)
+{
+    int r = 1;
+    for (const LinhaServicoItem &l : linhas) {
+        const int n = l.descricaoAvulsa
+                          ? l.linha + int(FQuebraTexto(descricao, l.tamanho != 0 ? l.tamanho : 40).size())
+                          : l.linha + 1;
+        r = std::max(r, n);
+    }
+    return r;
 }
 
 int PCalNumPaginasAnvisa(const std::vector<bool> &itensComAnvisa, int linhasItens, int &linhas)

@@ -100,6 +100,11 @@ std::vector<std::vector<int>> FDistribuiItensNotas(const std::vector<LinhasItemN
 std::vector<std::vector<int>> FDistribuiServicosNotas(const std::vector<int> &linhasPorServico,
                                                       int linhasServico);
 
+// The lines one service item takes on the services layout: the lowest of its printed rows (at least
+// 1), the free description counting the lines its text takes at the row's width (40 when 0).
+struct LinhaServicoItem;
+int FLinhasItemServico(const std::vector<LinhaServicoItem> &linhas, const QString &descricao);
+
 // PCalNumPaginasAnvisa: Linhas grows by one per item with ANVISA data; the pages are the lines per
 // form begun, recounted by laying the items out (an item with ANVISA data takes two lines) when more
 // than one. LinhasItens below 1 gives one page.

@@ -47,6 +47,12 @@ void complementosNota(Esquema &e)
              {{"NUMNF", "VARCHAR8"}, {"SERIE", "VARCHAR3"}, {"XMLNAOASSINADO", "BLOB50"}});
 }
 
+// A quote invoiced from its order keeps the invoice it went to.
+void exportacaoOrcamento(Esquema &e)
+{
+    e.campos(QStringLiteral("ORCCABE"), {{"TIPOPEDIDOEXP", "VARCHAR2"}, {"CODPEDIDOEXP", "VARCHAR8"}});
+}
+
 } // namespace
 
 std::vector<Passo> passosNotaSaida()
@@ -54,6 +60,7 @@ std::vector<Passo> passosNotaSaida()
     return {
         {QStringLiteral("NotaSaida_Transporte"), transporteNota},
         {QStringLiteral("NotaSaida_ComplementosNota"), complementosNota},
+        {QStringLiteral("NotaSaida_ExportacaoOrcamento"), exportacaoOrcamento},
     };
 }
 

@@ -244,6 +244,152 @@ TEST_F(Faturamento, LinesSplitIntoConsecutiveInvoices)
     }
 }
 
+// What a layout or setting adds to the items' lines changes how many invoices the order makes: the
+// ANVISA line of each product with ANVISA data, the free description cut to its width.
+TEST_F(Faturamento, LinesBelowTheItemsSplitTheOrder)
+{
+    struct Caso
+    {
+        const char *nome;
+        std::function<void(Faturamento &)> prepara;
+        int notas;
+    };
+    const Caso casos[] = {
+        {"sem linhas extras", [](Faturamento &) {}, 1},
+        {"anvisa",
+         [](Faturamento &t) {
+             t.parametro("PARAFAT", "USAANVISA", "S");
+             t.exec("UPDATE PRODUTO SET CAMPOLIVRE1 = 'MS 123'");
+         },
+         2},
+        {"anvisa desligada", [](Faturamento &t) { t.exec("UPDATE PRODUTO SET CAMPOLIVRE1 = 'MS 123'"); }, 1},
+        {"descricao avulsa",
+         [](Faturamento &t) {
+             t.exec(
+                 "INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) VALUES (2, 'DESCRICAO "
+                 "AVULSA', 4, 'S')");
+             t.exec("UPDATE PRODUTO SET DESCRICAO = 'PRODUTO LONGO'");
+         },
+         3},
+    };
+    for (const Caso &c : casos) {
+        SetUp();
+        itens(4, 3); // six items at 10 lines a form
+        c.prepara(*this);
+        auto f = fatura();
+        const ResultadoFaturamento r = fatura(*f);
+        ASSERT_TRUE(r.recusa.aceita()) << c.nome << ": " << r.recusa.texto.toStdString();
+        EXPECT_EQ(r.estado.notas.size(), c.notas) << c.nome;
+        EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT COUNT(*) FROM NFSAIDI")), QStringList{S("6")}) << c.nome;
+    }
+}
+
+// "Gera Nota Unica": one invoice over as many forms as its items fill, each item on its form's page
+// and number, the running form number moved on; with "SubTotalizar ICMS" the items by tax and rate,
+// a subtotal line before each.
+TEST_F(Faturamento, SingleInvoiceRunsOverItsForms)
+{
+    struct Caso
+    {
+        bool subtotal;
+        QStringList paginas;
+    };
+    const Caso casos[] = {
+        {false, {S("1|7|10"), S("2|8|10"), S("3|9|5")}},
+        {true, {S("1|7|8"), S("2|8|10"), S("3|9|7")}},
+    };
+    for (const Caso &c : casos) {
+        SetUp();
+        itens(23, 3);
+        exec("INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) VALUES (2, 'Gera Nota "
+             "Unica', "
+             "0, 'S')");
+        if (c.subtotal) {
+            exec("INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) VALUES (3, "
+                 "'SubTotalizar "
+                 "ICMS', 0, 'S')");
+            exec("UPDATE PEDIDOI SET CODTRIBUT = '00', ALIQICM = 18");
+            exec("UPDATE PEDIDOI SET CODTRIBUT = '00', ALIQICM = 12 WHERE CODPROD > '000020'");
+        }
+        parametro("PARATLM", "NUMFORMULARIO", db::Valor(std::int64_t(7)));
+        auto f = fatura();
+        const ResultadoFaturamento r = fatura(*f);
+        ASSERT_TRUE(r.recusa.aceita()) << r.recusa.texto.toStdString();
+        EXPECT_EQ(r.estado.notas, QStringList{S("00000001")}) << c.subtotal;
+        EXPECT_EQ(
+            teste::linhasTexto(*cx, S("SELECT PAGINA, NUMFORMULARIO, COUNT(*) FROM NFSAIDI GROUP BY PAGINA, "
+                                      "NUMFORMULARIO ORDER BY PAGINA")),
+            c.paginas)
+            << c.subtotal;
+        EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT NUMFORMULARIO FROM PARATLM")), QStringList{S("10")})
+            << c.subtotal;
+    }
+}
+
+// The services layout: the goods fill the item lines, the services their own lines side by side,
+// an invoice taking the services while their lines fit.
+TEST_F(Faturamento, ServicesLayoutWritesTheServicesOnTheirOwnLines)
+{
+    itens(3, 3); // five items
+    exec("UPDATE PRODUTO SET TIPOPROD = 'S' WHERE CODPROD >= '000003'");
+    exec(
+        "INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) VALUES (2, 'Serviços', 0, 'S')");
+    exec("INSERT INTO TABULASERVICO (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) VALUES (1, "
+         "'QuantidadeItens', 2, 'S')");
+    exec(
+        "INSERT INTO TABULASERVICO (POSICAO, NOME, LINHA, TAMANHO, SELECIONADO_IMPRESSO, DADOPRODUTO) VALUES "
+        "(2, 'Codigo', 0, 6, 'S', 'S')");
+    auto f = fatura();
+    const ResultadoFaturamento r = fatura(*f);
+    ASSERT_TRUE(r.recusa.aceita()) << r.recusa.texto.toStdString();
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT NUMNF, CODPROD FROM NFSAIDI ORDER BY NUMNF, CODPROD")),
+              (QStringList{S("00000001|000001"), S("00000001|000002"), S("00000001|000003"),
+                           S("00000001|000004"), S("00000002|000005")}));
+
+    // Without the services' own count the layout cannot be used.
+    SetUp();
+    exec(
+        "INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) VALUES (2, 'Serviços', 0, 'S')");
+    auto g = fatura();
+    EXPECT_EQ(
+        fatura(*g).recusa.texto,
+        S("A operação será cancelada.\rMotivo: Não localizou o campo \"QuantidadeItens\" do tabulador de "
+          "Serviços de NF.\rNão será possível gerar esta Nota Fiscal."));
+}
+
+// An order from a quote printed with its proposal: each invoice takes the quote's descriptions up to
+// 33 lines, and the quote is marked with the invoice; a quote without descriptions is refused.
+TEST_F(Faturamento, ProposalOrderSplitsByTheQuotesDescriptions)
+{
+    parametro("PARATLM", "ORCCOMPROPOSTA", "S");
+    exec("INSERT INTO ORCCABE (CODEMPRESA, CODORC) VALUES ('01', '00000009')");
+    exec("UPDATE PEDIDOC SET CODORC = '00000009', CODEMPRESAORC = '01'");
+    {
+        auto f = fatura();
+        const ResultadoFaturamento r = fatura(*f);
+        EXPECT_EQ(
+            r.recusa.texto,
+            S("A operação será cancelada.\rMotivo: Sua Nota Fiscal não poderá ser impressa. O orçamento "
+              "00000009 não possui descrição correta para seus ítens. Favor verificar."));
+        EXPECT_TRUE(notas(*cx).isEmpty());
+    }
+    // Twenty lines each before "UNITARIO": two descriptions do not fit one form.
+    QStringList vinte;
+    for (int i = 0; i < 20; ++i)
+        vinte << S("LINHA %1").arg(i);
+    for (const char *prod : {"000001", "000002"})
+        exec(S("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, DESCLIVRE) VALUES ('01', "
+               "'99', "
+               "'00000009', :C, :D)"),
+             {{S("C"), S(prod)}, {S("D"), vinte.join(QLatin1Char('\n')) + S("\nUNITARIO 10,00")}});
+    auto f = fatura();
+    const ResultadoFaturamento r = fatura(*f);
+    ASSERT_TRUE(r.recusa.aceita()) << r.recusa.texto.toStdString();
+    EXPECT_EQ(r.estado.notas, (QStringList{S("00000001"), S("00000002")}));
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT TIPOPEDIDOEXP, CODPEDIDOEXP FROM ORCCABE")),
+              QStringList{S("NF|00000002")});
+}
+
 TEST_F(Faturamento, PrintingOffInvoicesTheOrderWithoutInvoice)
 {
     auto f = fatura();
@@ -386,6 +532,12 @@ TEST_F(Faturamento, ChecksBeforeTheTransactionWriteNothing)
          kMsgDataFechamentoEstoque},
         {"negativo", [](Invoicing &f, Faturamento &) { f.totais.ValorNotaFiscal = D("-1"); },
          kMsgValorNotaNegativo},
+        {"data livre",
+         [](Invoicing &f, Faturamento &) {
+             f.camposLivres.visivel[8] = true;
+             f.CampoLivre[8] = S("31/02/2026");
+         },
+         S("Data inválida!")},
     };
     for (const Caso &c : casos) {
         SetUp();
@@ -399,6 +551,48 @@ TEST_F(Faturamento, ChecksBeforeTheTransactionWriteNothing)
         EXPECT_TRUE(notas(*cx).isEmpty()) << c.nome;
         EXPECT_EQ(faturado(), S("N|")) << c.nome;
     }
+}
+
+// A complement NF-e checks the original invoice typed before anything is written.
+TEST_F(Faturamento, ComplementChecksItsOriginalInvoice)
+{
+    daOperacao("001", "TPOPERACAO", S("C"));
+    auto f = fatura();
+    f->EmiteNFe = true;
+    f->totais.ValorIcm = D("1");
+    f->NotaComplemento = S("77");
+    const ResultadoFaturamento r = fatura(*f);
+    EXPECT_EQ(r.recusa.texto, S("Nota Fiscal não possui itens. Verifique se a nota fiscal original informada "
+                                "não é uma nota complementar."));
+    EXPECT_EQ(f->NotaComplemento, S("00000077"));
+    EXPECT_TRUE(notas(*cx).isEmpty());
+    EXPECT_EQ(faturado(), S("N|"));
+}
+
+// What the clerk typed in the free fields, the fiscal book's observation and the notes reach every
+// invoice of the order; a free field left hidden or blank is written empty.
+TEST_F(Faturamento, TypedFreeFieldsAndNotesReachEveryInvoice)
+{
+    itens(13, 3);
+    auto f = fatura();
+    f->CampoLivre = {S("LIVRE UM "), S(""),  S("TRES"), S("QUATRO"),    S("12,50"),
+                     S(""),          S("3"), S("0,01"), S("05/03/2026")};
+    f->ObsLivroFiscal = S("OBS LIVRO");
+    f->Anotacoes = S("ANOTADO");
+    const ResultadoFaturamento r = fatura(*f);
+    ASSERT_TRUE(r.recusa.aceita()) << r.recusa.texto.toStdString();
+    const QString linha =
+        S("LIVRE UM||TRES|QUATRO|12.5000|0.0000|3.0000|0.0100|05/03/2026|OBS LIVRO|ANOTADO");
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT NUMNF, CAMPOLIVRE1, CAMPOLIVRE2, CAMPOLIVRE3, CAMPOLIVRE4, "
+                                        "CAMPOLIVRE5, CAMPOLIVRE6, CAMPOLIVRE7, CAMPOLIVRE8, CAMPOLIVRE9, "
+                                        "OBSLIVROFISCAL, ANOTACOES FROM NFSAIDC ORDER BY NUMNF")),
+              (QStringList{S("00000001|") + linha, S("00000002|") + linha}));
+
+    SetUp();
+    auto g = fatura();
+    g->CampoLivre[8] = S("  /  /    ");
+    ASSERT_TRUE(fatura(*g).gravado);
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CAMPOLIVRE9 FROM NFSAIDC")), QStringList{QString()});
 }
 
 // An order already invoiced is refused before anything is written; a cancelled invoice does not block.

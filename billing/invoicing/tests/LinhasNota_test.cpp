@@ -3,6 +3,8 @@
 // the cost of an entry invoice's items.
 #include "billing/invoicing/LinhasNota.h"
 
+#include "billing/invoicing/LayoutNota.h"
+
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/Valores.h"
 
@@ -254,4 +256,24 @@ TEST(LinhasNota, ServicosEmNotasDeServico)
     c.notasServico = 3;
     c.notaUnica = true;
     EXPECT_EQ(FQuantidadeNotas(c), 1);
+}
+
+// A service item takes the lowest of its printed rows, its free description the lines it wraps to.
+TEST(LinhasNota, LinhasDeUmItemDeServico)
+{
+    struct Caso
+    {
+        const char *nome;
+        std::vector<LinhaServicoItem> linhas;
+        QString descricao;
+        int esperadas;
+    };
+    const Caso casos[] = {
+        {"no rows", {}, S("SERVICO"), 1},
+        {"rows on lines 0 and 2", {{0, 6, false}, {2, 10, false}}, S("SERVICO"), 3},
+        {"description at width 4", {{0, 6, false}, {1, 4, true}}, S("TROCA OLEO"), 4},
+        {"description width 0 is 40", {{0, 0, true}}, QString(41, QLatin1Char('x')), 2},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(FLinhasItemServico(c.linhas, c.descricao), c.esperadas) << c.nome;
 }

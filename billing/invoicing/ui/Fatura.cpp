@@ -2,7 +2,9 @@
 #include "billing/invoicing/ui/PagamentosTela.h"
 
 #include "billing/invoicing/CargaAbertura.h"
+#include "billing/invoicing/LinhasNota.h"
 #include "billing/invoicing/ReceberFatura.h"
+#include "billing/invoicing/TransporteNota.h"
 #include "billing/invoicing/ValidacaoFatura.h"
 #include "billing/invoicing/ui/InfoImportacaoNFE.h"
 
@@ -60,6 +62,25 @@ public:
 
 private:
     std::function<void()> m_acao;
+};
+
+// The plate takes three letters, then four digits, as it is typed.
+class TeclasPlaca : public QObject
+{
+public:
+    explicit TeclasPlaca(QLineEdit *placa) : QObject(placa), m_placa(placa) {}
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() != QEvent::KeyPress)
+            return false;
+        const QString t = static_cast<QKeyEvent *>(evento)->text();
+        if (t.size() != 1 || !t.front().isPrint())
+            return false;
+        return !FPlacaAceitaTecla(m_placa->text(), int(m_placa->selectedText().size()), t.front());
+    }
+
+private:
+    QLineEdit *m_placa;
 };
 
 QPointer<TFFatura> &unico()
@@ -536,6 +557,7 @@ void TFFatura::montaTela()
     UFVeiculo = campo(transp, "UFVeiculo", 40, 2);
     for (QLineEdit *e : {Placa, UFVeiculo})
         connect(e, &QLineEdit::textEdited, e, [e](const QString &t) { e->setText(t.toUpper()); });
+    Placa->installEventFilter(new TeclasPlaca(Placa));
     auto *veiculo = grupo(transp, QStringLiteral(" Transportadora "),
                           {{rotulo(transp, QStringLiteral("Código")), CodTranspt},
                            {rotulo(transp, QStringLiteral("Placa")), Placa},
@@ -848,6 +870,11 @@ void TFFatura::leValores()
     f.NoCopias = std::max(1, NoCopias->text().toInt());
     f.textos.Observacao = Observacao->toPlainText().split(QLatin1Char('\n'));
     f.textos.DadosAdic = DadosAdic->toPlainText().split(QLatin1Char('\n'));
+    for (std::size_t i = 0; i < f.CampoLivre.size(); ++i)
+        f.CampoLivre[i] = ECampoLivre[i]->isEnabled() ? ECampoLivre[i]->text() : QString();
+    f.NotaComplemento = NotaComplemento->isEnabled() ? NotaComplemento->text().trimmed() : QString();
+    f.ObsLivroFiscal = ObsLivroFiscal->text();
+    f.Anotacoes = Anotacoes->toPlainText();
 }
 
 void TFFatura::valorAlterado(OrigemCalculo origem)
@@ -940,6 +967,18 @@ bool TFFatura::FTeclaEnter(int &tecla)
         const ResultadoNotaComplemento n =
             FValidaNotaComplemento(m_cx, s.CodEmpresaAtual, m_f->SerieNF, c.texto);
         r = ResultadoCampoFatura{n.numero.isEmpty() ? c.texto : n.numero, n.recusa};
+    }
+    if (e == Placa) {
+        // The state of a registered vehicle; typed only for one that is not.
+        const QString placa = Placa->text().trimmed();
+        if (!placa.isEmpty())
+            UFVeiculo->setText(FEstadoVeiculo(m_cx, placa));
+        UFVeiculo->setEnabled(UFVeiculo->text().trimmed().isEmpty());
+        m_f->habilita.ufVeiculo = UFVeiculo->isEnabled();
+        if (!UFVeiculo->isEnabled() && QtdVolumes->isEnabled()) {
+            QtdVolumes->setFocus();
+            return true;
+        }
     }
     if (r) {
         e->setText(r->texto);
