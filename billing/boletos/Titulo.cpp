@@ -240,12 +240,22 @@ QString campoLivreSicoob(const TgbTitulo &t)
            FZerosEsquerdaNFe(nossoNumero(t), 7) + digitoSicoob(t) + QStringLiteral("001");
 }
 
+// 356: one digit over the 13-digit number, agency and account by modulo 10; the order of the free
+// field is not built.
+QString digitoReal(const TgbTitulo &t)
+{
+    const TgbContaBancaria &c = t.Cedente.ContaBancaria;
+    return QString::number(BoletoCode::modulo10(FZerosEsquerdaNFe(nossoNumero(t), 13) +
+                                                FZerosEsquerdaNFe(semDigito(c.CodigoAgencia), 4) +
+                                                FZerosEsquerdaNFe(semDigito(c.NumeroConta), 7)));
+}
+
 // Only banks whose collection manuals gave the rule; any other is refused.
 const std::vector<RegraBanco> &regras()
 {
     static const std::vector<RegraBanco> r = {
         {"001", "Banco do Brasil S.A.", "9", digitoBB, campoLivreBB},
-        {"033", "Banco Santander (Brasil) S.A.", "7", digitoSantander, campoLivreSantander},
+        {"033", "Banco Santander", "7", digitoSantander, campoLivreSantander},
         {"104", "Caixa Econômica Federal", "0",
          [](const TgbTitulo &t) { return QString::number(modulo11Zero(nossoNumeroCaixa(t))); },
          campoLivreCaixa},
@@ -260,8 +270,9 @@ const std::vector<RegraBanco> &regras()
                     QStringLiteral("0");
          }},
         {"341", "Itaú Unibanco S.A.", "7", digitoItau, campoLivreItau},
-        {"353", "Banco Santander (Brasil) S.A.", "0", digitoSantander, campoLivreSantander},
-        {"756", "Banco Cooperativo do Brasil S.A. - Sicoob", "0", digitoSicoob, campoLivreSicoob},
+        {"353", "Banco Santander", "0", digitoSantander, campoLivreSantander},
+        {"356", "Banco Real S.A.", "5", digitoReal, {}},
+        {"756", "Sicoob", "0", digitoSicoob, campoLivreSicoob},
     };
     return r;
 }

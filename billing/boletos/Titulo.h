@@ -97,8 +97,8 @@ public:
     // after a "-" is left. Beside it the rules read: 001 agency, account and portfolio (before its "-"); 104
     // model 11 (ComRegistro for "14"/"24") and the beneficiary code; 033/353 model 12, the beneficiary code
     // and a 3-digit portfolio; 341 agency, account and portfolio; 756 the agency as cooperative, the
-    // client code with its digit and ModeloCobranca as modality (1 when not set). The beneficiary
-    // code is Convenio when given, else CodigoCedente before its "-".
+    // client code with its digit and ModeloCobranca as modality (1 when not set); 356 agency and account. The
+    // beneficiary code is Convenio when given, else CodigoCedente before its "-".
     QString FCalculaDigitoNossoNumero() const;
     // The bank's 25-digit free field; "Código de barras não disponível para o banco ..." for a bank
     // or portfolio without a layout, the refusal above for a bank without a rule.

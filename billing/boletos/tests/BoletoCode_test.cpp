@@ -312,7 +312,7 @@ TEST(Titulo, EverySupportedBankGivesALineThatChecks)
 
 TEST(Titulo, BankWithoutRuleIsRefused)
 {
-    for (const char *banco : {"021", "070", "291", "356", "389", "399", "409", "479", "999"}) {
+    for (const char *banco : {"021", "070", "291", "389", "399", "409", "479", "999"}) {
         TgbTitulo t = titulo(banco, "1.00", {});
         EXPECT_EQ(refusal([&] { t.FCalculaDigitoNossoNumero(); }),
                   QStringLiteral("Cálculo do dígito do Nosso Número não disponível para o banco ") +
@@ -332,7 +332,7 @@ TEST(Titulo, BankWithoutRuleIsRefused)
         {"104", 9, "000000000000000007",
          "Cálculo do dígito do Nosso Número não disponível para o banco 104 Caixa Econômica Federal"},
         {"033", 1, "0000042",
-         "Cálculo do dígito do Nosso Número não disponível para o banco 033 Banco Santander (Brasil) S.A."},
+         "Cálculo do dígito do Nosso Número não disponível para o banco 033 Banco Santander"},
     };
     for (const auto &m : modelos) {
         TgbTitulo t = titulo(m.banco, "1.00", {});
@@ -348,6 +348,12 @@ TEST(Titulo, BankWithoutRuleIsRefused)
     EXPECT_EQ(itau.FCalculaDigitoNossoNumero().size(), 1);
     EXPECT_EQ(refusal([&] { itau.codigoBarras(); }),
               QStringLiteral("Código de barras não disponível para o banco 341 Itaú Unibanco S.A."));
+    // 356: the digit over number, agency and account by modulo 10; its free field is not built
+    TgbTitulo real = titulo("356", "1.00", {});
+    real.NossoNumero = QStringLiteral("0000042");
+    EXPECT_EQ(real.FCalculaDigitoNossoNumero(), QStringLiteral("1"));
+    EXPECT_EQ(refusal([&] { real.codigoBarras(); }),
+              QStringLiteral("Código de barras não disponível para o banco 356 Banco Real S.A."));
     // the 17-digit number of an agreement of 7 has no digit; its bar code is not built
     TgbTitulo bb = titulo("001", "1.00", {});
     bb.Convenio = QStringLiteral("1234567");
@@ -363,8 +369,8 @@ TEST(Titulo, BankDigitAndName)
     {
         const char *banco;
         const char *digito;
-    } casos[] = {{"1", "9"},   {"033", "7"}, {"104", "0"}, {"237", "2"},
-                 {"341", "7"}, {"353", "0"}, {"756", "0"}, {"021", ""}};
+    } casos[] = {{"1", "9"},   {"033", "7"}, {"104", "0"}, {"237", "2"}, {"341", "7"},
+                 {"353", "0"}, {"356", "5"}, {"756", "0"}, {"021", ""}};
     for (const auto &c : casos) {
         TgbBanco b;
         b.setCodigo(QString::fromLatin1(c.banco));

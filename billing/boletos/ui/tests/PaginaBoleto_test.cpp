@@ -121,6 +121,8 @@ TEST(PaginaBoleto, OtherBanksDecodeToo)
         EXPECT_EQ(rel.codigoBarras.left(3), QString::fromLatin1(c.banco));
         EXPECT_EQ(lidoPorZbar(rel, zbarimg, dir.filePath(QStringLiteral("boleto.png"))), rel.codigoBarras)
             << c.banco;
+        if (qEnvironmentVariableIsSet("CORVANE_OLHAR_TELA"))
+            imagem300(rel).save(QStringLiteral("/tmp/boleto_olhar_%1.png").arg(QLatin1String(c.banco)));
     }
 }
 
