@@ -1,11 +1,15 @@
 #include "PosFaturamentoForms.h"
 
+#include "billing/boletos/ui/EmissaoBoletas.h"
 #include "billing/invoicing/CargaFatura.h"
 #include "billing/invoicing/Invoicing.h"
 #include "billing/invoicing/TextosNota.h"
 #include "billing/invoicing/ui/ExecucaoFatura.h"
 #include "billing/orderentry/OrderEntry.h"
 #include "billing/printing/ui/ImpressaoFaturamento.h"
+#include "clients/AcessoCliente.h"
+
+#include <QApplication>
 
 namespace app {
 
@@ -49,6 +53,19 @@ public:
         p.notaComplemento = e.notaComplemento;
         p.devVenda = e.parametros.devVenda;
         return faturamento::FImprimeNotaFatura(f.conexao(), p);
+    }
+
+    void boletos(faturamento::Invoicing &f, const faturamento::EstadoFaturamento &e) override
+    {
+        const faturamento::CabecalhoNf &cab = f.entrada().cabecalho();
+        boletos::PedidoBoletas p;
+        p.codEmpresa = f.sessao().CodEmpresaAtual;
+        p.numOrdem = cab.pedido.texto.trimmed();
+        p.codPrazo = cab.prazo.texto.trimmed();
+        p.codCliente = cab.cliente.texto.trimmed();
+        p.geraBoleto = e.parametros.geraRec && e.receberGerado;
+        boletos::PEmiteBoletas(f.conexao(), f.sessao(), p, f.GerandoBoletos, clientes::registroCliente,
+                               QApplication::activeWindow());
     }
 };
 

@@ -198,7 +198,8 @@ public:
     virtual void enviaImprimeNFSe(const Invoicing &, const EstadoFaturamento &) {}
     // The print prompt of the invoices: false when the clerk cancelled it.
     virtual bool imprime(const Invoicing &, const EstadoFaturamento &) { return true; }
-    virtual void boletos(const Invoicing &, const EstadoFaturamento &) {}
+    // Non-const: the form's GerandoBoletos is on while the bank boletos are made.
+    virtual void boletos(Invoicing &, const EstadoFaturamento &) {}
     virtual void duplicatas(const Invoicing &, const EstadoFaturamento &) {}
 };
 

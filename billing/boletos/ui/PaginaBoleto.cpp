@@ -239,23 +239,37 @@ void escolheImpressora(QPrinter &impressora, int indice)
 
 } // namespace
 
-void visualizaBoleta(const TFBoletaPersonal &rel, QWidget *pai)
+void visualizaBoletas(const QList<TFBoletaPersonal> &boletos, QWidget *pai)
 {
+    if (boletos.isEmpty())
+        return;
     QPrinter impressora(QPrinter::HighResolution);
-    escolheImpressora(impressora, rel.IndiceImpressora);
+    escolheImpressora(impressora, boletos.first().IndiceImpressora);
     QPrintPreviewDialog dlg(&impressora, pai);
     dlg.setWindowTitle(QStringLiteral("Boleta Bancária"));
     dlg.resize(1000, 700);
     QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg,
-                     [&](QPrinter *p) { desenhaBoletos(*p, {rel}); });
+                     [&](QPrinter *p) { desenhaBoletos(*p, boletos); });
     dlg.exec();
+}
+
+void imprimeBoletas(const QList<TFBoletaPersonal> &boletos)
+{
+    if (boletos.isEmpty())
+        return;
+    QPrinter impressora(QPrinter::HighResolution);
+    escolheImpressora(impressora, boletos.first().IndiceImpressora);
+    desenhaBoletos(impressora, boletos);
+}
+
+void visualizaBoleta(const TFBoletaPersonal &rel, QWidget *pai)
+{
+    visualizaBoletas({rel}, pai);
 }
 
 void imprimeBoleta(const TFBoletaPersonal &rel)
 {
-    QPrinter impressora(QPrinter::HighResolution);
-    escolheImpressora(impressora, rel.IndiceImpressora);
-    desenhaBoletos(impressora, {rel});
+    imprimeBoletas({rel});
 }
 
 void PVisualiza(const TgbTitulo &titulo, QWidget *pai)

@@ -31,5 +31,8 @@ void PImprime(const TgbTitulo &titulo);
 // The page already filled.
 void visualizaBoleta(const TFBoletaPersonal &rel, QWidget *pai = nullptr);
 void imprimeBoleta(const TFBoletaPersonal &rel);
+// Several pages in one preview or one job, on the printer of the first page's index.
+void visualizaBoletas(const QList<TFBoletaPersonal> &boletos, QWidget *pai = nullptr);
+void imprimeBoletas(const QList<TFBoletaPersonal> &boletos);
 
 } // namespace boletos

@@ -90,7 +90,7 @@ public:
         };
     }
     // A step that leaves a transaction of its own open behind it.
-    void boletos(const Invoicing &f, const EstadoFaturamento &) override
+    void boletos(Invoicing &f, const EstadoFaturamento &) override
     {
         if (deixaTransacao) {
             f.conexao().iniciarTransacao();
