@@ -1,5 +1,6 @@
 #include "FacesFatura.h"
 
+#include "billing/cancellation/CancelaFatur.h"
 #include "billing/invoicing/ConclusaoFatura.h"
 #include "deliveries/LogPedidoEntrega.h"
 #include "station/AbastecimentosPendentes.h"
@@ -21,6 +22,10 @@ void instalaFacesFatura()
         entregas::PGravaLogPedidoEntrega(conexao,
                                          {l.codEmpresa, l.codPedido, l.tipoPedido, l.codCliente, l.codStatus,
                                           l.descStatus, l.historico, l.quando, l.usuario});
+    };
+    faturamento::facesCancelamento().desmarcaAbastecimentos = [](db::Conexao &conexao, const QString &numNf,
+                                                                 const QString &serie) {
+        return posto::PDesmarcaAbastecimentosFaturados(conexao, numNf, serie);
     };
 }
 

@@ -1,9 +1,12 @@
 #include "FacesPdv.h"
 
+#include "billing/cancellation/CancelamentoPdv.h"
 #include "deliveries/Entregas.h"
 #include "deliveries/FuncoesEntrega.h"
 #include "pdv/ReceitasPedido.h"
+#include "pdv/closing/ClosingService.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
 
 namespace app {
 
@@ -93,6 +96,21 @@ public:
     void gravado() override { receitasPdv().excluidas.PEsvazia(); }
 };
 
+// The billing cancellation of the counter's billing again, with the session of the moment.
+class CancelamentoFaturamentoPdv : public pdv::IBillingCancellation
+{
+public:
+    shell::Recusa FVerificaCancelamento(const pdv::EscopoTransacao &escopo,
+                                        const pdv::ChavePedido &pedido) override
+    {
+        return faturamento::CancelamentoPdv(shell::sessaoAtual()).FVerificaCancelamento(escopo, pedido);
+    }
+    void FCancelaFaturamento(const pdv::EscopoTransacao &escopo, const pdv::ChavePedido &pedido) override
+    {
+        faturamento::CancelamentoPdv(shell::sessaoAtual()).FCancelaFaturamento(escopo, pedido);
+    }
+};
+
 } // namespace
 
 entregas::TDadosEntrega dadosEntrega(const pdv::DadosEntregaPdv &d)
@@ -128,8 +146,10 @@ void instalaFacesPdv()
 {
     static EntregasPedido entregas;
     static ReceitasPedido receitas;
+    static CancelamentoFaturamentoPdv cancelamento;
     pdv::entregasPedido() = &entregas;
     pdv::receitasPedido() = &receitas;
+    pdv::cancelamentoInstalado() = &cancelamento;
 }
 
 } // namespace app

@@ -22,4 +22,20 @@ void PGravaLogPedidoEntrega(db::Conexao &conexao, const LinhaLogEntrega &l)
          {QStringLiteral("PUSUARIO"), l.usuario}});
 }
 
+bool PExcluiUltimoLogPedidoEntrega(db::Conexao &conexao, const QString &codEmpresa, const QString &tipoPedido,
+                                   const QString &codPedido, const QString &codStatus,
+                                   const QString &historico)
+{
+    return conexao.executar(
+               QStringLiteral(
+                   "DELETE FROM LOGPEDIDOENTREGA WHERE CODLOG = (SELECT MAX(CODLOG) FROM LOGPEDIDOENTREGA "
+                   "WHERE CODEMPRESA = :PE AND TIPOPEDIDO = :PT AND CODPEDIDO = :PP AND CODSTATUS = :PS AND "
+                   "HISTORICO = :PH)"),
+               {{QStringLiteral("PE"), codEmpresa},
+                {QStringLiteral("PT"), tipoPedido},
+                {QStringLiteral("PP"), codPedido},
+                {QStringLiteral("PS"), codStatus},
+                {QStringLiteral("PH"), historico}}) > 0;
+}
+
 } // namespace entregas

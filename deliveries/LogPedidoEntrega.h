@@ -18,4 +18,10 @@ struct LinhaLogEntrega
 // One row, numbered by G_LOGPEDIDOENTREGA, in the caller's transaction.
 void PGravaLogPedidoEntrega(db::Conexao &conexao, const LinhaLogEntrega &l);
 
+// The latest row of the order with that status and history, taken out when what it logged is undone
+// (a cancelled invoicing), in the caller's transaction. True when there was one.
+bool PExcluiUltimoLogPedidoEntrega(db::Conexao &conexao, const QString &codEmpresa, const QString &tipoPedido,
+                                   const QString &codPedido, const QString &codStatus,
+                                   const QString &historico);
+
 } // namespace entregas

@@ -29,4 +29,12 @@ int PMarcaAbastecimentosFaturados(db::Conexao &conexao, const std::vector<Abaste
     return marcados;
 }
 
+int PDesmarcaAbastecimentosFaturados(db::Conexao &conexao, const QString &numNf, const QString &serie)
+{
+    return conexao.executar(
+        QStringLiteral("UPDATE MVABAST SET EMITIDO = 'N', NUMNF = NULL, SERIE = NULL WHERE EMITIDO = 'F' AND "
+                       "NUMNF = :PNUMNF AND SERIE = :PSERIE"),
+        {{QStringLiteral("PNUMNF"), numNf}, {QStringLiteral("PSERIE"), serie}});
+}
+
 } // namespace posto

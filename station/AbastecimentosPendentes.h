@@ -27,4 +27,8 @@ std::vector<AbastecimentoPendente> FAbastecimentosPendentes(db::Conexao &conexao
 int PMarcaAbastecimentosFaturados(db::Conexao &conexao, const std::vector<AbastecimentoPendente> &fills,
                                   const QString &numNf, const QString &serie);
 
+// The fills an invoice marked pending again (EMITIDO "N", without number and series), when its
+// invoicing is cancelled; in the caller's transaction. The fills unmarked.
+int PDesmarcaAbastecimentosFaturados(db::Conexao &conexao, const QString &numNf, const QString &serie);
+
 } // namespace posto

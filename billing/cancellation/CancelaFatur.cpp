@@ -1,11 +1,19 @@
 #include "billing/cancellation/CancelaFatur.h"
 
+#include "billing/invoicing/ConclusaoFatura.h"
+#include "billing/invoicing/ConsignacaoFatura.h"
 #include "billing/invoicing/DiarioFatura.h"
+#include "billing/orderentry/ContabilEntrada.h"
+#include "billing/orderentry/LotesEntrada.h"
+#include "clients/Creditos.h"
 #include "deliveries/FuncoesEntrega.h"
+#include "deliveries/LogPedidoEntrega.h"
 #include "shell/db/Erros.h"
+#include "shell/db/TransacaoDistribuida.h"
 #include "shell/db/Transacoes.h"
 #include "shell/estoque/MvGeral.h"
 #include "shell/financeiro/Auditoria.h"
+#include "shell/financeiro/Integracao.h"
 #include "shell/financeiro/Rateio.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "stock/ConfereMvGeral.h"
@@ -13,7 +21,9 @@
 #include <QDate>
 
 #include <exception>
+#include <map>
 #include <optional>
+#include <set>
 #include <utility>
 
 namespace faturamento {
@@ -25,10 +35,14 @@ QString S(const char *t)
     return QString::fromUtf8(t);
 }
 
-// What the steps share: the order, its invoices as found, and what was decided on the way.
+// What the steps share: the order, its invoices as found, and what was decided on the way. The
+// invoices, their numbers, stock and receivables are on `nf` (the remote NF database when there is
+// one, else the main one); the order, its journal, accounting, cash, lots and consignments on the
+// main one.
 struct Contexto
 {
     db::Conexao &conexao;
+    db::Conexao &nf;
     const shell::Sessao &sessao;
     const ArgumentosCancelamento &a;
     QString codPedido;  // 8 digits
@@ -67,6 +81,37 @@ bool sim(db::Conexao &c, const char *tabela, const char *coluna)
     return shell::FParametroSim(c, tabela, coluna);
 }
 
+// The connections the invoicing wrote on, each once.
+std::vector<db::Conexao *> conexoes(Contexto &x)
+{
+    if (&x.nf == &x.conexao)
+        return {&x.conexao};
+    return {&x.conexao, &x.nf};
+}
+
+// The integration queue learns of the undo: a counter-row for each row of an integrated table that
+// the undo deletes, puts back or changes, when the queue has had that row (the other side knows it).
+void contraLinha(const Contexto &x, db::Conexao &c, const QString &tabela, const QString &chave,
+                 const QString &acao, const db::Linha *linha)
+{
+    if (!x.sessao.UsarIntegracao)
+        return;
+    if (c.consultar(S("SELECT FIRST 1 1 AS X FROM MVINTEG WHERE TABELA = :T AND CHAVE = :C"),
+                    {{S("T"), tabela.toUpper()}, {S("C"), chave}})
+            .vazio())
+        return;
+    std::vector<shell::CampoIntegracao> campos;
+    if (linha)
+        for (int i = 0; i < linha->quantidade(); ++i)
+            campos.push_back({linha->valor(i), false});
+    shell::PGravaMvInteg(c, tabela, chave, acao, campos, tabela);
+}
+
+QString chaveInteg(const QStringList &partes)
+{
+    return partes.join(QLatin1Char(';')) + QLatin1Char(';');
+}
+
 // --- the steps, in their order ---
 
 // Deliveries: nothing taken or on its way, no "CE" item of the invoice delivered; then the release and
@@ -78,7 +123,7 @@ void passoEntregas(Contexto &x)
     if (entregas::FCancelaEntrega(x.conexao, x.codPedido, x.a.tipoPedido, x.a.codEmpresa) == 0)
         throw shell::ErroNegocio(kMsgItensRetirados);
     for (const db::Linha &n : x.notas) {
-        const db::Resultado ce = x.conexao.consultar(
+        const db::Resultado ce = x.nf.consultar(
             S("SELECT CODEMPRESAPEDIDO FROM NFEPEDI WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S "
               "AND TIPOPEDIDO = 'CE'"),
             {{S("E"), x.a.codEmpresa}, {S("N"), n.texto(u"NUMNF")}, {S("S"), n.texto(u"SERIE")}});
@@ -94,7 +139,7 @@ void passoEntregas(Contexto &x)
 // The apportionment goes before the titles: its lines are found through them.
 void passoRateio(Contexto &x)
 {
-    for (const db::Linha &t : titulosDoPedido(x.conexao, x.a.codEmpresa, x.numDocOrig))
+    for (const db::Linha &t : titulosDoPedido(x.nf, x.a.codEmpresa, x.numDocOrig))
         shell::PExcluiRateio(x.conexao, x.a.codEmpresa, t.texto(u"TIPODOCTO"), t.texto(u"CODDOCTO"),
                              t.texto(u"CODCLIENTE"), {}, {}, S("R"), t.texto(u"NUMORD"));
 }
@@ -102,19 +147,28 @@ void passoRateio(Contexto &x)
 // The order's titles and every movement of them.
 void passoReceber(Contexto &x)
 {
-    for (const db::Linha &t : titulosDoPedido(x.conexao, x.a.codEmpresa, x.numDocOrig)) {
-        const db::ListaParametros k = {{S("E"), x.a.codEmpresa},
-                                       {S("C"), t.texto(u"CODCLIENTE")},
-                                       {S("T"), t.texto(u"TIPODOCTO")},
-                                       {S("D"), t.texto(u"CODDOCTO")}};
-        x.conexao.executar(
-            S("DELETE FROM MOVIREC WHERE CODEMPRESA = :E AND CODCLIENTE = :C AND TIPODOCTO = :T "
-              "AND CODDOCTO = :D"),
-            k);
-        x.conexao.executar(
-            S("DELETE FROM DOCUREC WHERE CODEMPRESA = :E AND CODCLIENTE = :C AND TIPODOCTO = :T "
-              "AND CODDOCTO = :D"),
-            k);
+    for (const db::Linha &t : titulosDoPedido(x.nf, x.a.codEmpresa, x.numDocOrig)) {
+        const QString cliente = t.texto(u"CODCLIENTE"), tipo = t.texto(u"TIPODOCTO"),
+                      docto = t.texto(u"CODDOCTO");
+        const db::ListaParametros k = {
+            {S("E"), x.a.codEmpresa}, {S("C"), cliente}, {S("T"), tipo}, {S("D"), docto}};
+        if (x.sessao.UsarIntegracao)
+            for (const db::Linha &m : x.nf.consultar(
+                     S("SELECT TIPOMOV, NUMORD FROM MOVIREC WHERE CODEMPRESA = :E AND "
+                       "CODCLIENTE = :C AND TIPODOCTO = :T AND CODDOCTO = :D ORDER BY TIPOMOV, NUMORD"),
+                     k))
+                contraLinha(x, x.nf, S("MoviRec"),
+                            chaveInteg({x.a.codEmpresa, tipo, docto, cliente, m.texto(u"TIPOMOV"),
+                                        m.texto(u"NUMORD")}),
+                            S("E"), nullptr);
+        contraLinha(x, x.nf, S("DocuRec"), chaveInteg({x.a.codEmpresa, cliente, tipo, docto}), S("E"),
+                    nullptr);
+        x.nf.executar(S("DELETE FROM MOVIREC WHERE CODEMPRESA = :E AND CODCLIENTE = :C AND TIPODOCTO = :T "
+                        "AND CODDOCTO = :D"),
+                      k);
+        x.nf.executar(S("DELETE FROM DOCUREC WHERE CODEMPRESA = :E AND CODCLIENTE = :C AND TIPODOCTO = :T "
+                        "AND CODDOCTO = :D"),
+                      k);
     }
 }
 
@@ -130,21 +184,95 @@ void passoCheques(Contexto &x)
                        {{S("E"), x.a.codEmpresa}, {S("N"), x.numDocOrig}});
 }
 
-// The credit a return gave the client (its use by others refuses: the credit is then spent).
+// The credit a return gave the client (its use by others refuses: the credit is then spent), and
+// the client's credits this billing used: their "M" rows go and each credit's used amount is
+// summed again.
 void passoCreditos(Contexto &x)
 {
     x.conexao.executar(
         S("DELETE FROM CREDITOS WHERE CODEMPRESA = :E AND TIPODOCUMENTO = :T AND DOCUMENTO = :P"),
         {{S("E"), x.a.codEmpresa}, {S("T"), x.a.tipoPedido}, {S("P"), x.codPedido}});
+    const db::ListaParametros baixa = {{S("E"), x.a.codEmpresa},
+                                       {S("T"), x.a.tipoPedido},
+                                       {S("D"), clientes::FNormalizaDocumento(x.a.tipoPedido, x.codPedido)}};
+    const db::Resultado usados =
+        x.conexao.consultar(S("SELECT DISTINCT CODEMPRESA, TIPODOCUMENTO, CODCLIENTE, DOCUMENTO FROM "
+                              "CREDITOS WHERE CODEMPRESA = :E "
+                              "AND TIPOREGISTRO = 'M' AND TIPODOCUMENTOBAIXA = :T AND DOCUMENTOBAIXA = :D"),
+                            baixa);
+    if (usados.vazio())
+        return;
+    x.conexao.executar(S("DELETE FROM CREDITOS WHERE CODEMPRESA = :E AND TIPOREGISTRO = 'M' AND "
+                         "TIPODOCUMENTOBAIXA = :T AND DOCUMENTOBAIXA = :D"),
+                       baixa);
+    for (const db::Linha &u : usados)
+        clientes::PAtualizaAproveitado(x.conexao, u.texto(u"CODEMPRESA"), u.texto(u"TIPODOCUMENTO"),
+                                       u.texto(u"CODCLIENTE"), u.texto(u"DOCUMENTO"));
+}
+
+// The consignment movements of the order's items, the latest first, with their lots and COMPPROD's
+// consignment balances: an exit's consignment goes with it (refused when another document already
+// moved it); a settlement gives the consignment its balance and state back.
+void passoConsignacao(Contexto &x)
+{
+    const db::Resultado mvs = x.conexao.consultar(
+        S("SELECT M.IDMVCONSIGNACAO, M.IDCONSIGNACAO, M.TIPOMOV, M.QUANTIDADE, C.CODPROD, C.CODGRADE FROM "
+          "MVCONSIGNACAO M JOIN CONSIGNACAO C ON C.IDCONSIGNACAO = M.IDCONSIGNACAO WHERE C.CODEMPRESA = :E "
+          "AND "
+          "M.DOCUMENTO = :P AND ((M.TIPOMOV IN ('01', '03', '04') AND M.TIPOAGENTE = 'C' AND "
+          "M.CODIGOAGENTE = :C) OR (M.TIPOMOV IN ('06', '07') AND M.TIPOAGENTE = 'F')) "
+          "ORDER BY M.IDMVCONSIGNACAO DESC"),
+        {{S("E"), x.a.codEmpresa}, {S("P"), x.codPedido}, {S("C"), x.codCliente}});
+    for (const db::Linha &m : mvs) {
+        const std::int64_t id = m.inteiro(u"IDCONSIGNACAO"), idMv = m.inteiro(u"IDMVCONSIGNACAO");
+        const QString tipo = m.texto(u"TIPOMOV").trimmed();
+        x.conexao.executar(S("DELETE FROM MVCONSIGNACAOLOTE WHERE IDMVCONSIGNACAO = :M"), {{S("M"), idMv}});
+        x.conexao.executar(S("DELETE FROM MVCONSIGNACAO WHERE IDMVCONSIGNACAO = :M"), {{S("M"), idMv}});
+        const bool fornecedor = tipo == u"06" || tipo == u"07";
+        const Decimal q = tipo == u"01" ? Decimal() - m.decimal(u"QUANTIDADE") : m.decimal(u"QUANTIDADE");
+        x.conexao.executar(S("UPDATE COMPPROD SET %1 = COALESCE(%1, 0) + :Q WHERE CODEMPRESA = :E AND "
+                             "CODPROD = :P AND CODGRADE = :G")
+                               .arg(fornecedor ? S("ESTOQUECONSIG") : S("ESTOQUEEMCONSIG")),
+                           {{S("Q"), q},
+                            {S("E"), x.a.codEmpresa},
+                            {S("P"), m.texto(u"CODPROD")},
+                            {S("G"), m.texto(u"CODGRADE")}});
+        const db::Resultado resto = x.conexao.consultar(
+            S("SELECT COUNT(*) AS N, COUNT(CASE WHEN TIPOMOV NOT IN ('01', '05') THEN 1 END) AS BAIXAS FROM "
+              "MVCONSIGNACAO WHERE IDCONSIGNACAO = :ID"),
+            {{S("ID"), id}});
+        if (tipo == u"01") {
+            if (resto.primeira().inteiro(u"N") > 0)
+                throw shell::ErroNegocio(
+                    S("A consignação do produto \"%1\" já foi movimentada por outro documento.")
+                        .arg(m.texto(u"CODPROD").trimmed()));
+            x.conexao.executar(S("DELETE FROM CONSIGNACAOLOTE WHERE IDCONSIGNACAO = :ID"), {{S("ID"), id}});
+            x.conexao.executar(S("DELETE FROM CONSIGNACAO WHERE IDCONSIGNACAO = :ID"), {{S("ID"), id}});
+            continue;
+        }
+        const Decimal saldo = FSaldoConsignacao(x.conexao, int(id));
+        const QString situacao = resto.primeira().inteiro(u"BAIXAS") == 0 ? S("0")
+                                 : saldo > Decimal()                      ? S("1")
+                                                                          : S("2");
+        x.conexao.executar(S("UPDATE CONSIGNACAO SET SITUACAO = :S WHERE IDCONSIGNACAO = :ID"),
+                           {{S("S"), situacao}, {S("ID"), id}});
+    }
+}
+
+// The lot exits and entries of the order's items (the lots get their quantities back).
+void passoLotes(Contexto &x)
+{
+    PExcluiLotesFaturados(x.conexao, x.a.codEmpresa, x.a.tipoPedido, x.codPedido);
 }
 
 // The ledger rows of the order's items go out through the ledger writer, which gives the stock
 // back; behind PARAFAT.CHECAGRVCANCFAT the ledger is then checked empty for the order.
 void passoEstoque(Contexto &x)
 {
-    const db::Resultado rows = x.conexao.consultar(
+    // "07": the used goods an exchange took in.
+    const db::Resultado rows = x.nf.consultar(
         S("SELECT * FROM MVGERAL WHERE CODEMPRESA = :E AND TIPOAGENTE = 'C' AND DOCUMENTO = :P AND "
-          "TIPOMOV IN ('51', '06') ORDER BY CODPROD, CODGRADE, DT_MOVIMENTO"),
+          "TIPOMOV IN ('51', '06', '07') ORDER BY CODPROD, CODGRADE, DT_MOVIMENTO, TIPOMOV"),
         {{S("E"), x.a.codEmpresa}, {S("P"), x.codPedido}});
     std::vector<shell::MovimentoEstoque> movimentos;
     for (const db::Linha &r : rows) {
@@ -163,11 +291,11 @@ void passoEstoque(Contexto &x)
         m.operacao = S("E");
         movimentos.push_back(m);
     }
-    shell::PTravaGradesEmOrdem(x.conexao, movimentos);
+    shell::PTravaGradesEmOrdem(x.nf, movimentos);
     for (const shell::MovimentoEstoque &m : movimentos)
-        shell::gravaMvGeral(x.conexao, x.sessao, m,
+        shell::gravaMvGeral(x.nf, x.sessao, m,
                             S("Não foi possível devolver ao estoque o produto \"") + m.codProd + S("\"."));
-    if (!sim(x.conexao, "PARAFAT", "CHECAGRVCANCFAT"))
+    if (!sim(x.nf, "PARAFAT", "CHECAGRVCANCFAT"))
         return;
     for (const shell::MovimentoEstoque &m : movimentos) {
         estoque::ConferenciaMvGeral c;
@@ -178,7 +306,7 @@ void passoEstoque(Contexto &x)
         c.tipoMov = m.tipoMov;
         c.documento = m.documento;
         c.quantidadeEsperada = Decimal();
-        estoque::PConfereMvGeral(x.conexao, c);
+        estoque::PConfereMvGeral(x.nf, c);
     }
 }
 
@@ -190,8 +318,22 @@ void passoSeries(Contexto &x)
                        {{S("E"), x.a.codEmpresa}, {S("P"), x.codPedido}, {S("C"), x.codCliente}});
 }
 
+// The entries written at once (LANCCTB, found by the invoice's NUMORDCTB) go through the accounting
+// writer, which keeps the balances in step; the deferred ones by their key.
 void passoContabil(Contexto &x)
 {
+    std::set<std::pair<QString, std::int64_t>> lancamentos;
+    for (const db::Linha &n : x.notas) {
+        const QString numOrd = n.temColuna(u"NUMORDCTB") ? n.texto(u"NUMORDCTB").trimmed() : QString();
+        if (numOrd.isEmpty())
+            continue;
+        for (const db::Linha &l :
+             x.conexao.consultar(S("SELECT DISTINCT CODEMPRESA, NUMEROLANC FROM LANCCTB WHERE NUMORD = :N"),
+                                 {{S("N"), numOrd}}))
+            lancamentos.insert({l.texto(u"CODEMPRESA"), l.inteiro(u"NUMEROLANC")});
+    }
+    for (const auto &[empresa, numero] : lancamentos)
+        PExcluiLancCtb(x.conexao, empresa, numero);
     const QString sep = S("$%$");
     x.conexao.executar(
         S("DELETE FROM CONTABILIZACAOFUTURA WHERE CODEMPRESA = :E AND ORIGEMLANCAMENTO = '07' AND "
@@ -207,16 +349,33 @@ void passoNotas(Contexto &x)
     for (const db::Linha &n : x.notas) {
         const db::ListaParametros k = {
             {S("E"), x.a.codEmpresa}, {S("N"), n.texto(u"NUMNF")}, {S("S"), n.texto(u"SERIE")}};
+        const QString chaveNota = chaveInteg({x.a.codEmpresa, n.texto(u"NUMNF"), n.texto(u"SERIE")});
         if (x.a.cancelaEletronico && !x.a.devolveNumero) {
-            x.conexao.executar(
+            x.nf.executar(
                 S("UPDATE NFSAIDC SET CANCELADO = 'S' WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"),
                 k);
+            if (x.sessao.UsarIntegracao) {
+                const db::Resultado atual = x.nf.consultar(
+                    S("SELECT * FROM NFSAIDC WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"), k);
+                contraLinha(x, x.nf, S("NFSaidC"), chaveNota, S("A"), &atual.primeira());
+            }
             continue;
+        }
+        if (x.sessao.UsarIntegracao) {
+            for (const db::Linha &i : x.nf.consultar(
+                     S("SELECT CODPROD, CODGRADE FROM NFSAIDI WHERE CODEMPRESA = :E AND NUMNF = :N "
+                       "AND SERIE = :S ORDER BY CODPROD, CODGRADE"),
+                     k))
+                contraLinha(x, x.nf, S("NFSaidI"),
+                            chaveInteg({x.a.codEmpresa, n.texto(u"NUMNF"), n.texto(u"SERIE"),
+                                        i.texto(u"CODPROD"), i.texto(u"CODGRADE")}),
+                            S("E"), nullptr);
+            contraLinha(x, x.nf, S("NFSaidC"), chaveNota, S("E"), nullptr);
         }
         // The electronic tables exist only where their areas created them.
         for (const char *t : {"NFSAIDI", "COMPLNFEI", "COMPLNFE", "TRANSPNF", "NFEPEDI", "NFSAIDC"})
-            if (shell::FExisteCampo(x.conexao, S(t), S("SERIE")))
-                x.conexao.executar(
+            if (shell::FExisteCampo(x.nf, S(t), S("SERIE")))
+                x.nf.executar(
                     S("DELETE FROM %1 WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S").arg(S(t)), k);
         if (shell::FExisteCampo(x.conexao, S("COMPLNF"), S("NUMNF")))
             x.conexao.executar(S("DELETE FROM COMPLNF WHERE CODEMPRESA = :E AND NUMNF = :N"),
@@ -227,34 +386,95 @@ void passoNotas(Contexto &x)
 // A counter the invoicing moved (PARAFAT.NUMERDP) goes back only while no later invoicing moved it
 // again: otherwise the numbers after it would be drawn twice. The later one's journal row shows it;
 // the counter's row is locked first, so two cancellations decide one after the other.
-void passoContadores(Contexto &x)
+void contadores(Contexto &x, db::Conexao &c)
 {
     const db::Resultado meus =
-        x.conexao.consultar(S("SELECT IDDIARIOFATURA, TABELA, COLUNA FROM DIARIOFATURA WHERE CODEMPRESA = :E "
-                              "AND TIPOPEDIDO = :T AND "
-                              "CODPEDIDO = :P AND TABELA = 'PARAFAT'"),
-                            {{S("E"), x.a.codEmpresa}, {S("T"), x.a.tipoPedido}, {S("P"), x.codPedido}});
+        c.consultar(S("SELECT IDDIARIOFATURA, TABELA, COLUNA FROM DIARIOFATURA WHERE CODEMPRESA = :E "
+                      "AND TIPOPEDIDO = :T AND "
+                      "CODPEDIDO = :P AND TABELA = 'PARAFAT'"),
+                    {{S("E"), x.a.codEmpresa}, {S("T"), x.a.tipoPedido}, {S("P"), x.codPedido}});
     if (meus.vazio())
         return;
-    x.conexao.executar(S("UPDATE PARAFAT SET NUMERDP = NUMERDP"));
+    c.executar(S("UPDATE PARAFAT SET NUMERDP = NUMERDP"));
     for (const db::Linha &d : meus) {
         const db::Resultado depois =
-            x.conexao.consultar(S("SELECT COUNT(*) AS N FROM DIARIOFATURA WHERE TABELA = :TB AND COLUNA = :C "
-                                  "AND IDDIARIOFATURA > :ID"),
-                                {{S("TB"), d.texto(u"TABELA")},
-                                 {S("C"), d.texto(u"COLUNA")},
-                                 {S("ID"), d.inteiro(u"IDDIARIOFATURA")}});
+            c.consultar(S("SELECT COUNT(*) AS N FROM DIARIOFATURA WHERE TABELA = :TB AND COLUNA = :C "
+                          "AND IDDIARIOFATURA > :ID"),
+                        {{S("TB"), d.texto(u"TABELA")},
+                         {S("C"), d.texto(u"COLUNA")},
+                         {S("ID"), d.inteiro(u"IDDIARIOFATURA")}});
         if (depois.primeira().inteiro(u"N") > 0)
-            x.conexao.executar(S("DELETE FROM DIARIOFATURA WHERE IDDIARIOFATURA = :ID"),
-                               {{S("ID"), d.inteiro(u"IDDIARIOFATURA")}});
+            c.executar(S("DELETE FROM DIARIOFATURA WHERE IDDIARIOFATURA = :ID"),
+                       {{S("ID"), d.inteiro(u"IDDIARIOFATURA")}});
     }
+}
+
+void passoContadores(Contexto &x)
+{
+    for (db::Conexao *c : conexoes(x))
+        contadores(x, *c);
 }
 
 // What the writers overwrote or deleted (the header's values, counters, costs, abated titles, the
 // imported order's titles) comes back from the journal.
 void passoDiario(Contexto &x)
 {
-    PRestauraDiario(x.conexao, PedidoDiario{x.a.codEmpresa, x.a.tipoPedido, x.codPedido});
+    // The integrated tables the journal touches, by the integration's name and its key's columns.
+    struct Integrada
+    {
+        const char *nome;
+        QStringList chave;
+    };
+    static const std::map<QString, Integrada> integradas = {
+        {S("DOCUREC"), {"DocuRec", {S("CODEMPRESA"), S("CODCLIENTE"), S("TIPODOCTO"), S("CODDOCTO")}}},
+        {S("MOVIREC"),
+         {"MoviRec",
+          {S("CODEMPRESA"), S("TIPODOCTO"), S("CODDOCTO"), S("CODCLIENTE"), S("TIPOMOV"), S("NUMORD")}}},
+        {S("DOCUPAG"), {"DocuPag", {S("CODEMPRESA"), S("TIPODOCTO"), S("CODDOCTO"), S("CODFORNEC")}}},
+        {S("MOVIPAG"),
+         {"MoviPag",
+          {S("CODEMPRESA"), S("TIPODOCTO"), S("CODDOCTO"), S("CODFORNEC"), S("NUMORD"), S("TIPOMOV")}}},
+    };
+    for (db::Conexao *c : conexoes(x)) {
+        std::vector<RestauracaoDiario> feitas;
+        PRestauraDiario(*c, PedidoDiario{x.a.codEmpresa, x.a.tipoPedido, x.codPedido}, &feitas);
+        if (!x.sessao.UsarIntegracao)
+            continue;
+        std::set<std::pair<QString, QString>> avisadas;
+        for (const RestauracaoDiario &f : feitas) {
+            const auto it = integradas.find(f.tabela);
+            if (it == integradas.end())
+                continue;
+            QStringList partes;
+            QString onde;
+            std::vector<std::pair<QString, db::Valor>> parametros;
+            for (const QString &coluna : it->second.chave) {
+                for (const auto &[nome, valor] : f.chave)
+                    if (nome == coluna) {
+                        partes << db::paraTexto(valor).trimmed();
+                        onde += (onde.isEmpty() ? S(" WHERE ") : S(" AND ")) + coluna + S(" = :") + coluna;
+                        parametros.push_back({coluna, valor});
+                    }
+            }
+            if (partes.size() != it->second.chave.size())
+                continue;
+            // A row deleted again is "E"; a value or row put back is sent as it now stands.
+            const QString acao = f.acao == u"I" ? S("E") : (f.acao == u"E" ? S("I") : S("A"));
+            const QString chave = chaveInteg(partes);
+            if (!avisadas.insert({f.tabela, chave}).second)
+                continue;
+            if (acao == u"E") {
+                contraLinha(x, *c, S(it->second.nome), chave, acao, nullptr);
+                continue;
+            }
+            db::Comando leitura = c->preparar(S("SELECT * FROM ") + f.tabela + onde);
+            for (const auto &[nome, valor] : parametros)
+                leitura.bind(nome, valor);
+            const db::Resultado atual = leitura.executar();
+            if (!atual.vazio())
+                contraLinha(x, *c, S(it->second.nome), chave, acao, &atual.primeira());
+        }
+    }
 }
 
 // The quantities of the items whose CFOP made no receivables.
@@ -264,6 +484,38 @@ void passoItens(Contexto &x)
         S("UPDATE PEDIDOI SET QUANTIDADE = QTAUXRECPORCFOP, QTAUXRECPORCFOP = 0 "
           "WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND QTAUXRECPORCFOP > 0"),
         {{S("E"), x.a.codEmpresa}, {S("T"), x.a.tipoPedido}, {S("P"), x.codPedido}});
+}
+
+// The pump fills the invoices took are pending again, through the station's face.
+void passoAbastecimentos(Contexto &x)
+{
+    if (x.notas.vazio())
+        return;
+    const auto &desmarca = facesCancelamento().desmarcaAbastecimentos;
+    if (!desmarca) {
+        if (FUsaPosto(x.conexao))
+            throw shell::ErroNegocio(S("Erro interno: a devolução dos abastecimentos não foi instalada."));
+        return;
+    }
+    for (const db::Linha &n : x.notas)
+        desmarca(x.conexao, n.texto(u"NUMNF"), n.texto(u"SERIE"));
+}
+
+// The delivery log row the invoicing of an order imported from the counter wrote.
+void passoLogEntrega(Contexto &x)
+{
+    const db::Resultado p = x.conexao.consultar(
+        S("SELECT TIPOPEDIDOIMPORTADO, CODPEDIDOIMPORTADO FROM PEDIDOC WHERE CODEMPRESA = :E AND "
+          "TIPOPEDIDO = :T AND CODPEDIDO = :P"),
+        {{S("E"), x.a.codEmpresa}, {S("T"), x.a.tipoPedido}, {S("P"), x.codPedido}});
+    if (p.vazio())
+        return;
+    const LogEntregaNota log;
+    const QString importado = p.primeira().texto(u"CODPEDIDOIMPORTADO").trimmed();
+    if (importado.isEmpty() || p.primeira().texto(u"TIPOPEDIDOIMPORTADO").trimmed() != log.tipoPedido)
+        return;
+    entregas::PExcluiUltimoLogPedidoEntrega(x.conexao, x.a.codEmpresa, log.tipoPedido, importado,
+                                            log.codStatus, log.historico);
 }
 
 // NFS-e: a client of another municipality under RESTRINGECANCNFSE is cancelled only here; any other
@@ -316,23 +568,22 @@ void passoNumero(Contexto &x)
     if (!ok)
         throw shell::ErroNegocio(kMsgErroRetornoNumero + S("número inválido \"") + numNf + S("\"."));
     auto lacuna = [&] {
-        shell::PGravaMovLog(x.conexao, x.sessao, S("NFSAIDC"),
-                            x.a.codEmpresa + u';' + numNf + u';' + serie + u';', S("E"),
-                            S("Número da nota fiscal não retornado: já foi usado outro depois dele"));
+        shell::PGravaMovLog(x.nf, x.sessao, S("NFSAIDC"), x.a.codEmpresa + u';' + numNf + u';' + serie + u';',
+                            S("E"), S("Número da nota fiscal não retornado: já foi usado outro depois dele"));
     };
     const bool gerador = serie.compare(S("D"), Qt::CaseInsensitive) != 0 &&
-                         shell::FValorParametro(x.conexao, "PARATLM", "USARGENERATORNUMNF") == u"S";
+                         shell::FValorParametro(x.nf, "PARATLM", "USARGENERATORNUMNF") == u"S";
     if (gerador) {
-        if (x.conexao.gerador(S("G_NUMNF"), 0) == n)
+        if (x.nf.gerador(S("G_NUMNF"), 0) == n)
             x.geradorAVoltar = n - 1;
         else
             lacuna();
         return;
     }
     const QString coluna = serie.compare(S("D"), Qt::CaseInsensitive) == 0 ? S("NUMNFD") : S("NUMNF");
-    const int mudou = x.conexao.executar(
-        S("UPDATE NUMERNF SET %1 = :ANTERIOR WHERE CODEMPRESA = :E AND %1 = :N").arg(coluna),
-        {{S("ANTERIOR"), std::int64_t(n - 1)}, {S("E"), x.a.codEmpresa}, {S("N"), n}});
+    const int mudou =
+        x.nf.executar(S("UPDATE NUMERNF SET %1 = :ANTERIOR WHERE CODEMPRESA = :E AND %1 = :N").arg(coluna),
+                      {{S("ANTERIOR"), std::int64_t(n - 1)}, {S("E"), x.a.codEmpresa}, {S("N"), n}});
     if (mudou == 0)
         lacuna();
 }
@@ -345,6 +596,12 @@ QString razao(const std::exception &e)
 }
 
 } // namespace
+
+FacesCancelamento &facesCancelamento()
+{
+    static FacesCancelamento f;
+    return f;
+}
 
 TCancelaFatur::TCancelaFatur(bool, db::Conexao &conexao, shell::Sessao sessao, const QString &,
                              db::Conexao *segunda, bool)
@@ -360,9 +617,10 @@ std::unique_ptr<TCancelaFatur> TCancelaFatur::Create(bool dono, db::Conexao &con
 
 QStringList TCancelaFatur::passos()
 {
-    return {S("entregas"), S("rateio"), S("receber"),  S("caixa"), S("cheques"),    S("creditos"),
-            S("estoque"),  S("series"), S("contabil"), S("notas"), S("contadores"), S("diario"),
-            S("itens"),    S("nfse"),   S("nfe"),      S("numero")};
+    return {S("entregas"), S("rateio"),      S("receber"),        S("caixa"),      S("cheques"),
+            S("creditos"), S("consignacao"), S("lotes"),          S("estoque"),    S("series"),
+            S("contabil"), S("notas"),       S("abastecimentos"), S("contadores"), S("diario"),
+            S("itens"),    S("logentrega"),  S("nfse"),           S("nfe"),        S("numero")};
 }
 
 shell::Recusa TCancelaFatur::FVerificaCancelamento(const QString &codEmpresa, const QString &tipoPedido,
@@ -370,8 +628,9 @@ shell::Recusa TCancelaFatur::FVerificaCancelamento(const QString &codEmpresa, co
                                                    const QString &codPedido)
 {
     db::Conexao &c = m_conexao;
+    db::Conexao &nf = m_segunda ? *m_segunda : m_conexao;
     const QString pedido = pedido8(codPedido);
-    const db::Resultado notas = notasDoPedido(c, codEmpresa, tipoPedido, pedido, serie, numNf);
+    const db::Resultado notas = notasDoPedido(nf, codEmpresa, tipoPedido, pedido, serie, numNf);
     if (!numNf.trimmed().isEmpty() && notas.vazio())
         return {.texto = kMsgNotaNaoEncontrada};
     if (notas.vazio()) {
@@ -385,14 +644,14 @@ shell::Recusa TCancelaFatur::FVerificaCancelamento(const QString &codEmpresa, co
         if (n.texto(u"CANCELADO").trimmed().toUpper() == u"S")
             return {.texto = kMsgNotaJaCancelada};
     const QString origem = tipoPedido + (notas.vazio() ? pedido : notas.primeira().texto(u"CODPEDIDO"));
-    const db::Resultado liquidados =
-        c.consultar(S("SELECT COUNT(*) AS N FROM MOVIREC M JOIN DOCUREC D ON D.CODEMPRESA = M.CODEMPRESA AND "
-                      "D.CODCLIENTE = "
-                      "M.CODCLIENTE AND D.TIPODOCTO = M.TIPODOCTO AND D.CODDOCTO = M.CODDOCTO WHERE "
-                      "D.CODEMPRESA = :E AND "
-                      "D.NUMDOCORIG = :N AND M.TIPOMOV <> '01' AND COALESCE(M.ESTORNADO, 'N') <> 'S' AND "
-                      "COALESCE(M.NUMORD, '') <> COALESCE(D.NUMORD, '')"),
-                    {{S("E"), codEmpresa}, {S("N"), origem}});
+    const db::Resultado liquidados = nf.consultar(
+        S("SELECT COUNT(*) AS N FROM MOVIREC M JOIN DOCUREC D ON D.CODEMPRESA = M.CODEMPRESA AND "
+          "D.CODCLIENTE = "
+          "M.CODCLIENTE AND D.TIPODOCTO = M.TIPODOCTO AND D.CODDOCTO = M.CODDOCTO WHERE "
+          "D.CODEMPRESA = :E AND "
+          "D.NUMDOCORIG = :N AND M.TIPOMOV <> '01' AND COALESCE(M.ESTORNADO, 'N') <> 'S' AND "
+          "COALESCE(M.NUMORD, '') <> COALESCE(D.NUMORD, '')"),
+        {{S("E"), codEmpresa}, {S("N"), origem}});
     if (liquidados.primeira().inteiro(u"N") > 0)
         return {.texto = kMsgTituloLiquidado};
     const QDate emissao = notas.vazio() ? QDate() : notas.primeira().data(u"DT_EMISSAO");
@@ -413,10 +672,10 @@ shell::Recusa TCancelaFatur::FVerificaCancelamento(const QString &codEmpresa, co
     }
     if (sim(c, "PARAFAT", "UTILIZACONTROLEENTREGA")) {
         for (const db::Linha &n : notas) {
-            const db::Resultado ce =
-                c.consultar(S("SELECT FIRST 1 1 AS X FROM NFEPEDI WHERE CODEMPRESA = :E AND "
-                              "NUMNF = :N AND SERIE = :S AND TIPOPEDIDO = 'CE'"),
-                            {{S("E"), codEmpresa}, {S("N"), n.texto(u"NUMNF")}, {S("S"), n.texto(u"SERIE")}});
+            const db::Resultado ce = nf.consultar(
+                S("SELECT FIRST 1 1 AS X FROM NFEPEDI WHERE CODEMPRESA = :E AND "
+                  "NUMNF = :N AND SERIE = :S AND TIPOPEDIDO = 'CE'"),
+                {{S("E"), codEmpresa}, {S("N"), n.texto(u"NUMNF")}, {S("S"), n.texto(u"SERIE")}});
             if (!ce.vazio() && !entregas::FNFSemItensEntrega(c, n.texto(u"NUMNF"), codEmpresa))
                 return {.texto = kMsgItensEntregues};
         }
@@ -447,17 +706,35 @@ bool TCancelaFatur::FCancelaFaturamento(const QString &codEmpresa, const QString
 bool TCancelaFatur::FCancelaFaturamento(const ArgumentosCancelamento &a)
 {
     m_informacoes.clear();
+    db::Conexao *segunda = m_segunda == &m_conexao ? nullptr : m_segunda;
+    db::Conexao &nf = segunda ? *segunda : m_conexao;
     // Joining the caller's open transaction leaves its end to the caller.
     const bool dono = !m_conexao.emTransacao();
-    const bool donoSegunda = m_segunda && !m_segunda->emTransacao();
+    const bool donoSegunda = segunda && !segunda->emTransacao();
     std::optional<std::int64_t> gerador;
+    // Both databases owned: one two-phase transaction, so that both commit or neither.
+    std::optional<db::TransacaoDistribuida> distribuida;
+    auto desfaz = [&] {
+        if (distribuida) {
+            distribuida->desfazer();
+            return;
+        }
+        if (donoSegunda)
+            segunda->desfazerTransacao();
+        if (dono)
+            m_conexao.desfazerTransacao();
+    };
     try {
-        m_conexao.iniciarTransacao();
-        if (m_segunda)
-            m_segunda->iniciarTransacao();
+        if (dono && donoSegunda) {
+            distribuida.emplace(m_conexao, *segunda);
+        } else {
+            m_conexao.iniciarTransacao();
+            if (segunda)
+                segunda->iniciarTransacao();
+        }
         const db::Resultado notas0 =
-            notasDoPedido(m_conexao, a.codEmpresa, a.tipoPedido, pedido8(a.codPedido), a.serie, a.numNf);
-        Contexto x{m_conexao, m_sessao, a, pedido8(a.codPedido), {}, {}, notas0, {}};
+            notasDoPedido(nf, a.codEmpresa, a.tipoPedido, pedido8(a.codPedido), a.serie, a.numNf);
+        Contexto x{m_conexao, nf, m_sessao, a, pedido8(a.codPedido), {}, {}, notas0, {}};
         if (x.codPedido.isEmpty() && !notas0.vazio())
             x.codPedido = notas0.primeira().texto(u"CODPEDIDO");
         x.numDocOrig = a.tipoPedido + x.codPedido;
@@ -477,13 +754,17 @@ bool TCancelaFatur::FCancelaFaturamento(const ArgumentosCancelamento &a)
             {S("caixa"), [&] { passoCaixa(x); }},
             {S("cheques"), [&] { passoCheques(x); }},
             {S("creditos"), [&] { passoCreditos(x); }},
+            {S("consignacao"), [&] { passoConsignacao(x); }},
+            {S("lotes"), [&] { passoLotes(x); }},
             {S("estoque"), [&] { passoEstoque(x); }},
             {S("series"), [&] { passoSeries(x); }},
             {S("contabil"), [&] { passoContabil(x); }},
             {S("notas"), [&] { passoNotas(x); }},
+            {S("abastecimentos"), [&] { passoAbastecimentos(x); }},
             {S("contadores"), [&] { passoContadores(x); }},
             {S("diario"), [&] { passoDiario(x); }},
             {S("itens"), [&] { passoItens(x); }},
+            {S("logentrega"), [&] { passoLogEntrega(x); }},
             {S("nfse"), [&] { passoNfse(x, m_nfse, m_informacoes); }},
             {S("nfe"), [&] { passoNfe(x, m_nfe); }},
             {S("numero"), [&] { passoNumero(x); }},
@@ -494,22 +775,20 @@ bool TCancelaFatur::FCancelaFaturamento(const ArgumentosCancelamento &a)
             passo();
         }
         gerador = x.geradorAVoltar;
-        if (donoSegunda)
-            m_segunda->confirmarTransacao();
-        if (dono)
-            m_conexao.confirmarTransacao();
+        if (distribuida) {
+            distribuida->confirmar();
+        } else {
+            if (donoSegunda)
+                segunda->confirmarTransacao();
+            if (dono)
+                m_conexao.confirmarTransacao();
+        }
     } catch (const db::ErroDeadlock &) {
         // A lock conflict goes whole to the caller's unit of work, which runs it all again.
-        if (donoSegunda)
-            m_segunda->desfazerTransacao();
-        if (dono)
-            m_conexao.desfazerTransacao();
+        desfaz();
         throw;
     } catch (const std::exception &e) {
-        if (donoSegunda)
-            m_segunda->desfazerTransacao();
-        if (dono)
-            m_conexao.desfazerTransacao();
+        desfaz();
         const QString motivoErro = razao(e);
         if (motivoErro.startsWith(kMsgErroRetornoNumero))
             throw shell::ErroNegocio(motivoErro);
@@ -518,8 +797,8 @@ bool TCancelaFatur::FCancelaFaturamento(const ArgumentosCancelamento &a)
     if (gerador) {
         try {
             // Checked again: another workstation may have drawn a number since.
-            if (m_conexao.gerador(S("G_NUMNF"), 0) == *gerador + 1)
-                m_conexao.executarDireto(S("ALTER SEQUENCE G_NUMNF RESTART WITH %1").arg(*gerador));
+            if (nf.gerador(S("G_NUMNF"), 0) == *gerador + 1)
+                nf.executarDireto(S("ALTER SEQUENCE G_NUMNF RESTART WITH %1").arg(*gerador));
         } catch (const std::exception &e) {
             throw shell::ErroNegocio(kMsgErroRetornoNumero + razao(e));
         }

@@ -67,6 +67,15 @@ public:
                             const QString &motivo) = 0;
 };
 
+// What the undo needs of the areas the cancellation does not include, given at start (app): the
+// pump fills an invoice took back to pending (the fills unmarked). Missing while the station is in
+// use, the cancellation fails rather than leave the fills taken.
+struct FacesCancelamento
+{
+    std::function<int(db::Conexao &, const QString &numNf, const QString &serie)> desmarcaAbastecimentos;
+};
+FacesCancelamento &facesCancelamento();
+
 // FCancelaFaturamento's arguments in their order.
 struct ArgumentosCancelamento
 {
@@ -82,7 +91,8 @@ class TCancelaFatur
 {
 public:
     // Create(owner flag, connection, text, second connection, flag): the second connection is the
-    // remote NF database or the financial connection; `texto` and the last flag are kept as given.
+    // remote NF database, where the invoicing wrote the invoices, their numbers, stock and
+    // receivables; `texto` and the last flag are kept as given.
     TCancelaFatur(bool dono, db::Conexao &conexao, shell::Sessao sessao, const QString &texto = {},
                   db::Conexao *segunda = nullptr, bool flag = true);
     static std::unique_ptr<TCancelaFatur> Create(bool dono, db::Conexao &conexao, shell::Sessao sessao,

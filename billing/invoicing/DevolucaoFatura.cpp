@@ -291,6 +291,14 @@ Decimal FAbateReceberDevolucao(db::Conexao &c, const shell::Sessao &s, const Ent
              {S("DATAHORA"), agora},
              {S("USUARIO"), s.UsuarioAtual},
              {S("OPER"), e.codOper}});
+        // The abatement sits on another order's title: journalled, so that the undo finds it.
+        PRegistraLinhaIncluida(c, s, pedidoDiario(e), S("MOVIREC"),
+                               {{S("CODEMPRESA"), empresa},
+                                {S("TIPODOCTO"), tipo},
+                                {S("CODDOCTO"), docto},
+                                {S("CODCLIENTE"), cliente},
+                                {S("TIPOMOV"), S("09")},
+                                {S("NUMORD"), r.numOrd}});
         integra(c, s, S("MoviRec"),
                 S("SELECT * FROM MOVIREC WHERE CODEMPRESA = :E AND TIPODOCTO = :T AND CODDOCTO = :D AND "
                   "CODCLIENTE = :C AND TIPOMOV = '09' AND NUMORD = :N"),
@@ -588,6 +596,13 @@ ResultadoDevolucaoFatura PGerarDescontoPagarDevol(db::Conexao &c, const shell::S
                      {S("DOC"), S("51") + e.codPedido},
                      {S("USUARIO"), s.UsuarioAtual},
                      {S("DATAHORA"), dataHora(s, "hhmm")}});
+                PRegistraLinhaIncluida(c, s, pedidoDiario(e), S("MOVIPAG"),
+                                       {{S("CODEMPRESA"), empresa},
+                                        {S("TIPODOCTO"), tipo},
+                                        {S("CODDOCTO"), docto},
+                                        {S("CODFORNEC"), fornec},
+                                        {S("NUMORD"), numOrd},
+                                        {S("TIPOMOV"), S("9")}});
                 integra(
                     c, s, S("MoviPag"),
                     S("SELECT * FROM MOVIPAG WHERE CODEMPRESA = :E AND TIPODOCTO = :T AND CODDOCTO = :D AND "

@@ -129,8 +129,9 @@ QString identificador(db::Conexao &c, const QString &tabela, const QString &colu
 
 bool FTabelaNoDiario(const QString &tabela)
 {
-    static const QStringList tabelas = {S("PARAFAT"), S("PEDIDOC"),  S("PEDIDOI"), S("DOCUREC"),
-                                        S("MOVIREC"), S("COMPPROD"), S("ORCCABE"), S("DOCUPAG")};
+    static const QStringList tabelas = {S("PARAFAT"),  S("PEDIDOC"),  S("PEDIDOI"), S("DOCUREC"),
+                                        S("MOVIREC"),  S("COMPPROD"), S("ORCCABE"), S("DOCUPAG"),
+                                        S("PARCPEDC"), S("MOVIPAG")};
     return tabelas.contains(tabela.trimmed().toUpper());
 }
 
@@ -148,6 +149,12 @@ void PRegistraLinhaExcluida(db::Conexao &conexao, const shell::Sessao &sessao, c
     for (int i = 0; i < linha.quantidade(); ++i)
         a.append(QJsonArray{linha.colunas().nomes().at(i), codifica(linha.valor(i))});
     grava(conexao, sessao, pedido, S("E"), tabela, QString(), QString(), json(a));
+}
+
+void PRegistraLinhaIncluida(db::Conexao &conexao, const shell::Sessao &sessao, const PedidoDiario &pedido,
+                            const QString &tabela, const ChaveDiario &chave)
+{
+    grava(conexao, sessao, pedido, S("I"), tabela, QString(), json(chaveJson(chave)), QString());
 }
 
 void PRegistraValoresAnteriores(db::Conexao &conexao, const shell::Sessao &sessao, const PedidoDiario &pedido,
@@ -174,7 +181,7 @@ void PRegistraValoresAnteriores(db::Conexao &conexao, const shell::Sessao &sessa
         PRegistraValorAnterior(conexao, sessao, pedido, nomeTabela, chave, c, r.primeira().valor(c));
 }
 
-int PRestauraDiario(db::Conexao &conexao, const PedidoDiario &pedido)
+int PRestauraDiario(db::Conexao &conexao, const PedidoDiario &pedido, std::vector<RestauracaoDiario> *feitas)
 {
     shell::exigeTransacao(conexao, S("PRestauraDiario"));
     const db::Resultado linhas = conexao.consultar(
@@ -190,13 +197,33 @@ int PRestauraDiario(db::Conexao &conexao, const PedidoDiario &pedido)
         const QJsonArray valor = QJsonDocument::fromJson(l.texto(u"VALORANTERIOR").toUtf8()).array();
         std::vector<std::pair<QString, db::Valor>> parametros;
         QString sql;
-        if (l.texto(u"ACAO").trimmed() == QLatin1String("E")) {
+        const QString acao = l.texto(u"ACAO").trimmed();
+        RestauracaoDiario feita{acao, tabela, {}};
+        // The key of the row, bound after the statement's own values.
+        auto ondeChave = [&] {
+            const QJsonArray chave = QJsonDocument::fromJson(l.texto(u"CHAVE").toUtf8()).array();
+            for (int i = 0; i < chave.size(); ++i) {
+                const QJsonArray par = chave.at(i).toArray();
+                const QString coluna = identificador(conexao, tabela, par.at(0).toString());
+                sql += S(i == 0 ? " WHERE %1 = :K%2" : " AND %1 = :K%2").arg(coluna).arg(i);
+                parametros.push_back({S("K%1").arg(i), decodifica(par.at(1).toArray())});
+                feita.chave.push_back({coluna, parametros.back().second});
+            }
+            if (chave.isEmpty() && acao == QLatin1String("I"))
+                throw shell::ErroNegocio(
+                    S("O diário do faturamento tem uma linha de %1 sem chave.").arg(tabela));
+        };
+        if (acao == QLatin1String("I")) {
+            sql = S("DELETE FROM %1").arg(tabela);
+            ondeChave();
+        } else if (acao == QLatin1String("E")) {
             QStringList colunas, marcas;
             for (int i = 0; i < valor.size(); ++i) {
                 const QJsonArray par = valor.at(i).toArray();
                 colunas << identificador(conexao, tabela, par.at(0).toString());
                 marcas << S(":V%1").arg(i);
                 parametros.push_back({S("V%1").arg(i), decodifica(par.at(1).toArray())});
+                feita.chave.push_back({colunas.last(), parametros.back().second});
             }
             sql =
                 S("INSERT INTO %1 (%2) VALUES (%3)").arg(tabela, colunas.join(S(", ")), marcas.join(S(", ")));
@@ -204,14 +231,7 @@ int PRestauraDiario(db::Conexao &conexao, const PedidoDiario &pedido)
             sql = S("UPDATE %1 SET %2 = :VALOR")
                       .arg(tabela, identificador(conexao, tabela, l.texto(u"COLUNA")));
             parametros.push_back({S("VALOR"), decodifica(valor)});
-            const QJsonArray chave = QJsonDocument::fromJson(l.texto(u"CHAVE").toUtf8()).array();
-            for (int i = 0; i < chave.size(); ++i) {
-                const QJsonArray par = chave.at(i).toArray();
-                sql += S(i == 0 ? " WHERE %1 = :K%2" : " AND %1 = :K%2")
-                           .arg(identificador(conexao, tabela, par.at(0).toString()))
-                           .arg(i);
-                parametros.push_back({S("K%1").arg(i), decodifica(par.at(1).toArray())});
-            }
+            ondeChave();
         }
         db::Comando cmd = conexao.preparar(sql);
         for (const auto &[nome, v] : parametros)
@@ -219,6 +239,8 @@ int PRestauraDiario(db::Conexao &conexao, const PedidoDiario &pedido)
         cmd.executar();
         conexao.executar(S("DELETE FROM DIARIOFATURA WHERE IDDIARIOFATURA = :ID"),
                          {{S("ID"), l.valor(u"IDDIARIOFATURA")}});
+        if (feitas)
+            feitas->push_back(std::move(feita));
         ++restaurados;
     }
     return restaurados;

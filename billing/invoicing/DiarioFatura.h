@@ -35,15 +35,30 @@ void PRegistraValorAnterior(db::Conexao &conexao, const shell::Sessao &sessao, c
 void PRegistraLinhaExcluida(db::Conexao &conexao, const shell::Sessao &sessao, const PedidoDiario &pedido,
                             const QString &tabela, const db::Linha &linha);
 
+// A row the writer inserted into a table that keeps rows of others too (a cost row, typed
+// instalments, a return's movement on another order's title): the restoration deletes it.
+void PRegistraLinhaIncluida(db::Conexao &conexao, const shell::Sessao &sessao, const PedidoDiario &pedido,
+                            const QString &tabela, const ChaveDiario &chave);
+
 // The current values of `colunas` of the row `chave` finds, each kept as PRegistraValorAnterior
 // does, before the writer overwrites them (the order header's values an invoicing changes). Nothing
 // when no row matches. Column names are the caller's own, checked against the table.
 void PRegistraValoresAnteriores(db::Conexao &conexao, const shell::Sessao &sessao, const PedidoDiario &pedido,
                                 const QString &tabela, const ChaveDiario &chave, const QStringList &colunas);
 
+// What one journal row put back: its kind ("A" value written back, "E" row inserted again, "I" row
+// deleted), table and the row's key (for "E" every column of the row).
+struct RestauracaoDiario
+{
+    QString acao, tabela;
+    ChaveDiario chave;
+};
+
 // Puts back what the order's journal holds, the latest first (deleted rows inserted again, values
-// written back), then drops those journal rows; inside the caller's transaction. Answers how many
-// it restored. A journal row naming a table or column outside the journalled ones throws.
-int PRestauraDiario(db::Conexao &conexao, const PedidoDiario &pedido);
+// written back, inserted rows deleted), then drops those journal rows; inside the caller's
+// transaction. Answers how many it restored, each listed in `feitas` when given. A journal row
+// naming a table or column outside the journalled ones throws.
+int PRestauraDiario(db::Conexao &conexao, const PedidoDiario &pedido,
+                    std::vector<RestauracaoDiario> *feitas = nullptr);
 
 } // namespace faturamento

@@ -294,6 +294,15 @@ ResultadoReceber conjuntosDoPedido(db::Conexao &conexao, const shell::Sessao &se
     return ultimo;
 }
 
+// The typed instalments the invoicing stored are the invoicing's: journalled for its undo.
+void gravaParcFinal(db::Conexao &conexao, const shell::Sessao &sessao, const EntradaReceberFatura &e)
+{
+    if (PGravaParcFinal(conexao, e.codEmpresa, e.codPedido, e.parcelas.parcelas))
+        PRegistraLinhaIncluida(
+            conexao, sessao, PedidoDiario{e.codEmpresa, S("51"), e.codPedido}, S("PARCPEDC"),
+            {{S("CODEMPRESA"), e.codEmpresa}, {S("TIPOPEDIDO"), S("51")}, {S("CODPEDIDO"), e.codPedido}});
+}
+
 } // namespace
 
 ResultadoReceber PGeraReceberPedido(db::Conexao &conexao, const shell::Sessao &sessao,
@@ -308,7 +317,7 @@ ResultadoReceber PGeraReceberPedido(db::Conexao &conexao, const shell::Sessao &s
         (e.serieD ? e.parametros.serieSintegraD : QString()) + numeroComContador(conexao, sessao, e);
     // The typed instalments are stored as typed, blanks included, before the model keeps its own copy.
     if (semPrazoNemConvenio(e) && primeiraInformada(e.parcelas.parcelas))
-        PGravaParcFinal(conexao, e.codEmpresa, e.codPedido, e.parcelas.parcelas);
+        gravaParcFinal(conexao, sessao, e);
     const Decimal iss = e.clienteRetemIss ? e.iss : Decimal();
     Decimal valor = e.valorNotaFiscal - (e.vlrConvenio + e.valorPermuta + descontoFinanceiro(e) +
                                          e.vlrRetPisCofins + e.irrf + iss);
@@ -330,7 +339,7 @@ ResultadoReceber PGeraReceberSemNota(db::Conexao &conexao, const shell::Sessao &
         return {};
     PExcluiReceberImportado(conexao, sessao, e.codEmpresa, S("51"), e.codPedido);
     if (e.codPrazo.trimmed().isEmpty())
-        PGravaParcFinal(conexao, e.codEmpresa, e.codPedido, e.parcelas.parcelas);
+        gravaParcFinal(conexao, sessao, e);
     const Decimal valor = e.valorNotaFiscal - (e.vlrConvenio + e.valorPermuta + descontoFinanceiro(e));
     const ResultadoReceber r = conjuntosDoPedido(conexao, sessao, e, numeroDoctoPedido(e), valor, Decimal());
     PIntegraReceber(conexao, sessao, e.codEmpresa, S("51") + e.codPedido, e.parametros.impReceber);
@@ -490,18 +499,18 @@ void PIntegraReceber(db::Conexao &conexao, const shell::Sessao &sessao, const QS
     }
 }
 
-void PGravaParcFinal(db::Conexao &conexao, const QString &codEmpresa, const QString &codPedido,
+bool PGravaParcFinal(db::Conexao &conexao, const QString &codEmpresa, const QString &codPedido,
                      const ParcelasInformadas &parcelas)
 {
     shell::exigeTransacao(conexao, S("PGravaParcFinal"));
     if (parcelas[0].valor.zero())
-        return;
+        return false;
     if (!conexao
              .consultar(
                  S("SELECT 1 FROM PARCPEDC WHERE CODEMPRESA = :E AND TIPOPEDIDO = '51' AND CODPEDIDO = :P"),
                  {{S("E"), codEmpresa}, {S("P"), codPedido}})
              .vazio())
-        return;
+        return false;
     QStringList colunas{S("CODEMPRESA"), S("TIPOPEDIDO"), S("CODPEDIDO")};
     QStringList marcas{S(":CODEMPRESA"), S("'51'"), S(":CODPEDIDO")};
     for (int i = 0; i < kParcelasInformadas; ++i) {
@@ -526,6 +535,7 @@ void PGravaParcFinal(db::Conexao &conexao, const QString &codEmpresa, const QStr
         }
     }
     cmd.executar();
+    return true;
 }
 
 bool FExisteReceberNumOrd(db::Conexao &conexao, const QString &codEmpresa, const QString &tipoDocto,

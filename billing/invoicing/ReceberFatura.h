@@ -131,8 +131,9 @@ Decimal FValorSemReceberNF(db::Conexao &conexao, const QString &codEmpresa, cons
 // The integration rows of the order's titles and their movements (integration on, PARAINT.ImpReceber).
 void PIntegraReceber(db::Conexao &conexao, const shell::Sessao &sessao, const QString &codEmpresa,
                      const QString &numDocOrig, bool impReceber);
-// The typed instalments in PARCPEDC, only when the order has no row there and the first has a value.
-void PGravaParcFinal(db::Conexao &conexao, const QString &codEmpresa, const QString &codPedido,
+// The typed instalments in PARCPEDC, only when the order has no row there and the first has a value;
+// true when it wrote the row.
+bool PGravaParcFinal(db::Conexao &conexao, const QString &codEmpresa, const QString &codPedido,
                      const ParcelasInformadas &parcelas);
 bool FExisteReceberNumOrd(db::Conexao &conexao, const QString &codEmpresa, const QString &tipoDocto,
                           const QString &numOrd, const QString &codCliente);

@@ -176,11 +176,17 @@ void PGravaCusto(db::Conexao &conexao, const shell::Sessao &sessao, const Custos
                 "UPDATE COMPPROD SET PRECOCUSTO = :C, DATACUSTOCALC = :D WHERE CODEMPRESA = :E AND "
                 "CODPROD = :P AND CODGRADE = :G"),
             p);
-        if (alteradas == 0)
+        if (alteradas == 0) {
             conexao.executar(
                 QStringLiteral("INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE, PRECOCUSTO, "
                                "DATACUSTOCALC) VALUES (:E, :P, :G, :C, :D)"),
                 p);
+            if (diario)
+                PRegistraLinhaIncluida(conexao, sessao, *diario, QStringLiteral("COMPPROD"),
+                                       {{QStringLiteral("CODEMPRESA"), sessao.CodEmpresaAtual},
+                                        {QStringLiteral("CODPROD"), item.codProd},
+                                        {QStringLiteral("CODGRADE"), item.codGrade}});
+        }
     }
 }
 

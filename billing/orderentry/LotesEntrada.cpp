@@ -384,4 +384,13 @@ void PGravaLoteEntrada(db::Conexao &c, const QString &codEmpresa, const QString 
     }
 }
 
+void PExcluiLotesFaturados(db::Conexao &c, const QString &codEmpresa, const QString &tipoMov,
+                           const QString &codPedido)
+{
+    c.executar(S("DELETE FROM LOTEMOVBAIXA WHERE CODEMPRESA = :E AND TIPOMOV = :T AND DOCUMENTO = :D"),
+               {{S("E"), codEmpresa}, {S("T"), tipoMov}, {S("D"), codPedido}});
+    c.executar(S("DELETE FROM LOTES WHERE CODEMPRESA = :E AND TIPOMOV = '01' AND DOCUMENTO = :D"),
+               {{S("E"), codEmpresa}, {S("D"), tipoMov + codPedido}});
+}
+
 } // namespace faturamento

@@ -111,4 +111,10 @@ void PGravaLoteEntrada(db::Conexao &conexao, const QString &codEmpresa, const QS
                        const Decimal &precoUnit, const QDate &dataEntrada, const QString &codFornec,
                        const QString &codProd, const QString &codPedido);
 
+// The lot exits and entries an invoicing of the document wrote (PGravaLoteMovBaixa and
+// PGravaLoteEntrada of every item), taken out when it is cancelled: the exits give their
+// quantities back to the lots. The document's own MVLOTES rows stay.
+void PExcluiLotesFaturados(db::Conexao &conexao, const QString &codEmpresa, const QString &tipoMov,
+                           const QString &codPedido);
+
 } // namespace faturamento

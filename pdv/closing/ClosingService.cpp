@@ -88,8 +88,15 @@ QString FMensagemFalhaEncerramento(const QString &motivo)
     return kFalha + motivo;
 }
 
+IBillingCancellation *&cancelamentoInstalado()
+{
+    static IBillingCancellation *cancelamento = nullptr;
+    return cancelamento;
+}
+
 ClosingService::ClosingService(db::Conexao &conexao, shell::Sessao sessao)
-    : m_conexao(conexao), m_sessao(std::move(sessao)), m_agora([] { return QDateTime::currentDateTime(); })
+    : m_conexao(conexao), m_sessao(std::move(sessao)), m_cancelamento(cancelamentoInstalado()),
+      m_agora([] { return QDateTime::currentDateTime(); })
 {
 }
 

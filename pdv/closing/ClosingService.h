@@ -174,6 +174,10 @@ struct ResultadoFechamento : shell::Recusa
     bool liberacaoRentabilidade = false; // the release granted at the profitability gate
 };
 
+// The program's billing cancellation (app), which every closing starts with; none in a test that does
+// not install one.
+IBillingCancellation *&cancelamentoInstalado();
+
 class ClosingService
 {
 public:
@@ -187,7 +191,8 @@ public:
     // screen's reset for the next order.
     void registraImpressao(std::function<void(const ChavePedido &)> imprime);
     void registraReinicio(std::function<void(const ChavePedido &)> reinicia);
-    // The billing cancellation a re-closing undoes the earlier billing through.
+    // The billing cancellation a re-closing undoes the earlier billing through (the installed one
+    // unless another is defined).
     void defineCancelamento(IBillingCancellation *cancelamento) { m_cancelamento = cancelamento; }
     // The clock of the delivery log row (tests fix it).
     void defineRelogio(std::function<QDateTime()> agora) { m_agora = std::move(agora); }

@@ -39,6 +39,14 @@ TEST(AbastecimentosPendentes, MarcaOsFaturadosPelaChave)
                          "'-') FROM MVABAST ORDER BY DATA, HORA, CODBICO")),
               (QStringList{S("15/03/2026|10:00:00|01|F|00000009|U"), S("15/03/2026|10:00:00|02|N|-|-"),
                            S("15/03/2026|11:00:00|01|F|00000003|U"), S("16/03/2026|10:00:00|01|N|-|-")}));
+
+    // Invoice 00000009 cancelled: its fill is pending again, the other invoice's keeps its mark.
+    EXPECT_EQ(posto::PDesmarcaAbastecimentosFaturados(*cx, S("00000009"), S("U")), 1);
+    EXPECT_EQ(posto::PDesmarcaAbastecimentosFaturados(*cx, S("00000009"), S("D")), 0);
+    EXPECT_EQ(
+        teste::linhasTexto(*cx, S("SELECT HORA, CODBICO, EMITIDO, COALESCE(NUMNF, '-') FROM MVABAST WHERE "
+                                  "DATA = '2026-03-15' ORDER BY HORA, CODBICO")),
+        (QStringList{S("10:00:00|01|N|-"), S("10:00:00|02|N|-"), S("11:00:00|01|F|00000003")}));
 }
 
 // One workstation of the race below: its own fill and the shared one, under invoice number n.

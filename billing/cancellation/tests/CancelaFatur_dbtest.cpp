@@ -5,12 +5,20 @@
 #include "billing/cancellation/CancelaFatur.h"
 #include "billing/cancellation/CancelamentoPdv.h"
 
+#include "billing/invoicing/ConclusaoFatura.h"
+#include "billing/invoicing/ConsignacaoFatura.h"
+#include "billing/invoicing/DevolucaoFatura.h"
 #include "billing/invoicing/DiarioFatura.h"
 #include "billing/invoicing/EstoqueFatura.h"
 #include "billing/invoicing/GravacaoNota.h"
 #include "billing/invoicing/NumeroNota.h"
 #include "billing/invoicing/ReceberFatura.h"
+#include "billing/invoicing/SeriesNota.h"
 #include "billing/invoicing/TransporteNota.h"
+#include "billing/orderentry/ContabilEntrada.h"
+#include "billing/orderentry/LotesEntrada.h"
+#include "clients/Creditos.h"
+#include "deliveries/LogPedidoEntrega.h"
 #include "shell/db/UnidadeTrabalho.h"
 #include "shell/estoque/MvGeral.h"
 #include "shell/financeiro/Caixa.h"
@@ -22,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 using namespace faturamento;
@@ -29,15 +38,24 @@ using teste::linhasTexto;
 
 namespace {
 
-shell::Sessao sessao()
+shell::Sessao sessao(bool integracao = false)
 {
     shell::Sessao s;
     s.CodEmpresaAtual = S("01");
     s.UsuarioAtual = S("JOSE");
     s.DataMovAtual = S("10/03/2026");
     s.CodSistema = S("PST");
+    s.UsarIntegracao = integracao;
     return s;
 }
+
+// What a richer invoicing adds to the plain one below, inside its transaction.
+struct Extras
+{
+    bool integracao = false;        // the integration queue on (PARACAD.UsarInteg)
+    bool parcelasDigitadas = false; // no payment term: the typed instalments are stored
+    std::function<void(db::Conexao &, const shell::Sessao &, const QString &numNf)> escreve;
+};
 
 void executa(db::Conexao &cx, std::initializer_list<const char *> sqls)
 {
@@ -99,11 +117,11 @@ void prepara(db::Conexao &cx)
 // The invoicing of the order as the run writes it, in one transaction: the number, the invoice with
 // its items and transport, the stock, the items without receivables, the titles, the cash entry and
 // the header values kept in the journal before they change. Answers the invoice's number.
-QString fatura(db::Conexao &cx, const QString &pedido = S("00000100"))
+QString fatura(db::Conexao &cx, const QString &pedido = S("00000100"), const Extras &extras = {})
 {
     QString numNf;
     shell::PExecutaUnidade(cx, [&] {
-        const shell::Sessao s = sessao();
+        const shell::Sessao s = sessao(extras.integracao);
         db::Transacao t(cx);
         ContextoNumeracaoNF n;
         n.codEmpresa = S("01");
@@ -143,7 +161,7 @@ QString fatura(db::Conexao &cx, const QString &pedido = S("00000100"))
             i.cfop = S("5102");
             itens.push_back(i);
         }
-        PGravaNotaSaida(cx, c, itens, false);
+        PGravaNotaSaida(cx, c, itens, extras.integracao);
         TransporteNota tr;
         tr.codTransp = S("0001");
         tr.qtdVolumes = D("2");
@@ -172,7 +190,10 @@ QString fatura(db::Conexao &cx, const QString &pedido = S("00000100"))
         r.codPedido = pedido;
         r.codCliente = S("00000001");
         r.codOper = S("001");
-        r.codPrazo = S("003");
+        r.codPrazo = extras.parcelasDigitadas ? QString() : S("003");
+        if (extras.parcelasDigitadas)
+            r.parcelas.parcelas[0] = {S("10/04/2026"), D("100")};
+        r.parametros.impReceber = extras.integracao;
         r.codVendedor = S("0001");
         r.numOrd = shell::FProximoNumOrd(cx);
         r.codDocto = S("DP/") + pedido;
@@ -193,6 +214,8 @@ QString fatura(db::Conexao &cx, const QString &pedido = S("00000100"))
         m.numOrd = shell::FProximoNumOrd(cx);
         m.valorMov = D("30");
         shell::PGravaMoviMen(cx, s, m);
+        if (extras.escreve)
+            extras.escreve(cx, s, numNf);
         t.confirmar();
     });
     return numNf;
@@ -214,13 +237,15 @@ std::map<QString, QStringList> fotografia(db::Conexao &cx)
     return r;
 }
 
-// The tables whose differences the cancellation keeps on purpose: the audit log keeps what happened.
+// The tables whose differences the cancellation keeps on purpose: the audit log keeps what happened;
+// the integration queue, when on, keeps the invoicing's rows for the other side and gets the undo's
+// counter-rows (checked on their own).
 QStringList diferencas(const std::map<QString, QStringList> &antes,
-                       const std::map<QString, QStringList> &depois)
+                       const std::map<QString, QStringList> &depois, const QStringList &fora = {S("MOVLOG")})
 {
     QStringList r;
     for (const auto &[tabela, linhas] : antes)
-        if (tabela != u"MOVLOG" && depois.at(tabela) != linhas) {
+        if (!fora.contains(tabela) && depois.at(tabela) != linhas) {
             r << tabela;
             for (const QString &l : linhas)
                 if (!depois.at(tabela).contains(l))
@@ -232,9 +257,144 @@ QStringList diferencas(const std::map<QString, QStringList> &antes,
     return r;
 }
 
-TCancelaFatur engine(db::Conexao &cx)
+// Beside the plain order: lots of product 000001 (lot L1 with 10, two of them in the order), an open
+// consignment of 000002 at the client (5 from document ANTERIOR), a credit of 50 the client may use,
+// an exchange of a used 000002 (serial S1) for the new 000001, the accounts 10 and 20 with an earlier
+// entry this month, a pending pump fill, and the order imported from counter order 00000777.
+void preparaRico(db::Conexao &cx)
 {
-    return TCancelaFatur(true, cx, sessao());
+    prepara(cx);
+    executa(cx,
+            {"UPDATE COMPPROD SET ESTOQUEEMCONSIG = 0, ESTOQUECONSIG = 0",
+             "UPDATE COMPPROD SET ESTOQUEEMCONSIG = 5 WHERE CODPROD = '000002'",
+             "INSERT INTO LOTES (CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODPROD, CODLOTE, QUANTIDADE, "
+             "QTDEBAIXADA) VALUES ('01', '01', 'F0001', 'ENT1', '000001', 'L1', 10, 0)",
+             "INSERT INTO MVLOTES (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, QUANTIDADE, DOCTOORIG) "
+             "VALUES ('01', '51', '00000100', '000001', 'L1', 2, 'ENT1')",
+             "INSERT INTO CONSIGNACAO (IDCONSIGNACAO, CODEMPRESA, TIPOAGENTE, CODIGOAGENTE, DOCUMENTO, "
+             "CODPROD, CODGRADE, QUANTIDADE, SITUACAO) VALUES (900, '01', 'C', '00000001', 'ANTERIOR', "
+             "'000002', '0000', 5, '0')",
+             "INSERT INTO MVCONSIGNACAO (IDMVCONSIGNACAO, IDCONSIGNACAO, TIPOMOV, DOCUMENTO, TIPOAGENTE, "
+             "CODIGOAGENTE, QUANTIDADE) VALUES (900, 900, '01', 'ANTERIOR', 'C', '00000001', 5)",
+             "INSERT INTO CTPERMU (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, DATAPEDIDO, CODPRODNOVO, CODPRODUSADO, "
+             "NUMSERIE, "
+             "VALORUSADO) VALUES ('01', '51', '00000100', '2026-03-10', '000001', '000002', 'S1', 10)",
+             "INSERT INTO CONTACT (CONTAREDU, CONTAANAL, NATSALDO) VALUES (10, '1.1.01.001', 'D')",
+             "INSERT INTO CONTACT (CONTAREDU, CONTAANAL, NATSALDO) VALUES (20, '3.1.01.001', 'C')",
+             "INSERT INTO MVABAST (DATA, HORA, CODBICO, LITRAGEM, EMITIDO) VALUES ('2026-03-10', '08:00:00', "
+             "'01', 10, 'N')",
+             "UPDATE PEDIDOC SET TIPOPEDIDOIMPORTADO = '55', CODPEDIDOIMPORTADO = '00000777'"});
+    shell::PExecutaUnidade(cx, [&] {
+        clientes::Credito k;
+        k.codEmpresa = S("01");
+        k.tipoDocumento = S("51");
+        k.documento = S("00000050");
+        k.codCliente = S("00000001");
+        k.dataMovimento = QDate(2026, 3, 1);
+        k.valorMovimento = D("50");
+        clientes::PIncluiCreditoGerado(cx, k);
+        for (const auto &[seq, nat, conta] : {std::tuple{0, "C", 20}, std::tuple{1, "D", 10}}) {
+            LinhaLancCtb l;
+            l.codEmpresa = S("01");
+            l.numeroLanc = 500;
+            l.sequencia = seq;
+            l.contaRedu = conta;
+            l.contaAnal = conta == 10 ? S("1.1.01.001") : S("3.1.01.001");
+            l.natureza = S(nat);
+            l.valorLanc = D("40");
+            l.dtLanc = QDate(2026, 3, 2);
+            l.numOrd = S("000000000001");
+            PIncluiLancCtb(cx, l);
+        }
+    });
+}
+
+// What the richer invoicing writes beside the plain one, each through its own writer.
+Extras extrasRicos()
+{
+    Extras x;
+    x.integracao = x.parcelasDigitadas = true;
+    x.escreve = [](db::Conexao &cx, const shell::Sessao &s, const QString &numNf) {
+        const QString pedido = S("00000100");
+        PGravaLoteMovBaixa(cx, S("01"), S("51"), pedido, S("000001"), S("00000001"), QDate(2026, 3, 10),
+                           true);
+        OperacaoConsignacaoFatura saida;
+        saida.saidConsig = true;
+        ItemConsignacaoFatura i;
+        i.codEmpresa = S("01");
+        i.codPedido = pedido;
+        i.codCliente = S("00000001");
+        i.codProd = S("000001");
+        i.quantidade = D("2");
+        PGravaConsignacao(cx, s, saida, i);
+        OperacaoConsignacaoFatura compra;
+        compra.faturamentoConsignacao = true;
+        i.codProd = S("000002");
+        i.quantidade = D("3");
+        PGravaConsignacao(cx, s, compra, i);
+        EntradaEstoqueFatura e;
+        e.codEmpresa = S("01");
+        e.codCliente = S("00000001");
+        e.codPedido = e.numOrdem = pedido;
+        e.dtMovimento = S("10/03/2026");
+        e.atualEst = e.controleSerie = true;
+        e.tpOperacao = S("2");
+        PGravaMvGeral_Permuta(cx, s, e, S("000001"));
+        // The accounting written at once, found by the invoice's operation number.
+        const QString numOrd = shell::FProximoNumOrd(cx);
+        for (const auto &[seq, nat, conta] : {std::tuple{0, "C", 20}, std::tuple{1, "D", 10}}) {
+            LinhaLancCtb l;
+            l.codEmpresa = S("01");
+            l.numeroLanc = 501;
+            l.sequencia = seq;
+            l.contaRedu = conta;
+            l.contaAnal = conta == 10 ? S("1.1.01.001") : S("3.1.01.001");
+            l.natureza = S(nat);
+            l.valorLanc = D("130");
+            l.dtLanc = QDate(2026, 3, 10);
+            l.codDocto = numNf;
+            l.numOrd = numOrd;
+            PIncluiLancCtb(cx, l);
+        }
+        cx.executar(S("UPDATE NFSAIDC SET NUMORDCTB = :N WHERE NUMNF = :NF"),
+                    {{S("N"), numOrd}, {S("NF"), numNf}});
+        // The client's credit used by the billing, as the counter's closing does.
+        clientes::Credito k;
+        k.codEmpresa = S("01");
+        k.tipoDocumento = S("51");
+        k.documento = S("00000050");
+        k.codCliente = S("00000001");
+        clientes::PAproveitaCredito(cx, s, k, S("51"), pedido, QDate(2026, 3, 10), D("20"));
+        // The cost of an item with no COMPPROD row yet: the row is made.
+        CustosNota custos;
+        custos.dimensiona(1);
+        custos.registra(1, S("000004"), S("0000"), D("1"), D("10"));
+        PGravaCusto(cx, s, custos, D("2"), {}, {}, D("10"), {}, PedidoDiario{S("01"), S("51"), pedido});
+        // The fill ticked for the invoice, as the station's writer marks it.
+        cx.executar(S("UPDATE MVABAST SET EMITIDO = 'F', NUMNF = :N, SERIE = 'U' WHERE CODBICO = '01'"),
+                    {{S("N"), numNf}});
+        const LogEntregaNota log;
+        entregas::PGravaLogPedidoEntrega(cx, {S("01"), S("00000777"), log.tipoPedido, S("00000001"),
+                                              log.codStatus, log.descStatus, log.historico,
+                                              QDateTime(QDate(2026, 3, 10), QTime(9, 0)), S("JOSE")});
+    };
+    return x;
+}
+
+// The station's face as the program installs it (the station's own test covers its statement).
+void instalaFaces()
+{
+    facesCancelamento().desmarcaAbastecimentos = [](db::Conexao &c, const QString &n, const QString &s) {
+        return c.executar(
+            S("UPDATE MVABAST SET EMITIDO = 'N', NUMNF = NULL, SERIE = NULL WHERE EMITIDO = 'F' AND "
+              "NUMNF = :N AND SERIE = :S"),
+            {{S("N"), n}, {S("S"), s}});
+    };
+}
+
+TCancelaFatur engine(db::Conexao &cx, bool integracao = false)
+{
+    return TCancelaFatur(true, cx, sessao(integracao));
 }
 
 class FakeNfse : public INfseIssuer
@@ -283,12 +443,55 @@ TEST(CancelaFatur, IdaEVoltaDeixaOBancoComoAntes)
     EXPECT_FALSE(cx->emTransacao());
 }
 
+// Every writer of the richer invoicing undone: lots, consignments, the exchange, accounting with its
+// balances, the credit used, typed instalments, the cost row made, the pump fill and the delivery
+// log. The integration queue keeps the invoicing's rows and gets a counter-row for each.
+TEST(CancelaFatur, IdaEVoltaComTudo)
+{
+    teste::BancoTeste banco;
+    auto cx = banco.conectar();
+    preparaRico(*cx);
+    instalaFaces();
+    const auto antes = fotografia(*cx);
+    const QString numNf = fatura(*cx, S("00000100"), extrasRicos());
+    // What the writers did, so that the undo has something to undo.
+    EXPECT_EQ(linhasTexto(*cx, S("SELECT CAST(QTDEBAIXADA AS INTEGER) FROM LOTES")), QStringList{S("2")});
+    EXPECT_EQ(linhasTexto(*cx, S("SELECT IDCONSIGNACAO, SITUACAO FROM CONSIGNACAO ORDER BY 1")).size(), 2);
+    EXPECT_EQ(linhasTexto(*cx, S("SELECT COUNT(*) FROM MVGERAL WHERE TIPOMOV = '07'")), QStringList{S("1")});
+    EXPECT_EQ(linhasTexto(*cx, S("SELECT COUNT(*) FROM LANCCTB")), QStringList{S("4")});
+    EXPECT_EQ(
+        linhasTexto(*cx, S("SELECT CAST(VALORAPROVEITADO AS INTEGER) FROM CREDITOS WHERE TIPOREGISTRO = "
+                           "'C'")),
+        QStringList{S("20")});
+    EXPECT_EQ(linhasTexto(*cx, S("SELECT COUNT(*) FROM PARCPEDC")), QStringList{S("1")});
+    EXPECT_EQ(linhasTexto(*cx, S("SELECT EMITIDO, NUMNF FROM MVABAST")), QStringList{S("F|") + numNf});
+    EXPECT_EQ(linhasTexto(*cx, S("SELECT COUNT(*) FROM COMPPROD WHERE CODPROD = '000004'")),
+              QStringList{S("1")});
+    const QStringList enviadas =
+        linhasTexto(*cx, S("SELECT TABELA, CHAVE FROM MVINTEG WHERE ACAO = 'I' ORDER BY TABELA, CHAVE"));
+    ASSERT_FALSE(enviadas.isEmpty());
+
+    TCancelaFatur c = engine(*cx, true);
+    EXPECT_TRUE(c.FVerificaCancelamento(S("01"), S("51"), S("U"), numNf, S("100")).texto.isEmpty());
+    EXPECT_TRUE(
+        c.FCancelaFaturamento(S("01"), S("51"), false, true, true, true, false, {}, S("U"), numNf, S("100")));
+    // SALDOSCBCONTA counts the takes of an account's balances (the accounting writers' turn), as a
+    // generator counts its numbers: the undo takes them too.
+    EXPECT_EQ(diferencas(antes, fotografia(*cx), {S("MOVLOG"), S("MVINTEG"), S("SALDOSCBCONTA")}),
+              QStringList{});
+    // Each row the queue sent is told gone.
+    EXPECT_EQ(
+        linhasTexto(*cx, S("SELECT TABELA, CHAVE FROM MVINTEG WHERE ACAO = 'E' ORDER BY TABELA, CHAVE")),
+        enviadas);
+}
+
 TEST(CancelaFatur, FalhaEmCadaPassoDesfazTudo)
 {
     teste::BancoTeste banco;
     auto cx = banco.conectar();
-    prepara(*cx);
-    const QString numNf = fatura(*cx);
+    preparaRico(*cx);
+    instalaFaces();
+    const QString numNf = fatura(*cx, S("00000100"), extrasRicos());
     const auto faturado = fotografia(*cx);
     for (const QString &passo : TCancelaFatur::passos()) {
         TCancelaFatur c = engine(*cx);
