@@ -132,9 +132,25 @@ public:
         return m_filialMv->isEmpty() ? filial : *m_filialMv;
     }
 
+    // A new order's ledger rows wait to go in one round trip after its items: the other counters
+    // wait on its number meanwhile. Only without the integration and the audit log, which read
+    // each row back as it is written.
+    void juntaMovimentos() { m_juntos.emplace(); }
+    bool juntando() const { return m_juntos.has_value(); }
+    void junta(shell::MovimentoComFalha m) { m_juntos->push_back(std::move(m)); }
+    void gravaJuntos()
+    {
+        if (!m_juntos)
+            return;
+        std::vector<shell::MovimentoComFalha> juntos = std::move(*m_juntos);
+        m_juntos.reset();
+        shell::gravaMvGeralEmBloco(m_c, m_sessao, juntos);
+    }
+
 private:
     db::Conexao &m_c;
     const shell::Sessao &m_sessao;
+    std::optional<std::vector<shell::MovimentoComFalha>> m_juntos;
     std::map<QString, std::optional<produtos::Produto>> m_produtos;
     std::map<QString, std::optional<db::Linha>> m_vendas;
     std::map<QString, bool> m_parametros;
@@ -815,6 +831,10 @@ void gravaMvGeralLinha(const EscopoTransacao &escopo, Memoria &memoria, const sh
             m.codigoAgente = linha.codCliente;
             m.quantidade = quantidade;
             m.operacao = QStringLiteral("I");
+            if (memoria.juntando() && !integracao && !auditoria) {
+                memoria.junta({m, falha});
+                return;
+            }
             shell::gravaMvGeral(c, sessao, m, falha);
             // The rows written are read back only for the integration queue and the audit log.
             if (integracao || auditoria)
@@ -976,8 +996,11 @@ QString PGravaPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao,
                 apagaDoPedido(x, "PEDIDOIKIT");
             PExcluiReceituarioItem(escopo, x.filial, x.numero);
         }
-        if (deUmaVez)
+        if (deUmaVez) {
             gravaItensDeUmaVez(x, primeiras, true);
+            if (!x.auditoria)
+                memoria.juntaMovimentos();
+        }
         std::vector<std::pair<QString, QString>> escritos;
         for (const ItemPedido &i : pedido.itens) {
             if (i.codProd.trimmed().isEmpty())
@@ -1000,6 +1023,7 @@ QString PGravaPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao,
                                                                       : QStringLiteral("A"));
             estoqueDaLinha(x, i, grade, inclusao ? quantidadeSomada(pedido, i.codProd, grade) : i.quantidade);
         }
+        memoria.gravaJuntos();
     }
 
     if (x.faturaNaGravacao && x.atualizaEstoque && !gravacao.prontaEntrega &&

@@ -292,6 +292,26 @@ void ClosingService::caixaDoReceber(const EscopoTransacao &escopo, const Pagamen
     }
 }
 
+// How many order numbers the writers below draw for a new order's closing: the cash entries of
+// the money taken and of the change, and the titles' one.
+int ClosingService::numOrdDoEncerramento(const PagamentoEncerramento &p, const PedidoAEncerrar &pedido)
+{
+    if (p.pedidoGravado || pedido.consumoProprio)
+        return 0;
+    int n = 0;
+    if (m_leituras.geraRec && (p.receberInformado || p.totalReceber > Decimal()))
+        ++n;
+    const auto oper = cadastros::FOperacaoCadastrada(m_conexao, pedido.pedido.cabecalho.codOper);
+    if (oper && oper->intCxa.trimmed() == u"2" &&
+        !shell::FParametroSim(m_conexao, "PARAPDV", "FINANCEIROSEMCAIXACHECKOUT")) {
+        if (p.totalDinheiro - p.troco > Decimal())
+            ++n;
+        if (p.trocoParaCaixa && !r2(p.troco).zero())
+            ++n;
+    }
+    return n;
+}
+
 // The registers' rows the writers read under the stock and order-number locks, read here once:
 // inside, the read-once memory answers them.
 void ClosingService::leCadastros(const PagamentoEncerramento &p, const PedidoAEncerrar &pedido)
@@ -511,6 +531,10 @@ ResultadoFechamento ClosingService::close(const PagamentoEncerramento &pagamento
     m_leituras.confCega = shell::FParametroSim(m_conexao, "PARAPDV", "USACONFCEGAPDV");
     leCadastros(pagamento, pedido);
 
+    // The cash entries' and the titles' order numbers are drawn before the order's number row is
+    // taken: every other counter waits on that row.
+    const int numOrdPrevistos = numOrdDoEncerramento(pagamento, pedido);
+
     // The order on the screen as it was: a conflict runs the whole closing again from it.
     const PedidoAEncerrar inicial = pedido;
     std::vector<shell::Aviso> avisos;
@@ -522,6 +546,7 @@ ResultadoFechamento ClosingService::close(const PagamentoEncerramento &pagamento
                 pedido = inicial;
                 avisos.clear();
                 TransacaoPdv t(m_conexao, QStringLiteral("BtOkEncerraClick"));
+                const shell::ReservaNumOrd numeros(m_conexao, numOrdPrevistos);
                 chave = grava(t.escopo(), pagamento, pedido, respostas, avisos);
                 t.confirmar();
             },

@@ -216,6 +216,7 @@ private:
     ChavePedido grava(const EscopoTransacao &escopo, const PagamentoEncerramento &p, PedidoAEncerrar &pedido,
                       const RespostasEncerramento &r, std::vector<shell::Aviso> &avisos);
     void passo(PassoEncerramento passo, const ContextoPassoEncerramento &contexto) const;
+    int numOrdDoEncerramento(const PagamentoEncerramento &p, const PedidoAEncerrar &pedido);
     void leCadastros(const PagamentoEncerramento &p, const PedidoAEncerrar &pedido);
     void caixaDoReceber(const EscopoTransacao &escopo, const PagamentoEncerramento &p,
                         const PedidoAEncerrar &pedido, const ChavePedido &chave, const QString &campo,

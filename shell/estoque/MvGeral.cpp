@@ -158,6 +158,8 @@ struct ComandosMvGeral
     db::Comando espelhoPendente;
     db::Comando trava;
     db::Comando produtoMovido;
+    // gravaMvGeralEmBloco's statements, by the number of movements.
+    std::map<size_t, std::unique_ptr<db::Comando>> blocos;
     // Description and stock of each product grade as this connection's last write left them,
     // from which the next inclusion foresees its mirror; the mirror text up to the stock, which
     // only the description changes, is kept with them.
@@ -292,25 +294,25 @@ QString chaveGrade(const QString &codEmpresa, const QString &codProd, const QStr
 }
 
 // The write's own parameters, the same first seventeen of both write statements.
-void ligaMovimento(db::Comando &c, const MovimentoEstoque &m, const QDate &data)
+void ligaMovimento(db::Comando &c, const MovimentoEstoque &m, const QDate &data, int base = 0)
 {
-    c.bind(gCodEmpresa, m.codEmpresa)
-        .bind(gCodProd, m.codProd)
-        .bind(gCodGrade, m.codGrade)
-        .bind(gDtMovimento, data)
-        .bind(gTipoAgente, m.tipoAgente)
-        .bind(gCodigoAgente, m.codigoAgente)
-        .bind(gTipoMov, m.tipoMov)
-        .bind(gDocumento, m.documento)
-        .bind(gQuantidade, m.quantidade)
-        .bind(gPrecoCusto, m.precoCusto)
-        .bind(gPrecoVenda, m.precoVenda)
-        .bind(gPrecoEntrada, m.precoEntrada)
-        .bind(gTurno, m.turno)
-        .bind(gUnidadeSaida, m.unidadeSaida)
-        .bind(gConverterQuantPreco, m.converterQuantPreco)
-        .bind(gBaixarOutroProduto, m.baixarOutroProduto)
-        .bind(gOperacao, m.operacao);
+    c.bind(base + gCodEmpresa, m.codEmpresa)
+        .bind(base + gCodProd, m.codProd)
+        .bind(base + gCodGrade, m.codGrade)
+        .bind(base + gDtMovimento, data)
+        .bind(base + gTipoAgente, m.tipoAgente)
+        .bind(base + gCodigoAgente, m.codigoAgente)
+        .bind(base + gTipoMov, m.tipoMov)
+        .bind(base + gDocumento, m.documento)
+        .bind(base + gQuantidade, m.quantidade)
+        .bind(base + gPrecoCusto, m.precoCusto)
+        .bind(base + gPrecoVenda, m.precoVenda)
+        .bind(base + gPrecoEntrada, m.precoEntrada)
+        .bind(base + gTurno, m.turno)
+        .bind(base + gUnidadeSaida, m.unidadeSaida)
+        .bind(base + gConverterQuantPreco, m.converterQuantPreco)
+        .bind(base + gBaixarOutroProduto, m.baixarOutroProduto)
+        .bind(base + gOperacao, m.operacao);
 }
 
 // The grade's description and stock as a write or the grade's lock left them; a grade without a
@@ -336,15 +338,16 @@ void anotaVisto(ComandosMvGeral &cmds, const QString &chave, const QString &codP
 // from the stock this connection last saw, the digest of the stock after it is known before the
 // write. The procedure writes it only when that is the stock it finds, and only when the product
 // moved is its own (one that moves a substitute drops the foresight).
-void preveEspelho(ComandosMvGeral &cmds, const MovimentoEstoque &m, const QString &chave, const QString &data)
+void preveEspelho(ComandosMvGeral &cmds, db::Comando &grava, const MovimentoEstoque &m, const QString &chave,
+                  const QString &data, int base = 0)
 {
     const auto it = (m.operacao == QLatin1String("I") && m.converterQuantPreco != QLatin1String("S"))
                         ? cmds.vistos.constFind(chave)
                         : cmds.vistos.constEnd();
     if (it == cmds.vistos.constEnd()) {
-        cmds.grava.bind(gEstoquePrevisto, db::Nulo)
-            .bind(gDescricaoPrevista, db::Nulo)
-            .bind(gEspelhoPrevisto, db::Nulo);
+        grava.bind(base + gEstoquePrevisto, db::Nulo)
+            .bind(base + gDescricaoPrevista, db::Nulo)
+            .bind(base + gEspelhoPrevisto, db::Nulo);
         return;
     }
     const Decimal estoque =
@@ -356,9 +359,9 @@ void preveEspelho(ComandosMvGeral &cmds, const MovimentoEstoque &m, const QStrin
     acrescentaFimTextoEspelho(texto, estoque, data);
     cmds.md5.reset();
     cmds.md5.addData(texto);
-    cmds.grava.bind(gEstoquePrevisto, estoque)
-        .bind(gDescricaoPrevista, it->descricao)
-        .bind(gEspelhoPrevisto, hexMaiusculo(cmds.md5.result()));
+    grava.bind(base + gEstoquePrevisto, estoque)
+        .bind(base + gDescricaoPrevista, it->descricao)
+        .bind(base + gEspelhoPrevisto, hexMaiusculo(cmds.md5.result()));
 }
 
 void atualizaEspelho(ComandosMvGeral &cmds, const QString &codProd, const QString &codGrade,
@@ -401,13 +404,9 @@ void despejaEspelhosAoConfirmar(db::Conexao &conexao)
         despejaEspelhos(cmds);
 }
 
-} // namespace
-
-// --- Writer ---
-
-void FGrava_MvGeral(db::Conexao &conexao, const Sessao &sessao, const MovimentoEstoque &m)
+// The movement's own checks; its date as the ledger keeps it.
+QDate validaMovimento(const MovimentoEstoque &m)
 {
-    exigeTransacao(conexao, QStringLiteral("FGrava_MvGeral"));
     if (m.operacao != QLatin1String("I") && m.operacao != QLatin1String("A") &&
         m.operacao != QLatin1String("E"))
         throw ErroNegocio(
@@ -434,6 +433,18 @@ void FGrava_MvGeral(db::Conexao &conexao, const Sessao &sessao, const MovimentoE
             !erro.isEmpty())
             throw ErroNegocio(QStringLiteral("Erro ao tentar ") + verbo(m.operacao) +
                               QStringLiteral(" na MvGeral: \"") + erro + u'"');
+
+    return data;
+}
+
+} // namespace
+
+// --- Writer ---
+
+void FGrava_MvGeral(db::Conexao &conexao, const Sessao &sessao, const MovimentoEstoque &m)
+{
+    exigeTransacao(conexao, QStringLiteral("FGrava_MvGeral"));
+    const QDate data = validaMovimento(m);
 
     try {
         ComandosMvGeral &cmds = comandos(conexao);
@@ -475,7 +486,7 @@ void FGrava_MvGeral(db::Conexao &conexao, const Sessao &sessao, const MovimentoE
             return;
         }
         ligaMovimento(cmds.grava, m, data);
-        preveEspelho(cmds, m, chave, sessao.DataMovAtual);
+        preveEspelho(cmds, cmds.grava, m, chave, sessao.DataMovAtual);
         r = cmds.grava.executar();
         const db::Linha &l = r.primeira();
         const QString descricao = db::paraTexto(l.valor(sDescricao));
@@ -502,6 +513,125 @@ void gravaMvGeral(db::Conexao &conexao, const Sessao &sessao, const MovimentoEst
         FGrava_MvGeral(conexao, sessao, m);
     } catch (const ErroNegocio &e) {
         throw ErroNegocio(falha + QStringLiteral("\r") + e.texto());
+    }
+}
+
+void gravaMvGeralEmBloco(db::Conexao &conexao, const Sessao &sessao,
+                         std::span<const MovimentoComFalha> movimentos)
+{
+    const auto umPorUm = [&] {
+        for (const MovimentoComFalha &m : movimentos)
+            gravaMvGeral(conexao, sessao, m.movimento, m.falha);
+    };
+    exigeTransacao(conexao, QStringLiteral("FGrava_MvGeral"));
+    ComandosMvGeral &cmds = comandos(conexao);
+    if (cmds.transacao != conexao.numeroTransacao()) {
+        cmds.transacao = conexao.numeroTransacao();
+        cmds.daTransacao.clear();
+        cmds.despejoMarcado = false;
+    }
+    // Only plain inclusions of distinct grades none of which this transaction wrote through the
+    // later-write path: each one's foresight then depends on nothing the others change.
+    std::vector<QString> chaves;
+    std::vector<QDate> datas;
+    bool juntos = movimentos.size() > 1 && movimentos.size() <= 32;
+    for (const MovimentoComFalha &mf : movimentos) {
+        if (!juntos)
+            break;
+        const MovimentoEstoque &m = mf.movimento;
+        const QString chave = chaveGrade(m.codEmpresa, m.codProd, m.codGrade);
+        const bool troca = m.baixarOutroProduto == QLatin1String("S");
+        juntos = m.operacao == QLatin1String("I") && m.converterQuantPreco != QLatin1String("S") &&
+                 std::find(chaves.begin(), chaves.end(), chave) == chaves.end() &&
+                 (troca || !cmds.daTransacao.contains(chave));
+        try {
+            datas.push_back(validaMovimento(m));
+        } catch (const ErroNegocio &) {
+            juntos = false;
+        }
+        chaves.push_back(chave);
+    }
+    if (!juntos) {
+        umPorUm();
+        return;
+    }
+    const size_t n = movimentos.size();
+    auto &bloco = cmds.blocos[n];
+    if (!bloco) {
+        static const char *const entradas[] = {
+            "VARCHAR(2)",    "VARCHAR(6)",    "VARCHAR(4)",    "DATE",          "VARCHAR(1)",
+            "VARCHAR(10)",   "VARCHAR(2)",    "VARCHAR(15)",   "NUMERIC(18,4)", "NUMERIC(18,4)",
+            "NUMERIC(18,4)", "NUMERIC(18,4)", "VARCHAR(2)",    "VARCHAR(6)",    "VARCHAR(1)",
+            "VARCHAR(1)",    "VARCHAR(1)",    "NUMERIC(18,4)", "VARCHAR(60)",   "VARCHAR(32)"};
+        QStringList declaradas, saidas, corpo;
+        for (size_t k = 0; k < n; ++k) {
+            QStringList nomes;
+            for (int j = 0; j < int(std::size(entradas)); ++j) {
+                const QString nome = QStringLiteral("A%1_%2").arg(k).arg(j);
+                declaradas << nome + u' ' + QLatin1String(entradas[j]) + QStringLiteral(" = :") + nome;
+                nomes << u':' + nome;
+            }
+            saidas << QStringLiteral("D%1 VARCHAR(60), S%1 NUMERIC(18,4), G%1 SMALLINT").arg(k);
+            corpo << QStringLiteral(
+                         "  EXECUTE PROCEDURE PGRAVA_MVGERAL_ESPELHO(%1) RETURNING_VALUES :D%2, :S%2, "
+                         ":G%2;\n")
+                         .arg(nomes.join(QStringLiteral(", ")))
+                         .arg(k);
+        }
+        bloco = std::make_unique<db::Comando>(
+            conexao.preparar(QStringLiteral("EXECUTE BLOCK (%1) RETURNS (%2) AS\nBEGIN\n%3  SUSPEND;\nEND")
+                                 .arg(declaradas.join(QStringLiteral(", ")),
+                                      saidas.join(QStringLiteral(", ")), corpo.join(QString()))));
+    }
+    constexpr int kPorMovimento = gEspelhoPrevisto + 1;
+    // Pending mirrors of earlier writes go first, as a write that may move another product's
+    // grade writes them.
+    if (std::any_of(movimentos.begin(), movimentos.end(), [](const MovimentoComFalha &m) {
+            return m.movimento.baixarOutroProduto == QLatin1String("S");
+        }))
+        despejaEspelhos(cmds);
+    for (size_t k = 0; k < n; ++k) {
+        ligaMovimento(*bloco, movimentos[k].movimento, datas[k], int(k) * kPorMovimento);
+        preveEspelho(cmds, *bloco, movimentos[k].movimento, chaves[k], sessao.DataMovAtual,
+                     int(k) * kPorMovimento);
+    }
+    db::Resultado r;
+    try {
+        r = bloco->executar();
+    } catch (const db::ErroDeadlock &) {
+        throw;
+    } catch (const db::ErroBanco &) {
+        // The block's writes are undone with it: one by one, the one that fails says why.
+        umPorUm();
+        return;
+    }
+    const db::Linha &l = r.primeira();
+    for (size_t k = 0; k < n; ++k) {
+        const MovimentoEstoque &m = movimentos[k].movimento;
+        try {
+            try {
+                if (m.baixarOutroProduto == QLatin1String("S"))
+                    cmds.daTransacao.clear();
+                const int base = int(k) * 3;
+                const QString descricao = db::paraTexto(l.valor(base + sDescricao));
+                const Decimal estoque = db::paraDecimal(l.valor(base + sEstoque));
+                if (db::paraInteiro(l.valor(base + sEspelhoGravado)) == 0)
+                    gravaEspelho(cmds, m.codProd, m.codGrade, m.codEmpresa, descricao, estoque,
+                                 sessao.DataMovAtual);
+                anotaVisto(cmds, chaves[k], m.codProd, descricao, l.valor(base + sEstoque));
+                cmds.daTransacao.insert(chaves[k], {false, m.codEmpresa, m.codProd, m.codGrade, {}, {}, {}});
+            } catch (const db::ErroDeadlock &) {
+                throw;
+            } catch (const db::ErroBanco &e) {
+                throw ErroNegocio(cabecalhoErro(m.operacao) + e.mensagem() + QStringLiteral("\r") +
+                                  conselho(m.tipoMov));
+            } catch (const ErroNegocio &e) {
+                throw ErroNegocio(cabecalhoErro(m.operacao) + e.texto() + QStringLiteral("\r") +
+                                  conselho(m.tipoMov));
+            }
+        } catch (const ErroNegocio &e) {
+            throw ErroNegocio(movimentos[k].falha + QStringLiteral("\r") + e.texto());
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <span>
 #include <vector>
 
 // The stock-ledger writer and its companions. Every routine works inside the caller's
@@ -52,6 +53,19 @@ void FGrava_MvGeral(db::Conexao &conexao, const Sessao &sessao, const MovimentoE
 // then the ledger's own reason on the next line.
 void gravaMvGeral(db::Conexao &conexao, const Sessao &sessao, const MovimentoEstoque &m,
                   const QString &falha);
+
+// gravaMvGeral for several inclusions of distinct grades in one round trip: a writer that holds a
+// number other workstations wait on pays one trip instead of one per product. The same rows,
+// mirrors and bookkeeping as writing them one by one, which is what it does when any of them
+// is not a plain inclusion, two move one grade, or the block fails (for the error of the one
+// that failed).
+struct MovimentoComFalha
+{
+    MovimentoEstoque movimento;
+    QString falha;
+};
+void gravaMvGeralEmBloco(db::Conexao &conexao, const Sessao &sessao,
+                         std::span<const MovimentoComFalha> movimentos);
 
 // Locks, for the caller's transaction, the COMPPROD rows of the grades `movimentos` will move (the
 // substitute product where a movement moves it), in one order (product, grade, branch): writers

@@ -4,12 +4,54 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Funcoes.h"
 
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <mutex>
+
 namespace shell {
+
+namespace {
+std::mutex g_mutexReservas;
+std::map<const db::Conexao *, std::deque<std::int64_t>> g_reservas;
+} // namespace
 
 QString FProximoNumOrd(db::Conexao &conexao)
 {
+    {
+        std::lock_guard<std::mutex> trava(g_mutexReservas);
+        if (auto it = g_reservas.find(&conexao); it != g_reservas.end() && !it->second.empty()) {
+            const std::int64_t n = it->second.front();
+            it->second.pop_front();
+            return FZeroEsquerda(QString::number(n), 12);
+        }
+    }
     const db::Resultado r = conexao.consultar(QStringLiteral("EXECUTE PROCEDURE PGERANUMORD"));
     return FZeroEsquerda(QString::number(r.primeira().inteiro(u"NUM")), 12);
+}
+
+ReservaNumOrd::ReservaNumOrd(db::Conexao &conexao, int quantidade) : m_conexao(conexao)
+{
+    std::deque<std::int64_t> numeros;
+    if (quantidade > 0) {
+        // The generator moves by the whole amount at once: the numbers below its new value are ours.
+        const std::int64_t ultimo =
+            conexao
+                .consultar(
+                    QStringLiteral("SELECT GEN_ID(G_NUMORD, %1) AS NUM FROM RDB$DATABASE").arg(quantidade))
+                .primeira()
+                .inteiro(u"NUM");
+        for (std::int64_t n = ultimo - quantidade + 1; n <= ultimo; ++n)
+            numeros.push_back(n);
+    }
+    std::lock_guard<std::mutex> trava(g_mutexReservas);
+    g_reservas[&m_conexao] = std::move(numeros);
+}
+
+ReservaNumOrd::~ReservaNumOrd()
+{
+    std::lock_guard<std::mutex> trava(g_mutexReservas);
+    g_reservas.erase(&m_conexao);
 }
 
 bool FSaldoCaixaIniciado(db::Conexao &conexao, const QString &codEmpresa)

@@ -30,6 +30,21 @@ struct MovimentoCaixa
 // The next order number of the cash and bank ledgers (PGERANUMORD), 12 digits.
 QString FProximoNumOrd(db::Conexao &conexao);
 
+// Order numbers drawn ahead in one round trip by a writer about to take rows other workstations
+// wait on: FProximoNumOrd on the same connection hands them out first, in order, while this
+// lives. Numbers left unused are skipped, as a rolled-back writer's are.
+class ReservaNumOrd
+{
+public:
+    ReservaNumOrd(db::Conexao &conexao, int quantidade);
+    ~ReservaNumOrd();
+    ReservaNumOrd(const ReservaNumOrd &) = delete;
+    ReservaNumOrd &operator=(const ReservaNumOrd &) = delete;
+
+private:
+    db::Conexao &m_conexao;
+};
+
 // Whether the branch's cash balance was started (a SALDOST row): a cash entry needs it.
 bool FSaldoCaixaIniciado(db::Conexao &conexao, const QString &codEmpresa);
 

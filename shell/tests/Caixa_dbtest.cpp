@@ -109,3 +109,26 @@ TEST_F(CaixaTest, SaldoBancario)
     EXPECT_EQ(s.saldo, D("70"));
     EXPECT_EQ(s.saldoConciliado, D("100"));
 }
+
+// Numbers drawn ahead go out first and in order; one left unused is skipped, never handed out
+// later; another connection's draws never meet them.
+TEST_F(CaixaTest, NumerosDeOrdemReservados)
+{
+    auto outra = banco.conectar();
+    const auto numero = [](const QString &n) { return n.toLongLong(); };
+    const qint64 antes = numero(FProximoNumOrd(*cx));
+    std::vector<qint64> dados;
+    {
+        const ReservaNumOrd reserva(*cx, 3);
+        dados.push_back(numero(FProximoNumOrd(*outra)));
+        dados.push_back(numero(FProximoNumOrd(*cx)));
+        dados.push_back(numero(FProximoNumOrd(*cx)));
+    }
+    dados.push_back(numero(FProximoNumOrd(*cx)));
+    {
+        const ReservaNumOrd vazia(*cx, 0);
+        dados.push_back(numero(FProximoNumOrd(*cx)));
+    }
+    EXPECT_EQ(dados, (std::vector<qint64>{antes + 4, antes + 1, antes + 2, antes + 5, antes + 6}));
+    EXPECT_EQ(FProximoNumOrd(*cx).size(), 12);
+}
