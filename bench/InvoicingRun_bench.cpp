@@ -3,6 +3,7 @@
 // unit of work in one transaction, rolled back after each run, on the database generated once beside
 // the benchmark (through the server on the bench's second pass).
 #include "bench/BancoGerado.h"
+#include "billing/cancellation/CancelaFatur.h"
 #include "billing/entryrules/EstoqueEntrada.h"
 #include "billing/invoicing/InvoicingRun.h"
 
@@ -159,5 +160,52 @@ void BM_FaturamentoTransacao200Itens(benchmark::State &state)
     }
 }
 BENCHMARK(BM_FaturamentoTransacao200Itens)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The billing cancellation of that invoicing (its 3 invoices, 6 titles, the stock of 200 items, the
+// serials and lots): only the undo is timed, inside the transaction that invoiced, rolled back after.
+void BM_CancelamentoFaturamento200Itens(benchmark::State &state)
+{
+    db::Conexao c;
+    c.conectar(banco());
+    EntradaBancada entrada;
+    faturamento::Invoicing f(entrada, c, sessaoBancada(), QStringLiteral("3"));
+    f.FormCreate({}, QDate(2026, 3, 10));
+    f.FormActivate();
+    f.KbmCliente.endereco = QStringLiteral("RUA A");
+    f.KbmCliente.estado = QStringLiteral("MG");
+    f.KbmCliente.codCidade = QStringLiteral("31062");
+    Perguntas perguntas;
+    faturamento::PassosFatura passos;
+    faturamento::PosFaturamento pos;
+    faturamento::InvoicingRun run(perguntas, passos, pos);
+    faturamento::EstadoFaturamento e;
+    const shell::Recusa antes = run.confereAntes(f, e);
+    if (antes.recusada()) {
+        state.SkipWithError(antes.texto.toStdString().c_str());
+        return;
+    }
+    const auto conta = [&c](const char *tabela) {
+        return c.consultar(QStringLiteral("SELECT COUNT(*) AS N FROM %1").arg(QString::fromLatin1(tabela)))
+            .primeira()
+            .inteiro(u"N");
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        db::Transacao t(c);
+        faturamento::EstadoFaturamento estado = e;
+        run.grava(f, estado);
+        state.ResumeTiming();
+        faturamento::TCancelaFatur cancela(true, c, sessaoBancada());
+        cancela.FCancelaFaturamento(QStringLiteral("01"), QStringLiteral("51"), false, true, true, false,
+                                    false, {}, {}, {}, QStringLiteral("00000001"));
+        state.PauseTiming();
+        const bool desfeito = conta("NFSAIDC") == 0 && conta("DOCUREC") == 0;
+        t.desfazer();
+        if (!desfeito)
+            state.SkipWithError("o cancelamento deixou notas ou títulos");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CancelamentoFaturamento200Itens)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

@@ -443,10 +443,13 @@ TEST_F(ClosingServiceTest, RefaturamentoDentroDaTransacao)
                "= P.CODPEDIDO JOIN MOVIMEN M ON M.NUMDOCORIG = '55' || P.CODPEDIDO"),
         faturado);
 
+    // The program's installed cancellation is the one a closing starts with.
+    cancelamentoInstalado() = &cancela;
     ClosingService s(*cx, sessao);
-    s.defineCancelamento(&cancela);
+    cancelamentoInstalado() = nullptr;
     const ResultadoFechamento r = s.close(emDinheiro("80"), de_novo, {});
     ASSERT_TRUE(r.gravado) << r.texto.toStdString();
+    EXPECT_EQ(cancela.chamadas, 2);
     EXPECT_EQ(
         linhas("SELECT P.FATURADO, E.VLRDINHEIRO, M.VALORMOV FROM PEDIDOC P JOIN ENCEFAT E ON E.CODPEDIDO "
                "= P.CODPEDIDO JOIN MOVIMEN M ON M.NUMDOCORIG = '55' || P.CODPEDIDO"),

@@ -19,6 +19,7 @@
 #include "billing/orderentry/LotesEntrada.h"
 #include "clients/Creditos.h"
 #include "deliveries/LogPedidoEntrega.h"
+#include "shell/db/TransacaoDistribuida.h"
 #include "shell/db/UnidadeTrabalho.h"
 #include "shell/estoque/MvGeral.h"
 #include "shell/financeiro/Caixa.h"
@@ -117,16 +118,20 @@ void prepara(db::Conexao &cx)
 // The invoicing of the order as the run writes it, in one transaction: the number, the invoice with
 // its items and transport, the stock, the items without receivables, the titles, the cash entry and
 // the header values kept in the journal before they change. Answers the invoice's number.
-QString fatura(db::Conexao &cx, const QString &pedido = S("00000100"), const Extras &extras = {})
+// With a remote NF database the invoice, its number, stock and titles go there, the rest here, in one
+// transaction over both.
+QString fatura(db::Conexao &cx, const QString &pedido = S("00000100"), const Extras &extras = {},
+               db::Conexao *remota = nullptr)
 {
     QString numNf;
-    shell::PExecutaUnidade(cx, [&] {
+    auto corpo = [&](db::Conexao &nf) {
         const shell::Sessao s = sessao(extras.integracao);
         db::Transacao t(cx);
+        db::Transacao tn(nf);
         ContextoNumeracaoNF n;
         n.codEmpresa = S("01");
-        n.usaGerador = FUsaGeradorNumNF(cx);
-        numNf = FProximoNumeroNF(t, n);
+        n.usaGerador = FUsaGeradorNumNF(nf);
+        numNf = FProximoNumeroNF(tn, n);
         const PedidoDiario diario{S("01"), S("51"), pedido};
         PRegistraValoresAnteriores(
             cx, s, diario, S("PEDIDOC"),
@@ -161,11 +166,11 @@ QString fatura(db::Conexao &cx, const QString &pedido = S("00000100"), const Ext
             i.cfop = S("5102");
             itens.push_back(i);
         }
-        PGravaNotaSaida(cx, c, itens, extras.integracao);
+        PGravaNotaSaida(nf, c, itens, extras.integracao);
         TransporteNota tr;
         tr.codTransp = S("0001");
         tr.qtdVolumes = D("2");
-        PGravaTranspNF(cx, S("01"), numNf, S("U"), tr);
+        PGravaTranspNF(nf, S("01"), numNf, S("U"), tr);
         EntradaEstoqueFatura e;
         e.codEmpresa = S("01");
         e.codCliente = S("00000001");
@@ -182,7 +187,7 @@ QString fatura(db::Conexao &cx, const QString &pedido = S("00000100"), const Ext
             it.unidadeSaida = S("UN");
             it.quantidade = D(q);
             it.precoUnit = D("10");
-            PBaixaEstoqueItem(cx, s, e, it);
+            PBaixaEstoqueItem(nf, s, e, it);
         }
         PSeparaItensSemReceber(cx, S("01"), S("51"), pedido);
         EntradaReceberFatura r;
@@ -203,7 +208,7 @@ QString fatura(db::Conexao &cx, const QString &pedido = S("00000100"), const Ext
         r.imprimir = true;
         r.valorNotaFiscal = D("100.00");
         r.parametros.tipoNumRec = S("D");
-        PGeraReceberPedido(cx, s, r, std::nullopt);
+        PGeraReceberPedido(nf, s, r, std::nullopt);
         shell::MovimentoCaixa m;
         m.codEmpresa = S("01");
         m.contaCx = S("001");
@@ -216,8 +221,16 @@ QString fatura(db::Conexao &cx, const QString &pedido = S("00000100"), const Ext
         shell::PGravaMoviMen(cx, s, m);
         if (extras.escreve)
             extras.escreve(cx, s, numNf);
+        tn.confirmar();
         t.confirmar();
-    });
+    };
+    if (!remota) {
+        shell::PExecutaUnidade(cx, [&] { corpo(cx); });
+        return numNf;
+    }
+    db::TransacaoDistribuida t(cx, *remota);
+    corpo(*remota);
+    t.confirmar();
     return numNf;
 }
 
@@ -381,6 +394,59 @@ Extras extrasRicos()
     return x;
 }
 
+// A return invoiced as order 00000100 of operation 002: a sale's (order 00000050, its titles A of 100
+// and B of 50 open) or a purchase's (invoice 000555 of supplier F00001, payables of 60 and 40).
+void preparaDevolucao(db::Conexao &cx)
+{
+    prepara(cx);
+    executa(
+        cx,
+        {"INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, DEVVENDA) VALUES ('002', "
+         "'DEVOLUCAO', '2', 'S', 'S')",
+         "UPDATE PEDIDOC SET CODOPER = '002', TIPOPEDIDODEVOLUCAO = '51', CODPEDIDODEVOLUCAO = '00000050'",
+         "INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, TOTALPEDIDO) VALUES "
+         "('01', '51', '00000050', '00000001', '001', 150)",
+         "UPDATE PARAFAT SET GERALANTROCO = 'N', CONTACXTROCO = '1010001'",
+         "INSERT INTO PCONTAS (CONTACX, DESCRICAO, DC) VALUES ('1010001', 'CAIXA', 'D')",
+         "DELETE FROM PARATLM", "INSERT INTO PARATLM (DEVOLSEMPRECREDITO) VALUES ('N')",
+         "INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, VALORDOCTO, "
+         "VALORDESC, VALORPAGO, VALORDEVOL, SITUACAO) VALUES ('01', '00000001', 'DP', '00000050-A', "
+         "'5100000050', 100, 0, 0, 0, '1')",
+         "INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, VALORDOCTO, "
+         "VALORDESC, VALORPAGO, VALORDEVOL, SITUACAO) VALUES ('01', '00000001', 'DP', '00000050-B', "
+         "'5100000050', 50, 0, 0, 0, '1')",
+         "INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, NUMORD, DESCBOLETA) VALUES ('01', "
+         "'F00001', '000555', '000000000555', 0)",
+         "INSERT INTO DOCUPAG (CODEMPRESA, TIPODOCTO, CODDOCTO, CODFORNEC, NUMORD, VALORDOCTO, VALORDESC, "
+         "VALORPAGO, JUROSMULTA, SITUACAO, DT_VENCIMENTO) VALUES ('01', 'NF', '000555-1', 'F00001', "
+         "'000000000555', 60, 0, 0, 0, '1', '2026-04-10')",
+         "INSERT INTO DOCUPAG (CODEMPRESA, TIPODOCTO, CODDOCTO, CODFORNEC, NUMORD, VALORDOCTO, VALORDESC, "
+         "VALORPAGO, JUROSMULTA, SITUACAO, DT_VENCIMENTO) VALUES ('01', 'NF', '000555-2', 'F00001', "
+         "'000000000555', 40, 0, 0, 0, '1', '2026-04-10')"});
+}
+
+EntradaDevolucao devolucao(db::Conexao &cx, bool venda, const char *valor)
+{
+    EntradaDevolucao e;
+    e.codEmpresa = S("01");
+    e.codPedido = S("00000100");
+    e.codCliente = S("00000001");
+    e.codOper = S("002");
+    e.valorNotaFiscal = D(valor);
+    e.dtEmissao = QDate(2026, 3, 10);
+    e.parametros = FCarregaParametrosDevolucao(cx);
+    if (venda) {
+        e.devVenda = true;
+        e.tipoPedidoDevol = S("51");
+        e.codPedidoDevol = S("00000050");
+    } else {
+        e.devCmp = e.abateFinanceiroDevolucaoNF = true;
+        e.codPedidoDevol = S("000555");
+        e.codFornec = S("F00001");
+    }
+    return e;
+}
+
 // The station's face as the program installs it (the station's own test covers its statement).
 void instalaFaces()
 {
@@ -483,6 +549,96 @@ TEST(CancelaFatur, IdaEVoltaComTudo)
     EXPECT_EQ(
         linhasTexto(*cx, S("SELECT TABELA, CHAVE FROM MVINTEG WHERE ACAO = 'E' ORDER BY TABELA, CHAVE")),
         enviadas);
+}
+
+// Returns invoiced and cancelled: the returned sale's titles abated ("09") with the rest as a credit,
+// the value paid back in cash, the purchase's payables abated ("9"); every table as before.
+TEST(CancelaFatur, IdaEVoltaDeDevolucoes)
+{
+    struct Caso
+    {
+        const char *nome;
+        bool venda;
+        const char *valor;
+        std::vector<const char *> parametros;
+        RespostasDevolucao respostas;
+        const char *escrito; // what the return wrote, to be sure the undo had it to undo
+    };
+    const Caso casos[] = {
+        {"abate e crédito",
+         true,
+         "250",
+         {},
+         {.abater = true},
+         "SELECT COUNT(*) FROM MOVIREC WHERE TIPOMOV = '09'"},
+        // A sale without receivables: the value paid back from the cash account.
+        {"troco",
+         true,
+         "150",
+         {"UPDATE PARAFAT SET GERALANTROCO = 'S'", "DELETE FROM DOCUREC"},
+         {.gerarCredito = false},
+         "SELECT COUNT(*) FROM MOVIMEN WHERE DC = 'D'"},
+        {"compra", false, "100", {}, {}, "SELECT COUNT(*) FROM MOVIPAG WHERE TIPOMOV = '9'"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nome);
+        teste::BancoTeste banco;
+        auto cx = banco.conectar();
+        preparaDevolucao(*cx);
+        for (const char *sql : k.parametros)
+            cx->executar(S(sql));
+        const auto antes = fotografia(*cx);
+        Extras x;
+        x.escreve = [&](db::Conexao &c, const shell::Sessao &s, const QString &) {
+            const EntradaDevolucao e = devolucao(c, k.venda, k.valor);
+            if (k.venda)
+                PGerarReceberDevol(c, s, e, k.respostas);
+            else
+                PGerarDescontoPagarDevol(c, s, e, k.respostas);
+        };
+        const QString numNf = fatura(*cx, S("00000100"), x);
+        EXPECT_NE(linhasTexto(*cx, S(k.escrito)), QStringList{S("0")});
+        engine(*cx).FCancelaFaturamento(S("01"), S("51"), false, true, true, true, false, {}, S("U"), numNf,
+                                        {});
+        EXPECT_EQ(diferencas(antes, fotografia(*cx)), QStringList{});
+    }
+}
+
+// The remote NF database holds the invoice, its number, stock and titles: the undo runs on both in
+// one transaction, a failure at the last step leaves both as invoiced, and then both as before.
+TEST(CancelaFatur, BancoRemotoDaNotaNaMesmaTransacao)
+{
+    teste::BancoTeste banco, remoto;
+    auto cx = banco.conectar();
+    auto nf = remoto.conectar();
+    prepara(*cx);
+    prepara(*nf);
+    const auto antes = fotografia(*cx), antesNf = fotografia(*nf);
+    const QString numNf = fatura(*cx, S("00000100"), {}, nf.get());
+    EXPECT_EQ(linhasTexto(*cx, S("SELECT COUNT(*) FROM NFSAIDC")), QStringList{S("0")});
+    EXPECT_EQ(linhasTexto(*nf, S("SELECT COUNT(*) FROM NFSAIDC")), QStringList{S("1")});
+    EXPECT_EQ(linhasTexto(*nf, S("SELECT COUNT(*) FROM DOCUREC")), QStringList{S("3")});
+    const auto faturado = fotografia(*cx), faturadoNf = fotografia(*nf);
+
+    TCancelaFatur c(true, *cx, sessao(), {}, nf.get());
+    c.defineAntesDoPasso([](const QString &p) {
+        if (p == u"numero")
+            throw shell::ErroNegocio(S("falha"));
+    });
+    EXPECT_THROW(
+        c.FCancelaFaturamento(S("01"), S("51"), false, true, true, true, false, {}, S("U"), numNf, {}),
+        shell::ErroNegocio);
+    EXPECT_EQ(diferencas(faturado, fotografia(*cx)), QStringList{});
+    EXPECT_EQ(diferencas(faturadoNf, fotografia(*nf)), QStringList{});
+    EXPECT_FALSE(cx->emTransacao());
+    EXPECT_FALSE(nf->emTransacao());
+
+    c.defineAntesDoPasso({});
+    EXPECT_TRUE(c.FVerificaCancelamento(S("01"), S("51"), S("U"), numNf, {}).texto.isEmpty());
+    EXPECT_TRUE(
+        c.FCancelaFaturamento(S("01"), S("51"), false, true, true, true, false, {}, S("U"), numNf, {}));
+    EXPECT_EQ(diferencas(antes, fotografia(*cx)), QStringList{});
+    EXPECT_EQ(diferencas(antesNf, fotografia(*nf)), QStringList{});
 }
 
 TEST(CancelaFatur, FalhaEmCadaPassoDesfazTudo)
