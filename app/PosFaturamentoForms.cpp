@@ -1,9 +1,11 @@
 #include "PosFaturamentoForms.h"
+#include "EmissoresNota.h"
 
 #include "billing/boletos/ui/EmissaoBoletas.h"
 #include "billing/invoicing/CargaFatura.h"
 #include "billing/invoicing/Invoicing.h"
 #include "billing/invoicing/TextosNota.h"
+#include "billing/invoicing/ui/EnvioNotaTela.h"
 #include "billing/invoicing/ui/ExecucaoFatura.h"
 #include "billing/orderentry/OrderEntry.h"
 #include "billing/printing/ui/ImpressaoFaturamento.h"
@@ -67,6 +69,24 @@ public:
         boletos::PEmiteBoletas(f.conexao(), f.sessao(), p, f.GerandoBoletos, clientes::registroCliente,
                                QApplication::activeWindow());
     }
+
+    // The electronic documents (billing/invoicing/ui/EnvioNotaTela).
+    faturamento::MontaXmlNota montaXml(const faturamento::Invoicing &f) override
+    {
+        return faturamento::FMontaXmlTela(f);
+    }
+    bool enviaNFe(const faturamento::Invoicing &f, const faturamento::EstadoFaturamento &e) override
+    {
+        return faturamento::FEnviaNFeTela(f, e);
+    }
+    bool geraNFSe(const faturamento::Invoicing &f, const faturamento::EstadoFaturamento &e) override
+    {
+        return faturamento::FGeraNFSeTela(f, e);
+    }
+    void enviaImprimeNFSe(const faturamento::Invoicing &f, const faturamento::EstadoFaturamento &e) override
+    {
+        faturamento::PEnviaImprimeNFSeTela(f, e);
+    }
 };
 
 } // namespace
@@ -74,6 +94,7 @@ public:
 void instalaPosFaturamento()
 {
     static PosImpressao pos;
+    instalaEmissoresNota();
     faturamento::ExecucaoFatura::pos() = &pos;
 }
 

@@ -50,7 +50,8 @@ const std::vector<Passo> &passosDoSistema()
                            passosNotaSaida,
                            passosImpressaoFatura,
                            passosCancelamentoFatura,
-                           passosBoletos})
+                           passosBoletos,
+                           passosEnvioNota})
             for (Passo &p : lista())
                 v.push_back(std::move(p));
         return v;

@@ -79,5 +79,6 @@ std::vector<Passo> passosImpressaoFatura();
 std::vector<Passo> passosCancelamentoFatura();
 // Boletos: the bank collection parameters, the terms that print none, the boleto numbers.
 std::vector<Passo> passosBoletos();
+std::vector<Passo> passosEnvioNota();
 
 } // namespace dbupdate

@@ -211,6 +211,18 @@ QString FEstadoDaCidade(db::Conexao &conexao, const QString &codCidade)
     return r.vazio() ? QString() : r.primeira().texto(u"ESTADO").trimmed();
 }
 
+std::optional<MunicipioCidade> FMunicipioDaCidade(db::Conexao &conexao, const QString &codCidade)
+{
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral("SELECT CODMUNICIPIO, CODSIAFI, CIDADE FROM CIDADES WHERE CODCIDADE = :P"),
+        {{QStringLiteral("P"), codCidade}});
+    if (r.vazio())
+        return std::nullopt;
+    const db::Linha &l = r.primeira();
+    return MunicipioCidade{l.texto(u"CODMUNICIPIO").trimmed(), l.texto(u"CODSIAFI").trimmed(),
+                           l.texto(u"CIDADE").trimmed()};
+}
+
 CodigosDescricoes FCondicoesPorDescricao(db::Conexao &conexao)
 {
     return codigosDescricoes(

@@ -103,6 +103,12 @@ CodigosDescricoes FTransportadoras(db::Conexao &conexao);
 std::optional<bool> FTransporteProprio(db::Conexao &conexao, const QString &codTranspt);
 // The state (CIDADES.ESTADO) of the city of this code, trimmed; "" when there is none.
 QString FEstadoDaCidade(db::Conexao &conexao, const QString &codCidade);
+// The city's municipality codes (IBGE, SIAFI) and name, trimmed; none when the city is not registered.
+struct MunicipioCidade
+{
+    QString codMunicipio, codSiafi, cidade;
+};
+std::optional<MunicipioCidade> FMunicipioDaCidade(db::Conexao &conexao, const QString &codCidade);
 
 bool FCfopCadastrado(db::Conexao &conexao, const QString &cfop);
 // The CFOPs whose items make no receivables (GERARRECEBERCFOP "N"), trimmed.

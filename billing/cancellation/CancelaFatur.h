@@ -1,5 +1,6 @@
 #pragma once
 
+#include "billing/invoicing/EmissoresEletronicos.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Recusa.h"
 #include "shell/nucleo/Sessao.h"
@@ -43,29 +44,8 @@ inline const QString kMsgEstoqueBloqueado =
 inline const QString kMsgNfseStatus = QStringLiteral(
     "A NFS-e desta nota não está em situação que permita o cancelamento (lote com status %1).");
 
-// The electronic follow-ups, given by the issuers' areas (fakes in the tests).
-class INfseIssuer
-{
-public:
-    virtual ~INfseIssuer() = default;
-    // PCancelaNFSe at the city; the batch's status as read there ("4" and "5" may be cancelled).
-    virtual QString statusLote(const QString &codEmpresa, const QString &numeroNfse) = 0;
-    // The client's municipality code differs from the branch's (both known), read by the issuer's
-    // area through the registers' faces.
-    virtual bool tomadorDeOutroMunicipio(const QString &codEmpresa, const QString &codCliente) = 0;
-    virtual void PCancelaNFSe(const QString &codEmpresa, const QString &numeroNfse,
-                              const QString &motivo) = 0;
-    // Only in this system (a client of another municipality under RESTRINGECANCNFSE).
-    virtual void PForcaCancelamento(const QString &codEmpresa, const QString &numeroNfse,
-                                    const QString &numNf, const QString &serie) = 0;
-};
-class INfeIssuer
-{
-public:
-    virtual ~INfeIssuer() = default;
-    virtual void cancelaNFe(const QString &codEmpresa, const QString &numNf, const QString &serie,
-                            const QString &motivo) = 0;
-};
+// The electronic follow-ups (INfseIssuer, INfeIssuer) and the arguments are the invoicing's
+// (billing/invoicing/EmissoresEletronicos.h), given by the issuers' areas (fakes in the tests).
 
 // What the undo needs of the areas the cancellation does not include, given at start (app): the
 // pump fills an invoice took back to pending (the fills unmarked). Missing while the station is in
@@ -75,17 +55,6 @@ struct FacesCancelamento
     std::function<int(db::Conexao &, const QString &numNf, const QString &serie)> desmarcaAbastecimentos;
 };
 FacesCancelamento &facesCancelamento();
-
-// FCancelaFaturamento's arguments in their order.
-struct ArgumentosCancelamento
-{
-    QString codEmpresa, tipoPedido = QStringLiteral("51");
-    bool variosPedidos = false;
-    bool flag1 = true, flag2 = true; // passed as true by the invoicing; kept for the callers
-    bool devolveNumero = false;
-    bool cancelaEletronico = false;
-    QString motivo, serie, numNf, codPedido;
-};
 
 class TCancelaFatur
 {

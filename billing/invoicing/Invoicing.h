@@ -200,6 +200,7 @@ public:
     std::array<QString, 9> CampoLivre{};
     QString NotaComplemento, ObsLivroFiscal, Anotacoes;
     bool paginaEmbarque = false;
+    QString UfEmbarque, LocalEmbarque; // "UF de Embarque", "Local de Embarque" of an export
     HabilitacaoFatura habilita{};
     QString tabelaLayout = QStringLiteral("TABULANF");
 

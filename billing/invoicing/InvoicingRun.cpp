@@ -4,6 +4,7 @@
 
 #include "billing/entryrules/OperacaoRegras.h"
 #include "billing/invoicing/ColunasLidas.h"
+#include "billing/invoicing/EnvioNota.h"
 #include "billing/invoicing/ImportacaoFatura.h"
 #include "billing/invoicing/ItensPedidoNota.h"
 #include "billing/invoicing/NumeroNota.h"
@@ -679,6 +680,31 @@ ResultadoFaturamento InvoicingRun::depois(Invoicing &f, ResultadoFaturamento r, 
     r.recusa.avisos = avisos;
     r.fecha = true;
     return r;
+}
+
+shell::Recusa PassosFatura::embarque(const Invoicing &f)
+{
+    const CabecalhoNf &cab = f.entrada().cabecalho();
+    return FValidaEmbarque(cab.cfopCabec, cab.cfopCabec2, f.UfEmbarque, f.LocalEmbarque);
+}
+
+void PassosFatura::complementoDaNota(db::Conexao &cx, const Invoicing &f, const QString &numNf,
+                                     const QString &serie)
+{
+    const CabecalhoNf &cab = f.entrada().cabecalho();
+    ClienteNF cliente = PCarregaClienteNF(cx, cab.cliente.texto.trimmed());
+    PAplicaDestinatario(cliente, f.KbmCliente);
+    const ParametrosRun p = FCarregaParametrosRun(cx, cab.operacao.texto.trimmed());
+    EntradaComplNF e;
+    e.codEmpresa = f.sessao().CodEmpresaAtual;
+    e.numNf = numNf;
+    e.serie = serie;
+    e.codPedido = cab.pedido.texto.trimmed();
+    e.codCliente = cab.cliente.texto.trimmed();
+    e.eletronica = f.EmiteNFe || f.EmiteNFSe;
+    e.transferenciaSemFinanceiro =
+        FGeraXmlTransferencia(p.transfEntreFiliais, p.geraRec, p.geraPagar, p.geraCtb);
+    PGravaComplNF(cx, cliente, e);
 }
 
 shell::Recusa InvoicingRun::executa(Invoicing &f)

@@ -153,8 +153,9 @@ class PassosFatura
 {
 public:
     virtual ~PassosFatura() = default;
-    // Checks before the transaction, in the run's order.
-    virtual shell::Recusa embarque(const Invoicing &) { return {}; }
+    // Checks before the transaction, in the run's order: an export's state and place of embarkation
+    // (FValidaEmbarque).
+    virtual shell::Recusa embarque(const Invoicing &f);
     virtual shell::Recusa limiteCredito(const Invoicing &) { return {}; }
     // A return's questions (the credit beyond the returned order, the abatement, the supervisor):
     // the answers, or none when the clerk stopped. The default answers nothing.
@@ -163,11 +164,9 @@ public:
         return RespostasDevolucao{};
     }
     // Writes inside the transaction (`conexao` is the main database's).
-    // Each invoice once its header is written (the recipient's COMPLNF).
-    virtual void complementoDaNota(db::Conexao &, const Invoicing &, const QString & /*numNf*/,
-                                   const QString & /*serie*/)
-    {
-    }
+    // Each invoice once its header is written (the recipient's COMPLNF, PGravaComplNF).
+    virtual void complementoDaNota(db::Conexao &conexao, const Invoicing &f, const QString &numNf,
+                                   const QString &serie);
 };
 
 // The steps after the commit, each a port its owner implements (the fakes of the tests do nothing).

@@ -9,6 +9,7 @@
 #include "billing/invoicing/ConsignacaoFatura.h"
 #include "billing/invoicing/DevolucaoFatura.h"
 #include "billing/invoicing/DiarioFatura.h"
+#include "billing/invoicing/EmissoresFalsos.h"
 #include "billing/invoicing/EstoqueFatura.h"
 #include "billing/invoicing/GravacaoNota.h"
 #include "billing/invoicing/NumeroNota.h"
@@ -463,23 +464,7 @@ TCancelaFatur engine(db::Conexao &cx, bool integracao = false)
     return TCancelaFatur(true, cx, sessao(integracao));
 }
 
-class FakeNfse : public INfseIssuer
-{
-public:
-    QString status = S("4");
-    QStringList chamadas;
-    bool outroMunicipio = false;
-    QString statusLote(const QString &, const QString &n) override { return status; }
-    bool tomadorDeOutroMunicipio(const QString &, const QString &) override { return outroMunicipio; }
-    void PCancelaNFSe(const QString &, const QString &n, const QString &) override
-    {
-        chamadas << S("cidade ") + n;
-    }
-    void PForcaCancelamento(const QString &, const QString &n, const QString &, const QString &) override
-    {
-        chamadas << S("local ") + n;
-    }
-};
+using FakeNfse = EmissorNfseFalso;
 
 } // namespace
 

@@ -14,6 +14,7 @@
 #include "billing/instalments/ui/ParcelasRec.h"
 #include "billing/orderentry/ui/DigEmNf.h"
 #include "billing/orderentry/ui/SenhaAutorizEntrada.h"
+#include "registers/AcessoCadastros.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/nucleo/Sessao.h"
 #include "shell/texto/Funcoes.h"
@@ -572,9 +573,16 @@ void TFFatura::montaTela()
     auto *embarque = new QWidget(PageControl1);
     embarque->setObjectName(QStringLiteral("Embarque"));
     LocalEmbarque = campo(embarque, "LocalEmbarque", 400, 60);
+    MostraEstado = new QComboBox(embarque);
+    MostraEstado->setObjectName(QStringLiteral("MostraEstado"));
+    MostraEstado->addItem(QString());
+    MostraEstado->addItems(cadastros::FEstados(m_cx));
+    MostraEstado->setFixedWidth(80);
     auto *ge = new QVBoxLayout(embarque);
     ge->addWidget(grupo(embarque, QStringLiteral(" Embarque "),
-                        {{rotulo(embarque, QStringLiteral("Local de Embarque")), LocalEmbarque}}, 1));
+                        {{rotulo(embarque, QStringLiteral("UF de Embarque")), MostraEstado},
+                         {rotulo(embarque, QStringLiteral("Local de Embarque")), LocalEmbarque}},
+                        1));
     ge->addStretch(1);
     PageControl1->addTab(embarque, QStringLiteral("Embarque"));
 
@@ -752,6 +760,8 @@ void TFFatura::mostraValores()
     CodTranspt->setText(f.CodTranspt);
     Placa->setText(f.Placa);
     UFVeiculo->setText(f.UFVeiculo);
+    MostraEstado->setCurrentText(f.UfEmbarque);
+    LocalEmbarque->setText(f.LocalEmbarque);
 
     // What may be typed.
     for (QWidget *w : {static_cast<QWidget *>(DescontoPerc), static_cast<QWidget *>(DescontoVlr),
@@ -863,6 +873,8 @@ void TFFatura::leValores()
     f.serieD = rgSerieD->isChecked();
     f.Placa = Placa->text().trimmed();
     f.UFVeiculo = UFVeiculo->text().trimmed();
+    f.UfEmbarque = MostraEstado->currentText().trimmed();
+    f.LocalEmbarque = LocalEmbarque->text().trimmed();
     f.DataEntrega = DataEntrega->text();
     f.HoraEntrega = HoraEntrega->text();
     f.DataSaida = DataSaida->text();

@@ -63,6 +63,7 @@ public:
     QComboBox *CbxCarteira = nullptr, *CBxBanco = nullptr;
     QComboBox *MostraContaCxa = nullptr, *MostraConvenio = nullptr;
     QComboBox *TipoFrete = nullptr;
+    QComboBox *MostraEstado = nullptr; // "UF de Embarque"
     QLineEdit *Frete = nullptr, *TipoFreteAutonomo = nullptr;
     QGroupBox *gbImpostos = nullptr;
     QLineEdit *BaseIcm = nullptr, *ValorIcm = nullptr, *ValorIpi = nullptr, *BaseCalcSubsTrib = nullptr;
