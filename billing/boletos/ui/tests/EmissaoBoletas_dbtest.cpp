@@ -3,6 +3,9 @@
 #include "billing/boletos/ui/EmissaoBoletas.h"
 #include "billing/boletos/ui/EscolhaBancoBoleta.h"
 #include "billing/boletos/ui/PaginaBoleto.h"
+#include "printing/ConfiguracaoImpressao.h"
+#include "printing/PrintFast.h"
+#include "printing/ui/Preview.h"
 #include "printing/ui/TelaImp.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Mensagens.h"
@@ -12,6 +15,7 @@
 #include "tests/support/QuandoModal.h"
 #include "tests/support/Valores.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -120,8 +124,10 @@ TEST_F(EmissaoBoletasTela, DefaultBankAndPortfolioAreChosenAndTheCascadeFollows)
         agencias = d->DbAgencia->currentText() + S("|") + QString::number(d->DbConta->count());
         d->DbConta->setCurrentIndex(d->DbConta->findText(S("0077-1")));
         variacaoMostrada = d->edVarCarteira->text();
-        if (olhar())
+        if (olhar()) {
+            QTest::qWait(1500); // time for a desktop shot
             d->grab().save(S("/tmp/escolha_banco_olhar.png"));
+        }
         QTest::keyClick(d, Qt::Key_F6);
     });
     ASSERT_TRUE(f.FEscolheBanco(banco, agencia, 0, modelo, carteira, convenio, variacao, conta));
@@ -175,6 +181,31 @@ TEST_F(EmissaoBoletasTela, UpArrowOnAClosedListGoesBackWithoutChangingIt)
     EXPECT_FALSE(f.FEscolheBanco(b, a, 0, m, ca, n, v, c));
     EXPECT_EQ(foco, S("DbAgencia"));
     EXPECT_EQ(conta, S("0012345-6|0012345-6"));
+}
+
+TEST_F(EmissaoBoletasTela, EnterMovesOnDropsALongListAndChecksThePortfolio)
+{
+    TfEscolhaBancoBoleta f(*cx, S("01"));
+    QStringList visto;
+    QString b, a, c, ca, n, v;
+    int m = 0;
+    const auto foco = [&f] { return f.focusWidget() ? f.focusWidget()->objectName() : QString(); };
+    quandoModalDe<TfEscolhaBancoBoleta>([&](TfEscolhaBancoBoleta *d) {
+        d->DbBancos->setFocus();
+        QTest::keyClick(d->DbBancos, Qt::Key_Return); // one agency: its list stays closed
+        visto << foco() + (d->DbAgencia->view()->isVisible() ? S("+") : S(""));
+        QTest::keyClick(d->DbAgencia, Qt::Key_Return); // two accounts: dropped down
+        visto << foco() + (d->DbConta->view()->isVisible() ? S("+") : S(""));
+        d->DbConta->hidePopup();
+        QTest::keyClick(d->DbConta, Qt::Key_Return);
+        d->edCarteira->setText(S("77"));
+        QTest::keyClick(d->edCarteira, Qt::Key_Return); // refused: cleared, the focus stays
+        visto << foco() + S("|") + d->edCarteira->text();
+        d->reject();
+    });
+    EXPECT_FALSE(f.FEscolheBanco(b, a, 0, m, ca, n, v, c));
+    EXPECT_EQ(visto, (QStringList{S("DbAgencia"), S("DbConta+"), S("edCarteira|")}));
+    EXPECT_EQ(msg.textos(), QStringList{S("Código da carteira não cadastrado.")});
 }
 
 TEST_F(EmissaoBoletasTela, WithoutParametersForTheDefaultBankTheDialogIsNotShown)
@@ -247,6 +278,51 @@ TEST_F(EmissaoBoletasTela, ACancelledPromptWritesNothing)
     EXPECT_EQ(carimbo(), QStringList{S("||")});
 
     EXPECT_FALSE(gerando);
+}
+
+TEST_F(EmissaoBoletasTela, PrePrintedFormsGoToTheTextEngineUnderTheirReportKey)
+{
+    cx->executar(S("UPDATE PARAFAT SET TIPOIMPBOLETA = 'M'"));
+    cx->executar(S("INSERT INTO CADBOLC (CODBANCO, LOCALDEPAG, LINLOCPAG, COL1LOCPAG, LINVENC, COL1VENC, "
+                   "LINVALORTOTAL, COL1VALORTOTAL, LINSACNOME, COL1SACNOME, LINENTREBOL) VALUES ('0237', "
+                   "'QUALQUER BANCO', 1, 2, 0, 60, 2, 60, 2, 5, 4)"));
+    impressao::conexaoImpressao() = [&] { return cx.get(); };
+    impressao::TelaImp(); // the prompt installs the forms' preview, which the test's replaces unless looking
+    QStringList previa;
+    QString chave;
+    const impressao::ApresentadorPreview anterior =
+        olhar() ? impressao::ApresentadorPreview{}
+                : impressao::defineApresentadorPreview(
+                      [&](impressao::TPrintFast &, const impressao::DadosPreview &d) { previa = d.texto; });
+    bool gerando = false;
+    quandoModalDe<TfEscolhaBancoBoleta>([&](TfEscolhaBancoBoleta *d) {
+        quandoModalDe<impressao::TTelaImp>([&](impressao::TTelaImp *t) {
+            chave = impressao::estadoImpressao().RelatorioImpressao;
+            if (olhar())
+                quandoModalDe<impressao::TPFPreview>([](impressao::TPFPreview *p) {
+                    QTest::qWait(300);
+                    p->grab().save(S("/tmp/boleto_pre_impresso_olhar.png"));
+                    p->close();
+                });
+            t->BtVisualizarClick();
+        });
+        QTest::keyClick(d, Qt::Key_F6);
+    });
+    PEmiteBoletas(*cx, shell::Sessao{}, pedido(), gerando, leCliente);
+    if (!olhar())
+        impressao::defineApresentadorPreview(anterior);
+    impressao::conexaoImpressao() = nullptr;
+    EXPECT_EQ(chave, S("BOLEMNF"));
+    EXPECT_TRUE(impressao::estadoImpressao().RelatorioImpressao.isEmpty());
+    EXPECT_FALSE(gerando); // the pre-printed path keeps the form free
+    EXPECT_EQ(carimbo(), QStringList{S("0237|09 |")});
+    if (!olhar()) {
+        const QString texto = previa.join(u'\n');
+        EXPECT_TRUE(texto.contains(S("  QUALQUER BANCO"))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(S("03/02/2027"))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(S("     TRANSPORTES ALFA"))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(S("1.500,00"))) << texto.toStdString();
+    }
 }
 
 TEST_F(EmissaoBoletasTela, ATermThatPrintsNoBoletoIsSaid)
