@@ -265,6 +265,25 @@ TEST_F(BoletasFaturaDb, ABankWithoutNumberRuleEndsTheRunAndClearsTheFlag)
               QStringList{S("41")});
 }
 
+TEST_F(BoletasFaturaDb, CefModel11StoresItsPrefixedNumberWithoutDigit)
+{
+    cx->executar(
+        S("INSERT INTO PARAMREM (CODEMPRESA, CODBANCO, AGENCIA, DIGAGEN, CONTA, DIGCONTA, NOCONVENIO, "
+          "MODELO, TIPOCARTEIRA) VALUES ('01', '0104', '1234', '0', '123456', '7', '', 11, 1)"));
+    cx->executar(S("INSERT INTO CARTEIR (CODCART, COMREGIS) VALUES ('24', 'N')"));
+    BancoEscolhido b{S("0104"), S("1234"), S("123456"), S("09"), QString(), QString(), 11};
+    imprime(pedido100(), b);
+    b.carteira = S("24");
+    imprime(pedido100(), b);
+    const QStringList c = carimbos(*cx);
+    // registered "14", not registered "24", then the number padded to 15
+    EXPECT_EQ(c, (QStringList{S("000100-1|0104|24 |24000000000000044"), S("000100-2|||"),
+                              S("000100-3|0104|24 |24000000000000045")}));
+    ASSERT_EQ(saida.paginas.size(), 4u);
+    EXPECT_TRUE(saida.paginas[0].txtNossoNumero.startsWith(S("14000000000000042")))
+        << saida.paginas[0].txtNossoNumero.toStdString();
+}
+
 TEST_F(BoletasFaturaDb, CefWithoutPortfolioKindIsWarned)
 {
     cx->executar(
