@@ -17,6 +17,7 @@ class EmissorNfeFalso : public INfeIssuer
 {
 public:
     QString resultado;                                             // PEnviarNFe's Resultado
+    QStringList resultados;                                        // one per call, taken before `resultado`
     SituacaoAutoridade situacao = SituacaoAutoridade::NaoRecebida; // situacaoNFe's answer
     QString cadastros;                                             // PVerificaCadastrosNFe's reasons
     QString xml;     // PMontaXMLNFe writes it into the file when not empty
@@ -36,7 +37,7 @@ public:
                         .arg(codEmpresa, numNf, serie,
                              imprimeDanfe ? QStringLiteral("danfe") : QStringLiteral("-"),
                              incluiCobranca ? QStringLiteral("cobranca") : QStringLiteral("-"));
-        return resultado;
+        return resultados.isEmpty() ? resultado : resultados.takeFirst();
     }
     SituacaoAutoridade situacaoNFe(const QString &, const QString &numNf, const QString &) override
     {

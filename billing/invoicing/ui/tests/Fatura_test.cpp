@@ -2,9 +2,12 @@
 // CORVANE_OLHAR_TELA=1 one more case leaves it open in a real window at 1366x768.
 #include "billing/invoicing/ui/Fatura.h"
 
+#include "billing/invoicing/ui/EnvioNotaTela.h"
 #include "billing/invoicing/ui/ExecucaoFatura.h"
 #include "billing/invoicing/ui/PagamentosTela.h"
 
+#include "billing/invoicing/EmissoresFalsos.h"
+#include "billing/invoicing/EnvioNota.h"
 #include "billing/orderentry/tests/support/BancoEntrada.h"
 #include "billing/orderentry/ui/DigEmNf.h"
 #include "security/HashSenha.h"
@@ -759,4 +762,111 @@ TEST_F(TelaFatura, OlharOk)
     EXPECT_TRUE(QTest::qWaitFor([&] { return guarda.isNull() || !guarda->isVisible(); }, 30 * 60 * 1000));
     shell::defineMensageiro(anteriorMensageiro);
     TFFatura::executaFaturamento() = antes;
+}
+
+// The page of an export's embarkation: the state picked from the registered ones; with
+// CORVANE_OLHAR_TELA=1 it stays open in a real window.
+TEST_F(TelaFatura, PaginaEmbarque)
+{
+    TFFatura *f = fatura();
+    ASSERT_TRUE(f);
+    QWidget *pagina = f->PageControl1->findChild<QWidget *>(S("Embarque"));
+    ASSERT_TRUE(pagina);
+    const int indice = f->PageControl1->indexOf(pagina);
+    EXPECT_FALSE(f->PageControl1->isTabVisible(indice)); // a domestic order
+    EXPECT_EQ(f->MostraEstado->itemText(0), QString());
+    EXPECT_GE(f->MostraEstado->findText(S("MG")), 1);
+    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
+        return;
+    f->PageControl1->setTabVisible(indice, true);
+    f->PageControl1->setCurrentIndex(indice);
+    f->MostraEstado->setCurrentText(S("SP"));
+    f->LocalEmbarque->setText(S("PORTO DE SANTOS"));
+    dig->resize(1366, 740);
+    f->show();
+    f->raise();
+    QPointer<TFFatura> guarda(f);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return guarda.isNull() || !guarda->isVisible(); }, 30 * 60 * 1000));
+}
+
+// The NF-e of each invoice of the order on the program's issuers: an undo takes the whole order, so
+// only the first invoice may be undone; a later one refused stays pending (the form open to send it
+// again). The authority's authorised answer is told and the invoicing goes on.
+TEST_F(TelaFatura, NFeDeCadaNotaDoPedido)
+{
+    using namespace faturamento;
+    TFFatura *f = fatura();
+    ASSERT_TRUE(f);
+    Invoicing &m = f->modelo();
+    m.EmiteNFe = true;
+    EstadoFaturamento e;
+    e.notas = {S("00000100"), S("00000101")};
+    e.serie = S("U");
+    struct Caso
+    {
+        QStringList resultados;
+        SituacaoAutoridade situacao;
+        bool segue, pendente;
+        size_t desfeitos;
+        const char *mensagem;
+    } casos[] = {
+        {{S(""), S("")}, SituacaoAutoridade::NaoRecebida, true, false, 0, ""},
+        {{S("Cancelar")}, SituacaoAutoridade::NaoRecebida, false, false, 1, ""},
+        {{S(""), S("Cancelar")}, SituacaoAutoridade::NaoRecebida, false, true, 0, ""},
+        {{S("Falha"), S("")},
+         SituacaoAutoridade::Autorizada,
+         true,
+         false,
+         0,
+         "A NF-e da nota fiscal 00000100 consta como autorizada na SEFAZ.\rA nota fiscal foi mantida."},
+    };
+    EmissoresNota &em = EmissoresNota::programa();
+    const EmissoresNota antes = em;
+    for (const Caso &c : casos) {
+        EmissorNfeFalso nfe;
+        nfe.resultados = c.resultados;
+        nfe.situacao = c.situacao;
+        DesfazFaturamentoFalso desfaz;
+        em.nfe = &nfe;
+        em.desfaz = &desfaz;
+        mensagens.limpa();
+        if (c.pendente) {
+            try {
+                FEnviaNFeTela(m, e);
+                ADD_FAILURE() << "the second invoice's refusal undid the order";
+            } catch (const shell::ErroNegocio &x) {
+                EXPECT_TRUE(x.texto().contains(S("nota fiscal 00000101"))) << x.texto().toStdString();
+            }
+        } else {
+            EXPECT_EQ(FEnviaNFeTela(m, e), c.segue);
+        }
+        EXPECT_EQ(desfaz.chamadas.size(), c.desfeitos);
+        EXPECT_EQ(mensagens.textos().join(S("|")), S(c.mensagem));
+    }
+    em = antes;
+}
+
+TEST_F(TelaFatura, NFSePerguntaOEmailEImprime)
+{
+    using namespace faturamento;
+    TFFatura *f = fatura();
+    ASSERT_TRUE(f);
+    EstadoFaturamento e;
+    e.notas = {S("00000100")};
+    e.serie = S("S");
+    EmissoresNota &em = EmissoresNota::programa();
+    const EmissoresNota antes = em;
+    for (bool sim : {true, false}) {
+        EmissorNfseFalso nfse;
+        em.nfse = &nfse;
+        mensagens.limpa();
+        mensagens.resposta = sim;
+        PEnviaImprimeNFSeTela(f->modelo(), e);
+        ASSERT_EQ(mensagens.mensagens().size(), 1u);
+        EXPECT_EQ(mensagens.mensagens()[0].titulo, S("Enviar por e-mail?"));
+        EXPECT_EQ(mensagens.mensagens()[0].texto, S("Deseja enviar a NFS-e para o e-mail do cliente?"));
+        EXPECT_EQ(nfse.chamadas.size(), sim ? 2 : 1);
+        EXPECT_TRUE(nfse.chamadas.last().startsWith(S("imprime [] ")));
+    }
+    em = antes;
 }
