@@ -259,6 +259,21 @@ void passoConsignacao(Contexto &x)
     }
 }
 
+// What the counter's closing wrote of its own: its closing record, agreement entries, bank deposit
+// (on the order's branch) and financing; the closing writes them again when it bills anew.
+void passoEncerramento(Contexto &x)
+{
+    const db::ListaParametros k = {{S("E"), x.a.codEmpresa}, {S("T"), x.a.tipoPedido}, {S("P"), x.codPedido}};
+    x.conexao.executar(S("DELETE FROM ENCEFAT WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
+                       k);
+    x.conexao.executar(
+        S("DELETE FROM CONVENCEFAT WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"), k);
+    x.conexao.executar(
+        S("DELETE FROM FINANCIAMENTO WHERE CODEMPRESA = :E AND TIPOVENDA = :T AND CODVENDA = :P"), k);
+    x.conexao.executar(S("DELETE FROM MOVIBAN WHERE CODEMPRESA = :E AND NUMDOCORIG = :N"),
+                       {{S("E"), x.a.codEmpresa}, {S("N"), x.numDocOrig}});
+}
+
 // The lot exits and entries of the order's items (the lots get their quantities back).
 void passoLotes(Contexto &x)
 {
@@ -323,8 +338,19 @@ void passoSeries(Contexto &x)
 void passoContabil(Contexto &x)
 {
     std::set<std::pair<QString, std::int64_t>> lancamentos;
-    for (const db::Linha &n : x.notas) {
-        const QString numOrd = n.temColuna(u"NUMORDCTB") ? n.texto(u"NUMORDCTB").trimmed() : QString();
+    QStringList numOrds;
+    for (const db::Linha &n : x.notas)
+        numOrds << (n.temColuna(u"NUMORDCTB") ? n.texto(u"NUMORDCTB").trimmed() : QString());
+    // The counter's closing keeps its entries' number on the order itself.
+    const db::ListaParametros pedido = {
+        {S("E"), x.a.codEmpresa}, {S("T"), x.a.tipoPedido}, {S("P"), x.codPedido}};
+    const db::Resultado doPedido = x.conexao.consultar(
+        S("SELECT NUMORDCTB FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
+        pedido);
+    const QString numOrdPedido =
+        doPedido.vazio() ? QString() : doPedido.primeira().texto(u"NUMORDCTB").trimmed();
+    numOrds << numOrdPedido;
+    for (const QString &numOrd : numOrds) {
         if (numOrd.isEmpty())
             continue;
         for (const db::Linha &l :
@@ -334,6 +360,11 @@ void passoContabil(Contexto &x)
     }
     for (const auto &[empresa, numero] : lancamentos)
         PExcluiLancCtb(x.conexao, empresa, numero);
+    if (!numOrdPedido.isEmpty())
+        x.conexao.executar(
+            S("UPDATE PEDIDOC SET NUMORDCTB = NULL WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
+              "CODPEDIDO = :P"),
+            pedido);
     const QString sep = S("$%$");
     x.conexao.executar(
         S("DELETE FROM CONTABILIZACAOFUTURA WHERE CODEMPRESA = :E AND ORIGEMLANCAMENTO = '07' AND "
@@ -617,10 +648,11 @@ std::unique_ptr<TCancelaFatur> TCancelaFatur::Create(bool dono, db::Conexao &con
 
 QStringList TCancelaFatur::passos()
 {
-    return {S("entregas"), S("rateio"),      S("receber"),        S("caixa"),      S("cheques"),
-            S("creditos"), S("consignacao"), S("lotes"),          S("estoque"),    S("series"),
-            S("contabil"), S("notas"),       S("abastecimentos"), S("contadores"), S("diario"),
-            S("itens"),    S("logentrega"),  S("nfse"),           S("nfe"),        S("numero")};
+    return {S("entregas"), S("rateio"),       S("receber"),     S("caixa"),          S("cheques"),
+            S("creditos"), S("encerramento"), S("consignacao"), S("lotes"),          S("estoque"),
+            S("series"),   S("contabil"),     S("notas"),       S("abastecimentos"), S("contadores"),
+            S("diario"),   S("itens"),        S("logentrega"),  S("nfse"),           S("nfe"),
+            S("numero")};
 }
 
 shell::Recusa TCancelaFatur::FVerificaCancelamento(const QString &codEmpresa, const QString &tipoPedido,
@@ -754,6 +786,7 @@ bool TCancelaFatur::FCancelaFaturamento(const ArgumentosCancelamento &a)
             {S("caixa"), [&] { passoCaixa(x); }},
             {S("cheques"), [&] { passoCheques(x); }},
             {S("creditos"), [&] { passoCreditos(x); }},
+            {S("encerramento"), [&] { passoEncerramento(x); }},
             {S("consignacao"), [&] { passoConsignacao(x); }},
             {S("lotes"), [&] { passoLotes(x); }},
             {S("estoque"), [&] { passoEstoque(x); }},

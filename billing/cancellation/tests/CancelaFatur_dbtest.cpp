@@ -678,6 +678,61 @@ TEST(CancelaFatur, JuntaSeATransacaoDoChamadorENaoATermina)
     (void)numNf;
 }
 
+// Billing a counter order again: what its earlier closing wrote of its own (closing record, agreement
+// entry, bank deposit, financing, accounting on the order) goes inside the closing's transaction, so
+// the new closing writes them afresh (an agreement entry left would collide with the new one).
+TEST(CancelaFatur, RefaturamentoDesfazOEncerramentoAnterior)
+{
+    teste::BancoTeste banco;
+    auto cx = banco.conectar();
+    preparaRico(*cx);
+    executa(*cx,
+            {"INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, FATURADO) VALUES "
+             "('01', '55', '00000200', '00000001', '001', 'S')"});
+    const auto antes = fotografia(*cx);
+    shell::PExecutaUnidade(*cx, [&] {
+        db::Transacao t(*cx);
+        executa(
+            *cx,
+            {"INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE) VALUES ('01', '55', "
+             "'00000200', '00000001')",
+             "INSERT INTO CONVENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CONVENIO, MATRICULA, VALOR) VALUES "
+             "('01', '55', '00000200', '0001', '123', 30)",
+             "INSERT INTO MOVIBAN (CODEMPRESA, CODBANCO, CODAGEN, CONTA, DATAMOV, NUMORD, DC, VALORMOV, "
+             "NUMDOCORIG) VALUES ('01', '001', '0001', '123', '2026-03-10', '000000000900', 'C', 20, "
+             "'5500000200')",
+             "INSERT INTO FINANCIAMENTO (CODEMPRESA, CODVENDA, TIPOVENDA, VALORFINANCIADO) VALUES ('01', "
+             "'00000200', '55', 50)",
+             "UPDATE PEDIDOC SET NUMORDCTB = '000000000901' WHERE TIPOPEDIDO = '55'"});
+        for (const auto &[seq, nat, conta] : {std::tuple{0, "C", 20}, std::tuple{1, "D", 10}}) {
+            LinhaLancCtb l;
+            l.codEmpresa = S("01");
+            l.numeroLanc = 502;
+            l.sequencia = seq;
+            l.contaRedu = conta;
+            l.contaAnal = conta == 10 ? S("1.1.01.001") : S("3.1.01.001");
+            l.natureza = S(nat);
+            l.valorLanc = D("100");
+            l.dtLanc = QDate(2026, 3, 10);
+            l.numOrd = S("000000000901");
+            PIncluiLancCtb(*cx, l);
+        }
+        t.confirmar();
+    });
+    CancelamentoPdv porta(sessao());
+    {
+        pdv::TransacaoPdv t(*cx, S("teste"));
+        pdv::ChavePedido p;
+        p.codEmpresa = S("01");
+        p.tipoPedido = S("55");
+        p.codPedido = S("00000200");
+        porta.FCancelaFaturamento(t.escopo(), p);
+        t.confirmar();
+    }
+    // The order stays billed: the closing that called the undo bills it again.
+    EXPECT_EQ(diferencas(antes, fotografia(*cx), {S("MOVLOG"), S("SALDOSCBCONTA")}), QStringList{});
+}
+
 TEST(CancelaFatur, Recusas)
 {
     teste::BancoTeste banco;
