@@ -27,8 +27,8 @@ NFE_ELEMENTO(TXMLReferenceType, TXMLNode)
 
 #define NFE_PROPS_TXMLSignedInfoType(A, T, C, CN, L, I, TI)                                                  \
     A(Id)                                                                                                    \
-    C(CanonicalizationMethod, TXMLCanonicalizationMethod) C(SignatureMethod, TXMLSignatureMethod)            \
-        C(Reference, TXMLReferenceType)
+    C(CanonicalizationMethod, TXMLCanonicalizationMethod)                                                    \
+    C(SignatureMethod, TXMLSignatureMethod) C(Reference, TXMLReferenceType)
 NFE_ELEMENTO(TXMLSignedInfoType, TXMLNode)
 
 // The signature value is the element's own text (`Text()`).
