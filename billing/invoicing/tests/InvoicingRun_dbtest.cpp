@@ -719,3 +719,45 @@ TEST_F(Faturamento, EstacoesFaturandoAoMesmoTempo)
     EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT COUNT(*) FROM PEDIDOC WHERE FATURADO = 'S'")),
               QStringList{QString::number(notasEsperadas)});
 }
+
+// The run's own step for each invoice's recipient: the walk-in client's data typed for the invoice
+// reach its COMPLNF row; a registered client unchanged gets none, unless the order is a transfer
+// between own branches without money.
+TEST_F(Faturamento, RecipientOfEachInvoiceByTheRunsOwnStep)
+{
+    struct Caso
+    {
+        std::int64_t transferencia;
+        const char *nome; // typed in the walk-in dialog; null: nothing typed
+        QStringList linhas;
+    } casos[] = {
+        {0, nullptr, {}},
+        {0, "MARIA AVULSA", {S("00000001|U|00000050|MARIA AVULSA|RUA B 20|MG")}},
+        {1, nullptr, {S("00000001|U|00000050|ANA|RUA A|MG")}},
+    };
+    for (const Caso &c : casos) {
+        exec("DELETE FROM COMPLNF");
+        exec("DELETE FROM NFSAIDI");
+        exec("DELETE FROM NFSAIDC");
+        exec("DELETE FROM TRANSPNF");
+        exec("UPDATE NUMERNF SET NUMNF = 0");
+        exec("UPDATE PEDIDOC SET FATURADO = 'N'");
+        daOperacao("001", "TRANSFENTREFILIAIS", db::Valor(c.transferencia));
+        auto f = fatura();
+        f->KbmCliente = {};
+        if (c.nome) {
+            f->KbmCliente.nome = S(c.nome);
+            f->KbmCliente.endereco = S("RUA B 20");
+            f->KbmCliente.estado = S("MG");
+            f->KbmCliente.codCidade = S("31062");
+        }
+        PassosFatura padrao;
+        InvoicingRun run(perguntas, padrao, pos);
+        const ResultadoFaturamento r = run.fatura(*f);
+        ASSERT_TRUE(r.gravado) << r.recusa.texto.toStdString();
+        EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT NUMNF, SERIE, CODPEDIDO, COALESCE(NOME, '-'), ENDERECO, "
+                                            "COALESCE(ESTADO, '-') FROM COMPLNF")),
+                  c.linhas)
+            << c.transferencia << (c.nome ? c.nome : "");
+    }
+}
