@@ -4,12 +4,14 @@
 #include "billing/boletos/ui/EmissaoBoletas.h"
 #include "billing/invoicing/CargaFatura.h"
 #include "billing/invoicing/Invoicing.h"
+#include "billing/invoicing/LimiteCreditoFatura.h"
 #include "billing/invoicing/TextosNota.h"
 #include "billing/invoicing/ui/EnvioNotaTela.h"
 #include "billing/invoicing/ui/ExecucaoFatura.h"
 #include "billing/orderentry/OrderEntry.h"
 #include "billing/printing/ui/ImpressaoFaturamento.h"
 #include "clients/AcessoCliente.h"
+#include "shell/db/Transacoes.h"
 
 #include <QApplication>
 
@@ -20,20 +22,27 @@ namespace {
 class PosImpressao : public faturamento::PosFaturamento
 {
 public:
-    void imprimePedido(const faturamento::Invoicing &f) override
+    // PImprimePedidoFatura: where the credit is checked at the printout, an order over the limit is
+    // not printed and the form stays open.
+    bool imprimePedido(const faturamento::Invoicing &f) override
     {
-        faturamento::PedidoParaListar p;
-        p.codEmpresa = f.sessao().CodEmpresaAtual;
-        p.codPedido = f.entrada().cabecalho().pedido.texto;
-        p.dataMovimento = f.sessao().dataMovimento();
-        p.descontoVlr = f.totais.DescontoVlr;
-        p.descontoPerc = f.totais.DescontoPerc;
-        p.copias = 0; // asks how many
-        faturamento::FImprimePedidoFatura(f.conexao(), p);
+        if (!faturamento::FLimiteCreditoNoOk(f.sessao()) &&
+            faturamento::FChecaLimiteCreditoFatura(f).recusada())
+            return false;
+        faturamento::FImprimePedidoFatura(f.conexao(), pedido(f, 0)); // 0: asks how many copies
+        return true;
     }
 
     bool imprime(const faturamento::Invoicing &f, const faturamento::EstadoFaturamento &e) override
     {
+        // Printing off prints the order by its own layout; a station selling from written proposals
+        // prints its invoices in the proposal's fixed form.
+        if (!f.Imprimir)
+            return faturamento::FImprimePedidoFatura(f.conexao(), pedido(f, f.NoCopias));
+        if (sim(f, "PARATLM", "ORCCOMPROPOSTA"))
+            return faturamento::FImprimePropostaFatura(f.conexao(), f.sessao().CodEmpresaAtual,
+                                                       f.entrada().cabecalho().pedido.texto,
+                                                       f.sessao().dataMovimento());
         faturamento::PedidoParaImprimir p;
         p.codEmpresa = f.sessao().CodEmpresaAtual;
         p.codPedido = f.entrada().cabecalho().pedido.texto;
@@ -86,6 +95,32 @@ public:
     void enviaImprimeNFSe(const faturamento::Invoicing &f, const faturamento::EstadoFaturamento &e) override
     {
         faturamento::PEnviaImprimeNFSeTela(f, e);
+    }
+
+    // PEmiteDuplicata: one duplicata per receivable of the order.
+    void duplicatas(const faturamento::Invoicing &f, const faturamento::EstadoFaturamento &) override
+    {
+        if (sim(f, "PARATLM", "EMITEDUPLICATANANF"))
+            faturamento::PEmiteDuplicata(f.conexao(), f.sessao().CodEmpresaAtual,
+                                         f.entrada().cabecalho().pedido.texto, f.sessao().dataMovimento());
+    }
+
+private:
+    static bool sim(const faturamento::Invoicing &f, const char *tabela, const char *coluna)
+    {
+        return shell::FValorParametro(f.conexao(), tabela, coluna).trimmed() == QLatin1String("S");
+    }
+
+    static faturamento::PedidoParaListar pedido(const faturamento::Invoicing &f, int copias)
+    {
+        faturamento::PedidoParaListar p;
+        p.codEmpresa = f.sessao().CodEmpresaAtual;
+        p.codPedido = f.entrada().cabecalho().pedido.texto;
+        p.dataMovimento = f.sessao().dataMovimento();
+        p.descontoVlr = f.totais.DescontoVlr;
+        p.descontoPerc = f.totais.DescontoPerc;
+        p.copias = copias;
+        return p;
     }
 };
 

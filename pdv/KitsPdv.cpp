@@ -36,27 +36,10 @@ QString FCampoPrecoKit(int precoKit)
     return precoKit >= 2 && precoKit <= 4 ? S("PRECO%1").arg(precoKit) : S("PRECO");
 }
 
-QString FLinhaComponenteKit(const QString &descricao, const Decimal &quantidade, const QString &unidade,
-                            const std::optional<Decimal> &preco, const QString &mascaraPreco)
-{
-    QString l = S("- ") + shell::FAlinhaEsquerda(descricao, 50) + S(" ") +
-                shell::formataMascara(S("#,#00.00"), quantidade).rightJustified(7) + S(" ") +
-                shell::FAlinhaEsquerda(unidade, 3);
-    if (preco)
-        l += S(" R$") + shell::formataMascara(mascaraPreco, *preco);
-    return l;
-}
-
 QStringList FLinhasComponentesKit(db::Conexao &cx, const ChavePedido &pedido, const QString &codKit,
                                   const Decimal &quantidade, int precoKit, const QString &mascaraPreco)
 {
-    // The component's description and unit come from the product register.
-    const auto linha = [&](const QString &codProd, const Decimal &q, const std::optional<Decimal> &preco) {
-        const std::optional<produtos::Produto> p = produtos::FLeProduto(cx, codProd);
-        return FLinhaComponenteKit(p ? p->descricao : QString(), q, p ? p->unidadeSaida : QString(), preco,
-                                   mascaraPreco);
-    };
-    QStringList linhas;
+    std::vector<estoque::ComponenteKitImpresso> componentes;
     if (precoKit != 0) {
         const db::Resultado r = cx.consultar(
             S("SELECT CODPROD, QUANTIDADE, PRECOUNIT FROM PEDIDOIKIT WHERE CODEMPRESA = :PCODEMPRESA AND "
@@ -66,13 +49,13 @@ QStringList FLinhasComponentesKit(db::Conexao &cx, const ChavePedido &pedido, co
              {S("PCODPEDIDO"), pedido.codPedido},
              {S("PCODKIT"), codKit}});
         for (const db::Linha &l : r)
-            linhas << linha(l.texto(u"CODPROD"), l.decimal(u"QUANTIDADE"), l.decimal(u"PRECOUNIT"));
-        if (!linhas.isEmpty())
-            return linhas;
+            componentes.push_back({l.texto(u"CODPROD"), l.decimal(u"QUANTIDADE"), l.decimal(u"PRECOUNIT")});
+        if (!componentes.empty())
+            return estoque::FLinhasComponentesKit(cx, componentes, mascaraPreco);
     }
     for (const auto &[cod, porKit] : FComponentesKitPadrao(cx, codKit))
-        linhas << linha(cod, porKit * quantidade, std::nullopt);
-    return linhas;
+        componentes.push_back({cod, porKit * quantidade, std::nullopt});
+    return estoque::FLinhasComponentesKit(cx, componentes, mascaraPreco);
 }
 
 std::vector<std::pair<QString, Decimal>> FComponentesKitPadrao(db::Conexao &cx, const QString &codKit)

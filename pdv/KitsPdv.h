@@ -7,6 +7,7 @@
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Recusa.h"
 #include "shell/texto/Decimal.h"
+#include "stock/ComponentesKit.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,10 +44,8 @@ bool PCarregaComponentesKit(db::Conexao &conexao, PedidoBalcao &pedido, const QS
 // PrecoKit 0, the kit's standard components times the item's quantity, without prices.
 QStringList FLinhasComponentesKit(db::Conexao &conexao, const ChavePedido &pedido, const QString &codKit,
                                   const Decimal &quantidade, int precoKit, const QString &mascaraPreco);
-// "- ", the description (50), " ", the quantity "#,#00.00" in 7, " ", the unit (3) and, when
-// given, " R$" and the price.
-QString FLinhaComponenteKit(const QString &descricao, const Decimal &quantidade, const QString &unidade,
-                            const std::optional<Decimal> &preco, const QString &mascaraPreco);
+// The line format is stock's, shared with the order/NF entry's printout.
+using estoque::FLinhaComponenteKit;
 
 // A component counted in the kit-validation dialog (cdsComponentesKit).
 struct ComponenteEscaneado

@@ -557,6 +557,15 @@ void TPrintFast::PFinaliza()
 {
     if (!m_emJob)
         return;
+    // A job ending inside a line: the device has its text already, the preview and the page file
+    // would lose it.
+    if (!m_linhaAberta.isEmpty() && FImprimePagina(PageNumber)) {
+        if (m_arquivoPagina)
+            m_arquivoPagina->PGravaLinha(PageNumber, LineNumber, m_linhaAberta);
+        if (Preview || Windows.PrintForWindows)
+            m_textoPreview << m_linhaAberta;
+        m_linhaAberta.clear();
+    }
     descarregaSaida();
     m_saida.close();
     if (!m_reimpressao && m_arquivoPagina)

@@ -139,6 +139,32 @@ QStringList ServicoLayout::colunasExtras() const
     return l;
 }
 
+LinhaLayout FLinhaLayoutDe(const db::Linha &x)
+{
+    const auto opcional = [&x](const char16_t *c) { return x.temColuna(c) ? x.texto(c) : QString(); };
+    LinhaLayout l;
+    l.posicao = int(x.inteiro(u"POSICAO"));
+    l.nome = x.texto(u"NOME");
+    l.linha = int(x.inteiro(u"LINHA"));
+    l.coluna = int(x.inteiro(u"COLUNA"));
+    l.tamanho = int(x.inteiro(u"TAMANHO"));
+    l.decimais = int(x.inteiro(u"DECIMAIS"));
+    l.tabela = x.texto(u"TABELA");
+    l.campo = x.texto(u"CAMPO");
+    l.tabelaChave = x.texto(u"TABELACHAVE");
+    l.campoChave = x.texto(u"CAMPOCHAVE");
+    l.rotulo = x.texto(u"ROTULO");
+    l.tipo = x.texto(u"TIPO");
+    l.dadoProduto = x.texto(u"DADOPRODUTO");
+    l.selecionadoImpresso = x.texto(u"SELECIONADO_IMPRESSO");
+    l.fixo = x.texto(u"FIXO");
+    l.dadoUltimaPagina = opcional(u"DADOULTIMAPAGINA");
+    l.asteriscosSeNaoUltPagina = opcional(u"ASTERISCOSSENAOULTPAGINA");
+    l.soImprimeNaPrimeira = opcional(u"SOIMPRIMENAPRIMEIRA");
+    l.manterEspacos = opcional(u"MANTERESPACOS");
+    return l;
+}
+
 std::vector<LinhaLayout> ServicoLayout::carrega(const QString &codEmpresa, const QString &serie) const
 {
     const QString onde = m_layout.porFilialSerie
@@ -150,32 +176,8 @@ std::vector<LinhaLayout> ServicoLayout::carrega(const QString &codEmpresa, const
                                                             {QStringLiteral("PSERIE"), serie}})
                                 : m_conexao.consultar(sql);
     std::vector<LinhaLayout> linhas;
-    const auto opcional = [](const db::Linha &x, const char16_t *c) {
-        return x.temColuna(c) ? x.texto(c) : QString();
-    };
-    for (const db::Linha &x : r) {
-        LinhaLayout l;
-        l.posicao = int(x.inteiro(u"POSICAO"));
-        l.nome = x.texto(u"NOME");
-        l.linha = int(x.inteiro(u"LINHA"));
-        l.coluna = int(x.inteiro(u"COLUNA"));
-        l.tamanho = int(x.inteiro(u"TAMANHO"));
-        l.decimais = int(x.inteiro(u"DECIMAIS"));
-        l.tabela = x.texto(u"TABELA");
-        l.campo = x.texto(u"CAMPO");
-        l.tabelaChave = x.texto(u"TABELACHAVE");
-        l.campoChave = x.texto(u"CAMPOCHAVE");
-        l.rotulo = x.texto(u"ROTULO");
-        l.tipo = x.texto(u"TIPO");
-        l.dadoProduto = x.texto(u"DADOPRODUTO");
-        l.selecionadoImpresso = x.texto(u"SELECIONADO_IMPRESSO");
-        l.fixo = x.texto(u"FIXO");
-        l.dadoUltimaPagina = x.texto(u"DADOULTIMAPAGINA");
-        l.asteriscosSeNaoUltPagina = opcional(x, u"ASTERISCOSSENAOULTPAGINA");
-        l.soImprimeNaPrimeira = opcional(x, u"SOIMPRIMENAPRIMEIRA");
-        l.manterEspacos = opcional(x, u"MANTERESPACOS");
-        linhas.push_back(l);
-    }
+    for (const db::Linha &x : r)
+        linhas.push_back(FLinhaLayoutDe(x));
     int ultima = linhas.empty() ? 0 : linhas.back().posicao;
     for (const QString &nome : m_layout.parametros) {
         if (std::any_of(linhas.begin(), linhas.end(), [&](const LinhaLayout &l) { return l.nome == nome; }))

@@ -44,6 +44,10 @@ const std::vector<DescricaoLayout> &layoutsNotaFiscal();
 // TABPDV, TABPDV2.
 const std::vector<DescricaoLayout> &layoutsPdv();
 
+// One stored layout row as the editors and the printouts read it; the columns an older table lacks
+// are empty.
+LinhaLayout FLinhaLayoutDe(const db::Linha &linha);
+
 // The order a layout is stored in: printed rows first, then the other field rows, then the
 // setting rows, each group keeping its relative Posicao; setting rows marked Fixo "S", the
 // mandatory ones added when missing; Posicao renumbered from 1.

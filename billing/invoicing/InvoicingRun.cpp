@@ -524,7 +524,7 @@ ResultadoFaturamento InvoicingRun::fatura(Invoicing &f)
         return r;
     }
     if (f.modoImpressao()) {
-        m_pos.imprimePedido(f);
+        r.fecha = m_pos.imprimePedido(f);
         return r;
     }
 

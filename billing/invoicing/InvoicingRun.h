@@ -175,8 +175,8 @@ class PosFaturamento
 {
 public:
     virtual ~PosFaturamento() = default;
-    // Print mode of the entry: OK only prints the order.
-    virtual void imprimePedido(const Invoicing &) {}
+    // Print mode of the entry: OK only prints the order; false keeps the form open.
+    virtual bool imprimePedido(const Invoicing &) { return false; }
     // The cost-centre apportionment of the receivables written (shell/ui/Rateio).
     virtual void rateio(const Invoicing &, const QString & /*tipoDocto*/, const QString & /*numOrd*/,
                         const QString & /*codCliente*/)

@@ -188,6 +188,23 @@ void PCarregaKitItem(db::Conexao &c, std::unique_ptr<estoque::TColecaoKit> &cole
     colecao->adiciona(std::move(kit));
 }
 
+std::vector<estoque::ComponenteKitImpresso> FComponentesVendidosKit(db::Conexao &c, const QString &codEmpresa,
+                                                                    const QString &tipoPedido,
+                                                                    const QString &codPedido,
+                                                                    const QString &codKit)
+{
+    std::vector<estoque::ComponenteKitImpresso> r;
+    for (const db::Linha &l : c.consultar(
+             S("SELECT CODPROD, QUANTIDADE FROM BAIXANF WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO "
+               "= :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO AND CODKIT = :PCODKIT ORDER BY CODPROD"),
+             {{S("PCODEMPRESA"), codEmpresa},
+              {S("PTIPOPEDIDO"), tipoPedido},
+              {S("PCODPEDIDO"), codPedido},
+              {S("PCODKIT"), codKit}}))
+        r.push_back({l.texto(u"CODPROD").trimmed(), l.decimal(u"QUANTIDADE"), std::nullopt});
+    return r;
+}
+
 void PExcluiComponentesKit(db::Conexao &c, const QString &codEmpresa, const QString &codPedido,
                            const QString &codKit, const QString &tipoPedido)
 {

@@ -5,6 +5,7 @@
 #include "shell/nucleo/Recusa.h"
 #include "shell/texto/Decimal.h"
 #include "stock/ColecoesVenda.h"
+#include "stock/ComponentesKit.h"
 
 #include <QString>
 
@@ -62,6 +63,12 @@ bool PMontaKitItem(db::Conexao &conexao, estoque::TColecaoKit &colecao, const It
 // (the collection kept) for a product that is no kit.
 void PCarregaKitItem(db::Conexao &conexao, std::unique_ptr<estoque::TColecaoKit> &colecao,
                      const QString &codEmpresa, const QString &codPedido, const QString &codKit);
+
+// The components of a kit as sold in the order (its BAIXANF rows by component), for the printout;
+// none for a product that is no kit or a kit the order keeps no rows of.
+std::vector<estoque::ComponenteKitImpresso>
+FComponentesVendidosKit(db::Conexao &conexao, const QString &codEmpresa, const QString &tipoPedido,
+                        const QString &codPedido, const QString &codKit);
 
 // The kit rows of one item as the save writes them, inside the caller's transaction.
 struct GravacaoKit

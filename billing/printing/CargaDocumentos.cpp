@@ -1,6 +1,7 @@
 #include "billing/printing/CargaDocumentos.h"
 
 #include "billing/invoicing/SeriesNota.h"
+#include "billing/orderentry/KitsEntrada.h"
 #include "billing/printing/CargaImpressaoNota.h"
 #include "billing/printing/LeituraDocumentos.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -12,6 +13,15 @@ namespace {
 QString data(const db::Linha &l, const char16_t *c)
 {
     return l.temColuna(c) ? l.data(c).toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+// Whether the layout prints the kits' components under their items.
+bool imprimeComponentesKit(const std::vector<cadastros::LinhaLayout> &layout)
+{
+    for (const cadastros::LinhaLayout &l : layout)
+        if (FMarcada(l.dadoProduto) && l.nome.trimmed().toUpper() == QLatin1String("COMPONENTES KIT"))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -108,6 +118,7 @@ DadosImpressaoPedido FCarregaImpressaoPedido(db::Conexao &conexao, const PedidoP
     const QString tp = t[QStringLiteral("CDOPERC")].empty()
                            ? QString()
                            : FTextoColuna(t[QStringLiteral("CDOPERC")].front(), u"TPOPERACAO").trimmed();
+    const bool kits = imprimeComponentesKit(d.layout);
     const cadastros::LinhaLayout *series = FLinhaLayout(d.layout, QStringLiteral("Número de Séries"));
     ContextoSeries contexto{
         pedido.codEmpresa,
@@ -134,6 +145,10 @@ DadosImpressaoPedido FCarregaImpressaoPedido(db::Conexao &conexao, const PedidoP
         }
         item.series = FRetSeries(conexao, contexto, cod);
         PCompletaItemImpressao(conexao, pedido.codEmpresa, pedido.codPedido, tp, item);
+        if (kits)
+            item.componentesKit = estoque::FLinhasComponentesKit(
+                conexao, FComponentesVendidosKit(conexao, pedido.codEmpresa, QStringLiteral("51"),
+                                                 pedido.codPedido, cod));
         d.itens.push_back(std::move(item));
     }
     const TotaisImpressaoPedido totais = FTotaisImpressaoPedido(d.pedidoc, d.itens, d.decimaisPrecos);

@@ -4,6 +4,7 @@
 #include "billing/invoicing/SeriesNota.h"
 #include "billing/printing/LeituraDocumentos.h"
 #include "printing/PrintFast.h"
+#include "shell/db/Transacoes.h"
 #include "shell/estoque/SeriesLotes.h"
 #include "stock/RelKardex.h"
 
@@ -33,6 +34,56 @@ void PCompletaItemImpressao(db::Conexao &conexao, const QString &codEmpresa, con
             .join(QStringLiteral(" / "));
     item.linhasLotes = shell::PMontaTextoLotes(conexao, sessao, codPedido, cod, tpOperacao, false, 2, true);
     item.grade = estoque::FImprimeGrade(conexao, cod, FTextoColuna(item.item, u"CODGRADE"));
+    // "Embalagem Várias Un" names the item's unit only when it is not the product's own.
+    const QString unidade = FTextoColuna(item.item, u"UNIDADESAIDA").trimmed();
+    if (!unidade.isEmpty() && item.produto &&
+        unidade != FTextoColuna(*item.produto, u"UNIDADESAIDA").trimmed()) {
+        const db::Resultado u =
+            conexao.consultar(QStringLiteral("SELECT DESCRICAO FROM UNIDADES WHERE UNIDADE = :PUNIDADE"),
+                              {{QStringLiteral("PUNIDADE"), unidade}});
+        item.descricaoUnidade = u.vazio() ? QString() : u.primeira().texto(u"DESCRICAO").trimmed();
+    }
+}
+
+QString FTextoGrupoEntregaFutura(const QString &grupoNF, const std::optional<QString> &subgrupo,
+                                 const std::optional<std::pair<QString, QString>> &divisoes)
+{
+    QString t = grupoNF.trimmed();
+    if (subgrupo)
+        t += QStringLiteral(" - ") + subgrupo->trimmed();
+    if (divisoes)
+        t += QStringLiteral(" - ") + divisoes->first.trimmed() + QStringLiteral("/") +
+             divisoes->second.trimmed();
+    return t;
+}
+
+QString FCarregaTextoGrupoEntregaFutura(db::Conexao &conexao, const QString &codProd, const QString &codGrade)
+{
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral(
+            "SELECT G.DESCRICAONF, S.DESCRICAO AS SUBGRUPO, P.GRADE FROM PRODUTO P LEFT JOIN GRUPROD "
+            "G ON G.CODGRUPO = P.CODGRUPO LEFT JOIN SUBGRUP S ON S.CODGRUPO = P.CODGRUPO AND "
+            "S.CODSUBGRUPO = P.CODSUBGRUPO WHERE P.CODPROD = :PCODPROD"),
+        {{QStringLiteral("PCODPROD"), codProd}});
+    if (r.vazio())
+        return {};
+    const db::Linha &l = r.primeira();
+    std::optional<QString> subgrupo;
+    if (!l.nulo(u"SUBGRUPO"))
+        subgrupo = l.texto(u"SUBGRUPO");
+    std::optional<std::pair<QString, QString>> divisoes;
+    if (!l.nulo(u"GRADE") && l.inteiro(u"GRADE") == 3) {
+        const auto divisao = [&](int tipo, const QString &cod) {
+            const db::Resultado d = conexao.consultar(
+                QStringLiteral(
+                    "SELECT DESCSUBGRADE FROM SUBGRADE WHERE TIPODIVISAO = :PTIPO AND CODSUBGRADE = "
+                    ":PCOD"),
+                {{QStringLiteral("PTIPO"), tipo}, {QStringLiteral("PCOD"), cod}});
+            return d.vazio() ? QString() : d.primeira().texto(u"DESCSUBGRADE");
+        };
+        divisoes = std::pair(divisao(1, codGrade.left(2)), divisao(2, codGrade.mid(2, 2)));
+    }
+    return FTextoGrupoEntregaFutura(l.texto(u"DESCRICAONF"), subgrupo, divisoes);
 }
 
 DadosImpressaoNota FCarregaImpressaoNota(db::Conexao &conexao, const PedidoParaImprimir &pedido)
@@ -124,6 +175,8 @@ DadosImpressaoNota FCarregaImpressaoNota(db::Conexao &conexao, const PedidoParaI
         d.usaIcmLucro = FTextoColuna(pf, u"USARICMLUCROPRODUTO").trimmed() == QLatin1String("S");
         d.usaAnvisa = FTextoColuna(pf, u"USAANVISA").trimmed() == QLatin1String("S");
     }
+    d.controleEntregaFutura =
+        shell::FValorParametro(conexao, "PARATLM", "CONTROLEENTREGAFUTURA").trimmed() == QLatin1String("S");
     const std::vector<db::Linha> paracad =
         FLinhasLeitura(conexao, QStringLiteral("SELECT * FROM PARACAD"), {});
     if (!paracad.empty())
@@ -219,6 +272,9 @@ DadosImpressaoNota FCarregaImpressaoNota(db::Conexao &conexao, const PedidoParaI
             }
             item.series = FRetSeries(conexao, contexto, cod);
             PCompletaItemImpressao(conexao, pedido.codEmpresa, pedido.codPedido, tpOperacao, item);
+            if (d.controleEntregaFutura)
+                item.textoGrupo = FCarregaTextoGrupoEntregaFutura(
+                    conexao, cod, FTextoColuna(item.item, u"CODGRADE").trimmed());
             nota.itens.push_back(std::move(item));
         }
         d.notas.push_back(std::move(nota));

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <utility>
+
 namespace impressao {
 class TPrintFast;
 }
@@ -41,6 +44,14 @@ DadosImpressaoNota FCarregaImpressaoNota(db::Conexao &conexao, const PedidoParaI
 // line of codes, one with quantities, one line per write-off) and its grade.
 void PCompletaItemImpressao(db::Conexao &conexao, const QString &codEmpresa, const QString &codPedido,
                             const QString &tpOperacao, ItemImpressao &item);
+
+// The product's group text of "Descricao Especifica" under PARATLM.ControleEntregaFutura "S": the
+// group's invoice description, " - " and the subgroup's when the product has one, and for a
+// two-division grade " - " with the two divisions' descriptions joined by "/".
+QString FTextoGrupoEntregaFutura(const QString &grupoNF, const std::optional<QString> &subgrupo,
+                                 const std::optional<std::pair<QString, QString>> &divisoes);
+QString FCarregaTextoGrupoEntregaFutura(db::Conexao &conexao, const QString &codProd,
+                                        const QString &codGrade);
 
 // PImprimeNota of an invoiced order into a started job (page width 1000, no page header); the
 // caller has asked the destination and ends the job. ErroNegocio stops the print; the invoicing

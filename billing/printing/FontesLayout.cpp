@@ -121,27 +121,8 @@ std::vector<cadastros::LinhaLayout> FLeLayout(db::Conexao &conexao, const QStrin
         sql += QStringLiteral(" ORDER BY POSICAO");
     }
     std::vector<cadastros::LinhaLayout> linhas;
-    for (const db::Linha &x : conexao.consultarComPresentes(sql, p)) {
-        cadastros::LinhaLayout l;
-        l.posicao = int(x.inteiro(u"POSICAO"));
-        l.nome = x.texto(u"NOME");
-        l.linha = int(x.inteiro(u"LINHA"));
-        l.coluna = int(x.inteiro(u"COLUNA"));
-        l.tamanho = int(x.inteiro(u"TAMANHO"));
-        l.decimais = int(x.inteiro(u"DECIMAIS"));
-        l.tabela = x.texto(u"TABELA");
-        l.campo = x.texto(u"CAMPO");
-        l.tabelaChave = x.texto(u"TABELACHAVE");
-        l.campoChave = x.texto(u"CAMPOCHAVE");
-        l.rotulo = x.texto(u"ROTULO");
-        l.tipo = x.texto(u"TIPO");
-        l.dadoProduto = x.texto(u"DADOPRODUTO");
-        l.selecionadoImpresso = x.texto(u"SELECIONADO_IMPRESSO");
-        l.fixo = x.texto(u"FIXO");
-        l.dadoUltimaPagina = FTextoColuna(x, u"DADOULTIMAPAGINA");
-        l.asteriscosSeNaoUltPagina = FTextoColuna(x, u"ASTERISCOSSENAOULTPAGINA");
-        linhas.push_back(l);
-    }
+    for (const db::Linha &x : conexao.consultarComPresentes(sql, p))
+        linhas.push_back(cadastros::FLinhaLayoutDe(x));
     return linhas;
 }
 

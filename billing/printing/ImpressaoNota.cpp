@@ -743,13 +743,18 @@ private:
             semFim(c.tamanho > 0 ? t.leftJustified(c.tamanho, QLatin1Char(' '), true) : t);
         } else if (nome == QLatin1String("Codigo Especifico Pr") ||
                    nome == QLatin1String("Descricao Especifica")) {
-            // The client's own code and description of the product, else the product's.
+            // The client's own code and description of the product, else the product's; a
+            // station delivering later prints the product's group instead of its description.
             const bool codigo = nome.startsWith(QLatin1String("Codigo"));
-            QString t = codigo ? (item.referenciaCliente.isEmpty() ? codProd : item.referenciaCliente)
-                               : (item.descricaoCliente.isEmpty() ? textoProduto(item, u"DESCRICAO")
-                                                                  : item.descricaoCliente);
-            t = cortado(t).trimmed();
-            semFim(c.tamanho > 0 ? t.leftJustified(c.tamanho, QLatin1Char(' '), true) : t);
+            if (!codigo && d.controleEntregaFutura) {
+                semFim(item.textoGrupo);
+            } else {
+                QString t = codigo ? (item.referenciaCliente.isEmpty() ? codProd : item.referenciaCliente)
+                                   : (item.descricaoCliente.isEmpty() ? textoProduto(item, u"DESCRICAO")
+                                                                      : item.descricaoCliente);
+                t = cortado(t).trimmed();
+                semFim(c.tamanho > 0 ? t.leftJustified(c.tamanho, QLatin1Char(' '), true) : t);
+            }
         } else if (maiusc == QLatin1String("ANVISA")) {
             if (d.usaAnvisa) {
                 QString t;

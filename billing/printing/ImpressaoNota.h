@@ -34,6 +34,7 @@ struct ItemImpressao
     QString descricaoUnidade;                    // UNIDADES.Descricao of the item's unit
     QString referenciaCliente, descricaoCliente; // the client's own code and description of the product
     QStringList componentesKit;                  // the kit's component lines (order printout)
+    QString textoGrupo;                          // the product's group text (ControleEntregaFutura)
 
     QString tipoProduto() const;
     bool servico() const { return tipoProduto() == QLatin1String("S"); }
@@ -73,6 +74,7 @@ struct DadosImpressaoNota
     bool subsTribSaida = false;             // PARACAD.SubsTribSaida "S"
     bool usaAnvisa = false;                 // PARAFAT.UsaAnvisa "S"
     bool usaSusNF = false;                  // CDOPERC.UsaSusNF "S"
+    bool controleEntregaFutura = false;     // PARATLM.ControleEntregaFutura "S"
 };
 
 // PImprimeNota: every invoice of the order, each with its own number, into the output. A file field

@@ -132,6 +132,19 @@ TEST(PrintFast, CabecalhoEColunas)
     m.pf.PFinaliza();
 }
 
+// The last line left open when the job ends still reaches the preview (the device got it as written).
+TEST(PrintFast, LinhaAbertaNoFimVaiParaAVisualizacao)
+{
+    Motor m;
+    m.pf.Preview = true;
+    m.pf.PageHeader = false;
+    ASSERT_TRUE(m.pf.FIniciaImpressao());
+    m.pf.PEscreve(QStringLiteral("linha"), 0, true);
+    m.pf.PEscreve(QStringLiteral("sem fim"), 2, false);
+    m.pf.PFinaliza();
+    EXPECT_EQ(m.pf.textoPreview(), (QStringList{QStringLiteral("linha"), QStringLiteral("  sem fim")}));
+}
+
 TEST(PrintFast, CabecalhoMinimoENumeroGrande)
 {
     Motor m;

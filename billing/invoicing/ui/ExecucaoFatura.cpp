@@ -48,8 +48,15 @@ std::optional<RespostasDevolucao> PassosFaturaTela::perguntaDevolucao(db::Conexa
 
 shell::Recusa PassosFaturaTela::limiteCredito(const Invoicing &f)
 {
+    if (!FLimiteCreditoNoOk(f.sessao()))
+        return {};
+    return FChecaLimiteCreditoFatura(f);
+}
+
+shell::Recusa FChecaLimiteCreditoFatura(const Invoicing &f)
+{
     TFFatura *form = TFFatura::aberto();
-    if (!form || !FLimiteCreditoNoOk(f.sessao()))
+    if (!form)
         return {};
     const CabecalhoNf &cab = f.entrada().cabecalho();
     EntradaLimiteCredito e;

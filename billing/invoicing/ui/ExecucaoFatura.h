@@ -17,6 +17,10 @@ public:
     shell::Recusa limiteCredito(const Invoicing &f) override;
 };
 
+// The credit limit with its messages and release dialog over the open invoicing form, whatever the
+// variant says of where it is checked; silently refused when the form stops there.
+shell::Recusa FChecaLimiteCreditoFatura(const Invoicing &f);
+
 class ExecucaoFatura : public IExecutaFaturamento, private PerguntasFatura
 {
 public:

@@ -2,6 +2,7 @@
 
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/Golden.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
@@ -176,4 +177,60 @@ TEST_F(CargaDocumentos, PropostaSoComAsNotasDoPedido)
     ASSERT_EQ(d.notas.size(), 1u);
     EXPECT_EQ(FTextoColuna(d.notas[0].nfsaidc, u"NUMNF"), S("00000030"));
     EXPECT_EQ(FTextoColuna(d.cliente, u"NOME").trimmed(), S("POSTO BOA VIAGEM"));
+}
+
+// A kit item lists the components the order sold (BAIXANF of this order and kit only) under its line,
+// each with the register's description and unit; an item that is no kit lists none.
+TEST_F(CargaDocumentos, ComponentesDoKitSobOItem)
+{
+    c->executar(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD, UNIDADESAIDA) VALUES "
+                  "('000030', 'KIT TROCA DE OLEO', 'N', 'KIT')"));
+    c->executar(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD, UNIDADESAIDA) VALUES "
+                  "('000031', 'OLEO MOTOR 20W50 LUBRIFICANTE MINERAL PARA MOTOR A GASOL', 'N', 'LT')"));
+    c->executar(
+        S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD, UNIDADESAIDA) VALUES ('000032', 'FILTRO', 'N', "
+          "'UNID')"));
+    c->executar(S("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, "
+                  "QUANTIDADE, PRECOUNIT, DESCONTOVLR) VALUES ('01', '51', '00000077', '00000001', '000030', "
+                  "'0000', 2, 80, 0)"));
+    for (const auto &[pedido, kit, prod, q] :
+         {std::tuple("00000077", "000030", "000031", "8"), std::tuple("00000077", "000030", "000032", "1250"),
+          std::tuple("00000078", "000030", "000032", "5"), std::tuple("00000077", "000099", "000032", "7")})
+        c->executar(S("INSERT INTO BAIXANF (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODKIT, CODPROD, QUANTIDADE, "
+                      "PRECOVENDA) VALUES ('01', '51', :P, :K, :C, :Q, 10)"),
+                    {{S("P"), S(pedido)}, {S("K"), S(kit)}, {S("C"), S(prod)}, {S("Q"), D(q)}});
+    int pos = 0;
+    for (const auto &[nome, linha, coluna, tipo, tabela, campo, dp, fixo, tamanho] :
+         std::vector<std::tuple<const char *, int, int, const char *, const char *, const char *,
+                                const char *, const char *, int>>{
+             {"Pedido", 0, 2, "A", "PEDIDOC", "CODPEDIDO", "N", "N", 0},
+             {"Codigo", 1, 2, "A", "PEDIDOI", "CODPROD", "S", "N", 0},
+             {"componentes kit", 1, 4, "M", "", "", "S", "N", 0},
+             {"CAMPOLIVRE1", 1, 2, "M", "", "", "N", "N", 0},
+             {"Qtd. De Itens", 0, 0, "M", "", "", "N", "S", 5}})
+        c->executar(
+            S("INSERT INTO TABULAPD (POSICAO, NOME, LINHA, COLUNA, TAMANHO, DECIMAIS, TIPO, TABELA, CAMPO, "
+              "DADOPRODUTO, SELECIONADO_IMPRESSO, FIXO, ROTULO) VALUES (:POS, :N, :L, :COL, :T, 0, :TIPO, "
+              ":TAB, "
+              ":C, :DP, 'S', :F, 'FIM')"),
+            {{S("POS"), ++pos},
+             {S("N"), S(nome)},
+             {S("L"), linha},
+             {S("COL"), coluna},
+             {S("T"), tamanho},
+             {S("TIPO"), S(tipo)},
+             {S("TAB"), S(tabela)},
+             {S("C"), S(campo)},
+             {S("DP"), S(dp)},
+             {S("F"), S(fixo)}});
+    c->executar(S("UPDATE TABULAPD SET ROTULO = NULL WHERE NOME <> 'CAMPOLIVRE1'"));
+    PedidoParaListar p;
+    p.codEmpresa = S("01");
+    p.codPedido = S("00000077");
+    p.dataMovimento = QDate(2026, 1, 10);
+    const DadosImpressaoPedido d = FCarregaImpressaoPedido(*c, p);
+    ASSERT_EQ(d.itens.size(), 2u);
+    SaidaGravada s;
+    ImprimePedido(s, d);
+    comparaComDados(QStringLiteral("pedido_componentes_kit.txt"), s.texto().toUtf8());
 }

@@ -120,3 +120,38 @@ TEST_F(CargaImpressaoNota, SoLeTabulacoesConhecidas)
     EXPECT_TRUE(FTabelaLayoutValida(S("TABULANFD")));
     EXPECT_EQ(FLeLayout(*c, S("TABULANF")).size(), 8u);
 }
+
+// What the item columns read of the registers: the group text only under ControleEntregaFutura (a
+// subgroup and a two-division grade added when the product has them), the unit's description only
+// for an item sold in another unit than the product's.
+TEST_F(CargaImpressaoNota, TextosDosCadastrosDoItem)
+{
+    for (const char *sql :
+         {"INSERT INTO GRUPROD (CODGRUPO, DESCRICAO, DESCRICAONF) VALUES ('001', 'COMB', 'COMBUSTIVEIS')",
+          "INSERT INTO SUBGRUP (CODGRUPO, CODSUBGRUPO, DESCRICAO) VALUES ('001', '01', 'AUTOMOTIVO')",
+          "INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('01', 'AZUL', 1)",
+          "INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('02', 'G', 2)",
+          "INSERT INTO UNIDADES (UNIDADE, DESCRICAO) VALUES ('CX', 'CAIXA 12')",
+          "UPDATE PRODUTO SET CODGRUPO = '001', CODSUBGRUPO = '01', UNIDADESAIDA = 'LT' WHERE CODPROD = "
+          "'000010'",
+          "UPDATE PRODUTO SET CODGRUPO = '001', CODSUBGRUPO = '99', GRADE = 3, UNIDADESAIDA = 'CX' WHERE "
+          "CODPROD = 'S00001'",
+          "UPDATE NFSAIDI SET UNIDADESAIDA = 'CX' WHERE NUMNF = '00000010'",
+          "UPDATE NFSAIDI SET UNIDADESAIDA = 'CX', CODGRADE = '0102' WHERE NUMNF = '00000011'"})
+        c->executar(S(sql));
+    DadosImpressaoNota d = FCarregaImpressaoNota(*c, pedido());
+    ASSERT_EQ(d.notas.size(), 3u);
+    EXPECT_FALSE(d.controleEntregaFutura);
+    EXPECT_EQ(d.notas[0].itens[0].textoGrupo, QString());
+    EXPECT_EQ(d.notas[0].itens[0].descricaoUnidade, S("CAIXA 12"));
+    EXPECT_EQ(d.notas[1].itens[0].descricaoUnidade, QString()); // the product's own unit
+    EXPECT_EQ(d.notas[2].itens[0].descricaoUnidade, QString()); // no unit on the item
+
+    c->executar(S("DELETE FROM PARATLM"));
+    c->executar(S("INSERT INTO PARATLM (CONTROLEENTREGAFUTURA) VALUES ('S')"));
+    d = FCarregaImpressaoNota(*c, pedido());
+    EXPECT_TRUE(d.controleEntregaFutura);
+    EXPECT_EQ(d.notas[0].itens[0].textoGrupo, S("COMBUSTIVEIS - AUTOMOTIVO"));
+    // A subgroup not registered adds nothing; the grade's divisions by their kind.
+    EXPECT_EQ(d.notas[1].itens[0].textoGrupo, S("COMBUSTIVEIS - AZUL/G"));
+}

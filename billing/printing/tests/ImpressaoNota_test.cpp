@@ -314,3 +314,47 @@ TEST(ImpressaoNota, SubtotalPorGrupoDeIcms)
     EXPECT_EQ(l[3], QStringLiteral("000002                   20,00"));
     EXPECT_EQ(l[4], QStringLiteral("        SUB TOTAL        30,00"));
 }
+
+// The columns fed by other registers: the sale unit's description only when the item's unit is not
+// the product's, and under ControleEntregaFutura the product's group in place of its description.
+TEST(ImpressaoNota, ColunasDosCadastrosDoItem)
+{
+    for (const bool entregaFutura : {false, true}) {
+        DadosImpressaoNota d = dadosBase(false);
+        d.controleEntregaFutura = entregaFutura;
+        d.layout = teste::layout({
+            coluna(memoria(QStringLiteral("Embalagem Várias Un"), 0, 0, 10)),
+            coluna(memoria(QStringLiteral("Descricao Especifica"), 0, 12, 30)),
+            memoria(QStringLiteral("CAMPOLIVRE FIM"), 0, 0),
+            parametro(QStringLiteral("Qtd. De Itens"), 2),
+        });
+        d.layout[2].rotulo = QStringLiteral("FIM");
+        ItemImpressao propria = item(QStringLiteral("000010"), QStringLiteral("GASOLINA"), "1", "10");
+        propria.produto = FLinhaDe({{QStringLiteral("CODPROD"), QStringLiteral("000010")},
+                                    {QStringLiteral("DESCRICAO"), QStringLiteral("GASOLINA")},
+                                    {QStringLiteral("UNIDADESAIDA"), QStringLiteral("UN")},
+                                    {QStringLiteral("EMBALAGEM"), QStringLiteral("GALAO")}});
+        propria.descricaoUnidade = QStringLiteral("NAO USADA");
+        propria.textoGrupo = QStringLiteral("COMBUSTIVEIS - AUTOMOTIVO");
+        ItemImpressao outra = item(QStringLiteral("000011"), QStringLiteral("OLEO"), "1", "10");
+        outra.item = FLinhaDe({{QStringLiteral("CODPROD"), QStringLiteral("000011")},
+                               {QStringLiteral("QUANTIDADE"), D("1")},
+                               {QStringLiteral("PRECOUNIT"), D("10")},
+                               {QStringLiteral("UNIDADESAIDA"), QStringLiteral("CX")},
+                               {QStringLiteral("PAGINA"), std::int64_t(1)}});
+        outra.descricaoUnidade = QStringLiteral(" CAIXA 12 ");
+        outra.textoGrupo = QStringLiteral("LUBRIFICANTES - MOTOR - AZUL/G");
+        d.notas = {{nota(QStringLiteral("1"), "20"), {propria, outra}}};
+        const QStringList l = QString::fromUtf8(imprime(d)).split(QLatin1Char('\n'));
+        SCOPED_TRACE(entregaFutura);
+        // Neither column ends the item's line: the next item and the field after them run on; the
+        // group text is printed as it is, the description cut and padded to its size.
+        const QString esperado =
+            entregaFutura
+                ? QStringLiteral(
+                      "GALAO       COMBUSTIVEIS - AUTOMOTIVOCAIXA 12    LUBRIFICANTES - MOTOR - AZUL/GFIM")
+                : QStringLiteral("GALAO       GASOLINA                      CAIXA 12    OLEO                 "
+                                 "         FIM");
+        EXPECT_EQ(l[0], esperado);
+    }
+}
