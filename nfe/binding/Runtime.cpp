@@ -133,6 +133,8 @@ QString linhaDaFonte(const QByteArray &bytes, int linha)
     QByteArray texto = linhas.at(linha - 1);
     if (texto.endsWith('\r'))
         texto.chop(1);
+    if (linha == 1 && texto.startsWith("\xEF\xBB\xBF"))
+        texto.remove(0, 3); // the byte-order mark is no text
     return QString::fromUtf8(texto).left(40);
 }
 
@@ -160,6 +162,19 @@ void recusaEntidade(void *ctx, const xmlChar *nome, int, const xmlChar *, const 
         recusa->linha = ctxt->input ? ctxt->input->line : 0;
     }
     xmlStopParser(ctxt);
+}
+
+// The first error tells what is wrong; the later ones follow from it.
+void primeiroErro(void *, xmlErrorPtr erro)
+{
+    if (!erro || erro->level < XML_ERR_ERROR || !erro->ctxt)
+        return;
+    auto *recusa = static_cast<Recusa *>(static_cast<xmlParserCtxtPtr>(erro->ctxt)->_private);
+    if (!recusa || !recusa->motivo.isEmpty())
+        return;
+    recusa->motivo =
+        erro->message ? QString::fromUtf8(erro->message).trimmed() : QStringLiteral("Invalid document");
+    recusa->linha = erro->line;
 }
 
 void recusaEntidadeNaoAnalisada(void *ctx, const xmlChar *nome, const xmlChar *p, const xmlChar *s,
@@ -432,6 +447,7 @@ std::shared_ptr<Documento> carregaDocumentoDeBytes(const QByteArray &bytes, cons
     xmlCtxtUseOptions(ctxt, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     ctxt->sax->entityDecl = &recusaEntidade;
     ctxt->sax->unparsedEntityDecl = &recusaEntidadeNaoAnalisada;
+    ctxt->sax->serror = &primeiroErro;
     xmlParseDocument(ctxt);
     xmlDoc *doc = ctxt->myDoc;
     const bool bom = ctxt->wellFormed && recusa.motivo.isEmpty() && doc;

@@ -55,7 +55,7 @@ inline QString falha(const std::function<void()> &f)
     return {};
 }
 
-// The element children of a node, as "name" or "name=text" for leaves, in document order.
+// The local names of a node's element children, in document order.
 inline QStringList nomesFilhos(nfe::TXMLNode *no)
 {
     QStringList nomes;

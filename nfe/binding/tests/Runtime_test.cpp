@@ -272,6 +272,14 @@ TEST(RuntimeNfe, ArquivoMalFormadoDizMotivoLinhaEFonte)
     EXPECT_EQ(partes[1], "Line: 3");
     EXPECT_EQ(partes[2], "  <cStat>107</cStat><xMotivo>Servico em ");
 
+    ArquivoXml comBom(
+        "\xEF\xBB\xBF<retConsStatServ xmlns=\"http://www.portalfiscal.inf.br/nfe\"><cStat>1</cStatus>");
+    const QString erroBom = falha([&] { LoadretConsStatServ(comBom.caminho()); });
+    EXPECT_TRUE(erroBom.startsWith(QStringLiteral("Opening and ending tag mismatch")))
+        << erroBom.toStdString();
+    EXPECT_TRUE(erroBom.endsWith(QStringLiteral("\nLine: 1\n<retConsStatServ xmlns=\"http://www.porta")))
+        << erroBom.toStdString();
+
     ArquivoXml vazio("");
     EXPECT_TRUE(falha([&] { LoadretConsStatServ(vazio.caminho()); }).contains(QStringLiteral("\nLine: ")));
     const QString ausente =
