@@ -8,6 +8,7 @@
 #include "clients/Creditos.h"
 #include "deliveries/FuncoesEntrega.h"
 #include "deliveries/LogPedidoEntrega.h"
+#include "pdv/PedidoBalcao.h"
 #include "shell/db/Erros.h"
 #include "shell/db/TransacaoDistribuida.h"
 #include "shell/db/Transacoes.h"
@@ -184,14 +185,24 @@ void passoCheques(Contexto &x)
                        {{S("E"), x.a.codEmpresa}, {S("N"), x.numDocOrig}});
 }
 
+// The counter's closing writes rows of its own beside the billing (credits used, its closing record,
+// agreement entries, deposit, financing, accounting on the order); an invoicing of another order type
+// leaves such rows to whoever wrote them.
+bool doBalcao(const Contexto &x)
+{
+    return x.a.tipoPedido.trimmed() == pdv::kTipoPedidoPdv;
+}
+
 // The credit a return gave the client (its use by others refuses: the credit is then spent), and
-// the client's credits this billing used: their "M" rows go and each credit's used amount is
-// summed again.
+// the client's credits the counter's billing used: their "M" rows go and each credit's used amount
+// is summed again.
 void passoCreditos(Contexto &x)
 {
     x.conexao.executar(
         S("DELETE FROM CREDITOS WHERE CODEMPRESA = :E AND TIPODOCUMENTO = :T AND DOCUMENTO = :P"),
         {{S("E"), x.a.codEmpresa}, {S("T"), x.a.tipoPedido}, {S("P"), x.codPedido}});
+    if (!doBalcao(x))
+        return;
     const db::ListaParametros baixa = {{S("E"), x.a.codEmpresa},
                                        {S("T"), x.a.tipoPedido},
                                        {S("D"), clientes::FNormalizaDocumento(x.a.tipoPedido, x.codPedido)}};
@@ -263,6 +274,8 @@ void passoConsignacao(Contexto &x)
 // (on the order's branch) and financing; the closing writes them again when it bills anew.
 void passoEncerramento(Contexto &x)
 {
+    if (!doBalcao(x))
+        return;
     const db::ListaParametros k = {{S("E"), x.a.codEmpresa}, {S("T"), x.a.tipoPedido}, {S("P"), x.codPedido}};
     x.conexao.executar(S("DELETE FROM ENCEFAT WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
                        k);
@@ -348,7 +361,7 @@ void passoContabil(Contexto &x)
         S("SELECT NUMORDCTB FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
         pedido);
     const QString numOrdPedido =
-        doPedido.vazio() ? QString() : doPedido.primeira().texto(u"NUMORDCTB").trimmed();
+        doPedido.vazio() || !doBalcao(x) ? QString() : doPedido.primeira().texto(u"NUMORDCTB").trimmed();
     numOrds << numOrdPedido;
     for (const QString &numOrd : numOrds) {
         if (numOrd.isEmpty())

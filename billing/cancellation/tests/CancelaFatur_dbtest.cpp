@@ -274,7 +274,8 @@ QStringList diferencas(const std::map<QString, QStringList> &antes,
 // Beside the plain order: lots of product 000001 (lot L1 with 10, two of them in the order), an open
 // consignment of 000002 at the client (5 from document ANTERIOR), a credit of 50 the client may use,
 // an exchange of a used 000002 (serial S1) for the new 000001, the accounts 10 and 20 with an earlier
-// entry this month, a pending pump fill, and the order imported from counter order 00000777.
+// entry this month, a pending pump fill, the order imported from counter order 00000777, and a bank
+// deposit someone recorded for the order (not the invoicing's: its undo keeps it).
 void preparaRico(db::Conexao &cx)
 {
     prepara(cx);
@@ -297,7 +298,10 @@ void preparaRico(db::Conexao &cx)
              "INSERT INTO CONTACT (CONTAREDU, CONTAANAL, NATSALDO) VALUES (20, '3.1.01.001', 'C')",
              "INSERT INTO MVABAST (DATA, HORA, CODBICO, LITRAGEM, EMITIDO) VALUES ('2026-03-10', '08:00:00', "
              "'01', 10, 'N')",
-             "UPDATE PEDIDOC SET TIPOPEDIDOIMPORTADO = '55', CODPEDIDOIMPORTADO = '00000777'"});
+             "UPDATE PEDIDOC SET TIPOPEDIDOIMPORTADO = '55', CODPEDIDOIMPORTADO = '00000777'",
+             "INSERT INTO MOVIBAN (CODEMPRESA, CODBANCO, CODAGEN, CONTA, DATAMOV, NUMORD, DC, VALORMOV, "
+             "NUMDOCORIG) "
+             "VALUES ('01', '001', '0001', '123', '2026-03-09', '000000000800', 'C', 15, '5100000100')"});
     shell::PExecutaUnidade(cx, [&] {
         clientes::Credito k;
         k.codEmpresa = S("01");
@@ -372,13 +376,6 @@ Extras extrasRicos()
         }
         cx.executar(S("UPDATE NFSAIDC SET NUMORDCTB = :N WHERE NUMNF = :NF"),
                     {{S("N"), numOrd}, {S("NF"), numNf}});
-        // The client's credit used by the billing, as the counter's closing does.
-        clientes::Credito k;
-        k.codEmpresa = S("01");
-        k.tipoDocumento = S("51");
-        k.documento = S("00000050");
-        k.codCliente = S("00000001");
-        clientes::PAproveitaCredito(cx, s, k, S("51"), pedido, QDate(2026, 3, 10), D("20"));
         // The cost of an item with no COMPPROD row yet: the row is made.
         CustosNota custos;
         custos.dimensiona(1);
@@ -495,8 +492,8 @@ TEST(CancelaFatur, IdaEVoltaDeixaOBancoComoAntes)
 }
 
 // Every writer of the richer invoicing undone: lots, consignments, the exchange, accounting with its
-// balances, the credit used, typed instalments, the cost row made, the pump fill and the delivery
-// log. The integration queue keeps the invoicing's rows and gets a counter-row for each.
+// balances, typed instalments, the cost row made, the pump fill and the delivery log. The integration
+// queue keeps the invoicing's rows and gets a counter-row for each.
 TEST(CancelaFatur, IdaEVoltaComTudo)
 {
     teste::BancoTeste banco;
@@ -510,10 +507,6 @@ TEST(CancelaFatur, IdaEVoltaComTudo)
     EXPECT_EQ(linhasTexto(*cx, S("SELECT IDCONSIGNACAO, SITUACAO FROM CONSIGNACAO ORDER BY 1")).size(), 2);
     EXPECT_EQ(linhasTexto(*cx, S("SELECT COUNT(*) FROM MVGERAL WHERE TIPOMOV = '07'")), QStringList{S("1")});
     EXPECT_EQ(linhasTexto(*cx, S("SELECT COUNT(*) FROM LANCCTB")), QStringList{S("4")});
-    EXPECT_EQ(
-        linhasTexto(*cx, S("SELECT CAST(VALORAPROVEITADO AS INTEGER) FROM CREDITOS WHERE TIPOREGISTRO = "
-                           "'C'")),
-        QStringList{S("20")});
     EXPECT_EQ(linhasTexto(*cx, S("SELECT COUNT(*) FROM PARCPEDC")), QStringList{S("1")});
     EXPECT_EQ(linhasTexto(*cx, S("SELECT EMITIDO, NUMNF FROM MVABAST")), QStringList{S("F|") + numNf});
     EXPECT_EQ(linhasTexto(*cx, S("SELECT COUNT(*) FROM COMPPROD WHERE CODPROD = '000004'")),
@@ -678,9 +671,10 @@ TEST(CancelaFatur, JuntaSeATransacaoDoChamadorENaoATermina)
     (void)numNf;
 }
 
-// Billing a counter order again: what its earlier closing wrote of its own (closing record, agreement
-// entry, bank deposit, financing, accounting on the order) goes inside the closing's transaction, so
-// the new closing writes them afresh (an agreement entry left would collide with the new one).
+// Billing a counter order again: what its earlier closing wrote of its own (credit used, closing
+// record, agreement entry, bank deposit, financing, accounting on the order) goes inside the
+// closing's transaction, so the new closing writes them afresh (an agreement entry left would collide
+// with the new one). An order of another type keeps such rows: others wrote them.
 TEST(CancelaFatur, RefaturamentoDesfazOEncerramentoAnterior)
 {
     teste::BancoTeste banco;
@@ -717,8 +711,19 @@ TEST(CancelaFatur, RefaturamentoDesfazOEncerramentoAnterior)
             l.numOrd = S("000000000901");
             PIncluiLancCtb(*cx, l);
         }
+        // The client's credit the closing used.
+        clientes::Credito k;
+        k.codEmpresa = S("01");
+        k.tipoDocumento = S("51");
+        k.documento = S("00000050");
+        k.codCliente = S("00000001");
+        clientes::PAproveitaCredito(*cx, sessao(), k, S("55"), S("00000200"), QDate(2026, 3, 10), D("20"));
         t.confirmar();
     });
+    EXPECT_EQ(
+        linhasTexto(*cx, S("SELECT CAST(VALORAPROVEITADO AS INTEGER) FROM CREDITOS WHERE TIPOREGISTRO = "
+                           "'C'")),
+        QStringList{S("20")});
     CancelamentoPdv porta(sessao());
     {
         pdv::TransacaoPdv t(*cx, S("teste"));
