@@ -3,7 +3,7 @@
 #include "app/PosFaturamentoForms.h"
 #include "billing/invoicing/ui/ExecucaoFatura.h"
 #include "billing/invoicing/ui/Fatura.h"
-#include "billing/orderentry/tests/support/BancoEntrada.h"
+#include "billing/invoicing/ui/tests/support/TelaFaturaTeste.h"
 #include "billing/orderentry/ui/DigEmNf.h"
 #include "printing/ConfiguracaoImpressao.h"
 #include "printing/ui/TelaImp.h"
@@ -26,32 +26,12 @@ using faturamento::TFFatura;
 
 namespace {
 
-class ImpressoesFatura : public teste::BancoEntrada
+class ImpressoesFatura : public teste::TelaFaturaTeste
 {
 protected:
     void SetUp() override
     {
-        teste::aplicacao();
-        BancoEntrada::SetUp();
-        sessao.UFFilialAtual = S("MG");
-        doCliente("00000007", "CGCCPF", S("52998224725"));
-        anterior = static_cast<shell::Sessao &>(shell::globais());
-        static_cast<shell::Sessao &>(shell::globais()) = sessao;
-        TFDigEmNf::pastaAtual() = pasta.path();
-        shell::PEsvaziaNiveisAcesso();
-        shell::PAdicionaNivelAcesso(S("FDigEmNf"), S("3"));
-        nivelAntes = TFFatura::nivelAcesso();
-        TFFatura::nivelAcesso() = [](QWidget *) { return S("3"); };
-        TFFatura::instala();
-        exec("INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', '2026-03-01', '2026-03-31')");
-        exec("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, GRADE) VALUES ('000010', 'OLEO', 'UN', "
-             "0)");
-        pedido("00000012");
-        teste::insereItemNF(*cx, chave("00000012"), S("000010"), D("2"), D("5"));
-        exec("UPDATE PEDIDOI SET CODTRIBUT = '000', CFOP = '5102', QTDEUNIDPADRAO = 2, UNIDADESAIDA = 'UN'");
-        parametro("PARAFAT", "TIPODOCTONF", "NF");
-        parametro("PARAFAT", "TIPODOCTOPED", "PD");
-        parametro("PARAFAT", "TIPONUMREC", "N");
+        TelaFaturaTeste::SetUp();
         for (const char *relatorio : {"PEDIDO51", "FFatura", "DUPLINF"})
             cx->executar(S("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, PORTA, IMPRESSORA, "
                            "TAMANHOFORM) VALUES (:S, :R, '*DEFAULT*', :P, 'pfEpson9pinos', 66)"),
@@ -64,42 +44,15 @@ protected:
     void TearDown() override
     {
         delete TFFatura::aberto();
-        delete dig.data();
         faturamento::ExecucaoFatura::pos() = posAntes;
         impressao::conexaoImpressao() = nullptr;
-        TFFatura::nivelAcesso() = nivelAntes;
-        shell::PEsvaziaNiveisAcesso();
-        static_cast<shell::Sessao &>(shell::globais()) = anterior;
+        TelaFaturaTeste::TearDown();
     }
     QString saida() const { return pasta.filePath(S("impressora.txt")); }
     QString impresso() const
     {
         QFile f(saida());
         return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
-    }
-    // The entry on order 12 (consulted), "&Faturar" pressed.
-    TFFatura *fatura()
-    {
-        dig = new TFDigEmNf(*cx);
-        dig->show();
-        QApplication::setActiveWindow(dig);
-        QCoreApplication::processEvents();
-        const auto tecla = [](QWidget *alvo, Qt::Key k) {
-            QTest::keyClick(alvo, k);
-            QCoreApplication::processEvents();
-        };
-        tecla(QApplication::focusWidget() ? QApplication::focusWidget() : dig.data(), Qt::Key_F5);
-        dig->CodPedido->setText(S("12"));
-        tecla(dig->CodPedido, Qt::Key_Return);
-        tecla(QApplication::focusWidget() ? QApplication::focusWidget() : dig.data(), Qt::Key_F6);
-        for (const auto &m : mensagens.mensagens())
-            ADD_FAILURE() << m.texto.toStdString();
-        mensagens.limpa();
-        if (TFFatura *f = TFFatura::aberto()) {
-            QApplication::setActiveWindow(f);
-            QCoreApplication::processEvents();
-        }
-        return TFFatura::aberto();
     }
     // The print prompt answered "Imprimir" when it opens (counted in `perguntas`); a question before
     // it (the copies) answered with Enter.
@@ -144,11 +97,6 @@ protected:
                           {S("F"), S(std::string_view(tipo) == "F" ? "S" : "N")}});
     }
 
-    QTemporaryDir pasta;
-    shell::MensageiroGravador mensagens;
-    shell::Sessao anterior;
-    QPointer<TFDigEmNf> dig;
-    std::function<QString(QWidget *)> nivelAntes;
     faturamento::PosFaturamento *posAntes = nullptr;
     int perguntas = 0;
 };

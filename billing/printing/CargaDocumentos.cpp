@@ -56,16 +56,8 @@ DadosImpressaoPedido FCarregaImpressaoPedido(db::Conexao &conexao, const PedidoP
     d.copias = pedido.copias;
 
     auto &t = d.tabelas;
-    t[QStringLiteral("CLIENTE")] =
-        FLinhasLeitura(conexao,
-                       QStringLiteral("SELECT C.* FROM CLIENTE C") + kJuncaoDoPedido +
-                           QStringLiteral(" WHERE C.CODCLIENTE = P.CODCLIENTE"),
-                       p);
-    t[QStringLiteral("CDOPERC")] =
-        FLinhasLeitura(conexao,
-                       QStringLiteral("SELECT O.* FROM CDOPERC O") + kJuncaoDoPedido +
-                           QStringLiteral(" WHERE O.CODOPER = P.CODOPER"),
-                       p);
+    t[QStringLiteral("CLIENTE")] = FClienteDoPedido(conexao, p);
+    t[QStringLiteral("CDOPERC")] = FOperacaoDoPedido(conexao, p);
     t[QStringLiteral("CONDPAG")] =
         FLinhasLeitura(conexao,
                        QStringLiteral("SELECT C.* FROM CONDPAG C") + kJuncaoDoPedido +
@@ -341,18 +333,10 @@ DadosProposta FCarregaProposta(db::Conexao &conexao, const QString &codEmpresa, 
     const ParametrosLeitura p{{QStringLiteral("PCODEMPRESA"), codEmpresa},
                               {QStringLiteral("PCODPEDIDO"), codPedido},
                               {QStringLiteral("PNUMDOCORIG"), QStringLiteral("51") + codPedido}};
-    const std::vector<db::Linha> clientes =
-        FLinhasLeitura(conexao,
-                       QStringLiteral("SELECT C.* FROM CLIENTE C") + kJuncaoDoPedido +
-                           QStringLiteral(" WHERE C.CODCLIENTE = P.CODCLIENTE"),
-                       p);
+    const std::vector<db::Linha> clientes = FClienteDoPedido(conexao, p);
     if (!clientes.empty())
         d.cliente = clientes.front();
-    const std::vector<db::Linha> operacoes =
-        FLinhasLeitura(conexao,
-                       QStringLiteral("SELECT O.* FROM CDOPERC O") + kJuncaoDoPedido +
-                           QStringLiteral(" WHERE O.CODOPER = P.CODOPER"),
-                       p);
+    const std::vector<db::Linha> operacoes = FOperacaoDoPedido(conexao, p);
     if (!operacoes.empty())
         d.operacao = operacoes.front();
     const std::vector<db::Linha> filial = FLinhasLeitura(

@@ -86,6 +86,22 @@ QString FCarregaTextoGrupoEntregaFutura(db::Conexao &conexao, const QString &cod
     return FTextoGrupoEntregaFutura(l.texto(u"DESCRICAONF"), subgrupo, divisoes);
 }
 
+std::vector<db::Linha> FClienteDoPedido(db::Conexao &conexao, const ParametrosLeitura &pedido)
+{
+    return FLinhasLeitura(conexao,
+                          QStringLiteral("SELECT C.* FROM CLIENTE C") + kJuncaoDoPedido +
+                              QStringLiteral(" WHERE C.CODCLIENTE = P.CODCLIENTE"),
+                          pedido);
+}
+
+std::vector<db::Linha> FOperacaoDoPedido(db::Conexao &conexao, const ParametrosLeitura &pedido)
+{
+    return FLinhasLeitura(conexao,
+                          QStringLiteral("SELECT O.* FROM CDOPERC O") + kJuncaoDoPedido +
+                              QStringLiteral(" WHERE O.CODOPER = P.CODOPER"),
+                          pedido);
+}
+
 DadosImpressaoNota FCarregaImpressaoNota(db::Conexao &conexao, const PedidoParaImprimir &pedido)
 {
     DadosImpressaoNota d;
@@ -118,16 +134,8 @@ DadosImpressaoNota FCarregaImpressaoNota(db::Conexao &conexao, const PedidoParaI
                        QStringLiteral("SELECT * FROM PEDIDOI WHERE CODEMPRESA = :PCODEMPRESA AND "
                                       "TIPOPEDIDO = '51' AND CODPEDIDO = :PCODPEDIDO"),
                        p);
-    t[QStringLiteral("CLIENTE")] =
-        FLinhasLeitura(conexao,
-                       QStringLiteral("SELECT C.* FROM CLIENTE C") + kJuncaoDoPedido +
-                           QStringLiteral(" WHERE C.CODCLIENTE = P.CODCLIENTE"),
-                       p);
-    t[QStringLiteral("CDOPERC")] =
-        FLinhasLeitura(conexao,
-                       QStringLiteral("SELECT O.* FROM CDOPERC O") + kJuncaoDoPedido +
-                           QStringLiteral(" WHERE O.CODOPER = P.CODOPER"),
-                       p);
+    t[QStringLiteral("CLIENTE")] = FClienteDoPedido(conexao, p);
+    t[QStringLiteral("CDOPERC")] = FOperacaoDoPedido(conexao, p);
     t[QStringLiteral("CIDADES")] = FLinhasLeitura(
         conexao,
         QStringLiteral("SELECT D.* FROM CIDADES D WHERE D.CODCIDADE IN (SELECT C.CODCIDADE FROM CLIENTE C") +

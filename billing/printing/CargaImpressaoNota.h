@@ -1,6 +1,7 @@
 #pragma once
 
 #include "billing/printing/ImpressaoNota.h"
+#include "billing/printing/LeituraDocumentos.h"
 #include "shell/db/Conexao.h"
 
 #include <QDate>
@@ -39,6 +40,10 @@ struct PedidoParaImprimir
 // The invoices of the order (not cancelled, by number), their items with products, free
 // descriptions and serials, the layouts, the receivables and the datasets file fields may name.
 DadosImpressaoNota FCarregaImpressaoNota(db::Conexao &conexao, const PedidoParaImprimir &pedido);
+
+// The printed order's client and operation, by the order's parameters (PCODEMPRESA, PCODPEDIDO).
+std::vector<db::Linha> FClienteDoPedido(db::Conexao &conexao, const ParametrosLeitura &pedido);
+std::vector<db::Linha> FOperacaoDoPedido(db::Conexao &conexao, const ParametrosLeitura &pedido);
 
 // The texts an item's columns print from other rows: the goods taken in exchange for it, its lots (one
 // line of codes, one with quantities, one line per write-off) and its grade.

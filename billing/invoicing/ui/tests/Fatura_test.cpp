@@ -8,7 +8,7 @@
 
 #include "billing/invoicing/EmissoresFalsos.h"
 #include "billing/invoicing/EnvioNota.h"
-#include "billing/orderentry/tests/support/BancoEntrada.h"
+#include "billing/invoicing/ui/tests/support/TelaFaturaTeste.h"
 #include "billing/orderentry/ui/DigEmNf.h"
 #include "security/HashSenha.h"
 #include "security/SenhaLiberacao.h"
@@ -39,78 +39,9 @@ using faturamento::TFFatura;
 
 namespace {
 
-class TelaFatura : public teste::BancoEntrada
+class TelaFatura : public teste::TelaFaturaTeste
 {
 protected:
-    void SetUp() override
-    {
-        teste::aplicacao();
-        BancoEntrada::SetUp();
-        sessao.UFFilialAtual = S("MG");
-        doCliente("00000007", "CGCCPF", S("52998224725"));
-        anterior = static_cast<shell::Sessao &>(shell::globais());
-        static_cast<shell::Sessao &>(shell::globais()) = sessao;
-        TFDigEmNf::pastaAtual() = pasta.path();
-        shell::PEsvaziaNiveisAcesso();
-        shell::PAdicionaNivelAcesso(S("FDigEmNf"), S("3"));
-        nivelAntes = TFFatura::nivelAcesso();
-        TFFatura::nivelAcesso() = [this](QWidget *) { return nivelFatura; };
-        TFFatura::instala();
-
-        exec("INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', '2026-03-01', '2026-03-31')");
-        exec("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, GRADE) VALUES ('000010', 'OLEO', 'UN', "
-             "0)");
-        pedido("00000012");
-        teste::insereItemNF(*cx, chave("00000012"), S("000010"), D("2"), D("5"));
-        exec("UPDATE PEDIDOI SET CODTRIBUT = '000', CFOP = '5102', QTDEUNIDPADRAO = 2, UNIDADESAIDA = 'UN'");
-        parametro("PARAFAT", "TIPODOCTONF", "NF");
-        parametro("PARAFAT", "TIPODOCTOPED", "PD");
-        parametro("PARAFAT", "TIPONUMREC", "N");
-    }
-    void TearDown() override
-    {
-        delete TFFatura::aberto();
-        delete dig.data();
-        mensagens.limpa();
-        TFFatura::nivelAcesso() = nivelAntes;
-        TFDigEmNf::abreFaturamento() = {};
-        shell::PEsvaziaNiveisAcesso();
-        static_cast<shell::Sessao &>(shell::globais()) = anterior;
-    }
-    void tecla(QWidget *alvo, int k)
-    {
-        QTest::keyClick(alvo, Qt::Key(k));
-        QCoreApplication::processEvents();
-    }
-    // Order 12 consulted on the entry (F5, the number, Enter).
-    void consulta()
-    {
-        tecla(QApplication::focusWidget() ? QApplication::focusWidget() : dig.data(), Qt::Key_F5);
-        ASSERT_TRUE(dig->CodPedido->hasFocus());
-        dig->CodPedido->setText(S("12"));
-        tecla(dig->CodPedido, Qt::Key_Return);
-        ASSERT_TRUE(dig->entrada()->PedidoSelecionado);
-    }
-    // The entry on order 12, "&Faturar" pressed.
-    TFFatura *fatura()
-    {
-        dig = new TFDigEmNf(*cx);
-        dig->show();
-        QApplication::setActiveWindow(dig);
-        QCoreApplication::processEvents();
-        consulta();
-        tecla(QApplication::focusWidget() ? QApplication::focusWidget() : dig.data(), Qt::Key_F6);
-        for (const auto &m : mensagens.mensagens())
-            ADD_FAILURE() << m.texto.toStdString();
-        mensagens.limpa();
-        if (TFFatura *f = TFFatura::aberto()) {
-            EXPECT_TRUE(f->isVisible());
-            QApplication::setActiveWindow(f);
-            QCoreApplication::processEvents();
-        }
-        return TFFatura::aberto();
-    }
-
     // The payment fields as an order without a payment term has them.
     void semPrazo(TFFatura *f)
     {
@@ -119,12 +50,6 @@ protected:
         f->VlrCheque->setEnabled(true);
         f->VlrDinheiro->setEnabled(true);
     }
-
-    shell::MensageiroGravador mensagens;
-    shell::Sessao anterior;
-    QPointer<TFDigEmNf> dig;
-    QString nivelFatura = S("3");
-    std::function<QString(QWidget *)> nivelAntes;
 };
 
 TEST_F(TelaFatura, FaturarOpensTheOrderAndEscCancels)
