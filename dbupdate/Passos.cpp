@@ -51,7 +51,8 @@ const std::vector<Passo> &passosDoSistema()
                            passosImpressaoFatura,
                            passosCancelamentoFatura,
                            passosBoletos,
-                           passosEnvioNota})
+                           passosEnvioNota,
+                           passosServicosNFe})
             for (Passo &p : lista())
                 v.push_back(std::move(p));
         return v;

@@ -80,5 +80,7 @@ std::vector<Passo> passosCancelamentoFatura();
 // Boletos: the bank collection parameters, the terms that print none, the boleto numbers.
 std::vector<Passo> passosBoletos();
 std::vector<Passo> passosEnvioNota();
+// The electronic documents' certificate, transmission, invalidation and signer-version tables.
+std::vector<Passo> passosServicosNFe();
 
 } // namespace dbupdate

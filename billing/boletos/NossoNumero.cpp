@@ -2,13 +2,6 @@
 
 namespace boletos {
 
-QString FZerosEsquerdaNFe(const QString &texto, int n)
-{
-    if (texto.size() >= n)
-        return texto.right(n);
-    return QString(n - texto.size(), QLatin1Char('0')) + texto;
-}
-
 QString FFormataTexto(const QString &texto, int tamanho, bool direita, QChar preenchimento)
 {
     static const QString sinais = QStringLiteral("`~'\"!@#$%^&*()_-+=|/\\{}[]:;,.<>");

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "nfe/servicos/FuncoesNFe.h"
+
 #include <QString>
 
 namespace boletos {
 
-// Left-padded with "0" to n characters, the rightmost n kept when longer.
-QString FZerosEsquerdaNFe(const QString &texto, int n);
+using nfe::FZerosEsquerdaNFe;
 
 // The text to a fixed width: accents folded, other odd characters blanked, upper-cased.
 QString FFormataTexto(const QString &texto, int tamanho, bool direita, QChar preenchimento);

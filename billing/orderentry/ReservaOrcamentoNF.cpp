@@ -1,6 +1,7 @@
 #include "ReservaOrcamentoNF.h"
 
 #include "billing/orderentry/OrderEntry.h"
+#include "nfe/servicos/FuncoesNFe.h"
 #include "pdv/KitsPdv.h"
 #include "pdv/ReservaOrcamento.h"
 #include "pdv/TransacaoPdv.h"
@@ -138,7 +139,7 @@ shell::Recusa FLimiteDesconto(const std::vector<ItemDesconto> &itens, const Deci
         C += i.quantidade * i.descontoVlr;
     Decimal D;
     if (!A.zero())
-        D = shell::FTruncaDecimais(2, (descontoPerc + descontoVlr * 100 / A) * (A / 100));
+        D = nfe::FTruncaDecimaisNFe((descontoPerc + descontoVlr * 100 / A) * (A / 100), 2);
     if (D.zero())
         return {};
     const Decimal B = A + C;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "shell/texto/Decimal.h"
+
+#include <QString>
+
+// The text and number helpers the electronic documents' fields are built with. Every area pads
+// and cuts its codes through these, so that one code is written the same in every file.
+namespace nfe {
+
+// The rightmost N characters of S, blanks in front up to N.
+QString FDireitaNFe(const QString &s, int n);
+// N blanks (none for N below 1).
+QString FEspacosNFe(int n);
+// Only the digits 0-9 of S, in order.
+QString FSomenteNumerosNFe(const QString &s);
+// Valor cut (never rounded) to Casas decimals; Casas below 0 counts as 0.
+Decimal FTruncaDecimaisNFe(const Decimal &valor, int casas);
+// S trimmed, its rightmost N characters when longer, "0" in front up to N (N zeros for an empty S).
+QString FZerosEsquerdaNFe(const QString &s, int n);
+
+// Rewrites the XML file with every empty default-namespace declaration (xmlns="") taken out; every
+// other byte stays as it was (declaration, encoding, line ends). Throws shell::ErroNegocio when the
+// file cannot be read or written back; the file is then left as it was.
+void PRemoveXmlnsVazio(const QString &nomeArquivo);
+
+} // namespace nfe

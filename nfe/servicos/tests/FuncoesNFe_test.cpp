@@ -1,0 +1,103 @@
+#include "nfe/servicos/FuncoesNFe.h"
+
+#include "shell/nucleo/ErroNegocio.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace nfe;
+
+TEST(FuncoesNFe, TextosDeTamanhoFixo)
+{
+    struct Caso
+    {
+        const char *nome;
+        QString (*funcao)(const QString &, int);
+        QString s;
+        int n;
+        QString esperado;
+    } casos[] = {
+        {"zeros: short", FZerosEsquerdaNFe, QStringLiteral("12"), 8, QStringLiteral("00000012")},
+        {"zeros: trimmed then rightmost", FZerosEsquerdaNFe, QStringLiteral(" 123456789 "), 8,
+         QStringLiteral("23456789")},
+        {"zeros: empty", FZerosEsquerdaNFe, QString(), 4, QStringLiteral("0000")},
+        {"zeros: blanks only", FZerosEsquerdaNFe, QStringLiteral("   "), 3, QStringLiteral("000")},
+        // A letter is padded like any character: the free product codes keep theirs in front themselves.
+        {"zeros: letter inside", FZerosEsquerdaNFe, QStringLiteral("P12"), 6, QStringLiteral("000P12")},
+        {"zeros: exact", FZerosEsquerdaNFe, QStringLiteral("1234"), 4, QStringLiteral("1234")},
+        {"zeros: no width", FZerosEsquerdaNFe, QStringLiteral("12"), 0, QString()},
+        {"right: padded", FDireitaNFe, QStringLiteral("abc"), 5, QStringLiteral("  abc")},
+        {"right: cut", FDireitaNFe, QStringLiteral("abcdef"), 3, QStringLiteral("def")},
+        {"right: blanks kept", FDireitaNFe, QStringLiteral("ab "), 4, QStringLiteral(" ab ")},
+        {"right: no width", FDireitaNFe, QStringLiteral("ab"), -1, QString()},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(c.funcao(c.s, c.n), c.esperado);
+    }
+}
+
+TEST(FuncoesNFe, CodigoLivreDeProduto)
+{
+    // How the entry builds its free product codes: the letter, then the rest padded to 5.
+    EXPECT_EQ(QStringLiteral("P") + FZerosEsquerdaNFe(QStringLiteral("12"), 5), QStringLiteral("P00012"));
+    EXPECT_EQ(QStringLiteral("S") + FZerosEsquerdaNFe(QString(), 5), QStringLiteral("S00000"));
+}
+
+TEST(FuncoesNFe, EspacosEDigitos)
+{
+    EXPECT_EQ(FEspacosNFe(3), QStringLiteral("   "));
+    EXPECT_EQ(FEspacosNFe(0), QString());
+    EXPECT_EQ(FEspacosNFe(-2), QString());
+    EXPECT_EQ(FSomenteNumerosNFe(QStringLiteral("12.345-67/8")), QStringLiteral("12345678"));
+    // Other scripts' digits are not 0-9: a document number keeps only what the forms accept.
+    EXPECT_EQ(FSomenteNumerosNFe(QStringLiteral("a١٢3 b")), QStringLiteral("3"));
+    EXPECT_EQ(FSomenteNumerosNFe(QString()), QString());
+}
+
+TEST(FuncoesNFe, TruncaSemArredondar)
+{
+    struct Caso
+    {
+        const char *valor;
+        int casas;
+        const char *esperado;
+    } casos[] = {
+        {"1.999", 2, "1.99"}, {"-1.999", 2, "-1.99"}, {"2.5", 0, "2"}, {"0.129999999999999999", 2, "0.12"},
+        {"7", 2, "7"},        {"9.99", -1, "9"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.valor);
+        EXPECT_EQ(FTruncaDecimaisNFe(Decimal::doTexto(QString::fromLatin1(c.valor)), c.casas),
+                  Decimal::doTexto(QString::fromLatin1(c.esperado)));
+    }
+}
+
+TEST(FuncoesNFe, RemoveXmlnsVazioSoIsso)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString nome = pasta.filePath(QStringLiteral("NotaTransf.XML"));
+    const QByteArray antes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                             "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\">\r\n"
+                             "<NFe xmlns=\"\"><xNome>Jo\xc3\xa3o</xNome></NFe>\n"
+                             "<Signature xmlns=\"\" xmlns:ds=\"\"/></nfeProc>";
+    const QByteArray depois = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                              "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\">\r\n"
+                              "<NFe ><xNome>Jo\xc3\xa3o</xNome></NFe>\n"
+                              "<Signature  xmlns:ds=\"\"/></nfeProc>";
+    {
+        QFile f(nome);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(antes);
+    }
+    PRemoveXmlnsVazio(nome);
+    QFile f(nome);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), depois);
+    f.close();
+
+    EXPECT_THROW(PRemoveXmlnsVazio(pasta.filePath(QStringLiteral("falta.xml"))), shell::ErroNegocio);
+}
