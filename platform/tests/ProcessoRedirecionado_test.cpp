@@ -1,6 +1,8 @@
 #include "platform/ProcessoRedirecionado.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -134,4 +136,21 @@ TEST(ProcessoRedirecionado, LinhaDeExibicao)
         for (const QString &s : c.segredos)
             EXPECT_FALSE(linha.contains(s));
     }
+}
+
+// The wait runs the caller's events (timers, repaints), so a window does not freeze for an hour-long
+// signer; the call itself still returns only when the child has ended.
+TEST(ProcessoRedirecionado, EsperaAtendeOsEventosDaThread)
+{
+    int argc = 1;
+    char nome[] = "teste";
+    char *argv[] = {nome, nullptr};
+    QCoreApplication app(argc, argv);
+    bool disparou = false;
+    QTimer::singleShot(50, [&] { disparou = true; });
+    ResultadoProcesso r;
+    EXPECT_TRUE(FExecutaProcessoRedirecionado(QStringLiteral("sleep"), {QStringLiteral("0.5")}, r, QString(),
+                                              QStringLiteral("N"), false, 10000));
+    EXPECT_TRUE(disparou);
+    EXPECT_EQ(r.codigoSaida, 0);
 }
