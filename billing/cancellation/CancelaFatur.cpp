@@ -421,7 +421,12 @@ void passoNotas(Contexto &x)
             if (shell::FExisteCampo(x.nf, S(t), S("SERIE")))
                 x.nf.executar(
                     S("DELETE FROM %1 WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S").arg(S(t)), k);
-        if (shell::FExisteCampo(x.conexao, S("COMPLNF"), S("NUMNF")))
+        // Two series share numbers: another series' invoice keeps its recipient.
+        if (shell::FExisteCampo(x.conexao, S("COMPLNF"), S("SERIE")))
+            x.conexao.executar(
+                S("DELETE FROM COMPLNF WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"),
+                {{S("E"), x.a.codEmpresa}, {S("N"), n.texto(u"NUMNF")}, {S("S"), n.texto(u"SERIE")}});
+        else if (shell::FExisteCampo(x.conexao, S("COMPLNF"), S("NUMNF")))
             x.conexao.executar(S("DELETE FROM COMPLNF WHERE CODEMPRESA = :E AND NUMNF = :N"),
                                {{S("E"), x.a.codEmpresa}, {S("N"), n.texto(u"NUMNF")}});
     }

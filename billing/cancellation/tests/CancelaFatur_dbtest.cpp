@@ -470,6 +470,9 @@ TEST(CancelaFatur, IdaEVoltaDeixaOBancoComoAntes)
     teste::BancoTeste banco;
     auto cx = banco.conectar();
     prepara(*cx);
+    // Another series' invoice of the same number keeps its recipient.
+    cx->executarDireto(S("INSERT INTO COMPLNF (CODEMPRESA, CODPEDIDO, NUMNF, SERIE, NOME) VALUES ('01', "
+                         "'000777', '00000042', 'D', 'OUTRA SERIE')"));
     const auto antes = fotografia(*cx);
     const QString numNf = fatura(*cx);
     ASSERT_EQ(numNf, S("00000042"));
