@@ -19,7 +19,7 @@ namespace app {
 
 namespace {
 
-class PosImpressao : public faturamento::PosFaturamento
+class PosImpressao : public faturamento::PosFaturamentoTela
 {
 public:
     // PImprimePedidoFatura: where the credit is checked at the printout, an order over the limit is

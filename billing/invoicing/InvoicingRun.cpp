@@ -94,6 +94,7 @@ ParametrosRun FCarregaParametrosRun(db::Conexao &cx, const QString &codOper)
     const auto nf = colunas::linhaUnica(cx, S("SELECT FIRST 1 * FROM PARANF"));
     p.tipoDoctoNfS = texto(nf ? &*nf : nullptr, u"TIPODOCTONFS");
     p.geraReceberBaseCfop = sim(nf ? &*nf : nullptr, u"GERARECEBERBASECFOP");
+    p.usaRateioCentroCusto = sim(nf ? &*nf : nullptr, u"USARATEIOCXACENTROCUSTO");
     const auto tlm = colunas::linhaUnica(cx, S("SELECT FIRST 1 * FROM PARATLM"));
     const db::Linha *t = tlm ? &*tlm : nullptr;
     p.tipoBaixaEstDigEmNF = int(colunas::valor(t, u"TIPOBAIXAESTDIGEMNF").parteInteira());
@@ -585,7 +586,8 @@ ResultadoFaturamento InvoicingRun::depois(Invoicing &f, ResultadoFaturamento r, 
         for (; etapa < EtapaFim; ++etapa) {
             switch (etapa) {
             case EtapaRateio:
-                if (e.receberGerado && p.geraRec)
+                if (p.geraRec && p.usaRateioCentroCusto &&
+                    FExisteReceberNumOrd(cx, empresa, f.CodDocto.left(2), e.numOrd, codCliente))
                     m_pos.rateio(f, f.CodDocto.left(2), e.numOrd, codCliente);
                 break;
             case EtapaAbastecimentos:

@@ -86,6 +86,7 @@ struct ParametrosRun
     // PARANF, PARATLM, PARAINT.
     QString tipoDoctoNfS;
     bool geraReceberBaseCfop = false;
+    bool usaRateioCentroCusto = false; // PARANF.UsaRateioCxaCentroCusto "S"
     int tipoBaixaEstDigEmNF = 0;
     bool baixaEstoqueNFAuto = false;
     int numFormulario = 0;

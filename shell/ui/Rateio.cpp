@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTableWidget>
@@ -93,7 +94,8 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+        // The caption may be gone already while the dialog is destroyed with the grid focused.
+        if (m_rotulo && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
             QFont f = m_rotulo->font();
             f.setBold(e->type() == QEvent::FocusIn);
             m_rotulo->setFont(f);
@@ -102,7 +104,7 @@ protected:
     }
 
 private:
-    QLabel *m_rotulo;
+    QPointer<QLabel> m_rotulo;
 };
 
 } // namespace

@@ -97,7 +97,13 @@ public:
             f.conexao().executar(S("UPDATE PEDIDOC SET OBSERVACAO1 = 'SOLTA'"));
         }
     }
+    void rateio(const Invoicing &, const QString &tipoDocto, const QString &numOrd,
+                const QString &cliente) override
+    {
+        rateios << tipoDocto + S("|") + numOrd + S("|") + cliente;
+    }
     bool deixaTransacao = false;
+    QStringList rateios;
     int impressoes = 0, falhaImpressao = 0;
     QStringList notasImpressas, xmls;
 };
@@ -484,6 +490,33 @@ TEST_F(Faturamento, FailedStepAfterTheCommitRunsAgainFromTheForm)
     EXPECT_EQ(pos.impressoes, 2);
     EXPECT_EQ(notas(*cx).size(), 1) << "the invoice is not written again";
     EXPECT_EQ(pos.xmls, QStringList{S("00000001")}) << "the steps before the failed one are not run again";
+}
+
+// The apportionment opens after the commit only when the receivables were made and the installation
+// apportions them by cost centre.
+TEST_F(Faturamento, ApportionmentOnlyForTheReceivablesWhenAsked)
+{
+    for (const bool rateia : {false, true}) {
+        SetUp();
+        pos.rateios.clear();
+        daOperacao("001", "GERAREC", S("S"));
+        parametro("PARAFAT", "TIPODOCTONF", "NF");
+        parametro("PARAFAT", "TIPONUMREC", "N");
+        parametro("PARANF", "USARATEIOCXACENTROCUSTO", rateia ? "S" : "N");
+        // A sale on credit: one typed instalment of the whole invoice.
+        exec("UPDATE PEDIDOC SET CODPRAZO = NULL");
+        entrada.cab.prazo.texto.clear();
+        auto f = fatura();
+        f->recalcula();
+        f->parcelasInformadas.parcelas[0] = {S("10/04/2026"), f->totais.ValorNotaFiscal};
+        f->parcelasInformadas.valorParcelasInformadas = f->totais.ValorNotaFiscal;
+        const ResultadoFaturamento r = fatura(*f);
+        ASSERT_TRUE(r.gravado) << r.recusa.texto.toStdString();
+        ASSERT_FALSE(teste::linhasTexto(*cx, S("SELECT CODDOCTO FROM DOCUREC")).isEmpty());
+        EXPECT_EQ(pos.rateios,
+                  rateia ? QStringList{S("NF|") + r.estado.numOrd + S("|00000007")} : QStringList())
+            << rateia;
+    }
 }
 
 // A transaction a step after the commit left open is rolled back and said, never committed.

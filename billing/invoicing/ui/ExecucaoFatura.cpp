@@ -1,10 +1,13 @@
 #include "billing/invoicing/ui/ExecucaoFatura.h"
 
+#include "billing/instalments/ui/MVAbast.h"
 #include "billing/invoicing/ui/DevolucaoFaturaTela.h"
 #include "billing/invoicing/ui/Fatura.h"
 #include "billing/invoicing/ui/LiberaSaltoNF.h"
 #include "billing/invoicing/ui/PagamentosTela.h"
+#include "shell/db/UnidadeTrabalho.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/ui/Rateio.h"
 
 #include <QApplication>
 
@@ -38,6 +41,29 @@ PosFaturamento *&ExecucaoFatura::pos()
 {
     static PosFaturamento *p = nullptr;
     return p;
+}
+
+void PosFaturamentoTela::rateio(const Invoicing &f, const QString &tipoDocto, const QString &numOrd,
+                                const QString &codCliente)
+{
+    shell::TfrmRateio rateio(f.conexao(), QApplication::activeWindow());
+    rateio.PCarregaDocumentoReceber(f.sessao().CodEmpresaAtual, tipoDocto, QString(), codCliente, numOrd);
+    rateio.exec();
+}
+
+void PosFaturamentoTela::marcaAbastecimentos(const Invoicing &f, const QString &numNf, const QString &serie)
+{
+    TFrmMVAbast picker(QApplication::activeWindow(), f.conexao());
+    const std::unique_ptr<TColMvAbastecimento> escolhidos = picker.FSelecionaAbastecimentos();
+    std::vector<AbastecimentoFaturado> fills;
+    for (int i = 0; i < escolhidos->count(); ++i) {
+        const TMvAbastecimento &a = escolhidos->FRetornaItem(i);
+        fills.push_back({a.FRetornaData(), a.FRetornaHora(), a.FRetornaCodBico()});
+    }
+    if (fills.empty())
+        return;
+    db::Conexao &cx = f.conexao();
+    shell::PExecutaUnidade(cx, [&] { PMarcaAbastecimentosFaturados(cx, fills, numNf, serie); });
 }
 
 std::optional<RespostasDevolucao> PassosFaturaTela::perguntaDevolucao(db::Conexao &conexao,

@@ -21,6 +21,17 @@ public:
 // variant says of where it is checked; silently refused when the form stops there.
 shell::Recusa FChecaLimiteCreditoFatura(const Invoicing &f);
 
+// The program's own steps after the commit, each in its dialog over the window in front: the
+// cost-centre apportionment of the receivables written, and the pump fills the clerk ticks for an
+// invoice of fuel (marked invoiced in a transaction of their own).
+class PosFaturamentoTela : public PosFaturamento
+{
+public:
+    void rateio(const Invoicing &f, const QString &tipoDocto, const QString &numOrd,
+                const QString &codCliente) override;
+    void marcaAbastecimentos(const Invoicing &f, const QString &numNf, const QString &serie) override;
+};
+
 class ExecucaoFatura : public IExecutaFaturamento, private PerguntasFatura
 {
 public:

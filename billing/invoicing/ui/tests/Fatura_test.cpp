@@ -9,6 +9,9 @@
 #include "billing/invoicing/EmissoresFalsos.h"
 #include "billing/invoicing/EnvioNota.h"
 #include "billing/invoicing/ui/tests/support/TelaFaturaTeste.h"
+#include "billing/instalments/tests/support/AbastecimentosTeste.h"
+#include "billing/instalments/ui/MVAbast.h"
+#include "billing/invoicing/ConclusaoFatura.h"
 #include "billing/orderentry/ui/DigEmNf.h"
 #include "security/HashSenha.h"
 #include "security/SenhaLiberacao.h"
@@ -18,7 +21,9 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/MensageiroJanela.h"
+#include "shell/ui/Rateio.h"
 #include "tests/support/AplicacaoTeste.h"
+#include "tests/support/BaseRateio.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/QuandoModal.h"
 
@@ -28,10 +33,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 using faturamento::TFDigEmNf;
@@ -546,6 +553,59 @@ TEST_F(TelaFatura, OlharPagamentos)
     shell::defineMensageiro(&mensagens);
 }
 
+// Only with CORVANE_OLHAR_TELA=1: OK on a sale of fuel on credit through the program's steps, in real
+// boxes: the apportionment of its titles, then the pump fills to tick.
+TEST_F(TelaFatura, OlharOkComRateioEAbastecimentos)
+{
+    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
+        GTEST_SKIP() << "só com CORVANE_OLHAR_TELA=1";
+    exec("UPDATE CLIENTE SET ENDERECO = 'RUA A', CODCIDADE = '31062' WHERE CODCLIENTE = '00000007'");
+    exec(
+        "INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) VALUES (1, 'Qtd. De Itens', 10, "
+        "'S')");
+    exec("UPDATE PARACAD SET CAMPOLIVRENF1 = 'Placa do cliente', CAMPOLIVRENF5 = 'Km', CAMPOLIVRENF9 = "
+         "'Revisão'");
+    exec("UPDATE PEDIDOC SET CODPRAZO = NULL");
+    exec("UPDATE CDOPERC SET GERAREC = 'S'");
+    parametro("PARANF", "USARATEIOCXACENTROCUSTO", "S");
+    exec("ALTER TABLE PARAMECF ADD USAPOSTO VARCHAR(1)");
+    exec("UPDATE OR INSERT INTO PARAMECF (CODEMPRESA, GRUPOCOMBUSTIVEL, USAPOSTO) VALUES ('01', '001', 'S') "
+         "MATCHING (CODEMPRESA)");
+    exec("UPDATE PRODUTO SET CODGRUPO = '001' WHERE CODPROD = '000010'");
+    teste::preparaRateio(*cx);
+    teste::insereAbastecimentos(*cx);
+    faturamento::FacesConclusao &faces = faturamento::facesConclusao();
+    const faturamento::FacesConclusao antes = faces;
+    faces.marcaAbastecimentos = [](db::Conexao &c,
+                                   const std::vector<faturamento::AbastecimentoFaturado> &fills,
+                                   const QString &numNf, const QString &serie) {
+        for (const auto &a : fills)
+            c.executar(
+                S("UPDATE MVABAST SET EMITIDO = 'F', NUMNF = :N, SERIE = :S WHERE DATA = :D AND HORA = :H "
+                  "AND CODBICO = :B"),
+                {{S("N"), numNf}, {S("S"), serie}, {S("D"), a.data}, {S("H"), a.hora}, {S("B"), a.codBico}});
+    };
+    faturamento::PassosFaturaTela passos;
+    faturamento::PosFaturamentoTela pos;
+    faturamento::ExecucaoFatura execucao(passos, pos);
+    const auto executa = TFFatura::executaFaturamento();
+    TFFatura::executaFaturamento() = [&] { return &execucao; };
+    TFFatura *f = fatura();
+    ASSERT_TRUE(f);
+    f->modelo().parcelasInformadas.parcelas[0] = {S("10/04/2026"), f->modelo().totais.ValorNotaFiscal};
+    f->modelo().parcelasInformadas.valorParcelasInformadas = f->modelo().totais.ValorNotaFiscal;
+    dig->resize(1366, 740);
+    f->show();
+    f->raise();
+    shell::MensageiroJanela caixas;
+    shell::defineMensageiro(&caixas);
+    QPointer<TFFatura> guarda(f);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return guarda.isNull() || !guarda->isVisible(); }, 30 * 60 * 1000));
+    shell::defineMensageiro(&mensagens);
+    TFFatura::executaFaturamento() = executa;
+    faces = antes;
+}
+
 // Only with CORVANE_OLHAR_TELA=1: the order printing dialog of option "L".
 TEST_F(TelaFatura, OlharImpressao)
 {
@@ -794,4 +854,72 @@ TEST_F(TelaFatura, NFSePerguntaOEmailEImprime)
         EXPECT_TRUE(nfse.chamadas.last().startsWith(S("imprime [] ")));
     }
     em = antes;
+namespace {
+
+template <typename T> void quandoModalDe(std::function<void(T *)> passo)
+{
+    teste::quandoModal([passo](QWidget *w) {
+        if (auto *t = qobject_cast<T *>(w))
+            passo(t);
+    });
+}
+
+} // namespace
+
+// The program's steps after the commit: the fills ticked in the picker reach the pumps' writer with the
+// invoice (nothing when the picker is left with Esc), the apportionment opens on the invoicing's titles.
+TEST_F(TelaFatura, StepsAfterTheCommitOpenTheirDialogs)
+{
+    teste::insereAbastecimentos(*cx);
+    TFFatura *f = fatura();
+    ASSERT_TRUE(f);
+    faturamento::FacesConclusao &faces = faturamento::facesConclusao();
+    const faturamento::FacesConclusao antes = faces;
+    QStringList marcados;
+    bool emUnidade = false;
+    faces.marcaAbastecimentos = [&](db::Conexao &c,
+                                    const std::vector<faturamento::AbastecimentoFaturado> &fills,
+                                    const QString &numNf, const QString &serie) {
+        emUnidade = c.emTransacao();
+        for (const auto &a : fills)
+            marcados << a.data.toString(S("dd/MM/yyyy")) + S(" ") + a.hora + S(" ") + a.codBico + S(" ") +
+                            numNf + S("/") + serie;
+    };
+    faturamento::PosFaturamentoTela pos;
+    quandoModalDe<faturamento::TFrmMVAbast>([](faturamento::TFrmMVAbast *p) {
+        p->LstAbastecimentos->setFocus();
+        QTest::keyClick(p->LstAbastecimentos, Qt::Key_Down);
+        QTest::keyClick(p->LstAbastecimentos, Qt::Key_Space);
+        QTest::keyClick(p, Qt::Key_F10);
+    });
+    pos.marcaAbastecimentos(f->modelo(), S("00000001"), S("U"));
+    EXPECT_EQ(marcados, QStringList{S("15/03/2012 09:05:10 7 00000001/U")});
+    EXPECT_TRUE(emUnidade) << "marked in a transaction of its own";
+
+    marcados.clear();
+    quandoModalDe<faturamento::TFrmMVAbast>(
+        [](faturamento::TFrmMVAbast *p) { QTest::keyClick(p, Qt::Key_Escape); });
+    pos.marcaAbastecimentos(f->modelo(), S("00000001"), S("U"));
+    EXPECT_TRUE(marcados.isEmpty());
+    faces = antes;
+
+    exec("UPDATE OR INSERT INTO TIPODOC (TIPODOCTO, DESCTIPO) VALUES ('NF', 'NOTA FISCAL') MATCHING "
+         "(TIPODOCTO)");
+    exec("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMORD, DT_VENCIMENTO, "
+         "VALORDOCTO, "
+         "VALORDESC, SITUACAO) VALUES ('01', '00000007', 'NF', '000001/1', '000000000099', '2026-04-10', 10, "
+         "0, "
+         "'1')");
+    QString titulo;
+    int documentos = -1;
+    teste::quandoModal([&](QWidget *w) {
+        if (auto *r = dynamic_cast<shell::TfrmRateio *>(w)) {
+            titulo = r->windowTitle();
+            documentos = r->GridDocumentos->rowCount();
+            r->reject();
+        }
+    });
+    pos.rateio(f->modelo(), S("NF"), S("000000000099"), S("00000007"));
+    EXPECT_EQ(titulo, S("Rateio por Centro de Custo"));
+    EXPECT_EQ(documentos, 1);
 }
