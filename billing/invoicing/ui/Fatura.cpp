@@ -3,6 +3,7 @@
 
 #include "billing/invoicing/CargaAbertura.h"
 #include "billing/invoicing/LinhasNota.h"
+#include "billing/invoicing/NumeroNota.h"
 #include "billing/invoicing/ReceberFatura.h"
 #include "billing/invoicing/TransporteNota.h"
 #include "billing/invoicing/ValidacaoFatura.h"
@@ -292,6 +293,23 @@ void TFFatura::montaTela()
         rgUnica->setChecked(true);
         l->addWidget(rgUnica);
         l->addWidget(rgSerieD);
+        // The series of the choice: "Série D" proposes its next number to type over.
+        connect(rgSerieD, &QRadioButton::toggled, this, [this](bool serieD) {
+            if (m_mostrando)
+                return;
+            db::Conexao *remota = m_f->entrada().ConexaoNfRemota();
+            const std::optional<EscolhaTipoNota> e = FEscolheTipoNota(
+                remota ? *remota : m_cx, m_f->sessao().CodEmpresaAtual, serieD, m_f->EmiteNFSe);
+            if (!e)
+                return;
+            leValores();
+            m_f->SerieNF = e->serie;
+            m_f->habilita.numNotaFiscal = e->numeroHabilitado;
+            m_f->NumNotaFiscal = e->numeroProposto;
+            NumNotaFiscal->setReadOnly(!e->numeroHabilitado);
+            NumNotaFiscal->setFocusPolicy(e->numeroHabilitado ? Qt::StrongFocus : Qt::NoFocus);
+            mostraValores();
+        });
     }
     CheckImprimir = new QCheckBox(QStringLiteral("Imprimir"), fatur);
     CheckImprimir->setObjectName(QStringLiteral("CheckImprimir"));
@@ -871,6 +889,8 @@ void TFFatura::leValores()
     f.cheques = m_pagamentos->cheques();
     f.GerarLivroCaixa = GerarLivroCaixa->isChecked();
     f.serieD = rgSerieD->isChecked();
+    if (!NumNotaFiscal->isReadOnly())
+        f.NumNotaFiscal = NumNotaFiscal->text().trimmed();
     f.Placa = Placa->text().trimmed();
     f.UFVeiculo = UFVeiculo->text().trimmed();
     f.UfEmbarque = MostraEstado->currentText().trimmed();

@@ -31,12 +31,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -922,4 +924,25 @@ TEST_F(TelaFatura, StepsAfterTheCommitOpenTheirDialogs)
     pos.rateio(f->modelo(), S("NF"), S("000000000099"), S("00000007"));
     EXPECT_EQ(titulo, S("Rateio por Centro de Custo"));
     EXPECT_EQ(documentos, 1);
+}
+
+// " Tipo de Nota ": "Série D" proposes its next number in the field it opens to typing; "Única" takes
+// the single series back with the field closed and empty.
+TEST_F(TelaFatura, SeriesChoiceProposesTheNumber)
+{
+    exec("INSERT INTO NUMERNF (CODEMPRESA, NUMNF, NUMNFA, NUMNFD) VALUES ('01', 5, 0, 41)");
+    TFFatura *f = fatura();
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(f->rgTipoNota->isEnabled());
+    f->rgSerieD->click();
+    EXPECT_EQ(f->modelo().SerieNF, S("D"));
+    EXPECT_TRUE(f->NumNotaFiscal->isEnabled());
+    EXPECT_EQ(f->NumNotaFiscal->text(), S("00000042"));
+    EXPECT_FALSE(f->NumNotaFiscal->isReadOnly()) << "typed over";
+    f->rgUnica->click();
+    EXPECT_EQ(f->modelo().SerieNF, S("U"));
+    EXPECT_FALSE(f->NumNotaFiscal->isEnabled());
+    EXPECT_TRUE(f->NumNotaFiscal->isReadOnly());
+    EXPECT_TRUE(f->NumNotaFiscal->text().isEmpty());
+    EXPECT_FALSE(f->modelo().serieD);
 }
