@@ -47,8 +47,9 @@ inline const QString kMsgValorNotaNegativo = QStringLiteral("Valor da nota fisca
 inline const QString kMsgFaturamentoGravado =
     QStringLiteral("O faturamento foi gravado (nota(s) %1), mas não foi possível concluir %2.\rMotivo: "
                    "%3\rPressione OK para executar novamente o que falta.");
-inline const QString kMsgTransacaoAberta =
-    QStringLiteral("Uma transação ficou aberta no banco de dados e foi desfeita; nada dela foi gravado.");
+inline const QString kMsgTransacaoAberta = QStringLiteral(
+    "Alerta: Falha no controle de transação: a transação ficou aberta!\rEla foi desfeita; nada dela "
+    "foi gravado.");
 inline const QString kMsgSemNumerNF =
     QStringLiteral("Não achou o registro na tabela NumerNF para a empresa %1\rChamar suporte!");
 
