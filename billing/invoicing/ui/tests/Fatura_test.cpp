@@ -856,6 +856,8 @@ TEST_F(TelaFatura, NFSePerguntaOEmailEImprime)
         EXPECT_TRUE(nfse.chamadas.last().startsWith(S("imprime [] ")));
     }
     em = antes;
+}
+
 namespace {
 
 template <typename T> void quandoModalDe(std::function<void(T *)> passo)
