@@ -236,6 +236,9 @@ TEST_F(ImpressoesFatura, OlharImpressoes)
          "50, "
          "0)");
     parametro("PARATLM", "EMITEDUPLICATANANF", "S");
+    // With CORVANE_OLHAR_PROPOSTA=1 the invoices print in the proposal's form.
+    if (qEnvironmentVariable("CORVANE_OLHAR_PROPOSTA") == QLatin1String("1"))
+        parametro("PARATLM", "ORCCOMPROPOSTA", "S");
     faturamento::PassosFaturaTela passos;
     faturamento::ExecucaoFatura execucao(passos, *faturamento::ExecucaoFatura::pos());
     const auto antes = TFFatura::executaFaturamento();
