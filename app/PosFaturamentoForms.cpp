@@ -63,6 +63,7 @@ public:
         p.linhasAdicionais = faturamento::PFormataMemoDadosAdic(dadosAdic, layout, f.EmiteNFe);
         p.notaComplemento = e.notaComplemento;
         p.devVenda = e.parametros.devVenda;
+        p.vencimentosSemReceber = e.vencimentosSemReceber;
         return faturamento::FImprimeNotaFatura(f.conexao(), p);
     }
 

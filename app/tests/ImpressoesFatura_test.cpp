@@ -140,6 +140,33 @@ TEST_F(ImpressoesFatura, ImpressaoDepoisDoFaturamento)
     EXPECT_EQ(mensagens.textos(), QStringList());
 }
 
+// An operation that stores no receivable still prints the due dates under PARATLM.ImpVenctoNfSemCR:
+// OK on the form, the invoice's instalment rows from the dates the run computed.
+TEST_F(ImpressoesFatura, VencimentosSemReceberNaNotaImpressa)
+{
+    exec("UPDATE CLIENTE SET ENDERECO = 'RUA A', CODCIDADE = '31062' WHERE CODCLIENTE = '00000007'");
+    exec("UPDATE CDOPERC SET GERAREC = 'N'");
+    exec("UPDATE PEDIDOC SET CODPRAZO = NULL");
+    parametro("PARATLM", "IMPVENCTONFSEMCR", "S");
+    tabulacao("TABULANF", {{"Vencimento 1", 0, 2, "M", "", ""},
+                           {"Valor 1", 0, 14, "M", "", ""},
+                           {"Qtd. De Itens", 0, 0, "F", "", ""}});
+    faturamento::PassosFaturaTela passos;
+    faturamento::ExecucaoFatura execucao(passos, *faturamento::ExecucaoFatura::pos());
+    const auto antes = TFFatura::executaFaturamento();
+    TFFatura::executaFaturamento() = [&] { return &execucao; };
+    TFFatura *f = fatura();
+    ASSERT_TRUE(f);
+    f->modelo().parcelasInformadas.parcelas[0] = {S("10/04/2026"), D("10.00")};
+    imprimeAoPerguntar();
+    f->BtOkClick();
+    QCoreApplication::processEvents();
+    TFFatura::executaFaturamento() = antes;
+    EXPECT_EQ(perguntas, 1);
+    EXPECT_TRUE(impresso().contains(S("10/04/2026"))) << impresso().toStdString();
+    EXPECT_TRUE(impresso().contains(S("10,00"))) << impresso().toStdString();
+}
+
 // The duplicatas of the order's receivables only under PARATLM.EmiteDuplicataNaNF "S": without it the
 // prompt is not even shown.
 TEST_F(ImpressoesFatura, DuplicatasPeloParametro)

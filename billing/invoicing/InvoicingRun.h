@@ -7,6 +7,7 @@
 #include "billing/invoicing/NumeroNota.h"
 #include "billing/invoicing/PagamentosFatura.h"
 #include "shell/db/Conexao.h"
+#include "shell/financeiro/Parcelas.h"
 #include "shell/nucleo/Recusa.h"
 #include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
@@ -146,7 +147,8 @@ struct EstadoFaturamento
     QString serie, primeiraNota;
     bool devolucaoGerada = false;
     bool receberGerado = false;
-    std::vector<shell::Aviso> avisos; // shown once the invoicing is committed
+    std::vector<shell::Parcela> vencimentosSemReceber; // printed where no receivable is stored
+    std::vector<shell::Aviso> avisos;                  // shown once the invoicing is committed
 };
 
 // The steps other parts of invoicing run at their place in the invoicing; until each is wired here

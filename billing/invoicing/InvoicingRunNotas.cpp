@@ -786,6 +786,9 @@ void InvoicingRun::gravaUmaVez(Invoicing &f, EstadoFaturamento &e, db::Conexao &
     const ResultadoReceber rr =
         f.Imprimir ? PGeraReceberPedido(nf, s, er, ultimaNota) : PGeraReceberSemNota(nf, s, er);
     e.receberGerado = e.receberGerado || rr.gerou;
+    // The due dates a printed invoice shows where no receivable is stored (ImpVenctoNfSemCR).
+    if (f.Imprimir)
+        e.vencimentosSemReceber = FVencimentosSemReceber(nf, s, er);
     if (p.geraCtb) {
         EntradaContabilFatura ec;
         ec.codEmpresa = empresa;

@@ -181,6 +181,15 @@ void MatrizDocuRec(TMatrizTexto &matriz, const std::vector<TituloMatriz> &titulo
         matriz.define(r, 2, venc == dataMov ? QStringLiteral("A VISTA") : venc);
         matriz.define(r, 3, shell::formataMascara(mascara, t.valorDocto - t.valorDesc + parte));
     }
+    if (titulos.empty()) {
+        for (const TituloMatriz &t : opcoes.semReceber) {
+            ++r;
+            const QString venc = t.vencimento.toString(QStringLiteral("dd/MM/yyyy"));
+            matriz.define(r, 1, t.codDocto);
+            matriz.define(r, 2, venc == dataMov ? QStringLiteral("A VISTA") : venc);
+            matriz.define(r, 3, shell::formataMascara(mascara, t.valorDocto));
+        }
+    }
     if (opcoes.parcelasAvulsas && matriz.celula(1, 1).isEmpty()) {
         matriz.limpa();
         int i = 0;

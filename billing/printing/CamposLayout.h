@@ -84,6 +84,9 @@ struct OpcoesMatrizDocuRec
     // The quote's loose instalments (due text, value) when PrazoPrioridadeParcAvulsa is set and the
     // first title has no document; up to 6, an empty due text leaves its row empty.
     std::optional<std::vector<std::pair<QString, Decimal>>> parcelasAvulsas;
+    // The due dates the invoicing computed where it stored no receivable (PARATLM.ImpVenctoNfSemCR):
+    // printed, without the discount's share, when the order has no titles.
+    std::vector<TituloMatriz> semReceber;
 };
 
 // MatrizDocuRec: row r is instalment r (column 1 document, 2 due date or "A VISTA", 3 value). The

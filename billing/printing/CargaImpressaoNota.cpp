@@ -119,6 +119,8 @@ DadosImpressaoNota FCarregaImpressaoNota(db::Conexao &conexao, const PedidoParaI
     d.notaComplemento = pedido.notaComplemento;
     d.calculaBaseIcmsImportacao = pedido.calculaBaseIcmsImportacao;
     d.varianteFormularioTotalNota = pedido.varianteFormularioTotalNota;
+    for (const shell::Parcela &v : pedido.vencimentosSemReceber)
+        d.vencimentosSemReceber.push_back({v.codDocto, v.vencimento, v.valor, Decimal()});
 
     const ParametrosLeitura p{{QStringLiteral("PCODEMPRESA"), pedido.codEmpresa},
                               {QStringLiteral("PCODPEDIDO"), pedido.codPedido},

@@ -3,6 +3,7 @@
 #include "billing/printing/ImpressaoNota.h"
 #include "billing/printing/LeituraDocumentos.h"
 #include "shell/db/Conexao.h"
+#include "shell/financeiro/Parcelas.h"
 
 #include <QDate>
 #include <QString>
@@ -35,6 +36,8 @@ struct PedidoParaImprimir
     bool calculaBaseIcmsImportacao = false;
     bool varianteFormularioTotalNota = false;
     bool devVenda = false;
+    // The due dates the invoicing computed where it stored no receivable.
+    std::vector<shell::Parcela> vencimentosSemReceber;
 };
 
 // The invoices of the order (not cancelled, by number), their items with products, free

@@ -156,6 +156,7 @@ private:
             if (d.geraReceberPorNota)
                 o.numNfFiltro = shell::FZeroEsquerda(col(m_nota->nfsaidc, u"NUMNF"), 8);
             o.parcelasAvulsas = d.parcelasAvulsas;
+            o.semReceber = d.vencimentosSemReceber;
             MatrizDocuRec(m_parcelas, d.titulos, o);
             m_extensoDup.limpa();
             const QString primeiraParcela = m_parcelas.celula(1, 3);

@@ -64,6 +64,7 @@ struct DadosImpressaoNota
     bool descFinancNF = false;         // PARAFAT.DescFinancNF "S"
     bool geraReceberPorNota = false;
     std::optional<std::vector<std::pair<QString, Decimal>>> parcelasAvulsas;
+    std::vector<TituloMatriz> vencimentosSemReceber; // computed where no receivable is stored
     QString textoObservacao;
     int linhasObservacao = 0, colunaObservacao = 0;
     QStringList linhasAdicionais;

@@ -163,3 +163,27 @@ TEST(CamposLayout, MatrizDocuRecComParcelasAvulsasDoOrcamento)
     EXPECT_TRUE(m.celula(2, 2).isEmpty());
     EXPECT_EQ(m.celula(3, 3), QStringLiteral("25,50"));
 }
+
+// The due dates computed where no receivable was stored print only when the order has no titles,
+// at their full value (the discount's share belongs to stored titles).
+TEST(CamposLayout, MatrizDocuRecComVencimentosSemReceber)
+{
+    TMatrizTexto m;
+    OpcoesMatrizDocuRec o;
+    o.dataMovimento = QDate(2026, 1, 10);
+    o.descontoFinanceiro = D("30");
+    o.descFinancNF = true;
+    o.semReceber = {{QStringLiteral("PD/00000077"), QDate(2026, 1, 10), D("60"), D("0")},
+                    {QStringLiteral("PD/00000077"), QDate(2026, 2, 10), D("40"), D("0")}};
+    MatrizDocuRec(m, {}, o);
+    EXPECT_EQ(m.celula(1, 1), QStringLiteral("PD/00000077"));
+    EXPECT_EQ(m.celula(1, 2), QStringLiteral("A VISTA"));
+    EXPECT_EQ(m.celula(1, 3), QStringLiteral("60,00"));
+    EXPECT_EQ(m.celula(2, 2), QStringLiteral("10/02/2026"));
+    EXPECT_EQ(m.celula(2, 3), QStringLiteral("40,00"));
+    EXPECT_TRUE(m.celula(3, 1).isEmpty());
+
+    MatrizDocuRec(m, tresTitulos(), o);
+    EXPECT_EQ(m.celula(1, 1), QStringLiteral("00000010-A"));
+    EXPECT_TRUE(m.celula(4, 1).isEmpty());
+}
