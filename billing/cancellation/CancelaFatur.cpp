@@ -386,6 +386,36 @@ void passoContabil(Contexto &x)
          {S("K"), x.a.codEmpresa + sep + x.a.tipoPedido + sep + x.codPedido + sep + x.codCliente + sep}});
 }
 
+// The invoice's service batches, where the NFS-e area keeps them: each batch's complement and the
+// invoice's rows of it, every deletion noted in the audit log.
+void excluiLotesNfse(Contexto &x, const db::Linha &n)
+{
+    if (!shell::FExisteCampo(x.nf, S("LOTENFSE"), S("NUMERORPS")))
+        return;
+    const QString numNf = n.texto(u"NUMNF");
+    const QString serie = n.texto(u"SERIE");
+    const bool complemento = shell::FExisteCampo(x.nf, S("COMPLNFSE"), S("LOTE"));
+    for (const db::Linha &l : x.nf.consultar(
+             S("SELECT LOTE, CODEMPRESA, NUMERORPS, SERIERPS, TIPORPS FROM LOTENFSE WHERE CODEMPRESA = "
+               ":E AND NUMERORPS = :N AND SERIERPS = :S"),
+             {{S("E"), x.a.codEmpresa}, {S("N"), numNf}, {S("S"), serie}})) {
+        const QString lote = l.texto(u"LOTE");
+        const db::ListaParametros chave = {{S("E"), x.a.codEmpresa}, {S("L"), lote}};
+        shell::PGravaMovLog(x.nf, x.sessao, S("LOTENFSE"),
+                            x.a.codEmpresa + u';' + lote + u';' + l.texto(u"NUMERORPS") + u';' +
+                                l.texto(u"SERIERPS") + u';' + l.texto(u"TIPORPS") + u';',
+                            S("E"));
+        if (complemento) {
+            shell::PGravaMovLog(x.nf, x.sessao, S("COMPLNFSE"), x.a.codEmpresa + u';' + lote + u';', S("E"));
+            x.nf.executar(S("DELETE FROM COMPLNFSE WHERE CODEMPRESA = :E AND LOTE = :L"), chave);
+        }
+        x.nf.executar(
+            S("DELETE FROM LOTENFSE WHERE CODEMPRESA = :E AND LOTE = :L AND NUMERORPS = :N AND SERIERPS "
+              "= :S"),
+            {{S("E"), x.a.codEmpresa}, {S("L"), lote}, {S("N"), numNf}, {S("S"), serie}});
+    }
+}
+
 // An invoice whose number goes back, or that was never an issued document, goes whole; an issued
 // electronic one stays as the record of the document, marked cancelled.
 void passoNotas(Contexto &x)
@@ -416,6 +446,7 @@ void passoNotas(Contexto &x)
                             S("E"), nullptr);
             contraLinha(x, x.nf, S("NFSaidC"), chaveNota, S("E"), nullptr);
         }
+        excluiLotesNfse(x, n);
         // The electronic tables exist only where their areas created them.
         for (const char *t : {"NFSAIDI", "COMPLNFEI", "COMPLNFE", "TRANSPNF", "NFEPEDI", "NFSAIDC"})
             if (shell::FExisteCampo(x.nf, S(t), S("SERIE")))

@@ -865,6 +865,36 @@ TEST(CancelaFatur, Nfse)
     }
 }
 
+// The invoice's service batch rows go with it, each noted in the audit log; another invoice's
+// batch stays.
+TEST(CancelaFatur, LotesNfseDaNota)
+{
+    teste::BancoTeste banco;
+    auto cx = banco.conectar();
+    prepara(*cx);
+    // The NFS-e area's tables as it keeps them.
+    cx->executarDireto(
+        S("CREATE TABLE LOTENFSE (LOTE VARCHAR(15), CODEMPRESA VARCHAR(2), NUMERORPS VARCHAR(8), "
+          "SERIERPS VARCHAR(3), TIPORPS VARCHAR(1))"));
+    cx->executarDireto(
+        S("CREATE TABLE COMPLNFSE (CODEMPRESA VARCHAR(2), LOTE VARCHAR(15), STATUS VARCHAR(2))"));
+    const QString numNf = fatura(*cx);
+    executa(*cx, {"INSERT INTO LOTENFSE VALUES ('L1', '01', '00000042', 'U', '1')",
+                  "INSERT INTO COMPLNFSE VALUES ('01', 'L1', '4')",
+                  "INSERT INTO LOTENFSE VALUES ('L2', '01', '00000041', 'U', '1')",
+                  "INSERT INTO COMPLNFSE VALUES ('01', 'L2', '4')",
+                  "INSERT INTO LOTENFSE VALUES ('L3', '01', '00000042', 'D', '1')"});
+    TCancelaFatur c = engine(*cx);
+    ASSERT_TRUE(
+        c.FCancelaFaturamento(S("01"), S("51"), false, true, true, true, false, {}, S("U"), numNf, S("100")));
+    EXPECT_EQ(linhasTexto(*cx, S("SELECT LOTE, NUMERORPS, SERIERPS FROM LOTENFSE ORDER BY LOTE")),
+              (QStringList{S("L2|00000041|U"), S("L3|00000042|D")}));
+    EXPECT_EQ(linhasTexto(*cx, S("SELECT LOTE FROM COMPLNFSE")), QStringList{S("L2")});
+    EXPECT_EQ(linhasTexto(*cx, S("SELECT NOMETAB, CHAVE, ACAO FROM MOVLOG WHERE NOMETAB IN ('LOTENFSE', "
+                                 "'COMPLNFSE') ORDER BY NOMETAB")),
+              (QStringList{S("COMPLNFSE|01;L1;|Exclusão"), S("LOTENFSE|01;L1;00000042;U;1;|Exclusão")}));
+}
+
 TEST(CancelaFaturConcorrente, ProcessoFilho)
 {
     TESTE_SO_COMO_FILHO_DE("CancelaFaturConcorrente.DuasEstacoesPeloServidor");
