@@ -823,6 +823,15 @@ void InvoicingRun::gravaUmaVez(Invoicing &f, EstadoFaturamento &e, db::Conexao &
     caixa.contaCxa = f.ContaCxa;
     caixa.parametros = FCarregaParametrosCaixaFatura(cx);
     PGeraCaixaFatura(cx, s, caixa);
+    // A complement keeps the invoice it complements.
+    if (!e.notas.isEmpty() && f.habilita.notaComplemento && !f.NotaComplemento.trimmed().isEmpty())
+        nf.executar(
+            S("UPDATE OR INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE, NUMNFORIGCOMPL) VALUES (:E, :N, "
+              ":S, :O) MATCHING (CODEMPRESA, NUMNF, SERIE)"),
+            {{S("E"), empresa},
+             {S("N"), e.notas.last()},
+             {S("S"), e.serie},
+             {S("O"), f.NotaComplemento.trimmed()}});
     if (!e.notas.isEmpty()) {
         EntradaDeclaracaoNota di;
         di.codEmpresa = empresa;

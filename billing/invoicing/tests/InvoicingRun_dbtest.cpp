@@ -602,6 +602,33 @@ TEST_F(Faturamento, ComplementChecksItsOriginalInvoice)
     EXPECT_EQ(faturado(), S("N|"));
 }
 
+// A complement of a registered NF-e is invoiced and keeps the invoice it complements.
+TEST_F(Faturamento, ComplementKeepsItsOriginalInvoice)
+{
+    daOperacao("001", "TPOPERACAO", S("C"));
+    exec("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CODCLIENTE, CANCELADO) VALUES ('01', '00000077', "
+         "'U', "
+         "'00000007', 'N')");
+    exec("INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, CODGRADE) VALUES ('01', '00000077', 'U', "
+         "'000001', "
+         "'0000')");
+    exec("UPDATE OR INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE, CHAVEACESSO) VALUES ('01', '00000077', "
+         "'U', "
+         "'31260300000000000000550010000000771000000770') MATCHING (CODEMPRESA, NUMNF, SERIE)");
+    exec("INSERT INTO NUMERNF (CODEMPRESA, NUMNF, NUMNFA, NUMNFD) VALUES ('01', 77, 0, 0)");
+    auto f = fatura();
+    f->EmiteNFe = true;
+    f->habilita.notaComplemento = true;
+    f->totais.BaseIcm = D("10");
+    f->totais.ValorIcm = D("1");
+    f->NotaComplemento = S("77");
+    const ResultadoFaturamento r = fatura(*f);
+    ASSERT_TRUE(r.gravado) << r.recusa.texto.toStdString();
+    EXPECT_EQ(teste::linhasTexto(
+                  *cx, S("SELECT NUMNF, NUMNFORIGCOMPL FROM COMPLNFE WHERE NUMNFORIGCOMPL IS NOT NULL")),
+              QStringList{r.estado.notas.last() + S("|00000077")});
+}
+
 // What the clerk typed in the free fields, the fiscal book's observation and the notes reach every
 // invoice of the order; a free field left hidden or blank is written empty.
 TEST_F(Faturamento, TypedFreeFieldsAndNotesReachEveryInvoice)
