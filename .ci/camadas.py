@@ -84,7 +84,7 @@ PERMITIDOS = {
 GLOBAIS = "shell/nucleo/Globais.h"
 
 # Table -> the area that owns its SQL.
-DONOS_TABELAS = {"PRODUTO": "products", "CLIENTE": "clients", "FORNECE": "suppliers"}
+DONOS_TABELAS = {"PRODUTO": "products", "PRODCLIENTE": "products", "CLIENTE": "clients", "FORNECE": "suppliers"}
 # The station's tanks, pumps and nozzles, shifts, closings, measurements, Reduction Z data, parameters
 # and fuel contracts. The coupons (ENCERRA, VENDPDV) are the counter's, not the station's.
 DONOS_TABELAS.update(dict.fromkeys((
@@ -166,6 +166,7 @@ TABELAS_PERMITIDAS = {
         "same read",
     ("billing/printing/CargaImpressaoNota.cpp", "PRODUTO"): _RELATORIO + " (the invoice printout's items)",
     ("billing/printing/CargaImpressaoNota.cpp", "CLIENTE"): _RELATORIO_NOMES + " (the printed invoice's client)",
+    ("billing/printing/CargaImpressaoNota.cpp", "PRODCLIENTE"): _RELATORIO + " (the client's own code of a printed item)",
     ("billing/printing/CargaDocumentos.cpp", "PRODUTO"): _RELATORIO + " (the order printout's items)",
     ("billing/printing/CargaDocumentos.cpp", "CLIENTE"): _RELATORIO_NOMES + " (the order, proposal and duplicata's client)",
     ("billing/orderentry/SqlPedido.cpp", "PRODUTO"): _RELATORIO + " (a kit's components as sold, with their kind)",

@@ -102,6 +102,27 @@ std::vector<db::Linha> FOperacaoDoPedido(db::Conexao &conexao, const ParametrosL
                           pedido);
 }
 
+// The client's own code and description of a product (PRODCLIENTE): the client's row, else its
+// class's ("CLCLI" + the class); none leaves the product's own.
+void PLocalizaProdCliente(db::Conexao &conexao, const QString &codProd, const QString &codCliente,
+                          const QString &codClasCli, ItemImpressao &item)
+{
+    for (const QString &chave : {codCliente, QStringLiteral("CLCLI") + codClasCli}) {
+        if (chave.trimmed().isEmpty() || chave == u"CLCLI")
+            continue;
+        const db::Resultado r = conexao.consultar(
+            QStringLiteral(
+                "SELECT REFERENCIA_NO_CLIENTE, DESCRICAO_NO_CLIENTE FROM PRODCLIENTE WHERE CODPROD = "
+                ":PCODPROD AND CODCLIENTE_STATUS = :PSTATUS"),
+            {{QStringLiteral("PCODPROD"), codProd}, {QStringLiteral("PSTATUS"), chave}});
+        if (r.vazio())
+            continue;
+        item.referenciaCliente = r.primeira().texto(u"REFERENCIA_NO_CLIENTE").trimmed();
+        item.descricaoCliente = r.primeira().texto(u"DESCRICAO_NO_CLIENTE").trimmed();
+        return;
+    }
+}
+
 DadosImpressaoNota FCarregaImpressaoNota(db::Conexao &conexao, const PedidoParaImprimir &pedido)
 {
     DadosImpressaoNota d;
@@ -249,6 +270,15 @@ DadosImpressaoNota FCarregaImpressaoNota(db::Conexao &conexao, const PedidoParaI
             FTextoColuna(t[QStringLiteral("PARAFAT")].front(), u"CONTROLESERIE").trimmed() ==
                 QLatin1String("S")};
 
+    // The client's own product codes, where the products area keeps them.
+    const bool comProdCliente =
+        shell::FExisteCampo(conexao, QStringLiteral("PRODCLIENTE"), QStringLiteral("CODPROD"));
+    const std::vector<db::Linha> &clientes = t[QStringLiteral("CLIENTE")];
+    const QString codCliente =
+        clientes.empty() ? QString() : FTextoColuna(clientes.front(), u"CODCLIENTE").trimmed();
+    const QString codClasCli =
+        clientes.empty() ? QString() : FTextoColuna(clientes.front(), u"CODCLASCLI").trimmed();
+
     for (const db::Linha &c : conexao.consultarComPresentes(
              QStringLiteral(
                  "SELECT * FROM NFSAIDC WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = '51' AND CODPEDIDO "
@@ -281,6 +311,8 @@ DadosImpressaoNota FCarregaImpressaoNota(db::Conexao &conexao, const PedidoParaI
                 item.referenciaNova = referencias[cod];
             }
             item.series = FRetSeries(conexao, contexto, cod);
+            if (comProdCliente)
+                PLocalizaProdCliente(conexao, cod, codCliente, codClasCli, item);
             PCompletaItemImpressao(conexao, pedido.codEmpresa, pedido.codPedido, tpOperacao, item);
             if (d.controleEntregaFutura)
                 item.textoGrupo = FCarregaTextoGrupoEntregaFutura(

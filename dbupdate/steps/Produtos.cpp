@@ -434,6 +434,16 @@ void linhasCstPadrao(db::Conexao &c)
                     {{QStringLiteral("PCOD"), codigo}, {QStringLiteral("PIO"), QString::fromLatin1(s[1])}});
         }
 }
+// A client's (or a client class's, "CLCLI" + the class) own code and description of a product,
+// printed on its invoices.
+void tabelaProdCliente(Esquema &e)
+{
+    e.tabela(QStringLiteral("PRODCLIENTE"),
+             QStringLiteral("CODPROD VARCHAR6 NOT NULL, CODCLIENTE_STATUS VARCHAR8 NOT NULL, "
+                            "CONSTRAINT PK_PRODCLIENTE PRIMARY KEY (CODPROD, CODCLIENTE_STATUS)"),
+             {{"REFERENCIA_NO_CLIENTE", "VARCHAR20"}, {"DESCRICAO_NO_CLIENTE", "VARCHAR60"}});
+}
+
 } // namespace
 
 // The product search's tables and indexes and the product listing's columns.
@@ -460,6 +470,7 @@ std::vector<Passo> passosProdutos()
         {QStringLiteral("Produtos_CstTabelas"), tabelasCst},
         {QStringLiteral("Produtos_CstPadrao"), [](Esquema &) {}, linhasCstPadrao},
         {QStringLiteral("Produtos_CsosnCfop"), tabelaCsosnCfop},
+        {QStringLiteral("Produtos_CodigosDoCliente"), tabelaProdCliente},
     };
 }
 

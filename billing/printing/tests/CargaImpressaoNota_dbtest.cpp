@@ -147,6 +147,25 @@ TEST_F(CargaImpressaoNota, TextosDosCadastrosDoItem)
     EXPECT_EQ(d.notas[1].itens[0].descricaoUnidade, QString()); // the product's own unit
     EXPECT_EQ(d.notas[2].itens[0].descricaoUnidade, QString()); // no unit on the item
 
+    // No code of the client's own: the product's.
+    EXPECT_EQ(d.notas[0].itens[0].referenciaCliente, QString());
+    // The client's own row first, its class's when it has none.
+    for (const char *sql :
+         {"UPDATE CLIENTE SET CODCLASCLI = '007' WHERE CODCLIENTE = '00000001'",
+          "INSERT INTO PRODCLIENTE VALUES ('000010', '00000001', 'GC-1', 'GASOLINA DO CLIENTE')",
+          "INSERT INTO PRODCLIENTE VALUES ('000010', 'CLCLI007', 'GC-CLASSE', 'GASOLINA DA CLASSE')",
+          "INSERT INTO PRODCLIENTE VALUES ('S00001', 'CLCLI007', 'SV-CLASSE', 'SERVICO DA CLASSE')"})
+        c->executar(S(sql));
+    d = FCarregaImpressaoNota(*c, pedido());
+    for (const NotaImpressao &n : d.notas)
+        for (const ItemImpressao &i : n.itens) {
+            const QString cod = FTextoColuna(i.item, u"CODPROD").trimmed();
+            SCOPED_TRACE(cod.toStdString());
+            EXPECT_EQ(i.referenciaCliente, cod == u"000010" ? S("GC-1") : S("SV-CLASSE"));
+            EXPECT_EQ(i.descricaoCliente,
+                      cod == u"000010" ? S("GASOLINA DO CLIENTE") : S("SERVICO DA CLASSE"));
+        }
+
     c->executar(S("DELETE FROM PARATLM"));
     c->executar(S("INSERT INTO PARATLM (CONTROLEENTREGAFUTURA) VALUES ('S')"));
     d = FCarregaImpressaoNota(*c, pedido());
