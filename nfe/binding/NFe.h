@@ -23,8 +23,14 @@ NFE_LISTA(TXMLDIList, TXMLDI)
     T(chassi)                                                                                                \
     T(cCor)                                                                                                  \
     T(xCor)                                                                                                  \
-    T(pot) T(cilin) T(pesoL) T(pesoB) T(nSerie) T(tpComb) T(nMotor) T(CMT) T(dist) T(anoMod) T(anoFab)       \
-        T(tpPint) T(tpVeic) T(espVeic) T(VIN) T(condVeic) T(cMod) T(cCorDENATRAN) T(lota) T(tpRest)
+    T(pot)                                                                                                   \
+    T(cilin)                                                                                                 \
+    T(pesoL)                                                                                                 \
+    T(pesoB)                                                                                                 \
+    T(nSerie)                                                                                                \
+    T(tpComb)                                                                                                \
+    T(nMotor) T(CMT) T(dist) T(anoMod) T(anoFab) T(tpPint) T(tpVeic) T(espVeic) T(VIN) T(condVeic) T(cMod)   \
+        T(cCorDENATRAN) T(lota) T(tpRest)
 NFE_ELEMENTO(TXMLVeicProd, TXMLNode)
 
 #define NFE_PROPS_TXMLMed(A, T, C, CN, L, I, TI) T(nLote) T(qLote) T(dFab) T(dVal) T(vPMC)
@@ -46,10 +52,15 @@ NFE_ELEMENTO(TXMLComb, TXMLNode)
     T(cEAN)                                                                                                  \
     T(xProd)                                                                                                 \
     T(NCM)                                                                                                   \
-    T(EXTIPI) T(CFOP) T(uCom) T(qCom) T(vUnCom) T(vProd) T(cEANTrib) T(uTrib) T(qTrib) T(vUnTrib) T(vFrete)  \
-        T(vSeg) T(vDesc) T(vOutro) T(indTot) L(DI, TXMLDIList, TXMLDI) T(xPed) T(nItemPed)                   \
-            C(veicProd, TXMLVeicProd) L(med, TXMLMedList, TXMLMed) L(arma, TXMLArmaList, TXMLArma)           \
-                C(comb, TXMLComb)
+    T(EXTIPI)                                                                                                \
+    T(CFOP)                                                                                                  \
+    T(uCom)                                                                                                  \
+    T(qCom)                                                                                                  \
+    T(vUnCom)                                                                                                \
+    T(vProd)                                                                                                 \
+    T(cEANTrib) T(uTrib) T(qTrib) T(vUnTrib) T(vFrete) T(vSeg) T(vDesc) T(vOutro) T(indTot)                  \
+        L(DI, TXMLDIList, TXMLDI) T(xPed) T(nItemPed) C(veicProd, TXMLVeicProd) L(med, TXMLMedList, TXMLMed) \
+            L(arma, TXMLArmaList, TXMLArma) C(comb, TXMLComb)
 NFE_ELEMENTO(TXMLProd, TXMLNode)
 
 // ---- the item's ICMS: one child per group, none derived from another ----
@@ -103,10 +114,15 @@ NFE_ELEMENTO(TXMLICMSSN900, TXMLNode)
     C(ICMS10, TXMLICMS10)                                                                                    \
     C(ICMS20, TXMLICMS20)                                                                                    \
     C(ICMS30, TXMLICMS30)                                                                                    \
-    C(ICMS40, TXMLICMS40) C(ICMS51, TXMLICMS51) C(ICMS60, TXMLICMS60) C(ICMS70, TXMLICMS70)                  \
-        C(ICMS90, TXMLICMS90) C(ICMSPart, TXMLICMSPart) C(ICMSST, TXMLICMSST) C(ICMSSN101, TXMLICMSSN101)    \
-            C(ICMSSN102, TXMLICMSSN102) C(ICMSSN201, TXMLICMSSN201) C(ICMSSN202, TXMLICMSSN202)              \
-                C(ICMSSN500, TXMLICMSSN500) C(ICMSSN900, TXMLICMSSN900)
+    C(ICMS40, TXMLICMS40)                                                                                    \
+    C(ICMS51, TXMLICMS51)                                                                                    \
+    C(ICMS60, TXMLICMS60)                                                                                    \
+    C(ICMS70, TXMLICMS70)                                                                                    \
+    C(ICMS90, TXMLICMS90)                                                                                    \
+    C(ICMSPart, TXMLICMSPart)                                                                                \
+    C(ICMSST, TXMLICMSST) C(ICMSSN101, TXMLICMSSN101) C(ICMSSN102, TXMLICMSSN102)                            \
+        C(ICMSSN201, TXMLICMSSN201) C(ICMSSN202, TXMLICMSSN202) C(ICMSSN500, TXMLICMSSN500)                  \
+            C(ICMSSN900, TXMLICMSSN900)
 NFE_ELEMENTO(TXMLICMS, TXMLNode)
 
 // ---- IPI, II, ISSQN, PIS and COFINS ----
@@ -266,9 +282,14 @@ NFE_LISTA(TXMLNFrefList, TXMLNFref)
     T(cNF)                                                                                                   \
     T(natOp)                                                                                                 \
     T(indPag)                                                                                                \
-    T(mod) T(serie) T(nNF) T(dEmi) T(dSaiEnt) T(hSaiEnt) T(tpNF) T(cMunFG)                                   \
-        L(NFref, TXMLNFrefList, TXMLNFref) T(tpImp) T(tpEmis) T(cDV) T(tpAmb) T(finNFe) T(procEmi)           \
-            T(verProc) T(dhCont) T(xJust)
+    T(mod)                                                                                                   \
+    T(serie)                                                                                                 \
+    T(nNF)                                                                                                   \
+    T(dEmi)                                                                                                  \
+    T(dSaiEnt)                                                                                               \
+    T(hSaiEnt)                                                                                               \
+    T(tpNF) T(cMunFG) L(NFref, TXMLNFrefList, TXMLNFref) T(tpImp) T(tpEmis) T(cDV) T(tpAmb) T(finNFe)        \
+        T(procEmi) T(verProc) T(dhCont) T(xJust)
 NFE_ELEMENTO(TXMLIde, TXMLNode)
 
 // Issuer's and recipient's addresses: the same fields, two distinct classes.
@@ -298,9 +319,14 @@ NFE_ELEMENTO(TXMLTLocal, TXMLNode)
     A(Id)                                                                                                    \
     C(ide, TXMLIde)                                                                                          \
     C(emit, TXMLEmit)                                                                                        \
-    C(avulsa, TXMLAvulsa) C(dest, TXMLDest) C(retirada, TXMLTLocal) C(entrega, TXMLTLocal)                   \
-        L(det, TXMLDetList, TXMLDet) C(total, TXMLTotal) C(transp, TXMLTransp) C(cobr, TXMLCobr)             \
-            C(infAdic, TXMLInfAdic) C(exporta, TXMLExporta) C(compra, TXMLCompra) C(cana, TXMLCana)
+    C(avulsa, TXMLAvulsa)                                                                                    \
+    C(dest, TXMLDest)                                                                                        \
+    C(retirada, TXMLTLocal)                                                                                  \
+    C(entrega, TXMLTLocal)                                                                                   \
+    L(det, TXMLDetList, TXMLDet)                                                                             \
+    C(total, TXMLTotal)                                                                                      \
+    C(transp, TXMLTransp) C(cobr, TXMLCobr) C(infAdic, TXMLInfAdic) C(exporta, TXMLExporta)                  \
+        C(compra, TXMLCompra) C(cana, TXMLCana)
 NFE_ELEMENTO(TXMLInfNFe, TXMLNode)
 
 #define NFE_PROPS_TXMLTNFe(A, T, C, CN, L, I, TI) C(infNFe, TXMLInfNFe) NFE_ASSINATURA(CN)

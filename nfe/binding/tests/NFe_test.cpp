@@ -39,22 +39,27 @@ struct Propriedade
 #define CLASSES_NFE(X)                                                                                       \
     X(TXMLTNFe)                                                                                              \
     X(TXMLInfNFe)                                                                                            \
-    X(TXMLIde) X(TXMLNFref) X(TXMLRefNF) X(TXMLRefNFP) X(TXMLRefECF) X(TXMLEmit) X(TXMLTEnderEmi)            \
-        X(TXMLAvulsa) X(TXMLDest) X(TXMLTEndereco) X(TXMLTLocal) X(TXMLDet) X(TXMLProd) X(TXMLDI) X(TXMLAdi) \
-            X(TXMLVeicProd) X(TXMLMed) X(TXMLArma) X(TXMLComb) X(TXMLCIDE) X(TXMLImposto) X(TXMLICMS)        \
-                X(TXMLICMS00) X(TXMLICMS10) X(TXMLICMS20) X(TXMLICMS30) X(TXMLICMS40) X(TXMLICMS51)          \
-                    X(TXMLICMS60) X(TXMLICMS70) X(TXMLICMS90) X(TXMLICMSPart) X(TXMLICMSST) X(TXMLICMSSN101) \
-                        X(TXMLICMSSN102) X(TXMLICMSSN201) X(TXMLICMSSN202) X(TXMLICMSSN500) X(TXMLICMSSN900) \
-                            X(TXMLIPI) X(TXMLIPITrib) X(TXMLIPINT) X(TXMLII) X(TXMLISSQN) X(TXMLPIS)         \
-                                X(TXMLPISAliq) X(TXMLPISQtde) X(TXMLPISNT) X(TXMLPISOutr) X(TXMLPISST)       \
-                                    X(TXMLCOFINS) X(TXMLCOFINSAliq) X(TXMLCOFINSQtde) X(TXMLCOFINSNT)        \
-                                        X(TXMLCOFINSOutr) X(TXMLCOFINSST) X(TXMLTotal) X(TXMLICMSTot)        \
-                                            X(TXMLISSQNtot) X(TXMLRetTrib) X(TXMLTransp) X(TXMLTransporta)   \
-                                                X(TXMLRetTransp) X(TXMLTVeiculo) X(TXMLVol) X(TXMLLacres)    \
-                                                    X(TXMLCobr) X(TXMLFat) X(TXMLDup) X(TXMLInfAdic)         \
-                                                        X(TXMLObsCont) X(TXMLObsFisco) X(TXMLProcRef)        \
-                                                            X(TXMLExporta) X(TXMLCompra) X(TXMLCana)         \
-                                                                X(TXMLForDia) X(TXMLDeduc)
+    X(TXMLIde)                                                                                               \
+    X(TXMLNFref)                                                                                             \
+    X(TXMLRefNF)                                                                                             \
+    X(TXMLRefNFP)                                                                                            \
+    X(TXMLRefECF)                                                                                            \
+    X(TXMLEmit)                                                                                              \
+    X(TXMLTEnderEmi) X(TXMLAvulsa) X(TXMLDest) X(TXMLTEndereco) X(TXMLTLocal) X(TXMLDet) X(TXMLProd)         \
+        X(TXMLDI) X(TXMLAdi) X(TXMLVeicProd) X(TXMLMed) X(TXMLArma) X(TXMLComb) X(TXMLCIDE) X(TXMLImposto)   \
+            X(TXMLICMS) X(TXMLICMS00) X(TXMLICMS10) X(TXMLICMS20) X(TXMLICMS30) X(TXMLICMS40) X(TXMLICMS51)  \
+                X(TXMLICMS60) X(TXMLICMS70) X(TXMLICMS90) X(TXMLICMSPart) X(TXMLICMSST) X(TXMLICMSSN101)     \
+                    X(TXMLICMSSN102) X(TXMLICMSSN201) X(TXMLICMSSN202) X(TXMLICMSSN500) X(TXMLICMSSN900)     \
+                        X(TXMLIPI) X(TXMLIPITrib) X(TXMLIPINT) X(TXMLII) X(TXMLISSQN) X(TXMLPIS)             \
+                            X(TXMLPISAliq) X(TXMLPISQtde) X(TXMLPISNT) X(TXMLPISOutr) X(TXMLPISST)           \
+                                X(TXMLCOFINS) X(TXMLCOFINSAliq) X(TXMLCOFINSQtde) X(TXMLCOFINSNT)            \
+                                    X(TXMLCOFINSOutr) X(TXMLCOFINSST) X(TXMLTotal) X(TXMLICMSTot)            \
+                                        X(TXMLISSQNtot) X(TXMLRetTrib) X(TXMLTransp) X(TXMLTransporta)       \
+                                            X(TXMLRetTransp) X(TXMLTVeiculo) X(TXMLVol) X(TXMLLacres)        \
+                                                X(TXMLCobr) X(TXMLFat) X(TXMLDup) X(TXMLInfAdic)             \
+                                                    X(TXMLObsCont) X(TXMLObsFisco) X(TXMLProcRef)            \
+                                                        X(TXMLExporta) X(TXMLCompra) X(TXMLCana)             \
+                                                            X(TXMLForDia) X(TXMLDeduc)
 
 const std::map<std::string, std::vector<Propriedade>> &tabela()
 {
