@@ -7,6 +7,9 @@
 
 namespace nfe {
 
+// The property lists are laid out by hand: clang-format does not settle on these macros.
+// clang-format off
+
 // ---- the item: product and its detail groups ----
 
 #define NFE_PROPS_TXMLAdi(A, T, C, CN, L, I, TI) T(nAdicao) T(nSeqAdic) T(cFabricante) T(vDescDI)
@@ -331,6 +334,8 @@ NFE_ELEMENTO(TXMLInfNFe, TXMLNode)
 
 #define NFE_PROPS_TXMLTNFe(A, T, C, CN, L, I, TI) C(infNFe, TXMLInfNFe) NFE_ASSINATURA(CN)
 NFE_ELEMENTO(TXMLTNFe, TXMLNode)
+
+// clang-format on
 
 // The root `NFe` in the NF-e namespace; the root keeps its document alive.
 std::shared_ptr<TXMLTNFe> LoadNFe(const QString &arquivo);

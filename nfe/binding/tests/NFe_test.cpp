@@ -36,6 +36,7 @@ struct Propriedade
 #define P_NADA(...)
 #define ENTRADA(C) {#C, {NFE_PROPS_##C(P_A, P_T, P_C, P_CN, P_L, P_NADA, P_NADA)}},
 
+// clang-format off
 #define CLASSES_NFE(X)                                                                                       \
     X(TXMLTNFe)                                                                                              \
     X(TXMLInfNFe)                                                                                            \
@@ -60,6 +61,8 @@ struct Propriedade
                                                     X(TXMLObsCont) X(TXMLObsFisco) X(TXMLProcRef)            \
                                                         X(TXMLExporta) X(TXMLCompra) X(TXMLCana)             \
                                                             X(TXMLForDia) X(TXMLDeduc)
+
+// clang-format on
 
 const std::map<std::string, std::vector<Propriedade>> &tabela()
 {
