@@ -1162,6 +1162,16 @@ void TFDigEmNf::BtImpClick()
         executaAcao(r.acao);
 }
 
+void TFDigEmNf::PImprimePedidoPeloNfVarPed(const QString &codPedido)
+{
+    BtConsCabClick();
+    CodPedido->setText(codPedido);
+    saidaCampo(CodPedido);
+    if (!m_e->PedidoSelecionado)
+        return;
+    BtImpClick();
+}
+
 void TFDigEmNf::BtOkCabClick()
 {
     leCampos();

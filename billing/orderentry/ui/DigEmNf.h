@@ -133,6 +133,9 @@ public:
     void BtPesqClick();
     void escolhePedidoPesquisado(int linha);
     void BtImpClick();
+    // An order printed by its number: consulted as "&Consulta" and the number's exit do, then
+    // printed as "I&mprimir" does.
+    void PImprimePedidoPeloNfVarPed(const QString &codPedido);
     void BtOkCabClick();
     void BtCancCabClick();
     // "&Faturar": the order's checks, then invoicing opens on it.

@@ -341,6 +341,26 @@ TEST_F(TelaDigEmNf, FaturarAbreOFaturamentoOuMostraARecusa)
     TFDigEmNf::abreFaturamento() = antes;
 }
 
+// An order printed by its number: consulted, then invoicing opens on it in print mode; a number
+// with no order opens nothing.
+TEST_F(TelaDigEmNf, ImprimePedidoPeloNumero)
+{
+    pedido("00000012");
+    teste::insereItemNF(*cx, chave("00000012"), S("000010"), D("2"), D("5"));
+    QStringList abertos;
+    const auto antes = TFDigEmNf::abreFaturamento();
+    TFDigEmNf::abreFaturamento() = [&](TFDigEmNf &f) { abertos << f.entrada()->PedidoC().codPedido; };
+    abre();
+    form->PImprimePedidoPeloNfVarPed(S("12"));
+    EXPECT_EQ(abertos, QStringList{S("00000012")});
+    EXPECT_TRUE(form->entrada()->PedidoSelecionado);
+    mensagens.limpa();
+    abre();
+    form->PImprimePedidoPeloNfVarPed(S("99"));
+    EXPECT_EQ(abertos, QStringList{S("00000012")});
+    TFDigEmNf::abreFaturamento() = antes;
+}
+
 // "Importa Or&ç." in Inclusão: the quote dialog, then the new order's items on the screen.
 TEST_F(TelaDigEmNf, ImportaOrcamentoPeloBotao)
 {
