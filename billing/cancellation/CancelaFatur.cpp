@@ -876,6 +876,9 @@ bool TCancelaFatur::FCancelaFaturamento(const ArgumentosCancelamento &a)
             throw shell::ErroNegocio(motivoErro);
         throw shell::ErroNegocio(kMsgErroCancelamento + motivoErro + u'\r' + kMsgFimErroCancelamento);
     }
+    // Only a commit of its own: a caller's transaction may still be undone.
+    if (dono && facesCancelamento().retomaPublicacao)
+        facesCancelamento().retomaPublicacao();
     if (gerador) {
         try {
             // Checked again: another workstation may have drawn a number since.

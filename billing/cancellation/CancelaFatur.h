@@ -53,6 +53,9 @@ inline const QString kMsgNfseStatus = QStringLiteral(
 struct FacesCancelamento
 {
     std::function<int(db::Conexao &, const QString &numNf, const QString &serie)> desmarcaAbastecimentos;
+    // The electronic documents' publication, resumed once a cancellation it may have to publish is
+    // committed (none until the NF-e area installs its own).
+    std::function<void()> retomaPublicacao;
 };
 FacesCancelamento &facesCancelamento();
 

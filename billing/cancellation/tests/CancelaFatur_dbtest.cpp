@@ -622,6 +622,32 @@ TEST(CancelaFatur, BancoRemotoDaNotaNaMesmaTransacao)
     EXPECT_EQ(diferencas(antesNf, fotografia(*nf)), QStringList{});
 }
 
+// The publication is resumed once per cancellation the engine committed, never after one that
+// failed.
+TEST(CancelaFatur, RetomaAPublicacaoDepoisDoCommit)
+{
+    teste::BancoTeste banco;
+    auto cx = banco.conectar();
+    prepara(*cx);
+    int retomadas = 0;
+    facesCancelamento().retomaPublicacao = [&] { ++retomadas; };
+    const QString numNf = fatura(*cx);
+    TCancelaFatur falha = engine(*cx);
+    falha.defineAntesDoPasso([](const QString &passo) {
+        if (passo == u"numero")
+            throw shell::ErroNegocio(S("falha injetada"));
+    });
+    EXPECT_THROW(falha.FCancelaFaturamento(S("01"), S("51"), false, true, true, true, false, {}, S("U"),
+                                           numNf, S("100")),
+                 shell::ErroNegocio);
+    EXPECT_EQ(retomadas, 0);
+    TCancelaFatur c = engine(*cx);
+    EXPECT_TRUE(
+        c.FCancelaFaturamento(S("01"), S("51"), false, true, true, true, false, {}, S("U"), numNf, S("100")));
+    EXPECT_EQ(retomadas, 1);
+    facesCancelamento().retomaPublicacao = nullptr;
+}
+
 TEST(CancelaFatur, FalhaEmCadaPassoDesfazTudo)
 {
     teste::BancoTeste banco;
