@@ -8,6 +8,7 @@
 #include "tests/support/BancoTeste.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/ProcessosFilhos.h"
+#include "tests/support/SessaoFatura.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +20,7 @@ namespace {
 
 shell::Sessao sessao()
 {
-    shell::Sessao s;
-    s.CodEmpresaAtual = S("01");
-    s.UsuarioAtual = S("JOSE");
-    s.DataMovAtual = S("10/03/2026");
-    s.CodSistema = S("PST");
-    return s;
+    return teste::sessaoFatura();
 }
 
 void executa(db::Conexao &cx, std::initializer_list<const char *> sqls)
