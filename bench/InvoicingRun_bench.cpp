@@ -6,6 +6,7 @@
 #include "billing/cancellation/CancelaFatur.h"
 #include "billing/entryrules/EstoqueEntrada.h"
 #include "billing/invoicing/InvoicingRun.h"
+#include "billing/orderentry/tests/support/EntradaNotaFalsa.h"
 
 #include <benchmark/benchmark.h>
 
@@ -70,35 +71,15 @@ db::Conexao::Parametros &banco()
     return p;
 }
 
-class EntradaBancada : public faturamento::IEntradaNota
+class EntradaBancada : public teste::EntradaNotaFalsa
 {
 public:
-    EntradaBancada()
+    EntradaBancada() : EntradaNotaFalsa(QStringLiteral("00000001"))
     {
-        cab.operacao.texto = QStringLiteral("001");
-        cab.pedido.texto = QStringLiteral("00000001");
-        cab.cliente.texto = QStringLiteral("00000007");
         cab.prazo.texto = QStringLiteral("006");
         cab.vendedor.texto = QStringLiteral("0001");
         cab.data.texto = QStringLiteral("10/03/2026");
-        cab.cfopCabec = QStringLiteral("5102");
     }
-    QString OpcaoCab() const override { return QStringLiteral("C"); }
-    QString TpOperacaoAtual() const override { return QStringLiteral("2"); }
-    const faturamento::CabecalhoNf &cabecalho() const override { return cab; }
-    estoque::PedidoEntrada PedidoC() const override
-    {
-        return {QStringLiteral("01"), QStringLiteral("51"), cab.pedido.texto};
-    }
-    QString LiquidaDocAVista() const override { return {}; }
-    const faturamento::PlanoParcelas &planoParcelas() const override { return plano; }
-    bool ConectarBDAtivo() const override { return false; }
-    faturamento::ProdutosAutorizados &ProdutosAutoriz() override { return autoriz; }
-    faturamento::ProdutosAutorizados &ProdutosSemEst() override { return semEst; }
-
-    faturamento::CabecalhoNf cab;
-    faturamento::PlanoParcelas plano{};
-    faturamento::ProdutosAutorizados autoriz, semEst;
 };
 
 class Perguntas : public faturamento::PerguntasFatura

@@ -7,6 +7,7 @@
 #include "billing/entryrules/EstoqueEntrada.h"
 
 #include "billing/orderentry/tests/support/BancoEntrada.h"
+#include "billing/orderentry/tests/support/EntradaNotaFalsa.h"
 #include "shell/db/Transacoes.h"
 #include "shell/db/UnidadeTrabalho.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -18,31 +19,16 @@ namespace {
 using namespace faturamento;
 using teste::linhasTexto;
 
-// The entry on order 00000060 of operation 002, an entry by own document with an import CFOP.
-class EntradaImportacao : public IEntradaNota
+class EntradaImportacao : public teste::EntradaNotaFalsa
 {
 public:
-    EntradaImportacao()
+    EntradaImportacao() : EntradaNotaFalsa(QStringLiteral("00000060"))
     {
-        cab.operacao.texto = S("002");
-        cab.pedido.texto = S("00000060");
-        cab.cliente.texto = S("00000007");
-        cab.cfopCabec = S("3102");
+        cab.operacao.texto = QStringLiteral("002");
+        cab.prazo.texto.clear();
+        cab.cfopCabec = QStringLiteral("3102");
+        tpOperacao = QStringLiteral("A");
     }
-    QString OpcaoCab() const override { return S("C"); }
-    QString TpOperacaoAtual() const override { return S("A"); }
-    const CabecalhoNf &cabecalho() const override { return cab; }
-    estoque::PedidoEntrada PedidoC() const override { return {S("01"), S("51"), cab.pedido.texto}; }
-    QString LiquidaDocAVista() const override { return {}; }
-    const PlanoParcelas &planoParcelas() const override { return plano; }
-    bool ConectarBDAtivo() const override { return false; }
-    ProdutosAutorizados &ProdutosAutoriz() override { return autoriz; }
-    ProdutosAutorizados &ProdutosSemEst() override { return semEst; }
-    db::Conexao *ConexaoNfRemota() const override { return nullptr; }
-
-    CabecalhoNf cab;
-    PlanoParcelas plano{};
-    ProdutosAutorizados autoriz, semEst;
 };
 
 class Importacao : public teste::BancoEntrada

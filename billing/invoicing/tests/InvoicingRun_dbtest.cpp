@@ -5,6 +5,7 @@
 
 #include "billing/entryrules/EstoqueEntrada.h"
 #include "billing/orderentry/tests/support/BancoEntrada.h"
+#include "billing/orderentry/tests/support/EntradaNotaFalsa.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/ProcessosFilhos.h"
@@ -17,35 +18,14 @@ namespace {
 
 using namespace faturamento;
 
-class EntradaFalsa : public IEntradaNota
+class EntradaFalsa : public teste::EntradaNotaFalsa
 {
 public:
-    EntradaFalsa()
+    EntradaFalsa() : EntradaNotaFalsa(QStringLiteral("00000050"))
     {
-        cab.operacao.texto = S("001");
-        cab.pedido.texto = S("00000050");
-        cab.cliente.texto = S("00000007");
-        cab.prazo.texto = S("001");
-        cab.vendedor.texto = S("0001");
-        cab.data.texto = S("10/03/2026");
-        cab.cfopCabec = S("5102");
+        cab.vendedor.texto = QStringLiteral("0001");
+        cab.data.texto = QStringLiteral("10/03/2026");
     }
-    QString OpcaoCab() const override { return opcao; }
-    QString TpOperacaoAtual() const override { return S("2"); }
-    const CabecalhoNf &cabecalho() const override { return cab; }
-    estoque::PedidoEntrada PedidoC() const override { return {S("01"), S("51"), cab.pedido.texto}; }
-    QString LiquidaDocAVista() const override { return {}; }
-    const PlanoParcelas &planoParcelas() const override { return plano; }
-    bool ConectarBDAtivo() const override { return false; }
-    ProdutosAutorizados &ProdutosAutoriz() override { return autoriz; }
-    ProdutosAutorizados &ProdutosSemEst() override { return semEst; }
-    db::Conexao *ConexaoNfRemota() const override { return remota; }
-
-    QString opcao = S("C");
-    db::Conexao *remota = nullptr;
-    CabecalhoNf cab;
-    PlanoParcelas plano{};
-    ProdutosAutorizados autoriz, semEst;
 };
 
 class PerguntasFalsas : public PerguntasFatura

@@ -5,40 +5,17 @@
 #include "billing/entryrules/EstoqueEntrada.h"
 
 #include "billing/orderentry/tests/support/BancoEntrada.h"
+#include "billing/orderentry/tests/support/EntradaNotaFalsa.h"
 #include "tests/support/LinhasTexto.h"
 
 namespace {
 
 using namespace faturamento;
 
-// The entry as invoicing reads it, standing on order 00000050 of operation 001.
-class EntradaFalsa : public IEntradaNota
+class EntradaFalsa : public teste::EntradaNotaFalsa
 {
 public:
-    EntradaFalsa()
-    {
-        cab.operacao.texto = S("001");
-        cab.pedido.texto = S("00000050");
-        cab.cliente.texto = S("00000007");
-        cab.prazo.texto = S("001");
-        cab.cfopCabec = S("5102");
-    }
-    QString OpcaoCab() const override { return opcao; }
-    QString TpOperacaoAtual() const override { return S("2"); }
-    const CabecalhoNf &cabecalho() const override { return cab; }
-    estoque::PedidoEntrada PedidoC() const override { return {S("01"), S("51"), cab.pedido.texto}; }
-    QString LiquidaDocAVista() const override { return {}; }
-    const PlanoParcelas &planoParcelas() const override { return plano; }
-    bool ConectarBDAtivo() const override { return false; }
-    ProdutosAutorizados &ProdutosAutoriz() override { return autoriz; }
-    ProdutosAutorizados &ProdutosSemEst() override { return semEst; }
-    db::Conexao *ConexaoNfRemota() const override { return remota; }
-
-    QString opcao = S("C");
-    db::Conexao *remota = nullptr;
-    CabecalhoNf cab;
-    PlanoParcelas plano{};
-    ProdutosAutorizados autoriz, semEst;
+    EntradaFalsa() : EntradaNotaFalsa(QStringLiteral("00000050")) {}
 };
 
 class Fatura : public teste::BancoEntrada

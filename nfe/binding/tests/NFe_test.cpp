@@ -168,7 +168,7 @@ TEST(NFeTabela, CadaNomeExisteNoLeiauteSobSeuPai)
 {
     const QString arquivo = QStringLiteral(NFE_ESQUEMAS_DOC "/leiauteNFe_v2.00.xsd");
     if (!QFile::exists(arquivo))
-        GTEST_SKIP() << "schemas not at hand: " << arquivo.toStdString();
+        FAIL() << "schemas missing: " << arquivo.toStdString();
     Esquema esquema(arquivo);
     ASSERT_TRUE(esquema.carregado());
     ASSERT_NE(esquema.tipo("TNFe"), nullptr);
@@ -187,7 +187,7 @@ TEST(NFeFixture, ValidaNoEsquema)
 {
     const QString esquemas = QStringLiteral(NFE_ESQUEMAS_DOC);
     if (!QDir(esquemas).exists())
-        GTEST_SKIP() << "schemas not at hand: " << esquemas.toStdString();
+        FAIL() << "schemas missing: " << esquemas.toStdString();
     QProcess xmllint;
     xmllint.start(QStringLiteral("xmllint"),
                   {QStringLiteral("--noout"), QStringLiteral("--nonet"), QStringLiteral("--schema"),

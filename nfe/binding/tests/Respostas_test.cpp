@@ -34,7 +34,7 @@ TEST(RespostasNfe, FixturesValidasNoEsquema)
 {
     const QString esquemas = QStringLiteral(NFE_ESQUEMAS);
     if (!QDir(esquemas).exists())
-        GTEST_SKIP() << "schemas not at hand: " << esquemas.toStdString();
+        FAIL() << "schemas missing: " << esquemas.toStdString();
     for (const Fixture &f : kFixtures) {
         QProcess xmllint;
         xmllint.start(QStringLiteral("xmllint"),
