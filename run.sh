@@ -13,7 +13,7 @@ PACOTES=(build-essential cmake ninja-build pkg-config ccache
          libsqlite3-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev clang-format
          libcurl4-openssl-dev python3-aiosmtpd poppler-utils libzint-dev zbar-tools libxlsxwriter-dev unzip
          libfprint-2-dev libglib2.0-dev cups-client qt6-charts-dev libqt6opengl6-dev qt6-serialport-dev
-         libxml2-dev libxml2-utils)
+         libxml2-dev libxml2-utils libxmlsec1-dev xmlsec1)
 
 instala_pacotes() {
     local faltam=()
