@@ -3,6 +3,7 @@
 
 #include "billing/boletos/ui/EmissaoBoletas.h"
 #include "billing/invoicing/CargaFatura.h"
+#include "billing/invoicing/ConclusaoFatura.h"
 #include "billing/invoicing/Invoicing.h"
 #include "billing/invoicing/LimiteCreditoFatura.h"
 #include "billing/invoicing/TextosNota.h"
@@ -35,11 +36,16 @@ public:
 
     bool imprime(const faturamento::Invoicing &f, const faturamento::EstadoFaturamento &e) override
     {
-        // Printing off prints the order by its own layout; a station selling from written proposals
-        // prints its invoices in the proposal's fixed form.
-        if (!f.Imprimir)
+        // Printing off prints the order by its own layout ("PEDIDO51"); a station selling from written
+        // proposals prints its invoices in the proposal's fixed form. Each asks the print prompt; a
+        // cancelled prompt prints nothing.
+        const faturamento::DocumentoImpresso documento =
+            faturamento::FImprimeDocumento(QStringLiteral("I"), f.Imprimir,
+                                           sim(f, "PARATLM", "ORCCOMPROPOSTA"), false)
+                .documento;
+        if (documento == faturamento::DocumentoImpresso::Pedido)
             return faturamento::FImprimePedidoFatura(f.conexao(), pedido(f, f.NoCopias));
-        if (sim(f, "PARATLM", "ORCCOMPROPOSTA"))
+        if (documento == faturamento::DocumentoImpresso::NotaComProposta)
             return faturamento::FImprimePropostaFatura(f.conexao(), f.sessao().CodEmpresaAtual,
                                                        f.entrada().cabecalho().pedido.texto,
                                                        f.sessao().dataMovimento());

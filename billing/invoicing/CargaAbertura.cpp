@@ -51,7 +51,7 @@ std::optional<Unidade> leUnidade(db::Conexao &conexao, std::map<QString, std::op
 
 } // namespace
 
-std::optional<SeriesFilial> FCarregaSeriesFilial(db::Conexao &conexao, const QString &codEmpresa)
+std::optional<SeriesFilial> FLocaliza_Filiais(db::Conexao &conexao, const QString &codEmpresa)
 {
     const db::Resultado r =
         conexao.consultar(QStringLiteral("SELECT * FROM FILIAIS WHERE CODEMPRESA = :PCODEMPRESA"),

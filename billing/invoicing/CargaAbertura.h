@@ -14,7 +14,8 @@
 // sale it came from, the prescriptions, the ICMS summary, the layout in use.
 namespace faturamento {
 
-std::optional<SeriesFilial> FCarregaSeriesFilial(db::Conexao &conexao, const QString &codEmpresa);
+// FLocaliza_Filiais: the branch's FILIAIS row and its series; none when the branch is not registered.
+std::optional<SeriesFilial> FLocaliza_Filiais(db::Conexao &conexao, const QString &codEmpresa);
 
 // The layout TABULANF has one of the rows "Linha Adicional 1" to "Linha Adicional 8"; false on any
 // error.

@@ -69,6 +69,7 @@ ParametrosFatura FCarregaParametrosFatura(db::Conexao &conexao, const shell::Ses
     p.aliqIrrf = valor(t, u"ALIQIRRF");
     p.vlrMinimoIrrf = valor(t, u"VLRMINIMOIRRF");
     p.somarFreteCifTotalNF = sim(n, u"SOMARFRETECIFTOTALNF");
+    p.codigoBaseIcmsImportacao = int(valor(n, u"CALCBASEICMSIMPORTACAO").parteInteira());
     p.calcBaseIcmsImportacao = valor(n, u"CALCBASEICMSIMPORTACAO") == Decimal(1);
     p.informaImpostosDevolucao = sim(n, u"INFORMAIMPOSTOSDEVOLUCAO");
     p.calcTributPisCofins = texto(n, u"CALCTRIBUTPISCOFINS").toUpper();

@@ -51,25 +51,6 @@ EscolhaImpressao FImprimeDocumento(const QString &resposta, bool imprimir, bool 
     return e;
 }
 
-CursoresNota FCursoresAposNota(const ItensPorTipo &itens, const std::vector<std::vector<int>> &notasProdutos,
-                               const std::vector<std::vector<int>> &notasServicos, int k)
-{
-    const auto cursor = [k](const std::vector<ItemPedidoNota> &lista,
-                            const std::vector<std::vector<int>> &notas) {
-        for (std::size_t n = std::size_t(std::max(k, 0)); n < notas.size(); ++n)
-            for (const int i : notas[n])
-                if (i >= 0 && std::size_t(i) < lista.size())
-                    return lista[std::size_t(i)].codProd + QLatin1Char(';') + lista[std::size_t(i)].codGrade;
-        return kCursorFim;
-    };
-    return {cursor(itens.produtos, notasProdutos), cursor(itens.servicos, notasServicos)};
-}
-
-bool FFimItens(bool layoutServicos, const CursoresNota &cursores, bool fimItensPedido)
-{
-    return layoutServicos ? cursores.fim() : fimItensPedido;
-}
-
 int FPontosBonusPedido(db::Conexao &conexao, const QString &codEmpresa, const QString &codPedido,
                        const QString &codCliente)
 {

@@ -44,22 +44,6 @@ inline const QString kRelatorioPedidoFatura = QStringLiteral("PEDIDO51");
 std::optional<QString> FRelatorioTelaImp(bool imprimir);
 EscolhaImpressao FImprimeDocumento(const QString &resposta, bool imprimir, bool proposta, bool entradaNoItem);
 
-// The cursors of the services layout: the product and grade of the next goods and service item to
-// write, "EOF" when done.
-inline const QString kCursorFim = QStringLiteral("EOF");
-struct CursoresNota
-{
-    QString produtos, servicos;
-    bool fim() const { return produtos == kCursorFim && servicos == kCursorFim; }
-};
-// The cursors once invoice k (from 1) is written: each the "CodProd;CodGrade" of the first goods or
-// service item of the next invoice that has any, "EOF" when none is left. `notasProdutos` and
-// `notasServicos` are the items of each invoice (FDistribuiItensNotas, FDistribuiServicosNotas).
-CursoresNota FCursoresAposNota(const ItensPorTipo &itens, const std::vector<std::vector<int>> &notasProdutos,
-                               const std::vector<std::vector<int>> &notasServicos, int k);
-// FFimItens: with the services layout both cursors at the end; otherwise the order's items at theirs.
-bool FFimItens(bool layoutServicos, const CursoresNota &cursores, bool fimItensPedido);
-
 // FPontosBonusPedido: minus the sum of each item's whole quantity times its product's PontoBonus (a
 // product without PRODUTODETALHE counts 0).
 int FPontosBonusPedido(db::Conexao &conexao, const QString &codEmpresa, const QString &codPedido,

@@ -37,6 +37,7 @@ struct ParametrosFatura
     bool icmsFreteMaiorAliquota = false, icmsFreteEstado = false;
     bool somarFreteCifTotalNF = false;
     bool calcBaseIcmsImportacao = false; // PARANF.CALCBASEICMSIMPORTACAO 1
+    int codigoBaseIcmsImportacao = 0;    // PARANF.CALCBASEICMSIMPORTACAO as stored (1, -2, ...)
     bool informaImpostosDevolucao = false;
     bool subsTribSaida = false;       // PARACAD
     std::array<QString, 4> regioes{}; // PARAFAT.REGIAO00..03

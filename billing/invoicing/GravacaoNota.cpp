@@ -278,6 +278,17 @@ Decimal FTotalNota(const TotaisItensNota &t, const TotalNotaArgs &a)
     return total - t.valorPermuta - a.vlrRetPisCofins - a.irrf - a.issRetido;
 }
 
+std::optional<IpiImportacao> FIpiImportacao(const EntradaIpiImportacao &e)
+{
+    if (!e.cfopImportacao || e.ipiImport <= Decimal() ||
+        (e.notaImportacao && e.codigoBaseIcmsImportacao != -2))
+        return std::nullopt;
+    IpiImportacao r;
+    r.base = e.impostoImport + e.valorImportacao + e.frete + e.seguro;
+    r.total = e.ipiImport / Decimal(100) * r.base;
+    return r;
+}
+
 shell::Recusa FConfereNotaUnica(const ConferenciaNotaUnica &c)
 {
     if (!c.parcelasConferem)

@@ -200,6 +200,22 @@ struct TotalNotaArgs
 };
 Decimal FTotalNota(const TotaisItensNota &totais, const TotalNotaArgs &a);
 
+// The IPI of an import typed on the form ("IPI Import (%):" over the import duty, the items' import
+// value, the invoice's freight and insurance) replaces the items' IPI of an import operation whose
+// header CFOP is not an import one, or whose ICMS base is taken over the order (-2).
+struct EntradaIpiImportacao
+{
+    bool cfopImportacao = false; // operation "A" with CDOPERC.NOP starting "3"
+    bool notaImportacao = false; // the header CFOP of an import (FNotaImportacao)
+    int codigoBaseIcmsImportacao = 0;
+    Decimal ipiImport, impostoImport, valorImportacao, frete, seguro;
+};
+struct IpiImportacao
+{
+    Decimal base, total;
+};
+std::optional<IpiImportacao> FIpiImportacao(const EntradaIpiImportacao &e);
+
 // A single invoice whose dispensed ICMS was replaced by its items' value is checked again: the
 // instalments must still match the invoice (the caller's instalment check), and with a bank but no
 // payment term the invoice may not exceed what the cheques, imported receivables, agreement and cash pay.

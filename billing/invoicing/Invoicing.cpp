@@ -279,7 +279,7 @@ ResultadoAbertura Invoicing::FormCreate(const LiberaQuantidades &libera, const Q
 
     // 17: the series, from this order's defaults.
     const SerieNota serie =
-        FSerieNota(EmiteNFSe, FCarregaSeriesFilial(m_conexao, m_sessao.CodEmpresaAtual), serieD);
+        FSerieNota(EmiteNFSe, FLocaliza_Filiais(m_conexao, m_sessao.CodEmpresaAtual), serieD);
     SerieNF = serie.serieNF;
     SerieSintegraD = serie.serieSintegraD;
     if (EmiteNFSe) {

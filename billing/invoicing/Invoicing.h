@@ -169,6 +169,8 @@ public:
 
     bool EmiteNFe = false, EmiteNFSe = false, RetemINSS = false;
     bool GerandoBoletos = false, AguardandoEnvioNFe = false;
+    // The print prompt of the run was cancelled (the entry then leaves its items half).
+    bool ImpressaoCancelada = false;
     Decimal ValorPermuta{}, ValorReceberImportado{};
     DestinatarioNota KbmCliente{};
     // The import declaration of an import order (none for any other); "D&ados D. I." edits it.
@@ -188,7 +190,7 @@ public:
     bool Imprimir = true;
     int NoCopias = 1;
     TotaisNota totais{};
-    Decimal IPIImport{};
+    Decimal IPIImport{}, ImpostoImport{}; // "IPI Import (%):", "Imposto Import.:"
     Decimal QtdVolumes{}, PesoBruto{}, PesoLiq{}, VlrDinheiro{}, VlrCheque{}, VlrConvenio{};
     QString DataEntrega, HoraEntrega, DataSaida, HoraSaida;
     TextosNota textos{};

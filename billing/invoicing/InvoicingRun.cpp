@@ -640,6 +640,7 @@ ResultadoFaturamento InvoicingRun::depois(Invoicing &f, ResultadoFaturamento r, 
                     m_pos.enviaImprimeNFSe(f, e);
                 else if ((!f.EmiteNFe || f.serieD || !FAmbienteProducaoNFe(cx, empresa)) &&
                          !m_pos.imprime(f, e)) {
+                    f.ImpressaoCancelada = true;
                     m_pendente.reset();
                     r.fecha = true;
                     return r;

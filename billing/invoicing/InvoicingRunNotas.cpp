@@ -235,6 +235,9 @@ void InvoicingRun::gravaUmaVez(Invoicing &f, EstadoFaturamento &e, db::Conexao &
     er.imprimir = f.Imprimir;
     er.vlrCheque = f.VlrCheque;
     er.valorNotaFiscal = f.totais.ValorNotaFiscal;
+    // The invoices' ICMS on profit, added to what the order pays once they are written (kept apart from
+    // the form's value so that a run started again after a deadlock adds it once).
+    Decimal icmLucroRun;
     er.vlrRetPisCofins = f.retencoes.ValorRetencoes;
     er.irrf = f.retencoes.ValorIrrf;
     er.iss = f.retencoes.ValorIss;
@@ -494,7 +497,7 @@ void InvoicingRun::gravaUmaVez(Invoicing &f, EstadoFaturamento &e, db::Conexao &
             ctx.icmsBaseReduzida = op.icmsBaseReduzida;
             ctx.pessoaFisica = f.cliente().pessoaFJ == QLatin1String("F");
             ctx.cfopImportacao = cfopImportacao;
-            ctx.calcBaseIcmsImportacao = par.calcBaseIcmsImportacao ? 1 : 0;
+            ctx.calcBaseIcmsImportacao = par.codigoBaseIcmsImportacao;
             ctx.operacaoIcms = op.icms;
             ctx.valorItensImportacao = f.TotalPedidoNF;
             ctx.outrasDespesasImportacao = f.totais.OutrasDespesas;
@@ -627,7 +630,7 @@ void InvoicingRun::gravaUmaVez(Invoicing &f, EstadoFaturamento &e, db::Conexao &
             c.icmsReduzido = ta.icmsDispensado;
             c.totalIcm = tot.totalIcm;
             c.baseIcm = tot.baseIcm;
-            c.totalIpi = f.EmiteNFe && op.ipiNaoDestaca ? Decimal() : tot.totalIpi;
+            c.totalIpi = tot.totalIpi;
             c.baseIpi = tot.baseIpi;
             c.baseSubsTrib = tot.baseSubsTrib;
             c.totalIcmsSubsTrib = tot.valorSubsTrib;
@@ -640,6 +643,22 @@ void InvoicingRun::gravaUmaVez(Invoicing &f, EstadoFaturamento &e, db::Conexao &
             c.totalNf = p.tpOperacao == QLatin1String("C") || p.tpOperacao == QLatin1String("D")
                             ? f.totais.ValorNotaFiscal
                             : FTotalNota(tot, ta);
+            EntradaIpiImportacao ipiImp;
+            ipiImp.cfopImportacao = cfopImportacao;
+            ipiImp.notaImportacao = FNotaImportacao(cab.cfopCabec, cab.cfopCabec2);
+            ipiImp.codigoBaseIcmsImportacao = par.codigoBaseIcmsImportacao;
+            ipiImp.ipiImport = f.IPIImport;
+            ipiImp.impostoImport = f.ImpostoImport;
+            ipiImp.valorImportacao = tot.valorImportacao;
+            ipiImp.frete = k == 1 && tipoFrete(f.totais) != 3 ? f.totais.Frete : Decimal();
+            ipiImp.seguro = vk.seguro;
+            if (const std::optional<IpiImportacao> ipi = FIpiImportacao(ipiImp)) {
+                c.baseIpi = ipi->base;
+                c.totalIpi = ipi->total;
+            }
+            c.encForaNF = f.ImpostoImport;
+            if (ctx.usarIcmLucroProduto)
+                icmLucroRun += tot.totalIcmLucro;
             // An import invoice takes its share of the order's freight, insurance and expenses by its
             // items' value (or all of them when the ICMS base is grossed up over the order).
             if (cfopImportacao) {
@@ -657,6 +676,10 @@ void InvoicingRun::gravaUmaVez(Invoicing &f, EstadoFaturamento &e, db::Conexao &
                     c.totalNf += tot.totalIcm;
                 }
             }
+            const Decimal ipiDaNota = c.totalIpi;
+            // An NF-e that does not show the IPI keeps it out of its header only.
+            if (f.EmiteNFe && op.ipiNaoDestaca)
+                c.totalIpi = Decimal();
             PGravaNotaSaida(nf, c, itensNota, integra);
             // The quote the order came from is marked as exported to this invoice.
             if (!f.CodOrc.trimmed().isEmpty())
@@ -684,7 +707,7 @@ void InvoicingRun::gravaUmaVez(Invoicing &f, EstadoFaturamento &e, db::Conexao &
                                               series[std::size_t(idx)]);
             if (p.tpOperacao == QLatin1String("A") && p.gravaCusto)
                 PGravaCusto(cx, s, custos, c.frete, c.outrasDespesas, c.seguro, tot.valorImportacao,
-                            c.totalIpi, PedidoDiario{empresa, S("51"), pedido});
+                            ipiDaNota, PedidoDiario{empresa, S("51"), pedido});
 
             NotaReceber nr;
             nr.numNF = numero;
@@ -780,8 +803,10 @@ void InvoicingRun::gravaUmaVez(Invoicing &f, EstadoFaturamento &e, db::Conexao &
                       "TIPOPEDIDO = '51' AND CODPEDIDO = :P"),
                     {{S("DE"), valorEntrega}, {S("HE"), valorHora}, {S("E"), empresa}, {S("P"), pedido}});
 
-    // The receivables of the order (per invoice they were written in the loop).
+    // The receivables of the order (per invoice they were written in the loop); the ICMS on profit
+    // the invoices added is paid too.
     er.numOrd = e.numOrd;
+    er.valorNotaFiscal = f.totais.ValorNotaFiscal + icmLucroRun;
     er.receberDaDevolucao = e.devolucaoGerada;
     const ResultadoReceber rr =
         f.Imprimir ? PGeraReceberPedido(nf, s, er, ultimaNota) : PGeraReceberSemNota(nf, s, er);
@@ -814,7 +839,7 @@ void InvoicingRun::gravaUmaVez(Invoicing &f, EstadoFaturamento &e, db::Conexao &
     caixa.gerarLivroCaixaMarcado = f.GerarLivroCaixa;
     caixa.geraRec = p.geraRec;
     caixa.codPrazo = er.codPrazo;
-    caixa.valorNotaFiscal = f.totais.ValorNotaFiscal;
+    caixa.valorNotaFiscal = f.totais.ValorNotaFiscal + icmLucroRun;
     caixa.retencoes = f.retencoes.ValorRetencoes;
     caixa.iss = f.retencoes.ValorIss;
     caixa.clienteRetemIss = e.retemIss;

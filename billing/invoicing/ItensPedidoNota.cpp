@@ -83,15 +83,6 @@ std::vector<ItemPedidoNota> FItensPedidoNota(db::Conexao &conexao, const QString
     return le(c.roda(conexao));
 }
 
-std::vector<ItemPedidoNota> FItensDoGrupo(db::Conexao &conexao, const QString &codEmpresa,
-                                          const QString &tipoPedido, const QString &codPedido,
-                                          const QString &codProdAgrupado)
-{
-    ConsultaMontada c = FMontaSqlPedidoI(codEmpresa, tipoPedido, codPedido, {}, {}, {}, codProdAgrupado);
-    c.linhas << QStringLiteral("ORDER BY CODPROD, CODGRADE");
-    return le(c.roda(conexao));
-}
-
 ConsultaMontada FMontaSqlPedidoAgrupado(const QString &codEmpresa, const QString &tipoPedido,
                                         const QString &codPedido)
 {

@@ -32,10 +32,6 @@ ItemPedidoNota FItemPedidoNota(const db::Linha &l);
 // The plain reading (the entry's FMontaSqlPedidoI), by product and grade.
 std::vector<ItemPedidoNota> FItensPedidoNota(db::Conexao &conexao, const QString &codEmpresa,
                                              const QString &tipoPedido, const QString &codPedido);
-// The items of the order under one grouping product: the rows whose stock a group row moves.
-std::vector<ItemPedidoNota> FItensDoGrupo(db::Conexao &conexao, const QString &codEmpresa,
-                                          const QString &tipoPedido, const QString &codPedido,
-                                          const QString &codProdAgrupado);
 
 // PMontaSqlPedidoAgrupado's statement: the items of a grouping product summed into one row of that
 // product (the price their quantity-weighted net price, TotalRateado and the ST values summed), the

@@ -183,14 +183,6 @@ QString FCodDoctoNF(const QString &tipoDoctoNf, const QString &tipoDoctoNfS, con
     return tipo + u'/' + numero;
 }
 
-bool FLocaliza_Filiais(db::Conexao &conexao, const QString &codEmpresa)
-{
-    return !conexao
-                .consultar(QStringLiteral("SELECT 1 FROM FILIAIS WHERE CODEMPRESA = :PCODEMPRESA"),
-                           {{QStringLiteral("PCODEMPRESA"), codEmpresa}})
-                .vazio();
-}
-
 std::optional<EscolhaTipoNota> FEscolheTipoNota(db::Conexao &conexao, const QString &codEmpresa, bool serieD,
                                                 bool emiteNFSe)
 {

@@ -76,9 +76,6 @@ void PAplicaNumeroSerieD(db::Transacao &transacao, const QString &codEmpresa, co
 QString FCodDoctoNF(const QString &tipoDoctoNf, const QString &tipoDoctoNfS, const QString &tpOperacao,
                     const QString &numero);
 
-// FLocaliza_Filiais: the branch is registered.
-bool FLocaliza_Filiais(db::Conexao &conexao, const QString &codEmpresa);
-
 // rgTipoNotaClick: the series of " Tipo de Nota " and its number field. "Série D": series "D" and the
 // field enabled with NUMNFD + 1 proposed; "Única": the branch's own series (else "U"), the field disabled
 // and empty. Nothing changes in NFS-e mode (none).

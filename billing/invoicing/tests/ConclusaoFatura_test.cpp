@@ -35,13 +35,8 @@ TEST(ConclusaoFatura, RespostaDaTelaDeImpressao)
     }
 }
 
-TEST(ConclusaoFatura, FimDosItensXmlELogDeEntrega)
+TEST(ConclusaoFatura, XmlELogDeEntrega)
 {
-    EXPECT_TRUE(FFimItens(true, {kCursorFim, kCursorFim}, false));
-    EXPECT_FALSE(FFimItens(true, {kCursorFim, S("000001;0000")}, true)) << "services still to write";
-    EXPECT_TRUE(FFimItens(false, {}, true));
-    EXPECT_FALSE(FFimItens(false, {kCursorFim, kCursorFim}, false));
-
     EXPECT_TRUE(FGeraXmlTransferencia(S("1"), false, false, false));
     EXPECT_FALSE(FGeraXmlTransferencia(S("1"), true, false, false));
     EXPECT_FALSE(FGeraXmlTransferencia(S("1"), false, true, false));
@@ -52,35 +47,4 @@ TEST(ConclusaoFatura, FimDosItensXmlELogDeEntrega)
     EXPECT_FALSE(FGravaLogEntregaNF(true, S("00000040"), S("51")));
     EXPECT_FALSE(FGravaLogEntregaNF(true, S(""), S("55")));
     EXPECT_FALSE(FGravaLogEntregaNF(false, S("00000040"), S("55")));
-}
-
-namespace {
-
-ItemPedidoNota item(const char *codProd)
-{
-    ItemPedidoNota i;
-    i.codProd = S(codProd);
-    i.codGrade = S("0000");
-    return i;
-}
-
-} // namespace
-
-TEST(ConclusaoFatura, CursoresDosProdutosEServicos)
-{
-    ItensPorTipo itens;
-    for (const char *p : {"000001", "000002", "000003"})
-        itens.produtos.push_back(item(p));
-    itens.servicos.push_back(item("S00001"));
-    // Goods on invoices 1 and 2, the service on invoice 1 only.
-    const std::vector<std::vector<int>> produtos{{0, 1}, {2}}, servicos{{0}};
-    const CursoresNota apos1 = FCursoresAposNota(itens, produtos, servicos, 1);
-    EXPECT_EQ(apos1.produtos, S("000003;0000"));
-    EXPECT_EQ(apos1.servicos, kCursorFim);
-    EXPECT_FALSE(FFimItens(true, apos1, false));
-    const CursoresNota apos2 = FCursoresAposNota(itens, produtos, servicos, 2);
-    EXPECT_TRUE(FFimItens(true, apos2, false));
-    const CursoresNota antes = FCursoresAposNota(itens, produtos, servicos, 0);
-    EXPECT_EQ(antes.produtos, S("000001;0000"));
-    EXPECT_EQ(antes.servicos, S("S00001;0000"));
 }

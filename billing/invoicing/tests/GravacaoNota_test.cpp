@@ -126,6 +126,41 @@ TEST(GravacaoNota, FreteDaNota)
     }
 }
 
+// The typed import IPI over duty 100, items 1000, freight 50 and insurance 30 (base 1180): only for an
+// import operation with a rate, and over an import header CFOP only when the base is taken over the
+// order (-2).
+TEST(GravacaoNota, IpiDaImportacaoDigitado)
+{
+    struct Caso
+    {
+        bool cfopImportacao, notaImportacao;
+        int codigoBase;
+        const char *ipi;
+        bool calcula;
+    };
+    const Caso casos[] = {
+        {true, false, 0, "10", true}, {true, true, -2, "10", true},   {true, true, 1, "10", false},
+        {true, true, 0, "10", false}, {false, false, 0, "10", false}, {true, false, 0, "0", false},
+    };
+    for (const Caso &c : casos) {
+        EntradaIpiImportacao e;
+        e.cfopImportacao = c.cfopImportacao;
+        e.notaImportacao = c.notaImportacao;
+        e.codigoBaseIcmsImportacao = c.codigoBase;
+        e.ipiImport = D(c.ipi);
+        e.impostoImport = D("100");
+        e.valorImportacao = D("1000");
+        e.frete = D("50");
+        e.seguro = D("30");
+        const std::optional<IpiImportacao> r = FIpiImportacao(e);
+        ASSERT_EQ(r.has_value(), c.calcula) << c.cfopImportacao << c.notaImportacao << c.codigoBase << c.ipi;
+        if (r) {
+            EXPECT_EQ(r->base, D("1180"));
+            EXPECT_EQ(r->total, D("118"));
+        }
+    }
+}
+
 TEST(GravacaoNota, ServicosIpiNaoDestacadoEPisCofins)
 {
     ItemPedidoNota s = item();

@@ -499,6 +499,50 @@ TEST_F(Faturamento, ApportionmentOnlyForTheReceivablesWhenAsked)
     }
 }
 
+// The ICMS on profit of the items is in each invoice's total and is paid by the order's receivables:
+// 2 items of 20 at a 10 % margin, an internal rate of 10 %: 2.20 each.
+TEST_F(Faturamento, IcmsOnProfitIsPaidWithTheOrder)
+{
+    daOperacao("001", "GERAREC", S("S"));
+    parametro("PARAFAT", "USARICMLUCROPRODUTO", "S");
+    exec("UPDATE CLIENTE SET CODSEGMENTO = '01' WHERE CODCLIENTE = '00000007'");
+    exec("UPDATE PRODUTO SET SEGMENTOICMLUCRO = '01', PERCICMMARGEMLUCRO = 10, ALIQINTERNAICMLUCRO = 10");
+    sessao.UFFilialAtual = S("MG");
+    // One instalment in 30 days.
+    exec("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS, PRAZO1) VALUES ('003', '30 DIAS', 1, 30)");
+    exec("UPDATE PEDIDOC SET CODPRAZO = '003'");
+    entrada.cab.prazo.texto = S("003");
+    auto f = fatura();
+    f->recalcula();
+    const Decimal valorForm = f->totais.ValorNotaFiscal;
+    const ResultadoFaturamento r = fatura(*f);
+    ASSERT_TRUE(r.gravado) << r.recusa.texto.toStdString();
+    const db::Linha nota = cx->consultar(S("SELECT TOTALICMLUCRO, TOTALNF FROM NFSAIDC")).primeira();
+    EXPECT_EQ(nota.decimal(u"TOTALICMLUCRO"), D("4.4"));
+    EXPECT_EQ(nota.decimal(u"TOTALNF"), valorForm + D("4.4"));
+    EXPECT_EQ(cx->consultar(S("SELECT SUM(VALORDOCTO) AS V FROM DOCUREC")).primeira().decimal(u"V"),
+              valorForm + D("4.4"));
+}
+
+// An import operation over a header CFOP that is not an import one: the IPI typed on the form over the
+// duty, the items' value, the freight and the insurance is the invoice's IPI, and the duty is kept.
+TEST_F(Faturamento, TypedImportIpiOverTheDutyAndTheItems)
+{
+    exec("UPDATE CDOPERC SET TPOPERACAO = 'A', NOP = '3102' WHERE CODOPER = '001'");
+    auto f = fatura();
+    f->recalcula();
+    f->IPIImport = D("10");
+    f->ImpostoImport = D("100");
+    f->totais.Frete = D("20");
+    const ResultadoFaturamento r = fatura(*f);
+    ASSERT_TRUE(r.gravado) << r.recusa.texto.toStdString();
+    const db::Linha nota = cx->consultar(S("SELECT ENCFORANF, BASEIPI, TOTALIPI FROM NFSAIDC")).primeira();
+    EXPECT_EQ(nota.decimal(u"ENCFORANF"), D("100"));
+    // 100 + 40 of items + 20 + 3
+    EXPECT_EQ(nota.decimal(u"BASEIPI"), D("163"));
+    EXPECT_EQ(nota.decimal(u"TOTALIPI"), D("16.3"));
+}
+
 // A transaction a step after the commit left open is rolled back and said, never committed.
 TEST_F(Faturamento, StrayTransactionAfterTheCommitIsRolledBack)
 {

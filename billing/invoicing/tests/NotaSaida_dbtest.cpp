@@ -126,11 +126,7 @@ TEST(NotaSaida, TresLeiturasDosItens)
     EXPECT_EQ(agrupado[1].vlrIcmsSt, D("3"));
     EXPECT_EQ(agrupado[1].vlrBaseIcmsSt, D("3"));
 
-    // The movements go by the group's items, not by G.
-    std::vector<QString> doGrupo;
-    for (const ItemPedidoNota &i : FItensDoGrupo(*cx, S("01"), S("51"), S("00000001"), S("000009")))
-        doGrupo.push_back(i.codProd);
-    EXPECT_EQ(doGrupo, (std::vector<QString>{S("000001"), S("000002")}));
+    // The movements go by the group's items, read plainly, not by G.
     EXPECT_EQ(FItensPedidoNota(*cx, S("01"), S("51"), S("00000001")).size(), 3u);
 
     // Two grades of one product collapse into grade "0000"; quantities adding up to 0 divide nothing.

@@ -1,3 +1,4 @@
+#include "billing/invoicing/CargaAbertura.h"
 #include "billing/invoicing/NumeroNota.h"
 #include "billing/orderentry/ConfiguracaoNF.h"
 
@@ -242,8 +243,8 @@ TEST_F(NumeroNotaTest, TipoDeNota)
     c->executar(S("UPDATE FILIAIS SET SERIEFILIAIS = '2' WHERE CODEMPRESA = '01'"));
     EXPECT_EQ(FEscolheTipoNota(*c, S("01"), false, false)->serie, S("2"));
     EXPECT_EQ(FEscolheTipoNota(*c, S("01"), true, true), std::nullopt);
-    EXPECT_TRUE(FLocaliza_Filiais(*c, S("01")));
-    EXPECT_FALSE(FLocaliza_Filiais(*c, S("99")));
+    EXPECT_TRUE(FLocaliza_Filiais(*c, S("01")).has_value());
+    EXPECT_FALSE(FLocaliza_Filiais(*c, S("99")).has_value());
 }
 
 QString arquivoResultados(const QString &banco, int filho)

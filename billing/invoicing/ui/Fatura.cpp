@@ -2,6 +2,7 @@
 #include "billing/invoicing/ui/PagamentosTela.h"
 
 #include "billing/invoicing/CargaAbertura.h"
+#include "billing/invoicing/ConclusaoFatura.h"
 #include "billing/invoicing/LinhasNota.h"
 #include "billing/invoicing/NumeroNota.h"
 #include "billing/invoicing/ReceberFatura.h"
@@ -719,7 +720,8 @@ void TFFatura::montaTela()
                    {Seguro, OrigemCalculo::Outro},       {edINSS, OrigemCalculo::Outro},
                    {VlrNota, OrigemCalculo::Outro},      {ValorIpi, OrigemCalculo::Outro},
                    {ValorIcm, OrigemCalculo::Outro},     {IcmsSubsTrib, OrigemCalculo::Outro},
-                   {VlrCheque, OrigemCalculo::Outro}};
+                   {VlrCheque, OrigemCalculo::Outro},    {IPIImport, OrigemCalculo::Outro},
+                   {ImpostoImport, OrigemCalculo::Outro}};
     for (const auto &v : valores)
         m_valores.emplace(v.e, v.origem);
     connect(TipoFrete, &QComboBox::activated, this, [this] { valorAlterado(OrigemCalculo::TipoFrete); });
@@ -759,6 +761,7 @@ void TFFatura::mostraValores()
     VlrNota->setText(dinheiro(t.VlrNota, d));
     OutrasDespesas->setText(dinheiro(t.OutrasDespesas, d));
     IPIImport->setText(dinheiro(f.IPIImport));
+    ImpostoImport->setText(dinheiro(f.ImpostoImport));
     Seguro->setText(dinheiro(t.Seguro, d));
     edVlrIcmsRed->setText(dinheiro(t.ValorIcmsDispensado, d));
     edINSS->setText(dinheiro(t.PercInss));
@@ -881,6 +884,8 @@ void TFFatura::leValores()
     t.ValorIpi = v(ValorIpi);
     t.ValorIcm = v(ValorIcm);
     t.IcmsSubsTrib = v(IcmsSubsTrib);
+    f.IPIImport = v(IPIImport);
+    f.ImpostoImport = v(ImpostoImport);
     f.VlrDinheiro = v(VlrDinheiro);
     f.VlrCheque = v(VlrCheque);
     f.VlrConvenio = v(VlrConvenio);
@@ -965,6 +970,9 @@ void TFFatura::BtOkClick()
     BtOk->setEnabled(true);
     if (!shell::mostraRecusa(this, r))
         return;
+    if (m_f->ImpressaoCancelada &&
+        FImprimeDocumento(QStringLiteral("C"), m_f->Imprimir, false, m_dig.entrada()->ModoItens).saiDoItem)
+        m_dig.FMudaDeOpcao();
     if (porta)
         fecha();
 }

@@ -161,6 +161,36 @@ TEST_F(TelaFatura, OkRunsTheTransactionPortAndClosingWaitsForBoletos)
     TFFatura::executaFaturamento() = antes;
 }
 
+// A print prompt cancelled after the commit closes the form; an entry left in its items half goes back
+// to its header.
+TEST_F(TelaFatura, CancelledPrintPromptTakesTheEntryOutOfItsItems)
+{
+    struct Porta : faturamento::IExecutaFaturamento
+    {
+        shell::Recusa executa(faturamento::Invoicing &f) override
+        {
+            f.ImpressaoCancelada = cancela;
+            return {};
+        }
+        bool cancela = false;
+    } porta;
+    const auto antes = TFFatura::executaFaturamento();
+    TFFatura::executaFaturamento() = [&] { return &porta; };
+    for (const bool cancela : {false, true}) {
+        porta.cancela = cancela;
+        TFFatura *f = fatura();
+        ASSERT_TRUE(f);
+        QPointer<TFFatura> guarda(f);
+        dig->entrada()->ModoItens = true;
+        f->BtOkClick();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(guarda.isNull() || !guarda->isVisible()) << cancela;
+        EXPECT_EQ(dig->entrada()->ModoItens, !cancela) << cancela;
+        delete dig.data();
+    }
+    TFFatura::executaFaturamento() = antes;
+}
+
 TEST_F(TelaFatura, DatesAndTimesCheckedWhenLeftWithEnter)
 {
     TFFatura *f = fatura();
