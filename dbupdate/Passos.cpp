@@ -52,7 +52,8 @@ const std::vector<Passo> &passosDoSistema()
                            passosCancelamentoFatura,
                            passosBoletos,
                            passosEnvioNota,
-                           passosServicosNFe})
+                           passosServicosNFe,
+                           passosTransmissaoNFe})
             for (Passo &p : lista())
                 v.push_back(std::move(p));
         return v;

@@ -82,5 +82,7 @@ std::vector<Passo> passosBoletos();
 std::vector<Passo> passosEnvioNota();
 // The electronic documents' certificate, transmission, invalidation and signer-version tables.
 std::vector<Passo> passosServicosNFe();
+// The addresses of the NF-e web services.
+std::vector<Passo> passosTransmissaoNFe();
 
 } // namespace dbupdate

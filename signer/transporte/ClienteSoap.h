@@ -1,0 +1,61 @@
+#pragma once
+
+#include "signer/transporte/ServicosSoap.h"
+
+#include <QByteArray>
+#include <QString>
+
+// SOAP over HTTPS with the branch's A1 certificate as the TLS client: the server checked against the
+// configured CA bundle, an optional proxy, time-outs. The passwords come from the caller (the signer
+// reads them from its standard input) and are never written anywhere.
+namespace transporte {
+
+struct ConfiguracaoTransporte
+{
+    QString certificadoPkcs12; // the A1 file
+    QByteArray senhaCertificado;
+    QString caBundle; // PEM file of the authorities trusted; empty = the system's
+    QString proxyUrl; // "host:port" or "http://host:port"; empty = none
+    QString proxyUsuario;
+    QByteArray proxySenha;
+    int tempoConexaoMs = 15000;
+    int tempoTotalMs = 120000;
+};
+
+// What failed, each with its hint (DicasTransporte.h).
+enum class FalhaTransporte
+{
+    Nenhuma,
+    NomeNaoResolvido,
+    Conexao,
+    Tls,
+    CertificadoServidor,
+    CertificadoClienteRecusado,
+    CertificadoClienteInvalido,
+    AutenticacaoProxy,
+    TempoEsgotado,
+    SemResposta,
+    RespostaInvalida,
+};
+
+struct RespostaSoap
+{
+    FalhaTransporte falha = FalhaTransporte::Nenhuma;
+    long codigoHttp = 0;
+    QByteArray envelope;  // the answer as received
+    QByteArray documento; // the reply document taken out of it
+    QString detalhe;      // the library's or the server's own words
+    bool ok() const { return falha == FalhaTransporte::Nenhuma; }
+    // The failure in Portuguese with its hint; empty when ok.
+    QString mensagem() const;
+};
+
+RespostaSoap FEnviaSoap(const ConfiguracaoTransporte &config, const QString &url, const ServicoSoap &servico,
+                        const QString &cUF, const QByteArray &documento);
+
+// The internet check: the host of `url` (or of the proxy, when one is set) looked up and a TCP
+// connection opened within `tempoMs`; no ICMP, which needs privileges. Nenhuma when reachable.
+FalhaTransporte FVerificaConexao(const ConfiguracaoTransporte &config, const QString &url, int tempoMs,
+                                 QString *detalhe = nullptr);
+
+} // namespace transporte
