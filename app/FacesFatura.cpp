@@ -3,7 +3,12 @@
 #include "billing/cancellation/CancelaFatur.h"
 #include "billing/invoicing/ConclusaoFatura.h"
 #include "deliveries/LogPedidoEntrega.h"
+#include "nfe/publication/TransmissaoNFe.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/ui/MenuPrin.h"
 #include "station/AbastecimentosPendentes.h"
+
+#include <QCoreApplication>
 
 namespace app {
 
@@ -27,6 +32,23 @@ void instalaFacesFatura()
                                                                  const QString &serie) {
         return posto::PDesmarcaAbastecimentosFaturados(conexao, numNf, serie);
     };
+    // The publication resumes, on the program's own database, once a cancellation is committed.
+    faturamento::facesCancelamento().retomaPublicacao = [] {
+        shell::TMenuPrin *menu = shell::TMenuPrin::MenuPrin();
+        if (!menu)
+            return;
+        const shell::Sessao sessao = shell::sessaoAtual();
+        try {
+            nfe::TClassTransmissaoNFeWSKvz::PIniciaTransmissao(
+                menu->dados().CnCorvane(), sessao.CodEmpresaAtual, sessao.dataMovimento());
+        } catch (const std::exception &) {
+            // The cancellation is committed; its notes wait for the next wake-up.
+        }
+    };
+    // The thread ends before the program's connections do.
+    if (QCoreApplication::instance())
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                         [] { nfe::TClassTransmissaoNFeWSKvz::PFinalizaTransmissao(); });
 }
 
 } // namespace app
