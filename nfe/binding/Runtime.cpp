@@ -435,7 +435,7 @@ Documento::~Documento()
 }
 
 std::shared_ptr<Documento> carregaDocumentoDeBytes(const QByteArray &bytes, const QString &nome,
-                                                   const char *raiz, FabricaNo fabrica)
+                                                   const char *raiz, FabricaNo fabrica, const char *uri)
 {
     Q_UNUSED(nome);
     xmlParserCtxtPtr ctxt = xmlCreateMemoryParserCtxt(bytes.constData(), static_cast<int>(bytes.size()));
@@ -473,19 +473,20 @@ std::shared_ptr<Documento> carregaDocumentoDeBytes(const QByteArray &bytes, cons
     if (!elemento)
         throw ErroXml(QString::fromLatin1(kMsgInterfaceNaoSuportada));
     tiraEspacosEntreElementos(elemento);
-    if (!casa(elemento, QByteArray(raiz), QString::fromLatin1(kNamespaceNfe)) || !elemento->ns)
+    if (!casa(elemento, QByteArray(raiz), QString::fromLatin1(uri)) || !elemento->ns)
         throw ErroXml(QString::fromLatin1(kMsgInterfaceNaoSuportada));
     documento->defineRaiz(fabrica(documento.get(), elemento));
     return documento;
 }
 
-std::shared_ptr<Documento> carregaDocumento(const QString &arquivo, const char *raiz, FabricaNo fabrica)
+std::shared_ptr<Documento> carregaDocumento(const QString &arquivo, const char *raiz, FabricaNo fabrica,
+                                            const char *uri)
 {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly))
         throw ErroXml(mensagemDoParser(f.errorString(), 0, {}));
     const QByteArray bytes = f.readAll();
-    return carregaDocumentoDeBytes(bytes, arquivo, raiz, fabrica);
+    return carregaDocumentoDeBytes(bytes, arquivo, raiz, fabrica, uri);
 }
 
 } // namespace nfe

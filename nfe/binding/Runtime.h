@@ -233,11 +233,13 @@ private:
 };
 
 // Parses a file safely (no network, no DTD loading, no entity declarations, libxml2's size
-// limits) and binds its document element as `fabrica` when its name is `raiz` in the layout's
-// namespace; otherwise "Interface not supported".
-std::shared_ptr<Documento> carregaDocumento(const QString &arquivo, const char *raiz, FabricaNo fabrica);
+// limits) and binds its document element as `fabrica` when its name is `raiz` in the namespace
+// `uri` (the layout's unless told); otherwise "Interface not supported".
+std::shared_ptr<Documento> carregaDocumento(const QString &arquivo, const char *raiz, FabricaNo fabrica,
+                                            const char *uri = kNamespaceNfe);
 std::shared_ptr<Documento> carregaDocumentoDeBytes(const QByteArray &bytes, const QString &nome,
-                                                   const char *raiz, FabricaNo fabrica);
+                                                   const char *raiz, FabricaNo fabrica,
+                                                   const char *uri = kNamespaceNfe);
 
 template <class Raiz> std::shared_ptr<Raiz> carregaRaiz(const QString &arquivo, const char *raiz)
 {

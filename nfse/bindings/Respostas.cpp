@@ -1,0 +1,34 @@
+#include "nfse/bindings/RetCancelamentoNFSE.h"
+#include "nfse/bindings/RetLoteNFSE.h"
+#include "nfse/bindings/RetProcessamentoNFSE.h"
+
+namespace nfse {
+
+std::shared_ptr<TXMLTRetGerarNfseResposta> LoadGerarNfseResposta(const QString &texto)
+{
+    return carregaRaizDeTexto<TXMLTRetGerarNfseResposta>(texto, "GerarNfseResposta");
+}
+
+std::shared_ptr<TXMLTRetConsultarLoteRpsResposta> LoadConsultarLoteRpsResposta(const QString &texto)
+{
+    return carregaRaizDeTexto<TXMLTRetConsultarLoteRpsResposta>(texto, "ConsultarLoteRpsResposta");
+}
+
+std::shared_ptr<TXMLTRetEnviarLoteRpsResposta> LoadEnviarLoteRpsResposta(const QString &texto)
+{
+    return carregaRaizDeTexto<TXMLTRetEnviarLoteRpsResposta>(texto, "EnviarLoteRpsResposta");
+}
+
+std::shared_ptr<TXMLTRetConsultarSituacaoLoteRpsResposta>
+LoadConsultarSituacaoLoteRpsResposta(const QString &texto)
+{
+    return carregaRaizDeTexto<TXMLTRetConsultarSituacaoLoteRpsResposta>(texto,
+                                                                        "ConsultarSituacaoLoteRpsResposta");
+}
+
+std::shared_ptr<TXMLTRetCancelarNfseResposta> LoadCancelarNfseResposta(const QString &arquivo)
+{
+    return carregaRaizDeArquivo<TXMLTRetCancelarNfseResposta>(arquivo, "CancelarNfseResposta");
+}
+
+} // namespace nfse
