@@ -6,15 +6,15 @@
 
 namespace nfse {
 
+// The property lists are laid out by hand: clang-format does not settle on these macros.
+// clang-format off
 #define NFSE_PROPS_TXMLTRetTcIdentificacaoRps(A, T, B, N, X, C, I, S) B(Numero) T(Serie) N(Tipo)
 NFSE_ELEMENTO(TXMLTRetTcIdentificacaoRps, nfe::TXMLNode)
 
-#define NFSE_PROPS_TXMLTRetTcValores(A, T, B, N, X, C, I, S)                                                 \
-    T(ValorServicos)                                                                                         \
-    T(ValorDeducoes)                                                                                         \
-    T(ValorPis) T(ValorCofins) T(ValorInss) T(ValorIr) T(ValorCsll) N(IssRetido) T(ValorIss)                 \
-        T(ValorIssRetido) T(OutrasRetencoes) T(BaseCalculo) T(Aliquota) T(ValorLiquidoNfse)                  \
-            T(DescontoIncondicionado) T(DescontoCondicionado)
+#define NFSE_PROPS_TXMLTRetTcValores(A, T, B, N, X, C, I, S) \
+    T(ValorServicos) T(ValorDeducoes) T(ValorPis) T(ValorCofins) T(ValorInss) T(ValorIr) T(ValorCsll) \
+    N(IssRetido) T(ValorIss) T(ValorIssRetido) T(OutrasRetencoes) T(BaseCalculo) T(Aliquota) \
+    T(ValorLiquidoNfse) T(DescontoIncondicionado) T(DescontoCondicionado)
 NFSE_ELEMENTO(TXMLTRetTcValores, nfe::TXMLNode)
 
 #define NFSE_PROPS_TXMLTRetTcDadosServico(A, T, B, N, X, C, I, S)                                            \
@@ -49,14 +49,12 @@ NFSE_ELEMENTO(TXMLTRetTcIdentificacaoTomador, nfe::TXMLNode)
     T(RazaoSocial) C(Endereco, TXMLTRetTcEndereco) C(Contato, TXMLTRetTcContato)
 NFSE_ELEMENTO(TXMLTRetTcDadosTomador, nfe::TXMLNode)
 
-#define NFSE_PROPS_TXMLTRetTcInfNfse(A, T, B, N, X, C, I, S)                                                 \
-    A(Id)                                                                                                    \
-    B(Numero)                                                                                                \
-    T(CodigoVerificacao) T(DataEmissao) C(IdentificacaoRps, TXMLTRetTcIdentificacaoRps) T(DataEmissaoRps)    \
-        N(NaturezaOperacao) N(RegimeEspecialTributacao) N(OptanteSimplesNacional) N(IncentivadorCultural)    \
-            T(Competencia) B(NfseSubstituida) T(OutrasInformacoes) C(Servico, TXMLTRetTcDadosServico)        \
-                T(ValorCredito) C(PrestadorServico, TXMLTRetTcDadosPrestador)                                \
-                    C(TomadorServico, TXMLTRetTcDadosTomador)
+#define NFSE_PROPS_TXMLTRetTcInfNfse(A, T, B, N, X, C, I, S) \
+    A(Id) B(Numero) T(CodigoVerificacao) T(DataEmissao) C(IdentificacaoRps, TXMLTRetTcIdentificacaoRps) \
+    T(DataEmissaoRps) N(NaturezaOperacao) N(RegimeEspecialTributacao) N(OptanteSimplesNacional) \
+    N(IncentivadorCultural) T(Competencia) B(NfseSubstituida) T(OutrasInformacoes) \
+    C(Servico, TXMLTRetTcDadosServico) T(ValorCredito) C(PrestadorServico, TXMLTRetTcDadosPrestador) \
+    C(TomadorServico, TXMLTRetTcDadosTomador)
 NFSE_ELEMENTO(TXMLTRetTcInfNfse, nfe::TXMLNode)
 
 // `Signature` counts the children whose local name is "dsig:Signature": none, since a local name
@@ -90,6 +88,8 @@ NFSE_ELEMENTO(TXMLTRetGerarNfseResposta, nfe::TXMLNode)
 
 #define NFSE_PROPS_TXMLTRetConsultarLoteRpsResposta(A, T, B, N, X, C, I, S) NFSE_LISTAS_PROCESSAMENTO(C)
 NFSE_ELEMENTO(TXMLTRetConsultarLoteRpsResposta, nfe::TXMLNode)
+
+// clang-format on
 
 // The answer's text itself (COMPLNFSE.RETORNOXML), not a file name. An empty text gives an empty
 // root. The root keeps its document alive.

@@ -149,7 +149,8 @@ TEST(RespostasNfse, XmlGuardadoEhODaResposta)
 
     // In memory the reads left their empty elements at the end of Valores ...
     const QString atual = FXmlDoNo(comp);
-    EXPECT_TRUE(atual.contains(QStringLiteral("<ValorPis></ValorPis><ValorIr></ValorIr></Valores>"))) << atual.toStdString();
+    EXPECT_TRUE(atual.contains(QStringLiteral("<ValorPis></ValorPis><ValorIr></ValorIr></Valores>")))
+        << atual.toStdString();
     // ... what is stored is the answer's own element: layout, accents and signature untouched.
     const qsizetype inicio = original.indexOf(QStringLiteral("<CompNfse>"));
     const QString fim = QStringLiteral("</CompNfse>");
