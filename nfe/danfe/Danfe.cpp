@@ -288,6 +288,9 @@ private:
             QString descricao = prod->xProd();
             if (!d->infAdProd().isEmpty())
                 descricao += u'\n' + d->infAdProd();
+            // A medicine's maximum consumer price, from its first lot.
+            if (prod->med()->Count() > 0 && !prod->med()->item(0)->vPMC().isEmpty())
+                descricao += QStringLiteral("\nPMC: R$ ") + numero(prod->med()->item(0)->vPMC());
             l.celulas = {
                 prod->cProd(),         descricao,          prod->NCM(),          cst,
                 prod->CFOP(),          prod->uCom(),       numero(prod->qCom()), numero(prod->vUnCom()),

@@ -113,6 +113,8 @@ TEST_F(DanfeTest, FixtureShowsKeyPartiesTotalsItemsAndDecodesTheBarCode)
           // items
           "OLEO LUBRIFICANTE 20W50", "LOTE 77", "FILTRO DE AR", "ADITIVO RADIADOR", "27101932", "0102",
           "2,0000", "25,5000", "18,00", "10,00",
+          // a medicine: its CST of substitution and its maximum price
+          "ANALGESICO 500MG", "060", "PMC: R$ 12,90",
           // additional data and the homologation mark
           "PEDIDO 456; ENTREGA NO BALCAO", "SEM VALOR FISCAL"})
         EXPECT_TRUE(t.contains(S(esperado))) << esperado << "\n" << t.toStdString();

@@ -1,6 +1,8 @@
+#include "nfe/publication/ClientePublicacao.h"
 #include "nfe/publication/DadosNFe.h"
 #include "nfe/publication/FilaPublicacao.h"
 #include "nfe/publication/TransmissaoNFe.h"
+#include "nfe/servicos/LogNFe.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/BancoTeste.h"
@@ -307,16 +309,27 @@ TEST_F(PublicacaoServidor, ServerErrorIsRecordedAndTheNoteStaysPending)
     })) << visto(S("SELECT COALESCE(SINCERRO, '-') FROM COMPLNFE")).join(u' ').toStdString();
 }
 
-TEST_F(PublicacaoServidor, WithoutAnAddressNothingIsSentAndRowsWait)
+TEST_F(PublicacaoServidor, WithoutAnAddressNothingIsSentRowsWaitAndItIsLoggedOnce)
 {
+    // The log written in the test's folder.
+    nfe::PFinalizaLog();
+    nfe::PIniciaLog(S("NFe"), S("S"), pasta.path());
     nfe("00000001", "S");
     configura(QString());
-    inicia();
-    ASSERT_TRUE(espera(
-        [&] { return nfe::TClassTransmissaoNFeWSKvz::FInstancia().trabalhador().passesFeitos() >= 1; }));
+    const auto &t = nfe::TClassTransmissaoNFeWSKvz::FInstancia().trabalhador();
+    for (int vez = 1; vez <= 3; ++vez) {
+        inicia();
+        ASSERT_TRUE(espera([&] { return t.passesFeitos() >= vez; }));
+    }
     EXPECT_TRUE(pedidos().isEmpty());
     EXPECT_EQ(visto(S("SELECT SINCEMISSAO || '|' || COALESCE(SINCERRO, '') FROM COMPLNFE")),
               QStringList{S("S|")});
+    QFile log(nfe::FRetornaLog().arquivo(QDate::currentDate()));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
+    const QString texto = QString::fromUtf8(log.readAll());
+    EXPECT_EQ(texto.count(S("Inicia Transmissao")), 3);
+    EXPECT_EQ(texto.count(nfe::kMsgPublicacaoDesligada), 1) << texto.toStdString();
+    nfe::PFinalizaLog();
 }
 
 TEST_F(PublicacaoServidor, ConcurrentStartsMakeOneThread)
