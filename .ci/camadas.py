@@ -331,6 +331,8 @@ TABELAS_PERMITIDAS = {
     ("stock/Kardex.cpp", "NFSAIDC"): _RELATORIO + " (the movement history's invoices); stock " + _ABAIXO_DE_FATURAMENTO,
     ("suppliers/Vendedores.cpp", "NFSAIDC"): "a salesperson named on an invoice is not deleted; suppliers "
                                              + _ABAIXO_DE_FATURAMENTO,
+    ("nfse/ProcessaNFSe.cpp", "NUMERNF"): "the service invoices the NFS-e answers create are numbered from the "
+                                          "branch's service counter; nfse " + _ABAIXO_DE_FATURAMENTO,
 }
 # The order printout's layout rows name any column of the order's rows: each is read whole, once.
 _LAYOUT_PEDIDO = "the order printout by layout: its rows name any column of the order's register rows"

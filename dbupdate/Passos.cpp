@@ -53,7 +53,8 @@ const std::vector<Passo> &passosDoSistema()
                            passosBoletos,
                            passosEnvioNota,
                            passosServicosNFe,
-                           passosTransmissaoNFe})
+                           passosTransmissaoNFe,
+                           passosNFSe})
             for (Passo &p : lista())
                 v.push_back(std::move(p));
         return v;

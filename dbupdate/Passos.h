@@ -84,5 +84,7 @@ std::vector<Passo> passosEnvioNota();
 std::vector<Passo> passosServicosNFe();
 // The addresses of the NF-e web services.
 std::vector<Passo> passosTransmissaoNFe();
+// The NFS-e settings, its batch and RPS tables and their numbers.
+std::vector<Passo> passosNFSe();
 
 } // namespace dbupdate

@@ -358,6 +358,13 @@ std::optional<OperacaoCadastrada> FOperacaoCadastrada(db::Conexao &conexao, cons
     return operacaoDaLinha(r.primeira());
 }
 
+QString FNopDaOperacao(db::Conexao &conexao, const QString &codOper)
+{
+    const db::Resultado r = conexao.consultar(QStringLiteral("SELECT NOP FROM CDOPERC WHERE CODOPER = :PCod"),
+                                              {{QStringLiteral("PCod"), codOper}});
+    return r.vazio() ? QString() : r.primeira().texto(u"NOP").trimmed();
+}
+
 std::vector<OperacaoCadastrada> FOperacoesCadastradas(db::Conexao &conexao)
 {
     std::vector<OperacaoCadastrada> r;

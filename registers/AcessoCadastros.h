@@ -145,6 +145,8 @@ struct OperacaoCadastrada
     QString geraCtb;  // GERACTB: "S" the sale makes accounting entries
 };
 std::optional<OperacaoCadastrada> FOperacaoCadastrada(db::Conexao &conexao, const QString &codOper);
+// The operation's nature (CDOPERC.NOP), trimmed; empty when the operation is not registered.
+QString FNopDaOperacao(db::Conexao &conexao, const QString &codOper);
 // Every operation, by description.
 std::vector<OperacaoCadastrada> FOperacoesCadastradas(db::Conexao &conexao);
 // The operations a counter sale may take: the active ones (ATIVO "S" or null) of the kinds sale,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nfse/ObjetosRPS.h"
 #include "shell/db/Conexao.h"
 #include "shell/texto/Decimal.h"
 
@@ -21,59 +22,8 @@ enum class SituacaoAutoridade
     Desconhecida, // no answer: nothing may be assumed
 };
 
-// One RPS: length-checked text fields filled through their setters (amounts through FFormataValor,
-// rates through FFormataAliquota). A value longer than its field throws ErroNegocio
-// "Tamanho do campo "<label>" excedido".
-class TObjRPS
-{
-public:
-    QString codCliente, codPedido, tipoPedido, numNf, serie;
-
-    static QString FFormataValor(const Decimal &valor);
-    static QString FFormataAliquota(const Decimal &percentual);
-    static QString FFormataDataHora(const QDateTime &quando);
-
-    void PAtribuiValorServicos(const QString &v) { atribui("ValorServicos", v); }
-    void PAtribuiValorIr(const QString &v) { atribui("ValorIr", v); }
-    void PAtribuiValorCsll(const QString &v) { atribui("ValorCsll", v); }
-    void PAtribuiValorIss(const QString &v) { atribui("ValorIss", v); }
-    void PAtribuiBaseCalculo(const QString &v) { atribui("BaseCalculo", v); }
-    void PAtribuiAliquota(const QString &v) { atribui("Aliquota", v); }
-    void PAtribuiValorInss(const QString &v) { atribui("ValorInss", v); }
-    void PAtribuiIssRetido(const QString &v) { atribui("IssRetido", v); }
-    void PAtribuiItemListaServico(const QString &v) { atribui("ItemListaServico", v); }
-    void PAtribuiCodigoTributacaoMunicipio(const QString &v) { atribui("CodigoTributacaoMunicipio", v); }
-    void PAtribuiDiscriminacao(const QString &v) { atribui("Discriminacao", v); }
-    void PAtribuiValorPis(const QString &v) { atribui("ValorPis", v); }
-    void PAtribuiValorCofins(const QString &v) { atribui("ValorCofins", v); }
-    void PAtribuiCPFTomador(const QString &v) { atribui("CPFTomador", v); }
-    void PAtribuiCNPJTomador(const QString &v) { atribui("CNPJTomador", v); }
-    void PAtribuiInscricaoMunicipalTomador(const QString &v) { atribui("InscricaoMunicipalTomador", v); }
-    void PAtribuiRazaoSocialTomador(const QString &v) { atribui("RazaoSocialTomador", v); }
-    void PAtribuiBairroTomador(const QString &v) { atribui("BairroTomador", v); }
-    void PAtribuiUFTomador(const QString &v) { atribui("UFTomador", v); }
-    void PAtribuiCEPTomador(const QString &v) { atribui("CEPTomador", v); }
-    void PAtribuiEnderecoTomador(const QString &v) { atribui("EnderecoTomador", v); }
-    void PAtribuiNumeroTomador(const QString &v) { atribui("NumeroTomador", v); }
-    void PAtribuiComplementoTomador(const QString &v) { atribui("ComplementoTomador", v); }
-    void PAtribuiCodigoMunicipioTomador(const QString &v) { atribui("CodigoMunicipioTomador", v); }
-    void PAtribuiCodigoSIAFICliente(const QString &v) { atribui("CodigoSIAFICliente", v); }
-    void PAtribuiNomeMunicipioCliente(const QString &v) { atribui("NomeMunicipioCliente", v); }
-    void PAtribuiCodigoMunicipioServico(const QString &v) { atribui("CodigoMunicipioServico", v); }
-    void PAtribuiCodigoSIAFIFilial(const QString &v) { atribui("CodigoSIAFIFilial", v); }
-    void PAtribuiNomeMunicipioFilial(const QString &v) { atribui("NomeMunicipioFilial", v); }
-    void PAtribuiDataEmissao(const QString &v) { atribui("DataEmissao", v); }
-    void PAtribuiStatusRPS(const QString &v) { atribui("StatusRPS", v); }
-
-    // The fields set so far, by label; a field never set is absent.
-    const QMap<QString, QString> &campos() const { return m_campos; }
-    QString campo(const char *rotulo) const { return m_campos.value(QString::fromLatin1(rotulo)); }
-    static int tamanho(const QString &rotulo);
-
-private:
-    void atribui(const char *rotulo, const QString &valor);
-    QMap<QString, QString> m_campos;
-};
+// One RPS: the NFS-e area's record, filled by the invoicing through its setters.
+using TObjRPS = nfse::TObjRPS;
 
 // The pending lot's message the city's generator shows and returns from.
 QString FMsgLoteNFSePendente(const QString &lote);

@@ -74,7 +74,7 @@ public:
 
     QString PGeraNFSe(db::Conexao &, const QString &, const TObjRPS &r) override
     {
-        chamadas << QStringLiteral("gera ") + r.numNf;
+        chamadas << QStringLiteral("gera ") + r.NumNF();
         if (!erro.isEmpty())
             throw shell::ErroNegocio(erro);
         rps.push_back(r);

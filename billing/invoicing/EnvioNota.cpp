@@ -249,11 +249,11 @@ QString textoQuantidade(const Decimal &q)
 TObjRPS FMontaRPS(db::Conexao &cx, const EntradaNFSe &e)
 {
     TObjRPS rps;
-    rps.codCliente = e.codCliente;
-    rps.codPedido = e.codPedido;
-    rps.tipoPedido = e.tipoPedido;
-    rps.numNf = e.numNf;
-    rps.serie = e.serie;
+    rps.PAtribuiCodCliente(e.codCliente);
+    rps.PAtribuiCodPedido(e.codPedido);
+    rps.PAtribuiTipoPedido(e.tipoPedido);
+    rps.PAtribuiNumNF(e.numNf);
+    rps.PAtribuiSerieNF(e.serie);
     rps.PAtribuiDataEmissao(TObjRPS::FFormataDataHora(e.emissao));
     rps.PAtribuiStatusRPS(S("1"));
 

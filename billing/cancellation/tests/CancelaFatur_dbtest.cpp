@@ -898,27 +898,26 @@ TEST(CancelaFatur, LotesNfseDaNota)
     teste::BancoTeste banco;
     auto cx = banco.conectar();
     prepara(*cx);
-    // The NFS-e area's tables as it keeps them.
-    cx->executarDireto(
-        S("CREATE TABLE LOTENFSE (LOTE VARCHAR(15), CODEMPRESA VARCHAR(2), NUMERORPS VARCHAR(8), "
-          "SERIERPS VARCHAR(3), TIPORPS VARCHAR(1))"));
-    cx->executarDireto(
-        S("CREATE TABLE COMPLNFSE (CODEMPRESA VARCHAR(2), LOTE VARCHAR(15), STATUS VARCHAR(2))"));
+    // The NFS-e area's tables, from its update steps.
     const QString numNf = fatura(*cx);
-    executa(*cx, {"INSERT INTO LOTENFSE VALUES ('L1', '01', '00000042', 'U', '1')",
-                  "INSERT INTO COMPLNFSE VALUES ('01', 'L1', '4')",
-                  "INSERT INTO LOTENFSE VALUES ('L2', '01', '00000041', 'U', '1')",
-                  "INSERT INTO COMPLNFSE VALUES ('01', 'L2', '4')",
-                  "INSERT INTO LOTENFSE VALUES ('L3', '01', '00000042', 'D', '1')"});
+    executa(*cx,
+            {"INSERT INTO LOTENFSE (LOTE, CODEMPRESA, NUMERORPS, SERIERPS, TIPORPS, STATUS) VALUES (1, '01', "
+             "'00000042', 'U', '1', '4')",
+             "INSERT INTO COMPLNFSE (CODEMPRESA, LOTE) VALUES ('01', 1)",
+             "INSERT INTO LOTENFSE (LOTE, CODEMPRESA, NUMERORPS, SERIERPS, TIPORPS, STATUS) VALUES (2, '01', "
+             "'00000041', 'U', '1', '4')",
+             "INSERT INTO COMPLNFSE (CODEMPRESA, LOTE) VALUES ('01', 2)",
+             "INSERT INTO LOTENFSE (LOTE, CODEMPRESA, NUMERORPS, SERIERPS, TIPORPS, STATUS) VALUES (3, '01', "
+             "'00000042', 'D', '1', '4')"});
     TCancelaFatur c = engine(*cx);
     ASSERT_TRUE(
         c.FCancelaFaturamento(S("01"), S("51"), false, true, true, true, false, {}, S("U"), numNf, S("100")));
     EXPECT_EQ(linhasTexto(*cx, S("SELECT LOTE, NUMERORPS, SERIERPS FROM LOTENFSE ORDER BY LOTE")),
-              (QStringList{S("L2|00000041|U"), S("L3|00000042|D")}));
-    EXPECT_EQ(linhasTexto(*cx, S("SELECT LOTE FROM COMPLNFSE")), QStringList{S("L2")});
+              (QStringList{S("2|00000041|U"), S("3|00000042|D")}));
+    EXPECT_EQ(linhasTexto(*cx, S("SELECT LOTE FROM COMPLNFSE")), QStringList{S("2")});
     EXPECT_EQ(linhasTexto(*cx, S("SELECT NOMETAB, CHAVE, ACAO FROM MOVLOG WHERE NOMETAB IN ('LOTENFSE', "
                                  "'COMPLNFSE') ORDER BY NOMETAB")),
-              (QStringList{S("COMPLNFSE|01;L1;|Exclusão"), S("LOTENFSE|01;L1;00000042;U;1;|Exclusão")}));
+              (QStringList{S("COMPLNFSE|01;1;|Exclusão"), S("LOTENFSE|01;1;00000042;U;1;|Exclusão")}));
 }
 
 TEST(CancelaFaturConcorrente, ProcessoFilho)

@@ -34,7 +34,7 @@ TEST(TObjRPS, CampoAlemDoTamanhoRecusaENaoGuarda)
         r.PAtribuiDiscriminacao(QString(2001, QLatin1Char('x')));
         FAIL() << "2001 caracteres aceitos";
     } catch (const shell::ErroNegocio &e) {
-        EXPECT_EQ(e.texto(), S("Tamanho do campo \"Discriminacao\" excedido"));
+        EXPECT_EQ(e.texto(), S("Tamanho do campo \"Discriminação do Serviço\" excedido"));
     }
     EXPECT_EQ(r.campo("Discriminacao").size(), 2000);
     EXPECT_THROW(r.PAtribuiUFTomador(S("MGX")), shell::ErroNegocio);

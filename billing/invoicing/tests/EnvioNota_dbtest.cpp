@@ -443,7 +443,7 @@ TEST_F(NFSe, FalhaDesfazSemDevolverONumeroEPendenteSeMantem)
          "através da opção status NFS-e."},
         {nullptr, "Erro ao gerar o XML da NFS-e: municipio", "", false,
          "Erro ao gerar o XML da NFS-e: municipio"},
-        {"longa", "", "", false, "Tamanho do campo \"Discriminacao\" excedido"},
+        {"longa", "", "", false, "Tamanho do campo \"Discriminação do Serviço\" excedido"},
     };
     for (const Caso &c : casos) {
         if (c.descricao) {

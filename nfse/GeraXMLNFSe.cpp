@@ -1,0 +1,288 @@
+#include "GeraXMLNFSe.h"
+
+#include "nfe/servicos/AtualizarNFe.h"
+#include "nfe/servicos/FuncoesNFe.h"
+#include "nfse/FuncoesNFSe.h"
+#include "nfse/IDLoteNFSe.h"
+#include "nfse/ProcessaNFSe.h"
+#include "platform/ProcessoRedirecionado.h"
+#include "registers/AcessoCadastros.h"
+#include "shell/inicio/Sondas.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
+
+#include <libxml/tree.h>
+#include <libxml/xmlversion.h>
+
+namespace nfse {
+
+namespace {
+
+GravaIniAssinadorNFSe &gravaIniInstalado()
+{
+    static GravaIniAssinadorNFSe g;
+    return g;
+}
+
+QByteArray utf8(const QString &s)
+{
+    return s.toUtf8();
+}
+
+const xmlChar *x(const QByteArray &b)
+{
+    return reinterpret_cast<const xmlChar *>(b.constData());
+}
+
+QString parametro(db::Conexao &cx, const QString &codEmpresa, const char *coluna)
+{
+    const QString c = QString::fromLatin1(coluna);
+    const db::Resultado r =
+        cx.consultar(QStringLiteral("SELECT %1 FROM PARANFSE WHERE CODEMPRESA = :PCODEMPRESA").arg(c),
+                     {{QStringLiteral("PCODEMPRESA"), codEmpresa}});
+    return r.vazio() ? QString() : r.primeira().texto(c).trimmed();
+}
+
+} // namespace
+
+EsperaNFSe FEsperaPadraoNFSe()
+{
+    return [](int ms) {
+        // The windows keep painting while the city is given time.
+        QEventLoop laco;
+        QTimer::singleShot(ms, &laco, &QEventLoop::quit);
+        laco.exec();
+    };
+}
+
+void instalaGravaIniAssinadorNFSe(GravaIniAssinadorNFSe grava)
+{
+    gravaIniInstalado() = std::move(grava);
+}
+
+TClassGeraXMLNFSe::TClassGeraXMLNFSe(db::Conexao &conexao, const QString &codEmpresa)
+    : Conexao(conexao), CodEmpresa(codEmpresa)
+{
+    PApagaArquivo(FDiretorioExecutavel() + QStringLiteral("soap_log.txt"));
+    nfe::TAtualizarNFe(conexao, codEmpresa, FPastasNFSe()).PAtualizaArquivos();
+    m_pastaTrabalho = nfe::FCriaPastaTrabalhoNFe(FDiretorioXSDNFSe());
+}
+
+TClassGeraXMLNFSe::~TClassGeraXMLNFSe()
+{
+    PApagaArquivo(FArquivoIniNFSe());
+    if (!m_pastaTrabalho.isEmpty())
+        QDir(m_pastaTrabalho).removeRecursively();
+}
+
+int TClassGeraXMLNFSe::FAdicionaRPS(std::unique_ptr<TObjRPS> rps)
+{
+    return m_lotes.FAdicionaRPS(std::move(rps));
+}
+
+void TClassGeraXMLNFSe::PValidaRPS(TObjRPS &) {}
+
+bool TClassGeraXMLNFSe::FGeraXMLLoteRPS(bool)
+{
+    return false;
+}
+
+void TClassGeraXMLNFSe::PGeraNFSe() {}
+
+void TClassGeraXMLNFSe::PConsultaSituacaoLoteRPS(int) {}
+
+void TClassGeraXMLNFSe::PConsultaLoteRPS(int) {}
+
+void TClassGeraXMLNFSe::PCancelaNFSe(const QString &, const QString &, const QString &) {}
+
+void TClassGeraXMLNFSe::PAdicionaAtributo(xmlDoc *, xmlNode *no, const QString &valor, const QString &nome)
+{
+    xmlSetProp(no, x(utf8(nome)), x(utf8(valor)));
+}
+
+xmlNode *TClassGeraXMLNFSe::FCriaElemento(xmlDoc *documento, const QString &nome)
+{
+    return xmlNewDocNode(documento, nullptr, x(utf8(nome)), nullptr);
+}
+
+xmlNode *TClassGeraXMLNFSe::PAdicionaElemento(xmlDoc *documento, xmlNode *pai, const QString &nameSpace,
+                                              const QString &texto, const QString &nome)
+{
+    // The text goes in as content, escaped by the library: a value never becomes markup.
+    xmlNode *e = xmlNewDocNode(documento, nullptr, x(utf8(nome)), nullptr);
+    xmlNodeAddContent(e, x(utf8(texto)));
+    if (!nameSpace.isEmpty())
+        xmlSetProp(e, reinterpret_cast<const xmlChar *>("xmlns"), x(utf8(nameSpace)));
+    xmlAddChild(pai, e);
+    return e;
+}
+
+void TClassGeraXMLNFSe::PAdicionaFilho(xmlNode *pai, xmlNode *filho)
+{
+    xmlAddChild(pai, filho);
+}
+
+void TClassGeraXMLNFSe::PRemoveXmlnsVazio(const QString &arquivo)
+{
+    nfe::PRemoveXmlnsVazio(arquivo);
+}
+
+void TClassGeraXMLNFSe::PCarregaDadosFilial()
+{
+    const db::Resultado r = Conexao.consultar(
+        QStringLiteral(
+            "SELECT CGC, INSCMUNICIPAL, RAZAOSOCIAL, CODCIDADE FROM FILIAIS WHERE CODEMPRESA = :PCODEMPRESA"),
+        {{QStringLiteral("PCODEMPRESA"), CodEmpresa}});
+    if (r.vazio())
+        return;
+    const db::Linha &l = r.primeira();
+    CNPJFilial = l.texto(u"CGC").trimmed();
+    InscricaoMunicipalFilial = l.texto(u"INSCMUNICIPAL").trimmed();
+    RazaoSocialFilial = l.texto(u"RAZAOSOCIAL").trimmed();
+    const auto municipio = cadastros::FMunicipioDaCidade(Conexao, l.texto(u"CODCIDADE").trimmed());
+    CodigoMunicipioFilial = municipio ? municipio->codMunicipio.trimmed() : QString();
+    if (CNPJFilial.isEmpty())
+        throw shell::ErroNegocio(QStringLiteral("CNPJ da FILIAL está em branco!"));
+    if (InscricaoMunicipalFilial.isEmpty())
+        throw shell::ErroNegocio(QStringLiteral("Inscrição Municipal da FILIAL está em branco!"));
+    if (CodigoMunicipioFilial.isEmpty())
+        throw shell::ErroNegocio(QStringLiteral("Código do Município da FILIAL está em branco!"));
+}
+
+void TClassGeraXMLNFSe::PValidaLote()
+{
+    try {
+        if (m_lotes.FQuantidadeLotes() == 0)
+            throw shell::ErroNegocio(QStringLiteral("Não existem RPS para enviar!"));
+        for (int i = 0; i < m_lotes.FQuantidadeLotes(); ++i) {
+            TObjLoteRPS &lote = m_lotes.FRetornaLote(i);
+            if (lote.FQuantidadeRPS() == 0)
+                throw shell::ErroNegocio(QStringLiteral("Lote sem RPS!"));
+            if (lote.FQuantidadeRPS() > TObjLoteRPS::kLimiteRPS)
+                throw shell::ErroNegocio(QStringLiteral("Limite de RPS por lote estourado!"));
+            for (int j = 0; j < lote.FQuantidadeRPS(); ++j)
+                PValidaRPS(lote.FRetornaRPS(j));
+        }
+    } catch (const std::exception &e) {
+        throw shell::ErroNegocio(QStringLiteral("Erro ao validar Lote de RPS: ") + FTextoDoErro(e));
+    }
+}
+
+void TClassGeraXMLNFSe::PNumeraLotes(bool opcao)
+{
+    TIDLoteNFSe id(Conexao, CodEmpresa);
+    for (int i = 0; i < m_lotes.FQuantidadeLotes(); ++i) {
+        TObjLoteRPS &lote = m_lotes.FRetornaLote(i);
+        // A trial build shows the number the next batch would get without drawing it.
+        lote.PAtribuiNumeroLote(opcao ? QString::number(id.FNumeroLote(QStringLiteral("0")).toLongLong() + 1)
+                                      : id.FNumeroLote(QStringLiteral("1")));
+        for (int j = 0; j < lote.FQuantidadeRPS(); ++j) {
+            TObjRPS &rps = lote.FRetornaRPS(j);
+            if (rps.NumeroRPS().isEmpty())
+                rps.PAtribuiNumeroRPS(id.FNumeroRPS());
+            if (rps.SerieRPS().isEmpty())
+                rps.PAtribuiSerieRPS(id.FSerieRPS());
+            if (rps.TipoRPS().isEmpty())
+                rps.PAtribuiTipoRPS(id.FTipoRPS());
+        }
+    }
+}
+
+void TClassGeraXMLNFSe::PGravaLoteNFSe(const TObjLoteRPS &lote)
+{
+    const QString ambiente = parametro(Conexao, CodEmpresa, "TIPOAMBIENTE");
+    for (int j = 0; j < lote.FQuantidadeRPS(); ++j) {
+        const TObjRPS &r = lote.FRetornaRPS(j);
+        Conexao.executar(
+            QStringLiteral(
+                "INSERT INTO LOTENFSE (LOTE, NUMERORPS, SERIERPS, TIPORPS, CODCLIENTE, TIPODOCTO, CODDOCTO, "
+                "TIPOPEDIDO, CODPEDIDO, NUMNF, SERIENF, CODEMPRESA, STATUS, TIPOAMBIENTE) VALUES (:PLOTE, "
+                ":PNUMERORPS, :PSERIERPS, :PTIPORPS, :PCODCLIENTE, :PTIPODOCTO, :PCODDOCTO, :PTIPOPEDIDO, "
+                ":PCODPEDIDO, :PNUMNF, :PSERIENF, :PCODEMPRESA, '0', :PTIPOAMBIENTE)"),
+            {{QStringLiteral("PLOTE"), std::int64_t(lote.FRetornaNumeroLote().toLongLong())},
+             {QStringLiteral("PNUMERORPS"), r.NumeroRPS()},
+             {QStringLiteral("PSERIERPS"), r.SerieRPS()},
+             {QStringLiteral("PTIPORPS"), r.TipoRPS()},
+             {QStringLiteral("PCODCLIENTE"), r.CodCliente()},
+             {QStringLiteral("PTIPODOCTO"), r.TipoDocto()},
+             {QStringLiteral("PCODDOCTO"), r.CodDocto()},
+             {QStringLiteral("PTIPOPEDIDO"), r.TipoPedido()},
+             {QStringLiteral("PCODPEDIDO"), r.CodPedido()},
+             {QStringLiteral("PNUMNF"), r.NumNF()},
+             {QStringLiteral("PSERIENF"), r.SerieNF()},
+             {QStringLiteral("PCODEMPRESA"), CodEmpresa},
+             {QStringLiteral("PTIPOAMBIENTE"), ambiente}});
+    }
+}
+
+void TClassGeraXMLNFSe::PGravaComplNFSe(const TObjLoteRPS &lote, const QString &arquivo)
+{
+    Conexao.executar(
+        QStringLiteral("INSERT INTO COMPLNFSE (CODEMPRESA, LOTE, LOTERPSASSINADO, QUANTIDADERPS, "
+                       "DT_CRIACAO) VALUES (:PCODEMPRESA, :PLOTE, :PLOTERPSASSINADO, :PQUANTIDADERPS, "
+                       ":PDT_CRIACAO)"),
+        {{QStringLiteral("PCODEMPRESA"), CodEmpresa},
+         {QStringLiteral("PLOTE"), std::int64_t(lote.FRetornaNumeroLote().toLongLong())},
+         {QStringLiteral("PLOTERPSASSINADO"), FCarregaArquivo(arquivo)},
+         {QStringLiteral("PQUANTIDADERPS"), std::int64_t(lote.FQuantidadeRPS())},
+         {QStringLiteral("PDT_CRIACAO"), m_dataMovimento}});
+}
+
+QString TClassGeraXMLNFSe::FVersaoMSXML() const
+{
+    // The schema validator here is libxml2's.
+    return QStringLiteral(LIBXML_DOTTED_VERSION);
+}
+
+QString TClassGeraXMLNFSe::FAssinaXML(const QString &arquivo, const QString &tag)
+{
+    PGravaIniAssinador();
+    QString certificado;
+    shell::FNomeCertificadoNFe(Conexao, CodEmpresa, certificado);
+    const QString programa = FExecutavelAssinadorNFSe();
+    // One argument each, never read by a shell: a file or certificate name cannot add a command.
+    const QStringList argumentos = {QStringLiteral("assina"), tag, arquivo, arquivo, certificado};
+    const QString janela = parametro(Conexao, CodEmpresa, "EXIBIRJANELACERTIFICADO") == u"N"
+                               ? QStringLiteral("N")
+                               : QStringLiteral("S");
+    const bool foraDaTela = parametro(Conexao, CodEmpresa, "CERTIFICADOA3") == u"S";
+    platform::ResultadoProcesso r;
+    platform::FExecutaProcessoRedirecionado(programa, argumentos, r, QString(), janela, foraDaTela, 3600000);
+    if (!r.iniciado)
+        throw shell::ErroNegocio(
+            QStringLiteral("Não foi possível executar o assinador de NFS-e %1.").arg(programa));
+    PVerificaErroAssinador(r.saida);
+    if (r.codigoSaida == platform::kCodigoTempoEsgotado)
+        throw shell::ErroNegocio(QStringLiteral("O assinador de NFS-e não terminou no tempo limite."));
+    return FCarregaArquivo(arquivo);
+}
+
+void TClassGeraXMLNFSe::PDescartaLote(const TObjLoteRPS &lote)
+{
+    TClassProcessaNFSe p(Conexao, CodEmpresa);
+    const int numero = lote.FRetornaNumeroLote().toInt();
+    for (int j = 0; j < lote.FQuantidadeRPS(); ++j) {
+        const TObjRPS &r = lote.FRetornaRPS(j);
+        if (r.TipoDocto().isEmpty() && r.CodDocto().isEmpty())
+            p.PRemoveLoteRPS(numero, r.NumeroRPS().toLongLong(), r.SerieRPS(), r.TipoRPS());
+    }
+}
+
+void TClassGeraXMLNFSe::PGravaIniAssinador()
+{
+    if (!gravaIniInstalado())
+        throw shell::ErroNegocio(QStringLiteral(
+            "A configuração do assinador de NFS-e (KVZ_NFSe.ini) não está disponível nesta versão."));
+    gravaIniInstalado()(Conexao, CodEmpresa);
+}
+
+QString TClassGeraXMLNFSe::FArquivoTrabalho(const QString &prefixo, const QString &numero,
+                                            const QString &sufixo) const
+{
+    return nfe::FArquivoDoNumeroNFe(m_pastaTrabalho, prefixo, numero, sufixo);
+}
+
+} // namespace nfse

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "nfse/ObjetosRPS.h"
+#include "shell/db/Conexao.h"
+#include "shell/nucleo/ErroNegocio.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+typedef struct _xmlDoc xmlDoc;
+typedef struct _xmlNode xmlNode;
+
+namespace nfse {
+
+// A failure after the request may have reached the city (sent, answer lost or unreadable): the batch is
+// not discarded then, since the city may have issued its NFS-e.
+class ErroEnvioIncerto : public shell::ErroNegocio
+{
+public:
+    using shell::ErroNegocio::ErroNegocio;
+};
+
+// The pause between two consultations of a batch; the program's keeps its windows painting, tests
+// record it instead.
+using EsperaNFSe = std::function<void(int milissegundos)>;
+EsperaNFSe FEsperaPadraoNFSe();
+
+// The base of the RPS batch generators, one per city rule set. A caller gets one for the branch's city
+// from FRetornaClasseGeraXMLNFSe, adds RPS and asks one operation; the generator owns its RPS.
+// Construction brings the signer program and the city's schema files up to date (TAtualizarNFe) and
+// makes the private work folder of the run; destruction removes it and the signer's ini file.
+class TClassGeraXMLNFSe
+{
+public:
+    TClassGeraXMLNFSe(db::Conexao &conexao, const QString &codEmpresa);
+    virtual ~TClassGeraXMLNFSe();
+    TClassGeraXMLNFSe(const TClassGeraXMLNFSe &) = delete;
+    TClassGeraXMLNFSe &operator=(const TClassGeraXMLNFSe &) = delete;
+
+    int FAdicionaRPS(std::unique_ptr<TObjRPS> rps);
+
+    // The six operations every city answers. The base does nothing (FGeraXMLLoteRPS answers false).
+    virtual void PValidaRPS(TObjRPS &rps);
+    virtual bool FGeraXMLLoteRPS(bool opcao);
+    virtual void PGeraNFSe();
+    virtual void PConsultaSituacaoLoteRPS(int lote);
+    virtual void PConsultaLoteRPS(int lote);
+    virtual void PCancelaNFSe(const QString &numeroNFSe, const QString &numNF, const QString &serieNF);
+
+    // What the last operation has to tell the user without failing (a batch still unprocessed).
+    const QStringList &avisos() const { return m_avisos; }
+    TColecaoObjLoteRPS &Lotes() { return m_lotes; }
+    void defineEspera(EsperaNFSe espera) { m_espera = std::move(espera); }
+    // The movement date the batches are recorded under (today unless set).
+    void defineDataMovimento(const QDate &data) { m_dataMovimento = data; }
+    // The private folder of this run, where the request and answer files go.
+    const QString &pastaTrabalho() const { return m_pastaTrabalho; }
+
+protected:
+    // Element routines of the request documents (libxml2).
+    void PAdicionaAtributo(xmlDoc *documento, xmlNode *no, const QString &valor, const QString &nome);
+    xmlNode *FCriaElemento(xmlDoc *documento, const QString &nome);
+    xmlNode *PAdicionaElemento(xmlDoc *documento, xmlNode *pai, const QString &nameSpace,
+                               const QString &texto, const QString &nome);
+    void PAdicionaFilho(xmlNode *pai, xmlNode *filho);
+    void PRemoveXmlnsVazio(const QString &arquivo);
+
+    void PCarregaDadosFilial();
+    void PValidaLote();
+    void PNumeraLotes(bool opcao);
+    void PGravaLoteNFSe(const TObjLoteRPS &lote);
+    void PGravaComplNFSe(const TObjLoteRPS &lote, const QString &arquivo);
+    QString FVersaoMSXML() const;
+    // Signs the element Tag of the file in place through the signer program; the file's new text.
+    QString FAssinaXML(const QString &arquivo, const QString &tag);
+    void PDescartaLote(const TObjLoteRPS &lote);
+    void PGravaIniAssinador();
+    // A work file of this run named from digits only: Prefixo + Numero + Sufixo.
+    QString FArquivoTrabalho(const QString &prefixo, const QString &numero, const QString &sufixo) const;
+    void espera(int milissegundos) { m_espera(milissegundos); }
+    void aviso(const QString &texto) { m_avisos << texto; }
+
+    db::Conexao &Conexao;
+    QString CodEmpresa;
+    QString CNPJFilial, InscricaoMunicipalFilial, CodigoMunicipioFilial, RazaoSocialFilial;
+    QDate m_dataMovimento = QDate::currentDate();
+
+private:
+    TColecaoObjLoteRPS m_lotes;
+    QString m_pastaTrabalho;
+    EsperaNFSe m_espera = FEsperaPadraoNFSe();
+    QStringList m_avisos;
+};
+
+// How the signer program's ini file is written (the transmitter's), installed by its area. Without one
+// FAssinaXML refuses with a clear message.
+using GravaIniAssinadorNFSe = std::function<void(db::Conexao &conexao, const QString &codEmpresa)>;
+void instalaGravaIniAssinadorNFSe(GravaIniAssinadorNFSe grava);
+
+} // namespace nfse

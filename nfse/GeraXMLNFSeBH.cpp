@@ -1,0 +1,194 @@
+#include "GeraXMLNFSeBH.h"
+
+#include "clients/AcessoCliente.h"
+#include "nfse/FuncoesNFSe.h"
+#include "nfse/MensagensNFSe.h"
+#include "nfse/ProcessaNFSe.h"
+#include "shell/db/Conexao.h"
+
+namespace nfse {
+
+namespace {
+
+QString parametroNFSe(db::Conexao &cx, const QString &codEmpresa, const char *coluna)
+{
+    const QString c = QString::fromLatin1(coluna);
+    const db::Resultado r =
+        cx.consultar(QStringLiteral("SELECT %1 FROM PARANFSE WHERE CODEMPRESA = :PCODEMPRESA").arg(c),
+                     {{QStringLiteral("PCODEMPRESA"), codEmpresa}});
+    return r.vazio() ? QString() : r.primeira().texto(c).trimmed();
+}
+
+} // namespace
+
+void TClassGeraXMLNFSeBH::indisponivel() const
+{
+    throw shell::ErroNegocio(QStringLiteral(
+        "O envio de NFS-e para Belo Horizonte e Rio de Janeiro não está disponível nesta versão."));
+}
+
+int TClassGeraXMLNFSeBH::prefeitura()
+{
+    const QString p = parametroNFSe(Conexao, CodEmpresa, "PREFEITURA");
+    return p.toInt();
+}
+
+void TClassGeraXMLNFSeBH::PValidaRPS(TObjRPS &rps)
+{
+    auto padrao = [&](const QString &atual, const char *coluna, const QString &seVazio) {
+        if (!atual.isEmpty())
+            return atual;
+        const QString v = parametroNFSe(Conexao, CodEmpresa, coluna);
+        return v.isEmpty() ? seVazio : v;
+    };
+    rps.PAtribuiNaturezaOperacao(padrao(rps.NaturezaOperacao(), "NATUREZAOPERACAO", QStringLiteral("1")));
+    rps.PAtribuiOptanteSimplesNacional(
+        padrao(rps.OptanteSimplesNacional(), "OPTANTESIMPLES", QStringLiteral("1")));
+    if (rps.RegimeEspecialTributacao().isEmpty()) {
+        rps.PAtribuiRegimeEspecialTributacao(parametroNFSe(Conexao, CodEmpresa, "REGIMEESPECIALTRIBUTACAO"));
+        if (rps.RegimeEspecialTributacao().isEmpty() && rps.OptanteSimplesNacional() == u"1")
+            throw shell::ErroNegocio(
+                QStringLiteral("Código de identificação do Regime Especial de Tributação não "
+                               "informado para Optante Simples Nacional"));
+    }
+    rps.PAtribuiIncentivadorCultural(
+        padrao(rps.IncentivadorCultural(), "INCENTIVADORCULTURAL", QStringLiteral("2")));
+
+    const std::pair<const QString *, const char *> obrigatorios[] = {
+        {&rps.IssRetido(), "Retenção de ISS não informada!"},
+        {&rps.DataEmissao(), "Data de Emissão do RPS vazia!"},
+        {&rps.StatusRPS(), "Código de Status do RPS vazio!"},
+        {&rps.ValorServicos(), "Valor de Serviço Prestado vazio!"},
+        {&rps.BaseCalculo(), "Base de Cálculo do Serviço Prestado vazio!"},
+        {&rps.CodigoTributacaoMunicipio(), "Código de Tributação do Serviço para o Município vazio!"},
+        {&rps.ItemListaServico(), "Código do Serviço Prestado vazio!"},
+        {&rps.Discriminacao(), "Discriminação do Serviço Prestado vazia!"},
+        {&rps.CodigoMunicipioServico(), "Código do Município do Serviço vazio!"},
+    };
+    for (const auto &[valor, mensagem] : obrigatorios)
+        if (valor->isEmpty())
+            throw shell::ErroNegocio(QString::fromUtf8(mensagem));
+
+    QString falta;
+    if (rps.CNPJTomador().isEmpty() && rps.CPFTomador().isEmpty())
+        falta = QStringLiteral("CPF/CNPJ");
+    else if (rps.EnderecoTomador().isEmpty())
+        falta = QStringLiteral("Endereço");
+    else if (rps.NumeroTomador().isEmpty())
+        falta = QStringLiteral("Número");
+    else if (rps.BairroTomador().isEmpty())
+        falta = QStringLiteral("Bairro");
+    else if (rps.CodigoMunicipioTomador().isEmpty())
+        falta = QStringLiteral("Código do Município");
+    else if (rps.UFTomador().isEmpty())
+        falta = QStringLiteral("Estado");
+    else if (rps.CEPTomador().isEmpty())
+        falta = QStringLiteral("CEP");
+    if (falta.isEmpty())
+        return;
+    const auto cliente = clientes::leCliente(Conexao, rps.CodCliente());
+    throw shell::ErroNegocio(falta + QStringLiteral(" do Cliente [") + rps.CodCliente() +
+                             QStringLiteral(" - ") + (cliente ? cliente->nome.trimmed() : QString()) +
+                             QStringLiteral("] vazio!"));
+}
+
+bool TClassGeraXMLNFSeBH::FGeraXMLLoteRPS(bool)
+{
+    indisponivel();
+}
+
+void TClassGeraXMLNFSeBH::FEnviaLote(int)
+{
+    indisponivel();
+}
+
+void TClassGeraXMLNFSeBH::PConsultaSituacaoLoteRPS(int)
+{
+    indisponivel();
+}
+
+void TClassGeraXMLNFSeBH::PConsultaLoteRPS(int)
+{
+    indisponivel();
+}
+
+void TClassGeraXMLNFSeBH::PCancelaNFSe(const QString &, const QString &, const QString &)
+{
+    indisponivel();
+}
+
+bool TClassGeraXMLNFSeBH::FLoteAssincrono(const TObjLoteRPS &lote)
+{
+    return prefeitura() == 2 || lote.FQuantidadeRPS() > 3;
+}
+
+bool TClassGeraXMLNFSeBH::FLoteProcessado(int lote)
+{
+    const db::Resultado r = Conexao.consultar(
+        QStringLiteral(
+            "SELECT COUNT(*) AS TOTAL, SUM(CASE WHEN STATUS = '5' THEN 1 ELSE 0 END) AS PRONTOS FROM "
+            "LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE"),
+        {{QStringLiteral("PCODEMPRESA"), CodEmpresa}, {QStringLiteral("PLOTE"), std::int64_t(lote)}});
+    const db::Linha &l = r.primeira();
+    return l.inteiro(u"TOTAL") > 0 && !l.nulo(u"PRONTOS") && l.inteiro(u"PRONTOS") == l.inteiro(u"TOTAL");
+}
+
+void TClassGeraXMLNFSeBH::PGeraNFSe()
+{
+    struct FechaProgresso
+    {
+        ~FechaProgresso() { PFechaProgresso(); }
+    } fecha;
+    try {
+        FGeraXMLLoteRPS(false);
+        for (int i = 0; i < Lotes().FQuantidadeLotes(); ++i) {
+            TObjLoteRPS &lote = Lotes().FRetornaLote(i);
+            const int numero = lote.FRetornaNumeroLote().toInt();
+            try {
+                FEnviaLote(numero);
+            } catch (const ErroEnvioIncerto &e) {
+                // The city may hold the batch: never discarded then. Asked first; the invoice stays
+                // unless the city says it never received it.
+                bool processado = false;
+                try {
+                    PConsultaLoteRPS(numero);
+                    processado = FLoteProcessado(numero);
+                } catch (const std::exception &) {
+                }
+                if (processado)
+                    continue;
+                const db::Resultado s = Conexao.consultar(
+                    QStringLiteral(
+                        "SELECT FIRST 1 STATUS FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = "
+                        ":PLOTE AND STATUS = '1'"),
+                    {{QStringLiteral("PCODEMPRESA"), CodEmpresa},
+                     {QStringLiteral("PLOTE"), std::int64_t(numero)}});
+                if (!s.vazio()) {
+                    PDescartaLote(lote);
+                    throw shell::ErroNegocio(e.texto());
+                }
+                aviso(FMsgLoteNaoProcessado(lote.FRetornaNumeroLote()));
+                return;
+            } catch (const std::exception &e) {
+                // Refused before it reached the city: the batch goes, the invoicing is undone.
+                PDescartaLote(lote);
+                throw shell::ErroNegocio(FTextoDoErro(e));
+            }
+            if (!FLoteAssincrono(lote))
+                continue;
+            bool processado = false;
+            for (int rodada = 0; rodada < kConsultas && !processado; ++rodada) {
+                espera(kIntervaloConsultaMs);
+                PConsultaLoteRPS(numero);
+                processado = FLoteProcessado(numero);
+            }
+            if (!processado)
+                aviso(FMsgLoteNaoProcessado(lote.FRetornaNumeroLote()));
+        }
+    } catch (const std::exception &e) {
+        Conexao.desfazerTransacao();
+        throw shell::ErroNegocio(QStringLiteral("Erro ao gerar o XML da NFS-e: ") + FTextoDoErro(e));
+    }
+}
+
+} // namespace nfse

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "nfse/GeraXMLNFSe.h"
+
+namespace nfse {
+
+// The ABRASF rule set (Belo Horizonte and Rio de Janeiro): the RPS check with the branch's defaults and
+// the issuing (build, send, consult). The documents and the transmission are the ABRASF area's, which
+// derives from this class and fills the hooks; until it is installed they refuse with a clear message.
+class TClassGeraXMLNFSeBH : public TClassGeraXMLNFSe
+{
+public:
+    using TClassGeraXMLNFSe::TClassGeraXMLNFSe;
+
+    void PValidaRPS(TObjRPS &rps) override;
+    bool FGeraXMLLoteRPS(bool opcao) override;
+    void PGeraNFSe() override;
+    void PConsultaSituacaoLoteRPS(int lote) override;
+    void PConsultaLoteRPS(int lote) override;
+    void PCancelaNFSe(const QString &numeroNFSe, const QString &numNF, const QString &serieNF) override;
+
+    static constexpr int kConsultas = 5;
+    static constexpr int kIntervaloConsultaMs = 15000;
+
+protected:
+    // Sends a recorded batch and processes the city's immediate answer. A failure after the request may
+    // have reached the city is thrown as ErroEnvioIncerto.
+    virtual void FEnviaLote(int lote);
+    // The city answers later: always in Rio de Janeiro, in Belo Horizonte above 3 RPS.
+    virtual bool FLoteAssincrono(const TObjLoteRPS &lote);
+    // Every RPS of the batch has its NFS-e recorded (status 5).
+    bool FLoteProcessado(int lote);
+    int prefeitura();
+
+private:
+    [[noreturn]] void indisponivel() const;
+};
+
+} // namespace nfse

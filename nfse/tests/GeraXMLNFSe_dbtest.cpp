@@ -1,0 +1,473 @@
+// The batch generator's shared steps, the ABRASF check and issuing, and the choice of the city's
+// generator, on a test database with a stand-in for the ABRASF documents and transmission.
+#include "nfe/servicos/AtualizarNFe.h"
+#include "nfse/FuncoesNFSe.h"
+#include "nfse/GeraXMLNFSeBH.h"
+#include "nfse/RetornoClasseNFSe.h"
+
+#include "tests/support/BancoTeste.h"
+#include "tests/support/LinhasTexto.h"
+#include "tests/support/Valores.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace nfse;
+using teste::linhasTexto;
+
+namespace {
+
+// A complete RPS of the client 00000007, as invoicing fills it.
+std::unique_ptr<TObjRPS> rpsCompleto(const char *numNf = "00000100")
+{
+    auto r = std::make_unique<TObjRPS>();
+    r->PAtribuiCodCliente(S("00000007"));
+    r->PAtribuiTipoPedido(S("51"));
+    r->PAtribuiCodPedido(S("00000050"));
+    r->PAtribuiNumNF(S(numNf));
+    r->PAtribuiSerieNF(S("A"));
+    r->PAtribuiDataEmissao(TObjRPS::FFormataDataHora(S("05/03/2013")));
+    r->PAtribuiStatusRPS(S("1"));
+    r->PAtribuiIssRetido(S("2"));
+    r->PAtribuiValorServicos(S("100.00"));
+    r->PAtribuiBaseCalculo(S("100.00"));
+    r->PAtribuiCodigoTributacaoMunicipio(S("452"));
+    r->PAtribuiItemListaServico(S("0701"));
+    r->PAtribuiDiscriminacao(S(" 1 INSTALACAO - R$100,00"));
+    r->PAtribuiCodigoMunicipioServico(S("3106200"));
+    r->PAtribuiCPFTomador(S("12345678901"));
+    r->PAtribuiEnderecoTomador(S("RUA A"));
+    r->PAtribuiNumeroTomador(S("10"));
+    r->PAtribuiBairroTomador(S("CENTRO"));
+    r->PAtribuiCodigoMunicipioTomador(S("3106200"));
+    r->PAtribuiUFTomador(S("MG"));
+    r->PAtribuiCEPTomador(S("30100000"));
+    return r;
+}
+
+// The ABRASF documents and transmission as a script: each batch is recorded as the real generator
+// records it; sending and consulting follow what the test asks.
+class GeradorRoteirizado : public TClassGeraXMLNFSeBH
+{
+public:
+    using TClassGeraXMLNFSeBH::TClassGeraXMLNFSeBH;
+
+    enum class Envio
+    {
+        Aceito,
+        Recusado, // before it reached the city
+        Incerto,  // the request went; no answer
+    } envio = Envio::Aceito;
+    int consultasAteProcessar = -1; // the consultation that finds the NFS-e; -1 never
+    bool consultaFalha = false;
+    int consultas = 0;
+    std::vector<int> esperas;
+
+    void iniciaEsperas()
+    {
+        defineEspera([this](int ms) { esperas.push_back(ms); });
+    }
+
+    bool FGeraXMLLoteRPS(bool opcao) override
+    {
+        PValidaLote();
+        PNumeraLotes(opcao);
+        for (int i = 0; i < Lotes().FQuantidadeLotes(); ++i) {
+            const TObjLoteRPS &l = Lotes().FRetornaLote(i);
+            const QString arquivo = FArquivoTrabalho(S("lote_"), l.FRetornaNumeroLote(), S(".xml"));
+            PSalvaArquivo(arquivo, S("<?xml version=\"1.0\" encoding=\"UTF-8\"?><EnviarLoteRpsEnvio/>"));
+            db::Transacao t(Conexao);
+            PGravaLoteNFSe(l);
+            PGravaComplNFSe(l, arquivo);
+            t.confirmar();
+        }
+        return true;
+    }
+
+    using TClassGeraXMLNFSe::FArquivoTrabalho;
+    using TClassGeraXMLNFSe::FAssinaXML;
+    using TClassGeraXMLNFSe::PCarregaDadosFilial;
+    using TClassGeraXMLNFSe::PDescartaLote;
+    using TClassGeraXMLNFSe::PNumeraLotes;
+    using TClassGeraXMLNFSe::PValidaLote;
+    QString cnpj() const { return CNPJFilial; }
+    QString municipio() const { return CodigoMunicipioFilial; }
+
+protected:
+    void FEnviaLote(int) override
+    {
+        switch (envio) {
+        case Envio::Aceito:
+            return;
+        case Envio::Recusado:
+            throw shell::ErroNegocio(
+                S("Ao transmitir o lote, o seguinte erro foi encontrado: certificado vencido"));
+        case Envio::Incerto:
+            throw ErroEnvioIncerto(S("Não houve comunicação com a prefeitura."));
+        }
+    }
+    void PConsultaLoteRPS(int lote) override
+    {
+        ++consultas;
+        if (consultaFalha)
+            throw shell::ErroNegocio(S("sem resposta"));
+        if (consultas == consultasAteProcessar)
+            Conexao.executar(S("UPDATE LOTENFSE SET STATUS = '5' WHERE LOTE = :L"),
+                             {{S("L"), std::int64_t(lote)}});
+    }
+};
+
+class GeraXMLNFSe : public ::testing::Test
+{
+protected:
+    QTemporaryDir pastas;
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> cx = banco.conectar();
+
+    void SetUp() override
+    {
+        const QString dados = pastas.filePath(S("dados")), xsd = pastas.filePath(S("xsd")),
+                      programas = pastas.filePath(S("programas"));
+        for (const QString &p : {dados, xsd, programas})
+            QDir().mkpath(p);
+        QStringList arquivos;
+        for (int p = 0; p <= 3; ++p)
+            arquivos << nfe::FArquivosXsdPrefeitura(p);
+        for (const QString &f : arquivos) {
+            QFile a(xsd + u'/' + f);
+            ASSERT_TRUE(a.open(QIODevice::WriteOnly));
+            a.write("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"/>");
+        }
+        definePastasNFSe({dados, xsd, programas});
+        exec("INSERT INTO PARANFSE (CODEMPRESA, PREFEITURA, TIPOAMBIENTE, OPTANTESIMPLES, "
+             "REGIMEESPECIALTRIBUTACAO) "
+             "VALUES ('01', 0, '2', '2', '')");
+        exec("DELETE FROM FILIAIS");
+        exec("INSERT INTO CIDADES (CODCIDADE, CIDADE, CODMUNICIPIO) VALUES ('00001', 'BELO HORIZONTE', "
+             "'3106200')");
+        exec("INSERT INTO FILIAIS (CODEMPRESA, CGC, INSCMUNICIPAL, RAZAOSOCIAL, CODCIDADE) VALUES ('01', "
+             "'11222333000181', '123456', 'POSTO TESTE', '00001')");
+        exec("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000007', 'JOAO DA SILVA')");
+    }
+    void TearDown() override { definePastasNFSe({}); }
+    void exec(const char *sql) { cx->executar(S(sql)); }
+    static QString erroDe(const std::function<void()> &f)
+    {
+        try {
+            f();
+        } catch (const shell::ErroNegocio &e) {
+            return e.texto();
+        }
+        return {};
+    }
+    std::unique_ptr<GeradorRoteirizado> gerador(int rps = 1)
+    {
+        auto g = std::make_unique<GeradorRoteirizado>(*cx, S("01"));
+        g->iniciaEsperas();
+        for (int i = 0; i < rps; ++i)
+            g->FAdicionaRPS(rpsCompleto());
+        return g;
+    }
+    QStringList status()
+    {
+        return linhasTexto(*cx, S("SELECT DISTINCT LOTE, STATUS FROM LOTENFSE ORDER BY 1, 2"));
+    }
+};
+
+} // namespace
+
+TEST_F(GeraXMLNFSe, ValidacaoDoLoteEDoRps)
+{
+    struct Caso
+    {
+        const char *descricao;
+        std::function<void(TObjRPS &)> muda;
+        const char *mensagem;
+    } casos[] = {
+        {"completo", [](TObjRPS &) {}, ""},
+        {"sem retenção", [](TObjRPS &r) { r.PAtribuiIssRetido({}); }, "Retenção de ISS não informada!"},
+        {"sem data", [](TObjRPS &r) { r.PAtribuiDataEmissao({}); }, "Data de Emissão do RPS vazia!"},
+        {"sem município do serviço", [](TObjRPS &r) { r.PAtribuiCodigoMunicipioServico({}); },
+         "Código do Município do Serviço vazio!"},
+        {"sem documento do tomador",
+         [](TObjRPS &r) {
+             r.PAtribuiCPFTomador({});
+             r.PAtribuiCNPJTomador({});
+         },
+         "CPF/CNPJ do Cliente [00000007 - JOAO DA SILVA] vazio!"},
+        {"sem número", [](TObjRPS &r) { r.PAtribuiNumeroTomador({}); },
+         "Número do Cliente [00000007 - JOAO DA SILVA] vazio!"},
+        {"sem CEP", [](TObjRPS &r) { r.PAtribuiCEPTomador({}); },
+         "CEP do Cliente [00000007 - JOAO DA SILVA] vazio!"},
+    };
+    for (const Caso &c : casos) {
+        auto g = gerador(0);
+        auto r = rpsCompleto();
+        c.muda(*r);
+        g->FAdicionaRPS(std::move(r));
+        const QString esperado = *c.mensagem ? S("Erro ao validar Lote de RPS: ") + S(c.mensagem) : QString();
+        EXPECT_EQ(erroDe([&] { g->PValidaLote(); }), esperado) << c.descricao;
+    }
+    auto vazio = gerador(0);
+    EXPECT_EQ(erroDe([&] { vazio->PValidaLote(); }),
+              S("Erro ao validar Lote de RPS: Não existem RPS para enviar!"));
+    // Wrapped once more by the issuing.
+    EXPECT_EQ(erroDe([&] { vazio->PGeraNFSe(); }),
+              S("Erro ao gerar o XML da NFS-e: Erro ao validar Lote de RPS: Não existem RPS para enviar!"));
+}
+
+TEST_F(GeraXMLNFSe, PadroesDaFilialNoRps)
+{
+    struct Caso
+    {
+        const char *optante, *regime, *natureza, *incentivador;
+        const char *mensagem;
+        const char *esperado; // natureza|optante|regime|incentivador
+    } casos[] = {
+        {"2", "", "", "", "", "1|2||2"},
+        {"", "", "", "",
+         "Código de identificação do Regime Especial de Tributação não informado para Optante Simples "
+         "Nacional",
+         ""},
+        {"1", "3", "2", "1", "", "2|1|3|1"},
+    };
+    for (const Caso &c : casos) {
+        cx->executar(S("UPDATE PARANFSE SET OPTANTESIMPLES = :O, REGIMEESPECIALTRIBUTACAO = :R, "
+                       "NATUREZAOPERACAO = :N, "
+                       "INCENTIVADORCULTURAL = :I"),
+                     {{S("O"), S(c.optante)},
+                      {S("R"), S(c.regime)},
+                      {S("N"), S(c.natureza)},
+                      {S("I"), S(c.incentivador)}});
+        auto g = gerador(0);
+        TObjRPS r = *rpsCompleto();
+        EXPECT_EQ(erroDe([&] { g->PValidaRPS(r); }), S(c.mensagem)) << c.optante << c.regime;
+        if (!*c.mensagem) {
+            EXPECT_EQ(QStringList({r.NaturezaOperacao(), r.OptanteSimplesNacional(),
+                                   r.RegimeEspecialTributacao(), r.IncentivadorCultural()})
+                          .join(u'|'),
+                      S(c.esperado));
+        }
+    }
+}
+
+TEST_F(GeraXMLNFSe, NumeracaoDeTesteNaoSorteiaOLote)
+{
+    auto g = gerador(51);
+    g->PNumeraLotes(true);
+    EXPECT_EQ(g->Lotes().FRetornaLote(0).FRetornaNumeroLote(), S("1"));
+    EXPECT_EQ(g->Lotes().FRetornaLote(1).FRetornaNumeroLote(), S("1"));
+    // RPS numbers are drawn even in a trial; series and type from PARANFSE's defaults.
+    EXPECT_EQ(g->Lotes().FRetornaLote(1).FRetornaRPS(0).NumeroRPS(), S("51"));
+    EXPECT_EQ(g->Lotes().FRetornaLote(1).FRetornaRPS(0).SerieRPS(), S("00001"));
+    EXPECT_EQ(g->Lotes().FRetornaLote(1).FRetornaRPS(0).TipoRPS(), S("1"));
+    g->PNumeraLotes(false);
+    EXPECT_EQ(g->Lotes().FRetornaLote(0).FRetornaNumeroLote(), S("1"));
+    EXPECT_EQ(g->Lotes().FRetornaLote(1).FRetornaNumeroLote(), S("2"));
+    // Numbers already given stay.
+    EXPECT_EQ(g->Lotes().FRetornaLote(1).FRetornaRPS(0).NumeroRPS(), S("51"));
+}
+
+TEST_F(GeraXMLNFSe, DadosDaFilial)
+{
+    struct Caso
+    {
+        const char *sql, *mensagem;
+    } casos[] = {
+        {"UPDATE FILIAIS SET CGC = ''", "CNPJ da FILIAL está em branco!"},
+        {"UPDATE FILIAIS SET INSCMUNICIPAL = NULL", "Inscrição Municipal da FILIAL está em branco!"},
+        {"UPDATE FILIAIS SET CODCIDADE = '99999'", "Código do Município da FILIAL está em branco!"},
+        // No branch row: nothing loaded, nothing refused.
+        {"DELETE FROM FILIAIS", ""},
+    };
+    auto g = gerador(0);
+    g->PCarregaDadosFilial();
+    EXPECT_EQ(g->cnpj(), S("11222333000181"));
+    EXPECT_EQ(g->municipio(), S("3106200"));
+    for (const Caso &c : casos) {
+        cx->iniciarTransacao();
+        exec(c.sql);
+        auto outro = gerador(0);
+        EXPECT_EQ(erroDe([&] { outro->PCarregaDadosFilial(); }), S(c.mensagem)) << c.sql;
+        cx->desfazerTransacao();
+    }
+}
+
+TEST_F(GeraXMLNFSe, EmissaoConsultaOLoteSoQuandoARespostaVemDepois)
+{
+    struct Caso
+    {
+        int prefeitura, rps, processaNa;
+        int consultas;
+        bool avisa;
+    } casos[] = {
+        {0, 3, -1, 0, false}, // Belo Horizonte answers 3 RPS at once
+        {0, 4, 2, 2, false},  // above 3 it is consulted until processed
+        {0, 4, -1, 5, true},  // five times at most, then the user is told
+        {2, 1, 1, 1, false},  // Rio de Janeiro always answers later
+    };
+    for (const Caso &c : casos) {
+        cx->executar(S("UPDATE PARANFSE SET PREFEITURA = :P"), {{S("P"), std::int64_t(c.prefeitura)}});
+        auto g = gerador(c.rps);
+        g->consultasAteProcessar = c.processaNa;
+        g->PGeraNFSe();
+        EXPECT_EQ(g->consultas, c.consultas) << c.prefeitura << "/" << c.rps;
+        EXPECT_EQ(g->esperas, std::vector<int>(std::size_t(c.consultas), 15000))
+            << c.prefeitura << "/" << c.rps;
+        const QString lote = g->Lotes().FRetornaLote(0).FRetornaNumeroLote();
+        EXPECT_EQ(
+            g->avisos(),
+            c.avisa
+                ? QStringList{S("Foram efetuadas várias tentativas de consulta do lote.\rDentro de alguns "
+                                "minutos, consulte o lote ") +
+                              lote + S(", através da opção status NFS-e.")}
+                : QStringList{})
+            << c.prefeitura << "/" << c.rps;
+    }
+}
+
+TEST_F(GeraXMLNFSe, EnvioRecusadoDescartaOLote)
+{
+    auto g = gerador(2);
+    g->envio = GeradorRoteirizado::Envio::Recusado;
+    EXPECT_EQ(
+        erroDe([&] { g->PGeraNFSe(); }),
+        S("Erro ao gerar o XML da NFS-e: Ao transmitir o lote, o seguinte erro foi encontrado: certificado "
+          "vencido"));
+    // The batch stays recorded with its signed document, its RPS removed.
+    EXPECT_EQ(status(), QStringList{S("1|7")});
+    EXPECT_EQ(linhasTexto(*cx, S("SELECT LOTE, QUANTIDADERPS FROM COMPLNFSE")), QStringList{S("1|2")});
+}
+
+TEST_F(GeraXMLNFSe, EnvioIncertoNaoDescartaEConsultaPrimeiro)
+{
+    struct Caso
+    {
+        const char *descricao;
+        int processaNa;
+        bool consultaFalha;
+        const char *situacao; // the status the city's answer left, when not processed
+        const char *erro;
+        const char *status;
+        bool avisa;
+    } casos[] = {
+        {"a cidade tinha o lote", 1, false, nullptr, "", "1|5", false},
+        {"sem resposta da consulta", -1, true, nullptr, "", "1|0", true},
+        {"a cidade não recebeu", -1, false, "1",
+         "Erro ao gerar o XML da NFS-e: Não houve comunicação com a prefeitura.", "1|7", false},
+    };
+    for (const Caso &c : casos) {
+        exec("DELETE FROM LOTENFSE");
+        exec("DELETE FROM COMPLNFSE");
+        auto g = gerador(1);
+        g->envio = GeradorRoteirizado::Envio::Incerto;
+        g->consultasAteProcessar = c.processaNa;
+        g->consultaFalha = c.consultaFalha;
+        if (c.situacao)
+            cx->executarDireto(
+                S("CREATE OR ALTER TRIGGER TESTE_SITUACAO FOR COMPLNFSE ACTIVE AFTER INSERT AS BEGIN "
+                  "UPDATE LOTENFSE SET STATUS = '1' WHERE LOTE = NEW.LOTE; END"));
+        EXPECT_EQ(erroDe([&] { g->PGeraNFSe(); }), S(c.erro)) << c.descricao;
+        if (c.situacao)
+            cx->executarDireto(S("DROP TRIGGER TESTE_SITUACAO"));
+        EXPECT_EQ(linhasTexto(*cx, S("SELECT DISTINCT 1, STATUS FROM LOTENFSE")), QStringList{S(c.status)})
+            << c.descricao;
+        EXPECT_EQ(g->avisos().size(), c.avisa ? 1 : 0) << c.descricao;
+    }
+}
+
+TEST_F(GeraXMLNFSe, FabricaPelaPrefeitura)
+{
+    struct Caso
+    {
+        const char *prefeitura; // null: no PARANFSE row
+        const char *mensagem;
+    } casos[] = {
+        {"1", "O envio de NFS-e para São Paulo não está disponível nesta versão."},
+        {"3", "O envio de NFS-e para Campinas não está disponível nesta versão."},
+        {"7", ""},
+        {"0", ""},
+        {"2", ""},
+        {nullptr, ""},
+    };
+    for (const Caso &c : casos) {
+        exec("DELETE FROM PARANFSE");
+        if (c.prefeitura)
+            cx->executar(S("INSERT INTO PARANFSE (CODEMPRESA, PREFEITURA) VALUES ('01', :P)"),
+                         {{S("P"), S(c.prefeitura)}});
+        auto g = FRetornaClasseGeraXMLNFSe(*cx, S("01"));
+        const bool abrasf = dynamic_cast<TClassGeraXMLNFSeBH *>(g.get()) != nullptr;
+        EXPECT_EQ(abrasf, !*c.mensagem) << (c.prefeitura ? c.prefeitura : "sem linha");
+        g->FAdicionaRPS(rpsCompleto());
+        // The city not built yet refuses clearly, behind the issuing's prefix for ABRASF.
+        const QString e = erroDe([&] { g->PGeraNFSe(); });
+        const QString esperado = *c.mensagem
+                                     ? S(c.mensagem)
+                                     : S("Erro ao gerar o XML da NFS-e: O envio de NFS-e para Belo Horizonte "
+                                         "e Rio de Janeiro não está disponível nesta versão.");
+        EXPECT_EQ(e, esperado);
+    }
+    // A registered city's generator replaces the refusal.
+    registraGeradorNFSe(RegraNFSe::SaoPaulo, [](db::Conexao &c, const QString &e) {
+        return std::make_unique<GeradorRoteirizado>(c, e);
+    });
+    exec("INSERT INTO PARANFSE (CODEMPRESA, PREFEITURA) VALUES ('01', 1)");
+    EXPECT_NE(dynamic_cast<GeradorRoteirizado *>(FRetornaClasseGeraXMLNFSe(*cx, S("01")).get()), nullptr);
+    registraGeradorNFSe(RegraNFSe::SaoPaulo, {});
+}
+
+TEST_F(GeraXMLNFSe, AssinaturaPeloProgramaAssinador)
+{
+    // A stand-in for the NFS-e signer honouring its command line: "assina" Tag File File Certificate; the
+    // file signed in place, failures as "Erro Simplificado:".
+    const QString programa = FExecutavelAssinadorNFSe();
+    {
+        QFile s(programa);
+        ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+        s.write("#!/bin/sh\n"
+                "[ \"$1\" = assina ] && [ \"$3\" = \"$4\" ] || { echo 'Erro Simplificado: linha de comando'; "
+                "exit 0; }\n"
+                "grep -q FALHA \"$3\" && { echo 'Erro Simplificado: Certificado nao encontrado'; exit 0; }\n"
+                "sed -i \"s|</$2>|<Signature>$5</Signature></$2>|\" \"$3\"\n"
+                "echo assinado\n");
+        s.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    exec(
+        "INSERT INTO NFECERT (CODEMPRESA, TEXTOCERTIFICADO) VALUES ('01', 'nomeCertificado=POSTO; $(rm -rf x)"
+        "nomeCSP=x')");
+    QStringList ini;
+    instalaGravaIniAssinadorNFSe([&](db::Conexao &, const QString &e) { ini << e; });
+    auto g = gerador(0);
+    const QString arquivo = g->pastaTrabalho() + S("/lote 1.xml");
+    PSalvaArquivo(arquivo, S("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Lote><Rps/></Lote>"));
+    EXPECT_EQ(g->FAssinaXML(arquivo, S("Lote")),
+              S("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Lote><Rps/><Signature>POSTO; $(rm -rf "
+                "x)</Signature></Lote>"));
+    PSalvaArquivo(arquivo, S("<Lote>FALHA</Lote>"));
+    EXPECT_EQ(erroDe([&] { g->FAssinaXML(arquivo, S("Lote")); }), S(" Certificado nao encontrado\n"));
+    EXPECT_EQ(ini, (QStringList{S("01"), S("01")}));
+    instalaGravaIniAssinadorNFSe({});
+    EXPECT_EQ(erroDe([&] { g->FAssinaXML(arquivo, S("Lote")); }),
+              S("A configuração do assinador de NFS-e (KVZ_NFSe.ini) não está disponível nesta versão."));
+}
+
+TEST_F(GeraXMLNFSe, PastaDeTrabalhoPrivadaSaiComOGerador)
+{
+    QString pasta;
+    {
+        auto g = gerador(0);
+        pasta = g->pastaTrabalho();
+        EXPECT_TRUE(pasta.startsWith(FDiretorioXSDNFSe()));
+        EXPECT_EQ(QFile::permissions(pasta) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+                  QFileDevice::Permissions());
+        PSalvaArquivo(FArquivoIniNFSe(), S("[NFSe]"));
+        // Work files are named from digits only.
+        EXPECT_EQ(g->FArquivoTrabalho(S("lote_"), S("12"), S(".xml")), pasta + S("/lote_12.xml"));
+        EXPECT_THROW(g->FArquivoTrabalho(S("lote_"), S("1/../../x"), S(".xml")), shell::ErroNegocio);
+    }
+    EXPECT_FALSE(QFile::exists(pasta));
+    EXPECT_FALSE(QFile::exists(FArquivoIniNFSe()));
+}
