@@ -70,7 +70,7 @@ bench)
     fi
     # The figures with an anchor beside them; the databases they read are generated once, in
     # build/bench/dados.
-    figuras='Historico|VendasBicosApiDireta|LivroLmc|BM_KardexCombustivelAno|Cliente(PrefixoMaria|Codigo|Contido|Vazio500)|Produto(PorCodigo|PorReferencia|Inexistente)|RazaoPareado|RetroativoPareado|FGrava_MvGeral/|PGravaMvGeralApiDireta/|InicioProcessoCompleto|JanelaNuaProcesso'
+    figuras='Historico|VendasBicosApiDireta|LivroLmc|BM_KardexCombustivelAno|Cliente(PrefixoMaria|Codigo|Contido|Vazio500)|Produto(PorCodigo|PorReferencia|Inexistente)|RazaoPareado|RetroativoPareado|FGrava_MvGeral/|PGravaMvGeralApiDireta/|InicioProcessoCompleto|JanelaNuaProcesso|AssinaNFe'
     pelo_servidor='EncerramentoHistorico|ImprimeCaixasHistorico|VendasBicosApiDireta|LivroLmc|BM_KardexCombustivelAno|ClientePrefixoMaria|ClienteCodigo|ProdutoPorCodigo|ProdutoInexistente|RazaoPareado|RetroativoPareado|FGrava_MvGeral/|PGravaMvGeralApiDireta/'
     saida=build/bench
     # The rolled-back ledger transaction: 20,000 writes keep the run short.

@@ -65,6 +65,10 @@ LINHAS = [
      ("BM_InicioProcessoBancoAntesDaJanela", "login_ms"), "banco antes da janela"),
     ("Início até o login (processo inteiro)", "BM_InicioProcessoCompleto", "BM_JanelaNuaProcesso",
      "processo de uma janela Qt vazia"),
+    ("NF-e de 50 itens montada, assinada e validada, biblioteca", "BM_AssinaNFeBiblioteca",
+     "BM_AssinaNFeXmlsec1", "xmlsec1 --sign e xmllint --schema"),
+    ("NF-e de 50 itens montada, assinada e validada, programa assinador", "BM_AssinaNFePrograma",
+     "BM_AssinaNFeXmlsec1", "xmlsec1 --sign e xmllint --schema"),
 ]
 
 ESCALA = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
