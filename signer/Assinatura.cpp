@@ -416,4 +416,134 @@ QString FAssinaTextoRsaSha1(const QByteArray &texto, const CertificadoA1 &certif
     return QString::fromLatin1(assinatura.toBase64());
 }
 
+namespace {
+
+xmlNode *filho(xmlNode *pai, const char *nome)
+{
+    for (xmlNode *n = pai ? pai->children : nullptr; n; n = n->next)
+        if (n->type == XML_ELEMENT_NODE && xmlStrEqual(n->name, BAD_CAST nome))
+            return n;
+    return nullptr;
+}
+
+QByteArray texto(xmlNode *n)
+{
+    if (!n)
+        return {};
+    xmlChar *c = xmlNodeGetContent(n);
+    QByteArray r = QByteArray(reinterpret_cast<const char *>(c)).trimmed();
+    xmlFree(c);
+    return r;
+}
+
+bool soDigitos(const QByteArray &t)
+{
+    for (char c : t)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+QByteArray numero(const QByteArray &valor, int largura, const char *campo)
+{
+    if (!soDigitos(valor) || valor.size() > largura)
+        throw ErroAssinatura(QStringLiteral("O campo %1 do RPS (\"%2\") não cabe na assinatura.")
+                                 .arg(QString::fromLatin1(campo), QString::fromUtf8(valor)));
+    return valor.rightJustified(largura, '0');
+}
+
+// "1234.5" -> "123450": the amount in cents, without separators.
+QByteArray centavos(const QByteArray &valor, const char *campo)
+{
+    QByteArray inteiro = valor;
+    QByteArray fracao;
+    const qsizetype ponto = valor.indexOf('.');
+    if (ponto >= 0) {
+        inteiro = valor.left(ponto);
+        fracao = valor.mid(ponto + 1);
+    }
+    if (fracao.size() > 2 || inteiro.isEmpty())
+        throw ErroAssinatura(QStringLiteral("O campo %1 do RPS (\"%2\") não cabe na assinatura.")
+                                 .arg(QString::fromLatin1(campo), QString::fromUtf8(valor)));
+    return numero(inteiro + fracao.leftJustified(2, '0'), 15, campo);
+}
+
+QByteArray textoRps(xmlNode *rps)
+{
+    xmlNode *chave = filho(rps, "ChaveRPS");
+    QByteArray t = numero(texto(filho(chave, "InscricaoPrestador")), 8, "InscricaoPrestador");
+    const QByteArray serie = texto(filho(chave, "SerieRPS"));
+    if (serie.size() > 5)
+        throw ErroAssinatura(QStringLiteral("O campo SerieRPS do RPS (\"%1\") não cabe na assinatura.")
+                                 .arg(QString::fromUtf8(serie)));
+    t += serie.leftJustified(5, ' ');
+    t += numero(texto(filho(chave, "NumeroRPS")), 12, "NumeroRPS");
+    QByteArray data = texto(filho(rps, "DataEmissao"));
+    data.replace("-", "");
+    t += numero(data, 8, "DataEmissao");
+    const QByteArray tributacao = texto(filho(rps, "TributacaoRPS"));
+    const QByteArray status = texto(filho(rps, "StatusRPS"));
+    if (tributacao.size() != 1 || status.size() != 1)
+        throw ErroAssinatura(QStringLiteral("O RPS não tem a tributação ou a situação."));
+    t += tributacao + status;
+    const QByteArray retido = texto(filho(rps, "ISSRetido"));
+    t += (retido == "true" || retido == "1") ? "S" : "N";
+    t += centavos(texto(filho(rps, "ValorServicos")), "ValorServicos");
+    t += centavos(texto(filho(rps, "ValorDeducoes")), "ValorDeducoes");
+    t += numero(texto(filho(rps, "CodigoServico")), 5, "CodigoServico");
+    xmlNode *tomador = filho(rps, "CPFCNPJTomador");
+    if (xmlNode *cpf = filho(tomador, "CPF"))
+        t += "1" + numero(texto(cpf), 14, "CPF");
+    else if (xmlNode *cnpj = filho(tomador, "CNPJ"))
+        t += "2" + numero(texto(cnpj), 14, "CNPJ");
+    else
+        t += "3" + QByteArray(14, '0');
+    return t;
+}
+
+// Replaces or creates the element Nome with Valor: first in Pai, or right after Depois.
+void defineAssinatura(xmlNode *pai, const char *nome, xmlNode *depois, const QString &valor)
+{
+    if (xmlNode *velho = filho(pai, nome)) {
+        xmlUnlinkNode(velho);
+        xmlFreeNode(velho);
+    }
+    xmlNode *novo = xmlNewDocNode(pai->doc, pai->ns, BAD_CAST nome, BAD_CAST valor.toLatin1().constData());
+    if (depois)
+        xmlAddNextSibling(depois, novo);
+    else if (pai->children)
+        xmlAddPrevSibling(pai->children, novo);
+    else
+        xmlAddChild(pai, novo);
+}
+
+} // namespace
+
+QByteArray FTextoAssinaturaRpsSP(const QByteArray &rpsXml)
+{
+    Documento doc = le(rpsXml);
+    return textoRps(xmlDocGetRootElement(doc.get()));
+}
+
+QByteArray FAssinaRpsSP(const QByteArray &xml, const CertificadoA1 &certificado)
+{
+    inicializa();
+    Documento doc = le(xml);
+    std::vector<xmlNode *> rps;
+    std::vector<xmlNode *> detalhes;
+    elementos(xmlDocGetRootElement(doc.get()), "RPS", rps);
+    elementos(xmlDocGetRootElement(doc.get()), "Detalhe", detalhes);
+    if (rps.empty() && detalhes.empty())
+        throw ErroAssinatura(QStringLiteral("O XML não tem RPS nem pedido de cancelamento a assinar."));
+    for (xmlNode *r : rps)
+        defineAssinatura(r, "Assinatura", nullptr, FAssinaTextoRsaSha1(textoRps(r), certificado));
+    for (xmlNode *d : detalhes) {
+        xmlNode *chave = filho(d, "ChaveNFe");
+        const QByteArray t = numero(texto(filho(chave, "InscricaoPrestador")), 8, "InscricaoPrestador") +
+                             numero(texto(filho(chave, "NumeroNFe")), 12, "NumeroNFe");
+        defineAssinatura(d, "AssinaturaCancelamento", chave, FAssinaTextoRsaSha1(t, certificado));
+    }
+    return grava(doc.get());
+}
+
 } // namespace assinador

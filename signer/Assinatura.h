@@ -71,4 +71,16 @@ QString FVerificaAssinatura(const QByteArray &xml, const QString &tag, const QBy
 // fields instead of an element.
 QString FAssinaTextoRsaSha1(const QByteArray &texto, const CertificadoA1 &certificado);
 
+// The São Paulo documents sign a text of each RPS's fields and of each cancelled note's key, besides
+// the XML signature of the whole request. The RPS text, 86 characters: the provider's municipal
+// inscription (8 digits), the RPS series (5, blank-padded), its number (12 digits), the issue date
+// (AAAAMMDD), the taxation and status letters, "S"/"N" for the retained ISS, the service and the
+// deduction amounts in cents (15 digits each), the service code (5 digits), the taker's document
+// kind ("1" CPF, "2" CNPJ, "3" none) and the document (14 digits). Rps is an "RPS" element's text.
+QByteArray FTextoAssinaturaRpsSP(const QByteArray &rpsXml);
+// Puts "Assinatura" (the RSA-SHA1 of FTextoAssinaturaRpsSP, base64) first in every "RPS" of Xml and
+// "AssinaturaCancelamento" (of the inscription, 8 digits, and the note's number, 12) after the
+// "ChaveNFe" of every "Detalhe"; an existing one is replaced. Throws ErroAssinatura.
+QByteArray FAssinaRpsSP(const QByteArray &xml, const CertificadoA1 &certificado);
+
 } // namespace assinador

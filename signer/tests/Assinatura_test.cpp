@@ -252,3 +252,80 @@ TEST(Assinatura, TextoAssinadoConfereComAChavePublica)
                                static_cast<size_t>(texto.size())),
               1);
 }
+
+TEST(Assinatura, TextoDoRpsDeSaoPaulo)
+{
+    const QByteArray rps =
+        "<RPS><ChaveRPS><InscricaoPrestador>39616924</InscricaoPrestador><SerieRPS>BB</SerieRPS>"
+        "<NumeroRPS>4105</NumeroRPS></ChaveRPS><DataEmissao>2007-01-20</DataEmissao><StatusRPS>N"
+        "</StatusRPS><TributacaoRPS>T</TributacaoRPS><ValorServicos>20500</ValorServicos>"
+        "<ValorDeducoes>5000.5</ValorDeducoes><CodigoServico>2660</CodigoServico><ISSRetido>true"
+        "</ISSRetido>%1</RPS>";
+    const struct
+    {
+        QByteArray tomador;
+        QByteArray fim;
+    } casos[] = {
+        {"<CPFCNPJTomador><CPF>12345678909</CPF></CPFCNPJTomador>", "100012345678909"},
+        {"<CPFCNPJTomador><CNPJ>12345678000195</CNPJ></CPFCNPJTomador>", "212345678000195"},
+        {"", "300000000000000"},
+    };
+    for (const auto &c : casos) {
+        const QByteArray texto = FTextoAssinaturaRpsSP(QByteArray(rps).replace("%1", c.tomador));
+        EXPECT_EQ(texto, "39616924BB   00000000410520070120TNS00000000205000000000000050005002660" + c.fim);
+        EXPECT_EQ(texto.size(), 86);
+    }
+    try {
+        FTextoAssinaturaRpsSP(QByteArray(rps).replace("%1", "").replace("39616924", "396169241"));
+        ADD_FAILURE();
+    } catch (const ErroAssinatura &e) {
+        EXPECT_EQ(
+            e.texto(),
+            QStringLiteral("O campo InscricaoPrestador do RPS (\"396169241\") não cabe na assinatura."));
+    }
+}
+
+// The São Paulo requests: the text signatures in each RPS and cancellation, the whole request
+// signed, and the schema satisfied.
+TEST(Assinatura, PedidosDeSaoPaulo)
+{
+    const QByteArray ca = teste::lido(certificados().ca);
+    QTemporaryDir pasta;
+    const struct
+    {
+        const char *arquivo;
+        const char *raiz;
+        const char *esquema;
+        const char *elemento;
+        QByteArray texto;
+    } casos[] = {
+        {"PedidoEnvioRPS-SP.xml", "PedidoEnvioRPS", "PedidoEnvioRPS_v01.xsd", "Assinatura",
+         "39616924BB   00000000410520070120TNN00000000205000000000000050000002660100012345678909"},
+        {"PedidoCancelamentoNFe-SP.xml", "PedidoCancelamentoNFe", "PedidoCancelamentoNFe_v01.xsd",
+         "AssinaturaCancelamento", "39616924000000000187"},
+    };
+    EVP_PKEY *publica = X509_get0_pubkey(static_cast<X509 *>(valido()->certificado()));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        QByteArray xml = FAssinaRpsSP(teste::dadoAssinador(c.arquivo), *valido());
+        xml = FAssinaRpsSP(xml, *valido()); // signing again replaces, never repeats
+        EXPECT_EQ(xml.count(QByteArray("<") + c.elemento + ">"), 1);
+        xml = FAssinaXml(xml, QString::fromLatin1(c.raiz), *valido());
+        EXPECT_EQ(FVerificaAssinatura(xml, QString::fromLatin1(c.raiz), ca), QString());
+        const QString arquivo = pasta.filePath(QString::fromLatin1(c.arquivo));
+        ASSERT_TRUE(teste::grava(arquivo, xml));
+        const auto v = teste::validaXmllint(arquivo, QStringLiteral(ASSINADOR_ESQUEMAS_SP "/") + c.esquema);
+        EXPECT_EQ(v.codigo, 0) << v.texto.toStdString();
+
+        const QByteArray abre = QByteArray("<") + c.elemento + ">";
+        const qsizetype i = xml.indexOf(abre) + abre.size();
+        const QByteArray assinatura = QByteArray::fromBase64(xml.mid(i, xml.indexOf('<', i) - i));
+        std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+        ASSERT_EQ(EVP_DigestVerifyInit(ctx.get(), nullptr, EVP_sha1(), nullptr, publica), 1);
+        EXPECT_EQ(EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char *>(assinatura.constData()),
+                                   static_cast<size_t>(assinatura.size()),
+                                   reinterpret_cast<const unsigned char *>(c.texto.constData()),
+                                   static_cast<size_t>(c.texto.size())),
+                  1);
+    }
+}
