@@ -517,7 +517,77 @@ void defineAssinatura(xmlNode *pai, const char *nome, xmlNode *depois, const QSt
         xmlAddChild(pai, novo);
 }
 
+// The sum of the amounts of every element Nome under No, in cents.
+qint64 somaCentavos(xmlNode *no, const char *nome)
+{
+    std::vector<xmlNode *> achados;
+    if (no)
+        elementos(no->children, nome, achados);
+    qint64 soma = 0;
+    for (xmlNode *n : achados)
+        soma += centavos(texto(n), nome).toLongLong();
+    return soma;
+}
+
+QByteArray textoRpsCampinas(xmlNode *rps)
+{
+    QByteArray t =
+        numero(texto(filho(rps, "InscricaoMunicipalPrestador")), 11, "InscricaoMunicipalPrestador");
+    const QByteArray serie = texto(filho(rps, "SerieRPS"));
+    if (serie.size() > 5)
+        throw ErroAssinatura(QStringLiteral("O campo SerieRPS do RPS (\"%1\") não cabe na assinatura.")
+                                 .arg(QString::fromUtf8(serie)));
+    t += serie.leftJustified(5, ' ');
+    t += numero(texto(filho(rps, "NumeroRPS")), 12, "NumeroRPS");
+    QByteArray data = texto(filho(rps, "DataEmissaoRPS")).left(10);
+    data.replace("-", "");
+    t += numero(data, 8, "DataEmissaoRPS");
+    const QByteArray tributacao = texto(filho(rps, "Tributacao"));
+    const QByteArray situacao = texto(filho(rps, "SituacaoRPS"));
+    if (tributacao.size() != 1 || situacao.size() != 1)
+        throw ErroAssinatura(QStringLiteral("O RPS não tem a tributação ou a situação."));
+    t += tributacao + ' ' + situacao;
+    t += texto(filho(rps, "TipoRecolhimento")) == "R" ? "S" : "N";
+    const qint64 servicos = somaCentavos(filho(rps, "Itens"), "ValorTotal");
+    const qint64 deducoes = somaCentavos(filho(rps, "Deducoes"), "ValorDeduzir");
+    if (deducoes > servicos)
+        throw ErroAssinatura(QStringLiteral("As deduções do RPS passam do valor dos serviços."));
+    t += numero(QByteArray::number(servicos - deducoes), 15, "ValorTotal");
+    t += numero(QByteArray::number(deducoes), 15, "ValorDeduzir");
+    t += numero(texto(filho(rps, "CodigoAtividade")), 10, "CodigoAtividade");
+    t += numero(texto(filho(rps, "CPFCNPJTomador")), 14, "CPFCNPJTomador");
+    return t;
+}
+
 } // namespace
+
+QByteArray FTextoAssinaturaRpsCampinas(const QByteArray &rpsXml)
+{
+    Documento doc = le(rpsXml);
+    return textoRpsCampinas(xmlDocGetRootElement(doc.get()));
+}
+
+QByteArray FAssinaRpsCampinas(const QByteArray &xml)
+{
+    inicializa();
+    Documento doc = le(xml);
+    std::vector<xmlNode *> rps;
+    elementos(xmlDocGetRootElement(doc.get()), "RPS", rps);
+    if (rps.empty())
+        throw ErroAssinatura(QStringLiteral("O XML não tem RPS a assinar."));
+    for (xmlNode *r : rps) {
+        const QByteArray t = textoRpsCampinas(r);
+        unsigned char resumo[EVP_MAX_MD_SIZE];
+        unsigned int tamanho = 0;
+        if (EVP_Digest(t.constData(), static_cast<size_t>(t.size()), resumo, &tamanho, EVP_sha1(), nullptr) !=
+            1)
+            throw ErroAssinatura(QStringLiteral("Não foi possível calcular a assinatura do RPS."));
+        const QByteArray hex =
+            QByteArray(reinterpret_cast<const char *>(resumo), static_cast<qsizetype>(tamanho)).toHex();
+        defineAssinatura(r, "Assinatura", nullptr, QString::fromLatin1(hex));
+    }
+    return grava(doc.get());
+}
 
 QByteArray FTextoAssinaturaRpsSP(const QByteArray &rpsXml)
 {

@@ -83,4 +83,14 @@ QByteArray FTextoAssinaturaRpsSP(const QByteArray &rpsXml);
 // "ChaveNFe" of every "Detalhe"; an existing one is replaced. Throws ErroAssinatura.
 QByteArray FAssinaRpsSP(const QByteArray &xml, const CertificadoA1 &certificado);
 
+// The Campinas RPS carries the SHA-1 (hexadecimal, lower case) of a text of its fields instead: the
+// provider's municipal inscription (11 digits), the series (5, blank-padded), the number (12 digits),
+// the issue date (AAAAMMDD), the taxation letter and a blank, the status letter, "S" for a withheld
+// ISS ("R") or "N", the services less the deductions and the deductions in cents (15 digits each;
+// the services are the sum of the items' "ValorTotal", the deductions of "ValorDeduzir"), the activity
+// code (10 digits) and the taker's document (14 digits).
+QByteArray FTextoAssinaturaRpsCampinas(const QByteArray &rpsXml);
+// Puts that "Assinatura" first in every "RPS" of Xml (an existing one replaced).
+QByteArray FAssinaRpsCampinas(const QByteArray &xml);
+
 } // namespace assinador

@@ -1,6 +1,7 @@
 #include "signer/Assinatura.h"
 #include "signer/tests/ApoioAssinador.h"
 
+#include <QCryptographicHash>
 #include <QTemporaryDir>
 
 #include <openssl/evp.h>
@@ -328,4 +329,32 @@ TEST(Assinatura, PedidosDeSaoPaulo)
                                    static_cast<size_t>(c.texto.size())),
                   1);
     }
+}
+
+TEST(Assinatura, RpsDeCampinas)
+{
+    const QByteArray lote =
+        "<ns1:ReqEnvioLoteRPS xmlns:ns1=\"http://localhost:8080/WsNFe2/lote\"><Lote Id=\"lote:7\"><RPS "
+        "Id=\"rps:57A1\"><InscricaoMunicipalPrestador>1234567</InscricaoMunicipalPrestador><TipoRPS>RPS</"
+        "TipoRPS>"
+        "<SerieRPS>NF</SerieRPS><NumeroRPS>57</NumeroRPS><DataEmissaoRPS>2012-12-10T10:00:00</DataEmissaoRPS>"
+        "<SituacaoRPS>N</SituacaoRPS><CPFCNPJTomador>98765432000198</"
+        "CPFCNPJTomador><CodigoAtividade>412040000"
+        "</CodigoAtividade><TipoRecolhimento>R</TipoRecolhimento><Tributacao>T</"
+        "Tributacao><Deducoes><Deducao>"
+        "<ValorDeduzir>10.5</ValorDeduzir></Deducao></Deducoes><Itens><Item><ValorTotal>100.00</ValorTotal></"
+        "Item>"
+        "<Item><ValorTotal>50.25</ValorTotal></Item></Itens></RPS></Lote></ns1:ReqEnvioLoteRPS>";
+    const QByteArray texto =
+        "00001234567NF   00000000005720121210T NS000000000013975000000000001050041204000098765432000198";
+    const qsizetype i = lote.indexOf("<RPS ");
+    EXPECT_EQ(FTextoAssinaturaRpsCampinas(lote.mid(i, lote.indexOf("</RPS>") + 6 - i)), texto);
+    const QByteArray assinado = FAssinaRpsCampinas(FAssinaRpsCampinas(lote));
+    EXPECT_EQ(assinado.count("<Assinatura>"), 1);
+    EXPECT_TRUE(assinado.contains("<RPS Id=\"rps:57A1\"><Assinatura>" +
+                                  QCryptographicHash::hash(texto, QCryptographicHash::Sha1).toHex() +
+                                  "</Assinatura>"));
+    // The request is then signed over its batch.
+    const QByteArray xml = FAssinaXml(assinado, QStringLiteral("Lote"), *valido());
+    EXPECT_EQ(FVerificaAssinatura(xml, QStringLiteral("Lote"), teste::lido(certificados().ca)), QString());
 }
