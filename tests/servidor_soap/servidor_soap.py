@@ -288,10 +288,22 @@ class ServidorHttps(socketserver.ThreadingMixIn, http.server.HTTPServer):
 
     def finish_request(self, request, client_address):
         # The handshake runs in the request's thread, so a refused client does not hold the others.
+        tls = self.contexto.wrap_socket(request, server_side=True, do_handshake_on_connect=False)
         try:
-            tls = self.contexto.wrap_socket(request, server_side=True)
+            tls.do_handshake()
         except (ssl.SSLError, OSError) as e:
             self.estado.registra({"servico": "", "tls": False, "erro": str(e)})
+            # A refused client certificate (TLS 1.3) is refused after the client has sent its request:
+            # closing at once would answer that with a reset, which can discard the alert before the
+            # client reads it. Half-close and drain first.
+            try:
+                socket.socket.shutdown(tls, socket.SHUT_WR)
+                tls.settimeout(2)
+                while socket.socket.recv(tls, 4096):
+                    pass
+            except OSError:
+                pass
+            tls.close()
             return
         self.RequestHandlerClass(tls, client_address, self)
 

@@ -264,3 +264,36 @@ TEST(ExecutaAssinador, SegredosSoPelaEntrada)
         EXPECT_FALSE(lido(arquivoIni).contains(s));
     }
 }
+
+// What the runner makes of a signer that fails without the marker or does not end in time.
+TEST(ExecutaAssinador, ProgramaQueFalhaSemMarcador)
+{
+    QTemporaryDir pasta;
+    const struct
+    {
+        const char *caso;
+        const char *corpo;
+        int tempoMs;
+        QString erro;
+    } casos[] = {
+        {"código de falha", "echo assinando; exit 3", 60000,
+         QStringLiteral("O programa assinador falso.sh terminou com o código 3.")},
+        {"marcador com código zero", "echo 'Erro Simplificado: Certificado ausente'; exit 0", 60000,
+         QStringLiteral("Certificado ausente")},
+        {"sem resposta", "exec sleep 30", 2000,
+         QStringLiteral("O programa assinador falso.sh não respondeu em 2 segundos.")},
+    };
+    for (const auto &c : casos) {
+        const QString falso = pasta.filePath(QStringLiteral("falso.sh"));
+        QFile f(falso);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray("#!/bin/sh\ncat > /dev/null\n") + c.corpo + "\n");
+        f.close();
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        nfe::ChamadaAssinador chamada;
+        chamada.programa = falso;
+        chamada.argumentos = {QStringLiteral("assina")};
+        chamada.tempoLimiteMs = c.tempoMs;
+        EXPECT_EQ(erroDe([&] { nfe::FExecutaAssinador(chamada); }), c.erro) << c.caso;
+    }
+}
