@@ -105,14 +105,6 @@ qint64 FGeraNumeroGenerator(db::Conexao &conexao, const QString &gerador, qint64
     return conexao.gerador(gerador, incremento);
 }
 
-void PVerificaErroAssinador(const QString &saida)
-{
-    static const QString marca = QStringLiteral("Erro Simplificado:");
-    const qsizetype i = saida.indexOf(marca);
-    if (i >= 0)
-        throw shell::ErroNegocio(saida.mid(i + marca.size()));
-}
-
 QString FCidadeNFSe(db::Conexao &conexao, const QString &codEmpresa)
 {
     const db::Resultado r =
@@ -173,7 +165,7 @@ QString FDiretorioXSDNFSe()
 
 QString FExecutavelAssinadorNFSe()
 {
-    return QDir::cleanPath(FPastasNFSe().programas) + QStringLiteral("/KVZ_Assinatura_NFS-e");
+    return nfe::FProgramaAssinadorNFSe(FPastasNFSe());
 }
 
 void instalaProgressoNFSe(IProgressoNFSe *p)

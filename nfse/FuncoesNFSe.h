@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nfe/common/ExecutaAssinador.h"
 #include "nfe/servicos/AtualizarNFe.h"
 #include "shell/db/Conexao.h"
 
@@ -26,9 +27,8 @@ QString FInsereAntes(const QString &texto, const QString &insercao, const QStrin
 void PApagaArquivo(const QString &arquivo);
 // GEN_ID of the generator (its name checked) by Incremento.
 qint64 FGeraNumeroGenerator(db::Conexao &conexao, const QString &gerador, qint64 incremento);
-// The signer reports its failures as "Erro Simplificado:" and the reason: throws ErroNegocio with the
-// reason (everything after the marker).
-void PVerificaErroAssinador(const QString &saida);
+// The signer reports its failures as "Erro Simplificado:" and the reason: the signers' one check.
+using nfe::PVerificaErroAssinador;
 // PARANFSE.PREFEITURA of the branch: 0 "BH", 1 "SP", 2 "RJ", 3 "Campinas"; empty for any other value.
 QString FCidadeNFSe(db::Conexao &conexao, const QString &codEmpresa);
 // The trimmed text between the first Inicio and the first Fim after it; empty when either is missing.

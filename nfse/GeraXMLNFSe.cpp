@@ -5,9 +5,7 @@
 #include "nfse/FuncoesNFSe.h"
 #include "nfse/IDLoteNFSe.h"
 #include "nfse/ProcessaNFSe.h"
-#include "platform/ProcessoRedirecionado.h"
 #include "registers/AcessoCadastros.h"
-#include "shell/inicio/Sondas.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -21,10 +19,10 @@ namespace nfse {
 
 namespace {
 
-GravaIniAssinadorNFSe &gravaIniInstalado()
+ConfiguraAssinadorNFSe &configuracaoInstalada()
 {
-    static GravaIniAssinadorNFSe g;
-    return g;
+    static ConfiguraAssinadorNFSe c;
+    return c;
 }
 
 QByteArray utf8(const QString &s)
@@ -58,9 +56,36 @@ EsperaNFSe FEsperaPadraoNFSe()
     };
 }
 
-void instalaGravaIniAssinadorNFSe(GravaIniAssinadorNFSe grava)
+void instalaConfiguracaoAssinadorNFSe(ConfiguraAssinadorNFSe configura)
 {
-    gravaIniInstalado() = std::move(grava);
+    configuracaoInstalada() = std::move(configura);
+}
+
+ConfiguracaoAssinadorNFSe FConfiguracaoAssinadorNFSe(db::Conexao &conexao, const QString &codEmpresa)
+{
+    const bool temCertificado =
+        !conexao
+             .consultar(
+                 QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'NFECERT' AND "
+                                "RDB$FIELD_NAME = 'TEXTOCERTIFICADO'"))
+             .vazio();
+    const QString texto = temCertificado ? FRetornaValorCampo(conexao, QStringLiteral("NFECERT"),
+                                                              QStringLiteral("TEXTOCERTIFICADO"), codEmpresa,
+                                                              QStringLiteral("CODEMPRESA"))
+                                         : QString();
+    ConfiguracaoAssinadorNFSe c;
+    c.ini.nomeCertificado =
+        FExtraiValor(QStringLiteral("nomeCertificado="), QStringLiteral("nomeCSP"), texto);
+    c.ini.proxyURL = FExtraiValor(QStringLiteral("proxyURL="), QStringLiteral("proxyUsuario"), texto);
+    c.ini.proxyUsuario = FExtraiValor(QStringLiteral("proxyUsuario="), QStringLiteral("proxySenha"), texto);
+    c.segredos.senhaProxy =
+        FExtraiValor(QStringLiteral("proxySenha="), QStringLiteral("serieCertificado"), texto);
+    c.ini.tipoNota = FCidadeNFSe(conexao, codEmpresa);
+    c.ini.pastaNFE = FDiretorioExecutavel();
+    c.ini.pastaXSD = FDiretorioXSDNFSe();
+    c.ini.tipoAmb = parametro(conexao, codEmpresa, "TIPOAMBIENTE") == u"1" ? QStringLiteral("PRD")
+                                                                           : QStringLiteral("HOM");
+    return c;
 }
 
 TClassGeraXMLNFSe::TClassGeraXMLNFSe(db::Conexao &conexao, const QString &codEmpresa)
@@ -239,24 +264,16 @@ QString TClassGeraXMLNFSe::FVersaoMSXML() const
 
 QString TClassGeraXMLNFSe::FAssinaXML(const QString &arquivo, const QString &tag)
 {
-    PGravaIniAssinador();
-    QString certificado;
-    shell::FNomeCertificadoNFe(Conexao, CodEmpresa, certificado);
-    const QString programa = FExecutavelAssinadorNFSe();
+    const ConfiguracaoAssinadorNFSe c = PGravaIniAssinador();
+    nfe::ChamadaAssinador chamada;
+    chamada.programa = FExecutavelAssinadorNFSe();
     // One argument each, never read by a shell: a file or certificate name cannot add a command.
-    const QStringList argumentos = {QStringLiteral("assina"), tag, arquivo, arquivo, certificado};
-    const QString janela = parametro(Conexao, CodEmpresa, "EXIBIRJANELACERTIFICADO") == u"N"
-                               ? QStringLiteral("N")
-                               : QStringLiteral("S");
-    const bool foraDaTela = parametro(Conexao, CodEmpresa, "CERTIFICADOA3") == u"S";
-    platform::ResultadoProcesso r;
-    platform::FExecutaProcessoRedirecionado(programa, argumentos, r, QString(), janela, foraDaTela, 3600000);
-    if (!r.iniciado)
-        throw shell::ErroNegocio(
-            QStringLiteral("Não foi possível executar o assinador de NFS-e %1.").arg(programa));
-    PVerificaErroAssinador(r.saida);
-    if (r.codigoSaida == platform::kCodigoTempoEsgotado)
-        throw shell::ErroNegocio(QStringLiteral("O assinador de NFS-e não terminou no tempo limite."));
+    chamada.argumentos = nfe::FArgumentosAssinaNFSe(tag, arquivo, c.ini.nomeCertificado);
+    chamada.segredos = c.segredos;
+    chamada.janela = parametro(Conexao, CodEmpresa, "EXIBIRJANELACERTIFICADO") == u"N" ? QStringLiteral("N")
+                                                                                       : QStringLiteral("S");
+    chamada.foraDaTela = parametro(Conexao, CodEmpresa, "CERTIFICADOA3") == u"S";
+    nfe::FExecutaAssinador(chamada);
     return FCarregaArquivo(arquivo);
 }
 
@@ -271,12 +288,14 @@ void TClassGeraXMLNFSe::PDescartaLote(const TObjLoteRPS &lote)
     }
 }
 
-void TClassGeraXMLNFSe::PGravaIniAssinador()
+ConfiguracaoAssinadorNFSe TClassGeraXMLNFSe::PGravaIniAssinador()
 {
-    if (!gravaIniInstalado())
-        throw shell::ErroNegocio(QStringLiteral(
-            "A configuração do assinador de NFS-e (KVZ_NFSe.ini) não está disponível nesta versão."));
-    gravaIniInstalado()(Conexao, CodEmpresa);
+    const ConfiguracaoAssinadorNFSe c = configuracaoInstalada()
+                                            ? configuracaoInstalada()(Conexao, CodEmpresa)
+                                            : FConfiguracaoAssinadorNFSe(Conexao, CodEmpresa);
+    // Beside the work files, where the signer looks for it first; private to this run like them.
+    nfe::PGravaIniAssinador(QDir(m_pastaTrabalho).filePath(QStringLiteral("KVZ_NFSe.ini")), c.ini);
+    return c;
 }
 
 QString TClassGeraXMLNFSe::FArquivoTrabalho(const QString &prefixo, const QString &numero,

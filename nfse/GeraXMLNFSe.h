@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nfe/common/ExecutaAssinador.h"
 #include "nfse/ObjetosRPS.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -28,6 +29,20 @@ public:
 // record it instead.
 using EsperaNFSe = std::function<void(int milissegundos)>;
 EsperaNFSe FEsperaPadraoNFSe();
+
+// What the NFS-e signer is given for a branch: its ini file's values and the secrets it reads on its
+// standard input. FConfiguracaoAssinadorNFSe reads them as the transmitters write them (NFECERT's
+// certificate and proxy, the city, the environment; the proxy password among the secrets, never in the
+// file); the transmitters' area may install its own.
+struct ConfiguracaoAssinadorNFSe
+{
+    nfe::IniAssinadorNFSe ini;
+    nfe::SegredosAssinador segredos;
+};
+ConfiguracaoAssinadorNFSe FConfiguracaoAssinadorNFSe(db::Conexao &conexao, const QString &codEmpresa);
+using ConfiguraAssinadorNFSe =
+    std::function<ConfiguracaoAssinadorNFSe(db::Conexao &conexao, const QString &codEmpresa)>;
+void instalaConfiguracaoAssinadorNFSe(ConfiguraAssinadorNFSe configura); // empty: the default above
 
 // The base of the RPS batch generators, one per city rule set. A caller gets one for the branch's city
 // from FRetornaClasseGeraXMLNFSe, adds RPS and asks one operation; the generator owns its RPS.
@@ -75,10 +90,12 @@ protected:
     void PGravaLoteNFSe(const TObjLoteRPS &lote);
     void PGravaComplNFSe(const TObjLoteRPS &lote, const QString &arquivo);
     QString FVersaoMSXML() const;
-    // Signs the element Tag of the file in place through the signer program; the file's new text.
+    // Signs the element Tag of a work file of this run in place through the signer program (its ini file
+    // written beside it); the file's new text.
     QString FAssinaXML(const QString &arquivo, const QString &tag);
     void PDescartaLote(const TObjLoteRPS &lote);
-    void PGravaIniAssinador();
+    // Rewrites the signer's ini file in the work folder; answers what it was written from.
+    ConfiguracaoAssinadorNFSe PGravaIniAssinador();
     // A work file of this run named from digits only: Prefixo + Numero + Sufixo.
     QString FArquivoTrabalho(const QString &prefixo, const QString &numero, const QString &sufixo) const;
     void espera(int milissegundos) { m_espera(milissegundos); }
@@ -95,10 +112,5 @@ private:
     EsperaNFSe m_espera = FEsperaPadraoNFSe();
     QStringList m_avisos;
 };
-
-// How the signer program's ini file is written (the transmitter's), installed by its area. Without one
-// FAssinaXML refuses with a clear message.
-using GravaIniAssinadorNFSe = std::function<void(db::Conexao &conexao, const QString &codEmpresa)>;
-void instalaGravaIniAssinadorNFSe(GravaIniAssinadorNFSe grava);
 
 } // namespace nfse

@@ -1,5 +1,6 @@
 #include "ProcessaNFSe.h"
 
+#include "nfe/publication/TransmissaoNFe.h"
 #include "nfe/servicos/FuncoesNFe.h"
 #include "nfe/servicos/LogNFe.h"
 #include "registers/AcessoCadastros.h"
@@ -10,10 +11,10 @@ namespace nfse {
 
 namespace {
 
-IFilaPublicacaoNFSe *&filaInstalada()
+DespertaPublicacaoNFSe &despertaInstalado()
 {
-    static IFilaPublicacaoNFSe *f = nullptr;
-    return f;
+    static DespertaPublicacaoNFSe d;
+    return d;
 }
 
 // The statuses each status may be reached from (see FTransicaoPermitida).
@@ -80,9 +81,9 @@ QString FTextoDoErro(const std::exception &e)
     return QString::fromUtf8(e.what());
 }
 
-void instalaFilaPublicacaoNFSe(IFilaPublicacaoNFSe *fila)
+void instalaDespertaPublicacaoNFSe(DespertaPublicacaoNFSe desperta)
 {
-    filaInstalada() = fila;
+    despertaInstalado() = std::move(desperta);
 }
 
 TClassProcessaNFSe::TClassProcessaNFSe(db::Conexao &conexao, const QString &codEmpresa)
@@ -285,30 +286,23 @@ void TClassProcessaNFSe::PForcaCancelamento(const QString &numeroNFSe, const QSt
 void TClassProcessaNFSe::PAdicionaFilaSincronizacao(TipoSinc tipo, const QString &codEmpresa,
                                                     const QString &serieNF, const QString &numNF)
 {
-    if (codEmpresa.size() != 2 || numNF.size() != 8 || serieNF.size() != 1)
-        throw shell::ErroNegocio(QStringLiteral("Ao adicionar a NFS-e %1 série %2 na fila de sincronização: "
-                                                "empresa, número ou série inválidos.")
-                                     .arg(numNF, serieNF));
-    if (IFilaPublicacaoNFSe *f = filaInstalada()) {
-        f->PAdicionaFila(m_conexao, tipo, codEmpresa, serieNF, numNF);
-    } else {
-        const QString coluna =
-            tipo == TipoSinc::tsEMISSAO ? QStringLiteral("SINCEMISSAO") : QStringLiteral("SINCCANCELAMENTO");
-        m_conexao.executar(
-            QStringLiteral("UPDATE LOTENFSE SET %1 = 1 WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = "
-                           ":PNUMNF AND SERIENF = :PSERIENF")
-                .arg(coluna),
-            {{QStringLiteral("PCODEMPRESA"), codEmpresa},
-             {QStringLiteral("PNUMNF"), numNF},
-             {QStringLiteral("PSERIENF"), serieNF}});
-    }
+    nfe::TDadosNFe dados;
+    dados.PLimpa();
+    dados.TipoNFe = nfe::TTipoNFe::tpNFSe;
+    dados.TipoSincNFe = tipo;
+    dados.SetCodEmpresa(codEmpresa);
+    dados.SetNumNF(numNF);
+    dados.SetSerie(serieNF);
+    nfe::TClassDisponibilizaNFeWSKvz(m_conexao).PAdicionaFila(dados, false);
     PIniciaSincronizacao();
 }
 
 void TClassProcessaNFSe::PIniciaSincronizacao()
 {
-    if (IFilaPublicacaoNFSe *f = filaInstalada())
-        f->PIniciaSincronizacao(m_conexao, m_codEmpresa);
+    if (despertaInstalado())
+        despertaInstalado()(m_conexao, m_codEmpresa);
+    else
+        nfe::TClassTransmissaoNFeWSKvz::PIniciaTransmissao(m_conexao, m_codEmpresa, QDate::currentDate());
 }
 
 } // namespace nfse

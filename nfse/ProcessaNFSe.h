@@ -1,10 +1,12 @@
 #pragma once
 
+#include "nfe/publication/DadosNFe.h"
 #include "shell/db/Conexao.h"
 
 #include <QString>
 
 #include <exception>
+#include <functional>
 #include <optional>
 
 namespace nfse {
@@ -29,26 +31,12 @@ bool FTransicaoPermitida(int de, int para);
 // The text of a failure caught while storing (business text, database message or what()).
 QString FTextoDoErro(const std::exception &e);
 
-enum class TipoSinc
-{
-    tsEMISSAO,
-    tsCANCELAMENTO,
-};
+using TipoSinc = nfe::TTipoSincNFe;
 
-// The publication queue of issued and cancelled NFS-e. Its area installs the real one; until then the
-// invoice's LOTENFSE rows are marked pending (SINCEMISSAO / SINCCANCELAMENTO = 1) in the caller's
-// transaction, which the publication reads when it comes.
-class IFilaPublicacaoNFSe
-{
-public:
-    virtual ~IFilaPublicacaoNFSe() = default;
-    // Inside the caller's transaction; never commits.
-    virtual void PAdicionaFila(db::Conexao &conexao, TipoSinc tipo, const QString &codEmpresa,
-                               const QString &serieNF, const QString &numNF) = 0;
-    // Wakes the publication (harmless when it already runs).
-    virtual void PIniciaSincronizacao(db::Conexao &conexao, const QString &codEmpresa) = 0;
-};
-void instalaFilaPublicacaoNFSe(IFilaPublicacaoNFSe *fila); // nullptr: the pending marks above
+// Wakes the publication thread after an NFS-e was queued; the program's thread unless installed
+// otherwise (tests record it).
+using DespertaPublicacaoNFSe = std::function<void(db::Conexao &conexao, const QString &codEmpresa)>;
+void instalaDespertaPublicacaoNFSe(DespertaPublicacaoNFSe desperta); // empty: the program's thread
 
 // The storage of what the cities answer, and the status of every RPS. Every statement runs on the
 // connection for the branch; EmTransacao true runs the operation in a transaction of its own (joining
@@ -86,6 +74,7 @@ public:
     void PRemoveLoteRPS(int lote, qint64 numeroRPS, const QString &serieRPS, const QString &tipoRPS);
     // Cancelled in this system only, queued for publication; in the caller's transaction.
     void PForcaCancelamento(const QString &numeroNFSe, const QString &numNF, const QString &serieNF);
+    // The invoice's rows marked pending for publication in the caller's transaction, then the wake-up.
     void PAdicionaFilaSincronizacao(TipoSinc tipo, const QString &codEmpresa, const QString &serieNF,
                                     const QString &numNF);
     void PIniciaSincronizacao();

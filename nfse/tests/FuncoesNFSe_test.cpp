@@ -43,7 +43,7 @@ TEST(FuncoesNFSe, ErroDoAssinadorViraAMensagem)
         PVerificaErroAssinador(S("Iniciando...\nErro Simplificado: Certificado não encontrado"));
         FAIL() << "sem exceção";
     } catch (const shell::ErroNegocio &e) {
-        EXPECT_EQ(e.texto(), S(" Certificado não encontrado"));
+        EXPECT_EQ(e.texto(), S("Certificado não encontrado"));
     }
 }
 

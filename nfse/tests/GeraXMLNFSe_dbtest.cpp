@@ -421,37 +421,61 @@ TEST_F(GeraXMLNFSe, FabricaPelaPrefeitura)
 
 TEST_F(GeraXMLNFSe, AssinaturaPeloProgramaAssinador)
 {
-    // A stand-in for the NFS-e signer honouring its command line: "assina" Tag File File Certificate; the
-    // file signed in place, failures as "Erro Simplificado:".
+    // A stand-in for the NFS-e signer honouring its contract: "assina" Tag File File Certificate, its ini
+    // beside the file, the certificate password on the first line of its input; the file signed in place;
+    // a failure printed after "Erro Simplificado:" with exit code 1.
     const QString programa = FExecutavelAssinadorNFSe();
     {
         QFile s(programa);
         ASSERT_TRUE(s.open(QIODevice::WriteOnly));
         s.write("#!/bin/sh\n"
-                "[ \"$1\" = assina ] && [ \"$3\" = \"$4\" ] || { echo 'Erro Simplificado: linha de comando'; "
-                "exit 0; }\n"
-                "grep -q FALHA \"$3\" && { echo 'Erro Simplificado: Certificado nao encontrado'; exit 0; }\n"
-                "sed -i \"s|</$2>|<Signature>$5</Signature></$2>|\" \"$3\"\n"
+                "read senha\n"
+                "ini=\"$(dirname \"$3\")/KVZ_NFSe.ini\"\n"
+                "[ \"$1\" = assina ] && [ \"$3\" = \"$4\" ] && [ -f \"$ini\" ] || { echo 'Erro Simplificado: "
+                "linha de comando'; exit 2; }\n"
+                "grep -q FALHA \"$3\" && { echo 'Erro Simplificado: Certificado nao encontrado'; exit 1; }\n"
+                "sed -i \"s|</$2>|<Signature>$5/$senha</Signature></$2>|\" \"$3\"\n"
                 "echo assinado\n");
         s.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
-    exec(
-        "INSERT INTO NFECERT (CODEMPRESA, TEXTOCERTIFICADO) VALUES ('01', 'nomeCertificado=POSTO; $(rm -rf x)"
-        "nomeCSP=x')");
-    QStringList ini;
-    instalaGravaIniAssinadorNFSe([&](db::Conexao &, const QString &e) { ini << e; });
+    ConfiguracaoAssinadorNFSe config;
+    config.ini.nomeCertificado = S("POSTO; $(rm -rf x)");
+    config.ini.tipoNota = S("BH");
+    config.segredos.senhaCertificado = S("s3nha");
+    config.segredos.senhaProxy = S("proxy!");
+    instalaConfiguracaoAssinadorNFSe([&](db::Conexao &, const QString &) { return config; });
     auto g = gerador(0);
     const QString arquivo = g->pastaTrabalho() + S("/lote 1.xml");
     PSalvaArquivo(arquivo, S("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Lote><Rps/></Lote>"));
+    // The certificate name stays one argument: the shell of no one reads it.
     EXPECT_EQ(g->FAssinaXML(arquivo, S("Lote")),
               S("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Lote><Rps/><Signature>POSTO; $(rm -rf "
-                "x)</Signature></Lote>"));
+                "x)/s3nha</Signature></Lote>"));
+    // The ini beside the work files names the certificate; no password is written there.
+    const QString ini = FCarregaArquivo(g->pastaTrabalho() + S("/KVZ_NFSe.ini"));
+    EXPECT_TRUE(ini.contains(S("nomeCertificado=POSTO; $(rm -rf x)"))) << ini.toStdString();
+    EXPECT_FALSE(ini.contains(S("s3nha")) || ini.contains(S("proxy!"))) << ini.toStdString();
     PSalvaArquivo(arquivo, S("<Lote>FALHA</Lote>"));
-    EXPECT_EQ(erroDe([&] { g->FAssinaXML(arquivo, S("Lote")); }), S(" Certificado nao encontrado\n"));
-    EXPECT_EQ(ini, (QStringList{S("01"), S("01")}));
-    instalaGravaIniAssinadorNFSe({});
-    EXPECT_EQ(erroDe([&] { g->FAssinaXML(arquivo, S("Lote")); }),
-              S("A configuração do assinador de NFS-e (KVZ_NFSe.ini) não está disponível nesta versão."));
+    EXPECT_EQ(erroDe([&] { g->FAssinaXML(arquivo, S("Lote")); }), S("Certificado nao encontrado"));
+    instalaConfiguracaoAssinadorNFSe({});
+}
+
+TEST_F(GeraXMLNFSe, ConfiguracaoDoAssinadorDaFilial)
+{
+    exec("INSERT INTO NFECERT (CODEMPRESA, TEXTOCERTIFICADO) VALUES ('01', 'nomeCertificado=POSTO "
+         "LTDA\r\nnomeCSP=x\r\n"
+         "proxyURL=10.0.0.1:3128\r\nproxyUsuario=joao\r\nproxySenha=segredo\r\nserieCertificado=1')");
+    exec("UPDATE PARANFSE SET TIPOAMBIENTE = '1'");
+    const ConfiguracaoAssinadorNFSe c = FConfiguracaoAssinadorNFSe(*cx, S("01"));
+    EXPECT_EQ(QStringList({c.ini.nomeCertificado, c.ini.proxyURL, c.ini.proxyUsuario, c.ini.tipoNota,
+                           c.ini.tipoAmb, c.ini.pastaXSD}),
+              QStringList(
+                  {S("POSTO LTDA"), S("10.0.0.1:3128"), S("joao"), S("BH"), S("PRD"), FDiretorioXSDNFSe()}));
+    // The proxy password goes to the signer's input, never into the file.
+    EXPECT_EQ(c.segredos.senhaProxy, S("segredo"));
+    exec("UPDATE PARANFSE SET TIPOAMBIENTE = '2'");
+    EXPECT_EQ(FConfiguracaoAssinadorNFSe(*cx, S("01")).ini.tipoAmb, S("HOM"));
+    EXPECT_EQ(FConfiguracaoAssinadorNFSe(*cx, S("02")).ini.nomeCertificado, QString());
 }
 
 TEST_F(GeraXMLNFSe, PastaDeTrabalhoPrivadaSaiComOGerador)

@@ -20,7 +20,15 @@ class ProcessaNFSe : public ::testing::Test
 protected:
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx = banco.conectar();
+    QStringList despertares;
 
+    void SetUp() override
+    {
+        instalaDespertaPublicacaoNFSe([this](db::Conexao &c, const QString &e) {
+            despertares << e + (c.emTransacao() ? S(" na transacao") : S(" fora"));
+        });
+    }
+    void TearDown() override { instalaDespertaPublicacaoNFSe({}); }
     void exec(const char *sql) { cx->executar(S(sql)); }
     // One RPS of branch 01 in batch Lote, with its invoice.
     void rps(int lote, int numero, int st, const char *numNf = "00000100", const char *numeroNfse = nullptr)
@@ -275,39 +283,30 @@ TEST_F(ProcessaNFSe, CancelamentoForcadoMarcaEEnfileira)
     cx->confirmarTransacao();
     EXPECT_EQ(linhasTexto(*cx, S("SELECT NUMERORPS, STATUS, SINCCANCELAMENTO FROM LOTENFSE ORDER BY 1")),
               (QStringList{S("1|6|1"), S("2|5|0")}));
+    EXPECT_EQ(despertares, QStringList{S("01 na transacao")});
 }
 
-namespace {
-
-struct FilaGravada : IFilaPublicacaoNFSe
+TEST_F(ProcessaNFSe, FilaNaTransacaoDoChamadorDepoisAcorda)
 {
-    QStringList chamadas;
-    void PAdicionaFila(db::Conexao &cx, TipoSinc t, const QString &e, const QString &s,
-                       const QString &n) override
-    {
-        chamadas << S("%1 %2 %3 %4 %5")
-                        .arg(t == TipoSinc::tsEMISSAO ? S("emissao") : S("cancelamento"), e, s, n,
-                             cx.emTransacao() ? S("na transacao") : S("fora"));
-    }
-    void PIniciaSincronizacao(db::Conexao &, const QString &e) override { chamadas << S("inicia ") + e; }
-};
-
-} // namespace
-
-TEST_F(ProcessaNFSe, FilaInstaladaNaTransacaoDoChamadorDepoisAcorda)
-{
-    FilaGravada fila;
-    instalaFilaPublicacaoNFSe(&fila);
+    rps(1, 1, 5, "00000100", "55");
+    rps(1, 2, 5, "00000101", "56");
     TClassProcessaNFSe p(*cx, S("01"));
+    // Marked inside the caller's transaction: its rollback takes the mark, not the wake-up.
+    cx->iniciarTransacao();
+    p.PAdicionaFilaSincronizacao(TipoSinc::tsEMISSAO, S("01"), S("A"), S("00000100"));
+    EXPECT_EQ(despertares, QStringList{S("01 na transacao")});
+    cx->desfazerTransacao();
+    EXPECT_EQ(linhasTexto(*cx, S("SELECT SINCEMISSAO FROM LOTENFSE ORDER BY NUMERORPS")),
+              (QStringList{S("0"), S("0")}));
     cx->iniciarTransacao();
     p.PAdicionaFilaSincronizacao(TipoSinc::tsEMISSAO, S("01"), S("A"), S("00000100"));
     cx->confirmarTransacao();
-    EXPECT_EQ(erroDe([&] {
-                  p.PAdicionaFilaSincronizacao(TipoSinc::tsEMISSAO, S("01"), S("AB"), S("00000100"));
-              }).left(15),
-              S("Ao adicionar a "));
-    instalaFilaPublicacaoNFSe(nullptr);
-    EXPECT_EQ(fila.chamadas, (QStringList{S("emissao 01 A 00000100 na transacao"), S("inicia 01")}));
+    EXPECT_EQ(linhasTexto(*cx, S("SELECT SINCEMISSAO FROM LOTENFSE ORDER BY NUMERORPS")),
+              (QStringList{S("1"), S("0")}));
+    // The note's key as the queue takes it: a series of one character.
+    EXPECT_THROW(p.PAdicionaFilaSincronizacao(TipoSinc::tsEMISSAO, S("01"), S("AB"), S("00000100")),
+                 shell::ErroNegocio);
+    EXPECT_EQ(despertares.size(), 2);
 }
 
 TEST(ProcessaNFSeConcorrente, ProcessoFilho)

@@ -2,6 +2,7 @@
 #include "nfse/FuncoesNFSe.h"
 #include "nfse/GeraXMLNFSe.h"
 #include "nfse/MensagensNFSe.h"
+#include "nfse/ProcessaNFSe.h"
 #include "nfse/RetornoClasseNFSe.h"
 #include "nfse/emissor/EmissorNFSe.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -59,6 +60,7 @@ protected:
             return std::make_unique<GeradorPendente>(c, e);
         });
         GeradorPendente::recebidos.clear();
+        instalaDespertaPublicacaoNFSe([](db::Conexao &, const QString &) {});
         for (const char *sql :
              {"INSERT INTO PARANFSE (CODEMPRESA, PREFEITURA) VALUES ('01', 0)",
               "INSERT INTO CIDADES (CODCIDADE, CIDADE, CODMUNICIPIO) VALUES ('00001', 'BH', '3106200')",
@@ -73,6 +75,7 @@ protected:
     void TearDown() override
     {
         registraGeradorNFSe(RegraNFSe::ABRASF, {});
+        instalaDespertaPublicacaoNFSe({});
         definePastasNFSe({});
     }
 };
