@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace nfse {
@@ -23,6 +24,9 @@ const QSet<QString> &tabelasPermitidas()
 
 bool ehColuna(db::Conexao &cx, const QString &tabela, const QString &campo)
 {
+    static const QRegularExpression nome(QStringLiteral("^[A-Z_][A-Z0-9_$]{0,30}$"));
+    if (!nome.match(campo).hasMatch())
+        return false;
     return !cx.consultar(QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :T AND "
                                         "RDB$FIELD_NAME = :C"),
                          {{QStringLiteral("T"), tabela}, {QStringLiteral("C"), campo}})

@@ -177,10 +177,16 @@ void TClassGeraXMLNFSeBH::PGeraNFSe()
             if (!FLoteAssincrono(lote))
                 continue;
             bool processado = false;
-            for (int rodada = 0; rodada < kConsultas && !processado; ++rodada) {
-                espera(kIntervaloConsultaMs);
-                PConsultaLoteRPS(numero);
-                processado = FLoteProcessado(numero);
+            try {
+                for (int rodada = 0; rodada < kConsultas && !processado; ++rodada) {
+                    espera(kIntervaloConsultaMs);
+                    PConsultaLoteRPS(numero);
+                    processado = FLoteProcessado(numero);
+                }
+            } catch (const std::exception &) {
+                // The city has the batch: a failed consultation undoes nothing, the user consults later.
+                aviso(FMsgLoteNaoProcessado(lote.FRetornaNumeroLote()));
+                return;
             }
             if (!processado)
                 aviso(FMsgLoteNaoProcessado(lote.FRetornaNumeroLote()));

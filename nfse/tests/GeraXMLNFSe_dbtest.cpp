@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <libxml/tree.h>
+
 #include <gtest/gtest.h>
 
 using namespace nfse;
@@ -89,6 +91,10 @@ public:
 
     using TClassGeraXMLNFSe::FArquivoTrabalho;
     using TClassGeraXMLNFSe::FAssinaXML;
+    using TClassGeraXMLNFSe::FCriaElemento;
+    using TClassGeraXMLNFSe::PAdicionaAtributo;
+    using TClassGeraXMLNFSe::PAdicionaElemento;
+    using TClassGeraXMLNFSe::PAdicionaFilho;
     using TClassGeraXMLNFSe::PCarregaDadosFilial;
     using TClassGeraXMLNFSe::PDescartaLote;
     using TClassGeraXMLNFSe::PNumeraLotes;
@@ -254,6 +260,52 @@ TEST_F(GeraXMLNFSe, PadroesDaFilialNoRps)
     }
 }
 
+TEST_F(GeraXMLNFSe, ElementosDoDocumento)
+{
+    auto g = gerador(0);
+    xmlDocPtr doc = xmlNewDoc(reinterpret_cast<const xmlChar *>("1.0"));
+    xmlNode *raiz = g->FCriaElemento(doc, S("EnviarLoteRpsEnvio"));
+    xmlDocSetRootElement(doc, raiz);
+    g->PAdicionaAtributo(doc, raiz, S("L1"), S("Id"));
+    xmlNode *lote = g->PAdicionaElemento(doc, raiz, S("http://www.abrasf.org.br/nfse.xsd"), {}, S("LoteRps"));
+    // A value is text, never markup.
+    g->PAdicionaElemento(doc, lote, {}, S("Serviço A & B <c>"), S("Discriminacao"));
+    g->PAdicionaFilho(lote, g->FCriaElemento(doc, S("Rps")));
+    xmlChar *texto = nullptr;
+    int tamanho = 0;
+    xmlDocDumpMemoryEnc(doc, &texto, &tamanho, "UTF-8");
+    const QString xml = QString::fromUtf8(reinterpret_cast<const char *>(texto), tamanho);
+    xmlFree(texto);
+    xmlFreeDoc(doc);
+    EXPECT_EQ(xml, S("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<EnviarLoteRpsEnvio Id=\"L1\"><LoteRps "
+                     "xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><Discriminacao>Serviço A &amp; B "
+                     "&lt;c&gt;</Discriminacao><Rps/></LoteRps></EnviarLoteRpsEnvio>\n"));
+}
+
+TEST_F(GeraXMLNFSe, LoteGravadoComSeusRps)
+{
+    auto g = gerador(0);
+    auto r = rpsCompleto();
+    r->PAtribuiTipoDocto(S("DR"));
+    r->PAtribuiCodDocto(S("000123"));
+    g->FAdicionaRPS(std::move(r));
+    g->FAdicionaRPS(rpsCompleto("00000101"));
+    g->defineDataMovimento(QDate(2026, 3, 10));
+    ASSERT_TRUE(g->FGeraXMLLoteRPS(false));
+    EXPECT_EQ(linhasTexto(
+                  *cx, S("SELECT LOTE, NUMERORPS, SERIERPS, TIPORPS, CODCLIENTE, TIPODOCTO, CODDOCTO, "
+                         "TIPOPEDIDO, CODPEDIDO, NUMNF, SERIENF, STATUS, TIPOAMBIENTE FROM LOTENFSE ORDER BY "
+                         "NUMERORPS")),
+              (QStringList{S("1|1|00001|1|00000007|DR|000123|51|00000050|00000100|A|0|2"),
+                           S("1|2|00001|1|00000007|||51|00000050|00000101|A|0|2")}));
+    EXPECT_EQ(
+        linhasTexto(*cx, S("SELECT LOTE, QUANTIDADERPS, DT_CRIACAO, LOTERPSASSINADO FROM COMPLNFSE")),
+        QStringList{S("1|2|10/03/2026|<?xml version=\"1.0\" encoding=\"UTF-8\"?><EnviarLoteRpsEnvio/>")});
+    // A failed batch: the RPS without a document are removed, by the batch.
+    g->PDescartaLote(g->Lotes().FRetornaLote(0));
+    EXPECT_EQ(status(), QStringList{S("1|7")});
+}
+
 TEST_F(GeraXMLNFSe, NumeracaoDeTesteNaoSorteiaOLote)
 {
     auto g = gerador(51);
@@ -327,6 +379,16 @@ TEST_F(GeraXMLNFSe, EmissaoConsultaOLoteSoQuandoARespostaVemDepois)
                 : QStringList{})
             << c.prefeitura << "/" << c.rps;
     }
+}
+
+TEST_F(GeraXMLNFSe, ConsultaQueFalhaDepoisDoEnvioNaoDesfazNada)
+{
+    auto g = gerador(4);
+    g->consultaFalha = true;
+    EXPECT_NO_THROW(g->PGeraNFSe());
+    EXPECT_EQ(g->consultas, 1);
+    EXPECT_EQ(g->avisos().size(), 1);
+    EXPECT_EQ(status(), QStringList{S("1|0")});
 }
 
 TEST_F(GeraXMLNFSe, EnvioRecusadoDescartaOLote)
