@@ -1,11 +1,13 @@
 #include "nfe/common/ExecutaAssinador.h"
 
 #include "nfe/servicos/LogNFe.h"
+#include "platform/ArquivoIni.h"
 #include "platform/EscritaIni.h"
 #include "platform/ProcessoRedirecionado.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "signer/Programas.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -80,6 +82,20 @@ void PGravaIniAssinador(const QString &arquivo, const IniAssinadorNFe &ini)
               {QStringLiteral("pastaXSD"), ini.pastaXSD},
               {QStringLiteral("arquivoEnderecos"), ini.arquivoEnderecos},
           });
+}
+
+QString FPastaCertificadosNFe(const QString &pastaPrograma, const QString &pastaDados)
+{
+    const platform::ArquivoIni ini(QDir(pastaPrograma).filePath(QStringLiteral("Corvane.ini")));
+    QString pasta = ini.valor(QStringLiteral("NFe"), QStringLiteral("PastaCertificados"));
+    if (pasta.isEmpty())
+        pasta = QStringLiteral("certificados");
+    return QDir::cleanPath(QDir(pastaDados).filePath(pasta));
+}
+
+QString FPastaCertificadosNFe()
+{
+    return FPastaCertificadosNFe(QCoreApplication::applicationDirPath(), PastasNFe::padrao().dados);
 }
 
 QString FProgramaAssinadorNFe(const PastasNFe &pastas)

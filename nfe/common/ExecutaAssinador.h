@@ -50,6 +50,12 @@ struct SegredosAssinador
 void PGravaIniAssinador(const QString &arquivo, const IniAssinadorNFSe &ini);
 void PGravaIniAssinador(const QString &arquivo, const IniAssinadorNFe &ini);
 
+// The folder of the companies' A1 files the signers look the certificate name up in:
+// "Corvane.ini" [NFe] PastaCertificados beside the program, "certificados" when not set; a relative
+// name is taken under the data folder.
+QString FPastaCertificadosNFe(const QString &pastaPrograma, const QString &pastaDados);
+QString FPastaCertificadosNFe();
+
 // The installed signer programs.
 QString FProgramaAssinadorNFe(const PastasNFe &pastas);
 QString FProgramaAssinadorNFSe(const PastasNFe &pastas);

@@ -297,3 +297,26 @@ TEST(ExecutaAssinador, ProgramaQueFalhaSemMarcador)
         EXPECT_EQ(erroDe([&] { nfe::FExecutaAssinador(chamada); }), c.erro) << c.caso;
     }
 }
+
+TEST(ExecutaAssinador, PastaDosCertificados)
+{
+    QTemporaryDir programa;
+    const QString dados = QStringLiteral("/var/lib/corvane");
+    EXPECT_EQ(nfe::FPastaCertificadosNFe(programa.path(), dados),
+              QStringLiteral("/var/lib/corvane/certificados"));
+    const struct
+    {
+        const char *valor;
+        QString pasta;
+    } casos[] = {
+        {"A1", QStringLiteral("/var/lib/corvane/A1")},
+        {"/etc/corvane/a1", QStringLiteral("/etc/corvane/a1")},
+    };
+    for (const auto &c : casos) {
+        QFile f(programa.filePath(QStringLiteral("Corvane.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray("[NFe]\nPastaCertificados=") + c.valor + "\n");
+        f.close();
+        EXPECT_EQ(nfe::FPastaCertificadosNFe(programa.path(), dados), c.pasta) << c.valor;
+    }
+}
