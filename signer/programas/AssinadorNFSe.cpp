@@ -18,7 +18,7 @@ DescricaoPrograma descricao()
     p.arquivoIni = QString::fromLatin1(kIniAssinadorNFSe);
     p.secao = QString::fromLatin1(kSecaoIniNFSe);
     p.notaAjuda = QStringLiteral(
-        "O arquivo KVZ_NFSe.ini (seção NFSe) é lido na pasta dos arquivos de trabalho e, sem ele lá, na\n"
+        "O arquivo KVZ_NFSe.ini (seção NFSe) é lido na pasta do arquivo (ou do cabeçalho) e, sem ele lá, na\n"
         "pasta do programa: nomeCertificado, proxyURL, proxyUsuario, proxySenha (sempre vazio), tipoNota,\n"
         "pastaNFE, pastaXSD, tipoAmb (PRD ou HOM), arquivosXSD.rps, arquivosXSD.lote e pastaCertificados\n"
         "(a pasta dos certificados A1, .pfx ou .p12). A senha do certificado e a do proxy chegam pela\n"

@@ -18,7 +18,8 @@ DescricaoPrograma descricao()
     p.arquivoIni = QString::fromLatin1(kIniAssinadorNFe);
     p.secao = QString::fromLatin1(kSecaoIniNFe);
     p.notaAjuda = QStringLiteral(
-        "O arquivo KVZ_NFe.ini (seção NFe) é lido na pasta dos arquivos de trabalho e, sem ele lá, na pasta\n"
+        "O arquivo KVZ_NFe.ini (seção NFe) é lido na pasta da entrada (ou do pedido) e, sem ele lá, na "
+        "pasta\n"
         "do programa: nomeCertificado, pastaCertificados (a pasta dos certificados A1, .pfx ou .p12),\n"
         "proxyURL, proxyUsuario, proxySenha (sempre vazio), cUF, tipoAmb (PRD ou HOM), pastaXSD (os "
         "esquemas)\n"
