@@ -46,6 +46,11 @@ bool logAtivo()
     }
 }
 
+QString pastaCertificados(const QString &informada)
+{
+    return informada.isEmpty() ? FPastaCertificadosNFe() : informada;
+}
+
 } // namespace
 
 void PGravaIniAssinador(const QString &arquivo, const IniAssinadorNFSe &ini)
@@ -64,7 +69,7 @@ void PGravaIniAssinador(const QString &arquivo, const IniAssinadorNFSe &ini)
         chaves.emplace_back(QStringLiteral("arquivosXSD.rps"), ini.arquivosXsdRps);
         chaves.emplace_back(QStringLiteral("arquivosXSD.lote"), ini.arquivosXsdLote);
     }
-    chaves.emplace_back(QStringLiteral("pastaCertificados"), ini.pastaCertificados);
+    chaves.emplace_back(QStringLiteral("pastaCertificados"), pastaCertificados(ini.pastaCertificados));
     grava(arquivo, QString::fromLatin1(assinador::kSecaoIniNFSe), chaves);
 }
 
@@ -73,7 +78,7 @@ void PGravaIniAssinador(const QString &arquivo, const IniAssinadorNFe &ini)
     grava(arquivo, QString::fromLatin1(assinador::kSecaoIniNFe),
           {
               {QStringLiteral("nomeCertificado"), ini.nomeCertificado},
-              {QStringLiteral("pastaCertificados"), ini.pastaCertificados},
+              {QStringLiteral("pastaCertificados"), pastaCertificados(ini.pastaCertificados)},
               {QStringLiteral("proxyURL"), ini.proxyURL},
               {QStringLiteral("proxyUsuario"), ini.proxyUsuario},
               {QStringLiteral("proxySenha"), QString()},

@@ -22,14 +22,14 @@ struct IniAssinadorNFSe
     // Written by the ABRASF transmitter before sending and cancelling; left out when empty.
     QString arquivosXsdRps;
     QString arquivosXsdLote;
-    QString pastaCertificados; // the folder of the A1 files the certificate name is looked up in
+    QString pastaCertificados; // the folder of the A1 files; empty: FPastaCertificadosNFe()
 };
 
 // KVZ_NFe.ini, section "NFe".
 struct IniAssinadorNFe
 {
     QString nomeCertificado;
-    QString pastaCertificados;
+    QString pastaCertificados; // empty: FPastaCertificadosNFe()
     QString proxyURL;
     QString proxyUsuario;
     QString cUF;

@@ -100,6 +100,11 @@ TEST(ExecutaAssinador, IniNasChavesEOrdemDoAssinador)
     EXPECT_EQ(platform::ArquivoIni(nfeIni).chaves(QStringLiteral("NFe")),
               (QStringList{"nomeCertificado", "pastaCertificados", "proxyURL", "proxyUsuario", "proxySenha",
                            "cUF", "tipoAmb", "pastaXSD", "arquivoEnderecos"}));
+    nfe::IniAssinadorNFe semPasta = iniNFe();
+    semPasta.pastaCertificados.clear();
+    nfe::PGravaIniAssinador(nfeIni, semPasta);
+    EXPECT_EQ(platform::ArquivoIni(nfeIni).valor(QStringLiteral("NFe"), QStringLiteral("pastaCertificados")),
+              nfe::FPastaCertificadosNFe());
     for (const QString &f : {nfse, nfeIni})
         EXPECT_EQ(QFileInfo(f).permissions() & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                  QFileDevice::ReadUser | QFileDevice::WriteUser),
