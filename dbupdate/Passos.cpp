@@ -54,7 +54,9 @@ const std::vector<Passo> &passosDoSistema()
                            passosEnvioNota,
                            passosServicosNFe,
                            passosTransmissaoNFe,
-                           passosNFSe})
+                           passosNFSe,
+
+                           passosEmissaoNFe})
             for (Passo &p : lista())
                 v.push_back(std::move(p));
         return v;

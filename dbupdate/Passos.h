@@ -86,5 +86,7 @@ std::vector<Passo> passosServicosNFe();
 std::vector<Passo> passosTransmissaoNFe();
 // The NFS-e settings, its batch and RPS tables and their numbers.
 std::vector<Passo> passosNFSe();
+// The NF-e builder's register data (the branch's CNAE).
+std::vector<Passo> passosEmissaoNFe();
 
 } // namespace dbupdate

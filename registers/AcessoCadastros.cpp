@@ -457,4 +457,32 @@ std::optional<QString> FTipoDoLancamento(db::Conexao &conexao, const QString &co
     return r.primeira().texto(u"TIPO").trimmed();
 }
 
+std::optional<OperacaoNFe> FOperacaoNFe(db::Conexao &conexao, const QString &codOper)
+{
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral(
+            "SELECT DESCRICAO, TPOPERACAO, NFEAJUSTE, IPINFNAODESTACA FROM CDOPERC WHERE CODOPER = :C"),
+        {{QStringLiteral("C"), codOper}});
+    if (r.vazio())
+        return std::nullopt;
+    const db::Linha &l = r.primeira();
+    return OperacaoNFe{l.texto(u"DESCRICAO").trimmed(), l.texto(u"TPOPERACAO").trimmed(),
+                       l.texto(u"NFEAJUSTE").trimmed(),
+                       l.texto(u"IPINFNAODESTACA").trimmed().toUpper() == QLatin1String("S")};
+}
+
+std::optional<TransportadoraNFe> FTransportadoraNFe(db::Conexao &conexao, const QString &codTranspt)
+{
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral(
+            "SELECT NOME, CGCCPF, INSCEST, ENDERECO, CODCIDADE, ESTADO FROM TRANSPT WHERE CODTRANSPT = :C"),
+        {{QStringLiteral("C"), codTranspt}});
+    if (r.vazio())
+        return std::nullopt;
+    const db::Linha &l = r.primeira();
+    return TransportadoraNFe{l.texto(u"NOME").trimmed(),      l.texto(u"CGCCPF").trimmed(),
+                             l.texto(u"INSCEST").trimmed(),   l.texto(u"ENDERECO").trimmed(),
+                             l.texto(u"CODCIDADE").trimmed(), l.texto(u"ESTADO").trimmed()};
+}
+
 } // namespace cadastros

@@ -169,4 +169,19 @@ CodigosDescricoes FTiposLancamento(db::Conexao &conexao);
 // The debit/credit letter (TIPO) of a bank-movement type; nullopt when the code is not registered.
 std::optional<QString> FTipoDoLancamento(db::Conexao &conexao, const QString &codigo);
 
+// What the NF-e takes of an operation (CDOPERC), trimmed; none when it is not registered.
+struct OperacaoNFe
+{
+    QString descricao, tipo;      // TPOPERACAO
+    QString nfeAjuste;            // NFEAJUSTE: "1", "2", "3" an adjustment invoice
+    bool ipiNaoDestacado = false; // IPINFNAODESTACA "S"
+};
+std::optional<OperacaoNFe> FOperacaoNFe(db::Conexao &conexao, const QString &codOper);
+// A carrier (TRANSPT) as the NF-e names it, trimmed; none when it is not registered.
+struct TransportadoraNFe
+{
+    QString nome, cgcCpf, inscEst, endereco, codCidade, estado;
+};
+std::optional<TransportadoraNFe> FTransportadoraNFe(db::Conexao &conexao, const QString &codTranspt);
+
 } // namespace cadastros
