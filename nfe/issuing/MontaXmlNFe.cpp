@@ -116,6 +116,7 @@ QString v2(const Decimal &v)
 struct Item
 {
     QString codProd, codGrade, cfop, unidade, codTribut, csosn, cstPis, cstCofins;
+    Decimal vFrete, vSeg, vOutro; // the invoice's, shared out by the items' value
     Decimal quantidade, precoUnit, vProd, vDesc, aliqIcm, baseIcmPerc, vBC, vIcms, vBCST, vIcmsST, pIcmsST,
         pMvaST;
     Decimal aliqIpi, vIpi, aliqPis, vPis, aliqCofins, vCofins;
@@ -160,6 +161,26 @@ std::vector<Item> leItens(db::Conexao &conexao, const QString &codEmpresa, const
         return a.codProd != b.codProd ? a.codProd < b.codProd : a.codGrade < b.codGrade;
     });
     return itens;
+}
+
+// Shares an invoice amount out over the items by their value, in cents; the last item takes what the
+// rounding left, so the items always add up to the invoice.
+void rateia(std::vector<Item> &itens, const Decimal &total, Decimal Item::*campo)
+{
+    Decimal soma, dado;
+    for (const Item &i : itens)
+        soma += i.vProd;
+    if (total.zero() || itens.empty())
+        return;
+    for (std::size_t k = 0; k < itens.size(); ++k) {
+        Decimal parte = k + 1 == itens.size() || soma.zero()
+                            ? total - dado
+                            : shell::FArredonda(2, total * itens[k].vProd / soma);
+        if (k + 1 < itens.size() && soma.zero())
+            parte = Decimal(0);
+        itens[k].*campo = parte;
+        dado += parte;
+    }
 }
 
 // The ICMS group of an item: the CST (last two digits of its tax code) under the normal regime, the
@@ -368,7 +389,10 @@ QByteArray montaDocumento(db::Conexao &conexao, const QString &codEmpresa, const
     const ParametrosNFe par = FParametrosNFe(conexao, codEmpresa);
     const auto operacao = cadastros::FOperacaoNFe(conexao, c(u"CODOPER"));
     const auto complemento = FComplementoNFe(conexao, codEmpresa, numNf, serie);
-    const std::vector<Item> itens = leItens(conexao, codEmpresa, numNf, serie);
+    std::vector<Item> itens = leItens(conexao, codEmpresa, numNf, serie);
+    rateia(itens, nf.decimal(u"FRETE"), &Item::vFrete);
+    rateia(itens, nf.decimal(u"SEGURO"), &Item::vSeg);
+    rateia(itens, nf.decimal(u"OUTRASDESPESAS"), &Item::vOutro);
     if (itens.empty())
         throw Falha{QStringLiteral("A nota fiscal %1 não tem itens.").arg(numNf)};
     const bool simples = par.regimeTributario == QLatin1String("1");
@@ -563,8 +587,14 @@ QByteArray montaDocumento(db::Conexao &conexao, const QString &codEmpresa, const
         E::texto(prod, "uTrib", unidade);
         E::texto(prod, "qTrib", FValorNFe(i.quantidade, 4));
         E::texto(prod, "vUnTrib", FValorNFe(i.precoUnit, 4));
+        if (i.vFrete > Decimal(0))
+            E::texto(prod, "vFrete", v2(i.vFrete));
+        if (i.vSeg > Decimal(0))
+            E::texto(prod, "vSeg", v2(i.vSeg));
         if (i.vDesc > Decimal(0))
             E::texto(prod, "vDesc", v2(i.vDesc));
+        if (i.vOutro > Decimal(0))
+            E::texto(prod, "vOutro", v2(i.vOutro));
         E::texto(prod, "indTot", QStringLiteral("1"));
         TProdutoAdicao *adicao = nullptr;
         if (importacao) {

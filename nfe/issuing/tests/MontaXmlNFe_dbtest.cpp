@@ -461,6 +461,7 @@ TEST_F(MontaXmlNFeBanco, NotasDeExemploValidamNosDoisValidadores)
              nota(c, QStringLiteral("00000109"), "001", "5102", "1275.00",
                   {{QStringLiteral("TOTALAPRAZO"), D("1275.00")},
                    {QStringLiteral("FRETEPORCONTA"), T("2")},
+                   {QStringLiteral("FRETE"), D("10.00")},
                    {QStringLiteral("DADOSADIC"), T("Entrega na portaria.\r\nConferir volumes.")}});
              for (int p = 10; p < 60; ++p)
                  item(c, QStringLiteral("00000109"), QStringLiteral("0000%1").arg(p), "1", "25.50");
@@ -505,7 +506,18 @@ TEST_F(MontaXmlNFeBanco, NotasDeExemploValidamNosDoisValidadores)
           "<vol><qVol>3</qVol><esp>CAIXA</esp><pesoL>12.500</pesoL><pesoB>13.000</pesoB></vol>",
           "<infCpl>Entrega na portaria. Conferir volumes.</infCpl>"},
          {"<det nItem=\"51\">"},
-         [](db::Conexao &, const QString &xml) { EXPECT_EQ(xml.count(QLatin1String("<dup>")), 3); }},
+         [](db::Conexao &, const QString &xml) {
+             EXPECT_EQ(xml.count(QLatin1String("<dup>")), 3);
+             // The freight shared out over the 50 items adds up to the invoice's.
+             Decimal soma;
+             static const QRegularExpression frete(
+                 QStringLiteral("<vUnTrib>[0-9.]+</vUnTrib><vFrete>([0-9.]+)</vFrete>"));
+             for (auto m = frete.globalMatch(xml); m.hasNext();)
+                 soma += Decimal::doTexto(m.next().captured(1));
+             EXPECT_EQ(soma, Decimal::doTexto(u"10.00"));
+             EXPECT_EQ(xml.count(QLatin1String("</vUnTrib><vFrete>0.20</vFrete>")), 50);
+             EXPECT_TRUE(xml.contains(QLatin1String("<vFrete>10.00</vFrete><vSeg>0.00</vSeg>")));
+         }},
         // Last: it turns the branch to the Simples Nacional.
         {"Simples Nacional com CSOSN 102 e 101",
          [](db::Conexao &c) {
