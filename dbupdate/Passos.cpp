@@ -55,7 +55,6 @@ const std::vector<Passo> &passosDoSistema()
                            passosServicosNFe,
                            passosTransmissaoNFe,
                            passosNFSe,
-
                            passosEmissaoNFe})
             for (Passo &p : lista())
                 v.push_back(std::move(p));

@@ -451,10 +451,16 @@ TEST_F(MontaXmlNFeBanco, NotasDeExemploValidamNosDoisValidadores)
                                 "INSCEST = '77888999' WHERE NUMNF = '00000108'"));
              item(c, QStringLiteral("00000108"), QStringLiteral("000010"), "4", "20.00",
                   {{QStringLiteral("CFOP"), T("6152")}, {QStringLiteral("CODTRIBUT"), T("090")}});
+             item(c, QStringLiteral("00000108"), QStringLiteral("000011"), "45.123", "2.89912",
+                  {{QStringLiteral("CFOP"), T("6152")},
+                   {QStringLiteral("CODTRIBUT"), T("090")},
+                   {QStringLiteral("UNIDADESAIDA"), T("LITRO")}});
          },
          true,
          {"<CFOP>6152</CFOP>", "<dest><CNPJ>12345678000276</CNPJ>", "<UF>RJ</UF>", "<cMun>3304557</cMun>",
-          "<ICMS90><orig>0</orig><CST>90</CST>"},
+          "<ICMS90><orig>0</orig><CST>90</CST>",
+          "<uCom>LITRO</uCom><qCom>45.1230</qCom><vUnCom>2.8991</vUnCom><vProd>130.82</vProd>",
+          "<qCom>4.0000</qCom><vUnCom>20.0000</vUnCom><vProd>80.00</vProd>"},
          {"<cobr>"}},
         {"50 itens com duplicatas e transporte",
          [](db::Conexao &c) {
