@@ -390,14 +390,15 @@ void passoContabil(Contexto &x)
 // invoice's rows of it, every deletion noted in the audit log.
 void excluiLotesNfse(Contexto &x, const db::Linha &n)
 {
-    if (!shell::FExisteCampo(x.nf, S("LOTENFSE"), S("NUMERORPS")))
+    if (!shell::FExisteCampo(x.nf, S("LOTENFSE"), S("SERIENF")))
         return;
     const QString numNf = n.texto(u"NUMNF");
     const QString serie = n.texto(u"SERIE");
     const bool complemento = shell::FExisteCampo(x.nf, S("COMPLNFSE"), S("LOTE"));
+    // The invoice's rows, by its own number and series (the RPS have their own numbering).
     for (const db::Linha &l : x.nf.consultar(
              S("SELECT LOTE, CODEMPRESA, NUMERORPS, SERIERPS, TIPORPS FROM LOTENFSE WHERE CODEMPRESA = "
-               ":E AND NUMERORPS = :N AND SERIERPS = :S"),
+               ":E AND NUMNF = :N AND SERIENF = :S"),
              {{S("E"), x.a.codEmpresa}, {S("N"), numNf}, {S("S"), serie}})) {
         const QString lote = l.texto(u"LOTE");
         const db::ListaParametros chave = {{S("E"), x.a.codEmpresa}, {S("L"), lote}};
@@ -409,10 +410,13 @@ void excluiLotesNfse(Contexto &x, const db::Linha &n)
             shell::PGravaMovLog(x.nf, x.sessao, S("COMPLNFSE"), x.a.codEmpresa + u';' + lote + u';', S("E"));
             x.nf.executar(S("DELETE FROM COMPLNFSE WHERE CODEMPRESA = :E AND LOTE = :L"), chave);
         }
-        x.nf.executar(
-            S("DELETE FROM LOTENFSE WHERE CODEMPRESA = :E AND LOTE = :L AND NUMERORPS = :N AND SERIERPS "
-              "= :S"),
-            {{S("E"), x.a.codEmpresa}, {S("L"), lote}, {S("N"), numNf}, {S("S"), serie}});
+        x.nf.executar(S("DELETE FROM LOTENFSE WHERE CODEMPRESA = :E AND LOTE = :L AND NUMERORPS = :R AND "
+                        "SERIERPS = :S AND TIPORPS = :T"),
+                      {{S("E"), x.a.codEmpresa},
+                       {S("L"), lote},
+                       {S("R"), l.texto(u"NUMERORPS")},
+                       {S("S"), l.texto(u"SERIERPS")},
+                       {S("T"), l.texto(u"TIPORPS")}});
     }
 }
 

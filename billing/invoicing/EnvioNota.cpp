@@ -7,6 +7,7 @@
 #include "shell/db/UnidadeTrabalho.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/FormatoNumero.h"
+#include "shell/texto/Funcoes.h"
 
 namespace faturamento {
 
@@ -347,15 +348,17 @@ TObjRPS FMontaRPS(db::Conexao &cx, const EntradaNFSe &e)
         t.insert(kNumeroNFe, n.numero.trimmed());
         t.insert(kComplementoNFe, n.complemento.trimmed());
     }
+    // The registers may keep CPF, CNPJ and CEP formatted; the RPS takes their digits.
+    const QString documento = shell::FSomenteNumeros(t.value(S("CGCCPF")));
     if (t.value(S("PESSOA_FJ")) == u"F")
-        rps.PAtribuiCPFTomador(t.value(S("CGCCPF")));
+        rps.PAtribuiCPFTomador(documento);
     else
-        rps.PAtribuiCNPJTomador(t.value(S("CGCCPF")));
+        rps.PAtribuiCNPJTomador(documento);
     rps.PAtribuiInscricaoMunicipalTomador(t.value(S("INSCMUNICIPAL")));
     rps.PAtribuiRazaoSocialTomador(t.value(S("NOME")));
     rps.PAtribuiBairroTomador(t.value(S("BAIRRO")));
     rps.PAtribuiUFTomador(t.value(S("ESTADO")));
-    rps.PAtribuiCEPTomador(t.value(S("CEP")));
+    rps.PAtribuiCEPTomador(shell::FSomenteNumeros(t.value(S("CEP"))));
     rps.PAtribuiEnderecoTomador(t.value(S("ENDERECO")));
     rps.PAtribuiNumeroTomador(t.value(kNumeroNFe));
     rps.PAtribuiComplementoTomador(t.value(kComplementoNFe));

@@ -891,8 +891,8 @@ TEST(CancelaFatur, Nfse)
     }
 }
 
-// The invoice's service batch rows go with it, each noted in the audit log; another invoice's
-// batch stays.
+// The invoice's service batch rows go with it, found by the invoice's number and series (not the RPS
+// numbers, which run on their own), each noted in the audit log; another invoice's batch stays.
 TEST(CancelaFatur, LotesNfseDaNota)
 {
     teste::BancoTeste banco;
@@ -901,23 +901,23 @@ TEST(CancelaFatur, LotesNfseDaNota)
     // The NFS-e area's tables, from its update steps.
     const QString numNf = fatura(*cx);
     executa(*cx,
-            {"INSERT INTO LOTENFSE (LOTE, CODEMPRESA, NUMERORPS, SERIERPS, TIPORPS, STATUS) VALUES (1, '01', "
-             "'00000042', 'U', '1', '4')",
+            {"INSERT INTO LOTENFSE (LOTE, CODEMPRESA, NUMERORPS, SERIERPS, TIPORPS, STATUS, NUMNF, SERIENF) "
+             "VALUES (1, '01', '7', '1', '1', '4', '00000042', 'U')",
              "INSERT INTO COMPLNFSE (CODEMPRESA, LOTE) VALUES ('01', 1)",
-             "INSERT INTO LOTENFSE (LOTE, CODEMPRESA, NUMERORPS, SERIERPS, TIPORPS, STATUS) VALUES (2, '01', "
-             "'00000041', 'U', '1', '4')",
+             "INSERT INTO LOTENFSE (LOTE, CODEMPRESA, NUMERORPS, SERIERPS, TIPORPS, STATUS, NUMNF, SERIENF) "
+             "VALUES (2, '01', '00000042', 'U', '1', '4', '00000041', 'U')",
              "INSERT INTO COMPLNFSE (CODEMPRESA, LOTE) VALUES ('01', 2)",
-             "INSERT INTO LOTENFSE (LOTE, CODEMPRESA, NUMERORPS, SERIERPS, TIPORPS, STATUS) VALUES (3, '01', "
-             "'00000042', 'D', '1', '4')"});
+             "INSERT INTO LOTENFSE (LOTE, CODEMPRESA, NUMERORPS, SERIERPS, TIPORPS, STATUS, NUMNF, SERIENF) "
+             "VALUES (3, '01', '8', '1', '1', '4', '00000042', 'D')"});
     TCancelaFatur c = engine(*cx);
     ASSERT_TRUE(
         c.FCancelaFaturamento(S("01"), S("51"), false, true, true, true, false, {}, S("U"), numNf, S("100")));
     EXPECT_EQ(linhasTexto(*cx, S("SELECT LOTE, NUMERORPS, SERIERPS FROM LOTENFSE ORDER BY LOTE")),
-              (QStringList{S("2|00000041|U"), S("3|00000042|D")}));
+              (QStringList{S("2|00000042|U"), S("3|8|1")}));
     EXPECT_EQ(linhasTexto(*cx, S("SELECT LOTE FROM COMPLNFSE")), QStringList{S("2")});
     EXPECT_EQ(linhasTexto(*cx, S("SELECT NOMETAB, CHAVE, ACAO FROM MOVLOG WHERE NOMETAB IN ('LOTENFSE', "
                                  "'COMPLNFSE') ORDER BY NOMETAB")),
-              (QStringList{S("COMPLNFSE|01;1;|Exclusão"), S("LOTENFSE|01;1;00000042;U;1;|Exclusão")}));
+              (QStringList{S("COMPLNFSE|01;1;|Exclusão"), S("LOTENFSE|01;1;7;1;1;|Exclusão")}));
 }
 
 TEST(CancelaFaturConcorrente, ProcessoFilho)

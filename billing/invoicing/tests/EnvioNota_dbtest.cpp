@@ -414,14 +414,16 @@ TEST_F(NFSe, RetencaoEComplementoDaNota)
     exec(
         "INSERT INTO COMPLNF (CODEMPRESA, NUMNF, SERIE, CODPEDIDO, NOME, ENDERECO, NUMERONFE, "
         "COMPLEMENTONFE, "
-        "CODCIDADE, CGCCPF, PESSOA_FJ) VALUES ('01', '00000100', 'S', '00000050', 'EMPRESA X', 'RUA C', '9', "
-        "'LOJA', '00001', '11222333000181', 'J')");
+        "CODCIDADE, CGCCPF, PESSOA_FJ, CEP) VALUES ('01', '00000100', 'S', '00000050', 'EMPRESA X', 'RUA C', "
+        "'9', 'LOJA', '00001', '11.222.333/0001-81', 'J', '32010-000')");
     const TObjRPS r = FMontaRPS(*cx, entrada());
     EXPECT_EQ(r.campo("ValorCsll"), S("10.00"));
     EXPECT_EQ(r.campo("ValorPis"), S("7.50"));
     EXPECT_EQ(r.campo("ValorCofins"), S("32.00"));
     EXPECT_EQ(r.campo("IssRetido"), S("1"));
+    // Kept formatted by the register: the RPS takes the digits.
     EXPECT_EQ(r.campo("CNPJTomador"), S("11222333000181"));
+    EXPECT_EQ(r.campo("CEPTomador"), S("32010000"));
     EXPECT_EQ(
         QStringList({r.campo("RazaoSocialTomador"), r.campo("EnderecoTomador"), r.campo("NumeroTomador"),
                      r.campo("ComplementoTomador"), r.campo("NomeMunicipioCliente")}),
