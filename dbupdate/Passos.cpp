@@ -55,7 +55,8 @@ const std::vector<Passo> &passosDoSistema()
                            passosServicosNFe,
                            passosTransmissaoNFe,
                            passosNFSe,
-                           passosEmissaoNFe})
+                           passosEmissaoNFe,
+                           passosDocumentoNFSe})
             for (Passo &p : lista())
                 v.push_back(std::move(p));
         return v;

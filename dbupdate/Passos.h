@@ -88,5 +88,7 @@ std::vector<Passo> passosTransmissaoNFe();
 std::vector<Passo> passosNFSe();
 // The NF-e builder's register data (the branch's CNAE).
 std::vector<Passo> passosEmissaoNFe();
+// The NFS-e of a receivable title: the sale it came from, kept with the title's complement.
+std::vector<Passo> passosDocumentoNFSe();
 
 } // namespace dbupdate
