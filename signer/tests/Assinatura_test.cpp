@@ -38,6 +38,12 @@ std::vector<Documento> documentos()
          {"http://www.portalfiscal.inf.br/nfe:infNFe"},
          nfe + "nfe_v2.00.xsd",
          "OLEO LUBRIFICANTE"},
+        // Built from an invoice's tables by the NF-e builder.
+        {"NFe-montada.xml",
+         {"infNFe"},
+         {"http://www.portalfiscal.inf.br/nfe:infNFe"},
+         nfe + "nfe_v2.00.xsd",
+         "PRODUTO DE TESTE"},
         {"cancNFe.xml",
          {"infCanc"},
          {"http://www.portalfiscal.inf.br/nfe:infCanc"},

@@ -63,22 +63,33 @@ TEST(Programas, VersaoEAjuda)
         EXPECT_TRUE(nfe.contains(QString::fromLatin1(v))) << v;
 }
 
+// The hand-made NF-e and one the NF-e builder made, signed by the program: our check, xmlsec1's and
+// the schema's.
 TEST(Programas, AssinaNFeEmOutroArquivo)
 {
     Trabalho t;
     t.ini("KVZ_NFe.ini", "NFe");
-    const QString entrada = t.arquivo("nota.xml");
-    const QString saida = t.arquivo("nota-assinada.xml");
-    ASSERT_TRUE(teste::grava(entrada, teste::dadoAssinador("NFe.xml")));
-    const auto r =
-        teste::roda(kNFe, {QStringLiteral("assina"), QStringLiteral("infNFe"), entrada, saida}, senha());
-    EXPECT_EQ(r.codigo, 0) << r.texto.toStdString();
-    EXPECT_FALSE(r.texto.contains(QStringLiteral("Erro Simplificado")));
-    EXPECT_EQ(assinador::FVerificaAssinatura(teste::lido(saida), QStringLiteral("infNFe"),
-                                             teste::lido(certificados().ca)),
-              QString());
-    EXPECT_EQ(QFileInfo(saida).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
-    EXPECT_EQ(teste::lido(entrada), teste::dadoAssinador("NFe.xml"));
+    for (const char *documento : {"NFe.xml", "NFe-montada.xml"}) {
+        SCOPED_TRACE(documento);
+        const QString entrada = t.arquivo("nota.xml");
+        const QString saida = t.arquivo("nota-assinada.xml");
+        ASSERT_TRUE(teste::grava(entrada, teste::dadoAssinador(documento)));
+        const auto r =
+            teste::roda(kNFe, {QStringLiteral("assina"), QStringLiteral("infNFe"), entrada, saida}, senha());
+        EXPECT_EQ(r.codigo, 0) << r.texto.toStdString();
+        EXPECT_FALSE(r.texto.contains(QStringLiteral("Erro Simplificado")));
+        EXPECT_EQ(assinador::FVerificaAssinatura(teste::lido(saida), QStringLiteral("infNFe"),
+                                                 teste::lido(certificados().ca)),
+                  QString());
+        const auto x =
+            teste::verificaXmlsec1(saida, {QStringLiteral("http://www.portalfiscal.inf.br/nfe:infNFe")});
+        EXPECT_EQ(x.codigo, 0) << x.texto.toStdString();
+        const auto v = teste::validaXmllint(saida, QStringLiteral(ASSINADOR_ESQUEMAS_NFE "/nfe_v2.00.xsd"));
+        EXPECT_EQ(v.codigo, 0) << v.texto.toStdString();
+        EXPECT_EQ(QFileInfo(saida).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+        EXPECT_EQ(teste::lido(entrada), teste::dadoAssinador(documento));
+        QFile::remove(saida);
+    }
 }
 
 TEST(Programas, AssinaNFSeNoLugar)
