@@ -553,6 +553,30 @@ QByteArray montaDocumento(db::Conexao &conexao, const QString &codEmpresa, const
              documento.size() == 14 ? ieDest : (ieDest == QLatin1String("ISENTO") ? ieDest : QString()));
     E::opcional(de, "email", FTextoNFe(dest->email, 60));
 
+    // entrega: only a delivery address of the client's that is not the recipient's own.
+    if (const db::Resultado ent = clientes::enderecoCliente(conexao, codCliente, true);
+        !ent.vazio() && !exterior) {
+        const db::Linha &l = ent.primeira();
+        const QString rua = l.texto(u"ENDERECO").trimmed();
+        const QString cidade = l.texto(u"CODCIDADE").trimmed();
+        const auto municipio = cadastros::FMunicipioDaCidade(conexao, cidade);
+        const bool outro = rua.compare(dest->endereco, Qt::CaseInsensitive) != 0 || cidade != dest->codCidade;
+        if (!rua.isEmpty() && outro && municipio) {
+            xmlNodePtr g = E::grupo(inf, "entrega");
+            if (dest->pessoa.toUpper() == QLatin1String("F") || documento.size() == 11)
+                E::texto(g, "CPF", documento);
+            else
+                E::texto(g, "CNPJ", documento);
+            E::texto(g, "xLgr", FTextoNFe(rua, 60));
+            E::texto(g, "nro", QStringLiteral("S/N"));
+            E::texto(g, "xBairro", FTextoNFe(l.texto(u"BAIRRO"), 60));
+            E::texto(g, "cMun", municipio->codMunicipio);
+            E::texto(g, "xMun", FTextoNFe(municipio->cidade, 60));
+            const QString ufEntrega = l.texto(u"ESTADO").trimmed().toUpper();
+            E::texto(g, "UF", ufEntrega.isEmpty() ? cadastros::FEstadoDaCidade(conexao, cidade) : ufEntrega);
+        }
+    }
+
     // det
     Decimal totProd, totDesc, totII, totPis, totCofins, baseCredito;
     int nItem = 0;
@@ -804,7 +828,23 @@ QString FValorNFe(const Decimal &valor, int casas)
 QString FTextoNFe(const QString &texto, int maximo)
 {
     static const QRegularExpression brancos(QStringLiteral("\\s+"));
-    QString r = QString(texto).replace(brancos, QStringLiteral(" ")).trimmed();
+    // The layout takes Latin-1 only: the punctuation word processors put in becomes its plain form, any
+    // other character outside it and any control character goes.
+    QString limpo;
+    for (QChar c : texto) {
+        const char16_t u = c.unicode();
+        if (u == u'\u2013' || u == u'\u2014')
+            limpo += QLatin1Char('-');
+        else if (u == u'\u2018' || u == u'\u2019')
+            limpo += QLatin1Char('\'');
+        else if (u == u'\u201C' || u == u'\u201D')
+            limpo += QLatin1Char('"');
+        else if (c.isSpace())
+            limpo += QLatin1Char(' ');
+        else if (u >= 0x20 && u <= 0xFF && !(u >= 0x7F && u < 0xA0))
+            limpo += c;
+    }
+    QString r = limpo.replace(brancos, QStringLiteral(" ")).trimmed();
     if (r.size() > maximo)
         r = r.left(maximo).trimmed();
     return r;

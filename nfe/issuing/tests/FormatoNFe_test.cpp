@@ -41,6 +41,8 @@ TEST(FormatoNFe, TextosAparadosJuntadosECortados)
         {"abcdef ghi", 7, "abcdef"},
         {"   ", 10, ""},
         {"SÃO PAULO", 60, "SÃO PAULO"},
+        {"OLEO \u201cPREMIUM\u201d \u2013 1\u00a0L\x01", 60, "OLEO \"PREMIUM\" - 1 L"},
+        {"CAF\u00c9 \u2603 GR\u00c3O", 60, "CAF\u00c9 GR\u00c3O"},
     };
     for (const Caso &c : casos)
         EXPECT_EQ(FTextoNFe(QString::fromUtf8(c.texto), c.maximo), QString::fromUtf8(c.esperado)) << c.texto;

@@ -359,7 +359,7 @@ TEST_F(MontaXmlNFeBanco, NotasDeExemploValidamNosDoisValidadores)
           "<dest><CNPJ>98765432000198</CNPJ>", "<IE>244555666777</IE>", "<modFrete>0</modFrete>",
           "<vProd>150.00</vProd>", "<vNF>150.00</vNF>", "<CNAE>4731800</CNAE>",
           "<hSaiEnt>14:30:00</hSaiEnt>"},
-         {"<cobr>", "<DI>", "<II>", "<exporta>", "<NFref>", "<infCpl>"}},
+         {"<cobr>", "<DI>", "<II>", "<exporta>", "<NFref>", "<infCpl>", "<entrega>"}},
         {"IPI não destacado",
          [](db::Conexao &c) {
              nota(c, QStringLiteral("00000103"), "002", "5102", "110.00",
@@ -469,6 +469,10 @@ TEST_F(MontaXmlNFeBanco, NotasDeExemploValidamNosDoisValidadores)
                    {QStringLiteral("FRETEPORCONTA"), T("2")},
                    {QStringLiteral("FRETE"), D("10.00")},
                    {QStringLiteral("DADOSADIC"), T("Entrega na portaria.\r\nConferir volumes.")}});
+             c.executar(
+                 QStringLiteral("UPDATE CLIENTE SET ENDERECOENT = 'RUA DA ENTREGA 99', BAIRROENT = "
+                                "'DISTRITO', CODCIDADEENT = '00001', ESTADOENT = 'SP' WHERE CODCLIENTE = "
+                                "'00000001'"));
              for (int p = 10; p < 60; ++p)
                  item(c, QStringLiteral("00000109"), QStringLiteral("0000%1").arg(p), "1", "25.50");
              for (const auto &[doc, venc, valor] : std::vector<std::tuple<const char *, QDate, const char *>>{
@@ -510,7 +514,10 @@ TEST_F(MontaXmlNFeBanco, NotasDeExemploValidamNosDoisValidadores)
           "<modFrete>1</modFrete><transporta><CNPJ>11222333000181</CNPJ><xNome>FRETES RAPIDOS LTDA</xNome>",
           "<veicTransp><placa>ABC1234</placa><UF>SP</UF></veicTransp>",
           "<vol><qVol>3</qVol><esp>CAIXA</esp><pesoL>12.500</pesoL><pesoB>13.000</pesoB></vol>",
-          "<infCpl>Entrega na portaria. Conferir volumes.</infCpl>"},
+          "<infCpl>Entrega na portaria. Conferir volumes.</infCpl>",
+          "</dest><entrega><CNPJ>98765432000198</CNPJ><xLgr>RUA DA ENTREGA "
+          "99</xLgr><nro>S/N</nro><xBairro>DISTRITO</"
+          "xBairro><cMun>3550308</cMun><xMun>SAO PAULO</xMun><UF>SP</UF></entrega><det"},
          {"<det nItem=\"51\">"},
          [](db::Conexao &, const QString &xml) {
              EXPECT_EQ(xml.count(QLatin1String("<dup>")), 3);
