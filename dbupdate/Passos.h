@@ -82,6 +82,8 @@ std::vector<Passo> passosBoletos();
 std::vector<Passo> passosEnvioNota();
 // The electronic documents' certificate, transmission, invalidation and signer-version tables.
 std::vector<Passo> passosServicosNFe();
+// The NF-e sending's contingency: the normal key kept, the DPEC registration, the forms a branch may use.
+std::vector<Passo> passosEnvioNFe();
 // The addresses of the NF-e web services.
 std::vector<Passo> passosTransmissaoNFe();
 // The NFS-e settings, its batch and RPS tables and their numbers.
