@@ -17,6 +17,7 @@
 #include "deliveries/ui/DefineEntrega.h"
 #include "deliveries/ui/ImprimeEntrega.h"
 #include "deliveries/ui/Registros.h"
+#include "nfe/sending/ui/TransmContNFe.h"
 #include "pdv/ui/ControleReceituario.h"
 #include "pdv/ui/ImpressaoLaserTela.h"
 #include "pdv/ui/ImpressaoPdvTela.h"
@@ -140,6 +141,8 @@ void instalaForms()
     faturamento::TFFatura::executaFaturamento() = [] { return &faturamento::ExecucaoFatura::programa(); };
     // "&Cancela Faturamento": the billing cancellation's form.
     faturamento::TFCancFat::instala();
+    // "&Transmissão NF-e em Contingência" of the NF-e menu.
+    nfe::TFTransmContNFe::instala();
     // The NF settings' "Pra&zos que não geram boletos".
     faturamento::TFModNF::prazosSemBoletoInstalado() = [](QWidget *, db::Conexao &conexao) {
         boletos::TFPrazosnaogerarboletos::instancia(conexao).executa();

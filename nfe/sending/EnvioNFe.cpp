@@ -262,3 +262,13 @@ void NfeSending::imprime(const NotaNFe &nota, const QByteArray &xml, const Proto
 }
 
 } // namespace nfe
+
+namespace nfe {
+
+PortasProgramaNFe &PortasProgramaNFe::programa()
+{
+    static PortasProgramaNFe p;
+    return p;
+}
+
+} // namespace nfe

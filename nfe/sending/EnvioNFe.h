@@ -212,3 +212,19 @@ private:
 };
 
 } // namespace nfe
+
+namespace nfe {
+
+// The ports the program's sending runs on, installed by the program once each piece exists; a
+// missing one leaves the sending unavailable.
+struct PortasProgramaNFe
+{
+    PortasEnvioNFe portas;
+    bool completas() const { return portas.xml && portas.assinatura && portas.transmissao; }
+    static PortasProgramaNFe &programa();
+};
+
+inline const QString kMsgEnvioIndisponivel =
+    QStringLiteral("A transmissão de NF-e não está disponível nesta instalação.");
+
+} // namespace nfe

@@ -135,6 +135,10 @@ const std::vector<ItemMenu> g_arvore = {
     {"Movimento2", "DigEmiNf", "&Digitação/Emissão de Nf", "FDigEmNf", ""},
     {"Movimento2", "BAbast", "&Baixar Abastecimento", "FBAbast", ""},
 
+    // The electronic invoices' routines.
+    {"", "MenuNFe", "&NF-e", "", ""},
+    {"MenuNFe", "TrCtNFe", "&Transmissão NF-e em Contingência", "FTransmContNFe", ""},
+
     {"", "Utilitrios2", "&Utilitários", "", ""},
     {"Utilitrios2", "Config", "&Configurações Pdv", "Livre", "", Oculto, Desabilitado},
     {"Utilitrios2", "RepECF", "&Reprocessa ECF", "FReprocessaECF", "", Oculto, Desabilitado},

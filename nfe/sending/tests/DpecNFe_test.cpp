@@ -1,6 +1,6 @@
 #include "nfe/sending/DpecNFe.h"
 
-#include "nfe/danfe/tests/NFeGerada.h"
+#include "nfe/sending/tests/NFeTeste.h"
 #include "nfe/validacao/ValidadorXml.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "signer/Assinatura.h"
@@ -19,12 +19,11 @@ const QString kEsquema = QStringLiteral(NFE_ESQUEMAS_TESTE "/") + nfe::kEsquemaE
 
 QByteArray nfeDpec()
 {
-    teste::OpcoesNFeGerada o;
-    o.itens = 2;
+    teste::OpcoesNFeTeste o;
     o.tpEmis = "4";
     o.dhCont = "2011-02-15T10:00:00";
     o.xJust = "SEFAZ fora do ar desde as 10h";
-    return teste::nfeGerada(o);
+    return teste::nfeTeste(o);
 }
 
 QString valorDe(const QByteArray &xml, const char *tag)

@@ -4,15 +4,14 @@
 // queue answers "no connection"), and the window records the steps and messages and answers the
 // contingency as told.
 
-#include "nfe/danfe/tests/NFeGerada.h"
 #include "nfe/sending/EnvioNFe.h"
+#include "nfe/sending/tests/NFeTeste.h"
 #include "shell/nucleo/ErroNegocio.h"
 
 #include <deque>
+#include <functional>
 
 namespace teste {
-
-inline const QString kChaveNormalTeste = QStringLiteral("35110212345678000195550020000045671000045679");
 
 // The key of the fixture's document issued with tpEmis (its 35th digit).
 inline QString chaveTeste(const QString &tpEmis)
@@ -32,16 +31,15 @@ public:
         emissoes.push_back(emissao);
         if (!erro.isEmpty())
             throw shell::ErroNegocio(erro);
-        OpcoesNFeGerada o;
-        o.itens = 1;
+        const QString chave = chaveTeste(emissao.tpEmis);
+        OpcoesNFeTeste o;
+        o.chave = chave.toUtf8();
         o.tpEmis = emissao.tpEmis.toUtf8();
         if (emissao.tpEmis != nfe::kTpEmisNormal) {
             o.dhCont = emissao.dhCont.toString(Qt::ISODate).toUtf8();
             o.xJust = emissao.xJust.toUtf8();
         }
-        const QString chave = chaveTeste(emissao.tpEmis);
-        QByteArray xml = nfeGerada(o);
-        xml.replace(kChaveNormalTeste.toUtf8(), chave.toUtf8());
+        const QByteArray xml = nfeTeste(o);
         return {xml, chave};
     }
 };
@@ -113,6 +111,7 @@ public:
     std::deque<nfe::RespostaSefaz> lotes, recibos, consultas, dpecs, consultasDpec;
     QStringList chamadas;
     QByteArrayList enviados;
+    std::function<void(const QString &)> aoChamar; // run at each call, with its name
 
     bool internetDisponivel() override { return internet; }
     nfe::RespostaSefaz enviaLote(const QString &, const QByteArray &xml) override
@@ -142,6 +141,8 @@ private:
     nfe::RespostaSefaz proxima(const QString &chamada, std::deque<nfe::RespostaSefaz> &fila)
     {
         chamadas << chamada;
+        if (aoChamar)
+            aoChamar(chamada);
         if (fila.empty())
             return semConexao();
         nfe::RespostaSefaz r = fila.front();

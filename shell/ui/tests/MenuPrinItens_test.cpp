@@ -100,7 +100,8 @@ TEST_F(MenuPrincipalTest, MenuEBarraMontadosDasTabelas)
     QStringList topo;
     for (QAction *a : janela.menuBar()->actions())
         topo << a->objectName();
-    EXPECT_EQ(topo, (QStringList{"Consultas1", "Cadastros1", "Movimento1", "Movimento2", "Utilitrios2"}));
+    EXPECT_EQ(topo, (QStringList{"Consultas1", "Cadastros1", "Movimento1", "Movimento2", "MenuNFe",
+                                 "Utilitrios2"}));
     QStringList barra;
     for (QAction *a : janela.ToolBar1()->actions())
         barra << a->objectName();
