@@ -171,12 +171,25 @@ QString FXmlRpsABRASF(int prefeitura, const TObjRPS &r, const PrestadorABRASF &p
     return e.texto();
 }
 
+QString FSemDeclaracaoXml(const QString &texto)
+{
+    static const QRegularExpression declaracao(QStringLiteral(R"(^\x{FEFF}?\s*<\?xml[^>]*\?>\s*)"));
+    QString t = texto;
+    t.remove(declaracao);
+    while (t.endsWith(QLatin1Char('\n')) || t.endsWith(QLatin1Char('\r')))
+        t.chop(1);
+    return t;
+}
+
 QString FXmlListaRps(int prefeitura, const QStringList &rps)
 {
     const QString abertura = prefeitura == kPrefeituraRio
                                  ? QStringLiteral("<ListaRps>")
                                  : QStringLiteral("<ListaRps xmlns=\"%1\" >").arg(FNamespaceNFSe(prefeitura));
-    return abertura + rps.join(QString()) + QStringLiteral("</ListaRps>");
+    QString corpo;
+    for (const QString &texto : rps)
+        corpo += FSemDeclaracaoXml(texto);
+    return abertura + corpo + QStringLiteral("</ListaRps>");
 }
 
 QString FRaizLoteRps(int prefeitura, int quantidadeRps)

@@ -30,7 +30,11 @@ QString FXmlCabecalhoNFSe(int prefeitura);
 // The "Rps" element of one RPS (no declaration): the text that is signed at "InfRps" and then
 // joined into the batch's list.
 QString FXmlRpsABRASF(int prefeitura, const TObjRPS &rps, const PrestadorABRASF &prestador);
-// The "ListaRps" around the RPS texts, written as text so that signed RPS stay byte for byte.
+// A signed file's text without its declaration (and the line end the signer leaves), so that it
+// can stand inside another document.
+QString FSemDeclaracaoXml(const QString &texto);
+// The "ListaRps" around the RPS texts, written as text so that signed RPS stay byte for byte; a
+// declaration in front of an RPS text is dropped.
 QString FXmlListaRps(int prefeitura, const QStringList &rps);
 // The batch: "GerarNfseEnvio" for a Belo Horizonte batch of up to 3 RPS, else "EnviarLoteRpsEnvio";
 // `listaRps` goes in before "</LoteRps>".
