@@ -1,5 +1,6 @@
 #include "PosFaturamentoForms.h"
 #include "EmissoresNota.h"
+#include "SenhaCertificadoTela.h"
 
 #include "billing/boletos/ui/EmissaoBoletas.h"
 #include "billing/invoicing/CargaFatura.h"
@@ -137,6 +138,7 @@ void instalaPosFaturamento()
 {
     static PosImpressao pos;
     instalaEmissoresNota();
+    instalaSenhaCertificado();
     faturamento::ExecucaoFatura::pos() = &pos;
 }
 

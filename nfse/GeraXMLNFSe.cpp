@@ -1,5 +1,6 @@
 #include "GeraXMLNFSe.h"
 
+#include "nfe/common/SenhaCertificado.h"
 #include "nfe/servicos/AtualizarNFe.h"
 #include "nfe/servicos/FuncoesNFe.h"
 #include "nfse/FuncoesNFSe.h"
@@ -80,6 +81,8 @@ ConfiguracaoAssinadorNFSe FConfiguracaoAssinadorNFSe(db::Conexao &conexao, const
     c.ini.proxyUsuario = FExtraiValor(QStringLiteral("proxyUsuario="), QStringLiteral("proxySenha"), texto);
     c.segredos.senhaProxy =
         FExtraiValor(QStringLiteral("proxySenha="), QStringLiteral("serieCertificado"), texto);
+    if (!c.ini.nomeCertificado.isEmpty())
+        c.segredos.senhaCertificado = nfe::FSenhaCertificado(c.ini.nomeCertificado);
     c.ini.tipoNota = FCidadeNFSe(conexao, codEmpresa);
     c.ini.pastaNFE = FDiretorioExecutavel();
     c.ini.pastaXSD = FDiretorioXSDNFSe();

@@ -1,4 +1,5 @@
 #include "nfe/common/ExecutaAssinador.h"
+#include "nfe/common/SenhaCertificado.h"
 
 #include "nfe/servicos/LogNFe.h"
 #include "platform/ArquivoIni.h"
@@ -171,6 +172,10 @@ RespostaAssinador FExecutaAssinador(const ChamadaAssinador &chamada)
     } catch (const shell::ErroNegocio &e) {
         if (logAtivo())
             FRetornaLog().PErro(QStringLiteral("Assinador: ") + e.texto());
+        // A refused password is asked again next time.
+        if (e.texto().contains(QLatin1String("senha do certificado digital")) &&
+            e.texto().contains(QLatin1String("incorreta")))
+            PEsqueceSenhaCertificado();
         throw;
     }
     if (r.codigoSaida != 0)

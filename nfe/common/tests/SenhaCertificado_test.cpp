@@ -1,0 +1,104 @@
+// The certificate's password asked once per run and per certificate, a cancel refused, and a password the
+// signer refused asked again.
+#include "nfe/common/ExecutaAssinador.h"
+#include "nfe/common/SenhaCertificado.h"
+#include "shell/nucleo/ErroNegocio.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Perguntas
+{
+    QStringList feitas;
+    std::optional<QString> resposta = QStringLiteral("segredo");
+    Perguntas()
+    {
+        nfe::PEsqueceSenhaCertificado();
+        nfe::instalaPerguntaSenhaCertificado([this](const QString &nome) {
+            feitas << nome;
+            return resposta;
+        });
+    }
+    ~Perguntas()
+    {
+        nfe::instalaPerguntaSenhaCertificado({});
+        nfe::PEsqueceSenhaCertificado();
+    }
+};
+
+QString erroDe(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const shell::ErroNegocio &e) {
+        return e.texto();
+    }
+    return {};
+}
+
+} // namespace
+
+TEST(SenhaCertificado, PerguntadaUmaVezPorCertificado)
+{
+    Perguntas p;
+    EXPECT_EQ(nfe::FSenhaCertificado(QStringLiteral("POSTO A")), QStringLiteral("segredo"));
+    EXPECT_EQ(nfe::FSenhaCertificado(QStringLiteral("POSTO A")), QStringLiteral("segredo"));
+    p.resposta = QStringLiteral("outra");
+    EXPECT_EQ(nfe::FSenhaCertificado(QStringLiteral("POSTO B")), QStringLiteral("outra"));
+    EXPECT_EQ(p.feitas, (QStringList{QStringLiteral("POSTO A"), QStringLiteral("POSTO B")}));
+
+    nfe::PEsqueceSenhaCertificado(QStringLiteral("POSTO A"));
+    EXPECT_EQ(nfe::FSenhaCertificado(QStringLiteral("POSTO A")), QStringLiteral("outra"));
+    EXPECT_EQ(nfe::FSenhaCertificado(QStringLiteral("POSTO B")), QStringLiteral("outra"));
+    EXPECT_EQ(p.feitas.size(), 3);
+}
+
+TEST(SenhaCertificado, CanceladaRecusaESemDialogoVazia)
+{
+    {
+        Perguntas p;
+        p.resposta.reset();
+        EXPECT_EQ(erroDe([] { nfe::FSenhaCertificado(QStringLiteral("POSTO A")); }),
+                  QStringLiteral("Senha do certificado digital POSTO A não informada."));
+        // A cancel is not remembered.
+        p.resposta = QStringLiteral("segredo");
+        EXPECT_EQ(nfe::FSenhaCertificado(QStringLiteral("POSTO A")), QStringLiteral("segredo"));
+    }
+    EXPECT_EQ(nfe::FSenhaCertificado(QStringLiteral("POSTO A")), QString());
+}
+
+// The signer says the password is wrong: the next signing asks it again; another failure keeps it.
+TEST(SenhaCertificado, RecusadaPeloAssinadorEPerguntadaDeNovo)
+{
+    Perguntas p;
+    QTemporaryDir pasta;
+    const struct
+    {
+        const char *saida;
+        int perguntas;
+    } casos[] = {
+        {"Erro Simplificado: A senha do certificado digital POSTO A está incorreta.", 2},
+        {"Erro Simplificado: Falha na conexão", 1},
+    };
+    for (const auto &c : casos) {
+        nfe::PEsqueceSenhaCertificado();
+        p.feitas.clear();
+        ASSERT_EQ(nfe::FSenhaCertificado(QStringLiteral("POSTO A")), QStringLiteral("segredo"));
+        const QString falso = pasta.filePath(QStringLiteral("falso.sh"));
+        QFile f(falso);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray("#!/bin/sh\ncat > /dev/null\necho '") + c.saida + "'; exit 1\n");
+        f.close();
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        nfe::ChamadaAssinador chamada;
+        chamada.programa = falso;
+        chamada.argumentos = {QStringLiteral("assina")};
+        EXPECT_FALSE(erroDe([&] { nfe::FExecutaAssinador(chamada); }).isEmpty());
+        nfe::FSenhaCertificado(QStringLiteral("POSTO A"));
+        EXPECT_EQ(p.feitas.size(), c.perguntas) << c.saida;
+    }
+}
