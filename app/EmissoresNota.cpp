@@ -4,6 +4,7 @@
 #include "billing/invoicing/EmissoresFalsos.h"
 #include "nfe/issuing/MontaXmlNFe.h"
 #include "nfe/issuing/VerificaCadastrosNFe.h"
+#include "nfse/campinas/GeraXMLNFSeCMP.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 
@@ -61,6 +62,8 @@ void instalaEmissoresNota()
     em.nfe = &nfe;
     em.nfse = &nfse;
     em.desfaz = &desfaz;
+    nfse::registraGeradorNFSeSP();
+    nfse::registraGeradorNFSeCMP();
 }
 
 } // namespace app

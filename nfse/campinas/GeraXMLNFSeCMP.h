@@ -1,0 +1,33 @@
+#pragma once
+
+#include "nfse/sp/GeraXMLNFSeSP.h"
+
+namespace nfse {
+
+// The Campinas rule set (PARANFSE.PREFEITURA 3): the São Paulo check, consultations and issuing, with
+// the city's own batch document "ns1:ReqEnvioLoteRPS" and its transmitter.
+class TClassGeraXMLNFSeCMP : public TClassGeraXMLNFSeSP
+{
+public:
+    using TClassGeraXMLNFSeSP::TClassGeraXMLNFSeSP;
+
+    // The city's manual gives no cancellation request of its own and the São Paulo one is not its
+    // layout: an issued note is refused with a message (cancelled on the city's site).
+    void PCancelaNFSe(const QString &numeroNFSe, const QString &numNF, const QString &serieNF) override;
+
+protected:
+    QString nomeCidade() const override { return QStringLiteral("Campinas"); }
+    void PPreparaCabecalho(const TObjLoteRPS &lote) override;
+    QByteArray FDocumentoLote(const TObjLoteRPS &lote) override;
+    TotaisLoteNFSe PTotaisLote(const QString &numNF, const QString &serieNF) override;
+    // CIDADES.CODSIAFI of the IBGE code; without it the city's name in the message.
+    QString FCodigoSIAFICidade(const QString &codigoIBGE);
+
+private:
+    QString m_codigoSIAFICidade;
+};
+
+// Installs the Campinas generator in the city factory (FRetornaClasseGeraXMLNFSe).
+void registraGeradorNFSeCMP();
+
+} // namespace nfse

@@ -1,0 +1,306 @@
+#include "GeraXMLNFSeSP.h"
+
+#include "clients/AcessoCliente.h"
+#include "nfse/FuncoesNFSe.h"
+#include "nfse/ProcessaNFSe.h"
+#include "nfse/RetornoClasseNFSe.h"
+#include "shell/db/Conexao.h"
+
+namespace nfse {
+
+namespace {
+
+QString parametroNFSe(db::Conexao &cx, const QString &codEmpresa, const char *coluna)
+{
+    const QString c = QString::fromLatin1(coluna);
+    const db::Resultado r =
+        cx.consultar(QStringLiteral("SELECT %1 FROM PARANFSE WHERE CODEMPRESA = :PCODEMPRESA").arg(c),
+                     {{QStringLiteral("PCODEMPRESA"), codEmpresa}});
+    return r.vazio() ? QString() : r.primeira().texto(c).trimmed();
+}
+
+// Deletes its files when the step ends, whatever the outcome.
+struct ApagaAoSair
+{
+    QStringList arquivos;
+    ~ApagaAoSair()
+    {
+        for (const QString &a : arquivos)
+            PApagaArquivo(a);
+    }
+};
+
+struct FechaProgressoAoSair
+{
+    bool fecha = true;
+    ~FechaProgressoAoSair()
+    {
+        if (fecha)
+            PFechaProgresso();
+    }
+};
+
+} // namespace
+
+void TClassGeraXMLNFSeSP::PValidaRPS(TObjRPS &rps)
+{
+    auto padrao = [&](const QString &atual, const char *coluna) {
+        if (!atual.isEmpty())
+            return atual;
+        const QString v = parametroNFSe(Conexao, CodEmpresa, coluna);
+        return v.isEmpty() ? QStringLiteral("1") : v;
+    };
+    rps.PAtribuiNaturezaOperacao(padrao(rps.NaturezaOperacao(), "NATUREZAOPERACAO"));
+    rps.PAtribuiOptanteSimplesNacional(padrao(rps.OptanteSimplesNacional(), "OPTANTESIMPLES"));
+    if (rps.RegimeEspecialTributacao().isEmpty()) {
+        rps.PAtribuiRegimeEspecialTributacao(parametroNFSe(Conexao, CodEmpresa, "REGIMEESPECIALTRIBUTACAO"));
+        if (rps.RegimeEspecialTributacao().isEmpty() && rps.OptanteSimplesNacional() == u"1")
+            throw shell::ErroNegocio(
+                QStringLiteral("Código de identificação do Regime Especial de Tributação não "
+                               "informado para Optante Simples Nacional"));
+    }
+    rps.PAtribuiIncentivadorCultural({});
+
+    const std::pair<const QString *, const char *> obrigatorios[] = {
+        {&rps.IssRetido(), "Retenção de ISS não informada!"},
+        {&rps.DataEmissao(), "Data de Emissão do RPS vazia!"},
+        {&rps.StatusRPS(), "Código de Status do RPS vazio!"},
+        {&rps.ValorServicos(), "Valor de Serviço Prestado vazio!"},
+        {&rps.BaseCalculo(), "Base de Cálculo do Serviço Prestado vazio!"},
+        {&rps.CodigoTributacaoMunicipio(), "Código de Tributação do Serviço para o Município vazio!"},
+        {&rps.Discriminacao(), "Discriminação do Serviço Prestado vazia!"},
+        {&rps.CodigoMunicipioServico(), "Código do Município do Serviço vazio!"},
+    };
+    for (const auto &[valor, mensagem] : obrigatorios)
+        if (valor->isEmpty())
+            throw shell::ErroNegocio(QString::fromUtf8(mensagem));
+
+    QString falta;
+    if (rps.CNPJTomador().isEmpty() && rps.CPFTomador().isEmpty())
+        falta = QStringLiteral("CPF/CNPJ");
+    else if (rps.EnderecoTomador().isEmpty())
+        falta = QStringLiteral("Endereço");
+    else if (rps.NumeroTomador().isEmpty())
+        falta = QStringLiteral("Número");
+    else if (rps.BairroTomador().isEmpty())
+        falta = QStringLiteral("Bairro");
+    else if (rps.CodigoMunicipioTomador().isEmpty())
+        falta = QStringLiteral("Código do Município");
+    else if (rps.UFTomador().isEmpty())
+        falta = QStringLiteral("Estado");
+    else if (rps.CEPTomador().isEmpty())
+        falta = QStringLiteral("CEP");
+    if (falta.isEmpty())
+        return;
+    const auto cliente = clientes::leCliente(Conexao, rps.CodCliente());
+    throw shell::ErroNegocio(falta + QStringLiteral(" do Cliente [") + rps.CodCliente() +
+                             QStringLiteral(" - ") + (cliente ? cliente->nome.trimmed() : QString()) +
+                             QStringLiteral("] vazio!"));
+}
+
+PrestadorNFSe TClassGeraXMLNFSeSP::prestador() const
+{
+    return {CNPJFilial, InscricaoMunicipalFilial, RazaoSocialFilial, CodigoMunicipioFilial};
+}
+
+TotaisLoteNFSe TClassGeraXMLNFSeSP::FTotaisDaConsulta(const db::Resultado &r)
+{
+    TotaisLoteNFSe t;
+    if (r.vazio())
+        return t;
+    const db::Linha &l = r.primeira();
+    if (!l.nulo(u"INICIO"))
+        t.dtInicio = l.data(u"INICIO").toString(QStringLiteral("yyyy-MM-dd"));
+    if (!l.nulo(u"FIM"))
+        t.dtFim = l.data(u"FIM").toString(QStringLiteral("yyyy-MM-dd"));
+    // The city reads a point and two decimals.
+    t.valorTotalServicos = TObjRPS::FFormataValor(l.nulo(u"TOTAL") ? Decimal() : l.decimal(u"TOTAL"));
+    return t;
+}
+
+TotaisLoteNFSe TClassGeraXMLNFSeSP::PTotaisLote(const QString &numNF, const QString &serieNF)
+{
+    const db::Resultado pedido = Conexao.consultar(
+        QStringLiteral("SELECT FIRST 1 CODPEDIDO FROM NFEPEDI WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = "
+                       ":PNUMNF AND SERIE = :PSERIE"),
+        {{QStringLiteral("PCODEMPRESA"), CodEmpresa},
+         {QStringLiteral("PNUMNF"), numNF},
+         {QStringLiteral("PSERIE"), serieNF}});
+    const QString codPedido = pedido.vazio() ? QString() : pedido.primeira().texto(u"CODPEDIDO");
+    return FTotaisDaConsulta(Conexao.consultar(
+        QStringLiteral(
+            "SELECT MIN(C.DT_EMISSAO) AS INICIO, MAX(C.DT_EMISSAO) AS FIM, SUM(C.TOTALNF) AS TOTAL FROM "
+            "NFSAIDC "
+            "C WHERE C.CODEMPRESA = :PCODEMPRESA AND C.SERIE = :PSERIE AND C.NUMNF IN (SELECT P.NUMNF FROM "
+            "NFEPEDI P WHERE P.CODEMPRESA = :PCODEMPRESA AND P.SERIE = :PSERIE AND (P.NUMNF = :PNUMNF OR "
+            "P.CODPEDIDO = :PCODPEDIDO))"),
+        {{QStringLiteral("PCODEMPRESA"), CodEmpresa},
+         {QStringLiteral("PSERIE"), serieNF},
+         {QStringLiteral("PNUMNF"), numNF},
+         {QStringLiteral("PCODPEDIDO"), codPedido}}));
+}
+
+void TClassGeraXMLNFSeSP::PPreparaCabecalho(const TObjLoteRPS &lote)
+{
+    m_totais = {};
+    if (lote.FQuantidadeRPS() > 1)
+        m_totais = PTotaisLote(lote.FRetornaRPS(0).NumNF(), lote.FRetornaRPS(0).SerieNF());
+}
+
+QByteArray TClassGeraXMLNFSeSP::FDocumentoLote(const TObjLoteRPS &lote)
+{
+    return FXmlEnvioSP(prestador(), lote, m_totais);
+}
+
+bool TClassGeraXMLNFSeSP::FGeraXMLLoteRPS(bool opcao)
+{
+    m_documentos.clear();
+    FechaProgressoAoSair fim{!opcao};
+    PCarregaDadosFilial();
+    PValidaLote();
+    if (!opcao) {
+        PMostraProgresso();
+        PIniciaProgressoNFSe(Lotes().FTotalRPS());
+        PMensagemProgresso(QStringLiteral("Gerando IDs para os Lotes de RPS"));
+    }
+    PNumeraLotes(opcao);
+    if (!opcao)
+        PMensagemProgresso(QStringLiteral("Gerando Cabeçalho"));
+    // One document per batch, each with the header of its own RPS.
+    for (int i = 0; i < Lotes().FQuantidadeLotes(); ++i) {
+        const TObjLoteRPS &lote = Lotes().FRetornaLote(i);
+        const QString arquivo = FArquivoTrabalho(QStringLiteral("temp_envio_loterps_"),
+                                                 lote.FRetornaNumeroLote(), QStringLiteral(".xml"));
+        ApagaAoSair apaga{{arquivo}};
+        try {
+            PPreparaCabecalho(lote);
+        } catch (const std::exception &e) {
+            throw shell::ErroNegocio(QStringLiteral("Falha ao criar cabeçalho do XML. ") + FTextoDoErro(e));
+        }
+        try {
+            if (!opcao)
+                for (int j = 0; j < lote.FQuantidadeRPS(); ++j) {
+                    const TObjRPS &r = lote.FRetornaRPS(j);
+                    PMensagemProgresso(QStringLiteral("Gravando o XML para o RPS ") + r.NumeroRPS() +
+                                       r.SerieRPS() + r.TipoRPS());
+                    PAvancaProgressoNFSe();
+                }
+            const QByteArray documento = FDocumentoLote(lote);
+            PSalvaArquivo(arquivo, QString::fromUtf8(documento));
+            m_documentos << documento;
+            if (!opcao) {
+                PMensagemProgresso(QStringLiteral("Gravando os dados do Lote ") + lote.FRetornaNumeroLote());
+                db::Transacao t(Conexao);
+                PGravaLoteNFSe(lote);
+                PGravaComplNFSe(lote, arquivo);
+                t.confirmar();
+            }
+        } catch (const std::exception &e) {
+            throw shell::ErroNegocio(QStringLiteral("Erro ao gerar o XML da NFS-e: ") + FTextoDoErro(e));
+        }
+    }
+    return true;
+}
+
+std::unique_ptr<ITransmissorNFSeSP> TClassGeraXMLNFSeSP::FCriaTransmissor()
+{
+    return nullptr;
+}
+
+std::unique_ptr<ITransmissorNFSeSP> TClassGeraXMLNFSeSP::transmissor()
+{
+    auto t = FCriaTransmissor();
+    if (!t)
+        throw shell::ErroNegocio(
+            QStringLiteral("O envio de NFS-e para %1 não está disponível nesta versão.").arg(nomeCidade()));
+    return t;
+}
+
+void TClassGeraXMLNFSeSP::PGeraNFSe()
+{
+    FechaProgressoAoSair fim;
+    // Refused before anything is numbered or recorded when the city cannot be reached from here.
+    auto envio = transmissor();
+    try {
+        FGeraXMLLoteRPS(false);
+        for (int i = 0; i < Lotes().FQuantidadeLotes(); ++i) {
+            TObjLoteRPS &lote = Lotes().FRetornaLote(i);
+            try {
+                if (i > 0)
+                    envio = transmissor();
+                envio->FEnviaLote(lote.FRetornaNumeroLote().toInt());
+            } catch (const std::exception &e) {
+                PDescartaLote(lote);
+                throw shell::ErroNegocio(FTextoDoErro(e));
+            }
+        }
+    } catch (const std::exception &e) {
+        Conexao.desfazerTransacao();
+        throw shell::ErroNegocio(QStringLiteral("Erro ao gerar o XML da NFS-e: ") + FTextoDoErro(e));
+    }
+}
+
+void TClassGeraXMLNFSeSP::consulta(int lote, bool situacao)
+{
+    PCarregaDadosFilial();
+    FechaProgressoAoSair fim;
+    PMostraProgresso();
+    const db::Resultado r = Conexao.consultar(
+        QStringLiteral("SELECT PROTOCOLO FROM COMPLNFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE"),
+        {{QStringLiteral("PCODEMPRESA"), CodEmpresa}, {QStringLiteral("PLOTE"), std::int64_t(lote)}});
+    if (r.vazio())
+        throw shell::ErroNegocio(QStringLiteral("Lote não encontrado!"));
+    PMensagemProgresso(QStringLiteral("Gerando XML de Consulta"));
+    const QString arquivo = FArquivoTrabalho(situacao ? QStringLiteral("temp_consulta_sit_")
+                                                      : QStringLiteral("temp_consulta_lote_"),
+                                             QString::number(lote), QStringLiteral(".xml"));
+    ApagaAoSair apaga{{arquivo}};
+    PSalvaArquivo(arquivo, QString::fromUtf8(
+                               FXmlConsultaNFSe(situacao ? QStringLiteral("ConsultarSituacaoLoteRpsEnvio")
+                                                         : QStringLiteral("ConsultarLoteRpsEnvio"),
+                                                prestador(), r.primeira().texto(u"PROTOCOLO").trimmed())));
+    auto t = transmissor();
+    if (situacao)
+        t->FConsultaSituacaoLote(lote, arquivo);
+    else
+        t->FConsultaLoteRPS(lote, arquivo);
+}
+
+void TClassGeraXMLNFSeSP::PConsultaSituacaoLoteRPS(int lote)
+{
+    consulta(lote, true);
+}
+
+void TClassGeraXMLNFSeSP::PConsultaLoteRPS(int lote)
+{
+    consulta(lote, false);
+}
+
+void TClassGeraXMLNFSeSP::PCancelaNFSe(const QString &numeroNFSe, const QString &numNF,
+                                       const QString &serieNF)
+{
+    PCarregaDadosFilial();
+    const db::Resultado r = Conexao.consultar(
+        QStringLiteral("SELECT FIRST 1 STATUS FROM LOTENFSE WHERE NUMERONFSE = :PNUMERONFSE"),
+        {{QStringLiteral("PNUMERONFSE"), numeroNFSe}});
+    const QString status = r.vazio() ? QString() : r.primeira().texto(u"STATUS").trimmed();
+    // Only an issued note is cancelled; anything else is left as it is, without a word.
+    if (status != u"4" && status != u"5")
+        return;
+    FechaProgressoAoSair fim;
+    PMostraProgresso();
+    const QString arquivo =
+        FArquivoTrabalho(QStringLiteral("temp_solicita_cancelamento_"), numeroNFSe, QStringLiteral(".xml"));
+    ApagaAoSair apaga{{arquivo, arquivo.left(arquivo.size() - 4) + QStringLiteral(".assinado.xml")}};
+    PSalvaArquivo(arquivo, QString::fromUtf8(FXmlCancelamentoSP(prestador(), numeroNFSe)));
+    transmissor()->FCancelaNFSe(numeroNFSe, numNF, arquivo, serieNF);
+}
+
+void registraGeradorNFSeSP()
+{
+    registraGeradorNFSe(RegraNFSe::SaoPaulo, [](db::Conexao &conexao, const QString &codEmpresa) {
+        return std::unique_ptr<TClassGeraXMLNFSe>(std::make_unique<TClassGeraXMLNFSeSP>(conexao, codEmpresa));
+    });
+}
+
+} // namespace nfse
