@@ -333,6 +333,10 @@ TABELAS_PERMITIDAS = {
                                              + _ABAIXO_DE_FATURAMENTO,
     ("nfse/ProcessaNFSe.cpp", "NUMERNF"): "the service invoices the NFS-e answers create are numbered from the "
                                           "branch's service counter; nfse " + _ABAIXO_DE_FATURAMENTO,
+    ("nfse/sp/GeraXMLNFSeSP.cpp", "NFSAIDC"): "the period and total of the invoices behind an RPS batch; nfse "
+                                              + _ABAIXO_DE_FATURAMENTO,
+    ("nfse/campinas/GeraXMLNFSeCMP.cpp", "NFSAIDC"): "the period and total of the invoices behind an RPS batch; "
+                                                     "nfse " + _ABAIXO_DE_FATURAMENTO,
 }
 # The order printout's layout rows name any column of the order's rows: each is read whole, once.
 _LAYOUT_PEDIDO = "the order printout by layout: its rows name any column of the order's register rows"

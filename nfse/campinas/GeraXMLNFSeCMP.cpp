@@ -2,28 +2,29 @@
 
 #include "nfse/FuncoesNFSe.h"
 #include "nfse/RetornoClasseNFSe.h"
+#include "nfse/sp/TransmiteNFSeSP.h"
+#include "registers/AcessoCadastros.h"
 #include "shell/db/Conexao.h"
 
 namespace nfse {
 
 QString TClassGeraXMLNFSeCMP::FCodigoSIAFICidade(const QString &codigoIBGE)
 {
-    QString codigo;
+    // The branch's city, of which CodigoMunicipioFilial is the IBGE code.
+    std::optional<cadastros::MunicipioCidade> municipio;
     try {
-        const db::Resultado r = Conexao.consultar(
-            QStringLiteral("SELECT FIRST 1 CODSIAFI FROM CIDADES WHERE CODMUNICIPIO = :PCODMUNICIPIO"),
-            {{QStringLiteral("PCODMUNICIPIO"), codigoIBGE}});
-        codigo = r.vazio() ? QString() : r.primeira().texto(u"CODSIAFI").trimmed();
+        const db::Resultado f =
+            Conexao.consultar(QStringLiteral("SELECT CODCIDADE FROM FILIAIS WHERE CODEMPRESA = :PCODEMPRESA"),
+                              {{QStringLiteral("PCODEMPRESA"), CodEmpresa}});
+        if (!f.vazio())
+            municipio = cadastros::FMunicipioDaCidade(Conexao, f.primeira().texto(u"CODCIDADE").trimmed());
     } catch (const std::exception &) {
-        codigo.clear();
+        municipio.reset();
     }
-    if (!codigo.isEmpty())
-        return codigo;
-    const db::Resultado c = Conexao.consultar(
-        QStringLiteral("SELECT FIRST 1 CIDADE FROM CIDADES WHERE CODMUNICIPIO = :PCODMUNICIPIO"),
-        {{QStringLiteral("PCODMUNICIPIO"), codigoIBGE}});
+    if (municipio && municipio->codMunicipio == codigoIBGE && !municipio->codSiafi.isEmpty())
+        return municipio->codSiafi;
     throw shell::ErroNegocio(QStringLiteral("Cadastre o código SIAFI no cadastro da cidade de %1.")
-                                 .arg(c.vazio() ? QString() : c.primeira().texto(u"CIDADE").trimmed()));
+                                 .arg(municipio ? municipio->cidade : QString()));
 }
 
 TotaisLoteNFSe TClassGeraXMLNFSeCMP::PTotaisLote(const QString &numNF, const QString &serieNF)
@@ -61,6 +62,12 @@ void TClassGeraXMLNFSeCMP::PPreparaCabecalho(const TObjLoteRPS &lote)
 {
     m_codigoSIAFICidade = FCodigoSIAFICidade(CodigoMunicipioFilial);
     m_totais = PTotaisLote(lote.FRetornaRPS(0).NumNF(), lote.FRetornaRPS(0).SerieNF());
+}
+
+std::unique_ptr<ITransmissorNFSeSP> TClassGeraXMLNFSeCMP::FCriaTransmissor()
+{
+    return std::make_unique<TClassTransmiteNFSeSP>(Conexao, CodEmpresa, pastaTrabalho(), PGravaIniAssinador(),
+                                                   CidadeNFSeSP::Campinas(), [this](int ms) { espera(ms); });
 }
 
 QByteArray TClassGeraXMLNFSeCMP::FDocumentoLote(const TObjLoteRPS &lote)

@@ -16,6 +16,7 @@ public:
     void PCancelaNFSe(const QString &numeroNFSe, const QString &numNF, const QString &serieNF) override;
 
 protected:
+    std::unique_ptr<ITransmissorNFSeSP> FCriaTransmissor() override;
     QString nomeCidade() const override { return QStringLiteral("Campinas"); }
     void PPreparaCabecalho(const TObjLoteRPS &lote) override;
     QByteArray FDocumentoLote(const TObjLoteRPS &lote) override;

@@ -4,6 +4,7 @@
 #include "nfse/FuncoesNFSe.h"
 #include "nfse/ProcessaNFSe.h"
 #include "nfse/RetornoClasseNFSe.h"
+#include "nfse/sp/TransmiteNFSeSP.h"
 #include "shell/db/Conexao.h"
 
 namespace nfse {
@@ -204,7 +205,8 @@ bool TClassGeraXMLNFSeSP::FGeraXMLLoteRPS(bool opcao)
 
 std::unique_ptr<ITransmissorNFSeSP> TClassGeraXMLNFSeSP::FCriaTransmissor()
 {
-    return nullptr;
+    return std::make_unique<TClassTransmiteNFSeSP>(Conexao, CodEmpresa, pastaTrabalho(), PGravaIniAssinador(),
+                                                   CidadeNFSeSP::SaoPaulo(), [this](int ms) { espera(ms); });
 }
 
 std::unique_ptr<ITransmissorNFSeSP> TClassGeraXMLNFSeSP::transmissor()

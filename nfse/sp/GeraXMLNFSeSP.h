@@ -39,7 +39,7 @@ public:
     const QList<QByteArray> &documentosGerados() const { return m_documentos; }
 
 protected:
-    // The city's transmitter; none yet gives a refusal before anything is numbered or recorded.
+    // The city's transmitter; none gives a refusal before anything is numbered or recorded.
     virtual std::unique_ptr<ITransmissorNFSeSP> FCriaTransmissor();
     virtual QString nomeCidade() const { return QStringLiteral("São Paulo"); }
     // What the header of a batch needs from the database (its totals); a failure is the header's.

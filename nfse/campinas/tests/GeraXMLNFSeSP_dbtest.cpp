@@ -5,6 +5,7 @@
 #include "nfse/FuncoesNFSe.h"
 #include "nfse/RetornoClasseNFSe.h"
 #include "nfse/campinas/GeraXMLNFSeCMP.h"
+#include "nfse/sp/ProcessaNFSeSP.h"
 
 #include "tests/support/BancoTeste.h"
 #include "tests/support/LinhasTexto.h"
@@ -153,6 +154,7 @@ protected:
     {
         registraGeradorNFSe(RegraNFSe::SaoPaulo, {});
         registraGeradorNFSe(RegraNFSe::Campinas, {});
+        instalaDespertaPublicacaoNFSe({});
         definePastasNFSe({});
     }
     void exec(const char *sql) { cx->executar(S(sql)); }
@@ -355,4 +357,233 @@ TEST_F(GeraXMLNFSeSP, CampinasRecusaOCancelamento)
         S("O cancelamento da NFS-e 4321 de Campinas não pode ser enviado por este sistema: cancele a nota no "
           "portal da prefeitura."));
     EXPECT_EQ(roteiro.chamadas, QStringList());
+}
+
+namespace {
+
+// The signer program as a script honouring its contract: the secrets on its input, then
+// verbo url cabecalho pedido resposta; it writes the signed copies and the city's answer
+// (resposta.xml of its folder) from the run "respondeNa" on, and before that fails with the marker
+// and no answer, as when the city is out of reach.
+class TransmissaoNFSeSP : public GeraXMLNFSeSP
+{
+protected:
+    QString pastaAssinador;
+    int despertadas = 0;
+
+    void SetUp() override
+    {
+        GeraXMLNFSeSP::SetUp();
+        exec("UPDATE PARANFSE SET URLWSHOMOLOGACAO = 'https://127.0.0.1:9/nfse', TIPORPS = '1', "
+             "EXIBIRJANELACERTIFICADO = 'N'");
+        instalaDespertaPublicacaoNFSe([this](db::Conexao &, const QString &) { ++despertadas; });
+        const QString programa = FExecutavelAssinadorNFSe();
+        pastaAssinador = QFileInfo(programa).absolutePath();
+        QDir().mkpath(pastaAssinador);
+        QFile s(programa);
+        ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+        s.write(
+            "#!/bin/sh\n"
+            "read s1; read s2\n"
+            "d=$(dirname \"$0\")\n"
+            "n=$(( $(cat \"$d/execucoes\" 2>/dev/null || echo 0) + 1 )); echo $n > \"$d/execucoes\"\n"
+            "echo \"$1 $2\" >> \"$d/verbos\"\n"
+            "cp \"$(dirname \"$4\")/KVZ_NFSe.ini\" \"$d/ini\"\n"
+            "if [ \"$n\" -lt \"$(cat \"$d/respondeNa\")\" ]; then echo 'Erro Simplificado: sem resposta'; "
+            "exit 1; fi\n"
+            "case \"$1\" in\n"
+            "enviocompleto) cp \"$4\" \"${4%.xml}.assinado-rps.xml\"; cp \"$4\" "
+            "\"${4%.xml}.assinado-rps.assinado-lote.xml\";;\n"
+            "cancelamentocompleto) cp \"$4\" \"${4%.xml}.assinado.xml\";;\n"
+            "esac\n"
+            "cp \"$d/resposta.xml\" \"$5\"\n"
+            "echo ok\n");
+        s.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        cenario(1, "<RetornoEnvioRPS/>");
+    }
+    void cenario(int respondeNa, const QString &resposta)
+    {
+        PSalvaArquivo(pastaAssinador + S("/respondeNa"), QString::number(respondeNa) + u'\n');
+        PSalvaArquivo(pastaAssinador + S("/resposta.xml"), resposta);
+        QFile::remove(pastaAssinador + S("/execucoes"));
+        QFile::remove(pastaAssinador + S("/verbos"));
+    }
+    int execucoes() { return FCarregaArquivo(pastaAssinador + S("/execucoes")).trimmed().toInt(); }
+    // Two RPS (57 and 58, series A) of the invoices 00000100 and 00000101.
+    template <class G = TClassGeraXMLNFSeSP> std::unique_ptr<G> emissor(std::vector<int> *esperas)
+    {
+        auto g = std::make_unique<G>(*cx, S("01"));
+        g->defineEspera([esperas](int ms) { esperas->push_back(ms); });
+        for (const char *n : {"57", "58"}) {
+            auto r = rpsCompleto(n == QByteArray("57") ? "00000100" : "00000101");
+            r->PAtribuiNumeroRPS(S(n));
+            r->PAtribuiSerieRPS(S("A"));
+            r->PAtribuiTipoRPS(S("1"));
+            g->FAdicionaRPS(std::move(r));
+        }
+        return g;
+    }
+    static QString chave(const char *tag, const char *rps, const char *nfse)
+    {
+        return S("<%1><ChaveNFe><InscricaoPrestador>12345678</InscricaoPrestador><NumeroNFe>%3</NumeroNFe>"
+                 "<CodigoVerificacao>V%3</CodigoVerificacao></ChaveNFe><ChaveRPS><SerieRPS>A</"
+                 "SerieRPS><NumeroRPS>%2"
+                 "</NumeroRPS></ChaveRPS></%1>")
+            .arg(S(tag), S(rps), S(nfse));
+    }
+};
+
+} // namespace
+
+TEST_F(TransmissaoNFSeSP, RespostaNaTerceiraExecucaoGravaAsDuasNFSe)
+{
+    cenario(
+        3,
+        S("<?xml version=\"1.0\" encoding=\"UTF-8\"?><RetornoEnvioLoteRPS><Cabecalho><Sucesso>true</Sucesso>"
+          "</Cabecalho><Alerta><Codigo>1</Codigo><Descricao>aviso</Descricao></Alerta>") +
+            chave("ChaveNFeRPS", "57", "901") + chave("ChaveNFeRPS", "58", "902") +
+            S("</RetornoEnvioLoteRPS>"));
+    std::vector<int> esperas;
+    auto g = emissor(&esperas);
+    g->PGeraNFSe();
+    EXPECT_EQ(execucoes(), 3);
+    EXPECT_EQ(esperas, (std::vector<int>{10000, 10000}));
+    const QString lote = g->Lotes().FRetornaLote(0).FRetornaNumeroLote();
+    EXPECT_EQ(linhasTexto(
+                  *cx, S("SELECT NUMERORPS, STATUS, NUMERONFSE, CODIGOVERIFICACAO FROM LOTENFSE ORDER BY 1")),
+              (QStringList{S("57|5|901|V901"), S("58|5|902|V902")}));
+    EXPECT_EQ(
+        linhasTexto(*cx, S("SELECT NUMNF, NUMERONFSE FROM NFSAIDC WHERE NUMERONFSE IS NOT NULL ORDER BY 1")),
+        (QStringList{S("00000100|901"), S("00000101|902")}));
+    const QStringList docs = linhasTexto(*cx, S("SELECT NFSEGERADA FROM LOTENFSE ORDER BY NUMERORPS"));
+    ASSERT_EQ(docs.size(), 2);
+    EXPECT_TRUE(
+        docs[0].startsWith(S("<?xml version=\"1.0\" encoding=\"UTF-8\"?><procNFSe><PedidoEnvioLoteRPS ")));
+    EXPECT_TRUE(docs[0].endsWith(S("</RetornoEnvioLoteRPS></procNFSe>")));
+    EXPECT_EQ(linhasTexto(*cx, S("SELECT NFSEGERADA FROM COMPLNFSE")), QStringList{docs[1]});
+    EXPECT_EQ(despertadas, 2);
+    const QString ini = FCarregaArquivo(pastaAssinador + S("/ini"));
+    EXPECT_TRUE(ini.contains(
+        S("arquivosXSD.lote=xmldsig-core-schema_v01.xsd;TiposNFe_v01.xsd;PedidoEnvioLoteRPS_v01.xsd")))
+        << ini.toStdString();
+    EXPECT_EQ(
+        FCarregaArquivo(pastaAssinador + S("/verbos")).count(S("enviocompleto https://127.0.0.1:9/nfse")), 3);
+    EXPECT_EQ(restos(*g), QStringList()) << lote.toStdString();
+}
+
+TEST_F(TransmissaoNFSeSP, RespostasQueNaoEmitem)
+{
+    const QString prefixo =
+        S("Erro ao gerar o XML da NFS-e: Ao transmitir o lote, o seguinte erro foi encontrado: \r");
+    struct Caso
+    {
+        const char *descricao;
+        int respondeNa;
+        QString resposta;
+        QString mensagem;   // after the prefix; %1 the batch
+        QString listaErros; // COMPLNFSE.LISTAERROS
+        int execucoes;
+    } casos[] = {
+        {"sem comunicação", 99, S(""), S("Não houve comunicação com a prefeitura."), S(""), 10},
+        {"dois erros", 1,
+         S("<Sucesso>false</Sucesso><Erro><Codigo>1</Codigo><Descricao>A</Descricao></Erro><Erro><Codigo>2</"
+           "Codigo>"
+           "<Descricao>B</Descricao></Erro>"),
+         S("Erro: A\rB\r"), S("Erro: A\rB\r"), 1},
+        {"sucesso sem NFS-e", 1, S("<Sucesso>true</Sucesso>"),
+         S("A prefeitura não emitiu NFS-e para o lote %1.\r"),
+         S("A prefeitura não emitiu NFS-e para o lote %1.\r"), 1},
+        {"chave sem sucesso", 1,
+         S("<Sucesso>false</Sucesso><Alerta><Descricao>RPS em análise</Descricao></Alerta>") +
+             chave("ChaveNFeRPS", "57", "901"),
+         S("Alerta: RPS em análise\r"), S("Alerta: RPS em análise\r"), 1},
+        // An answer key of no RPS of ours: the whole recording is undone.
+        {"chave desconhecida", 1,
+         S("<Sucesso>true</Sucesso>") + chave("ChaveNFeRPS", "57", "901") + chave("ChaveNFeRPS", "77", "902"),
+         S("Erro ao gravar NFS-e gerada no banco: Falha ao atualizar base de dados. Motivo: O número da NF "
+           "não pode "
+           "ficar em branco!"),
+         S(""), 1},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.descricao);
+        cenario(c.respondeNa, c.resposta);
+        std::vector<int> esperas;
+        auto g = emissor(&esperas);
+        const QString erro = erroDe([&] { g->PGeraNFSe(); });
+        const QString lote = g->Lotes().FRetornaLote(0).FRetornaNumeroLote();
+        EXPECT_EQ(erro, prefixo + QString(c.mensagem).replace(S("%1"), lote));
+        EXPECT_EQ(execucoes(), c.execucoes);
+        EXPECT_EQ(int(esperas.size()), c.respondeNa == 99 ? 10 : 0);
+        // Never issued: no NFS-e number anywhere, the RPS discarded.
+        EXPECT_EQ(linhasTexto(*cx, S("SELECT DISTINCT STATUS, COALESCE(NUMERONFSE, '') FROM LOTENFSE")),
+                  QStringList{S("7|")});
+        EXPECT_EQ(linhasTexto(*cx, S("SELECT COUNT(*) FROM NFSAIDC WHERE NUMERONFSE IS NOT NULL")),
+                  QStringList{S("0")});
+        EXPECT_EQ(linhasTexto(*cx, S("SELECT COALESCE(LISTAERROS, '') FROM COMPLNFSE")),
+                  QStringList{QString(c.listaErros).replace(S("%1"), lote)});
+        EXPECT_EQ(restos(*g), QStringList());
+        exec("DELETE FROM LOTENFSE");
+        exec("DELETE FROM COMPLNFSE");
+    }
+}
+
+TEST_F(TransmissaoNFSeSP, Cancelamento)
+{
+    exec("INSERT INTO LOTENFSE (LOTE, NUMERORPS, SERIERPS, TIPORPS, CODEMPRESA, STATUS, NUMERONFSE, NUMNF, "
+         "SERIENF, "
+         "TIPOAMBIENTE) VALUES (9, 57, 'A', '1', '01', '5', '901', '00000100', 'A', '2')");
+    cenario(1, S("<RetornoCancelamentoNFe><Cabecalho><Sucesso>false</Sucesso></Cabecalho></"
+                 "RetornoCancelamentoNFe>"));
+    TClassGeraXMLNFSeSP g(*cx, S("01"));
+    EXPECT_EQ(erroDe([&] { g.PCancelaNFSe(S("901"), S("00000100"), S("A")); }),
+              S("A prefeitura não autorizou o cancelamento da nota fiscal."));
+    EXPECT_EQ(linhasTexto(*cx, S("SELECT STATUS FROM LOTENFSE")), QStringList{S("5")});
+
+    cenario(1, S("<?xml version=\"1.0\" "
+                 "encoding=\"UTF-8\"?><RetornoCancelamentoNFe><Cabecalho><Sucesso>true</Sucesso>"
+                 "</Cabecalho></RetornoCancelamentoNFe>"));
+    g.PCancelaNFSe(S("901"), S("00000100"), S("A"));
+    EXPECT_EQ(FCarregaArquivo(pastaAssinador + S("/verbos")).trimmed(),
+              S("cancelamentocompleto https://127.0.0.1:9/nfse"));
+    const QStringList linha = linhasTexto(*cx, S("SELECT STATUS, CANCELXML FROM LOTENFSE"));
+    ASSERT_EQ(linha.size(), 1);
+    EXPECT_TRUE(linha[0].startsWith(
+        S("6|<?xml version=\"1.0\" encoding=\"UTF-8\"?><procCancNFSe><PedidoCancelamentoNFe ")))
+        << linha[0].toStdString();
+    EXPECT_EQ(despertadas, 1);
+    EXPECT_EQ(restos(g), QStringList());
+    // The signer's ini goes with the cancellation.
+    EXPECT_FALSE(QFileInfo::exists(g.pastaTrabalho() + S("/KVZ_NFSe.ini")));
+}
+
+TEST_F(TransmissaoNFSeSP, CampinasLeAsChavesDaSuaResposta)
+{
+    campinas();
+    // The city's own key tag; São Paulo's would not be read.
+    cenario(1, S("<ns1:RetornoEnvioLoteRPS><Cabecalho><Sucesso>true</Sucesso></Cabecalho><ChavesNFSeRPS>") +
+                   chave("ChaveNFSeRPS", "57", "701") + chave("ChaveNFSeRPS", "58", "702") +
+                   S("</ChavesNFSeRPS></ns1:RetornoEnvioLoteRPS>"));
+    std::vector<int> esperas;
+    auto g = emissor<TClassGeraXMLNFSeCMP>(&esperas);
+    g->PGeraNFSe();
+    EXPECT_EQ(linhasTexto(*cx, S("SELECT NUMERORPS, STATUS, NUMERONFSE FROM LOTENFSE ORDER BY 1")),
+              (QStringList{S("57|5|701"), S("58|5|702")}));
+    const QString ini = FCarregaArquivo(pastaAssinador + S("/ini"));
+    for (const char *chaveIni : {"arquivosXSD.rps", "arquivosXSD.lote"})
+        EXPECT_TRUE(
+            ini.contains(S(chaveIni) + S("=xmldsig-core-schema_v1.01.xsd;Tipos.xsd;ReqEnvioLoteRPS.xsd")))
+            << ini.toStdString();
+}
+
+TEST(RetornoNFSeSP, LeituraPorTexto)
+{
+    const QString texto =
+        S("<Retorno><Sucesso> true </Sucesso><Erro><Codigo>1</Codigo><Descricao> A </Descricao></Erro>"
+          "<ErroGrave><Descricao>B</Descricao></ErroGrave><Alerta><Descricao>C</Descricao></Alerta>"
+          "</Retorno>");
+    EXPECT_EQ(TClassProcessaNFSeSP::FListaMensagens(S("Erro"), texto), (QStringList{S("Erro: A"), S("B")}));
+    EXPECT_EQ(TClassProcessaNFSeSP::FListaMensagens(S("Alerta"), texto), QStringList{S("Alerta: C")});
+    EXPECT_EQ(TClassProcessaNFSeSP::FListaMensagens(S("Erro"), S("<Retorno/>")), QStringList());
+    EXPECT_EQ(FJuntaLinhasNFSe({S("Erro: A"), S("B")}), S("Erro: A\rB\r"));
 }

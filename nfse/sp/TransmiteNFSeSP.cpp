@@ -1,0 +1,285 @@
+#include "TransmiteNFSeSP.h"
+
+#include "nfe/servicos/AtualizarNFe.h"
+#include "nfe/servicos/LogNFe.h"
+#include "nfse/FuncoesNFSe.h"
+#include "nfse/sp/ProcessaNFSeSP.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace nfse {
+
+namespace {
+
+struct Limpeza
+{
+    QStringList arquivos;
+    ~Limpeza()
+    {
+        for (const QString &a : arquivos)
+            PApagaArquivo(a);
+        PFechaProgresso();
+    }
+};
+
+void registraLog(const QString &texto)
+{
+    try {
+        nfe::FRetornaLog().PInfo(texto);
+    } catch (const std::exception &) {
+        // No log open: nothing to write to.
+    }
+}
+
+} // namespace
+
+CidadeNFSeSP CidadeNFSeSP::SaoPaulo()
+{
+    return {QStringLiteral("xmldsig-core-schema_v01.xsd;TiposNFe_v01.xsd;PedidoEnvioRPS_v01.xsd"),
+            QStringLiteral("xmldsig-core-schema_v01.xsd;TiposNFe_v01.xsd;PedidoEnvioLoteRPS_v01.xsd"),
+            QStringLiteral("ChaveNFeRPS")};
+}
+
+CidadeNFSeSP CidadeNFSeSP::Campinas()
+{
+    const QString lista = QStringLiteral("xmldsig-core-schema_v1.01.xsd;Tipos.xsd;ReqEnvioLoteRPS.xsd");
+    // The city's answer list names its keys so.
+    return {lista, lista, QStringLiteral("ChaveNFSeRPS")};
+}
+
+TClassTransmiteNFSeSP::TClassTransmiteNFSeSP(db::Conexao &conexao, const QString &codEmpresa,
+                                             const QString &pastaTrabalho,
+                                             const ConfiguracaoAssinadorNFSe &configuracao,
+                                             const CidadeNFSeSP &cidade, EsperaNFSe espera)
+    : m_cx(conexao), m_codEmpresa(codEmpresa), m_pasta(pastaTrabalho), m_configuracao(configuracao),
+      m_cidade(cidade), m_espera(std::move(espera))
+{
+    PGravaIniXSD();
+}
+
+QString TClassTransmiteNFSeSP::arquivo(const QString &nome) const
+{
+    return QDir(m_pasta).filePath(nome);
+}
+
+void TClassTransmiteNFSeSP::PGravaIniXSD()
+{
+    nfe::IniAssinadorNFSe ini = m_configuracao.ini;
+    ini.arquivosXsdRps = m_cidade.arquivosXsdRps;
+    ini.arquivosXsdLote = m_cidade.arquivosXsdLote;
+    nfe::PGravaIniAssinador(arquivo(QStringLiteral("KVZ_NFSe.ini")), ini);
+}
+
+QString TClassTransmiteNFSeSP::FRetornaAmbienteLote(int lote)
+{
+    const db::Resultado r = m_cx.consultar(
+        QStringLiteral(
+            "SELECT FIRST 1 TIPOAMBIENTE FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE"),
+        {{QStringLiteral("PCODEMPRESA"), m_codEmpresa}, {QStringLiteral("PLOTE"), std::int64_t(lote)}});
+    if (r.vazio())
+        throw shell::ErroNegocio(
+            QStringLiteral("Ao pesquisar o ambiente em que o lote foi/será emitido, não foi "
+                           "possível encontrar o registro especificado!"));
+    return r.primeira().texto(u"TIPOAMBIENTE").trimmed();
+}
+
+QString TClassTransmiteNFSeSP::FRetornaAmbienteNota(const QString &numeroNFSe, const QString &numNF,
+                                                    const QString &serieNF)
+{
+    const db::Resultado r = m_cx.consultar(
+        QStringLiteral(
+            "SELECT FIRST 1 TIPOAMBIENTE FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND NUMERONFSE = "
+            ":PNUMERONFSE AND NUMNF = :PNUMNF AND SERIENF = :PSERIENF"),
+        {{QStringLiteral("PCODEMPRESA"), m_codEmpresa},
+         {QStringLiteral("PNUMERONFSE"), numeroNFSe},
+         {QStringLiteral("PNUMNF"), numNF},
+         {QStringLiteral("PSERIENF"), serieNF}});
+    if (r.vazio())
+        throw shell::ErroNegocio(
+            QStringLiteral("Ao pesquisar o ambiente em que a nota foi/será emitida, não foi "
+                           "possível encontrar o registro especificado!"));
+    return r.primeira().texto(u"TIPOAMBIENTE").trimmed();
+}
+
+QString TClassTransmiteNFSeSP::FRetornaURLWebService(const QString &tipoAmbiente)
+{
+    const QString url = FRetornaValorCampo(m_cx, QStringLiteral("PARANFSE"),
+                                           tipoAmbiente == u"1" ? QStringLiteral("URLWSPRODUCAO")
+                                                                : QStringLiteral("URLWSHOMOLOGACAO"),
+                                           m_codEmpresa, QStringLiteral("CODEMPRESA"));
+    if (url.trimmed().isEmpty())
+        throw shell::ErroNegocio(
+            QStringLiteral("A URL do WebService correspondente ao Tipo de Ambiente está vazia!"));
+    return url.trimmed();
+}
+
+void TClassTransmiteNFSeSP::PGravaRetorno(int lote, const QString &arquivoRetorno,
+                                          const QString &arquivoAssinado)
+{
+    if (!QFileInfo::exists(arquivoRetorno))
+        throw shell::ErroNegocio(QStringLiteral(
+            "O arquivo de RETORNO não foi localizado.\rEste erro acontece quando\r   - ao assinar, o "
+            "CERTIFICADO não esteja devidamente configurado\r   - ao transmitir, algum FIREWALL ou "
+            "PROXY bloqueou a conexão\r   - ao transmitir, não houve resposta por parte do "
+            "WebService"));
+    db::Transacao t(m_cx);
+    try {
+        const QString retorno = FCarregaArquivo(arquivoRetorno);
+        if (arquivoAssinado.isEmpty())
+            m_cx.executar(
+                QStringLiteral(" UPDATE COMPLNFSE SET RETORNOXML = :PRETORNOXML  WHERE CODEMPRESA = "
+                               ":PCODEMPRESA AND LOTE = :PLOTE"),
+                {{QStringLiteral("PRETORNOXML"), retorno},
+                 {QStringLiteral("PCODEMPRESA"), m_codEmpresa},
+                 {QStringLiteral("PLOTE"), std::int64_t(lote)}});
+        else
+            m_cx.executar(
+                QStringLiteral(" UPDATE COMPLNFSE SET RETORNOXML = :PRETORNOXML  ,LOTERPSASSINADO = "
+                               ":PLOTERPSASSINADO  WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE"),
+                {{QStringLiteral("PRETORNOXML"), retorno},
+                 {QStringLiteral("PLOTERPSASSINADO"), FCarregaArquivo(arquivoAssinado)},
+                 {QStringLiteral("PCODEMPRESA"), m_codEmpresa},
+                 {QStringLiteral("PLOTE"), std::int64_t(lote)}});
+        t.confirmar();
+    } catch (const std::exception &e) {
+        t.desfazer();
+        throw shell::ErroNegocio(QStringLiteral("Erro gravar arquivo XML de retorno no banco: ") +
+                                 FTextoDoErro(e));
+    }
+}
+
+nfe::RespostaAssinador TClassTransmiteNFSeSP::executa(const QString &verbo, const QString &url,
+                                                      const QString &pedido, const QString &resposta)
+{
+    nfe::ChamadaAssinador c;
+    c.programa = FExecutavelAssinadorNFSe();
+    // One argument each, never read by a shell.
+    c.argumentos = nfe::FArgumentosServicoNFSe(verbo, url, arquivo(QStringLiteral("cabecalho_envio.xml")),
+                                               pedido, resposta);
+    c.segredos = m_configuracao.segredos;
+    c.janela = FRetornaValorCampo(m_cx, QStringLiteral("PARANFSE"), QStringLiteral("EXIBIRJANELACERTIFICADO"),
+                                  m_codEmpresa, QStringLiteral("CODEMPRESA"))
+                           .trimmed() == u"N"
+                   ? QStringLiteral("N")
+                   : QStringLiteral("S");
+    c.tempoLimiteMs = kTempoLimiteMs;
+    return nfe::FExecutaAssinador(c);
+}
+
+bool TClassTransmiteNFSeSP::FEnviaLote(int lote)
+{
+    const QString numero = QString::number(lote);
+    const QString pedido = arquivo(QStringLiteral("temp_envio_loterps_") + numero + QStringLiteral(".xml"));
+    const QString assinado = arquivo(QStringLiteral("temp_envio_loterps_") + numero +
+                                     QStringLiteral(".assinado-rps.assinado-lote.xml"));
+    const QString assinadoRps =
+        arquivo(QStringLiteral("temp_envio_loterps_") + numero + QStringLiteral(".assinado-rps.xml"));
+    const QString retorno =
+        arquivo(QStringLiteral("temp_retorno_loterps_") + numero + QStringLiteral(".xml"));
+    PMostraProgresso();
+    Limpeza limpeza{{pedido, retorno, assinado, assinadoRps}};
+    try {
+        const QString url = FRetornaURLWebService(FRetornaAmbienteLote(lote));
+        PMensagemProgresso(QStringLiteral("Efetuando pesquisa no banco"));
+        const db::Resultado r = m_cx.consultar(
+            QStringLiteral(
+                "SELECT C.LOTE, C.LOTERPSASSINADO FROM COMPLNFSE C WHERE C.CODEMPRESA = :PCODEMPRESA AND "
+                "C.LOTE = :PLOTE AND EXISTS (SELECT 1 FROM LOTENFSE L WHERE L.CODEMPRESA = C.CODEMPRESA "
+                "AND L.LOTE = C.LOTE AND L.STATUS IN ('0', '1', '3'))"),
+            {{QStringLiteral("PCODEMPRESA"), m_codEmpresa}, {QStringLiteral("PLOTE"), std::int64_t(lote)}});
+        if (r.vazio())
+            throw shell::ErroNegocio(QStringLiteral("Nenhum lote de RPS a ser transmitido!"));
+        PSalvaArquivo(pedido, r.primeira().texto(u"LOTERPSASSINADO"));
+        PSalvaArquivo(arquivo(QStringLiteral("cabecalho_envio.xml")), QString());
+        PGravaIniXSD();
+        PMensagemProgresso(QStringLiteral("Assinando e transmitindo arquivo do Lote ") + numero);
+        int execucoes = 0;
+        QString falha;
+        while (execucoes < kExecucoes) {
+            ++execucoes;
+            falha.clear();
+            try {
+                executa(QStringLiteral("enviocompleto"), url, pedido, retorno);
+            } catch (const std::exception &e) {
+                falha = FTextoDoErro(e);
+            }
+            if (QFileInfo::exists(retorno))
+                break;
+            m_espera(kIntervaloMs);
+        }
+        registraLog(QStringLiteral("Tentativas:%1, Arquivo Retorno:%2").arg(execucoes).arg(retorno));
+        if (!QFileInfo::exists(retorno))
+            throw shell::ErroNegocio(QStringLiteral("Não houve comunicação com a prefeitura."));
+        if (!falha.isEmpty())
+            throw shell::ErroNegocio(falha);
+        PGravaRetorno(lote, retorno, assinado);
+        PMensagemProgresso(QStringLiteral("Processando arquivo de Retorno do Lote ") + numero);
+        TClassProcessaNFSeSP(m_cx, m_codEmpresa, m_pasta, m_cidade.tagChave)
+            .PProcessaRetornoEnvioLote(lote, retorno);
+    } catch (const std::exception &e) {
+        throw shell::ErroNegocio(QStringLiteral("Ao transmitir o lote, o seguinte erro foi encontrado: \r") +
+                                 FTextoDoErro(e));
+    }
+    return true;
+}
+
+bool TClassTransmiteNFSeSP::consulta(int lote, bool situacao)
+{
+    PMostraProgresso();
+    const QString retorno =
+        arquivo((situacao ? QStringLiteral("temp_resposta_sit_") : QStringLiteral("temp_resposta_lote_")) +
+                QString::number(lote) + QStringLiteral(".xml"));
+    Limpeza limpeza{{retorno}};
+    try {
+        const QString url = FRetornaURLWebService(FRetornaAmbienteLote(lote));
+        PMensagemProgresso(QStringLiteral("Transmitindo arquivo de Consulta"));
+        const QString pedido = arquivo(
+            (situacao ? QStringLiteral("temp_consulta_sit_") : QStringLiteral("temp_consulta_lote_")) +
+            QString::number(lote) + QStringLiteral(".xml"));
+        executa(situacao ? QStringLiteral("consultasituacao") : QStringLiteral("consultalote"), url, pedido,
+                retorno);
+        PGravaRetorno(lote, retorno);
+    } catch (const std::exception &e) {
+        throw shell::ErroNegocio((situacao ? QStringLiteral("Erro ao Consultar situação do Lote: ")
+                                           : QStringLiteral("Erro ao Consultar Lote: ")) +
+                                 FTextoDoErro(e));
+    }
+    PMensagemProgresso(QStringLiteral("Processando arquivo de Retorno do Lote"));
+    return true;
+}
+
+bool TClassTransmiteNFSeSP::FConsultaSituacaoLote(int lote, const QString &)
+{
+    return consulta(lote, true);
+}
+
+bool TClassTransmiteNFSeSP::FConsultaLoteRPS(int lote, const QString &)
+{
+    return consulta(lote, false);
+}
+
+bool TClassTransmiteNFSeSP::FCancelaNFSe(const QString &numeroNFSe, const QString &numNF,
+                                         const QString &pedido, const QString &serieNF)
+{
+    PMostraProgresso();
+    const QString retorno = nfe::FArquivoDoNumeroNFe(m_pasta, QStringLiteral("temp_resposta_sit_"),
+                                                     numeroNFSe, QStringLiteral(".xml"));
+    const QString ini = arquivo(QStringLiteral("KVZ_NFSe.ini"));
+    Limpeza limpeza{{retorno, ini}};
+    try {
+        const QString url = FRetornaURLWebService(FRetornaAmbienteNota(numeroNFSe, numNF, serieNF));
+        PGravaIniXSD();
+        PMensagemProgresso(QStringLiteral("Assinando e transmitindo arquivo de Cancelamento"));
+        executa(QStringLiteral("cancelamentocompleto"), url, pedido, retorno);
+    } catch (const std::exception &e) {
+        throw shell::ErroNegocio(QStringLiteral("Erro ao solicitar cancelamento de NFS-e: ") +
+                                 FTextoDoErro(e));
+    }
+    PMensagemProgresso(QStringLiteral("Processando arquivo de Retorno do cancelamento de NFS-e"));
+    TClassProcessaNFSeSP(m_cx, m_codEmpresa, m_pasta, m_cidade.tagChave)
+        .PProcessaRetornoCancelamento(numeroNFSe, numNF, retorno, serieNF);
+    return true;
+}
+
+} // namespace nfse
