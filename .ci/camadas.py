@@ -335,6 +335,7 @@ TABELAS_PERMITIDAS = {
                                           "branch's service counter; nfse " + _ABAIXO_DE_FATURAMENTO,
     ("nfse/sp/GeraXMLNFSeSP.cpp", "NFSAIDC"): "the period and total of the invoices behind an RPS batch; nfse "
                                               + _ABAIXO_DE_FATURAMENTO,
+    ("nfse/sp/ProcessaNFSeSP.cpp", "NFSAIDC"): "the issued NFS-e number on its invoice; nfse " + _ABAIXO_DE_FATURAMENTO,
     ("nfse/campinas/GeraXMLNFSeCMP.cpp", "NFSAIDC"): "the period and total of the invoices behind an RPS batch; "
                                                      "nfse " + _ABAIXO_DE_FATURAMENTO,
 }
