@@ -1,6 +1,7 @@
 #include "ProcessaNFSeSP.h"
 
 #include "nfe/servicos/AtualizarNFe.h"
+#include "nfe/servicos/LogNFe.h"
 #include "nfse/FuncoesNFSe.h"
 #include "shell/nucleo/ErroNegocio.h"
 
@@ -18,6 +19,30 @@ QString semDeclaracao(QString texto)
     if (i >= 0)
         texto.remove(i, kDeclaracao.size());
     return texto;
+}
+
+void info(const QString &texto)
+{
+    try {
+        nfe::FRetornaLog().PInfo(texto);
+    } catch (const std::exception &) {
+        // No log open.
+    }
+}
+
+void erro(const QString &texto)
+{
+    try {
+        nfe::FRetornaLog().PErro(texto);
+    } catch (const std::exception &) {
+    }
+}
+
+QString linhaChave(const QString &numeroRPS, const QString &serieRPS, const QString &numeroNFSe,
+                   const QString &codigoVerificacao)
+{
+    return QStringLiteral("NumRPS: %1, SerieRPS: %2, NumNFe: %3, CodVerificacao: %4")
+        .arg(numeroRPS, serieRPS, numeroNFSe, codigoVerificacao);
 }
 
 } // namespace
@@ -66,8 +91,9 @@ QStringList TClassProcessaNFSeSP::FListaMensagens(const QString &tag, const QStr
 TChaveRPSNFSeLista TClassProcessaNFSeSP::FInterpretaRetorno(const QString &texto) const
 {
     TChaveRPSNFSeLista r;
-    r.PAtribuiSucesso(FExtraiValor(QStringLiteral("<Sucesso>"), QStringLiteral("</Sucesso>"), texto) ==
-                      u"true");
+    const QString sucesso = FExtraiValor(QStringLiteral("<Sucesso>"), QStringLiteral("</Sucesso>"), texto);
+    info(QStringLiteral("Retorno do arquivo. Resultado: %1").arg(sucesso));
+    r.PAtribuiSucesso(sucesso == u"true");
     r.PAtribuiErros(FListaMensagens(QStringLiteral("Erro"), texto));
     r.PAtribuiAlertas(FListaMensagens(QStringLiteral("Alerta"), texto));
     const QString abre = u'<' + m_tagChave, fecha = QStringLiteral("</") + m_tagChave + u'>';
@@ -95,8 +121,11 @@ TChaveRPSNFSeLista TClassProcessaNFSeSP::FLeArquivoRetorno(const QString &arquiv
     try {
         texto = FCarregaArquivo(arquivoRetorno);
     } catch (const std::exception &) {
-        throw shell::ErroNegocio(QStringLiteral("Falha ao ler o arquivo de retorno %1").arg(arquivoRetorno));
+        const QString m = QStringLiteral("Falha ao ler o arquivo de retorno %1").arg(arquivoRetorno);
+        erro(m);
+        throw shell::ErroNegocio(m);
     }
+    info(QStringLiteral("Retorno do arquivo da prefeitura: %1").arg(texto));
     return FInterpretaRetorno(texto);
 }
 
@@ -144,6 +173,7 @@ void TClassProcessaNFSeSP::PGravaNFSeGeradas(int lote, const TChaveRPSNFSeLista 
 {
     for (int i = 0; i < resposta.quantidade(); ++i) {
         const TDadosRPSNFSe &d = resposta.item(i);
+        info(linhaChave(d.NumeroRPS(), d.SerieRPS(), d.NumeroNFSe(), d.CodigoVerificacao()));
         PGravaNFSeGerada(lote, d.NumeroRPS(), arquivoRetorno, d.CodigoVerificacao(), d.NumeroNFSe(),
                          d.SerieRPS());
     }
@@ -154,14 +184,21 @@ void TClassProcessaNFSeSP::PGravaNFSeGerada(int lote, const QString &numeroRPS, 
                                             const QString &serieRPS)
 {
     try {
+        info(linhaChave(numeroRPS, serieRPS, numeroNFSe, codigoVerificacao));
         const QString tipoRPS =
             FRetornaValorCampo(m_cx, QStringLiteral("PARANFSE"), QStringLiteral("TIPORPS"), m_codEmpresa,
                                QStringLiteral("CODEMPRESA"));
-        const QString assinado = FCarregaArquivo(
-            arquivo(QStringLiteral("temp_envio_loterps_%1.assinado-rps.assinado-lote.xml").arg(lote)));
+        const QString nomeAssinado =
+            arquivo(QStringLiteral("temp_envio_loterps_%1.assinado-rps.assinado-lote.xml").arg(lote));
+        const QString assinado = FCarregaArquivo(nomeAssinado);
+        info(QStringLiteral("Nome Arquivo Assinado: %1").arg(nomeAssinado));
+        info(QStringLiteral("XML assinado: %1").arg(assinado));
         const QString processado = FMontaXMLProcessado(QStringLiteral("procNFSe"), assinado, arquivoRetorno);
+        info(QStringLiteral("XML assinado com retorno: %1").arg(processado));
         PAtualizaRPS(numeroRPS, serieRPS, tipoRPS, {}, {}, {}, {}, {}, {}, {}, numeroNFSe, codigoVerificacao,
                      processado, {});
+        info(QStringLiteral("Selecao LoteNFse: CodEmpresa: %1, NumRPS: %2, SerieRPS: %3, TipoRPS: %4")
+                 .arg(m_codEmpresa, numeroRPS, serieRPS, tipoRPS));
         const db::Resultado r = m_cx.consultar(
             QStringLiteral(
                 "SELECT NUMNF, SERIENF FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND NUMERORPS = "
@@ -172,6 +209,8 @@ void TClassProcessaNFSeSP::PGravaNFSeGerada(int lote, const QString &numeroRPS, 
              {QStringLiteral("PTIPORPS"), tipoRPS}});
         const QString numNF = r.vazio() ? QString() : r.primeira().texto(u"NUMNF").trimmed();
         const QString serieNF = r.vazio() ? QString() : r.primeira().texto(u"SERIENF").trimmed();
+        info(QStringLiteral("Atualizacao NfSaidC: CodEmpresa: %1, NumNFSe: %2, NumNF: %3, SerieNF: %4")
+                 .arg(m_codEmpresa, numeroNFSe, numNF, serieNF));
         m_cx.executar(
             QStringLiteral("UPDATE NFSAIDC SET NUMERONFSE = :PNUMERONFSE WHERE CODEMPRESA = :PCODEMPRESA "
                            "AND NUMNF = :PNUMNF AND SERIE = :PSERIE"),
@@ -187,10 +226,13 @@ void TClassProcessaNFSeSP::PGravaNFSeGerada(int lote, const QString &numeroRPS, 
              {QStringLiteral("PLOTE"), std::int64_t(lote)}});
         // An answer key of no RPS of ours has no invoice: the hand-off refuses it, and the whole
         // answer is rolled back.
+        info(QStringLiteral("Sincronizacao: NumNF: %1, SerieNF: %2").arg(numNF, serieNF));
         PAdicionaFilaSincronizacao(TipoSinc::tsEMISSAO, m_codEmpresa, serieNF, numNF);
+        info(QStringLiteral("Sincronizacao concluida: NumNF: %1, SerieNF: %2").arg(numNF, serieNF));
     } catch (const std::exception &e) {
-        throw shell::ErroNegocio(QStringLiteral("Falha ao atualizar base de dados. Motivo: ") +
-                                 FTextoDoErro(e));
+        const QString m = QStringLiteral("Falha ao atualizar base de dados. Motivo: %1").arg(FTextoDoErro(e));
+        erro(m);
+        throw shell::ErroNegocio(m);
     }
 }
 
@@ -205,24 +247,36 @@ void TClassProcessaNFSeSP::PProcessaRetornoCancelamento(const QString &numeroNFS
          {QStringLiteral("PNUMERONFSE"), numeroNFSe},
          {QStringLiteral("PNUMNF"), numNF},
          {QStringLiteral("PSERIENF"), serieNF}});
-    if (r.vazio())
-        throw shell::ErroNegocio(
-            QStringLiteral("Número da NFS-e não encontrado ao processar retorno de cancelamento!"));
+    if (r.vazio()) {
+        const QString m =
+            QStringLiteral("Número da NFS-e não encontrado ao processar retorno de cancelamento!");
+        erro(m);
+        throw shell::ErroNegocio(m);
+    }
     const db::Linha &l = r.primeira();
     const TChaveRPSNFSeLista resposta = FLeArquivoRetorno(arquivoRetorno);
     if (!resposta.FRetornaErros().isEmpty())
         throw shell::ErroNegocio(FJuntaLinhasNFSe(resposta.FRetornaErros()));
-    if (!resposta.FRetornaSucesso())
-        throw shell::ErroNegocio(QStringLiteral("A prefeitura não autorizou o cancelamento da nota fiscal."));
+    if (!resposta.FRetornaSucesso()) {
+        const QString m = QStringLiteral("A prefeitura não autorizou o cancelamento da nota fiscal.");
+        erro(m);
+        throw shell::ErroNegocio(m);
+    }
     const QString numeroRPS = l.texto(u"NUMERORPS").trimmed(), serieRPS = l.texto(u"SERIERPS").trimmed(),
                   tipoRPS = l.texto(u"TIPORPS").trimmed();
     db::Transacao t(m_cx);
+    info(QStringLiteral("Executar AtualizaStatus: %1").arg(l.texto(u"LOTE").trimmed()));
     PAtualizaStatus(int(l.inteiro(u"LOTE")), numeroRPS.toLongLong(), serieRPS, tipoRPS, status::kCancelada,
                     false);
-    const QString assinado = FCarregaArquivo(nfe::FArquivoDoNumeroNFe(
-        m_pasta, QStringLiteral("temp_solicita_cancelamento_"), numeroNFSe, QStringLiteral(".assinado.xml")));
-    PAtualizaRPS(numeroRPS, serieRPS, tipoRPS, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
-                 FMontaXMLProcessado(QStringLiteral("procCancNFSe"), assinado, arquivoRetorno));
+    const QString nomeAssinado = nfe::FArquivoDoNumeroNFe(
+        m_pasta, QStringLiteral("temp_solicita_cancelamento_"), numeroNFSe, QStringLiteral(".assinado.xml"));
+    const QString assinado = FCarregaArquivo(nomeAssinado);
+    info(QStringLiteral("Arquivo XML Cancelado Assinado: %1").arg(nomeAssinado));
+    const QString processado = FMontaXMLProcessado(QStringLiteral("procCancNFSe"), assinado, arquivoRetorno);
+    info(QStringLiteral("XML assinado com retorno: %1").arg(processado));
+    PAtualizaRPS(numeroRPS, serieRPS, tipoRPS, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, processado);
+    info(QStringLiteral("Atualizou tabela LoteNFSe com NroRPS: %1, SerieRPS: %2, TipoRPS: %3.")
+             .arg(numeroRPS, serieRPS, tipoRPS));
     PAdicionaFilaSincronizacao(TipoSinc::tsCANCELAMENTO, m_codEmpresa, serieNF, numNF);
     t.confirmar();
 }

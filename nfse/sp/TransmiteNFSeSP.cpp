@@ -4,6 +4,7 @@
 #include "nfe/servicos/LogNFe.h"
 #include "nfse/FuncoesNFSe.h"
 #include "nfse/sp/ProcessaNFSeSP.h"
+#include "platform/ProcessoRedirecionado.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -177,6 +178,7 @@ bool TClassTransmiteNFSeSP::FEnviaLote(int lote)
         arquivo(QStringLiteral("temp_envio_loterps_") + numero + QStringLiteral(".assinado-rps.xml"));
     const QString retorno =
         arquivo(QStringLiteral("temp_retorno_loterps_") + numero + QStringLiteral(".xml"));
+    nfe::PIniciaLog(QStringLiteral("NFe"), TClassProcessaNFSe(m_cx, m_codEmpresa).FParametroLog());
     PMostraProgresso();
     Limpeza limpeza{{pedido, retorno, assinado, assinadoRps}};
     try {
@@ -194,6 +196,13 @@ bool TClassTransmiteNFSeSP::FEnviaLote(int lote)
         PSalvaArquivo(arquivo(QStringLiteral("cabecalho_envio.xml")), QString());
         PGravaIniXSD();
         PMensagemProgresso(QStringLiteral("Assinando e transmitindo arquivo do Lote ") + numero);
+        registraLog(
+            QStringLiteral("Lote: ") + numero + QStringLiteral(" Comando: ") +
+            platform::FLinhaComandoExibicao(
+                FExecutavelAssinadorNFSe(),
+                nfe::FArgumentosServicoNFSe(QStringLiteral("enviocompleto"), url,
+                                            arquivo(QStringLiteral("cabecalho_envio.xml")), pedido, retorno),
+                {m_configuracao.segredos.senhaCertificado, m_configuracao.segredos.senhaProxy}));
         int execucoes = 0;
         QString falha;
         while (execucoes < kExecucoes) {
@@ -209,6 +218,10 @@ bool TClassTransmiteNFSeSP::FEnviaLote(int lote)
             m_espera(kIntervaloMs);
         }
         registraLog(QStringLiteral("Tentativas:%1, Arquivo Retorno:%2").arg(execucoes).arg(retorno));
+        // The request and what the signer made of it.
+        auto texto = [](const QString &a) { return QFileInfo::exists(a) ? FCarregaArquivo(a) : QString(); };
+        registraLog(QStringLiteral("Solicitacao RPS/LOTE: %1, XML: %2").arg(pedido, texto(pedido)));
+        registraLog(QStringLiteral("RPS/LOTE Assinado: %1, XML %2").arg(assinado, texto(assinado)));
         if (!QFileInfo::exists(retorno))
             throw shell::ErroNegocio(QStringLiteral("Não houve comunicação com a prefeitura."));
         if (!falha.isEmpty())
