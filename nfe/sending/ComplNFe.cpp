@@ -119,6 +119,13 @@ void PGravaRecusaNFe(db::Conexao &cx, const NotaNFe &nota, const QString &cStat,
     });
 }
 
+void PDescartaEmissaoNFe(db::Conexao &cx, const NotaNFe &nota)
+{
+    shell::PExecutaUnidade(cx, [&] {
+        atualiza(cx, nota, S("CHAVEACESSO = NULL, XMLASSINADO = NULL, STATUS = NULL")).executar();
+    });
+}
+
 void PGravaPendenteNFe(db::Conexao &cx, const NotaNFe &nota, const QString &motivo)
 {
     shell::PExecutaUnidade(cx, [&] {

@@ -32,6 +32,9 @@ void PGravaAutorizacaoNFe(db::Conexao &conexao, const NotaNFe &nota, const QByte
 // A refusal or a failed transmission: its status and reason (the pending status kept).
 void PGravaRecusaNFe(db::Conexao &conexao, const NotaNFe &nota, const QString &cStat, const QString &motivo,
                      const QByteArray &retorno);
+// A document that never left (cancelled before any transmission): its key and document dropped, so
+// that nothing is asked of the authority about it.
+void PDescartaEmissaoNFe(db::Conexao &conexao, const NotaNFe &nota);
 // No answer of the authority on a document it may hold: pending transmission.
 void PGravaPendenteNFe(db::Conexao &conexao, const NotaNFe &nota, const QString &motivo);
 

@@ -62,6 +62,7 @@ struct NfeSending::Envio
     bool imprimeDanfe = true, incluiCobranca = true;
     XmlNFe montado;
     QByteArray assinado;
+    bool transmitido = false; // the batch was handed to the transport: the authority may hold it
 };
 
 NfeSending::NfeSending(db::Conexao &conexao, const PortasEnvioNFe &portas, IInteracaoEnvio &interacao)
@@ -71,7 +72,7 @@ NfeSending::NfeSending(db::Conexao &conexao, const PortasEnvioNFe &portas, IInte
 
 QString NfeSending::PEnviarNFe(const NotaNFe &nota, bool imprimeDanfe, bool incluiCobranca)
 {
-    Envio e{nota, imprimeDanfe, incluiCobranca, {}, {}};
+    Envio e{nota, imprimeDanfe, incluiCobranca, {}, {}, false};
     m_interacao.passo(kPassoGerandoXml);
     try {
         e.montado = m_portas.xml->monta(nota, EmissaoNFe{}, incluiCobranca);
@@ -91,6 +92,7 @@ QString NfeSending::PEnviarNFe(const NotaNFe &nota, bool imprimeDanfe, bool incl
         return contingencia(e, kMsgSemInternet);
 
     m_interacao.passo(kPassoTransmitindoXml);
+    e.transmitido = true;
     const RespostaSefaz lote = m_portas.transmissao->enviaLote(nota.codEmpresa, e.assinado);
     if (!lote.comunicou) {
         // The batch may have arrived though its answer did not: a document the authority holds is
@@ -188,8 +190,14 @@ QString NfeSending::contingencia(Envio &e, const QString &motivo)
     opcoes.motivo = motivo;
     for (;;) {
         const EscolhaContingencia escolha = m_interacao.escolheContingencia(opcoes);
-        if (escolha.cancelada())
+        if (escolha.cancelada()) {
+            // A batch that left may have arrived: the invoice waits for the authority's answer.
+            if (e.transmitido)
+                PGravaPendenteNFe(m_conexao, e.nota, motivo);
+            else
+                PDescartaEmissaoNFe(m_conexao, e.nota);
             return kResultadoCancelar;
+        }
         const bool dpec = escolha.tpEmis == kTpEmisDpec;
         if ((dpec && !opcoes.dpec) || (escolha.tpEmis == kTpEmisFsda && !opcoes.fsda) ||
             (!dpec && escolha.tpEmis != kTpEmisFsda))

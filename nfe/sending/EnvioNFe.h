@@ -5,6 +5,8 @@
 // pieces it runs on are ports (the builder, the signer, the transmission, the DANFE, the window
 // that shows the steps and asks), so that the road is the same in the program and in the tests.
 
+#include "nfe/issuing/MontaXmlNFe.h" // kMsgErroGerarXml
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -31,7 +33,6 @@ inline const QString kResultadoInconsistencia = QStringLiteral("Inconsistencia")
 // A rejection by the tax authority as the transmission words it; the Resultado goes without it.
 inline const QString kPrefixoRejeicao = QStringLiteral("-Rejeicao-");
 
-inline const QString kMsgErroGerarXml = QStringLiteral("Erro ao gerar XML avaliar a mensagem abaixo.\r\n");
 inline const QString kMsgRejeicaoNFe =
     QStringLiteral("No envio da Nota Fiscal Eletrônica houve rejeição, avaliar a mensagem abaixo.\r\n");
 inline const QString kMsgInconsistenciaChave = QStringLiteral(

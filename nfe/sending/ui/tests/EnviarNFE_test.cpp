@@ -139,7 +139,7 @@ TEST_F(EnviarNFETest, ContingenciaEscolhidaOuCancelada)
     {
         bool escolhe;
         QString resultado, status;
-    } casos[] = {{true, QString(), S("T")}, {false, nfe::kResultadoCancelar, QString()}};
+    } casos[] = {{true, QString(), S("T")}, {false, nfe::kResultadoCancelar, S("P")}};
     for (const auto &c : casos) {
         cx->executar(S("DELETE FROM COMPLNFE"));
         QString motivo;
