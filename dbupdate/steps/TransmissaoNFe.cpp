@@ -147,12 +147,20 @@ void preencheEnderecos(db::Conexao &conexao)
         }
 }
 
+// The batch numbers (idLote) and the invalidation rows' keys.
+void geradoresNFe(Esquema &e)
+{
+    e.gerador(QStringLiteral("G_LOTENFE"));
+    e.gerador(QStringLiteral("G_INUTILIZACAONFE"));
+}
+
 } // namespace
 
 std::vector<Passo> passosTransmissaoNFe()
 {
     return {
         {QStringLiteral("TransmissaoNFe_Enderecos"), enderecosNFe, preencheEnderecos},
+        {QStringLiteral("TransmissaoNFe_Geradores"), geradoresNFe},
     };
 }
 

@@ -291,6 +291,9 @@ class ServidorHttps(socketserver.ThreadingMixIn, http.server.HTTPServer):
         tls = self.contexto.wrap_socket(request, server_side=True, do_handshake_on_connect=False)
         try:
             tls.do_handshake()
+        except (ssl.SSLEOFError, ConnectionResetError):
+            tls.close()
+            return  # closed before any TLS: the internet check's bare connection
         except (ssl.SSLError, OSError) as e:
             self.estado.registra({"servico": "", "tls": False, "erro": str(e)})
             # A refused client certificate (TLS 1.3) is refused after the client has sent its request:

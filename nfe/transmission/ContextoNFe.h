@@ -1,0 +1,49 @@
+#pragma once
+
+#include "signer/transporte/ClienteSoap.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace db {
+class Conexao;
+}
+
+namespace nfe {
+
+// What every call to the tax authority of one branch needs: who the branch is to the authority, the
+// environment, the certificate and proxy of the TLS client (passwords from the caller), where the
+// answer files go and the schemas are.
+struct ContextoNFe
+{
+    QString codEmpresa;
+    QString uf;                           // the branch's state, "SP"
+    QString cUF;                          // its code, "35"
+    QString cnpj;                         // digits only
+    QString tpAmb = QStringLiteral("2");  // PARANFE.TIPOAMBIENTE: "1" production, "2" homologation
+    QString tpEmis = QStringLiteral("1"); // "1" normal, "3" the national contingency system
+    transporte::ConfiguracaoTransporte transporte;
+    QString pastaTrabalho;             // the run's private folder (FCriaPastaTrabalhoNFe)
+    QString pastaEsquemas;             // the NF-e 2.00 schema package (FPastaEsquemasNFe)
+    int consultasRecibo = 10;          // receipt queries while the batch is being processed
+    int pausaReciboMs = 3000;          // between them
+    int tempoInternetMs = 5000;        // the internet check's connect time-out
+    std::function<void(int ms)> pausa; // empty: the thread sleeps
+};
+
+// The IBGE code of a state ("SP" -> "35"); "" for an unknown one.
+QString FCodigoUF(const QString &uf);
+
+// The branch's context from FILIAIS (CNPJ, city -> state) and PARANFE (environment); the transport
+// settings, the folders and the pacing are the caller's. Throws shell::ErroNegocio when the branch
+// lacks a state or a CNPJ.
+ContextoNFe FContextoNFe(db::Conexao &conexao, const QString &codEmpresa,
+                         const transporte::ConfiguracaoTransporte &transporte, const QString &pastaTrabalho,
+                         const QString &pastaEsquemas);
+
+// The address of a service for the context's state, environment and emission type (ENDERECOSNFE).
+// Throws shell::ErroNegocio when none is recorded.
+QString FUrlServicoNFe(db::Conexao &conexao, const ContextoNFe &contexto, const QString &servico);
+
+} // namespace nfe

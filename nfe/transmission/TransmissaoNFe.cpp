@@ -1,0 +1,606 @@
+#include "nfe/transmission/TransmissaoNFe.h"
+
+#include "nfe/binding/Respostas.h"
+#include "nfe/transmission/RequisicoesNFe.h"
+#include "nfe/validacao/ValidadorXml.h"
+#include "shell/db/Conexao.h"
+#include "shell/db/UnidadeTrabalho.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "signer/Assinatura.h"
+#include "signer/transporte/DicasTransporte.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFile>
+#include <QThread>
+#include <QXmlStreamReader>
+
+#include <utility>
+#include <vector>
+
+namespace nfe {
+
+namespace {
+
+const QString kStatus = QStringLiteral("NfeStatusServico2");
+const QString kRecepcao = QStringLiteral("NfeRecepcao2");
+const QString kRetRecepcao = QStringLiteral("NfeRetRecepcao2");
+const QString kConsulta = QStringLiteral("NfeConsulta2");
+const QString kCancelamento = QStringLiteral("NfeCancelamento2");
+const QString kInutilizacao = QStringLiteral("NfeInutilizacao2");
+
+// The authority's codes of a denied NF-e; the fiscal files know a denial by STATUSPROC "205".
+bool denegada(const QString &cStat)
+{
+    return cStat == QLatin1String("110") || cStat == QLatin1String("205") || cStat == QLatin1String("301") ||
+           cStat == QLatin1String("302");
+}
+
+struct Chamada
+{
+    bool respondeu = false;
+    QString mensagem;     // the failure with its hint
+    QByteArray documento; // the reply document as received
+    QString arquivo;      // where it was written for the loaders
+};
+
+QString caminhoResposta(const ContextoNFe &c, const QString &servico)
+{
+    static QAtomicInt seq;
+    return QDir(c.pastaTrabalho)
+        .filePath(QStringLiteral("%1-%2.xml").arg(servico).arg(seq.fetchAndAddOrdered(1)));
+}
+
+QString gravaArquivo(const QString &caminho, const QByteArray &bytes)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        throw shell::ErroNegocio(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(caminho));
+    return caminho;
+}
+
+// The request is checked against its schema first: one that fails is never sent.
+void confereEsquema(const ContextoNFe &c, const transporte::ServicoSoap &servico, const QByteArray &documento)
+{
+    const QStringList erros =
+        FErrosEsquema(documento, QDir(c.pastaEsquemas).filePath(QString::fromLatin1(servico.esquema)));
+    if (!erros.isEmpty())
+        throw shell::ErroNegocio(
+            QStringLiteral("O XML do pedido %1 não passou na validação do esquema:\r%2")
+                .arg(QString::fromLatin1(servico.raizDocumento), erros.join(QLatin1Char('\r'))));
+}
+
+Chamada chama(db::Conexao &conexao, const ContextoNFe &c, const QString &nome, const QByteArray &documento)
+{
+    const transporte::ServicoSoap *servico = transporte::FServicoSoap(nome);
+    const QString url = FUrlServicoNFe(conexao, c, nome);
+    confereEsquema(c, *servico, documento);
+    const transporte::RespostaSoap r = transporte::FEnviaSoap(c.transporte, url, *servico, c.cUF, documento);
+    Chamada ch;
+    if (!r.ok()) {
+        ch.mensagem = r.mensagem();
+        return ch;
+    }
+    ch.respondeu = true;
+    ch.documento = r.documento;
+    ch.arquivo = gravaArquivo(caminhoResposta(c, nome), r.documento);
+    return ch;
+}
+
+QByteArray assina(const ContextoNFe &c, const QByteArray &documento, const QString &tag)
+{
+    try {
+        const auto certificado =
+            assinador::FCarregaCertificadoA1(c.transporte.certificadoPkcs12, c.transporte.senhaCertificado);
+        return assinador::FAssinaXml(documento, tag, *certificado);
+    } catch (const assinador::ErroAssinatura &e) {
+        throw shell::ErroNegocio(QStringLiteral("Falha ao assinar o XML: %1").arg(e.texto()));
+    }
+}
+
+void pausa(const ContextoNFe &c)
+{
+    if (c.pausa)
+        c.pausa(c.pausaReciboMs);
+    else
+        QThread::msleep(ulong(c.pausaReciboMs));
+}
+
+using Colunas = std::vector<std::pair<QString, db::Valor>>;
+
+// One transaction per step: the invoice's COMPLNFE row made when it has none yet.
+void gravaComplNFe(db::Conexao &conexao, const ContextoNFe &c, const QString &numNf, const QString &serie,
+                   const Colunas &colunas)
+{
+    QStringList nomes{QStringLiteral("CODEMPRESA"), QStringLiteral("NUMNF"), QStringLiteral("SERIE")};
+    for (const auto &col : colunas)
+        nomes << col.first;
+    QStringList marcas;
+    for (const QString &n : nomes)
+        marcas << QLatin1Char(':') + n;
+    const QString sql =
+        QStringLiteral("UPDATE OR INSERT INTO COMPLNFE (%1) VALUES (%2) MATCHING (CODEMPRESA, NUMNF, SERIE)")
+            .arg(nomes.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
+    shell::PExecutaUnidade(conexao, [&] {
+        db::Comando cmd = conexao.preparar(sql);
+        cmd.bind(u"CODEMPRESA", c.codEmpresa).bind(u"NUMNF", numNf).bind(u"SERIE", serie);
+        for (const auto &col : colunas)
+            cmd.bind(col.first, col.second);
+        cmd.executar();
+    });
+}
+
+QByteArray semDeclaracao(QByteArray documento)
+{
+    if (documento.startsWith("\xEF\xBB\xBF"))
+        documento.remove(0, 3);
+    documento = documento.trimmed();
+    if (documento.startsWith("<?xml")) {
+        const qsizetype fim = documento.indexOf("?>");
+        if (fim >= 0)
+            documento.remove(0, fim + 2);
+    }
+    return documento.trimmed();
+}
+
+QByteArray elemento(const char *nome, const QString &valor)
+{
+    return "<" + QByteArray(nome) + ">" + valor.toHtmlEscaped().toUtf8() + "</" + nome + ">";
+}
+
+// The protocol kept with the invoice, rebuilt in this order; the optional texts a reply lacks are
+// left out rather than written empty.
+QByteArray protNFe(const QString &versao, TXMLInfProt *p)
+{
+    QByteArray t = "<protNFe versao=\"" +
+                   (versao.isEmpty() ? QStringLiteral("2.00") : versao).toHtmlEscaped().toUtf8() +
+                   "\"><infProt>" + elemento("tpAmb", p->tpAmb()) + elemento("verAplic", p->verAplic()) +
+                   elemento("chNFe", p->chNFe()) + elemento("dhRecbto", p->dhRecbto());
+    if (!p->nProt().isEmpty())
+        t += elemento("nProt", p->nProt());
+    if (!p->digVal().isEmpty())
+        t += elemento("digVal", p->digVal());
+    return t + elemento("cStat", p->cStat()) + elemento("xMotivo", p->xMotivo()) + "</infProt></protNFe>";
+}
+
+QByteArray nfeProc(const QByteArray &nfeAssinada, const QByteArray &protocolo)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc xmlns=\"" + QByteArray(kNamespaceNFe) +
+           "\" versao=\"2.00\">" + semDeclaracao(nfeAssinada) + protocolo + "</nfeProc>";
+}
+
+// What a protocol of the invoice's key decides.
+struct Protocolo
+{
+    bool encontrado = false;
+    QString cStat, xMotivo, nProt, dhRecbto;
+    QByteArray texto;
+};
+
+void registraProtocolo(db::Conexao &conexao, const ContextoNFe &c, const QString &numNf, const QString &serie,
+                       const Protocolo &p, const QByteArray &nfeAssinada, ResultadoTransmissao &r,
+                       Colunas extra = {})
+{
+    r.nProt = p.nProt;
+    r.dhProtocolo = FDataHoraRecebimento(p.dhRecbto);
+    r.nfeProc = nfeProc(nfeAssinada, p.texto);
+    const bool autorizada = p.cStat == QLatin1String("100");
+    r.situacao = autorizada ? SituacaoNFe::Autorizada : SituacaoNFe::Denegada;
+    r.mensagem = autorizada ? QString() : p.xMotivo;
+    extra.emplace_back(QStringLiteral("NUMPROTOCOLO"), p.nProt);
+    extra.emplace_back(QStringLiteral("DTHRPROTOCOLO"),
+                       r.dhProtocolo.isValid() ? db::Valor(r.dhProtocolo) : db::Valor(std::monostate()));
+    extra.emplace_back(QStringLiteral("XMLPROTNFE"), r.nfeProc);
+    extra.emplace_back(QStringLiteral("STATUSPROC"),
+                       autorizada ? QStringLiteral("100") : QStringLiteral("205"));
+    gravaComplNFe(conexao, c, numNf, serie, extra);
+}
+
+// A reply the loaders cannot read is no answer.
+template <class F> bool le(F &&leitura, QString &mensagem)
+{
+    try {
+        leitura();
+        return true;
+    } catch (const ErroXml &e) {
+        mensagem = QStringLiteral("A resposta do WebService não pôde ser lida: %1").arg(e.mensagem());
+        return false;
+    }
+}
+
+// The invoice status query: "100" records the protocol, a denial its state; what it says otherwise is
+// handed back in `cStat` / `xMotivo`.
+struct Consulta
+{
+    bool respondeu = false;
+    QString cStat, xMotivo, mensagem;
+};
+
+Consulta consulta(db::Conexao &conexao, const ContextoNFe &c, const QString &numNf, const QString &serie,
+                  const QString &chave, const QByteArray &nfeAssinada, ResultadoTransmissao &r)
+{
+    Consulta q;
+    const Chamada ch = chama(conexao, c, kConsulta, FConsSitNFe(c.tpAmb, chave));
+    if (!ch.respondeu) {
+        q.mensagem = ch.mensagem;
+        return q;
+    }
+    std::shared_ptr<TXMLTRetConsSitNFe> ret;
+    if (!le([&] { ret = LoadretConsSitNFe(ch.arquivo); }, q.mensagem))
+        return q;
+    q.respondeu = true;
+    q.cStat = ret->cStat();
+    q.xMotivo = ret->xMotivo();
+    if (q.cStat != QLatin1String("100") && !denegada(q.cStat))
+        return q;
+    TXMLTProtNFe *prot = ret->protNFe();
+    TXMLInfProt *inf = prot->infProt();
+    Protocolo p;
+    p.encontrado = true;
+    p.cStat = q.cStat == QLatin1String("100") ? QStringLiteral("100") : q.cStat;
+    p.xMotivo = inf->xMotivo().isEmpty() ? q.xMotivo : inf->xMotivo();
+    p.nProt = inf->nProt();
+    p.dhRecbto = inf->dhRecbto();
+    p.texto = protNFe(prot->versao(), inf);
+    // Kept as a batch receipt would have it, so that what reads the receipts reads this one too.
+    const QByteArray recibo = "<retConsReciNFe xmlns=\"" + QByteArray(kNamespaceNFe) + "\" versao=\"2.00\">" +
+                              elemento("tpAmb", ret->tpAmb()) + elemento("cStat", QStringLiteral("104")) +
+                              elemento("xMotivo", ret->xMotivo()) + elemento("cUF", ret->cUF()) +
+                              "<protNFe versao=\"2.00\"><infProt>" + elemento("tpAmb", inf->tpAmb()) +
+                              elemento("chNFe", chave) + elemento("dhRecbto", inf->dhRecbto()) +
+                              elemento("nProt", inf->nProt()) + elemento("digVal", inf->digVal()) +
+                              elemento("cStat", inf->cStat()) + elemento("xMotivo", inf->xMotivo()) +
+                              "</infProt></protNFe></retConsReciNFe>";
+    if (!nfeAssinada.isEmpty())
+        registraProtocolo(conexao, c, numNf, serie, p, nfeAssinada, r,
+                          {{QStringLiteral("XMLRETORNO"), recibo}});
+    return q;
+}
+
+QString falhaDaResposta(const QString &xMotivo, const QString &cStat)
+{
+    return xMotivo.isEmpty() ? QStringLiteral("A SEFAZ respondeu %1 sem motivo.").arg(cStat) : xMotivo;
+}
+
+} // namespace
+
+QDateTime FDataHoraRecebimento(const QString &dh)
+{
+    if (dh.size() < 19)
+        return {};
+    const QDate data(dh.mid(0, 4).toInt(), dh.mid(5, 2).toInt(), dh.mid(8, 2).toInt());
+    const QTime hora = QTime::fromString(dh.mid(11, 8), QStringLiteral("HH:mm:ss"));
+    return data.isValid() && hora.isValid() ? QDateTime(data, hora) : QDateTime();
+}
+
+QString FStatusServicoNFe(db::Conexao &conexao, const ContextoNFe &c, bool *falhaTransmissao)
+{
+    if (falhaTransmissao)
+        *falhaTransmissao = true;
+    const Chamada ch = chama(conexao, c, kStatus, FConsStatServ(c.tpAmb, c.cUF));
+    if (!ch.respondeu)
+        return ch.mensagem;
+    QString mensagem;
+    std::shared_ptr<TXMLTRetConsStatServ> ret;
+    if (!le([&] { ret = LoadretConsStatServ(ch.arquivo); }, mensagem))
+        return mensagem;
+    if (falhaTransmissao)
+        *falhaTransmissao = false;
+    return ret->cStat() == QLatin1String("107") ? QString() : ret->xMotivo();
+}
+
+QString FVerificaInternetNFe(db::Conexao &conexao, const ContextoNFe &c)
+{
+    QString detalhe;
+    const transporte::FalhaTransporte f = transporte::FVerificaConexao(
+        c.transporte, FUrlServicoNFe(conexao, c, kStatus), c.tempoInternetMs, &detalhe);
+    if (f == transporte::FalhaTransporte::Nenhuma)
+        return {};
+    return QStringLiteral("Sem conexão com a INTERNET: %1\r(%2)\r%3")
+        .arg(transporte::FDescricaoFalha(f), detalhe, transporte::FDicaFalha(f));
+}
+
+ResultadoTransmissao PTransmiteNFe(db::Conexao &conexao, const ContextoNFe &c, const QString &numNf,
+                                   const QString &serie, const QByteArray &nfeAssinada)
+{
+    ResultadoTransmissao r;
+    const QString chave = FChaveDaNFe(nfeAssinada);
+    if (chave.isEmpty())
+        throw shell::ErroNegocio(QStringLiteral("O XML assinado não traz a chave de acesso da NF-e."));
+    const QByteArray lote = FEnviNFe(conexao.gerador(QStringLiteral("G_LOTENFE")), nfeAssinada);
+    // Checked before anything leaves or is kept.
+    confereEsquema(c, *transporte::FServicoSoap(kRecepcao), lote);
+
+    r.mensagem = FVerificaInternetNFe(conexao, c);
+    if (!r.mensagem.isEmpty()) {
+        r.falhaTransmissao = true;
+        return r;
+    }
+    gravaComplNFe(conexao, c, numNf, serie,
+                  {{QStringLiteral("CHAVEACESSO"), chave},
+                   {QStringLiteral("XMLASSINADO"), nfeAssinada},
+                   {QStringLiteral("TIPOEMISSAO"), c.tpEmis}});
+
+    const Chamada envio = chama(conexao, c, kRecepcao, lote);
+    if (!envio.respondeu) {
+        // The batch may have arrived: unknown, to be consulted before anything is undone.
+        r.falhaTransmissao = true;
+        r.mensagem = envio.mensagem;
+        return r;
+    }
+    std::shared_ptr<TXMLTRetEnviNFe> ret;
+    gravaComplNFe(conexao, c, numNf, serie, {{QStringLiteral("XMLRETORNO"), envio.documento}});
+    if (!le([&] { ret = LoadretEnviNFe(envio.arquivo); }, r.mensagem)) {
+        r.falhaTransmissao = true;
+        return r;
+    }
+    r.nRec = ret->infRec()->nRec();
+    gravaComplNFe(conexao, c, numNf, serie, {{QStringLiteral("NUMRECIBO"), r.nRec}});
+    if (ret->cStat() != QLatin1String("103")) {
+        r.situacao = SituacaoNFe::Rejeitada;
+        r.mensagem = falhaDaResposta(ret->xMotivo(), ret->cStat());
+        return r;
+    }
+
+    bool conclusivo = false; // a rejection of the invoice itself
+    r.mensagem = QStringLiteral("O lote %1 ainda está em processamento na SEFAZ.").arg(r.nRec);
+    for (int tentativa = 0; tentativa < qMax(1, c.consultasRecibo); ++tentativa) {
+        if (tentativa > 0)
+            pausa(c);
+        const Chamada ch = chama(conexao, c, kRetRecepcao, FConsReciNFe(c.tpAmb, r.nRec));
+        if (!ch.respondeu) {
+            r.falhaTransmissao = true;
+            r.mensagem = ch.mensagem;
+            break;
+        }
+        std::shared_ptr<TXMLTRetConsReciNFe> reci;
+        if (!le([&] { reci = LoadretConsReciNFe(ch.arquivo); }, r.mensagem))
+            break;
+        const QString st = reci->cStat();
+        if (st == QLatin1String("105"))
+            continue;
+        gravaComplNFe(conexao, c, numNf, serie, {{QStringLiteral("XMLRETORNO"), ch.documento}});
+        if (st != QLatin1String("104")) {
+            r.situacao = SituacaoNFe::Rejeitada;
+            r.mensagem = falhaDaResposta(reci->xMotivo(), st);
+            return r;
+        }
+        TXMLTProtNFeList *lista = reci->protNFe();
+        if (lista->Count() == 0) {
+            r.mensagem =
+                QStringLiteral("O lote %1 foi processado, mas o retorno não trouxe o protocolo da NF-e.")
+                    .arg(r.nRec);
+            break;
+        }
+        if (lista->item(0)->infProt()->cStat() == QLatin1String("999")) {
+            r.mensagem = lista->item(0)->infProt()->xMotivo();
+            conclusivo = true;
+            break;
+        }
+        Protocolo p;
+        for (int i = 0; i < lista->Count(); ++i) {
+            TXMLInfProt *inf = lista->item(i)->infProt();
+            if (inf->chNFe() != chave)
+                continue;
+            // Every protocol of the key is read; an authorisation is not undone by another one.
+            if (p.cStat == QLatin1String("100"))
+                continue;
+            p.encontrado = true;
+            p.cStat = inf->cStat();
+            p.xMotivo = inf->xMotivo();
+            p.nProt = inf->nProt();
+            p.dhRecbto = inf->dhRecbto();
+            p.texto = protNFe(lista->item(i)->versao(), inf);
+        }
+        if (!p.encontrado) {
+            r.mensagem =
+                QStringLiteral("O retorno do lote %1 não trouxe o protocolo da chave %2.").arg(r.nRec, chave);
+            break;
+        }
+        if (p.cStat == QLatin1String("100") || denegada(p.cStat)) {
+            registraProtocolo(conexao, c, numNf, serie, p, nfeAssinada, r);
+            return r;
+        }
+        gravaComplNFe(conexao, c, numNf, serie, {{QStringLiteral("STATUSPROC"), p.cStat}});
+        r.mensagem = falhaDaResposta(p.xMotivo, p.cStat);
+        conclusivo = true;
+        break;
+    }
+
+    // A rejection (a duplicate may be the invoice itself, authorised before) or no conclusion: the
+    // invoice status query says what the authority holds.
+    const Consulta q = consulta(conexao, c, numNf, serie, chave, nfeAssinada, r);
+    if (q.cStat == QLatin1String("100") || denegada(q.cStat)) {
+        r.falhaTransmissao = false;
+        return r;
+    }
+    r.situacao = conclusivo ? SituacaoNFe::Rejeitada : SituacaoNFe::Desconhecida;
+    return r;
+}
+
+SituacaoNFe FConsultaSituacaoNFe(db::Conexao &conexao, const ContextoNFe &c, const QString &numNf,
+                                 const QString &serie, QString *mensagem)
+{
+    const db::Resultado linha = conexao.consultar(
+        QStringLiteral(
+            "SELECT CHAVEACESSO, NUMPROTOCOLO, XMLASSINADO FROM COMPLNFE WHERE CODEMPRESA = :CODEMPRESA "
+            "AND NUMNF = :NUMNF AND SERIE = :SERIE"),
+        {{QStringLiteral("CODEMPRESA"), c.codEmpresa},
+         {QStringLiteral("NUMNF"), numNf},
+         {QStringLiteral("SERIE"), serie}});
+    const QString chave = linha.vazio() ? QString() : linha.primeira().texto(u"CHAVEACESSO").trimmed();
+    if (chave.isEmpty()) {
+        if (mensagem)
+            *mensagem = QStringLiteral("A nota fiscal informada não é uma nota eletrônica.");
+        return SituacaoNFe::NaoEncontrada;
+    }
+    // The protocol is recorded only when the invoice has none yet.
+    const QByteArray assinada = linha.primeira().texto(u"NUMPROTOCOLO").trimmed().isEmpty()
+                                    ? linha.primeira().bytes(u"XMLASSINADO")
+                                    : QByteArray();
+    ResultadoTransmissao r;
+    const Consulta q = consulta(conexao, c, numNf, serie, chave, assinada, r);
+    if (mensagem)
+        *mensagem = q.respondeu ? q.xMotivo : q.mensagem;
+    if (!q.respondeu)
+        return SituacaoNFe::Desconhecida;
+    if (q.cStat == QLatin1String("100"))
+        return SituacaoNFe::Autorizada;
+    if (q.cStat == QLatin1String("101"))
+        return SituacaoNFe::Cancelada;
+    if (denegada(q.cStat)) {
+        if (assinada.isEmpty())
+            gravaComplNFe(conexao, c, numNf, serie, {{QStringLiteral("STATUSPROC"), QStringLiteral("205")}});
+        return SituacaoNFe::Denegada;
+    }
+    if (q.cStat == QLatin1String("217"))
+        return SituacaoNFe::NaoEncontrada;
+    return SituacaoNFe::Desconhecida;
+}
+
+QString FResumoCancelamentoNFe(const QByteArray &retCancNFe, const QString &pastaTrabalho)
+{
+    ContextoNFe c;
+    c.pastaTrabalho = pastaTrabalho;
+    std::shared_ptr<TXMLTRetCancNFe> ret;
+    QString falha;
+    const QString arquivo = gravaArquivo(caminhoResposta(c, kCancelamento), retCancNFe);
+    if (!le([&] { ret = LoadretCancNFe(arquivo); }, falha))
+        return falha;
+    TXMLInfCanc *inf = ret->infCanc();
+    const QDateTime quando = FDataHoraRecebimento(inf->dhRecbto());
+    return QStringLiteral("Cancelamento em %1\rProtocolo: %2\r%3\rChave de acesso: %4")
+        .arg(quando.isValid() ? quando.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : inf->dhRecbto(),
+             inf->nProt(), inf->xMotivo(), inf->chNFe());
+}
+
+ResultadoCancelamento PCancelaNFe(db::Conexao &conexao, const ContextoNFe &c, const QString &numNf,
+                                  const QString &serie, const QString &justificativa)
+{
+    ResultadoCancelamento r;
+    r.mensagem = FConfereJustificativaNFe(justificativa);
+    if (!r.mensagem.isEmpty())
+        return r;
+    const db::Resultado linha = conexao.consultar(
+        QStringLiteral(
+            "SELECT CHAVEACESSO, NUMPROTOCOLO, NUMPROTCANCELAMENTO FROM COMPLNFE WHERE CODEMPRESA = "
+            ":CODEMPRESA AND NUMNF = :NUMNF AND SERIE = :SERIE"),
+        {{QStringLiteral("CODEMPRESA"), c.codEmpresa},
+         {QStringLiteral("NUMNF"), numNf},
+         {QStringLiteral("SERIE"), serie}});
+    const QString chave = linha.vazio() ? QString() : linha.primeira().texto(u"CHAVEACESSO").trimmed();
+    if (chave.isEmpty()) {
+        r.mensagem = QStringLiteral("A nota fiscal informada não é uma nota eletrônica.");
+        return r;
+    }
+    if (!linha.primeira().texto(u"NUMPROTCANCELAMENTO").trimmed().isEmpty()) {
+        r.mensagem = QStringLiteral("A nota fiscal já foi cancelada.");
+        return r;
+    }
+    const QString nProt = linha.primeira().texto(u"NUMPROTOCOLO").trimmed();
+    if (nProt.isEmpty()) {
+        r.mensagem = QStringLiteral("A NF-e não tem protocolo de autorização para ser cancelada.");
+        return r;
+    }
+    const QByteArray pedido =
+        assina(c, FCancNFe(c.tpAmb, chave, nProt, justificativa), QStringLiteral("infCanc"));
+    const Chamada ch = chama(conexao, c, kCancelamento, pedido);
+    if (!ch.respondeu) {
+        r.mensagem = ch.mensagem;
+        return r;
+    }
+    std::shared_ptr<TXMLTRetCancNFe> ret;
+    if (!le([&] { ret = LoadretCancNFe(ch.arquivo); }, r.mensagem))
+        return r;
+    TXMLInfCanc *inf = ret->infCanc();
+    if (inf->cStat() != QLatin1String("101")) {
+        r.mensagem = falhaDaResposta(inf->xMotivo(), inf->cStat());
+        return r;
+    }
+    gravaComplNFe(conexao, c, numNf, serie,
+                  {{QStringLiteral("XMLCANCELAMENTO"), ch.documento},
+                   {QStringLiteral("NUMPROTCANCELAMENTO"), inf->nProt()},
+                   {QStringLiteral("STATUSPROC"), QStringLiteral("101")}});
+    r.aceito = true;
+    r.resumo = FResumoCancelamentoNFe(ch.documento, c.pastaTrabalho);
+    return r;
+}
+
+ResultadoInutilizacao PInutilizaNFe(db::Conexao &conexao, const ContextoNFe &c, int serie, qint64 inicial,
+                                    qint64 final, const QString &justificativa)
+{
+    ResultadoInutilizacao r;
+    if (serie < 0 || serie > 999)
+        r.mensagem = QStringLiteral("A série deve estar entre 0 e 999.");
+    else if (inicial < 1 || final > 999999999)
+        r.mensagem = QStringLiteral("Os números devem estar entre 1 e 999999999.");
+    else if (final < inicial)
+        r.mensagem = QStringLiteral("O número final não pode ser menor que o inicial.");
+    else
+        r.mensagem = FConfereJustificativaNFe(justificativa);
+    if (!r.mensagem.isEmpty())
+        return r;
+
+    PedidoInutilizacao p;
+    p.tpAmb = c.tpAmb;
+    p.cUF = c.cUF;
+    p.cnpj = c.cnpj;
+    p.ano = QDate::currentDate().year() % 100;
+    p.serie = serie;
+    p.inicial = inicial;
+    p.final = final;
+    p.justificativa = justificativa;
+    const QByteArray pedido = assina(c, FInutNFe(p), QStringLiteral("infInut"));
+    const Chamada ch = chama(conexao, c, kInutilizacao, pedido);
+    if (!ch.respondeu) {
+        r.mensagem = ch.mensagem;
+        return r;
+    }
+    // No loader for this reply: its infInut read as plain XML.
+    QString cStat, xMotivo, dhRecbto;
+    QXmlStreamReader xml(ch.documento);
+    bool emInf = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("infInut"))
+            emInf = true;
+        else if (emInf && xml.isStartElement()) {
+            const QString nome = xml.name().toString();
+            const QString texto = xml.readElementText();
+            if (nome == QLatin1String("cStat"))
+                cStat = texto;
+            else if (nome == QLatin1String("xMotivo"))
+                xMotivo = texto;
+            else if (nome == QLatin1String("dhRecbto"))
+                dhRecbto = texto;
+        }
+    }
+    if (xml.hasError() || !emInf) {
+        r.mensagem = QStringLiteral("A resposta do WebService não pôde ser lida: %1").arg(xml.errorString());
+        return r;
+    }
+    if (cStat != QLatin1String("102")) {
+        r.mensagem = falhaDaResposta(xMotivo, cStat);
+        return r;
+    }
+    const QDateTime quando = FDataHoraRecebimento(dhRecbto);
+    shell::PExecutaUnidade(conexao, [&] {
+        r.id = conexao.gerador(QStringLiteral("G_INUTILIZACAONFE"));
+        conexao.executar(
+            QStringLiteral(
+                "INSERT INTO INUTILIZACAONFE (IDINUTILIZACAONFE, STATUS, DATA, SERIE, LIMITEINICIAL, "
+                "LIMITEFINAL, XMLPEDIDO, XMLRETORNO) VALUES (:ID, 'A', :DATA, :SERIE, :INICIAL, :FINAL, "
+                ":PEDIDO, :RETORNO)"),
+            {{QStringLiteral("ID"), qint64(r.id)},
+             {QStringLiteral("DATA"), quando.isValid() ? quando.date() : QDate::currentDate()},
+             {QStringLiteral("SERIE"), QString::number(serie)},
+             {QStringLiteral("INICIAL"), qint64(inicial)},
+             {QStringLiteral("FINAL"), qint64(final)},
+             {QStringLiteral("PEDIDO"), pedido},
+             {QStringLiteral("RETORNO"), ch.documento}});
+    });
+    r.aceito = true;
+    return r;
+}
+
+} // namespace nfe

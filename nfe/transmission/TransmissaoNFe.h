@@ -1,0 +1,93 @@
+#pragma once
+
+#include "nfe/transmission/ContextoNFe.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+namespace db {
+class Conexao;
+}
+
+// The NF-e operations at the tax authority: service status, batch send with its receipt and the
+// protocol recorded, invoice status, cancellation, invalidation and the internet check. Every
+// request passes the schema before it leaves (a request that fails it is never sent); the replies are
+// read through the binding's loaders from the answer files, and kept in COMPLNFE as received, each
+// step in a transaction of its own.
+namespace nfe {
+
+// What the authority says of an NF-e. Desconhecida: no answer could be read, nothing may be assumed
+// (the number is not free).
+enum class SituacaoNFe
+{
+    Autorizada,
+    Cancelada,
+    Denegada,
+    Rejeitada,
+    NaoEncontrada,
+    Desconhecida,
+};
+
+// Service status: "" when the service is in operation ("107"), else the reply's xMotivo or the
+// failure with its hint; `falhaTransmissao` tells the latter.
+QString FStatusServicoNFe(db::Conexao &conexao, const ContextoNFe &contexto,
+                          bool *falhaTransmissao = nullptr);
+
+struct ResultadoTransmissao
+{
+    SituacaoNFe situacao = SituacaoNFe::Desconhecida;
+    bool falhaTransmissao = false; // no answer: the contingency choice, never a rejection
+    QString mensagem;              // the rejection's xMotivo or the failure; "" when authorised
+    QString nRec, nProt;
+    QDateTime dhProtocolo;
+    QByteArray nfeProc; // the signed NF-e with its protocol, when authorised or denied
+};
+
+// The transmit, check-protocol and consult steps of the sending: the internet check, the batch of
+// this one signed NF-e (idLote from G_LOTENFE), the receipt polled while "105", the protocols of
+// the invoice's key recorded; a rejection, a batch reply without the protocol or no answer followed
+// by the invoice status query, whose "100" records the protocol and clears the rejection.
+ResultadoTransmissao PTransmiteNFe(db::Conexao &conexao, const ContextoNFe &contexto, const QString &numNf,
+                                   const QString &serie, const QByteArray &nfeAssinada);
+
+// The invoice status query of the invoice's stored key; "100" also records the protocol when it
+// is not yet. Autorizada, Cancelada, Denegada, NaoEncontrada (no NF-e key kept, or the authority does
+// not know it) or Desconhecida (no answer).
+SituacaoNFe FConsultaSituacaoNFe(db::Conexao &conexao, const ContextoNFe &contexto, const QString &numNf,
+                                 const QString &serie, QString *mensagem = nullptr);
+
+struct ResultadoCancelamento
+{
+    bool aceito = false;
+    QString mensagem; // "" when accepted, else the refusal (xMotivo) or the failure
+    QString resumo;   // FResumoCancelamentoNFe of the stored reply
+};
+
+// The signed cancellation of an authorised NF-e with its justification (15 to 255 characters);
+// "101" keeps the reply, its protocol and STATUSPROC "101".
+ResultadoCancelamento PCancelaNFe(db::Conexao &conexao, const ContextoNFe &contexto, const QString &numNf,
+                                  const QString &serie, const QString &justificativa);
+// The cancellation summary of a stored reply: its date and time, protocol, reason and key.
+QString FResumoCancelamentoNFe(const QByteArray &retCancNFe, const QString &pastaTrabalho);
+
+struct ResultadoInutilizacao
+{
+    bool aceito = false;
+    QString mensagem;
+    qint64 id = 0; // INUTILIZACAONFE.IDINUTILIZACAONFE written
+};
+
+// The signed invalidation of the numbers Inicial to Final of Serie of the context's branch; "102"
+// writes an INUTILIZACAONFE row with STATUS "A", the date, series, limits and both documents.
+ResultadoInutilizacao PInutilizaNFe(db::Conexao &conexao, const ContextoNFe &contexto, int serie,
+                                    qint64 inicial, qint64 final, const QString &justificativa);
+
+// The internet check before transmitting: the status service's host looked up and connected to
+// within the context's time-out. "" when reachable, else the failure with its hint.
+QString FVerificaInternetNFe(db::Conexao &conexao, const ContextoNFe &contexto);
+
+// dhRecbto taken apart by position (year 1-4, month 6-7, day 9-10, time 12-19); invalid when short.
+QDateTime FDataHoraRecebimento(const QString &dhRecbto);
+
+} // namespace nfe
