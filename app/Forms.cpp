@@ -18,6 +18,7 @@
 #include "deliveries/ui/ImprimeEntrega.h"
 #include "deliveries/ui/Registros.h"
 #include "nfe/sending/ui/TransmContNFe.h"
+#include "nfe/transmission/ui/InutilizacaoNFe.h"
 #include "pdv/ui/ControleReceituario.h"
 #include "pdv/ui/ImpressaoLaserTela.h"
 #include "pdv/ui/ImpressaoPdvTela.h"
@@ -129,6 +130,17 @@ void instalaForms()
     entregas::instalaFormsEntregas();
     receitas::instalaFormsReceitas();
     pdv::instalaFormsPdv();
+    // "&Inutilização de NF-e" of the NF-e menu: kept once, for the current branch.
+    shell::TMenuPrin::formsDoMenu()[QStringLiteral("InutNFe")] = {
+        [](shell::TMenuPrin &menu) -> QWidget * {
+            return new nfe::TFInutilizacaoNFe(menu.dados().CnCorvane(), shell::sessaoAtual().CodEmpresaAtual,
+                                              &menu);
+        },
+        true, true,
+        [](QWidget *w) {
+            if (auto *f = qobject_cast<nfe::TFInutilizacaoNFe *>(w))
+                f->limpa();
+        }};
     // "&Digitação/Emissão de Nf": the order/NF entry.
     shell::TMenuPrin::formsDoMenu()[QStringLiteral("DigEmiNf")] =
         cadastros::formDoMenu<faturamento::TFDigEmNf>();

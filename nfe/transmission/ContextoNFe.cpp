@@ -3,7 +3,11 @@
 #include "nfe/servicos/FuncoesNFe.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/db/Conexao.h"
+#include "shell/inicio/Sondas.h"
 #include "shell/nucleo/ErroNegocio.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace nfe {
 
@@ -51,6 +55,68 @@ ContextoNFe FContextoNFe(db::Conexao &conexao, const QString &codEmpresa,
     if (!para.vazio() && para.primeira().texto(u"TIPOAMBIENTE").trimmed() == QLatin1String("1"))
         c.tpAmb = QStringLiteral("1");
     return c;
+}
+
+namespace {
+
+// The value between "chave=" and the next key of the certificate text, trimmed.
+QString valorDoTexto(const QString &texto, const QString &chave, const QString &seguinte)
+{
+    QString valor;
+    shell::FTextoEntre(chave + QLatin1Char('='), seguinte, texto, valor);
+    return valor;
+}
+
+QString textoCertificado(db::Conexao &conexao, const QString &codEmpresa)
+{
+    try {
+        const db::Resultado r = conexao.consultar(
+            QStringLiteral("SELECT TEXTOCERTIFICADO FROM NFECERT WHERE CODEMPRESA = :CODEMPRESA"),
+            {{QStringLiteral("CODEMPRESA"), codEmpresa}});
+        return r.vazio() ? QString() : r.primeira().texto(u"TEXTOCERTIFICADO");
+    } catch (const std::exception &) {
+        return {}; // older databases lack the table
+    }
+}
+
+} // namespace
+
+QString FProxyNFe(db::Conexao &conexao, const QString &codEmpresa)
+{
+    return valorDoTexto(textoCertificado(conexao, codEmpresa), QStringLiteral("proxyURL"),
+                        QStringLiteral("proxyUsuario"));
+}
+
+transporte::ConfiguracaoTransporte FConfiguracaoTransporteNFe(db::Conexao &conexao, const QString &codEmpresa,
+                                                              const QString &pastaCertificados,
+                                                              const QByteArray &senhaCertificado,
+                                                              const QByteArray &senhaProxy)
+{
+    transporte::ConfiguracaoTransporte t;
+    QString nome;
+    shell::FNomeCertificadoNFe(conexao, codEmpresa, nome);
+    nome = nome.trimmed();
+    if (nome.isEmpty())
+        throw shell::ErroNegocio(
+            QStringLiteral("O certificado digital da filial %1 não está configurado.").arg(codEmpresa));
+    // A name is a file of the folder, never a path.
+    if (nome.contains(QLatin1Char('/')) || nome.contains(QLatin1Char('\\')) ||
+        nome.contains(QLatin1String("..")))
+        throw shell::ErroNegocio(QStringLiteral("Nome de certificado inválido: %1").arg(nome));
+    const QDir pasta(pastaCertificados);
+    t.certificadoPkcs12 = pasta.filePath(nome);
+    for (const char *ext : {".pfx", ".p12"})
+        if (!QFileInfo::exists(t.certificadoPkcs12) &&
+            QFileInfo::exists(pasta.filePath(nome + QLatin1String(ext))))
+            t.certificadoPkcs12 = pasta.filePath(nome + QLatin1String(ext));
+    t.senhaCertificado = senhaCertificado;
+    if (QFileInfo::exists(pasta.filePath(QStringLiteral("icp-brasil.pem"))))
+        t.caBundle = pasta.filePath(QStringLiteral("icp-brasil.pem"));
+    const QString texto = textoCertificado(conexao, codEmpresa);
+    t.proxyUrl = valorDoTexto(texto, QStringLiteral("proxyURL"), QStringLiteral("proxyUsuario"));
+    t.proxyUsuario = valorDoTexto(texto, QStringLiteral("proxyUsuario"), QStringLiteral("proxySenha"));
+    t.proxySenha = senhaProxy;
+    return t;
 }
 
 QString FUrlServicoNFe(db::Conexao &conexao, const ContextoNFe &contexto, const QString &servico)

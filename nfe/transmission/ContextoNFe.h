@@ -42,6 +42,16 @@ ContextoNFe FContextoNFe(db::Conexao &conexao, const QString &codEmpresa,
                          const transporte::ConfiguracaoTransporte &transporte, const QString &pastaTrabalho,
                          const QString &pastaEsquemas);
 
+// The TLS client of the branch: the A1 named in NFECERT (nomeCertificado, .pfx or .p12) in the
+// certificate folder, the proxy of the same text (proxyURL, proxyUsuario), the CA bundle
+// "icp-brasil.pem" of that folder when present (else the system's). The passwords are the caller's.
+transporte::ConfiguracaoTransporte FConfiguracaoTransporteNFe(db::Conexao &conexao, const QString &codEmpresa,
+                                                              const QString &pastaCertificados,
+                                                              const QByteArray &senhaCertificado,
+                                                              const QByteArray &senhaProxy);
+// The proxy the branch's certificate text names ("" for none).
+QString FProxyNFe(db::Conexao &conexao, const QString &codEmpresa);
+
 // The address of a service for the context's state, environment and emission type (ENDERECOSNFE).
 // Throws shell::ErroNegocio when none is recorded.
 QString FUrlServicoNFe(db::Conexao &conexao, const ContextoNFe &contexto, const QString &servico);

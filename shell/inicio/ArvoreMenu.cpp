@@ -138,6 +138,7 @@ const std::vector<ItemMenu> g_arvore = {
     // The electronic invoices' routines.
     {"", "MenuNFe", "&NF-e", "", ""},
     {"MenuNFe", "TrCtNFe", "&Transmissão NF-e em Contingência", "FTransmContNFe", ""},
+    {"MenuNFe", "InutNFe", "&Inutilização de NF-e", "FInutilizacaoNFe", ""},
 
     {"", "Utilitrios2", "&Utilitários", "", ""},
     {"Utilitrios2", "Config", "&Configurações Pdv", "Livre", "", Oculto, Desabilitado},

@@ -129,6 +129,7 @@ const Esperado kFolhas[] = {
     {"Movimento", "DigEmiNf", "&Digitação/Emissão de Nf", "FDigEmNf", "", true, true},
     {"Movimento", "BAbast", "&Baixar Abastecimento", "FBAbast", "", true, true},
     {"NF-e", "TrCtNFe", "&Transmissão NF-e em Contingência", "FTransmContNFe", "", true, true},
+    {"NF-e", "InutNFe", "&Inutilização de NF-e", "FInutilizacaoNFe", "", true, true},
     {"Utilitários", "Config", "&Configurações Pdv", "Livre", "", false, false},
     {"Utilitários", "RepECF", "&Reprocessa ECF", "FReprocessaECF", "", false, false},
     {"Utilitários", "AcRedZ", "&Acerta Relatório Gerencial", "FAcertaRedZ", "", false, false},
@@ -290,7 +291,7 @@ TEST(ArvoreMenu, AcessoTotalHabilitaTudoInclusiveOsOcultos)
         EXPECT_NE(l.FORM.compare(QLatin1String("livre"), Qt::CaseInsensitive), 0);
         ++linhas;
     }
-    EXPECT_EQ(linhas, 113 + 2 - 6); // six leaves are "livre"/"Livre"
+    EXPECT_EQ(linhas, 113 + 2 + 1 - 6); // six leaves are "livre"/"Livre"
 }
 
 TEST(ArvoreMenu, NiveisPorItemHabilitamFolhasESubmenus)

@@ -1,0 +1,175 @@
+#include "nfe/transmission/ui/InutilizacaoNFe.h"
+
+#include "nfe/servicos/AtualizarNFe.h"
+#include "nfe/transmission/ContextoNFe.h"
+#include "nfe/transmission/TransmissaoNFe.h"
+#include "nfe/validacao/ValidadorXml.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/ui/TecladoDialogo.h"
+
+#include <QDir>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace nfe {
+
+namespace {
+
+const QString kTitulo = QStringLiteral("Inutilização de NF-e");
+
+QLineEdit *campoNumero(QWidget *pai, const char *nome, int digitos, int largura)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setMaxLength(digitos);
+    e->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,%1}").arg(digitos)), e));
+    e->setFixedWidth(largura);
+    return e;
+}
+
+ContextoNFe contextoDoPrograma(db::Conexao &conexao, const QString &codEmpresa,
+                               const QByteArray &senhaCertificado, const QByteArray &senhaProxy)
+{
+    const PastasNFe pastas = PastasNFe::padrao();
+    const QString trabalho = FCriaPastaTrabalhoNFe(QDir(pastas.dados).filePath(QStringLiteral("Temp")));
+    return FContextoNFe(conexao, codEmpresa,
+                        FConfiguracaoTransporteNFe(
+                            conexao, codEmpresa, QDir(pastas.dados).filePath(QStringLiteral("certificados")),
+                            senhaCertificado, senhaProxy),
+                        trabalho, FPastaEsquemasNFe());
+}
+
+} // namespace
+
+TFInutilizacaoNFe::FabricaContexto &TFInutilizacaoNFe::fabricaContexto()
+{
+    static FabricaContexto f = contextoDoPrograma;
+    return f;
+}
+
+TFInutilizacaoNFe::TFInutilizacaoNFe(db::Conexao &conexao, QString codEmpresa, QWidget *pai)
+    : QDialog(pai), m_conexao(conexao), m_codEmpresa(std::move(codEmpresa))
+{
+    setObjectName(QStringLiteral("FInutilizacaoNFe"));
+    setWindowTitle(kTitulo);
+    setModal(true);
+    auto *layout = new QVBoxLayout(this);
+    auto *form = new QFormLayout;
+    EdSerie = campoNumero(this, "EdSerie", 3, 60);
+    EdNumInicial = campoNumero(this, "EdNumInicial", 9, 120);
+    EdNumFinal = campoNumero(this, "EdNumFinal", 9, 120);
+    MmJustificativa = new QPlainTextEdit(this);
+    MmJustificativa->setObjectName(QStringLiteral("MmJustificativa"));
+    MmJustificativa->setTabChangesFocus(true);
+    MmJustificativa->setFixedSize(460, 90);
+    LbTamanho = new QLabel(this);
+    LbTamanho->setObjectName(QStringLiteral("LbTamanho"));
+    EdSenhaCertificado = new QLineEdit(this);
+    EdSenhaCertificado->setObjectName(QStringLiteral("EdSenhaCertificado"));
+    EdSenhaCertificado->setEchoMode(QLineEdit::Password);
+    EdSenhaCertificado->setFixedWidth(200);
+    EdSenhaProxy = new QLineEdit(this);
+    EdSenhaProxy->setObjectName(QStringLiteral("EdSenhaProxy"));
+    EdSenhaProxy->setEchoMode(QLineEdit::Password);
+    EdSenhaProxy->setFixedWidth(200);
+    form->addRow(QStringLiteral("&Série:"), EdSerie);
+    form->addRow(QStringLiteral("Número &inicial:"), EdNumInicial);
+    form->addRow(QStringLiteral("Número &final:"), EdNumFinal);
+    form->addRow(QStringLiteral("&Justificativa:"), MmJustificativa);
+    form->addRow(QString(), LbTamanho);
+    form->addRow(QStringLiteral("Senha do &certificado:"), EdSenhaCertificado);
+    form->addRow(QStringLiteral("Senha do &proxy:"), EdSenhaProxy);
+    layout->addLayout(form);
+    auto *linha = new QHBoxLayout;
+    linha->addStretch();
+    BtInutilizar = new QPushButton(QStringLiteral("F10 - &Inutilizar"), this);
+    BtInutilizar->setObjectName(QStringLiteral("BtInutilizar"));
+    BtFechar = new QPushButton(QStringLiteral("Esc - F&echar"), this);
+    BtFechar->setObjectName(QStringLiteral("BtFechar"));
+    for (QPushButton *b : {BtInutilizar, BtFechar}) {
+        b->setAutoDefault(false);
+        linha->addWidget(b);
+    }
+    layout->addLayout(linha);
+    connect(BtInutilizar, &QPushButton::clicked, this, [this] { BtInutilizarClick(); });
+    connect(BtFechar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(MmJustificativa, &QPlainTextEdit::textChanged, this, [this] { mostraTamanho(); });
+    auto *teclado = new shell::TecladoDialogo(this);
+    teclado->antesDosControles().esc([this] { reject(); }).tecla(Qt::Key_F10, BtInutilizar);
+    limpa();
+}
+
+void TFInutilizacaoNFe::mostraTamanho()
+{
+    LbTamanho->setText(
+        QStringLiteral("%1 de 15 a 255 caracteres").arg(MmJustificativa->toPlainText().simplified().size()));
+}
+
+void TFInutilizacaoNFe::limpa()
+{
+    for (QLineEdit *e : {EdSerie, EdNumInicial, EdNumFinal, EdSenhaCertificado, EdSenhaProxy})
+        e->clear();
+    MmJustificativa->clear();
+    // The proxy's password only when the branch's certificate names a proxy.
+    bool temProxy = false;
+    try {
+        temProxy = !FProxyNFe(m_conexao, m_codEmpresa).isEmpty();
+    } catch (const std::exception &) {
+    }
+    EdSenhaProxy->setEnabled(temProxy);
+    mostraTamanho();
+    EdSerie->setFocus();
+}
+
+bool TFInutilizacaoNFe::recusa(QWidget *campo, const QString &texto)
+{
+    shell::mostraMensagem(shell::TipoMensagem::Aviso, kTitulo, texto);
+    campo->setFocus();
+    return false;
+}
+
+bool TFInutilizacaoNFe::BtInutilizarClick()
+{
+    if (EdSerie->text().isEmpty())
+        return recusa(EdSerie, QStringLiteral("Informe a série."));
+    if (EdNumInicial->text().isEmpty())
+        return recusa(EdNumInicial, QStringLiteral("Informe o número inicial."));
+    if (EdNumFinal->text().isEmpty())
+        return recusa(EdNumFinal, QStringLiteral("Informe o número final."));
+    if (EdSenhaCertificado->text().isEmpty())
+        return recusa(EdSenhaCertificado, QStringLiteral("Informe a senha do certificado digital."));
+    const int serie = EdSerie->text().toInt();
+    const qint64 inicial = EdNumInicial->text().toLongLong();
+    const qint64 final = EdNumFinal->text().toLongLong();
+    try {
+        const ContextoNFe contexto = fabricaContexto()(
+            m_conexao, m_codEmpresa, EdSenhaCertificado->text().toUtf8(), EdSenhaProxy->text().toUtf8());
+        const ResultadoInutilizacao r =
+            PInutilizaNFe(m_conexao, contexto, serie, inicial, final, MmJustificativa->toPlainText());
+        if (!r.aceito) {
+            shell::mostraMensagem(shell::TipoMensagem::Erro, kTitulo,
+                                  QStringLiteral("A inutilização não foi aceita:\r") + r.mensagem);
+            return false;
+        }
+    } catch (const shell::ErroNegocio &e) {
+        shell::mostraMensagem(shell::TipoMensagem::Erro, kTitulo, e.texto());
+        return false;
+    }
+    shell::mostraMensagem(shell::TipoMensagem::Informacao, kTitulo,
+                          QStringLiteral("Inutilização homologada: números %1 a %2 da série %3.")
+                              .arg(inicial)
+                              .arg(final)
+                              .arg(serie));
+    limpa();
+    return true;
+}
+
+} // namespace nfe

@@ -1,0 +1,142 @@
+#include "ServidorSoap.h"
+#include "nfe/transmission/TransmissaoNFe.h"
+#include "nfe/transmission/ui/InutilizacaoNFe.h"
+#include "shell/db/Conexao.h"
+#include "shell/nucleo/Mensagens.h"
+#include "tests/support/AplicacaoTeste.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/Valores.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace nfe;
+
+namespace {
+
+class FormInutilizacao : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        teste::aplicacao();
+        cx = banco.conectar();
+        cx->executar(QStringLiteral(
+            "INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'SAO PAULO', 'SP')"));
+        cx->executar(
+            QStringLiteral("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA, CGC, CODCIDADE) VALUES "
+                           "('01', 'POSTO', '12345678000195', '00001') MATCHING (CODEMPRESA)"));
+        cx->executar(QStringLiteral(
+                         "UPDATE ENDERECOSNFE SET URL = :BASE || SERVICO WHERE UF = 'SP' AND TIPOAMBIENTE = "
+                         "'2'"),
+                     {{QStringLiteral("BASE"), servidor.url(QString())}});
+        anterior = TFInutilizacaoNFe::fabricaContexto();
+        TFInutilizacaoNFe::fabricaContexto() = [this](db::Conexao &c, const QString &empresa,
+                                                      const QByteArray &senha, const QByteArray &) {
+            transporte::ConfiguracaoTransporte t;
+            t.certificadoPkcs12 = servidor.certificadoCliente();
+            t.senhaCertificado = senha;
+            t.caBundle = servidor.caBundle();
+            return FContextoNFe(c, empresa, t, pasta.path(), QStringLiteral(NFE_TRANSMISSAO_ESQUEMAS));
+        };
+    }
+    void TearDown() override { TFInutilizacaoNFe::fabricaContexto() = anterior; }
+
+    int linhas() const
+    {
+        return int(
+            cx->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM INUTILIZACAONFE WHERE STATUS = 'A'"))
+                .primeira()
+                .inteiro(u"N"));
+    }
+
+    teste::ServidorSoap &servidor = teste::ServidorSoap::compartilhado();
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> cx;
+    QTemporaryDir pasta;
+    TFInutilizacaoNFe::FabricaContexto anterior;
+    shell::MensageiroGravador mensagens{true};
+};
+
+TEST_F(FormInutilizacao, PreencheEInutilizaPeloTeclado)
+{
+    servidor.cenario(
+        {{"NfeInutilizacao2",
+          QJsonArray{teste::ServidorSoap::resposta(QStringLiteral(
+              "<retInutNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
+              "versao=\"2.00\"><infInut><tpAmb>2</tpAmb>"
+              "<verAplic>SP</verAplic><cStat>102</cStat><xMotivo>Inutilização de número homologado</xMotivo>"
+              "<cUF>35</cUF><dhRecbto>2011-05-12T08:00:00</dhRecbto><nProt>135110000777777</nProt></infInut>"
+              "</retInutNFe>"))}}});
+    TFInutilizacaoNFe form(*cx, QStringLiteral("01"));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.windowTitle(), "Inutilização de NF-e");
+    EXPECT_FALSE(form.EdSenhaProxy->isEnabled()); // no proxy in the certificate's text
+
+    QTest::keyClicks(form.EdSerie, QStringLiteral("1"));
+    QTest::keyClicks(form.EdNumInicial, QStringLiteral("40x"));
+    EXPECT_EQ(form.EdNumInicial->text(), "40"); // digits only
+    QTest::keyClicks(form.EdNumFinal, QStringLiteral("42"));
+    QTest::keyClicks(form.MmJustificativa, QStringLiteral("Salto de numeracao na emissao"));
+    EXPECT_EQ(form.LbTamanho->text(), "29 de 15 a 255 caracteres");
+
+    // Without the certificate's password nothing is sent.
+    QTest::keyClick(&form, Qt::Key_F10);
+    EXPECT_EQ(mensagens.textos(), QStringList{"Informe a senha do certificado digital."});
+    EXPECT_TRUE(form.EdSenhaCertificado->hasFocus());
+    EXPECT_TRUE(servidor.chamadas().isEmpty());
+
+    mensagens.limpa();
+    QTest::keyClicks(form.EdSenhaCertificado, QStringLiteral("1234"));
+    QTest::keyClick(&form, Qt::Key_F10);
+    EXPECT_EQ(mensagens.textos(), QStringList{"Inutilização homologada: números 40 a 42 da série 1."});
+    EXPECT_EQ(linhas(), 1);
+    EXPECT_TRUE(form.EdSerie->text().isEmpty()); // ready for the next range
+    EXPECT_TRUE(form.EdSenhaCertificado->text().isEmpty());
+}
+
+TEST_F(FormInutilizacao, CadaCampoRecusadoComSuaMensagem)
+{
+    struct Caso
+    {
+        const char *serie, *inicial, *final, *justificativa, *senha, *mensagem;
+    };
+    const Caso casos[] = {
+        {"", "1", "2", "Justificativa longa o bastante", "1234", "Informe a série."},
+        {"1", "", "2", "Justificativa longa o bastante", "1234", "Informe o número inicial."},
+        {"1", "1", "", "Justificativa longa o bastante", "1234", "Informe o número final."},
+        {"1", "5", "2", "Justificativa longa o bastante", "1234",
+         "A inutilização não foi aceita:\rO número final não pode ser menor que o inicial."},
+        {"1", "1", "2", "curta", "1234",
+         "A inutilização não foi aceita:\rA justificativa deve ter de 15 a 255 caracteres (tem 5)."},
+        {"1", "1", "2", "Justificativa longa o bastante", "errada", "Falha ao assinar o XML: "},
+    };
+    servidor.cenario({});
+    TFInutilizacaoNFe form(*cx, QStringLiteral("01"));
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        form.limpa();
+        mensagens.limpa();
+        form.EdSerie->setText(QString::fromUtf8(c.serie));
+        form.EdNumInicial->setText(QString::fromUtf8(c.inicial));
+        form.EdNumFinal->setText(QString::fromUtf8(c.final));
+        form.MmJustificativa->setPlainText(QString::fromUtf8(c.justificativa));
+        form.EdSenhaCertificado->setText(QString::fromUtf8(c.senha));
+        EXPECT_FALSE(form.BtInutilizarClick());
+        ASSERT_EQ(mensagens.textos().size(), 1);
+        EXPECT_TRUE(mensagens.textos().first().startsWith(QString::fromUtf8(c.mensagem)))
+            << mensagens.textos().first().toStdString();
+        EXPECT_FALSE(form.EdSerie->text().isEmpty() && *c.serie); // what was typed stays
+    }
+    EXPECT_TRUE(servidor.chamadas().isEmpty());
+    EXPECT_EQ(linhas(), 0);
+}
+
+} // namespace
