@@ -140,3 +140,24 @@ TEST_F(FormInutilizacao, CadaCampoRecusadoComSuaMensagem)
 }
 
 } // namespace
+
+namespace {
+
+// CORVANE_OLHAR_TELA=1: the form filled in a real window, until it is closed.
+TEST_F(FormInutilizacao, OlharTela)
+{
+    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
+        GTEST_SKIP() << "só com CORVANE_OLHAR_TELA=1";
+    cx->executar(QStringLiteral("UPDATE OR INSERT INTO NFECERT (CODEMPRESA, TEXTOCERTIFICADO) VALUES ('01', "
+                                "'nomeCertificado=posto nomeCSP= proxyURL=10.0.0.1:3128 proxyUsuario=posto "
+                                "proxySenha=') MATCHING (CODEMPRESA)"));
+    TFInutilizacaoNFe form(*cx, QStringLiteral("01"));
+    form.show();
+    form.EdSerie->setText(QStringLiteral("1"));
+    form.EdNumInicial->setText(QStringLiteral("130"));
+    form.EdNumFinal->setText(QStringLiteral("135"));
+    form.MmJustificativa->setPlainText(QStringLiteral("Numeração pulada por falha na emissão das notas"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }, 120000));
+}
+
+} // namespace
