@@ -220,10 +220,20 @@ TEST(Programas, VerbosDoWebserviceFalham)
             QStringLiteral("Erro Simplificado: A operação %1").arg(QString::fromLatin1(v))))
             << r.texto.toStdString();
     }
+    // The NF-e verbs run over the transport (signer/transporte's tests talk to a server); with no
+    // address table they fail plainly. DPEC is not in this build.
     for (const char *v :
          {assinador::kVerboStatusServico, assinador::kVerboEnviaLote, assinador::kVerboConsultaRecibo,
-          assinador::kVerboConsultaSituacao, assinador::kVerboCancela, assinador::kVerboInutiliza,
-          assinador::kVerboEnviaDpec, assinador::kVerboConsultaDpec}) {
+          assinador::kVerboConsultaSituacao, assinador::kVerboCancela, assinador::kVerboInutiliza}) {
+        const auto r = teste::roda(kNFe,
+                                   {QString::fromLatin1(v), QStringLiteral("35"), QStringLiteral("HOM"),
+                                    t.arquivo("pedido.xml"), resposta},
+                                   senha());
+        EXPECT_EQ(r.codigo, 1) << v;
+        EXPECT_TRUE(r.texto.startsWith(QStringLiteral("Erro Simplificado: Endereço do webservice")))
+            << r.texto.toStdString();
+    }
+    for (const char *v : {assinador::kVerboEnviaDpec, assinador::kVerboConsultaDpec}) {
         const auto r = teste::roda(kNFe,
                                    {QString::fromLatin1(v), QStringLiteral("35"), QStringLiteral("HOM"),
                                     t.arquivo("pedido.xml"), resposta},
