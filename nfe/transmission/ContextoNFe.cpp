@@ -5,26 +5,12 @@
 #include "shell/db/Conexao.h"
 #include "shell/inicio/Sondas.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "signer/transporte/ArquivoEnderecos.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace nfe {
-
-QString FCodigoUF(const QString &uf)
-{
-    static const char *const codigos[][2] = {
-        {"RO", "11"}, {"AC", "12"}, {"AM", "13"}, {"RR", "14"}, {"PA", "15"}, {"AP", "16"}, {"TO", "17"},
-        {"MA", "21"}, {"PI", "22"}, {"CE", "23"}, {"RN", "24"}, {"PB", "25"}, {"PE", "26"}, {"AL", "27"},
-        {"SE", "28"}, {"BA", "29"}, {"MG", "31"}, {"ES", "32"}, {"RJ", "33"}, {"SP", "35"}, {"PR", "41"},
-        {"SC", "42"}, {"RS", "43"}, {"MS", "50"}, {"MT", "51"}, {"GO", "52"}, {"DF", "53"},
-    };
-    const QString sigla = uf.trimmed().toUpper();
-    for (const auto &c : codigos)
-        if (sigla == QLatin1String(c[0]))
-            return QString::fromLatin1(c[1]);
-    return {};
-}
 
 ContextoNFe FContextoNFe(db::Conexao &conexao, const QString &codEmpresa,
                          const transporte::ConfiguracaoTransporte &transporte, const QString &pastaTrabalho,
@@ -42,7 +28,7 @@ ContextoNFe FContextoNFe(db::Conexao &conexao, const QString &codEmpresa,
         throw shell::ErroNegocio(QStringLiteral("Filial %1 não cadastrada.").arg(codEmpresa));
     c.cnpj = FSomenteNumerosNFe(filial.primeira().texto(u"CGC"));
     c.uf = cadastros::FEstadoDaCidade(conexao, filial.primeira().texto(u"CODCIDADE").trimmed());
-    c.cUF = FCodigoUF(c.uf);
+    c.cUF = transporte::FCodigoDaUF(c.uf);
     if (c.cUF.isEmpty())
         throw shell::ErroNegocio(
             QStringLiteral("A cidade da filial %1 não tem um estado válido para a NF-e.").arg(codEmpresa));

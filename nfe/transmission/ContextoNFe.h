@@ -32,9 +32,6 @@ struct ContextoNFe
     std::function<void(int ms)> pausa; // empty: the thread sleeps
 };
 
-// The IBGE code of a state ("SP" -> "35"); "" for an unknown one.
-QString FCodigoUF(const QString &uf);
-
 // The branch's context from FILIAIS (CNPJ, city -> state) and PARANFE (environment); the transport
 // settings, the folders and the pacing are the caller's. Throws shell::ErroNegocio when the branch
 // lacks a state or a CNPJ.

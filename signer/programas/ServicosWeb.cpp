@@ -72,7 +72,7 @@ void PExecutaServicoNFe(const Execucao &execucao, const PedidoServicoWeb &pedido
     c.proxySenha = execucao.segredos.senhaProxy;
     QString cUF = execucao.valorIni(QStringLiteral("cUF")).trimmed();
     if (cUF.isEmpty())
-        cUF = pedido.endereco.trimmed();
+        cUF = transporte::FCodigoDaUF(pedido.endereco);
     const transporte::RespostaSoap r =
         transporte::FEnviaSoap(c, url, *servico, cUF, leArquivo(pedido.pedido));
     if (!r.ok())

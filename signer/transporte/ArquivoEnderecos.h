@@ -12,5 +12,7 @@ QString FUrlDoArquivoEnderecos(const QString &arquivo, const QString &servico, c
                                const QString &ambiente);
 // The state's letters of a code ("35" -> "SP") or the letters themselves, upper-cased.
 QString FSiglaUF(const QString &uf);
+// The code of a state's letters ("SP" -> "35"), or the code itself; "" when unknown.
+QString FCodigoDaUF(const QString &uf);
 
 } // namespace transporte
