@@ -336,6 +336,8 @@ TABELAS_PERMITIDAS = {
     ("nfse/sp/GeraXMLNFSeSP.cpp", "NFSAIDC"): "the period and total of the invoices behind an RPS batch; nfse "
                                               + _ABAIXO_DE_FATURAMENTO,
     ("nfse/sp/ProcessaNFSeSP.cpp", "NFSAIDC"): "the issued NFS-e number on its invoice; nfse " + _ABAIXO_DE_FATURAMENTO,
+    ("nfse/abrasf/ProcessaNFSeBH.cpp", "NFSAIDC"): "the issued NFS-e number on its invoice, as the São Paulo "
+                                                   "answers set it; billing has no face for that column",
     ("nfse/campinas/GeraXMLNFSeCMP.cpp", "NFSAIDC"): "the period and total of the invoices behind an RPS batch; "
                                                      "nfse " + _ABAIXO_DE_FATURAMENTO,
 }
