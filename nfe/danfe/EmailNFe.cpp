@@ -2,24 +2,12 @@
 
 #include "clients/Cliente.h"
 #include "nfe/danfe/Danfe.h"
+#include "nfe/servicos/FuncoesNFe.h"
 #include "shell/db/Conexao.h"
 
 namespace nfe {
 
 namespace {
-
-QByteArray semDeclaracao(const QByteArray &xml)
-{
-    QByteArray t = xml.trimmed();
-    if (t.startsWith("\xEF\xBB\xBF"))
-        t = t.mid(3).trimmed();
-    if (t.startsWith("<?xml")) {
-        const qsizetype fim = t.indexOf("?>");
-        if (fim >= 0)
-            t = t.mid(fim + 2).trimmed();
-    }
-    return t;
-}
 
 QString numeroSemZeros(const QString &nNF)
 {
@@ -102,7 +90,7 @@ EmailNFe FMontaEmailNFe(TXMLTNFe &nota, const DestinatariosNFe &destinatarios, c
 QByteArray FNfeProc(const QByteArray &nfeAssinada, const QByteArray &protNFe)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?><nfeProc xmlns=\"" + QByteArray(kNamespaceNfe) +
-           "\" versao=\"2.00\">" + semDeclaracao(nfeAssinada) + semDeclaracao(protNFe) + "</nfeProc>";
+           "\" versao=\"2.00\">" + FSemDeclaracaoXml(nfeAssinada) + FSemDeclaracaoXml(protNFe) + "</nfeProc>";
 }
 
 } // namespace nfe

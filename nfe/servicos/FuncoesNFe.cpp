@@ -41,6 +41,19 @@ QString FZerosEsquerdaNFe(const QString &s, int n)
     return s.trimmed().right(n).rightJustified(n, QLatin1Char('0'));
 }
 
+QByteArray FSemDeclaracaoXml(const QByteArray &documento)
+{
+    QByteArray t = documento.trimmed();
+    if (t.startsWith("\xEF\xBB\xBF"))
+        t = t.mid(3).trimmed();
+    if (t.startsWith("<?xml")) {
+        const qsizetype fim = t.indexOf("?>");
+        if (fim >= 0)
+            t = t.mid(fim + 2).trimmed();
+    }
+    return t;
+}
+
 void PRemoveXmlnsVazio(const QString &nomeArquivo)
 {
     QFile entrada(nomeArquivo);

@@ -2,6 +2,7 @@
 
 #include "shell/texto/Decimal.h"
 
+#include <QByteArray>
 #include <QString>
 
 // The text and number helpers the electronic documents' fields are built with. Every area pads
@@ -23,5 +24,9 @@ QString FZerosEsquerdaNFe(const QString &s, int n);
 // other byte stays as it was (declaration, encoding, line ends). Throws shell::ErroNegocio when the
 // file cannot be read or written back; the file is then left as it was.
 void PRemoveXmlnsVazio(const QString &nomeArquivo);
+
+// A document without its byte-order mark and XML declaration, trimmed: what goes inside another one
+// (a batch, an nfeProc).
+QByteArray FSemDeclaracaoXml(const QByteArray &documento);
 
 } // namespace nfe

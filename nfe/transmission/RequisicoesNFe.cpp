@@ -1,5 +1,7 @@
 #include "nfe/transmission/RequisicoesNFe.h"
 
+#include "nfe/servicos/FuncoesNFe.h"
+
 #include <QRegularExpression>
 
 namespace nfe {
@@ -14,19 +16,6 @@ QByteArray x(const QString &texto)
 QByteArray abre(const char *raiz, const char *versao)
 {
     return "<" + QByteArray(raiz) + " xmlns=\"" + kNamespaceNFe + "\" versao=\"" + versao + "\">";
-}
-
-QByteArray semDeclaracao(QByteArray documento)
-{
-    if (documento.startsWith("\xEF\xBB\xBF"))
-        documento.remove(0, 3);
-    documento = documento.trimmed();
-    if (documento.startsWith("<?xml")) {
-        const qsizetype fim = documento.indexOf("?>");
-        if (fim >= 0)
-            documento.remove(0, fim + 2);
-    }
-    return documento.trimmed();
 }
 
 // The authority's texts allow no line breaks nor doubled blanks.
@@ -46,7 +35,7 @@ QByteArray FConsStatServ(const QString &tpAmb, const QString &cUF)
 QByteArray FEnviNFe(qint64 idLote, const QByteArray &nfeAssinada)
 {
     return abre("enviNFe", "2.00") + "<idLote>" + QByteArray::number(idLote) + "</idLote>" +
-           semDeclaracao(nfeAssinada) + "</enviNFe>";
+           FSemDeclaracaoXml(nfeAssinada) + "</enviNFe>";
 }
 
 QByteArray FConsReciNFe(const QString &tpAmb, const QString &nRec)

@@ -1,6 +1,7 @@
 #include "nfe/transmission/TransmissaoNFe.h"
 
 #include "nfe/binding/Respostas.h"
+#include "nfe/servicos/FuncoesNFe.h"
 #include "nfe/transmission/RequisicoesNFe.h"
 #include "nfe/validacao/ValidadorXml.h"
 #include "shell/db/Conexao.h"
@@ -130,19 +131,6 @@ void gravaComplNFe(db::Conexao &conexao, const ContextoNFe &c, const QString &nu
     });
 }
 
-QByteArray semDeclaracao(QByteArray documento)
-{
-    if (documento.startsWith("\xEF\xBB\xBF"))
-        documento.remove(0, 3);
-    documento = documento.trimmed();
-    if (documento.startsWith("<?xml")) {
-        const qsizetype fim = documento.indexOf("?>");
-        if (fim >= 0)
-            documento.remove(0, fim + 2);
-    }
-    return documento.trimmed();
-}
-
 QByteArray elemento(const char *nome, const QString &valor)
 {
     return "<" + QByteArray(nome) + ">" + valor.toHtmlEscaped().toUtf8() + "</" + nome + ">";
@@ -166,7 +154,7 @@ QByteArray protNFe(const QString &versao, TXMLInfProt *p)
 QByteArray nfeProc(const QByteArray &nfeAssinada, const QByteArray &protocolo)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc xmlns=\"" + QByteArray(kNamespaceNFe) +
-           "\" versao=\"2.00\">" + semDeclaracao(nfeAssinada) + protocolo + "</nfeProc>";
+           "\" versao=\"2.00\">" + FSemDeclaracaoXml(nfeAssinada) + protocolo + "</nfeProc>";
 }
 
 // What a protocol of the invoice's key decides.

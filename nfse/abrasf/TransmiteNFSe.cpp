@@ -305,8 +305,7 @@ bool TClassTransmiteNFSeBH::consulta(int lote, const QString &arquivoConsulta, b
         if (!situacao)
             registraLog(QStringLiteral("ClassTransmiteNFSeBH FConsultaLoteRPS: %1 Comando:%2")
                             .arg(lote)
-                            .arg(verbo + u' ' +
-                                 nfe::FArgumentosServicoNFSe(verbo, url,
+                            .arg(nfe::FArgumentosServicoNFSe(verbo, url,
                                                              arquivo(QStringLiteral("cabecalho_envio.xml")),
                                                              arquivoConsulta, retorno)
                                      .join(u' ')));

@@ -101,3 +101,19 @@ TEST(FuncoesNFe, RemoveXmlnsVazioSoIsso)
 
     EXPECT_THROW(PRemoveXmlnsVazio(pasta.filePath(QStringLiteral("falta.xml"))), shell::ErroNegocio);
 }
+
+// What goes inside a batch or an nfeProc: no byte-order mark, no declaration, nothing else touched.
+TEST(FuncoesNFe, DocumentoSemDeclaracao)
+{
+    const struct
+    {
+        const char *entrada, *saida;
+    } casos[] = {
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<NFe a=\"1\"/>\n", "<NFe a=\"1\"/>"},
+        {"\xEF\xBB\xBF<?xml version=\"1.0\"?><NFe/>", "<NFe/>"},
+        {"  <NFe><x>?></x></NFe>", "<NFe><x>?></x></NFe>"},
+        {"", ""},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(nfe::FSemDeclaracaoXml(QByteArray(c.entrada)), QByteArray(c.saida)) << c.entrada;
+}
