@@ -53,101 +53,15 @@ TClassTransmiteNFSeSP::TClassTransmiteNFSeSP(db::Conexao &conexao, const QString
                                              const QString &pastaTrabalho,
                                              const ConfiguracaoAssinadorNFSe &configuracao,
                                              const CidadeNFSeSP &cidade, EsperaNFSe espera)
-    : m_cx(conexao), m_codEmpresa(codEmpresa), m_pasta(pastaTrabalho), m_configuracao(configuracao),
-      m_cidade(cidade), m_espera(std::move(espera))
+    : TClassTransmiteNFSe(conexao, codEmpresa, pastaTrabalho, configuracao), m_cidade(cidade),
+      m_espera(std::move(espera))
 {
     PGravaIniXSD();
 }
 
-QString TClassTransmiteNFSeSP::arquivo(const QString &nome) const
-{
-    return QDir(m_pasta).filePath(nome);
-}
-
 void TClassTransmiteNFSeSP::PGravaIniXSD()
 {
-    nfe::IniAssinadorNFSe ini = m_configuracao.ini;
-    ini.arquivosXsdRps = m_cidade.arquivosXsdRps;
-    ini.arquivosXsdLote = m_cidade.arquivosXsdLote;
-    nfe::PGravaIniAssinador(arquivo(QStringLiteral("KVZ_NFSe.ini")), ini);
-}
-
-QString TClassTransmiteNFSeSP::FRetornaAmbienteLote(int lote)
-{
-    const db::Resultado r = m_cx.consultar(
-        QStringLiteral(
-            "SELECT FIRST 1 TIPOAMBIENTE FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE"),
-        {{QStringLiteral("PCODEMPRESA"), m_codEmpresa}, {QStringLiteral("PLOTE"), std::int64_t(lote)}});
-    if (r.vazio())
-        throw shell::ErroNegocio(
-            QStringLiteral("Ao pesquisar o ambiente em que o lote foi/será emitido, não foi "
-                           "possível encontrar o registro especificado!"));
-    return r.primeira().texto(u"TIPOAMBIENTE").trimmed();
-}
-
-QString TClassTransmiteNFSeSP::FRetornaAmbienteNota(const QString &numeroNFSe, const QString &numNF,
-                                                    const QString &serieNF)
-{
-    const db::Resultado r = m_cx.consultar(
-        QStringLiteral(
-            "SELECT FIRST 1 TIPOAMBIENTE FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND NUMERONFSE = "
-            ":PNUMERONFSE AND NUMNF = :PNUMNF AND SERIENF = :PSERIENF"),
-        {{QStringLiteral("PCODEMPRESA"), m_codEmpresa},
-         {QStringLiteral("PNUMERONFSE"), numeroNFSe},
-         {QStringLiteral("PNUMNF"), numNF},
-         {QStringLiteral("PSERIENF"), serieNF}});
-    if (r.vazio())
-        throw shell::ErroNegocio(
-            QStringLiteral("Ao pesquisar o ambiente em que a nota foi/será emitida, não foi "
-                           "possível encontrar o registro especificado!"));
-    return r.primeira().texto(u"TIPOAMBIENTE").trimmed();
-}
-
-QString TClassTransmiteNFSeSP::FRetornaURLWebService(const QString &tipoAmbiente)
-{
-    const QString url = FRetornaValorCampo(m_cx, QStringLiteral("PARANFSE"),
-                                           tipoAmbiente == u"1" ? QStringLiteral("URLWSPRODUCAO")
-                                                                : QStringLiteral("URLWSHOMOLOGACAO"),
-                                           m_codEmpresa, QStringLiteral("CODEMPRESA"));
-    if (url.trimmed().isEmpty())
-        throw shell::ErroNegocio(
-            QStringLiteral("A URL do WebService correspondente ao Tipo de Ambiente está vazia!"));
-    return url.trimmed();
-}
-
-void TClassTransmiteNFSeSP::PGravaRetorno(int lote, const QString &arquivoRetorno,
-                                          const QString &arquivoAssinado)
-{
-    if (!QFileInfo::exists(arquivoRetorno))
-        throw shell::ErroNegocio(QStringLiteral(
-            "O arquivo de RETORNO não foi localizado.\rEste erro acontece quando\r   - ao assinar, o "
-            "CERTIFICADO não esteja devidamente configurado\r   - ao transmitir, algum FIREWALL ou "
-            "PROXY bloqueou a conexão\r   - ao transmitir, não houve resposta por parte do "
-            "WebService"));
-    db::Transacao t(m_cx);
-    try {
-        const QString retorno = FCarregaArquivo(arquivoRetorno);
-        if (arquivoAssinado.isEmpty())
-            m_cx.executar(
-                QStringLiteral(" UPDATE COMPLNFSE SET RETORNOXML = :PRETORNOXML  WHERE CODEMPRESA = "
-                               ":PCODEMPRESA AND LOTE = :PLOTE"),
-                {{QStringLiteral("PRETORNOXML"), retorno},
-                 {QStringLiteral("PCODEMPRESA"), m_codEmpresa},
-                 {QStringLiteral("PLOTE"), std::int64_t(lote)}});
-        else
-            m_cx.executar(
-                QStringLiteral(" UPDATE COMPLNFSE SET RETORNOXML = :PRETORNOXML  ,LOTERPSASSINADO = "
-                               ":PLOTERPSASSINADO  WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE"),
-                {{QStringLiteral("PRETORNOXML"), retorno},
-                 {QStringLiteral("PLOTERPSASSINADO"), FCarregaArquivo(arquivoAssinado)},
-                 {QStringLiteral("PCODEMPRESA"), m_codEmpresa},
-                 {QStringLiteral("PLOTE"), std::int64_t(lote)}});
-        t.confirmar();
-    } catch (const std::exception &e) {
-        t.desfazer();
-        throw shell::ErroNegocio(QStringLiteral("Erro gravar arquivo XML de retorno no banco: ") +
-                                 FTextoDoErro(e));
-    }
+    gravaIni(m_cidade.arquivosXsdRps, m_cidade.arquivosXsdLote);
 }
 
 nfe::RespostaAssinador TClassTransmiteNFSeSP::executa(const QString &verbo, const QString &url,
@@ -159,11 +73,12 @@ nfe::RespostaAssinador TClassTransmiteNFSeSP::executa(const QString &verbo, cons
     c.argumentos = nfe::FArgumentosServicoNFSe(verbo, url, arquivo(QStringLiteral("cabecalho_envio.xml")),
                                                pedido, resposta);
     c.segredos = m_configuracao.segredos;
-    c.janela = FRetornaValorCampo(m_cx, QStringLiteral("PARANFSE"), QStringLiteral("EXIBIRJANELACERTIFICADO"),
-                                  m_codEmpresa, QStringLiteral("CODEMPRESA"))
-                           .trimmed() == u"N"
-                   ? QStringLiteral("N")
-                   : QStringLiteral("S");
+    c.janela =
+        FRetornaValorCampo(Conexao, QStringLiteral("PARANFSE"), QStringLiteral("EXIBIRJANELACERTIFICADO"),
+                           CodEmpresa, QStringLiteral("CODEMPRESA"))
+                    .trimmed() == u"N"
+            ? QStringLiteral("N")
+            : QStringLiteral("S");
     c.tempoLimiteMs = kTempoLimiteMs;
     return nfe::FExecutaAssinador(c);
 }
@@ -178,18 +93,18 @@ bool TClassTransmiteNFSeSP::FEnviaLote(int lote)
         arquivo(QStringLiteral("temp_envio_loterps_") + numero + QStringLiteral(".assinado-rps.xml"));
     const QString retorno =
         arquivo(QStringLiteral("temp_retorno_loterps_") + numero + QStringLiteral(".xml"));
-    nfe::PIniciaLog(QStringLiteral("NFe"), TClassProcessaNFSe(m_cx, m_codEmpresa).FParametroLog());
+    nfe::PIniciaLog(QStringLiteral("NFe"), TClassProcessaNFSe(Conexao, CodEmpresa).FParametroLog());
     PMostraProgresso();
     Limpeza limpeza{{pedido, retorno, assinado, assinadoRps}};
     try {
         const QString url = FRetornaURLWebService(FRetornaAmbienteLote(lote));
         PMensagemProgresso(QStringLiteral("Efetuando pesquisa no banco"));
-        const db::Resultado r = m_cx.consultar(
+        const db::Resultado r = Conexao.consultar(
             QStringLiteral(
                 "SELECT C.LOTE, C.LOTERPSASSINADO FROM COMPLNFSE C WHERE C.CODEMPRESA = :PCODEMPRESA AND "
                 "C.LOTE = :PLOTE AND EXISTS (SELECT 1 FROM LOTENFSE L WHERE L.CODEMPRESA = C.CODEMPRESA "
                 "AND L.LOTE = C.LOTE AND L.STATUS IN ('0', '1', '3'))"),
-            {{QStringLiteral("PCODEMPRESA"), m_codEmpresa}, {QStringLiteral("PLOTE"), std::int64_t(lote)}});
+            {{QStringLiteral("PCODEMPRESA"), CodEmpresa}, {QStringLiteral("PLOTE"), std::int64_t(lote)}});
         if (r.vazio())
             throw shell::ErroNegocio(QStringLiteral("Nenhum lote de RPS a ser transmitido!"));
         PSalvaArquivo(pedido, r.primeira().texto(u"LOTERPSASSINADO"));
@@ -228,7 +143,7 @@ bool TClassTransmiteNFSeSP::FEnviaLote(int lote)
             throw shell::ErroNegocio(falha);
         PGravaRetorno(lote, retorno, assinado);
         PMensagemProgresso(QStringLiteral("Processando arquivo de Retorno do Lote ") + numero);
-        TClassProcessaNFSeSP(m_cx, m_codEmpresa, m_pasta, m_cidade.tagChave)
+        TClassProcessaNFSeSP(Conexao, CodEmpresa, m_pasta, m_cidade.tagChave)
             .PProcessaRetornoEnvioLote(lote, retorno);
     } catch (const std::exception &e) {
         throw shell::ErroNegocio(QStringLiteral("Ao transmitir o lote, o seguinte erro foi encontrado: \r") +
@@ -290,7 +205,7 @@ bool TClassTransmiteNFSeSP::FCancelaNFSe(const QString &numeroNFSe, const QStrin
                                  FTextoDoErro(e));
     }
     PMensagemProgresso(QStringLiteral("Processando arquivo de Retorno do cancelamento de NFS-e"));
-    TClassProcessaNFSeSP(m_cx, m_codEmpresa, m_pasta, m_cidade.tagChave)
+    TClassProcessaNFSeSP(Conexao, CodEmpresa, m_pasta, m_cidade.tagChave)
         .PProcessaRetornoCancelamento(numeroNFSe, numNF, retorno, serieNF);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nfse/GeraXMLNFSe.h"
+#include "nfse/TransmiteNFSe.h"
 #include "nfse/sp/GeraXMLNFSeSP.h"
 
 namespace nfse {
@@ -19,7 +20,7 @@ struct CidadeNFSeSP
 // run ("enviocompleto", "cancelamentocompleto"; "consultalote", "consultasituacao"), writing the
 // city's answer beside the request in the run's private work folder. A batch is sent again, ten runs
 // in all, while no answer file exists.
-class TClassTransmiteNFSeSP : public ITransmissorNFSeSP
+class TClassTransmiteNFSeSP : public TClassTransmiteNFSe, public ITransmissorNFSeSP
 {
 public:
     static constexpr int kExecucoes = 10;
@@ -38,22 +39,12 @@ public:
 
     // The signer's ini with the city's schema lists, beside the work files.
     void PGravaIniXSD();
-    QString FRetornaAmbienteLote(int lote);
-    QString FRetornaAmbienteNota(const QString &numeroNFSe, const QString &numNF, const QString &serieNF);
-    QString FRetornaURLWebService(const QString &tipoAmbiente);
-    // COMPLNFSE.RETORNOXML (and LOTERPSASSINADO when a signed file is given) of the batch.
-    void PGravaRetorno(int lote, const QString &arquivoRetorno, const QString &arquivoAssinado = {});
 
 private:
-    QString arquivo(const QString &nome) const;
     nfe::RespostaAssinador executa(const QString &verbo, const QString &url, const QString &pedido,
                                    const QString &resposta);
     bool consulta(int lote, bool situacao);
 
-    db::Conexao &m_cx;
-    QString m_codEmpresa;
-    QString m_pasta;
-    ConfiguracaoAssinadorNFSe m_configuracao;
     CidadeNFSeSP m_cidade;
     EsperaNFSe m_espera;
 };
