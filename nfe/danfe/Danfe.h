@@ -3,6 +3,7 @@
 // `LoadNFe` (every value as the file holds it), with the access key as a Code 128 bar code.
 
 #include "nfe/binding/NFe.h"
+#include "printing/BarrasCodigo.h"
 
 #include <QList>
 #include <QPair>
@@ -28,11 +29,7 @@ QString FChaveEmGrupos(const QString &chave);
 QString FTextoContingenciaDanfe(const QString &tpEmis);
 // The bars of the key's Code 128 (subset C for digits): (start, width) of each bar in modules and
 // the total of modules. Empty when the text cannot be encoded.
-struct BarrasCodigo
-{
-    QList<QPair<int, int>> barras;
-    int modulos = 0;
-};
+using BarrasCodigo = impressao::BarrasCodigo;
 BarrasCodigo FBarrasCode128(const QString &dados);
 
 // How many pages the DANFE of that document takes on A4.

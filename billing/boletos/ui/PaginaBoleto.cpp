@@ -1,6 +1,7 @@
 #include "billing/boletos/ui/PaginaBoleto.h"
 
 #include "billing/boletos/Titulo.h"
+#include "printing/BarrasCodigo.h"
 #include "printing/ConfiguracaoImpressao.h"
 
 #include <QPageLayout>
@@ -15,38 +16,6 @@
 namespace boletos {
 
 namespace {
-
-// The runs of the bar code in modules: (start, width) of each bar.
-QList<QPair<int, int>> barrasI25(const QString &digitos)
-{
-    QList<QPair<int, int>> barras;
-    zint_symbol *s = ZBarcode_Create();
-    if (!s)
-        return barras;
-    s->symbology = BARCODE_C25INTER;
-    s->show_hrt = 0;
-    s->scale = 0.5f; // one pixel per module
-    s->height = 10.0f;
-    const QByteArray dados = digitos.toLatin1();
-    if (ZBarcode_Encode(s, reinterpret_cast<const unsigned char *>(dados.constData()), int(dados.size())) <
-            ZINT_ERROR &&
-        ZBarcode_Buffer(s, 0) < ZINT_ERROR && s->bitmap) {
-        const int y = s->bitmap_height / 2;
-        const unsigned char *linha = s->bitmap + y * s->bitmap_width * 3;
-        int inicio = -1;
-        for (int x = 0; x <= s->bitmap_width; ++x) {
-            const bool escuro = x < s->bitmap_width && linha[x * 3] < 128;
-            if (escuro && inicio < 0)
-                inicio = x;
-            else if (!escuro && inicio >= 0) {
-                barras.append({inicio, x - inicio});
-                inicio = -1;
-            }
-        }
-    }
-    ZBarcode_Delete(s);
-    return barras;
-}
 
 class Desenho
 {
@@ -104,7 +73,7 @@ public:
         const double altura = 13.0;
         m_p.setPen(Qt::NoPen);
         m_p.setBrush(Qt::black);
-        for (const auto &b : barrasI25(digitos))
+        for (const auto &b : impressao::FBarrasCodigo(BARCODE_C25INTER, digitos.toLatin1()).barras)
             m_p.drawRect(QRectF(pt(x + b.first * modulo, y), QSizeF(mm(b.second * modulo), mm(altura))));
         m_p.setBrush(Qt::NoBrush);
     }
