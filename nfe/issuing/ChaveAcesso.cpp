@@ -1,8 +1,8 @@
 #include "nfe/issuing/ChaveAcesso.h"
 
-#include <QRandomGenerator>
+#include "signer/transporte/ArquivoEnderecos.h"
 
-#include <map>
+#include <QRandomGenerator>
 
 namespace nfe {
 
@@ -58,26 +58,13 @@ QString FCodigoNumericoNFe()
         .rightJustified(8, QLatin1Char('0'));
 }
 
+// The one table of the states' codes is the transport's; here only the letters are taken.
 QString FCodigoUF(const QString &uf)
 {
-    static const std::map<QString, QString> codigos{
-        {QStringLiteral("RO"), QStringLiteral("11")}, {QStringLiteral("AC"), QStringLiteral("12")},
-        {QStringLiteral("AM"), QStringLiteral("13")}, {QStringLiteral("RR"), QStringLiteral("14")},
-        {QStringLiteral("PA"), QStringLiteral("15")}, {QStringLiteral("AP"), QStringLiteral("16")},
-        {QStringLiteral("TO"), QStringLiteral("17")}, {QStringLiteral("MA"), QStringLiteral("21")},
-        {QStringLiteral("PI"), QStringLiteral("22")}, {QStringLiteral("CE"), QStringLiteral("23")},
-        {QStringLiteral("RN"), QStringLiteral("24")}, {QStringLiteral("PB"), QStringLiteral("25")},
-        {QStringLiteral("PE"), QStringLiteral("26")}, {QStringLiteral("AL"), QStringLiteral("27")},
-        {QStringLiteral("SE"), QStringLiteral("28")}, {QStringLiteral("BA"), QStringLiteral("29")},
-        {QStringLiteral("MG"), QStringLiteral("31")}, {QStringLiteral("ES"), QStringLiteral("32")},
-        {QStringLiteral("RJ"), QStringLiteral("33")}, {QStringLiteral("SP"), QStringLiteral("35")},
-        {QStringLiteral("PR"), QStringLiteral("41")}, {QStringLiteral("SC"), QStringLiteral("42")},
-        {QStringLiteral("RS"), QStringLiteral("43")}, {QStringLiteral("MS"), QStringLiteral("50")},
-        {QStringLiteral("MT"), QStringLiteral("51")}, {QStringLiteral("GO"), QStringLiteral("52")},
-        {QStringLiteral("DF"), QStringLiteral("53")},
-    };
-    const auto i = codigos.find(uf.trimmed().toUpper());
-    return i == codigos.end() ? QString() : i->second;
+    const QString t = uf.trimmed();
+    if (t.size() != 2 || !t.at(0).isLetter() || !t.at(1).isLetter())
+        return {};
+    return transporte::FCodigoDaUF(t);
 }
 
 } // namespace nfe

@@ -21,7 +21,10 @@ DescricaoPrograma descricao()
         "O arquivo KVZ_NFSe.ini (seção NFSe) é lido na pasta do arquivo (ou do cabeçalho) e, sem ele lá, na\n"
         "pasta do programa: nomeCertificado, proxyURL, proxyUsuario, proxySenha (sempre vazio), tipoNota,\n"
         "pastaNFE, pastaXSD, tipoAmb (PRD ou HOM), arquivosXSD.rps, arquivosXSD.lote e pastaCertificados\n"
-        "(a pasta dos certificados A1, .pfx ou .p12). A senha do certificado e a do proxy chegam pela\n"
+        "(a pasta dos certificados A1, .pfx ou .p12) e arquivoCA (as autoridades que assinam os servidores;\n"
+        "vazio, as do sistema). O tipoNota (BH, RJ, SP ou Campinas) escolhe o webservice da prefeitura; o "
+        "url\n"
+        "é o endereço dele, só https. A senha do certificado e a do proxy chegam pela\n"
         "entrada padrão, uma por linha. Toda falha é impressa na saída padrão depois de \"Erro "
         "Simplificado:\";\n"
         "o código de saída é 0 só no sucesso (1 falha da operação, 2 linha de comando errada).\n");

@@ -216,9 +216,11 @@ TEST(Programas, VerbosDoWebserviceFalham)
                                     t.arquivo("cabecalho.xml"), t.arquivo("pedido.xml"), resposta},
                                    senha());
         EXPECT_EQ(r.codigo, 1) << v;
-        EXPECT_TRUE(r.texto.startsWith(
-            QStringLiteral("Erro Simplificado: A operação %1").arg(QString::fromLatin1(v))))
+        // The city services run over the transport (signer/transporte's tests); an ini without the city
+        // fails plainly before anything is sent.
+        EXPECT_TRUE(r.texto.startsWith(QStringLiteral("Erro Simplificado: O tipo de nota \"\"")))
             << r.texto.toStdString();
+        EXPECT_FALSE(QFile::exists(resposta));
     }
     // The NF-e verbs run over the transport (signer/transporte's tests talk to a server); with no
     // address table they fail plainly. DPEC is not in this build.

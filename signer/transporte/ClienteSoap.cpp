@@ -141,10 +141,30 @@ QString RespostaSoap::mensagem() const
     return m + QLatin1Char('\r') + FDicaFalha(falha);
 }
 
+QString FVerificaEnderecoWebService(const QString &url)
+{
+    const QString t = url.trimmed();
+    const QUrl u(t, QUrl::StrictMode);
+    if (t.isEmpty())
+        return QStringLiteral("O endereço do WebService não foi informado.");
+    if (!u.isValid() || u.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0)
+        return QStringLiteral("O endereço do WebService \"%1\" não é aceito: a comunicação com o WebService "
+                              "só é feita por https://.")
+            .arg(t);
+    if (u.host().isEmpty())
+        return QStringLiteral("O endereço do WebService \"%1\" não tem o nome do servidor.").arg(t);
+    return {};
+}
+
 RespostaSoap FEnviaSoap(const ConfiguracaoTransporte &config, const QString &url, const ServicoSoap &servico,
-                        const QString &cUF, const QByteArray &documento)
+                        const QString &cUF, const QByteArray &documento, const QByteArray &cabecalho)
 {
     RespostaSoap r;
+    r.detalhe = FVerificaEnderecoWebService(url);
+    if (!r.detalhe.isEmpty()) {
+        r.falha = FalhaTransporte::EnderecoInvalido;
+        return r;
+    }
     if (!abrePkcs12(config, &r.detalhe)) {
         r.falha = FalhaTransporte::CertificadoClienteInvalido;
         return r;
@@ -152,8 +172,8 @@ RespostaSoap FEnviaSoap(const ConfiguracaoTransporte &config, const QString &url
     iniciaCurl();
     std::unique_ptr<CURL, LiberaCurl> curl(curl_easy_init());
     char erro[CURL_ERROR_SIZE] = {};
-    const QByteArray endereco = url.toUtf8();
-    const QByteArray corpo = FMontaEnvelope(servico, cUF, documento);
+    const QByteArray endereco = url.trimmed().toUtf8();
+    const QByteArray corpo = FMontaEnvelope(servico, cUF, documento, cabecalho);
     const QByteArray certificado = config.certificadoPkcs12.toUtf8();
     const QByteArray senha = config.senhaCertificado;
     const QByteArray ca = config.caBundle.toUtf8();

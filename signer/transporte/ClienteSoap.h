@@ -36,6 +36,7 @@ enum class FalhaTransporte
     TempoEsgotado,
     SemResposta,
     RespostaInvalida,
+    EnderecoInvalido,
 };
 
 struct RespostaSoap
@@ -50,8 +51,13 @@ struct RespostaSoap
     QString mensagem() const;
 };
 
+// Cabecalho: the message header a city service takes as text (empty: the row's). An address that is not
+// https or has no host is refused (EnderecoInvalido) before anything is sent.
 RespostaSoap FEnviaSoap(const ConfiguracaoTransporte &config, const QString &url, const ServicoSoap &servico,
-                        const QString &cUF, const QByteArray &documento);
+                        const QString &cUF, const QByteArray &documento, const QByteArray &cabecalho = {});
+
+// Empty when Url is an https address with a host; else why it is refused, in Portuguese.
+QString FVerificaEnderecoWebService(const QString &url);
 
 // The internet check: the host of `url` (or of the proxy, when one is set) looked up and a TCP
 // connection opened within `tempoMs`; no ICMP, which needs privileges. Nenhuma when reachable.

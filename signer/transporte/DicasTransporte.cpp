@@ -44,6 +44,9 @@ const Dica kDicas[] = {
     {FalhaTransporte::RespostaInvalida, "A resposta do WebService não pôde ser lida.",
      "   - o endereço configurado não é o do WebService deste serviço\r"
      "   - o WebService está em manutenção e respondeu uma página de aviso"},
+    {FalhaTransporte::EnderecoInvalido, "O endereço do WebService não é válido. Nada foi enviado.",
+     "   - o endereço do WebService está incorreto na tabela de endereços ou nos parâmetros da NFS-e\r"
+     "   - o endereço não começa por https://"},
 };
 
 const Dica *dica(FalhaTransporte falha)

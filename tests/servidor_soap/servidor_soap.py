@@ -13,6 +13,11 @@ one repeats), counted again from the first when its "geracao" changes. A reply:
 {"fechar": true} closes the connection without answering, {"http": 500, "xml": ...} another status,
 {"atraso": seconds} waits first.
 
+The city services (NFS-e) answer at /ws/nfse/<city> (BH, RJ, SP, Campinas): SOAP 1.1, the operation read from
+the body's wrapper and checked against the SOAP action, the document taken from the text of its parameter,
+validated with the city's schema when one is at hand and its signature verified when it carries one. Their
+scenario keys are "<city>.<operation>" ("BH.RecepcionarLoteRps"); {"falha": text} answers a SOAP fault.
+
 Every request is appended to chamadas.jsonl in --pasta (the scenario file is there too): service, action, envelope, schema and signature
 checks with their errors. A plain-HTTP proxy (CONNECT only) with Basic authentication listens on a port
 of its own for the proxy tests.
@@ -53,6 +58,45 @@ SERVICOS = {
                          "infCanc"),
     "NfeInutilizacao2": ("nfeInutilizacaoNF2", "nfeInutilizacaoNF2Result", "inutNFe", "inutNFe_v2.00.xsd",
                          "infInut"),
+}
+
+
+SOAP11 = "http://schemas.xmlsoap.org/soap/envelope/"
+# The city services (NFS-e), at /ws/nfse/<city>: SOAP 1.1, the document as the text of a parameter.
+# city -> (namespace, parameters qualified?, header parameter, data parameter, reply parameter, action of an
+# operation, schema folder under --esquemas-nfse, document namespace)
+CIDADES = {
+    "BH": ("http://ws.bhiss.pbh.gov.br", False, "nfseCabecMsg", "nfseDadosMsg", "outputXML",
+           lambda op: "http://ws.bhiss.pbh.gov.br/" + op, "nfse-abrasf-bh", "http://www.abrasf.org.br/nfse.xsd"),
+    "RJ": ("http://notacarioca.rio.gov.br/", True, None, "inputXML", "outputXML",
+           lambda op: "http://notacarioca.rio.gov.br/" + op, "nfse-rio",
+           "http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd"),
+    "SP": ("http://www.prefeitura.sp.gov.br/nfe", True, None, "MensagemXML", "RetornoXML",
+           lambda op: "http://www.prefeitura.sp.gov.br/nfe/ws/" + op[0].lower() + op[1:], "nfse-sp",
+           "http://www.prefeitura.sp.gov.br/nfe"),
+    "Campinas": ("http://proces.wsnfe2.dsfnet.com.br", False, None, "mensagemXml", None, lambda op: "", None,
+                 None),
+}
+# city -> {operation: (root of the document, schema or None, signed elements)}
+OPERACOES_NFSE = {
+    "BH": {"RecepcionarLoteRps": ("EnviarLoteRpsEnvio", "nfse.xsd", ("InfRps", "LoteRps")),
+           "GerarNfse": ("GerarNfseEnvio", "nfse.xsd", ("InfRps", "LoteRps")),
+           "ConsultarLoteRps": ("ConsultarLoteRpsEnvio", "nfse.xsd", ()),
+           "ConsultarSituacaoLoteRps": ("ConsultarSituacaoLoteRpsEnvio", "nfse.xsd", ()),
+           "CancelarNfse": ("CancelarNfseEnvio", "nfse.xsd", ("InfPedidoCancelamento",))},
+    "RJ": {"RecepcionarLoteRps": ("EnviarLoteRpsEnvio", "nfse_pcrj_v01.xsd", ("InfRps", "LoteRps")),
+           "GerarNfse": ("GerarNfseEnvio", "nfse_pcrj_v01.xsd", ("InfRps",)),
+           "ConsultarLoteRps": ("ConsultarLoteRpsEnvio", "nfse_pcrj_v01.xsd", ()),
+           "ConsultarSituacaoLoteRps": ("ConsultarSituacaoLoteRpsEnvio", "nfse_pcrj_v01.xsd", ()),
+           "CancelarNfse": ("CancelarNfseEnvio", "nfse_pcrj_v01.xsd", ("InfPedidoCancelamento",))},
+    "SP": {"EnvioRPS": ("PedidoEnvioRPS", "PedidoEnvioRPS_v01.xsd", ("",)),
+           "EnvioLoteRPS": ("PedidoEnvioLoteRPS", "PedidoEnvioLoteRPS_v01.xsd", ("",)),
+           "ConsultaLote": ("PedidoConsultaLote", "PedidoConsultaLote_v01.xsd", ()),
+           "ConsultaInformacoesLote": ("PedidoInformacoesLote", "PedidoInformacoesLote_v01.xsd", ()),
+           "CancelamentoNFe": ("PedidoCancelamentoNFe", "PedidoCancelamentoNFe_v01.xsd", ("",))},
+    "Campinas": {"enviar": ("ReqEnvioLoteRPS", None, ("Lote",)),
+                 "consultarLote": ("ReqConsultaLote", None, ()),
+                 "cancelar": ("ReqCancelamentoNFSe", None, ("Lote",))},
 }
 
 
@@ -148,13 +192,17 @@ def valida_esquema(estado, documento, esquema):
         os.unlink(nome)
 
 
-def verifica_assinatura(estado, documento, elemento):
+def verifica_assinatura(estado, documento, elemento, ns=NFE):
     with tempfile.NamedTemporaryFile(suffix=".xml", dir=estado.pasta, delete=False) as f:
         f.write(documento)
         nome = f.name
     try:
+        ids = []
+        for e in elemento if isinstance(elemento, tuple) else (elemento,):
+            if e:
+                ids += ["--id-attr:Id", (ns + ":" if ns else "") + e]
         r = subprocess.run(["xmlsec1", "--verify", "--trusted-pem", os.path.join(estado.certificados, "ca.pem"),
-                            "--id-attr:Id", NFE + ":" + elemento, nome], capture_output=True, text=True)
+                            *ids, nome], capture_output=True, text=True)
         return r.returncode == 0, r.stderr.strip()[-400:]
     finally:
         os.unlink(nome)
@@ -196,6 +244,30 @@ def acao_do_tipo(tipo):
     return ""
 
 
+def falha_soap11(texto):
+    return ('<?xml version="1.0" encoding="utf-8"?><soap:Envelope xmlns:soap="%s"><soap:Body><soap:Fault>'
+            '<faultcode>soap:Server</faultcode><faultstring>%s</faultstring></soap:Fault></soap:Body>'
+            '</soap:Envelope>' % (SOAP11, texto.replace("&", "&amp;").replace("<", "&lt;"))).encode("utf-8")
+
+
+def escapa(texto):
+    return texto.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;").replace("\r", "&#13;")
+
+
+def envelope_resposta_nfse(cidade, operacao, corpo):
+    ns, qualificado, _, _, retorno, _, _, _ = CIDADES[cidade]
+    retorno = retorno or operacao + "Return"
+    if qualificado:
+        abre, fecha = '<%sResponse xmlns="%s">' % (operacao, ns), "</%sResponse>" % operacao
+        texto = "<%s>%s</%s>" % (retorno, escapa(corpo), retorno)
+    else:
+        abre, fecha = '<ns1:%sResponse xmlns:ns1="%s">' % (operacao, ns), "</ns1:%sResponse>" % operacao
+        texto = "<%s>%s</%s>" % (retorno, escapa(corpo), retorno)
+    return ('<?xml version="1.0" encoding="utf-8"?><soap:Envelope xmlns:soap="%s" '
+            'xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xmlns:xsd="http://www.w3.org/2001/XMLSchema">'
+            '<soap:Body>%s%s%s</soap:Body></soap:Envelope>' % (SOAP11, abre, texto, fecha)).encode("utf-8")
+
+
 class Tratador(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
 
@@ -213,6 +285,9 @@ class Tratador(http.server.BaseHTTPRequestHandler):
         estado = self.server.estado
         tamanho = int(self.headers.get("Content-Length") or 0)
         bruto = self.rfile.read(tamanho)
+        if self.path.startswith("/ws/nfse/"):
+            self.trata_nfse(estado, self.path.split("/")[-1], bruto)
+            return
         servico = self.path.strip("/").split("/")[-1]
         chamada = {"servico": servico, "caminho": self.path, "envelope": False, "esquema": False,
                    "assinatura": None, "erro": ""}
@@ -272,6 +347,94 @@ class Tratador(http.server.BaseHTTPRequestHandler):
             self.connection.shutdown(socket.SHUT_RDWR)
             return
         self.responde(int(resposta.get("http", 200)), envelope_resposta(servico, resposta.get("xml", "")))
+
+
+    def trata_nfse(self, estado, cidade, bruto):
+        # The operation is the body's wrapper; the SOAP action, the parameters and the document are checked.
+        chamada = {"servico": cidade, "caminho": self.path, "envelope": False, "esquema": None, "assinatura": None,
+                   "erro": ""}
+        if cidade not in CIDADES:
+            chamada["erro"] = "cidade desconhecida"
+            estado.registra(chamada)
+            self.responde(404, b"")
+            return
+        ns, qualificado, cabecalho, dados, _, acao, pasta, ns_documento = CIDADES[cidade]
+        tipo = self.headers.get("Content-Type", "")
+        chamada["acao"] = (self.headers.get("SOAPAction") or "").strip('"')
+        try:
+            if not tipo.startswith("text/xml"):
+                raise ValueError("Content-Type não é SOAP 1.1: " + tipo)
+            env = ET.fromstring(bruto)
+            if env.tag != "{%s}Envelope" % SOAP11:
+                raise ValueError("raiz não é o envelope SOAP 1.1")
+            if env.find("{%s}Header" % SOAP11) is not None:
+                raise ValueError("envelope com cabeçalho SOAP")
+            corpo = env.find("{%s}Body" % SOAP11)
+            if corpo is None or len(corpo) != 1:
+                raise ValueError("corpo sem a operação")
+            operacao_el = corpo[0]
+            if not operacao_el.tag.startswith("{%s}" % ns):
+                raise ValueError("operação fora do namespace " + ns + ": " + operacao_el.tag)
+            operacao = operacao_el.tag.split("}")[1]
+            if operacao.endswith("Request"):
+                operacao = operacao[:-len("Request")]
+            if operacao not in OPERACOES_NFSE[cidade]:
+                raise ValueError("operação desconhecida: " + operacao)
+            chamada["servico"] = cidade + "." + operacao
+            if chamada["acao"] != acao(operacao):
+                raise ValueError("ação SOAP errada: " + chamada["acao"])
+            pref = "{%s}" % ns if qualificado else ""
+            raiz, esquema, assinados = OPERACOES_NFSE[cidade][operacao]
+            if cabecalho:
+                cab = operacao_el.findtext(pref + cabecalho)
+                if not cab or ET.fromstring(cab.encode("utf-8")).tag != "{%s}cabecalho" % ns_documento:
+                    raise ValueError("parâmetro %s sem o cabeçalho" % cabecalho)
+                chamada["cabecalho"] = cab
+            if cidade == "SP" and operacao_el.findtext(pref + "VersaoSchema") != "1":
+                raise ValueError("VersaoSchema diferente de 1")
+            texto = operacao_el.findtext(pref + dados)
+            if not texto:
+                raise ValueError("parâmetro %s vazio" % dados)
+            documento = texto.encode("utf-8")
+            doc = ET.fromstring(documento)
+            if doc.tag.split("}")[-1] != raiz or (ns_documento and doc.tag != "{%s}%s" % (ns_documento, raiz)):
+                raise ValueError("documento não é " + raiz + ": " + doc.tag)
+            chamada["envelope"] = True
+            arquivo = os.path.join(estado.esquemas_nfse, pasta, esquema) if pasta and esquema else None
+            if arquivo and os.path.exists(arquivo):
+                ok, erro = valida_esquema(estado, documento, arquivo)
+                chamada["esquema"] = ok
+                if not ok:
+                    raise ValueError("esquema: " + erro)
+            if assinados and b"Signature" in documento:
+                ok, erro = verifica_assinatura(estado, documento, assinados, ns_documento)
+                chamada["assinatura"] = ok
+                if not ok:
+                    raise ValueError("assinatura: " + erro)
+        except (ValueError, ET.ParseError) as e:
+            chamada["erro"] = str(e)
+            estado.registra(chamada)
+            self.responde(500, falha_soap11(str(e)), "text/xml; charset=utf-8")
+            return
+        chamada["documento"] = texto
+        estado.registra(chamada)
+        resposta = estado.proxima_resposta(chamada["servico"])
+        if resposta is None:
+            self.responde(500, falha_soap11("cenário sem resposta para " + chamada["servico"]),
+                          "text/xml; charset=utf-8")
+            return
+        if resposta.get("atraso"):
+            threading.Event().wait(float(resposta["atraso"]))
+        if resposta.get("fechar"):
+            self.close_connection = True
+            self.connection.shutdown(socket.SHUT_RDWR)
+            return
+        if resposta.get("falha"):
+            self.responde(500, falha_soap11(resposta["falha"]), "text/xml; charset=utf-8")
+            return
+        self.responde(int(resposta.get("http", 200)), envelope_resposta_nfse(cidade, operacao,
+                                                                            resposta.get("xml", "")),
+                      "text/xml; charset=utf-8")
 
 
 class ServidorHttps(socketserver.ThreadingMixIn, http.server.HTTPServer):
@@ -365,6 +528,7 @@ def main():
     p.add_argument("--certificados")
     p.add_argument("--pasta")
     p.add_argument("--esquemas")
+    p.add_argument("--esquemas-nfse", help="the folder of the cities' schema folders")
     p.add_argument("--proxy-credenciais", default="posto:segredo")
     a = p.parse_args()
     if a.gera_certificados:
@@ -380,6 +544,7 @@ def main():
     contexto.load_verify_locations(os.path.join(a.certificados, "ca.pem"))
 
     https = ServidorHttps(Estado(a.pasta, a.certificados, a.esquemas), contexto)
+    https.estado.esquemas_nfse = a.esquemas_nfse or os.path.dirname(a.esquemas or ".")
     proxy = ServidorProxy(("127.0.0.1", 0), TratadorProxy)
     proxy.credenciais = a.proxy_credenciais
     proxy.recusas = 0

@@ -72,4 +72,7 @@ TEST(ChaveAcesso, CodigoNumericoAleatorio)
     EXPECT_GT(vistos.size(), 45u);
     EXPECT_EQ(FCodigoUF(QStringLiteral("sp")), QStringLiteral("35"));
     EXPECT_EQ(FCodigoUF(QStringLiteral("XX")), QString());
+    EXPECT_EQ(FCodigoUF(QStringLiteral(" mg ")), QStringLiteral("31"));
+    // Letters only: a code is not a state's letters (the plate's state is checked by this).
+    EXPECT_EQ(FCodigoUF(QStringLiteral("35")), QString());
 }
