@@ -70,7 +70,14 @@ void PGravaIniAssinador(const QString &arquivo, const IniAssinadorNFSe &ini)
         chaves.emplace_back(QStringLiteral("arquivosXSD.rps"), ini.arquivosXsdRps);
         chaves.emplace_back(QStringLiteral("arquivosXSD.lote"), ini.arquivosXsdLote);
     }
-    chaves.emplace_back(QStringLiteral("pastaCertificados"), pastaCertificados(ini.pastaCertificados));
+    const QString certificados = pastaCertificados(ini.pastaCertificados);
+    chaves.emplace_back(QStringLiteral("pastaCertificados"), certificados);
+    // The NFS-e signer talks to the city itself: it is told which authorities to trust.
+    QString ca = ini.arquivoCA;
+    if (ca.isEmpty() && QFileInfo::exists(QDir(certificados).filePath(QStringLiteral("icp-brasil.pem"))))
+        ca = QDir(certificados).filePath(QStringLiteral("icp-brasil.pem"));
+    if (!ca.isEmpty())
+        chaves.emplace_back(QStringLiteral("arquivoCA"), ca);
     grava(arquivo, QString::fromLatin1(assinador::kSecaoIniNFSe), chaves);
 }
 

@@ -23,6 +23,9 @@ struct IniAssinadorNFSe
     QString arquivosXsdRps;
     QString arquivosXsdLote;
     QString pastaCertificados; // the folder of the A1 files; empty: FPastaCertificadosNFe()
+    // The authorities that sign the cities' servers (PEM); empty: "icp-brasil.pem" of the certificate
+    // folder when it is there, as the NF-e transmission takes it, else the system's (key left out).
+    QString arquivoCA;
 };
 
 // KVZ_NFe.ini, section "NFe".

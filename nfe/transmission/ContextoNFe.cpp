@@ -121,6 +121,13 @@ QString FUrlServicoNFe(db::Conexao &conexao, const ContextoNFe &contexto, const 
             QStringLiteral(
                 "Endereço do WebService %1 não cadastrado para %2 no ambiente %3 (tabela ENDERECOSNFE).")
                 .arg(servico, contexto.uf, contexto.tpAmb));
+    // The table is editable: an address that would go out in the clear, or nowhere, stops here.
+    const QString motivo = transporte::FVerificaEnderecoWebService(url);
+    if (!motivo.isEmpty())
+        throw shell::ErroNegocio(
+            motivo + QStringLiteral(
+                         "\rCorrija o endereço do WebService %1 de %2 no ambiente %3 (tabela ENDERECOSNFE).")
+                         .arg(servico, contexto.uf, contexto.tpAmb));
     return url;
 }
 

@@ -1,9 +1,11 @@
 #include "nfe/transmission/ui/InutilizacaoNFe.h"
 
+#include "nfe/common/SenhaCertificado.h"
 #include "nfe/servicos/AtualizarNFe.h"
 #include "nfe/transmission/ContextoNFe.h"
 #include "nfe/transmission/TransmissaoNFe.h"
 #include "nfe/validacao/ValidadorXml.h"
+#include "shell/inicio/Sondas.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/TecladoDialogo.h"
@@ -72,10 +74,6 @@ TFInutilizacaoNFe::TFInutilizacaoNFe(db::Conexao &conexao, QString codEmpresa, Q
     MmJustificativa->setFixedSize(460, 90);
     LbTamanho = new QLabel(this);
     LbTamanho->setObjectName(QStringLiteral("LbTamanho"));
-    EdSenhaCertificado = new QLineEdit(this);
-    EdSenhaCertificado->setObjectName(QStringLiteral("EdSenhaCertificado"));
-    EdSenhaCertificado->setEchoMode(QLineEdit::Password);
-    EdSenhaCertificado->setFixedWidth(200);
     EdSenhaProxy = new QLineEdit(this);
     EdSenhaProxy->setObjectName(QStringLiteral("EdSenhaProxy"));
     EdSenhaProxy->setEchoMode(QLineEdit::Password);
@@ -85,7 +83,6 @@ TFInutilizacaoNFe::TFInutilizacaoNFe(db::Conexao &conexao, QString codEmpresa, Q
     form->addRow(QStringLiteral("Número &final:"), EdNumFinal);
     form->addRow(QStringLiteral("&Justificativa:"), MmJustificativa);
     form->addRow(QString(), LbTamanho);
-    form->addRow(QStringLiteral("Senha do &certificado:"), EdSenhaCertificado);
     form->addRow(QStringLiteral("Senha do &proxy:"), EdSenhaProxy);
     layout->addLayout(form);
     auto *linha = new QHBoxLayout;
@@ -115,7 +112,7 @@ void TFInutilizacaoNFe::mostraTamanho()
 
 void TFInutilizacaoNFe::limpa()
 {
-    for (QLineEdit *e : {EdSerie, EdNumInicial, EdNumFinal, EdSenhaCertificado, EdSenhaProxy})
+    for (QLineEdit *e : {EdSerie, EdNumInicial, EdNumFinal, EdSenhaProxy})
         e->clear();
     MmJustificativa->clear();
     // The proxy's password only when the branch's certificate names a proxy.
@@ -144,14 +141,18 @@ bool TFInutilizacaoNFe::BtInutilizarClick()
         return recusa(EdNumInicial, QStringLiteral("Informe o número inicial."));
     if (EdNumFinal->text().isEmpty())
         return recusa(EdNumFinal, QStringLiteral("Informe o número final."));
-    if (EdSenhaCertificado->text().isEmpty())
-        return recusa(EdSenhaCertificado, QStringLiteral("Informe a senha do certificado digital."));
     const int serie = EdSerie->text().toInt();
     const qint64 inicial = EdNumInicial->text().toLongLong();
     const qint64 final = EdNumFinal->text().toLongLong();
+    QString nomeCertificado;
     try {
-        const ContextoNFe contexto = fabricaContexto()(
-            m_conexao, m_codEmpresa, EdSenhaCertificado->text().toUtf8(), EdSenhaProxy->text().toUtf8());
+        shell::FNomeCertificadoNFe(m_conexao, m_codEmpresa, nomeCertificado);
+        nomeCertificado = nomeCertificado.trimmed();
+        // No name: the context refuses with its own message, nothing asked.
+        const QByteArray senha =
+            nomeCertificado.isEmpty() ? QByteArray() : FSenhaCertificado(nomeCertificado).toUtf8();
+        const ContextoNFe contexto =
+            fabricaContexto()(m_conexao, m_codEmpresa, senha, EdSenhaProxy->text().toUtf8());
         const ResultadoInutilizacao r =
             PInutilizaNFe(m_conexao, contexto, serie, inicial, final, MmJustificativa->toPlainText());
         if (!r.aceito) {
@@ -160,6 +161,10 @@ bool TFInutilizacaoNFe::BtInutilizarClick()
             return false;
         }
     } catch (const shell::ErroNegocio &e) {
+        // A refused password is asked again on the next try.
+        if (e.texto().contains(QLatin1String("senha do certificado digital")) &&
+            e.texto().contains(QLatin1String("incorreta")))
+            PEsqueceSenhaCertificado(nomeCertificado);
         shell::mostraMensagem(shell::TipoMensagem::Erro, kTitulo, e.texto());
         return false;
     }

@@ -19,7 +19,8 @@ struct ContextoNFe;
 struct ResultadoInutilizacao;
 
 // "Inutilização de NF-e": a range of numbers of a series of the current branch invalidated at the
-// tax authority (signed with the branch's A1, whose password is typed here and kept nowhere).
+// tax authority, signed with the branch's A1. Its password comes from nfe::FSenhaCertificado (asked once
+// per run by the program's dialog); the form keeps none.
 class TFInutilizacaoNFe : public QDialog
 {
     Q_OBJECT
@@ -43,7 +44,6 @@ public:
     QLineEdit *EdNumFinal = nullptr;
     QPlainTextEdit *MmJustificativa = nullptr;
     QLabel *LbTamanho = nullptr;
-    QLineEdit *EdSenhaCertificado = nullptr;
     QLineEdit *EdSenhaProxy = nullptr;
     QPushButton *BtInutilizar = nullptr;
     QPushButton *BtFechar = nullptr;

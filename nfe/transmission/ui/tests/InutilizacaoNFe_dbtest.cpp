@@ -1,4 +1,5 @@
 #include "ServidorSoap.h"
+#include "nfe/common/SenhaCertificado.h"
 #include "nfe/transmission/TransmissaoNFe.h"
 #include "nfe/transmission/ui/InutilizacaoNFe.h"
 #include "shell/db/Conexao.h"
@@ -36,6 +37,16 @@ protected:
                          "UPDATE ENDERECOSNFE SET URL = :BASE || SERVICO WHERE UF = 'SP' AND TIPOAMBIENTE = "
                          "'2'"),
                      {{QStringLiteral("BASE"), servidor.url(QString())}});
+        cx->executar(
+            QStringLiteral("UPDATE OR INSERT INTO NFECERT (CODEMPRESA, TEXTOCERTIFICADO) VALUES ('01', "
+                           "'nomeCertificado=cliente nomeCSP= proxyURL= proxyUsuario= proxySenha=') "
+                           "MATCHING (CODEMPRESA)"));
+        // The program's dialog: what it answers, and which certificate it was asked for.
+        PEsqueceSenhaCertificado();
+        instalaPerguntaSenhaCertificado([this](const QString &nome) -> std::optional<QString> {
+            perguntas << nome;
+            return resposta;
+        });
         anterior = TFInutilizacaoNFe::fabricaContexto();
         TFInutilizacaoNFe::fabricaContexto() = [this](db::Conexao &c, const QString &empresa,
                                                       const QByteArray &senha, const QByteArray &) {
@@ -46,7 +57,12 @@ protected:
             return FContextoNFe(c, empresa, t, pasta.path(), QStringLiteral(NFE_TRANSMISSAO_ESQUEMAS));
         };
     }
-    void TearDown() override { TFInutilizacaoNFe::fabricaContexto() = anterior; }
+    void TearDown() override
+    {
+        TFInutilizacaoNFe::fabricaContexto() = anterior;
+        instalaPerguntaSenhaCertificado(nullptr);
+        PEsqueceSenhaCertificado();
+    }
 
     int linhas() const
     {
@@ -61,6 +77,8 @@ protected:
     std::unique_ptr<db::Conexao> cx;
     QTemporaryDir pasta;
     TFInutilizacaoNFe::FabricaContexto anterior;
+    std::optional<QString> resposta = QStringLiteral("1234");
+    QStringList perguntas;
     shell::MensageiroGravador mensagens{true};
 };
 
@@ -87,19 +105,50 @@ TEST_F(FormInutilizacao, PreencheEInutilizaPeloTeclado)
     QTest::keyClicks(form.MmJustificativa, QStringLiteral("Salto de numeracao na emissao"));
     EXPECT_EQ(form.LbTamanho->text(), "29 de 15 a 255 caracteres");
 
-    // Without the certificate's password nothing is sent.
+    // The password is the program's question, not a field of the form; cancelled, nothing is sent and
+    // what was typed stays.
+    EXPECT_EQ(form.findChild<QLineEdit *>(QStringLiteral("EdSenhaCertificado")), nullptr);
+    resposta.reset();
     QTest::keyClick(&form, Qt::Key_F10);
-    EXPECT_EQ(mensagens.textos(), QStringList{"Informe a senha do certificado digital."});
-    EXPECT_TRUE(form.EdSenhaCertificado->hasFocus());
+    EXPECT_EQ(perguntas, QStringList{"cliente"});
+    EXPECT_EQ(mensagens.textos(), QStringList{"Senha do certificado digital cliente não informada."});
     EXPECT_TRUE(servidor.chamadas().isEmpty());
+    EXPECT_EQ(form.EdNumFinal->text(), "42");
 
     mensagens.limpa();
-    QTest::keyClicks(form.EdSenhaCertificado, QStringLiteral("1234"));
+    resposta = QStringLiteral("1234");
     QTest::keyClick(&form, Qt::Key_F10);
     EXPECT_EQ(mensagens.textos(), QStringList{"Inutilização homologada: números 40 a 42 da série 1."});
     EXPECT_EQ(linhas(), 1);
     EXPECT_TRUE(form.EdSerie->text().isEmpty()); // ready for the next range
-    EXPECT_TRUE(form.EdSenhaCertificado->text().isEmpty());
+
+    // The next range in the same run: the password given is not asked again.
+    form.EdSerie->setText(QStringLiteral("1"));
+    form.EdNumInicial->setText(QStringLiteral("50"));
+    form.EdNumFinal->setText(QStringLiteral("50"));
+    form.MmJustificativa->setPlainText(QStringLiteral("Salto de numeracao na emissao"));
+    mensagens.limpa();
+    EXPECT_TRUE(form.BtInutilizarClick());
+    EXPECT_EQ(perguntas.size(), 2);
+}
+
+TEST_F(FormInutilizacao, SenhaRecusadaPerguntadaDeNovo)
+{
+    servidor.cenario({});
+    resposta = QStringLiteral("errada");
+    TFInutilizacaoNFe form(*cx, QStringLiteral("01"));
+    form.EdSerie->setText(QStringLiteral("1"));
+    form.EdNumInicial->setText(QStringLiteral("7"));
+    form.EdNumFinal->setText(QStringLiteral("8"));
+    form.MmJustificativa->setPlainText(QStringLiteral("Justificativa longa o bastante"));
+    EXPECT_FALSE(form.BtInutilizarClick());
+    ASSERT_EQ(mensagens.textos().size(), 1);
+    EXPECT_TRUE(mensagens.textos().first().contains(QStringLiteral("incorreta")))
+        << mensagens.textos().first().toStdString();
+    EXPECT_FALSE(form.BtInutilizarClick());
+    EXPECT_EQ(perguntas, (QStringList{"cliente", "cliente"})); // forgotten after the refusal
+    EXPECT_TRUE(servidor.chamadas().isEmpty());
+    EXPECT_EQ(linhas(), 0);
 }
 
 TEST_F(FormInutilizacao, CadaCampoRecusadoComSuaMensagem)
@@ -128,7 +177,8 @@ TEST_F(FormInutilizacao, CadaCampoRecusadoComSuaMensagem)
         form.EdNumInicial->setText(QString::fromUtf8(c.inicial));
         form.EdNumFinal->setText(QString::fromUtf8(c.final));
         form.MmJustificativa->setPlainText(QString::fromUtf8(c.justificativa));
-        form.EdSenhaCertificado->setText(QString::fromUtf8(c.senha));
+        PEsqueceSenhaCertificado();
+        resposta = QString::fromUtf8(c.senha);
         EXPECT_FALSE(form.BtInutilizarClick());
         ASSERT_EQ(mensagens.textos().size(), 1);
         EXPECT_TRUE(mensagens.textos().first().startsWith(QString::fromUtf8(c.mensagem)))
