@@ -1,7 +1,9 @@
 #include "EmissorNFe.h"
 
 #include "nfe/sending/ComplNFe.h"
+#include "nfe/sending/ui/DanfeEnvio.h"
 #include "nfe/sending/ui/EnviarNFE.h"
+#include "nfe/transmission/TransmissaoNFe.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/ErroNegocio.h"
 
@@ -10,8 +12,9 @@
 namespace app {
 
 EmissorNFe::EmissorNFe(faturamento::INfeIssuer &base, std::function<db::Conexao &()> conexao,
-                       const nfe::PortasEnvioNFe *portas)
-    : m_base(base), m_conexao(std::move(conexao)), m_portasProprias(portas != nullptr)
+                       const nfe::PortasEnvioNFe *portas, nfe::FonteContextoNFe contexto)
+    : m_base(base), m_conexao(std::move(conexao)), m_portasProprias(portas != nullptr),
+      m_contexto(std::move(contexto))
 {
     if (portas)
         m_portas = *portas;
@@ -53,6 +56,24 @@ faturamento::SituacaoAutoridade EmissorNFe::situacaoNFe(const QString &codEmpres
                                                         const QString &serie)
 {
     using faturamento::SituacaoAutoridade;
+    if (m_contexto) {
+        try {
+            switch (nfe::FConsultaSituacaoNFe(m_conexao(), m_contexto(codEmpresa), numNf, serie)) {
+            case nfe::SituacaoNFe::Autorizada:
+                return SituacaoAutoridade::Autorizada;
+            case nfe::SituacaoNFe::NaoEncontrada:
+                // The invoicing undoes it: no longer pending, nothing for the contingency routine to send.
+                nfe::PDescartaEmissaoNFe(m_conexao(), {codEmpresa, numNf, serie});
+                return SituacaoAutoridade::NaoRecebida;
+            case nfe::SituacaoNFe::Denegada:
+                return SituacaoAutoridade::NaoRecebida;
+            default:
+                return SituacaoAutoridade::Desconhecida;
+            }
+        } catch (const std::exception &) {
+            return SituacaoAutoridade::Desconhecida;
+        }
+    }
     const nfe::PortasEnvioNFe p = portas();
     QString chave;
     try {
@@ -98,7 +119,102 @@ void EmissorNFe::PMontaXMLNFe(db::Conexao &conexao, const QString &codEmpresa, c
 void EmissorNFe::cancelaNFe(const QString &codEmpresa, const QString &numNf, const QString &serie,
                             const QString &motivo)
 {
-    m_base.cancelaNFe(codEmpresa, numNf, serie, motivo);
+    if (!m_contexto) {
+        m_base.cancelaNFe(codEmpresa, numNf, serie, motivo);
+        return;
+    }
+    const nfe::ResultadoCancelamento r =
+        nfe::PCancelaNFe(m_conexao(), m_contexto(codEmpresa), numNf, serie, motivo);
+    if (!r.aceito && !r.nadaACancelar)
+        throw shell::ErroNegocio(
+            QStringLiteral("A NF-e %1 não foi cancelada na SEFAZ.\r\nMotivo: %2").arg(numNf, r.mensagem));
+}
+
+struct PortasNFePrograma::Feitos
+{
+    Feitos(db::Conexao &c) : conexao(&c), adaptadores(c), danfe(c, adaptadores.pastaTrabalho) {}
+    db::Conexao *conexao;
+    nfe::AdaptadoresPrograma adaptadores;
+    nfe::DanfePrograma danfe;
+};
+
+PortasNFePrograma::PortasNFePrograma(std::function<db::Conexao &()> conexao) : m_conexao(std::move(conexao))
+{
+}
+
+PortasNFePrograma::~PortasNFePrograma() = default;
+
+PortasNFePrograma::Feitos &PortasNFePrograma::feitos()
+{
+    db::Conexao &c = m_conexao();
+    if (!m_feitos || m_feitos->conexao != &c) {
+        m_feitos.reset();
+        m_feitos = std::make_unique<Feitos>(c);
+    }
+    return *m_feitos;
+}
+
+nfe::PortasEnvioNFe PortasNFePrograma::portas()
+{
+    return {this, this, this, this};
+}
+
+nfe::ContextoNFe PortasNFePrograma::contexto(const QString &codEmpresa)
+{
+    Feitos &f = feitos();
+    return nfe::FContextoProgramaNFe(*f.conexao, codEmpresa, f.adaptadores.pastaTrabalho);
+}
+
+nfe::XmlNFe PortasNFePrograma::monta(const nfe::NotaNFe &nota, const nfe::EmissaoNFe &emissao,
+                                     bool incluiCobranca)
+{
+    return feitos().adaptadores.xml->monta(nota, emissao, incluiCobranca);
+}
+
+QByteArray PortasNFePrograma::assina(const QString &codEmpresa, const QByteArray &xml, const QString &tag)
+{
+    return feitos().adaptadores.assinatura->assina(codEmpresa, xml, tag);
+}
+
+bool PortasNFePrograma::internetDisponivel(const QString &codEmpresa, QString &motivo)
+{
+    return feitos().adaptadores.transmissao->internetDisponivel(codEmpresa, motivo);
+}
+
+nfe::RespostaSefaz PortasNFePrograma::enviaLote(const QString &codEmpresa, const QByteArray &nfeAssinada)
+{
+    return feitos().adaptadores.transmissao->enviaLote(codEmpresa, nfeAssinada);
+}
+
+nfe::RespostaSefaz PortasNFePrograma::consultaRecibo(const QString &codEmpresa, const QString &nRec)
+{
+    return feitos().adaptadores.transmissao->consultaRecibo(codEmpresa, nRec);
+}
+
+nfe::RespostaSefaz PortasNFePrograma::consultaNFe(const QString &codEmpresa, const QString &chave)
+{
+    return feitos().adaptadores.transmissao->consultaNFe(codEmpresa, chave);
+}
+
+nfe::RespostaSefaz PortasNFePrograma::enviaDpec(const QString &codEmpresa, const QByteArray &envDpecAssinado)
+{
+    return feitos().adaptadores.transmissao->enviaDpec(codEmpresa, envDpecAssinado);
+}
+
+nfe::RespostaSefaz PortasNFePrograma::consultaDpec(const QString &codEmpresa, const QString &chave)
+{
+    return feitos().adaptadores.transmissao->consultaDpec(codEmpresa, chave);
+}
+
+void PortasNFePrograma::imprimeEEnvia(const nfe::NotaNFe &nota, const QByteArray &nfeAssinada,
+                                      const nfe::ProtocoloNFe *protocolo)
+{
+    feitos().danfe.imprimeEEnvia(nota, nfeAssinada, protocolo);
+}
+
+void PortasNFePrograma::publica(const nfe::NotaNFe &nota)
+{
+    feitos().danfe.publica(nota);
 }
 
 } // namespace app

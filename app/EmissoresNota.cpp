@@ -1,5 +1,7 @@
 #include "EmissoresNota.h"
 
+#include "EmissorNFe.h"
+
 #include "billing/cancellation/CancelaFatur.h"
 #include "billing/invoicing/EmissoresFalsos.h"
 #include "nfe/issuing/MontaXmlNFe.h"
@@ -7,6 +9,7 @@
 #include "nfse/campinas/GeraXMLNFSeCMP.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
+#include "shell/ui/MenuPrin.h"
 
 namespace app {
 
@@ -27,9 +30,9 @@ public:
     }
 };
 
-// The register check and the XML of the NF-e are the real ones; the sending, the status query and the
-// cancellation stay with the stand-in until the NF-e sending is installed here.
-class EmissorNfeSemTransmissao : public faturamento::EmissorNfeFalso
+// The register check and the XML of the NF-e under the program's issuer (app::EmissorNFe), which
+// sends, asks and cancels at the authority itself.
+class BaseEmissorNFe : public faturamento::EmissorNfeFalso
 {
 public:
     QString PVerificaCadastrosNFe(db::Conexao &conexao, const QString &codEmpresa, const QString &codCliente,
@@ -54,8 +57,20 @@ public:
 
 void instalaEmissoresNota()
 {
-    // Stand-ins until the NF-e sending and the NFS-e areas install their issuers here.
-    static EmissorNfeSemTransmissao nfe;
+    // The NF-e on the program's database: the main window's connection, the invoicing's.
+    static const std::function<db::Conexao &()> conexao = []() -> db::Conexao & {
+        shell::TMenuPrin *menu = shell::TMenuPrin::MenuPrin();
+        if (!menu)
+            throw shell::ErroNegocio(
+                QStringLiteral("A NF-e só é transmitida com a janela principal aberta."));
+        return menu->dados().CnCorvane();
+    };
+    static PortasNFePrograma portas(conexao);
+    static BaseEmissorNFe base;
+    static EmissorNFe nfe(base, conexao, nullptr,
+                          [](const QString &codEmpresa) { return portas.contexto(codEmpresa); });
+    nfe::PortasProgramaNFe::programa().portas = portas.portas();
+    // A stand-in until the NFS-e area installs its issuer here.
     static faturamento::EmissorNfseFalso nfse;
     static DesfazPorCancelamento desfaz;
     faturamento::EmissoresNota &em = faturamento::EmissoresNota::programa();

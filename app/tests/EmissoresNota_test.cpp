@@ -1,8 +1,9 @@
-// The program's NF-e issuer: the register check and the XML build are the real ones (the sending still
-// the stand-in's).
+// The program's NF-e issuer: the register check and the XML build are the real ones, and the sending
+// runs on the program's ports.
 
 #include "app/EmissoresNota.h"
 #include "billing/invoicing/EmissoresEletronicos.h"
+#include "nfe/sending/EnvioNFe.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/BancoTeste.h"
@@ -16,6 +17,7 @@ TEST(EmissoresNota, VerificacaoEXmlDaNFeSaoOsReais)
     app::instalaEmissoresNota();
     faturamento::INfeIssuer *nfe = faturamento::EmissoresNota::programa().nfe;
     ASSERT_NE(nfe, nullptr);
+    EXPECT_TRUE(nfe::PortasProgramaNFe::programa().completas());
     teste::BancoTeste banco;
     auto cx = banco.conectar();
     const QString motivos =

@@ -154,6 +154,48 @@ void geradoresNFe(Esquema &e)
     e.gerador(QStringLiteral("G_INUTILIZACAONFE"));
 }
 
+// The national DPEC service (TIPOEMISSAO "4"), the same address for every state; a row already
+// there is left as it is.
+void enderecosDpec(Esquema &) {}
+
+void preencheEnderecosDpec(db::Conexao &conexao)
+{
+    const struct
+    {
+        const char *servico, *producao, *homologacao;
+    } servicos[] = {
+        {"SCERecepcaoRFB", "https://www.nfe.fazenda.gov.br/SCERecepcaoRFB/SCERecepcaoRFB.asmx",
+         "https://hom.nfe.fazenda.gov.br/SCERecepcaoRFB/SCERecepcaoRFB.asmx"},
+        {"SCEConsultaRFB", "https://www.nfe.fazenda.gov.br/SCEConsultaRFB/SCEConsultaRFB.asmx",
+         "https://hom.nfe.fazenda.gov.br/SCEConsultaRFB/SCEConsultaRFB.asmx"},
+    };
+    db::Comando insere = conexao.preparar(
+        QStringLiteral("INSERT INTO ENDERECOSNFE (SERVICO, UF, TIPOAMBIENTE, TIPOEMISSAO, URL) VALUES "
+                       "(:SERVICO, :UF, :TIPOAMBIENTE, '4', :URL)"));
+    for (const auto &estado : kEstados)
+        for (const auto &s : servicos)
+            for (const char *ambiente : {"1", "2"}) {
+                const QString servico = QString::fromLatin1(s.servico);
+                const QString uf = QString::fromLatin1(estado[0]);
+                const QString amb = QString::fromLatin1(ambiente);
+                if (!conexao
+                         .consultar(QStringLiteral("SELECT 1 AS X FROM ENDERECOSNFE WHERE SERVICO = :SERVICO "
+                                                   "AND UF = :UF AND TIPOAMBIENTE = :TIPOAMBIENTE AND "
+                                                   "TIPOEMISSAO = '4'"),
+                                    {{QStringLiteral("SERVICO"), servico},
+                                     {QStringLiteral("UF"), uf},
+                                     {QStringLiteral("TIPOAMBIENTE"), amb}})
+                         .vazio())
+                    continue;
+                insere.bind(u"SERVICO", servico)
+                    .bind(u"UF", uf)
+                    .bind(u"TIPOAMBIENTE", amb)
+                    .bind(u"URL",
+                          QString::fromLatin1(qstrcmp(ambiente, "1") == 0 ? s.producao : s.homologacao))
+                    .executar();
+            }
+}
+
 } // namespace
 
 std::vector<Passo> passosTransmissaoNFe()
@@ -161,6 +203,7 @@ std::vector<Passo> passosTransmissaoNFe()
     return {
         {QStringLiteral("TransmissaoNFe_Enderecos"), enderecosNFe, preencheEnderecos},
         {QStringLiteral("TransmissaoNFe_Geradores"), geradoresNFe},
+        {QStringLiteral("TransmissaoNFe_EnderecosDpec"), enderecosDpec, preencheEnderecosDpec},
     };
 }
 

@@ -87,10 +87,4 @@ EmailNFe FMontaEmailNFe(TXMLTNFe &nota, const DestinatariosNFe &destinatarios, c
     return e;
 }
 
-QByteArray FNfeProc(const QByteArray &nfeAssinada, const QByteArray &protNFe)
-{
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?><nfeProc xmlns=\"" + QByteArray(kNamespaceNfe) +
-           "\" versao=\"2.00\">" + FSemDeclaracaoXml(nfeAssinada) + FSemDeclaracaoXml(protNFe) + "</nfeProc>";
-}
-
 } // namespace nfe

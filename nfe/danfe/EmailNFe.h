@@ -3,6 +3,7 @@
 // marked to receive NF-e), its subject and text, and the processed XML it carries with the DANFE.
 
 #include "nfe/binding/NFe.h"
+#include "nfe/servicos/FuncoesNFe.h" // FNfeProc
 #include "shell/servicos/Email.h"
 
 #include <QByteArray>
@@ -50,9 +51,5 @@ struct EmailNFe
 // The message of the NF-e to the recipients, with the DANFE's PDF and the processed XML attached.
 EmailNFe FMontaEmailNFe(TXMLTNFe &nota, const DestinatariosNFe &destinatarios, const QString &arquivoPdf,
                         const QString &arquivoXml);
-
-// The processed NF-e (nfeProc) of the signed document and the authority's protNFe, each without its
-// own XML declaration.
-QByteArray FNfeProc(const QByteArray &nfeAssinada, const QByteArray &protNFe);
 
 } // namespace nfe

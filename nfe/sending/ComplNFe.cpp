@@ -1,5 +1,6 @@
 #include "nfe/sending/ComplNFe.h"
 
+#include "nfe/servicos/FuncoesNFe.h"
 #include "shell/db/Conexao.h"
 #include "shell/db/UnidadeTrabalho.h"
 
@@ -88,6 +89,18 @@ void PGravaAutorizacaoNFe(db::Conexao &cx, const NotaNFe &nota, const QByteArray
 {
     shell::PExecutaUnidade(cx, [&] {
         garanteLinha(cx, nota);
+        // The processed NF-e: the document signed with the authority's protocol.
+        QByteArray documento = assinado;
+        if (documento.isEmpty()) {
+            const db::Resultado r = cx.consultar(
+                S("SELECT XMLASSINADO FROM COMPLNFE WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF AND "
+                  "SERIE = :PSERIE"),
+                {{S("PCODEMPRESA"), nota.codEmpresa}, {S("PNUMNF"), nota.numNf}, {S("PSERIE"), nota.serie}});
+            documento = r.vazio() ? QByteArray() : r.primeira().texto(u"XMLASSINADO").toUtf8();
+        }
+        const QByteArray nfeProc = protocolo.xml.isEmpty() || documento.isEmpty()
+                                       ? protocolo.xml
+                                       : FNfeProc(documento, protocolo.xml);
         db::Comando c = atualiza(
             cx, nota,
             S("STATUS = NULL, STATUSPROC = :PSTATUSPROC, NUMPROTOCOLO = :PPROTOCOLO, DTHRPROTOCOLO = :PDTHR, "
@@ -96,7 +109,7 @@ void PGravaAutorizacaoNFe(db::Conexao &cx, const NotaNFe &nota, const QByteArray
         c.bind(u"PSTATUSPROC", protocolo.cStat)
             .bind(u"PPROTOCOLO", protocolo.nProt)
             .bind(u"PDTHR", momentoOuNulo(protocolo.dhRecbto))
-            .bind(u"PPROT", xmlOuNulo(protocolo.xml))
+            .bind(u"PPROT", xmlOuNulo(nfeProc))
             .bind(u"PRETORNO", xmlOuNulo(retorno))
             .bind(u"PCHAVE", textoOuNulo(chave))
             .bind(u"PXML", xmlOuNulo(assinado));

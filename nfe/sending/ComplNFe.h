@@ -24,7 +24,8 @@ OpcoesContingencia FContingenciasDaFilial(db::Conexao &conexao, const QString &c
 // The normal attempt's key and signed document, before it goes.
 void PGravaEmissaoNFe(db::Conexao &conexao, const NotaNFe &nota, const XmlNFe &xml,
                       const QByteArray &assinado, const QString &tpEmis);
-// The authority's authorisation: the protocol kept, the invoice no longer pending. An empty
+// The authority's authorisation: the protocol kept (XMLPROTNFE the nfeProc of the signed document
+// and the protocol's protNFe), the invoice no longer pending. An empty
 // `assinado` keeps the document already stored; `chave` replaces the stored key when given.
 void PGravaAutorizacaoNFe(db::Conexao &conexao, const NotaNFe &nota, const QByteArray &assinado,
                           const ProtocoloNFe &protocolo, const QByteArray &retorno,

@@ -88,8 +88,8 @@ QString NfeSending::PEnviarNFe(const NotaNFe &nota, bool imprimeDanfe, bool incl
     }
     PGravaEmissaoNFe(m_conexao, nota, e.montado, e.assinado, kTpEmisNormal);
 
-    if (!m_portas.transmissao->internetDisponivel())
-        return contingencia(e, kMsgSemInternet);
+    if (QString motivo; !m_portas.transmissao->internetDisponivel(nota.codEmpresa, motivo))
+        return contingencia(e, motivo.isEmpty() ? kMsgSemInternet : motivo);
 
     m_interacao.passo(kPassoTransmitindoXml);
     e.transmitido = true;
@@ -252,6 +252,16 @@ QString NfeSending::contingencia(Envio &e, const QString &motivo)
 void NfeSending::autorizada(Envio &e, const ProtocoloNFe &protocolo, const QByteArray &retorno)
 {
     PGravaAutorizacaoNFe(m_conexao, e.nota, e.assinado, protocolo, retorno);
+    if (!m_portas.danfe)
+        return;
+    // The authorisation stands whatever the publication does.
+    try {
+        m_portas.danfe->publica(e.nota);
+    } catch (const shell::ErroNegocio &erro) {
+        m_interacao.mensagem(kMsgFalhaPublicacao.arg(erro.texto()));
+    } catch (const std::exception &erro) {
+        m_interacao.mensagem(kMsgFalhaPublicacao.arg(QString::fromUtf8(erro.what())));
+    }
 }
 
 void NfeSending::imprime(const NotaNFe &nota, const QByteArray &xml, const ProtocoloNFe *protocolo,

@@ -50,6 +50,8 @@ inline const QString kMsgSituacaoDesconhecida = QStringLiteral(
 inline const QString kMsgSemInternet = QStringLiteral("Sem conexão com a internet.");
 inline const QString kMsgFalhaDanfe =
     QStringLiteral("A NF-e foi emitida, mas o DANFE ou o seu e-mail falhou.\r\nMotivo: %1");
+inline const QString kMsgFalhaPublicacao =
+    QStringLiteral("A NF-e foi autorizada, mas não entrou na fila de publicação.\r\nMotivo: %1");
 inline const QString kMsgFalhaDpec = QStringLiteral("O registro do DPEC não foi feito.\r\nMotivo: %1");
 inline const QString kMsgErroAssinatura = QStringLiteral("Erro ao assinar o XML da NF-e.\r\n");
 
@@ -125,7 +127,8 @@ class ITransmissaoNFe
 {
 public:
     virtual ~ITransmissaoNFe() = default;
-    virtual bool internetDisponivel() = 0;
+    // The authority reachable from the branch; when not, motivo says why.
+    virtual bool internetDisponivel(const QString &codEmpresa, QString &motivo) = 0;
     // The batch of this one signed NF-e (cStat "103" received, with nRec).
     virtual RespostaSefaz enviaLote(const QString &codEmpresa, const QByteArray &nfeAssinada) = 0;
     // The batch's receipt: "104" processed (with the protocol), "105" still processing.
@@ -146,6 +149,8 @@ public:
     virtual ~IDanfeNFe() = default;
     virtual void imprimeEEnvia(const NotaNFe &nota, const QByteArray &nfeAssinada,
                                const ProtocoloNFe *protocolo) = 0;
+    // An authorised NF-e handed to the publication, whether printed or not. Throws what failed.
+    virtual void publica(const NotaNFe &) {}
 };
 
 struct OpcoesContingencia

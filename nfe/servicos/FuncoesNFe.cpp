@@ -54,6 +54,13 @@ QByteArray FSemDeclaracaoXml(const QByteArray &documento)
     return t;
 }
 
+QByteArray FNfeProc(const QByteArray &nfeAssinada, const QByteArray &protNFe)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?><nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
+           "versao=\"2.00\">" +
+           FSemDeclaracaoXml(nfeAssinada) + FSemDeclaracaoXml(protNFe) + "</nfeProc>";
+}
+
 void PRemoveXmlnsVazio(const QString &nomeArquivo)
 {
     QFile entrada(nomeArquivo);

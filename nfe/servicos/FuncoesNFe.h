@@ -29,4 +29,8 @@ void PRemoveXmlnsVazio(const QString &nomeArquivo);
 // (a batch, an nfeProc).
 QByteArray FSemDeclaracaoXml(const QByteArray &documento);
 
+// The processed NF-e (nfeProc) of the signed document and the authority's protNFe, each without its
+// own XML declaration: the one form the transmission keeps and the e-mail carries.
+QByteArray FNfeProc(const QByteArray &nfeAssinada, const QByteArray &protNFe);
+
 } // namespace nfe

@@ -32,6 +32,12 @@ QByteArray FConsStatServ(const QString &tpAmb, const QString &cUF)
            "</cUF><xServ>STATUS</xServ></consStatServ>";
 }
 
+QByteArray FConsDPEC(const QString &tpAmb, const QString &chave)
+{
+    return abre("consDPEC", "1.01") + "<tpAmb>" + x(tpAmb) + "</tpAmb><verAplic>" + x(kVerAplicDpec) +
+           "</verAplic><chNFe>" + x(chave) + "</chNFe></consDPEC>";
+}
+
 QByteArray FEnviNFe(qint64 idLote, const QByteArray &nfeAssinada)
 {
     return abre("enviNFe", "2.00") + "<idLote>" + QByteArray::number(idLote) + "</idLote>" +

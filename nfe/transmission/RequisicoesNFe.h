@@ -15,6 +15,9 @@ QByteArray FEnviNFe(qint64 idLote, const QByteArray &nfeAssinada);
 QByteArray FConsReciNFe(const QString &tpAmb, const QString &nRec);
 // The invoice status query of version 2.01.
 QByteArray FConsSitNFe(const QString &tpAmb, const QString &chave);
+// The query of an NF-e key's DPEC at the national service (version 1.01).
+inline const QString kVerAplicDpec = QStringLiteral("CorvanePosto");
+QByteArray FConsDPEC(const QString &tpAmb, const QString &chave);
 QByteArray FCancNFe(const QString &tpAmb, const QString &chave, const QString &nProt,
                     const QString &justificativa);
 

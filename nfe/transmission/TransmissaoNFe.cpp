@@ -29,6 +29,8 @@ const QString kRetRecepcao = QStringLiteral("NfeRetRecepcao2");
 const QString kConsulta = QStringLiteral("NfeConsulta2");
 const QString kCancelamento = QStringLiteral("NfeCancelamento2");
 const QString kInutilizacao = QStringLiteral("NfeInutilizacao2");
+const QString kRecepcaoDpec = QStringLiteral("SCERecepcaoRFB");
+const QString kConsultaDpec = QStringLiteral("SCEConsultaRFB");
 
 // The authority's codes of a denied NF-e; the fiscal files know a denial by STATUSPROC "205".
 bool denegada(const QString &cStat)
@@ -76,7 +78,9 @@ Chamada chama(db::Conexao &conexao, const ContextoNFe &c, const QString &nome, c
     const transporte::ServicoSoap *servico = transporte::FServicoSoap(nome);
     const QString url = FUrlServicoNFe(conexao, c, nome);
     confereEsquema(c, *servico, documento);
-    const transporte::RespostaSoap r = transporte::FEnviaSoap(c.transporte, url, *servico, c.cUF, documento);
+    // The national DPEC service's header names no state.
+    const QString cUF = QByteArray(servico->elementoCabecalho) == "sceCabecMsg" ? QString() : c.cUF;
+    const transporte::RespostaSoap r = transporte::FEnviaSoap(c.transporte, url, *servico, cUF, documento);
     Chamada ch;
     if (!r.ok()) {
         ch.mensagem = r.mensagem();
@@ -88,7 +92,9 @@ Chamada chama(db::Conexao &conexao, const ContextoNFe &c, const QString &nome, c
     return ch;
 }
 
-QByteArray assina(const ContextoNFe &c, const QByteArray &documento, const QString &tag)
+} // namespace
+
+QByteArray FAssinaDocumentoNFe(const ContextoNFe &c, const QByteArray &documento, const QString &tag)
 {
     try {
         const auto certificado =
@@ -98,6 +104,8 @@ QByteArray assina(const ContextoNFe &c, const QByteArray &documento, const QStri
         throw shell::ErroNegocio(QStringLiteral("Falha ao assinar o XML: %1").arg(e.texto()));
     }
 }
+
+namespace {
 
 void pausa(const ContextoNFe &c)
 {
@@ -151,27 +159,26 @@ QByteArray protNFe(const QString &versao, TXMLInfProt *p)
     return t + elemento("cStat", p->cStat()) + elemento("xMotivo", p->xMotivo()) + "</infProt></protNFe>";
 }
 
-QByteArray nfeProc(const QByteArray &nfeAssinada, const QByteArray &protocolo)
+ProtocoloLidoNFe lido(const QString &versao, TXMLInfProt *inf)
 {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc xmlns=\"" + QByteArray(kNamespaceNFe) +
-           "\" versao=\"2.00\">" + FSemDeclaracaoXml(nfeAssinada) + protocolo + "</nfeProc>";
+    ProtocoloLidoNFe p;
+    p.encontrado = true;
+    p.chNFe = inf->chNFe();
+    p.cStat = inf->cStat();
+    p.xMotivo = inf->xMotivo();
+    p.nProt = inf->nProt();
+    p.dhRecbto = inf->dhRecbto();
+    p.protNFe = protNFe(versao, inf);
+    return p;
 }
 
-// What a protocol of the invoice's key decides.
-struct Protocolo
-{
-    bool encontrado = false;
-    QString cStat, xMotivo, nProt, dhRecbto;
-    QByteArray texto;
-};
-
 void registraProtocolo(db::Conexao &conexao, const ContextoNFe &c, const QString &numNf, const QString &serie,
-                       const Protocolo &p, const QByteArray &nfeAssinada, ResultadoTransmissao &r,
+                       const ProtocoloLidoNFe &p, const QByteArray &nfeAssinada, ResultadoTransmissao &r,
                        Colunas extra = {})
 {
     r.nProt = p.nProt;
     r.dhProtocolo = FDataHoraRecebimento(p.dhRecbto);
-    r.nfeProc = nfeProc(nfeAssinada, p.texto);
+    r.nfeProc = FNfeProc(nfeAssinada, p.protNFe);
     const bool autorizada = p.cStat == QLatin1String("100");
     r.situacao = autorizada ? SituacaoNFe::Autorizada : SituacaoNFe::Denegada;
     r.mensagem = autorizada ? QString() : p.xMotivo;
@@ -196,53 +203,57 @@ template <class F> bool le(F &&leitura, QString &mensagem)
     }
 }
 
-// The invoice status query: "100" records the protocol, a denial its state; what it says otherwise is
-// handed back in `cStat` / `xMotivo`.
-struct Consulta
+// The invoice status query: "100" records the protocol, a denial its state (when the signed document
+// is given).
+RetornoConsultaNFe consulta(db::Conexao &conexao, const ContextoNFe &c, const QString &numNf,
+                            const QString &serie, const QString &chave, const QByteArray &nfeAssinada,
+                            ResultadoTransmissao &r)
 {
-    bool respondeu = false;
-    QString cStat, xMotivo, mensagem;
-};
-
-Consulta consulta(db::Conexao &conexao, const ContextoNFe &c, const QString &numNf, const QString &serie,
-                  const QString &chave, const QByteArray &nfeAssinada, ResultadoTransmissao &r)
-{
-    Consulta q;
-    const Chamada ch = chama(conexao, c, kConsulta, FConsSitNFe(c.tpAmb, chave));
-    if (!ch.respondeu) {
-        q.mensagem = ch.mensagem;
-        return q;
-    }
-    std::shared_ptr<TXMLTRetConsSitNFe> ret;
-    if (!le([&] { ret = LoadretConsSitNFe(ch.arquivo); }, q.mensagem))
-        return q;
-    q.respondeu = true;
-    q.cStat = ret->cStat();
-    q.xMotivo = ret->xMotivo();
-    if (q.cStat != QLatin1String("100") && !denegada(q.cStat))
-        return q;
-    TXMLTProtNFe *prot = ret->protNFe();
-    TXMLInfProt *inf = prot->infProt();
-    Protocolo p;
-    p.encontrado = true;
-    p.cStat = q.cStat == QLatin1String("100") ? QStringLiteral("100") : q.cStat;
-    p.xMotivo = inf->xMotivo().isEmpty() ? q.xMotivo : inf->xMotivo();
-    p.nProt = inf->nProt();
-    p.dhRecbto = inf->dhRecbto();
-    p.texto = protNFe(prot->versao(), inf);
-    // Kept as a batch receipt would have it, so that what reads the receipts reads this one too.
-    const QByteArray recibo = "<retConsReciNFe xmlns=\"" + QByteArray(kNamespaceNFe) + "\" versao=\"2.00\">" +
-                              elemento("tpAmb", ret->tpAmb()) + elemento("cStat", QStringLiteral("104")) +
-                              elemento("xMotivo", ret->xMotivo()) + elemento("cUF", ret->cUF()) +
-                              "<protNFe versao=\"2.00\"><infProt>" + elemento("tpAmb", inf->tpAmb()) +
-                              elemento("chNFe", chave) + elemento("dhRecbto", inf->dhRecbto()) +
-                              elemento("nProt", inf->nProt()) + elemento("digVal", inf->digVal()) +
-                              elemento("cStat", inf->cStat()) + elemento("xMotivo", inf->xMotivo()) +
-                              "</infProt></protNFe></retConsReciNFe>";
-    if (!nfeAssinada.isEmpty())
-        registraProtocolo(conexao, c, numNf, serie, p, nfeAssinada, r,
-                          {{QStringLiteral("XMLRETORNO"), recibo}});
+    const RetornoConsultaNFe q = FConsultaChaveNFe(conexao, c, chave);
+    if (q.protocolo.encontrado && !nfeAssinada.isEmpty())
+        registraProtocolo(conexao, c, numNf, serie, q.protocolo, nfeAssinada, r,
+                          {{QStringLiteral("XMLRETORNO"), q.recibo}});
     return q;
+}
+
+// The first text of each of these elements in a DPEC reply (the root's cStat before a nested one's).
+RetornoDpecNFe leDpec(const Chamada &ch)
+{
+    RetornoDpecNFe r;
+    r.mensagem = ch.mensagem;
+    r.documento = ch.documento;
+    if (!ch.respondeu)
+        return r;
+    QString dh;
+    QXmlStreamReader xml(ch.documento);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const QStringView nome = xml.name();
+        QString *destino = nome == u"cStat"       ? &r.cStat
+                           : nome == u"xMotivo"   ? &r.xMotivo
+                           : nome == u"nRegDPEC"  ? &r.nRegDPEC
+                           : nome == u"dhRegDPEC" ? &dh
+                                                  : nullptr;
+        if (destino && destino->isEmpty())
+            *destino = xml.readElementText().trimmed();
+    }
+    if (xml.hasError() || r.cStat.isEmpty()) {
+        r.mensagem = QStringLiteral("A resposta do WebService não pôde ser lida: %1")
+                         .arg(xml.hasError() ? xml.errorString() : QStringLiteral("sem cStat"));
+        return r;
+    }
+    r.respondeu = true;
+    r.dhRegDPEC = FDataHoraRecebimento(dh);
+    return r;
+}
+
+ContextoNFe contextoDpec(const ContextoNFe &c)
+{
+    ContextoNFe d = c;
+    d.tpEmis = QStringLiteral("4");
+    return d;
 }
 
 QString falhaDaResposta(const QString &xMotivo, const QString &cStat)
@@ -288,6 +299,115 @@ QString FVerificaInternetNFe(db::Conexao &conexao, const ContextoNFe &c)
         .arg(transporte::FDescricaoFalha(f), detalhe, transporte::FDicaFalha(f));
 }
 
+QByteArray FLoteNFe(db::Conexao &conexao, const ContextoNFe &c, const QByteArray &nfeAssinada)
+{
+    const QByteArray lote = FEnviNFe(conexao.gerador(QStringLiteral("G_LOTENFE")), nfeAssinada);
+    confereEsquema(c, *transporte::FServicoSoap(kRecepcao), lote);
+    return lote;
+}
+
+RetornoLoteNFe FEnviaLoteNFe(db::Conexao &conexao, const ContextoNFe &c, const QByteArray &lote)
+{
+    RetornoLoteNFe r;
+    const Chamada ch = chama(conexao, c, kRecepcao, lote);
+    r.mensagem = ch.mensagem;
+    r.documento = ch.documento;
+    if (!ch.respondeu)
+        return r;
+    std::shared_ptr<TXMLTRetEnviNFe> ret;
+    if (!le([&] { ret = LoadretEnviNFe(ch.arquivo); }, r.mensagem))
+        return r;
+    r.respondeu = true;
+    r.cStat = ret->cStat();
+    r.xMotivo = ret->xMotivo();
+    r.nRec = ret->infRec()->nRec();
+    return r;
+}
+
+RetornoReciboNFe FConsultaReciboNFe(db::Conexao &conexao, const ContextoNFe &c, const QString &nRec,
+                                    const QString &chave)
+{
+    RetornoReciboNFe r;
+    const Chamada ch = chama(conexao, c, kRetRecepcao, FConsReciNFe(c.tpAmb, nRec));
+    r.mensagem = ch.mensagem;
+    r.documento = ch.documento;
+    if (!ch.respondeu)
+        return r;
+    std::shared_ptr<TXMLTRetConsReciNFe> reci;
+    if (!le([&] { reci = LoadretConsReciNFe(ch.arquivo); }, r.mensagem))
+        return r;
+    r.respondeu = true;
+    r.cStat = reci->cStat();
+    r.xMotivo = reci->xMotivo();
+    if (r.cStat != QLatin1String("104"))
+        return r;
+    TXMLTProtNFeList *lista = reci->protNFe();
+    r.protocolos = lista->Count();
+    if (r.protocolos > 0 && lista->item(0)->infProt()->cStat() == QLatin1String("999")) {
+        r.loteRecusado = true;
+        r.protocolo = lido(lista->item(0)->versao(), lista->item(0)->infProt());
+        return r;
+    }
+    for (int i = 0; i < lista->Count(); ++i) {
+        TXMLInfProt *inf = lista->item(i)->infProt();
+        if (inf->chNFe() != chave)
+            continue;
+        // Every protocol of the key is read; an authorisation is not undone by another one.
+        if (r.protocolo.cStat == QLatin1String("100"))
+            continue;
+        r.protocolo = lido(lista->item(i)->versao(), inf);
+    }
+    if (!r.protocolo.encontrado && r.protocolos > 0)
+        r.outro = lido(lista->item(0)->versao(), lista->item(0)->infProt());
+    return r;
+}
+
+RetornoConsultaNFe FConsultaChaveNFe(db::Conexao &conexao, const ContextoNFe &c, const QString &chave)
+{
+    RetornoConsultaNFe q;
+    const Chamada ch = chama(conexao, c, kConsulta, FConsSitNFe(c.tpAmb, chave));
+    q.mensagem = ch.mensagem;
+    q.documento = ch.documento;
+    if (!ch.respondeu)
+        return q;
+    std::shared_ptr<TXMLTRetConsSitNFe> ret;
+    if (!le([&] { ret = LoadretConsSitNFe(ch.arquivo); }, q.mensagem))
+        return q;
+    q.respondeu = true;
+    q.cStat = ret->cStat();
+    q.xMotivo = ret->xMotivo();
+    if (q.cStat != QLatin1String("100") && !denegada(q.cStat))
+        return q;
+    TXMLTProtNFe *prot = ret->protNFe();
+    TXMLInfProt *inf = prot->infProt();
+    q.protocolo = lido(prot->versao(), inf);
+    q.protocolo.cStat = q.cStat;
+    if (q.protocolo.xMotivo.isEmpty())
+        q.protocolo.xMotivo = q.xMotivo;
+    if (q.protocolo.chNFe.isEmpty())
+        q.protocolo.chNFe = chave;
+    // Kept as a batch receipt would have it, so that what reads the receipts reads this one too.
+    q.recibo = "<retConsReciNFe xmlns=\"" + QByteArray(kNamespaceNFe) + "\" versao=\"2.00\">" +
+               elemento("tpAmb", ret->tpAmb()) + elemento("cStat", QStringLiteral("104")) +
+               elemento("xMotivo", ret->xMotivo()) + elemento("cUF", ret->cUF()) +
+               "<protNFe versao=\"2.00\"><infProt>" + elemento("tpAmb", inf->tpAmb()) +
+               elemento("chNFe", chave) + elemento("dhRecbto", inf->dhRecbto()) +
+               elemento("nProt", inf->nProt()) + elemento("digVal", inf->digVal()) +
+               elemento("cStat", inf->cStat()) + elemento("xMotivo", inf->xMotivo()) +
+               "</infProt></protNFe></retConsReciNFe>";
+    return q;
+}
+
+RetornoDpecNFe FEnviaDpecNFe(db::Conexao &conexao, const ContextoNFe &c, const QByteArray &envDpec)
+{
+    return leDpec(chama(conexao, contextoDpec(c), kRecepcaoDpec, envDpec));
+}
+
+RetornoDpecNFe FConsultaDpecNFe(db::Conexao &conexao, const ContextoNFe &c, const QString &chave)
+{
+    return leDpec(chama(conexao, contextoDpec(c), kConsultaDpec, FConsDPEC(c.tpAmb, chave)));
+}
+
 ResultadoTransmissao PTransmiteNFe(db::Conexao &conexao, const ContextoNFe &c, const QString &numNf,
                                    const QString &serie, const QByteArray &nfeAssinada)
 {
@@ -295,9 +415,8 @@ ResultadoTransmissao PTransmiteNFe(db::Conexao &conexao, const ContextoNFe &c, c
     const QString chave = FChaveDaNFe(nfeAssinada);
     if (chave.isEmpty())
         throw shell::ErroNegocio(QStringLiteral("O XML assinado não traz a chave de acesso da NF-e."));
-    const QByteArray lote = FEnviNFe(conexao.gerador(QStringLiteral("G_LOTENFE")), nfeAssinada);
     // Checked before anything leaves or is kept.
-    confereEsquema(c, *transporte::FServicoSoap(kRecepcao), lote);
+    const QByteArray lote = FLoteNFe(conexao, c, nfeAssinada);
 
     r.mensagem = FVerificaInternetNFe(conexao, c);
     if (!r.mensagem.isEmpty()) {
@@ -309,24 +428,20 @@ ResultadoTransmissao PTransmiteNFe(db::Conexao &conexao, const ContextoNFe &c, c
                    {QStringLiteral("XMLASSINADO"), nfeAssinada},
                    {QStringLiteral("TIPOEMISSAO"), c.tpEmis}});
 
-    const Chamada envio = chama(conexao, c, kRecepcao, lote);
+    const RetornoLoteNFe envio = FEnviaLoteNFe(conexao, c, lote);
+    if (!envio.documento.isEmpty())
+        gravaComplNFe(conexao, c, numNf, serie, {{QStringLiteral("XMLRETORNO"), envio.documento}});
     if (!envio.respondeu) {
         // The batch may have arrived: unknown, to be consulted before anything is undone.
         r.falhaTransmissao = true;
         r.mensagem = envio.mensagem;
         return r;
     }
-    std::shared_ptr<TXMLTRetEnviNFe> ret;
-    gravaComplNFe(conexao, c, numNf, serie, {{QStringLiteral("XMLRETORNO"), envio.documento}});
-    if (!le([&] { ret = LoadretEnviNFe(envio.arquivo); }, r.mensagem)) {
-        r.falhaTransmissao = true;
-        return r;
-    }
-    r.nRec = ret->infRec()->nRec();
+    r.nRec = envio.nRec;
     gravaComplNFe(conexao, c, numNf, serie, {{QStringLiteral("NUMRECIBO"), r.nRec}});
-    if (ret->cStat() != QLatin1String("103")) {
+    if (envio.cStat != QLatin1String("103")) {
         r.situacao = SituacaoNFe::Rejeitada;
-        r.mensagem = falhaDaResposta(ret->xMotivo(), ret->cStat());
+        r.mensagem = falhaDaResposta(envio.xMotivo, envio.cStat);
         return r;
     }
 
@@ -335,51 +450,33 @@ ResultadoTransmissao PTransmiteNFe(db::Conexao &conexao, const ContextoNFe &c, c
     for (int tentativa = 0; tentativa < qMax(1, c.consultasRecibo); ++tentativa) {
         if (tentativa > 0)
             pausa(c);
-        const Chamada ch = chama(conexao, c, kRetRecepcao, FConsReciNFe(c.tpAmb, r.nRec));
-        if (!ch.respondeu) {
-            r.falhaTransmissao = true;
-            r.mensagem = ch.mensagem;
+        const RetornoReciboNFe reci = FConsultaReciboNFe(conexao, c, r.nRec, chave);
+        if (!reci.respondeu) {
+            // No answer at all is a transmission failure; an unreadable one is not.
+            r.falhaTransmissao = reci.documento.isEmpty();
+            r.mensagem = reci.mensagem;
             break;
         }
-        std::shared_ptr<TXMLTRetConsReciNFe> reci;
-        if (!le([&] { reci = LoadretConsReciNFe(ch.arquivo); }, r.mensagem))
-            break;
-        const QString st = reci->cStat();
-        if (st == QLatin1String("105"))
+        if (reci.cStat == QLatin1String("105"))
             continue;
-        gravaComplNFe(conexao, c, numNf, serie, {{QStringLiteral("XMLRETORNO"), ch.documento}});
-        if (st != QLatin1String("104")) {
+        gravaComplNFe(conexao, c, numNf, serie, {{QStringLiteral("XMLRETORNO"), reci.documento}});
+        if (reci.cStat != QLatin1String("104")) {
             r.situacao = SituacaoNFe::Rejeitada;
-            r.mensagem = falhaDaResposta(reci->xMotivo(), st);
+            r.mensagem = falhaDaResposta(reci.xMotivo, reci.cStat);
             return r;
         }
-        TXMLTProtNFeList *lista = reci->protNFe();
-        if (lista->Count() == 0) {
+        if (reci.protocolos == 0) {
             r.mensagem =
                 QStringLiteral("O lote %1 foi processado, mas o retorno não trouxe o protocolo da NF-e.")
                     .arg(r.nRec);
             break;
         }
-        if (lista->item(0)->infProt()->cStat() == QLatin1String("999")) {
-            r.mensagem = lista->item(0)->infProt()->xMotivo();
+        if (reci.loteRecusado) {
+            r.mensagem = reci.protocolo.xMotivo;
             conclusivo = true;
             break;
         }
-        Protocolo p;
-        for (int i = 0; i < lista->Count(); ++i) {
-            TXMLInfProt *inf = lista->item(i)->infProt();
-            if (inf->chNFe() != chave)
-                continue;
-            // Every protocol of the key is read; an authorisation is not undone by another one.
-            if (p.cStat == QLatin1String("100"))
-                continue;
-            p.encontrado = true;
-            p.cStat = inf->cStat();
-            p.xMotivo = inf->xMotivo();
-            p.nProt = inf->nProt();
-            p.dhRecbto = inf->dhRecbto();
-            p.texto = protNFe(lista->item(i)->versao(), inf);
-        }
+        const ProtocoloLidoNFe &p = reci.protocolo;
         if (!p.encontrado) {
             r.mensagem =
                 QStringLiteral("O retorno do lote %1 não trouxe o protocolo da chave %2.").arg(r.nRec, chave);
@@ -397,7 +494,7 @@ ResultadoTransmissao PTransmiteNFe(db::Conexao &conexao, const ContextoNFe &c, c
 
     // A rejection (a duplicate may be the invoice itself, authorised before) or no conclusion: the
     // invoice status query says what the authority holds.
-    const Consulta q = consulta(conexao, c, numNf, serie, chave, nfeAssinada, r);
+    const RetornoConsultaNFe q = consulta(conexao, c, numNf, serie, chave, nfeAssinada, r);
     if (q.cStat == QLatin1String("100") || denegada(q.cStat)) {
         r.falhaTransmissao = false;
         return r;
@@ -427,7 +524,7 @@ SituacaoNFe FConsultaSituacaoNFe(db::Conexao &conexao, const ContextoNFe &c, con
                                     ? linha.primeira().bytes(u"XMLASSINADO")
                                     : QByteArray();
     ResultadoTransmissao r;
-    const Consulta q = consulta(conexao, c, numNf, serie, chave, assinada, r);
+    const RetornoConsultaNFe q = consulta(conexao, c, numNf, serie, chave, assinada, r);
     if (mensagem)
         *mensagem = q.respondeu ? q.xMotivo : q.mensagem;
     if (!q.respondeu)
@@ -466,9 +563,6 @@ ResultadoCancelamento PCancelaNFe(db::Conexao &conexao, const ContextoNFe &c, co
                                   const QString &serie, const QString &justificativa)
 {
     ResultadoCancelamento r;
-    r.mensagem = FConfereJustificativaNFe(justificativa);
-    if (!r.mensagem.isEmpty())
-        return r;
     const db::Resultado linha = conexao.consultar(
         QStringLiteral(
             "SELECT CHAVEACESSO, NUMPROTOCOLO, NUMPROTCANCELAMENTO FROM COMPLNFE WHERE CODEMPRESA = "
@@ -477,6 +571,7 @@ ResultadoCancelamento PCancelaNFe(db::Conexao &conexao, const ContextoNFe &c, co
          {QStringLiteral("NUMNF"), numNf},
          {QStringLiteral("SERIE"), serie}});
     const QString chave = linha.vazio() ? QString() : linha.primeira().texto(u"CHAVEACESSO").trimmed();
+    r.nadaACancelar = true;
     if (chave.isEmpty()) {
         r.mensagem = QStringLiteral("A nota fiscal informada não é uma nota eletrônica.");
         return r;
@@ -490,8 +585,13 @@ ResultadoCancelamento PCancelaNFe(db::Conexao &conexao, const ContextoNFe &c, co
         r.mensagem = QStringLiteral("A NF-e não tem protocolo de autorização para ser cancelada.");
         return r;
     }
+    r.nadaACancelar = false;
+    // Refused before anything is signed or sent.
+    r.mensagem = FConfereJustificativaNFe(justificativa);
+    if (!r.mensagem.isEmpty())
+        return r;
     const QByteArray pedido =
-        assina(c, FCancNFe(c.tpAmb, chave, nProt, justificativa), QStringLiteral("infCanc"));
+        FAssinaDocumentoNFe(c, FCancNFe(c.tpAmb, chave, nProt, justificativa), QStringLiteral("infCanc"));
     const Chamada ch = chama(conexao, c, kCancelamento, pedido);
     if (!ch.respondeu) {
         r.mensagem = ch.mensagem;
@@ -538,7 +638,7 @@ ResultadoInutilizacao PInutilizaNFe(db::Conexao &conexao, const ContextoNFe &c, 
     p.inicial = inicial;
     p.final = final;
     p.justificativa = justificativa;
-    const QByteArray pedido = assina(c, FInutNFe(p), QStringLiteral("infInut"));
+    const QByteArray pedido = FAssinaDocumentoNFe(c, FInutNFe(p), QStringLiteral("infInut"));
     const Chamada ch = chama(conexao, c, kInutilizacao, pedido);
     if (!ch.respondeu) {
         r.mensagem = ch.mensagem;

@@ -51,6 +51,67 @@ struct ResultadoTransmissao
 ResultadoTransmissao PTransmiteNFe(db::Conexao &conexao, const ContextoNFe &contexto, const QString &numNf,
                                    const QString &serie, const QByteArray &nfeAssinada);
 
+// Signs the element Tag of the document in process with the context's A1 certificate (its file and
+// password); the failure thrown as shell::ErroNegocio "Falha ao assinar o XML: ...".
+QByteArray FAssinaDocumentoNFe(const ContextoNFe &contexto, const QByteArray &documento, const QString &tag);
+
+// The steps PTransmiteNFe runs, each one call to the authority with nothing kept, for a caller that
+// keeps what it needs its own way (the sending). A request failing its schema or a missing address
+// throws shell::ErroNegocio before anything leaves.
+struct RetornoNFe
+{
+    bool respondeu = false; // false: no readable answer, `mensagem` says why (with its hint)
+    QString mensagem;
+    QByteArray documento; // the reply as received
+    QString cStat, xMotivo;
+};
+
+// A protocol of the invoice's key, its protNFe rebuilt in the order it is kept in.
+struct ProtocoloLidoNFe
+{
+    bool encontrado = false;
+    QString chNFe, cStat, xMotivo, nProt, dhRecbto;
+    QByteArray protNFe;
+};
+
+struct RetornoLoteNFe : RetornoNFe
+{
+    QString nRec;
+};
+
+struct RetornoReciboNFe : RetornoNFe
+{
+    int protocolos = 0;         // protNFe elements of a "104"
+    bool loteRecusado = false;  // the first protocol "999": the batch refused as a whole (its xMotivo)
+    ProtocoloLidoNFe protocolo; // of the key; an authorisation wins over another protocol of it
+    ProtocoloLidoNFe outro;     // the first protocol, when none is of the key
+};
+
+struct RetornoConsultaNFe : RetornoNFe
+{
+    ProtocoloLidoNFe protocolo; // of a "100" or a denial
+    QByteArray recibo;          // that answer rewritten as a batch receipt, to be kept as one
+};
+
+struct RetornoDpecNFe : RetornoNFe
+{
+    QString nRegDPEC;
+    QDateTime dhRegDPEC;
+};
+
+// The batch (enviNFe, idLote from G_LOTENFE) of this one signed NF-e, checked against its schema.
+QByteArray FLoteNFe(db::Conexao &conexao, const ContextoNFe &contexto, const QByteArray &nfeAssinada);
+RetornoLoteNFe FEnviaLoteNFe(db::Conexao &conexao, const ContextoNFe &contexto, const QByteArray &lote);
+// One receipt query of the batch; the protocol of `chave` picked out of a "104".
+RetornoReciboNFe FConsultaReciboNFe(db::Conexao &conexao, const ContextoNFe &contexto, const QString &nRec,
+                                    const QString &chave);
+// The invoice status query of a key.
+RetornoConsultaNFe FConsultaChaveNFe(db::Conexao &conexao, const ContextoNFe &contexto, const QString &chave);
+// The signed envDPEC to the national DPEC service ("124" registered), and the query of a key's DPEC
+// ("125" found); the context's state and environment, the emission type "4".
+RetornoDpecNFe FEnviaDpecNFe(db::Conexao &conexao, const ContextoNFe &contexto, const QByteArray &envDpec);
+RetornoDpecNFe FConsultaDpecNFe(db::Conexao &conexao, const ContextoNFe &contexto, const QString &chave);
+
 // The invoice status query of the invoice's stored key; "100" also records the protocol when it
 // is not yet. Autorizada, Cancelada, Denegada, NaoEncontrada (no NF-e key kept, or the authority does
 // not know it) or Desconhecida (no answer).
@@ -62,6 +123,8 @@ struct ResultadoCancelamento
     bool aceito = false;
     QString mensagem; // "" when accepted, else the refusal (xMotivo) or the failure
     QString resumo;   // FResumoCancelamentoNFe of the stored reply
+    // Nothing at the authority to cancel: no NF-e key, no authorisation, or cancelled already.
+    bool nadaACancelar = false;
 };
 
 // The signed cancellation of an authorised NF-e with its justification (15 to 255 characters);

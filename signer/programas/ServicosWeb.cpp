@@ -20,6 +20,7 @@ const char *servicoDoVerbo(const QString &verbo)
         {kVerboStatusServico, "NfeStatusServico2"}, {kVerboEnviaLote, "NfeRecepcao2"},
         {kVerboConsultaRecibo, "NfeRetRecepcao2"},  {kVerboConsultaSituacao, "NfeConsulta2"},
         {kVerboCancela, "NfeCancelamento2"},        {kVerboInutiliza, "NfeInutilizacao2"},
+        {kVerboEnviaDpec, "SCERecepcaoRFB"},        {kVerboConsultaDpec, "SCEConsultaRFB"},
     };
     for (const auto &t : tabela)
         if (verbo == QLatin1String(t[0]))
@@ -161,6 +162,9 @@ void PExecutaServicoNFe(const Execucao &execucao, const PedidoServicoWeb &pedido
     QString cUF = execucao.valorIni(QStringLiteral("cUF")).trimmed();
     if (cUF.isEmpty())
         cUF = transporte::FCodigoDaUF(pedido.endereco);
+    // The national DPEC service's header names no state.
+    if (QByteArray(servico->elementoCabecalho) == "sceCabecMsg")
+        cUF.clear();
     const transporte::RespostaSoap r = transporte::FEnviaSoap(configuracaoTransporte(execucao), url, *servico,
                                                               cUF, leArquivo(pedido.pedido));
     if (!r.ok())

@@ -223,7 +223,7 @@ TEST(Programas, VerbosDoWebserviceFalham)
         EXPECT_FALSE(QFile::exists(resposta));
     }
     // The NF-e verbs run over the transport (signer/transporte's tests talk to a server); with no
-    // address table they fail plainly. DPEC is not in this build.
+    // address table they fail plainly, the DPEC's too.
     for (const char *v :
          {assinador::kVerboStatusServico, assinador::kVerboEnviaLote, assinador::kVerboConsultaRecibo,
           assinador::kVerboConsultaSituacao, assinador::kVerboCancela, assinador::kVerboInutiliza}) {
@@ -241,8 +241,7 @@ TEST(Programas, VerbosDoWebserviceFalham)
                                     t.arquivo("pedido.xml"), resposta},
                                    senha());
         EXPECT_EQ(r.codigo, 1) << v;
-        EXPECT_TRUE(r.texto.startsWith(
-            QStringLiteral("Erro Simplificado: A operação %1").arg(QString::fromLatin1(v))))
+        EXPECT_TRUE(r.texto.startsWith(QStringLiteral("Erro Simplificado: Endereço do webservice SCE")))
             << r.texto.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(resposta));

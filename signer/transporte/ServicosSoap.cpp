@@ -28,6 +28,11 @@ const ServicoSoap kServicos[] = {
      "nfeCancelamentoNF2Result", "2.00", "cancNFe", "cancNFe_v2.00.xsd", "infCanc"},
     {"NfeInutilizacao2", 12, NFE_WSDL "NfeInutilizacao2", "nfeInutilizacaoNF2", "nfeCabecMsg", "nfeDadosMsg",
      "nfeInutilizacaoNF2Result", "2.00", "inutNFe", "inutNFe_v2.00.xsd", "infInut"},
+    // The national DPEC service: its header carries no state; its schemas sit beside the NF-e package.
+    {"SCERecepcaoRFB", 12, NFE_WSDL "SCERecepcaoRFB", "sceRecepcaoDPEC", "sceCabecMsg", "sceDadosMsg",
+     "sceRecepcaoDPECResult", "1.01", "envDPEC", "../nfe-dpec-PL_DPEC_101a/envDPEC_v1.01.xsd", "infDPEC"},
+    {"SCEConsultaRFB", 12, NFE_WSDL "SCEConsultaRFB", "sceConsultaDPEC", "sceCabecMsg", "sceDadosMsg",
+     "sceConsultaDPECResult", "1.01", "consDPEC", "../nfe-dpec-PL_DPEC_101a/consDPEC_v1.01.xsd", ""},
 };
 
 // The city services, each as the city's published web-service manual defines it. The documents travel as

@@ -58,7 +58,18 @@ SERVICOS = {
                          "infCanc"),
     "NfeInutilizacao2": ("nfeInutilizacaoNF2", "nfeInutilizacaoNF2Result", "inutNFe", "inutNFe_v2.00.xsd",
                          "infInut"),
+    "SCERecepcaoRFB": ("sceRecepcaoDPEC", "sceRecepcaoDPECResult", "envDPEC",
+                       "../nfe-dpec-PL_DPEC_101a/envDPEC_v1.01.xsd", "infDPEC"),
+    "SCEConsultaRFB": ("sceConsultaDPEC", "sceConsultaDPECResult", "consDPEC",
+                       "../nfe-dpec-PL_DPEC_101a/consDPEC_v1.01.xsd", None),
 }
+
+# service -> (header element, body wrapper, header carries cUF); the rest use the NF-e ones.
+MENSAGENS = {
+    "SCERecepcaoRFB": ("sceCabecMsg", "sceDadosMsg", False),
+    "SCEConsultaRFB": ("sceCabecMsg", "sceDadosMsg", False),
+}
+MENSAGEM_NFE = ("nfeCabecMsg", "nfeDadosMsg", True)
 
 
 SOAP11 = "http://schemas.xmlsoap.org/soap/envelope/"
@@ -227,12 +238,13 @@ def falha_soap(texto):
             ).encode("utf-8")
 
 
-def corpo_bruto(bruto):
+def corpo_bruto(bruto, envoltorio="nfeDadosMsg"):
     # The document as the client sent it: a re-serialisation would change what the signature covers.
-    inicio = re.search(rb"<(?:[\w.-]+:)?nfeDadosMsg\b[^>]*>", bruto)
-    fim = list(re.finditer(rb"</(?:[\w.-]+:)?nfeDadosMsg\s*>", bruto))
+    nome = envoltorio.encode("ascii")
+    inicio = re.search(rb"<(?:[\w.-]+:)?" + nome + rb"\b[^>]*>", bruto)
+    fim = list(re.finditer(rb"</(?:[\w.-]+:)?" + nome + rb"\s*>", bruto))
     if not inicio or not fim:
-        raise ValueError("corpo sem nfeDadosMsg")
+        raise ValueError("corpo sem " + envoltorio)
     return bruto[inicio.end():fim[-1].start()].strip()
 
 
@@ -309,16 +321,18 @@ class Tratador(http.server.BaseHTTPRequestHandler):
             env = ET.fromstring(bruto)
             if env.tag != "{%s}Envelope" % SOAP12:
                 raise ValueError("raiz não é o envelope SOAP 1.2")
-            cab = env.find("{%s}Header/{%s}nfeCabecMsg" % (SOAP12, ns))
-            if cab is None or not (cab.findtext("{%s}cUF" % ns) or "").isdigit() or \
+            cabecalho, envoltorio, com_uf = MENSAGENS.get(servico, MENSAGEM_NFE)
+            cab = env.find("{%s}Header/{%s}%s" % (SOAP12, ns, cabecalho))
+            if cab is None or (com_uf and not (cab.findtext("{%s}cUF" % ns) or "").isdigit()) or \
+                    (not com_uf and cab.find("{%s}cUF" % ns) is not None) or \
                     not cab.findtext("{%s}versaoDados" % ns):
-                raise ValueError("cabeçalho nfeCabecMsg sem cUF ou versaoDados")
+                raise ValueError("cabeçalho %s sem cUF ou versaoDados" % cabecalho)
             chamada["cUF"] = cab.findtext("{%s}cUF" % ns)
             chamada["versaoDados"] = cab.findtext("{%s}versaoDados" % ns)
-            dados = env.find("{%s}Body/{%s}nfeDadosMsg" % (SOAP12, ns))
+            dados = env.find("{%s}Body/{%s}%s" % (SOAP12, ns, envoltorio))
             if dados is None or len(dados) != 1 or dados[0].tag != "{%s}%s" % (NFE, raiz):
-                raise ValueError("corpo sem nfeDadosMsg com " + raiz)
-            documento = corpo_bruto(bruto)
+                raise ValueError("corpo sem %s com %s" % (envoltorio, raiz))
+            documento = corpo_bruto(bruto, envoltorio)
             chamada["envelope"] = True
             ok, erro = valida_esquema(estado, documento, esquema)
             chamada["esquema"] = ok

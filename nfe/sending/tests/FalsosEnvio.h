@@ -113,7 +113,7 @@ public:
     QByteArrayList enviados;
     std::function<void(const QString &)> aoChamar; // run at each call, with its name
 
-    bool internetDisponivel() override { return internet; }
+    bool internetDisponivel(const QString &, QString &) override { return internet; }
     nfe::RespostaSefaz enviaLote(const QString &, const QByteArray &xml) override
     {
         enviados << xml;

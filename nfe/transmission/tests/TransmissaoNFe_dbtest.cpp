@@ -568,7 +568,7 @@ TEST_F(TransmissaoNFeBanco, EnderecosPublicados)
                                 "SELECT COUNT(*) AS N FROM ENDERECOSNFE WHERE URL STARTING WITH 'https://'"))
                   .primeira()
                   .inteiro(u"N"),
-              27 * 6 * 2 * 2);
+              27 * 6 * 2 * 2 + 27 * 2 * 2); // and the national DPEC service, emission "4"
     struct Caso
     {
         const char *uf, *ambiente, *emissao, *servico, *url;
@@ -582,6 +582,10 @@ TEST_F(TransmissaoNFeBanco, EnderecosPublicados)
          "https://www.sefazvirtual.fazenda.gov.br/NfeConsulta2/NfeConsulta2.asmx"},
         {"MG", "1", "3", "NfeCancelamento2",
          "https://www.scan.fazenda.gov.br/NfeCancelamento2/NfeCancelamento2.asmx"},
+        {"RS", "2", "4", "SCERecepcaoRFB",
+         "https://hom.nfe.fazenda.gov.br/SCERecepcaoRFB/SCERecepcaoRFB.asmx"},
+        {"SP", "1", "4", "SCEConsultaRFB",
+         "https://www.nfe.fazenda.gov.br/SCEConsultaRFB/SCEConsultaRFB.asmx"},
     };
     for (const Caso &c : casos) {
         ContextoNFe ctx;
@@ -596,3 +600,56 @@ TEST_F(TransmissaoNFeBanco, EnderecosPublicados)
 }
 
 } // namespace
+
+// The national DPEC service: its own header without the state, the declaration signed and valid,
+// the registration and the consultation read from the replies.
+TEST_F(TransmissaoNFeBanco, DpecNoServicoNacional)
+{
+    cx->executar(QStringLiteral("UPDATE ENDERECOSNFE SET URL = :BASE || SERVICO WHERE UF = 'SP' AND "
+                                "TIPOAMBIENTE = '2' AND TIPOEMISSAO = '4'"),
+                 {{QStringLiteral("BASE"), servidor.url(QString())}});
+    const QByteArray envDpec =
+        "<envDPEC xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.01\"><infDPEC "
+        "Id=\"DPEC12345678000195\"><ideDec><cUF>35</cUF><tpAmb>2</tpAmb><verProc>2.00</verProc>"
+        "<CNPJ>12345678000195</CNPJ><IE>110042490114</IE></ideDec><resNFe><chNFe>" +
+        kChave.toLatin1() +
+        "</chNFe><CNPJ>99999999000191</CNPJ><UF>SP</UF><vNF>10.00</vNF><vICMS>1.80</vICMS><vST>0.00</vST>"
+        "</resNFe></infDPEC></envDPEC>";
+    const QString reg =
+        QStringLiteral(
+            "<retDPEC %1 versao=\"1.01\"><infDPECReg "
+            "Id=\"RETDPEC12345678000195\"><tpAmb>2</tpAmb><verAplic>AN"
+            "</verAplic><cStat>124</cStat><xMotivo>DPEC recebido</xMotivo><dhRegDPEC>2011-05-10T15:01:02"
+            "</dhRegDPEC><nRegDPEC>135110000000777</nRegDPEC></infDPECReg></retDPEC>")
+            .arg(QLatin1String(kNs));
+    servidor.cenario(
+        {{"SCERecepcaoRFB", QJsonArray{r(reg)}},
+         {"SCEConsultaRFB",
+          QJsonArray{
+              r(ret("retConsDPEC",
+                    QStringLiteral("<tpAmb>2</tpAmb><verAplic>AN</verAplic><cStat>125</cStat><xMotivo>DPEC "
+                                   "localizado</xMotivo>") +
+                        QString(reg).replace(QStringLiteral(" %1").arg(QLatin1String(kNs)), QString()),
+                    "1.01"))}}});
+
+    const RetornoDpecNFe d =
+        FEnviaDpecNFe(*cx, contexto, FAssinaDocumentoNFe(contexto, envDpec, QStringLiteral("infDPEC")));
+    EXPECT_TRUE(d.respondeu) << d.mensagem.toStdString();
+    EXPECT_EQ(d.cStat, "124");
+    EXPECT_EQ(d.nRegDPEC, "135110000000777");
+    EXPECT_EQ(d.dhRegDPEC, QDateTime(QDate(2011, 5, 10), QTime(15, 1, 2)));
+    const RetornoDpecNFe q = FConsultaDpecNFe(*cx, contexto, kChave);
+    EXPECT_TRUE(q.respondeu) << q.mensagem.toStdString();
+    EXPECT_EQ(q.cStat, "125");
+    EXPECT_EQ(q.nRegDPEC, "135110000000777");
+
+    todasValidas();
+    const QList<QJsonObject> chamadas = servidor.chamadas();
+    ASSERT_EQ(chamadas.size(), 2);
+    EXPECT_TRUE(chamadas[0]["assinatura"].toBool());
+    for (const QJsonObject &c : chamadas) {
+        EXPECT_TRUE(c["esquema"].toBool());
+        EXPECT_EQ(c["versaoDados"].toString(), "1.01");
+        EXPECT_TRUE(c["cUF"].isNull()) << c["servico"].toString().toStdString();
+    }
+}

@@ -195,7 +195,7 @@ TEST(ServicosSoap, EnvelopeDeCadaServico)
         {"NfeCancelamento2", "NfeCancelamento2/nfeCancelamentoNF2", "2.00", "cancNFe"},
         {"NfeInutilizacao2", "NfeInutilizacao2/nfeInutilizacaoNF2", "2.00", "inutNFe"},
     };
-    ASSERT_EQ(FServicosNFe().size(), 6);
+    ASSERT_EQ(FServicosNFe().size(), 8);
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.servico);
         const ServicoSoap *s = FServicoSoap(QString::fromLatin1(c.servico));
@@ -210,6 +210,24 @@ TEST(ServicosSoap, EnvelopeDeCadaServico)
         EXPECT_TRUE(env.contains("xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\""));
     }
     EXPECT_EQ(FServicoSoap(QStringLiteral("NfeDesconhecido")), nullptr);
+}
+
+// The national DPEC service: its own header and wrapper, no state in the header, version 1.01.
+TEST(ServicosSoap, LinhasDpec)
+{
+    for (const char *nome : {"SCERecepcaoRFB", "SCEConsultaRFB"}) {
+        SCOPED_TRACE(nome);
+        const ServicoSoap *s = FServicoSoap(QString::fromLatin1(nome));
+        ASSERT_NE(s, nullptr);
+        const QByteArray env = FMontaEnvelope(*s, QString(), "<doc/>");
+        EXPECT_TRUE(env.contains("<sceCabecMsg xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/" +
+                                 QByteArray(nome) + "\"><versaoDados>1.01</versaoDados></sceCabecMsg>"));
+        EXPECT_TRUE(env.contains("<sceDadosMsg xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/" +
+                                 QByteArray(nome) + "\"><doc/></sceDadosMsg>"));
+    }
+    EXPECT_STREQ(FServicoSoap(QStringLiteral("SCERecepcaoRFB"))->elementoAssinado, "infDPEC");
+    EXPECT_EQ(FAcaoSoap(*FServicoSoap(QStringLiteral("SCEConsultaRFB"))),
+              QStringLiteral("http://www.portalfiscal.inf.br/nfe/wsdl/SCEConsultaRFB/sceConsultaDPEC"));
 }
 
 TEST(ServicosSoap, ExtraiDocumento)
