@@ -99,7 +99,10 @@ TEST_F(VerbosAssinador, FalhasComOMarcadorENenhumaResposta)
          "sem resposta do WebService"},
         {"senha errada", {"status", "SP", "HOM", pedido(), resposta()}, "senha-trocada-9\n\n", "CERTIFICADO"},
         {"sem endereço", {"status", "RS", "HOM", pedido(), resposta()}, "1234\n\n", "Endereço do webservice"},
-        {"DPEC", {"enviadpec", "SP", "HOM", pedido(), resposta()}, "1234\n\n", "não está disponível"},
+        {"DPEC sem endereço",
+         {"enviadpec", "SP", "HOM", pedido(), resposta()},
+         "1234\n\n",
+         "Endereço do webservice SCERecepcaoRFB"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -110,6 +113,44 @@ TEST_F(VerbosAssinador, FalhasComOMarcadorENenhumaResposta)
         EXPECT_FALSE(e.saida.contains(QStringLiteral("senha-trocada-9"))) << e.saida.toStdString();
         EXPECT_FALSE(QFile::exists(resposta()));
     }
+}
+
+// The DPEC at the national service: signed by the signer's own verb, sent with no state in the header.
+TEST_F(VerbosAssinador, DpecPeloServicoNacional)
+{
+    ASSERT_TRUE(
+        grava(pasta.filePath(QStringLiteral("enderecos.txt")),
+              "SCERecepcaoRFB;SP;HOM;" + servidor.url(QStringLiteral("SCERecepcaoRFB")).toUtf8() + "\n"));
+    const QString dpec = pasta.filePath(QStringLiteral("dpec.xml"));
+    ASSERT_TRUE(grava(dpec,
+                      "<envDPEC xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.01\"><infDPEC "
+                      "Id=\"DPEC12345678000195\"><ideDec><cUF>35</cUF><tpAmb>2</tpAmb><verProc>2.00"
+                      "</verProc><CNPJ>12345678000195</CNPJ><IE>110042490114</IE></ideDec><resNFe><chNFe>"
+                      "35110112345678000195550010000001234000001238</chNFe><CNPJ>99999999000191</CNPJ>"
+                      "<UF>SP</UF><vNF>10.00</vNF><vICMS>1.80</vICMS><vST>0.00</vST></resNFe></infDPEC>"
+                      "</envDPEC>"));
+    const QString ret = QStringLiteral(
+        "<retDPEC xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.01\"><infDPECReg "
+        "Id=\"RETDPEC12345678000195\"><tpAmb>2</tpAmb><verAplic>AN</verAplic><cStat>124</cStat><xMotivo>DPEC "
+        "recebido</xMotivo><dhRegDPEC>2011-05-10T15:01:02</dhRegDPEC><nRegDPEC>135110000000777</nRegDPEC>"
+        "</infDPECReg></retDPEC>");
+    servidor.cenario({{"SCERecepcaoRFB", QJsonArray{teste::ServidorSoap::resposta(ret)}}});
+
+    const Execucao a = roda({QStringLiteral("assina"), QStringLiteral("infDPEC"), dpec, dpec}, "1234\n\n");
+    ASSERT_EQ(a.codigo, 0) << a.saida.toStdString();
+    const Execucao e =
+        roda({QStringLiteral("enviadpec"), QStringLiteral("SP"), QStringLiteral("HOM"), dpec, resposta()},
+             "1234\n\n");
+    EXPECT_EQ(e.codigo, 0) << e.saida.toStdString();
+    QFile f(resposta());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), ret.toUtf8());
+    ASSERT_EQ(servidor.chamadas().size(), 1);
+    const QJsonObject c = servidor.chamadas()[0];
+    EXPECT_TRUE(c["erro"].toString().isEmpty()) << c["erro"].toString().toStdString();
+    EXPECT_TRUE(c["esquema"].toBool());
+    EXPECT_TRUE(c["assinatura"].toBool());
+    EXPECT_TRUE(c["cUF"].isNull());
 }
 
 TEST(ArquivoEnderecos, LinhaPorServicoEstadoEAmbiente)
