@@ -21,7 +21,7 @@ public:
     static ServidorSoap &compartilhado();
     ~ServidorSoap();
 
-    // https://127.0.0.1:<port>/ws/<service>
+    // https://127.0.0.1:<port>/ws/<service>; a city's services at url("nfse/<city>") ("nfse/BH").
     QString url(const QString &servico) const;
     QString caBundle() const;           // the test CA, PEM
     QString certificadoCliente() const; // PKCS#12 from the test CA
@@ -34,7 +34,9 @@ public:
     static QByteArray proxySenha() { return QByteArrayLiteral("segredo"); }
 
     // The replies of each service from now on, in order (the last repeats); forgets the calls so far.
-    // Each reply is {"xml": text}, {"fechar": true}, {"http": code, "xml": text} or {"atraso": s}.
+    // Each reply is {"xml": text}, {"fechar": true}, {"http": code, "xml": text} or {"atraso": s}; the
+    // cities' services are keyed "<city>.<operation>" ("BH.RecepcionarLoteRps") and also answer
+    // {"falha": text} with a SOAP fault.
     void cenario(const QJsonObject &respostasPorServico);
     static QJsonObject resposta(const QString &xml) { return QJsonObject{{QStringLiteral("xml"), xml}}; }
 

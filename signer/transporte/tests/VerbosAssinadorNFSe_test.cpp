@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 bool grava(const QString &caminho, const QByteArray &bytes)
@@ -208,6 +210,49 @@ TEST_F(VerbosAssinadorNFSe, EnvioECancelamentoDeCadaCidade)
             EXPECT_EQ(chamada["cabecalho"].toString().toUtf8(), cabecalhoBH);
         }
     }
+}
+
+// The generator's road for a small BH batch: signed by the "assina" verb (RPS, then the batch), then sent
+// as it stands by "enviarps", which reaches GerarNfse; the A3 road sends the same batch unsigned with
+// "enviocompleto" and reaches the same operation.
+TEST_F(VerbosAssinadorNFSe, LotePequenoDeBHAssinadoAntesOuNoEnvio)
+{
+    ini("BH");
+    const QByteArray gerar =
+        QByteArray(dado("LoteRpsBH.xml")).replace("EnviarLoteRpsEnvio", "GerarNfseEnvio");
+    const QString resposta = QStringLiteral("<GerarNfseResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\">"
+                                            "<NumeroLote>15</NumeroLote></GerarNfseResposta>");
+    const QString bh = servidor.url(QStringLiteral("nfse/BH"));
+
+    const QString assinado = arquivo("lote_assinado.xml");
+    ASSERT_TRUE(grava(assinado, gerar));
+    for (const char *tag : {"InfRps", "LoteRps"}) {
+        QProcess p;
+        p.start(QStringLiteral(TRANSPORTE_ASSINADOR_NFSE),
+                {QStringLiteral("assina"), QLatin1String(tag), assinado, assinado,
+                 QFileInfo(servidor.certificadoCliente()).fileName()});
+        p.write(teste::ServidorSoap::senhaCertificado() + "\n\n");
+        p.closeWriteChannel();
+        ASSERT_TRUE(p.waitForFinished(60000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().toStdString();
+    }
+    for (const auto &[verbo, pedido] : {std::pair{QStringLiteral("enviarps"), lido(assinado)},
+                                        std::pair{QStringLiteral("enviocompleto"), gerar}}) {
+        SCOPED_TRACE(verbo.toStdString());
+        servidor.cenario({{"BH.GerarNfse", QJsonArray{teste::ServidorSoap::resposta(resposta)}}});
+        const Execucao e = roda(verbo, bh, pedido);
+        EXPECT_EQ(e.codigo, 0) << e.saida.toStdString();
+        EXPECT_EQ(lido(arquivo("temp_retorno.xml")), resposta.toUtf8());
+        ASSERT_EQ(servidor.chamadas().size(), 1);
+        const QJsonObject chamada = servidor.chamadas()[0];
+        EXPECT_EQ(chamada["servico"].toString(), QStringLiteral("BH.GerarNfse"));
+        EXPECT_TRUE(chamada["esquema"].toBool()) << chamada["erro"].toString().toStdString();
+        EXPECT_TRUE(chamada["assinatura"].toBool()) << chamada["erro"].toString().toStdString();
+        // The header file was empty: the row's own header went.
+        EXPECT_TRUE(
+            chamada["cabecalho"].toString().contains(QStringLiteral("<versaoDados>1.00</versaoDados>")));
+    }
+    EXPECT_EQ(servidor.chamadas().size(), 1);
 }
 
 TEST_F(VerbosAssinadorNFSe, RespostaEmOutraCodificacaoEDeclaracaoAjustada)
