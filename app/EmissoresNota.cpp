@@ -6,7 +6,10 @@
 #include "billing/invoicing/EmissoresFalsos.h"
 #include "nfe/issuing/MontaXmlNFe.h"
 #include "nfe/issuing/VerificaCadastrosNFe.h"
+#include "nfse/abrasf/GeraXMLNFSeABRASF.h"
 #include "nfse/campinas/GeraXMLNFSeCMP.h"
+#include "nfse/emissor/EmissorNFSe.h"
+#include "nfse/ui/ProgressoNFSe.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/ui/MenuPrin.h"
@@ -70,15 +73,17 @@ void instalaEmissoresNota()
     static EmissorNFe nfe(base, conexao, nullptr,
                           [](const QString &codEmpresa) { return portas.contexto(codEmpresa); });
     nfe::PortasProgramaNFe::programa().portas = portas.portas();
-    // A stand-in until the NFS-e area installs its issuer here.
-    static faturamento::EmissorNfseFalso nfse;
+    // The NFS-e of the branch's city on the program's database, by who is logged in.
+    static nfse::EmissorNFSe nfse(conexao, [] { return shell::sessaoAtual(); });
     static DesfazPorCancelamento desfaz;
     faturamento::EmissoresNota &em = faturamento::EmissoresNota::programa();
     em.nfe = &nfe;
     em.nfse = &nfse;
     em.desfaz = &desfaz;
+    nfse::registraGeradorNFSeABRASF();
     nfse::registraGeradorNFSeSP();
     nfse::registraGeradorNFSeCMP();
+    nfse::instalaProgressoJanelaNFSe();
 }
 
 } // namespace app

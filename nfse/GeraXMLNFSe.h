@@ -4,6 +4,7 @@
 #include "nfse/ObjetosRPS.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Sessao.h"
 
 #include <QDate>
 #include <QString>
@@ -72,6 +73,15 @@ public:
     void defineEspera(EsperaNFSe espera) { m_espera = std::move(espera); }
     // The movement date the batches are recorded under (today unless set).
     void defineDataMovimento(const QDate &data) { m_dataMovimento = data; }
+    // Who issues: the user and movement date of what the answers create (the document road's orders
+    // and invoices); its valid movement date is the batches' too.
+    void defineSessao(const shell::Sessao &sessao)
+    {
+        m_sessao = sessao;
+        if (sessao.dataMovimento().isValid())
+            m_dataMovimento = sessao.dataMovimento();
+    }
+    const shell::Sessao &sessao() const { return m_sessao; }
     // The private folder of this run, where the request and answer files go.
     const QString &pastaTrabalho() const { return m_pastaTrabalho; }
 
@@ -105,6 +115,7 @@ protected:
     QString CodEmpresa;
     QString CNPJFilial, InscricaoMunicipalFilial, CodigoMunicipioFilial, RazaoSocialFilial;
     QDate m_dataMovimento = QDate::currentDate();
+    shell::Sessao m_sessao;
 
 private:
     TColecaoObjLoteRPS m_lotes;

@@ -122,6 +122,18 @@ bool TClassGeraXMLNFSeBH::FLoteAssincrono(const TObjLoteRPS &lote)
     return prefeitura() == 2 || lote.FQuantidadeRPS() > 3;
 }
 
+bool TClassGeraXMLNFSeBH::FLoteComStatus(int lote, int situacao)
+{
+    return !Conexao
+                .consultar(
+                    QStringLiteral("SELECT FIRST 1 STATUS FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA "
+                                   "AND LOTE = :PLOTE AND STATUS = :PSTATUS"),
+                    {{QStringLiteral("PCODEMPRESA"), CodEmpresa},
+                     {QStringLiteral("PLOTE"), std::int64_t(lote)},
+                     {QStringLiteral("PSTATUS"), QString::number(situacao)}})
+                .vazio();
+}
+
 bool TClassGeraXMLNFSeBH::FLoteProcessado(int lote)
 {
     const db::Resultado r = Conexao.consultar(
@@ -147,6 +159,11 @@ void TClassGeraXMLNFSeBH::PGeraNFSe()
             try {
                 FEnviaLote(numero);
             } catch (const ErroEnvioIncerto &e) {
+                // The city answered with errors (status 3): refused, nothing to ask it.
+                if (FLoteComStatus(numero, status::kComErros)) {
+                    PDescartaLote(lote);
+                    throw shell::ErroNegocio(e.texto());
+                }
                 // The city may hold the batch: never discarded then. Asked first; the invoice stays
                 // unless the city says it never received it.
                 bool processado = false;
@@ -157,13 +174,7 @@ void TClassGeraXMLNFSeBH::PGeraNFSe()
                 }
                 if (processado)
                     continue;
-                const db::Resultado s = Conexao.consultar(
-                    QStringLiteral(
-                        "SELECT FIRST 1 STATUS FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = "
-                        ":PLOTE AND STATUS = '1'"),
-                    {{QStringLiteral("PCODEMPRESA"), CodEmpresa},
-                     {QStringLiteral("PLOTE"), std::int64_t(numero)}});
-                if (!s.vazio()) {
+                if (FLoteComStatus(numero, status::kNaoRecebido)) {
                     PDescartaLote(lote);
                     throw shell::ErroNegocio(e.texto());
                 }

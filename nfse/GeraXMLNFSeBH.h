@@ -30,6 +30,8 @@ protected:
     virtual bool FLoteAssincrono(const TObjLoteRPS &lote);
     // Every RPS of the batch has its NFS-e recorded (status 5).
     bool FLoteProcessado(int lote);
+    // Some RPS of the batch is at Situacao.
+    bool FLoteComStatus(int lote, int situacao);
     int prefeitura();
 
 private:

@@ -1,6 +1,9 @@
 #include "ProcessaNFSeBH.h"
 
+#include "clients/AcessoCliente.h"
 #include "nfe/servicos/LogNFe.h"
+#include "nfse/FuncoesNFSe.h"
+#include "nfse/abrasf/DocumentoServico.h"
 #include "nfse/bindings/RetCancelamentoNFSE.h"
 #include "nfse/bindings/RetLoteNFSE.h"
 #include "nfse/bindings/RuntimeNFSe.h"
@@ -32,8 +35,10 @@ void registraLog(const QString &texto)
 
 } // namespace
 
-TClassProcessaNFSeBH::TClassProcessaNFSeBH(db::Conexao &conexao, const QString &codEmpresa)
-    : TClassProcessaNFSe(conexao, codEmpresa), m_cx(conexao), m_empresa(codEmpresa)
+TClassProcessaNFSeBH::TClassProcessaNFSeBH(db::Conexao &conexao, const QString &codEmpresa,
+                                           shell::Sessao sessao)
+    : TClassProcessaNFSe(conexao, codEmpresa), m_cx(conexao), m_empresa(codEmpresa),
+      m_sessao(std::move(sessao))
 {
 }
 
@@ -57,10 +62,10 @@ void TClassProcessaNFSeBH::PProcessaRetornoEnvioLote(int lote)
         PGravaProtocolo(lote, resposta->Protocolo(), true);
         return;
     }
+    // A batch of receivable titles too: the caller must know the city refused it.
     const QString erros = errosDe(resposta->ListaMensagemRetorno());
     PGravaListaErros(lote, erros, true);
-    if (!FLotePossuiDocumento(lote))
-        throw shell::ErroNegocio(erros);
+    throw shell::ErroNegocio(erros);
 }
 
 void TClassProcessaNFSeBH::PProcessaRetornoConsultaSituacao(int lote)
@@ -73,12 +78,117 @@ void TClassProcessaNFSeBH::PProcessaRetornoConsultaSituacao(int lote)
         PGravaListaErros(lote, errosDe(resposta->ListaMensagemRetorno()), true);
 }
 
+namespace {
+
+struct ChaveRps
+{
+    QString numero, serie, tipo;
+};
+
+ChaveRps chaveDe(TXMLTRetTcCompNfse *comp)
+{
+    TXMLTRetTcIdentificacaoRps *id = comp->Nfse()->InfNfse()->IdentificacaoRps();
+    return {QString::fromUtf8(id->Numero()), id->Serie(), QString::number(id->Tipo())};
+}
+
+} // namespace
+
+// The RPS row of one NFS-e of the document road: its title, and nothing when the row already has its
+// invoice (an answer processed again) or never had a title.
+std::optional<RpsDocumento> TClassProcessaNFSeBH::rpsDocumento(TXMLTRetTcCompNfse *comp)
+{
+    const ChaveRps k = chaveDe(comp);
+    const db::Resultado r = m_cx.consultar(
+        QStringLiteral("SELECT CODCLIENTE, TIPODOCTO, CODDOCTO, TIPOPEDIDO, CODPEDIDO, NUMNF FROM LOTENFSE "
+                       "WHERE CODEMPRESA = :PCODEMPRESA AND NUMERORPS = :PNUMERORPS AND SERIERPS = "
+                       ":PSERIERPS AND TIPORPS = :PTIPORPS"),
+        {{QStringLiteral("PCODEMPRESA"), m_empresa},
+         {QStringLiteral("PNUMERORPS"), k.numero},
+         {QStringLiteral("PSERIERPS"), k.serie},
+         {QStringLiteral("PTIPORPS"), k.tipo}});
+    if (r.vazio())
+        throw shell::ErroNegocio(
+            QStringLiteral("O RPS %1 da NFS-e %2 não foi encontrado nesta filial.")
+                .arg(k.numero + k.serie + k.tipo, QString::fromUtf8(comp->Nfse()->InfNfse()->Numero())));
+    const db::Linha &l = r.primeira();
+    if (l.texto(u"CODDOCTO").trimmed().isEmpty() || !l.texto(u"NUMNF").trimmed().isEmpty())
+        return std::nullopt;
+    RpsDocumento d;
+    d.codEmpresa = m_empresa;
+    d.codCliente = l.texto(u"CODCLIENTE").trimmed();
+    d.tipoDocto = l.texto(u"TIPODOCTO").trimmed();
+    d.codDocto = l.texto(u"CODDOCTO").trimmed();
+    d.codPedido = l.texto(u"CODPEDIDO").trimmed();
+    return d;
+}
+
+QString TClassProcessaNFSeBH::parametroFaturamento(const char *coluna)
+{
+    const QString c = QString::fromLatin1(coluna);
+    const db::Resultado r = m_cx.consultar(QStringLiteral("SELECT FIRST 1 %1 FROM PARATLM").arg(c));
+    return r.vazio() ? QString() : r.primeira().texto(c).trimmed();
+}
+
+void TClassProcessaNFSeBH::PGeraPedidoServico(TXMLTRetListaNfse *lista)
+{
+    const QString dentroDoEstado = parametroFaturamento("CODOPERNFSERVDENTROEST");
+    const QString foraDoEstado = parametroFaturamento("CODOPERNFSERVFORAEST");
+    const QString estadoFilial = FEstadoFilial();
+    for (int i = 0; i < lista->Count(); ++i) {
+        TXMLTRetTcCompNfse *comp = lista->Items(i);
+        std::optional<RpsDocumento> rps = rpsDocumento(comp);
+        if (!rps)
+            continue;
+        const db::Resultado cliente = clientes::registroCliente(m_cx, rps->codCliente);
+        const QString estado = cliente.vazio() ? QString() : cliente.primeira().texto(u"ESTADO").trimmed();
+        rps->codOper = estado != estadoFilial ? foraDoEstado : dentroDoEstado;
+        rps->nop = FNaturezaOperacao(rps->codOper);
+        const ValoresNFServico v = FValoresNFServico(comp);
+        nfse::PGravaPedidoServico(m_cx, m_sessao, *rps, v, PBuscaIntegracaoDocumento(m_cx, *rps), m_agora);
+        const ChaveRps k = chaveDe(comp);
+        PAtualizaRPS(k.numero, k.serie, k.tipo, rps->codCliente, {}, {}, QStringLiteral("51"), rps->codPedido,
+                     {}, {}, {}, {}, {}, {});
+    }
+}
+
+void TClassProcessaNFSeBH::PGeraNFServico(TXMLTRetListaNfse *lista)
+{
+    for (int i = 0; i < lista->Count(); ++i) {
+        TXMLTRetTcCompNfse *comp = lista->Items(i);
+        std::optional<RpsDocumento> rps = rpsDocumento(comp);
+        if (!rps)
+            continue;
+        const db::Resultado pedido = m_cx.consultar(
+            QStringLiteral(
+                "SELECT CODOPER FROM PEDIDOC WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = '51' "
+                "AND CODPEDIDO = :PCODPEDIDO AND CODCLIENTE = :PCODCLIENTE"),
+            {{QStringLiteral("PCODEMPRESA"), m_empresa},
+             {QStringLiteral("PCODPEDIDO"), rps->codPedido},
+             {QStringLiteral("PCODCLIENTE"), rps->codCliente}});
+        if (pedido.vazio())
+            throw shell::ErroNegocio(
+                QStringLiteral("O pedido %1 do RPS não foi encontrado.").arg(rps->codPedido));
+        rps->codOper = pedido.primeira().texto(u"CODOPER").trimmed();
+        rps->nop = FNaturezaOperacao(rps->codOper);
+        const ValoresNFServico v = FValoresNFServico(comp);
+        // Read only when the NFS-e carries an IRRF: an empty setting then fails the conversion.
+        const Decimal aliqIrrf = v.temIrrf ? FValorNFSe(parametroFaturamento("ALIQIRRF")) : Decimal();
+        const QString numNf = FProximoNumeroNFServico();
+        const QString serie = FSerieNFServico();
+        nfse::PGravaNFServico(m_cx, m_sessao, *rps, v, numNf, serie, aliqIrrf, m_agora);
+        const ChaveRps k = chaveDe(comp);
+        PAtualizaRPS(k.numero, k.serie, k.tipo, rps->codCliente, QStringLiteral("NF"), numNf, {}, {}, numNf,
+                     serie, {}, {}, {}, {});
+    }
+}
+
 void TClassProcessaNFSeBH::geraDocumentos(int lote, TXMLTRetListaNfse *lista)
 {
-    if (lista->Count() > 0 && FLotePossuiDocumento(lote))
-        throw shell::ErroNegocio(QStringLiteral(
-            "O lote tem RPS de títulos a receber: a geração do pedido e da nota de serviço a partir da NFS-e "
-            "não está disponível nesta versão."));
+    if (lista->Count() == 0 || !FLotePossuiDocumento(lote))
+        return;
+    m_agora = QDateTime::currentDateTime();
+    PGeraPedidoServico(lista);
+    PGeraNFServico(lista);
 }
 
 void TClassProcessaNFSeBH::PProcessaRetornoConsultaLote(int lote)
@@ -122,15 +232,14 @@ void TClassProcessaNFSeBH::PProcessaRetornoGerarNFSe(int lote)
     const QString texto =
         retornoGravado(lote, QStringLiteral("Lote não encontrado ao processar retorno de consulta!"));
     PAtualizaStatus(lote, 0, {}, {}, status::kEmProcesso, true);
-    const bool documento = FLotePossuiDocumento(lote);
     auto resposta = LoadGerarNfseResposta(texto);
+    // Errors stop every batch at status 3, one of receivable titles too: never recorded as issued.
     for (const QString &erros :
          {errosDe(resposta->ListaMensagemRetorno()), errosDe(resposta->ListaMensagemRetornoLote())}) {
         if (erros.isEmpty())
             continue;
         PGravaListaErros(lote, erros, true);
-        if (!documento)
-            throw shell::ErroNegocio(erros);
+        throw shell::ErroNegocio(erros);
     }
     PGravaProtocolo(lote, resposta->Protocolo(), true);
     db::Transacao t(m_cx);

@@ -1,8 +1,14 @@
 #pragma once
 
 #include "nfse/ProcessaNFSe.h"
+#include "nfse/abrasf/DocumentoServico.h"
 #include "nfse/abrasf/TransmiteNFSe.h"
 #include "nfse/bindings/RetProcessamentoNFSE.h"
+#include "shell/nucleo/Sessao.h"
+
+#include <QDateTime>
+
+#include <optional>
 
 namespace nfse {
 
@@ -11,7 +17,9 @@ namespace nfse {
 class TClassProcessaNFSeBH : public TClassProcessaNFSe, public IProcessaRetornoNFSeBH
 {
 public:
-    TClassProcessaNFSeBH(db::Conexao &conexao, const QString &codEmpresa);
+    // The session gives the user and the movement date of the orders and invoices the document road
+    // makes.
+    TClassProcessaNFSeBH(db::Conexao &conexao, const QString &codEmpresa, shell::Sessao sessao = {});
 
     void PProcessaRetornoEnvioLote(int lote) override;
     void PProcessaRetornoGerarNFSe(int lote) override;
@@ -26,11 +34,18 @@ public:
 
 private:
     QString retornoGravado(int lote, const QString &semLote);
-    // An RPS that came for a receivable title needs its order and service invoice made first.
+    // The document road: an RPS that came for a receivable title gets its order and service invoice
+    // made from its NFS-e, and the title moves to the invoice; inside the caller's transaction.
     void geraDocumentos(int lote, TXMLTRetListaNfse *lista);
+    void PGeraPedidoServico(TXMLTRetListaNfse *lista);
+    void PGeraNFServico(TXMLTRetListaNfse *lista);
+    std::optional<RpsDocumento> rpsDocumento(TXMLTRetTcCompNfse *comp);
+    QString parametroFaturamento(const char *coluna);
 
     db::Conexao &m_cx;
     QString m_empresa;
+    shell::Sessao m_sessao;
+    QDateTime m_agora;
 };
 
 } // namespace nfse

@@ -18,10 +18,18 @@ QString municipioDaCidade(db::Conexao &cx, const QString &codCidade)
 
 } // namespace
 
+std::unique_ptr<TClassGeraXMLNFSe> EmissorNFSe::gerador(db::Conexao &conexao, const QString &codEmpresa)
+{
+    std::unique_ptr<TClassGeraXMLNFSe> g = FRetornaClasseGeraXMLNFSe(conexao, codEmpresa);
+    if (m_sessao)
+        g->defineSessao(m_sessao());
+    return g;
+}
+
 QString EmissorNFSe::PGeraNFSe(db::Conexao &conexao, const QString &codEmpresa,
                                const faturamento::TObjRPS &rps)
 {
-    const std::unique_ptr<TClassGeraXMLNFSe> g = FRetornaClasseGeraXMLNFSe(conexao, codEmpresa);
+    const std::unique_ptr<TClassGeraXMLNFSe> g = gerador(conexao, codEmpresa);
     g->FAdicionaRPS(std::make_unique<TObjRPS>(rps));
     g->PGeraNFSe();
     return g->avisos().join(QLatin1Char('\r'));
@@ -41,7 +49,7 @@ void EmissorNFSe::PImprimeNFSe(const QString &, const QString &, const QString &
 
 QString EmissorNFSe::statusLote(const QString &codEmpresa, const QString &numeroNfse)
 {
-    const db::Resultado r = m_conexao.consultar(
+    const db::Resultado r = m_conexao().consultar(
         QStringLiteral("SELECT FIRST 1 STATUS FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND NUMERONFSE = "
                        ":PNUMERONFSE ORDER BY LOTE DESC"),
         {{QStringLiteral("PCODEMPRESA"), codEmpresa}, {QStringLiteral("PNUMERONFSE"), numeroNfse}});
@@ -50,27 +58,27 @@ QString EmissorNFSe::statusLote(const QString &codEmpresa, const QString &numero
 
 bool EmissorNFSe::tomadorDeOutroMunicipio(const QString &codEmpresa, const QString &codCliente)
 {
-    const db::Resultado cliente = clientes::registroCliente(m_conexao, codCliente);
+    const db::Resultado cliente = clientes::registroCliente(m_conexao(), codCliente);
     const db::Resultado filial =
-        m_conexao.consultar(QStringLiteral("SELECT CODCIDADE FROM FILIAIS WHERE CODEMPRESA = :PCODEMPRESA"),
-                            {{QStringLiteral("PCODEMPRESA"), codEmpresa}});
+        m_conexao().consultar(QStringLiteral("SELECT CODCIDADE FROM FILIAIS WHERE CODEMPRESA = :PCODEMPRESA"),
+                              {{QStringLiteral("PCODEMPRESA"), codEmpresa}});
     if (cliente.vazio() || filial.vazio())
         return false;
-    const QString doCliente = municipioDaCidade(m_conexao, cliente.primeira().texto(u"CODCIDADE"));
-    const QString daFilial = municipioDaCidade(m_conexao, filial.primeira().texto(u"CODCIDADE"));
+    const QString doCliente = municipioDaCidade(m_conexao(), cliente.primeira().texto(u"CODCIDADE"));
+    const QString daFilial = municipioDaCidade(m_conexao(), filial.primeira().texto(u"CODCIDADE"));
     return !doCliente.isEmpty() && !daFilial.isEmpty() && doCliente != daFilial;
 }
 
 void EmissorNFSe::PCancelaNFSe(const QString &codEmpresa, const QString &numeroNfse, const QString &)
 {
-    const db::Resultado r = m_conexao.consultar(
+    const db::Resultado r = m_conexao().consultar(
         QStringLiteral(
             "SELECT FIRST 1 NUMNF, SERIENF FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND NUMERONFSE = "
             ":PNUMERONFSE ORDER BY LOTE DESC"),
         {{QStringLiteral("PCODEMPRESA"), codEmpresa}, {QStringLiteral("PNUMERONFSE"), numeroNfse}});
     if (r.vazio())
         throw shell::ErroNegocio(QStringLiteral("NFS-e %1 não encontrada.").arg(numeroNfse));
-    const std::unique_ptr<TClassGeraXMLNFSe> g = FRetornaClasseGeraXMLNFSe(m_conexao, codEmpresa);
+    const std::unique_ptr<TClassGeraXMLNFSe> g = gerador(m_conexao(), codEmpresa);
     g->PCancelaNFSe(numeroNfse, r.primeira().texto(u"NUMNF").trimmed(),
                     r.primeira().texto(u"SERIENF").trimmed());
 }
@@ -78,7 +86,7 @@ void EmissorNFSe::PCancelaNFSe(const QString &codEmpresa, const QString &numeroN
 void EmissorNFSe::PForcaCancelamento(const QString &codEmpresa, const QString &numeroNfse,
                                      const QString &numNf, const QString &serie)
 {
-    TClassProcessaNFSe(m_conexao, codEmpresa).PForcaCancelamento(numeroNfse, numNf, serie);
+    TClassProcessaNFSe(m_conexao(), codEmpresa).PForcaCancelamento(numeroNfse, numNf, serie);
 }
 
 } // namespace nfse

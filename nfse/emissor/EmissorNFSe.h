@@ -1,15 +1,30 @@
 #pragma once
 
 #include "billing/invoicing/EmissoresEletronicos.h"
+#include "shell/nucleo/Sessao.h"
+
+#include <functional>
+#include <memory>
 
 namespace nfse {
+
+class TClassGeraXMLNFSe;
 
 // The invoicing's and the billing cancellation's NFS-e port over the generator of the branch's city.
 // Installed as the program's NFS-e issuer once a city's road works end to end.
 class EmissorNFSe : public faturamento::INfseIssuer
 {
 public:
-    explicit EmissorNFSe(db::Conexao &conexao) : m_conexao(conexao) {}
+    // Sessao gives who issues (the program's current session); none: an empty one.
+    explicit EmissorNFSe(db::Conexao &conexao, std::function<shell::Sessao()> sessao = {})
+        : m_conexao([&conexao]() -> db::Conexao & { return conexao; }), m_sessao(std::move(sessao))
+    {
+    }
+    // The program's: its connection asked when needed (the cancellation's status and note look-ups).
+    EmissorNFSe(std::function<db::Conexao &()> conexao, std::function<shell::Sessao()> sessao)
+        : m_conexao(std::move(conexao)), m_sessao(std::move(sessao))
+    {
+    }
 
     QString PGeraNFSe(db::Conexao &conexao, const QString &codEmpresa,
                       const faturamento::TObjRPS &rps) override;
@@ -24,7 +39,10 @@ public:
                             const QString &serie) override;
 
 private:
-    db::Conexao &m_conexao;
+    std::unique_ptr<TClassGeraXMLNFSe> gerador(db::Conexao &conexao, const QString &codEmpresa);
+
+    std::function<db::Conexao &()> m_conexao;
+    std::function<shell::Sessao()> m_sessao;
 };
 
 } // namespace nfse

@@ -415,11 +415,15 @@ TEST_F(GeraXMLNFSe, EnvioIncertoNaoDescartaEConsultaPrimeiro)
         const char *erro;
         const char *status;
         bool avisa;
+        int consultas;
     } casos[] = {
-        {"a cidade tinha o lote", 1, false, nullptr, "", "1|5", false},
-        {"sem resposta da consulta", -1, true, nullptr, "", "1|0", true},
+        {"a cidade tinha o lote", 1, false, nullptr, "", "1|5", false, 1},
+        {"sem resposta da consulta", -1, true, nullptr, "", "1|0", true, 1},
         {"a cidade não recebeu", -1, false, "1",
-         "Erro ao gerar o XML da NFS-e: Não houve comunicação com a prefeitura.", "1|7", false},
+         "Erro ao gerar o XML da NFS-e: Não houve comunicação com a prefeitura.", "1|7", false, 1},
+        // Its errors are the city's answer: nothing to consult, the caller gets the error.
+        {"a cidade respondeu com erros", -1, false, "3",
+         "Erro ao gerar o XML da NFS-e: Não houve comunicação com a prefeitura.", "1|7", false, 0},
     };
     for (const Caso &c : casos) {
         exec("DELETE FROM LOTENFSE");
@@ -431,13 +435,15 @@ TEST_F(GeraXMLNFSe, EnvioIncertoNaoDescartaEConsultaPrimeiro)
         if (c.situacao)
             cx->executarDireto(
                 S("CREATE OR ALTER TRIGGER TESTE_SITUACAO FOR COMPLNFSE ACTIVE AFTER INSERT AS BEGIN "
-                  "UPDATE LOTENFSE SET STATUS = '1' WHERE LOTE = NEW.LOTE; END"));
+                  "UPDATE LOTENFSE SET STATUS = '%1' WHERE LOTE = NEW.LOTE; END")
+                    .arg(S(c.situacao)));
         EXPECT_EQ(erroDe([&] { g->PGeraNFSe(); }), S(c.erro)) << c.descricao;
         if (c.situacao)
             cx->executarDireto(S("DROP TRIGGER TESTE_SITUACAO"));
         EXPECT_EQ(linhasTexto(*cx, S("SELECT DISTINCT 1, STATUS FROM LOTENFSE")), QStringList{S(c.status)})
             << c.descricao;
         EXPECT_EQ(g->avisos().size(), c.avisa ? 1 : 0) << c.descricao;
+        EXPECT_EQ(g->consultas, c.consultas) << c.descricao;
     }
 }
 

@@ -95,9 +95,9 @@ TEST_F(ProcessaNFSeBH, EnvioDoLote)
     EXPECT_EQ(complemento("LISTAERROS"), S("E1 - Primeira\rE2 - Segunda\r"));
     EXPECT_EQ(status(), (QStringList{S("1|3"), S("2|3"), S("3|3")}));
 
-    // A batch of receivable titles ends quietly with its errors stored.
-    exec("UPDATE LOTENFSE SET TIPODOCTO = 'DP', CODDOCTO = '00000777'");
-    EXPECT_EQ(erroDe([&] { p.PProcessaRetornoEnvioLote(1); }), QString());
+    // A batch of receivable titles too: errors stored and raised, never a quiet end.
+    exec("UPDATE LOTENFSE SET TIPODOCTO = 'DP', CODDOCTO = '00000777', STATUS = '1'");
+    EXPECT_EQ(erroDe([&] { p.PProcessaRetornoEnvioLote(1); }), S("E1 - Primeira\rE2 - Segunda\r"));
     EXPECT_EQ(status(), (QStringList{S("1|3"), S("2|3"), S("3|3")}));
 }
 
