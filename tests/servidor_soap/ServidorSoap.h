@@ -37,6 +37,7 @@ public:
     // Each reply is {"xml": text}, {"fechar": true}, {"http": code, "xml": text} or {"atraso": s}; the
     // cities' services are keyed "<city>.<operation>" ("BH.RecepcionarLoteRps") and also answer
     // {"falha": text} with a SOAP fault.
+    // An NF-e reply's "@CHAVE@" stands for the NF-e key of the last request that named one.
     void cenario(const QJsonObject &respostasPorServico);
     static QJsonObject resposta(const QString &xml) { return QJsonObject{{QStringLiteral("xml"), xml}}; }
 

@@ -166,6 +166,15 @@ class Estado:
         self.trava = threading.Lock()
         self.chamadas = {}
         self.geracao = None
+        self.chave = ""  # the NF-e key of the last request that named one
+
+    def lembra_chave(self, documento):
+        # A batch names its NF-e by infNFe's Id, a consultation by chNFe; a receipt names none.
+        m = re.search(rb'<infNFe[^>]*\bId="NFe(\d{44})"', documento) or re.search(rb"<chNFe>(\d{44})</chNFe>",
+                                                                                documento)
+        if m:
+            with self.trava:
+                self.chave = m.group(1).decode("ascii")
 
     def proxima_resposta(self, servico):
         try:
@@ -349,6 +358,7 @@ class Tratador(http.server.BaseHTTPRequestHandler):
             self.responde(500, falha_soap(str(e)))
             return
         chamada["documento"] = documento.decode("utf-8")
+        estado.lembra_chave(documento)
         estado.registra(chamada)
         resposta = estado.proxima_resposta(servico)
         if resposta is None:
@@ -360,7 +370,9 @@ class Tratador(http.server.BaseHTTPRequestHandler):
             self.close_connection = True
             self.connection.shutdown(socket.SHUT_RDWR)
             return
-        self.responde(int(resposta.get("http", 200)), envelope_resposta(servico, resposta.get("xml", "")))
+        # "@CHAVE@" in a scripted reply stands for the key the client sent last.
+        self.responde(int(resposta.get("http", 200)),
+                      envelope_resposta(servico, resposta.get("xml", "").replace("@CHAVE@", estado.chave)))
 
 
     def trata_nfse(self, estado, cidade, bruto):
