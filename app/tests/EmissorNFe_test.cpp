@@ -5,12 +5,15 @@
 #include "nfe/sending/tests/FalsosEnvio.h"
 #include "nfe/sending/ui/ContingenciaNFe.h"
 #include "nfe/sending/ui/EnviarNFE.h"
+#include "nfe/transmission/ContextoNFe.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/QuandoModal.h"
 #include "tests/support/Valores.h"
+
+#include <QTemporaryDir>
 
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -168,5 +171,52 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"sem_internet_e_cancelada", [](PortasFalsas &p) { p.transmissao.internet = false; }, false,
              false, true, true, false, QString()}),
     [](const ::testing::TestParamInfo<Caso> &i) { return std::string(i.param.nome); });
+
+// Over the branch's context the status and the cancellation go to the authority itself: an invoice
+// with nothing authorised passes the cancellation and is no longer received; an authorised one whose
+// justification the authority would refuse is not cancelled here either, and with the authority out
+// of reach its status is unknown.
+TEST(EmissorNFeNaSefaz, SituacaoECancelamento)
+{
+    aplicacao();
+    BancoTeste banco;
+    auto cx = banco.conectar();
+    cx->executar(S("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'SAO PAULO', 'SP')"));
+    cx->executar(S("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA, CGC, CODCIDADE) VALUES ('01', "
+                   "'POSTO', '12.345.678/0001-95', '00001') MATCHING (CODEMPRESA)"));
+    // Nothing listens there.
+    cx->executar(S("UPDATE ENDERECOSNFE SET URL = 'https://127.0.0.1:9/ws/' || SERVICO WHERE UF = 'SP'"));
+    QTemporaryDir pasta;
+    faturamento::EmissorNfeFalso base;
+    PortasFalsas p;
+    const nfe::PortasEnvioNFe portas = p.portas();
+    app::EmissorNFe emissor(
+        base, [&]() -> db::Conexao & { return *cx; }, &portas,
+        [&](const QString &codEmpresa) {
+            transporte::ConfiguracaoTransporte t;
+            t.tempoConexaoMs = 2000;
+            t.tempoTotalMs = 4000;
+            return nfe::FContextoNFe(*cx, codEmpresa, t, pasta.path(), S(NFE_ESQUEMAS_TESTE "/nfe-PL_006s"));
+        });
+
+    EXPECT_EQ(emissor.situacaoNFe(S("01"), S("00000123"), S("1")),
+              faturamento::SituacaoAutoridade::NaoRecebida);
+    EXPECT_NO_THROW(emissor.cancelaNFe(S("01"), S("00000123"), S("1"), S("curta")));
+
+    cx->executar(S("INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE, CHAVEACESSO, NUMPROTOCOLO) VALUES ('01', "
+                   "'00000123', '1', '35110112345678000195550010000001231000001234', '135110000123456')"));
+    EXPECT_EQ(emissor.situacaoNFe(S("01"), S("00000123"), S("1")),
+              faturamento::SituacaoAutoridade::Desconhecida);
+    try {
+        emissor.cancelaNFe(S("01"), S("00000123"), S("1"), S("curta"));
+        ADD_FAILURE() << "cancelled with a justification the authority refuses";
+    } catch (const shell::ErroNegocio &e) {
+        EXPECT_TRUE(e.texto().startsWith(S("A NF-e 00000123 não foi cancelada na SEFAZ.")))
+            << e.texto().toStdString();
+        EXPECT_TRUE(e.texto().contains(S("15 a 255"))) << e.texto().toStdString();
+    }
+    EXPECT_TRUE(base.chamadas.isEmpty());
+    EXPECT_TRUE(p.transmissao.chamadas.isEmpty());
+}
 
 } // namespace
