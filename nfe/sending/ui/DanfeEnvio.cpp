@@ -57,7 +57,13 @@ void DanfePrograma::imprimeEEnvia(const NotaNFe &nota, const QByteArray &nfeAssi
         if (protocolo->dhRecbto.isValid())
             p.dhRecbto = protocolo->dhRecbto.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
     }
-    (imprime ? imprime : imprimeNaImpressora)(*documento, p);
+    // No printer does not keep the e-mail from going: the failure is told after it.
+    QString falhaImpressao;
+    try {
+        (imprime ? imprime : imprimeNaImpressora)(*documento, p);
+    } catch (const shell::ErroNegocio &e) {
+        falhaImpressao = e.texto();
+    }
 
     const QString arquivoPdf = pasta.filePath(chave + QStringLiteral(".pdf"));
     PGeraDanfePdf(arquivoNFe, p, arquivoPdf);
@@ -76,6 +82,8 @@ void DanfePrograma::imprimeEEnvia(const NotaNFe &nota, const QByteArray &nfeAssi
         enviaEmail(email);
     else
         PEnviaEmailNFe(email, &m_conexao, m_janela);
+    if (!falhaImpressao.isEmpty())
+        throw shell::ErroNegocio(falhaImpressao);
 }
 
 void DanfePrograma::publica(const NotaNFe &nota)

@@ -23,7 +23,7 @@ public:
     DanfePrograma(db::Conexao &conexao, QString pastaTrabalho, QWidget *janela = nullptr);
 
     // Printed, then its PDF and XML e-mailed (the processed NF-e when authorised, the signed one in
-    // contingency). A failure of the e-mail is thrown after the DANFE is printed.
+    // contingency). A printer's failure is thrown after the e-mail went.
     void imprimeEEnvia(const NotaNFe &nota, const QByteArray &nfeAssinada,
                        const ProtocoloNFe *protocolo) override;
     void publica(const NotaNFe &nota) override;

@@ -89,6 +89,21 @@ TEST_F(DanfeEnvio, ImprimeEEnviaOPdfEOXml)
     EXPECT_FALSE(contingencia.contains("nfeProc"));
 }
 
+// No printer: the e-mail still goes, then the failure is told.
+TEST_F(DanfeEnvio, SemImpressoraOEmailVaiMesmoAssim)
+{
+    danfe->imprime = [](nfe::TXMLTNFe &, const nfe::ProtocoloDanfe &) {
+        throw shell::ErroNegocio(S("Nenhuma impressora disponível para o DANFE."));
+    };
+    try {
+        danfe->imprimeEEnvia(kNota, nfeTeste(), nullptr);
+        ADD_FAILURE() << "the printer's failure was not told";
+    } catch (const shell::ErroNegocio &e) {
+        EXPECT_EQ(e.texto(), S("Nenhuma impressora disponível para o DANFE."));
+    }
+    EXPECT_EQ(emails.size(), 1u);
+}
+
 TEST_F(DanfeEnvio, DocumentoSemChaveRecusado)
 {
     EXPECT_THROW(danfe->imprimeEEnvia(kNota, "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"/>", nullptr),
