@@ -312,6 +312,45 @@ TEST_P(EnvioNFe, ResultadoPassosEGravacao)
 INSTANTIATE_TEST_SUITE_P(Cenarios, EnvioNFe, ::testing::ValuesIn(casos()),
                          [](const ::testing::TestParamInfo<Caso> &i) { return std::string(i.param.nome); });
 
+// Only an authorised NF-e goes to the publication, printed or not; its failure is told and the
+// authorisation stands.
+TEST(EnvioNFePublicacao, SoAAutorizada)
+{
+    struct Caso
+    {
+        const char *nome;
+        bool autoriza, imprime;
+        QString erroPublicacao;
+        QStringList publicadas;
+        int mensagens;
+    };
+    const Caso casos[] = {
+        {"autorizada sem DANFE", true, false, {}, {S("00004567")}, 0},
+        {"publicação falha", true, true, S("fila cheia"), {S("00004567")}, 1},
+        {"contingência", false, true, {}, {}, 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        BancoTeste banco;
+        auto cx = banco.conectar();
+        PortasFalsas p;
+        InteracaoFalsa interacao;
+        if (c.autoriza)
+            autorizaNoRecibo(p, interacao);
+        else
+            interacao.escolhas = {{nfe::kTpEmisFsda, kJust}};
+        p.danfe.erroPublicacao = c.erroPublicacao;
+        nfe::NfeSending envio(*cx, p.portas(), interacao);
+        EXPECT_EQ(envio.PEnviarNFe(kNota, c.imprime, true), QString());
+        EXPECT_EQ(p.danfe.publicadas, c.publicadas);
+        ASSERT_EQ(interacao.mensagens.size(), c.mensagens) << interacao.mensagens.join(u'|').toStdString();
+        if (c.mensagens) {
+            EXPECT_EQ(interacao.mensagens[0], nfe::kMsgFalhaPublicacao.arg(c.erroPublicacao));
+        }
+        EXPECT_EQ(leEstado(*cx).protocolo.isEmpty(), !c.autoriza);
+    }
+}
+
 // The contingency document goes with its own emission: tpEmis, the moment and the reason, a new key;
 // the DPEC is signed on its own element and the contingency offered is the branch's.
 TEST(EnvioNFeContingencia, DocumentoDeContingenciaEOfertaDaFilial)

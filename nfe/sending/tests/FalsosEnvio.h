@@ -154,8 +154,15 @@ private:
 class DanfeFalso : public nfe::IDanfeNFe
 {
 public:
-    QString erro;
+    QString erro, erroPublicacao;
     QStringList impressos; // "protocolo" or "contingencia", with the document's tpEmis
+    QStringList publicadas;
+    void publica(const nfe::NotaNFe &nota) override
+    {
+        publicadas << nota.numNf;
+        if (!erroPublicacao.isEmpty())
+            throw shell::ErroNegocio(erroPublicacao);
+    }
     void imprimeEEnvia(const nfe::NotaNFe &nota, const QByteArray &xml,
                        const nfe::ProtocoloNFe *protocolo) override
     {

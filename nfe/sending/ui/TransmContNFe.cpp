@@ -54,8 +54,9 @@ void celula(QTableWidget *g, int linha, int coluna, const QString &texto)
 } // namespace
 
 TFTransmContNFe::TFTransmContNFe(db::Conexao &conexao, const QString &codEmpresa,
-                                 ITransmissaoNFe *transmissao, QWidget *parent)
-    : TFrmChildBasico(parent), m_conexao(conexao), m_codEmpresa(codEmpresa), m_transmissao(transmissao)
+                                 ITransmissaoNFe *transmissao, IDanfeNFe *publicacao, QWidget *parent)
+    : TFrmChildBasico(parent), m_conexao(conexao), m_codEmpresa(codEmpresa), m_transmissao(transmissao),
+      m_publicacao(publicacao)
 {
     setObjectName(QStringLiteral("FTransmContNFe"));
     setWindowTitle(kTituloTransmContNFe);
@@ -143,17 +144,30 @@ void TFTransmContNFe::PTransmite()
                               QStringLiteral("A transmissão foi interrompida.\rMotivo: ") + texto);
         return;
     }
-    // Each invoice with what happened; the authorised ones leave the list the next time it is read.
+    // Each invoice with what happened; the authorised ones leave the list the next time it is read,
+    // and go to the publication (its failure said on the row: the authorisation stands).
+    IDanfeNFe *publicacao = m_transmissao ? m_publicacao : PortasProgramaNFe::programa().portas.danfe;
     int autorizadas = 0;
     for (const ResultadoTransmissaoNFe &r : resultados) {
         autorizadas += r.autorizada ? 1 : 0;
+        QString texto = r.texto;
+        if (r.autorizada && publicacao) {
+            try {
+                publicacao->publica(r.nota);
+            } catch (const shell::ErroNegocio &erro) {
+                texto += QStringLiteral(" (não entrou na fila de publicação: %1)").arg(erro.texto());
+            } catch (const std::exception &erro) {
+                texto += QStringLiteral(" (não entrou na fila de publicação: %1)")
+                             .arg(QString::fromUtf8(erro.what()));
+            }
+        }
         for (int i = 0; i < GradeNotas->rowCount(); ++i) {
             if (GradeNotas->item(i, ColNota)->text() != r.nota.numNf ||
                 GradeNotas->item(i, ColSerie)->text() != r.nota.serie)
                 continue;
             if (r.autorizada)
                 celula(GradeNotas, i, ColSituacao, QStringLiteral("Autorizada"));
-            celula(GradeNotas, i, ColMotivo, r.texto);
+            celula(GradeNotas, i, ColMotivo, texto);
         }
     }
     const int recusadas = int(resultados.size()) - autorizadas;

@@ -23,9 +23,10 @@ class TFTransmContNFe : public shell::TFrmChildBasico
 {
     Q_OBJECT
 public:
-    // transmissao: the authority's services (the program's when null).
+    // transmissao: the authority's services, publicacao where an authorised NF-e is published (the
+    // program's when transmissao is null).
     TFTransmContNFe(db::Conexao &conexao, const QString &codEmpresa, ITransmissaoNFe *transmissao = nullptr,
-                    QWidget *parent = nullptr);
+                    IDanfeNFe *publicacao = nullptr, QWidget *parent = nullptr);
     // Menu item "TrCtNFe".
     static void instala();
 
@@ -43,6 +44,7 @@ private:
     db::Conexao &m_conexao;
     QString m_codEmpresa;
     ITransmissaoNFe *m_transmissao;
+    IDanfeNFe *m_publicacao;
 };
 
 } // namespace nfe

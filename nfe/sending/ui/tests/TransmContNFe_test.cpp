@@ -58,7 +58,8 @@ TEST(TransmContNFe, ListaTransmiteEMostraCadaResultado)
                  comProtocolo(S("104"), kChaveB, S("228"), S("Rejeicao: Data de Emissao muito atrasada"))};
     t.consultas = {resposta(S("217"), S("NF-e nao consta"))};
     shell::MensageiroGravador mensagens;
-    nfe::TFTransmContNFe f(*cx, S("01"), &t);
+    DanfeFalso publicacao;
+    nfe::TFTransmContNFe f(*cx, S("01"), &t, &publicacao);
     f.show();
     EXPECT_EQ(linhas(f.GradeNotas), QStringList({S("00000010|2|Contingência|FS-DA|") + kChaveA + S("|"),
                                                  S("00000011|2|Contingência|FS-DA|") + kChaveB + S("|")}));
@@ -71,6 +72,7 @@ TEST(TransmContNFe, ListaTransmiteEMostraCadaResultado)
                                                  S("00000011|2|Contingência|FS-DA|") + kChaveB +
                                                      S("|228 - Rejeicao: Data de Emissao muito atrasada")}));
     EXPECT_EQ(mensagens.textos(), QStringList{S("NF-e autorizadas: 1. NF-e não autorizadas: 1.")});
+    EXPECT_EQ(publicacao.publicadas, QStringList{S("00000010")}); // only the authorised one
     EXPECT_TRUE(f.BtTransmitir->isEnabled());
     f.PCarregaNotas();
     EXPECT_EQ(f.GradeNotas->rowCount(), 1);
