@@ -338,6 +338,11 @@ TABELAS_PERMITIDAS = {
     ("nfse/sp/ProcessaNFSeSP.cpp", "NFSAIDC"): "the issued NFS-e number on its invoice; nfse " + _ABAIXO_DE_FATURAMENTO,
     ("nfse/abrasf/ProcessaNFSeBH.cpp", "NFSAIDC"): "the issued NFS-e number on its invoice, as the São Paulo "
                                                    "answers set it; billing has no face for that column",
+    ("nfse/printout/ImprimeNFSe.cpp", "NFSAIDC"): "the NFS-e printout reads the values of the invoice it renders; "
+                                                 "nfse " + _ABAIXO_DE_FATURAMENTO,
+    ("nfse/printout/ImprimeNFSe.cpp", "NFSAIDI"): "the NFS-e printout's service description and activity codes "
+                                                 "read the invoice's items; nfse " + _ABAIXO_DE_FATURAMENTO,
+    ("nfse/printout/ImprimeNFSe.cpp", "PRODUTO"): _RELATORIO,
     ("nfse/campinas/GeraXMLNFSeCMP.cpp", "NFSAIDC"): "the period and total of the invoices behind an RPS batch; "
                                                      "nfse " + _ABAIXO_DE_FATURAMENTO,
 }

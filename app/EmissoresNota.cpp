@@ -10,6 +10,7 @@
 #include "nfse/campinas/GeraXMLNFSeCMP.h"
 #include "nfse/emissor/EmissorNFSe.h"
 #include "nfse/ui/ProgressoNFSe.h"
+#include "nfse/ui/TelasNFSe.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/ui/MenuPrin.h"
@@ -84,6 +85,7 @@ void instalaEmissoresNota()
     nfse::registraGeradorNFSeSP();
     nfse::registraGeradorNFSeCMP();
     nfse::instalaProgressoJanelaNFSe();
+    nfse::instalaTelasJanelaNFSe();
 }
 
 } // namespace app

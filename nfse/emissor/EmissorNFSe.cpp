@@ -3,6 +3,7 @@
 #include "clients/AcessoCliente.h"
 #include "nfse/ProcessaNFSe.h"
 #include "nfse/RetornoClasseNFSe.h"
+#include "nfse/printout/TelasNFSe.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/nucleo/ErroNegocio.h"
 
@@ -35,16 +36,23 @@ QString EmissorNFSe::PGeraNFSe(db::Conexao &conexao, const QString &codEmpresa,
     return g->avisos().join(QLatin1Char('\r'));
 }
 
-void EmissorNFSe::PEnviaEmailNFSe(const QString &, const QString &, const QString &, const QString &,
-                                  const QString &)
+void EmissorNFSe::PEnviaEmailNFSe(const QString &codEmpresa, const QString &lote, const QString &numeroNfse,
+                                  const QString &numNf, const QString &serie)
 {
-    throw shell::ErroNegocio(QStringLiteral("O envio da NFS-e por e-mail não está disponível nesta versão."));
+    ITelasNFSe *telas = telasNFSe();
+    if (!telas)
+        throw shell::ErroNegocio(
+            QStringLiteral("O envio da NFS-e por e-mail não está disponível nesta versão."));
+    ::nfse::PEnviaEmailNFSe(m_conexao, codEmpresa, lote, numeroNfse, numNf, serie, *telas);
 }
 
-void EmissorNFSe::PImprimeNFSe(const QString &, const QString &, const QString &, const QString &,
-                               const QString &)
+void EmissorNFSe::PImprimeNFSe(const QString &codEmpresa, const QString &lote, const QString &numeroNfse,
+                               const QString &numNf, const QString &serie)
 {
-    throw shell::ErroNegocio(QStringLiteral("A impressão da NFS-e não está disponível nesta versão."));
+    ITelasNFSe *telas = telasNFSe();
+    if (!telas)
+        throw shell::ErroNegocio(QStringLiteral("A impressão da NFS-e não está disponível nesta versão."));
+    TDmImprimeNFSe(m_conexao).PImprimeNFSe(codEmpresa, lote, numeroNfse, numNf, serie, *telas);
 }
 
 QString EmissorNFSe::statusLote(const QString &codEmpresa, const QString &numeroNfse)

@@ -357,15 +357,37 @@ ResultadoEnvioEmail enviaEmailSmtp(const ConfiguracaoEmail &cfg, const MensagemE
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, cabecalhos.get());
 
     std::unique_ptr<curl_mime, MimeLivre> mime(curl_mime_init(c));
-    const QString textoCorpo = msg.corpo.trimmed().isEmpty() ? QStringLiteral("  ") : msg.corpo;
-    QByteArray corpo = textoCorpo.toUtf8();
-    corpo.replace("\r\n", "\n");
-    corpo.replace('\r', '\n');
-    corpo.replace("\n", "\r\n");
-    curl_mimepart *parte = curl_mime_addpart(mime.get());
-    curl_mime_data(parte, corpo.constData(), size_t(corpo.size()));
-    curl_mime_type(parte, "text/plain; charset=UTF-8");
-    curl_mime_encoder(parte, "quoted-printable");
+    // Lines end in CR LF on the wire, whatever the text used.
+    const auto linhasSmtp = [](const QString &texto) {
+        QByteArray b = texto.toUtf8();
+        b.replace("\r\n", "\n");
+        b.replace('\r', '\n');
+        b.replace("\n", "\r\n");
+        return b;
+    };
+    std::unique_ptr<curl_slist, ListaLivre> cabecalhoAlternativas;
+    if (msg.partes.isEmpty()) {
+        const QByteArray corpo = linhasSmtp(msg.corpo.trimmed().isEmpty() ? QStringLiteral("  ") : msg.corpo);
+        curl_mimepart *parte = curl_mime_addpart(mime.get());
+        curl_mime_data(parte, corpo.constData(), size_t(corpo.size()));
+        curl_mime_type(parte, "text/plain; charset=UTF-8");
+        curl_mime_encoder(parte, "quoted-printable");
+    } else {
+        curl_mime *alternativas = curl_mime_init(c);
+        for (const ParteTextoEmail &p : msg.partes) {
+            const QByteArray texto = linhasSmtp(p.texto);
+            const QByteArray tipo = umaLinha(p.tipo).toLatin1() + "; charset=UTF-8";
+            curl_mimepart *parte = curl_mime_addpart(alternativas);
+            curl_mime_data(parte, texto.constData(), size_t(texto.size()));
+            curl_mime_type(parte, tipo.constData());
+            curl_mime_encoder(parte, "quoted-printable");
+        }
+        curl_mimepart *parte = curl_mime_addpart(mime.get());
+        curl_mime_subparts(parte, alternativas); // owned by the message from here
+        curl_mime_type(parte, "multipart/alternative");
+        cabecalhoAlternativas.reset(curl_slist_append(nullptr, "Content-Disposition: inline"));
+        curl_mime_headers(parte, cabecalhoAlternativas.get(), 0);
+    }
     for (const QString &anexo : msg.anexos) {
         const QString caminho = anexo.trimmed();
         if (caminho.isEmpty())

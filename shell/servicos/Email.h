@@ -71,12 +71,22 @@ struct ErroCampoEmail
 // The checks before saving, in order; the first failure.
 ErroCampoEmail validaConfiguracaoEmail(const ConfiguracaoEmail &cfg);
 
+// A text part of a message ("text/plain", "text/html"), in UTF-8.
+struct ParteTextoEmail
+{
+    QString tipo;
+    QString texto;
+};
+
 struct MensagemEmail
 {
     QString para; // addresses separated by "," or ";"
     QString assunto;
     QString corpo;
     QStringList anexos; // file paths
+    // When given, the message's text as alternatives of one another in place of corpo (a plain text
+    // for readers without HTML beside the HTML).
+    QList<ParteTextoEmail> partes = {};
 };
 
 struct ResultadoEnvioEmail

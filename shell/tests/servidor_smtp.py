@@ -2,7 +2,7 @@
 
 Usage: servidor_smtp.py FOLDER. Prints the port once it listens; every message received is
 written to FOLDER as N.eml (as received) and N.json (envelope, decoded headers, body and
-attachments in base64), so that the test can check what arrived.
+text parts and attachments in base64), so that the test can check what arrived.
 """
 import base64
 import email
@@ -29,6 +29,7 @@ class Gravador:
             f.write(bruto)
         msg = email.message_from_bytes(bruto, policy=email.policy.default)
         corpo = None
+        partes = []
         anexos = []
         for parte in msg.walk():
             if parte.is_multipart():
@@ -39,8 +40,10 @@ class Gravador:
                     "codificacao": parte.get("Content-Transfer-Encoding", ""),
                     "conteudo": base64.b64encode(parte.get_payload(decode=True)).decode(),
                 })
-            elif corpo is None:
-                corpo = parte.get_content()
+            else:
+                partes.append({"tipo": parte.get_content_type(), "texto": parte.get_content()})
+                if corpo is None:
+                    corpo = parte.get_content()
         resumo = {
             "de": envelope.mail_from,
             "para": envelope.rcpt_tos,
@@ -49,6 +52,7 @@ class Gravador:
             "assunto": str(msg["Subject"]),
             "tipo": msg.get_content_type(),
             "corpo": corpo,
+            "partes": partes,
             "anexos": anexos,
         }
         with open(base + ".tmp", "w", encoding="utf-8") as f:

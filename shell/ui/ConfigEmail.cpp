@@ -332,6 +332,7 @@ void TfEnviarEmail::enviaSmtp()
     msg.para = edtPara->text();
     msg.assunto = edtAssunto->text();
     msg.corpo = mmMensagem->toPlainText();
+    msg.partes = PartesMensagem;
     if (EmpresaUsaNFe && !Anexos.isEmpty())
         msg.anexos = Anexos;
     else if (!lblAnexo->text().trimmed().isEmpty())

@@ -59,6 +59,8 @@ public:
 
     bool EmpresaUsaNFe = false;
     QStringList Anexos;
+    // Through SMTP, the message's text parts in place of the memo's text (MensagemEmail::partes).
+    QList<ParteTextoEmail> PartesMensagem;
     bool EmailEnviado = false;
     // How long the success text stays (tests shorten it).
     int esperaSucessoMs = 3000;
