@@ -43,7 +43,7 @@ void EmissorNFSe::PEnviaEmailNFSe(const QString &codEmpresa, const QString &lote
     if (!telas)
         throw shell::ErroNegocio(
             QStringLiteral("O envio da NFS-e por e-mail não está disponível nesta versão."));
-    ::nfse::PEnviaEmailNFSe(m_conexao, codEmpresa, lote, numeroNfse, numNf, serie, *telas);
+    ::nfse::PEnviaEmailNFSe(m_conexao(), codEmpresa, lote, numeroNfse, numNf, serie, *telas);
 }
 
 void EmissorNFSe::PImprimeNFSe(const QString &codEmpresa, const QString &lote, const QString &numeroNfse,
@@ -52,7 +52,7 @@ void EmissorNFSe::PImprimeNFSe(const QString &codEmpresa, const QString &lote, c
     ITelasNFSe *telas = telasNFSe();
     if (!telas)
         throw shell::ErroNegocio(QStringLiteral("A impressão da NFS-e não está disponível nesta versão."));
-    TDmImprimeNFSe(m_conexao).PImprimeNFSe(codEmpresa, lote, numeroNfse, numNf, serie, *telas);
+    TDmImprimeNFSe(m_conexao()).PImprimeNFSe(codEmpresa, lote, numeroNfse, numNf, serie, *telas);
 }
 
 QString EmissorNFSe::statusLote(const QString &codEmpresa, const QString &numeroNfse)
