@@ -80,6 +80,7 @@ protected:
             nfse::ConfiguracaoAssinadorNFSe r = nfse::FConfiguracaoAssinadorNFSe(c, e);
             r.ini.nomeCertificado = segredos.ini.nomeCertificado;
             r.ini.pastaCertificados = segredos.ini.pastaCertificados;
+            r.ini.arquivoCA = segredos.ini.arquivoCA;
             r.segredos = segredos.segredos;
             return r;
         });
@@ -146,6 +147,16 @@ protected:
     }
     void limpaChamadas() { QFile::remove(QDir(programas).filePath(QStringLiteral("chamadas"))); }
     void rio() { cx->executar(QStringLiteral("UPDATE PARANFSE SET PREFEITURA = 2")); }
+    // The city factory's ABRASF generator with its pauses recorded here instead of waited.
+    void registraGeradorSemEspera()
+    {
+        nfse::registraGeradorNFSe(nfse::RegraNFSe::ABRASF, [this](db::Conexao &c, const QString &e) {
+            auto g = std::make_unique<nfse::TClassGeraXMLNFSeABRASF>(c, e);
+            g->defineEspera([this](int ms) { esperas.push_back(ms); });
+            return std::unique_ptr<nfse::TClassGeraXMLNFSe>(std::move(g));
+        });
+    }
+    std::vector<int> esperas;
 
     static shell::Sessao sessao()
     {

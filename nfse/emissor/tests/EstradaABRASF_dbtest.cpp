@@ -109,7 +109,7 @@ TEST_F(EstradaABRASF, BeloHorizonteTresRpsGeramNaHoraQuatroVaoEmLote)
         std::vector<std::pair<QString, QString>> nfse;
         auto g = FRetornaClasseGeraXMLNFSe(*cx, S("01"));
         ASSERT_NE(dynamic_cast<TClassGeraXMLNFSeABRASF *>(g.get()), nullptr);
-        std::vector<int> esperas;
+        esperas.clear();
         g->defineEspera([&](int ms) { esperas.push_back(ms); });
         QStringList esperadas;
         for (int i = primeiro; i < primeiro + c.quantidade; ++i) {
@@ -159,12 +159,7 @@ TEST_F(EstradaABRASF, RioAssinaNoEnvioEConsultaOLote)
     resposta("consultalote", S("<ConsultarLoteRpsResposta xmlns=\"%1\">%2</ConsultarLoteRpsResposta>")
                                  .arg(teste::kNamespaceRio, lista));
     EmissorNFSe emissor(*cx, [] { return sessao(); });
-    std::vector<int> esperas;
-    registraGeradorNFSe(RegraNFSe::ABRASF, [&](db::Conexao &c, const QString &e) {
-        auto g = std::make_unique<TClassGeraXMLNFSeABRASF>(c, e);
-        g->defineEspera([&](int ms) { esperas.push_back(ms); });
-        return std::unique_ptr<TClassGeraXMLNFSe>(std::move(g));
-    });
+    registraGeradorSemEspera();
     EXPECT_EQ(emissor.PGeraNFSe(*cx, S("01"), rps(1, "00000101")), QString());
     // No signing here: the city's signer signs as it sends.
     EXPECT_EQ(chamadas(), (QStringList{S("enviocompleto temp_envio_loterps_1.xml"),
@@ -198,12 +193,7 @@ TEST_F(EstradaABRASF, ErrosDaPrefeituraChegamAoChamador)
 TEST_F(EstradaABRASF, SemRespostaDaPrefeituraNaoDesfazONada)
 {
     EmissorNFSe emissor(*cx, [] { return sessao(); });
-    std::vector<int> esperas;
-    registraGeradorNFSe(RegraNFSe::ABRASF, [&](db::Conexao &c, const QString &e) {
-        auto g = std::make_unique<TClassGeraXMLNFSeABRASF>(c, e);
-        g->defineEspera([&](int ms) { esperas.push_back(ms); });
-        return std::unique_ptr<TClassGeraXMLNFSe>(std::move(g));
-    });
+    registraGeradorSemEspera();
     // Ten runs without an answer; the consultation of a batch without protocol gets none either.
     EXPECT_EQ(emissor.PGeraNFSe(*cx, S("01"), rps(1, "00000101")), FMsgLoteNaoProcessado(S("1")));
     EXPECT_EQ(chamadas().count(S("enviarps temp_envio_loterps_1.xml")), 10);

@@ -1,0 +1,161 @@
+// The ABRASF road with the real NFS-e signer program over the loopback server: the invoicing's port
+// signs with the A1 file, sends to the city's address, and the city's answers (checked there against its
+// schema and signatures) end as issued or cancelled NFS-e on the batch tables and the invoice.
+#include "ServidorSoap.h"
+
+#include "nfse/MensagensNFSe.h"
+#include "nfse/emissor/EmissorNFSe.h"
+#include "nfse/emissor/tests/EstradaABRASF.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+
+using namespace nfse;
+using teste::linhasTexto;
+
+namespace {
+
+class EstradaABRASFPrograma : public teste::EstradaABRASFBase
+{
+protected:
+    void SetUp() override
+    {
+        EstradaABRASFBase::SetUp();
+        // The installed signer, the A1 file of the server's CA and that CA for its address.
+        definePastasNFSe({dados, esquemas, QStringLiteral(NFSE_PASTA_ASSINADORES)});
+        const QFileInfo p12(servidor.certificadoCliente());
+        segredos.ini.nomeCertificado = p12.fileName();
+        segredos.ini.pastaCertificados = p12.absolutePath();
+        segredos.ini.arquivoCA = servidor.caBundle();
+        segredos.segredos.senhaCertificado = QString::fromLatin1(teste::ServidorSoap::senhaCertificado());
+        segredos.segredos.senhaProxy.clear();
+        endereco(QStringLiteral("BH"));
+    }
+    void endereco(const QString &cidade)
+    {
+        cx->executar(QStringLiteral("UPDATE PARANFSE SET URLWSPRODUCAO = :U"),
+                     {{QStringLiteral("U"), servidor.url(QStringLiteral("nfse/") + cidade)}});
+    }
+    void cenario(std::initializer_list<std::pair<const char *, QString>> respostas)
+    {
+        QJsonObject c;
+        for (const auto &[servico, xml] : respostas)
+            c[QLatin1String(servico)] = QJsonArray{teste::ServidorSoap::resposta(xml)};
+        servidor.cenario(c);
+    }
+    // "service schema signature" of each call the city got.
+    QStringList recebidas() const
+    {
+        QStringList r;
+        for (const QJsonObject &c : servidor.chamadas())
+            r << QStringLiteral("%1 %2 %3 %4")
+                         .arg(c[QStringLiteral("servico")].toString(),
+                              c[QStringLiteral("envelope")].toBool() ? QStringLiteral("envelope")
+                                                                     : QStringLiteral("-"),
+                              c[QStringLiteral("esquema")].toBool() ? QStringLiteral("esquema")
+                                                                    : QStringLiteral("-"),
+                              c[QStringLiteral("assinatura")].toBool() ? QStringLiteral("assinatura")
+                                                                       : QStringLiteral("-")) +
+                     (c[QStringLiteral("erro")].toString().isEmpty()
+                          ? QString()
+                          : QStringLiteral(" ") + c[QStringLiteral("erro")].toString());
+        return r;
+    }
+
+    teste::ServidorSoap &servidor = teste::ServidorSoap::compartilhado();
+};
+
+} // namespace
+
+TEST_F(EstradaABRASFPrograma, BeloHorizonteAssinaEnviaEGravaANota)
+{
+    cenario(
+        {{"BH.GerarNfse", teste::respostaGerar({{QStringLiteral("1"), QStringLiteral("201700000000101")}})}});
+    EmissorNFSe emissor(*cx, [] { return sessao(); });
+    EXPECT_EQ(emissor.PGeraNFSe(*cx, QStringLiteral("01"), rps(1, QStringLiteral("00000101"))), QString());
+    EXPECT_EQ(recebidas(), QStringList{QStringLiteral("BH.GerarNfse envelope esquema assinatura")});
+    EXPECT_EQ(lote(), QStringList{QStringLiteral("1|1|5|201700000000101|cv000101")});
+    EXPECT_EQ(notas(), QStringList{QStringLiteral("00000101|201700000000101")});
+    EXPECT_EQ(sobras(), QStringList());
+
+    cenario({{"BH.CancelarNfse",
+              QStringLiteral("<CancelarNfseResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\">"
+                             "<Cancelamento><Confirmacao><DataHoraCancelamento>2027-01-02T09:00:00"
+                             "</DataHoraCancelamento></Confirmacao></Cancelamento>"
+                             "</CancelarNfseResposta>")}});
+    emissor.PCancelaNFSe(QStringLiteral("01"), QStringLiteral("201700000000101"), QStringLiteral("motivo"));
+    EXPECT_EQ(recebidas(), QStringList{QStringLiteral("BH.CancelarNfse envelope esquema assinatura")});
+    EXPECT_EQ(linhasTexto(*cx, QStringLiteral("SELECT STATUS, SINCCANCELAMENTO FROM LOTENFSE")),
+              QStringList{QStringLiteral("6|1")});
+    EXPECT_EQ(sobras(), QStringList());
+}
+
+TEST_F(EstradaABRASFPrograma, BeloHorizonteQuatroRpsEmLoteConsultado)
+{
+    std::vector<std::pair<QString, QString>> nfse;
+    auto g = FRetornaClasseGeraXMLNFSe(*cx, QStringLiteral("01"));
+    g->defineEspera([](int) {});
+    for (int i = 1; i <= 4; ++i) {
+        g->FAdicionaRPS(std::make_unique<TObjRPS>(rps(i, QString::number(100 + i).rightJustified(8, u'0'))));
+        nfse.emplace_back(QString::number(i), QString::number(9000 + i));
+    }
+    cenario(
+        {{"BH.RecepcionarLoteRps",
+          QStringLiteral("<EnviarLoteRpsResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><NumeroLote>1"
+                         "</NumeroLote><DataRecebimento>2027-01-01T10:00:00</DataRecebimento><Protocolo>P4"
+                         "</Protocolo></EnviarLoteRpsResposta>")},
+         {"BH.ConsultarLoteRps",
+          QStringLiteral("<ConsultarLoteRpsResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\">") +
+              teste::listaNfse(nfse) + QStringLiteral("</ConsultarLoteRpsResposta>")}});
+    g->PGeraNFSe();
+    EXPECT_TRUE(g->avisos().isEmpty());
+    EXPECT_EQ(recebidas(), (QStringList{QStringLiteral("BH.RecepcionarLoteRps envelope esquema assinatura"),
+                                        QStringLiteral("BH.ConsultarLoteRps envelope esquema -")}));
+    EXPECT_EQ(linhasTexto(*cx, QStringLiteral("SELECT DISTINCT STATUS FROM LOTENFSE")),
+              QStringList{QStringLiteral("5")});
+    EXPECT_EQ(linhasTexto(*cx, QStringLiteral("SELECT COUNT(*) FROM NFSAIDC WHERE NUMERONFSE IS NOT NULL")),
+              QStringList{QStringLiteral("4")});
+    g.reset();
+    EXPECT_EQ(sobras(), QStringList());
+}
+
+TEST_F(EstradaABRASFPrograma, RioEnviaAssinadoPeloProgramaEConsulta)
+{
+    rio();
+    endereco(QStringLiteral("RJ"));
+    cenario({{"RJ.RecepcionarLoteRps",
+              QStringLiteral("<EnviarLoteRpsResposta xmlns=\"%1\"><NumeroLote>1</NumeroLote><DataRecebimento>"
+                             "2027-01-01T10:00:00</DataRecebimento><Protocolo>RJ-1</Protocolo>"
+                             "</EnviarLoteRpsResposta>")
+                  .arg(teste::kNamespaceRio)},
+             {"RJ.ConsultarLoteRps",
+              QStringLiteral("<ConsultarLoteRpsResposta xmlns=\"%1\">%2</ConsultarLoteRpsResposta>")
+                  .arg(teste::kNamespaceRio,
+                       teste::listaNfse({{QStringLiteral("1"), QStringLiteral("201700000000777")}}))}});
+    registraGeradorSemEspera();
+    EmissorNFSe emissor(*cx, [] { return sessao(); });
+    EXPECT_EQ(emissor.PGeraNFSe(*cx, QStringLiteral("01"), rps(1, QStringLiteral("00000101"))), QString());
+    const QStringList r = recebidas();
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_TRUE(r[0].startsWith(QStringLiteral("RJ.RecepcionarLoteRps envelope"))) << r[0].toStdString();
+    EXPECT_TRUE(r[0].contains(QStringLiteral("assinatura"))) << r[0].toStdString();
+    EXPECT_TRUE(r[1].startsWith(QStringLiteral("RJ.ConsultarLoteRps envelope"))) << r[1].toStdString();
+    EXPECT_EQ(lote(), QStringList{QStringLiteral("1|1|5|201700000000777|cv000777")});
+    EXPECT_EQ(notas(), QStringList{QStringLiteral("00000101|201700000000777")});
+    EXPECT_EQ(sobras(), QStringList());
+}
+
+TEST_F(EstradaABRASFPrograma, FalhaDaPrefeituraDezExecucoesEAviso)
+{
+    servidor.cenario(
+        {{QStringLiteral("BH.GerarNfse"),
+          QJsonArray{QJsonObject{{QStringLiteral("falha"), QStringLiteral("servico indisponivel")}}}}});
+    registraGeradorSemEspera();
+    EmissorNFSe emissor(*cx, [] { return sessao(); });
+    EXPECT_EQ(emissor.PGeraNFSe(*cx, QStringLiteral("01"), rps(1, QStringLiteral("00000101"))),
+              FMsgLoteNaoProcessado(QStringLiteral("1")));
+    EXPECT_EQ(servidor.chamadas(QStringLiteral("BH.GerarNfse")), 10);
+    EXPECT_EQ(linhasTexto(*cx, QStringLiteral("SELECT DISTINCT STATUS FROM LOTENFSE")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(sobras(), QStringList());
+}
