@@ -130,6 +130,15 @@ QString FCidadeNFSe(db::Conexao &conexao, const QString &codEmpresa)
     }
 }
 
+QString FParametroNFSe(db::Conexao &conexao, const QString &codEmpresa, const char *coluna)
+{
+    const QString c = QString::fromLatin1(coluna);
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT %1 FROM PARANFSE WHERE CODEMPRESA = :PCODEMPRESA").arg(c),
+                          {{QStringLiteral("PCODEMPRESA"), codEmpresa}});
+    return r.vazio() ? QString() : r.primeira().texto(c).trimmed();
+}
+
 QString FExtraiValor(const QString &inicio, const QString &fim, const QString &texto)
 {
     const qsizetype a = texto.indexOf(inicio);

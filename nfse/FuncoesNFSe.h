@@ -5,6 +5,7 @@
 #include "shell/db/Conexao.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -25,6 +26,18 @@ void PSalvaArquivo(const QString &arquivo, const QString &texto);
 QString FInsereAntes(const QString &texto, const QString &insercao, const QString &marca);
 // Deletes the file when it exists.
 void PApagaArquivo(const QString &arquivo);
+// Deletes its files when the step ends, whatever the outcome.
+struct ApagaArquivosNFSe
+{
+    QStringList arquivos;
+    ~ApagaArquivosNFSe()
+    {
+        for (const QString &a : arquivos)
+            PApagaArquivo(a);
+    }
+};
+// PARANFSE.Coluna of the branch, trimmed; empty without a row. Coluna is a name of the code's, never input.
+QString FParametroNFSe(db::Conexao &conexao, const QString &codEmpresa, const char *coluna);
 // GEN_ID of the generator (its name checked) by Incremento.
 qint64 FGeraNumeroGenerator(db::Conexao &conexao, const QString &gerador, qint64 incremento);
 // The signer reports its failures as "Erro Simplificado:" and the reason: the signers' one check.
@@ -64,5 +77,15 @@ void PFechaProgresso();
 void PIniciaProgressoNFSe(int maximo);
 void PMensagemProgresso(const QString &texto);
 void PAvancaProgressoNFSe();
+// Closes the progress window when the step ends (unless told not to).
+struct FechaProgressoNFSe
+{
+    bool fecha = true;
+    ~FechaProgressoNFSe()
+    {
+        if (fecha)
+            PFechaProgresso();
+    }
+};
 
 } // namespace nfse

@@ -1,5 +1,6 @@
 #include "GeraXMLNFSe.h"
 
+#include "clients/AcessoCliente.h"
 #include "nfe/common/SenhaCertificado.h"
 #include "nfe/servicos/AtualizarNFe.h"
 #include "nfe/servicos/FuncoesNFe.h"
@@ -34,15 +35,6 @@ QByteArray utf8(const QString &s)
 const xmlChar *x(const QByteArray &b)
 {
     return reinterpret_cast<const xmlChar *>(b.constData());
-}
-
-QString parametro(db::Conexao &cx, const QString &codEmpresa, const char *coluna)
-{
-    const QString c = QString::fromLatin1(coluna);
-    const db::Resultado r =
-        cx.consultar(QStringLiteral("SELECT %1 FROM PARANFSE WHERE CODEMPRESA = :PCODEMPRESA").arg(c),
-                     {{QStringLiteral("PCODEMPRESA"), codEmpresa}});
-    return r.vazio() ? QString() : r.primeira().texto(c).trimmed();
 }
 
 } // namespace
@@ -86,8 +78,8 @@ ConfiguracaoAssinadorNFSe FConfiguracaoAssinadorNFSe(db::Conexao &conexao, const
     c.ini.tipoNota = FCidadeNFSe(conexao, codEmpresa);
     c.ini.pastaNFE = FDiretorioExecutavel();
     c.ini.pastaXSD = FDiretorioXSDNFSe();
-    c.ini.tipoAmb = parametro(conexao, codEmpresa, "TIPOAMBIENTE") == u"1" ? QStringLiteral("PRD")
-                                                                           : QStringLiteral("HOM");
+    c.ini.tipoAmb = FParametroNFSe(conexao, codEmpresa, "TIPOAMBIENTE") == u"1" ? QStringLiteral("PRD")
+                                                                                : QStringLiteral("HOM");
     return c;
 }
 
@@ -125,6 +117,72 @@ void TClassGeraXMLNFSe::PConsultaSituacaoLoteRPS(int) {}
 void TClassGeraXMLNFSe::PConsultaLoteRPS(int) {}
 
 void TClassGeraXMLNFSe::PCancelaNFSe(const QString &, const QString &, const QString &) {}
+
+QString TClassGeraXMLNFSe::FParametroOuPadrao(const QString &atual, const char *coluna,
+                                              const QString &seVazio)
+{
+    if (!atual.isEmpty())
+        return atual;
+    const QString v = FParametroNFSe(Conexao, CodEmpresa, coluna);
+    return v.isEmpty() ? seVazio : v;
+}
+
+void TClassGeraXMLNFSe::PValidaRPSPadrao(TObjRPS &rps, bool exigeItemListaServico)
+{
+    rps.PAtribuiNaturezaOperacao(
+        FParametroOuPadrao(rps.NaturezaOperacao(), "NATUREZAOPERACAO", QStringLiteral("1")));
+    rps.PAtribuiOptanteSimplesNacional(
+        FParametroOuPadrao(rps.OptanteSimplesNacional(), "OPTANTESIMPLES", QStringLiteral("1")));
+    if (rps.RegimeEspecialTributacao().isEmpty()) {
+        rps.PAtribuiRegimeEspecialTributacao(FParametroNFSe(Conexao, CodEmpresa, "REGIMEESPECIALTRIBUTACAO"));
+        if (rps.RegimeEspecialTributacao().isEmpty() && rps.OptanteSimplesNacional() == u"1")
+            throw shell::ErroNegocio(
+                QStringLiteral("Código de identificação do Regime Especial de Tributação não "
+                               "informado para Optante Simples Nacional"));
+    }
+
+    const struct
+    {
+        const QString *valor;
+        const char *mensagem;
+        bool exigido;
+    } obrigatorios[] = {
+        {&rps.IssRetido(), "Retenção de ISS não informada!", true},
+        {&rps.DataEmissao(), "Data de Emissão do RPS vazia!", true},
+        {&rps.StatusRPS(), "Código de Status do RPS vazio!", true},
+        {&rps.ValorServicos(), "Valor de Serviço Prestado vazio!", true},
+        {&rps.BaseCalculo(), "Base de Cálculo do Serviço Prestado vazio!", true},
+        {&rps.CodigoTributacaoMunicipio(), "Código de Tributação do Serviço para o Município vazio!", true},
+        {&rps.ItemListaServico(), "Código do Serviço Prestado vazio!", exigeItemListaServico},
+        {&rps.Discriminacao(), "Discriminação do Serviço Prestado vazia!", true},
+        {&rps.CodigoMunicipioServico(), "Código do Município do Serviço vazio!", true},
+    };
+    for (const auto &o : obrigatorios)
+        if (o.exigido && o.valor->isEmpty())
+            throw shell::ErroNegocio(QString::fromUtf8(o.mensagem));
+
+    QString falta;
+    if (rps.CNPJTomador().isEmpty() && rps.CPFTomador().isEmpty())
+        falta = QStringLiteral("CPF/CNPJ");
+    else if (rps.EnderecoTomador().isEmpty())
+        falta = QStringLiteral("Endereço");
+    else if (rps.NumeroTomador().isEmpty())
+        falta = QStringLiteral("Número");
+    else if (rps.BairroTomador().isEmpty())
+        falta = QStringLiteral("Bairro");
+    else if (rps.CodigoMunicipioTomador().isEmpty())
+        falta = QStringLiteral("Código do Município");
+    else if (rps.UFTomador().isEmpty())
+        falta = QStringLiteral("Estado");
+    else if (rps.CEPTomador().isEmpty())
+        falta = QStringLiteral("CEP");
+    if (falta.isEmpty())
+        return;
+    const auto cliente = clientes::leCliente(Conexao, rps.CodCliente());
+    throw shell::ErroNegocio(falta + QStringLiteral(" do Cliente [") + rps.CodCliente() +
+                             QStringLiteral(" - ") + (cliente ? cliente->nome.trimmed() : QString()) +
+                             QStringLiteral("] vazio!"));
+}
 
 void TClassGeraXMLNFSe::PAdicionaAtributo(xmlDoc *, xmlNode *no, const QString &valor, const QString &nome)
 {
@@ -221,7 +279,7 @@ void TClassGeraXMLNFSe::PNumeraLotes(bool opcao)
 
 void TClassGeraXMLNFSe::PGravaLoteNFSe(const TObjLoteRPS &lote)
 {
-    const QString ambiente = parametro(Conexao, CodEmpresa, "TIPOAMBIENTE");
+    const QString ambiente = FParametroNFSe(Conexao, CodEmpresa, "TIPOAMBIENTE");
     for (int j = 0; j < lote.FQuantidadeRPS(); ++j) {
         const TObjRPS &r = lote.FRetornaRPS(j);
         Conexao.executar(
@@ -273,9 +331,10 @@ QString TClassGeraXMLNFSe::FAssinaXML(const QString &arquivo, const QString &tag
     // One argument each, never read by a shell: a file or certificate name cannot add a command.
     chamada.argumentos = nfe::FArgumentosAssinaNFSe(tag, arquivo, c.ini.nomeCertificado);
     chamada.segredos = c.segredos;
-    chamada.janela = parametro(Conexao, CodEmpresa, "EXIBIRJANELACERTIFICADO") == u"N" ? QStringLiteral("N")
-                                                                                       : QStringLiteral("S");
-    chamada.foraDaTela = parametro(Conexao, CodEmpresa, "CERTIFICADOA3") == u"S";
+    chamada.janela = FParametroNFSe(Conexao, CodEmpresa, "EXIBIRJANELACERTIFICADO") == u"N"
+                         ? QStringLiteral("N")
+                         : QStringLiteral("S");
+    chamada.foraDaTela = FParametroNFSe(Conexao, CodEmpresa, "CERTIFICADOA3") == u"S";
     nfe::FExecutaAssinador(chamada);
     return FCarregaArquivo(arquivo);
 }

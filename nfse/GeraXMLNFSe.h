@@ -94,6 +94,12 @@ protected:
     void PAdicionaFilho(xmlNode *pai, xmlNode *filho);
     void PRemoveXmlnsVazio(const QString &arquivo);
 
+    // The RPS check the cities share: the branch's defaults for the nature and the Simples option, the
+    // special regime (required of an optant), the fields every city needs (the service list item where
+    // the city asks it) and the taker's document and address.
+    void PValidaRPSPadrao(TObjRPS &rps, bool exigeItemListaServico);
+    // Atual, else PARANFSE.Coluna of the branch, else SeVazio.
+    QString FParametroOuPadrao(const QString &atual, const char *coluna, const QString &seVazio);
     void PCarregaDadosFilial();
     void PValidaLote();
     void PNumeraLotes(bool opcao);

@@ -1,25 +1,11 @@
 #include "GeraXMLNFSeBH.h"
 
-#include "clients/AcessoCliente.h"
 #include "nfse/FuncoesNFSe.h"
 #include "nfse/MensagensNFSe.h"
 #include "nfse/ProcessaNFSe.h"
 #include "shell/db/Conexao.h"
 
 namespace nfse {
-
-namespace {
-
-QString parametroNFSe(db::Conexao &cx, const QString &codEmpresa, const char *coluna)
-{
-    const QString c = QString::fromLatin1(coluna);
-    const db::Resultado r =
-        cx.consultar(QStringLiteral("SELECT %1 FROM PARANFSE WHERE CODEMPRESA = :PCODEMPRESA").arg(c),
-                     {{QStringLiteral("PCODEMPRESA"), codEmpresa}});
-    return r.vazio() ? QString() : r.primeira().texto(c).trimmed();
-}
-
-} // namespace
 
 void TClassGeraXMLNFSeBH::indisponivel() const
 {
@@ -29,67 +15,15 @@ void TClassGeraXMLNFSeBH::indisponivel() const
 
 int TClassGeraXMLNFSeBH::prefeitura()
 {
-    const QString p = parametroNFSe(Conexao, CodEmpresa, "PREFEITURA");
+    const QString p = FParametroNFSe(Conexao, CodEmpresa, "PREFEITURA");
     return p.toInt();
 }
 
 void TClassGeraXMLNFSeBH::PValidaRPS(TObjRPS &rps)
 {
-    auto padrao = [&](const QString &atual, const char *coluna, const QString &seVazio) {
-        if (!atual.isEmpty())
-            return atual;
-        const QString v = parametroNFSe(Conexao, CodEmpresa, coluna);
-        return v.isEmpty() ? seVazio : v;
-    };
-    rps.PAtribuiNaturezaOperacao(padrao(rps.NaturezaOperacao(), "NATUREZAOPERACAO", QStringLiteral("1")));
-    rps.PAtribuiOptanteSimplesNacional(
-        padrao(rps.OptanteSimplesNacional(), "OPTANTESIMPLES", QStringLiteral("1")));
-    if (rps.RegimeEspecialTributacao().isEmpty()) {
-        rps.PAtribuiRegimeEspecialTributacao(parametroNFSe(Conexao, CodEmpresa, "REGIMEESPECIALTRIBUTACAO"));
-        if (rps.RegimeEspecialTributacao().isEmpty() && rps.OptanteSimplesNacional() == u"1")
-            throw shell::ErroNegocio(
-                QStringLiteral("Código de identificação do Regime Especial de Tributação não "
-                               "informado para Optante Simples Nacional"));
-    }
     rps.PAtribuiIncentivadorCultural(
-        padrao(rps.IncentivadorCultural(), "INCENTIVADORCULTURAL", QStringLiteral("2")));
-
-    const std::pair<const QString *, const char *> obrigatorios[] = {
-        {&rps.IssRetido(), "Retenção de ISS não informada!"},
-        {&rps.DataEmissao(), "Data de Emissão do RPS vazia!"},
-        {&rps.StatusRPS(), "Código de Status do RPS vazio!"},
-        {&rps.ValorServicos(), "Valor de Serviço Prestado vazio!"},
-        {&rps.BaseCalculo(), "Base de Cálculo do Serviço Prestado vazio!"},
-        {&rps.CodigoTributacaoMunicipio(), "Código de Tributação do Serviço para o Município vazio!"},
-        {&rps.ItemListaServico(), "Código do Serviço Prestado vazio!"},
-        {&rps.Discriminacao(), "Discriminação do Serviço Prestado vazia!"},
-        {&rps.CodigoMunicipioServico(), "Código do Município do Serviço vazio!"},
-    };
-    for (const auto &[valor, mensagem] : obrigatorios)
-        if (valor->isEmpty())
-            throw shell::ErroNegocio(QString::fromUtf8(mensagem));
-
-    QString falta;
-    if (rps.CNPJTomador().isEmpty() && rps.CPFTomador().isEmpty())
-        falta = QStringLiteral("CPF/CNPJ");
-    else if (rps.EnderecoTomador().isEmpty())
-        falta = QStringLiteral("Endereço");
-    else if (rps.NumeroTomador().isEmpty())
-        falta = QStringLiteral("Número");
-    else if (rps.BairroTomador().isEmpty())
-        falta = QStringLiteral("Bairro");
-    else if (rps.CodigoMunicipioTomador().isEmpty())
-        falta = QStringLiteral("Código do Município");
-    else if (rps.UFTomador().isEmpty())
-        falta = QStringLiteral("Estado");
-    else if (rps.CEPTomador().isEmpty())
-        falta = QStringLiteral("CEP");
-    if (falta.isEmpty())
-        return;
-    const auto cliente = clientes::leCliente(Conexao, rps.CodCliente());
-    throw shell::ErroNegocio(falta + QStringLiteral(" do Cliente [") + rps.CodCliente() +
-                             QStringLiteral(" - ") + (cliente ? cliente->nome.trimmed() : QString()) +
-                             QStringLiteral("] vazio!"));
+        FParametroOuPadrao(rps.IncentivadorCultural(), "INCENTIVADORCULTURAL", QStringLiteral("2")));
+    PValidaRPSPadrao(rps, true);
 }
 
 bool TClassGeraXMLNFSeBH::FGeraXMLLoteRPS(bool)

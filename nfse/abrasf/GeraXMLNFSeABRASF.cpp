@@ -11,36 +11,6 @@ namespace nfse {
 
 namespace {
 
-QString parametroNFSe(db::Conexao &cx, const QString &codEmpresa, const char *coluna)
-{
-    const QString c = QString::fromLatin1(coluna);
-    const db::Resultado r =
-        cx.consultar(QStringLiteral("SELECT %1 FROM PARANFSE WHERE CODEMPRESA = :PCODEMPRESA").arg(c),
-                     {{QStringLiteral("PCODEMPRESA"), codEmpresa}});
-    return r.vazio() ? QString() : r.primeira().texto(c).trimmed();
-}
-
-// Deletes its files when the step ends, whatever the outcome.
-struct ApagaAoSair
-{
-    QStringList arquivos;
-    ~ApagaAoSair()
-    {
-        for (const QString &a : arquivos)
-            PApagaArquivo(a);
-    }
-};
-
-struct FechaProgressoAoSair
-{
-    bool fecha = true;
-    ~FechaProgressoAoSair()
-    {
-        if (fecha)
-            PFechaProgresso();
-    }
-};
-
 QString identificador(const TObjRPS &r)
 {
     return r.NumeroRPS() + r.SerieRPS() + r.TipoRPS();
@@ -55,7 +25,7 @@ void TClassGeraXMLNFSeABRASF::lePrefeitura()
 
 bool TClassGeraXMLNFSeABRASF::certificadoA3()
 {
-    return parametroNFSe(Conexao, CodEmpresa, "CERTIFICADOA3") == u"S";
+    return FParametroNFSe(Conexao, CodEmpresa, "CERTIFICADOA3") == u"S";
 }
 
 PrestadorABRASF TClassGeraXMLNFSeABRASF::prestador() const
@@ -91,7 +61,7 @@ QString TClassGeraXMLNFSeABRASF::FGeraXMLRPS(const TObjLoteRPS &lote, bool opcao
         }
         const QString arquivo =
             FArquivoTrabalho(QStringLiteral("temp_rps_"), r.NumeroRPS(), QStringLiteral(".xml"));
-        ApagaAoSair apaga{{arquivo}};
+        ApagaArquivosNFSe apaga{{arquivo}};
         const QString texto = FXmlRpsABRASF(Prefeitura, r, prestador());
         PSalvaArquivo(arquivo, texto);
         // Belo Horizonte's RPS are signed here one by one; an A3 certificate or Rio's signer signs
@@ -110,7 +80,7 @@ QString TClassGeraXMLNFSeABRASF::FGeraXMLRPS(const TObjLoteRPS &lote, bool opcao
 bool TClassGeraXMLNFSeABRASF::FGeraXMLLoteRPS(bool opcao)
 {
     m_documentos.clear();
-    FechaProgressoAoSair fim{!opcao};
+    FechaProgressoNFSe fim{!opcao};
     const bool a3 = certificadoA3();
     lePrefeitura();
     PCarregaDadosFilial();
@@ -131,7 +101,7 @@ bool TClassGeraXMLNFSeABRASF::FGeraXMLLoteRPS(bool opcao)
         // The transmitter writes the request again from COMPLNFSE.
         const QString arquivo =
             FArquivoTrabalho(QStringLiteral("temp_envio_loterps_"), numero, QStringLiteral(".xml"));
-        ApagaAoSair apaga{{arquivo}};
+        ApagaArquivosNFSe apaga{{arquivo}};
         try {
             const QString lista = FGeraXMLRPS(lote, opcao, a3);
             PSalvaArquivo(arquivo,
@@ -173,7 +143,7 @@ void TClassGeraXMLNFSeABRASF::FEnviaLote(int lote)
 void TClassGeraXMLNFSeABRASF::consulta(int lote, bool situacao)
 {
     PCarregaDadosFilial();
-    FechaProgressoAoSair fim;
+    FechaProgressoNFSe fim;
     PMostraProgresso();
     lePrefeitura();
     const db::Resultado r = Conexao.consultar(
@@ -187,7 +157,7 @@ void TClassGeraXMLNFSeABRASF::consulta(int lote, bool situacao)
     const QString arquivo = FArquivoTrabalho(situacao ? QStringLiteral("temp_consulta_sit_")
                                                       : QStringLiteral("temp_consulta_lote_"),
                                              QString::number(lote), QStringLiteral(".xml"));
-    ApagaAoSair apaga{{arquivo}};
+    ApagaArquivosNFSe apaga{{arquivo}};
     PSalvaArquivo(arquivo, FXmlConsultaLoteABRASF(Prefeitura, situacao, prestador(),
                                                   r.primeira().texto(u"PROTOCOLO").trimmed()));
     if (Prefeitura == kPrefeituraBH)
@@ -231,13 +201,13 @@ void TClassGeraXMLNFSeABRASF::PCancelaNFSe(const QString &numeroNFSe, const QStr
         throw shell::ErroNegocio(
             QStringLiteral("A NFS-e %1 não pode ser cancelada: o lote dela está na situação %2.")
                 .arg(numeroNFSe, situacao));
-    FechaProgressoAoSair fim;
+    FechaProgressoNFSe fim;
     PMostraProgresso();
     PMensagemProgresso(QStringLiteral("Gerando Cabeçalho"));
     PGeraCabecalho();
     const QString arquivo =
         FArquivoTrabalho(QStringLiteral("temp_solicita_cancelamento_"), numeroNFSe, QStringLiteral(".xml"));
-    ApagaAoSair apaga{{arquivo, arquivo.left(arquivo.size() - 4) + QStringLiteral(".assinado.xml")}};
+    ApagaArquivosNFSe apaga{{arquivo, arquivo.left(arquivo.size() - 4) + QStringLiteral(".assinado.xml")}};
     PSalvaArquivo(arquivo, FXmlCancelamentoABRASF(Prefeitura, numeroNFSe, prestador()));
     if (!a3) {
         PMensagemProgresso(QStringLiteral("Assinando o XML"));

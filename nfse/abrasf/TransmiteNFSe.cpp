@@ -24,15 +24,6 @@ struct Limpeza
     }
 };
 
-QString parametroNFSe(db::Conexao &cx, const QString &codEmpresa, const char *coluna)
-{
-    const QString c = QString::fromLatin1(coluna);
-    const db::Resultado r =
-        cx.consultar(QStringLiteral("SELECT %1 FROM PARANFSE WHERE CODEMPRESA = :PCODEMPRESA").arg(c),
-                     {{QStringLiteral("PCODEMPRESA"), codEmpresa}});
-    return r.vazio() ? QString() : r.primeira().texto(c).trimmed();
-}
-
 void registraLog(const QString &texto)
 {
     try {
@@ -55,12 +46,12 @@ TClassTransmiteNFSeBH::TClassTransmiteNFSeBH(db::Conexao &conexao, const QString
 
 void TClassTransmiteNFSeBH::lePrefeitura()
 {
-    Prefeitura = parametroNFSe(Conexao, CodEmpresa, "PREFEITURA").toInt();
+    Prefeitura = FParametroNFSe(Conexao, CodEmpresa, "PREFEITURA").toInt();
 }
 
 bool TClassTransmiteNFSeBH::certificadoA3()
 {
-    return parametroNFSe(Conexao, CodEmpresa, "CERTIFICADOA3") == u"S";
+    return FParametroNFSe(Conexao, CodEmpresa, "CERTIFICADOA3") == u"S";
 }
 
 void TClassTransmiteNFSeBH::PGravaIniXSD()
@@ -82,8 +73,8 @@ nfe::RespostaAssinador TClassTransmiteNFSeBH::executa(const QString &verbo, cons
     c.argumentos = nfe::FArgumentosServicoNFSe(verbo, url, arquivo(QStringLiteral("cabecalho_envio.xml")),
                                                pedido, resposta);
     c.segredos = m_configuracao.segredos;
-    c.janela = parametroNFSe(Conexao, CodEmpresa, "EXIBIRJANELACERTIFICADO") == u"N" ? QStringLiteral("N")
-                                                                                     : QStringLiteral("S");
+    c.janela = FParametroNFSe(Conexao, CodEmpresa, "EXIBIRJANELACERTIFICADO") == u"N" ? QStringLiteral("N")
+                                                                                      : QStringLiteral("S");
     c.foraDaTela = certificadoA3();
     c.tempoLimiteMs = kTempoLimiteMs;
     return nfe::FExecutaAssinador(c);

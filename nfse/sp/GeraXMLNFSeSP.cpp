@@ -11,15 +11,6 @@ namespace nfse {
 
 namespace {
 
-QString parametroNFSe(db::Conexao &cx, const QString &codEmpresa, const char *coluna)
-{
-    const QString c = QString::fromLatin1(coluna);
-    const db::Resultado r =
-        cx.consultar(QStringLiteral("SELECT %1 FROM PARANFSE WHERE CODEMPRESA = :PCODEMPRESA").arg(c),
-                     {{QStringLiteral("PCODEMPRESA"), codEmpresa}});
-    return r.vazio() ? QString() : r.primeira().texto(c).trimmed();
-}
-
 // Deletes its files when the step ends, whatever the outcome.
 struct ApagaAoSair
 {
@@ -45,58 +36,9 @@ struct FechaProgressoAoSair
 
 void TClassGeraXMLNFSeSP::PValidaRPS(TObjRPS &rps)
 {
-    auto padrao = [&](const QString &atual, const char *coluna) {
-        if (!atual.isEmpty())
-            return atual;
-        const QString v = parametroNFSe(Conexao, CodEmpresa, coluna);
-        return v.isEmpty() ? QStringLiteral("1") : v;
-    };
-    rps.PAtribuiNaturezaOperacao(padrao(rps.NaturezaOperacao(), "NATUREZAOPERACAO"));
-    rps.PAtribuiOptanteSimplesNacional(padrao(rps.OptanteSimplesNacional(), "OPTANTESIMPLES"));
-    if (rps.RegimeEspecialTributacao().isEmpty()) {
-        rps.PAtribuiRegimeEspecialTributacao(parametroNFSe(Conexao, CodEmpresa, "REGIMEESPECIALTRIBUTACAO"));
-        if (rps.RegimeEspecialTributacao().isEmpty() && rps.OptanteSimplesNacional() == u"1")
-            throw shell::ErroNegocio(
-                QStringLiteral("Código de identificação do Regime Especial de Tributação não "
-                               "informado para Optante Simples Nacional"));
-    }
+    // The city has no cultural-incentive flag nor a service list item of its own.
     rps.PAtribuiIncentivadorCultural({});
-
-    const std::pair<const QString *, const char *> obrigatorios[] = {
-        {&rps.IssRetido(), "Retenção de ISS não informada!"},
-        {&rps.DataEmissao(), "Data de Emissão do RPS vazia!"},
-        {&rps.StatusRPS(), "Código de Status do RPS vazio!"},
-        {&rps.ValorServicos(), "Valor de Serviço Prestado vazio!"},
-        {&rps.BaseCalculo(), "Base de Cálculo do Serviço Prestado vazio!"},
-        {&rps.CodigoTributacaoMunicipio(), "Código de Tributação do Serviço para o Município vazio!"},
-        {&rps.Discriminacao(), "Discriminação do Serviço Prestado vazia!"},
-        {&rps.CodigoMunicipioServico(), "Código do Município do Serviço vazio!"},
-    };
-    for (const auto &[valor, mensagem] : obrigatorios)
-        if (valor->isEmpty())
-            throw shell::ErroNegocio(QString::fromUtf8(mensagem));
-
-    QString falta;
-    if (rps.CNPJTomador().isEmpty() && rps.CPFTomador().isEmpty())
-        falta = QStringLiteral("CPF/CNPJ");
-    else if (rps.EnderecoTomador().isEmpty())
-        falta = QStringLiteral("Endereço");
-    else if (rps.NumeroTomador().isEmpty())
-        falta = QStringLiteral("Número");
-    else if (rps.BairroTomador().isEmpty())
-        falta = QStringLiteral("Bairro");
-    else if (rps.CodigoMunicipioTomador().isEmpty())
-        falta = QStringLiteral("Código do Município");
-    else if (rps.UFTomador().isEmpty())
-        falta = QStringLiteral("Estado");
-    else if (rps.CEPTomador().isEmpty())
-        falta = QStringLiteral("CEP");
-    if (falta.isEmpty())
-        return;
-    const auto cliente = clientes::leCliente(Conexao, rps.CodCliente());
-    throw shell::ErroNegocio(falta + QStringLiteral(" do Cliente [") + rps.CodCliente() +
-                             QStringLiteral(" - ") + (cliente ? cliente->nome.trimmed() : QString()) +
-                             QStringLiteral("] vazio!"));
+    PValidaRPSPadrao(rps, false);
 }
 
 PrestadorNFSe TClassGeraXMLNFSeSP::prestador() const
