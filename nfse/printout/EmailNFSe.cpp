@@ -75,8 +75,8 @@ QString FCorpoEmailHTML(const QString &nome, const QString &numeroNfse, const QS
           "Prefeitura Municipal.<br>"),
         S("    Para isso, efetue os procedimentos abaixo:<br>"),
         S("    <br>"),
-        S("    1) Acesse o Portal Fiscal da Prefeitura Municipal, clicando <a href=") + QLatin1Char('"') +
-            portalFiscal + QLatin1Char('"') + S(">AQUI</a><br>"),
+        S("    1) Acesse o Portal Fiscal da Prefeitura Municipal, clicando <a href=\"") + portalFiscal +
+            S("\">AQUI</a><br>"),
         S("    2) Informe os seguintes dados:<br><br>"),
         S("    &nbsp;&nbsp;&nbsp;&nbsp;<strong>CPF/CNPJ:</strong> ") + cnpj + S("<br>"),
         S("    &nbsp;&nbsp;&nbsp;&nbsp;<strong>N&uacute;mero:</strong> ") + numeroNfse + S("<br>"),

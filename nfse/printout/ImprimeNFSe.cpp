@@ -446,6 +446,11 @@ impressao::DadosRelatorio TDmImprimeNFSe::FDadosRelatorio()
         impressao::VisaoRelatorio detalhe = daNota(sdsPRODUTODETALHE, numero);
         if (i >= int(sdsNFSE.linhas.size()))
             detalhe.linhas.clear();
+        // An item with no activity code prints no empty line.
+        std::erase_if(detalhe.linhas, [](const impressao::LinhaRelatorio &l) {
+            const auto a = l.find(S("CODIGOATIVIDADE")), c = l.find(S("CODIGOLISTASERVICO"));
+            return (a == l.end() || a->second.isEmpty()) && (c == l.end() || c->second.isEmpty());
+        });
         d.visao(S("DvProdutoDetalhe") + sufixo) = detalhe;
         impressao::VisaoRelatorio lista(QStringList{S("CODIGOLISTASERVICO"), S("DESCRICAOLISTASERVICO")});
         if (exibe == u"S")

@@ -204,7 +204,7 @@ const QByteArray &modeloImpressaoNFSePadrao()
    "tipo": "texto",
    "x": 3,
    "y": 71,
-   "texto": "Endereço: {DvCliente.ENDERECONFE}, {DvCliente.NUMERONFE} {DvCliente.COMPLEMENTONFE} - {DvCliente.BAIRRO}",
+   "texto": "Endereço: {DvCliente.ENDERECO}, {DvCliente.NUMERONFE} {DvCliente.COMPLEMENTONFE} - {DvCliente.BAIRRO}",
    "tamanho": 8,
    "largura": 184
   },

@@ -85,6 +85,9 @@ TEST_F(ImprimeNFSe, ViewsOfARecordedNFSe)
                                      S("CODIGOLISTASERVICO"), S("DESCRICAOLISTASERVICO")}),
         (QStringList{S("201300000000123||||"),
                      S("201300000000123|4520001|MANUTENCAO DE VEICULOS|14.01|LUBRIFICACAO E LIMPEZA")}));
+    // The printout's activity block leaves out the item with no code.
+    EXPECT_EQ(dm.FDadosRelatorio().achaVisao(S("DvProdutoDetalhe_0"))->textos({S("CODIGOATIVIDADE")}),
+              QStringList{S("4520001")});
     EXPECT_EQ(dm.sdsFILIAL.valor(0, S("RAZAOSOCIAL")), S("POSTO EXEMPLO LTDA"));
     EXPECT_EQ(dm.sdsPARANFSE.valor(0, S("PORTALFISCAL")), S("https://bhissdigital.pbh.gov.br/nfse"));
     EXPECT_EQ(dm.sdsPARANFE.valor(0, S("URLCONSKVZINFORMATICA")), S("https://consulta.exemplo"));
@@ -193,8 +196,8 @@ TEST_F(ImprimeNFSe, PdfShowsTheNFSe)
          {"NOTA FISCAL DE SERVIÇO ELETRÔNICA", "201300000000123", "AB12CD34", "JOAO DA SILVA", "12345678901",
           "2 TROCA DE OLEO - R$120,00 / 1 ALINHAMENTO E BALANCEAMENTO - R$80,00", "200,00", "150,50", "39,50",
           "10,00", "05/04/2013 - R$150,50", "CENTO E CINQUENTA REAIS", "POSTO EXEMPLO LTDA", "11222333000181",
-          "4520001 - MANUTENCAO DE VEICULOS", "14.01 - LUBRIFICACAO E LIMPEZA", "SERVICO NA LOJA",
-          "https://bhissdigital.pbh.gov.br/nfse"})
+          "Endereço: RUA A", "4520001 - MANUTENCAO DE VEICULOS", "14.01 - LUBRIFICACAO E LIMPEZA",
+          "SERVICO NA LOJA", "https://bhissdigital.pbh.gov.br/nfse"})
         EXPECT_TRUE(texto.contains(S(esperado))) << esperado << "\n" << texto.toStdString();
 }
 
