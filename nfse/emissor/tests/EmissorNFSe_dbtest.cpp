@@ -94,7 +94,12 @@ TEST_F(EmissorNFSeTeste, GeraPeloGeradorDaCidadeEDevolveOAviso)
 TEST_F(EmissorNFSeTeste, StatusTomadorECancelamentos)
 {
     EmissorNFSe e(*cx);
+    // Another branch's note of the same number is not this one's.
+    cx->executar(
+        S("INSERT INTO LOTENFSE (CODEMPRESA, LOTE, NUMERORPS, SERIERPS, TIPORPS, STATUS, NUMNF, SERIENF, "
+          "NUMERONFSE) VALUES ('02', 4, '9', '00001', '1', '3', '00000200', 'A', '55')"));
     EXPECT_EQ(e.statusLote(S("01"), S("55")), S("5"));
+    EXPECT_EQ(e.statusLote(S("02"), S("55")), S("3"));
     EXPECT_EQ(e.statusLote(S("01"), S("56")), QString());
 
     struct Caso
@@ -113,12 +118,16 @@ TEST_F(EmissorNFSeTeste, StatusTomadorECancelamentos)
     }
 
     e.PCancelaNFSe(S("01"), S("55"), S("motivo"));
-    EXPECT_EQ(GeradorPendente::recebidos, QStringList{S("cancela 55 00000100 A")});
+    e.PCancelaNFSe(S("02"), S("55"), S("motivo"));
+    EXPECT_EQ(GeradorPendente::recebidos,
+              (QStringList{S("cancela 55 00000100 A"), S("cancela 55 00000200 A")}));
     EXPECT_THROW(e.PCancelaNFSe(S("01"), S("99"), S("motivo")), shell::ErroNegocio);
 
     cx->iniciarTransacao();
     e.PForcaCancelamento(S("01"), S("55"), S("00000100"), S("A"));
     cx->confirmarTransacao();
-    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT STATUS, SINCCANCELAMENTO FROM LOTENFSE")),
-              QStringList{S("6|1")});
+    // Only this branch's note is cancelled.
+    EXPECT_EQ(
+        teste::linhasTexto(*cx, S("SELECT CODEMPRESA, STATUS, SINCCANCELAMENTO FROM LOTENFSE ORDER BY 1")),
+        (QStringList{S("01|6|1"), S("02|3|0")}));
 }

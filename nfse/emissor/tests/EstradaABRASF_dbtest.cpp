@@ -82,6 +82,12 @@ TEST_F(EstradaABRASF, BeloHorizonteUmRpsPeloEmissorDaFatura)
     EXPECT_EQ(xmllint(pedido("enviarps"), S("nfse-abrasf-bh/nfse.xsd")), QString());
     EXPECT_TRUE(
         pedido("enviarps").contains(S("<GerarNfseEnvio xmlns=\"http://www.abrasf.org.br/nfse.xsd\">")));
+    // The taker's lower-case "isento" is a registration; an empty special regime has no element; a zero
+    // PIS is written.
+    for (const char *trecho : {"<InscricaoMunicipal>isento</InscricaoMunicipal>", "<ValorPis>0.00</ValorPis>",
+                               "Lavagem completa &amp; polimento"})
+        EXPECT_TRUE(pedido("enviarps").contains(S(trecho))) << trecho;
+    EXPECT_FALSE(pedido("enviarps").contains(S("RegimeEspecialTributacao")));
     EXPECT_EQ(sobras(), QStringList());
 }
 
