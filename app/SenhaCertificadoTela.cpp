@@ -8,19 +8,33 @@
 
 namespace app {
 
+namespace {
+
+std::optional<QString> perguntaSenha(const QString &titulo, const QString &texto)
+{
+    QInputDialog d(QApplication::activeWindow());
+    d.setWindowTitle(titulo);
+    d.setLabelText(texto);
+    d.setTextEchoMode(QLineEdit::Password);
+    // Wide enough for a certificate's long name.
+    if (auto *campo = d.findChild<QLineEdit *>())
+        campo->setMinimumWidth(420);
+    if (d.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return d.textValue();
+}
+
+} // namespace
+
 void instalaSenhaCertificado()
 {
-    nfe::instalaPerguntaSenhaCertificado([](const QString &nome) -> std::optional<QString> {
-        QInputDialog d(QApplication::activeWindow());
-        d.setWindowTitle(QStringLiteral("Certificado digital"));
-        d.setLabelText(QStringLiteral("Senha do certificado digital %1:").arg(nome));
-        d.setTextEchoMode(QLineEdit::Password);
-        // Wide enough for a certificate's long name.
-        if (auto *campo = d.findChild<QLineEdit *>())
-            campo->setMinimumWidth(420);
-        if (d.exec() != QDialog::Accepted)
-            return std::nullopt;
-        return d.textValue();
+    nfe::instalaPerguntaSenhaCertificado([](const QString &nome) {
+        return perguntaSenha(QStringLiteral("Certificado digital"),
+                             QStringLiteral("Senha do certificado digital %1:").arg(nome));
+    });
+    nfe::instalaPerguntaSenhaProxy([](const QString &proxy, const QString &usuario) {
+        return perguntaSenha(QStringLiteral("Proxy"),
+                             QStringLiteral("Senha do usuário %1 no proxy %2:").arg(usuario, proxy));
     });
 }
 

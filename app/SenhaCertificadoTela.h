@@ -2,7 +2,8 @@
 
 namespace app {
 
-// The dialog that asks the A1 certificate's password the first time a signer needs it in a run.
+// The dialogs that ask the A1 certificate's password and the proxy's password the first time a signer
+// or a transmission needs them in a run.
 void instalaSenhaCertificado();
 
 } // namespace app

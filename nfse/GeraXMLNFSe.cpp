@@ -71,10 +71,10 @@ ConfiguracaoAssinadorNFSe FConfiguracaoAssinadorNFSe(db::Conexao &conexao, const
         FExtraiValor(QStringLiteral("nomeCertificado="), QStringLiteral("nomeCSP"), texto);
     c.ini.proxyURL = FExtraiValor(QStringLiteral("proxyURL="), QStringLiteral("proxyUsuario"), texto);
     c.ini.proxyUsuario = FExtraiValor(QStringLiteral("proxyUsuario="), QStringLiteral("proxySenha"), texto);
-    c.segredos.senhaProxy =
-        FExtraiValor(QStringLiteral("proxySenha="), QStringLiteral("serieCertificado"), texto);
     if (!c.ini.nomeCertificado.isEmpty())
         c.segredos.senhaCertificado = nfe::FSenhaCertificado(c.ini.nomeCertificado);
+    // Asked for the run when a proxy user is named; a password left in the certificate's text is not read.
+    c.segredos.senhaProxy = nfe::FSenhaProxy(c.ini.proxyURL, c.ini.proxyUsuario);
     c.ini.tipoNota = FCidadeNFSe(conexao, codEmpresa);
     c.ini.pastaNFE = FDiretorioExecutavel();
     c.ini.pastaXSD = FDiretorioXSDNFSe();

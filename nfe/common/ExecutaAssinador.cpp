@@ -183,6 +183,7 @@ RespostaAssinador FExecutaAssinador(const ChamadaAssinador &chamada)
         if (e.texto().contains(QLatin1String("senha do certificado digital")) &&
             e.texto().contains(QLatin1String("incorreta")))
             PEsqueceSenhaCertificado();
+        FEsqueceSenhaProxyRecusada(e.texto());
         throw;
     }
     if (r.codigoSaida != 0)

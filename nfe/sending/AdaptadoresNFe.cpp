@@ -73,6 +73,9 @@ ProtocoloNFe protocoloDe(const ProtocoloLidoNFe &p)
 
 RespostaSefaz respostaDe(const RetornoNFe &t)
 {
+    // A refused proxy password is asked again on the next call.
+    if (!t.respondeu)
+        FEsqueceSenhaProxyRecusada(t.mensagem);
     RespostaSefaz r;
     r.comunicou = t.respondeu;
     r.erro = t.mensagem;
@@ -102,10 +105,11 @@ ContextoNFe FContextoProgramaNFe(db::Conexao &conexao, const QString &codEmpresa
     nome = nome.trimmed();
     // No name: the transport's settings refuse it with their own message, nothing is asked.
     const QByteArray senha = nome.isEmpty() ? QByteArray() : FSenhaCertificado(nome).toUtf8();
-    ContextoNFe c = FContextoNFe(
-        conexao, codEmpresa,
-        FConfiguracaoTransporteNFe(conexao, codEmpresa, FPastaCertificadosNFe(), senha, QByteArray()),
-        pastaTrabalho, FPastaEsquemasNFe());
+    transporte::ConfiguracaoTransporte t =
+        FConfiguracaoTransporteNFe(conexao, codEmpresa, FPastaCertificadosNFe(), senha, QByteArray());
+    // Asked only when the certificate's text names a proxy user.
+    t.proxySenha = FSenhaProxy(t.proxyUrl, t.proxyUsuario).toUtf8();
+    ContextoNFe c = FContextoNFe(conexao, codEmpresa, std::move(t), pastaTrabalho, FPastaEsquemasNFe());
     c.pausa = PPausaComEventos;
     return c;
 }

@@ -73,6 +73,12 @@ QString FProxyNFe(db::Conexao &conexao, const QString &codEmpresa)
                         QStringLiteral("proxyUsuario"));
 }
 
+QString FUsuarioProxyNFe(db::Conexao &conexao, const QString &codEmpresa)
+{
+    return valorDoTexto(textoCertificado(conexao, codEmpresa), QStringLiteral("proxyUsuario"),
+                        QStringLiteral("proxySenha"));
+}
+
 transporte::ConfiguracaoTransporte FConfiguracaoTransporteNFe(db::Conexao &conexao, const QString &codEmpresa,
                                                               const QString &pastaCertificados,
                                                               const QByteArray &senhaCertificado,

@@ -48,6 +48,8 @@ transporte::ConfiguracaoTransporte FConfiguracaoTransporteNFe(db::Conexao &conex
                                                               const QByteArray &senhaProxy);
 // The proxy the branch's certificate text names ("" for none).
 QString FProxyNFe(db::Conexao &conexao, const QString &codEmpresa);
+// The proxy's user of the same text ("" for a proxy without authentication, or none).
+QString FUsuarioProxyNFe(db::Conexao &conexao, const QString &codEmpresa);
 
 // The address of a service for the context's state, environment and emission type (ENDERECOSNFE).
 // Throws shell::ErroNegocio when none is recorded.

@@ -1,5 +1,6 @@
 // The batch generator's shared steps, the ABRASF check and issuing, and the choice of the city's
 // generator, on a test database with a stand-in for the ABRASF documents and transmission.
+#include "nfe/common/SenhaCertificado.h"
 #include "nfe/servicos/AtualizarNFe.h"
 #include "nfse/FuncoesNFSe.h"
 #include "nfse/GeraXMLNFSeBH.h"
@@ -534,16 +535,27 @@ TEST_F(GeraXMLNFSe, ConfiguracaoDoAssinadorDaFilial)
          "LTDA\r\nnomeCSP=x\r\n"
          "proxyURL=10.0.0.1:3128\r\nproxyUsuario=joao\r\nproxySenha=segredo\r\nserieCertificado=1')");
     exec("UPDATE PARANFSE SET TIPOAMBIENTE = '1'");
+    QStringList perguntas;
+    nfe::PEsqueceSenhaProxy();
+    nfe::instalaPerguntaSenhaProxy(
+        [&](const QString &proxy, const QString &usuario) -> std::optional<QString> {
+            perguntas << proxy + S(" ") + usuario;
+            return S("digitada");
+        });
     const ConfiguracaoAssinadorNFSe c = FConfiguracaoAssinadorNFSe(*cx, S("01"));
     EXPECT_EQ(QStringList({c.ini.nomeCertificado, c.ini.proxyURL, c.ini.proxyUsuario, c.ini.tipoNota,
                            c.ini.tipoAmb, c.ini.pastaXSD}),
               QStringList(
                   {S("POSTO LTDA"), S("10.0.0.1:3128"), S("joao"), S("BH"), S("PRD"), FDiretorioXSDNFSe()}));
-    // The proxy password goes to the signer's input, never into the file.
-    EXPECT_EQ(c.segredos.senhaProxy, S("segredo"));
+    // The proxy password is asked once for the run (the text's stored one is not read) and goes to the
+    // signer's input, never into the file.
+    EXPECT_EQ(c.segredos.senhaProxy, S("digitada"));
     exec("UPDATE PARANFSE SET TIPOAMBIENTE = '2'");
     EXPECT_EQ(FConfiguracaoAssinadorNFSe(*cx, S("01")).ini.tipoAmb, S("HOM"));
     EXPECT_EQ(FConfiguracaoAssinadorNFSe(*cx, S("02")).ini.nomeCertificado, QString());
+    EXPECT_EQ(perguntas, QStringList{S("10.0.0.1:3128 joao")});
+    nfe::instalaPerguntaSenhaProxy({});
+    nfe::PEsqueceSenhaProxy();
 }
 
 TEST_F(GeraXMLNFSe, PastaDeTrabalhoPrivadaSaiComOGerador)

@@ -102,3 +102,59 @@ TEST(SenhaCertificado, RecusadaPeloAssinadorEPerguntadaDeNovo)
         EXPECT_EQ(p.feitas.size(), c.perguntas) << c.saida;
     }
 }
+
+// The proxy's password: nothing asked without a user, asked once per user and proxy, a typed one kept
+// without asking, a cancel refused, and forgotten only on the proxy's refusal (also from a signer run).
+TEST(SenhaProxy, PerguntadaPorUsuarioEEsquecidaSoNaRecusa)
+{
+    QStringList feitas;
+    std::optional<QString> resposta = QStringLiteral("segredo");
+    nfe::PEsqueceSenhaProxy();
+    nfe::instalaPerguntaSenhaProxy([&](const QString &proxy, const QString &usuario) {
+        feitas << usuario + QLatin1Char('@') + proxy;
+        return resposta;
+    });
+    const QString proxy = QStringLiteral("10.0.0.1:3128");
+    EXPECT_EQ(nfe::FSenhaProxy(proxy, QString()), QString());
+    EXPECT_EQ(nfe::FSenhaProxy(QString(), QStringLiteral("  ")), QString());
+    EXPECT_TRUE(feitas.isEmpty());
+
+    EXPECT_EQ(nfe::FSenhaProxy(proxy, QStringLiteral("joao")), QStringLiteral("segredo"));
+    EXPECT_EQ(nfe::FSenhaProxy(proxy, QStringLiteral("joao")), QStringLiteral("segredo"));
+    EXPECT_EQ(feitas, QStringList{QStringLiteral("joao@10.0.0.1:3128")});
+
+    nfe::PInformaSenhaProxy(proxy, QStringLiteral("maria"), QStringLiteral("digitada"));
+    EXPECT_EQ(nfe::FSenhaProxy(proxy, QStringLiteral("maria")), QStringLiteral("digitada"));
+    EXPECT_EQ(feitas.size(), 1);
+
+    // What does not say the proxy refused keeps the password.
+    for (const char *m : {"Falha na conexão", "Erro Simplificado: O servidor recusou o CERTIFICADO"})
+        EXPECT_FALSE(nfe::FEsqueceSenhaProxyRecusada(QString::fromUtf8(m)));
+    EXPECT_EQ(nfe::FSenhaProxy(proxy, QStringLiteral("joao")), QStringLiteral("segredo"));
+    EXPECT_EQ(feitas.size(), 1);
+
+    // The signer program tells the refusal on its output.
+    QTemporaryDir pasta;
+    const QString falso = pasta.filePath(QStringLiteral("falso.sh"));
+    QFile f(falso);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("#!/bin/sh\ncat > /dev/null\necho 'Erro Simplificado: O PROXY recusou o usuário ou a senha.'; "
+            "exit 1\n");
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    nfe::ChamadaAssinador chamada;
+    chamada.programa = falso;
+    chamada.argumentos = {QStringLiteral("envio")};
+    EXPECT_TRUE(erroDe([&] { nfe::FExecutaAssinador(chamada); }).contains(QStringLiteral("PROXY recusou")));
+    resposta = QStringLiteral("nova");
+    EXPECT_EQ(nfe::FSenhaProxy(proxy, QStringLiteral("joao")), QStringLiteral("nova"));
+    EXPECT_EQ(nfe::FSenhaProxy(proxy, QStringLiteral("maria")), QStringLiteral("nova"));
+    EXPECT_EQ(feitas.size(), 3);
+
+    nfe::PEsqueceSenhaProxy();
+    resposta.reset();
+    EXPECT_EQ(erroDe([&] { nfe::FSenhaProxy(proxy, QStringLiteral("joao")); }),
+              QStringLiteral("Senha do proxy 10.0.0.1:3128 não informada."));
+    nfe::instalaPerguntaSenhaProxy({});
+    EXPECT_EQ(nfe::FSenhaProxy(proxy, QStringLiteral("joao")), QString()); // no dialog: a run without a user
+}

@@ -4,6 +4,7 @@
 // then the contingency routine transmits the DPEC invoice.
 
 #include "ServidorSoap.h"
+#include "nfe/common/SenhaCertificado.h"
 #include "nfe/sending/AdaptadoresNFe.h"
 #include "nfe/sending/ComplNFe.h"
 #include "nfe/sending/DpecNFe.h"
@@ -472,6 +473,69 @@ TEST_F(CenariosEnvioNFe, DpecDepoisTransmitidaNaRotinaDeContingencia)
     EXPECT_TRUE(l.texto(u"STATUS").trimmed().isEmpty());
     EXPECT_EQ(l.texto(u"NUMPROTOCOLO").trimmed(), "135130000123456");
     EXPECT_EQ(l.texto(u"CHAVEACESSO").trimmed(), chave);
+}
+
+} // namespace
+
+namespace {
+
+// The program's context behind a proxy that asks a password: asked once for the run when the
+// certificate's text names a proxy user, forgotten when the proxy refuses it, never asked without one.
+TEST_F(CenariosEnvioNFe, SenhaDoProxyPerguntadaEEsquecidaQuandoRecusada)
+{
+    QStringList perguntas;
+    QString resposta = S("errada");
+    nfe::PEsqueceSenhaProxy();
+    nfe::PEsqueceSenhaCertificado();
+    nfe::instalaPerguntaSenhaCertificado([](const QString &) -> std::optional<QString> {
+        return QString::fromLatin1(ServidorSoap::senhaCertificado());
+    });
+    nfe::instalaPerguntaSenhaProxy(
+        [&](const QString &proxy, const QString &usuario) -> std::optional<QString> {
+            perguntas << usuario + u'@' + proxy;
+            return resposta;
+        });
+    const auto certificado = [&](const QString &proxy, const QString &usuario) {
+        cx->executar(S("UPDATE OR INSERT INTO NFECERT (CODEMPRESA, TEXTOCERTIFICADO) VALUES ('01', :T) "
+                       "MATCHING (CODEMPRESA)"),
+                     {{S("T"), S("nomeCertificado=cliente nomeCSP= proxyURL=%1 proxyUsuario=%2 proxySenha=")
+                                   .arg(proxy, usuario)}});
+    };
+    const nfe::FonteContextoNFe programa = [this](const QString &codEmpresa) {
+        nfe::ContextoNFe c = nfe::FContextoProgramaNFe(*cx, codEmpresa, pasta.path());
+        c.transporte.certificadoPkcs12 = servidor.certificadoCliente();
+        c.transporte.caBundle = servidor.caBundle();
+        c.pastaEsquemas = kEsquemas;
+        return c;
+    };
+    nfe::TransmissaoPrograma t(*cx, programa);
+    servidor.cenario({{"NfeConsulta2", naoConsta()}});
+
+    certificado(servidor.proxy(), ServidorSoap::proxyUsuario());
+    const nfe::RespostaSefaz recusada = t.consultaNFe(S("01"), kOutraChave);
+    EXPECT_FALSE(recusada.comunicou);
+    EXPECT_TRUE(recusada.erro.contains(S("PROXY recusou"))) << recusada.erro.toStdString();
+    resposta = QString::fromLatin1(ServidorSoap::proxySenha());
+    for (int i = 0; i < 2; ++i) {
+        const nfe::RespostaSefaz r = t.consultaNFe(S("01"), kOutraChave);
+        EXPECT_TRUE(r.comunicou) << r.erro.toStdString();
+        EXPECT_EQ(r.cStat, S("217"));
+    }
+    // Asked again after the refusal, then kept.
+    const QString quem = ServidorSoap::proxyUsuario() + u'@' + servidor.proxy();
+    EXPECT_EQ(perguntas, (QStringList{quem, quem}));
+
+    // A proxy without a user, or none: nothing asked.
+    for (const QString &proxy : {servidor.proxy(), QString()}) {
+        nfe::PEsqueceSenhaProxy();
+        certificado(proxy, QString());
+        EXPECT_TRUE(programa(S("01")).transporte.proxySenha.isEmpty());
+    }
+    EXPECT_EQ(perguntas.size(), 2);
+    nfe::instalaPerguntaSenhaProxy({});
+    nfe::instalaPerguntaSenhaCertificado({});
+    nfe::PEsqueceSenhaProxy();
+    nfe::PEsqueceSenhaCertificado();
 }
 
 } // namespace

@@ -115,10 +115,12 @@ void TFInutilizacaoNFe::limpa()
     for (QLineEdit *e : {EdSerie, EdNumInicial, EdNumFinal, EdSenhaProxy})
         e->clear();
     MmJustificativa->clear();
-    // The proxy's password only when the branch's certificate names a proxy.
+    // The proxy's password only when the branch's certificate names a proxy user; left empty, the one
+    // given in this run is used, or it is asked.
     bool temProxy = false;
     try {
-        temProxy = !FProxyNFe(m_conexao, m_codEmpresa).isEmpty();
+        temProxy = !FProxyNFe(m_conexao, m_codEmpresa).isEmpty() &&
+                   !FUsuarioProxyNFe(m_conexao, m_codEmpresa).isEmpty();
     } catch (const std::exception &) {
     }
     EdSenhaProxy->setEnabled(temProxy);
@@ -151,10 +153,17 @@ bool TFInutilizacaoNFe::BtInutilizarClick()
         // No name: the context refuses with its own message, nothing asked.
         const QByteArray senha =
             nomeCertificado.isEmpty() ? QByteArray() : FSenhaCertificado(nomeCertificado).toUtf8();
+        const QString proxy = FProxyNFe(m_conexao, m_codEmpresa);
+        const QString usuarioProxy = proxy.isEmpty() ? QString() : FUsuarioProxyNFe(m_conexao, m_codEmpresa);
+        if (!usuarioProxy.isEmpty() && !EdSenhaProxy->text().isEmpty())
+            PInformaSenhaProxy(proxy, usuarioProxy, EdSenhaProxy->text());
+        EdSenhaProxy->clear();
         const ContextoNFe contexto =
-            fabricaContexto()(m_conexao, m_codEmpresa, senha, EdSenhaProxy->text().toUtf8());
+            fabricaContexto()(m_conexao, m_codEmpresa, senha, FSenhaProxy(proxy, usuarioProxy).toUtf8());
         const ResultadoInutilizacao r =
             PInutilizaNFe(m_conexao, contexto, serie, inicial, final, MmJustificativa->toPlainText());
+        // A refused proxy password is asked again on the next try.
+        FEsqueceSenhaProxyRecusada(r.mensagem);
         if (!r.aceito) {
             shell::mostraMensagem(shell::TipoMensagem::Erro, kTitulo,
                                   QStringLiteral("A inutilização não foi aceita:\r") + r.mensagem);
@@ -165,6 +174,7 @@ bool TFInutilizacaoNFe::BtInutilizarClick()
         if (e.texto().contains(QLatin1String("senha do certificado digital")) &&
             e.texto().contains(QLatin1String("incorreta")))
             PEsqueceSenhaCertificado(nomeCertificado);
+        FEsqueceSenhaProxyRecusada(e.texto());
         shell::mostraMensagem(shell::TipoMensagem::Erro, kTitulo, e.texto());
         return false;
     }

@@ -151,6 +151,71 @@ TEST_F(FormInutilizacao, SenhaRecusadaPerguntadaDeNovo)
     EXPECT_EQ(linhas(), 0);
 }
 
+// Behind a proxy that asks a password: the form's field is used for the run, a refusal forgets it and
+// clears the field, and the next try asks through the program's question instead.
+TEST_F(FormInutilizacao, SenhaDoProxyDoCampoOuPerguntada)
+{
+    servidor.cenario(
+        {{"NfeInutilizacao2",
+          QJsonArray{teste::ServidorSoap::resposta(QStringLiteral(
+              "<retInutNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
+              "versao=\"2.00\"><infInut><tpAmb>2</tpAmb>"
+              "<verAplic>SP</verAplic><cStat>102</cStat><xMotivo>Inutilização de número homologado</xMotivo>"
+              "<cUF>35</cUF><dhRecbto>2011-05-12T08:00:00</dhRecbto><nProt>135110000777777</nProt></infInut>"
+              "</retInutNFe>"))}}});
+    cx->executar(QStringLiteral("UPDATE NFECERT SET TEXTOCERTIFICADO = :T WHERE CODEMPRESA = '01'"),
+                 {{QStringLiteral("T"), QStringLiteral("nomeCertificado=cliente nomeCSP= proxyURL=%1 "
+                                                       "proxyUsuario=%2 proxySenha=")
+                                            .arg(servidor.proxy(), teste::ServidorSoap::proxyUsuario())}});
+    QStringList perguntasProxy;
+    PEsqueceSenhaProxy();
+    instalaPerguntaSenhaProxy([&](const QString &proxy, const QString &usuario) -> std::optional<QString> {
+        perguntasProxy << usuario + QLatin1Char('@') + proxy;
+        return QString::fromLatin1(teste::ServidorSoap::proxySenha());
+    });
+    QByteArray senhaUsada;
+    TFInutilizacaoNFe::fabricaContexto() = [&](db::Conexao &c, const QString &empresa,
+                                               const QByteArray &senha, const QByteArray &senhaProxy) {
+        transporte::ConfiguracaoTransporte t;
+        t.certificadoPkcs12 = servidor.certificadoCliente();
+        t.senhaCertificado = senha;
+        t.caBundle = servidor.caBundle();
+        t.proxyUrl = servidor.proxy();
+        t.proxyUsuario = teste::ServidorSoap::proxyUsuario();
+        t.proxySenha = senhaUsada = senhaProxy;
+        return FContextoNFe(c, empresa, t, pasta.path(), QStringLiteral(NFE_TRANSMISSAO_ESQUEMAS));
+    };
+    TFInutilizacaoNFe form(*cx, QStringLiteral("01"));
+    EXPECT_TRUE(form.EdSenhaProxy->isEnabled());
+    const auto preenche = [&] {
+        form.EdSerie->setText(QStringLiteral("1"));
+        form.EdNumInicial->setText(QStringLiteral("60"));
+        form.EdNumFinal->setText(QStringLiteral("61"));
+        form.MmJustificativa->setPlainText(QStringLiteral("Salto de numeracao na emissao"));
+    };
+    preenche();
+    form.EdSenhaProxy->setText(QStringLiteral("errada"));
+    EXPECT_FALSE(form.BtInutilizarClick());
+    ASSERT_EQ(mensagens.textos().size(), 1);
+    EXPECT_TRUE(mensagens.textos().first().contains(QStringLiteral("PROXY recusou")))
+        << mensagens.textos().first().toStdString();
+    EXPECT_EQ(senhaUsada, "errada");
+    EXPECT_TRUE(perguntasProxy.isEmpty()); // the field's, not asked
+    EXPECT_TRUE(form.EdSenhaProxy->text().isEmpty());
+    EXPECT_EQ(linhas(), 0);
+
+    mensagens.limpa();
+    EXPECT_TRUE(form.BtInutilizarClick());
+    EXPECT_EQ(perguntasProxy,
+              QStringList{teste::ServidorSoap::proxyUsuario() + QLatin1Char('@') + servidor.proxy()});
+    EXPECT_EQ(senhaUsada, teste::ServidorSoap::proxySenha());
+    EXPECT_EQ(linhas(), 1);
+    // The text of the form keeps no password.
+    EXPECT_TRUE(form.EdSenhaProxy->text().isEmpty());
+    instalaPerguntaSenhaProxy(nullptr);
+    PEsqueceSenhaProxy();
+}
+
 TEST_F(FormInutilizacao, CadaCampoRecusadoComSuaMensagem)
 {
     struct Caso
