@@ -236,6 +236,9 @@ bool TClassTransmiteNFSeBH::FCancelaNFSe(const QString &numeroNFSe, const QStrin
             PMensagemProgresso(QStringLiteral("Transmitindo arquivo de Cancelamento"));
         }
         nfe::PVerificaErroAssinador(executa(verbo, url, arquivoPedido, retorno).saida);
+        // Read from the file, like every stored answer in the namespace the bindings read (Rio's).
+        if (QFileInfo::exists(retorno))
+            PSalvaArquivo(retorno, FRemoveCaminhoABRASF(FCarregaArquivo(retorno)));
     } catch (const std::exception &e) {
         throw shell::ErroNegocio(QStringLiteral("Erro ao solicitar cancelamento de NFS-e: ") +
                                  FTextoDoErro(e));

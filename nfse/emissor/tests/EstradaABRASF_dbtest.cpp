@@ -240,3 +240,39 @@ TEST_F(EstradaABRASF, CancelamentoSoDaNotaEmitidaDaFilial)
               S("A NFS-e 201700000000101 não pode ser cancelada: o lote dela está na situação 3."));
     EXPECT_TRUE(chamadas().isEmpty());
 }
+
+TEST_F(EstradaABRASF, CertificadoA3NaoAssinaAquiBeloHorizonte)
+{
+    cx->executar(S("UPDATE PARANFSE SET CERTIFICADOA3 = 'S'"));
+    resposta("enviocompleto", teste::respostaGerar({{S("1"), S("201700000000101")}}));
+    EmissorNFSe emissor(*cx, [] { return sessao(); });
+    EXPECT_EQ(emissor.PGeraNFSe(*cx, S("01"), rps(1, "00000101")), QString());
+    // The signer signs as it sends: no signing run at all.
+    EXPECT_EQ(chamadas(), QStringList{S("enviocompleto temp_envio_loterps_1.xml")});
+    EXPECT_EQ(lote(), QStringList{S("1|1|5|201700000000101|cv000101")});
+}
+
+TEST_F(EstradaABRASF, CancelamentoDoRioAssinadoAqui)
+{
+    rio();
+    rps(1, S("00000101"));
+    cx->executar(
+        S("INSERT INTO LOTENFSE (CODEMPRESA, LOTE, NUMERORPS, SERIERPS, TIPORPS, STATUS, NUMNF, SERIENF, "
+          "NUMERONFSE, TIPOAMBIENTE) VALUES ('01', 3, '1', 'A', '1', '5', '00000101', 'A', '777', '1')"));
+    resposta("cancela",
+             S("<CancelarNfseResposta xmlns=\"%1\"><RetCancelamento><NfseCancelamento versao=\"1.00\"/>"
+               "</RetCancelamento></CancelarNfseResposta>")
+                 .arg(teste::kNamespaceRio));
+    EmissorNFSe emissor(*cx, [] { return sessao(); });
+    emissor.PCancelaNFSe(S("01"), S("777"), S("motivo"));
+    EXPECT_EQ(chamadas(), (QStringList{S("assina InfPedidoCancelamento temp_solicita_cancelamento_777.xml"),
+                                       S("cancela temp_solicita_cancelamento_777.xml")}));
+    EXPECT_EQ(xmllint(pedido("cancela"), S("nfse-rio/nfse_pcrj_v01.xsd")), QString());
+    EXPECT_EQ(lote(), QStringList{S("3|1|6|777|")});
+    // The city's answer read and kept in the namespace of the others.
+    EXPECT_EQ(
+        linhasTexto(*cx,
+                    S("SELECT CANCELXML LIKE '%xmlns=\"http://www.abrasf.org.br/nfse.xsd\"%' FROM LOTENFSE")),
+        QStringList{S("S")});
+    EXPECT_EQ(sobras(), QStringList());
+}
