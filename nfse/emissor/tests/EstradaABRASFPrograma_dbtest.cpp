@@ -143,6 +143,17 @@ TEST_F(EstradaABRASFPrograma, RioEnviaAssinadoPeloProgramaEConsulta)
     EXPECT_EQ(lote(), QStringList{QStringLiteral("1|1|5|201700000000777|cv000777")});
     EXPECT_EQ(notas(), QStringList{QStringLiteral("00000101|201700000000777")});
     EXPECT_EQ(sobras(), QStringList());
+
+    cenario({{"RJ.CancelarNfse", QStringLiteral("<CancelarNfseResposta xmlns=\"%1\"><Cancelamento/>"
+                                                "</CancelarNfseResposta>")
+                                     .arg(teste::kNamespaceRio)}});
+    emissor.PCancelaNFSe(QStringLiteral("01"), QStringLiteral("201700000000777"), QStringLiteral("motivo"));
+    ASSERT_EQ(recebidas().size(), 1);
+    EXPECT_TRUE(recebidas()[0].startsWith(QStringLiteral("RJ.CancelarNfse envelope")))
+        << recebidas()[0].toStdString();
+    EXPECT_EQ(linhasTexto(*cx, QStringLiteral("SELECT STATUS FROM LOTENFSE")),
+              QStringList{QStringLiteral("6")});
+    EXPECT_EQ(sobras(), QStringList());
 }
 
 TEST_F(EstradaABRASFPrograma, FalhaDaPrefeituraDezExecucoesEAviso)
