@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -36,7 +37,8 @@ QString chave(const QString &nome)
 const QStringList &tiposElemento()
 {
     static const QStringList tipos{QStringLiteral("texto"), QStringLiteral("linha"),
-                                   QStringLiteral("retangulo"), QStringLiteral("banda")};
+                                   QStringLiteral("retangulo"), QStringLiteral("imagem"),
+                                   QStringLiteral("banda")};
     return tipos;
 }
 
@@ -61,6 +63,9 @@ void confereElementos(const QString &nome, const QJsonArray &elementos, bool den
                 invalido(nome, QStringLiteral("banda sem altura"));
             confereElementos(nome, e.value(QStringLiteral("elementos")).toArray(), true);
         }
+        if (tipo == QLatin1String("imagem") && (e.value(QStringLiteral("largura")).toDouble() <= 0 ||
+                                                e.value(QStringLiteral("altura")).toDouble() <= 0))
+            invalido(nome, QStringLiteral("imagem sem largura ou altura"));
     }
 }
 
@@ -84,6 +89,12 @@ public:
         }
         saida += texto.mid(desde);
         return saida;
+    }
+
+    void avisa(const QString &texto) const
+    {
+        if (!m_avisos.contains(texto))
+            m_avisos << texto;
     }
 
 private:
@@ -114,11 +125,6 @@ private:
             return {};
         }
         return visao->valor(visao == banda ? linhaBanda : 0, c);
-    }
-    void avisa(const QString &texto) const
-    {
-        if (!m_avisos.contains(texto))
-            m_avisos << texto;
     }
 
     const DadosRelatorio &m_dados;
@@ -161,6 +167,24 @@ struct Pintor
         const double altura = e.value(QStringLiteral("altura")).toDouble(0);
         if (tipo == QLatin1String("retangulo")) {
             p.drawRect(QRectF(ponto(x, y), QSizeF(px(largura), px(altura))));
+            return;
+        }
+        if (tipo == QLatin1String("imagem")) {
+            // The picture's bytes come base64-encoded (the views hold texts); nothing stored, nothing drawn.
+            const QString campo = e.value(QStringLiteral("imagem")).toString();
+            const QString dados = preenche.preenche(campo, banda, linha).trimmed();
+            if (dados.isEmpty())
+                return;
+            QImage imagem;
+            if (!imagem.loadFromData(QByteArray::fromBase64(dados.toLatin1()))) {
+                preenche.avisa(QStringLiteral("imagem %1 inválida").arg(campo));
+                return;
+            }
+            const QSizeF caixa(px(largura), px(altura));
+            const QSizeF tamanho = QSizeF(imagem.size()).scaled(caixa, Qt::KeepAspectRatio);
+            const QPointF canto = ponto(x, y) + QPointF((caixa.width() - tamanho.width()) / 2,
+                                                        (caixa.height() - tamanho.height()) / 2);
+            p.drawImage(QRectF(canto, tamanho), imagem);
             return;
         }
         // texto: "\r" and "\n" break lines; with a width, long lines wrap at words.

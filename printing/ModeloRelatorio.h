@@ -13,7 +13,8 @@ class QPagedPaintDevice;
 // columns) and parameters; the template, a JSON file the installation keeps in its report folder,
 // says where each value, line and repeated band goes. Nothing in a template runs: it only names
 // views, columns and parameters, and whatever it names that the data lacks prints empty and is
-// reported.
+// reported. Elements: "texto", "linha", "retangulo", "imagem" (its "imagem" text fills to a picture's
+// bytes in base64, drawn to fit its box) and "banda" (repeated per row of a view).
 namespace impressao {
 
 // One row of a view: column (upper case) to its printed text.

@@ -362,9 +362,14 @@ void TDmImprimeNFSe::PAbreCliente()
 
 void TDmImprimeNFSe::PAbreParametros()
 {
-    sdsPARANFSE =
-        visaoDe(m_conexao.consultar(S("SELECT PORTALFISCAL FROM PARANFSE WHERE CODEMPRESA = :PCODEMPRESA"),
-                                    {{S("PCODEMPRESA"), CodEmpresa}}));
+    const db::Resultado para =
+        m_conexao.consultar(S("SELECT PORTALFISCAL, LOGOTIPO FROM PARANFSE WHERE CODEMPRESA = :PCODEMPRESA"),
+                            {{S("PCODEMPRESA"), CodEmpresa}});
+    sdsPARANFSE = visaoDe(para);
+    // The logo's picture reaches the layout as base64 (the views hold texts).
+    for (int i = 0; i < int(sdsPARANFSE.linhas.size()); ++i)
+        impressao::defineValor(sdsPARANFSE.linhas[std::size_t(i)], S("LOGOTIPO"),
+                               QString::fromLatin1(para[i].bytes(u"LOGOTIPO").toBase64()));
     sdsPARANFE = visaoDe(
         m_conexao.consultar(S("SELECT URLCONSKVZINFORMATICA FROM PARANFE WHERE CODEMPRESA = :PCODEMPRESA"),
                             {{S("PCODEMPRESA"), CodEmpresa}}));

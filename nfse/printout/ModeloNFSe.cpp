@@ -25,37 +25,45 @@ const QByteArray &modeloImpressaoNFSePadrao()
    "altura": 26
   },
   {
-   "tipo": "texto",
+   "tipo": "imagem",
    "x": 3,
+   "y": 2,
+   "largura": 22,
+   "altura": 22,
+   "imagem": "{DvParaNFSe.LOGOTIPO}"
+  },
+  {
+   "tipo": "texto",
+   "x": 28,
    "y": 2,
    "texto": "{DvFilial.RAZAOSOCIAL}",
    "tamanho": 11,
    "negrito": true,
-   "largura": 184
+   "largura": 159
   },
   {
    "tipo": "texto",
-   "x": 3,
+   "x": 28,
    "y": 8,
    "texto": "CNPJ: {DvFilial.CGC}     Inscrição Municipal: {DvFilial.INSCMUNICIPAL}     Inscrição Estadual: {DvFilial.INSCEST}",
    "tamanho": 8,
-   "largura": 184
+   "largura": 159
   },
   {
    "tipo": "texto",
-   "x": 3,
+   "x": 28,
    "y": 13,
    "texto": "{DvFilial.ENDERECO}, {DvFilial.NUMERO} - {DvFilial.BAIRRO} - {DvFilial.CIDADE}/{DvFilial.ESTADO} - CEP {DvFilial.CEP}",
    "tamanho": 8,
-   "largura": 184
+   "largura": 159
   },
   {
    "tipo": "texto",
-   "x": 3,
+   "x": 28,
    "y": 18,
    "texto": "Telefone: {DvFilial.TELEFONE}",
    "tamanho": 8,
-   "largura": 184
+   "largura": 159
   },
   {
    "tipo": "retangulo",

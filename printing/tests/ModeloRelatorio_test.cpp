@@ -102,6 +102,8 @@ TEST(ModeloRelatorio, ModeloInvalidoRecusado)
         {R"({"elementos":[{"tipo":"banda","visao":"V","x":0,"y":1}]})", "banda sem altura"},
         {R"({"elementos":[{"tipo":"banda","visao":"V","x":0,"y":1,"altura":5,"elementos":[{"tipo":"banda","visao":"V","x":0,"y":0,"altura":1}]}]})",
          "banda dentro de banda"},
+        {R"({"elementos":[{"tipo":"imagem","x":0,"y":1,"largura":20,"imagem":"{:Logo}"}]})",
+         "imagem sem largura ou altura"},
         {R"({"pagina":{"largura":10}})", "tamanho de página"},
     };
     for (const Caso &c : casos) {
@@ -170,6 +172,21 @@ TEST(ModeloRelatorio, PdfComBandaEmVariasPaginas)
     EXPECT_TRUE(paginas[2].contains(S("025 ITEM 25")));
     EXPECT_FALSE(paginas[1].contains(S("Fim")));
     EXPECT_TRUE(paginas[2].contains(S("Fim 3. FORO")));
+}
+
+// A picture that cannot be read is told once and leaves the rest of the page printed.
+TEST(ModeloRelatorio, ImagemIlegivelAvisada)
+{
+    app();
+    DadosRelatorio dados;
+    dados.defineParametro(S("Logo"), S("bm9uZQ=="));
+    const ModeloRelatorio m = FLeModelo(S("m.rav"), R"({"elementos": [
+        {"tipo": "imagem", "x": 0, "y": 0, "largura": 20, "altura": 20, "imagem": "{:Logo}"},
+        {"tipo": "texto", "x": 0, "y": 30, "texto": "depois"}]})");
+    QTemporaryDir dir;
+    const ResultadoRelatorio r = FGeraPdfRelatorio(dir.path() + S("/r.pdf"), m, dados);
+    EXPECT_EQ(r.paginas, 1);
+    EXPECT_EQ(r.avisos, QStringList{S("imagem {:Logo} inválida")});
 }
 
 // Each section starts on a new page; an empty band still gives its section one page.

@@ -4,6 +4,9 @@
 #include "nfse/printout/tests/NFSeGravadas.h"
 #include "shell/nucleo/ErroNegocio.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
 #include <QProcess>
 
 namespace {
@@ -267,3 +270,35 @@ TEST_F(ImprimeNFSe, SaoPauloAndCampinasHideTheServiceList)
 }
 
 } // namespace
+
+// The branch's logo stored in PARANFSE is drawn in the header; none, or bytes that are no picture,
+// draw nothing and still print.
+TEST_F(ImprimeNFSe, TheBranchsLogoIsDrawnWhenItIsAPicture)
+{
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(logo.save(&buffer, "PNG"));
+    nota();
+    const std::pair<QByteArray, int> casos[] = {{png, 1}, {QByteArray(), 0}, {QByteArray("nao e imagem"), 0}};
+    for (const auto &[bytes, imagens] : casos) {
+        SCOPED_TRACE(imagens ? "png" : bytes.isEmpty() ? "vazio" : "lixo");
+        cx->executar(S("UPDATE PARANFSE SET LOGOTIPO = :L WHERE CODEMPRESA = '01'"),
+                     {{S("L"), bytes.isEmpty() ? db::Valor() : db::Valor(bytes)}});
+        const QString pdf = pastas.filePath(S("logo.pdf"));
+        QFile::remove(pdf);
+        nfse::TDmImprimeNFSe dm(*cx);
+        dm.PastaRelatorios = pastas.filePath(S("relatorios"));
+        dm.PGeraPDFNFSe(S("01"), S("201300000000123"), S("00000100"), S("A"), pdf);
+        EXPECT_TRUE(textoPdf(pdf).contains(S("201300000000123")));
+        QProcess p;
+        p.start(S("pdfimages"), {S("-list"), pdf});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        // Two heading lines, then one line per picture.
+        const QStringList linhas =
+            QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        EXPECT_EQ(linhas.size() - 2, imagens) << linhas.join(QLatin1Char('\n')).toStdString();
+    }
+}
