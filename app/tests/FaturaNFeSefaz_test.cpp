@@ -1,0 +1,313 @@
+// The invoicing's hand-off of a fixture invoice over the program's NF-e issuer and its own ports: the
+// real builder, the signing with the test PKCS#12, the transmission to the loopback server, the DANFE
+// port; the certificate's password through the program's question, once for the run. A table of
+// scenarios -> what the invoicing keeps, undoes and gives back, and the invoice's COMPLNFE.
+// With CORVANE_OLHAR_TELA=1 the same road in a real window, the steps slow enough to be read.
+#include "app/EmissorNFe.h"
+#include "app/SenhaCertificadoTela.h"
+
+#include "billing/invoicing/EmissoresFalsos.h"
+#include "billing/invoicing/EnvioNota.h"
+#include "nfe/common/SenhaCertificado.h"
+#include "nfe/sending/AdaptadoresNFe.h"
+#include "nfe/sending/ComplNFe.h"
+#include "nfe/sending/tests/NotaVendaTeste.h"
+#include "nfe/sending/ui/ContingenciaNFe.h"
+#include "nfe/sending/ui/DanfeEnvio.h"
+#include "nfe/sending/ui/EnviarNFE.h"
+#include "nfe/validacao/ValidadorXml.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/ui/MensageiroJanela.h"
+#include "tests/support/AplicacaoTeste.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/QuandoModal.h"
+
+#include <QDir>
+#include <QInputDialog>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPdfWriter>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace teste;
+
+const QString kEsquemas = QStringLiteral(NFE_ESQUEMAS_TESTE "/nfe-PL_006s");
+
+struct CasoFatura
+{
+    const char *nome;
+    QJsonObject respostas;
+    const char *contingencia; // the window's choice: "" cancelled (Esc), "4" DPEC
+    bool continua, desfeito, devolveNumero, lancada;
+    const char *status, *statusProc;
+    int danfes; // DANFE printed
+};
+
+void PrintTo(const CasoFatura &c, std::ostream *os)
+{
+    *os << c.nome;
+}
+
+class FaturaNFeSefaz : public ::testing::TestWithParam<CasoFatura>
+{
+protected:
+    void SetUp() override
+    {
+        aplicacao();
+        cx = banco.conectar();
+        notaDeVenda(*cx);
+        cx->executar(
+            S("UPDATE ENDERECOSNFE SET URL = :BASE || SERVICO WHERE UF = 'SP' AND TIPOAMBIENTE = '2' "
+              "AND TIPOEMISSAO IN ('1', '4')"),
+            {{S("BASE"), servidor.url(QString())}});
+        cx->executar(S("UPDATE OR INSERT INTO NFECERT (CODEMPRESA, TEXTOCERTIFICADO) VALUES ('01', "
+                       "'nomeCertificado=cliente nomeCSP= proxyURL= proxyUsuario= proxySenha=') "
+                       "MATCHING (CODEMPRESA)"));
+        nfe::PEsqueceSenhaCertificado();
+        // The branch's context as the program makes it; only the certificate's folder, its CA and the
+        // schemas are the test's.
+        fonte = [this](const QString &codEmpresa) {
+            nfe::ContextoNFe c = nfe::FContextoProgramaNFe(*cx, codEmpresa, pasta.path());
+            c.transporte.certificadoPkcs12 = servidor.certificadoCliente();
+            c.transporte.caBundle = servidor.caBundle();
+            c.transporte.tempoTotalMs = 20000;
+            c.pastaEsquemas = kEsquemas;
+            c.pausaReciboMs = 0;
+            return c;
+        };
+        adaptadores = std::make_unique<nfe::AdaptadoresPrograma>(*cx, fonte);
+        adaptadores->xml = std::make_unique<nfe::MontaXmlPrograma>(*cx, kEsquemas + S("/nfe_v2.00.xsd"));
+        danfe = std::make_unique<nfe::DanfePrograma>(*cx, adaptadores->pastaTrabalho);
+        danfe->imprime = [this](nfe::TXMLTNFe &, const nfe::ProtocoloDanfe &p) { impressos << p.nProt; };
+        danfe->enviaEmail = [](const nfe::EmailNFe &) { return false; };
+        danfe->desperta = [] {};
+        portas = {adaptadores->xml.get(), adaptadores->assinatura.get(), adaptadores->transmissao.get(),
+                  danfe.get()};
+    }
+    void TearDown() override
+    {
+        nfe::instalaPerguntaSenhaCertificado({});
+        nfe::PEsqueceSenhaCertificado();
+    }
+
+    faturamento::EntradaEnvioNota entrada() const
+    {
+        faturamento::EntradaEnvioNota e;
+        e.codEmpresa = S("01");
+        e.numNf = kNumNfVendaTeste;
+        e.serie = S("1");
+        e.codPedido = S("00000077");
+        e.emiteNFe = true;
+        e.cfopCabec = S("5102");
+        return e;
+    }
+
+    db::Linha complNFe() const
+    {
+        const db::Resultado r =
+            cx->consultar(S("SELECT * FROM COMPLNFE WHERE CODEMPRESA = '01' AND NUMNF = :N AND SERIE = '1'"),
+                          {{S("N"), kNumNfVendaTeste}});
+        EXPECT_FALSE(r.vazio());
+        return r.primeira();
+    }
+
+    ServidorSoap &servidor = ServidorSoap::compartilhado();
+    BancoTeste banco;
+    std::unique_ptr<db::Conexao> cx;
+    QTemporaryDir pasta;
+    nfe::FonteContextoNFe fonte;
+    std::unique_ptr<nfe::AdaptadoresPrograma> adaptadores;
+    std::unique_ptr<nfe::DanfePrograma> danfe;
+    nfe::PortasEnvioNFe portas;
+    QStringList impressos;
+};
+
+// The contingency window answered as the scenario says.
+void respondeContingencia(const char *escolha)
+{
+    quandoModal(
+        [escolha](QWidget *w) {
+            auto *d = qobject_cast<nfe::TFContingenciaNFe *>(w);
+            if (!d)
+                return;
+            if (!*escolha) {
+                QTest::keyClick(d, Qt::Key_Escape);
+                return;
+            }
+            d->RbDpec->setChecked(true);
+            d->MemoJustificativa->setPlainText(S("SEFAZ fora do ar desde as 10h"));
+            QTest::keyClick(d, Qt::Key_F2);
+        },
+        3000);
+}
+
+TEST_P(FaturaNFeSefaz, ResultadoNaFaturaENaNota)
+{
+    const CasoFatura &c = GetParam();
+    servidor.cenario(c.respostas);
+    int perguntas = 0;
+    nfe::instalaPerguntaSenhaCertificado([&](const QString &nome) -> std::optional<QString> {
+        ++perguntas;
+        EXPECT_EQ(nome, S("cliente"));
+        return QString::fromLatin1(ServidorSoap::senhaCertificado());
+    });
+    respondeContingencia(c.contingencia);
+    faturamento::EmissorNfeFalso base;
+    app::EmissorNFe emissor(
+        base, [&]() -> db::Conexao & { return *cx; }, &portas, fonte);
+    faturamento::DesfazFaturamentoFalso desfaz;
+    shell::MensageiroGravador mensagens;
+
+    faturamento::ResultadoEnvio r;
+    bool lancada = false;
+    try {
+        r = faturamento::FEnviaNFe(*cx, entrada(), emissor, desfaz);
+    } catch (const shell::ErroNegocio &erro) {
+        lancada = true;
+        EXPECT_EQ(erro.texto(), faturamento::kMsgNFeSituacaoDesconhecida.arg(kNumNfVendaTeste));
+    }
+    SCOPED_TRACE(mensagens.textos().join(u'|').toStdString());
+    EXPECT_EQ(lancada, c.lancada);
+    if (!lancada) {
+        EXPECT_EQ(r.continua, c.continua);
+        EXPECT_EQ(r.desfeito, c.desfeito);
+    }
+    ASSERT_EQ(desfaz.chamadas.size(), c.desfeito ? 1u : 0u);
+    if (c.desfeito) {
+        EXPECT_EQ(desfaz.chamadas[0].devolveNumero, c.devolveNumero);
+    }
+    // Every request the server got was valid and signed where due.
+    for (const QJsonObject &ch : servidor.chamadas())
+        EXPECT_TRUE(ch["erro"].toString().isEmpty())
+            << ch["servico"].toString().toStdString() << ": " << ch["erro"].toString().toStdString();
+    EXPECT_EQ(perguntas, 1); // asked once for the whole road
+    const db::Linha l = complNFe();
+    EXPECT_EQ(l.texto(u"STATUS").trimmed(), QString::fromLatin1(c.status));
+    EXPECT_EQ(l.texto(u"STATUSPROC").trimmed(), QString::fromLatin1(c.statusProc));
+    if (QLatin1String(c.statusProc) == QLatin1String("100")) {
+        EXPECT_EQ(l.texto(u"NUMPROTOCOLO").trimmed(), S("135130000123456"));
+        EXPECT_EQ(nfe::FErrosEsquema(l.texto(u"XMLPROTNFE").toUtf8(), kEsquemas + S("/procNFe_v2.00.xsd")),
+                  QStringList());
+    }
+    EXPECT_EQ(impressos.size(), c.danfes);
+    EXPECT_EQ(nfe::fEnviarNFE, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loopback, FaturaNFeSefaz,
+    ::testing::Values(
+        CasoFatura{"autorizada",
+                   {{"NfeRecepcao2", lote103()},
+                    {"NfeRetRecepcao2", recibo104(protNFe("100", "Autorizado o uso da NF-e"))}},
+                   "",
+                   true,
+                   false,
+                   false,
+                   false,
+                   "",
+                   "100",
+                   1},
+        // Refused by the authority and not in its base: undone, the number given back.
+        CasoFatura{"rejeitada_539",
+                   {{"NfeRecepcao2", lote103()},
+                    {"NfeRetRecepcao2", recibo104(protNFe("539", "Rejeicao: Duplicidade de NF-e"))},
+                    {"NfeConsulta2", naoConsta()}},
+                   "",
+                   false,
+                   true,
+                   true,
+                   false,
+                   "",
+                   "539",
+                   0},
+        // No answer, DPEC chosen: the invoice stands in contingency, its DANFE printed.
+        CasoFatura{
+            "sem_resposta_e_dpec",
+            {{"NfeRecepcao2", kFecha}, {"NfeConsulta2", kFecha}, {"SCERecepcaoRFB", dpec("retDPEC", "", "")}},
+            "4",
+            true,
+            false,
+            false,
+            false,
+            "T",
+            "",
+            1},
+        // No answer, the window cancelled: the batch may have arrived, pending, never undone.
+        CasoFatura{"sem_resposta_e_cancelada",
+                   {{"NfeRecepcao2", kFecha}, {"NfeConsulta2", kFecha}},
+                   "",
+                   false,
+                   false,
+                   false,
+                   true,
+                   "P",
+                   "",
+                   0}),
+    [](const ::testing::TestParamInfo<CasoFatura> &i) { return std::string(i.param.nome); });
+
+// Every reply of the scenario waits a while first, so that each step's text can be read.
+QJsonObject devagar(const QJsonObject &respostas)
+{
+    QJsonObject r;
+    for (auto i = respostas.begin(); i != respostas.end(); ++i) {
+        QJsonArray lista;
+        for (const QJsonValue &v : i.value().toArray()) {
+            QJsonObject o = v.toObject();
+            o[QStringLiteral("atraso")] = 2;
+            lista.append(o);
+        }
+        r[i.key()] = lista;
+    }
+    return r;
+}
+
+// Not a check: CORVANE_OLHAR_TELA=1 runs the scenario CORVANE_OLHAR_CENARIO ("autorizada" when unset) in a
+// real window: the program's password dialog (the test certificate's is "1234"), "Envio da NF-e", the
+// contingency window answered by hand, the boxes the invoicing shows; the DANFE drawn into
+// CORVANE_OLHAR_PDF ("danfe_olhar.pdf" in the temporary folder when unset).
+TEST_P(FaturaNFeSefaz, OlharTela)
+{
+    const CasoFatura &c = GetParam();
+    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
+        GTEST_SKIP() << "só com CORVANE_OLHAR_TELA=1";
+    const QString cenario = qEnvironmentVariable("CORVANE_OLHAR_CENARIO", S("autorizada"));
+    if (cenario != QLatin1String(c.nome))
+        GTEST_SKIP() << "outro cenário";
+    servidor.cenario(devagar(c.respostas));
+    app::instalaSenhaCertificado();
+    const QString pdf =
+        qEnvironmentVariable("CORVANE_OLHAR_PDF", QDir::temp().filePath(S("danfe_olhar.pdf")));
+    danfe->imprime = [pdf](nfe::TXMLTNFe &nota, const nfe::ProtocoloDanfe &p) {
+        QPdfWriter w(pdf);
+        nfe::PDesenhaDanfe(nota, p, w);
+    };
+    shell::MensageiroJanela caixas;
+    shell::Mensageiro *antes = shell::defineMensageiro(&caixas);
+    faturamento::EmissorNfeFalso base;
+    app::EmissorNFe emissor(
+        base, [&]() -> db::Conexao & { return *cx; }, &portas, fonte);
+    faturamento::DesfazFaturamentoFalso desfaz;
+    try {
+        const faturamento::ResultadoEnvio r = faturamento::FEnviaNFe(*cx, entrada(), emissor, desfaz);
+        if (!r.mensagem.isEmpty())
+            shell::mostraMensagem(shell::TipoMensagem::Informacao, S("Emissão Nota Fiscal"), r.mensagem);
+    } catch (const shell::ErroNegocio &erro) {
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, S("Emissão Nota Fiscal"), erro.texto());
+    }
+    shell::defineMensageiro(antes);
+    const db::Linha l = complNFe();
+    std::printf("COMPLNFE STATUS=[%s] STATUSPROC=[%s] NUMPROTOCOLO=[%s] desfeito=%d DANFE=%s\n",
+                qPrintable(l.texto(u"STATUS")), qPrintable(l.texto(u"STATUSPROC")),
+                qPrintable(l.texto(u"NUMPROTOCOLO")), int(desfaz.chamadas.size()), qPrintable(pdf));
+}
+
+} // namespace
