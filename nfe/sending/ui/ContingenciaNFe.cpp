@@ -25,7 +25,9 @@ TFContingenciaNFe::TFContingenciaNFe(const OpcoesContingencia &opcoes, QWidget *
     LbMotivo->setWordWrap(true);
     LbMotivo->setText(QStringLiteral("Não foi possível transmitir a NF-e para a SEFAZ.\nMotivo: %1\n\n"
                                      "Escolha como emitir a NF-e em contingência ou cancele a emissão.")
-                          .arg(QString(opcoes.motivo).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
+                          .arg(QString(opcoes.motivo)
+                                   .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                                   .replace(QLatin1Char('\r'), QLatin1Char('\n'))));
     raiz->addWidget(LbMotivo);
 
     auto *formas = new QGroupBox(QStringLiteral("Forma de emissão"), this);

@@ -198,6 +198,15 @@ TEST_F(EnviarNFETest, JanelaDeContingenciaConfereEscolhaEJustificativa)
     nfe::TFContingenciaNFe nenhuma(o);
     EXPECT_FALSE(nenhuma.BtContinuar->isEnabled());
     EXPECT_TRUE(nenhuma.LbMotivo->text().contains(nfe::kMsgSemContingencia));
+
+    // The transport's hints break their lines with "\r" alone: shown as lines, not run together.
+    o.motivo = S("A conexão foi encerrada sem resposta do WebService.\rEste erro acontece quando\r   - não "
+                 "houve resposta por parte do WebService\r\n   - algum FIREWALL ou PROXY bloqueou a conexão");
+    nfe::TFContingenciaNFe dica(o);
+    EXPECT_FALSE(dica.LbMotivo->text().contains(u'\r'));
+    EXPECT_TRUE(dica.LbMotivo->text().contains(S("\nEste erro acontece quando\n   - não houve resposta")))
+        << dica.LbMotivo->text().toStdString();
+    EXPECT_TRUE(dica.LbMotivo->text().contains(S("WebService\n   - algum FIREWALL")));
 }
 
 } // namespace
