@@ -118,6 +118,26 @@ void TClassGeraXMLNFSe::PConsultaLoteRPS(int) {}
 
 void TClassGeraXMLNFSe::PCancelaNFSe(const QString &, const QString &, const QString &) {}
 
+void TClassGeraXMLNFSe::PConfereCancelavel(const QString &numeroNFSe, const QString &numNF,
+                                           const QString &serieNF)
+{
+    // This branch's note only: another branch's NFS-e of the same number is not this one.
+    const db::Resultado r = Conexao.consultar(
+        QStringLiteral("SELECT FIRST 1 STATUS FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND NUMERONFSE = "
+                       ":PNUMERONFSE AND NUMNF = :PNUMNF AND SERIENF = :PSERIENF ORDER BY LOTE DESC"),
+        {{QStringLiteral("PCODEMPRESA"), CodEmpresa},
+         {QStringLiteral("PNUMERONFSE"), numeroNFSe},
+         {QStringLiteral("PNUMNF"), numNF},
+         {QStringLiteral("PSERIENF"), serieNF}});
+    if (r.vazio())
+        throw shell::ErroNegocio(QStringLiteral("NFS-e %1 não encontrada nesta filial.").arg(numeroNFSe));
+    const QString situacao = r.primeira().texto(u"STATUS").trimmed();
+    if (situacao != u"4" && situacao != u"5")
+        throw shell::ErroNegocio(
+            QStringLiteral("A NFS-e %1 não pode ser cancelada: o lote dela está na situação %2.")
+                .arg(numeroNFSe, situacao));
+}
+
 QString TClassGeraXMLNFSe::FParametroOuPadrao(const QString &atual, const char *coluna,
                                               const QString &seVazio)
 {

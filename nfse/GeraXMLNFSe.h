@@ -101,6 +101,9 @@ protected:
     // Atual, else PARANFSE.Coluna of the branch, else SeVazio.
     QString FParametroOuPadrao(const QString &atual, const char *coluna, const QString &seVazio);
     void PCarregaDadosFilial();
+    // The branch's NFS-e of that invoice is one the city issued (batch status 4 or 5); else throws
+    // shell::ErroNegocio, so that a cancellation never goes on as if the note were cancelled.
+    void PConfereCancelavel(const QString &numeroNFSe, const QString &numNF, const QString &serieNF);
     void PValidaLote();
     void PNumeraLotes(bool opcao);
     void PGravaLoteNFSe(const TObjLoteRPS &lote);

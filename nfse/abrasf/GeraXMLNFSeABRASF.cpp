@@ -186,21 +186,7 @@ void TClassGeraXMLNFSeABRASF::PCancelaNFSe(const QString &numeroNFSe, const QStr
     PCarregaDadosFilial();
     const bool a3 = certificadoA3();
     lePrefeitura();
-    // This branch's note only: another branch's NFS-e of the same number is not this one.
-    const db::Resultado r = Conexao.consultar(
-        QStringLiteral("SELECT FIRST 1 STATUS FROM LOTENFSE WHERE CODEMPRESA = :PCODEMPRESA AND NUMERONFSE = "
-                       ":PNUMERONFSE AND NUMNF = :PNUMNF AND SERIENF = :PSERIENF ORDER BY LOTE DESC"),
-        {{QStringLiteral("PCODEMPRESA"), CodEmpresa},
-         {QStringLiteral("PNUMERONFSE"), numeroNFSe},
-         {QStringLiteral("PNUMNF"), numNF},
-         {QStringLiteral("PSERIENF"), serieNF}});
-    if (r.vazio())
-        throw shell::ErroNegocio(QStringLiteral("NFS-e %1 não encontrada nesta filial.").arg(numeroNFSe));
-    const QString situacao = r.primeira().texto(u"STATUS").trimmed();
-    if (situacao != u"4" && situacao != u"5")
-        throw shell::ErroNegocio(
-            QStringLiteral("A NFS-e %1 não pode ser cancelada: o lote dela está na situação %2.")
-                .arg(numeroNFSe, situacao));
+    PConfereCancelavel(numeroNFSe, numNF, serieNF);
     FechaProgressoNFSe fim;
     PMostraProgresso();
     PMensagemProgresso(QStringLiteral("Gerando Cabeçalho"));

@@ -75,14 +75,10 @@ QByteArray TClassGeraXMLNFSeCMP::FDocumentoLote(const TObjLoteRPS &lote)
     return FXmlEnvioCMP(prestador(), m_codigoSIAFICidade, lote, m_totais);
 }
 
-void TClassGeraXMLNFSeCMP::PCancelaNFSe(const QString &numeroNFSe, const QString &, const QString &)
+void TClassGeraXMLNFSeCMP::PCancelaNFSe(const QString &numeroNFSe, const QString &numNF,
+                                        const QString &serieNF)
 {
-    const db::Resultado r = Conexao.consultar(
-        QStringLiteral("SELECT FIRST 1 STATUS FROM LOTENFSE WHERE NUMERONFSE = :PNUMERONFSE"),
-        {{QStringLiteral("PNUMERONFSE"), numeroNFSe}});
-    const QString status = r.vazio() ? QString() : r.primeira().texto(u"STATUS").trimmed();
-    if (status != u"4" && status != u"5")
-        return;
+    PConfereCancelavel(numeroNFSe, numNF, serieNF);
     throw shell::ErroNegocio(
         QStringLiteral("O cancelamento da NFS-e %1 de Campinas não pode ser enviado por este "
                        "sistema: cancele a nota no portal da prefeitura.")

@@ -224,13 +224,7 @@ void TClassGeraXMLNFSeSP::PCancelaNFSe(const QString &numeroNFSe, const QString 
                                        const QString &serieNF)
 {
     PCarregaDadosFilial();
-    const db::Resultado r = Conexao.consultar(
-        QStringLiteral("SELECT FIRST 1 STATUS FROM LOTENFSE WHERE NUMERONFSE = :PNUMERONFSE"),
-        {{QStringLiteral("PNUMERONFSE"), numeroNFSe}});
-    const QString status = r.vazio() ? QString() : r.primeira().texto(u"STATUS").trimmed();
-    // Only an issued note is cancelled; anything else is left as it is, without a word.
-    if (status != u"4" && status != u"5")
-        return;
+    PConfereCancelavel(numeroNFSe, numNF, serieNF);
     FechaProgressoAoSair fim;
     PMostraProgresso();
     const QString arquivo =

@@ -300,15 +300,22 @@ TEST_F(GeraXMLNFSeSP, ConsultasECancelamento)
     EXPECT_TRUE(
         roteiro.documentos[1].contains(S("<Protocolo xmlns=\"http://www.abrasf.org.br/nfse.xsd\">PROT-9<")));
 
-    // Only an issued note (4 or 5) is cancelled; any other silently stays.
+    // Only this branch's issued note (4 or 5) is cancelled; anything else is refused, so that the
+    // invoice's cancellation does not go on as if the note were cancelled.
     roteiro.chamadas.clear();
     roteiro.documentos.clear();
-    exec("INSERT INTO LOTENFSE (LOTE, NUMERORPS, SERIERPS, TIPORPS, CODEMPRESA, STATUS, NUMERONFSE) VALUES "
-         "(9, 1, "
-         "'A', '1', '01', '6', '4321')");
-    EXPECT_EQ(erroDe([&] { g->PCancelaNFSe(S("4321"), S("00000100"), S("A")); }), QString());
-    EXPECT_EQ(erroDe([&] { g->PCancelaNFSe(S("9999"), S("00000100"), S("A")); }), QString());
+    exec("INSERT INTO LOTENFSE (LOTE, NUMERORPS, SERIERPS, TIPORPS, CODEMPRESA, STATUS, NUMERONFSE, NUMNF, "
+         "SERIENF) VALUES (9, 1, 'A', '1', '01', '6', '4321', '00000100', 'A')");
+    exec("INSERT INTO LOTENFSE (LOTE, NUMERORPS, SERIERPS, TIPORPS, CODEMPRESA, STATUS, NUMERONFSE, NUMNF, "
+         "SERIENF) VALUES (10, 1, 'A', '1', '02', '5', '7777', '00000100', 'A')");
+    const std::pair<const char *, const char *> recusas[] = {
+        {"4321", "A NFS-e 4321 não pode ser cancelada: o lote dela está na situação 6."},
+        {"9999", "NFS-e 9999 não encontrada nesta filial."},
+        {"7777", "NFS-e 7777 não encontrada nesta filial."}};
+    for (const auto &[numero, mensagem] : recusas)
+        EXPECT_EQ(erroDe([&] { g->PCancelaNFSe(S(numero), S("00000100"), S("A")); }), S(mensagem));
     EXPECT_EQ(roteiro.chamadas, QStringList());
+    exec("DELETE FROM LOTENFSE WHERE CODEMPRESA = '02'");
     exec("UPDATE LOTENFSE SET STATUS = '5'");
     g->PCancelaNFSe(S("4321"), S("00000100"), S("A"));
     EXPECT_EQ(roteiro.chamadas,
@@ -348,9 +355,8 @@ TEST_F(GeraXMLNFSeSP, CampinasCabecalhoDaNotaSemPedidoESemSiafi)
 TEST_F(GeraXMLNFSeSP, CampinasRecusaOCancelamento)
 {
     campinas();
-    exec("INSERT INTO LOTENFSE (LOTE, NUMERORPS, SERIERPS, TIPORPS, CODEMPRESA, STATUS, NUMERONFSE) VALUES "
-         "(9, 1, "
-         "'A', '1', '01', '5', '4321')");
+    exec("INSERT INTO LOTENFSE (LOTE, NUMERORPS, SERIERPS, TIPORPS, CODEMPRESA, STATUS, NUMERONFSE, NUMNF, "
+         "SERIENF) VALUES (9, 1, 'A', '1', '01', '5', '4321', '00000100', 'A')");
     auto g = gerador<TClassGeraXMLNFSeCMP>(0);
     EXPECT_EQ(
         erroDe([&] { g->PCancelaNFSe(S("4321"), S("00000100"), S("A")); }),
