@@ -32,9 +32,11 @@ void instalaSenhaCertificado()
         return perguntaSenha(QStringLiteral("Certificado digital"),
                              QStringLiteral("Senha do certificado digital %1:").arg(nome));
     });
-    nfe::instalaPerguntaSenhaProxy([](const QString &proxy, const QString &usuario) {
+    nfe::instalaPerguntaSenhaProxy([](const QString &proxy, const QString &usuario, bool recusada) {
+        // Asked again in the same run only after the proxy refused the password given.
         return perguntaSenha(QStringLiteral("Proxy"),
-                             QStringLiteral("Senha do usuário %1 no proxy %2:").arg(usuario, proxy));
+                             (recusada ? QStringLiteral("O PROXY recusou a senha informada.\n") : QString()) +
+                                 QStringLiteral("Senha do usuário %1 no proxy %2:").arg(usuario, proxy));
     });
 }
 

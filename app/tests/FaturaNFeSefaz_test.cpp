@@ -273,7 +273,8 @@ QJsonObject devagar(const QJsonObject &respostas)
 // Not a check: CORVANE_OLHAR_TELA=1 runs the scenario CORVANE_OLHAR_CENARIO ("autorizada" when unset) in a
 // real window: the program's password dialog (the test certificate's is "1234"), "Envio da NF-e", the
 // contingency window answered by hand, the boxes the invoicing shows; the DANFE drawn into
-// CORVANE_OLHAR_PDF ("danfe_olhar.pdf" in the temporary folder when unset).
+// CORVANE_OLHAR_PDF ("danfe_olhar.pdf" in the temporary folder when unset). CORVANE_OLHAR_PROXY=1 goes
+// through the loopback proxy.
 TEST_P(FaturaNFeSefaz, OlharTela)
 {
     const CasoFatura &c = GetParam();
@@ -283,6 +284,11 @@ TEST_P(FaturaNFeSefaz, OlharTela)
     if (cenario != QLatin1String(c.nome))
         GTEST_SKIP() << "outro cenário";
     servidor.cenario(devagar(c.respostas));
+    // Behind the loopback proxy, its password asked by the program's dialog ("segredo").
+    if (qEnvironmentVariable("CORVANE_OLHAR_PROXY") == QLatin1String("1"))
+        cx->executar(S("UPDATE NFECERT SET TEXTOCERTIFICADO = :T WHERE CODEMPRESA = '01'"),
+                     {{S("T"), S("nomeCertificado=cliente nomeCSP= proxyURL=%1 proxyUsuario=%2 proxySenha=")
+                                   .arg(servidor.proxy(), ServidorSoap::proxyUsuario())}});
     app::instalaSenhaCertificado();
     const QString pdf =
         qEnvironmentVariable("CORVANE_OLHAR_PDF", QDir::temp().filePath(S("danfe_olhar.pdf")));

@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include <atomic>
 #include <mutex>
 
 namespace nfe {
@@ -72,6 +73,9 @@ Senhas<PerguntaSenhaProxy> &senhasProxy()
     return s;
 }
 
+// The proxy refused the password given last: the next question says so.
+std::atomic<bool> proxyRecusou{false};
+
 QString chaveProxy(const QString &proxy, const QString &usuario)
 {
     return usuario + QLatin1Char('@') + proxy.trimmed();
@@ -107,15 +111,17 @@ QString FSenhaProxy(const QString &proxy, const QString &usuario)
     const QString u = usuario.trimmed();
     if (u.isEmpty())
         return QString();
-    return senhasProxy().senha(chaveProxy(proxy, u),
-                               QStringLiteral("Senha do proxy %1 não informada.").arg(proxy),
-                               [&](const PerguntaSenhaProxy &p) { return p(proxy.trimmed(), u); });
+    return senhasProxy().senha(
+        chaveProxy(proxy, u), QStringLiteral("Senha do proxy %1 não informada.").arg(proxy),
+        [&](const PerguntaSenhaProxy &p) { return p(proxy.trimmed(), u, proxyRecusou.exchange(false)); });
 }
 
 void PInformaSenhaProxy(const QString &proxy, const QString &usuario, const QString &senha)
 {
-    if (!usuario.trimmed().isEmpty())
-        senhasProxy().guarda(chaveProxy(proxy, usuario.trimmed()), senha);
+    if (usuario.trimmed().isEmpty())
+        return;
+    senhasProxy().guarda(chaveProxy(proxy, usuario.trimmed()), senha);
+    proxyRecusou = false;
 }
 
 void PEsqueceSenhaProxy()
@@ -133,6 +139,7 @@ bool FEsqueceSenhaProxyRecusada(const QString &mensagem)
     if (!FProxyRecusouSenha(mensagem))
         return false;
     PEsqueceSenhaProxy();
+    proxyRecusou = true;
     return true;
 }
 

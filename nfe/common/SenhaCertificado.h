@@ -22,8 +22,9 @@ QString FSenhaCertificado(const QString &nomeCertificado);
 void PEsqueceSenhaCertificado(const QString &nomeCertificado = QString());
 
 // Asks the password of the proxy's user; none when the user cancels. Same mechanism as above.
+// recusada: the proxy refused the one given before in this run (the dialog says so).
 using PerguntaSenhaProxy =
-    std::function<std::optional<QString>(const QString &proxy, const QString &usuario)>;
+    std::function<std::optional<QString>(const QString &proxy, const QString &usuario, bool recusada)>;
 void instalaPerguntaSenhaProxy(PerguntaSenhaProxy pergunta);
 
 // The password of Usuario at Proxy: empty, nothing asked, when no user is named (a proxy without

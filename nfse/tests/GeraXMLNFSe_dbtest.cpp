@@ -538,7 +538,7 @@ TEST_F(GeraXMLNFSe, ConfiguracaoDoAssinadorDaFilial)
     QStringList perguntas;
     nfe::PEsqueceSenhaProxy();
     nfe::instalaPerguntaSenhaProxy(
-        [&](const QString &proxy, const QString &usuario) -> std::optional<QString> {
+        [&](const QString &proxy, const QString &usuario, bool) -> std::optional<QString> {
             perguntas << proxy + S(" ") + usuario;
             return S("digitada");
         });

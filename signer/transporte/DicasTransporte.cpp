@@ -33,7 +33,8 @@ const Dica kDicas[] = {
      "   - o arquivo do CERTIFICADO não foi localizado\r   - a senha do CERTIFICADO está incorreta\r"
      "   - o CERTIFICADO não está devidamente configurado"},
     {FalhaTransporte::AutenticacaoProxy, "O PROXY recusou o usuário ou a senha.",
-     "   - o usuário ou a senha do PROXY estão incorretos na configuração do certificado\r"
+     "   - o usuário do PROXY está incorreto na configuração do certificado ou a senha informada está "
+     "errada\r"
      "   - a senha do PROXY foi alterada ou expirou"},
     {FalhaTransporte::TempoEsgotado, "O WebService não respondeu no tempo esperado.",
      "   - a conexão com a INTERNET está lenta ou instável\r   - o WebService está sobrecarregado\r"

@@ -110,8 +110,8 @@ TEST(SenhaProxy, PerguntadaPorUsuarioEEsquecidaSoNaRecusa)
     QStringList feitas;
     std::optional<QString> resposta = QStringLiteral("segredo");
     nfe::PEsqueceSenhaProxy();
-    nfe::instalaPerguntaSenhaProxy([&](const QString &proxy, const QString &usuario) {
-        feitas << usuario + QLatin1Char('@') + proxy;
+    nfe::instalaPerguntaSenhaProxy([&](const QString &proxy, const QString &usuario, bool recusada) {
+        feitas << usuario + QLatin1Char('@') + proxy + (recusada ? QStringLiteral("!") : QString());
         return resposta;
     });
     const QString proxy = QStringLiteral("10.0.0.1:3128");
@@ -150,6 +150,9 @@ TEST(SenhaProxy, PerguntadaPorUsuarioEEsquecidaSoNaRecusa)
     EXPECT_EQ(nfe::FSenhaProxy(proxy, QStringLiteral("joao")), QStringLiteral("nova"));
     EXPECT_EQ(nfe::FSenhaProxy(proxy, QStringLiteral("maria")), QStringLiteral("nova"));
     EXPECT_EQ(feitas.size(), 3);
+    // Only the question right after the refusal says the proxy refused it.
+    EXPECT_EQ(feitas.mid(1),
+              (QStringList{QStringLiteral("joao@10.0.0.1:3128!"), QStringLiteral("maria@10.0.0.1:3128")}));
 
     nfe::PEsqueceSenhaProxy();
     resposta.reset();

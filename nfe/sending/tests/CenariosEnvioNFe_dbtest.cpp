@@ -296,8 +296,8 @@ TEST_F(CenariosEnvioNFe, SenhaDoProxyPerguntadaEEsquecidaQuandoRecusada)
         return QString::fromLatin1(ServidorSoap::senhaCertificado());
     });
     nfe::instalaPerguntaSenhaProxy(
-        [&](const QString &proxy, const QString &usuario) -> std::optional<QString> {
-            perguntas << usuario + u'@' + proxy;
+        [&](const QString &proxy, const QString &usuario, bool recusada) -> std::optional<QString> {
+            perguntas << usuario + u'@' + proxy + (recusada ? S(" recusada") : QString());
             return resposta;
         });
     const auto certificado = [&](const QString &proxy, const QString &usuario) {
@@ -326,9 +326,9 @@ TEST_F(CenariosEnvioNFe, SenhaDoProxyPerguntadaEEsquecidaQuandoRecusada)
         EXPECT_TRUE(r.comunicou) << r.erro.toStdString();
         EXPECT_EQ(r.cStat, S("217"));
     }
-    // Asked again after the refusal, then kept.
+    // Asked again after the refusal, saying so, then kept.
     const QString quem = ServidorSoap::proxyUsuario() + u'@' + servidor.proxy();
-    EXPECT_EQ(perguntas, (QStringList{quem, quem}));
+    EXPECT_EQ(perguntas, (QStringList{quem, quem + S(" recusada")}));
 
     // A proxy without a user, or none: nothing asked.
     for (const QString &proxy : {servidor.proxy(), QString()}) {

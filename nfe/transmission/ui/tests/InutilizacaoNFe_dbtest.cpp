@@ -169,10 +169,12 @@ TEST_F(FormInutilizacao, SenhaDoProxyDoCampoOuPerguntada)
                                             .arg(servidor.proxy(), teste::ServidorSoap::proxyUsuario())}});
     QStringList perguntasProxy;
     PEsqueceSenhaProxy();
-    instalaPerguntaSenhaProxy([&](const QString &proxy, const QString &usuario) -> std::optional<QString> {
-        perguntasProxy << usuario + QLatin1Char('@') + proxy;
-        return QString::fromLatin1(teste::ServidorSoap::proxySenha());
-    });
+    instalaPerguntaSenhaProxy(
+        [&](const QString &proxy, const QString &usuario, bool recusada) -> std::optional<QString> {
+            perguntasProxy << usuario + QLatin1Char('@') + proxy +
+                                  (recusada ? QStringLiteral(" recusada") : QString());
+            return QString::fromLatin1(teste::ServidorSoap::proxySenha());
+        });
     QByteArray senhaUsada;
     TFInutilizacaoNFe::fabricaContexto() = [&](db::Conexao &c, const QString &empresa,
                                                const QByteArray &senha, const QByteArray &senhaProxy) {
@@ -206,8 +208,9 @@ TEST_F(FormInutilizacao, SenhaDoProxyDoCampoOuPerguntada)
 
     mensagens.limpa();
     EXPECT_TRUE(form.BtInutilizarClick());
-    EXPECT_EQ(perguntasProxy,
-              QStringList{teste::ServidorSoap::proxyUsuario() + QLatin1Char('@') + servidor.proxy()});
+    // The field's password refused: the question says so.
+    EXPECT_EQ(perguntasProxy, QStringList{teste::ServidorSoap::proxyUsuario() + QLatin1Char('@') +
+                                          servidor.proxy() + QStringLiteral(" recusada")});
     EXPECT_EQ(senhaUsada, teste::ServidorSoap::proxySenha());
     EXPECT_EQ(linhas(), 1);
     // The text of the form keeps no password.
