@@ -27,37 +27,6 @@ QString TClassGeraXMLNFSeCMP::FCodigoSIAFICidade(const QString &codigoIBGE)
                                  .arg(municipio ? municipio->cidade : QString()));
 }
 
-TotaisLoteNFSe TClassGeraXMLNFSeCMP::PTotaisLote(const QString &numNF, const QString &serieNF)
-{
-    // The order of the invoice: from NfePedi, else the invoice's own.
-    QString codPedido;
-    for (const char *tabela : {"NFEPEDI", "NFSAIDC"}) {
-        const db::Resultado r = Conexao.consultar(
-            QStringLiteral(
-                "SELECT FIRST 1 CODPEDIDO FROM %1 WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF "
-                "AND SERIE = :PSERIE")
-                .arg(QLatin1String(tabela)),
-            {{QStringLiteral("PCODEMPRESA"), CodEmpresa},
-             {QStringLiteral("PNUMNF"), numNF},
-             {QStringLiteral("PSERIE"), serieNF}});
-        if (!r.vazio() && !r.primeira().nulo(u"CODPEDIDO")) {
-            codPedido = r.primeira().texto(u"CODPEDIDO");
-            break;
-        }
-    }
-    return FTotaisDaConsulta(Conexao.consultar(
-        QStringLiteral(
-            "SELECT MIN(C.DT_EMISSAO) AS INICIO, MAX(C.DT_EMISSAO) AS FIM, SUM(C.TOTALNF) AS TOTAL FROM "
-            "NFSAIDC "
-            "C WHERE C.CODEMPRESA = :PCODEMPRESA AND C.SERIE = :PSERIE AND (C.NUMNF = :PNUMNF OR C.NUMNF IN "
-            "(SELECT P.NUMNF FROM NFEPEDI P WHERE P.CODEMPRESA = :PCODEMPRESA AND P.SERIE = :PSERIE AND "
-            "(P.NUMNF = :PNUMNF OR P.CODPEDIDO = :PCODPEDIDO)))"),
-        {{QStringLiteral("PCODEMPRESA"), CodEmpresa},
-         {QStringLiteral("PSERIE"), serieNF},
-         {QStringLiteral("PNUMNF"), numNF},
-         {QStringLiteral("PCODPEDIDO"), codPedido}}));
-}
-
 void TClassGeraXMLNFSeCMP::PPreparaCabecalho(const TObjLoteRPS &lote)
 {
     m_codigoSIAFICidade = FCodigoSIAFICidade(CodigoMunicipioFilial);

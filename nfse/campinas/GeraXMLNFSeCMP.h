@@ -20,7 +20,6 @@ protected:
     QString nomeCidade() const override { return QStringLiteral("Campinas"); }
     void PPreparaCabecalho(const TObjLoteRPS &lote) override;
     QByteArray FDocumentoLote(const TObjLoteRPS &lote) override;
-    TotaisLoteNFSe PTotaisLote(const QString &numNF, const QString &serieNF) override;
     // CIDADES.CODSIAFI of the IBGE code; without it the city's name in the message.
     QString FCodigoSIAFICidade(const QString &codigoIBGE);
 

@@ -9,31 +9,6 @@
 
 namespace nfse {
 
-namespace {
-
-// Deletes its files when the step ends, whatever the outcome.
-struct ApagaAoSair
-{
-    QStringList arquivos;
-    ~ApagaAoSair()
-    {
-        for (const QString &a : arquivos)
-            PApagaArquivo(a);
-    }
-};
-
-struct FechaProgressoAoSair
-{
-    bool fecha = true;
-    ~FechaProgressoAoSair()
-    {
-        if (fecha)
-            PFechaProgresso();
-    }
-};
-
-} // namespace
-
 void TClassGeraXMLNFSeSP::PValidaRPS(TObjRPS &rps)
 {
     // The city has no cultural-incentive flag nor a service list item of its own.
@@ -63,20 +38,30 @@ TotaisLoteNFSe TClassGeraXMLNFSeSP::FTotaisDaConsulta(const db::Resultado &r)
 
 TotaisLoteNFSe TClassGeraXMLNFSeSP::PTotaisLote(const QString &numNF, const QString &serieNF)
 {
-    const db::Resultado pedido = Conexao.consultar(
-        QStringLiteral("SELECT FIRST 1 CODPEDIDO FROM NFEPEDI WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = "
-                       ":PNUMNF AND SERIE = :PSERIE"),
-        {{QStringLiteral("PCODEMPRESA"), CodEmpresa},
-         {QStringLiteral("PNUMNF"), numNF},
-         {QStringLiteral("PSERIE"), serieNF}});
-    const QString codPedido = pedido.vazio() ? QString() : pedido.primeira().texto(u"CODPEDIDO");
+    // The order of the invoice: from NfePedi, else the invoice's own.
+    QString codPedido;
+    for (const char *tabela : {"NFEPEDI", "NFSAIDC"}) {
+        const db::Resultado r = Conexao.consultar(
+            QStringLiteral(
+                "SELECT FIRST 1 CODPEDIDO FROM %1 WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF "
+                "AND SERIE = :PSERIE")
+                .arg(QLatin1String(tabela)),
+            {{QStringLiteral("PCODEMPRESA"), CodEmpresa},
+             {QStringLiteral("PNUMNF"), numNF},
+             {QStringLiteral("PSERIE"), serieNF}});
+        if (!r.vazio() && !r.primeira().nulo(u"CODPEDIDO")) {
+            codPedido = r.primeira().texto(u"CODPEDIDO");
+            break;
+        }
+    }
+    // The invoices of that order, linked by NfePedi or by their own order, and the invoice itself: an
+    // invoice no NfePedi row names would leave the period empty, which the cities refuse.
     return FTotaisDaConsulta(Conexao.consultar(
         QStringLiteral(
             "SELECT MIN(C.DT_EMISSAO) AS INICIO, MAX(C.DT_EMISSAO) AS FIM, SUM(C.TOTALNF) AS TOTAL FROM "
-            "NFSAIDC "
-            "C WHERE C.CODEMPRESA = :PCODEMPRESA AND C.SERIE = :PSERIE AND C.NUMNF IN (SELECT P.NUMNF FROM "
-            "NFEPEDI P WHERE P.CODEMPRESA = :PCODEMPRESA AND P.SERIE = :PSERIE AND (P.NUMNF = :PNUMNF OR "
-            "P.CODPEDIDO = :PCODPEDIDO))"),
+            "NFSAIDC C WHERE C.CODEMPRESA = :PCODEMPRESA AND C.SERIE = :PSERIE AND (C.NUMNF = :PNUMNF OR "
+            "C.CODPEDIDO = :PCODPEDIDO OR C.NUMNF IN (SELECT P.NUMNF FROM NFEPEDI P WHERE P.CODEMPRESA = "
+            ":PCODEMPRESA AND P.SERIE = :PSERIE AND (P.NUMNF = :PNUMNF OR P.CODPEDIDO = :PCODPEDIDO)))"),
         {{QStringLiteral("PCODEMPRESA"), CodEmpresa},
          {QStringLiteral("PSERIE"), serieNF},
          {QStringLiteral("PNUMNF"), numNF},
@@ -98,7 +83,7 @@ QByteArray TClassGeraXMLNFSeSP::FDocumentoLote(const TObjLoteRPS &lote)
 bool TClassGeraXMLNFSeSP::FGeraXMLLoteRPS(bool opcao)
 {
     m_documentos.clear();
-    FechaProgressoAoSair fim{!opcao};
+    FechaProgressoNFSe fim{!opcao};
     PCarregaDadosFilial();
     PValidaLote();
     if (!opcao) {
@@ -114,7 +99,7 @@ bool TClassGeraXMLNFSeSP::FGeraXMLLoteRPS(bool opcao)
         const TObjLoteRPS &lote = Lotes().FRetornaLote(i);
         const QString arquivo = FArquivoTrabalho(QStringLiteral("temp_envio_loterps_"),
                                                  lote.FRetornaNumeroLote(), QStringLiteral(".xml"));
-        ApagaAoSair apaga{{arquivo}};
+        ApagaArquivosNFSe apaga{{arquivo}};
         try {
             PPreparaCabecalho(lote);
         } catch (const std::exception &e) {
@@ -162,7 +147,7 @@ std::unique_ptr<ITransmissorNFSeSP> TClassGeraXMLNFSeSP::transmissor()
 
 void TClassGeraXMLNFSeSP::PGeraNFSe()
 {
-    FechaProgressoAoSair fim;
+    FechaProgressoNFSe fim;
     // Refused before anything is numbered or recorded when the city cannot be reached from here.
     auto envio = transmissor();
     try {
@@ -187,7 +172,7 @@ void TClassGeraXMLNFSeSP::PGeraNFSe()
 void TClassGeraXMLNFSeSP::consulta(int lote, bool situacao)
 {
     PCarregaDadosFilial();
-    FechaProgressoAoSair fim;
+    FechaProgressoNFSe fim;
     PMostraProgresso();
     const db::Resultado r = Conexao.consultar(
         QStringLiteral("SELECT PROTOCOLO FROM COMPLNFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE"),
@@ -198,7 +183,7 @@ void TClassGeraXMLNFSeSP::consulta(int lote, bool situacao)
     const QString arquivo = FArquivoTrabalho(situacao ? QStringLiteral("temp_consulta_sit_")
                                                       : QStringLiteral("temp_consulta_lote_"),
                                              QString::number(lote), QStringLiteral(".xml"));
-    ApagaAoSair apaga{{arquivo}};
+    ApagaArquivosNFSe apaga{{arquivo}};
     PSalvaArquivo(arquivo, QString::fromUtf8(
                                FXmlConsultaNFSe(situacao ? QStringLiteral("ConsultarSituacaoLoteRpsEnvio")
                                                          : QStringLiteral("ConsultarLoteRpsEnvio"),
@@ -225,11 +210,11 @@ void TClassGeraXMLNFSeSP::PCancelaNFSe(const QString &numeroNFSe, const QString 
 {
     PCarregaDadosFilial();
     PConfereCancelavel(numeroNFSe, numNF, serieNF);
-    FechaProgressoAoSair fim;
+    FechaProgressoNFSe fim;
     PMostraProgresso();
     const QString arquivo =
         FArquivoTrabalho(QStringLiteral("temp_solicita_cancelamento_"), numeroNFSe, QStringLiteral(".xml"));
-    ApagaAoSair apaga{{arquivo, arquivo.left(arquivo.size() - 4) + QStringLiteral(".assinado.xml")}};
+    ApagaArquivosNFSe apaga{{arquivo, arquivo.left(arquivo.size() - 4) + QStringLiteral(".assinado.xml")}};
     PSalvaArquivo(arquivo, QString::fromUtf8(FXmlCancelamentoSP(prestador(), numeroNFSe)));
     transmissor()->FCancelaNFSe(numeroNFSe, numNF, arquivo, serieNF);
 }

@@ -47,7 +47,7 @@ protected:
     // The batch document of one batch (the header by its own RPS and totals).
     virtual QByteArray FDocumentoLote(const TObjLoteRPS &lote);
     // The period and total of the invoices behind the batch of this RPS.
-    virtual TotaisLoteNFSe PTotaisLote(const QString &numNF, const QString &serieNF);
+    TotaisLoteNFSe PTotaisLote(const QString &numNF, const QString &serieNF);
     PrestadorNFSe prestador() const;
     // The period and total of a query's INICIO, FIM and TOTAL.
     static TotaisLoteNFSe FTotaisDaConsulta(const db::Resultado &r);

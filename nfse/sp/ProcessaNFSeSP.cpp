@@ -3,6 +3,7 @@
 #include "nfe/servicos/AtualizarNFe.h"
 #include "nfe/servicos/LogNFe.h"
 #include "nfse/FuncoesNFSe.h"
+#include "nfse/IDLoteNFSe.h"
 #include "shell/nucleo/ErroNegocio.h"
 
 #include <QDir>
@@ -185,9 +186,8 @@ void TClassProcessaNFSeSP::PGravaNFSeGerada(int lote, const QString &numeroRPS, 
 {
     try {
         info(linhaChave(numeroRPS, serieRPS, numeroNFSe, codigoVerificacao));
-        const QString tipoRPS =
-            FRetornaValorCampo(m_cx, QStringLiteral("PARANFSE"), QStringLiteral("TIPORPS"), m_codEmpresa,
-                               QStringLiteral("CODEMPRESA"));
+        // The branch's RPS type as the numbering gave it ("1" while PARANFSE has none).
+        const QString tipoRPS = TIDLoteNFSe(m_cx, m_codEmpresa).FTipoRPS().trimmed();
         const QString nomeAssinado =
             arquivo(QStringLiteral("temp_envio_loterps_%1.assinado-rps.assinado-lote.xml").arg(lote));
         const QString assinado = FCarregaArquivo(nomeAssinado);

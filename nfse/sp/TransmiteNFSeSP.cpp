@@ -13,17 +13,6 @@ namespace nfse {
 
 namespace {
 
-struct Limpeza
-{
-    QStringList arquivos;
-    ~Limpeza()
-    {
-        for (const QString &a : arquivos)
-            PApagaArquivo(a);
-        PFechaProgresso();
-    }
-};
-
 void registraLog(const QString &texto)
 {
     try {
@@ -95,7 +84,8 @@ bool TClassTransmiteNFSeSP::FEnviaLote(int lote)
         arquivo(QStringLiteral("temp_retorno_loterps_") + numero + QStringLiteral(".xml"));
     nfe::PIniciaLog(QStringLiteral("NFe"), TClassProcessaNFSe(Conexao, CodEmpresa).FParametroLog());
     PMostraProgresso();
-    Limpeza limpeza{{pedido, retorno, assinado, assinadoRps}};
+    FechaProgressoNFSe fim;
+    ApagaArquivosNFSe apaga{{pedido, retorno, assinado, assinadoRps}};
     try {
         const QString url = FRetornaURLWebService(FRetornaAmbienteLote(lote));
         PMensagemProgresso(QStringLiteral("Efetuando pesquisa no banco"));
@@ -158,7 +148,8 @@ bool TClassTransmiteNFSeSP::consulta(int lote, bool situacao)
     const QString retorno =
         arquivo((situacao ? QStringLiteral("temp_resposta_sit_") : QStringLiteral("temp_resposta_lote_")) +
                 QString::number(lote) + QStringLiteral(".xml"));
-    Limpeza limpeza{{retorno}};
+    FechaProgressoNFSe fim;
+    ApagaArquivosNFSe apaga{{retorno}};
     try {
         const QString url = FRetornaURLWebService(FRetornaAmbienteLote(lote));
         PMensagemProgresso(QStringLiteral("Transmitindo arquivo de Consulta"));
@@ -194,7 +185,8 @@ bool TClassTransmiteNFSeSP::FCancelaNFSe(const QString &numeroNFSe, const QStrin
     const QString retorno = nfe::FArquivoDoNumeroNFe(m_pasta, QStringLiteral("temp_resposta_sit_"),
                                                      numeroNFSe, QStringLiteral(".xml"));
     const QString ini = arquivo(QStringLiteral("KVZ_NFSe.ini"));
-    Limpeza limpeza{{retorno, ini}};
+    FechaProgressoNFSe fim;
+    ApagaArquivosNFSe apaga{{retorno, ini}};
     try {
         const QString url = FRetornaURLWebService(FRetornaAmbienteNota(numeroNFSe, numNF, serieNF));
         PGravaIniXSD();

@@ -1,7 +1,8 @@
 #pragma once
-// What the ABRASF road's end-to-end tests share: a branch of Belo Horizonte with its client and
-// invoices, the program's folders with the cities' schemas, the signer program's folder, the city's
-// answers and what is left behind.
+// What the NFS-e road's end-to-end tests share: a branch of Belo Horizonte (moved to another city by a
+// test) with its client and invoices, the program's folders with the cities' schemas, the signer
+// program's folder, the city's answers and what is left behind; EstradaProgramaBase runs the installed
+// signer program against the loopback server.
 
 #include "nfe/servicos/AtualizarNFe.h"
 #include "nfse/FuncoesNFSe.h"
@@ -10,12 +11,16 @@
 #include "nfse/RetornoClasseNFSe.h"
 #include "nfse/abrasf/GeraXMLNFSeABRASF.h"
 
+#include "ServidorSoap.h"
+
 #include "tests/support/BancoTeste.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/Valores.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -112,7 +117,7 @@ protected:
     // signer's data folder gets.
     void copiaEsquemas()
     {
-        for (const char *pasta : {"nfse-abrasf-bh", "nfse-rio"}) {
+        for (const char *pasta : {"nfse-abrasf-bh", "nfse-rio", "nfse-sp"}) {
             const QDir origem(kEsquemasNFSe + u'/' + QLatin1String(pasta));
             QDir().mkpath(esquemas + u'/' + QLatin1String(pasta));
             for (const QString &f : origem.entryList(QDir::Files)) {
@@ -125,6 +130,17 @@ protected:
                     esquemas + QStringLiteral("/nfse.xsd"));
         QFile::copy(kEsquemasNFSe + QStringLiteral("/nfse-abrasf-bh/xmldsig-core-schema20020212.xsd"),
                     esquemas + QStringLiteral("/xmldsig-core-schema.xsd"));
+        // São Paulo's flat names (its signature schema is Rio's, copied above).
+        for (const char *f : {"TiposNFe_v01.xsd", "PedidoEnvioRPS_v01.xsd", "PedidoEnvioLoteRPS_v01.xsd"})
+            QFile::copy(kEsquemasNFSe + QStringLiteral("/nfse-sp/") + QLatin1String(f),
+                        esquemas + u'/' + QLatin1String(f));
+        // Campinas's schemas are not at hand: stand-ins under the names its list wants, enough for the
+        // copy into the signer's data folder (neither the signer nor the loopback server reads them).
+        for (const QString &f : nfe::FArquivosXsdPrefeitura(3)) {
+            QFile a(esquemas + u'/' + f);
+            if (!a.exists() && a.open(QIODevice::WriteOnly))
+                a.write("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"/>");
+        }
     }
     void grava(const QString &nome, const QByteArray &texto)
     {
@@ -225,7 +241,7 @@ protected:
              QDir(dados + QStringLiteral("/Temp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
             r << QStringLiteral("Temp/") + f;
         QStringList instalados;
-        for (int p : {0, 2})
+        for (int p : {0, 1, 2, 3})
             instalados << nfe::FArquivosXsdPrefeitura(p);
         for (const QString &f :
              QDir(nfse::FDiretorioXSDNFSe()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
@@ -259,6 +275,57 @@ protected:
         }
         return {};
     }
+};
+
+// The road with the installed NFS-e signer program: the A1 file of the loopback server's CA, that CA
+// for its address, the city's scripted answers and what the city got.
+class EstradaProgramaBase : public EstradaABRASFBase
+{
+protected:
+    void SetUp() override
+    {
+        EstradaABRASFBase::SetUp();
+        nfse::definePastasNFSe({dados, esquemas, QStringLiteral(NFSE_PASTA_ASSINADORES)});
+        const QFileInfo p12(servidor.certificadoCliente());
+        segredos.ini.nomeCertificado = p12.fileName();
+        segredos.ini.pastaCertificados = p12.absolutePath();
+        segredos.ini.arquivoCA = servidor.caBundle();
+        segredos.segredos.senhaCertificado = QString::fromLatin1(teste::ServidorSoap::senhaCertificado());
+        segredos.segredos.senhaProxy.clear();
+        endereco(QStringLiteral("BH"));
+    }
+    void endereco(const QString &cidade)
+    {
+        cx->executar(QStringLiteral("UPDATE PARANFSE SET URLWSPRODUCAO = :U"),
+                     {{QStringLiteral("U"), servidor.url(QStringLiteral("nfse/") + cidade)}});
+    }
+    void cenario(std::initializer_list<std::pair<const char *, QString>> respostas)
+    {
+        QJsonObject c;
+        for (const auto &[servico, xml] : respostas)
+            c[QLatin1String(servico)] = QJsonArray{teste::ServidorSoap::resposta(xml)};
+        servidor.cenario(c);
+    }
+    // "service schema signature" of each call the city got.
+    QStringList recebidas() const
+    {
+        QStringList r;
+        for (const QJsonObject &c : servidor.chamadas())
+            r << QStringLiteral("%1 %2 %3 %4")
+                         .arg(c[QStringLiteral("servico")].toString(),
+                              c[QStringLiteral("envelope")].toBool() ? QStringLiteral("envelope")
+                                                                     : QStringLiteral("-"),
+                              c[QStringLiteral("esquema")].toBool() ? QStringLiteral("esquema")
+                                                                    : QStringLiteral("-"),
+                              c[QStringLiteral("assinatura")].toBool() ? QStringLiteral("assinatura")
+                                                                       : QStringLiteral("-")) +
+                     (c[QStringLiteral("erro")].toString().isEmpty()
+                          ? QString()
+                          : QStringLiteral(" ") + c[QStringLiteral("erro")].toString());
+        return r;
+    }
+
+    teste::ServidorSoap &servidor = teste::ServidorSoap::compartilhado();
 };
 
 } // namespace teste

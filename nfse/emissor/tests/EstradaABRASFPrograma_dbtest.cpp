@@ -1,13 +1,10 @@
 // The ABRASF road with the real NFS-e signer program over the loopback server: the invoicing's port
 // signs with the A1 file, sends to the city's address, and the city's answers (checked there against its
 // schema and signatures) end as issued or cancelled NFS-e on the batch tables and the invoice.
-#include "ServidorSoap.h"
-
 #include "nfse/MensagensNFSe.h"
 #include "nfse/emissor/EmissorNFSe.h"
 #include "nfse/emissor/tests/EstradaABRASF.h"
 
-#include <QFileInfo>
 #include <QJsonArray>
 
 using namespace nfse;
@@ -15,54 +12,8 @@ using teste::linhasTexto;
 
 namespace {
 
-class EstradaABRASFPrograma : public teste::EstradaABRASFBase
+class EstradaABRASFPrograma : public teste::EstradaProgramaBase
 {
-protected:
-    void SetUp() override
-    {
-        EstradaABRASFBase::SetUp();
-        // The installed signer, the A1 file of the server's CA and that CA for its address.
-        definePastasNFSe({dados, esquemas, QStringLiteral(NFSE_PASTA_ASSINADORES)});
-        const QFileInfo p12(servidor.certificadoCliente());
-        segredos.ini.nomeCertificado = p12.fileName();
-        segredos.ini.pastaCertificados = p12.absolutePath();
-        segredos.ini.arquivoCA = servidor.caBundle();
-        segredos.segredos.senhaCertificado = QString::fromLatin1(teste::ServidorSoap::senhaCertificado());
-        segredos.segredos.senhaProxy.clear();
-        endereco(QStringLiteral("BH"));
-    }
-    void endereco(const QString &cidade)
-    {
-        cx->executar(QStringLiteral("UPDATE PARANFSE SET URLWSPRODUCAO = :U"),
-                     {{QStringLiteral("U"), servidor.url(QStringLiteral("nfse/") + cidade)}});
-    }
-    void cenario(std::initializer_list<std::pair<const char *, QString>> respostas)
-    {
-        QJsonObject c;
-        for (const auto &[servico, xml] : respostas)
-            c[QLatin1String(servico)] = QJsonArray{teste::ServidorSoap::resposta(xml)};
-        servidor.cenario(c);
-    }
-    // "service schema signature" of each call the city got.
-    QStringList recebidas() const
-    {
-        QStringList r;
-        for (const QJsonObject &c : servidor.chamadas())
-            r << QStringLiteral("%1 %2 %3 %4")
-                         .arg(c[QStringLiteral("servico")].toString(),
-                              c[QStringLiteral("envelope")].toBool() ? QStringLiteral("envelope")
-                                                                     : QStringLiteral("-"),
-                              c[QStringLiteral("esquema")].toBool() ? QStringLiteral("esquema")
-                                                                    : QStringLiteral("-"),
-                              c[QStringLiteral("assinatura")].toBool() ? QStringLiteral("assinatura")
-                                                                       : QStringLiteral("-")) +
-                     (c[QStringLiteral("erro")].toString().isEmpty()
-                          ? QString()
-                          : QStringLiteral(" ") + c[QStringLiteral("erro")].toString());
-        return r;
-    }
-
-    teste::ServidorSoap &servidor = teste::ServidorSoap::compartilhado();
 };
 
 } // namespace

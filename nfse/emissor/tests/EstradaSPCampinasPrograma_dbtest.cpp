@@ -1,0 +1,205 @@
+// São Paulo's and Campinas's road with the real NFS-e signer program over the loopback server: the
+// invoicing's port (or the city factory's generator for a batch of several RPS) signs, sends to the
+// city's address, and the city's answer ends as issued or cancelled NFS-e, or as the city's errors.
+#include "nfse/MensagensNFSe.h"
+#include "nfse/campinas/GeraXMLNFSeCMP.h"
+#include "nfse/emissor/EmissorNFSe.h"
+#include "nfse/emissor/tests/EstradaABRASF.h"
+#include "nfse/sp/GeraXMLNFSeSP.h"
+
+using namespace nfse;
+using teste::linhasTexto;
+
+namespace {
+
+const QString kNamespaceSP = QStringLiteral("http://www.prefeitura.sp.gov.br/nfe");
+
+// The city's answer to a batch (Raiz with its namespace declaration): its success flag, the keys of
+// the NFS-e issued for RPS (number, NFS-e number) under the city's key tag, and any errors.
+QString respostaEnvio(const QString &raiz, const QString &tagChave, bool sucesso,
+                      const std::vector<std::pair<QString, QString>> &nfse, const QString &erros = {})
+{
+    QString chaves;
+    for (const auto &[rps, numero] : nfse)
+        chaves +=
+            QStringLiteral("<%1 xmlns=\"\"><ChaveNFe><InscricaoPrestador>12345678</InscricaoPrestador>"
+                           "<NumeroNFe>%3</NumeroNFe><CodigoVerificacao>CV%3</CodigoVerificacao></ChaveNFe>"
+                           "<ChaveRPS><InscricaoPrestador>12345678</InscricaoPrestador><SerieRPS>A"
+                           "</SerieRPS><NumeroRPS>%2</NumeroRPS></ChaveRPS></%1>")
+                .arg(tagChave, rps, numero);
+    const QString nome = raiz.section(u' ', 0, 0);
+    return QStringLiteral("<%1><Cabecalho Versao=\"1\" xmlns=\"\"><Sucesso>%2</Sucesso></Cabecalho>%3%4</%5>")
+        .arg(raiz, sucesso ? QStringLiteral("true") : QStringLiteral("false"), erros, chaves, nome);
+}
+
+const QString kEnvioSP = QStringLiteral("RetornoEnvioRPS xmlns=\"http://www.prefeitura.sp.gov.br/nfe\"");
+const QString kLoteSP = QStringLiteral("RetornoEnvioLoteRPS xmlns=\"http://www.prefeitura.sp.gov.br/nfe\"");
+const QString kEnvioCMP =
+    QStringLiteral("ns1:RetornoEnvioLoteRPS xmlns:ns1=\"http://localhost:8080/WsNFe2/lote\"");
+
+class EstradaSPCampinasPrograma : public teste::EstradaProgramaBase
+{
+protected:
+    void SetUp() override
+    {
+        EstradaProgramaBase::SetUp();
+        registraGeradorNFSeSP();
+        registraGeradorNFSeCMP();
+        // São Paulo's prestador inscription has eight digits.
+        cx->executar(QStringLiteral("UPDATE FILIAIS SET INSCMUNICIPAL = '12345678'"));
+    }
+    void TearDown() override
+    {
+        registraGeradorNFSe(RegraNFSe::SaoPaulo, {});
+        registraGeradorNFSe(RegraNFSe::Campinas, {});
+        EstradaProgramaBase::TearDown();
+    }
+    void saoPaulo()
+    {
+        cx->executar(QStringLiteral("UPDATE PARANFSE SET PREFEITURA = 1"));
+        cx->executar(QStringLiteral("UPDATE CIDADES SET CIDADE = 'SAO PAULO', CODMUNICIPIO = '3550308'"));
+        endereco(QStringLiteral("SP"));
+    }
+    void campinas()
+    {
+        cx->executar(QStringLiteral("UPDATE PARANFSE SET PREFEITURA = 3"));
+        cx->executar(QStringLiteral(
+            "UPDATE CIDADES SET CIDADE = 'CAMPINAS', CODMUNICIPIO = '3509502', CODSIAFI = '6291'"));
+        endereco(QStringLiteral("Campinas"));
+    }
+    // The RPS as the city's service codes want it.
+    nfse::TObjRPS rpsCidade(int numero, const QString &numNf)
+    {
+        nfse::TObjRPS r = rps(numero, numNf);
+        r.PAtribuiCodigoTributacaoMunicipio(QStringLiteral("2658"));
+        return r;
+    }
+    std::unique_ptr<TClassGeraXMLNFSe> geradorLote(int quantidade)
+    {
+        auto g = FRetornaClasseGeraXMLNFSe(*cx, QStringLiteral("01"));
+        g->defineEspera([this](int ms) { esperas.push_back(ms); });
+        for (int i = 1; i <= quantidade; ++i)
+            g->FAdicionaRPS(
+                std::make_unique<TObjRPS>(rpsCidade(i, QString::number(100 + i).rightJustified(8, u'0'))));
+        return g;
+    }
+};
+
+} // namespace
+
+TEST_F(EstradaSPCampinasPrograma, SaoPauloUmRpsEmitidoECancelado)
+{
+    saoPaulo();
+    cenario({{"SP.EnvioRPS", respostaEnvio(kEnvioSP, QStringLiteral("ChaveNFeRPS"), true,
+                                           {{QStringLiteral("1"), QStringLiteral("187")}})}});
+    EmissorNFSe emissor(*cx, [] { return sessao(); });
+    EXPECT_EQ(emissor.PGeraNFSe(*cx, QStringLiteral("01"), rpsCidade(1, QStringLiteral("00000101"))),
+              QString());
+    EXPECT_EQ(recebidas(), QStringList{QStringLiteral("SP.EnvioRPS envelope esquema assinatura")});
+    EXPECT_EQ(lote(), QStringList{QStringLiteral("1|1|5|187|CV187")});
+    EXPECT_EQ(notas(), QStringList{QStringLiteral("00000101|187")});
+    EXPECT_EQ(sobras(), QStringList());
+
+    cenario({{"SP.CancelamentoNFe",
+              QStringLiteral("<RetornoCancelamentoNFe xmlns=\"%1\"><Cabecalho Versao=\"1\" xmlns=\"\">"
+                             "<Sucesso>true</Sucesso></Cabecalho></RetornoCancelamentoNFe>")
+                  .arg(kNamespaceSP)}});
+    emissor.PCancelaNFSe(QStringLiteral("01"), QStringLiteral("187"), QStringLiteral("motivo"));
+    EXPECT_EQ(recebidas(), QStringList{QStringLiteral("SP.CancelamentoNFe envelope esquema assinatura")});
+    EXPECT_EQ(linhasTexto(*cx, QStringLiteral("SELECT STATUS FROM LOTENFSE")),
+              QStringList{QStringLiteral("6")});
+    EXPECT_EQ(sobras(), QStringList());
+}
+
+TEST_F(EstradaSPCampinasPrograma, SaoPauloDoisRpsNumLoteComTotais)
+{
+    saoPaulo();
+    cenario({{"SP.EnvioLoteRPS", respostaEnvio(kLoteSP, QStringLiteral("ChaveNFeRPS"), true,
+                                               {{QStringLiteral("1"), QStringLiteral("301")},
+                                                {QStringLiteral("2"), QStringLiteral("302")}})}});
+    auto g = geradorLote(2);
+    // Both invoices of one order: the header's period and total cover them.
+    cx->executar(QStringLiteral("UPDATE NFSAIDC SET CODPEDIDO = '00000050'"));
+    g->PGeraNFSe();
+    const auto *sp = dynamic_cast<TClassGeraXMLNFSeSP *>(g.get());
+    ASSERT_NE(sp, nullptr);
+    ASSERT_EQ(sp->documentosGerados().size(), 1);
+    EXPECT_TRUE(sp->documentosGerados().first().contains(
+        "<transacao>true</transacao><dtInicio>2027-01-01</dtInicio><dtFim>2027-01-01</dtFim><QtdRPS>2</"
+        "QtdRPS>"
+        "<ValorTotalServicos>200.00</ValorTotalServicos><ValorTotalDeducoes>0</ValorTotalDeducoes>"))
+        << sp->documentosGerados().first().toStdString();
+    EXPECT_TRUE(g->avisos().isEmpty()) << g->avisos().join(u'|').toStdString();
+    EXPECT_EQ(recebidas(), QStringList{QStringLiteral("SP.EnvioLoteRPS envelope esquema assinatura")});
+    EXPECT_EQ(lote(), (QStringList{QStringLiteral("1|1|5|301|CV301"), QStringLiteral("1|2|5|302|CV302")}));
+    EXPECT_EQ(notas(), (QStringList{QStringLiteral("00000101|301"), QStringLiteral("00000102|302")}));
+    g.reset();
+    EXPECT_EQ(sobras(), QStringList());
+}
+
+TEST_F(EstradaSPCampinasPrograma, CampinasLoteEmitidoECancelamentoRecusado)
+{
+    campinas();
+    cenario({{"Campinas.enviar", respostaEnvio(kEnvioCMP, QStringLiteral("ChaveNFSeRPS"), true,
+                                               {{QStringLiteral("1"), QStringLiteral("901")}})}});
+    EmissorNFSe emissor(*cx, [] { return sessao(); });
+    EXPECT_EQ(emissor.PGeraNFSe(*cx, QStringLiteral("01"), rpsCidade(1, QStringLiteral("00000101"))),
+              QString());
+    EXPECT_EQ(recebidas(), QStringList{QStringLiteral("Campinas.enviar envelope - assinatura")});
+    EXPECT_EQ(lote(), QStringList{QStringLiteral("1|1|5|901|CV901")});
+    EXPECT_EQ(notas(), QStringList{QStringLiteral("00000101|901")});
+    EXPECT_EQ(sobras(), QStringList());
+
+    servidor.cenario(QJsonObject{});
+    EXPECT_EQ(erroDe([&] {
+                  emissor.PCancelaNFSe(QStringLiteral("01"), QStringLiteral("901"), QStringLiteral("motivo"));
+              }),
+              QStringLiteral("O cancelamento da NFS-e 901 de Campinas não pode ser enviado por este sistema: "
+                             "cancele a nota no portal da prefeitura."));
+    EXPECT_EQ(recebidas(), QStringList());
+    EXPECT_EQ(linhasTexto(*cx, QStringLiteral("SELECT STATUS FROM LOTENFSE")),
+              QStringList{QStringLiteral("5")});
+}
+
+// The city refuses the batch: its errors raised and kept in COMPLNFSE, the batch's RPS removed (7) so
+// the invoicing is undone, no NFS-e on the invoice.
+TEST_F(EstradaSPCampinasPrograma, ErrosDaPrefeituraDeixamOLoteComErro)
+{
+    struct Caso
+    {
+        const char *nome;
+        bool saoPaulo;
+        const char *servico;
+        QString raiz, tagChave;
+    };
+    const Caso casos[] = {
+        {"SP", true, "SP.EnvioRPS", kEnvioSP, QStringLiteral("ChaveNFeRPS")},
+        {"Campinas", false, "Campinas.enviar", kEnvioCMP, QStringLiteral("ChaveNFSeRPS")},
+    };
+    int nota = 100;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.saoPaulo ? saoPaulo() : campinas();
+        cx->executar(QStringLiteral("DELETE FROM LOTENFSE"));
+        cx->executar(QStringLiteral("DELETE FROM COMPLNFSE"));
+        cenario({{c.servico, respostaEnvio(c.raiz, c.tagChave, false, {},
+                                           QStringLiteral("<Erro xmlns=\"\"><Codigo>1205</Codigo><Descricao>"
+                                                          "Inscricao invalida</Descricao></Erro>"))}});
+        EmissorNFSe emissor(*cx, [] { return sessao(); });
+        const QString numNf = QString::number(++nota).rightJustified(8, u'0');
+        const QString erro =
+            erroDe([&] { emissor.PGeraNFSe(*cx, QStringLiteral("01"), rpsCidade(nota, numNf)); });
+        EXPECT_EQ(erro,
+                  QStringLiteral("Erro ao gerar o XML da NFS-e: Ao transmitir o lote, o seguinte erro foi "
+                                 "encontrado: \rErro: Inscricao invalida\r"));
+        EXPECT_EQ(linhasTexto(*cx, QStringLiteral("SELECT LISTAERROS FROM COMPLNFSE")),
+                  QStringList{QStringLiteral("Erro: Inscricao invalida\r")});
+        EXPECT_EQ(recebidas().size(), 1);
+        EXPECT_EQ(linhasTexto(*cx, QStringLiteral("SELECT STATUS FROM LOTENFSE")),
+                  QStringList{QStringLiteral("7")});
+        EXPECT_EQ(
+            linhasTexto(*cx, QStringLiteral("SELECT COUNT(*) FROM NFSAIDC WHERE NUMERONFSE IS NOT NULL")),
+            QStringList{QStringLiteral("0")});
+        EXPECT_EQ(sobras(), QStringList());
+    }
+}
