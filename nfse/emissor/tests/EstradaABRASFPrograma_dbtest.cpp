@@ -3,7 +3,7 @@
 // schema and signatures) end as issued or cancelled NFS-e on the batch tables and the invoice.
 #include "nfse/MensagensNFSe.h"
 #include "nfse/emissor/EmissorNFSe.h"
-#include "nfse/emissor/tests/EstradaABRASF.h"
+#include "nfse/emissor/tests/EstradaPrograma.h"
 
 #include <QJsonArray>
 

@@ -4,7 +4,7 @@
 #include "nfse/MensagensNFSe.h"
 #include "nfse/campinas/GeraXMLNFSeCMP.h"
 #include "nfse/emissor/EmissorNFSe.h"
-#include "nfse/emissor/tests/EstradaABRASF.h"
+#include "nfse/emissor/tests/EstradaPrograma.h"
 #include "nfse/sp/GeraXMLNFSeSP.h"
 
 using namespace nfse;
