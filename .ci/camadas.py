@@ -343,8 +343,6 @@ TABELAS_PERMITIDAS = {
     ("nfse/printout/ImprimeNFSe.cpp", "NFSAIDI"): "the NFS-e printout's service description and activity codes "
                                                  "read the invoice's items; nfse " + _ABAIXO_DE_FATURAMENTO,
     ("nfse/printout/ImprimeNFSe.cpp", "PRODUTO"): _RELATORIO,
-    ("nfse/campinas/GeraXMLNFSeCMP.cpp", "NFSAIDC"): "the period and total of the invoices behind an RPS batch; "
-                                                     "nfse " + _ABAIXO_DE_FATURAMENTO,
 }
 # The order printout's layout rows name any column of the order's rows: each is read whole, once.
 _LAYOUT_PEDIDO = "the order printout by layout: its rows name any column of the order's register rows"
