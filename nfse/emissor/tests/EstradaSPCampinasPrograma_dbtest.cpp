@@ -45,6 +45,17 @@ protected:
         EstradaProgramaBase::SetUp();
         registraGeradorNFSeSP();
         registraGeradorNFSeCMP();
+        // The installed generators, their pauses recorded here instead of waited.
+        for (const RegraNFSe regra : {RegraNFSe::SaoPaulo, RegraNFSe::Campinas})
+            registraGeradorNFSe(regra, [this, regra](db::Conexao &c, const QString &e) {
+                std::unique_ptr<TClassGeraXMLNFSe> g;
+                if (regra == RegraNFSe::SaoPaulo)
+                    g = std::make_unique<TClassGeraXMLNFSeSP>(c, e);
+                else
+                    g = std::make_unique<TClassGeraXMLNFSeCMP>(c, e);
+                g->defineEspera([this](int ms) { esperas.push_back(ms); });
+                return g;
+            });
         // São Paulo's prestador inscription has eight digits.
         cx->executar(QStringLiteral("UPDATE FILIAIS SET INSCMUNICIPAL = '12345678'"));
     }
@@ -202,4 +213,73 @@ TEST_F(EstradaSPCampinasPrograma, ErrosDaPrefeituraDeixamOLoteComErro)
             QStringList{QStringLiteral("0")});
         EXPECT_EQ(sobras(), QStringList());
     }
+}
+
+// A send the city never answers, or an answer naming an RPS not of this batch: the batch's RPS removed
+// (7), the invoice without an NFS-e, the work files gone.
+TEST_F(EstradaSPCampinasPrograma, SaoPauloEnvioSemNotaGravada)
+{
+    struct Caso
+    {
+        const char *nome;
+        QJsonValue resposta;
+        int chamadas;
+        std::vector<int> esperas;
+        QString erro;
+    };
+    const QString prefixo = QStringLiteral(
+        "Erro ao gerar o XML da NFS-e: Ao transmitir o lote, o seguinte erro foi encontrado: \r");
+    const Caso casos[] = {
+        {"falha em toda execucao",
+         QJsonObject{{QStringLiteral("falha"), QStringLiteral("servico indisponivel")}}, 10,
+         std::vector<int>(10, 10000), prefixo + QStringLiteral("Não houve comunicação com a prefeitura.")},
+        {"chave de RPS desconhecido",
+         teste::ServidorSoap::resposta(respostaEnvio(kEnvioSP, QStringLiteral("ChaveNFeRPS"), true,
+                                                     {{QStringLiteral("99"), QStringLiteral("187")}})),
+         1,
+         {},
+         prefixo + QStringLiteral("Erro ao gravar NFS-e gerada no banco: Falha ao atualizar base de dados. "
+                                  "Motivo: O número da NF não pode ficar em branco!")},
+    };
+    saoPaulo();
+    int nota = 100;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        cx->executar(QStringLiteral("DELETE FROM LOTENFSE"));
+        esperas.clear();
+        servidor.cenario({{QStringLiteral("SP.EnvioRPS"), QJsonArray{c.resposta}}});
+        EmissorNFSe emissor(*cx, [] { return sessao(); });
+        const QString numNf = QString::number(++nota).rightJustified(8, u'0');
+        EXPECT_EQ(erroDe([&] { emissor.PGeraNFSe(*cx, QStringLiteral("01"), rpsCidade(nota, numNf)); }),
+                  c.erro);
+        EXPECT_EQ(servidor.chamadas(QStringLiteral("SP.EnvioRPS")), c.chamadas);
+        EXPECT_EQ(esperas, c.esperas);
+        EXPECT_EQ(linhasTexto(*cx, QStringLiteral("SELECT STATUS FROM LOTENFSE")),
+                  QStringList{QStringLiteral("7")});
+        EXPECT_EQ(
+            linhasTexto(*cx, QStringLiteral("SELECT COUNT(*) FROM NFSAIDC WHERE NUMERONFSE IS NOT NULL")),
+            QStringList{QStringLiteral("0")});
+        EXPECT_EQ(sobras(), QStringList());
+    }
+}
+
+TEST_F(EstradaSPCampinasPrograma, SaoPauloCancelamentoNaoAutorizadoDeixaANota)
+{
+    saoPaulo();
+    cenario({{"SP.EnvioRPS", respostaEnvio(kEnvioSP, QStringLiteral("ChaveNFeRPS"), true,
+                                           {{QStringLiteral("1"), QStringLiteral("187")}})}});
+    EmissorNFSe emissor(*cx, [] { return sessao(); });
+    ASSERT_EQ(emissor.PGeraNFSe(*cx, QStringLiteral("01"), rpsCidade(1, QStringLiteral("00000101"))),
+              QString());
+    cenario({{"SP.CancelamentoNFe",
+              QStringLiteral("<RetornoCancelamentoNFe xmlns=\"%1\"><Cabecalho Versao=\"1\" xmlns=\"\">"
+                             "<Sucesso>false</Sucesso></Cabecalho></RetornoCancelamentoNFe>")
+                  .arg(kNamespaceSP)}});
+    EXPECT_EQ(erroDe([&] {
+                  emissor.PCancelaNFSe(QStringLiteral("01"), QStringLiteral("187"), QStringLiteral("motivo"));
+              }),
+              QStringLiteral("A prefeitura não autorizou o cancelamento da nota fiscal."));
+    EXPECT_EQ(recebidas(), QStringList{QStringLiteral("SP.CancelamentoNFe envelope esquema assinatura")});
+    EXPECT_EQ(lote(), QStringList{QStringLiteral("1|1|5|187|CV187")});
+    EXPECT_EQ(sobras(), QStringList());
 }
