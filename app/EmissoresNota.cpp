@@ -6,6 +6,7 @@
 #include "billing/invoicing/EmissoresFalsos.h"
 #include "nfe/issuing/MontaXmlNFe.h"
 #include "nfe/issuing/VerificaCadastrosNFe.h"
+#include "nfe/transmission/TransmissaoNFe.h"
 #include "nfse/abrasf/GeraXMLNFSeABRASF.h"
 #include "nfse/campinas/GeraXMLNFSeCMP.h"
 #include "nfse/emissor/EmissorNFSe.h"
@@ -13,6 +14,7 @@
 #include "nfse/ui/TelasNFSe.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
 #include "shell/ui/MenuPrin.h"
 
 namespace app {
@@ -81,6 +83,15 @@ void instalaEmissoresNota()
     em.nfe = &nfe;
     em.nfse = &nfse;
     em.desfaz = &desfaz;
+    // "&Status do Serviço NF-e" of the NF-e menu: the authority's status service for the current branch.
+    shell::TMenuPrin::formsDoMenu()[QStringLiteral("StatNFe")].executa = [](shell::TMenuPrin &) {
+        const nfe::AvisoStatusServicoNFe a =
+            nfe::FAvisoStatusServicoNFe(conexao(), portas.contexto(shell::sessaoAtual().CodEmpresaAtual));
+        shell::mostraMensagem(a.emOperacao         ? shell::TipoMensagem::Informacao
+                              : a.falhaTransmissao ? shell::TipoMensagem::Erro
+                                                   : shell::TipoMensagem::Aviso,
+                              QStringLiteral("Status do Serviço NF-e"), a.texto);
+    };
     nfse::registraGeradorNFSeABRASF();
     nfse::registraGeradorNFSeSP();
     nfse::registraGeradorNFSeCMP();

@@ -288,6 +288,20 @@ QString FStatusServicoNFe(db::Conexao &conexao, const ContextoNFe &c, bool *falh
     return ret->cStat() == QLatin1String("107") ? QString() : ret->xMotivo();
 }
 
+AvisoStatusServicoNFe FAvisoStatusServicoNFe(db::Conexao &conexao, const ContextoNFe &c)
+{
+    AvisoStatusServicoNFe a;
+    const QString motivo = FStatusServicoNFe(conexao, c, &a.falhaTransmissao);
+    a.emOperacao = !a.falhaTransmissao && motivo.isEmpty();
+    if (a.emOperacao)
+        a.texto = QStringLiteral("O serviço da NF-e está em operação.");
+    else if (a.falhaTransmissao)
+        a.texto = QStringLiteral("Não foi possível consultar o serviço da NF-e.\r%1").arg(motivo);
+    else
+        a.texto = QStringLiteral("O serviço da NF-e não está em operação: %1").arg(motivo);
+    return a;
+}
+
 QString FVerificaInternetNFe(db::Conexao &conexao, const ContextoNFe &c)
 {
     QString detalhe;

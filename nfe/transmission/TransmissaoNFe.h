@@ -33,6 +33,14 @@ enum class SituacaoNFe
 // failure with its hint; `falhaTransmissao` tells the latter.
 QString FStatusServicoNFe(db::Conexao &conexao, const ContextoNFe &contexto,
                           bool *falhaTransmissao = nullptr);
+// What the NF-e menu's service status tells the clerk: in operation (information), the authority's
+// reason when it is not (warning), or why it could not be asked (error).
+struct AvisoStatusServicoNFe
+{
+    bool emOperacao = false, falhaTransmissao = false;
+    QString texto;
+};
+AvisoStatusServicoNFe FAvisoStatusServicoNFe(db::Conexao &conexao, const ContextoNFe &contexto);
 
 struct ResultadoTransmissao
 {

@@ -139,6 +139,7 @@ const std::vector<ItemMenu> g_arvore = {
     {"", "MenuNFe", "&NF-e", "", ""},
     {"MenuNFe", "TrCtNFe", "&Transmissão NF-e em Contingência", "FTransmContNFe", ""},
     {"MenuNFe", "InutNFe", "&Inutilização de NF-e", "FInutilizacaoNFe", ""},
+    {"MenuNFe", "StatNFe", "&Status do Serviço NF-e", "FStatusServicoNFe", ""},
 
     {"", "Utilitrios2", "&Utilitários", "", ""},
     {"Utilitrios2", "Config", "&Configurações Pdv", "Livre", "", Oculto, Desabilitado},

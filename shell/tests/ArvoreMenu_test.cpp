@@ -130,6 +130,7 @@ const Esperado kFolhas[] = {
     {"Movimento", "BAbast", "&Baixar Abastecimento", "FBAbast", "", true, true},
     {"NF-e", "TrCtNFe", "&Transmissão NF-e em Contingência", "FTransmContNFe", "", true, true},
     {"NF-e", "InutNFe", "&Inutilização de NF-e", "FInutilizacaoNFe", "", true, true},
+    {"NF-e", "StatNFe", "&Status do Serviço NF-e", "FStatusServicoNFe", "", true, true},
     {"Utilitários", "Config", "&Configurações Pdv", "Livre", "", false, false},
     {"Utilitários", "RepECF", "&Reprocessa ECF", "FReprocessaECF", "", false, false},
     {"Utilitários", "AcRedZ", "&Acerta Relatório Gerencial", "FAcertaRedZ", "", false, false},
@@ -291,7 +292,7 @@ TEST(ArvoreMenu, AcessoTotalHabilitaTudoInclusiveOsOcultos)
         EXPECT_NE(l.FORM.compare(QLatin1String("livre"), Qt::CaseInsensitive), 0);
         ++linhas;
     }
-    EXPECT_EQ(linhas, 113 + 2 + 1 - 6); // six leaves are "livre"/"Livre"
+    EXPECT_EQ(linhas, 114 + 2 + 1 - 6); // six leaves are "livre"/"Livre"
 }
 
 TEST(ArvoreMenu, NiveisPorItemHabilitamFolhasESubmenus)

@@ -185,6 +185,29 @@ TEST_F(TransmissaoNFeBanco, StatusDoServico)
     todasValidas();
 }
 
+// What the NF-e menu's status item tells: in operation, the authority's reason, or the failure.
+TEST_F(TransmissaoNFeBanco, AvisoDoStatusDoServico)
+{
+    servidor.cenario(
+        {{"NfeStatusServico2", QJsonArray{statServ("107", "Serviço em Operação"),
+                                          statServ("108", "Serviço Paralisado Momentaneamente")}}});
+    AvisoStatusServicoNFe a = FAvisoStatusServicoNFe(*cx, contexto);
+    EXPECT_TRUE(a.emOperacao);
+    EXPECT_EQ(a.texto, "O serviço da NF-e está em operação.");
+    a = FAvisoStatusServicoNFe(*cx, contexto);
+    EXPECT_FALSE(a.emOperacao);
+    EXPECT_FALSE(a.falhaTransmissao);
+    EXPECT_EQ(a.texto, "O serviço da NF-e não está em operação: Serviço Paralisado Momentaneamente");
+    ContextoNFe outra = contexto;
+    outra.transporte.certificadoPkcs12 = servidor.certificadoOutraCa();
+    a = FAvisoStatusServicoNFe(*cx, outra);
+    EXPECT_FALSE(a.emOperacao);
+    EXPECT_TRUE(a.falhaTransmissao);
+    EXPECT_TRUE(a.texto.startsWith("Não foi possível consultar o serviço da NF-e.\r"))
+        << a.texto.toStdString();
+    EXPECT_TRUE(a.texto.contains("recusou o CERTIFICADO")) << a.texto.toStdString();
+}
+
 // The TLS client's failures reach the caller as such, with the hint, and never as the authority's word.
 TEST_F(TransmissaoNFeBanco, FalhasDoClienteTlsComDica)
 {
