@@ -11,6 +11,23 @@
 
 namespace nfse {
 
+nfe::RespostaAssinador TClassTransmiteNFSe::executa(const QString &verbo, const QString &url,
+                                                    const QString &pedido, const QString &resposta,
+                                                    bool foraDaTela)
+{
+    nfe::ChamadaAssinador c;
+    c.programa = FExecutavelAssinadorNFSe();
+    // One argument each, never read by a shell.
+    c.argumentos = nfe::FArgumentosServicoNFSe(verbo, url, arquivo(QStringLiteral("cabecalho_envio.xml")),
+                                               pedido, resposta);
+    c.segredos = m_configuracao.segredos;
+    c.janela = FParametroNFSe(Conexao, CodEmpresa, "EXIBIRJANELACERTIFICADO") == u"N" ? QStringLiteral("N")
+                                                                                      : QStringLiteral("S");
+    c.foraDaTela = foraDaTela;
+    c.tempoLimiteMs = kTempoLimiteMs;
+    return nfe::FExecutaAssinador(c);
+}
+
 TClassTransmiteNFSe::TClassTransmiteNFSe(db::Conexao &conexao, const QString &codEmpresa,
                                          const QString &pastaTrabalho,
                                          const ConfiguracaoAssinadorNFSe &configuracao)

@@ -10,6 +10,9 @@ namespace nfse {
 class TClassTransmiteNFSe
 {
 public:
+    // How long one run of the signer may take.
+    static constexpr int kTempoLimiteMs = 3600000;
+
     // Writes the signer's ini beside the run's work files.
     TClassTransmiteNFSe(db::Conexao &conexao, const QString &codEmpresa, const QString &pastaTrabalho,
                         const ConfiguracaoAssinadorNFSe &configuracao);
@@ -33,6 +36,10 @@ public:
 protected:
     QString arquivo(const QString &nome) const;
     void gravaIni(const QString &xsdRps, const QString &xsdLote);
+    // One run of the NFS-e signer's web-service verb with the run's header file, the secrets on its
+    // standard input; foraDaTela: the A3 card's run, with no window of the signer shown.
+    nfe::RespostaAssinador executa(const QString &verbo, const QString &url, const QString &pedido,
+                                   const QString &resposta, bool foraDaTela = false);
     db::Conexao &Conexao;
     QString CodEmpresa;
     QString m_pasta;

@@ -64,22 +64,6 @@ void TClassTransmiteNFSeBH::PGravaIniXSD()
     gravaIni(lista, lista);
 }
 
-nfe::RespostaAssinador TClassTransmiteNFSeBH::executa(const QString &verbo, const QString &url,
-                                                      const QString &pedido, const QString &resposta)
-{
-    nfe::ChamadaAssinador c;
-    c.programa = FExecutavelAssinadorNFSe();
-    // One argument each, never read by a shell.
-    c.argumentos = nfe::FArgumentosServicoNFSe(verbo, url, arquivo(QStringLiteral("cabecalho_envio.xml")),
-                                               pedido, resposta);
-    c.segredos = m_configuracao.segredos;
-    c.janela = FParametroNFSe(Conexao, CodEmpresa, "EXIBIRJANELACERTIFICADO") == u"N" ? QStringLiteral("N")
-                                                                                      : QStringLiteral("S");
-    c.foraDaTela = certificadoA3();
-    c.tempoLimiteMs = kTempoLimiteMs;
-    return nfe::FExecutaAssinador(c);
-}
-
 bool TClassTransmiteNFSeBH::FEnviaLote(int lote)
 {
     const QString numero = QString::number(lote);
@@ -132,7 +116,7 @@ bool TClassTransmiteNFSeBH::FEnviaLote(int lote)
             executou = true;
             falha.clear();
             try {
-                resposta = executa(verbo, url, pedido, retorno);
+                resposta = executa(verbo, url, pedido, retorno, a3);
             } catch (const std::exception &e) {
                 falha = FTextoDoErro(e);
             }
@@ -183,7 +167,7 @@ bool TClassTransmiteNFSeBH::consulta(int lote, const QString &arquivoConsulta, b
                                                              arquivo(QStringLiteral("cabecalho_envio.xml")),
                                                              arquivoConsulta, retorno)
                                      .join(u' ')));
-        const nfe::RespostaAssinador r = executa(verbo, url, arquivoConsulta, retorno);
+        const nfe::RespostaAssinador r = executa(verbo, url, arquivoConsulta, retorno, certificadoA3());
         if (!situacao)
             registraLog(QStringLiteral("ClassTransmiteNFSeBH FConsultaLoteRPS: %1 Retorno:%2")
                             .arg(lote)
@@ -235,7 +219,7 @@ bool TClassTransmiteNFSeBH::FCancelaNFSe(const QString &numeroNFSe, const QStrin
         } else {
             PMensagemProgresso(QStringLiteral("Transmitindo arquivo de Cancelamento"));
         }
-        nfe::PVerificaErroAssinador(executa(verbo, url, arquivoPedido, retorno).saida);
+        nfe::PVerificaErroAssinador(executa(verbo, url, arquivoPedido, retorno, a3).saida);
         // Read from the file, like every stored answer in the namespace the bindings read (Rio's).
         if (QFileInfo::exists(retorno))
             PSalvaArquivo(retorno, FRemoveCaminhoABRASF(FCarregaArquivo(retorno)));

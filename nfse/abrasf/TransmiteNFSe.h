@@ -25,7 +25,6 @@ class TClassTransmiteNFSeBH : public TClassTransmiteNFSe
 public:
     static constexpr int kExecucoes = 10;
     static constexpr int kIntervaloMs = 15000;
-    static constexpr int kTempoLimiteMs = 3600000;
     static constexpr int kBeloHorizonte = 0;
     static constexpr int kRioDeJaneiro = 2;
 
@@ -47,8 +46,6 @@ public:
 private:
     void lePrefeitura();
     bool certificadoA3();
-    nfe::RespostaAssinador executa(const QString &verbo, const QString &url, const QString &pedido,
-                                   const QString &resposta);
     bool consulta(int lote, const QString &arquivoConsulta, bool situacao);
 
     IProcessaRetornoNFSeBH &m_processador;

@@ -53,25 +53,6 @@ void TClassTransmiteNFSeSP::PGravaIniXSD()
     gravaIni(m_cidade.arquivosXsdRps, m_cidade.arquivosXsdLote);
 }
 
-nfe::RespostaAssinador TClassTransmiteNFSeSP::executa(const QString &verbo, const QString &url,
-                                                      const QString &pedido, const QString &resposta)
-{
-    nfe::ChamadaAssinador c;
-    c.programa = FExecutavelAssinadorNFSe();
-    // One argument each, never read by a shell.
-    c.argumentos = nfe::FArgumentosServicoNFSe(verbo, url, arquivo(QStringLiteral("cabecalho_envio.xml")),
-                                               pedido, resposta);
-    c.segredos = m_configuracao.segredos;
-    c.janela =
-        FRetornaValorCampo(Conexao, QStringLiteral("PARANFSE"), QStringLiteral("EXIBIRJANELACERTIFICADO"),
-                           CodEmpresa, QStringLiteral("CODEMPRESA"))
-                    .trimmed() == u"N"
-            ? QStringLiteral("N")
-            : QStringLiteral("S");
-    c.tempoLimiteMs = kTempoLimiteMs;
-    return nfe::FExecutaAssinador(c);
-}
-
 bool TClassTransmiteNFSeSP::FEnviaLote(int lote)
 {
     const QString numero = QString::number(lote);

@@ -25,7 +25,6 @@ class TClassTransmiteNFSeSP : public TClassTransmiteNFSe, public ITransmissorNFS
 public:
     static constexpr int kExecucoes = 10;
     static constexpr int kIntervaloMs = 10000;
-    static constexpr int kTempoLimiteMs = 3600000;
 
     TClassTransmiteNFSeSP(db::Conexao &conexao, const QString &codEmpresa, const QString &pastaTrabalho,
                           const ConfiguracaoAssinadorNFSe &configuracao, const CidadeNFSeSP &cidade,
@@ -41,8 +40,6 @@ public:
     void PGravaIniXSD();
 
 private:
-    nfe::RespostaAssinador executa(const QString &verbo, const QString &url, const QString &pedido,
-                                   const QString &resposta);
     bool consulta(int lote, bool situacao);
 
     CidadeNFSeSP m_cidade;
