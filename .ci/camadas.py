@@ -93,7 +93,7 @@ DONOS_TABELAS.update(dict.fromkeys((
     "SEGMPROM", "CLIENTEPROM", "PRODUTOAUT", "CLIENTEAUT", "CLIENTEPLACA"), "station"))
 # Stock's documents, inventories, transfers and special prices; the ledger, serials and lots are the
 # writer's in shell/estoque, and the invoices wait for the area that will issue them.
-DONOS_TABELAS.update(dict.fromkeys(("MVENTSAI", "INVENTA", "TRANSFESTOQUE", "PRECOSESPECIAIS"), "stock"))
+DONOS_TABELAS.update(dict.fromkeys(("MVENTSAI", "NUMEROSENTSAI", "INVENTA", "TRANSFESTOQUE", "PRECOSESPECIAIS"), "stock"))
 # The registers' company, fiscal, operation, partner and financial tables and payment terms.
 DONOS_TABELAS.update(dict.fromkeys((
     "ESTADOS", "CIDADES", "BAIRROS", "PRACTRA", "CONDPAG", "FORPGTO", "PLANOSFINANC", "CFOP", "CDOPERC", "CAUSINV",

@@ -192,6 +192,25 @@ void travaGradesDocumento(db::Conexao &cx, const ConfigEntSai &cfg, const Docume
     shell::PTravaGradesEmOrdem(cx, movimentos);
 }
 
+// The new document's number locked before its grades: two saves of one number wait for each other
+// even when their items have no grade in common, and the second, run again once the first has
+// committed, reads the number taken. Taken before the grades, a number's wait crosses none of theirs.
+void travaNumeroDocumento(db::Conexao &cx, const DocumentoEntSai &doc)
+{
+    try {
+        cx.executar(
+            QStringLiteral("UPDATE OR INSERT INTO NUMEROSENTSAI (CODEMPRESA, TIPOMOV, DOCUMENTO) VALUES "
+                           "(:E, :T, :DOC) MATCHING (CODEMPRESA, TIPOMOV, DOCUMENTO)"),
+            {{QStringLiteral("E"), doc.empresa},
+             {QStringLiteral("T"), doc.tipo},
+             {QStringLiteral("DOC"), doc.documento}});
+    } catch (const db::ErroChaveDuplicada &e) {
+        // Another workstation created the number's row meanwhile: a conflict like any lock's, the
+        // unit runs again and finds the row there.
+        throw db::ErroDeadlock(e.mensagem(), e.codigos());
+    }
+}
+
 void integraLedger(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai &doc, const Produto &p,
                    const shell::MovimentoEstoque &m, const QString &codProd, const Decimal &quantidade,
                    const Decimal &preco, const QString &operacao, std::vector<shell::Aviso> &avisos);
@@ -1420,6 +1439,8 @@ std::vector<shell::Aviso> PGravaDocumento(db::Conexao &cx, const shell::Sessao &
         [&] {
             // A unit run again starts over: only the last run's warnings are the document's.
             avisos.clear();
+            if (modo == QLatin1String("I"))
+                travaNumeroDocumento(cx, doc);
             travaGradesDocumento(cx, cfg, doc);
             // Checked again under the grades' locks: a number another workstation saved after the
             // clerk typed it is refused, never written over.

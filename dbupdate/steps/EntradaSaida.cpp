@@ -40,6 +40,18 @@ void configuracoes(Esquema &e)
                                          {"TAMANHOSERIAL", "INTEIRO"}});
 }
 
+// One row per document number a save has used, per branch and kind: a new document's save locks
+// its number's row first, so two workstations saving one number with different products (no
+// item row in common) still wait for each other and the second reads the number taken.
+void numeros(Esquema &e)
+{
+    e.tabela(
+        QStringLiteral("NUMEROSENTSAI"),
+        QStringLiteral("CODEMPRESA VARCHAR2 NOT NULL, TIPOMOV VARCHAR1 NOT NULL, DOCUMENTO VARCHAR10 NOT "
+                       "NULL, CONSTRAINT PK_NUMEROSENTSAI PRIMARY KEY (CODEMPRESA, TIPOMOV, DOCUMENTO)"),
+        {});
+}
+
 } // namespace
 
 std::vector<Passo> passosEntradaSaida()
@@ -47,6 +59,7 @@ std::vector<Passo> passosEntradaSaida()
     return {
         {QStringLiteral("EntradaSaida_Movimentos"), movimentos},
         {QStringLiteral("EntradaSaida_Configuracoes"), configuracoes},
+        {QStringLiteral("EntradaSaida_Numeros"), numeros},
     };
 }
 

@@ -3,6 +3,7 @@
 #include "stock/MovEnSai.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/ConfereRecusa.h"
+#include "tests/support/EsperaBloqueio.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/ProcessosFilhos.h"
 #include "tests/support/TextosAvisos.h"
@@ -893,6 +894,42 @@ TEST(MovEnSaiUltimasUnidades, ProcessoFilho)
             << e.texto().toStdString();
     }
     ASSERT_FALSE(cx->emTransacao());
+}
+
+// Two workstations saving one new number with no product in common: the second waits for the
+// first; when the first commits it reads the number taken (its rows never join the first's), when
+// the first rolls back it saves its own document.
+TEST_F(MovEnSaiTest, DuasEstacoesNoMesmoNumeroSemProdutoEmComum)
+{
+    for (const bool primeiraConfirma : {true, false}) {
+        SCOPED_TRACE(primeiraConfirma ? "primeira confirma" : "primeira desfaz");
+        sql("DELETE FROM MVGERAL");
+        sql("DELETE FROM MVENTSAI");
+        auto outra = banco.conectarComoPrograma();
+        cx->iniciarTransacao();
+        PGravaDocumento(*cx, sessao, cfg, documento("E", "N1", {item("000001", "2")}), QStringLiteral("I"));
+        QString erroOutra;
+        std::thread t([&] {
+            try {
+                PGravaDocumento(*outra, sessao, cfg, documento("E", "N1", {item("000006", "3")}),
+                                QStringLiteral("I"));
+            } catch (const shell::ErroNegocio &e) {
+                erroOutra = e.texto();
+            }
+        });
+        EXPECT_TRUE(teste::FOutraConexaoEspera(banco, QStringLiteral("NUMEROSENTSAI")));
+        if (primeiraConfirma)
+            cx->confirmarTransacao();
+        else
+            cx->desfazerTransacao();
+        t.join();
+        EXPECT_EQ(erroOutra, primeiraConfirma ? S("Documento já cadastrado!") : QString());
+        EXPECT_EQ(conta(S("SELECT COUNT(*) AS N FROM MVENTSAI WHERE DOCUMENTO = 'N1'")), 1);
+        EXPECT_EQ(
+            conta(S("SELECT COUNT(*) AS N FROM MVENTSAI WHERE DOCUMENTO = 'N1' AND CODPROD = '000001'")),
+            primeiraConfirma ? 1 : 0);
+        EXPECT_EQ(conta(S("SELECT COUNT(*) AS N FROM MVGERAL WHERE DOCUMENTO = 'N1'")), 1);
+    }
 }
 
 // Four workstations want the last 5 units at once: one takes them, the others are refused, and the
