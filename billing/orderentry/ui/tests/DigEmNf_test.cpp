@@ -13,6 +13,7 @@
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/QuandoModal.h"
+#include "tests/support/TeclaNoForm.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -74,16 +75,7 @@ protected:
             ADD_FAILURE() << m.texto.toStdString();
         mensagens.limpa();
     }
-    void tecla(int k)
-    {
-        if (!QApplication::activeWindow() && form)
-            QApplication::setActiveWindow(form);
-        QWidget *alvo = QApplication::focusWidget();
-        if (!alvo)
-            alvo = form;
-        QTest::keyClick(alvo, Qt::Key(k));
-        QCoreApplication::processEvents();
-    }
+    void tecla(int k) { teste::teclaNoForm(form, k); }
     void digitaEm(QLineEdit *campo, const QString &texto)
     {
         campo->setFocus();

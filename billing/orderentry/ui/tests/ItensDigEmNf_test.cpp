@@ -9,6 +9,7 @@
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/QuandoModal.h"
+#include "tests/support/TeclaNoForm.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -76,14 +77,7 @@ protected:
             ADD_FAILURE() << m.texto.toStdString();
         mensagens.limpa();
     }
-    void tecla(int k, Qt::KeyboardModifiers m = Qt::NoModifier)
-    {
-        if (!QApplication::activeWindow() && form)
-            QApplication::setActiveWindow(form);
-        QWidget *alvo = QApplication::focusWidget();
-        QTest::keyClick(alvo ? alvo : form.data(), Qt::Key(k), m);
-        QCoreApplication::processEvents();
-    }
+    void tecla(int k, Qt::KeyboardModifiers m = Qt::NoModifier) { teste::teclaNoForm(form, k, m); }
     void digitaEm(QLineEdit *campo, const QString &texto)
     {
         ASSERT_TRUE(campo->hasFocus())

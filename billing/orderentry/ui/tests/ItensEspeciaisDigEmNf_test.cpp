@@ -8,6 +8,7 @@
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/QuandoModal.h"
+#include "tests/support/TeclaNoForm.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -53,14 +54,7 @@ protected:
         shell::PEsvaziaNiveisAcesso();
         static_cast<shell::Sessao &>(shell::globais()) = anterior;
     }
-    void tecla(int k)
-    {
-        if (!QApplication::activeWindow() && form)
-            QApplication::setActiveWindow(form);
-        QWidget *alvo = QApplication::focusWidget();
-        QTest::keyClick(alvo ? alvo : form.data(), Qt::Key(k));
-        QCoreApplication::processEvents();
-    }
+    void tecla(int k) { teste::teclaNoForm(form, k); }
     void digitaEm(QLineEdit *campo, const QString &texto)
     {
         ASSERT_TRUE(campo->hasFocus()) << campo->objectName().toStdString();
