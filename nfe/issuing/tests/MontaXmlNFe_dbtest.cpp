@@ -7,6 +7,7 @@
 #include "dbupdate/Passos.h"
 #include "nfe/issuing/ChaveAcesso.h"
 #include "nfe/issuing/MontaXmlNFe.h"
+#include "nfe/issuing/tests/CadastrosNFeTeste.h"
 #include "nfe/validacao/ValidadorXml.h"
 #include "shell/db/Conexao.h"
 #include "tests/support/BancoTeste.h"
@@ -26,22 +27,8 @@ namespace {
 
 const QString kXsd = QStringLiteral(NFE_ESQUEMAS_EMISSAO "/nfe_v2.00.xsd");
 
-using Campos = std::vector<std::pair<QString, db::Valor>>;
-
-void insere(db::Conexao &cx, const QString &tabela, const Campos &campos)
-{
-    QStringList nomes, marcas;
-    for (const auto &[nome, valor] : campos) {
-        nomes << nome;
-        marcas << QLatin1Char(':') + nome;
-    }
-    db::Comando c =
-        cx.preparar(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                        .arg(tabela, nomes.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))));
-    for (const auto &[nome, valor] : campos)
-        c.bind(nome, valor);
-    c.executar();
-}
+using Campos = teste::CamposLinhaTeste;
+using teste::insere;
 
 void executa(db::Conexao &cx, const char *sql)
 {
@@ -56,161 +43,6 @@ db::Valor D(const char *v)
 db::Valor T(const char *v)
 {
     return QString::fromUtf8(v);
-}
-
-db::Valor percentual(const Decimal &base, const char *aliquota)
-{
-    return (base * Decimal::doTexto(QString::fromLatin1(aliquota))).dividido(Decimal(100), 2);
-}
-
-void item(db::Conexao &cx, const QString &numNf, const QString &codProd, const char *qtd, const char *preco,
-          const Campos &extra = {})
-{
-    const Decimal total =
-        Decimal::doTexto(QString::fromLatin1(qtd)) * Decimal::doTexto(QString::fromLatin1(preco));
-    Campos c{{QStringLiteral("CODEMPRESA"), T("01")},
-             {QStringLiteral("NUMNF"), db::Valor(numNf)},
-             {QStringLiteral("SERIE"), T("1")},
-             {QStringLiteral("CODPROD"), db::Valor(codProd)},
-             {QStringLiteral("CODGRADE"), T("0000")},
-             {QStringLiteral("CFOP"), T("5102")},
-             {QStringLiteral("UNIDADESAIDA"), T("UN")},
-             {QStringLiteral("QUANTIDADE"), D(qtd)},
-             {QStringLiteral("PRECOUNIT"), D(preco)},
-             {QStringLiteral("CODTRIBUT"), T("000")},
-             {QStringLiteral("ALIQICM"), D("18")},
-             {QStringLiteral("VLRBASEICMS"), db::Valor(total)},
-             {QStringLiteral("VLRICMS"), percentual(total, "18")},
-             {QStringLiteral("CSTPIS"), T("01")},
-             {QStringLiteral("ALIQPIS"), D("1.65")},
-             {QStringLiteral("VLRPIS"), percentual(total, "1.65")},
-             {QStringLiteral("CSTCOFINS"), T("01")},
-             {QStringLiteral("ALIQCOFINS"), D("7.60")},
-             {QStringLiteral("VLRCOFINS"), percentual(total, "7.60")}};
-    for (const auto &e : extra) {
-        bool trocou = false;
-        for (auto &p : c)
-            if (p.first == e.first) {
-                p.second = e.second;
-                trocou = true;
-            }
-        if (!trocou)
-            c.push_back(e);
-    }
-    insere(cx, QStringLiteral("NFSAIDI"), c);
-}
-
-void nota(db::Conexao &cx, const QString &numNf, const char *codOper, const char *nop, const char *total,
-          const Campos &extra = {})
-{
-    Campos c{{QStringLiteral("CODEMPRESA"), T("01")},
-             {QStringLiteral("NUMNF"), db::Valor(numNf)},
-             {QStringLiteral("SERIE"), T("1")},
-             {QStringLiteral("CODPEDIDO"), T("00000077")},
-             {QStringLiteral("TIPOPEDIDO"), T("51")},
-             {QStringLiteral("CODCLIENTE"), T("00000001")},
-             {QStringLiteral("CODOPER"), T(codOper)},
-             {QStringLiteral("NOP"), T(nop)},
-             {QStringLiteral("DT_EMISSAO"), db::Valor(QDate(2013, 5, 20))},
-             {QStringLiteral("DATASAIDA"), db::Valor(QDate(2013, 5, 20))},
-             {QStringLiteral("HORASAIDA"), T("14:30")},
-             {QStringLiteral("TOTALNF"), D(total)},
-             {QStringLiteral("CANCELADO"), T("N")}};
-    for (const auto &e : extra)
-        c.push_back(e);
-    insere(cx, QStringLiteral("NFSAIDC"), c);
-    insere(cx, QStringLiteral("COMPLNF"),
-           {{QStringLiteral("CODEMPRESA"), T("01")},
-            {QStringLiteral("CODPEDIDO"), T("00000077")},
-            {QStringLiteral("NUMNF"), numNf},
-            {QStringLiteral("SERIE"), T("1")},
-            {QStringLiteral("NOME"), T("TRANSPORTADORA CLIENTE SA")},
-            {QStringLiteral("CGCCPF"), T("98.765.432/0001-98")},
-            {QStringLiteral("PESSOA_FJ"), T("J")},
-            {QStringLiteral("ENDERECO"), T("RUA DAS FLORES")},
-            {QStringLiteral("NUMERONFE"), T("55")},
-            {QStringLiteral("BAIRRO"), T("JARDIM")},
-            {QStringLiteral("CODCIDADE"), T("00002")},
-            {QStringLiteral("ESTADO"), T("SP")},
-            {QStringLiteral("CEP"), T("13000-000")},
-            {QStringLiteral("CODPAIS"), T("1058")},
-            {QStringLiteral("INSCEST"), T("244.555.666.777")},
-            {QStringLiteral("EMAIL"), T("compras@cliente.com.br")}});
-}
-
-void cadastros(db::Conexao &cx)
-{
-    for (const char *t : {"FILIAIS", "CIDADES", "ESTADOS", "PARANFE", "CDOPERC", "CFOP", "CLIENTE",
-                          "COMPCLIE", "CLASFISC", "PRODUTO", "PAISES"})
-        cx.executar(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
-    insere(cx, QStringLiteral("FILIAIS"),
-           {{QStringLiteral("CODEMPRESA"), T("01")},
-            {QStringLiteral("CGC"), T("12.345.678/0001-95")},
-            {QStringLiteral("RAZAOSOCIAL"), T("POSTO EXEMPLO LTDA")},
-            {QStringLiteral("NOMEEMPRESA"), T("POSTO EXEMPLO")},
-            {QStringLiteral("ENDERECO"), T("AV BRASIL")},
-            {QStringLiteral("NUMERO"), T("1000")},
-            {QStringLiteral("BAIRRO"), T("CENTRO")},
-            {QStringLiteral("CODCIDADE"), T("00001")},
-            {QStringLiteral("ESTADO"), T("SP")},
-            {QStringLiteral("CEP"), T("01000-000")},
-            {QStringLiteral("TELEFONE"), T("(11) 3333-4444")},
-            {QStringLiteral("INSCEST"), T("111.222.333.444")},
-            {QStringLiteral("INSCMUNICIPAL"), T("12345")},
-            {QStringLiteral("CNAE"), T("4731800")}});
-    for (const auto &[cod, nome, uf, mun] :
-         std::vector<std::tuple<const char *, const char *, const char *, const char *>>{
-             {"00001", "SAO PAULO", "SP", "3550308"},
-             {"00002", "CAMPINAS", "SP", "3509502"},
-             {"00003", "RIO DE JANEIRO", "RJ", "3304557"},
-             {"00004", "SANTOS", "SP", ""}})
-        insere(cx, QStringLiteral("CIDADES"),
-               {{QStringLiteral("CODCIDADE"), T(cod)},
-                {QStringLiteral("CIDADE"), T(nome)},
-                {QStringLiteral("ESTADO"), T(uf)},
-                {QStringLiteral("CODMUNICIPIO"), T(mun)}});
-    for (const char *uf : {"SP", "RJ"})
-        insere(cx, QStringLiteral("ESTADOS"), {{QStringLiteral("ESTADO"), T(uf)}});
-    insere(cx, QStringLiteral("PARANFE"),
-           {{QStringLiteral("CODEMPRESA"), T("01")},
-            {QStringLiteral("TIPOAMBIENTE"), T("2")},
-            {QStringLiteral("CODREGTRIBUT"), T("3")}});
-    for (const auto &[cod, desc, tipo, ipi] :
-         std::vector<std::tuple<const char *, const char *, const char *, const char *>>{
-             {"001", "VENDA", "1", "N"},
-             {"002", "VENDA IPI NAO DESTACADO", "1", "S"},
-             {"003", "VENDA IMPORTADOS", "A", "N"},
-             {"004", "EXPORTACAO", "1", "N"},
-             {"005", "TRANSFERENCIA", "1", "N"}})
-        insere(cx, QStringLiteral("CDOPERC"),
-               {{QStringLiteral("CODOPER"), T(cod)},
-                {QStringLiteral("DESCRICAO"), T(desc)},
-                {QStringLiteral("TPOPERACAO"), T(tipo)},
-                {QStringLiteral("IPINFNAODESTACA"), T(ipi)}});
-    insere(cx, QStringLiteral("PAISES"),
-           {{QStringLiteral("CODPAIS"), T("2496")}, {QStringLiteral("NOMEPAIS"), T("ESTADOS UNIDOS")}});
-    insere(cx, QStringLiteral("CFOP"),
-           {{QStringLiteral("CFOP"), T("5102")},
-            {QStringLiteral("DESCRICAO"), T("VENDA DE MERCADORIA ADQUIRIDA")}});
-    insere(cx, QStringLiteral("CLIENTE"),
-           {{QStringLiteral("CODCLIENTE"), T("00000001")},
-            {QStringLiteral("NOME"), T("TRANSPORTADORA CLIENTE SA")},
-            {QStringLiteral("CGCCPF"), T("98765432000198")},
-            {QStringLiteral("ESTADO"), T("SP")},
-            {QStringLiteral("CODCIDADE"), T("00002")},
-            {QStringLiteral("CODPAIS"), T("1058")},
-            {QStringLiteral("EMAIL"), T("compras@cliente.com.br")}});
-    insere(cx, QStringLiteral("COMPCLIE"),
-           {{QStringLiteral("CODCLIENTE"), T("00000001")},
-            {QStringLiteral("ENDERECONFE"), T("RUA DAS FLORES")},
-            {QStringLiteral("NUMERONFE"), T("55")}});
-    insere(cx, QStringLiteral("CLASFISC"),
-           {{QStringLiteral("CODCLASFIS"), T("001")}, {QStringLiteral("CODIGONCM"), T("27101932")}});
-    for (int p = 10; p < 70; ++p)
-        insere(cx, QStringLiteral("PRODUTO"),
-               {{QStringLiteral("CODPROD"), QStringLiteral("0000%1").arg(p)},
-                {QStringLiteral("DESCRICAO"), QStringLiteral("PRODUTO  DE   TESTE %1").arg(p)},
-                {QStringLiteral("CODCLASFIS"), T("001")}});
 }
 
 // The schema demands the signature the signer adds later: the independent check runs on a copy with
@@ -274,7 +106,7 @@ protected:
     void SetUp() override
     {
         cx = banco.conectar();
-        cadastros(*cx);
+        teste::cadastrosNFe(*cx);
         ASSERT_TRUE(pasta.isValid());
     }
     teste::BancoTeste banco;
@@ -341,15 +173,15 @@ TEST_F(MontaXmlNFeBanco, NotasDeExemploValidamNosDoisValidadores)
     const std::vector<Fixture> fixtures = {
         {"venda normal",
          [](db::Conexao &c) {
-             nota(c, QStringLiteral("00000101"), "001", "5102", "150.00",
-                  {{QStringLiteral("BASEICM"), D("150")},
-                   {QStringLiteral("TOTALICM"), D("27")},
-                   {QStringLiteral("FRETEPORCONTA"), T("1")}});
-             item(c, QStringLiteral("00000101"), QStringLiteral("000010"), "2", "25.50");
-             item(c, QStringLiteral("00000101"), QStringLiteral("000011"), "1.5", "66.00",
-                  {{QStringLiteral("CODTRIBUT"), T("060")},
-                   {QStringLiteral("CSTPIS"), T("04")},
-                   {QStringLiteral("CSTCOFINS"), T("04")}});
+             teste::notaNFe(c, QStringLiteral("00000101"), "001", "5102", "150.00",
+                            {{QStringLiteral("BASEICM"), D("150")},
+                             {QStringLiteral("TOTALICM"), D("27")},
+                             {QStringLiteral("FRETEPORCONTA"), T("1")}});
+             teste::itemNFe(c, QStringLiteral("00000101"), QStringLiteral("000010"), "2", "25.50");
+             teste::itemNFe(c, QStringLiteral("00000101"), QStringLiteral("000011"), "1.5", "66.00",
+                            {{QStringLiteral("CODTRIBUT"), T("060")},
+                             {QStringLiteral("CSTPIS"), T("04")},
+                             {QStringLiteral("CSTCOFINS"), T("04")}});
          },
          false,
          {"<natOp>VENDA DE MERCADORIA ADQUIRIDA</natOp>", "<finNFe>1</finNFe>",
@@ -362,20 +194,20 @@ TEST_F(MontaXmlNFeBanco, NotasDeExemploValidamNosDoisValidadores)
          {"<cobr>", "<DI>", "<II>", "<exporta>", "<NFref>", "<infCpl>", "<entrega>"}},
         {"IPI não destacado",
          [](db::Conexao &c) {
-             nota(c, QStringLiteral("00000103"), "002", "5102", "110.00",
-                  {{QStringLiteral("TOTALIPI"), D("10")}});
-             item(c, QStringLiteral("00000103"), QStringLiteral("000010"), "1", "100.00",
-                  {{QStringLiteral("ALIQIPI"), D("10")}, {QStringLiteral("VALORIPI"), D("10")}});
+             teste::notaNFe(c, QStringLiteral("00000103"), "002", "5102", "110.00",
+                            {{QStringLiteral("TOTALIPI"), D("10")}});
+             teste::itemNFe(c, QStringLiteral("00000103"), QStringLiteral("000010"), "1", "100.00",
+                            {{QStringLiteral("ALIQIPI"), D("10")}, {QStringLiteral("VALORIPI"), D("10")}});
          },
          false,
          {"<vIPI>0.00</vIPI>"},
          {"<IPI>", "<IPITrib>"}},
         {"IPI destacado",
          [](db::Conexao &c) {
-             nota(c, QStringLiteral("00000104"), "001", "5102", "110.00",
-                  {{QStringLiteral("TOTALIPI"), D("10")}});
-             item(c, QStringLiteral("00000104"), QStringLiteral("000010"), "1", "100.00",
-                  {{QStringLiteral("ALIQIPI"), D("10")}, {QStringLiteral("VALORIPI"), D("10")}});
+             teste::notaNFe(c, QStringLiteral("00000104"), "001", "5102", "110.00",
+                            {{QStringLiteral("TOTALIPI"), D("10")}});
+             teste::itemNFe(c, QStringLiteral("00000104"), QStringLiteral("000010"), "1", "100.00",
+                            {{QStringLiteral("ALIQIPI"), D("10")}, {QStringLiteral("VALORIPI"), D("10")}});
          },
          false,
          {"<IPITrib><CST>50</CST><vBC>100.00</vBC><pIPI>10.00</pIPI><vIPI>10.00</vIPI>",
@@ -383,13 +215,13 @@ TEST_F(MontaXmlNFeBanco, NotasDeExemploValidamNosDoisValidadores)
          {}},
         {"exportação com embarque",
          [](db::Conexao &c) {
-             nota(c, QStringLiteral("00000105"), "004", "7101", "500.00");
+             teste::notaNFe(c, QStringLiteral("00000105"), "004", "7101", "500.00");
              destinatarioExterior(c, "00000105");
-             item(c, QStringLiteral("00000105"), QStringLiteral("000010"), "10", "50.00",
-                  {{QStringLiteral("CFOP"), T("7101")},
-                   {QStringLiteral("CODTRIBUT"), T("041")},
-                   {QStringLiteral("CSTPIS"), T("08")},
-                   {QStringLiteral("CSTCOFINS"), T("08")}});
+             teste::itemNFe(c, QStringLiteral("00000105"), QStringLiteral("000010"), "10", "50.00",
+                            {{QStringLiteral("CFOP"), T("7101")},
+                             {QStringLiteral("CODTRIBUT"), T("041")},
+                             {QStringLiteral("CSTPIS"), T("08")},
+                             {QStringLiteral("CSTCOFINS"), T("08")}});
              complementoNFe(c, "00000105",
                             {{QStringLiteral("UFLOCEMBARQUE"), T("SP")},
                              {QStringLiteral("NOMELOCEMBARQUE"), T("PORTO DE SANTOS")}});
@@ -403,12 +235,12 @@ TEST_F(MontaXmlNFeBanco, NotasDeExemploValidamNosDoisValidadores)
          {"<DI>", "<CEP>13000000</CEP>"}},
         {"importação com dois produtos",
          [](db::Conexao &c) {
-             nota(c, QStringLiteral("00000106"), "003", "3102", "400.00");
+             teste::notaNFe(c, QStringLiteral("00000106"), "003", "3102", "400.00");
              destinatarioExterior(c, "00000106");
-             item(c, QStringLiteral("00000106"), QStringLiteral("000010"), "2", "100.00",
-                  {{QStringLiteral("CFOP"), T("3102")}});
-             item(c, QStringLiteral("00000106"), QStringLiteral("000011"), "1", "200.00",
-                  {{QStringLiteral("CFOP"), T("3102")}});
+             teste::itemNFe(c, QStringLiteral("00000106"), QStringLiteral("000010"), "2", "100.00",
+                            {{QStringLiteral("CFOP"), T("3102")}});
+             teste::itemNFe(c, QStringLiteral("00000106"), QStringLiteral("000011"), "1", "200.00",
+                            {{QStringLiteral("CFOP"), T("3102")}});
              complementoNFe(c, "00000106",
                             {{QStringLiteral("NRODOCIMP"), T("1234567890")},
                              {QStringLiteral("DTREGDI"), db::Valor(QDate(2013, 5, 2))},
@@ -430,8 +262,8 @@ TEST_F(MontaXmlNFeBanco, NotasDeExemploValidamNosDoisValidadores)
          [](db::Conexao &, const QString &xml) { EXPECT_EQ(xml.count(QLatin1String("<DI>")), 2); }},
         {"complemento de NF-e",
          [](db::Conexao &c) {
-             nota(c, QStringLiteral("00000107"), "001", "5102", "15.00");
-             item(c, QStringLiteral("00000107"), QStringLiteral("000010"), "1", "15.00");
+             teste::notaNFe(c, QStringLiteral("00000107"), "001", "5102", "15.00");
+             teste::itemNFe(c, QStringLiteral("00000107"), QStringLiteral("000010"), "1", "15.00");
              complementoNFe(c, "00000107", {{QStringLiteral("NUMNFORIGCOMPL"), T("00000101")}});
          },
          false,
@@ -444,17 +276,17 @@ TEST_F(MontaXmlNFeBanco, NotasDeExemploValidamNosDoisValidadores)
          }},
         {"transferência entre filiais",
          [](db::Conexao &c) {
-             nota(c, QStringLiteral("00000108"), "005", "6152", "80.00");
+             teste::notaNFe(c, QStringLiteral("00000108"), "005", "6152", "80.00");
              c.executar(
                  QStringLiteral("UPDATE COMPLNF SET NOME = 'POSTO EXEMPLO LTDA FILIAL RIO', CGCCPF = "
                                 "'12345678000276', CODCIDADE = '00003', ESTADO = 'RJ', CEP = '20000000', "
                                 "INSCEST = '77888999' WHERE NUMNF = '00000108'"));
-             item(c, QStringLiteral("00000108"), QStringLiteral("000010"), "4", "20.00",
-                  {{QStringLiteral("CFOP"), T("6152")}, {QStringLiteral("CODTRIBUT"), T("090")}});
-             item(c, QStringLiteral("00000108"), QStringLiteral("000011"), "45.123", "2.89912",
-                  {{QStringLiteral("CFOP"), T("6152")},
-                   {QStringLiteral("CODTRIBUT"), T("090")},
-                   {QStringLiteral("UNIDADESAIDA"), T("LITRO")}});
+             teste::itemNFe(c, QStringLiteral("00000108"), QStringLiteral("000010"), "4", "20.00",
+                            {{QStringLiteral("CFOP"), T("6152")}, {QStringLiteral("CODTRIBUT"), T("090")}});
+             teste::itemNFe(c, QStringLiteral("00000108"), QStringLiteral("000011"), "45.123", "2.89912",
+                            {{QStringLiteral("CFOP"), T("6152")},
+                             {QStringLiteral("CODTRIBUT"), T("090")},
+                             {QStringLiteral("UNIDADESAIDA"), T("LITRO")}});
          },
          true,
          {"<CFOP>6152</CFOP>", "<dest><CNPJ>12345678000276</CNPJ>", "<UF>RJ</UF>", "<cMun>3304557</cMun>",
@@ -464,17 +296,17 @@ TEST_F(MontaXmlNFeBanco, NotasDeExemploValidamNosDoisValidadores)
          {"<cobr>"}},
         {"50 itens com duplicatas e transporte",
          [](db::Conexao &c) {
-             nota(c, QStringLiteral("00000109"), "001", "5102", "1275.00",
-                  {{QStringLiteral("TOTALAPRAZO"), D("1275.00")},
-                   {QStringLiteral("FRETEPORCONTA"), T("2")},
-                   {QStringLiteral("FRETE"), D("10.00")},
-                   {QStringLiteral("DADOSADIC"), T("Entrega na portaria.\r\nConferir volumes.")}});
+             teste::notaNFe(c, QStringLiteral("00000109"), "001", "5102", "1275.00",
+                            {{QStringLiteral("TOTALAPRAZO"), D("1275.00")},
+                             {QStringLiteral("FRETEPORCONTA"), T("2")},
+                             {QStringLiteral("FRETE"), D("10.00")},
+                             {QStringLiteral("DADOSADIC"), T("Entrega na portaria.\r\nConferir volumes.")}});
              c.executar(
                  QStringLiteral("UPDATE CLIENTE SET ENDERECOENT = 'RUA DA ENTREGA 99', BAIRROENT = "
                                 "'DISTRITO', CODCIDADEENT = '00001', ESTADOENT = 'SP' WHERE CODCLIENTE = "
                                 "'00000001'"));
              for (int p = 10; p < 60; ++p)
-                 item(c, QStringLiteral("00000109"), QStringLiteral("0000%1").arg(p), "1", "25.50");
+                 teste::itemNFe(c, QStringLiteral("00000109"), QStringLiteral("0000%1").arg(p), "1", "25.50");
              for (const auto &[doc, venc, valor] : std::vector<std::tuple<const char *, QDate, const char *>>{
                       {"00000109A", QDate(2013, 6, 20), "425.00"},
                       {"00000109B", QDate(2013, 7, 20), "425.00"},
@@ -535,15 +367,15 @@ TEST_F(MontaXmlNFeBanco, NotasDeExemploValidamNosDoisValidadores)
         {"Simples Nacional com CSOSN 102 e 101",
          [](db::Conexao &c) {
              executa(c, "UPDATE PARANFE SET CODREGTRIBUT = '1', PERMCREDITO = 'S', ALIQCREDITO = 2.56");
-             nota(c, QStringLiteral("00000102"), "001", "5102", "300.00");
-             item(c, QStringLiteral("00000102"), QStringLiteral("000010"), "2", "50.00",
-                  {{QStringLiteral("CODCSOSN"), T("102")},
-                   {QStringLiteral("CSTPIS"), T("99")},
-                   {QStringLiteral("CSTCOFINS"), T("99")}});
-             item(c, QStringLiteral("00000102"), QStringLiteral("000011"), "1", "200.00",
-                  {{QStringLiteral("CODCSOSN"), T("101")},
-                   {QStringLiteral("CSTPIS"), T("99")},
-                   {QStringLiteral("CSTCOFINS"), T("99")}});
+             teste::notaNFe(c, QStringLiteral("00000102"), "001", "5102", "300.00");
+             teste::itemNFe(c, QStringLiteral("00000102"), QStringLiteral("000010"), "2", "50.00",
+                            {{QStringLiteral("CODCSOSN"), T("102")},
+                             {QStringLiteral("CSTPIS"), T("99")},
+                             {QStringLiteral("CSTCOFINS"), T("99")}});
+             teste::itemNFe(c, QStringLiteral("00000102"), QStringLiteral("000011"), "1", "200.00",
+                            {{QStringLiteral("CODCSOSN"), T("101")},
+                             {QStringLiteral("CSTPIS"), T("99")},
+                             {QStringLiteral("CSTCOFINS"), T("99")}});
          },
          false,
          {"<CRT>1</CRT>", "<ICMSSN102><orig>0</orig><CSOSN>102</CSOSN></ICMSSN102>",
@@ -612,11 +444,11 @@ TEST_F(MontaXmlNFeBanco, FalhasNaoDeixamArquivoNemChave)
     const std::vector<Caso> casos = {
         {"produto sem adição na declaração", "00000201",
          [](db::Conexao &c) {
-             nota(c, QStringLiteral("00000201"), "003", "3102", "300.00");
-             item(c, QStringLiteral("00000201"), QStringLiteral("000010"), "1", "100.00",
-                  {{QStringLiteral("CFOP"), T("3102")}});
-             item(c, QStringLiteral("00000201"), QStringLiteral("000011"), "1", "200.00",
-                  {{QStringLiteral("CFOP"), T("3102")}});
+             teste::notaNFe(c, QStringLiteral("00000201"), "003", "3102", "300.00");
+             teste::itemNFe(c, QStringLiteral("00000201"), QStringLiteral("000010"), "1", "100.00",
+                            {{QStringLiteral("CFOP"), T("3102")}});
+             teste::itemNFe(c, QStringLiteral("00000201"), QStringLiteral("000011"), "1", "200.00",
+                            {{QStringLiteral("CFOP"), T("3102")}});
              complementoNFe(c, "00000201",
                             {{QStringLiteral("NRODOCIMP"), T("555")},
                              {QStringLiteral("DTREGDI"), db::Valor(QDate(2013, 5, 2))},
@@ -628,22 +460,22 @@ TEST_F(MontaXmlNFeBanco, FalhasNaoDeixamArquivoNemChave)
          "O produto 000011 (PRODUTO DE TESTE 11) não tem adição na declaração de importação."},
         {"documento que o esquema recusa", "00000202",
          [](db::Conexao &c) {
-             nota(c, QStringLiteral("00000202"), "001", "5102", "10.00");
-             item(c, QStringLiteral("00000202"), QStringLiteral("000010"), "1", "10.00");
+             teste::notaNFe(c, QStringLiteral("00000202"), "001", "5102", "10.00");
+             teste::itemNFe(c, QStringLiteral("00000202"), QStringLiteral("000010"), "1", "10.00");
              c.executar(QStringLiteral("UPDATE COMPLNF SET NOME = NULL WHERE NUMNF = '00000202'"));
          },
          "Element 'xNome': [facet 'minLength']"},
         {"complemento de nota sem chave", "00000203",
          [](db::Conexao &c) {
-             nota(c, QStringLiteral("00000203"), "001", "5102", "10.00");
-             item(c, QStringLiteral("00000203"), QStringLiteral("000010"), "1", "10.00");
+             teste::notaNFe(c, QStringLiteral("00000203"), "001", "5102", "10.00");
+             teste::itemNFe(c, QStringLiteral("00000203"), QStringLiteral("000010"), "1", "10.00");
              complementoNFe(c, "00000203", {{QStringLiteral("NUMNFORIGCOMPL"), T("00000999")}});
          },
          "A nota fiscal original 00000999 do complemento não tem chave de acesso."},
         {"contingência sem justificativa", "00000204",
          [](db::Conexao &c) {
-             nota(c, QStringLiteral("00000204"), "001", "5102", "10.00");
-             item(c, QStringLiteral("00000204"), QStringLiteral("000010"), "1", "10.00");
+             teste::notaNFe(c, QStringLiteral("00000204"), "001", "5102", "10.00");
+             teste::itemNFe(c, QStringLiteral("00000204"), QStringLiteral("000010"), "1", "10.00");
          },
          "A emissão em contingência exige", QStringLiteral("2")},
         {"nota inexistente", "00000299", [](db::Conexao &) {},
@@ -679,8 +511,8 @@ TEST_F(MontaXmlNFeBanco, FalhasNaoDeixamArquivoNemChave)
 // Contingency: the emission type goes into the key and the document carries when and why.
 TEST_F(MontaXmlNFeBanco, ContingenciaComDataEJustificativa)
 {
-    nota(*cx, QStringLiteral("00000301"), "001", "5102", "10.00");
-    item(*cx, QStringLiteral("00000301"), QStringLiteral("000010"), "1", "10.00");
+    teste::notaNFe(*cx, QStringLiteral("00000301"), "001", "5102", "10.00");
+    teste::itemNFe(*cx, QStringLiteral("00000301"), QStringLiteral("000010"), "1", "10.00");
     const Montagem m = monta(
         *cx, pasta.path(), QStringLiteral("00000301"), false, QStringLiteral("2"),
         {QDateTime(QDate(2013, 5, 20), QTime(14, 0)), QStringLiteral("Falha na comunicação com a SEFAZ")});

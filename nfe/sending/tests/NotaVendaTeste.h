@@ -4,6 +4,7 @@
 // authority's replies the sending's scenarios answer with over the loopback server.
 
 #include "ServidorSoap.h"
+#include "nfe/issuing/tests/CadastrosNFeTeste.h"
 #include "shell/db/Conexao.h"
 #include "tests/support/Valores.h"
 
@@ -17,128 +18,15 @@ namespace teste {
 
 inline const QString kNumNfVendaTeste = QStringLiteral("00000123");
 
-using CamposLinhaTeste = std::vector<std::pair<QString, db::Valor>>;
-
-inline void insere(db::Conexao &cx, const QString &tabela, const CamposLinhaTeste &campos)
-{
-    QStringList nomes, marcas;
-    for (const auto &[nome, valor] : campos) {
-        nomes << nome;
-        marcas << QLatin1Char(':') + nome;
-    }
-    db::Comando c =
-        cx.preparar(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                        .arg(tabela, nomes.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))));
-    for (const auto &[nome, valor] : campos)
-        c.bind(nome, valor);
-    c.executar();
-}
-
-// A plain sale of one product from a branch in São Paulo to a company in Campinas.
+// A plain sale of one product from a branch in São Paulo to a company in Campinas, whose client has no
+// e-mail address: the sending mails nothing.
 inline void notaDeVenda(db::Conexao &cx)
 {
-    for (const char *t : {"FILIAIS", "CIDADES", "ESTADOS", "PARANFE", "CDOPERC", "CFOP", "CLIENTE",
-                          "COMPCLIE", "CLASFISC", "PRODUTO", "PAISES"})
-        cx.executar(S("DELETE FROM ") + QString::fromLatin1(t));
-    insere(cx, S("FILIAIS"),
-           {{S("CODEMPRESA"), S("01")},
-            {S("CGC"), S("12.345.678/0001-95")},
-            {S("RAZAOSOCIAL"), S("POSTO EXEMPLO LTDA")},
-            {S("NOMEEMPRESA"), S("POSTO EXEMPLO")},
-            {S("ENDERECO"), S("AV BRASIL")},
-            {S("NUMERO"), S("1000")},
-            {S("BAIRRO"), S("CENTRO")},
-            {S("CODCIDADE"), S("00001")},
-            {S("ESTADO"), S("SP")},
-            {S("CEP"), S("01000-000")},
-            {S("TELEFONE"), S("(11) 3333-4444")},
-            {S("INSCEST"), S("111.222.333.444")},
-            {S("INSCMUNICIPAL"), S("12345")},
-            {S("CNAE"), S("4731800")}});
-    insere(cx, S("CIDADES"),
-           {{S("CODCIDADE"), S("00001")},
-            {S("CIDADE"), S("SAO PAULO")},
-            {S("ESTADO"), S("SP")},
-            {S("CODMUNICIPIO"), S("3550308")}});
-    insere(cx, S("CIDADES"),
-           {{S("CODCIDADE"), S("00002")},
-            {S("CIDADE"), S("CAMPINAS")},
-            {S("ESTADO"), S("SP")},
-            {S("CODMUNICIPIO"), S("3509502")}});
-    insere(cx, S("ESTADOS"), {{S("ESTADO"), S("SP")}});
-    insere(cx, S("PARANFE"),
-           {{S("CODEMPRESA"), S("01")}, {S("TIPOAMBIENTE"), S("2")}, {S("CODREGTRIBUT"), S("3")}});
-    insere(cx, S("CDOPERC"),
-           {{S("CODOPER"), S("001")},
-            {S("DESCRICAO"), S("VENDA")},
-            {S("TPOPERACAO"), S("1")},
-            {S("IPINFNAODESTACA"), S("N")}});
-    insere(cx, S("CFOP"), {{S("CFOP"), S("5102")}, {S("DESCRICAO"), S("VENDA DE MERCADORIA ADQUIRIDA")}});
-    insere(cx, S("CLIENTE"),
-           {{S("CODCLIENTE"), S("00000001")},
-            {S("NOME"), S("TRANSPORTADORA CLIENTE SA")},
-            {S("CGCCPF"), S("98765432000198")},
-            {S("ESTADO"), S("SP")},
-            {S("CODCIDADE"), S("00002")},
-            {S("CODPAIS"), S("1058")}});
-    insere(cx, S("COMPCLIE"),
-           {{S("CODCLIENTE"), S("00000001")},
-            {S("ENDERECONFE"), S("RUA DAS FLORES")},
-            {S("NUMERONFE"), S("55")}});
-    insere(cx, S("CLASFISC"), {{S("CODCLASFIS"), S("001")}, {S("CODIGONCM"), S("27101932")}});
-    insere(
-        cx, S("PRODUTO"),
-        {{S("CODPROD"), S("000010")}, {S("DESCRICAO"), S("OLEO LUBRIFICANTE")}, {S("CODCLASFIS"), S("001")}});
-    insere(cx, S("NFSAIDC"),
-           {{S("CODEMPRESA"), S("01")},
-            {S("NUMNF"), kNumNfVendaTeste},
-            {S("SERIE"), S("1")},
-            {S("CODPEDIDO"), S("00000077")},
-            {S("TIPOPEDIDO"), S("51")},
-            {S("CODCLIENTE"), S("00000001")},
-            {S("CODOPER"), S("001")},
-            {S("NOP"), S("VENDA")},
-            {S("DT_EMISSAO"), db::Valor(QDate(2013, 5, 20))},
-            {S("DATASAIDA"), db::Valor(QDate(2013, 5, 20))},
-            {S("HORASAIDA"), S("14:30")},
-            {S("TOTALNF"), D("20.00")},
-            {S("CANCELADO"), S("N")}});
-    insere(cx, S("COMPLNF"),
-           {{S("CODEMPRESA"), S("01")},
-            {S("CODPEDIDO"), S("00000077")},
-            {S("NUMNF"), kNumNfVendaTeste},
-            {S("SERIE"), S("1")},
-            {S("NOME"), S("TRANSPORTADORA CLIENTE SA")},
-            {S("CGCCPF"), S("98.765.432/0001-98")},
-            {S("PESSOA_FJ"), S("J")},
-            {S("ENDERECO"), S("RUA DAS FLORES")},
-            {S("NUMERONFE"), S("55")},
-            {S("BAIRRO"), S("JARDIM")},
-            {S("CODCIDADE"), S("00002")},
-            {S("ESTADO"), S("SP")},
-            {S("CEP"), S("13000-000")},
-            {S("CODPAIS"), S("1058")},
-            {S("INSCEST"), S("244.555.666.777")}});
-    insere(cx, S("NFSAIDI"),
-           {{S("CODEMPRESA"), S("01")},
-            {S("NUMNF"), kNumNfVendaTeste},
-            {S("SERIE"), S("1")},
-            {S("CODPROD"), S("000010")},
-            {S("CODGRADE"), S("0000")},
-            {S("CFOP"), S("5102")},
-            {S("UNIDADESAIDA"), S("UN")},
-            {S("QUANTIDADE"), D("2")},
-            {S("PRECOUNIT"), D("10.00")},
-            {S("CODTRIBUT"), S("000")},
-            {S("ALIQICM"), D("18")},
-            {S("VLRBASEICMS"), D("20.00")},
-            {S("VLRICMS"), D("3.60")},
-            {S("CSTPIS"), S("01")},
-            {S("ALIQPIS"), D("1.65")},
-            {S("VLRPIS"), D("0.33")},
-            {S("CSTCOFINS"), S("01")},
-            {S("ALIQCOFINS"), D("7.60")},
-            {S("VLRCOFINS"), D("1.52")}});
+    cadastrosNFe(cx);
+    cx.executar(S("UPDATE CLIENTE SET EMAIL = NULL"));
+    notaNFe(cx, kNumNfVendaTeste, "001", "VENDA", "20.00");
+    cx.executar(S("UPDATE COMPLNF SET EMAIL = NULL"));
+    itemNFe(cx, kNumNfVendaTeste, S("000010"), "2", "10.00");
 }
 
 inline QString ret(const char *raiz, const QString &corpo, const char *versao = "2.00")
