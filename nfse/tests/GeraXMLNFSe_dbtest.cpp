@@ -7,6 +7,7 @@
 #include "nfse/RetornoClasseNFSe.h"
 
 #include "tests/support/BancoTeste.h"
+#include "tests/support/ErroDe.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/Valores.h"
 
@@ -161,15 +162,6 @@ protected:
     }
     void TearDown() override { definePastasNFSe({}); }
     void exec(const char *sql) { cx->executar(S(sql)); }
-    static QString erroDe(const std::function<void()> &f)
-    {
-        try {
-            f();
-        } catch (const shell::ErroNegocio &e) {
-            return e.texto();
-        }
-        return {};
-    }
     std::unique_ptr<GeradorRoteirizado> gerador(int rps = 1)
     {
         auto g = std::make_unique<GeradorRoteirizado>(*cx, S("01"));
@@ -216,13 +208,13 @@ TEST_F(GeraXMLNFSe, ValidacaoDoLoteEDoRps)
         c.muda(*r);
         g->FAdicionaRPS(std::move(r));
         const QString esperado = *c.mensagem ? S("Erro ao validar Lote de RPS: ") + S(c.mensagem) : QString();
-        EXPECT_EQ(erroDe([&] { g->PValidaLote(); }), esperado) << c.descricao;
+        EXPECT_EQ(teste::erroDe([&] { g->PValidaLote(); }), esperado) << c.descricao;
     }
     auto vazio = gerador(0);
-    EXPECT_EQ(erroDe([&] { vazio->PValidaLote(); }),
+    EXPECT_EQ(teste::erroDe([&] { vazio->PValidaLote(); }),
               S("Erro ao validar Lote de RPS: Não existem RPS para enviar!"));
     // Wrapped once more by the issuing.
-    EXPECT_EQ(erroDe([&] { vazio->PGeraNFSe(); }),
+    EXPECT_EQ(teste::erroDe([&] { vazio->PGeraNFSe(); }),
               S("Erro ao gerar o XML da NFS-e: Erro ao validar Lote de RPS: Não existem RPS para enviar!"));
 }
 
@@ -251,7 +243,7 @@ TEST_F(GeraXMLNFSe, PadroesDaFilialNoRps)
                       {S("I"), S(c.incentivador)}});
         auto g = gerador(0);
         TObjRPS r = *rpsCompleto();
-        EXPECT_EQ(erroDe([&] { g->PValidaRPS(r); }), S(c.mensagem)) << c.optante << c.regime;
+        EXPECT_EQ(teste::erroDe([&] { g->PValidaRPS(r); }), S(c.mensagem)) << c.optante << c.regime;
         if (!*c.mensagem) {
             EXPECT_EQ(QStringList({r.NaturezaOperacao(), r.OptanteSimplesNacional(),
                                    r.RegimeEspecialTributacao(), r.IncentivadorCultural()})
@@ -344,7 +336,7 @@ TEST_F(GeraXMLNFSe, DadosDaFilial)
         cx->iniciarTransacao();
         exec(c.sql);
         auto outro = gerador(0);
-        EXPECT_EQ(erroDe([&] { outro->PCarregaDadosFilial(); }), S(c.mensagem)) << c.sql;
+        EXPECT_EQ(teste::erroDe([&] { outro->PCarregaDadosFilial(); }), S(c.mensagem)) << c.sql;
         cx->desfazerTransacao();
     }
 }
@@ -397,7 +389,7 @@ TEST_F(GeraXMLNFSe, EnvioRecusadoDescartaOLote)
     auto g = gerador(2);
     g->envio = GeradorRoteirizado::Envio::Recusado;
     EXPECT_EQ(
-        erroDe([&] { g->PGeraNFSe(); }),
+        teste::erroDe([&] { g->PGeraNFSe(); }),
         S("Erro ao gerar o XML da NFS-e: Ao transmitir o lote, o seguinte erro foi encontrado: certificado "
           "vencido"));
     // The batch stays recorded with its signed document, its RPS removed.
@@ -438,7 +430,7 @@ TEST_F(GeraXMLNFSe, EnvioIncertoNaoDescartaEConsultaPrimeiro)
                 S("CREATE OR ALTER TRIGGER TESTE_SITUACAO FOR COMPLNFSE ACTIVE AFTER INSERT AS BEGIN "
                   "UPDATE LOTENFSE SET STATUS = '%1' WHERE LOTE = NEW.LOTE; END")
                     .arg(S(c.situacao)));
-        EXPECT_EQ(erroDe([&] { g->PGeraNFSe(); }), S(c.erro)) << c.descricao;
+        EXPECT_EQ(teste::erroDe([&] { g->PGeraNFSe(); }), S(c.erro)) << c.descricao;
         if (c.situacao)
             cx->executarDireto(S("DROP TRIGGER TESTE_SITUACAO"));
         EXPECT_EQ(linhasTexto(*cx, S("SELECT DISTINCT 1, STATUS FROM LOTENFSE")), QStringList{S(c.status)})
@@ -472,7 +464,7 @@ TEST_F(GeraXMLNFSe, FabricaPelaPrefeitura)
         EXPECT_EQ(abrasf, !*c.mensagem) << (c.prefeitura ? c.prefeitura : "sem linha");
         g->FAdicionaRPS(rpsCompleto());
         // The city not built yet refuses clearly, behind the issuing's prefix for ABRASF.
-        const QString e = erroDe([&] { g->PGeraNFSe(); });
+        const QString e = teste::erroDe([&] { g->PGeraNFSe(); });
         const QString esperado = *c.mensagem
                                      ? S(c.mensagem)
                                      : S("Erro ao gerar o XML da NFS-e: O envio de NFS-e para Belo Horizonte "
@@ -525,7 +517,7 @@ TEST_F(GeraXMLNFSe, AssinaturaPeloProgramaAssinador)
     EXPECT_TRUE(ini.contains(S("nomeCertificado=POSTO; $(rm -rf x)"))) << ini.toStdString();
     EXPECT_FALSE(ini.contains(S("s3nha")) || ini.contains(S("proxy!"))) << ini.toStdString();
     PSalvaArquivo(arquivo, S("<Lote>FALHA</Lote>"));
-    EXPECT_EQ(erroDe([&] { g->FAssinaXML(arquivo, S("Lote")); }), S("Certificado nao encontrado"));
+    EXPECT_EQ(teste::erroDe([&] { g->FAssinaXML(arquivo, S("Lote")); }), S("Certificado nao encontrado"));
     instalaConfiguracaoAssinadorNFSe({});
 }
 

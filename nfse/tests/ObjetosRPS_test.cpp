@@ -2,6 +2,7 @@
 #include "nfse/ObjetosRPS.h"
 #include "shell/nucleo/ErroNegocio.h"
 
+#include "tests/support/ErroDe.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
@@ -11,16 +12,6 @@ using nfse::TObjLoteRPS;
 using nfse::TObjRPS;
 
 namespace {
-
-QString mensagemDe(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const shell::ErroNegocio &e) {
-        return e.texto();
-    }
-    return {};
-}
 
 } // namespace
 
@@ -77,8 +68,8 @@ TEST(TObjRPS, LimitesDosCamposEMensagens)
     for (const Caso &c : casos) {
         TObjRPS r;
         const QString cheio(c.limite, QLatin1Char('9'));
-        EXPECT_EQ(mensagemDe([&] { (r.*c.setter)(cheio); }), QString()) << c.mensagem;
-        EXPECT_EQ(mensagemDe([&] { (r.*c.setter)(cheio + QLatin1Char('9')); }), S(c.mensagem));
+        EXPECT_EQ(teste::erroDe([&] { (r.*c.setter)(cheio); }), QString()) << c.mensagem;
+        EXPECT_EQ(teste::erroDe([&] { (r.*c.setter)(cheio + QLatin1Char('9')); }), S(c.mensagem));
         // The refused text leaves the field as it was.
         EXPECT_EQ(r.campos().first(), cheio) << c.mensagem;
     }
@@ -126,7 +117,7 @@ TEST(TObjLoteRPS, NumeroDoLoteAteQuinzeCaracteres)
 {
     TObjLoteRPS l;
     l.PAtribuiNumeroLote(S("123456789012345"));
-    EXPECT_EQ(mensagemDe([&] { l.PAtribuiNumeroLote(S("1234567890123456")); }),
+    EXPECT_EQ(teste::erroDe([&] { l.PAtribuiNumeroLote(S("1234567890123456")); }),
               S("Tamanho do campo \"Número Lote\" excedido"));
     EXPECT_EQ(l.FRetornaNumeroLote(), S("123456789012345"));
 }

@@ -4,6 +4,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 
 #include "tests/support/BancoTeste.h"
+#include "tests/support/ErroDe.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/ProcessosFilhos.h"
 #include "tests/support/Valores.h"
@@ -45,15 +46,6 @@ protected:
     QStringList status()
     {
         return linhasTexto(*cx, S("SELECT LOTE, NUMERORPS, STATUS FROM LOTENFSE ORDER BY 1, 2"));
-    }
-    static QString erroDe(const std::function<void()> &f)
-    {
-        try {
-            f();
-        } catch (const shell::ErroNegocio &e) {
-            return e.texto();
-        }
-        return {};
     }
 };
 
@@ -192,15 +184,15 @@ TEST_F(ProcessaNFSe, FalhasComOPrefixoDaOperacao)
     TClassProcessaNFSe p(*cx, S("01"));
     rps(1, 1, 0);
     EXPECT_EQ(
-        erroDe([&] { p.PRemoveLoteRPS(0, 0, S("00001"), S("1")); }),
+        teste::erroDe([&] { p.PRemoveLoteRPS(0, 0, S("00001"), S("1")); }),
         S("Erro ao excluir Lote/RPS. Motivo: Informe ao menos um lote ou número de RPS para ser removido"));
     EXPECT_EQ(
-        erroDe([&] { p.PRemoveLoteRPS(0, 1, S(""), S("1")); }),
+        teste::erroDe([&] { p.PRemoveLoteRPS(0, 1, S(""), S("1")); }),
         S("Erro ao excluir Lote/RPS. Motivo: Informe ao menos um lote ou número de RPS para ser removido"));
     EXPECT_EQ(status(), QStringList{S("1|1|0")});
     // A protocol longer than its column: the database's refusal behind the prefix.
     exec("INSERT INTO COMPLNFSE (CODEMPRESA, LOTE) VALUES ('01', 1)");
-    EXPECT_TRUE(erroDe([&] {
+    EXPECT_TRUE(teste::erroDe([&] {
                     p.PGravaProtocolo(1, QString(60, QLatin1Char('9')), true);
                 }).startsWith(S("Erro ao gravar protocolo do retorno: ")));
     EXPECT_FALSE(cx->emTransacao());
@@ -274,9 +266,9 @@ TEST_F(ProcessaNFSe, CancelamentoForcadoMarcaEEnfileira)
     rps(1, 2, 5, "00000101", "56");
     TClassProcessaNFSe p(*cx, S("01"));
     // The NFS-e number under another invoice or series is not found, and nothing moves.
-    EXPECT_EQ(erroDe([&] { p.PForcaCancelamento(S("55"), S("00000101"), S("A")); }),
+    EXPECT_EQ(teste::erroDe([&] { p.PForcaCancelamento(S("55"), S("00000101"), S("A")); }),
               S("NFS-e não encontrada ao forçar cancelamento"));
-    EXPECT_EQ(erroDe([&] { p.PForcaCancelamento(S("55"), S("00000100"), S("B")); }),
+    EXPECT_EQ(teste::erroDe([&] { p.PForcaCancelamento(S("55"), S("00000100"), S("B")); }),
               S("NFS-e não encontrada ao forçar cancelamento"));
     cx->iniciarTransacao();
     p.PForcaCancelamento(S("55"), S("00000100"), S("A"));

@@ -2,6 +2,7 @@
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/ErroDe.h"
 #include "tests/support/EsperaBloqueio.h"
 #include "tests/support/ProcessosFilhos.h"
 #include "tests/support/Valores.h"
@@ -70,15 +71,6 @@ protected:
     {
         return valor("SELECT COALESCE(FLAG_REPLICACAO_ECOM, '<nulo>') FROM PRODUTO WHERE CODPROD = :PC", cod);
     }
-    static QString erro(const std::function<void()> &f)
-    {
-        try {
-            f();
-        } catch (const shell::ErroNegocio &e) {
-            return e.texto();
-        }
-        return {};
-    }
     static QStringList codigos(const TListaInformacaoSKU &lista)
     {
         QStringList r;
@@ -138,7 +130,7 @@ TEST_F(ECommerceDadosTest, PrimeiraGravacaoIncluiOsDadosDaLoja)
     dm.PGravaProduto(lido); // an update now, not a second row
     EXPECT_EQ(valor("SELECT MODELO FROM ECOM_PRODUTO WHERE CODPROD = :PC", "000001"), QStringLiteral("M2"));
 
-    EXPECT_EQ(erro([&] { dm.PCarregaProduto(QStringLiteral("999999"), p); }),
+    EXPECT_EQ(teste::erroDe([&] { dm.PCarregaProduto(QStringLiteral("999999"), p); }),
               S("Não foi encontrado nenhum produto com o código \"999999\""));
 }
 
@@ -162,7 +154,7 @@ TEST_F(ECommerceDadosTest, TiposGuardadosNaLeitura)
         cx->executar(QStringLiteral("UPDATE ECOM_PRODUTO SET TIPOPRODWEB = :PT, PRESENTE = :PP"),
                      {{QStringLiteral("PT"), L(c.tipo)}, {QStringLiteral("PP"), L(c.presente)}});
         TProdutoECom p;
-        EXPECT_EQ(erro([&] { dm.PCarregaProduto(QStringLiteral("000001"), p); }), L(c.erro))
+        EXPECT_EQ(teste::erroDe([&] { dm.PCarregaProduto(QStringLiteral("000001"), p); }), L(c.erro))
             << c.tipo << c.presente;
         if (!*c.erro) {
             EXPECT_EQ(int(p.TipoProdWeb), c.tipoLido) << c.tipo;
@@ -217,13 +209,13 @@ TEST_F(ECommerceDadosTest, ArvoreEmProfundidadeELaco)
     produto("000021", "000020");
     for (const char *inicio : {"000020", "000021"})
         EXPECT_EQ(
-            erro([&] { dm.PCarregaSKUs(L(inicio), lista); }),
+            teste::erroDe([&] { dm.PCarregaSKUs(L(inicio), lista); }),
             S("Detectado loop na hierarquia pai-filho do produto %1. Favor entrar em contato com o suporte "
               "técnico.")
                 .arg(L(inicio)))
             << inicio;
     produto("000030", "000030"); // its own parent
-    EXPECT_FALSE(erro([&] { dm.PCarregaSKUs(QStringLiteral("000030"), lista); }).isEmpty());
+    EXPECT_FALSE(teste::erroDe([&] { dm.PCarregaSKUs(QStringLiteral("000030"), lista); }).isEmpty());
 }
 
 // A new SKU copies its parent under the installation's next code.
@@ -488,7 +480,7 @@ TEST_F(ECommerceDadosTest, FalhaDesfazENaoPerdeOsSkusNovos)
     TListaEComDadoCaracteGrupo caracteristicas;
     {
         db::Transacao t(*cx);
-        EXPECT_EQ(erro([&] { PGravaDadosECommerce(*cx, kFilial, p, caracteristicas, &arvore); }),
+        EXPECT_EQ(teste::erroDe([&] { PGravaDadosECommerce(*cx, kFilial, p, caracteristicas, &arvore); }),
                   S("Não foi encontrado nenhum produto com o código \"999999\""));
     }
     EXPECT_EQ(codigos(arvore), (QStringList{"000010", "*", "*"}));
@@ -574,7 +566,7 @@ TEST_F(ECommerceDadosTest, GravacaoDepoisDeOutraEstacaoMexer)
 
     outra->executarDireto(QStringLiteral("DELETE FROM PRODUTO WHERE CODPROD = '000002'"));
     db::Transacao t(*cx);
-    EXPECT_EQ(erro([&] { dm.PGravaSKUs(lista, kFilial); }),
+    EXPECT_EQ(teste::erroDe([&] { dm.PGravaSKUs(lista, kFilial); }),
               S("Não foi encontrado nenhum produto com o código \"000002\""));
 }
 

@@ -2,6 +2,7 @@
 #include "products/ECommerceParametros.h"
 #include "products/ECommerceProduto.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "tests/support/ErroDe.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
@@ -19,16 +20,6 @@ TInformacaoSKU sku(const char *cod, const char *pai = "")
     return s;
 }
 
-QString textoDoErro(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const shell::ErroNegocio &e) {
-        return e.texto();
-    }
-    return {};
-}
-
 } // namespace
 
 TEST(ECommerceObjetos, TiposConhecidosEDesconhecidos)
@@ -37,9 +28,9 @@ TEST(ECommerceObjetos, TiposConhecidosEDesconhecidos)
         EXPECT_EQ(int(FTipoProdutoWeb(v)), v);
     for (int v = 0; v <= 2; ++v)
         EXPECT_EQ(int(FTipoProdutoPresente(v)), v);
-    EXPECT_EQ(textoDoErro([] { FTipoProdutoWeb(5); }), S("Tipo de produto web desconhecido: 5"));
-    EXPECT_EQ(textoDoErro([] { FTipoProdutoWeb(-1); }), S("Tipo de produto web desconhecido: -1"));
-    EXPECT_EQ(textoDoErro([] { FTipoProdutoPresente(3); }), S("Tipo de produto presente desconhecido: 3"));
+    EXPECT_EQ(teste::erroDe([] { FTipoProdutoWeb(5); }), S("Tipo de produto web desconhecido: 5"));
+    EXPECT_EQ(teste::erroDe([] { FTipoProdutoWeb(-1); }), S("Tipo de produto web desconhecido: -1"));
+    EXPECT_EQ(teste::erroDe([] { FTipoProdutoPresente(3); }), S("Tipo de produto presente desconhecido: 3"));
 }
 
 TEST(ECommerceObjetos, ListaDeSkusAchaOPrimeiroDeUmCodigoRepetido)
@@ -177,7 +168,7 @@ TEST(ECommerceParametros, ConveniosEServicos)
     EXPECT_EQ(servicos.FQuantidade(), 4);
     EXPECT_EQ(servicos.FDescricao(3), QStringLiteral("PAC 2"));
     for (int fixo : {0, 2, -1})
-        EXPECT_EQ(textoDoErro([&] { servicos.PAdiciona(fixo, QStringLiteral("X")); }),
+        EXPECT_EQ(teste::erroDe([&] { servicos.PAdiciona(fixo, QStringLiteral("X")); }),
                   S("O serviço de entrega de código %1 é fixo e não pode ser alterado.").arg(fixo))
             << fixo;
     EXPECT_EQ(servicos.FDescricao(1), QStringLiteral("Sedex"));

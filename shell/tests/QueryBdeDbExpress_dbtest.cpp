@@ -3,6 +3,7 @@
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/ErroDe.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +11,6 @@ using namespace shell;
 using teste::BancoTeste;
 
 namespace {
-
-QString textoDoErro(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const ErroNegocio &e) {
-        return e.texto();
-    }
-    return QString();
-}
 
 } // namespace
 
@@ -53,14 +44,14 @@ BancoTeste *WrappersTest::banco = nullptr;
 
 TEST_F(WrappersTest, ConexaoAusenteOuInvalidaRecusada)
 {
-    EXPECT_EQ(textoDoErro([] { TQueryBdeDbExpress q(nullptr); }),
+    EXPECT_EQ(teste::erroDe([] { TQueryBdeDbExpress q(nullptr); }),
               QStringLiteral("Objeto de conexão não informado"));
     QObject outro;
-    EXPECT_EQ(textoDoErro([&] { TQueryBdeDbExpress q(&outro); }),
+    EXPECT_EQ(teste::erroDe([&] { TQueryBdeDbExpress q(&outro); }),
               QStringLiteral("Objeto de conexão inválido"));
-    EXPECT_EQ(textoDoErro([&] { TStoredProcBdeDbExpress p(&outro); }),
+    EXPECT_EQ(teste::erroDe([&] { TStoredProcBdeDbExpress p(&outro); }),
               QStringLiteral("Objeto de conexão inválido"));
-    EXPECT_EQ(textoDoErro([&] { TStoredProcBdeDbExpress p(nullptr); }),
+    EXPECT_EQ(teste::erroDe([&] { TStoredProcBdeDbExpress p(nullptr); }),
               QStringLiteral("Objeto de conexão inválido"));
 }
 
@@ -82,7 +73,7 @@ TEST_F(WrappersTest, OpenReexecutaENavega)
     for (q.First(); !q.Eof(); q.Next())
         vistos << q.FieldByName(QStringLiteral("CODEMPRESA")).AsString();
     EXPECT_EQ(vistos, QStringList({QStringLiteral("01"), QStringLiteral("02")}));
-    EXPECT_EQ(textoDoErro([&] { q.ParamByName(QStringLiteral("PNada")); }),
+    EXPECT_EQ(teste::erroDe([&] { q.ParamByName(QStringLiteral("PNada")); }),
               QStringLiteral("Parâmetro 'PNada' não encontrado"));
 }
 
@@ -170,7 +161,7 @@ TEST_F(WrappersTest, ProcedimentoArmazenadoComSaida)
     dobro.ParamByName(QStringLiteral("PVALOR")) = Decimal::doTexto(u"1.0005");
     dobro.ExecProc();
     EXPECT_EQ(db::paraDecimal(dobro.ParamByName(QStringLiteral("PSVALOR"))), Decimal::doTexto(u"2.001"));
-    EXPECT_FALSE(textoDoErro([&] { dobro.StoredProcName(QStringLiteral("NAO_EXISTE")); }).isEmpty());
+    EXPECT_FALSE(teste::erroDe([&] { dobro.StoredProcName(QStringLiteral("NAO_EXISTE")); }).isEmpty());
     EXPECT_FALSE(
-        textoDoErro([&] { dobro.StoredProcName(QStringLiteral("X; DROP TABLE PARAMECF")); }).isEmpty());
+        teste::erroDe([&] { dobro.StoredProcName(QStringLiteral("X; DROP TABLE PARAMECF")); }).isEmpty());
 }

@@ -3,6 +3,7 @@
 #include "stock/MovEnSai.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/ConfereRecusa.h"
+#include "tests/support/ErroDe.h"
 #include "tests/support/EsperaBloqueio.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/ProcessosFilhos.h"
@@ -113,15 +114,6 @@ protected:
                                      QDate data = kDia)
     {
         return DocumentoEntSai{S("01"), data, S(tipo), S(numero), std::move(itens)};
-    }
-    QString erroDe(const std::function<void()> &f)
-    {
-        try {
-            f();
-        } catch (const shell::ErroNegocio &e) {
-            return e.texto();
-        }
-        return {};
     }
     // The entry D1 of `entra`, then two workstations saving the exit `sai` at once: S1 is written
     // and held open while S2 is written on another connection, then S1 commits. What S2 was refused
@@ -256,7 +248,7 @@ TEST_F(MovEnSaiTest, DataDeFechamentoRecusaGravarEExcluir)
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
-        EXPECT_EQ(erroDe(c.f), c.mensagem);
+        EXPECT_EQ(teste::erroDe(c.f), c.mensagem);
     }
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM MVENTSAI")), 1);
     EXPECT_EQ(estoque("000001"), D("3"));
@@ -267,7 +259,7 @@ TEST_F(MovEnSaiTest, FalhaDoLedgerDesfazTudo)
     sql("CREATE EXCEPTION E_TESTE_LEDGER 'ledger recusado'");
     cx->executarDireto(QStringLiteral("CREATE TRIGGER T_TESTE_LEDGER FOR MVGERAL BEFORE INSERT AS BEGIN IF "
                                       "(NEW.CODPROD = '000006') THEN EXCEPTION E_TESTE_LEDGER; END"));
-    const QString erro = erroDe([&] {
+    const QString erro = teste::erroDe([&] {
         PGravaDocumento(*cx, sessao, cfg, documento("E", "D1", {item("000001", "3"), item("000006", "1")}),
                         QStringLiteral("I"));
     });
@@ -414,7 +406,7 @@ TEST_F(MovEnSaiTest, Series)
     // A count of serials that differs from the quantity is refused.
     ItemEntSai falta = item("000003", "2");
     falta.series = QStringList{S("B1")};
-    EXPECT_EQ(erroDe([&] {
+    EXPECT_EQ(teste::erroDe([&] {
                   PGravaDocumento(*cx, sessao, cfg, documento("E", "D2", {falta}), QStringLiteral("I"));
               }),
               S("Números de série do produto 000003 não conferem com a quantidade informada."));
@@ -429,20 +421,21 @@ TEST_F(MovEnSaiTest, Series)
     ConfigEntSai semEstoque = cfg;
     semEstoque.validarEstoque = false;
     EXPECT_EQ(
-        erroDe([&] { PExcluiItem(*cx, sessao, semEstoque, entrada, S("000003"), S("0000")); }),
+        teste::erroDe([&] { PExcluiItem(*cx, sessao, semEstoque, entrada, S("000003"), S("0000")); }),
         S("Atenção!!!\rEste Produto não pode ser excluído, pois um ou mais de seus nºs de série já foram "
           "movimentados."));
     EXPECT_TRUE(
-        erroDe([&] { PExcluiMovimento(*cx, sessao, semEstoque, entrada); })
+        teste::erroDe([&] { PExcluiMovimento(*cx, sessao, semEstoque, entrada); })
             .contains(S("Não será possível excluir este movimento, pois um ou mais de seus seriais já "
                         "foi(ram) movimentado(s).")));
     // Dropping the moved serial from the entry is refused by the save.
     ItemEntSai semA1 = item("000003", "1");
     semA1.series = QStringList{S("A2")};
-    EXPECT_TRUE(
-        erroDe([&] { PGravaDocumento(*cx, sessao, cfg, documento("E", "D1", {semA1}), QStringLiteral("A")); })
-            .contains(S("Não será possível excluir a série A1 do produto 000003, pois ela já foi "
-                        "movimentada.")));
+    EXPECT_TRUE(teste::erroDe([&] {
+                    PGravaDocumento(*cx, sessao, cfg, documento("E", "D1", {semA1}), QStringLiteral("A"));
+                })
+                    .contains(S("Não será possível excluir a série A1 do produto 000003, pois ela já foi "
+                                "movimentada.")));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM CONTSER WHERE DOCUMENTO = 'D1'")), 2);
 }
 
@@ -498,7 +491,7 @@ TEST_F(MovEnSaiTest, Lotes)
         ItemEntSai semLote = item("000004", "1");
         semLote.semLote = c.semLote;
         const QString doc = QStringLiteral("SL%1").arg(++numero);
-        const QString erro = erroDe([&] {
+        const QString erro = teste::erroDe([&] {
             PGravaDocumento(*cx, sessao, cfg, DocumentoEntSai{S("01"), kDia, S("E"), doc, {semLote}},
                             QStringLiteral("I"));
         });
@@ -512,7 +505,7 @@ TEST_F(MovEnSaiTest, Lotes)
     sessao.UsuarioAtual = S("CAIXA1");
 
     // And the entry whose lot was taken from cannot lose its item.
-    EXPECT_TRUE(erroDe([&] {
+    EXPECT_TRUE(teste::erroDe([&] {
                     PExcluiItem(*cx, sessao, cfg, documento("E", "D1", {}), S("000004"), S("0000"));
                 }).contains(S("possui movimentações para o lote")));
 }
@@ -634,7 +627,7 @@ TEST_F(MovEnSaiTest, ItensQueNaoSeMovimentam)
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
-        EXPECT_EQ(erroDe([&] {
+        EXPECT_EQ(teste::erroDe([&] {
                       PGravaDocumento(*cx, sessao, cfg, documento("E", "R1", c.itens), QStringLiteral("I"));
                   }),
                   S(c.erro));
@@ -660,7 +653,7 @@ TEST_F(MovEnSaiTest, EntradaComLoteJaMovimentado)
     sai.lote = LoteItem{S("L1"), {}, {}, {}, {}};
     PGravaDocumento(*cx, sessao, cfg, documento("S", "S1", {sai}), QStringLiteral("I"));
 
-    EXPECT_EQ(erroDe([&] { PExcluiMovimento(*cx, sessao, cfg, documento("E", "D1", {})); }),
+    EXPECT_EQ(teste::erroDe([&] { PExcluiMovimento(*cx, sessao, cfg, documento("E", "D1", {})); }),
               S("Este produto não pode ser excluído, pois possui movimentações para o lote informado no "
                 "documento!"));
     DocumentoEntSai menor = FCarregaDocumento(*cx, S("01"), kDia, S("E"), S("D1"));
@@ -668,7 +661,7 @@ TEST_F(MovEnSaiTest, EntradaComLoteJaMovimentado)
     ASSERT_TRUE(menor.itens[0].lote);
     EXPECT_EQ(menor.itens[0].lote->germinacao, std::optional<Decimal>(D("85.5")));
     menor.itens[0].quantidade = D("2");
-    EXPECT_EQ(erroDe([&] { PGravaDocumento(*cx, sessao, cfg, menor, QStringLiteral("A")); }),
+    EXPECT_EQ(teste::erroDe([&] { PGravaDocumento(*cx, sessao, cfg, menor, QStringLiteral("A")); }),
               S("A quantidade do produto 000004 não pode ser menor que 3, pois essa quantidade do lote "
                 "informado no documento já foi movimentada!"));
     EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CAST(QUANTIDADE AS INTEGER), CAST(QTDEBAIXADA AS INTEGER) "
@@ -677,7 +670,8 @@ TEST_F(MovEnSaiTest, EntradaComLoteJaMovimentado)
     EXPECT_EQ(estoque("000004"), D("17"));
     // Down to exactly what was taken passes.
     menor.itens[0].quantidade = D("3");
-    EXPECT_EQ(erroDe([&] { PGravaDocumento(*cx, sessao, cfg, menor, QStringLiteral("A")); }), QString());
+    EXPECT_EQ(teste::erroDe([&] { PGravaDocumento(*cx, sessao, cfg, menor, QStringLiteral("A")); }),
+              QString());
     EXPECT_EQ(estoque("000004"), D("10"));
 }
 
@@ -711,7 +705,7 @@ TEST_F(MovEnSaiTest, CompraDeUsadosLancaEEstornaOCaixa)
     // A branch without an opening balance cannot take the entry: the purchase is not saved.
     cfg.contaCompraUsado = S("1010001");
     sql("DELETE FROM SALDOST");
-    EXPECT_FALSE(erroDe([&] {
+    EXPECT_FALSE(teste::erroDe([&] {
                      PGravaDocumento(*cx, sessao, cfg, documento("C", "C3", {item("000001", "1", "10")}),
                                      S("I"));
                  }).isEmpty());
@@ -732,9 +726,11 @@ TEST_F(MovEnSaiTest, ExclusaoDoDocumentoDevolveOEstoquePeloLedger)
     // An entry whose goods left already cannot be taken away.
     PGravaDocumento(*cx, sessao, cfg, documento("E", "D2", {item("000001", "3")}), QStringLiteral("I"));
     PGravaDocumento(*cx, sessao, cfg, documento("S", "S1", {item("000001", "2")}), QStringLiteral("I"));
-    EXPECT_FALSE(erroDe([&] { PExcluiMovimento(*cx, sessao, cfg, documento("E", "D2", {})); }).isEmpty());
+    EXPECT_FALSE(
+        teste::erroDe([&] { PExcluiMovimento(*cx, sessao, cfg, documento("E", "D2", {})); }).isEmpty());
     EXPECT_EQ(
-        erroDe([&] { PExcluiItem(*cx, sessao, cfg, documento("E", "D2", {}), S("000001"), S("0000")); }),
+        teste::erroDe(
+            [&] { PExcluiItem(*cx, sessao, cfg, documento("E", "D2", {}), S("000001"), S("0000")); }),
         S("A quantidade máxima permitida para a alteração do produto 000001 - Produto 000001 é 1,00 pois o "
           "mesmo já sofreu Movimentação."));
     EXPECT_EQ(estoque("000001"), D("1"));

@@ -3,6 +3,7 @@
 #include "billing/boletos/NossoNumero.h"
 #include "billing/boletos/Titulo.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "tests/support/ErroDe.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
@@ -25,16 +26,6 @@ TgbTitulo titulo(const char *banco, const char *valor, QDate vencimento)
     return t;
 }
 
-QString refusal(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const shell::ErroNegocio &e) {
-        return e.texto();
-    }
-    return {};
-}
-
 } // namespace
 
 TEST(FatorVencimento, RestartsAt1000AfterTheLimit)
@@ -52,7 +43,7 @@ TEST(FatorVencimento, RestartsAt1000AfterTheLimit)
     };
     for (const auto &c : casos)
         EXPECT_EQ(bc::fatorVencimento(c.data), c.fator) << c.data.toString(Qt::ISODate).toStdString();
-    EXPECT_FALSE(refusal([] { bc::fatorVencimento(QDate(2000, 7, 2)); }).isEmpty());
+    EXPECT_FALSE(teste::erroDe([] { bc::fatorVencimento(QDate(2000, 7, 2)); }).isEmpty());
 }
 
 TEST(BoletoCode, CheckDigits)
@@ -97,12 +88,15 @@ TEST(BoletoCode, LineChecksAndConvertsBackForEveryTitle)
 TEST(BoletoCode, RefusesMalformedInput)
 {
     const QString livre(25, QLatin1Char('0'));
-    EXPECT_FALSE(refusal([&] { bc::codigoBarras(QStringLiteral("01"), {}, D("1"), livre); }).isEmpty());
+    EXPECT_FALSE(teste::erroDe([&] { bc::codigoBarras(QStringLiteral("01"), {}, D("1"), livre); }).isEmpty());
+    EXPECT_FALSE(teste::erroDe([&] {
+                     bc::codigoBarras(QStringLiteral("001"), {}, D("1"), livre.left(24));
+                 }).isEmpty());
+    EXPECT_FALSE(teste::erroDe([&] {
+                     bc::codigoBarras(QStringLiteral("001"), {}, D("100000000.00"), livre);
+                 }).isEmpty());
     EXPECT_FALSE(
-        refusal([&] { bc::codigoBarras(QStringLiteral("001"), {}, D("1"), livre.left(24)); }).isEmpty());
-    EXPECT_FALSE(
-        refusal([&] { bc::codigoBarras(QStringLiteral("001"), {}, D("100000000.00"), livre); }).isEmpty());
-    EXPECT_FALSE(refusal([&] { bc::codigoBarras(QStringLiteral("001"), {}, D("-1"), livre); }).isEmpty());
+        teste::erroDe([&] { bc::codigoBarras(QStringLiteral("001"), {}, D("-1"), livre); }).isEmpty());
     EXPECT_EQ(bc::confereLinha(QStringLiteral("123")).erro,
               QStringLiteral("A linha digitável deve ter 47 dígitos."));
     EXPECT_FALSE(bc::confereLinha(QString(46, QLatin1Char('0')) + QLatin1Char('x')).valida());
@@ -314,10 +308,10 @@ TEST(Titulo, BankWithoutRuleIsRefused)
 {
     for (const char *banco : {"021", "070", "291", "389", "399", "409", "479", "999"}) {
         TgbTitulo t = titulo(banco, "1.00", {});
-        EXPECT_EQ(refusal([&] { t.FCalculaDigitoNossoNumero(); }),
+        EXPECT_EQ(teste::erroDe([&] { t.FCalculaDigitoNossoNumero(); }),
                   QStringLiteral("Cálculo do dígito do Nosso Número não disponível para o banco ") +
                       QString::fromLatin1(banco) + QStringLiteral(" "));
-        EXPECT_FALSE(refusal([&] { t.codigoBarras(); }).isEmpty()) << banco;
+        EXPECT_FALSE(teste::erroDe([&] { t.codigoBarras(); }).isEmpty()) << banco;
     }
     // a collection model of 104 or 033 whose layout is not built is refused the same way
     const struct
@@ -338,28 +332,28 @@ TEST(Titulo, BankWithoutRuleIsRefused)
         TgbTitulo t = titulo(m.banco, "1.00", {});
         t.ModeloCobranca = m.modelo;
         t.NossoNumero = QString::fromLatin1(m.numero);
-        EXPECT_EQ(refusal([&] { t.FCalculaDigitoNossoNumero(); }), QString::fromUtf8(m.recusa));
-        EXPECT_EQ(refusal([&] { t.codigoBarras(); }), QString::fromUtf8(m.recusa));
+        EXPECT_EQ(teste::erroDe([&] { t.FCalculaDigitoNossoNumero(); }), QString::fromUtf8(m.recusa));
+        EXPECT_EQ(teste::erroDe([&] { t.codigoBarras(); }), QString::fromUtf8(m.recusa));
     }
     // layouts not built: Itaú's portfolios with the document number
     TgbTitulo itau = titulo("341", "1.00", {});
     itau.Carteira = QStringLiteral("198");
     itau.NossoNumero = QStringLiteral("12345678");
     EXPECT_EQ(itau.FCalculaDigitoNossoNumero().size(), 1);
-    EXPECT_EQ(refusal([&] { itau.codigoBarras(); }),
+    EXPECT_EQ(teste::erroDe([&] { itau.codigoBarras(); }),
               QStringLiteral("Código de barras não disponível para o banco 341 Itaú Unibanco S.A."));
     // 356: the digit over number, agency and account by modulo 10; its free field is not built
     TgbTitulo real = titulo("356", "1.00", {});
     real.NossoNumero = QStringLiteral("0000042");
     EXPECT_EQ(real.FCalculaDigitoNossoNumero(), QStringLiteral("1"));
-    EXPECT_EQ(refusal([&] { real.codigoBarras(); }),
+    EXPECT_EQ(teste::erroDe([&] { real.codigoBarras(); }),
               QStringLiteral("Código de barras não disponível para o banco 356 Banco Real S.A."));
     // the 17-digit number of an agreement of 7 has no digit; its bar code is not built
     TgbTitulo bb = titulo("001", "1.00", {});
     bb.Convenio = QStringLiteral("1234567");
     bb.NossoNumero = QStringLiteral("12345670000000042");
     EXPECT_EQ(bb.FCalculaDigitoNossoNumero(), QString());
-    EXPECT_EQ(refusal([&] { bb.codigoBarras(); }),
+    EXPECT_EQ(teste::erroDe([&] { bb.codigoBarras(); }),
               QStringLiteral("Código de barras não disponível para o banco 001 Banco do Brasil S.A."));
 }
 

@@ -3,6 +3,7 @@
 #include "nfe/common/ExecutaAssinador.h"
 #include "nfe/common/SenhaCertificado.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "tests/support/ErroDe.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -30,16 +31,6 @@ struct Perguntas
     }
 };
 
-QString erroDe(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const shell::ErroNegocio &e) {
-        return e.texto();
-    }
-    return {};
-}
-
 } // namespace
 
 TEST(SenhaCertificado, PerguntadaUmaVezPorCertificado)
@@ -62,7 +53,7 @@ TEST(SenhaCertificado, CanceladaRecusaESemDialogoVazia)
     {
         Perguntas p;
         p.resposta.reset();
-        EXPECT_EQ(erroDe([] { nfe::FSenhaCertificado(QStringLiteral("POSTO A")); }),
+        EXPECT_EQ(teste::erroDe([] { nfe::FSenhaCertificado(QStringLiteral("POSTO A")); }),
                   QStringLiteral("Senha do certificado digital POSTO A não informada."));
         // A cancel is not remembered.
         p.resposta = QStringLiteral("segredo");
@@ -97,7 +88,7 @@ TEST(SenhaCertificado, RecusadaPeloAssinadorEPerguntadaDeNovo)
         nfe::ChamadaAssinador chamada;
         chamada.programa = falso;
         chamada.argumentos = {QStringLiteral("assina")};
-        EXPECT_FALSE(erroDe([&] { nfe::FExecutaAssinador(chamada); }).isEmpty());
+        EXPECT_FALSE(teste::erroDe([&] { nfe::FExecutaAssinador(chamada); }).isEmpty());
         nfe::FSenhaCertificado(QStringLiteral("POSTO A"));
         EXPECT_EQ(p.feitas.size(), c.perguntas) << c.saida;
     }
@@ -145,7 +136,8 @@ TEST(SenhaProxy, PerguntadaPorUsuarioEEsquecidaSoNaRecusa)
     nfe::ChamadaAssinador chamada;
     chamada.programa = falso;
     chamada.argumentos = {QStringLiteral("envio")};
-    EXPECT_TRUE(erroDe([&] { nfe::FExecutaAssinador(chamada); }).contains(QStringLiteral("PROXY recusou")));
+    EXPECT_TRUE(
+        teste::erroDe([&] { nfe::FExecutaAssinador(chamada); }).contains(QStringLiteral("PROXY recusou")));
     resposta = QStringLiteral("nova");
     EXPECT_EQ(nfe::FSenhaProxy(proxy, QStringLiteral("joao")), QStringLiteral("nova"));
     EXPECT_EQ(nfe::FSenhaProxy(proxy, QStringLiteral("maria")), QStringLiteral("nova"));
@@ -156,7 +148,7 @@ TEST(SenhaProxy, PerguntadaPorUsuarioEEsquecidaSoNaRecusa)
 
     nfe::PEsqueceSenhaProxy();
     resposta.reset();
-    EXPECT_EQ(erroDe([&] { nfe::FSenhaProxy(proxy, QStringLiteral("joao")); }),
+    EXPECT_EQ(teste::erroDe([&] { nfe::FSenhaProxy(proxy, QStringLiteral("joao")); }),
               QStringLiteral("Senha do proxy 10.0.0.1:3128 não informada."));
     nfe::instalaPerguntaSenhaProxy({});
     EXPECT_EQ(nfe::FSenhaProxy(proxy, QStringLiteral("joao")), QString()); // no dialog: a run without a user

@@ -6,6 +6,7 @@
 #include "nfse/abrasf/tests/RespostaTeste.h"
 
 #include "tests/support/BancoTeste.h"
+#include "tests/support/ErroDe.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/SessaoFatura.h"
 #include "tests/support/Valores.h"
@@ -83,15 +84,6 @@ protected:
                            S("SELECT NUMERORPS, STATUS, TIPODOCTO, CODDOCTO, NUMNF, SERIENF, TIPOPEDIDO, "
                              "NUMERONFSE FROM LOTENFSE ORDER BY 1"));
     }
-    static QString erroDe(const std::function<void()> &f)
-    {
-        try {
-            f();
-        } catch (const shell::ErroNegocio &e) {
-            return e.texto();
-        }
-        return {};
-    }
 };
 
 } // namespace
@@ -152,7 +144,7 @@ TEST_F(EstradaDocumento, ErrosDaPrefeituraParamNoStatus3ComOErro)
         SCOPED_TRACE(c.nome);
         cx->executar(S("UPDATE LOTENFSE SET STATUS = '1'"));
         retorno(c.texto);
-        EXPECT_EQ(erroDe(c.processa), S("E160 - Tomador invalido\r"));
+        EXPECT_EQ(teste::erroDe(c.processa), S("E160 - Tomador invalido\r"));
         EXPECT_EQ(linhasTexto(*cx, S("SELECT DISTINCT STATUS FROM LOTENFSE")), QStringList{S("3")});
         EXPECT_EQ(linhasTexto(*cx, S("SELECT COUNT(*) FROM PEDIDOC")), QStringList{S("0")});
         EXPECT_EQ(linhasTexto(*cx, S("SELECT COUNT(*) FROM NFSAIDC")), QStringList{S("0")});
@@ -166,7 +158,7 @@ TEST_F(EstradaDocumento, FalhaDeUmaNotaDesfazTodas)
     QString segunda = compNfse("9002", "2");
     segunda.replace(S("<ValorPis>"), S("<ValorIr>10.00</ValorIr><ValorPis>"));
     retorno(resposta(S("<ListaNfse>") + compNfse("9001", "1") + segunda + S("</ListaNfse>")));
-    EXPECT_TRUE(erroDe([&] {
+    EXPECT_TRUE(teste::erroDe([&] {
                     p.PProcessaRetornoGerarNFSe(1);
                 }).startsWith(S("Erro ao gravar NFS-e gerada no banco: ")));
     for (const char *t : {"PEDIDOC", "PEDIDOI", "NFSAIDC", "NFSAIDI"})

@@ -4,6 +4,7 @@
 #include "nfse/abrasf/ProcessaNFSeBH.h"
 
 #include "tests/support/BancoTeste.h"
+#include "tests/support/ErroDe.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/Valores.h"
 
@@ -71,15 +72,6 @@ protected:
             .primeira()
             .texto(QString::fromLatin1(coluna));
     }
-    static QString erroDe(const std::function<void()> &f)
-    {
-        try {
-            f();
-        } catch (const shell::ErroNegocio &e) {
-            return e.texto();
-        }
-        return {};
-    }
     TClassProcessaNFSeBH p{*cx, S("01")};
 };
 
@@ -91,13 +83,13 @@ TEST_F(ProcessaNFSeBH, EnvioDoLote)
     EXPECT_EQ(status(), (QStringList{S("1|2"), S("2|2"), S("3|2")}));
 
     retorno(raiz("EnviarLoteRpsResposta", S(kErros)));
-    EXPECT_EQ(erroDe([&] { p.PProcessaRetornoEnvioLote(1); }), S("E1 - Primeira\rE2 - Segunda\r"));
+    EXPECT_EQ(teste::erroDe([&] { p.PProcessaRetornoEnvioLote(1); }), S("E1 - Primeira\rE2 - Segunda\r"));
     EXPECT_EQ(complemento("LISTAERROS"), S("E1 - Primeira\rE2 - Segunda\r"));
     EXPECT_EQ(status(), (QStringList{S("1|3"), S("2|3"), S("3|3")}));
 
     // A batch of receivable titles too: errors stored and raised, never a quiet end.
     exec("UPDATE LOTENFSE SET TIPODOCTO = 'DP', CODDOCTO = '00000777', STATUS = '1'");
-    EXPECT_EQ(erroDe([&] { p.PProcessaRetornoEnvioLote(1); }), S("E1 - Primeira\rE2 - Segunda\r"));
+    EXPECT_EQ(teste::erroDe([&] { p.PProcessaRetornoEnvioLote(1); }), S("E1 - Primeira\rE2 - Segunda\r"));
     EXPECT_EQ(status(), (QStringList{S("1|3"), S("2|3"), S("3|3")}));
 }
 
@@ -109,7 +101,7 @@ TEST_F(ProcessaNFSeBH, SituacaoDoLote)
     // Errors are stored, not raised.
     exec("UPDATE LOTENFSE SET STATUS = '2'");
     retorno(raiz("ConsultarSituacaoLoteRpsResposta", S(kErros)));
-    EXPECT_EQ(erroDe([&] { p.PProcessaRetornoConsultaSituacao(1); }), QString());
+    EXPECT_EQ(teste::erroDe([&] { p.PProcessaRetornoConsultaSituacao(1); }), QString());
     EXPECT_EQ(complemento("LISTAERROS"), S("E1 - Primeira\rE2 - Segunda\r"));
     EXPECT_EQ(status(), (QStringList{S("1|3"), S("2|3"), S("3|3")}));
 }
@@ -145,7 +137,7 @@ TEST_F(ProcessaNFSeBH, GravacaoQueFalhaDesfazTudo)
         SCOPED_TRACE(tipo);
         const QString texto = raiz(tipo, S("<Protocolo>P7</Protocolo>") + lista);
         retorno(texto);
-        const QString e = erroDe([&] {
+        const QString e = teste::erroDe([&] {
             if (QString::fromLatin1(tipo).startsWith(u"Gerar"))
                 p.PProcessaRetornoGerarNFSe(1);
             else
@@ -176,7 +168,7 @@ TEST_F(ProcessaNFSeBH, GeracaoImediata)
     retorno(raiz("GerarNfseResposta", S("<ListaMensagemRetornoLote><MensagemRetorno><Codigo>L1</Codigo>"
                                         "<Mensagem>RPS repetido</Mensagem></MensagemRetorno>"
                                         "</ListaMensagemRetornoLote>")));
-    EXPECT_EQ(erroDe([&] { p.PProcessaRetornoGerarNFSe(1); }), S("L1 - RPS repetido\r"));
+    EXPECT_EQ(teste::erroDe([&] { p.PProcessaRetornoGerarNFSe(1); }), S("L1 - RPS repetido\r"));
     EXPECT_EQ(complemento("LISTAERROS"), S("L1 - RPS repetido\r"));
     EXPECT_EQ(status(), (QStringList{S("1|3"), S("2|3"), S("3|3")}));
 }
@@ -184,13 +176,13 @@ TEST_F(ProcessaNFSeBH, GeracaoImediata)
 TEST_F(ProcessaNFSeBH, LoteInexistente)
 {
     exec("DELETE FROM COMPLNFSE");
-    EXPECT_EQ(erroDe([&] { p.PProcessaRetornoEnvioLote(1); }),
+    EXPECT_EQ(teste::erroDe([&] { p.PProcessaRetornoEnvioLote(1); }),
               S("Não foi encontrado o número do lote na tabela COMPLNFSE"));
-    EXPECT_EQ(erroDe([&] { p.PProcessaRetornoConsultaSituacao(1); }),
+    EXPECT_EQ(teste::erroDe([&] { p.PProcessaRetornoConsultaSituacao(1); }),
               S("Lote não encontrado ao processar retorno de consulta!"));
-    EXPECT_EQ(erroDe([&] { p.PProcessaRetornoGerarNFSe(1); }),
+    EXPECT_EQ(teste::erroDe([&] { p.PProcessaRetornoGerarNFSe(1); }),
               S("Lote não encontrado ao processar retorno de consulta!"));
-    EXPECT_EQ(erroDe([&] { p.PProcessaRetornoConsultaLote(1); }),
+    EXPECT_EQ(teste::erroDe([&] { p.PProcessaRetornoConsultaLote(1); }),
               S("Lote não encontrado ao processar Retorno de Consulta!"));
     EXPECT_EQ(status(), (QStringList{S("1|1"), S("2|1"), S("3|1")}));
 }
@@ -200,12 +192,14 @@ TEST_F(ProcessaNFSeBH, Cancelamento)
     exec("UPDATE LOTENFSE SET STATUS = '5', NUMERONFSE = '9002' WHERE NUMERORPS = '2'");
     const QString arquivo = pasta.filePath(S("temp_resposta_sit_9002.xml"));
     PSalvaArquivo(arquivo, raiz("CancelarNfseResposta", S(kErros)));
-    EXPECT_EQ(erroDe([&] { p.PProcessaRetornoCancelamento(S("9002"), S("00000102"), arquivo, S("A")); }),
-              S("E1 - Primeira\rE2 - Segunda\r"));
+    EXPECT_EQ(
+        teste::erroDe([&] { p.PProcessaRetornoCancelamento(S("9002"), S("00000102"), arquivo, S("A")); }),
+        S("E1 - Primeira\rE2 - Segunda\r"));
     EXPECT_EQ(status(), (QStringList{S("1|1"), S("2|5"), S("3|1")}));
 
-    EXPECT_EQ(erroDe([&] { p.PProcessaRetornoCancelamento(S("9002"), S("00000103"), arquivo, S("A")); }),
-              S("Número da NFS-e não encontrado ao processar retorno de cancelamento!"));
+    EXPECT_EQ(
+        teste::erroDe([&] { p.PProcessaRetornoCancelamento(S("9002"), S("00000103"), arquivo, S("A")); }),
+        S("Número da NFS-e não encontrado ao processar retorno de cancelamento!"));
 
     PSalvaArquivo(arquivo,
                   raiz("CancelarNfseResposta", S("<RetCancelamento><NfseCancelamento/></RetCancelamento>")));

@@ -8,6 +8,7 @@
 #include "nfse/sp/ProcessaNFSeSP.h"
 
 #include "tests/support/BancoTeste.h"
+#include "tests/support/ErroDe.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/Valores.h"
 
@@ -165,15 +166,6 @@ protected:
              "'3509502', '6291')");
         exec("UPDATE FILIAIS SET CODCIDADE = '00002'");
     }
-    static QString erroDe(const std::function<void()> &f)
-    {
-        try {
-            f();
-        } catch (const shell::ErroNegocio &e) {
-            return e.texto();
-        }
-        return {};
-    }
     template <class G = TClassGeraXMLNFSeSP>
     std::unique_ptr<ComTransmissor<G>> gerador(int rps, bool transmite = true)
     {
@@ -232,7 +224,7 @@ TEST_F(GeraXMLNFSeSP, ValidacaoDoRps)
         const QString esperado =
             *c.mensagem ? S("Erro ao gerar o XML da NFS-e: Erro ao validar Lote de RPS: ") + S(c.mensagem)
                         : QString();
-        EXPECT_EQ(erroDe([&] { g->PGeraNFSe(); }), esperado);
+        EXPECT_EQ(teste::erroDe([&] { g->PGeraNFSe(); }), esperado);
         if (*c.mensagem) {
             // Nothing numbered, recorded or sent.
             EXPECT_EQ(rps->NumeroRPS(), QString());
@@ -270,7 +262,7 @@ TEST_F(GeraXMLNFSeSP, EnvioIndisponivelOuRecusado)
 {
     // Without the city's transmitter nothing is numbered or recorded.
     auto sem = gerador(1, false);
-    EXPECT_EQ(erroDe([&] { sem->PGeraNFSe(); }),
+    EXPECT_EQ(teste::erroDe([&] { sem->PGeraNFSe(); }),
               S("O envio de NFS-e para São Paulo não está disponível nesta versão."));
     EXPECT_EQ(lotes(), QStringList());
     EXPECT_EQ(sem->Lotes().FRetornaLote(0).FRetornaRPS(0).NumeroRPS(), QString());
@@ -279,7 +271,7 @@ TEST_F(GeraXMLNFSeSP, EnvioIndisponivelOuRecusado)
     roteiro.recusa = S("Ao transmitir o lote, o seguinte erro foi encontrado: \rcertificado vencido");
     auto g = gerador(1);
     EXPECT_EQ(
-        erroDe([&] { g->PGeraNFSe(); }),
+        teste::erroDe([&] { g->PGeraNFSe(); }),
         S("Erro ao gerar o XML da NFS-e: Ao transmitir o lote, o seguinte erro foi encontrado: \rcertificado "
           "vencido"));
     const QString lote = g->Lotes().FRetornaLote(0).FRetornaNumeroLote();
@@ -290,7 +282,7 @@ TEST_F(GeraXMLNFSeSP, EnvioIndisponivelOuRecusado)
 TEST_F(GeraXMLNFSeSP, ConsultasECancelamento)
 {
     auto g = gerador(0);
-    EXPECT_EQ(erroDe([&] { g->PConsultaLoteRPS(9); }), S("Lote não encontrado!"));
+    EXPECT_EQ(teste::erroDe([&] { g->PConsultaLoteRPS(9); }), S("Lote não encontrado!"));
     exec("INSERT INTO COMPLNFSE (CODEMPRESA, LOTE, PROTOCOLO) VALUES ('01', 9, 'PROT-9')");
     g->PConsultaSituacaoLoteRPS(9);
     g->PConsultaLoteRPS(9);
@@ -313,7 +305,7 @@ TEST_F(GeraXMLNFSeSP, ConsultasECancelamento)
         {"9999", "NFS-e 9999 não encontrada nesta filial."},
         {"7777", "NFS-e 7777 não encontrada nesta filial."}};
     for (const auto &[numero, mensagem] : recusas)
-        EXPECT_EQ(erroDe([&] { g->PCancelaNFSe(S(numero), S("00000100"), S("A")); }), S(mensagem));
+        EXPECT_EQ(teste::erroDe([&] { g->PCancelaNFSe(S(numero), S("00000100"), S("A")); }), S(mensagem));
     EXPECT_EQ(roteiro.chamadas, QStringList());
     exec("DELETE FROM LOTENFSE WHERE CODEMPRESA = '02'");
     exec("UPDATE LOTENFSE SET STATUS = '5'");
@@ -344,7 +336,7 @@ TEST_F(GeraXMLNFSeSP, CampinasCabecalhoDaNotaSemPedidoESemSiafi)
     exec("DELETE FROM LOTENFSE");
     exec("UPDATE CIDADES SET CODSIAFI = NULL WHERE CODMUNICIPIO = '3509502'");
     auto semSiafi = gerador<TClassGeraXMLNFSeCMP>(1);
-    EXPECT_EQ(erroDe([&] { semSiafi->PGeraNFSe(); }),
+    EXPECT_EQ(teste::erroDe([&] { semSiafi->PGeraNFSe(); }),
               S("Erro ao gerar o XML da NFS-e: Falha ao criar cabeçalho do XML. Cadastre o código SIAFI no "
                 "cadastro "
                 "da cidade de CAMPINAS."));
@@ -359,7 +351,7 @@ TEST_F(GeraXMLNFSeSP, CampinasRecusaOCancelamento)
          "SERIENF) VALUES (9, 1, 'A', '1', '01', '5', '4321', '00000100', 'A')");
     auto g = gerador<TClassGeraXMLNFSeCMP>(0);
     EXPECT_EQ(
-        erroDe([&] { g->PCancelaNFSe(S("4321"), S("00000100"), S("A")); }),
+        teste::erroDe([&] { g->PCancelaNFSe(S("4321"), S("00000100"), S("A")); }),
         S("O cancelamento da NFS-e 4321 de Campinas não pode ser enviado por este sistema: cancele a nota no "
           "portal da prefeitura."));
     EXPECT_EQ(roteiro.chamadas, QStringList());
@@ -516,7 +508,7 @@ TEST_F(TransmissaoNFSeSP, RespostasQueNaoEmitem)
         cenario(c.respondeNa, c.resposta);
         std::vector<int> esperas;
         auto g = emissor(&esperas);
-        const QString erro = erroDe([&] { g->PGeraNFSe(); });
+        const QString erro = teste::erroDe([&] { g->PGeraNFSe(); });
         const QString lote = g->Lotes().FRetornaLote(0).FRetornaNumeroLote();
         EXPECT_EQ(erro, prefixo + QString(c.mensagem).replace(S("%1"), lote));
         EXPECT_EQ(execucoes(), c.execucoes);
@@ -542,7 +534,7 @@ TEST_F(TransmissaoNFSeSP, Cancelamento)
     cenario(1, S("<RetornoCancelamentoNFe><Cabecalho><Sucesso>false</Sucesso></Cabecalho></"
                  "RetornoCancelamentoNFe>"));
     TClassGeraXMLNFSeSP g(*cx, S("01"));
-    EXPECT_EQ(erroDe([&] { g.PCancelaNFSe(S("901"), S("00000100"), S("A")); }),
+    EXPECT_EQ(teste::erroDe([&] { g.PCancelaNFSe(S("901"), S("00000100"), S("A")); }),
               S("A prefeitura não autorizou o cancelamento da nota fiscal."));
     EXPECT_EQ(linhasTexto(*cx, S("SELECT STATUS FROM LOTENFSE")), QStringList{S("5")});
 

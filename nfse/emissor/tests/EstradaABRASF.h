@@ -12,6 +12,7 @@
 #include "nfse/abrasf/GeraXMLNFSeABRASF.h"
 
 #include "tests/support/BancoTeste.h"
+#include "tests/support/ErroDe.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/Valores.h"
 
@@ -262,15 +263,6 @@ protected:
         if (!p.waitForFinished(60000))
             return QStringLiteral("xmllint timed out");
         return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAllStandardError());
-    }
-    static QString erroDe(const std::function<void()> &f)
-    {
-        try {
-            f();
-        } catch (const shell::ErroNegocio &e) {
-            return e.texto();
-        }
-        return {};
     }
 };
 

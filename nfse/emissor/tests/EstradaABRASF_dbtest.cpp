@@ -184,7 +184,7 @@ TEST_F(EstradaABRASF, ErrosDaPrefeituraChegamAoChamador)
                "<MensagemRetorno><Codigo>E160</Codigo><Mensagem>Tomador invalido</Mensagem>"
                "</MensagemRetorno></ListaMensagemRetorno></GerarNfseResposta>"));
     EmissorNFSe emissor(*cx, [] { return sessao(); });
-    EXPECT_EQ(erroDe([&] { emissor.PGeraNFSe(*cx, S("01"), rps(1, "00000101")); }),
+    EXPECT_EQ(teste::erroDe([&] { emissor.PGeraNFSe(*cx, S("01"), rps(1, "00000101")); }),
               S("Erro ao gerar o XML da NFS-e: Ao transmitir o lote, o seguinte erro foi encontrado: E160 - "
                 "Tomador "
                 "invalido\r"));
@@ -234,9 +234,9 @@ TEST_F(EstradaABRASF, CancelamentoSoDaNotaEmitidaDaFilial)
 
     // Cancelled already, or the other branch's not issued: refused, nothing sent.
     limpaChamadas();
-    EXPECT_EQ(erroDe([&] { emissor.PCancelaNFSe(S("01"), S("201700000000101"), S("motivo")); }),
+    EXPECT_EQ(teste::erroDe([&] { emissor.PCancelaNFSe(S("01"), S("201700000000101"), S("motivo")); }),
               S("A NFS-e 201700000000101 não pode ser cancelada: o lote dela está na situação 6."));
-    EXPECT_EQ(erroDe([&] { emissor.PCancelaNFSe(S("02"), S("201700000000101"), S("motivo")); }),
+    EXPECT_EQ(teste::erroDe([&] { emissor.PCancelaNFSe(S("02"), S("201700000000101"), S("motivo")); }),
               S("A NFS-e 201700000000101 não pode ser cancelada: o lote dela está na situação 3."));
     EXPECT_TRUE(chamadas().isEmpty());
 }

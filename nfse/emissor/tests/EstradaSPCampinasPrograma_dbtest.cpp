@@ -162,7 +162,7 @@ TEST_F(EstradaSPCampinasPrograma, CampinasLoteEmitidoECancelamentoRecusado)
     EXPECT_EQ(sobras(), QStringList());
 
     servidor.cenario(QJsonObject{});
-    EXPECT_EQ(erroDe([&] {
+    EXPECT_EQ(teste::erroDe([&] {
                   emissor.PCancelaNFSe(QStringLiteral("01"), QStringLiteral("901"), QStringLiteral("motivo"));
               }),
               QStringLiteral("O cancelamento da NFS-e 901 de Campinas não pode ser enviado por este sistema: "
@@ -199,7 +199,7 @@ TEST_F(EstradaSPCampinasPrograma, ErrosDaPrefeituraDeixamOLoteComErro)
         EmissorNFSe emissor(*cx, [] { return sessao(); });
         const QString numNf = QString::number(++nota).rightJustified(8, u'0');
         const QString erro =
-            erroDe([&] { emissor.PGeraNFSe(*cx, QStringLiteral("01"), rpsCidade(nota, numNf)); });
+            teste::erroDe([&] { emissor.PGeraNFSe(*cx, QStringLiteral("01"), rpsCidade(nota, numNf)); });
         EXPECT_EQ(erro,
                   QStringLiteral("Erro ao gerar o XML da NFS-e: Ao transmitir o lote, o seguinte erro foi "
                                  "encontrado: \rErro: Inscricao invalida\r"));
@@ -250,8 +250,9 @@ TEST_F(EstradaSPCampinasPrograma, SaoPauloEnvioSemNotaGravada)
         servidor.cenario({{QStringLiteral("SP.EnvioRPS"), QJsonArray{c.resposta}}});
         EmissorNFSe emissor(*cx, [] { return sessao(); });
         const QString numNf = QString::number(++nota).rightJustified(8, u'0');
-        EXPECT_EQ(erroDe([&] { emissor.PGeraNFSe(*cx, QStringLiteral("01"), rpsCidade(nota, numNf)); }),
-                  c.erro);
+        EXPECT_EQ(
+            teste::erroDe([&] { emissor.PGeraNFSe(*cx, QStringLiteral("01"), rpsCidade(nota, numNf)); }),
+            c.erro);
         EXPECT_EQ(servidor.chamadas(QStringLiteral("SP.EnvioRPS")), c.chamadas);
         EXPECT_EQ(esperas, c.esperas);
         EXPECT_EQ(linhasTexto(*cx, QStringLiteral("SELECT STATUS FROM LOTENFSE")),
@@ -275,7 +276,7 @@ TEST_F(EstradaSPCampinasPrograma, SaoPauloCancelamentoNaoAutorizadoDeixaANota)
               QStringLiteral("<RetornoCancelamentoNFe xmlns=\"%1\"><Cabecalho Versao=\"1\" xmlns=\"\">"
                              "<Sucesso>false</Sucesso></Cabecalho></RetornoCancelamentoNFe>")
                   .arg(kNamespaceSP)}});
-    EXPECT_EQ(erroDe([&] {
+    EXPECT_EQ(teste::erroDe([&] {
                   emissor.PCancelaNFSe(QStringLiteral("01"), QStringLiteral("187"), QStringLiteral("motivo"));
               }),
               QStringLiteral("A prefeitura não autorizou o cancelamento da nota fiscal."));
