@@ -16,7 +16,7 @@ class EntregasPedido : public pdv::IEntregasPedido
 {
 public:
     bool usaControleEntrega(db::Conexao &conexao) override { return entregas::FUsaControleEntrega(conexao); }
-    shell::Recusa excluiEntrega(const pdv::EscopoTransacao &escopo, const QString &documento,
+    shell::Recusa excluiEntrega(const db::EscopoTransacao &escopo, const QString &documento,
                                 const QString &tipo, const QString &codEmpresa) override
     {
         return entregas::FExcluiEntrega(escopo.conexao(), documento, tipo, codEmpresa);
@@ -26,7 +26,7 @@ public:
     {
         return entregas::FIdEntregaC(conexao, documento, tipo, codEmpresa);
     }
-    void gravaPlano(const pdv::EscopoTransacao &escopo, const shell::Sessao &sessao,
+    void gravaPlano(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
                     const pdv::GravacaoEntregaPdv &g) override
     {
         db::Conexao &c = escopo.conexao();
@@ -48,7 +48,7 @@ public:
         return entregas::PParamImprimeEntregaFinalPDV(conexao);
     }
     void descartaPlano() override { planoEntregaPdv() = {}; }
-    void incluiItemTroca(const pdv::EscopoTransacao &escopo, const QString &codPedidoVenda,
+    void incluiItemTroca(const db::EscopoTransacao &escopo, const QString &codPedidoVenda,
                          const QString &codProd, const Decimal &quantidade,
                          const QString &codEmpresa) override
     {
@@ -85,7 +85,7 @@ public:
             return std::nullopt;
         return r.lista.DataPrevistaEntrega;
     }
-    void grava(const pdv::EscopoTransacao &escopo, const QString &codPedido,
+    void grava(const db::EscopoTransacao &escopo, const QString &codPedido,
                const QString &codEmpresa) override
     {
         ReceitasPdv &r = receitasPdv();
@@ -100,12 +100,12 @@ public:
 class CancelamentoFaturamentoPdv : public pdv::IBillingCancellation
 {
 public:
-    shell::Recusa FVerificaCancelamento(const pdv::EscopoTransacao &escopo,
+    shell::Recusa FVerificaCancelamento(const db::EscopoTransacao &escopo,
                                         const pdv::ChavePedido &pedido) override
     {
         return faturamento::CancelamentoPdv(shell::sessaoAtual()).FVerificaCancelamento(escopo, pedido);
     }
-    void FCancelaFaturamento(const pdv::EscopoTransacao &escopo, const pdv::ChavePedido &pedido) override
+    void FCancelaFaturamento(const db::EscopoTransacao &escopo, const pdv::ChavePedido &pedido) override
     {
         faturamento::CancelamentoPdv(shell::sessaoAtual()).FCancelaFaturamento(escopo, pedido);
     }

@@ -39,7 +39,7 @@ bool FDataNoPeriodoCaixa(db::Conexao &conexao, const QString &filial, const QStr
     return r.primeira().data(u"DATAINI") <= data && data <= r.primeira().data(u"DATAFIM");
 }
 
-ResultadoCaixaPdv PGeraCxa(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+ResultadoCaixaPdv PGeraCxa(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
                            const LancamentoCaixaPdv &l,
                            const std::function<bool(const QString &pergunta)> &confirmaCaixa)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pdv/TransacaoPdv.h"
+#include "shell/db/EscopoTransacao.h"
 
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Sessao.h"
@@ -44,7 +44,7 @@ struct ResultadoCaixaPdv
 // LANCAVULSO "N" for change or when the order has receivables, and its integration row. Throws
 // ErroNegocio for an empty account, a working date outside the cash period and a branch whose
 // balance was never started (SALDOST): the caller rolls its transaction back.
-ResultadoCaixaPdv PGeraCxa(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+ResultadoCaixaPdv PGeraCxa(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
                            const LancamentoCaixaPdv &l,
                            const std::function<bool(const QString &pergunta)> &confirmaCaixa);
 

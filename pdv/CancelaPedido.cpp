@@ -24,7 +24,7 @@ namespace {
 struct Cancelamento
 {
     db::Conexao &c;
-    const EscopoTransacao &escopo;
+    const db::EscopoTransacao &escopo;
     const shell::Sessao &sessao;
     const PedidoBalcao &pedido;
     QString filial, numero, cliente, troca;
@@ -38,7 +38,8 @@ struct Cancelamento
     }
 };
 
-Cancelamento contexto(const EscopoTransacao &escopo, const shell::Sessao &sessao, const PedidoBalcao &pedido)
+Cancelamento contexto(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
+                      const PedidoBalcao &pedido)
 {
     Cancelamento x{escopo.conexao(), escopo, sessao, pedido, {}, {}, {}, {}, false};
     x.filial = shell::FZeroEsquerda(sessao.CodEmpresaAtual.trimmed(), 2);
@@ -175,7 +176,7 @@ bool FPedidoUsadoEmTroca(db::Conexao &conexao, const QString &codPedido, const Q
                .inteiro(u"N") > 0;
 }
 
-void PExcluiPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao, const PedidoBalcao &pedido)
+void PExcluiPedido(const db::EscopoTransacao &escopo, const shell::Sessao &sessao, const PedidoBalcao &pedido)
 {
     const Cancelamento x = contexto(escopo, sessao, pedido);
     confereCancelavel(x);
@@ -246,7 +247,7 @@ void PExcluiPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao, c
     apaga(x, "PEDIDOC", x.numero);
 }
 
-void PMarcaPedidoCancelado(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+void PMarcaPedidoCancelado(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
                            const PedidoBalcao &pedido)
 {
     const Cancelamento x = contexto(escopo, sessao, pedido);
@@ -293,7 +294,7 @@ bool PExclui(db::Conexao &conexao, const shell::Sessao &sessao, const PedidoBalc
         shell::EsperaDeadlock espera;
         shell::executaComRetentativa(
             [&] {
-                TransacaoPdv t(conexao, QStringLiteral("PExclui"));
+                db::TransacaoDona t(conexao, QStringLiteral("PExclui"));
                 if (marca)
                     PMarcaPedidoCancelado(t.escopo(), sessao, pedido);
                 else
@@ -303,7 +304,7 @@ bool PExclui(db::Conexao &conexao, const shell::Sessao &sessao, const PedidoBalc
             espera);
         return marca;
     } catch (...) {
-        throw shell::ErroNegocio(FTextoFalhaTransacao(prefixo));
+        throw shell::ErroNegocio(shell::FTextoFalhaTransacao(prefixo));
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pdv/PedidoBalcao.h"
-#include "pdv/TransacaoPdv.h"
+#include "shell/db/EscopoTransacao.h"
 
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Sessao.h"
@@ -24,8 +24,9 @@ bool FPedidoUsadoEmTroca(db::Conexao &conexao, const QString &codPedido, const Q
 bool PExclui(db::Conexao &conexao, const shell::Sessao &sessao, const PedidoBalcao &pedido);
 
 // The two variants inside the caller's transaction; each throws at its first refusal or failure.
-void PExcluiPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao, const PedidoBalcao &pedido);
-void PMarcaPedidoCancelado(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+void PExcluiPedido(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
+                   const PedidoBalcao &pedido);
+void PMarcaPedidoCancelado(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
                            const PedidoBalcao &pedido);
 
 } // namespace pdv

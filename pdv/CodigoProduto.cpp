@@ -505,8 +505,8 @@ bool PGaranteCompProd(db::Conexao &conexao, const QString &filial, const QString
     };
     // Inside a save the row is the save's: committing here would commit the whole save.
     if (conexao.emTransacao())
-        return cria(EscopoTransacao(conexao, QStringLiteral("PGaranteCompProd")).conexao());
-    TransacaoPdv t(conexao, QStringLiteral("PGaranteCompProd"));
+        return cria(db::EscopoTransacao(conexao, QStringLiteral("PGaranteCompProd")).conexao());
+    db::TransacaoDona t(conexao, QStringLiteral("PGaranteCompProd"));
     const bool criada = cria(t.conexao());
     t.confirmar();
     return criada;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pdv/EntradaItem.h"
-#include "pdv/TransacaoPdv.h"
+#include "shell/db/EscopoTransacao.h"
 
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Recusa.h"

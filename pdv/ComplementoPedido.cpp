@@ -20,8 +20,8 @@ bool temReceituario(const PedidoBalcao &pedido, const QString &codProd)
 }
 } // namespace
 
-void PTotalizaPedidoCI(const EscopoTransacao &escopo, const QString &codEmpresa, const QString &tipoPedido,
-                       const QString &codPedido, const QString &codCliente)
+void PTotalizaPedidoCI(const db::EscopoTransacao &escopo, const QString &codEmpresa,
+                       const QString &tipoPedido, const QString &codPedido, const QString &codCliente)
 {
     db::executarSemContagem(escopo.conexao(),
                             QStringLiteral("EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI(:PCODEMPRESA, :PTIPOPEDIDO, "
@@ -32,7 +32,7 @@ void PTotalizaPedidoCI(const EscopoTransacao &escopo, const QString &codEmpresa,
                              {QStringLiteral("PCODCLIENTE"), codCliente}});
 }
 
-void PGravaCOMPPEDIDOC(const EscopoTransacao &escopo, const QString &codEmpresa, const QString &codPedido,
+void PGravaCOMPPEDIDOC(const db::EscopoTransacao &escopo, const QString &codEmpresa, const QString &codPedido,
                        const QString &codCliente, const QString &codProfissional)
 {
     db::Conexao &c = escopo.conexao();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pdv/PedidoBalcao.h"
-#include "pdv/TransacaoPdv.h"
+#include "shell/db/EscopoTransacao.h"
 
 #include <QString>
 
@@ -12,15 +12,15 @@ namespace pdv {
 
 // PTOTALIZA_PEDIDOCI for the order: each item's TOTALITEM and the order's TOTALPEDIDO. Its failure
 // is thrown; the save rolls back.
-void PTotalizaPedidoCI(const EscopoTransacao &escopo, const QString &codEmpresa, const QString &tipoPedido,
-                       const QString &codPedido, const QString &codCliente);
+void PTotalizaPedidoCI(const db::EscopoTransacao &escopo, const QString &codEmpresa,
+                       const QString &tipoPedido, const QString &codPedido, const QString &codCliente);
 
 // PGravaCOMPPEDIDOC: COMPPEDIDOC of the order (branch, "55", the number as given, padded to 8) with
 // the professional and its commission (PROFISSIONAL.COMISSAO; none for a blank code), the client and
 // the bonus points (each item's whole quantity times PRODUTODETALHE.PONTOBONUS of its product).
 // The row is found and written under the same stored key, inserted when missing and updated
 // otherwise; DATAVALIDADE stays as it is.
-void PGravaCOMPPEDIDOC(const EscopoTransacao &escopo, const QString &codEmpresa, const QString &codPedido,
+void PGravaCOMPPEDIDOC(const db::EscopoTransacao &escopo, const QString &codEmpresa, const QString &codPedido,
                        const QString &codCliente, const QString &codProfissional);
 
 // FTextoProdutoNaoCadastrado: the PRDNCAD lines (and the free description where the table has one) of

@@ -73,7 +73,7 @@ db::Resultado FMontaSqlPedidoCon(db::Conexao &conexao, const QString &filial, co
     return cmd.executar();
 }
 
-int PExcluiItens(const EscopoTransacao &escopo, const shell::Sessao &sessao, const QString &codPedido,
+int PExcluiItens(const db::EscopoTransacao &escopo, const shell::Sessao &sessao, const QString &codPedido,
                  bool pedidoDeOrcamento)
 {
     if (codPedido.trimmed().isEmpty())
@@ -158,8 +158,8 @@ QString FMensagemErroGravacao(const QString &nomeDataset, OperacaoGravacao opera
            QStringLiteral(".\rO sistema não irá gravar este  pedido.");
 }
 
-void PGravaLinhaPedido(const EscopoTransacao &escopo, const QString &nomeDataset, OperacaoGravacao operacao,
-                       const std::function<void(db::Conexao &)> &grava)
+void PGravaLinhaPedido(const db::EscopoTransacao &escopo, const QString &nomeDataset,
+                       OperacaoGravacao operacao, const std::function<void(db::Conexao &)> &grava)
 {
     try {
         grava(escopo.conexao());
@@ -208,7 +208,7 @@ std::vector<std::pair<QString, db::Valor>> FColunasInclusaoPedidoC(const Cabecal
             {QStringLiteral("CODEMPRESAORC"), h.codEmpresaOrc}};
 }
 
-void PIncluiPedidoC(const EscopoTransacao &escopo, const CabecalhoPedido &h)
+void PIncluiPedidoC(const db::EscopoTransacao &escopo, const CabecalhoPedido &h)
 {
     const auto colunas = FColunasInclusaoPedidoC(h);
     QStringList nomes, marcas;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pdv/TransacaoPdv.h"
+#include "shell/db/EscopoTransacao.h"
 
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Sessao.h"
@@ -38,7 +38,7 @@ db::Resultado FMontaSqlPedidoCon(db::Conexao &conexao, const QString &filial, co
 // item's kit components and prescription numbers: an audit row per item (PARACAD.USARLOG "S",
 // not for an order from a quote) and an integration row (integration on and
 // PARAINT.IMPPDVNAOFISCAL "S"). The number of items removed.
-int PExcluiItens(const EscopoTransacao &escopo, const shell::Sessao &sessao, const QString &codPedido,
+int PExcluiItens(const db::EscopoTransacao &escopo, const shell::Sessao &sessao, const QString &codPedido,
                  bool pedidoDeOrcamento);
 
 // A failed write of an order's row: which table, and whether it inserted or modified.
@@ -57,15 +57,15 @@ QString FMensagemErroGravacao(const QString &nomeDataset, OperacaoGravacao opera
 // Runs one write of an order's save inside the caller's transaction; any failure (a key
 // violation or a lock conflict on COMPPROD or ENCEFAT included: no row is skipped) is thrown as
 // ErroNegocio with FMensagemErroGravacao's text, and the save's owner rolls the whole save back.
-void PGravaLinhaPedido(const EscopoTransacao &escopo, const QString &nomeDataset, OperacaoGravacao operacao,
-                       const std::function<void(db::Conexao &)> &grava);
+void PGravaLinhaPedido(const db::EscopoTransacao &escopo, const QString &nomeDataset,
+                       OperacaoGravacao operacao, const std::function<void(db::Conexao &)> &grava);
 
 struct CabecalhoPedido;
 
 // Appends the order's PEDIDOC row (the header's columns) inside the caller's transaction; a key
 // already there, a lock or any other failure is thrown as ErroNegocio with PedidoCUpdateError's
 // text and nothing of it is written.
-void PIncluiPedidoC(const EscopoTransacao &escopo, const CabecalhoPedido &cabecalho);
+void PIncluiPedidoC(const db::EscopoTransacao &escopo, const CabecalhoPedido &cabecalho);
 // The columns PIncluiPedidoC writes with their values, for a writer that puts the insertion in a
 // block with what follows it.
 std::vector<std::pair<QString, db::Valor>> FColunasInclusaoPedidoC(const CabecalhoPedido &cabecalho);

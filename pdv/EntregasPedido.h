@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pdv/PedidoBalcao.h"
-#include "pdv/TransacaoPdv.h"
+#include "shell/db/EscopoTransacao.h"
 
 #include "shell/nucleo/Recusa.h"
 #include "shell/nucleo/Sessao.h"
@@ -71,12 +71,12 @@ public:
     // FUsaControleEntrega: plans are kept for the counter's sales.
     virtual bool usaControleEntrega(db::Conexao &conexao) = 0;
     // FExcluiEntrega inside the caller's transaction: refused while items of the plan are in delivery.
-    virtual shell::Recusa excluiEntrega(const EscopoTransacao &escopo, const QString &documento,
+    virtual shell::Recusa excluiEntrega(const db::EscopoTransacao &escopo, const QString &documento,
                                         const QString &tipo, const QString &codEmpresa) = 0;
     // PIncluiItemTrocaEntrega inside the caller's transaction: a returned product's "D" line on the
     // plan of the sale (type "55"), when the sale has one and the plan settings ask for it.
     // A face without plans writes nothing.
-    virtual void incluiItemTroca(const EscopoTransacao & /*escopo*/, const QString & /*codPedidoVenda*/,
+    virtual void incluiItemTroca(const db::EscopoTransacao & /*escopo*/, const QString & /*codPedidoVenda*/,
                                  const QString & /*codProd*/, const Decimal & /*quantidade*/,
                                  const QString & /*codEmpresa*/)
     {
@@ -90,7 +90,7 @@ public:
     }
     // The plan kept for the order on screen (the one the definition screen edits), written inside the
     // save's transaction; throws its failure.
-    virtual void gravaPlano(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+    virtual void gravaPlano(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
                             const GravacaoEntregaPdv &gravacao)
     {
         (void)escopo, (void)sessao, (void)gravacao;

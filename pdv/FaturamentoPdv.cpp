@@ -69,7 +69,7 @@ QString formatoValor(const Decimal &v)
 }
 
 // PGeraReceberAutomatico.
-void geraReceber(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+void geraReceber(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
                  const ParametrosFaturamentoPdv &p, const FaturamentoAutomatico &f)
 {
     cadastros::TCondicaoPagamento c = condicaoDoPedido(sessao, p, f);
@@ -85,7 +85,7 @@ bool operacaoGeraReceber(db::Conexao &c, const QString &codOper)
     return oper && oper->geraRec.toUpper() == u"S";
 }
 
-void faturaPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+void faturaPedido(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
                   const ParametrosFaturamentoPdv &p, const FaturamentoAutomatico &f)
 {
     db::Conexao &c = escopo.conexao();
@@ -261,7 +261,7 @@ ColunasEnceFat colunasEnceFat(const EncerramentoPdv &e)
 
 } // namespace
 
-void PGravaEnceFat(const EscopoTransacao &escopo, const EncerramentoPdv &e)
+void PGravaEnceFat(const db::EscopoTransacao &escopo, const EncerramentoPdv &e)
 {
     db::Conexao &c = escopo.conexao();
     const db::Resultado existe = shell::FAbreEncefat(c, e.codEmpresa, e.tipoPedido, e.codPedido, {});
@@ -289,7 +289,7 @@ void PGravaEnceFat(const EscopoTransacao &escopo, const EncerramentoPdv &e)
     rodaSql(c, sql, p);
 }
 
-void PGravaEnceFatComPosto(const EscopoTransacao &escopo, const EncerramentoPdv &e, const TurnoPdv &turno)
+void PGravaEnceFatComPosto(const db::EscopoTransacao &escopo, const EncerramentoPdv &e, const TurnoPdv &turno)
 {
     auto [colunas, p] = colunasEnceFat(e);
     colunas << QStringLiteral("CONTROLE") << QStringLiteral("TURNO");
@@ -326,7 +326,7 @@ void PGravaEnceFatComPosto(const EscopoTransacao &escopo, const EncerramentoPdv 
     rodaSql(escopo.conexao(), sql, p);
 }
 
-void PFaturamentoAutomatico(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+void PFaturamentoAutomatico(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
                             const ParametrosFaturamentoPdv &p, const FaturamentoAutomatico &f)
 {
     try {
@@ -368,7 +368,7 @@ QString FValidaParcelaMinima(db::Conexao &conexao, const shell::Sessao &sessao,
     return {};
 }
 
-void PIntegraReceber(const EscopoTransacao &escopo, const QString &codEmpresa, const QString &numDocOrig)
+void PIntegraReceber(const db::EscopoTransacao &escopo, const QString &codEmpresa, const QString &numDocOrig)
 {
     db::Conexao &c = escopo.conexao();
     const db::Resultado docs = shell::FAbreDocuRec(c, codEmpresa, {}, {}, {}, {}, {}, numDocOrig);
@@ -389,7 +389,7 @@ void PIntegraReceber(const EscopoTransacao &escopo, const QString &codEmpresa, c
     }
 }
 
-void PGravaDadosPosto(const EscopoTransacao &escopo, const QString &tabela, const QString &codEmpresa,
+void PGravaDadosPosto(const db::EscopoTransacao &escopo, const QString &tabela, const QString &codEmpresa,
                       const QString &codPedido, const QString &tipoPedido, const TurnoPdv &turno)
 {
     // The table's name comes from the callers' fixed two, never from outside.
@@ -470,7 +470,7 @@ const GravadoPedido &LidosGravacao::le(db::Conexao &c, const QString &codEmpresa
     return m_lido->second;
 }
 
-void PChecaGravacao(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+void PChecaGravacao(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
                     const ParametrosFaturamentoPdv &p, const QString &codPedido,
                     const QString &codPedidoCampo, const Decimal &taxaAumento, const Decimal &ajustePago,
                     LidosGravacao *lidos)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pdv/TransacaoPdv.h"
+#include "shell/db/EscopoTransacao.h"
 
 #include "registers/CondicaoPagamento.h"
 #include "shell/db/Conexao.h"
@@ -68,7 +68,7 @@ struct EncerramentoPdv
 // The one closing record writer, of the quick billing and of the sale closing: the order's row
 // (branch, type, number) is rewritten when there is one, else inserted. The columns other programs
 // add (card and TEF data, the shift stamp) are left as they are.
-void PGravaEnceFat(const EscopoTransacao &escopo, const EncerramentoPdv &e);
+void PGravaEnceFat(const db::EscopoTransacao &escopo, const EncerramentoPdv &e);
 
 // An instalment typed at the end of the order (the screen's instalment matrix).
 struct ParcelaDigitada
@@ -117,7 +117,7 @@ struct FaturamentoAutomatico
 // a cash sale, PEDIDOC billed. Refuses an empty payment term (it would bill the total on credit with
 // nothing to collect it). Throws ErroMensagemPronta for the minimum instalment, else ErroNegocio
 // "Erro ao tentar realizar o faturamento automático:\r" + reason; the caller rolls back.
-void PFaturamentoAutomatico(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+void PFaturamentoAutomatico(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
                             const ParametrosFaturamentoPdv &p, const FaturamentoAutomatico &f);
 
 // FValidaParcelaMinima: empty when every instalment reaches PARAMPDV.VALORMINIMOPARCELA (an
@@ -126,7 +126,7 @@ QString FValidaParcelaMinima(db::Conexao &conexao, const shell::Sessao &sessao,
                              const ParametrosFaturamentoPdv &p, const FaturamentoAutomatico &f);
 
 // PIntegraReceber: one MVINTEG row per MOVIREC and per DOCUREC row of the document.
-void PIntegraReceber(const EscopoTransacao &escopo, const QString &codEmpresa, const QString &numDocOrig);
+void PIntegraReceber(const db::EscopoTransacao &escopo, const QString &codEmpresa, const QString &numDocOrig);
 
 // The open shift a sale is made in (CodTurnoAtual, ControleTurnoAtual).
 struct TurnoPdv
@@ -134,11 +134,12 @@ struct TurnoPdv
     QString controle, turno;
 };
 // PGravaDadosPosto: the shift stamp of one order or closing record ("PEDIDOC" or "ENCEFAT").
-void PGravaDadosPosto(const EscopoTransacao &escopo, const QString &tabela, const QString &codEmpresa,
+void PGravaDadosPosto(const db::EscopoTransacao &escopo, const QString &tabela, const QString &codEmpresa,
                       const QString &codPedido, const QString &tipoPedido, const TurnoPdv &turno);
 // PGravaEnceFat with the shift stamp of the record and of its order (PGravaDadosPosto of both), in
 // one round trip: the sale closing writes it while the other counters wait on its order number.
-void PGravaEnceFatComPosto(const EscopoTransacao &escopo, const EncerramentoPdv &e, const TurnoPdv &turno);
+void PGravaEnceFatComPosto(const db::EscopoTransacao &escopo, const EncerramentoPdv &e,
+                           const TurnoPdv &turno);
 
 // What PChecaGravacao compares: the paid total of the closing record against the order's.
 struct TotaisGravados
@@ -175,7 +176,7 @@ private:
 // throws ErroNegocio when one is missing or the totals do not match. `ajustePago` is added to what
 // was paid (the sale closing's deposit less its surcharge). With `lidos`, what it reads is shared
 // with the checks after it.
-void PChecaGravacao(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+void PChecaGravacao(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
                     const ParametrosFaturamentoPdv &p, const QString &codPedido,
                     const QString &codPedidoCampo, const Decimal &taxaAumento, const Decimal &ajustePago = {},
                     LidosGravacao *lidos = nullptr);

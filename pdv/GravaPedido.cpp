@@ -229,7 +229,7 @@ Decimal precoTabela(Memoria &m, const QString &filial, const CabecalhoPedido &h,
 struct Contexto
 {
     db::Conexao &c;
-    const EscopoTransacao &escopo;
+    const db::EscopoTransacao &escopo;
     const shell::Sessao &sessao;
     const PedidoBalcao &pedido;
     const GravacaoPedido &gravacao;
@@ -452,9 +452,9 @@ void gravaItem(const Contexto &x, const ItemPedido &i, const QString &grade, boo
     }
 }
 
-void gravaMvGeralLinha(const EscopoTransacao &escopo, Memoria &m, const shell::Sessao &sessao,
+void gravaMvGeralLinha(const db::EscopoTransacao &escopo, Memoria &m, const shell::Sessao &sessao,
                        const PedidoBalcao &pedido, const LinhaMvGeral &linha);
-void excluiBaixas(const EscopoTransacao &escopo, Memoria &m, const shell::Sessao &sessao,
+void excluiBaixas(const db::EscopoTransacao &escopo, Memoria &m, const shell::Sessao &sessao,
                   PedidoBalcao &pedido, const QString &numero, const QString &cliente);
 
 void estoqueDaLinha(const Contexto &x, const ItemPedido &i, const QString &grade, const Decimal &quantidade)
@@ -748,7 +748,7 @@ QDate FDataEstoque(db::Conexao &conexao, const QDate &dataPedido, const QDate &d
 
 namespace {
 
-void gravaMvGeralLinha(const EscopoTransacao &escopo, Memoria &memoria, const shell::Sessao &sessao,
+void gravaMvGeralLinha(const db::EscopoTransacao &escopo, Memoria &memoria, const shell::Sessao &sessao,
                        const PedidoBalcao &pedido, const LinhaMvGeral &linha)
 {
     db::Conexao &c = escopo.conexao();
@@ -872,7 +872,7 @@ void gravaMvGeralLinha(const EscopoTransacao &escopo, Memoria &memoria, const sh
     }
 }
 
-void excluiBaixas(const EscopoTransacao &escopo, Memoria &m, const shell::Sessao &sessao,
+void excluiBaixas(const db::EscopoTransacao &escopo, Memoria &m, const shell::Sessao &sessao,
                   PedidoBalcao &pedido, const QString &numero, const QString &cliente)
 {
     const QString filial = shell::FZeroEsquerda(sessao.CodEmpresaAtual.trimmed(), 2);
@@ -892,22 +892,22 @@ void excluiBaixas(const EscopoTransacao &escopo, Memoria &m, const shell::Sessao
 
 } // namespace
 
-void PGravaMvGeral(const EscopoTransacao &escopo, const shell::Sessao &sessao, const PedidoBalcao &pedido,
+void PGravaMvGeral(const db::EscopoTransacao &escopo, const shell::Sessao &sessao, const PedidoBalcao &pedido,
                    const LinhaMvGeral &linha)
 {
     Memoria m(escopo.conexao(), sessao);
     gravaMvGeralLinha(escopo, m, sessao, pedido, linha);
 }
 
-void PExcluiBaixas(const EscopoTransacao &escopo, const shell::Sessao &sessao, PedidoBalcao &pedido,
+void PExcluiBaixas(const db::EscopoTransacao &escopo, const shell::Sessao &sessao, PedidoBalcao &pedido,
                    const QString &numero, const QString &cliente)
 {
     Memoria m(escopo.conexao(), sessao);
     excluiBaixas(escopo, m, sessao, pedido, numero, cliente);
 }
 
-QString PGravaPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao, const PedidoBalcao &pedido,
-                     const GravacaoPedido &gravacao)
+QString PGravaPedido(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
+                     const PedidoBalcao &pedido, const GravacaoPedido &gravacao)
 {
     // One row per product and grade: lines of different prices would be saved at the first one.
     if (const auto d = FPrecoRepetidoDivergente(pedido.itens))
@@ -1112,7 +1112,7 @@ QString FGravaPedidoBalcao(db::Conexao &conexao, const shell::Sessao &sessao, co
         shell::EsperaDeadlock espera;
         shell::executaComRetentativa(
             [&] {
-                TransacaoPdv t(conexao, QStringLiteral("PGravaPedido"));
+                db::TransacaoDona t(conexao, QStringLiteral("PGravaPedido"));
                 numero = PGravaPedido(t.escopo(), sessao, pedido, gravacao);
                 if (gravacao.gravaComplemento)
                     PGravaCOMPPEDIDOC(t.escopo(), shell::FZeroEsquerda(sessao.CodEmpresaAtual.trimmed(), 2),
@@ -1125,7 +1125,7 @@ QString FGravaPedidoBalcao(db::Conexao &conexao, const shell::Sessao &sessao, co
             receitasPedido()->gravado();
         return numero;
     } catch (...) {
-        throw shell::ErroNegocio(FTextoFalhaTransacao(prefixo));
+        throw shell::ErroNegocio(shell::FTextoFalhaTransacao(prefixo));
     }
 }
 

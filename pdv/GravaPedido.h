@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pdv/PedidoBalcao.h"
-#include "pdv/TransacaoPdv.h"
+#include "shell/db/EscopoTransacao.h"
 
 #include "shell/db/Conexao.h"
 #include "shell/financeiro/Integracao.h"
@@ -39,10 +39,10 @@ int FTipoEncerramento(BotaoGravacao botao);
 // (the numbering of PedidoCBeforeInsert on inclusion). The alteration refuses a client change
 // without PARATLM.PERMITEALTERARCLIENTEPDV "S" and an order already billed. Throws on any refusal
 // or failure; the caller rolls back.
-QString PGravaPedido(const EscopoTransacao &escopo, const shell::Sessao &sessao, const PedidoBalcao &pedido,
-                     const GravacaoPedido &gravacao);
+QString PGravaPedido(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
+                     const PedidoBalcao &pedido, const GravacaoPedido &gravacao);
 
-// The save as its buttons run it: one TransacaoPdv, PGravaPedido, the commit. A failure rolls
+// The save as its buttons run it: one db::TransacaoDona, PGravaPedido, the commit. A failure rolls
 // everything back and is thrown as ErroNegocio "Não conformidade durante a inclusão do pedido:\r"
 // (or "...alteração do pedido:\r") followed by its reason.
 QString FGravaPedidoBalcao(db::Conexao &conexao, const shell::Sessao &sessao, const PedidoBalcao &pedido,
@@ -56,7 +56,7 @@ QString FGravaPedidoBalcao(db::Conexao &conexao, const shell::Sessao &sessao, Pe
 // PExcluiBaixas: every row of EstBaixado reversed through the order's ledger write (operation
 // "E"), in order, under the order's number and client; then EstBaixado is emptied, so nothing
 // counts the reversed quantities as still taken. A reversal that fails throws: the save stops.
-void PExcluiBaixas(const EscopoTransacao &escopo, const shell::Sessao &sessao, PedidoBalcao &pedido,
+void PExcluiBaixas(const db::EscopoTransacao &escopo, const shell::Sessao &sessao, PedidoBalcao &pedido,
                    const QString &numero, const QString &cliente);
 
 // One order line's stock (PGravaMvGeral).
@@ -76,7 +76,7 @@ struct LinhaMvGeral
 // the session's branch when set, the price is net of the sale type's and the order's discount, a
 // kit moves its components (from the order's kits) and never itself. Every failure, the ledger's
 // own included, is thrown: the caller's save rolls back instead of going on without the rows.
-void PGravaMvGeral(const EscopoTransacao &escopo, const shell::Sessao &sessao, const PedidoBalcao &pedido,
+void PGravaMvGeral(const db::EscopoTransacao &escopo, const shell::Sessao &sessao, const PedidoBalcao &pedido,
                    const LinhaMvGeral &linha);
 
 // The values of one row, in column order, as the integration queue packs them.

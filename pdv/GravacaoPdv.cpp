@@ -5,8 +5,8 @@
 #include "ComplementoPedido.h"
 #include "EntradaItem.h"
 #include "LiberacaoRemotaPdv.h"
-#include "TransacaoPdv.h"
 #include "pdv/closing/RegistroEncerramento.h"
+#include "shell/db/EscopoTransacao.h"
 
 #include "clients/AcessoCliente.h"
 #include "products/Produto.h"
@@ -329,8 +329,8 @@ ResultadoGravacao BtGravarClick(db::Conexao &conexao, const shell::Sessao &sessa
         shell::EsperaDeadlock espera;
         shell::executaComRetentativa(
             [&] {
-                TransacaoPdv t(conexao, QStringLiteral("BtGravarClick"));
-                const EscopoTransacao escopo = t.escopo();
+                db::TransacaoDona t(conexao, QStringLiteral("BtGravarClick"));
+                const db::EscopoTransacao escopo = t.escopo();
                 r.numero = PGravaPedido(escopo, sessao, g.pedido, g.gravacao);
                 if (g.gravacao.gravaComplemento)
                     PGravaCOMPPEDIDOC(escopo, filial, r.numero, clienteDoPedido(g.pedido.cabecalho),
@@ -383,7 +383,7 @@ ResultadoGravacao BtGravarClick(db::Conexao &conexao, const shell::Sessao &sessa
     } catch (const ErroMensagemPronta &e) {
         return recusa(e.texto(), TipoMensagem::Aviso);
     } catch (...) {
-        return recusa(FTextoFalhaTransacao(prefixo(g.gravacao, passo)), TipoMensagem::Aviso);
+        return recusa(shell::FTextoFalhaTransacao(prefixo(g.gravacao, passo)), TipoMensagem::Aviso);
     }
     // PEncerraGravacao: the order in memory takes what its rows now hold.
     CabecalhoPedido h = g.pedido.cabecalho;

@@ -127,7 +127,7 @@ shell::Recusa FConfereComponentesKit(db::Conexao &cx, const QString &codKit, con
     return {};
 }
 
-void PExcluiPedidoIKit(const EscopoTransacao &escopo, const ChavePedido &p, const QString &codKit)
+void PExcluiPedidoIKit(const db::EscopoTransacao &escopo, const ChavePedido &p, const QString &codKit)
 {
     const QString sql =
         S("DELETE FROM PEDIDOIKIT WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND "
@@ -143,7 +143,7 @@ void PExcluiPedidoIKit(const EscopoTransacao &escopo, const ChavePedido &p, cons
                                                                       {S("PCODKIT"), codKit}});
 }
 
-void PGravaPedidoIKit(const EscopoTransacao &escopo, const ChavePedido &p, const KitPedido &kit,
+void PGravaPedidoIKit(const db::EscopoTransacao &escopo, const ChavePedido &p, const KitPedido &kit,
                       const Decimal &quantidade)
 {
     for (const ComponenteKitPedido &c : kit.componentes)

@@ -2,7 +2,7 @@
 
 #include "pdv/PedidoBalcao.h"
 #include "pdv/PortasPedido.h"
-#include "pdv/TransacaoPdv.h"
+#include "shell/db/EscopoTransacao.h"
 
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Recusa.h"
@@ -65,9 +65,10 @@ shell::Recusa FConfereComponentesKit(db::Conexao &conexao, const QString &codKit
                                      const std::vector<ComponenteEscaneado> &escaneados);
 
 // PEDIDOIKIT of the order (of one kit when `codKit` is given), inside the caller's transaction.
-void PExcluiPedidoIKit(const EscopoTransacao &escopo, const ChavePedido &pedido, const QString &codKit = {});
+void PExcluiPedidoIKit(const db::EscopoTransacao &escopo, const ChavePedido &pedido,
+                       const QString &codKit = {});
 // One row per component: its quantity per kit × the item quantity and its price.
-void PGravaPedidoIKit(const EscopoTransacao &escopo, const ChavePedido &pedido, const KitPedido &kit,
+void PGravaPedidoIKit(const db::EscopoTransacao &escopo, const ChavePedido &pedido, const KitPedido &kit,
                       const Decimal &quantidade);
 
 // The kit-validation dialog "Validação de Componentes do Kit" without its widgets

@@ -121,7 +121,7 @@ Decimal PPreencheLote(db::Conexao &cx, const QString &filial, PedidoBalcao &pedi
     return total - alocado;
 }
 
-void PDeletaLotes(const EscopoTransacao &escopo, const DestinoLotes &d, const QString &codProd)
+void PDeletaLotes(const db::EscopoTransacao &escopo, const DestinoLotes &d, const QString &codProd)
 {
     for (const char *tabela : {"MVLOTES", "LOTEMOVBAIXA"})
         escopo.conexao().executar(
@@ -130,7 +130,7 @@ void PDeletaLotes(const EscopoTransacao &escopo, const DestinoLotes &d, const QS
             {{S("E"), d.codEmpresa}, {S("T"), d.tipoMov}, {S("D"), d.codPedido}, {S("P"), codProd}});
 }
 
-void PGravaLotes(const EscopoTransacao &escopo, const DestinoLotes &d, const PedidoBalcao &pedido,
+void PGravaLotes(const db::EscopoTransacao &escopo, const DestinoLotes &d, const PedidoBalcao &pedido,
                  const QString &codProd)
 {
     for (const estoque::LinhaLoteTmp &l : pedido.mvLotesTmp)
@@ -139,7 +139,8 @@ void PGravaLotes(const EscopoTransacao &escopo, const DestinoLotes &d, const Ped
                        l.doctoOrig == kDocumentoLoteTmp ? d.codPedido : l.doctoOrig);
 }
 
-void PExcluiLotesRemovidos(const EscopoTransacao &escopo, const DestinoLotes &d, const PedidoBalcao &pedido)
+void PExcluiLotesRemovidos(const db::EscopoTransacao &escopo, const DestinoLotes &d,
+                           const PedidoBalcao &pedido)
 {
     for (const ItemPedido &o : pedido.itensOriginais) {
         const QString cod = o.codProd.trimmed();
@@ -148,7 +149,8 @@ void PExcluiLotesRemovidos(const EscopoTransacao &escopo, const DestinoLotes &d,
     }
 }
 
-void PGravaLotesAlterados(const EscopoTransacao &escopo, const DestinoLotes &d, const PedidoBalcao &pedido)
+void PGravaLotesAlterados(const db::EscopoTransacao &escopo, const DestinoLotes &d,
+                          const PedidoBalcao &pedido)
 {
     if (pedido.lotesModTmp.empty())
         return;
@@ -163,7 +165,7 @@ void PGravaLotesAlterados(const EscopoTransacao &escopo, const DestinoLotes &d, 
                        l.dtValidade, d.codPedido);
 }
 
-void PGravaMovLotes(const EscopoTransacao &escopo, const PedidoBalcao &pedido, const LotesDaGravacao &g)
+void PGravaMovLotes(const db::EscopoTransacao &escopo, const PedidoBalcao &pedido, const LotesDaGravacao &g)
 {
     db::Conexao &cx = escopo.conexao();
     DestinoLotes d;

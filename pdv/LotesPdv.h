@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pdv/PedidoBalcao.h"
-#include "pdv/TransacaoPdv.h"
+#include "shell/db/EscopoTransacao.h"
 
 #include "shell/db/Conexao.h"
 #include "shell/texto/Decimal.h"
@@ -35,16 +35,16 @@ struct DestinoLotes
 };
 
 // PDeletaLotes: the product's MVLOTES and LOTEMOVBAIXA rows of the order.
-void PDeletaLotes(const EscopoTransacao &escopo, const DestinoLotes &destino, const QString &codProd);
+void PDeletaLotes(const db::EscopoTransacao &escopo, const DestinoLotes &destino, const QString &codProd);
 // PGravaLotes: the product's allocated lots written to MVLOTES (and LOTEMOVBAIXA with gravaBaixa).
-void PGravaLotes(const EscopoTransacao &escopo, const DestinoLotes &destino, const PedidoBalcao &pedido,
+void PGravaLotes(const db::EscopoTransacao &escopo, const DestinoLotes &destino, const PedidoBalcao &pedido,
                  const QString &codProd);
 // PExcluiLotesRemovidos: products of the order as loaded that no line holds any more lose their rows.
-void PExcluiLotesRemovidos(const EscopoTransacao &escopo, const DestinoLotes &destino,
+void PExcluiLotesRemovidos(const db::EscopoTransacao &escopo, const DestinoLotes &destino,
                            const PedidoBalcao &pedido);
 // PGravaLotesAlterados: with lots changed in the lot dialog, every lot row of the order is written
 // again from lotesModTmp for the products still on a line.
-void PGravaLotesAlterados(const EscopoTransacao &escopo, const DestinoLotes &destino,
+void PGravaLotesAlterados(const db::EscopoTransacao &escopo, const DestinoLotes &destino,
                           const PedidoBalcao &pedido);
 
 // The order's lots at its save, inside the save's transaction. Under PARAFAT.CONTROLELOTE and
@@ -59,7 +59,7 @@ struct LotesDaGravacao
     bool faturaNaGravacao = false; // F11 billing at the save: every item, lots taken at once
     bool baixaNaGravacao = false;  // PARATLM.BAIXAESTGRVPDV "S": lots taken at once
 };
-void PGravaMovLotes(const EscopoTransacao &escopo, const PedidoBalcao &pedido,
+void PGravaMovLotes(const db::EscopoTransacao &escopo, const PedidoBalcao &pedido,
                     const LotesDaGravacao &gravacao);
 
 } // namespace pdv

@@ -436,7 +436,7 @@ bool FGradeSoLeituraOrcamento(bool pedidoDeOrcamento, bool validaItensOrcamento)
     return pedidoDeOrcamento && validaItensOrcamento;
 }
 
-void PTomaOrcamento(const EscopoTransacao &escopo, const QString &filial, const QString &codEmpresaOrc,
+void PTomaOrcamento(const db::EscopoTransacao &escopo, const QString &filial, const QString &codEmpresaOrc,
                     const QString &codOrc, const QString &codPedido)
 {
     if (codOrc.trimmed().isEmpty())

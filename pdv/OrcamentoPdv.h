@@ -3,7 +3,7 @@
 #include "pdv/ItemOrcamento.h"
 #include "pdv/PedidoBalcao.h"
 #include "pdv/SqlPdv.h"
-#include "pdv/TransacaoPdv.h"
+#include "shell/db/EscopoTransacao.h"
 
 #include "shell/nucleo/Recusa.h"
 #include "shell/nucleo/Sessao.h"
@@ -136,7 +136,7 @@ bool FGradeSoLeituraOrcamento(bool pedidoDeOrcamento, bool validaItensOrcamento)
 // The save's claim on the quote, first in its transaction: the quote's row is locked, so a second
 // station saving the same quote waits and, once the first committed, runs again and is refused.
 inline const QString kMsgOrcamentoJaImportado = QStringLiteral("Este orçamento já foi importado!");
-void PTomaOrcamento(const EscopoTransacao &escopo, const QString &filial, const QString &codEmpresaOrc,
+void PTomaOrcamento(const db::EscopoTransacao &escopo, const QString &filial, const QString &codEmpresaOrc,
                     const QString &codOrc, const QString &codPedido);
 
 } // namespace pdv

@@ -1,9 +1,9 @@
 #include "pdv/PermissoesPedido.h"
 
 #include "pdv/ListasPdv.h"
-#include "pdv/TransacaoPdv.h"
 #include "security/SenhaLiberacao.h"
 #include "security/Usuarios.h"
+#include "shell/db/EscopoTransacao.h"
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/Auditoria.h"
 #include "shell/inicio/NiveisAcesso.h"
@@ -109,7 +109,7 @@ void PRegistraLiberacaoCancelamento(db::Conexao &conexao, const shell::Sessao &s
     doSupervisor.UsuarioAtual = supervisor;
     const QString obs = FObservacaoLiberacaoCancelamento(sessao.UsuarioAtual, cab).left(250);
     try {
-        TransacaoPdv t(conexao, QStringLiteral("FChecaSenhaCancel"));
+        db::TransacaoDona t(conexao, QStringLiteral("FChecaSenhaCancel"));
         // "C" is written as "Liberacao".
         shell::PGravaMovLog(conexao, doSupervisor, QStringLiteral("PEDIDOC"), {}, QStringLiteral("C"), obs);
         t.confirmar();
@@ -180,7 +180,7 @@ void PGravaObservacaoPedido(db::Conexao &conexao, const QString &codEmpresa, con
                             const QString &codCliente, const QStringList &linhas)
 {
     try {
-        TransacaoPdv t(conexao, QStringLiteral("btAlteraObsClick"));
+        db::TransacaoDona t(conexao, QStringLiteral("btAlteraObsClick"));
         conexao.executar(
             QStringLiteral("UPDATE PEDIDOC SET OBSERVACAO1 = :O1, OBSERVACAO2 = :O2, OBSERVACAO3 = "
                            ":O3 WHERE CODEMPRESA = :E AND TIPOPEDIDO = '55' AND CODPEDIDO = :P AND "

@@ -2,8 +2,8 @@
 
 #include "pdv/ConsultaPedido.h"
 #include "pdv/PedidoBalcao.h"
-#include "pdv/TransacaoPdv.h"
 #include "pdv/closing/ClosingDialog.h"
+#include "shell/db/EscopoTransacao.h"
 
 #include "shell/nucleo/Recusa.h"
 #include "shell/texto/Decimal.h"
@@ -75,9 +75,10 @@ class IBillingCancellation
 public:
     virtual ~IBillingCancellation() = default;
     // FVerificaCancelamento: whether the order's billing may be cancelled; the refusal's text.
-    virtual shell::Recusa FVerificaCancelamento(const EscopoTransacao &escopo, const ChavePedido &pedido) = 0;
+    virtual shell::Recusa FVerificaCancelamento(const db::EscopoTransacao &escopo,
+                                                const ChavePedido &pedido) = 0;
     // FCancelaFaturamento: undoes the billing; throws its failure.
-    virtual void FCancelaFaturamento(const EscopoTransacao &escopo, const ChavePedido &pedido) = 0;
+    virtual void FCancelaFaturamento(const db::EscopoTransacao &escopo, const ChavePedido &pedido) = 0;
 };
 
 // What invoicing knows of a counter order.

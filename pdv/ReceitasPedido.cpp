@@ -106,7 +106,7 @@ bool FReceituariosCompletos(std::vector<ReceituarioItem> &lista)
     return lista.size() == antes;
 }
 
-void PExcluiReceituarioItem(const EscopoTransacao &escopo, const QString &codEmpresa,
+void PExcluiReceituarioItem(const db::EscopoTransacao &escopo, const QString &codEmpresa,
                             const QString &codPedido, const QString &codGrade, const QString &codProd)
 {
     QString sql =
@@ -126,8 +126,8 @@ void PExcluiReceituarioItem(const EscopoTransacao &escopo, const QString &codEmp
     rodaSql(escopo.conexao(), sql, p);
 }
 
-void PGravaReceituarioItem(const EscopoTransacao &escopo, const QString &codEmpresa, const QString &codPedido,
-                           const QString &codGrade, const QString &codProd,
+void PGravaReceituarioItem(const db::EscopoTransacao &escopo, const QString &codEmpresa,
+                           const QString &codPedido, const QString &codGrade, const QString &codProd,
                            const std::vector<ReceituarioItem> &lista)
 {
     const ReceituarioItem *r = doProduto(lista, codProd);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "pdv/PedidoBalcao.h"
-#include "pdv/TransacaoPdv.h"
 #include "pdv/closing/ClosingDialog.h"
+#include "shell/db/EscopoTransacao.h"
 
 #include "shell/nucleo/Recusa.h"
 
@@ -31,7 +31,7 @@ public:
     virtual std::optional<QDate> previsaoEntrega() = 0;
     // PGravaReceitas of the list under the order and PExcluiReceitas of the removed ones, inside the
     // save's transaction; throws its failure.
-    virtual void grava(const EscopoTransacao &escopo, const QString &codPedido,
+    virtual void grava(const db::EscopoTransacao &escopo, const QString &codPedido,
                        const QString &codEmpresa) = 0;
     // After the commit: what was removed has gone.
     virtual void gravado() = 0;
@@ -60,11 +60,11 @@ bool FReceituariosCompletos(std::vector<ReceituarioItem> &lista);
 // The prescription-record rows of the order (PEDIDOIRECEITUARIO), run by the writer inside its
 // transaction. PExcluiReceituarioItem: of the whole order, or of one product, or of one product and
 // grade. PGravaReceituarioItem: the row of one item when the list has a number for its product.
-void PExcluiReceituarioItem(const EscopoTransacao &escopo, const QString &codEmpresa,
+void PExcluiReceituarioItem(const db::EscopoTransacao &escopo, const QString &codEmpresa,
                             const QString &codPedido, const QString &codGrade = {},
                             const QString &codProd = {});
-void PGravaReceituarioItem(const EscopoTransacao &escopo, const QString &codEmpresa, const QString &codPedido,
-                           const QString &codGrade, const QString &codProd,
+void PGravaReceituarioItem(const db::EscopoTransacao &escopo, const QString &codEmpresa,
+                           const QString &codPedido, const QString &codGrade, const QString &codProd,
                            const std::vector<ReceituarioItem> &lista);
 
 inline const QString kMsgInformeClienteReceitas =

@@ -1,7 +1,7 @@
 #include "RefaturaPedido.h"
 
-#include "pdv/TransacaoPdv.h"
 #include "pdv/closing/ClosingHandOff.h"
+#include "shell/db/EscopoTransacao.h"
 #include "shell/db/Transacoes.h"
 #include "shell/texto/Funcoes.h"
 
@@ -19,7 +19,7 @@ Refaturamento FPreparaRefaturamento(db::Conexao &conexao, const shell::Sessao &s
         h.codCliente.trimmed().isEmpty() ? QStringLiteral("00000000") : h.codCliente.trimmed();
     {
         // Only asked: whatever the check reads or locks is let go at once.
-        TransacaoPdv t(conexao, QStringLiteral("BtRefaturarClick"));
+        db::TransacaoDona t(conexao, QStringLiteral("BtRefaturarClick"));
         r.recusa = cancelamento.FVerificaCancelamento(t.escopo(), d.chave);
         t.desfazer();
     }

@@ -26,7 +26,8 @@ QString FNovoCodigoReserva(db::Conexao &c)
     }
 }
 
-void PVinculaReservaPedido(const EscopoTransacao &escopo, const QString &codReserva, const QString &codPedido)
+void PVinculaReservaPedido(const db::EscopoTransacao &escopo, const QString &codReserva,
+                           const QString &codPedido)
 {
     db::Conexao &c = escopo.conexao();
     // Only a reservation no order has taken: another counter that imported it too and saved first
@@ -45,7 +46,7 @@ void PVinculaReservaPedido(const EscopoTransacao &escopo, const QString &codRese
             {{QStringLiteral("R"), codReserva}});
 }
 
-void PExcluiReservaOrc(const EscopoTransacao &escopo, const QString &codEmpresa, const QString &codOrc)
+void PExcluiReservaOrc(const db::EscopoTransacao &escopo, const QString &codEmpresa, const QString &codOrc)
 {
     db::Conexao &c = escopo.conexao();
     if (codOrc.trimmed().isEmpty())
@@ -60,8 +61,8 @@ void PExcluiReservaOrc(const EscopoTransacao &escopo, const QString &codEmpresa,
     }
 }
 
-void PMarcaOrcamento(const EscopoTransacao &escopo, const shell::Sessao &sessao, const QString &codEmpresaOrc,
-                     const QString &codOrc, const QString &codigoFeed)
+void PMarcaOrcamento(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
+                     const QString &codEmpresaOrc, const QString &codOrc, const QString &codigoFeed)
 {
     db::Conexao &c = escopo.conexao();
     const ParametrosSql chave{{QStringLiteral("E"), codEmpresaOrc}, {QStringLiteral("O"), codOrc}};
@@ -83,7 +84,7 @@ void PMarcaOrcamento(const EscopoTransacao &escopo, const shell::Sessao &sessao,
                          campos, QStringLiteral("ORCCABE"));
 }
 
-void PRestauraReserva(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+void PRestauraReserva(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
                       const QString &codEmpresaOrc, const QString &codOrc)
 {
     db::Conexao &c = escopo.conexao();
@@ -151,7 +152,7 @@ void PRestauraReserva(const EscopoTransacao &escopo, const shell::Sessao &sessao
     }
 }
 
-void PConcluiOrcamentoReserva(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+void PConcluiOrcamentoReserva(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
                               const PedidoBalcao &pedido, const QString &codPedido,
                               const FechoOrcamento &fecho)
 {

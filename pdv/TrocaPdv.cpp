@@ -69,7 +69,7 @@ shell::Recusa PCarregaTroca(EstadoTroca &troca, const TrocaPedido &armazenada, c
     return {};
 }
 
-void PExcluiMvGeralTroca(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+void PExcluiMvGeralTroca(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
                          const PedidoBalcao &pedido, const QString &codEmpresa, const QString &codCliente,
                          const QString &documento)
 {
@@ -119,7 +119,7 @@ bool ehKit(db::Conexao &c, const QString &codProd)
                 .vazio();
 }
 
-void confereEstoquePedido(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+void confereEstoquePedido(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
                           const QString &codEmpresa, const QString &codPedido, const QString &codCliente,
                           bool troca)
 {
@@ -180,13 +180,13 @@ void confereEstoquePedido(const EscopoTransacao &escopo, const shell::Sessao &se
 
 } // namespace
 
-void PConfereEstoqueVenda(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+void PConfereEstoqueVenda(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
                           const QString &codEmpresa, const QString &codPedido, const QString &codCliente)
 {
     confereEstoquePedido(escopo, sessao, codEmpresa, codPedido, codCliente, false);
 }
 
-void PConfereEstoqueTroca(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+void PConfereEstoqueTroca(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
                           const QString &codEmpresa, const QString &codPedido, const QString &codCliente)
 {
     confereEstoquePedido(escopo, sessao, codEmpresa, codPedido, codCliente, true);
@@ -215,7 +215,7 @@ void integra(db::Conexao &c, const QString &tabela, const QStringList &chave, co
                          tabela);
 }
 
-QString gravaTroca(const EscopoTransacao &escopo, const shell::Sessao &sessao, const PedidoBalcao &pedido,
+QString gravaTroca(const db::EscopoTransacao &escopo, const shell::Sessao &sessao, const PedidoBalcao &pedido,
                    EstadoTroca &troca, const DadosGravacaoTroca &d)
 {
     db::Conexao &c = escopo.conexao();
@@ -478,8 +478,8 @@ DadosGravacaoTroca FDadosGravacaoTroca(db::Conexao &conexao, const shell::Sessao
     return d;
 }
 
-QString PGravaTroca(const EscopoTransacao &escopo, const shell::Sessao &sessao, const PedidoBalcao &pedido,
-                    EstadoTroca &troca, const DadosGravacaoTroca &dados)
+QString PGravaTroca(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
+                    const PedidoBalcao &pedido, EstadoTroca &troca, const DadosGravacaoTroca &dados)
 {
     try {
         return gravaTroca(escopo, sessao, pedido, troca, dados);

@@ -4,7 +4,7 @@
 #include "pdv/MatrizTroca.h"
 #include "pdv/NumeracaoPedido.h"
 #include "pdv/PedidoBalcao.h"
-#include "pdv/TransacaoPdv.h"
+#include "shell/db/EscopoTransacao.h"
 
 #include "shell/nucleo/Recusa.h"
 #include "shell/nucleo/Sessao.h"
@@ -34,7 +34,7 @@ shell::Recusa PCarregaTroca(EstadoTroca &troca, const TrocaPedido &armazenada, c
 
 // PExcluiMvGeralTroca: every exchange entry ("09") of the document under the client removed
 // through the order's ledger write; the rows are copied first, as each removal changes them.
-void PExcluiMvGeralTroca(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+void PExcluiMvGeralTroca(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
                          const PedidoBalcao &pedido, const QString &codEmpresa, const QString &codCliente,
                          const QString &documento);
 
@@ -61,9 +61,9 @@ std::optional<KitPedido> FKitDevolvido(db::Conexao &conexao, const QString &codE
 // PARAFAT.CONTROLESERIE "S" the serials of serial products too. A product's grades are checked
 // together, as one sum; kits, which move only their components, are not checked. Throws the
 // ledger's mismatch: the caller rolls back.
-void PConfereEstoqueVenda(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+void PConfereEstoqueVenda(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
                           const QString &codEmpresa, const QString &codPedido, const QString &codCliente);
-void PConfereEstoqueTroca(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+void PConfereEstoqueTroca(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
                           const QString &codEmpresa, const QString &codPedido, const QString &codCliente);
 
 // What PGravaTroca takes from the order screen besides the exchange data.
@@ -93,7 +93,7 @@ inline const QString MensagemFalhaTroca = QStringLiteral("Não conformidade dura
 // exchange order totalled. Saving the sale again rewrites the same exchange order. Any failure,
 // the sale row not found included, is thrown behind MensagemFalhaTroca and "\rCancele o pedido e
 // refaça-o."; the caller rolls back. Answers the exchange order's number.
-QString PGravaTroca(const EscopoTransacao &escopo, const shell::Sessao &sessao, const PedidoBalcao &pedido,
-                    EstadoTroca &troca, const DadosGravacaoTroca &dados);
+QString PGravaTroca(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
+                    const PedidoBalcao &pedido, EstadoTroca &troca, const DadosGravacaoTroca &dados);
 
 } // namespace pdv

@@ -1,7 +1,7 @@
 #include "pdv/TrocaVenda.h"
 
 #include "pdv/PedidoBalcao.h"
-#include "pdv/TransacaoPdv.h"
+#include "shell/db/EscopoTransacao.h"
 
 #include "clients/AcessoCliente.h"
 #include "products/LocalizaPorChave.h"
@@ -626,7 +626,7 @@ void ModeloTroca::PExcluiPedidoTroca()
 {
     const QString filial = filialDa(m_sessao);
     const QString venda = shell::FZeroEsquerda(m_ctx.codPedidoVenda.trimmed(), 8);
-    TransacaoPdv t(m_c, QStringLiteral("PExcluiPedidoTroca"));
+    db::TransacaoDona t(m_c, QStringLiteral("PExcluiPedidoTroca"));
     const db::Resultado v = m_c.consultar(
         QStringLiteral(
             "SELECT CODPEDIDOTROCA FROM PEDIDOC WHERE CODEMPRESA = :F AND TIPOPEDIDO = '55' AND CODPEDIDO "

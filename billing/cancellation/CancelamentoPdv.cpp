@@ -4,14 +4,14 @@
 
 namespace faturamento {
 
-shell::Recusa CancelamentoPdv::FVerificaCancelamento(const pdv::EscopoTransacao &escopo,
+shell::Recusa CancelamentoPdv::FVerificaCancelamento(const db::EscopoTransacao &escopo,
                                                      const pdv::ChavePedido &pedido)
 {
     TCancelaFatur c(true, escopo.conexao(), m_sessao, {}, nullptr, true);
     return c.FVerificaCancelamento(pedido.codEmpresa, pedido.tipoPedido, {}, {}, pedido.codPedido);
 }
 
-void CancelamentoPdv::FCancelaFaturamento(const pdv::EscopoTransacao &escopo, const pdv::ChavePedido &pedido)
+void CancelamentoPdv::FCancelaFaturamento(const db::EscopoTransacao &escopo, const pdv::ChavePedido &pedido)
 {
     // (company, "55", 0, 1, 1, 0, 0, no reason, no invoice number or series, the order)
     TCancelaFatur c(true, escopo.conexao(), m_sessao, {}, nullptr, true);

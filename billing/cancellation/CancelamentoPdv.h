@@ -11,9 +11,9 @@ class CancelamentoPdv : public pdv::IBillingCancellation
 {
 public:
     explicit CancelamentoPdv(shell::Sessao sessao) : m_sessao(std::move(sessao)) {}
-    shell::Recusa FVerificaCancelamento(const pdv::EscopoTransacao &escopo,
+    shell::Recusa FVerificaCancelamento(const db::EscopoTransacao &escopo,
                                         const pdv::ChavePedido &pedido) override;
-    void FCancelaFaturamento(const pdv::EscopoTransacao &escopo, const pdv::ChavePedido &pedido) override;
+    void FCancelaFaturamento(const db::EscopoTransacao &escopo, const pdv::ChavePedido &pedido) override;
 
 private:
     shell::Sessao m_sessao;

@@ -4,8 +4,8 @@
 #include "nfe/servicos/FuncoesNFe.h"
 #include "pdv/KitsPdv.h"
 #include "pdv/ReservaOrcamento.h"
-#include "pdv/TransacaoPdv.h"
 #include "products/LocalizaPorChave.h"
+#include "shell/db/EscopoTransacao.h"
 #include "shell/db/Transacoes.h"
 #include "shell/estoque/MvGeral.h"
 #include "shell/texto/Funcoes.h"
@@ -41,7 +41,7 @@ void PExcluiReservaOrc(db::Conexao &conexao, const QString &codEmpresa, const QS
 {
     if (codOrc.trimmed().isEmpty())
         return;
-    pdv::PExcluiReservaOrc(pdv::EscopoTransacao(conexao, S("PExcluiReservaOrc")), codEmpresa.trimmed(),
+    pdv::PExcluiReservaOrc(db::EscopoTransacao(conexao, S("PExcluiReservaOrc")), codEmpresa.trimmed(),
                            codOrc.trimmed());
 }
 

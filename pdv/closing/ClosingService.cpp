@@ -198,7 +198,7 @@ ResultadoFechamento ClosingService::verifica(const PagamentoEncerramento &p, con
 
 // The cash part of the receivables: the whole amount for a term that books it all in cash (or
 // the cash term), else the part due at once of the titles written or of the first instalment.
-void ClosingService::caixaDoReceber(const EscopoTransacao &escopo, const PagamentoEncerramento &p,
+void ClosingService::caixaDoReceber(const db::EscopoTransacao &escopo, const PagamentoEncerramento &p,
                                     const PedidoAEncerrar &pedido, const ChavePedido &chave,
                                     const QString &campo, const RespostasEncerramento &r)
 {
@@ -327,7 +327,7 @@ void ClosingService::leCadastros(const PagamentoEncerramento &p, const PedidoAEn
         cadastros::TCondicaoPagamentoDAO(m_conexao).PLeCadastros(codOper, prazo);
 }
 
-ChavePedido ClosingService::grava(const EscopoTransacao &escopo, const PagamentoEncerramento &p,
+ChavePedido ClosingService::grava(const db::EscopoTransacao &escopo, const PagamentoEncerramento &p,
                                   PedidoAEncerrar &pedido, const RespostasEncerramento &r,
                                   std::vector<shell::Aviso> &avisos)
 {
@@ -545,7 +545,7 @@ ResultadoFechamento ClosingService::close(const PagamentoEncerramento &pagamento
             [&] {
                 pedido = inicial;
                 avisos.clear();
-                TransacaoPdv t(m_conexao, QStringLiteral("BtOkEncerraClick"));
+                db::TransacaoDona t(m_conexao, QStringLiteral("BtOkEncerraClick"));
                 const shell::ReservaNumOrd numeros(m_conexao, numOrdPrevistos);
                 chave = grava(t.escopo(), pagamento, pedido, respostas, avisos);
                 t.confirmar();
@@ -714,7 +714,7 @@ std::vector<shell::Aviso> FAvisosNotaFornecedor(db::Conexao &conexao, const Chav
     return avisos;
 }
 
-void PConfereTotalReceber(const EscopoTransacao &escopo, const ChavePedido &pedido,
+void PConfereTotalReceber(const db::EscopoTransacao &escopo, const ChavePedido &pedido,
                           const QString &codPedidoCampo, bool operacaoGeraReceber, LidosGravacao *lidos)
 {
     db::Conexao &c = escopo.conexao();
@@ -738,7 +738,7 @@ void PConfereTotalReceber(const EscopoTransacao &escopo, const ChavePedido &pedi
                 .arg(receber.texto(2, u','), soma.texto(2, u',')));
 }
 
-void PConfereDescontoTroca(const EscopoTransacao &escopo, const ChavePedido &pedido, LidosGravacao *lidos)
+void PConfereDescontoTroca(const db::EscopoTransacao &escopo, const ChavePedido &pedido, LidosGravacao *lidos)
 {
     db::Conexao &c = escopo.conexao();
     LidosGravacao proprios;

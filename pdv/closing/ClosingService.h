@@ -4,10 +4,10 @@
 #include "pdv/GravaPedido.h"
 #include "pdv/PedidoBalcao.h"
 #include "pdv/PortasPedido.h"
-#include "pdv/TransacaoPdv.h"
 #include "pdv/closing/ClosingState.h"
 #include "pdv/closing/DadosDeposito.h"
 #include "pdv/closing/RegistroEncerramento.h"
+#include "shell/db/EscopoTransacao.h"
 
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -110,7 +110,7 @@ enum class PassoEncerramento
 // What a registered step sees: the open transaction, the order written and the payment.
 struct ContextoPassoEncerramento
 {
-    const EscopoTransacao &escopo;
+    const db::EscopoTransacao &escopo;
     const shell::Sessao &sessao;
     const PagamentoEncerramento &pagamento;
     const PedidoAEncerrar &pedido;
@@ -213,12 +213,13 @@ public:
 private:
     ResultadoFechamento verifica(const PagamentoEncerramento &p, const PedidoAEncerrar &pedido,
                                  const RespostasEncerramento &r);
-    ChavePedido grava(const EscopoTransacao &escopo, const PagamentoEncerramento &p, PedidoAEncerrar &pedido,
-                      const RespostasEncerramento &r, std::vector<shell::Aviso> &avisos);
+    ChavePedido grava(const db::EscopoTransacao &escopo, const PagamentoEncerramento &p,
+                      PedidoAEncerrar &pedido, const RespostasEncerramento &r,
+                      std::vector<shell::Aviso> &avisos);
     void passo(PassoEncerramento passo, const ContextoPassoEncerramento &contexto) const;
     int numOrdDoEncerramento(const PagamentoEncerramento &p, const PedidoAEncerrar &pedido);
     void leCadastros(const PagamentoEncerramento &p, const PedidoAEncerrar &pedido);
-    void caixaDoReceber(const EscopoTransacao &escopo, const PagamentoEncerramento &p,
+    void caixaDoReceber(const db::EscopoTransacao &escopo, const PagamentoEncerramento &p,
                         const PedidoAEncerrar &pedido, const ChavePedido &chave, const QString &campo,
                         const RespostasEncerramento &r);
 
@@ -250,10 +251,10 @@ QString FMensagemFalhaEncerramento(const QString &motivo);
 
 // The post-write checks (Checagem de gravação), each throwing its failure; with `lidos` they share
 // their reads of the order and its closing record with the checks around them.
-void PConfereTotalReceber(const EscopoTransacao &escopo, const ChavePedido &pedido,
+void PConfereTotalReceber(const db::EscopoTransacao &escopo, const ChavePedido &pedido,
                           const QString &codPedidoCampo, bool operacaoGeraReceber,
                           LidosGravacao *lidos = nullptr);
-void PConfereDescontoTroca(const EscopoTransacao &escopo, const ChavePedido &pedido,
+void PConfereDescontoTroca(const db::EscopoTransacao &escopo, const ChavePedido &pedido,
                            LidosGravacao *lidos = nullptr);
 
 } // namespace pdv

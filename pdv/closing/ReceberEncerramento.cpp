@@ -511,7 +511,7 @@ DocumentoReceber PGeraReceber(const ContextoPassoEncerramento &k, const OrigemRe
     return {condicao.CodEmpresa(), condicao.TipoPedido() + condicao.CodPedido()};
 }
 
-void PIntegraContasReceber(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+void PIntegraContasReceber(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
                            const DocumentoReceber &doc)
 {
     db::Conexao &c = escopo.conexao();
@@ -521,7 +521,7 @@ void PIntegraContasReceber(const EscopoTransacao &escopo, const shell::Sessao &s
         PIntegraReceber(escopo, doc.codEmpresa, doc.numDocOrig);
 }
 
-void PGravaParcelasPDV(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+void PGravaParcelasPDV(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
                        cadastros::TCondicaoPagamento condicao, bool receberInformado)
 {
     if (!receberInformado || condicao.Valor() <= Decimal())

@@ -214,10 +214,10 @@ struct DocumentoReceber
 };
 DocumentoReceber PGeraReceber(const ContextoPassoEncerramento &k, const OrigemReceber &origem);
 // PIntegraContasReceber: the MVINTEG rows of the titles, when integration is on with PARAINT.ImpReceber.
-void PIntegraContasReceber(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+void PIntegraContasReceber(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
                            const DocumentoReceber &doc);
 // PGravaParcelasPDV: the order's PARCPEDC row, when receivables were accepted.
-void PGravaParcelasPDV(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+void PGravaParcelasPDV(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
                        cadastros::TCondicaoPagamento condicao, bool receberInformado);
 
 // The tab's checks and writers on the closing service. The state and `tab` must outlive the closing.

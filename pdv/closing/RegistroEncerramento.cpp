@@ -69,7 +69,7 @@ EncerramentoPdv FRegistroEncerramento(const shell::Sessao &sessao, const DadosRe
     return e;
 }
 
-void PGravaEncerra(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+void PGravaEncerra(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
                    const DadosRegistroEncerramento &d, const TurnoPdv &turno)
 {
     PGravaEnceFatComPosto(escopo, FRegistroEncerramento(sessao, d), turno);
@@ -90,8 +90,8 @@ void PIntegraLinha(db::Conexao &conexao, const QString &tabela, const db::Result
         shell::PGravaMvInteg(conexao, tabela, chave, QStringLiteral("I"), campos(linhas.primeira()), tabela);
 }
 
-void PGeraIntegracaoPdv(const EscopoTransacao &escopo, const shell::Sessao &sessao, const ChavePedido &pedido,
-                        const QString &modoPedido)
+void PGeraIntegracaoPdv(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
+                        const ChavePedido &pedido, const QString &modoPedido)
 {
     db::Conexao &c = escopo.conexao();
     if (!FIntegraPdv(c, sessao))
@@ -119,8 +119,8 @@ void PGeraIntegracaoPdv(const EscopoTransacao &escopo, const shell::Sessao &sess
                              QStringLiteral("I"), campos(i), QStringLiteral("Pedidoi"));
 }
 
-void PGravaLogEntrega(const EscopoTransacao &escopo, const shell::Sessao &sessao, const ChavePedido &pedido,
-                      const QDateTime &agora)
+void PGravaLogEntrega(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
+                      const ChavePedido &pedido, const QDateTime &agora)
 {
     escopo.conexao().executar(
         QStringLiteral(

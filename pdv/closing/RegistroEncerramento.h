@@ -2,7 +2,7 @@
 
 #include "pdv/FaturamentoPdv.h"
 #include "pdv/PortasPedido.h"
-#include "pdv/TransacaoPdv.h"
+#include "shell/db/EscopoTransacao.h"
 
 #include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
@@ -42,7 +42,7 @@ EncerramentoPdv FRegistroEncerramento(const shell::Sessao &sessao, const DadosRe
 // PGravaEncerra: the order's ENCEFAT row written or rewritten (a re-closing never adds a second),
 // with the shift stamp of the row and of the order. The instalments of an operation without receivables are
 // the caller's next step.
-void PGravaEncerra(const EscopoTransacao &escopo, const shell::Sessao &sessao,
+void PGravaEncerra(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
                    const DadosRegistroEncerramento &d, const TurnoPdv &turno);
 
 // Whether the counter's rows go to the integration table: integration on and PARAINT.IMPPDVNAOFISCAL
@@ -57,12 +57,12 @@ void PIntegraLinha(db::Conexao &conexao, const QString &tabela, const db::Result
 // PGeraIntegracaoPdv: under FIntegraPdv, the MVINTEG rows of the order's PEDIDOC (action the
 // screen's mode letter, "I" or "A"), of its ENCEFAT row ("I", when there is one) and of each PEDIDOI
 // row ("I"). A missing order throws: the closing rolls back.
-void PGeraIntegracaoPdv(const EscopoTransacao &escopo, const shell::Sessao &sessao, const ChavePedido &pedido,
-                        const QString &modoPedido);
+void PGeraIntegracaoPdv(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
+                        const ChavePedido &pedido, const QString &modoPedido);
 
 // PGravaLogEntrega: the delivery log row of a billed order ("Em separação", "Pedido faturado"),
 // dated `agora` ("dd.MM.yyyy", "HH:mm") under the session's user.
-void PGravaLogEntrega(const EscopoTransacao &escopo, const shell::Sessao &sessao, const ChavePedido &pedido,
-                      const QDateTime &agora);
+void PGravaLogEntrega(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
+                      const ChavePedido &pedido, const QDateTime &agora);
 
 } // namespace pdv

@@ -3,7 +3,6 @@
 #include "clients/AcessoCliente.h"
 #include "pdv/EntregasPedido.h"
 #include "pdv/GruposEtiqueta.h"
-#include "pdv/TransacaoPdv.h"
 #include "pdv/printing/ArquivoAuxiliarEcf.h"
 #include "pdv/printing/CarneLayout.h"
 #include "pdv/printing/Gaveta.h"
@@ -13,6 +12,7 @@
 #include "security/SenhaLiberacao.h"
 #include "shell/db/Conexao.h"
 #include "shell/db/Erros.h"
+#include "shell/db/EscopoTransacao.h"
 #include "shell/db/Transacoes.h"
 #include "shell/db/UnidadeTrabalho.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -227,7 +227,7 @@ void RotasImpressao::PEscolheImpressao(const PedidoNaTela &pedido)
         ImprimeLaser2 = e->modeloContrato;
         NumCopias = QString::number(e->copias);
         if (e->modeloOrcamento && e->validade.isValid()) {
-            TransacaoPdv t(m_conexao, QStringLiteral("PGravaDataValidade"));
+            db::TransacaoDona t(m_conexao, QStringLiteral("PGravaDataValidade"));
             t.escopo().conexao().executar(
                 QStringLiteral(
                     "UPDATE COMPPEDIDOC SET DATAVALIDADE = :D WHERE CODEMPRESA = :F AND TIPOPEDIDO = "

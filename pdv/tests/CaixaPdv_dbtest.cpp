@@ -50,7 +50,7 @@ protected:
     // whether it was asked.
     ResultadoCaixaPdv gera(const LancamentoCaixaPdv &l, bool resposta = true, bool *perguntou = nullptr)
     {
-        TransacaoPdv t(*cx, S("teste"));
+        db::TransacaoDona t(*cx, S("teste"));
         const ResultadoCaixaPdv r = PGeraCxa(t.escopo(), sessao, l, [&](const QString &pergunta) {
             EXPECT_EQ(pergunta, S("Deseja gerar caixa para o valor pago em dinheiro?"));
             if (perguntou)

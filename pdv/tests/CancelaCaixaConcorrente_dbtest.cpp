@@ -171,7 +171,7 @@ TEST(CaixaPdvConcorrente, ProcessoFilho)
     const int filho = teste::numeroDoFilho();
     for (int n = 0; n < teste::gravacoesDoFilho(); ++n) {
         try {
-            TransacaoPdv t(*c, S("teste"));
+            db::TransacaoDona t(*c, S("teste"));
             LancamentoCaixaPdv l;
             l.codPedido = S("%1").arg(filho * 1000 + n, 8, 10, QLatin1Char('0'));
             l.dataPedido = QDate(2026, 3, 10);

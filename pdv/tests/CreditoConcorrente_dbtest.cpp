@@ -1,10 +1,10 @@
 #include "pdv/closing/CreditosEncerramento.h"
 
 #include "pdv/NumeracaoPedido.h"
-#include "pdv/TransacaoPdv.h"
 #include "pdv/tests/support/BaseEncerramento.h"
 #include "pdv/tests/support/CaixasConcorrentes.h"
 #include "pdv/tests/support/VendaDigitada.h"
+#include "shell/db/EscopoTransacao.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/LinhasTexto.h"
@@ -131,7 +131,7 @@ TEST(CreditoConcorrente, SegundaEsperaEVeOSaldoReduzido)
     const shell::Sessao sessao = teste::sessaoDoFilho();
     qint64 commit = 0;
     {
-        TransacaoPdv t(*primeira, S("teste"));
+        db::TransacaoDona t(*primeira, S("teste"));
         clientes::Credito cr;
         cr.codEmpresa = S("01");
         cr.tipoDocumento = S("99");

@@ -131,7 +131,7 @@ TEST_F(DadosPedidoTest, ExcluiItensComKitsReceituariosAuditoriaEIntegracao)
         parametro("PARAINT", "IMPPDVNAOFISCAL", c.impPdv);
         sessao.UsarIntegracao = c.integracao;
         {
-            TransacaoPdv t(*cx, S("teste"));
+            db::TransacaoDona t(*cx, S("teste"));
             EXPECT_EQ(PExcluiItens(t.escopo(), sessao, S("300"), c.deOrcamento), 2);
             EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM PEDIDOI WHERE CODPEDIDO = '00000300'"), 0);
             EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM PEDIDOIKIT"), 0);
@@ -146,7 +146,7 @@ TEST_F(DadosPedidoTest, ExcluiItensComKitsReceituariosAuditoriaEIntegracao)
     parametro("PARACAD", "USARLOG", "S");
     parametro("PARAINT", "IMPPDVNAOFISCAL", "S");
     sessao.UsarIntegracao = true;
-    TransacaoPdv t(*cx, S("teste"));
+    db::TransacaoDona t(*cx, S("teste"));
     PExcluiItens(t.escopo(), sessao, S("300"), false);
     EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CHAVE, ACAO FROM MOVLOG ORDER BY CHAVE")),
               QStringList({S("015500000300000000070003450000|Exclusão"),
@@ -158,16 +158,17 @@ TEST_F(DadosPedidoTest, ExcluiItensComKitsReceituariosAuditoriaEIntegracao)
 
 TEST_F(DadosPedidoTest, ExcluiItensSoDentroDaTransacaoDoChamador)
 {
-    EXPECT_THROW(PExcluiItens(EscopoTransacao(*cx, S("PExcluiItens")), sessao, S("300"), false), db::ErroUso);
+    EXPECT_THROW(PExcluiItens(db::EscopoTransacao(*cx, S("PExcluiItens")), sessao, S("300"), false),
+                 db::ErroUso);
     EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM PEDIDOI WHERE CODPEDIDO = '00000300'"), 2);
-    TransacaoPdv t(*cx, S("teste"));
+    db::TransacaoDona t(*cx, S("teste"));
     EXPECT_EQ(PExcluiItens(t.escopo(), sessao, S(""), false), 0); // no number on the screen
 }
 
 TEST_F(DadosPedidoTest, ChaveDoPedidoJaUsadaNaoGravaNada)
 {
     try {
-        TransacaoPdv t(*cx, S("PGravaPedido"));
+        db::TransacaoDona t(*cx, S("PGravaPedido"));
         prdNCad("00000300"); // written before the header, in the same save
         PIncluiPedidoC(t.escopo(), novo("00000300"));
         t.confirmar();
@@ -181,7 +182,7 @@ TEST_F(DadosPedidoTest, ChaveDoPedidoJaUsadaNaoGravaNada)
     EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CODPEDIDO, OBSERVACAO1 FROM PEDIDOC ORDER BY CODPEDIDO")),
               QStringList({S("00000300|"), S("00000301|")}));
 
-    TransacaoPdv t(*cx, S("PGravaPedido"));
+    db::TransacaoDona t(*cx, S("PGravaPedido"));
     PIncluiPedidoC(t.escopo(), novo("00000302"));
     t.confirmar();
     const PedidoBalcao p = FCarregaPedidoBalcao(*cx, S("01"), S("302"));
@@ -211,7 +212,7 @@ TEST_F(DadosPedidoTest, EstoqueOuEncerramentoQueFalhaDesfazOPedido)
     for (const Caso &c : casos) {
         const QString sql = QString::fromLatin1(c.sql);
         try {
-            TransacaoPdv t(*cx, S("PGravaPedido"));
+            db::TransacaoDona t(*cx, S("PGravaPedido"));
             PIncluiPedidoC(t.escopo(), novo("00000303"));
             PGravaLinhaPedido(t.escopo(), QString::fromLatin1(c.dataset), OperacaoGravacao::Inclusao,
                               [&](db::Conexao &con) { con.executar(sql); });
@@ -239,7 +240,7 @@ TEST_F(DadosPedidoTest, EstoqueBloqueadoPorOutraEstacaoDesfazOPedido)
     outra->iniciarTransacao();
     outra->executar(S("UPDATE COMPPROD SET ESTOQUE = 3 WHERE CODPROD = '000345'"));
     try {
-        TransacaoPdv t(estacao, S("PGravaPedido"));
+        db::TransacaoDona t(estacao, S("PGravaPedido"));
         PIncluiPedidoC(t.escopo(), novo("00000303"));
         PGravaLinhaPedido(t.escopo(), S("CompProd"), OperacaoGravacao::Alteracao, [](db::Conexao &con) {
             con.executar(S("UPDATE COMPPROD SET ESTOQUE = ESTOQUE - 1 WHERE CODPROD = '000345'"));
@@ -279,7 +280,7 @@ TEST(PedidoCConcorrente, ProcessoFilho)
     for (int i = 1; i <= teste::gravacoesDoFilho(); ++i) {
         const QString numero = QStringLiteral("%1").arg(i, 8, 10, QLatin1Char('0'));
         try {
-            TransacaoPdv t(*c, S("PGravaPedido"));
+            db::TransacaoDona t(*c, S("PGravaPedido"));
             c->executar(
                 S("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, LINHA1) VALUES ('01', "
                   "'55', :P, :PR, :E)"),

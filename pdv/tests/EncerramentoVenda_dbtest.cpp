@@ -396,8 +396,11 @@ TEST_F(ClosingServiceTest, ClienteBalcaoRecusaContasAReceber)
 class CancelamentoFalso : public IBillingCancellation
 {
 public:
-    shell::Recusa FVerificaCancelamento(const EscopoTransacao &, const ChavePedido &) override { return {}; }
-    void FCancelaFaturamento(const EscopoTransacao &escopo, const ChavePedido &p) override
+    shell::Recusa FVerificaCancelamento(const db::EscopoTransacao &, const ChavePedido &) override
+    {
+        return {};
+    }
+    void FCancelaFaturamento(const db::EscopoTransacao &escopo, const ChavePedido &p) override
     {
         ++chamadas;
         escopo.conexao().executar(S("DELETE FROM MOVIMEN WHERE NUMDOCORIG = :N"),

@@ -54,7 +54,8 @@ struct ReceitasFalsas : IReceitasPedido
     void carregaPedido(db::Conexao &, const QString &, const QString &) override {}
     std::optional<QDate> previsao; // the list's expected delivery, when it holds prescriptions
     std::optional<QDate> previsaoEntrega() override { return previsao; }
-    void grava(const EscopoTransacao &escopo, const QString &codPedido, const QString &codEmpresa) override
+    void grava(const db::EscopoTransacao &escopo, const QString &codPedido,
+               const QString &codEmpresa) override
     {
         EXPECT_TRUE(escopo.conexao().emTransacao());
         gravadas << codEmpresa + u'|' + codPedido;
@@ -259,12 +260,12 @@ TEST_F(EntregasReceitasPdvTest, PlanoGravadoComOPedido)
         bool usa = true;
         QStringList gravados;
         bool usaControleEntrega(db::Conexao &) override { return usa; }
-        shell::Recusa excluiEntrega(const EscopoTransacao &, const QString &, const QString &,
+        shell::Recusa excluiEntrega(const db::EscopoTransacao &, const QString &, const QString &,
                                     const QString &) override
         {
             return {};
         }
-        void gravaPlano(const EscopoTransacao &escopo, const shell::Sessao &,
+        void gravaPlano(const db::EscopoTransacao &escopo, const shell::Sessao &,
                         const GravacaoEntregaPdv &g) override
         {
             EXPECT_TRUE(escopo.conexao().emTransacao());

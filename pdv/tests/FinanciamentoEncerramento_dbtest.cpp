@@ -153,8 +153,8 @@ TEST_F(FinanciamentoEncerramentoTest, GravarDuasVezesNaoConsomePrestacoes)
     substitui = true;
     for (int vez = 0; vez < 2; ++vez) {
         std::vector<shell::Aviso> avisos;
-        TransacaoPdv t(*cx, S("teste"));
-        const EscopoTransacao escopo(*cx, S("teste"));
+        db::TransacaoDona t(*cx, S("teste"));
+        const db::EscopoTransacao escopo(*cx, S("teste"));
         const ContextoPassoEncerramento k{escopo, sessao, pg, p, {S("01"), S("55"), S("00000001"), {}},
                                           avisos};
         PGravaFinanciamento(k, [](const QString &) { return true; });

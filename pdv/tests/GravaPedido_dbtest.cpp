@@ -1,9 +1,9 @@
 #include "pdv/GravaPedido.h"
 
 #include "pdv/NumeracaoPedido.h"
-#include "pdv/TransacaoPdv.h"
 #include "pdv/tests/support/GravacaoPedidosPdv.h"
 #include "shell/db/Erros.h"
+#include "shell/db/EscopoTransacao.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/Valores.h"
@@ -138,7 +138,7 @@ TEST_F(GravaPedidoTest, TotaisDoPedidoEDosItensAoFimDaGravacao)
         exec("DELETE FROM PEDIDOI");
         exec("DELETE FROM PEDIDOC");
         {
-            TransacaoPdv t(*cx, S("teste"));
+            db::TransacaoDona t(*cx, S("teste"));
             ASSERT_EQ(PGravaPedido(t.escopo(), sessao, p, {}), S("00000500"));
             exec("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, "
                  "QUANTIDADE, PRECOUNIT, DESCONTOVLR) VALUES ('01', '55', '00000500', '00000007', '000040', "
@@ -538,7 +538,7 @@ TEST_F(GravaPedidoTest, BaixasRevertidasDeixamDeContarComoTomadas)
     // Reversed inside a transaction: the ledger gives the 5 back and nothing is left to count.
     {
         PedidoBalcao revertido = carregado;
-        TransacaoPdv t(*cx, S("teste"));
+        db::TransacaoDona t(*cx, S("teste"));
         PExcluiBaixas(t.escopo(), sessao, revertido, S("00000500"), S("00000007"));
         EXPECT_TRUE(revertido.estBaixado.empty());
         EXPECT_EQ(estoque("000010"), D("0"));

@@ -499,7 +499,7 @@ TEST_F(GravacaoPdvTest, IntegracaoDosTitulosEDadosDoPosto)
                "ORDER BY TABELA");
     EXPECT_EQ(filas, (QStringList{S("DOCUREC|I"), S("MOVIREC|I")}));
 
-    TransacaoPdv t(*cx, S("teste"));
+    db::TransacaoDona t(*cx, S("teste"));
     EXPECT_THROW(PGravaDadosPosto(t.escopo(), S("CLIENTE"), S("01"), r.numero, S("55"), {}), db::ErroUso);
 }
 

@@ -82,7 +82,7 @@ TEST_F(KitsPdvTest, LinhasDoPedidoPorKitVezesQuantidade)
     PCarregaComponentesKit(*cx, pedido, S("000030"), D("3"), OpcoesKit{S("01"), S("N"), 0, nullptr});
     const ChavePedido chave{S("01"), S("55"), S("00000300"), S("00000007")};
     {
-        TransacaoPdv t(*cx, S("teste"));
+        db::TransacaoDona t(*cx, S("teste"));
         PExcluiPedidoIKit(t.escopo(), chave);
         PGravaPedidoIKit(t.escopo(), chave, pedido.kits[0], D("3"));
         t.confirmar();
@@ -94,13 +94,13 @@ TEST_F(KitsPdvTest, LinhasDoPedidoPorKitVezesQuantidade)
     EXPECT_EQ(r[0].decimal(u"PRECOUNIT"), D("1"));
     EXPECT_EQ(r[1].decimal(u"QUANTIDADE"), D("3"));
     {
-        TransacaoPdv t(*cx, S("teste"));
+        db::TransacaoDona t(*cx, S("teste"));
         PExcluiPedidoIKit(t.escopo(), chave, S("000099"));
         t.confirmar();
     }
     EXPECT_EQ(cx->consultar(S("SELECT * FROM PEDIDOIKIT")).quantidade(), 2);
     {
-        TransacaoPdv t(*cx, S("teste"));
+        db::TransacaoDona t(*cx, S("teste"));
         PExcluiPedidoIKit(t.escopo(), chave, S("000030"));
         t.confirmar();
     }
@@ -117,7 +117,7 @@ TEST_F(KitsPdvTest, LinhasImpressasDosComponentes)
     PedidoBalcao pedido;
     PCarregaComponentesKit(*cx, pedido, S("000030"), D("3"), OpcoesKit{S("01"), S("N"), 3, nullptr});
     {
-        TransacaoPdv t(*cx, S("teste"));
+        db::TransacaoDona t(*cx, S("teste"));
         PGravaPedidoIKit(t.escopo(), chave, pedido.kits[0], D("3"));
         t.confirmar();
     }

@@ -98,7 +98,7 @@ TEST_F(LotesPdvTest, GravaReescreveEApagaOsLotesDoPedido)
     PPreencheLote(*cx, S("01"), p, S("000030"), S("000009"));
     DestinoLotes d{S("01"), S("55"), S("00000300"), S("000009"), S("00000007"), QDate(2026, 3, 10), false};
     {
-        TransacaoPdv t(*cx, S("teste"));
+        db::TransacaoDona t(*cx, S("teste"));
         PGravaLotes(t.escopo(), d, p, S("000020"));
         PGravaLotes(t.escopo(), d, p, S("000030"));
         t.confirmar();
@@ -108,7 +108,7 @@ TEST_F(LotesPdvTest, GravaReescreveEApagaOsLotesDoPedido)
 
     d.gravaBaixa = true;
     {
-        TransacaoPdv t(*cx, S("teste"));
+        db::TransacaoDona t(*cx, S("teste"));
         PDeletaLotes(t.escopo(), d, S("000020"));
         PGravaLotes(t.escopo(), d, p, S("000020"));
         PGravaLotes(t.escopo(), d, p, S("000030"));
@@ -123,7 +123,7 @@ TEST_F(LotesPdvTest, GravaReescreveEApagaOsLotesDoPedido)
     p.itensOriginais = p.itens;
     p.itens.pop_back();
     {
-        TransacaoPdv t(*cx, S("teste"));
+        db::TransacaoDona t(*cx, S("teste"));
         PExcluiLotesRemovidos(t.escopo(), d, p);
         t.confirmar();
     }
@@ -134,7 +134,7 @@ TEST_F(LotesPdvTest, GravaReescreveEApagaOsLotesDoPedido)
     p.lotesModTmp = {LinhaLoteMod{S("000020"), S("CAMISA"), S("L3"), D("10"), {}, {}, {}, D("6")},
                      LinhaLoteMod{S("000030"), S("KIT"), S("K1"), D("5"), {}, {}, {}, D("1")}};
     {
-        TransacaoPdv t(*cx, S("teste"));
+        db::TransacaoDona t(*cx, S("teste"));
         PGravaLotesAlterados(t.escopo(), d, p);
         t.confirmar();
     }

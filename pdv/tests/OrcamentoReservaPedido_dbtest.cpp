@@ -193,7 +193,7 @@ struct EntregasFalsas : IEntregasPedido
     QString recusa;
     QStringList chamadas;
     bool usaControleEntrega(db::Conexao &) override { return usa; }
-    shell::Recusa excluiEntrega(const EscopoTransacao &, const QString &documento, const QString &tipo,
+    shell::Recusa excluiEntrega(const db::EscopoTransacao &, const QString &documento, const QString &tipo,
                                 const QString &codEmpresa) override
     {
         chamadas << documento + u'|' + tipo + u'|' + codEmpresa;

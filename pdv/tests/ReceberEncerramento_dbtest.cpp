@@ -288,8 +288,8 @@ TEST_F(ReceberEncerramentoTest, TiposDeReceber)
         pg.financiamento.VlrFinanciar = D("60");
         PedidoAEncerrar p = pedido("003");
         std::vector<shell::Aviso> avisos;
-        TransacaoPdv t(*cx, S("teste"));
-        const EscopoTransacao escopo(*cx, S("teste"));
+        db::TransacaoDona t(*cx, S("teste"));
+        const db::EscopoTransacao escopo(*cx, S("teste"));
         const ContextoPassoEncerramento k{escopo, sessao, pg, p, {S("01"), S("55"), S("00000001"), {}},
                                           avisos};
         const DocumentoReceber doc = PGeraReceber(k, {c.tipo, {}, 0, S("000000000042")});

@@ -14,13 +14,13 @@ struct CancelamentoFalso : IBillingCancellation
     QString recusa;
     QStringList perguntas;
     bool emTransacao = false;
-    shell::Recusa FVerificaCancelamento(const EscopoTransacao &escopo, const ChavePedido &p) override
+    shell::Recusa FVerificaCancelamento(const db::EscopoTransacao &escopo, const ChavePedido &p) override
     {
         emTransacao = escopo.conexao().emTransacao();
         perguntas << QStringList{p.codEmpresa, p.tipoPedido, p.codPedido, p.codCliente}.join(u'|');
         return shell::Recusa::de(recusa);
     }
-    void FCancelaFaturamento(const EscopoTransacao &, const ChavePedido &) override { ADD_FAILURE(); }
+    void FCancelaFaturamento(const db::EscopoTransacao &, const ChavePedido &) override { ADD_FAILURE(); }
 };
 
 class RefaturaPedidoTest : public teste::BasePedidosPdv

@@ -253,7 +253,7 @@ class EntregasFalsas : public IEntregasPedido
 {
 public:
     bool usaControleEntrega(db::Conexao &) override { return usa; }
-    shell::Recusa excluiEntrega(const EscopoTransacao &, const QString &, const QString &,
+    shell::Recusa excluiEntrega(const db::EscopoTransacao &, const QString &, const QString &,
                                 const QString &) override
     {
         return {};

@@ -59,7 +59,7 @@ TEST_F(TrocaOrcamentoTest, TrocaDoOrcamentoTomaONumeroDoOrcamentoDeTroca)
         EstadoTroca t;
         t.vendaComTroca = true;
         ASSERT_TRUE(t.matriz.FIncluiItem({S("000010"), S("0000"), D("1"), D("10"), {}}).aceita());
-        TransacaoPdv tr(*cx, S("teste"));
+        db::TransacaoDona tr(*cx, S("teste"));
         const QString numero =
             PGravaTroca(tr.escopo(), sessao, p, t, FDadosGravacaoTroca(*cx, sessao, p, venda, {}, false));
         tr.confirmar();

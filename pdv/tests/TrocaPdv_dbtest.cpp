@@ -28,7 +28,7 @@ protected:
              "'2', 'S', 'S')");
     }
 
-    void movimento(const EscopoTransacao &e, const char *cod, const char *qtd, const char *documento,
+    void movimento(const db::EscopoTransacao &e, const char *cod, const char *qtd, const char *documento,
                    const char *cliente, bool troca)
     {
         LinhaMvGeral l;
@@ -49,8 +49,8 @@ protected:
 // rows of that document, and the stock they put in.
 TEST_F(TrocaPdvTest, ExcluiMvGeralTrocaSoDoDocumentoDaTroca)
 {
-    TransacaoPdv t(*cx, S("teste"));
-    const EscopoTransacao e = t.escopo();
+    db::TransacaoDona t(*cx, S("teste"));
+    const db::EscopoTransacao e = t.escopo();
     movimento(e, "000010", "2", "00000600", "00000007", true);
     movimento(e, "000011", "3", "00000600", "00000007", true);
     movimento(e, "000010", "4", "00000600", "00000007", false); // the sale's own "55"
@@ -84,16 +84,16 @@ TEST_F(TrocaPdvTest, ConfereEstoqueDaVendaEDaTroca)
     exec("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, QUANTIDADE, "
          "PRECOUNIT) VALUES ('01', '55', '00000600', '00000007', '000012', '0000', 2, 10)");
     {
-        TransacaoPdv t(*cx, S("teste"));
+        db::TransacaoDona t(*cx, S("teste"));
         movimento(t.escopo(), "000011", "6", "00000600", "00000007", true);
         t.confirmar();
     }
     auto venda = [this] {
-        TransacaoPdv t(*cx, S("teste"));
+        db::TransacaoDona t(*cx, S("teste"));
         PConfereEstoqueVenda(t.escopo(), sessao, S("01"), S("500"), S("00000007"));
     };
     auto troca = [this] {
-        TransacaoPdv t(*cx, S("teste"));
+        db::TransacaoDona t(*cx, S("teste"));
         PConfereEstoqueTroca(t.escopo(), sessao, S("01"), S("600"), S("00000007"));
     };
     parametro("PARAFAT", "CHECAGRVESTPDV", "S");
@@ -144,7 +144,7 @@ protected:
 
     QString gravaTroca()
     {
-        TransacaoPdv t(*cx, S("teste"));
+        db::TransacaoDona t(*cx, S("teste"));
         const QString n = PGravaTroca(t.escopo(), sessao, PedidoBalcao{}, troca, dados);
         t.confirmar();
         return n;
@@ -188,7 +188,7 @@ TEST_F(GravaTrocaTest, TrocaDeVendaFaturadaEGravadaDeNovo)
 
     // Saved again with the "09" rows taken back first, as the order writer does.
     {
-        TransacaoPdv t(*cx, S("teste"));
+        db::TransacaoDona t(*cx, S("teste"));
         PExcluiMvGeralTroca(t.escopo(), sessao, PedidoBalcao{}, S("01"), S("00000007"), numero);
         t.confirmar();
     }
@@ -265,12 +265,12 @@ struct EntregasTroca : IEntregasPedido
     bool comPlano = true;
     QStringList linhas;
     bool usaControleEntrega(db::Conexao &) override { return comPlano; }
-    shell::Recusa excluiEntrega(const EscopoTransacao &, const QString &, const QString &,
+    shell::Recusa excluiEntrega(const db::EscopoTransacao &, const QString &, const QString &,
                                 const QString &) override
     {
         return {};
     }
-    void incluiItemTroca(const EscopoTransacao &, const QString &venda, const QString &codProd,
+    void incluiItemTroca(const db::EscopoTransacao &, const QString &venda, const QString &codProd,
                          const Decimal &quantidade, const QString &filial) override
     {
         linhas << venda + u'|' + codProd + u'|' + shell::FTextoNumero(quantidade, 0) + u'|' + filial;

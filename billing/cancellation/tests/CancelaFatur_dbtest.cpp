@@ -684,7 +684,7 @@ TEST(CancelaFatur, JuntaSeATransacaoDoChamadorENaoATermina)
     const auto faturado = fotografia(*cx);
     CancelamentoPdv porta(sessao());
     {
-        pdv::TransacaoPdv t(*cx, S("teste"));
+        db::TransacaoDona t(*cx, S("teste"));
         pdv::ChavePedido p;
         p.codEmpresa = S("01");
         p.tipoPedido = S("51");
@@ -755,7 +755,7 @@ TEST(CancelaFatur, RefaturamentoDesfazOEncerramentoAnterior)
         QStringList{S("20")});
     CancelamentoPdv porta(sessao());
     {
-        pdv::TransacaoPdv t(*cx, S("teste"));
+        db::TransacaoDona t(*cx, S("teste"));
         pdv::ChavePedido p;
         p.codEmpresa = S("01");
         p.tipoPedido = S("55");

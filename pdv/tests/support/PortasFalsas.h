@@ -120,14 +120,13 @@ public:
 class CancelamentoFaturamentoFalso : public pdv::IBillingCancellation
 {
 public:
-    shell::Recusa FVerificaCancelamento(const pdv::EscopoTransacao &escopo,
-                                        const pdv::ChavePedido &p) override
+    shell::Recusa FVerificaCancelamento(const db::EscopoTransacao &escopo, const pdv::ChavePedido &p) override
     {
         verificados.push_back(p.codPedido);
         emTransacao = escopo.conexao().emTransacao();
         return recusa;
     }
-    void FCancelaFaturamento(const pdv::EscopoTransacao &escopo, const pdv::ChavePedido &p) override
+    void FCancelaFaturamento(const db::EscopoTransacao &escopo, const pdv::ChavePedido &p) override
     {
         cancelados.push_back(p.codPedido);
         emTransacao = escopo.conexao().emTransacao();

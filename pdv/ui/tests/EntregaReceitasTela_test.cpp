@@ -13,7 +13,7 @@ namespace {
 struct EntregasEmUso : IEntregasPedido
 {
     bool usaControleEntrega(db::Conexao &) override { return true; }
-    shell::Recusa excluiEntrega(const EscopoTransacao &, const QString &, const QString &,
+    shell::Recusa excluiEntrega(const db::EscopoTransacao &, const QString &, const QString &,
                                 const QString &) override
     {
         return {};

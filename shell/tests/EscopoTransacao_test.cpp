@@ -1,4 +1,4 @@
-#include "pdv/TransacaoPdv.h"
+#include "shell/db/EscopoTransacao.h"
 
 #include "shell/db/Erros.h"
 #include "shell/db/UnidadeTrabalho.h"
@@ -10,7 +10,7 @@
 #include <functional>
 #include <stdexcept>
 
-using namespace pdv;
+using shell::FTextoFalhaTransacao;
 
 namespace {
 

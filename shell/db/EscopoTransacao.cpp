@@ -1,25 +1,25 @@
-#include "TransacaoPdv.h"
+#include "EscopoTransacao.h"
 
 #include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
 #include "shell/db/UnidadeTrabalho.h"
 #include "shell/nucleo/ErroNegocio.h"
 
-namespace pdv {
+namespace db {
 
-EscopoTransacao::EscopoTransacao(db::Conexao &conexao, const QString &rotina) : m_conexao(&conexao)
+EscopoTransacao::EscopoTransacao(Conexao &conexao, const QString &rotina) : m_conexao(&conexao)
 {
     shell::exigeTransacao(conexao, rotina);
 }
 
-TransacaoPdv::TransacaoPdv(db::Conexao &conexao, const QString &rotina) : m_conexao(conexao), m_rotina(rotina)
+TransacaoDona::TransacaoDona(Conexao &conexao, const QString &rotina) : m_conexao(conexao), m_rotina(rotina)
 {
     if (conexao.emTransacao())
-        throw db::ErroUso(QStringLiteral("%1: já existe uma transação aberta nesta conexão.").arg(rotina));
+        throw ErroUso(QStringLiteral("%1: já existe uma transação aberta nesta conexão.").arg(rotina));
     conexao.iniciarTransacao();
 }
 
-TransacaoPdv::~TransacaoPdv()
+TransacaoDona::~TransacaoDona()
 {
     if (m_terminada)
         return;
@@ -30,15 +30,15 @@ TransacaoPdv::~TransacaoPdv()
     }
 }
 
-void TransacaoPdv::confirmar()
+void TransacaoDona::confirmar()
 {
     if (m_terminada)
-        throw db::ErroUso(QStringLiteral("%1: a transação já terminou.").arg(m_rotina));
+        throw ErroUso(QStringLiteral("%1: a transação já terminou.").arg(m_rotina));
     m_conexao.confirmarTransacao();
     m_terminada = true;
 }
 
-void TransacaoPdv::desfazer()
+void TransacaoDona::desfazer()
 {
     if (m_terminada)
         return;
@@ -46,12 +46,16 @@ void TransacaoPdv::desfazer()
     m_conexao.desfazerTransacao();
 }
 
-EscopoTransacao TransacaoPdv::escopo() const
+EscopoTransacao TransacaoDona::escopo() const
 {
     if (m_terminada)
-        throw db::ErroUso(QStringLiteral("%1: a transação já terminou.").arg(m_rotina));
+        throw ErroUso(QStringLiteral("%1: a transação já terminou.").arg(m_rotina));
     return EscopoTransacao(m_conexao, m_rotina);
 }
+
+} // namespace db
+
+namespace shell {
 
 QString FTextoFalhaTransacao(const QString &prefixo)
 {
@@ -60,12 +64,12 @@ QString FTextoFalhaTransacao(const QString &prefixo)
     } catch (const db::ErroUso &) {
         throw;
     } catch (const db::ErroDeadlock &) {
-        return prefixo + shell::kMensagemConcorrencia;
-    } catch (const shell::ErroNegocio &e) {
+        return prefixo + kMensagemConcorrencia;
+    } catch (const ErroNegocio &e) {
         return prefixo + e.texto();
     } catch (const db::ErroBanco &e) {
         return prefixo + e.mensagem();
     }
 }
 
-} // namespace pdv
+} // namespace shell
