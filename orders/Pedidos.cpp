@@ -1,0 +1,307 @@
+#include "Pedidos.h"
+
+#include "shell/db/Erros.h"
+#include "shell/db/SemContagem.h"
+
+#include <QRegularExpression>
+
+namespace pedidos {
+
+namespace {
+
+using Valores = std::vector<std::pair<QString, db::Valor>>;
+using Tipos = std::vector<std::pair<QString, QString>>;
+
+// A column's name is written into the statement: nothing but a plain identifier gets there.
+const QString &nomeSeguro(const QString &nome)
+{
+    static const QRegularExpression identificador(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!identificador.match(nome).hasMatch())
+        throw db::ErroUso(QStringLiteral("pedidos: nome de coluna inválido: ") + nome);
+    return nome;
+}
+
+QString tipo(Tabela tabela, const QString &coluna)
+{
+    return FNomeTabela(tabela) + u'.' + coluna.toUpper();
+}
+
+// The key's markers, then the conditions' and the columns' under prefixes of their own, so that a
+// column set and narrowed by the same name takes two values.
+QString ondeChave(Tabela tabela, const ChavePedido &chave, const Condicoes &onde, Valores &valores,
+                  Tipos &tipos)
+{
+    QString texto =
+        QStringLiteral("CODEMPRESA = :K_EMPRESA AND TIPOPEDIDO = :K_TIPO AND CODPEDIDO = :K_PEDIDO");
+    valores.emplace_back(QStringLiteral("K_EMPRESA"), chave.codEmpresa);
+    valores.emplace_back(QStringLiteral("K_TIPO"), chave.tipoPedido);
+    valores.emplace_back(QStringLiteral("K_PEDIDO"), chave.codPedido);
+    tipos.emplace_back(QStringLiteral("K_EMPRESA"), tipo(tabela, QStringLiteral("CODEMPRESA")));
+    tipos.emplace_back(QStringLiteral("K_TIPO"), tipo(tabela, QStringLiteral("TIPOPEDIDO")));
+    tipos.emplace_back(QStringLiteral("K_PEDIDO"), tipo(tabela, QStringLiteral("CODPEDIDO")));
+    for (const auto &[nome, valor] : onde) {
+        const QString marca = QStringLiteral("W_") + nomeSeguro(nome);
+        texto += QStringLiteral(" AND ") + nome + QStringLiteral(" = :") + marca;
+        valores.emplace_back(marca, valor);
+        tipos.emplace_back(marca, tipo(tabela, nome));
+    }
+    return texto;
+}
+
+void roda(db::Conexao &c, const Escrita &e)
+{
+    c.consultarComPresentes(e.sql, e.valores);
+}
+
+int rodaContando(db::Conexao &c, const Escrita &e)
+{
+    db::Comando cmd = c.preparar(e.sql);
+    for (const auto &[nome, valor] : e.valores)
+        if (cmd.temParametro(nome))
+            cmd.bind(nome, valor);
+    cmd.executar();
+    return cmd.linhasAfetadas();
+}
+
+} // namespace
+
+QString FNomeTabela(Tabela tabela)
+{
+    switch (tabela) {
+    case Tabela::Cabecalho:
+        return QStringLiteral("PEDIDOC");
+    case Tabela::Itens:
+        return QStringLiteral("PEDIDOI");
+    case Tabela::NaoCadastrados:
+        return QStringLiteral("PRDNCAD");
+    case Tabela::Parcelas:
+        return QStringLiteral("PARCPEDC");
+    case Tabela::Complemento:
+        return QStringLiteral("COMPPEDIDOC");
+    }
+    throw db::ErroUso(QStringLiteral("pedidos: tabela desconhecida"));
+}
+
+Escrita FInclusao(Tabela tabela, const Colunas &colunas)
+{
+    Escrita e;
+    QStringList nomes, marcas;
+    for (const Coluna &k : colunas) {
+        nomes << nomeSeguro(k.nome);
+        marcas << u':' + k.nome;
+        e.valores.emplace_back(k.nome, k.valor);
+        e.tipos.emplace_back(k.nome, tipo(tabela, k.nome));
+    }
+    e.sql =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(FNomeTabela(tabela), nomes.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
+    return e;
+}
+
+Escrita FInclusaoOuAlteracao(Tabela tabela, const Colunas &colunas, const QStringList &chaves)
+{
+    Escrita e = FInclusao(tabela, colunas);
+    for (const QString &k : chaves)
+        nomeSeguro(k);
+    e.sql = QStringLiteral("UPDATE OR ") + e.sql + QStringLiteral(" MATCHING (") +
+            chaves.join(QStringLiteral(", ")) + u')';
+    return e;
+}
+
+Escrita FAlteracao(Tabela tabela, const ChavePedido &chave, const Colunas &colunas, const Condicoes &onde)
+{
+    if (colunas.empty())
+        throw db::ErroUso(QStringLiteral("pedidos: alteração sem colunas em ") + FNomeTabela(tabela));
+    Escrita e;
+    QStringList sets;
+    for (const Coluna &k : colunas) {
+        const QString &n = nomeSeguro(k.nome);
+        switch (k.modo) {
+        case Coluna::Modo::Valor:
+            sets << n + QStringLiteral(" = :") + n;
+            break;
+        case Coluna::Modo::Soma:
+            sets << QStringLiteral("%1 = COALESCE(%1, 0) + :%1").arg(n);
+            break;
+        case Coluna::Modo::SeVazia:
+            sets << QStringLiteral("%1 = COALESCE(NULLIF(%1, ''), :%1)").arg(n);
+            break;
+        }
+        e.valores.emplace_back(n, k.valor);
+        e.tipos.emplace_back(n, tipo(tabela, n));
+    }
+    const QString where = ondeChave(tabela, chave, onde, e.valores, e.tipos);
+    e.sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                .arg(FNomeTabela(tabela), sets.join(QStringLiteral(", ")), where);
+    return e;
+}
+
+Escrita FExclusao(Tabela tabela, const ChavePedido &chave, const Condicoes &onde)
+{
+    Escrita e;
+    const QString where = ondeChave(tabela, chave, onde, e.valores, e.tipos);
+    e.sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(FNomeTabela(tabela), where);
+    return e;
+}
+
+void PInclui(const db::EscopoTransacao &escopo, Tabela tabela, const Colunas &colunas)
+{
+    roda(escopo.conexao(), FInclusao(tabela, colunas));
+}
+
+void PIncluiOuAltera(const db::EscopoTransacao &escopo, Tabela tabela, const Colunas &colunas,
+                     const QStringList &chaves)
+{
+    roda(escopo.conexao(), FInclusaoOuAlteracao(tabela, colunas, chaves));
+}
+
+void PAltera(const db::EscopoTransacao &escopo, Tabela tabela, const ChavePedido &chave,
+             const Colunas &colunas, const Condicoes &onde)
+{
+    roda(escopo.conexao(), FAlteracao(tabela, chave, colunas, onde));
+}
+
+void PExclui(const db::EscopoTransacao &escopo, Tabela tabela, const ChavePedido &chave,
+             const Condicoes &onde)
+{
+    roda(escopo.conexao(), FExclusao(tabela, chave, onde));
+}
+
+int FAltera(const db::EscopoTransacao &escopo, Tabela tabela, const ChavePedido &chave,
+            const Colunas &colunas, const Condicoes &onde)
+{
+    return rodaContando(escopo.conexao(), FAlteracao(tabela, chave, colunas, onde));
+}
+
+int FExclui(const db::EscopoTransacao &escopo, Tabela tabela, const ChavePedido &chave, const Condicoes &onde)
+{
+    return rodaContando(escopo.conexao(), FExclusao(tabela, chave, onde));
+}
+
+void PTotaliza(const db::EscopoTransacao &escopo, const ChavePedido &chave, const QString &codCliente)
+{
+    db::executarSemContagem(escopo.conexao(),
+                            QStringLiteral("EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI(:PCODEMPRESA, :PTIPOPEDIDO, "
+                                           ":PCODPEDIDO, :PCODCLIENTE)"),
+                            {{QStringLiteral("PCODEMPRESA"), chave.codEmpresa},
+                             {QStringLiteral("PTIPOPEDIDO"), chave.tipoPedido},
+                             {QStringLiteral("PCODPEDIDO"), chave.codPedido},
+                             {QStringLiteral("PCODCLIENTE"), codCliente}});
+}
+
+// ---- Lote
+
+void Lote::junta(Escrita escrita)
+{
+    m_pecas.push_back(
+        {std::move(escrita.sql), std::move(escrita.valores), std::move(escrita.tipos), false, true});
+}
+
+void Lote::adiaTotais()
+{
+    m_pecas.push_back({QStringLiteral("X = RDB$SET_CONTEXT('USER_TRANSACTION', 'PEDIDOI_TOTAL_ADIADO', '1')"),
+                       {},
+                       {},
+                       true,
+                       false});
+}
+
+void Lote::totalizaAdiados(const ChavePedido &chave, const QString &codCliente)
+{
+    m_pecas.push_back(
+        {QStringLiteral("X = RDB$SET_CONTEXT('USER_TRANSACTION', 'PEDIDOI_TOTAL_ADIADO', NULL)"),
+         {},
+         {},
+         true,
+         false});
+    m_pecas.push_back(
+        {QStringLiteral("EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI(:PCODEMPRESA, :PTIPOPEDIDO, :PCODPEDIDO, "
+                        ":PCODCLIENTE)"),
+         {{QStringLiteral("PCODEMPRESA"), chave.codEmpresa},
+          {QStringLiteral("PTIPOPEDIDO"), chave.tipoPedido},
+          {QStringLiteral("PCODPEDIDO"), chave.codPedido},
+          {QStringLiteral("PCODCLIENTE"), codCliente}},
+         {{QStringLiteral("PCODEMPRESA"), QStringLiteral("PEDIDOC.CODEMPRESA")},
+          {QStringLiteral("PTIPOPEDIDO"), QStringLiteral("PEDIDOC.TIPOPEDIDO")},
+          {QStringLiteral("PCODPEDIDO"), QStringLiteral("PEDIDOC.CODPEDIDO")},
+          {QStringLiteral("PCODCLIENTE"), QStringLiteral("PEDIDOC.CODCLIENTE")}},
+         false,
+         false});
+}
+
+void Lote::juntaTrecho(const QString &psql, std::vector<std::pair<QString, db::Valor>> valores,
+                       std::vector<std::pair<QString, QString>> tipos)
+{
+    m_pecas.push_back({psql, std::move(valores), std::move(tipos), false, false});
+}
+
+void Lote::envia(const db::EscopoTransacao &escopo)
+{
+    if (m_pecas.empty())
+        return;
+    db::Conexao &c = escopo.conexao();
+    if (m_pecas.size() == 1 && !m_pecas.front().usaX) {
+        c.consultarComPresentes(m_pecas.front().psql, m_pecas.front().valores);
+        m_pecas.clear();
+        return;
+    }
+    static const QRegularExpression marca(QStringLiteral(":([A-Za-z_][A-Za-z0-9_]*)"));
+    QStringList entradas, corpo, declaradas;
+    Valores valores;
+    bool usaX = false;
+    for (std::size_t k = 0; k < m_pecas.size(); ++k) {
+        Peca &p = m_pecas[k];
+        usaX = usaX || p.usaX;
+        QString texto = p.psql;
+        // The face's own pieces repeat their markers' names: each piece gets its own inputs.
+        const QString sufixo = p.propria ? u'_' + QString::number(k) : QString();
+        if (p.propria)
+            texto.replace(marca, QStringLiteral(":\\1") + sufixo);
+        for (const auto &[nome, tipoColuna] : p.tipos) {
+            const QString entrada = nome + sufixo;
+            if (declaradas.contains(entrada, Qt::CaseInsensitive))
+                continue;
+            declaradas << entrada;
+            entradas << QStringLiteral("%1 TYPE OF COLUMN %2 = :%1").arg(entrada, tipoColuna);
+        }
+        for (auto &[nome, valor] : p.valores)
+            valores.emplace_back(nome + sufixo, std::move(valor));
+        corpo << QStringLiteral("  ") + texto + QStringLiteral(";\n");
+    }
+    QString sql = QStringLiteral("EXECUTE BLOCK");
+    if (!entradas.isEmpty())
+        sql += QStringLiteral(" (") + entradas.join(QStringLiteral(", ")) + u')';
+    sql += QStringLiteral(" AS\n");
+    if (usaX)
+        sql += QStringLiteral("DECLARE VARIABLE X INTEGER;\n");
+    sql += QStringLiteral("BEGIN\n") + corpo.join(QString()) + QStringLiteral("END");
+    m_pecas.clear();
+    c.consultarComPresentes(sql, valores);
+}
+
+// ---- reading
+
+db::Resultado FLe(db::Conexao &conexao, Tabela tabela, const ChavePedido &chave, const Condicoes &onde,
+                  const QStringList &ordem)
+{
+    Valores valores;
+    Tipos tipos;
+    QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2")
+                      .arg(FNomeTabela(tabela), ondeChave(tabela, chave, onde, valores, tipos));
+    if (!ordem.isEmpty()) {
+        for (const QString &k : ordem)
+            nomeSeguro(k);
+        sql += QStringLiteral(" ORDER BY ") + ordem.join(QStringLiteral(", "));
+    }
+    return conexao.consultarComPresentes(sql, valores);
+}
+
+std::optional<Pedido> FLePedido(db::Conexao &conexao, const ChavePedido &chave)
+{
+    db::Resultado cabecalho = FLe(conexao, Tabela::Cabecalho, chave);
+    if (cabecalho.vazio())
+        return std::nullopt;
+    return Pedido{cabecalho.primeira(), FLe(conexao, Tabela::Itens, chave)};
+}
+
+} // namespace pedidos

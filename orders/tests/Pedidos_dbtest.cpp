@@ -1,0 +1,222 @@
+#include "orders/Pedidos.h"
+
+#include "shell/db/Erros.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/LinhasTexto.h"
+#include "tests/support/Valores.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace pedidos;
+
+namespace {
+
+const ChavePedido kPedido{S("01"), S("55"), S("00000010")};
+const ChavePedido kOutro{S("01"), S("55"), S("00000011")};
+
+class PedidosTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        cx = banco.conectar();
+        cx->iniciarTransacao();
+        escopo.emplace(*cx, S("PedidosTest"));
+    }
+
+    void cabecalho(const ChavePedido &k, const char *desconto = "0")
+    {
+        PInclui(*escopo, Tabela::Cabecalho,
+                {{S("CODEMPRESA"), k.codEmpresa},
+                 {S("TIPOPEDIDO"), k.tipoPedido},
+                 {S("CODPEDIDO"), k.codPedido},
+                 {S("CODCLIENTE"), S("00000007")},
+                 {S("DESCONTOVLR"), D(desconto)}});
+    }
+    Colunas item(const ChavePedido &k, const char *produto, const char *qtd, const char *preco)
+    {
+        return {{S("CODEMPRESA"), k.codEmpresa},
+                {S("TIPOPEDIDO"), k.tipoPedido},
+                {S("CODPEDIDO"), k.codPedido},
+                {S("CODCLIENTE"), S("00000007")},
+                {S("CODPROD"), QString::fromLatin1(produto)},
+                {S("CODGRADE"), S("0000")},
+                {S("QUANTIDADE"), D(qtd)},
+                {S("PRECOUNIT"), D(preco)}};
+    }
+    QStringList linhas(const char *sql) { return teste::linhasTexto(*cx, QString::fromUtf8(sql)); }
+
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> cx;
+    std::optional<db::EscopoTransacao> escopo;
+};
+
+TEST_F(PedidosTest, PedidoLidoComSeusItensENadaSemCabecalho)
+{
+    cabecalho(kPedido);
+    cabecalho(kOutro);
+    PInclui(*escopo, Tabela::Itens, item(kPedido, "000001", "2", "10"));
+    PInclui(*escopo, Tabela::Itens, item(kPedido, "000002", "1", "5"));
+    PInclui(*escopo, Tabela::Itens, item(kOutro, "000003", "1", "1"));
+
+    const std::optional<Pedido> p = FLePedido(*cx, kPedido);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->cabecalho.texto(u"CODPEDIDO"), S("00000010"));
+    // The items' triggers total the order as each one is written.
+    EXPECT_EQ(p->cabecalho.decimal(u"TOTALPEDIDO"), D("25"));
+    QStringList produtos;
+    for (const db::Linha &l : p->itens)
+        produtos << l.texto(u"CODPROD");
+    produtos.sort();
+    EXPECT_EQ(produtos, (QStringList{S("000001"), S("000002")}));
+    EXPECT_FALSE(FLePedido(*cx, ChavePedido{S("01"), S("55"), S("00000099")}));
+    EXPECT_FALSE(FLePedido(*cx, ChavePedido{S("02"), S("55"), S("00000010")}));
+}
+
+// What each way of setting a column leaves, from an empty column and from a filled one.
+TEST_F(PedidosTest, ModosDeAlterarUmaColuna)
+{
+    struct Caso
+    {
+        const char *nome;
+        Coluna::Modo modo;
+        const char *antes; // the OBSERVACAO1 or DESCONTOVLR the row starts with; nullptr: NULL
+        const char *valor;
+        const char *depois;
+    };
+    const Caso casos[] = {
+        {"valor sobre nulo", Coluna::Modo::Valor, nullptr, "B", "B"},
+        {"valor sobre valor", Coluna::Modo::Valor, "A", "B", "B"},
+        {"se vazia sobre nulo", Coluna::Modo::SeVazia, nullptr, "B", "B"},
+        {"se vazia sobre texto vazio", Coluna::Modo::SeVazia, "", "B", "B"},
+        {"se vazia mantém o que há", Coluna::Modo::SeVazia, "A", "B", "A"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        PExclui(*escopo, Tabela::Cabecalho, kPedido);
+        cabecalho(kPedido);
+        PAltera(*escopo, Tabela::Cabecalho, kPedido,
+                {{S("OBSERVACAO1"), c.antes ? db::Valor(QString::fromUtf8(c.antes)) : db::Valor()}});
+        PAltera(*escopo, Tabela::Cabecalho, kPedido,
+                {{S("OBSERVACAO1"), QString::fromUtf8(c.valor), c.modo}});
+        EXPECT_EQ(FLe(*cx, Tabela::Cabecalho, kPedido).primeira().texto(u"OBSERVACAO1"),
+                  QString::fromUtf8(c.depois));
+    }
+    // A sum starts from nothing as from zero, and the header's trigger totals the order again.
+    PInclui(*escopo, Tabela::Itens, item(kPedido, "000001", "1", "100"));
+    PAltera(*escopo, Tabela::Cabecalho, kPedido, {{S("DESCONTOVLR"), db::Valor()}});
+    PAltera(*escopo, Tabela::Cabecalho, kPedido, {{S("DESCONTOVLR"), D("3"), Coluna::Modo::Soma}});
+    PAltera(*escopo, Tabela::Cabecalho, kPedido, {{S("DESCONTOVLR"), D("4.5"), Coluna::Modo::Soma}});
+    const db::Linha l = FLe(*cx, Tabela::Cabecalho, kPedido).primeira();
+    EXPECT_EQ(l.decimal(u"DESCONTOVLR"), D("7.5"));
+    EXPECT_EQ(l.decimal(u"TOTALPEDIDO"), D("92.5"));
+}
+
+TEST_F(PedidosTest, CondicoesEstreitamAlteracaoEExclusao)
+{
+    cabecalho(kPedido);
+    cabecalho(kOutro);
+    PInclui(*escopo, Tabela::Itens, item(kPedido, "000001", "1", "10"));
+    PInclui(*escopo, Tabela::Itens, item(kPedido, "000002", "1", "10"));
+    PInclui(*escopo, Tabela::Itens, item(kOutro, "000001", "1", "10"));
+
+    // Another client's row is not the order's.
+    EXPECT_EQ(FAltera(*escopo, Tabela::Cabecalho, kPedido, {{S("FATURADO"), S("X")}},
+                      {{S("CODCLIENTE"), S("00000008")}}),
+              0);
+    EXPECT_EQ(FAltera(*escopo, Tabela::Cabecalho, kPedido, {{S("FATURADO"), S("X")}},
+                      {{S("CODCLIENTE"), S("00000007")}}),
+              1);
+    // A column set and narrowed by the same name takes both values.
+    EXPECT_EQ(FAltera(*escopo, Tabela::Itens, kPedido, {{S("CODPROD"), S("000009")}},
+                      {{S("CODPROD"), S("000002")}}),
+              1);
+    EXPECT_EQ(FExclui(*escopo, Tabela::Itens, kPedido, {{S("CODPROD"), S("000001")}}), 1);
+    EXPECT_EQ(linhas("SELECT CODPEDIDO, CODPROD FROM PEDIDOI ORDER BY CODPEDIDO, CODPROD"),
+              (QStringList{S("00000010|000009"), S("00000011|000001")}));
+    EXPECT_EQ(FExclui(*escopo, Tabela::Itens, kPedido), 1);
+    PExclui(*escopo, Tabela::Cabecalho, kPedido);
+    EXPECT_EQ(linhas("SELECT CODPEDIDO, FATURADO FROM PEDIDOC"), (QStringList{S("00000011|")}));
+}
+
+TEST_F(PedidosTest, InclusaoOuAlteracaoPelaChaveDada)
+{
+    const QStringList chave{S("CODEMPRESA"), S("TIPOPEDIDO"), S("CODPEDIDO")};
+    for (const char *pontos : {"3", "5"})
+        PIncluiOuAltera(*escopo, Tabela::Complemento,
+                        {{S("CODEMPRESA"), kPedido.codEmpresa},
+                         {S("TIPOPEDIDO"), kPedido.tipoPedido},
+                         {S("CODPEDIDO"), kPedido.codPedido},
+                         {S("CODCLIENTE"), S("00000007")},
+                         {S("PONTOBONUS"), D(pontos)}},
+                        chave);
+    EXPECT_EQ(linhas("SELECT CODPEDIDO, PONTOBONUS FROM COMPPEDIDOC"), (QStringList{S("00000010|5.0000")}));
+}
+
+// The writes of a lote in one statement leave what they leave one by one, the totals once at the end.
+TEST_F(PedidosTest, LoteNumaSoIdaComTotaisAdiados)
+{
+    Lote lote;
+    lote.adiaTotais();
+    lote.junta(FInclusao(Tabela::Cabecalho, {{S("CODEMPRESA"), kPedido.codEmpresa},
+                                             {S("TIPOPEDIDO"), kPedido.tipoPedido},
+                                             {S("CODPEDIDO"), kPedido.codPedido},
+                                             {S("CODCLIENTE"), S("00000007")}}));
+    lote.junta(FAlteracao(Tabela::Cabecalho, kPedido, {{S("DESCONTOVLR"), D("1")}, {S("HORA"), S("10:00")}}));
+    lote.junta(FInclusao(Tabela::Itens, item(kPedido, "000001", "2", "10")));
+    lote.junta(FInclusao(Tabela::Itens, item(kPedido, "000002", "1", "5")));
+    lote.juntaTrecho(S("UPDATE PEDIDOC SET OBSERVACAO2 = :OBS WHERE CODEMPRESA = :PCODEMPRESA"),
+                     {{S("OBS"), S("TRECHO")}, {S("PCODEMPRESA"), S("01")}},
+                     {{S("OBS"), S("PEDIDOC.OBSERVACAO2")}, {S("PCODEMPRESA"), S("PEDIDOC.CODEMPRESA")}});
+    lote.totalizaAdiados(kPedido, S("00000007"));
+    lote.envia(*escopo);
+    EXPECT_TRUE(lote.vazio());
+    EXPECT_EQ(linhas("SELECT CODPEDIDO, DESCONTOVLR, HORA, OBSERVACAO2, TOTALPEDIDO FROM PEDIDOC"),
+              (QStringList{S("00000010|1.0000|10:00|TRECHO|24.0000")}));
+    EXPECT_EQ(linhas("SELECT CODPROD, TOTALITEM FROM PEDIDOI ORDER BY CODPROD"),
+              (QStringList{S("000001|20.0000"), S("000002|5.0000")}));
+
+    // Without totalizaAdiados the items' triggers leave the order's total for later.
+    Lote adiado;
+    adiado.adiaTotais();
+    adiado.junta(FInclusao(Tabela::Itens, item(kPedido, "000003", "1", "100")));
+    adiado.envia(*escopo);
+    EXPECT_EQ(FLe(*cx, Tabela::Cabecalho, kPedido).primeira().decimal(u"TOTALPEDIDO"), D("24"));
+}
+
+// A value too long for its column fails alone and inside a lote (the lote's inputs are typed by the
+// columns), and a name that is no identifier never reaches the database.
+TEST_F(PedidosTest, RecusasDaEscrita)
+{
+    const Colunas longo{
+        {S("CODEMPRESA"), S("01")}, {S("TIPOPEDIDO"), S("55")}, {S("CODPEDIDO"), S("000000123")}};
+    EXPECT_THROW(PInclui(*escopo, Tabela::Cabecalho, longo), db::ErroBanco);
+    Lote lote;
+    lote.junta(FInclusao(Tabela::Cabecalho, longo));
+    lote.junta(FInclusao(Tabela::NaoCadastrados, {{S("CODEMPRESA"), S("01")}}));
+    EXPECT_THROW(lote.envia(*escopo), db::ErroBanco);
+
+    EXPECT_THROW(FInclusao(Tabela::Cabecalho, {{S("CODPEDIDO) VALUES ('1'); --"), S("x")}}), db::ErroUso);
+    EXPECT_THROW(
+        FAlteracao(Tabela::Itens, kPedido, {{S("QUANTIDADE"), D("1")}}, {{S("1=1 OR CODPROD"), S("x")}}),
+        db::ErroUso);
+    EXPECT_THROW(FAlteracao(Tabela::Itens, kPedido, {}), db::ErroUso);
+    EXPECT_THROW(FLe(*cx, Tabela::Itens, kPedido, {}, {S("CODPROD; DROP")}), db::ErroUso);
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM PEDIDOC"), (QStringList{S("0")}));
+}
+
+TEST_F(PedidosTest, LeituraEstreitadaEOrdenada)
+{
+    cabecalho(kPedido);
+    PInclui(*escopo, Tabela::Itens, item(kPedido, "000002", "1", "10"));
+    PInclui(*escopo, Tabela::Itens, item(kPedido, "000001", "3", "10"));
+    PInclui(*escopo, Tabela::Itens, item(kPedido, "000003", "3", "10"));
+    QStringList produtos;
+    for (const db::Linha &l : FLe(*cx, Tabela::Itens, kPedido, {{S("QUANTIDADE"), D("3")}}, {S("CODPROD")}))
+        produtos << l.texto(u"CODPROD");
+    EXPECT_EQ(produtos, (QStringList{S("000001"), S("000003")}));
+}
+
+} // namespace
