@@ -101,10 +101,14 @@ Escrita FInclusao(Tabela tabela, const Colunas &colunas)
 Escrita FInclusaoOuAlteracao(Tabela tabela, const Colunas &colunas, const QStringList &chaves)
 {
     Escrita e = FInclusao(tabela, colunas);
-    for (const QString &k : chaves)
+    const QStringList casa = chaves.isEmpty()
+                                 ? QStringList{QStringLiteral("CODEMPRESA"), QStringLiteral("TIPOPEDIDO"),
+                                               QStringLiteral("CODPEDIDO")}
+                                 : chaves;
+    for (const QString &k : casa)
         nomeSeguro(k);
     e.sql = QStringLiteral("UPDATE OR ") + e.sql + QStringLiteral(" MATCHING (") +
-            chaves.join(QStringLiteral(", ")) + u')';
+            casa.join(QStringLiteral(", ")) + u')';
     return e;
 }
 
@@ -167,6 +171,25 @@ void PExclui(const db::EscopoTransacao &escopo, Tabela tabela, const ChavePedido
     roda(escopo.conexao(), FExclusao(tabela, chave, onde));
 }
 
+void PCopia(const db::EscopoTransacao &escopo, Tabela tabela, const ChavePedido &de, const ChavePedido &para,
+            const QStringList &colunas)
+{
+    Valores valores{{QStringLiteral("N_EMPRESA"), para.codEmpresa},
+                    {QStringLiteral("N_TIPO"), para.tipoPedido},
+                    {QStringLiteral("N_PEDIDO"), para.codPedido}};
+    Tipos tipos;
+    for (const QString &k : colunas)
+        nomeSeguro(k);
+    const QString where = ondeChave(tabela, de, {}, valores, tipos);
+    const QString lista = colunas.join(QStringLiteral(", "));
+    escopo.conexao().consultarComPresentes(
+        QStringLiteral(
+            "INSERT INTO %1 (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, %2) SELECT :N_EMPRESA, :N_TIPO, :N_PEDIDO, "
+            "%2 FROM %1 WHERE %3")
+            .arg(FNomeTabela(tabela), lista, where),
+        valores);
+}
+
 int FAltera(const db::EscopoTransacao &escopo, Tabela tabela, const ChavePedido &chave,
             const Colunas &colunas, const Condicoes &onde)
 {
@@ -178,6 +201,30 @@ int FExclui(const db::EscopoTransacao &escopo, Tabela tabela, const ChavePedido 
     return rodaContando(escopo.conexao(), FExclusao(tabela, chave, onde));
 }
 
+void PSeparaQuantidades(const db::EscopoTransacao &escopo, const ChavePedido &chave, const Condicoes &onde)
+{
+    Valores valores;
+    Tipos tipos;
+    const QString where = ondeChave(Tabela::Itens, chave, onde, valores, tipos);
+    escopo.conexao().consultarComPresentes(
+        QStringLiteral(
+            "UPDATE PEDIDOI SET QTAUXRECPORCFOP = QUANTIDADE, QUANTIDADE = 0 WHERE %1 AND QUANTIDADE <> 0")
+            .arg(where),
+        valores);
+}
+
+void PDevolveQuantidades(const db::EscopoTransacao &escopo, const ChavePedido &chave)
+{
+    Valores valores;
+    Tipos tipos;
+    const QString where = ondeChave(Tabela::Itens, chave, {}, valores, tipos);
+    escopo.conexao().consultarComPresentes(
+        QStringLiteral("UPDATE PEDIDOI SET QUANTIDADE = QTAUXRECPORCFOP, QTAUXRECPORCFOP = 0 WHERE %1 AND "
+                       "QTAUXRECPORCFOP > 0")
+            .arg(where),
+        valores);
+}
+
 void PTotaliza(const db::EscopoTransacao &escopo, const ChavePedido &chave, const QString &codCliente)
 {
     db::executarSemContagem(escopo.conexao(),
@@ -187,6 +234,14 @@ void PTotaliza(const db::EscopoTransacao &escopo, const ChavePedido &chave, cons
                              {QStringLiteral("PTIPOPEDIDO"), chave.tipoPedido},
                              {QStringLiteral("PCODPEDIDO"), chave.codPedido},
                              {QStringLiteral("PCODCLIENTE"), codCliente}});
+}
+
+std::vector<std::pair<QString, QString>> FTiposChave(const QString &empresa, const QString &tipoPedido,
+                                                     const QString &pedido)
+{
+    return {{empresa, tipo(Tabela::Cabecalho, QStringLiteral("CODEMPRESA"))},
+            {tipoPedido, tipo(Tabela::Cabecalho, QStringLiteral("TIPOPEDIDO"))},
+            {pedido, tipo(Tabela::Cabecalho, QStringLiteral("CODPEDIDO"))}};
 }
 
 // ---- Lote
@@ -294,6 +349,16 @@ db::Resultado FLe(db::Conexao &conexao, Tabela tabela, const ChavePedido &chave,
         sql += QStringLiteral(" ORDER BY ") + ordem.join(QStringLiteral(", "));
     }
     return conexao.consultarComPresentes(sql, valores);
+}
+
+db::Resultado FLeTravando(db::Conexao &conexao, Tabela tabela, const ChavePedido &chave)
+{
+    Valores valores;
+    Tipos tipos;
+    return conexao.consultarComPresentes(
+        QStringLiteral("SELECT * FROM %1 WHERE %2 WITH LOCK")
+            .arg(FNomeTabela(tabela), ondeChave(tabela, chave, {}, valores, tipos)),
+        valores);
 }
 
 std::optional<Pedido> FLePedido(db::Conexao &conexao, const ChavePedido &chave)

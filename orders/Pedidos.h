@@ -69,8 +69,9 @@ struct Escrita
 };
 
 Escrita FInclusao(Tabela tabela, const Colunas &colunas);
-// UPDATE OR INSERT ... MATCHING the columns named in `chaves` (each among `colunas`).
-Escrita FInclusaoOuAlteracao(Tabela tabela, const Colunas &colunas, const QStringList &chaves);
+// UPDATE OR INSERT ... MATCHING the columns named in `chaves` (each among `colunas`; none: the
+// order's key).
+Escrita FInclusaoOuAlteracao(Tabela tabela, const Colunas &colunas, const QStringList &chaves = {});
 Escrita FAlteracao(Tabela tabela, const ChavePedido &chave, const Colunas &colunas,
                    const Condicoes &onde = {});
 Escrita FExclusao(Tabela tabela, const ChavePedido &chave, const Condicoes &onde = {});
@@ -79,20 +80,32 @@ Escrita FExclusao(Tabela tabela, const ChavePedido &chave, const Condicoes &onde
 // count is a round trip of its own, paid while the transaction holds rows).
 void PInclui(const db::EscopoTransacao &escopo, Tabela tabela, const Colunas &colunas);
 void PIncluiOuAltera(const db::EscopoTransacao &escopo, Tabela tabela, const Colunas &colunas,
-                     const QStringList &chaves);
+                     const QStringList &chaves = {});
 void PAltera(const db::EscopoTransacao &escopo, Tabela tabela, const ChavePedido &chave,
              const Colunas &colunas, const Condicoes &onde = {});
 void PExclui(const db::EscopoTransacao &escopo, Tabela tabela, const ChavePedido &chave,
              const Condicoes &onde = {});
+// The rows of order `de` copied under the key of order `para`, with the columns named.
+void PCopia(const db::EscopoTransacao &escopo, Tabela tabela, const ChavePedido &de, const ChavePedido &para,
+            const QStringList &colunas);
 // As PAltera and PExclui, answering the rows changed.
 int FAltera(const db::EscopoTransacao &escopo, Tabela tabela, const ChavePedido &chave,
             const Colunas &colunas, const Condicoes &onde = {});
 int FExclui(const db::EscopoTransacao &escopo, Tabela tabela, const ChavePedido &chave,
             const Condicoes &onde = {});
 
+// The quantities of the items a receivable leaves out: moved to QTAUXRECPORCFOP (the items of the
+// order, narrowed by `onde`, that have a quantity), and given back to QUANTIDADE (those set apart).
+void PSeparaQuantidades(const db::EscopoTransacao &escopo, const ChavePedido &chave, const Condicoes &onde);
+void PDevolveQuantidades(const db::EscopoTransacao &escopo, const ChavePedido &chave);
+
 // The order's totals from its items (PTOTALIZA_PEDIDOCI: each item's TOTALITEM, the header's
 // TOTALPEDIDO). Its failure is thrown.
 void PTotaliza(const db::EscopoTransacao &escopo, const ChavePedido &chave, const QString &codCliente);
+
+// The types of a caller's markers that hold an order's key (branch, type, number), for juntaTrecho.
+std::vector<std::pair<QString, QString>> FTiposChave(const QString &empresa, const QString &tipo,
+                                                     const QString &pedido);
 
 // Several writes of one save sent as one EXECUTE BLOCK, in the order given: through a server each
 // statement is a round trip, and the other workstations may be waiting on the rows this one holds.
@@ -131,6 +144,9 @@ private:
 // given, else as the database gives them.
 db::Resultado FLe(db::Conexao &conexao, Tabela tabela, const ChavePedido &chave, const Condicoes &onde = {},
                   const QStringList &ordem = {});
+
+// As FLe with the header's row locked (WITH LOCK) until the transaction ends.
+db::Resultado FLeTravando(db::Conexao &conexao, Tabela tabela, const ChavePedido &chave);
 
 // An order with its items.
 struct Pedido

@@ -1,5 +1,6 @@
 #include "CancelaPedido.h"
 
+#include "orders/Pedidos.h"
 #include "pdv/EntregasPedido.h"
 #include "pdv/GravaPedido.h"
 #include "pdv/ImportaReserva.h"
@@ -68,15 +69,10 @@ struct ItemCancelado
 };
 std::vector<ItemCancelado> itens(const Cancelamento &x, const QString &codPedido)
 {
-    ParametrosSql prm = x.chave(codPedido);
-    prm.push_back({QStringLiteral("C"), x.cliente});
     std::vector<ItemCancelado> lista;
-    for (const db::Linha &l :
-         rodaSql(x.c,
-                 QStringLiteral(
-                     "SELECT CODPROD, CODGRADE FROM PEDIDOI WHERE CODEMPRESA = :F AND TIPOPEDIDO = :T AND "
-                     "CODPEDIDO = :P AND CODCLIENTE = :C ORDER BY CODPROD, CODGRADE"),
-                 prm)) {
+    for (const db::Linha &l : pedidos::FLe(x.c, pedidos::Tabela::Itens, {x.filial, kTipoPedidoPdv, codPedido},
+                                           {{QStringLiteral("CODCLIENTE"), x.cliente}},
+                                           {QStringLiteral("CODPROD"), QStringLiteral("CODGRADE")})) {
         const auto produto = produtos::FLeProduto(x.c, l.texto(u"CODPROD"));
         const int grade = produto ? produto->grade : 0;
         const QString g = l.texto(u"CODGRADE");
@@ -207,13 +203,10 @@ void PExcluiPedido(const db::EscopoTransacao &escopo, const shell::Sessao &sessa
                                    "AND CODPROD = :PR")
                         .arg(QLatin1String(t)),
                     prm);
-        prm.push_back({QStringLiteral("C"), x.cliente});
-        prm.push_back({QStringLiteral("G"), i.codGrade});
-        rodaSql(
-            x.c,
-            QStringLiteral("DELETE FROM PEDIDOI WHERE CODEMPRESA = :F AND TIPOPEDIDO = :T AND CODPEDIDO = :P "
-                           "AND CODCLIENTE = :C AND CODPROD = :PR AND CODGRADE = :G"),
-            prm);
+        pedidos::PExclui(escopo, pedidos::Tabela::Itens, {x.filial, kTipoPedidoPdv, x.numero},
+                         {{QStringLiteral("CODCLIENTE"), x.cliente},
+                          {QStringLiteral("CODPROD"), i.codProd},
+                          {QStringLiteral("CODGRADE"), i.codGrade}});
     }
     if (x.baixaNaGravacao) {
         PedidoBalcao revertido = pedido;
@@ -241,10 +234,10 @@ void PExcluiPedido(const db::EscopoTransacao &escopo, const shell::Sessao &sessa
                              QStringList{x.filial, kTipoPedidoPdv, x.numero, x.cliente}.join(u';'),
                              QStringLiteral("E"), {}, QStringLiteral("PEDIDOC"));
     if (!x.troca.isEmpty()) {
-        apaga(x, "PEDIDOI", x.troca);
-        apaga(x, "PEDIDOC", x.troca);
+        pedidos::PExclui(escopo, pedidos::Tabela::Itens, {x.filial, kTipoPedidoPdv, x.troca});
+        pedidos::PExclui(escopo, pedidos::Tabela::Cabecalho, {x.filial, kTipoPedidoPdv, x.troca});
     }
-    apaga(x, "PEDIDOC", x.numero);
+    pedidos::PExclui(escopo, pedidos::Tabela::Cabecalho, {x.filial, kTipoPedidoPdv, x.numero});
 }
 
 void PMarcaPedidoCancelado(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
@@ -267,13 +260,9 @@ void PMarcaPedidoCancelado(const db::EscopoTransacao &escopo, const shell::Sessa
     for (const QString &p : {x.troca, x.numero}) {
         if (p.isEmpty())
             continue;
-        ParametrosSql prm = x.chave(p);
-        prm.push_back({QStringLiteral("C"), x.cliente});
-        rodaSql(
-            x.c,
-            QStringLiteral("UPDATE PEDIDOC SET FATURADO = 'X' WHERE CODEMPRESA = :F AND TIPOPEDIDO = :T AND "
-                           "CODPEDIDO = :P AND CODCLIENTE = :C"),
-            prm);
+        pedidos::PAltera(escopo, pedidos::Tabela::Cabecalho, {x.filial, kTipoPedidoPdv, p},
+                         {{QStringLiteral("FATURADO"), QStringLiteral("X")}},
+                         {{QStringLiteral("CODCLIENTE"), x.cliente}});
     }
 }
 

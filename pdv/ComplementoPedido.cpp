@@ -1,9 +1,9 @@
 #include "ComplementoPedido.h"
 
+#include "orders/Pedidos.h"
 #include "pdv/PedidoBalcao.h"
 #include "pdv/SqlPdv.h"
 #include "products/Produto.h"
-#include "shell/db/SemContagem.h"
 #include "shell/texto/Funcoes.h"
 
 #include <algorithm>
@@ -23,13 +23,7 @@ bool temReceituario(const PedidoBalcao &pedido, const QString &codProd)
 void PTotalizaPedidoCI(const db::EscopoTransacao &escopo, const QString &codEmpresa,
                        const QString &tipoPedido, const QString &codPedido, const QString &codCliente)
 {
-    db::executarSemContagem(escopo.conexao(),
-                            QStringLiteral("EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI(:PCODEMPRESA, :PTIPOPEDIDO, "
-                                           ":PCODPEDIDO, :PCODCLIENTE)"),
-                            {{QStringLiteral("PCODEMPRESA"), codEmpresa},
-                             {QStringLiteral("PTIPOPEDIDO"), tipoPedido},
-                             {QStringLiteral("PCODPEDIDO"), codPedido},
-                             {QStringLiteral("PCODCLIENTE"), codCliente}});
+    pedidos::PTotaliza(escopo, {codEmpresa, tipoPedido, codPedido}, codCliente);
 }
 
 void PGravaCOMPPEDIDOC(const db::EscopoTransacao &escopo, const QString &codEmpresa, const QString &codPedido,
@@ -67,41 +61,29 @@ void PGravaCOMPPEDIDOC(const db::EscopoTransacao &escopo, const QString &codEmpr
             comissao = p.primeira().valor(u"COMISSAO");
     }
 
-    ParametrosSql valores = chave;
-    valores.push_back({QStringLiteral("CODPROF"), codProf});
-    valores.push_back({QStringLiteral("COMISSAOPROF"), comissao});
-    valores.push_back({QStringLiteral("CODCLIENTE"), codCliente});
-    valores.push_back({QStringLiteral("PONTOBONUS"), pontos});
+    pedidos::Colunas valores{{QStringLiteral("CODPROF"), codProf},
+                             {QStringLiteral("COMISSAOPROF"), comissao},
+                             {QStringLiteral("CODCLIENTE"), codCliente},
+                             {QStringLiteral("PONTOBONUS"), pontos}};
     // Found and written under the one stored key: the row was looked for by the order's number and
     // updated by the number field's text, which missed it whenever the field was not ten digits.
-    const bool existe =
-        !rodaSql(c,
-                 QStringLiteral("SELECT 1 AS X FROM COMPPEDIDOC WHERE CODPEDIDO =:PCODPEDIDO AND "
-                                "TIPOPEDIDO =:PTIPOPEDIDO AND CODEMPRESA =:PCODEMPRESA"),
-                 chave)
-             .vazio();
-    rodaSql(c,
-            existe
-                ? QStringLiteral("UPDATE COMPPEDIDOC SET CODPROF = :CODPROF, COMISSAOPROF = :COMISSAOPROF, "
-                                 "CODCLIENTE = :CODCLIENTE, PONTOBONUS = :PONTOBONUS WHERE CODPEDIDO "
-                                 "=:PCODPEDIDO AND TIPOPEDIDO =:PTIPOPEDIDO AND CODEMPRESA =:PCODEMPRESA")
-                : QStringLiteral("INSERT INTO COMPPEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, "
-                                 "CODPROF, COMISSAOPROF, PONTOBONUS) VALUES (:PCODEMPRESA, :PTIPOPEDIDO, "
-                                 ":PCODPEDIDO, :CODCLIENTE, :CODPROF, :COMISSAOPROF, :PONTOBONUS)"),
-            valores);
+    const pedidos::ChavePedido doPedido{codEmpresa, kTipoPedidoPdv, numero};
+    if (!pedidos::FLe(c, pedidos::Tabela::Complemento, doPedido).vazio()) {
+        pedidos::PAltera(escopo, pedidos::Tabela::Complemento, doPedido, valores);
+        return;
+    }
+    valores.insert(valores.begin(), {{QStringLiteral("CODEMPRESA"), codEmpresa},
+                                     {QStringLiteral("TIPOPEDIDO"), kTipoPedidoPdv},
+                                     {QStringLiteral("CODPEDIDO"), numero}});
+    pedidos::PInclui(escopo, pedidos::Tabela::Complemento, valores);
 }
 
 QString FTextoProdutoNaoCadastrado(db::Conexao &conexao, const QString &codEmpresa, const QString &tipoPedido,
                                    const QString &codProd, const QString &codPedido)
 {
-    const db::Resultado r = conexao.consultar(
-        QStringLiteral(
-            "SELECT * FROM PRDNCAD WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND "
-            "CODPEDIDO = :PCODPEDIDO AND CODPROD = :PCODPROD"),
-        {{QStringLiteral("PCODEMPRESA"), codEmpresa},
-         {QStringLiteral("PTIPOPEDIDO"), tipoPedido},
-         {QStringLiteral("PCODPEDIDO"), codPedido},
-         {QStringLiteral("PCODPROD"), codProd}});
+    const db::Resultado r =
+        pedidos::FLe(conexao, pedidos::Tabela::NaoCadastrados, {codEmpresa, tipoPedido, codPedido},
+                     {{QStringLiteral("CODPROD"), codProd}});
     if (r.vazio())
         return {};
     const db::Linha &l = r.primeira();

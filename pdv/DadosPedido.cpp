@@ -2,6 +2,7 @@
 
 #include "PedidoBalcao.h"
 
+#include "orders/Pedidos.h"
 #include "products/LocalizaPorChave.h"
 #include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
@@ -81,14 +82,8 @@ int PExcluiItens(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
     db::Conexao &c = escopo.conexao();
     const QString filial = shell::FZeroEsquerda(sessao.CodEmpresaAtual.trimmed(), 2);
     const QString numero = shell::FZeroEsquerda(codPedido.trimmed(), 8);
-    const db::ListaParametros chave{{QStringLiteral("PCODEMPRESA"), filial},
-                                    {QStringLiteral("PTIPOPEDIDO"), kTipoPedidoPdv},
-                                    {QStringLiteral("PCODPEDIDO"), numero}};
-    const db::Resultado itens = c.consultar(
-        QStringLiteral(
-            "SELECT CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE FROM PEDIDOI "
-            "WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO"),
-        chave);
+    const pedidos::ChavePedido chave{filial, kTipoPedidoPdv, numero};
+    const db::Resultado itens = pedidos::FLe(c, pedidos::Tabela::Itens, chave);
     const bool auditoria = !pedidoDeOrcamento && shell::FUsarLog(c);
     const bool integracao = integraPdv(c, sessao);
     for (const db::Linha &i : itens) {
@@ -103,12 +98,6 @@ int PExcluiItens(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
             shell::PGravaMvInteg(c, QStringLiteral("PEDIDOI"), valores.join(QLatin1Char(';')),
                                  QStringLiteral("E"), {}, QStringLiteral("PEDIDOI"));
         // What the item's before-delete handler removes with it.
-        const db::ListaParametros doItem{{QStringLiteral("PCODEMPRESA"), filial},
-                                         {QStringLiteral("PTIPOPEDIDO"), kTipoPedidoPdv},
-                                         {QStringLiteral("PCODPEDIDO"), numero},
-                                         {QStringLiteral("PCODPROD"), i.texto(u"CODPROD")},
-                                         {QStringLiteral("PCODGRADE"), i.texto(u"CODGRADE")},
-                                         {QStringLiteral("PCODCLIENTE"), i.texto(u"CODCLIENTE")}};
         c.executar(QStringLiteral("DELETE FROM PEDIDOIKIT WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = "
                                   ":PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO AND CODKIT = :PCODPROD"),
                    {{QStringLiteral("PCODEMPRESA"), filial},
@@ -124,11 +113,10 @@ int PExcluiItens(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
              {QStringLiteral("PCODPEDIDO"), numero},
              {QStringLiteral("PCODPROD"), i.texto(u"CODPROD")},
              {QStringLiteral("PCODGRADE"), i.texto(u"CODGRADE")}});
-        c.executar(QStringLiteral(
-                       "DELETE FROM PEDIDOI WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO "
-                       "AND CODPEDIDO = :PCODPEDIDO AND CODCLIENTE = :PCODCLIENTE AND CODPROD = :PCODPROD "
-                       "AND CODGRADE = :PCODGRADE"),
-                   doItem);
+        pedidos::PExclui(escopo, pedidos::Tabela::Itens, chave,
+                         {{QStringLiteral("CODCLIENTE"), i.texto(u"CODCLIENTE")},
+                          {QStringLiteral("CODPROD"), i.texto(u"CODPROD")},
+                          {QStringLiteral("CODGRADE"), i.texto(u"CODGRADE")}});
     }
     return itens.quantidade();
 }
@@ -170,7 +158,7 @@ void PGravaLinhaPedido(const db::EscopoTransacao &escopo, const QString &nomeDat
     }
 }
 
-std::vector<std::pair<QString, db::Valor>> FColunasInclusaoPedidoC(const CabecalhoPedido &h)
+pedidos::Colunas FColunasInclusaoPedidoC(const CabecalhoPedido &h)
 {
     auto ouNulo = [](const QDate &d) { return d.isValid() ? db::Valor(d) : db::Valor(); };
     return {{QStringLiteral("CODEMPRESA"), h.codEmpresa},
@@ -210,17 +198,9 @@ std::vector<std::pair<QString, db::Valor>> FColunasInclusaoPedidoC(const Cabecal
 
 void PIncluiPedidoC(const db::EscopoTransacao &escopo, const CabecalhoPedido &h)
 {
-    const auto colunas = FColunasInclusaoPedidoC(h);
-    QStringList nomes, marcas;
-    for (const auto &[nome, valor] : colunas) {
-        nomes << nome;
-        marcas << u':' + nome;
-    }
-    // The column names are this function's own; only the values are bound.
-    const QString sql = QStringLiteral("INSERT INTO PEDIDOC (%1) VALUES (%2)")
-                            .arg(nomes.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
-    PGravaLinhaPedido(escopo, QStringLiteral("PedidoC"), OperacaoGravacao::Inclusao,
-                      [&](db::Conexao &c) { c.consultarComPresentes(sql, colunas); });
+    PGravaLinhaPedido(escopo, QStringLiteral("PedidoC"), OperacaoGravacao::Inclusao, [&](db::Conexao &) {
+        pedidos::PInclui(escopo, pedidos::Tabela::Cabecalho, FColunasInclusaoPedidoC(h));
+    });
 }
 
 bool FContaCaixaOferecida(const QString &dc, const QString &contaCx)

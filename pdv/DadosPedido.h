@@ -2,6 +2,7 @@
 
 #include "shell/db/EscopoTransacao.h"
 
+#include "orders/Pedidos.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
@@ -68,7 +69,7 @@ struct CabecalhoPedido;
 void PIncluiPedidoC(const db::EscopoTransacao &escopo, const CabecalhoPedido &cabecalho);
 // The columns PIncluiPedidoC writes with their values, for a writer that puts the insertion in a
 // block with what follows it.
-std::vector<std::pair<QString, db::Valor>> FColunasInclusaoPedidoC(const CabecalhoPedido &cabecalho);
+pedidos::Colunas FColunasInclusaoPedidoC(const CabecalhoPedido &cabecalho);
 
 // The cash accounts offered: credit ones with a 7-character account (PContasFilterRecord).
 bool FContaCaixaOferecida(const QString &dc, const QString &contaCx);

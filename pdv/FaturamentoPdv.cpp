@@ -4,6 +4,7 @@
 #include "PedidoBalcao.h"
 #include "SqlPdv.h"
 
+#include "orders/Pedidos.h"
 #include "registers/AcessoCadastros.h"
 #include "registers/CondicaoPagamentoDAO.h"
 #include "shell/db/ConsultasDocumentos.h"
@@ -145,12 +146,10 @@ void faturaPedido(const db::EscopoTransacao &escopo, const shell::Sessao &sessao
         PGeraCxa(escopo, sessao, l, f.confirmaCaixa);
     }
 
-    c.executar(QStringLiteral("UPDATE PEDIDOC SET FATURADO = 'S', DATAFATURA = :D WHERE CODEMPRESA = :F AND "
-                              "TIPOPEDIDO = :T AND CODPEDIDO = :P"),
-               {{QStringLiteral("D"), p.varianteCaixa ? sessao.dataMovimento() : e.dtMovimento},
-                {QStringLiteral("F"), filial},
-                {QStringLiteral("T"), kTipoPedidoPdv},
-                {QStringLiteral("P"), f.codPedido}});
+    pedidos::PAltera(
+        escopo, pedidos::Tabela::Cabecalho, {filial, kTipoPedidoPdv, f.codPedido},
+        {{QStringLiteral("FATURADO"), QStringLiteral("S")},
+         {QStringLiteral("DATAFATURA"), p.varianteCaixa ? sessao.dataMovimento() : e.dtMovimento}});
 }
 
 } // namespace
@@ -296,34 +295,36 @@ void PGravaEnceFatComPosto(const db::EscopoTransacao &escopo, const Encerramento
     p.push_back({QStringLiteral("CONTROLE"), turno.controle});
     p.push_back({QStringLiteral("TURNO"), turno.turno});
     // Inputs typed by their columns: a value too long for one fails as the plain statements do.
-    QStringList entradas{QStringLiteral("PF TYPE OF COLUMN ENCEFAT.CODEMPRESA = :PF"),
-                         QStringLiteral("PT TYPE OF COLUMN ENCEFAT.TIPOPEDIDO = :PT"),
-                         QStringLiteral("PP TYPE OF COLUMN ENCEFAT.CODPEDIDO = :PP")};
+    std::vector<std::pair<QString, QString>> tipos{
+        {QStringLiteral("PF"), QStringLiteral("ENCEFAT.CODEMPRESA")},
+        {QStringLiteral("PT"), QStringLiteral("ENCEFAT.TIPOPEDIDO")},
+        {QStringLiteral("PP"), QStringLiteral("ENCEFAT.CODPEDIDO")}};
     QStringList marcas, sets;
     for (const QString &k : colunas) {
-        entradas << QStringLiteral("%1 TYPE OF COLUMN ENCEFAT.%1 = :%1").arg(k);
+        tipos.emplace_back(k, QStringLiteral("ENCEFAT.") + k);
         marcas << u':' + k;
         sets << k + QStringLiteral(" = :") + k;
     }
     p.push_back({QStringLiteral("PF"), e.codEmpresa});
     p.push_back({QStringLiteral("PT"), e.tipoPedido});
     p.push_back({QStringLiteral("PP"), e.codPedido});
-    // The column names are this function's own; only the values are bound.
-    const QString sql =
+    // The order's shift and its closing row in one round trip. The column names are this
+    // function's own; only the values are bound.
+    pedidos::Lote lote;
+    lote.junta(pedidos::FAlteracao(
+        pedidos::Tabela::Cabecalho, {e.codEmpresa, e.tipoPedido, e.codPedido},
+        {{QStringLiteral("CONTROLE"), turno.controle}, {QStringLiteral("TURNO"), turno.turno}}));
+    lote.juntaTrecho(
         QStringLiteral(
-            "EXECUTE BLOCK (%1) AS\n"
-            "BEGIN\n"
-            "  UPDATE PEDIDOC SET CONTROLE = :CONTROLE, TURNO = :TURNO WHERE CODEMPRESA = :PF AND "
-            "TIPOPEDIDO = :PT AND CODPEDIDO = :PP;\n"
-            "  IF (EXISTS (SELECT 1 FROM ENCEFAT WHERE CODEMPRESA = :PF AND TIPOPEDIDO = :PT AND CODPEDIDO "
+            "IF (EXISTS (SELECT 1 FROM ENCEFAT WHERE CODEMPRESA = :PF AND TIPOPEDIDO = :PT AND CODPEDIDO "
             "= :PP)) THEN\n"
-            "    UPDATE ENCEFAT SET %2 WHERE CODEMPRESA = :PF AND TIPOPEDIDO = :PT AND CODPEDIDO = :PP;\n"
+            "    UPDATE ENCEFAT SET %1 WHERE CODEMPRESA = :PF AND TIPOPEDIDO = :PT AND CODPEDIDO = :PP;\n"
             "  ELSE\n"
-            "    INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, %3) VALUES (:PF, :PT, :PP, %4);\n"
-            "END")
-            .arg(entradas.join(QStringLiteral(", ")), sets.join(QStringLiteral(", ")),
-                 colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
-    rodaSql(escopo.conexao(), sql, p);
+            "    INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, %2) VALUES (:PF, :PT, :PP, %3)")
+            .arg(sets.join(QStringLiteral(", ")), colunas.join(QStringLiteral(", ")),
+                 marcas.join(QStringLiteral(", "))),
+        std::move(p), std::move(tipos));
+    lote.envia(escopo);
 }
 
 void PFaturamentoAutomatico(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,

@@ -13,6 +13,7 @@
 #include "TrocaPdv.h"
 #include "pdv/OrcamentoPdv.h"
 
+#include "orders/Pedidos.h"
 #include "products/LocalizaPorChave.h"
 #include "products/Produto.h"
 #include "registers/AcessoCadastros.h"
@@ -241,6 +242,11 @@ struct Contexto
     ContextoImpostos impostos;
 };
 
+pedidos::ChavePedido chaveDoPedido(const Contexto &x)
+{
+    return {x.filial, kTipoPedidoPdv, x.numero};
+}
+
 Parametros chavePedido(const Contexto &x)
 {
     return {{QStringLiteral("PCODEMPRESA"), x.filial},
@@ -259,17 +265,10 @@ void integraItem(const Contexto &x, const QString &codProd, const QString &grade
 {
     if (!x.integracao)
         return;
-    const db::Resultado r = x.m.roda(
-        QStringLiteral(
-            "SELECT * FROM PEDIDOI WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND "
-            "CODPEDIDO = :PCODPEDIDO AND CODCLIENTE = :PCODCLIENTE AND CODPROD = :PCODPROD AND "
-            "CODGRADE = :PCODGRADE"),
-        {{QStringLiteral("PCODEMPRESA"), x.filial},
-         {QStringLiteral("PTIPOPEDIDO"), kTipoPedidoPdv},
-         {QStringLiteral("PCODPEDIDO"), x.numero},
-         {QStringLiteral("PCODCLIENTE"), x.cliente},
-         {QStringLiteral("PCODPROD"), codProd},
-         {QStringLiteral("PCODGRADE"), grade}});
+    const db::Resultado r = pedidos::FLe(x.c, pedidos::Tabela::Itens, chaveDoPedido(x),
+                                         {{QStringLiteral("CODCLIENTE"), x.cliente},
+                                          {QStringLiteral("CODPROD"), codProd},
+                                          {QStringLiteral("CODGRADE"), grade}});
     shell::PGravaMvInteg(
         x.c, QStringLiteral("PEDIDOI"),
         QStringList{x.filial, kTipoPedidoPdv, x.numero, x.cliente, codProd, grade}.join(u';'),
@@ -278,7 +277,7 @@ void integraItem(const Contexto &x, const QString &codProd, const QString &grade
 }
 
 // The values of the item's row.
-Parametros colunasItem(const Contexto &x, const ItemPedido &i, const QString &grade)
+pedidos::Colunas colunasItem(const Contexto &x, const ItemPedido &i, const QString &grade)
 {
     const Decimal soma = quantidadeSomada(x.pedido, i.codProd, grade);
     const auto &venda = x.m.produtoVenda(x.filial, i.codProd);
@@ -300,6 +299,8 @@ Parametros colunasItem(const Contexto &x, const ItemPedido &i, const QString &gr
             {QStringLiteral("ALIQISS"), imp.item.aliqIss},
             {QStringLiteral("CODTRIBUT"), imp.item.codTribut},
             {QStringLiteral("QUANTIDADE"), soma},
+            {QStringLiteral("QTDEUNIDPADRAO"), soma},
+            {QStringLiteral("DESCONTOVLR"), std::int64_t(0)},
             {QStringLiteral("UNIDADESAIDA"), i.unidade},
             {QStringLiteral("PRECOUNIT"), i.precoUnit},
             {QStringLiteral("PRECOTABELA"), precoTabela(x.m, x.filial, x.pedido.cabecalho, i.codProd)},
@@ -312,26 +313,21 @@ Parametros colunasItem(const Contexto &x, const ItemPedido &i, const QString &gr
 // meanwhile. With the items' totals waiting for the order's nothing reads them before the end of
 // the save.
 // The wait for the order's totalisation set and the rows an earlier save left of the order removed
-// (the kits' only on alteration): the start of a block whose inputs hold the order's key.
-const QString kEntradasAbertura = QStringLiteral(
-    "PCODEMPRESA TYPE OF COLUMN PEDIDOC.CODEMPRESA = :PCODEMPRESA, PTIPOPEDIDO TYPE OF COLUMN "
-    "PEDIDOC.TIPOPEDIDO = :PTIPOPEDIDO, PCODPEDIDO TYPE OF COLUMN PEDIDOC.CODPEDIDO = :PCODPEDIDO, PKIT "
-    "SMALLINT = :PKIT");
-const QString kCorpoAbertura = QStringLiteral(
-    "  X = RDB$SET_CONTEXT('USER_TRANSACTION', 'PEDIDOI_TOTAL_ADIADO', '1');\n"
-    "  DELETE FROM PRDNCAD WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = "
-    ":PCODPEDIDO;\n"
-    "  IF (PKIT = 1) THEN\n"
-    "    DELETE FROM PEDIDOIKIT WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO "
-    "= :PCODPEDIDO;\n"
-    "  DELETE FROM PEDIDOIRECEITUARIO WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND "
-    "CODPEDIDO = :PCODPEDIDO;\n");
-
-Parametros valoresAbertura(const Contexto &x, bool kits)
+// (the kits' only on alteration): the start of a block.
+void abertura(const Contexto &x, pedidos::Lote &lote, bool kits)
 {
-    Parametros p = chavePedido(x);
-    p.emplace_back(QStringLiteral("PKIT"), std::int64_t(kits ? 1 : 0));
-    return p;
+    lote.adiaTotais();
+    lote.junta(pedidos::FExclusao(pedidos::Tabela::NaoCadastrados, chaveDoPedido(x)));
+    const auto tipos = pedidos::FTiposChave(QStringLiteral("PCODEMPRESA"), QStringLiteral("PTIPOPEDIDO"),
+                                            QStringLiteral("PCODPEDIDO"));
+    for (const char *tabela : {"PEDIDOIKIT", "PEDIDOIRECEITUARIO"}) {
+        if (!kits && tabela == std::string_view("PEDIDOIKIT"))
+            continue;
+        lote.juntaTrecho(QStringLiteral("DELETE FROM %1 WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = "
+                                        ":PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO")
+                             .arg(QLatin1String(tabela)),
+                         chavePedido(x), tipos);
+    }
 }
 
 void gravaItensDeUmaVez(const Contexto &x, std::span<const std::pair<const ItemPedido *, QString>> itens,
@@ -346,36 +342,14 @@ void gravaItensDeUmaVez(const Contexto &x, std::span<const std::pair<const ItemP
     }
     if (itens.empty())
         return;
-    QStringList entradas, corpo;
-    Parametros valores;
-    if (abre) {
-        entradas << kEntradasAbertura;
-        corpo << kCorpoAbertura;
-        valores = valoresAbertura(x, false);
+    pedidos::Lote lote;
+    if (abre)
+        abertura(x, lote, false);
+    for (const auto &[item, grade] : itens) {
+        lote.junta(pedidos::FInclusao(pedidos::Tabela::Itens, colunasItem(x, *item, grade)));
     }
-    for (size_t k = 0; k < itens.size(); ++k) {
-        QStringList colunas, marcas;
-        for (auto &[nome, valor] : colunasItem(x, *itens[k].first, itens[k].second)) {
-            const QString entrada = nome + u'_' + QString::number(k);
-            entradas << QStringLiteral("%1 TYPE OF COLUMN PEDIDOI.%2 = :%1").arg(entrada, nome);
-            colunas << nome;
-            marcas << u':' + entrada;
-            if (nome == u"QUANTIDADE") {
-                colunas << QStringLiteral("QTDEUNIDPADRAO");
-                marcas << u':' + entrada;
-            }
-            valores.emplace_back(entrada, std::move(valor));
-        }
-        // The column names are this function's own; only the values are bound.
-        corpo << QStringLiteral("  INSERT INTO PEDIDOI (%1, DESCONTOVLR) VALUES (%2, 0);\n")
-                     .arg(colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
-    }
-    const QString sql =
-        QStringLiteral("EXECUTE BLOCK (%1) AS\n%2BEGIN\n%3END")
-            .arg(entradas.join(QStringLiteral(", ")),
-                 abre ? QStringLiteral("DECLARE VARIABLE X INTEGER;\n") : QString(), corpo.join(QString()));
     PGravaLinhaPedido(x.escopo, QStringLiteral("PedidoI"), OperacaoGravacao::Inclusao,
-                      [&](db::Conexao &) { x.m.roda(sql, valores); });
+                      [&](db::Conexao &) { lote.envia(x.escopo); });
 }
 
 // The item's row: appended, or, for a product already written by an earlier line, rewritten; left
@@ -384,34 +358,23 @@ void gravaItem(const Contexto &x, const ItemPedido &i, const QString &grade, boo
 {
     const Decimal soma = quantidadeSomada(x.pedido, i.codProd, grade);
     if (!linhaGravada) {
-        const Parametros p = colunasItem(x, i, grade);
+        pedidos::Colunas colunas = colunasItem(x, i, grade);
         PGravaLinhaPedido(
             x.escopo, QStringLiteral("PedidoI"),
-            existe ? OperacaoGravacao::Alteracao : OperacaoGravacao::Inclusao, [&](db::Conexao &c) {
-                if (existe)
-                    x.m.roda(QStringLiteral(
-                                 "UPDATE PEDIDOI SET QUANTIDADE = :QUANTIDADE, QTDEUNIDPADRAO = "
-                                 ":QUANTIDADE, UNIDADESAIDA = :UNIDADESAIDA, PRECOUNIT = "
-                                 ":PRECOUNIT, DESCONTOVLR = 0, COMISSAOPERC = :COMISSAOPERC, PRECOTABELA = "
-                                 ":PRECOTABELA, TIPOPRECO = :TIPOPRECO, CODCSOSN = :CODCSOSN, "
-                                 "ALIQIPI = :ALIQIPI, ALIQICM = :ALIQICM, BASEICM = :BASEICM, "
-                                 "ALIQISS = :ALIQISS, CODTRIBUT = :CODTRIBUT "
-                                 "WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND "
-                                 "CODPEDIDO = :CODPEDIDO AND CODCLIENTE = :CODCLIENTE AND CODPROD "
-                                 "= :CODPROD AND CODGRADE = :CODGRADE"),
-                             p);
-                else
-                    x.m.roda(
-                        QStringLiteral(
-                            "INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, "
-                            "CODCLIENTE, CODPROD, CODGRADE, CODCSOSN, QUANTIDADE, "
-                            "QTDEUNIDPADRAO, UNIDADESAIDA, PRECOUNIT, DESCONTOVLR, "
-                            "PRECOTABELA, TIPOPRECO, COMISSAOPERC, ALIQIPI, ALIQICM, BASEICM, "
-                            "ALIQISS, CODTRIBUT) VALUES (:CODEMPRESA, :TIPOPEDIDO, :CODPEDIDO, "
-                            ":CODCLIENTE, :CODPROD, :CODGRADE, :CODCSOSN, :QUANTIDADE, "
-                            ":QUANTIDADE, :UNIDADESAIDA, :PRECOUNIT, 0, :PRECOTABELA, "
-                            ":TIPOPRECO, :COMISSAOPERC, :ALIQIPI, :ALIQICM, :BASEICM, :ALIQISS, :CODTRIBUT)"),
-                        p);
+            existe ? OperacaoGravacao::Alteracao : OperacaoGravacao::Inclusao, [&](db::Conexao &) {
+                if (!existe) {
+                    pedidos::PInclui(x.escopo, pedidos::Tabela::Itens, colunas);
+                    return;
+                }
+                // The key's columns narrow the row; the rest is rewritten.
+                pedidos::Condicoes onde;
+                pedidos::Colunas valores;
+                for (pedidos::Coluna &k : colunas)
+                    if (k.nome == u"CODCLIENTE" || k.nome == u"CODPROD" || k.nome == u"CODGRADE")
+                        onde.emplace_back(k.nome, k.valor);
+                    else if (k.nome != u"CODEMPRESA" && k.nome != u"TIPOPEDIDO" && k.nome != u"CODPEDIDO")
+                        valores.push_back(std::move(k));
+                pedidos::PAltera(x.escopo, pedidos::Tabela::Itens, chaveDoPedido(x), valores, onde);
             });
     }
     // The kit's components as sold, written with the item (once per product).
@@ -435,20 +398,18 @@ void gravaItem(const Contexto &x, const ItemPedido &i, const QString &grade, boo
         const auto &prod = x.m.produtoVenda(x.filial, i.codProd);
         const Decimal lucro = prod ? prod->decimal(u"LUCRO") : Decimal();
         const Decimal custo = i.precoUnit / (Decimal(1) + lucro / Decimal(100));
-        PGravaLinhaPedido(
-            x.escopo, QStringLiteral("PrdNCad"), OperacaoGravacao::Inclusao, [&](db::Conexao &c) {
-                x.m.roda(
-                    QStringLiteral("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, LINHA1, "
-                                   "LINHA2, LINHA3, PRECOCUSTO) VALUES (:F, :T, :P, :C, :L1, :L2, :L3, :U)"),
-                    {{QStringLiteral("F"), x.filial},
-                     {QStringLiteral("T"), kTipoPedidoPdv},
-                     {QStringLiteral("P"), x.numero},
-                     {QStringLiteral("C"), i.codProd},
-                     {QStringLiteral("L1"), i.descricao.mid(0, 50)},
-                     {QStringLiteral("L2"), i.descricao.mid(50, 50)},
-                     {QStringLiteral("L3"), i.descricao.mid(100, 50)},
-                     {QStringLiteral("U"), custo}});
-            });
+        PGravaLinhaPedido(x.escopo, QStringLiteral("PrdNCad"), OperacaoGravacao::Inclusao,
+                          [&](db::Conexao &) {
+                              pedidos::PInclui(x.escopo, pedidos::Tabela::NaoCadastrados,
+                                               {{QStringLiteral("CODEMPRESA"), x.filial},
+                                                {QStringLiteral("TIPOPEDIDO"), kTipoPedidoPdv},
+                                                {QStringLiteral("CODPEDIDO"), x.numero},
+                                                {QStringLiteral("CODPROD"), i.codProd},
+                                                {QStringLiteral("LINHA1"), i.descricao.mid(0, 50)},
+                                                {QStringLiteral("LINHA2"), i.descricao.mid(50, 50)},
+                                                {QStringLiteral("LINHA3"), i.descricao.mid(100, 50)},
+                                                {QStringLiteral("PRECOCUSTO"), custo}});
+                          });
     }
 }
 
@@ -535,44 +496,28 @@ void gravaCabecalhoInclusao(Contexto &x)
     }
     // The row and the save's own columns in one round trip (an update after the insertion, so that
     // the header's totalisation runs as it always has): the other counters wait on the number.
-    Parametros prm = FColunasInclusaoPedidoC(h);
-    QStringList entradas, nomes, marcas;
-    for (const auto &[nome, valor] : prm) {
-        entradas << QStringLiteral("%1 TYPE OF COLUMN PEDIDOC.%1 = :%1").arg(nome);
-        nomes << nome;
-        marcas << u':' + nome;
-    }
-    for (const char *coluna : {"DATAFATURA", "TIPOENCERRAMENTO", "HORA"})
-        entradas << QStringLiteral("%1 TYPE OF COLUMN PEDIDOC.%1 = :%1").arg(QLatin1String(coluna));
-    prm.push_back(
-        {QStringLiteral("DATAFATURA"), x.dataFatura.isValid() ? db::Valor(x.dataFatura) : db::Valor()});
-    prm.push_back({QStringLiteral("TIPOENCERRAMENTO"), std::int64_t(FTipoEncerramento(x.gravacao.botao))});
-    prm.push_back({QStringLiteral("HORA"), horaAgora()});
-    // The column names are the writers' own; only the values are bound.
-    const QString sql =
-        QStringLiteral("EXECUTE BLOCK (%1) AS\n"
-                       "BEGIN\n"
-                       "  INSERT INTO PEDIDOC (%2) VALUES (%3);\n"
-                       "  UPDATE PEDIDOC SET DATAFATURA = :DATAFATURA, TIPOENCERRAMENTO = :TIPOENCERRAMENTO, "
-                       "HORA = :HORA, HORAENTREGA = COALESCE(NULLIF(HORAENTREGA, ''), :HORA), TIPOFRETE = "
-                       "'2', DESCPERCTROCA = 0, DESCONTOTROCA = 0, VLRACRESCIMO = 0 WHERE CODEMPRESA = "
-                       ":CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO;\n"
-                       "END")
-            .arg(entradas.join(QStringLiteral(", ")), nomes.join(QStringLiteral(", ")),
-                 marcas.join(QStringLiteral(", ")));
+    pedidos::Lote lote;
+    lote.junta(pedidos::FInclusao(pedidos::Tabela::Cabecalho, FColunasInclusaoPedidoC(h)));
+    const QString hora = horaAgora();
+    lote.junta(pedidos::FAlteracao(
+        pedidos::Tabela::Cabecalho, chaveDoPedido(x),
+        {{QStringLiteral("DATAFATURA"), x.dataFatura.isValid() ? db::Valor(x.dataFatura) : db::Valor()},
+         {QStringLiteral("TIPOENCERRAMENTO"), std::int64_t(FTipoEncerramento(x.gravacao.botao))},
+         {QStringLiteral("HORA"), hora},
+         {QStringLiteral("HORAENTREGA"), hora, pedidos::Coluna::Modo::SeVazia},
+         {QStringLiteral("TIPOFRETE"), QStringLiteral("2")},
+         {QStringLiteral("DESCPERCTROCA"), std::int64_t(0)},
+         {QStringLiteral("DESCONTOTROCA"), std::int64_t(0)},
+         {QStringLiteral("VLRACRESCIMO"), std::int64_t(0)}}));
     PGravaLinhaPedido(x.escopo, QStringLiteral("PedidoC"), OperacaoGravacao::Inclusao,
-                      [&](db::Conexao &c) { roda(c, sql, prm); });
+                      [&](db::Conexao &) { lote.envia(x.escopo); });
 }
 
 void gravaCabecalhoAlteracao(Contexto &x)
 {
     const PedidoBalcao &p = x.pedido;
     const CabecalhoPedido &h = p.cabecalho;
-    const db::Resultado r =
-        roda(x.c,
-             QStringLiteral("SELECT CODCLIENTE, FATURADO FROM PEDIDOC WHERE CODEMPRESA = :PCODEMPRESA AND "
-                            "TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO"),
-             chavePedido(x));
+    const db::Resultado r = pedidos::FLe(x.c, pedidos::Tabela::Cabecalho, chaveDoPedido(x));
     if (r.vazio())
         return;
     const QString guardado = r.primeira().texto(u"CODCLIENTE");
@@ -586,7 +531,6 @@ void gravaCabecalhoAlteracao(Contexto &x)
                                                 "prosseguir com o encerramento do PDV.")
                                      .arg(h.codPedido));
     auto ouNulo = [](const QDate &d) { return d.isValid() ? db::Valor(d) : db::Valor(); };
-    Parametros prm = chavePedido(x);
     const std::pair<const char *, db::Valor> colunas[] = {
         {"CODOPER", h.codOper},
         {"CODVENDEDOR", h.codVendedor},
@@ -614,24 +558,16 @@ void gravaCabecalhoAlteracao(Contexto &x)
         {"CODCLIENTE2", h.codCliente2},
         {"TIPOENCERRAMENTO", std::int64_t(FTipoEncerramento(x.gravacao.botao))},
     };
-    QStringList sets;
-    for (const auto &[coluna, valor] : colunas) {
-        const QString nome = QString::fromLatin1(coluna);
-        sets << nome + QStringLiteral(" = :") + nome;
-        prm.push_back({nome, valor});
-    }
+    pedidos::Colunas sets;
+    for (const auto &[coluna, valor] : colunas)
+        sets.emplace_back(QString::fromLatin1(coluna), valor);
     if (x.faturaNaGravacao) {
-        sets << QStringLiteral("FATURADO = 'S'") << QStringLiteral("DATAFATURA = :DATAFATURA");
-        prm.push_back({QStringLiteral("DATAFATURA"), x.dataFatura});
+        sets.emplace_back(QStringLiteral("FATURADO"), QStringLiteral("S"));
+        sets.emplace_back(QStringLiteral("DATAFATURA"), x.dataFatura);
     }
-    sets << QStringLiteral("HORAENTREGA = COALESCE(NULLIF(HORAENTREGA, ''), :HORA)");
-    prm.push_back({QStringLiteral("HORA"), horaAgora()});
-    PGravaLinhaPedido(x.escopo, QStringLiteral("PedidoC"), OperacaoGravacao::Alteracao, [&](db::Conexao &c) {
-        roda(c,
-             QStringLiteral("UPDATE PEDIDOC SET ") + sets.join(QStringLiteral(", ")) +
-                 QStringLiteral(" WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND "
-                                "CODPEDIDO = :PCODPEDIDO"),
-             prm);
+    sets.emplace_back(QStringLiteral("HORAENTREGA"), horaAgora(), pedidos::Coluna::Modo::SeVazia);
+    PGravaLinhaPedido(x.escopo, QStringLiteral("PedidoC"), OperacaoGravacao::Alteracao, [&](db::Conexao &) {
+        pedidos::PAltera(x.escopo, pedidos::Tabela::Cabecalho, chaveDoPedido(x), sets);
     });
     if (x.baixaNaGravacao) {
         PedidoBalcao revertido = p;
@@ -984,14 +920,14 @@ QString PGravaPedido(const db::EscopoTransacao &escopo, const shell::Sessao &ses
                 primeiras.emplace_back(&i, grade);
         }
     const bool deUmaVez = !primeiras.empty();
-    if (totalAdiado && !deUmaVez)
-        roda(c,
-             QStringLiteral("EXECUTE BLOCK (%1) AS\nDECLARE VARIABLE X INTEGER;\nBEGIN\n%2END")
-                 .arg(kEntradasAbertura, kCorpoAbertura),
-             valoresAbertura(x, !inclusao));
+    if (totalAdiado && !deUmaVez) {
+        pedidos::Lote lote;
+        abertura(x, lote, !inclusao);
+        lote.envia(escopo);
+    }
     if (inclusao || gravacao.opcao == u"A") {
         if (!totalAdiado) {
-            apagaDoPedido(x, "PRDNCAD");
+            pedidos::PExclui(escopo, pedidos::Tabela::NaoCadastrados, chaveDoPedido(x));
             if (!inclusao)
                 apagaDoPedido(x, "PEDIDOIKIT");
             PExcluiReceituarioItem(escopo, x.filial, x.numero);
@@ -1035,12 +971,8 @@ QString PGravaPedido(const db::EscopoTransacao &escopo, const shell::Sessao &ses
         // The prescriptions' expected delivery is the order's.
         if (const std::optional<QDate> previsao = receitasPedido()->previsaoEntrega();
             previsao && previsao->isValid()) {
-            Parametros p = chavePedido(x);
-            p.emplace_back(QStringLiteral("PPREVISTA"), *previsao);
-            roda(c,
-                 QStringLiteral("UPDATE PEDIDOC SET DATAPREVISTAENTREGA = :PPREVISTA WHERE CODEMPRESA = "
-                                ":PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO"),
-                 p);
+            pedidos::PAltera(escopo, pedidos::Tabela::Cabecalho, chaveDoPedido(x),
+                             {{QStringLiteral("DATAPREVISTAENTREGA"), *previsao}});
         }
     }
     if (IEntregasPedido *entregas = entregasPedido();
@@ -1062,26 +994,13 @@ QString PGravaPedido(const db::EscopoTransacao &escopo, const shell::Sessao &ses
     }
     // The wait ends with the order's total: an item written after the save in the same transaction
     // (an exchange's) totals as it is written.
-    if (totalAdiado)
-        roda(c,
-             QStringLiteral(
-                 "EXECUTE BLOCK (PCODEMPRESA TYPE OF COLUMN PEDIDOC.CODEMPRESA = :PCODEMPRESA, PTIPOPEDIDO "
-                 "TYPE OF COLUMN PEDIDOC.TIPOPEDIDO = :PTIPOPEDIDO, PCODPEDIDO TYPE OF COLUMN "
-                 "PEDIDOC.CODPEDIDO = :PCODPEDIDO, PCODCLIENTE TYPE OF COLUMN PEDIDOC.CODCLIENTE = "
-                 ":PCODCLIENTE) AS\n"
-                 "DECLARE VARIABLE X INTEGER;\n"
-                 "BEGIN\n"
-                 "  X = RDB$SET_CONTEXT('USER_TRANSACTION', 'PEDIDOI_TOTAL_ADIADO', NULL);\n"
-                 "  EXECUTE PROCEDURE PTOTALIZA_PEDIDOCI(:PCODEMPRESA, :PTIPOPEDIDO, :PCODPEDIDO, "
-                 ":PCODCLIENTE);\n"
-                 "END"),
-             [&] {
-                 Parametros p = chavePedido(x);
-                 p.emplace_back(QStringLiteral("PCODCLIENTE"), x.cliente);
-                 return p;
-             }());
-    else
-        PTotalizaPedidoCI(escopo, x.filial, kTipoPedidoPdv, x.numero, x.cliente);
+    if (totalAdiado) {
+        pedidos::Lote lote;
+        lote.totalizaAdiados(chaveDoPedido(x), x.cliente);
+        lote.envia(escopo);
+    } else {
+        pedidos::PTotaliza(escopo, chaveDoPedido(x), x.cliente);
+    }
     PConcluiOrcamentoReserva(
         escopo, sessao, pedido, x.numero,
         {inclusao, gravacao.botao == BotaoGravacao::Faturar, x.faturaNaGravacao, x.baixaNaGravacao});

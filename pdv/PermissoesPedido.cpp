@@ -1,4 +1,5 @@
 #include "pdv/PermissoesPedido.h"
+#include "orders/Pedidos.h"
 
 #include "pdv/ListasPdv.h"
 #include "security/SenhaLiberacao.h"
@@ -181,16 +182,13 @@ void PGravaObservacaoPedido(db::Conexao &conexao, const QString &codEmpresa, con
 {
     try {
         db::TransacaoDona t(conexao, QStringLiteral("btAlteraObsClick"));
-        conexao.executar(
-            QStringLiteral("UPDATE PEDIDOC SET OBSERVACAO1 = :O1, OBSERVACAO2 = :O2, OBSERVACAO3 = "
-                           ":O3 WHERE CODEMPRESA = :E AND TIPOPEDIDO = '55' AND CODPEDIDO = :P AND "
-                           "CODCLIENTE = :C"),
-            {{QStringLiteral("O1"), FLinhaObs(linhas, 0).left(60)},
-             {QStringLiteral("O2"), FLinhaObs(linhas, 1).left(60)},
-             {QStringLiteral("O3"), FLinhaObs(linhas, 2).left(60)},
-             {QStringLiteral("E"), codEmpresa},
-             {QStringLiteral("P"), shell::FZeroEsquerda(codPedido.trimmed(), 8).right(8)},
-             {QStringLiteral("C"), codCliente}});
+        pedidos::PAltera(
+            t.escopo(), pedidos::Tabela::Cabecalho,
+            {codEmpresa, QStringLiteral("55"), shell::FZeroEsquerda(codPedido.trimmed(), 8).right(8)},
+            {{QStringLiteral("OBSERVACAO1"), FLinhaObs(linhas, 0).left(60)},
+             {QStringLiteral("OBSERVACAO2"), FLinhaObs(linhas, 1).left(60)},
+             {QStringLiteral("OBSERVACAO3"), FLinhaObs(linhas, 2).left(60)}},
+            {{QStringLiteral("CODCLIENTE"), codCliente}});
         t.confirmar();
     } catch (const std::exception &e) {
         throw shell::ErroNegocio(

@@ -1,5 +1,6 @@
 #include "pdv/TrocaPdv.h"
 
+#include "orders/Pedidos.h"
 #include "pdv/ComplementoPedido.h"
 #include "pdv/DadosPedido.h"
 #include "pdv/EntregasPedido.h"
@@ -231,11 +232,7 @@ QString gravaTroca(const db::EscopoTransacao &escopo, const shell::Sessao &sessa
         QString numero = v.texto(u"CODPEDIDOTROCA").trimmed();
         const bool existe =
             !numero.isEmpty() &&
-            !c.consultar(
-                  QStringLiteral("SELECT 1 FROM PEDIDOC WHERE CODEMPRESA = :F AND TIPOPEDIDO = '55' AND "
-                                 "CODPEDIDO = :P"),
-                  {{QStringLiteral("F"), filial}, {QStringLiteral("P"), numero}})
-                 .vazio();
+            !pedidos::FLe(c, pedidos::Tabela::Cabecalho, {filial, kTipoPedidoPdv, numero}).vazio();
         if (!existe) {
             // Nobody types the exchange order's number: under manual numbering, an exchange that is
             // not a quote's takes the branch's next number instead of the empty field's zero.
@@ -254,38 +251,33 @@ QString gravaTroca(const db::EscopoTransacao &escopo, const shell::Sessao &sessa
             PIncluiPedidoC(escopo, h);
         }
         auto data = [](const QDate &x) { return x.isValid() ? db::Valor(x) : db::Valor(); };
-        c.executar(
-            QStringLiteral(
-                "UPDATE PEDIDOC SET DATAPEDIDO = :DP, CODCLIENTE = :C, CODPRAZO = :PR, CODOPER = :O, "
-                "COMISSAO = :COM, CODVENDEDOR = :V, DATAPOSPAGO = :POS, CODTVENDA = :TV, OBSERVACAO1 = :O1, "
-                "OBSERVACAO2 = :O2, OBSERVACAO3 = :O3, FRETE = 0, DESCONTOVLR = 0, DESCONTOPERC = 0, "
-                "DESCPERCTROCA = 0, VLRACRESCIMO = 0, CODPEDIDOVENDA = :PV, CODPEDIDOORIGINAL = :PO, "
-                "FATURADO = :FAT, DATAFATURA = :DF, USUARIO = :U, HORA = :H, DATAENTREGA = :DE WHERE "
-                "CODEMPRESA = :F AND TIPOPEDIDO = '55' AND CODPEDIDO = :P"),
-            {{QStringLiteral("DP"), hoje},
-             {QStringLiteral("C"), d.codCliente},
-             {QStringLiteral("PR"), d.codPrazo},
-             {QStringLiteral("O"), tpOpTroca},
-             {QStringLiteral("COM"), troca.comissaoVendaTroca},
-             {QStringLiteral("V"), d.codVendedor},
-             {QStringLiteral("POS"), data(d.dataVenPos)},
-             {QStringLiteral("TV"), d.codTVenda},
-             {QStringLiteral("O1"), d.observacoes.value(0)},
-             {QStringLiteral("O2"), d.observacoes.value(1)},
-             {QStringLiteral("O3"), d.observacoes.value(2)},
-             {QStringLiteral("PV"), venda},
-             {QStringLiteral("PO"), troca.matriz.cabecalho.codPedidoOriginal},
-             {QStringLiteral("FAT"), faturada ? QStringLiteral("S") : QStringLiteral("N")},
-             {QStringLiteral("DF"), faturada ? db::Valor(hoje) : db::Valor()},
-             {QStringLiteral("U"), sessao.UsuarioAtual},
-             {QStringLiteral("H"), QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))},
-             {QStringLiteral("DE"), data(d.dataEntrega)},
-             {QStringLiteral("F"), filial},
-             {QStringLiteral("P"), numero}});
+        const pedidos::ChavePedido daTroca{filial, kTipoPedidoPdv, numero};
+        pedidos::PAltera(escopo, pedidos::Tabela::Cabecalho, daTroca,
+                         {{QStringLiteral("DATAPEDIDO"), hoje},
+                          {QStringLiteral("CODCLIENTE"), d.codCliente},
+                          {QStringLiteral("CODPRAZO"), d.codPrazo},
+                          {QStringLiteral("CODOPER"), tpOpTroca},
+                          {QStringLiteral("COMISSAO"), troca.comissaoVendaTroca},
+                          {QStringLiteral("CODVENDEDOR"), d.codVendedor},
+                          {QStringLiteral("DATAPOSPAGO"), data(d.dataVenPos)},
+                          {QStringLiteral("CODTVENDA"), d.codTVenda},
+                          {QStringLiteral("OBSERVACAO1"), d.observacoes.value(0)},
+                          {QStringLiteral("OBSERVACAO2"), d.observacoes.value(1)},
+                          {QStringLiteral("OBSERVACAO3"), d.observacoes.value(2)},
+                          {QStringLiteral("FRETE"), std::int64_t(0)},
+                          {QStringLiteral("DESCONTOVLR"), std::int64_t(0)},
+                          {QStringLiteral("DESCONTOPERC"), std::int64_t(0)},
+                          {QStringLiteral("DESCPERCTROCA"), std::int64_t(0)},
+                          {QStringLiteral("VLRACRESCIMO"), std::int64_t(0)},
+                          {QStringLiteral("CODPEDIDOVENDA"), venda},
+                          {QStringLiteral("CODPEDIDOORIGINAL"), troca.matriz.cabecalho.codPedidoOriginal},
+                          {QStringLiteral("FATURADO"), faturada ? QStringLiteral("S") : QStringLiteral("N")},
+                          {QStringLiteral("DATAFATURA"), faturada ? db::Valor(hoje) : db::Valor()},
+                          {QStringLiteral("USUARIO"), sessao.UsuarioAtual},
+                          {QStringLiteral("HORA"), QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))},
+                          {QStringLiteral("DATAENTREGA"), data(d.dataEntrega)}});
         PGravaDadosPosto(escopo, QStringLiteral("PEDIDOC"), filial, numero, kTipoPedidoPdv, d.turno);
-        c.executar(QStringLiteral("DELETE FROM PEDIDOI WHERE CODEMPRESA = :F AND TIPOPEDIDO = '55' AND "
-                                  "CODPEDIDO = :P"),
-                   {{QStringLiteral("F"), filial}, {QStringLiteral("P"), numero}});
+        pedidos::PExclui(escopo, pedidos::Tabela::Itens, daTroca);
         const std::optional<cadastros::OperacaoCadastrada> operacao =
             cadastros::FOperacaoCadastrada(c, tpOpTroca);
         const bool atualizaEstoque = operacao && operacao->atualEst.trimmed() == u"S";
@@ -316,32 +308,30 @@ QString gravaTroca(const db::EscopoTransacao &escopo, const shell::Sessao &sessa
                                                           shell::FZeroEsquerda(i.codProd.trimmed(), 6)),
                                   i.codProd)
                     .item.codTribut;
-            c.executar(
-                QStringLiteral(
-                    "UPDATE OR INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
-                    "CODGRADE, "
-                    "QUANTIDADE, QTDEUNIDPADRAO, PRECOUNIT, ALIQIPI, ALIQICM, BASEICM, DESCONTOVLR, "
-                    "CODTRIBUT) "
-                    "VALUES "
-                    "(:F, "
-                    "'55', :P, :C, :PR, :G, COALESCE((SELECT QUANTIDADE FROM PEDIDOI WHERE CODEMPRESA = :F "
-                    "AND "
-                    "TIPOPEDIDO = '55' AND CODPEDIDO = :P AND CODCLIENTE = :C AND CODPROD = :PR AND CODGRADE "
-                    "= "
-                    ":G), 0) + :Q, COALESCE((SELECT QTDEUNIDPADRAO FROM PEDIDOI WHERE CODEMPRESA = :F AND "
-                    "TIPOPEDIDO = '55' AND CODPEDIDO = :P AND CODCLIENTE = :C AND CODPROD = :PR AND CODGRADE "
-                    "= "
-                    ":G), 0) + :Q, :PU, 0, 0, 0, 0, :CT) MATCHING (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, "
-                    "CODCLIENTE, "
-                    "CODPROD, CODGRADE)"),
-                {{QStringLiteral("F"), filial},
-                 {QStringLiteral("P"), numero},
-                 {QStringLiteral("C"), d.codCliente},
-                 {QStringLiteral("PR"), i.codProd},
-                 {QStringLiteral("G"), i.codGrade},
-                 {QStringLiteral("Q"), i.quantidade},
-                 {QStringLiteral("PU"), i.precoUnit},
-                 {QStringLiteral("CT"), codTribut}});
+            // A product returned on two lines adds up on its one row.
+            const pedidos::Condicoes doItem{{QStringLiteral("CODCLIENTE"), d.codCliente},
+                                            {QStringLiteral("CODPROD"), i.codProd},
+                                            {QStringLiteral("CODGRADE"), i.codGrade}};
+            pedidos::Colunas valores{
+                {QStringLiteral("QUANTIDADE"), i.quantidade, pedidos::Coluna::Modo::Soma},
+                {QStringLiteral("QTDEUNIDPADRAO"), i.quantidade, pedidos::Coluna::Modo::Soma},
+                {QStringLiteral("PRECOUNIT"), i.precoUnit},
+                {QStringLiteral("ALIQIPI"), std::int64_t(0)},
+                {QStringLiteral("ALIQICM"), std::int64_t(0)},
+                {QStringLiteral("BASEICM"), std::int64_t(0)},
+                {QStringLiteral("DESCONTOVLR"), std::int64_t(0)},
+                {QStringLiteral("CODTRIBUT"), codTribut}};
+            if (pedidos::FAltera(escopo, pedidos::Tabela::Itens, daTroca, valores, doItem) == 0) {
+                valores.insert(valores.begin(), {{QStringLiteral("CODEMPRESA"), filial},
+                                                 {QStringLiteral("TIPOPEDIDO"), kTipoPedidoPdv},
+                                                 {QStringLiteral("CODPEDIDO"), numero},
+                                                 {QStringLiteral("CODCLIENTE"), d.codCliente},
+                                                 {QStringLiteral("CODPROD"), i.codProd},
+                                                 {QStringLiteral("CODGRADE"), i.codGrade}});
+                for (pedidos::Coluna &k : valores)
+                    k.modo = pedidos::Coluna::Modo::Valor;
+                pedidos::PInclui(escopo, pedidos::Tabela::Itens, valores);
+            }
             if (plano)
                 entregas->incluiItemTroca(escopo, venda, i.codProd, i.quantidade, filial);
             if (integracao)
@@ -390,14 +380,10 @@ QString gravaTroca(const db::EscopoTransacao &escopo, const shell::Sessao &sessa
         // Only entries written can be checked: an unbilled sale's exchange enters nothing yet.
         if (entradas)
             PConfereEstoqueTroca(escopo, sessao, filial, numero, d.codCliente);
-        c.executar(
-            QStringLiteral("UPDATE PEDIDOC SET CODPEDIDOTROCA = :T, DESCONTOTROCA = :V, DESCPERCTROCA = "
-                           ":PC WHERE CODEMPRESA = :F AND TIPOPEDIDO = '55' AND CODPEDIDO = :P"),
-            {{QStringLiteral("T"), numero},
-             {QStringLiteral("V"), valor},
-             {QStringLiteral("PC"), troca.percDescTroca},
-             {QStringLiteral("F"), filial},
-             {QStringLiteral("P"), venda}});
+        pedidos::PAltera(escopo, pedidos::Tabela::Cabecalho, {filial, kTipoPedidoPdv, venda},
+                         {{QStringLiteral("CODPEDIDOTROCA"), numero},
+                          {QStringLiteral("DESCONTOTROCA"), valor},
+                          {QStringLiteral("DESCPERCTROCA"), troca.percDescTroca}});
         if (integracao)
             integra(c, QStringLiteral("PEDIDOC"), {filial, kTipoPedidoPdv, venda, codCliente},
                     QStringLiteral("A"),

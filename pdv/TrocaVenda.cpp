@@ -1,4 +1,5 @@
 #include "pdv/TrocaVenda.h"
+#include "orders/Pedidos.h"
 
 #include "pdv/PedidoBalcao.h"
 #include "shell/db/EscopoTransacao.h"
@@ -627,22 +628,17 @@ void ModeloTroca::PExcluiPedidoTroca()
     const QString filial = filialDa(m_sessao);
     const QString venda = shell::FZeroEsquerda(m_ctx.codPedidoVenda.trimmed(), 8);
     db::TransacaoDona t(m_c, QStringLiteral("PExcluiPedidoTroca"));
-    const db::Resultado v = m_c.consultar(
-        QStringLiteral(
-            "SELECT CODPEDIDOTROCA FROM PEDIDOC WHERE CODEMPRESA = :F AND TIPOPEDIDO = '55' AND CODPEDIDO "
-            "= :P WITH LOCK"),
-        {{QStringLiteral("F"), filial}, {QStringLiteral("P"), venda}});
+    const pedidos::ChavePedido daVenda{filial, kTipoPedidoPdv, venda};
+    const db::Resultado v = pedidos::FLeTravando(m_c, pedidos::Tabela::Cabecalho, daVenda);
     const QString troca = v.vazio() ? QString() : v.primeira().texto(u"CODPEDIDOTROCA").trimmed();
-    m_c.executar(
-        QStringLiteral("UPDATE PEDIDOC SET DESCONTOTROCA = 0, DESCPERCTROCA = 0, CODPEDIDOTROCA = NULL "
-                       "WHERE CODEMPRESA = :F AND TIPOPEDIDO = '55' AND CODPEDIDO = :P"),
-        {{QStringLiteral("F"), filial}, {QStringLiteral("P"), venda}});
+    const db::EscopoTransacao escopo = t.escopo();
+    pedidos::PAltera(escopo, pedidos::Tabela::Cabecalho, daVenda,
+                     {{QStringLiteral("DESCONTOTROCA"), std::int64_t(0)},
+                      {QStringLiteral("DESCPERCTROCA"), std::int64_t(0)},
+                      {QStringLiteral("CODPEDIDOTROCA"), db::Valor()}});
     if (!troca.isEmpty())
-        for (const char *tabela : {"PEDIDOI", "PEDIDOC"})
-            m_c.executar(
-                QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabela) +
-                    QStringLiteral(" WHERE CODEMPRESA = :F AND TIPOPEDIDO = '55' AND CODPEDIDO = :P"),
-                {{QStringLiteral("F"), filial}, {QStringLiteral("P"), troca}});
+        for (const pedidos::Tabela tabela : {pedidos::Tabela::Itens, pedidos::Tabela::Cabecalho})
+            pedidos::PExclui(escopo, tabela, {filial, kTipoPedidoPdv, troca});
     t.confirmar();
     m_comTroca = false;
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 using namespace pedidos;
 
@@ -217,6 +218,57 @@ TEST_F(PedidosTest, LeituraEstreitadaEOrdenada)
     for (const db::Linha &l : FLe(*cx, Tabela::Itens, kPedido, {{S("QUANTIDADE"), D("3")}}, {S("CODPROD")}))
         produtos << l.texto(u"CODPROD");
     EXPECT_EQ(produtos, (QStringList{S("000001"), S("000003")}));
+}
+
+TEST_F(PedidosTest, CopiaDeUmPedidoParaOutro)
+{
+    PInclui(*escopo, Tabela::Parcelas,
+            {{S("CODEMPRESA"), S("01")},
+             {S("TIPOPEDIDO"), S("99")},
+             {S("CODPEDIDO"), S("00000010")},
+             {S("VLRPARC01"), D("10")},
+             {S("VLRPARC02"), D("20")}});
+    PCopia(*escopo, Tabela::Parcelas, {S("01"), S("99"), S("00000010")}, {S("01"), S("51"), S("00000077")},
+           {S("VLRPARC01"), S("VLRPARC02")});
+    // Nothing to copy: nothing written.
+    PCopia(*escopo, Tabela::Parcelas, {S("01"), S("99"), S("00000011")}, {S("01"), S("51"), S("00000078")},
+           {S("VLRPARC01")});
+    EXPECT_EQ(linhas("SELECT TIPOPEDIDO, CODPEDIDO, VLRPARC01, VLRPARC02 FROM PARCPEDC ORDER BY TIPOPEDIDO"),
+              (QStringList{S("51|00000077|10.0000|20.0000"), S("99|00000010|10.0000|20.0000")}));
+}
+
+// The quantities a receivable leaves out go aside by CFOP and come back whole; an item with none is
+// left as it is both ways.
+TEST_F(PedidosTest, QuantidadesSeparadasEDevolvidas)
+{
+    cabecalho(kPedido);
+    for (const auto &[produto, cfop, qtd] :
+         {std::tuple{"000001", "5102", "2"}, std::tuple{"000002", "5949", "3"},
+          std::tuple{"000003", "5949", "0"}}) {
+        Colunas c = item(kPedido, produto, qtd, "10");
+        c.emplace_back(S("CFOP"), QString::fromLatin1(cfop));
+        c.emplace_back(S("QTAUXRECPORCFOP"), std::int64_t(0));
+        PInclui(*escopo, Tabela::Itens, c);
+    }
+    const char *sql = "SELECT CODPROD, QUANTIDADE, QTAUXRECPORCFOP FROM PEDIDOI ORDER BY CODPROD";
+    PSeparaQuantidades(*escopo, kPedido, {{S("CFOP"), S("5949")}});
+    EXPECT_EQ(linhas(sql),
+              (QStringList{S("000001|2.0000|0.0000"), S("000002|0.0000|3.0000"), S("000003|0.0000|0.0000")}));
+    PDevolveQuantidades(*escopo, kPedido);
+    EXPECT_EQ(linhas(sql),
+              (QStringList{S("000001|2.0000|0.0000"), S("000002|3.0000|0.0000"), S("000003|0.0000|0.0000")}));
+}
+
+// A header read to be changed stays this transaction's: another workstation's write waits and is refused.
+TEST_F(PedidosTest, LeituraTravadaSeguraOCabecalho)
+{
+    cabecalho(kPedido);
+    cx->confirmarTransacao();
+    cx->iniciarTransacao();
+    EXPECT_EQ(FLeTravando(*cx, Tabela::Cabecalho, kPedido).quantidade(), 1);
+    const auto outra = banco.conectar();
+    EXPECT_THROW(outra->executar(S("UPDATE PEDIDOC SET FATURADO = 'S' WHERE CODPEDIDO = '00000010'")),
+                 db::ErroDeadlock);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ClosingService.h"
 
+#include "orders/Pedidos.h"
 #include "pdv/CaixaPdv.h"
 #include "pdv/ComplementoPedido.h"
 #include "pdv/closing/ChecagensEncerramento.h"
@@ -331,7 +332,6 @@ ChavePedido ClosingService::grava(const db::EscopoTransacao &escopo, const Pagam
                                   PedidoAEncerrar &pedido, const RespostasEncerramento &r,
                                   std::vector<shell::Aviso> &avisos)
 {
-    db::Conexao &c = escopo.conexao();
     const QString filial = filialAtual(m_sessao);
     CabecalhoPedido &h = pedido.pedido.cabecalho;
     ChavePedido chave{filial, kTipoPedidoPdv, shell::FZeroEsquerda(h.codPedido.trimmed(), 8),
@@ -430,19 +430,12 @@ ChavePedido ClosingService::grava(const db::EscopoTransacao &escopo, const Pagam
         if (p.depositoInformado)
             passo(PassoEncerramento::Deposito, contexto);
         if (r2(p.desconto) > Decimal() && !p.descontoProposta.zero())
-            c.executar(QStringLiteral("UPDATE PEDIDOC SET DESCONTOVLR = COALESCE(DESCONTOVLR, 0) + :D WHERE "
-                                      "CODEMPRESA = :PF AND TIPOPEDIDO = :PT AND CODPEDIDO = :PP"),
-                       {{QStringLiteral("D"), p.descontoProposta},
-                        {QStringLiteral("PF"), filial},
-                        {QStringLiteral("PT"), kTipoPedidoPdv},
-                        {QStringLiteral("PP"), chave.codPedido}});
+            pedidos::PAltera(
+                escopo, pedidos::Tabela::Cabecalho, {filial, kTipoPedidoPdv, chave.codPedido},
+                {{QStringLiteral("DESCONTOVLR"), p.descontoProposta, pedidos::Coluna::Modo::Soma}});
         if (r2(p.acrescimo) > Decimal())
-            c.executar(QStringLiteral("UPDATE PEDIDOC SET VLRACRESCIMO = :A WHERE CODEMPRESA = :PF AND "
-                                      "TIPOPEDIDO = :PT AND CODPEDIDO = :PP"),
-                       {{QStringLiteral("A"), p.acrescimo},
-                        {QStringLiteral("PF"), filial},
-                        {QStringLiteral("PT"), kTipoPedidoPdv},
-                        {QStringLiteral("PP"), chave.codPedido}});
+            pedidos::PAltera(escopo, pedidos::Tabela::Cabecalho, {filial, kTipoPedidoPdv, chave.codPedido},
+                             {{QStringLiteral("VLRACRESCIMO"), p.acrescimo}});
         if (p.financiamentoInformado && !pedido.consumoProprio)
             passo(PassoEncerramento::Financiamento, contexto);
         if (p.totalDinheiro - p.troco > Decimal() && !pedido.consumoProprio) {
@@ -454,14 +447,9 @@ ChavePedido ClosingService::grava(const db::EscopoTransacao &escopo, const Pagam
         }
         // A closed sale is billed: left unbilled, it could still be altered or cancelled with its
         // cash entries and titles standing.
-        db::executarSemContagem(
-            c,
-            QStringLiteral("UPDATE PEDIDOC SET FATURADO = 'S', DATAFATURA = :D WHERE CODEMPRESA = :PF AND "
-                           "TIPOPEDIDO = :PT AND CODPEDIDO = :PP"),
-            {{QStringLiteral("D"), m_sessao.dataMovimento()},
-             {QStringLiteral("PF"), filial},
-             {QStringLiteral("PT"), kTipoPedidoPdv},
-             {QStringLiteral("PP"), chave.codPedido}});
+        pedidos::PAltera(escopo, pedidos::Tabela::Cabecalho, {filial, kTipoPedidoPdv, chave.codPedido},
+                         {{QStringLiteral("FATURADO"), QStringLiteral("S")},
+                          {QStringLiteral("DATAFATURA"), m_sessao.dataMovimento()}});
         PGeraIntegracaoPdv(escopo, m_sessao, chave, pedido.modoPedido);
     }
 
@@ -491,11 +479,8 @@ ChavePedido ClosingService::grava(const db::EscopoTransacao &escopo, const Pagam
     passo(PassoEncerramento::Contabilidade, contexto);
 
     if (pedido.prioridadeEntrega)
-        c.executar(QStringLiteral("UPDATE PEDIDOC SET PRIORIDADEENTREGA = 'S' WHERE CODEMPRESA = :PF AND "
-                                  "TIPOPEDIDO = :PT AND CODPEDIDO = :PP"),
-                   {{QStringLiteral("PF"), filial},
-                    {QStringLiteral("PT"), kTipoPedidoPdv},
-                    {QStringLiteral("PP"), chave.codPedido}});
+        pedidos::PAltera(escopo, pedidos::Tabela::Cabecalho, {filial, kTipoPedidoPdv, chave.codPedido},
+                         {{QStringLiteral("PRIORIDADEENTREGA"), QStringLiteral("S")}});
     // The delivery log row goes with the sale: a closing rolled back leaves none.
     if (m_leituras.confCega)
         PGravaLogEntrega(escopo, m_sessao, chave, m_agora());
@@ -761,14 +746,9 @@ void PConfereDescontoTroca(const db::EscopoTransacao &escopo, const ChavePedido 
     db::Valor perc = g.descPercTroca;
     if (!total.zero())
         perc = totalTroca * Decimal(100) / total;
-    c.executar(
-        QStringLiteral("UPDATE PEDIDOC SET DESCONTOTROCA = :D, DESCPERCTROCA = :P WHERE CODEMPRESA = :PF "
-                       "AND TIPOPEDIDO = :PT AND CODPEDIDO = :PP"),
-        {{QStringLiteral("D"), totalTroca},
-         {QStringLiteral("P"), perc},
-         {QStringLiteral("PF"), pedido.codEmpresa},
-         {QStringLiteral("PT"), pedido.tipoPedido},
-         {QStringLiteral("PP"), pedido.codPedido}});
+    pedidos::PAltera(
+        escopo, pedidos::Tabela::Cabecalho, {pedido.codEmpresa, pedido.tipoPedido, pedido.codPedido},
+        {{QStringLiteral("DESCONTOTROCA"), totalTroca}, {QStringLiteral("DESCPERCTROCA"), perc}});
 }
 
 } // namespace pdv

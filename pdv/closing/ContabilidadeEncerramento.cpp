@@ -1,5 +1,6 @@
 #include "ContabilidadeEncerramento.h"
 
+#include "orders/Pedidos.h"
 #include "pdv/closing/FinanciamentoEncerramento.h"
 
 #include "clients/Creditos.h"
@@ -376,15 +377,9 @@ void PIntegraContabilidade(const ContextoPassoEncerramento &k, int ultimaParcela
     }
 
     try {
-        c.executar(
-            QStringLiteral("UPDATE PEDIDOC SET NUMORDCTB = :PNumOrd WHERE CODEMPRESA = :PCodEmpresa AND "
-                           "TIPOPEDIDO = :PTipoPedido AND CODPEDIDO = :PCodPedido AND "
-                           "CODCLIENTE = :PCodCliente"),
-            {{QStringLiteral("PNumOrd"), numOrd},
-             {QStringLiteral("PCodEmpresa"), filial},
-             {QStringLiteral("PTipoPedido"), kTipo},
-             {QStringLiteral("PCodPedido"), k.chave.codPedido},
-             {QStringLiteral("PCodCliente"), k.chave.codCliente}});
+        pedidos::FAltera(k.escopo, pedidos::Tabela::Cabecalho, {filial, kTipo, k.chave.codPedido},
+                         {{QStringLiteral("NUMORDCTB"), numOrd}},
+                         {{QStringLiteral("CODCLIENTE"), k.chave.codCliente}});
     } catch (const db::ErroDeadlock &) {
         throw; // the closing runs again whole
     } catch (const db::ErroBanco &) {

@@ -1,5 +1,6 @@
 #include "pdv/closing/CreditosEncerramento.h"
 
+#include "orders/Pedidos.h"
 #include "pdv/closing/ChecagensEncerramento.h"
 #include "pdv/closing/RegistroEncerramento.h"
 #include "shell/db/Erros.h"
@@ -168,13 +169,9 @@ void PGravaCredito(const ContextoPassoEncerramento &k, const Decimal &creditoUti
         Decimal descCredito;
         for (const clientes::Credito &m : clientes::FCreditosFiltrados(c, usados))
             descCredito += m.valorMovimento;
-        c.executar(
-            QStringLiteral("UPDATE PEDIDOC SET DESCCREDITO = :V WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
-                           "AND CODPEDIDO = :P"),
-            {{QStringLiteral("V"), descCredito},
-             {QStringLiteral("E"), k.chave.codEmpresa},
-             {QStringLiteral("T"), k.chave.tipoPedido},
-             {QStringLiteral("P"), k.chave.codPedido}});
+        pedidos::FAltera(k.escopo, pedidos::Tabela::Cabecalho,
+                         {k.chave.codEmpresa, k.chave.tipoPedido, k.chave.codPedido},
+                         {{QStringLiteral("DESCCREDITO"), descCredito}});
     } catch (const db::ErroDeadlock &) {
         // The closing's own retry runs it all again.
         throw;

@@ -1,6 +1,7 @@
 #include "pdv/printing/RotasImpressao.h"
 
 #include "clients/AcessoCliente.h"
+#include "orders/Pedidos.h"
 #include "pdv/EntregasPedido.h"
 #include "pdv/GruposEtiqueta.h"
 #include "pdv/printing/ArquivoAuxiliarEcf.h"
@@ -228,14 +229,9 @@ void RotasImpressao::PEscolheImpressao(const PedidoNaTela &pedido)
         NumCopias = QString::number(e->copias);
         if (e->modeloOrcamento && e->validade.isValid()) {
             db::TransacaoDona t(m_conexao, QStringLiteral("PGravaDataValidade"));
-            t.escopo().conexao().executar(
-                QStringLiteral(
-                    "UPDATE COMPPEDIDOC SET DATAVALIDADE = :D WHERE CODEMPRESA = :F AND TIPOPEDIDO = "
-                    ":T AND CODPEDIDO = :P"),
-                {{QStringLiteral("D"), e->validade},
-                 {QStringLiteral("F"), k.codEmpresa},
-                 {QStringLiteral("T"), k.tipoPedido},
-                 {QStringLiteral("P"), k.codPedido}});
+            pedidos::FAltera(t.escopo(), pedidos::Tabela::Complemento,
+                             {k.codEmpresa, k.tipoPedido, k.codPedido},
+                             {{QStringLiteral("DATAVALIDADE"), e->validade}});
             t.confirmar();
         }
         return;
@@ -499,25 +495,17 @@ void RotasImpressao::incrementa(const PedidoNaTela &pedido, const QString &colun
         return;
     }
     const PedidoImpressao k = chave(pedido);
-    const QString sql =
-        QStringLiteral("UPDATE PEDIDOC SET %1 = COALESCE(%1, 0) + 1 WHERE CODEMPRESA = :F AND "
-                       "TIPOPEDIDO = :T AND CODPEDIDO = :P")
-            .arg(coluna);
     const QString cliente = shell::FZeroEsquerda(pedido.codCliente.trimmed(), 8);
     const bool porCliente = comCliente && !pedido.codCliente.trimmed().isEmpty();
     try {
         // Two stations printing the same order wait for each other instead of losing a count.
         shell::PExecutaUnidade(m_conexao, [&] {
+            pedidos::Condicoes onde;
             if (porCliente)
-                m_conexao.executar(sql + QStringLiteral(" AND CODCLIENTE = :C"),
-                                   {{QStringLiteral("F"), k.codEmpresa},
-                                    {QStringLiteral("T"), k.tipoPedido},
-                                    {QStringLiteral("P"), k.codPedido},
-                                    {QStringLiteral("C"), cliente}});
-            else
-                m_conexao.executar(sql, {{QStringLiteral("F"), k.codEmpresa},
-                                         {QStringLiteral("T"), k.tipoPedido},
-                                         {QStringLiteral("P"), k.codPedido}});
+                onde.emplace_back(QStringLiteral("CODCLIENTE"), cliente);
+            pedidos::FAltera(db::EscopoTransacao(m_conexao, QStringLiteral("incrementa")),
+                             pedidos::Tabela::Cabecalho, {k.codEmpresa, k.tipoPedido, k.codPedido},
+                             {{coluna, std::int64_t(1), pedidos::Coluna::Modo::Soma}}, onde);
         });
     } catch (const db::ErroBanco &e) {
         avisa(kMsgErroControleImpressao + e.mensagem());
