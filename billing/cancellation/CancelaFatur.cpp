@@ -8,8 +8,10 @@
 #include "clients/Creditos.h"
 #include "deliveries/FuncoesEntrega.h"
 #include "deliveries/LogPedidoEntrega.h"
+#include "orders/Pedidos.h"
 #include "pdv/PedidoBalcao.h"
 #include "shell/db/Erros.h"
+#include "shell/db/EscopoTransacao.h"
 #include "shell/db/TransacaoDistribuida.h"
 #include "shell/db/Transacoes.h"
 #include "shell/estoque/MvGeral.h"
@@ -52,6 +54,11 @@ struct Contexto
     db::Resultado notas;                        // the NFSAIDC rows undone
     std::optional<std::int64_t> geradorAVoltar; // G_NUMNF to restart after the commit
 };
+
+pedidos::ChavePedido chavePedido(const Contexto &x)
+{
+    return {x.a.codEmpresa, x.a.tipoPedido, x.codPedido};
+}
 
 QString pedido8(const QString &codPedido)
 {
@@ -355,11 +362,7 @@ void passoContabil(Contexto &x)
     for (const db::Linha &n : x.notas)
         numOrds << (n.temColuna(u"NUMORDCTB") ? n.texto(u"NUMORDCTB").trimmed() : QString());
     // The counter's closing keeps its entries' number on the order itself.
-    const db::ListaParametros pedido = {
-        {S("E"), x.a.codEmpresa}, {S("T"), x.a.tipoPedido}, {S("P"), x.codPedido}};
-    const db::Resultado doPedido = x.conexao.consultar(
-        S("SELECT NUMORDCTB FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
-        pedido);
+    const db::Resultado doPedido = pedidos::FLe(x.conexao, pedidos::Tabela::Cabecalho, chavePedido(x));
     const QString numOrdPedido =
         doPedido.vazio() || !doBalcao(x) ? QString() : doPedido.primeira().texto(u"NUMORDCTB").trimmed();
     numOrds << numOrdPedido;
@@ -374,10 +377,8 @@ void passoContabil(Contexto &x)
     for (const auto &[empresa, numero] : lancamentos)
         PExcluiLancCtb(x.conexao, empresa, numero);
     if (!numOrdPedido.isEmpty())
-        x.conexao.executar(
-            S("UPDATE PEDIDOC SET NUMORDCTB = NULL WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
-              "CODPEDIDO = :P"),
-            pedido);
+        pedidos::FAltera(db::EscopoTransacao(x.conexao, S("FCancelaFaturamento")), pedidos::Tabela::Cabecalho,
+                         chavePedido(x), {{S("NUMORDCTB"), db::Valor()}});
     const QString sep = S("$%$");
     x.conexao.executar(
         S("DELETE FROM CONTABILIZACAOFUTURA WHERE CODEMPRESA = :E AND ORIGEMLANCAMENTO = '07' AND "
@@ -564,10 +565,7 @@ void passoDiario(Contexto &x)
 // The quantities of the items whose CFOP made no receivables.
 void passoItens(Contexto &x)
 {
-    x.conexao.executar(
-        S("UPDATE PEDIDOI SET QUANTIDADE = QTAUXRECPORCFOP, QTAUXRECPORCFOP = 0 "
-          "WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND QTAUXRECPORCFOP > 0"),
-        {{S("E"), x.a.codEmpresa}, {S("T"), x.a.tipoPedido}, {S("P"), x.codPedido}});
+    pedidos::PDevolveQuantidades(db::EscopoTransacao(x.conexao, S("FCancelaFaturamento")), chavePedido(x));
 }
 
 // The pump fills the invoices took are pending again, through the station's face.

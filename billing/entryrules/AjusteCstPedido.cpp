@@ -1,7 +1,9 @@
 #include "billing/entryrules/AjusteCstPedido.h"
 
+#include "orders/Pedidos.h"
 #include "shell/db/Conexao.h"
 #include "shell/db/Erros.h"
+#include "shell/db/EscopoTransacao.h"
 #include "shell/db/UnidadeTrabalho.h"
 #include "shell/nucleo/ErroNegocio.h"
 
@@ -48,18 +50,15 @@ shell::Recusa FAjustaCSTSimplesNacionalPedido(db::Conexao &conexao, const ChaveP
                 if (i.codTribut == antes[n].codTribut && i.aliqIcm == antes[n].aliqIcm &&
                     i.baseIcm == antes[n].baseIcm)
                     continue;
-                conexao.executar(
-                    QStringLiteral(
-                        "UPDATE PEDIDOI SET CODTRIBUT = :CT, ALIQICM = 0, BASEICM = 0 WHERE CODEMPRESA "
-                        "= :F AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND CODCLIENTE = :C AND CODPROD = "
-                        ":PR AND CODGRADE = :G"),
-                    {{QStringLiteral("CT"), i.codTribut},
-                     {QStringLiteral("F"), pedido.codEmpresa},
-                     {QStringLiteral("T"), pedido.tipoPedido},
-                     {QStringLiteral("P"), pedido.codPedido},
-                     {QStringLiteral("C"), pedido.codCliente},
-                     {QStringLiteral("PR"), i.codProd},
-                     {QStringLiteral("G"), i.codGrade}});
+                pedidos::FAltera(db::EscopoTransacao(conexao, QStringLiteral("PAjustaCstPedido")),
+                                 pedidos::Tabela::Itens,
+                                 {pedido.codEmpresa, pedido.tipoPedido, pedido.codPedido},
+                                 {{QStringLiteral("CODTRIBUT"), i.codTribut},
+                                  {QStringLiteral("ALIQICM"), std::int64_t(0)},
+                                  {QStringLiteral("BASEICM"), std::int64_t(0)}},
+                                 {{QStringLiteral("CODCLIENTE"), pedido.codCliente},
+                                  {QStringLiteral("CODPROD"), i.codProd},
+                                  {QStringLiteral("CODGRADE"), i.codGrade}});
             }
         });
     } catch (const shell::ErroNegocio &e) {

@@ -1,5 +1,6 @@
 #include "billing/entryrules/LeiturasEntrada.h"
 
+#include "orders/Pedidos.h"
 #include "products/Produto.h"
 #include "shell/db/Conexao.h"
 #include "shell/db/Transacoes.h"
@@ -60,9 +61,10 @@ Decimal FQtdeEstoqueBaixado(db::Conexao &conexao, const QString &codEmpresa, con
     return r.vazio() ? Decimal() : r.primeira().decimal(u"QUANTIDADE");
 }
 
-void PAtualizaStatusImportado(db::Conexao &conexao, const QString &codEmpresaImportado,
+void PAtualizaStatusImportado(const db::EscopoTransacao &escopo, const QString &codEmpresaImportado,
                               const QString &tipoPedidoImportado, const QString &codPedidoImportado)
 {
+    db::Conexao &conexao = escopo.conexao();
     if (tipoPedidoImportado.trimmed() != QLatin1String("55"))
         return;
     const bool comControle =
@@ -74,13 +76,9 @@ void PAtualizaStatusImportado(db::Conexao &conexao, const QString &codEmpresaImp
                          {QStringLiteral("T"), tipoPedidoImportado},
                          {QStringLiteral("P"), codPedidoImportado}})
              .vazio();
-    conexao.executar(
-        QStringLiteral("UPDATE PEDIDOC SET STATUSPEDIDO = :S WHERE CODEMPRESA = :F AND TIPOPEDIDO = :T "
-                       "AND CODPEDIDO = :P"),
-        {{QStringLiteral("S"), comControle ? db::Valor(QStringLiteral("06")) : db::Valor()},
-         {QStringLiteral("F"), codEmpresaImportado},
-         {QStringLiteral("T"), tipoPedidoImportado},
-         {QStringLiteral("P"), codPedidoImportado}});
+    pedidos::FAltera(
+        escopo, pedidos::Tabela::Cabecalho, {codEmpresaImportado, tipoPedidoImportado, codPedidoImportado},
+        {{QStringLiteral("STATUSPEDIDO"), comControle ? db::Valor(QStringLiteral("06")) : db::Valor()}});
 }
 
 std::optional<ProdutoAgrupado> FProdutoAgrupado(db::Conexao &conexao, const QString &codAgrupado)

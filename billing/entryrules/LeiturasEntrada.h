@@ -3,6 +3,7 @@
 #include "billing/entryrules/AjusteCstPedido.h"
 #include "billing/entryrules/CalculosPedido.h"
 #include "billing/entryrules/RegrasItem.h"
+#include "shell/db/EscopoTransacao.h"
 
 #include <optional>
 
@@ -39,7 +40,7 @@ Decimal FQtdeEstoqueBaixado(db::Conexao &conexao, const QString &codEmpresa, con
 
 // PAtualizaStatusImportado, inside the deletion's transaction: the counter order (type "55") an
 // order was brought in from gets STATUSPEDIDO "06" back while it has delivery control, none otherwise.
-void PAtualizaStatusImportado(db::Conexao &conexao, const QString &codEmpresaImportado,
+void PAtualizaStatusImportado(const db::EscopoTransacao &escopo, const QString &codEmpresaImportado,
                               const QString &tipoPedidoImportado, const QString &codPedidoImportado);
 
 // CodProdAgrupExit2's product: the code zero-padded to six; none when not registered.

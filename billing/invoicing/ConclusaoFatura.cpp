@@ -1,6 +1,8 @@
 #include "billing/invoicing/ConclusaoFatura.h"
 
+#include "orders/Pedidos.h"
 #include "products/Produto.h"
+#include "shell/db/EscopoTransacao.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Funcoes.h"
@@ -76,14 +78,10 @@ bool PGravaPontosBonusDevolucao(db::Conexao &conexao, const PontosBonusDevolucao
     if (p.pontos == 0 || !p.devVenda || p.tpOperacao.trimmed() != QLatin1String("A") ||
         p.tipoPedidoDevol.trimmed() != QLatin1String("55"))
         return false;
-    conexao.executar(
-        QStringLiteral("UPDATE COMPPEDIDOC SET PONTOBONUS = :PPONTOS WHERE CODPEDIDO = :PCODPEDIDO "
-                       "AND TIPOPEDIDO = '51' AND CODEMPRESA = :PCODEMPRESA AND CODCLIENTE = "
-                       ":PCODCLIENTE"),
-        {{QStringLiteral("PPONTOS"), std::int64_t(p.pontos)},
-         {QStringLiteral("PCODPEDIDO"), p.codPedidoDevol},
-         {QStringLiteral("PCODEMPRESA"), p.codEmpresa},
-         {QStringLiteral("PCODCLIENTE"), p.codCliente}});
+    pedidos::FAltera(db::EscopoTransacao(conexao, QStringLiteral("PGravaPontosBonusDevolucao")),
+                     pedidos::Tabela::Complemento, {p.codEmpresa, QStringLiteral("51"), p.codPedidoDevol},
+                     {{QStringLiteral("PONTOBONUS"), std::int64_t(p.pontos)}},
+                     {{QStringLiteral("CODCLIENTE"), p.codCliente}});
     return true;
 }
 

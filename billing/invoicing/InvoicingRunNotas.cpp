@@ -21,7 +21,9 @@
 #include "billing/invoicing/SeriesNota.h"
 #include "billing/invoicing/TransporteNota.h"
 #include "billing/orderentry/LotesEntrada.h"
+#include "orders/Pedidos.h"
 #include "products/Produto.h"
+#include "shell/db/EscopoTransacao.h"
 #include "shell/estoque/MvGeral.h"
 #include "shell/financeiro/Caixa.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -776,22 +778,17 @@ void InvoicingRun::gravaUmaVez(Invoicing &f, EstadoFaturamento &e, db::Conexao &
             .decimal(u"V");
     const std::optional<QDate> entrega = dataDoTexto(f.DataEntrega);
     const QString hora = f.HoraEntrega.trimmed() == QLatin1String(":") ? QString() : f.HoraEntrega.trimmed();
-    db::Comando atualiza = cx.preparar(
-        S("UPDATE PEDIDOC SET DESCONTOPERC = :DP, DESCONTOVLR = :DV, FRETE = :FR, TIPOFRETE = :TF, "
-          "OUTRASDESPESAS = "
-          ":OD, SEGURO = :SE, DESCPERMUTA = :PE, FATURADO = 'S', DATAFATURA = :DF WHERE CODEMPRESA = :E AND "
-          "TIPOPEDIDO = '51' AND CODPEDIDO = :P"));
-    atualiza.bind(S("DP"), f.totais.DescontoPerc);
-    atualiza.bind(S("DV"), f.totais.DescontoVlr);
-    atualiza.bind(S("FR"), f.totais.Frete);
-    atualiza.bind(S("TF"), QString::number(tipoFrete(f.totais)));
-    atualiza.bind(S("OD"), f.totais.OutrasDespesas);
-    atualiza.bind(S("SE"), f.totais.Seguro);
-    atualiza.bind(S("PE"), permuta);
-    atualiza.bind(S("DF"), er.dtEmissao);
-    atualiza.bind(S("E"), empresa);
-    atualiza.bind(S("P"), pedido);
-    atualiza.executar();
+    const db::EscopoTransacao escopo(cx, S("gravaUmaVez"));
+    pedidos::FAltera(escopo, pedidos::Tabela::Cabecalho, {empresa, S("51"), pedido},
+                     {{S("DESCONTOPERC"), f.totais.DescontoPerc},
+                      {S("DESCONTOVLR"), f.totais.DescontoVlr},
+                      {S("FRETE"), f.totais.Frete},
+                      {S("TIPOFRETE"), QString::number(tipoFrete(f.totais))},
+                      {S("OUTRASDESPESAS"), f.totais.OutrasDespesas},
+                      {S("SEGURO"), f.totais.Seguro},
+                      {S("DESCPERMUTA"), permuta},
+                      {S("FATURADO"), S("S")},
+                      {S("DATAFATURA"), er.dtEmissao}});
     // Blank delivery values clear the order's on an invoice; without one only typed ones are written.
     db::Valor valorEntrega, valorHora;
     if (entrega)
@@ -799,9 +796,8 @@ void InvoicingRun::gravaUmaVez(Invoicing &f, EstadoFaturamento &e, db::Conexao &
     if (!hora.isEmpty())
         valorHora = hora;
     if (f.Imprimir || entrega.has_value())
-        cx.executar(S("UPDATE PEDIDOC SET DATAENTREGA = :DE, HORAENTREGA = :HE WHERE CODEMPRESA = :E AND "
-                      "TIPOPEDIDO = '51' AND CODPEDIDO = :P"),
-                    {{S("DE"), valorEntrega}, {S("HE"), valorHora}, {S("E"), empresa}, {S("P"), pedido}});
+        pedidos::FAltera(escopo, pedidos::Tabela::Cabecalho, {empresa, S("51"), pedido},
+                         {{S("DATAENTREGA"), valorEntrega}, {S("HORAENTREGA"), valorHora}});
 
     // The receivables of the order (per invoice they were written in the loop); the ICMS on profit
     // the invoices added is paid too.

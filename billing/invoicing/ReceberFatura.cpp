@@ -1,7 +1,9 @@
 #include "ReceberFatura.h"
 
+#include "orders/Pedidos.h"
 #include "registers/AcessoCadastros.h"
 #include "registers/CondicaoPagamentoDAO.h"
+#include "shell/db/EscopoTransacao.h"
 #include "shell/db/Transacoes.h"
 #include "shell/db/UnidadeTrabalho.h"
 #include "shell/financeiro/Integracao.h"
@@ -425,14 +427,11 @@ Decimal valorSemReceber(const std::vector<ItemSemReceber> &itens)
 void PSeparaItensSemReceber(db::Conexao &conexao, const QString &codEmpresa, const QString &tipoPedido,
                             const QString &codPedido)
 {
-    shell::exigeTransacao(conexao, S("PSeparaItensSemReceber"));
+    const db::EscopoTransacao escopo(conexao, S("PSeparaItensSemReceber"));
     if (!sim(shell::FValorParametro(conexao, "PARANF", "GERARECEBERBASECFOP")))
         return;
     for (const QString &cfop : cadastros::FCfopsSemReceber(conexao))
-        conexao.executar(
-            S("UPDATE PEDIDOI SET QTAUXRECPORCFOP = QUANTIDADE, QUANTIDADE = 0 WHERE CODEMPRESA = :E AND "
-              "TIPOPEDIDO = :T AND CODPEDIDO = :P AND CFOP = :C AND QUANTIDADE <> 0"),
-            {{S("E"), codEmpresa}, {S("T"), tipoPedido}, {S("P"), codPedido}, {S("C"), cfop}});
+        pedidos::PSeparaQuantidades(escopo, {codEmpresa, tipoPedido, codPedido}, {{S("CFOP"), cfop}});
 }
 
 Decimal FValorSemReceberPedido(db::Conexao &conexao, const QString &codEmpresa, const QString &tipoPedido,
@@ -502,39 +501,24 @@ void PIntegraReceber(db::Conexao &conexao, const shell::Sessao &sessao, const QS
 bool PGravaParcFinal(db::Conexao &conexao, const QString &codEmpresa, const QString &codPedido,
                      const ParcelasInformadas &parcelas)
 {
-    shell::exigeTransacao(conexao, S("PGravaParcFinal"));
+    const db::EscopoTransacao escopo(conexao, S("PGravaParcFinal"));
     if (parcelas[0].valor.zero())
         return false;
-    if (!conexao
-             .consultar(
-                 S("SELECT 1 FROM PARCPEDC WHERE CODEMPRESA = :E AND TIPOPEDIDO = '51' AND CODPEDIDO = :P"),
-                 {{S("E"), codEmpresa}, {S("P"), codPedido}})
-             .vazio())
+    const pedidos::ChavePedido chave{codEmpresa, S("51"), codPedido};
+    if (!pedidos::FLe(conexao, pedidos::Tabela::Parcelas, chave).vazio())
         return false;
-    QStringList colunas{S("CODEMPRESA"), S("TIPOPEDIDO"), S("CODPEDIDO")};
-    QStringList marcas{S(":CODEMPRESA"), S("'51'"), S(":CODPEDIDO")};
-    for (int i = 0; i < kParcelasInformadas; ++i) {
-        const QString n = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
-        colunas << S("VLRPARC") + n;
-        marcas << S(":VLRPARC") + n;
-        if (!parcelas[std::size_t(i)].emBranco()) {
-            colunas << S("VENCPARC") + n;
-            marcas << S(":VENCPARC") + n;
-        }
-    }
-    db::Comando cmd = conexao.preparar(
-        S("INSERT INTO PARCPEDC (%1) VALUES (%2)").arg(colunas.join(S(", ")), marcas.join(S(", "))));
-    cmd.bind(u"CODEMPRESA", codEmpresa).bind(u"CODPEDIDO", codPedido);
+    pedidos::Colunas colunas{
+        {S("CODEMPRESA"), codEmpresa}, {S("TIPOPEDIDO"), S("51")}, {S("CODPEDIDO"), codPedido}};
     for (int i = 0; i < kParcelasInformadas; ++i) {
         const ParcelaInformada &p = parcelas[std::size_t(i)];
         const QString n = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
-        cmd.bind(S("VLRPARC") + n, p.valor);
+        colunas.emplace_back(S("VLRPARC") + n, p.valor);
         if (!p.emBranco()) {
             const QDate d = QDate::fromString(p.vencimento.trimmed(), S("dd/MM/yyyy"));
-            cmd.bind(S("VENCPARC") + n, d.isValid() ? db::Valor(d) : db::Nulo);
+            colunas.emplace_back(S("VENCPARC") + n, d.isValid() ? db::Valor(d) : db::Nulo);
         }
     }
-    cmd.executar();
+    pedidos::PInclui(escopo, pedidos::Tabela::Parcelas, colunas);
     return true;
 }
 

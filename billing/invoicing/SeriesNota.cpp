@@ -1,7 +1,9 @@
 #include "billing/invoicing/SeriesNota.h"
 
 #include "billing/invoicing/ItensPedidoNota.h"
+#include "orders/Pedidos.h"
 #include "products/Produto.h"
+#include "shell/db/EscopoTransacao.h"
 #include "shell/db/Transacoes.h"
 #include "shell/estoque/SeriesLotes.h"
 
@@ -112,14 +114,9 @@ void PBaixaSeriesReservadas(db::Conexao &conexao, const shell::Sessao &sessao, c
 void PGravaSeriesDescricao(db::Conexao &conexao, const QString &codEmpresa, const QString &tipoPedido,
                            const QString &codPedido, const QString &codProd, const QString &texto)
 {
-    const db::ListaParametros chave = {{QStringLiteral("E"), codEmpresa},
-                                       {QStringLiteral("T"), tipoPedido},
-                                       {QStringLiteral("P"), codPedido},
-                                       {QStringLiteral("C"), codProd}};
-    const db::Resultado r = conexao.consultar(
-        QStringLiteral("SELECT LINHA1, LINHA2, LINHA3, DESCLIVRE FROM PRDNCAD WHERE CODEMPRESA = :E AND "
-                       "TIPOPEDIDO = :T AND CODPEDIDO = :P AND CODPROD = :C"),
-        chave);
+    const pedidos::ChavePedido chave{codEmpresa, tipoPedido, codPedido};
+    const pedidos::Condicoes doProduto{{QStringLiteral("CODPROD"), codProd}};
+    const db::Resultado r = pedidos::FLe(conexao, pedidos::Tabela::NaoCadastrados, chave, doProduto);
     QString atual;
     if (!r.vazio()) {
         const db::Linha &l = r.primeira();
@@ -132,21 +129,20 @@ void PGravaSeriesDescricao(db::Conexao &conexao, const QString &codEmpresa, cons
     }
     const QString novo = atual.isEmpty() ? texto : atual + QLatin1Char(' ') + texto;
     const LinhasDescricao d = FLinhasDescricaoSeries(novo);
-    const db::ListaParametros valores = {
-        {QStringLiteral("E"), codEmpresa}, {QStringLiteral("T"), tipoPedido},
-        {QStringLiteral("P"), codPedido},  {QStringLiteral("C"), codProd},
-        {QStringLiteral("L1"), d.linha1},  {QStringLiteral("L2"), d.linha2},
-        {QStringLiteral("L3"), d.linha3},  {QStringLiteral("D"), d.descLivre}};
-    if (!r.vazio())
-        conexao.executar(
-            QStringLiteral("UPDATE PRDNCAD SET LINHA1 = :L1, LINHA2 = :L2, LINHA3 = :L3, DESCLIVRE = :D "
-                           "WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND CODPROD = :C"),
-            valores);
-    else
-        conexao.executar(
-            QStringLiteral("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, LINHA1, "
-                           "LINHA2, LINHA3, DESCLIVRE) VALUES (:E, :T, :P, :C, :L1, :L2, :L3, :D)"),
-            valores);
+    const db::EscopoTransacao escopo(conexao, QStringLiteral("PGravaSeriesDescricao"));
+    pedidos::Colunas linhas{{QStringLiteral("LINHA1"), d.linha1},
+                            {QStringLiteral("LINHA2"), d.linha2},
+                            {QStringLiteral("LINHA3"), d.linha3},
+                            {QStringLiteral("DESCLIVRE"), d.descLivre}};
+    if (!r.vazio()) {
+        pedidos::FAltera(escopo, pedidos::Tabela::NaoCadastrados, chave, linhas, doProduto);
+        return;
+    }
+    linhas.insert(linhas.begin(), {{QStringLiteral("CODEMPRESA"), codEmpresa},
+                                   {QStringLiteral("TIPOPEDIDO"), tipoPedido},
+                                   {QStringLiteral("CODPEDIDO"), codPedido},
+                                   {QStringLiteral("CODPROD"), codProd}});
+    pedidos::PInclui(escopo, pedidos::Tabela::NaoCadastrados, linhas);
 }
 
 void PGravaCusto(db::Conexao &conexao, const shell::Sessao &sessao, const CustosNota &custos,

@@ -9,8 +9,10 @@
 #include "billing/orderentry/NumeracaoPedido.h"
 #include "billing/orderentry/ReservaOrcamentoNF.h"
 #include "clients/AcessoCliente.h"
+#include "orders/Pedidos.h"
 #include "pdv/GravaPedido.h"
 #include "registers/AcessoCadastros.h"
+#include "shell/db/EscopoTransacao.h"
 #include "shell/db/Transacoes.h"
 #include "shell/db/UnidadeTrabalho.h"
 #include "shell/estoque/MvGeral.h"
@@ -765,33 +767,27 @@ void PCopiaProfissionalDevolucao(OrderEntry &e)
     const QString devolvido = e.cab.codPedidoDevol.texto.trimmed();
     if (devolvido.isEmpty())
         return;
-    const db::Resultado r = c.consultar(
-        QStringLiteral(
-            "SELECT CODPROF, COMISSAOPROF FROM COMPPEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
-            "CODPEDIDO = :P AND CODCLIENTE = :C"),
-        {{QStringLiteral("E"), e.sessao().CodEmpresaAtual},
-         {QStringLiteral("T"), e.cab.tipoPedidoDevol.texto.left(2)},
-         {QStringLiteral("P"), devolvido},
-         {QStringLiteral("C"), e.cab.cliente.texto.trimmed()}});
+    const db::Resultado r =
+        pedidos::FLe(c, pedidos::Tabela::Complemento,
+                     {e.sessao().CodEmpresaAtual, e.cab.tipoPedidoDevol.texto.left(2), devolvido},
+                     {{QStringLiteral("CODCLIENTE"), e.cab.cliente.texto.trimmed()}});
     if (r.vazio())
         return;
     // The return's own row may be missing (an order saved before): it is written, never left out.
-    c.executar(
-        QStringLiteral("UPDATE OR INSERT INTO COMPPEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, "
-                       "CODPROF, COMISSAOPROF) VALUES (:E, :T, :P, :C, :PR, :CO) MATCHING (CODEMPRESA, "
-                       "TIPOPEDIDO, CODPEDIDO)"),
-        {{QStringLiteral("E"), e.sessao().CodEmpresaAtual},
-         {QStringLiteral("T"), kTipoPedidoNF},
-         {QStringLiteral("P"), e.cab.pedido.texto.trimmed()},
-         {QStringLiteral("C"), e.cab.cliente.texto.trimmed()},
-         {QStringLiteral("PR"), r.primeira().valor(u"CODPROF")},
-         {QStringLiteral("CO"), r.primeira().valor(u"COMISSAOPROF")}});
+    pedidos::PIncluiOuAltera(db::EscopoTransacao(c, QStringLiteral("PCopiaProfissionalDevolucao")),
+                             pedidos::Tabela::Complemento,
+                             {{QStringLiteral("CODEMPRESA"), e.sessao().CodEmpresaAtual},
+                              {QStringLiteral("TIPOPEDIDO"), kTipoPedidoNF},
+                              {QStringLiteral("CODPEDIDO"), e.cab.pedido.texto.trimmed()},
+                              {QStringLiteral("CODCLIENTE"), e.cab.cliente.texto.trimmed()},
+                              {QStringLiteral("CODPROF"), r.primeira().valor(u"CODPROF")},
+                              {QStringLiteral("COMISSAOPROF"), r.primeira().valor(u"COMISSAOPROF")}});
 }
 
 void PGravaCamposPedidoC(OrderEntry &e)
 {
     db::Conexao &c = e.conexao();
-    shell::exigeTransacao(c, QStringLiteral("PGravaCamposPedidoC"));
+    const db::EscopoTransacao escopo(c, QStringLiteral("PGravaCamposPedidoC"));
     const ParametrosEntrada &p = e.parametros();
     const bool inclui = e.opcaoCab == ModoTela::Inclusao;
     CabecalhoNf &cab = e.cab;
@@ -799,7 +795,7 @@ void PGravaCamposPedidoC(OrderEntry &e)
     const QString clienteAnterior = e.colunaPedido("CODCLIENTE");
     const QString pedidoAnterior = e.colunaPedido("CODPEDIDO");
 
-    std::vector<std::pair<QString, db::Valor>> v;
+    pedidos::Colunas v;
     auto poe = [&](const char *coluna, db::Valor valor) {
         v.emplace_back(QString::fromLatin1(coluna), std::move(valor));
     };
@@ -846,56 +842,31 @@ void PGravaCamposPedidoC(OrderEntry &e)
 
     // An older database lacks some of them.
     const QStringList existentes = colunasDe(c, QStringLiteral("PEDIDOC"));
-    std::erase_if(v, [&](const auto &par) { return !existentes.contains(par.first); });
-    QStringList nomes, marcas, sets;
-    for (const auto &[nome, valor] : v) {
-        nomes << nome;
-        marcas << QLatin1Char(':') + nome;
-        sets << nome + QStringLiteral(" = :") + nome;
-    }
-    QString sql =
-        inclui
-            ? QStringLiteral("INSERT INTO PEDIDOC (%1) VALUES (%2)").arg(nomes.join(u','), marcas.join(u','))
-            : QStringLiteral("UPDATE PEDIDOC SET %1 WHERE CODEMPRESA = :K_EMPRESA AND TIPOPEDIDO = "
-                             ":K_TIPO AND CODPEDIDO = :K_PEDIDO")
-                  .arg(sets.join(u','));
-    db::Comando q = c.preparar(sql);
-    for (const auto &[nome, valor] : v)
-        q.bind(nome, valor);
-    if (!inclui)
-        q.bind(u"K_EMPRESA", filial).bind(u"K_TIPO", kTipoPedidoNF).bind(u"K_PEDIDO", pedidoAnterior);
-    q.executar();
+    std::erase_if(v, [&](const pedidos::Coluna &k) { return !existentes.contains(k.nome); });
+    if (inclui)
+        pedidos::PInclui(escopo, pedidos::Tabela::Cabecalho, v);
+    else
+        pedidos::PAltera(escopo, pedidos::Tabela::Cabecalho, {filial, kTipoPedidoNF, pedidoAnterior}, v);
     if (!inclui && cab.cliente.habilitado && clienteAnterior != cab.cliente.texto.trimmed())
-        c.executar(
-            QStringLiteral("UPDATE PEDIDOI SET CODCLIENTE = :C WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
-                           "CODPEDIDO = :P"),
-            {{QStringLiteral("C"), cab.cliente.texto.trimmed()},
-             {QStringLiteral("E"), filial},
-             {QStringLiteral("T"), kTipoPedidoNF},
-             {QStringLiteral("P"), cab.pedido.texto.trimmed()}});
+        pedidos::PAltera(escopo, pedidos::Tabela::Itens, {filial, kTipoPedidoNF, cab.pedido.texto.trimmed()},
+                         {{QStringLiteral("CODCLIENTE"), cab.cliente.texto.trimmed()}});
     e.ObsPedido1.clear();
     e.ObsPedido2.clear();
     e.ObsPedido3.clear();
     const QString letra = shell::FLetraModo(e.opcaoCab);
     if (e.TipoOperacaoAtual == QLatin1String("A"))
-        c.executar(QStringLiteral(
-                       "UPDATE OR INSERT INTO COMPPEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE) "
-                       "VALUES (:E, :T, :P, :C) MATCHING (CODEMPRESA, TIPOPEDIDO, CODPEDIDO)"),
-                   {{QStringLiteral("E"), filial},
-                    {QStringLiteral("T"), kTipoPedidoNF},
-                    {QStringLiteral("P"), cab.pedido.texto.trimmed()},
-                    {QStringLiteral("C"), cab.cliente.texto.trimmed()}});
+        pedidos::PIncluiOuAltera(escopo, pedidos::Tabela::Complemento,
+                                 {{QStringLiteral("CODEMPRESA"), filial},
+                                  {QStringLiteral("TIPOPEDIDO"), kTipoPedidoNF},
+                                  {QStringLiteral("CODPEDIDO"), cab.pedido.texto.trimmed()},
+                                  {QStringLiteral("CODCLIENTE"), cab.cliente.texto.trimmed()}});
     if (e.TipoOperacaoAtual == QLatin1String("A"))
         PCopiaProfissionalDevolucao(e);
     if (p.usarLog)
         shell::PGravaMovLog(c, e.sessao(), QStringLiteral("PEDIDOC"), chaveJunta(e, QString()), letra);
     if (e.sessao().UsarIntegracao && p.impPdvNaoFiscal) {
-        const db::Resultado linha = c.consultar(
-            QStringLiteral(
-                "SELECT * FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
-            {{QStringLiteral("E"), filial},
-             {QStringLiteral("T"), kTipoPedidoNF},
-             {QStringLiteral("P"), cab.pedido.texto.trimmed()}});
+        const db::Resultado linha =
+            pedidos::FLe(c, pedidos::Tabela::Cabecalho, {filial, kTipoPedidoNF, cab.pedido.texto.trimmed()});
         shell::PGravaMvInteg(c, QStringLiteral("PEDIDOC"), chaveJunta(e, QStringLiteral(";")), letra,
                              linha.vazio() ? std::vector<shell::CampoIntegracao>{}
                                            : pdv::FCamposIntegracao(linha.primeira()),
@@ -1034,7 +1005,7 @@ bool FRepreciaPorTipoVenda(const OrderEntry &e)
 void PAtualizaPrecosTipoVenda(OrderEntry &e)
 {
     db::Conexao &c = e.conexao();
-    shell::exigeTransacao(c, QStringLiteral("PAtualizaPrecosTipoVenda"));
+    const db::EscopoTransacao escopo(c, QStringLiteral("PAtualizaPrecosTipoVenda"));
     ContextoPrecoPadrao ctx;
     ctx.codEmpresa = e.sessao().CodEmpresaAtual;
     ctx.precoPorFilial = shell::FValorParametro(c, "PARAFAT", "PRECOPORFILIAL").trimmed();
@@ -1045,13 +1016,9 @@ void PAtualizaPrecosTipoVenda(OrderEntry &e)
     if (e.operacao)
         ctx.usaSusNf = FOperacaoRegras(e.operacao->colunas).usaSusNf;
     const QString pedido = e.cab.pedido.texto.trimmed(), cliente = e.cab.cliente.texto.trimmed();
+    const pedidos::ChavePedido chave{ctx.codEmpresa, kTipoPedidoNF, pedido};
     const db::Resultado itens =
-        c.consultar(QStringLiteral("SELECT CODPROD, CODGRADE FROM PEDIDOI WHERE CODEMPRESA = :E AND "
-                                   "TIPOPEDIDO = :T AND CODPEDIDO = :P AND CODCLIENTE = :C"),
-                    {{QStringLiteral("E"), ctx.codEmpresa},
-                     {QStringLiteral("T"), kTipoPedidoNF},
-                     {QStringLiteral("P"), pedido},
-                     {QStringLiteral("C"), cliente}});
+        pedidos::FLe(c, pedidos::Tabela::Itens, chave, {{QStringLiteral("CODCLIENTE"), cliente}});
     for (const db::Linha &i : itens) {
         const QString prod = i.texto(u"CODPROD").trimmed(), grade = i.texto(u"CODGRADE");
         // A line typed without a product register (PRDNCAD) has no price of its own to take.
@@ -1060,16 +1027,10 @@ void PAtualizaPrecosTipoVenda(OrderEntry &e)
         const std::optional<Decimal> preco = FPrecoPadraoDoItem(c, ctx, prod, grade);
         if (!preco)
             throw shell::ErroNegocio(kMsgProdutoRepreciadoInexistente.arg(prod));
-        c.executar(
-            QStringLiteral("UPDATE PEDIDOI SET PRECOUNIT = :U WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
-                           "AND CODPEDIDO = :P AND CODCLIENTE = :C AND CODPROD = :PR AND CODGRADE = :G"),
-            {{QStringLiteral("U"), *preco},
-             {QStringLiteral("E"), ctx.codEmpresa},
-             {QStringLiteral("T"), kTipoPedidoNF},
-             {QStringLiteral("P"), pedido},
-             {QStringLiteral("C"), cliente},
-             {QStringLiteral("PR"), prod},
-             {QStringLiteral("G"), grade}});
+        pedidos::FAltera(escopo, pedidos::Tabela::Itens, chave, {{QStringLiteral("PRECOUNIT"), *preco}},
+                         {{QStringLiteral("CODCLIENTE"), cliente},
+                          {QStringLiteral("CODPROD"), prod},
+                          {QStringLiteral("CODGRADE"), grade}});
     }
 }
 
@@ -1085,18 +1046,14 @@ void PExcluiCab(OrderEntry &e, const std::function<void()> &falhaTeste)
         (e.TipoOperacaoAtual == QLatin1String("A") || (e.operacao && e.operacao->sim("DEVVENDA")))
             ? QStringLiteral("06")
             : QStringLiteral("51");
-    const db::ListaParametros chave = {{QStringLiteral("E"), ped.codEmpresa},
-                                       {QStringLiteral("T"), ped.tipoPedido},
-                                       {QStringLiteral("P"), ped.codPedido}};
     e.opcaoItem = ModoTela::Exclusao;
     shell::PExecutaUnidade(
         c,
         [&] {
             PGravaReservaOrcamento(c, e.sessao(), ped.codEmpresa, ped.codPedido, cliente);
-            const db::Resultado itens = c.consultar(
-                QStringLiteral(
-                    "SELECT * FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
-                chave);
+            const db::EscopoTransacao escopo(c, QStringLiteral("PExcluiCab"));
+            const pedidos::ChavePedido doPedido{ped.codEmpresa, ped.tipoPedido, ped.codPedido};
+            const db::Resultado itens = pedidos::FLe(c, pedidos::Tabela::Itens, doPedido);
             for (const db::Linha &i : itens) {
                 const QString prod = i.texto(u"CODPROD").trimmed(), grade = i.texto(u"CODGRADE").trimmed();
                 c.executar(
@@ -1141,13 +1098,8 @@ void PExcluiCab(OrderEntry &e, const std::function<void()> &falhaTeste)
                      {QStringLiteral("P"), ped.codPedido},
                      {QStringLiteral("PR"), prod},
                      {QStringLiteral("G"), grade}});
-                c.executar(QStringLiteral("DELETE FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
-                                          "CODPEDIDO = :P AND CODPROD = :PR AND CODGRADE = :G"),
-                           {{QStringLiteral("E"), ped.codEmpresa},
-                            {QStringLiteral("T"), ped.tipoPedido},
-                            {QStringLiteral("P"), ped.codPedido},
-                            {QStringLiteral("PR"), prod},
-                            {QStringLiteral("G"), grade}});
+                pedidos::FExclui(escopo, pedidos::Tabela::Itens, doPedido,
+                                 {{QStringLiteral("CODPROD"), prod}, {QStringLiteral("CODGRADE"), grade}});
             }
             c.executar(QStringLiteral(
                            "DELETE FROM MVLOTES WHERE CODEMPRESA = :E AND TIPOMOV = :TM AND DOCUMENTO = :P"),
@@ -1163,10 +1115,7 @@ void PExcluiCab(OrderEntry &e, const std::function<void()> &falhaTeste)
                     c, QStringLiteral("PEDIDOC"),
                     QStringList{ped.codEmpresa, ped.tipoPedido, ped.codPedido, cliente}.join(u';'),
                     QStringLiteral("E"), {}, QStringLiteral("PEDIDOC"));
-            c.executar(QStringLiteral(
-                           "DELETE FROM PARCPEDC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = "
-                           ":P"),
-                       chave);
+            pedidos::FExclui(escopo, pedidos::Tabela::Parcelas, doPedido);
             if (!codOrc.isEmpty()) {
                 if (!FOrcamentoPagoNoCaixa(c, codOrc, empresaOrc))
                     c.executar(
@@ -1176,10 +1125,7 @@ void PExcluiCab(OrderEntry &e, const std::function<void()> &falhaTeste)
             }
             if (falhaTeste)
                 falhaTeste();
-            c.executar(
-                QStringLiteral(
-                    "DELETE FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
-                chave);
+            pedidos::FExclui(escopo, pedidos::Tabela::Cabecalho, doPedido);
         },
         [](const QString &motivo) { return kMsgErroExclusao + motivo; });
     e.opcaoItem = ModoTela::Nenhum;

@@ -1,8 +1,10 @@
 #include "CfopItensPedido.h"
 
 #include "billing/entryrules/ChecagensItem.h"
+#include "orders/Pedidos.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/cadastro/NomePorCodigo.h"
+#include "shell/db/EscopoTransacao.h"
 #include "shell/db/UnidadeTrabalho.h"
 #include "shell/nucleo/ErroNegocio.h"
 
@@ -75,18 +77,13 @@ ConfirmacaoCfop FConfirmaCfops(db::Conexao &conexao, const ChavePedidoCfop &chav
                     if (i < lidos.size() && lidos[i].codProd == e.codProd && lidos[i].cst == e.cst &&
                         lidos[i].cfop == e.cfop)
                         continue;
-                    conexao.executar(
-                        QStringLiteral(
-                            "Update PedidoI set CodTribut = :PCodTribut, CFOP = :PCFOP Where CodEmpresa "
-                            "= :PCodEmp and TipoPedido = :PTipoPedido and CodPedido = :PCodPedido and "
-                            "CodCliente = :PCodCliente and CodProd = :PCodProd"),
-                        {{QStringLiteral("PCodTribut"), e.cst.trimmed()},
-                         {QStringLiteral("PCFOP"), e.cfop.trimmed()},
-                         {QStringLiteral("PCodEmp"), chave.codEmpresa},
-                         {QStringLiteral("PTipoPedido"), chave.tipoPedido},
-                         {QStringLiteral("PCodPedido"), chave.codPedido},
-                         {QStringLiteral("PCodCliente"), chave.codCliente},
-                         {QStringLiteral("PCodProd"), e.codProd}});
+                    pedidos::FAltera(db::EscopoTransacao(conexao, QStringLiteral("PGravaCfopItens")),
+                                     pedidos::Tabela::Itens,
+                                     {chave.codEmpresa, chave.tipoPedido, chave.codPedido},
+                                     {{QStringLiteral("CODTRIBUT"), e.cst.trimmed()},
+                                      {QStringLiteral("CFOP"), e.cfop.trimmed()}},
+                                     {{QStringLiteral("CODCLIENTE"), chave.codCliente},
+                                      {QStringLiteral("CODPROD"), e.codProd}});
                     ++r.alteradas;
                 }
                 if (falhaTeste)

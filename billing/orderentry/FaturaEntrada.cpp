@@ -4,9 +4,11 @@
 #include "billing/entryrules/LeiturasEntrada.h"
 #include "billing/entryrules/ProntidaoNFe.h"
 #include "billing/orderentry/ReservaOrcamentoNF.h"
+#include "orders/Pedidos.h"
 #include "pdv/ImpostosPedido.h"
 #include "products/Produto.h"
 #include "shell/db/Erros.h"
+#include "shell/db/EscopoTransacao.h"
 #include "shell/db/Transacoes.h"
 #include "shell/db/UnidadeTrabalho.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -246,18 +248,14 @@ ResultadoFaturar BtFatCabClick(OrderEntry &e, const PassosFaturar &passos)
                     if (i.codTribut == itens[n].codTribut && i.aliqIcm == itens[n].aliqIcm &&
                         i.baseIcm == itens[n].baseIcm)
                         continue;
-                    c.executar(
-                        S("UPDATE PEDIDOI SET CODTRIBUT = :CT, ALIQICM = 0, BASEICM = 0 WHERE CODEMPRESA = "
-                          ":F "
-                          "AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND CODCLIENTE = :C AND CODPROD = :PR AND "
-                          "CODGRADE = :G"),
-                        {{S("CT"), i.codTribut},
-                         {S("F"), chave.codEmpresa},
-                         {S("T"), chave.tipoPedido},
-                         {S("P"), chave.codPedido},
-                         {S("C"), chave.codCliente},
-                         {S("PR"), i.codProd},
-                         {S("G"), i.codGrade}});
+                    pedidos::FAltera(db::EscopoTransacao(c, S("PAjustaCst")), pedidos::Tabela::Itens,
+                                     {chave.codEmpresa, chave.tipoPedido, chave.codPedido},
+                                     {{S("CODTRIBUT"), i.codTribut},
+                                      {S("ALIQICM"), std::int64_t(0)},
+                                      {S("BASEICM"), std::int64_t(0)}},
+                                     {{S("CODCLIENTE"), chave.codCliente},
+                                      {S("CODPROD"), i.codProd},
+                                      {S("CODGRADE"), i.codGrade}});
                 }
             prefixo = kMsgErroExclusaoReserva;
             if (!codOrc.isEmpty() &&

@@ -6,8 +6,10 @@
 #include "billing/orderentry/ImportacaoEntrada.h"
 #include "billing/orderentry/NumeracaoPedido.h"
 #include "billing/orderentry/ReservaOrcamentoNF.h"
+#include "orders/Pedidos.h"
 #include "products/LocalizaPorChave.h"
 #include "shell/db/Erros.h"
+#include "shell/db/EscopoTransacao.h"
 #include "shell/db/Transacoes.h"
 #include "shell/db/UnidadeTrabalho.h"
 #include "shell/financeiro/Auditoria.h"
@@ -418,28 +420,23 @@ ResultadoImportacao FImportaOrcamento(OrderEntry &e, const estoque::TOrcamentoIm
             const QString pedido = e.cab.pedido.texto.trimmed();
             e.opcaoCab = shell::ModoTela::Inclusao;
             PGravaCamposPedidoC(e);
-            c.executar(
-                S("UPDATE PEDIDOC SET CODPEDIDOIMPORTADO = :Q, TIPOPEDIDOIMPORTADO = '99', CODORC = :Q, "
-                  "CODEMPRESAORC = :B, FRETE = :F, OUTRASDESPESAS = :OD, VLRACRESCIMO = 0, TIPOFRETE = :TF "
-                  "WHERE CODEMPRESA = :E AND TIPOPEDIDO = '51' AND CODPEDIDO = :P"),
-                {{S("Q"), Q},
-                 {S("B"), B},
-                 {S("F"), frete},
-                 {S("OD"), outras},
-                 {S("TF"), frete.zero() ? S("1") : S("2")},
-                 {S("E"), filial},
-                 {S("P"), pedido}});
+            const db::EscopoTransacao escopo(c, S("FImportaOrcamento"));
+            pedidos::FAltera(escopo, pedidos::Tabela::Cabecalho, {filial, S("51"), pedido},
+                             {{S("CODPEDIDOIMPORTADO"), Q},
+                              {S("TIPOPEDIDOIMPORTADO"), S("99")},
+                              {S("CODORC"), Q},
+                              {S("CODEMPRESAORC"), B},
+                              {S("FRETE"), frete},
+                              {S("OUTRASDESPESAS"), outras},
+                              {S("VLRACRESCIMO"), std::int64_t(0)},
+                              {S("TIPOFRETE"), frete.zero() ? S("1") : S("2")}});
             if (!parcelas.vazio()) {
                 QStringList cols;
                 for (int n = 1; n <= 24; ++n)
                     cols << S("VENCPARC%1").arg(n, 2, 10, QLatin1Char('0'))
                          << S("VLRPARC%1").arg(n, 2, 10, QLatin1Char('0'));
-                c.executar(
-                    S("INSERT INTO PARCPEDC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, %1) SELECT CODEMPRESA, '51', "
-                      ":P, "
-                      "%1 FROM PARCPEDC WHERE CODEMPRESA = :E AND CODPEDIDO = :Q AND TIPOPEDIDO = '99'")
-                        .arg(cols.join(S(", "))),
-                    {{S("P"), pedido}, {S("E"), filial}, {S("Q"), Q}});
+                pedidos::PCopia(escopo, pedidos::Tabela::Parcelas, {filial, S("99"), Q},
+                                {filial, S("51"), pedido}, cols);
             }
             TotaisAdiados totais(c, filial, pedido, clienteOrc);
             for (const ItemImportado &i : itens) {

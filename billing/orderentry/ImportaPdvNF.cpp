@@ -6,10 +6,12 @@
 #include "billing/orderentry/ImportacaoEntrada.h"
 #include "billing/orderentry/NumeracaoPedido.h"
 #include "nfe/servicos/FuncoesNFe.h"
+#include "orders/Pedidos.h"
 #include "pdv/KitsPdv.h"
 #include "products/LocalizaPorChave.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/db/Erros.h"
+#include "shell/db/EscopoTransacao.h"
 #include "shell/db/Transacoes.h"
 #include "shell/db/UnidadeTrabalho.h"
 #include "shell/financeiro/Auditoria.h"
@@ -455,24 +457,19 @@ ResultadoImportacao FImportaPDV(OrderEntry &e, const std::function<bool(const QS
     const CabecalhoNf antes = e.cab;
     try {
         numero = grava(e, [&](const QString &pedido) {
-            c.executar(
-                S("UPDATE PEDIDOC SET STATUSPEDIDO = '02' WHERE CODEMPRESA = :E AND TIPOPEDIDO = '55' AND "
-                  "CODPEDIDO = :P"),
-                {{S("E"), empresaPdv}, {S("P"), numeroPdv}});
-            c.executar(
-                S("UPDATE PEDIDOC SET FRETE = :F, TIPOFRETE = :TF, CODPEDIDOIMPORTADO = :I, "
-                  "CODEMPRESAIMPORTADO = "
-                  ":IE, TIPOPEDIDOIMPORTADO = '55', VLRACRESCIMO = 0, OBSERVACAO1 = :O1, OBSERVACAO2 = :O2, "
-                  "OBSERVACAO3 = :O3 WHERE CODEMPRESA = :E AND TIPOPEDIDO = '51' AND CODPEDIDO = :P"),
-                {{S("F"), frete},
-                 {S("TF"), frete.zero() ? S("1") : S("2")},
-                 {S("I"), numeroPdv},
-                 {S("IE"), empresaPdv},
-                 {S("O1"), pdv.valor(u"OBSERVACAO1")},
-                 {S("O2"), pdv.valor(u"OBSERVACAO2")},
-                 {S("O3"), pdv.valor(u"OBSERVACAO3")},
-                 {S("E"), filial},
-                 {S("P"), pedido}});
+            const db::EscopoTransacao escopo(c, S("FImportaPDV"));
+            pedidos::FAltera(escopo, pedidos::Tabela::Cabecalho, {empresaPdv, S("55"), numeroPdv},
+                             {{S("STATUSPEDIDO"), S("02")}});
+            pedidos::FAltera(escopo, pedidos::Tabela::Cabecalho, {filial, S("51"), pedido},
+                             {{S("FRETE"), frete},
+                              {S("TIPOFRETE"), frete.zero() ? S("1") : S("2")},
+                              {S("CODPEDIDOIMPORTADO"), numeroPdv},
+                              {S("CODEMPRESAIMPORTADO"), empresaPdv},
+                              {S("TIPOPEDIDOIMPORTADO"), S("55")},
+                              {S("VLRACRESCIMO"), std::int64_t(0)},
+                              {S("OBSERVACAO1"), pdv.valor(u"OBSERVACAO1")},
+                              {S("OBSERVACAO2"), pdv.valor(u"OBSERVACAO2")},
+                              {S("OBSERVACAO3"), pdv.valor(u"OBSERVACAO3")}});
             TotaisAdiados totais(c, filial, pedido, clientePdv);
             for (const ItemImportado &i : itens) {
                 for (const db::Linha &k :
@@ -670,16 +667,14 @@ ResultadoImportacao FImportaECF(OrderEntry &e, const PassosImportacao &passos)
     const CabecalhoNf antes = e.cab;
     try {
         numero = grava(e, [&](const QString &ped) {
-            c.executar(
-                S("UPDATE PEDIDOC SET CODPEDIDOIMPORTADO = :I, TIPOPEDIDOIMPORTADO = '56', "
-                  "CODEMPRESAIMPORTADO = "
-                  ":IE, OUTRASDESPESAS = :OD, VLRACRESCIMO = 0, DESCONTOPERC = 0 WHERE CODEMPRESA = :E AND "
-                  "TIPOPEDIDO = '51' AND CODPEDIDO = :P"),
-                {{S("I"), importado},
-                 {S("IE"), cab.texto(u"CODEMPRESA").trimmed()},
-                 {S("OD"), d.outrasDespesas},
-                 {S("E"), filial},
-                 {S("P"), ped}});
+            pedidos::FAltera(db::EscopoTransacao(c, S("FImportaECF")), pedidos::Tabela::Cabecalho,
+                             {filial, S("51"), ped},
+                             {{S("CODPEDIDOIMPORTADO"), importado},
+                              {S("TIPOPEDIDOIMPORTADO"), S("56")},
+                              {S("CODEMPRESAIMPORTADO"), cab.texto(u"CODEMPRESA").trimmed()},
+                              {S("OUTRASDESPESAS"), d.outrasDespesas},
+                              {S("VLRACRESCIMO"), std::int64_t(0)},
+                              {S("DESCONTOPERC"), std::int64_t(0)}});
             TotaisAdiados totais(c, filial, ped, clienteCupom);
             for (const ItemImportado &i : itens) {
                 PInsereItemImportado(c, filial, ped, clienteCupom, i);
@@ -702,16 +697,12 @@ ResultadoImportacao FImportaECF(OrderEntry &e, const PassosImportacao &passos)
     if (d.desconto > Decimal()) {
         try {
             shell::PExecutaUnidade(c, [&] {
-                const db::Resultado t =
-                    c.consultar(S("SELECT TOTALPEDIDO, DESCONTOVLR FROM PEDIDOC WHERE CODEMPRESA = :E "
-                                  "AND TIPOPEDIDO = '51' AND CODPEDIDO = :P"),
-                                {{S("E"), filial}, {S("P"), numero}});
+                const pedidos::ChavePedido doPedido{filial, S("51"), numero};
+                const db::Resultado t = pedidos::FLe(c, pedidos::Tabela::Cabecalho, doPedido);
                 const DescontoRepartido rep = FRepartaDescontoCupom(
                     d.desconto, t.primeira().decimal(u"TOTALPEDIDO"), t.primeira().decimal(u"DESCONTOVLR"));
-                c.executar(
-                    S("UPDATE PEDIDOC SET DESCONTOPERC = :DP, DESCONTOVLR = :DV WHERE CODEMPRESA = :E AND "
-                      "TIPOPEDIDO = '51' AND CODPEDIDO = :P"),
-                    {{S("DP"), rep.perc}, {S("DV"), rep.valor}, {S("E"), filial}, {S("P"), numero}});
+                pedidos::FAltera(db::EscopoTransacao(c, S("FImportaECF")), pedidos::Tabela::Cabecalho,
+                                 doPedido, {{S("DESCONTOPERC"), rep.perc}, {S("DESCONTOVLR"), rep.valor}});
             });
         } catch (const std::exception &) {
             avisos.push_back(

@@ -2,12 +2,14 @@
 
 #include "billing/entryrules/CargaImpostosItem.h"
 #include "billing/orderentry/OrderEntry.h"
+#include "orders/Pedidos.h"
 #include "pdv/ImpostosPedido.h"
 #include "pdv/KitsPdv.h"
 #include "products/LocalizaPorChave.h"
 #include "products/TributacaoProduto.h"
 #include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Erros.h"
+#include "shell/db/EscopoTransacao.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Funcoes.h"
@@ -152,13 +154,9 @@ void PCopiaDescricaoPrdNCad(db::Conexao &conexao, const ChaveDocumento &origem, 
 {
     try {
         QString l1, l2, l3, livre;
-        const db::Resultado o = conexao.consultar(S("SELECT LINHA1, LINHA2, LINHA3, DESCLIVRE FROM PRDNCAD "
-                                                    "WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
-                                                    "CODPEDIDO = :P AND CODPROD = :PR"),
-                                                  {{S("E"), origem.codEmpresa},
-                                                   {S("T"), origem.tipoPedido},
-                                                   {S("P"), origem.codPedido},
-                                                   {S("PR"), codProd}});
+        const db::Resultado o =
+            pedidos::FLe(conexao, pedidos::Tabela::NaoCadastrados,
+                         {origem.codEmpresa, origem.tipoPedido, origem.codPedido}, {{S("CODPROD"), codProd}});
         if (!o.vazio()) {
             l1 = o.primeira().texto(u"LINHA1");
             l2 = o.primeira().texto(u"LINHA2");
@@ -177,19 +175,17 @@ void PCopiaDescricaoPrdNCad(db::Conexao &conexao, const ChaveDocumento &origem, 
         livre = (l1 + S("\r") + l2 + S("\r") + l3 + S("\r") + livre).trimmed();
         if (livre.isEmpty())
             return;
-        conexao.executar(S("UPDATE OR INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, "
-                           "LINHA1, LINHA2, LINHA3, "
-                           "DESCLIVRE) VALUES (:E, :T, :P, :PR, :L1, :L2, :L3, :D) MATCHING (CODEMPRESA, "
-                           "TIPOPEDIDO, CODPEDIDO, "
-                           "CODPROD)"),
-                         {{S("E"), destino.codEmpresa},
-                          {S("T"), destino.tipoPedido},
-                          {S("P"), destino.codPedido},
-                          {S("PR"), codProd},
-                          {S("L1"), l1.left(50)},
-                          {S("L2"), l2.left(50)},
-                          {S("L3"), l3.left(50)},
-                          {S("D"), livre.left(250)}});
+        pedidos::PIncluiOuAltera(db::EscopoTransacao(conexao, S("PCopiaDescricaoPrdNCad")),
+                                 pedidos::Tabela::NaoCadastrados,
+                                 {{S("CODEMPRESA"), destino.codEmpresa},
+                                  {S("TIPOPEDIDO"), destino.tipoPedido},
+                                  {S("CODPEDIDO"), destino.codPedido},
+                                  {S("CODPROD"), codProd},
+                                  {S("LINHA1"), l1.left(50)},
+                                  {S("LINHA2"), l2.left(50)},
+                                  {S("LINHA3"), l3.left(50)},
+                                  {S("DESCLIVRE"), livre.left(250)}},
+                                 {S("CODEMPRESA"), S("TIPOPEDIDO"), S("CODPEDIDO"), S("CODPROD")});
     } catch (const db::ErroBanco &x) {
         throw shell::ErroNegocio(S("Erro ao importar a tabela PRDNCAD.\r") + x.mensagem());
     }
@@ -250,31 +246,28 @@ void PInsereItemImportado(db::Conexao &c, const QString &codEmpresa, const QStri
                           const QString &codCliente, const ItemImportado &i)
 {
     auto nulo = [](const QString &t) { return t.isEmpty() ? db::Valor() : db::Valor(t); };
-    c.executar(
-        S("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, ALIQIPI, "
-          "ALIQICM, BASEICM, ALIQISS, CODTRIBUT, CODCSOSN, QUANTIDADE, QTDEUNIDPADRAO, PRECOUNIT, "
-          "DESCONTOVLR, "
-          "CFOP, UNIDADESAIDA, MENSAGEMTRIB, COMISSAOPERC, PRECOTABELA) VALUES (:E, '51', :P, :C, :PR, :G, "
-          ":IPI, :ICM, :BASE, :ISS, :CT, :CS, :Q, :Q, :U, :D, :CFOP, :UN, :M, :CO, :PT)"),
-        {{S("E"), codEmpresa},
-         {S("P"), codPedido},
-         {S("C"), codCliente},
-         {S("PR"), i.codProd},
-         {S("G"), i.codGrade},
-         {S("IPI"), i.impostos.aliqIpi},
-         {S("ICM"), i.impostos.aliqIcm},
-         {S("BASE"), i.impostos.baseIcm},
-         {S("ISS"), i.impostos.aliqIss},
-         {S("CT"), nulo(i.impostos.ct)},
-         {S("CS"), nulo(i.csosn.left(3))},
-         {S("Q"), i.quantidade},
-         {S("U"), i.precoUnit},
-         {S("D"), i.descontoVlr},
-         {S("CFOP"), nulo(i.cfop)},
-         {S("UN"), i.unidade},
-         {S("M"), nulo(i.impostos.mensagem)},
-         {S("CO"), i.comissaoPerc},
-         {S("PT"), i.precoTabela}});
+    pedidos::PInclui(db::EscopoTransacao(c, S("PInsereItemImportado")), pedidos::Tabela::Itens,
+                     {{S("CODEMPRESA"), codEmpresa},
+                      {S("TIPOPEDIDO"), S("51")},
+                      {S("CODPEDIDO"), codPedido},
+                      {S("CODCLIENTE"), codCliente},
+                      {S("CODPROD"), i.codProd},
+                      {S("CODGRADE"), i.codGrade},
+                      {S("ALIQIPI"), i.impostos.aliqIpi},
+                      {S("ALIQICM"), i.impostos.aliqIcm},
+                      {S("BASEICM"), i.impostos.baseIcm},
+                      {S("ALIQISS"), i.impostos.aliqIss},
+                      {S("CODTRIBUT"), nulo(i.impostos.ct)},
+                      {S("CODCSOSN"), nulo(i.csosn.left(3))},
+                      {S("QUANTIDADE"), i.quantidade},
+                      {S("QTDEUNIDPADRAO"), i.quantidade},
+                      {S("PRECOUNIT"), i.precoUnit},
+                      {S("DESCONTOVLR"), i.descontoVlr},
+                      {S("CFOP"), nulo(i.cfop)},
+                      {S("UNIDADESAIDA"), i.unidade},
+                      {S("MENSAGEMTRIB"), nulo(i.impostos.mensagem)},
+                      {S("COMISSAOPERC"), i.comissaoPerc},
+                      {S("PRECOTABELA"), i.precoTabela}});
 }
 
 TotaisAdiados::TotaisAdiados(db::Conexao &conexao, const QString &codEmpresa, const QString &codPedido,

@@ -14,12 +14,14 @@
 #include "billing/orderentry/MensagensEntrada.h"
 #include "billing/orderentry/MensagensItens.h"
 #include "billing/orderentry/SeriaisEntrada.h"
+#include "orders/Pedidos.h"
 #include "pdv/GravaPedido.h"
 #include "products/GradesEntrada.h"
 #include "products/LocalizaPorChave.h"
 #include "products/Produto.h"
 #include "registers/AcessoCadastros.h"
 #include "security/SenhaLiberacao.h"
+#include "shell/db/EscopoTransacao.h"
 #include "shell/db/TextosLinha.h"
 #include "shell/db/Transacoes.h"
 #include "shell/db/UnidadeTrabalho.h"
@@ -1781,17 +1783,13 @@ ResultadoItem ItensEntrada::PGravaItem(bool senhaDada, const std::function<void(
 
 void ItensEntrada::PGravaDescricaoLivre()
 {
-    db::Conexao &c = m_e->conexao();
-    const db::ListaParametros chave = {{p("E"), m_e->sessao().CodEmpresaAtual},
-                                       {p("T"), kTipoPedidoNF},
-                                       {p("P"), m_e->cab.pedido.texto.trimmed()},
-                                       {p("PR"), item.codProd.texto}};
+    const db::EscopoTransacao escopo(m_e->conexao(), QStringLiteral("PGravaDescricaoLivre"));
+    const pedidos::ChavePedido chave{m_e->sessao().CodEmpresaAtual, kTipoPedidoNF,
+                                     m_e->cab.pedido.texto.trimmed()};
     if (item.descLivre.trimmed().isEmpty()) {
         if (paranf("PRODUTO3DESCRICOES") != p("S")) {
-            c.executar(QStringLiteral(
-                           "DELETE FROM PRDNCAD WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = "
-                           ":P AND CODPROD = :PR"),
-                       chave);
+            pedidos::FExclui(escopo, pedidos::Tabela::NaoCadastrados, chave,
+                             {{p("CODPROD"), item.codProd.texto}});
         } else {
             item.descLivre = FDescricaoDoProduto(colunaProduto("DESCRICAO"), colunaProduto("DESCRICAO2"),
                                                  colunaProduto("DESCRICAO3"), true);
@@ -1800,79 +1798,65 @@ void ItensEntrada::PGravaDescricaoLivre()
     if (!FProdutoAvulso(item.codProd.texto) && item.descLivre.trimmed().isEmpty())
         return;
     const auto linhas = FLinhasDescricaoLivre(item.descLivre);
-    db::Comando q = c.preparar(QStringLiteral(
-        "UPDATE OR INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, LINHA1, LINHA2, LINHA3, "
-        "DESCLIVRE) VALUES (:E, :T, :P, :PR, :L1, :L2, :L3, :D) MATCHING (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, "
-        "CODPROD)"));
-    for (const auto &[nome, valor] : chave)
-        q.bind(nome, valor);
+    pedidos::Colunas colunas{{p("CODEMPRESA"), chave.codEmpresa},
+                             {p("TIPOPEDIDO"), chave.tipoPedido},
+                             {p("CODPEDIDO"), chave.codPedido},
+                             {p("CODPROD"), item.codProd.texto}};
     for (int i = 0; i < 3; ++i)
-        q.bind(QStringLiteral("L%1").arg(i + 1),
-               linhas[std::size_t(i)] ? db::Valor(*linhas[std::size_t(i)]) : db::Valor());
-    q.bind(u"D", item.descLivre);
-    q.executar();
+        colunas.emplace_back(QStringLiteral("LINHA%1").arg(i + 1),
+                             linhas[std::size_t(i)] ? db::Valor(*linhas[std::size_t(i)]) : db::Valor());
+    colunas.emplace_back(p("DESCLIVRE"), item.descLivre);
+    pedidos::PIncluiOuAltera(escopo, pedidos::Tabela::NaoCadastrados, colunas,
+                             {p("CODEMPRESA"), p("TIPOPEDIDO"), p("CODPEDIDO"), p("CODPROD")});
 }
 
 void ItensEntrada::PGravaCamposPedidoI(const QString &opcao, const Decimal &qtdeUnidPadrao,
                                        const Decimal &quantidade)
 {
     db::Conexao &c = m_e->conexao();
+    const db::EscopoTransacao escopo(c, QStringLiteral("PGravaCamposPedidoI"));
     const QString codGrade = shell::FZeroEsquerda(FCodigoGradeItem(item.grade.texto), 4);
-    const db::ListaParametros chave = {{p("E"), m_e->sessao().CodEmpresaAtual},
-                                       {p("T"), kTipoPedidoNF},
-                                       {p("P"), m_e->cab.pedido.texto.trimmed()},
-                                       {p("C"), m_e->cab.cliente.texto.trimmed()},
-                                       {p("PR"), item.codProd.texto},
-                                       {p("G"), codGrade}};
-    const QString onde = QStringLiteral(" WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND "
-                                        "CODCLIENTE = :C AND CODPROD = :PR AND CODGRADE = :G");
+    const pedidos::ChavePedido chave{m_e->sessao().CodEmpresaAtual, kTipoPedidoNF,
+                                     m_e->cab.pedido.texto.trimmed()};
+    const pedidos::Condicoes onde{{p("CODCLIENTE"), m_e->cab.cliente.texto.trimmed()},
+                                  {p("CODPROD"), item.codProd.texto},
+                                  {p("CODGRADE"), codGrade}};
     const bool existe =
-        opcao == QLatin1String("A") &&
-        !c.consultar(QStringLiteral("SELECT FIRST 1 CODPROD FROM PEDIDOI") + onde, chave).vazio();
+        opcao == QLatin1String("A") && !pedidos::FLe(c, pedidos::Tabela::Itens, chave, onde).vazio();
     const bool st =
         operacaoSim("SUBSTRIBMANUAL") && m_e->colunaCliente("TIPOCLIENTE").trimmed() != QLatin1String("0");
     auto dec = [](const CampoNf &f) { return db::Valor(FNumeroCampo(f)); };
-    const std::vector<std::pair<QString, db::Valor>> valores = {
-        {p("CT"), item.ct.texto},
-        {p("CFOP"), item.cfopItens.texto},
-        {p("UN"), item.unidade.texto},
-        {p("IPI"), dec(item.aliqIpi)},
-        {p("ICM"), dec(item.aliqIcm)},
-        {p("BICM"), dec(item.baseIcm)},
-        {p("ISS"), dec(item.aliqIss)},
-        {p("Q"), db::Valor(quantidade)},
-        {p("PU"), dec(item.precoNf)},
-        {p("DV"), dec(item.descVlr)},
-        {p("QP"), db::Valor(qtdeUnidPadrao)},
-        {p("PT"), db::Valor(precoProduto("PRECO"))},
-        {p("AGR"), item.codProdAgrup.texto.trimmed()},
-        {p("CSOSN"), item.codCsosn.texto},
-        {p("BST"), db::Valor(st ? FNumeroCampo(item.baseST) : Decimal())},
-        {p("VST"), db::Valor(st ? FNumeroCampo(item.vlrIcmsST) : Decimal())}};
-    db::Comando q = c.preparar(
-        existe ? QStringLiteral(
-                     "UPDATE PEDIDOI SET CODTRIBUT = :CT, CFOP = :CFOP, UNIDADESAIDA = :UN, ALIQIPI = "
-                     ":IPI, ALIQICM = :ICM, BASEICM = :BICM, ALIQISS = :ISS, QUANTIDADE = :Q, PRECOUNIT = "
-                     ":PU, DESCONTOVLR = :DV, QTDEUNIDPADRAO = :QP, PRECOTABELA = :PT, CODPRODAGRUPADO = "
-                     ":AGR, CODCSOSN = :CSOSN, VLRBASEICMSST = :BST, VLRICMSST = :VST") +
-                     onde
-               // The tax message and the commission are the inclusion's only.
-               : QStringLiteral(
-                     "INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
-                     "CODGRADE, CODTRIBUT, CFOP, UNIDADESAIDA, ALIQIPI, ALIQICM, BASEICM, ALIQISS, "
-                     "QUANTIDADE, PRECOUNIT, DESCONTOVLR, QTDEUNIDPADRAO, PRECOTABELA, CODPRODAGRUPADO, "
-                     "CODCSOSN, VLRBASEICMSST, VLRICMSST, MENSAGEMTRIB, COMISSAOPERC) VALUES (:E, :T, :P, "
-                     ":C, :PR, :G, :CT, :CFOP, :UN, :IPI, :ICM, :BICM, :ISS, :Q, :PU, :DV, :QP, :PT, :AGR, "
-                     ":CSOSN, :BST, :VST, :MSG, 0)"));
-    for (const auto &[nome, valor] : chave)
-        q.bind(nome, valor);
-    for (const auto &[nome, valor] : valores)
-        q.bind(nome, valor);
-    if (!existe)
-        q.bind(u"MSG", item.mensagemTrib);
-    q.executar();
+    pedidos::Colunas valores = {{p("CODTRIBUT"), item.ct.texto},
+                                {p("CFOP"), item.cfopItens.texto},
+                                {p("UNIDADESAIDA"), item.unidade.texto},
+                                {p("ALIQIPI"), dec(item.aliqIpi)},
+                                {p("ALIQICM"), dec(item.aliqIcm)},
+                                {p("BASEICM"), dec(item.baseIcm)},
+                                {p("ALIQISS"), dec(item.aliqIss)},
+                                {p("QUANTIDADE"), db::Valor(quantidade)},
+                                {p("PRECOUNIT"), dec(item.precoNf)},
+                                {p("DESCONTOVLR"), dec(item.descVlr)},
+                                {p("QTDEUNIDPADRAO"), db::Valor(qtdeUnidPadrao)},
+                                {p("PRECOTABELA"), db::Valor(precoProduto("PRECO"))},
+                                {p("CODPRODAGRUPADO"), item.codProdAgrup.texto.trimmed()},
+                                {p("CODCSOSN"), item.codCsosn.texto},
+                                {p("VLRBASEICMSST"), db::Valor(st ? FNumeroCampo(item.baseST) : Decimal())},
+                                {p("VLRICMSST"), db::Valor(st ? FNumeroCampo(item.vlrIcmsST) : Decimal())}};
+    if (existe) {
+        pedidos::FAltera(escopo, pedidos::Tabela::Itens, chave, valores, onde);
+    } else {
+        // The tax message and the commission are the inclusion's only.
+        valores.insert(valores.begin(), {{p("CODEMPRESA"), chave.codEmpresa},
+                                         {p("TIPOPEDIDO"), chave.tipoPedido},
+                                         {p("CODPEDIDO"), chave.codPedido}});
+        for (const auto &[nome, valor] : onde)
+            valores.insert(valores.begin() + 3, {nome, valor});
+        valores.emplace_back(p("MENSAGEMTRIB"), item.mensagemTrib);
+        valores.emplace_back(p("COMISSAOPERC"), std::int64_t(0));
+        pedidos::PInclui(escopo, pedidos::Tabela::Itens, valores);
+    }
     if (m_e->sessao().UsarIntegracao && m_e->parametros().impPdvNaoFiscal) {
-        const db::Resultado linha = c.consultar(QStringLiteral("SELECT * FROM PEDIDOI") + onde, chave);
+        const db::Resultado linha = pedidos::FLe(c, pedidos::Tabela::Itens, chave, onde);
         shell::PGravaMvInteg(
             c, QStringLiteral("PEDIDOI"),
             QStringList{m_e->sessao().CodEmpresaAtual, kTipoPedidoNF, m_e->cab.pedido.texto.trimmed(),
@@ -1914,6 +1898,7 @@ AposExclusao ItensEntrada::FExcluiItem(const std::function<void()> &falhaTeste)
     const bool entrada = m_e->TipoOperacaoAtual == QLatin1String("A") || operacaoSim("DEVVENDA");
     const db::ListaParametros chave = {
         {p("E"), empresa}, {p("T"), tipo}, {p("P"), pedido}, {p("PR"), prod}, {p("G"), grade}};
+    const pedidos::ChavePedido doPedido{empresa, tipo, pedido};
     const int posicao = m_atual;
     shell::PExecutaUnidade(
         c,
@@ -1928,10 +1913,8 @@ AposExclusao ItensEntrada::FExcluiItem(const std::function<void()> &falhaTeste)
             if (pa.usaKit && shell::FExisteTabela(c, QStringLiteral("BAIXANF")))
                 PExcluiComponentesKit(c, empresa, pedido, prod, tipo);
             PExcluiLotes(c, empresa, m_e->TipoMovDocumento, pedido, prod);
-            c.executar(QStringLiteral(
-                           "DELETE FROM PRDNCAD WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P "
-                           "AND CODPROD = :PR"),
-                       {{p("E"), empresa}, {p("T"), tipo}, {p("P"), pedido}, {p("PR"), prod}});
+            const db::EscopoTransacao escopo(c, QStringLiteral("FExcluiItem"));
+            pedidos::FExclui(escopo, pedidos::Tabela::NaoCadastrados, doPedido, {{p("CODPROD"), prod}});
             if (m_e->sessao().UsarIntegracao && pa.impPdvNaoFiscal)
                 shell::PGravaMvInteg(c, QStringLiteral("PEDIDOI"),
                                      QStringList{empresa, tipo, pedido, cliente, prod, grade}.join(u';'),
@@ -1942,10 +1925,8 @@ AposExclusao ItensEntrada::FExcluiItem(const std::function<void()> &falhaTeste)
                 chave);
             if (falhaTeste)
                 falhaTeste();
-            c.executar(QStringLiteral(
-                           "DELETE FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P "
-                           "AND CODPROD = :PR AND CODGRADE = :G"),
-                       chave);
+            pedidos::FExclui(escopo, pedidos::Tabela::Itens, doPedido,
+                             {{p("CODPROD"), prod}, {p("CODGRADE"), grade}});
         },
         [&](const QString &motivo) {
             return kMsgErroExclusaoItem + prod + u'/' + grade + QStringLiteral(":\r") + motivo;

@@ -1,4 +1,5 @@
 #include "billing/entryrules/LeiturasEntrada.h"
+#include "shell/db/EscopoTransacao.h"
 
 #include "tests/support/BancoTeste.h"
 #include "tests/support/LinhasTexto.h"
@@ -77,9 +78,12 @@ TEST(LeiturasEntrada, StatusDoPedidoImportado)
     cx->executar(
         S("INSERT INTO CONTROLEENTREGA (CODEMPRESA, CODCONTENTREGA, TIPOPEDIDO, CODPEDIDO) VALUES ('01', 1, "
           "'55', '00000123')"));
-    PAtualizaStatusImportado(*cx, S("01"), S("55"), S("00000123"));
-    PAtualizaStatusImportado(*cx, S("01"), S("55"), S("00000124"));
-    PAtualizaStatusImportado(*cx, S("01"), S("51"), S("00000124"));
+    cx->iniciarTransacao();
+    const db::EscopoTransacao escopo(*cx, S("StatusDoPedidoImportado"));
+    PAtualizaStatusImportado(escopo, S("01"), S("55"), S("00000123"));
+    PAtualizaStatusImportado(escopo, S("01"), S("55"), S("00000124"));
+    PAtualizaStatusImportado(escopo, S("01"), S("51"), S("00000124"));
+    cx->confirmarTransacao();
     EXPECT_EQ(
         teste::linhasTexto(*cx, S("SELECT CODPEDIDO, COALESCE(STATUSPEDIDO, 'nulo') FROM PEDIDOC ORDER BY "
                                   "CODPEDIDO")),

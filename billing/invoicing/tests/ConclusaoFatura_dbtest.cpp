@@ -138,6 +138,7 @@ TEST(ConclusaoFatura, AmbienteEPontosBonusDaDevolucao)
     EXPECT_EQ(pontos, -23);
 
     PontosBonusDevolucao p{pontos, true, S("A"), S("51"), S("00000004"), S("01"), S("00000001")};
+    cx->iniciarTransacao();
     EXPECT_FALSE(PGravaPontosBonusDevolucao(*cx, p)) << "a return of an order, not of a PDV sale";
     EXPECT_EQ(linhas(*cx, "SELECT PONTOBONUS FROM COMPPEDIDOC"), QStringList{S("50.0000")});
     p.tipoPedidoDevol = S("55");
@@ -145,6 +146,7 @@ TEST(ConclusaoFatura, AmbienteEPontosBonusDaDevolucao)
     EXPECT_FALSE(PGravaPontosBonusDevolucao(*cx, p));
     p.devVenda = true;
     EXPECT_TRUE(PGravaPontosBonusDevolucao(*cx, p));
+    cx->confirmarTransacao();
     EXPECT_EQ(linhas(*cx, "SELECT PONTOBONUS FROM COMPPEDIDOC"), QStringList{S("-23.0000")});
 }
 
