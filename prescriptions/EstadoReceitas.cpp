@@ -1,7 +1,9 @@
 #include "EstadoReceitas.h"
 
 #include "clients/AcessoCliente.h"
+#include "orders/Pedidos.h"
 #include "prescriptions/MensagensReceitas.h"
+#include "shell/db/EscopoTransacao.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Funcoes.h"
@@ -571,13 +573,10 @@ TEstadoReceitas::Recusa TEstadoReceitas::ok(QString &mensagemFinal)
         try {
             PGravaReceitas(m_conexao, m_receitas, m_p.codPedido, m_p.codEmpresa, m_p.tipoPedido);
             m_excluidas.PExcluiReceitas(m_conexao);
-            m_conexao.executar(
-                QStringLiteral("UPDATE PEDIDOC SET DATAPREVISTAENTREGA = :PDATA WHERE CODPEDIDO = :PPED "
-                               "AND TIPOPEDIDO = :PTIPO AND CODEMPRESA = :PEMP"),
-                {{QStringLiteral("PDATA"), prevista.isValid() ? db::Valor{prevista} : db::Nulo},
-                 {QStringLiteral("PPED"), m_p.codPedido},
-                 {QStringLiteral("PTIPO"), m_p.tipoPedido},
-                 {QStringLiteral("PEMP"), m_p.codEmpresa}});
+            pedidos::FAltera(db::EscopoTransacao(m_conexao, QStringLiteral("PGravaReceitas")),
+                             pedidos::Tabela::Cabecalho, {m_p.codEmpresa, m_p.tipoPedido, m_p.codPedido},
+                             {{QStringLiteral("DATAPREVISTAENTREGA"),
+                               prevista.isValid() ? db::Valor{prevista} : db::Nulo}});
             t.confirmar();
         } catch (const std::exception &e) {
             t.desfazer();

@@ -1,6 +1,8 @@
 #include "Encerrantes.h"
 
 #include "Mudancas.h"
+#include "orders/Pedidos.h"
+#include "shell/db/EscopoTransacao.h"
 
 #include "shell/db/ConsultasDocumentos.h"
 #include "shell/db/Resultado.h"
@@ -1056,12 +1058,9 @@ void excluiPedidoDiferenca(db::Conexao &c, const Registros &r, const Encerrament
 {
     if (e.codPedido.isEmpty())
         return;
-    const Params p = {{QStringLiteral("PE"), e.codEmpresa}, {QStringLiteral("PC"), e.codPedido}};
-    for (const db::Linha &i : consulta(
-             c,
-             QStringLiteral("SELECT CODCLIENTE, CODPROD, CODGRADE FROM PEDIDOI WHERE CODEMPRESA = :PE AND "
-                            "TIPOPEDIDO = '55' AND CODPEDIDO = :PC"),
-             p))
+    const db::EscopoTransacao escopo(c, QStringLiteral("excluiPedidoDiferenca"));
+    const pedidos::ChavePedido chave{e.codEmpresa, QStringLiteral("55"), e.codPedido};
+    for (const db::Linha &i : pedidos::FLe(c, pedidos::Tabela::Itens, chave))
         if (r.integ)
             shell::PGravaMvInteg(c, QStringLiteral("PEDIDOI"),
                                  QStringList{e.codEmpresa, QStringLiteral("55"), e.codPedido,
@@ -1069,25 +1068,15 @@ void excluiPedidoDiferenca(db::Conexao &c, const Registros &r, const Encerrament
                                              i.texto(u"CODGRADE")}
                                      .join(QLatin1Char(';')),
                                  QStringLiteral("E"), {}, QStringLiteral("PEDIDOI"));
-    executa(c,
-            QStringLiteral(
-                "DELETE FROM PEDIDOI WHERE CODEMPRESA = :PE AND TIPOPEDIDO = '55' AND CODPEDIDO = :PC"),
-            p);
-    for (const db::Linha &h : consulta(
-             c,
-             QStringLiteral("SELECT CODCLIENTE FROM PEDIDOC WHERE CODEMPRESA = :PE AND TIPOPEDIDO = '55' AND "
-                            "CODPEDIDO = :PC"),
-             p))
+    pedidos::FExclui(escopo, pedidos::Tabela::Itens, chave);
+    for (const db::Linha &h : pedidos::FLe(c, pedidos::Tabela::Cabecalho, chave))
         if (r.integ)
             shell::PGravaMvInteg(
                 c, QStringLiteral("PEDIDOC"),
                 QStringList{e.codEmpresa, QStringLiteral("55"), e.codPedido, h.texto(u"CODCLIENTE")}.join(
                     QLatin1Char(';')),
                 QStringLiteral("E"), {}, QStringLiteral("PEDIDOC"));
-    executa(c,
-            QStringLiteral(
-                "DELETE FROM PEDIDOC WHERE CODEMPRESA = :PE AND TIPOPEDIDO = '55' AND CODPEDIDO = :PC"),
-            p);
+    pedidos::FExclui(escopo, pedidos::Tabela::Cabecalho, chave);
 }
 
 void gravaPedidoDiferenca(db::Conexao &c, const Registros &r, const Encerramento &e,
@@ -1095,18 +1084,20 @@ void gravaPedidoDiferenca(db::Conexao &c, const Registros &r, const Encerramento
 {
     if (e.codPedido.isEmpty())
         return;
-    executa(
-        c,
-        QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, "
-                       "DESCONTOPERC, DESCONTOVLR, VLRACRESCIMO, FRETE, DATAPEDIDO, FATURADO, TURNO) VALUES "
-                       "(:PE, :PTIPO, :PC, :PCLI, :POPER, 0, 0, 0, 0, :PDATA, 'S', :PTURNO)"),
-        {{QStringLiteral("PE"), e.codEmpresa},
-         {QStringLiteral("PTIPO"), e.tipoPedido},
-         {QStringLiteral("PC"), e.codPedido},
-         {QStringLiteral("PCLI"), kOrigemPedido},
-         {QStringLiteral("POPER"), p.cdOperEcf.isEmpty() ? db::Nulo : db::Valor(p.cdOperEcf)},
-         {QStringLiteral("PDATA"), shell::textoParaData(r.sessao.DataMovAtual)},
-         {QStringLiteral("PTURNO"), e.codTurno}});
+    const db::EscopoTransacao escopo(c, QStringLiteral("gravaPedidoDiferenca"));
+    pedidos::PInclui(escopo, pedidos::Tabela::Cabecalho,
+                     {{QStringLiteral("CODEMPRESA"), e.codEmpresa},
+                      {QStringLiteral("TIPOPEDIDO"), e.tipoPedido},
+                      {QStringLiteral("CODPEDIDO"), e.codPedido},
+                      {QStringLiteral("CODCLIENTE"), kOrigemPedido},
+                      {QStringLiteral("CODOPER"), p.cdOperEcf.isEmpty() ? db::Nulo : db::Valor(p.cdOperEcf)},
+                      {QStringLiteral("DESCONTOPERC"), std::int64_t(0)},
+                      {QStringLiteral("DESCONTOVLR"), std::int64_t(0)},
+                      {QStringLiteral("VLRACRESCIMO"), std::int64_t(0)},
+                      {QStringLiteral("FRETE"), std::int64_t(0)},
+                      {QStringLiteral("DATAPEDIDO"), shell::textoParaData(r.sessao.DataMovAtual)},
+                      {QStringLiteral("FATURADO"), QStringLiteral("S")},
+                      {QStringLiteral("TURNO"), e.codTurno}});
     const QStringList chaveC = {e.codEmpresa, e.tipoPedido, e.codPedido, kOrigemPedido};
     const Params pc = {{QStringLiteral("PE"), e.codEmpresa},
                        {QStringLiteral("PTIPO"), e.tipoPedido},
@@ -1140,21 +1131,18 @@ void gravaPedidoDiferenca(db::Conexao &c, const Registros &r, const Encerramento
     const QString hora = p.relogio().toString(QStringLiteral("HH:mm:ss"));
     for (const auto &[k, i] : itens) {
         const QString prod = k.section(QLatin1Char('\t'), 0, 0), grade = k.section(QLatin1Char('\t'), 1, 1);
-        executa(c,
-                QStringLiteral(
-                    "INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
-                    "CODGRADE, QUANTIDADE, PRECOUNIT, DESCONTOVLR, UNIDADESAIDA, HORAMOV) VALUES (:PE, "
-                    ":PTIPO, :PC, :PCLI, :PP, :PG, :PQ, :PPRECO, 0, :PUN, :PHORA)"),
-                {{QStringLiteral("PE"), e.codEmpresa},
-                 {QStringLiteral("PTIPO"), e.tipoPedido},
-                 {QStringLiteral("PC"), e.codPedido},
-                 {QStringLiteral("PCLI"), kOrigemPedido},
-                 {QStringLiteral("PP"), prod},
-                 {QStringLiteral("PG"), grade},
-                 {QStringLiteral("PQ"), i.quantidade},
-                 {QStringLiteral("PPRECO"), i.preco},
-                 {QStringLiteral("PUN"), i.unidade},
-                 {QStringLiteral("PHORA"), hora}});
+        pedidos::PInclui(escopo, pedidos::Tabela::Itens,
+                         {{QStringLiteral("CODEMPRESA"), e.codEmpresa},
+                          {QStringLiteral("TIPOPEDIDO"), e.tipoPedido},
+                          {QStringLiteral("CODPEDIDO"), e.codPedido},
+                          {QStringLiteral("CODCLIENTE"), kOrigemPedido},
+                          {QStringLiteral("CODPROD"), prod},
+                          {QStringLiteral("CODGRADE"), grade},
+                          {QStringLiteral("QUANTIDADE"), i.quantidade},
+                          {QStringLiteral("PRECOUNIT"), i.preco},
+                          {QStringLiteral("DESCONTOVLR"), std::int64_t(0)},
+                          {QStringLiteral("UNIDADESAIDA"), i.unidade},
+                          {QStringLiteral("HORAMOV"), hora}});
         Params pi = pc;
         pi.push_back({QStringLiteral("PP"), prod});
         pi.push_back({QStringLiteral("PG"), grade});

@@ -1,5 +1,7 @@
 #include "ReprocessaEcf.h"
+#include "orders/Pedidos.h"
 #include "products/Produto.h"
+#include "shell/db/EscopoTransacao.h"
 
 #include "shell/db/Erros.h"
 #include "shell/estoque/MvGeral.h"
@@ -74,6 +76,13 @@ public:
     }
 
 private:
+    pedidos::ChavePedido chave(const QString &numero) const
+    {
+        return {m_pedido.codEmpresa, texto(shell::TipoPedidoCupom), numero};
+    }
+    // The period's unit of work.
+    db::EscopoTransacao escopo() const { return db::EscopoTransacao(m_cx, texto("PReprocessaEcf")); }
+
     // The branch's own coupon operation; a branch without a row takes the first one there is.
     QString operacaoDosCupons()
     {
@@ -89,12 +98,7 @@ private:
         const QString pdv = c.texto(u"PDV");
         const QString cupom = c.texto(u"CUPOM");
         const QString numero = shell::FNumeroPedidoCupom(pdv, cupom);
-        const db::Resultado existente =
-            m_cx.consultar(texto("SELECT MAQUINA FROM PEDIDOC WHERE CODEMPRESA = :PCODEMPRESA AND "
-                                 "TIPOPEDIDO = :PTIPO AND CODPEDIDO = :PCODPEDIDO"),
-                           {{texto("PCODEMPRESA"), m_pedido.codEmpresa},
-                            {texto("PTIPO"), texto(shell::TipoPedidoCupom)},
-                            {texto("PCODPEDIDO"), numero}});
+        const db::Resultado existente = pedidos::FLe(m_cx, pedidos::Tabela::Cabecalho, chave(numero));
         if (!existente.vazio()) {
             // An order written before the register was kept is taken as this coupon's own.
             const QString dono = existente.primeira().texto(u"MAQUINA").trimmed();
@@ -112,26 +116,24 @@ private:
     void insereCabecalho(const db::Linha &c, const QString &numero)
     {
         try {
-            m_cx.executar(
-                texto("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODVENDEDOR, "
-                      "CODOPER, "
-                      "CODPRAZO, DESCONTOPERC, DESCONTOVLR, VLRACRESCIMO, FRETE, DATAPEDIDO, FATURADO, "
-                      "CONTROLE, TURNO, MAQUINA, NUMCUPOM) VALUES (:PCODEMPRESA, :PTIPO, :PCODPEDIDO, "
-                      ":PCODCLIENTE, :PCODVENDEDOR, :PCODOPER, :PCODPRAZO, 0, 0, :PVLRACRESCIMO, 0, :PDATA, "
-                      "'S', :PCONTROLE, :PTURNO, :PMAQUINA, :PNUMCUPOM)"),
-                {{texto("PCODEMPRESA"), m_pedido.codEmpresa},
-                 {texto("PTIPO"), texto(shell::TipoPedidoCupom)},
-                 {texto("PCODPEDIDO"), numero},
-                 {texto("PCODCLIENTE"), c.valor(u"CODCLIENTE")},
-                 {texto("PCODVENDEDOR"), c.valor(u"CODVENDEDOR")},
-                 {texto("PCODOPER"), m_codOper},
-                 {texto("PCODPRAZO"), c.valor(u"CODPRAZO")},
-                 {texto("PVLRACRESCIMO"), c.valor(u"VLRACRESCIMO")},
-                 {texto("PDATA"), c.valor(u"DT_MOVIMENTO")},
-                 {texto("PCONTROLE"), c.valor(u"CONTROLE")},
-                 {texto("PTURNO"), c.valor(u"CODTURNO")},
-                 {texto("PMAQUINA"), c.texto(u"PDV")},
-                 {texto("PNUMCUPOM"), c.texto(u"CUPOM")}});
+            pedidos::PInclui(escopo(), pedidos::Tabela::Cabecalho,
+                             {{texto("CODEMPRESA"), m_pedido.codEmpresa},
+                              {texto("TIPOPEDIDO"), texto(shell::TipoPedidoCupom)},
+                              {texto("CODPEDIDO"), numero},
+                              {texto("CODCLIENTE"), c.valor(u"CODCLIENTE")},
+                              {texto("CODVENDEDOR"), c.valor(u"CODVENDEDOR")},
+                              {texto("CODOPER"), m_codOper},
+                              {texto("CODPRAZO"), c.valor(u"CODPRAZO")},
+                              {texto("DESCONTOPERC"), std::int64_t(0)},
+                              {texto("DESCONTOVLR"), std::int64_t(0)},
+                              {texto("VLRACRESCIMO"), c.valor(u"VLRACRESCIMO")},
+                              {texto("FRETE"), std::int64_t(0)},
+                              {texto("DATAPEDIDO"), c.valor(u"DT_MOVIMENTO")},
+                              {texto("FATURADO"), texto("S")},
+                              {texto("CONTROLE"), c.valor(u"CONTROLE")},
+                              {texto("TURNO"), c.valor(u"CODTURNO")},
+                              {texto("MAQUINA"), c.texto(u"PDV")},
+                              {texto("NUMCUPOM"), c.texto(u"CUPOM")}});
         } catch (const db::ErroDeadlock &) {
             throw;
         } catch (const db::ErroBanco &e) {
@@ -173,36 +175,26 @@ private:
     void processaItem(const db::Linha &c, const QString &numero, const ItemPedidoEcf &item)
     {
         const bool existe =
-            !m_cx.consultar(texto("SELECT FIRST 1 1 AS X FROM PEDIDOI WHERE CODEMPRESA = "
-                                  ":PCODEMPRESA AND TIPOPEDIDO = :PTIPO AND CODPEDIDO = "
-                                  ":PCODPEDIDO AND CODPROD = :PCODPROD AND CODGRADE = :PCODGRADE"),
-                            {{texto("PCODEMPRESA"), m_pedido.codEmpresa},
-                             {texto("PTIPO"), texto(shell::TipoPedidoCupom)},
-                             {texto("PCODPEDIDO"), numero},
-                             {texto("PCODPROD"), item.codProd},
-                             {texto("PCODGRADE"), item.codGrade}})
+            !pedidos::FLe(m_cx, pedidos::Tabela::Itens, chave(numero),
+                          {{texto("CODPROD"), item.codProd}, {texto("CODGRADE"), item.codGrade}})
                  .vazio();
         if (existe)
             return;
         const Produto &p = produto(item.codProd);
         const QString cliente = c.texto(u"CODCLIENTE");
         try {
-            m_cx.executar(
-                texto("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
-                      "CODGRADE, QUANTIDADE, PRECOUNIT, DESCONTOVLR, UNIDADESAIDA, HORAMOV) VALUES "
-                      "(:PCODEMPRESA, :PTIPO, :PCODPEDIDO, :PCODCLIENTE, :PCODPROD, :PCODGRADE, "
-                      ":PQUANTIDADE, :PPRECOUNIT, :PDESCONTOVLR, :PUNIDADESAIDA, :PHORAMOV)"),
-                {{texto("PCODEMPRESA"), m_pedido.codEmpresa},
-                 {texto("PTIPO"), texto(shell::TipoPedidoCupom)},
-                 {texto("PCODPEDIDO"), numero},
-                 {texto("PCODCLIENTE"), cliente},
-                 {texto("PCODPROD"), item.codProd},
-                 {texto("PCODGRADE"), item.codGrade},
-                 {texto("PQUANTIDADE"), item.quantidade},
-                 {texto("PPRECOUNIT"), item.precoUnit},
-                 {texto("PDESCONTOVLR"), item.descontoVlr},
-                 {texto("PUNIDADESAIDA"), p.unidadeSaida},
-                 {texto("PHORAMOV"), hora()}});
+            pedidos::PInclui(escopo(), pedidos::Tabela::Itens,
+                             {{texto("CODEMPRESA"), m_pedido.codEmpresa},
+                              {texto("TIPOPEDIDO"), texto(shell::TipoPedidoCupom)},
+                              {texto("CODPEDIDO"), numero},
+                              {texto("CODCLIENTE"), cliente},
+                              {texto("CODPROD"), item.codProd},
+                              {texto("CODGRADE"), item.codGrade},
+                              {texto("QUANTIDADE"), item.quantidade},
+                              {texto("PRECOUNIT"), item.precoUnit},
+                              {texto("DESCONTOVLR"), item.descontoVlr},
+                              {texto("UNIDADESAIDA"), p.unidadeSaida},
+                              {texto("HORAMOV"), hora()}});
         } catch (const db::ErroDeadlock &) {
             throw;
         } catch (const db::ErroBanco &e) {

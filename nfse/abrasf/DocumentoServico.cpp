@@ -1,6 +1,8 @@
 #include "nfse/abrasf/DocumentoServico.h"
 
 #include "billing/orderentry/NumeracaoPedido.h"
+#include "orders/Pedidos.h"
+#include "shell/db/EscopoTransacao.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Funcoes.h"
 
@@ -111,42 +113,48 @@ void PGravaPedidoServico(db::Conexao &conexao, const shell::Sessao &sessao, RpsD
 {
     rps.codPedido = QString::number(faturamento::FGetCodPedido(conexao)).rightJustified(8, QLatin1Char('0'));
     const QDate movimento = QDate::fromString(sessao.DataMovAtual, QStringLiteral("dd/MM/yyyy"));
-    conexao.executar(
-        S("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, DATAPEDIDO, FATURADO, "
-          "CODOPER, "
-          "DATAFATURA, DATAENTREGA, HORAENTREGA, TIPOFRETE, TOTALPEDIDO, USUARIO, HORA, TIPOINTEGRACAOVDA, "
-          "CODINTEGRACAOVDA) VALUES (:E, '51', :P, :C, :DP, 'S', :O, :DM, :DM, :HE, '1', :T, :U, :H, :TI, "
-          ":CI)"),
-        {{S("E"), rps.codEmpresa},
-         {S("P"), rps.codPedido},
-         {S("C"), rps.codCliente},
-         {S("DP"), v.dataEmissaoRps},
-         {S("O"), rps.codOper},
-         {S("DM"), movimento},
-         {S("HE"), agora.toString(QStringLiteral("hh:mm"))},
-         {S("T"), v.valorServicos},
-         {S("U"), sessao.UsuarioAtual},
-         {S("H"), agora.toString(QStringLiteral("hh:mm:ss"))},
-         {S("TI"), integracao.tipo},
-         {S("CI"), integracao.codigo}});
+    const db::EscopoTransacao escopo(conexao, S("PGravaPedidoServico"));
+    const QString tipo = S("51");
+    pedidos::PInclui(escopo, pedidos::Tabela::Cabecalho,
+                     {{S("CODEMPRESA"), rps.codEmpresa},
+                      {S("TIPOPEDIDO"), tipo},
+                      {S("CODPEDIDO"), rps.codPedido},
+                      {S("CODCLIENTE"), rps.codCliente},
+                      {S("DATAPEDIDO"), v.dataEmissaoRps},
+                      {S("FATURADO"), S("S")},
+                      {S("CODOPER"), rps.codOper},
+                      {S("DATAFATURA"), movimento},
+                      {S("DATAENTREGA"), movimento},
+                      {S("HORAENTREGA"), agora.toString(QStringLiteral("hh:mm"))},
+                      {S("TIPOFRETE"), S("1")},
+                      {S("TOTALPEDIDO"), v.valorServicos},
+                      {S("USUARIO"), sessao.UsuarioAtual},
+                      {S("HORA"), agora.toString(QStringLiteral("hh:mm:ss"))},
+                      {S("TIPOINTEGRACAOVDA"), integracao.tipo},
+                      {S("CODINTEGRACAOVDA"), integracao.codigo}});
     // The item carries the city's ISS rate.
-    conexao.executar(
-        S("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, "
-          "ALIQISS, QUANTIDADE, PRECOUNIT, QTDEUNIDPADRAO, CFOP, TOTALITEM, TOTALRATEADO) VALUES (:E, "
-          "'51', :P, :C, 'S00001', '0000', :A, 1, :V, 1, :F, :V, :V)"),
-        {{S("E"), rps.codEmpresa},
-         {S("P"), rps.codPedido},
-         {S("C"), rps.codCliente},
-         {S("A"), v.aliquotaIss},
-         {S("V"), v.valorServicos},
-         {S("F"), rps.nop.left(4)}});
+    pedidos::PInclui(escopo, pedidos::Tabela::Itens,
+                     {{S("CODEMPRESA"), rps.codEmpresa},
+                      {S("TIPOPEDIDO"), tipo},
+                      {S("CODPEDIDO"), rps.codPedido},
+                      {S("CODCLIENTE"), rps.codCliente},
+                      {S("CODPROD"), S("S00001")},
+                      {S("CODGRADE"), S("0000")},
+                      {S("ALIQISS"), v.aliquotaIss},
+                      {S("QUANTIDADE"), std::int64_t(1)},
+                      {S("PRECOUNIT"), v.valorServicos},
+                      {S("QTDEUNIDPADRAO"), std::int64_t(1)},
+                      {S("CFOP"), rps.nop.left(4)},
+                      {S("TOTALITEM"), v.valorServicos},
+                      {S("TOTALRATEADO"), v.valorServicos}});
     // DESCLIVRE holds 250 characters: the city's text beyond them stays in the stored NFS-e.
-    conexao.executar(S("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, LINHA1, DESCLIVRE) "
-                       "VALUES (:E, '51', :P, 'S00001', :L, :D)"),
-                     {{S("E"), rps.codEmpresa},
-                      {S("P"), rps.codPedido},
-                      {S("L"), v.discriminacao.left(50)},
-                      {S("D"), v.discriminacao.left(250)}});
+    pedidos::PInclui(escopo, pedidos::Tabela::NaoCadastrados,
+                     {{S("CODEMPRESA"), rps.codEmpresa},
+                      {S("TIPOPEDIDO"), tipo},
+                      {S("CODPEDIDO"), rps.codPedido},
+                      {S("CODPROD"), S("S00001")},
+                      {S("LINHA1"), v.discriminacao.left(50)},
+                      {S("DESCLIVRE"), v.discriminacao.left(250)}});
 }
 
 faturamento::CabecalhoNota FCabecalhoNFServico(const RpsDocumento &rps, const ValoresNFServico &v,
