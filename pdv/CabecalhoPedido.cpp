@@ -3,6 +3,7 @@
 #include "clients/AcessoCliente.h"
 #include "clients/Creditos.h"
 #include "clients/MensagensClientes.h"
+#include "orders/Pedidos.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/db/Transacoes.h"
 #include "shell/inicio/Sondas.h"
@@ -960,11 +961,9 @@ Recusa PedidoClienteExit2(const ContextoCabecalho &c, CamposCabecalho &cab)
                       "PedidoCliente", false);
     if (!cab.btSoGravaVisivel || !cab.pedidoCliente.visivel || cab.pedidoCliente.vazio())
         return {};
-    const db::Resultado r = c.conexao.consultar(
-        QStringLiteral(
-            "SELECT CODVENDEDOR, FATURADO FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = '55' AND "
-            "CODPEDIDO = :P"),
-        {{QStringLiteral("E"), c.sessao.CodEmpresaAtual}, {QStringLiteral("P"), cab.pedidoCliente.texto}});
+    const db::Resultado r =
+        pedidos::FLe(c.conexao, pedidos::Tabela::Cabecalho,
+                     {c.sessao.CodEmpresaAtual, QStringLiteral("55"), cab.pedidoCliente.texto});
     if (r.vazio())
         return recusa(QStringLiteral("O pedido relacionado não existe."), "PedidoCliente");
     if (r.primeira().texto(u"CODVENDEDOR").trimmed() != shell::FZeroEsquerda(cab.vendedor.texto.trimmed(), 4))

@@ -1,6 +1,7 @@
 #include "ConsultaPedido.h"
 
 #include "clients/AcessoCliente.h"
+#include "orders/Pedidos.h"
 #include "shell/db/Transacoes.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/Validacao.h"
@@ -81,12 +82,9 @@ VerificacaoNumeroPedido CodPedidoExit2(db::Conexao &conexao, const QString &fili
         return recusa(
             shell::Recusa::de(QStringLiteral("Número do PDV não pode ficar em branco."), kCampoNumero));
     v.numero = FNumeroPedido(digitado);
-    const db::Resultado r = conexao.consultar(
-        QStringLiteral("SELECT FATURADO, CODPEDIDOVENDA, NUMCUPOM, CODORC, CODEMPRESAORC FROM PEDIDOC WHERE "
-                       "CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO"),
-        {{QStringLiteral("PCODEMPRESA"), shell::FZeroEsquerda(filial.trimmed(), 2)},
-         {QStringLiteral("PTIPOPEDIDO"), kTipoPdv},
-         {QStringLiteral("PCODPEDIDO"), v.numero.chave}});
+    const db::Resultado r =
+        pedidos::FLe(conexao, pedidos::Tabela::Cabecalho,
+                     {shell::FZeroEsquerda(filial.trimmed(), 2), kTipoPdv, v.numero.chave});
     v.encontrado = !r.vazio();
     if (opcao == u"I") {
         if (v.encontrado)

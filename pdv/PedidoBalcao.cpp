@@ -2,6 +2,7 @@
 
 #include "ConsultaPedido.h"
 #include "TrocaPdv.h"
+#include "orders/Pedidos.h"
 
 #include "clients/AcessoCliente.h"
 #include "products/LocalizaPorChave.h"
@@ -86,13 +87,8 @@ CabecalhoPedido cabecalhoDe(db::Conexao &c, const db::Linha &p)
     h.codEmpresaOrc = p.texto(u"CODEMPRESAORC");
     h.nomeCliente = nomeCliente(c, h.codCliente);
     h.nomeCliente2 = nomeCliente(c, h.codCliente2);
-    const db::Resultado comp = c.consultar(
-        QStringLiteral(
-            "SELECT CODPROF FROM COMPPEDIDOC WHERE CODPEDIDO = :PCODPEDIDO AND TIPOPEDIDO = :PTIPOPEDIDO "
-            "AND CODEMPRESA = :PCODEMPRESA"),
-        {{QStringLiteral("PCODPEDIDO"), h.codPedido},
-         {QStringLiteral("PTIPOPEDIDO"), h.tipoPedido},
-         {QStringLiteral("PCODEMPRESA"), h.codEmpresa}});
+    const db::Resultado comp =
+        pedidos::FLe(c, pedidos::Tabela::Complemento, {h.codEmpresa, h.tipoPedido, h.codPedido});
     if (!comp.vazio())
         h.codProfissional = comp.primeira().texto(u"CODPROF");
     return h;
@@ -169,14 +165,8 @@ TrocaPedido trocaDoPedido(db::Conexao &c, const CabecalhoPedido &h)
     TrocaPedido troca;
     if (h.codPedidoTroca.trimmed().isEmpty())
         return troca;
-    const db::ListaParametros chave{{QStringLiteral("PCODEMPRESA"), h.codEmpresa},
-                                    {QStringLiteral("PTIPOPEDIDO"), h.tipoPedido},
-                                    {QStringLiteral("PCODPEDIDO"), h.codPedidoTroca}};
-    const db::Resultado cab = c.consultar(
-        QStringLiteral(
-            "SELECT CODPEDIDOORIGINAL, CODCLIENTE, CODVENDEDOR, DATAPEDIDO, TOTALPEDIDO FROM PEDIDOC WHERE "
-            "CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO"),
-        chave);
+    const pedidos::ChavePedido chave{h.codEmpresa, h.tipoPedido, h.codPedidoTroca};
+    const db::Resultado cab = pedidos::FLe(c, pedidos::Tabela::Cabecalho, chave);
     if (cab.vazio())
         return troca;
     const db::Linha &t = cab.primeira();
@@ -187,11 +177,8 @@ TrocaPedido trocaDoPedido(db::Conexao &c, const CabecalhoPedido &h)
     troca.codVendedor = t.texto(u"CODVENDEDOR");
     troca.dataPedido = t.data(u"DATAPEDIDO").toString(QStringLiteral("dd/MM/yyyy"));
     troca.totalPedido = t.decimal(u"TOTALPEDIDO");
-    const db::Resultado itens = c.consultar(
-        QStringLiteral(
-            "SELECT CODPROD, QUANTIDADE, PRECOUNIT, CODGRADE FROM PEDIDOI WHERE CODEMPRESA = :PCODEMPRESA "
-            "AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO ORDER BY CODPROD, CODGRADE"),
-        chave);
+    const db::Resultado itens = pedidos::FLe(c, pedidos::Tabela::Itens, chave, {},
+                                             {QStringLiteral("CODPROD"), QStringLiteral("CODGRADE")});
     for (const db::Linha &i : itens)
         troca.itens.push_back(
             {i.texto(u"CODPROD"), i.texto(u"CODGRADE"), i.decimal(u"QUANTIDADE"), i.decimal(u"PRECOUNIT")});
@@ -324,13 +311,8 @@ PedidoBalcao FCarregaPedidoBalcao(db::Conexao &conexao, const QString &filial, c
 {
     const QString empresa = shell::FZeroEsquerda(filial.trimmed(), 2);
     const QString numero = FNumeroPedido(codPedido).chave;
-    const db::ListaParametros chave{{QStringLiteral("PCODEMPRESA"), empresa},
-                                    {QStringLiteral("PTIPOPEDIDO"), kTipoPedidoPdv},
-                                    {QStringLiteral("PCODPEDIDO"), numero}};
-    const db::Resultado cab = conexao.consultar(
-        QStringLiteral("SELECT PEDIDOC.* FROM PEDIDOC WHERE (CODEMPRESA = :PCODEMPRESA) AND (TIPOPEDIDO = "
-                       ":PTIPOPEDIDO) AND (CODPEDIDO = :PCODPEDIDO)"),
-        chave);
+    const pedidos::ChavePedido chave{empresa, kTipoPedidoPdv, numero};
+    const db::Resultado cab = pedidos::FLe(conexao, pedidos::Tabela::Cabecalho, chave);
     if (cab.vazio())
         throw shell::ErroNegocio(QStringLiteral("Número do PDV não cadastrado."));
 
@@ -356,10 +338,7 @@ PedidoBalcao FCarregaPedidoBalcao(db::Conexao &conexao, const QString &filial, c
 
     // The descriptions of the order's products that are not in the register.
     std::map<QString, QString> naoCadastrados;
-    for (const db::Linha &l : conexao.consultar(
-             QStringLiteral("SELECT CODPROD, LINHA1, LINHA2, LINHA3 FROM PRDNCAD WHERE CODEMPRESA = "
-                            ":PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO"),
-             chave))
+    for (const db::Linha &l : pedidos::FLe(conexao, pedidos::Tabela::NaoCadastrados, chave))
         naoCadastrados[l.texto(u"CODPROD")] = l.texto(u"LINHA1") + l.texto(u"LINHA2") + l.texto(u"LINHA3");
 
     const auto kits = kitsDoPedido(conexao, h);
@@ -368,11 +347,8 @@ PedidoBalcao FCarregaPedidoBalcao(db::Conexao &conexao, const QString &filial, c
             .toUpper();
     const bool loteNaFilial =
         shell::FParametroSim(conexao, QStringLiteral("PARAFAT"), QStringLiteral("CONTROLELOTE"));
-    const db::Resultado itens = conexao.consultar(
-        QStringLiteral(
-            "SELECT PEDIDOI.* FROM PEDIDOI WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO "
-            "AND CODPEDIDO = :PCODPEDIDO ORDER BY CODPROD, CODGRADE"),
-        chave);
+    const db::Resultado itens = pedidos::FLe(conexao, pedidos::Tabela::Itens, chave, {},
+                                             {QStringLiteral("CODPROD"), QStringLiteral("CODGRADE")});
     for (const db::Linha &l : itens) {
         ItemPedido item;
         item.codProd = l.texto(u"CODPROD");

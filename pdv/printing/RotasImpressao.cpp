@@ -212,12 +212,8 @@ void RotasImpressao::PEscolheImpressao(const PedidoNaTela &pedido)
 {
     if (!m_param.caminhoImpLaser.trimmed().isEmpty() && !m_param.caminhoImpLaser2.trimmed().isEmpty()) {
         const PedidoImpressao k = chave(pedido);
-        const db::Resultado r = m_conexao.consultar(
-            QStringLiteral("SELECT DATAVALIDADE FROM COMPPEDIDOC WHERE CODEMPRESA = :F AND "
-                           "TIPOPEDIDO = :T AND CODPEDIDO = :P"),
-            {{QStringLiteral("F"), k.codEmpresa},
-             {QStringLiteral("T"), k.tipoPedido},
-             {QStringLiteral("P"), k.codPedido}});
+        const db::Resultado r =
+            pedidos::FLe(m_conexao, pedidos::Tabela::Complemento, {k.codEmpresa, k.tipoPedido, k.codPedido});
         const QDate validade = r.vazio() ? QDate() : r.primeira().data(u"DATAVALIDADE");
         const std::optional<EscolhaImpressao> e = m_dialogos.escolhe(validade, pedido.dataPedido);
         if (!e) {
@@ -256,12 +252,8 @@ bool RotasImpressao::FPodeImprimir(const PedidoNaTela &pedido)
     if (pedido.modoPedido == QLatin1String("I") || !m_param.pedeSenhaReimpressao)
         return true;
     const PedidoImpressao k = chave(pedido);
-    const db::Resultado r = m_conexao.consultar(
-        QStringLiteral(
-            "SELECT FATURADO FROM PEDIDOC WHERE CODEMPRESA = :F AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
-        {{QStringLiteral("F"), k.codEmpresa},
-         {QStringLiteral("T"), k.tipoPedido},
-         {QStringLiteral("P"), k.codPedido}});
+    const db::Resultado r =
+        pedidos::FLe(m_conexao, pedidos::Tabela::Cabecalho, {k.codEmpresa, k.tipoPedido, k.codPedido});
     if (r.vazio() || r.primeira().texto(u"FATURADO").trimmed() != QLatin1String("S"))
         return true;
     const std::optional<QString> s = m_dialogos.senha(
@@ -279,12 +271,8 @@ void RotasImpressao::PGeraArquivoAuxiliar(const PedidoNaTela &pedido)
     const PedidoImpressao k = chave(pedido);
     QString cliente = pedido.codCliente.trimmed();
     if (cliente.isEmpty()) {
-        const db::Resultado r = m_conexao.consultar(
-            QStringLiteral("SELECT CODCLIENTE FROM PEDIDOC WHERE CODEMPRESA = :F AND TIPOPEDIDO = :T AND "
-                           "CODPEDIDO = :P"),
-            {{QStringLiteral("F"), k.codEmpresa},
-             {QStringLiteral("T"), k.tipoPedido},
-             {QStringLiteral("P"), k.codPedido}});
+        const db::Resultado r =
+            pedidos::FLe(m_conexao, pedidos::Tabela::Cabecalho, {k.codEmpresa, k.tipoPedido, k.codPedido});
         cliente = r.vazio() ? QString() : r.primeira().texto(u"CODCLIENTE");
     }
     PGeraArquivoAuxiliarEcf(m_conexao, k.codEmpresa, shell::FZeroEsquerda(cliente, 8), k.codPedido,
