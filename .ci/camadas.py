@@ -101,9 +101,10 @@ DONOS_TABELAS.update(dict.fromkeys((
 # The counter's requests for products that were not available.
 DONOS_TABELAS.update(dict.fromkeys(("SOL_PROD_IND_C", "SOL_PROD_IND_I"), "pdv"))
 # The invoices issued from orders, the goods taken in exchange, the kits' components as sold, the
-# boleto layouts and the projects are the order entry's and invoicing's. The order tables themselves
-# (PEDIDOC, PEDIDOI, PRDNCAD, PARCPEDC, COMPPEDIDOC) are shared: each area writes its own order types.
+# boleto layouts and the projects are the order entry's and invoicing's.
 DONOS_TABELAS.update(dict.fromkeys(("NFSAIDC", "NFSAIDI", "CTPERMU", "BAIXANF", "CADBOLC", "PROJETOC"), "billing"))
+# The order tables: each area writes its own order types through the orders face.
+DONOS_TABELAS.update(dict.fromkeys(("PEDIDOC", "PEDIDOI", "PRDNCAD", "PARCPEDC", "COMPPEDIDOC"), "orders"))
 # The invoices' numbers.
 DONOS_TABELAS.update(dict.fromkeys(("NUMERNF",), "billing"))
 # The update steps are the schema itself: their procedures and triggers name every table.
@@ -377,6 +378,172 @@ _LASER_PEDIDO = "the laser printout: its template views join the order's items, 
                 "payment form to the registers they name"
 TABELAS_PERMITIDAS.update({("pdv/printing/ImpressaoLaserLeitura.cpp", t): _LASER_PEDIDO for t in (
     "PRODUTO", "FORNECE", "CONDPAG", "TRANSPT", "FORPGTO")})
+
+
+# The order tables are the orders face's. What stands outside it, by kind:
+_JUNCAO_PEDIDOS = "one statement joins the order's rows to the products, clients, registers, titles or movements " \
+                  "they name (a report, a listing or a check read at once)"
+_BUSCA_PEDIDOS = "a search across orders (by period, client, product, origin, a number in use, or a sum or count), " \
+                 "which the face's reading of one order by its key does not give"
+_NAO_MOVIDO_LEITURA = "not moved yet: a read of one order's rows by its key, for pedidos::FLe"
+_BANCADA_PEDIDOS = "the benchmark's generated database inserts its orders and items, as a test fixture does"
+_JANELA_PEDIDO_FIXO = "a developer's window on a fixture order (not built by default) inserts its rows as a test " \
+                      "fixture does"
+_SHELL_PEDIDOS = "the stock-ledger writer reads the order's item for the movement it writes; shell sits below " \
+                 "orders in the Map and cannot call its face"
+TABELAS_PERMITIDAS.update({par: _BANCADA_PEDIDOS for par in (
+    ("bench/DigEmNf_bench.cpp", "PEDIDOC"),
+    ("bench/DigEmNf_bench.cpp", "PEDIDOI"),
+    ("bench/Faturamento_bench.cpp", "PEDIDOC"),
+    ("bench/Faturamento_bench.cpp", "PEDIDOI"),
+    ("bench/Historico_bench.cpp", "PEDIDOC"),
+    ("bench/InvoicingRun_bench.cpp", "PEDIDOC"),
+    ("bench/InvoicingRun_bench.cpp", "PEDIDOI"),
+    ("bench/NotasPedido_bench.cpp", "PEDIDOI"),
+    ("bench/PDVNFisc_bench.cpp", "PEDIDOC"),
+    ("bench/SelecaoClientes_bench.cpp", "PEDIDOC"),
+    ("bench/TotaisDia_bench.cpp", "PEDIDOC"),
+)})
+TABELAS_PERMITIDAS.update({par: _NAO_MOVIDO_LEITURA for par in (
+    ("billing/boletos/BoletasFatura.cpp", "PEDIDOC"),
+    ("billing/cancellation/CancelaFatur.cpp", "PEDIDOC"),
+    ("billing/entryrules/AjusteCstPedido.cpp", "PEDIDOI"),
+    ("billing/invoicing/CargaFatura.cpp", "PEDIDOI"),
+    ("billing/invoicing/ContabilFatura.cpp", "PEDIDOC"),
+    ("billing/invoicing/ContabilFatura.cpp", "PEDIDOI"),
+    ("billing/invoicing/ImportacaoFatura.cpp", "PEDIDOI"),
+    ("billing/invoicing/InvoicingRun.cpp", "PEDIDOC"),
+    ("billing/invoicing/InvoicingRunNotas.cpp", "PRDNCAD"),
+    ("billing/invoicing/LimiteCreditoFatura.cpp", "PEDIDOC"),
+    ("billing/invoicing/LimiteCreditoFatura.cpp", "PEDIDOI"),
+    ("billing/invoicing/ReceberFatura.cpp", "PARCPEDC"),
+    ("billing/invoicing/ReceberFatura.cpp", "PEDIDOC"),
+    ("billing/invoicing/ReceberFatura.cpp", "PEDIDOI"),
+    ("billing/invoicing/SeriesNota.cpp", "PEDIDOC"),
+    ("billing/invoicing/ui/Fatura.cpp", "PEDIDOC"),
+    ("billing/orderentry/CfopItensPedido.cpp", "PEDIDOI"),
+    ("billing/orderentry/FaturaEntrada.cpp", "PEDIDOC"),
+    ("billing/orderentry/ImportaOrcamentoNF.cpp", "PARCPEDC"),
+    ("billing/orderentry/ImportaPdvNF.cpp", "PARCPEDC"),
+    ("billing/orderentry/ImportaPdvNF.cpp", "PEDIDOI"),
+    ("billing/orderentry/ItensEntrada.cpp", "PRDNCAD"),
+    ("billing/orderentry/OrderEntry.cpp", "PEDIDOC"),
+    ("billing/orderentry/OrderEntry.cpp", "PRDNCAD"),
+    ("billing/orderentry/ReservaOrcamentoNF.cpp", "PEDIDOI"),
+    ("billing/printing/CargaImpressaoNota.cpp", "PEDIDOI"),
+    ("billing/printing/CargaImpressaoNota.cpp", "PRDNCAD"),
+    ("clients/Creditos.cpp", "PEDIDOC"),
+    ("nfe/issuing/LeiturasNFe.cpp", "PEDIDOC"),
+    ("nfe/issuing/LeiturasNFe.cpp", "PRDNCAD"),
+    ("nfse/abrasf/ProcessaNFSeBH.cpp", "PEDIDOC"),
+    ("pdv/OrcamentoPdv.cpp", "PEDIDOC"),
+    ("pdv/TrocaPdv.cpp", "PEDIDOC"),
+    ("pdv/closing/Rentabilidade.cpp", "PARCPEDC"),
+    ("pdv/closing/Rentabilidade.cpp", "PEDIDOC"),
+    ("pdv/printing/ArquivoAuxiliarEcf.cpp", "PEDIDOC"),
+    ("pdv/printing/ArquivoAuxiliarEcf.cpp", "PEDIDOI"),
+    ("pdv/printing/CargaImpressaoPedido.cpp", "PEDIDOC"),
+    ("pdv/printing/CargaImpressaoPedido.cpp", "PRDNCAD"),
+    ("pdv/printing/CarneGrafico.cpp", "PEDIDOC"),
+    ("pdv/printing/CarneLayout.cpp", "PEDIDOC"),
+    ("pdv/printing/ImpressaoLaserLeitura.cpp", "COMPPEDIDOC"),
+    ("pdv/printing/Promissorias.cpp", "PEDIDOC"),
+    ("pdv/ui/ImpressaoLaserTela.cpp", "PEDIDOC"),
+    ("prescriptions/EstadoReceitas.cpp", "PEDIDOC"),
+    ("registers/GenPDV.cpp", "PEDIDOC"),
+)})
+TABELAS_PERMITIDAS.update({par: _NAO_MOVIDO_LEITURA + "; " + _BUSCA_PEDIDOS for par in (
+    ("billing/entryrules/LeiturasEntrada.cpp", "PEDIDOI"),
+    ("billing/invoicing/DevolucaoFatura.cpp", "PEDIDOC"),
+    ("pdv/closing/Rentabilidade.cpp", "PEDIDOI"),
+    ("stock/ImportaOrcamento.cpp", "PEDIDOC"),
+)})
+TABELAS_PERMITIDAS.update({par: _BUSCA_PEDIDOS for par in (
+    ("billing/invoicing/CargaAbertura.cpp", "PEDIDOC"),
+    ("billing/invoicing/ItensPedidoNota.cpp", "PEDIDOI"),
+    ("billing/orderentry/CabecalhoEntrada.cpp", "PEDIDOC"),
+    ("billing/orderentry/DialogosEntrada.cpp", "PEDIDOC"),
+    ("billing/orderentry/NumeracaoPedido.cpp", "PEDIDOC"),
+    ("billing/orderentry/SqlPedido.cpp", "PEDIDOC"),
+    ("billing/orderentry/SqlPedido.cpp", "PEDIDOI"),
+    ("clients/CadClie.cpp", "PEDIDOC"),
+    ("pdv/CancelaPedido.cpp", "PEDIDOC"),
+    ("pdv/DadosPedido.cpp", "PEDIDOC"),
+    ("pdv/ManutencaoGrid.cpp", "PEDIDOI"),
+    ("pdv/ValidaGrid.cpp", "PEDIDOI"),
+    ("products/GravaProduto.cpp", "PEDIDOI"),
+    ("registers/FinanceiroPrazos.cpp", "PEDIDOC"),
+    ("suppliers/Vendedores.cpp", "PEDIDOC"),
+)})
+TABELAS_PERMITIDAS.update({par: _JUNCAO_PEDIDOS + "; " + _BUSCA_PEDIDOS for par in (
+    ("billing/invoicing/CargaAbertura.cpp", "PEDIDOI"),
+    ("billing/orderentry/DevolucoesEntrada.cpp", "PEDIDOI"),
+    ("pdv/TrocaVenda.cpp", "PEDIDOI"),
+    ("pdv/printing/ImpressaoLaserLeitura.cpp", "PEDIDOI"),
+    ("pdv/relatorios/FechamentoVendas.cpp", "PEDIDOC"),
+    ("pdv/relatorios/ResumosTotaisDia.cpp", "PEDIDOC"),
+    ("pdv/relatorios/SequenciaTotaisDia.cpp", "PEDIDOC"),
+    ("pdv/relatorios/TotaisDia.cpp", "PEDIDOC"),
+    ("stock/ImportaPDV.cpp", "PEDIDOC"),
+)})
+TABELAS_PERMITIDAS.update({par: _JUNCAO_PEDIDOS for par in (
+    ("billing/invoicing/ConclusaoFatura.cpp", "PEDIDOI"),
+    ("billing/invoicing/EnvioNota.cpp", "PRDNCAD"),
+    ("billing/orderentry/ImportacaoEntrada.cpp", "PEDIDOC"),
+    ("billing/orderentry/ImportacaoEntrada.cpp", "PEDIDOI"),
+    ("billing/orderentry/LigacoesFaturamento.cpp", "PEDIDOC"),
+    ("billing/orderentry/PesquisaPedidos.cpp", "PEDIDOC"),
+    ("billing/printing/LeituraDocumentos.h", "PEDIDOC"),
+    ("clients/ConsultaSelecao.cpp", "PEDIDOC"),
+    ("clients/ListaCreditos.cpp", "PEDIDOC"),
+    ("clients/ListaCreditos.cpp", "PEDIDOI"),
+    ("deliveries/TicketsEntrega.cpp", "PEDIDOC"),
+    ("deliveries/TicketsEntrega.cpp", "PEDIDOI"),
+    ("nfse/printout/ImprimeNFSe.cpp", "PRDNCAD"),
+    ("pdv/ComplementoPedido.cpp", "PEDIDOI"),
+    ("pdv/ConsultaPedido.cpp", "PEDIDOC"),
+    ("pdv/ConsultaPedido.cpp", "PEDIDOI"),
+    ("pdv/FaturamentoPdv.cpp", "PEDIDOC"),
+    ("pdv/PrecosPdv.cpp", "PEDIDOC"),
+    ("pdv/PrecosPdv.cpp", "PEDIDOI"),
+    ("pdv/printing/ImpressaoLaserLeitura.cpp", "PEDIDOC"),
+    ("pdv/printing/ImpressaoLaserLeitura.cpp", "PRDNCAD"),
+    ("pdv/relatorios/FechamentoCaixaTotaisDia.cpp", "PEDIDOC"),
+    ("pdv/relatorios/VendasEcfTotaisDia.cpp", "PEDIDOC"),
+    ("prescriptions/ImpressaoReceitas.cpp", "PEDIDOI"),
+    ("prescriptions/Receitas.cpp", "PEDIDOC"),
+    ("station/ImpEncerrante.cpp", "PEDIDOC"),
+    ("station/ImpEncerrante.cpp", "PEDIDOI"),
+)})
+TABELAS_PERMITIDAS.update({par: _JUNCAO_PEDIDOS + "; " + _NAO_MOVIDO_LEITURA for par in (
+    ("billing/orderentry/DevolucoesEntrada.cpp", "PEDIDOC"),
+    ("billing/orderentry/FaturaEntrada.cpp", "PEDIDOI"),
+    ("billing/orderentry/ImportaPdvNF.cpp", "PEDIDOC"),
+    ("billing/orderentry/ItensEntrada.cpp", "PEDIDOI"),
+    ("billing/orderentry/ReservaOrcamentoNF.cpp", "PEDIDOC"),
+    ("billing/printing/CargaDocumentos.cpp", "PEDIDOC"),
+    ("billing/printing/CargaDocumentos.cpp", "PEDIDOI"),
+    ("billing/printing/CargaDocumentos.cpp", "PRDNCAD"),
+    ("billing/printing/CargaImpressaoNota.cpp", "PEDIDOC"),
+    ("pdv/printing/CargaImpressaoPedido.cpp", "PEDIDOI"),
+    ("pdv/relatorios/FechamentoVendas.cpp", "PEDIDOI"),
+    ("prescriptions/ImpressaoReceitas.cpp", "PEDIDOC"),
+    ("station/Encerrantes.cpp", "PEDIDOI"),
+)})
+TABELAS_PERMITIDAS[("pdv/NumeracaoPedido.cpp", "PEDIDOC")] = "the counter's numbering skips the numbers its orders already use, inside the one " \
+    "block that holds the number's row (NPDV), and reads its sources"
+TABELAS_PERMITIDAS.update({par: _JUNCAO_PEDIDOS + "; " + _NAO_MOVIDO_LEITURA + "; " + _BUSCA_PEDIDOS for par in (
+    ("pdv/TrocaPdv.cpp", "PEDIDOI"),
+    ("pdv/TrocaVenda.cpp", "PEDIDOC"),
+    ("station/Encerrantes.cpp", "PEDIDOC"),
+)})
+TABELAS_PERMITIDAS.update({par: _JANELA_PEDIDO_FIXO for par in (
+    ("prescriptions/ui/harness/JanelaReceitas.cpp", "PEDIDOC"),
+    ("prescriptions/ui/harness/JanelaReceitas.cpp", "PEDIDOI"),
+)})
+TABELAS_PERMITIDAS[("registers/CondicaoPagamentoDAO.cpp", "PARCPEDC")] = "not moved yet: the payment condition writes the order's typed instalments " \
+    "with its titles, also with no transaction open; they move with the titles' writer"
+TABELAS_PERMITIDAS[("shell/estoque/MvGeral.cpp", "PEDIDOI")] = _SHELL_PEDIDOS
 
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])([^>"]+)[>"]', re.M)
 CRASE = re.compile(r"`([^`]+)`")

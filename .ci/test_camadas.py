@@ -362,8 +362,10 @@ class TesteTabelas(TesteCasos):
             self.arvore.escreve("CONTRIBUTING.md", MAPA)
         self.assertEqual(sorted((v.arquivo, v.regra) for v in violacoes),
                          [("stock/Outro.cpp", "SQL on CLIENTE outside clients/"),
+                          ("stock/Outro.cpp", "SQL on PEDIDOI outside orders/"),
                           ("stock/Outro.cpp", "SQL on PRODUTO outside products/"),
-                          ("stock/Relatorio.cpp", "SQL on CLIENTE outside clients/")])
+                          ("stock/Relatorio.cpp", "SQL on CLIENTE outside clients/"),
+                          ("stock/Relatorio.cpp", "SQL on PEDIDOI outside orders/")])
 
     def test_toda_permitida_tem_razao_e_arquivo(self):
         raiz = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
