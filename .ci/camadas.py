@@ -405,7 +405,6 @@ TABELAS_PERMITIDAS.update({par: _BANCADA_PEDIDOS for par in (
     ("bench/TotaisDia_bench.cpp", "PEDIDOC"),
 )})
 TABELAS_PERMITIDAS.update({par: _NAO_MOVIDO_LEITURA for par in (
-    ("billing/boletos/BoletasFatura.cpp", "PEDIDOC"),
     ("billing/cancellation/CancelaFatur.cpp", "PEDIDOC"),
     ("billing/entryrules/AjusteCstPedido.cpp", "PEDIDOI"),
     ("billing/invoicing/CargaFatura.cpp", "PEDIDOI"),
@@ -416,19 +415,13 @@ TABELAS_PERMITIDAS.update({par: _NAO_MOVIDO_LEITURA for par in (
     ("billing/invoicing/InvoicingRunNotas.cpp", "PRDNCAD"),
     ("billing/invoicing/LimiteCreditoFatura.cpp", "PEDIDOC"),
     ("billing/invoicing/LimiteCreditoFatura.cpp", "PEDIDOI"),
-    ("billing/invoicing/ReceberFatura.cpp", "PARCPEDC"),
     ("billing/invoicing/ReceberFatura.cpp", "PEDIDOC"),
     ("billing/invoicing/ReceberFatura.cpp", "PEDIDOI"),
     ("billing/invoicing/SeriesNota.cpp", "PEDIDOC"),
     ("billing/invoicing/ui/Fatura.cpp", "PEDIDOC"),
     ("billing/orderentry/CfopItensPedido.cpp", "PEDIDOI"),
     ("billing/orderentry/FaturaEntrada.cpp", "PEDIDOC"),
-    ("billing/orderentry/ImportaOrcamentoNF.cpp", "PARCPEDC"),
-    ("billing/orderentry/ImportaPdvNF.cpp", "PARCPEDC"),
     ("billing/orderentry/ImportaPdvNF.cpp", "PEDIDOI"),
-    ("billing/orderentry/ItensEntrada.cpp", "PRDNCAD"),
-    ("billing/orderentry/OrderEntry.cpp", "PEDIDOC"),
-    ("billing/orderentry/OrderEntry.cpp", "PRDNCAD"),
     ("billing/orderentry/ReservaOrcamentoNF.cpp", "PEDIDOI"),
     ("billing/printing/CargaImpressaoNota.cpp", "PEDIDOI"),
     ("billing/printing/CargaImpressaoNota.cpp", "PRDNCAD"),
@@ -454,12 +447,12 @@ TABELAS_PERMITIDAS.update({par: _NAO_MOVIDO_LEITURA for par in (
 )})
 TABELAS_PERMITIDAS.update({par: _NAO_MOVIDO_LEITURA + "; " + _BUSCA_PEDIDOS for par in (
     ("billing/entryrules/LeiturasEntrada.cpp", "PEDIDOI"),
-    ("billing/invoicing/DevolucaoFatura.cpp", "PEDIDOC"),
     ("pdv/closing/Rentabilidade.cpp", "PEDIDOI"),
     ("stock/ImportaOrcamento.cpp", "PEDIDOC"),
 )})
 TABELAS_PERMITIDAS.update({par: _BUSCA_PEDIDOS for par in (
     ("billing/invoicing/CargaAbertura.cpp", "PEDIDOC"),
+    ("billing/invoicing/DevolucaoFatura.cpp", "PEDIDOC"),
     ("billing/invoicing/ItensPedidoNota.cpp", "PEDIDOI"),
     ("billing/orderentry/CabecalhoEntrada.cpp", "PEDIDOC"),
     ("billing/orderentry/DialogosEntrada.cpp", "PEDIDOC"),
@@ -493,6 +486,7 @@ TABELAS_PERMITIDAS.update({par: _JUNCAO_PEDIDOS for par in (
     ("billing/orderentry/ImportacaoEntrada.cpp", "PEDIDOI"),
     ("billing/orderentry/LigacoesFaturamento.cpp", "PEDIDOC"),
     ("billing/orderentry/PesquisaPedidos.cpp", "PEDIDOC"),
+    ("billing/orderentry/ReservaOrcamentoNF.cpp", "PEDIDOC"),
     ("billing/printing/LeituraDocumentos.h", "PEDIDOC"),
     ("clients/ConsultaSelecao.cpp", "PEDIDOC"),
     ("clients/ListaCreditos.cpp", "PEDIDOC"),
@@ -520,7 +514,6 @@ TABELAS_PERMITIDAS.update({par: _JUNCAO_PEDIDOS + "; " + _NAO_MOVIDO_LEITURA for
     ("billing/orderentry/FaturaEntrada.cpp", "PEDIDOI"),
     ("billing/orderentry/ImportaPdvNF.cpp", "PEDIDOC"),
     ("billing/orderentry/ItensEntrada.cpp", "PEDIDOI"),
-    ("billing/orderentry/ReservaOrcamentoNF.cpp", "PEDIDOC"),
     ("billing/printing/CargaDocumentos.cpp", "PEDIDOC"),
     ("billing/printing/CargaDocumentos.cpp", "PEDIDOI"),
     ("billing/printing/CargaDocumentos.cpp", "PRDNCAD"),

@@ -3,6 +3,7 @@
 #include "billing/boletos/NossoNumero.h"
 #include "billing/boletos/PrazosSemBoleto.h"
 #include "billing/boletos/Titulo.h"
+#include "orders/Pedidos.h"
 #include "printing/ConfiguracaoImpressao.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/db/Conexao.h"
@@ -220,9 +221,8 @@ std::vector<TituloBoleta> FTitulosPreImpresso(db::Conexao &conexao, const Parame
                                               const PedidoBoletas &pedido)
 {
     if (p.boletosDoOrcamento) {
-        const db::Resultado r = conexao.consultar(
-            S("SELECT CODORC FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = '51' AND CODPEDIDO = :P"),
-            {{S("E"), pedido.codEmpresa}, {S("P"), pedido.numOrdem.trimmed()}});
+        const db::Resultado r = pedidos::FLe(conexao, pedidos::Tabela::Cabecalho,
+                                             {pedido.codEmpresa, S("51"), pedido.numOrdem.trimmed()});
         const QString codOrc = r.vazio() ? QString() : r.primeira().texto(u"CODORC").trimmed();
         if (!codOrc.isEmpty())
             return titulos(conexao.consultar(
@@ -441,9 +441,8 @@ std::vector<PassoPreImpresso> FMontaBoletasPreImpressas(db::Conexao &conexao, co
     const std::optional<db::Linha> cad = linhaCadBolC(conexao, codBanco);
     if (!cad)
         return passos;
-    const db::Resultado ped = conexao.consultar(
-        S("SELECT VLRACRESCIMO FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = '51' AND CODPEDIDO = :P"),
-        {{S("E"), pedido.codEmpresa}, {S("P"), pedido.numOrdem.trimmed()}});
+    const db::Resultado ped = pedidos::FLe(conexao, pedidos::Tabela::Cabecalho,
+                                           {pedido.codEmpresa, S("51"), pedido.numOrdem.trimmed()});
     const Decimal acrescimo = ped.vazio() ? Decimal() : ped.primeira().decimal(u"VLRACRESCIMO");
     const QString textoAcrescimo =
         acrescimo.zero() ? QString() : shell::formataMascara(S("#,##0.00"), acrescimo);

@@ -717,9 +717,7 @@ shell::Recusa TCancelaFatur::FVerificaCancelamento(const QString &codEmpresa, co
     if (!numNf.trimmed().isEmpty() && notas.vazio())
         return {.texto = kMsgNotaNaoEncontrada};
     if (notas.vazio()) {
-        const db::Resultado p = c.consultar(
-            S("SELECT FATURADO FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
-            {{S("E"), codEmpresa}, {S("T"), tipoPedido}, {S("P"), pedido}});
+        const db::Resultado p = pedidos::FLe(c, pedidos::Tabela::Cabecalho, {codEmpresa, tipoPedido, pedido});
         if (p.vazio() || p.primeira().texto(u"FATURADO").trimmed().toUpper() != u"S")
             return {.texto = kMsgPedidoNaoFaturado};
     }
@@ -825,9 +823,7 @@ bool TCancelaFatur::FCancelaFaturamento(const ArgumentosCancelamento &a)
             for (const db::Linha &n : notas0)
                 if (n.texto(u"CANCELADO").trimmed().toUpper() == u"S")
                     throw shell::ErroNegocio(kMsgNotaJaCancelada);
-        const db::Resultado cab = m_conexao.consultar(
-            S("SELECT CODCLIENTE FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
-            {{S("E"), a.codEmpresa}, {S("T"), a.tipoPedido}, {S("P"), x.codPedido}});
+        const db::Resultado cab = pedidos::FLe(m_conexao, pedidos::Tabela::Cabecalho, chavePedido(x));
         x.codCliente = cab.vazio() ? (notas0.vazio() ? QString() : notas0.primeira().texto(u"CODCLIENTE"))
                                    : cab.primeira().texto(u"CODCLIENTE");
         const std::vector<std::pair<QString, std::function<void()>>> etapas = {

@@ -5,6 +5,7 @@
 #include "billing/orderentry/DevolucoesEntrada.h"
 #include "billing/orderentry/SqlPedido.h"
 #include "clients/Creditos.h"
+#include "orders/Pedidos.h"
 #include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/Caixa.h"
@@ -395,12 +396,8 @@ Decimal FValorPedidoDevolvido(db::Conexao &c, const QString &codEmpresa, const Q
         }
     }
     const db::Resultado r =
-        c.consultar(S("SELECT TOTALPEDIDO FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = "
-                      ":T AND CODPEDIDO = :P AND CODCLIENTE = :C"),
-                    {{S("E"), codEmpresa},
-                     {S("T"), tipoPedido.trimmed()},
-                     {S("P"), codPedido.trimmed()},
-                     {S("C"), codCliente}});
+        pedidos::FLe(c, pedidos::Tabela::Cabecalho, {codEmpresa, tipoPedido.trimmed(), codPedido.trimmed()},
+                     {{S("CODCLIENTE"), codCliente}});
     return r.vazio() ? Decimal() : r.primeira().decimal(u"TOTALPEDIDO");
 }
 

@@ -620,9 +620,7 @@ std::optional<ParcelasDaFatura> FCarregaParcelasImportado(db::Conexao &conexao, 
         tipo = S("OS");
         numero = idOS.trimmed().rightJustified(8, QLatin1Char('0'));
     }
-    const db::Resultado r = conexao.consultar(
-        S("SELECT * FROM PARCPEDC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
-        {{S("E"), empresa}, {S("T"), tipo}, {S("P"), numero}});
+    const db::Resultado r = pedidos::FLe(conexao, pedidos::Tabela::Parcelas, {empresa, tipo, numero});
     if (r.vazio())
         return std::nullopt;
     ParcelasDaFatura f;

@@ -214,9 +214,7 @@ ResultadoImportacao FImportaOrcamento(OrderEntry &e, const estoque::TOrcamentoIm
             e.cab.descontoVlr.texto = formata(X.abs());
     }
     // 13.2 The quote's own instalments, else its term.
-    const db::Resultado parcelas = c.consultar(
-        S("SELECT * FROM PARCPEDC WHERE CODEMPRESA = :E AND CODPEDIDO = :O AND TIPOPEDIDO = '99'"),
-        {{S("E"), filial}, {S("O"), Q}});
+    const db::Resultado parcelas = pedidos::FLe(c, pedidos::Tabela::Parcelas, {filial, S("99"), Q});
     if (parcelas.vazio())
         e.cab.prazo.texto = prazoOrc;
     // 14. The items to write, with their taxes, CFOP and stock rules: nothing is written yet.

@@ -240,9 +240,7 @@ ResultadoImportacao FImportaPDV(OrderEntry &e, const std::function<bool(const QS
     const bool geraRec = op.sim("GERAREC");
     if (geraRec && FPDVUsouCredito(c, empresaPdv, numeroPdv))
         return recusa(S("PDV não será importado, porque o pedido utilizou crédito do cliente."));
-    const db::Resultado pdvR =
-        c.consultar(S("SELECT * FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = '55' AND CODPEDIDO = :P"),
-                    {{S("E"), empresaPdv}, {S("P"), numeroPdv}});
+    const db::Resultado pdvR = pedidos::FLe(c, pedidos::Tabela::Cabecalho, {empresaPdv, S("55"), numeroPdv});
     if (pdvR.vazio())
         return {};
     const db::Linha pdv = pdvR.primeira();
@@ -277,10 +275,8 @@ ResultadoImportacao FImportaPDV(OrderEntry &e, const std::function<bool(const QS
     };
     std::vector<Linha> linhas;
     auto soma = [&](const QString &empresa, const QString &numero, int sinal) {
-        for (const db::Linha &i : c.consultar(S("SELECT * FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO "
-                                                "= '55' AND CODPEDIDO = :P ORDER BY "
-                                                "CODPROD, CODGRADE"),
-                                              {{S("E"), empresa}, {S("P"), numero}})) {
+        for (const db::Linha &i : pedidos::FLe(c, pedidos::Tabela::Itens, {empresa, S("55"), numero}, {},
+                                               {S("CODPROD"), S("CODGRADE")})) {
             const QString prod = i.texto(u"CODPROD").trimmed(), grade = i.texto(u"CODGRADE").trimmed();
             auto it = std::find_if(linhas.begin(), linhas.end(),
                                    [&](const Linha &l) { return l.codProd == prod && l.codGrade == grade; });
@@ -396,10 +392,9 @@ ResultadoImportacao FImportaPDV(OrderEntry &e, const std::function<bool(const QS
     QString idOS;
     shell::FIdOrdemServico(c, S("55"), numeroPdv, clientePdv, empresaPdv, idOS);
     const db::Resultado parc =
-        c.consultar(S("SELECT * FROM PARCPEDC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
-                    {{S("E"), empresaPdv},
-                     {S("T"), idOS.isEmpty() ? S("55") : S("OS")},
-                     {S("P"), idOS.isEmpty() ? numeroPdv : shell::FZeroEsquerda(idOS.trimmed(), 8)}});
+        pedidos::FLe(c, pedidos::Tabela::Parcelas,
+                     {empresaPdv, idOS.isEmpty() ? S("55") : S("OS"),
+                      idOS.isEmpty() ? numeroPdv : shell::FZeroEsquerda(idOS.trimmed(), 8)});
     if (!parc.vazio()) {
         Decimal total;
         for (int n = 1; n <= 24; ++n)
@@ -604,9 +599,7 @@ ResultadoImportacao FImportaECF(OrderEntry &e, const PassosImportacao &passos)
     e.cab.descontoVlr.texto = formata(d.desconto);
     e.cab.descontoPerc.texto = formata(Decimal());
     if (e.cab.prazo.vazio()) {
-        const db::Resultado parc = c.consultar(
-            S("SELECT * FROM PARCPEDC WHERE CODEMPRESA = :E AND TIPOPEDIDO = '56' AND CODPEDIDO = :P"),
-            {{S("E"), filial}, {S("P"), importado}});
+        const db::Resultado parc = pedidos::FLe(c, pedidos::Tabela::Parcelas, {filial, S("56"), importado});
         Decimal total;
         if (!parc.vazio())
             for (int n = 1; n <= 24; ++n)

@@ -625,13 +625,10 @@ void ItensEntrada::PMostraDadosItem()
                                                    parafat("PRECOPORFILIAL"), item.codProdAgrup.texto))
             item.mostraProdAgrup.texto = textoLinha(*a, "DESCRICAO");
     // The free description of the item.
-    const db::Resultado livre = m_e->conexao().consultar(
-        QStringLiteral("SELECT * FROM PRDNCAD WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P "
-                       "AND CODPROD = :PR"),
-        {{p("E"), m_e->sessao().CodEmpresaAtual},
-         {p("T"), kTipoPedidoNF},
-         {p("P"), m_e->cab.pedido.texto.trimmed()},
-         {p("PR"), item.codProd.texto}});
+    const db::Resultado livre =
+        pedidos::FLe(m_e->conexao(), pedidos::Tabela::NaoCadastrados,
+                     {m_e->sessao().CodEmpresaAtual, kTipoPedidoNF, m_e->cab.pedido.texto.trimmed()},
+                     {{p("CODPROD"), item.codProd.texto}});
     item.primLinhaVisivel = !livre.vazio();
     if (!livre.vazio()) {
         const db::Linha &d = livre.primeira();

@@ -2,6 +2,7 @@
 
 #include "billing/entryrules/EstoqueEntrada.h"
 #include "billing/orderentry/MensagensEntrada.h"
+#include "orders/Pedidos.h"
 #include "shell/cadastro/NomePorCodigo.h"
 #include "shell/texto/Funcoes.h"
 
@@ -316,14 +317,9 @@ MudancaOpcao OrderEntry::FMudaDeOpcao(bool gradeCabecalhoVisivel)
     }
     db::Resultado achado;
     if (!cab.pedido.vazio())
-        achado = conexao().consultar(
-            QStringLiteral(
-                "SELECT * FROM PEDIDOC WHERE (CODEMPRESA = :PCODEMPRESA) AND (TIPOPEDIDO = :PTIPOPEDIDO) "
-                "AND (CODPEDIDO = :PCODPEDIDO) AND (CODCLIENTE = :PCODCLIENTE)"),
-            {{QStringLiteral("PCODEMPRESA"), m_sessao.CodEmpresaAtual},
-             {QStringLiteral("PTIPOPEDIDO"), kTipoPedidoNF},
-             {QStringLiteral("PCODPEDIDO"), cab.pedido.texto.trimmed()},
-             {QStringLiteral("PCODCLIENTE"), cab.cliente.texto.trimmed()}});
+        achado = pedidos::FLe(conexao(), pedidos::Tabela::Cabecalho,
+                              {m_sessao.CodEmpresaAtual, kTipoPedidoNF, cab.pedido.texto.trimmed()},
+                              {{QStringLiteral("CODCLIENTE"), cab.cliente.texto.trimmed()}});
     if (!achado.vazio() && !cab.cliente.vazio()) {
         ModoItens = true;
         status0 = QStringLiteral("Itens");
@@ -364,11 +360,8 @@ std::vector<LinhaItemNf> OrderEntry::FItensDoPedido() const
     // A free description of the order's items first (PRDNCAD), else the product's own.
     QHash<QString, QString> livres;
     for (const db::Linha &l :
-         conexao().consultar(QStringLiteral("SELECT * FROM PRDNCAD WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
-                                            "AND CODPEDIDO = :P"),
-                             {{QStringLiteral("E"), m_sessao.CodEmpresaAtual},
-                              {QStringLiteral("T"), kTipoPedidoNF},
-                              {QStringLiteral("P"), cab.pedido.texto.trimmed()}})) {
+         pedidos::FLe(conexao(), pedidos::Tabela::NaoCadastrados,
+                      {m_sessao.CodEmpresaAtual, kTipoPedidoNF, cab.pedido.texto.trimmed()})) {
         const QString d = l.temColuna(u"DESCLIVRE") ? l.texto(u"DESCLIVRE").trimmed() : QString();
         livres.insert(l.texto(u"CODPROD").trimmed(), d.isEmpty() ? l.texto(u"LINHA1").trimmed() : d);
     }

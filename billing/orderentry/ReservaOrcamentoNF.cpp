@@ -2,6 +2,7 @@
 
 #include "billing/orderentry/OrderEntry.h"
 #include "nfe/servicos/FuncoesNFe.h"
+#include "orders/Pedidos.h"
 #include "pdv/KitsPdv.h"
 #include "pdv/ReservaOrcamento.h"
 #include "products/LocalizaPorChave.h"
@@ -163,10 +164,8 @@ shell::Recusa FValidaDescontoMaximo(OrderEntry &e, const Decimal &percMax)
                   vlr = shell::FValorDigitado(e.cab.descontoVlr.texto, 2);
     const QString importado = e.colunaPedido("CODPEDIDOIMPORTADO"), codOrc = e.colunaPedido("CODORC");
     if (!importado.isEmpty()) {
-        const db::Resultado pdv = c.consultar(
-            S("SELECT DESCONTOPERC, DESCONTOVLR FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO "
-              "= '55' AND CODPEDIDO = :P"),
-            {{S("E"), e.colunaPedido("CODEMPRESAIMPORTADO")}, {S("P"), importado}});
+        const db::Resultado pdv = pedidos::FLe(c, pedidos::Tabela::Cabecalho,
+                                               {e.colunaPedido("CODEMPRESAIMPORTADO"), S("55"), importado});
         if (!pdv.vazio() && pdv.primeira().decimal(u"DESCONTOPERC") == perc &&
             pdv.primeira().decimal(u"DESCONTOVLR") == vlr)
             return {};
