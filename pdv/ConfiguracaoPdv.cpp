@@ -80,11 +80,11 @@ AjustePdv com(AjustePdv a, auto &&ajusta)
     return a;
 }
 
-std::vector<AjustePdv> montaAjustes()
+// PARAFAT
+std::vector<AjustePdv> ajustesParafat()
 {
     const auto limite = valores({{"N", "Não conferir"}, {"S", "Pedir senha"}, {"P", "Proibir"}});
-    std::vector<AjustePdv> v = {
-        // PARAFAT
+    return {
         fat("InfPraz", nullptr, Pagamento, "Informar prazo"),
         fat("InfObserv", nullptr, Gerais, "Informar observação."),
         fat("InfTroco", nullptr, Pagamento, "Informar o troco."),
@@ -203,8 +203,13 @@ std::vector<AjustePdv> montaAjustes()
             [](AjustePdv &a) { a.tamanho = 3; }),
         fat("meContaCxaDev", "CONTACXTROCO", Troca, "Conta caixa p/ troco", T::Conta),
         fat("UsaBalancaCheckout", "MODELOBALANCAPDV", Balanca, "Usa balança de Check Out", T::MarcaInteira),
+    };
+}
 
-        // PARATLM
+// PARATLM
+std::vector<AjustePdv> ajustesParatlm()
+{
+    return {
         tlm("PermiteAlterarClientePDV", nullptr, Clientes, "Permitir alterar o cliente ao alterar o PDV"),
         tlm("ValidaCabec", nullptr, Gerais, "Validar campos cabeçalho."),
         tlm("BaixaEstGrvPdv", nullptr, Produtos, "Baixa estoque ao gravar PDV"),
@@ -249,8 +254,13 @@ std::vector<AjustePdv> montaAjustes()
                 a.opcoes = valores({{"S", "Crédito"}, {"N", "Troco"}, {"X", "Perguntar"}});
                 a.comparar = 1;
             }),
+    };
+}
 
-        // PARAPDV
+// PARAPDV, then PARACAD's one.
+std::vector<AjustePdv> ajustesParapdv()
+{
+    return {
         ppdv("UtilizaEntregaPDV", "ControleEntregaPDV", Produtos, "Utiliza controle de entregas no PDV"),
         ppdv("ImportaEntregaOrc", nullptr, Produtos, "Importa Controle de Entregas do Orçamento"),
         ppdv("UsaTabelaFrete", nullptr, Gerais, "Utiliza Tabela de Fretes"),
@@ -319,11 +329,14 @@ std::vector<AjustePdv> montaAjustes()
                 a.padrao = -1;
             }),
 
-        // PARACAD
         aj("ChecaTotaisFinalPDV", "PARACAD", nullptr, T::Marca, Gerais, "Checar totais ao final"),
     };
+}
 
-    // PARAMPDV, the branch's row.
+// PARAMPDV, the branch's row.
+std::vector<AjustePdv> ajustesParampdv()
+{
+    std::vector<AjustePdv> v;
     const auto mpdv = [](const char *nome, const char *coluna, T tipo, int pagina, const char *rotulo) {
         return aj(nome, "PARAMPDV", coluna, tipo, pagina, rotulo);
     };
@@ -361,8 +374,13 @@ std::vector<AjustePdv> montaAjustes()
     v.push_back(
         com(mpdv("TextoReimpressaoPdv", "TEXTOREIMPRESSAO", T::Texto, Gerais, "Texto Reimpressão PDV"),
             [](AjustePdv &a) { a.tamanho = 30; }));
+    return v;
+}
 
-    // PARARENTABILIDADE
+// PARARENTABILIDADE
+std::vector<AjustePdv> ajustesRentabilidade()
+{
+    std::vector<AjustePdv> v;
     const auto rent = [](const char *nome, const char *coluna, T tipo, const char *rotulo) {
         return aj(nome, "PARARENTABILIDADE", coluna, tipo, kRentabilidade, rotulo);
     };
@@ -382,6 +400,16 @@ std::vector<AjustePdv> montaAjustes()
                                           "Gerencial"});
                         a.base = 1;
                     }));
+    return v;
+}
+
+std::vector<AjustePdv> montaAjustes()
+{
+    std::vector<AjustePdv> v;
+    for (auto *parte :
+         {ajustesParafat, ajustesParatlm, ajustesParapdv, ajustesParampdv, ajustesRentabilidade})
+        for (AjustePdv &a : parte())
+            v.push_back(std::move(a));
 
     // "Sim"/"Não" groups are choices of a flag.
     for (AjustePdv &a : v)
