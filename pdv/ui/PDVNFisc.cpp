@@ -24,6 +24,7 @@
 #include "pdv/ui/CoPDVNF.h"
 #include "pdv/ui/DescFretePDV.h"
 #include "pdv/ui/DescFretePdvTabela.h"
+#include "pdv/ui/DisposicaoPDVNFisc.h"
 #include "pdv/ui/ImpressaoPdvTela.h"
 #include "pdv/ui/InfTroco.h"
 #include "pdv/ui/LiberacaoRemotaTela.h"
@@ -83,38 +84,6 @@ namespace {
 const QString kMascaraQtde = QStringLiteral("###,###,##0.000");
 const QString kMascaraPreco = QStringLiteral("###,###,##0.00");
 const QString kStatusItens = QStringLiteral("<DEL> Exclui um Item. <INS> Inclui um Item. <Espaço> ");
-constexpr int kColunasGrade = 22; // 0..8 shown; 20 the price kind, 21 "S" for a PRDNCAD product
-
-QLineEdit *edicao(QWidget *pai, const char *nome, int caracteres)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    if (caracteres > 0) {
-        e->setMaxLength(caracteres);
-        e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(caracteres + 2, u'0')));
-    }
-    return e;
-}
-
-QLineEdit *somenteMostra(QWidget *pai, const char *nome)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QString(30, u'M')));
-    return e;
-}
-
-QPushButton *botao(QWidget *pai, const char *nome, const char *legenda, const char *dica = nullptr)
-{
-    auto *b = new QPushButton(QString::fromUtf8(legenda), pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    if (dica)
-        b->setToolTip(QString::fromUtf8(dica));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QString numero(const QString &mascara, const Decimal &valor)
 {
@@ -190,153 +159,9 @@ shell::Sessao TFPDVNFisc::sessao() const
 
 void TFPDVNFisc::montaTela()
 {
-    auto *externo = new QVBoxLayout(this);
-    externo->setContentsMargins(6, 6, 6, 0);
+    montaDisposicaoPDVNFisc(*this, *this);
+    VlrExtenso.setLabelAssociado(LabelExtenso); // "ZERO REAIS"
 
-    m_cabecalho = new QWidget(this);
-    auto *grade = new QGridLayout(m_cabecalho);
-    grade->setContentsMargins(0, 0, 0, 0);
-    auto rotulo = [this](const char *texto, QWidget *amigo) {
-        auto *l = new QLabel(QString::fromUtf8(texto), m_cabecalho);
-        l->setBuddy(amigo);
-        return l;
-    };
-    CodPedido = edicao(m_cabecalho, "CodPedido", 10);
-    DataPedido = edicao(m_cabecalho, "DataPedido", 10);
-    DataEntrega = edicao(m_cabecalho, "DataEntrega", 10);
-    CodCliente2 = edicao(m_cabecalho, "CodCliente2", 8);
-    MostraCliente2 = somenteMostra(m_cabecalho, "MostraCliente2");
-    // A tool button: as narrow as its "...", where a push button takes a caption's width.
-    BtIncluiClie = new QToolButton(m_cabecalho);
-    BtIncluiClie->setObjectName(QStringLiteral("BtIncluiClie"));
-    BtIncluiClie->setText(QStringLiteral("..."));
-    BtIncluiClie->setToolTip(QStringLiteral("Cadastro de Cliente"));
-    BtIncluiClie->setFocusPolicy(Qt::NoFocus); // F2 in the client field presses it
-    CodCliente3 = edicao(m_cabecalho, "CodCliente3", 8);
-    MostraCliente3 = somenteMostra(m_cabecalho, "MostraCliente3");
-    CodVendedor = edicao(m_cabecalho, "CodVendedor", 4);
-    MostraVendedor = somenteMostra(m_cabecalho, "MostraVendedor");
-    CodPrazo = edicao(m_cabecalho, "CodPrazo", 3);
-    MostraPrazo = somenteMostra(m_cabecalho, "MostraPrazo");
-    PedidoCliente = edicao(m_cabecalho, "PedidoCliente", 8);
-    Comissao = edicao(m_cabecalho, "Comissao", 6);
-    CodTVenda = edicao(m_cabecalho, "CodTVenda", 4);
-    MostraTVenda = somenteMostra(m_cabecalho, "MostraTVenda");
-    DataVenPos = edicao(m_cabecalho, "DataVenPos", 10);
-    CodOper = edicao(m_cabecalho, "CodOper", 3);
-    MostraOper = new QComboBox(m_cabecalho);
-    MostraOper->setObjectName(QStringLiteral("MostraOper"));
-    MostraOper->setMinimumWidth(MostraOper->fontMetrics().horizontalAdvance(QString(24, u'M')));
-    CodTranspt = edicao(m_cabecalho, "CodTranspt", 4);
-    MostraTransportadora = somenteMostra(m_cabecalho, "MostraTransportadora");
-    CodProfissional = edicao(m_cabecalho, "CodProfissional", 5);
-    MostraProfissional = somenteMostra(m_cabecalho, "MostraProfissional");
-    CodVendedor2 = edicao(m_cabecalho, "CodVendedor2", 4);
-    MostraVendedor2 = somenteMostra(m_cabecalho, "MostraVendedor2");
-    COMISSAO2 = edicao(m_cabecalho, "COMISSAO2", 6);
-    SenhaLib = edicao(m_cabecalho, "SenhaLib", 10);
-    SenhaLib->setEchoMode(QLineEdit::Password);
-    BtLiberacao = botao(m_cabecalho, "BtLiberacao", "&Libera");
-    BtSenhaAlcada = botao(m_cabecalho, "BtSenhaAlcada", "Alça&da");
-    LbSenha = new QLabel(m_cabecalho);
-    LbSenha->setObjectName(QStringLiteral("LbSenha"));
-    Observacao = new QPlainTextEdit(m_cabecalho);
-    Observacao->setObjectName(QStringLiteral("Observacao"));
-    Observacao->setTabChangesFocus(true);
-    // Three lines and the frame's and document's margins, so that the third shows whole.
-    Observacao->setFixedHeight(Observacao->fontMetrics().lineSpacing() * 3 + 2 * Observacao->frameWidth() +
-                               2 * int(Observacao->document()->documentMargin()) + 4);
-    lbFaturado = new QLabel(m_cabecalho);
-    lbFaturado->setObjectName(QStringLiteral("lbFaturado"));
-    QFont negrito = lbFaturado->font();
-    negrito.setBold(true);
-    lbFaturado->setFont(negrito);
-    // Room for the longest billing text, so that none is cut while the layout catches up.
-    lbFaturado->setMinimumWidth(
-        QFontMetrics(negrito).horizontalAdvance(QStringLiteral("Faturado por Mmmmmmmmmm")));
-    lbFaturado->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-
-    grade->addWidget(rotulo("Nº do Pedido", CodPedido), 0, 0);
-    grade->addWidget(CodPedido, 0, 1);
-    grade->addWidget(rotulo("Data", DataPedido), 0, 2, Qt::AlignRight);
-    grade->addWidget(DataPedido, 0, 3);
-    grade->addWidget(LbDataEntrega = rotulo("Entrega", DataEntrega), 0, 4);
-    grade->addWidget(DataEntrega, 0, 5);
-    grade->addWidget(LblSegNum = rotulo("2º Número", PedidoCliente), 0, 6);
-    grade->addWidget(PedidoCliente, 0, 7);
-    grade->addWidget(lbFaturado, 0, 8, Qt::AlignRight);
-    grade->addWidget(lbCliente2 = rotulo("Cliente", CodCliente2), 1, 0);
-    grade->addWidget(CodCliente2, 1, 1);
-    auto *linhaCliente = new QHBoxLayout;
-    linhaCliente->setContentsMargins(0, 0, 0, 0);
-    linhaCliente->addWidget(BtIncluiClie);
-    linhaCliente->addWidget(MostraCliente2, 1);
-    grade->addLayout(linhaCliente, 1, 2, 1, 4);
-    grade->addWidget(lbCliente3 = rotulo("Cliente 2", CodCliente3), 1, 6);
-    grade->addWidget(CodCliente3, 1, 7);
-    grade->addWidget(MostraCliente3, 1, 8);
-    grade->addWidget(rotulo("Vendedor", CodVendedor), 2, 0);
-    grade->addWidget(CodVendedor, 2, 1);
-    grade->addWidget(MostraVendedor, 2, 2, 1, 2);
-    grade->addWidget(lbComissao = rotulo("Comissão", Comissao), 2, 4);
-    grade->addWidget(Comissao, 2, 5);
-    grade->addWidget(rotulo("Prazo", CodPrazo), 2, 6);
-    grade->addWidget(CodPrazo, 2, 7);
-    grade->addWidget(MostraPrazo, 2, 8);
-    grade->addWidget(lbCodTVenda = rotulo("Tipo Venda", CodTVenda), 3, 0);
-    grade->addWidget(CodTVenda, 3, 1);
-    grade->addWidget(MostraTVenda, 3, 2, 1, 2);
-    grade->addWidget(LVencCon = rotulo("Venc. Contrato:", DataVenPos), 3, 4);
-    grade->addWidget(DataVenPos, 3, 5);
-    grade->addWidget(lbOperacao = rotulo("Operação", CodOper), 3, 6);
-    grade->addWidget(CodOper, 3, 7);
-    grade->addWidget(MostraOper, 3, 8);
-    grade->addWidget(LbTransp = rotulo("Transportadora", CodTranspt), 4, 0);
-    grade->addWidget(CodTranspt, 4, 1);
-    grade->addWidget(MostraTransportadora, 4, 2, 1, 2);
-    grade->addWidget(LblProfissional = rotulo("Profissional", CodProfissional), 4, 6);
-    grade->addWidget(CodProfissional, 4, 7);
-    grade->addWidget(MostraProfissional, 4, 8);
-    grade->addWidget(LbVendedor2 = rotulo("Vendedor 2", CodVendedor2), 5, 0);
-    grade->addWidget(CodVendedor2, 5, 1);
-    grade->addWidget(MostraVendedor2, 5, 2, 1, 2);
-    grade->addWidget(LbComissao2 = rotulo("Comissão 2", COMISSAO2), 5, 4);
-    grade->addWidget(COMISSAO2, 5, 5);
-    grade->addWidget(LaSenhaLib = rotulo("Senha", SenhaLib), 5, 6);
-    grade->addWidget(SenhaLib, 5, 7);
-    auto *liberacao = new QHBoxLayout;
-    liberacao->addWidget(BtLiberacao);
-    liberacao->addWidget(BtSenhaAlcada);
-    liberacao->addWidget(LbSenha);
-    liberacao->addStretch(1);
-    grade->addLayout(liberacao, 5, 8);
-    grade->addWidget(LbObservacao = rotulo("Observação", Observacao), 6, 0, Qt::AlignTop);
-    grade->addWidget(Observacao, 6, 1, 1, 8);
-    grade->setColumnStretch(8, 1);
-    externo->addWidget(m_cabecalho);
-
-    GridPDV = new QTableWidget(1, kColunasGrade, this);
-    GridPDV->setObjectName(QStringLiteral("GridPDV"));
-    GridPDV->setHorizontalHeaderLabels(
-        {QStringLiteral("Sel"), QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Und"),
-         QStringLiteral("Grade"), QStringLiteral("Qtde"), QStringLiteral("Preço"),
-         QStringLiteral("Tot. Prod."), QStringLiteral("Ref.")});
-    for (int c = 9; c < kColunasGrade; ++c)
-        GridPDV->setColumnHidden(c, true);
-    GridPDV->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // The cell being keyed shows, not only its line.
-    GridPDV->setSelectionBehavior(QAbstractItemView::SelectItems);
-    GridPDV->setSelectionMode(QAbstractItemView::SingleSelection);
-    GridPDV->verticalHeader()->setVisible(false);
-    GridPDV->setWordWrap(false);
-    const QFontMetrics fm = GridPDV->fontMetrics();
-    // The code column holds a scanned bar code while it is keyed.
-    const int larguras[] = {3, 14, 0, 4, 22, 10, 10, 11, 13};
-    for (int c = 0; c < 9; ++c)
-        if (larguras[c])
-            GridPDV->setColumnWidth(c, fm.horizontalAdvance(QString(larguras[c], u'0')) + 12);
-    GridPDV->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-    externo->addWidget(GridPDV, 1);
     // Reaching the grade column of a line whose product has grades and no grade opens the panel.
     connect(GridPDV, &QTableWidget::currentCellChanged, this, [this](int r, int, int, int) {
         if (const ItemPedido i = FLinhaDaGrade(r); !i.codProd.isEmpty())
@@ -351,174 +176,30 @@ void TFPDVNFisc::montaTela()
                     PAbreGrade(r);
             });
     });
-
-    GridProdRef = new QTableWidget(this);
-    GridProdRef->setObjectName(QStringLiteral("GridProdRef"));
-    GridProdRef->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GridProdRef->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GridProdRef->setSelectionMode(QAbstractItemView::SingleSelection);
-    GridProdRef->verticalHeader()->setVisible(false);
-    GridProdRef->hide();
-    connect(GridProdRef, &QTableWidget::cellDoubleClicked, this, [this] { PEscolheProdutoReferencia(true); });
-
-    ListaPedidos = new ListaPedidosPdv(this);
-    ListaPedidos->setObjectName(QStringLiteral("ListaPedidos"));
-    DBGrid1 = ListaPedidos->DBGrid1;
-    ListaPedidos->hide();
-    externo->addWidget(ListaPedidos, 1);
-    connect(ListaPedidos, &ListaPedidosPdv::escolhido, this, &TFPDVNFisc::PVoltaCons);
-    connect(ListaPedidos, &ListaPedidosPdv::volta, this, [this] { BtVoltar->click(); });
-
-    PanelCopias = new QFrame(this);
-    PanelCopias->setObjectName(QStringLiteral("PanelCopias"));
-    PanelCopias->setFrameShape(QFrame::StyledPanel);
-    auto *copias = new QHBoxLayout(PanelCopias);
-    NumCopias = edicao(PanelCopias, "NumCopias", 2);
-    auto *lbCopias = new QLabel(QStringLiteral("Nº de Cópias"), PanelCopias);
-    lbCopias->setBuddy(NumCopias);
-    BtNumCopias = botao(PanelCopias, "BtNumCopias", "&Ok");
-    copias->addWidget(lbCopias);
-    copias->addWidget(NumCopias);
-    copias->addWidget(BtNumCopias);
-    copias->addStretch(1);
-    PanelCopias->hide();
-    externo->addWidget(PanelCopias);
-    connect(BtNumCopias, &QPushButton::clicked, this, &TFPDVNFisc::BtNumCopiasClick);
-
-    auto *rodape = new QHBoxLayout;
-    BtVoltar = botao(this, "BtVoltar", "&Voltar");
-    BtVoltar->hide();
-    auto *lbTotal = new QLabel(QStringLiteral("Total"), this);
-    TotalGeral = new QLabel(this);
-    TotalGeral->setObjectName(QStringLiteral("TotalGeral"));
-    TotalGeral->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    TotalGeral->setFrameShape(QFrame::Panel);
-    TotalGeral->setFrameShadow(QFrame::Sunken);
-    QFont grande = TotalGeral->font();
-    grande.setBold(true);
-    grande.setPointSizeF(grande.pointSizeF() * 1.5);
-    TotalGeral->setFont(grande);
-    TotalGeral->setMinimumWidth(QFontMetrics(grande).horizontalAdvance(QStringLiteral("000.000.000,00")) +
-                                16);
-    lblTotalComTaxa = new QLabel(this);
-    lblTotalComTaxa->setObjectName(QStringLiteral("lblTotalComTaxa"));
-    LabelExtenso = new QLabel(this);
-    LabelExtenso->setObjectName(QStringLiteral("LabelExtenso"));
-    LabelExtenso->hide();
-    VlrExtenso.setLabelAssociado(LabelExtenso); // "ZERO REAIS"
-    PrecoPadrao = new QComboBox(this);
-    PrecoPadrao->setObjectName(QStringLiteral("PrecoPadrao"));
-    PrecoPadrao->addItems({QStringLiteral("1 - Preço 1"), QStringLiteral("2 - Preço 2"),
-                           QStringLiteral("3 - Preço 3"), QStringLiteral("4 - Preço 4"),
-                           QStringLiteral("C - Custo")});
-    PrecoPadrao->hide();
-    connect(PrecoPadrao, &QComboBox::activated, this, &TFPDVNFisc::PrecoPadraoChange);
-    auto rotuloRodape = [this, &grande](const char *nome, const QString &texto, bool negrito) {
-        auto *l = new QLabel(texto, this);
-        l->setObjectName(QString::fromLatin1(nome));
-        QFont f = l->font();
-        f.setBold(negrito);
-        l->setFont(f);
-        return l;
-    };
-    LabelPreco = rotuloRodape("LabelPreco", QString(), true);
-    Promocao = rotuloRodape("Promocao", kTextoPromocao, true);
-    Promocao->setStyleSheet(QStringLiteral("color: #b00000"));
-    Promocao->hide();
-    lbUltPreco1 = rotuloRodape("lbUltPreco1", kRotuloUltimoPreco, false);
-    lbUltPreco = rotuloRodape("lbUltPreco", QString(), true);
-    lbUltPreco1->hide();
-    lbUltPreco->hide();
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{PrecoPadrao, LabelPreco, Promocao, lbUltPreco1, lbUltPreco})
-        rodape->addWidget(w);
-    rodape->addStretch(1);
-    rodape->addWidget(lblTotalComTaxa);
-    rodape->addWidget(BtVoltar);
-    rodape->addWidget(lbTotal);
-    rodape->addWidget(TotalGeral);
-    externo->addLayout(rodape);
-
-    auto *opcoes = new QHBoxLayout;
-    BtInc = botao(this, "BtInc", "F2 &Inclusão");
-    BtAlt = botao(this, "BtAlt", "F3 &Alteração");
-    BtExc = botao(this, "BtExc", "F4 Canc&elamento");
-    BtCons = botao(this, "BtCons", "F5 &Consulta");
-    BtLista = botao(this, "BtLista", "F6 &Lista");
-    BtPesq = botao(this, "BtPesq", "F8 &Pesquisa");
-    BtImpOrc = botao(this, "BtImpOrc", "&Orçamento", "Importar Orçamento");
-    connect(BtImpOrc, &QPushButton::clicked, this, &TFPDVNFisc::BtImpOrcClick);
-    BtImpRes = botao(this, "BtImpRes", "&Reserva", "Importar Reserva");
-    connect(BtImpRes, &QPushButton::clicked, this, &TFPDVNFisc::BtImpResClick);
-    BtnProdIndisp = botao(this, "BtnProdIndisp", "P&roduto Indsp.",
-                          "Cadastro de Solicitação de Produtos não Disponíveis");
-    connect(BtnProdIndisp, &QPushButton::clicked, this,
-            [this] { TfrmProdutosNaoDisponiveis::abre(&m_conexao); });
-    BtSomaDia = botao(this, "BtSomaDia", "S&omatória");
-    // Alt+H beside its Home key: Alt+G is the drawer's.
-    BtConfig = botao(this, "BtConfig", "Config. <&Home>", "Configurações do PDV");
-    BtSair = botao(this, "BtSair", "&Sair");
-    BtGaveta = botao(this, "BtGaveta", "&Gaveta", "Abrir a gaveta");
-    BtGaveta->hide();
-    connect(BtGaveta, &QPushButton::clicked, this, &TFPDVNFisc::AbreGavetaClick);
-    for (QPushButton *b : {BtInc, BtAlt, BtExc, BtCons, BtLista, BtPesq, BtImpOrc, BtImpRes, BtnProdIndisp,
-                           BtSomaDia, BtGaveta, BtConfig, BtSair})
-        opcoes->addWidget(b);
-    externo->addLayout(opcoes);
-
-    auto *fechamento = new QHBoxLayout;
-    BtNome = botao(this, "BtNome", "F7  &Nome");
-    connect(BtNome, &QPushButton::clicked, this, &TFPDVNFisc::BtNomeClick);
-    connect(BtIncluiClie, &QToolButton::clicked, this, &TFPDVNFisc::BtIncluiClieClick);
-    connect(BtLiberacao, &QPushButton::clicked, this, [this] { BtLiberacaoClick(*this, m_conexao); });
-    BtDesconto = botao(this, "BtDesconto", "F9 &Desc./Frete");
-    connect(BtDesconto, &QPushButton::clicked, this, &TFPDVNFisc::BtDescontoClick);
-    BtSoGrava = botao(this, "BtSoGrava", "F10  &Grv.");
-    BtGravar = botao(this, "BtGravar", "F11  &Gravar", "Gravar PDV");
-    BtFaturar = botao(this, "BtFaturar", "F12  &Faturar");
-    BtCancelar = botao(this, "BtCancelar", "Ca&ncelar");
-    BtRefaturar = botao(this, "BtRefaturar", "&Refaturar");
-    BtRefaturar->hide();
-    // What it opens is the profitability form's; until then the click does nothing.
-    btRent = botao(this, "btRent", "&Rentabilidade");
-    btRent->hide();
-    btRent->setEnabled(false);
-    btTroca = botao(this, "btTroca", "Tro&ca", "Informa Troca");
-    btAlteraObs = botao(this, "btAlteraObs", "&Alterar Obs.");
-    btAlteraObs->hide();
-    BtEntrega = botao(this, "BtEntrega", "&Entrega");
-    BtEntrega->hide();
-    connect(BtEntrega, &QPushButton::clicked, this, &TFPDVNFisc::BtEntregaClick);
-    BtReceitas = botao(this, "BtReceitas", "Recei&tas");
-    BtReceitas->hide();
-    connect(BtReceitas, &QPushButton::clicked, this, &TFPDVNFisc::BtReceitasClick);
-    BtImportaListaEscolar = botao(this, "BtImportaListaEscolar", "&Lista de Vendas");
-    BtImportaListaEscolar->hide();
-    connect(BtImportaListaEscolar, &QPushButton::clicked, this, &TFPDVNFisc::BtImportaListaEscolarClick);
     // A line whose product is known shows its companions.
     connect(GridPDV, &QTableWidget::currentCellChanged, this, [this](int r, int c, int, int) {
         if (r >= 0 && c != ColCodigo &&
             (m_modelo.estado() == EstadoPedido::Inclusao || m_modelo.estado() == EstadoPedido::Alteracao))
             PExibeSugestoes();
     });
-    for (QPushButton *b : {BtNome, BtDesconto, BtSoGrava, btTroca, BtGravar, BtFaturar, BtCancelar,
-                           BtRefaturar, btRent, btAlteraObs, BtEntrega, BtReceitas, BtImportaListaEscolar})
-        fechamento->addWidget(b);
-    fechamento->addStretch(1);
-    externo->addLayout(fechamento);
+    connect(GridProdRef, &QTableWidget::cellDoubleClicked, this, [this] { PEscolheProdutoReferencia(true); });
+    connect(ListaPedidos, &ListaPedidosPdv::escolhido, this, &TFPDVNFisc::PVoltaCons);
+    connect(ListaPedidos, &ListaPedidosPdv::volta, this, [this] { BtVoltar->click(); });
+    connect(BtNumCopias, &QPushButton::clicked, this, &TFPDVNFisc::BtNumCopiasClick);
+    connect(PrecoPadrao, &QComboBox::activated, this, &TFPDVNFisc::PrecoPadraoChange);
 
-    auto *barra = new QHBoxLayout;
-    barra->setSpacing(2);
-    for (int i = 0; i < 2; ++i) {
-        m_status[i] = new QLabel(this);
-        m_status[i]->setObjectName(QStringLiteral("StatusBar%1").arg(i));
-        m_status[i]->setFrameShape(QFrame::Panel);
-        m_status[i]->setFrameShadow(QFrame::Sunken);
-        barra->addWidget(m_status[i], i == 0 ? 0 : 1);
-    }
-    m_status[0]->setMinimumWidth(
-        m_status[0]->fontMetrics().horizontalAdvance(QStringLiteral("Cancelamento")) + 24);
-    externo->addLayout(barra);
+    connect(BtImpOrc, &QPushButton::clicked, this, &TFPDVNFisc::BtImpOrcClick);
+    connect(BtImpRes, &QPushButton::clicked, this, &TFPDVNFisc::BtImpResClick);
+    connect(BtnProdIndisp, &QPushButton::clicked, this,
+            [this] { TfrmProdutosNaoDisponiveis::abre(&m_conexao); });
+    connect(BtGaveta, &QPushButton::clicked, this, &TFPDVNFisc::AbreGavetaClick);
+    connect(BtNome, &QPushButton::clicked, this, &TFPDVNFisc::BtNomeClick);
+    connect(BtIncluiClie, &QToolButton::clicked, this, &TFPDVNFisc::BtIncluiClieClick);
+    connect(BtLiberacao, &QPushButton::clicked, this, [this] { BtLiberacaoClick(*this, m_conexao); });
+    connect(BtDesconto, &QPushButton::clicked, this, &TFPDVNFisc::BtDescontoClick);
+    connect(BtEntrega, &QPushButton::clicked, this, &TFPDVNFisc::BtEntregaClick);
+    connect(BtReceitas, &QPushButton::clicked, this, &TFPDVNFisc::BtReceitasClick);
+    connect(BtImportaListaEscolar, &QPushButton::clicked, this, &TFPDVNFisc::BtImportaListaEscolarClick);
 
     const std::pair<QPushButton *, ComandoPedido> comandos[] = {
         {BtInc, ComandoPedido::Incluir},      {BtAlt, ComandoPedido::Alterar},
@@ -846,12 +527,12 @@ void TFPDVNFisc::closeEvent(QCloseEvent *e)
 
 void TFPDVNFisc::defineStatus(int painel, const QString &texto)
 {
-    m_status[painel]->setText(texto);
+    paineisStatus[painel]->setText(texto);
 }
 
 QString TFPDVNFisc::textoStatus(int painel) const
 {
-    return m_status[painel]->text();
+    return paineisStatus[painel]->text();
 }
 
 bool TFPDVNFisc::temItens() const
@@ -918,7 +599,7 @@ void TFPDVNFisc::PCamposHabilitados(bool sim)
 
 void TFPDVNFisc::PMostraCabecalho(bool visivel)
 {
-    m_cabecalho->setVisible(visivel);
+    painelCabecalho->setVisible(visivel);
     GridPDV->setVisible(visivel);
     ListaPedidos->setVisible(!visivel);
     for (QPushButton *b : {BtInc, BtAlt, BtExc, BtCons, BtLista, BtPesq, BtSomaDia, BtConfig, BtSair, BtNome,

@@ -16,6 +16,7 @@
 #include "pdv/PedidoBalcao.h"
 #include "pdv/PortasPedido.h"
 #include "pdv/PrecosPdv.h"
+#include "pdv/ui/DisposicaoPDVNFisc.h"
 #include "pdv/ui/TrocaPdvVenda.h"
 #include "shell/texto/VlrExtenso.h"
 #include "shell/ui/FrmBasico.h"
@@ -97,7 +98,7 @@ ServicosPdv &servicosPdv();
 
 // "Ponto de Venda": the counter order screen, bound to ModeloPedido. The option, what each button
 // and key may do and the Esc ladder's last step are the model's; the screen shows them.
-class TFPDVNFisc : public shell::TFrmChildBasico
+class TFPDVNFisc : public shell::TFrmChildBasico, public ControlesPDVNFisc
 {
     Q_OBJECT
 public:
@@ -129,52 +130,6 @@ public:
     const QString &codReservaImportada() const { return m_codReservaImportada; }
     void FormActivate();
 
-    // Header
-    QLineEdit *CodPedido = nullptr;
-    QLineEdit *DataPedido = nullptr;
-    QLineEdit *DataEntrega = nullptr;
-    QLabel *LbDataEntrega = nullptr;
-    QLineEdit *CodCliente2 = nullptr;
-    QLineEdit *MostraCliente2 = nullptr;
-    QLabel *lbCliente2 = nullptr;
-    QToolButton *BtIncluiClie = nullptr;
-    // The second client (PARAFAT.USACLIENTE2), saved as CODCLIENTE2.
-    QLineEdit *CodCliente3 = nullptr;
-    QLineEdit *MostraCliente3 = nullptr;
-    QLabel *lbCliente3 = nullptr;
-    QLineEdit *CodVendedor = nullptr;
-    QLineEdit *MostraVendedor = nullptr;
-    QLineEdit *CodPrazo = nullptr;
-    QLineEdit *MostraPrazo = nullptr;
-    QLineEdit *PedidoCliente = nullptr;
-    QLabel *LblSegNum = nullptr;
-    // The rows the parameters show: commission, sale type with the post-paid contract date, operation,
-    // carrier, professional, second seller with its commission, and the release password.
-    QLabel *lbComissao = nullptr;
-    QLineEdit *Comissao = nullptr;
-    QLabel *lbCodTVenda = nullptr;
-    QLineEdit *CodTVenda = nullptr;
-    QLineEdit *MostraTVenda = nullptr;
-    QLabel *LVencCon = nullptr;
-    QLineEdit *DataVenPos = nullptr;
-    QLabel *lbOperacao = nullptr;
-    QLineEdit *CodOper = nullptr;
-    QComboBox *MostraOper = nullptr; // the operations the user may pick
-    QLabel *LbTransp = nullptr;
-    QLineEdit *CodTranspt = nullptr;
-    QLineEdit *MostraTransportadora = nullptr;
-    QLabel *LblProfissional = nullptr;
-    QLineEdit *CodProfissional = nullptr;
-    QLineEdit *MostraProfissional = nullptr;
-    QLabel *LbVendedor2 = nullptr;
-    QLineEdit *CodVendedor2 = nullptr;
-    QLineEdit *MostraVendedor2 = nullptr;
-    QLabel *LbComissao2 = nullptr;
-    QLineEdit *COMISSAO2 = nullptr;
-    QLabel *LaSenhaLib = nullptr;
-    QLineEdit *SenhaLib = nullptr;
-    QPushButton *BtLiberacao = nullptr, *BtSenhaAlcada = nullptr;
-    QLabel *LbSenha = nullptr; // the code of the remote request written
     // The release of the save: the remote request (LiberacaoRemotaPedida), the credit stop that makes it
     // a credit release (LimiteExcedido), and a manager's authorisation through Alça&da.
     LiberacaoRemotaPdv liberacaoRemota;
@@ -182,18 +137,11 @@ public:
     bool liberadoPorSupervisor = false;
     // The request text of a release (FMontaDadosRequis) from what the screen shows.
     seguranca::DadosRequisicaoVenda FDadosRequisicao(int codigo) const;
-    QPushButton *btAlteraObs = nullptr; // the observations of a shown order, saved at once
-    QLabel *lblTotalComTaxa = nullptr;
-    // The price table the clerk picks (PARAFAT.PEDIRTIPOPRECOPDV), the price label of the line, the
-    // promotion mark while a line is priced and the client's last price of the selected line
-    // (PARAPDV.MOSTRAULTIMOPRECO, while the grid has the focus).
-    QComboBox *PrecoPadrao = nullptr;
     // The save's price-type check of the combo while it is shown and enabled.
     shell::Recusa FPermitePrecoPadraoTela();
     // A sale type's UsarPreco 1..7 became the price table: the shown and enabled combo selects
     // its item (6 and 7 none).
     void PSelecionaPrecoPadrao(int usarPreco);
-    QLabel *LabelPreco = nullptr, *Promocao = nullptr, *lbUltPreco1 = nullptr, *lbUltPreco = nullptr;
     // The service fee of the quote the order came from ("Total + Taxa = …").
     Decimal taxaServico;
     // The sale type last accepted, and the button whose action waits for the release password
@@ -206,41 +154,14 @@ public:
     void PReprecaLinhas();
     // The term's check passed: a changed term prices again the lines whose price is the system's.
     void PPrazoConfirmado();
-    QPlainTextEdit *Observacao = nullptr;
-    QLabel *LbObservacao = nullptr;
-    QLabel *lbFaturado = nullptr;
-    QLabel *TotalGeral = nullptr;
     // The amount in words ("Real"/"Reais", upper case) into the hidden LabelExtenso, for printouts.
     shell::TVlrExtenso VlrExtenso;
-    QLabel *LabelExtenso = nullptr;
-    // Items and the search list
-    QTableWidget *GridPDV = nullptr;
-    ListaPedidosPdv *ListaPedidos = nullptr; // the search list, in place of the header
-    QTableWidget *DBGrid1 = nullptr;         // its grid
-    QTableWidget *GridProdRef = nullptr;     // the products of one reference, over the screen to pick from
-    // The copies panel
-    QFrame *PanelCopias = nullptr;
-    QLineEdit *NumCopias = nullptr;
-    QPushButton *BtNumCopias = nullptr;
-    // Bottom buttons
-    QPushButton *BtInc = nullptr, *BtAlt = nullptr, *BtExc = nullptr, *BtCons = nullptr, *BtLista = nullptr,
-                *BtPesq = nullptr, *BtSoGrava = nullptr, *btTroca = nullptr, *BtGravar = nullptr,
-                *BtFaturar = nullptr, *BtCancelar = nullptr, *BtVoltar = nullptr, *BtSair = nullptr,
-                *BtSomaDia = nullptr, *BtConfig = nullptr, *BtRefaturar = nullptr, *BtImpRes = nullptr,
-                *BtnProdIndisp = nullptr, *BtImpOrc = nullptr;
     // The quote picker "Importação de Orçamento"; tests stand in for it. Unset, the dialog.
     std::function<void(estoque::TOrcamentoImportado &)> escolheOrcamento;
     // The quote the order being keyed came from (a loaded order's own otherwise).
     const VinculoOrcamento &vinculoOrcamento() const;
     // BtImpOrcClick: the checks, the picker and the quote placed on the screen.
     void BtImpOrcClick();
-    QPushButton *BtDesconto = nullptr; // F9: the order's discount and freight
-    QPushButton *BtNome = nullptr;     // F7: the client panel
-    QPushButton *BtGaveta = nullptr;   // the cash drawer, when PARAFAT has GavetaBematech
-    QPushButton *btRent = nullptr;     // the consultation's profitability; shown by PARARENTABILIDADE
-    QPushButton *BtEntrega = nullptr;  // the delivery plan, under the delivery control
-    QPushButton *BtReceitas = nullptr; // the optical prescriptions, with the client's optical data
-    QPushButton *BtImportaListaEscolar = nullptr; // shown while some school list has items
     void BtEntregaClick();
     void BtReceitasClick();
     void BtImportaListaEscolarClick();
@@ -395,8 +316,6 @@ private:
     bool carregaEMostra(const QString &codPedido);
     // PExclui of option "E" on the loaded order: its confirmation, then the cancellation.
     void PExcluiTela();
-    QLabel *m_status[2] = {};
-    QWidget *m_cabecalho = nullptr;
     ParametrosTelaPedido m_param;
     bool m_abortoConfirmado = false;
     bool m_ativaRentabilidade = false; // read as a consultation starts
