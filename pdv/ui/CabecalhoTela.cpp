@@ -5,7 +5,6 @@
 #include "pdv/ValidaGrid.h"
 #include "pdv/ui/ExibeObservacoes.h"
 #include "pdv/ui/LiberacaoRemotaTela.h"
-#include "pdv/ui/PDVNFisc.h"
 #include "registers/AcessoCadastros.h"
 #include "registers/ui/PesquisaParceiros.h"
 #include "security/Alcada.h"
@@ -67,7 +66,7 @@ QString nome(db::Conexao &conexao, const shell::PesquisaCampo &p, const QLineEdi
 }
 
 // The pairs of the screen's fields and the header's, in the order the checks see them.
-std::vector<std::pair<QLineEdit *, CampoCabecalho *>> pares(TFPDVNFisc &tela, CamposCabecalho &cab)
+std::vector<std::pair<QLineEdit *, CampoCabecalho *>> pares(TelaCabecalho &tela, CamposCabecalho &cab)
 {
     return {{tela.CodCliente2, &cab.cliente},         {tela.CodVendedor, &cab.vendedor},
             {tela.Comissao, &cab.comissao},           {tela.CodPrazo, &cab.prazo},
@@ -91,7 +90,7 @@ std::optional<int> FUsarPrecoTipoVenda(db::Conexao &conexao, const QString &codT
 }
 
 // The corrected texts back into the fields they came from.
-void devolve(TFPDVNFisc &tela, db::Conexao &conexao, CamposCabecalho &cab)
+void devolve(TelaCabecalho &tela, db::Conexao &conexao, CamposCabecalho &cab)
 {
     for (const auto &[e, c] : pares(tela, cab))
         if (e->text() != c->texto)
@@ -105,7 +104,7 @@ void devolve(TFPDVNFisc &tela, db::Conexao &conexao, CamposCabecalho &cab)
 }
 
 // The contract date follows the sale type (CodTVendaChange).
-void PVencimentoContrato(TFPDVNFisc &tela, const ContextoCabecalho &c, CamposCabecalho &cab)
+void PVencimentoContrato(TelaCabecalho &tela, const ContextoCabecalho &c, CamposCabecalho &cab)
 {
     const VencimentoContrato v = CodTVendaChange(c, cab);
     tela.DataVenPos->setText(cab.dataVenPos.texto);
@@ -116,7 +115,7 @@ void PVencimentoContrato(TFPDVNFisc &tela, const ContextoCabecalho &c, CamposCab
 
 // Enter on the sale type: the check, the repricing question when the lines would change price, the
 // lines priced again and the total recomputed as it answers.
-bool FSaidaTipoVenda(TFPDVNFisc &tela, const ContextoCabecalho &c, CamposCabecalho &cab)
+bool FSaidaTipoVenda(TelaCabecalho &tela, const ContextoCabecalho &c, CamposCabecalho &cab)
 {
     ResultadoTipoVenda r = CodTVendaExit2(c, cab, true);
     if (r.pergunta) {
@@ -127,7 +126,7 @@ bool FSaidaTipoVenda(TFPDVNFisc &tela, const ContextoCabecalho &c, CamposCabecal
     devolve(tela, c.conexao, cab);
     tela.PSelecionaPrecoPadrao(cab.usarPrecoTipoVenda);
     PVencimentoContrato(tela, c, cab);
-    if (!shell::mostraRecusa(&tela, r))
+    if (!shell::mostraRecusa(&tela.janela(), r))
         return false;
     if (r.reprecar)
         tela.PReprecaLinhas();
@@ -156,39 +155,39 @@ public:
 const QString kMsgNaoEGerente = QStringLiteral("Este usuário não é Gerente.");
 
 // Runs the button that waited for the release (BtGravar when none did).
-void PLiberaBotao(TFPDVNFisc &tela, const QString &botao)
+void PLiberaBotao(TelaCabecalho &tela, const QString &botao)
 {
     tela.botaoGravacao.clear();
-    if (auto *b = tela.findChild<QPushButton *>(botao); b && b->isEnabled())
+    if (auto *b = tela.janela().findChild<QPushButton *>(botao); b && b->isEnabled())
         b->click();
 }
 
 // Enter on the release password: a right one runs the button that waited for it (BtGravar when
 // none did).
-bool FSaidaSenhaLiberacao(TFPDVNFisc &tela, db::Conexao &conexao)
+bool FSaidaSenhaLiberacao(TelaCabecalho &tela, db::Conexao &conexao)
 {
     const LiberacaoDigitada r =
         SenhaLibExit2(conexao, tela.SenhaLib->text(), FChecaLibRemotaTela(tela, conexao), tela.botaoGravacao);
-    if (!shell::mostraRecusa(&tela, r))
+    if (!shell::mostraRecusa(&tela.janela(), r))
         return false;
     PLiberaBotao(tela, r.botao);
     return true;
 }
 
-bool mostra(TFPDVNFisc &tela, db::Conexao &conexao, CamposCabecalho &cab, const shell::Recusa &r)
+bool mostra(TelaCabecalho &tela, db::Conexao &conexao, CamposCabecalho &cab, const shell::Recusa &r)
 {
     devolve(tela, conexao, cab);
     tela.PSelecionaPrecoPadrao(cab.usarPrecoTipoVenda); // the client's sale type
-    return shell::mostraRecusa(&tela, r);
+    return shell::mostraRecusa(&tela.janela(), r);
 }
 
 } // namespace
 
-CamposCabecalho FCamposDaTela(const TFPDVNFisc &tela)
+CamposCabecalho FCamposDaTela(const TelaCabecalho &tela)
 {
     CamposCabecalho cab;
     cab.opcao = letraEstado(tela.modelo().estado());
-    for (const auto &[e, c] : pares(const_cast<TFPDVNFisc &>(tela), cab))
+    for (const auto &[e, c] : pares(const_cast<TelaCabecalho &>(tela), cab))
         *c = campo(e);
     cab.nomeCliente = tela.MostraCliente2->text();
     cab.btSoGravaVisivel = !tela.BtSoGrava->isHidden();
@@ -206,8 +205,8 @@ CamposCabecalho FCamposDaTela(const TFPDVNFisc &tela)
     return cab;
 }
 
-std::optional<bool> FSaidaCampoCabecalho(TFPDVNFisc &tela, db::Conexao &conexao, const shell::Sessao &sessao,
-                                         QWidget *campo)
+std::optional<bool> FSaidaCampoCabecalho(TelaCabecalho &tela, db::Conexao &conexao,
+                                         const shell::Sessao &sessao, QWidget *campo)
 {
     if (!campo || !campo->isEnabled())
         return std::nullopt;
@@ -234,7 +233,7 @@ std::optional<bool> FSaidaCampoCabecalho(TFPDVNFisc &tela, db::Conexao &conexao,
         if (rc.abrePesquisa) {
             // Enter on an empty client: the search, then the check of the one chosen.
             const std::optional<shell::ItemPesquisa> escolhido =
-                cadastros::TFPesqCliente::FEscolhe(&tela, &conexao);
+                cadastros::TFPesqCliente::FEscolhe(&tela.janela(), &conexao);
             if (!escolhido) {
                 tela.CodCliente2->clear();
                 tela.MostraCliente2->clear();
@@ -255,7 +254,7 @@ std::optional<bool> FSaidaCampoCabecalho(TFPDVNFisc &tela, db::Conexao &conexao,
         if (rc.abrePesquisa) {
             // Enter on an empty second client: the search; nothing chosen leaves the field empty.
             const std::optional<shell::ItemPesquisa> escolhido =
-                cadastros::TFPesqCliente::FEscolhe(&tela, &conexao);
+                cadastros::TFPesqCliente::FEscolhe(&tela.janela(), &conexao);
             if (!escolhido) {
                 tela.CodCliente3->clear();
                 tela.MostraCliente3->clear();
@@ -296,13 +295,13 @@ std::optional<bool> FSaidaCampoCabecalho(TFPDVNFisc &tela, db::Conexao &conexao,
     const bool passa = mostra(tela, conexao, cab, r);
     // PARAPDV.MOSTRAOBSCLIENTE: the client's remarks, after its credit summary.
     if (passa && !observacaoCliente.isEmpty()) {
-        TFExibeObservacoes obs(&tela);
+        TFExibeObservacoes obs(&tela.janela());
         obs.PExibe(QStringLiteral("Observações Sobre o Cliente"), observacaoCliente);
     }
     return passa;
 }
 
-bool FConfereClienteTela(TFPDVNFisc &tela, db::Conexao &conexao, const shell::Sessao &sessao)
+bool FConfereClienteTela(TelaCabecalho &tela, db::Conexao &conexao, const shell::Sessao &sessao)
 {
     const ParametrosCabecalho p = FCarregaParametrosCabecalho(conexao, sessao.CodEmpresaAtual);
     const ContextoCabecalho c{conexao, sessao, p};
@@ -310,12 +309,12 @@ bool FConfereClienteTela(TFPDVNFisc &tela, db::Conexao &conexao, const shell::Se
     const shell::Recusa r = CodCliente2Exit2(c, cab, SaidaCampo::Gravacao);
     devolve(tela, conexao, cab);
     if (r.recusada())
-        if (QWidget *w = shell::campoDaRecusa(&tela, r.campo))
+        if (QWidget *w = shell::campoDaRecusa(&tela.janela(), r.campo))
             w->setEnabled(true);
-    return shell::mostraRecusa(&tela, r);
+    return shell::mostraRecusa(&tela.janela(), r);
 }
 
-bool FValidaCabecalhoTela(TFPDVNFisc &tela, db::Conexao &conexao, const shell::Sessao &sessao,
+bool FValidaCabecalhoTela(TelaCabecalho &tela, db::Conexao &conexao, const shell::Sessao &sessao,
                           const std::optional<QString> &opcaoFaturamento)
 {
     const ParametrosCabecalho p = FCarregaParametrosCabecalho(conexao, sessao.CodEmpresaAtual);
@@ -347,12 +346,12 @@ bool FValidaCabecalhoTela(TFPDVNFisc &tela, db::Conexao &conexao, const shell::S
     if (!r)
         r = tela.FPermitePrecoPadraoTela();
     if (r.recusada())
-        if (QWidget *w = shell::campoDaRecusa(&tela, r.campo))
+        if (QWidget *w = shell::campoDaRecusa(&tela.janela(), r.campo))
             w->setEnabled(true);
-    return shell::mostraRecusa(&tela, r);
+    return shell::mostraRecusa(&tela.janela(), r);
 }
 
-void PMostraLinhasCabecalho(TFPDVNFisc &tela)
+void PMostraLinhasCabecalho(TelaCabecalho &tela)
 {
     const ParametrosTelaPedido &p = tela.parametrosTela();
     for (QWidget *w : {static_cast<QWidget *>(tela.lbCodTVenda), static_cast<QWidget *>(tela.CodTVenda),
@@ -392,7 +391,7 @@ void PMostraLinhasCabecalho(TFPDVNFisc &tela)
     }
 }
 
-void PHabilitaLinhasCabecalho(TFPDVNFisc &tela, bool sim)
+void PHabilitaLinhasCabecalho(TelaCabecalho &tela, bool sim)
 {
     const ParametrosTelaPedido &p = tela.parametrosTela();
     tela.CodTVenda->setEnabled(sim && p.infTVenda);
@@ -403,10 +402,10 @@ void PHabilitaLinhasCabecalho(TFPDVNFisc &tela, bool sim)
     tela.CodCliente3->setEnabled(sim);
     tela.Comissao->setEnabled(sim && p.altComis);
     tela.COMISSAO2->setEnabled(sim && p.altComis);
-    tela.DataVenPos->setEnabled(sim && tela.DataVenPos->isVisibleTo(&tela));
+    tela.DataVenPos->setEnabled(sim && tela.DataVenPos->isVisibleTo(&tela.janela()));
 }
 
-void PLimpaLinhasCabecalho(TFPDVNFisc &tela)
+void PLimpaLinhasCabecalho(TelaCabecalho &tela)
 {
     for (QLineEdit *e :
          {tela.Comissao, tela.CodTVenda, tela.MostraTVenda, tela.DataVenPos, tela.CodOper, tela.CodTranspt,
@@ -424,7 +423,7 @@ void PLimpaLinhasCabecalho(TFPDVNFisc &tela)
     PMostraSenhaLiberacao(tela, false);
 }
 
-void PMostraLinhasPedido(TFPDVNFisc &tela, db::Conexao &conexao, const CabecalhoPedido &cabecalho)
+void PMostraLinhasPedido(TelaCabecalho &tela, db::Conexao &conexao, const CabecalhoPedido &cabecalho)
 {
     const auto texto = [](const Decimal &v) { return shell::FTextoNumero(v, 2); };
     tela.Comissao->setText(cabecalho.codVendedor.isEmpty() ? QString() : texto(cabecalho.comissao));
@@ -446,7 +445,7 @@ void PMostraLinhasPedido(TFPDVNFisc &tela, db::Conexao &conexao, const Cabecalho
     PMostraDescricoes(tela, conexao);
 }
 
-void PMostraDescricoes(TFPDVNFisc &tela, db::Conexao &conexao)
+void PMostraDescricoes(TelaCabecalho &tela, db::Conexao &conexao)
 {
     tela.MostraVendedor->setText(nome(conexao, shell::pesquisaVendedores(), tela.CodVendedor));
     tela.MostraPrazo->setText(nome(conexao, cadastros::pesquisaCondicoes(), tela.CodPrazo));
@@ -459,9 +458,9 @@ void PMostraDescricoes(TFPDVNFisc &tela, db::Conexao &conexao)
     tela.MostraOper->setCurrentIndex(std::max(i, 0));
 }
 
-void PLigaLinhasCabecalho(TFPDVNFisc &tela, db::Conexao &conexao)
+void PLigaLinhasCabecalho(TelaCabecalho &tela, db::Conexao &conexao)
 {
-    QObject::connect(tela.CodPedido, &QLineEdit::textChanged, &tela, [&tela](const QString &t) {
+    QObject::connect(tela.CodPedido, &QLineEdit::textChanged, &tela.janela(), [&tela](const QString &t) {
         QString digitos;
         for (const QChar c : t)
             if (c >= u'0' && c <= u'9')
@@ -472,20 +471,20 @@ void PLigaLinhasCabecalho(TFPDVNFisc &tela, db::Conexao &conexao)
         }
     });
     tela.Observacao->installEventFilter(new SaidaObservacao(tela.Observacao));
-    QObject::connect(tela.btAlteraObs, &QPushButton::clicked, &tela,
+    QObject::connect(tela.btAlteraObs, &QPushButton::clicked, &tela.janela(),
                      [&tela, &conexao] { btAlteraObsClick(tela, conexao, shell::sessaoAtual()); });
-    QObject::connect(tela.BtSenhaAlcada, &QPushButton::clicked, &tela,
+    QObject::connect(tela.BtSenhaAlcada, &QPushButton::clicked, &tela.janela(),
                      [&tela, &conexao] { BtSenhaAlcadaClick(tela, conexao); });
-    QObject::connect(tela.MostraOper, &QComboBox::activated, &tela,
+    QObject::connect(tela.MostraOper, &QComboBox::activated, &tela.janela(),
                      [&tela](int i) { tela.CodOper->setText(tela.MostraOper->itemData(i).toString()); });
-    QObject::connect(tela.CodOper, &QLineEdit::textEdited, &tela, [&tela](const QString &t) {
+    QObject::connect(tela.CodOper, &QLineEdit::textEdited, &tela.janela(), [&tela](const QString &t) {
         const int i =
             t.trimmed().isEmpty() ? 0 : tela.MostraOper->findData(shell::FZeroEsquerda(t.trimmed(), 3));
         tela.MostraOper->setCurrentIndex(std::max(i, 0));
     });
 }
 
-void POrdemTabulacao(TFPDVNFisc &tela, int focoPdv)
+void POrdemTabulacao(TelaCabecalho &tela, int focoPdv)
 {
     // The header's stops in the order of its rows, then moved as FOCOPDV says; the grid follows them.
     QWidget *const base[] = {tela.CodPedido,   tela.DataPedido,  tela.DataEntrega,     tela.PedidoCliente,
@@ -507,19 +506,19 @@ void POrdemTabulacao(TFPDVNFisc &tela, int focoPdv)
         QWidget::setTabOrder(ordem[i - 1], ordem[i]);
 }
 
-void PDesabilitaCabecalho(TFPDVNFisc &tela, bool usaVendedor2Orc)
+void PDesabilitaCabecalho(TelaCabecalho &tela, bool usaVendedor2Orc)
 {
     QStringList nomes = FDesabilitaCabecalho();
     if (usaVendedor2Orc)
         nomes << QStringLiteral("CodVendedor2") << QStringLiteral("MostraVendedor2");
     for (const QString &n : nomes)
-        if (auto *w = tela.findChild<QWidget *>(n))
+        if (auto *w = tela.janela().findChild<QWidget *>(n))
             w->setEnabled(false);
 }
 
-bool PInformaObs(TFPDVNFisc &tela)
+bool PInformaObs(TelaCabecalho &tela)
 {
-    shell::TFDlgMemo dlg(&tela);
+    shell::TFDlgMemo dlg(&tela.janela());
     QString texto = FLinhasObservacao(tela.Observacao->toPlainText()).join(u'\n');
     if (!dlg.FDigitaTexto(QStringLiteral("Observações"), texto, 3, 60))
         return false;
@@ -527,7 +526,7 @@ bool PInformaObs(TFPDVNFisc &tela)
     return true;
 }
 
-void btAlteraObsClick(TFPDVNFisc &tela, db::Conexao &conexao, const shell::Sessao &sessao)
+void btAlteraObsClick(TelaCabecalho &tela, db::Conexao &conexao, const shell::Sessao &sessao)
 {
     const QString antes = tela.Observacao->toPlainText();
     if (!PInformaObs(tela))
@@ -542,10 +541,10 @@ void btAlteraObsClick(TFPDVNFisc &tela, db::Conexao &conexao, const shell::Sessa
     }
 }
 
-void BtSenhaAlcadaClick(TFPDVNFisc &tela, db::Conexao &conexao)
+void BtSenhaAlcadaClick(TelaCabecalho &tela, db::Conexao &conexao)
 {
     for (;;) {
-        seguranca::TFSenhaAlcada alcada(conexao, &tela);
+        seguranca::TFSenhaAlcada alcada(conexao, &tela.janela());
         alcada.Modo = QStringLiteral("V");
         alcada.Pedido.descricaoPrazo = tela.MostraPrazo->text();
         alcada.Pedido.totalVenda = shell::FValorDigitado(tela.TotalGeral->text(), 2);
@@ -561,7 +560,7 @@ void BtSenhaAlcadaClick(TFPDVNFisc &tela, db::Conexao &conexao)
     PLiberaBotao(tela, SenhaLibExit2(conexao, {}, true, tela.botaoGravacao).botao);
 }
 
-void PMostraSituacaoFaturamento(TFPDVNFisc &tela, const CabecalhoPedido &cabecalho)
+void PMostraSituacaoFaturamento(TelaCabecalho &tela, const CabecalhoPedido &cabecalho)
 {
     const SituacaoFaturamento s = FSituacaoFaturamento(cabecalho.faturado, cabecalho.usuario);
     tela.lbFaturado->setText(s.texto);
@@ -573,31 +572,31 @@ void PMostraSituacaoFaturamento(TFPDVNFisc &tela, const CabecalhoPedido &cabecal
     tela.btAlteraObs->show();
 }
 
-void PMostraTotalComTaxa(TFPDVNFisc &tela, bool pedidoDeOrcamento)
+void PMostraTotalComTaxa(TelaCabecalho &tela, bool pedidoDeOrcamento)
 {
     tela.lblTotalComTaxa->setText(FTextoTotalComTaxa(
         pedidoDeOrcamento, shell::FValorDigitado(tela.TotalGeral->text(), 2), tela.taxaServico));
 }
 
-QString FCodOperTela(const TFPDVNFisc &tela, db::Conexao &conexao, const shell::Sessao &sessao)
+QString FCodOperTela(const TelaCabecalho &tela, db::Conexao &conexao, const shell::Sessao &sessao)
 {
     const ParametrosCabecalho p = FCarregaParametrosCabecalho(conexao, sessao.CodEmpresaAtual);
     return FCodOper(ContextoCabecalho{conexao, sessao, p}, FCamposDaTela(tela));
 }
 
-bool FProntaEntregaTela(const TFPDVNFisc &tela, db::Conexao &conexao, const shell::Sessao &sessao)
+bool FProntaEntregaTela(const TelaCabecalho &tela, db::Conexao &conexao, const shell::Sessao &sessao)
 {
     const ParametrosCabecalho p = FCarregaParametrosCabecalho(conexao, sessao.CodEmpresaAtual);
     return FProntaEntrega(ContextoCabecalho{conexao, sessao, p}, FCamposDaTela(tela));
 }
 
-QString FPedidoOriginalTela(const TFPDVNFisc &tela)
+QString FPedidoOriginalTela(const TelaCabecalho &tela)
 {
     const CamposCabecalho cab = FCamposDaTela(tela);
     return FPedidoOriginal(cab.btSoGravaVisivel, cab.pedidoCliente.visivel, cab.pedidoCliente.texto);
 }
 
-void PMostraSenhaLiberacao(TFPDVNFisc &tela, bool visivel)
+void PMostraSenhaLiberacao(TelaCabecalho &tela, bool visivel)
 {
     if (!visivel) {
         tela.SenhaLib->clear();

@@ -1,6 +1,6 @@
 #include "LiberacaoRemotaTela.h"
 
-#include "PDVNFisc.h"
+#include "pdv/ui/CabecalhoTela.h"
 
 #include "pdv/LiberacaoRemotaPdv.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -12,7 +12,7 @@
 
 namespace pdv {
 
-void BtLiberacaoClick(TFPDVNFisc &tela, db::Conexao &conexao)
+void BtLiberacaoClick(TelaCabecalho &tela, db::Conexao &conexao)
 {
     try {
         tela.liberacaoRemota = PValidaSenha(
@@ -27,7 +27,7 @@ void BtLiberacaoClick(TFPDVNFisc &tela, db::Conexao &conexao)
     tela.SenhaLib->setFocus();
 }
 
-bool FChecaLibRemotaTela(TFPDVNFisc &tela, db::Conexao &conexao)
+bool FChecaLibRemotaTela(TelaCabecalho &tela, db::Conexao &conexao)
 {
     const ConsultaLiberacaoRemota c = ChecaLibRemota(conexao, tela.liberacaoRemota);
     if (!c.mensagem.isEmpty())

@@ -16,6 +16,7 @@
 #include "pdv/PedidoBalcao.h"
 #include "pdv/PortasPedido.h"
 #include "pdv/PrecosPdv.h"
+#include "pdv/ui/CabecalhoTela.h"
 #include "pdv/ui/DisposicaoPDVNFisc.h"
 #include "pdv/ui/TrocaPdvVenda.h"
 #include "shell/texto/VlrExtenso.h"
@@ -98,13 +99,14 @@ ServicosPdv &servicosPdv();
 
 // "Ponto de Venda": the counter order screen, bound to ModeloPedido. The option, what each button
 // and key may do and the Esc ladder's last step are the model's; the screen shows them.
-class TFPDVNFisc : public shell::TFrmChildBasico, public ControlesPDVNFisc
+class TFPDVNFisc : public shell::TFrmChildBasico, public TelaCabecalho
 {
     Q_OBJECT
 public:
     explicit TFPDVNFisc(db::Conexao &conexao, QWidget *parent = nullptr);
 
-    const ModeloPedido &modelo() const { return m_modelo; }
+    QWidget &janela() override { return *this; }
+    const ModeloPedido &modelo() const override { return m_modelo; }
     // A bottom button or key's command, applied when the model allows it.
     bool executa(ComandoPedido comando);
     void PMostraDados(const PedidoBalcao &pedido);
@@ -119,41 +121,21 @@ public:
     // What the closing form, the reservation picker and the seller prompts leave for the next
     // activation, which FormActivate then carries out.
     RetornoTelaPdv &retorno() { return m_retorno; }
-    const ParametrosCriacaoPdv &parametrosCriacao() const { return m_criacao; }
+    const ParametrosCriacaoPdv &parametrosCriacao() const override { return m_criacao; }
     const std::vector<VendedorListaPdv> &vendedores() const { return m_vendedores; }
-    const std::vector<OperacaoPdv> &operacoes() const { return m_operacoes; }
-    const ParametrosTelaPedido &parametrosTela() const { return m_param; }
-    // The order as the screen holds it: the header's fields and the keyed lines.
-    PedidoBalcao FPedidoDaTela() const;
-    // TotalGeral again from the lines, the discount and the freight.
-    void PAplicaDescontoFrete();
+    const std::vector<OperacaoPdv> &operacoes() const override { return m_operacoes; }
+    const ParametrosTelaPedido &parametrosTela() const override { return m_param; }
+    PedidoBalcao FPedidoDaTela() const override;
+    void PAplicaDescontoFrete() override;
     const QString &codReservaImportada() const { return m_codReservaImportada; }
     void FormActivate();
 
-    // The release of the save: the remote request (LiberacaoRemotaPedida), the credit stop that makes it
-    // a credit release (LimiteExcedido), and a manager's authorisation through Alça&da.
-    LiberacaoRemotaPdv liberacaoRemota;
-    bool limiteExcedido = false;
-    bool liberadoPorSupervisor = false;
-    // The request text of a release (FMontaDadosRequis) from what the screen shows.
-    seguranca::DadosRequisicaoVenda FDadosRequisicao(int codigo) const;
-    // The save's price-type check of the combo while it is shown and enabled.
-    shell::Recusa FPermitePrecoPadraoTela();
-    // A sale type's UsarPreco 1..7 became the price table: the shown and enabled combo selects
-    // its item (6 and 7 none).
-    void PSelecionaPrecoPadrao(int usarPreco);
-    // The service fee of the quote the order came from ("Total + Taxa = …").
-    Decimal taxaServico;
-    // The sale type last accepted, and the button whose action waits for the release password
-    // (empty: BtGravar).
-    QString codTVendaAnterior;
-    QString botaoGravacao;
-    // The UsarPreco of the sale type on the header (none without one): the price type of new lines.
-    std::optional<int> usarPrecoTipoVenda;
-    // Every line priced again as if keyed now, top to bottom (a changed sale type).
-    void PReprecaLinhas();
-    // The term's check passed: a changed term prices again the lines whose price is the system's.
-    void PPrazoConfirmado();
+    // The header's part of the screen (CabecalhoTela.h).
+    seguranca::DadosRequisicaoVenda FDadosRequisicao(int codigo) const override;
+    shell::Recusa FPermitePrecoPadraoTela() override;
+    void PSelecionaPrecoPadrao(int usarPreco) override;
+    void PReprecaLinhas() override;
+    void PPrazoConfirmado() override;
     // The amount in words ("Real"/"Reais", upper case) into the hidden LabelExtenso, for printouts.
     shell::TVlrExtenso VlrExtenso;
     // The quote picker "Importação de Orçamento"; tests stand in for it. Unset, the dialog.
