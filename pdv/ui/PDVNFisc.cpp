@@ -12,6 +12,7 @@
 #include "pdv/KitsPdv.h"
 #include "pdv/ManutencaoGrid.h"
 #include "pdv/NumeracaoPedido.h"
+#include "pdv/PedidoDaTela.h"
 #include "pdv/PermissoesPedido.h"
 #include "pdv/PrecosPdv.h"
 #include "pdv/TerminoLinha.h"
@@ -936,72 +937,50 @@ bool TFPDVNFisc::executa(ComandoPedido comando)
     return true;
 }
 
+CamposPedidoTela TFPDVNFisc::FCamposPedidoTela() const
+{
+    const shell::Sessao s = sessao();
+    CamposPedidoTela c;
+    c.estado = m_modelo.estado();
+    c.carregado = m_pedido;
+    c.codEmpresa = s.CodEmpresaAtual;
+    c.dataMovimento = s.DataMovAtual;
+    c.codPedido = CodPedido->text();
+    c.dataPedido = DataPedido->text();
+    c.dataEntrega = DataEntrega->text();
+    c.codCliente = CodCliente2->text();
+    c.nomeCliente = MostraCliente2->text();
+    c.cliente2Visivel = !CodCliente3->isHidden();
+    c.codCliente2 = CodCliente3->text();
+    c.nomeCliente2 = MostraCliente3->text();
+    c.codVendedor = CodVendedor->text();
+    c.codPrazo = CodPrazo->text();
+    c.pedidoCliente = PedidoCliente->text();
+    c.codTVenda = CodTVenda->text();
+    c.codOper = CodOper->text();
+    c.codTranspt = CodTranspt->text();
+    c.codProfissional = CodProfissional->text();
+    c.codVendedor2 = CodVendedor2->text();
+    c.comissao = Comissao->text();
+    c.comissao2 = COMISSAO2->text();
+    c.dataVenPosVisivel = !DataVenPos->isHidden();
+    c.dataVenPos = DataVenPos->text();
+    c.observacao = Observacao->toPlainText();
+    for (int r = 0; r < GridPDV->rowCount(); ++r)
+        c.linhas.push_back(FLinhaDaGrade(r));
+    c.descontoFrete = m_descontoFrete;
+    c.taxaAumento = m_contextoCodigo.taxaAumento;
+    c.troca = m_troca;
+    c.orcamento = m_orcamento;
+    c.trocaOrcamento = m_trocaOrcamento;
+    c.kits = m_kits;
+    c.codReservaImportada = m_codReservaImportada;
+    return c;
+}
+
 PedidoBalcao TFPDVNFisc::FPedidoDaTela() const
 {
-    PedidoBalcao p = m_modelo.estado() == EstadoPedido::Alteracao && m_pedido ? *m_pedido : PedidoBalcao{};
-    p.dadosTroca = m_troca;
-    CabecalhoPedido &c = p.cabecalho;
-    auto data = [](const QLineEdit *e) {
-        return QDate::fromString(e->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
-    };
-    c.codEmpresa = sessao().CodEmpresaAtual;
-    c.codPedido = CodPedido->text().trimmed();
-    if (const QDate d = data(DataPedido); d.isValid())
-        c.dataPedido = d;
-    else if (!c.dataPedido.isValid())
-        c.dataPedido = QDate::fromString(sessao().DataMovAtual, QStringLiteral("dd/MM/yyyy"));
-    c.dataEntrega = data(DataEntrega);
-    c.codCliente = CodCliente2->text().trimmed();
-    c.nomeCliente = MostraCliente2->text();
-    if (!CodCliente3->isHidden()) {
-        c.codCliente2 = CodCliente3->text().trimmed();
-        c.nomeCliente2 = MostraCliente3->text();
-    }
-    c.codVendedor = CodVendedor->text().trimmed();
-    c.codPrazo = CodPrazo->text().trimmed();
-    c.pedidoCliente = PedidoCliente->text().trimmed();
-    c.codTVenda = CodTVenda->text().trimmed();
-    c.codOper = CodOper->text().trimmed();
-    c.codTranspt = CodTranspt->text().trimmed();
-    c.codProfissional = CodProfissional->text().trimmed();
-    c.codVendedor2 = CodVendedor2->text().trimmed();
-    c.comissao = shell::FValorDigitado(Comissao->text(), 2);
-    c.comissao2 = shell::FValorDigitado(COMISSAO2->text(), 2);
-    c.dataPosPago = DataVenPos->isHidden() ? QDate() : data(DataVenPos);
-    QStringList obs = Observacao->toPlainText().split(u'\n');
-    obs.resize(3);
-    c.observacoes = obs;
-    p.codLocalVenda = m_descontoFrete.codLocal;
-    p.freteVenda = m_descontoFrete.frete;
-    p.qtdFreteVenda = m_descontoFrete.qtdFrete;
-    p.percDescontoVenda = m_descontoFrete.descontoPerc;
-    p.vlrDescontoVenda = m_descontoFrete.descontoValor;
-    if (m_modelo.estado() == EstadoPedido::Inclusao) {
-        p.orcamento = m_orcamento;
-        if (m_trocaOrcamento.carregada && !p.troca.carregada)
-            p.troca = m_trocaOrcamento;
-    }
-    p.itens.clear();
-    for (int r = 0; r < GridPDV->rowCount(); ++r)
-        if (ItemPedido i = FLinhaDaGrade(r); !i.codProd.isEmpty())
-            p.itens.push_back(i);
-    // The total as the screen shows it (PAplicaDescontoFrete): what the save checks and bills.
-    std::vector<Decimal> totais;
-    for (const ItemPedido &i : p.itens)
-        totais.push_back(i.total());
-    DescontoPedido d;
-    d.percentual = m_descontoFrete.descontoPerc;
-    d.valor = m_descontoFrete.descontoValor;
-    d.descPromocaoOrc = vinculoOrcamento().descPromocaoOrc;
-    p.totalGeral =
-        PAplicaDescontoTotal(totais, d, m_descontoFrete.frete, m_contextoCodigo.taxaAumento, false);
-    PMarcaKits(p);
-    // The reservation imported into a new order goes with it: its save takes it.
-    if (m_modelo.estado() == EstadoPedido::Inclusao && !m_codReservaImportada.isEmpty()) {
-        p.reserva.reservaImportada = true;
-        p.reserva.codReservaImportada = m_codReservaImportada;
-    }
-    return p;
+    return FPedidoDosCampos(FCamposPedidoTela());
 }
 
 void TFPDVNFisc::PPreparaValidacao(ValidacaoGrid &v, const PedidoBalcao &pedido)
@@ -1030,7 +1009,7 @@ bool TFPDVNFisc::FValidaLinhaTela(int r)
     pedido.itens.clear(); // every row, so that the checks' rows are the grid's
     for (int i = 0; i < GridPDV->rowCount(); ++i)
         pedido.itens.push_back(FLinhaDaGrade(i));
-    PMarcaKits(pedido);
+    PMarcaKits(pedido, m_kits);
     DadosEstoquePdv dados(m_conexao, sessao().CodEmpresaAtual);
     const ConfigEstoquePdv config = FCarregaConfigEstoquePdv(m_conexao);
     ValidacaoGrid v(dados, config, pedido);
@@ -1078,14 +1057,13 @@ bool TFPDVNFisc::PGravaTela(ComandoPedido comando)
     }
     if (!FValidaCabecalhoTela(*this, m_conexao, sessao()))
         return false;
-    PedidoAGravar g;
-    g.pedido = FPedidoDaTela(); // with the codes the checks completed
-    g.pedido.cabecalho.codOper = FCodOperTela(*this, m_conexao, sessao());
+    PedidoBalcao pedido = FPedidoDaTela(); // with the codes the checks completed
+    pedido.cabecalho.codOper = FCodOperTela(*this, m_conexao, sessao());
     DadosEstoquePdv dados(m_conexao, sessao().CodEmpresaAtual);
     const ConfigEstoquePdv config = FCarregaConfigEstoquePdv(m_conexao);
-    ValidacaoGrid validacao(dados, config, g.pedido);
-    PPreparaValidacao(validacao, g.pedido);
-    if (!FChecaRepetidosTela(g.pedido))
+    ValidacaoGrid validacao(dados, config, pedido);
+    PPreparaValidacao(validacao, pedido);
+    if (!FChecaRepetidosTela(pedido))
         return false;
     const shell::Recusa r = validacao.FValidaGrid(false, true);
     if (!shell::mostraRecusa(this, r)) {
@@ -1095,34 +1073,37 @@ bool TFPDVNFisc::PGravaTela(ComandoPedido comando)
         GridPDV->setFocus();
         return false;
     }
-    if (!FConfEstPrecoTela(g.pedido)) {
+    if (!FConfEstPrecoTela(pedido)) {
         GridPDV->setFocus();
         return false;
     }
-    if (!FValidaReceitasTela(g.pedido) || !FControlaReceituariosTela(g.pedido))
+    if (!FValidaReceitasTela(pedido) || !FControlaReceituariosTela(pedido))
         return false;
-    g.gravacao.opcao = validacao.alteracao ? QStringLiteral("A") : QStringLiteral("I");
-    g.gravacao.botao = comando == ComandoPedido::Gravar ? BotaoGravacao::Gravar : BotaoGravacao::SoGrava;
+    CamposGravacaoTela campos;
+    campos.alteracao = validacao.alteracao;
+    campos.botao = comando == ComandoPedido::Gravar ? BotaoGravacao::Gravar : BotaoGravacao::SoGrava;
     // The exchange button, or an exchange the order carries (not a quote's), asks for it again.
-    if (m_gravandoTroca || (m_troca.vendaComTroca && !g.pedido.orcamento.pedidoDeOrcamento)) {
-        if (!FInformaTroca(g.pedido)) {
+    if (m_gravandoTroca || (m_troca.vendaComTroca && !pedido.orcamento.pedidoDeOrcamento)) {
+        if (!FInformaTroca(pedido)) {
             GridPDV->setFocus();
             return false;
         }
         if (m_gravandoTroca)
-            g.gravacao.botao = BotaoGravacao::Troca;
-        g.pedido.cabecalho.codCliente = CodCliente2->text().trimmed();
-        g.pedido.cabecalho.nomeCliente = MostraCliente2->text();
+            campos.botao = BotaoGravacao::Troca;
+        pedido.cabecalho.codCliente = CodCliente2->text().trimmed();
+        pedido.cabecalho.nomeCliente = MostraCliente2->text();
     }
-    g.pedido.dadosTroca = m_troca;
-    PTotalizaTroca(g.pedido.dadosTroca, g.pedido.totalGeral);
-    g.codPedidoCampo = CodPedido->text().trimmed();
-    g.gravacao.gravaComplemento = CodProfissional->isVisible();
-    g.gravacao.prontaEntrega = validacao.prontaEntrega;
-    g.senhaLiberacao = SenhaLib->isVisible() ? SenhaLib->text() : QString();
-    g.liberadoPorSupervisor = liberadoPorSupervisor;
-    g.liberacaoRemota = liberacaoRemota.chave;
-    g.motivoLiberacao = liberacaoRemota.motivo;
+    pedido.dadosTroca = m_troca;
+    campos.prontaEntrega = validacao.prontaEntrega;
+    campos.codPedido = CodPedido->text();
+    campos.profissionalVisivel = CodProfissional->isVisible();
+    campos.senhaVisivel = SenhaLib->isVisible();
+    campos.senhaLib = SenhaLib->text();
+    campos.liberadoPorSupervisor = liberadoPorSupervisor;
+    campos.liberacaoRemota = liberacaoRemota;
+    campos.dataEntregaVisivel = DataEntrega->isVisible();
+    campos.turno = {shell::globais().ControleTurnoAtual, shell::globais().CodTurnoAtual};
+    PedidoAGravar g = FPedidoAGravar(std::move(pedido), campos);
     // Once the checks passed: the change panel of a new order (PARAFAT.INFTROCO), then the observations
     // (PARAFAT.INFOBSERV; Cancel keeps them as they were).
     const bool infTroco = g.gravacao.opcao == u"I" && shell::FParametroSim(m_conexao, "PARAFAT", "INFTROCO");
@@ -1142,8 +1123,6 @@ bool TFPDVNFisc::PGravaTela(ComandoPedido comando)
         }
         return passo;
     };
-    g.dataEntregaVisivel = DataEntrega->isVisible();
-    g.turno = {shell::globais().ControleTurnoAtual, shell::globais().CodTurnoAtual};
     g.confirma = [](const QString &pergunta) {
         return shell::confirma(QStringLiteral("Confirmação"), pergunta);
     };

@@ -14,6 +14,7 @@
 #include "pdv/OrcamentoPdv.h"
 #include "pdv/ParametrosTelaPedido.h"
 #include "pdv/PedidoBalcao.h"
+#include "pdv/PedidoDaTela.h"
 #include "pdv/PortasPedido.h"
 #include "pdv/PrecosPdv.h"
 #include "pdv/ui/CabecalhoTela.h"
@@ -126,6 +127,8 @@ public:
     const std::vector<OperacaoPdv> &operacoes() const override { return m_operacoes; }
     const ParametrosTelaPedido &parametrosTela() const override { return m_param; }
     PedidoBalcao FPedidoDaTela() const override;
+    // What FPedidoDaTela reads of the widgets and the screen's state.
+    CamposPedidoTela FCamposPedidoTela() const;
     void PAplicaDescontoFrete() override;
     const QString &codReservaImportada() const { return m_codReservaImportada; }
     void FormActivate();
@@ -279,8 +282,6 @@ private:
     void PPreparaValidacaoItens(ValidacaoGrid &v, const PedidoBalcao &pedido);
     // The kit of a line's product into the order's kits (PCarregaComponentesKit), once.
     void PCarregaKitDaLinha(const ItemPedido &item);
-    // The order's kits and each line's kit mark.
-    void PMarcaKits(PedidoBalcao &pedido) const;
     // TFValidaComponentesKit for row r; false returns to its quantity.
     bool FConfirmaComponentesKit(const ItemPedido &item);
     // The grade panel's confirmed choice into row r: the cell, the price by the grade, the quantity next.

@@ -159,15 +159,6 @@ void TFPDVNFisc::PCarregaKitDaLinha(const ItemPedido &item)
         m_kits = std::move(p.kits);
 }
 
-void TFPDVNFisc::PMarcaKits(PedidoBalcao &pedido) const
-{
-    pedido.kits = m_kits;
-    for (ItemPedido &i : pedido.itens) {
-        const KitPedido *k = pedido.kit(i.codProd);
-        i.ehKit = k && !k->componentes.empty();
-    }
-}
-
 bool TFPDVNFisc::FConfirmaComponentesKit(const ItemPedido &item)
 {
     return TFValidaComponentesKit::FValidaKit(
