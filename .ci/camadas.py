@@ -5,7 +5,8 @@ Always: widget headers only in ui/ folders (and the few folders named in WIDGETS
 project includes only as the Map lists them. Behind flags, both given by .ci/run:
 --globais (logic reading shell/nucleo/Globais.h) and --tabelas (SQL on a table of DONOS_TABELAS outside
 the area that owns it, but in tests and the files of TABELAS_PERMITIDAS). One line per
-violation, "file:line: rule: found"; exit 1 when there is any.
+violation, "file:line: rule: found"; exit 1 when there is any. A Map row whose "may include" cell says
+"part of `X/`" names a sub-folder of X's library: its files are X's.
 """
 
 import argparse
@@ -559,6 +560,7 @@ class Mapa:
     def __init__(self, texto):
         self.linhas = {}  # folder -> (has ui/, base names, ui names or "their", wildcard)
         self.textos = {}  # folder -> its "may include" cell, for the messages
+        self.partes = {}  # sub-folder -> the unit whose library it is part of
         self._le(texto)
         self._permitidas = {}
 
@@ -578,6 +580,11 @@ class Mapa:
             if not nomes:
                 continue
             pasta = nomes[0].strip("/")
+            if inclui_cel.startswith("part of"):
+                # A sub-folder of another row's library: its files stay that row's.
+                dono = CRASE.findall(inclui_cel)
+                self.partes[pasta] = dono[0].strip("/") if dono else ""
+                continue
             tem_ui = "(+" in pasta_cel
             todos = "every" in inclui_cel
             base_txt, _, extra_txt = inclui_cel.partition("(+")
@@ -595,6 +602,9 @@ class Mapa:
             for nome in base + ([] if extra == "their" else extra):
                 if not self.expande(nome):
                     raise ValueError(f"the Map row {pasta}/ names {nome}, which is no folder of the Map")
+        for pasta, dono in self.partes.items():
+            if not pasta.startswith(dono + "/") or self.unidade(pasta + "/_")[0] != dono:
+                raise ValueError(f"the Map row {pasta}/ says it is part of {dono or 'nothing'}/, which its files are not")
 
     # A file's unit: its row (or row + "/ui"), whether it is a test, whether it is in a ui folder.
     def unidade(self, caminho):

@@ -225,6 +225,18 @@ class TesteMapa(TesteCasos):
                 with self.assertRaisesRegex(ValueError, "nowhere"):
                     camadas.Mapa(texto)
 
+    def test_linha_parte_de_outra_e_da_biblioteca_dela(self):
+        parte = "| `products/` (+`ui/`) | `produtos` | products | `shell`, `printing` (+their `ui/`) |\n"
+        texto = MAPA.replace(parte, parte + "| `products/precos/` | `produtos` | prices | part of `products/` |\n")
+        mapa = camadas.Mapa(texto)
+        self.assertNotIn("products/precos", mapa.linhas)
+        self.assertEqual(mapa.unidade("products/precos/Preco.cpp")[0], "products")
+        self.assertIn("printing", mapa.permitidas(mapa.unidade("products/precos/Preco.cpp")[0]))
+        for errado in ("part of `clients/`", "part of `products/ui/`", "part of the products"):
+            with self.subTest(errado=errado):
+                with self.assertRaisesRegex(ValueError, "products/precos"):
+                    camadas.Mapa(texto.replace("part of `products/`", errado))
+
     def test_mapa_sem_tabela_e_recusado(self):
         with self.assertRaises(ValueError):
             camadas.Mapa("# Working here\n\nNo map.\n")
