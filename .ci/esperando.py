@@ -1,0 +1,495 @@
+#!/usr/bin/env python3
+"""What the programs do not call yet, each with the open issue that will call it or the reason it waits.
+
+Run by .ci/run after the build (build/ by default). Two searches, kept simple on purpose:
+
+(a) Files not linked. The project's libraries are static archives, and the links of the program and of its
+    two signer programs write a linker map (`-Wl,-Map`, in app/CMakeLists.txt and signer/CMakeLists.txt).
+    An archive member that no map lists as pulled in is a translation unit nothing in the programs reaches;
+    which source each member was compiled from is read from build.ninja.
+
+(b) Routines nobody calls. For each header whose own .cpp is linked: the names it declares at namespace or
+    class level followed by "(" that the .cpp defines (constructors, destructors, operators, overrides,
+    upper-case macros and a header's inline bodies left out). Such a name is called when it appears as a
+    word in a product source (no tests/ folder, not bench/, not the test harnesses) other than its header
+    and its .cpp, in an inline body of the header, or in the .cpp outside its own definitions (a definition
+    is a column-0 line naming it down to the next column-0 "}", as clang-format writes them). A name shared
+    by two routines is called when either is: the search may miss a dead routine, it does not invent one.
+
+Every item found must be in ESPERANDO, with the open issue that will call it ("NN") or the reason it
+stays. An item found that is not there fails, and an entry of ESPERANDO that is no longer found (linked or
+called now) fails too: nothing waits silently and the list cannot go stale. Prints the items with their
+line counts (a file's lines, a routine's definition lines).
+"""
+
+import argparse
+import os
+import re
+import subprocess
+import sys
+
+def _rotinas(cabecalho, nomes, razao):
+    return {f"{cabecalho} {n}": razao for n in nomes.split()}
+
+
+# What waits, with the open issue that will call it ("NN") or why it stays: "file.cpp" for a file not
+# linked, "header.h Routine" for a routine nobody calls.
+ESPERANDO = {
+    # files not linked
+    "billing/entryrules/IpiItem.cpp": "a second version: the items read the IPI their own way",
+    "billing/orderentry/LigacoesFaturamento.cpp": "no issue yet: the counter order's invoices, no counter screen asks",
+    "pdv/RefaturaPedido.cpp": "no issue yet: the \"Refaturar\" button's click",
+    "shell/db/StoredProcBdeDbExpress.cpp": "no issue yet: the procedure wrapper (the writers call their procedures)",
+    "station/DadosPosto.cpp": "no issue yet: the station data context (pdv does not depend on station)",
+    "stock/DmSerie.cpp": "no issue yet: the serial data the web integration reads",
+    # second versions of what the program does another way
+    **_rotinas("nfe/transmission/TransmissaoNFe.h", "PTransmiteNFe",
+               "a second version: the sending runs the steps itself and keeps what it needs"),
+    **_rotinas("nfse/GeraXMLNFSe.h", "PAdicionaAtributo FCriaElemento PAdicionaElemento PAdicionaFilho",
+               "a second version: the cities' documents are written by their own builders"),
+    **_rotinas("pdv/GravaPedido.h", "FGravaPedidoBalcao", "a second version: the save's buttons run BtGravarClick"),
+    **_rotinas("pdv/KitsPdv.h", "PExcluiPedidoIKit PGravaPedidoIKit",
+               "a second version: the order writer deletes and inserts its kit rows itself"),
+    **_rotinas("pdv/PedidoBalcao.h", "FVoltaCons", "a second version: the screen reloads the chosen order itself"),
+    **_rotinas("pdv/DadosPedido.h", "PPreencheMatInfAoFinal", "a second version of PLimpaPrazoAoFinal"),
+    # the counter sale: the checks the screen never feeds, the cancellation, the scale readers
+    **_rotinas("pdv/ValidaGrid.h", "FTextoEstoqueProd PAvisaEstoqueMinimo FPermiteProdutoPDV", "121"),
+    **_rotinas("pdv/PermissoesPedido.h", "FTemPermissaoF11 FTemPermissaoF12 FListaUsuarios FChecaLimiteValor "
+               "FHabilitaCabecalho", "121"),
+    **_rotinas("pdv/CabecalhoPedido.h", "MostraVendedorClick FItensPrecoPadrao FDescontoTipoVenda", "121"),
+    **_rotinas("pdv/closing/ChecagensEncerramento.h", "CtaCxaVdVistaExit2 TipoDoctoExit2 FVerificaVazio", "121"),
+    **_rotinas("pdv/closing/ClosingHandOff.h", "PTrocaClienteEncerramento", "121"),
+    **_rotinas("pdv/closing/ClosingState.h", "FTotalParcelas", "121"),
+    **_rotinas("pdv/closing/FinanciamentoEncerramento.h", "NumParcChange", "121"),
+    **_rotinas("pdv/closing/LiberacaoFechamento.h", "FFormasUsadas", "121"),
+    **_rotinas("pdv/closing/ReceberEncerramento.h", "PParcelasDoValor", "121"),
+    **_rotinas("pdv/closing/Rentabilidade.h", "zeraTotais", "121"),
+    **_rotinas("pdv/ManutencaoGrid.h", "FLocalizaCompProd", "121"),
+    **_rotinas("pdv/PrecosPdv.h", "FContaQuantidade", "121"),
+    **_rotinas("pdv/ConsultaPedido.h", "FVerificaFiltroDatas", "121"),
+    **_rotinas("pdv/ModeloPedido.h", "FComandoDaTecla", "121"),
+    **_rotinas("pdv/Balanca.h", "FConfiguraBalanca", "121"),
+    **_rotinas("pdv/CodigoProduto.h", "PGaranteCompProd", "121"),
+    **_rotinas("pdv/DadosPedido.h", "FMontaSqlPedidoCon FContaCaixaOferecida", "121"),
+    **_rotinas("pdv/GruposEtiqueta.h", "FFiltroGruposEtiqueta PLigaGruposEtiqueta",
+               "no issue yet: the label groups of the counter order's layout printout"),
+    **_rotinas("pdv/ComplementoPedido.h", "FTextoProdutoNaoCadastrado",
+               "no issue yet: the free text of a product typed without a register, for the product entry"),
+    **_rotinas("pdv/ConfiguracaoPdv.h", "colunasOpcionaisPdv defineOpcao",
+               "no issue yet: the settings form reads and sets its options through the description"),
+    **_rotinas("pdv/closing/ClosingService.h", "registraReinicio",
+               "tests count the closing's runs again through it"),
+    **_rotinas("pdv/ui/ListaPedidosPdv.h", "escolhePedido",
+               "no issue yet: F8 shows the list in place of the header instead of the modal window"),
+    **_rotinas("deliveries/FuncoesEntrega.h", "FBuscaValorEntrega", "121"),
+    **_rotinas("deliveries/Entregas.h", "FDescricaoEventoPadrao FGrupoEventoPadrao FUsuarioPermiteEvento",
+               "no issue yet: the delivery events by profile"),
+    **_rotinas("prescriptions/Receitas.h", "FReceitasPedido FReceitasSuficientes PRemoveProdutoReceitas",
+               "no issue yet: the order entry's own prescriptions"),
+    **_rotinas("prescriptions/ChecagensReceita.h", "ehAlerta", "no issue yet: the entry screen reads the kind"),
+    # order entry and invoicing: every check the buttons promise, totals that add up
+    **_rotinas("billing/orderentry/SeriaisEntrada.h", "FConfereReservasSeriais FConfereSerie FHaNumSerieNoEstoque "
+               "FHaPermutaVendida PExcluiPermuta", "122"),
+    **_rotinas("billing/orderentry/LotesEntrada.h", "FItemControlaLote FVerificaLotePedidoC", "122"),
+    **_rotinas("billing/orderentry/KitsEntrada.h", "FEstoqueKitsPedido", "122"),
+    **_rotinas("billing/orderentry/DevolucoesEntrada.h", "FLocalizaPedidoIDevol FVerificaDevolProduto "
+               "FLocaLizaTrocaProduto", "122"),
+    **_rotinas("billing/orderentry/ItensEntrada.h", "PFiltraPrazosCliente FExistePrazo", "122"),
+    **_rotinas("billing/orderentry/ContabilEntrada.h", "FLocaliza_HistCtb PAlteraLancCtb PInsereNfSaidC", "122"),
+    **_rotinas("billing/orderentry/TiposVenda.h", "FTipoPreco", "122"),
+    **_rotinas("billing/orderentry/ui/DigEmNf.h", "PImprimePedidoPeloNfVarPed",
+               "no routine of the system calls it: an order consulted and printed by its number"),
+    **_rotinas("billing/entryrules/LeiturasEntrada.h", "PAtualizaStatusImportado FProdutoAgrupado FPrimeiroAgrupado "
+               "FItensTotalPedido", "122"),
+    **_rotinas("billing/entryrules/AjusteCstPedido.h", "FAjustaCSTSimplesNacionalPedido", "122"),
+    **_rotinas("billing/entryrules/CalculosPedido.h", "FTotalPedidoPorCFOP", "122"),
+    **_rotinas("billing/entryrules/ChecagensItem.h", "QuantidadeEnterDevolucao", "122"),
+    **_rotinas("billing/entryrules/EstoqueEntrada.h", "FEstoqueDisponivelKit", "122"),
+    **_rotinas("billing/entryrules/OperacaoRegras.h", "FCarregaOperacaoRegras", "122"),
+    **_rotinas("billing/entryrules/ProntidaoNFe.h", "FValidaCadastrosNFe", "122"),
+    **_rotinas("billing/invoicing/PagamentosFatura.h", "FConferePagamentos", "122"),
+    **_rotinas("billing/invoicing/TextosNota.h", "PTextoCreditoIcms", "122"),
+    **_rotinas("billing/invoicing/CargaFatura.h", "FCarregaOperacaoFatura", "122"),
+    **_rotinas("billing/invoicing/ConclusaoFatura.h", "FRelatorioTelaImp", "122"),
+    **_rotinas("billing/invoicing/EstoqueFatura.h", "FBaixaEstoqueKit", "122"),
+    **_rotinas("billing/invoicing/Invoicing.h", "valorFreteNF", "122"),
+    **_rotinas("billing/invoicing/LayoutNota.h", "FPaginasProposta", "122"),
+    **_rotinas("billing/invoicing/LinhasNota.h", "FLinhasItensNota", "122"),
+    **_rotinas("billing/printing/CargaImpressaoNota.h", "PImprimeNotaPedido", "122"),
+    **_rotinas("billing/instalments/ui/ParcelasRec.h", "defineEmissao", "122"),
+    **_rotinas("billing/cancellation/CancelaFatur.h", "Create", "no issue yet: the engine made over its connections"),
+    **_rotinas("billing/boletos/BoletoCode.h", "confereLinha", "no issue yet: the typed line's check of a paid title"),
+    **_rotinas("billing/boletos/Titulo.h", "temCampoLivre", "no issue yet: the banks' free field"),
+    **_rotinas("billing/boletos/ui/PaginaBoleto.h", "gravaBoletosPdf PVisualiza",
+               "no issue yet: the boleto as a PDF file and its preview"),
+    # NF-e and NFS-e
+    **_rotinas("nfe/common/ExecutaAssinador.h", "FArgumentosServicoNFe FAssinaXMLNFe FAssinaXMLNFSe", "123"),
+    **_rotinas("nfe/danfe/Danfe.h", "FPaginasDanfe", "123"),
+    **_rotinas("nfe/servicos/LogNFe.h", "PDebug PAlerta PFinalizaLog", "123"),
+    **_rotinas("nfe/servicos/FuncoesNFe.h", "FDireitaNFe FEspacosNFe", "123"),
+    **_rotinas("nfe/publication/TransmissaoNFe.h", "defineArquivoConfiguracao",
+               "tests give the thread its settings file"),
+    **_rotinas("nfse/FuncoesNFSe.h", "FInsereAntes FGeraNumeroGenerator definePastasNFSe", "123"),
+    **_rotinas("nfse/GeraXMLNFSe.h", "instalaConfiguracaoAssinadorNFSe FVersaoMSXML", "123"),
+    **_rotinas("nfse/ObjetosRPS.h", "atribui PRemoveRPS PRemoveLote", "123"),
+    **_rotinas("nfse/ProcessaNFSe.h", "instalaDespertaPublicacaoNFSe", "123"),
+    **_rotinas("nfse/bindings/RuntimeNFSe.h", "FLeInteiroNFSe PGravaInteiroNFSe FLeTexto8NFSe PGravaTexto8NFSe "
+               "FXmlDoNo", "the answers' typed values, read through the element classes; no issue yet"),
+    **_rotinas("nfe/binding/Runtime.h", "NodeName ChildCount XMLOriginal lerAtributo gravaAtributo "
+               "RegisterChildNode Delete Remove", "135"),
+    **_rotinas("signer/Assinatura.h", "certificadoDer FVerificaAssinatura FTextoAssinaturaRpsSP "
+               "FTextoAssinaturaRpsCampinas", "123"),
+    **_rotinas("signer/transporte/ServicosSoap.h", "FServicosNFe FServicosNFSe", "123"),
+    # the purchase entry
+    **_rotinas("registers/CondicaoPagamentoDAO.h", "PGeraContasPagar", "131"),
+    **_rotinas("shell/financeiro/Caixa.h", "FSaldoCaixa PSaldoContaBancaria", "131"),
+    **_rotinas("shell/financeiro/Moeda.h", "FConverteValorMoeda FConverteMoedaValor", "131"),
+    **_rotinas("shell/financeiro/Parcelas.h", "PGeraParcelasReceber", "131"),
+    **_rotinas("stock/PrecosEspeciais.h", "FValorSubstTribUnitario FValorSTForaNFUnitario", "128"),
+    **_rotinas("shell/estoque/MvGeral.h", "PAtualizaEspelhoEstoque FValorICMSItem", "128"),
+    **_rotinas("shell/inicio/Sondas.h", "FAliquotaISSProduto", "128"),
+    **_rotinas("products/Grades.h", "FConverteUnidade", "128"),
+    **_rotinas("products/ChecagemProduto.h", "PAplicaIpi PAplicaSubsTribSaida PCarregaGradesBaixar", "128"),
+    **_rotinas("products/Precos.h", "PCalcPrecoVenda FLucroPeloPreco FVerificaPreco", "132"),
+    **_rotinas("shell/financeiro/Contabil.h", "FNivelConta FPrefixoContaNivel FAbreContaCt FAnoMes "
+               "FSaldoContabilAnterior", "132"),
+    **_rotinas("shell/estoque/SeriesLotes.h", "PListaSeriesDocumento", "130"),
+    **_rotinas("stock/ColecoesVenda.h", "PAtribuiSerie FSeriesDoTexto PRemoveKit PRemoveProduto", "130"),
+    **_rotinas("suppliers/Fornecedores.h", "FNotasFornecedor", "126"),
+    **_rotinas("shell/financeiro/ChecagemCliente.h", "FValidaCreditoCliente",
+               "no issue yet: the counter order's header has its own credit checks"),
+    # the rest of the house
+    **_rotinas("shell/db/ConsultasDocumentos.h", "FAbreProduto FAbreCliente FAbreMoviPag FDataMesDiaAno",
+               "no issue yet: the document openers"),
+    **_rotinas("shell/db/QueryBdeDbExpress.h", "ExecSQL IsEmpty First Next RecordCount",
+               "no issue yet: the query wrapper's cursor calls"),
+    **_rotinas("shell/db/Conexao.h", "caminhoArquivo nomesParametros", "no issue yet: connection helpers"),
+    **_rotinas("shell/inicio/Sondas.h", "FAbreFechamC FFiltroOperacoesUsuario", "no issue yet"),
+    **_rotinas("shell/inicio/NiveisAcesso.h", "TabNiveisAcesso", "no issue yet: the access levels' rows"),
+    **_rotinas("shell/texto/Funcoes.h", "FPreencheTexto FCentraliza FCodigoAscii FArredondaCentavos FIIf "
+               "FUltimoDiaMes FDescTipoMovRec FNaturezaTipoMovRec", "no issue yet: text helpers of the reports"),
+    **_rotinas("shell/cadastro/Agenda.h", "FPassoAno", "no issue yet"),
+    **_rotinas("shell/cadastro/ListaCadastro.h", "FVerificaListaCadastro", "no issue yet: a listing's own check"),
+    **_rotinas("shell/cadastro/Modos.h", "FBotaoDoModo", "no issue yet"),
+    **_rotinas("shell/cadastro/PesquisaNome.h", "grafiasDe", "no issue yet"),
+    **_rotinas("shell/cadastro/VarCorel.h", "PRestauraOrdemColunas", "no issue yet"),
+    **_rotinas("shell/ui/Aplicacao.h", "defineEncerrando", "tests play the program's end through it"),
+    **_rotinas("shell/ui/EditorGrade.h", "FValidaMaiorQueZero FValidaUnico", "no issue yet: the grid editor's checks"),
+    **_rotinas("shell/ui/Grades.h", "PAlinhaDireitaGrid PAjustaColunasData PMontaColunasGrade",
+               "no issue yet: string-grid helpers"),
+    **_rotinas("shell/ui/UtilForms.h", "PLimpaOuFecha FSetaAcima PCopiaChaveLookup PExibeTexto",
+               "no issue yet: form helpers"),
+    **_rotinas("shell/ui/Validacao.h", "FValidaMaiorZero", "no issue yet"),
+    **_rotinas("platform/Lancador.h", "defineLancador", "tests install their launcher through it"),
+    **_rotinas("printing/DestinoImpressao.h", "defineFilasConhecidas limpaFilasConhecidas defineExecutor",
+               "tests and installations without CUPS give the queues and the runner"),
+    **_rotinas("printing/LayoutEtiquetas.h", "cdsConfigEtiqueta FExisteEtiqueta PCarregaCamposEtiqueta "
+               "FQtdeCamposEtiqueta FRotuloCampo FFormataCampo FQuebraLinhaCampo FTamanhoFonteCampo "
+               "FAlinhamentoCampo FEspSuperiorCampo", "no issue yet: the label layouts' fields"),
+    **_rotinas("printing/PrintFast.h", "nomeModelo PEscreveTextoCurto PReimprimeArquivo", "no issue yet"),
+    **_rotinas("printing/ui/EtqPro.h", "produtosMarcados", "no issue yet"),
+    **_rotinas("printing/ui/Preview.h", "PAguardaStatus", "no issue yet"),
+    **_rotinas("products/CadProd.h", "FValidaFarmaciaPopular", "no issue yet"),
+    **_rotinas("products/ECommerceParametros.h", "FConvenio FDescricao", "no issue yet: the shop parameters"),
+    **_rotinas("products/LocalizaPorChave.h", "PGaranteFilialPreco", "no issue yet: an empty branch price row"),
+    **_rotinas("products/PesquisaProduto.h", "FManterContexto PGuardaContextoPesquisa PRestauraContextoPesquisa",
+               "no issue yet: the search's last context"),
+    **_rotinas("products/ProdGrade.h", "PAdicionaLista", "no issue yet"),
+    **_rotinas("products/VerificacoesProduto.h", "FRotuloAtividade PCarregaListaServicos", "no issue yet"),
+    **_rotinas("products/ui/LocalizaProduto.h", "edCodProdExit", "no issue yet"),
+    **_rotinas("registers/CadastrosEmpresa.h", "FRegrasValores FValidaValor", "no issue yet"),
+    **_rotinas("registers/Parceiros.h", "FMotivoRecusaExclusao PExcluiCidadePraca", "no issue yet"),
+    **_rotinas("security/LiberaPedido.h", "PDecideLiberacao FMontaDadosRequisDesconto",
+               "no issue yet: the approving side of a remote release"),
+    **_rotinas("security/SenhaLiberacao.h", "PDefineSenhaLiberacao", "no issue yet"),
+    **_rotinas("clients/DescricaoCliente.h", "FCampoDoComplemento", "no issue yet"),
+    **_rotinas("clients/ListaCreditos.h", "PImprimeListaCreditos", "no issue yet"),
+    **_rotinas("clients/Seletores.h", "FColunaExcel", "no issue yet"),
+    **_rotinas("clients/Verificacoes.h", "PCopiaEndereco FOperadoraDoCelular", "no issue yet"),
+    **_rotinas("clients/ui/CadClie.h", "defineBancoSecundario", "no issue yet: the client's export"),
+    **_rotinas("suppliers/Vendedores.h", "PExcluiVendedor", "no issue yet"),
+    **_rotinas("station/Bombas.h", "FCaractereLacreValido", "no issue yet"),
+    **_rotinas("station/CelulasProduto.h", "PRemoveUltimaEmBranco", "no issue yet"),
+    **_rotinas("station/ParaPosto.h", "FCodigoClienteEstacao FNomeCliente FVerificaParaPosto PGravaParaPosto",
+               "no issue yet"),
+    **_rotinas("station/ui/CdParaPosto.h", "listaConta", "no issue yet"),
+    **_rotinas("station/ui/GraficosVenda.h", "rotulosPontos", "no issue yet"),
+    **_rotinas("dbupdate/Esquema.h", "existeGatilho existeExcecao", "no issue yet"),
+}
+
+
+PROGRAMAS = ["corvaneposto", "assinador_NFe", "assinador_NFSe"]  # build/<program>.map
+FORA_DO_PRODUTO = ("bench/", "tests/", "prescriptions/ui/harness/", "tests/support/modelo/")
+PALAVRAS = set("""alignas alignof and asm auto bool break case catch char class const constexpr consteval
+const_cast continue decltype default delete do double dynamic_cast else enum explicit export extern false
+float for friend goto if inline int long mutable namespace new noexcept not nullptr operator or private
+protected public register reinterpret_cast return short signed sizeof static static_assert static_cast
+struct switch template this throw true try typedef typeid typename union unsigned using virtual void
+volatile while emit signals slots override final""".split())
+
+
+def e_produto(caminho):
+    return not caminho.startswith(FORA_DO_PRODUTO) and "/tests/" not in caminho
+
+
+def fontes(raiz):
+    saida = subprocess.run(["git", "-C", raiz, "ls-files", "*.cpp", "*.h"], capture_output=True, text=True,
+                           check=True).stdout
+    return [a for a in saida.split() if os.path.exists(os.path.join(raiz, a))]
+
+
+# ---- (a) the links -----------------------------------------------------------------------------
+
+
+def membros_dos_arquivos(build, raiz, rastreados):
+    """archive (relative to build) -> {member name: the tracked sources of that name}, from build.ninja."""
+    texto = open(os.path.join(build, "build.ninja"), encoding="utf-8").read().replace("$\n", " ")
+    objeto_fonte = {}
+    for m in re.finditer(r"^build ([^:\n]+\.o): CXX_COMPILER\S* (\S+)", texto, re.M):
+        objeto_fonte[m.group(1)] = os.path.relpath(m.group(2), raiz)
+    arquivos = {}
+    for m in re.finditer(r"^build ([^:\n]+\.a): CXX_STATIC_LIBRARY_LINKER\S* ([^|\n]*)", texto, re.M):
+        membros = {}
+        for obj in m.group(2).split():
+            if obj in objeto_fonte and objeto_fonte[obj] in rastreados and e_produto(objeto_fonte[obj]):
+                membros.setdefault(os.path.basename(obj), []).append(objeto_fonte[obj])
+        if membros:
+            arquivos[m.group(1)] = membros
+    return arquivos
+
+
+def puxados(build, programa):
+    """(archive, member) pairs the link of `programa` pulled in, from its map."""
+    mapa = os.path.join(build, programa + ".map")
+    with open(mapa, encoding="utf-8", errors="replace") as f:
+        texto = f.read()
+    texto = texto.split("\nDiscarded input sections", 1)[0].split("\nAllocating common symbols", 1)[0]
+    r = set()
+    for m in re.finditer(r"^(\S+\.a)\(([^)]+)\)", texto, re.M):
+        r.add((os.path.relpath(os.path.normpath(os.path.join(build, m.group(1))), build), m.group(2)))
+    return r
+
+
+# ---- (b) the callers ---------------------------------------------------------------------------
+
+
+def limpa(t):
+    """The text with comments, strings, characters and preprocessor lines blanked (line breaks kept)."""
+    out, i, n = [], 0, len(t)
+    while i < n:
+        c = t[i]
+        if t.startswith("//", i):
+            j = t.find("\n", i)
+            j = n if j < 0 else j
+            out.append(" " * (j - i))
+            i = j
+        elif t.startswith("/*", i):
+            j = t.find("*/", i + 2)
+            j = n if j < 0 else j + 2
+            out.append(re.sub(r"[^\n]", " ", t[i:j]))
+            i = j
+        elif t.startswith('R"', i) and (i == 0 or not (t[i - 1].isalnum() or t[i - 1] == "_")):
+            k = t.find("(", i)
+            d = t[i + 2 : k]
+            j = t.find(")" + d + '"', k)
+            j = n if j < 0 else j + len(d) + 2
+            out.append('""' + re.sub(r"[^\n]", " ", t[i + 2 : j - 2]) + "  ")
+            i = j
+        elif c in "\"'":
+            j = i + 1
+            while j < n and t[j] != c and t[j] != "\n":
+                j += 2 if t[j] == "\\" else 1
+            out.append(c + " " * (j - i - 1) + c)
+            i = j + 1
+        elif c == "#" and (i == 0 or t[i - 1] == "\n" or t[t.rfind("\n", 0, i) + 1 : i].strip() == ""):
+            j = i
+            while True:
+                j = t.find("\n", j)
+                if j < 0 or t[j - 1] != "\\":
+                    break
+                j += 1
+            j = n if j < 0 else j
+            out.append(re.sub(r"[^\n]", " ", t[i:j]))
+            i = j
+        else:
+            out.append(c)
+            i += 1
+    return "".join(out)
+
+
+IDENT = re.compile(r"~?[A-Za-z_]\w*")
+
+
+def declarados(texto):
+    """Names declared as routines at namespace or class level of a header."""
+    t = limpa(texto)
+    nomes, pilha, inicio, i = [], [], 0, 0
+    classes = []
+
+    def declaracao(trecho):
+        trecho = re.sub(r"\b(?:public|private|protected|signals|Q_SIGNALS|public slots|private slots|"
+                        r"protected slots)\s*:", " ", trecho).strip()
+        if not trecho or re.match(r"(?:using|typedef|friend|template\s*<[^>]*>\s*friend)\b", trecho):
+            return
+        if re.search(r"\b(?:override|final)\b", trecho):  # called through its base
+            return
+        prof_angulo = prof_paren = 0
+        for m in re.finditer(r"operator\s*\S+?\s*\(|~?[A-Za-z_]\w*|[<>()=]", trecho):
+            s = m.group(0)
+            if s.startswith("operator"):
+                return
+            if s == "<":
+                prof_angulo += 1
+            elif s == ">":
+                prof_angulo = max(0, prof_angulo - 1)
+            elif s == "(":
+                prof_paren += 1
+            elif s == ")":
+                prof_paren -= 1
+            elif s == "=" and prof_angulo == 0 and prof_paren == 0:
+                return
+            elif prof_angulo == 0 and prof_paren == 0 and trecho[m.end() :].lstrip().startswith("("):
+                if s in PALAVRAS or s.startswith("~") or s.isupper() or s in classes or re.fullmatch(r"[A-Z_0-9]+", s):
+                    if s in PALAVRAS or s.startswith("~") or s in classes:
+                        return
+                    continue
+                nomes.append(s)
+                return
+
+    while i < len(t):
+        c = t[i]
+        if c in "{;}":
+            nivel = all(k in ("ns", "class") for k in pilha)
+            trecho = t[inicio:i]
+            if c == "{":
+                antes = trecho
+                if re.search(r"\bnamespace\b[^()]*$", antes) or re.search(r'\bextern\s*""\s*$', antes):
+                    tipo = "ns"
+                elif re.search(r"\benum\b", antes):
+                    tipo = "enum"
+                elif re.search(r"\b(?:class|struct|union)\s+(\w+)[^()]*$", antes) and "=" not in antes:
+                    tipo = "class"
+                    classes.append(re.search(r"\b(?:class|struct|union)\s+(\w+)", antes).group(1))
+                else:
+                    tipo = "corpo"
+                if nivel:
+                    declaracao(trecho)
+                pilha.append(tipo)
+            elif c == ";":
+                if nivel:
+                    declaracao(trecho)
+            else:
+                if pilha:
+                    pilha.pop()
+            inicio = i + 1
+        i += 1
+    return nomes
+
+
+def definicoes(texto, nome):
+    """(first, last) lines of each definition of `nome` in a .cpp: a column-0 line naming it, to the next "}"."""
+    linhas = texto.split("\n")
+    faixas, k = [], 0
+    padrao = re.compile(r"(?:^|[\s*&:])" + re.escape(nome) + r"\s*\(")
+    while k < len(linhas):
+        if linhas[k][:1] not in (" ", "\t", "", "}", "#", "/") and padrao.search(linhas[k]):
+            j = k
+            while j < len(linhas) and "{" not in linhas[j] and ";" not in linhas[j]:
+                j += 1
+            if j < len(linhas) and "{" in linhas[j]:
+                while j < len(linhas) and not linhas[j].startswith("}"):
+                    j += 1
+                faixas.append((k, j))
+            k = j
+        k += 1
+    return faixas
+
+
+def sem_chamador(raiz, ligados_fontes, todos):
+    produto = [a for a in todos if e_produto(a)]
+    limpos = {}
+    for a in produto:
+        with open(os.path.join(raiz, a), encoding="utf-8", errors="replace") as f:
+            limpos[a] = limpa(f.read())
+    onde = {}  # word -> the product files it appears in
+    for a, t in limpos.items():
+        for w in set(re.findall(r"[A-Za-z_]\w*", t)):
+            onde.setdefault(w, set()).add(a)
+    achados = []
+    for cpp in sorted(ligados_fontes):
+        h = cpp[:-4] + ".h"
+        if h not in limpos or cpp not in limpos:
+            continue
+        nomes = declarados(limpos[h])
+        for nome in dict.fromkeys(nomes):
+            if onde.get(nome, set()) - {h, cpp}:
+                continue
+            palavra = re.compile(r"\b" + re.escape(nome) + r"\b")
+            # an inline body of the header that calls it
+            if len(palavra.findall(limpos[h])) > nomes.count(nome):
+                continue
+            faixas = definicoes(limpos[cpp], nome)
+            if not faixas:
+                continue
+            linhas = limpos[cpp].split("\n")
+            dentro = {k for a, b in faixas for k in range(a, b + 1)}
+            if any(palavra.search(l) for k, l in enumerate(linhas) if k not in dentro):
+                continue
+            # only its own definitions name it: nothing of the product calls it
+            achados.append((f"{h} {nome}", sum(b - a + 1 for a, b in faixas)))
+    return achados
+
+
+def confere(achados, esperando):
+    """The failures and the printed lines of the items found against the table."""
+    falhas, linhas = 0, []
+    for chave, n in achados:
+        razao = esperando.get(chave)
+        if razao is None:
+            falhas += 1
+            linhas.append(f"  {chave}  {n}  NOT LISTED: add it to ESPERANDO of .ci/esperando.py with its issue or reason")
+        else:
+            linhas.append(f"  {chave}  {n}  {('issue ' + razao) if razao.isdigit() else razao}")
+    vistos = {c for c, _ in achados}
+    for chave in sorted(set(esperando) - vistos):
+        falhas += 1
+        linhas.append(f"  {chave}  LISTED BUT NOT WAITING (linked or called now): drop it from ESPERANDO")
+    return falhas, linhas
+
+
+def main(argv=None):
+    p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    p.add_argument("--raiz", default=os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
+                   help="the project folder (default: the one above .ci)")
+    p.add_argument("--build", help="the build folder (default: build/ of the project)")
+    args = p.parse_args(argv)
+    raiz = args.raiz
+    build = args.build or os.path.join(raiz, "build")
+    todos = fontes(raiz)
+    try:
+        arquivos = membros_dos_arquivos(build, raiz, set(todos))
+        ligados = set().union(*(puxados(build, programa) for programa in PROGRAMAS))
+    except OSError as e:
+        print(f"esperando: {e} (build first: the links write the maps)", file=sys.stderr)
+        return 2
+    fora, dentro = set(), set()
+    for arquivo, membros in arquivos.items():
+        for membro, origens in membros.items():
+            (dentro if (arquivo, membro) in ligados else fora).update(origens)
+    achados = []
+    for cpp in sorted(fora):
+        with open(os.path.join(raiz, cpp), encoding="utf-8", errors="replace") as f:
+            achados.append((cpp, sum(1 for _ in f)))
+    achados += sem_chamador(raiz, dentro, todos)
+    falhas, linhas = confere(achados, ESPERANDO)
+    print("Waiting for a caller (a file not linked, or a header's routine nobody calls), its lines, why:")
+    print("\n".join(linhas))
+    arquivos_fora = [(c, n) for c, n in achados if " " not in c]
+    rotinas = [(c, n) for c, n in achados if " " in c]
+    print(f"esperando: {len(arquivos_fora)} files not linked ({sum(n for _, n in arquivos_fora)} lines), "
+          f"{len(rotinas)} routines nobody calls ({sum(n for _, n in rotinas)} lines)")
+    return 1 if falhas else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
