@@ -36,22 +36,13 @@ def _rotinas(cabecalho, nomes, razao):
 # linked, "header.h Routine" for a routine nobody calls.
 ESPERANDO = {
     # files not linked
-    "billing/entryrules/IpiItem.cpp": "a second version: the items read the IPI their own way",
     "billing/orderentry/LigacoesFaturamento.cpp": "no issue yet: the counter order's invoices, no counter screen asks",
     "pdv/RefaturaPedido.cpp": "no issue yet: the \"Refaturar\" button's click",
     "shell/db/StoredProcBdeDbExpress.cpp": "no issue yet: the procedure wrapper (the writers call their procedures)",
     "station/DadosPosto.cpp": "no issue yet: the station data context (pdv does not depend on station)",
     "stock/DmSerie.cpp": "no issue yet: the serial data the web integration reads",
     # second versions of what the program does another way
-    **_rotinas("nfe/transmission/TransmissaoNFe.h", "PTransmiteNFe",
-               "a second version: the sending runs the steps itself and keeps what it needs"),
-    **_rotinas("nfse/GeraXMLNFSe.h", "PAdicionaAtributo FCriaElemento PAdicionaElemento PAdicionaFilho",
-               "a second version: the cities' documents are written by their own builders"),
     **_rotinas("pdv/GravaPedido.h", "FGravaPedidoBalcao", "a second version: the save's buttons run BtGravarClick"),
-    **_rotinas("pdv/KitsPdv.h", "PExcluiPedidoIKit PGravaPedidoIKit",
-               "a second version: the order writer deletes and inserts its kit rows itself"),
-    **_rotinas("pdv/PedidoBalcao.h", "FVoltaCons", "a second version: the screen reloads the chosen order itself"),
-    **_rotinas("pdv/DadosPedido.h", "PPreencheMatInfAoFinal", "a second version of PLimpaPrazoAoFinal"),
     # the counter sale: the checks the screen never feeds, the cancellation, the scale readers
     **_rotinas("pdv/ValidaGrid.h", "FTextoEstoqueProd PAvisaEstoqueMinimo FPermiteProdutoPDV", "121"),
     **_rotinas("pdv/PermissoesPedido.h", "FTemPermissaoF11 FTemPermissaoF12 FListaUsuarios FChecaLimiteValor "

@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QTimer>
 
-#include <libxml/tree.h>
 #include <libxml/xmlversion.h>
 
 namespace nfse {
@@ -25,16 +24,6 @@ ConfiguraAssinadorNFSe &configuracaoInstalada()
 {
     static ConfiguraAssinadorNFSe c;
     return c;
-}
-
-QByteArray utf8(const QString &s)
-{
-    return s.toUtf8();
-}
-
-const xmlChar *x(const QByteArray &b)
-{
-    return reinterpret_cast<const xmlChar *>(b.constData());
 }
 
 } // namespace
@@ -202,38 +191,6 @@ void TClassGeraXMLNFSe::PValidaRPSPadrao(TObjRPS &rps, bool exigeItemListaServic
     throw shell::ErroNegocio(falta + QStringLiteral(" do Cliente [") + rps.CodCliente() +
                              QStringLiteral(" - ") + (cliente ? cliente->nome.trimmed() : QString()) +
                              QStringLiteral("] vazio!"));
-}
-
-void TClassGeraXMLNFSe::PAdicionaAtributo(xmlDoc *, xmlNode *no, const QString &valor, const QString &nome)
-{
-    xmlSetProp(no, x(utf8(nome)), x(utf8(valor)));
-}
-
-xmlNode *TClassGeraXMLNFSe::FCriaElemento(xmlDoc *documento, const QString &nome)
-{
-    return xmlNewDocNode(documento, nullptr, x(utf8(nome)), nullptr);
-}
-
-xmlNode *TClassGeraXMLNFSe::PAdicionaElemento(xmlDoc *documento, xmlNode *pai, const QString &nameSpace,
-                                              const QString &texto, const QString &nome)
-{
-    // The text goes in as content, escaped by the library: a value never becomes markup.
-    xmlNode *e = xmlNewDocNode(documento, nullptr, x(utf8(nome)), nullptr);
-    xmlNodeAddContent(e, x(utf8(texto)));
-    if (!nameSpace.isEmpty())
-        xmlSetProp(e, reinterpret_cast<const xmlChar *>("xmlns"), x(utf8(nameSpace)));
-    xmlAddChild(pai, e);
-    return e;
-}
-
-void TClassGeraXMLNFSe::PAdicionaFilho(xmlNode *pai, xmlNode *filho)
-{
-    xmlAddChild(pai, filho);
-}
-
-void TClassGeraXMLNFSe::PRemoveXmlnsVazio(const QString &arquivo)
-{
-    nfe::PRemoveXmlnsVazio(arquivo);
 }
 
 void TClassGeraXMLNFSe::PCarregaDadosFilial()

@@ -13,9 +13,6 @@
 #include <functional>
 #include <memory>
 
-typedef struct _xmlDoc xmlDoc;
-typedef struct _xmlNode xmlNode;
-
 namespace nfse {
 
 // A failure after the request may have reached the city (sent, answer lost or unreadable): the batch is
@@ -86,14 +83,6 @@ public:
     const QString &pastaTrabalho() const { return m_pastaTrabalho; }
 
 protected:
-    // Element routines of the request documents (libxml2).
-    void PAdicionaAtributo(xmlDoc *documento, xmlNode *no, const QString &valor, const QString &nome);
-    xmlNode *FCriaElemento(xmlDoc *documento, const QString &nome);
-    xmlNode *PAdicionaElemento(xmlDoc *documento, xmlNode *pai, const QString &nameSpace,
-                               const QString &texto, const QString &nome);
-    void PAdicionaFilho(xmlNode *pai, xmlNode *filho);
-    void PRemoveXmlnsVazio(const QString &arquivo);
-
     // The RPS check the cities share: the branch's defaults for the nature and the Simples option, the
     // special regime (required of an optant), the fields every city needs (the service list item where
     // the city asks it) and the taker's document and address.

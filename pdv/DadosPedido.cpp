@@ -214,15 +214,4 @@ RelatorioSomaDia FRelatorioSomaDia(const QString &controleSerie, const QString &
                                                              : RelatorioSomaDia::TotaisPdv;
 }
 
-void PLimpaPrazoAoFinal(PrazosAoFinal &prazos)
-{
-    prazos.fill(PrazoAoFinal{});
-}
-
-void PPreencheMatInfAoFinal(PrazosAoFinal &prazos, std::vector<PrazoAoFinal> &matInf)
-{
-    (void)matInf;
-    PLimpaPrazoAoFinal(prazos);
-}
-
 } // namespace pdv

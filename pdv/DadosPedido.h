@@ -10,7 +10,6 @@
 #include <QDate>
 #include <QString>
 
-#include <array>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -18,7 +17,7 @@
 
 // The small data services of the counter order screen: the product row, the price releases,
 // the order query, removing the order's items, the failures of the order's writes, the cash
-// account filter, the day totals' report and the buffer of instalments typed at the end.
+// account filter and the day totals' report.
 namespace pdv {
 
 // The product (padded to 6) with its sale prices, those of the branch with
@@ -81,20 +80,5 @@ enum class RelatorioSomaDia
     TotaisPdv         // TFPDVToDia
 };
 RelatorioSomaDia FRelatorioSomaDia(const QString &controleSerie, const QString &totaisPdvContSer);
-
-// The 24 instalments typed at the end of a sale (description, value) the screen keeps for the
-// closing's matrix.
-struct PrazoAoFinal
-{
-    QString descricao;
-    Decimal valor;
-};
-using PrazosAoFinal = std::array<PrazoAoFinal, 24>;
-
-void PLimpaPrazoAoFinal(PrazosAoFinal &prazos);
-// Nothing fills the buffer, so copying it over the closing's instalment matrix `matInf` would
-// blank the instalments the closing holds: the matrix is left as the closing filled it and the
-// buffer is cleared.
-void PPreencheMatInfAoFinal(PrazosAoFinal &prazos, std::vector<PrazoAoFinal> &matInf);
 
 } // namespace pdv

@@ -127,38 +127,6 @@ shell::Recusa FConfereComponentesKit(db::Conexao &cx, const QString &codKit, con
     return {};
 }
 
-void PExcluiPedidoIKit(const db::EscopoTransacao &escopo, const ChavePedido &p, const QString &codKit)
-{
-    const QString sql =
-        S("DELETE FROM PEDIDOIKIT WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND "
-          "CODPEDIDO = :PCODPEDIDO");
-    if (codKit.isEmpty())
-        escopo.conexao().executar(sql, {{S("PCODEMPRESA"), p.codEmpresa},
-                                        {S("PTIPOPEDIDO"), p.tipoPedido},
-                                        {S("PCODPEDIDO"), p.codPedido}});
-    else
-        escopo.conexao().executar(sql + S(" AND CODKIT = :PCODKIT"), {{S("PCODEMPRESA"), p.codEmpresa},
-                                                                      {S("PTIPOPEDIDO"), p.tipoPedido},
-                                                                      {S("PCODPEDIDO"), p.codPedido},
-                                                                      {S("PCODKIT"), codKit}});
-}
-
-void PGravaPedidoIKit(const db::EscopoTransacao &escopo, const ChavePedido &p, const KitPedido &kit,
-                      const Decimal &quantidade)
-{
-    for (const ComponenteKitPedido &c : kit.componentes)
-        escopo.conexao().executar(S("INSERT INTO PEDIDOIKIT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODKIT, "
-                                    "CODPROD, QUANTIDADE, PRECOUNIT) "
-                                    "VALUES (:E, :T, :P, :K, :C, :Q, :U)"),
-                                  {{S("E"), p.codEmpresa},
-                                   {S("T"), p.tipoPedido},
-                                   {S("P"), p.codPedido},
-                                   {S("K"), kit.codKit},
-                                   {S("C"), c.codProd},
-                                   {S("Q"), c.quantidade * quantidade},
-                                   {S("U"), c.precoUnit}});
-}
-
 ValidacaoComponentesKit::ValidacaoComponentesKit(db::Conexao &conexao,
                                                  std::vector<ComponenteEscaneado> &escaneados,
                                                  const QString &codKit, const Decimal &quantidade)

@@ -64,13 +64,6 @@ Decimal FQuantidadeExigida(const Decimal &porKit, const Decimal &quantidade);
 shell::Recusa FConfereComponentesKit(db::Conexao &conexao, const QString &codKit, const Decimal &quantidade,
                                      const std::vector<ComponenteEscaneado> &escaneados);
 
-// PEDIDOIKIT of the order (of one kit when `codKit` is given), inside the caller's transaction.
-void PExcluiPedidoIKit(const db::EscopoTransacao &escopo, const ChavePedido &pedido,
-                       const QString &codKit = {});
-// One row per component: its quantity per kit × the item quantity and its price.
-void PGravaPedidoIKit(const db::EscopoTransacao &escopo, const ChavePedido &pedido, const KitPedido &kit,
-                      const Decimal &quantidade);
-
 // The kit-validation dialog "Validação de Componentes do Kit" without its widgets
 // (TFValidaComponentesKit): it works on the order's scanned components, one kit at a time.
 class ValidacaoComponentesKit

@@ -395,13 +395,4 @@ PedidoBalcao FCarregaPedidoBalcao(db::Conexao &conexao, const QString &filial, c
     return pedido;
 }
 
-ConsultaEscolhida FVoltaCons(db::Conexao &conexao, const QString &filial, const QString &codPedido,
-                             const OpcoesCarga &opcoes)
-{
-    ConsultaEscolhida c{FCarregaPedidoBalcao(conexao, filial, codPedido, opcoes), false};
-    c.rentabilidadeAtiva = shell::FParametroSim(conexao, QStringLiteral("PARARENTABILIDADE"),
-                                                QStringLiteral("ATIVARENTABILIDADE"));
-    return c;
-}
-
 } // namespace pdv

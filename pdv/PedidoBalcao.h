@@ -198,16 +198,6 @@ struct OpcoesCarga
 PedidoBalcao FCarregaPedidoBalcao(db::Conexao &conexao, const QString &filial, const QString &codPedido,
                                   const OpcoesCarga &opcoes = {});
 
-// PVoltaCons: the order chosen in the search list, loaded for consultation, and whether the
-// profitability button shows (PARARENTABILIDADE.ATIVARENTABILIDADE "S").
-struct ConsultaEscolhida
-{
-    PedidoBalcao pedido;
-    bool rentabilidadeAtiva = false;
-};
-ConsultaEscolhida FVoltaCons(db::Conexao &conexao, const QString &filial, const QString &codPedido,
-                             const OpcoesCarga &opcoes = {});
-
 // PCarregaBaixas: one EstBaixado row per ledger row of the order (its branch, type, number and
 // client); none unless PARATLM.BAIXAESTGRVPDV is "S".
 std::vector<BaixaEstoque> FCarregaBaixas(db::Conexao &conexao, const CabecalhoPedido &cabecalho);

@@ -1,10 +1,5 @@
 #include "nfe/servicos/FuncoesNFe.h"
 
-#include "shell/nucleo/ErroNegocio.h"
-
-#include <QFile>
-#include <QSaveFile>
-
 namespace nfe {
 
 QString FDireitaNFe(const QString &s, int n)
@@ -59,25 +54,6 @@ QByteArray FNfeProc(const QByteArray &nfeAssinada, const QByteArray &protNFe)
     return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?><nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
            "versao=\"2.00\">" +
            FSemDeclaracaoXml(nfeAssinada) + FSemDeclaracaoXml(protNFe) + "</nfeProc>";
-}
-
-void PRemoveXmlnsVazio(const QString &nomeArquivo)
-{
-    QFile entrada(nomeArquivo);
-    if (!entrada.open(QIODevice::ReadOnly))
-        throw shell::ErroNegocio(
-            QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(nomeArquivo, entrada.errorString()));
-    QByteArray bytes = entrada.readAll();
-    entrada.close();
-    const qsizetype antes = bytes.size();
-    bytes.replace(QByteArrayLiteral("xmlns=\"\""), QByteArray());
-    if (bytes.size() == antes)
-        return;
-    // Written beside and renamed over: a failure half-way leaves the old file whole.
-    QSaveFile saida(nomeArquivo);
-    if (!saida.open(QIODevice::WriteOnly) || saida.write(bytes) != bytes.size() || !saida.commit())
-        throw shell::ErroNegocio(
-            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(nomeArquivo, saida.errorString()));
 }
 
 } // namespace nfe

@@ -20,11 +20,6 @@ Decimal FTruncaDecimaisNFe(const Decimal &valor, int casas);
 // S trimmed, its rightmost N characters when longer, "0" in front up to N (N zeros for an empty S).
 QString FZerosEsquerdaNFe(const QString &s, int n);
 
-// Rewrites the XML file with every empty default-namespace declaration (xmlns="") taken out; every
-// other byte stays as it was (declaration, encoding, line ends). Throws shell::ErroNegocio when the
-// file cannot be read or written back; the file is then left as it was.
-void PRemoveXmlnsVazio(const QString &nomeArquivo);
-
 // A document without its byte-order mark and XML declaration, trimmed: what goes inside another one
 // (a batch, an nfeProc).
 QByteArray FSemDeclaracaoXml(const QByteArray &documento);

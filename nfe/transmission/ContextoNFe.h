@@ -26,10 +26,9 @@ struct ContextoNFe
     transporte::ConfiguracaoTransporte transporte;
     QString pastaTrabalho;             // the run's private folder (FCriaPastaTrabalhoNFe)
     QString pastaEsquemas;             // the NF-e 2.00 schema package (FPastaEsquemasNFe)
-    int consultasRecibo = 10;          // receipt queries while the batch is being processed
-    int pausaReciboMs = 3000;          // between them
+    int pausaReciboMs = 3000;          // between two receipt queries
     int tempoInternetMs = 5000;        // the internet check's connect time-out
-    std::function<void(int ms)> pausa; // empty: the thread sleeps
+    std::function<void(int ms)> pausa; // the sending's pause between them (empty: its own)
 };
 
 // The branch's context from FILIAIS (CNPJ, city -> state) and PARANFE (environment); the transport

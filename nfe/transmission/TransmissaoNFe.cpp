@@ -13,7 +13,6 @@
 #include <QAtomicInt>
 #include <QDir>
 #include <QFile>
-#include <QThread>
 #include <QXmlStreamReader>
 
 #include <utility>
@@ -107,13 +106,15 @@ QByteArray FAssinaDocumentoNFe(const ContextoNFe &c, const QByteArray &documento
 
 namespace {
 
-void pausa(const ContextoNFe &c)
+// What an invoice status query that recovers the protocol records.
+struct ResultadoTransmissao
 {
-    if (c.pausa)
-        c.pausa(c.pausaReciboMs);
-    else
-        QThread::msleep(ulong(c.pausaReciboMs));
-}
+    SituacaoNFe situacao = SituacaoNFe::Desconhecida;
+    QString mensagem; // the denial's xMotivo; "" when authorised
+    QString nProt;
+    QDateTime dhProtocolo;
+    QByteArray nfeProc; // the signed NF-e with its protocol
+};
 
 using Colunas = std::vector<std::pair<QString, db::Valor>>;
 
@@ -420,101 +421,6 @@ RetornoDpecNFe FEnviaDpecNFe(db::Conexao &conexao, const ContextoNFe &c, const Q
 RetornoDpecNFe FConsultaDpecNFe(db::Conexao &conexao, const ContextoNFe &c, const QString &chave)
 {
     return leDpec(chama(conexao, contextoDpec(c), kConsultaDpec, FConsDPEC(c.tpAmb, chave)));
-}
-
-ResultadoTransmissao PTransmiteNFe(db::Conexao &conexao, const ContextoNFe &c, const QString &numNf,
-                                   const QString &serie, const QByteArray &nfeAssinada)
-{
-    ResultadoTransmissao r;
-    const QString chave = FChaveDaNFe(nfeAssinada);
-    if (chave.isEmpty())
-        throw shell::ErroNegocio(QStringLiteral("O XML assinado não traz a chave de acesso da NF-e."));
-    // Checked before anything leaves or is kept.
-    const QByteArray lote = FLoteNFe(conexao, c, nfeAssinada);
-
-    r.mensagem = FVerificaInternetNFe(conexao, c);
-    if (!r.mensagem.isEmpty()) {
-        r.falhaTransmissao = true;
-        return r;
-    }
-    gravaComplNFe(conexao, c, numNf, serie,
-                  {{QStringLiteral("CHAVEACESSO"), chave},
-                   {QStringLiteral("XMLASSINADO"), nfeAssinada},
-                   {QStringLiteral("TIPOEMISSAO"), c.tpEmis}});
-
-    const RetornoLoteNFe envio = FEnviaLoteNFe(conexao, c, lote);
-    if (!envio.documento.isEmpty())
-        gravaComplNFe(conexao, c, numNf, serie, {{QStringLiteral("XMLRETORNO"), envio.documento}});
-    if (!envio.respondeu) {
-        // The batch may have arrived: unknown, to be consulted before anything is undone.
-        r.falhaTransmissao = true;
-        r.mensagem = envio.mensagem;
-        return r;
-    }
-    r.nRec = envio.nRec;
-    gravaComplNFe(conexao, c, numNf, serie, {{QStringLiteral("NUMRECIBO"), r.nRec}});
-    if (envio.cStat != QLatin1String("103")) {
-        r.situacao = SituacaoNFe::Rejeitada;
-        r.mensagem = falhaDaResposta(envio.xMotivo, envio.cStat);
-        return r;
-    }
-
-    bool conclusivo = false; // a rejection of the invoice itself
-    r.mensagem = QStringLiteral("O lote %1 ainda está em processamento na SEFAZ.").arg(r.nRec);
-    for (int tentativa = 0; tentativa < qMax(1, c.consultasRecibo); ++tentativa) {
-        if (tentativa > 0)
-            pausa(c);
-        const RetornoReciboNFe reci = FConsultaReciboNFe(conexao, c, r.nRec, chave);
-        if (!reci.respondeu) {
-            // No answer at all is a transmission failure; an unreadable one is not.
-            r.falhaTransmissao = reci.documento.isEmpty();
-            r.mensagem = reci.mensagem;
-            break;
-        }
-        if (reci.cStat == QLatin1String("105"))
-            continue;
-        gravaComplNFe(conexao, c, numNf, serie, {{QStringLiteral("XMLRETORNO"), reci.documento}});
-        if (reci.cStat != QLatin1String("104")) {
-            r.situacao = SituacaoNFe::Rejeitada;
-            r.mensagem = falhaDaResposta(reci.xMotivo, reci.cStat);
-            return r;
-        }
-        if (reci.protocolos == 0) {
-            r.mensagem =
-                QStringLiteral("O lote %1 foi processado, mas o retorno não trouxe o protocolo da NF-e.")
-                    .arg(r.nRec);
-            break;
-        }
-        if (reci.loteRecusado) {
-            r.mensagem = reci.protocolo.xMotivo;
-            conclusivo = true;
-            break;
-        }
-        const ProtocoloLidoNFe &p = reci.protocolo;
-        if (!p.encontrado) {
-            r.mensagem =
-                QStringLiteral("O retorno do lote %1 não trouxe o protocolo da chave %2.").arg(r.nRec, chave);
-            break;
-        }
-        if (p.cStat == QLatin1String("100") || denegada(p.cStat)) {
-            registraProtocolo(conexao, c, numNf, serie, p, nfeAssinada, r);
-            return r;
-        }
-        gravaComplNFe(conexao, c, numNf, serie, {{QStringLiteral("STATUSPROC"), p.cStat}});
-        r.mensagem = falhaDaResposta(p.xMotivo, p.cStat);
-        conclusivo = true;
-        break;
-    }
-
-    // A rejection (a duplicate may be the invoice itself, authorised before) or no conclusion: the
-    // invoice status query says what the authority holds.
-    const RetornoConsultaNFe q = consulta(conexao, c, numNf, serie, chave, nfeAssinada, r);
-    if (q.cStat == QLatin1String("100") || denegada(q.cStat)) {
-        r.falhaTransmissao = false;
-        return r;
-    }
-    r.situacao = conclusivo ? SituacaoNFe::Rejeitada : SituacaoNFe::Desconhecida;
-    return r;
 }
 
 SituacaoNFe FConsultaSituacaoNFe(db::Conexao &conexao, const ContextoNFe &c, const QString &numNf,

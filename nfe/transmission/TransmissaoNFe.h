@@ -42,29 +42,12 @@ struct AvisoStatusServicoNFe
 };
 AvisoStatusServicoNFe FAvisoStatusServicoNFe(db::Conexao &conexao, const ContextoNFe &contexto);
 
-struct ResultadoTransmissao
-{
-    SituacaoNFe situacao = SituacaoNFe::Desconhecida;
-    bool falhaTransmissao = false; // no answer: the contingency choice, never a rejection
-    QString mensagem;              // the rejection's xMotivo or the failure; "" when authorised
-    QString nRec, nProt;
-    QDateTime dhProtocolo;
-    QByteArray nfeProc; // the signed NF-e with its protocol, when authorised or denied
-};
-
-// The transmit, check-protocol and consult steps of the sending: the internet check, the batch of
-// this one signed NF-e (idLote from G_LOTENFE), the receipt polled while "105", the protocols of
-// the invoice's key recorded; a rejection, a batch reply without the protocol or no answer followed
-// by the invoice status query, whose "100" records the protocol and clears the rejection.
-ResultadoTransmissao PTransmiteNFe(db::Conexao &conexao, const ContextoNFe &contexto, const QString &numNf,
-                                   const QString &serie, const QByteArray &nfeAssinada);
-
 // Signs the element Tag of the document in process with the context's A1 certificate (its file and
 // password); the failure thrown as shell::ErroNegocio "Falha ao assinar o XML: ...".
 QByteArray FAssinaDocumentoNFe(const ContextoNFe &contexto, const QByteArray &documento, const QString &tag);
 
-// The steps PTransmiteNFe runs, each one call to the authority with nothing kept, for a caller that
-// keeps what it needs its own way (the sending). A request failing its schema or a missing address
+// The steps of the sending, each one call to the authority with nothing kept: the caller keeps what
+// it needs its own way. A request failing its schema or a missing address
 // throws shell::ErroNegocio before anything leaves.
 struct RetornoNFe
 {

@@ -15,8 +15,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <libxml/tree.h>
-
 #include <gtest/gtest.h>
 
 using namespace nfse;
@@ -93,10 +91,6 @@ public:
 
     using TClassGeraXMLNFSe::FArquivoTrabalho;
     using TClassGeraXMLNFSe::FAssinaXML;
-    using TClassGeraXMLNFSe::FCriaElemento;
-    using TClassGeraXMLNFSe::PAdicionaAtributo;
-    using TClassGeraXMLNFSe::PAdicionaElemento;
-    using TClassGeraXMLNFSe::PAdicionaFilho;
     using TClassGeraXMLNFSe::PCarregaDadosFilial;
     using TClassGeraXMLNFSe::PDescartaLote;
     using TClassGeraXMLNFSe::PNumeraLotes;
@@ -251,28 +245,6 @@ TEST_F(GeraXMLNFSe, PadroesDaFilialNoRps)
                       S(c.esperado));
         }
     }
-}
-
-TEST_F(GeraXMLNFSe, ElementosDoDocumento)
-{
-    auto g = gerador(0);
-    xmlDocPtr doc = xmlNewDoc(reinterpret_cast<const xmlChar *>("1.0"));
-    xmlNode *raiz = g->FCriaElemento(doc, S("EnviarLoteRpsEnvio"));
-    xmlDocSetRootElement(doc, raiz);
-    g->PAdicionaAtributo(doc, raiz, S("L1"), S("Id"));
-    xmlNode *lote = g->PAdicionaElemento(doc, raiz, S("http://www.abrasf.org.br/nfse.xsd"), {}, S("LoteRps"));
-    // A value is text, never markup.
-    g->PAdicionaElemento(doc, lote, {}, S("Serviço A & B <c>"), S("Discriminacao"));
-    g->PAdicionaFilho(lote, g->FCriaElemento(doc, S("Rps")));
-    xmlChar *texto = nullptr;
-    int tamanho = 0;
-    xmlDocDumpMemoryEnc(doc, &texto, &tamanho, "UTF-8");
-    const QString xml = QString::fromUtf8(reinterpret_cast<const char *>(texto), tamanho);
-    xmlFree(texto);
-    xmlFreeDoc(doc);
-    EXPECT_EQ(xml, S("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<EnviarLoteRpsEnvio Id=\"L1\"><LoteRps "
-                     "xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><Discriminacao>Serviço A &amp; B "
-                     "&lt;c&gt;</Discriminacao><Rps/></LoteRps></EnviarLoteRpsEnvio>\n"));
 }
 
 TEST_F(GeraXMLNFSe, LoteGravadoComSeusRps)

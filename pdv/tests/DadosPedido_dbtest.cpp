@@ -257,17 +257,6 @@ TEST_F(DadosPedidoTest, EstoqueBloqueadoPorOutraEstacaoDesfazOPedido)
     EXPECT_EQ(conta("SELECT CAST(ESTOQUE AS INTEGER) AS N FROM COMPPROD"), 5);
 }
 
-TEST_F(DadosPedidoTest, VoltaDaListaParaAConsulta)
-{
-    parametro("PARARENTABILIDADE", "ATIVARENTABILIDADE", "S");
-    ConsultaEscolhida c = FVoltaCons(*cx, S("01"), S("00000300"));
-    EXPECT_TRUE(c.rentabilidadeAtiva);
-    EXPECT_TRUE(c.pedido.carregado);
-    EXPECT_EQ(c.pedido.itens.size(), 2u);
-    parametro("PARARENTABILIDADE", "ATIVARENTABILIDADE", "N");
-    EXPECT_FALSE(FVoltaCons(*cx, S("01"), S("00000300")).rentabilidadeAtiva);
-}
-
 // Two workstations saving orders under the same typed numbers through the server: each number is
 // written once, by one of them, and the other's save leaves nothing behind (its earlier row
 // included).

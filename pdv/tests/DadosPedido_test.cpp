@@ -78,20 +78,6 @@ TEST(DadosPedido, RelatorioDaSomatoria)
     EXPECT_EQ(FRelatorioSomaDia(S("S"), S("S")), R::TotaisPdv);
 }
 
-// The buffer is filled nowhere: copying it would blank the instalments the closing holds.
-TEST(DadosPedido, PrazosAoFinalNaoApagamAsParcelasDoEncerramento)
-{
-    std::vector<PrazoAoFinal> matInf{{S("10/04/2026"), D("50")}, {S("10/05/2026"), D("50")}};
-    PrazosAoFinal buffer;
-    buffer[0] = {S("sobra"), D("1")};
-    PPreencheMatInfAoFinal(buffer, matInf);
-    ASSERT_EQ(matInf.size(), 2u);
-    EXPECT_EQ(matInf[0].descricao, S("10/04/2026"));
-    EXPECT_EQ(matInf[1].valor, D("50"));
-    EXPECT_TRUE(buffer[0].descricao.isEmpty());
-    EXPECT_TRUE(buffer[0].valor.zero());
-}
-
 TEST(DadosPedido, RespostasSimNaoNaOrdem)
 {
     teste::RespostasEmFila respostas{true, false};

@@ -76,37 +76,6 @@ TEST_F(KitsPdvTest, ComponentesComAColunaDePrecoDoParametro)
     EXPECT_EQ(pedido.kits[0].componentes.size(), 1u);
 }
 
-TEST_F(KitsPdvTest, LinhasDoPedidoPorKitVezesQuantidade)
-{
-    PedidoBalcao pedido;
-    PCarregaComponentesKit(*cx, pedido, S("000030"), D("3"), OpcoesKit{S("01"), S("N"), 0, nullptr});
-    const ChavePedido chave{S("01"), S("55"), S("00000300"), S("00000007")};
-    {
-        db::TransacaoDona t(*cx, S("teste"));
-        PExcluiPedidoIKit(t.escopo(), chave);
-        PGravaPedidoIKit(t.escopo(), chave, pedido.kits[0], D("3"));
-        t.confirmar();
-    }
-    const db::Resultado r = cx->consultar(S("SELECT CODPROD, QUANTIDADE, PRECOUNIT FROM PEDIDOIKIT WHERE "
-                                            "CODPEDIDO = '00000300' ORDER BY CODPROD"));
-    ASSERT_EQ(r.quantidade(), 2);
-    EXPECT_EQ(r[0].decimal(u"QUANTIDADE"), D("6"));
-    EXPECT_EQ(r[0].decimal(u"PRECOUNIT"), D("1"));
-    EXPECT_EQ(r[1].decimal(u"QUANTIDADE"), D("3"));
-    {
-        db::TransacaoDona t(*cx, S("teste"));
-        PExcluiPedidoIKit(t.escopo(), chave, S("000099"));
-        t.confirmar();
-    }
-    EXPECT_EQ(cx->consultar(S("SELECT * FROM PEDIDOIKIT")).quantidade(), 2);
-    {
-        db::TransacaoDona t(*cx, S("teste"));
-        PExcluiPedidoIKit(t.escopo(), chave, S("000030"));
-        t.confirmar();
-    }
-    EXPECT_TRUE(cx->consultar(S("SELECT * FROM PEDIDOIKIT")).vazio());
-}
-
 // The printout's lines under a kit item: the stored components with their prices when PrecoKit is
 // set, otherwise (or when none were stored) the standard ones times the item's quantity.
 TEST_F(KitsPdvTest, LinhasImpressasDosComponentes)
@@ -114,13 +83,11 @@ TEST_F(KitsPdvTest, LinhasImpressasDosComponentes)
     exec("UPDATE PRODUTO SET UNIDADESAIDA = 'UN' WHERE CODPROD = '000031'");
     exec("UPDATE PRODUTO SET UNIDADESAIDA = 'PCTE' WHERE CODPROD = '000032'");
     const ChavePedido chave{S("01"), S("55"), S("00000300"), S("00000007")};
-    PedidoBalcao pedido;
-    PCarregaComponentesKit(*cx, pedido, S("000030"), D("3"), OpcoesKit{S("01"), S("N"), 3, nullptr});
-    {
-        db::TransacaoDona t(*cx, S("teste"));
-        PGravaPedidoIKit(t.escopo(), chave, pedido.kits[0], D("3"));
-        t.confirmar();
-    }
+    // As the order writer stores three kits: each component's quantity per kit times 3, its price.
+    exec("INSERT INTO PEDIDOIKIT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODKIT, CODPROD, QUANTIDADE, PRECOUNIT) "
+         "VALUES ('01', '55', '00000300', '000030', '000031', 6, 1.5)");
+    exec("INSERT INTO PEDIDOIKIT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODKIT, CODPROD, QUANTIDADE, PRECOUNIT) "
+         "VALUES ('01', '55', '00000300', '000030', '000032', 3, 0)");
     const auto linha = [](const char *descricao, const char *quantidade, const char *unidade,
                           const char *preco) {
         return S("- ") + S(descricao).leftJustified(50) + S(" ") + S(quantidade).rightJustified(7) + S(" ") +

@@ -1,10 +1,5 @@
 #include "nfe/servicos/FuncoesNFe.h"
 
-#include "shell/nucleo/ErroNegocio.h"
-
-#include <QFile>
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace nfe;
@@ -73,33 +68,6 @@ TEST(FuncoesNFe, TruncaSemArredondar)
         EXPECT_EQ(FTruncaDecimaisNFe(Decimal::doTexto(QString::fromLatin1(c.valor)), c.casas),
                   Decimal::doTexto(QString::fromLatin1(c.esperado)));
     }
-}
-
-TEST(FuncoesNFe, RemoveXmlnsVazioSoIsso)
-{
-    QTemporaryDir pasta;
-    ASSERT_TRUE(pasta.isValid());
-    const QString nome = pasta.filePath(QStringLiteral("NotaTransf.XML"));
-    const QByteArray antes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-                             "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\">\r\n"
-                             "<NFe xmlns=\"\"><xNome>Jo\xc3\xa3o</xNome></NFe>\n"
-                             "<Signature xmlns=\"\" xmlns:ds=\"\"/></nfeProc>";
-    const QByteArray depois = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-                              "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\">\r\n"
-                              "<NFe ><xNome>Jo\xc3\xa3o</xNome></NFe>\n"
-                              "<Signature  xmlns:ds=\"\"/></nfeProc>";
-    {
-        QFile f(nome);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(antes);
-    }
-    PRemoveXmlnsVazio(nome);
-    QFile f(nome);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), depois);
-    f.close();
-
-    EXPECT_THROW(PRemoveXmlnsVazio(pasta.filePath(QStringLiteral("falta.xml"))), shell::ErroNegocio);
 }
 
 // What goes inside a batch or an nfeProc: no byte-order mark, no declaration, nothing else touched.

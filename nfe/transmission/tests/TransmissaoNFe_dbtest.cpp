@@ -63,14 +63,6 @@ QJsonObject enviNFe(const char *cStat, const char *xMotivo)
                               .arg(QLatin1String(cStat), QString::fromUtf8(xMotivo))));
 }
 
-QJsonObject reciNFe(const char *cStat, const char *xMotivo, const QString &protocolos = {})
-{
-    return r(ret("retConsReciNFe",
-                 QStringLiteral("<tpAmb>2</tpAmb><verAplic>SP</verAplic><nRec>351000000012345</nRec>"
-                                "<cStat>%1</cStat><xMotivo>%2</xMotivo><cUF>35</cUF>%3")
-                     .arg(QLatin1String(cStat), QString::fromUtf8(xMotivo), protocolos)));
-}
-
 QJsonObject sitNFe(const char *cStat, const char *xMotivo, bool comProtocolo)
 {
     return r(ret(
@@ -129,7 +121,6 @@ protected:
         t.tempoTotalMs = 20000;
         contexto = FContextoNFe(*cx, QStringLiteral("01"), t, pasta.path(),
                                 QStringLiteral(NFE_TRANSMISSAO_ESQUEMAS));
-        contexto.consultasRecibo = 5;
         contexto.pausa = [](int) {};
     }
 
@@ -243,177 +234,28 @@ TEST_F(TransmissaoNFeBanco, FalhasDoClienteTlsComDica)
     EXPECT_EQ(servidor.chamadas(QStringLiteral("NfeStatusServico2")), 0);
 }
 
-struct CasoEnvio
+// A status query that finds the protocol of an invoice still without one records it, the reply kept as
+// a batch receipt would read.
+TEST_F(TransmissaoNFeBanco, ProtocoloRecuperadoGuardadoComoUmRecibo)
 {
-    const char *nome;
-    QJsonObject cenario;
-    SituacaoNFe situacao;
-    bool falhaTransmissao;
-    const char *mensagem; // part of it; "" = empty
-    const char *statusProc;
-    int consultasRecibo, consultasSituacao;
-};
-
-class EnvioNFe : public TransmissaoNFeBanco, public ::testing::WithParamInterface<CasoEnvio>
-{
-};
-
-TEST_P(EnvioNFe, CadaRespostaDecide)
-{
-    const CasoEnvio &caso = GetParam();
-    servidor.cenario(caso.cenario);
     const QByteArray nfe = nfeAssinada();
+    cx->executar(
+        QStringLiteral("INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE, CHAVEACESSO, XMLASSINADO) VALUES "
+                       "('01', '00000123', '1', :CHAVE, :XML)"),
+        {{QStringLiteral("CHAVE"), kChave}, {QStringLiteral("XML"), nfe}});
+    servidor.cenario({{"NfeConsulta2", QJsonArray{sitNFe("100", "Autorizado o uso da NF-e", true)}}});
 
-    const ResultadoTransmissao res =
-        PTransmiteNFe(*cx, contexto, QStringLiteral("00000123"), QStringLiteral("1"), nfe);
-
-    EXPECT_EQ(int(res.situacao), int(caso.situacao));
-    EXPECT_EQ(res.falhaTransmissao, caso.falhaTransmissao);
-    if (*caso.mensagem)
-        EXPECT_TRUE(res.mensagem.contains(QString::fromUtf8(caso.mensagem))) << res.mensagem.toStdString();
-    else
-        EXPECT_EQ(res.mensagem, "");
-    EXPECT_FALSE(res.mensagem.contains(QStringLiteral("List index")));
-    EXPECT_EQ(servidor.chamadas(QStringLiteral("NfeRetRecepcao2")), caso.consultasRecibo);
-    EXPECT_EQ(servidor.chamadas(QStringLiteral("NfeConsulta2")), caso.consultasSituacao);
+    EXPECT_EQ(int(FConsultaSituacaoNFe(*cx, contexto, QStringLiteral("00000123"), QStringLiteral("1"))),
+              int(SituacaoNFe::Autorizada));
     todasValidas();
-
     const db::Linha linha = complNFe();
-    EXPECT_EQ(linha.texto(u"CHAVEACESSO"), kChave);
-    EXPECT_EQ(linha.bytes(u"XMLASSINADO"), nfe);
-    EXPECT_EQ(linha.texto(u"STATUSPROC").trimmed(), caso.statusProc);
-    if (res.situacao == SituacaoNFe::Autorizada || res.situacao == SituacaoNFe::Denegada) {
-        EXPECT_EQ(linha.texto(u"NUMPROTOCOLO"), "135110000123456");
-        EXPECT_EQ(linha.dataHora(u"DTHRPROTOCOLO"), QDateTime(QDate(2011, 5, 10), QTime(14, 32, 5)));
-        EXPECT_EQ(linha.bytes(u"XMLPROTNFE"), res.nfeProc);
-        EXPECT_EQ(FErrosEsquema(res.nfeProc, QStringLiteral(NFE_TRANSMISSAO_ESQUEMAS "/procNFe_v2.00.xsd")),
-                  QStringList());
-        EXPECT_TRUE(
-            res.nfeProc.contains("<protNFe versao=\"2.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP_NFE_PL_006"
-                                 "</verAplic><chNFe>" +
-                                 kChave.toUtf8() +
-                                 "</chNFe><dhRecbto>2011-05-10T14:32:05</dhRecbto><nProt>135110000123456"
-                                 "</nProt><digVal>"));
-    } else {
-        EXPECT_TRUE(linha.texto(u"NUMPROTOCOLO").isEmpty());
-    }
-}
-
-const QString kAutorizado = protocolo(QStringLiteral("100"), QStringLiteral("Autorizado o uso da NF-e"));
-const QString kOutraNota = protocolo(QStringLiteral("100"), QStringLiteral("Autorizado o uso da NF-e"),
-                                     QStringLiteral("35110112345678000195550010000001241000001240"));
-
-INSTANTIATE_TEST_SUITE_P(
-    Cenarios, EnvioNFe,
-    ::testing::Values(
-        CasoEnvio{
-            "Recibo105105104Autorizada",
-            {{"NfeRecepcao2", QJsonArray{enviNFe("103", "Lote recebido com sucesso")}},
-             {"NfeRetRecepcao2",
-              QJsonArray{reciNFe("105", "Lote em processamento"), reciNFe("105", "Lote em processamento"),
-                         reciNFe("104", "Lote processado", kOutraNota + kAutorizado)}}},
-            SituacaoNFe::Autorizada,
-            false,
-            "",
-            "100",
-            3,
-            0},
-        CasoEnvio{"Rejeicao204RecuperadaPelaConsulta",
-                  {{"NfeRecepcao2", QJsonArray{enviNFe("103", "Lote recebido com sucesso")}},
-                   {"NfeRetRecepcao2",
-                    QJsonArray{reciNFe("104", "Lote processado",
-                                       protocolo(QStringLiteral("204"),
-                                                 QStringLiteral("Rejeição: Duplicidade de NF-e")))}},
-                   {"NfeConsulta2", QJsonArray{sitNFe("100", "Autorizado o uso da NF-e", true)}}},
-                  SituacaoNFe::Autorizada,
-                  false,
-                  "",
-                  "100",
-                  1,
-                  1},
-        CasoEnvio{"Denegada110",
-                  {{"NfeRecepcao2", QJsonArray{enviNFe("103", "Lote recebido com sucesso")}},
-                   {"NfeRetRecepcao2",
-                    QJsonArray{reciNFe("104", "Lote processado",
-                                       protocolo(QStringLiteral("110"), QStringLiteral("Uso Denegado")))}}},
-                  SituacaoNFe::Denegada,
-                  false,
-                  "Uso Denegado",
-                  "205",
-                  1,
-                  0},
-        CasoEnvio{
-            "RejeitadaEConsultaSemNota",
-            {{"NfeRecepcao2", QJsonArray{enviNFe("103", "Lote recebido com sucesso")}},
-             {"NfeRetRecepcao2", QJsonArray{reciNFe("104", "Lote processado",
-                                                    protocolo(QStringLiteral("539"),
-                                                              QStringLiteral("Rejeição: Duplicidade de NF-e, "
-                                                                             "com diferença na Chave")))}},
-             {"NfeConsulta2",
-              QJsonArray{sitNFe("217", "Rejeição: NF-e não consta na base de dados da SEFAZ", false)}}},
-            SituacaoNFe::Rejeitada,
-            false,
-            "com diferença na Chave",
-            "539",
-            1,
-            1},
-        CasoEnvio{"LoteProcessadoSemProtocolo",
-                  {{"NfeRecepcao2", QJsonArray{enviNFe("103", "Lote recebido com sucesso")}},
-                   {"NfeRetRecepcao2", QJsonArray{reciNFe("104", "Lote processado")}},
-                   {"NfeConsulta2",
-                    QJsonArray{sitNFe("217", "Rejeição: NF-e não consta na base de dados da SEFAZ", false)}}},
-                  SituacaoNFe::Desconhecida,
-                  false,
-                  "não trouxe o protocolo",
-                  "",
-                  1,
-                  1},
-        CasoEnvio{"ServidorFechaAConexao",
-                  {{"NfeRecepcao2", QJsonArray{enviNFe("103", "Lote recebido com sucesso")}},
-                   {"NfeRetRecepcao2", QJsonArray{kFecha}},
-                   {"NfeConsulta2", QJsonArray{kFecha}}},
-                  SituacaoNFe::Desconhecida,
-                  true,
-                  "Este erro acontece quando",
-                  "",
-                  1,
-                  1},
-        CasoEnvio{"LoteRecusado",
-                  {{"NfeRecepcao2", QJsonArray{enviNFe("215", "Rejeição: Falha no schema XML")}}},
-                  SituacaoNFe::Rejeitada,
-                  false,
-                  "Rejeição: Falha no schema XML",
-                  "",
-                  0,
-                  0},
-        CasoEnvio{"AindaEmProcessamento",
-                  {{"NfeRecepcao2", QJsonArray{enviNFe("103", "Lote recebido com sucesso")}},
-                   {"NfeRetRecepcao2", QJsonArray{reciNFe("105", "Lote em processamento")}},
-                   {"NfeConsulta2", QJsonArray{kFecha}}},
-                  SituacaoNFe::Desconhecida,
-                  false,
-                  "ainda está em processamento",
-                  "",
-                  5,
-                  1}),
-    [](const auto &info) { return std::string(info.param.nome); });
-
-// What the authority answered is kept as it came, and the recovered protocol as a receipt would read.
-TEST_F(TransmissaoNFeBanco, RespostasGuardadasComoRecebidas)
-{
-    const QJsonObject recusado = enviNFe("215", "Rejeição: Falha no schema XML");
-    servidor.cenario({{"NfeRecepcao2", QJsonArray{recusado}}});
-    PTransmiteNFe(*cx, contexto, QStringLiteral("00000123"), QStringLiteral("1"), nfeAssinada());
-    EXPECT_EQ(complNFe().bytes(u"XMLRETORNO"), recusado["xml"].toString().toUtf8());
-    EXPECT_EQ(complNFe().texto(u"NUMRECIBO"), "351000000012345"); // nRec whatever cStat said
-
-    servidor.cenario({{"NfeRecepcao2", QJsonArray{enviNFe("103", "Lote recebido com sucesso")}},
-                      {"NfeRetRecepcao2",
-                       QJsonArray{reciNFe("104", "Lote processado",
-                                          protocolo(QStringLiteral("204"), QStringLiteral("Duplicidade")))}},
-                      {"NfeConsulta2", QJsonArray{sitNFe("100", "Autorizado o uso da NF-e", true)}}});
-    PTransmiteNFe(*cx, contexto, QStringLiteral("00000123"), QStringLiteral("1"), nfeAssinada());
-    const QByteArray recibo = complNFe().bytes(u"XMLRETORNO");
+    EXPECT_EQ(linha.texto(u"STATUSPROC").trimmed(), "100");
+    EXPECT_EQ(linha.texto(u"NUMPROTOCOLO"), "135110000123456");
+    EXPECT_EQ(linha.dataHora(u"DTHRPROTOCOLO"), QDateTime(QDate(2011, 5, 10), QTime(14, 32, 5)));
+    EXPECT_EQ(FErrosEsquema(linha.bytes(u"XMLPROTNFE"),
+                            QStringLiteral(NFE_TRANSMISSAO_ESQUEMAS "/procNFe_v2.00.xsd")),
+              QStringList());
+    const QByteArray recibo = linha.bytes(u"XMLRETORNO");
     EXPECT_TRUE(recibo.startsWith("<retConsReciNFe ")) << recibo.constData();
     EXPECT_TRUE(recibo.contains("<chNFe>" + kChave.toUtf8() + "</chNFe>"));
     EXPECT_TRUE(recibo.contains("<cStat>100</cStat>"));
@@ -426,8 +268,7 @@ TEST_F(TransmissaoNFeBanco, PedidoForaDoEsquemaNuncaSai)
                       {"NfeConsulta2", QJsonArray{sitNFe("100", "Autorizado o uso da NF-e", true)}}});
     QByteArray quebrada = nfeAssinada();
     quebrada.replace("<natOp>VENDA DE MERCADORIA</natOp>", "");
-    EXPECT_THROW(PTransmiteNFe(*cx, contexto, QStringLiteral("00000123"), QStringLiteral("1"), quebrada),
-                 shell::ErroNegocio);
+    EXPECT_THROW(FLoteNFe(*cx, contexto, quebrada), shell::ErroNegocio);
 
     cx->executar(QStringLiteral("INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE, CHAVEACESSO) VALUES ('01', "
                                 "'00000124', '1', '3511')"));
