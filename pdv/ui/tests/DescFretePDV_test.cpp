@@ -79,7 +79,7 @@ TEST_F(DialogosPedidoTest, DescontoFreteOkGravaOuRecusaASoma)
             auto *d = qobject_cast<TFDescFretePDV *>(w);
             digita(d->DescontoValor, c.valor);
             QTest::keyClick(d->DescontoValor, Qt::Key_Return);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return d->DescontoPerc->hasFocus(); }, 1000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return d->focusWidget() == d->DescontoPerc; }, 1000));
             digita(d->DescontoPerc, c.perc);
             QTest::keyClick(d->DescontoPerc, Qt::Key_Return);
             digita(d->Frete, "7,5");
@@ -109,7 +109,7 @@ TEST_F(DialogosPedidoTest, DescontoFreteEnterConfereOCampo)
         auto *d = qobject_cast<TFDescFretePDV *>(w);
         digita(d->DescontoPerc, "101");
         QTest::keyClick(d->DescontoPerc, Qt::Key_Return);
-        EXPECT_TRUE(d->DescontoPerc->hasFocus());
+        EXPECT_EQ(d->focusWidget(), d->DescontoPerc); // the dialog need not be the active window
         EXPECT_TRUE(d->DescontoPerc->text().isEmpty());
         d->reject();
     });
