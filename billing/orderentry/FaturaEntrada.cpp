@@ -4,6 +4,7 @@
 #include "billing/entryrules/LeiturasEntrada.h"
 #include "billing/entryrules/ProntidaoNFe.h"
 #include "billing/orderentry/ReservaOrcamentoNF.h"
+#include "billing/orderentry/SeriaisEntrada.h"
 #include "orders/Pedidos.h"
 #include "pdv/ImpostosPedido.h"
 #include "products/Produto.h"
@@ -71,6 +72,14 @@ bool FUsuarioFaturaNF(const QString &usuariosFaturaNF, const QString &usuario)
     if (QString(usuariosFaturaNF).remove(u'/').trimmed().isEmpty())
         return true;
     return usuariosFaturaNF.contains(u'/' + usuario.trimmed() + u'/');
+}
+
+shell::Recusa FConfereEstoqueItens(db::Conexao &c, const ChavePedidoEntrada &p, const OperacaoNf &op,
+                                   const QString &tipoOperacao, const SenhaKit &senha)
+{
+    if (!op.sim("ATUALEST") || op.sim("DEVVENDA") || tipoOperacao == u"A")
+        return {};
+    return FEstoqueKitsPedido(c, p.codEmpresa, p.tipoPedido, p.codCliente, p.codPedido, senha);
 }
 
 std::vector<pdv::ReceituarioItem> FListaReceituariosPedido(db::Conexao &conexao, const ChavePedidoEntrada &p)
@@ -180,12 +189,15 @@ ResultadoFaturar BtFatCabClick(OrderEntry &e, const PassosFaturar &passos)
             (!passos.informaReceituarios || !passos.informaReceituarios(receituarios)))
             return falha(recusa(kMsgReceituarioFaltando));
     }
-    if (passos.confereReservasSeriais)
-        if (shell::Recusa r = passos.confereReservasSeriais())
-            return falha(de(r));
-    if (!op.sim("DEVVENDA") && passos.confereEstoqueItens)
-        if (shell::Recusa r = passos.confereEstoqueItens())
-            return falha(de(r));
+    const PedidoSerial serial{chave.codEmpresa,   chave.codPedido,    chave.codCliente, e.TipoOperacaoAtual,
+                              op.sim("DEVVENDA"), op.sim("ATUALEST"), par.controleSerie};
+    if (shell::Recusa r = FConfereReservasSeriais(c, serial))
+        return falha(de(r));
+    const shell::Recusa estoqueItens =
+        FConfereEstoqueItens(c, chave, op, e.TipoOperacaoAtual, passos.senhaLiberacao);
+    if (estoqueItens.recusada())
+        return falha(de(estoqueItens));
+    avisos.insert(avisos.end(), estoqueItens.avisos.begin(), estoqueItens.avisos.end());
     // 12. The discount limit only with a limit set; the tax codes always.
     const Decimal percMax = shell::FValorDigitado(shell::FValorParametro(c, "PARATLM", "PERCMAXDESCNF"));
     if (percMax > Decimal())
@@ -220,9 +232,21 @@ ResultadoFaturar BtFatCabClick(OrderEntry &e, const PassosFaturar &passos)
                 r.titulo = S("Atenção");
                 return falha(r);
             }
-            if (passos.verificaLotePedidoC)
-                if (shell::Recusa r = passos.verificaLotePedidoC())
-                    return falha(de(r));
+            PedidoLotes lotes;
+            lotes.codEmpresa = chave.codEmpresa;
+            lotes.tipoMov = e.TipoMovDocumento;
+            lotes.codPedido = chave.codPedido;
+            lotes.codCliente = chave.codCliente;
+            lotes.atualEst = op.sim("ATUALEST");
+            lotes.tpOperacaoA = tipo == u"A";
+            lotes.consignacao = op.sim("DEVCONSIG") || op.sim("FATURAMENTOCONSIGNACAO");
+            lotes.baixarLoteNaVenda = par.baixarLoteNaVenda;
+            lotes.soListagem = e.OpcaoCab() == u"L";
+            lotes.acaoSemEstoque = shell::FValorParametro(c, "PARATLM", "ACAONFSEMESTOQUE");
+            shell::Recusa r = FVerificaLotePedidoC(c, lotes, passos.senhaLiberacao);
+            if (r.recusada())
+                return falha(de(r));
+            avisos.insert(avisos.end(), r.avisos.begin(), r.avisos.end());
         }
     }
     if (!FUsuarioFaturaNF(shell::FValorParametro(c, "PARATLM", "USUARIOSFATURANF"), sessao.UsuarioAtual))

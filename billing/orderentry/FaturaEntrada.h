@@ -1,7 +1,10 @@
 #pragma once
 
 #include "billing/entryrules/AjusteCstPedido.h"
+#include "billing/orderentry/KitsEntrada.h"
+#include "billing/orderentry/LotesEntrada.h"
 #include "billing/orderentry/OrderEntry.h"
+#include "billing/orderentry/ParametrosEntrada.h"
 #include "pdv/PedidoBalcao.h"
 
 #include <functional>
@@ -13,8 +16,8 @@
 // check refuses or the user leaves a dialog.
 namespace faturamento {
 
-// What the form supplies: its item panel and the dialogs, and the checks other parts of the entry own
-// (an unset check passes).
+// What the form supplies: its item panel and the dialogs. The serial reservations, the items' stock and
+// the lots are checked here, by the routines of the entry that own them.
 struct PassosFaturar
 {
     std::function<void()> cancelaItem;    // an item being edited is cancelled (PCancelaItem)
@@ -23,9 +26,9 @@ struct PassosFaturar
     std::function<QString()> codProdItem; // the item panel's product code
     // TFControleReceituario over the order's products that need a prescription record; false when left.
     std::function<bool(std::vector<pdv::ReceituarioItem> &)> informaReceituarios;
-    std::function<shell::Recusa()> confereReservasSeriais; // FConfereReservasSeriais
-    std::function<shell::Recusa()> confereEstoqueItens;    // FConfereEstoqueItens
-    std::function<shell::Recusa()> verificaLotePedidoC;    // FVerificaLotePedidoC
+    // The release password asked with a shortage's text (a kit's component, a lot) under
+    // PARATLM.ACAONFSEMESTOQUE "S"; asked before anything is written. Unset: the shortage refuses.
+    SenhaLote senhaLiberacao;
     // Tests: runs inside the hand-off's transaction, after its writes.
     std::function<void()> falhaTeste;
 };
@@ -39,6 +42,13 @@ ResultadoFaturar BtFatCabClick(OrderEntry &e, const PassosFaturar &passos);
 
 // FPedidoDevolNaoFaturado: the counter order (type "55") of the branch and number is not invoiced.
 bool FPedidoDevolNaoFaturado(db::Conexao &conexao, const QString &codEmpresa, const QString &codPedido);
+// FConfereEstoqueItens: the stock a sale's items take that invoicing's own item pass leaves out, a
+// kit's, which is that of its components as sold (FEstoqueKitsPedido, by PARATLM.ACAONFSEMESTOQUE);
+// an operation that moves no stock, an entry by the entry's own document ("A") and a sale return
+// take none. The plain items' stock is counted when invoicing opens, where its release is asked.
+shell::Recusa FConfereEstoqueItens(db::Conexao &conexao, const ChavePedidoEntrada &pedido,
+                                   const OperacaoNf &operacao, const QString &tipoOperacao,
+                                   const SenhaKit &senha);
 // USUARIOSFATURANF: blank or only slashes lets everybody invoice; otherwise "/USER/" must be in it.
 bool FUsuarioFaturaNF(const QString &usuariosFaturaNF, const QString &usuario);
 // FConfereReceituarios' list: the order's products whose record is required, once each, with the

@@ -1,11 +1,13 @@
 #include "billing/orderentry/CabecalhoEntrada.h"
 #include "billing/orderentry/FaturaEntrada.h"
+#include "billing/orderentry/KitsEntrada.h"
 #include "billing/orderentry/tests/support/BancoEntrada.h"
 
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/LinhasTexto.h"
 
 #include <functional>
+#include <optional>
 
 using faturamento::PassosFaturar;
 using faturamento::ResultadoFaturar;
@@ -42,6 +44,30 @@ protected:
         return e;
     }
     QStringList reservas() { return teste::linhasTexto(*cx, S("SELECT CODRESERVA FROM RESERVASI")); }
+
+public:
+    // The order also sells kit 000500 (two of 000501 each), whose component has one in stock, under an
+    // operation that moves stock and PARATLM.ACAONFSEMESTOQUE `acao`.
+    void kitSemEstoque(const char *acao)
+    {
+        daOperacao("001", "ATUALEST", S("S"));
+        parametro("PARATLM", "ACAONFSEMESTOQUE", acao);
+        exec("INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('000500', 'KIT')");
+        exec("INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('000501', 'CHAVE')");
+        exec("INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES ('000500', '000501', 2)");
+        exec("INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE, ESTOQUE) VALUES ('01', '000501', '0000', "
+             "1)");
+        teste::insereItemNF(*cx, chave("00000050"), S("000500"), D("1"), D("30"), D("0"));
+        exec("UPDATE PEDIDOI SET CODTRIBUT = '000', CFOP = '5102'");
+        faturamento::GravacaoKit g;
+        g.codEmpresa = S("01");
+        g.tipoPedido = S("51");
+        g.codPedido = S("00000050");
+        g.codKit = S("000500");
+        g.quantidade = D("1");
+        g.preco = faturamento::PrecoKit{S("01"), S("N"), 1};
+        faturamento::PGravaComponentesKit(*cx, nullptr, g);
+    }
     QStringList receituarios()
     {
         return teste::linhasTexto(*cx, S("SELECT CODPROD, NUMRECEITUARIO FROM PEDIDOIRECEITUARIO"));
@@ -60,7 +86,6 @@ TEST_F(Faturar, EachStepRefusesInTurn)
         Tela tela;
         const char *mensagem;
     };
-    const auto porta = [](const char *texto) { return [texto] { return shell::Recusa::de(S(texto)); }; };
     const auto lotes = [](Faturar &t) {
         t.parametro("PARAFAT", "CONTROLELOTE", "S");
         t.parametro("PARAFAT", "BAIXARLOTENAVENDA", "S");
@@ -100,14 +125,20 @@ TEST_F(Faturar, EachStepRefusesInTurn)
          },
          "Existem produtos que requerem receituário e o mesmo não foi informado.\rO pedido não poderá ser "
          "faturado!"},
-        {"serial reservations",
+        {"a serial item not reserved",
+         [](Faturar &t) {
+             t.parametro("PARAFAT", "CONTROLESERIE", "S");
+             t.daOperacao("001", "ATUALEST", S("S"));
+             t.exec(
+                 "INSERT INTO PRODUTO (CODPROD, DESCRICAO, CONTROLESERIE) VALUES ('000010', 'CELULAR', 'S')");
+         },
          {},
-         [&](faturamento::OrderEntry &, PassosFaturar &p) { p.confereReservasSeriais = porta("seriais"); },
-         "seriais"},
-        {"stock",
+         "Faltam 1 reserva(s) de seriais, para o produto 000010 - CELULAR!"},
+        {"a kit's component short of stock",
+         [](Faturar &t) { t.kitSemEstoque("B"); },
          {},
-         [&](faturamento::OrderEntry &, PassosFaturar &p) { p.confereEstoqueItens = porta("estoque"); },
-         "estoque"},
+         "O estoque do componente 000501 - CHAVE do KIT não é suficiente para compor todo o KIT. O KIT não "
+         "poderá ser informado."},
         {"maximum discount",
          [](Faturar &t) {
              t.parametro("PARATLM", "PERCMAXDESCNF", db::Valor(D("10")));
@@ -137,9 +168,15 @@ TEST_F(Faturar, EachStepRefusesInTurn)
          "Como se trata de uma Consignação e o sistema esta configurado para usar lotes, \ré necessário "
          "pesquisar "
          "os produtos para fazer a validação dos lotes!"},
-        {"lots", lotes,
-         [&](faturamento::OrderEntry &, PassosFaturar &p) { p.verificaLotePedidoC = porta("lotes"); },
-         "lotes"},
+        {"a lot-controlled item without its lots",
+         [&](Faturar &t) {
+             lotes(t);
+             t.daOperacao("001", "ATUALEST", S("S"));
+             t.exec(
+                 "INSERT INTO PRODUTO (CODPROD, DESCRICAO, CONTROLELOTE) VALUES ('000010', 'VACINA', 'S')");
+         },
+         {},
+         "O lote do produto 000010 não foi digitado!"},
         {"user may not invoice",
          [](Faturar &t) { t.parametro("PARATLM", "USUARIOSFATURANF", "/ANA/JOA/"); },
          {},
@@ -209,7 +246,6 @@ TEST_F(Faturar, ChecksThatPass)
         const char *nome;
         std::function<void(Faturar &)> banco;
         std::function<void(faturamento::OrderEntry &)> tela;
-        bool estoqueRecusa = false; // the stock check would refuse
     };
     const auto semItens = [](Faturar &t) { t.exec("DELETE FROM PEDIDOI"); };
     const auto tipo = [](const char *t) {
@@ -253,10 +289,19 @@ TEST_F(Faturar, ChecksThatPass)
         {"JOAO among the users",
          [](Faturar &t) { t.parametro("PARATLM", "USUARIOSFATURANF", "/ANA/JOAO/"); },
          {}},
-        {"return of a sale skips the stock",
-         [](Faturar &t) { t.daOperacao("001", "DEVVENDA", S("S")); },
-         {},
-         true},
+        {"a sale return takes no kit's stock",
+         [](Faturar &t) {
+             t.kitSemEstoque("B");
+             t.daOperacao("001", "DEVVENDA", S("S"));
+         },
+         {}},
+        {"an operation that moves no stock takes no kit's stock",
+         [](Faturar &t) {
+             t.kitSemEstoque("B");
+             t.daOperacao("001", "ATUALEST", S("N"));
+         },
+         {}},
+        {"ACAONFSEMESTOQUE I looks at no kit", [](Faturar &t) { t.kitSemEstoque("I"); }, {}},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -266,11 +311,51 @@ TEST_F(Faturar, ChecksThatPass)
         auto e = abre();
         if (c.tela)
             c.tela(*e);
-        PassosFaturar p;
-        if (c.estoqueRecusa)
-            p.confereEstoqueItens = [] { return shell::Recusa::de(S("estoque")); };
-        const ResultadoFaturar r = faturamento::BtFatCabClick(*e, p);
+        const ResultadoFaturar r = faturamento::BtFatCabClick(*e, {});
         EXPECT_TRUE(r.abreFaturamento) << r.texto.toStdString();
+    }
+}
+
+// A kit short of stock under "A" is announced and handed over; under "S" the release password is asked
+// with the shortage's text, and without it nothing is written.
+TEST_F(Faturar, AShortKitIsAnnouncedOrReleased)
+{
+    const QString falta =
+        S("O estoque do componente 000501 - CHAVE do KIT não é suficiente para compor todo o KIT. ");
+    struct Caso
+    {
+        const char *acao;
+        std::optional<bool> senha; // none: no prompt installed
+        bool entrega;
+        int perguntas;
+    };
+    const Caso casos[] = {
+        {"A", std::nullopt, true, 0},
+        {"S", true, true, 1},
+        {"S", false, false, 1},
+        {"S", std::nullopt, false, 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.acao) + (c.senha ? (*c.senha ? " given" : " refused") : " no prompt"));
+        SetUp();
+        kitSemEstoque(c.acao);
+        auto e = abre();
+        PassosFaturar p;
+        int perguntas = 0;
+        if (c.senha)
+            p.senhaLiberacao = [&](const QString &texto) {
+                ++perguntas;
+                EXPECT_EQ(texto, falta + S("Informe a senha para que o KIT possa ser utilizado."));
+                return *c.senha;
+            };
+        const ResultadoFaturar r = faturamento::BtFatCabClick(*e, p);
+        EXPECT_EQ(r.abreFaturamento, c.entrega);
+        EXPECT_EQ(perguntas, c.perguntas);
+        EXPECT_EQ(reservas().isEmpty(), c.entrega);
+        if (QString::fromLatin1(c.acao) == S("A")) {
+            ASSERT_EQ(r.avisos.size(), 1u);
+            EXPECT_EQ(r.avisos[0].texto, falta);
+        }
     }
 }
 

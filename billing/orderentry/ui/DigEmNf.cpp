@@ -740,6 +740,13 @@ void TFDigEmNf::BtFatCabClick()
     passos.informaReceituarios = [this](std::vector<pdv::ReceituarioItem> &lista) {
         return pdv::TFControleReceituario::FInformaReceituarios(lista, this);
     };
+    passos.senhaLiberacao = [this, senha = senhaAutorizEntrada(this, m_cx)](const QString &texto) {
+        QApplication::restoreOverrideCursor();
+        shell::mostraMensagem(shell::TipoMensagem::Informacao, {}, texto);
+        const bool liberada = senha();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        return liberada;
+    };
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ResultadoFaturar r;
     try {
