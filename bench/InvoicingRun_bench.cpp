@@ -6,6 +6,7 @@
 #include "billing/cancellation/CancelaFatur.h"
 #include "billing/entryrules/EstoqueEntrada.h"
 #include "billing/invoicing/InvoicingRun.h"
+#include "billing/invoicing/tests/support/PassosFaturaFalsos.h"
 #include "billing/orderentry/tests/support/EntradaNotaFalsa.h"
 
 #include <benchmark/benchmark.h>
@@ -118,8 +119,8 @@ void BM_FaturamentoTransacao200Itens(benchmark::State &state)
     f.KbmCliente.estado = QStringLiteral("MG");
     f.KbmCliente.codCidade = QStringLiteral("31062");
     Perguntas perguntas;
-    faturamento::PassosFatura passos;
-    faturamento::PosFaturamento pos;
+    teste::PassosFaturaFalsos passos;
+    teste::PosFaturamentoFalso pos;
     faturamento::InvoicingRun run(perguntas, passos, pos);
     faturamento::EstadoFaturamento e;
     const shell::Recusa antes = run.confereAntes(f, e);
@@ -156,8 +157,8 @@ void BM_CancelamentoFaturamento200Itens(benchmark::State &state)
     f.KbmCliente.estado = QStringLiteral("MG");
     f.KbmCliente.codCidade = QStringLiteral("31062");
     Perguntas perguntas;
-    faturamento::PassosFatura passos;
-    faturamento::PosFaturamento pos;
+    teste::PassosFaturaFalsos passos;
+    teste::PosFaturamentoFalso pos;
     faturamento::InvoicingRun run(perguntas, passos, pos);
     faturamento::EstadoFaturamento e;
     const shell::Recusa antes = run.confereAntes(f, e);

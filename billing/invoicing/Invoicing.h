@@ -28,6 +28,10 @@ namespace faturamento {
 
 class Invoicing;
 
+// What the invoicing's transaction, or one of its steps, says when the program did not install it.
+inline const QString kMsgPassoFaturamentoNaoInstalado =
+    QStringLiteral("O passo \"%1\" do faturamento não está instalado.");
+
 // The invoicing transaction the form's OK hands the model to once the checks before it pass.
 class IExecutaFaturamento
 {

@@ -151,8 +151,9 @@ struct EstadoFaturamento
     std::vector<shell::Aviso> avisos;                  // shown once the invoicing is committed
 };
 
-// The steps other parts of invoicing run at their place in the invoicing; until each is wired here
-// it accepts or does nothing, so wiring it is one line.
+// The steps other parts of invoicing run at their place in the invoicing. The credit limit and the
+// return's questions are the program's to install (the ui's PassosFaturaTela); the embarkation check
+// and each invoice's COMPLNF are this area's own.
 class PassosFatura
 {
 public:
@@ -160,50 +161,44 @@ public:
     // Checks before the transaction, in the run's order: an export's state and place of embarkation
     // (FValidaEmbarque).
     virtual shell::Recusa embarque(const Invoicing &f);
-    virtual shell::Recusa limiteCredito(const Invoicing &) { return {}; }
+    virtual shell::Recusa limiteCredito(const Invoicing &f) = 0;
     // A return's questions (the credit beyond the returned order, the abatement, the supervisor):
-    // the answers, or none when the clerk stopped. The default answers nothing.
-    virtual std::optional<RespostasDevolucao> perguntaDevolucao(db::Conexao &, const EntradaDevolucao &)
-    {
-        return RespostasDevolucao{};
-    }
+    // the answers, or none when the clerk stopped.
+    virtual std::optional<RespostasDevolucao> perguntaDevolucao(db::Conexao &conexao,
+                                                                const EntradaDevolucao &e) = 0;
     // Writes inside the transaction (`conexao` is the main database's).
     // Each invoice once its header is written (the recipient's COMPLNF, PGravaComplNF).
     virtual void complementoDaNota(db::Conexao &conexao, const Invoicing &f, const QString &numNf,
                                    const QString &serie);
 };
 
-// The steps after the commit, each a port its owner implements (the fakes of the tests do nothing).
-// A step that throws leaves the invoicing committed; the form runs the steps left again.
+// The steps after the commit, each a port its owner implements and the program installs (the tests
+// their fakes). A step that throws leaves the invoicing committed; the form runs the steps left again.
 class PosFaturamento
 {
 public:
     virtual ~PosFaturamento() = default;
     // Print mode of the entry: OK only prints the order; false keeps the form open.
-    virtual bool imprimePedido(const Invoicing &) { return false; }
+    virtual bool imprimePedido(const Invoicing &f) = 0;
     // The cost-centre apportionment of the receivables written (shell/ui/Rateio).
-    virtual void rateio(const Invoicing &, const QString & /*tipoDocto*/, const QString & /*numOrd*/,
-                        const QString & /*codCliente*/)
-    {
-    }
+    virtual void rateio(const Invoicing &f, const QString &tipoDocto, const QString &numOrd,
+                        const QString &codCliente) = 0;
     // The pump fills of an invoice with fuel, ticked in the picker and marked invoiced
     // (PMarcaAbastecimentosFaturados).
-    virtual void marcaAbastecimentos(const Invoicing &, const QString & /*numNf*/, const QString & /*serie*/)
-    {
-    }
+    virtual void marcaAbastecimentos(const Invoicing &f, const QString &numNf, const QString &serie) = 0;
     // What builds an invoice's unsigned XML for a transfer between own branches (the NF-e's); none
     // leaves the invoices without it.
-    virtual MontaXmlNota montaXml(const Invoicing &) { return {}; }
+    virtual MontaXmlNota montaXml(const Invoicing &f) = 0;
     // The NF-e hand-off: false when it was refused (the invoicing was undone there).
-    virtual bool enviaNFe(const Invoicing &, const EstadoFaturamento &) { return true; }
+    virtual bool enviaNFe(const Invoicing &f, const EstadoFaturamento &e) = 0;
     // The NFS-e: false when it failed.
-    virtual bool geraNFSe(const Invoicing &, const EstadoFaturamento &) { return true; }
-    virtual void enviaImprimeNFSe(const Invoicing &, const EstadoFaturamento &) {}
+    virtual bool geraNFSe(const Invoicing &f, const EstadoFaturamento &e) = 0;
+    virtual void enviaImprimeNFSe(const Invoicing &f, const EstadoFaturamento &e) = 0;
     // The print prompt of the invoices: false when the clerk cancelled it.
-    virtual bool imprime(const Invoicing &, const EstadoFaturamento &) { return true; }
+    virtual bool imprime(const Invoicing &f, const EstadoFaturamento &e) = 0;
     // Non-const: the form's GerandoBoletos is on while the bank boletos are made.
-    virtual void boletos(Invoicing &, const EstadoFaturamento &) {}
-    virtual void duplicatas(const Invoicing &, const EstadoFaturamento &) {}
+    virtual void boletos(Invoicing &f, const EstadoFaturamento &e) = 0;
+    virtual void duplicatas(const Invoicing &f, const EstadoFaturamento &e) = 0;
 };
 
 // What the form learns of a run.

@@ -4,6 +4,7 @@
 #include "billing/invoicing/InvoicingRun.h"
 
 #include "billing/entryrules/EstoqueEntrada.h"
+#include "billing/invoicing/tests/support/PassosFaturaFalsos.h"
 #include "billing/orderentry/tests/support/BancoEntrada.h"
 #include "billing/orderentry/tests/support/EntradaNotaFalsa.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -46,7 +47,7 @@ public:
 };
 
 // The steps after the commit, counted; `falhaImpressao` throws from the print step that many times.
-class PosFalso : public PosFaturamento
+class PosFalso : public teste::PosFaturamentoFalso
 {
 public:
     bool imprime(const Invoicing &, const EstadoFaturamento &e) override
@@ -90,7 +91,7 @@ public:
 
 // The order's recipient row as the NF-e's step leaves it, on its last invoice (the transfer XML of
 // that invoice goes there).
-class PassosComComplemento : public PassosFatura
+class PassosComComplemento : public teste::PassosFaturaFalsos
 {
 public:
     void complementoDaNota(db::Conexao &cx, const Invoicing &f, const QString &numNf,
@@ -749,8 +750,8 @@ TEST(FaturamentoConcorrente, ProcessoFilho)
     TESTE_SO_COMO_FILHO_DE("Faturamento.EstacoesFaturandoAoMesmoTempo");
     auto c = teste::conexaoDoFilho();
     PerguntasFalsas perguntas;
-    PassosFatura passos;
-    PosFaturamento pos;
+    teste::PassosFaturaFalsos passos;
+    teste::PosFaturamentoFalso pos;
     for (int n = 0; n < teste::gravacoesDoFilho(); ++n) {
         EntradaFalsa entrada;
         entrada.cab.pedido.texto = pedidoDoFilho(teste::numeroDoFilho(), n);
@@ -835,7 +836,7 @@ TEST_F(Faturamento, RecipientOfEachInvoiceByTheRunsOwnStep)
             f->KbmCliente.estado = S("MG");
             f->KbmCliente.codCidade = S("31062");
         }
-        PassosFatura padrao;
+        teste::PassosFaturaFalsos padrao;
         InvoicingRun run(perguntas, padrao, pos);
         const ResultadoFaturamento r = run.fatura(*f);
         ASSERT_TRUE(r.gravado) << r.recusa.texto.toStdString();

@@ -6,12 +6,46 @@
 #include "billing/invoicing/ui/LiberaSaltoNF.h"
 #include "billing/invoicing/ui/PagamentosTela.h"
 #include "shell/db/UnidadeTrabalho.h"
+#include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/Rateio.h"
 
 #include <QApplication>
 
 namespace faturamento {
+
+namespace {
+
+// The steps after the commit when the program installed none: each refuses, so the invoicing stays
+// pending with the step named instead of passing as printed, sent or issued.
+class PosNaoInstalado final : public PosFaturamento
+{
+public:
+    bool imprimePedido(const Invoicing &) override { recusa("impressão do pedido"); }
+    void rateio(const Invoicing &, const QString &, const QString &, const QString &) override
+    {
+        recusa("rateio");
+    }
+    void marcaAbastecimentos(const Invoicing &, const QString &, const QString &) override
+    {
+        recusa("abastecimentos");
+    }
+    MontaXmlNota montaXml(const Invoicing &) override { recusa("XML da transferência"); }
+    bool enviaNFe(const Invoicing &, const EstadoFaturamento &) override { recusa("NF-e"); }
+    bool geraNFSe(const Invoicing &, const EstadoFaturamento &) override { recusa("NFS-e"); }
+    void enviaImprimeNFSe(const Invoicing &, const EstadoFaturamento &) override { recusa("envio da NFS-e"); }
+    bool imprime(const Invoicing &, const EstadoFaturamento &) override { recusa("impressão"); }
+    void boletos(Invoicing &, const EstadoFaturamento &) override { recusa("boletos"); }
+    void duplicatas(const Invoicing &, const EstadoFaturamento &) override { recusa("duplicatas"); }
+
+private:
+    [[noreturn]] static void recusa(const char *passo)
+    {
+        throw shell::ErroNegocio(kMsgPassoFaturamentoNaoInstalado.arg(QString::fromUtf8(passo)));
+    }
+};
+
+} // namespace
 
 ExecucaoFatura::ExecucaoFatura(PassosFatura &passos, PosFaturamento &pos) : m_run(*this, passos, pos) {}
 
@@ -118,7 +152,7 @@ shell::Recusa FChecaLimiteCreditoFatura(const Invoicing &f)
 ExecucaoFatura &ExecucaoFatura::programa()
 {
     static PassosFaturaTela passosPadrao;
-    static PosFaturamento posPadrao;
+    static PosNaoInstalado posPadrao;
     static ExecucaoFatura e(passos() ? *passos() : passosPadrao, pos() ? *pos() : posPadrao);
     return e;
 }

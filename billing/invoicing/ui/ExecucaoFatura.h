@@ -23,7 +23,8 @@ shell::Recusa FChecaLimiteCreditoFatura(const Invoicing &f);
 
 // The program's own steps after the commit, each in its dialog over the window in front: the
 // cost-centre apportionment of the receivables written, and the pump fills the clerk ticks for an
-// invoice of fuel (marked invoiced in a transaction of their own).
+// invoice of fuel (marked invoiced in a transaction of their own). The others are the program's
+// installer's (app/PosFaturamentoForms).
 class PosFaturamentoTela : public PosFaturamento
 {
 public:
@@ -38,7 +39,8 @@ public:
     ExecucaoFatura(PassosFatura &passos, PosFaturamento &pos);
     shell::Recusa executa(Invoicing &fatura) override { return m_run.executa(fatura); }
 
-    // The one the program's forms use, over the steps and ports installed in `passos()` and `pos()`.
+    // The one the program's forms use, over the steps and ports installed in `passos()` and `pos()`;
+    // with no `pos()` installed every step after the commit refuses (kMsgPassoFaturamentoNaoInstalado).
     static ExecucaoFatura &programa();
     static PassosFatura *&passos();
     static PosFaturamento *&pos();

@@ -959,14 +959,18 @@ void TFFatura::BtOkClick()
     }
     const CabecalhoNf &cab = m_dig.entrada()->cabecalho();
     PLancaDadosClienteAv(this, m_cx, cab.operacao.texto, cab.cliente.texto, m_f->KbmCliente, false);
-    struct SoConfere : IExecutaFaturamento
+    // The form's checks run; without the program's transaction installed nothing is written.
+    struct NaoInstalado : IExecutaFaturamento
     {
-        shell::Recusa executa(Invoicing &) override { return {}; }
-    } soConfere;
+        shell::Recusa executa(Invoicing &) override
+        {
+            return shell::Recusa::de(kMsgPassoFaturamentoNaoInstalado.arg(QStringLiteral("gravação")));
+        }
+    } naoInstalado;
     IExecutaFaturamento *porta = executaFaturamento() ? executaFaturamento()() : nullptr;
     // Not pressed again while the invoicing runs; back after a refusal or a rollback.
     BtOk->setEnabled(false);
-    const shell::Recusa r = m_f->confirma(porta ? *porta : soConfere);
+    const shell::Recusa r = m_f->confirma(porta ? *porta : naoInstalado);
     BtOk->setEnabled(true);
     if (!shell::mostraRecusa(this, r))
         return;

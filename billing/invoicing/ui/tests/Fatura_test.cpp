@@ -11,6 +11,7 @@
 #include "billing/invoicing/ConclusaoFatura.h"
 #include "billing/invoicing/EmissoresFalsos.h"
 #include "billing/invoicing/EnvioNota.h"
+#include "billing/invoicing/tests/support/PassosFaturaFalsos.h"
 #include "billing/invoicing/ui/tests/support/TelaFaturaTeste.h"
 #include "billing/orderentry/ui/DigEmNf.h"
 #include "security/HashSenha.h"
@@ -618,7 +619,7 @@ TEST_F(TelaFatura, OlharOkComRateioEAbastecimentos)
                 {{S("N"), numNf}, {S("S"), serie}, {S("D"), a.data}, {S("H"), a.hora}, {S("B"), a.codBico}});
     };
     faturamento::PassosFaturaTela passos;
-    faturamento::PosFaturamentoTela pos;
+    teste::PosFaturamentoFalsoSobre<faturamento::PosFaturamentoTela> pos;
     faturamento::ExecucaoFatura execucao(passos, pos);
     const auto executa = TFFatura::executaFaturamento();
     TFFatura::executaFaturamento() = [&] { return &execucao; };
@@ -661,7 +662,7 @@ TEST_F(TelaFatura, OlharImpressao)
 namespace {
 
 // The run's steps with one that fails for the first `falhas` invoices written.
-struct PassosQueFalham : faturamento::PassosFatura
+struct PassosQueFalham : teste::PassosFaturaFalsos
 {
     int falhas = 1;
     void complementoDaNota(db::Conexao &, const faturamento::Invoicing &, const QString &,
@@ -685,7 +686,7 @@ TEST_F(TelaFatura, OkInvoicesTheOrderOrSaysWhyItWasCancelled)
         "INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) VALUES (1, 'Qtd. De Itens', 10, "
         "'S')");
     PassosQueFalham passos;
-    faturamento::PosFaturamento pos;
+    teste::PosFaturamentoFalso pos;
     faturamento::ExecucaoFatura execucao(passos, pos);
     const auto antes = TFFatura::executaFaturamento();
     TFFatura::executaFaturamento() = [&] { return &execucao; };
@@ -729,7 +730,7 @@ TEST_F(TelaFatura, OkChecksTheCreditLimitBeforeWriting)
         "INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) VALUES (1, 'Qtd. De Itens', 10, "
         "'S')");
     faturamento::PassosFaturaTela passos;
-    faturamento::PosFaturamento pos;
+    teste::PosFaturamentoFalso pos;
     faturamento::ExecucaoFatura execucao(passos, pos);
     const auto antes = TFFatura::executaFaturamento();
     TFFatura::executaFaturamento() = [&] { return &execucao; };
@@ -753,6 +754,43 @@ TEST_F(TelaFatura, OkChecksTheCreditLimitBeforeWriting)
     TFFatura::executaFaturamento() = antes;
 }
 
+// Mend: OK without the program's transaction installed ran the form's checks and then passed as if
+// invoiced; now it refuses and writes nothing. The program's run with no steps installed after the
+// commit stays pending on the first of them instead of passing it as done.
+TEST_F(TelaFatura, OkWithoutTheProgramsStepsRefuses)
+{
+    exec("UPDATE CLIENTE SET ENDERECO = 'RUA A', CODCIDADE = '31062' WHERE CODCLIENTE = '00000007'");
+    exec(
+        "INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) VALUES (1, 'Qtd. De Itens', 10, "
+        "'S')");
+    const auto antes = TFFatura::executaFaturamento();
+    TFFatura::executaFaturamento() = {};
+    TFFatura *f = fatura();
+    ASSERT_TRUE(f);
+    f->BtOkClick();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mensagens.textos(), QStringList{S("O passo \"gravação\" do faturamento não está instalado.")});
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->BtOk->isEnabled());
+    EXPECT_TRUE(teste::linhasTexto(*cx, S("SELECT NUMNF FROM NFSAIDC")).isEmpty());
+
+    faturamento::ExecucaoFatura::pos() = nullptr;
+    TFFatura::executaFaturamento() = [] { return &faturamento::ExecucaoFatura::programa(); };
+    mensagens.limpa();
+    f->BtOkClick();
+    QCoreApplication::processEvents();
+    // The branch's missing numbering row is said first, as in any run of this fixture.
+    const QStringList textos = mensagens.textos();
+    ASSERT_FALSE(textos.isEmpty());
+    EXPECT_TRUE(textos.last().startsWith(S("O faturamento foi gravado (nota(s) 00000001)")))
+        << textos.last().toStdString();
+    EXPECT_TRUE(textos.last().contains(S("do faturamento não está instalado.")))
+        << textos.last().toStdString();
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT NUMNF FROM NFSAIDC")), QStringList{S("00000001")});
+    EXPECT_TRUE(f->isVisible());
+    TFFatura::executaFaturamento() = antes;
+}
+
 // Only with CORVANE_OLHAR_TELA=1: OK in a real window with real boxes; the first OK fails and rolls
 // back, the second invoices and closes the form.
 TEST_F(TelaFatura, OlharOk)
@@ -764,7 +802,7 @@ TEST_F(TelaFatura, OlharOk)
         "INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) VALUES (1, 'Qtd. De Itens', 10, "
         "'S')");
     PassosQueFalham passos;
-    faturamento::PosFaturamento pos;
+    teste::PosFaturamentoFalso pos;
     faturamento::ExecucaoFatura execucao(passos, pos);
     const auto antes = TFFatura::executaFaturamento();
     TFFatura::executaFaturamento() = [&] { return &execucao; };
@@ -919,7 +957,7 @@ TEST_F(TelaFatura, StepsAfterTheCommitOpenTheirDialogs)
             marcados << a.data.toString(S("dd/MM/yyyy")) + S(" ") + a.hora + S(" ") + a.codBico + S(" ") +
                             numNf + S("/") + serie;
     };
-    faturamento::PosFaturamentoTela pos;
+    teste::PosFaturamentoFalsoSobre<faturamento::PosFaturamentoTela> pos;
     quandoModalDe<faturamento::TFrmMVAbast>([](faturamento::TFrmMVAbast *p) {
         p->LstAbastecimentos->setFocus();
         QTest::keyClick(p->LstAbastecimentos, Qt::Key_Down);
