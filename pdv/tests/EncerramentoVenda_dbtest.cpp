@@ -1,6 +1,7 @@
 #include "pdv/closing/ClosingService.h"
 
 #include "pdv/NumeracaoPedido.h"
+#include "pdv/closing/PassosEncerramento.h"
 #include "pdv/tests/support/BaseEncerramento.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/LinhasTexto.h"
@@ -223,6 +224,63 @@ TEST_F(ClosingServiceTest, RentabilidadeAbaixoPedeLiberacao)
     f = servico->close(pg, p, r);
     EXPECT_TRUE(f.gravado) << f.texto.toStdString();
     EXPECT_TRUE(f.liberacaoRentabilidade);
+}
+
+// Mend: a sale on receivables above PARAFAT.VlrMaximoPDV (the amount to pay) asks whether to type the
+// release password and goes on only with the release of reason "10"; the closing let it through before.
+TEST_F(ClosingServiceTest, VendaAcimaDoValorMaximoPedeLiberacao)
+{
+    struct Caso
+    {
+        const char *nome, *maximo;
+        bool sim, libera;
+        int perguntas, liberacoes;
+        bool gravado;
+    };
+    // The refused ones first: nothing of theirs is written before the others commit.
+    const Caso casos[] = {
+        {"acima, não", "59.99", false, false, 1, 0, false},
+        {"acima, liberação negada", "59.99", true, false, 1, 1, false},
+        {"sem limite", "0", false, false, 0, 0, true},
+        {"no limite", "60", false, false, 0, 0, true},
+        {"acima, liberada", "59.99", true, true, 1, 1, true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        parametro("PARAFAT", "VLRMAXIMOPDV", c.maximo);
+        QStringList perguntas, motivos;
+        RespostasEncerramento r;
+        r.pergunta = [&](const QString &q) {
+            perguntas << q;
+            return c.sim;
+        };
+        r.liberacao = [&](const QString &m) {
+            motivos << m;
+            return c.libera;
+        };
+        ClosingService s(*cx, sessao);
+        s.registraVerificacao(VerificacaoEncerramento::LimiteValor, FVerificacaoLimiteValor(r));
+        s.registraPasso(PassoEncerramento::Receber, [](const ContextoPassoEncerramento &) {});
+        PagamentoEncerramento pg;
+        pg.totalGeral = pg.totalVenda = pg.valorPago = pg.totalReceber = D("60");
+        pg.receberInformado = true;
+        pg.codCliente = S("00000007");
+        pg.codPrazo = S("030");
+        PedidoAEncerrar p = pedido("003");
+        const ResultadoFechamento f = s.close(pg, p, r);
+        EXPECT_EQ(f.gravado, c.gravado) << f.texto.toStdString();
+        EXPECT_EQ(perguntas.size(), c.perguntas);
+        if (c.perguntas) {
+            EXPECT_EQ(perguntas.value(0),
+                      S("O valor desta venda ultrapassou o limite máximo de 59,99.\rDeseja "
+                        "informar a Senha de Liberação?"));
+        }
+        EXPECT_EQ(motivos, c.liberacoes ? QStringList{S("10")} : QStringList{});
+        if (!c.gravado) {
+            EXPECT_TRUE(f.texto.isEmpty());
+            EXPECT_EQ(gravado(), nadaGravado());
+        }
+    }
 }
 
 // Mend: a transaction found open is another routine's; the closing raises and neither uses nor

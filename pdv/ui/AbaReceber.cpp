@@ -540,23 +540,4 @@ void AbaReceber::PLimpaReceber()
     m_form.PVoltaEncerramento();
 }
 
-void registraReceber(ClosingService &servico, db::Conexao &conexao, const ClosingState &estado,
-                     const CamposEncerramento &campos, const DadosEncerramento &dados)
-{
-    const QString tpDoc = parametro(conexao, "PARAFAT", "TPDOCPDVN");
-    CondicaoReceberTab t;
-    t.tipoDocto = tpDoc.isEmpty() ? campos.tipoDocto : tpDoc;
-    t.codCliente = campos.codCliente;
-    t.codPrazo = campos.codPrazo;
-    t.contaCxa = campos.contaCxa;
-    t.codPedidoCampo = dados.chave.codPedido;
-    t.valorRec = estado.TotalReceber;
-    ContextoReceber c;
-    c.codTVenda = dados.pedido.cabecalho.codTVenda;
-    c.tipoVendaVisivel = !c.codTVenda.trimmed().isEmpty();
-    PRegistraReceber(
-        servico, shell::sessaoAtual(), estado, [t] { return t; },
-        [&conexao, c] { return FTipoVendaAVista(conexao, c); });
-}
-
 } // namespace pdv

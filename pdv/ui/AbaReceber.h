@@ -84,8 +84,4 @@ private:
     cadastros::CodigosDescricoes m_prazos;
 };
 
-// The tab's checks and writers on the closing of the program's form.
-void registraReceber(ClosingService &servico, db::Conexao &conexao, const ClosingState &estado,
-                     const CamposEncerramento &campos, const DadosEncerramento &dados);
-
 } // namespace pdv

@@ -13,6 +13,7 @@
 #include "pdv/closing/FinanciamentoEncerramento.h"
 #include "pdv/closing/FormasPagamentoEncerramento.h"
 #include "pdv/closing/OrcamentoEncerramento.h"
+#include "pdv/closing/PassosEncerramento.h"
 #include "pdv/closing/ReceberEncerramento.h"
 #include "pdv/closing/Rentabilidade.h"
 #include "pdv/closing/TrocaEncerramento.h"
@@ -1211,32 +1212,25 @@ FechaVenda FFechaVendaServico(db::Conexao &conexao)
             return dlg.LiberacaoConcedida;
         };
         respostas.rentabilidade = FRentabilidadeDoEncerramento(conexao, shell::sessaoAtual(), estado, pedido);
-        registraConvenios(servico, respostas.pergunta);
-        registraCheques(servico, respostas.pergunta);
-        registraFinanciamento(servico, respostas.pergunta);
-        servico.registraVerificacao(
-            VerificacaoEncerramento::FormasPagamento,
-            FVerificacaoFormasPagamento([&conexao](const QString &aviso, const QString &motivo) {
-                shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"), aviso);
-                seguranca::TFInfSenha dlg(conexao, QApplication::activeWindow());
-                dlg.CodSenha = motivo;
-                dlg.FSolicitaSenha();
-                return RespostaLiberacao{dlg.LiberacaoConcedida, dlg.SemAlcada};
-            }));
-        servico.registraPasso(PassoEncerramento::Deposito, FPassoDeposito(campos.deposito));
-        registraCreditos(servico, estado.CreditoUtilizado, FCarregaParametrosCredito(conexao).todasFiliais);
-        registraTroca(servico);
-        registraReceber(servico, conexao, estado, campos, dados);
+        DialogosEncerramento dialogos;
+        dialogos.liberaFormaPagamento = [&conexao](const QString &aviso, const QString &motivo) {
+            shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"), aviso);
+            seguranca::TFInfSenha dlg(conexao, QApplication::activeWindow());
+            dlg.CodSenha = motivo;
+            dlg.FSolicitaSenha();
+            return RespostaLiberacao{dlg.LiberacaoConcedida, dlg.SemAlcada};
+        };
         // A missing account of an entry written at once is asked from the chart's list.
-        registraContabilidade(servico, estado, shell::FEscolheContaPorLista(conexao));
-        // The order is printed once the sale is committed.
-        servico.registraImpressao([&conexao, &dados](const ChavePedido &chave) {
+        dialogos.escolheConta = shell::FEscolheContaPorLista(conexao);
+        dialogos.imprime = [&conexao, &dados](const ChavePedido &chave) {
             const CabecalhoPedido &h = dados.pedido.cabecalho;
             PImprimeVendaEncerrada(
                 conexao,
                 {chave.codPedido, chave.codCliente, dados.gravacao.opcao, h.dataPedido, h.codVendedor, {}},
                 QApplication::activeWindow());
-        });
+        };
+        montaPassosEncerramento(servico, conexao, shell::sessaoAtual(), estado, campos, dados, respostas,
+                                dialogos);
         return servico.close(estado, campos, pedido, respostas);
     };
 }

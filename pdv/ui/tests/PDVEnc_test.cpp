@@ -436,4 +436,36 @@ TEST_F(FormEncerramentoTest, ServicoRecusaFormaDePagamentoNaoAutorizada)
     EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT COUNT(*) FROM ENCEFAT")), QStringList{S("0")});
 }
 
+// Mend: F12 through the closing service asks, for a sale on receivables above PARAFAT.VlrMaximoPDV,
+// whether to type the release password; No, or the release dialog left, writes nothing (the closing
+// wrote it before).
+TEST_F(FormEncerramentoTest, ServicoPedeLiberacaoDaVendaAcimaDoValorMaximo)
+{
+    parametro("PARAFAT", "VLRMAXIMOPDV", "80");
+    for (const bool sim : {false, true}) {
+        SCOPED_TRACE(sim ? "Sim" : "Não");
+        FormEncerramento::abre(FFechaVendaServico(*cx), {}, QSize());
+        digitaEntrada("40", Qt::Key_Return);
+        form->estado().TotalReceber = D("50");
+        form->estado().ReceberInformado = true;
+        form->estado().ValorPago = D("90");
+        mensagens.limpa();
+        mensagens.resposta = sim;
+        QString motivo;
+        if (sim)
+            teste::quandoModal([&](QWidget *w) {
+                auto *d = qobject_cast<seguranca::TFInfSenha *>(w);
+                ASSERT_NE(d, nullptr) << "the release dialog was expected";
+                motivo = d->CodSenha;
+                d->reject();
+            });
+        tecla(Qt::Key_F12);
+        EXPECT_EQ(mensagens.textos(), QStringList{S("O valor desta venda ultrapassou o limite máximo de "
+                                                    "80,00.\rDeseja informar a Senha de Liberação?")});
+        EXPECT_EQ(motivo, sim ? S("10") : QString());
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT COUNT(*) FROM ENCEFAT")), QStringList{S("0")});
+    }
+}
+
 } // namespace
