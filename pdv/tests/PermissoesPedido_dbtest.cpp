@@ -124,3 +124,35 @@ TEST_F(PermissoesPedidoTest, SenhaDeLiberacaoDoCancelamento)
 }
 
 } // namespace
+
+namespace {
+
+// Who may bill an order again, case by case of its four conditions: PARAPDV.REFATURAR "1", every
+// right by the security service, CADUSUA.PODEMEXERDATA "S", and an order made a coupon of.
+TEST_F(PermissoesPedidoTest, RefaturarSoComTodosOsDireitosPeloServicoDeSeguranca)
+{
+    exec("INSERT INTO CADUSUA (USUARIO, ALFA, PODEMEXERDATA) VALUES ('LIA', '84627', 'S')");
+    exec("INSERT INTO CADUSUA (USUARIO, PODEMEXERDATA) VALUES ('ADMIN', 'S')");
+    exec("UPDATE CADUSUA SET PODEMEXERDATA = 'S' WHERE USUARIO = 'JOAO'");
+    struct Caso
+    {
+        const char *refaturar, *usuario, *mexeData;
+        bool ecf, mostra;
+    };
+    const Caso casos[] = {
+        {"1", "LIA", "S", true, true},    {"1", "ADMIN", "S", true, true}, {"1", "JOAO", "S", true, false},
+        {"1", "LIA", "N", true, false},   {"1", "LIA", "S", false, false}, {"0", "LIA", "S", true, false},
+        {"1", "ADMIN", "N", true, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.refaturar << c.usuario << c.mexeData << c.ecf);
+        parametro("PARAPDV", "REFATURAR", c.refaturar);
+        cx->executar(S("UPDATE CADUSUA SET PODEMEXERDATA = :M WHERE USUARIO = :U"),
+                     {{S("M"), QString::fromLatin1(c.mexeData)}, {S("U"), QString::fromLatin1(c.usuario)}});
+        EXPECT_EQ(FMostraRefaturar(*cx, QString::fromLatin1(c.usuario), c.ecf), c.mostra);
+        cx->executar(S("UPDATE CADUSUA SET PODEMEXERDATA = 'S' WHERE USUARIO = :U"),
+                     {{S("U"), QString::fromLatin1(c.usuario)}});
+    }
+}
+
+} // namespace

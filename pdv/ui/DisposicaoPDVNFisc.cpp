@@ -344,8 +344,10 @@ void montaFechamento(QWidget &tela, QVBoxLayout *externo, ControlesBotoes &c)
     c.BtGravar = botao(&tela, "BtGravar", "F11  &Gravar", "Gravar PDV");
     c.BtFaturar = botao(&tela, "BtFaturar", "F12  &Faturar");
     c.BtCancelar = botao(&tela, "BtCancelar", "Ca&ncelar");
+    // Billing an order again has its check and the closing's undo, not its click yet: kept hidden.
     c.BtRefaturar = botao(&tela, "BtRefaturar", "&Refaturar");
     c.BtRefaturar->hide();
+    c.BtRefaturar->setEnabled(false);
     // What it opens is the profitability form's; until then the click does nothing.
     c.btRent = botao(&tela, "btRent", "&Rentabilidade");
     c.btRent->hide();

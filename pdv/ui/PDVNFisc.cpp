@@ -1320,9 +1320,6 @@ void TFPDVNFisc::PMostraDados(const PedidoBalcao &pedido)
     LblSegNum->setVisible(segundo);
     PedidoCliente->setVisible(segundo);
     PMostraSituacaoFaturamento(*this, p);
-    const bool refatura = FMostraRefaturar(m_conexao, sessao().UsuarioAtual, p.importadoEcf());
-    BtRefaturar->setVisible(refatura);
-    BtRefaturar->setEnabled(refatura);
     GridPDV->clearContents();
     GridPDV->setRowCount(int(pedido.itens.size()) + (pedido.itens.empty() ? 1 : 0));
     for (int r = 0; r < int(pedido.itens.size()); ++r)

@@ -1,3 +1,4 @@
+#include "pdv/PermissoesPedido.h"
 #include "pdv/tests/support/PortasFalsas.h"
 #include "pdv/ui/PDVNFisc.h"
 
@@ -1037,38 +1038,20 @@ TEST_F(AtivacaoTelaTest, VendedorPedidoAoAbrirEACadaInclusaoComCracha)
     }
 }
 
-// BtRefaturar of a shown order, case by case of its four conditions.
-TEST_F(AtivacaoTelaTest, RefaturarSoComTodosOsDireitosPeloServicoDeSeguranca)
+// BtRefaturar has no click yet: it stays hidden, even on an order a user with every right may bill
+// again (the rule itself is FMostraRefaturar's, tested with the order's permissions).
+TEST_F(AtivacaoTelaTest, RefaturarFicaEscondido)
 {
     exec("INSERT INTO CADUSUA (USUARIO, ALFA, PODEMEXERDATA) VALUES ('LIA', '84627', 'S')");
-    exec("INSERT INTO CADUSUA (USUARIO, PODEMEXERDATA) VALUES ('ADMIN', 'S')");
-    exec("UPDATE CADUSUA SET PODEMEXERDATA = 'S' WHERE USUARIO = 'JOSE'");
-    struct Caso
-    {
-        const char *refaturar, *usuario, *mexeData;
-        bool ecf, mostra;
-    };
-    const Caso casos[] = {
-        {"1", "LIA", "S", true, true},    {"1", "ADMIN", "S", true, true}, {"1", "JOSE", "S", true, false},
-        {"1", "LIA", "N", true, false},   {"1", "LIA", "S", false, false}, {"0", "LIA", "S", true, false},
-        {"1", "ADMIN", "N", true, false},
-    };
-    for (const Caso &c : casos) {
-        SCOPED_TRACE(testing::Message() << c.refaturar << c.usuario << c.mexeData << c.ecf);
-        cx->executar(S("UPDATE PARAPDV SET REFATURAR = :R"), {{S("R"), QString::fromLatin1(c.refaturar)}});
-        cx->executar(S("UPDATE CADUSUA SET PODEMEXERDATA = :M WHERE USUARIO = :U"),
-                     {{S("M"), QString::fromLatin1(c.mexeData)}, {S("U"), QString::fromLatin1(c.usuario)}});
-        shell::globais().UsuarioAtual = QString::fromLatin1(c.usuario);
-        abre();
-        PedidoBalcao p = pedidoComItens();
-        if (c.ecf)
-            p.cabecalho.numCupom = S("001234");
-        form->PMostraDados(p);
-        EXPECT_EQ(form->BtRefaturar->isVisible(), c.mostra);
-        EXPECT_EQ(form->BtRefaturar->isEnabled(), c.mostra);
-        cx->executar(S("UPDATE CADUSUA SET PODEMEXERDATA = 'S' WHERE USUARIO = :U"),
-                     {{S("U"), QString::fromLatin1(c.usuario)}});
-    }
+    cx->executar(S("UPDATE PARAPDV SET REFATURAR = '1'"));
+    shell::globais().UsuarioAtual = S("LIA");
+    abre();
+    PedidoBalcao p = pedidoComItens();
+    p.cabecalho.numCupom = S("001234");
+    ASSERT_TRUE(FMostraRefaturar(*cx, S("LIA"), p.cabecalho.importadoEcf()));
+    form->PMostraDados(p);
+    EXPECT_FALSE(form->BtRefaturar->isVisible());
+    EXPECT_FALSE(form->BtRefaturar->isEnabled());
 }
 
 } // namespace
