@@ -41,6 +41,8 @@ ESPERANDO = {
     "shell/db/StoredProcBdeDbExpress.cpp": "no issue yet: the procedure wrapper (the writers call their procedures)",
     "station/DadosPosto.cpp": "no issue yet: the station data context (pdv does not depend on station)",
     "stock/DmSerie.cpp": "no issue yet: the serial data the web integration reads",
+    # the orders face
+    **_rotinas("orders/Pedidos.h", "FLePedido", "120"),
     # second versions of what the program does another way
     **_rotinas("pdv/GravaPedido.h", "FGravaPedidoBalcao", "a second version: the save's buttons run BtGravarClick"),
     # the counter sale: the checks the screen never feeds, the cancellation, the scale readers
