@@ -44,7 +44,8 @@ ESPERANDO = {
     # the orders face
     **_rotinas("orders/Pedidos.h", "FLePedido", "120"),
     # second versions of what the program does another way
-    **_rotinas("pdv/GravaPedido.h", "FGravaPedidoBalcao", "a second version: the save's buttons run BtGravarClick"),
+    **_rotinas("pdv/GravaPedido.h", "FGravaPedidoBalcao",
+               "a second version of BtGravarClick's writing; the counter's database tests write through it"),
     # the counter sale: the checks the screen never feeds, the cancellation, the scale readers
     **_rotinas("pdv/ValidaGrid.h", "FTextoEstoqueProd PAvisaEstoqueMinimo FPermiteProdutoPDV", "121"),
     **_rotinas("pdv/PermissoesPedido.h", "FTemPermissaoF11 FTemPermissaoF12 FListaUsuarios FChecaLimiteValor "
