@@ -48,8 +48,10 @@ ESPERANDO = {
                "a second version of BtGravarClick's writing; the counter's database tests write through it"),
     # the counter sale: the checks the screen never feeds, the cancellation, the scale readers
     **_rotinas("pdv/ValidaGrid.h", "FTextoEstoqueProd PAvisaEstoqueMinimo FPermiteProdutoPDV", "121"),
-    **_rotinas("pdv/PermissoesPedido.h", "FTemPermissaoF11 FTemPermissaoF12 FListaUsuarios FChecaLimiteValor "
-               "FHabilitaCabecalho", "121"),
+    **_rotinas("pdv/PermissoesPedido.h", "FTemPermissaoF11 FTemPermissaoF12 FListaUsuarios FHabilitaCabecalho",
+               "121"),
+    **_rotinas("pdv/PermissoesPedido.h", "FMostraRefaturar",
+               "the \"Refaturar\" button's rule, for when it has a click: no issue yet"),
     **_rotinas("pdv/CabecalhoPedido.h", "MostraVendedorClick FItensPrecoPadrao FDescontoTipoVenda", "121"),
     **_rotinas("pdv/closing/ChecagensEncerramento.h", "CtaCxaVdVistaExit2 TipoDoctoExit2 FVerificaVazio", "121"),
     **_rotinas("pdv/closing/ClosingHandOff.h", "PTrocaClienteEncerramento", "121"),
@@ -82,10 +84,9 @@ ESPERANDO = {
                "no issue yet: the order entry's own prescriptions"),
     **_rotinas("prescriptions/ChecagensReceita.h", "ehAlerta", "no issue yet: the entry screen reads the kind"),
     # order entry and invoicing: every check the buttons promise, totals that add up
-    **_rotinas("billing/orderentry/SeriaisEntrada.h", "FConfereReservasSeriais FConfereSerie FHaNumSerieNoEstoque "
-               "FHaPermutaVendida PExcluiPermuta", "122"),
-    **_rotinas("billing/orderentry/LotesEntrada.h", "FItemControlaLote FVerificaLotePedidoC", "122"),
-    **_rotinas("billing/orderentry/KitsEntrada.h", "FEstoqueKitsPedido", "122"),
+    **_rotinas("billing/orderentry/SeriaisEntrada.h", "FConfereSerie FHaNumSerieNoEstoque FHaPermutaVendida "
+               "PExcluiPermuta", "122"),
+    **_rotinas("billing/orderentry/LotesEntrada.h", "FItemControlaLote", "122"),
     **_rotinas("billing/orderentry/DevolucoesEntrada.h", "FLocalizaPedidoIDevol FVerificaDevolProduto "
                "FLocaLizaTrocaProduto", "122"),
     **_rotinas("billing/orderentry/ItensEntrada.h", "PFiltraPrazosCliente FExistePrazo", "122"),
