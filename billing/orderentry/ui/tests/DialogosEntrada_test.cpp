@@ -51,7 +51,9 @@ TEST_F(TelaDialogosEntrada, ObservacaoEmTresLinhas)
     std::array<QString, 3> linhas{S("PRIMEIRA"), S(""), S("TERCEIRA")};
     teste::quandoModal([&](QWidget *) {
         EXPECT_EQ(d.MObs->toPlainText(), S("PRIMEIRA\nTERCEIRA"));
-        EXPECT_TRUE(d.LbTab->isVisible());
+        // The hint follows the focus, which reaches the memo once the window is active: on a busy
+        // machine after the dialog shows.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return d.LbTab->isVisible(); }, 5000));
         d.MObs->setPlainText(S("UM\nDOIS\nTRES"));
         QTextCursor c = d.MObs->textCursor();
         c.movePosition(QTextCursor::End);
