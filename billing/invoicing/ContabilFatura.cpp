@@ -22,11 +22,6 @@ QString S(const char *s)
     return QString::fromUtf8(s);
 }
 
-QString normaliza(QString nome)
-{
-    return nome.trimmed().toUpper().remove(S("TAB_"));
-}
-
 // The order's row with the client's NOME after its own columns, as the formulas know it.
 db::Linha comNomeCliente(const db::Linha &pedido, const QString &nome)
 {
@@ -66,60 +61,13 @@ QString dataHora(const shell::Sessao &s)
 
 } // namespace
 
-const QStringList &DadosFormulaFatura::nomes()
+DadosFormulaFatura::DadosFormulaFatura()
+    : shell::DadosFormula(
+          {{S("NFSAIDC"), S("PEDIDOC"), S("PEDIDOI"), S("CLIENTE"), S("CDOPERC"), S("PARACAD")},
+           {S("COMPCLIENTE")},
+           S("DadosFormulaFatura: conjunto fora da lista: "),
+           true})
 {
-    static const QStringList n = {S("NFSAIDC"), S("PEDIDOC"), S("PEDIDOI"),
-                                  S("CLIENTE"), S("CDOPERC"), S("PARACAD")};
-    return n;
-}
-
-void DadosFormulaFatura::define(const QString &nome, const db::Resultado &linhas)
-{
-    const QString n = normaliza(nome);
-    if (!nomes().contains(n))
-        throw db::ErroUso(S("DadosFormulaFatura: conjunto fora da lista: ") + nome);
-    if (linhas.vazio())
-        m_linhas.erase(n);
-    else
-        m_linhas.insert_or_assign(n, linhas.primeira());
-}
-
-void DadosFormulaFatura::defineLinha(const QString &nome, const db::Linha &linha)
-{
-    const QString n = normaliza(nome);
-    if (!nomes().contains(n))
-        throw db::ErroUso(S("DadosFormulaFatura: conjunto fora da lista: ") + nome);
-    m_linhas.insert_or_assign(n, linha);
-}
-
-const db::Linha *DadosFormulaFatura::linha(const QString &nome) const
-{
-    const auto it = m_linhas.find(normaliza(nome));
-    return it == m_linhas.end() ? nullptr : &it->second;
-}
-
-shell::IdentificadorFormula DadosFormulaFatura::identificador() const
-{
-    return shell::identificadorTabelas([this](const QString &tabela) { return linha(tabela); });
-}
-
-void DadosFormulaFatura::defineContasCliente(const db::Resultado &compCliente)
-{
-    if (compCliente.vazio())
-        m_compCliente.reset();
-    else
-        m_compCliente = compCliente.primeira();
-}
-
-shell::CampoDoForm DadosFormulaFatura::campoDoForm() const
-{
-    return [this](const QString &tabela, const QString &campo) -> std::optional<db::Valor> {
-        const QString t = normaliza(tabela), f = campo.trimmed();
-        const db::Linha *l = t == u"COMPCLIENTE" ? (m_compCliente ? &*m_compCliente : nullptr) : linha(t);
-        if (!l || f.isEmpty() || !l->temColuna(f))
-            return std::nullopt;
-        return l->valor(f);
-    };
 }
 
 DadosFormulaFatura PAbreDadosFormulaFatura(db::Conexao &c, const EntradaContabilFatura &e)
@@ -227,9 +175,9 @@ void FVerifica_PeriodoLancCtb(db::Conexao &c, const QString &codEmpresa, const Q
 void PPosicionaPossiveisTabelasIntCtb(db::Conexao &c, const QString &codEmpresa, const QString &codCliente,
                                       DadosFormulaFatura &dados)
 {
-    dados.defineContasCliente(
-        c.consultar(S("SELECT * FROM COMPCLIENTE WHERE CODEMPRESA = :E AND CODCLIENTE = :C"),
-                    {{S("E"), codEmpresa}, {S("C"), codCliente}}));
+    dados.define(S("COMPCLIENTE"),
+                 c.consultar(S("SELECT * FROM COMPCLIENTE WHERE CODEMPRESA = :E AND CODCLIENTE = :C"),
+                             {{S("E"), codEmpresa}, {S("C"), codCliente}}));
 }
 
 struct ContextoLancamento

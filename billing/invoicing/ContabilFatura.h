@@ -2,6 +2,7 @@
 
 #include "shell/db/Conexao.h"
 #include "shell/financeiro/Contabil.h"
+#include "shell/financeiro/DadosFormula.h"
 #include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
@@ -9,7 +10,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <map>
 #include <optional>
 
 // The accounting entries of an invoicing (FGerarContabil): the operation's integration lines
@@ -36,24 +36,12 @@ inline const QString kMsgFalhaContabilNF = QStringLiteral("Não foi possível ge
 // The rows a formula may name, each by its data set: the invoice header (NFSAIDC), the order (PEDIDOC
 // with the client's NOME), the item the invoicing left current (PEDIDOI), the client (CLIENTE), the
 // operation (CDOPERC) and the general parameters (PARACAD). Only these: a formula reads their fields
-// and can name no other table, nor reach the database.
-class DadosFormulaFatura
+// and can name no other table, nor reach the database. The accounts' "AT" aliases read these rows
+// and the client's accounts of the entries' company (COMPCLIENTE).
+class DadosFormulaFatura : public shell::DadosFormula
 {
 public:
-    static const QStringList &nomes();
-    // A name outside the list throws db::ErroUso; an empty result leaves the set without a row.
-    void define(const QString &nome, const db::Resultado &linhas);
-    void defineLinha(const QString &nome, const db::Linha &linha);
-    const db::Linha *linha(const QString &nome) const;
-    shell::IdentificadorFormula identificador() const;
-    // The accounts' "AT" aliases read these rows and the client's accounts of the entries' company
-    // (COMPCLIENTE).
-    shell::CampoDoForm campoDoForm() const;
-    void defineContasCliente(const db::Resultado &compCliente);
-
-private:
-    std::map<QString, db::Linha> m_linhas;
-    std::optional<db::Linha> m_compCliente;
+    DadosFormulaFatura();
 };
 
 // What the invoicing hands its accounting, after its last invoice.

@@ -96,61 +96,16 @@ void gravaLancamento(db::Conexao &c, const shell::Sessao &s, const ParametrosCon
 
 } // namespace
 
-const QStringList &DadosContabeis::nomes()
+DadosContabeis::DadosContabeis()
+    : shell::DadosFormula(
+          {{QStringLiteral("CREDITOS"), QStringLiteral("ENCEFAT"), QStringLiteral("CONVENCEFAT"),
+            QStringLiteral("FINANCIAMENTO"), QStringLiteral("COMPPLANOSFINANC"),
+            QStringLiteral("COMPCLIENTE"), QStringLiteral("COMPCHEQUE"), QStringLiteral("COMPRECEBER"),
+            QStringLiteral("MOVIBAN"), QStringLiteral("CONTAS"), QStringLiteral("CARTCON"),
+            QStringLiteral("COMPCARTCON"), QStringLiteral("PEDIDOC")},
+           {},
+           QStringLiteral("DadosContabeis: conjunto fora do registro: ")})
 {
-    // The closing's data sets and the order's header.
-    static const QStringList n = {
-        QStringLiteral("CREDITOS"),      QStringLiteral("ENCEFAT"),          QStringLiteral("CONVENCEFAT"),
-        QStringLiteral("FINANCIAMENTO"), QStringLiteral("COMPPLANOSFINANC"), QStringLiteral("COMPCLIENTE"),
-        QStringLiteral("COMPCHEQUE"),    QStringLiteral("COMPRECEBER"),      QStringLiteral("MOVIBAN"),
-        QStringLiteral("CONTAS"),        QStringLiteral("CARTCON"),          QStringLiteral("COMPCARTCON"),
-        QStringLiteral("PEDIDOC")};
-    return n;
-}
-
-void DadosContabeis::define(const QString &nome, const db::Resultado &linhas)
-{
-    if (linhas.vazio()) {
-        if (!nomes().contains(nome.toUpper()))
-            throw db::ErroUso(QStringLiteral("DadosContabeis: conjunto fora do registro: ") + nome);
-        remove(nome);
-        return;
-    }
-    defineLinha(nome, linhas.primeira());
-}
-
-void DadosContabeis::defineLinha(const QString &nome, const db::Linha &linha)
-{
-    const QString n = nome.toUpper();
-    if (!nomes().contains(n))
-        throw db::ErroUso(QStringLiteral("DadosContabeis: conjunto fora do registro: ") + nome);
-    m_linhas.insert_or_assign(n, linha);
-}
-
-void DadosContabeis::remove(const QString &nome)
-{
-    m_linhas.erase(nome.toUpper());
-}
-
-const db::Linha *DadosContabeis::linha(const QString &nome) const
-{
-    const auto it = m_linhas.find(nome.toUpper());
-    return it == m_linhas.end() ? nullptr : &it->second;
-}
-
-shell::IdentificadorFormula DadosContabeis::identificador() const
-{
-    return shell::identificadorTabelas([this](const QString &tabela) { return linha(tabela); });
-}
-
-shell::CampoDoForm DadosContabeis::campoDoForm() const
-{
-    return [this](const QString &tabela, const QString &campo) -> std::optional<db::Valor> {
-        const db::Linha *l = linha(tabela);
-        if (!l || campo.trimmed().isEmpty() || !l->temColuna(campo.trimmed()))
-            return std::nullopt;
-        return l->valor(campo.trimmed());
-    };
 }
 
 DadosContabeis PAbreDadosContabeis(db::Conexao &c, const EntradaDadosContabeis &e)

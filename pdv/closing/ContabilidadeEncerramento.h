@@ -5,6 +5,7 @@
 
 #include "shell/db/Conexao.h"
 #include "shell/financeiro/Contabil.h"
+#include "shell/financeiro/DadosFormula.h"
 #include "shell/nucleo/Recusa.h"
 #include "shell/texto/Decimal.h"
 
@@ -12,7 +13,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <map>
 #include <vector>
 
 // The accounting entries of a closed sale (PIntegraContabilidade): configured per branch and
@@ -31,25 +31,11 @@ inline const QString kMsgFalhaExtracaoContabil =
     QStringLiteral("Não foi possivel extrair os dados para a Contabilidade!");
 inline const QString kMsgFalhaNumOrdCtb = QStringLiteral("Não foi possivel gravar o NumOrdCtb no Pedido!");
 
-// The data sets a formula may name, each on its current row. Only the names of the registry are
-// taken, so a formula reaches nothing else of the database or the program.
-class DadosContabeis
+// The data sets the closing's formulas may name, the order's header among them.
+class DadosContabeis : public shell::DadosFormula
 {
 public:
-    // The registry, in upper case.
-    static const QStringList &nomes();
-    // The data set on its first row (none when empty); a name outside the registry throws db::ErroUso.
-    void define(const QString &nome, const db::Resultado &linhas);
-    void defineLinha(const QString &nome, const db::Linha &linha);
-    void remove(const QString &nome);
-    const db::Linha *linha(const QString &nome) const;
-    // FIdentificadorFormula: TAB_<data set>.<field> over the rows above.
-    shell::IdentificadorFormula identificador() const;
-    // The mapping rows' "AT" fields read here too.
-    shell::CampoDoForm campoDoForm() const;
-
-private:
-    std::map<QString, db::Linha> m_linhas;
+    DadosContabeis();
 };
 
 // What PAbreDadosContabeis reads besides the order written.
