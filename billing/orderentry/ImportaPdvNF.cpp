@@ -26,16 +26,21 @@ namespace faturamento {
 namespace {
 
 using importacao::confirmaCfops;
+using importacao::daRecusa;
+using importacao::FCfopDoProduto;
+using importacao::FChecaClienteFonte;
+using importacao::FConfereClienteFonte;
+using importacao::FConfereMesmoCliente;
+using importacao::FGravaImportacao;
+using importacao::FMostraImportado;
+using importacao::Fonte;
 using importacao::formata;
+using importacao::FRecusaFalha;
+using importacao::GravacaoImportacao;
+using importacao::PAvisaDescontoNegativo;
+using importacao::PAvisaVendedorEPrazo;
 using importacao::recusa;
 using importacao::S;
-
-ResultadoImportacao daRecusa(const shell::Recusa &x)
-{
-    ResultadoImportacao r;
-    static_cast<shell::Recusa &>(r) = x;
-    return r;
-}
 
 shell::Recusa podeImportar(OrderEntry &e, bool cupom)
 {
@@ -84,24 +89,6 @@ bool acima(const db::Linha &l, std::initializer_list<const char *> colunas)
     return false;
 }
 
-// The client of the source through the header's check, the import named in its CFOP warning.
-shell::Recusa checaCliente(OrderEntry &e, const QString &cliente, const QString &nota,
-                           std::vector<shell::Aviso> &avisos)
-{
-    e.cab.cliente.texto = cliente;
-    e.AvisoImportacao = nota;
-    const bool habilitado = e.cab.cliente.habilitado;
-    e.cab.cliente.habilitado = true;
-    ResultadoCampo r = CodClienteExit2(e, SaidaCampo::Gravacao);
-    e.cab.cliente.habilitado = habilitado;
-    e.AvisoImportacao.clear();
-    avisos.insert(avisos.end(), r.avisos.begin(), r.avisos.end());
-    r.avisos.clear();
-    if (r.recusada())
-        e.cab.cliente.texto.clear();
-    return r;
-}
-
 bool pedidoExiste(OrderEntry &e)
 {
     const QString n = e.cab.pedido.texto.trimmed();
@@ -112,41 +99,6 @@ bool pedidoExiste(OrderEntry &e)
                       "CODPEDIDO = :P"),
                     {{S("E"), e.sessao().CodEmpresaAtual}, {S("P"), shell::FZeroEsquerda(n, 8)}})
                 .vazio();
-}
-
-// The header and items in one unit (numbered when the number is drawn); `extras` writes the rest of
-// the import under the number. Throws the failure's text.
-QString grava(OrderEntry &e, const std::function<void(const QString &pedido)> &extras)
-{
-    db::Conexao &c = e.conexao();
-    const ParametrosEntrada &par = e.parametros();
-    const CabecalhoNf antes = e.cab;
-    auto unidade = [&](const QString &numero) {
-        shell::PExecutaUnidade(c, [&] {
-            e.cab = antes;
-            if (!numero.isEmpty())
-                e.cab.pedido.texto = numero;
-            e.opcaoCab = shell::ModoTela::Inclusao;
-            PGravaCamposPedidoC(e);
-            extras(e.cab.pedido.texto.trimmed());
-        });
-    };
-    const bool numera = par.numerarPedAuto == u"S" || (par.numerarPedAuto != u"N" && antes.pedido.vazio());
-    if (numera)
-        return FGravaPedidoNumerado(c, e.conexaoNf(), e.sessao().CodEmpresaAtual,
-                                    !par.numeracaoSemConferencia, unidade);
-    e.cab.pedido.texto = shell::FZeroEsquerda(antes.pedido.texto.trimmed(), 8);
-    const QString n = e.cab.pedido.texto;
-    e.cab.pedido.texto = antes.pedido.texto;
-    unidade(n);
-    return n;
-}
-
-void mostraPedido(OrderEntry &e, const QString &numero)
-{
-    e.FAbrePedidoC(numero);
-    e.opcaoCab = shell::ModoTela::Consulta;
-    e.VoltaConsCab();
 }
 
 } // namespace
@@ -220,66 +172,28 @@ DescontoRepartido FRepartaDescontoCupom(const Decimal &desconto, const Decimal &
     return {perc, desconto - perc * B / 100};
 }
 
-ResultadoImportacao FImportaPDV(OrderEntry &e, const std::function<bool(const QString &)> &pergunta,
-                                const PassosImportacao &passos)
+namespace {
+
+// A counter order's line as imported: net of the exchange order, one per product and grade.
+struct LinhaPdv
 {
-    const QString empresaPdv = e.CodEmpresaImpPDV(), numeroPdv = e.CodPedidoImpPDV();
-    e.defineImportacaoPDV({}, {}, {}); // consumed once, whatever comes of it
-    if (numeroPdv.trimmed().isEmpty())
-        return {};
-    db::Conexao &c = e.conexao();
-    const shell::Sessao &sessao = e.sessao();
-    const ParametrosEntrada &par = e.parametros();
-    const QString filial = sessao.CodEmpresaAtual;
-    const OperacaoNf op = e.operacao.value_or(OperacaoNf{});
-    std::vector<shell::Aviso> avisos;
-    auto falha = [&](ResultadoImportacao r) {
-        r.avisos.insert(r.avisos.begin(), avisos.begin(), avisos.end());
-        return r;
-    };
-    const bool geraRec = op.sim("GERAREC");
-    if (geraRec && FPDVUsouCredito(c, empresaPdv, numeroPdv))
-        return recusa(S("PDV não será importado, porque o pedido utilizou crédito do cliente."));
-    const db::Resultado pdvR = pedidos::FLe(c, pedidos::Tabela::Cabecalho, {empresaPdv, S("55"), numeroPdv});
-    if (pdvR.vazio())
-        return {};
-    const db::Linha pdv = pdvR.primeira();
-    const QString clientePdv = pdv.texto(u"CODCLIENTE").trimmed();
-    if (clientePdv.isEmpty())
-        return recusa(
-            S("O PDV que você deseja importar não é de um cliente cadastrado!\rVocê terá que colocar uma "
-              "código de cliente no PDV\rantes de fazer a importação."));
-    if (!e.cab.cliente.vazio() && shell::FZeroEsquerda(e.cab.cliente.texto.trimmed(), 8) != clientePdv)
-        return recusa(S("O cliente do PDV é diferente do cliente que você já informou!\rA importação não "
-                        "será efetuada!"));
-    if (geraRec) {
-        if (FPDVFormaNaoSuportada(c, empresaPdv, numeroPdv))
-            return recusa(
-                S("O pedido informado possui formas de pagamento que não são suportadas pela rotina de "
-                  "Digitação/Emissão de NF, por este motivo a sua importação não será permitida."));
-        const std::optional<cadastros::OperacaoCadastrada> opPdv =
-            cadastros::FOperacaoCadastrada(c, pdv.texto(u"CODOPER").trimmed());
-        if (opPdv && opPdv->geraRec.trimmed() == u"S" && FPDVReceberComOutraForma(c, empresaPdv, numeroPdv))
-            return recusa(S(
-                "O PDV não será importado, porque existe pagamento com receber e outra forma de pagamento."));
-    }
-    const QString tp = e.TipoOperacaoAtual;
-    if (shell::Recusa r =
-            FValidaItensOperacao(c, empresaPdv, numeroPdv, OrigemImportacao::PDV, {}, tp, par.usaNFSe))
-        return daRecusa(r);
-    // The items net of the exchange order, one line per product and grade (repeated lines summed).
-    struct Linha
-    {
-        QString codProd, codGrade, csosn;
-        Decimal quantidade, valor, desconto, comissao;
-    };
-    std::vector<Linha> linhas;
-    auto soma = [&](const QString &empresa, const QString &numero, int sinal) {
-        for (const db::Linha &i : pedidos::FLe(c, pedidos::Tabela::Itens, {empresa, S("55"), numero}, {},
+    QString codProd, codGrade, csosn;
+    Decimal quantidade, valor, desconto, comissao;
+};
+
+// The items net of the exchange order, one line per product and grade (repeated lines summed), each at
+// the weighted average of its unit price and discount.
+std::vector<LinhaPdv> linhasDoPdv(db::Conexao &c, const QString &empresa, const QString &numero,
+                                  const QString &troca)
+{
+    std::vector<LinhaPdv> linhas;
+    auto soma = [&](const QString &n, int sinal) {
+        for (const db::Linha &i : pedidos::FLe(c, pedidos::Tabela::Itens, {empresa, S("55"), n}, {},
                                                {S("CODPROD"), S("CODGRADE")})) {
             const QString prod = i.texto(u"CODPROD").trimmed(), grade = i.texto(u"CODGRADE").trimmed();
-            auto it = std::find_if(linhas.begin(), linhas.end(),
-                                   [&](const Linha &l) { return l.codProd == prod && l.codGrade == grade; });
+            auto it = std::find_if(linhas.begin(), linhas.end(), [&](const LinhaPdv &l) {
+                return l.codProd == prod && l.codGrade == grade;
+            });
             const Decimal q = i.decimal(u"QUANTIDADE");
             if (sinal < 0) {
                 if (it != linhas.end())
@@ -296,101 +210,102 @@ ResultadoImportacao FImportaPDV(OrderEntry &e, const std::function<bool(const QS
             }
         }
     };
-    soma(empresaPdv, numeroPdv, 1);
-    // The unit price and discount of the summed lines: their weighted averages.
-    for (Linha &l : linhas)
+    soma(numero, 1);
+    for (LinhaPdv &l : linhas)
         if (!l.quantidade.zero()) {
             l.valor = l.valor.dividido(l.quantidade, 6);
             l.desconto = l.desconto.dividido(l.quantidade, 6);
         }
-    if (const QString troca = pdv.texto(u"CODPEDIDOTROCA").trimmed(); !troca.isEmpty())
-        soma(empresaPdv, troca, -1);
-    // Stock of the items.
-    const QString acao = shell::FValorParametro(c, "PARATLM", "ACAONFSEMESTOQUE").trimmed();
-    const QString porFilial = shell::FValorParametro(c, "PARAFAT", "PRECOPORFILIAL");
-    if (op.sim("ATUALEST") && acao != u"I" && tp != u"A") {
-        ProdutosSemEstoque sem;
-        for (const Linha &l : linhas) {
-            if (l.codProd.startsWith(u'P') || l.codProd.startsWith(u'S') || l.quantidade <= Decimal())
-                continue;
-            FVerificaEst(c, filial, acao, tp, porFilial, {empresaPdv, numeroPdv}, l.codProd, l.codGrade,
-                         l.quantidade, sem);
-        }
-        avisos.insert(avisos.end(), sem.avisos.begin(), sem.avisos.end());
-        // What this import found short joins the entry's list (a later check of a product replaces it).
-        if (acao != u"B")
-            for (const ProdutoSemEstoque &l : sem.linhas)
-                e.ProdutosSemEst().PLogaQuantProd(l.codProd, l.quantidade, l.codGrade);
-        if (!sem.linhas.empty()) {
-            if (acao == u"A") {
-                avisos.push_back(
-                    {shell::TipoMensagem::Informacao,
-                     S("O(s) Produto(s): ") + sem.lista() + S("\r") +
-                         S("não possui(em) estoque suficiente para cobrir a demanda do pedido.")});
-            } else if (acao == u"B") {
-                return falha(recusa(
-                    S("A configuração da NF está para bloquear produto sem estoque.\rO(s) Produto(s): ") +
-                        sem.lista() + S("\r") +
-                        S("não possui(em) estoque suficiente e a importação será cancelada."),
-                    shell::TipoMensagem::Informacao));
-            } else if (acao == u"S") {
-                // One password for the list; what it releases lasts as long as the entry.
-                std::vector<QuantidadeProduto> lista;
-                for (const ProdutoSemEstoque &l : sem.linhas)
-                    lista.push_back({l.codProd, l.codGrade, l.quantidade});
-                const int decimais = shell::FValorParametro(c, "PARATLM", "DECIMAISQTDEDIGNF").toInt();
-                const bool liberada = e.ProdutosAutoriz().FAutorizQteProds(
-                    lista, decimais,
-                    [&](const QString &p) { return !pdv::FComponentesKitPadrao(c, p).empty(); },
-                    [&] {
-                        const QuantidadeProduto &q = lista.front();
-                        return passos.autorizaQuantidade &&
-                               passos.autorizaQuantidade(q.codProd, q.codGrade, q.quantidade);
-                    });
-                if (!liberada)
-                    return falha({});
-            }
-        }
+    if (!troca.isEmpty())
+        soma(troca, -1);
+    return linhas;
+}
+
+// The stock of the lines (PARATLM.ACAONFSEMESTOQUE): what is short is said, blocks the import or asks
+// one password for the list. A refusal when it stops, `importa` false when the release was not given.
+struct EstoquePdv
+{
+    std::optional<ResultadoImportacao> recusa;
+    bool importa = true;
+};
+EstoquePdv confereEstoquePdv(OrderEntry &e, const std::vector<LinhaPdv> &linhas, const QString &empresaPdv,
+                             const QString &numeroPdv, const QString &acao, const QString &porFilial,
+                             const PassosImportacao &passos, std::vector<shell::Aviso> &avisos)
+{
+    db::Conexao &c = e.conexao();
+    const QString tp = e.TipoOperacaoAtual;
+    ProdutosSemEstoque sem;
+    for (const LinhaPdv &l : linhas) {
+        if (l.codProd.startsWith(u'P') || l.codProd.startsWith(u'S') || l.quantidade <= Decimal())
+            continue;
+        FVerificaEst(c, e.sessao().CodEmpresaAtual, acao, tp, porFilial, {empresaPdv, numeroPdv}, l.codProd,
+                     l.codGrade, l.quantidade, sem);
     }
-    const QString vendedorPdv = pdv.texto(u"CODVENDEDOR").trimmed(),
-                  prazoPdv = pdv.texto(u"CODPRAZO").trimmed();
-    if (!e.cab.vendedor.vazio() && e.cab.vendedor.texto.trimmed() != vendedorPdv)
-        avisos.push_back(
-            {shell::TipoMensagem::Aviso, S("O vendedor do PDV é diferente do vendedor que você já "
-                                           "informou!\rO sistema irá considerar o vendedor do PDV!")});
-    if (!e.cab.prazo.vazio() && !prazoPdv.isEmpty() && e.cab.prazo.texto.trimmed() != prazoPdv)
-        avisos.push_back(
-            {shell::TipoMensagem::Aviso,
-             S("O prazo do PDV é diferente do prazo que você já informou!\rO sistema irá considerar o "
-               "prazo do PDV!")});
-    if (!pdv.decimal(u"VLRACRESCIMO").zero() &&
-        !(pergunta &&
-          pergunta(S("O PDV informado possui acréscimo. Este acréscimo NÃO será importado.\rDeseja importar "
-                     "o PDV mesmo assim?"))))
-        return falha({});
-    const Decimal dv = pdv.decimal(u"DESCONTOVLR"), dp = pdv.decimal(u"DESCONTOPERC");
-    if (dv < Decimal() || dp < Decimal())
+    avisos.insert(avisos.end(), sem.avisos.begin(), sem.avisos.end());
+    // What this import found short joins the entry's list (a later check of a product replaces it).
+    if (acao != u"B")
+        for (const ProdutoSemEstoque &l : sem.linhas)
+            e.ProdutosSemEst().PLogaQuantProd(l.codProd, l.quantidade, l.codGrade);
+    if (sem.linhas.empty())
+        return {};
+    if (acao == u"A") {
         avisos.push_back({shell::TipoMensagem::Informacao,
-                          S("O desconto informado no PDV é negativo. Esse desconto será desconsiderado.")});
-    if (!pdv.texto(u"CODPEDIDOVENDA").trimmed().isEmpty())
-        return falha(recusa(
-            S("O PDV Informado é apenas de controle interno do sistema para a troca de mercadorias.")));
-    if (shell::Recusa r = checaCliente(
-            e, clientePdv, S("A importação do PDV ") + numeroPdv + S(" não será efetuada."), avisos))
-        return falha(daRecusa(r));
-    if (pedidoExiste(e))
-        return falha(recusa(kMsgPedidoExisteBanco));
-    // The header from the counter order.
+                          S("O(s) Produto(s): ") + sem.lista() + S("\r") +
+                              S("não possui(em) estoque suficiente para cobrir a demanda do pedido.")});
+    } else if (acao == u"B") {
+        return {recusa(S("A configuração da NF está para bloquear produto sem estoque.\rO(s) Produto(s): ") +
+                           sem.lista() + S("\r") +
+                           S("não possui(em) estoque suficiente e a importação será cancelada."),
+                       shell::TipoMensagem::Informacao),
+                false};
+    } else if (acao == u"S") {
+        // One password for the list; what it releases lasts as long as the entry.
+        std::vector<QuantidadeProduto> lista;
+        for (const ProdutoSemEstoque &l : sem.linhas)
+            lista.push_back({l.codProd, l.codGrade, l.quantidade});
+        const int decimais = shell::FValorParametro(c, "PARATLM", "DECIMAISQTDEDIGNF").toInt();
+        const bool liberada = e.ProdutosAutoriz().FAutorizQteProds(
+            lista, decimais, [&](const QString &p) { return !pdv::FComponentesKitPadrao(c, p).empty(); },
+            [&] {
+                const QuantidadeProduto &q = lista.front();
+                return passos.autorizaQuantidade &&
+                       passos.autorizaQuantidade(q.codProd, q.codGrade, q.quantidade);
+            });
+        if (!liberada)
+            return {std::nullopt, false};
+    }
+    return {};
+}
+
+// The payment checks of a counter order brought in by an operation that makes receivables.
+std::optional<ResultadoImportacao> conferePagamentosPdv(db::Conexao &c, const db::Linha &pdv,
+                                                        const QString &empresaPdv, const QString &numeroPdv)
+{
+    if (FPDVFormaNaoSuportada(c, empresaPdv, numeroPdv))
+        return recusa(S("O pedido informado possui formas de pagamento que não são suportadas pela rotina de "
+                        "Digitação/Emissão de NF, por este motivo a sua importação não será permitida."));
+    const std::optional<cadastros::OperacaoCadastrada> opPdv =
+        cadastros::FOperacaoCadastrada(c, pdv.texto(u"CODOPER").trimmed());
+    if (opPdv && opPdv->geraRec.trimmed() == u"S" && FPDVReceberComOutraForma(c, empresaPdv, numeroPdv))
+        return recusa(
+            S("O PDV não será importado, porque existe pagamento com receber e outra forma de pagamento."));
+    return std::nullopt;
+}
+
+// The header from the counter order; one that closed a service order keeps its instalments under it.
+void cabecalhoDoPdv(OrderEntry &e, const db::Linha &pdv, const Fonte &fonte, const QString &empresaPdv,
+                    const QString &numeroPdv, const Decimal &dv, const Decimal &dp)
+{
+    db::Conexao &c = e.conexao();
     if (!pdv.texto(u"CODTVENDA").trimmed().isEmpty())
         e.cab.tipoVenda.texto = pdv.texto(u"CODTVENDA").trimmed();
     e.cab.transportadora.texto = pdv.texto(u"CODTRANSPT").trimmed();
-    e.cab.prazo.texto = prazoPdv;
-    e.cab.vendedor.texto = vendedorPdv;
+    e.cab.prazo.texto = fonte.prazo;
+    e.cab.vendedor.texto = fonte.vendedor;
     e.cab.descontoVlr.texto = formata(dv > Decimal() ? dv : Decimal());
     e.cab.descontoPerc.texto = formata(dp > Decimal() ? dp : Decimal());
-    // A counter order that closed a service order keeps its instalments under the service order.
     QString idOS;
-    shell::FIdOrdemServico(c, S("55"), numeroPdv, clientePdv, empresaPdv, idOS);
+    shell::FIdOrdemServico(c, S("55"), numeroPdv, fonte.cliente, empresaPdv, idOS);
     const db::Resultado parc =
         pedidos::FLe(c, pedidos::Tabela::Parcelas,
                      {empresaPdv, idOS.isEmpty() ? S("55") : S("OS"),
@@ -406,6 +321,139 @@ ResultadoImportacao FImportaPDV(OrderEntry &e, const std::function<bool(const QS
     e.ObsPedido2 = pdv.texto(u"OBSERVACAO2").trimmed();
     e.ObsPedido3 = pdv.texto(u"OBSERVACAO3").trimmed();
     e.cab.observacao.texto = e.ObsPedido1;
+}
+
+// What the counter order's transaction writes besides the header: the counter order marked, the
+// order's import fields, each item with its kit components, prescriptions and descriptions.
+void gravaPdv(OrderEntry &e, const db::Linha &pdv, const QString &empresaPdv, const QString &numeroPdv,
+              const QString &clientePdv, const std::vector<ItemImportado> &itens, bool receituario, bool tres,
+              const PassosImportacao &passos, const QString &pedido)
+{
+    db::Conexao &c = e.conexao();
+    const QString filial = e.sessao().CodEmpresaAtual;
+    const Decimal frete = pdv.decimal(u"FRETE");
+    const db::EscopoTransacao escopo(c, S("FImportaPDV"));
+    pedidos::FAltera(escopo, pedidos::Tabela::Cabecalho, {empresaPdv, S("55"), numeroPdv},
+                     {{S("STATUSPEDIDO"), S("02")}});
+    pedidos::FAltera(escopo, pedidos::Tabela::Cabecalho, {filial, S("51"), pedido},
+                     {{S("FRETE"), frete},
+                      {S("TIPOFRETE"), frete.zero() ? S("1") : S("2")},
+                      {S("CODPEDIDOIMPORTADO"), numeroPdv},
+                      {S("CODEMPRESAIMPORTADO"), empresaPdv},
+                      {S("TIPOPEDIDOIMPORTADO"), S("55")},
+                      {S("VLRACRESCIMO"), std::int64_t(0)},
+                      {S("OBSERVACAO1"), pdv.valor(u"OBSERVACAO1")},
+                      {S("OBSERVACAO2"), pdv.valor(u"OBSERVACAO2")},
+                      {S("OBSERVACAO3"), pdv.valor(u"OBSERVACAO3")}});
+    TotaisAdiados totais(c, filial, pedido, clientePdv);
+    for (const ItemImportado &i : itens) {
+        for (const db::Linha &k :
+             c.consultar(S("SELECT CODPROD, QUANTIDADE, PRECOUNIT FROM PEDIDOIKIT WHERE CODEMPRESA = "
+                           ":E AND CODPEDIDO = "
+                           ":P AND TIPOPEDIDO = '55' AND CODKIT = :K"),
+                         {{S("E"), empresaPdv}, {S("P"), numeroPdv}, {S("K"), i.codProd}}))
+            c.executar(S("INSERT INTO BAIXANF (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODKIT, CODPROD, "
+                         "QUANTIDADE, "
+                         "PRECOVENDA) VALUES (:E, '51', :P, :K, :C, :Q, :V)"),
+                       {{S("E"), filial},
+                        {S("P"), pedido},
+                        {S("K"), i.codProd},
+                        {S("C"), k.texto(u"CODPROD").trimmed()},
+                        {S("Q"), k.valor(u"QUANTIDADE")},
+                        {S("V"), k.valor(u"PRECOUNIT")}});
+        if (receituario)
+            c.executar(S("INSERT INTO PEDIDOIRECEITUARIO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, "
+                         "CODGRADE, "
+                         "NUMRECEITUARIO) SELECT :E, '51', :P, CODPROD, CODGRADE, NUMRECEITUARIO FROM "
+                         "PEDIDOIRECEITUARIO WHERE CODEMPRESA = :EO AND TIPOPEDIDO = '55' AND CODPEDIDO = "
+                         ":PO "
+                         "AND CODPROD = :PR AND CODGRADE = :G"),
+                       {{S("E"), filial},
+                        {S("P"), pedido},
+                        {S("EO"), empresaPdv},
+                        {S("PO"), numeroPdv},
+                        {S("PR"), i.codProd},
+                        {S("G"), i.codGrade}});
+        PInsereItemImportado(c, filial, pedido, clientePdv, i);
+        PCopiaDescricaoPrdNCad(c, {empresaPdv, S("55"), numeroPdv}, {filial, S("51"), pedido}, i.codProd,
+                               tres);
+        if (e.parametros().usarLog)
+            shell::PGravaMovLog(c, e.sessao(), S("PEDIDOI"),
+                                filial + S("51") + pedido + clientePdv + i.codProd, S("I"));
+    }
+    totais.totaliza();
+    if (passos.falhaTeste)
+        passos.falhaTeste();
+}
+
+} // namespace
+
+ResultadoImportacao FImportaPDV(OrderEntry &e, const std::function<bool(const QString &)> &pergunta,
+                                const PassosImportacao &passos)
+{
+    const QString empresaPdv = e.CodEmpresaImpPDV(), numeroPdv = e.CodPedidoImpPDV();
+    e.defineImportacaoPDV({}, {}, {}); // consumed once, whatever comes of it
+    if (numeroPdv.trimmed().isEmpty())
+        return {};
+    db::Conexao &c = e.conexao();
+    const ParametrosEntrada &par = e.parametros();
+    const QString filial = e.sessao().CodEmpresaAtual;
+    const OperacaoNf op = e.operacao.value_or(OperacaoNf{});
+    std::vector<shell::Aviso> avisos;
+    auto falha = [&](ResultadoImportacao r) {
+        r.avisos.insert(r.avisos.begin(), avisos.begin(), avisos.end());
+        return r;
+    };
+    const bool geraRec = op.sim("GERAREC");
+    if (geraRec && FPDVUsouCredito(c, empresaPdv, numeroPdv))
+        return recusa(S("PDV não será importado, porque o pedido utilizou crédito do cliente."));
+    const db::Resultado pdvR = pedidos::FLe(c, pedidos::Tabela::Cabecalho, {empresaPdv, S("55"), numeroPdv});
+    if (pdvR.vazio())
+        return {};
+    const db::Linha pdv = pdvR.primeira();
+    const Fonte fonte{S("PDV"), kMsgErroImportacaoPdv, pdv.texto(u"CODCLIENTE").trimmed(),
+                      pdv.texto(u"CODVENDEDOR").trimmed(), pdv.texto(u"CODPRAZO").trimmed()};
+    const QString &clientePdv = fonte.cliente;
+    if (std::optional<ResultadoImportacao> r = FConfereClienteFonte(e, fonte))
+        return *r;
+    if (geraRec)
+        if (std::optional<ResultadoImportacao> r = conferePagamentosPdv(c, pdv, empresaPdv, numeroPdv))
+            return *r;
+    const QString tp = e.TipoOperacaoAtual;
+    if (shell::Recusa r =
+            FValidaItensOperacao(c, empresaPdv, numeroPdv, OrigemImportacao::PDV, {}, tp, par.usaNFSe))
+        return daRecusa(r);
+    const std::vector<LinhaPdv> linhas =
+        linhasDoPdv(c, empresaPdv, numeroPdv, pdv.texto(u"CODPEDIDOTROCA").trimmed());
+    // Stock of the items.
+    const QString acao = shell::FValorParametro(c, "PARATLM", "ACAONFSEMESTOQUE").trimmed();
+    const QString porFilial = shell::FValorParametro(c, "PARAFAT", "PRECOPORFILIAL");
+    if (op.sim("ATUALEST") && acao != u"I" && tp != u"A") {
+        const EstoquePdv estoque =
+            confereEstoquePdv(e, linhas, empresaPdv, numeroPdv, acao, porFilial, passos, avisos);
+        if (estoque.recusa)
+            return falha(*estoque.recusa);
+        if (!estoque.importa)
+            return falha({});
+    }
+    PAvisaVendedorEPrazo(e, fonte, avisos);
+    if (!pdv.decimal(u"VLRACRESCIMO").zero() &&
+        !(pergunta &&
+          pergunta(S("O PDV informado possui acréscimo. Este acréscimo NÃO será importado.\rDeseja importar "
+                     "o PDV mesmo assim?"))))
+        return falha({});
+    const Decimal dv = pdv.decimal(u"DESCONTOVLR"), dp = pdv.decimal(u"DESCONTOPERC");
+    if (dv < Decimal() || dp < Decimal())
+        PAvisaDescontoNegativo(fonte, avisos);
+    if (!pdv.texto(u"CODPEDIDOVENDA").trimmed().isEmpty())
+        return falha(recusa(
+            S("O PDV Informado é apenas de controle interno do sistema para a troca de mercadorias.")));
+    if (shell::Recusa r = FChecaClienteFonte(
+            e, clientePdv, S("A importação do PDV ") + numeroPdv + S(" não será efetuada."), avisos))
+        return falha(daRecusa(r));
+    if (pedidoExiste(e))
+        return falha(recusa(kMsgPedidoExisteBanco));
+    cabecalhoDoPdv(e, pdv, fonte, empresaPdv, numeroPdv, dv, dp);
     // The items with their taxes and CFOP: a CFOP missing for a CST stops before anything is written.
     ImpostosImportacao impostos(c, e, clientePdv);
     const bool importaCfop = shell::FParametroSim(c, "PARANF", "IMPORTACFOPORCPDV");
@@ -413,7 +461,7 @@ ResultadoImportacao FImportaPDV(OrderEntry &e, const std::function<bool(const QS
     const bool doisCfops = e.CFOPItemObrigatorio || !e.cab.cfopCabec.mid(5, 1).trimmed().isEmpty();
     std::vector<ItemImportado> itens;
     try {
-        for (const Linha &l : linhas) {
+        for (const LinhaPdv &l : linhas) {
             if (l.quantidade <= Decimal())
                 continue;
             const std::optional<db::Linha> p = produtos::FProdutoVenda(c, filial, porFilial, l.codProd);
@@ -426,12 +474,8 @@ ResultadoImportacao FImportaPDV(OrderEntry &e, const std::function<bool(const QS
             it.comissaoPerc = l.comissao;
             it.impostos = impostos.carrega(l.codProd, l.quantidade, l.valor);
             it.cfop = PDefineCFOPPorCST(c, it.impostos.ct, op.coluna("NOP"), op.coluna("NOP2"), l.codProd);
-            if (importaCfop && doisCfops && p) {
-                const QString cfopProduto = e.colunaCliente("ESTADO") != sessao.UFFilialAtual.trimmed()
-                                                ? p->texto(u"CFOPFORAUF")
-                                                : p->texto(u"CFOPDENTROUF");
-                it.cfop = FCFOPPadraoProduto(cfopProduto, e.cab.cfopCabec, e.cab.cfopCabec2);
-            }
+            if (importaCfop && doisCfops && p)
+                it.cfop = FCfopDoProduto(e, *p);
             it.csosn = l.csosn.isEmpty() ? it.impostos.codCsosn : l.csosn;
             it.unidade = p ? p->texto(u"UNIDADESAIDA").trimmed() : QString();
             it.precoTabela = p ? p->decimal(u"PRECO") : Decimal();
@@ -439,89 +483,19 @@ ResultadoImportacao FImportaPDV(OrderEntry &e, const std::function<bool(const QS
             itens.push_back(it);
         }
     } catch (const shell::ErroNegocio &x) {
-        ResultadoImportacao r = recusa(kMsgErroImportacaoPdv + x.texto());
-        r.cancelaCabecalho = true;
-        return falha(r);
+        return falha(FRecusaFalha(fonte, x.texto()));
     }
     if (importaCfop && doisCfops)
         confirmaCfops(e, itens, passos);
     const bool receituario = shell::FParametroSim(c, "PARAFAT", "CONTROLERECEITUARIO");
     const bool tres = shell::FParametroSim(c, "PARANF", "PRODUTO3DESCRICOES");
-    const Decimal frete = pdv.decimal(u"FRETE");
-    QString numero;
-    const CabecalhoNf antes = e.cab;
-    try {
-        numero = grava(e, [&](const QString &pedido) {
-            const db::EscopoTransacao escopo(c, S("FImportaPDV"));
-            pedidos::FAltera(escopo, pedidos::Tabela::Cabecalho, {empresaPdv, S("55"), numeroPdv},
-                             {{S("STATUSPEDIDO"), S("02")}});
-            pedidos::FAltera(escopo, pedidos::Tabela::Cabecalho, {filial, S("51"), pedido},
-                             {{S("FRETE"), frete},
-                              {S("TIPOFRETE"), frete.zero() ? S("1") : S("2")},
-                              {S("CODPEDIDOIMPORTADO"), numeroPdv},
-                              {S("CODEMPRESAIMPORTADO"), empresaPdv},
-                              {S("TIPOPEDIDOIMPORTADO"), S("55")},
-                              {S("VLRACRESCIMO"), std::int64_t(0)},
-                              {S("OBSERVACAO1"), pdv.valor(u"OBSERVACAO1")},
-                              {S("OBSERVACAO2"), pdv.valor(u"OBSERVACAO2")},
-                              {S("OBSERVACAO3"), pdv.valor(u"OBSERVACAO3")}});
-            TotaisAdiados totais(c, filial, pedido, clientePdv);
-            for (const ItemImportado &i : itens) {
-                for (const db::Linha &k :
-                     c.consultar(S("SELECT CODPROD, QUANTIDADE, PRECOUNIT FROM PEDIDOIKIT WHERE CODEMPRESA = "
-                                   ":E AND CODPEDIDO = "
-                                   ":P AND TIPOPEDIDO = '55' AND CODKIT = :K"),
-                                 {{S("E"), empresaPdv}, {S("P"), numeroPdv}, {S("K"), i.codProd}}))
-                    c.executar(S("INSERT INTO BAIXANF (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODKIT, CODPROD, "
-                                 "QUANTIDADE, "
-                                 "PRECOVENDA) VALUES (:E, '51', :P, :K, :C, :Q, :V)"),
-                               {{S("E"), filial},
-                                {S("P"), pedido},
-                                {S("K"), i.codProd},
-                                {S("C"), k.texto(u"CODPROD").trimmed()},
-                                {S("Q"), k.valor(u"QUANTIDADE")},
-                                {S("V"), k.valor(u"PRECOUNIT")}});
-                if (receituario)
-                    c.executar(
-                        S("INSERT INTO PEDIDOIRECEITUARIO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, "
-                          "CODGRADE, "
-                          "NUMRECEITUARIO) SELECT :E, '51', :P, CODPROD, CODGRADE, NUMRECEITUARIO FROM "
-                          "PEDIDOIRECEITUARIO WHERE CODEMPRESA = :EO AND TIPOPEDIDO = '55' AND CODPEDIDO = "
-                          ":PO "
-                          "AND CODPROD = :PR AND CODGRADE = :G"),
-                        {{S("E"), filial},
-                         {S("P"), pedido},
-                         {S("EO"), empresaPdv},
-                         {S("PO"), numeroPdv},
-                         {S("PR"), i.codProd},
-                         {S("G"), i.codGrade}});
-                PInsereItemImportado(c, filial, pedido, clientePdv, i);
-                PCopiaDescricaoPrdNCad(c, {empresaPdv, S("55"), numeroPdv}, {filial, S("51"), pedido},
-                                       i.codProd, tres);
-                if (par.usarLog)
-                    shell::PGravaMovLog(c, sessao, S("PEDIDOI"),
-                                        filial + S("51") + pedido + clientePdv + i.codProd, S("I"));
-            }
-            totais.totaliza();
-            if (passos.falhaTeste)
-                passos.falhaTeste();
+    const GravacaoImportacao gravado = FGravaImportacao(
+        e, fonte, shell::FZeroEsquerda(e.cab.pedido.texto.trimmed(), 8), [&](const QString &pedido) {
+            gravaPdv(e, pdv, empresaPdv, numeroPdv, clientePdv, itens, receituario, tres, passos, pedido);
         });
-    } catch (const shell::ErroNegocio &x) {
-        e.cab = antes;
-        ResultadoImportacao r = recusa(kMsgErroImportacaoPdv + x.texto());
-        r.cancelaCabecalho = true;
-        return falha(r);
-    } catch (const db::ErroBanco &x) {
-        e.cab = antes;
-        ResultadoImportacao r = recusa(kMsgErroImportacaoPdv + x.mensagem());
-        r.cancelaCabecalho = true;
-        return falha(r);
-    }
-    mostraPedido(e, numero);
-    ResultadoImportacao r;
-    r.avisos = avisos;
-    r.importado = true;
-    return r;
+    if (gravado.recusa)
+        return falha(*gravado.recusa);
+    return FMostraImportado(e, gravado.numero, avisos);
 }
 
 ResultadoImportacao FImportaECF(OrderEntry &e, const PassosImportacao &passos)
@@ -562,27 +536,20 @@ ResultadoImportacao FImportaECF(OrderEntry &e, const PassosImportacao &passos)
     if (linhas.vazio())
         return recusa(S("Cupom não encontrado."), shell::TipoMensagem::Informacao);
     const db::Linha &cab = linhas.primeira();
-    const QString clienteCupom = cab.texto(u"CODCLIENTE").trimmed();
+    Fonte fonte{S("ECF"), kMsgErroImportacaoEcf, cab.texto(u"CODCLIENTE").trimmed(),
+                cab.texto(u"CODVENDEDOR").trimmed(), cab.texto(u"CODPRAZO").trimmed()};
+    fonte.cancelaCabecalho = false;
+    const QString &clienteCupom = fonte.cliente, &vendedor = fonte.vendedor, &prazo = fonte.prazo;
     if (clienteCupom.isEmpty())
         return recusa(S("O cupom fiscal que você deseja importar não é de um cliente cadastrado!"));
-    if (!e.cab.cliente.vazio() && shell::FZeroEsquerda(e.cab.cliente.texto.trimmed(), 8) != clienteCupom)
-        return recusa(S("O cliente do ECF é diferente do cliente que você já informou!\rA importação não "
-                        "será efetuada!"));
-    if (shell::Recusa r = checaCliente(e, clienteCupom, S("A importação do ECF não será efetuada."), avisos))
+    if (std::optional<ResultadoImportacao> r = FConfereMesmoCliente(e, fonte))
+        return *r;
+    if (shell::Recusa r =
+            FChecaClienteFonte(e, clienteCupom, S("A importação do ECF não será efetuada."), avisos))
         return falha(daRecusa(r));
-    const QString vendedor = cab.texto(u"CODVENDEDOR").trimmed(), prazo = cab.texto(u"CODPRAZO").trimmed();
-    if (!e.cab.vendedor.vazio() && e.cab.vendedor.texto.trimmed() != vendedor)
-        avisos.push_back(
-            {shell::TipoMensagem::Aviso, S("O vendedor do ECF é diferente do vendedor que você já "
-                                           "informou!\rO sistema irá considerar o vendedor do ECF!")});
-    if (!e.cab.prazo.vazio() && !prazo.isEmpty() && e.cab.prazo.texto.trimmed() != prazo)
-        avisos.push_back(
-            {shell::TipoMensagem::Aviso,
-             S("O prazo do ECF é diferente do prazo que você já informou!\rO sistema irá considerar o "
-               "prazo do ECF!")});
+    PAvisaVendedorEPrazo(e, fonte, avisos);
     if (cab.decimal(u"VLRDESCONTO") < Decimal())
-        avisos.push_back({shell::TipoMensagem::Informacao,
-                          S("O desconto informado no ECF é negativo. Esse desconto será desconsiderado.")});
+        PAvisaDescontoNegativo(fonte, avisos);
     // An order of the number typed stops the import with its message (it used to fail silently).
     if (pedidoExiste(e))
         return falha(recusa(kMsgPedidoExisteBanco));
@@ -654,12 +621,10 @@ ResultadoImportacao FImportaECF(OrderEntry &e, const PassosImportacao &passos)
             itens.push_back(it);
         }
     } catch (const shell::ErroNegocio &x) {
-        return falha(recusa(kMsgErroImportacaoEcf + x.texto()));
+        return falha(FRecusaFalha(fonte, x.texto()));
     }
-    QString numero;
-    const CabecalhoNf antes = e.cab;
-    try {
-        numero = grava(e, [&](const QString &ped) {
+    const GravacaoImportacao gravado = FGravaImportacao(
+        e, fonte, shell::FZeroEsquerda(e.cab.pedido.texto.trimmed(), 8), [&](const QString &ped) {
             pedidos::FAltera(db::EscopoTransacao(c, S("FImportaECF")), pedidos::Tabela::Cabecalho,
                              {filial, S("51"), ped},
                              {{S("CODPEDIDOIMPORTADO"), importado},
@@ -679,13 +644,9 @@ ResultadoImportacao FImportaECF(OrderEntry &e, const PassosImportacao &passos)
             if (passos.falhaTeste)
                 passos.falhaTeste();
         });
-    } catch (const shell::ErroNegocio &x) {
-        e.cab = antes;
-        return falha(recusa(kMsgErroImportacaoEcf + x.texto()));
-    } catch (const db::ErroBanco &x) {
-        e.cab = antes;
-        return falha(recusa(kMsgErroImportacaoEcf + x.mensagem()));
-    }
+    if (gravado.recusa)
+        return falha(*gravado.recusa);
+    const QString &numero = gravado.numero;
     // The discount as a percent of the order before it, with the remainder as a value.
     if (d.desconto > Decimal()) {
         try {
@@ -702,11 +663,7 @@ ResultadoImportacao FImportaECF(OrderEntry &e, const PassosImportacao &passos)
                 {shell::TipoMensagem::Informacao, S("O sistema não conseguiu gravar o desconto do pedido.")});
         }
     }
-    mostraPedido(e, numero);
-    ResultadoImportacao r;
-    r.avisos = avisos;
-    r.importado = true;
-    return r;
+    return FMostraImportado(e, numero, avisos);
 }
 
 } // namespace faturamento
