@@ -269,14 +269,51 @@ void TFFatura::montaTela()
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     externo->addWidget(PageControl1);
+    PageControl1->addTab(montaAbaFaturamento(), QStringLiteral("Faturamento"));
+    PageControl1->addTab(montaAbaTransportadora(), QStringLiteral("Transportadora"));
+    PageControl1->addTab(montaAbaEmbarque(), QStringLiteral("Embarque"));
+    PageControl1->addTab(montaAbaComentarios(), QStringLiteral("Comentários"));
+    PageControl1->addTab(montaAbaCamposLivres(), QStringLiteral("Campos Livres"));
+    montaBotoes(externo);
+    ligaValores();
+    setMinimumSize(900, 560);
+}
 
-    // --- Faturamento ---
+QWidget *TFFatura::montaAbaFaturamento()
+{
     auto *fatur = new QWidget(PageControl1);
     fatur->setObjectName(QStringLiteral("Fatur"));
     auto *gf = new QGridLayout(fatur);
     gf->setContentsMargins(6, 6, 6, 6);
     gf->setSpacing(4);
 
+    gf->addLayout(montaTopo(fatur), 0, 0, 1, 3);
+    QGroupBox *descontos = grupoDescontos(fatur);
+    montaContasReceber(fatur);
+    QGroupBox *frete = grupoFrete(fatur);
+    montaImpostos(fatur);
+    QGroupBox *outros = grupoOutrosValores(fatur);
+    montaFinal(fatur);
+    QGroupBox *convenio = grupoPagamento(fatur);
+    QGroupBox *compl_ = grupoComplemento(fatur);
+
+    gf->addWidget(descontos, 1, 0);
+    gf->addWidget(frete, 1, 1);
+    gf->addWidget(ContasRec, 1, 2);
+    gf->addWidget(gbImpostos, 2, 0, 1, 2);
+    gf->addWidget(gbFinal, 2, 2);
+    gf->addWidget(outros, 3, 0, 1, 2);
+    gf->addWidget(convenio, 3, 2);
+    gf->addWidget(compl_, 4, 0, 1, 2);
+    montaPaginaComentarios(fatur);
+    gf->addWidget(PageComentarios, 4, 2);
+    gf->setRowStretch(5, 1);
+    return fatur;
+}
+
+// The invoice's numbers, its kind, printing and copies.
+QHBoxLayout *TFFatura::montaTopo(QWidget *fatur)
+{
     NumOrdem = campo(fatur, "NumOrdem", 80, 8);
     Dt_Emissao = campo(fatur, "Dt_Emissao", 90, 10);
     NumNotaFiscal = campo(fatur, "NumNotaFiscal", 80, 8);
@@ -342,15 +379,20 @@ void TFFatura::montaTela()
     topo->addWidget(rotulo(fatur, QStringLiteral("Vias"), "LbVias"));
     topo->addWidget(NoCopias);
     topo->addStretch(1);
-    gf->addLayout(topo, 0, 0, 1, 3);
+    return topo;
+}
 
+QGroupBox *TFFatura::grupoDescontos(QWidget *fatur)
+{
     DescontoPerc = campo(fatur, "DescontoPerc", 80, 6, true);
     DescontoVlr = campo(fatur, "DescontoVlr", 100, 12, true);
     Label5 = rotulo(fatur, QStringLiteral("Desc. (%)"), "Label5");
     Label13 = rotulo(fatur, QStringLiteral("Desc. Valor"), "Label13");
-    auto *descontos =
-        grupo(fatur, QStringLiteral(" Descontos "), {{Label5, DescontoPerc}, {Label13, DescontoVlr}});
+    return grupo(fatur, QStringLiteral(" Descontos "), {{Label5, DescontoPerc}, {Label13, DescontoVlr}});
+}
 
+void TFFatura::montaContasReceber(QWidget *fatur)
+{
     DescRec = campo(fatur, "DescRec", 90, 12, true);
     DescRec->setToolTip(QStringLiteral("Desconto em Valor"));
     CbxCarteira = new QComboBox(fatur);
@@ -365,20 +407,25 @@ void TFFatura::montaTela()
                        {rotulo(fatur, QStringLiteral("Banco:")), CBxBanco}},
                       1);
     ContasRec->setObjectName(QStringLiteral("ContasRec"));
+}
 
+QGroupBox *TFFatura::grupoFrete(QWidget *fatur)
+{
     TipoFrete = new QComboBox(fatur);
     TipoFrete->setObjectName(QStringLiteral("TipoFrete"));
     TipoFrete->addItems({QStringLiteral("Pago"), QStringLiteral("A Pagar"), QStringLiteral("Autônomo")});
     Frete = campo(fatur, "Frete", 100, 12, true);
     TipoFreteAutonomo = campo(fatur, "TipoFreteAutonomo", 30, 1);
     TipoFreteAutonomo->setText(QStringLiteral("2"));
-    auto *frete =
-        grupo(fatur, QStringLiteral(" Frete da NF "),
-              {{rotulo(fatur, QStringLiteral("Tipo")), TipoFrete},
-               {rotulo(fatur, QStringLiteral("Valor Frete"), "LbValorFrete"), Frete},
-               {rotulo(fatur, QStringLiteral("Por Conta 1/2"), "lbAutonomoPorConta"), TipoFreteAutonomo}},
-              1);
+    return grupo(fatur, QStringLiteral(" Frete da NF "),
+                 {{rotulo(fatur, QStringLiteral("Tipo")), TipoFrete},
+                  {rotulo(fatur, QStringLiteral("Valor Frete"), "LbValorFrete"), Frete},
+                  {rotulo(fatur, QStringLiteral("Por Conta 1/2"), "lbAutonomoPorConta"), TipoFreteAutonomo}},
+                 1);
+}
 
+void TFFatura::montaImpostos(QWidget *fatur)
+{
     BaseIcm = campo(fatur, "BaseIcm", 100, 0, true);
     ValorIcm = campo(fatur, "ValorIcm", 100, 0, true);
     ValorIpi = campo(fatur, "ValorIpi", 100, 0, true);
@@ -395,22 +442,28 @@ void TFFatura::montaTela()
                {rotulo(fatur, QStringLiteral("Icms Subst. Tributária"), "lbIcmsSubsTrib"), IcmsSubsTrib},
                {rotulo(fatur, QStringLiteral("Valor Nota"), "lbVlrNota"), VlrNota}});
     gbImpostos->setObjectName(QStringLiteral("gbImpostos"));
+}
 
+QGroupBox *TFFatura::grupoOutrosValores(QWidget *fatur)
+{
     OutrasDespesas = campo(fatur, "OutrasDespesas", 100, 12, true);
     IPIImport = campo(fatur, "IPIImport", 100, 6, true);
     Seguro = campo(fatur, "Seguro", 100, 12, true);
     ImpostoImport = campo(fatur, "ImpostoImport", 100, 12, true);
     edVlrIcmsRed = campo(fatur, "edVlrIcmsRed", 100, 0, true);
     edINSS = campo(fatur, "edINSS", 100, 6, true);
-    auto *outros =
-        grupo(fatur, QStringLiteral(" Outros Valores "),
-              {{rotulo(fatur, QStringLiteral("Outras Despesas:"), "lbOutrasDesp"), OutrasDespesas},
-               {rotulo(fatur, QStringLiteral("IPI Import (%):"), "LbIpiImport"), IPIImport},
-               {rotulo(fatur, QStringLiteral("Seguro:"), "lbSeguro"), Seguro},
-               {rotulo(fatur, QStringLiteral("Imposto Import.:"), "LbImpostoImport"), ImpostoImport},
-               {rotulo(fatur, QStringLiteral("Icms dispensado"), "lblIcmReduzido"), edVlrIcmsRed},
-               {rotulo(fatur, QStringLiteral("% INSS"), "lblINSS"), edINSS}});
+    return grupo(fatur, QStringLiteral(" Outros Valores "),
+                 {{rotulo(fatur, QStringLiteral("Outras Despesas:"), "lbOutrasDesp"), OutrasDespesas},
+                  {rotulo(fatur, QStringLiteral("IPI Import (%):"), "LbIpiImport"), IPIImport},
+                  {rotulo(fatur, QStringLiteral("Seguro:"), "lbSeguro"), Seguro},
+                  {rotulo(fatur, QStringLiteral("Imposto Import.:"), "LbImpostoImport"), ImpostoImport},
+                  {rotulo(fatur, QStringLiteral("Icms dispensado"), "lblIcmReduzido"), edVlrIcmsRed},
+                  {rotulo(fatur, QStringLiteral("% INSS"), "lblINSS"), edINSS}});
+}
 
+// Delivery and exit, the invoice's value and the cash account.
+void TFFatura::montaFinal(QWidget *fatur)
+{
     DataEntrega = campo(fatur, "DataEntrega", 90, 10);
     HoraEntrega = campo(fatur, "HoraEntrega", 50, 5);
     DataSaida = campo(fatur, "DataSaida", 90, 10);
@@ -447,7 +500,11 @@ void TFFatura::montaTela()
         l->addWidget(comLista(gbFinal, ContaCxa), 3, 1);
         l->addWidget(GerarLivroCaixa, 4, 0, 1, 2);
     }
+}
 
+// Cash, cheque and agreement, with the lists beside the cash account and the agreement.
+QGroupBox *TFFatura::grupoPagamento(QWidget *fatur)
+{
     VlrDinheiro = campo(fatur, "VlrDinheiro", 100, 12, true);
     VlrCheque = campo(fatur, "VlrCheque", 100, 12, true);
     VlrConvenio = campo(fatur, "VlrConvenio", 100, 12, true);
@@ -479,6 +536,12 @@ void TFFatura::montaTela()
         Codigo->clear();
         VlrDinheiro->setFocus();
     }));
+    return convenio;
+}
+
+// The complemented or returned invoice, and the notes.
+QGroupBox *TFFatura::grupoComplemento(QWidget *fatur)
+{
     NotaComplemento = campo(fatur, "NotaComplemento", 80, 8);
     ObsLivroFiscal = campo(fatur, "ObsLivroFiscal", 260, 60);
     auto *compl_ =
@@ -489,15 +552,12 @@ void TFFatura::montaTela()
     Anotacoes = new QPlainTextEdit(fatur);
     Anotacoes->setObjectName(QStringLiteral("Anotacoes"));
     Anotacoes->setMaximumHeight(60);
+    return compl_;
+}
 
-    gf->addWidget(descontos, 1, 0);
-    gf->addWidget(frete, 1, 1);
-    gf->addWidget(ContasRec, 1, 2);
-    gf->addWidget(gbImpostos, 2, 0, 1, 2);
-    gf->addWidget(gbFinal, 2, 2);
-    gf->addWidget(outros, 3, 0, 1, 2);
-    gf->addWidget(convenio, 3, 2);
-    gf->addWidget(compl_, 4, 0, 1, 2);
+// The notes and the pre-dated cheques beside the values.
+void TFFatura::montaPaginaComentarios(QWidget *fatur)
+{
     PageComentarios = new QTabWidget(fatur);
     PageComentarios->setObjectName(QStringLiteral("PageComentarios"));
     auto *tabAnotacoes = new QWidget(PageComentarios);
@@ -547,11 +607,10 @@ void TFFatura::montaTela()
         }
     }
     PageComentarios->addTab(cheques, QStringLiteral("Dados dos Cheques Pré-Datados"));
-    gf->addWidget(PageComentarios, 4, 2);
-    gf->setRowStretch(5, 1);
-    PageControl1->addTab(fatur, QStringLiteral("Faturamento"));
+}
 
-    // --- Transportadora ---
+QWidget *TFFatura::montaAbaTransportadora()
+{
     auto *transp = new QWidget(PageControl1);
     transp->setObjectName(QStringLiteral("Transpt"));
     auto *gt = new QVBoxLayout(transp);
@@ -586,9 +645,11 @@ void TFFatura::montaTela()
     gt->addWidget(volumes);
     gt->addWidget(veiculo);
     gt->addStretch(1);
-    PageControl1->addTab(transp, QStringLiteral("Transportadora"));
+    return transp;
+}
 
-    // --- Embarque ---
+QWidget *TFFatura::montaAbaEmbarque()
+{
     auto *embarque = new QWidget(PageControl1);
     embarque->setObjectName(QStringLiteral("Embarque"));
     LocalEmbarque = campo(embarque, "LocalEmbarque", 400, 60);
@@ -603,9 +664,11 @@ void TFFatura::montaTela()
                          {rotulo(embarque, QStringLiteral("Local de Embarque")), LocalEmbarque}},
                         1));
     ge->addStretch(1);
-    PageControl1->addTab(embarque, QStringLiteral("Embarque"));
+    return embarque;
+}
 
-    // --- Comentários ---
+QWidget *TFFatura::montaAbaComentarios()
+{
     auto *coment = new QWidget(PageControl1);
     coment->setObjectName(QStringLiteral("Comentarios"));
     auto *gc = new QVBoxLayout(coment);
@@ -637,9 +700,11 @@ void TFFatura::montaTela()
     GridMensagemTrib->setObjectName(QStringLiteral("GridMensagemTrib"));
     GridMensagemTrib->setVisible(false);
     gc->addWidget(GridMensagemTrib);
-    PageControl1->addTab(coment, QStringLiteral("Comentários"));
+    return coment;
+}
 
-    // --- Campos Livres ---
+QWidget *TFFatura::montaAbaCamposLivres()
+{
     auto *livres = new QWidget(PageControl1);
     livres->setObjectName(QStringLiteral("CamposLivres"));
     auto *gl = new QGridLayout(livres);
@@ -662,9 +727,11 @@ void TFFatura::montaTela()
     }
     gl->setRowStretch(9, 1);
     gl->setColumnStretch(2, 1);
-    PageControl1->addTab(livres, QStringLiteral("Campos Livres"));
+    return livres;
+}
 
-    // --- Bottom ---
+void TFFatura::montaBotoes(QVBoxLayout *externo)
+{
     auto *botoes = new QHBoxLayout;
     BtOk = new QPushButton(QStringLiteral("&OK"), this);
     BtOk->setObjectName(QStringLiteral("BtOk"));
@@ -709,8 +776,11 @@ void TFFatura::montaTela()
         d->PRecalculaTotal(base);
         d->abre();
     });
+}
 
-    // The money fields recompute the totals when left with Enter.
+// The money fields recompute the totals when left with Enter.
+void TFFatura::ligaValores()
+{
     const struct
     {
         QLineEdit *e;
@@ -726,7 +796,6 @@ void TFFatura::montaTela()
         m_valores.emplace(v.e, v.origem);
     connect(TipoFrete, &QComboBox::activated, this, [this] { valorAlterado(OrigemCalculo::TipoFrete); });
     m_pagamentos = new PagamentosTela(*this);
-    setMinimumSize(900, 560);
 }
 
 void TFFatura::mostraValores()

@@ -14,6 +14,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -22,6 +23,7 @@ class QRadioButton;
 class QStatusBar;
 class QTabWidget;
 class QTableWidget;
+class QVBoxLayout;
 
 namespace faturamento {
 
@@ -108,6 +110,23 @@ protected:
 
 private:
     void montaTela();
+    QWidget *montaAbaFaturamento();
+    QHBoxLayout *montaTopo(QWidget *fatur);
+    QGroupBox *grupoDescontos(QWidget *fatur);
+    void montaContasReceber(QWidget *fatur);
+    QGroupBox *grupoFrete(QWidget *fatur);
+    void montaImpostos(QWidget *fatur);
+    QGroupBox *grupoOutrosValores(QWidget *fatur);
+    void montaFinal(QWidget *fatur);
+    QGroupBox *grupoPagamento(QWidget *fatur);
+    QGroupBox *grupoComplemento(QWidget *fatur);
+    void montaPaginaComentarios(QWidget *fatur);
+    QWidget *montaAbaTransportadora();
+    QWidget *montaAbaEmbarque();
+    QWidget *montaAbaComentarios();
+    QWidget *montaAbaCamposLivres();
+    void montaBotoes(QVBoxLayout *externo);
+    void ligaValores();
     void mostraValores();
     void mostraTextos();
     void leValores();

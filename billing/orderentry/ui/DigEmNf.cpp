@@ -161,6 +161,27 @@ void TFDigEmNf::montaTela()
     g->setContentsMargins(6, 4, 6, 4);
     g->setHorizontalSpacing(6);
     g->setVerticalSpacing(3);
+    montaCamposCabecalho();
+    const LinhasCabecalho linhas = dispoeCabecalho(g);
+    montaListas(linhas.tipoVenda);
+    montaInclusoes(linhas);
+    montaBotoesCabecalho(g);
+    montaGrades();
+
+    externo->addWidget(GbCabecalho);
+    externo->addWidget(GbItens, 1);
+    // The order grid of a search takes the items' place while it is up.
+    externo->addWidget(GridPedidoC, 1);
+    montaBarraStatus(externo);
+    ligaBotoes();
+    ligaCampos();
+    defineTeclas();
+    defineOrdemTab();
+    resize(989, 543);
+}
+
+void TFDigEmNf::montaCamposCabecalho()
+{
     auto digitos = [](QLineEdit *e) {
         e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
     };
@@ -213,7 +234,11 @@ void TFDigEmNf::montaTela()
     QFont negrito = lblFaturado->font();
     negrito.setBold(true);
     lblFaturado->setFont(negrito);
+}
 
+// The header's rows of labels and fields.
+TFDigEmNf::LinhasCabecalho TFDigEmNf::dispoeCabecalho(QGridLayout *g)
+{
     auto rotulo = [this](const QString &t, QWidget *buddy) {
         auto *l = new QLabel(t, this);
         l->setBuddy(buddy);
@@ -244,20 +269,21 @@ void TFDigEmNf::montaTela()
     // Row 2: term, seller and commission
     LbPrazo = rotulo(QStringLiteral("Prazo"), CodPrazo);
     g->addWidget(LbPrazo, 2, 0);
-    auto *hPrazo = linha({CodPrazo}, 0);
-    g->addLayout(hPrazo, 2, 1);
+    LinhasCabecalho r;
+    r.prazo = linha({CodPrazo}, 0);
+    g->addLayout(r.prazo, 2, 1);
     g->addWidget(rotulo(QStringLiteral("Vendedor"), CodVendedor), 2, 2);
-    auto *hVend = linha({CodVendedor}, 0);
-    g->addLayout(hVend, 2, 3, 1, 3);
+    r.vendedor = linha({CodVendedor}, 0);
+    g->addLayout(r.vendedor, 2, 3, 1, 3);
     g->addWidget(rotulo(QStringLiteral("Comissão (%)"), Comissao), 2, 6);
     g->addLayout(linha({Comissao}), 2, 7);
     // Row 3: carrier, second seller and commission
     g->addWidget(rotulo(QStringLiteral("Transportadora"), CodTranspt), 3, 0);
-    auto *hTransp = linha({CodTranspt}, 0);
-    g->addLayout(hTransp, 3, 1);
+    r.transportadora = linha({CodTranspt}, 0);
+    g->addLayout(r.transportadora, 3, 1);
     g->addWidget(rotulo(QStringLiteral("Vendedor 2"), CodVendedor2), 3, 2);
-    auto *hVend2 = linha({CodVendedor2}, 0);
-    g->addLayout(hVend2, 3, 3, 1, 3);
+    r.vendedor2 = linha({CodVendedor2}, 0);
+    g->addLayout(r.vendedor2, 3, 3, 1, 3);
     g->addWidget(rotulo(QStringLiteral("Comissão (%)"), Comissao2), 3, 6);
     g->addLayout(linha({Comissao2}), 3, 7);
     // Row 4: observation, discounts, total
@@ -278,8 +304,8 @@ void TFDigEmNf::montaTela()
     g->addWidget(new QLabel(QStringLiteral("CFOP"), this), 5, 0);
     g->addLayout(linha({CFOPCabec, CFOPCabec2, lblFaturado}), 5, 1);
     g->addWidget(rotulo(QStringLiteral("Tipo de venda"), TipoVenda), 5, 2);
-    auto *hTv = linha({TipoVenda}, 0);
-    g->addLayout(hTv, 5, 3, 1, 3);
+    r.tipoVenda = linha({TipoVenda}, 0);
+    g->addLayout(r.tipoVenda, 5, 3, 1, 3);
     g->addWidget(rotulo(QStringLiteral("Nº Projeto"), CodProj), 5, 6);
     BtPesqCodProj = new shell::BotaoEstreito(QStringLiteral("..."), this);
     BtPesqCodProj->setObjectName(QStringLiteral("BtPesqCodProj"));
@@ -290,7 +316,12 @@ void TFDigEmNf::montaTela()
     g->setColumnStretch(1, 3);
     g->setColumnStretch(3, 1);
     g->setColumnStretch(5, 1);
+    return r;
+}
 
+// The lists beside the codes.
+void TFDigEmNf::montaListas(QHBoxLayout *tipoVenda)
+{
     auto listaDe = [this](QLineEdit *codigo, std::function<shell::LinhasLista()> linhas, QLineEdit *seguinte,
                           const char *nome) {
         QComboBox *l = shell::FListaRecarregadaAoLado(codigo, std::move(linhas), [seguinte] {
@@ -337,7 +368,7 @@ void TFDigEmNf::montaTela()
     BtTipoVenda->setAutoDefault(false);
     BtTipoVenda->setFocusPolicy(Qt::NoFocus);
     BtTipoVenda->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    hTv->addWidget(BtTipoVenda);
+    tipoVenda->addWidget(BtTipoVenda);
     connect(BtTipoVenda, &QPushButton::clicked, this, [] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         auto *f = shell::janelaUnica<TFCadTipoVenda>([] { return new TFCadTipoVenda; });
@@ -345,7 +376,11 @@ void TFDigEmNf::montaTela()
         f->mostra();
     });
     TipoPedidoDevol->view()->installEventFilter(this);
-    // The registers beside term, sellers and carrier, opened once and left open beside the entry.
+}
+
+// The registers beside term, sellers and carrier, opened once and left open beside the entry.
+void TFDigEmNf::montaInclusoes(const LinhasCabecalho &linhas)
+{
     auto incluir = [this](const char *nome, QHBoxLayout *h, std::function<void()> abre) {
         auto *b = new QToolButton(this);
         b->setText(QStringLiteral("..."));
@@ -359,7 +394,7 @@ void TFDigEmNf::montaTela()
         });
         return b;
     };
-    BtIncluirPrazo = incluir("BtIncluirPrazo", hPrazo, [] {
+    BtIncluirPrazo = incluir("BtIncluirPrazo", linhas.prazo, [] {
         shell::janelaUnica<cadastros::TCadCdPra>([] {
             return new cadastros::TCadCdPra;
         })->shell::TFrmChildBasico::mostra();
@@ -368,16 +403,19 @@ void TFDigEmNf::montaTela()
     auto vendedores = [] {
         shell::janelaUnica<fornecedores::TFCdVende>([] { return new fornecedores::TFCdVende; })->mostra();
     };
-    BtIncluirVendedor = incluir("BtIncluirVendedor", hVend, vendedores);
-    BtIncluirVendedor2 = incluir("BtIncluirVendedor2", hVend2, vendedores);
+    BtIncluirVendedor = incluir("BtIncluirVendedor", linhas.vendedor, vendedores);
+    BtIncluirVendedor2 = incluir("BtIncluirVendedor2", linhas.vendedor2, vendedores);
     BtIncluirVendedor->setToolTip(QStringLiteral("Cadastro de Vendedores"));
     BtIncluirVendedor2->setToolTip(QStringLiteral("Cadastro de Vendedores"));
-    BtIncluirTransp = incluir("BtIncluirTransp", hTransp, [] {
+    BtIncluirTransp = incluir("BtIncluirTransp", linhas.transportadora, [] {
         shell::janelaUnica<cadastros::TFCadTrans>([] { return new cadastros::TFCadTrans; })->mostra();
     });
     BtIncluirTransp->setToolTip(QStringLiteral("Cadastro de Transportadoras"));
+}
 
-    // The header's buttons, in two rows.
+// The header's buttons, in two rows.
+void TFDigEmNf::montaBotoesCabecalho(QGridLayout *g)
+{
     auto botao = [this](const char *nome, const QString &legenda, const QString &dica = {}) {
         auto *b = new QPushButton(legenda, this);
         b->setObjectName(QString::fromLatin1(nome));
@@ -419,7 +457,11 @@ void TFDigEmNf::montaTela()
         b2->addWidget(b);
     g->addLayout(b1, 6, 0, 1, 8);
     g->addLayout(b2, 7, 0, 1, 8);
+}
 
+// The search's order grid and the items' grid.
+void TFDigEmNf::montaGrades()
+{
     GridPedidoC = new QTableWidget(0, 7, this);
     GridPedidoC->setObjectName(QStringLiteral("GridPedidoC"));
     GridPedidoC->setVisible(false);
@@ -455,11 +497,10 @@ void TFDigEmNf::montaTela()
     GridPedidoI->setItemDelegateForColumn(2, new DelegadoDescricaoQuebrada(GridPedidoI));
     montaItens(vi);
     vi->addWidget(GridPedidoI, 1);
+}
 
-    externo->addWidget(GbCabecalho);
-    externo->addWidget(GbItens, 1);
-    // The order grid of a search takes the items' place while it is up.
-    externo->addWidget(GridPedidoC, 1);
+void TFDigEmNf::montaBarraStatus(QVBoxLayout *externo)
+{
     auto *barra = new QStatusBar(this);
     Status0 = new QLabel(this);
     Status0->setObjectName(QStringLiteral("Status0"));
@@ -469,7 +510,10 @@ void TFDigEmNf::montaTela()
     barra->addWidget(Status0);
     barra->addWidget(Status1, 1);
     externo->addWidget(barra);
+}
 
+void TFDigEmNf::ligaBotoes()
+{
     connect(BtInc, &QPushButton::clicked, this, &TFDigEmNf::BtIncClick);
     connect(BtAlt, &QPushButton::clicked, this, &TFDigEmNf::BtAltClick);
     connect(BtExc, &QPushButton::clicked, this, &TFDigEmNf::BtExcClick);
@@ -501,6 +545,10 @@ void TFDigEmNf::montaTela()
     connect(BtConfigurar, &QPushButton::clicked, this,
             [this] { TFModNF::abre(m_e->conexao(), m_e->conexaoNf(), m_e->sessao(), this); });
     connect(BtEtiquetas, &QPushButton::clicked, this, &TFDigEmNf::BtEtqVolClick);
+}
+
+void TFDigEmNf::ligaCampos()
+{
     // The client field's pop-up menu opens the client register.
     CodCliente->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(CodCliente, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
@@ -537,7 +585,10 @@ void TFDigEmNf::montaTela()
         m_e->cab.dicaProjeto.clear();
         CodProj->setToolTip(QString());
     });
+}
 
+void TFDigEmNf::defineTeclas()
+{
     defineTeclaF(2, [this] {
         if (BtInc->isEnabled() && !m_e->ModoItens && !GridPedidoC->hasFocus())
             BtInc->click();
@@ -574,8 +625,12 @@ void TFDigEmNf::montaTela()
         if (BtImp->isEnabled() && !GridPedidoC->hasFocus())
             BtImp->click();
     });
-    // Enter walks the header as the checks send it: operation, date, number, returned order, client's
-    // order, client, term, discounts, seller, carrier, observation, then the rest.
+}
+
+// Enter walks the header as the checks send it: operation, date, number, returned order, client's
+// order, client, term, discounts, seller, carrier, observation, then the rest.
+void TFDigEmNf::defineOrdemTab()
+{
     const QList<QWidget *> ordem = {
         CodOper,       MostraOperacao,  DataPedido, CodPedido,   TipoPedidoDevol,      CodPedidoDevol,
         PedidoCliente, CodCliente,      CodPrazo,   MostraPrazo, DescontoPerc,         DescontoVlr,
@@ -584,7 +639,6 @@ void TFDigEmNf::montaTela()
         BtOkCab,       BtCancCab};
     for (int i = 1; i < ordem.size(); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
-    resize(989, 543);
 }
 
 // The header's edits and the model's fields they show, read and written in this one order.

@@ -17,6 +17,7 @@
 #include <vector>
 
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -178,6 +179,23 @@ private:
     void ligaDialogosItem();
     void importaObservacaoProduto(bool substitui);
     void montaTela();
+    // The layouts of the header's rows that take a button beside their field.
+    struct LinhasCabecalho
+    {
+        QHBoxLayout *prazo = nullptr, *vendedor = nullptr, *transportadora = nullptr, *vendedor2 = nullptr,
+                    *tipoVenda = nullptr;
+    };
+    void montaCamposCabecalho();
+    LinhasCabecalho dispoeCabecalho(QGridLayout *g);
+    void montaListas(QHBoxLayout *tipoVenda);
+    void montaInclusoes(const LinhasCabecalho &linhas);
+    void montaBotoesCabecalho(QGridLayout *g);
+    void montaGrades();
+    void montaBarraStatus(QVBoxLayout *externo);
+    void ligaBotoes();
+    void ligaCampos();
+    void defineTeclas();
+    void defineOrdemTab();
     static QHBoxLayout *linhaDeCampos(std::initializer_list<QWidget *> campos, int esticar = -1);
     QLineEdit *campo(const char *nome, int largura, int tamanho);
     std::vector<std::pair<QLineEdit *, CampoNf CabecalhoNf::*>> paresCampos() const;
