@@ -40,6 +40,12 @@ bool FDataNoPeriodoCaixa(db::Conexao &conexao, const QString &filial, const QStr
 }
 
 ResultadoCaixaPdv PGeraCxa(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
+                           const LancamentoCaixaPdv &l, const shell::Respostas &respostas)
+{
+    return PGeraCxa(escopo, sessao, l, [&](const QString &pergunta) { return respostas.pergunta(pergunta); });
+}
+
+ResultadoCaixaPdv PGeraCxa(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
                            const LancamentoCaixaPdv &l,
                            const std::function<bool(const QString &pergunta)> &confirmaCaixa)
 {
@@ -67,8 +73,7 @@ ResultadoCaixaPdv PGeraCxa(const db::EscopoTransacao &escopo, const shell::Sessa
     const QString intCxa = oper->intCxa.trimmed();
     bool grava = intCxa == u"2";
     if (recebido && intCxa == u"3")
-        grava = confirmaCaixa &&
-                confirmaCaixa(QStringLiteral("Deseja gerar caixa para o valor pago em dinheiro?"));
+        grava = confirmaCaixa && confirmaCaixa(kPerguntaCaixaDinheiro);
     if (!grava)
         return res;
 

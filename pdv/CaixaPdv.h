@@ -3,6 +3,7 @@
 #include "shell/db/EscopoTransacao.h"
 
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Respostas.h"
 #include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
@@ -38,12 +39,18 @@ struct ResultadoCaixaPdv
 };
 
 // PGeraCxa: nothing with PARAPDV.FINANCEIROSEMCAIXACHECKOUT "S"; otherwise, for an operation with
-// INTCXA "2" (or "3" and `confirmaCaixa` answering Yes to cash received), one MOVIMEN row on
+// INTCXA "2" (or "3" and the answer in `respostas` Yes to cash received), one MOVIMEN row on
 // PARAFAT.CTACXAVDVISTA (cash) or PARAFAT.CONTACXTROCO (change) with the history "Ref.PDV: " or
 // "Ref. Troco PDV: " + number, date and client (50 characters), NUMDOCORIG "55" + the number,
 // LANCAVULSO "N" for change or when the order has receivables, and its integration row. Throws
 // ErroNegocio for an empty account, a working date outside the cash period and a branch whose
-// balance was never started (SALDOST): the caller rolls its transaction back.
+// balance was never started (SALDOST), and shell::ErroPergunta while the question has no answer:
+// the caller rolls its transaction back.
+inline const QString kPerguntaCaixaDinheiro =
+    QStringLiteral("Deseja gerar caixa para o valor pago em dinheiro?");
+ResultadoCaixaPdv PGeraCxa(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
+                           const LancamentoCaixaPdv &l, const shell::Respostas &respostas);
+// The sale closing's, whose questions are its form's.
 ResultadoCaixaPdv PGeraCxa(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
                            const LancamentoCaixaPdv &l,
                            const std::function<bool(const QString &pergunta)> &confirmaCaixa);

@@ -127,7 +127,7 @@ void faturaPedido(const db::EscopoTransacao &escopo, const shell::Sessao &sessao
                 QStringLiteral(
                     "Você confirma o faturamento e a geração do contas a receber \rpara o cliente '") +
                 f.codCliente + QStringLiteral("'?");
-            if (!f.confirma || !f.confirma(pergunta))
+            if (!f.respostas.pergunta(pergunta))
                 throw shell::ErroNegocio(
                     QStringLiteral("Você optou por não gerar Contas a Receber.\rO pedido '") +
                     f.codPedidoCampo + QStringLiteral("' não foi faturado."));
@@ -143,7 +143,7 @@ void faturaPedido(const db::EscopoTransacao &escopo, const shell::Sessao &sessao
         l.dataPedido = f.dataPedido.isValid() ? f.dataPedido : sessao.dataMovimento();
         l.nomeCliente = f.nomeCliente;
         l.codOper = f.codOper;
-        PGeraCxa(escopo, sessao, l, f.confirmaCaixa);
+        PGeraCxa(escopo, sessao, l, f.respostas);
     }
 
     pedidos::PAltera(
@@ -333,6 +333,8 @@ void PFaturamentoAutomatico(const db::EscopoTransacao &escopo, const shell::Sess
     try {
         faturaPedido(escopo, sessao, p, f);
     } catch (const ErroMensagemPronta &) {
+        throw;
+    } catch (const shell::ErroPergunta &) {
         throw;
     } catch (const shell::ErroNegocio &e) {
         throw shell::ErroNegocio(kFaturamentoErro + e.texto());

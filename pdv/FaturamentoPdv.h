@@ -5,6 +5,7 @@
 #include "registers/CondicaoPagamento.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Respostas.h"
 #include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
@@ -108,15 +109,15 @@ struct FaturamentoAutomatico
     Decimal descontoTroca;
     bool consumoProprio = false; // FCPFVendIgualCli: the seller buys for himself
     std::vector<ParcelaDigitada> parcelas;
-    // The walk-in client's question; and PGeraCxa's for an operation that asks.
-    std::function<bool(const QString &pergunta)> confirma;
-    std::function<bool(const QString &pergunta)> confirmaCaixa;
+    // The answers to the walk-in client's question and to PGeraCxa's of an operation that asks.
+    shell::Respostas respostas;
 };
 
 // PFaturamentoAutomatico: the closing record, the receivables of a term sale, the cash entries of
 // a cash sale, PEDIDOC billed. Refuses an empty payment term (it would bill the total on credit with
-// nothing to collect it). Throws ErroMensagemPronta for the minimum instalment, else ErroNegocio
-// "Erro ao tentar realizar o faturamento automático:\r" + reason; the caller rolls back.
+// nothing to collect it). Throws ErroMensagemPronta for the minimum instalment, shell::ErroPergunta
+// for a question not yet answered, else ErroNegocio "Erro ao tentar realizar o faturamento
+// automático:\r" + reason; the caller rolls back.
 void PFaturamentoAutomatico(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
                             const ParametrosFaturamentoPdv &p, const FaturamentoAutomatico &f);
 

@@ -321,6 +321,8 @@ ResultadoGravacao BtGravarClick(db::Conexao &conexao, const shell::Sessao &sessa
     const PassoAntesDeGravar passo = g.antesDeGravar ? g.antesDeGravar(g.pedido) : PassoAntesDeGravar::Grava;
     if (passo == PassoAntesDeGravar::Desiste)
         return silenciosa(AcaoGravacao::FocaGrade, QStringLiteral("GridPDV"));
+    // A save run again with an answer keeps what the panels gave the first time.
+    g.antesDeGravar = [passo](PedidoBalcao &) { return passo; };
     const Decimal totalInicial = g.pedido.totalGeral; // TotalGeralAnterior
     const QString filial = shell::FZeroEsquerda(sessao.CodEmpresaAtual.trimmed(), 2);
     // The save's statements are prepared once, not under its locks each time.
@@ -329,6 +331,7 @@ ResultadoGravacao BtGravarClick(db::Conexao &conexao, const shell::Sessao &sessa
         shell::EsperaDeadlock espera;
         shell::executaComRetentativa(
             [&] {
+                g.respostas.recomeca();
                 db::TransacaoDona t(conexao, QStringLiteral("BtGravarClick"));
                 const db::EscopoTransacao escopo = t.escopo();
                 r.numero = PGravaPedido(escopo, sessao, g.pedido, g.gravacao);
@@ -359,8 +362,7 @@ ResultadoGravacao BtGravarClick(db::Conexao &conexao, const shell::Sessao &sessa
                     f.totalInicial = totalInicial;
                     f.consumoProprio = g.consumoProprio;
                     f.parcelas = g.parcelas;
-                    f.confirma = g.confirma;
-                    f.confirmaCaixa = g.confirmaCaixa;
+                    f.respostas = g.respostas;
                     PFaturamentoAutomatico(escopo, sessao, p.faturamento, f);
                     PGravaDadosPosto(escopo, QStringLiteral("ENCEFAT"), filial, r.numero, kTipoPedidoPdv,
                                      g.turno);
@@ -382,6 +384,11 @@ ResultadoGravacao BtGravarClick(db::Conexao &conexao, const shell::Sessao &sessa
             espera);
     } catch (const ErroMensagemPronta &e) {
         return recusa(e.texto(), TipoMensagem::Aviso);
+    } catch (const shell::ErroPergunta &e) {
+        // Rolled back whole: asked with no lock held, the save runs again with the answer.
+        ResultadoGravacao q;
+        static_cast<shell::Recusa &>(q) = shell::Recusa::perguntando(e.texto());
+        return q;
     } catch (...) {
         return recusa(shell::FTextoFalhaTransacao(prefixo(g.gravacao, passo)), TipoMensagem::Aviso);
     }

@@ -7,6 +7,7 @@
 #include "security/LiberaPedido.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Recusa.h"
+#include "shell/nucleo/Respostas.h"
 #include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
@@ -89,10 +90,12 @@ struct PedidoAGravar
     // The quick billing's extra data.
     std::vector<ParcelaDigitada> parcelas;
     bool consumoProprio = false;
-    Decimal taxaAumento;                                        // the term's surcharge on the freight
-    std::function<bool(const QString &pergunta)> confirma;      // the walk-in client's receivables
-    std::function<bool(const QString &pergunta)> confirmaCaixa; // PGeraCxa's cash question
-    // Run once, after the checks; it may complete the order's observations. Unset: Grava.
+    Decimal taxaAumento; // the term's surcharge on the freight
+    // The answers to the quick billing's questions (the walk-in client's receivables, PGeraCxa's
+    // cash): a question without one refuses the save (Recusa::perguntaSimNao), written nothing.
+    shell::Respostas respostas;
+    // Run once, after the checks; it may complete the order's observations. Unset: Grava. A save
+    // run again after a question keeps its first answer.
     std::function<PassoAntesDeGravar(PedidoBalcao &pedido)> antesDeGravar;
 };
 
@@ -104,8 +107,9 @@ ResultadoGravacao FChecaGravacaoPdv(db::Conexao &conexao, const shell::Sessao &s
 // BtGravarClick without its widgets: the checks, then the writing sequence in one transaction
 // (run again whole after a lock conflict). A failure rolls back and comes as a refusal
 // "Não conformidade durante a inclusão do pedido:\r" (or "...alteração...") + reason, or the
-// reason alone when it is the whole message. On success the order in memory holds the stock its
-// rows now take.
+// reason alone when it is the whole message; a question met inside comes as a refusal with it
+// (Recusa::perguntaSimNao), nothing written, and the form runs the save again with its answer in
+// `g.respostas`. On success the order in memory holds the stock its rows now take.
 ResultadoGravacao BtGravarClick(db::Conexao &conexao, const shell::Sessao &sessao, PedidoAGravar &g);
 ResultadoGravacao BtGravarClick(db::Conexao &conexao, const shell::Sessao &sessao,
                                 const ParametrosGravacaoPdv &p, PedidoAGravar &g);

@@ -46,17 +46,26 @@ protected:
         return l;
     }
 
-    // PGeraCxa in a transaction that is committed when it ends well; the question's answer, and
-    // whether it was asked.
+    // PGeraCxa in a transaction that is committed when it ends well. A first run without answers
+    // tells whether it asks (it stops before writing, rolled back); the run again has `resposta`.
     ResultadoCaixaPdv gera(const LancamentoCaixaPdv &l, bool resposta = true, bool *perguntou = nullptr)
     {
-        db::TransacaoDona t(*cx, S("teste"));
-        const ResultadoCaixaPdv r = PGeraCxa(t.escopo(), sessao, l, [&](const QString &pergunta) {
-            EXPECT_EQ(pergunta, S("Deseja gerar caixa para o valor pago em dinheiro?"));
+        shell::Respostas respostas;
+        try {
+            db::TransacaoDona t(*cx, S("teste"));
+            const ResultadoCaixaPdv r = PGeraCxa(t.escopo(), sessao, l, respostas);
+            t.confirmar();
+            return r;
+        } catch (const shell::ErroPergunta &e) {
+            EXPECT_EQ(e.texto(), S("Deseja gerar caixa para o valor pago em dinheiro?"));
+            EXPECT_EQ(movimen(), QStringList{});
             if (perguntou)
                 *perguntou = true;
-            return resposta;
-        });
+            respostas.responde(e.texto(), resposta);
+        }
+        respostas.recomeca();
+        db::TransacaoDona t(*cx, S("teste"));
+        const ResultadoCaixaPdv r = PGeraCxa(t.escopo(), sessao, l, respostas);
         t.confirmar();
         return r;
     }

@@ -8,9 +8,12 @@
 #include "tests/support/Valores.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -273,4 +276,136 @@ TEST(GravaPedidoConcorrente, ProcessoMortoNaoDeixaPedidoPelaMetade)
             vendido += l.decimal(u"QUANTIDADE");
         confereRazao(*depois, QString::fromLatin1(p), vendido);
     }
+}
+
+namespace {
+
+// The folder where the counter with the question open and the test tell each other how far they got.
+constexpr const char *kVarSinais = "CORVANE_FILHO_SINAIS";
+
+bool esperaArquivo(const QString &caminho, int milissegundos)
+{
+    const qint64 limite = QDateTime::currentMSecsSinceEpoch() + milissegundos;
+    while (!QFileInfo::exists(caminho)) {
+        if (QDateTime::currentMSecsSinceEpoch() > limite)
+            return false;
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+void criaArquivo(const QString &caminho)
+{
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+}
+
+// The walk-in client's F11 sale on a 30-day term: its receivables are asked about.
+PedidoAGravar pedidoComPergunta()
+{
+    PedidoAGravar g = pedidoDoFilho(0, 0, kItens);
+    g.pedido.cabecalho.codCliente.clear();
+    g.pedido.cabecalho.nomeCliente = S("BALCAO");
+    g.pedido.cabecalho.codPrazo = S("030");
+    g.gravacao.botao = BotaoGravacao::Gravar;
+    return g;
+}
+
+std::unique_ptr<QProcess> iniciaFilho(const char *teste, const QString &banco, int numero,
+                                      const QString &sinais)
+{
+    auto f = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(teste::kVarBancoFilho), banco);
+    env.insert(QString::fromLatin1(teste::kVarNumeroFilho), QString::number(numero));
+    env.insert(QString::fromLatin1(teste::kVarGravacoesFilho), S("1"));
+    env.insert(QString::fromLatin1(kVarSinais), sinais);
+    f->setProcessEnvironment(env);
+    f->setProcessChannelMode(QProcess::MergedChannels);
+    f->start(QFileInfo(S("/proc/self/exe")).symLinkTarget(),
+             {S("--gtest_filter=GravaPedidoConcorrente.") + QString::fromLatin1(teste)});
+    return f;
+}
+
+} // namespace
+
+// The counter of the test below whose F11 question is open: the save stops at it, the box stays
+// open until the test says the clerk answered, and the save runs again with the Yes.
+TEST(GravaPedidoConcorrente, CaixaComPerguntaAberta)
+{
+    TESTE_SO_COMO_FILHO_DE("PerguntaAbertaNaoSeguraOutroCaixa");
+    auto c = teste::conexaoDoFilho();
+    const shell::Sessao sessao = teste::sessaoDoFilho();
+    const QDir sinais(qEnvironmentVariable(kVarSinais));
+    PedidoAGravar g = pedidoComPergunta();
+    int perguntas = 0;
+    ResultadoGravacao r;
+    for (;;) {
+        r = BtGravarClick(*c, sessao, g);
+        if (!r.perguntaSimNao)
+            break;
+        ++perguntas;
+        criaArquivo(sinais.filePath(S("aberta")));
+        ASSERT_TRUE(esperaArquivo(sinais.filePath(S("respondida")), 120000));
+        g.respostas.responde(r.texto, true);
+    }
+    EXPECT_EQ(perguntas, 1);
+    EXPECT_TRUE(r.aceita()) << r.texto.toStdString();
+}
+
+// The other counter: a sale of the same products, billed by F11.
+TEST(GravaPedidoConcorrente, CaixaSemPergunta)
+{
+    TESTE_SO_COMO_FILHO_DE("PerguntaAbertaNaoSeguraOutroCaixa");
+    auto c = teste::conexaoDoFilho();
+    PedidoAGravar g = pedidoDoFilho(1, 0, kItens);
+    g.gravacao.botao = BotaoGravacao::Gravar;
+    const ResultadoGravacao r = BtGravarClick(*c, teste::sessaoDoFilho(), g);
+    EXPECT_TRUE(r.aceita()) << r.texto.toStdString();
+}
+
+// While one counter's F11 question is open, another counter's sale of the same products saves
+// without waiting for the answer (the question holds no lock); then the first answers Yes and its
+// sale is saved and billed with its receivables.
+TEST(GravaPedidoConcorrente, PerguntaAbertaNaoSeguraOutroCaixa)
+{
+    TESTE_SO_PELO_SERVIDOR();
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    prepara(*c);
+    c->executar(
+        S("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS, PRAZO1) VALUES ('030', '30 DIAS', 0, "
+          "30)"));
+    c->executar(S("DELETE FROM PARAREC"));
+    c->executar(S("INSERT INTO PARAREC (OPENTDOCREC) VALUES ('050')"));
+    teste::parametro(*c, "PARAFAT", "TPDOCPDVN", "PD");
+    QTemporaryDir sinais;
+    ASSERT_TRUE(sinais.isValid());
+    const QDir dir(sinais.path());
+
+    auto comPergunta = iniciaFilho("CaixaComPerguntaAberta", banco.parametros().banco, 0, sinais.path());
+    ASSERT_TRUE(esperaArquivo(dir.filePath(S("aberta")), 120000)) << comPergunta->readAll().toStdString();
+    auto outro = iniciaFilho("CaixaSemPergunta", banco.parametros().banco, 1, sinais.path());
+    // A save takes well under a second; one that waits for the box's answer never ends by itself.
+    const bool semEsperar = outro->waitForFinished(20000);
+    EXPECT_TRUE(semEsperar) << "a venda do outro caixa esperou pela pergunta aberta";
+    criaArquivo(dir.filePath(S("respondida")));
+    // A process already ended makes waitForFinished answer false.
+    const auto termina = [](QProcess &p) {
+        return p.state() == QProcess::NotRunning || p.waitForFinished(120000);
+    };
+    ASSERT_TRUE(termina(*outro));
+    EXPECT_EQ(outro->exitCode(), 0) << outro->readAll().toStdString();
+    ASSERT_TRUE(termina(*comPergunta));
+    EXPECT_EQ(comPergunta->exitCode(), 0) << comPergunta->readAll().toStdString();
+
+    // Both sales billed; the walk-in client's with its title of the whole total.
+    EXPECT_EQ(
+        c->consultar(S("SELECT COUNT(*) AS N FROM PEDIDOC WHERE FATURADO = 'S'")).primeira().inteiro(u"N"),
+        2);
+    const db::Resultado titulo =
+        c->consultar(S("SELECT D.VALORDOCTO FROM DOCUREC D JOIN PEDIDOC C ON '55' || C.CODPEDIDO = "
+                       "D.NUMDOCORIG AND C.CODCLIENTE = '00000000' WHERE D.CODCLIENTE = '00000000'"));
+    ASSERT_EQ(titulo.quantidade(), 1);
+    EXPECT_EQ(titulo.primeira().decimal(u"VALORDOCTO"), pedidoComPergunta().pedido.totalGeral);
 }

@@ -179,21 +179,21 @@ TEST_F(GravacaoPdvTest, F10GravaSemFaturar)
     EXPECT_EQ(g.pedido.estBaixado.size(), 2u);
 }
 
-// The walk-in client on a term sale is asked about its receivables: No writes nothing.
+// The walk-in client on a term sale is asked about its receivables: the save stops at the question
+// with nothing written, and runs again with the answer; No writes nothing.
 TEST_F(GravacaoPdvTest, ClienteBalcaoRespondeNaoNaoGravaNada)
 {
     for (const bool resposta : {false, true}) {
         SCOPED_TRACE(resposta);
         PedidoAGravar g = pedido("030", "");
-        QString perguntado;
-        g.confirma = [&](const QString &p) {
-            perguntado = p;
-            return resposta;
-        };
+        const ResultadoGravacao q = grava(g);
+        EXPECT_TRUE(q.perguntaSimNao);
+        EXPECT_EQ(q.texto, S("Você confirma o faturamento e a geração do contas a receber \rpara o cliente "
+                             "'00000000'?"));
+        EXPECT_EQ(gravado(), nadaGravado());
+        g.respostas.responde(q.texto, resposta);
         const ResultadoGravacao r = grava(g);
-        EXPECT_EQ(perguntado,
-                  S("Você confirma o faturamento e a geração do contas a receber \rpara o cliente "
-                    "'00000000'?"));
+        EXPECT_FALSE(r.perguntaSimNao);
         if (resposta) {
             EXPECT_TRUE(r.aceita()) << r.texto.toStdString();
             EXPECT_EQ(linhas("SELECT COUNT(*) FROM DOCUREC"), QStringList{S("1")});

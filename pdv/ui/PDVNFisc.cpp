@@ -1123,12 +1123,10 @@ bool TFPDVNFisc::PGravaTela(ComandoPedido comando)
         }
         return passo;
     };
-    g.confirma = [](const QString &pergunta) {
-        return shell::confirma(QStringLiteral("Confirmação"), pergunta);
-    };
-    g.confirmaCaixa = g.confirma;
     PFinalBotoesDesab();
-    const ResultadoGravacao res = BtGravarClick(m_conexao, sessao(), g);
+    // The quick billing's questions are asked here, between runs, never under the save's locks.
+    const ResultadoGravacao res =
+        shell::respondendo(g.respostas, [&] { return BtGravarClick(m_conexao, sessao(), g); });
     if (shell::mostraRecusa(this, res)) {
         PMostraSenhaLiberacao(*this, false); // POcultaSenhaLiberacao
         liberacaoRemota = {};

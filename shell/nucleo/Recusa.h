@@ -33,6 +33,9 @@ struct Recusa
     bool silenciosa = false;
     QString titulo{}; // the box's caption where it is not the program's name
     QString pagina{}; // the tab page (and, after "/", the page inside it) that holds the field
+    // The text is a Yes/No question a unit met midway: the form asks it and runs the unit again
+    // with the answer in its Respostas (shell/nucleo/Respostas.h).
+    bool perguntaSimNao = false;
 
     bool aceita() const { return texto.isEmpty() && !silenciosa; }
     bool recusada() const { return !aceita(); }
@@ -45,6 +48,13 @@ struct Recusa
         r.texto = texto;
         r.campo = campo;
         r.tipo = tipo;
+        return r;
+    }
+    static Recusa perguntando(const QString &texto)
+    {
+        Recusa r;
+        r.texto = texto;
+        r.perguntaSimNao = true;
         return r;
     }
     static Recusa semTexto(const QString &campo)

@@ -109,6 +109,15 @@ void mostraAvisos(const std::vector<Aviso> &avisos)
         mostraMensagem(a.tipo, tituloOuPrograma(a.titulo), a.texto);
 }
 
+bool respondePergunta(const Recusa &recusa, Respostas &respostas)
+{
+    if (!recusa.perguntaSimNao)
+        return false;
+    const QString titulo = recusa.titulo.isEmpty() ? QStringLiteral("Confirmação") : recusa.titulo;
+    respostas.responde(recusa.texto, confirma(titulo, recusa.texto));
+    return true;
+}
+
 bool mostraRecusa(QWidget *form, const Recusa &recusa)
 {
     mostraAvisos(recusa.avisos);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/nucleo/Recusa.h"
+#include "shell/nucleo/Respostas.h"
 
 class QWidget;
 
@@ -14,6 +15,20 @@ namespace shell {
 bool mostraRecusa(QWidget *form, const Recusa &recusa);
 // The warnings alone, in order, each in its box.
 void mostraAvisos(const std::vector<Aviso> &avisos);
+
+// A refusal that is a question (Recusa::perguntaSimNao) asked in a Yes/No box, "Confirmação" unless the
+// refusal names its caption, through the installed messenger; the answer is kept in `respostas` for
+// the unit's next run. False when the refusal is no question.
+bool respondePergunta(const Recusa &recusa, Respostas &respostas);
+// Runs `unidade` again until it stops at no question, asking each question it stops at.
+template <class Unidade> auto respondendo(Respostas &respostas, Unidade &&unidade) -> decltype(unidade())
+{
+    for (;;) {
+        auto r = unidade();
+        if (!respondePergunta(r, respostas))
+            return r;
+    }
+}
 
 // The question of a unit of work that keeps meeting lock conflicts, as a box through the installed
 // messenger (shell::perguntaRetentativaInstalada); installed at start.

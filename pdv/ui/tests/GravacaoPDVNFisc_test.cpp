@@ -26,6 +26,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 using namespace pdv;
 
 namespace {
@@ -300,3 +303,60 @@ TEST_F(GravacaoPDVNFiscTest, ProntaEntregaGravaSemBaixarEstoque)
 }
 
 } // namespace
+
+// F11's quick billing of the walk-in client on a term asks about its receivables in the box it
+// always did, once, after the observations, which are asked once too though the save runs again
+// with the answer: No leaves no order, Yes saves it billed with its title.
+TEST_F(GravacaoPDVNFiscTest, FaturamentoRapidoPerguntaAoClienteBalcaoUmaVez)
+{
+    cx->executar(S("UPDATE OR INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST, GERAREC, "
+                   "INTCXA) VALUES ('001', 'VENDA', '2', 'S', 'S', 'S', '1') MATCHING (CODOPER)"));
+    cx->executar(S("DELETE FROM PARAREC"));
+    cx->executar(S("INSERT INTO PARAREC (OPENTDOCREC) VALUES ('050')"));
+    parametro("PARAFAT", "FATURARPDVNOF11", "S");
+    parametro("PARAFAT", "TPDOCPDVN", "PD");
+    parametro("PARAFAT", "INFOBSERV", "S");
+    const QString pergunta =
+        S("Você confirma o faturamento e a geração do contas a receber \rpara o cliente '00000000'?");
+    int observacoes = 0;
+    // Every observations panel is answered, so that a second one in the same save is counted, never
+    // left open.
+    std::function<void(QWidget *)> responde = [&](QWidget *w) {
+        auto *d = qobject_cast<shell::TFDlgMemo *>(w);
+        ASSERT_TRUE(d);
+        ++observacoes;
+        d->Memo1()->setPlainText(S("OBS"));
+        d->btOk()->click();
+        teste::quandoModal(responde, 100);
+    };
+    for (const bool sim : {false, true}) {
+        SCOPED_TRACE(sim);
+        abreInclusao();
+        form->CodPrazo->setText(S("030"));
+        mensagens.resposta = sim;
+        teste::quandoModal(responde, 200);
+        EXPECT_EQ(form->executa(ComandoPedido::Gravar), sim);
+        EXPECT_EQ(observacoes, sim ? 2 : 1);
+        ASSERT_FALSE(mensagens.mensagens().empty());
+        EXPECT_EQ(mensagens.mensagens()[0].titulo, S("Confirmação"));
+        EXPECT_EQ(mensagens.mensagens()[0].texto, pergunta);
+        EXPECT_EQ(std::count_if(mensagens.mensagens().begin(), mensagens.mensagens().end(),
+                                [&](const auto &m) { return m.texto == pergunta; }),
+                  1);
+        if (!sim) {
+            ASSERT_EQ(mensagens.mensagens().size(), 2u);
+            EXPECT_TRUE(mensagens.mensagens()[1].texto.startsWith(
+                S("Não conformidade durante a inclusão do pedido:\rErro ao tentar realizar o faturamento "
+                  "automático:\rVocê optou por não gerar Contas a Receber.")))
+                << mensagens.mensagens()[1].texto.toStdString();
+            EXPECT_TRUE(pedidos().empty());
+            EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT COUNT(*) FROM DOCUREC")), QStringList{S("0")});
+        } else {
+            EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CODCLIENTE, FATURADO, OBSERVACAO1 FROM PEDIDOC")),
+                      QStringList{S("00000000|S|OBS")});
+            EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT COUNT(*) FROM DOCUREC")), QStringList{S("1")});
+        }
+        mensagens.limpa();
+        delete form.data();
+    }
+}

@@ -201,3 +201,74 @@ TEST(PerguntaRetentativa, PerguntaNaCaixaInstalada)
     }
     perguntaRetentativaInstalada() = {};
 }
+
+namespace {
+
+// Answers the questions in the order given and keeps their captions and texts.
+class RespostasEmOrdem : public Mensageiro
+{
+public:
+    explicit RespostasEmOrdem(std::vector<bool> respostas) : m_respostas(std::move(respostas))
+    {
+        m_anterior = defineMensageiro(this);
+    }
+    ~RespostasEmOrdem() override { defineMensageiro(m_anterior); }
+    void mostrar(TipoMensagem, const QString &titulo, const QString &texto) override
+    {
+        mostradas << titulo + u'|' + texto;
+    }
+    bool confirmar(const QString &titulo, const QString &texto) override
+    {
+        perguntas << titulo + u'|' + texto;
+        return m_respostas.at(std::size_t(perguntas.size() - 1));
+    }
+    QStringList perguntas, mostradas;
+
+private:
+    std::vector<bool> m_respostas;
+    Mensageiro *m_anterior = nullptr;
+};
+
+} // namespace
+
+// A unit that asks once per row and once at the end stops at each question not yet answered, and
+// runs again from the start until it has every answer: each row keeps its own, the box is the
+// Yes/No "Confirmação" (or the refusal's caption), and a refusal that is no question comes back
+// unasked.
+TEST(PerguntaDaRecusa, RodaDeNovoComCadaRespostaEmOrdem)
+{
+    RespostasEmOrdem caixa({true, false, true});
+    Respostas respostas;
+    int rodadas = 0;
+    std::vector<bool> gravado;
+    const Recusa r = respondendo(respostas, [&] {
+        ++rodadas;
+        respostas.recomeca();
+        try {
+            std::vector<bool> linhas;
+            for (int linha = 0; linha < 2; ++linha)
+                linhas.push_back(respostas.pergunta(S("Gera caixa?")));
+            if (!respostas.pergunta(S("Confirma?")))
+                return Recusa::de(S("Não confirmado."));
+            gravado = linhas;
+            return Recusa{};
+        } catch (const ErroPergunta &e) {
+            Recusa q = Recusa::perguntando(e.texto());
+            if (e.texto() == u"Confirma?")
+                q.comTitulo(S("Atenção"));
+            return q;
+        }
+    });
+    EXPECT_TRUE(r.aceita());
+    EXPECT_EQ(rodadas, 4);
+    EXPECT_EQ(gravado, (std::vector<bool>{true, false}));
+    EXPECT_EQ(caixa.perguntas, (QStringList{S("Confirmação|Gera caixa?"), S("Confirmação|Gera caixa?"),
+                                            S("Atenção|Confirma?")}));
+    EXPECT_TRUE(caixa.mostradas.isEmpty());
+
+    Respostas nenhuma;
+    EXPECT_FALSE(respondePergunta(Recusa::de(S("Valor inválido.")), nenhuma));
+    EXPECT_TRUE(nenhuma.vazia());
+    EXPECT_EQ(caixa.perguntas.size(), 3);
+    EXPECT_THROW(nenhuma.pergunta(S("Gera caixa?")), ErroPergunta);
+}
