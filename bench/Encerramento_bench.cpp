@@ -149,7 +149,7 @@ void BM_VendaCinquentaItensChequeEReceber(benchmark::State &s)
     tab.codPrazo = QStringLiteral("003");
     tab.dataReceber = QDate(2026, 3, 10);
     pdv::ClosingService servico(c, sessao);
-    pdv::registraCheques(servico, [](const QString &) { return true; });
+    pdv::registraCheques(servico);
     pdv::PRegistraReceber(
         servico, sessao, estado, [&tab] { return tab; }, [] { return false; });
     pdv::CamposEncerramento campos;

@@ -42,13 +42,7 @@ bool FDataNoPeriodoCaixa(db::Conexao &conexao, const QString &filial, const QStr
 ResultadoCaixaPdv PGeraCxa(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
                            const LancamentoCaixaPdv &l, const shell::Respostas &respostas)
 {
-    return PGeraCxa(escopo, sessao, l, [&](const QString &pergunta) { return respostas.pergunta(pergunta); });
-}
 
-ResultadoCaixaPdv PGeraCxa(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
-                           const LancamentoCaixaPdv &l,
-                           const std::function<bool(const QString &pergunta)> &confirmaCaixa)
-{
     db::Conexao &c = escopo.conexao();
     ResultadoCaixaPdv res;
     const QString filial = shell::FZeroEsquerda(sessao.CodEmpresaAtual.trimmed(), 2);
@@ -73,7 +67,7 @@ ResultadoCaixaPdv PGeraCxa(const db::EscopoTransacao &escopo, const shell::Sessa
     const QString intCxa = oper->intCxa.trimmed();
     bool grava = intCxa == u"2";
     if (recebido && intCxa == u"3")
-        grava = confirmaCaixa && confirmaCaixa(kPerguntaCaixaDinheiro);
+        grava = respostas.pergunta(kPerguntaCaixaDinheiro);
     if (!grava)
         return res;
 

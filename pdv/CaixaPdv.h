@@ -10,8 +10,6 @@
 #include <QDate>
 #include <QString>
 
-#include <functional>
-
 // The cash-book entries of a counter sale: the cash received and the change given, written inside
 // the save's or the closing's transaction.
 namespace pdv {
@@ -50,9 +48,5 @@ inline const QString kPerguntaCaixaDinheiro =
     QStringLiteral("Deseja gerar caixa para o valor pago em dinheiro?");
 ResultadoCaixaPdv PGeraCxa(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
                            const LancamentoCaixaPdv &l, const shell::Respostas &respostas);
-// The sale closing's, whose questions are its form's.
-ResultadoCaixaPdv PGeraCxa(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
-                           const LancamentoCaixaPdv &l,
-                           const std::function<bool(const QString &pergunta)> &confirmaCaixa);
 
 } // namespace pdv

@@ -329,7 +329,7 @@ OkCheque BtOkChClick(ClosingState &e, const ChequeDigitado &d, const RegrasChequ
     return o;
 }
 
-void PGravaPreDatado(const ContextoPassoEncerramento &k, const PerguntaCheque &pergunta)
+void PGravaPreDatado(const ContextoPassoEncerramento &k)
 {
     db::Conexao &c = k.escopo.conexao();
     const shell::Sessao &s = k.sessao;
@@ -399,8 +399,7 @@ void PGravaPreDatado(const ContextoPassoEncerramento &k, const PerguntaCheque &p
         bool gera = intCxa == u"2";
         if (intCxa == u"3") {
             if (!respostaCaixa)
-                respostaCaixa =
-                    pergunta && pergunta(QStringLiteral("Deseja gerar caixa para a parte em cheque?"));
+                respostaCaixa = k.pergunta(QStringLiteral("Deseja gerar caixa para a parte em cheque?"));
             gera = *respostaCaixa;
         }
         if (!gera)
@@ -472,12 +471,9 @@ void PConfereTotalCheques(const ContextoPassoEncerramento &k)
                 .arg(r2(gravado).texto(2), r2(informado).texto(2)));
 }
 
-void registraCheques(ClosingService &servico, PerguntaCheque pergunta)
+void registraCheques(ClosingService &servico)
 {
-    servico.registraPasso(PassoEncerramento::Cheques,
-                          [pergunta = std::move(pergunta)](const ContextoPassoEncerramento &k) {
-                              PGravaPreDatado(k, pergunta);
-                          });
+    servico.registraPasso(PassoEncerramento::Cheques, PGravaPreDatado);
     servico.registraPasso(PassoEncerramento::ConfereCheques, PConfereTotalCheques);
 }
 

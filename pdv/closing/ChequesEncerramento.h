@@ -108,12 +108,12 @@ struct OkCheque : shell::Recusa
 OkCheque BtOkChClick(ClosingState &e, const ChequeDigitado &d, const RegrasCheque &r);
 
 // The closing transaction's cheque step (PGravaPreDatado): a PRETERC row per live entry (deleting
-// the stored row it replaces), integration rows, and at most one cash entry by GerarCxaPre. Throws to
-// roll the closing back.
-void PGravaPreDatado(const ContextoPassoEncerramento &k, const PerguntaCheque &pergunta);
+// the stored row it replaces), integration rows, and at most one cash entry by GerarCxaPre (IntCxa
+// "3" asks once, through the closing's answers). Throws to roll the closing back.
+void PGravaPreDatado(const ContextoPassoEncerramento &k);
 // PConfereTotalCheques: PRETERC of the order against ENCEFAT's cheque totals, within 0.10.
 void PConfereTotalCheques(const ContextoPassoEncerramento &k);
 // Puts both on the service.
-void registraCheques(ClosingService &servico, PerguntaCheque pergunta);
+void registraCheques(ClosingService &servico);
 
 } // namespace pdv

@@ -59,6 +59,13 @@ ResultadoFechamento silenciosa()
     return r;
 }
 
+ResultadoFechamento recusaComPergunta(const QString &pergunta)
+{
+    ResultadoFechamento r;
+    static_cast<shell::Recusa &>(r) = shell::Recusa::perguntando(pergunta);
+    return r;
+}
+
 ResultadoFechamento recusa(const QString &texto, AcaoEncerramento acao = AcaoEncerramento::Nenhuma,
                            const QString &campo = {})
 {
@@ -170,7 +177,7 @@ ResultadoFechamento ClosingService::verifica(const PagamentoEncerramento &p, con
             if (l.decimal(u"PERCRENTDESEJADO") > obtido) {
                 const QString pergunta = QStringLiteral("O percentual op. é inferior ao estipulado pelo "
                                                         "sistema.\rDeseja digitar a senha de liberação?");
-                if (!r.pergunta || !r.pergunta(pergunta))
+                if (!r.respostas.pergunta(pergunta))
                     return silenciosa();
                 if (!r.liberacao || !r.liberacao(QStringLiteral("11")))
                     return silenciosa();
@@ -246,8 +253,8 @@ void ClosingService::caixaDoReceber(const db::EscopoTransacao &escopo, const Pag
         return;
     const QString intCxa = oper->intCxa.trimmed();
     const bool gera =
-        intCxa == u"2" || (intCxa == u"3" && r.pergunta &&
-                           r.pergunta(QStringLiteral("Deseja gerar caixa para parte a vista?")));
+        intCxa == u"2" ||
+        (intCxa == u"3" && r.respostas.pergunta(QStringLiteral("Deseja gerar caixa para parte a vista?")));
     if (!gera)
         return;
     QString conta = shell::FValorParametro(c, QStringLiteral("PARAFAT"), QStringLiteral("CTACXAVDVISTA"));
@@ -340,6 +347,7 @@ ChavePedido ClosingService::grava(const db::EscopoTransacao &escopo, const Pagam
     QString campo = pedido.codPedidoCampo.isEmpty() ? chave.codPedido : pedido.codPedidoCampo;
     const bool geraRec = m_leituras.geraRec;
     ContextoPassoEncerramento contexto{escopo, m_sessao, p, pedido, chave, avisos};
+    contexto.respostas = &r.respostas;
 
     // Billing again: the earlier billing is undone in this transaction, so that a closing that
     // fails leaves it as it was.
@@ -400,7 +408,7 @@ ChavePedido ClosingService::grava(const db::EscopoTransacao &escopo, const Pagam
         if (p.trocoParaCaixa && !r2(p.troco).zero()) {
             caixa.tipo = QStringLiteral("D");
             caixa.valor = p.troco;
-            PGeraCxa(escopo, m_sessao, caixa, r.pergunta);
+            PGeraCxa(escopo, m_sessao, caixa, r.respostas);
             avisos.push_back({shell::TipoMensagem::Informacao,
                               QStringLiteral("Foi gerado um lançamento no caixa no valor do troco.")});
         }
@@ -415,7 +423,7 @@ ChavePedido ClosingService::grava(const db::EscopoTransacao &escopo, const Pagam
                         QStringLiteral("'.") + QStringLiteral("\r") + QStringLiteral("Confirmar esta ação?");
                     // No receivables for an amount taken on credit would leave it owed by no one:
                     // the closing stops instead of going on without them.
-                    if (!r.pergunta || !r.pergunta(pergunta))
+                    if (!r.respostas.pergunta(pergunta))
                         throw ErroMensagemPronta(
                             QStringLiteral("O sistema não gerou contas a receber para o pedido '") + campo +
                             QStringLiteral("'.") + QStringLiteral("\r") +
@@ -441,7 +449,7 @@ ChavePedido ClosingService::grava(const db::EscopoTransacao &escopo, const Pagam
         if (p.totalDinheiro - p.troco > Decimal() && !pedido.consumoProprio) {
             caixa.tipo = QStringLiteral("C");
             caixa.valor = p.totalDinheiro - p.troco;
-            const ResultadoCaixaPdv res = PGeraCxa(escopo, m_sessao, caixa, r.pergunta);
+            const ResultadoCaixaPdv res = PGeraCxa(escopo, m_sessao, caixa, r.respostas);
             if (!res.aviso.isEmpty())
                 avisos.push_back({shell::TipoMensagem::Aviso, res.aviso});
         }
@@ -501,7 +509,13 @@ ResultadoFechamento ClosingService::close(const PagamentoEncerramento &pagamento
     const db::Conexao::GuardaComandos guarda(m_conexao);
     const shell::ParametrosLidosUmaVez parametros(m_conexao,
                                                   {"PARAFAT", "PARACAD", "PARAPDV", "PARATLM", "PARAREC"});
-    ResultadoFechamento r = verifica(pagamento, pedido, respostas);
+    ResultadoFechamento r;
+    respostas.respostas.recomeca();
+    try {
+        r = verifica(pagamento, pedido, respostas);
+    } catch (const shell::ErroPergunta &e) {
+        return recusaComPergunta(e.texto());
+    }
     if (r.recusada())
         return r;
     if (pagamento.pedidoGravado && pagamento.pagamentoAposGravar)
@@ -530,6 +544,7 @@ ResultadoFechamento ClosingService::close(const PagamentoEncerramento &pagamento
             [&] {
                 pedido = inicial;
                 avisos.clear();
+                respostas.respostas.recomeca();
                 db::TransacaoDona t(m_conexao, QStringLiteral("BtOkEncerraClick"));
                 const shell::ReservaNumOrd numeros(m_conexao, numOrdPrevistos);
                 chave = grava(t.escopo(), pagamento, pedido, respostas, avisos);
@@ -542,6 +557,10 @@ ResultadoFechamento ClosingService::close(const PagamentoEncerramento &pagamento
     } catch (const ErroMensagemPronta &e) {
         pedido = inicial;
         return recusa(e.texto());
+    } catch (const shell::ErroPergunta &e) {
+        // Rolled back whole: the form asks with no lock held and closes again with the answer.
+        pedido = inicial;
+        return recusaComPergunta(e.texto());
     } catch (const ErroEncerramentoComAvisos &e) {
         pedido = inicial;
         ResultadoFechamento f = recusa(FMensagemFalhaEncerramento(e.texto()));

@@ -12,6 +12,7 @@
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Recusa.h"
+#include "shell/nucleo/Respostas.h"
 #include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
@@ -119,6 +120,14 @@ struct ContextoPassoEncerramento
     std::vector<shell::Aviso> &avisos;
     // What the checks after the writes read back, shared among them (none: each reads its own).
     LidosGravacao *lidos = nullptr;
+    // The clerk's answers so far (RespostasEncerramento::respostas).
+    const shell::Respostas *respostas = nullptr;
+    // A step's Yes/No: the answer, or, without one, shell::ErroPergunta, which rolls the closing back
+    // and refuses it with the question.
+    bool pergunta(const QString &texto) const
+    {
+        return respostas ? respostas->pergunta(texto) : throw shell::ErroPergunta(texto);
+    }
 };
 using PassoPagamento = std::function<void(const ContextoPassoEncerramento &)>;
 
@@ -147,11 +156,14 @@ enum class VerificacaoEncerramento
 using VerificacaoPagamento =
     std::function<shell::Recusa(db::Conexao &, const PagamentoEncerramento &, const PedidoAEncerrar &)>;
 
-// The closing's questions and release (the form answers them).
+// The closing's answers and release. A Yes/No question without its answer refuses the closing
+// with it (Recusa::perguntaSimNao), nothing written; the form asks and closes again with the answer
+// in `respostas`.
 struct RespostasEncerramento
 {
-    std::function<bool(const QString &pergunta)> pergunta; // Yes/No; unset answers No
-    // TFInfSenha with the reason: true when the release was granted.
+    shell::Respostas respostas;
+    // TFInfSenha with the reason, at the profitability gate before anything is written: true when
+    // the release was granted.
     std::function<bool(const QString &motivo)> liberacao;
     // The order screen's profitability computation with the three cost percentages (15.121).
     std::function<Decimal(const Decimal &operacional, const Decimal &venda, const Decimal &financeiro)>

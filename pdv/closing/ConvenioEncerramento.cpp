@@ -184,7 +184,7 @@ OkConvenio BtOkConvClick(ClosingState &e, const std::vector<CartaoConvenio> &car
     return ok;
 }
 
-void PGravaConvenios(const ContextoPassoEncerramento &k, const PerguntaConvenio &pergunta)
+void PGravaConvenios(const ContextoPassoEncerramento &k)
 {
     db::Conexao &c = k.escopo.conexao();
     const shell::Sessao &s = k.sessao;
@@ -226,7 +226,7 @@ void PGravaConvenios(const ContextoPassoEncerramento &k, const PerguntaConvenio 
             continue;
         const bool geraCaixa =
             intCxa == u"2" ||
-            (intCxa == u"3" && pergunta && pergunta(QStringLiteral("Deseja gerar caixa para convênio?")));
+            (intCxa == u"3" && k.pergunta(QStringLiteral("Deseja gerar caixa para convênio?")));
         if (!geraCaixa)
             continue;
         QString conta = cartao->contaCxa;
@@ -262,12 +262,9 @@ void PGravaConvenios(const ContextoPassoEncerramento &k, const PerguntaConvenio 
         PIntegraContasReceber(k.escopo, s, {empresaReceber, kTipoPedidoPdv + k.chave.codPedido});
 }
 
-void registraConvenios(ClosingService &servico, PerguntaConvenio pergunta)
+void registraConvenios(ClosingService &servico)
 {
-    servico.registraPasso(PassoEncerramento::Convenios,
-                          [pergunta = std::move(pergunta)](const ContextoPassoEncerramento &k) {
-                              PGravaConvenios(k, pergunta);
-                          });
+    servico.registraPasso(PassoEncerramento::Convenios, PGravaConvenios);
 }
 
 } // namespace pdv

@@ -75,10 +75,11 @@ OkConvenio BtOkConvClick(ClosingState &e, const std::vector<CartaoConvenio> &car
 
 // The closing transaction's agreement step: for each entry, its CONVENCEFAT row, a movement number,
 // its receivable through the payment condition (link kind 1) and the cash entry of a term "000"
-// agreement under an operation whose INTCXA is "2" (or "3" on Yes); then the receivables'
-// integration rows. Every failure throws and rolls the closing back.
-void PGravaConvenios(const ContextoPassoEncerramento &k, const PerguntaConvenio &pergunta);
+// agreement under an operation whose INTCXA is "2" (or "3" on Yes, one answer per such agreement,
+// through the closing's answers); then the receivables' integration rows. Every failure throws and
+// rolls the closing back.
+void PGravaConvenios(const ContextoPassoEncerramento &k);
 // Puts that step on the service.
-void registraConvenios(ClosingService &servico, PerguntaConvenio pergunta);
+void registraConvenios(ClosingService &servico);
 
 } // namespace pdv

@@ -619,8 +619,7 @@ db::Resultado FAbreFinanciamento(db::Conexao &conexao, const QString &codEmpresa
          {Q("PTIPOVENDA"), tipoVenda}});
 }
 
-void PGravaFinanciamento(const ContextoPassoEncerramento &k,
-                         const std::function<bool(const QString &)> &pergunta)
+void PGravaFinanciamento(const ContextoPassoEncerramento &k)
 {
     db::Conexao &c = k.escopo.conexao();
     const DadosFinanciamento &f = k.pagamento.financiamento;
@@ -631,7 +630,7 @@ void PGravaFinanciamento(const ContextoPassoEncerramento &k,
     const QString onde = Q("WHERE (CODEMPRESA = :PCODEMPRESA) AND (CODVENDA = :PCODVENDA) AND (TIPOVENDA = "
                            ":PTIPOVENDA)");
     if (!FAbreFinanciamento(c, empresa, kTipoPedidoPdv, venda).vazio()) {
-        if (!pergunta || !pergunta(kPerguntaSubstituiFinanciamento))
+        if (!k.pergunta(kPerguntaSubstituiFinanciamento))
             throw shell::ErroNegocio(kFinanciamentoNaoGerado);
         c.executar(Q("DELETE FROM FINANCIAMENTO ") + onde, chave);
     }
@@ -677,12 +676,9 @@ void PGravaFinanciamento(const ContextoPassoEncerramento &k,
         PGravaRecFinanc(k, *fin);
 }
 
-void registraFinanciamento(ClosingService &servico, std::function<bool(const QString &)> pergunta)
+void registraFinanciamento(ClosingService &servico)
 {
-    servico.registraPasso(PassoEncerramento::Financiamento,
-                          [pergunta = std::move(pergunta)](const ContextoPassoEncerramento &k) {
-                              PGravaFinanciamento(k, pergunta);
-                          });
+    servico.registraPasso(PassoEncerramento::Financiamento, PGravaFinanciamento);
 }
 
 #undef Q

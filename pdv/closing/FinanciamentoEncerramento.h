@@ -172,10 +172,10 @@ inline const QString kPerguntaSubstituiFinanciamento = QStringLiteral(
 inline const QString kFinanciamentoNaoGerado =
     QStringLiteral("O sistema não irá gerar os dados do financiamento!");
 
-// PGravaFinanciamento inside the closing's transaction. Declining to replace a financing already
-// written for the order throws: the closing stops rather than go on without its financing.
-void PGravaFinanciamento(const ContextoPassoEncerramento &k,
-                         const std::function<bool(const QString &)> &pergunta);
-void registraFinanciamento(ClosingService &servico, std::function<bool(const QString &)> pergunta);
+// PGravaFinanciamento inside the closing's transaction. A financing already written for the order
+// is replaced only on the clerk's Yes to kPerguntaSubstituiFinanciamento (asked through the closing's
+// answers); declining throws: the closing stops rather than go on without its financing.
+void PGravaFinanciamento(const ContextoPassoEncerramento &k);
+void registraFinanciamento(ClosingService &servico);
 
 } // namespace pdv

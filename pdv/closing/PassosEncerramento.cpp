@@ -45,10 +45,10 @@ void registraReceber(ClosingService &servico, db::Conexao &conexao, const shell:
 
 } // namespace
 
-VerificacaoPagamento FVerificacaoLimiteValor(RespostasEncerramento respostas)
+VerificacaoPagamento FVerificacaoLimiteValor(const RespostasEncerramento &respostas)
 {
-    return [respostas = std::move(respostas)](db::Conexao &c, const PagamentoEncerramento &p,
-                                              const PedidoAEncerrar &) -> shell::Recusa {
+    return [&respostas](db::Conexao &c, const PagamentoEncerramento &p,
+                        const PedidoAEncerrar &) -> shell::Recusa {
         ParametrosCabecalho par;
         par.vlrMaximoPdv = Decimal::deTexto(shell::FValorParametro(c, QStringLiteral("PARAFAT"),
                                                                    QStringLiteral("VLRMAXIMOPDV"))
@@ -57,7 +57,7 @@ VerificacaoPagamento FVerificacaoLimiteValor(RespostasEncerramento respostas)
         const shell::Recusa r = FChecaLimiteValor(par, p.totalVenda);
         if (r.aceita())
             return r;
-        if (respostas.pergunta && respostas.pergunta(r.texto) && respostas.liberacao &&
+        if (respostas.respostas.pergunta(r.texto) && respostas.liberacao &&
             respostas.liberacao(kMotivoLimiteValor))
             return {};
         return shell::Recusa::semTexto({});
@@ -77,11 +77,11 @@ void montaPassosEncerramento(ClosingService &servico, db::Conexao &conexao, cons
                                 FVerificacaoFormasPagamento(dialogos.liberaFormaPagamento));
 
     // Inside the transaction, in the order it reaches them (a registrar's later places after ";").
-    registraCheques(servico, respostas.pergunta);   // Cheques; ConfereCheques
-    registraConvenios(servico, respostas.pergunta); // Convenios
+    registraCheques(servico);   // Cheques; ConfereCheques
+    registraConvenios(servico); // Convenios
     servico.registraPasso(PassoEncerramento::Deposito, FPassoDeposito(campos.deposito));
-    registraFinanciamento(servico, respostas.pergunta); // Financiamento
-    registraTroca(servico);                             // ConfereEstoque; Troca
+    registraFinanciamento(servico); // Financiamento
+    registraTroca(servico);         // ConfereEstoque; Troca
     registraCreditos(servico, estado.CreditoUtilizado, FCarregaParametrosCredito(conexao).todasFiliais);
     registraContabilidade(servico, estado, dialogos.escolheConta);
 

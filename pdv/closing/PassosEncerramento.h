@@ -29,9 +29,10 @@ struct DialogosEncerramento
 };
 
 // The sale above PARAFAT.VlrMaximoPDV (FChecaLimiteValor on the amount to pay): the question whether
-// to type the release password (`respostas.pergunta`); Yes opens the release of reason
-// kMotivoLimiteValor (`respostas.liberacao`). No, or a release not granted, refuses silently.
-VerificacaoPagamento FVerificacaoLimiteValor(RespostasEncerramento respostas);
+// to type the release password (asked through `respostas.respostas`: unanswered, the closing refuses
+// with it); Yes opens the release of reason kMotivoLimiteValor (`respostas.liberacao`). No, or a
+// release not granted, refuses silently. `respostas` outlives the service's closings.
+VerificacaoPagamento FVerificacaoLimiteValor(const RespostasEncerramento &respostas);
 
 // Before the transaction: the cash-sale type, the maximum sale value (with post-dated cheques or
 // receivables), the client's payment forms, the instalment's minimum. Inside it: the instalments of an

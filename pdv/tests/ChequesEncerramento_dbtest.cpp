@@ -69,7 +69,7 @@ protected:
     ResultadoFechamento fecha(const std::function<void(ClosingService &)> &extra = {})
     {
         ClosingService servico(*cx, sessao);
-        registraCheques(servico, [](const QString &) { return true; });
+        registraCheques(servico);
         if (extra)
             extra(servico);
         PedidoAEncerrar p = teste::pedidoAEncerrar("004");

@@ -44,7 +44,7 @@ protected:
     ResultadoFechamento fecha()
     {
         ClosingService servico(*cx, sessao);
-        registraConvenios(servico, [](const QString &) { return true; });
+        registraConvenios(servico);
         PedidoAEncerrar p = teste::pedidoAEncerrar("003");
         p.pedido.itens = {itemPedido("000010", "6")};
         p.pedido.totalGeral = D("60");

@@ -110,7 +110,7 @@ TEST(EncerramentoConcorrente, ProcessoFilho)
     tab.codPrazo = S("003");
     tab.dataReceber = QDate(2026, 3, 10);
     ClosingService servico(*c, sessao);
-    registraCheques(servico, [](const QString &) { return true; });
+    registraCheques(servico);
     PRegistraReceber(
         servico, sessao, estado, [&tab] { return tab; }, [] { return false; });
     CamposEncerramento campos;

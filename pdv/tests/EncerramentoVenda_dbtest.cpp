@@ -5,6 +5,7 @@
 #include "pdv/tests/support/BaseEncerramento.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/LinhasTexto.h"
+#include "tests/support/Respondendo.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
@@ -202,7 +203,7 @@ TEST_F(ClosingServiceTest, RentabilidadeAbaixoPedeLiberacao)
         custos = a + b + c;
         return D("15");
     };
-    r.pergunta = [&](const QString &q) {
+    const auto sim = [&](const QString &q) {
         perguntas << q;
         return true;
     };
@@ -212,7 +213,7 @@ TEST_F(ClosingServiceTest, RentabilidadeAbaixoPedeLiberacao)
         return libera;
     };
     PedidoAEncerrar p = pedido();
-    ResultadoFechamento f = servico->close(pg, p, r);
+    ResultadoFechamento f = teste::respondendo(r.respostas, sim, [&] { return servico->close(pg, p, r); });
     EXPECT_TRUE(f.silenciosa);
     EXPECT_EQ(custos, D("6"));
     EXPECT_EQ(perguntas,
@@ -221,7 +222,8 @@ TEST_F(ClosingServiceTest, RentabilidadeAbaixoPedeLiberacao)
     EXPECT_EQ(motivos, QStringList{S("11")});
     EXPECT_EQ(gravado(), nadaGravado());
     libera = true;
-    f = servico->close(pg, p, r);
+    r.respostas = {};
+    f = teste::respondendo(r.respostas, sim, [&] { return servico->close(pg, p, r); });
     EXPECT_TRUE(f.gravado) << f.texto.toStdString();
     EXPECT_TRUE(f.liberacaoRentabilidade);
 }
@@ -250,7 +252,7 @@ TEST_F(ClosingServiceTest, VendaAcimaDoValorMaximoPedeLiberacao)
         parametro("PARAFAT", "VLRMAXIMOPDV", c.maximo);
         QStringList perguntas, motivos;
         RespostasEncerramento r;
-        r.pergunta = [&](const QString &q) {
+        const auto responde = [&](const QString &q) {
             perguntas << q;
             return c.sim;
         };
@@ -267,7 +269,8 @@ TEST_F(ClosingServiceTest, VendaAcimaDoValorMaximoPedeLiberacao)
         pg.codCliente = S("00000007");
         pg.codPrazo = S("030");
         PedidoAEncerrar p = pedido("003");
-        const ResultadoFechamento f = s.close(pg, p, r);
+        const ResultadoFechamento f =
+            teste::respondendo(r.respostas, responde, [&] { return s.close(pg, p, r); });
         EXPECT_EQ(f.gravado, c.gravado) << f.texto.toStdString();
         EXPECT_EQ(perguntas.size(), c.perguntas);
         if (c.perguntas) {
@@ -427,13 +430,14 @@ TEST_F(ClosingServiceTest, ClienteBalcaoRecusaContasAReceber)
     QStringList perguntas;
     bool resposta = false;
     RespostasEncerramento r;
-    r.pergunta = [&](const QString &q) {
+    const auto responde = [&](const QString &q) {
         perguntas << q;
         return resposta;
     };
     PedidoAEncerrar p = pedido("003");
     p.pedido.cabecalho.codCliente.clear();
-    ResultadoFechamento f = servico->close(pg, p, r);
+    ResultadoFechamento f =
+        teste::respondendo(r.respostas, responde, [&] { return servico->close(pg, p, r); });
     EXPECT_EQ(perguntas,
               QStringList{S("Você está gerando 'Contas a Receber' para o cliente ''.\rConfirmar esta "
                             "ação?")});
@@ -443,7 +447,8 @@ TEST_F(ClosingServiceTest, ClienteBalcaoRecusaContasAReceber)
     EXPECT_EQ(receber, 0);
     EXPECT_EQ(gravado(), nadaGravado());
     resposta = true;
-    f = servico->close(pg, p, r);
+    r.respostas = {};
+    f = teste::respondendo(r.respostas, responde, [&] { return servico->close(pg, p, r); });
     EXPECT_TRUE(f.gravado) << f.texto.toStdString();
     EXPECT_EQ(receber, 1);
     EXPECT_EQ(linhas("SELECT VLRRECEBER, CODCLIENTE, CODPRAZO FROM ENCEFAT"),

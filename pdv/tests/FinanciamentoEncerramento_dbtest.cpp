@@ -2,6 +2,7 @@
 
 #include "pdv/tests/support/BaseEncerramento.h"
 #include "tests/support/LinhasTexto.h"
+#include "tests/support/Respondendo.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
@@ -33,10 +34,7 @@ protected:
         estado.TotalGeral = estado.TotalVenda = estado.TotalRestante = D("1000");
         servico = std::make_unique<ClosingService>(*cx, sessao);
         servico->defineRelogio([] { return QDateTime(QDate(2026, 3, 10), QTime(14, 5)); });
-        registraFinanciamento(*servico, [this](const QString &p) {
-            perguntas << p;
-            return substitui;
-        });
+        registraFinanciamento(*servico);
     }
 
     // The tab opened, company 01 and plan 0001 typed, OK.
@@ -60,7 +58,14 @@ protected:
         CamposEncerramento campos;
         campos.codCliente = S("00000007");
         campos.vlrFinanciamentoLiquido = FValorFinanciamentoLiquido(*cx, estado, false);
-        return servico->close(estado, campos, p, {});
+        RespostasEncerramento r;
+        return teste::respondendo(
+            r.respostas,
+            [this](const QString &q) {
+                perguntas << q;
+                return substitui;
+            },
+            [&] { return servico->close(estado, campos, p, r); });
     }
 
     ClosingState estado;
@@ -150,14 +155,16 @@ TEST_F(FinanciamentoEncerramentoTest, GravarDuasVezesNaoConsomePrestacoes)
     pg.numPrestacoes = estado.NumPrestacoes;
     pg.mensalidadeCalculada = estado.MensalidadeCalculada;
     PedidoAEncerrar p = teste::pedidoAEncerrar("001");
-    substitui = true;
+    shell::Respostas sim;
+    sim.responde(kPerguntaSubstituiFinanciamento, true);
     for (int vez = 0; vez < 2; ++vez) {
         std::vector<shell::Aviso> avisos;
         db::TransacaoDona t(*cx, S("teste"));
         const db::EscopoTransacao escopo(*cx, S("teste"));
-        const ContextoPassoEncerramento k{escopo, sessao, pg, p, {S("01"), S("55"), S("00000001"), {}},
-                                          avisos};
-        PGravaFinanciamento(k, [](const QString &) { return true; });
+        const ContextoPassoEncerramento k{escopo, sessao,  pg,  p, {S("01"), S("55"), S("00000001"), {}},
+                                          avisos, nullptr, &sim};
+        sim.recomeca();
+        PGravaFinanciamento(k);
         t.confirmar();
     }
     EXPECT_EQ(linhas("SELECT VALORMOV FROM MOVIMEN WHERE DT_MOVIMENTO = '2026-03-11' ORDER BY NUMORD"),

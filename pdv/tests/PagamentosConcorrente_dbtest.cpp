@@ -127,7 +127,7 @@ TEST(PagamentosConcorrente, ProcessoFilhoCheques)
     const int filho = teste::numeroDoFilho();
     teste::DigitacaoVenda digitacao(*c, S("01"));
     ClosingService servico(*c, teste::sessaoDoFilho());
-    registraCheques(servico, [](const QString &) { return true; });
+    registraCheques(servico);
     for (int n = 0; n < teste::gravacoesDoFilho(); ++n) {
         PedidoAEncerrar p;
         try {
@@ -198,7 +198,7 @@ TEST(PagamentosConcorrente, ProcessoFilhoConvenios)
     const int filho = teste::numeroDoFilho();
     teste::DigitacaoVenda digitacao(*c, S("01"));
     ClosingService servico(*c, teste::sessaoDoFilho());
-    registraConvenios(servico, [](const QString &) { return true; });
+    registraConvenios(servico);
     for (int n = 0; n < teste::gravacoesDoFilho(); ++n) {
         PedidoAEncerrar p;
         try {

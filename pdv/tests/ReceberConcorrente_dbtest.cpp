@@ -108,7 +108,7 @@ TEST(ReceberConcorrente, ProcessoFilho)
     ClosingService servico(*c, sessao);
     PRegistraReceber(
         servico, sessao, estado, [&tab] { return tab; }, [] { return false; });
-    registraConvenios(servico, {});
+    registraConvenios(servico);
     for (int n = 0; n < teste::gravacoesDoFilho(); ++n) {
         PedidoAEncerrar p = teste::pedidoAEncerrar("003");
         p.pedido.cabecalho.observacoes[0] = observacao(filho, n);

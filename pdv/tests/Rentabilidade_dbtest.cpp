@@ -1,6 +1,7 @@
 #include "pdv/closing/Rentabilidade.h"
 
 #include "pdv/tests/support/BaseEncerramento.h"
+#include "tests/support/Respondendo.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
@@ -275,13 +276,15 @@ TEST_F(Rentabilidade, PortaoDoEncerramento)
         pg.rentabilidadeAtiva = true;
         QStringList perguntas;
         RespostasEncerramento r;
-        r.pergunta = [&](const QString &q) {
-            perguntas << q;
-            return false;
-        };
         r.rentabilidade = FRentabilidadeDoEncerramento(*cx, sessao, e, p);
         ClosingService servico(*cx, sessao);
-        const ResultadoFechamento f = servico.close(pg, p, r);
+        const ResultadoFechamento f = teste::respondendo(
+            r.respostas,
+            [&](const QString &q) {
+                perguntas << q;
+                return false;
+            },
+            [&] { return servico.close(pg, p, r); });
         EXPECT_EQ(perguntas.size(), c.pergunta ? 1 : 0) << c.custo;
         EXPECT_EQ(f.gravado, !c.pergunta) << c.custo << " " << f.texto.toStdString();
     }

@@ -57,6 +57,10 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <map>
+#include <memory>
+#include <set>
+
 namespace pdv {
 
 namespace {
@@ -1202,23 +1206,32 @@ FechaVenda FFechaVendaServico(db::Conexao &conexao)
         pedido.taxaAumento = dados.pedido.taxaAumento;
         pedido.dataReceber = dados.dataReceber;
         RespostasEncerramento respostas;
-        respostas.pergunta = [](const QString &pergunta) {
-            return shell::confirma(QStringLiteral("Confirmação"), pergunta);
-        };
-        respostas.liberacao = [&conexao](const QString &motivo) {
+        // A closing run again with an answer keeps the releases granted before it.
+        auto concedidasAntes = std::make_shared<std::set<QString>>();
+        respostas.liberacao = [&conexao, concedidasAntes](const QString &motivo) {
+            if (concedidasAntes->count(motivo))
+                return true;
             seguranca::TFInfSenha dlg(conexao, QApplication::activeWindow());
             dlg.CodSenha = motivo;
             dlg.FSolicitaSenha();
+            if (dlg.LiberacaoConcedida)
+                concedidasAntes->insert(motivo);
             return dlg.LiberacaoConcedida;
         };
+        auto concedidas = std::make_shared<std::map<QString, RespostaLiberacao>>();
         respostas.rentabilidade = FRentabilidadeDoEncerramento(conexao, shell::sessaoAtual(), estado, pedido);
         DialogosEncerramento dialogos;
-        dialogos.liberaFormaPagamento = [&conexao](const QString &aviso, const QString &motivo) {
+        dialogos.liberaFormaPagamento = [&conexao, concedidas](const QString &aviso, const QString &motivo) {
+            if (const auto it = concedidas->find(motivo); it != concedidas->end())
+                return it->second;
             shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"), aviso);
             seguranca::TFInfSenha dlg(conexao, QApplication::activeWindow());
             dlg.CodSenha = motivo;
             dlg.FSolicitaSenha();
-            return RespostaLiberacao{dlg.LiberacaoConcedida, dlg.SemAlcada};
+            const RespostaLiberacao r{dlg.LiberacaoConcedida, dlg.SemAlcada};
+            if (r.concedida)
+                (*concedidas)[motivo] = r;
+            return r;
         };
         // A missing account of an entry written at once is asked from the chart's list.
         dialogos.escolheConta = shell::FEscolheContaPorLista(conexao);
@@ -1231,7 +1244,9 @@ FechaVenda FFechaVendaServico(db::Conexao &conexao)
         };
         montaPassosEncerramento(servico, conexao, shell::sessaoAtual(), estado, campos, dados, respostas,
                                 dialogos);
-        return servico.close(estado, campos, pedido, respostas);
+        // The closing's questions are asked here, between runs, never under its locks.
+        return shell::respondendo(respostas.respostas,
+                                  [&] { return servico.close(estado, campos, pedido, respostas); });
     };
 }
 
