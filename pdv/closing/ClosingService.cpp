@@ -557,6 +557,11 @@ ResultadoFechamento ClosingService::close(const PagamentoEncerramento &pagamento
     } catch (const ErroMensagemPronta &e) {
         pedido = inicial;
         return recusa(e.texto());
+    } catch (const shell::ErroPedidoConta &e) {
+        pedido = inicial;
+        ResultadoFechamento f = recusa(e.texto());
+        f.pedidoConta = e.pedido();
+        return f;
     } catch (const shell::ErroPergunta &e) {
         // Rolled back whole: the form asks with no lock held and closes again with the answer.
         pedido = inicial;

@@ -10,6 +10,7 @@
 #include "shell/db/EscopoTransacao.h"
 
 #include "shell/db/Conexao.h"
+#include "shell/financeiro/Contabil.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Recusa.h"
 #include "shell/nucleo/Respostas.h"
@@ -22,6 +23,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 // The sale closing's F12 (BtOkEncerraClick) without its form: the profitability gate, the checks,
@@ -184,6 +186,10 @@ struct ResultadoFechamento : shell::Recusa
     bool gravado = false;                // committed: PedidoGravado
     QString numero;                      // the order written, 8 digits
     bool liberacaoRentabilidade = false; // the release granted at the profitability gate
+    // An account of an entry written at once is the clerk's pick: nothing was written; the form
+    // shows the request, picks, and closes again with the pick in RespostasEncerramento::respostas
+    // (shell::Respostas::escolhe under the request's key).
+    std::optional<shell::PedidoConta> pedidoConta;
 };
 
 // The program's billing cancellation (app), which every closing starts with; none in a test that does

@@ -195,7 +195,7 @@ QString FPreencheHistorico(const QString &texto, const QStringList &formulas,
 }
 
 bool FExtraiDadosContabeis(db::Conexao &c, const db::Linha &item, const DadosContabeis &dados,
-                           const ParametrosContabeis &par, const shell::EscolheConta &escolhe,
+                           const ParametrosContabeis &par, const shell::Respostas *escolhas,
                            LancamentoContabil &l, std::vector<shell::Aviso> &avisos)
 {
     const shell::IdentificadorFormula identificador = dados.identificador();
@@ -240,7 +240,7 @@ bool FExtraiDadosContabeis(db::Conexao &c, const db::Linha &item, const DadosCon
     std::vector<shell::Aviso> contas;
     const bool resolvidas =
         shell::FValidaContasLancamento(c, item, dados.campoDoForm(), l.codEmpresa, par.contasPorFilial,
-                                       imediato, l.contaCredito, l.contaDebito, contas, escolhe);
+                                       imediato, l.contaCredito, l.contaDebito, contas, escolhas);
     avisos.insert(avisos.end(), contas.begin(), contas.end());
     // A deferred entry without its accounts would post to account 0 later: refused like an
     // immediate one.
@@ -251,8 +251,7 @@ bool FExtraiDadosContabeis(db::Conexao &c, const db::Linha &item, const DadosCon
     return true;
 }
 
-void PIntegraContabilidade(const ContextoPassoEncerramento &k, int ultimaParcela,
-                           const shell::EscolheConta &escolhe)
+void PIntegraContabilidade(const ContextoPassoEncerramento &k, int ultimaParcela)
 {
     db::Conexao &c = k.escopo.conexao();
     const shell::Sessao &s = k.sessao;
@@ -299,7 +298,7 @@ void PIntegraContabilidade(const ContextoPassoEncerramento &k, int ultimaParcela
             LancamentoContabil l;
             l.codEmpresa = base.codEmpresa;
             std::vector<shell::Aviso> avisos;
-            if (!FExtraiDadosContabeis(c, item, dados, par, escolhe, l, avisos))
+            if (!FExtraiDadosContabeis(c, item, dados, par, k.respostas, l, avisos))
                 throw ErroEncerramentoComAvisos(kMsgFalhaExtracaoContabil, std::move(avisos));
             if (l.valor > Decimal())
                 gravaLancamento(c, s, par, l, k.chave, numOrd);
@@ -371,12 +370,11 @@ int FUltimaParcelaComValor(const ClosingState &estado)
     return ultima;
 }
 
-void registraContabilidade(ClosingService &servico, const ClosingState &estado, shell::EscolheConta escolhe)
+void registraContabilidade(ClosingService &servico, const ClosingState &estado)
 {
-    servico.registraPasso(PassoEncerramento::Contabilidade,
-                          [&estado, escolhe = std::move(escolhe)](const ContextoPassoEncerramento &k) {
-                              PIntegraContabilidade(k, FUltimaParcelaComValor(estado), escolhe);
-                          });
+    servico.registraPasso(PassoEncerramento::Contabilidade, [&estado](const ContextoPassoEncerramento &k) {
+        PIntegraContabilidade(k, FUltimaParcelaComValor(estado));
+    });
 }
 
 } // namespace pdv

@@ -74,21 +74,21 @@ struct ParametrosContabeis
 };
 
 // FExtraiDadosContabeis: the entry of the row, or false with the warnings why in `avisos`. A value
-// of 0 gives true without history or accounts. A missing account asks through `escolhe` when the
-// entry is written at once; a deferred entry without both accounts is refused.
+// of 0 gives true without history or accounts. A missing account of an entry written at once is
+// the clerk's pick in `escolhas` (shell::ErroPedidoConta while not made); a deferred entry without
+// both accounts is refused.
 bool FExtraiDadosContabeis(db::Conexao &conexao, const db::Linha &intContabilI, const DadosContabeis &dados,
-                           const ParametrosContabeis &parametros, const shell::EscolheConta &escolhe,
+                           const ParametrosContabeis &parametros, const shell::Respostas *escolhas,
                            LancamentoContabil &lancamento, std::vector<shell::Aviso> &avisos);
 
 // PIntegraContabilidade inside the closing's transaction, `ultimaParcela` as in
-// EntradaDadosContabeis. Out of the accounting period the warning goes to the step's warnings and
-// nothing is written; every other failure throws.
-void PIntegraContabilidade(const ContextoPassoEncerramento &k, int ultimaParcela,
-                           const shell::EscolheConta &escolhe);
+// EntradaDadosContabeis; the picks are the closing's answers. Out of the accounting period the
+// warning goes to the step's warnings and nothing is written; every other failure throws.
+void PIntegraContabilidade(const ContextoPassoEncerramento &k, int ultimaParcela);
 
 // Registers the accounting at its place of the closing; the state gives the cheques and
-// instalments as they are when the closing writes, `escolhe` answers the account question.
-void registraContabilidade(ClosingService &servico, const ClosingState &estado, shell::EscolheConta escolhe);
+// instalments as they are when the closing writes.
+void registraContabilidade(ClosingService &servico, const ClosingState &estado);
 
 // The pre-dated cheques of ArrayCh (up to the first empty entry, at most 100, entry date after the
 // movement date; a replaced one counts not) and the highest ArrayParcelas position with a value.

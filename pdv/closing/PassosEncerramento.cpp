@@ -83,7 +83,7 @@ void montaPassosEncerramento(ClosingService &servico, db::Conexao &conexao, cons
     registraFinanciamento(servico); // Financiamento
     registraTroca(servico);         // ConfereEstoque; Troca
     registraCreditos(servico, estado.CreditoUtilizado, FCarregaParametrosCredito(conexao).todasFiliais);
-    registraContabilidade(servico, estado, dialogos.escolheConta);
+    registraContabilidade(servico, estado);
 
     // After the commit.
     if (dialogos.imprime)

@@ -22,8 +22,6 @@ struct DialogosEncerramento
 {
     // The warning of a payment form the client may not use, then the release dialog with the reason.
     std::function<RespostaLiberacao(const QString &aviso, const QString &motivo)> liberaFormaPagamento;
-    // The account of an entry written at once, when the operation's account is missing.
-    shell::EscolheConta escolheConta;
     // The order printed once the sale is committed.
     std::function<void(const ChavePedido &)> imprime;
 };

@@ -92,7 +92,7 @@ TEST(ContabilidadeConcorrente, ProcessoFilho)
         estado.TotalDinheiro = estado.ValorPago = p.pedido.totalGeral;
         PValorTroco(estado);
         ClosingService servico(*c, sessao);
-        registraContabilidade(servico, estado, {});
+        registraContabilidade(servico, estado);
         const ResultadoFechamento r = servico.close(estado, CamposEncerramento{}, p, {});
         if (!r.gravado)
             s << QString(r.texto).replace(u'\r', u' ') << '\n';

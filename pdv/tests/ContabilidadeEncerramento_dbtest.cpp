@@ -128,12 +128,20 @@ protected:
         return p;
     }
 
-    // The accounting registered as the form does, with `escolhe` for the account question.
-    ResultadoFechamento fecha(shell::EscolheConta escolhe = {}, PagamentoEncerramento pg = emDinheiro())
+    // The accounting registered as the form does; `escolhe` picks each account the closing stops at,
+    // and the closing runs again with it (none: the request comes back).
+    using Escolhe = std::function<std::optional<QString>(const shell::PedidoConta &)>;
+    ResultadoFechamento fecha(const Escolhe &escolhe = {}, PagamentoEncerramento pg = emDinheiro())
     {
-        registraContabilidade(*servico, estado, std::move(escolhe));
+        registraContabilidade(*servico, estado);
         PedidoAEncerrar p = pedido();
-        return servico->close(pg, p, {});
+        RespostasEncerramento r;
+        for (;;) {
+            ResultadoFechamento f = servico->close(pg, p, r);
+            if (!f.pedidoConta || !escolhe)
+                return f;
+            r.respostas.escolhe(f.pedidoConta->chave(), escolhe(*f.pedidoConta));
+        }
     }
 
     QStringList lancamentos()
@@ -325,14 +333,15 @@ TEST_F(ContabilidadeEncerramentoTest, ContaDeDebitoPerguntada)
         configura({.debito = "NENHUMA"});
         const int antes = pedidos();
         std::vector<QString> perguntas;
-        const ResultadoFechamento r =
-            fecha([&](const QString &empresa, const QString &natureza, int,
-                      const std::vector<shell::Aviso> &avisos) -> std::optional<std::int64_t> {
-                perguntas.push_back(empresa + u'|' + natureza + u'|' + textos(avisos).join(u'|'));
-                if (!escolhe)
-                    return std::nullopt;
-                return 10;
-            });
+        const ResultadoFechamento r = fecha([&](const shell::PedidoConta &pedido) -> std::optional<QString> {
+            perguntas.push_back(pedido.codEmpresa + u'|' + pedido.natLancamentos + u'|' +
+                                textos(pedido.avisos).join(u'|'));
+            // Nothing of the sale is written while the clerk picks.
+            EXPECT_EQ(pedidos(), antes);
+            if (!escolhe)
+                return std::nullopt;
+            return S("10");
+        });
         EXPECT_EQ(perguntas, std::vector<QString>{
                                  S("01|D|Favor informar a conta contábil de débito para este lançamento.")});
         if (escolhe) {

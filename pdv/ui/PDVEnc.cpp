@@ -1233,8 +1233,6 @@ FechaVenda FFechaVendaServico(db::Conexao &conexao)
                 (*concedidas)[motivo] = r;
             return r;
         };
-        // A missing account of an entry written at once is asked from the chart's list.
-        dialogos.escolheConta = shell::FEscolheContaPorLista(conexao);
         dialogos.imprime = [&conexao, &dados](const ChavePedido &chave) {
             const CabecalhoPedido &h = dados.pedido.cabecalho;
             PImprimeVendaEncerrada(
@@ -1244,9 +1242,17 @@ FechaVenda FFechaVendaServico(db::Conexao &conexao)
         };
         montaPassosEncerramento(servico, conexao, shell::sessaoAtual(), estado, campos, dados, respostas,
                                 dialogos);
-        // The closing's questions are asked here, between runs, never under its locks.
-        return shell::respondendo(respostas.respostas,
-                                  [&] { return servico.close(estado, campos, pedido, respostas); });
+        // The closing's questions are asked here, between runs, never under its locks; a missing
+        // account of an entry written at once is picked from the chart's list.
+        for (;;) {
+            ResultadoFechamento r = servico.close(estado, campos, pedido, respostas);
+            if (shell::respondePergunta(r, respostas.respostas))
+                continue;
+            if (!r.pedidoConta)
+                return r;
+            respostas.respostas.escolhe(r.pedidoConta->chave(),
+                                        shell::FEscolheContaPorLista(conexao, *r.pedidoConta));
+        }
     };
 }
 

@@ -216,7 +216,7 @@ bool FContaReduzidaIntegracao(const db::Linha &intContaCtI, const CampoDoForm &f
 bool FValidaContasLancamento(db::Conexao &conexao, const db::Linha &integRow, const CampoDoForm &form,
                              const QString &codEmpresa, bool porFilial, bool perguntar,
                              std::int64_t &contaCredito, std::int64_t &contaDebito,
-                             std::vector<Aviso> &avisos, const EscolheConta &escolhe)
+                             std::vector<Aviso> &avisos, const Respostas *escolhas)
 {
     const auto resolve = [&](QStringView coluna, std::int64_t &conta) {
         db::Resultado r;
@@ -227,17 +227,18 @@ bool FValidaContasLancamento(db::Conexao &conexao, const db::Linha &integRow, co
     bool temDebito = resolve(u"DEBITO", contaDebito);
     if (temCredito && temDebito)
         return true;
-    if (!perguntar || !escolhe)
+    if (!perguntar || !escolhas)
         return false;
     const auto pergunta = [&](const QString &texto, const QString &natureza, int ordem, std::int64_t &conta) {
         // The pick shows what came so far, the request last.
-        std::vector<Aviso> antes = std::move(avisos);
+        PedidoConta pedido{codEmpresa, natureza, ordem, std::move(avisos)};
         avisos.clear();
-        antes.push_back({TipoMensagem::Informacao, texto, QStringLiteral("Informação! ")});
-        const std::optional<std::int64_t> escolhida = escolhe(codEmpresa, natureza, ordem, antes);
+        pedido.avisos.push_back({TipoMensagem::Informacao, texto, QStringLiteral("Informação! ")});
+        const QString chave = pedido.chave();
+        const std::optional<QString> escolhida = escolhas->escolha(chave, ErroPedidoConta(std::move(pedido)));
         if (!escolhida)
             return false;
-        conta = *escolhida;
+        conta = escolhida->toLongLong();
         return true;
     };
     if (!temDebito &&

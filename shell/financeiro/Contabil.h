@@ -2,6 +2,7 @@
 
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Recusa.h"
+#include "shell/nucleo/Respostas.h"
 #include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
@@ -59,18 +60,40 @@ using CampoDoForm = std::function<std::optional<db::Valor>(const QString &tabela
 // a misconfigured row adds its warning to `avisos`.
 bool FContaReduzidaIntegracao(const db::Linha &intContaCtI, const CampoDoForm &form, bool porFilial,
                               std::int64_t &contaRedu, const QString &codEmpresa, std::vector<Aviso> &avisos);
-// Picks an account for a missing side (natLancamentos "D" or "C", ordem of the list) after showing
-// `avisos` (the mapping rows' warnings met so far, then the request for the side); empty when
-// cancelled. Returns the chosen account's reduced code.
-using EscolheConta = std::function<std::optional<std::int64_t>(
-    const QString &codEmpresa, const QString &natLancamentos, int ordem, const std::vector<Aviso> &avisos)>;
+// The account the clerk picks for a missing side: from the branch's accounts of that nature
+// (natLancamentos "D" or "C") in the list's order `ordem`, after `avisos` (the mapping rows' warnings
+// met so far, then the request for the side). The pick is the reduced code.
+struct PedidoConta
+{
+    QString codEmpresa, natLancamentos;
+    int ordem = 0;
+    std::vector<Aviso> avisos;
+    // The pick's key among a unit's answers (Respostas::escolha).
+    QString chave() const { return QStringLiteral("conta|") + natLancamentos + u'|' + codEmpresa; }
+};
+// A pick not answered yet: the unit rolls back and refuses naming it; the form picks and runs the
+// unit again with the reduced code in its Respostas (Respostas::escolhe, nullopt for a cancel).
+class ErroPedidoConta : public ErroPergunta
+{
+public:
+    explicit ErroPedidoConta(PedidoConta pedido)
+        : ErroPergunta(pedido.avisos.empty() ? QString() : pedido.avisos.back().texto),
+          m_pedido(std::move(pedido))
+    {
+    }
+    const PedidoConta &pedido() const { return m_pedido; }
+
+private:
+    PedidoConta m_pedido;
+};
 // The credit and debit accounts of an integration row (its CREDITO and DEBITO mapping codes);
-// with `perguntar`, the missing ones are asked, debit first. True when both are known. The mapping
-// rows' warnings not shown by a pick are left in `avisos` for the form.
+// with `perguntar`, the missing ones are taken from the picks in `escolhas`, debit first, and a pick
+// not made yet throws ErroPedidoConta. True when both are known. The mapping rows' warnings not
+// shown with a pick are left in `avisos` for the form.
 bool FValidaContasLancamento(db::Conexao &conexao, const db::Linha &integRow, const CampoDoForm &form,
                              const QString &codEmpresa, bool porFilial, bool perguntar,
                              std::int64_t &contaCredito, std::int64_t &contaDebito,
-                             std::vector<Aviso> &avisos, const EscolheConta &escolhe = {});
+                             std::vector<Aviso> &avisos, const Respostas *escolhas = nullptr);
 
 // One side of an accounting entry, as PAtualizaSaldoContabil passes it.
 struct LancamentoCtb

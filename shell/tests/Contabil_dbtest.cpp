@@ -413,28 +413,37 @@ TEST_F(ContabilBanco, ContasDaIntegracao)
     };
     std::vector<QString> perguntas;
     std::vector<Aviso> mostrados; // what each pick showed before its list
-    std::optional<std::int64_t> resposta = 555;
-    const EscolheConta escolhe = [&](const QString &empresa, const QString &natureza, int ordem,
-                                     const std::vector<Aviso> &antes) {
-        perguntas.push_back(empresa + natureza + QString::number(ordem));
-        mostrados.insert(mostrados.end(), antes.begin(), antes.end());
-        return resposta;
-    };
+    std::optional<QString> resposta = QStringLiteral("555");
     std::int64_t credito = 0, debito = 0;
+    // As a unit runs it: a pick not made yet stops it, the form picks, and it runs again.
+    const auto valida = [&](const db::Linha &linha, bool perguntar) {
+        Respostas escolhas;
+        for (;;) {
+            escolhas.recomeca();
+            try {
+                return FValidaContasLancamento(*cx, linha, form, QStringLiteral("01"), true, perguntar,
+                                               credito, debito, avisos, &escolhas);
+            } catch (const ErroPedidoConta &e) {
+                const PedidoConta &p = e.pedido();
+                perguntas.push_back(p.codEmpresa + p.natLancamentos + QString::number(p.ordem));
+                mostrados.insert(mostrados.end(), p.avisos.begin(), p.avisos.end());
+                escolhas.escolhe(p.chave(), resposta);
+            }
+        }
+    };
     avisos.clear();
-    EXPECT_TRUE(FValidaContasLancamento(*cx, integ("CX", "CLI"), form, QStringLiteral("01"), true, true,
-                                        credito, debito, avisos, escolhe));
+    EXPECT_TRUE(valida(integ("CX", "CLI"), true));
     EXPECT_EQ(credito, 123);
     EXPECT_EQ(debito, 310);
     EXPECT_TRUE(perguntas.empty());
 
     msgs.limpa();
-    EXPECT_FALSE(FValidaContasLancamento(*cx, integ("NADA", "NADA"), form, QStringLiteral("01"), true, false,
-                                         credito, debito, avisos, escolhe));
+    EXPECT_FALSE(valida(integ("NADA", "NADA"), false));
     EXPECT_TRUE(perguntas.empty());
     // Asked debit first, then credit.
-    EXPECT_TRUE(FValidaContasLancamento(*cx, integ("NADA", "NADA"), form, QStringLiteral("01"), true, true,
-                                        credito, debito, avisos, escolhe));
+    EXPECT_TRUE(valida(integ("NADA", "NADA"), true));
+    EXPECT_EQ(debito, 555);
+    EXPECT_EQ(credito, 555);
     EXPECT_EQ(perguntas, (std::vector<QString>{QStringLiteral("01D0"), QStringLiteral("01C2")}));
     ASSERT_EQ(mostrados.size(), 2u);
     EXPECT_EQ(mostrados[0].texto,
@@ -446,8 +455,7 @@ TEST_F(ContabilBanco, ContasDaIntegracao)
     // A cancelled question ends it.
     perguntas.clear();
     resposta.reset();
-    EXPECT_FALSE(FValidaContasLancamento(*cx, integ("CX", "NADA"), form, QStringLiteral("01"), true, true,
-                                         credito, debito, avisos, escolhe));
+    EXPECT_FALSE(valida(integ("CX", "NADA"), true));
     EXPECT_EQ(perguntas.size(), 1u);
 }
 

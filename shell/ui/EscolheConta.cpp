@@ -7,21 +7,18 @@
 
 namespace shell {
 
-EscolheConta FEscolheContaPorLista(db::Conexao &conexao)
+std::optional<QString> FEscolheContaPorLista(db::Conexao &conexao, const PedidoConta &pedido)
 {
-    return [&conexao](const QString &codEmpresa, const QString &natLancamentos, int ordem,
-                      const std::vector<Aviso> &avisos) -> std::optional<std::int64_t> {
-        mostraAvisos(avisos);
-        TFMostraContas lista(conexao, QApplication::activeWindow());
-        lista.filtro.CodEmpresa = codEmpresa;
-        lista.filtro.NatLancamentos = natLancamentos;
-        lista.filtro.Ordem = ordem;
-        lista.filtro.MostraSinteticas = false;
-        lista.exec();
-        if (lista.ContaAnal.isEmpty())
-            return std::nullopt;
-        return lista.ContaRedu;
-    };
+    mostraAvisos(pedido.avisos);
+    TFMostraContas lista(conexao, QApplication::activeWindow());
+    lista.filtro.CodEmpresa = pedido.codEmpresa;
+    lista.filtro.NatLancamentos = pedido.natLancamentos;
+    lista.filtro.Ordem = pedido.ordem;
+    lista.filtro.MostraSinteticas = false;
+    lista.exec();
+    if (lista.ContaAnal.isEmpty())
+        return std::nullopt;
+    return QString::number(lista.ContaRedu);
 }
 
 } // namespace shell

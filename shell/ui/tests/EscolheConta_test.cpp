@@ -37,20 +37,22 @@ TEST(EscolheConta, ListaDaNaturezaDevolveAContaReduzida)
         QStringLiteral("INSERT INTO CONTACT (CONTAREDU, CONTAANAL, DESCRICAO, NATLANCAMENTOS, ANALSINT) "
                        "VALUES (9, '2.1.01.001', 'FORNECEDORES', 'C', 'A')"));
     MensageiroGravador mensagens;
-    const EscolheConta escolhe = FEscolheContaPorLista(*c);
 
     responde(Qt::Key_Return);
-    const std::vector<Aviso> pedido{
-        {TipoMensagem::Informacao,
-         QStringLiteral("Favor informar a conta contábil de crédito para este lançamento."),
-         QStringLiteral("Informação! ")}};
-    EXPECT_EQ(escolhe(QString(), QStringLiteral("C"), 2, pedido), std::optional<std::int64_t>(9));
+    const PedidoConta credito{
+        QString(),
+        QStringLiteral("C"),
+        2,
+        {{TipoMensagem::Informacao,
+          QStringLiteral("Favor informar a conta contábil de crédito para este lançamento."),
+          QStringLiteral("Informação! ")}}};
+    EXPECT_EQ(FEscolheContaPorLista(*c, credito), std::optional<QString>(QStringLiteral("9")));
     // The request is shown before the list.
     EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral(
                                       "Favor informar a conta contábil de crédito para este lançamento.")});
 
     responde(Qt::Key_Escape);
-    EXPECT_EQ(escolhe(QString(), QStringLiteral("D"), 0, {}), std::nullopt);
+    EXPECT_EQ(FEscolheContaPorLista(*c, PedidoConta{QString(), QStringLiteral("D"), 0, {}}), std::nullopt);
 }
 
 } // namespace
