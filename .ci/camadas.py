@@ -2,11 +2,20 @@
 """Layering checks read from the Map of CONTRIBUTING.md.
 
 Always: widget headers only in ui/ folders (and the few folders named in WIDGETS_FORA_DE_UI), and
-project includes only as the Map lists them. Behind flags, both given by .ci/run:
---globais (logic reading shell/nucleo/Globais.h) and --tabelas (SQL on a table of DONOS_TABELAS outside
-the area that owns it, but in tests and the files of TABELAS_PERMITIDAS). One line per
-violation, "file:line: rule: found"; exit 1 when there is any. A Map row whose "may include" cell says
+project includes only as the Map lists them. Behind flags, all given by .ci/run:
+--globais (logic reading shell/nucleo/Globais.h), --tabelas (SQL on a table of DONOS_TABELAS outside
+the area that owns it, but in tests and the files of TABELAS_PERMITIDAS) and --perguntas (a question
+callback in a logic header, but those of PERGUNTAS_PERMITIDAS). One line per violation,
+"file:line: rule: found"; exit 1 when there is any. A Map row whose "may include" cell says
 "part of `X/`" names a sub-folder of X's library: its files are X's.
+
+A question callback is a `std::function<R(A)>` (a declaration, a parameter, a member or the type of a
+`using` alias) whose result R is `bool` or a choice (`std::optional<...>`) and whose parameters A
+take a text (`QString` or `QStringView`): the shape of "ask the clerk this and tell me the answer".
+Its name is the alias's, or the identifier that follows the type. Logic headers are the `.h` files
+outside ui/ folders, tests, the test support and the free rows (app, bench); comments are skipped.
+Logic that needs an answer midway refuses with the question (shell::Recusa::perguntando) and runs
+again with it (shell::Respostas); a callback that stays is listed with why it holds no lock.
 """
 
 import argparse
@@ -538,6 +547,54 @@ TABELAS_PERMITIDAS.update({par: _JANELA_PEDIDO_FIXO for par in (
 TABELAS_PERMITIDAS[("registers/CondicaoPagamentoDAO.cpp", "PARCPEDC")] = "not moved yet: the payment condition writes the order's typed instalments " \
     "with its titles, also with no transaction open; they move with the titles' writer"
 TABELAS_PERMITIDAS[("shell/estoque/MvGeral.cpp", "PEDIDOI")] = _SHELL_PEDIDOS
+# Question callbacks of logic headers that stand: (file, name) -> why they hold no lock.
+_ANTES_DA_UNIDADE = "asked by the order entry's check before its unit of work starts"
+_ABA_ENCERRAMENTO = "the closing tab's own check, asked while the clerk types, before F12 writes anything"
+_NAO_PERGUNTA = "no question: a lookup or predicate over values the caller already holds"
+PERGUNTAS_PERMITIDAS = {
+    ("billing/entryrules/EstoqueEntrada.h", "confere"):
+        "no question: checks the typed release password against the release service",
+    ("billing/entryrules/EstoqueEntrada.h", "kit"): _NAO_PERGUNTA,
+    ("billing/invoicing/TextosNota.h", "texto"): _NAO_PERGUNTA,
+    ("billing/orderentry/CabecalhoEntrada.h", "pergunta"):
+        "the return question of the header's OK, asked before its unit of work writes the header",
+    ("billing/orderentry/ImportaOrcamentoNF.h", "autorizaQuantidade"):
+        "the quote import's release of a quantity, asked over the items before the import's unit of work",
+    ("billing/orderentry/ImportaPdvNF.h", "pergunta"): _ANTES_DA_UNIDADE,
+    ("billing/orderentry/KitsEntrada.h", "SenhaKit"):
+        "the kit stock check's release; no transaction reaches the check (its callers are its tests)",
+    ("billing/orderentry/LotesEntrada.h", "SenhaLote"):
+        "the lot check's release; no transaction reaches the check (its callers are its tests)",
+    ("clients/CartasSelecao.h", "EnviaCarta"): "no question: hands a letter to the mail program",
+    ("deliveries/EstadoDefineEntrega.h", "ehCaminhao"): _NAO_PERGUNTA,
+    ("nfe/common/SenhaCertificado.h", "PerguntaSenhaCertificado"):
+        "the certificate's password, asked once per run before signing, after the invoicing committed",
+    ("nfe/common/SenhaCertificado.h", "PerguntaSenhaProxy"):
+        "the proxy's password, asked once per run before sending, after the invoicing committed",
+    ("pdv/CodigoProduto.h", "produtoRepetido"): _NAO_PERGUNTA,
+    ("pdv/CodigoProduto.h", "itemOrcamento"): _NAO_PERGUNTA,
+    ("pdv/EntradaItem.h", "brinde"): _NAO_PERGUNTA,
+    ("pdv/ItemOrcamento.h", "quantidade"): _NAO_PERGUNTA,
+    ("pdv/closing/ChequesEncerramento.h", "pendente"): _NAO_PERGUNTA,
+    ("pdv/closing/ClosingService.h", "liberacao"):
+        "the release password of the profitability gate, asked before the closing's transaction starts",
+    ("pdv/closing/ConvenioEncerramento.h", "PerguntaConvenio"): _ABA_ENCERRAMENTO,
+    ("pdv/closing/CreditosEncerramento.h", "pergunta"):
+        "the credit offer and the exchange's change question, asked on the tab or before F12 writes",
+    ("pdv/closing/IncluiCheques.h", "PerguntaCheque"): _ABA_ENCERRAMENTO,
+    ("pdv/closing/ReceberEncerramento.h", "pergunta"): _ABA_ENCERRAMENTO,
+    ("pdv/closing/ReceberEncerramento.h", "liberacao"): _ABA_ENCERRAMENTO,
+    ("pdv/printing/RotasImpressao.h", "laser"): "no question: the laser printout's route, after the commit",
+    ("prescriptions/AlocacaoLentes.h", "receitaObrigatoria"): _NAO_PERGUNTA,
+    ("printing/DestinoImpressao.h", "Executor"): "no question: runs the spooler's program",
+    ("security/LiberaParametro.h", "liberaParametroInstalado"):
+        "a setting's release password, asked by the settings forms; no transaction is open",
+    ("shell/cadastro/Cadastro.h", "varianteLigada"): _NAO_PERGUNTA,
+    ("shell/financeiro/Contabil.h", "CampoDoForm"): _NAO_PERGUNTA,
+    ("shell/financeiro/Contabil.h", "IdentificadorFormula"): _NAO_PERGUNTA,
+    ("stock/ImportaOrcamento.h", "ValidaItens"):
+        "the import's review of the quote's items, opened before anything is written",
+}
 
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])([^>"]+)[>"]', re.M)
 CRASE = re.compile(r"`([^`]+)`")
@@ -822,10 +879,71 @@ def tabelas_citadas(sql):
 # ---- the checks -------------------------------------------------------------------------------
 
 
+FUNCAO = re.compile(r"\bstd::function\s*<")
+TEXTO = re.compile(r"\bQString(?:View)?\b")
+ALIAS_ANTES = re.compile(r"\busing\s+(" + IDENT + r")\s*=\s*$")
+NOME_DEPOIS = re.compile(r"[\s&*]*(?:const\b[\s&*]*)?(" + IDENT + ")")
+# A string literal is read whole, so that "//" or "/*" inside one starts no comment.
+COMENTARIO_OU_TEXTO = re.compile(r'"(?:\\.|[^"\\\n])*"|//[^\n]*|/\*.*?\*/', re.S)
+
+
+def sem_comentarios(texto):
+    """The text with its comments and the insides of its string literals blanked, offsets and lines kept."""
+    def branco(m):
+        trecho = m.group(0)
+        if trecho.startswith('"'):
+            return '"' + " " * (len(trecho) - 2) + '"'
+        return re.sub(r"[^\n]", " ", trecho)
+    return COMENTARIO_OU_TEXTO.sub(branco, texto)
+
+
+def fecha_angulo(texto, i):
+    """The position of the ">" that closes the "<" just before i; -1 when none."""
+    profundidade = 1
+    for j in range(i, len(texto)):
+        if texto[j] == "<":
+            profundidade += 1
+        elif texto[j] == ">":
+            profundidade -= 1
+            if profundidade == 0:
+                return j
+    return -1
+
+
+def perguntas_citadas(texto):
+    """(offset, name, type) of each question callback of a header's text (see the docstring above)."""
+    limpo = sem_comentarios(texto)
+    for m in FUNCAO.finditer(limpo):
+        fim = fecha_angulo(limpo, m.end())
+        if fim < 0:
+            continue
+        assinatura = limpo[m.end():fim]
+        abre = assinatura.find("(")
+        if abre < 0:
+            continue
+        resultado = assinatura[:abre].strip()
+        parametros = assinatura[abre + 1 : assinatura.rfind(")")]
+        if resultado != "bool" and not resultado.startswith("std::optional"):
+            continue
+        if not TEXTO.search(parametros):
+            continue
+        alias = ALIAS_ANTES.search(limpo[max(0, m.start() - 120) : m.start()])
+        if alias:
+            nome = alias.group(1)
+        else:
+            depois = NOME_DEPOIS.match(limpo, fim + 1)
+            nome = depois.group(1) if depois else "?"
+        yield m.start(), nome, " ".join(f"std::function<{assinatura}>".split())
+
+
 class Verificacao:
-    def __init__(self, raiz, pasta_widgets=PASTA_QT_WIDGETS, permitidos=None, tabelas_permitidas=None):
+    def __init__(self, raiz, pasta_widgets=PASTA_QT_WIDGETS, permitidos=None, tabelas_permitidas=None,
+                 perguntas_permitidas=None):
         self.permitidos = PERMITIDOS if permitidos is None else permitidos
         self.tabelas_permitidas = TABELAS_PERMITIDAS if tabelas_permitidas is None else tabelas_permitidas
+        self.perguntas_permitidas = PERGUNTAS_PERMITIDAS if perguntas_permitidas is None else perguntas_permitidas
+        self.perguntas_usadas, self.sobras_perguntas = set(), []
+        self.callbacks_pergunta = 0
         with open(os.path.join(raiz, "CONTRIBUTING.md"), encoding="utf-8") as f:
             self.mapa = Mapa(f.read())
         self.raiz = raiz
@@ -845,7 +963,7 @@ class Verificacao:
     def acusa(self, arquivo, linha, regra, achado):
         self.violacoes.append(Violacao(arquivo, linha, regra, achado))
 
-    def roda(self, globais=False, tabelas=False):
+    def roda(self, globais=False, tabelas=False, perguntas=False):
         for arquivo in self.arquivos:
             with open(os.path.join(self.raiz, arquivo), encoding="utf-8", errors="replace") as f:
                 texto = f.read()
@@ -862,7 +980,13 @@ class Verificacao:
                         self.globais(arquivo, linha, texto, unidade, teste, em_ui)
             if tabelas:
                 self.tabelas(arquivo, texto, unidade, teste)
+            if perguntas and arquivo.endswith(".h"):
+                self.perguntas(arquivo, texto, unidade, teste, em_ui)
         self.sobras = sorted(set(self.permitidos) - self.permitidos_usados)
+        if perguntas:
+            self.sobras_perguntas = sorted(set(self.perguntas_permitidas) - self.perguntas_usadas)
+            self.resumo.append(f"perguntas: {self.callbacks_pergunta} question callbacks in logic headers "
+                               f"({len(self.perguntas_usadas)} allowed)")
         if globais:
             self.resumo.append(f"globais: {len(self.leitores_globais)} logic files include {GLOBAIS} "
                                f"({self.usos_globais} uses of globais())")
@@ -916,6 +1040,17 @@ class Verificacao:
         self.usos_globais += len(re.findall(r"\bglobais\(\)", texto))
         self.acusa(arquivo, linha, "globals read by logic", f'"{GLOBAIS}"')
 
+    def perguntas(self, arquivo, texto, unidade, teste, em_ui):
+        # Forms ask; tests, the test support and the free rows (app, bench) may hold what asks.
+        if unidade is None or em_ui or teste or self.mapa.livre(unidade) or unidade.startswith("tests/"):
+            return
+        for pos, nome, tipo in perguntas_citadas(texto):
+            self.callbacks_pergunta += 1
+            if (arquivo, nome) in self.perguntas_permitidas:
+                self.perguntas_usadas.add((arquivo, nome))
+                continue
+            self.acusa(arquivo, linha_de(texto, pos), "question callback in logic", f"{nome}: {tipo}")
+
     def tabelas(self, arquivo, texto, unidade, teste):
         # Tests and the test support write the rows they need wherever they are.
         if unidade is None or teste or unidade.startswith("tests/"):
@@ -949,9 +1084,10 @@ class Verificacao:
                 self.por_pasta[pasta][tabela] += 1
 
 
-def verifica(raiz, globais=False, tabelas=False, pasta_widgets=PASTA_QT_WIDGETS, permitidos=None,
-             tabelas_permitidas=None):
-    return Verificacao(raiz, pasta_widgets, permitidos, tabelas_permitidas).roda(globais, tabelas)
+def verifica(raiz, globais=False, tabelas=False, perguntas=False, pasta_widgets=PASTA_QT_WIDGETS, permitidos=None,
+             tabelas_permitidas=None, perguntas_permitidas=None):
+    return Verificacao(raiz, pasta_widgets, permitidos, tabelas_permitidas, perguntas_permitidas).roda(
+        globais, tabelas, perguntas)
 
 
 def main(argv=None):
@@ -963,10 +1099,13 @@ def main(argv=None):
     # Each area's tables are read and written by that area only.
     p.add_argument("--tabelas", action="store_true",
                    help="also refuse SQL on an area's tables (DONOS_TABELAS) outside the owning area")
+    # Logic never asks midway: it refuses with the question and runs again with the answer.
+    p.add_argument("--perguntas", action="store_true",
+                   help="also refuse question callbacks in logic headers (PERGUNTAS_PERMITIDAS aside)")
     args = p.parse_args(argv)
     try:
         verificacao = Verificacao(args.raiz)
-        violacoes, resumo = verificacao.roda(args.globais, args.tabelas)
+        violacoes, resumo = verificacao.roda(args.globais, args.tabelas, args.perguntas)
     except ValueError as e:
         print(f"camadas: {e}", file=sys.stderr)
         return 2
@@ -974,6 +1113,8 @@ def main(argv=None):
         print(f"camadas: {arquivo} no longer includes {incluido}: drop it from PERMITIDOS", file=sys.stderr)
     for arquivo, tabela in verificacao.sobras_tabelas:
         print(f"camadas: {arquivo} no longer names {tabela}: drop it from TABELAS_PERMITIDAS", file=sys.stderr)
+    for arquivo, nome in verificacao.sobras_perguntas:
+        print(f"camadas: {arquivo} no longer declares {nome}: drop it from PERGUNTAS_PERMITIDAS", file=sys.stderr)
     for v in violacoes:
         print(v)
     for r in resumo:

@@ -388,6 +388,81 @@ class TesteTabelas(TesteCasos):
                 self.assertGreater(len(razao.strip()), 10)
 
 
+class TestePerguntas(TesteCasos):
+    P = "question callback in logic"
+    MEMBRO = "struct Regras\n{\n    std::function<bool(const QString &pergunta)> confirma;\n};\n"
+    CASOS = [
+        ("products/Produto.h", MEMBRO, P),
+        ("shell/db/Conexao.h", "using Pergunta = std::function<bool(const QString &)>;\n", P),
+        ("clients/Cliente.h",
+         "void f(const std::function<std::optional<std::int64_t>(\n    const QString &empresa, int ordem)> &escolhe);\n",
+         P),
+        ("clients/Cliente.h", "std::function<std::optional<QString>(QStringView nome)> senha;\n", P),
+        # forms ask; tests, the test support and the free rows may hold what asks
+        ("products/ui/FormProduto.h", MEMBRO, None),
+        ("products/tests/Fixture.h", MEMBRO, None),
+        ("tests/support/Banco.h", MEMBRO, None),
+        ("app/Portas.h", MEMBRO, None),
+        ("bench/Bancada.h", MEMBRO, None),
+        # headers only: a source file's lambdas are not the logic's interface
+        ("products/Produto.cpp", MEMBRO, None),
+        # not the shape of a question: no text in, or no answer out
+        ("products/Produto.h", "std::function<bool(int falhas)> retenta;\n", None),
+        ("products/Produto.h", "std::function<QString(const QString &)> descricao;\n", None),
+        ("products/Produto.h", "std::function<bool(const QStringList &)> todas;\n", None),
+        ("products/Produto.h", "std::function<void(const QString &)> informa;\n", None),
+        ("products/Produto.h", "// std::function<bool(const QString &)> antiga;\n/* std::function<bool(QString)> x; */\n",
+         None),
+        ("products/Produto.h", 'auto t = "// std::function<bool(const QString &)> x";\n', None),
+    ]
+
+    def test_com_a_opcao(self):
+        self.confere(self.CASOS, perguntas=True)
+
+    def test_sem_a_opcao_cala(self):
+        self.confere([(c, t, None) for c, t, _ in self.CASOS])
+
+    def test_nome_linha_e_permitida_so_do_seu_arquivo_e_nome(self):
+        texto = textwrap.dedent("""\
+            #pragma once
+            using Pergunta = std::function<bool(const QString &)>;
+            struct Regras
+            {
+                std::function<bool(const QString &)> confirma, outra;
+                const std::function<bool(const QString &)> &ref();
+            };
+            """)
+        arquivos = {"products/Produto.h": texto, "clients/Cliente.h": texto}
+        permitidas = {("products/Produto.h", "confirma"): "asked before any write, on the form's own field"}
+        violacoes, resumo = self.verifica(arquivos, perguntas=True, perguntas_permitidas=permitidas)
+        self.assertEqual(sorted((v.arquivo, v.linha, v.achado) for v in violacoes), [
+            ("clients/Cliente.h", 2, "Pergunta: std::function<bool(const QString &)>"),
+            ("clients/Cliente.h", 5, "confirma: std::function<bool(const QString &)>"),
+            ("clients/Cliente.h", 6, "ref: std::function<bool(const QString &)>"),
+            ("products/Produto.h", 2, "Pergunta: std::function<bool(const QString &)>"),
+            ("products/Produto.h", 6, "ref: std::function<bool(const QString &)>"),
+        ])
+        self.assertIn("perguntas: 6 question callbacks in logic headers (1 allowed)", resumo)
+
+    def test_permitida_que_sobrou_e_avisada(self):
+        erro = io.StringIO()
+        permitidas = {("products/Produto.h", "confirma"): "asked before any write"}
+        with self.arvore.com({"products/Produto.h": "#pragma once\n"}) as raiz, \
+                contextlib.redirect_stdout(io.StringIO()), contextlib.redirect_stderr(erro), \
+                mock.patch.object(camadas, "PERGUNTAS_PERMITIDAS", permitidas):
+            self.assertEqual(camadas.main(["--raiz", raiz, "--perguntas"]), 0)
+        self.assertIn("products/Produto.h no longer declares confirma: drop it from PERGUNTAS_PERMITIDAS",
+                      erro.getvalue())
+
+    def test_toda_permitida_tem_razao_e_arquivo(self):
+        raiz = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+        for (arquivo, nome), razao in camadas.PERGUNTAS_PERMITIDAS.items():
+            with self.subTest(arquivo=arquivo, nome=nome):
+                self.assertTrue(arquivo.endswith(".h"), arquivo)
+                self.assertTrue(os.path.isfile(os.path.join(raiz, arquivo)), arquivo)
+                self.assertGreater(len(razao.strip()), 10)
+
+
 class TesteSaida(TesteArvore):
     def roda_main(self, arquivos, *opcoes):
         saida = io.StringIO()
