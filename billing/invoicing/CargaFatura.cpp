@@ -2,6 +2,7 @@
 
 #include "billing/entryrules/OperacaoRegras.h"
 #include "billing/invoicing/ColunasLidas.h"
+#include "orders/Pedidos.h"
 #include "products/Produto.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/db/Erros.h"
@@ -95,13 +96,9 @@ ParametrosFatura FCarregaParametrosFatura(db::Conexao &conexao, const shell::Ses
 std::vector<ItemFatura> FCarregaItensFatura(db::Conexao &conexao, const QString &codEmpresa,
                                             const QString &tipoPedido, const QString &codPedido)
 {
-    const db::Resultado linhas = conexao.consultar(
-        QStringLiteral(
-            "SELECT * FROM PEDIDOI WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND "
-            "CODPEDIDO = :PCODPEDIDO ORDER BY CODPROD, CODGRADE"),
-        {{QStringLiteral("PCODEMPRESA"), codEmpresa},
-         {QStringLiteral("PTIPOPEDIDO"), tipoPedido},
-         {QStringLiteral("PCODPEDIDO"), codPedido}});
+    const db::Resultado linhas =
+        pedidos::FLe(conexao, pedidos::Tabela::Itens, {codEmpresa, tipoPedido, codPedido}, {},
+                     {QStringLiteral("CODPROD"), QStringLiteral("CODGRADE")});
     std::vector<ItemFatura> itens;
     for (const db::Linha &l : linhas) {
         ItemFatura i;

@@ -2,6 +2,7 @@
 
 #include "billing/orderentry/ContabilEntrada.h"
 #include "clients/AcessoCliente.h"
+#include "orders/Pedidos.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
@@ -79,8 +80,7 @@ DadosFormulaFatura PAbreDadosFormulaFatura(db::Conexao &c, const EntradaContabil
     const db::Resultado cliente = clientes::registroCliente(c, e.codCliente);
     d.define(S("CLIENTE"), cliente);
     const db::Resultado pedido =
-        c.consultar(S("SELECT * FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = '51' AND CODPEDIDO = :P"),
-                    {{S("E"), e.codEmpresa}, {S("P"), e.codPedido}});
+        pedidos::FLe(c, pedidos::Tabela::Cabecalho, {e.codEmpresa, S("51"), e.codPedido});
     if (!pedido.vazio())
         d.defineLinha(S("PEDIDOC"),
                       comNomeCliente(pedido.primeira(),

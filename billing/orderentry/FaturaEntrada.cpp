@@ -44,10 +44,9 @@ ResultadoFaturar de(const shell::Recusa &x)
 std::vector<ItemTributacao> itensTributacao(db::Conexao &c, const ChavePedidoEntrada &p)
 {
     std::vector<ItemTributacao> v = FItensTributacao(c, p);
-    const db::Resultado cfops = c.consultar(
-        S("SELECT CODPROD, CODGRADE, CFOP FROM PEDIDOI WHERE CODEMPRESA = :F AND TIPOPEDIDO = :T AND "
-          "CODPEDIDO = :P AND CODCLIENTE = :C ORDER BY CODPROD, CODGRADE"),
-        {{S("F"), p.codEmpresa}, {S("T"), p.tipoPedido}, {S("P"), p.codPedido}, {S("C"), p.codCliente}});
+    const db::Resultado cfops =
+        pedidos::FLe(c, pedidos::Tabela::Itens, {p.codEmpresa, p.tipoPedido, p.codPedido},
+                     {{S("CODCLIENTE"), p.codCliente}}, {S("CODPROD"), S("CODGRADE")});
     for (int n = 0; n < int(v.size()) && n < cfops.quantidade(); ++n)
         v[std::size_t(n)].cfop = cfops[n].texto(u"CFOP").trimmed();
     return v;
@@ -59,11 +58,8 @@ bool FPedidoDevolNaoFaturado(db::Conexao &conexao, const QString &codEmpresa, co
 {
     if (codPedido.trimmed().isEmpty())
         return false;
-    return !conexao
-                .consultar(
-                    S("SELECT FIRST 1 1 AS X FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = '55' AND "
-                      "CODPEDIDO = :P AND FATURADO = 'N'"),
-                    {{S("E"), codEmpresa}, {S("P"), codPedido.trimmed()}})
+    return !pedidos::FLe(conexao, pedidos::Tabela::Cabecalho, {codEmpresa, S("55"), codPedido.trimmed()},
+                         {{S("FATURADO"), S("N")}})
                 .vazio();
 }
 
@@ -114,10 +110,8 @@ void PGravaReceituarios(db::Conexao &conexao, const ChavePedidoEntrada &p,
         S("DELETE FROM PEDIDOIRECEITUARIO WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
         chave);
     // One row per item of each product listed with a number (a product may stand under several grades).
-    for (const db::Linha &i : conexao.consultar(
-             S("SELECT CODPROD, CODGRADE FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
-               "CODPEDIDO = :P"),
-             chave)) {
+    for (const db::Linha &i :
+         pedidos::FLe(conexao, pedidos::Tabela::Itens, {p.codEmpresa, p.tipoPedido, p.codPedido})) {
         const QString cod = i.texto(u"CODPROD").trimmed();
         const auto r = std::find_if(lista.begin(), lista.end(),
                                     [&](const pdv::ReceituarioItem &x) { return x.codProd == cod; });

@@ -92,13 +92,9 @@ bool acima(const db::Linha &l, std::initializer_list<const char *> colunas)
 bool pedidoExiste(OrderEntry &e)
 {
     const QString n = e.cab.pedido.texto.trimmed();
-    return !n.isEmpty() &&
-           !e.conexao()
-                .consultar(
-                    S("SELECT FIRST 1 1 AS X FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = '51' AND "
-                      "CODPEDIDO = :P"),
-                    {{S("E"), e.sessao().CodEmpresaAtual}, {S("P"), shell::FZeroEsquerda(n, 8)}})
-                .vazio();
+    return !n.isEmpty() && !pedidos::FLe(e.conexao(), pedidos::Tabela::Cabecalho,
+                                         {e.sessao().CodEmpresaAtual, S("51"), shell::FZeroEsquerda(n, 8)})
+                                .vazio();
 }
 
 } // namespace
@@ -611,11 +607,8 @@ ResultadoImportacao FImportaECF(OrderEntry &e, const PassosImportacao &passos)
             it.descontoVlr = l.decimal(u"VLRDESC").dividido(it.quantidade, 6);
             it.unidade = p ? p->texto(u"UNIDADESAIDA").trimmed() : QString();
             it.precoTabela = p ? p->decimal(u"PRECO") : Decimal();
-            const db::Resultado cs = c.consultar(
-                S("SELECT CODCSOSN FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = '56' AND CODPEDIDO = "
-                  ":P AND "
-                  "CODPROD = :PR AND CODGRADE = :G"),
-                {{S("E"), filial}, {S("P"), importado}, {S("PR"), it.codProd}, {S("G"), it.codGrade}});
+            const db::Resultado cs = pedidos::FLe(c, pedidos::Tabela::Itens, {filial, S("56"), importado},
+                                                  {{S("CODPROD"), it.codProd}, {S("CODGRADE"), it.codGrade}});
             const QString csosnVenda = cs.vazio() ? QString() : cs.primeira().texto(u"CODCSOSN").trimmed();
             it.csosn = csosnVenda.isEmpty() ? it.impostos.codCsosn : csosnVenda;
             itens.push_back(it);

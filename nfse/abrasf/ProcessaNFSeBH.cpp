@@ -7,6 +7,7 @@
 #include "nfse/bindings/RetCancelamentoNFSE.h"
 #include "nfse/bindings/RetLoteNFSE.h"
 #include "nfse/bindings/RuntimeNFSe.h"
+#include "orders/Pedidos.h"
 
 namespace nfse {
 
@@ -158,13 +159,9 @@ void TClassProcessaNFSeBH::PGeraNFServico(TXMLTRetListaNfse *lista)
         std::optional<RpsDocumento> rps = rpsDocumento(comp);
         if (!rps)
             continue;
-        const db::Resultado pedido = m_cx.consultar(
-            QStringLiteral(
-                "SELECT CODOPER FROM PEDIDOC WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = '51' "
-                "AND CODPEDIDO = :PCODPEDIDO AND CODCLIENTE = :PCODCLIENTE"),
-            {{QStringLiteral("PCODEMPRESA"), m_empresa},
-             {QStringLiteral("PCODPEDIDO"), rps->codPedido},
-             {QStringLiteral("PCODCLIENTE"), rps->codCliente}});
+        const db::Resultado pedido =
+            pedidos::FLe(m_cx, pedidos::Tabela::Cabecalho, {m_empresa, QStringLiteral("51"), rps->codPedido},
+                         {{QStringLiteral("CODCLIENTE"), rps->codCliente}});
         if (pedido.vazio())
             throw shell::ErroNegocio(
                 QStringLiteral("O pedido %1 do RPS não foi encontrado.").arg(rps->codPedido));

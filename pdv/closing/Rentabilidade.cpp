@@ -1,5 +1,6 @@
 #include "pdv/closing/Rentabilidade.h"
 
+#include "orders/Pedidos.h"
 #include "products/Produto.h"
 #include "registers/AcessoCadastros.h"
 #include "registers/CondicaoPagamentoDAO.h"
@@ -651,12 +652,8 @@ PagamentoPedidoRentabilidade TdmRentabilidade::FPagamentoPedido(const CabecalhoR
         if (!p.codPrazo.isEmpty())
             p.condicao = FLeCondPag(m_conexao, p.codPrazo);
         else {
-            const db::Resultado r = m_conexao.consultar(
-                QStringLiteral(
-                    "SELECT * FROM PARCPEDC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
-                {{QStringLiteral("E"), cab.codEmpresa},
-                 {QStringLiteral("T"), cab.tipoPedido},
-                 {QStringLiteral("P"), cab.codPedido}});
+            const db::Resultado r = pedidos::FLe(m_conexao, pedidos::Tabela::Parcelas,
+                                                 {cab.codEmpresa, cab.tipoPedido, cab.codPedido});
             if (!r.vazio())
                 for (int n = 1; n <= 24; ++n) {
                     const QString k = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));

@@ -1,6 +1,7 @@
 #include "pdv/printing/CargaImpressaoPedido.h"
 
 #include "clients/AcessoCliente.h"
+#include "orders/Pedidos.h"
 #include "pdv/GradesPdv.h"
 #include "pdv/KitsPdv.h"
 #include "pdv/ManutencaoGrid.h"
@@ -177,13 +178,10 @@ std::vector<PermutaImpressao> permutas(db::Conexao &c, const QString &filial, co
                                        const QString &codTroca, const QString &codProd)
 {
     std::vector<PermutaImpressao> r;
-    const db::Resultado valor = c.consultar(
-        QStringLiteral("SELECT FIRST 1 QUANTIDADE, PRECOUNIT FROM PEDIDOI WHERE CODEMPRESA = :F AND "
-                       "TIPOPEDIDO = :T AND CODPEDIDO = :P AND CODPROD = :C ORDER BY CODGRADE"),
-        {{QStringLiteral("F"), filial},
-         {QStringLiteral("T"), tipo},
-         {QStringLiteral("P"), codTroca},
-         {QStringLiteral("C"), codProd}});
+    // The first grade's row.
+    const db::Resultado valor =
+        pedidos::FLe(c, pedidos::Tabela::Itens, {filial, tipo, codTroca},
+                     {{QStringLiteral("CODPROD"), codProd}}, {QStringLiteral("CODGRADE")});
     const Decimal v = valor.vazio()
                           ? Decimal()
                           : valor.primeira().decimal(u"QUANTIDADE") * valor.primeira().decimal(u"PRECOUNIT");
@@ -375,13 +373,9 @@ DadosImpressaoPedido FCarregaDadosImpressaoPedido(db::Conexao &conexao, const Pe
                 i.series << s.texto(u"NUMSERIE").trimmed();
             if (!troca && !codTroca.isEmpty())
                 i.permutas = permutas(conexao, filial, pedido.tipoPedido, codTroca, codProd);
-            const db::Resultado avulsa = conexao.consultar(
-                QStringLiteral("SELECT LINHA1, LINHA2, LINHA3 FROM PRDNCAD WHERE CODEMPRESA = :F AND "
-                               "TIPOPEDIDO = :T AND CODPEDIDO = :D AND CODPROD = :P"),
-                {{QStringLiteral("F"), filial},
-                 {QStringLiteral("T"), pedido.tipoPedido},
-                 {QStringLiteral("D"), numero},
-                 {QStringLiteral("P"), codProd}});
+            const db::Resultado avulsa =
+                pedidos::FLe(conexao, pedidos::Tabela::NaoCadastrados, {filial, pedido.tipoPedido, numero},
+                             {{QStringLiteral("CODPROD"), codProd}});
             if (!avulsa.vazio())
                 i.descricaoAvulsa =
                     QStringList{avulsa.primeira().texto(u"LINHA1"), avulsa.primeira().texto(u"LINHA2"),

@@ -1,5 +1,6 @@
 // What the laser printout reads of an order: every value bound, the statements fixed.
 #include "clients/AcessoCliente.h"
+#include "orders/Pedidos.h"
 #include "pdv/printing/ImpressaoLaser.h"
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/NomePorCodigo.h"
@@ -358,11 +359,8 @@ EntradaLaser TFPDVLaser::FLeEntrada(db::Conexao &cx, const shell::Sessao &sessao
         p.cgc = doDono("CGCCPF");
         e.receber.push_back(p);
     }
-    const db::Resultado validade =
-        cx.consultar(S("SELECT DATAVALIDADE FROM COMPPEDIDOC WHERE CODPEDIDO = :P AND TIPOPEDIDO = :T AND "
-                       "CODEMPRESA = :F AND "
-                       "CODCLIENTE = :C"),
-                     {{S("F"), CodEmpresa}, {S("T"), TipoPedido}, {S("P"), CodPedido}, {S("C"), cliente}});
+    const db::Resultado validade = pedidos::FLe(
+        cx, pedidos::Tabela::Complemento, {CodEmpresa, TipoPedido, CodPedido}, {{S("CODCLIENTE"), cliente}});
     if (!validade.vazio() && !validade.primeira().nulo(u"DATAVALIDADE"))
         e.dataValidade = validade.primeira().data(u"DATAVALIDADE");
     if (e.vlrTroco > Decimal(0))

@@ -1,5 +1,6 @@
 #include "billing/invoicing/ui/Fatura.h"
 #include "billing/invoicing/ui/PagamentosTela.h"
+#include "orders/Pedidos.h"
 
 #include "billing/invoicing/CargaAbertura.h"
 #include "billing/invoicing/ConclusaoFatura.h"
@@ -1117,13 +1118,8 @@ bool TFFatura::FTeclaEsc(int &tecla)
 void TFFatura::marcaFaturado()
 {
     const estoque::PedidoEntrada p = m_dig.entrada()->PedidoC();
-    const db::Resultado r = m_cx.consultar(
-        QStringLiteral(
-            "SELECT FATURADO FROM PEDIDOC WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND "
-            "CODPEDIDO = :PCODPEDIDO"),
-        {{QStringLiteral("PCODEMPRESA"), p.codEmpresa},
-         {QStringLiteral("PTIPOPEDIDO"), p.tipoPedido},
-         {QStringLiteral("PCODPEDIDO"), p.codPedido}});
+    const db::Resultado r =
+        pedidos::FLe(m_cx, pedidos::Tabela::Cabecalho, {p.codEmpresa, p.tipoPedido, p.codPedido});
     const bool faturado = !r.vazio() && r.primeira().texto(u"FATURADO").trimmed().toUpper() == u"S";
     QLabel *l = m_dig.lblFaturado;
     l->setVisible(true);
