@@ -535,8 +535,6 @@ TABELAS_PERMITIDAS.update({par: _JANELA_PEDIDO_FIXO for par in (
     ("prescriptions/ui/harness/JanelaReceitas.cpp", "PEDIDOC"),
     ("prescriptions/ui/harness/JanelaReceitas.cpp", "PEDIDOI"),
 )})
-TABELAS_PERMITIDAS[("registers/CondicaoPagamentoDAO.cpp", "PARCPEDC")] = "not moved yet: the payment condition writes the order's typed instalments " \
-    "with its titles, also with no transaction open; they move with the titles' writer"
 TABELAS_PERMITIDAS[("shell/estoque/MvGeral.cpp", "PEDIDOI")] = _SHELL_PEDIDOS
 # Question callbacks of logic headers that stand: (file, name) -> why they hold no lock.
 _ANTES_DA_UNIDADE = "asked by the order entry's check before its unit of work starts"

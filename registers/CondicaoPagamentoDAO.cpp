@@ -1,6 +1,8 @@
 #include "CondicaoPagamentoDAO.h"
 
+#include "orders/Pedidos.h"
 #include "shell/db/ConsultaUmaVez.h"
+#include "shell/db/EscopoTransacao.h"
 #include "shell/db/StoredProcBdeDbExpress.h"
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/Caixa.h"
@@ -732,31 +734,22 @@ void TCondicaoPagamentoDAO::PGravaParcelasPedido(const QString &codEmpresa, cons
             QStringLiteral("O pedido admite no máximo %1 parcelas.").arg(MaximoParcelasPedido));
     if (codPedido.size() > 8)
         return;
-    const db::Resultado r = m_conexao.consultar(
-        QStringLiteral("SELECT CODPEDIDO FROM PARCPEDC WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = "
-                       ":TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO"),
-        {{QStringLiteral("CODEMPRESA"), codEmpresa},
-         {QStringLiteral("TIPOPEDIDO"), tipoPedido},
-         {QStringLiteral("CODPEDIDO"), codPedido}});
-    if (!r.vazio())
+    if (!pedidos::FLe(m_conexao, pedidos::Tabela::Parcelas, {codEmpresa, tipoPedido, codPedido}).vazio())
         return;
-    QString colunas = QStringLiteral("CODEMPRESA, TIPOPEDIDO, CODPEDIDO");
-    QString valores = QStringLiteral(":CODEMPRESA, :TIPOPEDIDO, :CODPEDIDO");
-    for (int k = 1; k <= parcelas.Count(); ++k) {
-        const QString n = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
-        colunas += QStringLiteral(", VLRPARC%1, VENCPARC%1").arg(n);
-        valores += QStringLiteral(", :VLRPARC%1, :VENCPARC%1").arg(n);
-    }
-    db::Comando cmd =
-        m_conexao.preparar(QStringLiteral("INSERT INTO PARCPEDC (%1) VALUES (%2)").arg(colunas, valores));
-    cmd.bind(u"CODEMPRESA", codEmpresa).bind(u"TIPOPEDIDO", tipoPedido).bind(u"CODPEDIDO", codPedido);
+    pedidos::Colunas colunas{{QStringLiteral("CODEMPRESA"), codEmpresa},
+                             {QStringLiteral("TIPOPEDIDO"), tipoPedido},
+                             {QStringLiteral("CODPEDIDO"), codPedido}};
     for (int k = 1; k <= parcelas.Count(); ++k) {
         const QString n = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
         const TParcelas &p = parcelas.FRetornaParcela(k - 1);
-        cmd.bind(QStringLiteral("VLRPARC") + n, p.Valor);
-        cmd.bind(QStringLiteral("VENCPARC") + n, data(p.Dt_Vencimento));
+        colunas.emplace_back(QStringLiteral("VLRPARC") + n, p.Valor);
+        colunas.emplace_back(QStringLiteral("VENCPARC") + n, data(p.Dt_Vencimento));
     }
-    cmd.executar();
+    // A caller without a transaction of its own gets the row committed at once, as before.
+    db::Transacao t(m_conexao);
+    pedidos::PInclui(db::EscopoTransacao(m_conexao, QStringLiteral("PGravaParcelasPedido")),
+                     pedidos::Tabela::Parcelas, colunas);
+    t.confirmar();
     m_ok = true;
 }
 
