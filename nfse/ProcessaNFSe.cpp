@@ -1,11 +1,11 @@
 #include "ProcessaNFSe.h"
 
 #include "nfe/publication/TransmissaoNFe.h"
-#include "nfe/servicos/FuncoesNFe.h"
 #include "nfe/servicos/LogNFe.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/db/Erros.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/texto/Funcoes.h"
 
 namespace nfse {
 
@@ -193,7 +193,7 @@ QString TClassProcessaNFSe::FProximoNumeroNFServico()
         const db::Resultado r =
             m_conexao.consultar(atualiza, {{QStringLiteral("PCODEMPRESA"), m_codEmpresa}});
         if (!r.vazio() && !r.primeira().nulo(u"NUMNFA"))
-            return nfe::FZerosEsquerdaNFe(QString::number(r.primeira().inteiro(u"NUMNFA")), 8);
+            return shell::FZerosEsquerdaNFe(QString::number(r.primeira().inteiro(u"NUMNFA")), 8);
         try {
             m_conexao.executar(
                 QStringLiteral("INSERT INTO NUMERNF (CODEMPRESA, NUMNF, NUMNFD, NUMNFA) VALUES "

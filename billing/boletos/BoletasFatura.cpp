@@ -239,7 +239,7 @@ void PAtualizaDocuRecBoleta(db::Conexao &conexao, const QString &codBanco, const
                             const QString &codCliente, const QString &codEmpresa)
 {
     std::vector<std::pair<QString, db::Valor>> par = {
-        {S("PCODBANCO"), FZerosEsquerdaNFe(codBanco.trimmed(), 4)},
+        {S("PCODBANCO"), shell::FZerosEsquerdaNFe(codBanco.trimmed(), 4)},
         {S("PCODCART"), codCart.left(3).trimmed().leftJustified(3, QLatin1Char(' '))},
         {S("PCODEMPRESA"), codEmpresa},
         {S("PCODCLIENTE"), codCliente},
@@ -398,11 +398,11 @@ void PImprimeBoletaBancaria(db::Conexao &conexao, const shell::Sessao &sessao, c
         if (banco != QLatin1String("104") || b.modelo == 2 || b.modelo == 8) {
             gravado += titulo.FCalculaDigitoNossoNumero();
         } else if (b.modelo == 9) {
-            titulo.NossoNumero = FZerosEsquerdaNFe(titulo.NossoNumero, 18);
+            titulo.NossoNumero = shell::FZerosEsquerdaNFe(titulo.NossoNumero, 18);
             gravado = titulo.NossoNumero + titulo.FCalculaDigitoNossoNumero();
         } else if (b.modelo == 11) {
             titulo.NossoNumero =
-                (comRegistro ? S("14") : S("24")) + FZerosEsquerdaNFe(titulo.NossoNumero, 15);
+                (comRegistro ? S("14") : S("24")) + shell::FZerosEsquerdaNFe(titulo.NossoNumero, 15);
             gravado = titulo.NossoNumero;
         }
         gravado.remove(QLatin1Char('-'));
@@ -415,8 +415,8 @@ void PImprimeBoletaBancaria(db::Conexao &conexao, const shell::Sessao &sessao, c
         titulo.PPreencheBoletaPersonal(pagina);
 
         try {
-            PAtualizaDocuRecBoleta(conexao, FZerosEsquerdaNFe(banco, 4), b.carteira, gravado, t.codDocto,
-                                   t.tipoDocto, t.codCliente, t.codEmpresa);
+            PAtualizaDocuRecBoleta(conexao, shell::FZerosEsquerdaNFe(banco, 4), b.carteira, gravado,
+                                   t.codDocto, t.tipoDocto, t.codCliente, t.codEmpresa);
         } catch (const std::exception &e) {
             saida.avisa(
                 {shell::TipoMensagem::Aviso, FMsgFalhaGravacao(t.codDocto.trimmed(), textoErro(e), true)});
@@ -453,7 +453,7 @@ std::vector<PassoPreImpresso> FMontaBoletasPreImpressas(db::Conexao &conexao, co
         if (t.situacao == QLatin1String("2"))
             continue;
         try {
-            PAtualizaDocuRecBoleta(conexao, FZerosEsquerdaNFe(codBanco.left(4).trimmed(), 4), carteira,
+            PAtualizaDocuRecBoleta(conexao, shell::FZerosEsquerdaNFe(codBanco.left(4).trimmed(), 4), carteira,
                                    QString(), t.codDocto, t.tipoDocto, t.codCliente, t.codEmpresa);
         } catch (const std::exception &e) {
             saida.avisa(

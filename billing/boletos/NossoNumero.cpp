@@ -1,5 +1,7 @@
 #include "billing/boletos/NossoNumero.h"
 
+#include "shell/texto/Funcoes.h"
+
 namespace boletos {
 
 QString FFormataTexto(const QString &texto, int tamanho, bool direita, QChar preenchimento)
@@ -39,20 +41,20 @@ QString FNossoNumeroCEF(int modelo, int tipoCarteira, const QString &digitoInici
     if (modelo == 2 || modelo == 8) {
         switch (tipoCarteira) {
         case 1:
-            return FZerosEsquerdaNFe(seq, 10);
+            return shell::FZerosEsquerdaNFe(seq, 10);
         case 2:
-            return QStringLiteral("9") + FZerosEsquerdaNFe(seq, 9);
+            return QStringLiteral("9") + shell::FZerosEsquerdaNFe(seq, 9);
         case 3:
-            return digitoInicial + FZerosEsquerdaNFe(seq, 8);
+            return digitoInicial + shell::FZerosEsquerdaNFe(seq, 8);
         case 4:
-            return QStringLiteral("85") + FZerosEsquerdaNFe(seq, 8);
+            return QStringLiteral("85") + shell::FZerosEsquerdaNFe(seq, 8);
         default:
             return {};
         }
     }
     if (modelo == 9)
-        return FZerosEsquerdaNFe(seq, 18);
-    return FZerosEsquerdaNFe(seq, 15);
+        return shell::FZerosEsquerdaNFe(seq, 18);
+    return shell::FZerosEsquerdaNFe(seq, 15);
 }
 
 QString FDigitosDocumento(const QString &codDocto)
@@ -61,7 +63,7 @@ QString FDigitosDocumento(const QString &codDocto)
     for (QChar c : codDocto)
         if (c.isDigit())
             digitos += c;
-    QString r = FZerosEsquerdaNFe(digitos, 4);
+    QString r = shell::FZerosEsquerdaNFe(digitos, 4);
     const QChar ultimo = codDocto.isEmpty() ? QChar() : codDocto.back();
     if (ultimo.isDigit())
         return r + QLatin1Char('1');
@@ -78,20 +80,20 @@ QString FNossoNumeroDocumento(int tipo, int tamanho, const QString &convenio, co
 {
     const QString cod = codDocto.trimmed();
     if (!std::any_of(cod.begin(), cod.end(), [](QChar c) { return c.isDigit(); }))
-        return FZerosEsquerdaNFe(QString::number(sequencia), tamanho);
+        return shell::FZerosEsquerdaNFe(QString::number(sequencia), tamanho);
     QString base;
     switch (tipo) {
     case 1:
-        base = FZerosEsquerdaNFe(convenio, 6);
+        base = shell::FZerosEsquerdaNFe(convenio, 6);
         break;
     case 2:
-        base = FZerosEsquerdaNFe(convenio, 12);
+        base = shell::FZerosEsquerdaNFe(convenio, 12);
         break;
     case 3:
-        base = FZerosEsquerdaNFe(QStringLiteral("409"), 5);
+        base = shell::FZerosEsquerdaNFe(QStringLiteral("409"), 5);
         break;
     case 4:
-        base = FZerosEsquerdaNFe(QStringLiteral("409"), 9);
+        base = shell::FZerosEsquerdaNFe(QStringLiteral("409"), 9);
         break;
     default:
         return {};
@@ -111,25 +113,25 @@ NossoNumeroFormado formaNossoNumero(const ParametrosNossoNumero &p)
                                           : FNossoNumeroDocumento(1, 11, p.convenio, p.codDocto, p.sequencia);
         else if (convenioLongo)
             r.nossoNumero =
-                FFormataTexto(p.convenio + FZerosEsquerdaNFe(seq, 10), 17, true, QLatin1Char('0'));
+                FFormataTexto(p.convenio + shell::FZerosEsquerdaNFe(seq, 10), 17, true, QLatin1Char('0'));
         else
-            r.nossoNumero = FZerosEsquerdaNFe(p.convenio, 6) + FZerosEsquerdaNFe(seq, 5);
+            r.nossoNumero = shell::FZerosEsquerdaNFe(p.convenio, 6) + shell::FZerosEsquerdaNFe(seq, 5);
     } else if (p.banco == QLatin1String("104")) {
         r.nossoNumero = FNossoNumeroCEF(p.modelo, p.tipoCarteira, p.digitoInicial, p.sequencia);
     } else if (p.banco == QLatin1String("237")) {
-        r.nossoNumero = FZerosEsquerdaNFe(seq, 11);
+        r.nossoNumero = shell::FZerosEsquerdaNFe(seq, 11);
     } else if (p.banco == QLatin1String("341")) {
-        r.nossoNumero = FZerosEsquerdaNFe(seq, 8);
+        r.nossoNumero = shell::FZerosEsquerdaNFe(seq, 8);
     } else if (p.banco == QLatin1String("356")) {
-        r.nossoNumero = FZerosEsquerdaNFe(seq, 7);
+        r.nossoNumero = shell::FZerosEsquerdaNFe(seq, 7);
     } else if (p.banco == QLatin1String("033")) {
-        r.nossoNumero = FZerosEsquerdaNFe(seq, p.modelo == 12 ? 12 : 7);
+        r.nossoNumero = shell::FZerosEsquerdaNFe(seq, p.modelo == 12 ? 12 : 7);
     } else if (p.banco == QLatin1String("409")) {
         if (p.porDocumento)
             r.nossoNumero = p.comRegistro ? FNossoNumeroDocumento(3, 10, p.convenio, p.codDocto, p.sequencia)
                                           : FNossoNumeroDocumento(4, 14, p.convenio, p.codDocto, p.sequencia);
         else
-            r.nossoNumero = FZerosEsquerdaNFe(seq, p.comRegistro ? 10 : 14);
+            r.nossoNumero = shell::FZerosEsquerdaNFe(seq, p.comRegistro ? 10 : 14);
         r.usoDoBanco = p.comRegistro ? QStringLiteral("CVT 5539-5") : QStringLiteral("CVT 7744-5");
     } else {
         r.formado = false;

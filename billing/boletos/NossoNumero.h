@@ -1,12 +1,8 @@
 #pragma once
 
-#include "nfe/servicos/FuncoesNFe.h"
-
 #include <QString>
 
 namespace boletos {
-
-using nfe::FZerosEsquerdaNFe;
 
 // The text to a fixed width: accents folded, other odd characters blanked, upper-cased.
 QString FFormataTexto(const QString &texto, int tamanho, bool direita, QChar preenchimento);

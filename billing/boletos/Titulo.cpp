@@ -5,6 +5,7 @@
 #include "billing/boletos/NossoNumero.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/FormatoNumero.h"
+#include "shell/texto/Funcoes.h"
 
 #include <functional>
 
@@ -78,7 +79,7 @@ struct RegraBanco
 
 QString carteira(const TgbTitulo &t, int n)
 {
-    return FZerosEsquerdaNFe(soDigitos(t.Carteira.section(QLatin1Char('-'), 0, 0)), n);
+    return shell::FZerosEsquerdaNFe(soDigitos(t.Carteira.section(QLatin1Char('-'), 0, 0)), n);
 }
 
 // The nosso número's digits without a check digit written after a "-".
@@ -116,7 +117,7 @@ QString digitoBB(const TgbTitulo &t)
     const QString nn = nossoNumero(t);
     if (nn.size() == 17)
         return {};
-    return modulo11X(FZerosEsquerdaNFe(nn, 11));
+    return modulo11X(shell::FZerosEsquerdaNFe(nn, 11));
 }
 
 QString campoLivreBB(const TgbTitulo &t)
@@ -126,8 +127,8 @@ QString campoLivreBB(const TgbTitulo &t)
     if (nn.size() > 11)
         recusaCodigoBarras(t);
     const TgbContaBancaria &c = t.Cedente.ContaBancaria;
-    return FZerosEsquerdaNFe(nn, 11) + FZerosEsquerdaNFe(semDigito(c.CodigoAgencia), 4) +
-           FZerosEsquerdaNFe(semDigito(c.NumeroConta), 8) + carteira(t, 2);
+    return shell::FZerosEsquerdaNFe(nn, 11) + shell::FZerosEsquerdaNFe(semDigito(c.CodigoAgencia), 4) +
+           shell::FZerosEsquerdaNFe(semDigito(c.NumeroConta), 8) + carteira(t, 2);
 }
 
 // 104 registered collection by the beneficiary (model 11): "14"/"24" and 15 digits.
@@ -140,7 +141,7 @@ QString nossoNumeroCaixa(const TgbTitulo &t)
         return nn;
     if (nn.size() > 15)
         recusaBanco(t);
-    return (t.ComRegistro ? QStringLiteral("14") : QStringLiteral("24")) + FZerosEsquerdaNFe(nn, 15);
+    return (t.ComRegistro ? QStringLiteral("14") : QStringLiteral("24")) + shell::FZerosEsquerdaNFe(nn, 15);
 }
 
 QString campoLivreCaixa(const TgbTitulo &t)
@@ -148,10 +149,10 @@ QString campoLivreCaixa(const TgbTitulo &t)
     const QString nn = nossoNumeroCaixa(t);
     const QString codigo = codigoBeneficiario(t);
     // codes up to 999999 go with their own digit; from 1100000 the seven digits alone
-    const QString beneficiario =
-        codigo.size() > 6 && codigo.toLongLong() > 999999
-            ? FZerosEsquerdaNFe(codigo, 7)
-            : FZerosEsquerdaNFe(codigo, 6) + QString::number(modulo11Zero(FZerosEsquerdaNFe(codigo, 6)));
+    const QString beneficiario = codigo.size() > 6 && codigo.toLongLong() > 999999
+                                     ? shell::FZerosEsquerdaNFe(codigo, 7)
+                                     : shell::FZerosEsquerdaNFe(codigo, 6) +
+                                           QString::number(modulo11Zero(shell::FZerosEsquerdaNFe(codigo, 6)));
     const QString livre =
         beneficiario + nn.mid(2, 3) + nn.mid(0, 1) + nn.mid(5, 3) + nn.mid(1, 1) + nn.mid(8, 9);
     return livre + QString::number(modulo11Zero(livre));
@@ -169,11 +170,11 @@ QString digitoItau(const TgbTitulo &t)
 {
     const TgbContaBancaria &c = t.Cedente.ContaBancaria;
     const QString cart = carteira(t, 3);
-    const QString base = cart + FZerosEsquerdaNFe(nossoNumero(t), 8);
+    const QString base = cart + shell::FZerosEsquerdaNFe(nossoNumero(t), 8);
     const QString numero = carteirasItauSemAgenciaConta().contains(cart)
                                ? base
-                               : FZerosEsquerdaNFe(semDigito(c.CodigoAgencia), 4) +
-                                     FZerosEsquerdaNFe(semDigito(c.NumeroConta), 5) + base;
+                               : shell::FZerosEsquerdaNFe(semDigito(c.CodigoAgencia), 4) +
+                                     shell::FZerosEsquerdaNFe(semDigito(c.NumeroConta), 5) + base;
     return QString::number(BoletoCode::modulo10(numero));
 }
 
@@ -187,9 +188,9 @@ QString campoLivreItau(const TgbTitulo &t)
     if (especiais.contains(cart))
         recusaCodigoBarras(t);
     const TgbContaBancaria &c = t.Cedente.ContaBancaria;
-    const QString agenciaConta =
-        FZerosEsquerdaNFe(semDigito(c.CodigoAgencia), 4) + FZerosEsquerdaNFe(semDigito(c.NumeroConta), 5);
-    return cart + FZerosEsquerdaNFe(nossoNumero(t), 8) + digitoItau(t) + agenciaConta +
+    const QString agenciaConta = shell::FZerosEsquerdaNFe(semDigito(c.CodigoAgencia), 4) +
+                                 shell::FZerosEsquerdaNFe(semDigito(c.NumeroConta), 5);
+    return cart + shell::FZerosEsquerdaNFe(nossoNumero(t), 8) + digitoItau(t) + agenciaConta +
            QString::number(BoletoCode::modulo10(agenciaConta)) + QStringLiteral("000");
 }
 
@@ -199,14 +200,14 @@ QString digitoSantander(const TgbTitulo &t)
     const QString nn = nossoNumero(t);
     if ((t.banco() == QLatin1String("033") && t.ModeloCobranca != 12) || nn.size() > 12)
         recusaBanco(t);
-    return QString::number(modulo11Zero(FZerosEsquerdaNFe(nn, 12)));
+    return QString::number(modulo11Zero(shell::FZerosEsquerdaNFe(nn, 12)));
 }
 
 QString campoLivreSantander(const TgbTitulo &t)
 {
     const QString digito = digitoSantander(t);
-    return QStringLiteral("9") + FZerosEsquerdaNFe(codigoBeneficiario(t), 7) +
-           FZerosEsquerdaNFe(nossoNumero(t), 12) + digito + QStringLiteral("0") + carteira(t, 3);
+    return QStringLiteral("9") + shell::FZerosEsquerdaNFe(codigoBeneficiario(t), 7) +
+           shell::FZerosEsquerdaNFe(nossoNumero(t), 12) + digito + QStringLiteral("0") + carteira(t, 3);
 }
 
 // 756: cooperative (the agency), client code with its digit and the number, weighted 3, 1, 9, 7
@@ -222,8 +223,8 @@ QString digitoSicoob(const TgbTitulo &t)
     const QString nn = nossoNumero(t);
     if (nn.size() > 7)
         recusaBanco(t);
-    const QString base = FZerosEsquerdaNFe(semDigito(t.Cedente.ContaBancaria.CodigoAgencia), 4) +
-                         FZerosEsquerdaNFe(clienteSicoob(t), 10) + FZerosEsquerdaNFe(nn, 7);
+    const QString base = shell::FZerosEsquerdaNFe(semDigito(t.Cedente.ContaBancaria.CodigoAgencia), 4) +
+                         shell::FZerosEsquerdaNFe(clienteSicoob(t), 10) + shell::FZerosEsquerdaNFe(nn, 7);
     static const int pesos[] = {3, 1, 9, 7};
     int soma = 0;
     for (qsizetype i = 0; i < base.size(); ++i)
@@ -235,9 +236,10 @@ QString digitoSicoob(const TgbTitulo &t)
 QString campoLivreSicoob(const TgbTitulo &t)
 {
     const int modalidade = t.ModeloCobranca > 0 && t.ModeloCobranca < 100 ? t.ModeloCobranca : 1;
-    return carteira(t, 1) + FZerosEsquerdaNFe(semDigito(t.Cedente.ContaBancaria.CodigoAgencia), 4) +
-           FZerosEsquerdaNFe(QString::number(modalidade), 2) + FZerosEsquerdaNFe(clienteSicoob(t), 7) +
-           FZerosEsquerdaNFe(nossoNumero(t), 7) + digitoSicoob(t) + QStringLiteral("001");
+    return carteira(t, 1) + shell::FZerosEsquerdaNFe(semDigito(t.Cedente.ContaBancaria.CodigoAgencia), 4) +
+           shell::FZerosEsquerdaNFe(QString::number(modalidade), 2) +
+           shell::FZerosEsquerdaNFe(clienteSicoob(t), 7) + shell::FZerosEsquerdaNFe(nossoNumero(t), 7) +
+           digitoSicoob(t) + QStringLiteral("001");
 }
 
 // 356: one digit over the 13-digit number, agency and account by modulo 10; the order of the free
@@ -245,9 +247,9 @@ QString campoLivreSicoob(const TgbTitulo &t)
 QString digitoReal(const TgbTitulo &t)
 {
     const TgbContaBancaria &c = t.Cedente.ContaBancaria;
-    return QString::number(BoletoCode::modulo10(FZerosEsquerdaNFe(nossoNumero(t), 13) +
-                                                FZerosEsquerdaNFe(semDigito(c.CodigoAgencia), 4) +
-                                                FZerosEsquerdaNFe(semDigito(c.NumeroConta), 7)));
+    return QString::number(BoletoCode::modulo10(shell::FZerosEsquerdaNFe(nossoNumero(t), 13) +
+                                                shell::FZerosEsquerdaNFe(semDigito(c.CodigoAgencia), 4) +
+                                                shell::FZerosEsquerdaNFe(semDigito(c.NumeroConta), 7)));
 }
 
 // Only banks whose collection manuals gave the rule; any other is refused.
@@ -261,13 +263,13 @@ const std::vector<RegraBanco> &regras()
          campoLivreCaixa},
         {"237", "Banco Bradesco S.A.", "2",
          [](const TgbTitulo &t) {
-             return modulo11Base7P(carteira(t, 2) + FZerosEsquerdaNFe(nossoNumero(t), 11));
+             return modulo11Base7P(carteira(t, 2) + shell::FZerosEsquerdaNFe(nossoNumero(t), 11));
          },
          [](const TgbTitulo &t) {
              const TgbContaBancaria &c = t.Cedente.ContaBancaria;
-             return FZerosEsquerdaNFe(semDigito(c.CodigoAgencia), 4) + carteira(t, 2) +
-                    FZerosEsquerdaNFe(nossoNumero(t), 11) + FZerosEsquerdaNFe(semDigito(c.NumeroConta), 7) +
-                    QStringLiteral("0");
+             return shell::FZerosEsquerdaNFe(semDigito(c.CodigoAgencia), 4) + carteira(t, 2) +
+                    shell::FZerosEsquerdaNFe(nossoNumero(t), 11) +
+                    shell::FZerosEsquerdaNFe(semDigito(c.NumeroConta), 7) + QStringLiteral("0");
          }},
         {"341", "Itaú Unibanco S.A.", "7", digitoItau, campoLivreItau},
         {"353", "Banco Santander", "0", digitoSantander, campoLivreSantander},
@@ -289,7 +291,7 @@ const RegraBanco *regra(const QString &banco)
 
 void TgbBanco::setCodigo(const QString &codigo)
 {
-    m_codigo = FZerosEsquerdaNFe(codigo.trimmed(), 3);
+    m_codigo = shell::FZerosEsquerdaNFe(codigo.trimmed(), 3);
 }
 
 QString TgbBanco::Digito() const

@@ -5,7 +5,6 @@
 #include "billing/orderentry/ImportacaoComum.h"
 #include "billing/orderentry/ImportacaoEntrada.h"
 #include "billing/orderentry/NumeracaoPedido.h"
-#include "nfe/servicos/FuncoesNFe.h"
 #include "orders/Pedidos.h"
 #include "pdv/KitsPdv.h"
 #include "products/LocalizaPorChave.h"
@@ -164,7 +163,7 @@ DescontoRepartido FRepartaDescontoCupom(const Decimal &desconto, const Decimal &
     const Decimal B = totalPedido + descontoVlr;
     if (B.zero())
         return {Decimal(), desconto};
-    const Decimal perc = nfe::FTruncaDecimaisNFe(desconto / B * 100, 2);
+    const Decimal perc = shell::FTruncaDecimais(2, desconto / B * 100);
     return {perc, desconto - perc * B / 100};
 }
 

@@ -1,7 +1,6 @@
 #include "ReservaOrcamentoNF.h"
 
 #include "billing/orderentry/OrderEntry.h"
-#include "nfe/servicos/FuncoesNFe.h"
 #include "orders/Pedidos.h"
 #include "pdv/KitsPdv.h"
 #include "pdv/ReservaOrcamento.h"
@@ -140,7 +139,7 @@ shell::Recusa FLimiteDesconto(const std::vector<ItemDesconto> &itens, const Deci
         C += i.quantidade * i.descontoVlr;
     Decimal D;
     if (!A.zero())
-        D = nfe::FTruncaDecimaisNFe((descontoPerc + descontoVlr * 100 / A) * (A / 100), 2);
+        D = shell::FTruncaDecimais(2, (descontoPerc + descontoVlr * 100 / A) * (A / 100));
     if (D.zero())
         return {};
     const Decimal B = A + C;

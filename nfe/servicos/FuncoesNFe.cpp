@@ -1,5 +1,7 @@
 #include "nfe/servicos/FuncoesNFe.h"
 
+#include "shell/texto/Funcoes.h"
+
 namespace nfe {
 
 QString FDireitaNFe(const QString &s, int n)
@@ -26,14 +28,7 @@ QString FSomenteNumerosNFe(const QString &s)
 
 Decimal FTruncaDecimaisNFe(const Decimal &valor, int casas)
 {
-    return valor.arredondado(casas < 0 ? 0 : casas, Decimal::Arredondamento::Truncar);
-}
-
-QString FZerosEsquerdaNFe(const QString &s, int n)
-{
-    if (n <= 0)
-        return {};
-    return s.trimmed().right(n).rightJustified(n, QLatin1Char('0'));
+    return shell::FTruncaDecimais(casas, valor);
 }
 
 QByteArray FSemDeclaracaoXml(const QByteArray &documento)

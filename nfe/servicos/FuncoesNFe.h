@@ -5,8 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
-// The text and number helpers the electronic documents' fields are built with. Every area pads
-// and cuts its codes through these, so that one code is written the same in every file.
+// The text and number helpers the electronic documents' fields are built with. Their codes are
+// padded with shell::FZerosEsquerdaNFe, as every area's.
 namespace nfe {
 
 // The rightmost N characters of S, blanks in front up to N.
@@ -17,8 +17,6 @@ QString FEspacosNFe(int n);
 QString FSomenteNumerosNFe(const QString &s);
 // Valor cut (never rounded) to Casas decimals; Casas below 0 counts as 0.
 Decimal FTruncaDecimaisNFe(const Decimal &valor, int casas);
-// S trimmed, its rightmost N characters when longer, "0" in front up to N (N zeros for an empty S).
-QString FZerosEsquerdaNFe(const QString &s, int n);
 
 // A document without its byte-order mark and XML declaration, trimmed: what goes inside another one
 // (a batch, an nfeProc).

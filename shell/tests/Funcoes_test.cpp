@@ -74,6 +74,53 @@ TEST(Funcoes, PaddingCuttingAndAligning)
     });
 }
 
+// The codes of the electronic documents and the boletos: trimmed, cut to their rightmost characters,
+// zeros in front.
+TEST(Funcoes, ZerosDosDocumentos)
+{
+    verifica({
+        {"short", [] { return FZerosEsquerdaNFe(S("12"), 8); }, "00000012"},
+        {"trimmed then rightmost", [] { return FZerosEsquerdaNFe(S(" 123456789 "), 8); }, "23456789"},
+        {"empty", [] { return FZerosEsquerdaNFe(QString(), 4); }, "0000"},
+        {"blanks only", [] { return FZerosEsquerdaNFe(S("   "), 3); }, "000"},
+        // A letter is padded like any character: the free product codes keep theirs in front themselves.
+        {"letter inside", [] { return FZerosEsquerdaNFe(S("P12"), 6); }, "000P12"},
+        {"exact", [] { return FZerosEsquerdaNFe(S("1234"), 4); }, "1234"},
+        {"negative number's sign is a character", [] { return FZerosEsquerdaNFe(S("-12"), 5); }, "00-12"},
+        {"no width", [] { return FZerosEsquerdaNFe(S("12"), 0); }, ""},
+        // How the entry builds its free product codes: the letter, then the rest padded to 5.
+        {"free product code", [] { return S("P") + FZerosEsquerdaNFe(S("12"), 5); }, "P00012"},
+        {"free product code: empty", [] { return S("S") + FZerosEsquerdaNFe(QString(), 5); }, "S00000"},
+    });
+}
+
+// Where the two paddings part: what each trims and what no width gives. Each caller keeps its own.
+TEST(Funcoes, ZerosDaCasaEDosDocumentos)
+{
+    struct Caso
+    {
+        const char *nome;
+        QString s;
+        int tamanho;
+        const char *casa;       // FZeroEsquerda
+        const char *documentos; // FZerosEsquerdaNFe
+    } casos[] = {
+        {"same: padded", S(" 42 "), 6, "000042", "000042"},
+        {"same: longer keeps the right", S("1234567"), 6, "234567", "234567"},
+        {"same: empty", QString(), 3, "000", "000"},
+        {"same: tab and line end", S("\t7\r\n"), 3, "007", "007"},
+        {"no width", S(" ABC "), 0, "ABC", ""},
+        {"negative width", S("12"), -1, "12", ""},
+        {"control character at the end", S("7\x01"), 3, "007", "07\x01"},
+        {"no-break space in front", S("\u00A07"), 3, "0\u00A07", "007"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(FZeroEsquerda(c.s, c.tamanho), S(c.casa));
+        EXPECT_EQ(FZerosEsquerdaNFe(c.s, c.tamanho), S(c.documentos));
+    }
+}
+
 TEST(Funcoes, ContemIsExactAndEmptyTextHoldsNothing)
 {
     EXPECT_TRUE(FContem(S("bc"), S("abcd")));

@@ -28,6 +28,12 @@ QString apara(const QString &s)
     return s.mid(i, f - i);
 }
 
+// A trimmed text's rightmost Tamanho characters, "0" in front up to Tamanho.
+QString zerosAEsquerda(const QString &aparado, int tamanho)
+{
+    return aparado.right(tamanho).rightJustified(tamanho, u'0');
+}
+
 bool digito(QChar c)
 {
     return c >= u'0' && c <= u'9';
@@ -76,12 +82,17 @@ QString FMinusculas(const QString &s)
 
 QString FZeroEsquerda(const QString &s, int tamanho)
 {
-    QString t = apara(s);
+    const QString t = apara(s);
     if (tamanho <= 0)
         return t;
-    if (t.size() > tamanho)
-        t = t.right(tamanho);
-    return QString(tamanho - t.size(), u'0') + t;
+    return zerosAEsquerda(t, tamanho);
+}
+
+QString FZerosEsquerdaNFe(const QString &s, int n)
+{
+    if (n <= 0)
+        return {};
+    return zerosAEsquerda(s.trimmed(), n);
 }
 
 QString FPreencheTexto(const QString &s, const QString &preenchimento, int tamanho, bool aEsquerda)

@@ -33,6 +33,9 @@ QString FMinusculas(const QString &s);
 // S trimmed, its rightmost Tamanho characters, "0" in front up to Tamanho; Tamanho <= 0 gives
 // the trimmed text.
 QString FZeroEsquerda(const QString &s, int tamanho);
+// The same padding as the electronic documents and the boletos write their codes: S trimmed of
+// Unicode blanks (the other control characters stay), N zeros for an empty S, "" for N <= 0.
+QString FZerosEsquerdaNFe(const QString &s, int n);
 // Preenchimento (the whole text) added Tamanho - Length(S) times, in front or behind; never cuts.
 QString FPreencheTexto(const QString &s, const QString &preenchimento, int tamanho, bool aEsquerda);
 // Blanks in front up to Tamanho; never cuts.

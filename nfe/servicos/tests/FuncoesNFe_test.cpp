@@ -14,15 +14,6 @@ TEST(FuncoesNFe, TextosDeTamanhoFixo)
         int n;
         QString esperado;
     } casos[] = {
-        {"zeros: short", FZerosEsquerdaNFe, QStringLiteral("12"), 8, QStringLiteral("00000012")},
-        {"zeros: trimmed then rightmost", FZerosEsquerdaNFe, QStringLiteral(" 123456789 "), 8,
-         QStringLiteral("23456789")},
-        {"zeros: empty", FZerosEsquerdaNFe, QString(), 4, QStringLiteral("0000")},
-        {"zeros: blanks only", FZerosEsquerdaNFe, QStringLiteral("   "), 3, QStringLiteral("000")},
-        // A letter is padded like any character: the free product codes keep theirs in front themselves.
-        {"zeros: letter inside", FZerosEsquerdaNFe, QStringLiteral("P12"), 6, QStringLiteral("000P12")},
-        {"zeros: exact", FZerosEsquerdaNFe, QStringLiteral("1234"), 4, QStringLiteral("1234")},
-        {"zeros: no width", FZerosEsquerdaNFe, QStringLiteral("12"), 0, QString()},
         {"right: padded", FDireitaNFe, QStringLiteral("abc"), 5, QStringLiteral("  abc")},
         {"right: cut", FDireitaNFe, QStringLiteral("abcdef"), 3, QStringLiteral("def")},
         {"right: blanks kept", FDireitaNFe, QStringLiteral("ab "), 4, QStringLiteral(" ab ")},
@@ -32,13 +23,6 @@ TEST(FuncoesNFe, TextosDeTamanhoFixo)
         SCOPED_TRACE(c.nome);
         EXPECT_EQ(c.funcao(c.s, c.n), c.esperado);
     }
-}
-
-TEST(FuncoesNFe, CodigoLivreDeProduto)
-{
-    // How the entry builds its free product codes: the letter, then the rest padded to 5.
-    EXPECT_EQ(QStringLiteral("P") + FZerosEsquerdaNFe(QStringLiteral("12"), 5), QStringLiteral("P00012"));
-    EXPECT_EQ(QStringLiteral("S") + FZerosEsquerdaNFe(QString(), 5), QStringLiteral("S00000"));
 }
 
 TEST(FuncoesNFe, EspacosEDigitos)
