@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Layering checks read from the Map of CONTRIBUTING.md.
 
-Always: widget headers only in ui/ folders (and the few folders named in WIDGETS_FORA_DE_UI), and
-project includes only as the Map lists them. Behind flags, all given by .ci/run:
+Always: widget headers only in ui/ folders (and the few folders named in WIDGETS_FORA_DE_UI), project
+includes only as the Map lists them, and no cycle of folders through the includes (but those of
+CICLOS_PERMITIDOS). Behind flags, all given by .ci/run:
 --globais (logic reading shell/nucleo/Globais.h), --tabelas (SQL on a table of DONOS_TABELAS outside
 the area that owns it, but in tests and the files of TABELAS_PERMITIDAS) and --perguntas (a question
 callback in a logic header, but those of PERGUNTAS_PERMITIDAS). One line per violation,
@@ -585,6 +586,10 @@ PERGUNTAS_PERMITIDAS = {
         "the import's review of the quote's items, opened before anything is written",
 }
 
+# Folder cycles that stand for now: the folders of the cycle, sorted -> reason. A folder is a Map row
+# (its ui/ apart) and, one level up, a top folder; tests are left out, as they sit above everything.
+CICLOS_PERMITIDOS = {}
+
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])([^>"]+)[>"]', re.M)
 CRASE = re.compile(r"`([^`]+)`")
 
@@ -595,6 +600,95 @@ class Violacao:
 
     def __str__(self):
         return f"{self.arquivo}:{self.linha}: {self.regra}: {self.achado}"
+
+
+class Ciclo:
+    """Folders each reaching the next through real includes: the first include of each step."""
+
+    def __init__(self, pastas, passos):
+        self.pastas, self.passos = pastas, passos  # passos: (from, to, file, line) per step
+        self.arquivo, self.linha = passos[0][2], passos[0][3]
+        self.regra = "cycle"
+
+    def __str__(self):
+        linhas = ["cycle: " + " -> ".join(self.pastas + [self.pastas[0]])]
+        linhas += [f"  {arquivo}:{linha}: {de} -> {para}" for de, para, arquivo, linha in self.passos]
+        return "\n".join(linhas)
+
+
+def componentes_fortes(grafo):
+    """The strongly connected parts of two or more nodes (Tarjan's, iterative), each sorted."""
+    indice, baixo, pilha, na_pilha, partes = {}, {}, [], set(), []
+    for raiz in sorted(grafo):
+        if raiz in indice:
+            continue
+        trabalho = [(raiz, iter(sorted(grafo.get(raiz, ()))))]
+        indice[raiz] = baixo[raiz] = len(indice)
+        pilha.append(raiz)
+        na_pilha.add(raiz)
+        while trabalho:
+            no, vizinhos = trabalho[-1]
+            avancou = False
+            for w in vizinhos:
+                if w not in indice:
+                    indice[w] = baixo[w] = len(indice)
+                    pilha.append(w)
+                    na_pilha.add(w)
+                    trabalho.append((w, iter(sorted(grafo.get(w, ())))))
+                    avancou = True
+                    break
+                if w in na_pilha:
+                    baixo[no] = min(baixo[no], indice[w])
+            if avancou:
+                continue
+            trabalho.pop()
+            if trabalho:
+                pai = trabalho[-1][0]
+                baixo[pai] = min(baixo[pai], baixo[no])
+            if baixo[no] == indice[no]:
+                parte = []
+                while True:
+                    w = pilha.pop()
+                    na_pilha.discard(w)
+                    parte.append(w)
+                    if w == no:
+                        break
+                if len(parte) > 1:
+                    partes.append(sorted(parte))
+    return partes
+
+
+def ciclos_do_grafo(grafo):
+    """One shortest cycle through each node of every strongly connected part, each listed once."""
+    achados, vistos = [], set()
+    for parte in componentes_fortes(grafo):
+        dentro = set(parte)
+        for inicio in parte:
+            anterior, fila = {inicio: None}, [inicio]
+            caminho = None
+            while fila and caminho is None:
+                proxima = []
+                for no in fila:
+                    for w in sorted(grafo.get(no, ())):
+                        if w == inicio:
+                            caminho = [no]
+                            while anterior[caminho[-1]] is not None:
+                                caminho.append(anterior[caminho[-1]])
+                            caminho.reverse()
+                            break
+                        if w in dentro and w not in anterior:
+                            anterior[w] = no
+                            proxima.append(w)
+                    if caminho is not None:
+                        break
+                fila = proxima
+            # The same cycle read from its smallest folder.
+            k = caminho.index(min(caminho))
+            caminho = caminho[k:] + caminho[:k]
+            if tuple(caminho) not in vistos:
+                vistos.add(tuple(caminho))
+                achados.append(caminho)
+    return achados
 
 
 # ---- the Map ----------------------------------------------------------------------------------
@@ -948,6 +1042,9 @@ class Verificacao:
         self.sobras_tabelas = []  # allowed (file, table) pairs no longer there
         self.arquivos_por_tabela = defaultdict(set)
         self.por_pasta = defaultdict(Counter)
+        self.inclusoes = defaultdict(list)  # (folder, folder) -> [(file, line)] of the logic's includes
+        self.ciclos_permitidos = CICLOS_PERMITIDOS
+        self.sobras_ciclos = []  # allowed cycles no longer there
 
     def acusa(self, arquivo, linha, regra, achado):
         self.violacoes.append(Violacao(arquivo, linha, regra, achado))
@@ -965,6 +1062,7 @@ class Verificacao:
                 elif m.group(1) == '"':
                     alvo = resolve(arquivo, incluido, self.conhecidos)
                     self.inclusao(arquivo, linha, incluido, alvo, unidade, teste)
+                    self.passo(arquivo, linha, alvo, unidade, teste)
                     if globais and alvo == GLOBAIS:
                         self.globais(arquivo, linha, texto, unidade, teste, em_ui)
             if tabelas:
@@ -972,6 +1070,7 @@ class Verificacao:
             if perguntas and arquivo.endswith(".h"):
                 self.perguntas(arquivo, texto, unidade, teste, em_ui)
         self.sobras = sorted(set(self.permitidos) - self.permitidos_usados)
+        self.ciclos()
         if perguntas:
             self.sobras_perguntas = sorted(set(self.perguntas_permitidas) - self.perguntas_usadas)
             self.resumo.append(f"perguntas: {self.callbacks_pergunta} question callbacks in logic headers "
@@ -989,6 +1088,41 @@ class Verificacao:
                 contas = "  ".join(f"{t} {self.por_pasta[pasta][t]}" for t in DONOS_TABELAS)
                 self.resumo.append(f"tabelas: {pasta:24} {contas}")
         return self.violacoes, self.resumo
+
+    def passo(self, arquivo, linha, alvo, unidade, teste):
+        if unidade is None or teste:
+            return
+        alvo_unidade, alvo_teste, _ = self.mapa.unidade(alvo)
+        if alvo_unidade is None or alvo_teste or alvo_unidade == unidade:
+            return
+        self.inclusoes[(unidade, alvo_unidade)].append((arquivo, linha))
+
+    def ciclos(self):
+        # The Map rows first, then the top folders they sit in (shell/db and shell/nucleo are shell).
+        por_linha = dict(self.inclusoes)
+        por_topo = defaultdict(list)
+        for (de, para), onde in por_linha.items():
+            if de.split("/")[0] != para.split("/")[0]:
+                por_topo[(de.split("/")[0], para.split("/")[0])].extend(onde)
+        usados, vistos = set(), set()
+        for inclusoes in (por_linha, por_topo):
+            grafo = defaultdict(set)
+            for de, para in inclusoes:
+                grafo[de].add(para)
+            for pastas in ciclos_do_grafo(grafo):
+                chave = tuple(sorted(pastas))
+                if chave in vistos:
+                    continue
+                vistos.add(chave)
+                if chave in self.ciclos_permitidos:
+                    usados.add(chave)
+                    continue
+                passos = []
+                for de, para in zip(pastas, pastas[1:] + pastas[:1]):
+                    arquivo, linha = min(inclusoes[(de, para)])
+                    passos.append((de, para, arquivo, linha))
+                self.violacoes.append(Ciclo(pastas, passos))
+        self.sobras_ciclos = sorted(set(self.ciclos_permitidos) - usados)
 
     def widget(self, arquivo, linha, incluido, em_ui):
         if not em_ui and not any(arquivo.startswith(p + "/") for p in WIDGETS_FORA_DE_UI):
@@ -1074,9 +1208,11 @@ class Verificacao:
 
 
 def verifica(raiz, globais=False, tabelas=False, perguntas=False, pasta_widgets=PASTA_QT_WIDGETS, permitidos=None,
-             tabelas_permitidas=None, perguntas_permitidas=None):
-    return Verificacao(raiz, pasta_widgets, permitidos, tabelas_permitidas, perguntas_permitidas).roda(
-        globais, tabelas, perguntas)
+             tabelas_permitidas=None, perguntas_permitidas=None, ciclos_permitidos=None):
+    verificacao = Verificacao(raiz, pasta_widgets, permitidos, tabelas_permitidas, perguntas_permitidas)
+    if ciclos_permitidos is not None:
+        verificacao.ciclos_permitidos = ciclos_permitidos
+    return verificacao.roda(globais, tabelas, perguntas)
 
 
 def main(argv=None):
@@ -1100,6 +1236,8 @@ def main(argv=None):
         return 2
     for arquivo, incluido in verificacao.sobras:
         print(f"camadas: {arquivo} no longer includes {incluido}: drop it from PERMITIDOS", file=sys.stderr)
+    for pastas in verificacao.sobras_ciclos:
+        print(f"camadas: {' and '.join(pastas)} no longer form a cycle: drop it from CICLOS_PERMITIDOS", file=sys.stderr)
     for arquivo, tabela in verificacao.sobras_tabelas:
         print(f"camadas: {arquivo} no longer names {tabela}: drop it from TABELAS_PERMITIDAS", file=sys.stderr)
     for arquivo, nome in verificacao.sobras_perguntas:

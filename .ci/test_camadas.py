@@ -463,6 +463,64 @@ class TestePerguntas(TesteCasos):
                 self.assertGreater(len(razao.strip()), 10)
 
 
+class TesteCiclos(TesteArvore):
+    def ciclos(self, arquivos, **opcoes):
+        violacoes, _ = self.verifica(arquivos, **opcoes)
+        return [str(v) for v in violacoes if v.regra == "cycle"]
+
+    def test_casos(self):
+        casos = [
+            ("one way only", {"suppliers/Fornecedor.cpp": inclui('"clients/Cliente.h"')}, []),
+            ("two rows", {"clients/Cliente.cpp": inclui('"shell/db/Conexao.h"', '"suppliers/Fornecedor.h"'),
+                          "suppliers/Fornecedor.cpp": inclui('"clients/Cliente.h"')},
+             ["cycle: clients -> suppliers -> clients\n"
+              "  clients/Cliente.cpp:2: clients -> suppliers\n"
+              "  suppliers/Fornecedor.cpp:1: suppliers -> clients"]),
+            ("three rows", {"products/Produto.cpp": inclui('"clients/Cliente.h"'),
+                            "clients/Cliente.cpp": inclui('"suppliers/Fornecedor.h"'),
+                            "suppliers/Fornecedor.cpp": inclui('"products/Produto.h"')},
+             ["cycle: clients -> suppliers -> products -> clients\n"
+              "  clients/Cliente.cpp:1: clients -> suppliers\n"
+              "  suppliers/Fornecedor.cpp:1: suppliers -> products\n"
+              "  products/Produto.cpp:1: products -> clients"]),
+            # Two rows of one top folder, and a top folder's rows reached through another folder.
+            ("rows of shell", {"shell/db/Conexao.cpp": inclui('"shell/nucleo/Globais.h"'),
+                               "shell/nucleo/Globais.cpp": inclui('"shell/db/Conexao.h"')},
+             ["cycle: shell/db -> shell/nucleo -> shell/db\n"
+              "  shell/db/Conexao.cpp:1: shell/db -> shell/nucleo\n"
+              "  shell/nucleo/Globais.cpp:1: shell/nucleo -> shell/db"]),
+            ("top folders only", {"shell/db/Conexao.cpp": inclui('"products/Produto.h"'),
+                                  "products/Produto.cpp": inclui('"shell/nucleo/Globais.h"')},
+             ["cycle: products -> shell -> products\n"
+              "  products/Produto.cpp:1: products -> shell\n"
+              "  shell/db/Conexao.cpp:1: shell -> products"]),
+            # Tests sit above everything; a form above its own logic is no cycle.
+            ("a test back", {"clients/Cliente.cpp": inclui('"suppliers/Fornecedor.h"'),
+                             "suppliers/tests/Fornecedor_test.cpp": inclui('"clients/Cliente.h"')}, []),
+            ("a test header back", {"clients/Cliente.cpp": inclui('"products/tests/Fixture.h"'),
+                                    "products/Produto.cpp": inclui('"clients/Cliente.h"')}, []),
+            ("form and logic", {"products/ui/FormProduto.cpp": inclui('"products/Produto.h"'),
+                                "products/Produto.cpp": inclui('"Vizinho.h"')}, []),
+        ]
+        for nome, arquivos, esperado in casos:
+            with self.subTest(nome):
+                self.assertEqual(self.ciclos(arquivos), esperado)
+
+    def test_o_ciclo_listado_cala_so_o_seu(self):
+        arquivos = {"clients/Cliente.cpp": inclui('"suppliers/Fornecedor.h"', '"products/Produto.h"'),
+                    "suppliers/Fornecedor.cpp": inclui('"clients/Cliente.h"'),
+                    "products/Produto.cpp": inclui('"clients/Cliente.h"')}
+        listados = {("clients", "suppliers"): "a reason"}
+        achados = self.ciclos(arquivos, ciclos_permitidos=listados)
+        self.assertEqual([a.splitlines()[0] for a in achados], ["cycle: clients -> products -> clients"])
+
+    def test_todo_ciclo_listado_tem_razao(self):
+        for pastas, razao in camadas.CICLOS_PERMITIDOS.items():
+            with self.subTest(pastas=pastas):
+                self.assertGreater(len(pastas), 1)
+                self.assertGreater(len(razao.strip()), 10)
+
+
 class TesteSaida(TesteArvore):
     def roda_main(self, arquivos, *opcoes):
         saida = io.StringIO()
@@ -495,6 +553,19 @@ class TesteSaida(TesteArvore):
             codigo = camadas.main(["--raiz", raiz, "--tabelas"])
         self.assertEqual(codigo, 0)
         self.assertIn("clients/Cliente.cpp no longer names PRODUTO: drop it from TABELAS_PERMITIDAS", erro.getvalue())
+
+    def test_ciclo_sai_com_1_e_o_listado_que_sobrou_e_avisado(self):
+        arquivos = {"clients/Cliente.cpp": inclui('"suppliers/Fornecedor.h"'),
+                    "suppliers/Fornecedor.cpp": inclui('"clients/Cliente.h"')}
+        codigo, linhas = self.roda_main(arquivos)
+        self.assertEqual(codigo, 1)
+        self.assertIn("cycle: clients -> suppliers -> clients", linhas)
+        erro = io.StringIO()
+        listados = {("clients", "products"): "a reason"}
+        with self.arvore.com({}) as raiz, contextlib.redirect_stdout(io.StringIO()), \
+                contextlib.redirect_stderr(erro), mock.patch.object(camadas, "CICLOS_PERMITIDOS", listados):
+            self.assertEqual(camadas.main(["--raiz", raiz]), 0)
+        self.assertIn("clients and products no longer form a cycle: drop it from CICLOS_PERMITIDOS", erro.getvalue())
 
     def test_mapa_invalido_da_2(self):
         with self.arvore.com({"CONTRIBUTING.md": "# no map\n"}) as raiz:

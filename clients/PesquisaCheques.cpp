@@ -2,8 +2,8 @@
 
 #include "platform/ArquivoIni.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Senhas.h"
 #include "shell/texto/Funcoes.h"
+#include "shell/texto/Senhas.h"
 #include "shell/texto/ValidaDocumentos.h"
 
 #include <QDir>

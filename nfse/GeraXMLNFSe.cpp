@@ -87,12 +87,12 @@ TClassGeraXMLNFSe::~TClassGeraXMLNFSe()
         QDir(m_pastaTrabalho).removeRecursively();
 }
 
-int TClassGeraXMLNFSe::FAdicionaRPS(std::unique_ptr<TObjRPS> rps)
+int TClassGeraXMLNFSe::FAdicionaRPS(std::unique_ptr<faturamento::TObjRPS> rps)
 {
     return m_lotes.FAdicionaRPS(std::move(rps));
 }
 
-void TClassGeraXMLNFSe::PValidaRPS(TObjRPS &) {}
+void TClassGeraXMLNFSe::PValidaRPS(faturamento::TObjRPS &) {}
 
 bool TClassGeraXMLNFSe::FGeraXMLLoteRPS(bool)
 {
@@ -136,7 +136,7 @@ QString TClassGeraXMLNFSe::FParametroOuPadrao(const QString &atual, const char *
     return v.isEmpty() ? seVazio : v;
 }
 
-void TClassGeraXMLNFSe::PValidaRPSPadrao(TObjRPS &rps, bool exigeItemListaServico)
+void TClassGeraXMLNFSe::PValidaRPSPadrao(faturamento::TObjRPS &rps, bool exigeItemListaServico)
 {
     rps.PAtribuiNaturezaOperacao(
         FParametroOuPadrao(rps.NaturezaOperacao(), "NATUREZAOPERACAO", QStringLiteral("1")));
@@ -243,7 +243,7 @@ void TClassGeraXMLNFSe::PNumeraLotes(bool opcao)
         lote.PAtribuiNumeroLote(opcao ? QString::number(id.FNumeroLote(QStringLiteral("0")).toLongLong() + 1)
                                       : id.FNumeroLote(QStringLiteral("1")));
         for (int j = 0; j < lote.FQuantidadeRPS(); ++j) {
-            TObjRPS &rps = lote.FRetornaRPS(j);
+            faturamento::TObjRPS &rps = lote.FRetornaRPS(j);
             if (rps.NumeroRPS().isEmpty())
                 rps.PAtribuiNumeroRPS(id.FNumeroRPS());
             if (rps.SerieRPS().isEmpty())
@@ -258,7 +258,7 @@ void TClassGeraXMLNFSe::PGravaLoteNFSe(const TObjLoteRPS &lote)
 {
     const QString ambiente = FParametroNFSe(Conexao, CodEmpresa, "TIPOAMBIENTE");
     for (int j = 0; j < lote.FQuantidadeRPS(); ++j) {
-        const TObjRPS &r = lote.FRetornaRPS(j);
+        const faturamento::TObjRPS &r = lote.FRetornaRPS(j);
         Conexao.executar(
             QStringLiteral(
                 "INSERT INTO LOTENFSE (LOTE, NUMERORPS, SERIERPS, TIPORPS, CODCLIENTE, TIPODOCTO, CODDOCTO, "
@@ -321,7 +321,7 @@ void TClassGeraXMLNFSe::PDescartaLote(const TObjLoteRPS &lote)
     TClassProcessaNFSe p(Conexao, CodEmpresa);
     const int numero = lote.FRetornaNumeroLote().toInt();
     for (int j = 0; j < lote.FQuantidadeRPS(); ++j) {
-        const TObjRPS &r = lote.FRetornaRPS(j);
+        const faturamento::TObjRPS &r = lote.FRetornaRPS(j);
         if (r.TipoDocto().isEmpty() && r.CodDocto().isEmpty())
             p.PRemoveLoteRPS(numero, r.NumeroRPS().toLongLong(), r.SerieRPS(), r.TipoRPS());
     }

@@ -54,10 +54,10 @@ public:
     TClassGeraXMLNFSe(const TClassGeraXMLNFSe &) = delete;
     TClassGeraXMLNFSe &operator=(const TClassGeraXMLNFSe &) = delete;
 
-    int FAdicionaRPS(std::unique_ptr<TObjRPS> rps);
+    int FAdicionaRPS(std::unique_ptr<faturamento::TObjRPS> rps);
 
     // The six operations every city answers. The base does nothing (FGeraXMLLoteRPS answers false).
-    virtual void PValidaRPS(TObjRPS &rps);
+    virtual void PValidaRPS(faturamento::TObjRPS &rps);
     virtual bool FGeraXMLLoteRPS(bool opcao);
     virtual void PGeraNFSe();
     virtual void PConsultaSituacaoLoteRPS(int lote);
@@ -86,7 +86,7 @@ protected:
     // The RPS check the cities share: the branch's defaults for the nature and the Simples option, the
     // special regime (required of an optant), the fields every city needs (the service list item where
     // the city asks it) and the taker's document and address.
-    void PValidaRPSPadrao(TObjRPS &rps, bool exigeItemListaServico);
+    void PValidaRPSPadrao(faturamento::TObjRPS &rps, bool exigeItemListaServico);
     // Atual, else PARANFSE.Coluna of the branch, else SeVazio.
     QString FParametroOuPadrao(const QString &atual, const char *coluna, const QString &seVazio);
     void PCarregaDadosFilial();

@@ -19,7 +19,7 @@ int TClassGeraXMLNFSeBH::prefeitura()
     return p.toInt();
 }
 
-void TClassGeraXMLNFSeBH::PValidaRPS(TObjRPS &rps)
+void TClassGeraXMLNFSeBH::PValidaRPS(faturamento::TObjRPS &rps)
 {
     rps.PAtribuiIncentivadorCultural(
         FParametroOuPadrao(rps.IncentivadorCultural(), "INCENTIVADORCULTURAL", QStringLiteral("2")));

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "billing/invoicing/EmissoresEletronicos.h"
+
 #include <QString>
 
 // The NFS-e area's texts shown from more than one file.
 namespace nfse {
 
-// A batch the city had not processed after the last consultation.
+// A batch the city had not processed after the last consultation: the text the invoicing tells.
 inline QString FMsgLoteNaoProcessado(const QString &lote)
 {
-    return QStringLiteral("Foram efetuadas várias tentativas de consulta do lote.\rDentro de alguns minutos, "
-                          "consulte o lote ") +
-           lote + QStringLiteral(", através da opção status NFS-e.");
+    return faturamento::FMsgLoteNFSePendente(lote);
 }
 
 } // namespace nfse

@@ -80,7 +80,7 @@ void TGeradorNFSeIndisponivel::recusa() const
                                  .arg(nomeDaRegra(m_regra)));
 }
 
-void TGeradorNFSeIndisponivel::PValidaRPS(TObjRPS &)
+void TGeradorNFSeIndisponivel::PValidaRPS(faturamento::TObjRPS &)
 {
     recusa();
 }

@@ -35,7 +35,7 @@ public:
     TGeradorNFSeIndisponivel(db::Conexao &conexao, const QString &codEmpresa, RegraNFSe regra);
     RegraNFSe regra() const { return m_regra; }
 
-    void PValidaRPS(TObjRPS &rps) override;
+    void PValidaRPS(faturamento::TObjRPS &rps) override;
     bool FGeraXMLLoteRPS(bool opcao) override;
     void PGeraNFSe() override;
     void PConsultaSituacaoLoteRPS(int lote) override;

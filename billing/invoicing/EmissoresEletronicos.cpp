@@ -1,12 +1,12 @@
 #include "EmissoresEletronicos.h"
 
-#include "nfse/MensagensNFSe.h"
-
 namespace faturamento {
 
 QString FMsgLoteNFSePendente(const QString &lote)
 {
-    return nfse::FMsgLoteNaoProcessado(lote);
+    return QStringLiteral("Foram efetuadas várias tentativas de consulta do lote.\rDentro de alguns minutos, "
+                          "consulte o lote ") +
+           lote + QStringLiteral(", através da opção status NFS-e.");
 }
 
 EmissoresNota &EmissoresNota::programa()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nfse/ObjetosRPS.h"
+#include "billing/invoicing/ObjetoRPS.h"
 #include "shell/db/Conexao.h"
 #include "shell/texto/Decimal.h"
 
@@ -22,10 +22,7 @@ enum class SituacaoAutoridade
     Desconhecida, // no answer: nothing may be assumed
 };
 
-// One RPS: the NFS-e area's record, filled by the invoicing through its setters.
-using TObjRPS = nfse::TObjRPS;
-
-// The pending lot's message the city's generator shows and returns from.
+// The pending lot's message the city's generator shows and returns from (nfse's FMsgLoteNaoProcessado).
 QString FMsgLoteNFSePendente(const QString &lote);
 
 class INfeIssuer

@@ -2,7 +2,7 @@
 
 #include "platform/ArquivoIni.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Senhas.h"
+#include "shell/texto/Senhas.h"
 
 #include <QDir>
 

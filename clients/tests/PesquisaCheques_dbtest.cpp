@@ -1,6 +1,6 @@
 #include "clients/PesquisaCheques.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Senhas.h"
+#include "shell/texto/Senhas.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/ConfereRecusa.h"
 #include "tests/support/Valores.h"

@@ -64,12 +64,12 @@ bool ehBH(int prefeitura)
     return prefeitura != kPrefeituraRio;
 }
 
-QString identificador(const TObjRPS &rps)
+QString identificador(const faturamento::TObjRPS &rps)
 {
     return rps.NumeroRPS() + rps.SerieRPS() + rps.TipoRPS();
 }
 
-void servico(Escrita &e, const TObjRPS &r)
+void servico(Escrita &e, const faturamento::TObjRPS &r)
 {
     e.abre("Servico");
     e.abre("Valores");
@@ -98,7 +98,7 @@ void servico(Escrita &e, const TObjRPS &r)
     e.fecha();
 }
 
-void tomador(Escrita &e, const TObjRPS &r, const PrestadorABRASF &prestador)
+void tomador(Escrita &e, const faturamento::TObjRPS &r, const PrestadorABRASF &prestador)
 {
     e.abre("Tomador");
     e.abre("IdentificacaoTomador");
@@ -144,7 +144,7 @@ QString FXmlCabecalhoNFSe(int prefeitura)
     return comDeclaracao(e.texto());
 }
 
-QString FXmlRpsABRASF(int prefeitura, const TObjRPS &r, const PrestadorABRASF &prestador)
+QString FXmlRpsABRASF(int prefeitura, const faturamento::TObjRPS &r, const PrestadorABRASF &prestador)
 {
     Escrita e(FNamespaceNFSe(prefeitura));
     e.abre("Rps", prefeitura == kPrefeituraBH);

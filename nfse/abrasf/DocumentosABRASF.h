@@ -29,7 +29,7 @@ QString FNamespaceNFSe(int prefeitura);
 QString FXmlCabecalhoNFSe(int prefeitura);
 // The "Rps" element of one RPS (no declaration): the text that is signed at "InfRps" and then
 // joined into the batch's list.
-QString FXmlRpsABRASF(int prefeitura, const TObjRPS &rps, const PrestadorABRASF &prestador);
+QString FXmlRpsABRASF(int prefeitura, const faturamento::TObjRPS &rps, const PrestadorABRASF &prestador);
 // A signed file's text without its declaration (and the line end the signer leaves), so that it
 // can stand inside another document.
 QString FSemDeclaracaoXml(const QString &texto);

@@ -11,7 +11,7 @@ namespace nfse {
 
 namespace {
 
-QString identificador(const TObjRPS &r)
+QString identificador(const faturamento::TObjRPS &r)
 {
     return r.NumeroRPS() + r.SerieRPS() + r.TipoRPS();
 }
@@ -54,7 +54,7 @@ QString TClassGeraXMLNFSeABRASF::FGeraXMLRPS(const TObjLoteRPS &lote, bool opcao
 {
     QStringList textos;
     for (int j = 0; j < lote.FQuantidadeRPS(); ++j) {
-        const TObjRPS &r = lote.FRetornaRPS(j);
+        const faturamento::TObjRPS &r = lote.FRetornaRPS(j);
         if (!opcao) {
             PMensagemProgresso(QStringLiteral("Gravando o XML para o RPS ") + identificador(r));
             PAvancaProgressoNFSe();

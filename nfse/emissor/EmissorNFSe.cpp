@@ -31,7 +31,7 @@ QString EmissorNFSe::PGeraNFSe(db::Conexao &conexao, const QString &codEmpresa,
                                const faturamento::TObjRPS &rps)
 {
     const std::unique_ptr<TClassGeraXMLNFSe> g = gerador(conexao, codEmpresa);
-    g->FAdicionaRPS(std::make_unique<TObjRPS>(rps));
+    g->FAdicionaRPS(std::make_unique<faturamento::TObjRPS>(rps));
     g->PGeraNFSe();
     return g->avisos().join(QLatin1Char('\r'));
 }

@@ -80,7 +80,7 @@ xmlNode *cabecalhoSP(const Documento &d, const PrestadorNFSe &prestador)
     return c;
 }
 
-void rpsSP(const Documento &d, const PrestadorNFSe &prestador, const TObjRPS &r)
+void rpsSP(const Documento &d, const PrestadorNFSe &prestador, const faturamento::TObjRPS &r)
 {
     xmlNode *rps = d.filho(d.raiz(), "RPS");
     Documento::atributo(rps, "xmlns", QString());
@@ -124,7 +124,8 @@ QString ouZeros(const QString &valor)
     return valor.isEmpty() ? QStringLiteral("0.00") : valor;
 }
 
-void rpsCMP(const Documento &d, const PrestadorNFSe &prestador, const QString &numeroLote, const TObjRPS &r)
+void rpsCMP(const Documento &d, const PrestadorNFSe &prestador, const QString &numeroLote,
+            const faturamento::TObjRPS &r)
 {
     xmlNode *lote = d.filho(d.raiz(), "Lote");
     Documento::atributo(lote, "Id", QStringLiteral("lote:") + numeroLote);

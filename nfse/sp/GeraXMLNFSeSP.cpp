@@ -9,7 +9,7 @@
 
 namespace nfse {
 
-void TClassGeraXMLNFSeSP::PValidaRPS(TObjRPS &rps)
+void TClassGeraXMLNFSeSP::PValidaRPS(faturamento::TObjRPS &rps)
 {
     // The city has no cultural-incentive flag nor a service list item of its own.
     rps.PAtribuiIncentivadorCultural({});
@@ -32,7 +32,8 @@ TotaisLoteNFSe TClassGeraXMLNFSeSP::FTotaisDaConsulta(const db::Resultado &r)
     if (!l.nulo(u"FIM"))
         t.dtFim = l.data(u"FIM").toString(QStringLiteral("yyyy-MM-dd"));
     // The city reads a point and two decimals.
-    t.valorTotalServicos = TObjRPS::FFormataValor(l.nulo(u"TOTAL") ? Decimal() : l.decimal(u"TOTAL"));
+    t.valorTotalServicos =
+        faturamento::TObjRPS::FFormataValor(l.nulo(u"TOTAL") ? Decimal() : l.decimal(u"TOTAL"));
     return t;
 }
 
@@ -108,7 +109,7 @@ bool TClassGeraXMLNFSeSP::FGeraXMLLoteRPS(bool opcao)
         try {
             if (!opcao)
                 for (int j = 0; j < lote.FQuantidadeRPS(); ++j) {
-                    const TObjRPS &r = lote.FRetornaRPS(j);
+                    const faturamento::TObjRPS &r = lote.FRetornaRPS(j);
                     PMensagemProgresso(QStringLiteral("Gravando o XML para o RPS ") + r.NumeroRPS() +
                                        r.SerieRPS() + r.TipoRPS());
                     PAvancaProgressoNFSe();

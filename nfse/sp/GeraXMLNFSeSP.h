@@ -28,7 +28,7 @@ class TClassGeraXMLNFSeSP : public TClassGeraXMLNFSe
 public:
     using TClassGeraXMLNFSe::TClassGeraXMLNFSe;
 
-    void PValidaRPS(TObjRPS &rps) override;
+    void PValidaRPS(faturamento::TObjRPS &rps) override;
     bool FGeraXMLLoteRPS(bool opcao) override;
     void PGeraNFSe() override;
     void PConsultaSituacaoLoteRPS(int lote) override;

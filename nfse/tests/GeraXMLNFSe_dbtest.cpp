@@ -23,15 +23,15 @@ using teste::linhasTexto;
 namespace {
 
 // A complete RPS of the client 00000007, as invoicing fills it.
-std::unique_ptr<TObjRPS> rpsCompleto(const char *numNf = "00000100")
+std::unique_ptr<faturamento::TObjRPS> rpsCompleto(const char *numNf = "00000100")
 {
-    auto r = std::make_unique<TObjRPS>();
+    auto r = std::make_unique<faturamento::TObjRPS>();
     r->PAtribuiCodCliente(S("00000007"));
     r->PAtribuiTipoPedido(S("51"));
     r->PAtribuiCodPedido(S("00000050"));
     r->PAtribuiNumNF(S(numNf));
     r->PAtribuiSerieNF(S("A"));
-    r->PAtribuiDataEmissao(TObjRPS::FFormataDataHora(S("05/03/2013")));
+    r->PAtribuiDataEmissao(faturamento::TObjRPS::FFormataDataHora(S("05/03/2013")));
     r->PAtribuiStatusRPS(S("1"));
     r->PAtribuiIssRetido(S("2"));
     r->PAtribuiValorServicos(S("100.00"));
@@ -177,23 +177,25 @@ TEST_F(GeraXMLNFSe, ValidacaoDoLoteEDoRps)
     struct Caso
     {
         const char *descricao;
-        std::function<void(TObjRPS &)> muda;
+        std::function<void(faturamento::TObjRPS &)> muda;
         const char *mensagem;
     } casos[] = {
-        {"completo", [](TObjRPS &) {}, ""},
-        {"sem retenção", [](TObjRPS &r) { r.PAtribuiIssRetido({}); }, "Retenção de ISS não informada!"},
-        {"sem data", [](TObjRPS &r) { r.PAtribuiDataEmissao({}); }, "Data de Emissão do RPS vazia!"},
-        {"sem município do serviço", [](TObjRPS &r) { r.PAtribuiCodigoMunicipioServico({}); },
+        {"completo", [](faturamento::TObjRPS &) {}, ""},
+        {"sem retenção", [](faturamento::TObjRPS &r) { r.PAtribuiIssRetido({}); },
+         "Retenção de ISS não informada!"},
+        {"sem data", [](faturamento::TObjRPS &r) { r.PAtribuiDataEmissao({}); },
+         "Data de Emissão do RPS vazia!"},
+        {"sem município do serviço", [](faturamento::TObjRPS &r) { r.PAtribuiCodigoMunicipioServico({}); },
          "Código do Município do Serviço vazio!"},
         {"sem documento do tomador",
-         [](TObjRPS &r) {
+         [](faturamento::TObjRPS &r) {
              r.PAtribuiCPFTomador({});
              r.PAtribuiCNPJTomador({});
          },
          "CPF/CNPJ do Cliente [00000007 - JOAO DA SILVA] vazio!"},
-        {"sem número", [](TObjRPS &r) { r.PAtribuiNumeroTomador({}); },
+        {"sem número", [](faturamento::TObjRPS &r) { r.PAtribuiNumeroTomador({}); },
          "Número do Cliente [00000007 - JOAO DA SILVA] vazio!"},
-        {"sem CEP", [](TObjRPS &r) { r.PAtribuiCEPTomador({}); },
+        {"sem CEP", [](faturamento::TObjRPS &r) { r.PAtribuiCEPTomador({}); },
          "CEP do Cliente [00000007 - JOAO DA SILVA] vazio!"},
     };
     for (const Caso &c : casos) {
@@ -236,7 +238,7 @@ TEST_F(GeraXMLNFSe, PadroesDaFilialNoRps)
                       {S("N"), S(c.natureza)},
                       {S("I"), S(c.incentivador)}});
         auto g = gerador(0);
-        TObjRPS r = *rpsCompleto();
+        faturamento::TObjRPS r = *rpsCompleto();
         EXPECT_EQ(teste::erroDe([&] { g->PValidaRPS(r); }), S(c.mensagem)) << c.optante << c.regime;
         if (!*c.mensagem) {
             EXPECT_EQ(QStringList({r.NaturezaOperacao(), r.OptanteSimplesNacional(),

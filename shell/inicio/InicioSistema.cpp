@@ -5,7 +5,7 @@
 #include "shell/db/Transacoes.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Senhas.h"
+#include "shell/texto/Senhas.h"
 
 #include <QDir>
 #include <QFile>

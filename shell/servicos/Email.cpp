@@ -4,7 +4,7 @@
 #include "platform/ProcessoFilho.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/MensagensComuns.h"
-#include "shell/nucleo/Senhas.h"
+#include "shell/texto/Senhas.h"
 
 #include <QDateTime>
 #include <QFile>

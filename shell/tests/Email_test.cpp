@@ -1,6 +1,6 @@
 #include "shell/servicos/Email.h"
 
-#include "shell/nucleo/Senhas.h"
+#include "shell/texto/Senhas.h"
 #include "tests/support/Valores.h"
 
 #include <QCoreApplication>

@@ -21,9 +21,9 @@ namespace {
 const QString kEsquemas = QStringLiteral(NFSE_ESQUEMAS);
 const PrestadorABRASF kPrestador{S("11222333000181"), S("0012345"), S("3106200")};
 
-TObjRPS rps(int numero)
+faturamento::TObjRPS rps(int numero)
 {
-    TObjRPS r;
+    faturamento::TObjRPS r;
     r.PAtribuiNumeroRPS(QString::number(numero));
     r.PAtribuiSerieRPS(S("A"));
     r.PAtribuiTipoRPS(S("1"));

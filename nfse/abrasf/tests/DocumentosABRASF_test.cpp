@@ -20,9 +20,9 @@ const QString kEsquemas = QStringLiteral(NFSE_ESQUEMAS);
 
 const PrestadorABRASF kPrestador{S("11222333000181"), S("0012345"), S("3106200")};
 
-std::unique_ptr<TObjRPS> rps(int numero)
+std::unique_ptr<faturamento::TObjRPS> rps(int numero)
 {
-    auto r = std::make_unique<TObjRPS>();
+    auto r = std::make_unique<faturamento::TObjRPS>();
     r->PAtribuiNumeroRPS(QString::number(numero));
     r->PAtribuiSerieRPS(S("A"));
     r->PAtribuiTipoRPS(S("1"));

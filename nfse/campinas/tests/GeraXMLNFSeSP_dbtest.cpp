@@ -23,15 +23,15 @@ using teste::linhasTexto;
 
 namespace {
 
-std::unique_ptr<TObjRPS> rpsCompleto(const char *numNf = "00000100")
+std::unique_ptr<faturamento::TObjRPS> rpsCompleto(const char *numNf = "00000100")
 {
-    auto r = std::make_unique<TObjRPS>();
+    auto r = std::make_unique<faturamento::TObjRPS>();
     r->PAtribuiCodCliente(S("00000007"));
     r->PAtribuiTipoPedido(S("51"));
     r->PAtribuiCodPedido(S("00000050"));
     r->PAtribuiNumNF(S(numNf));
     r->PAtribuiSerieNF(S("A"));
-    r->PAtribuiDataEmissao(TObjRPS::FFormataDataHora(S("05/03/2013")));
+    r->PAtribuiDataEmissao(faturamento::TObjRPS::FFormataDataHora(S("05/03/2013")));
     r->PAtribuiStatusRPS(S("1"));
     r->PAtribuiIssRetido(S("2"));
     r->PAtribuiValorServicos(S("100.00"));
@@ -200,18 +200,18 @@ TEST_F(GeraXMLNFSeSP, ValidacaoDoRps)
     struct Caso
     {
         const char *descricao;
-        std::function<void(TObjRPS &)> muda;
+        std::function<void(faturamento::TObjRPS &)> muda;
         const char *mensagem;
     } casos[] = {
         // The service list item is not São Paulo's.
-        {"completo sem item da lista", [](TObjRPS &) {}, ""},
-        {"sem base de cálculo", [](TObjRPS &r) { r.PAtribuiBaseCalculo({}); },
+        {"completo sem item da lista", [](faturamento::TObjRPS &) {}, ""},
+        {"sem base de cálculo", [](faturamento::TObjRPS &r) { r.PAtribuiBaseCalculo({}); },
          "Base de Cálculo do Serviço Prestado vazio!"},
-        {"sem discriminação", [](TObjRPS &r) { r.PAtribuiDiscriminacao({}); },
+        {"sem discriminação", [](faturamento::TObjRPS &r) { r.PAtribuiDiscriminacao({}); },
          "Discriminação do Serviço Prestado vazia!"},
-        {"sem bairro", [](TObjRPS &r) { r.PAtribuiBairroTomador({}); },
+        {"sem bairro", [](faturamento::TObjRPS &r) { r.PAtribuiBairroTomador({}); },
          "Bairro do Cliente [00000007 - JOAO DA SILVA] vazio!"},
-        {"sem estado", [](TObjRPS &r) { r.PAtribuiUFTomador({}); },
+        {"sem estado", [](faturamento::TObjRPS &r) { r.PAtribuiUFTomador({}); },
          "Estado do Cliente [00000007 - JOAO DA SILVA] vazio!"},
     };
     for (const Caso &c : casos) {
@@ -219,7 +219,7 @@ TEST_F(GeraXMLNFSeSP, ValidacaoDoRps)
         auto g = gerador(0);
         auto r = rpsCompleto();
         c.muda(*r);
-        TObjRPS *rps = r.get();
+        faturamento::TObjRPS *rps = r.get();
         g->FAdicionaRPS(std::move(r));
         const QString esperado =
             *c.mensagem ? S("Erro ao gerar o XML da NFS-e: Erro ao validar Lote de RPS: ") + S(c.mensagem)

@@ -85,7 +85,7 @@ protected:
 TEST_F(EmissorNFSeTeste, GeraPeloGeradorDaCidadeEDevolveOAviso)
 {
     EmissorNFSe e(*cx);
-    TObjRPS rps;
+    faturamento::TObjRPS rps;
     rps.PAtribuiNumNF(S("00000100"));
     EXPECT_EQ(e.PGeraNFSe(*cx, S("01"), rps), faturamento::FMsgLoteNFSePendente(S("12")));
     EXPECT_EQ(GeradorPendente::recebidos, QStringList{S("00000100")});

@@ -181,13 +181,13 @@ protected:
         return s;
     }
     // RPS Numero of the invoice NumNf (made here) of client 00000007, as invoicing fills it.
-    nfse::TObjRPS rps(int numero, const QString &numNf)
+    faturamento::TObjRPS rps(int numero, const QString &numNf)
     {
         cx->executar(
             QStringLiteral("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, DT_EMISSAO, TOTALNF, CODCLIENTE) "
                            "VALUES ('01', :NF, 'A', '2027-01-01', 100, '00000007')"),
             {{QStringLiteral("NF"), numNf}});
-        nfse::TObjRPS r;
+        faturamento::TObjRPS r;
         r.PAtribuiNumeroRPS(QString::number(numero));
         r.PAtribuiSerieRPS(QStringLiteral("A"));
         r.PAtribuiTipoRPS(QStringLiteral("1"));
@@ -195,7 +195,7 @@ protected:
         r.PAtribuiTipoPedido(QStringLiteral("51"));
         r.PAtribuiNumNF(numNf);
         r.PAtribuiSerieNF(QStringLiteral("A"));
-        r.PAtribuiDataEmissao(nfse::TObjRPS::FFormataDataHora(QStringLiteral("01/01/2027")));
+        r.PAtribuiDataEmissao(faturamento::TObjRPS::FFormataDataHora(QStringLiteral("01/01/2027")));
         r.PAtribuiStatusRPS(QStringLiteral("1"));
         r.PAtribuiIssRetido(QStringLiteral("2"));
         r.PAtribuiValorServicos(QStringLiteral("100.00"));

@@ -47,7 +47,8 @@ TEST_F(EstradaABRASFPrograma, BeloHorizonteQuatroRpsEmLoteConsultado)
     auto g = FRetornaClasseGeraXMLNFSe(*cx, QStringLiteral("01"));
     g->defineEspera([](int) {});
     for (int i = 1; i <= 4; ++i) {
-        g->FAdicionaRPS(std::make_unique<TObjRPS>(rps(i, QString::number(100 + i).rightJustified(8, u'0'))));
+        g->FAdicionaRPS(
+            std::make_unique<faturamento::TObjRPS>(rps(i, QString::number(100 + i).rightJustified(8, u'0'))));
         nfse.emplace_back(QString::number(i), QString::number(9000 + i));
     }
     cenario(

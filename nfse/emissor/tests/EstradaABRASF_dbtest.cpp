@@ -119,8 +119,8 @@ TEST_F(EstradaABRASF, BeloHorizonteTresRpsGeramNaHoraQuatroVaoEmLote)
         g->defineEspera([&](int ms) { esperas.push_back(ms); });
         QStringList esperadas;
         for (int i = primeiro; i < primeiro + c.quantidade; ++i) {
-            g->FAdicionaRPS(
-                std::make_unique<TObjRPS>(rps(i, QString::number(100 + i).rightJustified(8, u'0'))));
+            g->FAdicionaRPS(std::make_unique<faturamento::TObjRPS>(
+                rps(i, QString::number(100 + i).rightJustified(8, u'0'))));
             nfse.emplace_back(QString::number(i), QString::number(9000 + i));
             esperadas << S("assina InfRps temp_rps_%1.xml").arg(i);
         }

@@ -79,9 +79,9 @@ protected:
         endereco(QStringLiteral("Campinas"));
     }
     // The RPS as the city's service codes want it.
-    nfse::TObjRPS rpsCidade(int numero, const QString &numNf)
+    faturamento::TObjRPS rpsCidade(int numero, const QString &numNf)
     {
-        nfse::TObjRPS r = rps(numero, numNf);
+        faturamento::TObjRPS r = rps(numero, numNf);
         r.PAtribuiCodigoTributacaoMunicipio(QStringLiteral("2658"));
         return r;
     }
@@ -90,8 +90,8 @@ protected:
         auto g = FRetornaClasseGeraXMLNFSe(*cx, QStringLiteral("01"));
         g->defineEspera([this](int ms) { esperas.push_back(ms); });
         for (int i = 1; i <= quantidade; ++i)
-            g->FAdicionaRPS(
-                std::make_unique<TObjRPS>(rpsCidade(i, QString::number(100 + i).rightJustified(8, u'0'))));
+            g->FAdicionaRPS(std::make_unique<faturamento::TObjRPS>(
+                rpsCidade(i, QString::number(100 + i).rightJustified(8, u'0'))));
         return g;
     }
 };

@@ -21,9 +21,9 @@ namespace {
 
 const PrestadorNFSe kPrestador{S("11222333000181"), S("12345678"), S("POSTO TESTE & CIA"), S("3550308")};
 
-std::unique_ptr<TObjRPS> rps(const char *numero)
+std::unique_ptr<faturamento::TObjRPS> rps(const char *numero)
 {
-    auto r = std::make_unique<TObjRPS>();
+    auto r = std::make_unique<faturamento::TObjRPS>();
     r->PAtribuiNumeroRPS(S(numero));
     r->PAtribuiSerieRPS(S("A"));
     r->PAtribuiTipoRPS(S("1"));
@@ -49,7 +49,7 @@ std::unique_ptr<TObjRPS> rps(const char *numero)
     return r;
 }
 
-TObjLoteRPS lote(int quantidade, const std::function<void(TObjRPS &)> &muda = {})
+TObjLoteRPS lote(int quantidade, const std::function<void(faturamento::TObjRPS &)> &muda = {})
 {
     TObjLoteRPS l;
     l.PAtribuiNumeroLote(S("57"));
@@ -151,7 +151,7 @@ TEST(DocumentosNFSeSP, CamposVaziosEEscolhas)
     struct Caso
     {
         const char *descricao;
-        std::function<void(TObjRPS &)> muda;
+        std::function<void(faturamento::TObjRPS &)> muda;
         const char *expressao;
         const char *esperado;
     } casos[] = {
@@ -159,19 +159,19 @@ TEST(DocumentosNFSeSP, CamposVaziosEEscolhas)
         {"INSS e IR vazios", {}, "concat(/*/RPS/ValorINSS, ';', /*/RPS/ValorIR)", "0.00;0.00"},
         {"PIS e COFINS vazios", {}, "count(/*/RPS/ValorPIS | /*/RPS/ValorCOFINS)", "0"},
         {"PIS e COFINS preenchidos",
-         [](TObjRPS &r) {
+         [](faturamento::TObjRPS &r) {
              r.PAtribuiValorPis(S("0.65"));
              r.PAtribuiValorCofins(S("3.00"));
          },
          "concat(/*/RPS/ValorPIS, ';', /*/RPS/ValorCOFINS)", "0.65;3.00"},
         {"sem complemento", {}, "count(//ComplementoEndereco)", "0"},
-        {"com complemento", [](TObjRPS &r) { r.PAtribuiComplementoTomador(S("SALA 2")); },
+        {"com complemento", [](faturamento::TObjRPS &r) { r.PAtribuiComplementoTomador(S("SALA 2")); },
          "//EnderecoTomador/ComplementoEndereco", "SALA 2"},
-        {"CNPJ e CPF: só o CNPJ", [](TObjRPS &r) { r.PAtribuiCNPJTomador(S("99888777000166")); },
+        {"CNPJ e CPF: só o CNPJ", [](faturamento::TObjRPS &r) { r.PAtribuiCNPJTomador(S("99888777000166")); },
          "concat(name(//CPFCNPJTomador/*), '=', //CPFCNPJTomador, ';', count(//CPFCNPJTomador/*))",
          "CNPJ=99888777000166;1"},
         {"só CPF", {}, "concat(name(//CPFCNPJTomador/*), '=', //CPFCNPJTomador)", "CPF=12345678901"},
-        {"ISS retido", [](TObjRPS &r) { r.PAtribuiIssRetido(S("1")); }, "//ISSRetido", "true"},
+        {"ISS retido", [](faturamento::TObjRPS &r) { r.PAtribuiIssRetido(S("1")); }, "//ISSRetido", "true"},
         {"ISS não retido", {}, "//ISSRetido", "false"},
     };
     for (const Caso &c : casos) {
@@ -235,32 +235,34 @@ TEST(DocumentosNFSeCampinas, CamposDoRps)
     struct Caso
     {
         const char *descricao;
-        std::function<void(TObjRPS &)> muda;
+        std::function<void(faturamento::TObjRPS &)> muda;
         const char *expressao;
         const char *esperado;
     } casos[] = {
-        {"inscrição de cinco dígitos", [](TObjRPS &r) { r.PAtribuiInscricaoMunicipalTomador(S("12345")); },
+        {"inscrição de cinco dígitos",
+         [](faturamento::TObjRPS &r) { r.PAtribuiInscricaoMunicipalTomador(S("12345")); },
          "//InscricaoMunicipalTomador", "000012345"},
         {"inscrição vazia", {}, "//InscricaoMunicipalTomador", "000000000"},
         {"inscrição de doze caracteres",
-         [](TObjRPS &r) { r.PAtribuiInscricaoMunicipalTomador(S("ABC123456789")); },
+         [](faturamento::TObjRPS &r) { r.PAtribuiInscricaoMunicipalTomador(S("ABC123456789")); },
          "//InscricaoMunicipalTomador", "123456789"},
-        {"ISS retido", [](TObjRPS &r) { r.PAtribuiIssRetido(S("1")); }, "//TipoRecolhimento", "R"},
+        {"ISS retido", [](faturamento::TObjRPS &r) { r.PAtribuiIssRetido(S("1")); }, "//TipoRecolhimento",
+         "R"},
         {"ISS não retido", {}, "//TipoRecolhimento", "A"},
         {"sem complemento", {}, "count(//ComplementoEnderecoTomador)", "0"},
-        {"com complemento", [](TObjRPS &r) { r.PAtribuiComplementoTomador(S("FUNDOS")); },
+        {"com complemento", [](faturamento::TObjRPS &r) { r.PAtribuiComplementoTomador(S("FUNDOS")); },
          "//ComplementoEnderecoTomador", "FUNDOS"},
         {"vazios sempre presentes",
          {},
          "concat(count(//TipoLogradouroTomador), count(//Deducoes), //Deducoes)",
          "11"},
-        {"CNPJ antes do CPF", [](TObjRPS &r) { r.PAtribuiCNPJTomador(S("99888777000166")); },
+        {"CNPJ antes do CPF", [](faturamento::TObjRPS &r) { r.PAtribuiCNPJTomador(S("99888777000166")); },
          "//CPFCNPJTomador", "99888777000166"},
-        {"série e tipo do RPS gravados", [](TObjRPS &r) { r.PAtribuiSerieRPS(S("B")); },
+        {"série e tipo do RPS gravados", [](faturamento::TObjRPS &r) { r.PAtribuiSerieRPS(S("B")); },
          "concat(//TipoRPS, ';', //SerieRPS, ';', //RPS/@Id)", "1;B;rps:57B1"},
         {"data com hora", {}, "//DataEmissaoRPS", "2013-03-05T10:20:30"},
         {"retenções do RPS",
-         [](TObjRPS &r) {
+         [](faturamento::TObjRPS &r) {
              r.PAtribuiValorPis(S("0.65"));
              r.PAtribuiValorIr(S("1.50"));
              r.PAtribuiValorCsll(S("1.00"));

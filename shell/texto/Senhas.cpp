@@ -1,4 +1,4 @@
-#include "shell/nucleo/Senhas.h"
+#include "shell/texto/Senhas.h"
 
 #include "shell/texto/Cp1252.h"
 
