@@ -118,6 +118,8 @@ DONOS_TABELAS.update(dict.fromkeys(("NFSAIDC", "NFSAIDI", "CTPERMU", "BAIXANF", 
 DONOS_TABELAS.update(dict.fromkeys(("PEDIDOC", "PEDIDOI", "PRDNCAD", "PARCPEDC", "COMPPEDIDOC"), "orders"))
 # The invoices' numbers.
 DONOS_TABELAS.update(dict.fromkeys(("NUMERNF",), "billing"))
+# The receivable titles are the instalment writers' in shell/financeiro: an owner may be a Map row.
+DONOS_TABELAS.update(dict.fromkeys(("DOCUREC",), "shell/financeiro"))
 # The update steps are the schema itself: their procedures and triggers name every table.
 FORA_DA_MEDICAO_TABELAS = ("dbupdate",)
 # Tests are not measured either: a test builds its fixture on any table, whoever owns it, and reads
@@ -590,6 +592,61 @@ PERGUNTAS_PERMITIDAS = {
 # (its ui/ apart) and, one level up, a top folder; tests are left out, as they sit above everything.
 CICLOS_PERMITIDOS = {}
 
+# The receivable titles read outside their owner: each statement reads the titles it names, and every
+# write but the payment term's goes through shell/financeiro's TitulosReceber.
+_TITULOS_IMPRESSOS = "a printout lists the titles of the order or invoice it prints, in its own statement"
+_SALDO_CLIENTE = "a client check sums or finds the client's open or overdue titles in one statement"
+_TOTAIS_DIA_TITULOS = "the counter's day totals: a section's one statement joins the titles to their movements, " \
+                      "orders or the client's name"
+_BANCADA_TITULOS = "the benchmark's generated database writes and counts its titles, as a test fixture does"
+TABELAS_PERMITIDAS.update({(arquivo, "DOCUREC"): razao for arquivo, razao in {
+    "bench/CreditoDisponivel_bench.cpp": _BANCADA_TITULOS,
+    "bench/Encerramento_bench.cpp": _BANCADA_TITULOS,
+    "bench/InvoicingRun_bench.cpp": _BANCADA_TITULOS,
+    "bench/TotaisDia_bench.cpp": _BANCADA_TITULOS,
+    "billing/boletos/BoletasFatura.cpp": "the boletos read the invoice's or the quote's titles they are printed for",
+    "billing/cancellation/CancelaFatur.cpp": "the cancellation reads the order's titles, and counts their settled "
+                                             "movements, before it deletes them through the face",
+    "billing/invoicing/DevolucaoFatura.cpp": "a return reads the order's titles it abates, and one again for the "
+                                             "integration queue",
+    "billing/invoicing/LimiteCreditoFatura.cpp": _SALDO_CLIENTE + " (the invoicing's credit limit)",
+    "billing/invoicing/PagamentosFatura.cpp": "the invoice's settled titles summed in one statement",
+    "billing/invoicing/ReceberFatura.cpp": "the invoice's receivables read the order's titles before they delete them "
+                                           "through the face, and count a title number's uses",
+    "billing/orderentry/ClienteEntrada.cpp": _SALDO_CLIENTE + " (the entry's client)",
+    "billing/printing/CargaDocumentos.cpp": _TITULOS_IMPRESSOS + " (the order, proposal and duplicata)",
+    "billing/printing/CargaImpressaoNota.cpp": _TITULOS_IMPRESSOS + " (the invoice)",
+    "clients/CartasSelecao.cpp": "the collection letters' one statement joins the selected clients' titles to their "
+                                 "names",
+    "clients/SelecaoClientes.cpp": "the client selection filters by titles open in a due-date range, inside its one "
+                                   "statement",
+    "nfe/issuing/LeiturasNFe.cpp": "the NF-e's billing group lists the invoice's titles in one statement",
+    "nfse/printout/ImprimeNFSe.cpp": _TITULOS_IMPRESSOS + " (the NFS-e)",
+    "pdv/CabecalhoPedido.cpp": _SALDO_CLIENTE + " (the counter order's client)",
+    "pdv/CaixaPdv.cpp": "the counter's cash counts the titles an order left",
+    "pdv/FaturamentoPdv.cpp": "the counter's billing reads the order with its closing and titles in one statement",
+    "pdv/closing/ClosingService.cpp": "the closing reads back the titles of the order it closed",
+    "pdv/closing/LiberacaoFechamento.cpp": _SALDO_CLIENTE + " (the closing's release)",
+    "pdv/closing/Rentabilidade.cpp": "the profitability joins an agreement card's client to the order's titles",
+    "pdv/printing/CargaImpressaoPedido.cpp": _TITULOS_IMPRESSOS + " (the order printout, with the client's open "
+                                             "titles)",
+    "pdv/printing/CarneGrafico.cpp": _TITULOS_IMPRESSOS + " (the payment book)",
+    "pdv/printing/CarneLayout.cpp": _TITULOS_IMPRESSOS + " (the payment book by layout)",
+    "pdv/printing/ImpressaoLaserLeitura.cpp": _TITULOS_IMPRESSOS + " (the laser printout, joined to the order and "
+                                              "branch)",
+    "pdv/printing/Promissorias.cpp": _TITULOS_IMPRESSOS + " (the promissory notes)",
+    "pdv/printing/RotasImpressao.cpp": _TITULOS_IMPRESSOS + " (the printout routes)",
+    "pdv/relatorios/FechamentoCaixaTotaisDia.cpp": _TOTAIS_DIA_TITULOS,
+    "pdv/relatorios/LiquidacoesTotaisDia.cpp": _TOTAIS_DIA_TITULOS,
+    "pdv/relatorios/TotaisDia.cpp": _TOTAIS_DIA_TITULOS,
+    "prescriptions/ImpressaoReceitas.cpp": _TITULOS_IMPRESSOS + " (a lens order, with its receipts)",
+    "registers/CondicaoPagamentoDAO.cpp": "the payment term's title writer: each title with its movements and log "
+                                          "rows in one EXECUTE BLOCK, over the term's own records; registers' to "
+                                          "move behind the face with them",
+    "registers/HistoricoCliente.cpp": "the client history lists the client's titles and balances in one statement",
+    "station/ImpEncerrante.cpp": _TITULOS_IMPRESSOS + " (a closing's receivables, with the client's name)",
+}.items()})
+
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])([^>"]+)[>"]', re.M)
 CRASE = re.compile(r"`([^`]+)`")
 
@@ -959,6 +1016,11 @@ def tabelas_citadas(sql):
     return achadas
 
 
+def dono_de(dono, unidade):
+    """Whether a file of this unit is the table's owner: its top folder or Map row, with what lies below."""
+    return unidade == dono or unidade.startswith(dono + "/")
+
+
 # ---- the checks -------------------------------------------------------------------------------
 
 
@@ -1180,14 +1242,13 @@ class Verificacao:
             return
         if unidade.split("/")[0] in FORA_DA_MEDICAO_TABELAS:
             return
-        area = unidade.split("/")[0]
         pasta = unidade
         for pedacos, inicios in literais(texto):
             sql = "".join(pedacos)
             vistas = set()
             for pos, tabela in tabelas_citadas(sql):
                 dono = DONOS_TABELAS.get(tabela)
-                if dono is None or dono == area or tabela in vistas:
+                if dono is None or dono_de(dono, unidade) or tabela in vistas:
                     continue
                 vistas.add(tabela)
                 if (arquivo, tabela) in self.tabelas_permitidas:

@@ -379,6 +379,25 @@ class TesteTabelas(TesteCasos):
                           ("stock/Relatorio.cpp", "SQL on CLIENTE outside clients/"),
                           ("stock/Relatorio.cpp", "SQL on PEDIDOI outside orders/")])
 
+    def test_dono_numa_linha_do_mapa(self):
+        # A table a shell row owns: that row's files write it, the other rows of shell do not.
+        casos = [
+            ("shell/db/Titulos.cpp", sql('"UPDATE DOCUREC SET SITUACAO = :S"'), None),
+            ("shell/nucleo/Globais.cpp", sql('"SELECT 1 FROM DOCUREC"'), "SQL on DOCUREC outside shell/db/"),
+            ("products/Produto.cpp", sql('"DELETE FROM DOCUREC WHERE CODDOCTO = :D"'), "SQL on DOCUREC outside shell/db/"),
+            ("shell/tests/Titulos_dbtest.cpp", sql('"INSERT INTO DOCUREC (CODDOCTO) VALUES (:D)"'), None),
+        ]
+        with mock.patch.dict(camadas.DONOS_TABELAS, {"DOCUREC": "shell/db"}):
+            self.confere(casos, tabelas=True)
+
+    def test_todo_dono_e_pasta_do_mapa(self):
+        raiz = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+        with open(os.path.join(raiz, "CONTRIBUTING.md"), encoding="utf-8") as f:
+            mapa = camadas.Mapa(f.read())
+        for tabela, dono in camadas.DONOS_TABELAS.items():
+            with self.subTest(tabela=tabela):
+                self.assertTrue(mapa.expande(dono), dono)
+
     def test_toda_permitida_tem_razao_e_arquivo(self):
         raiz = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
         for (arquivo, tabela), razao in camadas.TABELAS_PERMITIDAS.items():

@@ -10,6 +10,7 @@
 #include "shell/db/Transacoes.h"
 #include "shell/db/UnidadeTrabalho.h"
 #include "shell/financeiro/Parcelas.h"
+#include "shell/financeiro/TitulosReceber.h"
 #include "shell/inicio/Sondas.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/FormatoNumero.h"
@@ -238,26 +239,12 @@ void PAtualizaDocuRecBoleta(db::Conexao &conexao, const QString &codBanco, const
                             const QString &nossoNumero, const QString &codDocto, const QString &tipoDocto,
                             const QString &codCliente, const QString &codEmpresa)
 {
-    std::vector<std::pair<QString, db::Valor>> par = {
-        {S("PCODBANCO"), shell::FZerosEsquerdaNFe(codBanco.trimmed(), 4)},
-        {S("PCODCART"), codCart.left(3).trimmed().leftJustified(3, QLatin1Char(' '))},
-        {S("PCODEMPRESA"), codEmpresa},
-        {S("PCODCLIENTE"), codCliente},
-        {S("PTIPODOCTO"), tipoDocto},
-        {S("PCODDOCTO"), codDocto},
-    };
-    QString sql = S("UPDATE DOCUREC SET CODBANCO = :PCODBANCO, CODCART = :PCODCART");
-    if (!nossoNumero.isEmpty()) {
-        sql += S(", NOSSONUMERO = :PNOSSONUMERO");
-        par.push_back({S("PNOSSONUMERO"), nossoNumero});
-    }
-    sql += S(" WHERE CODEMPRESA = :PCODEMPRESA AND CODCLIENTE = :PCODCLIENTE AND TIPODOCTO = :PTIPODOCTO AND "
-             "CODDOCTO = :PCODDOCTO");
+    const QString banco = shell::FZerosEsquerdaNFe(codBanco.trimmed(), 4);
+    const QString carteira = codCart.left(3).trimmed().leftJustified(3, QLatin1Char(' '));
     shell::PExecutaUnidade(conexao, [&] {
-        auto comando = conexao.preparar(sql);
-        for (const auto &[nome, valor] : par)
-            comando.bind(nome, valor);
-        comando.executar();
+        shell::PGravaBoletaTitulo(db::EscopoTransacao(conexao, S("PAtualizaDocuRecBoleta")),
+                                  {codEmpresa, codCliente, tipoDocto, codDocto}, banco, carteira,
+                                  nossoNumero);
     });
 }
 

@@ -18,6 +18,7 @@
 #include "shell/financeiro/Auditoria.h"
 #include "shell/financeiro/Integracao.h"
 #include "shell/financeiro/Rateio.h"
+#include "shell/financeiro/TitulosReceber.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "stock/ConfereMvGeral.h"
 
@@ -174,9 +175,8 @@ void passoReceber(Contexto &x)
         x.nf.executar(S("DELETE FROM MOVIREC WHERE CODEMPRESA = :E AND CODCLIENTE = :C AND TIPODOCTO = :T "
                         "AND CODDOCTO = :D"),
                       k);
-        x.nf.executar(S("DELETE FROM DOCUREC WHERE CODEMPRESA = :E AND CODCLIENTE = :C AND TIPODOCTO = :T "
-                        "AND CODDOCTO = :D"),
-                      k);
+        shell::PExcluiTitulo(db::EscopoTransacao(x.nf, S("FCancelaFaturamento")),
+                             {x.a.codEmpresa, cliente, tipo, docto});
     }
 }
 

@@ -10,6 +10,7 @@
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/Caixa.h"
 #include "shell/financeiro/Integracao.h"
+#include "shell/financeiro/TitulosReceber.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Funcoes.h"
 
@@ -265,14 +266,8 @@ Decimal FAbateReceberDevolucao(db::Conexao &c, const shell::Sessao &s, const Ent
                                     {S("TIPODOCTO"), tipo},
                                     {S("CODDOCTO"), docto}},
                                    {S("VALORDEVOL"), S("SITUACAO")});
-        c.executar(S("UPDATE DOCUREC SET VALORDEVOL = COALESCE(VALORDEVOL, 0) + :V, SITUACAO = :SIT WHERE "
-                     "CODEMPRESA = :E AND CODCLIENTE = :C AND TIPODOCTO = :T AND CODDOCTO = :D"),
-                   {{S("V"), d},
-                    {S("SIT"), parcial ? S("3") : S("6")},
-                    {S("E"), empresa},
-                    {S("C"), cliente},
-                    {S("T"), tipo},
-                    {S("D"), docto}});
+        shell::PSomaDevolucaoTitulo(db::EscopoTransacao(c, S("FAbateReceberDevolucao")),
+                                    {empresa, cliente, tipo, docto}, d, parcial ? S("3") : S("6"));
         integra(c, s, S("DocuRec"),
                 S("SELECT * FROM DOCUREC WHERE CODEMPRESA = :E AND CODCLIENTE = :C AND TIPODOCTO = :T AND "
                   "CODDOCTO = :D"),

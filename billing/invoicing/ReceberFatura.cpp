@@ -7,6 +7,7 @@
 #include "shell/db/Transacoes.h"
 #include "shell/db/UnidadeTrabalho.h"
 #include "shell/financeiro/Integracao.h"
+#include "shell/financeiro/TitulosReceber.h"
 #include "shell/inicio/Sondas.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Funcoes.h"
@@ -398,9 +399,8 @@ void PExcluiReceberImportado(db::Conexao &conexao, const shell::Sessao &sessao, 
                            "AND CODDOCTO = :D"),
                          {{S("E"), codEmpresa}, {S("C"), cliente}, {S("T"), tipo}, {S("D"), docto}});
         PRegistraLinhaExcluida(conexao, sessao, diario, S("DOCUREC"), t);
-        conexao.executar(S("DELETE FROM DOCUREC WHERE CODEMPRESA = :E AND CODCLIENTE = :C AND TIPODOCTO = :T "
-                           "AND CODDOCTO = :D"),
-                         {{S("E"), codEmpresa}, {S("C"), cliente}, {S("T"), tipo}, {S("D"), docto}});
+        shell::PExcluiTitulo(db::EscopoTransacao(conexao, S("PExcluiReceberImportado")),
+                             {codEmpresa, cliente, tipo, docto});
     }
 }
 
@@ -548,28 +548,8 @@ QString PRenumeraDocumentosNF(db::Conexao &conexao, const shell::Sessao &sessao,
                 {{S("E"), codEmpresa}, {S("P"), codPedido}, {S("C"), codCliente}});
             if (integrado.vazio())
                 return;
-            const QString novo =
-                S("TIPODOCTO = 'NF', CODDOCTO = CAST(:PNUMNF AS VARCHAR(8)) || SUBSTRING(CODDOCTO FROM 9 "
-                  "FOR 15)");
-            const QString deles =
-                S(" WHERE TIPODOCTO = 'AV' AND SUBSTRING(CODDOCTO FROM 1 FOR 8) = :PCODPEDIDO AND "
-                  "CODEMPRESA = :PCODEMPRESA AND CODCLIENTE = :PCODCLIENTE");
-            const QString semBanco =
-                S(" AND NOT EXISTS (SELECT 1 FROM DOCUREC D WHERE D.CODEMPRESA = X.CODEMPRESA AND "
-                  "D.CODCLIENTE = X.CODCLIENTE AND D.TIPODOCTO = X.TIPODOCTO AND D.CODDOCTO = "
-                  "X.CODDOCTO AND D.CODBANCO <> '9999')");
-            for (const char *tabela : {"MOVIREC", "DOCURECPLU", "DOCUPAGPLU"})
-                conexao.executar(S("UPDATE %1 X SET ").arg(QString::fromLatin1(tabela)) + novo + deles +
-                                     semBanco,
-                                 {{S("PNUMNF"), numNF},
-                                  {S("PCODPEDIDO"), codPedido},
-                                  {S("PCODEMPRESA"), codEmpresa},
-                                  {S("PCODCLIENTE"), codCliente}});
-            conexao.executar(S("UPDATE DOCUREC SET ") + novo + deles + S(" AND CODBANCO = '9999'"),
-                             {{S("PNUMNF"), numNF},
-                              {S("PCODPEDIDO"), codPedido},
-                              {S("PCODEMPRESA"), codEmpresa},
-                              {S("PCODCLIENTE"), codCliente}});
+            shell::PRenomeiaTitulosNota(db::EscopoTransacao(conexao, S("PRenumeraDocumentosNF")), codEmpresa,
+                                        codCliente, codPedido, numNF);
         });
     } catch (const std::exception &erro) {
         const auto *negocio = dynamic_cast<const shell::ErroNegocio *>(&erro);

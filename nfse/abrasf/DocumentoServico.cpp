@@ -3,6 +3,7 @@
 #include "billing/orderentry/NumeracaoPedido.h"
 #include "orders/Pedidos.h"
 #include "shell/db/EscopoTransacao.h"
+#include "shell/financeiro/TitulosReceber.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Funcoes.h"
 
@@ -216,17 +217,9 @@ void PAtualizaTitulosDocumento(db::Conexao &conexao, const shell::Sessao &sessao
         return;
     const QString chave =
         S(" WHERE CODEMPRESA = :E AND CODCLIENTE = :C AND TIPODOCTO = 'DP' AND CODDOCTO = :D");
-    conexao.executar(
-        S("UPDATE DOCUREC SET CODDOCTO = :N, TIPODOCTO = 'NF', NUMDOCORIG = :O, DT_EMISSAO = :DT, "
-          "VALORVENDA = :V, VALORDOCTO = :V") +
-            chave,
-        {{S("E"), rps.codEmpresa},
-         {S("C"), rps.codCliente},
-         {S("D"), rps.codDocto},
-         {S("N"), numNf},
-         {S("O"), S("51") + rps.codPedido},
-         {S("DT"), v.dataEmissao},
-         {S("V"), v.valorLiquido}});
+    shell::PTituloDaNotaServico(db::EscopoTransacao(conexao, S("PAtualizaTitulosDocumento")),
+                                {rps.codEmpresa, rps.codCliente, S("DP"), rps.codDocto}, numNf,
+                                S("51") + rps.codPedido, v.dataEmissao, v.valorLiquido);
     conexao.executar(
         S("UPDATE MOVIREC SET CODDOCTO = :N, TIPODOCTO = 'NF', DT_MOVIMENTO = :DM, DATAHORA = :DH, "
           "VALORMOV = :V") +
