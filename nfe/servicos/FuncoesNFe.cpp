@@ -1,7 +1,5 @@
 #include "nfe/servicos/FuncoesNFe.h"
 
-#include "shell/texto/Funcoes.h"
-
 namespace nfe {
 
 QString FDireitaNFe(const QString &s, int n)
@@ -24,11 +22,6 @@ QString FSomenteNumerosNFe(const QString &s)
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
             r += c;
     return r;
-}
-
-Decimal FTruncaDecimaisNFe(const Decimal &valor, int casas)
-{
-    return shell::FTruncaDecimais(casas, valor);
 }
 
 QByteArray FSemDeclaracaoXml(const QByteArray &documento)

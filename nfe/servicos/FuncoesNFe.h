@@ -15,8 +15,6 @@ QString FDireitaNFe(const QString &s, int n);
 QString FEspacosNFe(int n);
 // Only the digits 0-9 of S, in order.
 QString FSomenteNumerosNFe(const QString &s);
-// Valor cut (never rounded) to Casas decimals; Casas below 0 counts as 0.
-Decimal FTruncaDecimaisNFe(const Decimal &valor, int casas);
 
 // A document without its byte-order mark and XML declaration, trimmed: what goes inside another one
 // (a batch, an nfeProc).

@@ -209,6 +209,8 @@ TEST(Funcoes, RoundingHelpers)
         {"FTruncaDecimais whole", FTruncaDecimais, 0, "9.99", "9"},
         {"FTruncaDecimais negative places", FTruncaDecimais, -1, "9.99", "9"},
         {"FTruncaDecimais residue", FTruncaDecimais, 2, "0.0000000000000000555", "0"},
+        {"FTruncaDecimais nines never round up", FTruncaDecimais, 2, "0.129999999999999999", "0.12"},
+        {"FTruncaDecimais no decimals", FTruncaDecimais, 2, "7", "7"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);

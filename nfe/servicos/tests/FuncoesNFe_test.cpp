@@ -36,24 +36,6 @@ TEST(FuncoesNFe, EspacosEDigitos)
     EXPECT_EQ(FSomenteNumerosNFe(QString()), QString());
 }
 
-TEST(FuncoesNFe, TruncaSemArredondar)
-{
-    struct Caso
-    {
-        const char *valor;
-        int casas;
-        const char *esperado;
-    } casos[] = {
-        {"1.999", 2, "1.99"}, {"-1.999", 2, "-1.99"}, {"2.5", 0, "2"}, {"0.129999999999999999", 2, "0.12"},
-        {"7", 2, "7"},        {"9.99", -1, "9"},
-    };
-    for (const Caso &c : casos) {
-        SCOPED_TRACE(c.valor);
-        EXPECT_EQ(FTruncaDecimaisNFe(Decimal::doTexto(QString::fromLatin1(c.valor)), c.casas),
-                  Decimal::doTexto(QString::fromLatin1(c.esperado)));
-    }
-}
-
 // What goes inside a batch or an nfeProc: no byte-order mark, no declaration, nothing else touched.
 TEST(FuncoesNFe, DocumentoSemDeclaracao)
 {
