@@ -126,7 +126,8 @@ ESPERANDO = {
                "tests give the thread its settings file"),
     **_rotinas("nfse/FuncoesNFSe.h", "FInsereAntes FGeraNumeroGenerator definePastasNFSe", "123"),
     **_rotinas("nfse/GeraXMLNFSe.h", "instalaConfiguracaoAssinadorNFSe FVersaoMSXML", "123"),
-    **_rotinas("nfse/ObjetosRPS.h", "atribui PRemoveRPS PRemoveLote", "123"),
+    **_rotinas("nfse/ObjetosRPS.h", "PRemoveRPS PRemoveLote", "123"),
+    **_rotinas("billing/invoicing/ObjetoRPS.h", "atribui", "123"),
     **_rotinas("nfse/ProcessaNFSe.h", "instalaDespertaPublicacaoNFSe", "123"),
     **_rotinas("nfse/bindings/RuntimeNFSe.h", "FLeInteiroNFSe PGravaInteiroNFSe FLeTexto8NFSe PGravaTexto8NFSe "
                "FXmlDoNo", "the answers' typed values, read through the element classes; no issue yet"),
