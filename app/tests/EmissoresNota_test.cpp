@@ -17,7 +17,7 @@ TEST(EmissoresNota, VerificacaoEXmlDaNFeSaoOsReais)
     app::instalaEmissoresNota();
     faturamento::INfeIssuer *nfe = faturamento::EmissoresNota::programa().nfe;
     ASSERT_NE(nfe, nullptr);
-    EXPECT_TRUE(nfe::PortasProgramaNFe::programa().completas());
+    EXPECT_TRUE(nfe::PortasProgramaNFe::programa().fonte);
     teste::BancoTeste banco;
     auto cx = banco.conectar();
     const QString motivos =

@@ -3,7 +3,6 @@
 // port; the certificate's password through the program's question, once for the run. A table of
 // scenarios -> what the invoicing keeps, undoes and gives back, and the invoice's COMPLNFE.
 // With CORVANE_OLHAR_TELA=1 the same road in a real window, the steps slow enough to be read.
-#include "app/EmissorNFe.h"
 #include "app/SenhaCertificadoTela.h"
 
 #include "billing/invoicing/EmissoresFalsos.h"
@@ -14,6 +13,7 @@
 #include "nfe/sending/tests/NotaVendaTeste.h"
 #include "nfe/sending/ui/ContingenciaNFe.h"
 #include "nfe/sending/ui/DanfeEnvio.h"
+#include "nfe/sending/ui/EmissorNFe.h"
 #include "nfe/sending/ui/EnviarNFE.h"
 #include "nfe/validacao/ValidadorXml.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -161,9 +161,7 @@ TEST_P(FaturaNFeSefaz, ResultadoNaFaturaENaNota)
         return QString::fromLatin1(ServidorSoap::senhaCertificado());
     });
     respondeContingencia(c.contingencia);
-    faturamento::EmissorNfeFalso base;
-    app::EmissorNFe emissor(
-        base, [&]() -> db::Conexao & { return *cx; }, &portas, fonte);
+    nfe::EmissorNFe emissor([&]() -> db::Conexao & { return *cx; }, portas, fonte);
     faturamento::DesfazFaturamentoFalso desfaz;
     shell::MensageiroGravador mensagens;
 
@@ -298,9 +296,7 @@ TEST_P(FaturaNFeSefaz, OlharTela)
     };
     shell::MensageiroJanela caixas;
     shell::Mensageiro *antes = shell::defineMensageiro(&caixas);
-    faturamento::EmissorNfeFalso base;
-    app::EmissorNFe emissor(
-        base, [&]() -> db::Conexao & { return *cx; }, &portas, fonte);
+    nfe::EmissorNFe emissor([&]() -> db::Conexao & { return *cx; }, portas, fonte);
     faturamento::DesfazFaturamentoFalso desfaz;
     try {
         const faturamento::ResultadoEnvio r = faturamento::FEnviaNFe(*cx, entrada(), emissor, desfaz);

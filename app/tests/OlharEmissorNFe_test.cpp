@@ -2,12 +2,11 @@
 // person to look at. The authority does not answer: the steps go by slowly enough to be read, the
 // contingency window is offered, Esc cancels it and the invoicing says why it keeps the invoice.
 // Runs only with CORVANE_OLHAR_TELA=1.
-#include "app/EmissorNFe.h"
-
 #include "billing/invoicing/EmissoresFalsos.h"
 #include "billing/invoicing/EnvioNota.h"
 #include "nfe/sending/AdaptadoresNFe.h"
 #include "nfe/sending/tests/FalsosEnvio.h"
+#include "nfe/sending/ui/EmissorNFe.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/MensageiroJanela.h"
@@ -33,10 +32,7 @@ TEST(OlharEmissorNFe, EnvioPelaFaturaSemResposta)
     PortasFalsas p;
     // Each call to the authority takes a while and gets no answer.
     p.transmissao.aoChamar = [](const QString &) { nfe::PPausaComEventos(2500); };
-    const nfe::PortasEnvioNFe portas = p.portas();
-    faturamento::EmissorNfeFalso base;
-    app::EmissorNFe emissor(
-        base, [&]() -> db::Conexao & { return *cx; }, &portas);
+    nfe::EmissorNFe emissor([&]() -> db::Conexao & { return *cx; }, p.portas());
     faturamento::DesfazFaturamentoFalso desfaz;
     faturamento::EntradaEnvioNota e;
     e.codEmpresa = S("01");

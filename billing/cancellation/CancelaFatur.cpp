@@ -889,4 +889,13 @@ bool TCancelaFatur::FCancelaFaturamento(const ArgumentosCancelamento &a)
     return true;
 }
 
+bool DesfazPorCancelamento::FCancelaFaturamento(db::Conexao &conexao, const ArgumentosCancelamento &a)
+{
+    TCancelaFatur c(true, conexao, m_sessao());
+    const EmissoresNota &em = EmissoresNota::programa();
+    c.defineNfe(em.nfe);
+    c.defineNfse(em.nfse);
+    return c.FCancelaFaturamento(a);
+}
+
 } // namespace faturamento

@@ -103,4 +103,17 @@ private:
     QStringList m_informacoes;
 };
 
+// The invoicing's undo of an invoice its electronic document refused: the billing cancellation in a
+// transaction of its own (the invoicing is committed by then), by who is working at that moment, with
+// the installed issuers for the electronic follow-ups.
+class DesfazPorCancelamento : public IDesfazFaturamento
+{
+public:
+    explicit DesfazPorCancelamento(std::function<shell::Sessao()> sessao) : m_sessao(std::move(sessao)) {}
+    bool FCancelaFaturamento(db::Conexao &conexao, const ArgumentosCancelamento &a) override;
+
+private:
+    std::function<shell::Sessao()> m_sessao;
+};
+
 } // namespace faturamento

@@ -10,8 +10,8 @@
 #include <QStringList>
 
 // The electronic documents an invoice is handed to (NF-e, and NFS-e through the city's RPS), as the
-// invoicing and the billing cancellation call them. Their areas implement these ports; until they
-// arrive the program runs on the stand-ins of EmissoresFalsos.h.
+// invoicing and the billing cancellation call them. Their areas implement these ports (nfe/sending,
+// nfse/emissor) and the program installs them.
 namespace faturamento {
 
 // What the tax authority knows of an invoice's document, asked before anything is undone.

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace db {
 class Conexao;
 }
@@ -221,12 +223,12 @@ private:
 
 namespace nfe {
 
-// The ports the program's sending runs on, installed by the program once each piece exists; a
-// missing one leaves the sending unavailable.
+// The ports the program's sending runs on, as the program's issuer gives them (installed by the
+// program); none installed leaves the sending unavailable.
 struct PortasProgramaNFe
 {
-    PortasEnvioNFe portas;
-    bool completas() const { return portas.xml && portas.assinatura && portas.transmissao; }
+    std::function<PortasEnvioNFe()> fonte;
+    PortasEnvioNFe portas() const { return fonte ? fonte() : PortasEnvioNFe{}; }
     static PortasProgramaNFe &programa();
 };
 

@@ -25,17 +25,6 @@ shell::Sessao sessao()
     return teste::sessaoFatura();
 }
 
-// The program's undo: the engine over the invoicing's connection.
-class DesfazPeloCancelamento : public IDesfazFaturamento
-{
-public:
-    bool FCancelaFaturamento(db::Conexao &cx, const ArgumentosCancelamento &a) override
-    {
-        TCancelaFatur c(true, cx, sessao());
-        return c.FCancelaFaturamento(a);
-    }
-};
-
 // The order's invoice: the number drawn, the header and its item, the order marked invoiced.
 QString fatura(db::Conexao &cx)
 {
@@ -106,7 +95,7 @@ TEST(DesfazEnvioNota, NumeroDevolvidoSoQuandoNaoHouveInconsistencia)
 
         EmissorNfeFalso nfe;
         nfe.resultado = S(c.resultado);
-        DesfazPeloCancelamento desfaz;
+        DesfazPorCancelamento desfaz(sessao);
         EntradaEnvioNota e;
         e.codEmpresa = S("01");
         e.numNf = numNf;

@@ -75,7 +75,7 @@ void TfEnviarNFE::defineEnvio(db::Conexao &conexao, const QString &codEmpresa, c
 
 void TfEnviarNFE::PEnviarNFe(bool imprimeDanfe, bool incluiCobranca, QString &resultado)
 {
-    const PortasEnvioNFe portas = m_portasProprias ? m_portas : PortasProgramaNFe::programa().portas;
+    const PortasEnvioNFe portas = m_portasProprias ? m_portas : PortasProgramaNFe::programa().portas();
     if (!m_conexao || !portas.xml || !portas.assinatura || !portas.transmissao) {
         mensagem(kMsgEnvioIndisponivel);
         resultado = kMsgEnvioIndisponivel;

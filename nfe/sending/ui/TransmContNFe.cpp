@@ -118,7 +118,7 @@ void TFTransmContNFe::PCarregaNotas()
 
 void TFTransmContNFe::PTransmite()
 {
-    ITransmissaoNFe *t = m_transmissao ? m_transmissao : PortasProgramaNFe::programa().portas.transmissao;
+    ITransmissaoNFe *t = m_transmissao ? m_transmissao : PortasProgramaNFe::programa().portas().transmissao;
     if (!t) {
         shell::mostraMensagem(shell::TipoMensagem::Aviso, kTituloTransmContNFe, kMsgEnvioIndisponivel);
         return;
@@ -146,7 +146,7 @@ void TFTransmContNFe::PTransmite()
     }
     // Each invoice with what happened; the authorised ones leave the list the next time it is read,
     // and go to the publication (its failure said on the row: the authorisation stands).
-    IDanfeNFe *publicacao = m_transmissao ? m_publicacao : PortasProgramaNFe::programa().portas.danfe;
+    IDanfeNFe *publicacao = m_transmissao ? m_publicacao : PortasProgramaNFe::programa().portas().danfe;
     int autorizadas = 0;
     for (const ResultadoTransmissaoNFe &r : resultados) {
         autorizadas += r.autorizada ? 1 : 0;

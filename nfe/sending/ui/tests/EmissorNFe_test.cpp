@@ -1,4 +1,4 @@
-#include "app/EmissorNFe.h"
+#include "nfe/sending/ui/EmissorNFe.h"
 
 #include "billing/invoicing/EmissoresFalsos.h"
 #include "billing/invoicing/EnvioNota.h"
@@ -59,10 +59,7 @@ TEST_P(EmissorNFeTest, ResultadoNaFatura)
     auto cx = banco.conectar();
     PortasFalsas p;
     c.prepara(p);
-    faturamento::EmissorNfeFalso base;
-    const nfe::PortasEnvioNFe portas = p.portas();
-    app::EmissorNFe emissor(
-        base, [&]() -> db::Conexao & { return *cx; }, &portas);
+    nfe::EmissorNFe emissor([&]() -> db::Conexao & { return *cx; }, p.portas());
     faturamento::DesfazFaturamentoFalso desfaz;
     shell::MensageiroGravador mensagens;
     if (c.escolheDpec)
@@ -187,17 +184,15 @@ TEST(EmissorNFeNaSefaz, SituacaoECancelamento)
     // Nothing listens there.
     cx->executar(S("UPDATE ENDERECOSNFE SET URL = 'https://127.0.0.1:9/ws/' || SERVICO WHERE UF = 'SP'"));
     QTemporaryDir pasta;
-    faturamento::EmissorNfeFalso base;
     PortasFalsas p;
-    const nfe::PortasEnvioNFe portas = p.portas();
-    app::EmissorNFe emissor(
-        base, [&]() -> db::Conexao & { return *cx; }, &portas,
-        [&](const QString &codEmpresa) {
-            transporte::ConfiguracaoTransporte t;
-            t.tempoConexaoMs = 2000;
-            t.tempoTotalMs = 4000;
-            return nfe::FContextoNFe(*cx, codEmpresa, t, pasta.path(), S(NFE_ESQUEMAS_TESTE "/nfe-PL_006s"));
-        });
+    nfe::EmissorNFe emissor([&]() -> db::Conexao & { return *cx; }, p.portas(),
+                            [&](const QString &codEmpresa) {
+                                transporte::ConfiguracaoTransporte t;
+                                t.tempoConexaoMs = 2000;
+                                t.tempoTotalMs = 4000;
+                                return nfe::FContextoNFe(*cx, codEmpresa, t, pasta.path(),
+                                                         S(NFE_ESQUEMAS_TESTE "/nfe-PL_006s"));
+                            });
 
     EXPECT_EQ(emissor.situacaoNFe(S("01"), S("00000123"), S("1")),
               faturamento::SituacaoAutoridade::NaoRecebida);
@@ -215,7 +210,6 @@ TEST(EmissorNFeNaSefaz, SituacaoECancelamento)
             << e.texto().toStdString();
         EXPECT_TRUE(e.texto().contains(S("15 a 255"))) << e.texto().toStdString();
     }
-    EXPECT_TRUE(base.chamadas.isEmpty());
     EXPECT_TRUE(p.transmissao.chamadas.isEmpty());
 }
 
