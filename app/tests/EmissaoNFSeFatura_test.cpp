@@ -4,8 +4,8 @@
 // signer takes a while, for a person to look at the window.
 #include "app/EmissoresNota.h"
 
-#include "billing/invoicing/EmissoresFalsos.h"
 #include "billing/invoicing/EnvioNota.h"
+#include "billing/invoicing/tests/support/EmissoresFalsos.h"
 #include "nfse/emissor/EmissorNFSe.h"
 #include "nfse/emissor/tests/EstradaABRASF.h"
 #include "shell/ui/ProgressoNFSE.h"

@@ -5,8 +5,8 @@
 // With CORVANE_OLHAR_TELA=1 the same road in a real window, the steps slow enough to be read.
 #include "app/SenhaCertificadoTela.h"
 
-#include "billing/invoicing/EmissoresFalsos.h"
 #include "billing/invoicing/EnvioNota.h"
+#include "billing/invoicing/tests/support/EmissoresFalsos.h"
 #include "nfe/common/SenhaCertificado.h"
 #include "nfe/sending/AdaptadoresNFe.h"
 #include "nfe/sending/ComplNFe.h"

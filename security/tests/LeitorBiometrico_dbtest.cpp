@@ -1,4 +1,4 @@
-#include "security/LeitorBiometricoFalso.h"
+#include "security/tests/support/LeitorBiometricoFalso.h"
 #include "tests/support/BancoTeste.h"
 
 #include <gtest/gtest.h>

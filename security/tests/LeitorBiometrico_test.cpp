@@ -1,4 +1,4 @@
-#include "security/LeitorBiometricoFalso.h"
+#include "security/tests/support/LeitorBiometricoFalso.h"
 
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"

@@ -4,6 +4,7 @@
 #include "stock/InfLoteImpOrc.h"
 #include "stock/LancaLote.h"
 #include "stock/tests/SeriaisLotesTeste.h"
+#include "stock/tests/support/ContextoPedidoMemoria.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>

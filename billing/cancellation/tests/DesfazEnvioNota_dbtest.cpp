@@ -2,10 +2,10 @@
 // the refused number again or the following one.
 #include "billing/cancellation/CancelaFatur.h"
 
-#include "billing/invoicing/EmissoresFalsos.h"
 #include "billing/invoicing/EnvioNota.h"
 #include "billing/invoicing/GravacaoNota.h"
 #include "billing/invoicing/NumeroNota.h"
+#include "billing/invoicing/tests/support/EmissoresFalsos.h"
 #include "shell/db/Transacoes.h"
 #include "shell/db/UnidadeTrabalho.h"
 #include "tests/support/BancoTeste.h"

@@ -2,7 +2,7 @@
 // each result of the NF-e sending against what the authority says, and the RPS of a service invoice.
 #include "billing/invoicing/EnvioNota.h"
 
-#include "billing/invoicing/EmissoresFalsos.h"
+#include "billing/invoicing/tests/support/EmissoresFalsos.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/LinhasTexto.h"

@@ -1,6 +1,6 @@
 #include "security/ui/CadDigitais.h"
 
-#include "security/LeitorBiometricoFalso.h"
+#include "security/tests/support/LeitorBiometricoFalso.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"

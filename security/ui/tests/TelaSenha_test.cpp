@@ -1,6 +1,6 @@
 #include "dbupdate/AtualizadorBanco.h"
 #include "security/HashSenha.h"
-#include "security/LeitorBiometricoFalso.h"
+#include "security/tests/support/LeitorBiometricoFalso.h"
 #include "security/ui/DigitaData.h"
 #include "security/ui/InstalaSeguranca.h"
 #include "security/ui/NovaSenha.h"

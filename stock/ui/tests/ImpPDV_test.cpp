@@ -1,8 +1,8 @@
 #include "stock/ui/ImpPDV.h"
 
 #include "shell/nucleo/Mensagens.h"
-#include "stock/ContextoPedido.h"
 #include "stock/tests/ImportacoesTeste.h"
+#include "stock/tests/support/ContextoPedidoMemoria.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/Valores.h"
 

@@ -1,8 +1,8 @@
 // Not a check: the quote import, the item checking, the counter order import and the coupon import
 // dialogs one after another in a real window, over the import test shop, for a person to look at
 // them at 1366x768. Runs only with CORVANE_OLHAR_TELA=1; each waits until it is closed.
-#include "stock/ContextoPedido.h"
 #include "stock/tests/ImportacoesTeste.h"
+#include "stock/tests/support/ContextoPedidoMemoria.h"
 #include "stock/ui/ImpOrcam.h"
 #include "stock/ui/ImpPDV.h"
 #include "stock/ui/ImportaCupomFiscal.h"

@@ -1,6 +1,7 @@
 // The serial and lot dialogs of sales driven from the keyboard, over one stock of serials and lots.
 #include "shell/nucleo/Mensagens.h"
 #include "stock/tests/SeriaisLotesTeste.h"
+#include "stock/tests/support/ContextoPedidoMemoria.h"
 #include "stock/ui/DevEntSeriais.h"
 #include "stock/ui/GradeTeclado.h"
 #include "stock/ui/InfLoteImpOrc.h"

@@ -1,7 +1,7 @@
 #include "nfe/sending/ui/EmissorNFe.h"
 
-#include "billing/invoicing/EmissoresFalsos.h"
 #include "billing/invoicing/EnvioNota.h"
+#include "billing/invoicing/tests/support/EmissoresFalsos.h"
 #include "nfe/sending/tests/FalsosEnvio.h"
 #include "nfe/sending/ui/ContingenciaNFe.h"
 #include "nfe/sending/ui/EnviarNFE.h"

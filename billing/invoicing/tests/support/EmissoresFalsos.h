@@ -8,9 +8,8 @@
 
 #include <vector>
 
-// Stand-ins for the electronic documents' areas: each answers what it was set to and records the
-// calls. The tests set every result of the contract; the program runs on them, with their defaults
-// (authorised, generated), until the NF-e and NFS-e areas install their own issuers.
+// Stand-ins for the electronic documents' areas in the invoicing's tests: each answers what it was
+// set to (by default authorised, generated) and records the calls.
 namespace faturamento {
 
 class EmissorNfeFalso : public INfeIssuer

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LeitorBiometrico.h"
+#include "security/LeitorBiometrico.h"
 
 #include "shell/nucleo/ErroNegocio.h"
 
