@@ -490,7 +490,6 @@ TABELAS_PERMITIDAS.update({par: _JUNCAO_PEDIDOS for par in (
     ("billing/orderentry/ImportaPdvNF.cpp", "PEDIDOC"),
     ("billing/orderentry/ImportacaoEntrada.cpp", "PEDIDOC"),
     ("billing/orderentry/ImportacaoEntrada.cpp", "PEDIDOI"),
-    ("billing/orderentry/LigacoesFaturamento.cpp", "PEDIDOC"),
     ("billing/orderentry/PesquisaPedidos.cpp", "PEDIDOC"),
     ("billing/orderentry/ReservaOrcamentoNF.cpp", "PEDIDOC"),
     ("billing/printing/LeituraDocumentos.h", "PEDIDOC"),

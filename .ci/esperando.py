@@ -36,7 +36,6 @@ def _rotinas(cabecalho, nomes, razao):
 # linked, "header.h Routine" for a routine nobody calls.
 ESPERANDO = {
     # files not linked
-    "billing/orderentry/LigacoesFaturamento.cpp": "no issue yet: the counter order's invoices, no counter screen asks",
     "pdv/RefaturaPedido.cpp": "no issue yet: the \"Refaturar\" button's click",
     "shell/db/StoredProcBdeDbExpress.cpp": "no issue yet: the procedure wrapper (the writers call their procedures)",
     "station/DadosPosto.cpp": "no issue yet: the station data context (pdv does not depend on station)",

@@ -96,21 +96,6 @@ public:
     void gravado() override { receitasPdv().excluidas.PEsvazia(); }
 };
 
-// The billing cancellation of the counter's billing again, with the session of the moment.
-class CancelamentoFaturamentoPdv : public pdv::IBillingCancellation
-{
-public:
-    shell::Recusa FVerificaCancelamento(const db::EscopoTransacao &escopo,
-                                        const pdv::ChavePedido &pedido) override
-    {
-        return faturamento::CancelamentoPdv(shell::sessaoAtual()).FVerificaCancelamento(escopo, pedido);
-    }
-    void FCancelaFaturamento(const db::EscopoTransacao &escopo, const pdv::ChavePedido &pedido) override
-    {
-        faturamento::CancelamentoPdv(shell::sessaoAtual()).FCancelaFaturamento(escopo, pedido);
-    }
-};
-
 } // namespace
 
 entregas::TDadosEntrega dadosEntrega(const pdv::DadosEntregaPdv &d)
@@ -146,7 +131,7 @@ void instalaFacesPdv()
 {
     static EntregasPedido entregas;
     static ReceitasPedido receitas;
-    static CancelamentoFaturamentoPdv cancelamento;
+    static faturamento::CancelamentoPdv cancelamento([] { return shell::sessaoAtual(); });
     pdv::entregasPedido() = &entregas;
     pdv::receitasPedido() = &receitas;
     pdv::cancelamentoInstalado() = &cancelamento;

@@ -16,9 +16,9 @@
 #include <vector>
 
 // What the counter order reaches outside itself: the closing form, its small dialogs, the order
-// entry's kit and prescription dialogs, the billing cancellation and what invoicing knows of an
-// order. Each is an interface its owner implements; the tests put fakes in their place. The
-// user's messages and Yes/No questions go through shell::Mensageiro (shell/nucleo/Mensagens.h).
+// entry's kit and prescription dialogs and the billing cancellation. Each is an interface its owner
+// implements; the tests put fakes in their place. The user's messages and Yes/No questions go through
+// shell::Mensageiro (shell/nucleo/Mensagens.h).
 namespace pdv {
 
 // The discount and freight of an order, as its two dialogs exchange them (TDadosDescontoFrete).
@@ -79,23 +79,6 @@ public:
                                                 const ChavePedido &pedido) = 0;
     // FCancelaFaturamento: undoes the billing; throws its failure.
     virtual void FCancelaFaturamento(const db::EscopoTransacao &escopo, const ChavePedido &pedido) = 0;
-};
-
-// What invoicing knows of a counter order.
-struct NotaDoPedido
-{
-    QString codEmpresa, serie, numero;
-};
-
-class IInvoicingLinks
-{
-public:
-    virtual ~IInvoicingLinks() = default;
-    // The quantity of a product and grade an invoice of the order already took from stock.
-    virtual Decimal estoqueBaixadoPorNota(const ChavePedido &pedido, const QString &codProd,
-                                          const QString &codGrade) = 0;
-    // The invoices issued from the order.
-    virtual std::vector<NotaDoPedido> notasDoPedido(const ChavePedido &pedido) = 0;
 };
 
 } // namespace pdv

@@ -139,20 +139,4 @@ public:
     bool emTransacao = false;
 };
 
-class LigacoesFaturamentoFalsas : public pdv::IInvoicingLinks
-{
-public:
-    Decimal estoqueBaixadoPorNota(const pdv::ChavePedido &, const QString &codProd,
-                                  const QString &codGrade) override
-    {
-        for (const pdv::BaixaEstoque &b : baixas)
-            if (b.codProd == codProd && b.codGrade == codGrade)
-                return b.quantidade;
-        return {};
-    }
-    std::vector<pdv::NotaDoPedido> notasDoPedido(const pdv::ChavePedido &) override { return notas; }
-    std::vector<pdv::BaixaEstoque> baixas;
-    std::vector<pdv::NotaDoPedido> notas;
-};
-
 } // namespace teste
