@@ -117,8 +117,6 @@ ESPERANDO = {
     **_rotinas("billing/boletos/ui/PaginaBoleto.h", "gravaBoletosPdf PVisualiza",
                "no issue yet: the boleto as a PDF file and its preview"),
     # NF-e and NFS-e
-    **_rotinas("billing/invoicing/EmissoresEletronicos.h", "FMsgLoteNFSePendente",
-               "tests: the pending batch's text the NFS-e stand-in answers and the issuer's test expects"),
     **_rotinas("nfe/common/ExecutaAssinador.h", "FArgumentosServicoNFe FAssinaXMLNFe FAssinaXMLNFSe", "123"),
     **_rotinas("nfe/danfe/Danfe.h", "FPaginasDanfe", "123"),
     **_rotinas("nfe/servicos/LogNFe.h", "PDebug PAlerta PFinalizaLog", "123"),
