@@ -73,7 +73,7 @@ PERMITIDOS = {
         "the mail program starts with the default signal mask; the shell/servicos row does not list platform",
     ("printing/DestinoImpressao.cpp", "platform/ProcessoFilho.h"):
         "the spooler starts with the default signal mask; the printing row does not list platform",
-    ("billing/orderentry/NfRemota.cpp", "platform/ArquivoIni.h"):
+    ("billing/digitacao/NfRemota.cpp", "platform/ArquivoIni.h"):
         "the remote NF database is named in caminho.ini beside the program; the billing row lists no platform",
     ("clients/CartasSelecao.cpp", "platform/ArquivoIni.h"): _INI_SEM_PLATFORM,
     ("clients/PesquisaCheques.cpp", "platform/ArquivoIni.h"): _INI_SEM_PLATFORM,
@@ -172,18 +172,18 @@ TABELAS_PERMITIDAS = {
     ("bench/Pareados_bench.cpp", "PRODUTO"): _BANCADA,
     ("bench/ProdutosGerados.h", "PRODUTO"): _BANCADA,
     ("bench/Pesquisa_bench.cpp", "PRODUTO"): _BANCADA,
-    ("billing/invoicing/CargaAbertura.cpp", "PRODUTO"):
+    ("billing/faturamento/CargaAbertura.cpp", "PRODUTO"):
         "the ST paid in advance and the purchase entries' ST note read the order's items or purchase lines "
         "with their product's ST columns in one read",
-    ("billing/invoicing/CargaAbertura.cpp", "FORNECE"):
+    ("billing/faturamento/CargaAbertura.cpp", "FORNECE"):
         "the ST paid in advance reads the state of the product's or the purchase invoice's supplier in the "
         "same read",
-    ("billing/printing/CargaImpressaoNota.cpp", "PRODUTO"): _RELATORIO + " (the invoice printout's items)",
-    ("billing/printing/CargaImpressaoNota.cpp", "CLIENTE"): _RELATORIO_NOMES + " (the printed invoice's client)",
-    ("billing/printing/CargaImpressaoNota.cpp", "PRODCLIENTE"): _RELATORIO + " (the client's own code of a printed item)",
-    ("billing/printing/CargaDocumentos.cpp", "PRODUTO"): _RELATORIO + " (the order printout's items)",
-    ("billing/printing/CargaDocumentos.cpp", "CLIENTE"): _RELATORIO_NOMES + " (the order, proposal and duplicata's client)",
-    ("billing/orderentry/SqlPedido.cpp", "PRODUTO"): _RELATORIO + " (a kit's components as sold, with their kind)",
+    ("billing/impressao/CargaImpressaoNota.cpp", "PRODUTO"): _RELATORIO + " (the invoice printout's items)",
+    ("billing/impressao/CargaImpressaoNota.cpp", "CLIENTE"): _RELATORIO_NOMES + " (the printed invoice's client)",
+    ("billing/impressao/CargaImpressaoNota.cpp", "PRODCLIENTE"): _RELATORIO + " (the client's own code of a printed item)",
+    ("billing/impressao/CargaDocumentos.cpp", "PRODUTO"): _RELATORIO + " (the order printout's items)",
+    ("billing/impressao/CargaDocumentos.cpp", "CLIENTE"): _RELATORIO_NOMES + " (the order, proposal and duplicata's client)",
+    ("billing/digitacao/SqlPedido.cpp", "PRODUTO"): _RELATORIO + " (a kit's components as sold, with their kind)",
     ("clients/ListaCreditos.cpp", "PRODUTO"): _RELATORIO + " (the items of a credit's order)",
     ("deliveries/DefineEntrega.cpp", "PRODUTO"): _RELATORIO + " (a plan's items)",
     ("deliveries/TicketsEntrega.cpp", "PRODUTO"): _RELATORIO + " (ticket items with stock and manufacturer)",
@@ -276,14 +276,14 @@ TABELAS_PERMITIDAS = {
     ("shell/inicio/Sondas.cpp", "TURNOS"): _SONDAS_TURNO,
     ("printing/EmissaoEtiquetasProduto.cpp", "MVENTSAI"): "the product labels' selection by stock document; "
                                                           "printing sits below stock in the Map and cannot call its face",
-    ("billing/printing/CargaImpressaoNota.cpp", "CDOPERC"): _RELATORIO_CADASTROS + " (the printed invoice's operation)",
-    ("billing/printing/CargaImpressaoNota.cpp", "CONDPAG"): _RELATORIO_CADASTROS + " (the printed invoice's payment term)",
-    ("billing/printing/CargaImpressaoNota.cpp", "CIDADES"): _RELATORIO_CADASTROS + " (the printed invoice's client's cities)",
-    ("billing/printing/CargaImpressaoNota.cpp", "TRANSPT"): _RELATORIO_CADASTROS + " (the printed invoice's carrier)",
-    ("billing/printing/CargaDocumentos.cpp", "CDOPERC"): _RELATORIO_CADASTROS + " (the printed order's or duplicata's operation)",
-    ("billing/printing/CargaDocumentos.cpp", "CONDPAG"): _RELATORIO_CADASTROS + " (the printed order's or duplicata's payment term)",
-    ("billing/printing/CargaDocumentos.cpp", "CIDADES"): _RELATORIO_CADASTROS + " (the printed order's or duplicata's cities)",
-    ("billing/printing/CargaDocumentos.cpp", "TRANSPT"): _RELATORIO_CADASTROS + " (the printed order's or duplicata's carrier)",
+    ("billing/impressao/CargaImpressaoNota.cpp", "CDOPERC"): _RELATORIO_CADASTROS + " (the printed invoice's operation)",
+    ("billing/impressao/CargaImpressaoNota.cpp", "CONDPAG"): _RELATORIO_CADASTROS + " (the printed invoice's payment term)",
+    ("billing/impressao/CargaImpressaoNota.cpp", "CIDADES"): _RELATORIO_CADASTROS + " (the printed invoice's client's cities)",
+    ("billing/impressao/CargaImpressaoNota.cpp", "TRANSPT"): _RELATORIO_CADASTROS + " (the printed invoice's carrier)",
+    ("billing/impressao/CargaDocumentos.cpp", "CDOPERC"): _RELATORIO_CADASTROS + " (the printed order's or duplicata's operation)",
+    ("billing/impressao/CargaDocumentos.cpp", "CONDPAG"): _RELATORIO_CADASTROS + " (the printed order's or duplicata's payment term)",
+    ("billing/impressao/CargaDocumentos.cpp", "CIDADES"): _RELATORIO_CADASTROS + " (the printed order's or duplicata's cities)",
+    ("billing/impressao/CargaDocumentos.cpp", "TRANSPT"): _RELATORIO_CADASTROS + " (the printed order's or duplicata's carrier)",
     ("bench/LivroLmc_bench.cpp", "CDOPERC"): _BANCADA_CADASTROS,
     ("bench/DigEmNf_bench.cpp", "CDOPERC"): _BANCADA_CADASTROS,
     ("bench/DigEmNf_bench.cpp", "CONDPAG"): _BANCADA_CADASTROS,
@@ -352,18 +352,18 @@ TABELAS_PERMITIDAS = {
     ("nfse/sp/ProcessaNFSeSP.cpp", "NFSAIDC"): "the issued NFS-e number on its invoice; nfse " + _ABAIXO_DE_FATURAMENTO,
     ("nfse/abrasf/ProcessaNFSeBH.cpp", "NFSAIDC"): "the issued NFS-e number on its invoice, as the São Paulo "
                                                    "answers set it; billing has no face for that column",
-    ("nfse/printout/ImprimeNFSe.cpp", "NFSAIDC"): "the NFS-e printout reads the values of the invoice it renders; "
+    ("nfse/impressao/ImprimeNFSe.cpp", "NFSAIDC"): "the NFS-e printout reads the values of the invoice it renders; "
                                                  "nfse " + _ABAIXO_DE_FATURAMENTO,
-    ("nfse/printout/ImprimeNFSe.cpp", "NFSAIDI"): "the NFS-e printout's service description and activity codes "
+    ("nfse/impressao/ImprimeNFSe.cpp", "NFSAIDI"): "the NFS-e printout's service description and activity codes "
                                                  "read the invoice's items; nfse " + _ABAIXO_DE_FATURAMENTO,
-    ("nfse/printout/ImprimeNFSe.cpp", "PRODUTO"): _RELATORIO,
+    ("nfse/impressao/ImprimeNFSe.cpp", "PRODUTO"): _RELATORIO,
 }
 # The order printout's layout rows name any column of the order's rows: each is read whole, once.
 _LAYOUT_PEDIDO = "the order printout by layout: its rows name any column of the order's register rows"
-TABELAS_PERMITIDAS.update({("pdv/printing/CargaImpressaoPedido.cpp", t): _LAYOUT_PEDIDO for t in (
+TABELAS_PERMITIDAS.update({("pdv/impressao/CargaImpressaoPedido.cpp", t): _LAYOUT_PEDIDO for t in (
     "PRODUTO", "FORNECE", "TIPOFOR", "CIDADES", "CONDPAG", "TRANSPT", "CDOPERC")})
 # The promissory notes' layout rows name any column of the default operation.
-TABELAS_PERMITIDAS[("pdv/printing/Promissorias.cpp", "CDOPERC")] = "the promissory notes by layout: its rows " \
+TABELAS_PERMITIDAS[("pdv/impressao/Promissorias.cpp", "CDOPERC")] = "the promissory notes by layout: its rows " \
     "name any column of the default operation's row"
 
 # The counter's day totals read the closed orders of a period as one statement per section.
@@ -389,7 +389,7 @@ TABELAS_PERMITIDAS[("bench/TotaisDia_bench.cpp", "CDOPERC")] = _BANCADA_CADASTRO
 # The laser printout's template views join the order's rows to the registers they name.
 _LASER_PEDIDO = "the laser printout: its template views join the order's items, carrier, term and imported " \
                 "payment form to the registers they name"
-TABELAS_PERMITIDAS.update({("pdv/printing/ImpressaoLaserLeitura.cpp", t): _LASER_PEDIDO for t in (
+TABELAS_PERMITIDAS.update({("pdv/impressao/ImpressaoLaserLeitura.cpp", t): _LASER_PEDIDO for t in (
     "PRODUTO", "FORNECE", "CONDPAG", "TRANSPT", "FORPGTO")})
 
 
@@ -418,51 +418,51 @@ TABELAS_PERMITIDAS.update({par: _BANCADA_PEDIDOS for par in (
     ("bench/TotaisDia_bench.cpp", "PEDIDOC"),
 )})
 TABELAS_PERMITIDAS.update({par: _NAO_MOVIDO_LEITURA for par in (
-    ("billing/cancellation/CancelaFatur.cpp", "PEDIDOC"),
-    ("billing/entryrules/AjusteCstPedido.cpp", "PEDIDOI"),
-    ("billing/invoicing/ContabilFatura.cpp", "PEDIDOI"),
-    ("billing/invoicing/ImportacaoFatura.cpp", "PEDIDOI"),
-    ("billing/invoicing/InvoicingRun.cpp", "PEDIDOC"),
-    ("billing/invoicing/InvoicingRunNotas.cpp", "PRDNCAD"),
-    ("billing/invoicing/LimiteCreditoFatura.cpp", "PEDIDOC"),
-    ("billing/invoicing/LimiteCreditoFatura.cpp", "PEDIDOI"),
-    ("billing/invoicing/ReceberFatura.cpp", "PEDIDOC"),
-    ("billing/invoicing/ReceberFatura.cpp", "PEDIDOI"),
-    ("billing/invoicing/SeriesNota.cpp", "PEDIDOC"),
-    ("billing/orderentry/CfopItensPedido.cpp", "PEDIDOI"),
-    ("billing/orderentry/ReservaOrcamentoNF.cpp", "PEDIDOI"),
-    ("billing/printing/CargaImpressaoNota.cpp", "PEDIDOI"),
-    ("billing/printing/CargaImpressaoNota.cpp", "PRDNCAD"),
+    ("billing/cancelamento/CancelaFatur.cpp", "PEDIDOC"),
+    ("billing/regras/AjusteCstPedido.cpp", "PEDIDOI"),
+    ("billing/faturamento/ContabilFatura.cpp", "PEDIDOI"),
+    ("billing/faturamento/ImportacaoFatura.cpp", "PEDIDOI"),
+    ("billing/faturamento/ExecucaoFaturamento.cpp", "PEDIDOC"),
+    ("billing/faturamento/ExecucaoFaturamentoNotas.cpp", "PRDNCAD"),
+    ("billing/faturamento/LimiteCreditoFatura.cpp", "PEDIDOC"),
+    ("billing/faturamento/LimiteCreditoFatura.cpp", "PEDIDOI"),
+    ("billing/faturamento/ReceberFatura.cpp", "PEDIDOC"),
+    ("billing/faturamento/ReceberFatura.cpp", "PEDIDOI"),
+    ("billing/faturamento/SeriesNota.cpp", "PEDIDOC"),
+    ("billing/digitacao/CfopItensPedido.cpp", "PEDIDOI"),
+    ("billing/digitacao/ReservaOrcamentoNF.cpp", "PEDIDOI"),
+    ("billing/impressao/CargaImpressaoNota.cpp", "PEDIDOI"),
+    ("billing/impressao/CargaImpressaoNota.cpp", "PRDNCAD"),
     ("clients/Creditos.cpp", "PEDIDOC"),
-    ("nfe/issuing/LeiturasNFe.cpp", "PEDIDOC"),
-    ("nfe/issuing/LeiturasNFe.cpp", "PRDNCAD"),
+    ("nfe/emissao/LeiturasNFe.cpp", "PEDIDOC"),
+    ("nfe/emissao/LeiturasNFe.cpp", "PRDNCAD"),
     ("pdv/OrcamentoPdv.cpp", "PEDIDOC"),
     ("pdv/TrocaPdv.cpp", "PEDIDOC"),
-    ("pdv/closing/Rentabilidade.cpp", "PEDIDOC"),
-    ("pdv/printing/ArquivoAuxiliarEcf.cpp", "PEDIDOC"),
-    ("pdv/printing/ArquivoAuxiliarEcf.cpp", "PEDIDOI"),
-    ("pdv/printing/CargaImpressaoPedido.cpp", "PEDIDOC"),
-    ("pdv/printing/CarneGrafico.cpp", "PEDIDOC"),
-    ("pdv/printing/CarneLayout.cpp", "PEDIDOC"),
-    ("pdv/printing/Promissorias.cpp", "PEDIDOC"),
+    ("pdv/encerramento/Rentabilidade.cpp", "PEDIDOC"),
+    ("pdv/impressao/ArquivoAuxiliarEcf.cpp", "PEDIDOC"),
+    ("pdv/impressao/ArquivoAuxiliarEcf.cpp", "PEDIDOI"),
+    ("pdv/impressao/CargaImpressaoPedido.cpp", "PEDIDOC"),
+    ("pdv/impressao/CarneGrafico.cpp", "PEDIDOC"),
+    ("pdv/impressao/CarneLayout.cpp", "PEDIDOC"),
+    ("pdv/impressao/Promissorias.cpp", "PEDIDOC"),
     ("pdv/ui/ImpressaoLaserTela.cpp", "PEDIDOC"),
     ("prescriptions/EstadoReceitas.cpp", "PEDIDOC"),
     ("registers/GenPDV.cpp", "PEDIDOC"),
 )})
 TABELAS_PERMITIDAS.update({par: _NAO_MOVIDO_LEITURA + "; " + _BUSCA_PEDIDOS for par in (
-    ("billing/entryrules/LeiturasEntrada.cpp", "PEDIDOI"),
-    ("pdv/closing/Rentabilidade.cpp", "PEDIDOI"),
+    ("billing/regras/LeiturasEntrada.cpp", "PEDIDOI"),
+    ("pdv/encerramento/Rentabilidade.cpp", "PEDIDOI"),
     ("stock/ImportaOrcamento.cpp", "PEDIDOC"),
 )})
 TABELAS_PERMITIDAS.update({par: _BUSCA_PEDIDOS for par in (
-    ("billing/invoicing/CargaAbertura.cpp", "PEDIDOC"),
-    ("billing/invoicing/DevolucaoFatura.cpp", "PEDIDOC"),
-    ("billing/invoicing/ItensPedidoNota.cpp", "PEDIDOI"),
-    ("billing/orderentry/CabecalhoEntrada.cpp", "PEDIDOC"),
-    ("billing/orderentry/DialogosEntrada.cpp", "PEDIDOC"),
-    ("billing/orderentry/NumeracaoPedido.cpp", "PEDIDOC"),
-    ("billing/orderentry/SqlPedido.cpp", "PEDIDOC"),
-    ("billing/orderentry/SqlPedido.cpp", "PEDIDOI"),
+    ("billing/faturamento/CargaAbertura.cpp", "PEDIDOC"),
+    ("billing/faturamento/DevolucaoFatura.cpp", "PEDIDOC"),
+    ("billing/faturamento/ItensPedidoNota.cpp", "PEDIDOI"),
+    ("billing/digitacao/CabecalhoEntrada.cpp", "PEDIDOC"),
+    ("billing/digitacao/DialogosEntrada.cpp", "PEDIDOC"),
+    ("billing/digitacao/NumeracaoPedido.cpp", "PEDIDOC"),
+    ("billing/digitacao/SqlPedido.cpp", "PEDIDOC"),
+    ("billing/digitacao/SqlPedido.cpp", "PEDIDOI"),
     ("clients/CadClie.cpp", "PEDIDOC"),
     ("pdv/CancelaPedido.cpp", "PEDIDOC"),
     ("pdv/DadosPedido.cpp", "PEDIDOC"),
@@ -473,10 +473,10 @@ TABELAS_PERMITIDAS.update({par: _BUSCA_PEDIDOS for par in (
     ("suppliers/Vendedores.cpp", "PEDIDOC"),
 )})
 TABELAS_PERMITIDAS.update({par: _JUNCAO_PEDIDOS + "; " + _BUSCA_PEDIDOS for par in (
-    ("billing/invoicing/CargaAbertura.cpp", "PEDIDOI"),
-    ("billing/orderentry/DevolucoesEntrada.cpp", "PEDIDOI"),
+    ("billing/faturamento/CargaAbertura.cpp", "PEDIDOI"),
+    ("billing/digitacao/DevolucoesEntrada.cpp", "PEDIDOI"),
     ("pdv/TrocaVenda.cpp", "PEDIDOI"),
-    ("pdv/printing/ImpressaoLaserLeitura.cpp", "PEDIDOI"),
+    ("pdv/impressao/ImpressaoLaserLeitura.cpp", "PEDIDOI"),
     ("pdv/relatorios/FechamentoVendas.cpp", "PEDIDOC"),
     ("pdv/relatorios/ResumosTotaisDia.cpp", "PEDIDOC"),
     ("pdv/relatorios/SequenciaTotaisDia.cpp", "PEDIDOC"),
@@ -484,29 +484,29 @@ TABELAS_PERMITIDAS.update({par: _JUNCAO_PEDIDOS + "; " + _BUSCA_PEDIDOS for par 
     ("stock/ImportaPDV.cpp", "PEDIDOC"),
 )})
 TABELAS_PERMITIDAS.update({par: _JUNCAO_PEDIDOS for par in (
-    ("billing/invoicing/ConclusaoFatura.cpp", "PEDIDOI"),
-    ("billing/invoicing/EnvioNota.cpp", "PRDNCAD"),
-    ("billing/orderentry/FaturaEntrada.cpp", "PEDIDOI"),
-    ("billing/orderentry/ImportaPdvNF.cpp", "PEDIDOC"),
-    ("billing/orderentry/ImportacaoEntrada.cpp", "PEDIDOC"),
-    ("billing/orderentry/ImportacaoEntrada.cpp", "PEDIDOI"),
-    ("billing/orderentry/PesquisaPedidos.cpp", "PEDIDOC"),
-    ("billing/orderentry/ReservaOrcamentoNF.cpp", "PEDIDOC"),
-    ("billing/printing/LeituraDocumentos.h", "PEDIDOC"),
+    ("billing/faturamento/ConclusaoFatura.cpp", "PEDIDOI"),
+    ("billing/faturamento/EnvioNota.cpp", "PRDNCAD"),
+    ("billing/digitacao/FaturaEntrada.cpp", "PEDIDOI"),
+    ("billing/digitacao/ImportaPdvNF.cpp", "PEDIDOC"),
+    ("billing/digitacao/ImportacaoEntrada.cpp", "PEDIDOC"),
+    ("billing/digitacao/ImportacaoEntrada.cpp", "PEDIDOI"),
+    ("billing/digitacao/PesquisaPedidos.cpp", "PEDIDOC"),
+    ("billing/digitacao/ReservaOrcamentoNF.cpp", "PEDIDOC"),
+    ("billing/impressao/LeituraDocumentos.h", "PEDIDOC"),
     ("clients/ConsultaSelecao.cpp", "PEDIDOC"),
     ("clients/ListaCreditos.cpp", "PEDIDOC"),
     ("clients/ListaCreditos.cpp", "PEDIDOI"),
     ("deliveries/TicketsEntrega.cpp", "PEDIDOC"),
     ("deliveries/TicketsEntrega.cpp", "PEDIDOI"),
-    ("nfse/printout/ImprimeNFSe.cpp", "PRDNCAD"),
+    ("nfse/impressao/ImprimeNFSe.cpp", "PRDNCAD"),
     ("pdv/ComplementoPedido.cpp", "PEDIDOI"),
     ("pdv/ConsultaPedido.cpp", "PEDIDOC"),
     ("pdv/ConsultaPedido.cpp", "PEDIDOI"),
     ("pdv/FaturamentoPdv.cpp", "PEDIDOC"),
     ("pdv/PrecosPdv.cpp", "PEDIDOC"),
     ("pdv/PrecosPdv.cpp", "PEDIDOI"),
-    ("pdv/printing/ImpressaoLaserLeitura.cpp", "PEDIDOC"),
-    ("pdv/printing/ImpressaoLaserLeitura.cpp", "PRDNCAD"),
+    ("pdv/impressao/ImpressaoLaserLeitura.cpp", "PEDIDOC"),
+    ("pdv/impressao/ImpressaoLaserLeitura.cpp", "PRDNCAD"),
     ("pdv/relatorios/FechamentoCaixaTotaisDia.cpp", "PEDIDOC"),
     ("pdv/relatorios/VendasEcfTotaisDia.cpp", "PEDIDOC"),
     ("prescriptions/ImpressaoReceitas.cpp", "PEDIDOI"),
@@ -515,13 +515,13 @@ TABELAS_PERMITIDAS.update({par: _JUNCAO_PEDIDOS for par in (
     ("station/ImpEncerrante.cpp", "PEDIDOI"),
 )})
 TABELAS_PERMITIDAS.update({par: _JUNCAO_PEDIDOS + "; " + _NAO_MOVIDO_LEITURA for par in (
-    ("billing/orderentry/DevolucoesEntrada.cpp", "PEDIDOC"),
-    ("billing/orderentry/ItensEntrada.cpp", "PEDIDOI"),
-    ("billing/printing/CargaDocumentos.cpp", "PEDIDOC"),
-    ("billing/printing/CargaDocumentos.cpp", "PEDIDOI"),
-    ("billing/printing/CargaDocumentos.cpp", "PRDNCAD"),
-    ("billing/printing/CargaImpressaoNota.cpp", "PEDIDOC"),
-    ("pdv/printing/CargaImpressaoPedido.cpp", "PEDIDOI"),
+    ("billing/digitacao/DevolucoesEntrada.cpp", "PEDIDOC"),
+    ("billing/digitacao/ItensEntrada.cpp", "PEDIDOI"),
+    ("billing/impressao/CargaDocumentos.cpp", "PEDIDOC"),
+    ("billing/impressao/CargaDocumentos.cpp", "PEDIDOI"),
+    ("billing/impressao/CargaDocumentos.cpp", "PRDNCAD"),
+    ("billing/impressao/CargaImpressaoNota.cpp", "PEDIDOC"),
+    ("pdv/impressao/CargaImpressaoPedido.cpp", "PEDIDOI"),
     ("pdv/relatorios/FechamentoVendas.cpp", "PEDIDOI"),
     ("prescriptions/ImpressaoReceitas.cpp", "PEDIDOC"),
     ("station/Encerrantes.cpp", "PEDIDOI"),
@@ -543,39 +543,39 @@ _ANTES_DA_UNIDADE = "asked by the order entry's check before its unit of work st
 _ABA_ENCERRAMENTO = "the closing tab's own check, asked while the clerk types, before F12 writes anything"
 _NAO_PERGUNTA = "no question: a lookup or predicate over values the caller already holds"
 PERGUNTAS_PERMITIDAS = {
-    ("billing/entryrules/EstoqueEntrada.h", "confere"):
+    ("billing/regras/EstoqueEntrada.h", "confere"):
         "no question: checks the typed release password against the release service",
-    ("billing/entryrules/EstoqueEntrada.h", "kit"): _NAO_PERGUNTA,
-    ("billing/invoicing/TextosNota.h", "texto"): _NAO_PERGUNTA,
-    ("billing/orderentry/CabecalhoEntrada.h", "pergunta"):
+    ("billing/regras/EstoqueEntrada.h", "kit"): _NAO_PERGUNTA,
+    ("billing/faturamento/TextosNota.h", "texto"): _NAO_PERGUNTA,
+    ("billing/digitacao/CabecalhoEntrada.h", "pergunta"):
         "the return question of the header's OK, asked before its unit of work writes the header",
-    ("billing/orderentry/ImportaOrcamentoNF.h", "autorizaQuantidade"):
+    ("billing/digitacao/ImportaOrcamentoNF.h", "autorizaQuantidade"):
         "the quote import's release of a quantity, asked over the items before the import's unit of work",
-    ("billing/orderentry/ImportaPdvNF.h", "pergunta"): _ANTES_DA_UNIDADE,
-    ("billing/orderentry/KitsEntrada.h", "SenhaKit"):
+    ("billing/digitacao/ImportaPdvNF.h", "pergunta"): _ANTES_DA_UNIDADE,
+    ("billing/digitacao/KitsEntrada.h", "SenhaKit"):
         "the kit stock check's release; no transaction reaches the check (its callers are its tests)",
-    ("billing/orderentry/LotesEntrada.h", "SenhaLote"):
+    ("billing/digitacao/LotesEntrada.h", "SenhaLote"):
         "the lot check's release; no transaction reaches the check (its callers are its tests)",
     ("clients/CartasSelecao.h", "EnviaCarta"): "no question: hands a letter to the mail program",
     ("deliveries/EstadoDefineEntrega.h", "ehCaminhao"): _NAO_PERGUNTA,
-    ("nfe/common/SenhaCertificado.h", "PerguntaSenhaCertificado"):
+    ("nfe/comum/SenhaCertificado.h", "PerguntaSenhaCertificado"):
         "the certificate's password, asked once per run before signing, after the invoicing committed",
-    ("nfe/common/SenhaCertificado.h", "PerguntaSenhaProxy"):
+    ("nfe/comum/SenhaCertificado.h", "PerguntaSenhaProxy"):
         "the proxy's password, asked once per run before sending, after the invoicing committed",
     ("pdv/CodigoProduto.h", "produtoRepetido"): _NAO_PERGUNTA,
     ("pdv/CodigoProduto.h", "itemOrcamento"): _NAO_PERGUNTA,
     ("pdv/EntradaItem.h", "brinde"): _NAO_PERGUNTA,
     ("pdv/ItemOrcamento.h", "quantidade"): _NAO_PERGUNTA,
-    ("pdv/closing/ChequesEncerramento.h", "pendente"): _NAO_PERGUNTA,
-    ("pdv/closing/ClosingService.h", "liberacao"):
+    ("pdv/encerramento/ChequesEncerramento.h", "pendente"): _NAO_PERGUNTA,
+    ("pdv/encerramento/ServicoEncerramento.h", "liberacao"):
         "the release password of the profitability gate, asked before the closing's transaction starts",
-    ("pdv/closing/ConvenioEncerramento.h", "PerguntaConvenio"): _ABA_ENCERRAMENTO,
-    ("pdv/closing/CreditosEncerramento.h", "pergunta"):
+    ("pdv/encerramento/ConvenioEncerramento.h", "PerguntaConvenio"): _ABA_ENCERRAMENTO,
+    ("pdv/encerramento/CreditosEncerramento.h", "pergunta"):
         "the credit offer and the exchange's change question, asked on the tab or before F12 writes",
-    ("pdv/closing/IncluiCheques.h", "PerguntaCheque"): _ABA_ENCERRAMENTO,
-    ("pdv/closing/ReceberEncerramento.h", "pergunta"): _ABA_ENCERRAMENTO,
-    ("pdv/closing/ReceberEncerramento.h", "liberacao"): _ABA_ENCERRAMENTO,
-    ("pdv/printing/RotasImpressao.h", "laser"): "no question: the laser printout's route, after the commit",
+    ("pdv/encerramento/IncluiCheques.h", "PerguntaCheque"): _ABA_ENCERRAMENTO,
+    ("pdv/encerramento/ReceberEncerramento.h", "pergunta"): _ABA_ENCERRAMENTO,
+    ("pdv/encerramento/ReceberEncerramento.h", "liberacao"): _ABA_ENCERRAMENTO,
+    ("pdv/impressao/RotasImpressao.h", "laser"): "no question: the laser printout's route, after the commit",
     ("prescriptions/AlocacaoLentes.h", "receitaObrigatoria"): _NAO_PERGUNTA,
     ("printing/DestinoImpressao.h", "Executor"): "no question: runs the spooler's program",
     ("security/LiberaParametro.h", "liberaParametroInstalado"):
@@ -604,37 +604,37 @@ TABELAS_PERMITIDAS.update({(arquivo, "DOCUREC"): razao for arquivo, razao in {
     "bench/InvoicingRun_bench.cpp": _BANCADA_TITULOS,
     "bench/TotaisDia_bench.cpp": _BANCADA_TITULOS,
     "billing/boletos/BoletasFatura.cpp": "the boletos read the invoice's or the quote's titles they are printed for",
-    "billing/cancellation/CancelaFatur.cpp": "the cancellation reads the order's titles, and counts their settled "
+    "billing/cancelamento/CancelaFatur.cpp": "the cancellation reads the order's titles, and counts their settled "
                                              "movements, before it deletes them through the face",
-    "billing/invoicing/DevolucaoFatura.cpp": "a return reads the order's titles it abates, and one again for the "
+    "billing/faturamento/DevolucaoFatura.cpp": "a return reads the order's titles it abates, and one again for the "
                                              "integration queue",
-    "billing/invoicing/LimiteCreditoFatura.cpp": _SALDO_CLIENTE + " (the invoicing's credit limit)",
-    "billing/invoicing/PagamentosFatura.cpp": "the invoice's settled titles summed in one statement",
-    "billing/invoicing/ReceberFatura.cpp": "the invoice's receivables read the order's titles before they delete them "
+    "billing/faturamento/LimiteCreditoFatura.cpp": _SALDO_CLIENTE + " (the invoicing's credit limit)",
+    "billing/faturamento/PagamentosFatura.cpp": "the invoice's settled titles summed in one statement",
+    "billing/faturamento/ReceberFatura.cpp": "the invoice's receivables read the order's titles before they delete them "
                                            "through the face, and count a title number's uses",
-    "billing/orderentry/ClienteEntrada.cpp": _SALDO_CLIENTE + " (the entry's client)",
-    "billing/printing/CargaDocumentos.cpp": _TITULOS_IMPRESSOS + " (the order, proposal and duplicata)",
-    "billing/printing/CargaImpressaoNota.cpp": _TITULOS_IMPRESSOS + " (the invoice)",
+    "billing/digitacao/ClienteEntrada.cpp": _SALDO_CLIENTE + " (the entry's client)",
+    "billing/impressao/CargaDocumentos.cpp": _TITULOS_IMPRESSOS + " (the order, proposal and duplicata)",
+    "billing/impressao/CargaImpressaoNota.cpp": _TITULOS_IMPRESSOS + " (the invoice)",
     "clients/CartasSelecao.cpp": "the collection letters' one statement joins the selected clients' titles to their "
                                  "names",
     "clients/SelecaoClientes.cpp": "the client selection filters by titles open in a due-date range, inside its one "
                                    "statement",
-    "nfe/issuing/LeiturasNFe.cpp": "the NF-e's billing group lists the invoice's titles in one statement",
-    "nfse/printout/ImprimeNFSe.cpp": _TITULOS_IMPRESSOS + " (the NFS-e)",
+    "nfe/emissao/LeiturasNFe.cpp": "the NF-e's billing group lists the invoice's titles in one statement",
+    "nfse/impressao/ImprimeNFSe.cpp": _TITULOS_IMPRESSOS + " (the NFS-e)",
     "pdv/CabecalhoPedido.cpp": _SALDO_CLIENTE + " (the counter order's client)",
     "pdv/CaixaPdv.cpp": "the counter's cash counts the titles an order left",
     "pdv/FaturamentoPdv.cpp": "the counter's billing reads the order with its closing and titles in one statement",
-    "pdv/closing/ClosingService.cpp": "the closing reads back the titles of the order it closed",
-    "pdv/closing/LiberacaoFechamento.cpp": _SALDO_CLIENTE + " (the closing's release)",
-    "pdv/closing/Rentabilidade.cpp": "the profitability joins an agreement card's client to the order's titles",
-    "pdv/printing/CargaImpressaoPedido.cpp": _TITULOS_IMPRESSOS + " (the order printout, with the client's open "
+    "pdv/encerramento/ServicoEncerramento.cpp": "the closing reads back the titles of the order it closed",
+    "pdv/encerramento/LiberacaoFechamento.cpp": _SALDO_CLIENTE + " (the closing's release)",
+    "pdv/encerramento/Rentabilidade.cpp": "the profitability joins an agreement card's client to the order's titles",
+    "pdv/impressao/CargaImpressaoPedido.cpp": _TITULOS_IMPRESSOS + " (the order printout, with the client's open "
                                              "titles)",
-    "pdv/printing/CarneGrafico.cpp": _TITULOS_IMPRESSOS + " (the payment book)",
-    "pdv/printing/CarneLayout.cpp": _TITULOS_IMPRESSOS + " (the payment book by layout)",
-    "pdv/printing/ImpressaoLaserLeitura.cpp": _TITULOS_IMPRESSOS + " (the laser printout, joined to the order and "
+    "pdv/impressao/CarneGrafico.cpp": _TITULOS_IMPRESSOS + " (the payment book)",
+    "pdv/impressao/CarneLayout.cpp": _TITULOS_IMPRESSOS + " (the payment book by layout)",
+    "pdv/impressao/ImpressaoLaserLeitura.cpp": _TITULOS_IMPRESSOS + " (the laser printout, joined to the order and "
                                               "branch)",
-    "pdv/printing/Promissorias.cpp": _TITULOS_IMPRESSOS + " (the promissory notes)",
-    "pdv/printing/RotasImpressao.cpp": _TITULOS_IMPRESSOS + " (the printout routes)",
+    "pdv/impressao/Promissorias.cpp": _TITULOS_IMPRESSOS + " (the promissory notes)",
+    "pdv/impressao/RotasImpressao.cpp": _TITULOS_IMPRESSOS + " (the printout routes)",
     "pdv/relatorios/FechamentoCaixaTotaisDia.cpp": _TOTAIS_DIA_TITULOS,
     "pdv/relatorios/LiquidacoesTotaisDia.cpp": _TOTAIS_DIA_TITULOS,
     "pdv/relatorios/TotaisDia.cpp": _TOTAIS_DIA_TITULOS,

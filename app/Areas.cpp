@@ -2,7 +2,7 @@
 #include "FacesFatura.h"
 #include "FacesPdv.h"
 
-#include "billing/orderentry/TiposVenda.h"
+#include "billing/digitacao/TiposVenda.h"
 #include "clients/Registros.h"
 #include "deliveries/Registros.h"
 #include "prescriptions/Registros.h"

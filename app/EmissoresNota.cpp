@@ -1,8 +1,8 @@
 #include "EmissoresNota.h"
 
-#include "billing/cancellation/CancelaFatur.h"
-#include "nfe/sending/ui/EmissorNFe.h"
-#include "nfe/transmission/TransmissaoNFe.h"
+#include "billing/cancelamento/CancelaFatur.h"
+#include "nfe/envio/ui/EmissorNFe.h"
+#include "nfe/transmissao/TransmissaoNFe.h"
 #include "nfse/abrasf/GeraXMLNFSeABRASF.h"
 #include "nfse/campinas/GeraXMLNFSeCMP.h"
 #include "nfse/emissor/EmissorNFSe.h"

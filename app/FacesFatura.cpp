@@ -1,9 +1,9 @@
 #include "FacesFatura.h"
 
-#include "billing/cancellation/CancelaFatur.h"
-#include "billing/invoicing/ConclusaoFatura.h"
+#include "billing/cancelamento/CancelaFatur.h"
+#include "billing/faturamento/ConclusaoFatura.h"
 #include "deliveries/LogPedidoEntrega.h"
-#include "nfe/publication/TransmissaoNFe.h"
+#include "nfe/publicacao/TransmissaoNFe.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/ui/MenuPrin.h"
 #include "station/AbastecimentosPendentes.h"

@@ -1,10 +1,10 @@
 #include "FacesPdv.h"
 
-#include "billing/cancellation/CancelamentoPdv.h"
+#include "billing/cancelamento/CancelamentoPdv.h"
 #include "deliveries/Entregas.h"
 #include "deliveries/FuncoesEntrega.h"
 #include "pdv/ReceitasPedido.h"
-#include "pdv/closing/ClosingService.h"
+#include "pdv/encerramento/ServicoEncerramento.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 

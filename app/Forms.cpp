@@ -3,13 +3,13 @@
 #include "PosFaturamentoForms.h"
 
 #include "billing/boletos/ui/PrazosNaoGerarBoletos.h"
-#include "billing/cancellation/ui/CancFat.h"
-#include "billing/invoicing/ui/ExecucaoFatura.h"
-#include "billing/invoicing/ui/Fatura.h"
-#include "billing/orderentry/ui/AlteraKit.h"
-#include "billing/orderentry/ui/DigEmNf.h"
-#include "billing/orderentry/ui/ModNF.h"
-#include "billing/printing/ui/ImpressaoFaturamento.h"
+#include "billing/cancelamento/ui/CancFat.h"
+#include "billing/digitacao/ui/AlteraKit.h"
+#include "billing/digitacao/ui/DigEmNf.h"
+#include "billing/digitacao/ui/ModNF.h"
+#include "billing/faturamento/ui/ExecucaoFatura.h"
+#include "billing/faturamento/ui/Fatura.h"
+#include "billing/impressao/ui/ImpressaoFaturamento.h"
 #include "clients/ui/CadClie.h"
 #include "clients/ui/DadosOftalmologicos.h"
 #include "clients/ui/InstalaCreditos.h"
@@ -17,8 +17,8 @@
 #include "deliveries/ui/DefineEntrega.h"
 #include "deliveries/ui/ImprimeEntrega.h"
 #include "deliveries/ui/Registros.h"
-#include "nfe/sending/ui/TransmContNFe.h"
-#include "nfe/transmission/ui/InutilizacaoNFe.h"
+#include "nfe/envio/ui/TransmContNFe.h"
+#include "nfe/transmissao/ui/InutilizacaoNFe.h"
 #include "pdv/ui/ControleReceituario.h"
 #include "pdv/ui/ImpressaoLaserTela.h"
 #include "pdv/ui/ImpressaoPdvTela.h"
@@ -51,7 +51,7 @@ namespace app {
 namespace {
 
 // The order entry's dialogs the counter opens.
-class EntradaPedidoPdv : public pdv::IOrderEntryServices
+class EntradaPedidoPdv : public pdv::IServicosDigitacao
 {
 public:
     bool alteraComponentes(pdv::KitPedido &kit, const Decimal &) override

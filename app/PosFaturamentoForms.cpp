@@ -3,15 +3,15 @@
 #include "SenhaCertificadoTela.h"
 
 #include "billing/boletos/ui/EmissaoBoletas.h"
-#include "billing/invoicing/CargaFatura.h"
-#include "billing/invoicing/ConclusaoFatura.h"
-#include "billing/invoicing/Invoicing.h"
-#include "billing/invoicing/LimiteCreditoFatura.h"
-#include "billing/invoicing/TextosNota.h"
-#include "billing/invoicing/ui/EnvioNotaTela.h"
-#include "billing/invoicing/ui/ExecucaoFatura.h"
-#include "billing/orderentry/OrderEntry.h"
-#include "billing/printing/ui/ImpressaoFaturamento.h"
+#include "billing/digitacao/DigitacaoPedido.h"
+#include "billing/faturamento/CargaFatura.h"
+#include "billing/faturamento/ConclusaoFatura.h"
+#include "billing/faturamento/LimiteCreditoFatura.h"
+#include "billing/faturamento/ModeloFatura.h"
+#include "billing/faturamento/TextosNota.h"
+#include "billing/faturamento/ui/EnvioNotaTela.h"
+#include "billing/faturamento/ui/ExecucaoFatura.h"
+#include "billing/impressao/ui/ImpressaoFaturamento.h"
 #include "clients/AcessoCliente.h"
 #include "shell/db/Transacoes.h"
 
@@ -26,7 +26,7 @@ class PosImpressao : public faturamento::PosFaturamentoTela
 public:
     // PImprimePedidoFatura: where the credit is checked at the printout, an order over the limit is
     // not printed and the form stays open.
-    bool imprimePedido(const faturamento::Invoicing &f) override
+    bool imprimePedido(const faturamento::ModeloFatura &f) override
     {
         if (!faturamento::FLimiteCreditoNoOk(f.sessao()) &&
             faturamento::FChecaLimiteCreditoFatura(f).recusada())
@@ -35,7 +35,7 @@ public:
         return true;
     }
 
-    bool imprime(const faturamento::Invoicing &f, const faturamento::EstadoFaturamento &e) override
+    bool imprime(const faturamento::ModeloFatura &f, const faturamento::EstadoFaturamento &e) override
     {
         // Printing off prints the order by its own layout ("PEDIDO51"); a station selling from written
         // proposals prints its invoices in the proposal's fixed form. Each asks the print prompt; a
@@ -74,7 +74,7 @@ public:
         return faturamento::FImprimeNotaFatura(f.conexao(), p);
     }
 
-    void boletos(faturamento::Invoicing &f, const faturamento::EstadoFaturamento &e) override
+    void boletos(faturamento::ModeloFatura &f, const faturamento::EstadoFaturamento &e) override
     {
         const faturamento::CabecalhoNf &cab = f.entrada().cabecalho();
         boletos::PedidoBoletas p;
@@ -87,26 +87,27 @@ public:
                                QApplication::activeWindow());
     }
 
-    // The electronic documents (billing/invoicing/ui/EnvioNotaTela).
-    faturamento::MontaXmlNota montaXml(const faturamento::Invoicing &f) override
+    // The electronic documents (billing/faturamento/ui/EnvioNotaTela).
+    faturamento::MontaXmlNota montaXml(const faturamento::ModeloFatura &f) override
     {
         return faturamento::FMontaXmlTela(f);
     }
-    bool enviaNFe(const faturamento::Invoicing &f, const faturamento::EstadoFaturamento &e) override
+    bool enviaNFe(const faturamento::ModeloFatura &f, const faturamento::EstadoFaturamento &e) override
     {
         return faturamento::FEnviaNFeTela(f, e);
     }
-    bool geraNFSe(const faturamento::Invoicing &f, const faturamento::EstadoFaturamento &e) override
+    bool geraNFSe(const faturamento::ModeloFatura &f, const faturamento::EstadoFaturamento &e) override
     {
         return faturamento::FGeraNFSeTela(f, e);
     }
-    void enviaImprimeNFSe(const faturamento::Invoicing &f, const faturamento::EstadoFaturamento &e) override
+    void enviaImprimeNFSe(const faturamento::ModeloFatura &f,
+                          const faturamento::EstadoFaturamento &e) override
     {
         faturamento::PEnviaImprimeNFSeTela(f, e);
     }
 
     // PEmiteDuplicata: one duplicata per receivable of the order.
-    void duplicatas(const faturamento::Invoicing &f, const faturamento::EstadoFaturamento &) override
+    void duplicatas(const faturamento::ModeloFatura &f, const faturamento::EstadoFaturamento &) override
     {
         if (sim(f, "PARATLM", "EMITEDUPLICATANANF"))
             faturamento::PEmiteDuplicata(f.conexao(), f.sessao().CodEmpresaAtual,
@@ -114,12 +115,12 @@ public:
     }
 
 private:
-    static bool sim(const faturamento::Invoicing &f, const char *tabela, const char *coluna)
+    static bool sim(const faturamento::ModeloFatura &f, const char *tabela, const char *coluna)
     {
         return shell::FValorParametro(f.conexao(), tabela, coluna).trimmed() == QLatin1String("S");
     }
 
-    static faturamento::PedidoParaListar pedido(const faturamento::Invoicing &f, int copias)
+    static faturamento::PedidoParaListar pedido(const faturamento::ModeloFatura &f, int copias)
     {
         faturamento::PedidoParaListar p;
         p.codEmpresa = f.sessao().CodEmpresaAtual;

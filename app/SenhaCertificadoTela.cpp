@@ -1,6 +1,6 @@
 #include "SenhaCertificadoTela.h"
 
-#include "nfe/common/SenhaCertificado.h"
+#include "nfe/comum/SenhaCertificado.h"
 
 #include <QApplication>
 #include <QInputDialog>

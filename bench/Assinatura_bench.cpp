@@ -1,7 +1,7 @@
 // One NF-e of 50 items built, signed and checked against its schema three ways: through the signing
 // library in-process, through the NF-e signer program (ini, work folder, process), and with the
 // xmlsec1 --sign and xmllint --schema programs over the same unsigned document.
-#include "nfe/common/ExecutaAssinador.h"
+#include "nfe/comum/ExecutaAssinador.h"
 #include "nfe/validacao/ValidadorXml.h"
 #include "signer/Assinatura.h"
 #include "tests/support/CertificadosTeste.h"

@@ -3,8 +3,8 @@
 // the one transaction), and "&OK" of an item of that order. Offscreen, on the embedded database generated
 // once beside the benchmark.
 #include "bench/BancoGerado.h"
-#include "billing/orderentry/CabecalhoEntrada.h"
-#include "billing/orderentry/ui/DigEmNf.h"
+#include "billing/digitacao/CabecalhoEntrada.h"
+#include "billing/digitacao/ui/DigEmNf.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
@@ -108,7 +108,7 @@ void BM_DigEmNfGravaCabecalho(benchmark::State &state)
     c.conectar(banco());
     const shell::Sessao s = sessaoBancada();
     faturamento::ParametrosEntrada p = faturamento::FCriaEntrada(c, s, QString());
-    faturamento::OrderEntry e(c, s, std::move(p), faturamento::NivelEntrada::Total);
+    faturamento::DigitacaoPedido e(c, s, std::move(p), faturamento::NivelEntrada::Total);
     for (auto _ : state) {
         state.PauseTiming();
         e.PEscolheOpcaoCab(shell::ModoTela::Inclusao);

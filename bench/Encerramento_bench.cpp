@@ -5,9 +5,9 @@
 // embedded database and, in the second pass, through the server on loopback. The second benchmark
 // closes the same sale in cash, one pre-dated cheque and receivables in 3 instalments.
 #include "bench/VendaBalcao.h"
-#include "pdv/closing/ChequesEncerramento.h"
-#include "pdv/closing/ClosingService.h"
-#include "pdv/closing/ReceberEncerramento.h"
+#include "pdv/encerramento/ChequesEncerramento.h"
+#include "pdv/encerramento/ReceberEncerramento.h"
+#include "pdv/encerramento/ServicoEncerramento.h"
 #include "pdv/tests/support/VendaDigitada.h"
 
 #include <benchmark/benchmark.h>
@@ -83,7 +83,7 @@ void BM_VendaCinquentaItensDigitadaEEncerrada(benchmark::State &s)
     const shell::Sessao sessao = bancada::sessaoBalcao();
     const auto linhas = linhasVenda();
     teste::DigitacaoVenda digitacao(c, QStringLiteral("01"));
-    pdv::ClosingService servico(c, sessao);
+    pdv::ServicoEncerramento servico(c, sessao);
     for (auto _ : s) {
         pdv::PedidoAEncerrar p = pedidoDigitado(digitacao, linhas, "001");
         pdv::PagamentoEncerramento pg;
@@ -142,13 +142,13 @@ void BM_VendaCinquentaItensChequeEReceber(benchmark::State &s)
     const shell::Sessao sessao = bancada::sessaoBalcao();
     const auto linhas = linhasVenda();
     teste::DigitacaoVenda digitacao(c, QStringLiteral("01"));
-    pdv::ClosingState estado;
+    pdv::EstadoEncerramento estado;
     pdv::CondicaoReceberTab tab;
     tab.tipoDocto = QStringLiteral("PD");
     tab.codCliente = QStringLiteral("00000007");
     tab.codPrazo = QStringLiteral("003");
     tab.dataReceber = QDate(2026, 3, 10);
-    pdv::ClosingService servico(c, sessao);
+    pdv::ServicoEncerramento servico(c, sessao);
     pdv::registraCheques(servico);
     pdv::PRegistraReceber(
         servico, sessao, estado, [&tab] { return tab; }, [] { return false; });
@@ -164,7 +164,7 @@ void BM_VendaCinquentaItensChequeEReceber(benchmark::State &s)
     QString numero;
     for (auto _ : s) {
         pdv::PedidoAEncerrar p = pedidoDigitado(digitacao, linhas, "003");
-        estado = pdv::ClosingState{};
+        estado = pdv::EstadoEncerramento{};
         estado.TotalGeral = p.pedido.totalGeral;
         pdv::PValorTroco(estado);
         pdv::ChequeEncerramento ch;

@@ -3,9 +3,9 @@
 // and the texts), and one recomputation of the totals after a discount is typed. On the embedded
 // database generated once beside the benchmark.
 #include "bench/BancoGerado.h"
-#include "billing/entryrules/EstoqueEntrada.h"
-#include "billing/invoicing/Invoicing.h"
-#include "billing/orderentry/tests/support/EntradaNotaFalsa.h"
+#include "billing/digitacao/tests/support/EntradaNotaFalsa.h"
+#include "billing/faturamento/ModeloFatura.h"
+#include "billing/regras/EstoqueEntrada.h"
 
 #include <benchmark/benchmark.h>
 
@@ -72,7 +72,7 @@ void BM_FaturamentoAbrePedido200Itens(benchmark::State &state)
     c.conectar(banco());
     EntradaBancada entrada;
     for (auto _ : state) {
-        faturamento::Invoicing f(entrada, c, sessaoBancada(), QStringLiteral("3"));
+        faturamento::ModeloFatura f(entrada, c, sessaoBancada(), QStringLiteral("3"));
         const faturamento::ResultadoAbertura r = f.FormCreate({}, QDate(2026, 3, 10));
         f.FormActivate();
         if (r.fecha || f.itens().size() != 200 || f.totais.ValorNotaFiscal.zero()) {
@@ -88,7 +88,7 @@ void BM_FaturamentoRecalculaTotais200Itens(benchmark::State &state)
     db::Conexao c;
     c.conectar(banco());
     EntradaBancada entrada;
-    faturamento::Invoicing f(entrada, c, sessaoBancada(), QStringLiteral("3"));
+    faturamento::ModeloFatura f(entrada, c, sessaoBancada(), QStringLiteral("3"));
     f.FormCreate({}, QDate(2026, 3, 10));
     f.FormActivate();
     int i = 0;

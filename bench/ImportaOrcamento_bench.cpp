@@ -1,9 +1,9 @@
 // The order/NF entry: a quote of 200 items imported into a new order (its checks, the items' taxes
 // and CFOP, and the one transaction), on the embedded database generated once beside the benchmark.
 #include "bench/BancoGerado.h"
-#include "billing/orderentry/CabecalhoEntrada.h"
-#include "billing/orderentry/ImportaOrcamentoNF.h"
-#include "billing/orderentry/ParametrosEntrada.h"
+#include "billing/digitacao/CabecalhoEntrada.h"
+#include "billing/digitacao/ImportaOrcamentoNF.h"
+#include "billing/digitacao/ParametrosEntrada.h"
 
 #include <QTemporaryDir>
 
@@ -62,7 +62,7 @@ void BM_ImportaOrcamento200Itens(benchmark::State &state)
     escolha.CodEmpresa = QStringLiteral("01");
     for (auto _ : state) {
         state.PauseTiming();
-        faturamento::OrderEntry e(c, s, p, faturamento::NivelEntrada::Total);
+        faturamento::DigitacaoPedido e(c, s, p, faturamento::NivelEntrada::Total);
         e.PEscolheOpcaoCab(shell::ModoTela::Inclusao);
         e.PExecutaOpcaoCab();
         e.cab.operacao.texto = QStringLiteral("001");

@@ -1,8 +1,8 @@
 // The order entry's item taxes for a large order: CarregaImpostos and the CFOP
 // choice for 10,000 items, the registers read once per order (the product sets
 // and the CFOP tables kept in memory). Goal: under 0.5 s.
-#include "billing/entryrules/CfopTratamento.h"
-#include "billing/entryrules/ImpostosItem.h"
+#include "billing/regras/CfopTratamento.h"
+#include "billing/regras/ImpostosItem.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // The invoices of a 200-item order printed by their layout to the previewing text engine (goal: under
 // 0.2 s).
-#include "billing/printing/ImpressaoNota.h"
+#include "billing/impressao/ImpressaoNota.h"
 #include "printing/PrintFast.h"
 
 #include <benchmark/benchmark.h>

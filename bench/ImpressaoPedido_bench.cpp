@@ -1,5 +1,5 @@
 // A 50-item counter order printed by its layout to the previewing text engine (goal: under 50 ms).
-#include "pdv/printing/ImpressaoPedido.h"
+#include "pdv/impressao/ImpressaoPedido.h"
 #include "printing/PrintFast.h"
 
 #include <benchmark/benchmark.h>

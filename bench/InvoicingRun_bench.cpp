@@ -3,11 +3,11 @@
 // unit of work in one transaction, rolled back after each run, on the database generated once beside
 // the benchmark (through the server on the bench's second pass).
 #include "bench/BancoGerado.h"
-#include "billing/cancellation/CancelaFatur.h"
-#include "billing/entryrules/EstoqueEntrada.h"
-#include "billing/invoicing/InvoicingRun.h"
-#include "billing/invoicing/tests/support/PassosFaturaFalsos.h"
-#include "billing/orderentry/tests/support/EntradaNotaFalsa.h"
+#include "billing/cancelamento/CancelaFatur.h"
+#include "billing/digitacao/tests/support/EntradaNotaFalsa.h"
+#include "billing/faturamento/ExecucaoFaturamento.h"
+#include "billing/faturamento/tests/support/PassosFaturaFalsos.h"
+#include "billing/regras/EstoqueEntrada.h"
 
 #include <benchmark/benchmark.h>
 
@@ -112,7 +112,7 @@ void BM_FaturamentoTransacao200Itens(benchmark::State &state)
     db::Conexao c;
     c.conectar(banco());
     EntradaBancada entrada;
-    faturamento::Invoicing f(entrada, c, sessaoBancada(), QStringLiteral("3"));
+    faturamento::ModeloFatura f(entrada, c, sessaoBancada(), QStringLiteral("3"));
     f.FormCreate({}, QDate(2026, 3, 10));
     f.FormActivate();
     f.KbmCliente.endereco = QStringLiteral("RUA A");
@@ -121,7 +121,7 @@ void BM_FaturamentoTransacao200Itens(benchmark::State &state)
     Perguntas perguntas;
     teste::PassosFaturaFalsos passos;
     teste::PosFaturamentoFalso pos;
-    faturamento::InvoicingRun run(perguntas, passos, pos);
+    faturamento::ExecucaoFaturamento run(perguntas, passos, pos);
     faturamento::EstadoFaturamento e;
     const shell::Recusa antes = run.confereAntes(f, e);
     if (antes.recusada()) {
@@ -150,7 +150,7 @@ void BM_CancelamentoFaturamento200Itens(benchmark::State &state)
     db::Conexao c;
     c.conectar(banco());
     EntradaBancada entrada;
-    faturamento::Invoicing f(entrada, c, sessaoBancada(), QStringLiteral("3"));
+    faturamento::ModeloFatura f(entrada, c, sessaoBancada(), QStringLiteral("3"));
     f.FormCreate({}, QDate(2026, 3, 10));
     f.FormActivate();
     f.KbmCliente.endereco = QStringLiteral("RUA A");
@@ -159,7 +159,7 @@ void BM_CancelamentoFaturamento200Itens(benchmark::State &state)
     Perguntas perguntas;
     teste::PassosFaturaFalsos passos;
     teste::PosFaturamentoFalso pos;
-    faturamento::InvoicingRun run(perguntas, passos, pos);
+    faturamento::ExecucaoFaturamento run(perguntas, passos, pos);
     faturamento::EstadoFaturamento e;
     const shell::Recusa antes = run.confereAntes(f, e);
     if (antes.recusada()) {

@@ -1,6 +1,6 @@
 // LoadNFe of a signed NF-e of 50 and of 990 items, reading every field the DANFE prints, beside a
 // plain libxml2 parse of the same file.
-#include "nfe/binding/NFe.h"
+#include "nfe/ligacao/NFe.h"
 
 #include <libxml/parser.h>
 

@@ -4,11 +4,11 @@
 // transport row and the serial text in the items' descriptions; one transaction, rolled back, on the
 // database generated once beside the benchmark (the stock, lot and receivable writers are not here).
 #include "bench/BancoGerado.h"
-#include "billing/invoicing/GravacaoNota.h"
-#include "billing/invoicing/ItensPedidoNota.h"
-#include "billing/invoicing/LinhasNota.h"
-#include "billing/invoicing/SeriesNota.h"
-#include "billing/invoicing/TransporteNota.h"
+#include "billing/faturamento/GravacaoNota.h"
+#include "billing/faturamento/ItensPedidoNota.h"
+#include "billing/faturamento/LinhasNota.h"
+#include "billing/faturamento/SeriesNota.h"
+#include "billing/faturamento/TransporteNota.h"
 #include "shell/estoque/MvGeral.h"
 
 #include <benchmark/benchmark.h>

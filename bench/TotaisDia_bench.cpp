@@ -86,7 +86,7 @@ void BM_TotaisDiaMes(benchmark::State &state)
         contexto.filtros.caixaDia = true;
         contexto.filtros.impBancos = true;
         contexto.parametros = pdv::FCarregaParametrosTotaisDia(c);
-        pdv::DayTotalsReport relatorio(c, sessao, contexto);
+        pdv::RelatorioTotaisDia relatorio(c, sessao, contexto);
         relatorio.PCalculaFaixa();
         const db::Resultado linhas = relatorio.FConsultaPrincipal();
         impressao::TPrintFast pf;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nfe/common/ExecutaAssinador.h"
+#include "nfe/comum/ExecutaAssinador.h"
 #include "nfe/servicos/AtualizarNFe.h"
 #include "shell/db/Conexao.h"
 

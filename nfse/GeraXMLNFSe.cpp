@@ -1,7 +1,7 @@
 #include "GeraXMLNFSe.h"
 
 #include "clients/AcessoCliente.h"
-#include "nfe/common/SenhaCertificado.h"
+#include "nfe/comum/SenhaCertificado.h"
 #include "nfe/servicos/AtualizarNFe.h"
 #include "nfe/servicos/FuncoesNFe.h"
 #include "nfse/FuncoesNFSe.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nfe/common/ExecutaAssinador.h"
+#include "nfe/comum/ExecutaAssinador.h"
 #include "nfse/ObjetosRPS.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/ErroNegocio.h"

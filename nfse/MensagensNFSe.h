@@ -1,6 +1,6 @@
 #pragma once
 
-#include "billing/invoicing/EmissoresEletronicos.h"
+#include "billing/faturamento/EmissoresEletronicos.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "billing/invoicing/ObjetoRPS.h"
+#include "billing/faturamento/ObjetoRPS.h"
 
 #include <QDateTime>
 #include <QMap>

@@ -1,6 +1,6 @@
 #include "ProcessaNFSe.h"
 
-#include "nfe/publication/TransmissaoNFe.h"
+#include "nfe/publicacao/TransmissaoNFe.h"
 #include "nfe/servicos/LogNFe.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/db/Erros.h"

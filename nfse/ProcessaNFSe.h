@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nfe/publication/DadosNFe.h"
+#include "nfe/publicacao/DadosNFe.h"
 #include "shell/db/Conexao.h"
 
 #include <QString>

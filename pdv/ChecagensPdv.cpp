@@ -152,7 +152,7 @@ Recusa FConfereContaTroco(db::Conexao &conexao, const QString &conta)
     return {};
 }
 
-Recusa FValidaComissao(const PdvSettings &s, int qual)
+Recusa FValidaComissao(const ConfiguracaoPdv &s, int qual)
 {
     const Decimal c1 = s.valor(QStringLiteral("Comissao1"));
     const Decimal c2 = s.valor(QStringLiteral("Comissao2"));
@@ -170,7 +170,7 @@ Recusa FValidaComissao(const PdvSettings &s, int qual)
     return {};
 }
 
-Recusa FConfereAntesDaLiberacao(const PdvSettings &s, const EstadoGravacaoPdv &e)
+Recusa FConfereAntesDaLiberacao(const ConfiguracaoPdv &s, const EstadoGravacaoPdv &e)
 {
     const std::pair<const char *, const char *> percentuais[] = {
         {"DescVendaVista", "Abatimento padrão para venda a vista"},
@@ -207,7 +207,7 @@ Recusa FConfereAntesDaLiberacao(const PdvSettings &s, const EstadoGravacaoPdv &e
     return {};
 }
 
-Recusa FConfereDepoisDaLiberacao(db::Conexao &conexao, const PdvSettings &s, const EstadoGravacaoPdv &e)
+Recusa FConfereDepoisDaLiberacao(db::Conexao &conexao, const ConfiguracaoPdv &s, const EstadoGravacaoPdv &e)
 {
     for (const char *campo : {"CtaCxaVdVista", "CtaCxaVdPre"})
         if (Recusa r = FConfereContaCaixa(conexao, s.texto(QLatin1String(campo)), QLatin1String(campo)))

@@ -28,7 +28,7 @@ shell::Recusa FConfereTipoDocumento(db::Conexao &conexao, const QString &codigo,
 shell::Recusa FConfereOperacaoTroca(db::Conexao &conexao, const QString &codigo);
 shell::Recusa FConfereContaTroco(db::Conexao &conexao, const QString &conta);
 // Comissao1 .. Comissao3 against each other.
-shell::Recusa FValidaComissao(const PdvSettings &s, int qual);
+shell::Recusa FValidaComissao(const ConfiguracaoPdv &s, int qual);
 
 // What the form holds beside the settings when saving.
 struct EstadoGravacaoPdv
@@ -40,11 +40,11 @@ struct EstadoGravacaoPdv
 };
 
 // Steps 1 to 3, before the supervisor is asked.
-shell::Recusa FConfereAntesDaLiberacao(const PdvSettings &s, const EstadoGravacaoPdv &e);
+shell::Recusa FConfereAntesDaLiberacao(const ConfiguracaoPdv &s, const EstadoGravacaoPdv &e);
 // The steps after the release; the cash-integration notices come back as warnings of an accepted
 // result. The exchange operation's type and the bank-entry type are checked here too, before
 // anything is written.
-shell::Recusa FConfereDepoisDaLiberacao(db::Conexao &conexao, const PdvSettings &s,
+shell::Recusa FConfereDepoisDaLiberacao(db::Conexao &conexao, const ConfiguracaoPdv &s,
                                         const EstadoGravacaoPdv &e);
 
 } // namespace pdv

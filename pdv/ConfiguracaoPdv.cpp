@@ -440,7 +440,7 @@ const QStringList kTroca = {QStringLiteral("RadioMexerPreco"), QStringLiteral("c
                             QStringLiteral("meContaCxaDev"),   QStringLiteral("CkPrecoTrocaAtual"),
                             QStringLiteral("TpOpTroca"),       QStringLiteral("rgTrocoTrocaGeraCredito")};
 
-void poeDesenho(PdvSettings &s, const AjustePdv &a)
+void poeDesenho(ConfiguracaoPdv &s, const AjustePdv &a)
 {
     if (ehMarca(a.tipo))
         s.marcas[a.nome] = false;
@@ -454,7 +454,7 @@ void poeDesenho(PdvSettings &s, const AjustePdv &a)
         s.textos[a.nome] = QString();
 }
 
-void leAjuste(PdvSettings &s, const AjustePdv &a, const db::Linha &l)
+void leAjuste(ConfiguracaoPdv &s, const AjustePdv &a, const db::Linha &l)
 {
     const db::Valor &v = l.valor(a.coluna);
     const QString texto = db::paraTexto(v);
@@ -507,7 +507,7 @@ void leAjuste(PdvSettings &s, const AjustePdv &a, const db::Linha &l)
     }
 }
 
-db::Valor valorGravado(const PdvSettings &s, const AjustePdv &a)
+db::Valor valorGravado(const ConfiguracaoPdv &s, const AjustePdv &a)
 {
     const auto nulo = db::Valor();
     switch (a.tipo) {
@@ -641,44 +641,44 @@ QString FAvisoColunasAusentes(const QStringList &ausentes)
     return linhas.join(QLatin1Char('\r')) + QLatin1Char('\r') + kMsgSuporte;
 }
 
-bool PdvSettings::marca(const QString &nome) const
+bool ConfiguracaoPdv::marca(const QString &nome) const
 {
     const auto i = marcas.find(nome);
     return i != marcas.end() && i->second;
 }
 
-int PdvSettings::indice(const QString &nome) const
+int ConfiguracaoPdv::indice(const QString &nome) const
 {
     const auto i = indices.find(nome);
     return i == indices.end() ? -1 : i->second;
 }
 
-QString PdvSettings::texto(const QString &nome) const
+QString ConfiguracaoPdv::texto(const QString &nome) const
 {
     const auto i = textos.find(nome);
     return i == textos.end() ? QString() : i->second;
 }
 
-qint64 PdvSettings::inteiro(const QString &nome) const
+qint64 ConfiguracaoPdv::inteiro(const QString &nome) const
 {
     const auto i = inteiros.find(nome);
     return i == inteiros.end() ? 0 : i->second;
 }
 
-Decimal PdvSettings::valor(const QString &nome) const
+Decimal ConfiguracaoPdv::valor(const QString &nome) const
 {
     const auto i = valores.find(nome);
     return i == valores.end() ? Decimal() : i->second;
 }
 
-QString PdvSettings::opcao(const QString &nome) const
+QString ConfiguracaoPdv::opcao(const QString &nome) const
 {
     const AjustePdv *a = FAjustePdv(nome);
     const int i = indice(nome);
     return a && i >= 0 && i < int(a->opcoes.size()) ? a->opcoes[std::size_t(i)].valor : QString();
 }
 
-void PdvSettings::defineOpcao(const QString &nome, const QString &valor)
+void ConfiguracaoPdv::defineOpcao(const QString &nome, const QString &valor)
 {
     const AjustePdv *a = FAjustePdv(nome);
     if (!a)
@@ -688,7 +688,7 @@ void PdvSettings::defineOpcao(const QString &nome, const QString &valor)
             indices[nome] = i;
 }
 
-bool PdvSettings::presente(const QString &nome) const
+bool ConfiguracaoPdv::presente(const QString &nome) const
 {
     const AjustePdv *a = FAjustePdv(nome);
     return a && !ausentes.contains(a->tabela + QLatin1Char('.') + a->coluna);
@@ -717,9 +717,9 @@ QString FContaDaTela(const QString &texto)
     return shell::FSomenteNumeros(texto);
 }
 
-PdvSettings FCarregaPdvSettings(db::Conexao &c, const QString &codEmpresa)
+ConfiguracaoPdv FCarregaPdvSettings(db::Conexao &c, const QString &codEmpresa)
 {
-    PdvSettings s;
+    ConfiguracaoPdv s;
     const std::set<QString> presentes = colunasPresentes(c);
     for (const AjustePdv &a : ajustesPdv())
         poeDesenho(s, a);
@@ -848,7 +848,7 @@ PdvSettings FCarregaPdvSettings(db::Conexao &c, const QString &codEmpresa)
     return s;
 }
 
-void PGravaPdvSettings(db::Conexao &c, const QString &codEmpresa, const PdvSettings &s)
+void PGravaPdvSettings(db::Conexao &c, const QString &codEmpresa, const ConfiguracaoPdv &s)
 {
     // The slow hashes hold no lock: computed before the transaction.
     std::optional<db::Valor> hashTroca, hashProposta;

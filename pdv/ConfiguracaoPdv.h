@@ -68,7 +68,7 @@ const QStringList &colunasOpcionaisPdv();
 QString FAvisoColunasAusentes(const QStringList &ausentes);
 
 // The typed value of the settings. Keys are the settings' names (`AjustePdv::nome`).
-struct PdvSettings
+struct ConfiguracaoPdv
 {
     std::map<QString, bool> marcas;     // Marca, MarcaOuNulo, MarcaInteira
     std::map<QString, int> indices;     // Opcao, Indice, IndiceTexto: the item chosen, -1 none
@@ -132,14 +132,14 @@ QString FContaDaTela(const QString &texto);
 
 // Loads everything for the branch; a missing optional column leaves its setting as designed and
 // words the warning in `aviso`.
-PdvSettings FCarregaPdvSettings(db::Conexao &conexao, const QString &codEmpresa);
+ConfiguracaoPdv FCarregaPdvSettings(db::Conexao &conexao, const QString &codEmpresa);
 
 // Writes every setting in one transaction (the parameter rows, PARAMPDV inserted when missing,
 // PARACXA, FILIAIS, PARANF, the somatória users, the exchange operation's stock flag, the list
 // tables); a failure leaves everything as it was and reaches the caller. Joins a transaction the
 // caller has open and then neither commits nor rolls it back. New passwords are hashed before the
 // transaction starts.
-void PGravaPdvSettings(db::Conexao &conexao, const QString &codEmpresa, const PdvSettings &ajustes);
+void PGravaPdvSettings(db::Conexao &conexao, const QString &codEmpresa, const ConfiguracaoPdv &ajustes);
 
 // The F11/F12 buttons' lists, written at once ("/" and each name followed by "/").
 QString FListaUsuariosTecla(const QStringList &usuarios);

@@ -56,7 +56,7 @@ CodigoServico FCodigoServicoGenerico(const std::vector<ItemPedido> &itens)
                               QStringLiteral("GridPDV"))};
 }
 
-LayoutEtiqueta FLayoutEtiqueta(const PdvSettings &ajustes)
+LayoutEtiqueta FLayoutEtiqueta(const ConfiguracaoPdv &ajustes)
 {
     LayoutEtiqueta l;
     l.identificador = ajustes.texto(QStringLiteral("IdenBalanca")).trimmed();

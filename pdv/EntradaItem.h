@@ -58,8 +58,8 @@ struct LayoutEtiqueta
     int digitosValor = 0;
     int decimais = 0;
 };
-struct PdvSettings;
-LayoutEtiqueta FLayoutEtiqueta(const PdvSettings &ajustes);
+struct ConfiguracaoPdv;
+LayoutEtiqueta FLayoutEtiqueta(const ConfiguracaoPdv &ajustes);
 // The reference prefix of a scale label (blank-padded to its length), or none when the text is
 // no label under that layout (0 reference digits or no identifier switch labels off).
 std::optional<QString> FReferenciaEtiqueta(const QString &codigo, const LayoutEtiqueta &layout);

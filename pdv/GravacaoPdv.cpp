@@ -5,7 +5,7 @@
 #include "ComplementoPedido.h"
 #include "EntradaItem.h"
 #include "LiberacaoRemotaPdv.h"
-#include "pdv/closing/RegistroEncerramento.h"
+#include "pdv/encerramento/RegistroEncerramento.h"
 #include "shell/db/EscopoTransacao.h"
 
 #include "clients/AcessoCliente.h"

@@ -34,7 +34,7 @@ struct OpcoesKit
 {
     QString codEmpresa, precoPorFilial;
     int precoKit = 0;
-    IOrderEntryServices *servicos = nullptr; // PARAPDV.AlteraComponentesKit "S"
+    IServicosDigitacao *servicos = nullptr; // PARAPDV.AlteraComponentesKit "S"
 };
 bool PCarregaComponentesKit(db::Conexao &conexao, PedidoBalcao &pedido, const QString &codKit,
                             const Decimal &quantidade, const OpcoesKit &opcoes);

@@ -2,7 +2,7 @@
 
 #include "pdv/ConsultaPedido.h"
 #include "pdv/PedidoBalcao.h"
-#include "pdv/closing/ClosingDialog.h"
+#include "pdv/encerramento/PortaEncerramento.h"
 #include "shell/db/EscopoTransacao.h"
 
 #include "shell/nucleo/Recusa.h"
@@ -38,10 +38,10 @@ struct EscolhaImpressao
 };
 
 // The small dialogs of the order screen. An empty answer means the dialog was left.
-class IPdvDialogs
+class IDialogosPdv
 {
 public:
-    virtual ~IPdvDialogs() = default;
+    virtual ~IDialogosPdv() = default;
     // TFDlgPesqPDVNFisc.
     virtual std::optional<FiltroPedidos> filtroPesquisa() = 0;
     // TFPedeVenPdv: the seller confirmed (CodVendedorFixo).
@@ -58,10 +58,10 @@ public:
 };
 
 // The order entry's dialogs the counter order opens.
-class IOrderEntryServices
+class IServicosDigitacao
 {
 public:
-    virtual ~IOrderEntryServices() = default;
+    virtual ~IServicosDigitacao() = default;
     // TFAlteraKit.FAlteraComponentes: edits the kit's components in place; false when left.
     virtual bool alteraComponentes(KitPedido &kit, const Decimal &quantidade) = 0;
     // TFControleReceituario.FInformaReceituarios: the prescription record numbers of the
@@ -70,10 +70,10 @@ public:
 };
 
 // The billing cancellation, run inside the caller's transaction (it never ends it).
-class IBillingCancellation
+class ICancelamentoFaturamento
 {
 public:
-    virtual ~IBillingCancellation() = default;
+    virtual ~ICancelamentoFaturamento() = default;
     // FVerificaCancelamento: whether the order's billing may be cancelled; the refusal's text.
     virtual shell::Recusa FVerificaCancelamento(const db::EscopoTransacao &escopo,
                                                 const ChavePedido &pedido) = 0;

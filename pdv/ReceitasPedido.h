@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pdv/PedidoBalcao.h"
-#include "pdv/closing/ClosingDialog.h"
+#include "pdv/encerramento/PortaEncerramento.h"
 #include "shell/db/EscopoTransacao.h"
 
 #include "shell/nucleo/Recusa.h"

@@ -1,6 +1,6 @@
 #include "RefaturaPedido.h"
 
-#include "pdv/closing/ClosingHandOff.h"
+#include "pdv/encerramento/PassagemEncerramento.h"
 #include "shell/db/EscopoTransacao.h"
 #include "shell/db/Transacoes.h"
 #include "shell/texto/Funcoes.h"
@@ -8,7 +8,7 @@
 namespace pdv {
 
 Refaturamento FPreparaRefaturamento(db::Conexao &conexao, const shell::Sessao &sessao,
-                                    IBillingCancellation &cancelamento, const PedidoBalcao &pedido)
+                                    ICancelamentoFaturamento &cancelamento, const PedidoBalcao &pedido)
 {
     Refaturamento r;
     const CabecalhoPedido &h = pedido.cabecalho;

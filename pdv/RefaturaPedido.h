@@ -23,6 +23,6 @@ struct Refaturamento
 // freight and its term surcharge added unless PARAFAT.NAOINSEREFRETE is "S", the total before the
 // discount, the client, term and observations. The right to press the button is the screen's.
 Refaturamento FPreparaRefaturamento(db::Conexao &conexao, const shell::Sessao &sessao,
-                                    IBillingCancellation &cancelamento, const PedidoBalcao &pedido);
+                                    ICancelamentoFaturamento &cancelamento, const PedidoBalcao &pedido);
 
 } // namespace pdv

@@ -4,8 +4,8 @@
 // signer takes a while, for a person to look at the window.
 #include "app/EmissoresNota.h"
 
-#include "billing/invoicing/EnvioNota.h"
-#include "billing/invoicing/tests/support/EmissoresFalsos.h"
+#include "billing/faturamento/EnvioNota.h"
+#include "billing/faturamento/tests/support/EmissoresFalsos.h"
 #include "nfse/emissor/EmissorNFSe.h"
 #include "nfse/emissor/tests/EstradaABRASF.h"
 #include "shell/ui/ProgressoNFSE.h"
@@ -80,7 +80,7 @@ TEST_F(EmissaoNFSeFatura, NotaDeServicoGeradaPeloEmissorDoPrograma)
     if (olhar)
         grava(QStringLiteral("pausa"), "4");
     app::instalaEmissoresNota();
-    faturamento::INfseIssuer *nfse = faturamento::EmissoresNota::programa().nfse;
+    faturamento::IEmissorNFSe *nfse = faturamento::EmissoresNota::programa().nfse;
     ASSERT_NE(dynamic_cast<nfse::EmissorNFSe *>(nfse), nullptr);
     // The window is up while the signer runs.
     QStringList vistas;

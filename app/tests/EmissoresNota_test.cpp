@@ -2,8 +2,8 @@
 // runs on the program's ports.
 
 #include "app/EmissoresNota.h"
-#include "billing/invoicing/EmissoresEletronicos.h"
-#include "nfe/sending/EnvioNFe.h"
+#include "billing/faturamento/EmissoresEletronicos.h"
+#include "nfe/envio/EnvioNFe.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/BancoTeste.h"
@@ -15,7 +15,7 @@
 TEST(EmissoresNota, VerificacaoEXmlDaNFeSaoOsReais)
 {
     app::instalaEmissoresNota();
-    faturamento::INfeIssuer *nfe = faturamento::EmissoresNota::programa().nfe;
+    faturamento::IEmissorNFe *nfe = faturamento::EmissoresNota::programa().nfe;
     ASSERT_NE(nfe, nullptr);
     EXPECT_TRUE(nfe::PortasProgramaNFe::programa().fonte);
     teste::BancoTeste banco;

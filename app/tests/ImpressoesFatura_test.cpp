@@ -1,10 +1,10 @@
 // The invoicing's print steps the program installs (app/PosFaturamentoForms), on the invoicing form over
 // the entry's fixture order: the print prompt answered "Imprimir", the printer a file.
 #include "app/PosFaturamentoForms.h"
-#include "billing/invoicing/ui/ExecucaoFatura.h"
-#include "billing/invoicing/ui/Fatura.h"
-#include "billing/invoicing/ui/tests/support/TelaFaturaTeste.h"
-#include "billing/orderentry/ui/DigEmNf.h"
+#include "billing/digitacao/ui/DigEmNf.h"
+#include "billing/faturamento/ui/ExecucaoFatura.h"
+#include "billing/faturamento/ui/Fatura.h"
+#include "billing/faturamento/ui/tests/support/TelaFaturaTeste.h"
 #include "printing/ConfiguracaoImpressao.h"
 #include "printing/ui/TelaImp.h"
 #include "shell/inicio/NiveisAcesso.h"
@@ -117,7 +117,7 @@ TEST_F(ImpressoesFatura, ImpressaoDepoisDoFaturamento)
     ASSERT_TRUE(f);
     faturamento::PosFaturamento &pos = *faturamento::ExecucaoFatura::pos();
     faturamento::EstadoFaturamento e{};
-    faturamento::Invoicing &m = f->modelo();
+    faturamento::ModeloFatura &m = f->modelo();
 
     m.Imprimir = false;
     m.NoCopias = 2;

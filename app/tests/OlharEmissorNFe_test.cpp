@@ -2,11 +2,11 @@
 // person to look at. The authority does not answer: the steps go by slowly enough to be read, the
 // contingency window is offered, Esc cancels it and the invoicing says why it keeps the invoice.
 // Runs only with CORVANE_OLHAR_TELA=1.
-#include "billing/invoicing/EnvioNota.h"
-#include "billing/invoicing/tests/support/EmissoresFalsos.h"
-#include "nfe/sending/AdaptadoresNFe.h"
-#include "nfe/sending/tests/FalsosEnvio.h"
-#include "nfe/sending/ui/EmissorNFe.h"
+#include "billing/faturamento/EnvioNota.h"
+#include "billing/faturamento/tests/support/EmissoresFalsos.h"
+#include "nfe/envio/AdaptadoresNFe.h"
+#include "nfe/envio/tests/FalsosEnvio.h"
+#include "nfe/envio/ui/EmissorNFe.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/MensageiroJanela.h"

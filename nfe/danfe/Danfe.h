@@ -2,7 +2,7 @@
 // The DANFE: the printed companion of an NF-e, drawn on A4 portrait from the signed document read by
 // `LoadNFe` (every value as the file holds it), with the access key as a Code 128 bar code.
 
-#include "nfe/binding/NFe.h"
+#include "nfe/ligacao/NFe.h"
 #include "printing/BarrasCodigo.h"
 
 #include <QList>

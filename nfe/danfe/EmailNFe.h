@@ -2,7 +2,7 @@
 // The e-mail of an issued NF-e: who receives it (the invoice's recipient and the client's contacts
 // marked to receive NF-e), its subject and text, and the processed XML it carries with the DANFE.
 
-#include "nfe/binding/NFe.h"
+#include "nfe/ligacao/NFe.h"
 #include "nfe/servicos/FuncoesNFe.h" // FNfeProc
 #include "shell/servicos/Email.h"
 

@@ -1,6 +1,6 @@
 #include "nfse/abrasf/DocumentoServico.h"
 
-#include "billing/orderentry/NumeracaoPedido.h"
+#include "billing/digitacao/NumeracaoPedido.h"
 #include "orders/Pedidos.h"
 #include "shell/db/EscopoTransacao.h"
 #include "shell/financeiro/TitulosReceber.h"

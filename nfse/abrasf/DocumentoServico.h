@@ -3,8 +3,8 @@
 // service invoice made from the NFS-e itself, and the title moves over to it. The values are the
 // answer's own: its ISS rate, ISS and retained ISS, never a fixed rate.
 
-#include "billing/invoicing/GravacaoNota.h"
-#include "nfse/bindings/RetProcessamentoNFSE.h"
+#include "billing/faturamento/GravacaoNota.h"
+#include "nfse/ligacao/RetProcessamentoNFSE.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"

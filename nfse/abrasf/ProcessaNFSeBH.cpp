@@ -4,9 +4,9 @@
 #include "nfe/servicos/LogNFe.h"
 #include "nfse/FuncoesNFSe.h"
 #include "nfse/abrasf/DocumentoServico.h"
-#include "nfse/bindings/RetCancelamentoNFSE.h"
-#include "nfse/bindings/RetLoteNFSE.h"
-#include "nfse/bindings/RuntimeNFSe.h"
+#include "nfse/ligacao/MecanismoNFSe.h"
+#include "nfse/ligacao/RetCancelamentoNFSE.h"
+#include "nfse/ligacao/RetLoteNFSE.h"
 #include "orders/Pedidos.h"
 
 namespace nfse {

@@ -3,7 +3,7 @@
 #include "nfse/ProcessaNFSe.h"
 #include "nfse/abrasf/DocumentoServico.h"
 #include "nfse/abrasf/TransmiteNFSe.h"
-#include "nfse/bindings/RetProcessamentoNFSE.h"
+#include "nfse/ligacao/RetProcessamentoNFSE.h"
 #include "shell/nucleo/Sessao.h"
 
 #include <QDateTime>

@@ -3,7 +3,7 @@
 #include "clients/AcessoCliente.h"
 #include "nfse/ProcessaNFSe.h"
 #include "nfse/RetornoClasseNFSe.h"
-#include "nfse/printout/TelasNFSe.h"
+#include "nfse/impressao/TelasNFSe.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/nucleo/ErroNegocio.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "billing/invoicing/EmissoresEletronicos.h"
+#include "billing/faturamento/EmissoresEletronicos.h"
 #include "shell/nucleo/Sessao.h"
 
 #include <functional>
@@ -12,7 +12,7 @@ class TClassGeraXMLNFSe;
 
 // The invoicing's and the billing cancellation's NFS-e port over the generator of the branch's city.
 // Installed as the program's NFS-e issuer once a city's road works end to end.
-class EmissorNFSe : public faturamento::INfseIssuer
+class EmissorNFSe : public faturamento::IEmissorNFSe
 {
 public:
     // Sessao gives who issues (the program's current session); none: an empty one.

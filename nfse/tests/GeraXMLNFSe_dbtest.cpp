@@ -1,6 +1,6 @@
 // The batch generator's shared steps, the ABRASF check and issuing, and the choice of the city's
 // generator, on a test database with a stand-in for the ABRASF documents and transmission.
-#include "nfe/common/SenhaCertificado.h"
+#include "nfe/comum/SenhaCertificado.h"
 #include "nfe/servicos/AtualizarNFe.h"
 #include "nfse/FuncoesNFSe.h"
 #include "nfse/GeraXMLNFSeBH.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The NFS-e printout's preview and the NFS-e e-mail through the e-mail form.
 
-#include "nfse/printout/TelasNFSe.h"
+#include "nfse/impressao/TelasNFSe.h"
 
 #include <QString>
 

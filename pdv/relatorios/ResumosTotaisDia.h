@@ -4,7 +4,7 @@
 
 // The day totals' short summaries: agreements, payment terms, cheques, the orders with their
 // discounts and the releasing user, and the orders per user. Each writes on the started job of
-// DayTotalsReport and reads the context (filters, order types, the main listing's totals).
+// RelatorioTotaisDia and reads the context (filters, order types, the main listing's totals).
 namespace pdv {
 
 // The totals by agreement (always).

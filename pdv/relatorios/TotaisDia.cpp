@@ -213,19 +213,19 @@ db::Resultado FAbreDevolucoes(db::Conexao &conexao, const shell::Sessao &sessao,
     return rodaSql(conexao, t.sql, t.parametros);
 }
 
-DayTotalsReport::DayTotalsReport(db::Conexao &conexao, const shell::Sessao &sessao,
-                                 ContextoTotaisDia &contexto)
+RelatorioTotaisDia::RelatorioTotaisDia(db::Conexao &conexao, const shell::Sessao &sessao,
+                                       ContextoTotaisDia &contexto)
     : m_conexao(conexao), m_sessao(sessao), m_contexto(contexto)
 {
     PPreparaContexto(m_contexto);
 }
 
-void DayTotalsReport::PCalculaFaixa()
+void RelatorioTotaisDia::PCalculaFaixa()
 {
     m_contexto.faixa = FCalculaFaixaPedidos(m_conexao, m_sessao, m_contexto);
 }
 
-db::Resultado DayTotalsReport::FConsultaPrincipal()
+db::Resultado RelatorioTotaisDia::FConsultaPrincipal()
 {
     const ContextoTotaisDia &c = m_contexto;
     // Each row brings what its line prints (names, credits, same-day settlements, financing, bank
@@ -263,7 +263,7 @@ db::Resultado DayTotalsReport::FConsultaPrincipal()
     return rodaSql(m_conexao, t.sql, t.parametros);
 }
 
-void DayTotalsReport::PPreparaCabecalho(impressao::TPrintFast &pf)
+void RelatorioTotaisDia::PPreparaCabecalho(impressao::TPrintFast &pf)
 {
     const FiltrosTotaisDia &f = m_contexto.filtros;
     pf.PageHeader = true;
@@ -282,7 +282,7 @@ void DayTotalsReport::PPreparaCabecalho(impressao::TPrintFast &pf)
                                        "ACRESC.   FINANC.   FIN. LIQ     TROCA VENDEDOR        ORC.,0");
 }
 
-bool DayTotalsReport::PImprimeTotais(impressao::TPrintFast &pf, const db::Resultado &linhas)
+bool RelatorioTotaisDia::PImprimeTotais(impressao::TPrintFast &pf, const db::Resultado &linhas)
 {
     m_contexto.executando = true;
     try {
@@ -299,7 +299,7 @@ bool DayTotalsReport::PImprimeTotais(impressao::TPrintFast &pf, const db::Result
     return true;
 }
 
-void DayTotalsReport::PImprimeLinhas(impressao::TPrintFast &pf, const db::Resultado &linhas)
+void RelatorioTotaisDia::PImprimeLinhas(impressao::TPrintFast &pf, const db::Resultado &linhas)
 {
     ContextoTotaisDia &c = m_contexto;
     if (c.acompanhamento.iniciaProgresso)
@@ -390,7 +390,7 @@ void DayTotalsReport::PImprimeLinhas(impressao::TPrintFast &pf, const db::Result
     sequencia.PAposUltimo(pf);
 }
 
-Decimal DayTotalsReport::FTotalProntaEntrega()
+Decimal RelatorioTotaisDia::FTotalProntaEntrega()
 {
     const ContextoTotaisDia &c = m_contexto;
     TrechoSql t;
@@ -406,7 +406,7 @@ Decimal DayTotalsReport::FTotalProntaEntrega()
     return rodaSql(m_conexao, t.sql, t.parametros).primeira().decimal(u"TOTAL");
 }
 
-void DayTotalsReport::PImprimeResumoTotais(impressao::TPrintFast &pf)
+void RelatorioTotaisDia::PImprimeResumoTotais(impressao::TPrintFast &pf)
 {
     ContextoTotaisDia &c = m_contexto;
     TotaisListagem &t = c.totais;
@@ -477,7 +477,7 @@ void DayTotalsReport::PImprimeResumoTotais(impressao::TPrintFast &pf)
     PEscreveValor(pf, S("##,##0.00"), t.receber - t.liquidacoesDia - t.prontaEntrega, 76, true);
 }
 
-void DayTotalsReport::PImprimeSecoes(impressao::TPrintFast &pf)
+void RelatorioTotaisDia::PImprimeSecoes(impressao::TPrintFast &pf)
 {
     ContextoTotaisDia &c = m_contexto;
     if (c.filtros.vendasEcf)

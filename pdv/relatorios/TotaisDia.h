@@ -3,12 +3,12 @@
 // The counter's day totals ("Lista Totais do PDV"): every closed counter order of a period with its
 // payments, the period's totals and, on request, the sections below. One printout is one
 // ContextoTotaisDia (the filters, the parameters read once, the order types, the totals the main
-// listing leaves for the later sections, the run flag) and one DayTotalsReport, which writes it
+// listing leaves for the later sections, the run flag) and one RelatorioTotaisDia, which writes it
 // through a started TPrintFast; the form only collects the filters, asks the destination and shows
 // the progress.
 //
 // The sections are free functions over (connection, session, context, engine), each in its header,
-// called by DayTotalsReport::PImprimeTotais in this order after the main listing's totals:
+// called by RelatorioTotaisDia::PImprimeTotais in this order after the main listing's totals:
 //   PImprimeVendasECF          VendasEcfTotaisDia.h      with vendasEcf
 //   PImprimeConvenios          ResumosTotaisDia.h        always
 //   PImprimePrazos             ResumosTotaisDia.h        always
@@ -24,7 +24,7 @@
 // branch and optional conditions (FCondicaoEmpresaLiquidacao, FCondicoesLiquidacao); every value
 // is a bound parameter, run with pdv::rodaSql. A loop over rows calls PVerificaInterrupcao before
 // each row: when Esc cleared the run flag it prints the interruption line, ends the job and throws
-// InterrupcaoTotaisDia, which DayTotalsReport catches. Money is Decimal. A page's column header is
+// InterrupcaoTotaisDia, which RelatorioTotaisDia catches. Money is Decimal. A page's column header is
 // given to the engine as "text,column" items joined by ";" (a header at column 0 ends in ",0").
 
 #include "pdv/SqlPdv.h"
@@ -199,10 +199,10 @@ db::Resultado FAbreDevolucoes(db::Conexao &conexao, const shell::Sessao &sessao,
                               const ContextoTotaisDia &contexto, const QString &tipoDevolvido);
 
 // The report: the range, the main query, the header and the listing with its sections.
-class DayTotalsReport
+class RelatorioTotaisDia
 {
 public:
-    DayTotalsReport(db::Conexao &conexao, const shell::Sessao &sessao, ContextoTotaisDia &contexto);
+    RelatorioTotaisDia(db::Conexao &conexao, const shell::Sessao &sessao, ContextoTotaisDia &contexto);
 
     // The order-number range of the sequence check, into contexto.faixa.
     void PCalculaFaixa();

@@ -1,4 +1,4 @@
-#include "pdv/printing/ArquivoAuxiliarEcf.h"
+#include "pdv/impressao/ArquivoAuxiliarEcf.h"
 #include "pdv/tests/support/BasePedidosPdv.h"
 #include "shell/nucleo/ErroNegocio.h"
 

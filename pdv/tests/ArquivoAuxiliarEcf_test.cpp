@@ -1,5 +1,5 @@
-#include "pdv/printing/ArquivoAuxiliarEcf.h"
-#include "pdv/printing/Gaveta.h"
+#include "pdv/impressao/ArquivoAuxiliarEcf.h"
+#include "pdv/impressao/Gaveta.h"
 #include "printing/DestinoImpressao.h"
 #include "tests/support/Valores.h"
 

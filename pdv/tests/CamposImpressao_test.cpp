@@ -1,5 +1,5 @@
 #include "pdv/CabecalhoPedido.h"
-#include "pdv/printing/CamposImpressao.h"
+#include "pdv/impressao/CamposImpressao.h"
 #include "shell/texto/VlrExtenso.h"
 #include "tests/support/Valores.h"
 

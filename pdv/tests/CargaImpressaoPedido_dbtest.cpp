@@ -1,6 +1,6 @@
-#include "pdv/printing/CargaImpressaoPedido.h"
+#include "pdv/impressao/CargaImpressaoPedido.h"
 
-#include "pdv/closing/ReceberEncerramento.h"
+#include "pdv/encerramento/ReceberEncerramento.h"
 #include "pdv/tests/support/BaseEncerramento.h"
 #include "printing/PrintFast.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -41,10 +41,10 @@ protected:
 
     QString fecha()
     {
-        ClosingState e;
+        EstadoEncerramento e;
         e.TotalGeral = e.TotalVenda = e.ValorPago = e.TotalReceber = D("60");
         e.ReceberInformado = true;
-        ClosingService s(*cx, sessao);
+        ServicoEncerramento s(*cx, sessao);
         CondicaoReceberTab tab;
         tab.tipoDocto = S("PD");
         tab.codCliente = S("00000007");

@@ -1,4 +1,4 @@
-#include "pdv/printing/CarneGrafico.h"
+#include "pdv/impressao/CarneGrafico.h"
 #include "pdv/tests/support/BasePedidosPdv.h"
 
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "pdv/printing/CarneLayout.h"
+#include "pdv/impressao/CarneLayout.h"
 #include "pdv/tests/support/BancoPdv.h"
 #include "printing/ConfiguracaoImpressao.h"
 #include "shell/nucleo/ErroNegocio.h"

@@ -1,4 +1,4 @@
-#include "pdv/printing/CarneLayout.h"
+#include "pdv/impressao/CarneLayout.h"
 #include "printing/PrintFast.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/Valores.h"

@@ -1,4 +1,4 @@
-#include "pdv/closing/ChecagensEncerramento.h"
+#include "pdv/encerramento/ChecagensEncerramento.h"
 
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"

@@ -1,4 +1,4 @@
-#include "pdv/closing/ChecagensEncerramento.h"
+#include "pdv/encerramento/ChecagensEncerramento.h"
 
 #include "tests/support/Valores.h"
 
@@ -8,9 +8,9 @@ using namespace pdv;
 
 namespace {
 
-ClosingState venda(const char *totalGeral, const char *acrescimo, const char *pago)
+EstadoEncerramento venda(const char *totalGeral, const char *acrescimo, const char *pago)
 {
-    ClosingState e;
+    EstadoEncerramento e;
     e.TotalGeral = D(totalGeral);
     e.Acrescimo = D(acrescimo);
     PValorTroco(e);
@@ -21,7 +21,7 @@ ClosingState venda(const char *totalGeral, const char *acrescimo, const char *pa
 // F12 with a surcharge: what was paid must cover the sale and the surcharge.
 TEST(ChecagensEncerramento, AcrescimoContraOPago)
 {
-    ClosingState e = venda("100.00", "10.00", "100.00");
+    EstadoEncerramento e = venda("100.00", "10.00", "100.00");
     const shell::Recusa r = AcrescimoExit2(e);
     EXPECT_EQ(r.texto, S("Total da venda e acréscimo maior que valor pago!"));
     EXPECT_EQ(r.campo, S("Acrescimo"));
@@ -31,17 +31,17 @@ TEST(ChecagensEncerramento, AcrescimoContraOPago)
     PEntradaTecla(e, TeclaEntrada::Enter, D("10.00"));
     EXPECT_TRUE(AcrescimoExit2(e).aceita());
     // Compared at two decimals.
-    ClosingState quase = venda("100.00", "10.004", "110.00");
+    EstadoEncerramento quase = venda("100.00", "10.004", "110.00");
     EXPECT_TRUE(AcrescimoExit2(quase).aceita());
 
     // Short of payment with no surcharge: the cash field is where the rest is typed.
-    ClosingState curto = venda("100.00", "0", "80.00");
+    EstadoEncerramento curto = venda("100.00", "0", "80.00");
     const shell::Recusa rc = AcrescimoExit2(curto);
     EXPECT_EQ(rc.texto, S("Total da venda e acréscimo maior que valor pago!"));
     EXPECT_EQ(rc.campo, S("Entrada"));
 
     // A discount above the total: nothing to pay, never a negative amount.
-    ClosingState troca = venda("100.00", "0", "0");
+    EstadoEncerramento troca = venda("100.00", "0", "0");
     troca.Desconto = D("130.00");
     EXPECT_TRUE(AcrescimoExit2(troca).aceita());
     EXPECT_EQ(troca.TotalVenda, D("0"));
@@ -50,7 +50,7 @@ TEST(ChecagensEncerramento, AcrescimoContraOPago)
 
 TEST(ChecagensEncerramento, SaidaDoAcrescimo)
 {
-    ClosingState e = venda("100.00", "0", "100.00");
+    EstadoEncerramento e = venda("100.00", "0", "100.00");
     e.VlrAcrescimoPrazo = D("3.00");
     AcrescimoExit(e);
     EXPECT_TRUE(e.VlrAcrescimoPrazo.zero());
@@ -175,7 +175,7 @@ TEST(ChecagensEncerramento, CamposDaTelaSemBanco)
 
 TEST(ChecagensEncerramento, Rentabilidade)
 {
-    ClosingState e = venda("100.00", "0", "0");
+    EstadoEncerramento e = venda("100.00", "0", "0");
     EXPECT_EQ(FVerificaRentabilidade(e).texto,
               S("Não é possível calcular a rentabilidade.\rFavor informar as formas de pagto."));
     PEntradaTecla(e, TeclaEntrada::Enter, D("50"));

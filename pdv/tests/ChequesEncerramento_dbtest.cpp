@@ -1,4 +1,4 @@
-#include "pdv/closing/ChequesEncerramento.h"
+#include "pdv/encerramento/ChequesEncerramento.h"
 
 #include "pdv/NumeracaoPedido.h"
 #include "pdv/tests/support/BaseEncerramento.h"
@@ -66,9 +66,9 @@ protected:
 
     OkCheque ok(const ChequeDigitado &d) { return BtOkChClick(estado, d, regras); }
 
-    ResultadoFechamento fecha(const std::function<void(ClosingService &)> &extra = {})
+    ResultadoFechamento fecha(const std::function<void(ServicoEncerramento &)> &extra = {})
     {
-        ClosingService servico(*cx, sessao);
+        ServicoEncerramento servico(*cx, sessao);
         registraCheques(servico);
         if (extra)
             extra(servico);
@@ -88,7 +88,7 @@ protected:
               {S("L"), QString::fromLatin1(lancado)}});
     }
 
-    ClosingState estado;
+    EstadoEncerramento estado;
     RegrasCheque regras;
     QStringList perguntas;
     bool sim = true;
@@ -375,11 +375,11 @@ TEST_F(ChequesEncerramentoTest, ConfereTotal)
                       "bate com o total do informado (300.00)!"}}) {
         SCOPED_TRACE(diferenca);
         exec("DELETE FROM PRETERC");
-        estado = ClosingState{};
+        estado = EstadoEncerramento{};
         estado.TotalGeral = D("300");
         PValorTroco(estado);
         ASSERT_TRUE(ok(cheque("1", "300")).tomado);
-        const ResultadoFechamento r = fecha([&](ClosingService &s) {
+        const ResultadoFechamento r = fecha([&](ServicoEncerramento &s) {
             s.registraPasso(PassoEncerramento::Cheques, [&](const ContextoPassoEncerramento &k) {
                 k.escopo.conexao().executar(S("UPDATE PRETERC SET VLRCHEQUE = VLRCHEQUE + :D"),
                                             {{S("D"), D(diferenca)}});

@@ -1,4 +1,4 @@
-#include "pdv/closing/ClosingHandOff.h"
+#include "pdv/encerramento/PassagemEncerramento.h"
 
 #include "tests/support/Valores.h"
 

@@ -1,4 +1,4 @@
-#include "pdv/closing/ClosingState.h"
+#include "pdv/encerramento/EstadoEncerramento.h"
 
 #include "tests/support/Valores.h"
 
@@ -8,9 +8,9 @@ using namespace pdv;
 
 namespace {
 
-ClosingState estado(const char *totalGeral, const char *desconto = "0", const char *acrescimo = "0")
+EstadoEncerramento estado(const char *totalGeral, const char *desconto = "0", const char *acrescimo = "0")
 {
-    ClosingState e;
+    EstadoEncerramento e;
     e.TotalGeral = D(totalGeral);
     e.Desconto = D(desconto);
     e.Acrescimo = D(acrescimo);
@@ -20,7 +20,7 @@ ClosingState estado(const char *totalGeral, const char *desconto = "0", const ch
 }
 
 // Amount to pay, change, its caption and what is missing.
-TEST(ClosingState, ValorTroco)
+TEST(EstadoEncerramento, ValorTroco)
 {
     struct Caso
     {
@@ -45,7 +45,7 @@ TEST(ClosingState, ValorTroco)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string(c.totalGeral) + " -" + c.desconto + " +" + c.acrescimo + " pago " + c.pago);
-        ClosingState e = estado(c.totalGeral, c.desconto, c.acrescimo);
+        EstadoEncerramento e = estado(c.totalGeral, c.desconto, c.acrescimo);
         e.ValorPago = D(c.pago);
         e.ChequeInformado = c.cheque;
         e.TotalDinheiro = D(c.dinheiro);
@@ -61,7 +61,7 @@ TEST(ClosingState, ValorTroco)
 }
 
 // An exchange above the sale: the station's setting decides the caption.
-TEST(ClosingState, TrocaMaiorQueVenda)
+TEST(EstadoEncerramento, TrocaMaiorQueVenda)
 {
     struct Caso
     {
@@ -71,7 +71,7 @@ TEST(ClosingState, TrocaMaiorQueVenda)
     for (const Caso &c : {Caso{"S", LegendaTroco::Credito}, Caso{"N", LegendaTroco::Troco},
                           Caso{"X", LegendaTroco::Credito}}) {
         SCOPED_TRACE(c.regra);
-        ClosingState e = estado("100.00", "130.00");
+        EstadoEncerramento e = estado("100.00", "130.00");
         e.pedido.temTroca = true;
         e.parametros.trocoTrocaGeraCredito = QString::fromLatin1(c.regra);
         PValorTroco(e);
@@ -79,9 +79,9 @@ TEST(ClosingState, TrocaMaiorQueVenda)
     }
 }
 
-TEST(ClosingState, EntradaDeDinheiro)
+TEST(EstadoEncerramento, EntradaDeDinheiro)
 {
-    ClosingState e = estado("100.00");
+    EstadoEncerramento e = estado("100.00");
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(EntradaExit(e, FValorEntrada(QStringLiteral("30"))).aceita());
         PEntradaTecla(e, i == 0 ? TeclaEntrada::Enter : TeclaEntrada::Mais,
@@ -93,7 +93,7 @@ TEST(ClosingState, EntradaDeDinheiro)
     EXPECT_FALSE(e.PagamentoAVista);
 
     // Taking back more than the cash typed changes nothing.
-    const ClosingState antes = e;
+    const EstadoEncerramento antes = e;
     PEntradaTecla(e, TeclaEntrada::Menos, D("70"));
     EXPECT_EQ(e, antes);
     PEntradaTecla(e, TeclaEntrada::Menos, D("20"));
@@ -102,9 +102,9 @@ TEST(ClosingState, EntradaDeDinheiro)
     EXPECT_EQ(e.TotalRestante, D("60"));
 }
 
-TEST(ClosingState, EntradaDepoisDePago)
+TEST(EstadoEncerramento, EntradaDepoisDePago)
 {
-    ClosingState e = estado("100.00");
+    EstadoEncerramento e = estado("100.00");
     EXPECT_TRUE(EntradaExit(e, D("150")).aceita());
     EXPECT_TRUE(e.PagamentoAVista);
     PEntradaTecla(e, TeclaEntrada::Enter, D("150"));
@@ -118,7 +118,7 @@ TEST(ClosingState, EntradaDepoisDePago)
     EXPECT_TRUE(EntradaExit(e, D("0")).aceita());
 }
 
-TEST(ClosingState, ValorEntradaDigitado)
+TEST(EstadoEncerramento, ValorEntradaDigitado)
 {
     struct Caso
     {
@@ -134,9 +134,9 @@ TEST(ClosingState, ValorEntradaDigitado)
     }
 }
 
-TEST(ClosingState, RetratoRestauradoAposFalha)
+TEST(EstadoEncerramento, RetratoRestauradoAposFalha)
 {
-    ClosingState e = estado("100.00", "10.00");
+    EstadoEncerramento e = estado("100.00", "10.00");
     PEntradaTecla(e, TeclaEntrada::Enter, D("50"));
     ChequeEncerramento ch;
     ch.Dt_Emissao = ch.Dt_Entrada = QStringLiteral("01/02/2026");
@@ -144,7 +144,7 @@ TEST(ClosingState, RetratoRestauradoAposFalha)
     ASSERT_TRUE(e.ArrayCh.adiciona(ch));
     e.TotalChVista = D("40");
     e.ChequeInformado = true;
-    const ClosingState retrato = e.retrato();
+    const EstadoEncerramento retrato = e.retrato();
 
     // What a failed write leaves behind.
     e.TotalDinheiro = {};
@@ -166,9 +166,9 @@ TEST(ClosingState, RetratoRestauradoAposFalha)
 namespace {
 
 // F2 and Esc: payments and lists go, the order's discount and exchange come back.
-TEST(ClosingState, LimpaEncerramento)
+TEST(EstadoEncerramento, LimpaEncerramento)
 {
-    ClosingState e = estado("100.00", "10.00", "5.00");
+    EstadoEncerramento e = estado("100.00", "10.00", "5.00");
     PEntradaTecla(e, TeclaEntrada::Enter, D("20"));
     e.ChequeInformado = e.ConvenioInformado = e.ReceberInformado = e.FinanciamentoInformado = true;
     e.CreditoInformado = e.DepositoInformado = e.PagamentoAVista = true;
@@ -183,7 +183,7 @@ TEST(ClosingState, LimpaEncerramento)
     const LimpezaEncerramento r = PLimpaEncerrameto(e);
     EXPECT_FALSE(r.trocaDescartada);
     EXPECT_FALSE(r.percentualTroca);
-    ClosingState limpo = estado("100.00", "10.00");
+    EstadoEncerramento limpo = estado("100.00", "10.00");
     limpo.ValorPago = limpo.TotalDinheiro = {};
     EXPECT_EQ(e, limpo);
 
@@ -194,7 +194,7 @@ TEST(ClosingState, LimpaEncerramento)
     EXPECT_EQ(e.TotalVenda, D("95.00"));
 }
 
-TEST(ClosingState, LimpezaETrocaDoPedido)
+TEST(EstadoEncerramento, LimpezaETrocaDoPedido)
 {
     struct Caso
     {
@@ -209,7 +209,7 @@ TEST(ClosingState, LimpezaETrocaDoPedido)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(::testing::Message() << c.deOrcamento << c.alteracao << c.comPedidoTroca);
-        ClosingState e = estado("80.00", "0");
+        EstadoEncerramento e = estado("80.00", "0");
         e.pedido = {.desconto = D("0"),
                     .totalGeral = D("80.00"),
                     .valorTroca = D("20.00"),
@@ -232,9 +232,9 @@ TEST(ClosingState, LimpezaETrocaDoPedido)
     }
 }
 
-TEST(ClosingState, LimpaDadosAposGravar)
+TEST(EstadoEncerramento, LimpaDadosAposGravar)
 {
-    ClosingState e = estado("50.00");
+    EstadoEncerramento e = estado("50.00");
     e.pedido.deOrcamento = true;
     PEntradaTecla(e, TeclaEntrada::Enter, D("50"));
     const FimEncerramento r = PLimpaDados(e);
@@ -245,9 +245,9 @@ TEST(ClosingState, LimpaDadosAposGravar)
 }
 
 // Each list takes up to its limit; the next is refused and nothing changes.
-TEST(ClosingState, ListasComLimite)
+TEST(EstadoEncerramento, ListasComLimite)
 {
-    ClosingState e;
+    EstadoEncerramento e;
     for (int i = 0; i < kMaxCheques; ++i)
         ASSERT_TRUE(e.ArrayCh.adiciona({.NumCheque = QString::number(i)}));
     EXPECT_TRUE(e.ArrayCh.cheia());
@@ -262,7 +262,7 @@ TEST(ClosingState, ListasComLimite)
     EXPECT_FALSE(e.ArrayParcelas.adiciona({}));
 }
 
-TEST(ClosingState, ChequeCortadoNasLarguras)
+TEST(EstadoEncerramento, ChequeCortadoNasLarguras)
 {
     ChequeEncerramento c{.Dt_Emissao = S("01/02/2026"),
                          .Dt_Entrada = S("01/03/2026"),
@@ -291,16 +291,16 @@ TEST(ClosingState, ChequeCortadoNasLarguras)
 }
 
 // Only the closing's own 24 instalments count.
-TEST(ClosingState, TotalParcelas)
+TEST(EstadoEncerramento, TotalParcelas)
 {
-    ClosingState e;
+    EstadoEncerramento e;
     EXPECT_EQ(FTotalParcelas(e), D("0"));
     for (int i = 0; i < 30; ++i)
         e.ArrayParcelas.adiciona({.Vencimento = S("10/01/2027"), .Valor = D("10.01")});
     EXPECT_EQ(FTotalParcelas(e), D("240.24"));
 }
 
-TEST(ClosingState, TextoLucro)
+TEST(EstadoEncerramento, TextoLucro)
 {
     struct Caso
     {
@@ -331,7 +331,7 @@ TEST(ClosingState, TextoLucro)
     for (const Caso &c : casos) {
         SCOPED_TRACE(::testing::Message()
                      << c.exibir << " " << c.custo << " " << c.valor << " " << c.simples);
-        ClosingState e;
+        EstadoEncerramento e;
         e.parametros.exibirLucroPdv = c.exibir;
         e.parametros.codificacaoLucro = FLeCodificacaoLucro(QString::fromLatin1(c.codificacao));
         e.parametros.naoInsereFrete = c.naoInsereFrete;
@@ -340,7 +340,7 @@ TEST(ClosingState, TextoLucro)
         EXPECT_EQ(FTextoLucro(e, c.mantemFrete, c.simples, D(c.valor)), S(c.texto));
     }
     // A letter equal to its digit stays; an empty one drops the character.
-    ClosingState e;
+    EstadoEncerramento e;
     e.parametros.exibirLucroPdv = 2;
     e.parametros.codificacaoLucro = FLeCodificacaoLucro(S("0BCDEFGHIJ Y"));
     e.CustoTotalPedido = D("80.00");

@@ -39,8 +39,8 @@ protected:
 
     void exec(const char *sql) { cx->executar(QString::fromUtf8(sql)); }
     QString um(const char *sql) { return teste::linhasTexto(*cx, QString::fromUtf8(sql)).value(0); }
-    pdv::PdvSettings carrega() { return pdv::FCarregaPdvSettings(*cx, QStringLiteral("01")); }
-    void grava(const pdv::PdvSettings &s) { pdv::PGravaPdvSettings(*cx, QStringLiteral("01"), s); }
+    pdv::ConfiguracaoPdv carrega() { return pdv::FCarregaPdvSettings(*cx, QStringLiteral("01")); }
+    void grava(const pdv::ConfiguracaoPdv &s) { pdv::PGravaPdvSettings(*cx, QStringLiteral("01"), s); }
 
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
@@ -59,7 +59,7 @@ TEST_F(AjustesPdvTest, MarcaSoComSExato)
             {{QStringLiteral("V"), c.gravado ? db::Valor(QString::fromLatin1(c.gravado)) : db::Valor()}});
         EXPECT_EQ(carrega().marca(QStringLiteral("InfPraz")), c.marcada) << (c.gravado ? c.gravado : "NULL");
     }
-    pdv::PdvSettings s = carrega();
+    pdv::ConfiguracaoPdv s = carrega();
     s.marcas[QStringLiteral("InfPraz")] = false;
     grava(s);
     EXPECT_EQ(um("SELECT INFPRAZ FROM PARAFAT"), QStringLiteral("N"));
@@ -71,7 +71,7 @@ TEST_F(AjustesPdvTest, MarcaSoComSExato)
 TEST_F(AjustesPdvTest, FreteDesmarcadoGravaNulo)
 {
     exec("UPDATE PARAFAT SET NAOINSEREFRETE = 'S'");
-    pdv::PdvSettings s = carrega();
+    pdv::ConfiguracaoPdv s = carrega();
     EXPECT_TRUE(s.marca(QStringLiteral("ckInsereFrete")));
     s.marcas[QStringLiteral("ckInsereFrete")] = false;
     grava(s);
@@ -81,7 +81,7 @@ TEST_F(AjustesPdvTest, FreteDesmarcadoGravaNulo)
 TEST_F(AjustesPdvTest, TaxaDeJurosEmFracao)
 {
     exec("UPDATE PARAPDV SET TXJUROSCH = 0.025");
-    pdv::PdvSettings s = carrega();
+    pdv::ConfiguracaoPdv s = carrega();
     EXPECT_EQ(pdv::FTaxaParaTela(s.valor(QStringLiteral("TxJurosCh"))), QStringLiteral("2,50"));
     s.valores[QStringLiteral("TxJurosCh")] = pdv::FTaxaDaTela(QStringLiteral("3"));
     grava(s);
@@ -101,7 +101,7 @@ TEST_F(AjustesPdvTest, FocoIlegivelIgnoradoESobrescrito)
         EXPECT_EQ(carrega().indice(QStringLiteral("FocoPDV")), c.indice) << c.gravado;
     }
     exec("UPDATE PARATLM SET FOCOPDV = 'x'");
-    pdv::PdvSettings s = carrega();
+    pdv::ConfiguracaoPdv s = carrega();
     s.indices[QStringLiteral("FocoPDV")] = 4;
     grava(s);
     EXPECT_EQ(um("SELECT FOCOPDV FROM PARATLM"), QStringLiteral("4"));
@@ -109,7 +109,7 @@ TEST_F(AjustesPdvTest, FocoIlegivelIgnoradoESobrescrito)
 
 TEST_F(AjustesPdvTest, SemLinhaDaFilialValoresDeDesenhoEInsercao)
 {
-    pdv::PdvSettings s = carrega();
+    pdv::ConfiguracaoPdv s = carrega();
     EXPECT_FALSE(s.linhaParamPdv);
     EXPECT_EQ(s.opcao(QStringLiteral("TipoValorPeso")), QStringLiteral("V"));
     EXPECT_EQ(s.inteiro(QStringLiteral("DigsRef")), 0);
@@ -135,7 +135,7 @@ TEST_F(AjustesPdvTest, ColunasOpcionaisAusentesAvisamEORestoCarrega)
         cx->executarDireto(QStringLiteral("ALTER TABLE PARAFAT DROP %1").arg(QLatin1String(c)));
     cx = banco.conectar();
     exec("UPDATE PARAFAT SET INFPRAZ = 'S', MEXERPRECOTROCA = 'S'");
-    pdv::PdvSettings s = carrega();
+    pdv::ConfiguracaoPdv s = carrega();
     EXPECT_EQ(s.aviso,
               QStringLiteral("Atenção a Tabela PARAFAT está sem o seguinte campo -> USARTROCA\r"
                              "Atenção a Tabela PARAFAT está sem o seguinte campo -> CARTCARTAO\r"
@@ -154,7 +154,7 @@ TEST_F(AjustesPdvTest, ColunasOpcionaisAusentesAvisamEORestoCarrega)
 TEST_F(AjustesPdvTest, TrocaLigadaCopiaAtualizacaoDeEstoque)
 {
     exec("UPDATE PARAFAT SET USARTROCA = 'S', TPOPTROCA = '050', TPOPPAD = '001'");
-    pdv::PdvSettings s = carrega();
+    pdv::ConfiguracaoPdv s = carrega();
     EXPECT_EQ(s.texto(QStringLiteral("TpOpTroca")), QStringLiteral("050"));
     grava(s);
     EXPECT_EQ(um("SELECT ATUALEST FROM CDOPERC WHERE CODOPER = '050'"), QStringLiteral("S"));
@@ -167,7 +167,7 @@ TEST_F(AjustesPdvTest, TrocaLigadaCopiaAtualizacaoDeEstoque)
 
 TEST_F(AjustesPdvTest, AberturaDeCaixaDesligadaZeraOTurno)
 {
-    pdv::PdvSettings s = carrega();
+    pdv::ConfiguracaoPdv s = carrega();
     s.marcas[QStringLiteral("ChbUsaAberturaCaixa")] = true;
     grava(s);
     EXPECT_EQ(um("SELECT ABERTCXA_TURNO FROM PARACXA"), QStringLiteral("1"));
@@ -186,7 +186,7 @@ TEST_F(AjustesPdvTest, ListasGravadas)
     exec("INSERT INTO GRUPOSNAOVALIDAEST (CODGRUPO, CODSUBGRUPO) VALUES ('001', 'ZZZ')");
     exec("UPDATE PARAPDV SET VALIDAESTPORGRUPO = 'S'");
 
-    pdv::PdvSettings s = carrega();
+    pdv::ConfiguracaoPdv s = carrega();
     EXPECT_EQ(s.somatoria, (std::vector<pdv::UsuarioSomatoria>{{"JOAO", true}, {"MARIA", false}}));
     ASSERT_EQ(s.contasCheque.linhas().size(), 1u);
     EXPECT_EQ(s.contasCheque.linhas()[0].conta.descricao, QStringLiteral("Caixa"));
@@ -252,7 +252,7 @@ TEST_F(AjustesPdvTest, ContaPorParcela)
 
 TEST_F(AjustesPdvTest, SenhasSoComoHash)
 {
-    pdv::PdvSettings s = carrega();
+    pdv::ConfiguracaoPdv s = carrega();
     EXPECT_FALSE(s.temSenhaProposta);
     s.novaSenhaProposta = QStringLiteral("Prop123");
     s.novaSenhaTroca = QStringLiteral("troca");
@@ -281,7 +281,7 @@ TEST_F(AjustesPdvTest, UsuariosDasTeclasGravadosNaHora)
     EXPECT_FALSE(cx->emTransacao());
     EXPECT_EQ(teste::linhasTexto(*cx, QStringLiteral("SELECT USUARIOSF11, USUARIOSF12 FROM PARATLM")),
               QStringList{"/JOAO/MARIA/|/ANA/"});
-    const pdv::PdvSettings s = carrega();
+    const pdv::ConfiguracaoPdv s = carrega();
     EXPECT_EQ(s.usuariosF11, (QStringList{"JOAO", "MARIA"}));
     EXPECT_EQ(s.usuariosF12, (QStringList{"ANA"}));
     // The save leaves them as the buttons wrote them.
@@ -331,7 +331,7 @@ TEST_F(AjustesPdvTest, FalhaNaUltimaEscritaNaoDeixaNada)
         QStringLiteral("CREATE TRIGGER T_TESTE_PDV FOR GRUPOSNAOVALIDAEST BEFORE INSERT AS BEGIN "
                        "EXCEPTION E_TESTE_PDV; END"));
     cx = banco.conectar();
-    pdv::PdvSettings s = carrega();
+    pdv::ConfiguracaoPdv s = carrega();
     s.marcas[QStringLiteral("InfPraz")] = false;
     s.marcas[QStringLiteral("ChbUsaAberturaCaixa")] = false;
     s.contasCheque = {};

@@ -1,4 +1,4 @@
-#include "pdv/closing/ContabilidadeEncerramento.h"
+#include "pdv/encerramento/ContabilidadeEncerramento.h"
 
 #include "pdv/tests/support/BaseEncerramento.h"
 #include "pdv/tests/support/CaixasConcorrentes.h"
@@ -87,11 +87,11 @@ TEST(ContabilidadeConcorrente, ProcessoFilho)
     for (int n = 0; n < teste::gravacoesDoFilho(); ++n) {
         PedidoAEncerrar p = teste::pedidoAEncerrar("001");
         digitacao.digita(p.pedido, {{S("000010"), D("1")}});
-        ClosingState estado;
+        EstadoEncerramento estado;
         estado.TotalGeral = estado.TotalVenda = p.pedido.totalGeral;
         estado.TotalDinheiro = estado.ValorPago = p.pedido.totalGeral;
         PValorTroco(estado);
-        ClosingService servico(*c, sessao);
+        ServicoEncerramento servico(*c, sessao);
         registraContabilidade(servico, estado);
         const ResultadoFechamento r = servico.close(estado, CamposEncerramento{}, p, {});
         if (!r.gravado)

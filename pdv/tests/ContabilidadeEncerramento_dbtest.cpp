@@ -1,4 +1,4 @@
-#include "pdv/closing/ContabilidadeEncerramento.h"
+#include "pdv/encerramento/ContabilidadeEncerramento.h"
 
 #include "pdv/tests/support/BaseEncerramento.h"
 #include "shell/db/Erros.h"
@@ -38,7 +38,7 @@ protected:
         mapeamento("VENDAS", "CR", 20);
         exec("INSERT INTO HISTCTB (CODIGOHIS, DESCRICAO) VALUES ('00001', 'VENDA PDV *PEDIDO, CLIENTE "
              "*CLIENTE.')");
-        servico = std::make_unique<ClosingService>(*cx, sessao);
+        servico = std::make_unique<ServicoEncerramento>(*cx, sessao);
     }
 
     // The next case of a table: the configuration and the entries gone, a new service.
@@ -48,8 +48,8 @@ protected:
             exec(S("DELETE FROM ") + QString::fromLatin1(t));
         exec("UPDATE CDOPERC SET GERACTB = 'S' WHERE CODOPER = '001'");
         periodo("2026-03-01", "2026-03-31");
-        estado = ClosingState{};
-        servico = std::make_unique<ClosingService>(*cx, sessao);
+        estado = EstadoEncerramento{};
+        servico = std::make_unique<ServicoEncerramento>(*cx, sessao);
     }
     int pedidos() { return linhas("SELECT COUNT(*) FROM PEDIDOC").value(0).toInt(); }
     // The texts with "{P}" as the order written.
@@ -170,8 +170,8 @@ protected:
         return r;
     }
 
-    ClosingState estado;
-    std::unique_ptr<ClosingService> servico;
+    EstadoEncerramento estado;
+    std::unique_ptr<ServicoEncerramento> servico;
 };
 
 // Immediate and deferred entries, a value of 0, one history formula, an operation not marked and

@@ -1,4 +1,4 @@
-#include "pdv/closing/ContabilidadeEncerramento.h"
+#include "pdv/encerramento/ContabilidadeEncerramento.h"
 
 #include "tests/support/Valores.h"
 

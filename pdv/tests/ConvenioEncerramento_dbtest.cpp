@@ -1,4 +1,4 @@
-#include "pdv/closing/ConvenioEncerramento.h"
+#include "pdv/encerramento/ConvenioEncerramento.h"
 
 #include "pdv/NumeracaoPedido.h"
 #include "pdv/tests/support/BaseEncerramento.h"
@@ -43,7 +43,7 @@ protected:
 
     ResultadoFechamento fecha()
     {
-        ClosingService servico(*cx, sessao);
+        ServicoEncerramento servico(*cx, sessao);
         registraConvenios(servico);
         PedidoAEncerrar p = teste::pedidoAEncerrar("003");
         p.pedido.itens = {itemPedido("000010", "6")};
@@ -51,7 +51,7 @@ protected:
         return servico.close(estado, CamposEncerramento{}, p, RespostasEncerramento{});
     }
 
-    ClosingState estado;
+    EstadoEncerramento estado;
 };
 
 struct CasoConvenio

@@ -1,4 +1,4 @@
-#include "pdv/closing/ConvenioEncerramento.h"
+#include "pdv/encerramento/ConvenioEncerramento.h"
 
 #include "tests/support/Valores.h"
 
@@ -21,9 +21,9 @@ std::vector<CartaoConvenio> cartoes()
 }
 
 // A 60.00 sale with `pago` already paid in cash.
-ClosingState venda(const char *pago = "0")
+EstadoEncerramento venda(const char *pago = "0")
 {
-    ClosingState e;
+    EstadoEncerramento e;
     e.TotalGeral = D("60");
     e.ValorPago = e.TotalDinheiro = D(pago);
     PValorTroco(e);
@@ -84,7 +84,7 @@ TEST(ConvenioEncerramento, OkRecusaOuToma)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
-        ClosingState e = venda();
+        EstadoEncerramento e = venda();
         ASSERT_TRUE(BtOkConvClick(e, cartoes(), {S("0001"), S("123"), S("MARIA"), D("20")}, {}).tomado);
         int perguntas = 0;
         const OkConvenio ok = BtOkConvClick(e, cartoes(), c.digitado, [&](const QString &p) {
@@ -110,7 +110,7 @@ TEST(ConvenioEncerramento, OkRecusaOuToma)
 // The list keeps its 100 entries and refuses the next one with a message, taking nothing.
 TEST(ConvenioEncerramento, ListaCheiaRecusa)
 {
-    ClosingState e = venda();
+    EstadoEncerramento e = venda();
     e.TotalGeral = D("1000");
     PValorTroco(e);
     for (int i = 0; i < kMaxConvenios; ++i)

@@ -1,4 +1,4 @@
-#include "pdv/closing/CreditosEncerramento.h"
+#include "pdv/encerramento/CreditosEncerramento.h"
 
 #include "pdv/NumeracaoPedido.h"
 #include "pdv/tests/support/BaseEncerramento.h"
@@ -84,13 +84,13 @@ TEST(CreditoConcorrente, ProcessoFilho)
     for (int n = 0; n < teste::gravacoesDoFilho(); ++n) {
         PedidoAEncerrar p = teste::pedidoAEncerrar("001");
         digitacao.digita(p.pedido, {{S("000010"), D("1")}});
-        ClosingState estado;
+        EstadoEncerramento estado;
         estado.TotalGeral = estado.TotalVenda = p.pedido.totalGeral;
         PValorTroco(estado);
         ASSERT_TRUE(PGeraCredito(*c, sessao, FCarregaParametrosCredito(*c), estado, S("00000007"),
                                  [](const QString &) { return true; }, {}));
         const qint64 inicio = QDateTime::currentMSecsSinceEpoch();
-        ClosingService servico(*c, sessao);
+        ServicoEncerramento servico(*c, sessao);
         registraCreditos(servico, estado.CreditoUtilizado, false);
         CamposEncerramento campos;
         campos.codCliente = S("00000007");

@@ -1,4 +1,4 @@
-#include "pdv/closing/CreditosEncerramento.h"
+#include "pdv/encerramento/CreditosEncerramento.h"
 
 #include "pdv/NumeracaoPedido.h"
 #include "pdv/tests/support/BaseEncerramento.h"
@@ -48,7 +48,7 @@ protected:
 
     ResultadoFechamento fecha(bool trocoParaCredito = false)
     {
-        ClosingService servico(*cx, sessao);
+        ServicoEncerramento servico(*cx, sessao);
         registraCreditos(servico, estado.CreditoUtilizado, FCarregaParametrosCredito(*cx).todasFiliais);
         PedidoAEncerrar p = teste::pedidoAEncerrar("001");
         p.pedido.itens = {itemPedido("000010", "6")};
@@ -59,7 +59,7 @@ protected:
         return servico.close(estado, campos, p, RespostasEncerramento{});
     }
 
-    ClosingState estado;
+    EstadoEncerramento estado;
     QString pergunta;
 };
 
@@ -199,7 +199,7 @@ TEST_F(CreditosEncerramentoTest, CreditoGastoNoIntervaloRecusa)
 TEST_F(CreditosEncerramentoTest, TrocoViraCredito)
 {
     PEntradaTecla(estado, TeclaEntrada::Enter, D("75.5"));
-    ClosingService servico(*cx, sessao);
+    ServicoEncerramento servico(*cx, sessao);
     registraCreditos(servico, {}, false);
     PedidoAEncerrar p = teste::pedidoAEncerrar("001");
     p.pedido.itens = {itemPedido("000010", "6")};
@@ -239,7 +239,7 @@ TEST_F(CreditosEncerramentoTest, IntegracaoDosCreditos)
         SCOPED_TRACE(c.impPdv);
         exec("DELETE FROM CREDITOS");
         exec("DELETE FROM MVINTEG");
-        estado = ClosingState{};
+        estado = EstadoEncerramento{};
         estado.TotalGeral = estado.TotalVenda = D("60");
         PValorTroco(estado);
         sessao.UsarIntegracao = c.usarIntegracao;

@@ -1,4 +1,4 @@
-#include "pdv/closing/CreditosEncerramento.h"
+#include "pdv/encerramento/CreditosEncerramento.h"
 
 #include "tests/support/Valores.h"
 
@@ -39,7 +39,7 @@ TEST(CreditosEncerramento, DistribuiCredito)
 // The offer covers at most the sale less discount and change.
 TEST(CreditosEncerramento, Oferta)
 {
-    ClosingState e;
+    EstadoEncerramento e;
     e.TotalGeral = D("100");
     e.Desconto = D("10");
     for (const auto &[saldo, utilizavel] : {std::pair{"50", "50"}, {"120", "90"}, {"0", "0"}, {"-3", "-3"}}) {

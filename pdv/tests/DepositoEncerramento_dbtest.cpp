@@ -1,4 +1,4 @@
-#include "pdv/closing/DepositoEncerramento.h"
+#include "pdv/encerramento/DepositoEncerramento.h"
 
 #include "pdv/NumeracaoPedido.h"
 #include "pdv/tests/support/GravacaoPedidosPdv.h"
@@ -46,7 +46,7 @@ protected:
         PValorTroco(estado);
     }
 
-    ClosingState estado;
+    EstadoEncerramento estado;
 };
 
 // The tab opens with the open amount; confirmed, what was paid is the sale; opened again it proposes
@@ -167,7 +167,7 @@ TEST_F(DepositoEncerramentoTest, EncerramentoGravaUmMovimentoBancario)
     d.codEmpresaConta = S("ZZ");
     d.ctContab = 22;
     d.numDoc = S("778899");
-    ClosingService servico(*cx, sessao);
+    ServicoEncerramento servico(*cx, sessao);
     servico.registraPasso(PassoEncerramento::Deposito, FPassoDeposito(d));
     exec("UPDATE NPDV SET NUMEROPDV = 5677 WHERE CODEMPRESA = '01'");
     PedidoAEncerrar p;

@@ -1,4 +1,4 @@
-#include "pdv/printing/DocumentosCreditoRotas.h"
+#include "pdv/impressao/DocumentosCreditoRotas.h"
 #include "pdv/tests/support/BancoPdv.h"
 #include "printing/ConfiguracaoImpressao.h"
 

@@ -1,6 +1,6 @@
-#include "pdv/closing/ChequesEncerramento.h"
-#include "pdv/closing/ClosingService.h"
-#include "pdv/closing/ReceberEncerramento.h"
+#include "pdv/encerramento/ChequesEncerramento.h"
+#include "pdv/encerramento/ReceberEncerramento.h"
+#include "pdv/encerramento/ServicoEncerramento.h"
 
 #include "pdv/NumeracaoPedido.h"
 #include "pdv/tests/support/BaseEncerramento.h"
@@ -103,13 +103,13 @@ TEST(EncerramentoConcorrente, ProcessoFilho)
     const shell::Sessao sessao = teste::sessaoDoFilho();
     const int filho = teste::numeroDoFilho();
     teste::DigitacaoVenda digitacao(*c, S("01"));
-    ClosingState estado;
+    EstadoEncerramento estado;
     CondicaoReceberTab tab;
     tab.tipoDocto = S("PD");
     tab.codCliente = S("00000007");
     tab.codPrazo = S("003");
     tab.dataReceber = QDate(2026, 3, 10);
-    ClosingService servico(*c, sessao);
+    ServicoEncerramento servico(*c, sessao);
     registraCheques(servico);
     PRegistraReceber(
         servico, sessao, estado, [&tab] { return tab; }, [] { return false; });
@@ -136,7 +136,7 @@ TEST(EncerramentoConcorrente, ProcessoFilho)
             continue;
         }
         const Decimal receber = receberDaVenda(filho, n);
-        estado = ClosingState{};
+        estado = EstadoEncerramento{};
         estado.TotalGeral = p.pedido.totalGeral;
         PValorTroco(estado);
         ChequeEncerramento ch;

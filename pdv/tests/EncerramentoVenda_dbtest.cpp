@@ -1,7 +1,7 @@
-#include "pdv/closing/ClosingService.h"
+#include "pdv/encerramento/ServicoEncerramento.h"
 
 #include "pdv/NumeracaoPedido.h"
-#include "pdv/closing/PassosEncerramento.h"
+#include "pdv/encerramento/PassosEncerramento.h"
 #include "pdv/tests/support/BaseEncerramento.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/LinhasTexto.h"
@@ -18,7 +18,7 @@ namespace {
 
 // The closing service's database (BaseEncerramento), the change booked to account 1002 and the
 // blind cash count in use; the service's clock at 10/03/2026 14:05.
-class ClosingServiceTest : public teste::BaseEncerramento
+class ServicoEncerramentoTest : public teste::BaseEncerramento
 {
 protected:
     void SetUp() override
@@ -26,7 +26,7 @@ protected:
         BaseEncerramento::SetUp();
         parametro("PARAFAT", "CONTACXTROCO", "1002");
         parametro("PARAPDV", "USACONFCEGAPDV", "S");
-        servico = std::make_unique<ClosingService>(*cx, sessao);
+        servico = std::make_unique<ServicoEncerramento>(*cx, sessao);
         servico->defineRelogio([] { return QDateTime(QDate(2026, 3, 10), QTime(14, 5)); });
     }
 
@@ -64,12 +64,12 @@ protected:
                 S("MOVIMEN=0"), S("MVINTEG=0"), S("LOGPEDIDOENTREGA=0")};
     }
 
-    std::unique_ptr<ClosingService> servico;
+    std::unique_ptr<ServicoEncerramento> servico;
 };
 
 // The cash sale with change: one closing record and one cash entry of cash less change; the order
 // billed, its stock taken, the delivery log row written.
-TEST_F(ClosingServiceTest, VendaEmDinheiroComTroco)
+TEST_F(ServicoEncerramentoTest, VendaEmDinheiroComTroco)
 {
     PagamentoEncerramento pg = emDinheiro("100");
     pg.observacao = {S("PRIMEIRA LINHA DA OBSERVACAO"), S("SEGUNDA LINHA DA OBSERVACAO"), S("TERCEIRA")};
@@ -106,7 +106,7 @@ TEST_F(ClosingServiceTest, VendaEmDinheiroComTroco)
 }
 
 // The change paid from the cash book: a debit of the change before the cash of the sale.
-TEST_F(ClosingServiceTest, TrocoParaCaixaLancaDebito)
+TEST_F(ServicoEncerramentoTest, TrocoParaCaixaLancaDebito)
 {
     PagamentoEncerramento pg = emDinheiro("100");
     pg.trocoParaCaixa = true;
@@ -120,21 +120,21 @@ TEST_F(ClosingServiceTest, TrocoParaCaixaLancaDebito)
 }
 
 // The refusals before anything is written, each in its place among the checks.
-TEST_F(ClosingServiceTest, RecusasAntesDeGravar)
+TEST_F(ServicoEncerramentoTest, RecusasAntesDeGravar)
 {
     struct Caso
     {
         const char *nome;
-        std::function<void(PagamentoEncerramento &, ClosingService &)> prepara;
+        std::function<void(PagamentoEncerramento &, ServicoEncerramento &)> prepara;
         const char *texto;
         AcaoEncerramento acao;
     };
     const std::vector<Caso> casos = {
         {"pago abaixo do total",
-         [](PagamentoEncerramento &pg, ClosingService &) { pg.valorPago = D("59.99"); },
+         [](PagamentoEncerramento &pg, ServicoEncerramento &) { pg.valorPago = D("59.99"); },
          "Valor pago é inferior ao valor da venda.", AcaoEncerramento::FocaEntrada},
         {"o desconto completa o pago",
-         [](PagamentoEncerramento &pg, ClosingService &s) {
+         [](PagamentoEncerramento &pg, ServicoEncerramento &s) {
              pg.valorPago = D("50");
              pg.desconto = D("10");
              s.registraVerificacao(VerificacaoEncerramento::FormasPagamento,
@@ -144,7 +144,7 @@ TEST_F(ClosingServiceTest, RecusasAntesDeGravar)
          },
          "forma recusada", AcaoEncerramento::Nenhuma},
         {"venda à vista antes do total",
-         [](PagamentoEncerramento &pg, ClosingService &s) {
+         [](PagamentoEncerramento &pg, ServicoEncerramento &s) {
              pg.valorPago = D("1");
              s.registraVerificacao(VerificacaoEncerramento::VendaAVista,
                                    [](db::Conexao &, const PagamentoEncerramento &, const PedidoAEncerrar &) {
@@ -153,7 +153,7 @@ TEST_F(ClosingServiceTest, RecusasAntesDeGravar)
          },
          "a vista", AcaoEncerramento::Nenhuma},
         {"limite só com pré-datado ou receber",
-         [](PagamentoEncerramento &pg, ClosingService &s) {
+         [](PagamentoEncerramento &pg, ServicoEncerramento &s) {
              s.registraVerificacao(VerificacaoEncerramento::LimiteValor,
                                    [](db::Conexao &, const PagamentoEncerramento &, const PedidoAEncerrar &) {
                                        return shell::Recusa::de(S("limite"));
@@ -165,7 +165,7 @@ TEST_F(ClosingServiceTest, RecusasAntesDeGravar)
          },
          "parcela mínima", AcaoEncerramento::Nenhuma},
         {"pagamento depois de gravado",
-         [](PagamentoEncerramento &pg, ClosingService &) {
+         [](PagamentoEncerramento &pg, ServicoEncerramento &) {
              pg.pedidoGravado = true;
              pg.pagamentoAposGravar = true;
          },
@@ -176,7 +176,7 @@ TEST_F(ClosingServiceTest, RecusasAntesDeGravar)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
-        ClosingService s(*cx, sessao);
+        ServicoEncerramento s(*cx, sessao);
         PagamentoEncerramento pg = emDinheiro("100");
         c.prepara(pg, s);
         PedidoAEncerrar p = pedido();
@@ -190,7 +190,7 @@ TEST_F(ClosingServiceTest, RecusasAntesDeGravar)
 }
 
 // The profitability gate: below the desired percentage the closing goes on only with the release.
-TEST_F(ClosingServiceTest, RentabilidadeAbaixoPedeLiberacao)
+TEST_F(ServicoEncerramentoTest, RentabilidadeAbaixoPedeLiberacao)
 {
     exec("UPDATE PARARENTABILIDADE SET CUSTOOPERACIONAL = 1, CUSTOSVENDA = 2, CUSTOSFINANCEIROS = 3, "
          "PERCRENTDESEJADO = 20");
@@ -230,7 +230,7 @@ TEST_F(ClosingServiceTest, RentabilidadeAbaixoPedeLiberacao)
 
 // Mend: a sale on receivables above PARAFAT.VlrMaximoPDV (the amount to pay) asks whether to type the
 // release password and goes on only with the release of reason "10"; the closing let it through before.
-TEST_F(ClosingServiceTest, VendaAcimaDoValorMaximoPedeLiberacao)
+TEST_F(ServicoEncerramentoTest, VendaAcimaDoValorMaximoPedeLiberacao)
 {
     struct Caso
     {
@@ -260,7 +260,7 @@ TEST_F(ClosingServiceTest, VendaAcimaDoValorMaximoPedeLiberacao)
             motivos << m;
             return c.libera;
         };
-        ClosingService s(*cx, sessao);
+        ServicoEncerramento s(*cx, sessao);
         s.registraVerificacao(VerificacaoEncerramento::LimiteValor, FVerificacaoLimiteValor(r));
         s.registraPasso(PassoEncerramento::Receber, [](const ContextoPassoEncerramento &) {});
         PagamentoEncerramento pg;
@@ -288,7 +288,7 @@ TEST_F(ClosingServiceTest, VendaAcimaDoValorMaximoPedeLiberacao)
 
 // Mend: a transaction found open is another routine's; the closing raises and neither uses nor
 // ends it.
-TEST_F(ClosingServiceTest, TransacaoAbertaNaoEReaproveitada)
+TEST_F(ServicoEncerramentoTest, TransacaoAbertaNaoEReaproveitada)
 {
     cx->iniciarTransacao();
     exec("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000099', 'OUTRA')");
@@ -302,7 +302,7 @@ TEST_F(ClosingServiceTest, TransacaoAbertaNaoEReaproveitada)
 
 // Mend: a payment writer that ends the closing's transaction is caught, so that nothing after it
 // commits statement by statement.
-TEST_F(ClosingServiceTest, PassoQueConfirmaEDetectado)
+TEST_F(ServicoEncerramentoTest, PassoQueConfirmaEDetectado)
 {
     servico->registraPasso(PassoEncerramento::ConfereEstoque, [](const ContextoPassoEncerramento &k) {
         k.escopo.conexao().confirmarTransacao();
@@ -314,7 +314,7 @@ TEST_F(ClosingServiceTest, PassoQueConfirmaEDetectado)
 
 // A failure at any step after the rows were written leaves no row anywhere, the delivery log
 // included, and comes with the closing's prefix; the order on screen is as it was.
-TEST_F(ClosingServiceTest, FalhaDesfazTudo)
+TEST_F(ServicoEncerramentoTest, FalhaDesfazTudo)
 {
     struct Caso
     {
@@ -341,7 +341,7 @@ TEST_F(ClosingServiceTest, FalhaDesfazTudo)
     parametro("PARAINT", "IMPPDVNAOFISCAL", "S");
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
-        ClosingService s(*cx, sessao);
+        ServicoEncerramento s(*cx, sessao);
         s.registraPasso(c.passo, [&](const ContextoPassoEncerramento &k) { c.falha(k.escopo.conexao()); });
         bool impresso = false;
         s.registraImpressao([&](const ChavePedido &) { impresso = true; });
@@ -360,7 +360,7 @@ TEST_F(ClosingServiceTest, FalhaDesfazTudo)
 
 // With ChecaTotaisFinalPDV the paid total is compared with the order's: 0.10 apart passes, 0.11
 // rolls everything back.
-TEST_F(ClosingServiceTest, ChecagemDoTotalPago)
+TEST_F(ServicoEncerramentoTest, ChecagemDoTotalPago)
 {
     parametro("PARACAD", "CHECATOTAISFINALPDV", "S");
     for (const auto &[dinheiro, passa] : {std::pair{"60.11", false}, {"60.10", true}}) {
@@ -380,7 +380,7 @@ TEST_F(ClosingServiceTest, ChecagemDoTotalPago)
 }
 
 // The receivables check at 3 decimals: the titles of the order against ENCEFAT.VlrReceber.
-TEST_F(ClosingServiceTest, ChecagemDoTotalAReceber)
+TEST_F(ServicoEncerramentoTest, ChecagemDoTotalAReceber)
 {
     parametro("PARACAD", "CHECATOTAISFINALPDV", "S");
     parametro("PARAFAT", "TPDOCPDVN", "PD");
@@ -394,7 +394,7 @@ TEST_F(ClosingServiceTest, ChecagemDoTotalAReceber)
           Caso{"60.001", "Não conformidade durante a gravação/faturamento do PDV:\rTotal Receber "
                          "(60,00) não confere com o total de conta a receber gerado (60,00)!"}}) {
         SCOPED_TRACE(c.titulo);
-        ClosingService s(*cx, sessao);
+        ServicoEncerramento s(*cx, sessao);
         s.registraPasso(PassoEncerramento::Receber, [&](const ContextoPassoEncerramento &k) {
             k.escopo.conexao().executar(
                 S("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, VALORDOCTO, "
@@ -419,7 +419,7 @@ TEST_F(ClosingServiceTest, ChecagemDoTotalAReceber)
 }
 
 // Mend: receivables for the walk-in client answered No stop the closing; Yes writes them.
-TEST_F(ClosingServiceTest, ClienteBalcaoRecusaContasAReceber)
+TEST_F(ServicoEncerramentoTest, ClienteBalcaoRecusaContasAReceber)
 {
     int receber = 0;
     servico->registraPasso(PassoEncerramento::Receber, [&](const ContextoPassoEncerramento &) { ++receber; });
@@ -456,7 +456,7 @@ TEST_F(ClosingServiceTest, ClienteBalcaoRecusaContasAReceber)
 }
 
 // The cancellation of an earlier billing a re-closing runs: inside the closing's transaction.
-class CancelamentoFalso : public IBillingCancellation
+class CancelamentoFalso : public ICancelamentoFaturamento
 {
 public:
     shell::Recusa FVerificaCancelamento(const db::EscopoTransacao &, const ChavePedido &) override
@@ -479,7 +479,7 @@ public:
 
 // Mend: re-closing undoes the earlier billing in its own transaction, so a re-closing that fails
 // leaves the order billed as it was; one that succeeds rewrites the same closing record.
-TEST_F(ClosingServiceTest, RefaturamentoDentroDaTransacao)
+TEST_F(ServicoEncerramentoTest, RefaturamentoDentroDaTransacao)
 {
     PedidoAEncerrar p = pedido();
     ASSERT_TRUE(fecha(emDinheiro("100"), p).gravado);
@@ -496,7 +496,7 @@ TEST_F(ClosingServiceTest, RefaturamentoDentroDaTransacao)
     de_novo.modoPedido = S("A");
     de_novo.pedido.cabecalho.codPedido = S("00000001");
     {
-        ClosingService s(*cx, sessao);
+        ServicoEncerramento s(*cx, sessao);
         s.defineCancelamento(&cancela);
         s.registraPasso(PassoEncerramento::Contabilidade,
                         [](const ContextoPassoEncerramento &) { throw shell::ErroNegocio(S("falhou")); });
@@ -511,7 +511,7 @@ TEST_F(ClosingServiceTest, RefaturamentoDentroDaTransacao)
 
     // The program's installed cancellation is the one a closing starts with.
     cancelamentoInstalado() = &cancela;
-    ClosingService s(*cx, sessao);
+    ServicoEncerramento s(*cx, sessao);
     cancelamentoInstalado() = nullptr;
     const ResultadoFechamento r = s.close(emDinheiro("80"), de_novo, {});
     ASSERT_TRUE(r.gravado) << r.texto.toStdString();
@@ -524,7 +524,7 @@ TEST_F(ClosingServiceTest, RefaturamentoDentroDaTransacao)
 
 // Mend: a branch whose cash balance was never started fails the closing instead of closing the
 // sale without its cash entry.
-TEST_F(ClosingServiceTest, SemSaldoInicialFalha)
+TEST_F(ServicoEncerramentoTest, SemSaldoInicialFalha)
 {
     exec("DELETE FROM SALDOST");
     PedidoAEncerrar p = pedido();
@@ -537,14 +537,14 @@ TEST_F(ClosingServiceTest, SemSaldoInicialFalha)
 
 // The integration rows of the closed order: none with ImpPdvNaoFiscal "N"; with "S" its order,
 // closing record and items.
-TEST_F(ClosingServiceTest, IntegracaoPorImpPdvNaoFiscal)
+TEST_F(ServicoEncerramentoTest, IntegracaoPorImpPdvNaoFiscal)
 {
     sessao.UsarIntegracao = true;
     for (const char *imp : {"N", "S"}) {
         SCOPED_TRACE(imp);
         exec("DELETE FROM MVINTEG");
         parametro("PARAINT", "IMPPDVNAOFISCAL", imp);
-        ClosingService s(*cx, sessao);
+        ServicoEncerramento s(*cx, sessao);
         PedidoAEncerrar p = pedido();
         ASSERT_TRUE(s.close(emDinheiro(), p, {}).gravado);
         const QStringList rows = linhas("SELECT TABELA, CHAVE, ACAO FROM MVINTEG");
@@ -564,9 +564,9 @@ TEST_F(ClosingServiceTest, IntegracaoPorImpPdvNaoFiscal)
 namespace {
 
 // A closing state paid with 100.00 in cash against the 60.00.
-ClosingState estadoEmDinheiro()
+EstadoEncerramento estadoEmDinheiro()
 {
-    ClosingState e;
+    EstadoEncerramento e;
     e.TotalGeral = D("60");
     e.TotalDinheiro = e.ValorPago = D("100");
     e.PagamentoAVista = true;
@@ -577,24 +577,24 @@ ClosingState estadoEmDinheiro()
 
 // Mend: a closing that fails puts the state back as OK found it, its totals and marks included;
 // one that commits zeroes the totals it wrote and keeps PedidoGravado.
-TEST_F(ClosingServiceTest, EstadoRestauradoNaFalha)
+TEST_F(ServicoEncerramentoTest, EstadoRestauradoNaFalha)
 {
     CamposEncerramento campos;
     campos.codCliente = S("00000007");
     campos.observacao = S("LINHA 1\nLINHA 2");
     {
-        ClosingService s(*cx, sessao);
+        ServicoEncerramento s(*cx, sessao);
         s.registraPasso(PassoEncerramento::Contabilidade,
                         [](const ContextoPassoEncerramento &) { throw shell::ErroNegocio(S("falhou")); });
-        ClosingState e = estadoEmDinheiro();
-        const ClosingState antes = e;
+        EstadoEncerramento e = estadoEmDinheiro();
+        const EstadoEncerramento antes = e;
         PedidoAEncerrar p = pedido();
         const ResultadoFechamento r = s.close(e, campos, p, {});
         EXPECT_EQ(r.texto, S("Não conformidade durante a gravação/faturamento do PDV:\rfalhou"));
         EXPECT_TRUE(e == antes);
         EXPECT_EQ(gravado(), nadaGravado());
     }
-    ClosingState e = estadoEmDinheiro();
+    EstadoEncerramento e = estadoEmDinheiro();
     PedidoAEncerrar p = pedido();
     const ResultadoFechamento r = servico->close(e, campos, p, {});
     ASSERT_TRUE(r.gravado) << r.texto.toStdString();
@@ -604,9 +604,9 @@ TEST_F(ClosingServiceTest, EstadoRestauradoNaFalha)
     EXPECT_EQ(linhas("SELECT VLRDINHEIRO, VLRTROCO, OBSERVACAO FROM ENCEFAT"),
               QStringList{S("100.0000|40.0000|LINHA 1 LINHA 2")});
     // The surcharge not paid is refused before anything is written, the state as it was.
-    ClosingState outro = estadoEmDinheiro();
+    EstadoEncerramento outro = estadoEmDinheiro();
     outro.Acrescimo = D("50");
-    const ClosingState antes = outro;
+    const EstadoEncerramento antes = outro;
     PedidoAEncerrar q = pedido();
     EXPECT_EQ(servico->close(outro, campos, q, {}).texto,
               S("Total da venda e acréscimo maior que valor pago!"));
@@ -619,7 +619,7 @@ namespace {
 
 // The cash part of the receivables: the whole amount under the cash term, the part due at once of
 // the titles (LiquidarDocAVistaRec "S") or of the first instalment ("2"); no account refused.
-TEST_F(ClosingServiceTest, CaixaDaParteAVistaDoReceber)
+TEST_F(ServicoEncerramentoTest, CaixaDaParteAVistaDoReceber)
 {
     struct Caso
     {
@@ -641,7 +641,7 @@ TEST_F(ClosingServiceTest, CaixaDaParteAVistaDoReceber)
         SCOPED_TRACE(c.nome);
         parametro("PARACAD", "LIQUIDARDOCAVISTAREC", c.liquidar);
         parametro("PARAFAT", "CTACXAVDVISTA", c.conta);
-        ClosingService s(*cx, sessao);
+        ServicoEncerramento s(*cx, sessao);
         s.registraPasso(PassoEncerramento::Receber, [&](const ContextoPassoEncerramento &k) {
             if (c.titulo)
                 k.escopo.conexao().executar(S("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, "
@@ -683,7 +683,7 @@ namespace {
 
 // Under VarianteAvisoNotaFornecedor an order with items of a type "002" main supplier is reminded
 // twice of its invoice, of a type "001" one once, of another type not at all.
-TEST_F(ClosingServiceTest, AvisoDeNotaPorTipoDoFornecedor)
+TEST_F(ServicoEncerramentoTest, AvisoDeNotaPorTipoDoFornecedor)
 {
     sessao.VariantesInstalacao << kVarianteAvisoNotaFornecedor;
     exec("INSERT INTO FORNECE (CODFORNEC, NOME, CODTIPO) VALUES ('000001', 'UM', '001')");
@@ -693,7 +693,7 @@ TEST_F(ClosingServiceTest, AvisoDeNotaPorTipoDoFornecedor)
         SCOPED_TRACE(fornecedor);
         exec(S("UPDATE PRODUTO SET PRINCIPALFORNEC = :F WHERE CODPROD = '000010'"),
              {{S("F"), QString::fromLatin1(fornecedor)}});
-        ClosingService s(*cx, sessao);
+        ServicoEncerramento s(*cx, sessao);
         PedidoAEncerrar p = pedido();
         const ResultadoFechamento r = s.close(emDinheiro(), p, {});
         ASSERT_TRUE(r.gravado) << r.texto.toStdString();

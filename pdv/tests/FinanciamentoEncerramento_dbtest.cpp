@@ -1,4 +1,4 @@
-#include "pdv/closing/FinanciamentoEncerramento.h"
+#include "pdv/encerramento/FinanciamentoEncerramento.h"
 
 #include "pdv/tests/support/BaseEncerramento.h"
 #include "tests/support/LinhasTexto.h"
@@ -32,7 +32,7 @@ protected:
              "VALUES ('01', '01', '0001', 10, 'S', 20, 10, 5, 30, 2, 2, 0.12, 0.13)");
         parametro("PARAFAT", "CONTACXASPREAD", "1009");
         estado.TotalGeral = estado.TotalVenda = estado.TotalRestante = D("1000");
-        servico = std::make_unique<ClosingService>(*cx, sessao);
+        servico = std::make_unique<ServicoEncerramento>(*cx, sessao);
         servico->defineRelogio([] { return QDateTime(QDate(2026, 3, 10), QTime(14, 5)); });
         registraFinanciamento(*servico);
     }
@@ -68,8 +68,8 @@ protected:
             [&] { return servico->close(estado, campos, p, r); });
     }
 
-    ClosingState estado;
-    std::unique_ptr<ClosingService> servico;
+    EstadoEncerramento estado;
+    std::unique_ptr<ServicoEncerramento> servico;
     QStringList perguntas;
     bool substitui = false;
 };
@@ -319,7 +319,7 @@ TEST_F(FinanciamentoEncerramentoTest, RetencaoDigitada)
     ASSERT_TRUE(BtOkFinancClick(*cx, sessao, estado, t).aceita());
     AbaFinanciamento reaberta;
     reaberta.alteraTaxaRetencao = true;
-    ClosingState parcial = estado;
+    EstadoEncerramento parcial = estado;
     parcial.ValorPago = D("600");
     ASSERT_TRUE(BtFinanciamentoClick(*cx, parcial, reaberta).aceita());
     EXPECT_EQ(reaberta.retencao, D("40"));

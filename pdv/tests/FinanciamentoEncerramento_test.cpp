@@ -1,4 +1,4 @@
-#include "pdv/closing/FinanciamentoEncerramento.h"
+#include "pdv/encerramento/FinanciamentoEncerramento.h"
 
 #include "tests/support/Valores.h"
 

@@ -1,4 +1,4 @@
-#include "pdv/closing/FormasOrcamento.h"
+#include "pdv/encerramento/FormasOrcamento.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "pdv/closing/GradeRentabilidade.h"
+#include "pdv/encerramento/GradeRentabilidade.h"
 
 #include "tests/support/Valores.h"
 

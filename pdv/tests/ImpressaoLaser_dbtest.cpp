@@ -1,4 +1,4 @@
-#include "pdv/printing/ImpressaoLaser.h"
+#include "pdv/impressao/ImpressaoLaser.h"
 #include "pdv/tests/support/BasePedidosPdv.h"
 #include "printing/ModeloRelatorio.h"
 

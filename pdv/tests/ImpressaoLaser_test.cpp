@@ -1,4 +1,4 @@
-#include "pdv/printing/ImpressaoLaser.h"
+#include "pdv/impressao/ImpressaoLaser.h"
 
 #include <gtest/gtest.h>
 

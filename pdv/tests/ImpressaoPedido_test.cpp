@@ -1,4 +1,4 @@
-#include "pdv/printing/ImpressaoPedido.h"
+#include "pdv/impressao/ImpressaoPedido.h"
 #include "printing/PrintFast.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/Valores.h"

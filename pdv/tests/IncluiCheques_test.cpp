@@ -1,5 +1,5 @@
-#include "pdv/closing/IncluiCheques.h"
-#include "pdv/closing/LeitoraCheques.h"
+#include "pdv/encerramento/IncluiCheques.h"
+#include "pdv/encerramento/LeitoraCheques.h"
 
 #include "tests/support/Valores.h"
 
@@ -142,7 +142,7 @@ TEST(PreDatados, TudoNoDiaEhAVista)
 class GravaChequesTest : public ::testing::Test
 {
 protected:
-    ClosingState e;
+    EstadoEncerramento e;
     std::vector<QString> perguntas;
     std::map<QString, QString> gravados; // number -> LANCADO
     bool resposta = true;
@@ -226,7 +226,7 @@ TEST_F(GravaChequesTest, GravadoPerguntaEBaixadoRecusa)
 
     // A settled cheque is refused whatever is answered, and nothing of the run is taken.
     gravados[S("8")] = S("S");
-    const ClosingState antes = e;
+    const EstadoEncerramento antes = e;
     const shell::Recusa r = grava(run("7", "9", "10"));
     EXPECT_EQ(r.texto, S("Não é possível utilizar este cheque, pois o mesmo já está baixado."));
     EXPECT_EQ(e, antes);
@@ -242,7 +242,7 @@ TEST_F(GravaChequesTest, ListaCheiaNadaMuda)
         ASSERT_TRUE(e.ArrayCh.adiciona(c));
     }
     EXPECT_EQ(FChequesLivres(e), 1);
-    const ClosingState antes = e;
+    const EstadoEncerramento antes = e;
     // Two rows, one free entry: the grid may have been built before, the list still refuses.
     const shell::Recusa r = grava(run("1", "2", "10"));
     EXPECT_EQ(

@@ -35,7 +35,7 @@ protected:
     void validaKitsGlobal(const char *v) { parametro("PARAPDV", "VALIDACOMPONENTESKIT", v); }
 };
 
-class EditorFalso : public IOrderEntryServices
+class EditorFalso : public IServicosDigitacao
 {
 public:
     bool aceita = true;

@@ -1,5 +1,5 @@
-#include "pdv/closing/IncluiCheques.h"
-#include "pdv/closing/LeitoraCheques.h"
+#include "pdv/encerramento/IncluiCheques.h"
+#include "pdv/encerramento/LeitoraCheques.h"
 
 #include "pdv/tests/support/BancoPdv.h"
 #include "shell/nucleo/ErroNegocio.h"

@@ -1,5 +1,5 @@
-#include "pdv/closing/FormasPagamentoEncerramento.h"
-#include "pdv/closing/LiberacaoFechamento.h"
+#include "pdv/encerramento/FormasPagamentoEncerramento.h"
+#include "pdv/encerramento/LiberacaoFechamento.h"
 
 #include "security/HashSenha.h"
 #include "security/LiberaPedido.h"

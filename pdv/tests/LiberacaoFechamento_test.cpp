@@ -1,4 +1,4 @@
-#include "pdv/closing/LiberacaoFechamento.h"
+#include "pdv/encerramento/LiberacaoFechamento.h"
 
 #include "tests/support/Valores.h"
 
@@ -41,7 +41,7 @@ TEST(FormasNaoLiberadas, MensagemNomeiaAsFormasUsadasSemAutorizacao)
     }
 
     // From the closing state: cash and receivables taken, neither allowed.
-    ClosingState e;
+    EstadoEncerramento e;
     e.TotalDinheiro = D("10");
     e.TotalReceber = D("90");
     EXPECT_EQ(FVerificaFormasPagamento(nenhuma, FFormasUsadas(e)).texto,

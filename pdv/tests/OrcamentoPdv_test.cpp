@@ -1,6 +1,6 @@
 #include "pdv/OrcamentoPdv.h"
 #include "pdv/PrecosPdv.h"
-#include "pdv/closing/OrcamentoEncerramento.h"
+#include "pdv/encerramento/OrcamentoEncerramento.h"
 
 #include "tests/support/Valores.h"
 
@@ -126,7 +126,7 @@ TEST(OrcamentoPdv, DescontoDoOrcamentoSobreOsItens)
 
 struct PreencheCaso
 {
-    ClosingState e;
+    EstadoEncerramento e;
     CabecalhoOrcamentoPdv orc;
     PedidoOrcamentoEncerramento pedido;
     ParametrosOrcamentoEncerramento param;

@@ -1,5 +1,5 @@
-#include "pdv/closing/ChequesEncerramento.h"
-#include "pdv/closing/ConvenioEncerramento.h"
+#include "pdv/encerramento/ChequesEncerramento.h"
+#include "pdv/encerramento/ConvenioEncerramento.h"
 
 #include "pdv/NumeracaoPedido.h"
 #include "pdv/tests/support/CaixasConcorrentes.h"
@@ -126,7 +126,7 @@ TEST(PagamentosConcorrente, ProcessoFilhoCheques)
     auto c = teste::conexaoDoFilho();
     const int filho = teste::numeroDoFilho();
     teste::DigitacaoVenda digitacao(*c, S("01"));
-    ClosingService servico(*c, teste::sessaoDoFilho());
+    ServicoEncerramento servico(*c, teste::sessaoDoFilho());
     registraCheques(servico);
     for (int n = 0; n < teste::gravacoesDoFilho(); ++n) {
         PedidoAEncerrar p;
@@ -197,7 +197,7 @@ TEST(PagamentosConcorrente, ProcessoFilhoConvenios)
     auto c = teste::conexaoDoFilho();
     const int filho = teste::numeroDoFilho();
     teste::DigitacaoVenda digitacao(*c, S("01"));
-    ClosingService servico(*c, teste::sessaoDoFilho());
+    ServicoEncerramento servico(*c, teste::sessaoDoFilho());
     registraConvenios(servico);
     for (int n = 0; n < teste::gravacoesDoFilho(); ++n) {
         PedidoAEncerrar p;

@@ -1,4 +1,4 @@
-#include "pdv/closing/PreencheParcelas.h"
+#include "pdv/encerramento/PreencheParcelas.h"
 
 #include "tests/support/Valores.h"
 
@@ -189,7 +189,7 @@ TEST(PreencheParcelas, GravaSoNoOk)
     EXPECT_EQ(lista[0], (ParcelaEncerramento{S("31/01/2027"), D("100.00"), D("2"), true}));
     EXPECT_EQ(lista[3], (ParcelaEncerramento{S("30/04/2027"), D("312.08"), D("2"), true}));
     EXPECT_TRUE(lista[4].vazia());
-    ClosingState estado;
+    EstadoEncerramento estado;
     estado.ArrayParcelas = lista;
     EXPECT_EQ(FTotalParcelas(estado), D("1036.24"));
 }

@@ -1,4 +1,4 @@
-#include "pdv/printing/Promissorias.h"
+#include "pdv/impressao/Promissorias.h"
 #include "pdv/tests/support/BancoPdv.h"
 #include "printing/ConfiguracaoImpressao.h"
 

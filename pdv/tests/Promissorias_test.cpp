@@ -1,4 +1,4 @@
-#include "pdv/printing/Promissorias.h"
+#include "pdv/impressao/Promissorias.h"
 #include "printing/PrintFast.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/VlrExtenso.h"

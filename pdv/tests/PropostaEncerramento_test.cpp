@@ -1,4 +1,4 @@
-#include "pdv/closing/PropostaEncerramento.h"
+#include "pdv/encerramento/PropostaEncerramento.h"
 
 #include "security/HashSenha.h"
 #include "shell/nucleo/MensagensComuns.h"
@@ -12,9 +12,9 @@ using namespace pdv;
 namespace {
 
 // An order of `total` with nothing paid yet; `custo` 0 leaves the profit unknown.
-ClosingState estado(const char *total, const char *custo = "0")
+EstadoEncerramento estado(const char *total, const char *custo = "0")
 {
-    ClosingState e;
+    EstadoEncerramento e;
     e.TotalGeral = D(total);
     PValorTroco(e);
     e.parametros.exibirLucroPdv = 1;
@@ -45,7 +45,7 @@ TEST(PropostaEncerramento, DescontoOuAcrescimo)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.proposta);
-        ClosingState e = estado("200.00");
+        EstadoEncerramento e = estado("200.00");
         PropostaEncerramento p;
         PAbreProposta(p, e);
         EXPECT_EQ(p.VlrPedido, D("200.00"));
@@ -69,8 +69,8 @@ TEST(PropostaEncerramento, ValorNaoPositivoRecusado)
 {
     for (const char *v : {"0", "-1.00"}) {
         SCOPED_TRACE(v);
-        ClosingState e = estado("200.00");
-        const ClosingState antes = e;
+        EstadoEncerramento e = estado("200.00");
+        const EstadoEncerramento antes = e;
         PropostaEncerramento p;
         PAbreProposta(p, e);
         const GeracaoProposta g = PGeraProposta(p, e, {}, D(v));
@@ -110,7 +110,7 @@ TEST(PropostaEncerramento, SenhaDoLucroMinimo)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
-        ClosingState e = estado("200.00", c.custo);
+        EstadoEncerramento e = estado("200.00", c.custo);
         const ParametrosProposta par{D(c.minimo), hashSegredo()};
         PropostaEncerramento p;
         PAbreProposta(p, e);
@@ -135,7 +135,7 @@ TEST(PropostaEncerramento, SenhaDoLucroMinimo)
 // No proposal password configured: no typed text matches it.
 TEST(PropostaEncerramento, SemSenhaGravadaNadaConfere)
 {
-    ClosingState e = estado("200.00");
+    EstadoEncerramento e = estado("200.00");
     const ParametrosProposta par{D("5"), {}};
     PropostaEncerramento p;
     PAbreProposta(p, e);
@@ -144,7 +144,7 @@ TEST(PropostaEncerramento, SemSenhaGravadaNadaConfere)
 
 TEST(PropostaEncerramento, CancelarELimpar)
 {
-    ClosingState e = estado("200.00", "100.00");
+    EstadoEncerramento e = estado("200.00", "100.00");
     PropostaEncerramento p;
     PAbreProposta(p, e);
     ASSERT_TRUE(PGeraProposta(p, e, {}, D("220.00")).aceita());

@@ -1,5 +1,5 @@
-#include "pdv/closing/ConvenioEncerramento.h"
-#include "pdv/closing/ReceberEncerramento.h"
+#include "pdv/encerramento/ConvenioEncerramento.h"
+#include "pdv/encerramento/ReceberEncerramento.h"
 
 #include "pdv/NumeracaoPedido.h"
 #include "pdv/tests/support/BaseEncerramento.h"
@@ -100,12 +100,12 @@ TEST(ReceberConcorrente, ProcessoFilho)
     const shell::Sessao sessao = teste::sessaoDoFilho();
     const int filho = teste::numeroDoFilho();
     teste::DigitacaoVenda digitacao(*c, S("01"));
-    ClosingState estado;
+    EstadoEncerramento estado;
     CondicaoReceberTab tab;
     tab.tipoDocto = S("PD");
     tab.codCliente = S("00000007");
     tab.dataReceber = QDate(2026, 3, 10);
-    ClosingService servico(*c, sessao);
+    ServicoEncerramento servico(*c, sessao);
     PRegistraReceber(
         servico, sessao, estado, [&tab] { return tab; }, [] { return false; });
     registraConvenios(servico);
@@ -127,7 +127,7 @@ TEST(ReceberConcorrente, ProcessoFilho)
         const Decimal total = p.pedido.totalGeral;
         const Decimal convenio = convenioDaVenda(filho, n);
         const Decimal receber = total - convenio;
-        estado = ClosingState{};
+        estado = EstadoEncerramento{};
         tab.codPrazo = formaDaVenda(n) == 0 ? S("003") : formaDaVenda(n) == 2 ? S("030") : QString();
         if (formaDaVenda(n) == 1) {
             const Decimal primeira = shell::FArredonda(2, receber / Decimal(3));

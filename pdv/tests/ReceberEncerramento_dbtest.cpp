@@ -1,4 +1,4 @@
-#include "pdv/closing/ReceberEncerramento.h"
+#include "pdv/encerramento/ReceberEncerramento.h"
 
 #include "pdv/NumeracaoPedido.h"
 #include "pdv/tests/support/BaseEncerramento.h"
@@ -31,11 +31,11 @@ protected:
     }
 
     // 60.00 on the tab's receivables, by `prazo` or by the free instalments of the state.
-    ResultadoFechamento fecha(const char *oper, const char *prazo, ClosingState &e)
+    ResultadoFechamento fecha(const char *oper, const char *prazo, EstadoEncerramento &e)
     {
         e.TotalGeral = e.TotalVenda = e.ValorPago = e.TotalReceber = D("60");
         e.ReceberInformado = true;
-        ClosingService s(*cx, sessao);
+        ServicoEncerramento s(*cx, sessao);
         CondicaoReceberTab tab;
         tab.tipoDocto = S("PD");
         tab.codCliente = S("00000007");
@@ -79,7 +79,7 @@ TEST_F(ReceberEncerramentoTest, ReceberDoEncerramento)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.prazo);
-        ClosingState e;
+        EstadoEncerramento e;
         for (const auto &p : c.parcelas)
             e.ArrayParcelas.adiciona(p);
         const ResultadoFechamento r = fecha("003", c.prazo, e);
@@ -96,7 +96,7 @@ TEST_F(ReceberEncerramentoTest, ReceberDoEncerramento)
 // An operation without receivables keeps the instalments on the order's PARCPEDC row only.
 TEST_F(ReceberEncerramentoTest, ParcelasDoPedidoSemReceber)
 {
-    ClosingState e;
+    EstadoEncerramento e;
     e.ArrayParcelas.adiciona(parcela("15/04/2026", "25"));
     e.ArrayParcelas.adiciona(parcela("15/05/2026", "35"));
     const ResultadoFechamento r = fecha("001", "", e);
@@ -121,7 +121,7 @@ TEST_F(ReceberEncerramentoTest, ValorMinimoParcela)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.liquidar);
         parametro("PARACAD", "LIQUIDARDOCAVISTAREC", c.liquidar);
-        ClosingState e;
+        EstadoEncerramento e;
         e.ArrayParcelas.adiciona(parcela("10/03/2026", "10"));
         e.ArrayParcelas.adiciona(parcela("10/04/2026", "50"));
         const ResultadoFechamento r = fecha("003", "", e);
@@ -162,7 +162,7 @@ TEST_F(ReceberEncerramentoTest, LimiteDeCredito)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string(c.modo) + c.senha + c.valor);
-        ClosingState e;
+        EstadoEncerramento e;
         LiberacoesFechamento lib;
         DadosLimiteReceber d;
         d.codEmpresa = S("01");
@@ -194,7 +194,7 @@ TEST_F(ReceberEncerramentoTest, LimiteDeCredito)
     d.codCliente = S("00000007");
     d.valorRec = D("60");
     d.dias = 30;
-    EXPECT_TRUE(FChecaLimiteReceber(*cx, lib, ClosingState{}, {S("S"), {}}, d).aceita());
+    EXPECT_TRUE(FChecaLimiteReceber(*cx, lib, EstadoEncerramento{}, {S("S"), {}}, d).aceita());
 }
 
 // The term field: unknown, cash-only sale type, terms of the sale type, the client's whole codes.

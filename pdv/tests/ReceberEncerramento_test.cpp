@@ -1,4 +1,4 @@
-#include "pdv/closing/ReceberEncerramento.h"
+#include "pdv/encerramento/ReceberEncerramento.h"
 
 #include "tests/support/Valores.h"
 
@@ -9,9 +9,9 @@ using namespace pdv;
 namespace {
 
 // A sale of 100.00 with 20.00 in cash.
-ClosingState venda()
+EstadoEncerramento venda()
 {
-    ClosingState e;
+    EstadoEncerramento e;
     e.TotalGeral = e.TotalVenda = D("100");
     e.TotalDinheiro = e.ValorPago = D("20");
     e.TotalRestante = D("80");
@@ -63,7 +63,7 @@ TEST(ReceberEncerramento, PrazosLiberadosComCodigosInteiros)
 // value withdraws it.
 TEST(ReceberEncerramento, AcrescimoDoPrazo)
 {
-    ClosingState e;
+    EstadoEncerramento e;
     Decimal valor = D("100");
     PAplicaAcrescimoPrazo(e, valor, D("-5"));
     EXPECT_EQ(e.Desconto, D("5"));
@@ -85,7 +85,7 @@ TEST(ReceberEncerramento, AcrescimoDoPrazo)
 // Opening the tab offers the accepted amount again; a sale already paid refuses.
 TEST(ReceberEncerramento, AberturaDaAba)
 {
-    ClosingState e = venda();
+    EstadoEncerramento e = venda();
     Decimal valor;
     ASSERT_TRUE(PAbreReceber(e, valor).aceita());
     EXPECT_EQ(valor, D("80"));
@@ -102,7 +102,7 @@ TEST(ReceberEncerramento, AberturaDaAba)
 // A cancelled receivable with cash keyed: the sale's full total stays, the rest is total less cash.
 TEST(ReceberEncerramento, CancelamentoMantemTotalDaVenda)
 {
-    ClosingState e = venda();
+    EstadoEncerramento e = venda();
     Decimal valor = D("80");
     PAplicaAcrescimoPrazo(e, valor, D("10"));
     e.TotalVenda = e.TotalGeral + e.Acrescimo;
@@ -119,7 +119,7 @@ TEST(ReceberEncerramento, CancelamentoMantemTotalDaVenda)
 
 TEST(ReceberEncerramento, ValorDaAba)
 {
-    ClosingState e = venda();
+    EstadoEncerramento e = venda();
     Decimal v = D("0");
     EXPECT_EQ(FValidaValorReceber(e, v).texto, S("Valor a Receber não pode ser menor ou igual a 0."));
     v = D("90");
@@ -132,7 +132,7 @@ TEST(ReceberEncerramento, ValorDaAba)
 // The free instalments' refusals in their order, and their sum at 3 decimals.
 TEST(ReceberEncerramento, ParcelasAvulsas)
 {
-    const ClosingState e = venda();
+    const EstadoEncerramento e = venda();
     Decimal v = D("80.01");
     EXPECT_EQ(FPodeInformarParcelas(e, v, {}, false, true, {}).texto,
               S("Valor a receber não pode ser superior ao total a pagar!"));
@@ -144,7 +144,7 @@ TEST(ReceberEncerramento, ParcelasAvulsas)
     EXPECT_EQ(r.titulo, S("Operação cancelada"));
     EXPECT_TRUE(FPodeInformarParcelas(e, v, {}, false, true, {}).aceita());
 
-    ClosingState p = e;
+    EstadoEncerramento p = e;
     p.ArrayParcelas.adiciona(parcela("10/04/2026", "40.0004"));
     p.ArrayParcelas.adiciona(parcela("10/05/2026", "40"));
     EXPECT_TRUE(FConfereSomaParcelas(p, D("80")).aceita());
@@ -170,7 +170,7 @@ TEST(ReceberEncerramento, MensagensDoLimite)
 // The amount compared with the credit: the accepted receivable on a term, the post-dated cheques.
 TEST(ReceberEncerramento, ValorLimiteCredito)
 {
-    ClosingState e;
+    EstadoEncerramento e;
     e.TotalReceber = D("30");
     ChequeEncerramento hoje, depois, trocado;
     hoje.Dt_Emissao = hoje.Dt_Entrada = S("10/03/2026");
@@ -265,7 +265,7 @@ TEST(ReceberEncerramento, VendaAVista)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
-        ClosingState e;
+        EstadoEncerramento e;
         e.TotalDinheiro = D("20");
         e.TotalReceber = D("50");
         e.ValorPago = D(c.pago);
@@ -283,7 +283,7 @@ TEST(ReceberEncerramento, VendaAVista)
 // surcharge, and the next F9 took the discount a second time.
 TEST(ReceberEncerramento, ReaberturaComPrazoDeDesconto)
 {
-    ClosingState e;
+    EstadoEncerramento e;
     e.TotalGeral = e.TotalVenda = e.TotalRestante = D("100");
     Decimal v;
     ASSERT_TRUE(PAbreReceber(e, v).aceita());

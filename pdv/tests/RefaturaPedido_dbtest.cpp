@@ -9,7 +9,7 @@ using namespace pdv;
 
 namespace {
 
-struct CancelamentoFalso : IBillingCancellation
+struct CancelamentoFalso : ICancelamentoFaturamento
 {
     QString recusa;
     QStringList perguntas;

@@ -1,4 +1,4 @@
-#include "pdv/closing/Rentabilidade.h"
+#include "pdv/encerramento/Rentabilidade.h"
 
 #include "pdv/tests/support/BaseEncerramento.h"
 #include "tests/support/Respondendo.h"
@@ -182,7 +182,7 @@ TEST_F(Rentabilidade, TotaisZeradosNaoDividem)
     EXPECT_EQ(f.CustoOperUnitario, Decimal());
     EXPECT_EQ(f.RentabilidadeOperacional, Decimal());
 
-    ClosingState e;
+    EstadoEncerramento e;
     FigurasRentabilidade v;
     // TotalVenda - Frete + Desconto is 0.
     ASSERT_NO_THROW(dm.PCalculaRentabilidadeItem(TipoLinhaRentabilidade::Produto, S("0001"),
@@ -228,7 +228,7 @@ TEST_F(Rentabilidade, EncerramentoEmMemoria)
     exec("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, PRAZO1, TIPOINTEGRACAO, TIPOVENDA, TXEMISSAOBOLETO) "
          "VALUES "
          "('030', '30 DIAS', 30, 3, 1, 2)");
-    ClosingState e;
+    EstadoEncerramento e;
     e.TotalGeral = D("60");
     e.TotalVenda = D("60");
     e.TotalReceber = D("60");
@@ -265,7 +265,7 @@ TEST_F(Rentabilidade, PortaoDoEncerramento)
     } casos[] = {{"4", false}, {"9", true}};
     for (const Caso &c : casos) {
         exec(S("UPDATE COMPPROD SET PRECOCUSTO = :C"), {{S("C"), D(c.custo)}});
-        ClosingState e;
+        EstadoEncerramento e;
         e.TotalGeral = e.TotalVenda = D("60");
         PedidoAEncerrar p = pedido();
         PagamentoEncerramento pg;
@@ -277,7 +277,7 @@ TEST_F(Rentabilidade, PortaoDoEncerramento)
         QStringList perguntas;
         RespostasEncerramento r;
         r.rentabilidade = FRentabilidadeDoEncerramento(*cx, sessao, e, p);
-        ClosingService servico(*cx, sessao);
+        ServicoEncerramento servico(*cx, sessao);
         const ResultadoFechamento f = teste::respondendo(
             r.respostas,
             [&](const QString &q) {

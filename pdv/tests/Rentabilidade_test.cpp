@@ -1,4 +1,4 @@
-#include "pdv/closing/Rentabilidade.h"
+#include "pdv/encerramento/Rentabilidade.h"
 
 #include "tests/support/Valores.h"
 

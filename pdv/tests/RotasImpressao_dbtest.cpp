@@ -1,4 +1,4 @@
-#include "pdv/printing/RotasImpressao.h"
+#include "pdv/impressao/RotasImpressao.h"
 
 #include "pdv/EntregasPedido.h"
 

@@ -1,4 +1,4 @@
-#include "pdv/closing/TrocaEncerramento.h"
+#include "pdv/encerramento/TrocaEncerramento.h"
 
 #include "pdv/tests/support/BaseEncerramento.h"
 #include "tests/support/Valores.h"
@@ -20,7 +20,7 @@ protected:
              "'1', 'S', 'S')");
         parametro("PARAFAT", "TPOPTROCA", "009");
         parametro("PARAFAT", "CHECAGRVESTPDV", "S");
-        servico = std::make_unique<ClosingService>(*cx, sessao);
+        servico = std::make_unique<ServicoEncerramento>(*cx, sessao);
         registraTroca(*servico);
     }
 
@@ -43,7 +43,7 @@ protected:
         return servico->close(pg, p, r);
     }
 
-    std::unique_ptr<ClosingService> servico;
+    std::unique_ptr<ServicoEncerramento> servico;
 };
 
 // The closing bills the sale and then writes its exchange order, billed with it, with the goods

@@ -9,8 +9,8 @@
 #include "pdv/CabecalhoPedido.h"
 #include "pdv/FontesPreco.h"
 #include "pdv/PrecosPdv.h"
-#include "pdv/closing/ChecagensEncerramento.h"
-#include "pdv/closing/FormasOrcamento.h"
+#include "pdv/encerramento/ChecagensEncerramento.h"
+#include "pdv/encerramento/FormasOrcamento.h"
 #include "registers/AcessoCadastros.h"
 #include "security/ui/InfSenha.h"
 #include "security/ui/SenhaAlcada.h"
@@ -270,7 +270,7 @@ void AbaReceber::CodPrazoChange()
         return;
     // A surcharged term prices what is left again: the adjustment in force comes out first, so that
     // the new term's is not charged on top of the old one.
-    ClosingState &e = m_form.estado();
+    EstadoEncerramento &e = m_form.estado();
     PRetiraAcrescimoPrazo(e);
     defineValor(e.TotalGeral - e.Desconto + e.Acrescimo - e.ValorPago);
     ValorRec->setEnabled(true);
@@ -304,7 +304,7 @@ void AbaReceber::mostraReleases(bool visivel)
 
 void AbaReceber::BtReceberClick()
 {
-    ClosingState &e = m_form.estado();
+    EstadoEncerramento &e = m_form.estado();
     const QString cliente = CodCliente->text().trimmed().isEmpty() ? m_dados.codCliente : CodCliente->text();
     if (!mostra(FClienteBloqueado(m_conexao, cliente)))
         return;
@@ -383,7 +383,7 @@ bool AbaReceber::CodPrazoExit2()
     CodPrazo->setText(cod);
     if (m_encargoNoItem) // the field is then disabled: the order screen priced its term
         return true;
-    ClosingState &e = m_form.estado();
+    EstadoEncerramento &e = m_form.estado();
     Decimal v = valor();
     PAplicaAcrescimoPrazo(e, v, s.prazo.aumentoPreco1);
     defineValor(v);
@@ -411,7 +411,7 @@ void AbaReceber::ValorRecChange()
 bool AbaReceber::BtParcelasClick()
 {
     const ContextoReceber c = contexto();
-    ClosingState &e = m_form.estado();
+    EstadoEncerramento &e = m_form.estado();
     Decimal v = valor();
     const shell::Recusa r = FPodeInformarParcelas(
         e, v, CodPrazo->text(), FTipoVendaAVista(m_conexao, c),
@@ -435,7 +435,7 @@ bool AbaReceber::BtParcelasClick()
 
 void AbaReceber::BtOkRecClick()
 {
-    ClosingState &e = m_form.estado();
+    EstadoEncerramento &e = m_form.estado();
     if (!ValorRecExit())
         return;
     if (CodCliente->isEnabled()) {
@@ -530,7 +530,7 @@ void AbaReceber::BtCancRecClick()
 
 void AbaReceber::PLimpaReceber()
 {
-    ClosingState &e = m_form.estado();
+    EstadoEncerramento &e = m_form.estado();
     e.ReceberInformado = false;
     CodCliente->setText(m_dados.codCliente);
     CodPrazo->clear();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pdv/closing/ClosingService.h"
-#include "pdv/closing/ReceberEncerramento.h"
+#include "pdv/encerramento/ReceberEncerramento.h"
+#include "pdv/encerramento/ServicoEncerramento.h"
 
 #include "registers/AcessoCadastros.h"
 

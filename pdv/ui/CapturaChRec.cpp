@@ -2,9 +2,9 @@
 
 #include "CamposCmc7.h"
 #include "ConfgLeitora.h"
-#include "pdv/closing/ClosingState.h"
-#include "pdv/closing/IncluiCheques.h"
-#include "pdv/closing/LeitoraCheques.h"
+#include "pdv/encerramento/EstadoEncerramento.h"
+#include "pdv/encerramento/IncluiCheques.h"
+#include "pdv/encerramento/LeitoraCheques.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/MostraRecusa.h"

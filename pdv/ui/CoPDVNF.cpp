@@ -1279,7 +1279,7 @@ bool TFCoPDVNF::confereSaida(const QString &nome)
     else if (nome == QLatin1String("meContaCxaDev"))
         r = FConfereContaTroco(m_conexao, t);
     else if (nome.startsWith(QLatin1String("Comissao"))) {
-        const PdvSettings s = ajustesDaTela();
+        const ConfiguracaoPdv s = ajustesDaTela();
         r = FValidaComissao(s, nome.right(1).toInt());
     } else {
         static const std::map<QString, QString> percentuais = {
@@ -1299,9 +1299,9 @@ bool TFCoPDVNF::confereSaida(const QString &nome)
     return true;
 }
 
-PdvSettings TFCoPDVNF::ajustesDaTela() const
+ConfiguracaoPdv TFCoPDVNF::ajustesDaTela() const
 {
-    PdvSettings s = m_trabalho;
+    ConfiguracaoPdv s = m_trabalho;
     for (const AjustePdv &a : ajustesPdv()) {
         QWidget *w = controle(a.nome);
         if (auto *c = qobject_cast<QCheckBox *>(w)) {
@@ -1360,7 +1360,7 @@ PdvSettings TFCoPDVNF::ajustesDaTela() const
 
 bool TFCoPDVNF::BtOkClick()
 {
-    const PdvSettings s = ajustesDaTela();
+    const ConfiguracaoPdv s = ajustesDaTela();
     EstadoGravacaoPdv e;
     e.confirmaSenhaProposta = ConfirmaSenhaProposta->text();
     e.codificacaoAberta = !BoxCodificacao->isHidden();

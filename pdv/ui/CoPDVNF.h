@@ -46,7 +46,7 @@ public:
     QComboBox *escolha(const QString &nome) const;
     QLineEdit *edicao(const QString &nome) const;
     // The settings as the controls hold them.
-    PdvSettings ajustesDaTela() const;
+    ConfiguracaoPdv ajustesDaTela() const;
     bool reiniciarPdv() const { return m_reiniciar; }
 
     QTabWidget *Paginas = nullptr;
@@ -114,8 +114,8 @@ private:
 
     db::Conexao &m_conexao;
     shell::Sessao m_sessao;
-    PdvSettings m_carregado;
-    PdvSettings m_trabalho; // the lists as edited
+    ConfiguracaoPdv m_carregado;
+    ConfiguracaoPdv m_trabalho; // the lists as edited
     std::map<QString, QWidget *> m_controles;
     std::map<QString, QLabel *> m_rotulos;
     bool m_carregou = false;

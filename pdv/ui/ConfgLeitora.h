@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pdv/closing/LeitoraCheques.h"
+#include "pdv/encerramento/LeitoraCheques.h"
 #include "shell/db/Conexao.h"
 
 #include <QDialog>

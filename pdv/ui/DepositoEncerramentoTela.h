@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pdv/closing/DepositoEncerramento.h"
+#include "pdv/encerramento/DepositoEncerramento.h"
 
 #include "shell/db/Conexao.h"
 #include "shell/texto/Decimal.h"

@@ -11,7 +11,7 @@ namespace pdv {
 // The order screen's dialog port as the program gives it: the reservation picker "Importação de
 // Reserva" on the screen's connection and branch. The screen opens its search filter, seller prompt,
 // kit check and discount dialogs itself: those answer as left. The print choice is "Impressão do PDV".
-class DialogosPdv : public IPdvDialogs
+class DialogosPdv : public IDialogosPdv
 {
 public:
     explicit DialogosPdv(std::function<db::Conexao &()> conexao);

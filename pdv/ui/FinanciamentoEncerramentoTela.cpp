@@ -57,7 +57,7 @@ Decimal lido(const QLineEdit *e)
 
 } // namespace
 
-FinanciamentoEncerramentoTela::FinanciamentoEncerramentoTela(db::Conexao &conexao, ClosingState &estado,
+FinanciamentoEncerramentoTela::FinanciamentoEncerramentoTela(db::Conexao &conexao, EstadoEncerramento &estado,
                                                              QWidget *parent)
     : QWidget(parent), m_conexao(conexao), m_estado(estado)
 {

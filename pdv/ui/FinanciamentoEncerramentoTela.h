@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pdv/closing/FinanciamentoEncerramento.h"
+#include "pdv/encerramento/FinanciamentoEncerramento.h"
 
 #include "shell/db/Conexao.h"
 
@@ -29,7 +29,8 @@ namespace pdv {
 class FinanciamentoEncerramentoTela : public QWidget
 {
 public:
-    FinanciamentoEncerramentoTela(db::Conexao &conexao, ClosingState &estado, QWidget *parent = nullptr);
+    FinanciamentoEncerramentoTela(db::Conexao &conexao, EstadoEncerramento &estado,
+                                  QWidget *parent = nullptr);
 
     void ligaTeclas(shell::TecladoDialogo &teclado);
     // BtFinanciamentoClick: false (and the refusal shown) when the sale is paid.
@@ -62,7 +63,7 @@ private:
     void recalcula();
 
     db::Conexao &m_conexao;
-    ClosingState &m_estado;
+    EstadoEncerramento &m_estado;
     AbaFinanciamento m_aba;
 };
 

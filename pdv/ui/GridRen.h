@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pdv/closing/GradeRentabilidade.h"
+#include "pdv/encerramento/GradeRentabilidade.h"
 
 #include <QDialog>
 

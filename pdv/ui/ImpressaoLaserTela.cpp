@@ -1,7 +1,7 @@
 #include "pdv/ui/ImpressaoLaserTela.h"
 
-#include "pdv/printing/CarneGrafico.h"
-#include "pdv/printing/ImpressaoLaser.h"
+#include "pdv/impressao/CarneGrafico.h"
+#include "pdv/impressao/ImpressaoLaser.h"
 #include "pdv/ui/ImpressaoPdvTela.h"
 #include "printing/ui/ImprimeModelo.h"
 #include "shell/db/Conexao.h"

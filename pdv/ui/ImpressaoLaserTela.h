@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pdv/printing/CargaImpressaoPedido.h"
+#include "pdv/impressao/CargaImpressaoPedido.h"
 #include "shell/nucleo/Sessao.h"
 
 #include <QString>

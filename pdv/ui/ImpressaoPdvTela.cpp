@@ -57,7 +57,7 @@ std::optional<QString> DialogosImpressaoTela::senha(const QString &titulo, const
 
 std::optional<EscolhaImpressao> DialogosImpressaoTela::escolhe(const QDate &validade, const QDate &dataPedido)
 {
-    if (IPdvDialogs *d = servicosPdv().dialogos)
+    if (IDialogosPdv *d = servicosPdv().dialogos)
         return d->escolheImpressao(validade, dataPedido);
     return FEscolheImpressaoTela(m_conexao, validade, dataPedido, m_pai);
 }

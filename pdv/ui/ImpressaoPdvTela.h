@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pdv/printing/RotasImpressao.h"
+#include "pdv/impressao/RotasImpressao.h"
 
 class QWidget;
 

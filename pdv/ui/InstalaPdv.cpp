@@ -1,7 +1,7 @@
 #include "InstalaPdv.h"
 
 #include "pdv/DadosPedido.h"
-#include "pdv/printing/DocumentosCreditoRotas.h"
+#include "pdv/impressao/DocumentosCreditoRotas.h"
 #include "pdv/ui/DialogosPdv.h"
 #include "pdv/ui/ImpressaoPdvTela.h"
 #include "pdv/ui/PDVEnc.h"
@@ -69,8 +69,8 @@ void instalaFormsPdv()
             return std::nullopt;
         return FRentabilidadePedidoGravado(conexao, sessao, *cab, custos, valorTroca);
     };
-    rent.encerramento = [](db::Conexao &conexao, const ClosingState &estado, const VendaRentabilidade &venda,
-                           const CustosRentabilidade &custos) {
+    rent.encerramento = [](db::Conexao &conexao, const EstadoEncerramento &estado,
+                           const VendaRentabilidade &venda, const CustosRentabilidade &custos) {
         return FRentabilidadeEncerramento(conexao, shell::sessaoAtual(), estado, venda, custos);
     };
 }

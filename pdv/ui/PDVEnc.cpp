@@ -2,21 +2,21 @@
 
 #include "AbaReceber.h"
 #include "pdv/PermissoesPedido.h"
-#include "pdv/closing/AberturaEncerramento.h"
-#include "pdv/closing/ChecagensEncerramento.h"
-#include "pdv/closing/ChequesEncerramento.h"
-#include "pdv/closing/ClosingHandOff.h"
-#include "pdv/closing/ContabilidadeEncerramento.h"
-#include "pdv/closing/ConvenioEncerramento.h"
-#include "pdv/closing/CreditosEncerramento.h"
-#include "pdv/closing/DepositoEncerramento.h"
-#include "pdv/closing/FinanciamentoEncerramento.h"
-#include "pdv/closing/FormasPagamentoEncerramento.h"
-#include "pdv/closing/OrcamentoEncerramento.h"
-#include "pdv/closing/PassosEncerramento.h"
-#include "pdv/closing/ReceberEncerramento.h"
-#include "pdv/closing/Rentabilidade.h"
-#include "pdv/closing/TrocaEncerramento.h"
+#include "pdv/encerramento/AberturaEncerramento.h"
+#include "pdv/encerramento/ChecagensEncerramento.h"
+#include "pdv/encerramento/ChequesEncerramento.h"
+#include "pdv/encerramento/ContabilidadeEncerramento.h"
+#include "pdv/encerramento/ConvenioEncerramento.h"
+#include "pdv/encerramento/CreditosEncerramento.h"
+#include "pdv/encerramento/DepositoEncerramento.h"
+#include "pdv/encerramento/FinanciamentoEncerramento.h"
+#include "pdv/encerramento/FormasPagamentoEncerramento.h"
+#include "pdv/encerramento/OrcamentoEncerramento.h"
+#include "pdv/encerramento/PassagemEncerramento.h"
+#include "pdv/encerramento/PassosEncerramento.h"
+#include "pdv/encerramento/ReceberEncerramento.h"
+#include "pdv/encerramento/Rentabilidade.h"
+#include "pdv/encerramento/TrocaEncerramento.h"
 #include "pdv/ui/DepositoEncerramentoTela.h"
 #include "pdv/ui/FinanciamentoEncerramentoTela.h"
 #include "pdv/ui/GradeCampos.h"
@@ -111,9 +111,9 @@ QString textoObservacao(QStringList linhas)
 
 // The state the order screen's F12 opens the closing with (the order's discount put back by the
 // cleaning is the one without the exchange's value).
-ClosingState FEstadoInicial(const DadosEncerramento &d, const ParametrosEncerramento &parametros)
+EstadoEncerramento FEstadoInicial(const DadosEncerramento &d, const ParametrosEncerramento &parametros)
 {
-    ClosingState e;
+    EstadoEncerramento e;
     e.parametros = parametros;
     e.PrazoAVista = d.codPrazoAVista;
     e.TotalGeral = d.totalGeral;
@@ -874,7 +874,7 @@ void TFPDVEnc::BtTrocaClick()
 
 bool FAbreTrocaEncerramento(TFPDVEnc &form, db::Conexao &conexao)
 {
-    ClosingState &e = form.estado();
+    EstadoEncerramento &e = form.estado();
     DadosEncerramento &d = form.dados();
     ContextoTroca c;
     c.codCliente = d.pedido.cabecalho.codCliente;
@@ -975,7 +975,7 @@ void TFPDVEnc::BtOkEncerraClick()
 
     // While the closing writes, nothing on the form can be pressed; a failure gives the form back
     // as it was before F12.
-    const ClosingState antes = m_estado.retrato();
+    const EstadoEncerramento antes = m_estado.retrato();
     PanelBot->setEnabled(false);
     PageEnc->setEnabled(false);
     ResultadoFechamento feito;
@@ -1188,10 +1188,10 @@ ResultadoEncerramento DialogoEncerramento::encerra(const DadosEncerramento &dado
 
 FechaVenda FFechaVendaServico(db::Conexao &conexao)
 {
-    return [&conexao](ClosingState &estado, const CamposEncerramento &campos, const DadosEncerramento &dados,
-                      bool prioridadeEntrega) {
+    return [&conexao](EstadoEncerramento &estado, const CamposEncerramento &campos,
+                      const DadosEncerramento &dados, bool prioridadeEntrega) {
         const shell::Globais &g = shell::globais();
-        ClosingService servico(conexao, shell::sessaoAtual());
+        ServicoEncerramento servico(conexao, shell::sessaoAtual());
         PedidoAEncerrar pedido;
         pedido.pedido = dados.pedido;
         // An exchange the closing let go is not written.

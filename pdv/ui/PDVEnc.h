@@ -1,9 +1,9 @@
 #pragma once
 
-#include "pdv/closing/ClosingDialog.h"
-#include "pdv/closing/ClosingService.h"
-#include "pdv/closing/ClosingState.h"
-#include "pdv/closing/LiberacaoFechamento.h"
+#include "pdv/encerramento/EstadoEncerramento.h"
+#include "pdv/encerramento/LiberacaoFechamento.h"
+#include "pdv/encerramento/PortaEncerramento.h"
+#include "pdv/encerramento/ServicoEncerramento.h"
 
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Recusa.h"
@@ -45,8 +45,9 @@ bool FAbreTrocaEncerramento(TFPDVEnc &form, db::Conexao &conexao);
 // What F12 on the form comes to: the closing's checks and its one transaction, over the state the
 // form gathered, the fields the state does not hold and the order the screen handed over. Refused:
 // nothing was written, the state is as F12 found it and the refusal names the field to correct.
-using FechaVenda = std::function<ResultadoFechamento(ClosingState &estado, const CamposEncerramento &campos,
-                                                     const DadosEncerramento &dados, bool prioridadeEntrega)>;
+using FechaVenda =
+    std::function<ResultadoFechamento(EstadoEncerramento &estado, const CamposEncerramento &campos,
+                                      const DadosEncerramento &dados, bool prioridadeEntrega)>;
 // The closing service on that connection, asking its questions and releases in boxes of the program.
 FechaVenda FFechaVendaServico(db::Conexao &conexao);
 
@@ -74,8 +75,8 @@ public:
     TFPDVEnc(db::Conexao &conexao, const DadosEncerramento &dados, FechaVenda encerrar,
              const ParametrosFormEncerramento &parametros, QWidget *parent = nullptr);
 
-    const ClosingState &estado() const { return m_estado; }
-    ClosingState &estado() { return m_estado; }
+    const EstadoEncerramento &estado() const { return m_estado; }
+    EstadoEncerramento &estado() { return m_estado; }
     const ResultadoEncerramento &resultado() const { return m_resultado; }
     // What F12 handed over; the exchange step changes the order's exchange in it.
     DadosEncerramento &dados() { return m_dados; }
@@ -214,7 +215,7 @@ private:
     DadosEncerramento m_dados;
     FechaVenda m_encerrar;
     ParametrosFormEncerramento m_param;
-    ClosingState m_estado;
+    EstadoEncerramento m_estado;
     ResultadoEncerramento m_resultado;
     LiberacoesFechamento m_liberacoes;
     FormasLiberadas m_formas;
@@ -228,7 +229,7 @@ private:
 
 // The port the order screen's F12 hands the order through: one form per closing, over the
 // connection given (the program's: the main window's, read when the form opens).
-class DialogoEncerramento : public IClosingDialog
+class DialogoEncerramento : public IDialogoEncerramento
 {
 public:
     DialogoEncerramento(db::Conexao &conexao, FechaVenda encerrar);

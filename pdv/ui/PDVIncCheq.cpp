@@ -70,7 +70,7 @@ void aviso(const QString &texto)
 
 } // namespace
 
-TFPDVIncCheq::TFPDVIncCheq(ClosingState &estado, db::Conexao &conexao, const shell::Sessao &sessao,
+TFPDVIncCheq::TFPDVIncCheq(EstadoEncerramento &estado, db::Conexao &conexao, const shell::Sessao &sessao,
                            const EntradaIncCheq &entrada, QWidget *parent)
     : QDialog(parent), m_estado(estado), m_conexao(conexao), m_sessao(sessao), m_entrada(entrada)
 {
@@ -191,9 +191,9 @@ void TFPDVIncCheq::PInicializa(bool somenteAVista, const Decimal &aCobrir)
     m_aCobrir = aCobrir;
 }
 
-bool TFPDVIncCheq::FIncluiCheques(ClosingState &estado, db::Conexao &conexao, const shell::Sessao &sessao,
-                                  const EntradaIncCheq &entrada, bool somenteAVista, const Decimal &aCobrir,
-                                  QWidget *parent)
+bool TFPDVIncCheq::FIncluiCheques(EstadoEncerramento &estado, db::Conexao &conexao,
+                                  const shell::Sessao &sessao, const EntradaIncCheq &entrada,
+                                  bool somenteAVista, const Decimal &aCobrir, QWidget *parent)
 {
     TFPDVIncCheq f(estado, conexao, sessao, entrada, parent);
     f.PInicializa(somenteAVista, aCobrir);

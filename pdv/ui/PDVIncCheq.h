@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pdv/closing/ClosingState.h"
-#include "pdv/closing/IncluiCheques.h"
+#include "pdv/encerramento/EstadoEncerramento.h"
+#include "pdv/encerramento/IncluiCheques.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Sessao.h"
 
@@ -35,7 +35,7 @@ class TFPDVIncCheq : public QDialog
 {
     Q_OBJECT
 public:
-    TFPDVIncCheq(ClosingState &estado, db::Conexao &conexao, const shell::Sessao &sessao,
+    TFPDVIncCheq(EstadoEncerramento &estado, db::Conexao &conexao, const shell::Sessao &sessao,
                  const EntradaIncCheq &entrada, QWidget *parent = nullptr);
 
     // The sale type takes only cash; the amount already to cover by the client's credit.
@@ -44,7 +44,7 @@ public:
     bool confirmado() const { return m_confirmado; }
 
     // Shown modally; true when the run was taken.
-    static bool FIncluiCheques(ClosingState &estado, db::Conexao &conexao, const shell::Sessao &sessao,
+    static bool FIncluiCheques(EstadoEncerramento &estado, db::Conexao &conexao, const shell::Sessao &sessao,
                                const EntradaIncCheq &entrada, bool somenteAVista, const Decimal &aCobrir,
                                QWidget *parent = nullptr);
 
@@ -80,7 +80,7 @@ private:
     bool FVerificaLimiteCredito(const Decimal &valor);
     void mostraLinhas(const std::vector<LinhaIncCheq> &linhas);
 
-    ClosingState &m_estado;
+    EstadoEncerramento &m_estado;
     db::Conexao &m_conexao;
     shell::Sessao m_sessao;
     EntradaIncCheq m_entrada;

@@ -19,8 +19,8 @@
 #include "pdv/TrocaPdv.h"
 #include "pdv/TrocoPdv.h"
 #include "pdv/ValidaGrid.h"
-#include "pdv/closing/ChecagensEncerramento.h"
-#include "pdv/printing/Gaveta.h"
+#include "pdv/encerramento/ChecagensEncerramento.h"
+#include "pdv/impressao/Gaveta.h"
 #include "pdv/ui/CabecalhoTela.h"
 #include "pdv/ui/CoPDVNF.h"
 #include "pdv/ui/DescFretePDV.h"
@@ -416,7 +416,7 @@ void TFPDVNFisc::BtImpResClick()
         BtImpRes->setFocus();
     if (!shell::mostraRecusa(this, FRecusaUsoReserva(m_conexao)))
         return;
-    IPdvDialogs *dialogos = servicosPdv().dialogos;
+    IDialogosPdv *dialogos = servicosPdv().dialogos;
     if (const std::optional<QString> codigo = dialogos ? dialogos->escolheReserva() : std::nullopt;
         codigo && !codigo->trimmed().isEmpty())
         m_retorno.codReservaEscolhida = codigo->trimmed();

@@ -69,7 +69,7 @@ struct EntradaReceitasPdv
 struct ServicosPdv
 {
     // F12: the closing form "Finalizar Venda"; unset, F12 checks the order and goes back to it.
-    IClosingDialog *encerramento = nullptr;
+    IDialogoEncerramento *encerramento = nullptr;
     // BtSomaDia: the day totals or, with serial control, the sales closing report (as
     // FRelatorioSomaDia chooses); installed by instalaFormsPdv.
     std::function<void(QWidget *)> somatoria;
@@ -79,9 +79,9 @@ struct ServicosPdv
     std::function<std::unique_ptr<TBalanca>()> balanca;
     // The reservation picker and the screen's other small dialogs; without them a reservation
     // import finds nothing to import.
-    IPdvDialogs *dialogos = nullptr;
+    IDialogosPdv *dialogos = nullptr;
     // The kit component editor (PARAPDV.AlteraComponentesKit "S"); unset, the kit keeps KITPADRAO's.
-    IOrderEntryServices *entrada = nullptr;
+    IServicosDigitacao *entrada = nullptr;
     // BtIncluiClie: the client register, opened to include a client (the app installs it).
     std::function<void()> cadastroClientes;
     // BtEntrega: the delivery definition screen over the plan the deliveries face keeps; the quote's

@@ -259,7 +259,7 @@ bool TFPDVNFisc::FControlaReceituariosTela(PedidoBalcao &pedido)
     std::vector<ReceituarioItem> lista = FListaReceituarios(
         m_conexao, atual, pedido.itens, m_modelo.estado() == EstadoPedido::Alteracao, chave);
     // Without the record dialog the numbers stay as they were.
-    if (IOrderEntryServices *entrada = servicosPdv().entrada; entrada && !lista.empty())
+    if (IServicosDigitacao *entrada = servicosPdv().entrada; entrada && !lista.empty())
         if (!entrada->informaReceituarios(lista))
             return false;
     m_receituarios = lista;

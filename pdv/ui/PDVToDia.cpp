@@ -430,7 +430,7 @@ void TFPDVToDia::PImprime()
         if (iniciado)
             PReinicia();
     });
-    DayTotalsReport relatorio(cx, sessao, m_contexto);
+    RelatorioTotaisDia relatorio(cx, sessao, m_contexto);
     db::Resultado linhas;
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -14,7 +14,7 @@ class QPushButton;
 class QRadioButton;
 
 // "Lista Totais do PDV": the filters and options of the counter's day totals, printed by
-// DayTotalsReport. Opened by the counter screen's "S&omatória".
+// RelatorioTotaisDia. Opened by the counter screen's "S&omatória".
 namespace pdv {
 
 class TFPDVToDia : public shell::TFrmChildBasico

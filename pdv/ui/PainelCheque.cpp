@@ -1,7 +1,7 @@
 #include "PainelCheque.h"
 
 #include "clients/AcessoCliente.h"
-#include "pdv/closing/ReceberEncerramento.h"
+#include "pdv/encerramento/ReceberEncerramento.h"
 #include "pdv/ui/CapturaChRec.h"
 #include "pdv/ui/GradeCampos.h"
 #include "pdv/ui/PDVIncCheq.h"
@@ -62,7 +62,7 @@ QString digitos(QString s)
 
 } // namespace
 
-PainelCheque::PainelCheque(db::Conexao &conexao, ClosingState &estado, QWidget *parent)
+PainelCheque::PainelCheque(db::Conexao &conexao, EstadoEncerramento &estado, QWidget *parent)
     : PainelPagamento(conexao, estado, parent)
 {
     setObjectName(QStringLiteral("PainelCheque"));

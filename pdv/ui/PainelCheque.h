@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pdv/closing/ChequesEncerramento.h"
-#include "pdv/closing/ClosingState.h"
+#include "pdv/encerramento/ChequesEncerramento.h"
+#include "pdv/encerramento/EstadoEncerramento.h"
 #include "pdv/ui/PainelPagamento.h"
 
 #include "shell/db/Conexao.h"
@@ -26,7 +26,7 @@ class PainelCheque : public PainelPagamento
 {
     Q_OBJECT
 public:
-    PainelCheque(db::Conexao &conexao, ClosingState &estado, QWidget *parent = nullptr);
+    PainelCheque(db::Conexao &conexao, EstadoEncerramento &estado, QWidget *parent = nullptr);
 
     // Enter on the fields runs their checks through the form's keys.
     void ligaTeclas(shell::TecladoDialogo &teclado);

@@ -20,7 +20,7 @@ namespace {
 
 } // namespace
 
-PainelConvenio::PainelConvenio(db::Conexao &conexao, ClosingState &estado, QWidget *parent)
+PainelConvenio::PainelConvenio(db::Conexao &conexao, EstadoEncerramento &estado, QWidget *parent)
     : PainelPagamento(conexao, estado, parent)
 {
     setObjectName(QStringLiteral("PainelConvenio"));

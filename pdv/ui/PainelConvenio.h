@@ -1,8 +1,8 @@
 #pragma once
 
 #include "pdv/FaturamentoPdv.h"
-#include "pdv/closing/ClosingState.h"
-#include "pdv/closing/ConvenioEncerramento.h"
+#include "pdv/encerramento/ConvenioEncerramento.h"
+#include "pdv/encerramento/EstadoEncerramento.h"
 #include "pdv/ui/PainelPagamento.h"
 
 #include "shell/db/Conexao.h"
@@ -29,7 +29,7 @@ class PainelConvenio : public PainelPagamento
 {
     Q_OBJECT
 public:
-    PainelConvenio(db::Conexao &conexao, ClosingState &estado, QWidget *parent = nullptr);
+    PainelConvenio(db::Conexao &conexao, EstadoEncerramento &estado, QWidget *parent = nullptr);
 
     // Enter on the fields runs their checks through the form's keys.
     void ligaTeclas(shell::TecladoDialogo &teclado);

@@ -4,7 +4,7 @@
 
 namespace pdv {
 
-PainelPagamento::PainelPagamento(db::Conexao &conexao, ClosingState &estado, QWidget *parent)
+PainelPagamento::PainelPagamento(db::Conexao &conexao, EstadoEncerramento &estado, QWidget *parent)
     : QWidget(parent), m_conexao(conexao), m_estado(estado)
 {
 }

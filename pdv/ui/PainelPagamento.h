@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pdv/closing/ClosingState.h"
+#include "pdv/encerramento/EstadoEncerramento.h"
 
 #include "shell/db/Conexao.h"
 
@@ -17,7 +17,7 @@ namespace pdv {
 class PainelPagamento : public QWidget
 {
 public:
-    PainelPagamento(db::Conexao &conexao, ClosingState &estado, QWidget *parent = nullptr);
+    PainelPagamento(db::Conexao &conexao, EstadoEncerramento &estado, QWidget *parent = nullptr);
 
     bool pagamentoAposGravar() const { return m_aposGravar; }
 
@@ -32,7 +32,7 @@ protected:
     void tomado();
 
     db::Conexao &m_conexao;
-    ClosingState &m_estado;
+    EstadoEncerramento &m_estado;
     bool m_aposGravar = false;
 };
 

@@ -26,8 +26,8 @@ QLabel *texto(QWidget *pai, const char *nome)
 
 } // namespace
 
-PainelProposta::PainelProposta(db::Conexao &conexao, ClosingState &estado, LiberacoesFechamento &liberacoes,
-                               QWidget *parent)
+PainelProposta::PainelProposta(db::Conexao &conexao, EstadoEncerramento &estado,
+                               LiberacoesFechamento &liberacoes, QWidget *parent)
     : QWidget(parent), m_conexao(conexao), m_estado(estado), m_liberacoes(liberacoes)
 {
     setObjectName(QStringLiteral("PainelProposta"));

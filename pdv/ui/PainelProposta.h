@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pdv/closing/LiberacaoFechamento.h"
-#include "pdv/closing/PropostaEncerramento.h"
+#include "pdv/encerramento/LiberacaoFechamento.h"
+#include "pdv/encerramento/PropostaEncerramento.h"
 
 #include "shell/db/Conexao.h"
 
@@ -25,7 +25,7 @@ namespace pdv {
 class PainelProposta : public QWidget
 {
 public:
-    PainelProposta(db::Conexao &conexao, ClosingState &estado, LiberacoesFechamento &liberacoes,
+    PainelProposta(db::Conexao &conexao, EstadoEncerramento &estado, LiberacoesFechamento &liberacoes,
                    QWidget *parent = nullptr);
 
     void ligaTeclas(shell::TecladoDialogo &teclado);
@@ -57,7 +57,7 @@ private:
     bool mostra(const shell::Recusa &r, QWidget *campo);
 
     db::Conexao &m_conexao;
-    ClosingState &m_estado;
+    EstadoEncerramento &m_estado;
     LiberacoesFechamento &m_liberacoes;
     ParametrosProposta m_param;
     PropostaEncerramento m_proposta;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pdv/closing/PreencheParcelas.h"
+#include "pdv/encerramento/PreencheParcelas.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pdv/closing/GradeRentabilidade.h"
-#include "pdv/closing/Rentabilidade.h"
+#include "pdv/encerramento/GradeRentabilidade.h"
+#include "pdv/encerramento/Rentabilidade.h"
 
 #include "shell/db/Conexao.h"
 
@@ -22,8 +22,8 @@ struct CalculoRentabilidade
         db::Conexao &, const QString &codPedido, const CustosRentabilidade &, const Decimal &valorTroca)>
         pedidoGravado;
     // "btRentEncPdv": the order being closed.
-    std::function<ResultadoRentabilidade(db::Conexao &, const ClosingState &, const VendaRentabilidade &,
-                                         const CustosRentabilidade &)>
+    std::function<ResultadoRentabilidade(db::Conexao &, const EstadoEncerramento &,
+                                         const VendaRentabilidade &, const CustosRentabilidade &)>
         encerramento;
     bool instalado() const { return custos && pedidoGravado && encerramento; }
 };
@@ -43,7 +43,7 @@ struct PedidoRentabilidadeTela
 {
     QString codPedido;
     Decimal valorTroca;
-    const ClosingState *estado = nullptr;
+    const EstadoEncerramento *estado = nullptr;
     VendaRentabilidade venda;
 };
 std::optional<Decimal> PCalculaRentabilidade(QWidget *pai, db::Conexao &conexao, const QString &botao,

@@ -1,6 +1,6 @@
 // Not a check: the NFS-e printout's preview and the NFS-e e-mail form in a real window, for a person to
 // look at. Runs only with CORVANE_OLHAR_TELA=1; each waits until its window is closed.
-#include "nfse/printout/tests/NFSeGravadas.h"
+#include "nfse/impressao/tests/NFSeGravadas.h"
 #include "nfse/ui/TelasNFSe.h"
 #include "shell/servicos/Email.h"
 #include "shell/ui/ConfigEmail.h"

@@ -1,6 +1,6 @@
 // The NFS-e e-mail through the real e-mail form to a local SMTP server: one message per taker with an
 // address, its two text parts, the PDF attached and gone afterwards; with no server set, the form.
-#include "nfse/printout/tests/NFSeGravadas.h"
+#include "nfse/impressao/tests/NFSeGravadas.h"
 #include "nfse/ui/TelasNFSe.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/servicos/Email.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pdv/NumeracaoPedido.h"
-#include "pdv/closing/ClosingService.h"
+#include "pdv/encerramento/ServicoEncerramento.h"
 #include "pdv/tests/support/CaixasConcorrentes.h"
 #include "pdv/tests/support/GravacaoPedidosPdv.h"
 #include "tests/support/Valores.h"

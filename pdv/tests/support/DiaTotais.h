@@ -257,7 +257,7 @@ protected:
     // The printout's lines as the preview receives them, trailing blank lines dropped.
     QStringList imprime(pdv::ContextoTotaisDia &c)
     {
-        pdv::DayTotalsReport relatorio(*cx, sessao, c);
+        pdv::RelatorioTotaisDia relatorio(*cx, sessao, c);
         relatorio.PCalculaFaixa();
         const db::Resultado linhas = relatorio.FConsultaPrincipal();
         impressao::TPrintFast pf;

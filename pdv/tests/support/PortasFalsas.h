@@ -49,7 +49,7 @@ private:
     shell::Mensageiro *m_anterior = nullptr;
 };
 
-class EncerramentoFalso : public pdv::IClosingDialog
+class EncerramentoFalso : public pdv::IDialogoEncerramento
 {
 public:
     pdv::ResultadoEncerramento encerra(const pdv::DadosEncerramento &dados) override
@@ -65,7 +65,7 @@ public:
     std::vector<pdv::DadosEncerramento> recebidos;
 };
 
-class DialogosPdvFalsos : public pdv::IPdvDialogs
+class DialogosPdvFalsos : public pdv::IDialogosPdv
 {
 public:
     std::optional<pdv::FiltroPedidos> filtroPesquisa() override { return filtro; }
@@ -94,7 +94,7 @@ public:
     std::optional<pdv::EscolhaImpressao> impressao;
 };
 
-class ServicosEntradaFalsos : public pdv::IOrderEntryServices
+class ServicosEntradaFalsos : public pdv::IServicosDigitacao
 {
 public:
     bool alteraComponentes(pdv::KitPedido &kit, const Decimal &) override
@@ -117,7 +117,7 @@ public:
 
 // Runs inside the caller's transaction: it writes nothing of its own, and records whether one was
 // open when it was called.
-class CancelamentoFaturamentoFalso : public pdv::IBillingCancellation
+class CancelamentoFaturamentoFalso : public pdv::ICancelamentoFaturamento
 {
 public:
     shell::Recusa FVerificaCancelamento(const db::EscopoTransacao &escopo, const pdv::ChavePedido &p) override

@@ -50,7 +50,7 @@ TEST_F(AbaReceberTest, PrazoComDesconto)
 {
     recebePorPrazo("95");
     EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
-    const ClosingState &e = form->estado();
+    const EstadoEncerramento &e = form->estado();
     EXPECT_TRUE(e.ReceberInformado);
     EXPECT_EQ(e.Desconto, D("5"));
     EXPECT_EQ(e.TotalReceber, D("95"));
@@ -84,7 +84,7 @@ TEST_F(AbaReceberTest, CancelarMantemOTotal)
     tecla(Qt::Key_F9);
     EXPECT_EQ(form->receber->ValorRec->text(), S("66,50"));
     form->receber->BtCancRec->click();
-    const ClosingState &e = form->estado();
+    const EstadoEncerramento &e = form->estado();
     EXPECT_FALSE(e.ReceberInformado);
     EXPECT_EQ(e.TotalVenda, D("100"));
     EXPECT_EQ(e.TotalRestante, D("70"));

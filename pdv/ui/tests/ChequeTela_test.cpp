@@ -2,7 +2,7 @@
 #include "pdv/ui/PDVEnc.h"
 #include "pdv/ui/PainelCheque.h"
 
-#include "pdv/closing/ChequesEncerramento.h"
+#include "pdv/encerramento/ChequesEncerramento.h"
 #include "pdv/ui/tests/support/FormEncerramento.h"
 #include "tests/support/QuandoModal.h"
 
@@ -136,7 +136,7 @@ TEST_F(ChequeTelaTest, LimiteDoPreDatadoContaOReceberEOsListados)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         abre();
-        ClosingState &e = form->estado();
+        EstadoEncerramento &e = form->estado();
         e.TotalReceber = D(c.receber);
         e.ValorPago = D(c.receber);
         PValorTroco(e);
@@ -236,7 +236,7 @@ TEST_F(ChequeTelaTest, ClienteDoChequeVaiParaOEncerramento)
     dados.totalGeral = dados.totalVenda = D("150");
     QString clienteCheque = S("nenhum");
     FormEncerramento::abre(
-        [&](ClosingState &, const CamposEncerramento &c, const DadosEncerramento &, bool) {
+        [&](EstadoEncerramento &, const CamposEncerramento &c, const DadosEncerramento &, bool) {
             clienteCheque = c.codClienteCheque;
             return ResultadoFechamento{};
         },

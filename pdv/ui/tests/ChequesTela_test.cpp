@@ -149,7 +149,7 @@ EntradaIncCheq entradaRun()
 TEST_F(ChequesTela, IncluiSeisChequesParcelados)
 {
     cliente("00000007", "ANA");
-    ClosingState e;
+    EstadoEncerramento e;
     e.TotalVenda = D("100");
     TFPDVIncCheq f(e, *cx, sessao, entradaRun());
     f.PInicializa(false, Decimal());
@@ -183,7 +183,7 @@ TEST_F(ChequesTela, TudoNoDiaEhAVistaSemChecarCredito)
 {
     cliente("00000007", "ANA");
     doCliente("00000007", "LIMITECREDITO", D("1"));
-    ClosingState e;
+    EstadoEncerramento e;
     e.TotalVenda = D("100");
     TFPDVIncCheq f(e, *cx, sessao, entradaRun());
     f.PInicializa(true, Decimal());
@@ -198,7 +198,7 @@ TEST_F(ChequesTela, TudoNoDiaEhAVistaSemChecarCredito)
     EXPECT_EQ(e.TotalChPreDatado, D("0"));
 
     // A pre-dated row under "P" over the limit is refused with the credit message.
-    ClosingState outro;
+    EstadoEncerramento outro;
     TFPDVIncCheq g(outro, *cx, sessao, entradaRun());
     g.PInicializa(false, Decimal());
     g.show();
@@ -226,7 +226,7 @@ TEST_F(ChequesTela, OlharNaTela)
     parametro("PARABAN", "INFDADOSADIC", "S");
     exec("UPDATE CADUSUA SET GERENTE = 'S' WHERE USUARIO = 'JOAO'");
     cliente("00000007", "ANA");
-    ClosingState e;
+    EstadoEncerramento e;
     e.TotalVenda = D("100");
     TFPDVIncCheq::FIncluiCheques(e, *cx, sessao, entradaRun(), false, Decimal());
     ChequeCapturado c;

@@ -38,7 +38,7 @@ protected:
         cx->executar(S("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE, PRECOCUSTO) VALUES "
                        "('000007', '01', '0000', 5, 0)"));
         dialogo = std::make_unique<DialogoEncerramento>(
-            *cx, [this](ClosingState &e, const CamposEncerramento &, const DadosEncerramento &d, bool) {
+            *cx, [this](EstadoEncerramento &e, const CamposEncerramento &, const DadosEncerramento &d, bool) {
                 ++encerrou;
                 pago = e.ValorPago;
                 recebido = d;

@@ -259,7 +259,7 @@ TEST_F(KitPDVNFiscTest, LinhaDeKitAbreAValidacaoEGravaOsComponentes)
 // component editor asked again, the first edit gone), and the save writes those.
 TEST_F(KitPDVNFiscTest, KitExcluidoSaiDoPedido)
 {
-    struct Editor : IOrderEntryServices
+    struct Editor : IServicosDigitacao
     {
         int chamadas = 0;
         bool alteraComponentes(KitPedido &kit, const Decimal &) override

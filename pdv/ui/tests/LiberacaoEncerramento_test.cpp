@@ -48,7 +48,7 @@ protected:
         dados.totalGeral = D("90");
         dados.totalVenda = D("90");
         abre(
-            [this](ClosingState &, const CamposEncerramento &, const DadosEncerramento &, bool) {
+            [this](EstadoEncerramento &, const CamposEncerramento &, const DadosEncerramento &, bool) {
                 ++chamadas;
                 liberado = form->liberacoes().encerramentoLiberado;
                 return resposta;
@@ -175,7 +175,7 @@ TEST_F(LiberacaoEncerramentoTest, OlharNaTela)
     shell::Mensageiro *gravador = shell::defineMensageiro(&janelas);
     int vezes = 0;
     TFPDVEnc tela(*cx, dados,
-                  [&](ClosingState &, const CamposEncerramento &, const DadosEncerramento &, bool) {
+                  [&](EstadoEncerramento &, const CamposEncerramento &, const DadosEncerramento &, bool) {
                       ResultadoFechamento r;
                       if (++vezes == 1) {
                           r.texto = S("O valor desta venda precisa de liberação do gerente.");

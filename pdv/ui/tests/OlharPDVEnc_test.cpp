@@ -38,8 +38,8 @@ TEST_F(OlharPDVEnc, FormNaTela)
     int tentativas = 0;
     pdv::TFPDVEnc form(
         *cx, dados,
-        [&tentativas](pdv::ClosingState &, const pdv::CamposEncerramento &, const pdv::DadosEncerramento &,
-                      bool) {
+        [&tentativas](pdv::EstadoEncerramento &, const pdv::CamposEncerramento &,
+                      const pdv::DadosEncerramento &, bool) {
             pdv::ResultadoFechamento r;
             if (++tentativas == 1)
                 r.texto = S("Valor pago é inferior ao valor da venda.");

@@ -47,7 +47,7 @@ TEST_F(OrcamentoPDVEncTest, ReceberDoOrcamentoNaDataDaVenda)
 {
     abre();
     ASSERT_TRUE(ativado());
-    const ClosingState &e = form->estado();
+    const EstadoEncerramento &e = form->estado();
     EXPECT_EQ(e.ArrayParcelas[0].Vencimento, S("10/04/2026"));
     EXPECT_EQ(e.ArrayParcelas[1].Vencimento, S("10/05/2026"));
     EXPECT_EQ(e.TotalReceber, D("100"));

@@ -1,6 +1,6 @@
 #include "pdv/ui/PDVNFisc.h"
 
-#include "pdv/closing/ClosingDialog.h"
+#include "pdv/encerramento/PortaEncerramento.h"
 
 #include "pdv/ui/tests/support/TelaPedido.h"
 #include "shell/nucleo/Mensagens.h"
@@ -267,7 +267,7 @@ TEST_F(OrcamentoPDVNFiscTest, DescontoDoOrcamentoSemLiberacao)
 }
 
 // The closing port that only counts the orders F12 handed over.
-struct EncerramentoContado : IClosingDialog
+struct EncerramentoContado : IDialogoEncerramento
 {
     int vezes = 0;
     ResultadoEncerramento encerra(const DadosEncerramento &) override

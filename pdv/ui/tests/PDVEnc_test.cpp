@@ -40,7 +40,7 @@ protected:
     void abre(const ParametrosFormEncerramento &p = {}) { FormEncerramento::abre(acao(), p); }
     FechaVenda acao()
     {
-        return [this](ClosingState &e, const CamposEncerramento &c, const DadosEncerramento &, bool) {
+        return [this](EstadoEncerramento &e, const CamposEncerramento &c, const DadosEncerramento &, bool) {
             ++chamadas;
             pago = e.ValorPago;
             dinheiro = e.TotalDinheiro;

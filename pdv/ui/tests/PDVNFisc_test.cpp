@@ -713,7 +713,7 @@ TEST_F(PDVNFiscTest, F11EF12SoParaOsUsuariosListados)
 namespace {
 
 // The reservation picker of the counter order, answering with the code each case gives.
-struct SeletorReserva : IPdvDialogs
+struct SeletorReserva : IDialogosPdv
 {
     QString codigo;
     int aberto = 0;

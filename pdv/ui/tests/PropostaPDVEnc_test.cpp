@@ -146,7 +146,7 @@ protected:
         c.pedidoGravado = [](db::Conexao &, const QString &, const CustosRentabilidade &, const Decimal &) {
             return std::optional<ResultadoRentabilidade>();
         };
-        c.encerramento = [this](db::Conexao &, const ClosingState &, const VendaRentabilidade &v,
+        c.encerramento = [this](db::Conexao &, const EstadoEncerramento &, const VendaRentabilidade &v,
                                 const CustosRentabilidade &) {
             ++calculos;
             linhasVenda = int(v.linhas.size());

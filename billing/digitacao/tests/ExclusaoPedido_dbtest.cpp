@@ -1,0 +1,123 @@
+#include "billing/digitacao/CabecalhoEntrada.h"
+#include "billing/digitacao/tests/support/BancoEntrada.h"
+
+#include "shell/db/Transacoes.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "tests/support/LinhasTexto.h"
+
+#include <stdexcept>
+
+using shell::ModoTela;
+
+namespace {
+
+// Order 00000050 with two items and everything that belongs to it, beside order 00000051 whose
+// rows the deletion must leave.
+class ExclusaoPedido : public teste::BancoEntrada
+{
+protected:
+    void SetUp() override
+    {
+        BancoEntrada::SetUp();
+        parametro("PARACAD", "USARLOG", "S");
+        parametro("PARAFAT", "CONTROLESERIE", "S");
+        parametro("PARAFAT", "USAKIT", "S");
+        for (const char *numero : {"00000050", "00000051"}) {
+            pedido(numero);
+            const teste::ChavePedidoNF k = chave(numero);
+            teste::insereItemNF(*cx, k, S("000010"), D("1"), D("10"));
+            teste::insereItemNF(*cx, k, S("000011"), D("2"), D("5"));
+            const QString n = QString::fromLatin1(numero);
+            exec(S("INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, CODIGOAGENTE, "
+                   "DT_MOVIMENTO) VALUES (:S, '000010', '01', '51', :P, '00000007', '2026-03-10')"),
+                 {{S("S"), S("SAI") + n}, {S("P"), n}});
+            exec(S("INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, CODIGOAGENTE, "
+                   "DT_MOVIMENTO, TIPODOCRESERVA, DOCTORESERVA) VALUES (:S, '000010', '01', '01', 'NF1', "
+                   "'0000000000', '2026-03-01', '51', :P)"),
+                 {{S("S"), S("RES") + n}, {S("P"), n}});
+            exec(S("INSERT INTO MVLOTES (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, QUANTIDADE) "
+                   "VALUES ('01', "
+                   "'51', :P, '000011', 'L1', 2)"),
+                 {{S("P"), n}});
+            exec(S("INSERT INTO PEDIDOIRECEITUARIO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE, "
+                   "NUMRECEITUARIO) VALUES ('01', '51', :P, '000010', '0000', '123')"),
+                 {{S("P"), n}});
+            exec(S("INSERT INTO PARCPEDC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, VENCPARC01, VLRPARC01) VALUES "
+                   "('01', "
+                   "'51', :P, '2026-04-10', 20)"),
+                 {{S("P"), n}});
+            exec(S("INSERT INTO BAIXANF (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODKIT, CODPROD, QUANTIDADE) "
+                   "VALUES ('01', "
+                   "'51', :P, '000011', '000099', 4)"),
+                 {{S("P"), n}});
+        }
+        exec("INSERT INTO ORCCABE (CODEMPRESA, CODORC, CODIGOFEED) VALUES ('01', '00000300', 'X')");
+        exec("UPDATE PEDIDOC SET CODORC = '00000300', CODEMPRESAORC = '01' WHERE CODPEDIDO = '00000050'");
+    }
+
+    // What belongs to each order, table by table.
+    QStringList estado()
+    {
+        return teste::linhasTexto(*cx,
+                                  S("SELECT 'C', CODPEDIDO FROM PEDIDOC UNION ALL "
+                                    "SELECT 'I', CODPEDIDO || CODPROD FROM PEDIDOI UNION ALL "
+                                    "SELECT 'S', TRIM(NUMSERIE) || COALESCE(DOCTORESERVA, '-') FROM CONTSER "
+                                    "UNION ALL SELECT 'L', DOCUMENTO FROM MVLOTES UNION ALL "
+                                    "SELECT 'R', CODPEDIDO FROM PEDIDOIRECEITUARIO UNION ALL "
+                                    "SELECT 'P', CODPEDIDO FROM PARCPEDC UNION ALL "
+                                    "SELECT 'K', CODPEDIDO FROM BAIXANF UNION ALL "
+                                    "SELECT 'O', COALESCE(CODIGOFEED, '-') FROM ORCCABE"));
+    }
+
+    std::unique_ptr<faturamento::DigitacaoPedido> carregado(const char *numero)
+    {
+        auto e = entrada();
+        e->PEscolheOpcaoCab(ModoTela::Exclusao);
+        e->cab.pedido.texto = QString::fromLatin1(numero);
+        const auto r = faturamento::CodPedidoExit2(*e, faturamento::SaidaCampo::Enter);
+        EXPECT_EQ(r.acao, faturamento::AcaoOpcao::Exclui);
+        return e;
+    }
+};
+
+TEST_F(ExclusaoPedido, ApagaOPedidoETudoQueEDele)
+{
+    auto e = carregado("00000050");
+    faturamento::PExcluiCab(*e);
+    QStringList esperado = {S("C|00000051"),
+                            S("I|00000051000010"),
+                            S("I|00000051000011"),
+                            S("S|SAI00000051-"),
+                            S("S|RES00000050-"),
+                            S("S|RES0000005100000051"),
+                            S("L|00000051"),
+                            S("R|00000051"),
+                            S("P|00000051"),
+                            S("K|00000051"),
+                            S("O|")};
+    QStringList atual = estado();
+    atual.sort();
+    esperado.sort();
+    EXPECT_EQ(atual, esperado);
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT NOMETAB, CHAVE, ACAO FROM MOVLOG ORDER BY NOMETAB, CHAVE")),
+              (QStringList{S("PEDIDOC|01510000005000000007|Exclusão"),
+                           S("PEDIDOI|01510000005000000007000010|Exclusão"),
+                           S("PEDIDOI|01510000005000000007000011|Exclusão")}));
+}
+
+TEST_F(ExclusaoPedido, UmaFalhaDeixaTudoComoEstava)
+{
+    const QStringList antes = estado();
+    auto e = carregado("00000050");
+    try {
+        faturamento::PExcluiCab(*e, [] { throw std::runtime_error("disco cheio"); });
+        FAIL() << "a exclusão devia falhar";
+    } catch (const shell::ErroNegocio &x) {
+        EXPECT_EQ(x.texto(), S("Ocorreu um erro na exclusão.\rdisco cheio"));
+    }
+    EXPECT_EQ(estado(), antes);
+    EXPECT_TRUE(teste::linhasTexto(*cx, S("SELECT CHAVE FROM MOVLOG")).isEmpty());
+    EXPECT_FALSE(cx->emTransacao());
+}
+
+} // namespace

@@ -1,0 +1,335 @@
+#include "billing/impressao/CargaImpressaoNota.h"
+
+#include "billing/faturamento/EstoqueFatura.h"
+#include "billing/faturamento/SeriesNota.h"
+#include "billing/impressao/LeituraDocumentos.h"
+#include "printing/PrintFast.h"
+#include "shell/db/Transacoes.h"
+#include "shell/estoque/SeriesLotes.h"
+#include "stock/RelKardex.h"
+
+namespace faturamento {
+
+namespace {
+
+const QString kNotasDoPedido = QStringLiteral(
+    "SELECT N.%1 FROM NFSAIDC N WHERE N.CODEMPRESA = :PCODEMPRESA AND N.TIPOPEDIDO = '51' AND N.CODPEDIDO = "
+    ":PCODPEDIDO AND (N.CANCELADO IS NULL OR N.CANCELADO <> 'S')");
+
+} // namespace
+
+void PCompletaItemImpressao(db::Conexao &conexao, const QString &codEmpresa, const QString &codPedido,
+                            const QString &tpOperacao, ItemImpressao &item)
+{
+    const QString cod = FTextoColuna(item.item, u"CODPROD").trimmed();
+    const TextoPermuta permuta = FRetPermuta(conexao, codEmpresa, codPedido, cod);
+    item.permuta = permuta.texto;
+    item.valorPermuta = permuta.valor;
+    shell::Sessao sessao;
+    sessao.CodEmpresaAtual = codEmpresa;
+    item.lotesSimples = shell::PMontaTextoLotes(conexao, sessao, codPedido, cod, tpOperacao, true, 2, true)
+                            .join(QStringLiteral(" / "));
+    item.lotesQuantidade =
+        shell::PMontaTextoLotes(conexao, sessao, codPedido, cod, tpOperacao, true, 2, false)
+            .join(QStringLiteral(" / "));
+    item.linhasLotes = shell::PMontaTextoLotes(conexao, sessao, codPedido, cod, tpOperacao, false, 2, true);
+    item.grade = estoque::FImprimeGrade(conexao, cod, FTextoColuna(item.item, u"CODGRADE"));
+    // "Embalagem Várias Un" names the item's unit only when it is not the product's own.
+    const QString unidade = FTextoColuna(item.item, u"UNIDADESAIDA").trimmed();
+    if (!unidade.isEmpty() && item.produto &&
+        unidade != FTextoColuna(*item.produto, u"UNIDADESAIDA").trimmed()) {
+        const db::Resultado u =
+            conexao.consultar(QStringLiteral("SELECT DESCRICAO FROM UNIDADES WHERE UNIDADE = :PUNIDADE"),
+                              {{QStringLiteral("PUNIDADE"), unidade}});
+        item.descricaoUnidade = u.vazio() ? QString() : u.primeira().texto(u"DESCRICAO").trimmed();
+    }
+}
+
+QString FTextoGrupoEntregaFutura(const QString &grupoNF, const std::optional<QString> &subgrupo,
+                                 const std::optional<std::pair<QString, QString>> &divisoes)
+{
+    QString t = grupoNF.trimmed();
+    if (subgrupo)
+        t += QStringLiteral(" - ") + subgrupo->trimmed();
+    if (divisoes)
+        t += QStringLiteral(" - ") + divisoes->first.trimmed() + QStringLiteral("/") +
+             divisoes->second.trimmed();
+    return t;
+}
+
+QString FCarregaTextoGrupoEntregaFutura(db::Conexao &conexao, const QString &codProd, const QString &codGrade)
+{
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral(
+            "SELECT G.DESCRICAONF, S.DESCRICAO AS SUBGRUPO, P.GRADE FROM PRODUTO P LEFT JOIN GRUPROD "
+            "G ON G.CODGRUPO = P.CODGRUPO LEFT JOIN SUBGRUP S ON S.CODGRUPO = P.CODGRUPO AND "
+            "S.CODSUBGRUPO = P.CODSUBGRUPO WHERE P.CODPROD = :PCODPROD"),
+        {{QStringLiteral("PCODPROD"), codProd}});
+    if (r.vazio())
+        return {};
+    const db::Linha &l = r.primeira();
+    std::optional<QString> subgrupo;
+    if (!l.nulo(u"SUBGRUPO"))
+        subgrupo = l.texto(u"SUBGRUPO");
+    std::optional<std::pair<QString, QString>> divisoes;
+    if (!l.nulo(u"GRADE") && l.inteiro(u"GRADE") == 3) {
+        const auto divisao = [&](int tipo, const QString &cod) {
+            const db::Resultado d = conexao.consultar(
+                QStringLiteral(
+                    "SELECT DESCSUBGRADE FROM SUBGRADE WHERE TIPODIVISAO = :PTIPO AND CODSUBGRADE = "
+                    ":PCOD"),
+                {{QStringLiteral("PTIPO"), tipo}, {QStringLiteral("PCOD"), cod}});
+            return d.vazio() ? QString() : d.primeira().texto(u"DESCSUBGRADE");
+        };
+        divisoes = std::pair(divisao(1, codGrade.left(2)), divisao(2, codGrade.mid(2, 2)));
+    }
+    return FTextoGrupoEntregaFutura(l.texto(u"DESCRICAONF"), subgrupo, divisoes);
+}
+
+std::vector<db::Linha> FClienteDoPedido(db::Conexao &conexao, const ParametrosLeitura &pedido)
+{
+    return FLinhasLeitura(conexao,
+                          QStringLiteral("SELECT C.* FROM CLIENTE C") + kJuncaoDoPedido +
+                              QStringLiteral(" WHERE C.CODCLIENTE = P.CODCLIENTE"),
+                          pedido);
+}
+
+std::vector<db::Linha> FOperacaoDoPedido(db::Conexao &conexao, const ParametrosLeitura &pedido)
+{
+    return FLinhasLeitura(conexao,
+                          QStringLiteral("SELECT O.* FROM CDOPERC O") + kJuncaoDoPedido +
+                              QStringLiteral(" WHERE O.CODOPER = P.CODOPER"),
+                          pedido);
+}
+
+// The client's own code and description of a product (PRODCLIENTE): the client's row, else its
+// class's ("CLCLI" + the class); none leaves the product's own.
+void PLocalizaProdCliente(db::Conexao &conexao, const QString &codProd, const QString &codCliente,
+                          const QString &codClasCli, ItemImpressao &item)
+{
+    for (const QString &chave : {codCliente, QStringLiteral("CLCLI") + codClasCli}) {
+        if (chave.trimmed().isEmpty() || chave == u"CLCLI")
+            continue;
+        const db::Resultado r = conexao.consultar(
+            QStringLiteral(
+                "SELECT REFERENCIA_NO_CLIENTE, DESCRICAO_NO_CLIENTE FROM PRODCLIENTE WHERE CODPROD = "
+                ":PCODPROD AND CODCLIENTE_STATUS = :PSTATUS"),
+            {{QStringLiteral("PCODPROD"), codProd}, {QStringLiteral("PSTATUS"), chave}});
+        if (r.vazio())
+            continue;
+        item.referenciaCliente = r.primeira().texto(u"REFERENCIA_NO_CLIENTE").trimmed();
+        item.descricaoCliente = r.primeira().texto(u"DESCRICAO_NO_CLIENTE").trimmed();
+        return;
+    }
+}
+
+DadosImpressaoNota FCarregaImpressaoNota(db::Conexao &conexao, const PedidoParaImprimir &pedido)
+{
+    DadosImpressaoNota d;
+    d.layout = FLeLayout(conexao, pedido.tabelaLayout, pedido.codEmpresa, pedido.serieLayout);
+    d.layoutServicos = FLeLayout(conexao, QStringLiteral("TABULASERVICO"));
+    d.dataMovimento = pedido.dataMovimento;
+    d.descontoVlr = pedido.descontoVlr;
+    d.descontoPerc = pedido.descontoPerc;
+    d.descRec = pedido.descRec;
+    d.geraReceberPorNota = pedido.geraReceberPorNota;
+    d.textoObservacao = pedido.textoObservacao;
+    d.linhasObservacao = pedido.linhasObservacao;
+    d.colunaObservacao = pedido.colunaObservacao;
+    d.linhasAdicionais = pedido.linhasAdicionais;
+    d.notaComplemento = pedido.notaComplemento;
+    d.calculaBaseIcmsImportacao = pedido.calculaBaseIcmsImportacao;
+    d.varianteFormularioTotalNota = pedido.varianteFormularioTotalNota;
+    for (const shell::Parcela &v : pedido.vencimentosSemReceber)
+        d.vencimentosSemReceber.push_back({v.codDocto, v.vencimento, v.valor, Decimal()});
+
+    const ParametrosLeitura p{{QStringLiteral("PCODEMPRESA"), pedido.codEmpresa},
+                              {QStringLiteral("PCODPEDIDO"), pedido.codPedido},
+                              {QStringLiteral("PNUMDOCORIG"), QStringLiteral("51") + pedido.codPedido}};
+    auto &t = d.tabelas;
+    t[QStringLiteral("PEDIDOC")] =
+        FLinhasLeitura(conexao,
+                       QStringLiteral("SELECT * FROM PEDIDOC WHERE CODEMPRESA = :PCODEMPRESA AND "
+                                      "TIPOPEDIDO = '51' AND CODPEDIDO = :PCODPEDIDO"),
+                       p);
+    t[QStringLiteral("PEDIDOI")] =
+        FLinhasLeitura(conexao,
+                       QStringLiteral("SELECT * FROM PEDIDOI WHERE CODEMPRESA = :PCODEMPRESA AND "
+                                      "TIPOPEDIDO = '51' AND CODPEDIDO = :PCODPEDIDO"),
+                       p);
+    t[QStringLiteral("CLIENTE")] = FClienteDoPedido(conexao, p);
+    t[QStringLiteral("CDOPERC")] = FOperacaoDoPedido(conexao, p);
+    t[QStringLiteral("CIDADES")] = FLinhasLeitura(
+        conexao,
+        QStringLiteral("SELECT D.* FROM CIDADES D WHERE D.CODCIDADE IN (SELECT C.CODCIDADE FROM CLIENTE C") +
+            kJuncaoDoPedido +
+            QStringLiteral(" WHERE C.CODCLIENTE = P.CODCLIENTE) OR D.CODCIDADE IN (SELECT C.CODCIDADEENT "
+                           "FROM CLIENTE C") +
+            kJuncaoDoPedido +
+            QStringLiteral(
+                " WHERE C.CODCLIENTE = P.CODCLIENTE) OR D.CODCIDADE IN (SELECT C.CODCIDADECOB FROM "
+                "CLIENTE C") +
+            kJuncaoDoPedido + QStringLiteral(" WHERE C.CODCLIENTE = P.CODCLIENTE)"),
+        p);
+    t[QStringLiteral("CONDPAG")] = FLinhasLeitura(
+        conexao,
+        QStringLiteral("SELECT C.* FROM CONDPAG C WHERE C.CODPRAZO IN (") +
+            kNotasDoPedido.arg(QStringLiteral("CODPRAZO")) +
+            QStringLiteral(
+                ") OR C.CODPRAZO IN (SELECT P.CODPRAZO FROM PEDIDOC P WHERE P.CODEMPRESA = :PCODEMPRESA AND "
+                "P.TIPOPEDIDO = '51' AND P.CODPEDIDO = :PCODPEDIDO)"),
+        p);
+    t[QStringLiteral("TRANSPT")] =
+        FLinhasLeitura(conexao,
+                       QStringLiteral("SELECT T.* FROM TRANSPT T WHERE T.CODTRANSPT IN (") +
+                           kNotasDoPedido.arg(QStringLiteral("CODTRANSPT")) + QStringLiteral(")"),
+                       p);
+    t[QStringLiteral("TRANSPNF")] = FLinhasLeitura(
+        conexao,
+        QStringLiteral("SELECT T.* FROM TRANSPNF T WHERE T.CODEMPRESA = :PCODEMPRESA AND T.NUMNF IN (") +
+            kNotasDoPedido.arg(QStringLiteral("NUMNF")) + QStringLiteral(")"),
+        p);
+    t[QStringLiteral("ORCCABE")] =
+        FLinhasLeitura(conexao,
+                       QStringLiteral("SELECT O.* FROM ORCCABE O") + kJuncaoDoPedido +
+                           QStringLiteral(" WHERE O.CODEMPRESA = P.CODEMPRESAORC AND O.CODORC = P.CODORC"),
+                       p);
+    t[QStringLiteral("PRETERC")] = FLinhasLeitura(
+        conexao,
+        QStringLiteral("SELECT * FROM PRETERC WHERE CODEMPRESA = :PCODEMPRESA AND NUMDOCORIG = :PNUMDOCORIG"),
+        p);
+    t[QStringLiteral("PARAFAT")] = FLinhasLeitura(conexao, QStringLiteral("SELECT * FROM PARAFAT"), {});
+
+    if (!t[QStringLiteral("PARAFAT")].empty()) {
+        const db::Linha &pf = t[QStringLiteral("PARAFAT")].front();
+        d.descFinancNF = FTextoColuna(pf, u"DESCFINANCNF").trimmed() == QLatin1String("S");
+        d.usaIcmLucro = FTextoColuna(pf, u"USARICMLUCROPRODUTO").trimmed() == QLatin1String("S");
+        d.usaAnvisa = FTextoColuna(pf, u"USAANVISA").trimmed() == QLatin1String("S");
+    }
+    d.controleEntregaFutura =
+        shell::FValorParametro(conexao, "PARATLM", "CONTROLEENTREGAFUTURA").trimmed() == QLatin1String("S");
+    const std::vector<db::Linha> paracad =
+        FLinhasLeitura(conexao, QStringLiteral("SELECT * FROM PARACAD"), {});
+    if (!paracad.empty())
+        d.subsTribSaida = FTextoColuna(paracad.front(), u"SUBSTRIBSAIDA").trimmed() == QLatin1String("S");
+    const QString tpOperacao =
+        t[QStringLiteral("CDOPERC")].empty()
+            ? QString()
+            : FTextoColuna(t[QStringLiteral("CDOPERC")].front(), u"TPOPERACAO").trimmed();
+    if (!t[QStringLiteral("CDOPERC")].empty())
+        d.usaSusNF =
+            FTextoColuna(t[QStringLiteral("CDOPERC")].front(), u"USASUSNF").trimmed() == QLatin1String("S");
+
+    for (const db::Linha &l : conexao.consultar(
+             QStringLiteral("SELECT CODDOCTO, DT_VENCIMENTO, VALORDOCTO, VALORDESC FROM DOCUREC WHERE "
+                            "CODEMPRESA = :PCODEMPRESA AND NUMDOCORIG = :PNUMDOCORIG ORDER BY "
+                            "DT_VENCIMENTO"),
+             {{QStringLiteral("PCODEMPRESA"), pedido.codEmpresa},
+              {QStringLiteral("PNUMDOCORIG"), QStringLiteral("51") + pedido.codPedido}}))
+        d.titulos.push_back({l.texto(u"CODDOCTO").trimmed(), l.data(u"DT_VENCIMENTO"),
+                             l.decimal(u"VALORDOCTO"), l.decimal(u"VALORDESC")});
+    if (const db::Linha *orc =
+            t[QStringLiteral("ORCCABE")].empty() ? nullptr : &t[QStringLiteral("ORCCABE")].front()) {
+        const std::vector<db::Linha> paraorc =
+            FLinhasLeitura(conexao, QStringLiteral("SELECT * FROM PARAORC"), {});
+        if (!paraorc.empty() &&
+            !FTextoColuna(paraorc.front(), u"PRAZOPRIORIDADEPARCAVULSA").trimmed().isEmpty()) {
+            std::vector<std::pair<QString, Decimal>> parcelas;
+            for (int n = 1; n <= 6; ++n) {
+                const QString sufixo = QStringLiteral("0%1").arg(n);
+                parcelas.push_back({FTextoColuna(*orc, QString(QStringLiteral("VENCPARC") + sufixo)),
+                                    FNumeroColuna(*orc, QString(QStringLiteral("VLRPARC") + sufixo))});
+            }
+            d.parcelasAvulsas = parcelas;
+        }
+    }
+
+    std::map<QString, DescricaoPrdNCad> descricoes;
+    std::map<QString, QString> referencias;
+    for (const db::Linha &l : conexao.consultar(
+             QStringLiteral(
+                 "SELECT CODPROD, LINHA1, LINHA2, LINHA3, DESCLIVRE, REFERENCIANOVA FROM PRDNCAD WHERE "
+                 "CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = '51' AND CODPEDIDO = :PCODPEDIDO"),
+             {{QStringLiteral("PCODEMPRESA"), pedido.codEmpresa},
+              {QStringLiteral("PCODPEDIDO"), pedido.codPedido}})) {
+        DescricaoPrdNCad x{l.texto(u"LINHA1"), l.texto(u"LINHA2"), l.texto(u"LINHA3"), std::nullopt};
+        if (!l.nulo(u"DESCLIVRE"))
+            x.descLivre = l.texto(u"DESCLIVRE");
+        descricoes[l.texto(u"CODPROD").trimmed()] = x;
+        referencias[l.texto(u"CODPROD").trimmed()] = l.texto(u"REFERENCIANOVA");
+    }
+
+    const cadastros::LinhaLayout *series = FLinhaLayout(d.layout, QStringLiteral("Número de Séries"));
+    ContextoSeries contexto{
+        pedido.codEmpresa,
+        pedido.codPedido,
+        tpOperacao,
+        pedido.devVenda,
+        series && FMarcada(series->selecionadoImpresso),
+        !t[QStringLiteral("PARAFAT")].empty() &&
+            FTextoColuna(t[QStringLiteral("PARAFAT")].front(), u"CONTROLESERIE").trimmed() ==
+                QLatin1String("S")};
+
+    // The client's own product codes, where the products area keeps them.
+    const bool comProdCliente =
+        shell::FExisteCampo(conexao, QStringLiteral("PRODCLIENTE"), QStringLiteral("CODPROD"));
+    const std::vector<db::Linha> &clientes = t[QStringLiteral("CLIENTE")];
+    const QString codCliente =
+        clientes.empty() ? QString() : FTextoColuna(clientes.front(), u"CODCLIENTE").trimmed();
+    const QString codClasCli =
+        clientes.empty() ? QString() : FTextoColuna(clientes.front(), u"CODCLASCLI").trimmed();
+
+    for (const db::Linha &c : conexao.consultarComPresentes(
+             QStringLiteral(
+                 "SELECT * FROM NFSAIDC WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = '51' AND CODPEDIDO "
+                 "= :PCODPEDIDO AND (CANCELADO IS NULL OR CANCELADO <> 'S') ORDER BY NUMNF"),
+             p)) {
+        NotaImpressao nota;
+        nota.nfsaidc = c;
+        const ParametrosLeitura pn{{QStringLiteral("PCODEMPRESA"), pedido.codEmpresa},
+                                   {QStringLiteral("PNUMNF"), c.texto(u"NUMNF")},
+                                   {QStringLiteral("PSERIE"), c.texto(u"SERIE")}};
+        std::map<QString, db::Linha> produtos;
+        for (const db::Linha &pr : conexao.consultarComPresentes(
+                 QStringLiteral(
+                     "SELECT P.* FROM PRODUTO P WHERE P.CODPROD IN (SELECT I.CODPROD FROM NFSAIDI I WHERE "
+                     "I.CODEMPRESA = :PCODEMPRESA AND I.NUMNF = :PNUMNF AND I.SERIE = :PSERIE)"),
+                 pn))
+            produtos.emplace(pr.texto(u"CODPROD").trimmed(), pr);
+        for (const db::Linha &i : conexao.consultarComPresentes(
+                 QStringLiteral(
+                     "SELECT * FROM NFSAIDI WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF AND SERIE = "
+                     ":PSERIE"),
+                 pn)) {
+            ItemImpressao item;
+            item.item = i;
+            const QString cod = i.texto(u"CODPROD").trimmed();
+            if (const auto x = produtos.find(cod); x != produtos.end())
+                item.produto = x->second;
+            if (const auto x = descricoes.find(cod); x != descricoes.end()) {
+                item.prdNCad = x->second;
+                item.referenciaNova = referencias[cod];
+            }
+            item.series = FRetSeries(conexao, contexto, cod);
+            if (comProdCliente)
+                PLocalizaProdCliente(conexao, cod, codCliente, codClasCli, item);
+            PCompletaItemImpressao(conexao, pedido.codEmpresa, pedido.codPedido, tpOperacao, item);
+            if (d.controleEntregaFutura)
+                item.textoGrupo = FCarregaTextoGrupoEntregaFutura(
+                    conexao, cod, FTextoColuna(item.item, u"CODGRADE").trimmed());
+            nota.itens.push_back(std::move(item));
+        }
+        d.notas.push_back(std::move(nota));
+    }
+    return d;
+}
+
+void PImprimeNotaPedido(db::Conexao &conexao, const PedidoParaImprimir &pedido, impressao::TPrintFast &pf)
+{
+    const DadosImpressaoNota dados = FCarregaImpressaoNota(conexao, pedido);
+    pf.PageWidth = 1000;
+    SaidaPrintFast saida(pf);
+    PImprimeNota(saida, dados);
+}
+
+} // namespace faturamento

@@ -1,0 +1,176 @@
+#include "billing/impressao/CargaImpressaoNota.h"
+
+#include "shell/nucleo/ErroNegocio.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/Golden.h"
+#include "tests/support/Valores.h"
+
+#include <gtest/gtest.h>
+
+using namespace faturamento;
+
+namespace {
+
+class CargaImpressaoNota : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        c = banco.conectar();
+        c->executar(
+            S("INSERT INTO CLIENTE (CODCLIENTE, NOME, CGCCPF, PESSOA_FJ, CODCIDADEENT) VALUES ('00000001', "
+              "'POSTO BOA VIAGEM', '12345678901', 'F', '00001')"));
+        c->executar(S("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'RECIFE', 'PE')"));
+        c->executar(S("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO) VALUES ('001', 'VENDA', '1')"));
+        c->executar(
+            S("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER) VALUES ('01', "
+              "'51', '00000077', '00000001', '001')"));
+        c->executar(
+            S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD) VALUES ('000010', 'GASOLINA COMUM', 'N')"));
+        c->executar(
+            S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD) VALUES ('S00001', 'SERVICO', 'N')"));
+        c->executar(S(
+            "INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, LINHA1, LINHA2) VALUES ('01', "
+            "'51', '00000077', 'S00001', 'TROCA DE', 'OLEO')"));
+        const char *notas[] = {"00000010", "00000011", "00000015"};
+        for (const char *n : notas) {
+            c->executar(S("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, "
+                          "TOTALNF) VALUES ('01', :N, 'U', '51', '00000077', '00000001', 10)"),
+                        {{S("N"), QString::fromUtf8(n)}});
+            c->executar(
+                S("INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, CODGRADE, QUANTIDADE, PRECOUNIT, "
+                  "TOTALRATEADO) VALUES ('01', :N, 'U', :P, '0000', 1, 10, 10)"),
+                {{S("N"), QString::fromUtf8(n)},
+                 {S("P"), QString::fromUtf8(n) == QLatin1String("00000011") ? S("S00001") : S("000010")}});
+        }
+        // A cancelled invoice of the order is not printed.
+        c->executar(S(
+            "INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, TIPOPEDIDO, CODPEDIDO, CANCELADO) VALUES ('01', "
+            "'00000012', 'U', '51', '00000077', 'S')"));
+        c->executar(
+            S("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, DT_VENCIMENTO, "
+              "VALORDOCTO, VALORDESC) VALUES ('01', '00000001', 'NF', '00000010-A', '5100000077', "
+              "'2026-02-10', 30, 0)"));
+        const struct
+        {
+            int posicao;
+            const char *nome;
+            int linha, coluna, tamanho;
+            const char *tipo, *tabela, *campo, *dadoProduto, *selecionado, *fixo;
+        } layout[] = {
+            {1, "Numero Nota Fiscal", 0, 2, 0, "M", "", "", "N", "S", "N"},
+            {2, "Cliente", 0, 12, 20, "A", "CLIENTE", "NOME", "N", "S", "N"},
+            {3, "CIDADE DE ENTREGA", 0, 34, 0, "M", "", "", "N", "S", "N"},
+            {4, "DESCRICAO AVULSA", 1, 2, 30, "M", "", "", "S", "S", "N"},
+            {5, "Numero Duplicata 1", 1, 2, 0, "M", "", "", "N", "S", "N"},
+            {6, "Valor 1", 0, 14, 10, "M", "", "", "N", "S", "N"},
+            {7, "Qtd. De Itens", 0, 0, 2, "M", "", "", "N", "N", "S"},
+            {8, "Linhas Entre NF", 0, 0, 1, "M", "", "", "N", "N", "S"},
+        };
+        for (const auto &l : layout)
+            c->executar(
+                S("INSERT INTO TABULANF (POSICAO, NOME, LINHA, COLUNA, TAMANHO, DECIMAIS, TIPO, TABELA, "
+                  "CAMPO, DADOPRODUTO, SELECIONADO_IMPRESSO, FIXO) VALUES (:POS, :NOME, :L, :C, :T, 0, "
+                  ":TIPO, "
+                  ":TAB, :CAMPO, :DP, :SEL, :FIXO)"),
+                {{S("POS"), l.posicao},
+                 {S("NOME"), QString::fromUtf8(l.nome)},
+                 {S("L"), l.linha},
+                 {S("C"), l.coluna},
+                 {S("T"), l.tamanho},
+                 {S("TIPO"), QString::fromUtf8(l.tipo)},
+                 {S("TAB"), QString::fromUtf8(l.tabela)},
+                 {S("CAMPO"), QString::fromUtf8(l.campo)},
+                 {S("DP"), QString::fromUtf8(l.dadoProduto)},
+                 {S("SEL"), QString::fromUtf8(l.selecionado)},
+                 {S("FIXO"), QString::fromUtf8(l.fixo)}});
+    }
+
+    PedidoParaImprimir pedido() const
+    {
+        PedidoParaImprimir p;
+        p.codEmpresa = S("01");
+        p.codPedido = S("00000077");
+        p.dataMovimento = QDate(2026, 1, 10);
+        return p;
+    }
+
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> c;
+};
+
+} // namespace
+
+TEST_F(CargaImpressaoNota, ImprimeAsNotasDoPedidoComSeusNumeros)
+{
+    SaidaGravada s;
+    PImprimeNota(s, FCarregaImpressaoNota(*c, pedido()));
+    comparaComDados(QStringLiteral("nota_do_banco.txt"), s.texto().toUtf8());
+    const QString t = s.texto();
+    EXPECT_TRUE(t.contains(S("00000010  POSTO BOA VIAGEM")));
+    EXPECT_TRUE(t.contains(S("00000015")));
+    EXPECT_FALSE(t.contains(S("00000012")));
+    EXPECT_TRUE(t.contains(S("TROCA DE OLEO")));
+    EXPECT_EQ(t.count(S("00000010-A")), 1);
+}
+
+TEST_F(CargaImpressaoNota, SoLeTabulacoesConhecidas)
+{
+    EXPECT_THROW(FLeLayout(*c, S("USUARIOS")), shell::ErroNegocio);
+    EXPECT_TRUE(FTabelaLayoutValida(S("TABULANFD")));
+    EXPECT_EQ(FLeLayout(*c, S("TABULANF")).size(), 8u);
+}
+
+// What the item columns read of the registers: the group text only under ControleEntregaFutura (a
+// subgroup and a two-division grade added when the product has them), the unit's description only
+// for an item sold in another unit than the product's.
+TEST_F(CargaImpressaoNota, TextosDosCadastrosDoItem)
+{
+    for (const char *sql :
+         {"INSERT INTO GRUPROD (CODGRUPO, DESCRICAO, DESCRICAONF) VALUES ('001', 'COMB', 'COMBUSTIVEIS')",
+          "INSERT INTO SUBGRUP (CODGRUPO, CODSUBGRUPO, DESCRICAO) VALUES ('001', '01', 'AUTOMOTIVO')",
+          "INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('01', 'AZUL', 1)",
+          "INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('02', 'G', 2)",
+          "INSERT INTO UNIDADES (UNIDADE, DESCRICAO) VALUES ('CX', 'CAIXA 12')",
+          "UPDATE PRODUTO SET CODGRUPO = '001', CODSUBGRUPO = '01', UNIDADESAIDA = 'LT' WHERE CODPROD = "
+          "'000010'",
+          "UPDATE PRODUTO SET CODGRUPO = '001', CODSUBGRUPO = '99', GRADE = 3, UNIDADESAIDA = 'CX' WHERE "
+          "CODPROD = 'S00001'",
+          "UPDATE NFSAIDI SET UNIDADESAIDA = 'CX' WHERE NUMNF = '00000010'",
+          "UPDATE NFSAIDI SET UNIDADESAIDA = 'CX', CODGRADE = '0102' WHERE NUMNF = '00000011'"})
+        c->executar(S(sql));
+    DadosImpressaoNota d = FCarregaImpressaoNota(*c, pedido());
+    ASSERT_EQ(d.notas.size(), 3u);
+    EXPECT_FALSE(d.controleEntregaFutura);
+    EXPECT_EQ(d.notas[0].itens[0].textoGrupo, QString());
+    EXPECT_EQ(d.notas[0].itens[0].descricaoUnidade, S("CAIXA 12"));
+    EXPECT_EQ(d.notas[1].itens[0].descricaoUnidade, QString()); // the product's own unit
+    EXPECT_EQ(d.notas[2].itens[0].descricaoUnidade, QString()); // no unit on the item
+
+    // No code of the client's own: the product's.
+    EXPECT_EQ(d.notas[0].itens[0].referenciaCliente, QString());
+    // The client's own row first, its class's when it has none.
+    for (const char *sql :
+         {"UPDATE CLIENTE SET CODCLASCLI = '007' WHERE CODCLIENTE = '00000001'",
+          "INSERT INTO PRODCLIENTE VALUES ('000010', '00000001', 'GC-1', 'GASOLINA DO CLIENTE')",
+          "INSERT INTO PRODCLIENTE VALUES ('000010', 'CLCLI007', 'GC-CLASSE', 'GASOLINA DA CLASSE')",
+          "INSERT INTO PRODCLIENTE VALUES ('S00001', 'CLCLI007', 'SV-CLASSE', 'SERVICO DA CLASSE')"})
+        c->executar(S(sql));
+    d = FCarregaImpressaoNota(*c, pedido());
+    for (const NotaImpressao &n : d.notas)
+        for (const ItemImpressao &i : n.itens) {
+            const QString cod = FTextoColuna(i.item, u"CODPROD").trimmed();
+            SCOPED_TRACE(cod.toStdString());
+            EXPECT_EQ(i.referenciaCliente, cod == u"000010" ? S("GC-1") : S("SV-CLASSE"));
+            EXPECT_EQ(i.descricaoCliente,
+                      cod == u"000010" ? S("GASOLINA DO CLIENTE") : S("SERVICO DA CLASSE"));
+        }
+
+    c->executar(S("DELETE FROM PARATLM"));
+    c->executar(S("INSERT INTO PARATLM (CONTROLEENTREGAFUTURA) VALUES ('S')"));
+    d = FCarregaImpressaoNota(*c, pedido());
+    EXPECT_TRUE(d.controleEntregaFutura);
+    EXPECT_EQ(d.notas[0].itens[0].textoGrupo, S("COMBUSTIVEIS - AUTOMOTIVO"));
+    // A subgroup not registered adds nothing; the grade's divisions by their kind.
+    EXPECT_EQ(d.notas[1].itens[0].textoGrupo, S("COMBUSTIVEIS - AZUL/G"));
+}

@@ -1,0 +1,73 @@
+#include "billing/regras/CalculosPedido.h"
+
+#include "shell/texto/Funcoes.h"
+
+namespace faturamento {
+
+shell::Recusa FValidaNaturezaCliente(const NaturezaCliente &n)
+{
+    const QString tipo = n.tpOperacao.trimmed().toUpper();
+    const QChar c = n.nop.isEmpty() ? QChar() : n.nop.at(0);
+    const bool mesmaUf = n.estadoCliente.trimmed().toUpper() == n.ufFilial.trimmed().toUpper();
+    const auto em = [&c](const char *digitos) {
+        return !c.isNull() && QString::fromLatin1(digitos).contains(c);
+    };
+    const bool passa = (n.clienteAvulsoGeraNf && n.clienteAv.trimmed() == n.codCliente.trimmed()) ||
+                       ((tipo == u"1" || tipo == u"4" || tipo == u"C") && em("9")) ||
+                       ((tipo == u"9" || tipo == u"A" || tipo == u"D") && em("8")) ||
+                       n.nop.trimmed().isEmpty() || (mesmaUf && em("51")) || (!mesmaUf && em("6273"));
+    if (passa)
+        return {};
+    const QString texto = kMsgNaturezaErrada + n.notaImportacao;
+    if (n.avisarNopErro)
+        return shell::Recusa::de(texto, QStringLiteral("CodCliente"), shell::TipoMensagem::Informacao);
+    shell::Recusa r;
+    r.avisa(texto, shell::TipoMensagem::Informacao);
+    return r;
+}
+
+Decimal FTotalPedidoPorCFOP(const std::vector<ItemTotal> &itens, const TotalPorCfop &t)
+{
+    const int decimais = t.decimais != 0 ? t.decimais : t.decimaisParametro;
+    const int p = decimais != 0 ? decimais : 5;
+    const auto R = [p](const Decimal &x) { return shell::FArredonda(p, x); };
+    Decimal total;
+    for (const ItemTotal &i : itens)
+        total = R(total + (i.quantidade + i.qtAuxRecPorCfop) * (i.precoUnit - i.descontoVlr));
+    if (t.aplicaDesconto)
+        total = R(R(total * (Decimal(100) - t.descontoPerc) / Decimal(100)) - (t.valor3 + t.descontoValor));
+    const QString frete = t.tipoFrete.trimmed();
+    if (frete.isEmpty() || frete == u"2" || frete == u"3")
+        total = R(total + t.valor1 + t.valor2 + t.valor4);
+    else
+        total = R(total + t.valor1 + t.valor2);
+    return shell::FArredonda(decimais != 0 ? decimais : p, total);
+}
+
+Decimal FSaldoConsignacao(const std::vector<MovimentoConsignacao> &movimentos,
+                          const std::optional<Decimal> &estoque)
+{
+    Decimal saldo;
+    for (const MovimentoConsignacao &m : movimentos) {
+        const QString t = m.tipoMov.trimmed();
+        if (t == u"01" || t == u"05")
+            saldo += m.quantidade;
+        else
+            saldo -= m.quantidade;
+    }
+    if (estoque && shell::FArredonda(6, saldo) > shell::FArredonda(6, *estoque))
+        saldo = *estoque;
+    return saldo;
+}
+
+bool FLotesSuficientes(const Decimal &quantidade, const Decimal &saldoLotes)
+{
+    return !(shell::FArredonda(2, quantidade) > shell::FArredonda(2, saldoLotes));
+}
+
+bool FDataNoPeriodoCaixa(const std::optional<PeriodoCaixa> &periodo, const QDate &data)
+{
+    return periodo && data.isValid() && periodo->dataIni <= data && data <= periodo->dataFim;
+}
+
+} // namespace faturamento

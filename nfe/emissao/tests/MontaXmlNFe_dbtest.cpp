@@ -1,0 +1,525 @@
+// The NF-e of an invoice built from the tables: one table of fixture invoices (what each changes on a
+// plain sale, the groups its document must and must not carry), each document checked by xmllint
+// against the published schema as well as by our validator; the key written back; the failures that
+// must leave no file (a product without its import addition, a complement whose original has no key,
+// a document the schema refuses).
+
+#include "dbupdate/Passos.h"
+#include "nfe/emissao/ChaveAcesso.h"
+#include "nfe/emissao/MontaXmlNFe.h"
+#include "nfe/emissao/tests/CadastrosNFeTeste.h"
+#include "nfe/validacao/ValidadorXml.h"
+#include "shell/db/Conexao.h"
+#include "tests/support/BancoTeste.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+const QString kXsd = QStringLiteral(NFE_ESQUEMAS_EMISSAO "/nfe_v2.00.xsd");
+
+using Campos = teste::CamposLinhaTeste;
+using teste::insere;
+
+void executa(db::Conexao &cx, const char *sql)
+{
+    cx.executar(QString::fromUtf8(sql));
+}
+
+db::Valor D(const char *v)
+{
+    return Decimal::doTexto(QString::fromLatin1(v));
+}
+
+db::Valor T(const char *v)
+{
+    return QString::fromUtf8(v);
+}
+
+// The schema demands the signature the signer adds later: the independent check runs on a copy with
+// one of the right form.
+QByteArray comAssinatura(QByteArray xml, const QString &chave)
+{
+    const QByteArray assinatura =
+        "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo><CanonicalizationMethod "
+        "Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/><SignatureMethod "
+        "Algorithm=\"http://www.w3.org/2000/09/xmldsig#rsa-sha1\"/><Reference URI=\"#NFe" +
+        chave.toLatin1() +
+        "\"><Transforms><Transform "
+        "Algorithm=\"http://www.w3.org/2000/09/xmldsig#enveloped-signature\"/><Transform "
+        "Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/></Transforms><DigestMethod "
+        "Algorithm=\"http://www.w3.org/2000/09/xmldsig#sha1\"/><DigestValue>ZGlnZXN0</DigestValue></"
+        "Reference></"
+        "SignedInfo><SignatureValue>c2lnbmF0dXJl</"
+        "SignatureValue><KeyInfo><X509Data><X509Certificate>Y2VydA==</"
+        "X509Certificate></X509Data></KeyInfo></Signature>";
+    xml.insert(xml.lastIndexOf("</NFe>"), assinatura);
+    return xml;
+}
+
+struct Xmllint
+{
+    int codigo = -1;
+    QString saida;
+};
+
+Xmllint xmllint(const QString &arquivo)
+{
+    QProcess p;
+    p.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--nonet"),
+                                        QStringLiteral("--schema"), kXsd, arquivo});
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+}
+
+struct Montagem
+{
+    QString chave, erro, arquivo;
+    QByteArray xml;
+};
+
+Montagem monta(db::Conexao &cx, const QString &pasta, const QString &numNf, bool cobranca,
+               const QString &tipoEmissao = QStringLiteral("1"), const nfe::ContingenciaNFe &cont = {})
+{
+    Montagem m;
+    nfe::PMontaXMLNFe(cx, QStringLiteral("01"), numNf, QStringLiteral("1"), tipoEmissao, pasta, m.chave,
+                      cobranca, m.erro, cont, kXsd);
+    m.arquivo = QDir(pasta).filePath(QStringLiteral("XML_NFE") + numNf + QStringLiteral(".XML"));
+    QFile f(m.arquivo);
+    if (f.open(QIODevice::ReadOnly))
+        m.xml = f.readAll();
+    return m;
+}
+
+class MontaXmlNFeBanco : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        cx = banco.conectar();
+        teste::cadastrosNFe(*cx);
+        ASSERT_TRUE(pasta.isValid());
+    }
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> cx;
+    QTemporaryDir pasta;
+};
+
+struct Fixture
+{
+    const char *nome;
+    std::function<void(db::Conexao &)> prepara;
+    bool cobranca;
+    std::vector<const char *> tem;
+    std::vector<const char *> naoTem;
+    // What depends on the database (another invoice's key).
+    std::function<void(db::Conexao &, const QString &)> confere = {};
+};
+
+QString chaveDe(db::Conexao &cx, const char *numNf)
+{
+    const db::Resultado r = cx.consultar(QStringLiteral("SELECT CHAVEACESSO FROM COMPLNFE WHERE NUMNF = :N"),
+                                         {{QStringLiteral("N"), QString::fromLatin1(numNf)}});
+    return r.vazio() ? QString() : r.primeira().texto(u"CHAVEACESSO").trimmed();
+}
+
+void complementoNFe(db::Conexao &cx, const char *numNf, const Campos &campos)
+{
+    Campos c{{QStringLiteral("CODEMPRESA"), T("01")},
+             {QStringLiteral("NUMNF"), T(numNf)},
+             {QStringLiteral("SERIE"), T("1")}};
+    c.insert(c.end(), campos.begin(), campos.end());
+    insere(cx, QStringLiteral("COMPLNFE"), c);
+}
+
+void adicao(db::Conexao &cx, const char *numNf, const char *codProd, const char *fabricante, const char *base)
+{
+    insere(cx, QStringLiteral("COMPLNFEI"),
+           {{QStringLiteral("CODEMPRESA"), T("01")},
+            {QStringLiteral("NUMNF"), T(numNf)},
+            {QStringLiteral("SERIE"), T("1")},
+            {QStringLiteral("CODPROD"), T(codProd)},
+            {QStringLiteral("CODFABRIC"), T(fabricante)},
+            {QStringLiteral("VLRBCII"), D(base)},
+            {QStringLiteral("VLRDESPADU"), D("12.34")},
+            {QStringLiteral("VLRII"), D("10.00")},
+            {QStringLiteral("VLRIOF"), D("0.50")},
+            {QStringLiteral("VLRBCPISCOFINS"), D("123.45")}});
+}
+
+// The recipient abroad.
+void destinatarioExterior(db::Conexao &cx, const char *numNf)
+{
+    cx.executar(
+        QStringLiteral("UPDATE COMPLNF SET ESTADO = 'EX', CODCIDADE = NULL, CEP = NULL, CGCCPF = NULL, "
+                       "INSCEST = NULL, CODPAIS = '2496', NOME = 'GLOBAL TRADING INC', ENDERECO = "
+                       "'5TH AVENUE', BAIRRO = 'MANHATTAN' WHERE NUMNF = :N"),
+        {{QStringLiteral("N"), QString::fromLatin1(numNf)}});
+}
+
+} // namespace
+
+TEST_F(MontaXmlNFeBanco, NotasDeExemploValidamNosDoisValidadores)
+{
+    const std::vector<Fixture> fixtures = {
+        {"venda normal",
+         [](db::Conexao &c) {
+             teste::notaNFe(c, QStringLiteral("00000101"), "001", "5102", "150.00",
+                            {{QStringLiteral("BASEICM"), D("150")},
+                             {QStringLiteral("TOTALICM"), D("27")},
+                             {QStringLiteral("FRETEPORCONTA"), T("1")}});
+             teste::itemNFe(c, QStringLiteral("00000101"), QStringLiteral("000010"), "2", "25.50");
+             teste::itemNFe(c, QStringLiteral("00000101"), QStringLiteral("000011"), "1.5", "66.00",
+                            {{QStringLiteral("CODTRIBUT"), T("060")},
+                             {QStringLiteral("CSTPIS"), T("04")},
+                             {QStringLiteral("CSTCOFINS"), T("04")}});
+         },
+         false,
+         {"<natOp>VENDA DE MERCADORIA ADQUIRIDA</natOp>", "<finNFe>1</finNFe>",
+          "<ICMS00><orig>0</orig><CST>00</CST>", "<ICMS60>", "<PISAliq>", "<PISNT><CST>04</CST>",
+          "<xProd>PRODUTO DE TESTE 10</xProd>",
+          "<qCom>1.5000</qCom><vUnCom>66.0000</vUnCom><vProd>99.00</vProd>", "<NCM>27101932</NCM>",
+          "<dest><CNPJ>98765432000198</CNPJ>", "<IE>244555666777</IE>", "<modFrete>0</modFrete>",
+          "<vProd>150.00</vProd>", "<vNF>150.00</vNF>", "<CNAE>4731800</CNAE>",
+          "<hSaiEnt>14:30:00</hSaiEnt>"},
+         {"<cobr>", "<DI>", "<II>", "<exporta>", "<NFref>", "<infCpl>", "<entrega>"}},
+        {"IPI não destacado",
+         [](db::Conexao &c) {
+             teste::notaNFe(c, QStringLiteral("00000103"), "002", "5102", "110.00",
+                            {{QStringLiteral("TOTALIPI"), D("10")}});
+             teste::itemNFe(c, QStringLiteral("00000103"), QStringLiteral("000010"), "1", "100.00",
+                            {{QStringLiteral("ALIQIPI"), D("10")}, {QStringLiteral("VALORIPI"), D("10")}});
+         },
+         false,
+         {"<vIPI>0.00</vIPI>"},
+         {"<IPI>", "<IPITrib>"}},
+        {"IPI destacado",
+         [](db::Conexao &c) {
+             teste::notaNFe(c, QStringLiteral("00000104"), "001", "5102", "110.00",
+                            {{QStringLiteral("TOTALIPI"), D("10")}});
+             teste::itemNFe(c, QStringLiteral("00000104"), QStringLiteral("000010"), "1", "100.00",
+                            {{QStringLiteral("ALIQIPI"), D("10")}, {QStringLiteral("VALORIPI"), D("10")}});
+         },
+         false,
+         {"<IPITrib><CST>50</CST><vBC>100.00</vBC><pIPI>10.00</pIPI><vIPI>10.00</vIPI>",
+          "<vIPI>10.00</vIPI>"},
+         {}},
+        {"exportação com embarque",
+         [](db::Conexao &c) {
+             teste::notaNFe(c, QStringLiteral("00000105"), "004", "7101", "500.00");
+             destinatarioExterior(c, "00000105");
+             teste::itemNFe(c, QStringLiteral("00000105"), QStringLiteral("000010"), "10", "50.00",
+                            {{QStringLiteral("CFOP"), T("7101")},
+                             {QStringLiteral("CODTRIBUT"), T("041")},
+                             {QStringLiteral("CSTPIS"), T("08")},
+                             {QStringLiteral("CSTCOFINS"), T("08")}});
+             complementoNFe(c, "00000105",
+                            {{QStringLiteral("UFLOCEMBARQUE"), T("SP")},
+                             {QStringLiteral("NOMELOCEMBARQUE"), T("PORTO DE SANTOS")}});
+         },
+         false,
+         {"<exporta><UFEmbarq>SP</UFEmbarq><xLocEmbarq>PORTO DE SANTOS</xLocEmbarq></exporta>",
+          "<dest><CNPJ></CNPJ>",
+          "<cMun>9999999</cMun><xMun>EXTERIOR</xMun><UF>EX</UF><cPais>2496</cPais><xPais>ESTADOS "
+          "UNIDOS</xPais>",
+          "<ICMS40><orig>0</orig><CST>41</CST></ICMS40>", "<IE></IE>", "<tpNF>1</tpNF>"},
+         {"<DI>", "<CEP>13000000</CEP>"}},
+        {"importação com dois produtos",
+         [](db::Conexao &c) {
+             teste::notaNFe(c, QStringLiteral("00000106"), "003", "3102", "400.00");
+             destinatarioExterior(c, "00000106");
+             teste::itemNFe(c, QStringLiteral("00000106"), QStringLiteral("000010"), "2", "100.00",
+                            {{QStringLiteral("CFOP"), T("3102")}});
+             teste::itemNFe(c, QStringLiteral("00000106"), QStringLiteral("000011"), "1", "200.00",
+                            {{QStringLiteral("CFOP"), T("3102")}});
+             complementoNFe(c, "00000106",
+                            {{QStringLiteral("NRODOCIMP"), T("1234567890")},
+                             {QStringLiteral("DTREGDI"), db::Valor(QDate(2013, 5, 2))},
+                             {QStringLiteral("DTDESEMBARACO"), db::Valor(QDate(2013, 5, 10))},
+                             {QStringLiteral("UFLOCEMBARQUE"), T("SP")},
+                             {QStringLiteral("NOMELOCEMBARQUE"), T("PORTO DE SANTOS")}});
+             adicao(c, "00000106", "000010", "FAB01", "200.00");
+             adicao(c, "00000106", "000011", "FAB02", "200.00");
+         },
+         false,
+         {"<DI><nDI>1234567890</nDI><dDI>2013-05-02</dDI><xLocDesemb>PORTO DE "
+          "SANTOS</xLocDesemb><UFDesemb>SP</"
+          "UFDesemb><dDesemb>2013-05-10</dDesemb><cExportador>00000001</cExportador><adi><nAdicao>1</"
+          "nAdicao><nSeqAdic>1</nSeqAdic><cFabricante>FAB01</cFabricante></adi></DI>",
+          "<adi><nAdicao>1</nAdicao><nSeqAdic>2</nSeqAdic><cFabricante>FAB02</cFabricante></adi>",
+          "<II><vBC>200.00</vBC><vDespAdu>12.34</vDespAdu><vII>10.00</vII><vIOF>0.50</vIOF></II>",
+          "<PISAliq><CST>01</CST><vBC>123.45</vBC>", "<vII>20.00</vII>", "<tpNF>0</tpNF>"},
+         {"<exporta>"},
+         [](db::Conexao &, const QString &xml) { EXPECT_EQ(xml.count(QLatin1String("<DI>")), 2); }},
+        {"complemento de NF-e",
+         [](db::Conexao &c) {
+             teste::notaNFe(c, QStringLiteral("00000107"), "001", "5102", "15.00");
+             teste::itemNFe(c, QStringLiteral("00000107"), QStringLiteral("000010"), "1", "15.00");
+             complementoNFe(c, "00000107", {{QStringLiteral("NUMNFORIGCOMPL"), T("00000101")}});
+         },
+         false,
+         {"<finNFe>2</finNFe>", "<NFref><refNFe>"},
+         {},
+         [](db::Conexao &c, const QString &xml) {
+             const QString original = chaveDe(c, "00000101");
+             ASSERT_EQ(original.size(), 44);
+             EXPECT_TRUE(xml.contains(QStringLiteral("<NFref><refNFe>%1</refNFe></NFref>").arg(original)));
+         }},
+        {"transferência entre filiais",
+         [](db::Conexao &c) {
+             teste::notaNFe(c, QStringLiteral("00000108"), "005", "6152", "80.00");
+             c.executar(
+                 QStringLiteral("UPDATE COMPLNF SET NOME = 'POSTO EXEMPLO LTDA FILIAL RIO', CGCCPF = "
+                                "'12345678000276', CODCIDADE = '00003', ESTADO = 'RJ', CEP = '20000000', "
+                                "INSCEST = '77888999' WHERE NUMNF = '00000108'"));
+             teste::itemNFe(c, QStringLiteral("00000108"), QStringLiteral("000010"), "4", "20.00",
+                            {{QStringLiteral("CFOP"), T("6152")}, {QStringLiteral("CODTRIBUT"), T("090")}});
+             teste::itemNFe(c, QStringLiteral("00000108"), QStringLiteral("000011"), "45.123", "2.89912",
+                            {{QStringLiteral("CFOP"), T("6152")},
+                             {QStringLiteral("CODTRIBUT"), T("090")},
+                             {QStringLiteral("UNIDADESAIDA"), T("LITRO")}});
+         },
+         true,
+         {"<CFOP>6152</CFOP>", "<dest><CNPJ>12345678000276</CNPJ>", "<UF>RJ</UF>", "<cMun>3304557</cMun>",
+          "<ICMS90><orig>0</orig><CST>90</CST>",
+          "<uCom>LITRO</uCom><qCom>45.1230</qCom><vUnCom>2.8991</vUnCom><vProd>130.82</vProd>",
+          "<qCom>4.0000</qCom><vUnCom>20.0000</vUnCom><vProd>80.00</vProd>"},
+         {"<cobr>"}},
+        {"50 itens com duplicatas e transporte",
+         [](db::Conexao &c) {
+             teste::notaNFe(c, QStringLiteral("00000109"), "001", "5102", "1275.00",
+                            {{QStringLiteral("TOTALAPRAZO"), D("1275.00")},
+                             {QStringLiteral("FRETEPORCONTA"), T("2")},
+                             {QStringLiteral("FRETE"), D("10.00")},
+                             {QStringLiteral("DADOSADIC"), T("Entrega na portaria.\r\nConferir volumes.")}});
+             c.executar(
+                 QStringLiteral("UPDATE CLIENTE SET ENDERECOENT = 'RUA DA ENTREGA 99', BAIRROENT = "
+                                "'DISTRITO', CODCIDADEENT = '00001', ESTADOENT = 'SP' WHERE CODCLIENTE = "
+                                "'00000001'"));
+             for (int p = 10; p < 60; ++p)
+                 teste::itemNFe(c, QStringLiteral("00000109"), QStringLiteral("0000%1").arg(p), "1", "25.50");
+             for (const auto &[doc, venc, valor] : std::vector<std::tuple<const char *, QDate, const char *>>{
+                      {"00000109A", QDate(2013, 6, 20), "425.00"},
+                      {"00000109B", QDate(2013, 7, 20), "425.00"},
+                      {"00000109C", QDate(2013, 8, 20), "425.00"}})
+                 insere(c, QStringLiteral("DOCUREC"),
+                        {{QStringLiteral("CODEMPRESA"), T("01")},
+                         {QStringLiteral("CODCLIENTE"), T("00000001")},
+                         {QStringLiteral("TIPODOCTO"), T("NF")},
+                         {QStringLiteral("CODDOCTO"), T(doc)},
+                         {QStringLiteral("DT_VENCIMENTO"), db::Valor(venc)},
+                         {QStringLiteral("VALORDOCTO"), D(valor)}});
+             insere(c, QStringLiteral("TRANSPT"),
+                    {{QStringLiteral("CODTRANSPT"), T("0001")},
+                     {QStringLiteral("NOME"), T("FRETES RAPIDOS LTDA")},
+                     {QStringLiteral("CGCCPF"), T("11222333000181")},
+                     {QStringLiteral("INSCEST"), T("333444555666")},
+                     {QStringLiteral("ENDERECO"), T("RUA DO PORTO 10")},
+                     {QStringLiteral("CODCIDADE"), T("00004")},
+                     {QStringLiteral("ESTADO"), T("SP")}});
+             insere(c, QStringLiteral("TRANSPNF"),
+                    {{QStringLiteral("CODEMPRESA"), T("01")},
+                     {QStringLiteral("NUMNF"), T("00000109")},
+                     {QStringLiteral("SERIE"), T("1")},
+                     {QStringLiteral("CODTRANSP"), T("0001")},
+                     {QStringLiteral("QTDVOLUMES"), D("3")},
+                     {QStringLiteral("ESPECIE"), T("CAIXA")},
+                     {QStringLiteral("PESOLIQ"), D("12.5")},
+                     {QStringLiteral("PESOBRUTO"), D("13")},
+                     {QStringLiteral("PLACA"), T("ABC1234")},
+                     {QStringLiteral("UFPLACA"), T("SP")}});
+         },
+         true,
+         {"<det nItem=\"50\">", "<indPag>1</indPag>", "<vProd>1275.00</vProd>",
+          "<cobr><fat><nFat>00000109</nFat><vOrig>1275.00</vOrig><vLiq>1275.00</vLiq></"
+          "fat><dup><nDup>00000109A</"
+          "nDup><dVenc>2013-06-20</dVenc><vDup>425.00</vDup></dup>",
+          "<modFrete>1</modFrete><transporta><CNPJ>11222333000181</CNPJ><xNome>FRETES RAPIDOS LTDA</xNome>",
+          "<veicTransp><placa>ABC1234</placa><UF>SP</UF></veicTransp>",
+          "<vol><qVol>3</qVol><esp>CAIXA</esp><pesoL>12.500</pesoL><pesoB>13.000</pesoB></vol>",
+          "<infCpl>Entrega na portaria. Conferir volumes.</infCpl>",
+          "</dest><entrega><CNPJ>98765432000198</CNPJ><xLgr>RUA DA ENTREGA "
+          "99</xLgr><nro>S/N</nro><xBairro>DISTRITO</"
+          "xBairro><cMun>3550308</cMun><xMun>SAO PAULO</xMun><UF>SP</UF></entrega><det"},
+         {"<det nItem=\"51\">"},
+         [](db::Conexao &, const QString &xml) {
+             EXPECT_EQ(xml.count(QLatin1String("<dup>")), 3);
+             // The freight shared out over the 50 items adds up to the invoice's.
+             Decimal soma;
+             static const QRegularExpression frete(
+                 QStringLiteral("<vUnTrib>[0-9.]+</vUnTrib><vFrete>([0-9.]+)</vFrete>"));
+             for (auto m = frete.globalMatch(xml); m.hasNext();)
+                 soma += Decimal::doTexto(m.next().captured(1));
+             EXPECT_EQ(soma, Decimal::doTexto(u"10.00"));
+             EXPECT_EQ(xml.count(QLatin1String("</vUnTrib><vFrete>0.20</vFrete>")), 50);
+             EXPECT_TRUE(xml.contains(QLatin1String("<vFrete>10.00</vFrete><vSeg>0.00</vSeg>")));
+         }},
+        // Last: it turns the branch to the Simples Nacional.
+        {"Simples Nacional com CSOSN 102 e 101",
+         [](db::Conexao &c) {
+             executa(c, "UPDATE PARANFE SET CODREGTRIBUT = '1', PERMCREDITO = 'S', ALIQCREDITO = 2.56");
+             teste::notaNFe(c, QStringLiteral("00000102"), "001", "5102", "300.00");
+             teste::itemNFe(c, QStringLiteral("00000102"), QStringLiteral("000010"), "2", "50.00",
+                            {{QStringLiteral("CODCSOSN"), T("102")},
+                             {QStringLiteral("CSTPIS"), T("99")},
+                             {QStringLiteral("CSTCOFINS"), T("99")}});
+             teste::itemNFe(c, QStringLiteral("00000102"), QStringLiteral("000011"), "1", "200.00",
+                            {{QStringLiteral("CODCSOSN"), T("101")},
+                             {QStringLiteral("CSTPIS"), T("99")},
+                             {QStringLiteral("CSTCOFINS"), T("99")}});
+         },
+         false,
+         {"<CRT>1</CRT>", "<ICMSSN102><orig>0</orig><CSOSN>102</CSOSN></ICMSSN102>",
+          "<ICMSSN101><orig>0</orig><CSOSN>101</CSOSN><pCredSN>2.56</pCredSN><vCredICMSSN>5.12</vCredICMSSN>",
+          "<PISOutr><CST>99</CST>",
+          "DOCUMENTO EMITIDO POR ME OU EPP OPTANTE PELO SIMPLES NACIONAL. NÃO GERA DIREITO A CRÉDITO FISCAL "
+          "DE IPI. "
+          "PERMITE O APROVEITAMENTO DO CRÉDITO DE ICMS NO VALOR DE R$ 5,12 CORRESPONDENTE À ALÍQUOTA DE 2,56 "
+          "%, NOS "
+          "TERMOS DO ART. 23 DA LC 123/2006."},
+         {"<ICMS00>"}},
+    };
+    for (const Fixture &f : fixtures) {
+        SCOPED_TRACE(f.nome);
+        f.prepara(*cx);
+        // The invoice the fixture added: the one without a key yet.
+        const QString numNf =
+            cx->consultar(QStringLiteral("SELECT NUMNF FROM NFSAIDC N WHERE NOT EXISTS (SELECT 1 FROM "
+                                         "COMPLNFE C WHERE C.NUMNF = N.NUMNF AND C.CHAVEACESSO IS "
+                                         "NOT NULL)"))
+                .primeira()
+                .texto(u"NUMNF");
+        const Montagem m = monta(*cx, pasta.path(), numNf, f.cobranca);
+        ASSERT_EQ(m.erro, QString());
+        ASSERT_FALSE(m.xml.isEmpty());
+        const QString texto = QString::fromUtf8(m.xml);
+        EXPECT_TRUE(texto.startsWith(QLatin1String("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")));
+        EXPECT_TRUE(texto.contains(QStringLiteral("Id=\"NFe%1\"").arg(m.chave)));
+        EXPECT_EQ(m.chave.size(), 44);
+        EXPECT_EQ(nfe::FDigitoChaveAcesso(m.chave.left(43)), m.chave.right(1).toInt());
+        EXPECT_EQ(cx->consultar(QStringLiteral("SELECT CHAVEACESSO FROM COMPLNFE WHERE NUMNF = :N"),
+                                {{QStringLiteral("N"), numNf}})
+                      .primeira()
+                      .texto(u"CHAVEACESSO"),
+                  m.chave);
+        for (const char *t : f.tem)
+            EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
+        for (const char *t : f.naoTem)
+            EXPECT_FALSE(texto.contains(QString::fromUtf8(t))) << t;
+        if (f.confere)
+            f.confere(*cx, texto);
+
+        const QByteArray assinado = comAssinatura(m.xml, m.chave);
+        EXPECT_EQ(nfe::FErrosEsquema(assinado, kXsd), QStringList());
+        const QString copia = QDir(pasta.path()).filePath(QStringLiteral("assinado.xml"));
+        QFile f2(copia);
+        ASSERT_TRUE(f2.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f2.write(assinado);
+        f2.close();
+        const Xmllint x = xmllint(copia);
+        EXPECT_EQ(x.codigo, 0) << x.saida.toStdString();
+    }
+}
+
+// Each failure answers its reason, leaves no file (not even one an earlier build wrote) and writes no key.
+TEST_F(MontaXmlNFeBanco, FalhasNaoDeixamArquivoNemChave)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *numNf;
+        std::function<void(db::Conexao &)> prepara;
+        const char *motivo;
+        QString tipoEmissao = QStringLiteral("1");
+    };
+    const std::vector<Caso> casos = {
+        {"produto sem adição na declaração", "00000201",
+         [](db::Conexao &c) {
+             teste::notaNFe(c, QStringLiteral("00000201"), "003", "3102", "300.00");
+             teste::itemNFe(c, QStringLiteral("00000201"), QStringLiteral("000010"), "1", "100.00",
+                            {{QStringLiteral("CFOP"), T("3102")}});
+             teste::itemNFe(c, QStringLiteral("00000201"), QStringLiteral("000011"), "1", "200.00",
+                            {{QStringLiteral("CFOP"), T("3102")}});
+             complementoNFe(c, "00000201",
+                            {{QStringLiteral("NRODOCIMP"), T("555")},
+                             {QStringLiteral("DTREGDI"), db::Valor(QDate(2013, 5, 2))},
+                             {QStringLiteral("DTDESEMBARACO"), db::Valor(QDate(2013, 5, 10))},
+                             {QStringLiteral("UFLOCEMBARQUE"), T("SP")},
+                             {QStringLiteral("NOMELOCEMBARQUE"), T("PORTO DE SANTOS")}});
+             adicao(c, "00000201", "000010", "FAB01", "100.00");
+         },
+         "O produto 000011 (PRODUTO DE TESTE 11) não tem adição na declaração de importação."},
+        {"documento que o esquema recusa", "00000202",
+         [](db::Conexao &c) {
+             teste::notaNFe(c, QStringLiteral("00000202"), "001", "5102", "10.00");
+             teste::itemNFe(c, QStringLiteral("00000202"), QStringLiteral("000010"), "1", "10.00");
+             c.executar(QStringLiteral("UPDATE COMPLNF SET NOME = NULL WHERE NUMNF = '00000202'"));
+         },
+         "Element 'xNome': [facet 'minLength']"},
+        {"complemento de nota sem chave", "00000203",
+         [](db::Conexao &c) {
+             teste::notaNFe(c, QStringLiteral("00000203"), "001", "5102", "10.00");
+             teste::itemNFe(c, QStringLiteral("00000203"), QStringLiteral("000010"), "1", "10.00");
+             complementoNFe(c, "00000203", {{QStringLiteral("NUMNFORIGCOMPL"), T("00000999")}});
+         },
+         "A nota fiscal original 00000999 do complemento não tem chave de acesso."},
+        {"contingência sem justificativa", "00000204",
+         [](db::Conexao &c) {
+             teste::notaNFe(c, QStringLiteral("00000204"), "001", "5102", "10.00");
+             teste::itemNFe(c, QStringLiteral("00000204"), QStringLiteral("000010"), "1", "10.00");
+         },
+         "A emissão em contingência exige", QStringLiteral("2")},
+        {"nota inexistente", "00000299", [](db::Conexao &) {},
+         "Nota fiscal 00000299 série 1 não encontrada."},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.prepara(*cx);
+        const QString arquivo =
+            QDir(pasta.path()).filePath(QStringLiteral("XML_NFE%1.XML").arg(QLatin1String(c.numNf)));
+        QFile antigo(arquivo);
+        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+        antigo.write("<NFe>de uma tentativa anterior</NFe>");
+        antigo.close();
+        const Montagem m = monta(*cx, pasta.path(), QString::fromLatin1(c.numNf), false, c.tipoEmissao);
+        EXPECT_TRUE(m.erro.contains(QString::fromUtf8(c.motivo))) << m.erro.toStdString();
+        EXPECT_EQ(m.chave, QString());
+        EXPECT_FALSE(QFile::exists(arquivo));
+        EXPECT_EQ(chaveDe(*cx, c.numNf), QString());
+    }
+    // The schema's refusal carries where it is.
+    const Montagem m = monta(*cx, pasta.path(), QStringLiteral("00000202"), false);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^linha 2, coluna [1-9][0-9]*: ")).match(m.erro).hasMatch())
+        << m.erro.toStdString();
+
+    // A number that is not digits never reaches a path.
+    QString chave, erro;
+    nfe::PMontaXMLNFe(*cx, QStringLiteral("01"), QStringLiteral("../../x"), QStringLiteral("1"),
+                      QStringLiteral("1"), pasta.path(), chave, false, erro, {}, kXsd);
+    EXPECT_FALSE(erro.isEmpty());
+}
+
+// Contingency: the emission type goes into the key and the document carries when and why.
+TEST_F(MontaXmlNFeBanco, ContingenciaComDataEJustificativa)
+{
+    teste::notaNFe(*cx, QStringLiteral("00000301"), "001", "5102", "10.00");
+    teste::itemNFe(*cx, QStringLiteral("00000301"), QStringLiteral("000010"), "1", "10.00");
+    const Montagem m = monta(
+        *cx, pasta.path(), QStringLiteral("00000301"), false, QStringLiteral("2"),
+        {QDateTime(QDate(2013, 5, 20), QTime(14, 0)), QStringLiteral("Falha na comunicação com a SEFAZ")});
+    ASSERT_EQ(m.erro, QString());
+    EXPECT_EQ(m.chave.mid(34, 1), QStringLiteral("2"));
+    const QString texto = QString::fromUtf8(m.xml);
+    EXPECT_TRUE(texto.contains(QStringLiteral("<tpEmis>2</tpEmis>")));
+    EXPECT_TRUE(texto.contains(QStringLiteral(
+        "<dhCont>2013-05-20T14:00:00</dhCont><xJust>Falha na comunicação com a SEFAZ</xJust>")));
+}

@@ -1,0 +1,70 @@
+#pragma once
+// "Envio da NF-e": the window the invoicing shows while an invoice's NF-e goes, with the invoice's
+// number and series, the step under way and the sending's messages; the contingency window is
+// asked from it.
+
+#include "nfe/envio/EnvioNFe.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+
+namespace db {
+class Conexao;
+}
+
+namespace nfe {
+
+inline const QString kTituloEnviarNFE = QStringLiteral("Envio da NF-e");
+
+class TfEnviarNFE : public QDialog, public IInteracaoEnvio
+{
+    Q_OBJECT
+public:
+    explicit TfEnviarNFE(QWidget *parent = nullptr);
+    ~TfEnviarNFE() override;
+
+    // The invoice to send, set by the caller before PEnviarNFe.
+    QLineEdit *ENumNF = nullptr;
+    QLineEdit *ESerie = nullptr;
+    QLabel *LbPasso = nullptr;
+
+    // The connection and the branch the sending runs on, and its ports (the program's when not given).
+    void defineEnvio(db::Conexao &conexao, const QString &codEmpresa, const PortasEnvioNFe *portas = nullptr);
+
+    // Sends the NF-e of the invoice in the fields: the window shown while it runs and closed after,
+    // also when an exception passes. Resultado as EnvioNFe::PEnviarNFe answers it.
+    void PEnviarNFe(bool imprimeDanfe, bool incluiCobranca, QString &resultado);
+
+    // The steps shown, in order, since the window was made.
+    const QStringList &passosMostrados() const { return m_passos; }
+
+    void passo(const QString &texto) override;
+    void mensagem(const QString &texto) override;
+    EscolhaContingencia escolheContingencia(const OpcoesContingencia &opcoes) override;
+
+private:
+    db::Conexao *m_conexao = nullptr;
+    QString m_codEmpresa;
+    PortasEnvioNFe m_portas;
+    bool m_portasProprias = false;
+    QStringList m_passos;
+};
+
+// The one sending window of the program: made by its caller when empty, freed by it.
+extern TfEnviarNFE *fEnviarNFE;
+
+// The caller's hold on fEnviarNFE: makes it when empty, and on leaving (also by an exception) frees
+// it and clears the global.
+class GuardaEnviarNFE
+{
+public:
+    explicit GuardaEnviarNFE(QWidget *parent = nullptr);
+    ~GuardaEnviarNFE();
+    GuardaEnviarNFE(const GuardaEnviarNFE &) = delete;
+    GuardaEnviarNFE &operator=(const GuardaEnviarNFE &) = delete;
+    TfEnviarNFE &form() const { return *fEnviarNFE; }
+};
+
+} // namespace nfe

@@ -1,0 +1,100 @@
+#include "nfe/envio/ComplNFe.h"
+#include "nfe/envio/tests/FalsosEnvio.h"
+#include "nfe/envio/ui/TransmContNFe.h"
+#include "shell/nucleo/Mensagens.h"
+#include "tests/support/AplicacaoTeste.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/Valores.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace teste;
+
+const QString kChaveA = QStringLiteral("35110212345678000195550020000000105000000101");
+const QString kChaveB = QStringLiteral("35110212345678000195550020000000115000000112");
+
+void emContingencia(db::Conexao &cx, const char *numNf, const QString &chave)
+{
+    nfe::RegistroContingencia r;
+    r.chave = chave;
+    r.tpEmis = nfe::kTpEmisFsda;
+    r.xJust = S("SEFAZ fora do ar desde as 10h");
+    r.dhCont = QDateTime::currentDateTime();
+    r.assinado = "<NFe/>";
+    nfe::PGravaContingenciaNFe(cx, {S("01"), QString::fromLatin1(numNf), S("2")}, r);
+}
+
+QStringList linhas(const QTableWidget *g)
+{
+    QStringList r;
+    for (int i = 0; i < g->rowCount(); ++i) {
+        QStringList c;
+        for (int j = 0; j < g->columnCount(); ++j)
+            c << (g->item(i, j) ? g->item(i, j)->text() : QString());
+        r << c.join(u'|');
+    }
+    return r;
+}
+
+// Two invoices in contingency listed; F10 sends them: the authorised one said so, the rejected one
+// with its reason, and the summary told.
+TEST(TransmContNFe, ListaTransmiteEMostraCadaResultado)
+{
+    aplicacao();
+    BancoTeste banco;
+    auto cx = banco.conectar();
+    emContingencia(*cx, "00000010", kChaveA);
+    emContingencia(*cx, "00000011", kChaveB);
+    TransmissaoFalsa t;
+    t.lotes = {recebido(S("1")), recebido(S("2"))};
+    t.recibos = {comProtocolo(S("104"), kChaveA, S("100")),
+                 comProtocolo(S("104"), kChaveB, S("228"), S("Rejeicao: Data de Emissao muito atrasada"))};
+    t.consultas = {resposta(S("217"), S("NF-e nao consta"))};
+    shell::MensageiroGravador mensagens;
+    DanfeFalso publicacao;
+    nfe::TFTransmContNFe f(*cx, S("01"), &t, &publicacao);
+    f.show();
+    EXPECT_EQ(linhas(f.GradeNotas), QStringList({S("00000010|2|Contingência|FS-DA|") + kChaveA + S("|"),
+                                                 S("00000011|2|Contingência|FS-DA|") + kChaveB + S("|")}));
+    EXPECT_EQ(f.LbSituacao->text(), S("2 NF-e a transmitir."));
+
+    QTest::keyClick(&f, Qt::Key_F10);
+
+    EXPECT_EQ(linhas(f.GradeNotas), QStringList({S("00000010|2|Autorizada|FS-DA|") + kChaveA +
+                                                     S("|Autorizada. Protocolo: 135110000123456"),
+                                                 S("00000011|2|Contingência|FS-DA|") + kChaveB +
+                                                     S("|228 - Rejeicao: Data de Emissao muito atrasada")}));
+    EXPECT_EQ(mensagens.textos(), QStringList{S("NF-e autorizadas: 1. NF-e não autorizadas: 1.")});
+    EXPECT_EQ(publicacao.publicadas, QStringList{S("00000010")}); // only the authorised one
+    EXPECT_TRUE(f.BtTransmitir->isEnabled());
+    f.PCarregaNotas();
+    EXPECT_EQ(f.GradeNotas->rowCount(), 1);
+}
+
+// Nothing to send, or no transmission installed: said, nothing done.
+TEST(TransmContNFe, SemNotasOuSemTransmissao)
+{
+    aplicacao();
+    BancoTeste banco;
+    auto cx = banco.conectar();
+    shell::MensageiroGravador mensagens;
+    TransmissaoFalsa t;
+    nfe::TFTransmContNFe vazia(*cx, S("01"), &t);
+    EXPECT_EQ(vazia.LbSituacao->text(), nfe::kMsgSemNotasContingencia);
+    EXPECT_FALSE(vazia.BtTransmitir->isEnabled());
+
+    emContingencia(*cx, "00000010", kChaveA);
+    nfe::TFTransmContNFe semTransmissao(*cx, S("01"));
+    semTransmissao.PTransmite();
+    EXPECT_EQ(mensagens.textos(), QStringList{nfe::kMsgEnvioIndisponivel});
+    EXPECT_TRUE(t.chamadas.isEmpty());
+}
+
+} // namespace
