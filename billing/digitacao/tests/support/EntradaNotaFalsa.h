@@ -1,6 +1,7 @@
 #pragma once
 
 #include "billing/digitacao/DigitacaoPedido.h"
+#include "billing/regras/EstoqueEntrada.h"
 
 #include <QString>
 
