@@ -398,7 +398,6 @@ _JUNCAO_PEDIDOS = "one statement joins the order's rows to the products, clients
                   "they name (a report, a listing or a check read at once)"
 _BUSCA_PEDIDOS = "a search across orders (by period, client, product, origin, a number in use, or a sum or count), " \
                  "which the face's reading of one order by its key does not give"
-_NAO_MOVIDO_LEITURA = "not moved yet: a read of one order's rows by its key, for pedidos::FLe"
 _BANCADA_PEDIDOS = "the benchmark's generated database inserts its orders and items, as a test fixture does"
 _JANELA_PEDIDO_FIXO = "a developer's window on a fixture order (not built by default) inserts its rows as a test " \
                       "fixture does"
@@ -417,59 +416,27 @@ TABELAS_PERMITIDAS.update({par: _BANCADA_PEDIDOS for par in (
     ("bench/SelecaoClientes_bench.cpp", "PEDIDOC"),
     ("bench/TotaisDia_bench.cpp", "PEDIDOC"),
 )})
-TABELAS_PERMITIDAS.update({par: _NAO_MOVIDO_LEITURA for par in (
-    ("billing/cancelamento/CancelaFatur.cpp", "PEDIDOC"),
-    ("billing/regras/AjusteCstPedido.cpp", "PEDIDOI"),
-    ("billing/faturamento/ContabilFatura.cpp", "PEDIDOI"),
-    ("billing/faturamento/ImportacaoFatura.cpp", "PEDIDOI"),
-    ("billing/faturamento/ExecucaoFaturamento.cpp", "PEDIDOC"),
-    ("billing/faturamento/ExecucaoFaturamentoNotas.cpp", "PRDNCAD"),
-    ("billing/faturamento/LimiteCreditoFatura.cpp", "PEDIDOC"),
-    ("billing/faturamento/LimiteCreditoFatura.cpp", "PEDIDOI"),
-    ("billing/faturamento/ReceberFatura.cpp", "PEDIDOC"),
-    ("billing/faturamento/ReceberFatura.cpp", "PEDIDOI"),
-    ("billing/faturamento/SeriesNota.cpp", "PEDIDOC"),
-    ("billing/digitacao/CfopItensPedido.cpp", "PEDIDOI"),
-    ("billing/digitacao/ReservaOrcamentoNF.cpp", "PEDIDOI"),
-    ("billing/impressao/CargaImpressaoNota.cpp", "PEDIDOI"),
-    ("billing/impressao/CargaImpressaoNota.cpp", "PRDNCAD"),
-    ("clients/Creditos.cpp", "PEDIDOC"),
-    ("nfe/emissao/LeiturasNFe.cpp", "PEDIDOC"),
-    ("nfe/emissao/LeiturasNFe.cpp", "PRDNCAD"),
-    ("pdv/OrcamentoPdv.cpp", "PEDIDOC"),
-    ("pdv/TrocaPdv.cpp", "PEDIDOC"),
-    ("pdv/encerramento/Rentabilidade.cpp", "PEDIDOC"),
-    ("pdv/impressao/ArquivoAuxiliarEcf.cpp", "PEDIDOC"),
-    ("pdv/impressao/ArquivoAuxiliarEcf.cpp", "PEDIDOI"),
-    ("pdv/impressao/CargaImpressaoPedido.cpp", "PEDIDOC"),
-    ("pdv/impressao/CarneGrafico.cpp", "PEDIDOC"),
-    ("pdv/impressao/CarneLayout.cpp", "PEDIDOC"),
-    ("pdv/impressao/Promissorias.cpp", "PEDIDOC"),
-    ("pdv/ui/ImpressaoLaserTela.cpp", "PEDIDOC"),
-    ("prescriptions/EstadoReceitas.cpp", "PEDIDOC"),
-    ("registers/GenPDV.cpp", "PEDIDOC"),
-)})
-TABELAS_PERMITIDAS.update({par: _NAO_MOVIDO_LEITURA + "; " + _BUSCA_PEDIDOS for par in (
-    ("billing/regras/LeiturasEntrada.cpp", "PEDIDOI"),
-    ("pdv/encerramento/Rentabilidade.cpp", "PEDIDOI"),
-    ("stock/ImportaOrcamento.cpp", "PEDIDOC"),
-)})
 TABELAS_PERMITIDAS.update({par: _BUSCA_PEDIDOS for par in (
-    ("billing/faturamento/CargaAbertura.cpp", "PEDIDOC"),
-    ("billing/faturamento/DevolucaoFatura.cpp", "PEDIDOC"),
-    ("billing/faturamento/ItensPedidoNota.cpp", "PEDIDOI"),
     ("billing/digitacao/CabecalhoEntrada.cpp", "PEDIDOC"),
     ("billing/digitacao/DialogosEntrada.cpp", "PEDIDOC"),
     ("billing/digitacao/NumeracaoPedido.cpp", "PEDIDOC"),
     ("billing/digitacao/SqlPedido.cpp", "PEDIDOC"),
     ("billing/digitacao/SqlPedido.cpp", "PEDIDOI"),
+    ("billing/faturamento/CargaAbertura.cpp", "PEDIDOC"),
+    ("billing/faturamento/DevolucaoFatura.cpp", "PEDIDOC"),
+    ("billing/faturamento/ItensPedidoNota.cpp", "PEDIDOI"),
     ("clients/CadClie.cpp", "PEDIDOC"),
     ("pdv/CancelaPedido.cpp", "PEDIDOC"),
     ("pdv/DadosPedido.cpp", "PEDIDOC"),
     ("pdv/ManutencaoGrid.cpp", "PEDIDOI"),
+    ("pdv/OrcamentoPdv.cpp", "PEDIDOC"),
+    ("pdv/TrocaPdv.cpp", "PEDIDOI"),
+    ("pdv/TrocaVenda.cpp", "PEDIDOC"),
     ("pdv/ValidaGrid.cpp", "PEDIDOI"),
+    ("pdv/encerramento/Rentabilidade.cpp", "PEDIDOI"),
     ("products/GravaProduto.cpp", "PEDIDOI"),
     ("registers/FinanceiroPrazos.cpp", "PEDIDOC"),
+    ("stock/ImportaOrcamento.cpp", "PEDIDOC"),
     ("suppliers/Vendedores.cpp", "PEDIDOC"),
 )})
 TABELAS_PERMITIDAS.update({par: _JUNCAO_PEDIDOS + "; " + _BUSCA_PEDIDOS for par in (
@@ -484,14 +451,20 @@ TABELAS_PERMITIDAS.update({par: _JUNCAO_PEDIDOS + "; " + _BUSCA_PEDIDOS for par 
     ("stock/ImportaPDV.cpp", "PEDIDOC"),
 )})
 TABELAS_PERMITIDAS.update({par: _JUNCAO_PEDIDOS for par in (
-    ("billing/faturamento/ConclusaoFatura.cpp", "PEDIDOI"),
-    ("billing/faturamento/EnvioNota.cpp", "PRDNCAD"),
+    ("billing/digitacao/DevolucoesEntrada.cpp", "PEDIDOC"),
     ("billing/digitacao/FaturaEntrada.cpp", "PEDIDOI"),
     ("billing/digitacao/ImportaPdvNF.cpp", "PEDIDOC"),
     ("billing/digitacao/ImportacaoEntrada.cpp", "PEDIDOC"),
     ("billing/digitacao/ImportacaoEntrada.cpp", "PEDIDOI"),
+    ("billing/digitacao/ItensEntrada.cpp", "PEDIDOI"),
     ("billing/digitacao/PesquisaPedidos.cpp", "PEDIDOC"),
     ("billing/digitacao/ReservaOrcamentoNF.cpp", "PEDIDOC"),
+    ("billing/faturamento/ConclusaoFatura.cpp", "PEDIDOI"),
+    ("billing/faturamento/EnvioNota.cpp", "PRDNCAD"),
+    ("billing/impressao/CargaDocumentos.cpp", "PEDIDOC"),
+    ("billing/impressao/CargaDocumentos.cpp", "PEDIDOI"),
+    ("billing/impressao/CargaDocumentos.cpp", "PRDNCAD"),
+    ("billing/impressao/CargaImpressaoNota.cpp", "PEDIDOC"),
     ("billing/impressao/LeituraDocumentos.h", "PEDIDOC"),
     ("clients/ConsultaSelecao.cpp", "PEDIDOC"),
     ("clients/ListaCreditos.cpp", "PEDIDOC"),
@@ -505,34 +478,23 @@ TABELAS_PERMITIDAS.update({par: _JUNCAO_PEDIDOS for par in (
     ("pdv/FaturamentoPdv.cpp", "PEDIDOC"),
     ("pdv/PrecosPdv.cpp", "PEDIDOC"),
     ("pdv/PrecosPdv.cpp", "PEDIDOI"),
+    ("pdv/impressao/CargaImpressaoPedido.cpp", "PEDIDOI"),
+    ("pdv/impressao/CarneLayout.cpp", "PEDIDOC"),
     ("pdv/impressao/ImpressaoLaserLeitura.cpp", "PEDIDOC"),
     ("pdv/impressao/ImpressaoLaserLeitura.cpp", "PRDNCAD"),
     ("pdv/relatorios/FechamentoCaixaTotaisDia.cpp", "PEDIDOC"),
+    ("pdv/relatorios/FechamentoVendas.cpp", "PEDIDOI"),
     ("pdv/relatorios/VendasEcfTotaisDia.cpp", "PEDIDOC"),
+    ("prescriptions/ImpressaoReceitas.cpp", "PEDIDOC"),
     ("prescriptions/ImpressaoReceitas.cpp", "PEDIDOI"),
     ("prescriptions/Receitas.cpp", "PEDIDOC"),
+    ("station/Encerrantes.cpp", "PEDIDOC"),
+    ("station/Encerrantes.cpp", "PEDIDOI"),
     ("station/ImpEncerrante.cpp", "PEDIDOC"),
     ("station/ImpEncerrante.cpp", "PEDIDOI"),
 )})
-TABELAS_PERMITIDAS.update({par: _JUNCAO_PEDIDOS + "; " + _NAO_MOVIDO_LEITURA for par in (
-    ("billing/digitacao/DevolucoesEntrada.cpp", "PEDIDOC"),
-    ("billing/digitacao/ItensEntrada.cpp", "PEDIDOI"),
-    ("billing/impressao/CargaDocumentos.cpp", "PEDIDOC"),
-    ("billing/impressao/CargaDocumentos.cpp", "PEDIDOI"),
-    ("billing/impressao/CargaDocumentos.cpp", "PRDNCAD"),
-    ("billing/impressao/CargaImpressaoNota.cpp", "PEDIDOC"),
-    ("pdv/impressao/CargaImpressaoPedido.cpp", "PEDIDOI"),
-    ("pdv/relatorios/FechamentoVendas.cpp", "PEDIDOI"),
-    ("prescriptions/ImpressaoReceitas.cpp", "PEDIDOC"),
-    ("station/Encerrantes.cpp", "PEDIDOI"),
-)})
 TABELAS_PERMITIDAS[("pdv/NumeracaoPedido.cpp", "PEDIDOC")] = "the counter's numbering skips the numbers its orders already use, inside the one " \
     "block that holds the number's row (NPDV), and reads its sources"
-TABELAS_PERMITIDAS.update({par: _JUNCAO_PEDIDOS + "; " + _NAO_MOVIDO_LEITURA + "; " + _BUSCA_PEDIDOS for par in (
-    ("pdv/TrocaPdv.cpp", "PEDIDOI"),
-    ("pdv/TrocaVenda.cpp", "PEDIDOC"),
-    ("station/Encerrantes.cpp", "PEDIDOC"),
-)})
 TABELAS_PERMITIDAS.update({par: _JANELA_PEDIDO_FIXO for par in (
     ("prescriptions/ui/harness/JanelaReceitas.cpp", "PEDIDOC"),
     ("prescriptions/ui/harness/JanelaReceitas.cpp", "PEDIDOI"),
@@ -592,7 +554,7 @@ PERGUNTAS_PERMITIDAS = {
 CICLOS_PERMITIDOS = {}
 
 # The receivable titles read outside their owner: each statement reads the titles it names, and every
-# write but the payment term's goes through shell/financeiro's TitulosReceber.
+# write goes through shell/financeiro's TitulosReceber.
 _TITULOS_IMPRESSOS = "a printout lists the titles of the order or invoice it prints, in its own statement"
 _SALDO_CLIENTE = "a client check sums or finds the client's open or overdue titles in one statement"
 _TOTAIS_DIA_TITULOS = "the counter's day totals: a section's one statement joins the titles to their movements, " \
@@ -639,9 +601,6 @@ TABELAS_PERMITIDAS.update({(arquivo, "DOCUREC"): razao for arquivo, razao in {
     "pdv/relatorios/LiquidacoesTotaisDia.cpp": _TOTAIS_DIA_TITULOS,
     "pdv/relatorios/TotaisDia.cpp": _TOTAIS_DIA_TITULOS,
     "prescriptions/ImpressaoReceitas.cpp": _TITULOS_IMPRESSOS + " (a lens order, with its receipts)",
-    "registers/CondicaoPagamentoDAO.cpp": "the payment term's title writer: each title with its movements and log "
-                                          "rows in one EXECUTE BLOCK, over the term's own records; registers' to "
-                                          "move behind the face with them",
     "registers/HistoricoCliente.cpp": "the client history lists the client's titles and balances in one statement",
     "station/ImpEncerrante.cpp": _TITULOS_IMPRESSOS + " (a closing's receivables, with the client's name)",
 }.items()})

@@ -1,4 +1,5 @@
 #include "clients/Creditos.h"
+#include "orders/Pedidos.h"
 #include "shell/cadastro/NomePorCodigo.h"
 
 #include "clients/MensagensClientes.h"
@@ -118,15 +119,8 @@ void lancaCaixa(db::Conexao &conexao, const shell::Sessao &sessao, const QString
 bool existePedido(db::Conexao &conexao, const QString &codEmpresa, const QString &tipo, const QString &numero,
                   const QString &cliente)
 {
-    return !conexao
-                .consultar(
-                    QStringLiteral("SELECT 1 FROM PEDIDOC WHERE CODEMPRESA = :PE AND TIPOPEDIDO = :PT AND "
-                                   "CODPEDIDO = :PN AND CODCLIENTE = :PC"),
-                    {{QStringLiteral("PE"), codEmpresa},
-                     {QStringLiteral("PT"), tipo},
-                     {QStringLiteral("PN"), numero},
-                     {QStringLiteral("PC"), cliente}})
-                .vazio();
+    return pedidos::FExiste(conexao, pedidos::Tabela::Cabecalho, {codEmpresa, tipo, numero},
+                            {{QStringLiteral("CODCLIENTE"), cliente}});
 }
 
 // The liquidation number of a "98" document; nullopt when it is no integer.

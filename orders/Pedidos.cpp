@@ -336,19 +336,62 @@ void Lote::envia(const db::EscopoTransacao &escopo)
 
 // ---- reading
 
-db::Resultado FLe(db::Conexao &conexao, Tabela tabela, const ChavePedido &chave, const Condicoes &onde,
-                  const QStringList &ordem)
+namespace {
+
+// One reading statement for every reader: the columns (or *) of the order's rows, narrowed and ordered.
+db::Resultado le(db::Conexao &conexao, Tabela tabela, const ChavePedido &chave, const QString &lista,
+                 const Condicoes &onde, const QStringList &ordem, const QString &primeiras = {})
 {
     Valores valores;
     Tipos tipos;
-    QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2")
-                      .arg(FNomeTabela(tabela), ondeChave(tabela, chave, onde, valores, tipos));
+    QString sql =
+        QStringLiteral("SELECT %1%2 FROM %3 WHERE %4")
+            .arg(primeiras, lista, FNomeTabela(tabela), ondeChave(tabela, chave, onde, valores, tipos));
     if (!ordem.isEmpty()) {
+        static const QString desc = QStringLiteral(" DESC");
         for (const QString &k : ordem)
-            nomeSeguro(k);
+            nomeSeguro(k.endsWith(desc) ? k.chopped(desc.size()) : k);
         sql += QStringLiteral(" ORDER BY ") + ordem.join(QStringLiteral(", "));
     }
     return conexao.consultarComPresentes(sql, valores);
+}
+
+QString listaColunas(const QStringList &colunas)
+{
+    if (colunas.isEmpty())
+        throw db::ErroUso(QStringLiteral("pedidos: leitura sem colunas"));
+    for (const QString &c : colunas)
+        nomeSeguro(c);
+    return colunas.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+db::Resultado FLe(db::Conexao &conexao, Tabela tabela, const ChavePedido &chave, const Condicoes &onde,
+                  const QStringList &ordem)
+{
+    return le(conexao, tabela, chave, QStringLiteral("*"), onde, ordem);
+}
+
+db::Resultado FLeColunas(db::Conexao &conexao, Tabela tabela, const ChavePedido &chave,
+                         const QStringList &colunas, const Condicoes &onde, const QStringList &ordem)
+{
+    return le(conexao, tabela, chave, listaColunas(colunas), onde, ordem);
+}
+
+std::optional<db::Linha> FLeCabecalho(db::Conexao &conexao, const ChavePedido &chave,
+                                      const QStringList &colunas, const Condicoes &onde)
+{
+    const db::Resultado r = le(conexao, Tabela::Cabecalho, chave, listaColunas(colunas), onde, {});
+    if (r.vazio())
+        return std::nullopt;
+    return r.primeira();
+}
+
+bool FExiste(db::Conexao &conexao, Tabela tabela, const ChavePedido &chave, const Condicoes &onde)
+{
+    return !le(conexao, tabela, chave, QStringLiteral("1 AS X"), onde, {}, QStringLiteral("FIRST 1 "))
+                .vazio();
 }
 
 db::Resultado FLeTravando(db::Conexao &conexao, Tabela tabela, const ChavePedido &chave)

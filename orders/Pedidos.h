@@ -145,6 +145,21 @@ private:
 db::Resultado FLe(db::Conexao &conexao, Tabela tabela, const ChavePedido &chave, const Condicoes &onde = {},
                   const QStringList &ordem = {});
 
+// The columns named, in that order, of the order's rows in a table, narrowed by `onde`; ordered by
+// `ordem` (each a column, with " DESC" after it for a descending one) when given. A caller reads what
+// it needs of its order here, inside its own transaction when it has one.
+db::Resultado FLeColunas(db::Conexao &conexao, Tabela tabela, const ChavePedido &chave,
+                         const QStringList &colunas, const Condicoes &onde = {},
+                         const QStringList &ordem = {});
+
+// The columns named of the order's header; nothing when the order has no header (or it does not
+// pass `onde`).
+std::optional<db::Linha> FLeCabecalho(db::Conexao &conexao, const ChavePedido &chave,
+                                      const QStringList &colunas, const Condicoes &onde = {});
+
+// Whether the order has a row in the table, narrowed by `onde`.
+bool FExiste(db::Conexao &conexao, Tabela tabela, const ChavePedido &chave, const Condicoes &onde = {});
+
 // As FLe with the header's row locked (WITH LOCK) until the transaction ends.
 db::Resultado FLeTravando(db::Conexao &conexao, Tabela tabela, const ChavePedido &chave);
 

@@ -129,15 +129,12 @@ void confereEstoquePedido(const db::EscopoTransacao &escopo, const shell::Sessao
         return;
     const bool series = shell::FParametroSim(c, QStringLiteral("PARAFAT"), QStringLiteral("CONTROLESERIE"));
     const QString pedido = shell::FZeroEsquerda(codPedido.trimmed(), 8);
-    const db::Resultado itens = c.consultar(
-        QStringLiteral(
-            "SELECT I.CODEMPRESA, I.CODCLIENTE, I.CODPEDIDO, I.CODPROD, I.QUANTIDADE FROM PEDIDOI I "
-            "WHERE I.CODEMPRESA = :F AND I.TIPOPEDIDO = :T AND I.CODPEDIDO = :P AND I.CODCLIENTE = :C "
-            "ORDER BY I.CODPROD, I.CODGRADE"),
-        {{QStringLiteral("F"), shell::FZeroEsquerda(codEmpresa.trimmed(), 2)},
-         {QStringLiteral("T"), kTipoPedidoPdv},
-         {QStringLiteral("P"), pedido},
-         {QStringLiteral("C"), codCliente}});
+    const db::Resultado itens = pedidos::FLeColunas(
+        c, pedidos::Tabela::Itens, {shell::FZeroEsquerda(codEmpresa.trimmed(), 2), kTipoPedidoPdv, pedido},
+        {QStringLiteral("CODEMPRESA"), QStringLiteral("CODCLIENTE"), QStringLiteral("CODPEDIDO"),
+         QStringLiteral("CODPROD"), QStringLiteral("QUANTIDADE")},
+        {{QStringLiteral("CODCLIENTE"), codCliente}},
+        {QStringLiteral("CODPROD"), QStringLiteral("CODGRADE")});
     const bool kitsDaVenda =
         !troca && !c.consultar(QStringLiteral("SELECT FIRST 1 1 FROM PEDIDOIKIT WHERE CODEMPRESA = :F AND "
                                               "TIPOPEDIDO = '55' AND CODPEDIDO = :P"),
@@ -197,10 +194,7 @@ namespace {
 
 db::Linha pedidoC(db::Conexao &c, const QString &filial, const QString &codPedido)
 {
-    const db::Resultado r = c.consultar(
-        QStringLiteral(
-            "SELECT * FROM PEDIDOC WHERE CODEMPRESA = :F AND TIPOPEDIDO = '55' AND CODPEDIDO = :P"),
-        {{QStringLiteral("F"), filial}, {QStringLiteral("P"), codPedido}});
+    const db::Resultado r = pedidos::FLe(c, pedidos::Tabela::Cabecalho, {filial, kTipoPedidoPdv, codPedido});
     if (r.vazio())
         throw shell::ErroNegocio(QStringLiteral("Pedido ") + codPedido + QStringLiteral(" não localizado."));
     return r.primeira();
@@ -208,9 +202,8 @@ db::Linha pedidoC(db::Conexao &c, const QString &filial, const QString &codPedid
 
 // The row of one table written into the integration queue, under PARAINT.IMPPDVNAOFISCAL "S".
 void integra(db::Conexao &c, const QString &tabela, const QStringList &chave, const QString &acao,
-             const QString &sql, const db::ListaParametros &prm)
+             const db::Resultado &r)
 {
-    const db::Resultado r = c.consultar(sql, prm);
     shell::PGravaMvInteg(c, tabela, chave.join(u';'), acao,
                          r.vazio() ? std::vector<shell::CampoIntegracao>{} : FCamposIntegracao(r.primeira()),
                          tabela);
@@ -284,13 +277,10 @@ QString gravaTroca(const db::EscopoTransacao &escopo, const shell::Sessao &sessa
         const bool integracao =
             sessao.UsarIntegracao &&
             shell::FParametroSim(c, QStringLiteral("PARAINT"), QStringLiteral("IMPPDVNAOFISCAL"));
-        const db::ListaParametros chaveTroca{{QStringLiteral("F"), filial}, {QStringLiteral("P"), numero}};
         if (integracao)
             integra(c, QStringLiteral("PEDIDOC"), {filial, kTipoPedidoPdv, numero, d.codCliente},
                     QStringLiteral("I"),
-                    QStringLiteral("SELECT * FROM PEDIDOC WHERE CODEMPRESA = :F AND TIPOPEDIDO = '55' AND "
-                                   "CODPEDIDO = :P"),
-                    chaveTroca);
+                    pedidos::FLe(c, pedidos::Tabela::Cabecalho, {filial, kTipoPedidoPdv, numero}));
         IEntregasPedido *entregas = entregasPedido();
         const bool plano = entregas && entregas->usaControleEntrega(c);
         // Each item's tax code as the exchange's operation and client give it for that product.
@@ -335,17 +325,13 @@ QString gravaTroca(const db::EscopoTransacao &escopo, const shell::Sessao &sessa
             if (plano)
                 entregas->incluiItemTroca(escopo, venda, i.codProd, i.quantidade, filial);
             if (integracao)
-                integra(
-                    c, QStringLiteral("PEDIDOI"),
-                    {filial, kTipoPedidoPdv, numero, d.codCliente, i.codProd, i.codGrade},
-                    QStringLiteral("I"),
-                    QStringLiteral("SELECT * FROM PEDIDOI WHERE CODEMPRESA = :F AND TIPOPEDIDO = '55' AND "
-                                   "CODPEDIDO = :P AND CODCLIENTE = :C AND CODPROD = :PR AND CODGRADE = :G"),
-                    {{QStringLiteral("F"), filial},
-                     {QStringLiteral("P"), numero},
-                     {QStringLiteral("C"), d.codCliente},
-                     {QStringLiteral("PR"), i.codProd},
-                     {QStringLiteral("G"), i.codGrade}});
+                integra(c, QStringLiteral("PEDIDOI"),
+                        {filial, kTipoPedidoPdv, numero, d.codCliente, i.codProd, i.codGrade},
+                        QStringLiteral("I"),
+                        pedidos::FLe(c, pedidos::Tabela::Itens, {filial, kTipoPedidoPdv, numero},
+                                     {{QStringLiteral("CODCLIENTE"), d.codCliente},
+                                      {QStringLiteral("CODPROD"), i.codProd},
+                                      {QStringLiteral("CODGRADE"), i.codGrade}}));
             valor += i.quantidade * i.precoUnit;
             if (!faturada || !atualizaEstoque)
                 continue;
@@ -387,9 +373,7 @@ QString gravaTroca(const db::EscopoTransacao &escopo, const shell::Sessao &sessa
         if (integracao)
             integra(c, QStringLiteral("PEDIDOC"), {filial, kTipoPedidoPdv, venda, codCliente},
                     QStringLiteral("A"),
-                    QStringLiteral("SELECT * FROM PEDIDOC WHERE CODEMPRESA = :F AND TIPOPEDIDO = '55' AND "
-                                   "CODPEDIDO = :P"),
-                    {{QStringLiteral("F"), filial}, {QStringLiteral("P"), venda}});
+                    pedidos::FLe(c, pedidos::Tabela::Cabecalho, {filial, kTipoPedidoPdv, venda}));
     }
     const QString numeroTroca = pedidoC(c, filial, venda).texto(u"CODPEDIDOTROCA").trimmed();
     if (!numeroTroca.isEmpty())

@@ -165,15 +165,14 @@ Recusa ModeloTroca::FEscolhePedido(const QString &numero)
                 {{QStringLiteral("F"), filial}, {QStringLiteral("P"), n}})
              .vazio())
         return falha(QStringLiteral("Atenção: Tentando fazer a troca de um pedido já trocado."));
-    const db::Resultado r = m_c.consultar(
-        QStringLiteral(
-            "SELECT CODCLIENTE, CODVENDEDOR, DATAPEDIDO, FATURADO, CODPEDIDOVENDA, COMISSAO, "
-            "DESCONTOVLR, DESCONTOPERC FROM PEDIDOC WHERE CODEMPRESA = :F AND TIPOPEDIDO = '55' AND "
-            "CODPEDIDO = :P"),
-        {{QStringLiteral("F"), filial}, {QStringLiteral("P"), n}});
-    if (r.vazio())
+    const std::optional<db::Linha> r = pedidos::FLeCabecalho(
+        m_c, {filial, QStringLiteral("55"), n},
+        {QStringLiteral("CODCLIENTE"), QStringLiteral("CODVENDEDOR"), QStringLiteral("DATAPEDIDO"),
+         QStringLiteral("FATURADO"), QStringLiteral("CODPEDIDOVENDA"), QStringLiteral("COMISSAO"),
+         QStringLiteral("DESCONTOVLR"), QStringLiteral("DESCONTOPERC")});
+    if (!r)
         return falha(QStringLiteral("Pedido não existente."));
-    const db::Linha &v = r.primeira();
+    const db::Linha &v = *r;
     const QString cliente = v.texto(u"CODCLIENTE").trimmed();
     const bool semCliente = m_ctx.codCliente.trimmed().isEmpty();
     if (!semCliente && shell::FZeroEsquerda(m_ctx.codCliente.trimmed(), 8) != cliente)

@@ -70,15 +70,13 @@ void TEstadoReceitas::abre()
     // The order's status comes with the order entry; a database without it reads none.
     const bool temStatus =
         shell::FExisteCampo(m_conexao, QStringLiteral("PEDIDOC"), QStringLiteral("CODSTATUSPEDIDO"));
-    const auto pedido = m_conexao.consultar(
-        QStringLiteral("SELECT FATURADO, DATAENTREGA%1 FROM PEDIDOC WHERE CODPEDIDO = :PPED AND "
-                       "TIPOPEDIDO = :PTIPO AND CODEMPRESA = :PEMP AND CODCLIENTE = :PCLI")
-            .arg(temStatus ? QStringLiteral(", CODSTATUSPEDIDO") : QString()),
-        {{QStringLiteral("PPED"), m_p.codPedido},
-         {QStringLiteral("PTIPO"), m_p.tipoPedido},
-         {QStringLiteral("PEMP"), m_p.codEmpresa},
-         {QStringLiteral("PCLI"), m_p.codCliente}});
-    m_pedidoExiste = !pedido.vazio();
+    QStringList colunas{QStringLiteral("FATURADO"), QStringLiteral("DATAENTREGA")};
+    if (temStatus)
+        colunas << QStringLiteral("CODSTATUSPEDIDO");
+    const std::optional<db::Linha> pedido =
+        pedidos::FLeCabecalho(m_conexao, {m_p.codEmpresa, m_p.tipoPedido, m_p.codPedido}, colunas,
+                              {{QStringLiteral("CODCLIENTE"), m_p.codCliente}});
+    m_pedidoExiste = pedido.has_value();
     m_entregaPedido = {};
     const auto somenteLer = [this] {
         m_somenteLeitura = true;
@@ -86,9 +84,9 @@ void TEstadoReceitas::abre()
         m_botoes.sair = true;
     };
     if (m_pedidoExiste) {
-        m_faturado = pedido.primeira().texto(u"FATURADO").trimmed() == QLatin1String("S");
-        m_entregaPedido = pedido.primeira().data(u"DATAENTREGA");
-        const auto st = temStatus ? pedido.primeira().texto(u"CODSTATUSPEDIDO").trimmed() : QString();
+        m_faturado = pedido->texto(u"FATURADO").trimmed() == QLatin1String("S");
+        m_entregaPedido = pedido->data(u"DATAENTREGA");
+        const auto st = temStatus ? pedido->texto(u"CODSTATUSPEDIDO").trimmed() : QString();
         if (st == QLatin1String("02") || st == QLatin1String("03"))
             somenteLer();
     }

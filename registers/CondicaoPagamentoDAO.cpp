@@ -6,6 +6,7 @@
 #include "shell/db/StoredProcBdeDbExpress.h"
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/Caixa.h"
+#include "shell/financeiro/TitulosReceber.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Funcoes.h"
 
@@ -451,211 +452,35 @@ void TCondicaoPagamentoDAO::PGravaLog(const QString &tabela, const QString &chav
          {QStringLiteral("POBSERVACAO"), QString()}});
 }
 
-void TCondicaoPagamentoDAO::PGravaTituloReceber(const TCondicaoPagamento &c, const TParcelas &p,
-                                                bool liquidado)
+shell::LancamentoPrazo TCondicaoPagamentoDAO::FLancamentoPrazo(const TCondicaoPagamento &c) const
 {
-    const QString tipoDocto = p.TipoDocto.trimmed().isEmpty() ? c.TipoDocto() : p.TipoDocto;
-    // Kept from sale to sale: the titles are written while the sale holds its stock and counter rows.
-    const QString chaveMov = c.CodEmpresa() + tipoDocto + p.CodDocto + c.CodCliente();
-    for (const char *tipoMov : {"01", "04"}) {
-        if (!liquidado && QLatin1String(tipoMov) == QLatin1String("04"))
-            break;
-        m_conexao.executar(
-            QStringLiteral(
-                "INSERT INTO MOVIREC (CODEMPRESA, TIPODOCTO, CODDOCTO, CODCLIENTE, TIPOMOV, NUMORD, "
-                "VALORMOV, VALORDESC, JUROSMULTA, DT_MOVIMENTO, DT_VENCIMENTO, CODBANCOPGTO, CODFORMAPGTO, "
-                "CONTACXA, DATAHORA, NOMEBANCOPGTO, NUMDOCPGTO, SIST_MANU, USUARIO, CODOPER, CONTAPGTO, "
-                "CODAGENPGTO, ESTORNADO, CODBANCOANT, CODCARTANT, CODBANCOAT, CODCARTAT) VALUES "
-                "(:CODEMPRESA, :TIPODOCTO, :CODDOCTO, :CODCLIENTE, :TIPOMOV, :NUMORD, :VALORMOV, :VALORDESC, "
-                ":JUROSMULTA, :DT_MOVIMENTO, :DT_VENCIMENTO, :CODBANCOPGTO, :CODFORMAPGTO, :CONTACXA, "
-                ":DATAHORA, :NOMEBANCOPGTO, :NUMDOCPGTO, :SIST_MANU, :USUARIO, :CODOPER, :CONTAPGTO, "
-                ":CODAGENPGTO, :ESTORNADO, :CODBANCOANT, :CODCARTANT, :CODBANCOAT, :CODCARTAT)"),
-            {{QStringLiteral("CODEMPRESA"), db::Valor(c.CodEmpresa())},
-             {QStringLiteral("TIPODOCTO"), db::Valor(tipoDocto)},
-             {QStringLiteral("CODDOCTO"), db::Valor(p.CodDocto)},
-             {QStringLiteral("CODCLIENTE"), db::Valor(c.CodCliente())},
-             {QStringLiteral("NUMORD"), db::Valor(c.NumOrd())},
-             {QStringLiteral("VALORMOV"), db::Valor(p.Valor)},
-             {QStringLiteral("VALORDESC"), db::Valor(p.ValorDesc)},
-             {QStringLiteral("JUROSMULTA"), db::Valor(Decimal())},
-             {QStringLiteral("DT_MOVIMENTO"), db::Valor(data(c.Dt_Movimento()))},
-             {QStringLiteral("DT_VENCIMENTO"), db::Valor(data(p.Dt_Vencimento))},
-             {QStringLiteral("CODBANCOPGTO"), db::Valor(QString())},
-             {QStringLiteral("CODFORMAPGTO"), db::Valor(m_prazo.codForma)},
-             {QStringLiteral("CONTACXA"), db::Valor(c.ContaCxa())},
-             {QStringLiteral("DATAHORA"), db::Valor(dataHora(c.Dt_Movimento()))},
-             {QStringLiteral("NOMEBANCOPGTO"), db::Valor(QString())},
-             {QStringLiteral("NUMDOCPGTO"), db::Valor(QString())},
-             {QStringLiteral("SIST_MANU"), db::Valor(QStringLiteral("S"))},
-             {QStringLiteral("USUARIO"), db::Valor(c.Usuario())},
-             {QStringLiteral("CODOPER"), db::Valor(m_opEntDocRec)},
-             {QStringLiteral("CONTAPGTO"), db::Valor(QString())},
-             {QStringLiteral("CODAGENPGTO"), db::Valor(QString())},
-             {QStringLiteral("ESTORNADO"), db::Valor(QStringLiteral("N"))},
-             {QStringLiteral("CODBANCOANT"), db::Valor(c.CodBanco())},
-             {QStringLiteral("CODCARTANT"), db::Valor(c.CodCart())},
-             {QStringLiteral("CODBANCOAT"), db::Valor(c.CodBanco())},
-             {QStringLiteral("CODCARTAT"), db::Valor(c.CodCart())},
-             {QStringLiteral("TIPOMOV"), QString::fromLatin1(tipoMov)}});
-        PGravaLog(QStringLiteral("MOVIREC"), chaveMov + QLatin1String(tipoMov) + QLatin1Char('1'));
-    }
-
-    m_conexao.executar(
-        QStringLiteral(
-            "INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, DT_VENDA, DT_EMISSAO, "
-            "DT_VENCIMENTO, CODMOEDA, VALORVENDA, VALORDOCTO, VALORDESC, VALORPAGO, VALORDEVOL, NOSSONUMERO, "
-            "NUMORD, NUMDOCORIG, CODBANCO, CODVENDEDOR, CODCART, COMISSAO, CONTACXA, EMITIUBOLETA, "
-            "SIST_MANU, SITUACAO, OBSERVACAO, CODOPER, ORDEM, TXANTECIP, DESPADIC, TIPOVINCULO, CODVINCULO, "
-            "CODPLANOVINCULO, CODFORMAVINCULO, TAXARETENCAO, CODPROJ) VALUES (:CODEMPRESA, :CODCLIENTE, "
-            ":TIPODOCTO, :CODDOCTO, :DT_VENDA, :DT_EMISSAO, :DT_VENCIMENTO, :CODMOEDA, :VALORVENDA, "
-            ":VALORDOCTO, :VALORDESC, :VALORPAGO, :VALORDEVOL, :NOSSONUMERO, :NUMORD, :NUMDOCORIG, "
-            ":CODBANCO, :CODVENDEDOR, :CODCART, :COMISSAO, :CONTACXA, :EMITIUBOLETA, :SIST_MANU, :SITUACAO, "
-            ":OBSERVACAO, :CODOPER, :ORDEM, :TXANTECIP, :DESPADIC, :TIPOVINCULO, :CODVINCULO, "
-            ":CODPLANOVINCULO, :CODFORMAVINCULO, :TAXARETENCAO, :CODPROJ)"),
-        {{QStringLiteral("CODEMPRESA"), db::Valor(c.CodEmpresa())},
-         {QStringLiteral("CODCLIENTE"), db::Valor(c.CodCliente())},
-         {QStringLiteral("TIPODOCTO"), db::Valor(tipoDocto)},
-         {QStringLiteral("CODDOCTO"), db::Valor(p.CodDocto)},
-         {QStringLiteral("DT_VENDA"), db::Valor(data(c.Dt_Movimento()))},
-         {QStringLiteral("DT_EMISSAO"), db::Valor(data(c.Dt_Emissao()))},
-         {QStringLiteral("DT_VENCIMENTO"), db::Valor(data(p.Dt_Vencimento))},
-         {QStringLiteral("CODMOEDA"), db::Valor(c.CodMoeda())},
-         {QStringLiteral("VALORVENDA"), db::Valor(c.Valor())},
-         {QStringLiteral("VALORDOCTO"), db::Valor(p.Valor)},
-         {QStringLiteral("VALORDESC"), db::Valor(p.ValorDesc)},
-         {QStringLiteral("VALORPAGO"), db::Valor(liquidado ? p.Valor : Decimal())},
-         {QStringLiteral("VALORDEVOL"), db::Valor(Decimal())},
-         {QStringLiteral("NOSSONUMERO"), db::Valor(QString())},
-         {QStringLiteral("NUMORD"), db::Valor(c.NumOrd())},
-         {QStringLiteral("NUMDOCORIG"), db::Valor(m_numDocOrig)},
-         {QStringLiteral("CODBANCO"), db::Valor(c.CodBanco())},
-         {QStringLiteral("CODVENDEDOR"), db::Valor(c.CodVendedor())},
-         {QStringLiteral("CODCART"), db::Valor(c.CodCart())},
-         {QStringLiteral("COMISSAO"), db::Valor(Decimal())},
-         {QStringLiteral("CONTACXA"), db::Valor(c.ContaCxa())},
-         {QStringLiteral("EMITIUBOLETA"), db::Valor(QString())},
-         {QStringLiteral("SIST_MANU"), db::Valor(QStringLiteral("S"))},
-         {QStringLiteral("SITUACAO"), db::Valor(liquidado ? QStringLiteral("2") : QStringLiteral("1"))},
-         {QStringLiteral("OBSERVACAO"), db::Valor(c.Historico().left(50).trimmed())},
-         {QStringLiteral("CODOPER"), db::Valor(m_opEntDocRec)},
-         {QStringLiteral("ORDEM"), db::Valor(QStringLiteral("1"))},
-         {QStringLiteral("TXANTECIP"), db::Valor(Decimal())},
-         {QStringLiteral("DESPADIC"), db::Valor(Decimal())},
-         {QStringLiteral("TIPOVINCULO"), db::Valor(m_letraVinculo)},
-         {QStringLiteral("CODVINCULO"), db::Valor(c.CodVinculo())},
-         {QStringLiteral("CODPLANOVINCULO"), db::Valor(c.CodPlanoVinculo())},
-         {QStringLiteral("CODFORMAVINCULO"), db::Valor(c.CodFormaVinculo())},
-         {QStringLiteral("TAXARETENCAO"), db::Valor(m_taxaRetencao)},
-         {QStringLiteral("CODPROJ"), db::Valor(std::int64_t(c.CodProj()))}});
-    PGravaLog(QStringLiteral("DOCUREC"), c.CodEmpresa() + c.CodCliente() + tipoDocto + p.CodDocto);
-}
-
-// The titles of PGravaTituloReceber, each with its movements and log rows in the same order, in one
-// block: a sale writes them while it holds its stock and counter rows, and through a server each
-// statement is a round trip the other counters wait on.
-void TCondicaoPagamentoDAO::PGravaTitulosReceber(
-    const TCondicaoPagamento &c, const std::vector<std::pair<const TParcelas *, bool>> &titulos)
-{
-    QStringList entradas, corpo;
-    std::vector<std::pair<QString, db::Valor>> valores;
-    const auto entrada = [&](const QString &nome, const char *coluna, const db::Valor &v) {
-        entradas << QStringLiteral("%1 TYPE OF COLUMN %2 = :%1").arg(nome, QLatin1String(coluna));
-        valores.emplace_back(nome, v);
-    };
-    entrada(QStringLiteral("CODEMPRESA"), "DOCUREC.CODEMPRESA", c.CodEmpresa());
-    entrada(QStringLiteral("CODCLIENTE"), "DOCUREC.CODCLIENTE", c.CodCliente());
-    entrada(QStringLiteral("NUMORD"), "DOCUREC.NUMORD", c.NumOrd());
-    entrada(QStringLiteral("DT_MOVIMENTO"), "MOVIREC.DT_MOVIMENTO", data(c.Dt_Movimento()));
-    entrada(QStringLiteral("DT_EMISSAO"), "DOCUREC.DT_EMISSAO", data(c.Dt_Emissao()));
-    entrada(QStringLiteral("CODFORMAPGTO"), "MOVIREC.CODFORMAPGTO", m_prazo.codForma);
-    entrada(QStringLiteral("CONTACXA"), "DOCUREC.CONTACXA", c.ContaCxa());
-    entrada(QStringLiteral("DATAHORA"), "MOVIREC.DATAHORA", dataHora(c.Dt_Movimento()));
-    entrada(QStringLiteral("USUARIO"), "MOVIREC.USUARIO", c.Usuario());
-    entrada(QStringLiteral("CODOPER"), "DOCUREC.CODOPER", m_opEntDocRec);
-    entrada(QStringLiteral("CODBANCO"), "DOCUREC.CODBANCO", c.CodBanco());
-    entrada(QStringLiteral("CODCART"), "DOCUREC.CODCART", c.CodCart());
-    entrada(QStringLiteral("CODMOEDA"), "DOCUREC.CODMOEDA", c.CodMoeda());
-    entrada(QStringLiteral("VALORVENDA"), "DOCUREC.VALORVENDA", c.Valor());
-    entrada(QStringLiteral("NUMDOCORIG"), "DOCUREC.NUMDOCORIG", m_numDocOrig);
-    entrada(QStringLiteral("CODVENDEDOR"), "DOCUREC.CODVENDEDOR", c.CodVendedor());
-    entrada(QStringLiteral("OBSERVACAO"), "DOCUREC.OBSERVACAO", c.Historico().left(50).trimmed());
-    entrada(QStringLiteral("TIPOVINCULO"), "DOCUREC.TIPOVINCULO", m_letraVinculo);
-    entrada(QStringLiteral("CODVINCULO"), "DOCUREC.CODVINCULO", c.CodVinculo());
-    entrada(QStringLiteral("CODPLANOVINCULO"), "DOCUREC.CODPLANOVINCULO", c.CodPlanoVinculo());
-    entrada(QStringLiteral("CODFORMAVINCULO"), "DOCUREC.CODFORMAVINCULO", c.CodFormaVinculo());
-    entrada(QStringLiteral("TAXARETENCAO"), "DOCUREC.TAXARETENCAO", m_taxaRetencao);
-    entrada(QStringLiteral("CODPROJ"), "DOCUREC.CODPROJ", std::int64_t(c.CodProj()));
-    entrada(QStringLiteral("VAZIO"), "MOVIREC.NUMDOCPGTO", QString());
-    entrada(QStringLiteral("ZERO"), "MOVIREC.JUROSMULTA", Decimal());
-    if (m_usarLog) {
-        entrada(QStringLiteral("LOGACAO"), "MOVLOG.ACAO", QStringLiteral("Inclusão"));
-        entrada(QStringLiteral("LOGUSUARIO"), "MOVLOG.USUARIO", m_usuario);
-        entrada(QStringLiteral("LOGHORA"), "MOVLOG.HORA",
-                QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
-        entrada(QStringLiteral("LOGSISTEMA"), "MOVLOG.SISTEMA", m_sistema);
-    }
-    int logs = 0;
-    const auto log = [&](const char *tabela, const QString &chave) {
-        if (!m_usarLog)
-            return;
-        const QString nome = QStringLiteral("LOGCHAVE%1").arg(++logs);
-        entrada(nome, "MOVLOG.CHAVE", chave);
-        corpo << QStringLiteral("  INSERT INTO MOVLOG (NOMETAB, CHAVE, ACAO, USUARIO, DATA, HORA, SISTEMA, "
-                                "OBSERVACAO) VALUES ('%1', :%2, :LOGACAO, :LOGUSUARIO, CURRENT_TIMESTAMP, "
-                                ":LOGHORA, :LOGSISTEMA, :VAZIO);")
-                     .arg(QLatin1String(tabela), nome);
-    };
-    for (std::size_t k = 0; k < titulos.size(); ++k) {
-        const TParcelas &p = *titulos[k].first;
-        const bool liquidado = titulos[k].second;
-        const QString tipoDocto = p.TipoDocto.trimmed().isEmpty() ? c.TipoDocto() : p.TipoDocto;
-        const QString n = QString::number(k + 1);
-        entrada(QStringLiteral("TIPODOCTO") + n, "DOCUREC.TIPODOCTO", tipoDocto);
-        entrada(QStringLiteral("CODDOCTO") + n, "DOCUREC.CODDOCTO", p.CodDocto);
-        entrada(QStringLiteral("DT_VENCIMENTO") + n, "DOCUREC.DT_VENCIMENTO", data(p.Dt_Vencimento));
-        entrada(QStringLiteral("VALOR") + n, "DOCUREC.VALORDOCTO", p.Valor);
-        entrada(QStringLiteral("VALORDESC") + n, "DOCUREC.VALORDESC", p.ValorDesc);
-        entrada(QStringLiteral("VALORPAGO") + n, "DOCUREC.VALORPAGO", liquidado ? p.Valor : Decimal());
-        const QString chaveMov = c.CodEmpresa() + tipoDocto + p.CodDocto + c.CodCliente();
-        for (const char *tipoMov : {"01", "04"}) {
-            if (!liquidado && QLatin1String(tipoMov) == QLatin1String("04"))
-                break;
-            corpo
-                << QStringLiteral(
-                       "  INSERT INTO MOVIREC (CODEMPRESA, TIPODOCTO, CODDOCTO, CODCLIENTE, TIPOMOV, NUMORD, "
-                       "VALORMOV, VALORDESC, JUROSMULTA, DT_MOVIMENTO, DT_VENCIMENTO, CODBANCOPGTO, "
-                       "CODFORMAPGTO, CONTACXA, DATAHORA, NOMEBANCOPGTO, NUMDOCPGTO, SIST_MANU, USUARIO, "
-                       "CODOPER, CONTAPGTO, CODAGENPGTO, ESTORNADO, CODBANCOANT, CODCARTANT, CODBANCOAT, "
-                       "CODCARTAT) VALUES (:CODEMPRESA, :TIPODOCTO%1, :CODDOCTO%1, :CODCLIENTE, '%2', "
-                       ":NUMORD, "
-                       ":VALOR%1, :VALORDESC%1, :ZERO, :DT_MOVIMENTO, :DT_VENCIMENTO%1, :VAZIO, "
-                       ":CODFORMAPGTO, "
-                       ":CONTACXA, :DATAHORA, :VAZIO, :VAZIO, 'S', :USUARIO, :CODOPER, :VAZIO, :VAZIO, 'N', "
-                       ":CODBANCO, :CODCART, :CODBANCO, :CODCART);")
-                       .arg(n, QLatin1String(tipoMov));
-            log("MOVIREC", chaveMov + QLatin1String(tipoMov) + QLatin1Char('1'));
-        }
-        corpo
-            << QStringLiteral(
-                   "  INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, DT_VENDA, "
-                   "DT_EMISSAO, "
-                   "DT_VENCIMENTO, CODMOEDA, VALORVENDA, VALORDOCTO, VALORDESC, VALORPAGO, VALORDEVOL, "
-                   "NOSSONUMERO, NUMORD, NUMDOCORIG, CODBANCO, CODVENDEDOR, CODCART, COMISSAO, CONTACXA, "
-                   "EMITIUBOLETA, SIST_MANU, SITUACAO, OBSERVACAO, CODOPER, ORDEM, TXANTECIP, DESPADIC, "
-                   "TIPOVINCULO, CODVINCULO, CODPLANOVINCULO, CODFORMAVINCULO, TAXARETENCAO, CODPROJ) VALUES "
-                   "(:CODEMPRESA, :CODCLIENTE, :TIPODOCTO%1, :CODDOCTO%1, :DT_MOVIMENTO, :DT_EMISSAO, "
-                   ":DT_VENCIMENTO%1, :CODMOEDA, :VALORVENDA, :VALOR%1, :VALORDESC%1, :VALORPAGO%1, :ZERO, "
-                   ":VAZIO, :NUMORD, :NUMDOCORIG, :CODBANCO, :CODVENDEDOR, :CODCART, :ZERO, :CONTACXA, "
-                   ":VAZIO, "
-                   "'S', '%2', :OBSERVACAO, :CODOPER, '1', :ZERO, :ZERO, :TIPOVINCULO, :CODVINCULO, "
-                   ":CODPLANOVINCULO, :CODFORMAVINCULO, :TAXARETENCAO, :CODPROJ);")
-                   .arg(n, liquidado ? QStringLiteral("2") : QStringLiteral("1"));
-        log("DOCUREC", c.CodEmpresa() + c.CodCliente() + tipoDocto + p.CodDocto);
-    }
-    m_conexao.consultarComPresentes(QStringLiteral("EXECUTE BLOCK (") + entradas.join(QStringLiteral(", ")) +
-                                        QStringLiteral(") AS\nBEGIN\n") + corpo.join(u'\n') +
-                                        QStringLiteral("\nEND"),
-                                    valores);
+    shell::LancamentoPrazo l;
+    l.codEmpresa = c.CodEmpresa();
+    l.codCliente = c.CodCliente();
+    l.numOrd = c.NumOrd();
+    l.dtMovimento = c.Dt_Movimento();
+    l.dtEmissao = c.Dt_Emissao();
+    l.codFormaPgto = m_prazo.codForma;
+    l.contaCxa = c.ContaCxa();
+    l.usuario = c.Usuario();
+    l.codOper = m_opEntDocRec;
+    l.codBanco = c.CodBanco();
+    l.codCart = c.CodCart();
+    l.codMoeda = c.CodMoeda();
+    l.valorVenda = c.Valor();
+    l.numDocOrig = m_numDocOrig;
+    l.codVendedor = c.CodVendedor();
+    l.observacao = c.Historico().left(50).trimmed();
+    l.tipoVinculo = m_letraVinculo;
+    l.codVinculo = c.CodVinculo();
+    l.codPlanoVinculo = c.CodPlanoVinculo();
+    l.codFormaVinculo = c.CodFormaVinculo();
+    l.taxaRetencao = m_taxaRetencao;
+    l.codProj = std::int64_t(c.CodProj());
+    l.log = m_usarLog;
+    l.usuarioLog = m_usuario;
+    l.sistemaLog = m_sistema;
+    return l;
 }
 
 void TCondicaoPagamentoDAO::PGeraContasReceber(TCondicaoPagamento &c, int numeroInicial)
@@ -708,17 +533,18 @@ void TCondicaoPagamentoDAO::PGeraContasReceber(TCondicaoPagamento &c, int numero
             QStringLiteral("As parcelas somam %1, mais que o valor da venda (%2). Não será "
                            "possível gerar contas a receber.")
                 .arg(soma.texto(2, QLatin1Char(',')), m_valorVenda.texto(2, QLatin1Char(','))));
-    std::vector<std::pair<const TParcelas *, bool>> titulos;
+    std::vector<shell::TituloPrazo> titulos;
     for (int i = 0; i < c.Parcelas().Count(); ++i) {
         const bool aVista = aVistas[std::size_t(i)];
         if (aVista && m_liquidarRec == QLatin1String("2"))
             continue;
-        titulos.emplace_back(&c.Parcelas().FRetornaParcela(i), aVista && m_liquidarRec == QLatin1String("S"));
+        const TParcelas &p = c.Parcelas().FRetornaParcela(i);
+        titulos.push_back({p.TipoDocto.trimmed().isEmpty() ? c.TipoDocto() : p.TipoDocto, p.CodDocto,
+                           p.Dt_Vencimento, p.Valor, p.ValorDesc,
+                           aVista && m_liquidarRec == QLatin1String("S")});
     }
-    if (titulos.size() == 1)
-        PGravaTituloReceber(c, *titulos.front().first, titulos.front().second);
-    else if (!titulos.empty())
-        PGravaTitulosReceber(c, titulos);
+    shell::PGravaTitulosPrazo(db::EscopoTransacao(m_conexao, QStringLiteral("PGeraContasReceber")),
+                              FLancamentoPrazo(c), titulos);
     if (semVinculo && semPrazo)
         PGravaParcelasPedido(c.CodEmpresa(), c.TipoPedido(), c.Parcelas(), c.CodPedido());
     c.PAtribuiCodEmpresa(m_codEmpresa);

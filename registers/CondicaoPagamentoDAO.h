@@ -3,6 +3,7 @@
 #include "CondicaoPagamento.h"
 
 #include "shell/db/Conexao.h"
+#include "shell/financeiro/TitulosReceber.h"
 
 #include <QDate>
 #include <QString>
@@ -10,7 +11,8 @@
 #include <array>
 
 // Turns a payment condition into receivable titles (DOCUREC, MOVIREC, the order's PARCPEDC row)
-// or payable titles (DOCUPAG, MOVIPAG), with their MOVLOG rows when PARACAD.USARLOG is "S".
+// or payable titles (DOCUPAG, MOVIPAG), with their MOVLOG rows when PARACAD.USARLOG is "S". The
+// receivable titles are written by their owner (shell's TitulosReceber), the order's row by orders.
 // It opens, commits and rolls back nothing: every row belongs to the caller's transaction, and a
 // refusal is an exception the caller lets roll that transaction back.
 namespace cadastros {
@@ -74,9 +76,8 @@ private:
     void PContaInformadas(const TCondicaoPagamento &c);
     QString FMontaCodDocto(const TCondicaoPagamento &c, int numero) const;
     bool FPrimeiraParcelaAVista() const;
-    void PGravaTituloReceber(const TCondicaoPagamento &c, const TParcelas &p, bool liquidado);
-    void PGravaTitulosReceber(const TCondicaoPagamento &c,
-                              const std::vector<std::pair<const TParcelas *, bool>> &titulos);
+    // What the condition's titles share, as shell's writer of the titles takes it.
+    shell::LancamentoPrazo FLancamentoPrazo(const TCondicaoPagamento &c) const;
     void PGravaLog(const QString &tabela, const QString &chave);
 
     db::Conexao &m_conexao;

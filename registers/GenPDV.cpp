@@ -1,5 +1,6 @@
 #include "GenPDV.h"
 
+#include "orders/Pedidos.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/MensagensComuns.h"
@@ -45,14 +46,8 @@ int TGenPDV::FProximoCodPedido(const QString &codEmpresa)
         if (!temPedidos)
             return int(n);
         const bool usado =
-            !m_conexao
-                 .consultar(
-                     QStringLiteral("SELECT FIRST 1 1 AS X FROM PEDIDOC WHERE CODEMPRESA = :PCODEMPRESA "
-                                    "AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO"),
-                     {{QStringLiteral("PCODEMPRESA"), filial},
-                      {QStringLiteral("PTIPOPEDIDO"), QStringLiteral("55")},
-                      {QStringLiteral("PCODPEDIDO"), shell::FZeroEsquerda(QString::number(n), 8)}})
-                 .vazio();
+            pedidos::FExiste(m_conexao, pedidos::Tabela::Cabecalho,
+                             {filial, QStringLiteral("55"), shell::FZeroEsquerda(QString::number(n), 8)});
         if (!usado)
             return int(n);
     }

@@ -1099,14 +1099,9 @@ void gravaPedidoDiferenca(db::Conexao &c, const Registros &r, const Encerramento
                       {QStringLiteral("FATURADO"), QStringLiteral("S")},
                       {QStringLiteral("TURNO"), e.codTurno}});
     const QStringList chaveC = {e.codEmpresa, e.tipoPedido, e.codPedido, kOrigemPedido};
-    const Params pc = {{QStringLiteral("PE"), e.codEmpresa},
-                       {QStringLiteral("PTIPO"), e.tipoPedido},
-                       {QStringLiteral("PC"), e.codPedido}};
-    registraLinhaPosto(
-        c, {false, r.integ, r.sessao}, QStringLiteral("PEDIDOC"), chaveC, QStringLiteral("I"),
-        QStringLiteral(
-            "SELECT * FROM PEDIDOC WHERE CODEMPRESA = :PE AND TIPOPEDIDO = :PTIPO AND CODPEDIDO = :PC"),
-        pc);
+    const pedidos::ChavePedido chavePedido{e.codEmpresa, e.tipoPedido, e.codPedido};
+    registraLinhaPosto(c, {false, r.integ, r.sessao}, QStringLiteral("PEDIDOC"), chaveC, QStringLiteral("I"),
+                       [&] { return pedidos::FLe(c, pedidos::Tabela::Cabecalho, chavePedido); });
     // One item per product and grade: the litres summed, the price of the later nozzle.
     struct Item
     {
@@ -1143,16 +1138,12 @@ void gravaPedidoDiferenca(db::Conexao &c, const Registros &r, const Encerramento
                           {QStringLiteral("DESCONTOVLR"), std::int64_t(0)},
                           {QStringLiteral("UNIDADESAIDA"), i.unidade},
                           {QStringLiteral("HORAMOV"), hora}});
-        Params pi = pc;
-        pi.push_back({QStringLiteral("PP"), prod});
-        pi.push_back({QStringLiteral("PG"), grade});
         registraLinhaPosto(
             c, {false, r.integ, r.sessao}, QStringLiteral("PEDIDOI"),
-            {e.codEmpresa, e.tipoPedido, e.codPedido, kOrigemPedido, prod, grade}, QStringLiteral("I"),
-            QStringLiteral(
-                "SELECT * FROM PEDIDOI WHERE CODEMPRESA = :PE AND TIPOPEDIDO = :PTIPO AND CODPEDIDO = "
-                ":PC AND CODPROD = :PP AND CODGRADE = :PG"),
-            pi);
+            {e.codEmpresa, e.tipoPedido, e.codPedido, kOrigemPedido, prod, grade}, QStringLiteral("I"), [&] {
+                return pedidos::FLe(c, pedidos::Tabela::Itens, chavePedido,
+                                    {{QStringLiteral("CODPROD"), prod}, {QStringLiteral("CODGRADE"), grade}});
+            });
     }
 }
 

@@ -49,4 +49,18 @@ void registraLinhaPosto(db::Conexao &conexao, const Registros &r, const QString 
         shell::PGravaMovLog(conexao, r.sessao, tabela, chave.join(QString()), acao);
 }
 
+void registraLinhaPosto(db::Conexao &conexao, const Registros &r, const QString &tabela,
+                        const QStringList &chave, const QString &acao,
+                        const std::function<db::Resultado()> &leLinha)
+{
+    if (r.integ) {
+        const db::Resultado linha = leLinha();
+        shell::PGravaMvInteg(
+            conexao, tabela, chave.join(QLatin1Char(';')), acao,
+            linha.vazio() ? std::vector<shell::CampoIntegracao>{} : FCamposDaLinha(linha.primeira()), tabela);
+    }
+    if (r.log)
+        shell::PGravaMovLog(conexao, r.sessao, tabela, chave.join(QString()), acao);
+}
+
 } // namespace posto

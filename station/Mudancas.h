@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include <vector>
 
 // The audit and integration rows the station registers leave for each row they write: the audit
@@ -44,5 +46,10 @@ Registros FRegistros(db::Conexao &conexao, shell::Sessao sessao);
 void registraLinhaPosto(db::Conexao &conexao, const Registros &r, const QString &tabela,
                         const QStringList &chave, const QString &acao, const QString &sqlLinha = {},
                         const ParametrosSql &parametros = {});
+// As above, the row's values read back by `leLinha` (the owner's reader of a table of another
+// area), only when the integration row is written.
+void registraLinhaPosto(db::Conexao &conexao, const Registros &r, const QString &tabela,
+                        const QStringList &chave, const QString &acao,
+                        const std::function<db::Resultado()> &leLinha);
 
 } // namespace posto

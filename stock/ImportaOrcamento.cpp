@@ -1,4 +1,5 @@
 #include "stock/ImportaOrcamento.h"
+#include "orders/Pedidos.h"
 #include "shell/cadastro/NomePorCodigo.h"
 
 #include "registers/AcessoCadastros.h"
@@ -189,13 +190,8 @@ bool ModeloImpOrcam::validaOrcamento(const QString &digitado)
     if (m_origem == Origem::PDV &&
         (parametro(m_conexao, QStringLiteral("SELECT NUMPDVIGUALORC FROM PARAFAT")) == QLatin1String("S") ||
          parametro(m_conexao, QStringLiteral("SELECT NUMERARPDVAUTO FROM PARAFAT")) != QLatin1String("S")) &&
-        !m_conexao
-             .consultar(QStringLiteral(
-                            "SELECT CODPEDIDO FROM PEDIDOC WHERE CODEMPRESA = :PCODEMPRESA AND CODPEDIDO = "
-                            ":PCODPEDIDO AND TIPOPEDIDO = '55'"),
-                        {{QStringLiteral("PCODEMPRESA"), m_sessao.CodEmpresaAtual},
-                         {QStringLiteral("PCODPEDIDO"), m_codOrc}})
-             .vazio())
+        pedidos::FExiste(m_conexao, pedidos::Tabela::Cabecalho,
+                         {m_sessao.CodEmpresaAtual, QStringLiteral("55"), m_codOrc}))
         return recusa(
             QStringLiteral("Este orçamento não poderá ser importado!\rO PDV está configurado para \"o número "
                            "do PDV ser igual ao do orçamento\",\re já existe um PDV com este número."),

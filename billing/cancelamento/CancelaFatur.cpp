@@ -586,15 +586,14 @@ void passoAbastecimentos(Contexto &x)
 // The delivery log row the invoicing of an order imported from the counter wrote.
 void passoLogEntrega(Contexto &x)
 {
-    const db::Resultado p = x.conexao.consultar(
-        S("SELECT TIPOPEDIDOIMPORTADO, CODPEDIDOIMPORTADO FROM PEDIDOC WHERE CODEMPRESA = :E AND "
-          "TIPOPEDIDO = :T AND CODPEDIDO = :P"),
-        {{S("E"), x.a.codEmpresa}, {S("T"), x.a.tipoPedido}, {S("P"), x.codPedido}});
-    if (p.vazio())
+    const std::optional<db::Linha> p =
+        pedidos::FLeCabecalho(x.conexao, {x.a.codEmpresa, x.a.tipoPedido, x.codPedido},
+                              {S("TIPOPEDIDOIMPORTADO"), S("CODPEDIDOIMPORTADO")});
+    if (!p)
         return;
     const LogEntregaNota log;
-    const QString importado = p.primeira().texto(u"CODPEDIDOIMPORTADO").trimmed();
-    if (importado.isEmpty() || p.primeira().texto(u"TIPOPEDIDOIMPORTADO").trimmed() != log.tipoPedido)
+    const QString importado = p->texto(u"CODPEDIDOIMPORTADO").trimmed();
+    if (importado.isEmpty() || p->texto(u"TIPOPEDIDOIMPORTADO").trimmed() != log.tipoPedido)
         return;
     entregas::PExcluiUltimoLogPedidoEntrega(x.conexao, x.a.codEmpresa, log.tipoPedido, importado,
                                             log.codStatus, log.historico);

@@ -16,15 +16,11 @@ std::vector<ItemCfop> FItensCfopPedido(db::Conexao &conexao, const ChavePedidoCf
 {
     std::vector<ItemCfop> r;
     QStringList vistos;
-    for (const db::Linha &l : conexao.consultar(
-             QStringLiteral(
-                 "SELECT CODPROD, CODTRIBUT, CFOP FROM PEDIDOI WHERE CODEMPRESA = :PCodEmpresa AND "
-                 "TIPOPEDIDO = :PTipoPedido AND CODPEDIDO = :PCodPedido AND CODCLIENTE = :PCodCliente "
-                 "ORDER BY CODPROD, CODGRADE"),
-             {{QStringLiteral("PCodEmpresa"), chave.codEmpresa},
-              {QStringLiteral("PTipoPedido"), chave.tipoPedido},
-              {QStringLiteral("PCodPedido"), chave.codPedido},
-              {QStringLiteral("PCodCliente"), chave.codCliente}})) {
+    for (const db::Linha &l : pedidos::FLeColunas(
+             conexao, pedidos::Tabela::Itens, {chave.codEmpresa, chave.tipoPedido, chave.codPedido},
+             {QStringLiteral("CODPROD"), QStringLiteral("CODTRIBUT"), QStringLiteral("CFOP")},
+             {{QStringLiteral("CODCLIENTE"), chave.codCliente}},
+             {QStringLiteral("CODPROD"), QStringLiteral("CODGRADE")})) {
         const QString prod = l.texto(u"CODPROD").trimmed();
         if (vistos.contains(prod))
             continue;

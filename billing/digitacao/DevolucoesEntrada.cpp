@@ -2,6 +2,7 @@
 
 #include "billing/digitacao/MensagensEntrada.h"
 #include "clients/AcessoCliente.h"
+#include "orders/Pedidos.h"
 #include "products/Produto.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/db/Transacoes.h"
@@ -64,17 +65,16 @@ std::optional<PedidoDevolvido> FLocalizaPedidoCDevol(db::Conexao &c, const QStri
                                                      const QString &tipoPedido, const QString &codCliente,
                                                      const QString &codPedido)
 {
-    const db::Resultado r = c.consultar(
-        S("SELECT CODCLIENTE, FATURADO, CODVENDEDOR, CODOPER FROM PEDIDOC WHERE CODEMPRESA = "
-          ":CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO AND CODCLIENTE LIKE "
-          ":CODCLIENTE"),
-        {{S("CODEMPRESA"), codEmpresa},
-         {S("TIPOPEDIDO"), tipoPedido},
-         {S("CODPEDIDO"), codPedido},
-         {S("CODCLIENTE"), codCliente.trimmed().isEmpty() ? S("%") : codCliente.trimmed()}});
-    if (r.vazio())
+    // Any client when none is given.
+    pedidos::Condicoes doCliente;
+    if (!codCliente.trimmed().isEmpty())
+        doCliente.emplace_back(S("CODCLIENTE"), codCliente.trimmed());
+    const std::optional<db::Linha> r =
+        pedidos::FLeCabecalho(c, {codEmpresa, tipoPedido, codPedido},
+                              {S("CODCLIENTE"), S("FATURADO"), S("CODVENDEDOR"), S("CODOPER")}, doCliente);
+    if (!r)
         return std::nullopt;
-    const db::Linha &l = r.primeira();
+    const db::Linha &l = *r;
     PedidoDevolvido p;
     p.codCliente = l.texto(u"CODCLIENTE");
     p.faturado = l.texto(u"FATURADO") == QLatin1String("S");

@@ -1619,17 +1619,18 @@ ResultadoItem ItensEntrada::PGravaItem(bool senhaDada, const std::function<void(
     // 4. Grouping, CST, discount, serials.
     if (!item.codProdAgrup.vazio()) {
         std::optional<DadosAgrupados> primeiro;
-        const db::Resultado g = c.consultar(
-            QStringLiteral(
-                "SELECT FIRST 1 CODGRADE, CODTRIBUT, UNIDADESAIDA, MENSAGEMTRIB, CFOP FROM PEDIDOI WHERE "
-                "CODEMPRESA = :E AND TIPOPEDIDO = '51' AND CODPEDIDO = :P AND CODPRODAGRUPADO = :A AND "
-                "CODPROD <> :PR"),
-            {{p("E"), m_e->sessao().CodEmpresaAtual},
-             {p("P"), m_e->cab.pedido.texto.trimmed()},
-             {p("A"), item.codProdAgrup.texto},
-             {p("PR"), item.codProd.texto}});
-        if (!g.vazio()) {
-            const db::Linha &l = g.primeira();
+        // The first other item of the same grouping.
+        const db::Resultado g = pedidos::FLeColunas(
+            c, pedidos::Tabela::Itens,
+            {m_e->sessao().CodEmpresaAtual, QStringLiteral("51"), m_e->cab.pedido.texto.trimmed()},
+            {QStringLiteral("CODPROD"), QStringLiteral("CODGRADE"), QStringLiteral("CODTRIBUT"),
+             QStringLiteral("UNIDADESAIDA"), QStringLiteral("MENSAGEMTRIB"), QStringLiteral("CFOP")},
+            {{QStringLiteral("CODPRODAGRUPADO"), item.codProdAgrup.texto}});
+        const auto outro = std::find_if(g.begin(), g.end(), [&](const db::Linha &l) {
+            return l.texto(u"CODPROD").trimmed() != item.codProd.texto.trimmed();
+        });
+        if (outro != g.end()) {
+            const db::Linha &l = *outro;
             primeiro = DadosAgrupados{textoLinha(l, "CODGRADE"), textoLinha(l, "CODTRIBUT"),
                                       textoLinha(l, "UNIDADESAIDA"), textoLinha(l, "MENSAGEMTRIB"),
                                       textoLinha(l, "CFOP")};

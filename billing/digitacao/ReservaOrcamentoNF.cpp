@@ -186,11 +186,10 @@ shell::Recusa FValidaDescontoMaximo(DigitacaoPedido &e, const Decimal &percMax)
     t.incluiIPI = true;
     const Decimal A = shell::FArredonda(2, shell::FTotalPedido(c, t));
     std::vector<ItemDesconto> itens;
-    for (const db::Linha &l : c.consultar(
-             S("SELECT CODPROD, QUANTIDADE, PRECOUNIT, DESCONTOVLR, ALIQIPI FROM PEDIDOI WHERE "
-               "CODEMPRESA = :E AND TIPOPEDIDO = '51' AND CODPEDIDO = :P AND CODCLIENTE = :C ORDER BY "
-               "CODPROD, CODGRADE"),
-             {{S("E"), p.codEmpresa}, {S("P"), p.codPedido}, {S("C"), e.colunaPedido("CODCLIENTE")}}))
+    for (const db::Linha &l : pedidos::FLeColunas(
+             c, pedidos::Tabela::Itens, {p.codEmpresa, S("51"), p.codPedido},
+             {S("CODPROD"), S("QUANTIDADE"), S("PRECOUNIT"), S("DESCONTOVLR"), S("ALIQIPI")},
+             {{S("CODCLIENTE"), e.colunaPedido("CODCLIENTE")}}, {S("CODPROD"), S("CODGRADE")}))
         itens.push_back({l.texto(u"CODPROD").trimmed(), l.decimal(u"QUANTIDADE"), l.decimal(u"PRECOUNIT"),
                          l.decimal(u"DESCONTOVLR"), l.decimal(u"ALIQIPI")});
     return FLimiteDesconto(itens, A, perc, vlr, percMax);

@@ -88,10 +88,9 @@ DadosFormulaFatura PAbreDadosFormulaFatura(db::Conexao &c, const EntradaContabil
     if (e.itemPedido) {
         d.defineLinha(S("PEDIDOI"), *e.itemPedido);
     } else {
-        const db::Resultado itens = c.consultar(
-            S("SELECT * FROM PEDIDOI WHERE CODEMPRESA = :E AND TIPOPEDIDO = '51' AND CODPEDIDO = :P ORDER BY "
-              "CODPROD DESC, CODGRADE DESC"),
-            {{S("E"), e.codEmpresa}, {S("P"), e.codPedido}});
+        const db::Resultado itens =
+            pedidos::FLe(c, pedidos::Tabela::Itens, {e.codEmpresa, S("51"), e.codPedido}, {},
+                         {S("CODPROD DESC"), S("CODGRADE DESC")});
         d.define(S("PEDIDOI"), itens);
     }
     d.define(S("CDOPERC"), cadastros::FOperacoesEntradaNf(c, {e.codOper}));

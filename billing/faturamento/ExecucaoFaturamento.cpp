@@ -13,6 +13,7 @@
 #include "billing/faturamento/ValidacaoFatura.h"
 #include "billing/regras/OperacaoRegras.h"
 #include "clients/AcessoCliente.h"
+#include "orders/Pedidos.h"
 #include "shell/db/TransacaoDistribuida.h"
 #include "shell/db/UnidadeTrabalho.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -448,12 +449,8 @@ shell::Recusa ExecucaoFaturamento::confereAntes(ModeloFatura &f, EstadoFaturamen
     e.decimais = FDecimaisPrecoRun(p.decimaisPrecoDigNf, p.decimaisTotalNf);
 
     {
-        const auto ped =
-            colunas::linhaUnica(cx,
-                                S("SELECT TIPOPEDIDOIMPORTADO, CODPEDIDOIMPORTADO FROM PEDIDOC WHERE "
-                                  "CODEMPRESA = :E AND TIPOPEDIDO = "
-                                  "'51' AND CODPEDIDO = :P"),
-                                {{S("E"), f.sessao().CodEmpresaAtual}, {S("P"), cab.pedido.texto}});
+        const auto ped = pedidos::FLeCabecalho(cx, {f.sessao().CodEmpresaAtual, S("51"), cab.pedido.texto},
+                                               {S("TIPOPEDIDOIMPORTADO"), S("CODPEDIDOIMPORTADO")});
         const db::Linha *l = ped ? &*ped : nullptr;
         e.codPedidoImportado = texto(l, u"CODPEDIDOIMPORTADO");
         e.tipoPedidoImportado = texto(l, u"TIPOPEDIDOIMPORTADO");

@@ -332,11 +332,10 @@ std::vector<ItemPedidoNota> itensLidos(db::Conexao &cx, const ParametrosExecucao
 QString descricaoItem(db::Conexao &cx, const PedidoExecucao &ped, const ItemPedidoNota &item,
                       Produtos &produtos)
 {
-    const auto d = colunas::linhaUnica(cx,
-                                       S("SELECT LINHA1, LINHA2, LINHA3, DESCLIVRE FROM PRDNCAD WHERE "
-                                         "CODEMPRESA = :E AND TIPOPEDIDO = '51' AND CODPEDIDO = :P AND "
-                                         "CODPROD = :C"),
-                                       {{S("E"), ped.empresa}, {S("P"), ped.pedido}, {S("C"), item.codProd}});
+    const db::Resultado r = pedidos::FLeColunas(
+        cx, pedidos::Tabela::NaoCadastrados, {ped.empresa, S("51"), ped.pedido},
+        {S("LINHA1"), S("LINHA2"), S("LINHA3"), S("DESCLIVRE")}, {{S("CODPROD"), item.codProd}});
+    const db::Linha *d = r.vazio() ? nullptr : &r.primeira();
     std::optional<DescricaoPrdNCad> prd;
     if (d)
         prd = DescricaoPrdNCad{
@@ -403,9 +402,8 @@ std::vector<std::vector<int>> notasDaProposta(db::Conexao &cx, const ModeloFatur
     const QString empresaOrc = f.CodEmpresaOrc.trimmed().isEmpty() ? empresa : f.CodEmpresaOrc.trimmed();
     std::map<QString, QString> textos;
     for (const db::Linha &l :
-         cx.consultar(S("SELECT CODPROD, LINHA1, LINHA2, LINHA3, DESCLIVRE FROM PRDNCAD WHERE CODEMPRESA "
-                        "= :E AND TIPOPEDIDO = '99' AND CODPEDIDO = :O"),
-                      {{S("E"), empresaOrc}, {S("O"), f.CodOrc.trimmed()}})) {
+         pedidos::FLeColunas(cx, pedidos::Tabela::NaoCadastrados, {empresaOrc, S("99"), f.CodOrc.trimmed()},
+                             {S("CODPROD"), S("LINHA1"), S("LINHA2"), S("LINHA3"), S("DESCLIVRE")})) {
         const QString livre = l.texto(u"DESCLIVRE");
         textos[l.texto(u"CODPROD").trimmed()] =
             !livre.trimmed().isEmpty()

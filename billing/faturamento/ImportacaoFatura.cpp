@@ -1,5 +1,6 @@
 #include "billing/faturamento/ImportacaoFatura.h"
 
+#include "orders/Pedidos.h"
 #include "products/Produto.h"
 #include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Erros.h"
@@ -358,17 +359,15 @@ void PGravaDeclaracaoImportacao(db::Conexao &conexao, const EntradaDeclaracaoNot
 QString FProdImportado(db::Conexao &conexao, const QString &codEmpresa, const QString &tipoPedido,
                        const QString &codPedido)
 {
-    const db::Resultado itens = conexao.consultar(
-        QStringLiteral(
-            "SELECT DISTINCT CODPROD FROM PEDIDOI WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = "
-            ":PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO"),
-        {{QStringLiteral("PCODEMPRESA"), codEmpresa},
-         {QStringLiteral("PTIPOPEDIDO"), tipoPedido},
-         {QStringLiteral("PCODPEDIDO"), codPedido}});
+    std::set<QString> produtosPedido;
+    for (const db::Linha &l :
+         pedidos::FLeColunas(conexao, pedidos::Tabela::Itens, {codEmpresa, tipoPedido, codPedido},
+                             {QStringLiteral("CODPROD")}))
+        produtosPedido.insert(l.texto(u"CODPROD"));
     std::set<QString> classes;
-    for (const db::Linha &l : itens)
+    for (const QString &codProd : produtosPedido)
         if (const std::optional<produtos::ClassificacaoProduto> c =
-                produtos::FClassificacaoProduto(conexao, l.texto(u"CODPROD")))
+                produtos::FClassificacaoProduto(conexao, codProd))
             if (!c->codClasFis.isEmpty())
                 classes.insert(c->codClasFis);
     std::set<std::pair<QString, QString>> pares;

@@ -1,6 +1,7 @@
 #include "LimiteCreditoFatura.h"
 
 #include "clients/AcessoCliente.h"
+#include "orders/Pedidos.h"
 #include "products/Produto.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/cadastro/NomePorCodigo.h"
@@ -100,14 +101,12 @@ bool FClienteComAtraso(db::Conexao &conexao, const QString &codEmpresa, const QS
 Decimal FValorDocsPedidoImportado(db::Conexao &conexao, const QString &codEmpresa, const QString &tipoPedido,
                                   const QString &codCliente, const QString &codPedido)
 {
-    const db::Resultado p = conexao.consultar(
-        S("SELECT TIPOPEDIDOIMPORTADO, CODPEDIDOIMPORTADO FROM PEDIDOC WHERE CODEMPRESA = :PCODEMPRESA AND "
-          "TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO"),
-        {{S("PCODEMPRESA"), codEmpresa}, {S("PTIPOPEDIDO"), tipoPedido}, {S("PCODPEDIDO"), codPedido}});
-    if (p.vazio())
+    const std::optional<db::Linha> p = pedidos::FLeCabecalho(
+        conexao, {codEmpresa, tipoPedido, codPedido}, {S("TIPOPEDIDOIMPORTADO"), S("CODPEDIDOIMPORTADO")});
+    if (!p)
         return {};
-    const QString tipo = p.primeira().texto(u"TIPOPEDIDOIMPORTADO").trimmed();
-    const QString codigo = p.primeira().texto(u"CODPEDIDOIMPORTADO").trimmed();
+    const QString tipo = p->texto(u"TIPOPEDIDOIMPORTADO").trimmed();
+    const QString codigo = p->texto(u"CODPEDIDOIMPORTADO").trimmed();
     if (tipo.isEmpty() || codigo.isEmpty())
         return {};
     const db::Resultado r = conexao.consultar(
@@ -192,13 +191,10 @@ DadosRequisicaoFatura FDadosRequisicaoFatura(db::Conexao &conexao, const Entrada
     d.descontoVlr = e.descontoVlr;
     d.descontoPerc = e.descontoPerc;
     d.valorNotaFiscal = e.valorNotaFiscal;
-    const db::Resultado c =
-        conexao.consultar(S("SELECT CODVENDEDOR, DATAPEDIDO, CODTVENDA FROM PEDIDOC WHERE CODEMPRESA = "
-                            ":PCODEMPRESA AND TIPOPEDIDO = "
-                            "'51' AND CODPEDIDO = :PCODPEDIDO"),
-                          {{S("PCODEMPRESA"), e.codEmpresa}, {S("PCODPEDIDO"), e.codPedido}});
-    if (!c.vazio()) {
-        const db::Linha &l = c.primeira();
+    if (const std::optional<db::Linha> c =
+            pedidos::FLeCabecalho(conexao, {e.codEmpresa, S("51"), e.codPedido},
+                                  {S("CODVENDEDOR"), S("DATAPEDIDO"), S("CODTVENDA")})) {
+        const db::Linha &l = *c;
         d.codVendedor = l.texto(u"CODVENDEDOR").trimmed();
         if (!d.codVendedor.isEmpty())
             d.nomeVendedor = shell::nomePorCodigo(conexao, shell::pesquisaVendedores(), d.codVendedor);
@@ -220,11 +216,10 @@ DadosRequisicaoFatura FDadosRequisicaoFatura(db::Conexao &conexao, const Entrada
     if (!d.codPrazo.isEmpty())
         if (const auto cond = cadastros::FCondicaoPrazos(conexao, d.codPrazo))
             d.descPrazo = cond->descricao.trimmed();
-    for (const db::Linha &l : conexao.consultar(
-             S("SELECT CODPROD, UNIDADESAIDA, CODGRADE, QUANTIDADE, PRECOUNIT FROM PEDIDOI WHERE CODEMPRESA "
-               "= "
-               ":PCODEMPRESA AND TIPOPEDIDO = '51' AND CODPEDIDO = :PCODPEDIDO ORDER BY CODPROD, CODGRADE"),
-             {{S("PCODEMPRESA"), e.codEmpresa}, {S("PCODPEDIDO"), e.codPedido}})) {
+    for (const db::Linha &l : pedidos::FLeColunas(
+             conexao, pedidos::Tabela::Itens, {e.codEmpresa, S("51"), e.codPedido},
+             {S("CODPROD"), S("UNIDADESAIDA"), S("CODGRADE"), S("QUANTIDADE"), S("PRECOUNIT")}, {},
+             {S("CODPROD"), S("CODGRADE")})) {
         seguranca::ItemRequisicao i;
         i.codigo = l.texto(u"CODPROD").trimmed();
         i.unidade = l.texto(u"UNIDADESAIDA").trimmed();

@@ -353,20 +353,19 @@ void PExcluiReceberImportado(db::Conexao &conexao, const shell::Sessao &sessao, 
                              const QString &tipoPedido, const QString &codPedido)
 {
     shell::exigeTransacao(conexao, S("PExcluiReceberImportado"));
-    const db::Resultado pedido = conexao.consultar(
-        S("SELECT TIPOPEDIDOIMPORTADO, CODPEDIDOIMPORTADO, CODCLIENTE FROM PEDIDOC WHERE CODEMPRESA = :E AND "
-          "TIPOPEDIDO = :T AND CODPEDIDO = :P"),
-        {{S("E"), codEmpresa}, {S("T"), tipoPedido}, {S("P"), codPedido}});
-    if (pedido.vazio())
+    const std::optional<db::Linha> pedido =
+        pedidos::FLeCabecalho(conexao, {codEmpresa, tipoPedido, codPedido},
+                              {S("TIPOPEDIDOIMPORTADO"), S("CODPEDIDOIMPORTADO"), S("CODCLIENTE")});
+    if (!pedido)
         return;
-    const QString tipoImp = pedido.primeira().texto(u"TIPOPEDIDOIMPORTADO").trimmed();
-    const QString codImp = pedido.primeira().texto(u"CODPEDIDOIMPORTADO").trimmed();
+    const QString tipoImp = pedido->texto(u"TIPOPEDIDOIMPORTADO").trimmed();
+    const QString codImp = pedido->texto(u"CODPEDIDOIMPORTADO").trimmed();
     if (tipoImp.isEmpty() || codImp.isEmpty())
         return;
     QString numDocOrig = tipoImp + codImp;
     QString idOS;
-    shell::FIdOrdemServico(conexao, tipoImp, codImp, pedido.primeira().texto(u"CODCLIENTE").trimmed(),
-                           codEmpresa, idOS);
+    shell::FIdOrdemServico(conexao, tipoImp, codImp, pedido->texto(u"CODCLIENTE").trimmed(), codEmpresa,
+                           idOS);
     if (!idOS.trimmed().isEmpty())
         numDocOrig = S("OS") + idOS.trimmed().rightJustified(8, QLatin1Char('0'));
 
@@ -441,10 +440,10 @@ Decimal FValorSemReceberPedido(db::Conexao &conexao, const QString &codEmpresa, 
         return {};
     const QStringList cfops = cadastros::FCfopsSemReceber(conexao);
     std::vector<ItemSemReceber> itens;
-    for (const db::Linha &l : conexao.consultar(
-             S("SELECT CFOP, QUANTIDADE, QTAUXRECPORCFOP, PRECOUNIT, DESCONTOVLR, ALIQIPI FROM PEDIDOI "
-               "WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
-             {{S("E"), codEmpresa}, {S("T"), tipoPedido}, {S("P"), codPedido}}))
+    for (const db::Linha &l :
+         pedidos::FLeColunas(conexao, pedidos::Tabela::Itens, {codEmpresa, tipoPedido, codPedido},
+                             {S("CFOP"), S("QUANTIDADE"), S("QTAUXRECPORCFOP"), S("PRECOUNIT"),
+                              S("DESCONTOVLR"), S("ALIQIPI")}))
         if (cfops.contains(l.texto(u"CFOP").trimmed()))
             itens.push_back({l.decimal(u"QUANTIDADE"), l.decimal(u"QTAUXRECPORCFOP"), l.decimal(u"PRECOUNIT"),
                              l.decimal(u"DESCONTOVLR"), l.decimal(u"ALIQIPI")});
@@ -541,12 +540,12 @@ QString PRenumeraDocumentosNF(db::Conexao &conexao, const shell::Sessao &sessao,
         return {};
     try {
         shell::PExecutaUnidade(conexao, [&] {
-            const db::Resultado integrado = conexao.consultar(
-                S("SELECT 1 FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = '51' AND CODPEDIDO = :P AND "
-                  "CODCLIENTE = :C AND TRIM(COALESCE(TIPOINTEGRACAOVDA, '')) <> '' AND "
-                  "TRIM(COALESCE(CODINTEGRACAOVDA, '')) <> ''"),
-                {{S("E"), codEmpresa}, {S("P"), codPedido}, {S("C"), codCliente}});
-            if (integrado.vazio())
+            // Only an order the sales integration brought in (both its marks filled).
+            const std::optional<db::Linha> integrado = pedidos::FLeCabecalho(
+                conexao, {codEmpresa, S("51"), codPedido}, {S("TIPOINTEGRACAOVDA"), S("CODINTEGRACAOVDA")},
+                {{S("CODCLIENTE"), codCliente}});
+            if (!integrado || integrado->texto(u"TIPOINTEGRACAOVDA").trimmed().isEmpty() ||
+                integrado->texto(u"CODINTEGRACAOVDA").trimmed().isEmpty())
                 return;
             shell::PRenomeiaTitulosNota(db::EscopoTransacao(conexao, S("PRenumeraDocumentosNF")), codEmpresa,
                                         codCliente, codPedido, numNF);
@@ -580,14 +579,13 @@ ParcelasInformadas parcelasDaLinha(const db::Linha &l, int quantas)
 std::optional<ParcelasDaFatura> FCarregaParcelasImportado(db::Conexao &conexao, const QString &codEmpresa,
                                                           const QString &codPedido)
 {
-    const db::Resultado pedido =
-        conexao.consultar(S("SELECT TIPOPEDIDOIMPORTADO, CODPEDIDOIMPORTADO, CODEMPRESAIMPORTADO, CODPRAZO, "
-                            "CODCLIENTE FROM PEDIDOC "
-                            "WHERE CODEMPRESA = :E AND TIPOPEDIDO = '51' AND CODPEDIDO = :P"),
-                          {{S("E"), codEmpresa}, {S("P"), codPedido}});
-    if (pedido.vazio())
+    const std::optional<db::Linha> pedido =
+        pedidos::FLeCabecalho(conexao, {codEmpresa, S("51"), codPedido},
+                              {S("TIPOPEDIDOIMPORTADO"), S("CODPEDIDOIMPORTADO"), S("CODEMPRESAIMPORTADO"),
+                               S("CODPRAZO"), S("CODCLIENTE")});
+    if (!pedido)
         return std::nullopt;
-    const db::Linha &l = pedido.primeira();
+    const db::Linha &l = *pedido;
     const QString tipoImp = l.texto(u"TIPOPEDIDOIMPORTADO").trimmed();
     const QString codImp = l.texto(u"CODPEDIDOIMPORTADO").trimmed();
     if (codImp.isEmpty() || !l.texto(u"CODPRAZO").trimmed().isEmpty())

@@ -44,16 +44,13 @@ QStringList FSeriesDoItem(db::Conexao &conexao, const QString &codEmpresa, const
     QStringList s = series(conexao, codEmpresa, tipoMov, codPedido, codProd);
     if (!s.isEmpty())
         return s;
-    const db::Resultado r = conexao.consultar(
-        QStringLiteral("SELECT CODPEDIDOIMPORTADO, TIPOPEDIDOIMPORTADO FROM PEDIDOC WHERE CODEMPRESA = "
-                       ":PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO"),
-        {{QStringLiteral("PCODEMPRESA"), codEmpresa},
-         {QStringLiteral("PTIPOPEDIDO"), tipoMov},
-         {QStringLiteral("PCODPEDIDO"), codPedido}});
-    if (r.vazio() || r.primeira().texto(u"CODPEDIDOIMPORTADO").trimmed().isEmpty())
+    const std::optional<db::Linha> r =
+        pedidos::FLeCabecalho(conexao, {codEmpresa, tipoMov, codPedido},
+                              {QStringLiteral("CODPEDIDOIMPORTADO"), QStringLiteral("TIPOPEDIDOIMPORTADO")});
+    if (!r || r->texto(u"CODPEDIDOIMPORTADO").trimmed().isEmpty())
         return s;
-    return series(conexao, codEmpresa, r.primeira().texto(u"TIPOPEDIDOIMPORTADO"),
-                  r.primeira().texto(u"CODPEDIDOIMPORTADO"), codProd);
+    return series(conexao, codEmpresa, r->texto(u"TIPOPEDIDOIMPORTADO"), r->texto(u"CODPEDIDOIMPORTADO"),
+                  codProd);
 }
 
 QString FRetSeries(db::Conexao &conexao, const ContextoSeries &c, const QString &codProd)

@@ -4,6 +4,7 @@
 #include "billing/faturamento/SeriesNota.h"
 #include "billing/impressao/CargaImpressaoNota.h"
 #include "billing/impressao/LeituraDocumentos.h"
+#include "orders/Pedidos.h"
 #include "shell/nucleo/ErroNegocio.h"
 
 namespace faturamento {
@@ -40,12 +41,9 @@ DadosImpressaoPedido FCarregaImpressaoPedido(db::Conexao &conexao, const PedidoP
     const ParametrosLeitura p{{QStringLiteral("PCODEMPRESA"), pedido.codEmpresa},
                               {QStringLiteral("PCODPEDIDO"), pedido.codPedido},
                               {QStringLiteral("PNUMDOCORIG"), QStringLiteral("51") + pedido.codPedido}};
-    const std::vector<db::Linha> cab = FLinhasLeitura(
-        conexao,
-        QStringLiteral(
-            "SELECT * FROM PEDIDOC WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = '51' AND CODPEDIDO = "
-            ":PCODPEDIDO"),
-        p);
+    const pedidos::ChavePedido chave{pedido.codEmpresa, QStringLiteral("51"), pedido.codPedido};
+    const std::vector<db::Linha> cab =
+        FLinhasLeitura(pedidos::FLe(conexao, pedidos::Tabela::Cabecalho, chave));
     if (cab.empty())
         throw shell::ErroNegocio(QStringLiteral("Pedido %1 não encontrado.").arg(pedido.codPedido));
     d.pedidoc = cab.front();
@@ -97,11 +95,7 @@ DadosImpressaoPedido FCarregaImpressaoPedido(db::Conexao &conexao, const PedidoP
                         p))
         produtos.emplace(pr.texto(u"CODPROD").trimmed(), pr);
     std::map<QString, std::pair<DescricaoPrdNCad, QString>> descricoes;
-    for (const db::Linha &l :
-         FLinhasLeitura(conexao,
-                        QStringLiteral("SELECT * FROM PRDNCAD WHERE CODEMPRESA = :PCODEMPRESA AND "
-                                       "TIPOPEDIDO = '51' AND CODPEDIDO = :PCODPEDIDO"),
-                        p)) {
+    for (const db::Linha &l : pedidos::FLe(conexao, pedidos::Tabela::NaoCadastrados, chave)) {
         DescricaoPrdNCad x{l.texto(u"LINHA1"), l.texto(u"LINHA2"), l.texto(u"LINHA3"), std::nullopt};
         if (!l.nulo(u"DESCLIVRE") && !l.texto(u"DESCLIVRE").trimmed().isEmpty())
             x.descLivre = l.texto(u"DESCLIVRE");
@@ -121,11 +115,7 @@ DadosImpressaoPedido FCarregaImpressaoPedido(db::Conexao &conexao, const PedidoP
         !t[QStringLiteral("PARAFAT")].empty() &&
             FTextoColuna(t[QStringLiteral("PARAFAT")].front(), u"CONTROLESERIE").trimmed() ==
                 QLatin1String("S")};
-    for (const db::Linha &i :
-         FLinhasLeitura(conexao,
-                        QStringLiteral("SELECT * FROM PEDIDOI WHERE CODEMPRESA = :PCODEMPRESA AND "
-                                       "TIPOPEDIDO = '51' AND CODPEDIDO = :PCODPEDIDO"),
-                        p)) {
+    for (const db::Linha &i : pedidos::FLe(conexao, pedidos::Tabela::Itens, chave)) {
         ItemImpressao item;
         item.item = i;
         const QString cod = i.texto(u"CODPROD").trimmed();

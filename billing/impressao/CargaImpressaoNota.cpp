@@ -3,6 +3,7 @@
 #include "billing/faturamento/EstoqueFatura.h"
 #include "billing/faturamento/SeriesNota.h"
 #include "billing/impressao/LeituraDocumentos.h"
+#include "orders/Pedidos.h"
 #include "printing/PrintFast.h"
 #include "shell/db/Transacoes.h"
 #include "shell/estoque/SeriesLotes.h"
@@ -147,16 +148,9 @@ DadosImpressaoNota FCarregaImpressaoNota(db::Conexao &conexao, const PedidoParaI
                               {QStringLiteral("PCODPEDIDO"), pedido.codPedido},
                               {QStringLiteral("PNUMDOCORIG"), QStringLiteral("51") + pedido.codPedido}};
     auto &t = d.tabelas;
-    t[QStringLiteral("PEDIDOC")] =
-        FLinhasLeitura(conexao,
-                       QStringLiteral("SELECT * FROM PEDIDOC WHERE CODEMPRESA = :PCODEMPRESA AND "
-                                      "TIPOPEDIDO = '51' AND CODPEDIDO = :PCODPEDIDO"),
-                       p);
-    t[QStringLiteral("PEDIDOI")] =
-        FLinhasLeitura(conexao,
-                       QStringLiteral("SELECT * FROM PEDIDOI WHERE CODEMPRESA = :PCODEMPRESA AND "
-                                      "TIPOPEDIDO = '51' AND CODPEDIDO = :PCODPEDIDO"),
-                       p);
+    const pedidos::ChavePedido chave{pedido.codEmpresa, QStringLiteral("51"), pedido.codPedido};
+    t[QStringLiteral("PEDIDOC")] = FLinhasLeitura(pedidos::FLe(conexao, pedidos::Tabela::Cabecalho, chave));
+    t[QStringLiteral("PEDIDOI")] = FLinhasLeitura(pedidos::FLe(conexao, pedidos::Tabela::Itens, chave));
     t[QStringLiteral("CLIENTE")] = FClienteDoPedido(conexao, p);
     t[QStringLiteral("CDOPERC")] = FOperacaoDoPedido(conexao, p);
     t[QStringLiteral("CIDADES")] = FLinhasLeitura(
@@ -246,12 +240,11 @@ DadosImpressaoNota FCarregaImpressaoNota(db::Conexao &conexao, const PedidoParaI
 
     std::map<QString, DescricaoPrdNCad> descricoes;
     std::map<QString, QString> referencias;
-    for (const db::Linha &l : conexao.consultar(
-             QStringLiteral(
-                 "SELECT CODPROD, LINHA1, LINHA2, LINHA3, DESCLIVRE, REFERENCIANOVA FROM PRDNCAD WHERE "
-                 "CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = '51' AND CODPEDIDO = :PCODPEDIDO"),
-             {{QStringLiteral("PCODEMPRESA"), pedido.codEmpresa},
-              {QStringLiteral("PCODPEDIDO"), pedido.codPedido}})) {
+    for (const db::Linha &l : pedidos::FLeColunas(
+             conexao, pedidos::Tabela::NaoCadastrados,
+             {pedido.codEmpresa, QStringLiteral("51"), pedido.codPedido},
+             {QStringLiteral("CODPROD"), QStringLiteral("LINHA1"), QStringLiteral("LINHA2"),
+              QStringLiteral("LINHA3"), QStringLiteral("DESCLIVRE"), QStringLiteral("REFERENCIANOVA")})) {
         DescricaoPrdNCad x{l.texto(u"LINHA1"), l.texto(u"LINHA2"), l.texto(u"LINHA3"), std::nullopt};
         if (!l.nulo(u"DESCLIVRE"))
             x.descLivre = l.texto(u"DESCLIVRE");

@@ -21,6 +21,11 @@ inline std::vector<db::Linha> FLinhasLeitura(db::Conexao &conexao, const QString
     return v;
 }
 
+inline std::vector<db::Linha> FLinhasLeitura(const db::Resultado &r)
+{
+    return {r.begin(), r.end()};
+}
+
 inline const QString kJuncaoDoPedido = QStringLiteral(
     " JOIN PEDIDOC P ON P.CODEMPRESA = :PCODEMPRESA AND P.TIPOPEDIDO = '51' AND P.CODPEDIDO = :PCODPEDIDO");
 

@@ -12,15 +12,13 @@ namespace faturamento {
 std::vector<ItemTributacao> FItensTributacao(db::Conexao &conexao, const ChavePedidoEntrada &pedido)
 {
     std::vector<ItemTributacao> v;
-    for (const db::Linha &l : conexao.consultar(
-             QStringLiteral(
-                 "SELECT CODPROD, CODGRADE, CODTRIBUT, CODCSOSN, CFOP, ALIQICM, BASEICM, ALIQISS, PRECOUNIT "
-                 "FROM PEDIDOI WHERE CODEMPRESA = :F AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND "
-                 "CODCLIENTE = :C ORDER BY CODPROD, CODGRADE"),
-             {{QStringLiteral("F"), pedido.codEmpresa},
-              {QStringLiteral("T"), pedido.tipoPedido},
-              {QStringLiteral("P"), pedido.codPedido},
-              {QStringLiteral("C"), pedido.codCliente}})) {
+    for (const db::Linha &l : pedidos::FLeColunas(
+             conexao, pedidos::Tabela::Itens, {pedido.codEmpresa, pedido.tipoPedido, pedido.codPedido},
+             {QStringLiteral("CODPROD"), QStringLiteral("CODGRADE"), QStringLiteral("CODTRIBUT"),
+              QStringLiteral("CODCSOSN"), QStringLiteral("CFOP"), QStringLiteral("ALIQICM"),
+              QStringLiteral("BASEICM"), QStringLiteral("ALIQISS"), QStringLiteral("PRECOUNIT")},
+             {{QStringLiteral("CODCLIENTE"), pedido.codCliente}},
+             {QStringLiteral("CODPROD"), QStringLiteral("CODGRADE")})) {
         ItemTributacao i;
         i.codProd = l.texto(u"CODPROD");
         i.codGrade = l.texto(u"CODGRADE");

@@ -93,16 +93,13 @@ std::optional<ProdutoAgrupado> FProdutoAgrupado(db::Conexao &conexao, const QStr
 std::optional<DadosAgrupados> FPrimeiroAgrupado(db::Conexao &conexao, const ChavePedidoEntrada &pedido,
                                                 const QString &codAgrupado)
 {
-    const db::Resultado r = conexao.consultar(
-        QStringLiteral(
-            "SELECT FIRST 1 CODGRADE, CODTRIBUT, UNIDADESAIDA, MENSAGEMTRIB, CFOP FROM PEDIDOI "
-            "WHERE CODEMPRESA = :F AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND CODPRODAGRUPADO = :A "
-            "GROUP BY CODGRADE, CODTRIBUT, UNIDADESAIDA, MENSAGEMTRIB, CFOP "
-            "ORDER BY CODGRADE, CODTRIBUT, UNIDADESAIDA, MENSAGEMTRIB, CFOP"),
-        {{QStringLiteral("F"), pedido.codEmpresa},
-         {QStringLiteral("T"), pedido.tipoPedido},
-         {QStringLiteral("P"), pedido.codPedido},
-         {QStringLiteral("A"), shell::FZeroEsquerda(codAgrupado.trimmed(), 6)}});
+    // The least of the grouped items' tax columns, in that order.
+    const QStringList colunas{QStringLiteral("CODGRADE"), QStringLiteral("CODTRIBUT"),
+                              QStringLiteral("UNIDADESAIDA"), QStringLiteral("MENSAGEMTRIB"),
+                              QStringLiteral("CFOP")};
+    const db::Resultado r = pedidos::FLeColunas(
+        conexao, pedidos::Tabela::Itens, {pedido.codEmpresa, pedido.tipoPedido, pedido.codPedido}, colunas,
+        {{QStringLiteral("CODPRODAGRUPADO"), shell::FZeroEsquerda(codAgrupado.trimmed(), 6)}}, colunas);
     if (r.vazio())
         return std::nullopt;
     const db::Linha &l = r.primeira();
@@ -114,14 +111,12 @@ std::optional<DadosAgrupados> FPrimeiroAgrupado(db::Conexao &conexao, const Chav
 std::vector<ItemTotal> FItensTotalPedido(db::Conexao &conexao, const ChavePedidoEntrada &pedido)
 {
     std::vector<ItemTotal> v;
-    for (const db::Linha &l : conexao.consultar(
-             QStringLiteral("SELECT QUANTIDADE, QTAUXRECPORCFOP, PRECOUNIT, DESCONTOVLR FROM PEDIDOI WHERE "
-                            "CODEMPRESA = :F AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND CODCLIENTE = :C "
-                            "ORDER BY CODPROD, CODGRADE"),
-             {{QStringLiteral("F"), pedido.codEmpresa},
-              {QStringLiteral("T"), pedido.tipoPedido},
-              {QStringLiteral("P"), pedido.codPedido},
-              {QStringLiteral("C"), pedido.codCliente}}))
+    for (const db::Linha &l : pedidos::FLeColunas(
+             conexao, pedidos::Tabela::Itens, {pedido.codEmpresa, pedido.tipoPedido, pedido.codPedido},
+             {QStringLiteral("QUANTIDADE"), QStringLiteral("QTAUXRECPORCFOP"), QStringLiteral("PRECOUNIT"),
+              QStringLiteral("DESCONTOVLR")},
+             {{QStringLiteral("CODCLIENTE"), pedido.codCliente}},
+             {QStringLiteral("CODPROD"), QStringLiteral("CODGRADE")}))
         v.push_back({l.decimal(u"QUANTIDADE"), l.decimal(u"QTAUXRECPORCFOP"), l.decimal(u"PRECOUNIT"),
                      l.decimal(u"DESCONTOVLR")});
     return v;

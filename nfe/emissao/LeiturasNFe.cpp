@@ -1,5 +1,6 @@
 #include "nfe/emissao/LeiturasNFe.h"
 
+#include "orders/Pedidos.h"
 #include "shell/db/Conexao.h"
 
 namespace nfe {
@@ -199,11 +200,9 @@ std::optional<DescricaoLivre> FDescricaoLivre(db::Conexao &conexao, const QStrin
                                               const QString &tipoPedido, const QString &codPedido,
                                               const QString &codProd)
 {
-    const db::Resultado r = conexao.consultar(
-        S("SELECT DESCLIVRE, LINHA1, LINHA2, LINHA3 FROM PRDNCAD WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
-          "AND "
-          "CODPEDIDO = :P AND CODPROD = :C"),
-        {{S("E"), codEmpresa}, {S("T"), tipoPedido}, {S("P"), codPedido}, {S("C"), codProd}});
+    const db::Resultado r = pedidos::FLeColunas(
+        conexao, pedidos::Tabela::NaoCadastrados, {codEmpresa, tipoPedido, codPedido},
+        {S("DESCLIVRE"), S("LINHA1"), S("LINHA2"), S("LINHA3")}, {{S("CODPROD"), codProd}});
     if (r.vazio())
         return std::nullopt;
     const db::Linha &l = r.primeira();
@@ -217,11 +216,9 @@ std::optional<DescricaoLivre> FDescricaoLivre(db::Conexao &conexao, const QStrin
 QString FPedidoImportado(db::Conexao &conexao, const QString &codEmpresa, const QString &tipoPedido,
                          const QString &codPedido)
 {
-    const db::Resultado r =
-        conexao.consultar(S("SELECT CODPEDIDOIMPORTADO FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = "
-                            ":T AND CODPEDIDO = :P"),
-                          {{S("E"), codEmpresa}, {S("T"), tipoPedido}, {S("P"), codPedido}});
-    return r.vazio() ? QString() : t(r.primeira(), u"CODPEDIDOIMPORTADO");
+    const std::optional<db::Linha> r =
+        pedidos::FLeCabecalho(conexao, {codEmpresa, tipoPedido, codPedido}, {S("CODPEDIDOIMPORTADO")});
+    return r ? t(*r, u"CODPEDIDOIMPORTADO") : QString();
 }
 
 QString FNomePais(db::Conexao &conexao, const QString &codPais)

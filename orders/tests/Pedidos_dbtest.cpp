@@ -272,3 +272,110 @@ TEST_F(PedidosTest, LeituraTravadaSeguraOCabecalho)
 }
 
 } // namespace
+
+// The readers of one order by its key: the columns asked, in their order, of that order's rows only,
+// narrowed and ordered as asked.
+TEST_F(PedidosTest, LeiturasPorChaveDoPedido)
+{
+    cabecalho(kPedido);
+    cabecalho(kOutro);
+    PInclui(*escopo, Tabela::Itens, item(kPedido, "000002", "1", "10"));
+    PInclui(*escopo, Tabela::Itens, item(kPedido, "000001", "3", "10"));
+    PInclui(*escopo, Tabela::Itens, item(kPedido, "000003", "3", "10"));
+    PInclui(*escopo, Tabela::Itens, item(kOutro, "000009", "1", "1"));
+    for (const char *produto : {"000001", "000002"})
+        PInclui(*escopo, Tabela::NaoCadastrados,
+                {{S("CODEMPRESA"), kPedido.codEmpresa},
+                 {S("TIPOPEDIDO"), kPedido.tipoPedido},
+                 {S("CODPEDIDO"), kPedido.codPedido},
+                 {S("CODPROD"), QString::fromLatin1(produto)},
+                 {S("LINHA1"), S("linha de ") + QString::fromLatin1(produto)}});
+    const ChavePedido faltando{S("01"), S("55"), S("00000099")};
+
+    struct Caso
+    {
+        const char *nome;
+        Tabela tabela;
+        ChavePedido chave;
+        QStringList colunas;
+        Condicoes onde;
+        QStringList ordem;
+        QStringList esperado; // each row's columns joined by "|"
+    };
+    const std::vector<Caso> casos{
+        {"cabeçalho existente",
+         Tabela::Cabecalho,
+         kPedido,
+         {S("CODPEDIDO"), S("CODCLIENTE")},
+         {},
+         {},
+         {S("00000010|00000007")}},
+        {"pedido que falta", Tabela::Cabecalho, faltando, {S("CODPEDIDO")}, {}, {}, {}},
+        {"itens de outro pedido que falta", Tabela::Itens, faltando, {S("CODPROD")}, {}, {}, {}},
+        {"vários itens em ordem",
+         Tabela::Itens,
+         kPedido,
+         {S("CODPROD"), S("CODGRADE")},
+         {},
+         {S("CODPROD")},
+         {S("000001|0000"), S("000002|0000"), S("000003|0000")}},
+        {"ordem descendente",
+         Tabela::Itens,
+         kPedido,
+         {S("CODPROD")},
+         {},
+         {S("CODPROD DESC")},
+         {S("000003"), S("000002"), S("000001")}},
+        {"estreitado pelo cliente e produto",
+         Tabela::Itens,
+         kPedido,
+         {S("CODPROD")},
+         {{S("CODCLIENTE"), S("00000007")}, {S("CODPROD"), S("000002")}},
+         {},
+         {S("000002")}},
+        {"outro cliente não lê nada",
+         Tabela::Itens,
+         kPedido,
+         {S("CODPROD")},
+         {{S("CODCLIENTE"), S("00000008")}},
+         {},
+         {}},
+        {"descrições sem cadastro",
+         Tabela::NaoCadastrados,
+         kPedido,
+         {S("CODPROD"), S("LINHA1")},
+         {},
+         {S("CODPROD")},
+         {S("000001|linha de 000001"), S("000002|linha de 000002")}},
+        {"o outro pedido, só os seus", Tabela::Itens, kOutro, {S("CODPROD")}, {}, {}, {S("000009")}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QStringList lidas;
+        for (const db::Linha &l : FLeColunas(*cx, c.tabela, c.chave, c.colunas, c.onde, c.ordem)) {
+            ASSERT_EQ(l.quantidade(), c.colunas.size());
+            QStringList valores;
+            for (int i = 0; i < l.quantidade(); ++i)
+                valores << db::paraTexto(l.valor(i)).trimmed();
+            lidas << valores.join(u'|');
+        }
+        EXPECT_EQ(lidas, c.esperado);
+        EXPECT_EQ(FExiste(*cx, c.tabela, c.chave, c.onde), !c.esperado.isEmpty());
+        if (c.tabela == Tabela::Cabecalho) {
+            const std::optional<db::Linha> cab = FLeCabecalho(*cx, c.chave, c.colunas, c.onde);
+            ASSERT_EQ(cab.has_value(), !c.esperado.isEmpty());
+        }
+    }
+    EXPECT_FALSE(FLeCabecalho(*cx, kPedido, {S("CODPEDIDO")}, {{S("CODCLIENTE"), S("00000008")}}));
+    EXPECT_EQ(FLeCabecalho(*cx, kOutro, {S("CODPEDIDO")})->texto(u"CODPEDIDO"), S("00000011"));
+}
+
+TEST_F(PedidosTest, RecusasDaLeitura)
+{
+    EXPECT_THROW(FLeColunas(*cx, Tabela::Itens, kPedido, {}), db::ErroUso);
+    EXPECT_THROW(FLeColunas(*cx, Tabela::Itens, kPedido, {S("CODPROD FROM PEDIDOC --")}), db::ErroUso);
+    EXPECT_THROW(FLeColunas(*cx, Tabela::Itens, kPedido, {S("CODPROD")}, {}, {S("CODPROD DESC; DROP")}),
+                 db::ErroUso);
+    EXPECT_THROW(FLeCabecalho(*cx, kPedido, {S("*")}), db::ErroUso);
+    EXPECT_THROW(FExiste(*cx, Tabela::Itens, kPedido, {{S("1=1 OR CODPROD"), S("x")}}), db::ErroUso);
+}

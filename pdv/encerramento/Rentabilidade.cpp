@@ -329,15 +329,15 @@ CustoFinanceiro FCustoFinanceiroValores(const PagamentoVendaRentabilidade &p)
 std::optional<CabecalhoRentabilidade>
 FLeCabecalhoRentabilidade(db::Conexao &conexao, const QString &codEmpresa, const QString &codPedido)
 {
-    const db::Resultado r = conexao.consultar(
-        QStringLiteral(
-            "SELECT CODEMPRESA, TIPOPEDIDO, CODPEDIDO, DATAPEDIDO, DATAENTREGA, CODPRAZO, CODVENDEDOR, "
-            "COMISSAO, FRETE, TOTALPEDIDO, VLRACRESCIMO FROM PEDIDOC WHERE CODEMPRESA = :E AND "
-            "TIPOPEDIDO = '55' AND CODPEDIDO = :P"),
-        {{QStringLiteral("E"), codEmpresa}, {QStringLiteral("P"), codPedido}});
-    if (r.vazio())
+    const std::optional<db::Linha> r = pedidos::FLeCabecalho(
+        conexao, {codEmpresa, QStringLiteral("55"), codPedido},
+        {QStringLiteral("CODEMPRESA"), QStringLiteral("TIPOPEDIDO"), QStringLiteral("CODPEDIDO"),
+         QStringLiteral("DATAPEDIDO"), QStringLiteral("DATAENTREGA"), QStringLiteral("CODPRAZO"),
+         QStringLiteral("CODVENDEDOR"), QStringLiteral("COMISSAO"), QStringLiteral("FRETE"),
+         QStringLiteral("TOTALPEDIDO"), QStringLiteral("VLRACRESCIMO")});
+    if (!r)
         return std::nullopt;
-    const db::Linha &l = r.primeira();
+    const db::Linha &l = *r;
     CabecalhoRentabilidade c;
     c.codEmpresa = l.texto(u"CODEMPRESA");
     c.tipoPedido = l.texto(u"TIPOPEDIDO");
@@ -356,12 +356,11 @@ FLeCabecalhoRentabilidade(db::Conexao &conexao, const QString &codEmpresa, const
 std::vector<ItemRentabilidade> FLeItensRentabilidade(db::Conexao &conexao, const CabecalhoRentabilidade &cab)
 {
     std::vector<ItemRentabilidade> itens;
-    const db::Resultado r = conexao.consultar(
-        QStringLiteral("SELECT CODPROD, CODGRADE, PRECOUNIT, DESCONTOVLR, QUANTIDADE FROM PEDIDOI WHERE "
-                       "CODEMPRESA = :E AND CODPEDIDO = :P AND TIPOPEDIDO = :T ORDER BY CODPROD, CODGRADE"),
-        {{QStringLiteral("E"), cab.codEmpresa},
-         {QStringLiteral("P"), cab.codPedido},
-         {QStringLiteral("T"), cab.tipoPedido}});
+    const db::Resultado r = pedidos::FLeColunas(
+        conexao, pedidos::Tabela::Itens, {cab.codEmpresa, cab.tipoPedido, cab.codPedido},
+        {QStringLiteral("CODPROD"), QStringLiteral("CODGRADE"), QStringLiteral("PRECOUNIT"),
+         QStringLiteral("DESCONTOVLR"), QStringLiteral("QUANTIDADE")},
+        {}, {QStringLiteral("CODPROD"), QStringLiteral("CODGRADE")});
     for (const db::Linha &l : r) {
         const auto produto = produtos::FLeProduto(conexao, l.texto(u"CODPROD"));
         // The items of products in the register, as the screen lists them.

@@ -1,5 +1,6 @@
 #include "pdv/impressao/ArquivoAuxiliarEcf.h"
 
+#include "orders/Pedidos.h"
 #include "printing/ArquivoPaginas.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -99,16 +100,13 @@ QString PGeraArquivoAuxiliarEcf(db::Conexao &conexao, const QString &codEmpresa,
     if (!soDigitos(codEmpresa) || !soDigitos(codPedido))
         throw shell::ErroNegocio(QStringLiteral("Filial ou pedido inválido para o arquivo auxiliar do ECF."));
 
-    const db::ListaParametros chave = {{QStringLiteral("PCodEmpresa"), codEmpresa},
-                                       {QStringLiteral("PCodCliente"), codCliente},
-                                       {QStringLiteral("PTipoPedido"), tipoPedido},
-                                       {QStringLiteral("PCodPedido"), codPedido}};
-    const db::Resultado itens = conexao.consultar(
-        QStringLiteral(
-            "SELECT CODPROD, PRECOUNIT, DESCONTOVLR, QUANTIDADE FROM PEDIDOI WHERE CODEMPRESA = "
-            ":PCodEmpresa AND CODCLIENTE = :PCodCliente AND TIPOPEDIDO = :PTipoPedido AND CODPEDIDO = "
-            ":PCodPedido ORDER BY CODPROD"),
-        chave);
+    const pedidos::ChavePedido chave{codEmpresa, tipoPedido, codPedido};
+    const pedidos::Condicoes doCliente{{QStringLiteral("CODCLIENTE"), codCliente}};
+    const db::Resultado itens =
+        pedidos::FLeColunas(conexao, pedidos::Tabela::Itens, chave,
+                            {QStringLiteral("CODPROD"), QStringLiteral("PRECOUNIT"),
+                             QStringLiteral("DESCONTOVLR"), QStringLiteral("QUANTIDADE")},
+                            doCliente, {QStringLiteral("CODPROD")});
     DadosAuxiliarEcf dados;
     dados.dataMovimento = dataMovimento;
     dados.codCliente = codCliente;
@@ -123,14 +121,13 @@ QString PGeraArquivoAuxiliarEcf(db::Conexao &conexao, const QString &codEmpresa,
     }
     // The header comes with the items: an order without items writes its line 1 empty.
     if (!dados.itens.empty()) {
-        const db::Resultado cab = conexao.consultar(
-            QStringLiteral(
-                "SELECT CODVENDEDOR, CODPRAZO, OBSERVACAO1, DESCONTOPERC, DESCONTOVLR, DESCONTOTROCA "
-                "FROM PEDIDOC WHERE CODEMPRESA = :PCodEmpresa AND CODCLIENTE = :PCodCliente AND "
-                "TIPOPEDIDO = :PTipoPedido AND CODPEDIDO = :PCodPedido"),
-            chave);
-        if (!cab.vazio()) {
-            const db::Linha &c = cab.primeira();
+        const std::optional<db::Linha> cab = pedidos::FLeCabecalho(
+            conexao, chave,
+            {QStringLiteral("CODVENDEDOR"), QStringLiteral("CODPRAZO"), QStringLiteral("OBSERVACAO1"),
+             QStringLiteral("DESCONTOPERC"), QStringLiteral("DESCONTOVLR"), QStringLiteral("DESCONTOTROCA")},
+            doCliente);
+        if (cab) {
+            const db::Linha &c = *cab;
             dados.codVendedor = c.texto(u"CODVENDEDOR");
             dados.codPrazo = c.texto(u"CODPRAZO");
             dados.observacao1 = c.texto(u"OBSERVACAO1");

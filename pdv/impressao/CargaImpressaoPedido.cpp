@@ -40,12 +40,17 @@ LinhaFonte linhaFonte(const db::Linha &l)
     return f;
 }
 
-FonteImpressao fonte(db::Conexao &c, const QString &sql, const P &parametros)
+FonteImpressao fonte(const db::Resultado &r)
 {
     FonteImpressao linhas;
-    for (const db::Linha &l : c.consultar(sql, parametros))
+    for (const db::Linha &l : r)
         linhas.push_back(linhaFonte(l));
     return linhas;
+}
+
+FonteImpressao fonte(db::Conexao &c, const QString &sql, const P &parametros)
+{
+    return fonte(c.consultar(sql, parametros));
 }
 
 QString campo(const FonteImpressao &f, const char *nome)
@@ -278,9 +283,8 @@ DadosImpressaoPedido FCarregaDadosImpressaoPedido(db::Conexao &conexao, const Pe
                      {QStringLiteral("P"), codPedido}};
     DadosImpressaoPedido d;
     d.numeroVias = opcoes.numeroVias;
-    const db::Resultado rc = conexao.consultar(
-        QStringLiteral("SELECT * FROM PEDIDOC WHERE CODEMPRESA = :F AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
-        chave);
+    const db::Resultado rc =
+        pedidos::FLe(conexao, pedidos::Tabela::Cabecalho, {filial, pedido.tipoPedido, codPedido});
     if (rc.vazio())
         throw shell::ErroNegocio(QStringLiteral("Pedido ") + codPedido + QStringLiteral(" não encontrado."));
     const db::Linha &c = rc.primeira();
@@ -325,11 +329,8 @@ DadosImpressaoPedido FCarregaDadosImpressaoPedido(db::Conexao &conexao, const Pe
     um("ORCCABE", QStringLiteral("SELECT * FROM ORCCABE WHERE CODEMPRESA = :F AND CODORC = :P"),
        {{QStringLiteral("F"), c.texto(u"CODEMPRESAORC")}, {QStringLiteral("P"), c.texto(u"CODORC")}});
     const QString codTroca = c.texto(u"CODPEDIDOTROCA").trimmed();
-    um("PEDIDOCTROCA",
-       QStringLiteral("SELECT * FROM PEDIDOC WHERE CODEMPRESA = :F AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
-       {{QStringLiteral("F"), filial},
-        {QStringLiteral("T"), pedido.tipoPedido},
-        {QStringLiteral("P"), codTroca}});
+    d.fontes[QStringLiteral("PEDIDOCTROCA")] =
+        fonte(pedidos::FLe(conexao, pedidos::Tabela::Cabecalho, {filial, pedido.tipoPedido, codTroca}));
 
     // The items: every item counts in the totals; the second document prints its groups only.
     const bool controleSerie = shell::FParametroSim(conexao, "PARAFAT", "CONTROLESERIE");
@@ -391,22 +392,18 @@ DadosImpressaoPedido FCarregaDadosImpressaoPedido(db::Conexao &conexao, const Pe
     d.codPedidoTroca = codTroca;
     if (!codTroca.isEmpty()) {
         itens(codTroca, opcoes.gruposProduto, true);
-        for (const db::Linha &l : conexao.consultar(
-                 QStringLiteral(
-                     "SELECT CODPROD, CODGRADE, QUANTIDADE, PRECOUNIT FROM PEDIDOI WHERE CODEMPRESA = :F "
-                     "AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
-                 {{QStringLiteral("F"), filial},
-                  {QStringLiteral("T"), pedido.tipoPedido},
-                  {QStringLiteral("P"), codTroca}}))
+        for (const db::Linha &l :
+             pedidos::FLeColunas(conexao, pedidos::Tabela::Itens, {filial, pedido.tipoPedido, codTroca},
+                                 {QStringLiteral("CODPROD"), QStringLiteral("CODGRADE"),
+                                  QStringLiteral("QUANTIDADE"), QStringLiteral("PRECOUNIT")}))
             d.quantidadesTroca.push_back({l.texto(u"CODPROD"), l.texto(u"CODGRADE"), l.decimal(u"QUANTIDADE"),
                                           l.decimal(u"PRECOUNIT")});
     }
 
     // Totals of the whole order (the group filter does not change them).
-    const db::Resultado todos = conexao.consultar(
-        QStringLiteral("SELECT QUANTIDADE, PRECOUNIT, DESCONTOVLR FROM PEDIDOI WHERE CODEMPRESA = :F AND "
-                       "TIPOPEDIDO = :T AND CODPEDIDO = :P"),
-        chave);
+    const db::Resultado todos = pedidos::FLeColunas(
+        conexao, pedidos::Tabela::Itens, {filial, pedido.tipoPedido, codPedido},
+        {QStringLiteral("QUANTIDADE"), QStringLiteral("PRECOUNIT"), QStringLiteral("DESCONTOVLR")});
     Decimal liquido;
     for (const db::Linha &l : todos)
         liquido = liquido + (l.decimal(u"PRECOUNIT") - l.decimal(u"DESCONTOVLR")) * l.decimal(u"QUANTIDADE");

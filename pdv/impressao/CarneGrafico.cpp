@@ -1,6 +1,7 @@
 #include "pdv/impressao/CarneGrafico.h"
 
 #include "clients/AcessoCliente.h"
+#include "orders/Pedidos.h"
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/NomePorCodigo.h"
 
@@ -131,10 +132,8 @@ std::optional<ResultadoCarne> TFImprimirCarne::PImprime(db::Conexao &cx, const s
     const QString codCliente = primeiro.texto(u"CODCLIENTE");
 
     VisaoRelatorio &pedido = d.visao(S("RvPedidoC"));
-    pedido = visaoDe(
-        cx.consultar(S("SELECT CODPEDIDO, DATAPEDIDO, TOTALPEDIDO FROM PEDIDOC WHERE CODEMPRESA = :F AND "
-                       "TIPOPEDIDO = :T AND CODPEDIDO = :P"),
-                     {{S("F"), CodEmpresa}, {S("T"), TipoPedido}, {S("P"), CodPedido}}));
+    pedido = visaoDe(pedidos::FLeColunas(cx, pedidos::Tabela::Cabecalho, {CodEmpresa, TipoPedido, CodPedido},
+                                         {S("CODPEDIDO"), S("DATAPEDIDO"), S("TOTALPEDIDO")}));
     pedido.colunas << S("Vencimento");
     for (LinhaRelatorio &l : pedido.linhas)
         defineValor(l, S("Vencimento"), dataTexto(ultimo));

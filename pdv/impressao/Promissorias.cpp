@@ -1,6 +1,7 @@
 #include "pdv/impressao/Promissorias.h"
 
 #include "clients/AcessoCliente.h"
+#include "orders/Pedidos.h"
 #include "pdv/impressao/FontesDocumento.h"
 #include "printing/ConfiguracaoImpressao.h"
 #include "printing/PrintFast.h"
@@ -226,20 +227,19 @@ PreparacaoPromissoria FPreparaPromissorias(db::Conexao &conexao, const shell::Se
     d.fontes[QStringLiteral("TABPROMI")] = FFonteDeResultado(layout);
     d.dataMovimento = sessao.DataMovAtual;
 
-    const auto carrega = [&](const QString &nome, const QString &sql, db::ListaParametros parametros = {}) {
-        const db::Resultado r = conexao.consultar(sql, parametros);
+    const auto guarda = [&](const QString &nome, db::Resultado r) {
         d.fontes[nome] = FFonteDeResultado(r, &d.numericas[nome]);
         return r;
+    };
+    const auto carrega = [&](const QString &nome, const QString &sql, db::ListaParametros parametros = {}) {
+        return guarda(nome, conexao.consultar(sql, parametros));
     };
     const db::Resultado paraFat =
         carrega(QStringLiteral("PARAFAT"), QStringLiteral("SELECT FIRST 1 * FROM PARAFAT"));
     carrega(QStringLiteral("PARACAD"), QStringLiteral("SELECT FIRST 1 * FROM PARACAD"));
-    const db::Resultado pedido = carrega(
-        QStringLiteral("PEDIDOC"),
-        QStringLiteral("SELECT * FROM PEDIDOC WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
-        {{QStringLiteral("E"), codEmpresa},
-         {QStringLiteral("T"), tipoPedido},
-         {QStringLiteral("P"), codPedido}});
+    const db::Resultado pedido =
+        guarda(QStringLiteral("PEDIDOC"),
+               pedidos::FLe(conexao, pedidos::Tabela::Cabecalho, {codEmpresa, tipoPedido, codPedido}));
     if (pedido.vazio()) {
         p.estado = PreparacaoPromissoria::PedidoNaoEncontrado;
         p.mensagem = QStringLiteral("O pedido %1 %2, do cliente %3 da filial %4 não foi encontrado!")

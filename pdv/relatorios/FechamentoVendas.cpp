@@ -1,5 +1,6 @@
 #include "pdv/relatorios/FechamentoVendas.h"
 
+#include "orders/Pedidos.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/Validacao.h"
 
@@ -267,11 +268,8 @@ void Impressao::pedidosFechados(const db::Resultado &pedidos, const std::functio
 
         const QString troca = p.texto(u"CODPEDIDOTROCA").trimmed();
         if (!troca.isEmpty()) {
-            const db::Resultado temItens = cx.consultar(
-                S("SELECT FIRST 1 1 FROM PEDIDOI WHERE CODEMPRESA = :PE AND TIPOPEDIDO = :PT AND "
-                  "CODPEDIDO = :PP AND CODCLIENTE = :PC"),
-                {{S("PE"), empresa}, {S("PT"), tipo}, {S("PP"), troca}, {S("PC"), cliente}});
-            if (!temItens.vazio()) {
+            if (pedidos::FExiste(cx, pedidos::Tabela::Itens, {empresa, tipo, troca},
+                                 {{S("CODCLIENTE"), cliente}})) {
                 pf.PEscreve(QString(), 0, true);
                 pf.PEscreve(S("TROCA"), 0, true);
                 itens(empresa, tipo, troca, cliente, S("09"), troca, false);

@@ -1,5 +1,6 @@
 #include "pdv/ui/ImpressaoLaserTela.h"
 
+#include "orders/Pedidos.h"
 #include "pdv/impressao/CarneGrafico.h"
 #include "pdv/impressao/ImpressaoLaser.h"
 #include "pdv/ui/ImpressaoPdvTela.h"
@@ -29,13 +30,9 @@ bool FImprimeLaserPedido(db::Conexao &conexao, const shell::Sessao &sessao, cons
                          const PedidoImpressao &pedido, bool telaFaturamento)
 {
     // The screen's order client: the carrier and city views are read by it.
-    const db::Resultado cab = conexao.consultar(
-        QStringLiteral(
-            "SELECT CODCLIENTE FROM PEDIDOC WHERE CODEMPRESA = :F AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
-        {{QStringLiteral("F"), pedido.codEmpresa},
-         {QStringLiteral("T"), pedido.tipoPedido},
-         {QStringLiteral("P"), pedido.codPedido}});
-    const QString cliente = cab.vazio() ? QString() : cab.primeira().texto(u"CODCLIENTE");
+    const std::optional<db::Linha> cab = pedidos::FLeCabecalho(
+        conexao, {pedido.codEmpresa, pedido.tipoPedido, pedido.codPedido}, {QStringLiteral("CODCLIENTE")});
+    const QString cliente = cab ? cab->texto(u"CODCLIENTE") : QString();
     const ResultadoLaser r = TFPDVLaser::PImprime(conexao, sessao, pedido.codEmpresa, pedido.codPedido,
                                                   pedido.tipoPedido, cliente, modelo, telaFaturamento);
     try {

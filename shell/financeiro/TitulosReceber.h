@@ -7,6 +7,9 @@
 #include <QDate>
 #include <QString>
 
+#include <cstdint>
+#include <vector>
+
 // The receivable titles (DOCUREC) as the other areas change them: each writer runs inside the
 // caller's transaction, which it cannot end; the caller keeps its own audit and integration rows.
 namespace shell {
@@ -37,5 +40,34 @@ void PTituloDaNotaServico(const db::EscopoTransacao &escopo, const ChaveTitulo &
 // no title of theirs has one.
 void PRenomeiaTitulosNota(const db::EscopoTransacao &escopo, const QString &codEmpresa,
                           const QString &codCliente, const QString &codPedido, const QString &numNF);
+
+// What the titles of a payment term's sale share (the term's generation in registers fills it).
+struct LancamentoPrazo
+{
+    QString codEmpresa, codCliente, numOrd;
+    QDate dtMovimento, dtEmissao; // the sale's date (also the movements'), the titles' issue
+    QString codFormaPgto, contaCxa, usuario, codOper, codBanco, codCart, codMoeda;
+    Decimal valorVenda;
+    QString numDocOrig, codVendedor, observacao;
+    QString tipoVinculo, codVinculo, codPlanoVinculo, codFormaVinculo;
+    Decimal taxaRetencao;
+    std::int64_t codProj = 0;
+    // The audit rows (PARACAD.USARLOG "S"), by whom and from which system.
+    bool log = false;
+    QString usuarioLog, sistemaLog;
+};
+// One title of the term.
+struct TituloPrazo
+{
+    QString tipoDocto, codDocto;
+    QDate vencimento;
+    Decimal valor, valorDesc;
+    bool liquidado = false; // paid at once: its settling movement ("04") too
+};
+// The titles, in order, each after its opening movement ("01", and "04" when settled), with their
+// audit rows: one title as its own statements, several as one EXECUTE BLOCK (a sale writes them while
+// it holds its stock and counter rows). Nothing when `titulos` is empty.
+void PGravaTitulosPrazo(const db::EscopoTransacao &escopo, const LancamentoPrazo &lancamento,
+                        const std::vector<TituloPrazo> &titulos);
 
 } // namespace shell
