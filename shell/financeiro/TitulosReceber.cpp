@@ -141,7 +141,7 @@ void gravaUm(db::Conexao &conexao, const LancamentoPrazo &c, const TituloPrazo &
 {
     const bool liquidado = p.liquidado;
     const QString &tipoDocto = p.tipoDocto;
-    const auto PGravaLog = [&](const QString &tabela, const QString &chave) {
+    const auto registra = [&](const QString &tabela, const QString &chave) {
         registraLog(conexao, c, tabela, chave);
     };
     // Kept from sale to sale: the titles are written while the sale holds its stock and counter rows.
@@ -186,7 +186,7 @@ void gravaUm(db::Conexao &conexao, const LancamentoPrazo &c, const TituloPrazo &
              {QStringLiteral("CODBANCOAT"), db::Valor(c.codBanco)},
              {QStringLiteral("CODCARTAT"), db::Valor(c.codCart)},
              {QStringLiteral("TIPOMOV"), QString::fromLatin1(tipoMov)}});
-        PGravaLog(QStringLiteral("MOVIREC"), chaveMov + QLatin1String(tipoMov) + QLatin1Char('1'));
+        registra(QStringLiteral("MOVIREC"), chaveMov + QLatin1String(tipoMov) + QLatin1Char('1'));
     }
 
     conexao.executar(
@@ -236,7 +236,7 @@ void gravaUm(db::Conexao &conexao, const LancamentoPrazo &c, const TituloPrazo &
          {QStringLiteral("CODFORMAVINCULO"), db::Valor(c.codFormaVinculo)},
          {QStringLiteral("TAXARETENCAO"), db::Valor(c.taxaRetencao)},
          {QStringLiteral("CODPROJ"), db::Valor(c.codProj)}});
-    PGravaLog(QStringLiteral("DOCUREC"), c.codEmpresa + c.codCliente + tipoDocto + p.codDocto);
+    registra(QStringLiteral("DOCUREC"), c.codEmpresa + c.codCliente + tipoDocto + p.codDocto);
 }
 
 // The titles of gravaUm, each with its movements and log rows in the same order, in one block: a sale
