@@ -1,4 +1,6 @@
 #include "registers/CondicaoPagamentoDAO.h"
+#include "shell/db/Erros.h"
+#include "shell/db/EscopoTransacao.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Funcoes.h"
 #include "tests/support/BancoTeste.h"
@@ -98,6 +100,19 @@ protected:
 
     int conta(const QString &sql) { return int(cx->consultar(sql).primeira().inteiro(u"N")); }
 
+    // The receivables as their callers generate them: inside the save's transaction, committed here.
+    void gera(TCondicaoPagamentoDAO &dao, TCondicaoPagamento &c)
+    {
+        db::TransacaoDona t(*cx, QStringLiteral("CondicaoPagamentoDAOTest"));
+        dao.PGeraContasReceber(c);
+        t.confirmar();
+    }
+    void gera(TCondicaoPagamento &c)
+    {
+        TCondicaoPagamentoDAO dao(*cx);
+        gera(dao, c);
+    }
+
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
 };
@@ -152,7 +167,7 @@ TEST_F(CondicaoPagamentoDAOTest, TresParcelasIguaisComLetrasEPrazosDeTrintaDias)
     prazo(QStringLiteral("003"), {}, {}, 3);
     TCondicaoPagamento c = venda("100.00", QStringLiteral("003"));
     TCondicaoPagamentoDAO dao(*cx);
-    dao.PGeraContasReceber(c);
+    gera(dao, c);
     EXPECT_TRUE(dao.Ok());
     const std::vector<Titulo> t = titulosReceber();
     ASSERT_EQ(t.size(), 3u);
@@ -194,11 +209,11 @@ TEST_F(CondicaoPagamentoDAOTest, VariosTitulosGravamAsMesmasColunasQueUmSo)
     prazo(QStringLiteral("011"), {0}, {"100"});
     prazo(QStringLiteral("012"), {0, 30}, {"40", "60"});
     TCondicaoPagamento um = venda("100.00", QStringLiteral("011"));
-    TCondicaoPagamentoDAO(*cx).PGeraContasReceber(um);
+    gera(um);
     TCondicaoPagamento dois = venda("100.00", QStringLiteral("012"));
     dois.PAtribuiCodPedido(QStringLiteral("00001235"));
     dois.PAtribuiCodDocto(QStringLiteral("5500001235"));
-    TCondicaoPagamentoDAO(*cx).PGeraContasReceber(dois);
+    gera(dois);
 
     const auto colunas = [&](const QString &sql, const QStringList &fora) {
         QStringList linhas;
@@ -252,7 +267,7 @@ TEST_F(CondicaoPagamentoDAOTest, ParcelaAVistaSegueLiquidarDocAvistaRec)
         cx->executar(QStringLiteral("UPDATE PARACAD SET LIQUIDARDOCAVISTAREC = :P"),
                      {{QStringLiteral("P"), QString::fromLatin1(caso.liquidar)}});
         TCondicaoPagamento c = venda("250.00", QStringLiteral("010"));
-        TCondicaoPagamentoDAO(*cx).PGeraContasReceber(c);
+        gera(c);
         QStringList obtidos;
         for (const db::Linha &l : cx->consultar(
                  QStringLiteral("SELECT CODDOCTO, SITUACAO, VALORPAGO FROM DOCUREC ORDER BY CODDOCTO")))
@@ -273,7 +288,7 @@ TEST_F(CondicaoPagamentoDAOTest, EntradaSomaAoTotalESaiDaPrimeiraParcela)
     prazo(QStringLiteral("020"), {30, 60});
     TCondicaoPagamento c = venda("100.00", QStringLiteral("020"));
     c.PAtribuiValorEntrada(D("10.00"));
-    TCondicaoPagamentoDAO(*cx).PGeraContasReceber(c);
+    gera(c);
     const std::vector<Titulo> t = titulosReceber();
     ASSERT_EQ(t.size(), 2u);
     EXPECT_EQ(t[0].valor, D("45"));
@@ -397,6 +412,12 @@ TEST_F(CondicaoPagamentoDAOTest, TransacaoDesfeitaPeloChamadorNaoDeixaLinhas)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM DOCUREC")), 0);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM MOVIREC")), 0);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM MOVLOG")), logAntes);
+
+    // Without a transaction each title would commit on its own: refused before any is written.
+    TCondicaoPagamento solta = venda("100.00", QStringLiteral("003"));
+    EXPECT_THROW(TCondicaoPagamentoDAO(*cx).PGeraContasReceber(solta), db::ErroUso);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM DOCUREC")), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM MOVIREC")), 0);
 }
 
 TEST_F(CondicaoPagamentoDAOTest, ParcelasDigitadasRecebemLetrasEGravamParcPedcUmaVez)
@@ -405,7 +426,7 @@ TEST_F(CondicaoPagamentoDAOTest, ParcelasDigitadasRecebemLetrasEGravamParcPedcUm
     TCondicaoPagamento c = venda("100.00", QString());
     c.Parcelas().Add({{}, QStringLiteral("XX"), Dt("10/01/2025"), D("30"), {}});
     c.Parcelas().Add({{}, {}, Dt("10/02/2025"), D("70"), {}});
-    TCondicaoPagamentoDAO(*cx).PGeraContasReceber(c);
+    gera(c);
     const std::vector<Titulo> t = titulosReceber();
     ASSERT_EQ(t.size(), 2u);
     EXPECT_EQ(t[0].codDocto, QStringLiteral("5500001234-A"));
@@ -435,7 +456,7 @@ TEST_F(CondicaoPagamentoDAOTest, CartaoRetemTaxaTambemNoDiaFixo)
     TCondicaoPagamento c = venda("200.00", QString());
     c.PAtribuiTipoVinculo(VinculoCartao);
     c.PAtribuiCodVinculo(QStringLiteral("0001"));
-    TCondicaoPagamentoDAO(*cx).PGeraContasReceber(c);
+    gera(c);
     const db::Resultado r =
         cx->consultar(QStringLiteral("SELECT CODCLIENTE, VALORDOCTO, VALORDESC, DT_VENCIMENTO, TAXARETENCAO, "
                                      "TIPOVINCULO FROM DOCUREC ORDER BY "
@@ -628,7 +649,7 @@ TEST_F(CondicaoPagamentoDAOTest, FinanceiraComPlanoDeFinanciamentoLoja)
     c.PAtribuiCodPlanoVinculo(QStringLiteral("0001"));
     c.PAtribuiSeguro(D("10"));
     c.PAtribuiTac(D("20"));
-    TCondicaoPagamentoDAO(*cx).PGeraContasReceber(c);
+    gera(c);
     EXPECT_EQ(c.CodEmpresa(), QStringLiteral("01")); // the finance company's branch only on its titles
     EXPECT_EQ(c.Valor(), D("330"));
     const db::Resultado r =
@@ -745,7 +766,7 @@ TEST_F(CondicaoPagamentoDAOTest, ParcelasDigitadasComVinculoNaoPassamDoValorDaVe
         c.PAtribuiCodVinculo(QLatin1String(caso.codVinculo));
         for (std::size_t i = 0; i < caso.digitadas.size(); ++i)
             c.Parcelas().Add({{}, {}, Dt("10/02/2025").addMonths(int(i)), D(caso.digitadas[i]), {}});
-        TCondicaoPagamentoDAO(*cx).PGeraContasReceber(c);
+        gera(c);
         QStringList obtidos, esperados;
         for (const Titulo &t : titulosReceber())
             obtidos << t.codDocto.section(QLatin1Char('-'), -1) + QLatin1Char('/') + t.valor.texto(2);
