@@ -1,8 +1,9 @@
 // The NF-e of an invoice built from the tables: one table of fixture invoices (what each changes on a
 // plain sale, the groups its document must and must not carry), each document checked by xmllint
-// against the published schema as well as by our validator; the key written back; the failures that
-// must leave no file (a product without its import addition, a complement whose original has no key,
-// a document the schema refuses).
+// against the published schema as well as by our validator and compared whole with the one kept in
+// tests/dados (CORVANE_REGRAVA_NFE=1 writes them again after a change meant to alter them); the key
+// written back; the failures that must leave no file (a product without its import addition, a
+// complement whose original has no key, a document the schema refuses).
 
 #include "dbupdate/Passos.h"
 #include "nfe/emissao/ChaveAcesso.h"
@@ -20,12 +21,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 namespace {
 
 const QString kXsd = QStringLiteral(NFE_ESQUEMAS_EMISSAO "/nfe_v2.00.xsd");
+const QString kGuardados = QStringLiteral(NFE_DOCUMENTOS_EMISSAO);
 
 using Campos = teste::CamposLinhaTeste;
 using teste::insere;
@@ -79,6 +82,39 @@ Xmllint xmllint(const QString &arquivo)
                                         QStringLiteral("--schema"), kXsd, arquivo});
     EXPECT_TRUE(p.waitForFinished(60000));
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+}
+
+// The document without what is drawn afresh on every build: the numeric code, hence the access keys
+// (the invoice's and an original's) and the key's check digit.
+QByteArray semSorteio(QByteArray xml)
+{
+    QString t = QString::fromUtf8(xml);
+    t.replace(QRegularExpression(QStringLiteral("[0-9]{44}")), QStringLiteral("CHAVE"));
+    t.replace(QRegularExpression(QStringLiteral("<cNF>[0-9]{8}</cNF>")), QStringLiteral("<cNF>CNF</cNF>"));
+    t.replace(QRegularExpression(QStringLiteral("<cDV>[0-9]</cDV>")), QStringLiteral("<cDV>DV</cDV>"));
+    return t.toUtf8();
+}
+
+// The whole document, byte for byte, against the one kept for the invoice; where they part is said
+// with the text around it.
+void confereGuardado(const QString &numNf, const QByteArray &xml)
+{
+    const QByteArray atual = semSorteio(xml);
+    QFile f(QDir(kGuardados).filePath(QStringLiteral("NFe%1.xml").arg(numNf)));
+    if (qEnvironmentVariable("CORVANE_REGRAVA_NFE") == QLatin1String("1")) {
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << f.fileName().toStdString();
+        f.write(atual);
+        return;
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+    const QByteArray guardado = f.readAll();
+    qsizetype i = 0;
+    while (i < atual.size() && i < guardado.size() && atual[i] == guardado[i])
+        ++i;
+    EXPECT_TRUE(atual == guardado) << f.fileName().toStdString() << " differs at byte " << i << ":\n  kept: "
+                                   << guardado.mid(std::max<qsizetype>(0, i - 60), 160).toStdString()
+                                   << "\n  made: "
+                                   << atual.mid(std::max<qsizetype>(0, i - 60), 160).toStdString();
 }
 
 struct Montagem
@@ -363,7 +399,7 @@ TEST_F(MontaXmlNFeBanco, NotasDeExemploValidamNosDoisValidadores)
              EXPECT_EQ(xml.count(QLatin1String("</vUnTrib><vFrete>0.20</vFrete>")), 50);
              EXPECT_TRUE(xml.contains(QLatin1String("<vFrete>10.00</vFrete><vSeg>0.00</vSeg>")));
          }},
-        // Last: it turns the branch to the Simples Nacional.
+        // The last two change the branch's tax regime: the Simples Nacional, then its sublimit.
         {"Simples Nacional com CSOSN 102 e 101",
          [](db::Conexao &c) {
              executa(c, "UPDATE PARANFE SET CODREGTRIBUT = '1', PERMCREDITO = 'S', ALIQCREDITO = 2.56");
@@ -387,6 +423,28 @@ TEST_F(MontaXmlNFeBanco, NotasDeExemploValidamNosDoisValidadores)
           "%, NOS "
           "TERMOS DO ART. 23 DA LC 123/2006."},
          {"<ICMS00>"}},
+        {"regime 2, pessoa física, pedido nos dados e lacre",
+         [](db::Conexao &c) {
+             executa(c, "UPDATE PARANFE SET CODREGTRIBUT = '2', IMPPEDDADOSADIC = 'S'");
+             teste::notaNFe(c, QStringLiteral("00000110"), "001", "5102", "40.00");
+             c.executar(
+                 QStringLiteral("UPDATE COMPLNF SET PESSOA_FJ = 'F', CGCCPF = '123.456.789-09', INSCEST = "
+                                "'ISENTO', NOME = 'JOAO DA SILVA' WHERE NUMNF = '00000110'"));
+             teste::itemNFe(c, QStringLiteral("00000110"), QStringLiteral("000010"), "1", "40.00");
+             insere(c, QStringLiteral("TRANSPNF"),
+                    {{QStringLiteral("CODEMPRESA"), T("01")},
+                     {QStringLiteral("NUMNF"), T("00000110")},
+                     {QStringLiteral("SERIE"), T("1")},
+                     {QStringLiteral("QTDVOLUMES"), D("1")},
+                     {QStringLiteral("MARCAVOLUME"), T("PROPRIA")},
+                     {QStringLiteral("NUMEROLACRE"), T("L-0042")}});
+         },
+         false,
+         {"<CRT>2</CRT>", "<dest><CPF>12345678909</CPF><xNome>JOAO DA SILVA</xNome>", "<IE>ISENTO</IE>",
+          "<vol><qVol>1</qVol><marca>PROPRIA</marca><lacres><nLacre>L-0042</nLacre></lacres></vol>",
+          "<infCpl>Pedido: 00000077 DOCUMENTO EMITIDO POR ME OU EPP OPTANTE PELO SIMPLES NACIONAL. "
+          "ESTABELECIMENTO IMPEDIDO"},
+         {"<ICMSSN", "<transporta>", "<veicTransp>"}},
     };
     for (const Fixture &f : fixtures) {
         SCOPED_TRACE(f.nome);
@@ -417,6 +475,7 @@ TEST_F(MontaXmlNFeBanco, NotasDeExemploValidamNosDoisValidadores)
             EXPECT_FALSE(texto.contains(QString::fromUtf8(t))) << t;
         if (f.confere)
             f.confere(*cx, texto);
+        confereGuardado(numNf, m.xml);
 
         const QByteArray assinado = comAssinatura(m.xml, m.chave);
         EXPECT_EQ(nfe::FErrosEsquema(assinado, kXsd), QStringList());
@@ -522,4 +581,5 @@ TEST_F(MontaXmlNFeBanco, ContingenciaComDataEJustificativa)
     EXPECT_TRUE(texto.contains(QStringLiteral("<tpEmis>2</tpEmis>")));
     EXPECT_TRUE(texto.contains(QStringLiteral(
         "<dhCont>2013-05-20T14:00:00</dhCont><xJust>Falha na comunicação com a SEFAZ</xJust>")));
+    confereGuardado(QStringLiteral("00000301"), m.xml);
 }
