@@ -219,6 +219,13 @@ private:
     QComboBox *listaDaVista(QObject *vista) const;
     // The item half.
     void montaItens(QVBoxLayout *painel);
+    void montaCamposItem();
+    void dispoeItem(QVBoxLayout *painel);
+    void montaBotoesItem(QVBoxLayout *painel);
+    void montaPaineisItem();
+    void ligaBotoesItem();
+    void defineTeclasItem();
+    void defineOrdemTabItem();
     void leItem();
     void mostraItem();
     bool resultadoItem(const ResultadoItem &r);

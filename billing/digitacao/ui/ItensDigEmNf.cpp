@@ -83,26 +83,26 @@ std::vector<std::pair<QLineEdit *, CampoNf ItemNf::*>> TFDigEmNf::paresItem() co
 void TFDigEmNf::montaItens(QVBoxLayout *vi)
 {
     m_itens = std::make_unique<ItensEntrada>(*m_e);
+    montaCamposItem();
+    dispoeItem(vi);
+    montaBotoesItem(vi);
+    montaPaineisItem();
+    ligaBotoesItem();
+    defineTeclasItem();
+    defineOrdemTabItem();
+    m_itens->PCamposNaoEnabledItem();
+    ligaItensEspeciais();
+}
+
+// The item's fields and the tool buttons beside them.
+void TFDigEmNf::montaCamposItem()
+{
     auto campoItem = [this](const char *nome, int largura, int tamanho, bool numero = false) {
         QLineEdit *e = campo(nome, largura, tamanho);
         e->setParent(GbItens);
         if (numero)
             e->setAlignment(Qt::AlignRight);
         return e;
-    };
-    auto rotulo = [this](const QString &texto, QWidget *par) {
-        auto *l = new QLabel(texto, GbItens);
-        l->setBuddy(par);
-        return l;
-    };
-    auto botaoItem = [this](const char *nome, const QString &legenda, const QString &dica = {}) {
-        auto *b = new QPushButton(legenda, GbItens);
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setAutoDefault(false);
-        if (!dica.isEmpty())
-            b->setToolTip(dica);
-        b->setEnabled(false);
-        return b;
     };
     CodProd = campoItem("CodProd", 110, 20);
     MostraProduto = campoItem("MostraProduto", 200, 250);
@@ -165,7 +165,16 @@ void TFDigEmNf::montaItens(QVBoxLayout *vi)
     BtIncluirProduto =
         ferramenta("BtIncluirProduto", QStringLiteral("..."), QStringLiteral("Cadastro de Produtos"));
     btGradeSub = ferramenta("btGradeSub", QStringLiteral("F7"), QStringLiteral("Grade Subdividida"));
+}
 
+// The item's rows of labels and fields.
+void TFDigEmNf::dispoeItem(QVBoxLayout *vi)
+{
+    auto rotulo = [this](const QString &texto, QWidget *par) {
+        auto *l = new QLabel(texto, GbItens);
+        l->setBuddy(par);
+        return l;
+    };
     auto *g = new QGridLayout;
     g->setHorizontalSpacing(6);
     g->setVerticalSpacing(3);
@@ -216,7 +225,20 @@ void TFDigEmNf::montaItens(QVBoxLayout *vi)
     g->addWidget(rotulo(QStringLiteral("Estoque"), EstoqueAtual), 3, 8);
     g->addLayout(linha({EstoqueAtual}), 3, 9);
     vi->addLayout(g);
+}
 
+// The item's buttons, in one row.
+void TFDigEmNf::montaBotoesItem(QVBoxLayout *vi)
+{
+    auto botaoItem = [this](const char *nome, const QString &legenda, const QString &dica = {}) {
+        auto *b = new QPushButton(legenda, GbItens);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setAutoDefault(false);
+        if (!dica.isEmpty())
+            b->setToolTip(dica);
+        b->setEnabled(false);
+        return b;
+    };
     BtIncItem = botaoItem("BtIncItem", QStringLiteral("&Inclusão"), QStringLiteral("F2 - Incluir"));
     BtAltItem = botaoItem("BtAltItem", QStringLiteral("&Alteração"), QStringLiteral("F3 - Alterar"));
     BtExcItem = botaoItem("BtExcItem", QStringLiteral("&Exclusão"), QStringLiteral("F4 - Excluir"));
@@ -237,7 +259,11 @@ void TFDigEmNf::montaItens(QVBoxLayout *vi)
         bi->addWidget(b);
     bi->addStretch(1);
     vi->addLayout(bi);
+}
 
+// The panels that open over the item: free description, a reference's products, composite grade.
+void TFDigEmNf::montaPaineisItem()
+{
     // The free description, in front of the product's name while it is typed.
     PanelProdSemCodigo = new QWidget(GbItens);
     PanelProdSemCodigo->setObjectName(QStringLiteral("PanelProdSemCodigo"));
@@ -295,7 +321,10 @@ void TFDigEmNf::montaItens(QVBoxLayout *vi)
     });
     for (QListWidget *l : {Lista1, Lista2})
         connect(l, &QListWidget::itemDoubleClicked, this, [this, l] { escolheSubgrade(l); });
+}
 
+void TFDigEmNf::ligaBotoesItem()
+{
     connect(BtIncItem, &QPushButton::clicked, this, &TFDigEmNf::BtIncItemClick);
     connect(BtAltItem, &QPushButton::clicked, this, &TFDigEmNf::BtAltItemClick);
     connect(BtExcItem, &QPushButton::clicked, this, &TFDigEmNf::BtExcItemClick);
@@ -323,6 +352,10 @@ void TFDigEmNf::montaItens(QVBoxLayout *vi)
         m_itens->VoltaConsItem();
         mostraItem();
     });
+}
+
+void TFDigEmNf::defineTeclasItem()
+{
     defineTeclaF(7, [this] {
         if (btGradeSub->isEnabled() && !GridPedidoC->hasFocus())
             btGradeSub->click();
@@ -338,13 +371,15 @@ void TFDigEmNf::montaItens(QVBoxLayout *vi)
         if (btDescAvulsa->isEnabled() && (o == ModoTela::Inclusao || o == ModoTela::Alteracao))
             btDescAvulsa->click();
     });
+}
+
+void TFDigEmNf::defineOrdemTabItem()
+{
     const QList<QWidget *> ordem = {CodProd,  ComboGrade, Unidade, Quantidade, PrecoNf,     DescVlr,
                                     DescPerc, AliqIcm,    BaseIcm, AliqISS,    CFOPItens,   CT,
                                     CodCsosn, VlrIcmsST,  BaseST,  BtOkItem,   BtCancelItem};
     for (int i = 1; i < ordem.size(); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
-    m_itens->PCamposNaoEnabledItem();
-    ligaItensEspeciais();
 }
 
 void TFDigEmNf::leItem()
