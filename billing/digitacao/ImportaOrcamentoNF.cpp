@@ -33,6 +33,7 @@ using importacao::FRecusaFalha;
 using importacao::GravacaoImportacao;
 using importacao::PAvisaDescontoNegativo;
 using importacao::PAvisaVendedorEPrazo;
+using importacao::PGravaComponentesImportados;
 using importacao::recusa;
 using importacao::S;
 
@@ -386,19 +387,12 @@ void gravaOrcamento(DigitacaoPedido &e, const GravacaoOrcamento &g, const std::v
     for (const ItemImportado &i : itens) {
         PInsereItemImportado(c, filial, pedido, g.clienteOrc, i);
         if (!g.escolhidos)
-            for (const db::Linha &k :
-                 c.consultar(S("SELECT CODPROD, QUANTIDADE, PRECOUNIT FROM ORCITENSKIT WHERE "
-                               "CODEMPRESA = :E AND CODORC "
-                               "= :O AND CODKIT = :K"),
-                             {{S("E"), i.codEmpresaOrigem}, {S("O"), Q}, {S("K"), i.codProd}}))
-                c.executar(S("INSERT INTO BAIXANF (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODKIT, CODPROD, "
-                             "QUANTIDADE, PRECOVENDA) VALUES (:E, '51', :P, :K, :C, :Q, :V)"),
-                           {{S("E"), filial},
-                            {S("P"), pedido},
-                            {S("K"), i.codProd},
-                            {S("C"), k.texto(u"CODPROD").trimmed()},
-                            {S("Q"), k.valor(u"QUANTIDADE")},
-                            {S("V"), k.valor(u"PRECOUNIT")}});
+            PGravaComponentesImportados(
+                c, filial, pedido, i.codProd,
+                c.consultar(S("SELECT CODPROD, QUANTIDADE, PRECOUNIT FROM ORCITENSKIT WHERE "
+                              "CODEMPRESA = :E AND CODORC "
+                              "= :O AND CODKIT = :K"),
+                            {{S("E"), i.codEmpresaOrigem}, {S("O"), Q}, {S("K"), i.codProd}}));
         PCopiaDescricaoPrdNCad(c, {i.codEmpresaOrigem, S("99"), Q}, {filial, S("51"), pedido}, i.codProd,
                                g.tres);
         if (g.usarLog)

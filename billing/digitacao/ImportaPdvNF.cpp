@@ -38,6 +38,7 @@ using importacao::FRecusaFalha;
 using importacao::GravacaoImportacao;
 using importacao::PAvisaDescontoNegativo;
 using importacao::PAvisaVendedorEPrazo;
+using importacao::PGravaComponentesImportados;
 using importacao::recusa;
 using importacao::S;
 
@@ -343,20 +344,12 @@ void gravaPdv(DigitacaoPedido &e, const db::Linha &pdv, const QString &empresaPd
                       {S("OBSERVACAO3"), pdv.valor(u"OBSERVACAO3")}});
     TotaisAdiados totais(c, filial, pedido, clientePdv);
     for (const ItemImportado &i : itens) {
-        for (const db::Linha &k :
-             c.consultar(S("SELECT CODPROD, QUANTIDADE, PRECOUNIT FROM PEDIDOIKIT WHERE CODEMPRESA = "
-                           ":E AND CODPEDIDO = "
-                           ":P AND TIPOPEDIDO = '55' AND CODKIT = :K"),
-                         {{S("E"), empresaPdv}, {S("P"), numeroPdv}, {S("K"), i.codProd}}))
-            c.executar(S("INSERT INTO BAIXANF (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODKIT, CODPROD, "
-                         "QUANTIDADE, "
-                         "PRECOVENDA) VALUES (:E, '51', :P, :K, :C, :Q, :V)"),
-                       {{S("E"), filial},
-                        {S("P"), pedido},
-                        {S("K"), i.codProd},
-                        {S("C"), k.texto(u"CODPROD").trimmed()},
-                        {S("Q"), k.valor(u"QUANTIDADE")},
-                        {S("V"), k.valor(u"PRECOUNIT")}});
+        PGravaComponentesImportados(
+            c, filial, pedido, i.codProd,
+            c.consultar(S("SELECT CODPROD, QUANTIDADE, PRECOUNIT FROM PEDIDOIKIT WHERE CODEMPRESA = "
+                          ":E AND CODPEDIDO = "
+                          ":P AND TIPOPEDIDO = '55' AND CODKIT = :K"),
+                        {{S("E"), empresaPdv}, {S("P"), numeroPdv}, {S("K"), i.codProd}}));
         if (receituario)
             c.executar(S("INSERT INTO PEDIDOIRECEITUARIO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, "
                          "CODGRADE, "

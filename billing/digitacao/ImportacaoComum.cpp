@@ -79,6 +79,20 @@ ResultadoImportacao FRecusaFalha(const Fonte &fonte, const QString &porque)
     return r;
 }
 
+void PGravaComponentesImportados(db::Conexao &c, const QString &filial, const QString &pedido,
+                                 const QString &codKit, const db::Resultado &componentes)
+{
+    for (const db::Linha &k : componentes)
+        c.executar(S("INSERT INTO BAIXANF (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODKIT, CODPROD, QUANTIDADE, "
+                     "PRECOVENDA) VALUES (:E, '51', :P, :K, :C, :Q, :V)"),
+                   {{S("E"), filial},
+                    {S("P"), pedido},
+                    {S("K"), codKit},
+                    {S("C"), k.texto(u"CODPROD").trimmed()},
+                    {S("Q"), k.valor(u"QUANTIDADE")},
+                    {S("V"), k.valor(u"PRECOUNIT")}});
+}
+
 GravacaoImportacao FGravaImportacao(DigitacaoPedido &e, const Fonte &fonte, const QString &numero,
                                     const std::function<void(const QString &pedido)> &extras)
 {

@@ -75,6 +75,10 @@ shell::Recusa FChecaClienteFonte(DigitacaoPedido &e, const QString &cliente, con
 QString FCfopDoProduto(const DigitacaoPedido &e, const db::Linha &produto);
 // A failure of the import's items or transaction: why after the import's text.
 ResultadoImportacao FRecusaFalha(const Fonte &fonte, const QString &porque);
+// The components of an imported kit, the source's rows (CODPROD, QUANTIDADE, PRECOUNIT), written as
+// the entry order's, in the caller's transaction.
+void PGravaComponentesImportados(db::Conexao &c, const QString &filial, const QString &pedido,
+                                 const QString &codKit, const db::Resultado &componentes);
 
 // The header and items in one unit, numbered when the number is drawn, else under `numero`; `extras`
 // writes the rest of the import under the number. The number, or the failure's refusal with the header

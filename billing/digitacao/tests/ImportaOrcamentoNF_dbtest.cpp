@@ -79,9 +79,16 @@ TEST_F(ImportaOrcamentoNF, WritesTheOrderAndReleasesTheReservation)
     parametro("PARATLM", "FINALIZAORCNF", "S");
     parametro("PARACAD", "CODIGOFEED1", "FIN");
     parametro("PARACAD", "USARLOG", "S");
+    // 000010 is a kit in the quote: its component goes with it.
+    exec("INSERT INTO ORCITENSKIT (CODEMPRESA, CODORC, CODKIT, CODPROD, QUANTIDADE, PRECOUNIT) VALUES ('01', "
+         "'00000300', '000010', '000099', 3, 20)");
     auto e = abre();
     const ResultadoImportacao r = importa(*e);
     ASSERT_TRUE(r.importado) << r.texto.toStdString();
+    EXPECT_EQ(
+        teste::linhasTexto(
+            *cx, S("SELECT TIPOPEDIDO, CODPEDIDO, CODKIT, CODPROD, QUANTIDADE, PRECOVENDA FROM BAIXANF")),
+        QStringList{S("51|00000090|000010|000099|3.0000|20.0000")});
     EXPECT_EQ(teste::linhasTexto(
                   *cx, S("SELECT CODPEDIDO, CODCLIENTE, CODVENDEDOR, CODPRAZO, CODORC, CODEMPRESAORC, "
                          "CODPEDIDOIMPORTADO, TIPOPEDIDOIMPORTADO, FATURADO FROM PEDIDOC")),
