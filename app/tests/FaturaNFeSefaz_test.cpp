@@ -5,23 +5,20 @@
 // With CORVANE_OLHAR_TELA=1 the same road in a real window, the steps slow enough to be read.
 #include "app/SenhaCertificadoTela.h"
 
-#include "billing/faturamento/EnvioNota.h"
-#include "billing/faturamento/tests/support/EmissoresFalsos.h"
 #include "nfe/comum/SenhaCertificado.h"
 #include "nfe/envio/AdaptadoresNFe.h"
 #include "nfe/envio/ComplNFe.h"
 #include "nfe/envio/tests/NotaVendaTeste.h"
-#include "nfe/envio/ui/ContingenciaNFe.h"
 #include "nfe/envio/ui/DanfeEnvio.h"
 #include "nfe/envio/ui/EmissorNFe.h"
 #include "nfe/envio/ui/EnviarNFE.h"
+#include "nfe/envio/ui/tests/support/EnvioFaturaTeste.h"
 #include "nfe/validacao/ValidadorXml.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/MensageiroJanela.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
-#include "tests/support/QuandoModal.h"
 
 #include <QDir>
 #include <QInputDialog>
@@ -29,10 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPdfWriter>
-#include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -101,14 +95,7 @@ protected:
 
     faturamento::EntradaEnvioNota entrada() const
     {
-        faturamento::EntradaEnvioNota e;
-        e.codEmpresa = S("01");
-        e.numNf = kNumNfVendaTeste;
-        e.serie = S("1");
-        e.codPedido = S("00000077");
-        e.emiteNFe = true;
-        e.cfopCabec = S("5102");
-        return e;
+        return entradaEnvioNFe(kNumNfVendaTeste, S("1"), S("00000077"));
     }
 
     db::Linha complNFe() const
@@ -131,25 +118,6 @@ protected:
     QStringList impressos;
 };
 
-// The contingency window answered as the scenario says.
-void respondeContingencia(const char *escolha)
-{
-    quandoModal(
-        [escolha](QWidget *w) {
-            auto *d = qobject_cast<nfe::TFContingenciaNFe *>(w);
-            if (!d)
-                return;
-            if (!*escolha) {
-                QTest::keyClick(d, Qt::Key_Escape);
-                return;
-            }
-            d->RbDpec->setChecked(true);
-            d->MemoJustificativa->setPlainText(S("SEFAZ fora do ar desde as 10h"));
-            QTest::keyClick(d, Qt::Key_F2);
-        },
-        3000);
-}
-
 TEST_P(FaturaNFeSefaz, ResultadoNaFaturaENaNota)
 {
     const CasoFatura &c = GetParam();
@@ -160,29 +128,11 @@ TEST_P(FaturaNFeSefaz, ResultadoNaFaturaENaNota)
         EXPECT_EQ(nome, S("cliente"));
         return QString::fromLatin1(ServidorSoap::senhaCertificado());
     });
-    respondeContingencia(c.contingencia);
+    respondeContingencia(*c.contingencia != '\0', 3000);
     nfe::EmissorNFe emissor([&]() -> db::Conexao & { return *cx; }, portas, fonte);
-    faturamento::DesfazFaturamentoFalso desfaz;
     shell::MensageiroGravador mensagens;
-
-    faturamento::ResultadoEnvio r;
-    bool lancada = false;
-    try {
-        r = faturamento::FEnviaNFe(*cx, entrada(), emissor, desfaz);
-    } catch (const shell::ErroNegocio &erro) {
-        lancada = true;
-        EXPECT_EQ(erro.texto(), faturamento::kMsgNFeSituacaoDesconhecida.arg(kNumNfVendaTeste));
-    }
-    SCOPED_TRACE(mensagens.textos().join(u'|').toStdString());
-    EXPECT_EQ(lancada, c.lancada);
-    if (!lancada) {
-        EXPECT_EQ(r.continua, c.continua);
-        EXPECT_EQ(r.desfeito, c.desfeito);
-    }
-    ASSERT_EQ(desfaz.chamadas.size(), c.desfeito ? 1u : 0u);
-    if (c.desfeito) {
-        EXPECT_EQ(desfaz.chamadas[0].devolveNumero, c.devolveNumero);
-    }
+    confereEnvioNaFatura(*cx, entrada(), emissor, mensagens,
+                         {c.continua, c.desfeito, c.devolveNumero, c.lancada});
     // Every request the server got was valid and signed where due.
     for (const QJsonObject &ch : servidor.chamadas())
         EXPECT_TRUE(ch["erro"].toString().isEmpty())

@@ -2,11 +2,10 @@
 // person to look at. The authority does not answer: the steps go by slowly enough to be read, the
 // contingency window is offered, Esc cancels it and the invoicing says why it keeps the invoice.
 // Runs only with CORVANE_OLHAR_TELA=1.
-#include "billing/faturamento/EnvioNota.h"
-#include "billing/faturamento/tests/support/EmissoresFalsos.h"
 #include "nfe/envio/AdaptadoresNFe.h"
 #include "nfe/envio/tests/FalsosEnvio.h"
 #include "nfe/envio/ui/EmissorNFe.h"
+#include "nfe/envio/ui/tests/support/EnvioFaturaTeste.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/MensageiroJanela.h"
@@ -34,15 +33,8 @@ TEST(OlharEmissorNFe, EnvioPelaFaturaSemResposta)
     p.transmissao.aoChamar = [](const QString &) { nfe::PPausaComEventos(2500); };
     nfe::EmissorNFe emissor([&]() -> db::Conexao & { return *cx; }, p.portas());
     faturamento::DesfazFaturamentoFalso desfaz;
-    faturamento::EntradaEnvioNota e;
-    e.codEmpresa = S("01");
-    e.numNf = S("00004567");
-    e.serie = S("2");
-    e.codPedido = S("00000099");
-    e.emiteNFe = true;
-    e.cfopCabec = S("5102");
     try {
-        faturamento::FEnviaNFe(*cx, e, emissor, desfaz);
+        faturamento::FEnviaNFe(*cx, entradaEnvioNFe(), emissor, desfaz);
     } catch (const shell::ErroNegocio &erro) {
         shell::mostraMensagem(shell::TipoMensagem::Aviso, S("Emissão Nota Fiscal"), erro.texto());
     }

@@ -1,23 +1,16 @@
 #include "nfe/envio/ui/EmissorNFe.h"
 
-#include "billing/faturamento/EnvioNota.h"
-#include "billing/faturamento/tests/support/EmissoresFalsos.h"
 #include "nfe/envio/tests/FalsosEnvio.h"
-#include "nfe/envio/ui/ContingenciaNFe.h"
 #include "nfe/envio/ui/EnviarNFE.h"
+#include "nfe/envio/ui/tests/support/EnvioFaturaTeste.h"
 #include "nfe/transmissao/ContextoNFe.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
-#include "tests/support/QuandoModal.h"
 #include "tests/support/Valores.h"
 
 #include <QTemporaryDir>
-
-#include <QPlainTextEdit>
-#include <QRadioButton>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -60,7 +53,6 @@ TEST_P(EmissorNFeTest, ResultadoNaFatura)
     PortasFalsas p;
     c.prepara(p);
     nfe::EmissorNFe emissor([&]() -> db::Conexao & { return *cx; }, p.portas());
-    faturamento::DesfazFaturamentoFalso desfaz;
     shell::MensageiroGravador mensagens;
     if (c.escolheDpec)
         p.transmissao.dpecs = {[] {
@@ -68,43 +60,9 @@ TEST_P(EmissorNFeTest, ResultadoNaFatura)
             r.nRegDPEC = S("135110000000777");
             return r;
         }()};
-    quandoModal([&](QWidget *w) {
-        auto *d = qobject_cast<nfe::TFContingenciaNFe *>(w);
-        if (!d)
-            return;
-        if (!c.escolheDpec) {
-            QTest::keyClick(d, Qt::Key_Escape);
-            return;
-        }
-        d->RbDpec->setChecked(true);
-        d->MemoJustificativa->setPlainText(S("SEFAZ fora do ar desde as 10h"));
-        QTest::keyClick(d, Qt::Key_F2);
-    });
-
-    faturamento::EntradaEnvioNota e;
-    e.codEmpresa = S("01");
-    e.numNf = S("00004567");
-    e.serie = S("2");
-    e.codPedido = S("00000099");
-    e.emiteNFe = true;
-    e.cfopCabec = S("5102");
-    faturamento::ResultadoEnvio r;
-    bool lancada = false;
-    try {
-        r = faturamento::FEnviaNFe(*cx, e, emissor, desfaz);
-    } catch (const shell::ErroNegocio &erro) {
-        lancada = true;
-        EXPECT_EQ(erro.texto(), faturamento::kMsgNFeSituacaoDesconhecida.arg(e.numNf));
-    }
-    EXPECT_EQ(lancada, c.lancada);
-    if (!lancada) {
-        EXPECT_EQ(r.continua, c.continua);
-        EXPECT_EQ(r.desfeito, c.desfeito);
-    }
-    ASSERT_EQ(desfaz.chamadas.size(), c.desfeito ? 1u : 0u);
-    if (c.desfeito) {
-        EXPECT_EQ(desfaz.chamadas[0].devolveNumero, c.devolveNumero);
-    }
+    respondeContingencia(c.escolheDpec);
+    confereEnvioNaFatura(*cx, entradaEnvioNFe(), emissor, mensagens,
+                         {c.continua, c.desfeito, c.devolveNumero, c.lancada});
     const db::Resultado s = cx->consultar(S("SELECT STATUS FROM COMPLNFE"));
     EXPECT_EQ(s.vazio() ? QString() : s.primeira().texto(u"STATUS"), c.status);
     EXPECT_EQ(nfe::fEnviarNFE, nullptr);
