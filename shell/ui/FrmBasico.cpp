@@ -368,10 +368,19 @@ void TFrmChildBasico::mostra()
     QMdiSubWindow *s = m->area()->addSubWindow(this);
     s->setAttribute(Qt::WA_DeleteOnClose);
     s->adjustSize();
+    // A form whose natural size is larger than the free area (one opened by another form's button,
+    // with no saved size yet) opens whole inside it, never below its minimum.
+    const QSize area = m->area()->viewport()->size();
+    if (!area.isEmpty())
+        s->resize(s->size().boundedTo(area.expandedTo(s->minimumSizeHint())));
     const QSize barra = m->ToolBar1() ? m->ToolBar1()->size() : QSize();
     const int painel = m->Panel1() ? m->Panel1()->height() : 0;
-    s->move(posicaoFilha(m->width(), m->height(), barra.width(), barra.height(), painel, s->width(),
-                         s->height()));
+    QPoint p =
+        posicaoFilha(m->width(), m->height(), barra.width(), barra.height(), painel, s->width(), s->height());
+    if (!area.isEmpty())
+        p = {std::clamp(p.x(), 0, std::max(0, area.width() - s->width())),
+             std::clamp(p.y(), 0, std::max(0, area.height() - s->height()))};
+    s->move(p);
     s->show();
 }
 

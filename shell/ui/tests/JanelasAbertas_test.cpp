@@ -5,8 +5,10 @@
 #include "shell/ui/MenuPrin.h"
 #include "tests/support/AplicacaoTeste.h"
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,18 @@ public:
 
 class OutroForm : public TFrmChildBasico
 {
+};
+
+// A form of a given natural and minimum size, as one opened by another form's button.
+class FormDeTamanho : public TFrmChildBasico
+{
+public:
+    FormDeTamanho(QSize natural, QSize minimo) : m_natural(natural), m_minimo(minimo) {}
+    QSize sizeHint() const override { return m_natural; }
+    QSize minimumSizeHint() const override { return m_minimo; }
+
+private:
+    QSize m_natural, m_minimo;
 };
 
 void liberaFechadas()
@@ -139,4 +153,42 @@ TEST_F(JanelasAbertasTest, SemJanelaPrincipalUmaJanelaPropria)
     liberaFechadas();
     EXPECT_TRUE(f.isNull());
     EXPECT_EQ(janelaAberta(QStringLiteral("FCdGrupo")), nullptr);
+}
+
+// A form taller than the main window's free area opens whole inside it at 1366x740, shrunk towards its
+// minimum; one whose minimum does not fit keeps its minimum; one that fits keeps its natural size.
+TEST_F(JanelasAbertasTest, FormAbreInteiroNaAreaLivre)
+{
+    TMenuPrin janela(ambiente);
+    janela.resize(1366, 740);
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    const QRect area = janela.area()->viewport()->rect();
+    struct Caso
+    {
+        const char *nome;
+        QSize natural, minimo;
+        bool cabe;
+    } casos[] = {
+        {"mais alto que a area", {1100, area.height() + 60}, {900, 500}, true},
+        {"pequeno", {600, 400}, {300, 200}, true},
+        {"minimo maior que a area", {1100, area.height() + 90}, {900, area.height() + 60}, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto *f = new FormDeTamanho(c.natural, c.minimo);
+        f->setObjectName(QString::fromLatin1(c.nome)); // no saved size of another case
+        f->mostra();
+        QCoreApplication::processEvents();
+        auto *s = qobject_cast<QMdiSubWindow *>(f->parentWidget());
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(area.contains(s->geometry()), c.cabe) << s->geometry().height() << " em " << area.height();
+        EXPECT_GE(f->height(), c.minimo.height());
+        EXPECT_GE(s->y(), 0);
+        if (c.natural.height() < area.height()) {
+            EXPECT_EQ(f->size(), c.natural);
+        }
+        f->fecha();
+        liberaFechadas();
+    }
 }
