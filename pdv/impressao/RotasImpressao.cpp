@@ -486,13 +486,20 @@ void RotasImpressao::incrementa(const PedidoNaTela &pedido, const QString &colun
     const QString cliente = shell::FZeroEsquerda(pedido.codCliente.trimmed(), 8);
     const bool porCliente = comCliente && !pedido.codCliente.trimmed().isEmpty();
     try {
-        // Two stations printing the same order wait for each other instead of losing a count.
+        // Two stations printing the same order wait for each other instead of losing a count. The
+        // row is locked before the sum: with several stations counting at once, a plain UPDATE in
+        // read committed now and then finds the row changed under it and skips it (no rows
+        // changed, no error), and that count is lost. The lock waits for the holder, or conflicts
+        // and the unit runs again.
         shell::PExecutaUnidade(m_conexao, [&] {
+            const pedidos::ChavePedido chavePedido{k.codEmpresa, k.tipoPedido, k.codPedido};
+            if (pedidos::FLeTravando(m_conexao, pedidos::Tabela::Cabecalho, chavePedido).vazio())
+                return;
             pedidos::Condicoes onde;
             if (porCliente)
                 onde.emplace_back(QStringLiteral("CODCLIENTE"), cliente);
-            pedidos::FAltera(db::EscopoTransacao(m_conexao, QStringLiteral("incrementa")),
-                             pedidos::Tabela::Cabecalho, {k.codEmpresa, k.tipoPedido, k.codPedido},
+            pedidos::PAltera(db::EscopoTransacao(m_conexao, QStringLiteral("incrementa")),
+                             pedidos::Tabela::Cabecalho, chavePedido,
                              {{coluna, std::int64_t(1), pedidos::Coluna::Modo::Soma}}, onde);
         });
     } catch (const db::ErroBanco &e) {
