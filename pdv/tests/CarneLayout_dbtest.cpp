@@ -1,5 +1,6 @@
 #include "pdv/impressao/CarneLayout.h"
 #include "pdv/tests/support/BancoPdv.h"
+#include "pdv/tests/support/CapturaPreview.h"
 #include "printing/ConfiguracaoImpressao.h"
 #include "shell/nucleo/ErroNegocio.h"
 
@@ -71,14 +72,13 @@ protected:
             r.mensagens << titulo + S("|") + t;
         };
         previews = 0;
-        impressao::defineApresentadorPreview(
+        const teste::CapturaPreview captura(
             [this](impressao::TPrintFast &, const impressao::DadosPreview &d) {
                 texto = d.texto;
                 ++previews;
             });
         TDmImpTabCarne dm(*cx, sessao, porta);
         r.impresso = dm.PImprimeCarne(copias, S("55"), S("00000001"), S("00000123"));
-        impressao::defineApresentadorPreview({});
         return r;
     }
 

@@ -1,5 +1,6 @@
 #include "pdv/impressao/Promissorias.h"
 #include "pdv/tests/support/BancoPdv.h"
+#include "pdv/tests/support/CapturaPreview.h"
 #include "printing/ConfiguracaoImpressao.h"
 
 #include <gtest/gtest.h>
@@ -63,11 +64,10 @@ protected:
             return S(opcao);
         };
         porta.mensagem = [&](shell::TipoMensagem, const QString &, const QString &t) { r.mensagens << t; };
-        impressao::defineApresentadorPreview(
+        const teste::CapturaPreview captura(
             [this](impressao::TPrintFast &, const impressao::DadosPreview &d) { texto = d.texto; });
         TDmPromissoria dm(*cx, sessao, porta);
         r.notas = dm.PImprimePromissorias(S("01"), S("00000001"), S(pedido), S("55"));
-        impressao::defineApresentadorPreview({});
         return r;
     }
 
