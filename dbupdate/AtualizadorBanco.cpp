@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -58,23 +59,31 @@ bool AtualizadorBanco::garanteRegistro()
     return true;
 }
 
-QSet<QString> AtualizadorBanco::registrados()
+std::optional<QSet<QString>> AtualizadorBanco::leRegistrados()
 {
     db::Resultado linhas;
     try {
         linhas =
             m_conexao.consultar(QStringLiteral("SELECT NOME FROM %1").arg(QLatin1String(TabelaRegistro)));
     } catch (const db::ErroObjetoInexistente &) {
-        // Read first and made only when missing: the catalogue is not read on every start.
-        if (!garanteRegistro())
+        if (Esquema(m_conexao).existeTabela(QLatin1String(TabelaRegistro)))
             throw;
-        return {};
+        return std::nullopt;
     }
     QSet<QString> nomes;
     nomes.reserve(linhas.quantidade());
     for (const db::Linha &l : linhas)
         nomes.insert(l.texto(u"NOME").toUpper());
     return nomes;
+}
+
+QSet<QString> AtualizadorBanco::registrados()
+{
+    // Read first and made only when missing: the catalogue is not read on every start.
+    if (std::optional<QSet<QString>> nomes = leRegistrados())
+        return *std::move(nomes);
+    garanteRegistro();
+    return {};
 }
 
 QStringList AtualizadorBanco::pendentesEntre(const QSet<QString> &feitos) const
@@ -99,7 +108,9 @@ QStringList AtualizadorBanco::pendentes()
 
 bool AtualizadorBanco::temPendencias()
 {
-    return temTrabalho(registrados());
+    // Reads only: the start asks before it copies the database, and a register made here and
+    // killed halfway would leave a damaged file with no copy to go back to.
+    return temTrabalho(leRegistrados().value_or(QSet<QString>()));
 }
 
 void AtualizadorBanco::aplicaRotinas(RelatorioAtualizacao &relatorio)

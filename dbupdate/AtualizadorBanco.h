@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace dbupdate {
@@ -53,7 +54,8 @@ public:
                      const std::vector<Rotina> &rotinas = rotinasDoSistema());
 
     QStringList pendentes();
-    // Whether a run has work: a step pending or the routines not as last applied.
+    // Whether a run has work: a step pending or the routines not as last applied. Reads only (a
+    // missing register is not made): the start asks before it copies the database.
     bool temPendencias();
     RelatorioAtualizacao executar(const std::function<void(const QString &)> &progresso = {});
     // The same, the progress told with the step's place among the pending ones (1 to total).
@@ -66,6 +68,8 @@ private:
     void desfazAberta();
     // The register's names, upper-cased; the register is made when it is missing.
     QSet<QString> registrados();
+    // The same without making it: none when it is missing.
+    std::optional<QSet<QString>> leRegistrados();
     QStringList pendentesEntre(const QSet<QString> &feitos) const;
     bool temTrabalho(const QSet<QString> &feitos) const;
     void aplicaRotinas(RelatorioAtualizacao &relatorio);

@@ -82,6 +82,22 @@ TEST_F(AtualizadorBancoTest, ExecutaNaOrdemRegistraECadaPassoSoUmaVez)
     EXPECT_TRUE(AtualizadorBanco(*cx, passos).pendentes().isEmpty());
 }
 
+// The start asks before it copies the database: on one that has never had a step the question
+// reads and makes nothing, so a kill while it asks cannot leave a damaged file without a copy.
+TEST_F(AtualizadorBancoTest, PerguntaDosPendentesNaoCriaORegistro)
+{
+    const std::vector<Passo> passos = {passoSimples(QStringLiteral("Um"), QStringLiteral("T_UM"))};
+    EXPECT_TRUE(AtualizadorBanco(*cx, passos, {}).temPendencias());
+    EXPECT_FALSE(AtualizadorBanco(*cx, {}, {}).temPendencias());
+    EXPECT_FALSE(Esquema(*cx).existeTabela(QLatin1String(AtualizadorBanco::TabelaRegistro)));
+
+    ASSERT_TRUE(AtualizadorBanco(*cx, passos, {}).executar().ok());
+    EXPECT_FALSE(AtualizadorBanco(*cx, passos, {}).temPendencias());
+    EXPECT_TRUE(
+        AtualizadorBanco(*cx, {passos[0], passoSimples(QStringLiteral("Dois"), QStringLiteral("T_DOIS"))}, {})
+            .temPendencias());
+}
+
 // How the data part of the middle step fails, and what its error must tell.
 struct CasoFalhaDados
 {
