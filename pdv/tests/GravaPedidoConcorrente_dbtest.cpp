@@ -225,7 +225,7 @@ TEST(GravaPedidoConcorrente, ProcessoMortoNaoDeixaPedidoPelaMetade)
         const std::int64_t antes =
             c->consultar(S("SELECT COUNT(*) AS N FROM PEDIDOC")).primeira().inteiro(u"N");
         QProcess filho;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment env = teste::ambienteDoFilho();
         env.insert(QString::fromLatin1(teste::kVarBancoFilho), banco.parametros().banco);
         env.insert(QString::fromLatin1(teste::kVarNumeroFilho), S("0"));
         env.insert(QString::fromLatin1(teste::kVarGravacoesFilho), S("0"));
@@ -315,7 +315,7 @@ std::unique_ptr<QProcess> iniciaFilho(const char *teste, const QString &banco, i
                                       const QString &sinais)
 {
     auto f = std::make_unique<QProcess>();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = teste::ambienteDoFilho();
     env.insert(QString::fromLatin1(teste::kVarBancoFilho), banco);
     env.insert(QString::fromLatin1(teste::kVarNumeroFilho), QString::number(numero));
     env.insert(QString::fromLatin1(teste::kVarGravacoesFilho), S("1"));

@@ -12,16 +12,20 @@
 
 namespace teste {
 
+QProcessEnvironment ambienteDoFilho()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *v : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
+        env.remove(QString::fromLatin1(v));
+    return env;
+}
+
 void rodaFilhos(const QString &filtro, const QString &banco, int processos, int gravacoes)
 {
     std::vector<std::unique_ptr<QProcess>> filhos;
     for (int i = 0; i < processos; ++i) {
         auto f = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        // A parent run as one shard of its program: the child's one test would fall in some other
-        // shard and not run at all.
-        for (const char *v : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
-            env.remove(QString::fromLatin1(v));
+        QProcessEnvironment env = ambienteDoFilho();
         env.insert(QString::fromLatin1(kVarBancoFilho), banco);
         env.insert(QString::fromLatin1(kVarNumeroFilho), QString::number(i));
         env.insert(QString::fromLatin1(kVarGravacoesFilho), QString::number(gravacoes));

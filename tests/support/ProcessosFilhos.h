@@ -3,6 +3,7 @@
 #include "shell/db/Conexao.h"
 #include "tests/support/BancoTeste.h"
 
+#include <QProcessEnvironment>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,9 @@ inline constexpr const char *kVarGravacoesFilho = "CORVANE_FILHO_GRAVACOES";
 inline constexpr const char *kMotivoSemServidor =
     "precisa de um servidor Firebird (CORVANE_TESTE_SERVIDOR): processos embutidos não compartilham o banco";
 
+// The environment of a child test process: this one's, without the shard of a parent run as one
+// shard of its program (the child's one test would fall in some other shard and not run at all).
+QProcessEnvironment ambienteDoFilho();
 // `processos` children run the test `filtro` on `banco`, each with its number and `gravacoes`;
 // every one must end well.
 void rodaFilhos(const QString &filtro, const QString &banco, int processos, int gravacoes);
