@@ -90,6 +90,8 @@ ESPERANDO = {
                "FLocaLizaTrocaProduto", "122"),
     **_rotinas("billing/digitacao/ItensEntrada.h", "PFiltraPrazosCliente FExistePrazo", "122"),
     **_rotinas("billing/digitacao/ContabilEntrada.h", "FLocaliza_HistCtb PAlteraLancCtb PInsereNfSaidC", "122"),
+    **_rotinas("billing/faturamento/ContabilFatura.h", "FNotasSemContabil",
+               "no issue yet: the accounting screens' list of the invoices left without entries"),
     **_rotinas("billing/digitacao/TiposVenda.h", "FTipoPreco", "122"),
     **_rotinas("billing/digitacao/ui/DigEmNf.h", "PImprimePedidoPeloNfVarPed",
                "no routine of the system calls it: an order consulted and printed by its number"),

@@ -92,9 +92,23 @@ struct ResultadoContabilFatura
 // the operation makes accounting; a TPCONTABPOSTERIOR other than "1" and "2" computes no line but
 // still gives the invoice its number. An accounting date outside the period of a line's company, a
 // formula, an account or an entry number that fails throws ErroNegocio ("Não foi possível gerar a
-// integração contábil \r" + why), and the invoicing rolls back whole; lock conflicts go through for
-// its unit to run again.
+// integração contábil \r" + why) with the lines before it written: the invoicing drops them all,
+// shows the text and commits the invoice without entries; lock conflicts go through for its unit to
+// run again.
 ResultadoContabilFatura FGerarContabil(db::Conexao &conexao, const shell::Sessao &sessao,
                                        const EntradaContabilFatura &entrada);
+
+// An invoiced order of an operation that makes accounting whose invoices carry no entries' number:
+// its accounting failed or was refused when it was invoiced (the number goes on the last invoice).
+struct NotaSemContabil
+{
+    QString codPedido, numNF, serie, codCliente, codOper; // numNF: the order's last invoice
+    QDate dtEmissao;
+    Decimal totalNF; // of all its invoices
+};
+// The branch's invoices without entries issued from `desde` to `ate`, cancelled ones left out, by
+// date and number: what the accounting screens list to post by hand.
+std::vector<NotaSemContabil> FNotasSemContabil(db::Conexao &conexao, const QString &codEmpresa,
+                                               const QDate &desde, const QDate &ate);
 
 } // namespace faturamento

@@ -23,6 +23,7 @@
 #include "billing/faturamento/TransporteNota.h"
 #include "orders/Pedidos.h"
 #include "products/Produto.h"
+#include "shell/db/Erros.h"
 #include "shell/db/EscopoTransacao.h"
 #include "shell/estoque/MvGeral.h"
 #include "shell/financeiro/Caixa.h"
@@ -106,6 +107,27 @@ const ItemFatura *itemDoModelo(const ModeloFatura &f, const QString &codProd)
         if (i.codProd == codProd)
             return &i;
     return nullptr;
+}
+
+// The order's item as the ST of the invoice is computed from it: the values as read now, the
+// product's ST parameters as the form read them.
+ItemFatura itemSt(const ItemPedidoNota &i, const ItemFatura *doModelo)
+{
+    ItemFatura r;
+    if (doModelo)
+        r = *doModelo;
+    r.codProd = i.codProd;
+    r.codGrade = i.codGrade;
+    r.quantidade = i.quantidade;
+    r.precoUnit = i.precoUnit;
+    r.descontoVlr = i.descontoVlr;
+    r.aliqIpi = i.aliqIpi;
+    r.aliqIcm = i.aliqIcm;
+    r.baseIcm = i.baseIcm;
+    r.totalRateado = i.totalRateado;
+    r.vlrIcmsSt = i.vlrIcmsSt;
+    r.vlrBaseIcmsSt = i.vlrBaseIcmsSt;
+    return r;
 }
 
 // The order one try writes.
@@ -594,8 +616,15 @@ std::vector<ItemNota> calculaItensDaNota(db::Conexao &cx, const ModeloFatura &f,
                                          ContextoItemNota &ctx, TotaisItensNota &tot, CustosNota &custos)
 {
     const ParametrosFatura &par = f.parametros();
+    const OperacaoFatura &op = f.operacao().fatura;
     std::vector<ItemNota> itensNota;
     int linha = 1;
+    // The ST the form computed for the order, item by item as it is written (PCalculaSubsTrib's
+    // conditions), its running sums those of this invoice.
+    const bool stCalculada = par.subsTribSaida && !op.subsTribManual && !FNotaComplemento(op, f.EmiteNFe) &&
+                             !FDevolucaoComImpostos(op, par);
+    const ContextoSt cst{op, par, f.cliente(), f.itens(), f.totais.DescontoPerc, f.Imprimir, false, false};
+    StNota st;
     const std::vector<const ItemPedidoNota *> daNota = pl.itensDaNota(k);
     for (std::size_t n = 0; n < daNota.size(); ++n) {
         const ItemPedidoNota &item = *daNota[n];
@@ -616,6 +645,16 @@ std::vector<ItemNota> calculaItensDaNota(db::Conexao &cx, const ModeloFatura &f,
             dados.cstCofins = pc.CstCofins;
         }
         dados.valorPermuta = FRetPermuta(cx, ped.empresa, ped.pedido, item.codProd).valor;
+        if (stCalculada) {
+            // The item's own rates are what it added to the running sums.
+            const Decimal percBase = st.somaPercBase, percIcms = st.somaPercIcms;
+            const ResultadoStItem ri =
+                PCalculaSubsTribItem(itemSt(item, itemDoModelo(f, item.codProd)), cst, st);
+            dados.percBaseSubsTrib = ri.somaPercBase - percBase;
+            dados.percIcmsSubsTrib = ri.somaPercIcms - percIcms;
+            dados.baseSubsTrib = ri.baseItem;
+            dados.valorSubsTrib = ri.valorItem;
+        }
         ItemNota in = FCalculaItemNota(item, ctx, dados, tot);
         itensNota.push_back(in);
         custos.registra(linha++, item.codProd, item.codGrade, item.quantidade, item.precoUnit);
@@ -1010,8 +1049,12 @@ void geraReceberPedido(db::Conexao &nf, const ModeloFatura &f, EstadoFaturamento
         e.vencimentosSemReceber = FVencimentosSemReceber(nf, s, er);
 }
 
-void geraContabil(db::Conexao &cx, const ModeloFatura &f, const EstadoFaturamento &e,
-                  const PedidoExecucao &ped, const QDate &dtEmissao)
+// Accounting that cannot be made (a closed period, a formula, an account) does not stop the
+// invoicing: its entries are dropped, the clerk is told why and the invoice keeps no entries' number,
+// which lists it among those without entries (FNotasSemContabil). A lock conflict still runs the whole
+// unit again.
+void geraContabil(db::Conexao &cx, const ModeloFatura &f, EstadoFaturamento &e, const PedidoExecucao &ped,
+                  const QDate &dtEmissao)
 {
     EntradaContabilFatura ec;
     ec.codEmpresa = ped.empresa;
@@ -1024,12 +1067,27 @@ void geraContabil(db::Conexao &cx, const ModeloFatura &f, const EstadoFaturament
         ec.numNF = e.notas.last();
         ec.serie = e.serie;
     }
-    FGerarContabil(cx, f.sessao(), ec);
+    cx.executar(S("SAVEPOINT CONTABILFATURA"));
+    const auto desfaz = [&](const QString &texto) {
+        cx.executar(S("ROLLBACK TO SAVEPOINT CONTABILFATURA"));
+        e.avisos.push_back({shell::TipoMensagem::Erro, texto});
+    };
+    try {
+        FGerarContabil(cx, f.sessao(), ec);
+        cx.executar(S("RELEASE SAVEPOINT CONTABILFATURA"));
+    } catch (const shell::ErroNegocio &erro) {
+        desfaz(erro.texto());
+    } catch (const db::ErroDeadlock &) {
+        throw;
+    } catch (const db::ErroConexao &) {
+        throw;
+    } catch (const db::ErroBanco &erro) {
+        desfaz(kMsgFalhaContabilNF + erro.mensagem());
+    }
 }
 
-void geraCaixa(db::Conexao &cx, const ModeloFatura &f, const EstadoFaturamento &e,
-               const ParametrosExecucao &p, const PedidoExecucao &ped, const QString &codPrazo,
-               const Decimal &icmLucro)
+void geraCaixa(db::Conexao &cx, const ModeloFatura &f, EstadoFaturamento &e, const ParametrosExecucao &p,
+               const PedidoExecucao &ped, const QString &codPrazo, const Decimal &icmLucro)
 {
     EntradaCaixaFatura caixa;
     caixa.codEmpresa = ped.empresa;
@@ -1050,7 +1108,8 @@ void geraCaixa(db::Conexao &cx, const ModeloFatura &f, const EstadoFaturamento &
     caixa.dinheiroHabilitado = f.habilita.pagamentos;
     caixa.contaCxa = f.ContaCxa;
     caixa.parametros = FCarregaParametrosCaixaFatura(cx);
-    PGeraCaixaFatura(cx, f.sessao(), caixa);
+    const ResultadoCaixaFatura r = PGeraCaixaFatura(cx, f.sessao(), caixa);
+    e.avisos.insert(e.avisos.end(), r.avisos.begin(), r.avisos.end());
 }
 
 // The last invoice's NF-e rows: the invoice a complement complements, the import declaration.

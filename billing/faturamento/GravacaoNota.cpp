@@ -203,18 +203,21 @@ ItemNota FCalculaItemNota(const ItemPedidoNota &item, const ContextoItemNota &c,
         }
     }
 
-    // Substitution tax.
+    // Substitution tax: typed on the items, or computed; the header sums it as the form does, each
+    // addition rounded.
     if (c.subsTribSaida) {
         r.percBaseSubsTribSaida = dados.percBaseSubsTrib;
         r.percIcmsSubsTribSaida = dados.percIcmsSubsTrib;
         r.vlrBaseIcmsSt = dados.baseSubsTrib;
         r.vlrIcmsSt = dados.valorSubsTrib;
-        t.baseSubsTrib += dados.baseSubsTrib;
-        t.valorSubsTrib += dados.valorSubsTrib;
     }
     if (c.subsTribManual) {
         r.vlrBaseIcmsSt = item.vlrBaseIcmsSt;
         r.vlrIcmsSt = item.vlrIcmsSt;
+    }
+    if (c.subsTribSaida || c.subsTribManual) {
+        t.baseSubsTrib = shell::FArredonda(2, t.baseSubsTrib + r.vlrBaseIcmsSt);
+        t.valorSubsTrib = shell::FArredonda(2, t.valorSubsTrib + r.vlrIcmsSt);
     }
 
     r.percRateioItem = rateio * cem;

@@ -408,12 +408,14 @@ Decimal FValorReceberLiquidado(db::Conexao &conexao, const QString &codEmpresa, 
     return r.vazio() || r.primeira().nulo(u"VALOR") ? Decimal(0) : r.primeira().decimal(u"VALOR");
 }
 
-int PGeraCaixaFatura(db::Conexao &conexao, const shell::Sessao &sessao, const EntradaCaixaFatura &e)
+ResultadoCaixaFatura PGeraCaixaFatura(db::Conexao &conexao, const shell::Sessao &sessao,
+                                      const EntradaCaixaFatura &e)
 {
+    ResultadoCaixaFatura r;
     if (e.intCxa == QLatin1String("1"))
-        return 0;
+        return r;
     if (e.intCxa == QLatin1String("3") && e.gerarLivroCaixaHabilitado && !e.gerarLivroCaixaMarcado)
-        return 0;
+        return r;
     const ParametrosCaixaFatura &p = e.parametros;
     const QString prazo = e.codPrazo.trimmed();
     const QString numDocOrig = S("51") + e.codPedido;
@@ -427,7 +429,16 @@ int PGeraCaixaFatura(db::Conexao &conexao, const shell::Sessao &sessao, const En
     };
     const QString referencia =
         e.imprimir ? S("Ref. Nota ") + e.numNotaFiscal : S("Ref. Pedido ") + e.codPedido;
-    int gravados = 0;
+    // A branch whose cash was never started keeps no cash row; the invoice is not lost for it.
+    const auto grava = [&](const shell::MovimentoCaixa &m) {
+        if (!shell::FSaldoCaixaIniciado(conexao, m.codEmpresa)) {
+            if (r.avisos.empty())
+                r.avisos.push_back({shell::TipoMensagem::Aviso, shell::kMsgSaldoCaixaNaoIniciado});
+            return;
+        }
+        shell::PGravaMoviMen(conexao, sessao, m);
+        ++r.gravados;
+    };
 
     Decimal valor;
     if (!prazo.isEmpty() &&
@@ -450,8 +461,7 @@ int PGeraCaixaFatura(db::Conexao &conexao, const shell::Sessao &sessao, const En
         const bool avulso =
             !e.geraRec || (p.liquidarDocAVistaRec == QLatin1String("2") && prazo == QLatin1String("000"));
         m.lancAvulso = avulso ? S("S") : S("N");
-        shell::PGravaMoviMen(conexao, sessao, m);
-        ++gravados;
+        grava(m);
     }
     if (e.dinheiroHabilitado && e.vlrDinheiro > Decimal(0)) {
         shell::MovimentoCaixa m;
@@ -468,10 +478,9 @@ int PGeraCaixaFatura(db::Conexao &conexao, const shell::Sessao &sessao, const En
         m.dc = S("C");
         m.simulado = S("N");
         m.lancAvulso = S("S");
-        shell::PGravaMoviMen(conexao, sessao, m);
-        ++gravados;
+        grava(m);
     }
-    return gravados;
+    return r;
 }
 
 } // namespace faturamento

@@ -212,8 +212,14 @@ struct EntradaCaixaFatura
 Decimal FValorReceberLiquidado(db::Conexao &conexao, const QString &codEmpresa, const QString &numDocOrig);
 
 // PGeraCaixaFatura: the cash part of the receivables and the money received as MOVIMEN credit rows. A
-// branch without an initial cash balance fails the invoicing (nothing is committed without its cash).
-// Answers how many rows were written.
-int PGeraCaixaFatura(db::Conexao &conexao, const shell::Sessao &sessao, const EntradaCaixaFatura &e);
+// row whose branch has no initial cash balance (SALDOST) is left out with the warning why, once, and
+// the invoicing goes on without it; a blank cash account fails it.
+struct ResultadoCaixaFatura
+{
+    int gravados = 0; // MOVIMEN rows written
+    std::vector<shell::Aviso> avisos;
+};
+ResultadoCaixaFatura PGeraCaixaFatura(db::Conexao &conexao, const shell::Sessao &sessao,
+                                      const EntradaCaixaFatura &e);
 
 } // namespace faturamento

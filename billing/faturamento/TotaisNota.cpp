@@ -22,6 +22,20 @@ QString valorLinha(const Decimal &v)
 
 } // namespace
 
+Decimal FTotalPedidoNota(const std::vector<ItemFatura> &itens, const shell::TotalPedidoArgs &a, int decimais)
+{
+    std::vector<shell::ItemTotalPedido> valores;
+    valores.reserve(itens.size());
+    for (const ItemFatura &i : itens)
+        valores.push_back({i.quantidade, i.precoUnit, i.descontoVlr});
+    Decimal total = shell::FTotalPedido(valores, a, decimais);
+    if (a.incluiIPI)
+        for (const ItemFatura &i : itens)
+            if (i.aliqIpi > Decimal(0))
+                total = shell::FArredonda(decimais, total + i.aliqIpi / kCem * i.quantidade * i.precoUnit);
+    return total;
+}
+
 bool FNotaComplemento(const OperacaoFatura &o, bool emiteNFe)
 {
     if (o.tpOperacao != QLatin1String("C") && o.tpOperacao != QLatin1String("D"))
@@ -194,10 +208,6 @@ ResultadoTotais PCalculaTotaisNF(TotaisNota &t, const ContextoTotais &c, OrigemC
         const Decimal frete = t.TipoFrete == TipoFreteNota::APagar || pagoSoma ? t.Frete : Decimal(0);
         total = t.VlrNota + frete + t.OutrasDespesas + t.Seguro - t.DescontoVlr;
     } else {
-        std::vector<shell::ItemTotalPedido> itens;
-        itens.reserve(c.itens.size());
-        for (const ItemFatura &i : c.itens)
-            itens.push_back({i.quantidade, i.precoUnit, i.descontoVlr});
         shell::TotalPedidoArgs a;
         a.aplicaDesconto = true;
         a.descontoPerc = t.DescontoPerc;
@@ -207,7 +217,7 @@ ResultadoTotais PCalculaTotaisNF(TotaisNota &t, const ContextoTotais &c, OrigemC
         a.seguro = t.Seguro;
         a.tipoFrete = QString::number(int(t.TipoFrete) + 1);
         a.incluiIPI = !devolucaoImpostos;
-        total = shell::FTotalPedido(itens, a, par.decimaisPrecosProduto);
+        total = FTotalPedidoNota(c.itens, a, par.decimaisPrecosProduto);
         if (pagoSoma)
             total += t.Frete;
         if (devolucaoImpostos) {

@@ -2,6 +2,7 @@
 
 #include "billing/faturamento/DadosFatura.h"
 #include "billing/faturamento/SubsTribNota.h"
+#include "shell/estoque/MvGeral.h"
 #include "shell/nucleo/Recusa.h"
 
 // The money values of the invoice an order becomes: the recomputation that runs whenever one of
@@ -103,6 +104,13 @@ struct ContextoTotais
     std::optional<Decimal> aliquotaEstadoCliente{}, aliquotaEstadoFilial{};
     EntradaAliquotaFrete aliquotaFrete{};
 };
+
+// The invoice value of the order's goods, the one the form shows and the receivables, the cash and
+// each invoice written (its TOTALNF, the NF-e's vNF) take: the counter's total (shell::FTotalPedido:
+// the goods net of their discounts, with the freight its type adds, the insurance and the other
+// expenses) plus the items' IPI unless `a.incluiIPI` is off, summed item by item as an invoice sums
+// it. The ST comes on top (PCalculaSubsTrib).
+Decimal FTotalPedidoNota(const std::vector<ItemFatura> &itens, const shell::TotalPedidoArgs &a, int decimais);
 
 bool FNotaComplemento(const OperacaoFatura &o, bool emiteNFe);
 bool FIpiNaoDestacado(const OperacaoFatura &o);

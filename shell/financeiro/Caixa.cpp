@@ -70,8 +70,7 @@ void PGravaMoviMenTurno(db::Conexao &conexao, const Sessao &sessao, const Movime
             : m.dtMovimento;
     const QDate data = textoParaData(texto);
     if (!FSaldoCaixaIniciado(conexao, m.codEmpresa))
-        throw ErroNegocio(QStringLiteral(
-            "Saldo desta empresa não foi inicializado!\rO movimento de caixa não será realizado!"));
+        throw ErroNegocio(kMsgSaldoCaixaNaoIniciado);
     conexao.executar(
         QStringLiteral(
             "INSERT INTO MOVIMEN (NUMORD, CODEMPRESA, CONTACX, DT_MOVIMENTO, DC, VALORMOV, HISTORICO, "

@@ -45,6 +45,9 @@ private:
     db::Conexao &m_conexao;
 };
 
+inline const QString kMsgSaldoCaixaNaoIniciado =
+    QStringLiteral("Saldo desta empresa não foi inicializado!\rO movimento de caixa não será realizado!");
+
 // Whether the branch's cash balance was started (a SALDOST row): a cash entry needs it.
 bool FSaldoCaixaIniciado(db::Conexao &conexao, const QString &codEmpresa);
 

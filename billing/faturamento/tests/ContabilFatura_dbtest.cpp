@@ -1,6 +1,6 @@
 // The accounting of an invoicing: the operation's lines written at once (two LANCCTB rows) or
 // deferred (CONTABILIZACAOFUTURA), their values and histories from the invoicing's rows, and the
-// whole invoicing refused when one line cannot be written.
+// whole integration refused when one line cannot be written.
 #include "billing/faturamento/ContabilFatura.h"
 
 #include "shell/db/UnidadeTrabalho.h"
@@ -175,7 +175,7 @@ TEST(ContabilFatura, SemContabilizacaoNaoGravaNada)
 }
 
 // All or nothing: a line that cannot be written (a formula naming what the invoicing does not
-// offer, an account not mapped, a date outside the period) refuses the invoicing with its reason,
+// offer, an account not mapped, a date outside the period) refuses the integration with its reason,
 // and the lines before it are rolled back with the rest.
 TEST(ContabilFatura, LinhaQueFalhaDesfazTudo)
 {

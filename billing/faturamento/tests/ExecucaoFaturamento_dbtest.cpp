@@ -5,6 +5,7 @@
 
 #include "billing/digitacao/tests/support/BancoEntrada.h"
 #include "billing/digitacao/tests/support/EntradaNotaFalsa.h"
+#include "billing/faturamento/ContabilFatura.h"
 #include "billing/faturamento/tests/support/PassosFaturaFalsos.h"
 #include "billing/regras/EstoqueEntrada.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -542,6 +543,165 @@ TEST_F(Faturamento, TypedImportIpiOverTheDutyAndTheItems)
     // 100 + 40 of items + 20 + 3
     EXPECT_EQ(nota.decimal(u"BASEIPI"), D("163"));
     EXPECT_EQ(nota.decimal(u"TOTALIPI"), D("16.3"));
+}
+
+// The invoice value is one for the form, each invoice written and the receivables: 500.00 of goods
+// (1 x 100.00 of a product under ST at a base of 140 % and 18 %, 4 x 100.00 of another at 2.5 % of IPI)
+// and 0.10 of other expenses, in 3 instalments; the ST and the IPI each on or off, printing off, one
+// receivable per invoice over two invoices (one item a form).
+TEST_F(Faturamento, ValorDaNotaComStEIpi)
+{
+    struct Caso
+    {
+        const char *nome;
+        bool st, ipi, imprime, porNota;
+        const char *valor;
+        QStringList notas, itens; // NFSAIDC and NFSAIDI ST columns, per invoice and item
+    };
+    const QString semSt = S("0.0000|0.0000|0.0000|0.0000");
+    const Caso casos[] = {
+        {"ST",
+         true,
+         false,
+         true,
+         false,
+         "525.3",
+         {S("00000001|140.0000|25.2000|0.0000|525.3000")},
+         {S("000001|140.0000|18.0000|140.0000|25.2000"), S("000002|") + semSt}},
+        {"IPI",
+         false,
+         true,
+         true,
+         false,
+         "510.1",
+         {S("00000001|0.0000|0.0000|10.0000|510.1000")},
+         {S("000001|") + semSt, S("000002|") + semSt}},
+        {"ST e IPI",
+         true,
+         true,
+         true,
+         false,
+         "535.3",
+         {S("00000001|140.0000|25.2000|10.0000|535.3000")},
+         {S("000001|140.0000|18.0000|140.0000|25.2000"), S("000002|") + semSt}},
+        // Without an invoice the ST is not charged; the IPI is.
+        {"sem imprimir", true, true, false, false, "510.1", {}, {}},
+        {"uma por nota",
+         true,
+         true,
+         true,
+         true,
+         "535.3",
+         {S("00000001|140.0000|25.2000|0.0000|125.3000"), S("00000002|0.0000|0.0000|10.0000|410.0000")},
+         {S("000001|140.0000|18.0000|140.0000|25.2000"), S("000002|") + semSt}},
+    };
+    for (const Caso &c : casos) {
+        SetUp();
+        daOperacao("001", "GERAREC", S("S"));
+        parametro("PARACAD", "SUBSTRIBSAIDA", c.st ? "S" : "N");
+        parametro("PARAFAT", "UMRECEBERPORNOTA", c.porNota ? "S" : "N");
+        if (c.porNota)
+            exec("UPDATE TABULANF SET TAMANHO = 1 WHERE NOME = 'Qtd. De Itens'");
+        exec("UPDATE CLIENTE SET PESSOA_FJ = 'J', CGCCPF = '11222333000181', INSCEST = 'ISENTO', TIPOCLIENTE "
+             "= '1' WHERE CODCLIENTE = '00000007'");
+        exec(
+            "UPDATE PRODUTO SET SUBSTRIBSAIDA = 'S', PERCBASESUBSTRIBSAIDA = 140, PERCICMSSUBSTRIBSAIDA = 18 "
+            "WHERE CODPROD = '000001'");
+        exec("UPDATE PEDIDOI SET QUANTIDADE = 1, QTDEUNIDPADRAO = 1, PRECOUNIT = 100, TOTALRATEADO = 100 "
+             "WHERE CODPROD = '000001'");
+        exec(S("UPDATE PEDIDOI SET QUANTIDADE = 4, QTDEUNIDPADRAO = 4, PRECOUNIT = 100, TOTALRATEADO = 400, "
+               "ALIQIPI = :I WHERE CODPROD = '000002'"),
+             {{S("I"), c.ipi ? D("2.5") : D("0")}});
+        exec("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS, PRAZO1, PRAZO2, PRAZO3) VALUES ('003', "
+             "'30/60/90', 3, 30, 60, 90)");
+        exec("UPDATE PEDIDOC SET CODPRAZO = '003'");
+        entrada.cab.prazo.texto = S("003");
+        auto f = fatura();
+        f->Imprimir = c.imprime;
+        f->totais.OutrasDespesas = D("0.1");
+        f->totais.Seguro = Decimal();
+        f->totais.DescontoVlr = Decimal();
+        f->recalcula();
+        EXPECT_EQ(f->totais.ValorNotaFiscal, D(c.valor)) << c.nome;
+        const ResultadoFaturamento r = fatura(*f);
+        ASSERT_TRUE(r.gravado) << c.nome << ": " << r.recusa.texto.toStdString();
+        EXPECT_EQ(teste::linhasTexto(
+                      *cx, S("SELECT NUMNF, BASESUBSTRIB, TOTALICMSSUBSTRIB, TOTALIPI, TOTALNF FROM NFSAIDC "
+                             "ORDER BY NUMNF")),
+                  c.notas)
+            << c.nome;
+        EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CODPROD, PERCBASESUBSTRIBSAIDA, PERCICMSSUBSTRIBSAIDA, "
+                                            "VLRBASEICMSST, VLRICMSST FROM NFSAIDI ORDER BY CODPROD")),
+                  c.itens)
+            << c.nome;
+        const db::Linha rec =
+            cx->consultar(S("SELECT COUNT(*) AS N, SUM(VALORDOCTO) AS V FROM DOCUREC")).primeira();
+        EXPECT_EQ(rec.decimal(u"V"), D(c.valor)) << c.nome;
+        EXPECT_EQ(rec.inteiro(u"N"), c.porNota ? 6 : 3) << c.nome;
+    }
+}
+
+// Accounting that cannot be made does not stop the invoicing: the second line's company has its
+// period closed, so the first line's entries are dropped too; the invoice is committed without
+// entries, the clerk told why, and the invoice is listed among those without entries. A branch whose
+// cash was never started commits without its cash row, with the warning.
+TEST_F(Faturamento, ContabilidadeOuCaixaQueFalhamNaoImpedemANota)
+{
+    daOperacao("001", "GERACTB", S("S"));
+    daOperacao("001", "INTCXA", S("2"));
+    parametro("PARAFAT", "CTACXAVDVISTA", "1101001");
+    exec("UPDATE PEDIDOC SET CODPRAZO = '000'");
+    entrada.cab.prazo.texto = S("000");
+    exec("UPDATE FILIAIS SET LANCINICIO = '2026-03-01', LANCFIM = '2026-03-31' WHERE CODEMPRESA = '01'");
+    exec("INSERT INTO FILIAIS (CODEMPRESA, LANCINICIO, LANCFIM) VALUES ('02', '2026-01-01', '2026-01-31')");
+    exec("INSERT INTO CONTACT (CONTAREDU, CONTAANAL, ANALSINT, NATSALDO, NATLANCAMENTOS) VALUES (10, "
+         "'1.1.02.001', 'A', 'D', 'I')");
+    exec("INSERT INTO CONTACT (CONTAREDU, CONTAANAL, ANALSINT, NATSALDO, NATLANCAMENTOS) VALUES (20, "
+         "'3.1.01.001', 'A', 'C', 'I')");
+    exec("INSERT INTO INTCONTACTI (CODCONTA, CODEMPRESA, TIPOCODCONTA, CONTAREDU) VALUES ('CLI', '01', 'CR', "
+         "10)");
+    exec("INSERT INTO INTCONTACTI (CODCONTA, CODEMPRESA, TIPOCODCONTA, CONTAREDU) VALUES ('VENDAS', '01', "
+         "'CR', 20)");
+    exec("INSERT INTO INTCONTABILC (CODEMPRESA, CODOPER, FORM, TPCONTABPOSTERIOR) VALUES ('01', '001', "
+         "'TFFatura', '1')");
+    for (const char *empresa : {"", "02"})
+        exec(S("INSERT INTO INTCONTABILI (CODEMPRESA, CODOPER, FORM, DEBITO, CREDITO, CODIGOHIS, FORMULA, "
+               "CODEMPRESAINTCTB) VALUES ('01', '001', 'TFFatura', 'CLI', 'VENDAS', '1', "
+               "'TAB_NFSAIDC.TOTALNF', :E)"),
+             {{S("E"), QString::fromLatin1(empresa)}});
+    auto f = fatura();
+    const ResultadoFaturamento r = fatura(*f);
+    ASSERT_TRUE(r.gravado) << r.recusa.texto.toStdString();
+    EXPECT_EQ(faturado(), S("S|10/03/2026"));
+    EXPECT_EQ(notas(*cx).size(), 1);
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT COUNT(*) FROM LANCCTB")), QStringList{S("0")});
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT COALESCE(NUMORDCTB, '') FROM NFSAIDC")), QStringList{S("")});
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT COUNT(*) FROM MOVIMEN")), QStringList{S("0")});
+    const QStringList avisos = teste::textosAvisos(r.recusa.avisos);
+    EXPECT_TRUE(avisos.contains(S("Não foi possível gerar a integração contábil \rData de Emissão fora do "
+                                  "período de lançamentos!\rNão será realizada a integração contábil "
+                                  "dessa(s) nota(s).")))
+        << avisos.join(S(" / ")).toStdString();
+    EXPECT_TRUE(avisos.contains(
+        S("Saldo desta empresa não foi inicializado!\rO movimento de caixa não será realizado!")))
+        << avisos.join(S(" / ")).toStdString();
+    const std::vector<NotaSemContabil> sem =
+        FNotasSemContabil(*cx, S("01"), QDate(2026, 3, 1), QDate(2026, 3, 31));
+    ASSERT_EQ(sem.size(), 1u);
+    EXPECT_EQ(sem[0].numNF, S("00000001"));
+    EXPECT_EQ(sem[0].codPedido, S("00000050"));
+    EXPECT_EQ(sem[0].totalNF, D("47"));
+
+    // An invoicing whose accounting was made (of a kind that posts no line) is not listed.
+    SetUp();
+    daOperacao("001", "GERACTB", S("S"));
+    parametro("PARAFAT", "CTACXAVDVISTA", "1101001");
+    exec("INSERT INTO INTCONTABILC (CODEMPRESA, CODOPER, FORM, TPCONTABPOSTERIOR) VALUES ('01', '001', "
+         "'TFFatura', '3')");
+    auto g = fatura();
+    const ResultadoFaturamento rg = fatura(*g);
+    ASSERT_TRUE(rg.gravado) << rg.recusa.texto.toStdString();
+    EXPECT_TRUE(FNotasSemContabil(*cx, S("01"), QDate(2026, 3, 1), QDate(2026, 3, 31)).empty());
 }
 
 // A transaction a step after the commit left open is rolled back and said, never committed.

@@ -376,3 +376,44 @@ TEST(GravacaoNota, RetencoesDaNotaPelosSeusItens)
         EXPECT_EQ(r.aliqIrrf, D(k.aliq)) << k.nome;
     }
 }
+
+// The ST of the items reaches the invoice: computed (its rates and values on the row, the header's sums
+// rounded at each item as the form's are) or typed on the order's items (SubsTribManual); either way
+// the invoice's total carries it.
+TEST(GravacaoNota, SubstituicaoDosItensNoTotalDaNota)
+{
+    struct Caso
+    {
+        bool saida, manual;
+        const char *baseItem, *valorItem, *base, *valor, *total;
+    };
+    const Caso casos[] = {
+        {true, false, "25.2", "4.536", "50.4", "9.08", "49.08"},
+        {false, true, "30", "5.4", "60", "10.8", "50.8"},
+        {false, false, "0", "0", "0", "0", "40"},
+    };
+    for (const Caso &c : casos) {
+        ContextoItemNota ctx = contexto();
+        ctx.subsTribSaida = c.saida;
+        ctx.subsTribManual = c.manual;
+        DadosItemNota dados;
+        dados.percBaseSubsTrib = D("140");
+        dados.percIcmsSubsTrib = D("18");
+        dados.baseSubsTrib = D("25.2");
+        dados.valorSubsTrib = D("4.536");
+        ItemPedidoNota i = item();
+        i.vlrBaseIcmsSt = D("30");
+        i.vlrIcmsSt = D("5.4");
+        TotaisItensNota t;
+        ItemNota r;
+        for (int n = 0; n < 2; ++n)
+            r = FCalculaItemNota(i, ctx, dados, t);
+        EXPECT_EQ(r.vlrBaseIcmsSt, D(c.baseItem)) << c.saida << c.manual;
+        EXPECT_EQ(r.vlrIcmsSt, D(c.valorItem)) << c.saida << c.manual;
+        EXPECT_EQ(r.percBaseSubsTribSaida, c.saida ? D("140") : Decimal()) << c.saida << c.manual;
+        EXPECT_EQ(t.baseSubsTrib, D(c.base)) << c.saida << c.manual;
+        EXPECT_EQ(t.valorSubsTrib, D(c.valor)) << c.saida << c.manual;
+        // Two items of 18 with 2 of IPI each.
+        EXPECT_EQ(FTotalNota(t, TotalNotaArgs{}), D(c.total)) << c.saida << c.manual;
+    }
+}

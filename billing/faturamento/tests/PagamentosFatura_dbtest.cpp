@@ -167,7 +167,7 @@ TEST(PagamentosFatura, CaixaDaFatura)
     const auto roda = [&](const EntradaCaixaFatura &e) {
         executa(*cx, {"DELETE FROM MOVIMEN"});
         int n = 0;
-        shell::PExecutaUnidade(*cx, [&] { n = PGeraCaixaFatura(*cx, sessao(), e); });
+        shell::PExecutaUnidade(*cx, [&] { n = PGeraCaixaFatura(*cx, sessao(), e).gravados; });
         return n;
     };
     // Term 000 without GerarCxaTotal: the whole invoice, net of the withholdings.
@@ -235,8 +235,7 @@ TEST(PagamentosFatura, CaixaDaFatura)
     EXPECT_EQ(roda(e), 1);
 }
 
-// The invoicing fails whole when the cash row cannot be written: no account, or a branch whose cash
-// balance was never started (the row would be lost while the invoice committed).
+// The invoicing fails whole when the cash row cannot be written for want of an account.
 TEST(PagamentosFatura, CaixaQueNaoPodeSerGravadoDesfazAFatura)
 {
     teste::BancoTeste banco;
@@ -252,8 +251,6 @@ TEST(PagamentosFatura, CaixaQueNaoPodeSerGravadoDesfazAFatura)
          "na aba gerais, \rno campo \"Para vendas a vista, se gerar caixa, usar a conta\",\re configure a "
          "conta "
          "caixa corretamente."},
-        {"02", "1101001",
-         "Saldo desta empresa não foi inicializado!\rO movimento de caixa não será realizado!"},
     };
     for (const auto &c : casos) {
         EntradaCaixaFatura e = entradaCaixa();
@@ -272,6 +269,37 @@ TEST(PagamentosFatura, CaixaQueNaoPodeSerGravadoDesfazAFatura)
         EXPECT_EQ(linhasTexto(*cx, S("SELECT COUNT(*) FROM PRETERC")), QStringList{S("0")})
             << "rolled back whole";
     }
+}
+
+// A branch whose cash balance was never started keeps no cash row: the warning once, the other
+// rows (the money received, in the invoicing's branch) and the invoicing's cheques written.
+TEST(PagamentosFatura, CaixaSemSaldoIniciadoAvisaESegue)
+{
+    teste::BancoTeste banco;
+    auto cx = banco.conectar();
+    prepara(*cx);
+    EntradaCaixaFatura e = entradaCaixa();
+    e.parametros.codEmpCxaNF = S("02");
+    e.dinheiroHabilitado = true;
+    e.vlrDinheiro = D("50.00");
+    ResultadoCaixaFatura r;
+    shell::PExecutaUnidade(*cx, [&] {
+        PGravaChequesPreDatados(*cx, sessao(), entradaCheques(S("00000100"), cheques("2001")));
+        r = PGeraCaixaFatura(*cx, sessao(), e);
+    });
+    EXPECT_EQ(r.gravados, 1);
+    ASSERT_EQ(r.avisos.size(), 1u);
+    EXPECT_EQ(r.avisos[0].texto,
+              S("Saldo desta empresa não foi inicializado!\rO movimento de caixa não será realizado!"));
+    EXPECT_EQ(caixa(*cx),
+              QStringList{S("01|1101001|50.00|C|S|5100000100|Caixa Ref. Nota 000123 do dia 10/03/2026")});
+    EXPECT_EQ(linhasTexto(*cx, S("SELECT COUNT(*) FROM PRETERC")), QStringList{S("2")});
+    // Neither branch started: both rows left out, one warning.
+    executa(*cx, {"DELETE FROM MOVIMEN", "DELETE FROM PRETERC", "DELETE FROM SALDOST"});
+    shell::PExecutaUnidade(*cx, [&] { r = PGeraCaixaFatura(*cx, sessao(), e); });
+    EXPECT_EQ(r.gravados, 0);
+    EXPECT_EQ(r.avisos.size(), 1u);
+    EXPECT_TRUE(caixa(*cx).isEmpty());
 }
 
 // Two workstations invoice at once: each invoicing's cheques and cash row with an operation number of

@@ -272,16 +272,51 @@ TEST(TotaisNota, IcmsDaImportacao)
     }
     f.itens[0].aliqIpi = D("10");
     f.calcula();
-    EXPECT_EQ(f.t.ValorNotaFiscal, D("165")) << "PARANF.CalcBaseICMSImportacao off: the totals stay";
+    // 150 of goods, 15 of expenses and the first item's 10 of IPI.
+    EXPECT_EQ(f.t.ValorNotaFiscal, D("175")) << "PARANF.CalcBaseICMSImportacao off: the totals stay";
     f.par.calcBaseIcmsImportacao = true;
     f.calcula();
     // (100 + 10 + 10) / 0.8 = 150 and (50 + 5) / 0.8 = 68.75; ICMS 20 % of 218.75.
     EXPECT_EQ(f.t.BaseIcm, D("218.75"));
     EXPECT_EQ(f.t.ValorIcm, D("43.75"));
     EXPECT_EQ(f.t.ValorIpi, D("10"));
-    EXPECT_EQ(f.t.ValorNotaFiscal, D("208.75"));
+    EXPECT_EQ(f.t.ValorNotaFiscal, D("218.75"));
     EXPECT_FALSE(FNotaImportacao(S("5102/6102"), S("    /    ")));
     EXPECT_TRUE(FNotaImportacao(S("3102/    "), S("")));
+}
+
+// The invoice value adds the items' IPI as each invoice sums it (each item's rounded in), unless a
+// purchase return types its taxes; the counter's total of the same items stays without it.
+TEST(TotaisNota, ValorDaNotaComOIpiDosItens)
+{
+    struct Caso
+    {
+        const char *ipiA, *ipiB;
+        bool incluiIpi;
+        int decimais;
+        const char *total;
+    };
+    const Caso casos[] = {
+        {"10", "0", true, 2, "160"},
+        {"10", "0", false, 2, "150"},
+        // 2 x 50 at 0.333 % is 0.333, rounded in at 2 places; 50 at 5 % is 2.50.
+        {"0.333", "5", true, 2, "152.83"},
+        {"0.333", "5", true, 5, "152.833"},
+    };
+    for (const Caso &c : casos) {
+        Fatura f;
+        f.itens[0].aliqIpi = D(c.ipiA);
+        f.itens[1].aliqIpi = D(c.ipiB);
+        shell::TotalPedidoArgs a;
+        a.aplicaDesconto = true;
+        a.tipoFrete = S("1");
+        a.incluiIPI = c.incluiIpi;
+        EXPECT_EQ(FTotalPedidoNota(f.itens, a, c.decimais), D(c.total)) << c.ipiA << "/" << c.ipiB;
+        std::vector<shell::ItemTotalPedido> balcao;
+        for (const ItemFatura &i : f.itens)
+            balcao.push_back({i.quantidade, i.precoUnit, i.descontoVlr});
+        EXPECT_EQ(shell::FTotalPedido(balcao, a, c.decimais), D("150")) << "the counter's reading";
+    }
 }
 
 TEST(TotaisNota, ChecagensAntesDeGravar)
