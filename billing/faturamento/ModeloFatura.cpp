@@ -210,6 +210,12 @@ EntradaComposicao ModeloFatura::entradaComposicao() const
     return e;
 }
 
+void ModeloFatura::PLimpaParcelasDigitadas()
+{
+    parcelasInformadas = ParcelasDaFatura{};
+    ValorReceberImportado = Decimal(0);
+}
+
 ResultadoTotais ModeloFatura::recalcula(OrigemCalculo origem)
 {
     const ResultadoTotais r = PCalculaTotaisNF(totais, contextoTotais(), origem);

@@ -118,6 +118,10 @@ public:
 
     // The totals after a change of a money field; the discounts stay here until OK.
     ResultadoTotais recalcula(OrigemCalculo origem = OrigemCalculo::Outro);
+    // PLimpaParcelasDigitadas: a money value typed again (discount, freight, expenses, taxes,
+    // payments) forgets the typed instalments and the amount to receive of an imported order, so
+    // that they are typed again against the new total.
+    void PLimpaParcelasDigitadas();
     // "Imprimir" ticked or unticked (a complement invoice is always printed).
     void CheckImprimirClick(bool marcado);
     // "&Marcado por Default" / "&Desmarcado por Default": PARAFAT.DefaultImprDigNf in its own

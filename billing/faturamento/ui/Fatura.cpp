@@ -796,6 +796,10 @@ void TFFatura::ligaValores()
     for (const auto &v : valores)
         m_valores.emplace(v.e, v.origem);
     connect(TipoFrete, &QComboBox::activated, this, [this] { valorAlterado(OrigemCalculo::TipoFrete); });
+    // Instalments typed against the old total are forgotten as soon as a value of it is typed.
+    for (QLineEdit *e : {IcmsSubsTrib, ValorIpi, VlrNota, DescontoPerc, DescontoVlr, VlrCheque, VlrDinheiro,
+                         VlrConvenio, OutrasDespesas, IPIImport, Seguro, ImpostoImport, Frete})
+        connect(e, &QLineEdit::textEdited, this, [this] { m_f->PLimpaParcelasDigitadas(); });
     m_pagamentos = new PagamentosTela(*this);
 }
 

@@ -134,6 +134,35 @@ TEST_F(TelaFatura, DiscountTypedWithEnterRecomputesAndIsNotWritten)
               QStringList{S("0")});
 }
 
+// Instalments typed against the total are forgotten once a value of it is typed (each field of the
+// total, and the payments); showing the values again keeps them.
+TEST_F(TelaFatura, ValorDigitadoEsqueceAsParcelasDigitadas)
+{
+    parametro("PARAFAT", "DESCONTOCAB", "S");
+    TFFatura *f = fatura();
+    ASSERT_TRUE(f);
+    const auto digitaParcelas = [f] {
+        f->modelo().parcelasInformadas.parcelas[0] = {S("10/04/2026"), D("10.00")};
+        f->modelo().parcelasInformadas.valorParcelasInformadas = D("10.00");
+        f->modelo().ValorReceberImportado = D("4.00");
+    };
+    digitaParcelas();
+    f->DescontoVlr->setText(S("2,00")); // as the form shows a value it computed
+    EXPECT_EQ(f->modelo().parcelasInformadas.valorParcelasInformadas, D("10.00")) << "shown, not typed";
+    for (QLineEdit *e : {f->DescontoPerc, f->DescontoVlr, f->Frete, f->OutrasDespesas, f->Seguro}) {
+        SCOPED_TRACE(e->objectName().toStdString());
+        ASSERT_TRUE(e->isEnabled());
+        digitaParcelas();
+        e->setFocus();
+        QTest::keyClicks(e, S("1"));
+        EXPECT_TRUE(f->modelo().parcelasInformadas.valorParcelasInformadas.zero());
+        EXPECT_TRUE(f->modelo().parcelasInformadas.parcelas[0].valor.zero());
+        EXPECT_TRUE(f->modelo().ValorReceberImportado.zero());
+        e->clear();
+    }
+    f->BtCancelarClick();
+}
+
 TEST_F(TelaFatura, OkRunsTheTransactionPortAndClosingWaitsForBoletos)
 {
     struct Porta : faturamento::IExecutaFaturamento
