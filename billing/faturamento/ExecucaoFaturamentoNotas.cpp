@@ -761,6 +761,9 @@ void totalizaNota(CabecalhoNota &c, ModeloFatura &f, const EstadoFaturamento &e,
     ta.icmsDispensado = k == 1 && reduzida ? f.totais.ValorIcmsDispensado : Decimal();
     ta.inssRetido = k == 1 ? f.totais.ValorInssRetido : Decimal();
     ta.descontoPerc = f.totais.DescontoPerc;
+    // A purchase return whose taxes are typed: the form's IPI in place of the items'.
+    const bool devolucaoImpostos = FDevolucaoComImpostos(op, par);
+    ta.devolucaoComImpostos = devolucaoImpostos;
     // Each invoice retains what its own items do.
     const RetencoesItensNota ret = FRetencoesDaNota(tot, par.vlrMinPisCofins, par.aliqIrrf, par.vlrMinimoIrrf,
                                                     f.cliente().optanteSimples, f.cliente().pessoaFJ);
@@ -785,9 +788,23 @@ void totalizaNota(CabecalhoNota &c, ModeloFatura &f, const EstadoFaturamento &e,
     c.vlrRetPisCofins = ta.vlrRetPisCofins;
     c.irrf = ta.irrf;
     c.aliqIrrf = ret.aliqIrrf;
+    // A complement or a purchase return with typed taxes carries the taxes typed on the form (the ST
+    // typed on the items stays theirs); the return's first invoice adds them to its total.
+    Decimal digitados;
+    if (e.notaComplemento || devolucaoImpostos) {
+        c.totalIcm = f.totais.ValorIcm;
+        c.baseIcm = f.totais.BaseIcm;
+        c.totalIpi = f.totais.ValorIpi;
+        if (!op.subsTribManual) {
+            c.baseSubsTrib = f.totais.BaseCalcSubsTrib;
+            c.totalIcmsSubsTrib = f.totais.IcmsSubsTrib;
+        }
+        if (k == 1)
+            digitados = f.totais.ValorIpi + (op.subsTribManual ? Decimal() : f.totais.IcmsSubsTrib);
+    }
     c.totalNf = p.tpOperacao == QLatin1String("C") || p.tpOperacao == QLatin1String("D")
                     ? f.totais.ValorNotaFiscal
-                    : FTotalNota(tot, ta);
+                    : FTotalNota(tot, ta) + (devolucaoImpostos ? digitados : Decimal());
     EntradaIpiImportacao ipiImp;
     ipiImp.cfopImportacao = b.cfopImportacao;
     ipiImp.notaImportacao = FNotaImportacao(cab.cfopCabec, cab.cfopCabec2);

@@ -641,6 +641,32 @@ TEST_F(Faturamento, ValorDaNotaComStEIpi)
     }
 }
 
+// A purchase return whose taxes are typed: the invoice carries the typed IPI and ST, not its items'
+// IPI, and its value (40.00 of goods, 7.00 of expenses less discount, 3.00 of IPI, 4.00 of ST) is the
+// form's and the receivables'.
+TEST_F(Faturamento, DevolucaoComImpostosDigitadosNoValorDaNota)
+{
+    daOperacao("001", "GERAREC", S("S"));
+    daOperacao("001", "DEVCMP", S("S"));
+    parametro("PARANF", "INFORMAIMPOSTOSDEVOLUCAO", "S");
+    exec("UPDATE PEDIDOI SET ALIQIPI = 10 WHERE CODPROD = '000001'");
+    exec("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS, PRAZO1) VALUES ('003', '30 DIAS', 1, 30)");
+    exec("UPDATE PEDIDOC SET CODPRAZO = '003'");
+    entrada.cab.prazo.texto = S("003");
+    auto f = fatura();
+    f->totais.ValorIpi = D("3");
+    f->totais.IcmsSubsTrib = D("4");
+    f->totais.BaseCalcSubsTrib = D("20");
+    f->recalcula();
+    EXPECT_EQ(f->totais.ValorNotaFiscal, D("54"));
+    const ResultadoFaturamento r = fatura(*f);
+    ASSERT_TRUE(r.gravado) << r.recusa.texto.toStdString();
+    EXPECT_EQ(
+        teste::linhasTexto(*cx, S("SELECT TOTALIPI, BASESUBSTRIB, TOTALICMSSUBSTRIB, TOTALNF FROM NFSAIDC")),
+        QStringList{S("3.0000|20.0000|4.0000|54.0000")});
+    EXPECT_EQ(cx->consultar(S("SELECT SUM(VALORDOCTO) AS V FROM DOCUREC")).primeira().decimal(u"V"), D("54"));
+}
+
 // Accounting that cannot be made does not stop the invoicing: the second line's company has its
 // period closed, so the first line's entries are dropped too; the invoice is committed without
 // entries, the clerk told why, and the invoice is listed among those without entries. A branch whose
