@@ -280,6 +280,7 @@ TABELAS_PERMITIDAS = {
     ("billing/impressao/CargaImpressaoNota.cpp", "CONDPAG"): _RELATORIO_CADASTROS + " (the printed invoice's payment term)",
     ("billing/impressao/CargaImpressaoNota.cpp", "CIDADES"): _RELATORIO_CADASTROS + " (the printed invoice's client's cities)",
     ("billing/impressao/CargaImpressaoNota.cpp", "TRANSPT"): _RELATORIO_CADASTROS + " (the printed invoice's carrier)",
+    ("billing/impressao/CargaImpressaoNota.cpp", "ESTADOS"): _RELATORIO_CADASTROS + " (the states a printed invoice's layout may name)",
     ("billing/impressao/CargaDocumentos.cpp", "CDOPERC"): _RELATORIO_CADASTROS + " (the printed order's or duplicata's operation)",
     ("billing/impressao/CargaDocumentos.cpp", "CONDPAG"): _RELATORIO_CADASTROS + " (the printed order's or duplicata's payment term)",
     ("billing/impressao/CargaDocumentos.cpp", "CIDADES"): _RELATORIO_CADASTROS + " (the printed order's or duplicata's cities)",

@@ -163,7 +163,12 @@ DadosImpressaoNota FCarregaImpressaoNota(db::Conexao &conexao, const PedidoParaI
             QStringLiteral(
                 " WHERE C.CODCLIENTE = P.CODCLIENTE) OR D.CODCIDADE IN (SELECT C.CODCIDADECOB FROM "
                 "CLIENTE C") +
-            kJuncaoDoPedido + QStringLiteral(" WHERE C.CODCLIENTE = P.CODCLIENTE)"),
+            kJuncaoDoPedido +
+            QStringLiteral(" WHERE C.CODCLIENTE = P.CODCLIENTE) OR D.CODCIDADE IN (SELECT T.CODCIDADE FROM "
+                           "TRANSPT T WHERE T.CODTRANSPT IN (") +
+            kNotasDoPedido.arg(QStringLiteral("CODTRANSPT")) +
+            QStringLiteral(")) OR D.CODCIDADE IN (SELECT F.CODCIDADE FROM FILIAIS F WHERE F.CODEMPRESA = "
+                           ":PCODEMPRESA)"),
         p);
     t[QStringLiteral("CONDPAG")] = FLinhasLeitura(
         conexao,
@@ -193,6 +198,37 @@ DadosImpressaoNota FCarregaImpressaoNota(db::Conexao &conexao, const PedidoParaI
         QStringLiteral("SELECT * FROM PRETERC WHERE CODEMPRESA = :PCODEMPRESA AND NUMDOCORIG = :PNUMDOCORIG"),
         p);
     t[QStringLiteral("PARAFAT")] = FLinhasLeitura(conexao, QStringLiteral("SELECT * FROM PARAFAT"), {});
+    // The entry's other rows a layout may name: the parameters, the branch (the invoicing's first, the
+    // others for a key), the sellers and sale type of the order, the states, units and currencies, the
+    // free descriptions.
+    for (const char *parametros : {"PARACAD", "PARANF", "PARATLM"})
+        t[QString::fromLatin1(parametros)] =
+            FLinhasLeitura(conexao, QStringLiteral("SELECT * FROM ") + QString::fromLatin1(parametros), {});
+    t[QStringLiteral("FILIAIS")] = FLinhasLeitura(
+        conexao,
+        QStringLiteral(
+            "SELECT F.* FROM FILIAIS F ORDER BY CASE WHEN F.CODEMPRESA = :PCODEMPRESA THEN 0 ELSE 1 "
+            "END, F.CODEMPRESA"),
+        p);
+    t[QStringLiteral("VENDEND")] = FLinhasLeitura(
+        conexao,
+        QStringLiteral("SELECT V.* FROM VENDEND V") + kJuncaoDoPedido +
+            QStringLiteral(" WHERE V.CODVENDEDOR = P.CODVENDEDOR OR V.CODVENDEDOR = P.CODVENDEDOR2 ORDER BY "
+                           "CASE WHEN V.CODVENDEDOR = P.CODVENDEDOR THEN 0 ELSE 1 END"),
+        p);
+    t[QStringLiteral("TIPOVENDA")] =
+        FLinhasLeitura(conexao,
+                       QStringLiteral("SELECT T.* FROM TIPOVENDA T") + kJuncaoDoPedido +
+                           QStringLiteral(" WHERE T.CODTVENDA = P.CODTVENDA"),
+                       p);
+    t[QStringLiteral("ESTADOS")] =
+        FLinhasLeitura(conexao, QStringLiteral("SELECT * FROM ESTADOS ORDER BY ESTADO"), {});
+    t[QStringLiteral("UNIDADES")] =
+        FLinhasLeitura(conexao, QStringLiteral("SELECT * FROM UNIDADES ORDER BY UNIDADE"), {});
+    t[QStringLiteral("IDENMOE")] =
+        FLinhasLeitura(conexao, QStringLiteral("SELECT * FROM IDENMOE ORDER BY CODMOEDA"), {});
+    t[QStringLiteral("PRDNCAD")] =
+        FLinhasLeitura(pedidos::FLe(conexao, pedidos::Tabela::NaoCadastrados, chave));
 
     if (!t[QStringLiteral("PARAFAT")].empty()) {
         const db::Linha &pf = t[QStringLiteral("PARAFAT")].front();

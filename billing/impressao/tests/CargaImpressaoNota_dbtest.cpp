@@ -174,3 +174,64 @@ TEST_F(CargaImpressaoNota, TextosDosCadastrosDoItem)
     // A subgroup not registered adds nothing; the grade's divisions by their kind.
     EXPECT_EQ(d.notas[1].itens[0].textoGrupo, S("COMBUSTIVEIS - AZUL/G"));
 }
+
+// A file field may name any row of the entry, not only the invoice's and the client's: the branch,
+// the seller and sale type of the order, the carrier's city by its key; a table the entry does not
+// hold still stops the print with its message.
+TEST_F(CargaImpressaoNota, CamposDeArquivoDeQualquerTabelaDaEntrada)
+{
+    for (const char *sql :
+         {"INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00002', 'CARUARU', 'PE')",
+          "INSERT INTO TRANSPT (CODTRANSPT, NOME, CODCIDADE) VALUES ('0001', 'RODOVIA', '00002')",
+          "UPDATE NFSAIDC SET CODTRANSPT = '0001'",
+          "UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA) VALUES ('01', 'POSTO CENTRAL') MATCHING "
+          "(CODEMPRESA)",
+          "INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA) VALUES ('00', 'MATRIZ')",
+          "INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('0001', 'PEDRO')",
+          "INSERT INTO TIPOVENDA (CODTVENDA, DESCRICAO) VALUES ('0002', 'ATACADO')",
+          "UPDATE PEDIDOC SET CODVENDEDOR = '0001', CODTVENDA = '0002'", "DELETE FROM TABULANF"})
+        c->executar(QString::fromUtf8(sql));
+    const struct
+    {
+        int posicao;
+        const char *nome;
+        int linha, coluna, tamanho;
+        const char *tipo, *tabela, *campo, *tabelaChave, *campoChave;
+    } layout[] = {
+        {1, "Filial", 0, 2, 15, "A", "FILIAIS", "NOMEEMPRESA", "", ""},
+        {2, "Vendedor", 0, 20, 10, "A", "VENDEND", "NOME", "", ""},
+        {3, "Tipo de venda", 0, 32, 10, "A", "TIPOVENDA", "DESCRICAO", "", ""},
+        {4, "Cidade da transportadora", 0, 44, 10, "A", "CIDADES", "CIDADE", "TRANSPT", "CODCIDADE"},
+        {5, "Qtd. De Itens", 0, 0, 2, "M", "", "", "", ""},
+    };
+    for (const auto &l : layout)
+        c->executar(
+            S("INSERT INTO TABULANF (POSICAO, NOME, LINHA, COLUNA, TAMANHO, DECIMAIS, TIPO, TABELA, "
+              "CAMPO, TABELACHAVE, CAMPOCHAVE, DADOPRODUTO, SELECIONADO_IMPRESSO, FIXO) VALUES (:POS, "
+              ":NOME, :L, :C, :T, 0, :TIPO, :TAB, :CAMPO, :TABC, :CAMPOC, 'N', 'S', :FIXO)"),
+            {{S("POS"), l.posicao},
+             {S("NOME"), QString::fromUtf8(l.nome)},
+             {S("L"), l.linha},
+             {S("C"), l.coluna},
+             {S("T"), l.tamanho},
+             {S("TIPO"), QString::fromUtf8(l.tipo)},
+             {S("TAB"), QString::fromUtf8(l.tabela)},
+             {S("CAMPO"), QString::fromUtf8(l.campo)},
+             {S("TABC"), QString::fromUtf8(l.tabelaChave)},
+             {S("CAMPOC"), QString::fromUtf8(l.campoChave)},
+             {S("FIXO"), l.tipo[0] == 'M' ? S("S") : S("N")}});
+    SaidaGravada s;
+    PImprimeNota(s, FCarregaImpressaoNota(*c, pedido()));
+    // Once on each of the order's three invoices.
+    EXPECT_EQ(s.texto().count(S("POSTO CENTRAL     PEDRO       ATACADO     CARUARU")), 3)
+        << qPrintable(s.texto());
+
+    c->executar(S("UPDATE TABULANF SET TABELA = 'CONTAS' WHERE POSICAO = 1"));
+    try {
+        SaidaGravada r;
+        PImprimeNota(r, FCarregaImpressaoNota(*c, pedido()));
+        ADD_FAILURE() << "printed";
+    } catch (const shell::ErroNegocio &e) {
+        EXPECT_EQ(e.texto(), S("Campo Filial:\rTabela CONTAS não encontrada!"));
+    }
+}
