@@ -634,6 +634,13 @@ TEST_F(Faturamento, ValorDaNotaComStEIpi)
                                             "VLRBASEICMSST, VLRICMSST FROM NFSAIDI ORDER BY CODPROD")),
                   c.itens)
             << c.nome;
+        // What the NF-e totals: each invoice's value is the sum of its parts.
+        for (const db::Linha &n : cx->consultar(
+                 S("SELECT C.TOTALNF, C.TOTALICMSSUBSTRIB + C.TOTALIPI + C.SEGURO + C.OUTRASDESPESAS + "
+                   "(SELECT SUM(I.QUANTIDADE * I.PRECOUNIT - I.TOTDESCITEM) FROM NFSAIDI I WHERE "
+                   "I.CODEMPRESA = C.CODEMPRESA AND I.NUMNF = C.NUMNF AND I.SERIE = C.SERIE) AS PARTES "
+                   "FROM NFSAIDC C")))
+            EXPECT_EQ(n.decimal(u"TOTALNF"), n.decimal(u"PARTES")) << c.nome;
         const db::Linha rec =
             cx->consultar(S("SELECT COUNT(*) AS N, SUM(VALORDOCTO) AS V FROM DOCUREC")).primeira();
         EXPECT_EQ(rec.decimal(u"V"), D(c.valor)) << c.nome;
