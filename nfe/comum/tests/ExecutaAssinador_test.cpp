@@ -65,7 +65,7 @@ nfe::IniAssinadorNFe iniNFe(const QString &nome = QStringLiteral("valido"))
 
 const QByteArray kNFe =
     "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe versao=\"2.00\" "
-    "Id=\"NFe35110112345678000195550010000001231000001234\"><ide><cUF>35</cUF></ide></infNFe></NFe>";
+    "Id=\"NFe35110112345678000195550010000001231000001235\"><ide><cUF>35</cUF></ide></infNFe></NFe>";
 
 } // namespace
 

@@ -100,7 +100,7 @@ TEST_F(DanfeTest, FixtureShowsKeyPartiesTotalsItemsAndDecodesTheBarCode)
     ASSERT_EQ(p.size(), 1);
     const QString &t = p[0];
     for (const char *esperado :
-         {"3511 0112 3456 7800 0195 5500 1000 0001 2310 0000 1234", "Nº 000.000.123", "SÉRIE 1", "FOLHA 1/1",
+         {"3511 0112 3456 7800 0195 5500 1000 0001 2310 0000 1235", "Nº 000.000.123", "SÉRIE 1", "FOLHA 1/1",
           "POSTO EXEMPLO LTDA", "12.345.678/0001-95", "VENDA DE MERCADORIA",
           "135110000012345 - 10/01/2011 14:31:05", "TRANSPORTADORA CLIENTE SA", "98.765.432/0001-98",
           "CAMPINAS", "13000-000", "10/01/2011", "14:30:00",
@@ -119,7 +119,7 @@ TEST_F(DanfeTest, FixtureShowsKeyPartiesTotalsItemsAndDecodesTheBarCode)
           "PEDIDO 456; ENTREGA NO BALCAO", "SEM VALOR FISCAL"})
         EXPECT_TRUE(t.contains(S(esperado))) << esperado << "\n" << t.toStdString();
     EXPECT_FALSE(t.contains(S("CONTINGÊNCIA")));
-    EXPECT_EQ(codigoLido(saida, pasta.path()), S("35110112345678000195550010000001231000001234"));
+    EXPECT_EQ(codigoLido(saida, pasta.path()), S("35110112345678000195550010000001231000001235"));
 }
 
 TEST_F(DanfeTest, HundredTwentyItemsGoOnContinuationPagesEachOnce)
@@ -182,13 +182,13 @@ TEST_F(DanfeTest, ContingencyShowsItsTextInPlaceOfTheProtocol)
 
 TEST(DanfeFuncoes, KeyGroupsAndContingencyTexts)
 {
-    EXPECT_EQ(nfe::FChaveEmGrupos(S("35110112345678000195550010000001231000001234")),
-              S("3511 0112 3456 7800 0195 5500 1000 0001 2310 0000 1234"));
+    EXPECT_EQ(nfe::FChaveEmGrupos(S("35110112345678000195550010000001231000001235")),
+              S("3511 0112 3456 7800 0195 5500 1000 0001 2310 0000 1235"));
     EXPECT_EQ(nfe::FChaveEmGrupos(QString()), QString());
     EXPECT_TRUE(nfe::FTextoContingenciaDanfe(S("1")).isEmpty());
     EXPECT_TRUE(nfe::FTextoContingenciaDanfe(QString()).isEmpty());
     // Subset C: 22 pairs of digits, start, check and stop make 277 modules.
-    const nfe::BarrasCodigo b = nfe::FBarrasCode128(S("35110112345678000195550010000001231000001234"));
+    const nfe::BarrasCodigo b = nfe::FBarrasCode128(S("35110112345678000195550010000001231000001235"));
     EXPECT_EQ(b.modulos, 277);
     EXPECT_EQ(nfe::FBarrasCode128(QString()).modulos, 0);
 }

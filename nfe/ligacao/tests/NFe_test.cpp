@@ -214,7 +214,7 @@ TXMLDet *item(TXMLInfNFe *inf, int i)
 }
 
 const Leitura kDanfe[] = {
-    {"Id", [](auto i) { return i->Id(); }, "NFe35110112345678000195550010000001231000001234"},
+    {"Id", [](auto i) { return i->Id(); }, "NFe35110112345678000195550010000001231000001235"},
     {"versao", [](auto i) { return i->versao(); }, "2.00"},
     {"ide.nNF", [](auto i) { return i->ide()->nNF(); }, "123"},
     {"ide.serie", [](auto i) { return i->ide()->serie(); }, "1"},
@@ -284,7 +284,7 @@ TEST(NFeFixture, DaCadaCampoDoDanfeComoEscrito)
         EXPECT_EQ(l.le(nfe->infNFe()), QString::fromUtf8(l.esperado)) << l.oQue;
     // The signature stands in its own namespace and is reached there.
     EXPECT_EQ(nfe->Signature()->SignedInfo()->Reference()->URI(),
-              QStringLiteral("#NFe35110112345678000195550010000001231000001234"));
+              QStringLiteral("#NFe35110112345678000195550010000001231000001235"));
 }
 
 // ---- small documents of the test's own ----

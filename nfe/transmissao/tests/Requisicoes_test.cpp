@@ -39,7 +39,7 @@ TEST(RequisicoesNFe, JustificativaDe15a255Caracteres)
 // The requests that need no signature validate as built; text is escaped.
 TEST(RequisicoesNFe, PedidosValidamNoEsquema)
 {
-    const QString chave = QStringLiteral("35110112345678000195550010000001231000001234");
+    const QString chave = QStringLiteral("35110112345678000195550010000001231000001235");
     EXPECT_EQ(FErrosEsquema(FConsStatServ(QStringLiteral("2"), QStringLiteral("35")),
                             esquema("consStatServ_v2.00.xsd")),
               QStringList());
@@ -94,8 +94,8 @@ TEST(TransmissaoNFe, DataHoraDoRecebimentoPorPosicao)
 TEST(TransmissaoNFe, ChaveDaNFeAssinada)
 {
     EXPECT_EQ(FChaveDaNFe("<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe versao=\"2.00\" "
-                          "Id=\"NFe35110112345678000195550010000001231000001234\">"),
-              "35110112345678000195550010000001231000001234");
+                          "Id=\"NFe35110112345678000195550010000001231000001235\">"),
+              "35110112345678000195550010000001231000001235");
     EXPECT_EQ(FChaveDaNFe("<NFe><infNFe Id=\"NFe3511\">"), "");
     EXPECT_EQ(FChaveDaNFe("<nfeProc/>"), "");
 }

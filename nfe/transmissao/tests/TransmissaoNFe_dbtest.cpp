@@ -18,7 +18,7 @@ using namespace nfe;
 
 namespace {
 
-const QString kChave = QStringLiteral("35110112345678000195550010000001231000001234");
+const QString kChave = QStringLiteral("35110112345678000195550010000001231000001235");
 const char *const kNs = "xmlns=\"http://www.portalfiscal.inf.br/nfe\"";
 
 QString ret(const char *raiz, const QString &corpo, const char *versao = "2.00")

@@ -157,7 +157,7 @@ TEST(EmissorNFeNaSefaz, SituacaoECancelamento)
     EXPECT_NO_THROW(emissor.cancelaNFe(S("01"), S("00000123"), S("1"), S("curta")));
 
     cx->executar(S("INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE, CHAVEACESSO, NUMPROTOCOLO) VALUES ('01', "
-                   "'00000123', '1', '35110112345678000195550010000001231000001234', '135110000123456')"));
+                   "'00000123', '1', '35110112345678000195550010000001231000001235', '135110000123456')"));
     EXPECT_EQ(emissor.situacaoNFe(S("01"), S("00000123"), S("1")),
               faturamento::SituacaoAutoridade::Desconhecida);
     try {
