@@ -22,16 +22,23 @@ QString citado(const QString &a)
     return QLatin1Char('"') + r + QLatin1Char('"');
 }
 
-// Waits in short slices so that the event loop of the caller's thread still paints its windows.
-bool esperaAte(QProcess &p, const QElapsedTimer &relogio, qint64 limite)
+// Waits in short slices so that the event loop of the caller's thread still paints its windows, and a
+// stop asked is seen.
+bool esperaAte(QProcess &p, const QElapsedTimer &relogio, qint64 limite,
+               const std::function<bool()> &interrompido, bool &foiInterrompido)
 {
     const bool comEventos =
         QCoreApplication::instance() && QCoreApplication::instance()->thread() == QThread::currentThread();
+    const qint64 fatia = comEventos ? 50 : interrompido ? 100 : limite;
     while (p.state() != QProcess::NotRunning) {
+        if (interrompido && interrompido()) {
+            foiInterrompido = true;
+            return false;
+        }
         const qint64 resta = limite - relogio.elapsed();
         if (resta <= 0)
             return false;
-        p.waitForFinished(static_cast<int>(qMin<qint64>(resta, comEventos ? 50 : resta)));
+        p.waitForFinished(static_cast<int>(qMin<qint64>(resta, fatia)));
         if (comEventos)
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
@@ -42,7 +49,8 @@ bool esperaAte(QProcess &p, const QElapsedTimer &relogio, qint64 limite)
 
 bool FExecutaProcessoRedirecionado(const QString &programa, const QStringList &argumentos,
                                    ResultadoProcesso &resultado, const QString &entrada,
-                                   const QString &janela, bool foraDaTela, int tempoLimiteMs)
+                                   const QString &janela, bool foraDaTela, int tempoLimiteMs,
+                                   const std::function<bool()> &interrompido)
 {
     Q_UNUSED(janela);
     Q_UNUSED(foraDaTela);
@@ -69,7 +77,7 @@ bool FExecutaProcessoRedirecionado(const QString &programa, const QStringList &a
     if (!entrada.isEmpty())
         p.write(entrada.toUtf8());
     p.closeWriteChannel();
-    const bool noTempo = esperaAte(p, relogio, limite);
+    const bool noTempo = esperaAte(p, relogio, limite, interrompido, resultado.interrompido);
     if (!noTempo) {
         const qint64 pid = p.processId();
         if (pid > 0)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace platform {
 
 // The exit code reported for a child ended at its time-out.
@@ -14,6 +16,7 @@ struct ResultadoProcesso
     QString erro;  // standard error, to its end
     int codigoSaida = -1;
     bool iniciado = false;
+    bool interrompido = false; // ended because Interrompido asked it
 };
 
 // Runs Programa with Argumentos (each one argument as it is, never split nor read by a shell), its
@@ -22,11 +25,13 @@ struct ResultadoProcesso
 // and every process it started are killed, the exit code is kCodigoTempoEsgotado and the answer is
 // false; true when it started and ended in time. The call is synchronous, but the program's windows
 // keep repainting meanwhile. Janela and ForaDaTela are taken for the callers' sake and mean nothing
-// to a console child here.
+// to a console child here. Interrompido, when given, is polled while the child runs: true ends it (and
+// what it started) as the time-out does, with `interrompido` set.
 bool FExecutaProcessoRedirecionado(const QString &programa, const QStringList &argumentos,
                                    ResultadoProcesso &resultado, const QString &entrada = QString(),
                                    const QString &janela = QStringLiteral("N"), bool foraDaTela = false,
-                                   int tempoLimiteMs = 3600000);
+                                   int tempoLimiteMs = 3600000,
+                                   const std::function<bool()> &interrompido = {});
 
 // The command line as the log shows it: each argument with blanks or quotes in double quotes (inner
 // quotes doubled); every text of Segredos, wherever it appears, shown as "****".

@@ -35,7 +35,8 @@ public:
                                           const QString &serie) = 0;
     // PEnviarNFe: builds, transmits and checks the invoice's NF-e (its own progress and messages);
     // the Resultado: "" authorised (or gone on in contingency), "Cancelar", "Chave", "Inconsistencia",
-    // the XML error text, the rejection text or a transmission error.
+    // "Pendente" (the clerk stopped it: the NF-e waits for the contingency routine), the XML error
+    // text, the rejection text or a transmission error.
     virtual QString PEnviarNFe(const QString &codEmpresa, const QString &numNf, const QString &serie,
                                bool imprimeDanfe, bool incluiCobranca) = 0;
     // The invoice's NF-e as the authority has it now (a status query).

@@ -223,6 +223,10 @@ ResultadoEnvio FEnviaNFe(db::Conexao &cx, const EntradaEnvioNota &e, IEmissorNFe
         return {};
     if (resultado == u"Chave")
         return {false, false, {}};
+    // The clerk stopped the sending: the invoice stands, its NF-e pending transmission (its signed XML
+    // kept for the contingency routine), and nothing is asked of the authority now.
+    if (resultado == u"Pendente")
+        return {false, false, {}};
     // Undone only when the authority certainly has no authorised document of this number.
     switch (nfe.situacaoNFe(e.codEmpresa, e.numNf, e.serie)) {
     case SituacaoAutoridade::Autorizada:

@@ -6,6 +6,7 @@
 #include "platform/EscritaIni.h"
 #include "platform/ProcessoRedirecionado.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/EsperaTransmissao.h"
 #include "signer/Programas.h"
 
 #include <QCoreApplication>
@@ -163,11 +164,18 @@ RespostaAssinador FExecutaAssinador(const ChamadaAssinador &chamada)
                             platform::FLinhaComandoExibicao(chamada.programa, chamada.argumentos, segredos));
     const QString entrada = chamada.segredos.senhaCertificado + QLatin1Char('\n') +
                             chamada.segredos.senhaProxy + QLatin1Char('\n');
+    // The signer talks to the web services: its run waits as every transmission does, off the
+    // program's thread, ended when the window that follows it asks.
     platform::ResultadoProcesso r;
-    const bool terminou =
-        platform::FExecutaProcessoRedirecionado(chamada.programa, chamada.argumentos, r, entrada,
-                                                chamada.janela, chamada.foraDaTela, chamada.tempoLimiteMs);
+    const bool terminou = shell::FExecutaEsperando<bool>(
+        QStringLiteral("Aguardando o programa assinador."), [&](const shell::SinalInterrupcao &sinal) {
+            return platform::FExecutaProcessoRedirecionado(
+                chamada.programa, chamada.argumentos, r, entrada, chamada.janela, chamada.foraDaTela,
+                chamada.tempoLimiteMs, [sinal] { return sinal.pedido(); });
+        });
     RespostaAssinador resposta{r.saida, r.erro, r.codigoSaida};
+    if (r.interrompido)
+        throw shell::ErroNegocio(kMsgAssinadorInterrompido);
     if (!r.iniciado)
         throw shell::ErroNegocio(QStringLiteral("O programa assinador %1 não pôde ser executado.").arg(nome));
     if (!terminou)

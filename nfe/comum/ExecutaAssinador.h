@@ -81,6 +81,10 @@ struct ChamadaAssinador
     int tempoLimiteMs = 3600000;
 };
 
+// The run ended at the user's request: what the signer was sending may have arrived.
+inline const QString kMsgAssinadorInterrompido =
+    QStringLiteral("A comunicação foi interrompida pelo usuário antes da resposta.");
+
 struct RespostaAssinador
 {
     QString saida;

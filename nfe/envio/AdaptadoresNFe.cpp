@@ -11,13 +11,11 @@
 #include "nfe/validacao/ValidadorXml.h"
 #include "shell/inicio/Sondas.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/EsperaTransmissao.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <algorithm>
 
@@ -89,12 +87,7 @@ RespostaSefaz respostaDe(const RetornoNFe &t)
 
 void PPausaComEventos(int ms)
 {
-    const QDeadlineTimer fim(std::max(0, ms));
-    while (!fim.hasExpired()) {
-        if (QCoreApplication::instance())
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
-        QThread::msleep(20);
-    }
+    shell::PAguardaComEventos(ms);
 }
 
 ContextoNFe FContextoProgramaNFe(db::Conexao &conexao, const QString &codEmpresa,

@@ -37,7 +37,7 @@ using FonteContextoNFe = std::function<ContextoNFe(const QString &codEmpresa)>;
 // folder, and the receipt's pause waiting with the window's events going on.
 ContextoNFe FContextoProgramaNFe(db::Conexao &conexao, const QString &codEmpresa,
                                  const QString &pastaTrabalho);
-// Waits ms milliseconds while the program's windows are repainted (no user input taken).
+// Waits ms milliseconds while the program's windows are repainted; a stop asked ends it early.
 void PPausaComEventos(int ms);
 
 // The signing in process with the branch's A1 certificate, the road the transmission signs its own

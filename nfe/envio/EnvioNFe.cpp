@@ -88,12 +88,18 @@ QString EnvioNFe::PEnviarNFe(const NotaNFe &nota, bool imprimeDanfe, bool inclui
     }
     PGravaEmissaoNFe(m_conexao, nota, e.montado, e.assinado, kTpEmisNormal);
 
+    if (interrompido())
+        return pendente(e);
     if (QString motivo; !m_portas.transmissao->internetDisponivel(nota.codEmpresa, motivo))
-        return contingencia(e, motivo.isEmpty() ? kMsgSemInternet : motivo);
+        return interrompido() ? pendente(e) : contingencia(e, motivo.isEmpty() ? kMsgSemInternet : motivo);
+    if (interrompido())
+        return pendente(e);
 
     m_interacao.passo(kPassoTransmitindoXml);
     e.transmitido = true;
     const RespostaSefaz lote = m_portas.transmissao->enviaLote(nota.codEmpresa, e.assinado);
+    if (!lote.comunicou && interrompido())
+        return pendente(e);
     if (!lote.comunicou) {
         // The batch may have arrived though its answer did not: a document the authority holds is
         // never issued again in contingency.
@@ -105,6 +111,8 @@ QString EnvioNFe::PEnviarNFe(const NotaNFe &nota, bool imprimeDanfe, bool inclui
             imprime(nota, e.assinado, &c.protocolo, imprimeDanfe);
             return {};
         }
+        if (interrompido())
+            return pendente(e);
         return contingencia(e, lote.erro);
     }
     if (lote.cStat != kCStatRecebido) {
@@ -117,10 +125,14 @@ QString EnvioNFe::PEnviarNFe(const NotaNFe &nota, bool imprimeDanfe, bool inclui
     m_interacao.passo(kPassoConferindoProtocolo);
     RespostaSefaz recibo;
     for (int i = 0; i < std::max(1, tentativasRecibo); ++i) {
+        if (interrompido())
+            return pendente(e);
         recibo = m_portas.transmissao->consultaRecibo(nota.codEmpresa, lote.nRec);
         if (!recibo.comunicou || recibo.cStat != kCStatEmProcessamento)
             break;
     }
+    if ((!recibo.comunicou || recibo.cStat == kCStatEmProcessamento) && interrompido())
+        return pendente(e);
     if (!recibo.comunicou || recibo.cStat == kCStatEmProcessamento)
         return consultaAntesDeDesistir(e, kResultadoInconsistencia, motivoDaResposta(recibo));
     if (recibo.cStat != kCStatProcessado) {
@@ -148,6 +160,9 @@ QString EnvioNFe::PEnviarNFe(const NotaNFe &nota, bool imprimeDanfe, bool inclui
 
     // A rejection: the authority may still hold an earlier document of this key (a duplicate).
     const QString texto = FTextoSemRejeicao(textoRejeicao(p.cStat, p.xMotivo));
+    // Stopped before the query that tells a duplicate: left for the consultation to settle.
+    if (interrompido())
+        return pendente(e);
     m_interacao.passo(kPassoConsultandoNFe);
     const RespostaSefaz c = m_portas.transmissao->consultaNFe(nota.codEmpresa, e.montado.chave);
     if (autorizadaNaResposta(c, e.montado.chave)) {
@@ -161,8 +176,17 @@ QString EnvioNFe::PEnviarNFe(const NotaNFe &nota, bool imprimeDanfe, bool inclui
     return texto;
 }
 
+QString EnvioNFe::pendente(Envio &e)
+{
+    PGravaPendenteNFe(m_conexao, e.nota, kMotivoEnvioInterrompido);
+    m_interacao.mensagem(kMsgEnvioInterrompido);
+    return kResultadoPendente;
+}
+
 QString EnvioNFe::consultaAntesDeDesistir(Envio &e, const QString &resultado, const QString &motivo)
 {
+    if (interrompido())
+        return pendente(e);
     m_interacao.passo(kPassoConsultandoNFe);
     const RespostaSefaz c = m_portas.transmissao->consultaNFe(e.nota.codEmpresa, e.montado.chave);
     if (autorizadaNaResposta(c, e.montado.chave)) {
@@ -171,6 +195,8 @@ QString EnvioNFe::consultaAntesDeDesistir(Envio &e, const QString &resultado, co
         imprime(e.nota, e.assinado, &c.protocolo, e.imprimeDanfe);
         return {};
     }
+    if (!c.comunicou && interrompido())
+        return pendente(e);
     if (c.comunicou && (c.cStat == kCStatNaoConsta || denegada(c.cStat))) {
         const QString razao = c.cStat == kCStatNaoConsta ? motivo : motivoDaResposta(c);
         PGravaRecusaNFe(m_conexao, e.nota, c.cStat, razao, c.xml);
@@ -226,6 +252,8 @@ QString EnvioNFe::contingencia(Envio &e, const QString &motivo)
         r.xJust = emissao.xJust;
 
         if (dpec) {
+            if (interrompido())
+                return pendente(e);
             m_interacao.passo(kPassoRegistrandoDpec);
             RespostaSefaz resposta;
             try {
@@ -235,6 +263,8 @@ QString EnvioNFe::contingencia(Envio &e, const QString &motivo)
             } catch (const shell::ErroNegocio &erro) {
                 resposta.erro = erro.texto();
             }
+            if (!resposta.comunicou && interrompido())
+                return pendente(e);
             if (!resposta.comunicou || resposta.cStat != kCStatDpecRegistrado) {
                 opcoes.motivo = kMsgFalhaDpec.arg(motivoDaResposta(resposta));
                 m_interacao.mensagem(opcoes.motivo);

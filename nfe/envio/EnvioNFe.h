@@ -32,6 +32,8 @@ inline const QString kPassoImprimindoDanfe = QStringLiteral("Imprimindo DANFE.")
 inline const QString kResultadoCancelar = QStringLiteral("Cancelar");
 inline const QString kResultadoChave = QStringLiteral("Chave");
 inline const QString kResultadoInconsistencia = QStringLiteral("Inconsistencia");
+// The clerk stopped the sending: the invoice stands, pending transmission with its signed XML.
+inline const QString kResultadoPendente = QStringLiteral("Pendente");
 // A rejection by the tax authority as the transmission words it; the Resultado goes without it.
 inline const QString kPrefixoRejeicao = QStringLiteral("-Rejeicao-");
 
@@ -49,6 +51,12 @@ inline const QString kMsgSituacaoDesconhecida = QStringLiteral(
     "Não foi possível confirmar a situação da NF-e na SEFAZ.\r\nMotivo: %1\r\n"
     "A nota fiscal fica pendente de transmissão: utilize a rotina Transmissão NF-e em Contingência no "
     "menu NF-e.");
+inline const QString kMsgEnvioInterrompido = QStringLiteral(
+    "O envio da NF-e foi interrompido pelo usuário.\r\n"
+    "A nota fiscal fica pendente de transmissão, com o seu XML assinado: utilize a rotina Transmissão "
+    "NF-e em Contingência no menu NF-e.");
+// What the pending invoice keeps as its reason.
+inline const QString kMotivoEnvioInterrompido = QStringLiteral("Envio interrompido pelo usuário.");
 inline const QString kMsgSemInternet = QStringLiteral("Sem conexão com a internet.");
 inline const QString kMsgFalhaDanfe =
     QStringLiteral("A NF-e foi emitida, mas o DANFE ou o seu e-mail falhou.\r\nMotivo: %1");
@@ -177,6 +185,8 @@ public:
     virtual void passo(const QString &texto) = 0;
     virtual void mensagem(const QString &texto) = 0;
     virtual EscolhaContingencia escolheContingencia(const OpcoesContingencia &opcoes) = 0;
+    // The clerk asked the sending to stop: honoured before the next exchange.
+    virtual bool envioInterrompido() { return false; }
 };
 
 struct PortasEnvioNFe
@@ -199,8 +209,9 @@ public:
     EnvioNFe(db::Conexao &conexao, const PortasEnvioNFe &portas, IInteracaoEnvio &interacao);
 
     // PEnviarNFe: the Resultado "" (authorised, or gone on in contingency), "Cancelar", "Chave",
-    // "Inconsistencia", the XML error text, the rejection text, or the reason the authority's answer
-    // could not be had (the invoice then stays pending transmission).
+    // "Inconsistencia", "Pendente" (stopped by the clerk), the XML error text, the rejection text, or
+    // the reason the authority's answer could not be had (the invoice then stays pending
+    // transmission). An answer that came is always kept; a stop is honoured before the next exchange.
     QString PEnviarNFe(const NotaNFe &nota, bool imprimeDanfe, bool incluiCobranca);
 
     // Tries a batch's receipt while the authority still processes it.
@@ -209,6 +220,8 @@ public:
 private:
     struct Envio;
     QString contingencia(Envio &envio, const QString &motivo);
+    bool interrompido() { return m_interacao.envioInterrompido(); }
+    QString pendente(Envio &envio);
     QString consultaAntesDeDesistir(Envio &envio, const QString &resultado, const QString &motivo);
     void autorizada(Envio &envio, const ProtocoloNFe &protocolo, const QByteArray &retorno);
     void imprime(const NotaNFe &nota, const QByteArray &xml, const ProtocoloNFe *protocolo,

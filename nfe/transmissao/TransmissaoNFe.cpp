@@ -7,6 +7,7 @@
 #include "shell/db/Conexao.h"
 #include "shell/db/UnidadeTrabalho.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/EsperaTransmissao.h"
 #include "signer/Assinatura.h"
 #include "signer/transporte/DicasTransporte.h"
 
@@ -72,6 +73,39 @@ void confereEsquema(const ContextoNFe &c, const transporte::ServicoSoap &servico
                 .arg(QString::fromLatin1(servico.raizDocumento), erros.join(QLatin1Char('\r'))));
 }
 
+// What the exchange waits for, as the window that follows it tells.
+QString passoDoServico(const QString &nome)
+{
+    static const std::pair<const char *, const char *> kPassos[] = {
+        {"NfeStatusServico2", "Consultando o status do serviço da NF-e."},
+        {"NfeRecepcao2", "Transmitindo o lote da NF-e."},
+        {"NfeRetRecepcao2", "Consultando o recibo do lote."},
+        {"NfeConsulta2", "Consultando a situação da NF-e."},
+        {"NfeCancelamento2", "Cancelando a NF-e."},
+        {"NfeInutilizacao2", "Inutilizando a numeração."},
+        {"SCERecepcaoRFB", "Registrando o DPEC."},
+        {"SCEConsultaRFB", "Consultando o DPEC."},
+    };
+    for (const auto &[servico, passo] : kPassos)
+        if (nome == QLatin1String(servico))
+            return QString::fromUtf8(passo);
+    return QStringLiteral("Aguardando o WebService.");
+}
+
+// The exchange alone goes off the program's thread, with the stop request of the window that
+// follows it; the database was read before and is written after, here.
+transporte::RespostaSoap trocaSoap(const ContextoNFe &c, const QString &nome, const QString &url,
+                                   const transporte::ServicoSoap &servico, const QString &cUF,
+                                   const QByteArray &documento)
+{
+    return shell::FExecutaEsperando<transporte::RespostaSoap>(
+        passoDoServico(nome), [&](const shell::SinalInterrupcao &sinal) {
+            transporte::ConfiguracaoTransporte t = c.transporte;
+            t.interrompida = [sinal] { return sinal.pedido(); };
+            return transporte::FEnviaSoap(t, url, servico, cUF, documento);
+        });
+}
+
 Chamada chama(db::Conexao &conexao, const ContextoNFe &c, const QString &nome, const QByteArray &documento)
 {
     const transporte::ServicoSoap *servico = transporte::FServicoSoap(nome);
@@ -79,7 +113,7 @@ Chamada chama(db::Conexao &conexao, const ContextoNFe &c, const QString &nome, c
     confereEsquema(c, *servico, documento);
     // The national DPEC service's header names no state.
     const QString cUF = QByteArray(servico->elementoCabecalho) == "sceCabecMsg" ? QString() : c.cUF;
-    const transporte::RespostaSoap r = transporte::FEnviaSoap(c.transporte, url, *servico, cUF, documento);
+    const transporte::RespostaSoap r = trocaSoap(c, nome, url, *servico, cUF, documento);
     Chamada ch;
     if (!r.ok()) {
         ch.mensagem = r.mensagem();
@@ -306,8 +340,13 @@ AvisoStatusServicoNFe FAvisoStatusServicoNFe(db::Conexao &conexao, const Context
 QString FVerificaInternetNFe(db::Conexao &conexao, const ContextoNFe &c)
 {
     QString detalhe;
-    const transporte::FalhaTransporte f = transporte::FVerificaConexao(
-        c.transporte, FUrlServicoNFe(conexao, c, kStatus), c.tempoInternetMs, &detalhe);
+    const QString url = FUrlServicoNFe(conexao, c, kStatus);
+    const transporte::FalhaTransporte f = shell::FExecutaEsperando<transporte::FalhaTransporte>(
+        QStringLiteral("Verificando a conexão com a internet."), [&](const shell::SinalInterrupcao &sinal) {
+            transporte::ConfiguracaoTransporte t = c.transporte;
+            t.interrompida = [sinal] { return sinal.pedido(); };
+            return transporte::FVerificaConexao(t, url, c.tempoInternetMs, &detalhe);
+        });
     if (f == transporte::FalhaTransporte::Nenhuma)
         return {};
     return QStringLiteral("Sem conexão com a INTERNET: %1\r(%2)\r%3")

@@ -87,6 +87,28 @@ TEST(ProcessoRedirecionado, SleepAlemDoTempo)
     EXPECT_EQ(r.codigoSaida, kCodigoTempoEsgotado);
 }
 
+// A stop asked while the child runs ends it (and what it started) at once, long before its time-out.
+TEST(ProcessoRedirecionado, InterrupcaoMataOFilhoAntesDoTempo)
+{
+    ResultadoProcesso r;
+    QElapsedTimer relogio;
+    relogio.start();
+    EXPECT_FALSE(FExecutaProcessoRedirecionado(
+        QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("echo $$; sleep 30")}, r, QString(),
+        QStringLiteral("N"), false, 60000, [&] { return relogio.elapsed() > 300; }));
+    EXPECT_LT(relogio.elapsed(), 3000);
+    EXPECT_TRUE(r.interrompido);
+    const QStringList pids = r.saida.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(pids.size(), 1) << r.saida.toStdString();
+    EXPECT_FALSE(vivo(pids[0].toLongLong()));
+
+    // Never asked: it ends as it would, not marked.
+    ResultadoProcesso normal;
+    EXPECT_TRUE(FExecutaProcessoRedirecionado(QStringLiteral("true"), {}, normal, QString(),
+                                              QStringLiteral("N"), false, 10000, [] { return false; }));
+    EXPECT_FALSE(normal.interrompido);
+}
+
 TEST(ProcessoRedirecionado, ArgumentoComBrancosEAspasChegaInteiro)
 {
     const QString argumento = QStringLiteral("C:\\Notas \"A1\" ; rm -rf $HOME `id`");

@@ -38,6 +38,21 @@ size_t acumula(char *dados, size_t tamanho, size_t n, void *destino)
     return tamanho * n;
 }
 
+int progresso(void *dados, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    const auto *interrompida = static_cast<const std::function<bool()> *>(dados);
+    return (*interrompida)() ? 1 : 0;
+}
+
+void configuraInterrupcao(CURL *curl, const ConfiguracaoTransporte &config)
+{
+    if (!config.interrompida)
+        return;
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progresso);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &config.interrompida);
+}
+
 // The PKCS#12 opened before any connection, so that a wrong password or file is said as such and not
 // as a handshake failure.
 bool abrePkcs12(const ConfiguracaoTransporte &config, QString *detalhe)
@@ -84,6 +99,8 @@ FalhaTransporte falhaDoCurl(CURLcode codigo, CURL *curl, const QString &texto)
     switch (codigo) {
     case CURLE_OK:
         return FalhaTransporte::Nenhuma;
+    case CURLE_ABORTED_BY_CALLBACK:
+        return FalhaTransporte::Interrompida;
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
         return FalhaTransporte::NomeNaoResolvido;
@@ -213,6 +230,11 @@ RespostaSoap FEnviaSoap(const ConfiguracaoTransporte &config, const QString &url
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, acumula);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &r.envelope);
     configuraProxy(c, config, proxy, proxyUsuario, proxySenha);
+    configuraInterrupcao(c, config);
+    if (config.interrompida && config.interrompida()) {
+        r.falha = FalhaTransporte::Interrompida;
+        return r;
+    }
 
     const CURLcode codigo = curl_easy_perform(c);
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &r.codigoHttp);
@@ -256,6 +278,7 @@ FalhaTransporte FVerificaConexao(const ConfiguracaoTransporte &config, const QSt
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_NOPROXY, "*");
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, erro);
+    configuraInterrupcao(c, config);
     const CURLcode codigo = alvo.host().isEmpty() ? CURLE_URL_MALFORMAT : curl_easy_perform(c);
     if (codigo == CURLE_OK)
         return FalhaTransporte::Nenhuma;
@@ -263,6 +286,8 @@ FalhaTransporte FVerificaConexao(const ConfiguracaoTransporte &config, const QSt
         *detalhe = QString::fromUtf8(*erro ? erro : curl_easy_strerror(codigo));
     if (codigo == CURLE_COULDNT_RESOLVE_HOST || codigo == CURLE_URL_MALFORMAT)
         return FalhaTransporte::NomeNaoResolvido;
+    if (codigo == CURLE_ABORTED_BY_CALLBACK)
+        return FalhaTransporte::Interrompida;
     return codigo == CURLE_OPERATION_TIMEDOUT ? FalhaTransporte::TempoEsgotado : FalhaTransporte::Conexao;
 }
 

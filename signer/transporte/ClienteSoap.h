@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // SOAP over HTTPS with the branch's A1 certificate as the TLS client: the server checked against the
 // configured CA bundle, an optional proxy, time-outs. The passwords come from the caller (the signer
 // reads them from its standard input) and are never written anywhere.
@@ -20,6 +22,8 @@ struct ConfiguracaoTransporte
     QByteArray proxySenha;
     int tempoConexaoMs = 15000;
     int tempoTotalMs = 120000;
+    // Polled while the exchange runs (about every second, and while connecting): true gives it up.
+    std::function<bool()> interrompida;
 };
 
 // What failed, each with its hint (DicasTransporte.h).
@@ -37,6 +41,7 @@ enum class FalhaTransporte
     SemResposta,
     RespostaInvalida,
     EnderecoInvalido,
+    Interrompida, // given up at the user's request: the request may have arrived
 };
 
 struct RespostaSoap

@@ -48,6 +48,8 @@ const Dica kDicas[] = {
     {FalhaTransporte::EnderecoInvalido, "O endereço do WebService não é válido. Nada foi enviado.",
      "   - o endereço do WebService está incorreto na tabela de endereços ou nos parâmetros da NFS-e\r"
      "   - o endereço não começa por https://"},
+    {FalhaTransporte::Interrompida, "A comunicação com o WebService foi interrompida pelo usuário.",
+     "   - o envio foi cancelado antes da resposta do WebService: o pedido pode ter chegado ao WebService"},
 };
 
 const Dica *dica(FalhaTransporte falha)

@@ -207,6 +207,8 @@ TEST_F(EnvioNota, ResultadoDoEnvioDecideODesfazer)
     } casos[] = {
         {"", S_::NaoRecebida, true, false, false, false, ""},
         {"Chave", S_::NaoRecebida, false, false, false, false, ""},
+        // Stopped by the clerk: kept pending, the authority not asked (it would say "not received").
+        {"Pendente", S_::NaoRecebida, false, false, false, false, ""},
         {"Inconsistencia", S_::NaoRecebida, false, true, true, false, ""},
         {"Cancelar", S_::NaoRecebida, false, true, true, true, ""},
         {"Duplicidade de NF-e", S_::NaoRecebida, false, true, true, true, ""},

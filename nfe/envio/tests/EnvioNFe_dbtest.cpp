@@ -245,6 +245,44 @@ const std::vector<Caso> &casos()
          {},
          nfe::kMsgErroAssinatura + S("Certificado vencido."),
          {}},
+        // The clerk's Cancel: during the batch (the transfer aborted), or while the receipt is still
+        // processing, the invoice waits pending with its signed XML and nothing more is asked; an
+        // answer that came with the Cancel stands.
+        {"interrompido_durante_o_lote",
+         [](PortasFalsas &p, InteracaoFalsa &i) {
+             p.transmissao.aoChamar = [&i](const QString &chamada) { i.interrompido = chamada == u"lote"; };
+         },
+         nfe::kResultadoPendente,
+         {G, T},
+         {S("P"), {}, S("1"), kNormal, {}, {}, {}, nfe::kMotivoEnvioInterrompido},
+         nfe::kMsgEnvioInterrompido,
+         {}},
+        {"interrompido_com_o_recibo_em_processamento",
+         [](PortasFalsas &p, InteracaoFalsa &i) {
+             p.transmissao.lotes = {recebido()};
+             for (int n = 0; n < 4; ++n)
+                 p.transmissao.recibos.push_back(resposta(S("105"), S("Lote em processamento")));
+             p.transmissao.aoChamar = [&i](const QString &chamada) {
+                 i.interrompido = chamada.startsWith(u"recibo");
+             };
+         },
+         nfe::kResultadoPendente,
+         {G, T, C},
+         {S("P"), {}, S("1"), kNormal, {}, {}, {}, nfe::kMotivoEnvioInterrompido},
+         nfe::kMsgEnvioInterrompido,
+         {}},
+        {"interrompido_quando_a_autorizacao_chegava",
+         [](PortasFalsas &p, InteracaoFalsa &i) {
+             autorizaNoRecibo(p, i);
+             p.transmissao.aoChamar = [&i](const QString &chamada) {
+                 i.interrompido = chamada.startsWith(u"recibo");
+             };
+         },
+         {},
+         {G, T, C, I},
+         {{}, S("100"), S("1"), kNormal, {}, S("135110000123456"), {}, {}},
+         {},
+         {S("00004567 protocolo 1")}},
         {"danfe_falha_depois_de_autorizada",
          [](PortasFalsas &p, InteracaoFalsa &i) {
              autorizaNoRecibo(p, i);
@@ -306,6 +344,15 @@ TEST_P(CasosEnvioNFe, ResultadoPassosEGravacao)
     EXPECT_EQ(e.regDpec, caso.estado.regDpec);
     if (!caso.estado.motivo.isEmpty()) {
         EXPECT_EQ(e.motivo, caso.estado.motivo);
+    }
+    if (caso.resultado == nfe::kResultadoPendente) {
+        // Left for the contingency routine: its signed document kept, nothing asked after the stop.
+        EXPECT_TRUE(cx->consultar(S("SELECT XMLASSINADO FROM COMPLNFE WHERE NUMNF = '00004567'"))
+                        .primeira()
+                        .bytes(u"XMLASSINADO")
+                        .endsWith("<!--assinado infNFe-->"));
+        EXPECT_FALSE(p.transmissao.chamadas.join(u'|').contains(u"consulta"))
+            << p.transmissao.chamadas.join(u'|').toStdString();
     }
 }
 

@@ -182,6 +182,9 @@ public:
     QStringList passos, mensagens;
     std::deque<nfe::EscolhaContingencia> escolhas; // empty: the window is cancelled
     std::vector<nfe::OpcoesContingencia> ofertas;
+    bool interrompido = false; // the clerk's Cancel, set by the test (at a call: aoChamar)
+
+    bool envioInterrompido() override { return interrompido; }
 
     void passo(const QString &texto) override { passos << texto; }
     void mensagem(const QString &texto) override { mensagens << texto; }

@@ -5,9 +5,13 @@
 
 #include <QApplication>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace nfe {
 
@@ -59,7 +63,29 @@ TfEnviarNFE::TfEnviarNFE(QWidget *parent) : QDialog(parent)
     f.setBold(true);
     LbPasso->setFont(f);
     raiz->addWidget(LbPasso);
-    resize(380, sizeHint().height());
+    LbTempo = new QLabel(this);
+    LbTempo->setObjectName(QStringLiteral("LbTempo"));
+    LbTempo->setAlignment(Qt::AlignCenter);
+    raiz->addWidget(LbTempo);
+    LbEspera = new QLabel(this);
+    LbEspera->setObjectName(QStringLiteral("LbEspera"));
+    LbEspera->setAlignment(Qt::AlignCenter);
+    LbEspera->setMinimumHeight(LbEspera->fontMetrics().lineSpacing());
+    raiz->addWidget(LbEspera);
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch();
+    BtCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+    BtCancelar->setObjectName(QStringLiteral("BtCancelar"));
+    BtCancelar->setAutoDefault(false);
+    BtCancelar->setEnabled(false);
+    botoes->addWidget(BtCancelar);
+    botoes->addStretch();
+    raiz->addLayout(botoes);
+    connect(BtCancelar, &QPushButton::clicked, this, &TfEnviarNFE::interrompe);
+    m_relogio = new QTimer(this);
+    m_relogio->setInterval(250);
+    connect(m_relogio, &QTimer::timeout, this, &TfEnviarNFE::mostraTempo);
+    resize(420, sizeHint().height());
 }
 
 TfEnviarNFE::~TfEnviarNFE() = default;
@@ -85,15 +111,96 @@ void TfEnviarNFE::PEnviarNFe(bool imprimeDanfe, bool incluiCobranca, QString &re
     raise();
     deixaPintar();
     FechaAoSair fecha{this};
+    m_escopo = std::make_unique<shell::EscopoEspera>(this);
+    BtCancelar->setEnabled(true);
+    BtCancelar->setText(QStringLiteral("&Cancelar"));
+    m_tempoPasso.start();
+    m_relogio->start();
+    struct Encerra
+    {
+        TfEnviarNFE *f;
+        ~Encerra()
+        {
+            f->m_relogio->stop();
+            f->BtCancelar->setEnabled(false);
+            f->m_escopo.reset();
+        }
+    } encerra{this};
     EnvioNFe envio(*m_conexao, portas, *this);
     resultado = envio.PEnviarNFe({m_codEmpresa, ENumNF->text().trimmed(), ESerie->text().trimmed()},
                                  imprimeDanfe, incluiCobranca);
+}
+
+bool TfEnviarNFE::envioInterrompido()
+{
+    return m_escopo && m_escopo->sinal().pedido();
+}
+
+void TfEnviarNFE::interrompe()
+{
+    if (!m_escopo)
+        return;
+    m_escopo->sinal().pede();
+    BtCancelar->setEnabled(false);
+    BtCancelar->setText(QStringLiteral("Cancelando..."));
+}
+
+void TfEnviarNFE::reject()
+{
+    if (m_escopo)
+        interrompe();
+    else
+        QDialog::reject();
+}
+
+void TfEnviarNFE::iniciaEspera(const QString &passo)
+{
+    LbEspera->setText(passo);
+    // The wait takes input for the Cancel: none may reach the program's other windows meanwhile.
+    qApp->installEventFilter(this);
+}
+
+void TfEnviarNFE::terminaEspera()
+{
+    qApp->removeEventFilter(this);
+    LbEspera->clear();
+}
+
+bool TfEnviarNFE::eventFilter(QObject *objeto, QEvent *evento)
+{
+    switch (evento->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::Close:
+        break;
+    default:
+        return QDialog::eventFilter(objeto, evento);
+    }
+    if (auto *w = qobject_cast<QWidget *>(objeto))
+        return w->window() != this;
+    if (auto *janela = qobject_cast<QWindow *>(objeto))
+        return janela != windowHandle();
+    return false;
+}
+
+void TfEnviarNFE::mostraTempo()
+{
+    LbTempo->setText(QStringLiteral("Tempo decorrido: %1 s").arg(m_tempoPasso.elapsed() / 1000));
 }
 
 void TfEnviarNFE::passo(const QString &texto)
 {
     m_passos << texto;
     LbPasso->setText(texto);
+    m_tempoPasso.start();
+    mostraTempo();
     deixaPintar();
 }
 

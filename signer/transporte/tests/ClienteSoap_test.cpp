@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include <functional>
+#include <memory>
 
 using namespace transporte;
 
@@ -118,7 +121,15 @@ INSTANTIATE_TEST_SUITE_P(
                   [](ConfiguracaoTransporte &c, QString &) { c.tempoTotalMs = 1500; },
                   FalhaTransporte::TempoEsgotado, 1},
         CasoFalha{"RespostaSemDocumento", QJsonObject{{"http", 500}}, [](auto &, auto &) {},
-                  FalhaTransporte::RespostaInvalida, 1}),
+                  FalhaTransporte::RespostaInvalida, 1},
+        // Given up at the user's request half a second into a 20 s wait, long before the time-out.
+        CasoFalha{"InterrompidaPeloUsuario", QJsonObject{{"atraso", 20}, {"xml", kStatus107}},
+                  [](ConfiguracaoTransporte &c, QString &) {
+                      auto inicio = std::make_shared<QElapsedTimer>();
+                      inicio->start();
+                      c.interrompida = [inicio] { return inicio->elapsed() > 500; };
+                  },
+                  FalhaTransporte::Interrompida, 1}),
     [](const auto &info) { return std::string(info.param.nome); });
 
 TEST(ClienteSoap, RespostaTiradaDoEnvelopeComoRecebida)
