@@ -37,6 +37,7 @@
 #include "registers/ui/InstalaCadastros.h"
 #include "security/ui/InstalaSeguranca.h"
 #include "shell/nucleo/Globais.h"
+#include "shell/ui/EsperaTransmissaoTela.h"
 #include "shell/ui/JanelasAbertas.h"
 #include "shell/ui/MenuPrin.h"
 #include "shell/ui/MostraRecusa.h"
@@ -88,6 +89,7 @@ bool imprimeTicketsEntregaPdv(db::Conexao &conexao, const pdv::PedidoImpressao &
 void instalaForms()
 {
     shell::instalaPerguntaRetentativa();
+    shell::instalaEsperaTransmissaoTela();
     impressao::PCriaTelaImp();
     impressao::instalaRelatoriosShell();
     pdv::instalaImpressoesModelo();

@@ -25,6 +25,12 @@ Estado &estado()
     return e;
 }
 
+IAcompanhamentoEspera *&padrao()
+{
+    static IAcompanhamentoEspera *a = nullptr;
+    return a;
+}
+
 bool noProgramaPrincipal()
 {
     const QCoreApplication *app = QCoreApplication::instance();
@@ -33,10 +39,10 @@ bool noProgramaPrincipal()
 
 // With a follower its window takes the clicks (Cancel; it keeps them from the others); without one
 // no input is taken, so that nothing else starts while the exchange is under way.
-void processaEventos()
+void processaEventos(bool comAcompanhamento)
 {
     QCoreApplication::processEvents(
-        estado().acompanhamento ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents, 50);
+        comAcompanhamento ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents, 50);
 }
 
 } // namespace
@@ -60,24 +66,32 @@ bool PAguardaComEventos(int ms)
     const SinalInterrupcao sinal = estado().sinal;
     while (!fim.hasExpired() && !sinal.pedido()) {
         if (noProgramaPrincipal())
-            processaEventos();
+            processaEventos(estado().acompanhamento != nullptr);
         QThread::msleep(static_cast<unsigned long>(std::clamp<qint64>(fim.remainingTime(), 0, 20)));
     }
     return !sinal.pedido();
+}
+
+void PDefineAcompanhamentoPadrao(IAcompanhamentoEspera *acompanhamento)
+{
+    padrao() = acompanhamento;
 }
 
 namespace detalhe {
 
 void executaEsperando(const QString &passo, const std::function<void(const SinalInterrupcao &)> &trabalho)
 {
-    const SinalInterrupcao sinal = estado().sinal;
     if (!noProgramaPrincipal()) {
-        trabalho(sinal);
+        trabalho(estado().sinal);
         return;
     }
+    // Outside any scope the program's follower, with a request of this wait alone.
     IAcompanhamentoEspera *acompanhamento = estado().acompanhamento;
+    const SinalInterrupcao sinal = acompanhamento || !padrao() ? estado().sinal : SinalInterrupcao();
+    if (!acompanhamento)
+        acompanhamento = padrao();
     if (acompanhamento)
-        acompanhamento->iniciaEspera(passo);
+        acompanhamento->iniciaEspera(passo, sinal);
     struct Termina
     {
         IAcompanhamentoEspera *a;
@@ -100,7 +114,7 @@ void executaEsperando(const QString &passo, const std::function<void(const Sinal
     });
     // The thread is always waited for: what it holds lives on this stack.
     while (!pronto.load()) {
-        processaEventos();
+        processaEventos(acompanhamento != nullptr);
         if (!pronto.load())
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

@@ -35,9 +35,14 @@ class IAcompanhamentoEspera
 {
 public:
     virtual ~IAcompanhamentoEspera() = default;
-    virtual void iniciaEspera(const QString &passo) = 0;
+    // sinal: the stop request of this wait, for a Cancel of the follower's own.
+    virtual void iniciaEspera(const QString &passo, const SinalInterrupcao &sinal) = 0;
     virtual void terminaEspera() = 0;
 };
+
+// The follower of the waits outside any scope (the program's waiting window; none: the waits only
+// paint). Each such wait has a stop request of its own: a Cancel there gives up that exchange.
+void PDefineAcompanhamentoPadrao(IAcompanhamentoEspera *acompanhamento);
 
 // Installs a follower and a fresh stop request for its scope; the previous ones come back after.
 class EscopoEspera

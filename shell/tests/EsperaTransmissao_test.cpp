@@ -29,7 +29,7 @@ struct Acompanhamento : IAcompanhamentoEspera
 {
     QStringList inicios;
     int fins = 0;
-    void iniciaEspera(const QString &passo) override { inicios << passo; }
+    void iniciaEspera(const QString &passo, const SinalInterrupcao &) override { inicios << passo; }
     void terminaEspera() override { ++fins; }
 };
 

@@ -2,6 +2,7 @@
 
 #include "nfe/envio/ui/ContingenciaNFe.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/ui/EsperaTransmissaoTela.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -11,7 +12,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace nfe {
 
@@ -153,41 +153,17 @@ void TfEnviarNFE::reject()
         QDialog::reject();
 }
 
-void TfEnviarNFE::iniciaEspera(const QString &passo)
+void TfEnviarNFE::iniciaEspera(const QString &passo, const shell::SinalInterrupcao &)
 {
     LbEspera->setText(passo);
     // The wait takes input for the Cancel: none may reach the program's other windows meanwhile.
-    qApp->installEventFilter(this);
+    m_filtro = std::make_unique<shell::FiltroEntradaEspera>(this);
 }
 
 void TfEnviarNFE::terminaEspera()
 {
-    qApp->removeEventFilter(this);
+    m_filtro.reset();
     LbEspera->clear();
-}
-
-bool TfEnviarNFE::eventFilter(QObject *objeto, QEvent *evento)
-{
-    switch (evento->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-    case QEvent::Close:
-        break;
-    default:
-        return QDialog::eventFilter(objeto, evento);
-    }
-    if (auto *w = qobject_cast<QWidget *>(objeto))
-        return w->window() != this;
-    if (auto *janela = qobject_cast<QWindow *>(objeto))
-        return janela != windowHandle();
-    return false;
 }
 
 void TfEnviarNFE::mostraTempo()

@@ -18,6 +18,10 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 
+namespace shell {
+class FiltroEntradaEspera;
+}
+
 namespace db {
 class Conexao;
 }
@@ -56,15 +60,11 @@ public:
     EscolhaContingencia escolheContingencia(const OpcoesContingencia &opcoes) override;
     bool envioInterrompido() override;
 
-    void iniciaEspera(const QString &passo) override;
+    void iniciaEspera(const QString &passo, const shell::SinalInterrupcao &sinal) override;
     void terminaEspera() override;
 
     // Esc while sending asks the stop; the window closes when the sending ends.
     void reject() override;
-
-protected:
-    // While an exchange is under way only this window takes the user's input.
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void interrompe();
@@ -78,6 +78,7 @@ private:
     std::unique_ptr<shell::EscopoEspera> m_escopo;
     QElapsedTimer m_tempoPasso;
     QTimer *m_relogio = nullptr;
+    std::unique_ptr<shell::FiltroEntradaEspera> m_filtro; // while an exchange is under way
 };
 
 // The one sending window of the program: made by its caller when empty, freed by it.
