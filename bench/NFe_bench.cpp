@@ -27,7 +27,7 @@ QString arquivoNFe(QTemporaryDir &dir, int itens)
 {
     QByteArray xml =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">"
-        "<infNFe versao=\"2.00\" Id=\"NFe35110112345678000195550010000001231000001234\"><ide>"
+        "<infNFe versao=\"2.00\" Id=\"NFe35110112345678000195550010000001231000001235\"><ide>"
         "<cUF>35</cUF><nNF>123</nNF><serie>1</serie><dEmi>2011-01-10</dEmi><tpNF>1</tpNF></ide>"
         "<emit><CNPJ>12345678000195</CNPJ><xNome>POSTO</xNome><enderEmit><xLgr>AV</xLgr>"
         "<xMun>SAO PAULO</xMun></enderEmit><IE>1</IE></emit><dest><CNPJ>1</CNPJ><xNome>CLIENTE"

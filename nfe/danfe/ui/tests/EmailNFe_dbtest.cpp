@@ -141,7 +141,7 @@ TEST_F(EmailNFeBanco, RecipientAndMarkedContactsGetOneMessageWithBothAttachments
                                  S("diretoria@cliente.com.br")}));
     EXPECT_FALSE(m[u"cabecalhoPara"].toString().contains(S("intruso")));
     EXPECT_EQ(m[u"assunto"].toString(), S("NF-e nº 123 série 1 - POSTO EXEMPLO LTDA"));
-    EXPECT_TRUE(m[u"corpo"].toString().contains(S("3511 0112 3456 7800 0195 5500 1000 0001 2310 0000 1234")));
+    EXPECT_TRUE(m[u"corpo"].toString().contains(S("3511 0112 3456 7800 0195 5500 1000 0001 2310 0000 1235")));
     const QJsonArray anexos = m[u"anexos"].toArray();
     ASSERT_EQ(anexos.size(), 2);
     EXPECT_EQ(anexos[0].toObject()[u"nome"].toString(), S("DANFE-123.pdf"));
