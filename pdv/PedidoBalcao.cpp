@@ -1,6 +1,7 @@
 #include "PedidoBalcao.h"
 
 #include "ConsultaPedido.h"
+#include "PrecosPdv.h"
 #include "TrocaPdv.h"
 #include "orders/Pedidos.h"
 
@@ -221,6 +222,19 @@ std::vector<ReceituarioItem> receituariosDoPedido(db::Conexao &c, const Cabecalh
     return lista;
 }
 
+std::vector<Decimal> totaisLinhas(const PedidoBalcao &p)
+{
+    std::vector<Decimal> totais;
+    for (const ItemPedido &i : p.itens)
+        totais.push_back(i.total());
+    return totais;
+}
+
+DescontoPedido descontoDoPedido(const PedidoBalcao &p)
+{
+    return {p.descontoTipoVenda, p.percDescontoVenda, p.vlrDescontoVenda, p.orcamento.descPromocaoOrc};
+}
+
 } // namespace
 
 std::vector<BaixaEstoque> FCarregaBaixas(db::Conexao &conexao, const CabecalhoPedido &cabecalho)
@@ -237,15 +251,7 @@ const KitPedido *PedidoBalcao::kit(const QString &codKit) const
 
 Decimal PedidoBalcao::FPercentualDesconto() const
 {
-    Decimal soma;
-    for (const ItemPedido &i : itens)
-        soma = soma + i.total();
-    Decimal perc;
-    if (!(orcamento.descPromocaoOrc > Decimal()))
-        perc = descontoTipoVenda + percDescontoVenda;
-    if (!soma.zero() && !vlrDescontoVenda.zero())
-        perc = perc + vlrDescontoVenda * Decimal(100) / soma;
-    return perc;
+    return FDesconto(totaisLinhas(*this), descontoDoPedido(*this), 2);
 }
 
 Decimal PedidoBalcao::FDescontoPercGravado() const
@@ -257,10 +263,9 @@ Decimal PedidoBalcao::FDescontoPercGravado() const
 
 Decimal PedidoBalcao::FTotalGeral() const
 {
-    std::vector<Decimal> totais;
-    for (const ItemPedido &i : itens)
-        totais.push_back(i.total());
-    return FTotalPedidoTela(totais, FPercentualDesconto(), freteVenda, taxaAumento, naoInsereFrete);
+    // The screen's one rule: each line rounded to the total's cents before the discount.
+    return PAplicaDescontoTotal(totaisLinhas(*this), descontoDoPedido(*this), freteVenda, taxaAumento,
+                                naoInsereFrete);
 }
 
 bool PedidoBalcao::FItemAlterado(const QString &codProd) const

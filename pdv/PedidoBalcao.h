@@ -174,11 +174,12 @@ struct PedidoBalcao
     // The kit entry of that code; null when none.
     const KitPedido *kit(const QString &codKit) const;
     // The order's discount percentage as the screen takes it (FDesconto): the sale type's, the
-    // order's own and the discount value as a share of the lines' sum.
+    // order's own and the discount value as a share of the lines' sum (each line in cents).
     Decimal FPercentualDesconto() const;
     // DESCONTOPERC as written: the sale type's and the order's own, 0 for a quote's promotion order.
     Decimal FDescontoPercGravado() const;
-    // TotalGeral from the lines (PAplicaDescontoFrete).
+    // TotalGeral from the lines (PAplicaDescontoFrete): each line rounded to cents, less the discount,
+    // plus the freight; what the order's stored total and its closing hold.
     Decimal FTotalGeral() const;
     // Whether the item differs from the grid as loaded, or was not on it (FItemAlterado).
     bool FItemAlterado(const QString &codProd) const;

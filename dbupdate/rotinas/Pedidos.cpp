@@ -5,9 +5,10 @@ namespace dbupdate {
 namespace {
 
 // The totals of one order from its items: each item's total is its quantity times its price less
-// its discount per unit; the order's is the items' sum less the order's discount percentage and
-// value (together rounded to cents, as the order screens show the discount), plus its surcharge (a
-// null value counts as 0). Each item's share of the order's total is its part of the items' sum,
+// its discount per unit, rounded to cents as the order screens and the cash book take it (so that a
+// sum of TOTALPEDIDO agrees with what was billed); the order's is the items' sum less the order's
+// discount percentage and value (together rounded to cents), plus its surcharge (a null value counts
+// as 0). Each item's share of the order's total is its part of the items' sum,
 // worked out in floating point (the exact product of two totals would pass the engine's 18 digits
 // on a large order) and rounded to the column's four places. Freight stays apart: the order keeps
 // it in its own column. The flag "%" while the rows are rewritten keeps the integration from
@@ -25,8 +26,7 @@ BEGIN
   SELECT COALESCE(VLRACRESCIMO, 0), COALESCE(DESCONTOPERC, 0), COALESCE(DESCONTOVLR, 0) FROM PEDIDOC
     WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO
     INTO VACRESCIMO, VPERC, VVALOR;
-  SELECT COALESCE(SUM(CAST(COALESCE(QUANTIDADE, 0) * (COALESCE(PRECOUNIT, 0) - COALESCE(DESCONTOVLR, 0))
-                           AS NUMERIC(18,4))), 0)
+  SELECT COALESCE(SUM(ROUND(COALESCE(QUANTIDADE, 0) * (COALESCE(PRECOUNIT, 0) - COALESCE(DESCONTOVLR, 0)), 2)), 0)
     FROM PEDIDOI
     WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO
       AND CODCLIENTE = :PCODCLIENTE
@@ -45,8 +45,7 @@ BEGIN
     VTOTAL = 1;
   END
   UPDATE PEDIDOI
-    SET TOTALITEM = CAST(COALESCE(QUANTIDADE, 0) * (COALESCE(PRECOUNIT, 0) - COALESCE(DESCONTOVLR, 0))
-                         AS NUMERIC(18,4)),
+    SET TOTALITEM = ROUND(COALESCE(QUANTIDADE, 0) * (COALESCE(PRECOUNIT, 0) - COALESCE(DESCONTOVLR, 0)), 2),
         FLAGINTEGRACAO = ' '
     WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO
       AND CODCLIENTE = :PCODCLIENTE;

@@ -89,7 +89,8 @@ TEST_F(ColunasPedidoTest, ImpostosDoItemECsosnGravados)
 }
 
 // The order's totals come from its items once they are written: each item's quantity times its
-// price, the order's sum less its discount percentage and value, freight apart.
+// price in cents (3 × 3.333 is 10.00), the order's sum less its discount percentage and value,
+// freight apart.
 TEST_F(ColunasPedidoTest, TotaisDoPedidoPelosItens)
 {
     PedidoBalcao p = novo();
@@ -100,9 +101,9 @@ TEST_F(ColunasPedidoTest, TotaisDoPedidoPelosItens)
     p.freteVenda = D("7");
     grava(p);
     EXPECT_EQ(linhas("SELECT CODPROD, TOTALITEM FROM PEDIDOI ORDER BY CODPROD"),
-              QStringList({S("000010|31.5000"), S("000011|9.9990")}));
-    // 41.499 - round(4.1499 + 1, 2) = 41.499 - 5.15
-    EXPECT_EQ(linhas("SELECT TOTALPEDIDO, FRETE FROM PEDIDOC"), QStringList({S("36.3490|7.0000")}));
+              QStringList({S("000010|31.5000"), S("000011|10.0000")}));
+    // 41.50 - round(4.15 + 1, 2) = 41.50 - 5.15
+    EXPECT_EQ(linhas("SELECT TOTALPEDIDO, FRETE FROM PEDIDOC"), QStringList({S("36.3500|7.0000")}));
 
     // Altered with one item less: the totals follow.
     PedidoBalcao a = p;
@@ -111,7 +112,7 @@ TEST_F(ColunasPedidoTest, TotaisDoPedidoPelosItens)
     GravacaoPedido g;
     g.opcao = S("A");
     grava(a, g);
-    EXPECT_EQ(linhas("SELECT TOTALPEDIDO FROM PEDIDOC"), QStringList({S("7.9990")}));
+    EXPECT_EQ(linhas("SELECT TOTALPEDIDO FROM PEDIDOC"), QStringList({S("8.0000")})); // 10.00 - 2.00
 }
 
 // The totals' procedure failing undoes the whole save, header and items included.

@@ -105,6 +105,30 @@ TEST_F(ServicoEncerramentoTest, VendaEmDinheiroComTroco)
     EXPECT_EQ(reiniciados.size(), 1u);
 }
 
+// A weighed label of 1.250 kg at 45.90 (57.375) and 2 × 43.90 with 5 % off: every line is taken in
+// cents before the discount, so the screen's total, the stored order, its closing record and the cash
+// book hold the same 137.92 (145.18 less 7.26), and the post-save check finds nothing to tolerate.
+TEST_F(ServicoEncerramentoTest, EtiquetaComDescontoNoMesmoTotal)
+{
+    parametro("PARACAD", "CHECATOTAISFINALPDV", "S");
+    PedidoAEncerrar p = pedido();
+    p.pedido.itens = {itemPedido("000010", "1.250", "45.90"), itemPedido("000011", "2", "43.90")};
+    p.pedido.percDescontoVenda = D("5");
+    p.pedido.totalGeral = p.pedido.FTotalGeral();
+    ASSERT_EQ(p.pedido.totalGeral, D("137.92"));
+    PagamentoEncerramento pg = emDinheiro("137.92");
+    pg.totalGeral = pg.totalVenda = p.pedido.totalGeral;
+    pg.troco = Decimal();
+    const ResultadoFechamento r = fecha(pg, p);
+    ASSERT_TRUE(r.gravado) << r.texto.toStdString();
+    EXPECT_EQ(linhas("SELECT P.TOTALPEDIDO, E.VLRDINHEIRO, M.VALORMOV FROM PEDIDOC P JOIN ENCEFAT E ON "
+                     "E.CODPEDIDO = P.CODPEDIDO JOIN MOVIMEN M ON M.NUMDOCORIG = '55' || P.CODPEDIDO"),
+              QStringList{S("137.9200|137.9200|137.9200")});
+    EXPECT_EQ(linhas("SELECT TOTALITEM FROM PEDIDOI ORDER BY CODPROD"),
+              (QStringList{S("57.3800"), S("87.8000")}));
+    EXPECT_EQ(FCarregaPedidoBalcao(*cx, S("01"), r.numero).FTotalGeral(), D("137.92"));
+}
+
 // The change paid from the cash book: a debit of the change before the cash of the sale.
 TEST_F(ServicoEncerramentoTest, TrocoParaCaixaLancaDebito)
 {

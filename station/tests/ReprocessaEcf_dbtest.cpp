@@ -180,14 +180,15 @@ TEST_F(ReprocessaEcfTest, PedidosItensESaidasDoPeriodo)
     EXPECT_FALSE(cx->emTransacao());
     EXPECT_EQ(pedidos(*cx), (QStringList{"01|56|12000123|00000123|0007|501|030|0.0000|0.0000|1.5000|0.0000|"
                                          "15/03/2011|S|000000000000042|02|0012|"
-                                         "000123|72.5899",
+                                         "000123|72.5900",
                                          "01|56|12000124|00000200|0007|501|030|0.0000|0.0000|1.5000|0.0000|"
                                          "16/03/2011|S|000000000000042|02|0012|"
                                          "000124|50.5000",
                                          "01|56|34000001|00000300|0007|501|030|0.0000|0.0000|1.5000|0.0000|"
                                          "14/03/2011|S|000000000000042|02|0034|"
                                          "000001|3.5000"}));
-    // The database keeps the totals from the items (71.0899, 49.00 and 2.00) and the surcharge.
+    // The database keeps the totals from the items, each in cents (58.99 + 12.10, 49.00 and 2.00),
+    // and the surcharge.
     // 1 x 3.00 + 2 x 5.00 is 13.00 for 3 units; the discounts 0.90 over 3 units.
     EXPECT_EQ(itens(*cx), (QStringList{"12000123|00000123|000045|0000|10.0000|5.8990|0.0000|LT|10:20:30",
                                        "12000123|00000123|000099|0000|3.0000|4.3333|0.3000|UN|10:20:30",
