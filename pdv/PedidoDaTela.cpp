@@ -64,6 +64,7 @@ PedidoBalcao FPedidoDosCampos(const CamposPedidoTela &t)
     p.codLocalVenda = t.descontoFrete.codLocal;
     p.freteVenda = t.descontoFrete.frete;
     p.qtdFreteVenda = t.descontoFrete.qtdFrete;
+    p.descontoTipoVenda = t.descontoTipoVenda;
     p.percDescontoVenda = t.descontoFrete.descontoPerc;
     p.vlrDescontoVenda = t.descontoFrete.descontoValor;
     if (inclusao) {
@@ -82,6 +83,7 @@ PedidoBalcao FPedidoDosCampos(const CamposPedidoTela &t)
     // A shown order's own quote, else the one being imported.
     const VinculoOrcamento &vinculo = !inclusao && t.carregado ? t.carregado->orcamento : t.orcamento;
     DescontoPedido d;
+    d.descontoTipoVenda = t.descontoTipoVenda;
     d.percentual = t.descontoFrete.descontoPerc;
     d.valor = t.descontoFrete.descontoValor;
     d.descPromocaoOrc = vinculo.descPromocaoOrc;

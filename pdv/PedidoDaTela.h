@@ -38,7 +38,8 @@ struct CamposPedidoTela
     QString observacao;
     std::vector<ItemPedido> linhas; // the rows without a product are no items
     DadosDescontoFrete descontoFrete;
-    Decimal taxaAumento; // the term's surcharge on the freight
+    Decimal descontoTipoVenda; // FDescontoTipoVenda of the sale type shown
+    Decimal taxaAumento;       // the term's surcharge on the freight
     EstadoTroca troca;
     // The quote being imported into a new order, and the exchange it brings.
     VinculoOrcamento orcamento;

@@ -969,6 +969,7 @@ CamposPedidoTela TFPDVNFisc::FCamposPedidoTela() const
     for (int r = 0; r < GridPDV->rowCount(); ++r)
         c.linhas.push_back(FLinhaDaGrade(r));
     c.descontoFrete = m_descontoFrete;
+    c.descontoTipoVenda = FDescontoTipoVendaTela();
     c.taxaAumento = m_contextoCodigo.taxaAumento;
     c.troca = m_troca;
     c.orcamento = m_orcamento;
@@ -976,6 +977,13 @@ CamposPedidoTela TFPDVNFisc::FCamposPedidoTela() const
     c.kits = m_kits;
     c.codReservaImportada = m_codReservaImportada;
     return c;
+}
+
+Decimal TFPDVNFisc::FDescontoTipoVendaTela() const
+{
+    CamposCabecalho cab;
+    cab.tipoVenda = {CodTVenda->text(), CodTVenda->isEnabled(), !CodTVenda->isHidden()};
+    return FDescontoTipoVenda(m_conexao, cab);
 }
 
 PedidoBalcao TFPDVNFisc::FPedidoDaTela() const
@@ -1273,7 +1281,10 @@ void TFPDVNFisc::PExcluiTela()
 bool TFPDVNFisc::carregaEMostra(const QString &codPedido)
 {
     try {
-        PMostraDados(FCarregaPedidoBalcao(m_conexao, sessao().CodEmpresaAtual, codPedido));
+        // The sale type's own discount is kept apart from the order's, as a new order keeps it.
+        OpcoesCarga opcoes;
+        opcoes.tipoVendaVisivel = !CodTVenda->isHidden();
+        PMostraDados(FCarregaPedidoBalcao(m_conexao, sessao().CodEmpresaAtual, codPedido, opcoes));
     } catch (const shell::ErroNegocio &e) {
         shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"), e.texto());
         return false;
@@ -1858,6 +1869,7 @@ void TFPDVNFisc::PAplicaDescontoFrete()
         if (const ItemPedido i = FLinhaDaGrade(r); !i.codProd.isEmpty())
             totais.push_back(i.total());
     DescontoPedido d;
+    d.descontoTipoVenda = FDescontoTipoVendaTela();
     d.percentual = m_descontoFrete.descontoPerc;
     d.valor = m_descontoFrete.descontoValor;
     d.descPromocaoOrc = vinculoOrcamento().descPromocaoOrc;

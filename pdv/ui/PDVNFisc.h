@@ -129,6 +129,8 @@ public:
     PedidoBalcao FPedidoDaTela() const override;
     // What FPedidoDaTela reads of the widgets and the screen's state.
     CamposPedidoTela FCamposPedidoTela() const;
+    // FDescontoTipoVenda of the sale type as shown (0 while its field is hidden or empty).
+    Decimal FDescontoTipoVendaTela() const;
     void PAplicaDescontoFrete() override;
     const QString &codReservaImportada() const { return m_codReservaImportada; }
     void FormActivate();

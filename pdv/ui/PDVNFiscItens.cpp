@@ -105,6 +105,7 @@ bool TFPDVNFisc::FChecaEncerramento()
     for (const ItemPedido &i : pedido.itens)
         totais.push_back(i.total());
     DescontoPedido d;
+    d.descontoTipoVenda = FDescontoTipoVendaTela();
     d.percentual = m_descontoFrete.descontoPerc;
     d.valor = m_descontoFrete.descontoValor;
     d.descPromocaoOrc = vinculoOrcamento().descPromocaoOrc;

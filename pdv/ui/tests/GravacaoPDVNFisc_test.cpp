@@ -302,6 +302,40 @@ TEST_F(GravacaoPDVNFiscTest, ProntaEntregaGravaSemBaixarEstoque)
     }
 }
 
+// The sale type's 10 % reaches a new order as it does a stored one: the screen's total, DESCONTOPERC,
+// the stored total and the ledger's sale price; the order shown again keeps the 10 % once, not on top
+// of its own DESCONTOPERC.
+TEST_F(GravacaoPDVNFiscTest, DescontoDoTipoDeVendaNoPedidoNovo)
+{
+    cx->executar(S("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST) VALUES ('001', "
+                   "'VENDA', '2', 'S', 'S')"));
+    cx->executar(S("INSERT INTO TIPOVENDA (CODTVENDA, DESCRICAO, DESCPERC, USARPRECO) VALUES ('0001', "
+                   "'ATACADO', 10, 1)"));
+    parametro("PARAFAT", "INFTVENDA", "S");
+    parametro("PARATLM", "BAIXAESTGRVPDV", "S");
+    TelaPedido::abreInclusao();
+    ASSERT_FALSE(form->CodTVenda->isHidden());
+    form->CodTVenda->setText(S("0001"));
+    form->GridPDV->setFocus();
+    digita(S("7"));
+    digita(S("2"));
+    semMensagens();
+    EXPECT_EQ(form->TotalGeral->text(), S("5,40")); // 6,00 less 10 %
+    EXPECT_TRUE(form->executa(ComandoPedido::Gravar));
+    semMensagens();
+    EXPECT_EQ(linhas("SELECT CODTVENDA, DESCONTOPERC, TOTALPEDIDO FROM PEDIDOC"),
+              QStringList{S("0001|10.0000|5.4000")});
+    EXPECT_EQ(linhas("SELECT QUANTIDADE, PRECOVENDA FROM MVGERAL"), QStringList{S("2.0000|2.7000")});
+
+    const QString numero = linhas("SELECT CAST(CODPEDIDO AS INTEGER) FROM PEDIDOC").value(0);
+    abre();
+    ASSERT_TRUE(form->executa(ComandoPedido::Consultar));
+    digitaNumero(numero.toLatin1().constData());
+    EXPECT_EQ(form->CodTVenda->text(), S("0001"));
+    EXPECT_EQ(form->TotalGeral->text(), S("5,40"));
+    EXPECT_EQ(form->FPedidoDaTela().FDescontoPercGravado(), D("10"));
+}
+
 } // namespace
 
 // F11's quick billing of the walk-in client on a term asks about its receivables in the box it
