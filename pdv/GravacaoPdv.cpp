@@ -150,8 +150,9 @@ ResultadoGravacao checaCredito(db::Conexao &c, const shell::Sessao &sessao, cons
     auto mensagem = [&](const QString &ultima) {
         return QStringLiteral("O valor deste documento ultrapassou o limite de crédito do cliente ") + u'"' +
                g.pedido.cabecalho.codCliente.trimmed() + QStringLiteral(" - ") + nome + u'"' + u'.' + u'\r' +
-               QStringLiteral("Seu limite total é de R$ ") + plimite.texto(2) + u'.' + u'\r' +
-               QStringLiteral("Seu limite disponível é de R$ ") + pcredito.texto(2) + u'.' + u'\r' + ultima;
+               QStringLiteral("Seu limite total é de R$ ") + plimite.texto(2, u',') + u'.' + u'\r' +
+               QStringLiteral("Seu limite disponível é de R$ ") + pcredito.texto(2, u',') + u'.' + u'\r' +
+               ultima;
     };
     if (!bloqueado && limite == u"S") {
         if (liberado(c, g))

@@ -468,7 +468,7 @@ void PConfereTotalCheques(const ContextoPassoEncerramento &k)
     if (r2(diferenca) > Decimal::doTexto(u"0.10"))
         throw shell::ErroNegocio(
             QStringLiteral("O valor total dos cheques (%1) não bate com o total do informado (%2)!")
-                .arg(r2(gravado).texto(2), r2(informado).texto(2)));
+                .arg(r2(gravado).texto(2, u','), r2(informado).texto(2, u',')));
 }
 
 void registraCheques(ServicoEncerramento &servico)

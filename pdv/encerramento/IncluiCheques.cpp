@@ -220,8 +220,8 @@ LimiteCheque FVerificaLimiteCredito(db::Conexao &conexao, const shell::Sessao &s
     const QString texto = QStringLiteral("O valor deste cheque ultrapassou o limite de crédito do cliente ") +
                           u'"' + codCliente.trimmed() + QStringLiteral(" - ") +
                           (dados ? dados->nome.trimmed() : QString()) + u'"' + u'.' + u'\r' +
-                          QStringLiteral("Seu limite total é de R$ ") + limite.texto(2) + u'\r' +
-                          QStringLiteral("Seu limite disponivel é de R$ ") + credito.texto(2) + u'\r';
+                          QStringLiteral("Seu limite total é de R$ ") + limite.texto(2, u',') + u'\r' +
+                          QStringLiteral("Seu limite disponivel é de R$ ") + credito.texto(2, u',') + u'\r';
     LimiteCheque l;
     l.tipo = shell::TipoMensagem::Informacao;
     if (r == u"P") {

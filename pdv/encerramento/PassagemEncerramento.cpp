@@ -146,10 +146,10 @@ LimiteEncerramento FChecaLimiteEncerramento(db::Conexao &conexao, const shell::S
         return aceito;
     const QString cabeca =
         QStringLiteral("O valor deste documento ultrapassou o limite de crédito do cliente");
-    const QString resto = u'"' + e.codCliente.trimmed() + QStringLiteral(" - ") + e.nomeCliente.trimmed() +
-                          u'"' + u'.' + u'\r' + QStringLiteral("Seu limite total é de R$ ") +
-                          limite.texto(2) + u'.' + u'\r' + QStringLiteral("Seu limite disponível é de R$ ") +
-                          credito.texto(2) + u'.' + u'\r';
+    const QString resto =
+        u'"' + e.codCliente.trimmed() + QStringLiteral(" - ") + e.nomeCliente.trimmed() + u'"' + u'.' +
+        u'\r' + QStringLiteral("Seu limite total é de R$ ") + limite.texto(2, u',') + u'.' + u'\r' +
+        QStringLiteral("Seu limite disponível é de R$ ") + credito.texto(2, u',') + u'.' + u'\r';
     if (regra == u"S") {
         if (liberado)
             return aceito;

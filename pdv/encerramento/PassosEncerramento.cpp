@@ -54,7 +54,8 @@ VerificacaoPagamento FVerificacaoLimiteValor(const RespostasEncerramento &respos
                                                                    QStringLiteral("VLRMAXIMOPDV"))
                                                 .trimmed())
                                .value_or(Decimal());
-        const shell::Recusa r = FChecaLimiteValor(par, p.totalVenda);
+        // What is left owed is weighed; the part paid at once is not.
+        const shell::Recusa r = FChecaLimiteValor(par, p.totalChPreDatado + p.totalReceber);
         if (r.aceita())
             return r;
         if (respostas.respostas.pergunta(r.texto) && respostas.liberacao &&

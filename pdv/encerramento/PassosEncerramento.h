@@ -26,7 +26,8 @@ struct DialogosEncerramento
     std::function<void(const ChavePedido &)> imprime;
 };
 
-// The sale above PARAFAT.VlrMaximoPDV (FChecaLimiteValor on the amount to pay): the question whether
+// The sale above PARAFAT.VlrMaximoPDV (FChecaLimiteValor on the post-dated cheques and receivables,
+// the amount left owed): the question whether
 // to type the release password (asked through `respostas.respostas`: unanswered, the closing refuses
 // with it); Yes opens the release of reason kMotivoLimiteValor (`respostas.liberacao`). No, or a
 // release not granted, refuses silently. `respostas` outlives the service's closings.

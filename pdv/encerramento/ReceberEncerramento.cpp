@@ -1,5 +1,6 @@
 #include "ReceberEncerramento.h"
 
+#include "orders/Pedidos.h"
 #include "pdv/CabecalhoPedido.h"
 #include "pdv/FaturamentoPdv.h"
 #include "registers/AcessoCadastros.h"
@@ -260,9 +261,9 @@ QString FMensagemLimiteCredito(bool semLiberacao, const QString &codCliente, con
     if (!semLiberacao)
         m += QStringLiteral("\r");
     m += u'"' + codCliente + QStringLiteral(" - ") + nomeCliente + QStringLiteral("\".") +
-         QStringLiteral("\r") + QStringLiteral("Seu limite total é de R$ ") + limite.texto(2) +
+         QStringLiteral("\r") + QStringLiteral("Seu limite total é de R$ ") + limite.texto(2, u',') +
          QStringLiteral(".") + QStringLiteral("\r") + QStringLiteral("Seu limite disponível é de R$ ") +
-         credito.texto(2) + QStringLiteral(".") + QStringLiteral("\r");
+         credito.texto(2, u',') + QStringLiteral(".") + QStringLiteral("\r");
     m += semLiberacao
              ? QStringLiteral("O sistema não irá gerar este documento.")
              : QStringLiteral("Informe a senha de liberação ou utilize a forma de pagamento à vista.");
@@ -576,12 +577,18 @@ void PRegistraReceber(ServicoEncerramento &servico, const shell::Sessao &sessao,
                                         t.dataReceber = pedido.dataReceber;
                                     return FValidaValorMinimoParcela(c, sessao, estado, t, m);
                                 });
-    servico.registraPasso(PassoEncerramento::Receber,
-                          [&estado, completa](const ContextoPassoEncerramento &k) {
-                              OrigemReceber o;
-                              o.receber = PMontaCondicaoReceber(k.sessao, completa(k), estado);
-                              PIntegraContasReceber(k.escopo, k.sessao, PGeraReceber(k, o));
-                          });
+    servico.registraPasso(
+        PassoEncerramento::Receber, [&estado, completa](const ContextoPassoEncerramento &k) {
+            const CondicaoReceberTab t = completa(k);
+            OrigemReceber o;
+            o.receber = PMontaCondicaoReceber(k.sessao, t, estado);
+            PIntegraContasReceber(k.escopo, k.sessao, PGeraReceber(k, o));
+            // The order keeps the document type its titles were written under.
+            if (!t.tipoDocto.trimmed().isEmpty())
+                pedidos::PAltera(k.escopo, pedidos::Tabela::Cabecalho,
+                                 {k.chave.codEmpresa, k.chave.tipoPedido, k.chave.codPedido},
+                                 {{QStringLiteral("TIPODOCTO"), t.tipoDocto.trimmed()}});
+        });
     servico.registraPasso(
         PassoEncerramento::ParcelasPdv, [&estado, completa](const ContextoPassoEncerramento &k) {
             PGravaParcelasPDV(k.escopo, k.sessao, PMontaCondicaoReceber(k.sessao, completa(k), estado),

@@ -371,8 +371,8 @@ TEST_F(ChequesEncerramentoTest, ConfereTotal)
     for (const auto &[diferenca, falha] : std::vector<std::pair<const char *, const char *>>{
              {"0.10", ""},
              {"-0.10", ""},
-             {"0.11", "O valor total dos cheques (300.11) não "
-                      "bate com o total do informado (300.00)!"}}) {
+             {"0.11", "O valor total dos cheques (300,11) não "
+                      "bate com o total do informado (300,00)!"}}) {
         SCOPED_TRACE(diferenca);
         exec("DELETE FROM PRETERC");
         estado = EstadoEncerramento{};

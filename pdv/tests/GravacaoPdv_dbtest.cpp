@@ -301,7 +301,7 @@ TEST_F(GravacaoPdvTest, ChecagensDeCreditoEstoqueEItens)
     exec("UPDATE CLIENTE SET LIMITECREDITO = 50 WHERE CODCLIENTE = '00000007'");
     const QString limite =
         S("O valor deste documento ultrapassou o limite de crédito do cliente \"00000007 - "
-          "ANA\".\rSeu limite total é de R$ 50.00.\rSeu limite disponível é de R$ 50.00.\r");
+          "ANA\".\rSeu limite total é de R$ 50,00.\rSeu limite disponível é de R$ 50,00.\r");
     struct Caso
     {
         const char *nome;

@@ -92,7 +92,7 @@ TEST_F(ChequesDbTest, LimiteDeCreditoNaoConfirmaATransacao)
     doCliente("00000007", "LIMITECREDITO", D("100"));
     const QString base = S("O valor deste cheque ultrapassou o limite de crédito do cliente \"00000007 - "
                            "ANA\".\rSeu limite total é "
-                           "de R$ 100.00\rSeu limite disponivel é de R$ 100.00\r");
+                           "de R$ 100,00\rSeu limite disponivel é de R$ 100,00\r");
     cx->iniciarTransacao();
     exec("INSERT INTO BANCOS (CODBANCO, NOMEBANCO) VALUES ('0999', 'PROVISORIO')");
     EXPECT_TRUE(FVerificaLimiteCredito(*cx, sessao, S("S"), S("00000007"), D("60"), D("40"), false).aceita());

@@ -57,8 +57,8 @@ TEST_F(LimiteEncerramentoTest, VendaAPrazoPelosDiasOuParcelas)
 TEST_F(LimiteEncerramentoTest, RegrasDoLimite)
 {
     const QString dados =
-        S("\"00000007 - ANA\".\rSeu limite total é de R$ 1000.00.\rSeu limite disponível é de "
-          "R$ 150.00.\r");
+        S("\"00000007 - ANA\".\rSeu limite total é de R$ 1000,00.\rSeu limite disponível é de "
+          "R$ 150,00.\r");
     const QString cabeca = S("O valor deste documento ultrapassou o limite de crédito do cliente");
     struct Caso
     {

@@ -1,9 +1,11 @@
 #include "pdv/encerramento/ReceberEncerramento.h"
 
 #include "pdv/NumeracaoPedido.h"
+#include "pdv/encerramento/PassosEncerramento.h"
 #include "pdv/tests/support/BaseEncerramento.h"
 #include "security/HashSenha.h"
 #include "security/SenhaLiberacao.h"
+#include "tests/support/Respondendo.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +92,62 @@ TEST_F(ReceberEncerramentoTest, ReceberDoEncerramento)
         for (const char *t : {"PARCPEDC", "MOVIREC", "DOCUREC", "MOVIMEN", "ENCEFAT", "MVGERAL", "PEDIDOI",
                               "PEDIDOC", "LOGPEDIDOENTREGA"})
             exec((std::string("DELETE FROM ") + t).c_str());
+    }
+}
+
+// The form's closing with every step registered: the maximum sale value weighs what is left owed
+// (receivables and post-dated cheques), not the cash part, so 60,00 on receivables over a 50,00
+// limit asks for the release and No writes nothing, while 30,00 in cash and 30,00 on receivables
+// pass; the order then keeps PARAFAT.TPDOCPDVN as its document type, not the tab's.
+TEST_F(ReceberEncerramentoTest, PassosDoFormularioLimiteETipoDeDocumento)
+{
+    parametro("PARAFAT", "VLRMAXIMOPDV", "50");
+    struct Caso
+    {
+        const char *nome, *receber, *dinheiro;
+        bool pergunta;
+    };
+    const Caso casos[] = {
+        {"tudo a receber", "60", "0", true},
+        {"metade a vista", "30", "30", false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        EstadoEncerramento e;
+        e.TotalGeral = e.TotalVenda = e.ValorPago = D("60");
+        e.TotalReceber = D(c.receber);
+        e.TotalDinheiro = D(c.dinheiro);
+        e.ReceberInformado = true;
+        CamposEncerramento campos;
+        campos.codCliente = S("00000007");
+        campos.codPrazo = S("030");
+        campos.tipoDocto = S("DM");
+        DadosEncerramento dados;
+        PedidoAEncerrar p = pedido("003");
+        dados.pedido = p.pedido;
+        QStringList perguntas;
+        RespostasEncerramento r;
+        r.liberacao = [](const QString &) { return false; };
+        ServicoEncerramento s(*cx, sessao);
+        montaPassosEncerramento(s, *cx, sessao, e, campos, dados, r, {});
+        const ResultadoFechamento f = teste::respondendo(
+            r.respostas,
+            [&](const QString &q) {
+                perguntas << q;
+                return false;
+            },
+            [&] { return s.close(e, campos, p, r); });
+        if (c.pergunta) {
+            EXPECT_EQ(perguntas, QStringList{S("O valor desta venda ultrapassou o limite máximo de 50,00.\r"
+                                               "Deseja informar a Senha de Liberação?")});
+            EXPECT_FALSE(f.gravado);
+            EXPECT_EQ(linhas("SELECT COUNT(*) FROM PEDIDOC"), QStringList{S("0")});
+        } else {
+            EXPECT_TRUE(perguntas.isEmpty()) << perguntas.join(u'|').toStdString();
+            ASSERT_TRUE(f.gravado) << f.texto.toStdString();
+            EXPECT_EQ(linhas("SELECT TIPODOCTO FROM PEDIDOC"), QStringList{S("PD")});
+            EXPECT_EQ(linhas("SELECT DISTINCT TIPODOCTO FROM DOCUREC"), QStringList{S("PD")});
+        }
     }
 }
 
@@ -181,7 +239,7 @@ TEST_F(ReceberEncerramentoTest, LimiteDeCredito)
         EXPECT_EQ(r.mostraLiberacao, c.mostraLiberacao);
         EXPECT_EQ(r.cancela, c.cancela);
         if (std::string(c.texto) == "limite") {
-            EXPECT_TRUE(r.texto.contains(S("Seu limite disponível é de R$ 30.00.")));
+            EXPECT_TRUE(r.texto.contains(S("Seu limite disponível é de R$ 30,00.")));
         } else if (*c.texto) {
             EXPECT_EQ(r.texto, S(c.texto));
         }

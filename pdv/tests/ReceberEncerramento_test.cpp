@@ -159,11 +159,11 @@ TEST(ReceberEncerramento, MensagensDoLimite)
     EXPECT_EQ(
         FMensagemLimiteCredito(false, S("00000007"), S("ANA"), D("500"), D("12.5")),
         S("O valor deste documento ultrapassou o limite de crédito do cliente\r\"00000007 - ANA\".\rSeu "
-          "limite total é de R$ 500.00.\rSeu limite disponível é de R$ 12.50.\rInforme a senha de "
+          "limite total é de R$ 500,00.\rSeu limite disponível é de R$ 12,50.\rInforme a senha de "
           "liberação ou utilize a forma de pagamento à vista."));
     EXPECT_EQ(FMensagemLimiteCredito(true, S("00000007"), S("ANA"), D("500"), D("12.5")),
               S("O valor deste documento ultrapassou o limite de crédito do cliente\"00000007 - ANA\".\rSeu "
-                "limite total é de R$ 500.00.\rSeu limite disponível é de R$ 12.50.\rO sistema não irá gerar "
+                "limite total é de R$ 500,00.\rSeu limite disponível é de R$ 12,50.\rO sistema não irá gerar "
                 "este documento."));
 }
 

@@ -557,7 +557,7 @@ TEST_F(ItensPDVNFiscTest, F12LimiteDeCreditoPAbandonaOPedido)
     EXPECT_EQ(
         mensagens.textos().front(),
         S("O valor deste documento ultrapassou o limite de crédito do cliente\"00000007 - ANA\".\rSeu "
-          "limite total é de R$ 1000.00.\rSeu limite disponível é de R$ 150.00.\rO sistema não irá gerar "
+          "limite total é de R$ 1000,00.\rSeu limite disponível é de R$ 150,00.\rO sistema não irá gerar "
           "este documento."));
     EXPECT_NE(form->modelo().estado(), EstadoPedido::Inclusao);
     EXPECT_EQ(celula(0, ColCodigo), QString());
