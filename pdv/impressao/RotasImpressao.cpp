@@ -208,6 +208,25 @@ void RotasImpressao::PEncerraGravacao(const PedidoNaTela &pedido, BotaoGravacao 
     }
 }
 
+void RotasImpressao::PGravaDataValidade(const PedidoImpressao &k, const QString &codCliente,
+                                        const QDate &data)
+{
+    // An order saved without the professional field has no complement row yet: the date makes it.
+    try {
+        db::TransacaoDona t(m_conexao, QStringLiteral("PGravaDataValidade"));
+        pedidos::PIncluiOuAltera(t.escopo(), pedidos::Tabela::Complemento,
+                                 {{QStringLiteral("CODEMPRESA"), k.codEmpresa},
+                                  {QStringLiteral("TIPOPEDIDO"), k.tipoPedido},
+                                  {QStringLiteral("CODPEDIDO"), k.codPedido},
+                                  {QStringLiteral("CODCLIENTE"), codCliente.trimmed()},
+                                  {QStringLiteral("DATAVALIDADE"), data}});
+        t.confirmar();
+    } catch (const db::ErroBanco &e) {
+        avisa(kMsgDataValidadeNaoGravada + e.mensagem() + QStringLiteral("\r") +
+              QStringLiteral("Atualize a base de dados e tente novamente."));
+    }
+}
+
 void RotasImpressao::PEscolheImpressao(const PedidoNaTela &pedido)
 {
     if (!m_param.caminhoImpLaser.trimmed().isEmpty() && !m_param.caminhoImpLaser2.trimmed().isEmpty()) {
@@ -223,13 +242,8 @@ void RotasImpressao::PEscolheImpressao(const PedidoNaTela &pedido)
         ImprimeLaser1 = e->modeloOrcamento;
         ImprimeLaser2 = e->modeloContrato;
         NumCopias = QString::number(e->copias);
-        if (e->modeloOrcamento && e->validade.isValid()) {
-            db::TransacaoDona t(m_conexao, QStringLiteral("PGravaDataValidade"));
-            pedidos::FAltera(t.escopo(), pedidos::Tabela::Complemento,
-                             {k.codEmpresa, k.tipoPedido, k.codPedido},
-                             {{QStringLiteral("DATAVALIDADE"), e->validade}});
-            t.confirmar();
-        }
+        if (e->modeloOrcamento && e->validade.isValid())
+            PGravaDataValidade(k, pedido.codCliente, e->validade);
         return;
     }
     if (!m_param.altNumCop)

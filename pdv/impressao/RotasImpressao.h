@@ -159,6 +159,9 @@ public:
 private:
     PedidoImpressao chave(const PedidoNaTela &pedido) const;
     void avisa(const QString &texto) { m_dialogos.mensagem(shell::TipoMensagem::Aviso, texto); }
+    // The quote's validity date into the order's COMPPEDIDOC row, updated or inserted in a transaction
+    // of its own; a failure is warned of and the printing goes on.
+    void PGravaDataValidade(const PedidoImpressao &k, const QString &codCliente, const QDate &data);
     void incrementa(const PedidoNaTela &pedido, const QString &coluna, bool comCliente);
     void PImprimeCarneTexto(const PedidoNaTela &pedido);
 
@@ -171,5 +174,7 @@ private:
 
 inline const QString kMsgErroControleImpressao =
     QStringLiteral("Ocorreu um erro durante a atualização do controle de impressão do pedido:\r");
+inline const QString kMsgDataValidadeNaoGravada =
+    QStringLiteral("Não foi possível atualizar a data de validade pelo seguinte motivo: \r");
 
 } // namespace pdv

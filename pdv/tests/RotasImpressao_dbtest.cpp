@@ -430,6 +430,44 @@ TEST_F(RotasImpressaoTest, ModelosEscolhidos)
     EXPECT_EQ(linhas("SELECT DATAVALIDADE FROM COMPPEDIDOC"), QStringList{S("25/03/2026")});
 }
 
+// The validity date of an order with no complement row yet (saved without the professional field)
+// makes the row with the order's client; a write that fails is warned of, leaves nothing and the
+// quote still prints.
+TEST_F(RotasImpressaoTest, DataDeValidadeSemComplementoEFalha)
+{
+    parametro("PARATLM", "CAMINHOIMPLASER", "/rel/orcamento.rav");
+    parametro("PARATLM", "CAMINHOIMPLASER2", "/rel/contrato.rav");
+    int impressos = 0;
+    ImpressoesPedido imp;
+    imp.laser = [&impressos](const QString &, int, const PedidoImpressao &) {
+        ++impressos;
+        return true;
+    };
+    const auto imprime = [&](const char *cliente) {
+        dialogos = {};
+        dialogos.destinos = {S("V"), S("C")};
+        dialogos.escolha = EscolhaImpressao{1, true, false, QDate(2026, 3, 25)};
+        PedidoNaTela t = naTela();
+        t.codCliente = QString::fromLatin1(cliente);
+        rotas(imp).PPreparaImpressao(t);
+    };
+
+    imprime("000000077"); // longer than the column: the write fails
+    ASSERT_EQ(dialogos.mensagens.size(), 1);
+    EXPECT_TRUE(dialogos.mensagens[0].startsWith(
+        S("Não foi possível atualizar a data de validade pelo seguinte motivo: \r")))
+        << dialogos.mensagens[0].toStdString();
+    EXPECT_TRUE(dialogos.mensagens[0].endsWith(S("\rAtualize a base de dados e tente novamente.")));
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM COMPPEDIDOC"), QStringList{S("0")});
+    EXPECT_EQ(impressos, 1);
+
+    imprime("00000007");
+    EXPECT_TRUE(dialogos.mensagens.isEmpty()) << dialogos.mensagens.join(S("|")).toStdString();
+    EXPECT_EQ(linhas("SELECT CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, DATAVALIDADE FROM COMPPEDIDOC"),
+              QStringList{S("01|55|00000123|00000007|25/03/2026")});
+    EXPECT_EQ(impressos, 2);
+}
+
 // A first laser path of blanks: the listing takes the laser side (no report runs, the second
 // document does), the save the matrix side.
 TEST_F(RotasImpressaoTest, CaminhoLaserEmBranco)
