@@ -36,6 +36,8 @@
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/EscolheConta.h"
+#include "shell/ui/JanelaFilha.h"
+#include "shell/ui/MenuPrin.h"
 #include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
 
@@ -1182,6 +1184,9 @@ ResultadoEncerramento DialogoEncerramento::encerra(const DadosEncerramento &dado
     db::Conexao &conexao = m_conexao();
     TFPDVEnc form(conexao, dados, m_encerrar ? m_encerrar : FFechaVendaServico(conexao),
                   QApplication::activeWindow());
+    // Over the order screen, inside the main window's area as its child windows open.
+    if (const shell::TMenuPrin *m = shell::TMenuPrin::MenuPrin())
+        shell::PPosicionaNaArea(m->area(), &form);
     form.exec();
     return form.resultado();
 }

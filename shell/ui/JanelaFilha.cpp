@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 
+#include <algorithm>
+
 namespace shell {
 
 namespace {
@@ -24,6 +26,21 @@ struct Ampulheta
     bool ligada;
 };
 } // namespace
+
+void PPosicionaNaArea(QMdiArea *area, QWidget *form)
+{
+    if (!area || !form || !area->isVisible())
+        return;
+    const QWidget *v = area->viewport();
+    const QRect livre(v->mapToGlobal(QPoint(0, 0)), v->size());
+    // Sized as showing it would size it, so that the placement holds the form it will be.
+    if (!form->testAttribute(Qt::WA_Resized))
+        form->adjustSize();
+    const QSize tamanho = form->frameGeometry().size();
+    const int x = livre.left() + std::max(0, (livre.width() - tamanho.width()) / 2);
+    const int y = livre.top() + std::max(0, (livre.height() - tamanho.height()) / 2);
+    form->move(x, y);
+}
 
 QMdiSubWindow *FJanelaDe(QMdiArea *area, QWidget *form)
 {

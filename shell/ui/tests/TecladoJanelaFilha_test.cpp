@@ -2,12 +2,14 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/FrmCadastroBasico.h"
+#include "shell/ui/JanelaFilha.h"
 #include "shell/ui/MenuPrin.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/CadastroTeste.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -17,6 +19,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using namespace shell;
 
@@ -173,4 +177,29 @@ TEST_F(TecladoJanelaFilhaTest, EnterNoOkGravaOQueFoiDigitado)
         conexao->consultar(QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = '000002'"));
     ASSERT_FALSE(r.vazio());
     EXPECT_EQ(r.primeira().texto(u"DESCRICAO").trimmed(), QStringLiteral("GASOLINA"));
+}
+
+// A modal form opened over a child window lies in the area, below the menu and the tool bar: centred
+// when it fits, from the area's top left corner when it is larger.
+TEST_F(TecladoJanelaFilhaTest, FormModalAbreDentroDaArea)
+{
+    const QWidget *v = janela->area()->viewport();
+    const QRect livre(v->mapToGlobal(QPoint(0, 0)), v->size());
+    const QRect barra(janela->ToolBar1()->mapToGlobal(QPoint(0, 0)), janela->ToolBar1()->size());
+    for (const QSize tamanho : {QSize(600, 400), QSize(3000, 2000)}) {
+        SCOPED_TRACE(tamanho.width());
+        QDialog d(janela.get());
+        d.resize(tamanho);
+        PPosicionaNaArea(janela->area(), &d);
+        d.show();
+        QCoreApplication::processEvents();
+        const QRect onde = d.frameGeometry();
+        EXPECT_GT(onde.top(), barra.bottom());
+        if (tamanho.width() < livre.width()) {
+            EXPECT_TRUE(livre.contains(onde)) << onde.x() << "," << onde.y();
+            EXPECT_LE(std::abs(onde.center().x() - livre.center().x()), 2);
+        } else {
+            EXPECT_EQ(onde.topLeft(), livre.topLeft());
+        }
+    }
 }
