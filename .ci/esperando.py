@@ -51,7 +51,7 @@ ESPERANDO = {
                "121"),
     **_rotinas("pdv/PermissoesPedido.h", "FMostraRefaturar",
                "the \"Refaturar\" button's rule, for when it has a click: no issue yet"),
-    **_rotinas("pdv/CabecalhoPedido.h", "MostraVendedorClick FItensPrecoPadrao FDescontoTipoVenda", "121"),
+    **_rotinas("pdv/CabecalhoPedido.h", "MostraVendedorClick FItensPrecoPadrao", "121"),
     **_rotinas("pdv/encerramento/ChecagensEncerramento.h", "CtaCxaVdVistaExit2 TipoDoctoExit2 FVerificaVazio", "121"),
     **_rotinas("pdv/encerramento/PassagemEncerramento.h", "PTrocaClienteEncerramento", "121"),
     **_rotinas("pdv/encerramento/EstadoEncerramento.h", "FTotalParcelas", "121"),
