@@ -36,9 +36,21 @@ void PPosicionaNaArea(QMdiArea *area, QWidget *form)
     // Sized as showing it would size it, so that the placement holds the form it will be.
     if (!form->testAttribute(Qt::WA_Resized))
         form->adjustSize();
-    const QSize tamanho = form->frameGeometry().size();
-    const int x = livre.left() + std::max(0, (livre.width() - tamanho.width()) / 2);
-    const int y = livre.top() + std::max(0, (livre.height() - tamanho.height()) / 2);
+    // A form not shown yet has no frame: the main window's stands for the one it will get.
+    QSize moldura = form->frameGeometry().size() - form->size();
+    if (!form->isVisible())
+        if (const QWidget *janela = area->window())
+            moldura = janela->frameGeometry().size() - janela->size();
+    // No taller or wider than the area, unless its own minimum asks for more.
+    const QSize tamanho = form->size()
+                              .boundedTo(livre.size() - moldura)
+                              .expandedTo(form->minimumSizeHint())
+                              .expandedTo(form->minimumSize());
+    if (tamanho != form->size())
+        form->resize(tamanho);
+    const QSize total = tamanho + moldura;
+    const int x = livre.left() + std::max(0, (livre.width() - total.width()) / 2);
+    const int y = livre.top() + std::max(0, (livre.height() - total.height()) / 2);
     form->move(x, y);
 }
 

@@ -17,9 +17,9 @@ namespace shell {
 QWidget *PAbreJanelaFilha(QMdiArea *area, QPointer<QWidget> &aberta, const std::function<QWidget *()> &cria,
                           bool ampulheta = true);
 
-// A modal form opened from a child window: placed inside the area's visible part (centred, its top
-// left corner kept in it when the form is larger), so that it covers neither the menu nor the tool
-// bar. Nothing moves without an area.
+// A modal form opened from a child window: placed inside the area's visible part, so that it covers
+// neither the menu and tool bar nor the bar below: no larger than the area (unless its minimum is),
+// centred; one larger keeps its top left corner in the area. Nothing moves without an area.
 void PPosicionaNaArea(QMdiArea *area, QWidget *form);
 
 // The form's child window in the area; nullptr when it is not one.

@@ -180,26 +180,40 @@ TEST_F(TecladoJanelaFilhaTest, EnterNoOkGravaOQueFoiDigitado)
 }
 
 // A modal form opened over a child window lies in the area, below the menu and the tool bar: centred
-// when it fits, from the area's top left corner when it is larger.
+// when it fits, cut down to the area when it is larger, from the area's top left corner when its
+// minimum is larger.
 TEST_F(TecladoJanelaFilhaTest, FormModalAbreDentroDaArea)
 {
     const QWidget *v = janela->area()->viewport();
     const QRect livre(v->mapToGlobal(QPoint(0, 0)), v->size());
     const QRect barra(janela->ToolBar1()->mapToGlobal(QPoint(0, 0)), janela->ToolBar1()->size());
-    for (const QSize tamanho : {QSize(600, 400), QSize(3000, 2000)}) {
-        SCOPED_TRACE(tamanho.width());
+    struct Caso
+    {
+        QSize tamanho, minimo;
+        bool cabe;
+    };
+    const Caso casos[] = {
+        {{600, 400}, {}, true},
+        {{3000, 2000}, {}, true},
+        {{3000, 2000}, {3000, 2000}, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tamanho.width() + c.minimo.width());
         QDialog d(janela.get());
-        d.resize(tamanho);
+        d.setMinimumSize(c.minimo);
+        d.resize(c.tamanho);
         PPosicionaNaArea(janela->area(), &d);
         d.show();
         QCoreApplication::processEvents();
         const QRect onde = d.frameGeometry();
         EXPECT_GT(onde.top(), barra.bottom());
-        if (tamanho.width() < livre.width()) {
-            EXPECT_TRUE(livre.contains(onde)) << onde.x() << "," << onde.y();
+        if (c.cabe) {
+            EXPECT_TRUE(livre.contains(onde))
+                << onde.x() << "," << onde.y() << " " << onde.width() << "x" << onde.height();
             EXPECT_LE(std::abs(onde.center().x() - livre.center().x()), 2);
         } else {
             EXPECT_EQ(onde.topLeft(), livre.topLeft());
+            EXPECT_EQ(d.size(), c.minimo);
         }
     }
 }
