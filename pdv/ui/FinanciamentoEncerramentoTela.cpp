@@ -112,6 +112,8 @@ FinanciamentoEncerramentoTela::FinanciamentoEncerramentoTela(db::Conexao &conexa
             new QGroupBox(QStringLiteral("Coeficientes  usados para cálculo do financiamento"), pagina);
         caixa->setObjectName(QString::fromLatin1(g.nome));
         auto *grade = new QGridLayout(caixa);
+        // Six rows tight enough that the closing form fits the main window's area at 1366x768.
+        grade->setVerticalSpacing(2);
         for (int i = 0; i < g.quantos; ++i) {
             const int indice = g.de + i;
             auto *r = new QRadioButton(FItemCoeficiente(indice), caixa);
@@ -128,7 +130,9 @@ FinanciamentoEncerramentoTela::FinanciamentoEncerramentoTela(db::Conexao &conexa
             grade->addWidget(r, linha, coluna);
             grade->addWidget(Coeficientes[indice], linha, coluna + 1);
         }
-        (new QVBoxLayout(pagina))->addWidget(caixa);
+        auto *lp = new QVBoxLayout(pagina);
+        lp->setContentsMargins(2, 2, 2, 2);
+        lp->addWidget(caixa);
         PageCoeficientes->addTab(pagina, g.pagina);
     }
 

@@ -436,12 +436,12 @@ TEST_F(FormEncerramentoTest, ServicoRecusaFormaDePagamentoNaoAutorizada)
     EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT COUNT(*) FROM ENCEFAT")), QStringList{S("0")});
 }
 
-// Mend: F12 through the closing service asks, for a sale on receivables above PARAFAT.VlrMaximoPDV,
-// whether to type the release password; No, or the release dialog left, writes nothing (the closing
-// wrote it before).
+// Mend: F12 through the closing service asks, for a sale whose receivables (50,00 of the 90,00; the
+// cash part is not weighed) are above PARAFAT.VlrMaximoPDV, whether to type the release password; No,
+// or the release dialog left, writes nothing (the closing wrote it before).
 TEST_F(FormEncerramentoTest, ServicoPedeLiberacaoDaVendaAcimaDoValorMaximo)
 {
-    parametro("PARAFAT", "VLRMAXIMOPDV", "80");
+    parametro("PARAFAT", "VLRMAXIMOPDV", "45");
     for (const bool sim : {false, true}) {
         SCOPED_TRACE(sim ? "Sim" : "Não");
         FormEncerramento::abre(FFechaVendaServico(*cx), {}, QSize());
@@ -461,7 +461,7 @@ TEST_F(FormEncerramentoTest, ServicoPedeLiberacaoDaVendaAcimaDoValorMaximo)
             });
         tecla(Qt::Key_F12);
         EXPECT_EQ(mensagens.textos(), QStringList{S("O valor desta venda ultrapassou o limite máximo de "
-                                                    "80,00.\rDeseja informar a Senha de Liberação?")});
+                                                    "45,00.\rDeseja informar a Senha de Liberação?")});
         EXPECT_EQ(motivo, sim ? S("10") : QString());
         EXPECT_TRUE(form->isVisible());
         EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT COUNT(*) FROM ENCEFAT")), QStringList{S("0")});
