@@ -86,8 +86,6 @@ ESPERANDO = {
     **_rotinas("billing/digitacao/SeriaisEntrada.h", "FConfereSerie FHaNumSerieNoEstoque FHaPermutaVendida "
                "PExcluiPermuta", "122"),
     **_rotinas("billing/digitacao/LotesEntrada.h", "FItemControlaLote", "122"),
-    **_rotinas("billing/digitacao/DevolucoesEntrada.h", "FLocalizaPedidoIDevol FVerificaDevolProduto "
-               "FLocaLizaTrocaProduto", "122"),
     **_rotinas("billing/digitacao/ItensEntrada.h", "PFiltraPrazosCliente FExistePrazo", "122"),
     **_rotinas("billing/digitacao/ContabilEntrada.h", "FLocaliza_HistCtb PAlteraLancCtb PInsereNfSaidC", "122"),
     **_rotinas("billing/faturamento/ContabilFatura.h", "FNotasSemContabil",
@@ -99,10 +97,8 @@ ESPERANDO = {
                "FItensTotalPedido", "122"),
     **_rotinas("billing/regras/AjusteCstPedido.h", "FAjustaCSTSimplesNacionalPedido", "122"),
     **_rotinas("billing/regras/CalculosPedido.h", "FTotalPedidoPorCFOP", "122"),
-    **_rotinas("billing/regras/ChecagensItem.h", "QuantidadeEnterDevolucao", "122"),
     **_rotinas("billing/regras/EstoqueEntrada.h", "FEstoqueDisponivelKit", "122"),
     **_rotinas("billing/regras/OperacaoRegras.h", "FCarregaOperacaoRegras", "122"),
-    **_rotinas("billing/regras/ProntidaoNFe.h", "FValidaCadastrosNFe", "122"),
     **_rotinas("billing/faturamento/PagamentosFatura.h", "FConferePagamentos", "122"),
     **_rotinas("billing/faturamento/TextosNota.h", "PTextoCreditoIcms", "122"),
     **_rotinas("billing/faturamento/CargaFatura.h", "FCarregaOperacaoFatura", "122"),

@@ -1,6 +1,7 @@
 #include "EmissoresNota.h"
 
 #include "billing/cancelamento/CancelaFatur.h"
+#include "billing/digitacao/ui/DigEmNf.h"
 #include "nfe/envio/ui/EmissorNFe.h"
 #include "nfe/transmissao/TransmissaoNFe.h"
 #include "nfse/abrasf/GeraXMLNFSeABRASF.h"
@@ -34,6 +35,11 @@ void instalaEmissoresNota()
     em.nfe = &nfe;
     em.nfse = &nfse;
     em.desfaz = &desfaz;
+    // The order entry checks an NF-e's registers as the issuer will.
+    faturamento::TFDigEmNf::verificaCadastrosNFe() = [](db::Conexao &c, const QString &codEmpresa,
+                                                        const QString &codCliente) {
+        return nfe.PVerificaCadastrosNFe(c, codEmpresa, codCliente, {}, {});
+    };
     // "&Status do Serviço NF-e" of the NF-e menu: the authority's status service for the current branch.
     shell::TMenuPrin::formsDoMenu()[QStringLiteral("StatNFe")].executa = [](shell::TMenuPrin &) {
         const nfe::AvisoStatusServicoNFe a =

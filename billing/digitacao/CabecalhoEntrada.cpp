@@ -2,6 +2,7 @@
 
 #include "billing/digitacao/ClienteEntrada.h"
 #include "billing/digitacao/DevolucoesEntrada.h"
+#include "billing/digitacao/LotesEntrada.h"
 #include "billing/digitacao/MensagensEntrada.h"
 #include "billing/digitacao/NumeracaoPedido.h"
 #include "billing/digitacao/ReservaOrcamentoNF.h"
@@ -287,8 +288,17 @@ ResultadoCampo DataPedidoExit2(DigitacaoPedido &e, SaidaCampo saida)
     CampoNf &f = e.cab.data;
     if (!f.habilitado)
         return {};
-    const shell::ResultadoData d = shell::validaData(f.texto, QStringLiteral("Data do pedido"),
-                                                     e.sessao().dataMovimento(), e.sessao().AnoBase);
+    // The mask's blanks and underscores are no date typed: the blank message, not the invalid one.
+    const QString texto = shell::FDataEmBranco(f.texto) ? shell::DataEmBranco.toString() : f.texto;
+    shell::ResultadoData d = shell::validaData(texto, QStringLiteral("Data do pedido"),
+                                               e.sessao().dataMovimento(), e.sessao().AnoBase);
+    // Only the dates a station can mean are kept, as everywhere a date is saved.
+    if (d.ok() && !shell::FDataGravavel(shell::FDataDoTexto(d.texto))) {
+        d.recusa = shell::Recusa::de(QStringLiteral("Data do pedido inválida.  "), {},
+                                     shell::TipoMensagem::Exclamacao)
+                       .limpando();
+        d.recusa.titulo = QStringLiteral("Alerta");
+    }
     if (!d.ok()) {
         if (d.recusa.limpaCampo)
             f.texto.clear();
@@ -399,7 +409,10 @@ ResultadoCampo CodPedidoExit2(DigitacaoPedido &e, SaidaCampo saida)
     }
     case ModoTela::Lista:
         e.PedidoSelecionado = true;
-        if (ehCD(e.TipoOperacaoAtual)) {
+        if (shell::Recusa lotes = FVerificaLotesEntrada(e, {}); lotes.recusada()) {
+            static_cast<shell::Recusa &>(r) = lotes;
+            r.campo = campo;
+        } else if (ehCD(e.TipoOperacaoAtual)) {
             r.texto = kMsgNotaComplemento;
             r.campo = campo;
             r.acao = AcaoOpcao::CancelaOpcao;
@@ -445,6 +458,11 @@ ResultadoCampo CodClienteExit2(DigitacaoPedido &e, SaidaCampo saida)
             e.cliente = clientes::registroCliente(e.conexao(), f.texto);
             if (e.cliente.vazio())
                 return recusa(kMsgClienteNaoCadastrado, campo, TipoMensagem::Informacao);
+            if (shell::Recusa nfe = FValidaCadastrosNFe(e); nfe.recusada()) {
+                ResultadoCampo x;
+                static_cast<shell::Recusa &>(x) = nfe;
+                return x;
+            }
             const QDate validade = e.cliente.primeira().data(u"DT_VALCAD");
             if (validade.isValid() && validade <= e.sessao().dataMovimento()) {
                 e.cliente = {};
@@ -912,6 +930,14 @@ ResultadoGravacao BtOkCabClick(DigitacaoPedido &e, const std::function<bool(cons
         r.avisos = avisos;
         return falha(r);
     }
+    // A client that could not be changed was not checked by its field.
+    if (!e.cab.cliente.habilitado)
+        if (shell::Recusa nfe = FValidaCadastrosNFe(e); nfe.recusada()) {
+            ResultadoCampo r;
+            static_cast<shell::Recusa &>(r) = nfe;
+            r.avisos = avisos;
+            return falha(r);
+        }
     if (e.cab.prazo.vazio()) {
         if (!e.colunaCliente("PRAZOPGTOLIBERADO").isEmpty()) {
             ResultadoCampo r = recusa(kMsgPrazosDoCliente, QStringLiteral("CodPrazo"));
@@ -1116,6 +1142,9 @@ void PExcluiCab(DigitacaoPedido &e, const std::function<void()> &falhaTeste)
                     QStringList{ped.codEmpresa, ped.tipoPedido, ped.codPedido, cliente}.join(u';'),
                     QStringLiteral("E"), {}, QStringLiteral("PEDIDOC"));
             pedidos::FExclui(escopo, pedidos::Tabela::Parcelas, doPedido);
+            // A new order under the same number must not find the old free descriptions.
+            pedidos::FExclui(escopo, pedidos::Tabela::NaoCadastrados, doPedido);
+            pedidos::FExclui(escopo, pedidos::Tabela::Complemento, doPedido);
             if (!codOrc.isEmpty()) {
                 if (!FOrcamentoPagoNoCaixa(c, codOrc, empresaOrc))
                     c.executar(

@@ -2,6 +2,7 @@
 
 #include "billing/digitacao/DigitacaoPedido.h"
 #include "billing/regras/CalculosPedido.h"
+#include "billing/regras/ProntidaoNFe.h"
 #include "shell/db/Transacoes.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/ValidaDocumentos.h"
@@ -169,6 +170,16 @@ shell::Recusa FChecaClienteEntrada(DigitacaoPedido &e, bool saidaDoCampo)
         return r;
     junta(FValidaInscEstCliente(doc, regras));
     return r;
+}
+
+shell::Recusa FValidaCadastrosNFe(DigitacaoPedido &e)
+{
+    return FValidaCadastrosNFe(e.parametros().usaNFe, [&] {
+        if (!e.verificaCadastrosNFe)
+            return QStringList{kMsgVerificacaoNFeAusente};
+        return e.verificaCadastrosNFe(e.conexao(), e.sessao().CodEmpresaAtual, e.cab.cliente.texto.trimmed())
+            .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    });
 }
 
 } // namespace faturamento

@@ -51,4 +51,9 @@ QString FTextoInfCliente(const Decimal &limite, const Decimal &utilizado, const 
 // left), the CFOP nature of both header CFOPs, then the documents. Refused on CodCliente.
 shell::Recusa FChecaClienteEntrada(DigitacaoPedido &e, bool saidaDoCampo);
 
+// FValidaCadastrosNFe of the header's client on an NF-e branch, through `verificaCadastrosNFe`.
+shell::Recusa FValidaCadastrosNFe(DigitacaoPedido &e);
+inline const QString kMsgVerificacaoNFeAusente =
+    QStringLiteral(" - A verificação dos cadastros da NF-e não está instalada.");
+
 } // namespace faturamento

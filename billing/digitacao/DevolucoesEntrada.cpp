@@ -396,4 +396,32 @@ std::optional<Decimal> FLocaLizaTrocaProduto(db::Conexao &c, const QString &codE
     return r.primeira().decimal(u"QUANTIDADE");
 }
 
+Decimal FQuantidadeDevolvidaOutros(db::Conexao &c, const QString &codEmpresa, const QString &tipoPedido,
+                                   const QString &codGrade, const QString &codProd, const QString &codPedido,
+                                   const QString &pedidoAtual)
+{
+    const db::Resultado r = c.consultar(
+        S("SELECT SUM(PI.QUANTIDADE) AS QUANTIDADE FROM PEDIDOC PC INNER JOIN PEDIDOI PI ON PI.CODEMPRESA = "
+          "PC.CODEMPRESA AND PI.TIPOPEDIDO = PC.TIPOPEDIDO AND PI.CODPEDIDO = PC.CODPEDIDO WHERE "
+          "PC.CODEMPRESA = :E AND PC.CODPEDIDODEVOLUCAO = :P AND PC.TIPOPEDIDODEVOLUCAO = :T AND "
+          "PI.CODPROD = :PR AND PI.CODGRADE = :G AND NOT (PC.TIPOPEDIDO = '51' AND PC.CODPEDIDO = :A)"),
+        {{S("E"), codEmpresa},
+         {S("P"), codPedido},
+         {S("T"), tipoPedido},
+         {S("PR"), codProd},
+         {S("G"), codGrade},
+         {S("A"), pedidoAtual.trimmed()}});
+    return r.vazio() ? Decimal() : r.primeira().decimal(u"QUANTIDADE");
+}
+
+int FSeriaisSaidaPedido(db::Conexao &c, const QString &codEmpresa, const QString &codProd,
+                        const QString &codPedido)
+{
+    const db::Resultado r = c.consultar(
+        S("SELECT COUNT(*) AS QUANTSERIAIS FROM CONTSER WHERE TIPOMOV > '50' AND MOVATUAL = 'S' AND "
+          "CODEMPRESA = :E AND CODPROD = :PR AND DOCUMENTO = :P"),
+        {{S("E"), codEmpresa}, {S("PR"), codProd}, {S("P"), codPedido}});
+    return r.vazio() ? 0 : int(r.primeira().decimal(u"QUANTSERIAIS").escalado(0));
+}
+
 } // namespace faturamento

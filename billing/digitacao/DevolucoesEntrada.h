@@ -82,6 +82,14 @@ ResultadoDevolucao FValidaQuantidadeDevolucao(DigitacaoPedido &e, const ItemDevo
 Decimal FVerificaDevolProduto(db::Conexao &conexao, const QString &codEmpresa, const QString &tipoPedido,
                               const QString &codGrade, const QString &codProd, const QString &codPedido,
                               const Decimal &quantidade);
+// What the other orders returning the order (all but `pedidoAtual`) already hold of the product and
+// grade.
+Decimal FQuantidadeDevolvidaOutros(db::Conexao &conexao, const QString &codEmpresa, const QString &tipoPedido,
+                                   const QString &codGrade, const QString &codProd, const QString &codPedido,
+                                   const QString &pedidoAtual);
+// The serials of the product that left stock by the returned order (CONTSER exits, current ones).
+int FSeriaisSaidaPedido(db::Conexao &conexao, const QString &codEmpresa, const QString &codProd,
+                        const QString &codPedido);
 // FLocaLizaTrocaProduto: what the exchanges of the order (CODPEDIDOORIGINAL) already hold of the
 // product and grade; none when it was never exchanged.
 std::optional<Decimal> FLocaLizaTrocaProduto(db::Conexao &conexao, const QString &codEmpresa,

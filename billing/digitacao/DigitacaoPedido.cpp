@@ -1,5 +1,6 @@
 #include "DigitacaoPedido.h"
 
+#include "billing/digitacao/LotesEntrada.h"
 #include "billing/digitacao/MensagensEntrada.h"
 #include "billing/regras/EstoqueEntrada.h"
 #include "orders/Pedidos.h"
@@ -189,7 +190,10 @@ ResultadoOpcao DigitacaoPedido::PExecutaOpcaoCab()
     case ModoTela::Lista:
         status1 = QStringLiteral("Listagem");
         if (PedidoSelecionado) {
-            if (TipoOperacaoAtual == QLatin1String("C") || TipoOperacaoAtual == QLatin1String("D")) {
+            // The lots are checked before anything is printed; a refusal prints nothing.
+            if (shell::Recusa lotes = FVerificaLotesEntrada(*this, {}); lotes.recusada()) {
+                r.recusa = lotes;
+            } else if (TipoOperacaoAtual == QLatin1String("C") || TipoOperacaoAtual == QLatin1String("D")) {
                 r.recusa = shell::Recusa::de(kMsgNotaComplemento);
                 r.acao = AcaoOpcao::CancelaOpcao;
             } else {
@@ -304,7 +308,7 @@ MudancaOpcao DigitacaoPedido::FMudaDeOpcao(bool gradeCabecalhoVisivel)
     if (ModoItens) {
         ModoItens = false;
         HabilitaOpcaoCab();
-        status0 = QStringLiteral("Cabecalho");
+        status0 = QStringLiteral("Cabeçalho");
         status1 = QStringLiteral("Consulta");
         opcaoItem = ModoTela::Nenhum;
         opcaoCab = ModoTela::Consulta;

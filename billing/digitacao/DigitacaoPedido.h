@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -206,6 +207,10 @@ public:
     CabecalhoNf cab;
     // The operation of the header (CdOperc positioned), when it is one of the list.
     std::optional<OperacaoNf> operacao;
+    // The NF-e register check of the issuer the program installs (PVerificaCadastrosNFe for the branch
+    // and a client): its " - <reason>." lines, empty when ready. Unset, an NF-e branch is refused.
+    std::function<QString(db::Conexao &, const QString &codEmpresa, const QString &codCliente)>
+        verificaCadastrosNFe;
     // The header's client (Cliente): its whole row; empty when none.
     db::Resultado cliente;
     QString colunaCliente(const char *nome) const;

@@ -226,18 +226,7 @@ ResultadoFaturar BtFatCabClick(DigitacaoPedido &e, const PassosFaturar &passos)
                 r.titulo = S("Atenção");
                 return falha(r);
             }
-            PedidoLotes lotes;
-            lotes.codEmpresa = chave.codEmpresa;
-            lotes.tipoMov = e.TipoMovDocumento;
-            lotes.codPedido = chave.codPedido;
-            lotes.codCliente = chave.codCliente;
-            lotes.atualEst = op.sim("ATUALEST");
-            lotes.tpOperacaoA = tipo == u"A";
-            lotes.consignacao = op.sim("DEVCONSIG") || op.sim("FATURAMENTOCONSIGNACAO");
-            lotes.baixarLoteNaVenda = par.baixarLoteNaVenda;
-            lotes.soListagem = e.OpcaoCab() == u"L";
-            lotes.acaoSemEstoque = shell::FValorParametro(c, "PARATLM", "ACAONFSEMESTOQUE");
-            shell::Recusa r = FVerificaLotePedidoC(c, lotes, passos.senhaLiberacao);
+            shell::Recusa r = FVerificaLotesEntrada(e, passos.senhaLiberacao);
             if (r.recusada())
                 return falha(de(r));
             avisos.insert(avisos.end(), r.avisos.begin(), r.avisos.end());

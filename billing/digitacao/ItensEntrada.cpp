@@ -22,6 +22,7 @@
 #include "registers/AcessoCadastros.h"
 #include "security/SenhaLiberacao.h"
 #include "shell/db/EscopoTransacao.h"
+#include "shell/db/TextosGravados.h"
 #include "shell/db/TextosLinha.h"
 #include "shell/db/Transacoes.h"
 #include "shell/db/UnidadeTrabalho.h"
@@ -73,6 +74,38 @@ Decimal decimalLinha(const db::Linha &l, const char *coluna)
 {
     const QString c = QString::fromLatin1(coluna);
     return l.temColuna(c) && !l.nulo(c) ? l.decimal(c) : Decimal();
+}
+
+// What PEDIDOI keeps of the quantity or the price (the column's room, named by the field), and the
+// item's total the database multiplies out of both; checked before any sum is made of them.
+// The refusal names the field it clears (Quantidade or PrecoNf); `doPreco` says which field is left.
+Recusa faixaGravada(db::Conexao &c, const QString &quantidade, const QString &preco, bool doPreco)
+{
+    const auto q = shell::FLeNumeroDigitado(quantidade), pr = shell::FLeNumeroDigitado(preco);
+    const auto colunas = shell::FCapacidadesNumericas(c, QStringLiteral("PEDIDOI"));
+    const struct
+    {
+        const std::optional<Decimal> &valor;
+        const char *coluna, *rotulo, *campo;
+    } campos[] = {{q, "QUANTIDADE", "Quantidade", "Quantidade"},
+                  {pr, "PRECOUNIT", "Preço unitário", "PrecoNf"}};
+    for (const auto &f : campos) {
+        const auto coluna = colunas.find(QString::fromLatin1(f.coluna));
+        if (f.valor && coluna != colunas.end())
+            if (const QString erro =
+                    shell::FRecusaValorForaDoCampo(*f.valor, coluna->second, QString::fromUtf8(f.rotulo));
+                !erro.isEmpty())
+                return Recusa::de(erro, QString::fromLatin1(f.campo)).limpando();
+    }
+    // Two NUMERIC(18,4) multiply into NUMERIC(18,8): its room bounds the item's total.
+    if (q && pr)
+        if (const QString erro = shell::FRecusaValorForaDoCampo(
+                shell::FArredonda(4, *q) * shell::FArredonda(4, *pr), shell::FCapacidadeColuna(18, 8, 8),
+                QStringLiteral("Total do item"));
+            !erro.isEmpty())
+            return Recusa::de(erro, doPreco ? QStringLiteral("PrecoNf") : QStringLiteral("Quantidade"))
+                .limpando();
+    return {};
 }
 
 ResultadoItem deRecusa(const Recusa &r, const QString &proximo = {})
@@ -613,8 +646,9 @@ void ItensEntrada::PMostraDadosItem()
     item.unidades = {item.unidade.texto};
     item.ct.texto = textoLinha(*l, "CODTRIBUT");
     item.codCsosn.texto = textoLinha(*l, "CODCSOSN");
+    // The IPI itself, from the rate (not the item's total with it).
     item.valorIpi.texto =
-        FTextoNumero(shell::FValorItemIPI(qtd, preco, desc, Decimal(), decimalLinha(*l, "ALIQIPI")), 2);
+        FTextoNumero(shell::FArredonda(2, preco * qtd * decimalLinha(*l, "ALIQIPI") / Decimal(100)), 2);
     item.cfopItens.texto = textoLinha(*l, "CFOP");
     item.mostraProduto.texto = colunaProduto("DESCRICAO");
     item.segundaDesc.texto = colunaProduto("DESCRICAO2");
@@ -1247,6 +1281,60 @@ void ItensEntrada::PCarregaImpostosItem()
     item.mensagemTrib = t.mensagem;
 }
 
+ResultadoItem ItensEntrada::PAtualizaIPIItem()
+{
+    const QString cod = item.codProd.texto.trimmed();
+    const QString tipo = m_e->TipoOperacaoAtual.trimmed();
+    const bool comIpi = tipo == QLatin1String("2") || operacaoSim("IPI") ||
+                        (tipo == QLatin1String("B") && operacaoSim("DEVCMP"));
+    if (cod.isEmpty() || cod.size() > 6 || !comIpi)
+        return {};
+    if (m_e->opcaoItem == ModoTela::Alteracao)
+        return PCalculaValorIPI();
+    const auto pi = FProdutoImpostos(m_e->conexao(), cod);
+    if (!pi)
+        return {};
+    if (pi->produto.aliqIpi > Decimal()) {
+        item.aliqIpi.texto = FTextoNumero(pi->produto.aliqIpi, 6);
+        return PCalculaValorIPI();
+    }
+    if (pi->produto.valorIpi > Decimal()) {
+        const Decimal q = FNumeroCampo(item.quantidade);
+        const Decimal valor = q.sinal() != 0 ? pi->produto.valorIpi * q : pi->produto.valorIpi;
+        item.valorIpi.texto = FTextoNumero(valor, 2);
+        return PCalculaAliqIPI(valor);
+    }
+    return {};
+}
+
+ResultadoItem ItensEntrada::PCalculaValorIPI()
+{
+    const Decimal aliq = FNumeroCampo(item.aliqIpi);
+    if (aliq > Decimal(100) || aliq < Decimal()) {
+        item.aliqIpi.texto.clear();
+        return recusa(kMsgAliqIpiInvalida, QStringLiteral("AliqIpi"), true);
+    }
+    item.valorIpi.texto =
+        FTextoNumero(shell::FArredonda(2, FNumeroCampo(item.precoNf) * FNumeroCampo(item.quantidade) * aliq /
+                                              Decimal(100)),
+                     2);
+    return {};
+}
+
+ResultadoItem ItensEntrada::PCalculaAliqIPI(const Decimal &valor)
+{
+    const Decimal preco = FNumeroCampo(item.precoNf), q = FNumeroCampo(item.quantidade);
+    const Decimal total = preco * q;
+    const bool semTotal = preco <= Decimal() || q <= Decimal();
+    if (semTotal || (valor >= Decimal() && valor <= total)) {
+        if (total > Decimal())
+            item.aliqIpi.texto = FTextoNumero(valor * Decimal(100) / total, 6);
+        return {};
+    }
+    PCalculaValorIPI();
+    return recusa(kMsgValorIpiInvalido, QStringLiteral("ValorIPI"));
+}
+
 QString ItensEntrada::FCodRegTributNFe() const
 {
     db::Conexao &c = m_e->conexao();
@@ -1260,9 +1348,78 @@ QString ItensEntrada::FCodRegTributNFe() const
 
 // ---- Field checks ----
 
+ItensEntrada::Devolucao ItensEntrada::devolucao()
+{
+    Devolucao d;
+    const QString tipo = m_e->TipoPedidoDevol().trimmed(), cod = m_e->CodPedidoDevol().trimmed();
+    const QString prod = item.codProd.texto.trimmed();
+    // The fields show while the header is edited; an order that returns one keeps returning it.
+    const bool retorna = !operacaoSim("DEVCMP") &&
+                         (m_e->cab.devolucaoVisivel || operacaoSim("DEVVENDA") || operacaoSim("DEVCONSIG"));
+    if (!retorna || tipo.isEmpty() || cod.isEmpty() || prod.isEmpty())
+        return d;
+    d.ativa = true;
+    db::Conexao &c = m_e->conexao();
+    const QString empresa = m_e->sessao().CodEmpresaAtual;
+    const auto l = FLocalizaPedidoIDevol(c, empresa, tipo, item.codGrade, prod, cod);
+    if (!l)
+        return d;
+    d.noPedido = true;
+    ItemDevolvido x;
+    x.codPedidoDevol = cod;
+    x.vendida = l->quantidade + l->qtAuxRecPorCfop;
+    x.devolvidaOutros =
+        FQuantidadeDevolvidaOutros(c, empresa, tipo, item.codGrade, prod, cod, m_e->cab.pedido.texto);
+    x.precoUnit = l->precoUnit;
+    if (const auto troca = FLocaLizaTrocaProduto(c, empresa, tipo, item.codGrade, prod, cod))
+        x.limiteTroca = FVerificaDevolProduto(c, empresa, tipo, item.codGrade, prod, cod, x.vendida - *troca);
+    if (controleSerieProduto() && operacaoSim("ATUALEST")) {
+        x.seriais = FSeriaisSaidaPedido(c, empresa, prod, cod);
+        x.seriaisEscolhidos = portas().FQuantSeriaisEscolhidos(prod);
+    }
+    d.item = x;
+    return d;
+}
+
+ResultadoItem ItensEntrada::aplicaDevolucao(const QuantidadeChecada &q)
+{
+    ResultadoItem r = deRecusa(q.recusa);
+    if (q.cancelaItem) {
+        PCancelaItem();
+        r.acao = AcaoItem::VoltaBotoes;
+        r.zeraTecla = true;
+    }
+    if (q.limpaProduto) {
+        for (CampoNf *f : {&item.codProd, &item.quantidade, &item.mostraProduto, &item.segundaDesc})
+            f->texto.clear();
+        item.codProd.habilitado = true;
+        referencias.clear();
+        r.zeraTecla = true;
+    }
+    return r;
+}
+
+ResultadoItem ItensEntrada::QuantidadeEnter()
+{
+    const Devolucao dev = devolucao();
+    if (!dev.ativa)
+        return {};
+    return aplicaDevolucao(QuantidadeEnterDevolucao(m_e->CodPedidoDevol().trimmed(), dev.noPedido,
+                                                    FNumeroCampo(item.quantidade), dev.item));
+}
+
 ResultadoItem ItensEntrada::QuantidadeExit2()
 {
     db::Conexao &c = m_e->conexao();
+    // A product the returned order never had is refused here too, however the field was reached.
+    const Devolucao dev = devolucao();
+    if (dev.ativa && !dev.noPedido)
+        return aplicaDevolucao(
+            QuantidadeEnterDevolucao(m_e->CodPedidoDevol().trimmed(), false, {}, std::nullopt));
+    if (const Recusa f = faixaGravada(c, item.quantidade.texto, item.precoNf.texto, false); f.recusada()) {
+        (f.campo == u"PrecoNf" ? item.precoNf : item.quantidade).texto.clear();
+        return deRecusa(f);
+    }
     std::optional<EstoqueQuantidade> est;
     const bool avulso = FProdutoAvulso(item.codProd.texto);
     const bool servicoSemSerie = colunaProduto("TIPOPROD") == QLatin1String("S") &&
@@ -1324,7 +1481,7 @@ ResultadoItem ItensEntrada::QuantidadeExit2()
     }
     const QuantidadeChecada q = faturamento::QuantidadeExit2(
         item.codProd.texto, item.mostraProduto.texto, item.quantidade.texto, est, consignado(item.codGrade),
-        !m_e->CodPedidoDevol().trimmed().isEmpty(), std::nullopt);
+        !m_e->CodPedidoDevol().trimmed().isEmpty(), dev.item);
     ResultadoItem r = deRecusa(q.recusa, QStringLiteral("PrecoNf"));
     // Rule "S" lets the item past stock; invoicing asks the release of what was let past.
     if (r.aceita() && q.faltaEstoque && est && est->acaoNFSemEstoque == QLatin1String("S"))
@@ -1377,8 +1534,16 @@ void ItensEntrada::PrecoNfProximoNivel()
 
 ResultadoItem ItensEntrada::PrecoNfExit2()
 {
-    const PrecoChecado pc = faturamento::PrecoNfExit2(item.precoNf.texto, std::nullopt);
+    if (const Recusa f = faixaGravada(m_e->conexao(), item.quantidade.texto, item.precoNf.texto, true);
+        f.recusada()) {
+        (f.campo == u"PrecoNf" ? item.precoNf : item.quantidade).texto.clear();
+        return deRecusa(f);
+    }
+    const PrecoChecado pc = faturamento::PrecoNfExit2(item.precoNf.texto, devolucao().item);
     ResultadoItem r = deRecusa(pc.recusa, item.descVlr.habilitado ? QStringLiteral("DescVlr") : QString());
+    // A returned price above the sold one goes back to the sold one.
+    if (r.recusada() && pc.precoNf.sinal() > 0)
+        item.precoNf.texto = FTextoNumero(pc.precoNf, m_e->parametros().decimaisPreco);
     if (r.aceita() && m_produto) {
         const db::Resultado d = m_e->conexao().consultar(
             QStringLiteral("SELECT PRECOMAXVENDA FROM PRODUTODETALHE WHERE CODPROD = :P"),

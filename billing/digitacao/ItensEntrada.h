@@ -2,6 +2,7 @@
 
 #include "billing/digitacao/DevolucoesEntrada.h"
 #include "billing/digitacao/DigitacaoPedido.h"
+#include "billing/regras/ChecagensItem.h"
 
 #include "shell/db/Resultado.h"
 #include "shell/nucleo/Recusa.h"
@@ -113,6 +114,8 @@ public:
         return std::nullopt;
     }
     virtual void PGravaComponentesKit(db::Conexao &, const QString & /*codProd*/, bool /*regrava*/) {}
+    // The serials chosen for the item being edited (SeriaisSel), without reading the stored ones.
+    virtual int FQuantSeriaisEscolhidos(const QString & /*codProd*/) const { return 0; }
 };
 
 // What a product look-up or an item button asks of the form beside its refusal.
@@ -196,6 +199,9 @@ public:
     ResultadoItem ComboGradeExit2(bool confirmando);
     // The other fields' exit checks, each through the entry rules; accepted values put back.
     ResultadoItem UnidadeExit2(bool confirmando);
+    // QuantidadeEnter of a return: the product must be in the returned order, within its serials and
+    // what the other returns left of it.
+    ResultadoItem QuantidadeEnter();
     ResultadoItem QuantidadeExit2();
     ResultadoItem PrecoNfExit2();
     // PrecoNfEnter: status panel 1 kept and the Down key offered; PrecoNfSai puts it back.
@@ -222,6 +228,14 @@ public:
     Decimal FConvQuantidade(const QString &converter, const Decimal &quantidade);
     // The taxes of the item (CarregaImpostos) into the rate fields.
     void PCarregaImpostosItem();
+    // PAtualizaIPIItem, on leaving the product, the quantity or the price of an operation with IPI:
+    // the product's rate (or its IPI per unit, the rate then derived) and the item's IPI value; in
+    // "Alteração" only the value from the rate shown.
+    ResultadoItem PAtualizaIPIItem();
+    // PCalculaValorIPI: ValorIPI := price × quantity × rate / 100; a rate outside 0..100 is refused.
+    ResultadoItem PCalculaValorIPI();
+    // PCalculaAliqIPI: the rate of an IPI value between 0 and the item's price × quantity.
+    ResultadoItem PCalculaAliqIPI(const Decimal &valor);
     // FCodRegTributNFe: PARANFE.CODREGTRIBUT of the branch.
     QString FCodRegTributNFe() const;
     // Free description: allowed (FPodeAlterarDescProd) and opened; the memo filled when blank.
@@ -274,6 +288,16 @@ private:
     ResultadoItem fechaLookup(bool resultado, ResultadoItem r);
     void PMontaReferencias(const db::Resultado &achados);
     bool ehKit() const;
+    // The return the header names (TipoPedidoDevol and CodPedidoDevol): whether there is one, whether
+    // the returned order holds the item's product and grade, and its sold item then.
+    struct Devolucao
+    {
+        bool ativa = false, noPedido = false;
+        std::optional<ItemDevolvido> item;
+    };
+    Devolucao devolucao();
+    // What QuantidadeEnterDevolucao answers, applied to the item.
+    ResultadoItem aplicaDevolucao(const QuantidadeChecada &q);
     std::optional<SaldoConsignado> consignado(const QString &codGrade);
     void juntaAvisos(ResultadoItem &r);
     QStringList unidadesDoProduto() const;

@@ -26,6 +26,7 @@ public:
     void PGravaLotes(db::Conexao &conexao, const QString &codProd, const QString &codGrade) override;
     std::optional<Decimal> FSaldoConsignado(const QString &codProd, const QString &codGrade) override;
     void PGravaComponentesKit(db::Conexao &conexao, const QString &codProd, bool regrava) override;
+    int FQuantSeriaisEscolhidos(const QString &codProd) const override { return quantosSeriais(codProd); }
 
     // The current item as the serial routines see it.
     ItemSerial itemSerial(const QString &codProd) const;

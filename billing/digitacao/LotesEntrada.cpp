@@ -1,8 +1,10 @@
 #include "LotesEntrada.h"
 
+#include "billing/digitacao/DigitacaoPedido.h"
 #include "billing/digitacao/SqlPedido.h"
 #include "billing/regras/LeiturasEntrada.h"
 #include "products/Produto.h"
+#include "shell/db/Transacoes.h"
 #include "shell/texto/Funcoes.h"
 
 #include <algorithm>
@@ -391,6 +393,27 @@ void PExcluiLotesFaturados(db::Conexao &c, const QString &codEmpresa, const QStr
                {{S("E"), codEmpresa}, {S("T"), tipoMov}, {S("D"), codPedido}});
     c.executar(S("DELETE FROM LOTES WHERE CODEMPRESA = :E AND TIPOMOV = '01' AND DOCUMENTO = :D"),
                {{S("E"), codEmpresa}, {S("D"), tipoMov + codPedido}});
+}
+
+shell::Recusa FVerificaLotesEntrada(DigitacaoPedido &e, const SenhaLote &senha)
+{
+    const ParametrosEntrada &par = e.parametros();
+    if (!par.controleLote || !par.baixarLoteNaVenda)
+        return {};
+    const OperacaoNf op = e.operacao.value_or(OperacaoNf{});
+    const estoque::PedidoEntrada pe = e.PedidoC();
+    PedidoLotes lotes;
+    lotes.codEmpresa = pe.codEmpresa;
+    lotes.tipoMov = e.TipoMovDocumento;
+    lotes.codPedido = pe.codPedido;
+    lotes.codCliente = e.colunaPedido("CODCLIENTE");
+    lotes.atualEst = op.sim("ATUALEST");
+    lotes.tpOperacaoA = e.TipoOperacaoAtual == u"A";
+    lotes.consignacao = op.sim("DEVCONSIG") || op.sim("FATURAMENTOCONSIGNACAO");
+    lotes.baixarLoteNaVenda = par.baixarLoteNaVenda;
+    lotes.soListagem = e.OpcaoCab() == u"L";
+    lotes.acaoSemEstoque = shell::FValorParametro(e.conexao(), "PARATLM", "ACAONFSEMESTOQUE");
+    return FVerificaLotePedidoC(e.conexao(), lotes, senha);
 }
 
 } // namespace faturamento

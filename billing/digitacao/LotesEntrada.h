@@ -18,6 +18,8 @@
 // an incoming order enters (LOTES). The writers run inside the caller's transaction.
 namespace faturamento {
 
+class DigitacaoPedido;
+
 using estoque::LinhaLoteTmp;
 
 // Lot-controlled item: PARAFAT.CONTROLELOTE and BAIXARLOTENAVENDA, the product's CONTROLELOTE and the
@@ -95,6 +97,9 @@ using SenhaLote = std::function<bool(const QString &texto)>;
 shell::Recusa FVerificaLotePedidoC(db::Conexao &conexao, const PedidoLotes &p, const SenhaLote &senha);
 shell::Recusa FVerificaLotePedidoI(db::Conexao &conexao, const PedidoLotes &p, const QString &codProd,
                                    const Decimal &quantidade, const SenhaLote &senha);
+// FVerificaLotePedidoC of the order the entry shows, under PARAFAT.CONTROLELOTE and BAIXARLOTENAVENDA
+// "S" (nothing to check otherwise); by the header option "L" only the consignment's lots are looked at.
+shell::Recusa FVerificaLotesEntrada(DigitacaoPedido &e, const SenhaLote &senha);
 // FLocConsig: the item still has MVLOTES rows.
 bool FLocConsig(db::Conexao &conexao, const PedidoLotes &p, const QString &codProd);
 

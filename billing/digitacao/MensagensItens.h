@@ -6,6 +6,10 @@
 namespace faturamento {
 
 inline const QString kGradePadrao = QStringLiteral("0000 - GRADE PADRÃO");
+inline const QString kMsgAliqIpiInvalida =
+    QStringLiteral("Aliq. IPI não pode ser maior que 100% nem menor que 0%!");
+inline const QString kMsgValorIpiInvalido =
+    QStringLiteral("Valor IPI não pode ser maior que o Valor Total nem menor que zero!");
 inline const QString kMsgProdutoEmBranco = QStringLiteral("Código do produto não pode ficar em branco!");
 inline const QString kMsgAvulsoInvalido = QStringLiteral("Código de produto avulso inválido!");
 inline const QString kMsgItemJaCadastrado = QStringLiteral("Item já cadastrado!");

@@ -4,6 +4,7 @@
 #include "products/CsosnDao.h"
 #include "products/Produto.h"
 #include "products/TributacaoProduto.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 
 #include <algorithm>
@@ -122,6 +123,11 @@ QuantidadeChecada QuantidadeExit2(const QString &codProd, const QString &descric
         return r;
     }
     const auto lida = shell::FLeNumeroDigitado(quantidadeTexto);
+    if (!lida && !quantidadeTexto.trimmed().isEmpty()) {
+        r.recusa = Recusa::de(shell::kMsgNaoNumerico.arg(quantidadeTexto.trimmed()), qtd).limpando();
+        r.quantidade = {};
+        return r;
+    }
     if (!lida || lida->sinal() <= 0) {
         r.recusa = Recusa::de(QStringLiteral("A quantidade deve ser maior que zero!"), qtd).limpando();
         r.quantidade = {};
@@ -238,6 +244,10 @@ QString FAvisoPrecoMaximoVenda(const Decimal &precoNf, const Decimal &precoMaxVe
 PrecoChecado PrecoNfExit2(const QString &precoTexto, const std::optional<ItemDevolvido> &devolvido)
 {
     PrecoChecado r{{}, numero(precoTexto)};
+    if (!shell::FLeNumeroDigitado(precoTexto) && !precoTexto.trimmed().isEmpty()) {
+        r.recusa = Recusa::de(shell::kMsgNaoNumerico.arg(precoTexto.trimmed()), QStringLiteral("PrecoNf"));
+        return r;
+    }
     if (r.precoNf.sinal() <= 0) {
         r.recusa = Recusa::de(QStringLiteral("Preço unitário não pode ser menor ou igual a zero!"),
                               QStringLiteral("PrecoNf"));

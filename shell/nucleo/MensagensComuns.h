@@ -78,5 +78,7 @@ inline const QString kMsgSegundaFilialInferior =
 inline const QString kMsgSemClassificacoes = QStringLiteral("Não existe nenhuma classificação cadastrada!");
 inline const QString kMsgServidorSmtpEmBranco = QStringLiteral("Servidor SMTP não pode ficar em branco. ");
 inline const QString kMsgValorInvalido = QStringLiteral("Valor inválido!");
+// A number field holding a text that is no number; %1 the text.
+inline const QString kMsgNaoNumerico = QStringLiteral("\"%1\" não é um valor numérico válido.");
 
 } // namespace shell

@@ -2,6 +2,7 @@
 
 #include "shell/cadastro/CelulasGrade.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Decimal.h"
 
 #include <QApplication>
@@ -553,7 +554,7 @@ bool TGerenciadorStringGrid::FValidaNumero(int col, int row, const QString &form
     PAtribuiCelula(col, row, texto);
     const std::optional<QString> normal = FNormalizaNumeroGrade(texto, formato);
     if (!normal) {
-        PAviso(QStringLiteral("\"%1\" não é um valor numérico válido.").arg(texto), col, row);
+        PAviso(kMsgNaoNumerico.arg(texto), col, row);
         return false;
     }
     PAtribuiCelula(col, row, *normal);

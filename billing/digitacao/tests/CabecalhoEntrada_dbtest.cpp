@@ -195,6 +195,54 @@ TEST_F(CabecalhoEntrada, ChecagensDosCampos)
              return FValidaVendaAVista(e);
          },
          "O tipo de venda do pedido só aceita pagamento à vista!", "CodPrazo"},
+        {"data em branco na máscara",
+         {},
+         [](DigitacaoPedido &e) {
+             e.cab.data.texto = S("__/__/____");
+             return DataPedidoExit2(e, SaidaCampo::Enter);
+         },
+         "Data do pedido não pode ficar em branco.",
+         "DataPedido"},
+        {"data só com as barras",
+         {},
+         [](DigitacaoPedido &e) {
+             e.cab.data.texto = S("  /  /    ");
+             return DataPedidoExit2(e, SaidaCampo::Enter);
+         },
+         "Data do pedido não pode ficar em branco.",
+         "DataPedido"},
+        {"data do ano 1",
+         {},
+         [](DigitacaoPedido &e) {
+             e.cab.data.texto = S("01/01/0001");
+             return DataPedidoExit2(e, SaidaCampo::Enter);
+         },
+         "Data do pedido inválida.  ",
+         "DataPedido"},
+        {"data do ano 9999",
+         {},
+         [](DigitacaoPedido &e) {
+             e.cab.data.texto = S("31/12/9999");
+             return DataPedidoExit2(e, SaidaCampo::Enter);
+         },
+         "Data do pedido inválida.  ",
+         "DataPedido"},
+        {"data de 1900",
+         {},
+         [](DigitacaoPedido &e) {
+             e.cab.data.texto = S("01/01/1900");
+             return DataPedidoExit2(e, SaidaCampo::Enter);
+         },
+         "",
+         ""},
+        {"data de 2099",
+         {},
+         [](DigitacaoPedido &e) {
+             e.cab.data.texto = S("31/12/2099");
+             return DataPedidoExit2(e, SaidaCampo::Enter);
+         },
+         "",
+         ""},
     };
     for (const CasoCabecalho &c : casos) {
         SCOPED_TRACE(c.nome);

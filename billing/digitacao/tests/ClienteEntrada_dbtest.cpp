@@ -177,4 +177,58 @@ TEST_F(ClienteEntrada, ReturnTakesTheProfessionalOfTheReturnedSale)
     }
 }
 
+// On an NF-e branch the client field asks the issuer's register check for the branch and the client:
+// its reasons refuse in one box; none accept; a check not installed refuses, never lets it pass.
+TEST_F(ClienteEntrada, NFeRegistersOfTheClientField)
+{
+    const QString motivos =
+        S(" - Endereço NF-e do cliente não informado.\r\n - CNAE da filial não informado.");
+    struct Caso
+    {
+        const char *nome;
+        bool nfe, instalada;
+        QString resposta;
+        QString recusa; // empty: accepted
+    };
+    const Caso casos[] = {
+        {"no NF-e, no check", false, false, {}, {}},
+        {"ready", true, true, {}, {}},
+        {"reasons", true, true, motivos,
+         S("Nota Fiscal Eletrônica não poderá ser emitida, motivo(s):\r\n") + motivos},
+        {"check not installed",
+         true,
+         false,
+         {},
+         S("Nota Fiscal Eletrônica não poderá ser emitida, motivo(s):\r\n - A verificação dos cadastros da "
+           "NF-e não está instalada.")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        SetUp();
+        if (c.nfe)
+            exec("INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE, PORTALFISCAL, VERSAOPROCDISTXML) VALUES "
+                 "('01', '2', 'S', '4.00')");
+        e = entrada();
+        ASSERT_EQ(e->parametros().usaNFe, c.nfe);
+        QStringList perguntas;
+        if (c.instalada)
+            e->verificaCadastrosNFe = [&](db::Conexao &, const QString &filial, const QString &cliente) {
+                perguntas << filial + u'|' + cliente;
+                return c.resposta;
+            };
+        e->PEscolheOpcaoCab(shell::ModoTela::Inclusao);
+        e->cab.operacao.texto = S("001");
+        faturamento::CodOperExit2(*e, SaidaCampo::Enter);
+        e->cab.cliente.habilitado = true;
+        e->cab.cliente.texto = S("7");
+        const faturamento::ResultadoCampo r = faturamento::CodClienteExit2(*e, SaidaCampo::Enter);
+        EXPECT_EQ(r.texto, c.recusa);
+        EXPECT_EQ(perguntas, c.instalada && c.nfe ? QStringList{S("01|00000007")} : QStringList{});
+        if (!c.recusa.isEmpty()) {
+            EXPECT_EQ(r.titulo, S("Operação Cancelada"));
+            EXPECT_EQ(r.campo, S("CodCliente"));
+        }
+    }
+}
+
 } // namespace

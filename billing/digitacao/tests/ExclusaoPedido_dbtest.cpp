@@ -50,6 +50,13 @@ protected:
                    "VALUES ('01', "
                    "'51', :P, '000011', '000099', 4)"),
                  {{S("P"), n}});
+            exec(
+                S("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, DESCLIVRE) VALUES ('01', "
+                  "'51', :P, '000011', 'PINTURA')"),
+                {{S("P"), n}});
+            exec(S("INSERT INTO COMPPEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE) VALUES ('01', "
+                   "'51', :P, '00000007')"),
+                 {{S("P"), n}});
         }
         exec("INSERT INTO ORCCABE (CODEMPRESA, CODORC, CODIGOFEED) VALUES ('01', '00000300', 'X')");
         exec("UPDATE PEDIDOC SET CODORC = '00000300', CODEMPRESAORC = '01' WHERE CODPEDIDO = '00000050'");
@@ -66,6 +73,8 @@ protected:
                                     "SELECT 'R', CODPEDIDO FROM PEDIDOIRECEITUARIO UNION ALL "
                                     "SELECT 'P', CODPEDIDO FROM PARCPEDC UNION ALL "
                                     "SELECT 'K', CODPEDIDO FROM BAIXANF UNION ALL "
+                                    "SELECT 'D', CODPEDIDO FROM PRDNCAD UNION ALL "
+                                    "SELECT 'M', CODPEDIDO FROM COMPPEDIDOC UNION ALL "
                                     "SELECT 'O', COALESCE(CODIGOFEED, '-') FROM ORCCABE"));
     }
 
@@ -94,6 +103,8 @@ TEST_F(ExclusaoPedido, ApagaOPedidoETudoQueEDele)
                             S("R|00000051"),
                             S("P|00000051"),
                             S("K|00000051"),
+                            S("D|00000051"),
+                            S("M|00000051"),
                             S("O|")};
     QStringList atual = estado();
     atual.sort();

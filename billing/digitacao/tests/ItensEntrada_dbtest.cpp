@@ -275,6 +275,17 @@ TEST_F(ItensEntradaBanco, ChecagensDaGravacao)
         {"preço", "10", "1", "0", "", "Preço unitário"},
         {"avulso sem descrição", "P12", "1", "5", "",
          "A descrição do produto avulso não pode ficar em branco!"},
+        {"quantidade que não é número", "10", "abc", "10", "", "\"abc\" não é um valor numérico válido."},
+        {"quantidade de dois pontos", "10", "1.2.3", "10", "", "\"1.2.3\" não é um valor numérico válido."},
+        {"preço que não é número", "10", "1", "12a", "", "\"12a\" não é um valor numérico válido."},
+        {"quantidade além da coluna", "10", "1000000000000000", "10", "",
+         "Quantidade maior que o campo permite"},
+        {"quantidade de 21 dígitos", "10", "100000000000000000000", "10", "",
+         "Quantidade maior que o campo permite"},
+        {"preço além da coluna", "10", "1", "1000000000000000", "",
+         "Preço unitário maior que o campo permite"},
+        {"total que o banco não multiplica", "10", "100000000000", "10", "",
+         "Total do item maior que o campo permite"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
@@ -598,6 +609,86 @@ TEST_F(ItensEntradaBanco, PermissaoDeAlterarADescricao)
     r = inclui("P12");
     EXPECT_EQ(r.acao, AcaoItem::AbreDescricao);
     EXPECT_TRUE(it->item.painelDescricao);
+}
+
+// A sale return of order 00000030 (3 × 10.00 of 000010, invoiced): a product the order never had, more
+// than it sold, more than the other returns left, or above the sold price is refused with the limit put
+// back; what it sold, at its price, is saved.
+TEST_F(ItensEntradaBanco, DevolucaoDeVendaConfereOPedidoDevolvido)
+{
+    const QString naoFazParte =
+        S("Este produto não pode ser devolvido, pois não faz parte do pedido \"00000030\"!");
+    struct Caso
+    {
+        const char *nome, *produto, *quantidade, *preco;
+        bool outraDevolucao;                    // order 00000013 returned 2 of it already
+        QString mensagem;                       // empty: saved
+        const char *quantidadeFica, *precoFica; // the fields after the refusal (the limit put back)
+    };
+    const Caso casos[] = {
+        {"what it sold", "10", "3", "10", false, {}, "3,000", "10,00"},
+        {"a product not in the order", "11", "1", "5", false, naoFazParte, "", ""},
+        {"above the quantity sold", "10", "5", "10", false,
+         S("Não é possível devolver uma quantidade maior do que 3,00, pois essa foi a quantidade vendida "
+           "deste "
+           "produto no pedido \"00000030\"!"),
+         "3,000", "10"},
+        {"above the sold price", "10", "3", "12", false,
+         S("O preço do produto que será devolvido não pode ser maior do que o preço\r(R$ 10,00) que o mesmo "
+           "foi vendido no Pedido \"00000030\"!"),
+         "3", "10,00"},
+        {"above what another return left", "10", "2", "10", true,
+         S("Já existem pedidos de devolução para este produto e não é possível devolver uma quantidade maior "
+           "do "
+           "que 1,00, pois essa foi a quantidade disponível para devolução do pedido 00000030!"),
+         "", ""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        SetUp();
+        produto("000011", "CALCA", "5");
+        exec("INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE, ESTOQUE) VALUES ('01', '000011', '0000', "
+             "50)");
+        operacao("007", "2", "1202");
+        daOperacao("007", "DEVVENDA", S("S"));
+        daOperacao("007", "ATUALEST", S("S"));
+        pedido("00000030", "S");
+        teste::insereItemNF(*cx, chave("00000030"), S("000010"), D("3"), D("10"));
+        exec(
+            "UPDATE PEDIDOC SET CODOPER = '007', TIPOPEDIDODEVOLUCAO = '51', CODPEDIDODEVOLUCAO = '00000030' "
+            "WHERE CODPEDIDO = '00000012'");
+        if (c.outraDevolucao) {
+            pedido("00000013");
+            teste::insereItemNF(*cx, chave("00000013"), S("000010"), D("2"), D("10"));
+            exec("UPDATE PEDIDOC SET CODOPER = '007', TIPOPEDIDODEVOLUCAO = '51', CODPEDIDODEVOLUCAO = "
+                 "'00000030' WHERE CODPEDIDO = '00000013'");
+        }
+        itens();
+        ASSERT_TRUE(inclui(c.produto).aceita());
+        // Reaching the quantity already tells a product the returned order never had.
+        const ResultadoItem entrada = it->QuantidadeEnter();
+        if (c.mensagem == naoFazParte) {
+            EXPECT_EQ(entrada.texto, naoFazParte);
+            EXPECT_EQ(e->opcaoItem, ModoTela::Nenhum);
+            EXPECT_TRUE(entrada.zeraTecla);
+            // Typed all the same, the save refuses it too.
+            ASSERT_TRUE(inclui(c.produto).aceita());
+        } else {
+            EXPECT_TRUE(entrada.aceita()) << entrada.texto.toStdString();
+        }
+        it->item.quantidade.texto = QString::fromLatin1(c.quantidade);
+        it->item.precoNf.texto = QString::fromLatin1(c.preco);
+        it->item.ct.texto = S("000");
+        const ResultadoItem r = it->PGravaItem();
+        EXPECT_EQ(r.texto, c.mensagem);
+        if (*c.quantidadeFica) {
+            EXPECT_EQ(it->item.quantidade.texto, S(c.quantidadeFica));
+            EXPECT_EQ(it->item.precoNf.texto, S(c.precoFica));
+        }
+        const QStringList gravado = teste::linhasTexto(
+            *cx, S("SELECT CODPROD, QUANTIDADE, PRECOUNIT FROM PEDIDOI WHERE CODPEDIDO = '00000012'"));
+        EXPECT_EQ(gravado, c.mensagem.isEmpty() ? QStringList{S("000010|3.0000|10.0000")} : QStringList{});
+    }
 }
 
 } // namespace

@@ -93,6 +93,12 @@ std::function<void(TFDigEmNf &)> &TFDigEmNf::abreFaturamento()
     return f;
 }
 
+TFDigEmNf::VerificaCadastrosNFe &TFDigEmNf::verificaCadastrosNFe()
+{
+    static VerificaCadastrosNFe f;
+    return f;
+}
+
 QString &TFDigEmNf::pastaAtual()
 {
     static QString p = QDir::currentPath();
@@ -113,6 +119,7 @@ TFDigEmNf::TFDigEmNf(db::Conexao &conexao, QWidget *parent) : shell::TFrmChildBa
     const std::vector<shell::Aviso> avisos = p.avisos;
     const bool inerte = p.inerte;
     m_e = std::make_unique<DigitacaoPedido>(conexao, sessao, std::move(p), FNivelEntradaDoTexto(nivel));
+    m_e->verificaCadastrosNFe = verificaCadastrosNFe();
     montaTela();
     shell::mostraAvisos(avisos);
     // A remote NF database that cannot be opened leaves the entry on the main one, said once.
@@ -791,6 +798,27 @@ void TFDigEmNf::BtFatCabClick()
         return;
     leCampos();
     PassosFaturar passos;
+    passos.cancelaItem = [this] {
+        GridProdRef->setVisible(false);
+        gbGrade->setVisible(false);
+        m_itens->PCancelaItem();
+        mostraItem();
+    };
+    // The item list picked from (a search of the items) goes back to the item shown.
+    passos.voltaConsItem = [this] {
+        if (m_e->status1 != kStatusPesquisaItens)
+            return;
+        m_itens->VoltaConsItem();
+        mostraItem();
+    };
+    passos.atualizaItens = [this] {
+        m_itens->PCamposNaoEnabledItem();
+        m_itens->PMostraDadosItem();
+        m_itens->HabilitaOpcaoItem(false);
+        mostraItem();
+    };
+    // A consignment's lots are checked only once its products were looked at in the items half.
+    passos.codProdItem = [this] { return m_itens->item.codProd.texto; };
     passos.informaReceituarios = [this](std::vector<pdv::ReceituarioItem> &lista) {
         return pdv::TFControleReceituario::FInformaReceituarios(lista, this);
     };
@@ -1289,8 +1317,10 @@ bool TFDigEmNf::FMudaDeOpcao()
     mostraCampos();
     mostraBotoes();
     if (m.mudou && !m_e->ModoItens) {
-        // Back to the header: the item fields emptied and locked.
+        // Back to the header: the item fields emptied and locked; the bar keeps the header's option.
+        const QString status1 = m_e->status1;
         m_itens->PCancelaItem();
+        m_e->status1 = status1;
         m_e->status0 = QStringLiteral("Cabeçalho");
         m_itens->botoes = {};
         mostraItem();

@@ -56,6 +56,9 @@ public:
     // What invoicing does with the entry (printing of option "L", "&Faturar"); unset until invoicing
     // exists.
     static std::function<void(TFDigEmNf &)> &abreFaturamento();
+    // The NF-e register check each new entry is given (the program installs its NF-e issuer's).
+    using VerificaCadastrosNFe = decltype(DigitacaoPedido::verificaCadastrosNFe);
+    static VerificaCadastrosNFe &verificaCadastrosNFe();
     // Where "Caminho.Dir" is looked for (the current folder by default; tests give their own).
     static QString &pastaAtual();
     // Where "caminho.ini" is looked for (the program's folder by default).

@@ -342,6 +342,18 @@ void TFDigEmNf::ligaBotoesItem()
         m_itens->CodProdChange();
         mostraItem();
     });
+    // Left by Tab or the mouse too, the item's IPI follows what was typed.
+    for (QLineEdit *campo : {CodProd, Quantidade, PrecoNf})
+        connect(campo, &QLineEdit::editingFinished, this, [this] {
+            if (m_mostrandoItem || m_e->opcaoItem == ModoTela::Nenhum)
+                return;
+            leItem();
+            const ResultadoItem r = m_itens->PAtualizaIPIItem();
+            AliqIpi->setText(m_itens->item.aliqIpi.texto);
+            ValorIPI->setText(m_itens->item.valorIpi.texto);
+            if (r.recusada())
+                resultadoItem(r);
+        });
     GridPedidoI->installEventFilter(this);
     connect(GridPedidoI, &QTableWidget::cellDoubleClicked, this, [this](int r, int) {
         if (r < 0 || !m_e->ModoItens)
@@ -375,9 +387,9 @@ void TFDigEmNf::defineTeclasItem()
 
 void TFDigEmNf::defineOrdemTabItem()
 {
-    const QList<QWidget *> ordem = {CodProd,  ComboGrade, Unidade, Quantidade, PrecoNf,     DescVlr,
-                                    DescPerc, AliqIcm,    BaseIcm, AliqISS,    CFOPItens,   CT,
-                                    CodCsosn, VlrIcmsST,  BaseST,  BtOkItem,   BtCancelItem};
+    const QList<QWidget *> ordem = {CodProd,   ComboGrade, Unidade, Quantidade, PrecoNf,     DescVlr,
+                                    DescPerc,  AliqIcm,    BaseIcm, AliqISS,    CT,          CodCsosn,
+                                    CFOPItens, VlrIcmsST,  BaseST,  BtOkItem,   BtCancelItem};
     for (int i = 1; i < ordem.size(); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
 }
@@ -804,10 +816,11 @@ void TFDigEmNf::saidaCampoItem(QWidget *w)
     const QString nome = w->objectName();
     ItensEntrada &it = *m_itens;
     // Enter walks the item as the checks do.
-    static const char *const ordem[] = {"CodProd",  "ComboGrade", "Unidade",   "Quantidade",
-                                        "PrecoNf",  "DescVlr",    "DescPerc",  "AliqIcm",
-                                        "BaseIcm",  "AliqISS",    "CFOPItens", "CT",
-                                        "CodCsosn", "VlrIcmsST",  "BaseST",    "CodProdAgrup"};
+    // CST, CSOSN and CFOP stand in that order on their row.
+    static const char *const ordem[] = {"CodProd",   "ComboGrade", "Unidade",  "Quantidade",
+                                        "PrecoNf",   "DescVlr",    "DescPerc", "AliqIcm",
+                                        "BaseIcm",   "AliqISS",    "CT",       "CodCsosn",
+                                        "CFOPItens", "VlrIcmsST",  "BaseST",   "CodProdAgrup"};
     ResultadoItem r;
     if (nome == QLatin1String("CodProd"))
         r = it.CodProdExit2(false, true);
@@ -837,6 +850,11 @@ void TFDigEmNf::saidaCampoItem(QWidget *w)
         r = it.CodCsosnExit2();
     else if (nome == QLatin1String("CodProdAgrup"))
         r = it.CodProdAgrupExit2();
+    if (w == CodProd || w == Quantidade || w == PrecoNf) {
+        const ResultadoItem ipi = it.PAtualizaIPIItem();
+        if (r.aceita() && ipi.recusada())
+            r = ipi;
+    }
     r.proximo.clear();
     const bool grade = r.acao == AcaoItem::FocaGrade;
     if (!resultadoItem(r) || r.acao == AcaoItem::AbreDescricao)
@@ -855,6 +873,12 @@ void TFDigEmNf::saidaCampoItem(QWidget *w)
             // What is there is typed over, as the clerk expects of a number field.
             if (auto *e = qobject_cast<QLineEdit *>(p))
                 e->selectAll();
+            // A return's product is checked against the returned order as its quantity is reached.
+            if (p == Quantidade)
+                if (const ResultadoItem d = it.QuantidadeEnter(); d.recusada()) {
+                    resultadoItem(d);
+                    return;
+                }
             const QString un = m_itens->item.unidade.texto.trimmed();
             if (p == Quantidade && (un == QLatin1String("M2") || un == QLatin1String("M3")))
                 abreMedidas();

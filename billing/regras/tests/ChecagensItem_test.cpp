@@ -50,7 +50,7 @@ TEST(ChecagensItem, QuantidadeContraOEstoque)
         {"B", "3", "3", false, "", ""},
         {"B", "5", "3", true, "", ""},
         {"B", "0", "3", false, "A quantidade deve ser maior que zero!", ""},
-        {"B", "abc", "3", false, "A quantidade deve ser maior que zero!", ""},
+        {"B", "abc", "3", false, "\"abc\" não é um valor numérico válido.", ""},
         // a clerk's "1.500" in a quantity is one and a half
         {"B", "1.500", "1,5", false, "", ""},
     };

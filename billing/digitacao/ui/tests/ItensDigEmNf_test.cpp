@@ -207,6 +207,77 @@ TEST_F(TelaItensNf, ProdutoRecusadoVoltaAoCodigo)
     EXPECT_TRUE(form->CodProd->text().isEmpty());
 }
 
+// With two CFOPs in the header the item asks its own: Enter walks CST, then the CFOP, then on to
+// "&OK", never back to the CST.
+TEST_F(TelaItensNf, EnterNoCfopDoItemSegueEmFrente)
+{
+    exec("UPDATE CDOPERC SET NOP = '5102/5405' WHERE CODOPER = '001'");
+    abreItens();
+    ASSERT_TRUE(form->entrada()->CFOPItemObrigatorio);
+    digitaEm(form->CodProd, S("10"));
+    digitaEm(form->Quantidade, S("3"));
+    QStringList caminho;
+    for (int i = 0; i < 12 && foco() != QLatin1String("BtOkItem"); ++i) {
+        caminho << foco();
+        if (form->CT->hasFocus())
+            form->CT->setText(S("0"));
+        if (form->CFOPItens->hasFocus())
+            form->CFOPItens->setText(S("5102"));
+        tecla(Qt::Key_Return);
+        semMensagens();
+    }
+    EXPECT_EQ(caminho, (QStringList{S("PrecoNf"), S("DescVlr"), S("DescPerc"), S("AliqIcm"), S("BaseIcm"),
+                                    S("CT"), S("CFOPItens")}));
+    EXPECT_EQ(foco(), S("BtOkItem"));
+}
+
+// Page Up back to the header: the bar names the half and the header's option again.
+TEST_F(TelaItensNf, PageUpDevolveABarraDoCabecalho)
+{
+    teste::insereItemNF(*cx, chave("00000012"), S("000010"), D("1"), D("10"));
+    abreItens();
+    EXPECT_EQ(form->Status0->text(), S("Itens"));
+    tecla(Qt::Key_PageUp);
+    semMensagens();
+    EXPECT_FALSE(form->entrada()->ModoItens);
+    EXPECT_EQ(form->Status0->text(), S("Cabeçalho"));
+    EXPECT_EQ(form->Status1->text(), S("Consulta"));
+}
+
+// The item's "Valor IPI" is the IPI itself, shown as the quantity and the price are typed and for an
+// item stored; an item without IPI shows none.
+TEST_F(TelaItensNf, ValorIpiDoItem)
+{
+    exec("UPDATE PRODUTO SET ALIQIPI = 10 WHERE CODPROD = '000010'");
+    abreItens();
+    ASSERT_TRUE(form->AliqIpi->isEnabled());
+    digitaEm(form->CodProd, S("10"));
+    EXPECT_EQ(form->AliqIpi->text(), S("10,000000"));
+    digitaEm(form->Quantidade, S("3"));
+    EXPECT_EQ(form->ValorIPI->text(), S("3,00"));
+    form->PrecoNf->setText(S("20"));
+    tecla(Qt::Key_Return);
+    semMensagens();
+    EXPECT_EQ(form->ValorIPI->text(), S("6,00"));
+    // Left by the mouse or Tab, the value follows too.
+    form->Quantidade->setFocus();
+    form->Quantidade->selectAll();
+    QTest::keyClicks(form->Quantidade, S("4"));
+    form->CT->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->ValorIPI->text(), S("8,00"));
+    delete form.data();
+    teste::insereItemNF(*cx, chave("00000012"), S("000010"), D("3"), D("10"));
+    teste::insereItemNF(*cx, chave("00000012"), S("P00012"), D("3"), D("5.55"));
+    exec("UPDATE PEDIDOI SET ALIQIPI = IIF(CODPROD = '000010', 10, 0)");
+    abreItens();
+    EXPECT_EQ(form->CodProd->text(), S("000010"));
+    EXPECT_EQ(form->ValorIPI->text(), S("3,00"));
+    form->BtRightItem->click();
+    EXPECT_EQ(form->CodProd->text(), S("P00012"));
+    EXPECT_EQ(form->ValorIPI->text(), S("0,00"));
+}
+
 // Esc cancels the item being keyed, nothing saved; a second Esc goes back to the header.
 TEST_F(TelaItensNf, EscCancelaOItemEDepoisVoltaAoCabecalho)
 {
