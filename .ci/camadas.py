@@ -527,6 +527,10 @@ PERGUNTAS_PERMITIDAS = {
         "the proxy's password, asked once per run before sending, after the invoicing committed",
     ("pdv/CodigoProduto.h", "produtoRepetido"): _NAO_PERGUNTA,
     ("pdv/CodigoProduto.h", "itemOrcamento"): _NAO_PERGUNTA,
+    ("pdv/CodigoProduto.h", "estoqueKit"):
+        "the kit's components loaded as the line loads them (the component editor may open) while the "
+        "clerk keys the code, before any save",
+    ("pdv/CodigoProduto.h", "validaEstoqueGrupo"): _NAO_PERGUNTA,
     ("pdv/EntradaItem.h", "brinde"): _NAO_PERGUNTA,
     ("pdv/ItemOrcamento.h", "quantidade"): _NAO_PERGUNTA,
     ("pdv/encerramento/ChequesEncerramento.h", "pendente"): _NAO_PERGUNTA,

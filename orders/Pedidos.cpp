@@ -78,6 +78,10 @@ QString FNomeTabela(Tabela tabela)
         return QStringLiteral("PARCPEDC");
     case Tabela::Complemento:
         return QStringLiteral("COMPPEDIDOC");
+    case Tabela::KitsItens:
+        return QStringLiteral("PEDIDOIKIT");
+    case Tabela::ReceitasItens:
+        return QStringLiteral("PEDIDOIRECEITUARIO");
     }
     throw db::ErroUso(QStringLiteral("pedidos: tabela desconhecida"));
 }

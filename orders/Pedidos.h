@@ -10,7 +10,8 @@
 #include <vector>
 
 // The order tables, written and read here only: the header PEDIDOC, the items PEDIDOI, the products
-// typed without a register PRDNCAD, the typed instalments PARCPEDC and the complement COMPPEDIDOC.
+// typed without a register PRDNCAD, the typed instalments PARCPEDC and the complement COMPPEDIDOC;
+// and the rows the items carry, the kits' components PEDIDOIKIT and the prescriptions PEDIDOIRECEITUARIO.
 // Every area writes its own order types through these functions; the statements are built from the
 // column names the caller sets and every value is bound. The writers run in the caller's
 // transaction (an EscopoTransacao) and never commit.
@@ -22,7 +23,9 @@ enum class Tabela
     Itens,          // PEDIDOI
     NaoCadastrados, // PRDNCAD
     Parcelas,       // PARCPEDC
-    Complemento     // COMPPEDIDOC
+    Complemento,    // COMPPEDIDOC
+    KitsItens,      // PEDIDOIKIT
+    ReceitasItens   // PEDIDOIRECEITUARIO
 };
 
 QString FNomeTabela(Tabela tabela);

@@ -4,6 +4,7 @@
 #include "pdv/EntregasPedido.h"
 #include "pdv/GravaPedido.h"
 #include "pdv/ImportaReserva.h"
+#include "pdv/MensagensPdv.h"
 #include "pdv/ReservaOrcamento.h"
 #include "pdv/SqlPdv.h"
 #include "products/Produto.h"
@@ -52,9 +53,14 @@ Cancelamento contexto(const db::EscopoTransacao &escopo, const shell::Sessao &se
     return x;
 }
 
-// The refusals both variants share.
+// The refusals both variants share. A billed order keeps its cash and receivables, so it is never
+// cancelled here, whoever calls; its header stays locked so that no closing bills it meanwhile.
 void confereCancelavel(const Cancelamento &x)
 {
+    const db::Resultado cab =
+        pedidos::FLeTravando(x.c, pedidos::Tabela::Cabecalho, {x.filial, kTipoPedidoPdv, x.numero});
+    if (!cab.vazio() && cab.primeira().texto(u"FATURADO").trimmed().toUpper() == u"S")
+        throw shell::ErroNegocio(kMsgPedidoJaFaturado);
     if (FTemControleEntrega(x.c, x.filial, kTipoPedidoPdv, x.numero))
         throw shell::ErroNegocio(kMsgControleEntregaCancelamento);
     if (FPedidoUsadoEmTroca(x.c, x.numero, kTipoPedidoPdv, x.filial))
@@ -233,6 +239,12 @@ void PExcluiPedido(const db::EscopoTransacao &escopo, const shell::Sessao &sessa
         shell::PGravaMvInteg(x.c, QStringLiteral("PEDIDOC"),
                              QStringList{x.filial, kTipoPedidoPdv, x.numero, x.cliente}.join(u';'),
                              QStringLiteral("E"), {}, QStringLiteral("PEDIDOC"));
+    // The items' kit components and prescriptions go with them: left behind, the next order saved
+    // under the number collides on them.
+    for (const QString &codPedido : {x.troca, x.numero})
+        if (!codPedido.isEmpty())
+            for (const pedidos::Tabela t : {pedidos::Tabela::KitsItens, pedidos::Tabela::ReceitasItens})
+                pedidos::PExclui(escopo, t, {x.filial, kTipoPedidoPdv, codPedido});
     if (!x.troca.isEmpty()) {
         pedidos::PExclui(escopo, pedidos::Tabela::Itens, {x.filial, kTipoPedidoPdv, x.troca});
         pedidos::PExclui(escopo, pedidos::Tabela::Cabecalho, {x.filial, kTipoPedidoPdv, x.troca});

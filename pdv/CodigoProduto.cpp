@@ -185,7 +185,8 @@ ResolucaoCodigo FProcCodProd(IConsultaProdutos &consulta, const QString &texto, 
     r.chave = a->chave;
     r.codigo = p.codProd;
     const bool generico = FCodigoGenerico(p.codProd);
-    if (!ctx.grupoCombustivel.isEmpty() && p.codGrupo == ctx.grupoCombustivel)
+    if (const QString grupo = ctx.grupoCombustivel.trimmed();
+        !grupo.isEmpty() && p.codGrupo.trimmed() == grupo)
         return recusa(
             QStringLiteral("Para esta operação só podem ser lançado produtos que não sejam do grupo "
                            "de combustíveis."));
@@ -204,14 +205,26 @@ ResolucaoCodigo FProcCodProd(IConsultaProdutos &consulta, const QString &texto, 
                       shell::TipoMensagem::Informacao);
     }
 
-    // Stock: never while a quote is imported; by code only (references and bar codes pass "S").
-    if (!ctx.importandoOrcamento && (ctx.validarEstoque == u"S" || ctx.validarEstoque == u"A") &&
-        p.codProdBaixa.trimmed().isEmpty() && !generico && p.tipoProd != u"S") {
-        const QString grade =
-            r.codGrade.isEmpty() || p.grade < 1 || p.grade == 2 ? QStringLiteral("0000") : r.codGrade;
-        const Decimal disponivel = consulta.estoqueDisponivel(p.codProd, grade);
-        if (disponivel <= Decimal(0)) {
-            if (ctx.validarEstoque == u"S" && chaveDobrada(r.chave) == u"CODIGO PRODUTO") {
+    // Stock: never while a quote is imported, nor before the line has its grade (a product with
+    // grades gets it in the grade column); by code only (references and bar codes pass "S"). Services
+    // without serials and operations of type "A" (goods coming in) take none.
+    const QString gradeCelula = !r.codGrade.isEmpty() ? r.codGrade
+                                : p.grade < 1         ? QStringLiteral("0000")
+                                                      : ctx.gradeLinha.trimmed().left(4);
+    const bool servicoSemSerie = p.tipoProd == u"S" && !p.controleSerie;
+    if (!ctx.importandoOrcamento && !gradeCelula.isEmpty() &&
+        (ctx.validarEstoque == u"S" || ctx.validarEstoque == u"A") && p.codProdBaixa.trimmed().isEmpty() &&
+        !generico && !servicoSemSerie && ctx.tpOperacao.trimmed().toUpper() != u"A") {
+        const QString grade = p.grade < 1 || p.grade == 2 ? QStringLiteral("0000") : gradeCelula;
+        std::optional<Decimal> disponivel;
+        if (const std::optional<EstoqueKit> kit = ctx.estoqueKit ? ctx.estoqueKit(p.codProd) : std::nullopt)
+            disponivel = kit->kits; // components that set no limit leave the kit unchecked
+        else
+            disponivel = consulta.estoqueDisponivel(p.codProd, grade);
+        const bool grupoValidado = !ctx.validaEstoqueGrupo || ctx.validaEstoqueGrupo(p.codProd);
+        if (disponivel && *disponivel <= Decimal(0) && grupoValidado) {
+            if (ctx.validarEstoque == u"S" && chaveDobrada(r.chave) == u"CODIGO PRODUTO" &&
+                !ctx.prontaEntrega) {
                 r.semEstoque = true;
                 return recusa(QStringLiteral("Estoque insuficiente."));
             }

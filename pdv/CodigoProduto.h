@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pdv/EntradaItem.h"
+#include "pdv/ValidaGrid.h"
 #include "shell/db/EscopoTransacao.h"
 
 #include "shell/db/Conexao.h"
@@ -92,7 +93,16 @@ struct ContextoCodigo
     bool avisaSemEstoque = true;
     bool forcaPreco = false;
     bool enter = true;
-    QString tpOperacao; // CDOPERC.TPOPERACAO of the order's operation
+    QString tpOperacao;         // CDOPERC.TPOPERACAO of the order's operation
+    bool prontaEntrega = false; // FProntaEntrega: a ready-delivery sale takes no stock here
+    // The grade cell when the step runs again from the grade column (the code column empties it):
+    // a product with grades has its stock checked only once its grade is known.
+    QString gradeLinha;
+    // The stock check's measures over the order, set by the screen: a kit's by its components
+    // (FCalculaEstoqueKit; none for a product that is no kit) and whether the product's group has
+    // its stock checked (FValidaEstoqueGrupo). Unset: no product is a kit, every group is checked.
+    std::function<std::optional<EstoqueKit>(const QString &codProd)> estoqueKit;
+    std::function<bool(const QString &codProd)> validaEstoqueGrupo;
     // FProdutoRepetido for the resolved code (the same product and grade already on the order).
     std::function<bool(const QString &codProd)> produtoRepetido;
     LayoutEtiqueta etiqueta;

@@ -2,6 +2,7 @@
 
 #include "clients/AcessoCliente.h"
 #include "orders/Pedidos.h"
+#include "pdv/MensagensPdv.h"
 #include "shell/db/Transacoes.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/Validacao.h"
@@ -106,8 +107,7 @@ VerificacaoNumeroPedido CodPedidoExit2(db::Conexao &conexao, const QString &fili
     if (v.faturado == u"X")
         return recusa(recusaNumero(QStringLiteral("PDV cancelado.")));
     if ((opcao == u"A" || opcao == u"E") && v.faturado == u"S")
-        return recusa(recusaNumero(
-            QStringLiteral("Pedido já faturado. Não é permitido alteração ou cancelamento do mesmo.")));
+        return recusa(recusaNumero(kMsgPedidoJaFaturado));
     // Shown, but not changed: the coupon already stands for it.
     if (!v.numCupom.isEmpty() && (opcao == u"A" || opcao == u"E"))
         return recusa(shell::Recusa::de(

@@ -273,6 +273,20 @@ TipoPrecoNovo FProximoTipoPreco(int tipoAtual, const PrecosProduto &precos, cons
     return n;
 }
 
+QString FRecusaNumerosLinha(const Decimal &quantidade, const Decimal &precoUnit)
+{
+    if (QString r =
+            shell::FRecusaValorForaDoCampo(quantidade, kCapacidadeNumeroLinha, QStringLiteral("Quantidade"));
+        !r.isEmpty())
+        return r;
+    if (QString r =
+            shell::FRecusaValorForaDoCampo(precoUnit, kCapacidadeNumeroLinha, QStringLiteral("Preço"));
+        !r.isEmpty())
+        return r;
+    return shell::FRecusaValorForaDoCampo(quantidade * precoUnit, kCapacidadeTotalLinha,
+                                          QStringLiteral("Total do item"));
+}
+
 PassoGrade FEnterQuantidade(ItemPedido &item, const QString &texto, const RegrasLinha &regras)
 {
     auto recusa = [](const char *t, int coluna) {
@@ -295,6 +309,12 @@ PassoGrade FEnterQuantidade(ItemPedido &item, const QString &texto, const Regras
     if (*q <= Decimal(0)) {
         item.quantidade = Decimal(0);
         return recusa("Quantidade deve ser maior que zero.", ColQuantidade);
+    }
+    if (const QString fora = FRecusaNumerosLinha(*q, item.precoUnit); !fora.isEmpty()) {
+        PassoGrade p;
+        p.recusa = shell::Recusa::de(fora, QStringLiteral("GridPDV"));
+        p.coluna = ColQuantidade;
+        return p;
     }
     if (regras.validarMultiplos && !FQuantidadeMultipla(*q, regras.multiplo)) {
         PassoGrade p;
@@ -335,6 +355,11 @@ PassoGrade FEnterPreco(ItemPedido &item, const QString &texto, const RegrasLinha
         return recusa("Preço não pode ser menor que zero.", ColPreco);
     if (item.quantidade <= Decimal(0))
         return recusa("Valor inválido para a quantidade.", ColQuantidade);
+    if (const QString fora = FRecusaNumerosLinha(item.quantidade, *preco); !fora.isEmpty()) {
+        p.recusa = shell::Recusa::de(fora, QStringLiteral("GridPDV"));
+        p.coluna = ColPreco;
+        return p;
+    }
     item.precoUnit = *preco;
     p.coluna = ColCodigo;
     p.concluida = true;
@@ -344,8 +369,13 @@ PassoGrade FEnterPreco(ItemPedido &item, const QString &texto, const RegrasLinha
 PassoGrade FEnterDescricao(std::vector<ItemPedido> &itens, std::size_t linha, const QString &texto)
 {
     ItemPedido &item = itens.at(linha);
-    item.descricao = texto.toUpper().left(50);
     PassoGrade p;
+    if (const QString r = shell::FRecusaCaractereControle(texto, QStringLiteral("Descrição")); !r.isEmpty()) {
+        p.recusa = shell::Recusa::de(r, QStringLiteral("GridPDV"));
+        p.coluna = ColDescricao;
+        return p;
+    }
+    item.descricao = texto.toUpper().left(50);
     if (!item.codProd.trimmed().isEmpty()) {
         p.coluna = ColQuantidade;
         return p;

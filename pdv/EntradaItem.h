@@ -4,6 +4,7 @@
 
 #include "shell/nucleo/Recusa.h"
 #include "shell/texto/Decimal.h"
+#include "shell/texto/Validacao.h"
 
 #include <QDate>
 #include <QString>
@@ -145,13 +146,24 @@ struct RegrasLinha
     int decimaisQuantidade = 3;
     int decimaisPreco = 2;
 };
+// The room of a line's numbers, by the rule of stored amounts (shell::FRecusaValorForaDoCampo): the
+// order's totals work quantity × price at eight decimals in 64 bits, so a quantity or a price takes
+// eleven digits before the point and the line's total ten; past them the save would fail in the
+// engine's words.
+inline const shell::CapacidadeNumerica kCapacidadeNumeroLinha = shell::FCapacidadeColuna(15, 4, 8);
+inline const shell::CapacidadeNumerica kCapacidadeTotalLinha = shell::FCapacidadeColuna(14, 4, 8);
+// Empty when the line's quantity, price and their product fit; else the refusal's text naming the
+// field.
+QString FRecusaNumerosLinha(const Decimal &quantidade, const Decimal &precoUnit);
+
 // Enter in the quantity column: the quantity text checked and stored, then the price column or
 // the completed line.
 PassoGrade FEnterQuantidade(ItemPedido &item, const QString &texto, const RegrasLinha &regras);
 // Enter in the price column.
 PassoGrade FEnterPreco(ItemPedido &item, const QString &texto, const RegrasLinha &regras);
-// Enter in the description column: upper-cased, 50 characters; a line without a code becomes a
-// generic service line (FCodigoServicoGenerico).
+// Enter in the description column: upper-cased, 50 characters, no control characters (the rule
+// of every stored text); a line without a code becomes a generic service line
+// (FCodigoServicoGenerico).
 PassoGrade FEnterDescricao(std::vector<ItemPedido> &itens, std::size_t linha, const QString &texto);
 
 // Enter in the grade column with a grade typed (the code step's grade panel takes a blank one).

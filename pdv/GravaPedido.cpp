@@ -3,6 +3,7 @@
 #include "ComissaoItem.h"
 #include "ComplementoPedido.h"
 #include "DadosPedido.h"
+#include "EntradaItem.h"
 #include "EntregasPedido.h"
 #include "ImpostosPedido.h"
 #include "LotesPdv.h"
@@ -25,6 +26,7 @@
 #include "shell/financeiro/Integracao.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Funcoes.h"
+#include "shell/texto/Validacao.h"
 #include "stock/ConfereMvGeral.h"
 
 #include <QTime>
@@ -869,6 +871,16 @@ QString PGravaPedido(const db::EscopoTransacao &escopo, const shell::Sessao &ses
         (x.faturaNaGravacao || x.baixaNaGravacao) && oper && oper->atualEst.trimmed().toUpper() == u"S";
     x.impostos = FCarregaContextoImpostos(c, x.filial, pedido.cabecalho.codOper, x.cliente);
 
+    // The grid's Enter refuses these; a line that reached the save without it is refused here, before
+    // any write, by the same rules of stored texts and numbers.
+    for (const ItemPedido &i : pedido.itens) {
+        if (i.codProd.trimmed().isEmpty())
+            continue;
+        if (codigoGenerico(i.codProd) || i.naoCadastrado)
+            shell::exigeSemCaractereControle(i.descricao, QStringLiteral("Descrição"));
+        if (const QString fora = FRecusaNumerosLinha(i.quantidade, i.precoUnit); !fora.isEmpty())
+            throw shell::ErroNegocio(fora);
+    }
     const bool inclusao = gravacao.opcao == u"I";
     // The quote first: a second station saving the same quote waits here, not on the stock rows.
     if (inclusao && pedido.orcamento.pedidoDeOrcamento)

@@ -64,6 +64,15 @@ shell::Recusa FValidaReceitas(db::Conexao &conexao, IReceitasPedido &receitas, b
     return {};
 }
 
+QString FAvisoReceitasQuantidade(IReceitasPedido &receitas, bool usaReceitas, const ItemPedido &item)
+{
+    const QString cod = item.codProd.trimmed();
+    if (!usaReceitas || cod.isEmpty() ||
+        Decimal(receitas.contaReceitas(cod, grade4(item))) <= item.quantidade)
+        return {};
+    return kMsgMaisReceitasQueQuantidade;
+}
+
 std::vector<ReceituarioItem> FListaReceituarios(db::Conexao &conexao,
                                                 const std::vector<ReceituarioItem> &atual,
                                                 const std::vector<ItemPedido> &itens, bool alteracao,

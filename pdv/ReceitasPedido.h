@@ -46,6 +46,12 @@ IReceitasPedido *&receitasPedido();
 shell::Recusa FValidaReceitas(db::Conexao &conexao, IReceitasPedido &receitas, bool usaReceitas,
                               const std::vector<ItemPedido> &itens);
 
+// The quantity step's warning (usaReceitas): more lens entries name the line's product and grade
+// than its quantity; empty when not.
+QString FAvisoReceitasQuantidade(IReceitasPedido &receitas, bool usaReceitas, const ItemPedido &item);
+inline const QString kMsgMaisReceitasQueQuantidade =
+    QStringLiteral("Existem mais receitas que a quantidade do produto. Verifique as receitas.");
+
 // FControlaReceituarios' list, before the dialog edits it: every product of the grid whose
 // PRODUTODETALHE.CONTROLERECEITUARIO is "S" once, with the number it already had (on alteration the
 // stored one); a product no longer on the grid leaves the list.

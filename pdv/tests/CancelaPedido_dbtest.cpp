@@ -70,6 +70,38 @@ TEST_F(CancelaPedidoTest, ExclusaoApagaOPedidoDevolveOEstoqueELiberaAReserva)
                      S("PEDIDOI|015500000500000000070000110000")}));
 }
 
+// The kit components and prescriptions of the items go with the order: a new order saved under the
+// same number with a kit and a prescription item passes (it failed on PEDIDOIKIT's key).
+TEST_F(CancelaPedidoTest, ExclusaoLevaKitsEReceitasEONumeroGravaDeNovo)
+{
+    for (const char *p : {"000030", "000031"})
+        produto(p);
+    auto comKitEReceita = [&] {
+        PedidoBalcao p = novo();
+        ItemPedido kit = itemPedido("000030", "2");
+        kit.ehKit = true;
+        p.itens = {kit, itemPedido("000010", "1")};
+        p.kits = {{S("000030"), {{S("000031"), S("LAPIS"), D("2"), D("3")}}}};
+        p.receituarios = {{S("000010"), S("0000"), S("REC1")}};
+        return p;
+    };
+    ASSERT_FALSE(PExclui(*cx, sessao, carregado()));
+    grava(comKitEReceita());
+    EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM PEDIDOIKIT"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM PEDIDOIRECEITUARIO"), 1);
+    ASSERT_FALSE(PExclui(*cx, sessao, carregado()));
+    for (const char *t : {"PEDIDOC", "PEDIDOI", "PEDIDOIKIT", "PEDIDOIRECEITUARIO", "MVGERAL"})
+        EXPECT_EQ(
+            conta(QStringLiteral("SELECT COUNT(*) AS N FROM %1").arg(QLatin1String(t)).toUtf8().constData()),
+            0)
+            << t;
+    grava(comKitEReceita());
+    EXPECT_EQ(linhas("SELECT CODPEDIDO, CODKIT, CODPROD, QUANTIDADE FROM PEDIDOIKIT"),
+              QStringList({S("00000500|000030|000031|4.0000")}));
+    EXPECT_EQ(linhas("SELECT CODPROD, NUMRECEITUARIO FROM PEDIDOIRECEITUARIO"),
+              QStringList({S("000010|REC1")}));
+}
+
 TEST_F(CancelaPedidoTest, MarcacaoGuardaOPedidoComoXEDevolveOEstoque)
 {
     exec("INSERT INTO PARAMECF (CODEMPRESA, IMPORTAPEDIDO) VALUES ('01', 'S')");
@@ -107,6 +139,10 @@ TEST_F(CancelaPedidoTest, RecusasNaoMudamNada)
          },
          [&] { exec("DELETE FROM PEDIDOC WHERE CODPEDIDO = '00000900'"); },
          "Este pedido não pode ser cancelado pois foi utilizado em troca."},
+        // Called on a billed order, whoever the caller: its cash entry and receivables stay.
+        {"faturado", [&] { exec("UPDATE PEDIDOC SET FATURADO = 'S'"); },
+         [&] { exec("UPDATE PEDIDOC SET FATURADO = 'N'"); },
+         "Pedido já faturado. Não é permitido alteração ou cancelamento do mesmo."},
         {"razão recusa",
          [&] {
              exec("CREATE EXCEPTION E_TESTE 'recusado pelo teste'");

@@ -58,6 +58,21 @@ TEST(CodigoGenerico, DescriptionOnALineWithoutCodeGivesAServiceLine)
     EXPECT_EQ(p.coluna, ColQuantidade);
 }
 
+// A generic line's description takes no control character: an escape sequence, a line break, a tab or
+// a NUL would reach the printed order as a command or cut the stored text.
+TEST(CodigoGenerico, DescriptionWithControlCharactersIsRefused)
+{
+    for (const QString &texto :
+         {S("CONSERTO\x1b[2J"), S("LINHA 1\r\nLINHA 2"), S("A\tB"), S("A") + QChar(0) + S("B")}) {
+        std::vector<ItemPedido> itens{ItemPedido{}};
+        const PassoGrade p = FEnterDescricao(itens, 0, texto);
+        EXPECT_EQ(p.recusa.texto, S("Descrição não pode conter caracteres de controle!"));
+        EXPECT_EQ(p.coluna, ColDescricao);
+        EXPECT_TRUE(itens[0].codProd.isEmpty());
+        EXPECT_TRUE(itens[0].descricao.isEmpty());
+    }
+}
+
 TEST(EtiquetaBalanca, TableOfLabels)
 {
     const LayoutEtiqueta peso3{S("2"), 5, S("P"), 5, 3};
@@ -239,6 +254,14 @@ TEST(TeclasGrade, QuantityStepChecksAndWhereItGoes)
         {"000001", "12", true, false, nullptr, ColCodigo, true},
         {"000001", "2", false, true, nullptr, ColPreco, false},
         {"P00003", "2", false, false, nullptr, ColPreco, false},
+        // The rule of stored amounts, at 10,00 a unit: eleven digits of quantity, ten of total.
+        {"000001", "100000000000", false, false,
+         "Quantidade maior que o campo permite (99.999.999.999,9999)!", ColQuantidade, false},
+        {"000001", "1000000000000000000000", false, false,
+         "Quantidade maior que o campo permite (99.999.999.999,9999)!", ColQuantidade, false},
+        {"000001", "99999999999", false, false,
+         "Total do item maior que o campo permite (9.999.999.999,9999)!", ColQuantidade, false},
+        {"000001", "999999999", false, false, nullptr, ColCodigo, true},
     };
     for (const auto &c : casos) {
         ItemPedido item = linha(c.codigo, "0", "10");
@@ -261,6 +284,15 @@ TEST(TeclasGrade, PriceStep)
     const PassoGrade ok = FEnterPreco(item, S("1.500,50"), regras);
     EXPECT_TRUE(ok.concluida);
     EXPECT_EQ(item.precoUnit, D("1500.5"));
+    // Past the room of a stored amount the price is refused by name and the line keeps the old one.
+    for (const auto &[texto, recusa] :
+         {std::pair{"100000000000", "Preço maior que o campo permite (99.999.999.999,9999)!"},
+          {"10000000000", "Total do item maior que o campo permite (9.999.999.999,9999)!"}}) {
+        const PassoGrade p = FEnterPreco(item, S(texto), regras);
+        EXPECT_EQ(p.recusa.texto, S(recusa)) << texto;
+        EXPECT_EQ(p.coluna, ColPreco) << texto;
+        EXPECT_EQ(item.precoUnit, D("1500.5")) << texto;
+    }
 }
 
 TEST(TeclasGrade, InsertNeedsAFinishedLastLine)

@@ -252,6 +252,46 @@ TEST_F(GravaPedidoTest, ProdutoRepetidoComPrecosDiferentesNaoGrava)
     }
 }
 
+// A line that reached the save without the grid's Enter meets the same rules before any write: the
+// engine's overflow in the order's totals and an escape sequence in a generic line's description
+// were saved or failed in the engine's words.
+TEST_F(GravaPedidoTest, NumerosETextosForaDaRegraRecusadosAntesDeGravar)
+{
+    ItemPedido generico = itemPedido("P00001", "1", "20");
+    generico.descricao = S("CONSERTO") + QChar(27) + S("[2J");
+    const struct
+    {
+        const char *nome;
+        ItemPedido item;
+        const char *recusa;
+    } casos[] = {
+        {"quantidade", itemPedido("000010", "100000000000", "0"),
+         "Quantidade maior que o campo permite (99.999.999.999,9999)!"},
+        {"preço", itemPedido("000010", "1", "1000000000000000"),
+         "Preço maior que o campo permite (99.999.999.999,9999)!"},
+        {"total", itemPedido("000010", "10000000", "10000"),
+         "Total do item maior que o campo permite (9.999.999.999,9999)!"},
+        {"descrição", generico, "Descrição não pode conter caracteres de controle!"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        PedidoBalcao p = novo();
+        p.itens = {itemPedido("000011", "1"), c.item};
+        QString recusa;
+        try {
+            grava(p);
+        } catch (const shell::ErroNegocio &e) {
+            recusa = e.texto();
+        }
+        EXPECT_EQ(recusa, S("Não conformidade durante a inclusão do pedido:\r") + S(c.recusa));
+        for (const char *t : {"PEDIDOC", "PEDIDOI", "PRDNCAD", "MVGERAL"})
+            EXPECT_EQ(
+                linhas(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t)).toUtf8().constData()),
+                QStringList{S("0")})
+                << t;
+    }
+}
+
 TEST_F(GravaPedidoTest, ClienteNumeroEncerramentoEDescricaoDoProdutoNaoCadastrado)
 {
     // No client anywhere.

@@ -216,7 +216,7 @@ void TFPDVNFisc::PCarregaItensOrcamento(const CargaOrcamento &carga, QStringList
     std::vector<ItemPedido> itens;
     for (const ItemOrcamentoPdv &i : carga.itens) {
         m_kits.push_back(i.kit);
-        ContextoCodigo ctx = m_contextoCodigo;
+        ContextoCodigo ctx = contextoCodigo();
         const ResultadoItemOrcamento r = FCarregaItemOrcamento(itens, i.linha, consulta, ctx, cargaItem);
         shell::mostraAvisos(r.avisos);
         if (!r.aceito) {

@@ -456,7 +456,7 @@ bool TFPDVNFisc::PImportaReserva(const QString &codReserva)
             itens.push_back(FLinhaDaGrade(i));
         const ResultadoItemReserva res = FCarregaItemReserva(
             itens, {reservado.codProd, reservado.codGrade, reservado.quantidade, reservado.preco}, consulta,
-            m_contextoCodigo, carga);
+            contextoCodigo(), carga);
         const int linha = int(itens.size()) - 1;
         GridPDV->setRowCount(int(itens.size()));
         shell::mostraAvisos(res.avisos);
@@ -1582,8 +1582,41 @@ IConsultaProdutos &TFPDVNFisc::consultaProdutos()
         m_contextoCodigo.produtoRepetido = [this](const QString &codProd) {
             return FRepetidoNaGrade(codProd);
         };
+        m_contextoCodigo.grupoCombustivel = s.GrupoCombustivelEcf;
+        // A kit is measured by its components, loaded with the line as its price is.
+        m_contextoCodigo.estoqueKit = [this](const QString &codProd) -> std::optional<EstoqueKit> {
+            ItemPedido item;
+            item.codProd = codProd;
+            item.quantidade = Decimal(1);
+            PCarregaKitDaLinha(item);
+            if (std::none_of(m_kits.begin(), m_kits.end(), [&](const KitPedido &k) {
+                    return k.codKit == codProd && !k.componentes.empty();
+                }))
+                return std::nullopt;
+            const PedidoBalcao pedido = FPedidoDaTela();
+            DadosEstoquePdv dados(m_conexao, sessao().CodEmpresaAtual);
+            const ConfigEstoquePdv config = FCarregaConfigEstoquePdv(m_conexao);
+            return ValidacaoGrid(dados, config, pedido).FCalculaEstoqueKit(codProd);
+        };
+        m_contextoCodigo.validaEstoqueGrupo = [this](const QString &codProd) {
+            DadosEstoquePdv dados(m_conexao, sessao().CodEmpresaAtual);
+            const ConfigEstoquePdv config = FCarregaConfigEstoquePdv(m_conexao);
+            const PedidoBalcao pedido;
+            return ValidacaoGrid(dados, config, pedido).FValidaEstoqueGrupo(codProd);
+        };
     }
     return *m_consulta;
+}
+
+const ContextoCodigo &TFPDVNFisc::contextoCodigo()
+{
+    consultaProdutos();
+    const shell::Sessao s = sessao();
+    const std::optional<cadastros::OperacaoCadastrada> op =
+        cadastros::FOperacaoCadastrada(m_conexao, FCodOperTela(*this, m_conexao, s));
+    m_contextoCodigo.tpOperacao = op ? op->tipo.trimmed().toUpper() : QString();
+    m_contextoCodigo.prontaEntrega = FProntaEntregaTela(*this, m_conexao, s);
+    return m_contextoCodigo;
 }
 
 Decimal TFPDVNFisc::FPrecoDaLinha(const ProdutoPdv &p)
@@ -2268,9 +2301,10 @@ PassoGrade TFPDVNFisc::PEnterGradeColuna(ItemPedido &item)
     regras.produtoTemGrade = produto && produto->grade > 0;
     regras.descricao = [&](const QString &g) { return FDescricaoGrade(m_conexao, item.codProd, g); };
     regras.confereCodigo = [&] {
-        ContextoCodigo ctx = m_contextoCodigo;
+        ContextoCodigo ctx = contextoCodigo();
         ctx.forcaPreco = false;
         ctx.avisaSemEstoque = false;
+        ctx.gradeLinha = item.textoGrade.trimmed().left(4).rightJustified(4, u'0');
         ResolucaoCodigo res = FProcCodProd(consultaProdutos(), item.codProd, ctx);
         return res.recusa;
     };
@@ -2468,7 +2502,7 @@ void TFPDVNFisc::PEnterGrade()
             return;
         }
         const QString digitado = item.codProd;
-        PassoCodigo pc = FEnterCodigo(item, consulta, m_contextoCodigo, false, m_incluiProdAuto);
+        PassoCodigo pc = FEnterCodigo(item, consulta, contextoCodigo(), false, m_incluiProdAuto);
         const ResolucaoCodigo &res = pc.resolucao;
         if (res.recusa.recusada()) {
             if (!res.recusa.silenciosa)
@@ -2513,7 +2547,10 @@ void TFPDVNFisc::PEnterGrade()
     }
     case ColQuantidade: {
         const QTableWidgetItem *cel = GridPDV->item(r, ColQuantidade);
-        conclui(FEnterQuantidade(item, cel ? cel->text() : QString(), regras));
+        const PassoGrade p = FEnterQuantidade(item, cel ? cel->text() : QString(), regras);
+        conclui(p);
+        if (p.recusa.aceita())
+            PAvisaReceitasLinha(item);
         return;
     }
     case ColPreco: {

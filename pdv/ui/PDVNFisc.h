@@ -255,6 +255,8 @@ private:
     void PHabilitaEntregaReceitas();
     void PNovoPedidoEntregaReceitas(const QString &codPedido);
     bool FValidaReceitasTela(const PedidoBalcao &pedido);
+    // The quantity keyed on a line that more prescriptions name than it holds: the warning.
+    void PAvisaReceitasLinha(const ItemPedido &item);
     bool FControlaReceituariosTela(PedidoBalcao &pedido);
     std::vector<ReceituarioItem> m_receituarios;
     bool m_importando = false; // a school list or a quote is placing lines
@@ -354,6 +356,9 @@ private:
     IConsultaProdutos &consultaProdutos();
     std::unique_ptr<IConsultaProdutos> m_consulta;
     ContextoCodigo m_contextoCodigo;
+    // The code step's context with the order's operation type and ready-delivery state as the
+    // header holds them now.
+    const ContextoCodigo &contextoCodigo();
     bool m_digitandoCelula = false;
     // A completed line (PTermina): the cash sale price, zero prices with their release, "Confirma
     // item?", the price of the product's other lines and the next line.

@@ -247,6 +247,17 @@ bool TFPDVNFisc::FValidaReceitasTela(const PedidoBalcao &pedido)
     return false;
 }
 
+void TFPDVNFisc::PAvisaReceitasLinha(const ItemPedido &item)
+{
+    IReceitasPedido *receitas = receitasPedido();
+    if (!receitas)
+        return;
+    const bool usa = shell::FParametroSim(m_conexao, "PARACAD", "DADOSOFTALMOLOGICOSCLI") &&
+                     shell::FValorParametro(m_conexao, "PARACAD", "GRAVARRECEITAS").toUpper() == u"P";
+    if (const QString a = FAvisoReceitasQuantidade(*receitas, usa, item); !a.isEmpty())
+        aviso(a);
+}
+
 bool TFPDVNFisc::FControlaReceituariosTela(PedidoBalcao &pedido)
 {
     if (!m_param.controleReceituario)

@@ -1,6 +1,7 @@
 #include "pdv/ui/PDVNFisc.h"
 
 #include "pdv/PrecosPdv.h"
+#include "pdv/ReceitasPedido.h"
 #include "pdv/ui/DescFretePDV.h"
 #include "pdv/ui/PainelGrade.h"
 #include "pdv/ui/ValidaComponentesKit.h"
@@ -133,6 +134,48 @@ TEST_F(ItensPDVNFiscTest, F12ChecaOEstoqueDoPedidoAntesDoFechamento)
         delete form.data();
         mensagens.limpa();
     }
+}
+
+// Three prescriptions name product 000007; the other calls are not reached here.
+struct TresReceitas : IReceitasPedido
+{
+    bool receitaObrigatoria(db::Conexao &, const QString &) override { return false; }
+    int contaReceitas(const QString &codProd, const QString &) override
+    {
+        return codProd == S("000007") ? 3 : 0;
+    }
+    void carregaPedido(db::Conexao &, const QString &, const QString &) override {}
+    std::optional<QDate> previsaoEntrega() override { return std::nullopt; }
+    void grava(const db::EscopoTransacao &, const QString &, const QString &) override {}
+    void gravado() override {}
+};
+
+// A quantity below the prescriptions that name the line's product warns as it is keyed, and the line
+// goes on; only where the order keeps prescriptions.
+TEST_F(ItensPDVNFiscTest, QuantidadeAbaixoDasReceitasAvisa)
+{
+    TresReceitas receitas;
+    receitasPedido() = &receitas;
+    produto("000007", "3");
+    const QString aviso = S("Existem mais receitas que a quantidade do produto. Verifique as receitas.");
+    struct Caso
+    {
+        const char *gravarReceitas, *quantidade;
+        QStringList mensagens;
+    } casos[] = {{"P", "2", {aviso}}, {"P", "3", {}}, {"N", "2", {}}};
+    parametro("PARACAD", "DADOSOFTALMOLOGICOSCLI", "S");
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.gravarReceitas << " " << c.quantidade);
+        parametro("PARACAD", "GRAVARRECEITAS", c.gravarReceitas);
+        abreInclusao();
+        digita(S("7"));
+        digita(QString::fromLatin1(c.quantidade));
+        EXPECT_EQ(mensagens.textos(), c.mensagens);
+        EXPECT_EQ(form->GridPDV->currentRow(), 1);
+        delete form.data();
+        mensagens.limpa();
+    }
+    receitasPedido() = nullptr;
 }
 
 // A discount above PERCMAXDESC asks the discount release at F12; without it the order stays.
@@ -473,6 +516,84 @@ TEST_F(GradeTelaTest, LocalizaGradeEPorCodigoDeBarras)
     EXPECT_FALSE(aberto());
     EXPECT_EQ(celula(1, ColGrade), S("0002 | VERDE"));
     EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+}
+
+// The code step with what the screen knows of the order: the fuel group of the session, the type of
+// the order's operation, the kits measured by their components and a product with grades checked
+// once its grade is chosen; VALIDARESTOQUEPDV "S" throughout.
+TEST_F(GradeTelaTest, PassoDoCodigoComOContextoDaTela)
+{
+    const QString combustivel =
+        S("Para esta operação só podem ser lançado produtos que não sejam do grupo de combustíveis.");
+    const QString servico = S("Tipo de operação inválida para um produto de serviço.");
+    const QString semEstoque = S("Estoque insuficiente.");
+    parametro("PARAFAT", "VALIDARESTOQUEPDV", "S");
+    for (const char *tipo : {"1", "2", "3", "4", "A"})
+        cx->executar(S("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO) VALUES (:C, 'OPERACAO', "
+                       ":T, 'S')"),
+                     {{S("C"), S("00") + QString::fromLatin1(tipo)}, {S("T"), QString::fromLatin1(tipo)}});
+    produto("000020", "5"); // fuel, in stock
+    cx->executar(S("UPDATE PRODUTO SET CODGRUPO = '007' WHERE CODPROD = '000020'"));
+    estoque("000020", "1000");
+    produto("000021", "30"); // a service, never stocked
+    cx->executar(S("UPDATE PRODUTO SET TIPOPROD = 'S' WHERE CODPROD = '000021'"));
+    // Two kits without rows of their own: one whose components are there, one short of a component.
+    for (const char *c : {"000010", "000011", "000012", "000013", "000014"})
+        produto(c, "2");
+    estoque("000011", "50");
+    estoque("000012", "50");
+    estoque("000014", "0");
+    for (const char *k :
+         {"INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES ('000010', '000011', 2)",
+          "INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES ('000010', '000012', 1)",
+          "INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES ('000013', '000011', 1)",
+          "INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES ('000013', '000014', 1)"})
+        exec(k);
+    produto("000040", "8"); // no stock row
+
+    struct Caso
+    {
+        const char *nome, *codigo, *tpOperacao;
+        int grade; // the grade picked in the panel; -1 none
+        QStringList mensagens;
+        int coluna;
+    } casos[] = {
+        {"combustível", "20", "2", -1, {combustivel}, ColCodigo},
+        {"serviço em operação 1", "21", "1", -1, {}, ColQuantidade},
+        {"serviço em venda", "21", "2", -1, {servico}, ColCodigo},
+        {"serviço em revenda", "21", "3", -1, {servico}, ColCodigo},
+        {"serviço em operação 4", "21", "4", -1, {}, ColQuantidade},
+        {"serviço em operação A", "21", "A", -1, {}, ColQuantidade},
+        {"kit com os componentes", "10", "2", -1, {}, ColQuantidade},
+        {"kit sem um componente", "13", "2", -1, {semEstoque}, ColCodigo},
+        {"grade ainda vazia", "1", "2", -1, {}, ColGrade},
+        {"grade sem estoque", "1", "2", 0, {semEstoque}, ColCodigo},
+        {"grade com estoque", "1", "2", 1, {}, ColQuantidade},
+        {"sem estoque em venda", "40", "2", -1, {semEstoque}, ColCodigo},
+        {"sem estoque em operação A", "40", "A", -1, {}, ColQuantidade},
+    };
+    shell::globais().GrupoCombustivelEcf = S("007");
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        cx->executar(S("UPDATE PARAFAT SET TPOPPAD = :T"),
+                     {{S("T"), S("00") + QString::fromLatin1(c.tpOperacao)}});
+        abreInclusao();
+        digita(QString::fromLatin1(c.codigo));
+        if (c.grade >= 0) {
+            ASSERT_TRUE(aberto());
+            painel()->ComboGrade->setCurrentIndex(c.grade);
+            QTest::keyClick(painel()->ComboGrade, Qt::Key_Return);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(mensagens.textos(), c.mensagens);
+        EXPECT_EQ(form->GridPDV->currentRow(), 0);
+        EXPECT_EQ(form->GridPDV->currentColumn(), c.coluna);
+        if (c.grade < 0) { // the grade column's refusal keeps the code
+            EXPECT_EQ(celula(0, ColCodigo).isEmpty(), c.coluna == ColCodigo);
+        }
+        delete form.data();
+        mensagens.limpa();
+    }
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 // over a branch with an open shift and cash, orders to consult and search and reservations to take
 // over: whole inside the free area, idle and consulting; and, with CORVANE_OLHAR_TELA=1 only, left open
 // for a person to use until the main window is closed.
-#include "pdv/ui/InstalaPdv.h"
 #include "pdv/ui/PDVNFisc.h"
+#include "pdv/ui/tests/support/FormsPdvInstalados.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/AreaVisivel.h"
@@ -114,7 +114,7 @@ TEST(TelaPdvNaJanelaPrincipal, InteiraNaAreaLivreOciosaEConsultando)
     teste::BancoTeste banco;
     preparaFilial(banco);
     shell::MensageiroGravador mensagens;
-    pdv::instalaFormsPdv();
+    const teste::FormsPdvInstalados formsPdv;
     TelaNaJanelaPrincipal t(banco, false);
     ASSERT_TRUE(t.janela.exposta);
     ASSERT_NE(t.tela, nullptr) << mensagens.textos().join(u'|').toStdString();
@@ -147,7 +147,7 @@ TEST(OlharPDVNFisc, TelaDoPdvNaJanelaPrincipal)
                       "'1', 'S')"));
         c->executar(S("UPDATE PARAFAT SET USARTROCA = 'S', TPOPTROCA = '009'"));
     }
-    pdv::instalaFormsPdv();
+    const teste::FormsPdvInstalados formsPdv;
     TelaNaJanelaPrincipal t(banco, true);
     EXPECT_NE(t.tela, nullptr);
     EXPECT_TRUE(t.janela.esperaFechar());

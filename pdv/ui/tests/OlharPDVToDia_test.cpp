@@ -2,8 +2,8 @@
 // of the day-totals fixture, left open for a person to use it until the main window is closed.
 #include "pdv/relatorios/OpcoesTotaisDia.h"
 #include "pdv/tests/support/DiaTotais.h"
-#include "pdv/ui/InstalaPdv.h"
 #include "pdv/ui/PDVToDia.h"
+#include "pdv/ui/tests/support/FormsPdvInstalados.h"
 #include "shell/ui/JanelasAbertas.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/JanelaPrincipalTeste.h"
@@ -26,7 +26,7 @@ TEST_F(OlharPDVToDia, NaJanelaPrincipal)
          "'0001', 3)");
     exec("INSERT INTO PARAMECF (CODEMPRESA, IMPORTAPEDIDO) VALUES ('01', 'S')");
     cx->desconectar();
-    pdv::instalaFormsPdv();
+    const teste::FormsPdvInstalados formsPdv;
     teste::JanelaPrincipalTeste t(banco, {S("ADMIN"), S("01"), S("10/03/2026"), S("CENTRO")});
     pdv::caminhoOpcoesTotaisDia() = t.pasta.filePath(S("Filtros.ini"));
     ASSERT_TRUE(t.exposta);

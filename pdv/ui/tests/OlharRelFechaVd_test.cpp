@@ -2,7 +2,7 @@
 // serial control on, left open for a person to open the counter order screen, press "S&omatória" and
 // use the report until the main window is closed.
 #include "pdv/tests/support/DiaFechamentoVendas.h"
-#include "pdv/ui/InstalaPdv.h"
+#include "pdv/ui/tests/support/FormsPdvInstalados.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/JanelaPrincipalTeste.h"
 
@@ -36,7 +36,7 @@ TEST_F(OlharRelFechaVd, PelaSomatoriaDoPdv)
            "'01', :PHOJE, '07:00')"),
          {{S("PHOJE"), QDate::currentDate()}});
     cx.reset();
-    pdv::instalaFormsPdv();
+    const teste::FormsPdvInstalados formsPdv;
     teste::LoginJanela login;
     login.nomeFilial = S("CENTRO");
     teste::JanelaPrincipalTeste t(banco, login);

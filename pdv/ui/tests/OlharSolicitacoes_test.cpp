@@ -2,8 +2,8 @@
 // an open shift and cash, products with and without grades, the unregistered client and two stored
 // requests, left open for a person to open the request window from it and use it until the main
 // window is closed.
-#include "pdv/ui/InstalaPdv.h"
 #include "pdv/ui/PDVNFisc.h"
+#include "pdv/ui/tests/support/FormsPdvInstalados.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/JanelaPrincipalTeste.h"
@@ -66,7 +66,7 @@ TEST(OlharSolicitacoes, PelaTelaDoPdvNaJanelaPrincipal)
     teste::aplicacao();
     teste::BancoTeste banco;
     preparaFilial(banco);
-    pdv::instalaFormsPdv();
+    const teste::FormsPdvInstalados formsPdv;
     teste::LoginJanela login;
     login.nomeFilial = S("POSTO CENTRAL");
     teste::JanelaPrincipalTeste t(banco, login);

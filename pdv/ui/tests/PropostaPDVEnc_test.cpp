@@ -1,10 +1,10 @@
 #include "pdv/ui/PDVEnc.h"
 
 #include "pdv/ui/GridRen.h"
-#include "pdv/ui/InstalaPdv.h"
 #include "pdv/ui/PainelProposta.h"
 #include "pdv/ui/RentabilidadeTela.h"
 #include "pdv/ui/tests/support/FormEncerramento.h"
+#include "pdv/ui/tests/support/FormsPdvInstalados.h"
 #include "security/HashSenha.h"
 #include "shell/ui/MensageiroJanela.h"
 #include "tests/support/QuandoModal.h"
@@ -249,7 +249,7 @@ TEST_F(RentabilidadeFormTest, OlharNaTela)
 {
     if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
         GTEST_SKIP() << "só com CORVANE_OLHAR_TELA=1";
-    instalaFormsPdv();
+    const teste::FormsPdvInstalados formsPdv;
     doUsuario("GERENTE", "S");
     ParametrosFormEncerramento par;
     par.ativaRentabilidade = true;
