@@ -55,8 +55,10 @@ ResultadoCaixaPdv PGeraCxa(const db::EscopoTransacao &escopo, const shell::Sessa
     }
     const bool recebido = l.tipo == u"C";
     const QString numDocOrig = QStringLiteral("55") + shell::FZeroEsquerda(l.codPedido.trimmed(), 8);
-    const QString pedaco = l.codPedido + l.dataPedido.toString(QStringLiteral("' de 'dd/MM/yy")) +
-                           QStringLiteral(" ") + l.nomeCliente;
+    // The number as the order-number field shows it, with 10 digits.
+    const QString pedaco = shell::FZeroEsquerda(l.codPedido.trimmed(), 10) +
+                           l.dataPedido.toString(QStringLiteral("' de 'dd/MM/yy")) + QStringLiteral(" ") +
+                           l.nomeCliente;
     const QString historico = shell::FAlinhaEsquerda(
         (recebido ? QStringLiteral("Ref.PDV: ") : QStringLiteral("Ref. Troco PDV: ")) + pedaco, 50);
     const QString conta = recebido ? shell::FValorParametro(c, "PARAFAT", "CTACXAVDVISTA")

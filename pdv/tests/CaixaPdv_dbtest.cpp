@@ -92,7 +92,7 @@ TEST_F(CaixaPdvTest, DinheiroETrocoNasContasDosParametros)
     EXPECT_EQ(r.numOrd.size(), 12);
     EXPECT_TRUE(r.aviso.isEmpty());
     gera(lancamento("D", "5.00"));
-    const QString pedaco = S("00000500 de 10/03/26 ANA");
+    const QString pedaco = S("0000000500 de 10/03/26 ANA"); // the field's 10 digits
     EXPECT_EQ(movimen(),
               QStringList({S("01|1001|C|10/03/2026|") + (S("Ref.PDV: ") + pedaco).leftJustified(50) + S("|") +
                                r.numOrd + S("|45.0000|5500000500|S|N|JOAO"),
@@ -146,7 +146,7 @@ TEST_F(CaixaPdvTest, AReceberNomeLongoEIntegracao)
     l.nomeCliente = QString(60, u'N');
     const ResultadoCaixaPdv r = gera(l);
     EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT HISTORICO, LANCAVULSO FROM MOVIMEN")),
-              QStringList({(S("Ref.PDV: 00000500 de 10/03/26 ") + QString(60, u'N')).left(50) + S("|N")}));
+              QStringList({(S("Ref.PDV: 0000000500 de 10/03/26 ") + QString(60, u'N')).left(50) + S("|N")}));
     EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT TABELA, CHAVE, ACAO FROM MVINTEG")),
               QStringList({S("MOVIMEN|") + r.numOrd + S("|I")}));
 }
