@@ -60,7 +60,7 @@ void confereCancelavel(const Cancelamento &x)
     const db::Resultado cab =
         pedidos::FLeTravando(x.c, pedidos::Tabela::Cabecalho, {x.filial, kTipoPedidoPdv, x.numero});
     if (!cab.vazio() && cab.primeira().texto(u"FATURADO").trimmed().toUpper() == u"S")
-        throw shell::ErroNegocio(kMsgPedidoJaFaturado);
+        throw shell::ErroNegocio(kMsgFaturadoSemAlteracao);
     if (FTemControleEntrega(x.c, x.filial, kTipoPedidoPdv, x.numero))
         throw shell::ErroNegocio(kMsgControleEntregaCancelamento);
     if (FPedidoUsadoEmTroca(x.c, x.numero, kTipoPedidoPdv, x.filial))

@@ -107,7 +107,7 @@ VerificacaoNumeroPedido CodPedidoExit2(db::Conexao &conexao, const QString &fili
     if (v.faturado == u"X")
         return recusa(recusaNumero(QStringLiteral("PDV cancelado.")));
     if ((opcao == u"A" || opcao == u"E") && v.faturado == u"S")
-        return recusa(recusaNumero(kMsgPedidoJaFaturado));
+        return recusa(recusaNumero(kMsgFaturadoSemAlteracao));
     // Shown, but not changed: the coupon already stands for it.
     if (!v.numCupom.isEmpty() && (opcao == u"A" || opcao == u"E"))
         return recusa(shell::Recusa::de(

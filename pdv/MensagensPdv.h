@@ -20,7 +20,7 @@ inline const QString kMsgContaJaIncluida = QStringLiteral("Conta já incluida pa
 inline const QString kMsgSuporte = QStringLiteral("Favor entrar em contato com o suporte.");
 inline const QString kMsgErroGravacao =
     QStringLiteral("Ocorreu um erro durante a gravação dos parâmetros:\r");
-inline const QString kMsgPedidoJaFaturado =
+inline const QString kMsgFaturadoSemAlteracao =
     QStringLiteral("Pedido já faturado. Não é permitido alteração ou cancelamento do mesmo.");
 inline const QString kMsgReiniciarPdv =
     QStringLiteral("As alterações feitas nas configurações exigem que a tela do PDV seja reiniciada.");
