@@ -21,44 +21,36 @@ QString FCortaTamanho(const QString &valor, int tamanho)
     return valor;
 }
 
-std::array<QString, 3> FLinhasExtenso(const QString &texto, int largura)
+std::optional<QString> LinhasExtenso::proxima(int largura)
 {
-    const int w = largura > 0 ? largura : 35;
-    std::array<QString, 3> linhas;
-    qsizetype inicio = 0;
-    for (int n = 0; n < 3 && inicio < texto.size(); ++n) {
-        QString linha = texto.mid(inicio, w);
-        qsizetype proximo = inicio + linha.size();
-        if (n < 2 && texto.size() - inicio > w) {
-            if (texto.at(inicio + w) == QLatin1Char(' ')) {
-                proximo = inicio + w + 1;
-            } else if (linha.back() != QLatin1Char(' ')) {
-                // A word cut at the edge moves whole to the next line, unless it fills the line alone.
-                const qsizetype branco = linha.lastIndexOf(QLatin1Char(' '));
-                if (branco >= 0) {
-                    linha = linha.left(branco + 1);
-                    proximo = inicio + branco + 1;
-                }
-            } else {
-                linha.chop(1);
-                proximo = inicio + w;
-            }
-        }
-        if (linha.endsWith(QLatin1Char(' ')))
-            linha.chop(1);
-        linhas[std::size_t(n)] = linha;
-        inicio = proximo;
+    if (m_linhas >= kMaxLinhasExtenso)
+        return std::nullopt;
+    ++m_linhas;
+    if (m_inicio < m_texto.size() && m_texto.at(m_inicio) == QLatin1Char(' '))
+        ++m_inicio;
+    if (largura <= 0) {
+        QString resto = m_texto.mid(m_inicio);
+        m_inicio = m_texto.size();
+        return resto;
     }
-    return linhas;
+    QString linha = m_texto.mid(m_inicio, largura);
+    m_inicio += largura;
+    if (linha.size() < largura) {
+        // Trailing blanks do not count as filled: the asterisks start right after the last word.
+        while (linha.endsWith(QLatin1Char(' ')))
+            linha.chop(1);
+        linha += QString(largura - linha.trimmed().size() + 1, QLatin1Char('*'));
+    }
+    return linha;
 }
 
-std::array<QString, 3> ValorExtenso(const Decimal &valor, int largura)
+QString FTextoExtenso(const Decimal &valor)
 {
     if (valor <= Decimal())
         return {};
     shell::TVlrExtenso extenso;
     extenso.setValor(valor);
-    return FLinhasExtenso(extenso.Texto(), largura);
+    return extenso.Texto();
 }
 
 QString FPreencheExtenso(const QString &linha, int tamanho)

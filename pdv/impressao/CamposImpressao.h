@@ -21,11 +21,33 @@ QString CasasDecimais(int decimais);
 // first, 0 the whole text.
 QString FCortaTamanho(const QString &valor, int tamanho);
 
-// The amount in words in three lines of Largura (35 when 0 or less), each broken at a blank and
-// without its trailing blank; what does not fit in three lines is not printed.
-std::array<QString, 3> ValorExtenso(const Decimal &valor, int largura);
-std::array<QString, 3> FLinhasExtenso(const QString &texto, int largura);
-// An "Extenso" row's line, filled on the right with "*" up to Tamanho (a longer line whole).
+// The amount in words of an order (empty for 0 or less).
+QString FTextoExtenso(const Decimal &valor);
+
+// The amount in words handed out to the layout's "Extenso" rows in their order, each row taking
+// the next piece at its own width: cut at the width, not at words; a piece that starts with a
+// blank starts one character later; a piece shorter than the width (an empty one after the text
+// ran out included) gets asterisks on the right, one more than its free places, so that nothing
+// can be written after it. A row without a width takes the rest of the text. At most
+// kMaxLinhasExtenso pieces per copy; completo() says whether the text went out whole.
+inline constexpr int kMaxLinhasExtenso = 3;
+class LinhasExtenso
+{
+public:
+    explicit LinhasExtenso(QString texto) : m_texto(std::move(texto)) {}
+    // The next piece; nullopt beyond the kMaxLinhasExtenso-th row.
+    std::optional<QString> proxima(int largura);
+    bool completo() const { return m_inicio >= m_texto.size(); }
+    int linhas() const { return m_linhas; }
+
+private:
+    QString m_texto;
+    qsizetype m_inicio = 0;
+    int m_linhas = 0;
+};
+
+// A promissory note's amount in words, filled on the right with "*" up to Tamanho (a longer text
+// whole).
 QString FPreencheExtenso(const QString &linha, int tamanho);
 
 // What the sale's closing record took, for the payment text.

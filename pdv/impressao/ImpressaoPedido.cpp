@@ -167,7 +167,7 @@ public:
         trocaCarregada = selecionada(layout, QStringLiteral("QtdeProdExcTroca")) ||
                          selecionada(layout, QStringLiteral("TotalItemExcTroca"));
         const bool pularPagina = selecionada(layout, QStringLiteral("Pular Pagina"));
-        extenso = ValorExtenso(d.totalPedido, tamanhoConfigurado(layout, QStringLiteral("Extenso 1")));
+        extenso.emplace(FTextoExtenso(d.totalPedido));
         ordenaItens(tamanhoConfigurado(layout, QStringLiteral("Ordem de Impressão")));
         if (d.receber.linhas.size() >= std::size_t(kMaxLinhasReceber) && !d.receber.aviso.isEmpty())
             resultado.avisos.push_back({shell::TipoMensagem::Aviso, d.receber.aviso});
@@ -207,6 +207,8 @@ public:
             if (!temBloco)
                 break;
         }
+        if (extenso->linhas() > 0 && !extenso->completo())
+            resultado.avisos.push_back({shell::TipoMensagem::Aviso, kMsgExtensoIncompleto});
         resultado.paginas = pagina;
         return resultado;
     }
@@ -435,6 +437,12 @@ private:
             escreve(numero(l, semTotal ? d.desconto
                                        : shell::FArredonda(4, d.desconto * Decimal(100) / d.totalLiq)),
                     l.coluna);
+        } else if (nome.contains(QLatin1String("Extenso"))) {
+            // Any row naming it ("Extenso 1", "Valor por Extenso") takes the next piece; an order
+            // without a total has no words, and the row is no instalment's value either.
+            if (d.totalPedido > Decimal())
+                if (const std::optional<QString> linha = extenso->proxima(l.tamanho))
+                    comRotulo(l, *linha);
         } else if (nome.startsWith(QLatin1String("Dados Cheque")) ||
                    nome.startsWith(QLatin1String("Numero Cheque"))) {
             cheque(l);
@@ -485,10 +493,6 @@ private:
                     l.coluna);
         } else if (nome == QLatin1String("Data Emissao")) {
             comRotulo(l, d.dataEmissao);
-        } else if (nome.startsWith(QLatin1String("Extenso "))) {
-            const int n = nome.mid(8).trimmed().toInt();
-            if (n >= 1 && n <= 3)
-                comRotulo(l, FPreencheExtenso(extenso[std::size_t(n - 1)], l.tamanho));
         } else if (maiusculo == QLatin1String("FORMA DE PAGAMENTO")) {
             comRotulo(l, FCortaTamanho(d.formaPagamento, std::max(l.tamanho, 0)));
         } else {
@@ -780,7 +784,7 @@ private:
     const DadosImpressaoPedido &d;
     ResultadoImpressaoPedido resultado;
     PaginacaoPedido paginacao;
-    std::array<QString, 3> extenso;
+    std::optional<LinhasExtenso> extenso;
     bool precoLiquido = true, imprimeTroca = false, trocaCarregada = false;
     bool blocoFeito = false, avisouColunas = false;
     int pagina = 0, ultimaVaga = 0, extras = 0;

@@ -148,4 +148,9 @@ inline const QString kMsgSemQtdItens = QStringLiteral(
     "Aviso: não achou a configuração para quantidade de itens no Pdv. \rO sistema vai assumir 10 itens "
     "por Pdv!\rContacte o suporte da Kvz para acerto, ou vá na configuração do Pdv e o faça.");
 
+// The amount in words was longer than the layout's "Extenso" rows.
+inline const QString kMsgExtensoIncompleto =
+    QStringLiteral("O valor por extenso não coube nas linhas de extenso do layout e foi impresso "
+                   "incompleto.\rAumente o tamanho dessas linhas na configuração do Pdv.");
+
 } // namespace pdv

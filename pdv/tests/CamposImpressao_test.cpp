@@ -20,42 +20,45 @@ TEST(CamposImpressao, MascaraDasCasasETamanho)
     EXPECT_EQ(FFormataCpfCnpj(S("J"), S("12345678000195")), S("12.345.678/0001-95"));
 }
 
-TEST(CamposImpressao, ExtensoEmTresLinhasQuebradasNoBranco)
+TEST(CamposImpressao, ExtensoCortadoNaLarguraDeCadaLinha)
 {
     struct Caso
     {
         const char *texto;
-        int largura;
-        std::array<const char *, 3> linhas;
+        std::vector<int> larguras;
+        std::vector<const char *> linhas; // nullptr: the row gets nothing
+        bool completo;
     };
-    const Caso casos[] = {// The 11th character inside a word: the word goes whole to line 2.
-                          {"CEM REAIS E VINTE CENTAVOS", 10, {"CEM REAIS", "E VINTE", "CENTAVOS"}},
-                          // The 11th character a blank: line 2 starts after it.
-                          {"DUZENTOS E TRINTA REAIS", 10, {"DUZENTOS E", "TRINTA", "REAIS"}},
-                          // Line 1 ending in a blank loses it.
-                          {"DUZENTOS  TRINTA", 10, {"DUZENTOS", "TRINTA", ""}},
-                          {"CURTO", 10, {"CURTO", "", ""}},
-                          // Line 3 is cut at its width; beyond it nothing is printed.
-                          {"UM DOIS TRES QUATRO CINCO SEIS SETE", 6, {"UM", "DOIS", "TRES Q"}},
-                          // A word longer than the line is cut where the line ends.
-                          {"INCONSTITUCIONAL REAIS", 10, {"INCONSTITU", "CIONAL", "REAIS"}},
-                          // Width 0: 35.
-                          {"QUINHENTOS E SESSENTA E SETE REAIS E OITENTA E NOVE CENTAVOS",
-                           0,
-                           {"QUINHENTOS E SESSENTA E SETE REAIS", "E OITENTA E NOVE CENTAVOS", ""}}};
+    const Caso casos[] = {
+        // Cut at the width, inside a word; a full line keeps its trailing blank.
+        {"CEM REAIS E VINTE CENTAVOS", {10, 10, 10}, {"CEM REAIS ", "E VINTE CE", "NTAVOS*****"}, true},
+        // A piece starting with a blank starts one character later.
+        {"DUZENTOS E TRINTA REAIS", {10, 10, 10}, {"DUZENTOS E", "TRINTA REA", "IS*********"}, true},
+        // Each row its own width.
+        {"DUZENTOS E CINQUENTA REAIS", {8, 20}, {"DUZENTOS", "E CINQUENTA REAIS****"}, true},
+        // Rows after the text get asterisks only.
+        {"CURTO", {10, 10}, {"CURTO******", "***********"}, true},
+        // Trailing blanks of the text do not hold the asterisks off.
+        {"DUZENTOS REAIS ", {20}, {"DUZENTOS REAIS*******"}, true},
+        // Three rows at most; what is left is reported, not lost unseen.
+        {"UM DOIS TRES QUATRO CINCO SEIS SETE", {6, 6, 6, 6}, {"UM DOI", "S TRES", "QUATRO", nullptr}, false},
+        // A row without a width takes the rest whole.
+        {"CEM REAIS E VINTE CENTAVOS", {4, 0}, {"CEM ", "REAIS E VINTE CENTAVOS"}, true},
+    };
     for (const Caso &c : casos) {
-        const auto linhas = FLinhasExtenso(S(c.texto), c.largura);
-        for (std::size_t i = 0; i < 3; ++i)
-            EXPECT_EQ(linhas[i], S(c.linhas[i])) << c.texto << " " << i;
+        SCOPED_TRACE(c.texto);
+        LinhasExtenso linhas{S(c.texto)};
+        for (std::size_t i = 0; i < c.larguras.size(); ++i) {
+            const std::optional<QString> l = linhas.proxima(c.larguras[i]);
+            EXPECT_EQ(l, c.linhas[i] ? std::optional<QString>(S(c.linhas[i])) : std::nullopt) << i;
+        }
+        EXPECT_EQ(linhas.completo(), c.completo);
     }
 
     shell::TVlrExtenso extenso;
     extenso.setValor(D("1234.56"));
-    const auto linhas = ValorExtenso(D("1234.56"), 35);
-    EXPECT_EQ(linhas, FLinhasExtenso(extenso.Texto(), 35));
-    for (const QString &l : linhas)
-        EXPECT_LE(l.size(), 35);
-    EXPECT_EQ(ValorExtenso(D("0"), 35), (std::array<QString, 3>{}));
+    EXPECT_EQ(FTextoExtenso(D("1234.56")), extenso.Texto());
+    EXPECT_EQ(FTextoExtenso(D("0")), QString());
     EXPECT_EQ(FPreencheExtenso(S("REAIS"), 8), S("REAIS***"));
     EXPECT_EQ(FPreencheExtenso(S("REAIS"), 5), S("REAIS"));
     EXPECT_EQ(FPreencheExtenso(S("REAIS"), 3), S("REAIS"));

@@ -596,6 +596,71 @@ TEST(ImpressaoPedido, CamposEspeciaisDoCabecalho)
     }
 }
 
+// The rows naming the amount in words take its pieces in layout order, each at its own width.
+TEST(ImpressaoPedido, ValorPorExtensoNasLinhasDoLayout)
+{
+    using Linhas = std::vector<std::pair<const char *, int>>; // name, width
+    struct Caso
+    {
+        const char *total;
+        Linhas linhas;
+        std::vector<const char *> texto;
+        bool incompleto;
+    };
+    const Linhas extenso20 = {{"Extenso 1", 20}, {"Extenso 2", 20}, {"Extenso 3", 20}};
+    const Caso casos[] = {
+        {"250.37",
+         extenso20,
+         {"DUZENTOS E CINQUENTA", "REAIS , TRINTA E SET", "E CENTAVOS***********"},
+         false},
+        {"250.37",
+         {{"Extenso 1", 30}, {"Extenso 2", 30}, {"Extenso 3", 30}},
+         {"DUZENTOS E CINQUENTA REAIS , T", "RINTA E SETE CENTAVOS**********",
+          "*******************************"},
+         false},
+        {"250.37",
+         {{"Extenso 1", 70}, {"Extenso 2", 70}, {"Extenso 3", 70}},
+         {"DUZENTOS E CINQUENTA REAIS , TRINTA E SETE CENTAVOS********************",
+          "***********************************************************************",
+          "***********************************************************************"},
+         false},
+        {"250.37",
+         {{"Valor por Extenso", 70}},
+         {"DUZENTOS E CINQUENTA REAIS , TRINTA E SETE CENTAVOS********************"},
+         false},
+        // What does not fit is said, not dropped unseen.
+        {"250.37", {{"Valor por Extenso", 20}}, {"DUZENTOS E CINQUENTA"}, true},
+        {"250.37",
+         {{"Extenso 1", 30}, {"Extenso 2", 20}},
+         {"DUZENTOS E CINQUENTA REAIS , T", "RINTA E SETE CENTAVO"},
+         true},
+        // The line goes by the row's place, not by the number in its name; a fourth row gets nothing.
+        {"250.37",
+         {{"Extenso 3", 20}, {"Extenso 1", 20}, {"Valor por Extenso", 20}, {"Extenso 4", 20}},
+         {"DUZENTOS E CINQUENTA", "REAIS , TRINTA E SET", "E CENTAVOS***********", ""},
+         false},
+        // No total, no words: the rows print nothing and stop nothing.
+        {"0", {{"Valor por Extenso", 20}, {"Extenso 1", 20}}, {"", ""}, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.linhas.front().first);
+        DadosImpressaoPedido d = dadosPedido();
+        d.totalPedido = D(c.total);
+        std::vector<LinhaLayout> layout;
+        for (const auto &[nome, largura] : c.linhas)
+            layout.push_back(campo(nome, layout.empty() ? 0 : 1, 0, largura));
+        layout.push_back(configuracao("Qtd. De Itens", 5));
+        ResultadoImpressaoPedido r;
+        const QStringList texto = imprime(layout, d, &r);
+        for (std::size_t i = 0; i < c.texto.size(); ++i)
+            EXPECT_EQ(texto.value(qsizetype(i)), S(c.texto[i])) << c.total << " " << i;
+        ASSERT_EQ(r.avisos.size(), c.incompleto ? 1u : 0u) << c.total;
+        if (c.incompleto) {
+            EXPECT_EQ(r.avisos[0].texto, kMsgExtensoIncompleto);
+        }
+    }
+}
+
 TEST(ImpressaoPedido, TrocaSoComImpProdTroca)
 {
     // Without the row the exchange order is neither printed, counted nor named.
