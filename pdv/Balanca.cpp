@@ -1,7 +1,5 @@
 #include "pdv/Balanca.h"
 
-#include <QSerialPort>
-
 namespace pdv {
 
 void ILeitorPcScale::PCarregaPcScale()
@@ -10,31 +8,6 @@ void ILeitorPcScale::PCarregaPcScale()
         return;
     carregaBiblioteca();
     m_carregada = true;
-}
-
-namespace {
-
-class LeitorAusente final : public ILeitorPcScale
-{
-public:
-    bool InicializaLeitura(int) override { return false; }
-    Decimal ObtemInformacao(int, int) override { return Decimal(0); }
-    bool FinalizaLeitura(int) override { return false; }
-    bool ObtemParametrosBalanca(int, int &, int &, int &) override { return false; }
-    QString ObtemNomeBalanca(int) override { return {}; }
-    void ExibeMsgErro() override {}
-    bool ConfiguraBalanca(int) override { return false; }
-    void espera(int) override {}
-
-protected:
-    void carregaBiblioteca() override { throw shell::ErroNegocio(kErroCargaPcScale); }
-};
-
-} // namespace
-
-std::unique_ptr<ILeitorPcScale> FLeitorPcScaleAusente()
-{
-    return std::make_unique<LeitorAusente>();
 }
 
 Decimal TBalancaPcScale::FLePeso()
@@ -72,20 +45,6 @@ bool TBalancaPcScale::FConfiguraBalanca()
     }
 }
 
-QString TBalancaSerial::FNomePorta(int porta)
-{
-    return QStringLiteral("/dev/ttyS%1").arg(porta < 0 ? 0 : porta);
-}
-
-Decimal TBalancaSerial::FLePeso()
-{
-    QSerialPort porta(FNomePorta(m_porta));
-    if (porta.open(QIODevice::ReadWrite))
-        porta.close();
-    // Opened or not, there is no protocol to ask the scale for its weight.
-    throw ErroConexaoBalanca();
-}
-
 bool FPesaNaBalanca(bool usaBalancaCheckout, bool etiqueta, const QString &unidade)
 {
     return usaBalancaCheckout && !etiqueta && unidade.trimmed().toUpper() == u"KG";
@@ -101,7 +60,7 @@ PesoLinha PLePesoBalanca(TBalanca &balanca)
     };
     try {
         r.peso = balanca.FLePeso();
-    } catch (const ErroConexaoBalanca &e) {
+    } catch (const ErroLeituraBalanca &e) {
         return recusa(e.texto());
     } catch (const shell::ErroNegocio &e) {
         return recusa(QStringLiteral("Balança não se encontra configurada corretamente.\r") + e.texto());

@@ -12,7 +12,7 @@
 
 // The check-out scale of the counter: the abstract scale, the reading rules of the scales read
 // through the maker's library (status and model family) over an abstract reader, the serial
-// driver, and the weighing of an order line, which refuses the line when the scale gives no weight.
+// scale, and the weighing of an order line, which refuses the line when the scale gives no weight.
 namespace pdv {
 
 class TBalanca
@@ -55,9 +55,6 @@ private:
 inline const QString kErroCargaPcScale = QStringLiteral(
     "Não foi possível carregar a biblioteca PCSCALE.DLL!\rA Balança pode não funcionar corretamente.");
 
-// The maker's library does not exist on this system: the reader that says so on loading.
-std::unique_ptr<ILeitorPcScale> FLeitorPcScaleAusente();
-
 class TBalancaPcScale : public TBalanca
 {
 public:
@@ -71,25 +68,34 @@ private:
     ILeitorPcScale &m_leitor;
 };
 
-inline const QString kErroConexaoBalanca = QStringLiteral("Não foi possivel conectar-se à balança.");
-// The scale did not answer: shown as it is, not as a configuration fault.
-class ErroConexaoBalanca : public shell::ErroNegocio
+// A scale that could not be read, with the text to show as it is (not as a configuration fault).
+class ErroLeituraBalanca : public shell::ErroNegocio
 {
 public:
-    ErroConexaoBalanca() : shell::ErroNegocio(kErroConexaoBalanca) {}
+    using shell::ErroNegocio::ErroNegocio;
 };
 
-// The scale on a serial port (PARATLM.PortaBalanca: 0 COM1 .. 3 COM4, the first serial devices
-// here). No wire protocol is known for the scales configured, so after opening the port it
-// reports that it could not connect rather than invent a reading.
-class TBalancaSerial : public TBalanca
+inline const QString kErroConexaoBalanca = QStringLiteral("Não foi possivel conectar-se à balança.");
+class ErroConexaoBalanca : public ErroLeituraBalanca
 {
 public:
-    explicit TBalancaSerial(int porta) : m_porta(porta) {}
+    ErroConexaoBalanca() : ErroLeituraBalanca(kErroConexaoBalanca) {}
+};
+
+inline const QString kErroPesoToledo = QStringLiteral("Não foi possivel pegar o peso da balança Toledo.");
+
+// The serial scale read through its maker's library (BibliotecasBalanca.h) at Caminho, on
+// PARATLM.PortaBalanca (0 COM1 .. 3 COM4): the port opened, the weight asked in grams, the port
+// closed whatever the answer. A library that cannot be loaded, a scale that does not answer and
+// a weight not given throw ErroLeituraBalanca with their messages.
+class TBalancaToledo : public TBalanca
+{
+public:
+    TBalancaToledo(QString caminho, int porta) : m_caminho(std::move(caminho)), m_porta(porta) {}
     Decimal FLePeso() override;
-    static QString FNomePorta(int porta);
 
 private:
+    QString m_caminho;
     int m_porta;
 };
 

@@ -1,4 +1,5 @@
 #include "pdv/Balanca.h"
+#include "pdv/BibliotecasBalanca.h"
 
 #include "tests/support/Valores.h"
 
@@ -123,10 +124,15 @@ TEST(PesoDaLinha, AScaleThatCannotBeReadRefusesTheLine)
     LeitorFalso mf;
     mf.nome = nomeModelo("MF");
     mf.informacoes = {{0, D("1")}, {1, D("0.750")}};
-    TBalancaSerial serial(0);
+    // Scales whose own messages are shown as they are.
+    struct SemResposta : TBalanca
+    {
+        Decimal FLePeso() override { throw ErroConexaoBalanca(); }
+    } semResposta;
+    TBalancaToledo toledo(S("/nao/existe/libp05.so"), 0);
     TBalancaPcScale b1(semPeso), b2(falhaCarga), b3(mf);
-    const auto ausente = FLeitorPcScaleAusente();
-    TBalancaPcScale b4(*ausente);
+    LeitorPcScaleBiblioteca ausente(S("/nao/existe/libpcscale.so"), 0);
+    TBalancaPcScale b4(ausente);
     const struct
     {
         TBalanca *balanca;
@@ -145,9 +151,15 @@ TEST(PesoDaLinha, AScaleThatCannotBeReadRefusesTheLine)
         {&b4,
          "Balança não se encontra configurada corretamente.\rNão foi possível carregar a biblioteca "
          "PCSCALE.DLL!\rA "
-         "Balança pode não funcionar corretamente.",
+         "Balança pode não funcionar corretamente.\rArquivo: /nao/existe/libpcscale.so (arquivo não "
+         "encontrado)",
          "0"},
-        {&serial, "Não foi possivel conectar-se à balança.", "0"},
+        {&semResposta, "Não foi possivel conectar-se à balança.", "0"},
+        {&toledo,
+         "Não foi possivel carregar a DLL da balanca Toledo 9094!\rArquivo: /nao/existe/libp05.so (arquivo "
+         "não "
+         "encontrado)",
+         "0"},
         {&b3, nullptr, "0.75"},
     };
     for (const auto &c : casos) {
@@ -163,7 +175,6 @@ TEST(PesoDaLinha, OnlyKgProductsOutsideLabelsAreWeighed)
     EXPECT_FALSE(FPesaNaBalanca(true, true, S("KG")));
     EXPECT_FALSE(FPesaNaBalanca(true, false, S("UN")));
     EXPECT_FALSE(FPesaNaBalanca(false, false, S("KG")));
-    EXPECT_EQ(TBalancaSerial::FNomePorta(2), S("/dev/ttyS2"));
 }
 
 // The weighing after the code step: the weight read is the quantity to confirm; no weight refuses

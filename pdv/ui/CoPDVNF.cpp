@@ -1084,7 +1084,7 @@ void TFCoPDVNF::ligaRegras()
                 "para maiores informações."));
         }
     });
-    connect(BtnConfiguraBalanca, &QPushButton::clicked, this, [this] { PConfiguraFilizola(this); });
+    connect(BtnConfiguraBalanca, &QPushButton::clicked, this, [this] { PConfiguraFilizola(this, m_sessao); });
     connect(BtFilizola, &QPushButton::clicked, this,
             [this] { PExportaFilizola(this, m_conexao, m_sessao, Barra); });
     connect(BtToledo, &QPushButton::clicked, this,

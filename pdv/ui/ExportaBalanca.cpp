@@ -1,5 +1,6 @@
 #include "pdv/ui/ExportaBalanca.h"
 
+#include "pdv/BibliotecasBalanca.h"
 #include "pdv/ExportaBalanca.h"
 #include "platform/ArquivoIni.h"
 #include "shell/nucleo/Mensagens.h"
@@ -179,13 +180,38 @@ void PExportaToledo(QWidget *pai, db::Conexao &conexao, const shell::Sessao &ses
     arquivoGerado();
 }
 
-void PConfiguraFilizola(QWidget *)
+QString FCaminhoPcScale(const shell::Sessao &sessao)
 {
-    // What the set-up said when its library was missing, with why it always is here.
+    const platform::ArquivoIni ini(QDir(sessao.DiretorioExecutavel).filePath(QStringLiteral("Corvane.ini")));
+    return FCaminhoBiblioteca(ini.valor(QStringLiteral("Balanca"), QStringLiteral("BibliotecaPcScale")),
+                              kBibliotecaPcScalePadrao, sessao.DiretorioExecutavel);
+}
+
+QString FCaminhoToledo(const shell::Sessao &sessao)
+{
+    const platform::ArquivoIni ini(QDir(sessao.DiretorioExecutavel).filePath(QStringLiteral("Corvane.ini")));
+    return FCaminhoBiblioteca(ini.valor(QStringLiteral("Balanca"), QStringLiteral("BibliotecaToledo")),
+                              kBibliotecaToledoPadrao, sessao.DiretorioExecutavel);
+}
+
+std::uintptr_t FJanelaBalanca(QWidget *pai)
+{
+    QWidget *janela = shell::TMenuPrin::MenuPrin();
+    if (!janela && pai)
+        janela = pai->window();
+    return janela ? std::uintptr_t(janela->winId()) : 0;
+}
+
+void PConfiguraFilizola(QWidget *pai, const shell::Sessao &sessao)
+{
+    LeitorPcScaleBiblioteca leitor(FCaminhoPcScale(sessao), FJanelaBalanca(pai));
+    TBalancaPcScale balanca(leitor);
+    if (balanca.FConfiguraBalanca())
+        return;
     shell::mostraMensagem(
         shell::TipoMensagem::Erro, QStringLiteral("Atenção!"),
         QStringLiteral("Erro ao configurar a balança.\rVerifique se a DLL PCSCALE.DLL está instalada") +
-            u'\r' + QStringLiteral("Nenhum driver de balança está configurado nesta estação."));
+            QStringLiteral("\rArquivo: ") + QDir::toNativeSeparators(leitor.caminho()));
 }
 
 } // namespace pdv

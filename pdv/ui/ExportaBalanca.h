@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 
 class QProgressBar;
@@ -33,7 +34,17 @@ void PExportaToledo(QWidget *pai, db::Conexao &conexao, const shell::Sessao &ses
                     QProgressBar *barra = nullptr,
                     const EscolheArquivoBalanca &escolhe = escolheArquivoBalanca);
 
-// "Configurar Filizola": the scale's own set-up needs its driver, which no workstation here has.
-void PConfiguraFilizola(QWidget *pai);
+// The scale makers' library files: Corvane.ini [Balanca] BibliotecaPcScale and BibliotecaToledo,
+// by default kBibliotecaPcScalePadrao and kBibliotecaToledoPadrao; a relative name is taken from
+// the executable's folder (FCaminhoBiblioteca).
+QString FCaminhoPcScale(const shell::Sessao &sessao);
+QString FCaminhoToledo(const shell::Sessao &sessao);
+// The native handle of the window the libraries' own dialogs open over: the main window's, else
+// Pai's window's.
+std::uintptr_t FJanelaBalanca(QWidget *pai);
+
+// "Configurar Filizola": the library's own configuration dialog; when it fails or the library
+// cannot be loaded, the error naming the file.
+void PConfiguraFilizola(QWidget *pai, const shell::Sessao &sessao);
 
 } // namespace pdv

@@ -1,5 +1,6 @@
 #include "PDVNFisc.h"
 
+#include "pdv/BibliotecasBalanca.h"
 #include "pdv/CabecalhoPedido.h"
 #include "pdv/CancelaPedido.h"
 #include "pdv/ConfiguracaoPdv.h"
@@ -26,6 +27,7 @@
 #include "pdv/ui/DescFretePDV.h"
 #include "pdv/ui/DescFretePdvTabela.h"
 #include "pdv/ui/DisposicaoPDVNFisc.h"
+#include "pdv/ui/ExportaBalanca.h"
 #include "pdv/ui/ImpressaoPdvTela.h"
 #include "pdv/ui/InfTroco.h"
 #include "pdv/ui/LiberacaoRemotaTela.h"
@@ -2452,10 +2454,12 @@ TBalanca &TFPDVNFisc::balanca()
             m_balanca = servicosPdv().balanca();
         else if (shell::FValorParametro(m_conexao, QStringLiteral("PARATLM"), QStringLiteral("TIPOBALANCA"))
                      .toInt() == 0) {
-            m_leitorPcScale = FLeitorPcScaleAusente();
+            m_leitorPcScale =
+                std::make_unique<LeitorPcScaleBiblioteca>(FCaminhoPcScale(sessao()), FJanelaBalanca(this));
             m_balanca = std::make_unique<TBalancaPcScale>(*m_leitorPcScale);
         } else
-            m_balanca = std::make_unique<TBalancaSerial>(
+            m_balanca = std::make_unique<TBalancaToledo>(
+                FCaminhoToledo(sessao()),
                 shell::FValorParametro(m_conexao, QStringLiteral("PARATLM"), QStringLiteral("PORTABALANCA"))
                     .toInt());
     }

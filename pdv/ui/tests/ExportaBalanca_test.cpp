@@ -2,6 +2,8 @@
 
 #include "pdv/ui/CoPDVNF.h"
 
+#include "pdv/tests/support/BalancaFalsa.h"
+
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
@@ -202,13 +204,42 @@ TEST_F(ExportaBalancaUiTest, FilialSemBalancaRecusadaAntesDoDialogo)
     EXPECT_TRUE(form.isEnabled());
 }
 
-TEST_F(ExportaBalancaUiTest, ConfigurarBalancaSemDriver)
+// "Configurar Filizola": the library the settings name, its own dialog over the program's window;
+// a library missing or a dialog not completed is the error naming the file.
+TEST_F(ExportaBalancaUiTest, ConfigurarBalancaPelaBibliotecaConfigurada)
 {
-    PConfiguraFilizola(&form);
-    EXPECT_EQ(mensagens.textos(),
-              QStringList{S("Erro ao configurar a balança.\rVerifique se a DLL PCSCALE.DLL está "
-                            "instalada\rNenhum driver de balança está configurado nesta estação.")});
-    EXPECT_EQ(mensagens.mensagens()[0].tipo, shell::TipoMensagem::Erro);
+    const QString erro =
+        S("Erro ao configurar a balança.\rVerifique se a DLL PCSCALE.DLL está instalada\rArquivo: ");
+    const QString padrao = QDir(programa.path()).filePath(S("libpcscale.so"));
+    const struct
+    {
+        QString ini;
+        const char *configura;
+        QString mensagem;
+    } casos[] = {
+        {QString(), "1", erro + padrao},
+        {S("[Balanca]\nBibliotecaPcScale=ausente.so\n"), "1",
+         erro + QDir(programa.path()).filePath(S("ausente.so"))},
+        {S("[Balanca]\nBibliotecaPcScale=") + teste::kBalancaPcScaleFalsa + u'\n', "1", QString()},
+        {S("[Balanca]\nBibliotecaPcScale=") + teste::kBalancaPcScaleFalsa + u'\n', "0",
+         erro + teste::kBalancaPcScaleFalsa},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ini.toStdString());
+        iniBalanca(c.ini);
+        teste::BalancaFalsa falsa(teste::kBalancaPcScaleFalsa);
+        falsa.define("configura", c.configura);
+        mensagens.limpa();
+        PConfiguraFilizola(&form, sessao);
+        EXPECT_EQ(mensagens.textos(), c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
+        if (!c.mensagem.isEmpty()) {
+            EXPECT_EQ(mensagens.mensagens()[0].tipo, shell::TipoMensagem::Erro);
+        }
+    }
+    // Asked over the window the clerk sees.
+    teste::BalancaFalsa falsa(teste::kBalancaPcScaleFalsa);
+    PConfiguraFilizola(&form, sessao);
+    EXPECT_EQ(falsa.chamadas(), S("ConfiguraBalanca(0,%1)").arg(quint64(form.winId())));
 }
 
 // The configuration form's buttons, through the save dialogs as the clerk answers them.
@@ -263,6 +294,14 @@ TEST_F(ExportaBalancaUiTest, BotoesDoFormDeConfiguracao)
     EXPECT_EQ(propostos, QStringList{S("TXITENS.TXT")});
     EXPECT_TRUE(mensagens.textos().isEmpty());
     EXPECT_FALSE(QFile::exists(arquivo("TXITENS.TXT")));
+
+    // "Configurar Filizola" with the form's session: the library beside the program, missing here.
+    configuracao.BtnConfiguraBalanca->click();
+    EXPECT_EQ(
+        mensagens.textos(),
+        QStringList{
+            S("Erro ao configurar a balança.\rVerifique se a DLL PCSCALE.DLL está instalada\rArquivo: ") +
+            QDir(programa.path()).filePath(S("libpcscale.so"))});
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "security/ui/SenhaAlcada.h"
 #include "shell/ui/Editores.h"
 
+#include "pdv/tests/support/BalancaFalsa.h"
 #include "pdv/ui/tests/support/TelaPedido.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
@@ -16,11 +17,14 @@
 #include "tests/support/Valores.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -708,31 +712,61 @@ TEST_F(GradePDVNFiscTest, BalancaDeCheckOutDaAQuantidade)
                    "VALUES ('000008', 'PAO', 'S', 'UN', 1, 0)"));
     parametro("PARAFAT", "MODELOBALANCAPDV", "1");
     parametro("PARATLM", "PDVINCLUIPRODAUTO", "S");
+    // The libraries the screen loads itself, from the files Corvane.ini names beside the program.
+    QTemporaryDir programa;
+    static_cast<shell::Sessao &>(shell::globais()).DiretorioExecutavel = programa.path() + u'/';
+    const auto ini = [&](const QString &texto) {
+        QFile f(QDir(programa.path()).filePath(S("Corvane.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texto.toUtf8());
+    };
+    enum Balanca
+    {
+        Falsa,   // the screen's scale replaced by BalancaFalsa
+        Nenhuma, // the model-family library, none where the settings say
+        PcScale, // the stand-in libraries the settings name
+        Toledo,
+    };
     const struct
     {
         const char *codigo;
-        bool falsa, falha;
-        const char *peso, *quantidade, *mensagem;
+        Balanca balanca;
+        bool falha;
+        const char *peso, *quantidade;
+        QString mensagem;
         int coluna;
     } casos[] = {
-        {"7", true, false, "0.75", "0,750", "", ColQuantidade},
-        {"7", true, true, "0", "0,000", "Não foi possivel conectar-se à balança.", ColQuantidade},
-        {"7", true, false, "0", "0,000",
-         "Balança não se encontra configurada corretamente.\rNão foi possível ler o peso. Informe a "
-         "quantidade.",
+        {"7", Falsa, false, "0.75", "0,750", {}, ColQuantidade},
+        {"7", Falsa, true, "0", "0,000", S("Não foi possivel conectar-se à balança."), ColQuantidade},
+        {"7", Falsa, false, "0", "0,000",
+         S("Balança não se encontra configurada corretamente.\rNão foi possível ler o peso. Informe a "
+           "quantidade."),
          ColQuantidade},
-        // No scale library here: the configured one cannot be loaded.
-        {"7", false, false, "0", "0,000",
-         "Balança não se encontra configurada corretamente.\rNão foi possível carregar a biblioteca "
-         "PCSCALE.DLL!\rA Balança pode não funcionar corretamente.",
+        {"7", Nenhuma, false, "0", "0,000",
+         S("Balança não se encontra configurada corretamente.\rNão foi possível carregar a biblioteca "
+           "PCSCALE.DLL!\rA Balança pode não funcionar corretamente.\rArquivo: ") +
+             QDir(programa.path()).filePath(S("libpcscale.so")) + S(" (arquivo não encontrado)"),
          ColQuantidade},
-        {"8", true, false, "0.75", "1,000", "", ColCodigo}, // not weighed: one Enter includes it
+        {"7", PcScale, false, "1250", "1,250", {}, ColQuantidade},
+        {"7", Toledo, false, "00500", "0,500", {}, ColQuantidade},
+        {"7", Toledo, true, "0", "0,000", S("Não foi possivel conectar-se à balança."), ColQuantidade},
+        {"8", Falsa, false, "0.75", "1,000", {}, ColCodigo}, // not weighed: one Enter includes it
     };
     for (const auto &c : casos) {
-        SCOPED_TRACE(std::string(c.codigo) + " " + c.mensagem);
+        SCOPED_TRACE(std::string(c.codigo) + " " + c.mensagem.toStdString());
         servicosPdv() = {};
         mensagens.limpa();
-        if (c.falsa)
+        parametro("PARATLM", "TIPOBALANCA", c.balanca == Toledo ? "1" : "0");
+        parametro("PARATLM", "PORTABALANCA", "1");
+        ini(S("[Balanca]\nBibliotecaPcScale=%1\nBibliotecaToledo=%2\n")
+                .arg(c.balanca == PcScale ? teste::kBalancaPcScaleFalsa : QString(),
+                     teste::kBalancaToledoFalsa));
+        teste::BalancaFalsa pcScale(teste::kBalancaPcScaleFalsa), toledo(teste::kBalancaToledoFalsa);
+        pcScale.define("nome", "BALANCA XX BP 15");
+        pcScale.define("info1", c.peso);
+        toledo.define("abre", c.falha ? "-2" : "0");
+        toledo.define("peso", c.peso);
+        if (c.balanca == Falsa)
             servicosPdv().balanca = [&c] {
                 auto b = std::make_unique<BalancaFalsa>();
                 b->peso = D(c.peso);
@@ -742,9 +776,12 @@ TEST_F(GradePDVNFiscTest, BalancaDeCheckOutDaAQuantidade)
         abreInclusao();
         mensagens.limpa();
         digita(QString::fromLatin1(c.codigo));
-        EXPECT_EQ(mensagens.textos().join(u'|'), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(mensagens.textos().join(u'|'), c.mensagem);
         EXPECT_EQ(celula(0, ColQuantidade), QString::fromLatin1(c.quantidade));
         EXPECT_EQ(form->GridPDV->currentColumn(), c.coluna);
+        if (c.balanca == Toledo) {
+            EXPECT_TRUE(toledo.chamadas().startsWith(S("AbrePorta(1,2,0,2)")));
+        }
         delete form.data();
     }
 }
