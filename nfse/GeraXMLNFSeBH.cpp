@@ -112,7 +112,7 @@ void TClassGeraXMLNFSeBH::PGeraNFSe()
                     PDescartaLote(lote);
                     throw shell::ErroNegocio(e.texto());
                 }
-                aviso(FMsgLoteNaoProcessado(lote.FRetornaNumeroLote()));
+                aviso(FMsgLoteNaoProcessado(lote.FRetornaNumeroLote(), e.texto()));
                 return;
             } catch (const std::exception &e) {
                 // Refused before it reached the city: the batch goes, the invoicing is undone.
@@ -128,9 +128,9 @@ void TClassGeraXMLNFSeBH::PGeraNFSe()
                     PConsultaLoteRPS(numero);
                     processado = FLoteProcessado(numero);
                 }
-            } catch (const std::exception &) {
+            } catch (const std::exception &e) {
                 // The city has the batch: a failed consultation undoes nothing, the user consults later.
-                aviso(FMsgLoteNaoProcessado(lote.FRetornaNumeroLote()));
+                aviso(FMsgLoteNaoProcessado(lote.FRetornaNumeroLote(), FTextoDoErro(e)));
                 return;
             }
             if (!processado)
@@ -138,7 +138,7 @@ void TClassGeraXMLNFSeBH::PGeraNFSe()
         }
     } catch (const std::exception &e) {
         Conexao.desfazerTransacao();
-        throw shell::ErroNegocio(QStringLiteral("Erro ao gerar o XML da NFS-e: ") + FTextoDoErro(e));
+        throw shell::ErroNegocio(FComPrefixo(kPrefixoErroGeracao, FTextoDoErro(e)));
     }
 }
 

@@ -13,4 +13,26 @@ inline QString FMsgLoteNaoProcessado(const QString &lote)
     return faturamento::FMsgLoteNFSePendente(lote);
 }
 
+// A batch the city may hold, with why its answer is not known: the reason first, then what to do.
+inline QString FMsgLoteNaoProcessado(const QString &lote, const QString &motivo)
+{
+    return motivo.isEmpty() ? FMsgLoteNaoProcessado(lote)
+                            : motivo + QLatin1Char('\r') + FMsgLoteNaoProcessado(lote);
+}
+
+// No answer from the city after every run, with the last run's own reason (connection, time-out).
+inline QString FMsgSemComunicacao(const QString &motivo)
+{
+    const QString texto = QStringLiteral("Não houve comunicação com a prefeitura.");
+    return motivo.isEmpty() ? texto : texto + QLatin1Char('\r') + motivo;
+}
+
+// The prefix of a layer once: a text that already carries it (an inner layer put it) keeps one.
+inline QString FComPrefixo(const QString &prefixo, const QString &texto)
+{
+    return texto.startsWith(prefixo) ? texto : prefixo + texto;
+}
+
+inline const QString kPrefixoErroGeracao = QStringLiteral("Erro ao gerar o XML da NFS-e: ");
+
 } // namespace nfse

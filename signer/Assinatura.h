@@ -20,6 +20,13 @@ private:
     QString m_texto;
 };
 
+// A failure of the exchange itself (no connection, no answer): the program ends with kSaidaComunicacao.
+class ErroComunicacao : public ErroAssinatura
+{
+public:
+    using ErroAssinatura::ErroAssinatura;
+};
+
 // An A1 certificate: the private key and the certificate of its holder, loaded from a PKCS#12 file.
 class CertificadoA1
 {

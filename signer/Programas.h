@@ -22,4 +22,8 @@ inline constexpr const char *kVerboInutiliza = "inutiliza";
 inline constexpr const char *kVerboEnviaDpec = "enviadpec";
 inline constexpr const char *kVerboConsultaDpec = "consultadpec";
 
+// The exit code of a run whose exchange with the web service failed on the way (no connection, no
+// answer, time-out): the request may be tried again. Any other failure ends with 1 and is not retried.
+inline constexpr int kSaidaComunicacao = 3;
+
 } // namespace assinador

@@ -192,6 +192,8 @@ RespostaAssinador FExecutaAssinador(const ChamadaAssinador &chamada)
             e.texto().contains(QLatin1String("incorreta")))
             PEsqueceSenhaCertificado();
         FEsqueceSenhaProxyRecusada(e.texto());
+        if (r.codigoSaida == assinador::kSaidaComunicacao)
+            throw ErroComunicacaoAssinador(e.texto());
         throw;
     }
     if (r.codigoSaida != 0)

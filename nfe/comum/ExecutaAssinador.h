@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nfe/servicos/AtualizarNFe.h"
+#include "shell/nucleo/ErroNegocio.h"
 
 #include <QByteArray>
 #include <QString>
@@ -96,9 +97,18 @@ struct RespostaAssinador
 // the marker; nothing otherwise.
 void PVerificaErroAssinador(const QString &saida);
 
+// The signer's exchange with the web service failed on the way (no connection, no answer): another
+// run may get through, and the city may hold what was sent.
+class ErroComunicacaoAssinador : public shell::ErroNegocio
+{
+public:
+    using shell::ErroNegocio::ErroNegocio;
+};
+
 // Runs the signer with the secrets on its standard input and logs the command line (secrets
 // masked) when the log is on. Throws shell::ErroNegocio: the signer's own reason (marker), a time-out,
-// a program that could not start or ended with a failure code without saying why.
+// a program that could not start or ended with a failure code without saying why;
+// ErroComunicacaoAssinador when the signer says its exchange failed on the way.
 RespostaAssinador FExecutaAssinador(const ChamadaAssinador &chamada);
 
 // Signs Tag of Xml with the NF-e signer in a private work folder of the data folder's "Temp": the

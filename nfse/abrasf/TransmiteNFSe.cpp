@@ -3,6 +3,7 @@
 #include "nfe/servicos/AtualizarNFe.h"
 #include "nfe/servicos/LogNFe.h"
 #include "nfse/FuncoesNFSe.h"
+#include "nfse/MensagensNFSe.h"
 #include "nfse/ProcessaNFSe.h"
 
 #include <QDir>
@@ -107,18 +108,24 @@ bool TClassTransmiteNFSeBH::FEnviaLote(int lote)
         }
         int execucoes = 0;
         QString falha;
+        bool comunicacao = true;
         nfe::RespostaAssinador resposta;
-        // An answer already there is taken as it is.
-        while (!QFileInfo::exists(retorno) && execucoes < kExecucoes) {
+        // An answer already there is taken as it is. Run again only while the city could not be
+        // reached: any other failure of the signer would fail the same way every time.
+        while (!QFileInfo::exists(retorno) && execucoes < kExecucoes && comunicacao) {
             if (execucoes > 0)
                 m_espera(kIntervaloMs);
             ++execucoes;
-            executou = true;
             falha.clear();
             try {
                 resposta = executa(verbo, url, pedido, retorno, a3);
+                executou = true;
+            } catch (const nfe::ErroComunicacaoAssinador &e) {
+                falha = e.texto();
+                executou = true;
             } catch (const std::exception &e) {
                 falha = FTextoDoErro(e);
+                comunicacao = false;
             }
         }
         if (Log == u"S")
@@ -126,8 +133,8 @@ bool TClassTransmiteNFSeBH::FEnviaLote(int lote)
                             .arg(lote)
                             .arg(execucoes)
                             .arg(verbo));
-        if (!QFileInfo::exists(retorno))
-            throw shell::ErroNegocio(QStringLiteral("Não houve comunicação com a prefeitura."));
+        if (!QFileInfo::exists(retorno) && comunicacao)
+            throw shell::ErroNegocio(FMsgSemComunicacao(falha));
         if (!falha.isEmpty())
             throw shell::ErroNegocio(falha);
         nfe::PVerificaErroAssinador(resposta.saida);

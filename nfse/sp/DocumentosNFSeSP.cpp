@@ -124,11 +124,8 @@ QString ouZeros(const QString &valor)
     return valor.isEmpty() ? QStringLiteral("0.00") : valor;
 }
 
-void rpsCMP(const Documento &d, const PrestadorNFSe &prestador, const QString &numeroLote,
-            const faturamento::TObjRPS &r)
+void rpsCMP(const Documento &d, const PrestadorNFSe &prestador, xmlNode *lote, const faturamento::TObjRPS &r)
 {
-    xmlNode *lote = d.filho(d.raiz(), "Lote");
-    Documento::atributo(lote, "Id", QStringLiteral("lote:") + numeroLote);
     xmlNode *rps = d.filho(lote, "RPS");
     Documento::atributo(rps, "Id", QStringLiteral("rps:") + r.NumeroRPS() + r.SerieRPS() + r.TipoRPS());
     d.valor(rps, "InscricaoMunicipalPrestador", prestador.inscricaoMunicipal);
@@ -180,6 +177,14 @@ void rpsCMP(const Documento &d, const PrestadorNFSe &prestador, const QString &n
 
 } // namespace
 
+QString FValorTotalServicos(const TObjLoteRPS &lote)
+{
+    Decimal total;
+    for (int i = 0; i < lote.FQuantidadeRPS(); ++i)
+        total += Decimal::deTexto(lote.FRetornaRPS(i).ValorServicos()).value_or(Decimal());
+    return faturamento::TObjRPS::FFormataValor(total);
+}
+
 QString FRaizEnvioSP(const TObjLoteRPS &lote)
 {
     return lote.FQuantidadeRPS() == 1 ? QStringLiteral("PedidoEnvioRPS")
@@ -196,7 +201,7 @@ QByteArray FXmlEnvioSP(const PrestadorNFSe &prestador, const TObjLoteRPS &lote, 
         d.valor(c, "dtInicio", totais.dtInicio);
         d.valor(c, "dtFim", totais.dtFim);
         d.valor(c, "QtdRPS", QString::number(lote.FQuantidadeRPS()));
-        d.valor(c, "ValorTotalServicos", totais.valorTotalServicos);
+        d.valor(c, "ValorTotalServicos", FValorTotalServicos(lote));
         d.valor(c, "ValorTotalDeducoes", QStringLiteral("0"));
     }
     for (int i = 0; i < lote.FQuantidadeRPS(); ++i)
@@ -247,12 +252,15 @@ QByteArray FXmlEnvioCMP(const PrestadorNFSe &prestador, const QString &codigoSIA
     d.valor(c, "dtInicio", totais.dtInicio);
     d.valor(c, "dtFim", totais.dtFim);
     d.valor(c, "QtdRPS", QString::number(lote.FQuantidadeRPS()));
-    d.valor(c, "ValorTotalServicos", totais.valorTotalServicos);
+    d.valor(c, "ValorTotalServicos", FValorTotalServicos(lote));
     d.valor(c, "ValorTotalDeducoes", QStringLiteral("0"));
     d.valor(c, "Versao", QStringLiteral("1"));
     d.valor(c, "MetodoEnvio", QStringLiteral("WS"));
+    // One "Lote" holding every RPS: its Id is what the signer signs, and an Id may appear only once.
+    xmlNode *elementoLote = d.filho(d.raiz(), "Lote");
+    Documento::atributo(elementoLote, "Id", QStringLiteral("lote:") + lote.FRetornaNumeroLote());
     for (int i = 0; i < lote.FQuantidadeRPS(); ++i)
-        rpsCMP(d, prestador, lote.FRetornaNumeroLote(), lote.FRetornaRPS(i));
+        rpsCMP(d, prestador, elementoLote, lote.FRetornaRPS(i));
     return d.texto();
 }
 

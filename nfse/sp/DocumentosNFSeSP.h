@@ -23,12 +23,15 @@ struct PrestadorNFSe
     QString cnpj, inscricaoMunicipal, razaoSocial, codigoMunicipio;
 };
 
-// The period and the total of the invoices behind a batch.
+// The period of the invoices behind a batch.
 struct TotaisLoteNFSe
 {
     QString dtInicio, dtFim; // "YYYY-MM-DD"
-    QString valorTotalServicos;
 };
+
+// The header's ValorTotalServicos: the sum of the batch's RPS service values, a point and two decimals
+// (not the invoices' TOTALNF, which withholdings leave below the gross service value).
+QString FValorTotalServicos(const TObjLoteRPS &lote);
 
 // "PedidoEnvioRPS" for a batch of one RPS, "PedidoEnvioLoteRPS" (header with the batch's period and
 // totals) for a larger one.
@@ -39,7 +42,7 @@ QByteArray FXmlCancelamentoSP(const PrestadorNFSe &prestador, const QString &num
 // The ABRASF-form consultations both cities use: Raiz "ConsultarSituacaoLoteRpsEnvio" or
 // "ConsultarLoteRpsEnvio".
 QByteArray FXmlConsultaNFSe(const QString &raiz, const PrestadorNFSe &prestador, const QString &protocolo);
-// "ns1:ReqEnvioLoteRPS": the header from the batch and its first RPS, then one "Lote" per RPS.
+// "ns1:ReqEnvioLoteRPS": the header from the batch and its first RPS, then one "Lote" holding every RPS.
 QByteArray FXmlEnvioCMP(const PrestadorNFSe &prestador, const QString &codigoSIAFICidade,
                         const TObjLoteRPS &lote, const TotaisLoteNFSe &totais);
 

@@ -2,6 +2,7 @@
 
 #include "clients/AcessoCliente.h"
 #include "nfse/FuncoesNFSe.h"
+#include "nfse/MensagensNFSe.h"
 #include "nfse/ProcessaNFSe.h"
 #include "nfse/RetornoClasseNFSe.h"
 #include "nfse/sp/TransmiteNFSeSP.h"
@@ -31,9 +32,6 @@ TotaisLoteNFSe TClassGeraXMLNFSeSP::FTotaisDaConsulta(const db::Resultado &r)
         t.dtInicio = l.data(u"INICIO").toString(QStringLiteral("yyyy-MM-dd"));
     if (!l.nulo(u"FIM"))
         t.dtFim = l.data(u"FIM").toString(QStringLiteral("yyyy-MM-dd"));
-    // The city reads a point and two decimals.
-    t.valorTotalServicos =
-        faturamento::TObjRPS::FFormataValor(l.nulo(u"TOTAL") ? Decimal() : l.decimal(u"TOTAL"));
     return t;
 }
 
@@ -59,7 +57,7 @@ TotaisLoteNFSe TClassGeraXMLNFSeSP::PTotaisLote(const QString &numNF, const QStr
     // invoice no NfePedi row names would leave the period empty, which the cities refuse.
     return FTotaisDaConsulta(Conexao.consultar(
         QStringLiteral(
-            "SELECT MIN(C.DT_EMISSAO) AS INICIO, MAX(C.DT_EMISSAO) AS FIM, SUM(C.TOTALNF) AS TOTAL FROM "
+            "SELECT MIN(C.DT_EMISSAO) AS INICIO, MAX(C.DT_EMISSAO) AS FIM FROM "
             "NFSAIDC C WHERE C.CODEMPRESA = :PCODEMPRESA AND C.SERIE = :PSERIE AND (C.NUMNF = :PNUMNF OR "
             "C.CODPEDIDO = :PCODPEDIDO OR C.NUMNF IN (SELECT P.NUMNF FROM NFEPEDI P WHERE P.CODEMPRESA = "
             ":PCODEMPRESA AND P.SERIE = :PSERIE AND (P.NUMNF = :PNUMNF OR P.CODPEDIDO = :PCODPEDIDO)))"),
@@ -166,7 +164,7 @@ void TClassGeraXMLNFSeSP::PGeraNFSe()
         }
     } catch (const std::exception &e) {
         Conexao.desfazerTransacao();
-        throw shell::ErroNegocio(QStringLiteral("Erro ao gerar o XML da NFS-e: ") + FTextoDoErro(e));
+        throw shell::ErroNegocio(FComPrefixo(kPrefixoErroGeracao, FTextoDoErro(e)));
     }
 }
 

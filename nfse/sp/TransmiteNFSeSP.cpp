@@ -1,8 +1,10 @@
 #include "TransmiteNFSeSP.h"
 
+#include "nfe/comum/ExecutaAssinador.h"
 #include "nfe/servicos/AtualizarNFe.h"
 #include "nfe/servicos/LogNFe.h"
 #include "nfse/FuncoesNFSe.h"
+#include "nfse/MensagensNFSe.h"
 #include "nfse/sp/ProcessaNFSeSP.h"
 #include "platform/ProcessoRedirecionado.h"
 
@@ -91,15 +93,21 @@ bool TClassTransmiteNFSeSP::FEnviaLote(int lote)
                 {m_configuracao.segredos.senhaCertificado, m_configuracao.segredos.senhaProxy}));
         int execucoes = 0;
         QString falha;
+        bool comunicacao = true;
+        // Run again only while the city could not be reached: any other failure of the signer (the
+        // certificate, the document) would fail the same way every time.
         while (execucoes < kExecucoes) {
             ++execucoes;
             falha.clear();
             try {
                 executa(QStringLiteral("enviocompleto"), url, pedido, retorno);
+            } catch (const nfe::ErroComunicacaoAssinador &e) {
+                falha = e.texto();
             } catch (const std::exception &e) {
                 falha = FTextoDoErro(e);
+                comunicacao = false;
             }
-            if (QFileInfo::exists(retorno))
+            if (QFileInfo::exists(retorno) || !comunicacao)
                 break;
             m_espera(kIntervaloMs);
         }
@@ -108,8 +116,8 @@ bool TClassTransmiteNFSeSP::FEnviaLote(int lote)
         auto texto = [](const QString &a) { return QFileInfo::exists(a) ? FCarregaArquivo(a) : QString(); };
         registraLog(QStringLiteral("Solicitacao RPS/LOTE: %1, XML: %2").arg(pedido, texto(pedido)));
         registraLog(QStringLiteral("RPS/LOTE Assinado: %1, XML %2").arg(assinado, texto(assinado)));
-        if (!QFileInfo::exists(retorno))
-            throw shell::ErroNegocio(QStringLiteral("Não houve comunicação com a prefeitura."));
+        if (!QFileInfo::exists(retorno) && comunicacao)
+            throw shell::ErroNegocio(FMsgSemComunicacao(falha));
         if (!falha.isEmpty())
             throw shell::ErroNegocio(falha);
         PGravaRetorno(lote, retorno, assinado);

@@ -2,6 +2,7 @@
 
 #include "platform/ArquivoIni.h"
 #include "signer/Assinatura.h"
+#include "signer/Programas.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -113,6 +114,9 @@ int FExecutaPrograma(const DescricaoPrograma &programa, const QStringList &argum
             throw ErroAssinatura(
                 QStringLiteral("O arquivo de configuração %1 não foi encontrado.").arg(programa.arquivoIni));
         achado->executa(e);
+    } catch (const ErroComunicacao &erro) {
+        falha(erro.texto());
+        return kSaidaComunicacao;
     } catch (const ErroAssinatura &erro) {
         falha(erro.texto());
         return kSaidaFalha;

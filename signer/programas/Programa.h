@@ -16,6 +16,7 @@ inline constexpr const char *kMarcadorErro = "Erro Simplificado:";
 inline constexpr int kSaidaOk = 0;
 inline constexpr int kSaidaFalha = 1;
 inline constexpr int kSaidaUso = 2;
+// kSaidaComunicacao (signer/Programas.h): the exchange failed on the way, the run may be tried again.
 
 // The secrets of a run, read from the standard input (one line each), never from the command line
 // or the ini file.

@@ -28,6 +28,24 @@ const char *servicoDoVerbo(const QString &verbo)
     return nullptr;
 }
 
+// The failures on the way to the city, worth another run; a refused certificate or address is not.
+void verificaResposta(const transporte::RespostaSoap &r)
+{
+    using transporte::FalhaTransporte;
+    switch (r.falha) {
+    case FalhaTransporte::Nenhuma:
+        return;
+    case FalhaTransporte::NomeNaoResolvido:
+    case FalhaTransporte::Conexao:
+    case FalhaTransporte::TempoEsgotado:
+    case FalhaTransporte::SemResposta:
+    case FalhaTransporte::RespostaInvalida:
+        throw ErroComunicacao(r.mensagem());
+    default:
+        throw ErroAssinatura(r.mensagem());
+    }
+}
+
 QByteArray leArquivo(const QString &caminho)
 {
     QFile f(caminho);
@@ -138,8 +156,7 @@ void PExecutaServicoNFSe(const Execucao &execucao, const PedidoServicoWeb &pedid
     const transporte::RespostaSoap r =
         transporte::FEnviaSoap(configuracaoTransporte(execucao), pedido.endereco.trimmed(), *servico,
                                QString(), documento, cabecalho);
-    if (!r.ok())
-        throw ErroAssinatura(r.mensagem());
+    verificaResposta(r);
     gravaArquivo(pedido.resposta, r.documento);
 }
 

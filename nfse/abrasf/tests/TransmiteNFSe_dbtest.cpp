@@ -19,7 +19,8 @@ namespace {
 
 // Honours the signer's contract: Verb Url Header Request Answer, the two secrets on its input, the
 // answer file written only when the city answered, a failure printed after "Erro Simplificado:".
-// Its file "modo" says what the city does: "responde", "mudo" (no answer) or "falha".
+// Its file "modo" says what the city does: "responde", "mudo" (no answer), "rede" (the way to the city
+// failed) or "falha" (the signer's own failure).
 const char *kAssinador =
     "#!/bin/sh\n"
     "read senha\n"
@@ -32,6 +33,7 @@ const char *kAssinador =
     "responde) cp \"$d/resposta.xml\" \"$5\"; r=\"${5%.xml}\"; touch \"$r.assinado-rps.assinado-lote.xml\" "
     "\"$r.assinado-rps.xml\"; echo ok ;;\n"
     "mudo) echo sem resposta ;;\n"
+    "rede) echo 'Erro Simplificado: Sem conexao com o WebService'; exit 3 ;;\n"
     "*) echo 'Erro Simplificado: Certificado nao encontrado'; exit 1 ;;\n"
     "esac\n";
 
@@ -207,24 +209,41 @@ TEST_F(TransmiteNFSeBH, RespostaDoRioGravadaComONamespaceDasLeituras)
 
 TEST_F(TransmiteNFSeBH, SemRespostaDezExecucoesEDepoisAviso)
 {
-    for (const char *m : {"mudo", "falha"}) {
-        SCOPED_TRACE(m);
-        modo(m);
+    // Only a failure on the way to the city is run again; the signer's own failure ends at once, with
+    // its reason, as one the city never saw.
+    struct Caso
+    {
+        const char *modo;
+        const char *mensagem;
+        int execucoes;
+        bool incerto;
+    } casos[] = {
+        {"mudo", "Não houve comunicação com a prefeitura.", TClassTransmiteNFSeBH::kExecucoes, true},
+        {"rede", "Não houve comunicação com a prefeitura.\rSem conexao com o WebService",
+         TClassTransmiteNFSeBH::kExecucoes, true},
+        {"falha", "Certificado nao encontrado", 1, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.modo);
+        modo(c.modo);
         QFile::remove(QDir(programas).filePath(S("chamadas")));
         esperas.clear();
         exec("DELETE FROM LOTENFSE");
         exec("DELETE FROM COMPLNFSE");
         lote(3, 2);
+        bool incerto = false;
         try {
             transmissor()->FEnviaLote(3);
             ADD_FAILURE() << "enviou";
         } catch (const ErroEnvioIncerto &e) {
-            EXPECT_EQ(e.texto(),
-                      S("Ao transmitir o lote, o seguinte erro foi encontrado: Não houve comunicação "
-                        "com a prefeitura."));
+            incerto = true;
+            EXPECT_EQ(e.texto(), S("Ao transmitir o lote, o seguinte erro foi encontrado: ") + S(c.mensagem));
+        } catch (const shell::ErroNegocio &e) {
+            EXPECT_EQ(e.texto(), S("Ao transmitir o lote, o seguinte erro foi encontrado: ") + S(c.mensagem));
         }
-        EXPECT_EQ(chamadas().size(), TClassTransmiteNFSeBH::kExecucoes);
-        EXPECT_EQ(esperas, std::vector<int>(TClassTransmiteNFSeBH::kExecucoes - 1, 15000));
+        EXPECT_EQ(incerto, c.incerto);
+        EXPECT_EQ(chamadas().size(), c.execucoes);
+        EXPECT_EQ(esperas, std::vector<int>(c.execucoes - 1, 15000));
         EXPECT_TRUE(processador.chamadas.isEmpty());
         EXPECT_TRUE(retornoGravado(3).isEmpty());
         EXPECT_EQ(sobras(), QStringList());

@@ -247,7 +247,7 @@ TEST_F(GeraXMLNFSeSP, LoteGravadoComTotaisEEnviado)
     const QByteArray doc = g->documentosGerados().first();
     const QString lote = g->Lotes().FRetornaLote(0).FRetornaNumeroLote();
     EXPECT_EQ(roteiro.chamadas, QStringList{S("envia ") + lote});
-    // The period and total of both notes of the order, with a point and two decimals.
+    // The period of both notes of the order; the total of its two RPS, with a point and two decimals.
     EXPECT_TRUE(
         doc.contains("<transacao>true</transacao><dtInicio>2013-03-01</dtInicio><dtFim>2013-03-05</dtFim>"
                      "<QtdRPS>2</QtdRPS><ValorTotalServicos>200.00</ValorTotalServicos>"))
@@ -320,7 +320,8 @@ TEST_F(GeraXMLNFSeSP, ConsultasECancelamento)
 TEST_F(GeraXMLNFSeSP, CampinasCabecalhoDaNotaSemPedidoESemSiafi)
 {
     campinas();
-    // An invoice no NfePedi row links to an order: the totals are its own.
+    // An invoice no NfePedi row links to an order: the period is its own; the service total is the
+    // RPS' value (100.00), not the invoice's TOTALNF (42.10).
     auto g = gerador<TClassGeraXMLNFSeCMP>(0);
     g->FAdicionaRPS(rpsCompleto("00000300"));
     g->PGeraNFSe();
@@ -330,7 +331,7 @@ TEST_F(GeraXMLNFSeSP, CampinasCabecalhoDaNotaSemPedidoESemSiafi)
         "CPFCNPJRemetente><RazaoSocialRemetente>POSTO "
         "TESTE</RazaoSocialRemetente><transacao>true</transacao><dtInicio>2013-04-02</"
         "dtInicio><dtFim>2013-04-02</"
-        "dtFim><QtdRPS>1</QtdRPS><ValorTotalServicos>42.10</ValorTotalServicos>"));
+        "dtFim><QtdRPS>1</QtdRPS><ValorTotalServicos>100.00</ValorTotalServicos>"));
     EXPECT_EQ(lotes().size(), 1);
 
     exec("DELETE FROM LOTENFSE");
@@ -387,8 +388,9 @@ protected:
             "n=$(( $(cat \"$d/execucoes\" 2>/dev/null || echo 0) + 1 )); echo $n > \"$d/execucoes\"\n"
             "echo \"$1 $2\" >> \"$d/verbos\"\n"
             "cp \"$(dirname \"$4\")/KVZ_NFSe.ini\" \"$d/ini\"\n"
+            "[ -f \"$d/falha\" ] && { echo \"Erro Simplificado: $(cat \"$d/falha\")\"; exit 1; }\n"
             "if [ \"$n\" -lt \"$(cat \"$d/respondeNa\")\" ]; then echo 'Erro Simplificado: sem resposta'; "
-            "exit 1; fi\n"
+            "exit 3; fi\n"
             "case \"$1\" in\n"
             "enviocompleto) cp \"$4\" \"${4%.xml}.assinado-rps.xml\"; cp \"$4\" "
             "\"${4%.xml}.assinado-rps.assinado-lote.xml\";;\n"
@@ -405,6 +407,7 @@ protected:
         PSalvaArquivo(pastaAssinador + S("/resposta.xml"), resposta);
         QFile::remove(pastaAssinador + S("/execucoes"));
         QFile::remove(pastaAssinador + S("/verbos"));
+        QFile::remove(pastaAssinador + S("/falha"));
     }
     int execucoes() { return FCarregaArquivo(pastaAssinador + S("/execucoes")).trimmed().toInt(); }
     // Two RPS (57 and 58, series A) of the invoices 00000100 and 00000101.
@@ -482,7 +485,10 @@ TEST_F(TransmissaoNFSeSP, RespostasQueNaoEmitem)
         QString listaErros; // COMPLNFSE.LISTAERROS
         int execucoes;
     } casos[] = {
-        {"sem comunicação", 99, S(""), S("Não houve comunicação com a prefeitura."), S(""), 10},
+        // The last run's own reason goes with it.
+        {"sem comunicação", 99, S(""), S("Não houve comunicação com a prefeitura.\rsem resposta"), S(""), 10},
+        // A failure of the signer that is not the way to the city ends the runs at once, with its reason.
+        {"senha errada", -1, S(""), S("A senha do certificado digital está incorreta."), S(""), 1},
         {"dois erros", 1,
          S("<Sucesso>false</Sucesso><Erro><Codigo>1</Codigo><Descricao>A</Descricao></Erro><Erro><Codigo>2</"
            "Codigo>"
@@ -506,6 +512,8 @@ TEST_F(TransmissaoNFSeSP, RespostasQueNaoEmitem)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.descricao);
         cenario(c.respondeNa, c.resposta);
+        if (c.respondeNa < 0)
+            PSalvaArquivo(pastaAssinador + S("/falha"), c.mensagem);
         std::vector<int> esperas;
         auto g = emissor(&esperas);
         const QString erro = teste::erroDe([&] { g->PGeraNFSe(); });

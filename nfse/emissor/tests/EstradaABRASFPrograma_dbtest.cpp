@@ -115,8 +115,14 @@ TEST_F(EstradaABRASFPrograma, FalhaDaPrefeituraDezExecucoesEAviso)
           QJsonArray{QJsonObject{{QStringLiteral("falha"), QStringLiteral("servico indisponivel")}}}}});
     registraGeradorSemEspera();
     EmissorNFSe emissor(*cx, [] { return sessao(); });
-    EXPECT_EQ(emissor.PGeraNFSe(*cx, QStringLiteral("01"), rps(1, QStringLiteral("00000101"))),
-              FMsgLoteNaoProcessado(QStringLiteral("1")));
+    // The clerk reads why (the last run's own reason), then what to do.
+    const QString aviso = emissor.PGeraNFSe(*cx, QStringLiteral("01"), rps(1, QStringLiteral("00000101")));
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral(
+        "Ao transmitir o lote, o seguinte erro foi encontrado: Não houve comunicação com a prefeitura.\rA "
+        "resposta do WebService não pôde ser lida.\r(HTTP 500: O WebService recusou a mensagem: servico "
+        "indisponivel)\r")))
+        << aviso.toStdString();
+    EXPECT_TRUE(aviso.endsWith(QStringLiteral("\r") + FMsgLoteNaoProcessado(QStringLiteral("1"))));
     EXPECT_EQ(servidor.chamadas(QStringLiteral("BH.GerarNfse")), 10);
     EXPECT_EQ(linhasTexto(*cx, QStringLiteral("SELECT DISTINCT STATUS FROM LOTENFSE")),
               QStringList{QStringLiteral("0")});

@@ -201,11 +201,49 @@ TEST_F(EstradaABRASF, SemRespostaDaPrefeituraNaoDesfazONada)
     EmissorNFSe emissor(*cx, [] { return sessao(); });
     registraGeradorSemEspera();
     // Ten runs without an answer; the consultation of a batch without protocol gets none either.
-    EXPECT_EQ(emissor.PGeraNFSe(*cx, S("01"), rps(1, "00000101")), FMsgLoteNaoProcessado(S("1")));
+    EXPECT_EQ(emissor.PGeraNFSe(*cx, S("01"), rps(1, "00000101")),
+              S("Ao transmitir o lote, o seguinte erro foi encontrado: Não houve comunicação com a "
+                "prefeitura.\r") +
+                  FMsgLoteNaoProcessado(S("1")));
     EXPECT_EQ(chamadas().count(S("enviarps temp_envio_loterps_1.xml")), 10);
     EXPECT_EQ(esperas.size(), 9u);
     EXPECT_EQ(linhasTexto(*cx, S("SELECT DISTINCT STATUS FROM LOTENFSE")), QStringList{S("0")});
     EXPECT_EQ(sobras(), QStringList());
+}
+
+// A password the signer refuses: its reason, once, after one run; Belo Horizonte signs before it
+// records (nothing kept), Rio's signer signs as it sends (the batch removed, the city never saw it).
+TEST_F(EstradaABRASF, SenhaRecusadaDizOMotivoDoAssinadorNumaExecucao)
+{
+    segredos.segredos.senhaCertificado = S("errada");
+    registraGeradorSemEspera();
+    struct Caso
+    {
+        const char *cidade, *numNf;
+        QString erro;
+        QString chamadas;
+        QStringList status;
+    } casos[] = {
+        {"BH", "00000101", S("Erro ao gerar o XML da NFS-e: senha errada"), S(""), {}},
+        {"RJ",
+         "00000102",
+         S("Erro ao gerar o XML da NFS-e: Ao transmitir o lote, o seguinte erro foi encontrado: senha "
+           "errada"),
+         S(""),
+         {S("7")}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.cidade);
+        if (QLatin1String(c.cidade) == QLatin1String("RJ"))
+            rio();
+        EmissorNFSe emissor(*cx, [] { return sessao(); });
+        EXPECT_EQ(teste::erroDe([&] { emissor.PGeraNFSe(*cx, S("01"), rps(1, S(c.numNf))); }), c.erro);
+        // The refusing signer records no call; no pause between runs was waited.
+        EXPECT_EQ(chamadas().join(u';'), c.chamadas);
+        EXPECT_TRUE(esperas.empty());
+        EXPECT_EQ(linhasTexto(*cx, S("SELECT DISTINCT STATUS FROM LOTENFSE")), c.status);
+        EXPECT_EQ(sobras(), QStringList());
+    }
 }
 
 TEST_F(EstradaABRASF, CancelamentoSoDaNotaEmitidaDaFilial)

@@ -215,6 +215,12 @@ TEST_F(EstradaSPCampinasPrograma, ErrosDaPrefeituraDeixamOLoteComErro)
     }
 }
 
+// The last run's own reason when the city's service answers only its failure page.
+const QString kFalhaServicoIndisponivel = QStringLiteral(
+    "A resposta do WebService não pôde ser lida.\r(HTTP 500: O WebService recusou a mensagem: "
+    "servico indisponivel)\rEste erro acontece quando\r   - o endereço configurado não é o do "
+    "WebService deste serviço\r   - o WebService está em manutenção e respondeu uma página de aviso");
+
 // A send the city never answers, or an answer naming an RPS not of this batch: the batch's RPS removed
 // (7), the invoice without an NFS-e, the work files gone.
 TEST_F(EstradaSPCampinasPrograma, SaoPauloEnvioSemNotaGravada)
@@ -232,7 +238,8 @@ TEST_F(EstradaSPCampinasPrograma, SaoPauloEnvioSemNotaGravada)
     const Caso casos[] = {
         {"falha em toda execucao",
          QJsonObject{{QStringLiteral("falha"), QStringLiteral("servico indisponivel")}}, 10,
-         std::vector<int>(10, 10000), prefixo + QStringLiteral("Não houve comunicação com a prefeitura.")},
+         std::vector<int>(10, 10000),
+         prefixo + QStringLiteral("Não houve comunicação com a prefeitura.\r") + kFalhaServicoIndisponivel},
         {"chave de RPS desconhecido",
          teste::ServidorSoap::resposta(respostaEnvio(kEnvioSP, QStringLiteral("ChaveNFeRPS"), true,
                                                      {{QStringLiteral("99"), QStringLiteral("187")}})),
@@ -260,6 +267,38 @@ TEST_F(EstradaSPCampinasPrograma, SaoPauloEnvioSemNotaGravada)
         EXPECT_EQ(
             linhasTexto(*cx, QStringLiteral("SELECT COUNT(*) FROM NFSAIDC WHERE NUMERONFSE IS NOT NULL")),
             QStringList{QStringLiteral("0")});
+        EXPECT_EQ(sobras(), QStringList());
+    }
+}
+
+// A certificate password the signer refuses: one run, no pause, nothing sent, and the signer's own
+// reason in the message; the batch is removed (7) as one the city never saw.
+TEST_F(EstradaSPCampinasPrograma, SenhaRecusadaNumaExecucaoComOMotivoDoAssinador)
+{
+    segredos.segredos.senhaCertificado = QStringLiteral("errada");
+    int nota = 200;
+    for (const bool ehCampinas : {false, true}) {
+        SCOPED_TRACE(ehCampinas ? "Campinas" : "São Paulo");
+        if (ehCampinas)
+            campinas();
+        else
+            saoPaulo();
+        cx->executar(QStringLiteral("DELETE FROM LOTENFSE"));
+        esperas.clear();
+        servidor.cenario(QJsonObject{});
+        EmissorNFSe emissor(*cx, [] { return sessao(); });
+        const QString numNf = QString::number(++nota).rightJustified(8, u'0');
+        const QString erro =
+            teste::erroDe([&] { emissor.PGeraNFSe(*cx, QStringLiteral("01"), rpsCidade(nota, numNf)); });
+        EXPECT_TRUE(erro.startsWith(QStringLiteral("Erro ao gerar o XML da NFS-e: Ao transmitir o lote, o "
+                                                   "seguinte erro foi encontrado: \rA senha do certificado "
+                                                   "digital ")))
+            << erro.toStdString();
+        EXPECT_TRUE(erro.endsWith(QStringLiteral(" está incorreta."))) << erro.toStdString();
+        EXPECT_EQ(recebidas(), QStringList());
+        EXPECT_EQ(esperas, std::vector<int>{});
+        EXPECT_EQ(linhasTexto(*cx, QStringLiteral("SELECT STATUS FROM LOTENFSE")),
+                  QStringList{QStringLiteral("7")});
         EXPECT_EQ(sobras(), QStringList());
     }
 }

@@ -62,7 +62,7 @@ TObjLoteRPS lote(int quantidade, const std::function<void(faturamento::TObjRPS &
     return l;
 }
 
-const TotaisLoteNFSe kTotais{S("2013-03-01"), S("2013-03-05"), S("200.00")};
+const TotaisLoteNFSe kTotais{S("2013-03-01"), S("2013-03-05")};
 
 // The text of every node an XPath expression selects, joined by "|"; the document's elements are
 // in no namespace below the root.
@@ -224,10 +224,59 @@ TEST(DocumentosNFSeCampinas, CabecalhoELotes)
                                   "Versao", "MetodoEnvio"}));
     EXPECT_EQ(valores, (QStringList{"6291", "11222333000181", "POSTO TESTE & CIA", "true", "2013-03-01",
                                     "2013-03-05", "2", "200.00", "0", "1", "WS"}));
-    EXPECT_EQ(consulta(xml, "/*/Lote/@Id"), S("lote:57|lote:57"));
+    // One "Lote" holds both: a repeated Id would make the batch impossible to sign.
+    EXPECT_EQ(consulta(xml, "/*/Lote/@Id"), S("lote:57"));
     EXPECT_EQ(consulta(xml, "count(/*/Lote/RPS)"), S("2"));
     EXPECT_EQ(consulta(xml, "/*/Lote/RPS/@Id"), S("rps:57A1|rps:58A1"));
-    EXPECT_EQ(consulta(xml, "concat(count(/*/Lote[1]/RPS/*), ';', count(/*/Lote[2]/RPS/*))"), S("40;40"));
+    EXPECT_EQ(consulta(xml, "concat(count(/*/Lote/RPS[1]/*), ';', count(/*/Lote/RPS[2]/*))"), S("40;40"));
+}
+
+// A two-RPS batch signed as the signer program signs it: each RPS's summary, then the "Lote"; the
+// signature verifies, and fails once a value under it changes.
+TEST(DocumentosNFSeCampinas, LoteDeDoisRpsAssinaEVerifica)
+{
+    const QByteArray xml = FXmlEnvioCMP(kPrestador, S("6291"), lote(2), kTotais);
+    const QByteArray assinado =
+        assinador::FAssinaXml(assinador::FAssinaRpsCampinas(xml), S("Lote"), certificado());
+    EXPECT_EQ(assinador::FVerificaAssinatura(assinado, S("Lote")), QString());
+    EXPECT_EQ(consulta(assinado, "count(/*/Lote/RPS/Assinatura)"), S("2"));
+    QByteArray alterado = assinado;
+    alterado.replace("<NumeroRPS>58</NumeroRPS>", "<NumeroRPS>59</NumeroRPS>");
+    ASSERT_NE(alterado, assinado);
+    EXPECT_NE(assinador::FVerificaAssinatura(alterado, S("Lote")), QString());
+}
+
+// The header's service total is the sum of the RPS' own values, whatever the invoices' totals.
+TEST(DocumentosNFSeSP, ValorTotalServicosSomaOsRps)
+{
+    struct Caso
+    {
+        const char *descricao;
+        QStringList valores;
+        const char *esperado;
+    } casos[] = {
+        {"um RPS", {S("42.10")}, "42.10"},
+        {"dois RPS diferentes", {S("100.00"), S("150.55")}, "250.55"},
+        {"três RPS com centavos", {S("0.10"), S("0.20"), S("0.30")}, "0.60"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.descricao);
+        TObjLoteRPS l;
+        l.PAtribuiNumeroLote(S("57"));
+        for (const QString &v : c.valores) {
+            auto r = rps("57");
+            r->PAtribuiValorServicos(v);
+            l.FAdicionaRPS(std::move(r));
+        }
+        EXPECT_EQ(FValorTotalServicos(l), S(c.esperado));
+        if (c.valores.size() > 1) {
+            EXPECT_EQ(consulta(FXmlEnvioSP(kPrestador, l, kTotais), "/*/Cabecalho/ValorTotalServicos"),
+                      S(c.esperado));
+            EXPECT_EQ(
+                consulta(FXmlEnvioCMP(kPrestador, S("6291"), l, kTotais), "/*/Cabecalho/ValorTotalServicos"),
+                S(c.esperado));
+        }
+    }
 }
 
 TEST(DocumentosNFSeCampinas, CamposDoRps)

@@ -274,6 +274,7 @@ TEST_F(VerbosAssinadorNFSe, RespostaEmOutraCodificacaoEDeclaracaoAjustada)
 
 TEST_F(VerbosAssinadorNFSe, FalhasComOMarcadorENenhumaResposta)
 {
+    constexpr int kSaidaComunicacao = 3; // the program's code of a failed exchange (signer/Programas.h)
     struct Caso
     {
         const char *nome, *cidade, *verbo;
@@ -316,7 +317,9 @@ TEST_F(VerbosAssinadorNFSe, FalhasComOMarcadorENenhumaResposta)
         ini(c.cidade);
         servidor.cenario({{"BH.RecepcionarLoteRps", QJsonArray{c.resposta}}});
         const Execucao e = roda(QLatin1String(c.verbo), c.endereco, dado("LoteRpsBH.xml"));
-        EXPECT_EQ(e.codigo, 1);
+        // What failed on the way to the city ends with the code the system runs again on; a request
+        // refused before it left (address, city, verb) with the plain failure.
+        EXPECT_EQ(e.codigo, c.chamadas > 0 ? kSaidaComunicacao : 1);
         EXPECT_TRUE(e.saida.startsWith(QStringLiteral("Erro Simplificado:"))) << e.saida.toStdString();
         EXPECT_TRUE(e.saida.contains(QString::fromUtf8(c.texto))) << e.saida.toStdString();
         EXPECT_FALSE(QFile::exists(arquivo("temp_retorno.xml")));
