@@ -249,11 +249,6 @@ const KitPedido *PedidoBalcao::kit(const QString &codKit) const
     return it == kits.end() ? nullptr : &*it;
 }
 
-Decimal PedidoBalcao::FPercentualDesconto() const
-{
-    return FDesconto(totaisLinhas(*this), descontoDoPedido(*this), 2);
-}
-
 Decimal PedidoBalcao::FDescontoPercGravado() const
 {
     if (orcamento.pedidoDeOrcamento && orcamento.descPromocaoOrc > Decimal())

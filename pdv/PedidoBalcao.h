@@ -173,9 +173,6 @@ struct PedidoBalcao
 
     // The kit entry of that code; null when none.
     const KitPedido *kit(const QString &codKit) const;
-    // The order's discount percentage as the screen takes it (FDesconto): the sale type's, the
-    // order's own and the discount value as a share of the lines' sum (each line in cents).
-    Decimal FPercentualDesconto() const;
     // DESCONTOPERC as written: the sale type's and the order's own, 0 for a quote's promotion order.
     Decimal FDescontoPercGravado() const;
     // TotalGeral from the lines (PAplicaDescontoFrete): each line rounded to cents, less the discount,
