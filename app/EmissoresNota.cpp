@@ -8,6 +8,7 @@
 #include "nfse/campinas/GeraXMLNFSeCMP.h"
 #include "nfse/emissor/EmissorNFSe.h"
 #include "nfse/ui/ProgressoNFSe.h"
+#include "nfse/ui/StatusNFSe.h"
 #include "nfse/ui/TelasNFSe.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
@@ -54,6 +55,8 @@ void instalaEmissoresNota()
     nfse::registraGeradorNFSeCMP();
     nfse::instalaProgressoJanelaNFSe();
     nfse::instalaTelasJanelaNFSe();
+    // "&Status NFS-e" of the NFS-e menu: the batches the city may hold, consulted again.
+    nfse::TFStatusNFSe::instala();
 }
 
 } // namespace app

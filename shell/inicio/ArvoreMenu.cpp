@@ -140,6 +140,8 @@ const std::vector<ItemMenu> g_arvore = {
     {"MenuNFe", "TrCtNFe", "&Transmissão NF-e em Contingência", "FTransmContNFe", ""},
     {"MenuNFe", "InutNFe", "&Inutilização de NF-e", "FInutilizacaoNFe", ""},
     {"MenuNFe", "StatNFe", "&Status do Serviço NF-e", "FStatusServicoNFe", ""},
+    {"", "MenuNFSe", "NFS-&e", "", ""},
+    {"MenuNFSe", "StatNFSe", "&Status NFS-e", "FStatusNFSe", ""},
 
     {"", "Utilitrios2", "&Utilitários", "", ""},
     {"Utilitrios2", "Config", "&Configurações Pdv", "Livre", "", Oculto, Desabilitado},

@@ -131,6 +131,7 @@ const Esperado kFolhas[] = {
     {"NF-e", "TrCtNFe", "&Transmissão NF-e em Contingência", "FTransmContNFe", "", true, true},
     {"NF-e", "InutNFe", "&Inutilização de NF-e", "FInutilizacaoNFe", "", true, true},
     {"NF-e", "StatNFe", "&Status do Serviço NF-e", "FStatusServicoNFe", "", true, true},
+    {"NFS-e", "StatNFSe", "&Status NFS-e", "FStatusNFSe", "", true, true},
     {"Utilitários", "Config", "&Configurações Pdv", "Livre", "", false, false},
     {"Utilitários", "RepECF", "&Reprocessa ECF", "FReprocessaECF", "", false, false},
     {"Utilitários", "AcRedZ", "&Acerta Relatório Gerencial", "FAcertaRedZ", "", false, false},
@@ -236,7 +237,8 @@ TEST(ArvoreMenu, NomesCurtosUnicosEEntradasDoTopo)
         if (!*i.pai)
             topo << QStringLiteral("%1=%2").arg(QLatin1String(i.nome), QString::fromUtf8(i.legenda));
     EXPECT_EQ(topo, (QStringList{"Consultas1=&Consultas", "Cadastros1=C&adastros", "Movimento1=&Relatórios",
-                                 "Movimento2=&Movimento", "MenuNFe=&NF-e", "Utilitrios2=&Utilitários"}));
+                                 "Movimento2=&Movimento", "MenuNFe=&NF-e", "MenuNFSe=NFS-&e",
+                                 "Utilitrios2=&Utilitários"}));
     // The market-segment submenu is shown, the promotional prices per segment being opened from
     // it; agenda and calendar carry their tags.
     EXPECT_TRUE(FItemMenu(QStringLiteral("Cad00029"))->visivel);
@@ -292,7 +294,7 @@ TEST(ArvoreMenu, AcessoTotalHabilitaTudoInclusiveOsOcultos)
         EXPECT_NE(l.FORM.compare(QLatin1String("livre"), Qt::CaseInsensitive), 0);
         ++linhas;
     }
-    EXPECT_EQ(linhas, 114 + 2 + 1 - 6); // six leaves are "livre"/"Livre"
+    EXPECT_EQ(linhas, 114 + 2 + 1 + 1 - 6); // six leaves are "livre"/"Livre"
 }
 
 TEST(ArvoreMenu, NiveisPorItemHabilitamFolhasESubmenus)

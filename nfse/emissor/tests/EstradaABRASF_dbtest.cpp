@@ -3,6 +3,7 @@
 // schemas, a stand-in for the NFS-e signer that keeps to the program's contract (verbs and arguments,
 // secrets on its input, the answer file only when the city answered), the answers processed, the
 // cancellation, and no work file left behind.
+#include "nfse/ConsultaLoteNFSe.h"
 #include "nfse/FuncoesNFSe.h"
 #include "nfse/GeraXMLNFSe.h"
 #include "nfse/MensagensNFSe.h"
@@ -244,6 +245,57 @@ TEST_F(EstradaABRASF, SenhaRecusadaDizOMotivoDoAssinadorNumaExecucao)
         EXPECT_EQ(linhasTexto(*cx, S("SELECT DISTINCT STATUS FROM LOTENFSE")), c.status);
         EXPECT_EQ(sobras(), QStringList());
     }
+}
+
+// A batch the city received and has not processed by the last consultation stays pending with its
+// protocol; "Status NFS-e" lists it and asks again: its situation, then its return, recorded as the
+// issuing records it. A batch no longer pending is refused.
+TEST_F(EstradaABRASF, LotePendenteConsultadoDeNovo)
+{
+    registraGeradorSemEspera();
+    auto g = FRetornaClasseGeraXMLNFSe(*cx, S("01"));
+    g->defineEspera([](int) {});
+    std::vector<std::pair<QString, QString>> nfse;
+    for (int i = 1; i <= 4; ++i) {
+        g->FAdicionaRPS(
+            std::make_unique<faturamento::TObjRPS>(rps(i, QString::number(100 + i).rightJustified(8, u'0'))));
+        nfse.emplace_back(QString::number(i), QString::number(9000 + i));
+    }
+    resposta("envialoterps",
+             S("<EnviarLoteRpsResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><NumeroLote>1</NumeroLote>"
+               "<DataRecebimento>2027-01-01T10:00:00</DataRecebimento><Protocolo>P4</Protocolo>"
+               "</EnviarLoteRpsResposta>"));
+    // No answer to the consultations yet: the city is still processing it.
+    g->PGeraNFSe();
+    ASSERT_EQ(g->avisos().size(), 1);
+    g.reset();
+    const int numero = linhasTexto(*cx, S("SELECT MAX(LOTE) FROM LOTENFSE")).value(0).toInt();
+    const std::vector<LotePendenteNFSe> pendentes = FLotesPendentesNFSe(*cx, S("01"));
+    ASSERT_EQ(pendentes.size(), 1u);
+    EXPECT_EQ(pendentes[0].lote, numero);
+    EXPECT_EQ(pendentes[0].quantidadeRPS, 4);
+    EXPECT_EQ(pendentes[0].protocolo, S("P4"));
+    EXPECT_EQ(FDescricaoStatusNFSe(pendentes[0].status), S("Em processamento na prefeitura"));
+
+    limpaChamadas();
+    resposta("consultasituacao",
+             S("<ConsultarSituacaoLoteRpsResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><NumeroLote>%1"
+               "</NumeroLote><Situacao>4</Situacao></ConsultarSituacaoLoteRpsResposta>")
+                 .arg(numero));
+    resposta("consultalote", S("<ConsultarLoteRpsResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\">") +
+                                 teste::listaNfse(nfse) + S("</ConsultarLoteRpsResposta>"));
+    EXPECT_EQ(FConsultaLotePendenteNFSe(*cx, sessao(), numero), S("Lote %1: NFS-e gravada.").arg(numero));
+    EXPECT_EQ(chamadas(), (QStringList{S("consultasituacao temp_consulta_sit_%1.xml").arg(numero),
+                                       S("consultalote temp_consulta_lote_%1.xml").arg(numero)}));
+    EXPECT_EQ(linhasTexto(*cx, S("SELECT DISTINCT STATUS FROM LOTENFSE")), QStringList{S("5")});
+    EXPECT_EQ(linhasTexto(*cx, S("SELECT COUNT(*) FROM NFSAIDC WHERE NUMERONFSE IS NOT NULL")),
+              QStringList{S("4")});
+    EXPECT_TRUE(FLotesPendentesNFSe(*cx, S("01")).empty());
+    EXPECT_EQ(teste::erroDe([&] { FConsultaLotePendenteNFSe(*cx, sessao(), numero); }),
+              S("O lote %1 não está pendente (NFS-e gravada).").arg(numero));
+    EXPECT_EQ(teste::erroDe([&] { FConsultaLotePendenteNFSe(*cx, sessao(), 999); }),
+              S("Lote 999 não encontrado nesta filial."));
+    EXPECT_EQ(sobras(), QStringList());
 }
 
 TEST_F(EstradaABRASF, CancelamentoSoDaNotaEmitidaDaFilial)

@@ -1,0 +1,124 @@
+#include "nfse/ConsultaLoteNFSe.h"
+
+#include "nfse/ProcessaNFSe.h"
+#include "nfse/RetornoClasseNFSe.h"
+#include "shell/db/Conexao.h"
+#include "shell/nucleo/ErroNegocio.h"
+
+namespace nfse {
+
+namespace {
+
+// The lowest status of the batch's RPS (a batch the city settled in part is still pending), its
+// errors; empty status when the batch has no RPS of the branch.
+struct SituacaoLote
+{
+    QString status;
+    QString listaErros;
+    QString protocolo;
+};
+
+SituacaoLote situacao(db::Conexao &conexao, const QString &codEmpresa, int lote)
+{
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral(
+            "SELECT MIN(L.STATUS) AS STATUS, (SELECT FIRST 1 C.LISTAERROS FROM COMPLNFSE C WHERE "
+            "C.CODEMPRESA = :PCODEMPRESA AND C.LOTE = :PLOTE) AS LISTAERROS, (SELECT FIRST 1 "
+            "C.PROTOCOLO FROM COMPLNFSE C WHERE C.CODEMPRESA = :PCODEMPRESA AND C.LOTE = :PLOTE) AS "
+            "PROTOCOLO FROM LOTENFSE L WHERE L.CODEMPRESA = :PCODEMPRESA AND L.LOTE = :PLOTE"),
+        {{QStringLiteral("PCODEMPRESA"), codEmpresa}, {QStringLiteral("PLOTE"), std::int64_t(lote)}});
+    SituacaoLote s;
+    if (r.vazio())
+        return s;
+    const db::Linha &l = r.primeira();
+    if (!l.nulo(u"STATUS"))
+        s.status = l.texto(u"STATUS").trimmed();
+    if (!l.nulo(u"LISTAERROS"))
+        s.listaErros = l.texto(u"LISTAERROS");
+    if (!l.nulo(u"PROTOCOLO"))
+        s.protocolo = l.texto(u"PROTOCOLO").trimmed();
+    return s;
+}
+
+// Recorded (perhaps sent), not received yet, in processing, processed and not yet recorded: the city
+// may hold the batch. One with errors is settled (the city refused it).
+bool pendente(const QString &status)
+{
+    return status == u"0" || status == u"1" || status == u"2" || status == u"4";
+}
+
+} // namespace
+
+std::vector<LotePendenteNFSe> FLotesPendentesNFSe(db::Conexao &conexao, const QString &codEmpresa)
+{
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral(
+            "SELECT L.LOTE, MIN(L.STATUS) AS STATUS, COUNT(*) AS QUANTIDADE, MAX(C.DT_CRIACAO) AS CRIACAO, "
+            "MAX(C.PROTOCOLO) AS PROTOCOLO FROM LOTENFSE L LEFT JOIN COMPLNFSE C ON C.CODEMPRESA = "
+            "L.CODEMPRESA AND C.LOTE = L.LOTE WHERE L.CODEMPRESA = :PCODEMPRESA GROUP BY L.LOTE HAVING "
+            "MIN(L.STATUS) IN ('0', '1', '2', '4') ORDER BY L.LOTE DESC"),
+        {{QStringLiteral("PCODEMPRESA"), codEmpresa}});
+    std::vector<LotePendenteNFSe> lotes;
+    for (const db::Linha &l : r) {
+        LotePendenteNFSe p;
+        p.lote = int(l.inteiro(u"LOTE"));
+        p.status = l.texto(u"STATUS").trimmed();
+        p.quantidadeRPS = int(l.inteiro(u"QUANTIDADE"));
+        if (!l.nulo(u"CRIACAO"))
+            p.criacao = l.data(u"CRIACAO");
+        if (!l.nulo(u"PROTOCOLO"))
+            p.protocolo = l.texto(u"PROTOCOLO").trimmed();
+        lotes.push_back(p);
+    }
+    return lotes;
+}
+
+QString FDescricaoStatusNFSe(const QString &status)
+{
+    static const char *const textos[] = {
+        "Gravado, sem resposta da prefeitura",
+        "Não recebido pela prefeitura",
+        "Em processamento na prefeitura",
+        "Com erros da prefeitura",
+        "Processado, NFS-e a gravar",
+        "NFS-e gravada",
+        "Cancelado",
+        "Removido",
+    };
+    const int i = status.trimmed().toInt();
+    if (status.trimmed().size() != 1 || !status.trimmed().at(0).isDigit() || i > 7)
+        return QStringLiteral("Situação %1").arg(status.trimmed());
+    return QString::fromUtf8(textos[i]);
+}
+
+QString FConsultaLotePendenteNFSe(db::Conexao &conexao, const shell::Sessao &sessao, int lote)
+{
+    const QString codEmpresa = sessao.CodEmpresaAtual;
+    const SituacaoLote antes = situacao(conexao, codEmpresa, lote);
+    if (antes.status.isEmpty())
+        throw shell::ErroNegocio(QStringLiteral("Lote %1 não encontrado nesta filial.").arg(lote));
+    if (!pendente(antes.status))
+        throw shell::ErroNegocio(QStringLiteral("O lote %1 não está pendente (%2).")
+                                     .arg(lote)
+                                     .arg(FDescricaoStatusNFSe(antes.status)));
+    // The consultations name the batch by the protocol the city gave on receiving it.
+    if (antes.protocolo.isEmpty())
+        throw shell::ErroNegocio(
+            QStringLiteral(
+                "O lote %1 não tem o protocolo da prefeitura: ela não confirmou o recebimento e ele "
+                "não pode ser consultado.")
+                .arg(lote));
+    std::unique_ptr<TClassGeraXMLNFSe> g = FRetornaClasseGeraXMLNFSe(conexao, codEmpresa);
+    g->defineSessao(sessao);
+    g->PConsultaSituacaoLoteRPS(lote);
+    g->PConsultaLoteRPS(lote);
+    const SituacaoLote depois = situacao(conexao, codEmpresa, lote);
+    QString texto = QStringLiteral("Lote %1: %2.").arg(lote).arg(FDescricaoStatusNFSe(depois.status));
+    if (depois.status == QLatin1String("3") && !depois.listaErros.isEmpty())
+        texto += QLatin1Char('\r') + depois.listaErros;
+    else if (pendente(depois.status))
+        texto += QStringLiteral("\rConsulte o lote novamente dentro de alguns minutos.");
+    return texto;
+}
+
+} // namespace nfse
