@@ -71,6 +71,15 @@ QStringList FArquivosXsdPrefeitura(int prefeitura)
     return r;
 }
 
+QStringList FArquivosXsdDispensaveis(int prefeitura)
+{
+    // Campinas's own schemas are only named to the signer: neither the program nor the signer checks a
+    // Campinas document against them, and the package has none to install.
+    if (prefeitura == 3)
+        return {QStringLiteral("Tipos.xsd"), QStringLiteral("ReqEnvioLoteRPS.xsd")};
+    return {};
+}
+
 TAtualizarNFe::TAtualizarNFe(db::Conexao &conexao, QString codEmpresa, PastasNFe pastas)
     : m_conexao(conexao), m_codEmpresa(std::move(codEmpresa)), m_pastas(std::move(pastas))
 {
@@ -84,11 +93,14 @@ void TAtualizarNFe::PAtualizaArquivos()
             QStringLiteral("Não foi possível criar a pasta %1.").arg(dados.filePath(QStringLiteral("Temp"))));
     const QString xsd = dados.filePath(QStringLiteral("nfse_xsd"));
     QDir().mkpath(xsd);
-    for (const QString &arquivo : FArquivosXsdPrefeitura(prefeitura(m_conexao, m_codEmpresa))) {
+    const int cidade = prefeitura(m_conexao, m_codEmpresa);
+    const QStringList dispensaveis = FArquivosXsdDispensaveis(cidade);
+    for (const QString &arquivo : FArquivosXsdPrefeitura(cidade)) {
         const QString destino = QDir(xsd).filePath(arquivo);
-        if (QFile::exists(destino))
+        const QString origem = QDir(m_pastas.esquemas).filePath(arquivo);
+        if (QFile::exists(destino) || (dispensaveis.contains(arquivo) && !QFile::exists(origem)))
             continue;
-        if (!QFile::copy(QDir(m_pastas.esquemas).filePath(arquivo), destino))
+        if (!QFile::copy(origem, destino))
             throw shell::ErroNegocio(QStringLiteral("Falha ao copiar %1 para o diretório.").arg(arquivo));
     }
     if (!temCampo(m_conexao, QStringLiteral("VERSAOEXEKVZ"), QStringLiteral("VERSAO")))

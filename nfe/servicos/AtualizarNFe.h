@@ -22,6 +22,8 @@ struct PastasNFe
 // The schema files of the branch's city (PARANFSE.PREFEITURA: 1 São Paulo, 2 Rio de Janeiro,
 // 3 Campinas; any other only the two every city uses).
 QStringList FArquivosXsdPrefeitura(int prefeitura);
+// Those of them the city's documents go without: copied when the package has them, never refused.
+QStringList FArquivosXsdDispensaveis(int prefeitura);
 
 class TAtualizarNFe
 {
@@ -29,8 +31,9 @@ public:
     TAtualizarNFe(db::Conexao &conexao, QString codEmpresa, PastasNFe pastas = PastasNFe::padrao());
 
     // Makes "Temp" and "nfse_xsd" in the data folder, copies there the city's schema files that are
-    // missing, and checks that each signer program VERSAOEXEKVZ names is installed in the version it
-    // demands. Throws shell::ErroNegocio: "Falha ao copiar %s para o diretório." (the file),
+    // missing (a dispensable one the package lacks is left out), and checks that each signer program
+    // VERSAOEXEKVZ names is installed in the version it demands. Throws shell::ErroNegocio: "Falha ao
+    // copiar %s para o diretório." (the file),
     // "Efetue a atualização da base de dados." (a version the installed program does not have).
     void PAtualizaArquivos();
 

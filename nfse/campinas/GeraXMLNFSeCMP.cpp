@@ -44,16 +44,6 @@ QByteArray TClassGeraXMLNFSeCMP::FDocumentoLote(const TObjLoteRPS &lote)
     return FXmlEnvioCMP(prestador(), m_codigoSIAFICidade, lote, m_totais);
 }
 
-void TClassGeraXMLNFSeCMP::PCancelaNFSe(const QString &numeroNFSe, const QString &numNF,
-                                        const QString &serieNF)
-{
-    PConfereCancelavel(numeroNFSe, numNF, serieNF);
-    throw shell::ErroNegocio(
-        QStringLiteral("O cancelamento da NFS-e %1 de Campinas não pode ser enviado por este "
-                       "sistema: cancele a nota no portal da prefeitura.")
-            .arg(numeroNFSe));
-}
-
 void registraGeradorNFSeCMP()
 {
     registraGeradorNFSe(RegraNFSe::Campinas, [](db::Conexao &conexao, const QString &codEmpresa) {

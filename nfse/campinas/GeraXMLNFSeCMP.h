@@ -10,10 +10,8 @@ class TClassGeraXMLNFSeCMP : public TClassGeraXMLNFSeSP
 {
 public:
     using TClassGeraXMLNFSeSP::TClassGeraXMLNFSeSP;
-
-    // The city's manual gives no cancellation request of its own and the São Paulo one is not its
-    // layout: an issued note is refused with a message (cancelled on the city's site).
-    void PCancelaNFSe(const QString &numeroNFSe, const QString &numNF, const QString &serieNF) override;
+    // The cancellation is São Paulo's: "PedidoCancelamentoNFe" through the city's transmitter
+    // ("cancelamentocompleto"), its answer read and recorded as São Paulo's.
 
 protected:
     std::unique_ptr<ITransmissorNFSeSP> FCriaTransmissor() override;

@@ -146,6 +146,18 @@ TEST_F(AtualizacaoArquivos, CopiaSoOsQueFaltam)
     EXPECT_EQ(QDir(QDir(pastas.dados).filePath(QStringLiteral("nfse_xsd"))).entryList(QDir::Files).size(), 5);
 }
 
+// Campinas's own schemas, which nothing reads, are left out when the package has none; the others are
+// installed.
+TEST_F(AtualizacaoArquivos, CampinasSemOsEsquemasDaCidade)
+{
+    for (const QString &f : nfe::FArquivosXsdDispensaveis(3))
+        QFile::remove(QDir(pastas.esquemas).filePath(f));
+    nfe::TAtualizarNFe a(*cx, QStringLiteral("01"), pastas);
+    EXPECT_EQ(mensagem(a), QString());
+    EXPECT_EQ(QDir(QDir(pastas.dados).filePath(QStringLiteral("nfse_xsd"))).entryList(QDir::Files),
+              (QStringList{"nfse.xsd", "xmldsig-core-schema.xsd", "xmldsig-core-schema_v1.01.xsd"}));
+}
+
 TEST_F(AtualizacaoArquivos, FalhasComAsMensagens)
 {
     {
@@ -156,11 +168,12 @@ TEST_F(AtualizacaoArquivos, FalhasComAsMensagens)
         QFile::remove(QDir(pastas.dados).filePath(QStringLiteral("nfse_xsd")));
     }
     {
-        // The package lacks a file of the city.
-        QFile::remove(QDir(pastas.esquemas).filePath(QStringLiteral("Tipos.xsd")));
+        // The package lacks a file the city needs.
+        QFile::remove(QDir(pastas.esquemas).filePath(QStringLiteral("xmldsig-core-schema_v1.01.xsd")));
         nfe::TAtualizarNFe a(*cx, QStringLiteral("01"), pastas);
-        EXPECT_EQ(mensagem(a), QStringLiteral("Falha ao copiar Tipos.xsd para o diretório."));
-        grava(QDir(pastas.esquemas).filePath(QStringLiteral("Tipos.xsd")), "pacote");
+        EXPECT_EQ(mensagem(a),
+                  QStringLiteral("Falha ao copiar xmldsig-core-schema_v1.01.xsd para o diretório."));
+        grava(QDir(pastas.esquemas).filePath(QStringLiteral("xmldsig-core-schema_v1.01.xsd")), "pacote");
     }
     cx->executar(
         QStringLiteral("INSERT INTO VERSAOEXEKVZ (NOMEPROGRAMA, VERSAO) VALUES ('assinador-nfe', '2.1')"));

@@ -345,17 +345,21 @@ TEST_F(GeraXMLNFSeSP, CampinasCabecalhoDaNotaSemPedidoESemSiafi)
     EXPECT_EQ(restos(*semSiafi), QStringList());
 }
 
-TEST_F(GeraXMLNFSeSP, CampinasRecusaOCancelamento)
+// Campinas cancels with São Paulo's request through its own transmitter.
+TEST_F(GeraXMLNFSeSP, CampinasCancelaComOPedidoDeSaoPaulo)
 {
     campinas();
     exec("INSERT INTO LOTENFSE (LOTE, NUMERORPS, SERIERPS, TIPORPS, CODEMPRESA, STATUS, NUMERONFSE, NUMNF, "
          "SERIENF) VALUES (9, 1, 'A', '1', '01', '5', '4321', '00000100', 'A')");
     auto g = gerador<TClassGeraXMLNFSeCMP>(0);
-    EXPECT_EQ(
-        teste::erroDe([&] { g->PCancelaNFSe(S("4321"), S("00000100"), S("A")); }),
-        S("O cancelamento da NFS-e 4321 de Campinas não pode ser enviado por este sistema: cancele a nota no "
-          "portal da prefeitura."));
-    EXPECT_EQ(roteiro.chamadas, QStringList());
+    g->PCancelaNFSe(S("4321"), S("00000100"), S("A"));
+    EXPECT_EQ(roteiro.chamadas,
+              QStringList{S("cancela 4321 00000100 temp_solicita_cancelamento_4321.xml A")});
+    ASSERT_EQ(roteiro.documentos.size(), 1);
+    EXPECT_TRUE(roteiro.documentos[0].contains(
+        S("<PedidoCancelamentoNFe xmlns=\"http://www.prefeitura.sp.gov.br/nfe\"")));
+    EXPECT_TRUE(roteiro.documentos[0].contains(S("<NumeroNFe>4321</NumeroNFe>")));
+    EXPECT_EQ(restos(*g), QStringList());
 }
 
 namespace {
@@ -561,6 +565,31 @@ TEST_F(TransmissaoNFSeSP, Cancelamento)
     EXPECT_EQ(restos(g), QStringList());
     // The signer's ini goes with the cancellation.
     EXPECT_FALSE(QFileInfo::exists(g.pastaTrabalho() + S("/KVZ_NFSe.ini")));
+}
+
+// The Campinas cancellation through the signer: "cancelamentocompleto" with the city's schema list, the
+// answer read as São Paulo's, the RPS cancelled with its "procCancNFSe" and queued for publication.
+TEST_F(TransmissaoNFSeSP, CampinasCancelamento)
+{
+    campinas();
+    exec("INSERT INTO LOTENFSE (LOTE, NUMERORPS, SERIERPS, TIPORPS, CODEMPRESA, STATUS, NUMERONFSE, NUMNF, "
+         "SERIENF, TIPOAMBIENTE) VALUES (9, 57, 'A', '1', '01', '5', '901', '00000100', 'A', '2')");
+    cenario(1, S("<ns1:RetornoCancelamentoNFSe><Cabecalho><Sucesso>true</Sucesso></Cabecalho>"
+                 "</ns1:RetornoCancelamentoNFSe>"));
+    TClassGeraXMLNFSeCMP g(*cx, S("01"));
+    g.PCancelaNFSe(S("901"), S("00000100"), S("A"));
+    EXPECT_EQ(FCarregaArquivo(pastaAssinador + S("/verbos")).trimmed(),
+              S("cancelamentocompleto https://127.0.0.1:9/nfse"));
+    EXPECT_TRUE(
+        FCarregaArquivo(pastaAssinador + S("/ini"))
+            .contains(S("arquivosXSD.rps=xmldsig-core-schema_v1.01.xsd;Tipos.xsd;ReqEnvioLoteRPS.xsd")));
+    const QStringList linha = linhasTexto(*cx, S("SELECT STATUS, CANCELXML FROM LOTENFSE"));
+    ASSERT_EQ(linha.size(), 1);
+    EXPECT_TRUE(linha[0].startsWith(
+        S("6|<?xml version=\"1.0\" encoding=\"UTF-8\"?><procCancNFSe><PedidoCancelamentoNFe ")))
+        << linha[0].toStdString();
+    EXPECT_EQ(despertadas, 1);
+    EXPECT_EQ(restos(g), QStringList());
 }
 
 TEST_F(TransmissaoNFSeSP, CampinasLeAsChavesDaSuaResposta)

@@ -132,13 +132,9 @@ protected:
         for (const char *f : {"TiposNFe_v01.xsd", "PedidoEnvioRPS_v01.xsd", "PedidoEnvioLoteRPS_v01.xsd"})
             QFile::copy(kEsquemasNFSe + QStringLiteral("/nfse-sp/") + QLatin1String(f),
                         esquemas + u'/' + QLatin1String(f));
-        // Campinas's schemas are not at hand: stand-ins under the names its list wants, enough for the
-        // copy into the signer's data folder (neither the signer nor the loopback server reads them).
-        for (const QString &f : nfe::FArquivosXsdPrefeitura(3)) {
-            QFile a(esquemas + u'/' + f);
-            if (!a.exists() && a.open(QIODevice::WriteOnly))
-                a.write("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"/>");
-        }
+        // Campinas's signature schema, the W3C one under its name; the city's own are not installed.
+        QFile::copy(kEsquemasNFSe + QStringLiteral("/nfse-abrasf-bh/xmldsig-core-schema20020212.xsd"),
+                    esquemas + QStringLiteral("/xmldsig-core-schema_v1.01.xsd"));
     }
     void grava(const QString &nome, const QByteArray &texto)
     {

@@ -148,6 +148,28 @@ TEST_F(EstradaSPCampinasPrograma, SaoPauloDoisRpsNumLoteComTotais)
     EXPECT_EQ(sobras(), QStringList());
 }
 
+// A fresh database and the schema folder the build installs beside the program, no stand-ins: the
+// generator's set-up installs what Campinas needs (its signature schema; the city's own schemas are not
+// published and nothing reads them) and the RPS is issued through the loopback server.
+TEST_F(EstradaSPCampinasPrograma, CampinasPelaInstalacaoDoPrograma)
+{
+    campinas();
+    nfse::definePastasNFSe(
+        {dados, QStringLiteral(NFSE_XSD_PROGRAMA), QStringLiteral(NFSE_PASTA_ASSINADORES)});
+    cenario({{"Campinas.enviar", respostaEnvio(kEnvioCMP, QStringLiteral("ChaveNFSeRPS"), true,
+                                               {{QStringLiteral("1"), QStringLiteral("901")}})}});
+    EmissorNFSe emissor(*cx, [] { return sessao(); });
+    EXPECT_EQ(emissor.PGeraNFSe(*cx, QStringLiteral("01"), rpsCidade(1, QStringLiteral("00000101"))),
+              QString());
+    EXPECT_EQ(recebidas(), QStringList{QStringLiteral("Campinas.enviar envelope - assinatura")});
+    EXPECT_EQ(lote(), QStringList{QStringLiteral("1|1|5|901|CV901")});
+    EXPECT_EQ(notas(), QStringList{QStringLiteral("00000101|901")});
+    const QDir instalados(QDir(dados).filePath(QStringLiteral("nfse_xsd")));
+    EXPECT_TRUE(instalados.exists(QStringLiteral("xmldsig-core-schema_v1.01.xsd")));
+    EXPECT_FALSE(instalados.exists(QStringLiteral("Tipos.xsd")));
+    EXPECT_EQ(sobras(), QStringList());
+}
+
 TEST_F(EstradaSPCampinasPrograma, CampinasLoteEmitidoECancelamentoRecusado)
 {
     campinas();
@@ -161,12 +183,16 @@ TEST_F(EstradaSPCampinasPrograma, CampinasLoteEmitidoECancelamentoRecusado)
     EXPECT_EQ(notas(), QStringList{QStringLiteral("00000101|901")});
     EXPECT_EQ(sobras(), QStringList());
 
+    // The cancellation goes with São Paulo's request, which the city's service does not take: the
+    // signer refuses it before sending, with its reason, and the note stays issued.
     servidor.cenario(QJsonObject{});
-    EXPECT_EQ(teste::erroDe([&] {
-                  emissor.PCancelaNFSe(QStringLiteral("01"), QStringLiteral("901"), QStringLiteral("motivo"));
-              }),
-              QStringLiteral("O cancelamento da NFS-e 901 de Campinas não pode ser enviado por este sistema: "
-                             "cancele a nota no portal da prefeitura."));
+    EXPECT_EQ(
+        teste::erroDe([&] {
+            emissor.PCancelaNFSe(QStringLiteral("01"), QStringLiteral("901"), QStringLiteral("motivo"));
+        }),
+        QStringLiteral("Erro ao solicitar cancelamento de NFS-e: A operação cancelamentocompleto não se "
+                       "aplica ao documento PedidoCancelamentoNFe (temp_solicita_cancelamento_901.xml) de "
+                       "Campinas."));
     EXPECT_EQ(recebidas(), QStringList());
     EXPECT_EQ(linhasTexto(*cx, QStringLiteral("SELECT STATUS FROM LOTENFSE")),
               QStringList{QStringLiteral("5")});
