@@ -170,6 +170,30 @@ TEST_F(EstradaSPCampinasPrograma, CampinasPelaInstalacaoDoPrograma)
     EXPECT_EQ(sobras(), QStringList());
 }
 
+// Two RPS in one Campinas batch: one "Lote" holding both, signed by the signer program and verified by
+// the city (a repeated Id could not be signed), both issued; the header's total is the RPS' sum.
+TEST_F(EstradaSPCampinasPrograma, CampinasDoisRpsNumLoteAssinado)
+{
+    campinas();
+    cenario({{"Campinas.enviar", respostaEnvio(kEnvioCMP, QStringLiteral("ChaveNFSeRPS"), true,
+                                               {{QStringLiteral("1"), QStringLiteral("401")},
+                                                {QStringLiteral("2"), QStringLiteral("402")}})}});
+    auto g = geradorLote(2);
+    g->PGeraNFSe();
+    const auto *cmp = dynamic_cast<TClassGeraXMLNFSeCMP *>(g.get());
+    ASSERT_NE(cmp, nullptr);
+    ASSERT_EQ(cmp->documentosGerados().size(), 1);
+    const QByteArray doc = cmp->documentosGerados().first();
+    EXPECT_EQ(doc.count("<Lote "), 1) << doc.constData();
+    EXPECT_TRUE(doc.contains("<QtdRPS>2</QtdRPS><ValorTotalServicos>200.00</ValorTotalServicos>"));
+    EXPECT_TRUE(g->avisos().isEmpty()) << g->avisos().join(u'|').toStdString();
+    EXPECT_EQ(recebidas(), QStringList{QStringLiteral("Campinas.enviar envelope - assinatura")});
+    EXPECT_EQ(lote(), (QStringList{QStringLiteral("1|1|5|401|CV401"), QStringLiteral("1|2|5|402|CV402")}));
+    EXPECT_EQ(notas(), (QStringList{QStringLiteral("00000101|401"), QStringLiteral("00000102|402")}));
+    g.reset();
+    EXPECT_EQ(sobras(), QStringList());
+}
+
 TEST_F(EstradaSPCampinasPrograma, CampinasLoteEmitidoECancelamentoRecusado)
 {
     campinas();
