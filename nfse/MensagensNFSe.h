@@ -27,6 +27,14 @@ inline QString FMsgSemComunicacao(const QString &motivo)
     return motivo.isEmpty() ? texto : texto + QLatin1Char('\r') + motivo;
 }
 
+// A São Paulo/Campinas batch sent without an answer: it leaves the system, but the city may have it.
+inline QString FMsgLoteTalvezRecebido(const QString &lote)
+{
+    return QStringLiteral("A prefeitura pode ter recebido o lote %1: confira no portal da prefeitura se a "
+                          "NFS-e foi emitida antes de emitir a nota novamente.")
+        .arg(lote);
+}
+
 // The prefix of a layer once: a text that already carries it (an inner layer put it) keeps one.
 inline QString FComPrefixo(const QString &prefixo, const QString &texto)
 {

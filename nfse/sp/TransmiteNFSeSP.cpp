@@ -116,8 +116,10 @@ bool TClassTransmiteNFSeSP::FEnviaLote(int lote)
         auto texto = [](const QString &a) { return QFileInfo::exists(a) ? FCarregaArquivo(a) : QString(); };
         registraLog(QStringLiteral("Solicitacao RPS/LOTE: %1, XML: %2").arg(pedido, texto(pedido)));
         registraLog(QStringLiteral("RPS/LOTE Assinado: %1, XML %2").arg(assinado, texto(assinado)));
+        // The batch is removed from the system then; what was sent may still be at the city.
         if (!QFileInfo::exists(retorno) && comunicacao)
-            throw shell::ErroNegocio(FMsgSemComunicacao(falha));
+            throw shell::ErroNegocio(FMsgSemComunicacao(falha) + QLatin1Char('\r') +
+                                     FMsgLoteTalvezRecebido(numero));
         if (!falha.isEmpty())
             throw shell::ErroNegocio(falha);
         PGravaRetorno(lote, retorno, assinado);

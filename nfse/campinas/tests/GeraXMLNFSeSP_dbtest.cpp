@@ -490,7 +490,10 @@ TEST_F(TransmissaoNFSeSP, RespostasQueNaoEmitem)
         int execucoes;
     } casos[] = {
         // The last run's own reason goes with it.
-        {"sem comunicação", 99, S(""), S("Não houve comunicação com a prefeitura.\rsem resposta"), S(""), 10},
+        {"sem comunicação", 99, S(""),
+         S("Não houve comunicação com a prefeitura.\rsem resposta\rA prefeitura pode ter recebido o lote %1: "
+           "confira no portal da prefeitura se a NFS-e foi emitida antes de emitir a nota novamente."),
+         S(""), 10},
         // A failure of the signer that is not the way to the city ends the runs at once, with its reason.
         {"senha errada", -1, S(""), S("A senha do certificado digital está incorreta."), S(""), 1},
         {"dois erros", 1,

@@ -289,7 +289,8 @@ TEST_F(EstradaSPCampinasPrograma, SaoPauloEnvioSemNotaGravada)
         {"falha em toda execucao",
          QJsonObject{{QStringLiteral("falha"), QStringLiteral("servico indisponivel")}}, 10,
          std::vector<int>(10, 10000),
-         prefixo + QStringLiteral("Não houve comunicação com a prefeitura.\r") + kFalhaServicoIndisponivel},
+         prefixo + QStringLiteral("Não houve comunicação com a prefeitura.\r") + kFalhaServicoIndisponivel +
+             QStringLiteral("\r") + FMsgLoteTalvezRecebido(QStringLiteral("%1"))},
         {"chave de RPS desconhecido",
          teste::ServidorSoap::resposta(respostaEnvio(kEnvioSP, QStringLiteral("ChaveNFeRPS"), true,
                                                      {{QStringLiteral("99"), QStringLiteral("187")}})),
@@ -307,9 +308,10 @@ TEST_F(EstradaSPCampinasPrograma, SaoPauloEnvioSemNotaGravada)
         servidor.cenario({{QStringLiteral("SP.EnvioRPS"), QJsonArray{c.resposta}}});
         EmissorNFSe emissor(*cx, [] { return sessao(); });
         const QString numNf = QString::number(++nota).rightJustified(8, u'0');
-        EXPECT_EQ(
-            teste::erroDe([&] { emissor.PGeraNFSe(*cx, QStringLiteral("01"), rpsCidade(nota, numNf)); }),
-            c.erro);
+        const QString erro =
+            teste::erroDe([&] { emissor.PGeraNFSe(*cx, QStringLiteral("01"), rpsCidade(nota, numNf)); });
+        const QString lote = linhasTexto(*cx, QStringLiteral("SELECT MAX(LOTE) FROM LOTENFSE")).value(0);
+        EXPECT_EQ(erro, QString(c.erro).replace(QStringLiteral("%1"), lote));
         EXPECT_EQ(servidor.chamadas(QStringLiteral("SP.EnvioRPS")), c.chamadas);
         EXPECT_EQ(esperas, c.esperas);
         EXPECT_EQ(linhasTexto(*cx, QStringLiteral("SELECT STATUS FROM LOTENFSE")),
