@@ -101,7 +101,7 @@ TEST_F(MenuPrincipalTest, MenuEBarraMontadosDasTabelas)
     for (QAction *a : janela.menuBar()->actions())
         topo << a->objectName();
     EXPECT_EQ(topo, (QStringList{"Consultas1", "Cadastros1", "Movimento1", "Movimento2", "MenuNFe",
-                                 "Utilitrios2"}));
+                                 "MenuNFSe", "Utilitrios2"}));
     QStringList barra;
     for (QAction *a : janela.ToolBar1()->actions())
         barra << a->objectName();
