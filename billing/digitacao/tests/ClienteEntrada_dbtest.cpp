@@ -231,4 +231,32 @@ TEST_F(ClienteEntrada, NFeRegistersOfTheClientField)
     }
 }
 
+// A change of an order whose client may not be changed still asks the registers once, at "&OK"; the
+// reasons keep the order as it was.
+TEST_F(ClienteEntrada, NFeRegistersAtTheSaveOfAFixedClient)
+{
+    exec("INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE, PORTALFISCAL, VERSAOPROCDISTXML) VALUES ('01', '2', "
+         "'S', '4.00')");
+    parametro("PARANF", "PERMITEALTERARCLIENTE", "N");
+    pedido("00000040");
+    e = entrada();
+    int perguntas = 0;
+    e->verificaCadastrosNFe = [&](db::Conexao &, const QString &, const QString &cliente) {
+        ++perguntas;
+        EXPECT_EQ(cliente, S("00000007"));
+        return S(" - CNAE da filial não informado.");
+    };
+    e->PEscolheOpcaoCab(shell::ModoTela::Alteracao);
+    e->cab.pedido.texto = S("40");
+    ASSERT_TRUE(faturamento::CodPedidoExit2(*e, SaidaCampo::Enter).aceita());
+    ASSERT_FALSE(e->cab.cliente.habilitado);
+    e->cab.pedidoCliente.texto = S("X1");
+    const auto g = faturamento::BtOkCabClick(*e, {});
+    EXPECT_EQ(g.texto, S("Nota Fiscal Eletrônica não poderá ser emitida, motivo(s):\r\n - CNAE da filial não "
+                         "informado."));
+    EXPECT_EQ(perguntas, 1);
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT COALESCE(PEDIDOCLIENTE, '-') FROM PEDIDOC")),
+              QStringList{S("-")});
+}
+
 } // namespace

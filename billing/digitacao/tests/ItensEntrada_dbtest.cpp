@@ -621,23 +621,26 @@ TEST_F(ItensEntradaBanco, DevolucaoDeVendaConfereOPedidoDevolvido)
     struct Caso
     {
         const char *nome, *produto, *quantidade, *preco;
-        bool outraDevolucao;                    // order 00000013 returned 2 of it already
-        QString mensagem;                       // empty: saved
+        bool outraDevolucao; // order 00000013 returned 2 of it already
+        bool serial;         // a serial product of which one serial left with the returned order
+        QString mensagem;    // empty: saved
         const char *quantidadeFica, *precoFica; // the fields after the refusal (the limit put back)
     };
     const Caso casos[] = {
-        {"what it sold", "10", "3", "10", false, {}, "3,000", "10,00"},
-        {"a product not in the order", "11", "1", "5", false, naoFazParte, "", ""},
-        {"above the quantity sold", "10", "5", "10", false,
+        {"what it sold", "10", "3", "10", false, false, {}, "3,000", "10,00"},
+        {"a product not in the order", "11", "1", "5", false, false, naoFazParte, "", ""},
+        {"more than the serials that left with it", "10", "2", "10", false, true,
+         S("O documento de origem tem 1 seriais para disponíveis para devolução!"), "", ""},
+        {"above the quantity sold", "10", "5", "10", false, false,
          S("Não é possível devolver uma quantidade maior do que 3,00, pois essa foi a quantidade vendida "
            "deste "
            "produto no pedido \"00000030\"!"),
          "3,000", "10"},
-        {"above the sold price", "10", "3", "12", false,
+        {"above the sold price", "10", "3", "12", false, false,
          S("O preço do produto que será devolvido não pode ser maior do que o preço\r(R$ 10,00) que o mesmo "
            "foi vendido no Pedido \"00000030\"!"),
          "3", "10,00"},
-        {"above what another return left", "10", "2", "10", true,
+        {"above what another return left", "10", "2", "10", true, false,
          S("Já existem pedidos de devolução para este produto e não é possível devolver uma quantidade maior "
            "do "
            "que 1,00, pois essa foi a quantidade disponível para devolução do pedido 00000030!"),
@@ -662,6 +665,13 @@ TEST_F(ItensEntradaBanco, DevolucaoDeVendaConfereOPedidoDevolvido)
             teste::insereItemNF(*cx, chave("00000013"), S("000010"), D("2"), D("10"));
             exec("UPDATE PEDIDOC SET CODOPER = '007', TIPOPEDIDODEVOLUCAO = '51', CODPEDIDODEVOLUCAO = "
                  "'00000030' WHERE CODPEDIDO = '00000013'");
+        }
+        if (c.serial) {
+            parametro("PARAFAT", "CONTROLESERIE", "S");
+            exec("UPDATE PRODUTO SET CONTROLESERIE = 'S' WHERE CODPROD = '000010'");
+            exec("INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, CODIGOAGENTE, "
+                 "DT_MOVIMENTO, MOVATUAL) VALUES ('SN1', '000010', '01', '51', '00000030', '00000007', "
+                 "'2026-03-01', 'S')");
         }
         itens();
         ASSERT_TRUE(inclui(c.produto).aceita());
