@@ -310,7 +310,10 @@ PassoGrade FEnterQuantidade(ItemPedido &item, const QString &texto, const Regras
         item.quantidade = Decimal(0);
         return recusa("Quantidade deve ser maior que zero.", ColQuantidade);
     }
+    // Past the room of a stored amount the cell is emptied as a text that is no number is: nothing
+    // of it reaches the order's total.
     if (const QString fora = FRecusaNumerosLinha(*q, item.precoUnit); !fora.isEmpty()) {
+        item.quantidade = Decimal(0);
         PassoGrade p;
         p.recusa = shell::Recusa::de(fora, QStringLiteral("GridPDV"));
         p.coluna = ColQuantidade;
@@ -356,6 +359,7 @@ PassoGrade FEnterPreco(ItemPedido &item, const QString &texto, const RegrasLinha
     if (item.quantidade <= Decimal(0))
         return recusa("Valor inválido para a quantidade.", ColQuantidade);
     if (const QString fora = FRecusaNumerosLinha(item.quantidade, *preco); !fora.isEmpty()) {
+        item.precoUnit = Decimal(0);
         p.recusa = shell::Recusa::de(fora, QStringLiteral("GridPDV"));
         p.coluna = ColPreco;
         return p;

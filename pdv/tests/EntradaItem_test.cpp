@@ -284,14 +284,16 @@ TEST(TeclasGrade, PriceStep)
     const PassoGrade ok = FEnterPreco(item, S("1.500,50"), regras);
     EXPECT_TRUE(ok.concluida);
     EXPECT_EQ(item.precoUnit, D("1500.5"));
-    // Past the room of a stored amount the price is refused by name and the line keeps the old one.
+    // Past the room of a stored amount the price is refused by name and left at zero, as a text that is
+    // no number is.
     for (const auto &[texto, recusa] :
          {std::pair{"100000000000", "Preço maior que o campo permite (99.999.999.999,9999)!"},
           {"10000000000", "Total do item maior que o campo permite (9.999.999.999,9999)!"}}) {
+        item.precoUnit = D("1500.5");
         const PassoGrade p = FEnterPreco(item, S(texto), regras);
         EXPECT_EQ(p.recusa.texto, S(recusa)) << texto;
         EXPECT_EQ(p.coluna, ColPreco) << texto;
-        EXPECT_EQ(item.precoUnit, D("1500.5")) << texto;
+        EXPECT_TRUE(item.precoUnit.zero()) << texto;
     }
 }
 
