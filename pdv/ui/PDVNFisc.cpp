@@ -925,9 +925,18 @@ bool TFPDVNFisc::executa(ComandoPedido comando)
         return false;
     m_modelo.aplica(comando);
     if (m_modelo.estado() == EstadoPedido::Encerrado) {
+        const bool gravou = comando == ComandoPedido::SoGravar || comando == ComandoPedido::Gravar;
+        // The number the save gave the order, in its field (10 digits) while it prints.
+        if (gravou && !m_numeroGravado.isEmpty())
+            CodPedido->setText(shell::FZeroEsquerda(m_numeroGravado, 10));
         // Printed after the save's commit; the order ends on the screen whatever the printout did.
         PEncerraGravacaoTela(modo);
         PEncerrar();
+        // The next order clears the field: the status line keeps the saved one's number.
+        if (gravou && !m_numeroGravado.isEmpty() && m_modelo.estado() == EstadoPedido::Inclusao)
+            defineStatus(
+                1, QStringLiteral("Pedido %1 gravado. ").arg(shell::FZeroEsquerda(m_numeroGravado, 10)) +
+                       kStatusItens + QStringLiteral("Pesquisar Produto."));
         PPosicionaFoco();
         return true;
     }

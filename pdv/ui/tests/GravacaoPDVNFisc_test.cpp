@@ -336,6 +336,22 @@ TEST_F(GravacaoPDVNFiscTest, DescontoDoTipoDeVendaNoPedidoNovo)
     EXPECT_EQ(form->FPedidoDaTela().FDescontoPercGravado(), D("10"));
 }
 
+// After F10 the next order opens with the saved one's number on the status line (its field is the
+// next order's): the number was shown nowhere.
+TEST_F(GravacaoPDVNFiscTest, F10MostraONumeroDoPedidoGravado)
+{
+    parametro("PARAFAT", "NUMERARPDVAUTO", "S");
+    exec("UPDATE OR INSERT INTO NPDV (CODEMPRESA, NUMEROPDV) VALUES ('01', 1233) MATCHING (CODEMPRESA)");
+    abreInclusao();
+    ASSERT_TRUE(form->executa(ComandoPedido::SoGravar));
+    semMensagens();
+    EXPECT_EQ(linhas("SELECT CODPEDIDO FROM PEDIDOC"), QStringList{S("00001234")});
+    EXPECT_EQ(form->modelo().estado(), EstadoPedido::Inclusao);
+    EXPECT_TRUE(form->CodPedido->text().trimmed().isEmpty());
+    EXPECT_TRUE(form->textoStatus(1).startsWith(S("Pedido 0000001234 gravado. ")))
+        << form->textoStatus(1).toStdString();
+}
+
 } // namespace
 
 // F11's quick billing of the walk-in client on a term asks about its receivables in the box it
