@@ -107,7 +107,10 @@ db::Resultado ConsultaMontada::executa(db::Conexao &conexao) const
 
 db::Resultado ConsultaMontada::executaPagina(db::Conexao &conexao, int primeira, int ultima) const
 {
-    auto cmd = conexao.preparar(sql + QStringLiteral(" ROWS :PLINHAINI TO :PLINHAFIM"));
+    // The dialog pages and searches again with the same few texts: each is prepared once for the
+    // connection, and a page then costs one round trip.
+    db::Comando &cmd = conexao.leitura(sql + QStringLiteral(" ROWS :PLINHAINI TO :PLINHAFIM"));
+    cmd.limparParametros();
     for (const auto &[nome, valor] : parametros)
         cmd.bind(nome, valor);
     cmd.bind(u"PLINHAINI", std::int64_t(primeira));

@@ -1,7 +1,9 @@
 // Round trips to the server of the look-ups a clerk repeats all day, counted on the wire by a
 // relay between the program's connection and the server: only through a server.
 #include "products/LocalizaPorChave.h"
+#include "products/PesquisaProduto.h"
 #include "registers/PesquisaParceiros.h"
+#include "shell/db/Medidas.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/ReleContado.h"
@@ -132,6 +134,55 @@ TEST_F(IdasServidor, PesquisaDeClientePeloComecoDoNomeEmAteTresIdas)
         };
         pesquisa(); // the dialog's first search
         EXPECT_LE(idas(pesquisa), 3);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The product search dialog: its statement is prepared at the first search of the connection;
+// every later page, and a new search typed with the same options, costs one round trip.
+TEST_F(IdasServidor, PaginasDaPesquisaDeProdutoUmaIdaCada)
+{
+    banco->conectar()->executarDireto(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 250) DO BEGIN INSERT INTO PRODUTO "
+        "(CODPROD, DESCRICAO, ATIVO) VALUES ('9' || LPAD(:I, 5, '0'), 'PARAFUSO ' || LPAD(:I, 3, '0'), 'S'); "
+        "I = I + 1; END END"));
+    PedidoPesquisaProduto p;
+    const CatalogoProduto catalogo = FCatalogoProduto(*cx);
+    p.colunasProduto = catalogo.colunas;
+    p.colunasBlob = catalogo.blobs;
+    p.empresa = QStringLiteral("01");
+    p.dataMov = QDate(2026, 12, 28);
+    p.ordem = 1;
+    p.texto = QStringLiteral("PARAFUSO");
+    const ConsultaMontada consulta = FMontaPesquisaProduto(p);
+    ASSERT_EQ(consulta.executaPagina(*cx, 1, 100).quantidade(), 100); // prepares
+    const struct
+    {
+        const char *texto;
+        int primeira, ultima, linhas;
+        const char *primeiro;
+    } casos[] = {
+        {"PARAFUSO", 101, 200, 100, "900100"},
+        {"PARAFUSO", 201, 300, 50, "900200"},
+        {"PARAFUSO 1", 1, 100, 100, "900100"},
+        {"PORCA", 1, 100, 0, ""},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.texto);
+        p.texto = QString::fromUtf8(caso.texto);
+        const ConsultaMontada c = FMontaPesquisaProduto(p);
+        ASSERT_EQ(c.sql, consulta.sql);
+        db::Resultado r;
+        const std::uint64_t antes = db::idasEVoltas(*cx);
+        EXPECT_EQ(idas([&] { r = c.executaPagina(*cx, caso.primeira, caso.ultima); }), 1);
+        EXPECT_EQ(db::idasEVoltas(*cx) - antes, 1u) << "a contagem da camada";
+        ASSERT_EQ(r.quantidade(), caso.linhas);
+        if (caso.linhas > 0) {
+            EXPECT_EQ(r[0].texto(u"CODPROD").trimmed(), QString::fromUtf8(caso.primeiro));
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // touches fbclient lives in this file.
 #include "shell/db/Conexao.h"
 #include "shell/db/AmbienteFirebird.h"
+#include "shell/db/Medidas.h"
 #include "shell/db/SemContagem.h"
 #include "shell/db/TransacaoDistribuida.h"
 
@@ -141,8 +142,9 @@ std::vector<long> codigosDoStatus(IStatus *status)
     if (contem(c,
                {isc_dsql_field_err, isc_dsql_relation_err, isc_dsql_procedure_err, isc_dsql_table_not_found}))
         throw ErroObjetoInexistente(mensagem, c);
+    // A server's end of the attachment shows at the next request as a failed read or write.
     if (contem(c, {isc_network_error, isc_unavailable, isc_login, isc_io_error, isc_bad_db_format,
-                   isc_shutdown, isc_att_shutdown, isc_conn_lost}))
+                   isc_shutdown, isc_att_shutdown, isc_conn_lost, isc_net_read_err, isc_net_write_err}))
         throw ErroConexao(mensagem, c);
     throw ErroBanco(mensagem, c);
 }
@@ -188,6 +190,8 @@ struct EstadoConexao
     // which the commit or rollback of either ends too.
     std::weak_ptr<EstadoConexao> parceira;
     std::uint64_t numeroTransacao = 0;
+    std::uint64_t idasEVoltas = 0;               // db::idasEVoltas
+    std::vector<PassoGravado> *passos = nullptr; // db::gravaPassos
     std::vector<std::function<void()>> antesDeConfirmar;
     int esperaBloqueio = 0;
     int unidades = 0;          // units of work running on the connection
@@ -227,6 +231,7 @@ struct EstadoConexao
             tpb->insertTag(&st, isc_tpb_read);
             tpb->insertTag(&st, isc_tpb_nowait);
             try {
+                ++idasEVoltas;
                 traLeitura = att->startTransaction(&st, tpb->getBufferLength(&st), tpb->getBuffer(&st));
             } catch (...) {
                 tpb->dispose();
@@ -247,6 +252,7 @@ struct EstadoConexao
         tpb->insertTag(&st, isc_tpb_wait);
         if (esperaBloqueio > 0)
             tpb->insertInt(&st, isc_tpb_lock_timeout, esperaBloqueio);
+        ++idasEVoltas;
         ITransaction *t = att->startTransaction(&st, tpb->getBufferLength(&st), tpb->getBuffer(&st));
         tpb->dispose();
         return t;
@@ -311,6 +317,7 @@ void Conexao::conectar(const Parametros &parametros)
             IXpbBuilder *dpb = montaDpb(&st, parametros, false);
             const QByteArray banco = parametros.banco.toUtf8();
             try {
+                ++estado->idasEVoltas;
                 estado->att = provedor()->attachDatabase(&st, banco.constData(), dpb->getBufferLength(&st),
                                                          dpb->getBuffer(&st));
             } catch (...) {
@@ -539,6 +546,7 @@ void Conexao::confirmarTransacao()
         executaAntesDeConfirmar(*parceira);
     ITransaction *t = m_estado->tra;
     // Over two databases the engine prepares both before it commits either.
+    ++m_estado->idasEVoltas;
     chamar([&] {
         Status st;
         t->commit(&st);
@@ -546,6 +554,8 @@ void Conexao::confirmarTransacao()
     m_estado->tra = nullptr;
     m_estado->antesDeConfirmar.clear();
     m_estado->parceira.reset();
+    if (m_estado->passos)
+        m_estado->passos->push_back({PassoGravado::Tipo::Confirmacao, {}, {}, false, true, false});
     if (parceira && parceira->tra == t) {
         parceira->tra = nullptr;
         parceira->antesDeConfirmar.clear();
@@ -589,6 +599,8 @@ void Conexao::desfazerTransacao()
     ITransaction *t = m_estado->tra;
     m_estado->tra = nullptr;
     m_estado->antesDeConfirmar.clear();
+    if (m_estado->passos)
+        m_estado->passos->push_back({PassoGravado::Tipo::Desfazimento, {}, {}, false, true, false});
     if (const std::shared_ptr<EstadoConexao> parceira = m_estado->parceira.lock();
         parceira && parceira->tra == t) {
         parceira->tra = nullptr;
@@ -596,6 +608,7 @@ void Conexao::desfazerTransacao()
         parceira->parceira.reset();
     }
     m_estado->parceira.reset();
+    ++m_estado->idasEVoltas;
     chamar([&] {
         Status st;
         try {
@@ -810,10 +823,13 @@ void Conexao::executarDireto(const QString &sql)
     m_estado->liberaGuardados();
     const QByteArray texto = sql.toUtf8();
     const bool propria = !m_estado->tra;
+    if (m_estado->passos)
+        m_estado->passos->push_back({PassoGravado::Tipo::Comando, texto, {}, false, !propria, false});
     ITransaction *t = propria ? chamar([&] { return m_estado->iniciar(); }) : m_estado->tra;
     try {
         chamar([&] {
             Status st;
+            m_estado->idasEVoltas += propria ? 2 : 1;
             m_estado->att->execute(&st, t, 0, texto.constData(), 3, nullptr, nullptr, nullptr, nullptr);
             if (propria)
                 t->commit(&st);
@@ -1048,8 +1064,23 @@ QString textoDeBytes(const char *p, unsigned len, unsigned charset)
     return QString::fromUtf8(p, len);
 }
 
+// The round trips of the blobs a statement reads or writes, counted on its connection: an open or
+// a create and a close each (a small blob's segments come with the answers).
+thread_local std::uint64_t *idasDosBlobs = nullptr;
+
+struct ContaBlobs
+{
+    explicit ContaBlobs(std::uint64_t &contador) : anterior(idasDosBlobs) { idasDosBlobs = &contador; }
+    ~ContaBlobs() { idasDosBlobs = anterior; }
+    ContaBlobs(const ContaBlobs &) = delete;
+    ContaBlobs &operator=(const ContaBlobs &) = delete;
+    std::uint64_t *anterior;
+};
+
 QByteArray leBlob(ThrowStatusWrapper *st, IAttachment *att, ITransaction *tra, ISC_QUAD *id)
 {
+    if (idasDosBlobs)
+        *idasDosBlobs += 2;
     QByteArray dados;
     IBlob *blob = att->openBlob(st, tra, id, 0, nullptr);
     char buf[32768];
@@ -1068,6 +1099,8 @@ QByteArray leBlob(ThrowStatusWrapper *st, IAttachment *att, ITransaction *tra, I
 void gravaBlob(ThrowStatusWrapper *st, IAttachment *att, ITransaction *tra, ISC_QUAD *id,
                const QByteArray &dados)
 {
+    if (idasDosBlobs)
+        *idasDosBlobs += 2;
     IBlob *blob = att->createBlob(st, tra, id, 0, nullptr);
     qsizetype pos = 0;
     while (pos < dados.size()) {
@@ -1308,6 +1341,7 @@ struct Comando::Impl
     std::shared_ptr<EstadoConexao> estado;
     Conexao *conexao = nullptr;
     QString sqlOriginal;
+    QByteArray sqlPosicional; // as prepared, for a recording
     IStatement *stmt = nullptr;
     IMessageMetadata *metaEntrada = nullptr;
     IMessageMetadata *metaSaida = nullptr;
@@ -1366,6 +1400,7 @@ Comando::Comando(Conexao &conexao, const QString &sql, bool leitura) : m(std::ma
     m->sqlOriginal = sql;
     exigeConectado(m->estado);
     const Traducao t = traduzParametros(sql);
+    m->sqlPosicional = t.sql;
     m->nomes = t.nomes;
     for (const QString &n : t.nomes)
         if (!n.isEmpty() && !m->nomesUnicos.contains(n))
@@ -1376,6 +1411,7 @@ Comando::Comando(Conexao &conexao, const QString &sql, bool leitura) : m(std::ma
         bool propria = false;
         ITransaction *tra = m->transacao(propria);
         try {
+            e->idasEVoltas += propria ? 2 : 1;
             m->stmt =
                 e->att->prepare(&st, tra, 0, t.sql.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
         } catch (...) {
@@ -1489,11 +1525,13 @@ void Comando::limparParametros()
 int Comando::linhasAfetadas() const
 {
     // Asked only when wanted: through a server it costs a round trip.
-    if (m->afetadas < 0 && m->stmt && m->estado && m->estado->att)
+    if (m->afetadas < 0 && m->stmt && m->estado && m->estado->att) {
+        ++m->estado->idasEVoltas;
         m->afetadas = chamar([&] {
             Status st;
             return int(m->stmt->getAffectedRecords(&st));
         });
+    }
     return m->afetadas < 0 ? 0 : m->afetadas;
 }
 
@@ -1514,13 +1552,20 @@ Resultado Comando::executar()
         throw ErroUso(QStringLiteral("Conexão com o banco de dados não está aberta."));
     bool propria = false;
     std::vector<Linha> linhas;
+    if (e->passos)
+        e->passos->push_back(
+            {PassoGravado::Tipo::Comando, m->sqlPosicional, m->valores,
+             m->tipo == isc_info_sql_stmt_select || m->tipo == isc_info_sql_stmt_select_for_upd,
+             e->tra != nullptr, m->leitura && !e->tra});
     ITransaction *tra = chamar([&] { return m->transacao(propria); });
     try {
         chamar([&] {
             Status st;
+            const ContaBlobs contaBlobs(e->idasEVoltas);
             for (size_t i = 0; i < m->entrada.size(); ++i)
                 codifica(&st, e->att, tra, m->entrada[i], m->bufEntrada.data(), m->valores[i]);
             const bool temSaida = !m->saida.empty();
+            e->idasEVoltas += propria ? 2 : 1;
             if (m->tipo == isc_info_sql_stmt_select || m->tipo == isc_info_sql_stmt_select_for_upd) {
                 IResultSet *cursor =
                     m->stmt->openCursor(&st, tra, m->metaEntrada, m->bufEntrada.data(), m->metaSaida, 0);
@@ -1665,6 +1710,18 @@ void TransacaoDistribuida::desfazer()
         return;
     m_terminada = true;
     m_principal.desfazerTransacao();
+}
+
+// ---------------------------------------------------------------------------------------------
+std::uint64_t idasEVoltas(const Conexao &conexao)
+{
+    return conexao.estado() ? conexao.estado()->idasEVoltas : 0;
+}
+
+void gravaPassos(Conexao &conexao, std::vector<PassoGravado> *passos)
+{
+    exigeConectado(conexao.estado());
+    conexao.estado()->passos = passos;
 }
 
 } // namespace db

@@ -321,6 +321,65 @@ TEST_F(ComandosGuardadosTest, ComandoQueFalhaPreparadoDeNovo)
     t.confirmar();
 }
 
+// The same text run again while the rows of its first run are being gone through (a look-up per
+// row): each run gives its own rows, the first run's are not changed by the second, inside a
+// transaction and with none; the connection's kept read alike.
+TEST_F(ComandosGuardadosTest, MesmoTextoAninhadoDaSuasLinhas)
+{
+    for (int i = 1; i <= 3; ++i)
+        cx->executar(QStringLiteral("INSERT INTO T (ID, NOME) VALUES (:PID, :PNOME)"),
+                     {{"PID", i}, {"PNOME", QStringLiteral("n%1").arg(i)}});
+    const QString le = QStringLiteral("SELECT ID, NOME FROM T WHERE ID >= :PID ORDER BY ID");
+    for (bool naTransacao : {true, false}) {
+        SCOPED_TRACE(naTransacao ? "na transação" : "sem transação");
+        const Conexao::GuardaComandos guarda(*cx);
+        db::Transacao t(*cx);
+        if (!naTransacao)
+            t.confirmar();
+        const db::Resultado externo = cx->consultar(le, {{"PID", 1}});
+        QStringList vistos;
+        for (const db::Linha &l : externo) {
+            const db::Resultado interno = cx->consultar(le, {{"PID", l.inteiro(u"ID") + 1}});
+            vistos << QStringLiteral("%1:%2").arg(l.texto(u"NOME")).arg(interno.quantidade());
+            db::Comando &kept = cx->leitura(le);
+            kept.bind(u"PID", l.inteiro(u"ID"));
+            EXPECT_EQ(kept.executar().primeira().texto(u"NOME"), l.texto(u"NOME"));
+        }
+        EXPECT_EQ(vistos, QStringList({"n1:2", "n2:1", "n3:0"}));
+    }
+}
+
+// A connection lost under kept statements (the server's or an administrator's end of it): every
+// statement then refuses with a connection error, none hangs or crashes, and once connected again
+// the same texts are prepared anew and answer.
+TEST_F(ComandosGuardadosTest, ConexaoPerdidaDescartaGuardados)
+{
+    const QString le = QStringLiteral("SELECT NOME FROM T WHERE ID = :PID");
+    const QString insere = QStringLiteral("INSERT INTO T (ID, NOME) VALUES (:PID, 'x')");
+    venda([&] {
+        cx->executar(insere, {{"PID", 1}});
+        cx->consultar(le, {{"PID", 1}});
+    });
+    cx->leitura(le);
+    const std::int64_t id = cx->consultar(QStringLiteral("SELECT CURRENT_CONNECTION AS ID FROM RDB$DATABASE"))
+                                .primeira()
+                                .inteiro(u"ID");
+    banco->conectar()->executar(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :PID"),
+                                {{"PID", id}});
+    {
+        const Conexao::GuardaComandos guarda(*cx);
+        EXPECT_THROW(cx->consultar(le, {{"PID", 1}}), db::ErroConexao);
+        EXPECT_THROW(cx->executar(insere, {{"PID", 2}}), db::ErroBanco);
+    }
+    EXPECT_THROW(cx->leitura(le).bind(u"PID", 1).executar(), db::ErroConexao);
+    cx->conectar(banco->parametros());
+    venda([&] {
+        EXPECT_EQ(cx->executar(insere, {{"PID", 2}}), 1);
+        EXPECT_EQ(cx->consultar(le, {{"PID", 2}}).primeira().texto(u"NOME"), QStringLiteral("x"));
+    });
+    EXPECT_EQ(cx->leitura(le).bind(u"PID", 1).executar().primeira().texto(u"NOME"), QStringLiteral("x"));
+}
+
 // Another workstation's update step changes a table or a procedure this connection keeps a
 // statement on: the step is not held up by it, and the next sale runs the new definition.
 TEST_F(ComandosGuardadosTest, MudancaDeEsquemaPorOutraConexao)

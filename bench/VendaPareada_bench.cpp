@@ -1,0 +1,171 @@
+// The counter sale the cashier feels, against its own statements run bare: a 10-item sale keyed
+// through the grid rules and closed in cash, on one of two equal copies of a database; what it ran
+// is recorded and replayed at once through the client library alone on the other copy (each text
+// prepared once), turn by turn (A B A B ...), so that what the machine does meanwhile falls on both.
+// Prints each side's median and 95th percentile and the round trips of a sale (keying and close),
+// ours as the layer counts them and the replay's alike. Goal: at most 30 round trips, ours at most
+// 1.2 times the bare statements at the median and at the 95th percentile. Through the server with
+// CORVANE_BENCH_PELO_SERVIDOR, as a workstation sells.
+#include "bench/RepeticaoDireta.h"
+#include "bench/VendaBalcao.h"
+#include "pdv/encerramento/ServicoEncerramento.h"
+#include "pdv/tests/support/VendaDigitada.h"
+#include "shell/db/Medidas.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using Relogio = std::chrono::steady_clock;
+
+double percentil(std::vector<double> v, double p)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, std::size_t(p * double(v.size())))];
+}
+
+double ms(Relogio::time_point inicio)
+{
+    return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
+}
+
+QString modeloVenda()
+{
+    const db::Conexao::Parametros p =
+        bancada::FBancoGerado(QStringLiteral("venda-pareada.fdb"), [](db::Conexao &c) {
+            bancada::preparaBalcao(c);
+            c.executar(QStringLiteral("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST, "
+                                      "GERAREC, INTCXA) VALUES ('001', 'VENDA', '2', 'S', 'S', 'N', '2')"));
+            c.executar(
+                QStringLiteral("UPDATE OR INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS, PRAZO1) "
+                               "VALUES ('000', 'A VISTA', 0, 0) MATCHING (CODPRAZO)"));
+            c.executar(QStringLiteral("INSERT INTO SALDOST (CODEMPRESA, DATASALDO, SALDO) VALUES ('01', "
+                                      "'2026-01-01', 0)"));
+            c.executar(QStringLiteral("INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', "
+                                      "'2026-03-01', '2026-03-31')"));
+            bancada::parametroBalcao(c, "PARATLM", "BAIXAESTGRVPDV", "S");
+            bancada::parametroBalcao(c, "PARAFAT", "NUMERARPDVAUTO", "S");
+            bancada::parametroBalcao(c, "PARAFAT", "CTACXAVDVISTA", "1001");
+            bancada::parametroBalcao(c, "PARAFAT", "TPDOCPDVN", "PD");
+            bancada::parametroBalcao(c, "PARACAD", "CHECATOTAISFINALPDV", "S");
+            bancada::parametroBalcao(c, "PARACAD", "USARLOG", "S");
+            {
+                db::Conexao numeracao;
+                numeracao.conectar(c.parametros());
+                pdv::PGaranteNPDV(numeracao, QStringLiteral("01"));
+            }
+        });
+    return db::Conexao::caminhoArquivo(p.banco);
+}
+
+void BM_VendaDezItensPareada(benchmark::State &s)
+{
+    constexpr int kVendas = 60, kAquecimento = 5;
+    QTemporaryDir pasta;
+    const QString modelo = modeloVenda();
+    const auto copia = [&](const char *nome) {
+        const QString arquivo = pasta.filePath(QString::fromLatin1(nome));
+        QFile::copy(modelo, arquivo);
+        return bancada::FParametrosBancada(arquivo);
+    };
+    const db::Conexao::Parametros a = copia("a.fdb"), b = copia("b.fdb");
+    db::Conexao c;
+    bancada::conectaBalcao(c, a);
+    RepeticaoApiDireta direta(b.banco.toUtf8(), b.senha.toUtf8());
+    const shell::Sessao sessao = bancada::sessaoBalcao();
+    std::vector<std::pair<QString, Decimal>> linhas;
+    for (int i = 0; i < 10; ++i)
+        linhas.emplace_back(QStringLiteral("%1").arg(i * 37 % 1000, 6, 10, QLatin1Char('0')),
+                            Decimal(1 + i % 3));
+    teste::DigitacaoVenda digitacao(c, QStringLiteral("01"));
+    pdv::ServicoEncerramento servico(c, sessao);
+    std::vector<double> nossa, bare, idas, idasDireta;
+    std::vector<db::PassoGravado> passos;
+    for (auto _ : s) {
+        for (int venda = 0; venda < kVendas + kAquecimento; ++venda) {
+            passos.clear();
+            db::gravaPassos(c, &passos);
+            const std::uint64_t antes = db::idasEVoltas(c);
+            auto inicio = Relogio::now();
+            pdv::PedidoAEncerrar p;
+            pdv::CabecalhoPedido &h = p.pedido.cabecalho;
+            h.codCliente = QStringLiteral("00000007");
+            h.nomeCliente = QStringLiteral("ANA");
+            h.codOper = QStringLiteral("001");
+            h.codVendedor = QStringLiteral("0001");
+            h.dataPedido = QDate(2026, 3, 10);
+            h.observacoes = {{}, {}, {}};
+            digitacao.digita(p.pedido, linhas);
+            pdv::PagamentoEncerramento pg;
+            pg.totalGeral = pg.totalVenda = p.pedido.totalGeral;
+            pg.totalDinheiro = pg.valorPago = p.pedido.totalGeral + Decimal(50);
+            pg.troco = Decimal(50);
+            pg.pagamentoAVista = true;
+            pg.codCliente = QStringLiteral("00000007");
+            const pdv::ResultadoFechamento r = servico.close(pg, p, {});
+            const double tempoNosso = ms(inicio);
+            db::gravaPassos(c, nullptr);
+            if (!r.gravado) {
+                s.SkipWithError(qPrintable(r.texto));
+                return;
+            }
+            const double idasNossas = double(db::idasEVoltas(c) - antes);
+            // CORVANE_BENCH_MOSTRA_PASSOS: the last sale's statements, to see where its round trips go.
+            if (venda == kVendas + kAquecimento - 1 &&
+                qEnvironmentVariableIsSet("CORVANE_BENCH_MOSTRA_PASSOS"))
+                for (const db::PassoGravado &passo : passos)
+                    std::fprintf(stderr, "%s %s\n", passo.naTransacao ? "T" : (passo.leitura ? "L" : "-"),
+                                 passo.tipo == db::PassoGravado::Tipo::Comando
+                                     ? passo.sql.left(160).constData()
+                                 : passo.tipo == db::PassoGravado::Tipo::Confirmacao ? "COMMIT"
+                                                                                     : "ROLLBACK");
+            const std::uint64_t antesDireta = direta.idas();
+            inicio = Relogio::now();
+            try {
+                direta.executa(passos);
+            } catch (const std::exception &e) {
+                s.SkipWithError(e.what());
+                return;
+            } catch (const Firebird::FbException &e) {
+                char texto[512];
+                Firebird::fb_get_master_interface()->getUtilInterface()->formatStatus(texto, sizeof texto,
+                                                                                      e.getStatus());
+                s.SkipWithError(texto);
+                return;
+            }
+            const double tempoDireto = ms(inicio);
+            if (venda < kAquecimento)
+                continue;
+            nossa.push_back(tempoNosso);
+            bare.push_back(tempoDireto);
+            idas.push_back(idasNossas);
+            idasDireta.push_back(double(direta.idas() - antesDireta));
+        }
+    }
+    const double n50 = percentil(nossa, 0.5), d50 = percentil(bare, 0.5);
+    const double n95 = percentil(nossa, 0.95), d95 = percentil(bare, 0.95);
+    s.counters["nossa_ms"] = n50;
+    s.counters["direta_ms"] = d50;
+    s.counters["nossa_p95_ms"] = n95;
+    s.counters["direta_p95_ms"] = d95;
+    s.counters["razao"] = d50 > 0 ? n50 / d50 : 0;
+    s.counters["razao_p95"] = d95 > 0 ? n95 / d95 : 0;
+    s.counters["idas"] = percentil(idas, 0.5);
+    s.counters["idas_direta"] = percentil(idasDireta, 0.5);
+    s.SetLabel(bancada::peloServidor() ? "meta <= 30 idas, <= 1,2x o comando puro (servidor)"
+                                       : "meta <= 30 idas, <= 1,2x o comando puro (embutido)");
+}
+
+} // namespace
+
+BENCHMARK(BM_VendaDezItensPareada)->Unit(benchmark::kMillisecond)->Iterations(1);
