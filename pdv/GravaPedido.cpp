@@ -117,6 +117,21 @@ public:
             m_auditoria = shell::FUsarLog(m_c);
         return *m_auditoria;
     }
+    // A save's audit rows wait to go together at its end (enviaAuditoria): one round trip, not one per
+    // item and ledger row, while the order's number is held.
+    void juntaAuditoria() { m_auditoriaJunta.emplace(); }
+    void audita(const QString &nomeTab, const QString &chave, const QString &acao)
+    {
+        if (m_auditoriaJunta)
+            m_auditoriaJunta->junta(m_sessao, nomeTab, chave, acao);
+        else
+            shell::PGravaMovLog(m_c, m_sessao, nomeTab, chave, acao);
+    }
+    void enviaAuditoria()
+    {
+        if (m_auditoriaJunta)
+            m_auditoriaJunta->envia(m_c);
+    }
     bool integracao()
     {
         return m_sessao.UsarIntegracao &&
@@ -136,8 +151,8 @@ public:
     }
 
     // A new order's ledger rows wait to go in one round trip after its items: the other counters
-    // wait on its number meanwhile. Only without the integration and the audit log, which read
-    // each row back as it is written.
+    // wait on its number meanwhile. Only without the integration, which reads each row back as it
+    // is written.
     void juntaMovimentos() { m_juntos.emplace(); }
     bool juntando() const { return m_juntos.has_value(); }
     void junta(shell::MovimentoComFalha m) { m_juntos->push_back(std::move(m)); }
@@ -158,6 +173,7 @@ private:
     std::map<QString, std::optional<db::Linha>> m_vendas;
     std::map<QString, bool> m_parametros;
     std::optional<bool> m_auditoria;
+    std::optional<shell::LoteMovLog> m_auditoriaJunta;
     std::optional<ComissaoItemPdv> m_comissao;
     std::optional<QString> m_filialMv, m_precoPorFilial;
 };
@@ -259,8 +275,8 @@ Parametros chavePedido(const Contexto &x)
 void auditaItem(const Contexto &x, const QString &codProd, const QString &grade, const QString &acao)
 {
     if (x.auditoria)
-        shell::PGravaMovLog(x.c, x.sessao, QStringLiteral("PEDIDOI"),
-                            x.filial + kTipoPedidoPdv + x.numero + x.cliente + codProd + grade, acao);
+        x.m.audita(QStringLiteral("PEDIDOI"),
+                   x.filial + kTipoPedidoPdv + x.numero + x.cliente + codProd + grade, acao);
 }
 
 void integraItem(const Contexto &x, const QString &codProd, const QString &grade)
@@ -749,7 +765,7 @@ void gravaMvGeralLinha(const db::EscopoTransacao &escopo, Memoria &memoria, cons
                     shell::PGravaMvInteg(c, QStringLiteral("MVGERAL"), chave.join(u';'), acao,
                                          camposDaLinha(r), QStringLiteral("MVGERAL"));
                 if (auditoria)
-                    shell::PGravaMovLog(c, sessao, QStringLiteral("MVGERAL"), chave.join(QString()), acao);
+                    memoria.audita(QStringLiteral("MVGERAL"), chave.join(QString()), acao);
             }
         };
         shell::MovimentoEstoque m;
@@ -769,8 +785,15 @@ void gravaMvGeralLinha(const db::EscopoTransacao &escopo, Memoria &memoria, cons
             m.codigoAgente = linha.codCliente;
             m.quantidade = quantidade;
             m.operacao = QStringLiteral("I");
-            if (memoria.juntando() && !integracao && !auditoria) {
+            if (memoria.juntando() && !integracao) {
                 memoria.junta({m, falha});
+                // The row is the one written: its key is known without reading it back.
+                if (auditoria)
+                    memoria.audita(QStringLiteral("MVGERAL"),
+                                   QStringList{filial, movido, linha.codGrade, data, linha.codCliente,
+                                               QStringLiteral("C"), tipoMov, linha.documento}
+                                       .join(QString()),
+                                   QStringLiteral("I"));
                 return;
             }
             shell::gravaMvGeral(c, sessao, m, falha);
@@ -857,6 +880,8 @@ QString PGravaPedido(const db::EscopoTransacao &escopo, const shell::Sessao &ses
     x.filial = shell::FZeroEsquerda(sessao.CodEmpresaAtual.trimmed(), 2);
     x.cliente = clienteDoPedido(pedido.cabecalho);
     x.auditoria = memoria.auditoria();
+    if (x.auditoria)
+        memoria.juntaAuditoria();
     x.integracao = memoria.integracao();
     x.faturaNaGravacao =
         gravacao.botao == BotaoGravacao::Gravar &&
@@ -946,8 +971,7 @@ QString PGravaPedido(const db::EscopoTransacao &escopo, const shell::Sessao &ses
         }
         if (deUmaVez) {
             gravaItensDeUmaVez(x, primeiras, true);
-            if (!x.auditoria)
-                memoria.juntaMovimentos();
+            memoria.juntaMovimentos();
         }
         std::vector<std::pair<QString, QString>> escritos;
         for (const ItemPedido &i : pedido.itens) {
@@ -1017,12 +1041,13 @@ QString PGravaPedido(const db::EscopoTransacao &escopo, const shell::Sessao &ses
         escopo, sessao, pedido, x.numero,
         {inclusao, gravacao.botao == BotaoGravacao::Faturar, x.faturaNaGravacao, x.baixaNaGravacao});
     if (x.auditoria)
-        shell::PGravaMovLog(c, sessao, QStringLiteral("PEDIDOC"),
-                            x.filial + kTipoPedidoPdv + x.numero + x.cliente, gravacao.opcao);
+        memoria.audita(QStringLiteral("PEDIDOC"), x.filial + kTipoPedidoPdv + x.numero + x.cliente,
+                       gravacao.opcao);
     if (inclusao || gravacao.opcao == u"A")
         PGravaMovLotes(escopo, pedido,
                        {x.filial, x.numero, x.cliente, pedido.cabecalho.dataPedido, x.faturaNaGravacao,
                         x.baixaNaGravacao});
+    memoria.enviaAuditoria();
     return x.numero;
 }
 

@@ -4,6 +4,7 @@
 #include "pdv/tests/support/GravacaoPedidosPdv.h"
 #include "shell/db/Erros.h"
 #include "shell/db/EscopoTransacao.h"
+#include "shell/db/Medidas.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/Valores.h"
@@ -95,6 +96,47 @@ TEST_F(GravaPedidoTest, ProdutoRepetidoGravaUmaLinhaEUmaBaixaNaInclusaoEUmaPorLi
     EXPECT_EQ(linhas("SELECT QUANTIDADE FROM PEDIDOI"), QStringList({S("5.0000")}));
     EXPECT_EQ(linhas("SELECT QUANTIDADE FROM MVGERAL"), QStringList({S("5.0000")}));
     EXPECT_EQ(estoque("000010"), D("-5"));
+}
+
+// Without the integration a new order's audit rows wait for the save's end, its ledger rows
+// joined: the same rows as written one by one, and one round trip for all of them, however many
+// items the order has.
+TEST_F(GravaPedidoTest, AuditoriaDaInclusaoNumaIdaComOsMovimentosJuntos)
+{
+    sessao.UsarIntegracao = false;
+    const char *const codigos[] = {"000010", "000011", "000030", "000031", "000032", "000033"};
+    const auto idas = [&](int numero, bool auditoria, int itens) {
+        parametro("PARACAD", "USARLOG", auditoria ? "S" : "N");
+        PedidoBalcao p = novo(QByteArray::number(numero).constData());
+        for (int i = 0; i < itens; ++i)
+            p.itens.push_back(itemPedido(codigos[i], "2"));
+        const std::uint64_t antes = db::idasEVoltas(*cx);
+        EXPECT_EQ(grava(p), QStringLiteral("%1").arg(numero, 8, 10, QLatin1Char('0')));
+        return std::int64_t(db::idasEVoltas(*cx) - antes);
+    };
+    // The first saves of each size prepare their statements.
+    idas(400, true, 6);
+    idas(401, false, 6);
+    idas(402, true, 2);
+    idas(403, false, 2);
+    QStringList esperadas;
+    for (const char *cod : codigos) {
+        const QString codigo = QString::fromLatin1(cod);
+        esperadas << S("MVGERAL|01") + codigo + S("000010/03/202600000007C5500000400|Inclusão");
+        esperadas << S("PEDIDOI|01550000040000000007") + codigo + S("0000|Inclusão");
+    }
+    esperadas << S("PEDIDOC|01550000040000000007|Inclusão");
+    esperadas.sort();
+    EXPECT_EQ(
+        linhas("SELECT NOMETAB, CHAVE, ACAO FROM MOVLOG WHERE CHAVE CONTAINING '00000400' ORDER BY 1, 2"),
+        esperadas);
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM MVGERAL WHERE DOCUMENTO = '00000400'"), QStringList({S("6")}));
+    EXPECT_EQ(estoque("000033"), D("-4")); // orders 400 and 401
+    for (int itens : {2, 6}) {
+        SCOPED_TRACE(itens);
+        const std::int64_t com = idas(410 + itens, true, itens), sem = idas(420 + itens, false, itens);
+        EXPECT_EQ(com - sem, 1);
+    }
 }
 
 // The order's and items' totals, with or without the integration reading each item back as it is

@@ -1,8 +1,12 @@
 #include "shell/financeiro/Auditoria.h"
 
+#include "shell/db/SemContagem.h"
 #include "shell/texto/Funcoes.h"
 
+#include <QStringList>
 #include <QTime>
+
+#include <algorithm>
 
 namespace shell {
 
@@ -39,6 +43,68 @@ void PGravaMovLog(db::Conexao &conexao, const Sessao &sessao, const QString &nom
          {QStringLiteral("PHORA"), QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))},
          {QStringLiteral("PSISTEMA"), sessao.CodSistema},
          {QStringLiteral("POBSERVACAO"), observacao}});
+}
+
+void LoteMovLog::junta(const Sessao &sessao, const QString &nomeTab, const QString &chave,
+                       const QString &acao, const QString &observacao)
+{
+    m_linhas.push_back({FMaiusculas(nomeTab), chave, FTextoAcaoLog(acao), sessao.UsuarioAtual,
+                        QTime::currentTime().toString(QStringLiteral("hh:mm:ss")), sessao.CodSistema,
+                        observacao});
+}
+
+void LoteMovLog::envia(db::Conexao &conexao)
+{
+    // Blocks of a bounded size: their inputs make one message, and the texts repeat so that the
+    // connection keeps each prepared.
+    constexpr std::size_t kPorBloco = 16;
+    std::vector<Linha> linhas = std::move(m_linhas);
+    m_linhas.clear();
+    for (std::size_t inicio = 0; inicio < linhas.size(); inicio += kPorBloco) {
+        const std::size_t fim = std::min(linhas.size(), inicio + kPorBloco);
+        if (fim - inicio == 1) {
+            const Linha &l = linhas[inicio];
+            db::executarSemContagem(
+                conexao,
+                QStringLiteral(
+                    "INSERT INTO MOVLOG (NOMETAB, CHAVE, ACAO, USUARIO, DATA, HORA, SISTEMA, OBSERVACAO) "
+                    "VALUES (:PNOMETAB, :PCHAVE, :PACAO, :PUSUARIO, CURRENT_TIMESTAMP, :PHORA, :PSISTEMA, "
+                    ":POBSERVACAO)"),
+                {{QStringLiteral("PNOMETAB"), l.nomeTab},
+                 {QStringLiteral("PCHAVE"), l.chave},
+                 {QStringLiteral("PACAO"), l.acao},
+                 {QStringLiteral("PUSUARIO"), l.usuario},
+                 {QStringLiteral("PHORA"), l.hora},
+                 {QStringLiteral("PSISTEMA"), l.sistema},
+                 {QStringLiteral("POBSERVACAO"), l.observacao}});
+            continue;
+        }
+        QStringList entradas, corpo;
+        std::vector<std::pair<QString, db::Valor>> valores;
+        for (std::size_t i = inicio; i < fim; ++i) {
+            const Linha &l = linhas[i];
+            const QString n = QString::number(i - inicio);
+            const std::pair<const char *, const QString *> colunas[] = {
+                {"NOMETAB", &l.nomeTab},      {"CHAVE", &l.chave}, {"ACAO", &l.acao},
+                {"USUARIO", &l.usuario},      {"HORA", &l.hora},   {"SISTEMA", &l.sistema},
+                {"OBSERVACAO", &l.observacao}};
+            QStringList marcas;
+            for (const auto &[coluna, valor] : colunas) {
+                const QString nome = QString::fromLatin1(coluna).left(3) + n;
+                entradas
+                    << QStringLiteral("%1 TYPE OF COLUMN MOVLOG.%2 = :%1").arg(nome, QLatin1String(coluna));
+                valores.emplace_back(nome, *valor);
+                marcas << u':' + nome;
+            }
+            corpo << QStringLiteral("INSERT INTO MOVLOG (NOMETAB, CHAVE, ACAO, USUARIO, DATA, HORA, SISTEMA, "
+                                    "OBSERVACAO) VALUES (%1, %2, %3, %4, CURRENT_TIMESTAMP, %5, %6, %7);")
+                         .arg(marcas[0], marcas[1], marcas[2], marcas[3], marcas[4], marcas[5], marcas[6]);
+        }
+        conexao.consultarComPresentes(
+            QStringLiteral("EXECUTE BLOCK (") + entradas.join(QStringLiteral(", ")) +
+                QStringLiteral(") AS BEGIN ") + corpo.join(u' ') + QStringLiteral(" END"),
+            valores);
+    }
 }
 
 bool PGravaMovLogDbx(db::Conexao &conexao, const Sessao &sessao, const QString &nomeTab, const QString &chave,
