@@ -159,6 +159,8 @@ TABELAS_PERMITIDAS = {
     ("bench/ExecucaoFaturamento_bench.cpp", "CLIENTE"): _BANCADA_PARCEIROS,
     ("bench/ExecucaoFaturamento_bench.cpp", "CDOPERC"): _BANCADA_CADASTROS,
     ("bench/ExecucaoFaturamento_bench.cpp", "CONDPAG"): _BANCADA_CADASTROS,
+    ("bench/VendaPareada_bench.cpp", "CDOPERC"): _BANCADA_CADASTROS,
+    ("bench/VendaPareada_bench.cpp", "CONDPAG"): _BANCADA_CADASTROS,
     ("bench/ImportaOrcamento_bench.cpp", "PRODUTO"): _BANCADA,
     ("bench/ImportaOrcamento_bench.cpp", "CLIENTE"): _BANCADA_PARCEIROS,
     ("bench/ImportaOrcamento_bench.cpp", "CONDPAG"): _BANCADA_CADASTROS,

@@ -9,7 +9,16 @@
 #include "billing/faturamento/tests/support/PassosFaturaFalsos.h"
 #include "billing/regras/EstoqueEntrada.h"
 
+#include "bench/RepeticaoDireta.h"
+#include "shell/db/Medidas.h"
+
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -41,10 +50,24 @@ const char *kGeraPedido =
     "('01', '51', '00000001', LPAD(:I, 6, '0'), 'L' || :I, MOD(:I, 7) + 1, '00000001'); END "
     "I = I + 1; END END";
 
-db::Conexao::Parametros &banco()
+// The order of `itens` items: a tenth of them with serials, the last tenth with lots.
+QString pedidoGerado(int itens)
 {
-    static db::Conexao::Parametros p =
-        bancada::FBancoGerado(QStringLiteral("faturamento-transacao-200.fdb"), [](db::Conexao &c) {
+    return QString::fromLatin1(kGeraPedido)
+        .replace(QStringLiteral("I <= 200"), QStringLiteral("I <= TOTAL"))
+        .replace(QStringLiteral("I <= 20"), QStringLiteral("I <= %1").arg(itens / 10))
+        .replace(QStringLiteral("I > 180"), QStringLiteral("I > %1").arg(itens - itens / 10))
+        .replace(QStringLiteral("I <= TOTAL"), QStringLiteral("I <= %1").arg(itens));
+}
+
+db::Conexao::Parametros &banco(int itens = 200)
+{
+    static std::map<int, db::Conexao::Parametros> gerados;
+    if (auto it = gerados.find(itens); it != gerados.end())
+        return it->second;
+    db::Conexao::Parametros &p = gerados[itens];
+    p = bancada::FBancoGerado(
+        QStringLiteral("faturamento-transacao-%1.fdb").arg(itens), [itens](db::Conexao &c) {
             for (const char *sql : {
                      "UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, ESTADO) VALUES ('01', 'MG') MATCHING "
                      "(CODEMPRESA)",
@@ -67,7 +90,7 @@ db::Conexao::Parametros &banco()
                  {"UPDATE PARAFAT SET CONTROLELOTE = 'S', CONTROLESERIE = 'S', TIPODOCTONF = 'NF'",
                   "UPDATE PARATLM SET ACAONFSEMESTOQUE = 'A'"})
                 c.executarDireto(QString::fromUtf8(sql));
-            c.executarDireto(QString::fromLatin1(kGeraPedido));
+            c.executarDireto(pedidoGerado(itens));
         });
     return p;
 }
@@ -191,3 +214,142 @@ void BM_CancelamentoFaturamento200Itens(benchmark::State &state)
 BENCHMARK(BM_CancelamentoFaturamento200Itens)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
+
+namespace {
+
+// The invoicing of a 50-item order (one invoice, 6 instalments) and its cancellation, each against
+// its own statements run bare: what ours ran is recorded (db::gravaPassos) and replayed through
+// the client library alone on a second attachment of the same database, both sides rolled back
+// after each turn, turn by turn (A B A B ...). Goal: ours at most 1.5 times the bare statements,
+// embedded and through the server; each statement prepared once per run.
+struct FaturaPareada
+{
+    db::Conexao c;
+    EntradaBancada entrada;
+    std::unique_ptr<faturamento::ModeloFatura> f;
+    Perguntas perguntas;
+    teste::PassosFaturaFalsos passos;
+    teste::PosFaturamentoFalso pos;
+    std::unique_ptr<faturamento::ExecucaoFaturamento> run;
+    faturamento::EstadoFaturamento e;
+    std::unique_ptr<RepeticaoApiDireta> direta;
+
+    QString prepara()
+    {
+        const db::Conexao::Parametros &p = banco(50);
+        c.conectar(p);
+        f = std::make_unique<faturamento::ModeloFatura>(entrada, c, sessaoBancada(), QStringLiteral("3"));
+        f->FormCreate({}, QDate(2026, 3, 10));
+        f->FormActivate();
+        f->KbmCliente.endereco = QStringLiteral("RUA A");
+        f->KbmCliente.estado = QStringLiteral("MG");
+        f->KbmCliente.codCidade = QStringLiteral("31062");
+        run = std::make_unique<faturamento::ExecucaoFaturamento>(perguntas, passos, pos);
+        const shell::Recusa antes = run->confereAntes(*f, e);
+        direta = std::make_unique<RepeticaoApiDireta>(p.banco.toUtf8(), p.senha.toUtf8());
+        return antes.recusada() ? antes.texto : QString();
+    }
+};
+
+using Relogio = std::chrono::steady_clock;
+
+double percentil(std::vector<double> v, double p)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, std::size_t(p * double(v.size())))];
+}
+
+double ms(Relogio::time_point inicio)
+{
+    return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
+}
+
+void publicaPareado(benchmark::State &state, const std::vector<double> &nossa,
+                    const std::vector<double> &bare, const std::vector<double> &idas,
+                    const std::vector<double> &idasDireta)
+{
+    const double n = percentil(nossa, 0.5), d = percentil(bare, 0.5);
+    state.counters["nossa_ms"] = n;
+    state.counters["direta_ms"] = d;
+    state.counters["nossa_p95_ms"] = percentil(nossa, 0.95);
+    state.counters["direta_p95_ms"] = percentil(bare, 0.95);
+    state.counters["razao"] = d > 0 ? n / d : 0;
+    state.counters["idas"] = percentil(idas, 0.5);
+    state.counters["idas_direta"] = percentil(idasDireta, 0.5);
+}
+
+// range(0): 0 the invoicing, 1 its cancellation (timed alone, after the invoicing of the same turn).
+void BM_FaturamentoPareado50Itens(benchmark::State &state)
+{
+    constexpr int kTurnos = 12, kAquecimento = 2;
+    const bool cancelamento = state.range(0) == 1;
+    FaturaPareada x;
+    if (const QString recusa = x.prepara(); !recusa.isEmpty()) {
+        state.SkipWithError(recusa.toStdString().c_str());
+        return;
+    }
+    std::vector<double> nossa, bare, idas, idasDireta;
+    std::vector<db::PassoGravado> antes, medidos;
+    for (auto _ : state) {
+        for (int turno = 0; turno < kTurnos + kAquecimento; ++turno) {
+            antes.clear();
+            medidos.clear();
+            double tempoNosso = 0, tempoDireto = 0;
+            std::uint64_t idasNossas = 0;
+            try {
+                db::Transacao t(x.c);
+                db::gravaPassos(x.c, cancelamento ? &antes : &medidos);
+                faturamento::EstadoFaturamento estado = x.e;
+                std::uint64_t inicioIdas = db::idasEVoltas(x.c);
+                auto inicio = Relogio::now();
+                x.run->grava(*x.f, estado);
+                if (cancelamento) {
+                    db::gravaPassos(x.c, &medidos);
+                    inicioIdas = db::idasEVoltas(x.c);
+                    inicio = Relogio::now();
+                    faturamento::TCancelaFatur cancela(true, x.c, sessaoBancada());
+                    cancela.FCancelaFaturamento(QStringLiteral("01"), QStringLiteral("51"), false, true, true,
+                                                false, false, {}, {}, {}, QStringLiteral("00000001"));
+                }
+                tempoNosso = ms(inicio);
+                idasNossas = db::idasEVoltas(x.c) - inicioIdas;
+                db::gravaPassos(x.c, nullptr);
+                if (estado.notas.size() != 1)
+                    state.SkipWithError("o pedido não deu 1 nota");
+                t.desfazer();
+                x.direta->executa(antes);
+                const std::uint64_t inicioDireta = x.direta->idas();
+                inicio = Relogio::now();
+                x.direta->executa(medidos);
+                tempoDireto = ms(inicio);
+                idasDireta.push_back(double(x.direta->idas() - inicioDireta));
+                x.direta->desfaz();
+            } catch (const std::exception &erro) {
+                state.SkipWithError(erro.what());
+                return;
+            } catch (const Firebird::FbException &erro) {
+                char texto[512];
+                Firebird::fb_get_master_interface()->getUtilInterface()->formatStatus(texto, sizeof texto,
+                                                                                      erro.getStatus());
+                state.SkipWithError(texto);
+                return;
+            }
+            if (turno < kAquecimento) {
+                idasDireta.pop_back();
+                continue;
+            }
+            nossa.push_back(tempoNosso);
+            bare.push_back(tempoDireto);
+            idas.push_back(double(idasNossas));
+        }
+    }
+    publicaPareado(state, nossa, bare, idas, idasDireta);
+    state.SetLabel(cancelamento ? "meta <= 1,5x o comando puro (cancelamento, 50 itens)"
+                                : "meta <= 1,5x o comando puro (faturamento, 50 itens)");
+}
+
+} // namespace
+
+BENCHMARK(BM_FaturamentoPareado50Itens)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -104,6 +104,16 @@ public:
         }
     }
 
+    // The explicit transaction left open by the work replayed, rolled back.
+    void desfaz()
+    {
+        if (m_tra) {
+            ++m_idas;
+            m_tra->rollback(&m_st);
+            m_tra = nullptr;
+        }
+    }
+
     // Counted as the layer counts its own (db::idasEVoltas).
     std::uint64_t idas() const { return m_idas; }
 

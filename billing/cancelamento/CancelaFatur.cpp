@@ -786,6 +786,8 @@ bool TCancelaFatur::FCancelaFaturamento(const QString &codEmpresa, const QString
 bool TCancelaFatur::FCancelaFaturamento(const ArgumentosCancelamento &a)
 {
     m_informacoes.clear();
+    // The undo repeats its statements per item and per title: each prepared once for the run.
+    const db::Conexao::GuardaComandos guarda(m_conexao);
     db::Conexao *segunda = m_segunda == &m_conexao ? nullptr : m_segunda;
     db::Conexao &nf = segunda ? *segunda : m_conexao;
     // Joining the caller's open transaction leaves its end to the caller.

@@ -23,6 +23,8 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <optional>
+
 namespace faturamento {
 
 namespace {
@@ -493,6 +495,12 @@ void ExecucaoFaturamento::grava(ModeloFatura &f, EstadoFaturamento &e)
 {
     db::Conexao &cx = f.conexao();
     db::Conexao *remota = f.entrada().ConexaoNfRemota();
+    // The run repeats its statements item by item and invoice by invoice: each is prepared once
+    // for the run (and stays for the next while no update step runs).
+    const db::Conexao::GuardaComandos guarda(cx);
+    std::optional<db::Conexao::GuardaComandos> guardaNf;
+    if (remota && remota != &cx)
+        guardaNf.emplace(*remota);
     if (!remota || remota == &cx) {
         shell::PExecutaUnidade(cx, [&] { gravaUmaVez(f, e, cx); });
         return;
