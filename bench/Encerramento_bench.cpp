@@ -92,7 +92,7 @@ void BM_VendaCinquentaItensDigitadaEEncerrada(benchmark::State &s)
         pg.troco = Decimal(50);
         pg.pagamentoAVista = true;
         pg.codCliente = QStringLiteral("00000007");
-        const pdv::ResultadoFechamento r = servico.close(pg, p, {});
+        const pdv::ResultadoFechamento r = servico.encerra(pg, p, {});
         if (!r.gravado) {
             s.SkipWithError(qPrintable(r.texto));
             break;
@@ -188,7 +188,7 @@ void BM_VendaCinquentaItensChequeEReceber(benchmark::State &s)
         estado.ValorPago = Decimal(1050);
         pdv::PValorTroco(estado);
         tab.totalReceber = tab.valorRec = Decimal(300);
-        const pdv::ResultadoFechamento r = servico.close(estado, campos, p, {});
+        const pdv::ResultadoFechamento r = servico.encerra(estado, campos, p, {});
         if (!r.gravado) {
             s.SkipWithError(qPrintable(r.texto));
             return;

@@ -112,7 +112,7 @@ void BM_VendaDezItensPareada(benchmark::State &s)
             pg.troco = Decimal(50);
             pg.pagamentoAVista = true;
             pg.codCliente = QStringLiteral("00000007");
-            const pdv::ResultadoFechamento r = servico.close(pg, p, {});
+            const pdv::ResultadoFechamento r = servico.encerra(pg, p, {});
             const double tempoNosso = ms(inicio);
             db::gravaPassos(c, nullptr);
             if (!r.gravado) {

@@ -497,9 +497,9 @@ ChavePedido ServicoEncerramento::grava(const db::EscopoTransacao &escopo, const 
     return chave;
 }
 
-ResultadoFechamento ServicoEncerramento::close(const PagamentoEncerramento &pagamento,
-                                               PedidoAEncerrar &pedido,
-                                               const RespostasEncerramento &respostas)
+ResultadoFechamento ServicoEncerramento::encerra(const PagamentoEncerramento &pagamento,
+                                                 PedidoAEncerrar &pedido,
+                                                 const RespostasEncerramento &respostas)
 {
     // A transaction left open by other code is never reused: its work would be committed or
     // rolled back with the sale.
@@ -607,9 +607,9 @@ ResultadoFechamento ServicoEncerramento::close(const PagamentoEncerramento &paga
     return r;
 }
 
-ResultadoFechamento ServicoEncerramento::close(EstadoEncerramento &estado, const CamposEncerramento &campos,
-                                               PedidoAEncerrar &pedido,
-                                               const RespostasEncerramento &respostas)
+ResultadoFechamento ServicoEncerramento::encerra(EstadoEncerramento &estado, const CamposEncerramento &campos,
+                                                 PedidoAEncerrar &pedido,
+                                                 const RespostasEncerramento &respostas)
 {
     const EstadoEncerramento retrato = estado.retrato();
     const auto falha = [&](const shell::Recusa &rec) {
@@ -686,7 +686,7 @@ ResultadoFechamento ServicoEncerramento::close(EstadoEncerramento &estado, const
     estado.EncerramentoEmCurso = true;
     ResultadoFechamento r;
     try {
-        r = close(p, pedido, respostas);
+        r = encerra(p, pedido, respostas);
     } catch (...) {
         estado.restaura(retrato);
         throw;

@@ -219,14 +219,14 @@ public:
     // throws db::ErroUso and leaves that one as it is. A refusal or a failure inside the
     // transaction writes nothing (the cancellation of an earlier billing and the delivery log
     // included) and comes back as the refusal the form shows.
-    ResultadoFechamento close(const PagamentoEncerramento &pagamento, PedidoAEncerrar &pedido,
-                              const RespostasEncerramento &respostas);
+    ResultadoFechamento encerra(const PagamentoEncerramento &pagamento, PedidoAEncerrar &pedido,
+                                const RespostasEncerramento &respostas);
     // The form's OK on its state: the field checks of the closing tab first (surcharge, observation,
     // change, delivery date and hour). A closing that does not commit puts the state back as OK
     // found it; one that commits leaves PedidoGravado set and the totals it wrote at 0 (the
     // deposit kept).
-    ResultadoFechamento close(EstadoEncerramento &estado, const CamposEncerramento &campos,
-                              PedidoAEncerrar &pedido, const RespostasEncerramento &respostas);
+    ResultadoFechamento encerra(EstadoEncerramento &estado, const CamposEncerramento &campos,
+                                PedidoAEncerrar &pedido, const RespostasEncerramento &respostas);
 
 private:
     ResultadoFechamento verifica(const PagamentoEncerramento &p, const PedidoAEncerrar &pedido,

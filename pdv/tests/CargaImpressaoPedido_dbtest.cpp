@@ -59,7 +59,7 @@ protected:
         pg.codPrazo = S("003");
         PedidoAEncerrar p = pedido("003");
         p.pedido.cabecalho.codPrazo = S("003");
-        const ResultadoFechamento r = s.close(pg, p, {});
+        const ResultadoFechamento r = s.encerra(pg, p, {});
         EXPECT_TRUE(r.gravado) << r.texto.toStdString();
         return r.numero;
     }

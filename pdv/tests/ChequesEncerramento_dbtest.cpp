@@ -75,7 +75,7 @@ protected:
         PedidoAEncerrar p = teste::pedidoAEncerrar("004");
         p.pedido.itens = {itemPedido("000010", "30")};
         p.pedido.totalGeral = D("300");
-        return servico.close(estado, CamposEncerramento{}, p, RespostasEncerramento{});
+        return servico.encerra(estado, CamposEncerramento{}, p, RespostasEncerramento{});
     }
 
     void preTerc(const char *numero, const char *lancado, const char *valor = "50")

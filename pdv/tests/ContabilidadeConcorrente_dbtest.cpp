@@ -93,7 +93,7 @@ TEST(ContabilidadeConcorrente, ProcessoFilho)
         PValorTroco(estado);
         ServicoEncerramento servico(*c, sessao);
         registraContabilidade(servico, estado);
-        const ResultadoFechamento r = servico.close(estado, CamposEncerramento{}, p, {});
+        const ResultadoFechamento r = servico.encerra(estado, CamposEncerramento{}, p, {});
         if (!r.gravado)
             s << QString(r.texto).replace(u'\r', u' ') << '\n';
     }

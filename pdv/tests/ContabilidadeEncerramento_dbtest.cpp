@@ -137,7 +137,7 @@ protected:
         PedidoAEncerrar p = pedido();
         RespostasEncerramento r;
         for (;;) {
-            ResultadoFechamento f = servico->close(pg, p, r);
+            ResultadoFechamento f = servico->encerra(pg, p, r);
             if (!f.pedidoConta || !escolhe)
                 return f;
             r.respostas.escolhe(f.pedidoConta->chave(), escolhe(*f.pedidoConta));

@@ -48,7 +48,7 @@ protected:
         PedidoAEncerrar p = teste::pedidoAEncerrar("003");
         p.pedido.itens = {itemPedido("000010", "6")};
         p.pedido.totalGeral = D("60");
-        return servico.close(estado, CamposEncerramento{}, p, RespostasEncerramento{});
+        return servico.encerra(estado, CamposEncerramento{}, p, RespostasEncerramento{});
     }
 
     EstadoEncerramento estado;

@@ -94,7 +94,7 @@ TEST(CreditoConcorrente, ProcessoFilho)
         registraCreditos(servico, estado.CreditoUtilizado, false);
         CamposEncerramento campos;
         campos.codCliente = S("00000007");
-        const ResultadoFechamento r = servico.close(estado, campos, p, {});
+        const ResultadoFechamento r = servico.encerra(estado, campos, p, {});
         s << (r.gravado ? "1" : "0") << '|' << inicio << '|' << QDateTime::currentMSecsSinceEpoch() << '|'
           << QString(r.texto).replace(u'\r', u' ') << '\n';
     }

@@ -56,7 +56,7 @@ protected:
         CamposEncerramento campos;
         campos.codCliente = S("00000007");
         campos.trocoParaCredito = trocoParaCredito;
-        return servico.close(estado, campos, p, RespostasEncerramento{});
+        return servico.encerra(estado, campos, p, RespostasEncerramento{});
     }
 
     EstadoEncerramento estado;
@@ -207,7 +207,7 @@ TEST_F(CreditosEncerramentoTest, TrocoViraCredito)
     CamposEncerramento campos;
     campos.codCliente = S("00000007");
     campos.trocoParaCredito = true;
-    const ResultadoFechamento r = servico.close(estado, campos, p, RespostasEncerramento{});
+    const ResultadoFechamento r = servico.encerra(estado, campos, p, RespostasEncerramento{});
     ASSERT_TRUE(r.gravado) << r.texto.toStdString();
     EXPECT_EQ(linhas("SELECT CODEMPRESA, TIPODOCUMENTO, DOCUMENTO, TIPOREGISTRO, TIPODOCUMENTOBAIXA, "
                      "DOCUMENTOBAIXA, DATAMOVIMENTO, VALORMOVIMENTO, VALORAPROVEITADO FROM CREDITOS"),

@@ -179,7 +179,7 @@ TEST_F(DepositoEncerramentoTest, EncerramentoGravaUmMovimentoBancario)
     h.observacoes = {{}, {}, {}};
     p.pedido.itens = {itemPedido("000010", "10")};
     p.pedido.totalGeral = D("100");
-    const ResultadoFechamento r = servico.close(estado, CamposEncerramento{}, p, RespostasEncerramento{});
+    const ResultadoFechamento r = servico.encerra(estado, CamposEncerramento{}, p, RespostasEncerramento{});
     ASSERT_TRUE(r.gravado) << r.texto.toStdString();
     EXPECT_EQ(r.numero, S("00005678"));
     EXPECT_EQ(

@@ -160,7 +160,7 @@ TEST(EncerramentoConcorrente, ProcessoFilho)
         estado.ValorPago = estado.TotalDinheiro + kCheque + receber;
         PValorTroco(estado);
         tab.totalReceber = tab.valorRec = receber;
-        const ResultadoFechamento r = servico.close(estado, campos, p, {});
+        const ResultadoFechamento r = servico.encerra(estado, campos, p, {});
         if (!r.gravado)
             ADD_FAILURE() << r.texto.toStdString();
         saida << relogio.nsecsElapsed() / 1e6 << '\n';

@@ -45,7 +45,7 @@ protected:
     ResultadoFechamento fecha(const PagamentoEncerramento &pg, PedidoAEncerrar &p,
                               RespostasEncerramento r = {})
     {
-        return servico->close(pg, p, r);
+        return servico->encerra(pg, p, r);
     }
 
     // Rows of every table the closing writes.
@@ -205,7 +205,7 @@ TEST_F(ServicoEncerramentoTest, RecusasAntesDeGravar)
         c.prepara(pg, s);
         PedidoAEncerrar p = pedido();
         p.codPedidoCampo = S("500");
-        const ResultadoFechamento r = s.close(pg, p, {});
+        const ResultadoFechamento r = s.encerra(pg, p, {});
         EXPECT_EQ(r.texto, S(c.texto));
         EXPECT_EQ(r.acao, c.acao);
         EXPECT_FALSE(r.gravado);
@@ -237,7 +237,7 @@ TEST_F(ServicoEncerramentoTest, RentabilidadeAbaixoPedeLiberacao)
         return libera;
     };
     PedidoAEncerrar p = pedido();
-    ResultadoFechamento f = teste::respondendo(r.respostas, sim, [&] { return servico->close(pg, p, r); });
+    ResultadoFechamento f = teste::respondendo(r.respostas, sim, [&] { return servico->encerra(pg, p, r); });
     EXPECT_TRUE(f.silenciosa);
     EXPECT_EQ(custos, D("6"));
     EXPECT_EQ(perguntas,
@@ -247,7 +247,7 @@ TEST_F(ServicoEncerramentoTest, RentabilidadeAbaixoPedeLiberacao)
     EXPECT_EQ(gravado(), nadaGravado());
     libera = true;
     r.respostas = {};
-    f = teste::respondendo(r.respostas, sim, [&] { return servico->close(pg, p, r); });
+    f = teste::respondendo(r.respostas, sim, [&] { return servico->encerra(pg, p, r); });
     EXPECT_TRUE(f.gravado) << f.texto.toStdString();
     EXPECT_TRUE(f.liberacaoRentabilidade);
 }
@@ -294,7 +294,7 @@ TEST_F(ServicoEncerramentoTest, VendaAcimaDoValorMaximoPedeLiberacao)
         pg.codPrazo = S("030");
         PedidoAEncerrar p = pedido("003");
         const ResultadoFechamento f =
-            teste::respondendo(r.respostas, responde, [&] { return s.close(pg, p, r); });
+            teste::respondendo(r.respostas, responde, [&] { return s.encerra(pg, p, r); });
         EXPECT_EQ(f.gravado, c.gravado) << f.texto.toStdString();
         EXPECT_EQ(perguntas.size(), c.perguntas);
         if (c.perguntas) {
@@ -371,7 +371,7 @@ TEST_F(ServicoEncerramentoTest, FalhaDesfazTudo)
         s.registraImpressao([&](const ChavePedido &) { impresso = true; });
         PedidoAEncerrar p = pedido();
         const PedidoAEncerrar antes = p;
-        const ResultadoFechamento r = s.close(emDinheiro(), p, {});
+        const ResultadoFechamento r = s.encerra(emDinheiro(), p, {});
         EXPECT_EQ(r.texto, S(c.texto));
         EXPECT_FALSE(r.gravado);
         EXPECT_FALSE(impresso);
@@ -435,7 +435,7 @@ TEST_F(ServicoEncerramentoTest, ChecagemDoTotalAReceber)
         pg.codCliente = S("00000007");
         pg.codPrazo = S("030");
         PedidoAEncerrar p = pedido("003");
-        const ResultadoFechamento r = s.close(pg, p, {});
+        const ResultadoFechamento r = s.encerra(pg, p, {});
         EXPECT_EQ(r.texto, S(c.texto));
         EXPECT_EQ(r.gravado, !*c.texto);
         exec("DELETE FROM DOCUREC");
@@ -461,7 +461,7 @@ TEST_F(ServicoEncerramentoTest, ClienteBalcaoRecusaContasAReceber)
     PedidoAEncerrar p = pedido("003");
     p.pedido.cabecalho.codCliente.clear();
     ResultadoFechamento f =
-        teste::respondendo(r.respostas, responde, [&] { return servico->close(pg, p, r); });
+        teste::respondendo(r.respostas, responde, [&] { return servico->encerra(pg, p, r); });
     EXPECT_EQ(perguntas,
               QStringList{S("Você está gerando 'Contas a Receber' para o cliente ''.\rConfirmar esta "
                             "ação?")});
@@ -472,7 +472,7 @@ TEST_F(ServicoEncerramentoTest, ClienteBalcaoRecusaContasAReceber)
     EXPECT_EQ(gravado(), nadaGravado());
     resposta = true;
     r.respostas = {};
-    f = teste::respondendo(r.respostas, responde, [&] { return servico->close(pg, p, r); });
+    f = teste::respondendo(r.respostas, responde, [&] { return servico->encerra(pg, p, r); });
     EXPECT_TRUE(f.gravado) << f.texto.toStdString();
     EXPECT_EQ(receber, 1);
     EXPECT_EQ(linhas("SELECT VLRRECEBER, CODCLIENTE, CODPRAZO FROM ENCEFAT"),
@@ -525,7 +525,7 @@ TEST_F(ServicoEncerramentoTest, RefaturamentoDentroDaTransacao)
         s.registraPasso(PassoEncerramento::Contabilidade,
                         [](const ContextoPassoEncerramento &) { throw shell::ErroNegocio(S("falhou")); });
         PedidoAEncerrar tentativa = de_novo;
-        EXPECT_FALSE(s.close(emDinheiro("80"), tentativa, {}).gravado);
+        EXPECT_FALSE(s.encerra(emDinheiro("80"), tentativa, {}).gravado);
     }
     EXPECT_EQ(cancela.chamadas, 1);
     EXPECT_EQ(
@@ -537,7 +537,7 @@ TEST_F(ServicoEncerramentoTest, RefaturamentoDentroDaTransacao)
     cancelamentoInstalado() = &cancela;
     ServicoEncerramento s(*cx, sessao);
     cancelamentoInstalado() = nullptr;
-    const ResultadoFechamento r = s.close(emDinheiro("80"), de_novo, {});
+    const ResultadoFechamento r = s.encerra(emDinheiro("80"), de_novo, {});
     ASSERT_TRUE(r.gravado) << r.texto.toStdString();
     EXPECT_EQ(cancela.chamadas, 2);
     EXPECT_EQ(
@@ -570,7 +570,7 @@ TEST_F(ServicoEncerramentoTest, IntegracaoPorImpPdvNaoFiscal)
         parametro("PARAINT", "IMPPDVNAOFISCAL", imp);
         ServicoEncerramento s(*cx, sessao);
         PedidoAEncerrar p = pedido();
-        ASSERT_TRUE(s.close(emDinheiro(), p, {}).gravado);
+        ASSERT_TRUE(s.encerra(emDinheiro(), p, {}).gravado);
         const QStringList rows = linhas("SELECT TABELA, CHAVE, ACAO FROM MVINTEG");
         if (*imp == 'N') {
             EXPECT_EQ(linhas("SELECT COUNT(*) FROM MVINTEG"), QStringList{S("0")});
@@ -613,14 +613,14 @@ TEST_F(ServicoEncerramentoTest, EstadoRestauradoNaFalha)
         EstadoEncerramento e = estadoEmDinheiro();
         const EstadoEncerramento antes = e;
         PedidoAEncerrar p = pedido();
-        const ResultadoFechamento r = s.close(e, campos, p, {});
+        const ResultadoFechamento r = s.encerra(e, campos, p, {});
         EXPECT_EQ(r.texto, S("Não conformidade durante a gravação/faturamento do PDV:\rfalhou"));
         EXPECT_TRUE(e == antes);
         EXPECT_EQ(gravado(), nadaGravado());
     }
     EstadoEncerramento e = estadoEmDinheiro();
     PedidoAEncerrar p = pedido();
-    const ResultadoFechamento r = servico->close(e, campos, p, {});
+    const ResultadoFechamento r = servico->encerra(e, campos, p, {});
     ASSERT_TRUE(r.gravado) << r.texto.toStdString();
     EXPECT_TRUE(e.PedidoGravado);
     EXPECT_EQ(e.TotalDinheiro, Decimal());
@@ -632,7 +632,7 @@ TEST_F(ServicoEncerramentoTest, EstadoRestauradoNaFalha)
     outro.Acrescimo = D("50");
     const EstadoEncerramento antes = outro;
     PedidoAEncerrar q = pedido();
-    EXPECT_EQ(servico->close(outro, campos, q, {}).texto,
+    EXPECT_EQ(servico->encerra(outro, campos, q, {}).texto,
               S("Total da venda e acréscimo maior que valor pago!"));
     EXPECT_TRUE(outro == antes);
 }
@@ -688,7 +688,7 @@ TEST_F(ServicoEncerramentoTest, CaixaDaParteAVistaDoReceber)
             pg.valorPrimeiraParcela = D(c.parcela);
         }
         PedidoAEncerrar p = pedido("003");
-        const ResultadoFechamento r = s.close(pg, p, {});
+        const ResultadoFechamento r = s.encerra(pg, p, {});
         if (r.gravado)
             EXPECT_EQ(linhas("SELECT DC, VALORMOV, HISTORICO, LANCAVULSO, NUMDOCORIG FROM MOVIMEN"),
                       QStringList{S(c.esperado).arg(r.numero)});
@@ -719,7 +719,7 @@ TEST_F(ServicoEncerramentoTest, AvisoDeNotaPorTipoDoFornecedor)
              {{S("F"), QString::fromLatin1(fornecedor)}});
         ServicoEncerramento s(*cx, sessao);
         PedidoAEncerrar p = pedido();
-        const ResultadoFechamento r = s.close(emDinheiro(), p, {});
+        const ResultadoFechamento r = s.encerra(emDinheiro(), p, {});
         ASSERT_TRUE(r.gravado) << r.texto.toStdString();
         EXPECT_EQ(r.avisos.size(), avisos);
         for (const shell::Aviso &a : r.avisos)

@@ -65,7 +65,7 @@ protected:
                 perguntas << q;
                 return substitui;
             },
-            [&] { return servico->close(estado, campos, p, r); });
+            [&] { return servico->encerra(estado, campos, p, r); });
     }
 
     EstadoEncerramento estado;

@@ -22,7 +22,7 @@ ResultadoFechamento fechaComoOCaixa(Servico &servico, const Pagamento &pg, Pedid
 {
     ResultadoFechamento r;
     for (int vez = 0; vez < 5; ++vez) {
-        r = servico.close(pg, p, {});
+        r = servico.encerra(pg, p, {});
         if (r.gravado || !r.texto.contains(QStringLiteral("Fature novamente o pedido.")))
             break;
     }

@@ -147,7 +147,7 @@ TEST(ReceberConcorrente, ProcessoFilho)
             pg.totalConvenio = convenio;
             pg.convenios = {{S("0001"), S("%1-%2").arg(filho).arg(n), S("MARIA"), convenio, S("1003")}};
         }
-        const ResultadoFechamento r = servico.close(pg, p, {});
+        const ResultadoFechamento r = servico.encerra(pg, p, {});
         if (!r.gravado)
             ADD_FAILURE() << observacao(filho, n).toStdString() << ": " << r.texto.toStdString();
     }

@@ -51,7 +51,7 @@ protected:
         pg.codCliente = S("00000007");
         pg.codPrazo = QString::fromLatin1(prazo);
         PedidoAEncerrar p = pedido(oper);
-        return s.close(pg, p, {});
+        return s.encerra(pg, p, {});
     }
 
     static ParcelaEncerramento parcela(const char *data, const char *valor)
@@ -136,7 +136,7 @@ TEST_F(ReceberEncerramentoTest, PassosDoFormularioLimiteETipoDeDocumento)
                 perguntas << q;
                 return false;
             },
-            [&] { return s.close(e, campos, p, r); });
+            [&] { return s.encerra(e, campos, p, r); });
         if (c.pergunta) {
             EXPECT_EQ(perguntas, QStringList{S("O valor desta venda ultrapassou o limite máximo de 50,00.\r"
                                                "Deseja informar a Senha de Liberação?")});

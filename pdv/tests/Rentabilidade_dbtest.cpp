@@ -284,7 +284,7 @@ TEST_F(Rentabilidade, PortaoDoEncerramento)
                 perguntas << q;
                 return false;
             },
-            [&] { return servico.close(pg, p, r); });
+            [&] { return servico.encerra(pg, p, r); });
         EXPECT_EQ(perguntas.size(), c.pergunta ? 1 : 0) << c.custo;
         EXPECT_EQ(f.gravado, !c.pergunta) << c.custo << " " << f.texto.toStdString();
     }

@@ -40,7 +40,7 @@ protected:
         pg.pagamentoAVista = true;
         pg.codCliente = S("00000007");
         RespostasEncerramento r;
-        return servico->close(pg, p, r);
+        return servico->encerra(pg, p, r);
     }
 
     std::unique_ptr<ServicoEncerramento> servico;

@@ -1250,7 +1250,7 @@ FechaVenda FFechaVendaServico(db::Conexao &conexao)
         // The closing's questions are asked here, between runs, never under its locks; a missing
         // account of an entry written at once is picked from the chart's list.
         for (;;) {
-            ResultadoFechamento r = servico.close(estado, campos, pedido, respostas);
+            ResultadoFechamento r = servico.encerra(estado, campos, pedido, respostas);
             if (shell::respondePergunta(r, respostas.respostas))
                 continue;
             if (!r.pedidoConta)
