@@ -4,6 +4,7 @@
 #include "clients/Creditos.h"
 #include "clients/MensagensClientes.h"
 #include "orders/Pedidos.h"
+#include "pdv/PrecosPdv.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/db/Transacoes.h"
 #include "shell/inicio/Sondas.h"
@@ -669,14 +670,13 @@ Recusa CodPrazoExit2(const ContextoCabecalho &c, CamposCabecalho &cab, bool semD
         if ((p.descVendaVista > Decimal() || p.descVendaPrazo > Decimal()) && !semDescontoPadrao)
             cab.percDescontoVenda = cab.prazo.texto == u"000" ? p.descVendaVista : p.descVendaPrazo;
     }
-    Decimal soma;
+    // The screen's one rule: each line rounded to the total's cents before the discount.
+    std::vector<Decimal> totais;
     for (const LinhaCabecalho &l : cab.linhas)
-        soma += l.total;
-    Decimal total = soma - (descontoTipoVenda(c.conexao, cab) + cab.percDescontoVenda) / Decimal(100) * soma;
-    total -= cab.vlrDescontoVenda;
-    if (!cab.naoInsereFrete)
-        total += cab.freteVenda + taxaAumento * cab.freteVenda / Decimal(100);
-    cab.totalGeral = total;
+        totais.push_back(l.total);
+    const DescontoPedido desconto{
+        descontoTipoVenda(c.conexao, cab), cab.percDescontoVenda, cab.vlrDescontoVenda, {}};
+    cab.totalGeral = PAplicaDescontoTotal(totais, desconto, cab.freteVenda, taxaAumento, cab.naoInsereFrete);
     return {};
 }
 

@@ -160,6 +160,18 @@ TEST_F(CabecalhoPedidoTest, DescontoPadraoETotalDoPrazo)
     }
 }
 
+// A weighed line's fraction of a cent: each line in cents before the discount, as the screen and
+// the stored order total it.
+TEST_F(CabecalhoPedidoTest, TotalDoPrazoComLinhaEmFracaoDeCentavo)
+{
+    prazo("000");
+    parametro("PARAFAT", "DESCVENDAVISTA", "5");
+    cab.linhas = {{S("000001"), S("0000"), D("57.375")}, {S("000002"), S("0000"), D("87.80")}};
+    cab.prazo.texto = S("000");
+    ASSERT_TRUE(CodPrazoExit2(contexto(), cab, false).aceita());
+    EXPECT_EQ(cab.totalGeral, D("137.92"));
+}
+
 TEST_F(CabecalhoPedidoTest, ClienteAtivoRenovadoENaoBloqueado)
 {
     cliente("00000002", "INATIVO", "N");
