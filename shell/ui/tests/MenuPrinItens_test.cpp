@@ -133,7 +133,8 @@ TEST_F(MenuPrincipalTest, AtalhoRepetidoAbreUmItem)
     });
     fecha.start(20);
     QTest::keyClick(&janela, Qt::Key_P, Qt::ControlModifier);
-    QCoreApplication::processEvents();
+    // The query may be shown without a loop of its own: left open, it would take the next test's keys.
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     EXPECT_EQ(cheques, 1);
     EXPECT_EQ(produtos, 0);
 }
