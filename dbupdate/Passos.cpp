@@ -57,7 +57,8 @@ const std::vector<Passo> &passosDoSistema()
                            passosTransmissaoNFe,
                            passosNFSe,
                            passosEmissaoNFe,
-                           passosDocumentoNFSe})
+                           passosDocumentoNFSe,
+                           passosEntradaProdutos})
             for (Passo &p : lista())
                 v.push_back(std::move(p));
         return v;

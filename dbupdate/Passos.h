@@ -92,5 +92,7 @@ std::vector<Passo> passosNFSe();
 std::vector<Passo> passosEmissaoNFe();
 // The NFS-e of a receivable title: the sale it came from, kept with the title's complement.
 std::vector<Passo> passosDocumentoNFSe();
+// The purchase entry's header, items and ST outside the invoice, and what it reads of purchase orders.
+std::vector<Passo> passosEntradaProdutos();
 
 } // namespace dbupdate

@@ -23,6 +23,7 @@ std::vector<Rotina> rotinasFinanceiro(); // numbering, bank and accounting balan
 std::vector<Rotina> rotinasCadastros();  // prices per branch, integration rows of client satellites
 std::vector<Rotina> rotinasPedidos();    // the totals of an order from its items, reserved stock
 std::vector<Rotina> rotinasNotaSaida();  // the header discount spread over an invoice's items
+std::vector<Rotina> rotinasCompras();    // purchase entry items and the purchase orders they deliver
 
 // Every routine of the program, in the order they are applied.
 const std::vector<Rotina> &rotinasDoSistema();
