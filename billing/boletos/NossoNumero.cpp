@@ -122,7 +122,8 @@ NossoNumeroFormado formaNossoNumero(const ParametrosNossoNumero &p)
         r.nossoNumero = shell::FZerosEsquerdaNFe(seq, 11);
     } else if (p.banco == QLatin1String("341")) {
         r.nossoNumero = shell::FZerosEsquerdaNFe(seq, 8);
-    } else if (p.banco == QLatin1String("356")) {
+    } else if (p.banco == QLatin1String("356") || p.banco == QLatin1String("756")) {
+        // 756: the cooperative's number of 7 digits before its digit
         r.nossoNumero = shell::FZerosEsquerdaNFe(seq, 7);
     } else if (p.banco == QLatin1String("033")) {
         r.nossoNumero = shell::FZerosEsquerdaNFe(seq, p.modelo == 12 ? 12 : 7);

@@ -115,39 +115,60 @@ QString codigoBeneficiario(const TgbTitulo &t)
 QString digitoBB(const TgbTitulo &t)
 {
     const QString nn = nossoNumero(t);
-    if (nn.size() == 17)
+    if (nn.size() > 11)
         return {};
     return modulo11X(shell::FZerosEsquerdaNFe(nn, 11));
 }
 
 QString campoLivreBB(const TgbTitulo &t)
 {
-    // the layout for the 17-digit number is not built
     const QString nn = nossoNumero(t);
-    if (nn.size() > 11)
-        recusaCodigoBarras(t);
+    // agreement of 7: six zeros, the 17-digit number and the portfolio
+    if (nn.size() > 11) {
+        if (nn.size() > 17)
+            recusaCodigoBarras(t);
+        return QStringLiteral("000000") + shell::FZerosEsquerdaNFe(nn, 17) + carteira(t, 2);
+    }
     const TgbContaBancaria &c = t.Cedente.ContaBancaria;
     return shell::FZerosEsquerdaNFe(nn, 11) + shell::FZerosEsquerdaNFe(semDigito(c.CodigoAgencia), 4) +
            shell::FZerosEsquerdaNFe(semDigito(c.NumeroConta), 8) + carteira(t, 2);
 }
 
-// 104 registered collection by the beneficiary (model 11): "14"/"24" and 15 digits.
+// 104 by collection model: 2 and 8 a number of 10 digits, 9 of 18, 11 "14"/"24" and 15 digits.
 QString nossoNumeroCaixa(const TgbTitulo &t)
 {
-    if (t.ModeloCobranca != 11)
-        recusaBanco(t);
     const QString nn = nossoNumero(t);
-    if (nn.size() == 17)
-        return nn;
-    if (nn.size() > 15)
+    const auto ate = [&](int n) {
+        if (nn.size() > n)
+            recusaBanco(t);
+        return shell::FZerosEsquerdaNFe(nn, n);
+    };
+    switch (t.ModeloCobranca) {
+    case 2:
+    case 8:
+        return ate(10);
+    case 9:
+        return ate(18);
+    case 11:
+        if (nn.size() == 17)
+            return nn;
+        return (t.ComRegistro ? QStringLiteral("14") : QStringLiteral("24")) + ate(15);
+    default:
         recusaBanco(t);
-    return (t.ComRegistro ? QStringLiteral("14") : QStringLiteral("24")) + shell::FZerosEsquerdaNFe(nn, 15);
+    }
 }
 
 QString campoLivreCaixa(const TgbTitulo &t)
 {
     const QString nn = nossoNumeroCaixa(t);
     const QString codigo = codigoBeneficiario(t);
+    if (t.ModeloCobranca == 2 || t.ModeloCobranca == 8) {
+        // the number, then the beneficiary code: agency, operation (3) and code (8)
+        const QString agencia = shell::FZerosEsquerdaNFe(semDigito(t.Cedente.ContaBancaria.CodigoAgencia), 4);
+        return nn + agencia + shell::FZerosEsquerdaNFe(codigo, 11);
+    }
+    if (t.ModeloCobranca == 9)
+        return QStringLiteral("1") + shell::FZerosEsquerdaNFe(codigo, 6) + nn;
     // codes up to 999999 go with their own digit; from 1100000 the seven digits alone
     const QString beneficiario = codigo.size() > 6 && codigo.toLongLong() > 999999
                                      ? shell::FZerosEsquerdaNFe(codigo, 7)
@@ -242,14 +263,66 @@ QString campoLivreSicoob(const TgbTitulo &t)
            digitoSicoob(t) + QStringLiteral("001");
 }
 
-// 356: one digit over the 13-digit number, agency and account by modulo 10; the order of the free
-// field is not built.
-QString digitoReal(const TgbTitulo &t)
+// 356: one digit (the "digitão") over the 13-digit number, agency and account by modulo 10.
+QString nossoNumeroReal(const TgbTitulo &t)
+{
+    const QString nn = nossoNumero(t);
+    if (nn.size() > 13)
+        recusaBanco(t);
+    return shell::FZerosEsquerdaNFe(nn, 13);
+}
+
+QString agenciaContaReal(const TgbTitulo &t)
 {
     const TgbContaBancaria &c = t.Cedente.ContaBancaria;
-    return QString::number(BoletoCode::modulo10(shell::FZerosEsquerdaNFe(nossoNumero(t), 13) +
-                                                shell::FZerosEsquerdaNFe(semDigito(c.CodigoAgencia), 4) +
-                                                shell::FZerosEsquerdaNFe(semDigito(c.NumeroConta), 7)));
+    return shell::FZerosEsquerdaNFe(semDigito(c.CodigoAgencia), 4) +
+           shell::FZerosEsquerdaNFe(semDigito(c.NumeroConta), 7);
+}
+
+QString digitoReal(const TgbTitulo &t)
+{
+    return QString::number(BoletoCode::modulo10(nossoNumeroReal(t) + agenciaContaReal(t)));
+}
+
+QString campoLivreReal(const TgbTitulo &t)
+{
+    return agenciaContaReal(t) + digitoReal(t) + nossoNumeroReal(t);
+}
+
+// 409: registered collection numbers of 10 digits, the others of 14; one digit by modulo 11
+// weights 2..9 (above 9 is 0).
+QString nossoNumeroUnibanco(const TgbTitulo &t)
+{
+    const QString nn = nossoNumero(t);
+    const int tamanho = t.ComRegistro ? 10 : 14;
+    if (nn.size() > tamanho)
+        recusaBanco(t);
+    return shell::FZerosEsquerdaNFe(nn, tamanho);
+}
+
+QString digitoUnibanco(const TgbTitulo &t)
+{
+    return QString::number(modulo11Zero(nossoNumeroUnibanco(t)));
+}
+
+QString campoLivreUnibanco(const TgbTitulo &t)
+{
+    const QString nn = nossoNumeroUnibanco(t) + digitoUnibanco(t);
+    if (!t.ComRegistro)
+        // "5", the client code, two zeros, the number with its digit
+        return QStringLiteral("5") + shell::FZerosEsquerdaNFe(codigoBeneficiario(t), 7) +
+               QStringLiteral("00") + nn;
+    // "04", the due date, agency with its digit, the number with its digit and the "super digit"
+    // over "1" and the number with its digit
+    const QString &agencia = t.Cedente.ContaBancaria.CodigoAgencia;
+    const qsizetype traco = agencia.lastIndexOf(QLatin1Char('-'));
+    const QString digitoAgencia = soDigitos(traco >= 0 ? agencia.mid(traco + 1) : QString()).left(1);
+    const QString vencimento = t.DataVencimento.isValid()
+                                   ? t.DataVencimento.toString(QStringLiteral("yyMMdd"))
+                                   : QStringLiteral("000000");
+    return QStringLiteral("04") + vencimento + shell::FZerosEsquerdaNFe(semDigito(agencia), 4) +
+           (digitoAgencia.isEmpty() ? QStringLiteral("0") : digitoAgencia) + nn +
+           QString::number(modulo11Zero(QStringLiteral("1") + nn));
 }
 
 // Only banks whose collection manuals gave the rule; any other is refused.
@@ -273,7 +346,8 @@ const std::vector<RegraBanco> &regras()
          }},
         {"341", "Itaú Unibanco S.A.", "7", digitoItau, campoLivreItau},
         {"353", "Banco Santander", "0", digitoSantander, campoLivreSantander},
-        {"356", "Banco Real S.A.", "5", digitoReal, {}},
+        {"356", "Banco Real S.A.", "5", digitoReal, campoLivreReal},
+        {"409", "Unibanco - União de Bancos Brasileiros S.A.", "0", digitoUnibanco, campoLivreUnibanco},
         {"756", "Sicoob", "0", digitoSicoob, campoLivreSicoob},
     };
     return r;

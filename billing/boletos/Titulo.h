@@ -73,7 +73,7 @@ public:
     QString NossoNumero;
     QString Convenio;
     QString UsodoBanco;
-    QString SeuNumero;
+    QString SeuNumero; // the document number, the boleto's "seu número"
     QString EspecieDocto;
     QString EspecieMoeda;
     QString Carteira;
@@ -92,12 +92,14 @@ public:
 
     // The nosso número's check digit for the beneficiary's bank; throws shell::ErroNegocio
     // "Cálculo do dígito do Nosso Número não disponível para o banco ..." for a bank (or, for 104
-    // and 033, a collection model) without a rule. Empty where the bank's number has no digit
-    // (001 with 17 digits, whose bar code is not built). NossoNumero is read without its digit; anything
+    // and 033, a collection model) without a rule, or a number longer than the bank's. Empty where the
+    // bank's number has no digit (001 with 17 digits). NossoNumero is read without its digit; anything
     // after a "-" is left. Beside it the rules read: 001 agency, account and portfolio (before its "-"); 104
-    // model 11 (ComRegistro for "14"/"24") and the beneficiary code; 033/353 model 12, the beneficiary code
-    // and a 3-digit portfolio; 341 agency, account and portfolio; 756 the agency as cooperative, the
-    // client code with its digit and ModeloCobranca as modality (1 when not set); 356 agency and account. The
+    // the model (2 and 8: 10 digits with agency and beneficiary code; 9: 18 digits; 11: ComRegistro for
+    // "14"/"24") and the beneficiary code; 033/353 model 12, the beneficiary code and a 3-digit
+    // portfolio; 341 agency, account and portfolio; 756 the agency as cooperative, the client code with
+    // its digit and ModeloCobranca as modality (1 when not set); 356 agency and account; 409 ComRegistro
+    // (10 digits with the due date and the agency with its digit; else 14 with the client code). The
     // beneficiary code is Convenio when given, else CodigoCedente before its "-".
     QString FCalculaDigitoNossoNumero() const;
     // The bank's 25-digit free field; "Código de barras não disponível para o banco ..." for a bank

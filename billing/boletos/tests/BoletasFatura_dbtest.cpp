@@ -245,9 +245,9 @@ TEST_F(BoletasFaturaDb, ABankWithoutNumberRuleEndsTheRunAndClearsTheFlag)
 {
     cx->executar(
         S("INSERT INTO PARAMREM (CODEMPRESA, CODBANCO, AGENCIA, DIGAGEN, CONTA, DIGCONTA, NOCONVENIO, "
-          "MODELO) VALUES ('01', '0756', '3001', '1', '777', '2', '', 0)"));
+          "MODELO) VALUES ('01', '0399', '3001', '1', '777', '2', '', 0)"));
     BancoEscolhido b = banco237();
-    b.codBanco = S("0756");
+    b.codBanco = S("0399");
     b.agencia = S("3001");
     b.conta = S("777");
     try {
@@ -255,7 +255,7 @@ TEST_F(BoletasFaturaDb, ABankWithoutNumberRuleEndsTheRunAndClearsTheFlag)
         FAIL() << "refused";
     } catch (const shell::ErroNegocio &e) {
         EXPECT_TRUE(
-            e.texto().startsWith(S("Cálculo do dígito do Nosso Número não disponível para o banco 756")))
+            e.texto().startsWith(S("Cálculo do dígito do Nosso Número não disponível para o banco 399")))
             << e.texto().toStdString();
     }
     EXPECT_FALSE(gerando);
@@ -282,6 +282,80 @@ TEST_F(BoletasFaturaDb, CefModel11StoresItsPrefixedNumberWithoutDigit)
     ASSERT_EQ(saida.paginas.size(), 4u);
     EXPECT_TRUE(saida.paginas[0].txtNossoNumero.startsWith(S("14000000000000042")))
         << saida.paginas[0].txtNossoNumero.toStdString();
+}
+
+// Each bank and model through the whole run: the stamps of the two open titles (numbers 42 and 43
+// with their digits) and the first title's bar code and line (due 03/02/2027, 1000.00), worked out
+// apart from the component by the collection standard over each bank's free field.
+TEST_F(BoletasFaturaDb, EachBankStampsItsNumberAndPrintsItsLine)
+{
+    cx->executar(S("INSERT INTO CARTEIR (CODCART, COMREGIS) VALUES ('24', 'N')"));
+    const struct
+    {
+        const char *nome;
+        const char *banco;
+        int modelo;
+        int tipoCarteira;
+        const char *convenio;
+        const char *carteira;
+        const char *carimbo1, *carimbo3;
+        const char *usoBanco;
+        const char *codigoBarras, *linha;
+    } casos[] = {
+        {"001 agreement of 7", "0001", 0, 0, "1234567", "09", "12345670000000042", "12345670000000043", "",
+         "00194171100001000000000001234567000000004209",
+         "00190.00009 01234.567004 00000.042093 4 17110000100000"},
+        {"104 model 2, kind 2", "0104", 2, 2, "87000012345", "09", "90000000421", "90000000430", "",
+         "10499171100001000009000000042123487000012345",
+         "10499.00002 00042.123489 70000.123458 9 17110000100000"},
+        {"104 model 8, kind 4", "0104", 8, 4, "87000012346", "09", "85000000425", "85000000433", "",
+         "10498171100001000008500000042123487000012346",
+         "10498.50009 00042.123489 70000.123466 8 17110000100000"},
+        {"104 model 9", "0104", 9, 1, "123456", "09", "0000000000000000426", "0000000000000000434", "",
+         "10492171100001000001123456000000000000000042",
+         "10491.12343 56000.000002 00000.000422 2 17110000100000"},
+        {"356", "0356", 0, 0, "", "09", "00000421", "00000430", "",
+         "35692171100001000001234001234510000000000042",
+         "35691.23403 01234.510004 00000.000422 2 17110000100000"},
+        {"409 registered", "0409", 0, 0, "", "09", "00000000426", "00000000434", "CVT 5539-5",
+         "40994171100001000000427020312345000000004265",
+         "40990.42709 20312.345000 00000.042655 4 17110000100000"},
+        {"409 not registered", "0409", 0, 0, "1234567", "24", "000000000000426", "000000000000434",
+         "CVT 7744-5", "40991171100001000005123456700000000000000426",
+         "40995.12347 56700.000005 00000.004267 1 17110000100000"},
+        {"756", "0756", 0, 0, "19", "1", "00000424", "00000431", "",
+         "75696171100001000001123401000001900000424001",
+         "75691.12340 01000.001907 00004.240016 6 17110000100000"},
+    };
+    for (const auto &c : casos) {
+        cx->executar(S("DELETE FROM PARAMREM"));
+        cx->executar(S("UPDATE DOCUREC SET CODBANCO = NULL, CODCART = NULL, NOSSONUMERO = NULL"));
+        cx->executar(S("ALTER SEQUENCE G_NOSSONUMERO RESTART WITH 41"));
+        cx->executar(
+            S("INSERT INTO PARAMREM (CODEMPRESA, CODBANCO, AGENCIA, DIGAGEN, CONTA, DIGCONTA, "
+              "NOCONVENIO, MODELO, TIPOCARTEIRA) VALUES ('01', :B, '1234', '5', '0012345', '6', :N, "
+              ":M, :T)"),
+            {{S("B"), S(c.banco)}, {S("N"), S(c.convenio)}, {S("M"), c.modelo}, {S("T"), c.tipoCarteira}});
+        BancoEscolhido b = banco237();
+        b.codBanco = S(c.banco);
+        b.noConvenio = S(c.convenio);
+        b.carteira = S(c.carteira);
+        b.modelo = c.modelo;
+        saida = SaidaGravada();
+        imprime(pedido100(), b);
+        const QString cart = S(c.carteira).leftJustified(3, QLatin1Char(' '));
+        EXPECT_EQ(carimbos(*cx),
+                  (QStringList{S("000100-1|") + S(c.banco) + S("|") + cart + S("|") + S(c.carimbo1),
+                               S("000100-2|||"),
+                               S("000100-3|") + S(c.banco) + S("|") + cart + S("|") + S(c.carimbo3)}))
+            << c.nome;
+        ASSERT_EQ(saida.paginas.size(), 2u) << c.nome;
+        const TFBoletaPersonal &p = saida.paginas[0];
+        EXPECT_EQ(p.codigoBarras, S(c.codigoBarras)) << c.nome;
+        EXPECT_EQ(p.linhaDigitavel, S(c.linha)) << c.nome;
+        EXPECT_EQ(p.txtUsoBanco, S(c.usoBanco)) << c.nome;
+        EXPECT_FALSE(gerando);
+    }
 }
 
 TEST_F(BoletasFaturaDb, CefWithoutPortfolioKindIsWarned)

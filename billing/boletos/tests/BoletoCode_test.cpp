@@ -127,6 +127,7 @@ TEST(NossoNumero, FormedByBank)
         {"237", "", 0, 0, false, 42, "00000000042", ""},
         {"341", "", 0, 0, false, 123456789, "23456789", ""},
         {"356", "", 0, 0, false, 42, "0000042", ""},
+        {"756", "", 0, 0, false, 42, "0000042", ""},
         {"033", "", 12, 0, false, 42, "000000000042", ""},
         {"033", "", 1, 0, false, 42, "0000042", ""},
         {"409", "", 0, 0, true, 42, "0000000042", "CVT 5539-5"},
@@ -148,7 +149,7 @@ TEST(NossoNumero, FormedByBank)
         EXPECT_EQ(f.usoDoBanco, QString::fromLatin1(c.uso));
     }
     ParametrosNossoNumero outro;
-    outro.banco = QStringLiteral("756");
+    outro.banco = QStringLiteral("399");
     outro.sequencia = 1;
     EXPECT_FALSE(formaNossoNumero(outro).formado);
 }
@@ -253,6 +254,19 @@ const CasoBanco kCasos[] = {
     {"353", "102", 0, true, "1234567", "123456789012", "3", "9123456712345678901230102"},
     // 756 weights 3, 1, 9, 7: cooperative 1234, client 1-9, number 21 leave remainder 1, digit 0
     {"756", "1", 0, true, "1-9", "21", "0", "1123401000001900000210001"},
+    // 001 agreement of 7: the 17-digit number has no digit; six zeros, the number, the portfolio
+    {"001", "18-019", 0, false, "1234567", "12345670000000042", "", "0000001234567000000004218"},
+    // 104 models 2 and 8: 10 digits, then agency and operation + code; model 9: "1", code, 18 digits
+    {"104", "SR", 2, false, "87000012345", "9000000007", "3", "9000000007123487000012345"},
+    {"104", "SR", 8, false, "87000012345", "8500000007", "7", "8500000007123487000012345"},
+    {"104", "SR", 9, false, "123456", "000000000000000007", "8", "1123456000000000000000007"},
+    // 356: agency, account, the digit over number + agency + account, the number to 13
+    {"356", "20", 0, false, "", "0000042", "1", "1234001234510000000000042"},
+    // 409 registered: "04", the due date (none here), agency with its digit, 10 digits, their digit
+    // and the digit over "1" + those eleven
+    {"409", "RG", 0, true, "", "0000000042", "6", "0400000012345000000004265"},
+    // 409 not registered: "5", client code, "00", 14 digits and their digit
+    {"409", "SR", 0, false, "1234567", "00000000000042", "6", "5123456700000000000000426"},
 };
 
 } // namespace
@@ -306,31 +320,40 @@ TEST(Titulo, EverySupportedBankGivesALineThatChecks)
 
 TEST(Titulo, BankWithoutRuleIsRefused)
 {
-    for (const char *banco : {"021", "070", "291", "389", "399", "409", "479", "999"}) {
+    for (const char *banco : {"021", "070", "291", "389", "399", "479", "999"}) {
         TgbTitulo t = titulo(banco, "1.00", {});
         EXPECT_EQ(teste::erroDe([&] { t.FCalculaDigitoNossoNumero(); }),
                   QStringLiteral("Cálculo do dígito do Nosso Número não disponível para o banco ") +
                       QString::fromLatin1(banco) + QStringLiteral(" "));
         EXPECT_FALSE(teste::erroDe([&] { t.codigoBarras(); }).isEmpty()) << banco;
     }
-    // a collection model of 104 or 033 whose layout is not built is refused the same way
+    // a collection model without a layout, or a number longer than the bank's, is refused the same way
     const struct
     {
         const char *banco;
         int modelo;
+        bool registro;
         const char *numero;
         const char *recusa;
     } modelos[] = {
-        {"104", 2, "9000000007",
+        {"104", 0, false, "000000000000007",
          "Cálculo do dígito do Nosso Número não disponível para o banco 104 Caixa Econômica Federal"},
-        {"104", 9, "000000000000000007",
+        {"104", 2, false, "90000000071",
          "Cálculo do dígito do Nosso Número não disponível para o banco 104 Caixa Econômica Federal"},
-        {"033", 1, "0000042",
+        {"104", 9, false, "1000000000000000007",
+         "Cálculo do dígito do Nosso Número não disponível para o banco 104 Caixa Econômica Federal"},
+        {"033", 1, false, "0000042",
          "Cálculo do dígito do Nosso Número não disponível para o banco 033 Banco Santander"},
+        {"409", 0, true, "00000000042",
+         "Cálculo do dígito do Nosso Número não disponível para o banco 409 Unibanco - União de Bancos "
+         "Brasileiros S.A."},
+        {"356", 0, false, "12345678901234",
+         "Cálculo do dígito do Nosso Número não disponível para o banco 356 Banco Real S.A."},
     };
     for (const auto &m : modelos) {
         TgbTitulo t = titulo(m.banco, "1.00", {});
         t.ModeloCobranca = m.modelo;
+        t.ComRegistro = m.registro;
         t.NossoNumero = QString::fromLatin1(m.numero);
         EXPECT_EQ(teste::erroDe([&] { t.FCalculaDigitoNossoNumero(); }), QString::fromUtf8(m.recusa));
         EXPECT_EQ(teste::erroDe([&] { t.codigoBarras(); }), QString::fromUtf8(m.recusa));
@@ -342,19 +365,59 @@ TEST(Titulo, BankWithoutRuleIsRefused)
     EXPECT_EQ(itau.FCalculaDigitoNossoNumero().size(), 1);
     EXPECT_EQ(teste::erroDe([&] { itau.codigoBarras(); }),
               QStringLiteral("Código de barras não disponível para o banco 341 Itaú Unibanco S.A."));
-    // 356: the digit over number, agency and account by modulo 10; its free field is not built
-    TgbTitulo real = titulo("356", "1.00", {});
-    real.NossoNumero = QStringLiteral("0000042");
-    EXPECT_EQ(real.FCalculaDigitoNossoNumero(), QStringLiteral("1"));
-    EXPECT_EQ(teste::erroDe([&] { real.codigoBarras(); }),
-              QStringLiteral("Código de barras não disponível para o banco 356 Banco Real S.A."));
-    // the 17-digit number of an agreement of 7 has no digit; its bar code is not built
+    // an agreement of 7 whose number runs past 17 digits has no layout
     TgbTitulo bb = titulo("001", "1.00", {});
-    bb.Convenio = QStringLiteral("1234567");
-    bb.NossoNumero = QStringLiteral("12345670000000042");
-    EXPECT_EQ(bb.FCalculaDigitoNossoNumero(), QString());
+    bb.NossoNumero = QStringLiteral("123456789012345678");
     EXPECT_EQ(teste::erroDe([&] { bb.codigoBarras(); }),
               QStringLiteral("Código de barras não disponível para o banco 001 Banco do Brasil S.A."));
+}
+
+// Bar codes and typed lines worked out apart from the component, by the collection standard (bank,
+// currency 9, general digit modulo 11, due factor, value, free field; the line's three fields by
+// modulo 10) over each bank's free field. Agency 1234-5, account 0012345-6, due 05/01/2026
+// (factor 1317), 1234.56.
+TEST(Titulo, BarCodeAndLineOfTheNewLayouts)
+{
+    const struct
+    {
+        const char *banco;
+        const char *carteira;
+        int modelo;
+        bool registro;
+        const char *convenio;
+        const char *numero;
+        const char *codigoBarras;
+        const char *linha;
+    } casos[] = {
+        {"001", "18-019", 0, false, "1234567", "12345670000000042",
+         "00191131700001234560000001234567000000004218",
+         "00190.00009 01234.567004 00000.042184 1 13170000123456"},
+        {"104", "SR", 2, false, "87000012345", "9000000007", "10491131700001234569000000007123487000012345",
+         "10499.00002 00007.123482 70000.123458 1 13170000123456"},
+        {"104", "SR", 8, false, "87000012345", "8500000007", "10492131700001234568500000007123487000012345",
+         "10498.50009 00007.123482 70000.123458 2 13170000123456"},
+        {"104", "SR", 9, false, "123456", "7", "10491131700001234561123456000000000000000007",
+         "10491.12343 56000.000002 00000.000075 1 13170000123456"},
+        {"356", "20", 0, false, "", "0000042", "35699131700001234561234001234510000000000042",
+         "35691.23403 01234.510004 00000.000422 9 13170000123456"},
+        // registered: "04", due date yyMMdd, agency and its digit, number with digit 6, super digit 5
+        {"409", "RG", 0, true, "", "0000000042", "40996131700001234560426010512345000000004265",
+         "40990.42600 10512.345009 00000.042655 6 13170000123456"},
+        {"409", "SR", 0, false, "1234567", "00000000000042", "40996131700001234565123456700000000000000426",
+         "40995.12347 56700.000005 00000.004267 6 13170000123456"},
+        {"756", "1", 1, true, "1-9", "0000042", "75692131700001234561123401000001900000424001",
+         "75691.12340 01000.001907 00004.240016 2 13170000123456"},
+    };
+    for (const auto &c : casos) {
+        TgbTitulo t = titulo(c.banco, "1234.56", QDate(2026, 1, 5));
+        t.Carteira = QString::fromLatin1(c.carteira);
+        t.ModeloCobranca = c.modelo;
+        t.ComRegistro = c.registro;
+        t.Convenio = QString::fromLatin1(c.convenio);
+        t.NossoNumero = QString::fromLatin1(c.numero);
+        EXPECT_EQ(t.codigoBarras(), QString::fromLatin1(c.codigoBarras)) << c.banco << " " << c.modelo;
+        EXPECT_EQ(t.linhaDigitavel(), QString::fromLatin1(c.linha)) << c.banco << " " << c.modelo;
+    }
 }
 
 TEST(Titulo, BankDigitAndName)
@@ -364,7 +427,7 @@ TEST(Titulo, BankDigitAndName)
         const char *banco;
         const char *digito;
     } casos[] = {{"1", "9"},   {"033", "7"}, {"104", "0"}, {"237", "2"}, {"341", "7"},
-                 {"353", "0"}, {"356", "5"}, {"756", "0"}, {"021", ""}};
+                 {"353", "0"}, {"356", "5"}, {"409", "0"}, {"756", "0"}, {"021", ""}};
     for (const auto &c : casos) {
         TgbBanco b;
         b.setCodigo(QString::fromLatin1(c.banco));

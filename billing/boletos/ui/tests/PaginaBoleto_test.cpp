@@ -102,11 +102,18 @@ TEST(PaginaBoleto, OtherBanksDecodeToo)
         int modelo;
         const char *convenio;
         const char *numero;
+        bool registro = true;
     } casos[] = {
         {"001", "18-019", 0, "123456", "12345600042"},
+        {"001", "18-019", 0, "1234567", "12345670000000042"},
         {"104", "RG", 11, "123456", "000000000000042"},
+        {"104", "SR", 2, "87000012345", "9000000042"},
+        {"104", "SR", 9, "123456", "000000000000000042"},
         {"341", "109", 0, "", "12345678"},
         {"033", "101", 12, "1234567", "000000000042"},
+        {"356", "20", 0, "", "0000042"},
+        {"409", "RG", 0, "", "0000000042"},
+        {"409", "SR", 0, "1234567", "00000000000042", false},
         {"756", "1", 1, "1-9", "21"},
     };
     for (const auto &c : casos) {
@@ -114,7 +121,7 @@ TEST(PaginaBoleto, OtherBanksDecodeToo)
         t.Cedente.ContaBancaria.Banco.setCodigo(QString::fromLatin1(c.banco));
         t.Carteira = QString::fromLatin1(c.carteira);
         t.ModeloCobranca = c.modelo;
-        t.ComRegistro = true;
+        t.ComRegistro = c.registro;
         t.Convenio = QString::fromLatin1(c.convenio);
         t.NossoNumero = QString::fromLatin1(c.numero);
         const TFBoletaPersonal rel = pagina(t);
