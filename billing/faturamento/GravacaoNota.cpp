@@ -59,8 +59,7 @@ FreteNota FFreteDaNota(int k, int tipoFrete, const Decimal &frete, bool somaFret
     FreteNota f;
     if (k > 1 || tipoFrete == 3)
         return f;
-    if (tipoFrete == 2 || (tipoFrete == 1 && somaFreteCifTotal))
-        f.noTotal = frete;
+    f.noTotal = shell::FFreteNoTotalNota(tipoFrete, frete, somaFreteCifTotal);
     if (freteIncideIcms)
         f.naBaseIcms = frete;
     return f;

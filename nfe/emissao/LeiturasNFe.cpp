@@ -77,6 +77,8 @@ std::optional<DestinatarioNota> FDestinatarioDaNota(db::Conexao &conexao, const 
 ParametrosNFe FParametrosNFe(db::Conexao &conexao, const QString &codEmpresa)
 {
     ParametrosNFe p;
+    const db::Resultado paranf = conexao.consultar(S("SELECT SOMARFRETECIFTOTALNF FROM PARANF"));
+    p.somaFreteCifTotal = !paranf.vazio() && sim(paranf.primeira(), u"SOMARFRETECIFTOTALNF");
     const db::Resultado r = conexao.consultar(
         S("SELECT TIPOAMBIENTE, CODREGTRIBUT, IMPDAVDANFE, IMPPEDDADOSADIC, PERMCREDITO, ALIQCREDITO, "
           "VERSAOPROCDISTXML FROM PARANFE WHERE CODEMPRESA = :E"),

@@ -49,6 +49,7 @@ struct ParametrosNFe
     bool imprimeDav = false, pedidoNosDadosAdic = false, permiteCredito = false;
     Decimal aliqCredito;
     QString versaoProc;
+    bool somaFreteCifTotal = false; // PARANF.SOMARFRETECIFTOTALNF "S": a "Pago" freight is in the value
 };
 ParametrosNFe FParametrosNFe(db::Conexao &conexao, const QString &codEmpresa);
 

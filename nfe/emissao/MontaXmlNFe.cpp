@@ -10,6 +10,7 @@
 #include "products/Produto.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/db/Conexao.h"
+#include "shell/estoque/MvGeral.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Funcoes.h"
 
@@ -385,6 +386,7 @@ struct Nota
     std::optional<cadastros::OperacaoNFe> operacao;
     std::optional<ComplementoNFe> complemento;
     std::vector<Item> itens;
+    Decimal frete; // the freight the invoice's value carries
     bool simples = false, ipiNaoDestacado = false;
     QString nop, nop2, codCliente, codPedido, tipoPedido, uf;
     std::unique_ptr<TInfoImportacaoNFE> importacao;
@@ -438,7 +440,10 @@ Nota leNota(db::Conexao &conexao, const QString &codEmpresa, const QString &numN
     n.operacao = cadastros::FOperacaoNFe(conexao, n.c(u"CODOPER"));
     n.complemento = FComplementoNFe(conexao, codEmpresa, numNf, serie);
     n.itens = leItens(conexao, codEmpresa, numNf, serie);
-    rateia(n.itens, n.nf.decimal(u"FRETE"), &Item::vFrete);
+    // a freight the value leaves out (the sender's "Pago", an autonomous carrier's) is not the NF-e's
+    n.frete =
+        shell::FFreteNoTotalNota(n.c(u"TIPOFRETE").toInt(), n.nf.decimal(u"FRETE"), n.par.somaFreteCifTotal);
+    rateia(n.itens, n.frete, &Item::vFrete);
     rateia(n.itens, n.nf.decimal(u"SEGURO"), &Item::vSeg);
     rateia(n.itens, n.nf.decimal(u"OUTRASDESPESAS"), &Item::vOutro);
     if (n.itens.empty())
@@ -782,7 +787,7 @@ void total(xmlNodePtr inf, const Nota &n, const Totais &t)
     E::texto(tot, "vBCST", v2(nf.decimal(u"BASESUBSTRIB")));
     E::texto(tot, "vST", v2(nf.decimal(u"TOTALICMSSUBSTRIB")));
     E::texto(tot, "vProd", v2(t.prod));
-    E::texto(tot, "vFrete", v2(nf.decimal(u"FRETE")));
+    E::texto(tot, "vFrete", v2(n.frete));
     E::texto(tot, "vSeg", v2(nf.decimal(u"SEGURO")));
     E::texto(tot, "vDesc", v2(t.desc));
     E::texto(tot, "vII", v2(t.ii));

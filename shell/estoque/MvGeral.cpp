@@ -907,6 +907,11 @@ Decimal FTotalPedido(db::Conexao &conexao, const TotalPedidoArgs &a)
     return FTotalPedido(itens, a, decimais);
 }
 
+Decimal FFreteNoTotalNota(int tipoFrete, const Decimal &frete, bool somaFreteCifTotal)
+{
+    return tipoFrete == 2 || (tipoFrete == 1 && somaFreteCifTotal) ? frete : Decimal();
+}
+
 Decimal FTotalPedido(const std::vector<ItemTotalPedido> &itens, const TotalPedidoArgs &a, int decimais)
 {
     const auto R = [decimais](const Decimal &x) { return FArredondaValor(decimais, x); };

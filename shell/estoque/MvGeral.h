@@ -154,6 +154,11 @@ struct ItemTotalPedido
 };
 Decimal FTotalPedido(const std::vector<ItemTotalPedido> &itens, const TotalPedidoArgs &a, int decimais);
 
+// The freight an invoice's value carries, by its type (1 "Pago", 2 "A Pagar", 3 "Autônomo"): "A Pagar"
+// always, "Pago" only with PARANF.SOMARFRETECIFTOTALNF "S", "Autônomo" never. What the invoice writes
+// and what its NF-e declares as freight are this one value, so that the NF-e's total adds up.
+Decimal FFreteNoTotalNota(int tipoFrete, const Decimal &frete, bool somaFreteCifTotal);
+
 // Refused ("Esse produto não pode ser fracionado.") for a fractional quantity of a product that
 // may not be fractioned while PARAFAT.CONTROLAPRODUTOFRACIONADO is "S".
 Recusa FValidaFracionado(db::Conexao &conexao, const QString &codProd, const QString &quantidade);

@@ -202,6 +202,25 @@ void destinatarioExterior(db::Conexao &cx, const char *numNf)
         {{QStringLiteral("N"), QString::fromLatin1(numNf)}});
 }
 
+// Empty when the document's vNF is the sum the authority checks (products less discount, plus ST, freight,
+// insurance, other charges, II and IPI); else the values.
+QString totaisNaoSomam(const QString &xml)
+{
+    const auto valor = [&](const char *tag) {
+        static const QString tot = QStringLiteral("<ICMSTot>");
+        const qsizetype inicio = xml.indexOf(tot);
+        const QString abre = QStringLiteral("<%1>").arg(QLatin1String(tag));
+        const qsizetype i = xml.indexOf(abre, inicio);
+        const qsizetype f = xml.indexOf(QLatin1Char('<'), i + abre.size());
+        return Decimal::doTexto(xml.mid(i + abre.size(), f - i - abre.size()));
+    };
+    const Decimal soma = valor("vProd") - valor("vDesc") + valor("vST") + valor("vFrete") + valor("vSeg") +
+                         valor("vOutro") + valor("vII") + valor("vIPI");
+    if (soma == valor("vNF"))
+        return {};
+    return QStringLiteral("vNF %1, soma %2").arg(valor("vNF").texto(2), soma.texto(2));
+}
+
 } // namespace
 
 TEST_F(MontaXmlNFeBanco, NotasDeExemploValidamNosDoisValidadores)
@@ -332,8 +351,9 @@ TEST_F(MontaXmlNFeBanco, NotasDeExemploValidamNosDoisValidadores)
          {"<cobr>"}},
         {"50 itens com duplicatas e transporte",
          [](db::Conexao &c) {
-             teste::notaNFe(c, QStringLiteral("00000109"), "001", "5102", "1275.00",
-                            {{QStringLiteral("TOTALAPRAZO"), D("1275.00")},
+             teste::notaNFe(c, QStringLiteral("00000109"), "001", "5102", "1285.00",
+                            {{QStringLiteral("TOTALAPRAZO"), D("1285.00")},
+                             {QStringLiteral("TIPOFRETE"), T("2")},
                              {QStringLiteral("FRETEPORCONTA"), T("2")},
                              {QStringLiteral("FRETE"), D("10.00")},
                              {QStringLiteral("DADOSADIC"), T("Entrega na portaria.\r\nConferir volumes.")}});
@@ -344,9 +364,9 @@ TEST_F(MontaXmlNFeBanco, NotasDeExemploValidamNosDoisValidadores)
              for (int p = 10; p < 60; ++p)
                  teste::itemNFe(c, QStringLiteral("00000109"), QStringLiteral("0000%1").arg(p), "1", "25.50");
              for (const auto &[doc, venc, valor] : std::vector<std::tuple<const char *, QDate, const char *>>{
-                      {"00000109A", QDate(2013, 6, 20), "425.00"},
-                      {"00000109B", QDate(2013, 7, 20), "425.00"},
-                      {"00000109C", QDate(2013, 8, 20), "425.00"}})
+                      {"00000109A", QDate(2013, 6, 20), "428.33"},
+                      {"00000109B", QDate(2013, 7, 20), "428.33"},
+                      {"00000109C", QDate(2013, 8, 20), "428.34"}})
                  insere(c, QStringLiteral("DOCUREC"),
                         {{QStringLiteral("CODEMPRESA"), T("01")},
                          {QStringLiteral("CODCLIENTE"), T("00000001")},
@@ -376,9 +396,9 @@ TEST_F(MontaXmlNFeBanco, NotasDeExemploValidamNosDoisValidadores)
          },
          true,
          {"<det nItem=\"50\">", "<indPag>1</indPag>", "<vProd>1275.00</vProd>",
-          "<cobr><fat><nFat>00000109</nFat><vOrig>1275.00</vOrig><vLiq>1275.00</vLiq></"
+          "<cobr><fat><nFat>00000109</nFat><vOrig>1285.00</vOrig><vLiq>1285.00</vLiq></"
           "fat><dup><nDup>00000109A</"
-          "nDup><dVenc>2013-06-20</dVenc><vDup>425.00</vDup></dup>",
+          "nDup><dVenc>2013-06-20</dVenc><vDup>428.33</vDup></dup>",
           "<modFrete>1</modFrete><transporta><CNPJ>11222333000181</CNPJ><xNome>FRETES RAPIDOS LTDA</xNome>",
           "<veicTransp><placa>ABC1234</placa><UF>SP</UF></veicTransp>",
           "<vol><qVol>3</qVol><esp>CAIXA</esp><pesoL>12.500</pesoL><pesoB>13.000</pesoB></vol>",
@@ -398,6 +418,51 @@ TEST_F(MontaXmlNFeBanco, NotasDeExemploValidamNosDoisValidadores)
              EXPECT_EQ(soma, Decimal::doTexto(u"10.00"));
              EXPECT_EQ(xml.count(QLatin1String("</vUnTrib><vFrete>0.20</vFrete>")), 50);
              EXPECT_TRUE(xml.contains(QLatin1String("<vFrete>10.00</vFrete><vSeg>0.00</vSeg>")));
+             EXPECT_EQ(totaisNaoSomam(xml), QString());
+         }},
+        // The freight the invoice's value leaves out is not declared: the sender's "Pago" (unless the
+        // setting adds it) and the autonomous carrier's.
+        {"frete pago fora do valor da nota",
+         [](db::Conexao &c) {
+             teste::notaNFe(c, QStringLiteral("00000111"), "001", "5102", "40.00",
+                            {{QStringLiteral("TIPOFRETE"), T("1")},
+                             {QStringLiteral("FRETEPORCONTA"), T("1")},
+                             {QStringLiteral("FRETE"), D("10.00")}});
+             teste::itemNFe(c, QStringLiteral("00000111"), QStringLiteral("000010"), "1", "40.00");
+         },
+         false,
+         {"<modFrete>0</modFrete>", "<vProd>40.00</vProd><vFrete>0.00</vFrete>", "<vNF>40.00</vNF>"},
+         {"</vUnTrib><vFrete>"},
+         [](db::Conexao &, const QString &xml) { EXPECT_EQ(totaisNaoSomam(xml), QString()); }},
+        {"frete autônomo fora do valor da nota",
+         [](db::Conexao &c) {
+             teste::notaNFe(c, QStringLiteral("00000112"), "001", "5102", "40.00",
+                            {{QStringLiteral("TIPOFRETE"), T("3")},
+                             {QStringLiteral("FRETEPORCONTA"), T("2")},
+                             {QStringLiteral("FRETE"), D("10.00")}});
+             teste::itemNFe(c, QStringLiteral("00000112"), QStringLiteral("000010"), "1", "40.00");
+         },
+         false,
+         {"<modFrete>1</modFrete>", "<vProd>40.00</vProd><vFrete>0.00</vFrete>", "<vNF>40.00</vNF>"},
+         {"</vUnTrib><vFrete>"},
+         [](db::Conexao &, const QString &xml) { EXPECT_EQ(totaisNaoSomam(xml), QString()); }},
+        {"frete pago somado ao valor da nota",
+         [](db::Conexao &c) {
+             executa(c, "DELETE FROM PARANF");
+             executa(c, "INSERT INTO PARANF (SOMARFRETECIFTOTALNF) VALUES ('S')");
+             teste::notaNFe(c, QStringLiteral("00000113"), "001", "5102", "50.00",
+                            {{QStringLiteral("TIPOFRETE"), T("1")},
+                             {QStringLiteral("FRETEPORCONTA"), T("1")},
+                             {QStringLiteral("FRETE"), D("10.00")}});
+             teste::itemNFe(c, QStringLiteral("00000113"), QStringLiteral("000010"), "1", "40.00");
+         },
+         false,
+         {"<modFrete>0</modFrete>", "</vUnTrib><vFrete>10.00</vFrete>",
+          "<vProd>40.00</vProd><vFrete>10.00</vFrete>", "<vNF>50.00</vNF>"},
+         {},
+         [](db::Conexao &c, const QString &xml) {
+             EXPECT_EQ(totaisNaoSomam(xml), QString());
+             executa(c, "DELETE FROM PARANF");
          }},
         // The last two change the branch's tax regime: the Simples Nacional, then its sublimit.
         {"Simples Nacional com CSOSN 102 e 101",
