@@ -513,9 +513,9 @@ void AbaReceber::BtOkRecClick()
     PConfirmaReceber(e, v);
     m_form.PValorTroco();
     m_form.PVoltaEncerramento();
-    m_form.Entrada->setText(QStringLiteral("0"));
+    // The cash typed before is in Valor Pago; a "0" here would read as no cash at all.
+    m_form.Entrada->clear();
     m_form.Entrada->setFocus();
-    m_form.Entrada->selectAll();
 }
 
 void AbaReceber::BtCancRecClick()

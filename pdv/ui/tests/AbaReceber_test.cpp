@@ -3,6 +3,7 @@
 #include "pdv/ui/PainelCheque.h"
 
 #include "pdv/ui/tests/support/FormEncerramento.h"
+#include "tests/support/LetrasAlt.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -89,6 +90,31 @@ TEST_F(AbaReceberTest, CancelarMantemOTotal)
     EXPECT_EQ(e.TotalVenda, D("100"));
     EXPECT_EQ(e.TotalRestante, D("70"));
     EXPECT_TRUE(e.Desconto.zero());
+}
+
+// Cash first, then the rest on credit: back on Encerramento the cash field is empty for the next amount, not
+// a "0" that reads as no cash, and what was paid stays in Valor Pago.
+TEST_F(AbaReceberTest, DinheiroAntesDoReceber)
+{
+    form->Entrada->setFocus();
+    digita("30");
+    recebePorPrazo("30");
+    ASSERT_TRUE(form->estado().ReceberInformado);
+    EXPECT_EQ(form->PageEnc->currentWidget(), form->TabEncerra);
+    EXPECT_EQ(QApplication::focusWidget(), form->Entrada);
+    EXPECT_EQ(form->Entrada->text(), QString());
+    EXPECT_EQ(form->estado().TotalDinheiro, D("30"));
+    EXPECT_EQ(form->estado().TotalReceber, D("70"));
+    EXPECT_EQ(form->ValorPago->text(), S("100,00"));
+}
+
+// Each tab and the bottom bar seen together: an Alt letter presses one control only.
+TEST_F(AbaReceberTest, UmaLetraPorControle)
+{
+    EXPECT_EQ(teste::letrasRepetidas(form.get()), QStringList());
+    tecla(Qt::Key_F9);
+    ASSERT_EQ(form->PageEnc->currentWidget(), form->TabReceber);
+    EXPECT_EQ(teste::letrasRepetidas(form.get()), QStringList());
 }
 
 // "P": over the limit the document is refused and the tab cancelled.
