@@ -448,7 +448,7 @@ GradePesquisaProdutos FGradePesquisaProdutos(db::Conexao &conexao, const shell::
     p.ordem = ordem;
     const auto conf = shell::TConfPesquisaDao(conexao).le(QStringLiteral("PRODUTO"));
     const int casas = conf && conf->decimais > 0 ? conf->decimais : 2;
-    const QHash<QString, QString> precos = FTitulosColunasPreco(conexao);
+    const QHash<QString, QString> titulos = FTitulosColunasProduto(conexao);
 
     GradePesquisaProdutos g;
     const db::Resultado r = FMontaConsultaProdutos(p).executaPagina(conexao, 1, limite);
@@ -462,9 +462,7 @@ GradePesquisaProdutos FGradePesquisaProdutos(db::Conexao &conexao, const shell::
     for (const int c : colunas) {
         const QString campo = cols->nomes().at(c);
         g.campos << campo;
-        g.titulos << precos.value(campo, catalogo.contains(campo) && !catalogo[campo].first.isEmpty()
-                                             ? catalogo[campo].first
-                                             : campo);
+        g.titulos << titulos.value(campo, campo);
         g.numericas.push_back(false);
     }
     for (int l = 0; l < r.quantidade(); ++l) {
@@ -635,6 +633,21 @@ QHash<QString, QString> FTitulosColunasPreco(db::Conexao &conexao)
         if (!v.isEmpty())
             t.insert(QLatin1String(c[0]), v);
     }
+    return t;
+}
+
+QHash<QString, QString> FTitulosColunasProduto(db::Conexao &conexao)
+{
+    QHash<QString, QString> t;
+    for (const shell::LinhaVarCorel &l : shell::TVarCorelDao(conexao).linhas(QStringLiteral("FPROPRODU"))) {
+        const QString tabela = l.TABELA.trimmed().toUpper(), campo = l.CAMPO.trimmed().toUpper();
+        if ((tabela == u"PRODUTO" || tabela == u"COMPPROD") && !t.contains(campo) &&
+            !l.DESCRICAO.trimmed().isEmpty())
+            t.insert(campo, l.DESCRICAO.trimmed());
+    }
+    const QHash<QString, QString> precos = FTitulosColunasPreco(conexao);
+    for (auto i = precos.cbegin(); i != precos.cend(); ++i)
+        t.insert(i.key(), i.value());
     return t;
 }
 

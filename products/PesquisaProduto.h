@@ -144,6 +144,9 @@ private:
 
 // Price column titles (PARAPDV.TituloPesqProdPreco..4) by field, only the filled ones.
 QHash<QString, QString> FTitulosColunasPreco(db::Conexao &conexao);
+// The titles of the product columns the search grids show, by field: the product listing's catalogue, the
+// price titles above over it; a field neither names is missing (its grid keeps the field's name).
+QHash<QString, QString> FTitulosColunasProduto(db::Conexao &conexao);
 
 // --- group and manufacturer lookups: the rows whose description begins with the text, by
 // description.

@@ -29,10 +29,10 @@ ListaPedidosPdv::ListaPedidosPdv(QWidget *parent) : QWidget(parent)
     DBGrid1 = new QTableWidget(0, 11, this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setHorizontalHeaderLabels(
-        {QStringLiteral("CODEMPRESA"), QStringLiteral("TIPOPEDIDO"), QStringLiteral("CODPEDIDO"),
-         QStringLiteral("CLIENTE"), QStringLiteral("DATAPEDIDO"), QStringLiteral("DATAENTREGA"),
-         QStringLiteral("CODVENDEDOR"), QStringLiteral("VENDEDOR"), QStringLiteral("DESCONTOVLR"),
-         QStringLiteral("TOTALVENDA"), QStringLiteral("OBSERVACAO1")});
+        {QStringLiteral("Filial"), QStringLiteral("Tipo"), QStringLiteral("Nº do Pedido"),
+         QStringLiteral("Cliente"), QStringLiteral("Data"), QStringLiteral("Entrega"),
+         QStringLiteral("Cód. Vend."), QStringLiteral("Vendedor"), QStringLiteral("Desconto"),
+         QStringLiteral("Total"), QStringLiteral("Observação")});
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -56,17 +56,12 @@ void ListaPedidosPdv::preenche(std::vector<LinhaPesquisaPedido> linhas)
     DBGrid1->setRowCount(int(m_linhas.size()));
     for (int i = 0; i < int(m_linhas.size()); ++i) {
         const LinhaPesquisaPedido &p = m_linhas[std::size_t(i)];
-        const QStringList textos = {p.codEmpresa,
-                                    p.tipoPedido,
-                                    p.codPedido,
-                                    p.cliente,
-                                    textoData(p.dataPedido),
-                                    textoData(p.dataEntrega),
-                                    p.codVendedor,
-                                    p.vendedor,
+        const QStringList textos = {p.codEmpresa, p.tipoPedido,
+                                    // As the screen shows it, so that the one found reads as the one typed.
+                                    FNumeroPedido(p.codPedido).campo, p.cliente, textoData(p.dataPedido),
+                                    textoData(p.dataEntrega), p.codVendedor, p.vendedor,
                                     shell::FTextoNumero(p.descontoVlr, 2),
-                                    shell::FTextoNumero(p.totalVenda, 2),
-                                    p.observacao1};
+                                    shell::FTextoNumero(p.totalVenda, 2), p.observacao1};
         for (int j = 0; j < textos.size(); ++j) {
             auto *item = new QTableWidgetItem(textos.at(j));
             if (j == 8 || j == 9)

@@ -363,6 +363,11 @@ void TFPesqProduto::montaColunas()
     if (m_colunas.empty())
         for (const char *f : {"CODPROD", "DESCRICAO", "DESCRICAO2", "UNIDADESAIDA", "REFERENCIA", "PRECO"})
             m_colunas.emplace_back(QLatin1String(f), QLatin1String(f));
+    // A column left with its field's name takes the title the product grids give it.
+    const QHash<QString, QString> titulos = FTitulosColunasProduto(conexao());
+    for (auto &[campo, titulo] : m_colunas)
+        if (titulo == campo)
+            titulo = titulos.value(campo, campo);
     DbGridPesquisaProd->clear();
     DbGridPesquisaProd->setRowCount(0);
     DbGridPesquisaProd->setColumnCount(int(m_colunas.size()));

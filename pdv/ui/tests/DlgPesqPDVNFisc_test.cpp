@@ -331,9 +331,13 @@ TEST(ListaPedidosPdv, MostraEEscolheComEnterOuCliqueDuplo)
     lista.show();
     QTableWidget *g = lista.DBGrid1;
     ASSERT_EQ(g->rowCount(), 2);
-    EXPECT_EQ(g->horizontalHeaderItem(3)->text(), S("CLIENTE"));
-    EXPECT_EQ(g->horizontalHeaderItem(7)->text(), S("VENDEDOR"));
-    EXPECT_EQ(g->item(0, 2)->text(), S("00000123"));
+    QStringList titulos;
+    for (int i = 0; i < g->columnCount(); ++i)
+        titulos << g->horizontalHeaderItem(i)->text();
+    EXPECT_EQ(titulos.join(u'|'), S("Filial|Tipo|Nº do Pedido|Cliente|Data|Entrega|Cód. Vend.|Vendedor|"
+                                    "Desconto|Total|Observação"));
+    // The number as the screen's "Nº do Pedido" shows it.
+    EXPECT_EQ(g->item(0, 2)->text(), S("0000000123"));
     EXPECT_EQ(g->item(0, 4)->text(), S("01/03/2026"));
     EXPECT_EQ(g->item(0, 9)->text(), S("1.234,50"));
 

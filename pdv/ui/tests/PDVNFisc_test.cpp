@@ -508,10 +508,12 @@ TEST_F(PDVNFiscTest, PesquisaListaEEnterConsulta)
     EXPECT_FALSE(form->GridPDV->isVisible());
     EXPECT_TRUE(form->BtVoltar->isVisible());
     EXPECT_EQ(form->textoStatus(1), S("Pressione <ENTER> ou Clique 2 vezes para consultar esta venda"));
+    const QString listado = form->DBGrid1->item(form->DBGrid1->currentRow(), 2)->text();
     tecla(Qt::Key_Return);
     EXPECT_EQ(form->modelo().estado(), E::Consulta);
     EXPECT_TRUE(form->modelo().pedidoCarregado());
     EXPECT_EQ(form->CodPedido->text(), S("0000000123"));
+    EXPECT_EQ(listado, form->CodPedido->text());
     EXPECT_TRUE(form->GridPDV->isVisible());
     // Esc from the list goes back to idle, not closing the screen.
     tecla(Qt::Key_Escape);

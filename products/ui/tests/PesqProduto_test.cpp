@@ -143,6 +143,39 @@ TEST_F(PesqProdutoTest, ReferenciaAntigaENadaEncontrado)
     EXPECT_TRUE(d->EdtDescProd->hasFocus());
 }
 
+// The columns' titles: with no configuration the default columns, otherwise the configured ones, each
+// titled as the product grids title it (the listing's catalogue, the price titles of the parameters), the
+// grid's own short titles kept, a field no one titles under its name.
+TEST_F(PesqProdutoTest, TitulosDasColunas)
+{
+    cx->executar(QStringLiteral("DELETE FROM PARAPDV"));
+    cx->executar(QStringLiteral("INSERT INTO PARAPDV (TITULOPESQPRODPRECO2) VALUES ('Atacado')"));
+    const struct
+    {
+        const char *nome;
+        const char *campos; // CONFPESQUISA.CAMPOS of COMBOPRODUTO; null: no row
+        const char *titulos;
+    } casos[] = {
+        {"padrao", nullptr, "Código|Descrição|Descrição 2|Unid|Referência|Preço"},
+        {"configurada", "CODPROD#DESCRICAO#PRECO2#EMBALAGEM#ATIVO#TIPOPROD#",
+         "PROD|Descrição|Atacado|Embalagem|AT|TIPOPROD"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        cx->executar(QStringLiteral("DELETE FROM CONFPESQUISA"));
+        if (c.campos)
+            cx->executar(
+                QStringLiteral("INSERT INTO CONFPESQUISA (TABELA, CAMPOS) VALUES ('COMBOPRODUTO', :C)"),
+                {{QStringLiteral("C"), QString::fromLatin1(c.campos)}});
+        TFPesqProduto *d = abre();
+        QStringList titulos;
+        for (int i = 0; i < d->DbGridPesquisaProd->columnCount(); ++i)
+            titulos << d->DbGridPesquisaProd->horizontalHeaderItem(i)->text();
+        EXPECT_EQ(titulos.join(u'|').toStdString(), c.titulos);
+        delete d;
+    }
+}
+
 TEST_F(PesqProdutoTest, ConfigurarPesquisaSoParaMestreEAdmin)
 {
     shell::globais().UsuarioAtual = QStringLiteral("BETO");
