@@ -37,6 +37,7 @@
 #include "registers/ui/InstalaCadastros.h"
 #include "security/ui/InstalaSeguranca.h"
 #include "shell/nucleo/Globais.h"
+#include "shell/ui/Agenda.h"
 #include "shell/ui/EsperaTransmissaoTela.h"
 #include "shell/ui/JanelasAbertas.h"
 #include "shell/ui/MenuPrin.h"
@@ -90,6 +91,7 @@ void instalaForms()
 {
     shell::instalaPerguntaRetentativa();
     shell::instalaEsperaTransmissaoTela();
+    shell::instalaAgenda();
     impressao::PCriaTelaImp();
     impressao::instalaRelatoriosShell();
     pdv::instalaImpressoesModelo();

@@ -359,4 +359,10 @@ void TFCalendario::closeEvent(QCloseEvent *evento)
     TFrmChildBasico::closeEvent(evento);
 }
 
+void instalaAgenda()
+{
+    TMenuPrin::formsDoMenu()[QStringLiteral("Agenda")] = {[](TMenuPrin &) { return new TFCalendAgenda; }};
+    TMenuPrin::formsDoMenu()[QStringLiteral("Calend")] = {[](TMenuPrin &) { return new TFCalendario; }};
+}
+
 } // namespace shell

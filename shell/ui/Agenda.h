@@ -21,6 +21,10 @@ class TFAgenda;
 // Prints the agenda lines (installed with the text printing engine); false when not printed.
 std::function<bool(const std::vector<LinhaImpressaoAgenda> &, const QString &opcaoMenu)> &impressoraAgenda();
 
+// The main menu's "&Agenda" and "Ca&lendário" (and their status-bar buttons) open the agenda calendar and
+// the plain calendar.
+void instalaAgenda();
+
 class TFCalendAgenda : public TFrmChildBasico
 {
     Q_OBJECT

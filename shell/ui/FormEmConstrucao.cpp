@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace shell {
@@ -24,6 +25,10 @@ FormEmConstrucao::FormEmConstrucao(const QString &nomeForm, const QString &titul
     fechar->setObjectName(QStringLiteral("BtEncerrar"));
     fechar->setShortcut(QKeySequence(Qt::Key_F12));
     connect(fechar, &QPushButton::clicked, this, &QWidget::close);
+    // Esc leaves it as it leaves the forms it stands for.
+    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(esc, &QShortcut::activated, this, &QWidget::close);
     layout->addWidget(fechar, 0, Qt::AlignRight);
     resize(360, 160);
 }

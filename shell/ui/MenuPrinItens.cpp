@@ -261,6 +261,9 @@ QWidget *TMenuPrin::abreForm(const QString &item, const QString &chaveForm)
         if (auto *d = qobject_cast<QDialog *>(aberto.data())) {
             d->exec();
         } else {
+            // A window of the main window's, over it, not one of its own beside it.
+            if (!aberto->parentWidget())
+                aberto->setParent(this, Qt::Dialog);
             aberto->setWindowModality(Qt::ApplicationModal);
             aberto->show();
         }

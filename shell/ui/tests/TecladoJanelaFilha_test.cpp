@@ -1,6 +1,7 @@
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/ui/Agenda.h"
 #include "shell/ui/FrmCadastroBasico.h"
 #include "shell/ui/JanelaFilha.h"
 #include "shell/ui/MenuPrin.h"
@@ -17,6 +18,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +157,42 @@ TEST_F(TecladoJanelaFilhaTest, LetrasDosBotoesVencemAsDoMenuPrincipal)
     // Without a button of that letter the main menu keeps it.
     tecla(Qt::Key_R, Qt::AltModifier);
     EXPECT_NE(qobject_cast<QMenu *>(QApplication::activePopupWidget()), nullptr);
+}
+
+// "&Agenda" and "Ca&lendário", from the menu and from their status-bar buttons, open the agenda calendar
+// and the plain calendar; those and a placeholder (a modal one too) are left with Esc.
+TEST_F(TecladoJanelaFilhaTest, AgendaCalendarioEProvisorioSaemComEsc)
+{
+    instalaAgenda();
+    const struct
+    {
+        const char *item, *botao, *classe;
+    } casos[] = {
+        {"Agenda", nullptr, "shell::TFCalendAgenda"},     {nullptr, "BtCalendario", "shell::TFCalendAgenda"},
+        {"Calend", nullptr, "shell::TFCalendario"},       {nullptr, "BtAgenda", "shell::TFCalendario"},
+        {"FChTroco", nullptr, "shell::FormEmConstrucao"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.item ? c.item : c.botao);
+        if (c.item)
+            janela->executaItem(QString::fromLatin1(c.item));
+        else
+            janela->findChild<QToolButton *>(QString::fromLatin1(c.botao))->click();
+        QCoreApplication::processEvents();
+        QWidget *form = QApplication::activeModalWidget();
+        if (!form && janela->area()->activeSubWindow())
+            form = janela->area()->activeSubWindow()->widget();
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(QByteArray(form->metaObject()->className()), QByteArray(c.classe));
+        QPointer<QWidget> aberto = form;
+        tecla(Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(aberto.isNull() || !aberto->isVisible());
+        EXPECT_EQ(janela->janelasAbertas(), 0);
+        delete aberto.data();
+    }
+    TMenuPrin::formsDoMenu().erase(QStringLiteral("Agenda"));
+    TMenuPrin::formsDoMenu().erase(QStringLiteral("Calend"));
 }
 
 // A record typed and saved without the mouse: Enter walks the fields to Ok and presses it.
