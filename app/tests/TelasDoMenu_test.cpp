@@ -458,8 +458,9 @@ protected:
             return;
         confereTela(form);
         // Its level is kept under the hint's form name (the stock documents' form, named FMovEnSai
-        // under the hint FDigEmNF, reads no level).
-        if (janela->area()->isAncestorOf(form) && nome != QLatin1String("EntSaid")) {
+        // under the hint FDigEmNF, reads no level; the plain calendar's hint "livre" names no form).
+        if (janela->area()->isAncestorOf(form) && nome != QLatin1String("EntSaid") &&
+            nome != QLatin1String("Calend")) {
             EXPECT_EQ(form->objectName().toUpper(), chaveDoForm(*shell::FItemMenu(nome)).toUpper());
         }
         if (extra)
