@@ -319,7 +319,7 @@ std::vector<CampoCadastro> camposCliente()
         texto("Bairro", 30, "Bairro:", p1),
         estado("Estado", p1),
         cidade("CodCidade", p1),
-        cep("Cep", "CEP (F11):", p1),
+        cep("Cep", "CEP (F9):", p1),
         texto("Fone", 15, "Fone:", p1),
         texto("Fax", 15, "Fax:", p1, true),
         texto("PrefixCelular", 4, "DDD Celular:", p1),

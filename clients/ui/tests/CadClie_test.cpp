@@ -416,6 +416,12 @@ TEST_F(CadClieFormTest, TeclasDaInclusao)
     ASSERT_EQ(form->Modo(), shell::ModoTela::Inclusao);
     tecla(Qt::Key_F9);
     EXPECT_TRUE(campo("Cep")->hasFocus());
+    // Its label names the key that reaches it, as the hint of the inclusion does.
+    QStringList rotulosCep;
+    for (const QLabel *l : form->findChildren<QLabel *>())
+        if (l->text().startsWith(S("CEP (")))
+            rotulosCep << l->text();
+    EXPECT_EQ(rotulosCep, QStringList{S("CEP (F9):")});
 
     form->PageCliente->setCurrentIndex(1);
     campo("CodClasCli")->setFocus();
