@@ -29,6 +29,7 @@ FormEmConstrucao::FormEmConstrucao(const QString &nomeForm, const QString &titul
     auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WidgetWithChildrenShortcut);
     connect(esc, &QShortcut::activated, this, &QWidget::close);
+    setFocusProxy(fechar);
     layout->addWidget(fechar, 0, Qt::AlignRight);
     resize(360, 160);
 }

@@ -184,6 +184,9 @@ TEST_F(TecladoJanelaFilhaTest, AgendaCalendarioEProvisorioSaemComEsc)
             form = janela->area()->activeSubWindow()->widget();
         ASSERT_NE(form, nullptr);
         EXPECT_EQ(QByteArray(form->metaObject()->className()), QByteArray(c.classe));
+        if (form->isWindow()) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        }
         QPointer<QWidget> aberto = form;
         tecla(Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
