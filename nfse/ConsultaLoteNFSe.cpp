@@ -4,6 +4,7 @@
 #include "nfse/RetornoClasseNFSe.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/EsperaTransmissao.h"
 
 namespace nfse {
 
@@ -45,6 +46,13 @@ SituacaoLote situacao(db::Conexao &conexao, const QString &codEmpresa, int lote)
 bool pendente(const QString &status)
 {
     return status == u"0" || status == u"1" || status == u"2" || status == u"4";
+}
+
+// Recorded and not confirmed, or not received: the send may be made again (the transmitters take
+// these).
+bool enviavel(const QString &status)
+{
+    return status == u"0" || status == u"1";
 }
 
 } // namespace
@@ -101,21 +109,30 @@ QString FConsultaLotePendenteNFSe(db::Conexao &conexao, const shell::Sessao &ses
         throw shell::ErroNegocio(QStringLiteral("O lote %1 não está pendente (%2).")
                                      .arg(lote)
                                      .arg(FDescricaoStatusNFSe(antes.status)));
-    // The consultations name the batch by the protocol the city gave on receiving it.
-    if (antes.protocolo.isEmpty())
-        throw shell::ErroNegocio(
-            QStringLiteral(
-                "O lote %1 não tem o protocolo da prefeitura: ela não confirmou o recebimento e ele "
-                "não pode ser consultado.")
-                .arg(lote));
+    const shell::EscopoOperacaoEspera operacao;
     std::unique_ptr<TClassGeraXMLNFSe> g = FRetornaClasseGeraXMLNFSe(conexao, codEmpresa);
     g->defineSessao(sessao);
-    g->PConsultaSituacaoLoteRPS(lote);
-    g->PConsultaLoteRPS(lote);
+    // The consultations name the batch by the protocol the city gave on receiving it. Without one the
+    // city never confirmed it (the send failed on the way or was stopped): it goes again under its
+    // number, with the document recorded for it.
+    if (!antes.protocolo.isEmpty()) {
+        g->PConsultaSituacaoLoteRPS(lote);
+        g->PConsultaLoteRPS(lote);
+    } else if (enviavel(antes.status)) {
+        g->PReenviaLote(lote);
+    } else {
+        throw shell::ErroNegocio(
+            QStringLiteral(
+                "O lote %1 não tem o protocolo da prefeitura e não pode ser consultado nem enviado "
+                "novamente.")
+                .arg(lote));
+    }
     const SituacaoLote depois = situacao(conexao, codEmpresa, lote);
     QString texto = QStringLiteral("Lote %1: %2.").arg(lote).arg(FDescricaoStatusNFSe(depois.status));
     if (depois.status == QLatin1String("3") && !depois.listaErros.isEmpty())
         texto += QLatin1Char('\r') + depois.listaErros;
+    else if (!g->avisos().isEmpty())
+        texto += QLatin1Char('\r') + g->avisos().join(QLatin1Char('\r'));
     else if (pendente(depois.status))
         texto += QStringLiteral("\rConsulte o lote novamente dentro de alguns minutos.");
     return texto;

@@ -33,10 +33,11 @@ QString FDescricaoStatusNFSe(const QString &status);
 
 // Asks the city about a pending batch of the session's branch through the generator of its city: its
 // situation first, then its return, processed as the issuing processes it (the NFS-e recorded on the
-// RPS and the invoices, or the city's errors kept). Answers what the clerk is told: the batch's status
-// now, with the city's errors or what is left to do. Throws shell::ErroNegocio: a batch that is not
-// pending or has no protocol of the city (it never confirmed receiving it), or the consultation's own
-// reason (the network, the certificate, the city's refusal).
+// RPS and the invoices, or the city's errors kept). A batch without the city's protocol (it never
+// confirmed receiving it) is sent again under its number instead. One Cancel stops the whole of it.
+// Answers what the clerk is told: the batch's status now, with the city's errors or what is left to do.
+// Throws shell::ErroNegocio: a batch that is not pending, or the consultation's or the send's own reason
+// (the network, the certificate, the city's refusal).
 QString FConsultaLotePendenteNFSe(db::Conexao &conexao, const shell::Sessao &sessao, int lote);
 
 } // namespace nfse

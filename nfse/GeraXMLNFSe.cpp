@@ -9,10 +9,10 @@
 #include "nfse/ProcessaNFSe.h"
 #include "registers/AcessoCadastros.h"
 
+#include "shell/nucleo/EsperaTransmissao.h"
+
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
-#include <QTimer>
 
 #include <libxml/xmlversion.h>
 
@@ -31,10 +31,8 @@ ConfiguraAssinadorNFSe &configuracaoInstalada()
 EsperaNFSe FEsperaPadraoNFSe()
 {
     return [](int ms) {
-        // The windows keep painting while the city is given time.
-        QEventLoop laco;
-        QTimer::singleShot(ms, &laco, &QEventLoop::quit);
-        laco.exec();
+        // The windows keep painting while the city is given time, and its Cancel ends the operation.
+        shell::PAguardaInterrompivel(QStringLiteral("Aguardando para tentar novamente."), ms);
     };
 }
 
@@ -104,6 +102,12 @@ void TClassGeraXMLNFSe::PGeraNFSe() {}
 void TClassGeraXMLNFSe::PConsultaSituacaoLoteRPS(int) {}
 
 void TClassGeraXMLNFSe::PConsultaLoteRPS(int) {}
+
+void TClassGeraXMLNFSe::PReenviaLote(int lote)
+{
+    throw shell::ErroNegocio(
+        QStringLiteral("O lote %1 não pode ser enviado novamente para esta prefeitura.").arg(lote));
+}
 
 void TClassGeraXMLNFSe::PCancelaNFSe(const QString &, const QString &, const QString &) {}
 

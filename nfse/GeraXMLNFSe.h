@@ -23,8 +23,8 @@ public:
     using shell::ErroNegocio::ErroNegocio;
 };
 
-// The pause between two consultations of a batch; the program's keeps its windows painting, tests
-// record it instead.
+// The pause between two runs or consultations of a batch; the program's keeps its windows painting and
+// ends early at a Cancel (shell::FEsperaInterrompida then), tests record it instead.
 using EsperaNFSe = std::function<void(int milissegundos)>;
 EsperaNFSe FEsperaPadraoNFSe();
 
@@ -63,6 +63,11 @@ public:
     virtual void PConsultaSituacaoLoteRPS(int lote);
     virtual void PConsultaLoteRPS(int lote);
     virtual void PCancelaNFSe(const QString &numeroNFSe, const QString &numNF, const QString &serieNF);
+    // Sends again, under its number and with its recorded document, a batch of the branch the city never
+    // confirmed receiving (no protocol: the send failed on the way or was stopped), and processes the
+    // answer as the issuing does. A batch that fails again stays recorded for another try; the
+    // warnings say what is left to do. The base refuses.
+    virtual void PReenviaLote(int lote);
 
     // What the last operation has to tell the user without failing (a batch still unprocessed).
     const QStringList &avisos() const { return m_avisos; }

@@ -4,6 +4,7 @@
 #include "nfse/MensagensNFSe.h"
 #include "nfse/ProcessaNFSe.h"
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/EsperaTransmissao.h"
 
 namespace nfse {
 
@@ -51,9 +52,9 @@ void TClassGeraXMLNFSeBH::PCancelaNFSe(const QString &, const QString &, const Q
     indisponivel();
 }
 
-bool TClassGeraXMLNFSeBH::FLoteAssincrono(const TObjLoteRPS &lote)
+bool TClassGeraXMLNFSeBH::FLoteAssincrono(int quantidadeRPS)
 {
-    return prefeitura() == 2 || lote.FQuantidadeRPS() > 3;
+    return prefeitura() == 2 || quantidadeRPS > 3;
 }
 
 bool TClassGeraXMLNFSeBH::FLoteComStatus(int lote, int situacao)
@@ -79,6 +80,75 @@ bool TClassGeraXMLNFSeBH::FLoteProcessado(int lote)
     return l.inteiro(u"TOTAL") > 0 && !l.nulo(u"PRONTOS") && l.inteiro(u"PRONTOS") == l.inteiro(u"TOTAL");
 }
 
+bool TClassGeraXMLNFSeBH::enviaEConsulta(int numero, int quantidadeRPS, const std::function<void()> &descarta)
+{
+    const QString texto = QString::number(numero);
+    try {
+        FEnviaLote(numero);
+    } catch (const ErroEnvioIncerto &e) {
+        // Stopped by the clerk: nothing more is asked of the city, the batch waits for the status screen.
+        if (shell::FEsperaInterrompida()) {
+            aviso(FMsgEnvioInterrompido(texto));
+            return false;
+        }
+        // The city answered with errors (status 3): refused, nothing to ask it.
+        if (FLoteComStatus(numero, status::kComErros)) {
+            if (descarta)
+                descarta();
+            throw shell::ErroNegocio(e.texto());
+        }
+        // The city may hold the batch: never discarded then. Asked first; the invoice stays unless the
+        // city says it never received it.
+        bool processado = false;
+        try {
+            PConsultaLoteRPS(numero);
+            processado = FLoteProcessado(numero);
+        } catch (const std::exception &) {
+        }
+        if (processado)
+            return true;
+        if (shell::FEsperaInterrompida()) {
+            aviso(FMsgEnvioInterrompido(texto));
+            return false;
+        }
+        if (FLoteComStatus(numero, status::kNaoRecebido) && descarta) {
+            descarta();
+            throw shell::ErroNegocio(e.texto());
+        }
+        aviso(FMsgLoteNaoProcessado(texto, e.texto()));
+        return false;
+    } catch (const std::exception &e) {
+        // Refused before it reached the city: a new batch goes, the invoicing is undone.
+        if (descarta)
+            descarta();
+        throw shell::ErroNegocio(FTextoDoErro(e));
+    }
+    if (!FLoteAssincrono(quantidadeRPS))
+        return true;
+    bool processado = false;
+    try {
+        for (int rodada = 0; rodada < kConsultas && !processado; ++rodada) {
+            espera(kIntervaloConsultaMs);
+            if (shell::FEsperaInterrompida())
+                break;
+            PConsultaLoteRPS(numero);
+            processado = FLoteProcessado(numero);
+        }
+    } catch (const std::exception &e) {
+        // The city has the batch: a failed consultation undoes nothing, the user consults later.
+        aviso(shell::FEsperaInterrompida() ? FMsgEnvioInterrompido(texto)
+                                           : FMsgLoteNaoProcessado(texto, FTextoDoErro(e)));
+        return false;
+    }
+    if (shell::FEsperaInterrompida() && !processado) {
+        aviso(FMsgEnvioInterrompido(texto));
+        return false;
+    }
+    if (!processado)
+        aviso(FMsgLoteNaoProcessado(texto));
+    return true;
+}
+
 void TClassGeraXMLNFSeBH::PGeraNFSe()
 {
     struct FechaProgresso
@@ -89,57 +159,26 @@ void TClassGeraXMLNFSeBH::PGeraNFSe()
         FGeraXMLLoteRPS(false);
         for (int i = 0; i < Lotes().FQuantidadeLotes(); ++i) {
             TObjLoteRPS &lote = Lotes().FRetornaLote(i);
-            const int numero = lote.FRetornaNumeroLote().toInt();
-            try {
-                FEnviaLote(numero);
-            } catch (const ErroEnvioIncerto &e) {
-                // The city answered with errors (status 3): refused, nothing to ask it.
-                if (FLoteComStatus(numero, status::kComErros)) {
-                    PDescartaLote(lote);
-                    throw shell::ErroNegocio(e.texto());
-                }
-                // The city may hold the batch: never discarded then. Asked first; the invoice stays
-                // unless the city says it never received it.
-                bool processado = false;
-                try {
-                    PConsultaLoteRPS(numero);
-                    processado = FLoteProcessado(numero);
-                } catch (const std::exception &) {
-                }
-                if (processado)
-                    continue;
-                if (FLoteComStatus(numero, status::kNaoRecebido)) {
-                    PDescartaLote(lote);
-                    throw shell::ErroNegocio(e.texto());
-                }
-                aviso(FMsgLoteNaoProcessado(lote.FRetornaNumeroLote(), e.texto()));
+            if (!enviaEConsulta(lote.FRetornaNumeroLote().toInt(), lote.FQuantidadeRPS(),
+                                [&] { PDescartaLote(lote); }))
                 return;
-            } catch (const std::exception &e) {
-                // Refused before it reached the city: the batch goes, the invoicing is undone.
-                PDescartaLote(lote);
-                throw shell::ErroNegocio(FTextoDoErro(e));
-            }
-            if (!FLoteAssincrono(lote))
-                continue;
-            bool processado = false;
-            try {
-                for (int rodada = 0; rodada < kConsultas && !processado; ++rodada) {
-                    espera(kIntervaloConsultaMs);
-                    PConsultaLoteRPS(numero);
-                    processado = FLoteProcessado(numero);
-                }
-            } catch (const std::exception &e) {
-                // The city has the batch: a failed consultation undoes nothing, the user consults later.
-                aviso(FMsgLoteNaoProcessado(lote.FRetornaNumeroLote(), FTextoDoErro(e)));
-                return;
-            }
-            if (!processado)
-                aviso(FMsgLoteNaoProcessado(lote.FRetornaNumeroLote()));
         }
     } catch (const std::exception &e) {
         Conexao.desfazerTransacao();
         throw shell::ErroNegocio(FComPrefixo(kPrefixoErroGeracao, FTextoDoErro(e)));
     }
+}
+
+void TClassGeraXMLNFSeBH::PReenviaLote(int lote)
+{
+    FechaProgressoNFSe fecha;
+    const db::Resultado r = Conexao.consultar(
+        QStringLiteral(
+            "SELECT QUANTIDADERPS FROM COMPLNFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE"),
+        {{QStringLiteral("PCODEMPRESA"), CodEmpresa}, {QStringLiteral("PLOTE"), std::int64_t(lote)}});
+    if (r.vazio())
+        throw shell::ErroNegocio(QStringLiteral("Lote não encontrado!"));
+    enviaEConsulta(lote, r.primeira().texto(u"QUANTIDADERPS").trimmed().toInt(), {});
 }
 
 } // namespace nfse

@@ -18,6 +18,7 @@ public:
     void PConsultaSituacaoLoteRPS(int lote) override;
     void PConsultaLoteRPS(int lote) override;
     void PCancelaNFSe(const QString &numeroNFSe, const QString &numNF, const QString &serieNF) override;
+    void PReenviaLote(int lote) override;
 
     static constexpr int kConsultas = 5;
     static constexpr int kIntervaloConsultaMs = 15000;
@@ -27,7 +28,7 @@ protected:
     // have reached the city is thrown as ErroEnvioIncerto.
     virtual void FEnviaLote(int lote);
     // The city answers later: always in Rio de Janeiro, in Belo Horizonte above 3 RPS.
-    virtual bool FLoteAssincrono(const TObjLoteRPS &lote);
+    virtual bool FLoteAssincrono(int quantidadeRPS);
     // Every RPS of the batch has its NFS-e recorded (status 5).
     bool FLoteProcessado(int lote);
     // Some RPS of the batch is at Situacao.
@@ -36,6 +37,11 @@ protected:
 
 private:
     [[noreturn]] void indisponivel() const;
+    // Sends batch Numero and asks for its return while the city processes it. Answers false when the
+    // run ends here with a warning (the city may hold the batch: it stays pending; later batches wait).
+    // Descarta takes the batch out of the system when the city refused it or never got it (none: it stays for
+    // another try).
+    bool enviaEConsulta(int numero, int quantidadeRPS, const std::function<void()> &descarta);
 };
 
 } // namespace nfse

@@ -35,6 +35,15 @@ inline QString FMsgLoteTalvezRecebido(const QString &lote)
         .arg(lote);
 }
 
+// The clerk stopped the send: the batch stays recorded and pending, the city may have received it.
+inline QString FMsgEnvioInterrompido(const QString &lote)
+{
+    return QStringLiteral("O envio do lote %1 foi interrompido pelo usuário e a prefeitura pode tê-lo "
+                          "recebido.\rO lote ficou pendente: consulte-o ou envie-o novamente através da "
+                          "opção Status NFS-e do menu NFS-e.")
+        .arg(lote);
+}
+
 // The prefix of a layer once: a text that already carries it (an inner layer put it) keeps one.
 inline QString FComPrefixo(const QString &prefixo, const QString &texto)
 {

@@ -175,7 +175,7 @@ RespostaAssinador FExecutaAssinador(const ChamadaAssinador &chamada)
         });
     RespostaAssinador resposta{r.saida, r.erro, r.codigoSaida};
     if (r.interrompido)
-        throw shell::ErroNegocio(kMsgAssinadorInterrompido);
+        throw ErroAssinadorInterrompido();
     if (!r.iniciado)
         throw shell::ErroNegocio(QStringLiteral("O programa assinador %1 não pôde ser executado.").arg(nome));
     if (!terminou)

@@ -105,10 +105,18 @@ public:
     using shell::ErroNegocio::ErroNegocio;
 };
 
+// The run was ended at the user's request (kMsgAssinadorInterrompido): no further run is made.
+class ErroAssinadorInterrompido : public shell::ErroNegocio
+{
+public:
+    ErroAssinadorInterrompido() : shell::ErroNegocio(kMsgAssinadorInterrompido) {}
+};
+
 // Runs the signer with the secrets on its standard input and logs the command line (secrets
 // masked) when the log is on. Throws shell::ErroNegocio: the signer's own reason (marker), a time-out,
 // a program that could not start or ended with a failure code without saying why;
-// ErroComunicacaoAssinador when the signer says its exchange failed on the way.
+// ErroComunicacaoAssinador when the signer says its exchange failed on the way;
+// ErroAssinadorInterrompido when the user stopped it.
 RespostaAssinador FExecutaAssinador(const ChamadaAssinador &chamada);
 
 // Signs Tag of Xml with the NF-e signer in a private work folder of the data folder's "Temp": the

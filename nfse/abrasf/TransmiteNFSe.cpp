@@ -5,6 +5,7 @@
 #include "nfse/FuncoesNFSe.h"
 #include "nfse/MensagensNFSe.h"
 #include "nfse/ProcessaNFSe.h"
+#include "shell/nucleo/EsperaTransmissao.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -115,6 +116,12 @@ bool TClassTransmiteNFSeBH::FEnviaLote(int lote)
         while (!QFileInfo::exists(retorno) && execucoes < kExecucoes && comunicacao) {
             if (execucoes > 0)
                 m_espera(kIntervaloMs);
+            // A Cancel ends the tries: the city may hold what an earlier run sent.
+            if (shell::FEsperaInterrompida()) {
+                falha = nfe::kMsgAssinadorInterrompido;
+                comunicacao = false;
+                break;
+            }
             ++execucoes;
             falha.clear();
             try {

@@ -6,6 +6,7 @@
 #include "nfse/impressao/TelasNFSe.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/EsperaTransmissao.h"
 
 namespace nfse {
 
@@ -30,6 +31,8 @@ std::unique_ptr<TClassGeraXMLNFSe> EmissorNFSe::gerador(db::Conexao &conexao, co
 QString EmissorNFSe::PGeraNFSe(db::Conexao &conexao, const QString &codEmpresa,
                                const faturamento::TObjRPS &rps)
 {
+    // One Cancel for the whole send: its runs, pauses and consultations.
+    const shell::EscopoOperacaoEspera operacao;
     const std::unique_ptr<TClassGeraXMLNFSe> g = gerador(conexao, codEmpresa);
     g->FAdicionaRPS(std::make_unique<faturamento::TObjRPS>(rps));
     g->PGeraNFSe();
@@ -86,6 +89,7 @@ void EmissorNFSe::PCancelaNFSe(const QString &codEmpresa, const QString &numeroN
         {{QStringLiteral("PCODEMPRESA"), codEmpresa}, {QStringLiteral("PNUMERONFSE"), numeroNfse}});
     if (r.vazio())
         throw shell::ErroNegocio(QStringLiteral("NFS-e %1 não encontrada.").arg(numeroNfse));
+    const shell::EscopoOperacaoEspera operacao;
     const std::unique_ptr<TClassGeraXMLNFSe> g = gerador(m_conexao(), codEmpresa);
     g->PCancelaNFSe(numeroNfse, r.primeira().texto(u"NUMNF").trimmed(),
                     r.primeira().texto(u"SERIENF").trimmed());

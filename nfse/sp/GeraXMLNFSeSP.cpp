@@ -7,6 +7,7 @@
 #include "nfse/RetornoClasseNFSe.h"
 #include "nfse/sp/TransmiteNFSeSP.h"
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/EsperaTransmissao.h"
 
 namespace nfse {
 
@@ -158,6 +159,12 @@ void TClassGeraXMLNFSeSP::PGeraNFSe()
                     envio = transmissor();
                 envio->FEnviaLote(lote.FRetornaNumeroLote().toInt());
             } catch (const std::exception &e) {
+                // Stopped by the clerk: the city may have the batch, which stays pending for the
+                // status screen and the invoice with it.
+                if (shell::FEsperaInterrompida()) {
+                    aviso(FMsgEnvioInterrompido(lote.FRetornaNumeroLote()));
+                    return;
+                }
                 PDescartaLote(lote);
                 throw shell::ErroNegocio(FTextoDoErro(e));
             }
@@ -165,6 +172,18 @@ void TClassGeraXMLNFSeSP::PGeraNFSe()
     } catch (const std::exception &e) {
         Conexao.desfazerTransacao();
         throw shell::ErroNegocio(FComPrefixo(kPrefixoErroGeracao, FTextoDoErro(e)));
+    }
+}
+
+void TClassGeraXMLNFSeSP::PReenviaLote(int lote)
+{
+    FechaProgressoNFSe fim;
+    try {
+        transmissor()->FEnviaLote(lote);
+    } catch (const std::exception &e) {
+        if (!shell::FEsperaInterrompida())
+            throw;
+        aviso(FMsgEnvioInterrompido(QString::number(lote)));
     }
 }
 

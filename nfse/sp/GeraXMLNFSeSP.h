@@ -31,6 +31,8 @@ public:
     void PValidaRPS(faturamento::TObjRPS &rps) override;
     bool FGeraXMLLoteRPS(bool opcao) override;
     void PGeraNFSe() override;
+    // The stored batch through the city's transmitter again; a failure leaves it recorded.
+    void PReenviaLote(int lote) override;
     void PConsultaSituacaoLoteRPS(int lote) override;
     void PConsultaLoteRPS(int lote) override;
     void PCancelaNFSe(const QString &numeroNFSe, const QString &numNF, const QString &serieNF) override;

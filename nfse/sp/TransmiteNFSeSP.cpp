@@ -7,6 +7,7 @@
 #include "nfse/MensagensNFSe.h"
 #include "nfse/sp/ProcessaNFSeSP.h"
 #include "platform/ProcessoRedirecionado.h"
+#include "shell/nucleo/EsperaTransmissao.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -110,6 +111,12 @@ bool TClassTransmiteNFSeSP::FEnviaLote(int lote)
             if (QFileInfo::exists(retorno) || !comunicacao)
                 break;
             m_espera(kIntervaloMs);
+            // A Cancel ends the tries: the city may hold what an earlier run sent.
+            if (shell::FEsperaInterrompida()) {
+                falha = nfe::kMsgAssinadorInterrompido;
+                comunicacao = false;
+                break;
+            }
         }
         registraLog(QStringLiteral("Tentativas:%1, Arquivo Retorno:%2").arg(execucoes).arg(retorno));
         // The request and what the signer made of it.

@@ -110,7 +110,9 @@ void TFStatusNFSe::PCarregaLotes()
             linhaSelecionada = i;
     }
     LbSituacao->setText(lotes.empty() ? kMsgSemLotesPendentesNFSe
-                                      : QStringLiteral("%1 lote(s) de NFS-e pendente(s).").arg(lotes.size()));
+                                      : QStringLiteral("%1 lote(s) de NFS-e pendente(s). F5 consulta o lote "
+                                                       "selecionado; sem protocolo, ele é enviado novamente.")
+                                            .arg(lotes.size()));
     BtConsultar->setEnabled(!lotes.empty());
     if (!lotes.empty()) {
         GradeLotes->selectRow(linhaSelecionada);

@@ -1,6 +1,7 @@
 #pragma once
 // "Status NFS-e" (menu NFS-e): the branch's batches the city may still hold, each consulted again on
-// F5: its situation, then its return, processed as the issuing processes it.
+// F5: its situation, then its return, processed as the issuing processes it; one the city never gave a
+// protocol for is sent again under its number.
 
 #include "shell/nucleo/Sessao.h"
 #include "shell/ui/FrmBasico.h"

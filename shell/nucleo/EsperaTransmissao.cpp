@@ -77,6 +77,32 @@ void PDefineAcompanhamentoPadrao(IAcompanhamentoEspera *acompanhamento)
     padrao() = acompanhamento;
 }
 
+EscopoOperacaoEspera::EscopoOperacaoEspera()
+{
+    if (!estado().acompanhamento)
+        m_escopo = std::make_unique<EscopoEspera>(padrao());
+}
+
+EscopoOperacaoEspera::~EscopoOperacaoEspera() = default;
+
+bool FEsperaInterrompida()
+{
+    return estado().sinal.pedido();
+}
+
+bool PAguardaInterrompivel(const QString &passo, int ms)
+{
+    if (FEsperaInterrompida())
+        return false;
+    return FExecutaEsperando<bool>(passo, [ms](const SinalInterrupcao &sinal) {
+        const QDeadlineTimer fim(std::max(0, ms));
+        while (!fim.hasExpired() && !sinal.pedido())
+            std::this_thread::sleep_for(
+                std::chrono::milliseconds(std::clamp<qint64>(fim.remainingTime(), 0, 20)));
+        return !sinal.pedido();
+    });
+}
+
 namespace detalhe {
 
 void executaEsperando(const QString &passo, const std::function<void(const SinalInterrupcao &)> &trabalho)

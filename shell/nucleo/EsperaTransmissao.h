@@ -59,8 +59,31 @@ private:
     SinalInterrupcao m_sinalAnterior, m_sinal;
 };
 
+// One stop request for an operation of several exchanges and pauses (a send with its runs, pauses and
+// consultations): the program's follower with a request of its own for the whole of it, so that a Cancel
+// in any of its waits ends the operation. Inside a scope already installed it adds nothing: that scope's
+// follower and request hold.
+class EscopoOperacaoEspera
+{
+public:
+    EscopoOperacaoEspera();
+    ~EscopoOperacaoEspera();
+    EscopoOperacaoEspera(const EscopoOperacaoEspera &) = delete;
+    EscopoOperacaoEspera &operator=(const EscopoOperacaoEspera &) = delete;
+
+private:
+    std::unique_ptr<EscopoEspera> m_escopo;
+};
+
+// The stop of the scope in force was asked (never outside any scope).
+bool FEsperaInterrompida();
+
 // Waits ms milliseconds with the windows painted; returns early (false) when stopped.
 bool PAguardaComEventos(int ms);
+
+// A pause between two exchanges that the user can give up: followed as a wait (its text, its time, the
+// Cancel), run off the program's thread. Returns false when stopped, at once when already stopped.
+bool PAguardaInterrompivel(const QString &passo, int ms);
 
 namespace detalhe {
 // Runs `trabalho` elsewhere and waits for it as above; rethrows what it threw.

@@ -139,3 +139,57 @@ TEST(EsperaTransmissao, ForaDoProgramaPrincipalRodaNoLugar)
     outra.join();
     EXPECT_EQ(onde, chamador);
 }
+
+// An operation of several exchanges (a send's runs, pauses and consultations) has one stop: a Cancel in
+// its first wait stops the pause and the exchange after it at once, and goes with the operation. Inside a
+// window's scope the operation adds nothing: the window's Cancel holds.
+TEST(EsperaTransmissao, OperacaoTemUmaInterrupcaoParaTodasAsEsperas)
+{
+    aplicacao();
+    struct Cancela : IAcompanhamentoEspera
+    {
+        QStringList inicios;
+        void iniciaEspera(const QString &passo, const SinalInterrupcao &s) override
+        {
+            inicios << passo;
+            s.pede();
+        }
+        void terminaEspera() override {}
+    } cancela;
+    PDefineAcompanhamentoPadrao(&cancela);
+    struct Restaura
+    {
+        ~Restaura() { PDefineAcompanhamentoPadrao(nullptr); }
+    } restaura;
+    {
+        EscopoOperacaoEspera operacao;
+        EXPECT_FALSE(FEsperaInterrompida());
+        EXPECT_EQ(FExecutaEsperando<QString>(QStringLiteral("Enviando o lote."),
+                                             [](const SinalInterrupcao &s) { return troca(s, 20000); }),
+                  QStringLiteral("interrompida"));
+        EXPECT_TRUE(FEsperaInterrompida());
+        QElapsedTimer t;
+        t.start();
+        EXPECT_FALSE(PAguardaInterrompivel(QStringLiteral("Aguardando."), 20000));
+        EXPECT_EQ(FExecutaEsperando<QString>(QStringLiteral("Consultando o lote."),
+                                             [](const SinalInterrupcao &s) { return troca(s, 20000); }),
+                  QStringLiteral("interrompida"));
+        EXPECT_LT(t.elapsed(), 5000);
+    }
+    EXPECT_FALSE(FEsperaInterrompida());
+    // Without a stop the pause lasts its time, followed as a wait.
+    cancela.inicios.clear();
+    {
+        Acompanhamento a;
+        EscopoEspera janela(&a);
+        EscopoOperacaoEspera operacao;
+        QElapsedTimer t;
+        t.start();
+        EXPECT_TRUE(PAguardaInterrompivel(QStringLiteral("Aguardando nova tentativa."), 200));
+        EXPECT_GE(t.elapsed(), 190);
+        EXPECT_EQ(a.inicios, QStringList{QStringLiteral("Aguardando nova tentativa.")});
+        janela.sinal().pede();
+        EXPECT_TRUE(FEsperaInterrompida());
+    }
+    EXPECT_EQ(cancela.inicios, QStringList());
+}

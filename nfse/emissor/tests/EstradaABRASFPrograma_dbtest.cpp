@@ -1,9 +1,13 @@
 // The ABRASF road with the real NFS-e signer program over the loopback server: the invoicing's port
 // signs with the A1 file, sends to the city's address, and the city's answers (checked there against its
 // schema and signatures) end as issued or cancelled NFS-e on the batch tables and the invoice.
+#include "nfse/ConsultaLoteNFSe.h"
 #include "nfse/MensagensNFSe.h"
 #include "nfse/emissor/EmissorNFSe.h"
 #include "nfse/emissor/tests/EstradaPrograma.h"
+#include "shell/nucleo/EsperaTransmissao.h"
+
+#include <QCoreApplication>
 
 #include <QJsonArray>
 
@@ -15,6 +19,16 @@ namespace {
 class EstradaABRASFPrograma : public teste::EstradaProgramaBase
 {
 };
+
+// The program's thread, for the waits to be followed as in the program.
+void aplicacao()
+{
+    static int argc = 1;
+    static char nome[] = "nfse_emissor_db_tests";
+    static char *argv[] = {nome, nullptr};
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv);
+}
 
 } // namespace
 
@@ -127,4 +141,69 @@ TEST_F(EstradaABRASFPrograma, FalhaDaPrefeituraDezExecucoesEAviso)
     EXPECT_EQ(linhasTexto(*cx, QStringLiteral("SELECT DISTINCT STATUS FROM LOTENFSE")),
               QStringList{QStringLiteral("0")});
     EXPECT_EQ(sobras(), QStringList());
+
+    // The city never gave a protocol: the status screen sends the batch again under its number, and its
+    // answer is processed as the issuing does.
+    cenario(
+        {{"BH.GerarNfse", teste::respostaGerar({{QStringLiteral("1"), QStringLiteral("201700000000101")}})}});
+    EXPECT_EQ(FConsultaLotePendenteNFSe(*cx, sessao(), 1), QStringLiteral("Lote 1: NFS-e gravada."));
+    EXPECT_EQ(recebidas(), QStringList{QStringLiteral("BH.GerarNfse envelope esquema assinatura")});
+    EXPECT_EQ(lote(), QStringList{QStringLiteral("1|1|5|201700000000101|cv000101")});
+    EXPECT_EQ(notas(), QStringList{QStringLiteral("00000101|201700000000101")});
+    EXPECT_EQ(sobras(), QStringList());
+}
+
+// A Cancel in any wait of the send (here the pause after the first run the city failed) ends the whole
+// send: no more runs, no consultation; the batch stays pending with the invoice, the clerk is told where
+// to take it up, and the status screen sends it again later.
+TEST_F(EstradaABRASFPrograma, CancelarEncerraOEnvioEOLoteFicaPendente)
+{
+    aplicacao();
+    struct CancelaNaPausa : shell::IAcompanhamentoEspera
+    {
+        QStringList esperas;
+        void iniciaEspera(const QString &passo, const shell::SinalInterrupcao &sinal) override
+        {
+            esperas << passo;
+            if (passo.startsWith(QLatin1String("Aguardando para")))
+                sinal.pede();
+        }
+        void terminaEspera() override {}
+    } janela;
+    shell::PDefineAcompanhamentoPadrao(&janela);
+    struct Restaura
+    {
+        ~Restaura() { shell::PDefineAcompanhamentoPadrao(nullptr); }
+    } restaura;
+    nfse::registraGeradorNFSe(nfse::RegraNFSe::ABRASF, [](db::Conexao &c, const QString &e) {
+        auto g = std::make_unique<nfse::TClassGeraXMLNFSeABRASF>(c, e);
+        g->defineEspera([](int) {
+            shell::PAguardaInterrompivel(QStringLiteral("Aguardando para tentar novamente."), 20);
+        });
+        return std::unique_ptr<nfse::TClassGeraXMLNFSe>(std::move(g));
+    });
+    servidor.cenario(
+        {{QStringLiteral("BH.GerarNfse"),
+          QJsonArray{QJsonObject{{QStringLiteral("falha"), QStringLiteral("servico indisponivel")}}}}});
+    EmissorNFSe emissor(*cx, [] { return sessao(); });
+    EXPECT_EQ(emissor.PGeraNFSe(*cx, QStringLiteral("01"), rps(1, QStringLiteral("00000101"))),
+              FMsgEnvioInterrompido(QStringLiteral("1")));
+    // The signings and the one send, then the pause stopped, and no wait after it.
+    ASSERT_FALSE(janela.esperas.isEmpty());
+    EXPECT_EQ(janela.esperas.last(), QStringLiteral("Aguardando para tentar novamente."));
+    EXPECT_EQ(janela.esperas.count(QStringLiteral("Aguardando para tentar novamente.")), 1);
+    EXPECT_EQ(servidor.chamadas(QStringLiteral("BH.GerarNfse")), 1);
+    EXPECT_EQ(lote(), QStringList{QStringLiteral("1|1|0||")});
+    EXPECT_EQ(sobras(), QStringList());
+    const std::vector<LotePendenteNFSe> pendentes = FLotesPendentesNFSe(*cx, QStringLiteral("01"));
+    ASSERT_EQ(pendentes.size(), 1u);
+    EXPECT_EQ(pendentes[0].lote, 1);
+
+    // The next operation has a stop of its own: the batch goes again and is issued.
+    shell::PDefineAcompanhamentoPadrao(nullptr);
+    cenario(
+        {{"BH.GerarNfse", teste::respostaGerar({{QStringLiteral("1"), QStringLiteral("201700000000101")}})}});
+    EXPECT_EQ(FConsultaLotePendenteNFSe(*cx, sessao(), 1), QStringLiteral("Lote 1: NFS-e gravada."));
+    EXPECT_EQ(lote(), QStringList{QStringLiteral("1|1|5|201700000000101|cv000101")});
+    EXPECT_EQ(notas(), QStringList{QStringLiteral("00000101|201700000000101")});
 }

@@ -2,6 +2,7 @@
 // (a stand-in here that answers as the city would), the row's result and the message shown, a settled
 // batch gone from the list.
 #include "nfe/servicos/AtualizarNFe.h"
+#include "nfse/ConsultaLoteNFSe.h"
 #include "nfse/FuncoesNFSe.h"
 #include "nfse/RetornoClasseNFSe.h"
 #include "nfse/ui/StatusNFSe.h"
@@ -10,6 +11,7 @@
 #include "shell/ui/MensageiroJanela.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/ErroDe.h"
 #include "tests/support/Valores.h"
 
 #include <QDir>
@@ -47,9 +49,20 @@ class GeradorDaCidade : public TClassGeraXMLNFSe
 public:
     using TClassGeraXMLNFSe::TClassGeraXMLNFSe;
     void PConsultaSituacaoLoteRPS(int lote) override { cidade().chamadas << S("situacao %1").arg(lote); }
+    void PReenviaLote(int lote) override
+    {
+        cidade().chamadas << S("envio %1").arg(lote);
+        responde(lote);
+    }
     void PConsultaLoteRPS(int lote) override
     {
         cidade().chamadas << S("lote %1").arg(lote);
+        responde(lote);
+    }
+
+private:
+    void responde(int lote)
+    {
         if (!cidade().falha.isEmpty())
             throw shell::ErroNegocio(cidade().falha);
         Conexao.executar(S("UPDATE LOTENFSE SET STATUS = :S WHERE LOTE = :L"),
@@ -166,14 +179,23 @@ TEST_F(StatusNFSe, ListaConsultaNoF5EMostraOResultado)
     QTest::keyClick(f.GradeLotes, Qt::Key_F5);
     EXPECT_EQ(mensagens.mensagens().back().texto, S("Lote 7: NFS-e gravada."));
     EXPECT_EQ(linhas(f.GradeLotes), QStringList{S("8|01/01/2027|1|Gravado, sem resposta da prefeitura||")});
-    // Batch 8 has no protocol: refused before the city is asked.
+    // Batch 8 has no protocol (the city never confirmed it): sent again under its number, not consulted.
     cidade().chamadas.clear();
     f.GradeLotes->selectRow(0);
     QTest::keyClick(f.GradeLotes, Qt::Key_F5);
+    EXPECT_EQ(cidade().chamadas, QStringList{S("envio 8")});
+    EXPECT_EQ(mensagens.mensagens().back().texto, S("Lote 8: NFS-e gravada."));
+    EXPECT_EQ(f.GradeLotes->rowCount(), 0);
+}
+
+// A batch without protocol that the city holds in processing (status 2) can be neither consulted nor
+// sent again: refused before the city is asked.
+TEST_F(StatusNFSe, SemProtocoloEmProcessamentoRecusado)
+{
+    exec("UPDATE LOTENFSE SET STATUS = '2' WHERE LOTE = 8");
     EXPECT_EQ(
-        mensagens.mensagens().back().texto,
-        S("O lote 8 não tem o protocolo da prefeitura: ela não confirmou o recebimento e ele não pode ser "
-          "consultado."));
+        teste::erroDe([&] { FConsultaLotePendenteNFSe(*cx, sessao(), 8); }),
+        S("O lote 8 não tem o protocolo da prefeitura e não pode ser consultado nem enviado novamente."));
     EXPECT_EQ(cidade().chamadas, QStringList());
 }
 
