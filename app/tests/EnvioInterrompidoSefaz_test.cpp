@@ -4,18 +4,11 @@
 // its Cancel, clicked, ends the wait at once: the invoice stands, pending with its signed XML, and the
 // contingency routine sends it later, authorised once. CORVANE_FOTOS=<folder> keeps the window's
 // pictures there (run it under a real display to look at it).
-#include "nfe/comum/SenhaCertificado.h"
-#include "nfe/envio/AdaptadoresNFe.h"
-#include "nfe/envio/ComplNFe.h"
+#include "app/tests/EstradaSefaz.h"
 #include "nfe/envio/TransmissaoContingencia.h"
-#include "nfe/envio/tests/NotaVendaTeste.h"
-#include "nfe/envio/ui/DanfeEnvio.h"
 #include "nfe/envio/ui/EmissorNFe.h"
 #include "nfe/envio/ui/EnviarNFE.h"
-#include "nfe/envio/ui/tests/support/EnvioFaturaTeste.h"
 #include "shell/nucleo/Mensagens.h"
-#include "tests/support/AplicacaoTeste.h"
-#include "tests/support/BancoTeste.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -25,7 +18,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -34,8 +26,6 @@
 namespace {
 
 using namespace teste;
-
-const QString kEsquemas = QStringLiteral(NFE_ESQUEMAS_TESTE "/nfe-PL_006s");
 
 // Counts the window's paint events: a frozen window gets none.
 struct ContaPinturas : QObject
@@ -58,65 +48,16 @@ void guardaFoto(QWidget *janela, const QString &nome)
     janela->grab().save(QDir(pasta).filePath(nome));
 }
 
-class EnvioInterrompidoSefaz : public ::testing::Test
+class EnvioInterrompidoSefaz : public EstradaSefaz<::testing::Test>
 {
 protected:
     void SetUp() override
     {
-        aplicacao();
-        cx = banco.conectar();
-        notaDeVenda(*cx);
-        cx->executar(
-            S("UPDATE ENDERECOSNFE SET URL = :BASE || SERVICO WHERE UF = 'SP' AND TIPOAMBIENTE = '2' "
-              "AND TIPOEMISSAO IN ('1', '4')"),
-            {{S("BASE"), servidor.url(QString())}});
-        cx->executar(S("UPDATE OR INSERT INTO NFECERT (CODEMPRESA, TEXTOCERTIFICADO) VALUES ('01', "
-                       "'nomeCertificado=cliente nomeCSP= proxyURL= proxyUsuario= proxySenha=') "
-                       "MATCHING (CODEMPRESA)"));
-        nfe::PEsqueceSenhaCertificado();
+        EstradaSefaz::SetUp();
         nfe::instalaPerguntaSenhaCertificado([](const QString &) -> std::optional<QString> {
             return QString::fromLatin1(ServidorSoap::senhaCertificado());
         });
-        fonte = [this](const QString &codEmpresa) {
-            nfe::ContextoNFe c = nfe::FContextoProgramaNFe(*cx, codEmpresa, pasta.path());
-            c.transporte.certificadoPkcs12 = servidor.certificadoCliente();
-            c.transporte.caBundle = servidor.caBundle();
-            c.pastaEsquemas = kEsquemas;
-            c.pausaReciboMs = 0;
-            return c;
-        };
-        adaptadores = std::make_unique<nfe::AdaptadoresPrograma>(*cx, fonte);
-        adaptadores->xml = std::make_unique<nfe::MontaXmlPrograma>(*cx, kEsquemas + S("/nfe_v2.00.xsd"));
-        danfe = std::make_unique<nfe::DanfePrograma>(*cx, adaptadores->pastaTrabalho);
-        danfe->imprime = [this](nfe::TXMLTNFe &, const nfe::ProtocoloDanfe &p) { impressos << p.nProt; };
-        danfe->enviaEmail = [](const nfe::EmailNFe &) { return false; };
-        danfe->desperta = [] {};
-        portas = {adaptadores->xml.get(), adaptadores->assinatura.get(), adaptadores->transmissao.get(),
-                  danfe.get()};
     }
-    void TearDown() override
-    {
-        nfe::instalaPerguntaSenhaCertificado({});
-        nfe::PEsqueceSenhaCertificado();
-    }
-
-    db::Linha complNFe() const
-    {
-        return cx
-            ->consultar(S("SELECT * FROM COMPLNFE WHERE CODEMPRESA = '01' AND NUMNF = :N AND SERIE = '1'"),
-                        {{S("N"), kNumNfVendaTeste}})
-            .primeira();
-    }
-
-    ServidorSoap &servidor = ServidorSoap::compartilhado();
-    BancoTeste banco;
-    std::unique_ptr<db::Conexao> cx;
-    QTemporaryDir pasta;
-    nfe::FonteContextoNFe fonte;
-    std::unique_ptr<nfe::AdaptadoresPrograma> adaptadores;
-    std::unique_ptr<nfe::DanfePrograma> danfe;
-    nfe::PortasEnvioNFe portas;
-    QStringList impressos;
 };
 
 TEST_F(EnvioInterrompidoSefaz, CancelarDeixaPendenteEOEnvioSeguinteAutoriza)
@@ -162,8 +103,7 @@ TEST_F(EnvioInterrompidoSefaz, CancelarDeixaPendenteEOEnvioSeguinteAutoriza)
     nfe::EmissorNFe emissor([&]() -> db::Conexao & { return *cx; }, portas, fonte);
     shell::MensageiroGravador mensagens;
     faturamento::DesfazFaturamentoFalso desfaz;
-    const faturamento::ResultadoEnvio r = faturamento::FEnviaNFe(
-        *cx, entradaEnvioNFe(kNumNfVendaTeste, S("1"), S("00000077")), emissor, desfaz);
+    const faturamento::ResultadoEnvio r = faturamento::FEnviaNFe(*cx, entrada(), emissor, desfaz);
     olho.stop();
     const qint64 aposCancelar = relogio.elapsed();
 

@@ -5,20 +5,13 @@
 // With CORVANE_OLHAR_TELA=1 the same road in a real window, the steps slow enough to be read.
 #include "app/SenhaCertificadoTela.h"
 
-#include "nfe/comum/SenhaCertificado.h"
-#include "nfe/envio/AdaptadoresNFe.h"
-#include "nfe/envio/ComplNFe.h"
-#include "nfe/envio/tests/NotaVendaTeste.h"
-#include "nfe/envio/ui/DanfeEnvio.h"
+#include "app/tests/EstradaSefaz.h"
 #include "nfe/envio/ui/EmissorNFe.h"
 #include "nfe/envio/ui/EnviarNFE.h"
-#include "nfe/envio/ui/tests/support/EnvioFaturaTeste.h"
 #include "nfe/validacao/ValidadorXml.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/MensageiroJanela.h"
-#include "tests/support/AplicacaoTeste.h"
-#include "tests/support/BancoTeste.h"
 
 #include <QDir>
 #include <QInputDialog>
@@ -26,15 +19,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPdfWriter>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace teste;
-
-const QString kEsquemas = QStringLiteral(NFE_ESQUEMAS_TESTE "/nfe-PL_006s");
 
 struct CasoFatura
 {
@@ -51,71 +41,10 @@ void PrintTo(const CasoFatura &c, std::ostream *os)
     *os << c.nome;
 }
 
-class FaturaNFeSefaz : public ::testing::TestWithParam<CasoFatura>
+class FaturaNFeSefaz : public EstradaSefaz<::testing::TestWithParam<CasoFatura>>
 {
 protected:
-    void SetUp() override
-    {
-        aplicacao();
-        cx = banco.conectar();
-        notaDeVenda(*cx);
-        cx->executar(
-            S("UPDATE ENDERECOSNFE SET URL = :BASE || SERVICO WHERE UF = 'SP' AND TIPOAMBIENTE = '2' "
-              "AND TIPOEMISSAO IN ('1', '4')"),
-            {{S("BASE"), servidor.url(QString())}});
-        cx->executar(S("UPDATE OR INSERT INTO NFECERT (CODEMPRESA, TEXTOCERTIFICADO) VALUES ('01', "
-                       "'nomeCertificado=cliente nomeCSP= proxyURL= proxyUsuario= proxySenha=') "
-                       "MATCHING (CODEMPRESA)"));
-        nfe::PEsqueceSenhaCertificado();
-        // The branch's context as the program makes it; only the certificate's folder, its CA and the
-        // schemas are the test's.
-        fonte = [this](const QString &codEmpresa) {
-            nfe::ContextoNFe c = nfe::FContextoProgramaNFe(*cx, codEmpresa, pasta.path());
-            c.transporte.certificadoPkcs12 = servidor.certificadoCliente();
-            c.transporte.caBundle = servidor.caBundle();
-            c.transporte.tempoTotalMs = 20000;
-            c.pastaEsquemas = kEsquemas;
-            c.pausaReciboMs = 0;
-            return c;
-        };
-        adaptadores = std::make_unique<nfe::AdaptadoresPrograma>(*cx, fonte);
-        adaptadores->xml = std::make_unique<nfe::MontaXmlPrograma>(*cx, kEsquemas + S("/nfe_v2.00.xsd"));
-        danfe = std::make_unique<nfe::DanfePrograma>(*cx, adaptadores->pastaTrabalho);
-        danfe->imprime = [this](nfe::TXMLTNFe &, const nfe::ProtocoloDanfe &p) { impressos << p.nProt; };
-        danfe->enviaEmail = [](const nfe::EmailNFe &) { return false; };
-        danfe->desperta = [] {};
-        portas = {adaptadores->xml.get(), adaptadores->assinatura.get(), adaptadores->transmissao.get(),
-                  danfe.get()};
-    }
-    void TearDown() override
-    {
-        nfe::instalaPerguntaSenhaCertificado({});
-        nfe::PEsqueceSenhaCertificado();
-    }
-
-    faturamento::EntradaEnvioNota entrada() const
-    {
-        return entradaEnvioNFe(kNumNfVendaTeste, S("1"), S("00000077"));
-    }
-
-    db::Linha complNFe() const
-    {
-        const db::Resultado r =
-            cx->consultar(S("SELECT * FROM COMPLNFE WHERE CODEMPRESA = '01' AND NUMNF = :N AND SERIE = '1'"),
-                          {{S("N"), kNumNfVendaTeste}});
-        EXPECT_FALSE(r.vazio());
-        return r.primeira();
-    }
-
-    ServidorSoap &servidor = ServidorSoap::compartilhado();
-    BancoTeste banco;
-    std::unique_ptr<db::Conexao> cx;
-    QTemporaryDir pasta;
-    nfe::FonteContextoNFe fonte;
-    std::unique_ptr<nfe::AdaptadoresPrograma> adaptadores;
-    std::unique_ptr<nfe::DanfePrograma> danfe;
-    nfe::PortasEnvioNFe portas;
-    QStringList impressos;
+    FaturaNFeSefaz() { tempoTotalMs = 20000; }
 };
 
 TEST_P(FaturaNFeSefaz, ResultadoNaFaturaENaNota)
@@ -143,8 +72,9 @@ TEST_P(FaturaNFeSefaz, ResultadoNaFaturaENaNota)
     EXPECT_EQ(l.texto(u"STATUSPROC").trimmed(), QString::fromLatin1(c.statusProc));
     if (QLatin1String(c.statusProc) == QLatin1String("100")) {
         EXPECT_EQ(l.texto(u"NUMPROTOCOLO").trimmed(), S("135130000123456"));
-        EXPECT_EQ(nfe::FErrosEsquema(l.texto(u"XMLPROTNFE").toUtf8(), kEsquemas + S("/procNFe_v2.00.xsd")),
-                  QStringList());
+        EXPECT_EQ(
+            nfe::FErrosEsquema(l.texto(u"XMLPROTNFE").toUtf8(), kEsquemasSefaz + S("/procNFe_v2.00.xsd")),
+            QStringList());
     }
     EXPECT_EQ(impressos.size(), c.danfes);
     EXPECT_EQ(nfe::fEnviarNFE, nullptr);
