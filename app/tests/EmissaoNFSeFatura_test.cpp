@@ -1,17 +1,23 @@
 // The program's NFS-e issuer as the invoicing hands it a service invoice: the RPS made from the invoice,
 // generated at Belo Horizonte through the ABRASF generator the program registers, the NFS-e number on
 // the invoice, and the progress window shown and closed. With CORVANE_OLHAR_TELA=1 each run of the
-// signer takes a while, for a person to look at the window.
+// signer takes a while, for a person to look at the window; OlharEnvioCanceladoEStatus walks a send the
+// clerk cancels and its batch taken up again in "Status NFS-e".
 #include "app/EmissoresNota.h"
 
 #include "billing/faturamento/EnvioNota.h"
 #include "billing/faturamento/tests/support/EmissoresFalsos.h"
 #include "nfse/emissor/EmissorNFSe.h"
 #include "nfse/emissor/tests/EstradaABRASF.h"
+#include "nfse/ui/StatusNFSe.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/ui/EsperaTransmissaoTela.h"
+#include "shell/ui/MensageiroJanela.h"
 #include "shell/ui/ProgressoNFSE.h"
 #include "tests/support/AplicacaoTeste.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QTimer>
 
 namespace {
@@ -106,4 +112,36 @@ TEST_F(EmissaoNFSeFatura, NotaDeServicoGeradaPeloEmissorDoPrograma)
     for (QWidget *w : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<shell::TFrmProgressoNFSE *>(w) && w->isVisible());
     EXPECT_EQ(sobras(), QStringList());
+}
+
+// Not a check: CORVANE_OLHAR_TELA=1 shows, in real windows, the invoicing's send of the service invoice to a
+// city that does not answer (each signer run takes 3 s, then the program's pause): "Aguarde" with its
+// time and Cancel (Esc) over the progress window; a Cancel ends the whole send and the box says where the
+// batch waits. Then "Status NFS-e" lists it; F5 sends it again, now answered, and it leaves the list.
+// Waits until the status window is closed.
+TEST_F(EmissaoNFSeFatura, OlharEnvioCanceladoEStatus)
+{
+    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
+        GTEST_SKIP() << "só com CORVANE_OLHAR_TELA=1";
+    QFile::remove(QDir(programas).filePath(QStringLiteral("resposta.xml")));
+    grava(QStringLiteral("pausa"), "3");
+    app::instalaEmissoresNota();
+    shell::instalaEsperaTransmissaoTela();
+    shell::MensageiroJanela caixas;
+    shell::Mensageiro *antes = shell::defineMensageiro(&caixas);
+    faturamento::DesfazFaturamentoFalso desfaz;
+    const faturamento::ResultadoEnvio r =
+        faturamento::FGeraNFSe(*cx, entrada(), *faturamento::EmissoresNota::programa().nfse, desfaz);
+    if (!r.mensagem.isEmpty())
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Emissão Nota Fiscal"), r.mensagem);
+    grava(QStringLiteral("resposta.xml"),
+          teste::respostaGerar({{QStringLiteral("1"), QStringLiteral("201700000000101")}}).toUtf8());
+    auto *f = new nfse::TFStatusNFSe(*cx, sessao());
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    QEventLoop espera;
+    QObject::connect(f, &QObject::destroyed, &espera, &QEventLoop::quit);
+    f->show();
+    espera.exec();
+    shell::defineMensageiro(antes);
+    std::printf("LOTENFSE %s\n", qPrintable(lote().join(u' ')));
 }

@@ -58,8 +58,8 @@ TFStatusNFSe::TFStatusNFSe(db::Conexao &conexao, const shell::Sessao &sessao, QW
     GradeLotes->setColumnWidth(ColLote, fm.horizontalAdvance(QStringLiteral("000000000")) + 24);
     GradeLotes->setColumnWidth(ColCriacao, fm.horizontalAdvance(QStringLiteral("00/00/0000")) + 24);
     GradeLotes->setColumnWidth(ColRps, fm.horizontalAdvance(QStringLiteral("RPS")) + 24);
-    GradeLotes->setColumnWidth(ColSituacao,
-                               fm.horizontalAdvance(QStringLiteral("Em processamento na prefeitura")) + 24);
+    GradeLotes->setColumnWidth(
+        ColSituacao, fm.horizontalAdvance(QStringLiteral("Gravado, sem resposta da prefeitura")) + 24);
     GradeLotes->setColumnWidth(ColProtocolo, fm.horizontalAdvance(QString(20, QLatin1Char('0'))) + 24);
     LbSituacao = new QLabel(this);
     LbSituacao->setObjectName(QStringLiteral("LbSituacao"));
@@ -128,7 +128,9 @@ void TFStatusNFSe::PConsultaLote()
         return;
     }
     const int lote = GradeLotes->item(linha, ColLote)->text().toInt();
-    LbSituacao->setText(QStringLiteral("Consultando o lote %1...").arg(lote));
+    LbSituacao->setText(GradeLotes->item(linha, ColProtocolo)->text().isEmpty()
+                            ? QStringLiteral("Enviando o lote %1 novamente...").arg(lote)
+                            : QStringLiteral("Consultando o lote %1...").arg(lote));
     BtConsultar->setEnabled(false);
     QString texto;
     bool falhou = false;

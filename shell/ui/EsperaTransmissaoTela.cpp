@@ -4,10 +4,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
 
 namespace shell {
@@ -92,6 +94,30 @@ void TfEsperaTransmissao::reject()
     BtCancelar->setText(QStringLiteral("Cancelando..."));
 }
 
+namespace {
+
+// Beside the window that was in front (below it, else above it), so that what that window shows (the
+// step of a sending, its progress) stays in sight; over it only when the screen has no room.
+void posicionaForaDe(QWidget *janela, const QWidget *dono)
+{
+    const QScreen *tela = dono->screen();
+    if (!tela)
+        return;
+    const QRect area = tela->availableGeometry();
+    const QRect ocupado = dono->frameGeometry();
+    // The frame the window manager adds is not known before it shows: a title bar's room is left.
+    constexpr int kMoldura = 32, kFolga = 8;
+    const int altura = janela->height() + kMoldura;
+    const int x = std::clamp(ocupado.center().x() - janela->width() / 2, area.left(),
+                             std::max(area.left(), area.right() - janela->width()));
+    if (ocupado.bottom() + kFolga + altura <= area.bottom())
+        janela->move(x, ocupado.bottom() + kFolga);
+    else if (ocupado.top() - kFolga - altura >= area.top())
+        janela->move(x, ocupado.top() - kFolga - altura);
+}
+
+} // namespace
+
 AcompanhamentoEsperaTela::~AcompanhamentoEsperaTela()
 {
     delete m_janela.data();
@@ -107,7 +133,10 @@ void AcompanhamentoEsperaTela::iniciaEspera(const QString &passo, const SinalInt
     mostra->setSingleShot(true);
     m_mostra = mostra;
     QObject::connect(mostra, &QTimer::timeout, [this, passo, sinal] {
-        auto *j = new TfEsperaTransmissao(passo, sinal, QApplication::activeWindow());
+        QWidget *dono = QApplication::activeWindow();
+        auto *j = new TfEsperaTransmissao(passo, sinal, dono);
+        if (dono)
+            posicionaForaDe(j, dono);
         m_janela = j;
         m_filtro = std::make_unique<FiltroEntradaEspera>(j);
         j->show();

@@ -2,7 +2,8 @@
 // "Aguarde": the program's window for the waits of a transmission that has no window of its own to
 // follow them (the service status, a cancellation, an invalidation, the contingency routine, the
 // NFS-e): after a moment it shows what the exchange waits for, for how long, and a Cancel (Esc) that
-// gives that exchange up (inside an EscopoOperacaoEspera, the whole operation). While a wait is under way only the follower's window takes input.
+// gives that exchange up (inside an EscopoOperacaoEspera, the whole operation). While a wait is under way
+// only the follower's window takes input.
 
 #include "shell/nucleo/EsperaTransmissao.h"
 

@@ -97,3 +97,35 @@ TEST(EsperaTransmissaoTela, TrocaRapidaNaoMostraJanela)
               QStringLiteral("resposta"));
     EXPECT_FALSE(apareceu);
 }
+
+// The window in front when the wait begins (a sending's progress) stays in sight: the waiting window
+// goes below it, or above it when the screen has no room below.
+TEST(EsperaTransmissaoTela, FicaForaDaJanelaQueEstavaNaFrente)
+{
+    teste::aplicacao();
+    const QRect area = QApplication::primaryScreen()->availableGeometry();
+    for (const int topo : {area.top() + 100, area.bottom() - 200}) {
+        Padrao padrao;
+        QWidget progresso;
+        progresso.setGeometry(area.center().x() - 210, topo, 420, 140);
+        progresso.show();
+        progresso.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&progresso));
+        QRect vista;
+        QTimer olho;
+        QObject::connect(&olho, &QTimer::timeout, [&] {
+            TfEsperaTransmissao *j = padrao.tela.janela();
+            if (!j || !j->isVisible() || vista.isValid())
+                return;
+            vista = j->frameGeometry();
+            QTest::mouseClick(j->BtCancelar, Qt::LeftButton);
+        });
+        olho.start(20);
+        FExecutaEsperando<QString>(QStringLiteral("Aguardando o programa assinador."),
+                                   [](const SinalInterrupcao &s) { return troca(s, 20000); });
+        ASSERT_TRUE(vista.isValid());
+        EXPECT_FALSE(vista.intersects(progresso.frameGeometry()))
+            << vista.y() << " " << progresso.frameGeometry().y();
+        EXPECT_TRUE(area.contains(vista)) << vista.y();
+    }
+}
