@@ -63,7 +63,6 @@ ESPERANDO = {
     **_rotinas("pdv/PrecosPdv.h", "FContaQuantidade", "121"),
     **_rotinas("pdv/ConsultaPedido.h", "FVerificaFiltroDatas", "121"),
     **_rotinas("pdv/ModeloPedido.h", "FComandoDaTecla", "121"),
-    **_rotinas("pdv/CodigoProduto.h", "PGaranteCompProd", "121"),
     **_rotinas("pdv/DadosPedido.h", "FMontaSqlPedidoCon FContaCaixaOferecida", "121"),
     **_rotinas("pdv/GruposEtiqueta.h", "FFiltroGruposEtiqueta PLigaGruposEtiqueta",
                "no issue yet: the label groups of the counter order's layout printout"),

@@ -3,6 +3,7 @@
 #include "pdv/PrecosPdv.h"
 
 #include "products/LocalizaPorChave.h"
+#include "shell/db/Erros.h"
 #include "shell/financeiro/Moeda.h"
 
 #include <exception>
@@ -212,10 +213,13 @@ ResolucaoCodigo FProcCodProd(IConsultaProdutos &consulta, const QString &texto, 
                                 : p.grade < 1         ? QStringLiteral("0000")
                                                       : ctx.gradeLinha.trimmed().left(4);
     const bool servicoSemSerie = p.tipoProd == u"S" && !p.controleSerie;
+    if (!ctx.importandoOrcamento && !gradeCelula.isEmpty())
+        r.linhaEstoque = ResolucaoCodigo::LinhaEstoque{
+            p.codProd, p.grade < 1 || p.grade == 2 ? QStringLiteral("0000") : gradeCelula};
     if (!ctx.importandoOrcamento && !gradeCelula.isEmpty() &&
         (ctx.validarEstoque == u"S" || ctx.validarEstoque == u"A") && p.codProdBaixa.trimmed().isEmpty() &&
         !generico && !servicoSemSerie && ctx.tpOperacao.trimmed().toUpper() != u"A") {
-        const QString grade = p.grade < 1 || p.grade == 2 ? QStringLiteral("0000") : gradeCelula;
+        const QString grade = r.linhaEstoque->codGrade;
         std::optional<Decimal> disponivel;
         if (const std::optional<EstoqueKit> kit = ctx.estoqueKit ? ctx.estoqueKit(p.codProd) : std::nullopt)
             disponivel = kit->kits; // components that set no limit leave the kit unchecked
@@ -510,10 +514,15 @@ bool PGaranteCompProd(db::Conexao &conexao, const QString &filial, const QString
                   chave)
                  .vazio())
             return false;
-        c.executar(QStringLiteral(
-                       "INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE, ESTOQUE, QUANTBLOQUEADA, "
-                       "PRECOCUSTO, PRECOMEDIO) VALUES (:PCODEMPRESA, :PCODPROD, :PCODGRADE, 0, 0, 0, 0)"),
-                   chave);
+        try {
+            c.executar(
+                QStringLiteral(
+                    "INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE, ESTOQUE, QUANTBLOQUEADA, "
+                    "PRECOCUSTO, PRECOMEDIO) VALUES (:PCODEMPRESA, :PCODPROD, :PCODGRADE, 0, 0, 0, 0)"),
+                chave);
+        } catch (const db::ErroChaveDuplicada &) {
+            return false; // another workstation keyed the product first: its row is the one
+        }
         return true;
     };
     // Inside a save the row is the save's: committing here would commit the whole save.

@@ -132,8 +132,15 @@ struct ResolucaoCodigo
     bool semEstoque = false;
     std::optional<ProdutoPdv> produto;
     QString chave;
-    QString codigo;             // what the code cell holds after the resolution
-    QString codGrade;           // a grade found by bar code or code plus grade
+    QString codigo;   // what the code cell holds after the resolution
+    QString codGrade; // a grade found by bar code or code plus grade
+    // The stock row the line shows (and makes when missing): set once the line has a grade and
+    // no quote is being imported, kept through the refusals that follow.
+    struct LinhaEstoque
+    {
+        QString codProd, codGrade;
+    };
+    std::optional<LinhaEstoque> linhaEstoque;
     bool completaLinha = false; // the grade and quantity steps run by themselves
     bool etiqueta = false;
     std::optional<Decimal> quantidade; // from a label
@@ -183,7 +190,7 @@ Decimal FPrecoCustoFilial(db::Conexao &conexao, const QString &filial, const QSt
 
 // The branch's COMPPROD row of the product and grade, created with zeros when missing: inside
 // the caller's transaction when one is open (a save), else in a short one of its own. Whether
-// it was created.
+// it was created; a row another workstation made first is taken as there.
 bool PGaranteCompProd(db::Conexao &conexao, const QString &filial, const QString &codProd,
                       const QString &codGrade);
 

@@ -471,11 +471,12 @@ shell::Recusa ValidacaoGrid::FValidaEstoqueLinhaGrid(int linha, bool avisoImedia
 
 QString ValidacaoGrid::FTextoEstoqueProd(const QString &codProd, const QString &codGrade, bool ehKit)
 {
-    const QString mascara = m_config.mascQuant;
-    const auto formata = [&](const Decimal &d) {
-        return mascara.isEmpty() ? d.arredondado(m_config.casasQuantidade).texto()
-                                 : shell::FFormataNumero(mascara, d).trimmed();
-    };
+    // Without a quantity mask, the quantity decimals in the Brazilian format all the same.
+    const int casas = m_config.casasQuantidade;
+    const QString mascara = !m_config.mascQuant.isEmpty() ? m_config.mascQuant
+                            : casas > 0                   ? S("###,##0.") + QString(casas, u'0')
+                                                          : S("###,##0");
+    const auto formata = [&](const Decimal &d) { return shell::FFormataNumero(mascara, d).trimmed(); };
     if (ehKit) {
         const EstoqueKit k = FCalculaEstoqueKit(codProd);
         return k.kits ? formata(*k.kits) : QString();

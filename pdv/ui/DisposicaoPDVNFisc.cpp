@@ -297,8 +297,12 @@ void montaRodape(QWidget &tela, QVBoxLayout *externo, ControlesRodape &c, Contro
     c.lbUltPreco = rotuloRodape("lbUltPreco", QString(), true);
     c.lbUltPreco1->hide();
     c.lbUltPreco->hide();
+    c.Label15 = rotuloRodape("Label15", QStringLiteral("Estoque:"), false);
+    c.LbEstoqProd = rotuloRodape("LbEstoqProd", QString(), true);
+    c.Label15->hide();
+    c.LbEstoqProd->hide();
     for (QWidget *w : std::initializer_list<QWidget *>{c.PrecoPadrao, c.LabelPreco, c.Promocao, c.lbUltPreco1,
-                                                       c.lbUltPreco})
+                                                       c.lbUltPreco, c.Label15, c.LbEstoqProd})
         rodape->addWidget(w);
     rodape->addStretch(1);
     rodape->addWidget(c.lblTotalComTaxa);

@@ -90,6 +90,8 @@ struct ControlesRodape
 {
     QComboBox *PrecoPadrao = nullptr;
     QLabel *LabelPreco = nullptr, *Promocao = nullptr, *lbUltPreco1 = nullptr, *lbUltPreco = nullptr;
+    // The stock of the line's product and grade, shown from its code step on.
+    QLabel *Label15 = nullptr, *LbEstoqProd = nullptr;
     QLabel *lblTotalComTaxa = nullptr;
     QLabel *TotalGeral = nullptr;
     QLabel *LabelExtenso = nullptr; // hidden: the amount in words, for printouts

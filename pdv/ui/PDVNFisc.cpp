@@ -587,6 +587,9 @@ void TFPDVNFisc::PCamposLimpa()
     m_indicePrecoPadrao = 0;
     LabelPreco->clear();
     Promocao->hide();
+    Label15->hide();
+    LbEstoqProd->clear();
+    LbEstoqProd->hide();
     m_linhaUltimoPreco = -1;
 }
 
@@ -2317,6 +2320,7 @@ PassoGrade TFPDVNFisc::PEnterGradeColuna(ItemPedido &item)
         ctx.avisaSemEstoque = false;
         ctx.gradeLinha = item.textoGrade.trimmed().left(4).rightJustified(4, u'0');
         ResolucaoCodigo res = FProcCodProd(consultaProdutos(), item.codProd, ctx);
+        PExibeEstoqueProd(res);
         return res.recusa;
     };
     regras.preco = [&](ItemPedido &i) {
@@ -2333,6 +2337,23 @@ PassoGrade TFPDVNFisc::PEnterGradeColuna(ItemPedido &item)
         i.tipoPreco = pg.tipoPreco;
     };
     return FEnterGrade(item, item.textoGrade, regras);
+}
+
+void TFPDVNFisc::PExibeEstoqueProd(const ResolucaoCodigo &res)
+{
+    if (!res.linhaEstoque)
+        return;
+    const QString &codProd = res.linhaEstoque->codProd, &codGrade = res.linhaEstoque->codGrade;
+    const QString filial = sessao().CodEmpresaAtual;
+    PGaranteCompProd(m_conexao, filial, codProd, codGrade);
+    // The kit's components are loaded with the order first, so that it is measured by them.
+    const bool kit = m_contextoCodigo.estoqueKit && m_contextoCodigo.estoqueKit(codProd).has_value();
+    DadosEstoquePdv dados(m_conexao, filial);
+    const ConfigEstoquePdv config = FCarregaConfigEstoquePdv(m_conexao);
+    const PedidoBalcao pedido = FPedidoDaTela();
+    LbEstoqProd->setText(ValidacaoGrid(dados, config, pedido).FTextoEstoqueProd(codProd, codGrade, kit));
+    Label15->show();
+    LbEstoqProd->show();
 }
 
 bool TFPDVNFisc::FItemBrinde(const QString &codProd)
@@ -2517,6 +2538,7 @@ void TFPDVNFisc::PEnterGrade()
         const QString digitado = item.codProd;
         PassoCodigo pc = FEnterCodigo(item, consulta, contextoCodigo(), false, m_incluiProdAuto);
         const ResolucaoCodigo &res = pc.resolucao;
+        PExibeEstoqueProd(res);
         if (res.recusa.recusada()) {
             if (!res.recusa.silenciosa)
                 shell::mostraRecusa(this, res.recusa);

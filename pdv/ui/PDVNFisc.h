@@ -322,6 +322,9 @@ private:
     void PEscolheProdutoReferencia(bool escolhe);
     // Enter in the grade column.
     PassoGrade PEnterGradeColuna(ItemPedido &item);
+    // The stock label of the code step's product and grade (a kit by its components), its row made
+    // with zeros when the branch has none.
+    void PExibeEstoqueProd(const ResolucaoCodigo &res);
     // Delete on the grid: the line removed through the item rules, with its gift, password and kit.
     void PExcluiLinhaGrade(int r);
     bool FItemBrinde(const QString &codProd);

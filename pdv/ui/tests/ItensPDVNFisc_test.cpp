@@ -266,6 +266,51 @@ protected:
     }
 };
 
+// The code step shows the stock of the line's product under the grid: what is available, the stock
+// in transit beside it, a kit by its components, and a product the branch has no stock row of gets
+// one of zeros. A new order hides it.
+TEST_F(KitPDVNFiscTest, CodigoMostraOEstoqueDoProduto)
+{
+    produto("000007", "3");
+    estoque("000007", "7.5");
+    produto("000008", "3");
+    estoque("000008", "7.5");
+    exec("UPDATE COMPPROD SET ESTOQUEDISPONIVEL = 5 WHERE CODPROD = '000008'");
+    produto("000040", "8"); // no stock row
+    parametro("PARAPDV", "VALIDACOMPONENTESKIT", "N");
+    struct Caso
+    {
+        const char *nome, *codigo, *estoque;
+    } casos[] = {
+        {"com estoque", "7", "7,50"},
+        {"com estoque em trânsito", "8", "7,50(5,00 disp.)"},
+        {"kit pelos componentes", "10", "25,00"},
+        {"sem linha de estoque", "40", "0,00"},
+    };
+    abreInclusao();
+    EXPECT_FALSE(form->LbEstoqProd->isVisible());
+    EXPECT_FALSE(form->Label15->isVisible());
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        form->GridPDV->setCurrentCell(form->GridPDV->rowCount() - 1, ColCodigo);
+        digita(QString::fromLatin1(c.codigo));
+        EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+        EXPECT_TRUE(form->LbEstoqProd->isVisible());
+        EXPECT_TRUE(form->Label15->isVisible());
+        EXPECT_EQ(form->LbEstoqProd->text(), S(c.estoque));
+        digita(S("1"));
+        mensagens.limpa();
+    }
+    EXPECT_EQ(
+        teste::linhasTexto(*cx, S("SELECT CODGRADE, ESTOQUE, QUANTBLOQUEADA, PRECOCUSTO, PRECOMEDIO FROM "
+                                  "COMPPROD WHERE CODEMPRESA = '01' AND CODPROD = '000040'")),
+        QStringList{S("0000|0.0000|0.0000|0.0000|0.0000")});
+    EXPECT_TRUE(form->executa(ComandoPedido::Gravar));
+    EXPECT_FALSE(form->LbEstoqProd->isVisible());
+    EXPECT_FALSE(form->Label15->isVisible());
+    EXPECT_TRUE(form->LbEstoqProd->text().isEmpty());
+}
+
 // The completed kit line opens the component dialog; its scans as the kit needs let the line and
 // the save through, with the components written with the order.
 TEST_F(KitPDVNFiscTest, LinhaDeKitAbreAValidacaoEGravaOsComponentes)

@@ -796,7 +796,17 @@ TEST_F(AtivacaoTelaTest, ReservaImportadaNumaInclusao)
     tecla(Qt::Key_F2);
     ASSERT_TRUE(form->BtImpRes->isEnabled());
     form->CodVendedor->setText(S("0001"));
+    // A product keyed before shows its stock; the import's lines show none.
+    form->GridPDV->setFocus();
+    form->GridPDV->setCurrentCell(0, ColCodigo);
+    QTest::keyClicks(QApplication::focusWidget(), S("1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->LbEstoqProd->isVisible());
+    mensagens.limpa();
     importa("00000009");
+    EXPECT_FALSE(form->LbEstoqProd->isVisible());
+    EXPECT_FALSE(form->Label15->isVisible());
     EXPECT_EQ(
         mensagens.textos(),
         (QStringList{S("Divergência de Valores!\rO vendedor da reserva é diferente do vendedor que você já "
