@@ -79,8 +79,13 @@ std::vector<shell::Aviso> FAvisosOperacaoPadrao(db::Conexao &conexao)
 {
     const QString tpOpPad =
         shell::FValorParametro(conexao, QStringLiteral("PARAFAT"), QStringLiteral("TPOPPAD")).trimmed();
+    // Who may reach <CONFIGURAR>, and how ADMIN, who has no seller to open this screen, gets there.
     auto aviso = [](const QString &texto) {
-        return std::vector<shell::Aviso>{{shell::TipoMensagem::Aviso, texto}};
+        return std::vector<shell::Aviso>{
+            {shell::TipoMensagem::Aviso,
+             texto + QStringLiteral("\rO botão <CONFIGURAR> (Config. <Home>) é liberado somente aos usuários "
+                                    "ADMIN e MESTRE; sem vendedor, eles abrem as configurações pelo item "
+                                    "Vendas Pdv não Fiscal (Ctrl+F4) do menu Movimento.")}};
     };
     if (tpOpPad.isEmpty())
         return aviso(

@@ -57,6 +57,12 @@ TEST_F(ParametrosTelaPedidoTest, AvisosDaOperacaoPadrao)
         ASSERT_EQ(a.size(), 1u);
         EXPECT_TRUE(a.front().texto.startsWith(QString::fromUtf8(c.inicio))) << a.front().texto.toStdString();
         EXPECT_TRUE(a.front().texto.contains(S("<CONFIGURAR> nesta mesma tela")));
+        // Who may set it, and where ADMIN finds it without a seller.
+        EXPECT_TRUE(a.front().texto.endsWith(
+            S("\rO botão <CONFIGURAR> (Config. <Home>) é liberado somente aos usuários ADMIN e MESTRE; sem "
+              "vendedor, eles abrem as configurações pelo item Vendas Pdv não Fiscal (Ctrl+F4) do menu "
+              "Movimento.")))
+            << a.front().texto.toStdString();
     }
     parametro("PARAFAT", "MASCPRECO", "#,##0.000");
     EXPECT_EQ(FCarregaParametrosTela(*cx, sessao).decimaisPreco, 3);

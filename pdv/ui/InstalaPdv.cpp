@@ -2,6 +2,7 @@
 
 #include "pdv/DadosPedido.h"
 #include "pdv/impressao/DocumentosCreditoRotas.h"
+#include "pdv/ui/CoPDVNF.h"
 #include "pdv/ui/DialogosPdv.h"
 #include "pdv/ui/ImpressaoPdvTela.h"
 #include "pdv/ui/PDVEnc.h"
@@ -22,6 +23,12 @@ namespace pdv {
 void instalaFormsPdv()
 {
     shell::TMenuPrin::formsDoMenu()[QStringLiteral("NFiscal")] = cadastros::formDoMenu<TFPDVNFisc>();
+    // The settings the order screen's Config. <Home> opens, reached by the PDV item as well.
+    shell::TMenuPrin::formsDoMenu()[QLatin1String(shell::TMenuPrin::kConfiguracaoPdv)].executa =
+        [](shell::TMenuPrin &menu) {
+            TFCoPDVNF config(menu.dados().CnCorvane(), shell::sessaoAtual(), &menu);
+            config.exec();
+        };
     // F12's closing form, on the main window's connection as the order screen is.
     static DialogoEncerramento encerramento(
         []() -> db::Conexao & { return shell::TMenuPrin::MenuPrin()->dados().CnCorvane(); });

@@ -83,6 +83,13 @@ public:
         std::function<void(TMenuPrin &)> executa = {};
     };
     static std::map<QString, FormDoMenu> &formsDoMenu();
+    // The PDV's settings, registered by the counter under this name with no menu item of their own:
+    // the PDV item offers them to ADMIN and MESTRE when they have no seller to sell with.
+    static constexpr const char *kConfiguracaoPdv = "FCoPDVNF";
+    static inline const QString kPerguntaConfiguracaoPdv = QStringLiteral(
+        "Para vender, o usuário precisa de um vendedor no cadastro de usuários (Cadastros / Usuários); "
+        "o usuário ADMIN não recebe vendedor.\rDeseja abrir as configurações do PDV (operação padrão e "
+        "demais ajustes)?");
 
     // The action of a menu entry (submenus too) or of a tool-bar button, by object name.
     QAction *acao(const QString &nome) const;

@@ -6,6 +6,7 @@
 #include "JanelasAbertas.h"
 #include "MostraRecusa.h"
 #include "platform/Lancador.h"
+#include "shell/inicio/NiveisAcesso.h"
 #include "shell/inicio/ProgramasIrmaos.h"
 #include "shell/inicio/Sondas.h"
 #include "shell/inicio/TrocaEmpresa.h"
@@ -319,15 +320,19 @@ void TMenuPrin::executaItemSemProtecao(const QString &nome)
 void TMenuPrin::NFiscalClick()
 {
     Globais &g = globais();
-    QString vendedor;
-    for (const db::Linha &u : m_dados->CadUsua())
-        if (u.texto(u"USUARIO") == g.UsuarioAtual) {
-            vendedor = u.texto(u"CODVENDEDOR").trimmed();
-            break;
-        }
+    // The user's row as it is now: a user registered or given a seller since the start sells at once.
+    const db::Resultado usuario = m_dados->CnCorvane().consultar(
+        QStringLiteral("SELECT CODVENDEDOR FROM CADUSUA WHERE USUARIO = :PUSUARIO"),
+        {{QStringLiteral("PUSUARIO"), g.UsuarioAtual}});
+    const QString vendedor = usuario.vazio() ? QString() : usuario.primeira().texto(u"CODVENDEDOR").trimmed();
     if (vendedor.isEmpty()) {
         mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"),
                        QStringLiteral("Usuário não autorizado a realizar vendas!"));
+        // ADMIN and MESTRE set the PDV up; ADMIN never gets a seller, so the way is offered here.
+        const auto config = formsDoMenu().find(QLatin1String(kConfiguracaoPdv));
+        if (FUsuarioAcessoTotal(g.UsuarioAtual) && config != formsDoMenu().end() && config->second.executa &&
+            confirma(QStringLiteral("Confirmação"), kPerguntaConfiguracaoPdv))
+            config->second.executa(*this);
         return;
     }
     const TurnoAberto turno = FVerificaTurnoAberto(m_dados->CnCorvane(), g.CodEmpresaAtual, vendedor,

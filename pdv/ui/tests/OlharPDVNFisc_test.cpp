@@ -9,6 +9,7 @@
 #include "tests/support/AreaVisivel.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/JanelaPrincipalTeste.h"
+#include "tests/support/QuandoModal.h"
 #include "tests/support/Valores.h"
 
 #include <QApplication>
@@ -132,6 +133,28 @@ TEST(TelaPdvNaJanelaPrincipal, InteiraNaAreaLivreOciosaEConsultando)
     QCoreApplication::processEvents();
     EXPECT_TRUE(teste::problemasDeArea(t.tela, area, true).isEmpty())
         << teste::problemasDeArea(t.tela, area, true).join(u'\n').toStdString();
+}
+
+// ADMIN never gets a seller: the PDV item refuses the sale and, answered Yes, opens the PDV's settings
+// where the default operation is set.
+TEST(TelaPdvNaJanelaPrincipal, AdminSemVendedorChegaAsConfiguracoes)
+{
+    teste::aplicacao();
+    teste::BancoTeste banco;
+    shell::MensageiroGravador mensagens(true);
+    const teste::FormsPdvInstalados formsPdv;
+    teste::JanelaPrincipalTeste janela(banco, {}, false);
+    ASSERT_TRUE(janela.exposta);
+    QString aberto;
+    teste::quandoModal([&](QWidget *w) {
+        aberto = w->objectName();
+        w->close();
+    });
+    janela.janela->executaItem(QStringLiteral("NFiscal"));
+    EXPECT_EQ(mensagens.textos(), (QStringList{S("Usuário não autorizado a realizar vendas!"),
+                                               shell::TMenuPrin::kPerguntaConfiguracaoPdv}));
+    EXPECT_EQ(aberto, S("FCoPDVNF"));
+    EXPECT_EQ(janela.janela->formAberto(S("FPDVNFisc")), nullptr);
 }
 
 TEST(OlharPDVNFisc, TelaDoPdvNaJanelaPrincipal)

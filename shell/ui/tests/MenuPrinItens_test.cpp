@@ -411,6 +411,63 @@ TEST_F(TrocaEmpresaJanelaTest, PdvPedeVendedorETurnoAberto)
                   QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" )"));
 }
 
+// The PDV item reads the user's row when it is clicked: a user registered after the start sells at
+// once. ADMIN and MESTRE without a seller are offered the PDV's settings; a clerk is only refused.
+TEST_F(TrocaEmpresaJanelaTest, PdvLeOUsuarioNaHoraEOfereceAsConfiguracoes)
+{
+    auto c = banco.conectar();
+    c->executar(QStringLiteral("INSERT INTO CADUSUA (USUARIO) VALUES ('ANA')"));
+    c->executar(QStringLiteral("INSERT INTO TURNOS (CODTURNO, DESCRICAO) VALUES ('01', 'MANHA')"));
+    c->executar(
+        QStringLiteral("INSERT INTO MVTURNO (CODEMPRESA, DTMOVIMENTO, HRABERTURA, DTTERMINO, HRTERMINO, "
+                       "CODTURNO, CODVENDEDOR, STATUS, CONTROLE) VALUES ('01', :PINICIO, '00:00', "
+                       ":PFIM, '23:59:59', '01', '0007', 'N', 9)"),
+        {{QStringLiteral("PINICIO"), QDate::currentDate().addDays(-1)},
+         {QStringLiteral("PFIM"), QDate::currentDate().addDays(1)}});
+    int configuracoes = 0;
+    TMenuPrin::formsDoMenu()[QLatin1String(TMenuPrin::kConfiguracaoPdv)].executa = [&](TMenuPrin &) {
+        ++configuracoes;
+    };
+    entraAnaNaFilial01();
+    TMenuPrin janela(ambiente);
+    ASSERT_TRUE(janela.FormCreate());
+    janela.FormActivate();
+
+    const QString recusa = QStringLiteral("Usuário não autorizado a realizar vendas!");
+    struct Caso
+    {
+        const char *usuario;
+        bool sim;
+        QStringList mensagens;
+        int configuracoes;
+    } casos[] = {
+        {"ANA", true, {recusa}, 0},
+        {"ADMIN", false, {recusa, TMenuPrin::kPerguntaConfiguracaoPdv}, 0},
+        {"ADMIN", true, {recusa, TMenuPrin::kPerguntaConfiguracaoPdv}, 1},
+        {"MESTRE", true, {recusa, TMenuPrin::kPerguntaConfiguracaoPdv}, 1},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(testing::Message() << k.usuario << k.sim);
+        globais().UsuarioAtual = QString::fromLatin1(k.usuario);
+        mensagens.limpa();
+        mensagens.resposta = k.sim;
+        configuracoes = 0;
+        janela.executaItem(QStringLiteral("NFiscal"));
+        EXPECT_EQ(mensagens.textos(), k.mensagens);
+        EXPECT_EQ(configuracoes, k.configuracoes);
+        EXPECT_EQ(janela.janelasAbertas(), 0);
+    }
+
+    // Registered by the users form while the program runs.
+    c->executar(QStringLiteral("INSERT INTO CADUSUA (USUARIO, CODVENDEDOR) VALUES ('DORA', '0007')"));
+    globais().UsuarioAtual = QStringLiteral("DORA");
+    mensagens.limpa();
+    janela.executaItem(QStringLiteral("NFiscal"));
+    EXPECT_TRUE(mensagens.mensagens().empty()) << mensagens.textos().join(u'|').toStdString();
+    EXPECT_EQ(janela.janelasAbertas(), 1);
+    TMenuPrin::formsDoMenu().erase(QLatin1String(TMenuPrin::kConfiguracaoPdv));
+}
+
 TEST_F(TrocaEmpresaJanelaTest, ParametrosDoEcfACadaAtivacao)
 {
     QTemporaryDir pasta;
