@@ -46,7 +46,7 @@ ESPERANDO = {
     **_rotinas("pdv/GravaPedido.h", "FGravaPedidoBalcao",
                "a second version of BtGravarClick's writing; the counter's database tests write through it"),
     # the counter sale: the checks the screen never feeds, the cancellation, the scale readers
-    **_rotinas("pdv/ValidaGrid.h", "FTextoEstoqueProd PAvisaEstoqueMinimo FPermiteProdutoPDV", "121"),
+    **_rotinas("pdv/ValidaGrid.h", "PAvisaEstoqueMinimo FPermiteProdutoPDV", "121"),
     **_rotinas("pdv/PermissoesPedido.h", "FTemPermissaoF11 FTemPermissaoF12 FListaUsuarios FHabilitaCabecalho",
                "121"),
     **_rotinas("pdv/PermissoesPedido.h", "FMostraRefaturar",
