@@ -171,9 +171,10 @@ void DigitacaoPedido::PMostraDadosCab()
     t.descontoPerc = pedidoC.primeira().decimal(u"DESCONTOPERC");
     t.descontoVlr = pedidoC.primeira().decimal(u"DESCONTOVLR");
     t.tipoFrete = QStringLiteral("1");
-    t.decimais = m_parametros.decimaisPreco;
+    // the total each invoice of the order will be written with
+    t.decimais = m_parametros.decimaisValorNota;
     t.incluiIPI = true;
-    cab.valorTotal = shell::FArredonda(2, shell::FTotalPedido(conexao(), t));
+    cab.valorTotal = shell::FTotalPedido(conexao(), t);
     cab.comissao.texto = formata(pedidoC.primeira().decimal(u"COMISSAO"), 2);
     if (m_parametros.pedeSegundoVendedor) {
         cab.vendedor2.texto = colunaPedido("CODVENDEDOR2");

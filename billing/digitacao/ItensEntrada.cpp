@@ -2041,9 +2041,9 @@ void ItensEntrada::PAtualizaTotal()
     t.descontoPerc = FNumeroCampo(m_e->cab.descontoPerc);
     t.descontoVlr = m_e->OrcamentoImportado ? Decimal() : FNumeroCampo(m_e->cab.descontoVlr);
     t.tipoFrete = QStringLiteral("1");
-    t.decimais = m_e->parametros().decimaisPreco;
+    t.decimais = m_e->parametros().decimaisValorNota;
     t.incluiIPI = true;
-    m_e->cab.valorTotal = shell::FArredonda(2, shell::FTotalPedido(m_e->conexao(), t));
+    m_e->cab.valorTotal = shell::FTotalPedido(m_e->conexao(), t);
 }
 
 // ---- Deletion ----

@@ -3,6 +3,7 @@
 #include "billing/digitacao/MensagensEntrada.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/db/Transacoes.h"
+#include "shell/estoque/MvGeral.h"
 #include "shell/inicio/Sondas.h"
 #include "stock/ContextoPedido.h"
 
@@ -94,6 +95,7 @@ ParametrosEntrada FCriaEntrada(db::Conexao &conexao, const shell::Sessao &sessao
     p.pedeSegundoVendedor = sim(conexao, "PARAFAT", "PEDE2VENDEDORESNF");
     p.decimaisPreco = inteiro(conexao, "PARAFAT", "DECIMAISPRECODIGNF", 2);
     p.decimaisQuantidade = inteiro(conexao, "PARATLM", "DECIMAISQTDEDIGNF", 2);
+    p.decimaisValorNota = shell::FDecimaisValorNota(conexao);
     p.usaOrcComProposta = sim(conexao, "PARATLM", "ORCCOMPROPOSTA");
     p.temTiposVenda = !conexao.consultar(QStringLiteral("SELECT FIRST 1 CODTVENDA FROM TIPOVENDA")).vazio();
     p.encerraPorEmpresa = estoque::FEncerraTemCodEmpresa(conexao);

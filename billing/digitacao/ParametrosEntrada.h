@@ -46,6 +46,7 @@ struct ParametrosEntrada
     bool controleProjetos = false;
     bool pedeSegundoVendedor = false;
     int decimaisPreco = 2, decimaisQuantidade = 2;
+    int decimaisValorNota = 2; // the order's total, at the invoice's decimals (shell::FDecimaisValorNota)
     bool usaOrcComProposta = false;
     bool temTiposVenda = false;
     bool encerraPorEmpresa = false;

@@ -7,6 +7,7 @@
 #include "registers/AcessoCadastros.h"
 #include "shell/db/Erros.h"
 #include "shell/db/TextosLinha.h"
+#include "shell/estoque/MvGeral.h"
 
 namespace faturamento {
 
@@ -80,8 +81,8 @@ ParametrosFatura FCarregaParametrosFatura(db::Conexao &conexao, const shell::Ses
     p.mensProd = texto(f, u"MENSPROD").toUpper() != QLatin1String("N");
     const int decimaisProduto = int(valor(f, u"DECIMAISPRECOSPRODUTO").parteInteira());
     p.decimaisPrecosProduto = decimaisProduto == 0 ? 5 : decimaisProduto;
-    const int decimaisNota = int(valor(f, u"DECIMAISPRECODIGNF").parteInteira());
-    p.decimaisValorNF = decimaisNota > 0 ? decimaisNota : 2;
+    // the order's total at the decimals each invoice is written with
+    p.decimaisValorNF = shell::FDecimaisValorNota(conexao);
     p.codRegTribut = texto(e, u"CODREGTRIBUT");
     p.permCredito = sim(e, u"PERMCREDITO");
     p.aliqCredito = valor(e, u"ALIQCREDITO");

@@ -16,6 +16,7 @@
 #include "orders/Pedidos.h"
 #include "shell/db/TransacaoDistribuida.h"
 #include "shell/db/UnidadeTrabalho.h"
+#include "shell/estoque/MvGeral.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
@@ -117,9 +118,7 @@ ParametrosExecucao FCarregaParametrosRun(db::Conexao &cx, const QString &codOper
 
 int FDecimaisPrecoRun(int decimaisPrecoDigNf, int decimaisTotalNf)
 {
-    if (decimaisPrecoDigNf != 0)
-        return decimaisPrecoDigNf;
-    return decimaisTotalNf != 0 ? decimaisTotalNf : 2;
+    return shell::FDecimaisValorNota(decimaisPrecoDigNf, decimaisTotalNf);
 }
 
 EntradaDevolucao FEntradaDevolucao(const ModeloFatura &f, const ParametrosExecucao &p)

@@ -344,7 +344,7 @@ ResultadoAbertura ModeloFatura::FormCreate(const LiberaQuantidades &libera, cons
         a.aplicaDesconto = true;
         a.tipoFrete = QString::number(int(totais.TipoFrete) + 1);
         a.incluiIPI = !FDevolucaoComImpostos(m_operacao.fatura, m_par);
-        TotalPedidoNF = shell::FTotalPedido(itens, a, m_par.decimaisPrecosProduto);
+        TotalPedidoNF = shell::FTotalPedido(itens, a, m_par.decimaisValorNF);
     }
     retencoes = PCalculaRetencoes(m_itens, tp, m_par, m_cliente, Imprimir);
     if (m_operacao.fatura.icmsBaseReduzida && tipoVenda(tp)) {

@@ -217,7 +217,7 @@ ResultadoTotais PCalculaTotaisNF(TotaisNota &t, const ContextoTotais &c, OrigemC
         a.seguro = t.Seguro;
         a.tipoFrete = QString::number(int(t.TipoFrete) + 1);
         a.incluiIPI = !devolucaoImpostos;
-        total = FTotalPedidoNota(c.itens, a, par.decimaisPrecosProduto);
+        total = FTotalPedidoNota(c.itens, a, par.decimaisValorNF);
         if (pagoSoma)
             total += t.Frete;
         if (devolucaoImpostos) {

@@ -907,6 +907,24 @@ Decimal FTotalPedido(db::Conexao &conexao, const TotalPedidoArgs &a)
     return FTotalPedido(itens, a, decimais);
 }
 
+int FDecimaisValorNota(int decimaisPrecoDigNf, int decimaisTotalNf)
+{
+    if (decimaisPrecoDigNf > 0)
+        return decimaisPrecoDigNf;
+    return decimaisTotalNf > 0 ? decimaisTotalNf : 2;
+}
+
+int FDecimaisValorNota(db::Conexao &conexao)
+{
+    const db::Resultado r = conexao.consultar(QStringLiteral(
+        "SELECT (SELECT FIRST 1 DECIMAISPRECODIGNF FROM PARAFAT) AS PRECO, (SELECT FIRST 1 DECIMAIS FROM "
+        "TABULANF WHERE UPPER(TABELA) = 'NFSAIDC' AND UPPER(CAMPO) = 'TOTALNF') AS LAYOUT FROM "
+        "RDB$DATABASE"));
+    const db::Linha &l = r.primeira();
+    return FDecimaisValorNota(int(l.decimal(u"PRECO").parteInteira()),
+                              int(l.decimal(u"LAYOUT").parteInteira()));
+}
+
 Decimal FFreteNoTotalNota(int tipoFrete, const Decimal &frete, bool somaFreteCifTotal)
 {
     return tipoFrete == 2 || (tipoFrete == 1 && somaFreteCifTotal) ? frete : Decimal();
@@ -918,9 +936,9 @@ Decimal FTotalPedido(const std::vector<ItemTotalPedido> &itens, const TotalPedid
     Decimal total;
     for (const ItemTotalPedido &i : itens)
         total = R(total + (i.precoUnit - i.descontoVlr) * i.quantidade);
+    // the percentage's value rounded, then taken off: as each invoice and the order's stored total do
     if (a.aplicaDesconto)
-        total =
-            R(R(total * (Decimal(100) - a.descontoPerc) / Decimal(100)) - (a.descontoVlr + a.outraDeducao));
+        total = R(total - R(total * a.descontoPerc / Decimal(100)) - (a.descontoVlr + a.outraDeducao));
     const QString tf = a.tipoFrete.trimmed();
     if (tf.isEmpty() || tf == QLatin1String("2") || tf == QLatin1String("3"))
         total = R(total + a.frete + a.outrasDespesas + a.seguro);

@@ -154,6 +154,12 @@ struct ItemTotalPedido
 };
 Decimal FTotalPedido(const std::vector<ItemTotalPedido> &itens, const TotalPedidoArgs &a, int decimais);
 
+// The decimals an invoice's money is rounded to: PARAFAT.DecimaisPrecoDigNf when set, else the
+// invoice layout's decimals of NFSAIDC.TOTALNF, else 2. The order entry, the invoicing form and each
+// invoice written total the order at these, so that they show and write one value.
+int FDecimaisValorNota(int decimaisPrecoDigNf, int decimaisTotalNf);
+int FDecimaisValorNota(db::Conexao &conexao);
+
 // The freight an invoice's value carries, by its type (1 "Pago", 2 "A Pagar", 3 "Autônomo"): "A Pagar"
 // always, "Pago" only with PARANF.SOMARFRETECIFTOTALNF "S", "Autônomo" never. What the invoice writes
 // and what its NF-e declares as freight are this one value, so that the NF-e's total adds up.

@@ -499,6 +499,36 @@ TEST_F(ItensEntradaBanco, ExclusaoDoUnicoItem)
     }
 }
 
+// The entry's total is the one each invoice of the order is written with: lines rounded to the
+// invoice's decimals, then the percentage's value rounded and taken off. 2 lines of 1.5 x 0.75
+// (1.125 each) with the product decimals at 5.
+TEST_F(ItensEntradaBanco, TotalNasCasasDaNota)
+{
+    const struct
+    {
+        const char *precoDigNf, *desconto, *total;
+    } casos[] = {
+        {"0", "0", "2.26"},  // 1.13 + 1.13, not 2.25
+        {"0", "25", "1.69"}, // 2.26 - 0.57 (0.565 rounded), not 1.70
+        {"3", "0", "2.25"},  // at 3 places 1.125 + 1.125
+        {"3", "20", "1.8"},  // 2.25 - 0.45
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.precoDigNf + std::string(" / ") + c.desconto);
+        SetUp();
+        parametro("PARAFAT", "DECIMAISPRECOSPRODUTO", "0");
+        parametro("PARAFAT", "DECIMAISPRECODIGNF", c.precoDigNf);
+        teste::insereItemNF(*cx, chave("00000012"), S("000010"), D("1.5"), D("0.75"));
+        teste::insereItemNF(*cx, chave("00000012"), S("P00012"), D("1.5"), D("0.75"));
+        exec(S("UPDATE PEDIDOC SET DESCONTOPERC = :P WHERE CODPEDIDO = '00000012'"),
+             {{S("P"), D(c.desconto)}});
+        itens();
+        EXPECT_EQ(e->cab.valorTotal, D(c.total)) << "as the order is shown";
+        it->PAtualizaTotal();
+        EXPECT_EQ(e->cab.valorTotal, D(c.total)) << "as an item's change leaves it";
+    }
+}
+
 TEST_F(ItensEntradaBanco, ExclusaoComFalhaDesfazTudo)
 {
     teste::insereItemNF(*cx, chave("00000012"), S("000010"), D("1"), D("10"));

@@ -648,6 +648,49 @@ TEST_F(Faturamento, ValorDaNotaComStEIpi)
     }
 }
 
+// A line with a fraction of a cent: the form, the invoice written and its receivables take one value,
+// lines rounded to the invoice's decimals and the percentage's value rounded off. 2 lines of 1.5 x
+// 0.75 (1.125 each), the product decimals at 5, the invoice's at 2 (none set) or 3.
+TEST_F(Faturamento, ValorDaNotaComFracaoDeCentavo)
+{
+    const struct
+    {
+        const char *precoDigNf, *desconto, *valor;
+    } casos[] = {
+        {"0", "0", "2.26"},  // 1.13 + 1.13, not 2.25
+        {"0", "25", "1.69"}, // 2.26 - 0.57 (0.565 rounded), not 1.70
+        {"3", "0", "2.25"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.precoDigNf + std::string(" / ") + c.desconto);
+        SetUp();
+        daOperacao("001", "GERAREC", S("S"));
+        parametro("PARAFAT", "DECIMAISPRECOSPRODUTO", "0");
+        parametro("PARAFAT", "DECIMAISPRECODIGNF", c.precoDigNf);
+        exec("UPDATE PEDIDOI SET QUANTIDADE = 1.5, QTDEUNIDPADRAO = 1.5, PRECOUNIT = 0.75, TOTALRATEADO = "
+             "1.125");
+        exec("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS, PRAZO1) VALUES ('003', '30 DIAS', 1, "
+             "30)");
+        exec("UPDATE PEDIDOC SET CODPRAZO = '003'");
+        entrada.cab.prazo.texto = S("003");
+        auto f = fatura();
+        f->totais.OutrasDespesas = Decimal();
+        f->totais.Seguro = Decimal();
+        f->totais.DescontoVlr = Decimal();
+        f->totais.DescontoPerc = D(c.desconto);
+        f->recalcula();
+        EXPECT_EQ(f->totais.ValorNotaFiscal, D(c.valor)) << "the form";
+        const ResultadoFaturamento r = fatura(*f);
+        ASSERT_TRUE(r.gravado) << r.recusa.texto.toStdString();
+        EXPECT_EQ(cx->consultar(S("SELECT SUM(TOTALNF) AS V FROM NFSAIDC")).primeira().decimal(u"V"),
+                  D(c.valor))
+            << "the invoice";
+        EXPECT_EQ(cx->consultar(S("SELECT SUM(VALORDOCTO) AS V FROM DOCUREC")).primeira().decimal(u"V"),
+                  D(c.valor))
+            << "the receivables";
+    }
+}
+
 // A purchase return whose taxes are typed: the invoice carries the typed IPI and ST, not its items'
 // IPI, and its value (40.00 of goods, 7.00 of expenses less discount, 3.00 of IPI, 4.00 of ST) is the
 // form's and the receivables'.
