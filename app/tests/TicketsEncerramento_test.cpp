@@ -59,6 +59,8 @@ protected:
         cx->executar(S("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, PORTA, IMPRESSORA, "
                        "TAMANHOFORM) VALUES (:S, 'DISTENTR', '*DEFAULT*', :P, 'pfEpson9pinos', 66)"),
                      {{S("S"), shell::globais().CodSistema}, {S("P"), saida()}});
+        // The order's own printout stays out: without layout rows nothing is asked for it.
+        cx->executar(S("DELETE FROM TABPDV"));
         impressao::TelaImp();
         impressao::conexaoImpressao() = [this] { return cx.get(); };
         app::instalaFacesPdv();

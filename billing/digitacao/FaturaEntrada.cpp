@@ -154,12 +154,15 @@ ResultadoFaturar BtFatCabClick(DigitacaoPedido &e, const PassosFaturar &passos)
         passos.voltaConsItem();
     const OperacaoNf op = e.operacao.value_or(OperacaoNf{});
     // 6. An operation that moves cash needs the working date inside the cash period.
-    if (op.coluna("INTCXA") != u"1" &&
-        !FDataNoPeriodoCaixa(c, sessao.CodEmpresaAtual, sessao.dataMovimento()))
-        return falha(
-            recusa(S("O tipo de operação utilizado gera caixa e a data do movimento\restá fora do período de "
-                     "lançamento de caixa.\rNota não poderá ser faturada.\rVerifique o período de "
-                     "lançamentos no módulo Ostavan:\r(Movimento->Período de Lançamentos).")));
+    if (op.coluna("INTCXA") != u"1") {
+        const std::optional<PeriodoCaixa> periodo = FPeriodoCaixa(c, sessao.CodEmpresaAtual);
+        if (!FDataNoPeriodoCaixa(periodo, sessao.dataMovimento()))
+            return falha(recusa(
+                S("O tipo de operação utilizado gera caixa e a data do movimento\restá fora do período de "
+                  "lançamento de caixa.\rNota não poderá ser faturada.\rVerifique o período de "
+                  "lançamentos no módulo Ostavan:\r(Movimento->Período de Lançamentos).\r") +
+                FTextoPeriodoCaixa(periodo, sessao.dataMovimento())));
+    }
     const estoque::PedidoEntrada pe = e.PedidoC();
     const ChavePedidoEntrada chave{pe.codEmpresa, pe.tipoPedido, pe.codPedido, e.colunaPedido("CODCLIENTE")};
     std::vector<ItemTributacao> itens = itensTributacao(c, chave);

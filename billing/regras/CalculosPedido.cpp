@@ -70,4 +70,16 @@ bool FDataNoPeriodoCaixa(const std::optional<PeriodoCaixa> &periodo, const QDate
     return periodo && data.isValid() && periodo->dataIni <= data && data <= periodo->dataFim;
 }
 
+QString FTextoPeriodoCaixa(const std::optional<PeriodoCaixa> &periodo, const QDate &data)
+{
+    const auto dia = [](const QDate &d) {
+        return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QStringLiteral("(sem data)");
+    };
+    const QString movimento = QStringLiteral("Data do movimento: ") + dia(data) + QLatin1Char('.');
+    if (!periodo)
+        return QStringLiteral("A filial não tem período de lançamentos. ") + movimento;
+    return QStringLiteral("Período de lançamentos da filial: ") + dia(periodo->dataIni) +
+           QStringLiteral(" a ") + dia(periodo->dataFim) + QStringLiteral(". ") + movimento;
+}
+
 } // namespace faturamento

@@ -67,5 +67,8 @@ struct PeriodoCaixa
     QDate dataIni, dataFim;
 };
 bool FDataNoPeriodoCaixa(const std::optional<PeriodoCaixa> &periodo, const QDate &data);
+// What the refusal adds: the dates the branch's period has (or that it has none) and the movement
+// date, so that the clerk sees which side is wrong.
+QString FTextoPeriodoCaixa(const std::optional<PeriodoCaixa> &periodo, const QDate &data);
 
 } // namespace faturamento

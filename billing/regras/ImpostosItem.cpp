@@ -58,8 +58,13 @@ ImpostosItem CarregaImpostos(const ProdutoImpostos &produto, const ClienteImpost
                 r.aliqIpi = (r.valorIpi * Decimal(100)).dividido(total, 4);
         }
     }
+    // A set the product register left blank (no CST) is the product's main one: a product whose
+    // taxes were typed once, in the 00 set, is invoiced to every client without retyping them.
+    const auto preenchido = [&produto](const ConjuntoIcms &c) -> const ConjuntoIcms & {
+        return c.cst.trimmed().isEmpty() ? produto.regioes[0] : c;
+    };
     const int regiao = FAchaRegiaoIcms(parametros.regioes, cliente.estadoEnt, cliente.estado);
-    const ConjuntoIcms &daRegiao = produto.regioes[static_cast<std::size_t>(regiao)];
+    const ConjuntoIcms &daRegiao = preenchido(produto.regioes[static_cast<std::size_t>(regiao)]);
     if (um(tipo, {"1", "4"})) {
         r.ct = daRegiao.cst;
         r.aliqIss = aliqIss;
@@ -67,7 +72,8 @@ ImpostosItem CarregaImpostos(const ProdutoImpostos &produto, const ClienteImpost
     r.codCsosn = csosn;
     if (!um(tipo, {"2", "3", "4", "A", "B"}))
         return r;
-    const auto toma = [&r](const ConjuntoIcms &c) {
+    const auto toma = [&r, &preenchido](const ConjuntoIcms &conjunto) {
+        const ConjuntoIcms &c = preenchido(conjunto);
         r.aliqIcm = c.aliquota;
         r.baseIcm = c.base;
         r.ct = c.cst;

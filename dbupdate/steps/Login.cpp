@@ -25,6 +25,16 @@ std::vector<Passo> passosLogin()
                                                   {"FILIALLOCAL", "VARCHAR2"},
                                                   {"ABRIRCOMBOFILIAIS", "VARCHAR1"}});
          }},
+        // A new database has no cash parameters and nobody keeps its periods: the login opens the
+        // branch's period itself, from a week before the movement date to the day after it. A
+        // database whose periods are kept elsewhere (PERICXA rows of its own) is left alone.
+        {QStringLiteral("Login_PeriodoCaixaAutomatico"), [](Esquema &) {},
+         [](db::Conexao &c) {
+             c.executarDireto(QStringLiteral(
+                 "INSERT INTO PARACXA (PERLANCAUT, DIASANTERIORES, DIASPOSTERIORES) SELECT 'S', 7, 1 FROM "
+                 "RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM PARACXA) AND NOT EXISTS (SELECT 1 FROM "
+                 "PERICXA)"));
+         }},
     };
 }
 

@@ -296,8 +296,11 @@ void RotasImpressao::PGeraArquivoAuxiliar(const PedidoNaTela &pedido)
 void RotasImpressao::PImprime(const PedidoNaTela &pedido)
 {
     PGeraArquivoAuxiliar(pedido);
-    // Without layout rows there is no document: nothing is asked, the drawer stays shut.
+    // Without layout rows there is no document: nothing is asked, the drawer stays shut, and the
+    // clerk is told where the layout is kept instead of seeing nothing happen.
     const bool temLayout = !m_conexao.consultar(QStringLiteral("SELECT FIRST 1 POSICAO FROM TABPDV")).vazio();
+    if (!temLayout && avisaSemTabulacao)
+        avisa(kMsgSemTabulacaoPdv);
     const QString opcao = temLayout
                               ? m_dialogos.destino(QStringLiteral("TabPDV"), QStringLiteral("Você Deseja?"))
                               : QStringLiteral("C");

@@ -53,6 +53,9 @@ inline const QString kMsgDavSomenteFiscal =
     QStringLiteral("O sistema está configurado para imprimir o DAV somente em impressora fiscal");
 inline const QString kMsgPreVendaSemImpressao =
     QStringLiteral("Não será possível imprimir o pedido, pois a filial utiliza pré-venda.");
+inline const QString kMsgSemTabulacaoPdv =
+    QStringLiteral("O pedido não foi impresso: não há tabulação do pedido cadastrada.\rCadastre-a em "
+                   "Utilitários -> Tabulação -> Tabulação de PDV.");
 
 // The copies answer of ALTNUMCOP: digits only, an empty text being one copy.
 std::optional<int> FCopiasDigitadas(const QString &texto);
@@ -155,6 +158,9 @@ public:
     bool ImprimeLaser1 = true, ImprimeLaser2 = true;
     QString NumCopias;
     bool PedidoEmTela = false; // an order loaded for consultation: the printout leaves it on the screen
+    // The clerk asked for this printout (the screen's listing): a missing layout is said. The prints
+    // that follow a save or a closing stay silent where a station keeps no layout.
+    bool avisaSemTabulacao = false;
 
 private:
     PedidoImpressao chave(const PedidoNaTela &pedido) const;

@@ -95,6 +95,7 @@ TEST_F(AtivacaoPdvTest, VendedoresDaFilial)
 
 TEST_F(AtivacaoPdvTest, ParametrosDaCriacao)
 {
+    exec("DELETE FROM TABPDV");
     exec("UPDATE PARAPDV SET USAVENDEDORCADUSUARIO = 'S', MOSTRAPROFISSIONAL = 'S'");
     exec("UPDATE PARAFAT SET COMISSAOVISIVEL = 1, "
          "USUARIOALTPRECO = 'ana/ Beto /', USARESERVA = 'N', GERALANTROCO = 'S', CONTACXTROCO = '1122333'");

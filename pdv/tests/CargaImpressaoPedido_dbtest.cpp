@@ -66,6 +66,7 @@ protected:
 
     void layout(const char *tabela, std::initializer_list<Linha> linhas)
     {
+        exec(S("DELETE FROM %1").arg(QString::fromLatin1(tabela)));
         int posicao = 0;
         for (const Linha &l : linhas)
             exec(S("INSERT INTO %1 (POSICAO, NOME, TIPO, TABELA, CAMPO, LINHA, COLUNA, TAMANHO, DECIMAIS, "

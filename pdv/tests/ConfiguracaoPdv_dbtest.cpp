@@ -34,6 +34,7 @@ protected:
              "'S', 'S')");
         exec("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, DEVVENDA, ATUALEST) VALUES ('050', "
              "'Troca', 'A', 'S', 'S', 'N')");
+        exec("DELETE FROM PARACXA");
         exec("INSERT INTO PARACXA (PERLANCAUT, ABERTCXA_TURNO) VALUES ('N', 1)");
     }
 

@@ -43,6 +43,7 @@ protected:
              "'00000007'");
         exec("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD, PESO) VALUES ('000010', 'CAFE', 'P', 1)");
         exec("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD) VALUES ('000011', 'MAO DE OBRA', 'S')");
+        exec("DELETE FROM TABPDV");
         exec("INSERT INTO TABPDV (POSICAO, NOME, TAMANHO) VALUES (1, 'Qtd. De Itens', 10)");
         pedido("00000042", "N", {}, {}, "2026-03-10", S("00000007"));
         item("00000042", "000010", "2", "100");

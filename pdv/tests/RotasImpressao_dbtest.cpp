@@ -9,6 +9,7 @@
 #include "shell/db/Transacoes.h"
 #include "tests/support/Valores.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -69,9 +70,9 @@ public:
     impressao::EstadoImpressao estadoFalso;
 };
 
-// Order 00000123 of client 00000007 (2 x 5.00 of product 000010); layout TABPDV prints the copy's
-// number and the items, TABPDV2 the items. The previews are collected, one text per job.
-class RotasImpressaoTest : public teste::GravacaoPedidosPdv
+// Order 00000123 of client 00000007 (2 x 5.00 of product 000010), with the layouts a new database
+// has. The previews are collected, one text per job.
+class PedidoImpressoTest : public teste::GravacaoPedidosPdv
 {
 protected:
     void SetUp() override
@@ -80,11 +81,6 @@ protected:
         produto("000010");
         pedido("00000123", "N", QString(), QString(), "2026-03-10", S("00000007"));
         item("00000123", "000010", "2", "5");
-        linhaLayout("TABPDV", 1, "Numero da Via", "", "", "", 0, 0, 0, "N");
-        linhaLayout("TABPDV", 2, "Produto", "A", "Produto", "CodProd", 1, 0, 0, "S");
-        linhaLayout("TABPDV", 3, "Qtd. De Itens", "", "", "", 0, 0, 10, "N", "N");
-        linhaLayout("TABPDV2", 1, "Produto", "A", "Produto", "CodProd", 0, 0, 0, "S");
-        linhaLayout("TABPDV2", 2, "Qtd. De Itens", "", "", "", 0, 0, 10, "N", "N");
         anterior = impressao::defineApresentadorPreview(
             [this](impressao::TPrintFast &, const impressao::DadosPreview &d) {
                 jobs << d.texto.join(S("|"));
@@ -147,6 +143,22 @@ protected:
     QTemporaryDir pasta;
 };
 
+// Layout TABPDV prints the copy's number and the items, TABPDV2 the items.
+class RotasImpressaoTest : public PedidoImpressoTest
+{
+protected:
+    void SetUp() override
+    {
+        PedidoImpressoTest::SetUp();
+        exec("DELETE FROM TABPDV");
+        linhaLayout("TABPDV", 1, "Numero da Via", "", "", "", 0, 0, 0, "N");
+        linhaLayout("TABPDV", 2, "Produto", "A", "Produto", "CodProd", 1, 0, 0, "S");
+        linhaLayout("TABPDV", 3, "Qtd. De Itens", "", "", "", 0, 0, 10, "N", "N");
+        linhaLayout("TABPDV2", 1, "Produto", "A", "Produto", "CodProd", 0, 0, 0, "S");
+        linhaLayout("TABPDV2", 2, "Qtd. De Itens", "", "", "", 0, 0, 10, "N", "N");
+    }
+};
+
 } // namespace
 
 TEST(RotasImpressao, CopiasDigitadasEFoco)
@@ -179,14 +191,50 @@ TEST_F(RotasImpressaoTest, DocumentoESegundoDocumento)
     EXPECT_TRUE(dialogos.mensagens.isEmpty()) << dialogos.mensagens.join(S("|")).toStdString();
 }
 
-// A branch without the order's layout rows is asked nothing for it; the second document still prints.
+// A branch without the order's layout rows is asked nothing for it; the second document still
+// prints. The listing says where the layout is kept; the print after a save stays silent.
 TEST_F(RotasImpressaoTest, SemLayoutDoPedido)
 {
     exec("DELETE FROM TABPDV");
     dialogos.destinos = {S("V")};
-    rotas().PPreparaImpressao(naTela());
+    RotasImpressao listagem = rotas();
+    listagem.avisaSemTabulacao = true;
+    listagem.PPreparaImpressao(naTela());
     EXPECT_EQ(dialogos.relatorios, QStringList{S("TabPDV2")});
     EXPECT_EQ(jobs, QStringList{S("000010")});
+    EXPECT_EQ(dialogos.mensagens,
+              QStringList{S("O pedido não foi impresso: não há tabulação do pedido cadastrada.\rCadastre-a "
+                            "em Utilitários -> Tabulação -> Tabulação de PDV.")});
+
+    dialogos.mensagens.clear();
+    dialogos.destinos = {S("V")};
+    rotas().PEncerraGravacao(naTela(), BotaoGravacao::Gravar);
+    EXPECT_TRUE(dialogos.mensagens.isEmpty()) << dialogos.mensagens.join(S("|")).toStdString();
+}
+
+// A new database's own layout previews the order at once, with no warning: the branch, the order,
+// the client, a line per item and the total (10% off the items' 10,00).
+TEST_F(PedidoImpressoTest, TabulacaoDeUmBancoNovo)
+{
+    exec("UPDATE PRODUTO SET DESCRICAO = 'CAFE TORRADO' WHERE CODPROD = '000010'");
+    dialogos.destinos = {S("V")};
+    rotas().PPreparaImpressao(naTela());
+    EXPECT_EQ(dialogos.relatorios, QStringList{S("TabPDV")});
+    EXPECT_TRUE(dialogos.mensagens.isEmpty()) << dialogos.mensagens.join(S("|")).toStdString();
+    ASSERT_EQ(jobs.size(), 1);
+    QStringList linhas = jobs[0].split(S("|"));
+    for (QString &l : linhas)
+        l = l.trimmed();
+    linhas.removeAll(QString());
+    ASSERT_GE(linhas.size(), 5) << jobs[0].toStdString();
+    EXPECT_EQ(linhas[0], S("Matriz"));
+    EXPECT_TRUE(linhas[1].startsWith(S("Pedido: 00000123"))) << linhas[1].toStdString();
+    EXPECT_TRUE(linhas[1].endsWith(S("Data: 10/03/2026"))) << linhas[1].toStdString();
+    EXPECT_TRUE(jobs[0].contains(S("000010 CAFE TORRADO"))) << jobs[0].toStdString();
+    EXPECT_TRUE(jobs[0].contains(QRegularExpression(S("CAFE TORRADO +2,000 +5,00 +10,00"))))
+        << jobs[0].toStdString();
+    EXPECT_TRUE(QRegularExpression(S("^Total do pedido: +9,00$")).match(linhas.last()).hasMatch())
+        << linhas.last().toStdString();
 }
 
 // The print counter rises once when either prompt printed, and not when both were cancelled.

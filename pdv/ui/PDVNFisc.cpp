@@ -860,6 +860,7 @@ void TFPDVNFisc::PPreparaImpressaoTela()
                       m_pedido ? m_pedido->cabecalho.codCliente : CodCliente2->text().trimmed(),
                       m_modelo.opcao(), [](RotasImpressao &rotas, const PedidoNaTela &p) {
                           rotas.PedidoEmTela = true;
+                          rotas.avisaSemTabulacao = true;
                           rotas.PPreparaImpressao(p);
                       });
 }

@@ -332,11 +332,12 @@ TEST_F(LoginTest, PeriodoDeCaixaAndaComADataENuncaVolta)
         cx->executarDireto(QStringLiteral("ALTER TABLE PARACAD DROP TIPODOCTOSF"));
     TLogin login(*cx, kMenu);
     // Without automatic periods nothing is written.
+    cx->executar(QStringLiteral("update PARACXA set PERLANCAUT = 'N'"));
     ASSERT_EQ(valida(login, entrada("ADMIN", "MESTRA", "01", "10/05/2010")).desfecho, Desfecho::Aceito);
     EXPECT_EQ(linhasPericxa(), 0);
 
-    cx->executar(QStringLiteral(
-        "insert into PARACXA (PERLANCAUT, DIASANTERIORES, DIASPOSTERIORES) values ('S', 2, 0)"));
+    cx->executar(
+        QStringLiteral("update PARACXA set PERLANCAUT = 'S', DIASANTERIORES = 2, DIASPOSTERIORES = 0"));
     const auto periodo = [&] {
         const db::Linha l =
             cx->consultar(QStringLiteral("select DATAINI, DATAFIM from PERICXA where CODEMPRESA = '01'"))
@@ -373,6 +374,20 @@ TEST_F(LoginTest, PeriodoDeCaixaAndaComADataENuncaVolta)
                   .primeira()
                   .data(u"DATAINI"),
               dia("11/05/2010"));
+}
+
+// A new database's first login opens the branch's period: a week before the movement date to the
+// day after, so that a first invoice finds its date inside it.
+TEST_F(LoginTest, BancoNovoAbreOPeriodoDeCaixaNoPrimeiroLogin)
+{
+    usuario("ADMIN", "MESTRA");
+    TLogin login(*cx, kMenu);
+    ASSERT_EQ(valida(login, entrada("ADMIN", "MESTRA", "01", "10/05/2010")).desfecho, Desfecho::Aceito);
+    const db::Linha l =
+        cx->consultar(QStringLiteral("select DATAINI, DATAFIM from PERICXA where CODEMPRESA = '01'"))
+            .primeira();
+    EXPECT_EQ(l.data(u"DATAINI"), dia("03/05/2010"));
+    EXPECT_EQ(l.data(u"DATAFIM"), dia("11/05/2010"));
 }
 
 TEST_F(LoginTest, ParametrosDeCaixaAusentesAvisamEOLoginSegue)

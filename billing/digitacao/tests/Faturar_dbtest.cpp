@@ -113,7 +113,15 @@ TEST_F(Faturar, EachStepRefusesInTurn)
          "O tipo de operação utilizado gera caixa e a data do movimento\restá fora do período de lançamento "
          "de "
          "caixa.\rNota não poderá ser faturada.\rVerifique o período de lançamentos no módulo Ostavan:\r"
-         "(Movimento->Período de Lançamentos)."},
+         "(Movimento->Período de Lançamentos).\rPeríodo de lançamentos da filial: 01/03/2026 a 09/03/2026. "
+         "Data do movimento: 10/03/2026."},
+        {"a branch without a cash period",
+         [](Faturar &t) { t.exec("DELETE FROM PERICXA"); },
+         {},
+         "O tipo de operação utilizado gera caixa e a data do movimento\restá fora do período de lançamento "
+         "de caixa.\rNota não poderá ser faturada.\rVerifique o período de lançamentos no módulo Ostavan:\r"
+         "(Movimento->Período de Lançamentos).\rA filial não tem período de lançamentos. Data do movimento: "
+         "10/03/2026."},
         {"prescription left out",
          [](Faturar &t) {
              t.parametro("PARAFAT", "CONTROLERECEITUARIO", "S");

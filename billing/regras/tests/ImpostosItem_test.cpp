@@ -115,6 +115,44 @@ TEST(ImpostosItem, ConjuntoDeIcmsPorClienteEParametro)
     }
 }
 
+// A product registered with its 00 set alone (CST 000, 18 %, base 100): every client and operation
+// that would take another set takes that one instead of a blank CST and no ICMS.
+TEST(ImpostosItem, ConjuntoEmBrancoTomaOPrincipal)
+{
+    ProdutoImpostos p;
+    p.codProd = S("000002");
+    p.regioes[0] = {D("18"), D("100"), S("000"), S("")};
+    p.tipoDiversos = S("09");
+    p.segmentoIcmDiversos = S("SEG");
+    ClienteImpostos fisica = juridica("MG");
+    fisica.pessoaFJ = S("F");
+    ClienteImpostos tipo = juridica("SP");
+    tipo.tipoCliente = S("09");
+    ClienteImpostos segmento = juridica("RJ");
+    segmento.codSegmento = S("SEG");
+    struct Caso
+    {
+        const char *nome;
+        ClienteImpostos cliente;
+        const char *tipo, *icms, *aliqIcm, *baseIcm;
+    } casos[] = {
+        {"pessoa física: o PF em branco", fisica, "2", "S", "18", "100"},
+        {"região 1 em branco", juridica("MG"), "2", "S", "18", "100"},
+        {"diversos em branco", tipo, "2", "S", "18", "100"},
+        {"diversos 2 em branco", segmento, "2", "S", "18", "100"},
+        {"sem ICMS: só o CST", juridica("MG"), "2", "N", "0", "0"},
+        {"serviço: só o CST", fisica, "1", "S", "0", "0"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const ImpostosItem i = CarregaImpostos(p, c.cliente, {S(c.tipo), S(c.icms), false, false},
+                                               parametros(), D("1"), D("10"), {}, {});
+        EXPECT_EQ(i.ct, S("000"));
+        EXPECT_EQ(i.aliqIcm, D(c.aliqIcm));
+        EXPECT_EQ(i.baseIcm, D(c.baseIcm));
+    }
+}
+
 // What each operation type loads: IPI by its rule, ISS and the region's CST of services, no ICMS
 // without it, nothing but IPI and CSOSN on complement notes.
 TEST(ImpostosItem, OperacoesEIpi)

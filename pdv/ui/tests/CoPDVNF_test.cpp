@@ -61,6 +61,7 @@ public:
                  "'S', "
                  "CTACXAVDVISTA = '1122333', NUMCOPPAD = 1, VALIDARESTOQUEPDV = 'S'",
                  "UPDATE PARATLM SET FOCOPDV = '0'",
+                 "DELETE FROM PARACXA",
                  "INSERT INTO PARACXA (PERLANCAUT, ABERTCXA_TURNO) VALUES ('N', 1)",
              })
             cx->executar(QString::fromUtf8(sql));

@@ -506,6 +506,7 @@ TEST_F(GradePDVNFiscTest, PerguntaDeMaximoDeItensUmaVezPorPedido)
 {
     cx->executar(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, UNIDADESAIDA, PRECO, GRADE) "
                    "VALUES ('000007', 'CANETA', 'S', 'UN', 3, 0)"));
+    cx->executar(S("DELETE FROM TABPDV"));
     cx->executar(S("INSERT INTO TABPDV (POSICAO, NOME, TAMANHO) VALUES (1, 'Qtd. De Itens', 2)"));
     parametro("PARAFAT", "AVISAQTEITENSPDV", "S");
     parametro("PARATLM", "PDVINCLUIPRODAUTO", "S");

@@ -52,6 +52,7 @@ protected:
         parametro("PARAFAT", "TPOPPAD", "001");
         parametro("PARAFAT", "NUMERARPDVAUTO", "S");
         PGaranteNPDV(*cx, S("01"));
+        cx->executar(S("DELETE FROM TABPDV"));
         cx->executar(
             S("INSERT INTO TABPDV (POSICAO, NOME, TIPO, TABELA, CAMPO, LINHA, COLUNA, TAMANHO, "
               "DADOPRODUTO, SELECIONADO_IMPRESSO) VALUES (1, 'Pedido', 'A', 'PedidoC', 'CodPedido', 0, "
@@ -172,6 +173,7 @@ protected:
     void SetUp() override
     {
         FormEncerramentoVenda::SetUp();
+        exec("DELETE FROM TABPDV");
         exec("INSERT INTO TABPDV (POSICAO, NOME, TIPO, TABELA, CAMPO, LINHA, COLUNA, TAMANHO, DADOPRODUTO, "
              "SELECIONADO_IMPRESSO) VALUES (1, 'Pedido', 'A', 'PedidoC', 'CodPedido', 0, 0, 0, 'N', 'S')");
         exec("INSERT INTO TABPDV (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO, FIXO) VALUES (2, "

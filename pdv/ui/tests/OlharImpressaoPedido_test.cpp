@@ -39,6 +39,7 @@ TEST_F(OlharImpressaoPedido, F11NaTela)
                             "(6, 'Total Pedido', '', '', '', 1, 22, 10, 'N', 'S', 'N', 'Total')",
                             "(7, 'Qtd. De Itens', '', '', '', 0, 0, 10, 'N', 'N', 'S', '')",
                             "(8, 'Tamanho da Linha', '', '', '', 0, 0, 40, 'N', 'N', 'S', '')"};
+    cx->executar(S("DELETE FROM TABPDV"));
     for (const char *l : linhas)
         cx->executar(S("INSERT INTO TABPDV (POSICAO, NOME, TIPO, TABELA, CAMPO, LINHA, COLUNA, TAMANHO, "
                        "DADOPRODUTO, SELECIONADO_IMPRESSO, FIXO, ROTULO) VALUES ") +

@@ -1293,7 +1293,11 @@ TEST_F(PDVNFiscTest, PainelDeCopiasPerguntaAsCopiasDoPedido)
         EXPECT_EQ(vistos, QStringList(c.respostas.size(), S("1 foco")));
         EXPECT_TRUE(form->PanelCopias->isHidden());
         EXPECT_EQ(form->NumCopias->text(), QString::fromUtf8(c.copias));
-        semMensagens();
+        // No order layout on this database: the listing says where it is kept.
+        EXPECT_EQ(
+            mensagens.textos(),
+            QStringList{S("O pedido não foi impresso: não há tabulação do pedido cadastrada.\rCadastre-a "
+                          "em Utilitários -> Tabulação -> Tabulação de PDV.")});
     }
 }
 

@@ -235,6 +235,7 @@ TEST(LayoutUi, EditorDoPdvReordenaEGuardaAsLinhasFixas)
     teste::BancoTeste banco;
     auto c = banco.conectar();
     shell::MensageiroGravador mensagens(true);
+    c->executar(QStringLiteral("DELETE FROM TABPDV"));
     TFTabPdv f(*c);
     ASSERT_EQ(f.Layouts->count(), 2);
     // An empty layout offers its setting rows, fixed.

@@ -155,7 +155,8 @@ TEST_F(FaturarNaTela, CadaRecusaPeloBotao)
          [](FaturarNaTela &t) { t.exec("UPDATE PERICXA SET DATAFIM = '2026-03-09'"); }, false,
          "O tipo de operação utilizado gera caixa e a data do movimento\restá fora do período de lançamento "
          "de caixa.\rNota não poderá ser faturada.\rVerifique o período de lançamentos no módulo Ostavan:\r"
-         "(Movimento->Período de Lançamentos)."},
+         "(Movimento->Período de Lançamentos).\rPeríodo de lançamentos da filial: 01/03/2026 a 09/03/2026. "
+         "Data do movimento: 10/03/2026."},
         {"a serial item not reserved",
          [](FaturarNaTela &t) {
              t.parametro("PARAFAT", "CONTROLESERIE", "S");

@@ -30,6 +30,8 @@ protected:
     {
         aplicacao();
         Banco::SetUp();
+        // No order layout: the closing's print asks no destination unless the test gives one.
+        this->exec("DELETE FROM TABPDV");
         anterior = static_cast<shell::Sessao &>(shell::globais());
         static_cast<shell::Sessao &>(shell::globais()) = this->sessao;
     }

@@ -164,6 +164,8 @@ protected:
         cx = banco.conectar();
         exec("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA) VALUES ('01') MATCHING (CODEMPRESA)");
         exec("INSERT INTO CADUSUA (USUARIO) VALUES ('JOSE')");
+        // No order layout: a save asks no print destination unless the test gives one.
+        exec("DELETE FROM TABPDV");
         shell::Sessao s = static_cast<shell::Sessao &>(shell::globais());
         s.CodEmpresaAtual = S("01");
         s.UsuarioAtual = S("JOSE");
@@ -182,6 +184,7 @@ protected:
         aplicacao();
         BancoPdv::SetUp();
         exec("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA) VALUES ('01') MATCHING (CODEMPRESA)");
+        exec("DELETE FROM TABPDV");
         mensagens.resposta = true;
         instala(sessao);
     }
