@@ -1,4 +1,5 @@
 #include "CadastrosEmpresa.h"
+#include "AcessoCadastros.h"
 #include "CamposCadastro.h"
 #include "ListasCadastros.h"
 
@@ -50,7 +51,7 @@ shell::Recusa validaBairro(db::Conexao &c, const DescricaoCadastro &, Registro &
 
 shell::Recusa validaFilial(db::Conexao &c, const DescricaoCadastro &, Registro &r)
 {
-    return shell::recusaDoRegistro(FValidaFilial(c, r));
+    return FValidaFilial(c, r);
 }
 
 } // namespace
@@ -204,11 +205,12 @@ const DescricaoCadastro &descricaoFiliais()
             grupo("Documentos",
                   {tipo(TipoCampo::Cnpj, "CGC", "CNPJ"), lado(texto("INSCEST", 20, "Inscrição Estadual")),
                    lado(texto("INSCMUNICIPAL", 20, "Inscrição Municipal"))}),
-            grupo("Endereço", {texto("ENDERECO", 60, "Endereço"), lado(texto("NUMERO", 10, "Número")),
-                               texto("BAIRRO", 40, "Bairro"), texto("CIDADE", 40, "Cidade"),
-                               pesquisa("CODCIDADE", 5, "Código da Cidade", pesquisaCidades()),
-                               texto("ESTADO", 2, "Estado", true), lado(tipo(TipoCampo::Cep, "CEP", "CEP")),
-                               lado(texto("TELEFONE", 20, "Telefone"))}),
+            grupo("Endereço",
+                  {texto("ENDERECO", 60, "Endereço"), lado(texto("NUMERO", 10, "Número")),
+                   texto("BAIRRO", 40, "Bairro"), texto("CIDADE", 40, "Cidade"),
+                   pesquisa("CODCIDADE", 5, "Código da Cidade", pesquisaCidades()),
+                   estadoCadastrado(texto("ESTADO", 2, "Estado", true), shell::kMsgEstadoNaoCadastrado),
+                   lado(tipo(TipoCampo::Cep, "CEP", "CEP")), lado(texto("TELEFONE", 20, "Telefone"))}),
             grupo("Contabilidade e Período Fiscal",
                   {lado(texto("MASCARACTB", 20, "Máscara Contábil")),
                    tipo(TipoCampo::Data, "LANCINICIO", "Lançamentos Contábeis de"),
@@ -331,21 +333,23 @@ QString FValidaValor(const QString &tabela, const QString &campo, const QString 
     return {};
 }
 
-QString FValidaFilial(db::Conexao &conexao, const Registro &r)
+shell::Recusa FValidaFilial(db::Conexao &conexao, Registro &r)
 {
-    const QString estado = textoDe(r, "ESTADO");
-    if (!estado.isEmpty() &&
-        conexao
-            .consultar(QStringLiteral("SELECT 1 AS X FROM ESTADOS WHERE ESTADO = :PESTADO"),
-                       {{QStringLiteral("PESTADO"), estado}})
-            .vazio())
-        return shell::kMsgEstadoNaoCadastrado;
+    // The states are seeded in capitals; "mg" is the same state.
+    const QString estado = textoDe(r, "ESTADO").toUpper();
+    if (!estado.isEmpty()) {
+        if (!FEstadoCadastrado(conexao, estado))
+            return shell::recusaDoRegistro(shell::kMsgEstadoNaoCadastrado, QStringLiteral("ESTADO"));
+        r[QStringLiteral("ESTADO")] = estado;
+    }
     const std::pair<const char *, const char *> periodos[] = {{"LANCINICIO", "LANCFIM"},
                                                               {"ABERTOINIFISC", "ABERTOFIMFISC"}};
     for (const auto &[inicio, fim] : periodos) {
         const QDate de = dataDe(r, inicio), ate = dataDe(r, fim);
         if (de.isValid() && ate.isValid() && de > ate)
-            return QStringLiteral("A data inicial do período não pode ser maior que a data final!");
+            return shell::recusaDoRegistro(
+                QStringLiteral("A data inicial do período não pode ser maior que a data final!"),
+                QLatin1String(inicio));
     }
     return {};
 }

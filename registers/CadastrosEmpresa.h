@@ -41,9 +41,9 @@ QString FValidaValor(const QString &tabela, const QString &campo, const QString 
 
 using Registro = shell::RepositorioCadastro::Registro;
 
-// A branch's state must be a registered one and each period must not end before it starts.
-// Returns the message, empty when the row is fine.
-QString FValidaFilial(db::Conexao &conexao, const Registro &r);
+// A branch's state must be a registered one (typed in any case, kept in capitals) and each period
+// must not end before it starts. The refusal names the field to focus.
+shell::Recusa FValidaFilial(db::Conexao &conexao, Registro &r);
 // The order screen finds a neighbourhood by city and name: the pair must be unique.
 QString FValidaBairro(db::Conexao &conexao, const Registro &r);
 

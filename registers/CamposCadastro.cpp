@@ -1,5 +1,7 @@
 #include "CamposCadastro.h"
 
+#include "AcessoCadastros.h"
+
 namespace cadastros::campos {
 
 using shell::CampoCadastro;
@@ -97,6 +99,25 @@ shell::Recusa recusa(const QString &mensagem, const char *campo, const QStringLi
 shell::Recusa recusa(const char *mensagem, const char *campo)
 {
     return recusa(QString::fromUtf8(mensagem), campo);
+}
+
+CampoCadastro verificado(CampoCadastro c, shell::VerificacaoCampo verifica)
+{
+    c.verifica = std::move(verifica);
+    return c;
+}
+
+CampoCadastro estadoCadastrado(CampoCadastro c, const QString &mensagem)
+{
+    c.maiusculas = true;
+    const QString campo = c.campo;
+    return verificado(std::move(c), [campo, mensagem](db::Conexao &conexao, const shell::RegistroCadastro &r,
+                                                      const QString &) {
+        const QString uf = textoDe(r, campo).toUpper();
+        if (uf.isEmpty() || FEstadoCadastrado(conexao, uf))
+            return shell::Recusa{};
+        return shell::Recusa::de(mensagem, campo, shell::TipoMensagem::Informacao);
+    });
 }
 
 CampoCadastro maiusculo(CampoCadastro c)

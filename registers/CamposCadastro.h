@@ -34,6 +34,12 @@ shell::CampoCadastro listado(shell::CampoCadastro c, QStringList valores, QStrin
 // The message a value its lookup or list does not hold is refused with.
 shell::CampoCadastro comMensagem(shell::CampoCadastro c, const QString &mensagem);
 
+// The field checked by `verifica` when left with Enter, and again by Ok.
+shell::CampoCadastro verificado(shell::CampoCadastro c, shell::VerificacaoCampo verifica);
+// A state, typed in any case, that must be registered (the states are kept in capitals); an empty one
+// is left to the required rule.
+shell::CampoCadastro estadoCadastrado(shell::CampoCadastro c, const QString &mensagem);
+
 // A text kept in capitals; a text typed as digits only.
 shell::CampoCadastro maiusculo(shell::CampoCadastro c);
 shell::CampoCadastro digitos(shell::CampoCadastro c);

@@ -542,7 +542,19 @@ void TLogin::iniciaSistema(const Usuario &u, ResultadoLogin &r, Mensagens &m)
     shell::PGravaNiveisAcesso(r.acesso);
 
     if (f && (f->cgc.isEmpty() || f->endereco.isEmpty() || f->codCidade.isEmpty())) {
-        informacao(m, QStringLiteral("Informação"), QStringLiteral("Atualize o cadastro da filial."));
+        // Named by the branch form's captions, so the clerk knows what to fill there.
+        QStringList faltam;
+        for (const auto &[vazio, rotulo] :
+             {std::pair{f->cgc.isEmpty(), "CNPJ"}, std::pair{f->endereco.isEmpty(), "Endereço"},
+              std::pair{f->codCidade.isEmpty(), "Código da Cidade"}})
+            if (vazio)
+                faltam << QString::fromUtf8(rotulo);
+        const QString ultimo = faltam.takeLast();
+        const QString lista =
+            faltam.isEmpty() ? ultimo : faltam.join(QStringLiteral(", ")) + QStringLiteral(" e ") + ultimo;
+        informacao(m, QStringLiteral("Informação"),
+                   QStringLiteral("Atualize o cadastro da filial.\rFalta informar: ") + lista +
+                       QLatin1Char('.'));
         r.atualizarFilial = true;
     }
     atualizaPeriodoCaixa(g, m);

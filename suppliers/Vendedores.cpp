@@ -51,6 +51,9 @@ const shell::PesquisaCampo &pesquisaRotas()
     return p;
 }
 
+// The document and the state are refused when left with Enter, each on its own.
+shell::Recusa verificaDocumento(db::Conexao &c, const RegistroCadastro &r, const QString &modo);
+
 std::vector<CampoCadastro> camposVendedor()
 {
     std::vector<CampoCadastro> v{
@@ -58,12 +61,15 @@ std::vector<CampoCadastro> camposVendedor()
         lado(listado(tipo(TipoCampo::Texto, "TIPOVENDEDOR", "Tipo"), {"V", "A", "C", "S", "R"},
                      {"Vendedor", "Atendente", "Colaboradores", "Supervisor", "Rede"})),
         lado(listado(tipo(TipoCampo::Texto, "ATIVO", "Situação"), {"S", "N"}, {"Ativo", "Desativado"})),
-        exigido(tipo(TipoCampo::Documento, "CGCCPF", "CNPJ/CPF"), "O CNPJ/CPF não pode ficar em branco!"),
+        verificado(
+            exigido(tipo(TipoCampo::Documento, "CGCCPF", "CNPJ/CPF"), "O CNPJ/CPF não pode ficar em branco!"),
+            verificaDocumento),
         lado(maiusculo(texto("INSCEST", 15, "Insc. Est."))),
         lado(maiusculo(texto("RG", 15, "RG"))),
         maiusculo(texto("ENDERECO", 50, "Endereço")),
         lado(maiusculo(texto("BAIRRO", 30, "Bairro"))),
-        exigido(maiusculo(texto("ESTADO", 2, "Estado")), fornecedores::kMsgEstadoEmBranco),
+        estadoCadastrado(exigido(texto("ESTADO", 2, "Estado"), fornecedores::kMsgEstadoEmBranco),
+                         fornecedores::kMsgEstadoNaoCadastrado),
         lado(comMensagem(pesquisa("CODCIDADE", 5, "Cidade", pesquisaCidades()),
                          fornecedores::kMsgCodigoCidadeNaoCadastrado)),
         lado(tipo(TipoCampo::Cep, "CEP", "CEP")),
@@ -189,6 +195,50 @@ std::optional<db::Linha> armazenado(db::Conexao &c, const QString &codigo)
     if (r.vazio())
         return std::nullopt;
     return r.primeira();
+}
+
+// The document: its length gives the person type, its check digits and its uniqueness among the
+// sellers (a repeat only warned of when PARAFAT.BloqueiaCpfCgc is "1"); stored as its digits.
+shell::Recusa recusaDoDocumento(db::Conexao &conexao, const ParametrosVendedor &p, RegistroCadastro &r,
+                                const std::optional<db::Linha> &guardado, QStringList &avisos)
+{
+    const QString codigo = textoValor(r, "CODVENDEDOR");
+    const QString documento = shell::digitosDocumento(textoValor(r, "CGCCPF"));
+    if (documento.isEmpty())
+        return shell::recusaDoRegistro(QStringLiteral("O CNPJ/CPF não pode ficar em branco!"),
+                                       QStringLiteral("CGCCPF"));
+    if (documento.size() != 11 && documento.size() != 14)
+        return shell::recusaDoRegistro(fornecedores::kMsgCnpjCpfIncompleto, QStringLiteral("CGCCPF"));
+    const QString pessoa = documento.size() == 11 ? QStringLiteral("F") : QStringLiteral("J");
+    if (!shell::FValidaCpfCnpj(documento, pessoa))
+        return shell::recusaDoRegistro(pessoa == u"F" ? shell::kMsgCpfInvalidoMaiusculo
+                                                      : shell::kMsgCgcInvalido,
+                                       QStringLiteral("CGCCPF"));
+    define(r, "CGCCPF", documento);
+    const bool mudouDocumento = !guardado || guardado->texto(u"CGCCPF").trimmed() != documento;
+    if (mudouDocumento &&
+        !conexao
+             .consultar(QStringLiteral("SELECT CODVENDEDOR FROM VENDEND WHERE CGCCPF = :PCGCCPF AND "
+                                       "CODVENDEDOR <> :PCODIGO"),
+                        {{QStringLiteral("PCGCCPF"), documento}, {QStringLiteral("PCODIGO"), codigo}})
+             .vazio()) {
+        if (p.bloqueiaCpfCgc.trimmed() != u"1")
+            return shell::recusaDoRegistro(QStringLiteral("CPF/CNPJ já cadastrado!"),
+                                           QStringLiteral("CGCCPF"));
+        avisos << QStringLiteral("CPF/CNPJ já cadastrado!");
+    }
+    return {};
+}
+
+shell::Recusa verificaDocumento(db::Conexao &c, const RegistroCadastro &r, const QString &modo)
+{
+    RegistroCadastro copia = r;
+    if (shell::digitosDocumento(textoValor(copia, "CGCCPF")).isEmpty())
+        return {}; // the required rule speaks at Ok
+    const std::optional<db::Linha> guardado =
+        modo == u"I" ? std::nullopt : armazenado(c, textoValor(copia, "CODVENDEDOR"));
+    QStringList avisos; // a repeat allowed is warned of once, at Ok
+    return recusaDoDocumento(c, FCarregaParametrosVendedor(c), copia, guardado, avisos);
 }
 
 } // namespace
@@ -343,31 +393,9 @@ shell::Recusa FValidaVendedor(db::Conexao &conexao, const ParametrosVendedor &p,
             define(r, c, textoValor(r, c).toUpper());
     if (r.count(QStringLiteral("EMAIL")))
         define(r, "EMAIL", textoValor(r, "EMAIL").toLower());
-    // Document: its length gives the person type.
-    const QString documento = shell::digitosDocumento(textoValor(r, "CGCCPF"));
-    if (documento.isEmpty())
-        return shell::recusaDoRegistro(QStringLiteral("O CNPJ/CPF não pode ficar em branco!"),
-                                       QStringLiteral("CGCCPF"));
-    if (documento.size() != 11 && documento.size() != 14)
-        return shell::recusaDoRegistro(fornecedores::kMsgCnpjCpfIncompleto, QStringLiteral("CGCCPF"));
-    const QString pessoa = documento.size() == 11 ? QStringLiteral("F") : QStringLiteral("J");
-    if (!shell::FValidaCpfCnpj(documento, pessoa))
-        return shell::recusaDoRegistro(pessoa == u"F" ? shell::kMsgCpfInvalidoMaiusculo
-                                                      : shell::kMsgCgcInvalido,
-                                       QStringLiteral("CGCCPF"));
-    define(r, "CGCCPF", documento);
-    const bool mudouDocumento = !guardado || guardado->texto(u"CGCCPF").trimmed() != documento;
-    if (mudouDocumento &&
-        !conexao
-             .consultar(QStringLiteral("SELECT CODVENDEDOR FROM VENDEND WHERE CGCCPF = :PCGCCPF AND "
-                                       "CODVENDEDOR <> :PCODIGO"),
-                        {{QStringLiteral("PCGCCPF"), documento}, {QStringLiteral("PCODIGO"), codigo}})
-             .vazio()) {
-        if (p.bloqueiaCpfCgc.trimmed() != u"1")
-            return shell::recusaDoRegistro(QStringLiteral("CPF/CNPJ já cadastrado!"),
-                                           QStringLiteral("CGCCPF"));
-        avisos << QStringLiteral("CPF/CNPJ já cadastrado!");
-    }
+    if (shell::Recusa recusa = recusaDoDocumento(conexao, p, r, guardado, avisos); recusa.recusada())
+        return recusa;
+    const QString pessoa = textoValor(r, "CGCCPF").size() == 11 ? QStringLiteral("F") : QStringLiteral("J");
 
     if (textoValor(r, "NOME").isEmpty())
         return shell::recusaDoRegistro(QStringLiteral("O nome do vendedor não pode ficar em branco!"),

@@ -166,29 +166,41 @@ TEST(ValidacoesEmpresa, FilialComEstadoEPeriodos)
         const char *nome;
         Registro r;
         QString esperado;
+        QString campo{}; // the field the refusal sends the focus to
     };
     const QString periodo = QStringLiteral("A data inicial do período não pode ser maior que a data final!");
     const std::vector<Caso> casos{
         {"estado cadastrado", {{QStringLiteral("ESTADO"), QStringLiteral("SP")}}, QString()},
+        {"estado em minúsculas", {{QStringLiteral("ESTADO"), QStringLiteral("sp")}}, QString()},
         {"estado em branco", {{QStringLiteral("ESTADO"), QString()}}, QString()},
         {"estado desconhecido",
          {{QStringLiteral("ESTADO"), QStringLiteral("ZZ")}},
-         QStringLiteral("Estado não cadastrado!")},
+         QStringLiteral("Estado não cadastrado!"),
+         QStringLiteral("ESTADO")},
         {"contábil em ordem",
          {{QStringLiteral("LANCINICIO"), d1}, {QStringLiteral("LANCFIM"), d2}},
          QString()},
         {"contábil invertido",
          {{QStringLiteral("LANCINICIO"), d2}, {QStringLiteral("LANCFIM"), d1}},
-         periodo},
+         periodo,
+         QStringLiteral("LANCINICIO")},
         {"fiscal invertido",
          {{QStringLiteral("ABERTOINIFISC"), d2}, {QStringLiteral("ABERTOFIMFISC"), d1}},
-         periodo},
+         periodo,
+         QStringLiteral("ABERTOINIFISC")},
         {"só o início",
          {{QStringLiteral("ABERTOINIFISC"), d2}, {QStringLiteral("ABERTOFIMFISC"), db::Nulo}},
          QString()},
     };
-    for (const Caso &k : casos)
-        EXPECT_EQ(FValidaFilial(*c, k.r), k.esperado) << k.nome;
+    for (Caso k : casos) {
+        const shell::Recusa r = FValidaFilial(*c, k.r);
+        EXPECT_EQ(r.texto, k.esperado) << k.nome;
+        EXPECT_EQ(r.campo, k.campo) << k.nome;
+    }
+    // The state typed in small letters is stored as the seeded one.
+    Registro minusculas{{QStringLiteral("ESTADO"), QStringLiteral("sp")}};
+    EXPECT_TRUE(FValidaFilial(*c, minusculas).aceita());
+    EXPECT_EQ(db::paraTexto(minusculas[QStringLiteral("ESTADO")]), QStringLiteral("SP"));
 }
 
 TEST(ValidacoesEmpresa, BairroUnicoPorCidade)

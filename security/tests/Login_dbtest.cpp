@@ -277,7 +277,8 @@ TEST_F(LoginTest, LoginAceitoDefineASessao)
     EXPECT_EQ(programa.CodEmpresaAtual, QStringLiteral("01"));
     EXPECT_EQ(programa.DataMovAtual, login.dataServidor());
     EXPECT_EQ(programa.NomeFilialAtual, QStringLiteral("Matriz"));
-    EXPECT_TRUE(mensagens.textos().contains(QStringLiteral("Atualize o cadastro da filial.")));
+    EXPECT_TRUE(mensagens.textos().contains(QStringLiteral(
+        "Atualize o cadastro da filial.\rFalta informar: CNPJ, Endereço e Código da Cidade.")));
 
     usuario("ADMIN", "MESTRA");
     r = valida(login, entrada("ADMIN", "MESTRA", "2", "10/05/2010"));
@@ -287,6 +288,35 @@ TEST_F(LoginTest, LoginAceitoDefineASessao)
     EXPECT_EQ(programa.CodEmpresaAtual, QStringLiteral("02"));
     EXPECT_EQ(programa.UFFilialAtual, QStringLiteral("MG"));
     EXPECT_EQ(r.tempoOciosoMs, 0);
+}
+
+// The notice of an incomplete branch names what its register lacks, and a complete one says nothing.
+TEST_F(LoginTest, FilialIncompletaDizOQueFalta)
+{
+    struct Caso
+    {
+        const char *cgc, *endereco, *cidade, *esperado;
+    };
+    const Caso casos[] = {
+        {"11222333000181", "RUA A", "", "Atualize o cadastro da filial.\rFalta informar: Código da Cidade."},
+        {"", "RUA A", "", "Atualize o cadastro da filial.\rFalta informar: CNPJ e Código da Cidade."},
+        {"11222333000181", "RUA A", "00001", nullptr},
+    };
+    for (const Caso &k : casos) {
+        cx->executar(QStringLiteral("update FILIAIS set CGC = :C, ENDERECO = :E, CODCIDADE = :D "
+                                    "where CODEMPRESA = '01'"),
+                     {{"C", QString::fromLatin1(k.cgc)},
+                      {"E", QString::fromLatin1(k.endereco)},
+                      {"D", QString::fromLatin1(k.cidade)}});
+        mensagens.limpa();
+        TLogin login(*cx, kMenu);
+        const ResultadoLogin r = valida(login, entrada("ANA", "SEGREDO"));
+        ASSERT_EQ(r.desfecho, Desfecho::Aceito) << k.cidade;
+        const QStringList filial =
+            mensagens.textos().filter(QStringLiteral("Atualize o cadastro da filial."));
+        EXPECT_EQ(filial, k.esperado ? QStringList{QString::fromUtf8(k.esperado)} : QStringList{}) << k.cgc;
+        EXPECT_EQ(r.atualizarFilial, k.esperado != nullptr);
+    }
 }
 
 TEST_F(LoginTest, FilialDoUsuarioOuDaEstacaoValeSobreODigitado)

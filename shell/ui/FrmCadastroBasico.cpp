@@ -581,7 +581,11 @@ void TFrmCadastroBasico::montaCampos()
             ultimoDaPagina[c.pagina] = e;
         if (!c.subpagina.isEmpty() && !m_sobrepostos.count(c.grupo))
             ultimoDaPagina[c.pagina + u'/' + c.subpagina] = e;
-        if (c.verifica || c.verificaNoContexto) {
+        // A code looked up elsewhere and a value of a list are checked when left with Enter, as
+        // their own checks are: Ok is no place to learn that the first field was wrong.
+        const bool regraDoValor = (c.tipo == TipoCampo::Pesquisa && c.pesquisa) ||
+                                  (!c.valores.isEmpty() && c.legendas.isEmpty()) || c.tipo == TipoCampo::Cnpj;
+        if (c.verifica || c.verificaNoContexto || regraDoValor) {
             auto *p = qobject_cast<EditorPesquisa *>(e);
             QWidget *entrada = p ? p->codigo() : (e->focusProxy() ? e->focusProxy() : e);
             m_verificados[entrada] = {&c, e};
@@ -929,6 +933,14 @@ QLineEdit *linhaDoCampo(QWidget *editor)
 bool TFrmCadastroBasico::verificaCampo(const CampoCadastro &campo, QWidget *editor, bool depois,
                                        bool porEnter)
 {
+    // A form that checks the field over its own model words its refusals itself.
+    if (porEnter && !campo.verificaNoContexto)
+        if (const QString erro = erroDoValor(campo, editor, true); !erro.isEmpty()) {
+            mostraRecusaCampo(Recusa::de(erro, editor->objectName(), TipoMensagem::Informacao)
+                                  .comTitulo(m_maquina.tituloAvisos(QStringLiteral("Informação"), erro)),
+                              editor, depois);
+            return false;
+        }
     if (campo.verifica && CnCorvane()) {
         const Recusa r = campo.verifica(*CnCorvane(), registroNaTela(), FLetraModo(Modo()));
         mostraRecusaCampo(r, editor, depois);
@@ -2191,19 +2203,7 @@ bool TFrmCadastroBasico::FValidaDados()
     // Every field's own rules, in screen order, before anything is written.
     for (const CampoCadastro &c : m_descricao->campos) {
         QWidget *e = editor(c.campo);
-        QString erro;
-        if (auto *v = qobject_cast<EditorValor *>(e); v && !v->valido())
-            erro = QStringLiteral("%1: valor inválido!").arg(c.rotulo);
-        else if (auto *d = qobject_cast<EditorData *>(e); d && !d->vazio() && !d->valor().isValid())
-            erro = QStringLiteral("%1: data inválida!").arg(c.rotulo);
-        else
-            erro = FValidaCampo(c, valorBanco(e));
-        // A looked-up code must be registered, or saving would leave it pointing nowhere.
-        if (erro.isEmpty() && c.tipo == TipoCampo::Pesquisa && c.pesquisa && repositorio() &&
-            !db::ehNulo(valorBanco(e)) &&
-            !repositorio()->existePesquisa(*c.pesquisa, db::paraTexto(valorBanco(e))))
-            erro = c.mensagemValores.isEmpty() ? QStringLiteral("%1: código não cadastrado!").arg(c.rotulo)
-                                               : c.mensagemValores;
+        const QString erro = erroDoValor(c, e, false);
         if (!erro.isEmpty()) {
             mostraMensagem(TipoMensagem::Informacao,
                            m_maquina.tituloAvisos(QStringLiteral("Informação"), erro), erro);
@@ -2225,6 +2225,25 @@ bool TFrmCadastroBasico::FValidaDados()
         if (QWidget *e = editor(campo); e && campo != m_descricao->chave.campo)
             defineValorBanco(e, valor);
     return true;
+}
+
+QString TFrmCadastroBasico::erroDoValor(const CampoCadastro &c, QWidget *e, bool vazioAceito)
+{
+    if (auto *v = qobject_cast<EditorValor *>(e); v && !v->valido())
+        return QStringLiteral("%1: valor inválido!").arg(c.rotulo);
+    if (auto *d = qobject_cast<EditorData *>(e); d && !d->vazio() && !d->valor().isValid())
+        return QStringLiteral("%1: data inválida!").arg(c.rotulo);
+    const db::Valor valor = valorBanco(e);
+    if (vazioAceito && (db::ehNulo(valor) || db::paraTexto(valor).trimmed().isEmpty()))
+        return {};
+    if (QString erro = FValidaCampo(c, valor); !erro.isEmpty())
+        return erro;
+    // A looked-up code must be registered, or saving would leave it pointing nowhere.
+    if (c.tipo == TipoCampo::Pesquisa && c.pesquisa && repositorio() && !db::ehNulo(valor) &&
+        !repositorio()->existePesquisa(*c.pesquisa, db::paraTexto(valor)))
+        return c.mensagemValores.isEmpty() ? QStringLiteral("%1: código não cadastrado!").arg(c.rotulo)
+                                           : c.mensagemValores;
+    return {};
 }
 
 QString TFrmCadastroBasico::motivoBloqueioExclusao()

@@ -238,6 +238,9 @@ private:
     // false when refused, the refusal shown (shell::mostraRecusa, on the field itself unless it names
     // another) and the focus back on the field (at once, or after the exit that asked when `depois`).
     bool verificaCampo(const CampoCadastro &campo, QWidget *editor, bool depois, bool porEnter);
+    // Why the field's value is refused by the rules Ok applies (its kind, its listed values, its
+    // lookup), empty when accepted; `vazioAceito`: an empty field passes (it is left, not saved).
+    QString erroDoValor(const CampoCadastro &campo, QWidget *editor, bool vazioAceito);
     void mostraRecusaCampo(Recusa recusa, QWidget *editor, bool depois);
     const GrupoSobreposto *sobrepostoDe(const QString &grupo) const;
     // Enter or Tab on the last field of a group shown over its page: hidden, the focus gone on;

@@ -390,7 +390,11 @@ TEST_F(GradesFormTest, GrupoDaGrade)
     chave("");
     EXPECT_EQ(QApplication::focusWidget(), editorTexto("CODGRUPO"));
     EXPECT_FALSE(form->editor(QStringLiteral("CODSUBGRUPO"))->isEnabled());
+    // An unknown group is refused as it is left with Enter, and again by Ok.
     chave("9");
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Não existem grupos cadastrados com esse código!")});
+    EXPECT_EQ(QApplication::focusWidget(), editorTexto("CODGRUPO"));
+    mensagens.limpa();
     tecla(Qt::Key_F9);
     EXPECT_EQ(mensagens.textos(), QStringList{S("Não existem grupos cadastrados com esse código!")});
     mensagens.limpa();

@@ -268,7 +268,8 @@ TEST_F(CadastrosEmpresaTest, ValoresRecusadosNaoGravam)
         const char *chave;
         std::vector<std::pair<const char *, const char *>> campos;
         const char *tabela, *campoChave, *chaveGravada;
-        const char *mensagem; // start of the message
+        const char *mensagem;       // start of the message
+        const char *foco = nullptr; // the field the refusal sends the focus to
     };
     conexao->executar(
         QStringLiteral("INSERT INTO BAIRROS (CODBAIRRO, CODCIDADE, NOMEBAIRRO) VALUES ('000001', "
@@ -301,7 +302,8 @@ TEST_F(CadastrosEmpresaTest, ValoresRecusadosNaoGravam)
          "FILIAIS",
          "CODEMPRESA",
          "03",
-         "Estado não cadastrado!"},
+         "Estado não cadastrado!",
+         "ESTADO"},
         {[] { return new TCadFili; },
          "3",
          {{"NOMEEMPRESA", "POSTO"},
@@ -311,7 +313,8 @@ TEST_F(CadastrosEmpresaTest, ValoresRecusadosNaoGravam)
          "FILIAIS",
          "CODEMPRESA",
          "03",
-         "A data inicial do período"},
+         "A data inicial do período",
+         "LANCINICIO"},
         {[] { return new TCadEst; }, "1", {}, "ESTADOS", "ESTADO", "1", "Informe a sigla do estado"},
         {[] { return new TFrmCadBairro; },
          "",
@@ -334,6 +337,14 @@ TEST_F(CadastrosEmpresaTest, ValoresRecusadosNaoGravam)
         EXPECT_TRUE(mensagens.textos().front().startsWith(QString::fromUtf8(r.mensagem)))
             << mensagens.textos().front().toStdString();
         EXPECT_EQ(status(), QStringLiteral("Inclusão"));
+        if (r.foco) {
+            QWidget *campo = form->editor(QLatin1String(r.foco));
+            ASSERT_NE(campo, nullptr);
+            EXPECT_TRUE(campo->isAncestorOf(QApplication::focusWidget()) ||
+                        campo == QApplication::focusWidget())
+                << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                                : std::string("nenhum"));
+        }
         EXPECT_TRUE(conexao
                         ->consultar(QStringLiteral("SELECT 1 AS X FROM %1 WHERE %2 = :PCHAVE")
                                         .arg(QLatin1String(r.tabela), QLatin1String(r.campoChave)),
@@ -342,6 +353,44 @@ TEST_F(CadastrosEmpresaTest, ValoresRecusadosNaoGravam)
         delete form.data();
         mensagens.limpa();
     }
+}
+
+// The branch's city code and state are refused as they are left with Enter, each with its own message,
+// and the focus comes back to the field; a state typed in small letters is the seeded one.
+TEST_F(CadastrosEmpresaTest, FilialConfereCidadeEEstadoAoSairComEnter)
+{
+    abre(new TCadFili);
+    tecla(Qt::Key_F3);
+    chave("1");
+    struct Caso
+    {
+        const char *campo, *digitado, *mensagem, *mostrado;
+    };
+    const Caso casos[] = {
+        {"CODCIDADE", "99999", "Código da Cidade: código não cadastrado!", "99999"},
+        {"CODCIDADE", "1", nullptr, "1"},
+        {"ESTADO", "zz", "Estado não cadastrado!", "ZZ"},
+        {"ESTADO", "sp", nullptr, "SP"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(std::string(k.campo) + " " + k.digitado);
+        QWidget *e = form->editor(QLatin1String(k.campo));
+        ASSERT_NE(e, nullptr);
+        auto *linha =
+            qobject_cast<QLineEdit *>(e) ? qobject_cast<QLineEdit *>(e) : e->findChild<QLineEdit *>();
+        ASSERT_NE(linha, nullptr);
+        linha->setFocus();
+        linha->selectAll();
+        digita(QString::fromUtf8(k.digitado));
+        mensagens.limpa();
+        tecla(Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(mensagens.textos(),
+                  k.mensagem ? QStringList{QString::fromUtf8(k.mensagem)} : QStringList{});
+        EXPECT_EQ(QApplication::focusWidget() == linha, k.mensagem != nullptr);
+        EXPECT_EQ(linha->text(), QString::fromUtf8(k.mostrado));
+    }
+    delete form.data();
 }
 
 // Saving and deleting leave audit and integration rows, with the generated key.

@@ -637,7 +637,8 @@ TEST_F(TelaSenhaTest, FilialIncompletaAbreOCadastroDaFilialAposOLogin)
     digitaLogin("ADMIN", "CHAVE");
     fechaSobre();
     janela.FormActivate();
-    EXPECT_TRUE(mensagens.textos().contains(QStringLiteral("Atualize o cadastro da filial.")));
+    EXPECT_TRUE(mensagens.textos().contains(QStringLiteral(
+        "Atualize o cadastro da filial.\rFalta informar: CNPJ, Endereço e Código da Cidade.")));
     QPointer<QWidget> aberto;
     ASSERT_TRUE(QTest::qWaitFor([&] {
         aberto = janela.formAberto(QStringLiteral("CadFili"));

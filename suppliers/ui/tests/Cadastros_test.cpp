@@ -140,6 +140,42 @@ TEST_F(VendedorTest, IncluiEMostraSemASenha)
     EXPECT_EQ(valor("SELECT SENHATRANSF AS V FROM VENDEND"), QStringLiteral("segredo"));
 }
 
+// The document and the state are refused as each is left with Enter, not together at Ok, and the focus
+// stays on the field refused; a state in small letters is the seeded one.
+TEST_F(VendedorTest, DocumentoEEstadoConferidosAoSairComEnter)
+{
+    abre(new TFCdVende);
+    clica(Botao::Incluir);
+    struct Caso
+    {
+        const char *campo, *digitado, *mensagem, *mostrado;
+    };
+    const Caso casos[] = {
+        {"CGCCPF", "12345678900", "CPF Inválido!", "12345678900"},
+        {"CGCCPF", "123", "CNPJ/CPF incompleto!", "123"},
+        {"CGCCPF", "52998224725", nullptr, nullptr},
+        {"ESTADO", "zz", "O estado não está cadastrado!", "ZZ"},
+        {"ESTADO", "mg", nullptr, "MG"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(std::string(k.campo) + " " + k.digitado);
+        QLineEdit *l = campo(k.campo);
+        ASSERT_NE(l, nullptr);
+        l->setFocus();
+        l->selectAll();
+        digita(QString::fromUtf8(k.digitado));
+        mensagens.limpa();
+        tecla(Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(mensagens.textos(),
+                  k.mensagem ? QStringList{QString::fromUtf8(k.mensagem)} : QStringList{});
+        EXPECT_EQ(QApplication::focusWidget() == l, k.mensagem != nullptr);
+        if (k.mostrado) {
+            EXPECT_EQ(l->text(), QString::fromUtf8(k.mostrado));
+        }
+    }
+}
+
 // F6 asks the route filter first: Cancelar prints nothing, Ok prints the sellers of the route.
 TEST_F(VendedorTest, ListaPeloFiltroDeRota)
 {
