@@ -100,11 +100,16 @@ const DescricaoCadastro &descricaoTiposOperacao()
         .chave = codigo("CODOPER", 3, "Código"),
         .campos = juntos({
             {lado(texto("DESCRICAO", 50, "Descrição", true)), lado(marca("ATIVO", "Ativo")),
-             limitado(texto("TPOPERACAO", 1, "Tipo de Operação", true),
-                      {"1", "2", "3", "4", "9", "A", "B", "C", "D"},
-                      "Tipo de operação inválido. Use:\r1 - Serviço\r2 - Venda\r3 - Revenda\r"
-                      "4 - Revenda/Serviço\r9 - Entrada de Mercadorias\rA - Ent. Via Doc. Próprio\r"
-                      "B - Outras Saídas\rC - Nota de Complemento\rD - Nota de Compl. de Entr."),
+             // Each kind shown with its meaning: a bare "9" or "C" says nothing to the clerk.
+             listado(limitado(texto("TPOPERACAO", 1, "Tipo de Operação", true),
+                              {"1", "2", "3", "4", "9", "A", "B", "C", "D"},
+                              "Tipo de operação inválido. Use:\r1 - Serviço\r2 - Venda\r3 - Revenda\r"
+                              "4 - Revenda/Serviço\r9 - Entrada de Mercadorias\rA - Ent. Via Doc. Próprio\r"
+                              "B - Outras Saídas\rC - Nota de Complemento\rD - Nota de Compl. de Entr."),
+                     {"1", "2", "3", "4", "9", "A", "B", "C", "D"},
+                     {"1 - Serviço", "2 - Venda", "3 - Revenda", "4 - Revenda/Serviço",
+                      "9 - Entrada de Mercadorias", "A - Ent. Via Doc. Próprio", "B - Outras Saídas",
+                      "C - Nota de Complemento", "D - Nota de Compl. de Entr."}),
              lado(texto("NOP", 9, "CFOP (####/####)")), lado(texto("NOP2", 9, "CFOP 2 (####/####)"))},
             grupo("Integrações",
                   {marca("ATUALEST", "Atualiza Estoque"), marca("GERAREC", "Gera Contas a Receber"),
@@ -150,6 +155,7 @@ const DescricaoCadastro &descricaoTiposOperacao()
             {texto("OBSERVACAO", 250, "Observação")},
         }),
         .lista = &listaTiposOperacao(),
+        .propoeCodigo = true,
         .registraMudanca = registraEmpresa,
     };
     return d;

@@ -17,6 +17,13 @@ ColunaLista col(const char *campo, int coluna, const char *titulo, int linha = 0
             .colunaTitulo = colunaTitulo};
 }
 
+// A listed value as stored: its caption would not fit the column.
+ColunaLista gravado(ColunaLista c)
+{
+    c.valorGravado = true;
+    return c;
+}
+
 // The description the code in `campo` looks up, printed at `coluna`.
 ColunaLista pesquisa(const char *campo, int coluna, const shell::PesquisaCampo &p, const char *titulo = "",
                      int colunaTitulo = -1)
@@ -47,7 +54,7 @@ const ListaCadastro &listaBairros()
 const ListaCadastro &listaTiposOperacao()
 {
     static const ListaCadastro l{.colunas = {col("CODOPER", 0, "Código"), col("DESCRICAO", 8, "Descrição"),
-                                             col("TPOPERACAO", 60, "Tipo"), col("NOP", 66, "CFOP"),
+                                             gravado(col("TPOPERACAO", 60, "Tipo")), col("NOP", 66, "CFOP"),
                                              col("NOP2", 77, "CFOP 2"), col("ATIVO", 88, "Ativo"),
                                              col("ATUALEST", 95, "Estoque"), col("GERAREC", 104, "Receber"),
                                              col("GERAPAGAR", 113, "Pagar"), col("INTCXA", 120, "Caixa")}};

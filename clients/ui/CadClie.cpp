@@ -231,12 +231,11 @@ void TFCadClie::ligaBotoes()
             if (shell::TMenuPrin *m = shell::TMenuPrin::MenuPrin())
                 m->executaItem(item);
         });
-    // The cities' register beside each city.
+    // The cities' register beside each city opens on a new city, and the city saved there fills the
+    // field the clerk came from.
     for (const char *cidade : {"CodCidade", "CodCidadeCob", "CodCidadeEnt"})
-        ligaBotao(QStringLiteral("BtCad") + QLatin1String(cidade), [] {
-            if (shell::TMenuPrin *m = shell::TMenuPrin::MenuPrin())
-                m->executaItem(QStringLiteral("Cad00026"));
-        });
+        ligaBotao(QStringLiteral("BtCad") + QLatin1String(cidade),
+                  [this, campo = QLatin1String(cidade)] { abreCadastroCidades(campo); });
     if (QPushButton *b = botaoDescrito(QStringLiteral("btCopiaDados")))
         b->setVisible(config.receitasVisivel);
     if (QPushButton *b = botaoDescrito(QStringLiteral("BtFichaCadastral")))
@@ -283,6 +282,30 @@ void TFCadClie::ligaBotoes()
             QLineEdit *e = campoPesquisa();
             e->setText(i == int(TipoFiltroCliente::EMail) ? e->text().toLower() : e->text().toUpper());
         });
+}
+
+void TFCadClie::abreCadastroCidades(const QString &campo)
+{
+    shell::TMenuPrin *m = shell::TMenuPrin::MenuPrin();
+    if (!m)
+        return;
+    m->executaItem(QStringLiteral("Cad00026"));
+    auto *cidades = qobject_cast<shell::TFrmCadastroBasico *>(m->formAberto(QStringLiteral("CadCid")));
+    if (!cidades)
+        return;
+    if (cidades->Modo() == shell::ModoTela::Nenhum)
+        cidades->maquina().clica(shell::Botao::Incluir);
+    // Only the next save, and only while this client is still being typed.
+    connect(
+        cidades, &shell::TFrmCadastroBasico::registroGravado, this,
+        [this, campo](const QString &codigo) {
+            QLineEdit *e = edit(campo);
+            if (!e || !e->isEnabled() || codigo.isEmpty() ||
+                (Modo() != shell::ModoTela::Inclusao && Modo() != shell::ModoTela::Alteracao))
+                return;
+            e->setText(codigo);
+        },
+        Qt::SingleShotConnection);
 }
 
 db::Conexao &TFCadClie::conexao() const

@@ -50,6 +50,8 @@ public:
     // A described field's input by its control name ("Nome", "CodClasCli": the code of a coded
     // field); null when it is none.
     QLineEdit *edit(const QString &nome) const;
+    // The cities' register, on a new city whose code then fills `campo`.
+    void abreCadastroCidades(const QString &campo);
     // A described field's editor by its control name.
     QWidget *entrada(const QString &nome) const;
     // The text of a described field as the client checks read it (a mark "S"/"N", a date under its

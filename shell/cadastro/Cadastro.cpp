@@ -676,12 +676,14 @@ void TMaquinaCadastro::BtOkClick()
         aplica(EstadoCadastro::PesquisaEscolhida);
         m_registroSelecionado = true;
         m_ganchos.focaBotao(Botao::Proximo);
+        m_ganchos.gravou();
         return;
     }
     if (m_opcoes.ociosoAposGravar ||
         (m_opcoes.ociosoAposNaTela && m_modo == ModoTela::Alteracao && m_alteraNaTela))
         m_modo = ModoTela::Nenhum;
     PExecutaOpcao();
+    m_ganchos.gravou();
 }
 
 void TMaquinaCadastro::PSaidaCampoChave(bool porEnter)

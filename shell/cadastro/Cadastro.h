@@ -488,6 +488,7 @@ public:
     virtual void mostraDados() = 0;   // PMostraDados
     virtual bool validaDados() = 0;   // FValidaDados (base: the key check)
     virtual void gravaDados() = 0;    // PGravaDados
+    virtual void gravou() {}          // after Ok's save, once the mode is entered again
     virtual void apagaRegistro() = 0; // deletes the current record of the main dataset
     // Why the current record may not be deleted (rows elsewhere point to it); empty: it may.
     // Asked before the deletion question, so the clerk is not asked to confirm a refusal.

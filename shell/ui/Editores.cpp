@@ -268,16 +268,28 @@ void EditorLista::preenche()
 
 void EditorLista::keyPressEvent(QKeyEvent *evento)
 {
-    // A letter chooses the next entry its caption starts with, whatever its case.
+    // A letter chooses the next entry its caption starts with, whatever its case; failing that, the
+    // next one with a word that starts with it ("V" finds "2 - Venda").
     const QString t = evento->text();
     if (t.size() == 1 && t.at(0).isLetterOrNumber() && !(evento->modifiers() & ~Qt::ShiftModifier)) {
-        for (int passo = 1; passo <= count(); ++passo) {
-            const int i = (std::max(currentIndex(), -1) + passo + count()) % count();
-            if (itemText(i).startsWith(t, Qt::CaseInsensitive)) {
-                setCurrentIndex(i);
-                break;
+        const auto comeca = [&t](const QString &legenda, bool porPalavra) {
+            if (!porPalavra)
+                return legenda.startsWith(t, Qt::CaseInsensitive);
+            for (qsizetype k = 1; k < legenda.size(); ++k)
+                if (!legenda.at(k - 1).isLetterOrNumber() &&
+                    legenda.at(k).toCaseFolded() == t.at(0).toCaseFolded())
+                    return true;
+            return false;
+        };
+        bool achou = false;
+        for (const bool porPalavra : {false, true})
+            for (int passo = 1; passo <= count() && !achou; ++passo) {
+                const int i = (std::max(currentIndex(), -1) + passo + count()) % count();
+                if (comeca(itemText(i), porPalavra)) {
+                    setCurrentIndex(i);
+                    achou = true;
+                }
             }
-        }
         evento->accept();
         return;
     }

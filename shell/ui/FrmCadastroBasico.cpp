@@ -377,6 +377,9 @@ void TFrmCadastroBasico::montaTela()
         m_paineis[1]->show();
     }
     m_paineis[0]->setAlignment(Qt::AlignCenter);
+    m_avisoGravacao = new QLabel(m_barraStatus);
+    m_avisoGravacao->setObjectName(QStringLiteral("AvisoGravacao"));
+    m_barraStatus->addPermanentWidget(m_avisoGravacao);
     raiz->addWidget(m_barraStatus);
 }
 
@@ -1965,6 +1968,29 @@ void TFrmCadastroBasico::alargaParaGrade()
 void TFrmCadastroBasico::mostraEstado(const QString &texto)
 {
     m_paineis[0]->setText(texto);
+    m_avisoGravacao->clear();
+}
+
+void TFrmCadastroBasico::mostraDados()
+{
+    m_avisoGravacao->clear(); // another record: the last save is no longer what is on screen
+    PMostraDados();
+}
+
+void TFrmCadastroBasico::gravaDados()
+{
+    PGravaDados();
+    m_chaveGravada = m_campoChave ? textoDe(m_campoChave).trimmed() : QString();
+}
+
+void TFrmCadastroBasico::gravou()
+{
+    // The fields are cleared for the next one: the clerk is told what went in, and under which code.
+    const QString entidade = Entidade().isEmpty() ? QStringLiteral("Registro") : Entidade();
+    const QString fim = Genero() == u"a" ? QStringLiteral("gravada.") : QStringLiteral("gravado.");
+    m_avisoGravacao->setText(m_chaveGravada.isEmpty() ? entidade + u' ' + fim
+                                                      : entidade + u' ' + m_chaveGravada + u' ' + fim);
+    Q_EMIT registroGravado(m_chaveGravada);
 }
 
 void TFrmCadastroBasico::mostraBotoes(const Botoes &botoes)

@@ -84,7 +84,14 @@ public:
     bool adicionaPagina(const QString &titulo, QWidget *pagina, int posicao = -1);
     QStatusBar *BarraStatus() const { return m_barraStatus; }
     QLabel *painelStatus(int i) const { return m_paineis[std::size_t(i)]; }
+    // "Vendedor 0001 gravado.": what the last Ok saved, shown until the mode changes.
+    QLabel *avisoGravacao() const { return m_avisoGravacao; }
 
+Q_SIGNALS:
+    // A record saved by Ok, by its key (a register opened from another form hands the code back).
+    void registroGravado(const QString &chave);
+
+public:
     // The size the window opens at: its content with the buttons, within the work area given.
     QSize tamanhoInicial(const QRect &areaTrabalho) const;
     // The window (or the child window around it) opens at the initial size on this screen.
@@ -191,9 +198,10 @@ private:
     void avisaRecusa(const Recusa &recusa) override;
     bool perguntaExclusao(const QString &pergunta) override;
     bool localizaChave() override { return FLocalizaChave(); }
-    void mostraDados() override { PMostraDados(); }
+    void mostraDados() override;
     bool validaDados() override { return FValidaDados(); }
-    void gravaDados() override { PGravaDados(); }
+    void gravaDados() override;
+    void gravou() override;
     void apagaRegistro() override { PExcluiRegistroAtual(); }
     QString motivoBloqueioExclusao() override;
     bool vizinhoAposExclusao() override { return m_descricao && m_descricao->vizinhoAposExclusao; }
@@ -318,6 +326,8 @@ private:
     QTableWidget *m_gridPesq = nullptr;
     QStatusBar *m_barraStatus = nullptr;
     std::array<QLabel *, 2> m_paineis{};
+    QLabel *m_avisoGravacao = nullptr; // what the last Ok saved, until the mode changes
+    QString m_chaveGravada;
     std::optional<RepositorioCadastro::Registro> m_registro; // the record on screen
     std::optional<RepositorioCadastro::Registro> m_padroes;  // the table's defaults, read once
     bool m_mostrado = false;

@@ -43,6 +43,7 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace fornecedores {
@@ -106,13 +107,16 @@ TFCdVende::TFCdVende(QWidget *parent) : TFrmCadastroBasico(&descricaoVendedores(
     for (const char *campo : {"SENHATRANSF", "SENHAFARMPOP"})
         if (QLineEdit *l = linha(editor(QLatin1String(campo))))
             l->setEchoMode(QLineEdit::Password);
-    // Lunch times are typed as hh:mm:ss and stored as their six digits.
+    // Lunch times are typed through "99:99:99" and stored as their six digits.
     for (const char *campo : {"HORAINI", "HORAFIM"})
         if (QLineEdit *l = linha(editor(QLatin1String(campo))))
-            l->setMaxLength(8);
+            l->setInputMask(QStringLiteral("99:99:99"));
     if (auto *tipo = qobject_cast<QComboBox *>(editor(QStringLiteral("TIPOVENDEDOR")))) {
         connect(tipo, &QComboBox::currentIndexChanged, this, [this] { aplicaTipo(); });
+        tipo->setToolTip(QStringLiteral("Atendente: frentista da pista"));
     }
+    // The document is typed free and shown under the mask of its length, as the client's is (see
+    // eventFilter: the form sees every event of the application).
     if (QWidget *e = editor(QStringLiteral("CODFORNEC")))
         for (QLineEdit *l : e->findChildren<QLineEdit *>())
             l->installEventFilter(this);
@@ -476,9 +480,21 @@ void TFCdVende::mostraHoras()
                        l->text().mid(4, 2));
 }
 
+void TFCdVende::mascaraDocumento()
+{
+    auto *documento = qobject_cast<shell::EditorMascara *>(editor(QStringLiteral("CGCCPF")));
+    if (!documento || documento->hasFocus())
+        return;
+    const qsizetype digitos = documento->digitos().size();
+    documento->mascaraPorPessoa(digitos == 11   ? QStringLiteral("F")
+                                : digitos == 14 ? QStringLiteral("J")
+                                                : QString());
+}
+
 void TFCdVende::PMostraDados()
 {
     TFrmCadastroBasico::PMostraDados();
+    mascaraDocumento();
     mostraHoras();
     preencheCidades();
     if (ListaSupervisor)
@@ -606,6 +622,14 @@ void TFCdVende::PImprimeLista(shell::PedidoLista &pedido)
 
 bool TFCdVende::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // Entered again, the document is free (a CPF may become a CNPJ); left, it takes its mask.
+    if (objeto == editor(QStringLiteral("CGCCPF"))) {
+        if (evento->type() == QEvent::FocusIn)
+            if (auto *documento = qobject_cast<shell::EditorMascara *>(objeto))
+                documento->mascaraPorPessoa(QString());
+        if (evento->type() == QEvent::FocusOut)
+            QTimer::singleShot(0, this, [this] { mascaraDocumento(); });
+    }
     // Enter on an empty supplier while editing opens the supplier search; showing a seller never does.
     if (evento->type() == QEvent::KeyPress &&
         (Modo() == shell::ModoTela::Inclusao || Modo() == shell::ModoTela::Alteracao)) {

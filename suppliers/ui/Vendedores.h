@@ -73,6 +73,7 @@ private:
     bool substituiExclusao() override;
     void aplicaTipo();
     void mostraHoras();
+    void mascaraDocumento(); // by its length: a CPF or a CNPJ
     QString codigoNaTela() const;
     QString nivel();
 

@@ -77,8 +77,8 @@ const std::vector<CasoCadastro> &casos()
          nullptr,
          "CDOPERC",
          "CODOPER",
-         "5",
-         "005",
+         "", // the next code is proposed
+         "001",
          {{"DESCRICAO", "VENDA"},
           {"TPOPERACAO", "2"},
           {"ATIVO", "S"},

@@ -39,6 +39,29 @@ TEST(LarguraCampo, ListaTemALarguraDaMaiorLegenda)
     }
 }
 
+// A letter picks the next caption it starts, then the next with a word it starts ("2 - Venda" by "v"),
+// again and again through the list; a letter no caption has leaves the choice.
+TEST(EditorLista, LetraEscolhePeloInicioOuPelaPalavra)
+{
+    teste::aplicacao();
+    EditorLista lista({"", "1", "2", "3", "9"},
+                      {"", "1 - Serviço", "2 - Venda", "3 - Revenda", "9 - Entrada"});
+    const struct
+    {
+        const char *tecla, *valor;
+    } passos[] = {{"2", "2"}, {"v", "2"}, {"V", "2"}, {"r", "3"},
+                  {"e", "9"}, {"s", "1"}, {"x", "1"}, {"3", "3"}};
+    for (const auto &p : passos) {
+        QTest::keyClicks(&lista, QString::fromLatin1(p.tecla));
+        EXPECT_EQ(lista.valor(), QString::fromLatin1(p.valor)) << p.tecla;
+    }
+    EditorLista tipos({"V", "A", "C"}, {"Vendedor", "Atendente", "Colaboradores"});
+    QTest::keyClicks(&tipos, QStringLiteral("a"));
+    EXPECT_EQ(tipos.valor(), QStringLiteral("A"));
+    QTest::keyClicks(&tipos, QStringLiteral("c"));
+    EXPECT_EQ(tipos.valor(), QStringLiteral("C"));
+}
+
 // The register editors read amounts by the one rule of typed numbers: the keypad dot is the
 // decimal separator (it used to be dropped, 2.5 became 25), never more decimals than the field's.
 TEST(EditorValor, LeComoDigitado)

@@ -124,13 +124,15 @@ TEST_F(FrmCadastroBasicoTest, InclusaoPeloTecladoGravaEContinua)
     ASSERT_EQ(r.quantidade(), 1);
     EXPECT_EQ(r.primeira().texto(u"DESCRICAO"), QStringLiteral("GRAXA"));
     EXPECT_EQ(r.primeira().decimal(u"PRECO"), Decimal::doTexto(u"12.5"));
-    // Ready for the next inclusion.
+    // Ready for the next inclusion, telling what the last one saved.
     EXPECT_EQ(status(), QStringLiteral("Inclusão"));
     EXPECT_TRUE(campoChave()->isEnabled());
     EXPECT_TRUE(campoChave()->text().isEmpty());
+    EXPECT_EQ(form->avisoGravacao()->text(), QStringLiteral("Produto 000007 gravado."));
 
     tecla(Qt::Key_Escape);
     EXPECT_EQ(status(), QString());
+    EXPECT_TRUE(form->avisoGravacao()->text().isEmpty());
     ASSERT_TRUE(form);
     tecla(Qt::Key_Escape); // idle: Esc closes
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -176,6 +176,52 @@ TEST_F(VendedorTest, DocumentoEEstadoConferidosAoSairComEnter)
     }
 }
 
+// The document is typed free and shown under the mask its length gives, as the client's is; the lunch
+// times are typed through "99:99:99" and shown so again, never as their six stored digits.
+TEST_F(VendedorTest, DocumentoEHorasComSuasMascaras)
+{
+    abre(new TFCdVende);
+    clica(Botao::Incluir);
+    QLineEdit *documento = campo("CGCCPF");
+    const struct
+    {
+        const char *digitado, *mostrado;
+    } casos[] = {{"11222333000181", "11.222.333/0001-81"},
+                 {"529.982.247-25", "529.982.247-25"},
+                 {"52998224725", "529.982.247-25"},
+                 {"123", "123"}};
+    for (const auto &k : casos) {
+        documento->setFocus();
+        documento->selectAll();
+        digita(QString::fromUtf8(k.digitado));
+        campo("RG")->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(documento->text(), QString::fromUtf8(k.mostrado)) << k.digitado;
+        documento->setFocus(); // entered again it is free: a CPF may become a CNPJ
+        EXPECT_TRUE(documento->inputMask().isEmpty()) << k.digitado;
+    }
+    documento->selectAll();
+    digita(QStringLiteral("52998224725"));
+    preenche("NOME", "joao");
+    preenche("ESTADO", "MG");
+    QLineEdit *inicio = campo("HORAINI");
+    inicio->setFocus();
+    inicio->home(false);
+    digita(QStringLiteral("1230"));
+    EXPECT_EQ(inicio->displayText(), QStringLiteral("12:30:  "));
+    clica(Botao::Ok);
+    EXPECT_EQ(valor("SELECT HORAINI AS V FROM VENDEND"), QStringLiteral("123000"));
+    EXPECT_EQ(valor("SELECT HORAFIM AS V FROM VENDEND"), QStringLiteral("000000"));
+    EXPECT_EQ(valor("SELECT CGCCPF AS V FROM VENDEND"), QStringLiteral("52998224725"));
+
+    clica(Botao::Cancelar);
+    clica(Botao::Alterar);
+    chave("1");
+    EXPECT_EQ(campo("HORAINI")->text(), QStringLiteral("12:30:00"));
+    EXPECT_EQ(campo("HORAFIM")->text(), QStringLiteral("00:00:00"));
+    EXPECT_EQ(documento->text(), QStringLiteral("529.982.247-25"));
+}
+
 // F6 asks the route filter first: Cancelar prints nothing, Ok prints the sellers of the route.
 TEST_F(VendedorTest, ListaPeloFiltroDeRota)
 {
