@@ -347,7 +347,7 @@ const std::vector<RegraBanco> &regras()
         {"341", "Itaú Unibanco S.A.", "7", digitoItau, campoLivreItau},
         {"353", "Banco Santander", "0", digitoSantander, campoLivreSantander},
         {"356", "Banco Real S.A.", "5", digitoReal, campoLivreReal},
-        {"409", "Unibanco - União de Bancos Brasileiros S.A.", "0", digitoUnibanco, campoLivreUnibanco},
+        {"409", "Unibanco", "0", digitoUnibanco, campoLivreUnibanco},
         {"756", "Sicoob", "0", digitoSicoob, campoLivreSicoob},
     };
     return r;

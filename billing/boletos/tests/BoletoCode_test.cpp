@@ -345,8 +345,7 @@ TEST(Titulo, BankWithoutRuleIsRefused)
         {"033", 1, false, "0000042",
          "Cálculo do dígito do Nosso Número não disponível para o banco 033 Banco Santander"},
         {"409", 0, true, "00000000042",
-         "Cálculo do dígito do Nosso Número não disponível para o banco 409 Unibanco - União de Bancos "
-         "Brasileiros S.A."},
+         "Cálculo do dígito do Nosso Número não disponível para o banco 409 Unibanco"},
         {"356", 0, false, "12345678901234",
          "Cálculo do dígito do Nosso Número não disponível para o banco 356 Banco Real S.A."},
     };

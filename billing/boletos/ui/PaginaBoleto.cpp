@@ -4,6 +4,7 @@
 #include "printing/BarrasCodigo.h"
 #include "printing/ConfiguracaoImpressao.h"
 
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -57,7 +58,11 @@ public:
     void cabecalho(double y, const QString &banco, const QString &codigo, const QString &direita,
                    bool linhaGrande)
     {
-        fonte(3.6, true);
+        // a long bank name shrinks to its box rather than run under the code
+        double altura = 3.6;
+        fonte(altura, true);
+        while (altura > 2.0 && QFontMetricsF(m_p.font()).horizontalAdvance(banco) > mm(59))
+            fonte(altura -= 0.2, true);
         texto(0, y, 60, 7, banco);
         linha(60, y + 1, 60, y + 7, 0.6);
         fonte(4.6, true);
