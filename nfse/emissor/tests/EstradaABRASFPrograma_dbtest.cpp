@@ -5,9 +5,6 @@
 #include "nfse/MensagensNFSe.h"
 #include "nfse/emissor/EmissorNFSe.h"
 #include "nfse/emissor/tests/EstradaPrograma.h"
-#include "shell/nucleo/EsperaTransmissao.h"
-
-#include <QCoreApplication>
 
 #include <QJsonArray>
 
@@ -19,16 +16,6 @@ namespace {
 class EstradaABRASFPrograma : public teste::EstradaProgramaBase
 {
 };
-
-// The program's thread, for the waits to be followed as in the program.
-void aplicacao()
-{
-    static int argc = 1;
-    static char nome[] = "nfse_emissor_db_tests";
-    static char *argv[] = {nome, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
-}
 
 } // namespace
 
@@ -158,28 +145,11 @@ TEST_F(EstradaABRASFPrograma, FalhaDaPrefeituraDezExecucoesEAviso)
 // to take it up, and the status screen sends it again later.
 TEST_F(EstradaABRASFPrograma, CancelarEncerraOEnvioEOLoteFicaPendente)
 {
-    aplicacao();
-    struct CancelaNaPausa : shell::IAcompanhamentoEspera
-    {
-        QStringList esperas;
-        void iniciaEspera(const QString &passo, const shell::SinalInterrupcao &sinal) override
-        {
-            esperas << passo;
-            if (passo.startsWith(QLatin1String("Aguardando para")))
-                sinal.pede();
-        }
-        void terminaEspera() override {}
-    } janela;
-    shell::PDefineAcompanhamentoPadrao(&janela);
-    struct Restaura
-    {
-        ~Restaura() { shell::PDefineAcompanhamentoPadrao(nullptr); }
-    } restaura;
+    teste::aplicacaoSemJanelas();
+    auto janela = std::make_unique<teste::CancelaNaPausa>();
     nfse::registraGeradorNFSe(nfse::RegraNFSe::ABRASF, [](db::Conexao &c, const QString &e) {
         auto g = std::make_unique<nfse::TClassGeraXMLNFSeABRASF>(c, e);
-        g->defineEspera([](int) {
-            shell::PAguardaInterrompivel(QStringLiteral("Aguardando para tentar novamente."), 20);
-        });
+        g->defineEspera(&teste::CancelaNaPausa::pausa);
         return std::unique_ptr<nfse::TClassGeraXMLNFSe>(std::move(g));
     });
     servidor.cenario(
@@ -189,9 +159,9 @@ TEST_F(EstradaABRASFPrograma, CancelarEncerraOEnvioEOLoteFicaPendente)
     EXPECT_EQ(emissor.PGeraNFSe(*cx, QStringLiteral("01"), rps(1, QStringLiteral("00000101"))),
               FMsgEnvioInterrompido(QStringLiteral("1")));
     // The signings and the one send, then the pause stopped, and no wait after it.
-    ASSERT_FALSE(janela.esperas.isEmpty());
-    EXPECT_EQ(janela.esperas.last(), QStringLiteral("Aguardando para tentar novamente."));
-    EXPECT_EQ(janela.esperas.count(QStringLiteral("Aguardando para tentar novamente.")), 1);
+    ASSERT_FALSE(janela->esperas.isEmpty());
+    EXPECT_EQ(janela->esperas.last(), teste::CancelaNaPausa::kPausa);
+    EXPECT_EQ(janela->esperas.count(teste::CancelaNaPausa::kPausa), 1);
     EXPECT_EQ(servidor.chamadas(QStringLiteral("BH.GerarNfse")), 1);
     EXPECT_EQ(lote(), QStringList{QStringLiteral("1|1|0||")});
     EXPECT_EQ(sobras(), QStringList());
@@ -200,7 +170,7 @@ TEST_F(EstradaABRASFPrograma, CancelarEncerraOEnvioEOLoteFicaPendente)
     EXPECT_EQ(pendentes[0].lote, 1);
 
     // The next operation has a stop of its own: the batch goes again and is issued.
-    shell::PDefineAcompanhamentoPadrao(nullptr);
+    janela.reset();
     cenario(
         {{"BH.GerarNfse", teste::respostaGerar({{QStringLiteral("1"), QStringLiteral("201700000000101")}})}});
     EXPECT_EQ(FConsultaLotePendenteNFSe(*cx, sessao(), 1), QStringLiteral("Lote 1: NFS-e gravada."));

@@ -3,11 +3,42 @@
 #include "ServidorSoap.h"
 
 #include "nfse/emissor/tests/EstradaABRASF.h"
+#include "shell/nucleo/EsperaTransmissao.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 
 namespace teste {
+
+// The program's thread, for the waits to be followed as in the program.
+inline void aplicacaoSemJanelas()
+{
+    static int argc = 1;
+    static char nome[] = "nfse_emissor_db_tests";
+    static char *argv[] = {nome, nullptr};
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv);
+}
+
+// The program's follower of the waits as a clerk who presses Cancel in the first pause between two runs;
+// the waits it saw. Installed for its life.
+struct CancelaNaPausa : shell::IAcompanhamentoEspera
+{
+    inline static const QString kPausa = QStringLiteral("Aguardando para tentar novamente.");
+    QStringList esperas;
+    CancelaNaPausa() { shell::PDefineAcompanhamentoPadrao(this); }
+    ~CancelaNaPausa() override { shell::PDefineAcompanhamentoPadrao(nullptr); }
+    void iniciaEspera(const QString &passo, const shell::SinalInterrupcao &sinal) override
+    {
+        esperas << passo;
+        if (passo == kPausa)
+            sinal.pede();
+    }
+    void terminaEspera() override {}
+    // A generator's pause as the program makes it, short.
+    static void pausa(int) { shell::PAguardaInterrompivel(kPausa, 20); }
+};
 
 // The road with the installed NFS-e signer program: the A1 file of the loopback server's CA, that CA
 // for its address, the city's scripted answers and what the city got.

@@ -1,6 +1,7 @@
 // São Paulo's and Campinas's road with the real NFS-e signer program over the loopback server: the
 // invoicing's port (or the city factory's generator for a batch of several RPS) signs, sends to the
 // city's address, and the city's answer ends as issued or cancelled NFS-e, or as the city's errors.
+#include "nfse/ConsultaLoteNFSe.h"
 #include "nfse/MensagensNFSe.h"
 #include "nfse/campinas/GeraXMLNFSeCMP.h"
 #include "nfse/emissor/EmissorNFSe.h"
@@ -321,6 +322,39 @@ TEST_F(EstradaSPCampinasPrograma, SaoPauloEnvioSemNotaGravada)
             QStringList{QStringLiteral("0")});
         EXPECT_EQ(sobras(), QStringList());
     }
+}
+
+// A Cancel in the pause after a run the city failed ends the send: not removed as a failed send is (the
+// city may hold the batch), the invoice kept, the clerk told; the status screen sends it again later.
+TEST_F(EstradaSPCampinasPrograma, SaoPauloCanceladoFicaPendenteEEnviadoDeNovo)
+{
+    saoPaulo();
+    teste::aplicacaoSemJanelas();
+    auto janela = std::make_unique<teste::CancelaNaPausa>();
+    registraGeradorNFSe(RegraNFSe::SaoPaulo, [](db::Conexao &c, const QString &e) {
+        auto g = std::make_unique<TClassGeraXMLNFSeSP>(c, e);
+        g->defineEspera(&teste::CancelaNaPausa::pausa);
+        return std::unique_ptr<TClassGeraXMLNFSe>(std::move(g));
+    });
+    servidor.cenario(
+        {{QStringLiteral("SP.EnvioRPS"),
+          QJsonArray{QJsonObject{{QStringLiteral("falha"), QStringLiteral("servico indisponivel")}}}}});
+    EmissorNFSe emissor(*cx, [] { return sessao(); });
+    EXPECT_EQ(emissor.PGeraNFSe(*cx, QStringLiteral("01"), rpsCidade(1, QStringLiteral("00000101"))),
+              FMsgEnvioInterrompido(QStringLiteral("1")));
+    EXPECT_EQ(janela->esperas.last(), teste::CancelaNaPausa::kPausa);
+    EXPECT_EQ(servidor.chamadas(QStringLiteral("SP.EnvioRPS")), 1);
+    EXPECT_EQ(lote(), QStringList{QStringLiteral("1|1|0||")});
+    EXPECT_EQ(sobras(), QStringList());
+
+    janela.reset();
+    cenario({{"SP.EnvioRPS", respostaEnvio(kEnvioSP, QStringLiteral("ChaveNFeRPS"), true,
+                                           {{QStringLiteral("1"), QStringLiteral("187")}})}});
+    EXPECT_EQ(FConsultaLotePendenteNFSe(*cx, sessao(), 1), QStringLiteral("Lote 1: NFS-e gravada."));
+    EXPECT_EQ(recebidas(), QStringList{QStringLiteral("SP.EnvioRPS envelope esquema assinatura")});
+    EXPECT_EQ(lote(), QStringList{QStringLiteral("1|1|5|187|CV187")});
+    EXPECT_EQ(notas(), QStringList{QStringLiteral("00000101|187")});
+    EXPECT_EQ(sobras(), QStringList());
 }
 
 // A certificate password the signer refuses: one run, no pause, nothing sent, and the signer's own
