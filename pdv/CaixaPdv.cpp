@@ -33,7 +33,7 @@ bool FDataNoPeriodoCaixa(db::Conexao &conexao, const QString &filial, const QStr
         return true;
     const db::Resultado r = shell::FConsultaUmaVez(
         conexao, QStringLiteral("SELECT DATAINI, DATAFIM FROM PERICXA WHERE CODEMPRESA = :PCODEMPRESA"),
-        {{QStringLiteral("PCODEMPRESA"), filial}});
+        {{QStringLiteral("PCODEMPRESA"), filial}}, {QStringLiteral("PERICXA")});
     if (r.vazio() || r.primeira().nulo(u"DATAINI") || r.primeira().nulo(u"DATAFIM") || !data.isValid())
         return false;
     return r.primeira().data(u"DATAINI") <= data && data <= r.primeira().data(u"DATAFIM");

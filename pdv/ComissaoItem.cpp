@@ -11,10 +11,10 @@ ComissaoItemPdv::ComissaoItemPdv(db::Conexao &conexao, const QString &codEmpresa
                                  const CabecalhoPedido &cabecalho)
     : m_conexao(conexao), m_cabecalho(cabecalho)
 {
-    const db::Resultado r = conexao.consultar(
+    const db::Resultado r = conexao.consultarLembrando(
         QStringLiteral("SELECT PRECOESPECIALCOMGRADE, COMISSAO1, COMISSAO2, COMISSAO3 FROM PARAMPDV WHERE "
                        "CODEMPRESA = :E"),
-        {{QStringLiteral("E"), shell::FZeroEsquerda(codEmpresa.trimmed(), 2)}});
+        {{QStringLiteral("E"), shell::FZeroEsquerda(codEmpresa.trimmed(), 2)}}, {QStringLiteral("PARAMPDV")});
     if (r.vazio())
         return;
     const db::Linha &l = r.primeira();

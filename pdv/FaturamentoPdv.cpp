@@ -199,9 +199,9 @@ ParametrosFaturamentoPdv FCarregaParametrosFaturamento(db::Conexao &conexao, con
         shell::FExisteCampo(conexao, QStringLiteral("PARACAD"), QStringLiteral("CHECATOTAISFINALPDV")) &&
         shell::FParametroSim(conexao, "PARACAD", "CHECATOTAISFINALPDV");
     try {
-        const db::Resultado r =
-            conexao.consultar(QStringLiteral("SELECT VALORMINIMOPARCELA FROM PARAMPDV WHERE CODEMPRESA = :F"),
-                              {{QStringLiteral("F"), filialAtual(sessao)}});
+        const db::Resultado r = conexao.consultarLembrando(
+            QStringLiteral("SELECT VALORMINIMOPARCELA FROM PARAMPDV WHERE CODEMPRESA = :F"),
+            {{QStringLiteral("F"), filialAtual(sessao)}}, {QStringLiteral("PARAMPDV")});
         if (!r.vazio())
             p.valorMinimoParcela = r.primeira().decimal(u"VALORMINIMOPARCELA");
     } catch (const db::ErroBanco &) {

@@ -78,11 +78,7 @@ public:
         const QString chave = filial + u'|' + codProd;
         auto it = m_vendas.find(chave);
         if (it == m_vendas.end()) {
-            // FMontaSqlProduto with the price setting read once.
-            if (!m_precoPorFilial)
-                m_precoPorFilial =
-                    shell::FValorParametro(m_c, QStringLiteral("PARAFAT"), QStringLiteral("PRECOPORFILIAL"))
-                        .toUpper();
+            precoPorFilial();
             it = m_vendas
                      .emplace(chave, produtos::FProdutoVenda(m_c, shell::FZeroEsquerda(filial.trimmed(), 2),
                                                              *m_precoPorFilial,
@@ -90,6 +86,31 @@ public:
                      .first;
         }
         return it->second;
+    }
+    // The products of a save's lines read together: one round trip for all, not two per line.
+    void carregaProdutos(const QString &filial, const std::vector<QString> &codigos)
+    {
+        QStringList registro, venda;
+        for (const QString &c : codigos) {
+            if (!m_produtos.count(c) && !registro.contains(c))
+                registro << c;
+            const QString cod = shell::FZeroEsquerda(c.trimmed(), 6);
+            if (!m_vendas.count(filial + u'|' + c) && !venda.contains(cod))
+                venda << cod;
+        }
+        const auto lidos = produtos::FLeProdutos(m_c, registro);
+        for (qsizetype k = 0; k < registro.size(); ++k)
+            m_produtos.emplace(registro[k], lidos[size_t(k)]);
+        if (venda.isEmpty())
+            return;
+        precoPorFilial();
+        const auto vendas = produtos::FProdutosVenda(m_c, shell::FZeroEsquerda(filial.trimmed(), 2),
+                                                     *m_precoPorFilial, venda);
+        for (const QString &c : codigos) {
+            const qsizetype k = venda.indexOf(shell::FZeroEsquerda(c.trimmed(), 6));
+            if (k >= 0)
+                m_vendas.emplace(filial + u'|' + c, vendas[size_t(k)]);
+        }
     }
     // The items' commission by price level, its settings read once per save.
     const ComissaoItemPdv &comissao(const QString &filial, const CabecalhoPedido &cabecalho)
@@ -142,9 +163,10 @@ public:
     QString filialMvGeral(const QString &filial)
     {
         if (!m_filialMv) {
-            const db::Resultado f = m_c.consultar(
+            const db::Resultado f = m_c.consultarLembrando(
                 QStringLiteral("SELECT CODEMPRESAMVGERAL FROM FILIAIS WHERE CODEMPRESA = :F"),
-                {{QStringLiteral("F"), shell::FZeroEsquerda(m_sessao.CodEmpresaAtual.trimmed(), 2)}});
+                {{QStringLiteral("F"), shell::FZeroEsquerda(m_sessao.CodEmpresaAtual.trimmed(), 2)}},
+                {QStringLiteral("FILIAIS")});
             m_filialMv = f.vazio() ? QString() : f.primeira().texto(u"CODEMPRESAMVGERAL").trimmed();
         }
         return m_filialMv->isEmpty() ? filial : *m_filialMv;
@@ -166,6 +188,15 @@ public:
     }
 
 private:
+    // FMontaSqlProduto with the price setting read once.
+    void precoPorFilial()
+    {
+        if (!m_precoPorFilial)
+            m_precoPorFilial =
+                shell::FValorParametro(m_c, QStringLiteral("PARAFAT"), QStringLiteral("PRECOPORFILIAL"))
+                    .toUpper();
+    }
+
     db::Conexao &m_c;
     const shell::Sessao &m_sessao;
     std::optional<std::vector<shell::MovimentoComFalha>> m_juntos;
@@ -619,7 +650,14 @@ std::vector<shell::GradeATravar> gradesATravar(const Contexto &x)
         m.codGrade = codGrade;
         m.tipoMov = kTipoPedidoPdv;
         m.converterQuantPreco = QStringLiteral("N");
-        m.baixarOutroProduto = QStringLiteral("S");
+        // Only a product that names another to deduct can move another's grade: the others are
+        // their own, without asking the engine one by one. An unknown one locks nothing (its own
+        // write says so).
+        const auto &p = x.m.produto(m.codProd);
+        if (!p)
+            return;
+        m.baixarOutroProduto =
+            p->codProdBaixa.trimmed().isEmpty() ? QStringLiteral("N") : QStringLiteral("S");
         movimentos.push_back(m);
     };
     if (x.atualizaEstoque && !x.gravacao.prontaEntrega)
@@ -912,12 +950,17 @@ QString PGravaPedido(const db::EscopoTransacao &escopo, const shell::Sessao &ses
         PTomaOrcamento(escopo, x.filial, pedido.orcamento.codEmpresaOrc, pedido.orcamento.codOrc, {});
     // Read before the stock rows are locked: the other workstations wait on those.
     const FontesNumeracao fontes = inclusao ? FCarregaFontesNumeracao(c, x.filial) : FontesNumeracao{};
-    if (inclusao || gravacao.opcao == u"A")
+    if (inclusao || gravacao.opcao == u"A") {
+        std::vector<QString> codigos;
         for (const ItemPedido &i : pedido.itens)
             if (!i.codProd.trimmed().isEmpty()) {
-                memoria.produtoVenda(x.filial, i.codProd);
-                memoria.comissao(x.filial, pedido.cabecalho);
+                codigos.push_back(i.codProd);
+                codigos.push_back(shell::FZeroEsquerda(i.codProd.trimmed(), 6));
             }
+        memoria.carregaProdutos(x.filial, codigos);
+        if (!codigos.empty())
+            memoria.comissao(x.filial, pedido.cabecalho);
+    }
     const std::vector<shell::GradeATravar> grades = gradesATravar(x);
     // The number's row before the grades: every new counter sale takes it, so the counters queue
     // there once and then find their grades free. No writer takes it after a grade.
@@ -1060,8 +1103,9 @@ QString FGravaPedidoBalcao(db::Conexao &conexao, const shell::Sessao &sessao, co
     if (conexao.emTransacao())
         throw db::ErroUso(QStringLiteral("PGravaPedido: já existe uma transação aberta nesta conexão."));
     try {
-        const shell::ParametrosLidosUmaVez parametros(conexao, {"PARAFAT", "PARACAD", "PARATLM"});
+        // The settings inside the statements' scope: remembered from one save to the next.
         const db::Conexao::GuardaComandos guarda(conexao);
+        const shell::ParametrosLidosUmaVez parametros(conexao, {"PARAFAT", "PARACAD", "PARATLM"});
         // A lock conflict rolls the whole save back and runs it again, its numbering included:
         // another workstation's save is no reason to refuse this one.
         QString numero;

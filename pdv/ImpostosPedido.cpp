@@ -63,9 +63,9 @@ ImpostosGravados FImpostosGravados(db::Conexao &conexao, const ContextoImpostos 
 
 bool FRegimeSimplesNacional(db::Conexao &conexao, const QString &codEmpresa)
 {
-    const db::Resultado r =
-        conexao.consultar(QStringLiteral("SELECT CODREGTRIBUT FROM PARANFE WHERE CODEMPRESA =:PCODEMPRESA"),
-                          {{QStringLiteral("PCODEMPRESA"), codEmpresa}});
+    const db::Resultado r = conexao.consultarLembrando(
+        QStringLiteral("SELECT CODREGTRIBUT FROM PARANFE WHERE CODEMPRESA =:PCODEMPRESA"),
+        {{QStringLiteral("PCODEMPRESA"), codEmpresa}}, {QStringLiteral("PARANFE")});
     return !r.vazio() && r.primeira().texto(u"CODREGTRIBUT").trimmed() == u"1";
 }
 

@@ -156,9 +156,9 @@ FontesNumeracao FCarregaFontesNumeracao(db::Conexao &conexao, const QString &fil
     f.numeroIgualOrcamento = sim(QStringLiteral("PARAFAT"), QStringLiteral("NUMPDVIGUALORC"));
     f.usaGerador = sim(QStringLiteral("PARACAD"), QStringLiteral("USARGENPDV"));
     if (shell::FExisteCampo(conexao, QStringLiteral("PARAMECF"), QStringLiteral("IMPORTAPEDIDO"))) {
-        const db::Resultado r = conexao.consultar(
+        const db::Resultado r = conexao.consultarLembrando(
             QStringLiteral("SELECT IMPORTAPEDIDO FROM PARAMECF WHERE CODEMPRESA = :PCODEMPRESA"),
-            {{QStringLiteral("PCODEMPRESA"), filial2(filial)}});
+            {{QStringLiteral("PCODEMPRESA"), filial2(filial)}}, {QStringLiteral("PARAMECF")});
         f.importaPedidoEcf = !r.vazio() && r.primeira().texto(u"IMPORTAPEDIDO").trimmed().toUpper() == u"S";
     }
     return f;

@@ -1,5 +1,7 @@
 #include "products/LocalizaPorChave.h"
 
+#include "shell/db/EmLotes.h"
+
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 
@@ -512,6 +514,24 @@ std::optional<db::Linha> FProdutoVenda(db::Conexao &conexao, const QString &codE
     if (r.vazio())
         return std::nullopt;
     return r.primeira();
+}
+
+std::vector<std::optional<db::Linha>> FProdutosVenda(db::Conexao &conexao, const QString &codEmpresa,
+                                                     const QString &PrecoPorFilial,
+                                                     const QStringList &codigos)
+{
+    std::vector<std::optional<db::Linha>> r(size_t(codigos.size()));
+    db::consultaEmLotes(
+        conexao, FMontaSqlProduto(PrecoPorFilial) + QStringLiteral("\n and PRODUTO.CodProd IN (%1) "),
+        codigos, [&](db::Comando &cmd) { PAtribuiFilialPreco(cmd, codEmpresa); },
+        [&](const db::Linha &l) {
+            // The engine's equality ignores trailing blanks.
+            const QString cod = db::semBrancosAoFim(l.texto(u"CODPROD"));
+            for (qsizetype k = 0; k < codigos.size(); ++k)
+                if (db::semBrancosAoFim(codigos[k]) == cod)
+                    r[size_t(k)] = l;
+        });
+    return r;
 }
 
 std::vector<db::Linha> FProdutosVendaPorReferencia(db::Conexao &conexao, const QString &codEmpresa,

@@ -54,6 +54,10 @@ QString FMontaSqlProduto(const QString &PrecoPorFilial);
 // PrecoPorFilial "S"; none when it is not registered.
 std::optional<db::Linha> FProdutoVenda(db::Conexao &conexao, const QString &codEmpresa,
                                        const QString &PrecoPorFilial, const QString &codProd);
+// The same for many codes in a few round trips, in the order given.
+std::vector<std::optional<db::Linha>> FProdutosVenda(db::Conexao &conexao, const QString &codEmpresa,
+                                                     const QString &PrecoPorFilial,
+                                                     const QStringList &codigos);
 // The products whose REFERENCIA equals `referencia` (or, with `inicio`, begins with it) through
 // FMontaSqlProduto, the text bound; in code order.
 std::vector<db::Linha> FProdutosVendaPorReferencia(db::Conexao &conexao, const QString &codEmpresa,

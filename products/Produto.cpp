@@ -1,5 +1,7 @@
 #include "products/Produto.h"
 
+#include "shell/db/EmLotes.h"
+
 namespace produtos {
 
 std::optional<QString> FCodigoPorChaves(db::Conexao &conexao, const QString &texto, const QStringList &chaves)
@@ -36,21 +38,16 @@ std::optional<CustoComissaoProduto> FCustoComissaoProduto(db::Conexao &conexao, 
     return CustoComissaoProduto{r.primeira().decimal(u"CUSTOOPERC"), r.primeira().decimal(u"COMISSAO")};
 }
 
-std::optional<Produto> FLeProduto(db::Conexao &conexao, const QString &codProd)
+namespace {
+
+const char *const kColunasProduto =
+    "CODPROD, DESCRICAO, REFERENCIA, UNIDADEENT, UNIDADESAIDA, CODGRUPO, TIPOPROD, GRADE, "
+    "CODPRODBAIXA, MULTDIVBAIXA, FATORCONVBAIXA, MULTDIVIDE, FATORCONVERSAO, CONTROLESERIE, "
+    "CONTROLELOTE, PRINCIPALFORNEC, ATIVO, FRACIONADO, TIPOENTREGA, LIMINILOTEENTREGA, "
+    "LIMFIMLOTEENTREGA, MULTIPLO, PRODBLOQUEADO, CODSUBGRUPO, PRECOPROMO, DATAINIPROMO, DATAFIMPROMO";
+
+Produto produtoDaLinha(const db::Linha &l)
 {
-    // Read for every line of a sale and its stock rows: prepared once for the connection.
-    db::Comando &cmd = conexao.leitura(QStringLiteral(
-        "SELECT CODPROD, DESCRICAO, REFERENCIA, UNIDADEENT, UNIDADESAIDA, CODGRUPO, TIPOPROD, GRADE, "
-        "CODPRODBAIXA, MULTDIVBAIXA, FATORCONVBAIXA, MULTDIVIDE, FATORCONVERSAO, CONTROLESERIE, "
-        "CONTROLELOTE, PRINCIPALFORNEC, ATIVO, FRACIONADO, TIPOENTREGA, LIMINILOTEENTREGA, "
-        "LIMFIMLOTEENTREGA, MULTIPLO, PRODBLOQUEADO, CODSUBGRUPO, PRECOPROMO, DATAINIPROMO, DATAFIMPROMO "
-        "FROM "
-        "PRODUTO WHERE CODPROD = :PCODPROD"));
-    cmd.bind(u"PCODPROD", codProd);
-    const db::Resultado r = cmd.executar();
-    if (r.vazio())
-        return std::nullopt;
-    const db::Linha &l = r.primeira();
     Produto p;
     p.codProd = l.texto(u"CODPROD");
     p.descricao = l.texto(u"DESCRICAO");
@@ -80,6 +77,37 @@ std::optional<Produto> FLeProduto(db::Conexao &conexao, const QString &codProd)
     p.dataIniPromo = l.data(u"DATAINIPROMO");
     p.dataFimPromo = l.data(u"DATAFIMPROMO");
     return p;
+}
+
+} // namespace
+
+std::optional<Produto> FLeProduto(db::Conexao &conexao, const QString &codProd)
+{
+    // Read for every line of a sale and its stock rows: prepared once for the connection.
+    db::Comando &cmd = conexao.leitura(QStringLiteral("SELECT %1 FROM PRODUTO WHERE CODPROD = :PCODPROD")
+                                           .arg(QLatin1String(kColunasProduto)));
+    cmd.bind(u"PCODPROD", codProd);
+    const db::Resultado r = cmd.executar();
+    if (r.vazio())
+        return std::nullopt;
+    return produtoDaLinha(r.primeira());
+}
+
+std::vector<std::optional<Produto>> FLeProdutos(db::Conexao &conexao, const QStringList &codigos)
+{
+    std::vector<std::optional<Produto>> r(size_t(codigos.size()));
+    db::consultaEmLotes(
+        conexao,
+        QStringLiteral("SELECT %1 FROM PRODUTO WHERE CODPROD IN (%2)")
+            .arg(QLatin1String(kColunasProduto), QStringLiteral("%1")),
+        codigos, [](db::Comando &) {},
+        [&](const db::Linha &l) {
+            const QString cod = db::semBrancosAoFim(l.texto(u"CODPROD"));
+            for (qsizetype k = 0; k < codigos.size(); ++k)
+                if (db::semBrancosAoFim(codigos[k]) == cod)
+                    r[size_t(k)] = produtoDaLinha(l);
+        });
+    return r;
 }
 
 namespace {

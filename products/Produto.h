@@ -50,6 +50,8 @@ std::optional<QString> FCodigoPorChaves(db::Conexao &conexao, const QString &tex
 
 // The product of this code; none when it is not registered.
 std::optional<Produto> FLeProduto(db::Conexao &conexao, const QString &codProd);
+// The same for many codes in a few round trips, in the order given.
+std::vector<std::optional<Produto>> FLeProdutos(db::Conexao &conexao, const QStringList &codigos);
 
 // The product's own operational cost and commission percents (CUSTOOPERC, COMISSAO; null reads 0);
 // none when it is not registered.

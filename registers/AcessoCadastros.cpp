@@ -352,7 +352,7 @@ std::optional<OperacaoCadastrada> FOperacaoCadastrada(db::Conexao &conexao, cons
     const db::Resultado r = shell::FConsultaUmaVez(
         conexao,
         QStringLiteral("SELECT %1 FROM CDOPERC WHERE CODOPER = :PCod").arg(QLatin1String(kColunasOperacao)),
-        {{QStringLiteral("PCod"), codOper}});
+        {{QStringLiteral("PCod"), codOper}}, {QStringLiteral("CDOPERC")});
     if (r.vazio())
         return std::nullopt;
     return operacaoDaLinha(r.primeira());

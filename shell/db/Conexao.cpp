@@ -214,11 +214,46 @@ struct EstadoConexao
     // outermost scope prepares them again before the sale takes any lock.
     std::unique_ptr<QTimer> ocioso;
     std::vector<QString> aPreparar;
+    // Conexao::consultarLembrando: rows by text and values, with the tables they came from and the
+    // transaction they were read in (0: none); and each such table's count and newest row version as
+    // the last outermost scope found them (empty: not read yet).
+    struct Lembrada
+    {
+        Resultado linhas;
+        QStringList tabelas;
+        std::uint64_t transacao = 0;
+    };
+    std::map<QString, Lembrada> lembradas;
+    std::map<QString, QString> versoesTabelas;
 
     void liberaGuardados()
     {
         guardados.clear();
         aPreparar.clear();
+        lembradas.clear();
+        versoesTabelas.clear();
+    }
+    // What a transaction rolled back had read may be its own writes: forgotten with it.
+    void esqueceLembradas(std::uint64_t transacao)
+    {
+        std::erase_if(lembradas, [&](const auto &l) { return l.second.transacao == transacao; });
+    }
+    // A statement of this connection that may write (anything but a plain SELECT) and names a
+    // remembered table: its rows are read again, so this connection sees its own writes at once.
+    void esqueceEscritas(const QString &sqlMaiusculo)
+    {
+        const auto palavra = [](QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; };
+        for (const auto &[tabela, versao] : versoesTabelas)
+            for (qsizetype i = sqlMaiusculo.indexOf(tabela); i >= 0;
+                 i = sqlMaiusculo.indexOf(tabela, i + 1)) {
+                const qsizetype fim = i + tabela.size();
+                if ((i == 0 || !palavra(sqlMaiusculo[i - 1])) &&
+                    (fim >= sqlMaiusculo.size() || !palavra(sqlMaiusculo[fim]))) {
+                    std::erase_if(lembradas,
+                                  [&](const auto &l) { return l.second.tabelas.contains(tabela); });
+                    break;
+                }
+            }
     }
 
     ITransaction *leitura()
@@ -599,10 +634,12 @@ void Conexao::desfazerTransacao()
     ITransaction *t = m_estado->tra;
     m_estado->tra = nullptr;
     m_estado->antesDeConfirmar.clear();
+    m_estado->esqueceLembradas(m_estado->numeroTransacao);
     if (m_estado->passos)
         m_estado->passos->push_back({PassoGravado::Tipo::Desfazimento, {}, {}, false, true, false});
     if (const std::shared_ptr<EstadoConexao> parceira = m_estado->parceira.lock();
         parceira && parceira->tra == t) {
+        parceira->esqueceLembradas(parceira->numeroTransacao);
         parceira->tra = nullptr;
         parceira->antesDeConfirmar.clear();
         parceira->parceira.reset();
@@ -675,21 +712,43 @@ Comando *guardado(Conexao &conexao, EstadoConexao &e, const QString &sql)
     return c;
 }
 
-// What the update runner leaves in its record: a step adds a row, a new text of the routines
-// replaces theirs. Read in the connection's read-only transaction, one round trip.
-QString marcaDoEsquema(Conexao &conexao)
+const QString kMarcaPassos =
+    QStringLiteral("SELECT COUNT(*) || '|' || COALESCE(CAST(MAX(EXECUTADO) AS VARCHAR(30)), '') || '|' || "
+                   "COALESCE(MAX(IIF(NOME STARTING WITH 'Rotinas_', NOME, NULL)), '') FROM ATUALIZACAOBD");
+
+// What the update runner leaves in its record (a step adds a row, a new text of the routines
+// replaces theirs) and, in the same round trip, each table whose rows the connection remembers:
+// its count and newest row version (the number of the transaction that wrote it), which any
+// insert, change or removal committed there moves. Read in the connection's read-only
+// transaction. Empty when the record cannot be read; a remembered table that cannot (dropped) is
+// forgotten with its rows.
+QString marcaDoEsquema(Conexao &conexao, EstadoConexao &e)
 {
+    QString sql = QStringLiteral("SELECT (") + kMarcaPassos + QStringLiteral(") AS M");
+    int k = 0;
+    for (const auto &[tabela, versao] : e.versoesTabelas)
+        sql += QStringLiteral(
+                   ", (SELECT COUNT(*) || ':' || COALESCE(MAX(RDB$RECORD_VERSION), 0) FROM %1) AS T%2")
+                   .arg(tabela)
+                   .arg(k++);
+    sql += QStringLiteral(" FROM RDB$DATABASE");
     try {
-        const Resultado r =
-            conexao
-                .leitura(QStringLiteral(
-                    "SELECT COUNT(*) || '|' || COALESCE(CAST(MAX(EXECUTADO) AS VARCHAR(30)), '') || '|' || "
-                    "COALESCE(MAX(IIF(NOME STARTING WITH 'Rotinas_', NOME, NULL)), '') AS M FROM "
-                    "ATUALIZACAOBD"))
-                .executar();
-        return r.primeira().texto(u"M");
+        const Resultado r = conexao.leitura(sql).executar();
+        const Linha &l = r.primeira();
+        k = 0;
+        for (auto &[tabela, versao] : e.versoesTabelas) {
+            const QString agora = l.texto(QStringLiteral("T%1").arg(k++));
+            if (versao != agora)
+                std::erase_if(e.lembradas, [&](const auto &m) { return m.second.tabelas.contains(tabela); });
+            versao = agora;
+        }
+        return l.texto(u"M");
     } catch (const ErroBanco &) {
-        return {};
+        if (e.versoesTabelas.empty())
+            return {};
+        e.lembradas.clear();
+        e.versoesTabelas.clear();
+        return marcaDoEsquema(conexao, e);
     }
 }
 } // namespace
@@ -703,7 +762,7 @@ Conexao::GuardaComandos::GuardaComandos(Conexao &conexao) : m_estado(conexao.est
         e.ocioso->stop();
     // Kept from one sale to the next while no update step ran: the engine would go on running
     // a table's or a procedure's old definition after another workstation's step.
-    const QString marca = marcaDoEsquema(conexao);
+    const QString marca = marcaDoEsquema(conexao, e);
     if (marca.isEmpty() || marca != e.marcaEsquema)
         e.liberaGuardados();
     e.marcaEsquema = marca;
@@ -800,6 +859,35 @@ Resultado Conexao::consultarComPresentes(const QString &sql,
                     c.bind(nome, valor);
         },
         nullptr);
+}
+
+Resultado Conexao::consultarLembrando(const QString &sql, ListaParametros parametros,
+                                      const QStringList &tabelas)
+{
+    exigeConectado(m_estado);
+    EstadoConexao &e = *m_estado;
+    if (e.guardaComandos == 0)
+        return consultar(sql, parametros);
+    static const QRegularExpression nome(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]*$"));
+    QStringList nomes;
+    for (const QString &t : tabelas) {
+        if (!nome.match(t.trimmed()).hasMatch())
+            throw ErroUso(QStringLiteral("consultarLembrando: \"%1\" não é o nome de uma tabela.").arg(t));
+        nomes << t.trimmed().toUpper();
+    }
+    QString chave = sql;
+    for (const auto &[n, valor] : parametros)
+        chave += QLatin1Char('\x1f') + n.toUpper() + QLatin1Char('=') + QString::number(valor.index()) +
+                 QLatin1Char(':') + paraTexto(valor);
+    if (const auto it = e.lembradas.find(chave); it != e.lembradas.end())
+        return it->second.linhas;
+    Resultado r = consultar(sql, parametros);
+    // The scope's mark stands for the schema only: a table first read now is told apart from its
+    // changes from the next mark on, so what was read before that mark is read again after it.
+    for (const QString &t : nomes)
+        e.versoesTabelas.try_emplace(t);
+    e.lembradas[chave] = {r, nomes, e.tra ? e.numeroTransacao : 0};
+    return r;
 }
 
 int Conexao::executar(const QString &sql, ListaParametros parametros)
@@ -1357,6 +1445,9 @@ struct Comando::Impl
     // An INSERT of one VALUES row changes exactly that row when it runs at all: its count needs
     // no round trip to the server.
     bool umaLinha = false;
+    // Upper-cased text of a statement that may write (EstadoConexao::esqueceEscritas); empty for a
+    // plain SELECT.
+    QString escrita;
 
     // The transaction a run outside the explicit one uses, and whether it is its own to end.
     ITransaction *transacao(bool &propria) const
@@ -1398,6 +1489,14 @@ Comando::Comando(Conexao &conexao, const QString &sql, bool leitura) : m(std::ma
     m->estado = conexao.estado();
     m->conexao = &conexao;
     m->sqlOriginal = sql;
+    {
+        static const QRegularExpression leituraSimples(QStringLiteral("^\\s*SELECT\\b"),
+                                                       QRegularExpression::CaseInsensitiveOption);
+        const QString maiusculo = sql.toUpper();
+        if (!leituraSimples.match(sql).hasMatch() || maiusculo.contains(QLatin1String("FOR UPDATE")) ||
+            maiusculo.contains(QLatin1String("WITH LOCK")))
+            m->escrita = maiusculo;
+    }
     exigeConectado(m->estado);
     const Traducao t = traduzParametros(sql);
     m->sqlPosicional = t.sql;
@@ -1552,6 +1651,8 @@ Resultado Comando::executar()
         throw ErroUso(QStringLiteral("Conexão com o banco de dados não está aberta."));
     bool propria = false;
     std::vector<Linha> linhas;
+    if (!m->escrita.isEmpty() && !e->lembradas.empty())
+        e->esqueceEscritas(m->escrita);
     if (e->passos)
         e->passos->push_back(
             {PassoGravado::Tipo::Comando, m->sqlPosicional, m->valores,

@@ -138,6 +138,15 @@ public:
     // piece from a list of every value it may take).
     Resultado consultarComPresentes(const QString &sql,
                                     const std::vector<std::pair<QString, Valor>> &parametros);
+    // A SELECT whose rows change only with the schema (the catalogue) or with the rows of
+    // `tabelas` (settings, small registers). Inside a GuardaComandos its rows are remembered for the
+    // connection, by text and values, and answered from memory until an outermost scope finds, as
+    // it begins, an update step run or one of those tables changed by anyone: it reads each such
+    // table's row count and newest row version in the round trip it already reads the steps'
+    // record in. What a transaction later rolled back had read is forgotten with it; a table name
+    // that is not one throws ErroUso. Outside a GuardaComandos it is consultar.
+    Resultado consultarLembrando(const QString &sql, ListaParametros parametros = {},
+                                 const QStringList &tabelas = {});
     // Returns the number of rows affected.
     int executar(const QString &sql, ListaParametros parametros = {});
     // DDL or PSQL text as it stands: no parameter markers are read, so ":var" in procedure

@@ -8,7 +8,10 @@ namespace shell {
 // balance): while a ParametrosLidosUmaVez lives on the connection, the same statement with the
 // same values is read once and answered from memory, so a closing whose writers read it several
 // times pays one round trip, and can pay it before it takes any shared row. Without one it is a
-// plain consultar. Only for rows the work inside that scope never writes.
-db::Resultado FConsultaUmaVez(db::Conexao &conexao, const QString &sql, db::ListaParametros parametros = {});
+// plain consultar. Only for rows the work inside that scope never writes. With `tabelas` (a small
+// register's, changed rarely) the row is remembered between scopes too, until one of them changes
+// (db::Conexao::consultarLembrando).
+db::Resultado FConsultaUmaVez(db::Conexao &conexao, const QString &sql, db::ListaParametros parametros = {},
+                              const QStringList &tabelas = {});
 
 } // namespace shell

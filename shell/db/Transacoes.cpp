@@ -1,7 +1,6 @@
 #include "shell/db/Transacoes.h"
 
 #include "shell/db/ConsultaUmaVez.h"
-#include "shell/db/QueryBdeDbExpress.h"
 
 #include <map>
 #include <optional>
@@ -34,7 +33,9 @@ const TabelaLida &tabelaLida(db::Conexao &conexao, MemoriaParametros &memoria, c
         return it->second;
     TabelaLida t;
     try {
-        const db::Resultado r = conexao.consultar(QStringLiteral("SELECT FIRST 1 * FROM ") + nome);
+        // Remembered between scopes until the table changes: a sale reads the same settings.
+        const db::Resultado r =
+            conexao.consultarLembrando(QStringLiteral("SELECT FIRST 1 * FROM ") + nome, {}, {nome});
         t.colunas = r.colunas()->nomes();
         if (!r.vazio())
             t.linha = r.primeira();
@@ -71,7 +72,8 @@ ParametrosLidosUmaVez::~ParametrosLidosUmaVez()
         t_memorias.erase(m_chave);
 }
 
-db::Resultado FConsultaUmaVez(db::Conexao &conexao, const QString &sql, db::ListaParametros parametros)
+db::Resultado FConsultaUmaVez(db::Conexao &conexao, const QString &sql, db::ListaParametros parametros,
+                              const QStringList &tabelas)
 {
     const auto m = t_memorias.find(conexao.estado().get());
     if (m == t_memorias.end())
@@ -83,7 +85,8 @@ db::Resultado FConsultaUmaVez(db::Conexao &conexao, const QString &sql, db::List
     auto &consultas = m->second.consultas;
     if (const auto it = consultas.find(chave); it != consultas.end())
         return it->second;
-    db::Resultado r = conexao.consultar(sql, parametros);
+    db::Resultado r = tabelas.isEmpty() ? conexao.consultar(sql, parametros)
+                                        : conexao.consultarLembrando(sql, parametros, tabelas);
     consultas.emplace(chave, r);
     return r;
 }
@@ -109,14 +112,15 @@ void exigeTransacao(const db::Conexao &conexao, const QString &rotina)
         throw db::ErroUso(QStringLiteral("%1: chamada sem uma transação ativa.").arg(rotina));
 }
 
+// The catalogue changes only with the update steps: its reads are remembered until one runs.
 bool FExisteTabela(db::Conexao &conexao, const QString &tabela)
 {
-    TQueryBdeDbExpress q(&conexao);
-    q.SQL() << QStringLiteral("select count(*) as Total from RDB$RELATION_FIELDS")
-            << QStringLiteral("where RDB$RELATION_NAME = :PTabela");
-    q.ParamByName(QStringLiteral("PTabela")) = tabela.trimmed().toUpper();
-    q.Open();
-    return q.FieldByName(QStringLiteral("Total")).AsInteger() > 0;
+    return conexao
+               .consultarLembrando(QStringLiteral("select count(*) as Total from RDB$RELATION_FIELDS where "
+                                                  "RDB$RELATION_NAME = :PTabela"),
+                                   {{QStringLiteral("PTabela"), tabela.trimmed().toUpper()}})
+               .primeira()
+               .inteiro(u"TOTAL") > 0;
 }
 
 bool FExisteCampo(db::Conexao &conexao, const QString &tabela, const QString &campo)
@@ -124,10 +128,11 @@ bool FExisteCampo(db::Conexao &conexao, const QString &tabela, const QString &ca
     // Through consultar: a closing asks it before and under its locks, and a kept statement spares
     // the prepare each time.
     return conexao
-               .consultar(QStringLiteral("select count(*) as Total from RDB$RELATION_FIELDS where "
-                                         "RDB$RELATION_NAME = :PTabela and RDB$FIELD_NAME = :PCampo"),
-                          {{QStringLiteral("PTabela"), tabela.trimmed().toUpper()},
-                           {QStringLiteral("PCampo"), campo.trimmed().toUpper()}})
+               .consultarLembrando(
+                   QStringLiteral("select count(*) as Total from RDB$RELATION_FIELDS where "
+                                  "RDB$RELATION_NAME = :PTabela and RDB$FIELD_NAME = :PCampo"),
+                   {{QStringLiteral("PTabela"), tabela.trimmed().toUpper()},
+                    {QStringLiteral("PCampo"), campo.trimmed().toUpper()}})
                .primeira()
                .inteiro(u"TOTAL") > 0;
 }
@@ -143,8 +148,8 @@ QString FValorParametro(db::Conexao &conexao, const QString &tabela, const QStri
     }
     if (!FExisteCampo(conexao, tabela, coluna))
         return {};
-    const db::Resultado r =
-        conexao.consultar(QStringLiteral("SELECT FIRST 1 %1 AS V FROM %2").arg(coluna, tabela));
+    const db::Resultado r = conexao.consultarLembrando(
+        QStringLiteral("SELECT FIRST 1 %1 AS V FROM %2").arg(coluna, tabela), {}, {tabela});
     return r.vazio() ? QString() : r.primeira().texto(u"V").trimmed();
 }
 
@@ -166,7 +171,7 @@ bool FParametroSim(db::Conexao &conexao, const char *tabela, const char *coluna,
 
 int FLarguraCampo(db::Conexao &conexao, const QString &tabela, const QString &campo)
 {
-    const db::Resultado r = conexao.consultar(
+    const db::Resultado r = conexao.consultarLembrando(
         QStringLiteral("SELECT F.RDB$CHARACTER_LENGTH AS T FROM RDB$RELATION_FIELDS RF "
                        "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
                        "WHERE RF.RDB$RELATION_NAME = :PTABELA AND RF.RDB$FIELD_NAME = :PCAMPO"),

@@ -25,7 +25,8 @@ QString FTextoAcaoLog(const QString &letra)
 
 bool FUsarLog(db::Conexao &conexao)
 {
-    const db::Resultado r = conexao.consultar(QStringLiteral("SELECT USARLOG FROM PARACAD"));
+    const db::Resultado r = conexao.consultarLembrando(QStringLiteral("SELECT USARLOG FROM PARACAD"), {},
+                                                       {QStringLiteral("PARACAD")});
     return !r.vazio() && r.primeira().texto(u"USARLOG") == QLatin1String("S");
 }
 
@@ -57,7 +58,7 @@ void LoteMovLog::envia(db::Conexao &conexao)
 {
     // Blocks of a bounded size: their inputs make one message, and the texts repeat so that the
     // connection keeps each prepared.
-    constexpr std::size_t kPorBloco = 16;
+    constexpr std::size_t kPorBloco = 24;
     std::vector<Linha> linhas = std::move(m_linhas);
     m_linhas.clear();
     for (std::size_t inicio = 0; inicio < linhas.size(); inicio += kPorBloco) {

@@ -1,6 +1,7 @@
 #include "shell/db/Conexao.h"
 #include "shell/db/ConsultaUmaVez.h"
 #include "shell/db/Erros.h"
+#include "shell/db/Medidas.h"
 #include "shell/db/SemContagem.h"
 #include "shell/db/Transacoes.h"
 #include "tests/support/BancoTeste.h"
@@ -475,6 +476,81 @@ TEST_F(ComandosGuardadosTest, GuardadosEntreVendasAteUmPassoDeOutraConexao)
                       7);
         }
     }
+}
+
+// Settings and the catalogue are remembered from one sale to the next, without a round trip of
+// their own, until they change: a setting another workstation changes (or whose row it replaces),
+// and a column an update step adds, are seen by the next sale; what a rolled-back transaction read
+// of its own writes is forgotten with it.
+TEST_F(ComandosGuardadosTest, LembradosEntreVendasAteMudarem)
+{
+    cx->executarDireto(QStringLiteral("CREATE TABLE ATUALIZACAOBD (NOME VARCHAR(100) NOT NULL PRIMARY KEY, "
+                                      "EXECUTADO TIMESTAMP DEFAULT CURRENT_TIMESTAMP NOT NULL)"));
+    cx->executar(QStringLiteral("INSERT INTO ATUALIZACAOBD (NOME) VALUES ('Rotinas_antigas')"));
+    const std::unique_ptr<Conexao> outra = banco->conectar();
+    QString desconto;
+    bool extra = false;
+    std::uint64_t idas = 0;
+    const auto vende = [&] {
+        venda([&] {
+            const shell::ParametrosLidosUmaVez p(*cx);
+            const std::uint64_t antes = db::idasEVoltas(*cx);
+            desconto = shell::FValorParametro(*cx, QStringLiteral("PARAFAT"), QStringLiteral("DESCONTO"));
+            extra = shell::FExisteCampo(*cx, QStringLiteral("T"), QStringLiteral("EXTRA"));
+            idas = db::idasEVoltas(*cx) - antes;
+        });
+    };
+    struct Caso
+    {
+        const char *nome;
+        std::vector<const char *> outraEscreve;
+        const char *desconto;
+        bool extra;
+    };
+    const Caso casos[] = {
+        {"nada muda", {}, "5", false},
+        {"parâmetro alterado", {"UPDATE PARAFAT SET DESCONTO = '7'"}, "7", false},
+        {"linha trocada",
+         {"DELETE FROM PARAFAT", "INSERT INTO PARAFAT (CAIXA, DESCONTO) VALUES ('1', '8')"},
+         "8",
+         false},
+        {"outra tabela", {"INSERT INTO T (ID, NOME) VALUES (1, 'A')"}, "8", false},
+        {"passo com coluna nova",
+         {"ALTER TABLE T ADD EXTRA INTEGER", "INSERT INTO ATUALIZACAOBD (NOME) VALUES ('Pdv_Extra')"},
+         "8",
+         true},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        // Up to date from the first sale after the change; from the one after, without reading.
+        vende();
+        vende();
+        vende();
+        EXPECT_EQ(idas, 0u);
+        for (const char *sql : caso.outraEscreve)
+            if (QByteArray(sql).startsWith("ALTER"))
+                outra->executarDireto(QString::fromLatin1(sql));
+            else
+                outra->executar(QString::fromLatin1(sql));
+        vende();
+        EXPECT_EQ(desconto, QString::fromLatin1(caso.desconto));
+        EXPECT_EQ(extra, caso.extra);
+    }
+    // This connection's own write is seen at once; rolled back, it is forgotten.
+    {
+        const auto valor = [&] {
+            return shell::FValorParametro(*cx, QStringLiteral("PARAFAT"), QStringLiteral("DESCONTO"));
+        };
+        const Conexao::GuardaComandos guarda(*cx);
+        db::Transacao t(*cx);
+        EXPECT_EQ(valor(), QStringLiteral("8"));
+        EXPECT_EQ(valor(), QStringLiteral("8"));
+        cx->executar(QStringLiteral("update parafat set DESCONTO = '9'"));
+        EXPECT_EQ(valor(), QStringLiteral("9"));
+        t.desfazer();
+    }
+    vende();
+    EXPECT_EQ(desconto, QStringLiteral("8"));
 }
 
 namespace {
