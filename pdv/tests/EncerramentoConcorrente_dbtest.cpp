@@ -167,19 +167,20 @@ TEST(EncerramentoConcorrente, ProcessoFilho)
     }
 }
 
-// Four counters key and close their sales at once through the server: every sale has its order,
-// closing record, cheque, three titles with their movements, cash entry and delivery log row; each
-// sale's titles, cheque and cash make up its total; the cash is exactly what was taken; each
-// product's stock dropped by exactly what was sold. The time of one sale's keying to commit is
-// reported (goal: p95 under 50 ms).
-TEST(EncerramentoConcorrente, QuatroCaixasFechamVendasAoMesmoTempo)
+namespace {
+
+void quatroCaixas(bool gerador)
 {
-    TESTE_SO_PELO_SERVIDOR();
     teste::BancoTeste banco;
     auto c = banco.conectar();
     prepara(*c);
+    if (gerador)
+        teste::parametro(*c, "PARACAD", "USARGENPDV", "S");
+    QElapsedTimer todas;
+    todas.start();
     teste::rodaFilhos(S("EncerramentoConcorrente.ProcessoFilho"), banco.parametros().banco, kProcessos,
                       kVendas);
+    const double segundos = double(todas.nsecsElapsed()) / 1e9;
 
     const auto conta = [&](const char *sql) {
         return c->consultar(QString::fromUtf8(sql)).primeira().inteiro(u"N");
@@ -226,6 +227,17 @@ TEST(EncerramentoConcorrente, QuatroCaixasFechamVendasAoMesmoTempo)
         SCOPED_TRACE(k.sql);
         EXPECT_EQ(conta(k.sql), k.esperado);
     }
+    const db::Linha numeros =
+        c->consultar(
+             S("SELECT COUNT(*) AS N, COUNT(DISTINCT CODPEDIDO) AS U, MIN(CAST(CODPEDIDO AS BIGINT)) AS "
+               "MENOR, MAX(CAST(CODPEDIDO AS BIGINT)) AS MAIOR FROM PEDIDOC WHERE TIPOPEDIDO = '55'"))
+            .primeira();
+    EXPECT_EQ(numeros.inteiro(u"N"), vendas);
+    EXPECT_EQ(numeros.inteiro(u"U"), vendas);
+    if (!gerador) {
+        EXPECT_EQ(numeros.inteiro(u"MENOR"), 1);
+        EXPECT_EQ(numeros.inteiro(u"MAIOR"), vendas);
+    }
     const db::Linha m =
         c->consultar(S("SELECT COUNT(*) AS N, COUNT(DISTINCT NUMORD) AS O FROM MOVIMEN")).primeira();
     EXPECT_EQ(m.inteiro(u"N"), vendas);
@@ -268,7 +280,25 @@ TEST(EncerramentoConcorrente, QuatroCaixasFechamVendasAoMesmoTempo)
     ASSERT_EQ(ms.size(), std::size_t(vendas));
     std::sort(ms.begin(), ms.end());
     const double p50 = ms[ms.size() / 2], p95 = ms[ms.size() * 95 / 100];
-    std::cout << "venda de 5 itens, digitação até o commit, 4 caixas: p50 " << p50 << " ms, p95 " << p95
-              << " ms, máx " << ms.back() << " ms\n";
-    RecordProperty("p95_ms", std::to_string(p95));
+    std::cout << "venda de 5 itens, digitação até o commit, 4 caixas, " << (gerador ? "gerador" : "NPDV")
+              << ": p50 " << p50 << " ms, p95 " << p95 << " ms, máx " << ms.back() << " ms, "
+              << double(vendas) / segundos << " vendas/s\n";
+    ::testing::Test::RecordProperty(gerador ? "p95_ms_gerador" : "p95_ms", std::to_string(p95));
+}
+
+} // namespace
+
+// Four counters key and close their sales at once through the server, with either numbering of
+// the orders: every sale has its order, closing record, cheque, three titles with their movements,
+// cash entry and delivery log row; each sale's titles, cheque and cash make up its total; the cash is
+// exactly what was taken; each product's stock dropped by exactly what was sold. The order numbers
+// are unique, and from the branch's counter row without a gap. The time of one sale's keying to
+// commit and the sales per second are reported (goal: p95 under 50 ms).
+TEST(EncerramentoConcorrente, QuatroCaixasFechamVendasAoMesmoTempo)
+{
+    TESTE_SO_PELO_SERVIDOR();
+    for (const bool gerador : {false, true}) {
+        SCOPED_TRACE(gerador ? "gerador" : "linha do NPDV");
+        quatroCaixas(gerador);
+    }
 }
