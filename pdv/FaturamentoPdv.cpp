@@ -288,7 +288,8 @@ void PGravaEnceFat(const db::EscopoTransacao &escopo, const EncerramentoPdv &e)
     rodaSql(c, sql, p);
 }
 
-void PGravaEnceFatComPosto(const db::EscopoTransacao &escopo, const EncerramentoPdv &e, const TurnoPdv &turno)
+void PGravaEnceFatComPosto(const db::EscopoTransacao &escopo, const EncerramentoPdv &e, const TurnoPdv &turno,
+                           const std::optional<QDate> &faturaEm)
 {
     auto [colunas, p] = colunasEnceFat(e);
     colunas << QStringLiteral("CONTROLE") << QStringLiteral("TURNO");
@@ -311,9 +312,14 @@ void PGravaEnceFatComPosto(const db::EscopoTransacao &escopo, const Encerramento
     // The order's shift and its closing row in one round trip. The column names are this
     // function's own; only the values are bound.
     pedidos::Lote lote;
-    lote.junta(pedidos::FAlteracao(
-        pedidos::Tabela::Cabecalho, {e.codEmpresa, e.tipoPedido, e.codPedido},
-        {{QStringLiteral("CONTROLE"), turno.controle}, {QStringLiteral("TURNO"), turno.turno}}));
+    pedidos::Colunas doPedido{{QStringLiteral("CONTROLE"), turno.controle},
+                              {QStringLiteral("TURNO"), turno.turno}};
+    if (faturaEm) {
+        doPedido.push_back({QStringLiteral("FATURADO"), QStringLiteral("S")});
+        doPedido.push_back({QStringLiteral("DATAFATURA"), *faturaEm});
+    }
+    lote.junta(
+        pedidos::FAlteracao(pedidos::Tabela::Cabecalho, {e.codEmpresa, e.tipoPedido, e.codPedido}, doPedido));
     lote.juntaTrecho(
         QStringLiteral(
             "IF (EXISTS (SELECT 1 FROM ENCEFAT WHERE CODEMPRESA = :PF AND TIPOPEDIDO = :PT AND CODPEDIDO "

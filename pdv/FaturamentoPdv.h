@@ -139,8 +139,9 @@ void PGravaDadosPosto(const db::EscopoTransacao &escopo, const QString &tabela, 
                       const QString &codPedido, const QString &tipoPedido, const TurnoPdv &turno);
 // PGravaEnceFat with the shift stamp of the record and of its order (PGravaDadosPosto of both), in
 // one round trip: the sale closing writes it while the other counters wait on its order number.
-void PGravaEnceFatComPosto(const db::EscopoTransacao &escopo, const EncerramentoPdv &e,
-                           const TurnoPdv &turno);
+// With `faturaEm`, the order is marked billed on that date in the same round trip.
+void PGravaEnceFatComPosto(const db::EscopoTransacao &escopo, const EncerramentoPdv &e, const TurnoPdv &turno,
+                           const std::optional<QDate> &faturaEm = std::nullopt);
 
 // What PChecaGravacao compares: the paid total of the closing record against the order's.
 struct TotaisGravados

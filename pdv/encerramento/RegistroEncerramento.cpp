@@ -70,9 +70,10 @@ EncerramentoPdv FRegistroEncerramento(const shell::Sessao &sessao, const DadosRe
 }
 
 void PGravaEncerra(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
-                   const DadosRegistroEncerramento &d, const TurnoPdv &turno)
+                   const DadosRegistroEncerramento &d, const TurnoPdv &turno,
+                   const std::optional<QDate> &faturaEm)
 {
-    PGravaEnceFatComPosto(escopo, FRegistroEncerramento(sessao, d), turno);
+    PGravaEnceFatComPosto(escopo, FRegistroEncerramento(sessao, d), turno, faturaEm);
 }
 
 bool FIntegraPdv(db::Conexao &conexao, const shell::Sessao &sessao)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "pdv/FaturamentoPdv.h"
 #include "pdv/PortasPedido.h"
 #include "shell/db/EscopoTransacao.h"
@@ -40,10 +42,12 @@ QString FObservacaoEncerramento(const QStringList &linhas);
 EncerramentoPdv FRegistroEncerramento(const shell::Sessao &sessao, const DadosRegistroEncerramento &d);
 
 // PGravaEncerra: the order's ENCEFAT row written or rewritten (a re-closing never adds a second),
-// with the shift stamp of the row and of the order. The instalments of an operation without receivables are
-// the caller's next step.
+// with the shift stamp of the row and of the order (and, with `faturaEm`, the order marked billed on
+// that date, in the same round trip). The instalments of an operation without receivables are the
+// caller's next step.
 void PGravaEncerra(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
-                   const DadosRegistroEncerramento &d, const TurnoPdv &turno);
+                   const DadosRegistroEncerramento &d, const TurnoPdv &turno,
+                   const std::optional<QDate> &faturaEm = std::nullopt);
 
 // Whether the counter's rows go to the integration table: integration on and PARAINT.IMPPDVNAOFISCAL
 // "S" (a missing column counts as not set).

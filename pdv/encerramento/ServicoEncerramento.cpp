@@ -398,7 +398,9 @@ ChavePedido ServicoEncerramento::grava(const db::EscopoTransacao &escopo, const 
         d.convenio = p.convenio;
         d.pagamentoAVista = p.pagamentoAVista;
         d.codPrazo = p.codPrazo;
-        PGravaEncerra(escopo, m_sessao, d, pedido.turno);
+        // A closed sale is billed: left unbilled, it could still be altered or cancelled with its
+        // cash entries and titles standing. Marked with the closing record, in its round trip.
+        PGravaEncerra(escopo, m_sessao, d, pedido.turno, m_sessao.dataMovimento());
         if (!geraRec)
             passo(PassoEncerramento::ParcelasPdv, contexto);
 
@@ -455,11 +457,6 @@ ChavePedido ServicoEncerramento::grava(const db::EscopoTransacao &escopo, const 
             if (!res.aviso.isEmpty())
                 avisos.push_back({shell::TipoMensagem::Aviso, res.aviso});
         }
-        // A closed sale is billed: left unbilled, it could still be altered or cancelled with its
-        // cash entries and titles standing.
-        pedidos::PAltera(escopo, pedidos::Tabela::Cabecalho, {filial, kTipoPedidoPdv, chave.codPedido},
-                         {{QStringLiteral("FATURADO"), QStringLiteral("S")},
-                          {QStringLiteral("DATAFATURA"), m_sessao.dataMovimento()}});
         PGeraIntegracaoPdv(escopo, m_sessao, chave, pedido.modoPedido);
     }
 
