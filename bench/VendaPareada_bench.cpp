@@ -11,6 +11,7 @@
 #include "pdv/encerramento/ServicoEncerramento.h"
 #include "pdv/tests/support/VendaDigitada.h"
 #include "shell/db/Medidas.h"
+#include "shell/nucleo/ErroNegocio.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,8 +19,14 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -166,6 +173,143 @@ void BM_VendaDezItensPareada(benchmark::State &s)
                                        : "meta <= 30 idas, <= 1,2x o comando puro (embutido)");
 }
 
+// One station's 10-item sale keyed and closed in cash, as the paired benchmark runs it.
+struct Estacao
+{
+    db::Conexao c;
+    shell::Sessao sessao = bancada::sessaoBalcao();
+    std::unique_ptr<teste::DigitacaoVenda> digitacao;
+    std::unique_ptr<pdv::ServicoEncerramento> servico;
+    std::vector<std::pair<QString, Decimal>> linhas;
+
+    explicit Estacao(const db::Conexao::Parametros &banco, int primeiro = 0)
+    {
+        bancada::conectaBalcao(c, banco);
+        digitacao = std::make_unique<teste::DigitacaoVenda>(c, QStringLiteral("01"));
+        servico = std::make_unique<pdv::ServicoEncerramento>(c, sessao);
+        for (int i = 0; i < 10; ++i)
+            linhas.emplace_back(QStringLiteral("%1").arg(i * 37 % 1000, 6, 10, QLatin1Char('0')),
+                                Decimal(1 + i % 3));
+    }
+    pdv::ResultadoFechamento vende()
+    {
+        pdv::PedidoAEncerrar p;
+        pdv::CabecalhoPedido &h = p.pedido.cabecalho;
+        h.codCliente = QStringLiteral("00000007");
+        h.nomeCliente = QStringLiteral("ANA");
+        h.codOper = QStringLiteral("001");
+        h.codVendedor = QStringLiteral("0001");
+        h.dataPedido = QDate(2026, 3, 10);
+        h.observacoes = {{}, {}, {}};
+        digitacao->digita(p.pedido, linhas);
+        pdv::PagamentoEncerramento pg;
+        pg.totalGeral = pg.totalVenda = p.pedido.totalGeral;
+        pg.totalDinheiro = pg.valorPago = p.pedido.totalGeral + Decimal(50);
+        pg.troco = Decimal(50);
+        pg.pagamentoAVista = true;
+        pg.codCliente = QStringLiteral("00000007");
+        return servico->encerra(pg, p, {});
+    }
+};
+
+// The same sale at 1 or 4 stations (first argument) at once through the server, each its own attachment on
+// its own thread, selling the same ten products; with the branch's counter row or the generator numbering the
+// orders (second argument 1); the last, with the stations selling products of their own, shows what the
+// shared rows cost. Prints the sales per second of all of them together, each sale's median and 95th
+// percentile and its round trips. Goal: 4 stations at least 3 times one station's sales per second, p95 at
+// most 50 ms.
+void BM_VendaDezItensEstacoes(benchmark::State &s)
+{
+    if (!bancada::peloServidor()) {
+        s.SkipWithError("só pelo servidor (CORVANE_BENCH_PELO_SERVIDOR)");
+        return;
+    }
+    constexpr int kVendas = 80, kAquecimento = 5;
+    const int estacoes = int(s.range(0));
+    const bool gerador = s.range(1) != 0;
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("estacoes.fdb"));
+    QFile::copy(modeloVenda(), arquivo);
+    QFile::setPermissions(pasta.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                            QFileDevice::WriteOther | QFileDevice::ExeOther);
+    QFile::setPermissions(arquivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther |
+                                       QFileDevice::WriteOther);
+    const db::Conexao::Parametros banco = bancada::FParametrosBancada(arquivo);
+    {
+        db::Conexao c;
+        c.conectar(banco);
+        bancada::parametroBalcao(c, "PARACAD", "USARGENPDV", gerador ? "S" : "N");
+    }
+    std::vector<double> tempos, idas;
+    std::mutex mutex;
+    std::string falha;
+    double segundos = 0;
+    for (auto _ : s) {
+        std::atomic<int> prontas{0};
+        std::atomic<bool> larga{false};
+        std::vector<std::thread> threads;
+        Relogio::time_point inicio, fim;
+        for (int e = 0; e < estacoes; ++e)
+            threads.emplace_back([&, e] {
+                try {
+                    Estacao estacao(banco, s.range(2) ? 500 + e * 11 : 0);
+                    for (int v = 0; v < kAquecimento; ++v)
+                        estacao.vende();
+                    ++prontas;
+                    while (!larga)
+                        std::this_thread::yield();
+                    std::vector<double> meus, minhasIdas;
+                    for (int v = 0; v < kVendas; ++v) {
+                        const std::uint64_t antes = db::idasEVoltas(estacao.c);
+                        const auto t0 = Relogio::now();
+                        const pdv::ResultadoFechamento r = estacao.vende();
+                        meus.push_back(ms(t0));
+                        minhasIdas.push_back(double(db::idasEVoltas(estacao.c) - antes));
+                        if (!r.gravado)
+                            throw std::runtime_error(r.texto.toStdString());
+                    }
+                    const std::lock_guard<std::mutex> trava(mutex);
+                    tempos.insert(tempos.end(), meus.begin(), meus.end());
+                    idas.insert(idas.end(), minhasIdas.begin(), minhasIdas.end());
+                } catch (const shell::ErroNegocio &e) {
+                    const std::lock_guard<std::mutex> trava(mutex);
+                    falha = e.texto().toStdString();
+                    ++prontas;
+                } catch (const std::exception &e) {
+                    const std::lock_guard<std::mutex> trava(mutex);
+                    falha = e.what();
+                    ++prontas;
+                }
+            });
+        while (prontas < estacoes)
+            std::this_thread::yield();
+        inicio = Relogio::now();
+        larga = true;
+        for (std::thread &t : threads)
+            t.join();
+        fim = Relogio::now();
+        segundos = std::chrono::duration<double>(fim - inicio).count();
+    }
+    if (!falha.empty()) {
+        s.SkipWithError(falha.c_str());
+        return;
+    }
+    s.counters["vendas_s"] = segundos > 0 ? double(tempos.size()) / segundos : 0;
+    s.counters["nossa_ms"] = percentil(tempos, 0.5);
+    s.counters["nossa_p95_ms"] = percentil(tempos, 0.95);
+    s.counters["idas"] = percentil(idas, 0.5);
+    s.SetLabel(gerador ? "gerador (USARGENPDV S)" : "linha do NPDV");
+}
+
 } // namespace
 
 BENCHMARK(BM_VendaDezItensPareada)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_VendaDezItensEstacoes)
+    ->Args({1, 0, 0})
+    ->Args({4, 0, 0})
+    ->Args({1, 1, 0})
+    ->Args({4, 1, 0})
+    ->Args({4, 1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);

@@ -178,13 +178,24 @@ public:
     void juntaMovimentos() { m_juntos.emplace(); }
     bool juntando() const { return m_juntos.has_value(); }
     void junta(shell::MovimentoComFalha m) { m_juntos->push_back(std::move(m)); }
+    // The joined rows, and the grades' locks before them, left for the end of the transaction.
+    void adiaJuntos(std::vector<shell::GradeATravar> grades) { m_gradesAdiadas = std::move(grades); }
     void gravaJuntos()
     {
         if (!m_juntos)
             return;
         std::vector<shell::MovimentoComFalha> juntos = std::move(*m_juntos);
         m_juntos.reset();
-        shell::gravaMvGeralEmBloco(m_c, m_sessao, juntos);
+        if (!m_gradesAdiadas) {
+            shell::gravaMvGeralEmBloco(m_c, m_sessao, juntos);
+            return;
+        }
+        m_c.antesDeConfirmar(
+            [&c = m_c, sessao = m_sessao, grades = std::move(*m_gradesAdiadas), juntos = std::move(juntos)] {
+                shell::PTravaGrades(c, grades);
+                shell::gravaMvGeralEmBloco(c, sessao, juntos);
+            });
+        m_gradesAdiadas.reset();
     }
 
 private:
@@ -200,6 +211,7 @@ private:
     db::Conexao &m_c;
     const shell::Sessao &m_sessao;
     std::optional<std::vector<shell::MovimentoComFalha>> m_juntos;
+    std::optional<std::vector<shell::GradeATravar>> m_gradesAdiadas;
     std::map<QString, std::optional<produtos::Produto>> m_produtos;
     std::map<QString, std::optional<db::Linha>> m_vendas;
     std::map<QString, bool> m_parametros;
@@ -970,7 +982,21 @@ QString PGravaPedido(const db::EscopoTransacao &escopo, const shell::Sessao &ses
         n.numeroDigitado = pedido.cabecalho.codPedido;
         x.numero = shell::FZeroEsquerda(QString::number(PedidoCBeforeInsert(c, x.filial, fontes, n)), 8);
     }
-    shell::PTravaGrades(c, grades);
+    // A new plain sale's ledger rows all go in one block, and nothing of the save or the closing
+    // reads them or moves those grades before the commit (no stock conference, exchange, quote or
+    // integration): its grades are then locked, in their order, and its rows written just before
+    // the commit, so that the other counters selling the same products wait on them for a moment,
+    // not for the whole closing.
+    const bool estoqueNoFim =
+        inclusao && !x.integracao && !pedido.dadosTroca.vendaComTroca &&
+        !pedido.orcamento.pedidoDeOrcamento && pedido.estBaixado.empty() &&
+        !shell::FParametroSim(c, QStringLiteral("PARAFAT"), QStringLiteral("CHECAGRVESTPDV")) &&
+        std::any_of(pedido.itens.begin(), pedido.itens.end(),
+                    [](const ItemPedido &i) { return !i.codProd.trimmed().isEmpty(); });
+    if (estoqueNoFim)
+        memoria.adiaJuntos(grades);
+    else
+        shell::PTravaGrades(c, grades);
     if (inclusao) {
         gravaCabecalhoInclusao(x);
     } else if (gravacao.opcao == u"A") {

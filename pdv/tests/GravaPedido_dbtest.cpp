@@ -569,7 +569,8 @@ TEST_F(GravaPedidoTest, AlteracaoRecusaOutroClienteEPedidoFaturado)
 }
 
 // A failing write anywhere undoes the whole save: the ledger's own failure used to be warned
-// about and the order committed without its stock rows.
+// about and the order committed without its stock rows. Without the integration a new sale's
+// ledger rows are written at the commit's end: their failure there undoes it all the same.
 TEST_F(GravaPedidoTest, FalhaEmQualquerEscritaNaoDeixaNada)
 {
     exec("CREATE EXCEPTION E_TESTE 'recusado pelo teste'");
@@ -580,12 +581,16 @@ TEST_F(GravaPedidoTest, FalhaEmQualquerEscritaNaoDeixaNada)
     struct Caso
     {
         const char *segundo, *motivo;
+        bool integracao;
     };
     const Caso casos[] = {
-        {"000011", "Não gravou o ítem \"000011\" no arquivo MvGeral"},
-        {"000033", "recusado pelo teste"},
+        {"000011", "Não gravou o ítem \"000011\" no arquivo MvGeral", true},
+        {"000033", "recusado pelo teste", true},
+        {"000011", "Não gravou o ítem \"000011\" no arquivo MvGeral", false},
     };
     for (const Caso &c : casos) {
+        SCOPED_TRACE(c.integracao ? "integração" : "sem integração");
+        sessao.UsarIntegracao = c.integracao;
         PedidoBalcao p = novo();
         p.itens = {itemPedido("000010", "2"), itemPedido(c.segundo, "1")};
         try {
