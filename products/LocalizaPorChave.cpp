@@ -480,12 +480,13 @@ bool FLocalizaProdutoVenda(db::Conexao &conexao, const QString &codEmpresa, QStr
                     ChaveAchada, Tecla, Produto);
 }
 
-QString FMontaSqlProduto(const QString &PrecoPorFilial)
+namespace {
+
+QString montaSqlProduto(bool filial)
 {
     QStringList produto;
     for (const char *c : colunasProduto)
         produto << QStringLiteral("PRODUTO.") + QLatin1String(c);
-    const bool filial = PrecoPorFilial == QLatin1String("S");
     QStringList precos;
     for (const char *c : colunasPreco)
         precos << (filial ? QStringLiteral("PRECOFILIAL.") : QStringLiteral("PRODUTO.")) + QLatin1String(c);
@@ -500,6 +501,15 @@ QString FMontaSqlProduto(const QString &PrecoPorFilial)
     else
         linhas << QStringLiteral("From PRODUTO ") << QStringLiteral("Where PRODUTO.CodProd <> '0' ");
     return linhas.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+QString FMontaSqlProduto(const QString &PrecoPorFilial)
+{
+    // Built for every product a clerk keys: the two texts are made once.
+    static const QString comFilial = montaSqlProduto(true), semFilial = montaSqlProduto(false);
+    return PrecoPorFilial == QLatin1String("S") ? comFilial : semFilial;
 }
 
 std::optional<db::Linha> FProdutoVenda(db::Conexao &conexao, const QString &codEmpresa,
