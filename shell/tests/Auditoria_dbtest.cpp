@@ -56,3 +56,37 @@ TEST(Auditoria, GravaNaTransacaoDoChamadorEObedeceUsarLog)
     cx->desfazerTransacao();
     EXPECT_EQ(cx->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM MOVLOG")).primeira().inteiro(u"N"), 0);
 }
+
+// A batch of audit rows of any size, the widest texts the columns take among them: every row
+// written as joined, none lost or doubled where one block ends and the next begins.
+TEST(Auditoria, LoteDeQualquerTamanhoGravaTodasAsLinhas)
+{
+    teste::BancoTeste banco;
+    auto cx = banco.conectar();
+    Sessao sessao;
+    sessao.UsuarioAtual = QStringLiteral("ANA");
+    sessao.CodSistema = QStringLiteral("PST");
+    for (const int n : {1, 2, 23, 24, 25, 49}) {
+        SCOPED_TRACE(n);
+        cx->executar(QStringLiteral("DELETE FROM MOVLOG"));
+        LoteMovLog lote;
+        for (int i = 0; i < n; ++i)
+            lote.junta(sessao, QStringLiteral("PedidoI"),
+                       QStringLiteral("%1").arg(i, 100, 10, QLatin1Char('0')), QStringLiteral("I"),
+                       QString(250, QChar(u'é')));
+        db::Transacao t(*cx);
+        lote.envia(*cx);
+        t.confirmar();
+        EXPECT_TRUE(lote.vazio());
+        const db::Linha l = cx->consultar(QStringLiteral("SELECT COUNT(*) AS N, COUNT(DISTINCT CHAVE) AS C, "
+                                                         "MIN(CHAVE) AS MENOR, MAX(CHAVE) AS MAIOR, "
+                                                         "MIN(OBSERVACAO) AS OBS FROM MOVLOG WHERE NOMETAB = "
+                                                         "'PEDIDOI' AND ACAO = 'Inclusão'"))
+                                .primeira();
+        EXPECT_EQ(l.inteiro(u"N"), n);
+        EXPECT_EQ(l.inteiro(u"C"), n);
+        EXPECT_EQ(l.texto(u"MENOR"), QStringLiteral("%1").arg(0, 100, 10, QLatin1Char('0')));
+        EXPECT_EQ(l.texto(u"MAIOR"), QStringLiteral("%1").arg(n - 1, 100, 10, QLatin1Char('0')));
+        EXPECT_EQ(l.texto(u"OBS"), QString(250, QChar(u'é')));
+    }
+}
