@@ -1,6 +1,7 @@
 #include "shell/db/Transacoes.h"
 
 #include "shell/db/ConsultaUmaVez.h"
+#include "shell/db/QueryBdeDbExpress.h"
 
 #include <map>
 #include <optional>
@@ -112,15 +113,14 @@ void exigeTransacao(const db::Conexao &conexao, const QString &rotina)
         throw db::ErroUso(QStringLiteral("%1: chamada sem uma transação ativa.").arg(rotina));
 }
 
-// The catalogue changes only with the update steps: its reads are remembered until one runs.
 bool FExisteTabela(db::Conexao &conexao, const QString &tabela)
 {
-    return conexao
-               .consultarLembrando(QStringLiteral("select count(*) as Total from RDB$RELATION_FIELDS where "
-                                                  "RDB$RELATION_NAME = :PTabela"),
-                                   {{QStringLiteral("PTabela"), tabela.trimmed().toUpper()}})
-               .primeira()
-               .inteiro(u"TOTAL") > 0;
+    TQueryBdeDbExpress q(&conexao);
+    q.SQL() << QStringLiteral("select count(*) as Total from RDB$RELATION_FIELDS")
+            << QStringLiteral("where RDB$RELATION_NAME = :PTabela");
+    q.ParamByName(QStringLiteral("PTabela")) = tabela.trimmed().toUpper();
+    q.Open();
+    return q.FieldByName(QStringLiteral("Total")).AsInteger() > 0;
 }
 
 bool FExisteCampo(db::Conexao &conexao, const QString &tabela, const QString &campo)
