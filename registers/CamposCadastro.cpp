@@ -101,6 +101,12 @@ shell::Recusa recusa(const char *mensagem, const char *campo)
     return recusa(QString::fromUtf8(mensagem), campo);
 }
 
+CampoCadastro comCasas(CampoCadastro c, int casas)
+{
+    c.casas = casas;
+    return c;
+}
+
 CampoCadastro verificado(CampoCadastro c, shell::VerificacaoCampo verifica)
 {
     c.verifica = std::move(verifica);

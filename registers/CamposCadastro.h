@@ -34,6 +34,8 @@ shell::CampoCadastro listado(shell::CampoCadastro c, QStringList valores, QStrin
 // The message a value its lookup or list does not hold is refused with.
 shell::CampoCadastro comMensagem(shell::CampoCadastro c, const QString &mensagem);
 
+// An amount or quantity kept with so many decimals (the rest of the kind's display rule applies).
+shell::CampoCadastro comCasas(shell::CampoCadastro c, int casas);
 // The field checked by `verifica` when left with Enter, and again by Ok.
 shell::CampoCadastro verificado(shell::CampoCadastro c, shell::VerificacaoCampo verifica);
 // A state, typed in any case, that must be registered (the states are kept in capitals); an empty one

@@ -409,9 +409,11 @@ const DescricaoCadastro &descricaoBombas()
             }(),
             exigido(maiusculo(texto("DESCRICAO", 30, "Descrição:", true)), posto::kMsgCampoDescricaoEmBranco),
             exigido(maiusculo(texto("CODTANQUE", 5, "Tanque:", true)), posto::kMsgCampoTanqueEmBranco),
-            tipo(shell::TipoCampo::Quantidade, "PRECOVENDA", "Preço Venda:"),
-            tipo(shell::TipoCampo::Quantidade, "VIRABOMBA", "Virada Bomba:"),
-            tipo(shell::TipoCampo::Quantidade, "ENCERRANTEINI", "Encerrante Ini.:"),
+            // The price per litre is money kept with three decimals ("6,29", "6,299"); the readings
+            // are litres with three.
+            comCasas(tipo(shell::TipoCampo::Valor, "PRECOVENDA", "Preço Venda:"), 3),
+            comCasas(tipo(shell::TipoCampo::Quantidade, "VIRABOMBA", "Virada Bomba:"), 3),
+            comCasas(tipo(shell::TipoCampo::Quantidade, "ENCERRANTEINI", "Encerrante Ini.:"), 3),
             maiusculo(texto("CODCONCENTRADOR", 3, "Concentrador:"))},
         .mensagens = {.chaveEmBranco = QStringLiteral("O código do bico não pode ficar em branco !"),
                       .chaveJaCadastrada = shell::kMsgCodigoJaCadastrado,

@@ -325,11 +325,12 @@ const DescricaoCadastro &descricaoTanques()
                 c.mensagemValores = shell::kMsgProdutoNaoCadastradoEspaco;
                 return c;
             }(),
-            tipo(shell::TipoCampo::Quantidade, "CAPACIDADE", "Capacidade:"),
-            tipo(shell::TipoCampo::Quantidade, "LTMAXIMO", "Litragem Máxima:"),
-            tipo(shell::TipoCampo::Quantidade, "LTMINIMO", "Litragem Mínima:"),
-            tipo(shell::TipoCampo::Quantidade, "DIAMETRO", "Diâmetro:"),
-            tipo(shell::TipoCampo::Quantidade, "COMPRIMENTO", "Comprimento:"),
+            // Litres and metres are kept with three decimals.
+            comCasas(tipo(shell::TipoCampo::Quantidade, "CAPACIDADE", "Capacidade:"), 3),
+            comCasas(tipo(shell::TipoCampo::Quantidade, "LTMAXIMO", "Litragem Máxima:"), 3),
+            comCasas(tipo(shell::TipoCampo::Quantidade, "LTMINIMO", "Litragem Mínima:"), 3),
+            comCasas(tipo(shell::TipoCampo::Quantidade, "DIAMETRO", "Diâmetro:"), 3),
+            comCasas(tipo(shell::TipoCampo::Quantidade, "COMPRIMENTO", "Comprimento:"), 3),
             maiusculo(texto("CODTABSEF", 20, "Código Tabela SEF:"))},
         .mensagens = {.chaveEmBranco = QStringLiteral("O Código do tanque não pode ficar em branco !"),
                       .chaveJaCadastrada = QStringLiteral("Código do tanque já Cadastrado !"),

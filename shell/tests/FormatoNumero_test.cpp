@@ -85,4 +85,25 @@ TEST(TextoNumero, MilharesECasasDoCampo)
             << c.valor << " " << c.casas;
 }
 
+// A rate or a base shows two decimals and the rest of its field's only while they mean something.
+TEST(TextoNumero, DecimaisAlemDoMinimoSoQuandoSignificativos)
+{
+    const struct
+    {
+        const char *valor;
+        int casas, minimo;
+        const char *texto;
+    } casos[] = {
+        {"100", 5, 2, "100,00"},       {"12.34567", 5, 2, "12,34567"},
+        {"12.3", 5, 2, "12,30"},       {"0", 6, 2, "0,00"},
+        {"6.29", 4, 2, "6,29"},        {"6.2915", 4, 2, "6,2915"},
+        {"1234.5", 3, 3, "1.234,500"}, {"7", 2, 0, "7"},
+        {"7.25", 2, 0, "7,25"},        {"3.5", 2, 9, "3,50"}, // never more than the field's own
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(FTextoNumero(Decimal::doTexto(QString::fromLatin1(c.valor)), c.casas, c.minimo),
+                  QString::fromUtf8(c.texto))
+            << c.valor << " " << c.casas << " " << c.minimo;
+}
+
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace shell {
 
 namespace {
@@ -194,7 +196,14 @@ QString formataMascara(const QString &mascara, const Decimal &valor)
 
 QString FTextoNumero(const Decimal &valor, int casas)
 {
-    return formataMascara(casas > 0 ? QStringLiteral("#,##0.") + QString(casas, QLatin1Char('0'))
+    return FTextoNumero(valor, casas, casas);
+}
+
+QString FTextoNumero(const Decimal &valor, int casas, int minimo)
+{
+    minimo = std::clamp(minimo, 0, std::max(casas, 0));
+    return formataMascara(casas > 0 ? QStringLiteral("#,##0.") + QString(minimo, QLatin1Char('0')) +
+                                          QString(casas - minimo, QLatin1Char('#'))
                                     : QStringLiteral("#,##0"),
                           valor);
 }

@@ -24,5 +24,8 @@ QString formataMascara(const QString &mascara, const Decimal &valor);
 // How a number is shown on screen where nothing else says how: thousands dots and the field's
 // decimals ("1.234,50" with 2, "14,700" with 3, "1.235" with 0).
 QString FTextoNumero(const Decimal &valor, int casas);
+// The same with at least `minimo` decimals and the rest, up to `casas`, only while significant: a rate
+// or a base kept with five decimals shows "100,00", "12,34567".
+QString FTextoNumero(const Decimal &valor, int casas, int minimo);
 
 } // namespace shell

@@ -145,7 +145,7 @@ Decimal EditorValor::valor() const
 
 void EditorValor::defineValor(const Decimal &v)
 {
-    setText(FTextoNumero(v, m_casas));
+    setText(FTextoNumero(v, m_casas, m_minimo < 0 ? m_casas : m_minimo));
 }
 
 void EditorValor::focusOutEvent(QFocusEvent *evento)
@@ -153,7 +153,7 @@ void EditorValor::focusOutEvent(QFocusEvent *evento)
     QLineEdit::focusOutEvent(evento);
     // A text that is no number stays as typed, for its check to refuse it.
     if (!text().trimmed().isEmpty() && valido()) {
-        const QString mostrado = FTextoNumero(valor(), m_casas);
+        const QString mostrado = FTextoNumero(valor(), m_casas, m_minimo < 0 ? m_casas : m_minimo);
         if (mostrado != text())
             setText(mostrado);
     }
@@ -480,9 +480,14 @@ QWidget *criaEditor(const CampoCadastro &campo, std::function<QString(const QStr
         case TipoCampo::Pesquisa:
             w = new EditorPesquisa(campo.largura, std::move(buscaDescricao), parent);
             break;
-        case TipoCampo::Valor:
-            w = new EditorValor(campo.casas >= 0 ? campo.casas : 2, parent, campo.negativos);
+        case TipoCampo::Valor: {
+            // The one rule of the registers: an amount shows two decimals, a rate or a base kept
+            // with more shows the others only while they mean something.
+            auto *v = new EditorValor(campo.casas >= 0 ? campo.casas : 2, parent, campo.negativos);
+            v->defineCasasMinimas(std::min(v->casas(), 2));
+            w = v;
             break;
+        }
         case TipoCampo::Quantidade:
             w = new EditorValor(campo.casas >= 0 ? campo.casas : 4, parent, campo.negativos);
             break;

@@ -92,6 +92,9 @@ public:
     // Settings read again while the editor lives (a price's decimals) change what it accepts.
     void defineCasas(int casas);
     int casas() const { return m_casas; }
+    // Decimals always shown; the others up to casas() only while significant. Amounts and rates show
+    // at least two (a base of five decimals "100,00"), quantities all of theirs; by default all.
+    void defineCasasMinimas(int minimo) { m_minimo = minimo; }
 
 protected:
     // What was typed is shown under the number rule once the field is left ("18" becomes "18,00").
@@ -100,6 +103,7 @@ protected:
 private:
     int m_casas;
     bool m_negativos;
+    int m_minimo = -1; // -1: casas()
 };
 
 // A date "dd/mm/yyyy" with the mask "99/99/9999".

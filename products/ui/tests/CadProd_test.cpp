@@ -538,8 +538,13 @@ TEST_F(CadProdFormTest, ReleConfiguracoesDePreco)
     tecla(Qt::Key_F5);
     chave("7");
     EXPECT_FALSE(campo("PrecoDolar")->isHidden());
-    EXPECT_TRUE(campo("Preco")->text().endsWith(QStringLiteral(",0000")))
-        << campo("Preco")->text().toStdString();
+    // Four decimals taken; a price shows two and the others only while significant.
+    auto *preco = qobject_cast<shell::EditorValor *>(campo("Preco"));
+    ASSERT_NE(preco, nullptr);
+    EXPECT_EQ(preco->casas(), 4);
+    EXPECT_EQ(preco->text(), QStringLiteral("0,00"));
+    preco->defineValor(Decimal::doTexto(u"6.2915"));
+    EXPECT_EQ(preco->text(), QStringLiteral("6,2915"));
     tecla(Qt::Key_F3);
     EXPECT_TRUE(campo("PrecoDolar")->isEnabled());
     EXPECT_FALSE(campo("Sugestao")->isEnabled());

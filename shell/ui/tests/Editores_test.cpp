@@ -186,6 +186,54 @@ TEST(CriaEditor, CasasENomeDoCampo)
     EXPECT_EQ(qobject_cast<QLineEdit *>(w.get())->maxLength(), 20);
 }
 
+// One display rule by kind: an amount, a rate or a base shows two decimals and the rest of its field's
+// only while significant; a quantity shows all of its own (litres with three). Typed, the field keeps
+// every decimal it takes.
+TEST(CriaEditor, DecimaisMostradosPeloTipo)
+{
+    teste::aplicacao();
+    const struct
+    {
+        TipoCampo tipo;
+        int casas;
+        const char *valor, *mostrado;
+    } casos[] = {
+        {TipoCampo::Valor, 5, "100", "100,00"},
+        {TipoCampo::Valor, 5, "12.34567", "12,34567"},
+        {TipoCampo::Valor, 6, "0", "0,00"},
+        {TipoCampo::Valor, -1, "6.29", "6,29"},
+        {TipoCampo::Valor, 3, "6.299", "6,299"},
+        {TipoCampo::Valor, 0, "7", "7"},
+        {TipoCampo::Quantidade, 3, "15000", "15.000,000"},
+        {TipoCampo::Quantidade, -1, "2", "2,0000"},
+    };
+    for (const auto &c : casos) {
+        const CampoCadastro campo{.campo = QStringLiteral("X"), .tipo = c.tipo, .casas = c.casas};
+        std::unique_ptr<QWidget> w(criaEditor(campo, {}, nullptr));
+        auto *v = qobject_cast<EditorValor *>(w.get());
+        ASSERT_NE(v, nullptr);
+        const Decimal d = Decimal::doTexto(QString::fromLatin1(c.valor));
+        v->defineValor(d);
+        EXPECT_EQ(v->text(), QString::fromUtf8(c.mostrado)) << c.valor << " " << c.casas;
+        EXPECT_EQ(v->valor(), d) << c.valor;
+    }
+    // Left after typing, the same rule shows it.
+    QWidget pai;
+    auto *base = qobject_cast<EditorValor *>(
+        criaEditor({.campo = QStringLiteral("BASE"), .tipo = TipoCampo::Valor, .casas = 5}, {}, &pai));
+    auto *outro = new QLineEdit(&pai);
+    auto *l = new QVBoxLayout(&pai);
+    l->addWidget(base);
+    l->addWidget(outro);
+    pai.show();
+    pai.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pai));
+    base->setFocus();
+    QTest::keyClicks(base, QStringLiteral("100"));
+    outro->setFocus();
+    EXPECT_EQ(base->text(), QStringLiteral("100,00"));
+}
+
 // A field that takes no negatives refuses the minus wherever it is typed; the others take it in front.
 TEST(CriaEditor, SemNegativosNaoTomaOMenos)
 {
