@@ -476,7 +476,11 @@ shell::DescricaoCadastro monta()
         numero("BaseIcmsReg00", "Base Icms:", "BASEICMSREG00", kPrincipais, 5),
         com(texto("CodTribut00", "Cód. Tribut.:", "CODTRIBUT00", kPrincipais, 3),
             static_cast<Checagem>([](ContextoCampoProduto &x) {
-                return campoTexto(x.modelo, "CODTRIBUT00", [&](QString &v) { return CTExit2(x.conexao, v); });
+                RV r = campoTexto(x.modelo, "CODTRIBUT00", [&](QString &v) { return CTExit2(x.conexao, v); });
+                if (r.recusada())
+                    return r;
+                // A CST 060 asks for the substitution mark as it is left, not at Ok.
+                return FValidaCst060(tx(x.modelo, "CODTRIBUT00"), x.modelo.SubsTrib);
             })),
         com(lista(texto("Mensagem00", "Mensagem:", "MENSAGEM00", kPrincipais, 3, Digitos::Sim), mensagens),
             static_cast<Checagem>(

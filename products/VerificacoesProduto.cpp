@@ -487,6 +487,15 @@ shell::Recusa FValidaCst000(const ConjuntoIcms &c)
     return {};
 }
 
+shell::Recusa FValidaCst060(const QString &cst, bool subsTrib)
+{
+    if (cst.trimmed() != u"060" || subsTrib)
+        return {};
+    return recusaDoProduto(
+        QStringLiteral("Produto com código de CST 060 deve ser marcado como substituição tributária."),
+        QStringLiteral("SubsTrib"), TipoMensagem::Informacao, PaginaTributarios, SubpaginaPrincipais);
+}
+
 shell::Recusa FValidaCstIcms(const ParametrosProduto &p, const std::vector<ConjuntoIcms> &conjuntos,
                              bool subsTrib)
 {
@@ -503,11 +512,8 @@ shell::Recusa FValidaCstIcms(const ParametrosProduto &p, const std::vector<Conju
                 QStringLiteral("Código de CST 000 não compatível com substituição tributária."), c00.campoCst,
                 TipoMensagem::Informacao, PaginaTributarios, SubpaginaPrincipais);
     }
-    if (cst == u"060" && !subsTrib)
-        return recusaDoProduto(
-            QStringLiteral("Produto com código de CST 060 deve ser marcado como substituição "
-                           "tributária."),
-            QStringLiteral("SubsTrib"), TipoMensagem::Informacao, PaginaTributarios, SubpaginaPrincipais);
+    if (RV r = FValidaCst060(cst, subsTrib); r.recusada())
+        return r;
     if (p.icmsPorRegiao)
         for (std::size_t i = 1; i < conjuntos.size(); ++i) {
             RV r = FValidaCst000(conjuntos[i]);

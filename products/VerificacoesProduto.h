@@ -132,6 +132,9 @@ shell::Recusa FValidaPeriodoPromocao(const std::optional<QDate> &inicio, const s
 
 // ---- tax data
 
+// A CST 060 asks for the substitution mark: refused on the mark when it is not ticked.
+shell::Recusa FValidaCst060(const QString &cst, bool subsTrib);
+
 // The region-00 tax code: required, padded to 3, registered in CST.
 shell::Recusa CTExit2(db::Conexao &conexao, QString &codTribut);
 // One ICMS set: its rate, base and CST controls by name.

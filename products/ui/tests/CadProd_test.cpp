@@ -927,6 +927,37 @@ TEST_F(CadProdFormTest, GrupoVazioLocalizadoEGrupoInexistente)
     EXPECT_FALSE(campo("CodGrupo")->text().isEmpty());
 }
 
+// A CST 060 left with Enter asks for the substitution mark at once, the focus on the mark; ticked, the
+// code passes.
+TEST_F(CadProdFormTest, Cst060PedeASubstituicaoAoSairComEnter)
+{
+    tecla(Qt::Key_F2);
+    auto *marca = form->findChild<QCheckBox *>(QStringLiteral("SubsTrib"));
+    ASSERT_NE(marca, nullptr);
+    for (const bool marcada : {false, true}) {
+        SCOPED_TRACE(marcada);
+        marca->setChecked(marcada);
+        for (QTabWidget *abas : form->findChildren<QTabWidget *>())
+            for (int i = 0; i < abas->count(); ++i)
+                if (abas->widget(i)->isAncestorOf(campo("CodTribut00")))
+                    abas->setCurrentIndex(i);
+        campo("CodTribut00")->setFocus();
+        campo("CodTribut00")->setText(QStringLiteral("060"));
+        mensagens.limpa();
+        tecla(Qt::Key_Return);
+        QCoreApplication::processEvents();
+        if (marcada) {
+            EXPECT_EQ(mensagens.textos(), QStringList{});
+            EXPECT_NE(foco(), QStringLiteral("CodTribut00"));
+        } else {
+            EXPECT_EQ(mensagens.textos(),
+                      QStringList{
+                          S("Produto com código de CST 060 deve ser marcado como substituição tributária.")});
+            EXPECT_EQ(foco(), QStringLiteral("SubsTrib"));
+        }
+    }
+}
+
 // Small words of the form: ticking "Propagar para todas Empresas" warns what it does; "Fracionado"
 // says, while a product is edited, where fractions are turned on; the rounding indicator names
 // itself. The remarks are saved as the memo shows them, a line break wherever a paragraph wraps.
