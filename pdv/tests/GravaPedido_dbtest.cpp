@@ -166,7 +166,8 @@ TEST_F(GravaPedidoTest, TotaisDoPedidoEDosItensAoFimDaGravacao)
         // The clock's time apart.
         exec("UPDATE PEDIDOC SET HORA = NULL, HORAENTREGA = NULL");
         gravados[integracao] = linhas("SELECT * FROM PEDIDOI ORDER BY CODPROD") +
-                               linhas("SELECT * FROM PEDIDOC") + linhas("SELECT * FROM MVGERAL");
+                               linhas("SELECT * FROM PEDIDOC") +
+                               linhas("SELECT * FROM MVGERAL ORDER BY CODPROD");
 
         PedidoBalcao carregado = FCarregaPedidoBalcao(*cx, S("01"), S("500"));
         carregado.itens = {itemPedido("000010", "1"), itemPedido("000011", "4", "5")};
