@@ -22,6 +22,11 @@ inline const QString kMsgErroGravacao =
     QStringLiteral("Ocorreu um erro durante a gravação dos parâmetros:\r");
 inline const QString kMsgFaturadoSemAlteracao =
     QStringLiteral("Pedido já faturado. Não é permitido alteração ou cancelamento do mesmo.");
+// A sale without an operation would close without its cash entry: refused before anything is written.
+inline const QString kMsgOperacaoVendaNaoCadastrada = QStringLiteral(
+    "Tipo de operação não cadastrado.\rA venda não foi encerrada: informe a operação do pedido "
+    "ou a operação padrão nas configurações do PDV (Config. <Home>, usuários ADMIN e "
+    "MESTRE).");
 inline const QString kMsgReiniciarPdv =
     QStringLiteral("As alterações feitas nas configurações exigem que a tela do PDV seja reiniciada.");
 

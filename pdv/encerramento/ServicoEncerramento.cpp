@@ -5,6 +5,7 @@
 #include "pdv/ComplementoPedido.h"
 #include "pdv/encerramento/ChecagensEncerramento.h"
 
+#include "pdv/MensagensPdv.h"
 #include "products/Produto.h"
 #include "registers/AcessoCadastros.h"
 #include "registers/CondicaoPagamentoDAO.h"
@@ -150,6 +151,10 @@ ResultadoFechamento ServicoEncerramento::verifica(const PagamentoEncerramento &p
                                                   const PedidoAEncerrar &pedido,
                                                   const RespostasEncerramento &r)
 {
+    // Its cash entries, titles and stock all follow the operation: without it the sale is refused
+    // here, never closed with a warning that reads as a failure.
+    if (!cadastros::FOperacaoCadastrada(m_conexao, pedido.pedido.cabecalho.codOper))
+        return recusa(kMsgOperacaoVendaNaoCadastrada);
     ResultadoFechamento aceito;
     const auto roda = [&](VerificacaoEncerramento v) -> std::optional<ResultadoFechamento> {
         const auto it = m_verificacoes.find(v);

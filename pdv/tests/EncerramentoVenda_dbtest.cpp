@@ -1,5 +1,6 @@
 #include "pdv/encerramento/ServicoEncerramento.h"
 
+#include "pdv/MensagensPdv.h"
 #include "pdv/NumeracaoPedido.h"
 #include "pdv/encerramento/PassosEncerramento.h"
 #include "pdv/tests/support/BaseEncerramento.h"
@@ -208,6 +209,20 @@ TEST_F(ServicoEncerramentoTest, RecusasAntesDeGravar)
         const ResultadoFechamento r = s.encerra(pg, p, {});
         EXPECT_EQ(r.texto, S(c.texto));
         EXPECT_EQ(r.acao, c.acao);
+        EXPECT_FALSE(r.gravado);
+        EXPECT_EQ(gravado(), nadaGravado());
+    }
+}
+
+// A sale whose operation is blank or not registered is refused before anything is written: closed, it
+// would take the sale with a cash warning the clerk reads as a failure, and be keyed again.
+TEST_F(ServicoEncerramentoTest, SemOperacaoRecusadaAntesDeGravar)
+{
+    for (const char *oper : {"", "009"}) {
+        SCOPED_TRACE(oper);
+        PedidoAEncerrar p = pedido(oper);
+        const ResultadoFechamento r = fecha(emDinheiro(), p);
+        EXPECT_EQ(r.texto, kMsgOperacaoVendaNaoCadastrada);
         EXPECT_FALSE(r.gravado);
         EXPECT_EQ(gravado(), nadaGravado());
     }

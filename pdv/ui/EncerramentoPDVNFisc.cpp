@@ -4,10 +4,12 @@
 
 #include "pdv/CabecalhoPedido.h"
 #include "pdv/ComplementoPedido.h"
+#include "pdv/MensagensPdv.h"
 #include "pdv/TrocaPdv.h"
 #include "pdv/encerramento/PassagemEncerramento.h"
 #include "pdv/encerramento/PortaEncerramento.h"
 #include "pdv/ui/CabecalhoTela.h"
+#include "registers/AcessoCadastros.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
@@ -80,6 +82,12 @@ bool TFPDVNFisc::FChecaFaturamento(PedidoBalcao &pedido)
         return false;
     pedido = FPedidoDaTela(); // with the codes the checks completed
     pedido.cabecalho.codOper = FCodOperTela(*this, m_conexao, sessao());
+    // Said before the payment is typed: the closing refuses such a sale all the same.
+    if (!cadastros::FOperacaoCadastrada(m_conexao, pedido.cabecalho.codOper)) {
+        aviso(kMsgOperacaoVendaNaoCadastrada);
+        GridPDV->setFocus();
+        return false;
+    }
     if (m_modelo.estado() == EstadoPedido::Consulta && m_pedido) {
         pedido.estBaixado = m_pedido->estBaixado;
         pedido.receituarios = m_pedido->receituarios;

@@ -1,9 +1,11 @@
+#include "pdv/MensagensPdv.h"
 #include "pdv/ui/AbaReceber.h"
 #include "pdv/ui/CabecalhoTela.h"
 #include "pdv/ui/PDVEnc.h"
 #include "pdv/ui/PainelCheque.h"
 
 #include "pdv/tests/support/BaseEncerramento.h"
+#include "pdv/tests/support/CaixasConcorrentes.h"
 #include "pdv/ui/tests/support/TelaPedido.h"
 #include "shell/ui/UtilForms.h"
 #include "tests/support/QuandoModal.h"
@@ -95,6 +97,7 @@ protected:
 // sale and the screen starts the next order.
 TEST_F(EncerramentoTelaTest, F12DaGradeAbreNoDinheiroECemDaOTroco)
 {
+    operacaoPadrao();
     vendaDeDoisItens();
     mensagens.limpa();
     QString foco, troco, legenda, restante;
@@ -143,6 +146,7 @@ TEST_F(EncerramentoTelaTest, F12SemReceituarioFicaNoPedido)
 // asks for it again; the field stays where it was.
 TEST_F(EncerramentoTelaTest, EscNoEncerramentoLimpaASenhaDeLiberacaoDaTela)
 {
+    operacaoPadrao();
     vendaDeDoisItens();
     PMostraSenhaLiberacao(*form, true);
     form->SenhaLib->setText(S("LIBERA"));
@@ -236,6 +240,92 @@ TEST_F(EncerramentoTelaTest, ContaContabilCanceladaDesfazOEncerramento)
         << textos.join(u'|').toStdString();
     EXPECT_EQ(linhas("SELECT COUNT(*) FROM ENCEFAT"), QStringList{S("0")});
     EXPECT_EQ(linhas("SELECT COUNT(*) FROM LANCCTB"), QStringList{S("0")});
+}
+
+// No default operation (a new installation): F12 says so before the payment is typed, the closing form
+// never opens, nothing is written and the order stays on the screen for the operation to be set.
+TEST_F(EncerramentoTelaTest, F12SemOperacaoRecusaAntesDoPagamento)
+{
+    pelaServico();
+    for (const char *tpOpPad : {"", "009"}) {
+        SCOPED_TRACE(tpOpPad);
+        parametro("PARAFAT", "TPOPPAD", tpOpPad);
+        vendaDeDoisItens();
+        mensagens.limpa();
+        EXPECT_FALSE(encerraPelaGrade([](TFPDVEnc &f) { f.done(QDialog::Rejected); }));
+        EXPECT_EQ(mensagens.textos(), QStringList{kMsgOperacaoVendaNaoCadastrada});
+        EXPECT_EQ(linhas("SELECT COUNT(*) FROM PEDIDOC"), QStringList{S("0")});
+        EXPECT_EQ(celula(0, ColCodigo), S("000007"));
+        EXPECT_EQ(form->modelo().estado(), EstadoPedido::Inclusao);
+        delete form.data();
+    }
+}
+
+// 2 x 45,00 paid 40,00 in cash and 50,00 on receivables, closed from the grid through the closing
+// service. A writer of the sale failing (a trigger refusing its table) shows the failure, keeps the order
+// on the screen and leaves no order, closing record, stock row, cash entry or title; the same sale
+// closed again once nothing fails is written once.
+TEST_F(EncerramentoTelaTest, FalhaEmCadaEscritorNaoDeixaPedidoCaixaNemTitulo)
+{
+    exec("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST, GERAREC, INTCXA) VALUES "
+         "('003', 'VENDA', '2', 'S', 'S', 'S', '2')");
+    parametro("PARAFAT", "TPOPPAD", "003");
+    parametro("PARAFAT", "CTACXAVDVISTA", "1001");
+    parametro("PARATLM", "BAIXAESTGRVPDV", "S");
+    teste::preparaCaixa(*cx);
+    exec("INSERT INTO CLIENTE (CODCLIENTE, NOME, ATIVO) VALUES ('00000009', 'BETO', 'S')");
+    exec("UPDATE OR INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS, PRAZO1) VALUES ('030', '30 DIAS', "
+         "1, 30) MATCHING (CODPRAZO)");
+    exec("CREATE EXCEPTION E_FALHA_ESCRITOR 'escritor recusado'");
+    pelaServico();
+    const auto gravado = [this] {
+        QStringList r;
+        for (const char *t : {"PEDIDOC", "PEDIDOI", "ENCEFAT", "MVGERAL", "MOVIMEN", "DOCUREC"})
+            r << QString::fromLatin1(t) + u'=' +
+                     linhas((std::string("SELECT COUNT(*) FROM ") + t).c_str()).value(0);
+        return r;
+    };
+    vendaDeDoisItens();
+    // The order's header, its items, the closing record, the stock ledger, the cash entry, the title;
+    // none at the end: the sale closes.
+    for (const char *tabela : {"PEDIDOC", "PEDIDOI", "ENCEFAT", "MVGERAL", "MOVIMEN", "DOCUREC", ""}) {
+        const QString t = QString::fromLatin1(tabela);
+        SCOPED_TRACE(tabela);
+        if (!t.isEmpty())
+            cx->executar(S("CREATE TRIGGER T_FALHA_ESCRITOR FOR %1 ACTIVE BEFORE INSERT AS BEGIN EXCEPTION "
+                           "E_FALHA_ESCRITOR; END")
+                             .arg(t));
+        mensagens.limpa();
+        bool abertoDepois = false;
+        ASSERT_TRUE(encerraPelaGrade([&](TFPDVEnc &f) {
+            QTest::keyClicks(f.Entrada, S("40"));
+            QTest::keyClick(f.Entrada, Qt::Key_Return);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+            f.receber->CodCliente->setText(S("9"));
+            f.receber->CodPrazo->setText(S("030"));
+            f.receber->BtOkRec->click();
+            QCoreApplication::processEvents();
+            QTest::keyClick(f.Entrada, Qt::Key_F12);
+            abertoDepois = f.isVisible();
+            if (f.isVisible())
+                f.done(QDialog::Rejected);
+        }));
+        if (t.isEmpty())
+            break;
+        EXPECT_TRUE(abertoDepois);
+        EXPECT_TRUE(mensagens.textos().join(u'|').contains(S("escritor recusado")))
+            << mensagens.textos().join(u'|').toStdString();
+        EXPECT_EQ(gravado(), (QStringList{S("PEDIDOC=0"), S("PEDIDOI=0"), S("ENCEFAT=0"), S("MVGERAL=0"),
+                                          S("MOVIMEN=0"), S("DOCUREC=0")}));
+        EXPECT_EQ(celula(0, ColCodigo), S("000007"));
+        exec("DROP TRIGGER T_FALHA_ESCRITOR");
+    }
+    semMensagens();
+    EXPECT_EQ(gravado(), (QStringList{S("PEDIDOC=1"), S("PEDIDOI=1"), S("ENCEFAT=1"), S("MVGERAL=1"),
+                                      S("MOVIMEN=1"), S("DOCUREC=1")}));
+    EXPECT_EQ(linhas("SELECT VALORMOV FROM MOVIMEN"), QStringList{S("40.0000")});
+    EXPECT_EQ(linhas("SELECT CODCLIENTE, VALORDOCTO FROM DOCUREC"), QStringList{S("00000009|50.0000")});
+    EXPECT_EQ(celula(0, ColCodigo), QString());
 }
 
 // An agreement taken on the closing of an order whose receivables follow the delivery date: its

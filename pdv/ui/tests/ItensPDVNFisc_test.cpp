@@ -45,6 +45,7 @@ protected:
         TelaPedido::SetUp();
         // The number comes at the save: F12 checks a number only while the clerk types it.
         parametro("PARAFAT", "NUMERARPDVAUTO", "S");
+        operacaoPadrao();
         fechamento.aoEncerrar = [this](const DadosEncerramento &) { ++encerrou; };
         servicosPdv().encerramento = &fechamento;
     }
@@ -574,8 +575,8 @@ TEST_F(GradeTelaTest, PassoDoCodigoComOContextoDaTela)
     const QString semEstoque = S("Estoque insuficiente.");
     parametro("PARAFAT", "VALIDARESTOQUEPDV", "S");
     for (const char *tipo : {"1", "2", "3", "4", "A"})
-        cx->executar(S("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO) VALUES (:C, 'OPERACAO', "
-                       ":T, 'S')"),
+        cx->executar(S("UPDATE OR INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO) VALUES (:C, "
+                       "'OPERACAO', :T, 'S') MATCHING (CODOPER)"),
                      {{S("C"), S("00") + QString::fromLatin1(tipo)}, {S("T"), QString::fromLatin1(tipo)}});
     produto("000020", "5"); // fuel, in stock
     cx->executar(S("UPDATE PRODUTO SET CODGRUPO = '007' WHERE CODPROD = '000020'"));

@@ -408,6 +408,8 @@ namespace {
 // client allowed only cheques are named together and the release asked; refused, nothing is written.
 TEST_F(FormEncerramentoTest, ServicoRecusaFormaDePagamentoNaoAutorizada)
 {
+    operacao("002");
+    dados.pedido.cabecalho.codOper = S("002");
     cx->executar(S("INSERT INTO FORPGTO (CODFORMA, DESCFORMA, TIPOPAGTO) VALUES ('02', 'CHEQUE', 2)"));
     cx->executar(
         S("INSERT INTO CLIENTE (CODCLIENTE, NOME, FORMAPGTOLIBERADO) VALUES ('00000007', 'ANA', '02/')"));
@@ -441,6 +443,8 @@ TEST_F(FormEncerramentoTest, ServicoRecusaFormaDePagamentoNaoAutorizada)
 // or the release dialog left, writes nothing (the closing wrote it before).
 TEST_F(FormEncerramentoTest, ServicoPedeLiberacaoDaVendaAcimaDoValorMaximo)
 {
+    operacao("002");
+    dados.pedido.cabecalho.codOper = S("002");
     parametro("PARAFAT", "VLRMAXIMOPDV", "45");
     for (const bool sim : {false, true}) {
         SCOPED_TRACE(sim ? "Sim" : "Não");

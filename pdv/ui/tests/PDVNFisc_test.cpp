@@ -275,6 +275,7 @@ TEST_F(PDVNFiscTest, F10SoQuandoGravacaoRapidaHabilitadaEVisivel)
 
 TEST_F(PDVNFiscTest, F12NaConsultaFechaComoAlteracaoEVoltaAConsulta)
 {
+    operacaoPadrao();
     QString opcaoNoFechamento;
     teste::EncerramentoFalso fechamento;
     fechamento.resultado.vendaEncerrada = true;
@@ -1135,6 +1136,7 @@ TEST_F(PDVNFiscTest, AlteracaoDePedidoDeOrcamentoComAlteraPdvImp)
 // F3 asks the number first: F10, F11 and F12 wait for the order it loads; the way back does not.
 TEST_F(PDVNFiscTest, AlteracaoSemPedidoSemBotoesFinais)
 {
+    operacaoPadrao();
     int encerrou = 0;
     teste::EncerramentoFalso fechamento;
     fechamento.aoEncerrar = [&](const DadosEncerramento &) { ++encerrou; };

@@ -46,7 +46,7 @@ protected:
     }
 
     // A sale operation as the default one (PARAFAT.TPOPPAD), so that the screen opens without the
-    // warnings of an installation left unconfigured.
+    // warnings of an installation left unconfigured and F12 takes the sale to its closing.
     void operacaoPadrao()
     {
         this->cx->executar(S("UPDATE OR INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO) VALUES "
