@@ -2350,7 +2350,9 @@ void TFPDVNFisc::PExibeEstoqueProd(const ResolucaoCodigo &res)
     // The kit's components are loaded with the order first, so that it is measured by them.
     const bool kit = m_contextoCodigo.estoqueKit && m_contextoCodigo.estoqueKit(codProd).has_value();
     DadosEstoquePdv dados(m_conexao, filial);
-    const ConfigEstoquePdv config = FCarregaConfigEstoquePdv(m_conexao);
+    ConfigEstoquePdv config = FCarregaConfigEstoquePdv(m_conexao);
+    if (config.mascQuant.isEmpty())
+        config.mascQuant = kMascaraQtde; // as the grid shows the quantities
     const PedidoBalcao pedido = FPedidoDaTela();
     LbEstoqProd->setText(ValidacaoGrid(dados, config, pedido).FTextoEstoqueProd(codProd, codGrade, kit));
     Label15->show();

@@ -267,9 +267,9 @@ protected:
     }
 };
 
-// The code step shows the stock of the line's product under the grid: what is available, the stock
-// in transit beside it, a kit by its components, and a product the branch has no stock row of gets
-// one of zeros. A new order hides it.
+// The code step shows the stock of the line's product under the grid with the grid's quantity decimals:
+// what is available, the stock in transit beside it, a kit by its components, and a product the branch
+// has no stock row of gets one of zeros. A new order hides it.
 TEST_F(KitPDVNFiscTest, CodigoMostraOEstoqueDoProduto)
 {
     produto("000007", "3");
@@ -283,10 +283,10 @@ TEST_F(KitPDVNFiscTest, CodigoMostraOEstoqueDoProduto)
     {
         const char *nome, *codigo, *estoque;
     } casos[] = {
-        {"com estoque", "7", "7,50"},
-        {"com estoque em trânsito", "8", "7,50(5,00 disp.)"},
-        {"kit pelos componentes", "10", "25,00"},
-        {"sem linha de estoque", "40", "0,00"},
+        {"com estoque", "7", "7,500"},
+        {"com estoque em trânsito", "8", "7,500(5,000 disp.)"},
+        {"kit pelos componentes", "10", "25,000"},
+        {"sem linha de estoque", "40", "0,000"},
     };
     abreInclusao();
     EXPECT_FALSE(form->LbEstoqProd->isVisible());
