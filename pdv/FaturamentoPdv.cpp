@@ -1,6 +1,7 @@
 #include "FaturamentoPdv.h"
 
 #include "CaixaPdv.h"
+#include "MensagensPdv.h"
 #include "PedidoBalcao.h"
 #include "SqlPdv.h"
 
@@ -94,6 +95,9 @@ void faturaPedido(const db::EscopoTransacao &escopo, const shell::Sessao &sessao
     // An empty term would bill the total on credit with no title nor cash entry to collect it.
     if (prazo.isEmpty())
         throw ErroMensagemPronta(kMsgFaturamentoSemPrazo);
+    // Without its operation the sale would be billed with no cash entry and no word of it.
+    if (!cadastros::FOperacaoCadastrada(c, f.codOper))
+        throw ErroMensagemPronta(kMsgOperacaoVendaNaoCadastrada);
     const QString filial = filialAtual(sessao);
     const Decimal liquido = f.totalPedido - f.descontoTroca;
 

@@ -1,3 +1,4 @@
+#include "pdv/MensagensPdv.h"
 #include "pdv/ui/PDVNFisc.h"
 
 #include "pdv/ui/DescFretePDV.h"
@@ -262,8 +263,17 @@ TEST_F(GradePDVNFiscTest, F11FaturamentoRapidoPedePrazoEFatura)
     EXPECT_TRUE(form->BtGravar->isEnabled());
     EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT COUNT(*) FROM PEDIDOC")), QStringList{S("0")});
 
+    // Without an operation the bill would go without its cash entry: refused, nothing written.
     mensagens.limpa();
     form->CodPrazo->setText(S("000"));
+    EXPECT_FALSE(form->executa(ComandoPedido::Gravar));
+    ASSERT_EQ(mensagens.textos().size(), 1);
+    EXPECT_TRUE(mensagens.textos()[0].contains(kMsgOperacaoVendaNaoCadastrada))
+        << mensagens.textos()[0].toStdString();
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT COUNT(*) FROM PEDIDOC")), QStringList{S("0")});
+
+    mensagens.limpa();
+    operacaoPadrao();
     EXPECT_TRUE(form->executa(ComandoPedido::Gravar));
     for (const auto &m : mensagens.mensagens())
         ADD_FAILURE() << m.texto.toStdString();
