@@ -445,6 +445,35 @@ protected:
     bool aberto() const { return painel() && painel()->isVisible(); }
 };
 
+// A product with grades shows no stock before its grade is chosen; the chosen grade's stock then, and
+// a grade the branch has no stock row of gets one of zeros.
+TEST_F(GradeTelaTest, EstoqueDaGradeEscolhida)
+{
+    struct Caso
+    {
+        int item;
+        const char *estoque;
+    } casos[] = {{1, "4,000"}, {0, "0,000"}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.estoque);
+        abreInclusao();
+        digita(S("1"));
+        ASSERT_TRUE(aberto());
+        EXPECT_FALSE(form->LbEstoqProd->isVisible());
+        painel()->ComboGrade->setCurrentIndex(c.item);
+        QTest::keyClick(painel()->ComboGrade, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->LbEstoqProd->isVisible());
+        EXPECT_EQ(form->LbEstoqProd->text(), S(c.estoque));
+        delete form.data();
+        mensagens.limpa();
+    }
+    EXPECT_EQ(
+        teste::linhasTexto(*cx, S("SELECT CODGRADE, ESTOQUE FROM COMPPROD WHERE CODPROD = '000001' ORDER BY "
+                                  "CODGRADE")),
+        (QStringList{S("0001|0.0000"), S("0002|4.0000")}));
+}
+
 // A product with grades opens the panel on its grade; the confirmed grade goes into the cell with
 // its own price, and the cursor to the quantity.
 TEST_F(GradeTelaTest, GradeEscolhidaNoPainelComOPrecoDaGrade)
