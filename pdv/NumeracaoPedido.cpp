@@ -24,24 +24,6 @@ QString filial2(const QString &filial)
     return shell::FZeroEsquerda(filial.trimmed(), 2);
 }
 
-bool pedidoExiste(db::Conexao &c, const QString &filial, std::int64_t numero)
-{
-    return !c.consultar(
-                 QStringLiteral("SELECT FIRST 1 1 AS X FROM PEDIDOC WHERE CODEMPRESA = :PCODEMPRESA AND "
-                                "TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO"),
-                 {{QStringLiteral("PCODEMPRESA"), filial},
-                  {QStringLiteral("PTIPOPEDIDO"), kTipoPdv},
-                  {QStringLiteral("PCODPEDIDO"), shell::FZeroEsquerda(QString::number(numero), 8)}})
-                .vazio();
-}
-
-std::int64_t pulaUsados(db::Conexao &c, const QString &filial, std::int64_t candidato)
-{
-    while (pedidoExiste(c, filial, candidato))
-        ++candidato;
-    return candidato;
-}
-
 std::int64_t proximoPreVenda(db::Conexao &c, const QString &filial)
 {
     return cadastros::TGenPDV(c).FProximoCodPedido(filial);
@@ -131,17 +113,31 @@ std::int64_t pelaLinhaNPDV(db::Conexao &c, const QString &filial, int tentativas
     }
 }
 
+// Drawing, skipping the numbers already used and leaving the generator on the number used are one
+// block: one round trip of the sale's, not one per step.
 std::int64_t peloGerador(db::Conexao &c, const QString &filial)
 {
-    const QString gerador = QStringLiteral("G_CODPEDIDO_PDV");
-    std::int64_t n = c.gerador(gerador, 1);
-    if (n == 0)
-        n = c.gerador(gerador, 1);
-    const std::int64_t candidato = pulaUsados(c, filial, n);
-    // The generator stands on the number used.
-    if (candidato > n)
-        c.gerador(gerador, candidato - n);
-    return candidato;
+    static const QString bloco = QStringLiteral(
+        "EXECUTE BLOCK (PCODEMPRESA VARCHAR(2) = :PCODEMPRESA, PTIPOPEDIDO VARCHAR(2) = :PTIPOPEDIDO) "
+        "RETURNS (NUMERO BIGINT) AS\n"
+        "DECLARE VARIABLE N BIGINT;\n"
+        "BEGIN\n"
+        "  N = GEN_ID(G_CODPEDIDO_PDV, 1);\n"
+        "  IF (N = 0) THEN N = GEN_ID(G_CODPEDIDO_PDV, 1);\n"
+        "  NUMERO = N;\n"
+        "  WHILE (EXISTS (SELECT 1 FROM PEDIDOC WHERE CODEMPRESA = :PCODEMPRESA AND TIPOPEDIDO = "
+        ":PTIPOPEDIDO\n"
+        "      AND CODPEDIDO = RIGHT('00000000' || :NUMERO, 8))) DO\n"
+        "    NUMERO = NUMERO + 1;\n"
+        "  -- The generator stands on the number used.\n"
+        "  IF (NUMERO > N) THEN N = GEN_ID(G_CODPEDIDO_PDV, NUMERO - N);\n"
+        "  SUSPEND;\n"
+        "END");
+    return c
+        .consultar(bloco,
+                   {{QStringLiteral("PCODEMPRESA"), filial}, {QStringLiteral("PTIPOPEDIDO"), kTipoPdv}})
+        .primeira()
+        .inteiro(u"NUMERO");
 }
 
 } // namespace
