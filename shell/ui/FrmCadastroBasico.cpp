@@ -1990,6 +1990,7 @@ void TFrmCadastroBasico::gravou()
     const QString fim = Genero() == u"a" ? QStringLiteral("gravada.") : QStringLiteral("gravado.");
     m_avisoGravacao->setText(m_chaveGravada.isEmpty() ? entidade + u' ' + fim
                                                       : entidade + u' ' + m_chaveGravada + u' ' + fim);
+    m_avisoGravacao->show(); // a form that rearranged its bar may have left it hidden
     Q_EMIT registroGravado(m_chaveGravada);
 }
 

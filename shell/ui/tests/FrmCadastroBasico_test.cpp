@@ -129,6 +129,7 @@ TEST_F(FrmCadastroBasicoTest, InclusaoPeloTecladoGravaEContinua)
     EXPECT_TRUE(campoChave()->isEnabled());
     EXPECT_TRUE(campoChave()->text().isEmpty());
     EXPECT_EQ(form->avisoGravacao()->text(), QStringLiteral("Produto 000007 gravado."));
+    EXPECT_TRUE(form->avisoGravacao()->isVisible());
 
     tecla(Qt::Key_Escape);
     EXPECT_EQ(status(), QString());

@@ -127,6 +127,9 @@ TEST_F(VendedorTest, IncluiEMostraSemASenha)
     EXPECT_EQ(valor("SELECT SENHATRANSF AS V FROM VENDEND"), QStringLiteral("segredo"));
     EXPECT_EQ(valor("SELECT HORAINI AS V FROM VENDEND"), QStringLiteral("123000"));
     EXPECT_EQ(valor("SELECT PRECOVENDEDOR AS V FROM VENDEND"), QStringLiteral("1"));
+    // The fields are cleared for the next seller; the bar tells what went in.
+    EXPECT_EQ(form->avisoGravacao()->text(), QStringLiteral("Vendedor 0001 gravado."));
+    EXPECT_TRUE(form->avisoGravacao()->isVisible());
 
     // Shown again the password field is empty, and a save keeps the stored one.
     clica(Botao::Cancelar);
