@@ -78,6 +78,7 @@ db::Conexao::Parametros &banco(int itens = 200)
                      "VALUES ('00000007', 'ANA', 'S', 'F', 'MG', 'RUA A', '31062', '52998224725')",
                      "INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS, PRAZO1, PRAZO2, PRAZO3, PRAZO4, "
                      "PRAZO5, PRAZO6) VALUES ('006', '6X', 0, 30, 60, 90, 120, 150, 180)",
+                     "DELETE FROM TABULANF",
                      "INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) VALUES (1, 'Qtd. "
                      "De "
                      "Itens', 80, 'S')",

@@ -51,8 +51,13 @@ const std::array<Campo, 19> campos = {{
 
 [[noreturn]] void falha(sqlite3 *db, const QString &caminho)
 {
-    const QString motivo = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("sem memória");
-    throw ErroPdvLocal(QStringLiteral("Erro na tabela local %1: %2").arg(caminho, motivo).toStdString());
+    const int codigo = db ? sqlite3_errcode(db) : SQLITE_NOMEM;
+    const bool danificado = codigo == SQLITE_NOTADB || codigo == SQLITE_CORRUPT;
+    const QString motivo = danificado ? QStringLiteral("o arquivo está danificado ou não é uma tabela local")
+                           : db       ? QString::fromUtf8(sqlite3_errmsg(db))
+                                      : QStringLiteral("sem memória");
+    throw ErroPdvLocal(QStringLiteral("Erro na tabela local %1: %2").arg(caminho, motivo).toStdString(),
+                       danificado);
 }
 
 void executa(sqlite3 *db, const QString &caminho, const QString &sql)
@@ -155,6 +160,32 @@ void restringeArquivo(const QString &caminho, bool cria)
 PdvLocal PdvLocal::prepara(const QString &pasta)
 {
     const QString caminho = QDir(pasta).filePath(nomeArquivo());
+    try {
+        return abre(caminho);
+    } catch (const ErroPdvLocal &e) {
+        if (!e.danificado())
+            throw;
+    }
+    // The damaged file is kept for whoever looks into it, never deleted; its journal goes with it.
+    const QString guardado = caminho + QStringLiteral(".danificado");
+    QFile::remove(guardado);
+    QFile::remove(guardado + QStringLiteral("-journal"));
+    if (!QFile::rename(caminho, guardado))
+        throw ErroPdvLocal(
+            QStringLiteral("Erro na tabela local %1: o arquivo está danificado e não pôde ser renomeado.")
+                .arg(caminho)
+                .toStdString(),
+            true);
+    QFile::rename(caminho + QStringLiteral("-journal"), guardado + QStringLiteral("-journal"));
+    PdvLocal tabela = abre(caminho);
+    tabela.m_aviso = QStringLiteral("O arquivo %1 estava danificado (não é uma tabela local) e foi guardado "
+                                    "como %2.\rUma tabela local nova, vazia, foi criada.")
+                         .arg(caminho, guardado);
+    return tabela;
+}
+
+PdvLocal PdvLocal::abre(const QString &caminho)
+{
     restringeArquivo(caminho, true);
     restringeArquivo(caminho + QStringLiteral("-journal"), false);
     sqlite3 *db = nullptr;
@@ -195,7 +226,8 @@ PdvLocal PdvLocal::prepara(const QString &pasta)
 }
 
 PdvLocal::PdvLocal(PdvLocal &&outro) noexcept
-    : m_db(std::exchange(outro.m_db, nullptr)), m_caminho(std::move(outro.m_caminho))
+    : m_db(std::exchange(outro.m_db, nullptr)), m_caminho(std::move(outro.m_caminho)),
+      m_aviso(std::move(outro.m_aviso))
 {
 }
 
@@ -205,6 +237,7 @@ PdvLocal &PdvLocal::operator=(PdvLocal &&outro) noexcept
         sqlite3_close(m_db);
         m_db = std::exchange(outro.m_db, nullptr);
         m_caminho = std::move(outro.m_caminho);
+        m_aviso = std::move(outro.m_aviso);
     }
     return *this;
 }

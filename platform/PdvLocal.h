@@ -14,7 +14,15 @@ namespace platform {
 class ErroPdvLocal : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ErroPdvLocal(const std::string &texto, bool danificado = false)
+        : std::runtime_error(texto), m_danificado(danificado)
+    {
+    }
+    // The file is no database the table can live in (garbage, or a damaged one).
+    bool danificado() const { return m_danificado; }
+
+private:
+    bool m_danificado = false;
 };
 
 // One row of PDVLocal, the per-workstation state of the fiscal sale screens. Texts longer
@@ -51,8 +59,12 @@ class PdvLocal
 public:
     // Opens the file, creating it and the table when missing; a table of an older layout
     // (without PDV or ImpLote) is replaced by an empty one. The file and a journal left beside it
-    // are made the owner's only (0600). Throws ErroPdvLocal.
+    // are made the owner's only (0600). A file that is no database (damaged, garbage) is kept aside
+    // as "PDVLocal.db.danificado" and a new, empty table made in its place, which aviso() tells.
+    // Throws ErroPdvLocal.
     static PdvLocal prepara(const QString &pasta);
+    // What prepara did that the user is told: empty unless a damaged file was put aside.
+    const QString &aviso() const { return m_aviso; }
 
     PdvLocal(PdvLocal &&outro) noexcept;
     PdvLocal &operator=(PdvLocal &&outro) noexcept;
@@ -71,8 +83,11 @@ public:
 private:
     PdvLocal(sqlite3 *db, QString caminho) : m_db(db), m_caminho(std::move(caminho)) {}
 
+    static PdvLocal abre(const QString &caminho);
+
     sqlite3 *m_db = nullptr;
     QString m_caminho;
+    QString m_aviso;
 };
 
 } // namespace platform

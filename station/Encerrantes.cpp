@@ -13,11 +13,15 @@
 #include "shell/inicio/Sondas.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Funcoes.h"
+#include "shell/texto/Validacao.h"
 #include "station/MensagensPosto.h"
 #include "station/ParametrosSql.h"
 #include "station/RecusaPosto.h"
 
 #include <QTime>
+
+#include <algorithm>
+#include <tuple>
 
 namespace posto {
 
@@ -233,11 +237,16 @@ QString FMensagemContasEncerrante(const ParametrosEncerrante &p)
         const auto it = p.contas.find(QString::fromLatin1(coluna));
         return it == p.contas.end() || it->second.isEmpty();
     };
-    bool falta = false;
+    bool falta = false, nenhuma = true;
     for (int i = 0; i < kContasObrigatorias; ++i)
         falta = falta || vazia(kContasVerificadas[i][0]);
+    for (const auto &conta : kContasVerificadas)
+        nenhuma = nenhuma && vazia(conta[0]);
     if (!falta)
         return {};
+    // A new installation has none: one line saying where they are set, not the whole list.
+    if (nenhuma)
+        return kMsgSemContasEncerrante;
     QString m = QStringLiteral("Atenção!\rNão foi encontrado conta caixa para:\r");
     for (const auto &conta : kContasVerificadas)
         if (vazia(conta[0]))
@@ -250,6 +259,28 @@ QString FMensagemContasEncerrante(const ParametrosEncerrante &p)
 void PRecalculaSaida(LinhaBico &b)
 {
     b.saida = b.final + b.virada - b.inicial - b.afericao;
+}
+
+namespace {
+
+// A reading is stored as it was typed (NUMERIC(18,4)); the litres and their value also become a
+// line of the difference order, which holds what the order lines hold.
+const shell::CapacidadeNumerica kCapacidadeLeitura = shell::FCapacidadeColuna(18, 4, 8);
+const shell::CapacidadeNumerica kCapacidadeSaida = shell::FCapacidadeColuna(15, 4, 8);
+const shell::CapacidadeNumerica kCapacidadeValorSaida = shell::FCapacidadeColuna(14, 4, 8);
+
+} // namespace
+
+QString FRecusaLeituraForaDoCampo(const LinhaBico &b)
+{
+    const QString bomba = QStringLiteral(" da bomba ") + b.codBico;
+    for (const auto &[valor, capacidade, nome] :
+         {std::tuple{b.final, kCapacidadeLeitura, QStringLiteral("O valor final")},
+          std::tuple{b.saida, kCapacidadeSaida, QStringLiteral("A saída")}})
+        if (const QString r = shell::FRecusaValorForaDoCampo(valor, capacidade, nome + bomba); !r.isEmpty())
+            return r;
+    return shell::FRecusaValorForaDoCampo(b.saida * std::max(b.precoPista, b.precoVenda),
+                                          kCapacidadeValorSaida, QStringLiteral("O valor da saída") + bomba);
 }
 
 namespace {
@@ -319,10 +350,16 @@ LeituraBico FFormataGridBombas(LinhaBico &b, int coluna, const QString &texto, c
                                                 "Encerrante original: ") +
                                  n3(b.finalFixo) + QLatin1Char('.'));
         }
-        b.final = *typed;
-        b.virada = virada;
-        b.somada = b.afericao;
-        PRecalculaSaida(b);
+        LinhaBico lida = b;
+        lida.final = *typed;
+        lida.virada = virada;
+        lida.somada = b.afericao;
+        PRecalculaSaida(lida);
+        if (const QString fora = FRecusaLeituraForaDoCampo(lida); !fora.isEmpty()) {
+            restauraFinal();
+            return recusaDaGrade(fora);
+        }
+        b = lida;
         return {};
     }
     if (coluna == kColunaAfericao) {
@@ -1465,6 +1502,10 @@ void PGravaEncerrante(db::Conexao &conexao, shell::Sessao sessao, Encerramento &
     const QString recusa = FConfereCaixa(e, p);
     if (!recusa.isEmpty())
         throw ErroNegocio(recusa);
+    // Nothing is written of a reading its columns cannot hold.
+    for (const LinhaBico &b : e.bicos)
+        if (const QString fora = FRecusaLeituraForaDoCampo(b); !fora.isEmpty())
+            throw ErroNegocio(fora);
     const bool inclusao = !e.gravado();
     const Encerramento antes = e;
     const auto corpo = [&] {

@@ -45,6 +45,10 @@ ParametrosEncerrante FCarregaParametrosEncerrante(db::Conexao &conexao, const QS
 
 // The warning about blank cash accounts; empty when the eighteen it checks are filled.
 QString FMensagemContasEncerrante(const ParametrosEncerrante &p);
+inline const QString kMsgSemContasEncerrante =
+    QStringLiteral("Atenção!\rNenhuma conta caixa do encerramento foi informada: o sistema não irá gerar "
+                   "conta caixa para os encerrantes e serviços.\rInforme-as em Cadastros -> Parâmetros -> "
+                   "Vorev, página Encerrantes, \"Contas Caixas para\".");
 
 // One nozzle of the closing; the hidden cells of the grid are named fields.
 struct LinhaBico
@@ -76,6 +80,9 @@ struct LinhaBico
 
 // Saída = Final + Virada - Inicial - Aferição.
 void PRecalculaSaida(LinhaBico &b);
+// Empty when the nozzle's final, its litres and their value at the pump price fit where they are
+// written (the closing's rows and the difference order's line); else the shared rule's refusal.
+QString FRecusaLeituraForaDoCampo(const LinhaBico &b);
 
 // Puts `leitura` (the initial plus what went through the totaliser) into the final: past
 // VIRABOMBA the totaliser rolled over.

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -80,6 +81,7 @@ protected:
               const std::vector<std::tuple<const char *, int, int, const char *, const char *, const char *>>
                   &linhas)
     {
+        cx->executar(S("DELETE FROM %1").arg(S(tabela)));
         int pos = 0;
         for (const auto &[nome, linha, coluna, tipo, tab, campo] : linhas)
             cx->executar(S("INSERT INTO %1 (POSICAO, NOME, LINHA, COLUNA, TAMANHO, DECIMAIS, TIPO, TABELA, "
@@ -165,6 +167,36 @@ TEST_F(ImpressoesFatura, VencimentosSemReceberNaNotaImpressa)
     EXPECT_EQ(perguntas, 1);
     EXPECT_TRUE(impresso().contains(S("10/04/2026"))) << impresso().toStdString();
     EXPECT_TRUE(impresso().contains(S("10,00"))) << impresso().toStdString();
+}
+
+// A new database's own invoice layout: OK on the form invoices the order and prints the invoice
+// with its number, recipient, item line and totals (2 x 5,00 of 000010 OLEO).
+TEST_F(ImpressoesFatura, NotaPelaTabulacaoDeUmBancoNovo)
+{
+    exec("UPDATE CLIENTE SET ENDERECO = 'RUA A', CODCIDADE = '31062' WHERE CODCLIENTE = '00000007'");
+    faturamento::PassosFaturaTela passos;
+    faturamento::ExecucaoFatura execucao(passos, *faturamento::ExecucaoFatura::pos());
+    const auto antes = TFFatura::executaFaturamento();
+    TFFatura::executaFaturamento() = [&] { return &execucao; };
+    TFFatura *f = fatura();
+    ASSERT_TRUE(f);
+    imprimeAoPerguntar();
+    f->BtOkClick();
+    QCoreApplication::processEvents();
+    TFFatura::executaFaturamento() = antes;
+    const db::Resultado nota = cx->consultar(S("SELECT NUMNF FROM NFSAIDC WHERE CODPEDIDO = '00000012'"));
+    ASSERT_EQ(nota.quantidade(), 1) << mensagens.textos().join(S("|")).toStdString();
+    EXPECT_EQ(perguntas, 1);
+    const QString texto = impresso();
+    // The printer's code page: the accented letters are matched by any character.
+    EXPECT_TRUE(texto.contains(QRegularExpression(
+        S("NOTA FISCAL N. ") + nota.primeira().texto(u"NUMNF").trimmed() + S(" +Emiss.o: 10/03/2026"),
+        QRegularExpression::MultilineOption)))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QRegularExpression(S("Destinat.rio: +ANA")))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QRegularExpression(S("000010 OLEO +2,000 +5,00 +10,00"))))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QRegularExpression(S("Valor total da nota: +10,00")))) << texto.toStdString();
 }
 
 // The duplicatas of the order's receivables only under PARATLM.EmiteDuplicataNaNF "S": without it the

@@ -903,14 +903,29 @@ ResultadoGravacao BtOkCabClick(DigitacaoPedido &e, const std::function<bool(cons
     const SaidaCampo s = SaidaCampo::Gravacao;
     using Checagem = std::function<ResultadoCampo()>;
     const Checagem checagens[] = {
-        [&] { return CodOperExit2(e, s); },      [&] { return CodPedidoExit2(e, s); },
-        [&] { return CodClienteExit2(e, s); },   [&] { return DescontoPercExit2(e, s); },
-        [&] { return FDescontoVlrValido(e); },   [&] { return DataPedidoExit2(e, s); },
-        [&] { return TipoPedidoDevolExit2(e); }, [&] { return CodPedidoDevolExit2(e, s); },
-        [&] { return CodPrazoExit2(e, s); },     [&] { return CodVendedorExit2(e, s); },
-        [&] { return CodVendedor2Exit2(e, s); }, [&] { return CodTransptExit2(e, s); },
-        [&] { return CodProjExit2(e, s); },      [&] { return TipoVendaExit2(e, s); },
+        [&] { return CodOperExit2(e, s); },
+        [&] { return CodPedidoExit2(e, s); },
+        [&] { return CodClienteExit2(e, s); },
+        [&] { return DescontoPercExit2(e, s); },
+        [&] { return FDescontoVlrValido(e); },
+        [&] { return DataPedidoExit2(e, s); },
+        [&] { return TipoPedidoDevolExit2(e); },
+        [&] { return CodPedidoDevolExit2(e, s); },
+        [&] { return CodPrazoExit2(e, s); },
+        [&] { return CodVendedorExit2(e, s); },
+        [&] { return CodVendedor2Exit2(e, s); },
+        [&] { return CodTransptExit2(e, s); },
+        [&] { return CodProjExit2(e, s); },
+        [&] { return TipoVendaExit2(e, s); },
         [&] { return FValidaVendaAVista(e); },
+        // The remarks are stored and printed as typed: by the rule of every text field.
+        [&] {
+            for (const QString &t : {e.cab.observacao.texto, e.ObsPedido1, e.ObsPedido2, e.ObsPedido3})
+                if (const QString r = shell::FRecusaCaractereControle(t, QStringLiteral("Observação"));
+                    !r.isEmpty())
+                    return recusa(r, QStringLiteral("Observacao"));
+            return ResultadoCampo{};
+        },
     };
     std::vector<shell::Aviso> avisos;
     for (const Checagem &ch : checagens) {

@@ -93,6 +93,12 @@ ObservacaoValidada FValidaObservacao(const QString &texto)
     const int linhas = r.texto.isEmpty() ? 0 : r.texto.count(QLatin1Char('\n')) + 1;
     if (linhas >= 4)
         r.recusa = recusa(kMsgObservacaoLinhas, QStringLiteral("Observacao"));
+    // A memo keeps its line breaks; any other control character is refused as in every text field.
+    else if (const QString c = shell::FRecusaCaractereControle(
+                 QString(texto).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')),
+                 QStringLiteral("Observação"));
+             !c.isEmpty())
+        r.recusa = recusa(c, QStringLiteral("Observacao"));
     return r;
 }
 

@@ -95,6 +95,14 @@ TEST(ChecagensEncerramento, Observacao)
         EXPECT_TRUE(r.recusa.aceita());
         EXPECT_EQ(r.texto, c.resultado);
     }
+    // Its line breaks stay; ESC, NUL and TAB are refused on the field.
+    for (const QString &t :
+         {S("um\x1b[0m"), S("um") + QChar(0) + S("dois"), S("um\tdois"), S("um\ndo\x07is")}) {
+        SCOPED_TRACE(t.toStdString());
+        const ObservacaoValidada r = FValidaObservacao(t);
+        EXPECT_EQ(r.recusa.texto, S("Observação não pode conter caracteres de controle!"));
+        EXPECT_EQ(r.recusa.campo, S("Observacao"));
+    }
 }
 
 TEST(ChecagensEncerramento, DataEntrega)

@@ -183,12 +183,27 @@ TEST_F(PdvLocalTest, FalhasDoArquivo)
         EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("Erro na tabela local ")))
             << e.what();
     }
+}
 
+// A file of garbage is no table: it is kept aside, named in the warning, and a new empty table
+// takes its place, so the program goes on.
+TEST_F(PdvLocalTest, ArquivoDanificadoGuardadoETabelaNova)
+{
     QFile lixo(arquivo());
     ASSERT_TRUE(lixo.open(QIODevice::WriteOnly));
     lixo.write(QByteArray(4096, 'x'));
     lixo.close();
-    EXPECT_THROW(PdvLocal::prepara(pasta.path()), ErroPdvLocal);
+    PdvLocal t = PdvLocal::prepara(pasta.path());
+    const QString guardado = arquivo() + QStringLiteral(".danificado");
+    EXPECT_EQ(t.aviso(), QStringLiteral("O arquivo %1 estava danificado (não é uma tabela local) e foi "
+                                        "guardado como %2.\rUma tabela local nova, vazia, foi criada.")
+                             .arg(arquivo(), guardado));
+    EXPECT_EQ(t.le(), std::nullopt);
+    QFile velho(guardado);
+    ASSERT_TRUE(velho.open(QIODevice::ReadOnly));
+    EXPECT_EQ(velho.readAll(), QByteArray(4096, 'x'));
+    // Opened again, the new table says nothing.
+    EXPECT_TRUE(PdvLocal::prepara(pasta.path()).aviso().isEmpty());
 }
 
 // The sale screens' state is the owner's only, whether the file is new or was left wider, and so

@@ -113,6 +113,8 @@ std::vector<long> codigosDoStatus(IStatus *status)
     util()->formatStatus(buf, sizeof buf, status);
     const QString mensagem = QString::fromUtf8(buf);
     const std::vector<long> c = codigosDoStatus(status);
+    if (conectando && contem(c, {isc_already_opened}))
+        throw ErroBancoEmUso(mensagem, c);
     if (conectando)
         throw ErroConexao(mensagem, c);
     if (contem(c, {isc_unique_key_violation, isc_no_dup}))

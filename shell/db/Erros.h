@@ -72,6 +72,14 @@ public:
     using ErroBanco::ErroBanco;
 };
 
+// A database file opened without a server is held by another program: the engine serves one
+// program per file, a server several.
+class ErroBancoEmUso : public ErroConexao
+{
+public:
+    using ErroConexao::ErroConexao;
+};
+
 // Misuse of the layer itself (no connection, unknown parameter name...).
 class ErroUso : public ErroBanco
 {

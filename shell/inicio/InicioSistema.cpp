@@ -43,6 +43,17 @@ QString mensagemDe(const std::exception &e)
 
 const QString kImpossivelConectar =
     QStringLiteral("Impossível conectar ao banco de dados pelo seguinte motivo: \r");
+const QString kMsgBancoEmUso =
+    QStringLiteral("O banco de dados %1 está em uso por outro programa.\rAberto sem servidor, um banco de "
+                   "dados atende um programa só; para várias estações ou programas ao mesmo tempo, use um "
+                   "servidor Firebird (caminho da forma servidor:/pasta/arquivo.fdb).\rO sistema será "
+                   "encerrado.");
+const QString kMsgCaminhoIniSemSecao =
+    QStringLiteral("O arquivo %1 não indica o banco de dados (seção [DATABASEESTOQUE], chave CAMINHO).\rO "
+                   "sistema usará o banco de dados padrão.");
+const QString kMsgCaminhoIniSemPagar =
+    QStringLiteral("O arquivo %1 não indica o banco de dados do financeiro (seção [DATABASEPAGAR], chave "
+                   "CAMINHO).\rO sistema usará o mesmo banco de dados do estoque.");
 
 } // namespace
 
@@ -416,6 +427,9 @@ void DadosMenuPrin::conectaBancoPrincipal()
         // A missing file here is a wrong path, never a new database.
         restauraCopiaDeAtualizacao(m_parametrosBde);
         m_cnCorvane->conectar(m_parametrosBde);
+    } catch (const db::ErroBancoEmUso &) {
+        m_cnCorvane->desconectar();
+        avisaBancoEmUso(m_parametrosBde.banco);
     } catch (const std::exception &) {
         m_cnCorvane->desconectar();
         m_parametrosBde.banco = m_ambiente.bancoPadrao;
@@ -433,7 +447,15 @@ void DadosMenuPrin::PConfiguraConexoesDbx()
         const platform::ArquivoIni ini(caminhoIni);
         if (!ini.existe() && QFileInfo::exists(caminhoIni))
             throw ErroNegocio(QStringLiteral("O arquivo %1 não pôde ser lido.").arg(caminhoIni));
-        if (ini.existe()) {
+        // A file that names no database (garbage, or without its section) is not one to open: the
+        // program says which file and goes on as without it.
+        const auto semCaminho = [&](const char *secao) {
+            return ini.valor(QLatin1String(secao), QStringLiteral("CAMINHO")).trimmed().isEmpty();
+        };
+        const bool usaIni = ini.existe() && !semCaminho("DATABASEESTOQUE");
+        if (ini.existe() && !usaIni)
+            avisa(TipoMensagem::Aviso, QStringLiteral("Atenção"), kMsgCaminhoIniSemSecao.arg(caminhoIni));
+        if (usaIni) {
             // Its passwords are kept in the clear.
             if (const QString recusa = ini.recusaSenhas(); !recusa.isEmpty())
                 for (const char *secao : {"DATABASEESTOQUE", "DATABASEPAGAR"})
@@ -451,7 +473,12 @@ void DadosMenuPrin::PConfiguraConexoesDbx()
             restauraCopiaDeAtualizacao(estoque);
             m_cnCorvane->conectar(estoque);
             m_cnCorvaneLocal->desconectar();
-            m_cnCorvaneLocal->conectar(parametros(QStringLiteral("DATABASEPAGAR")));
+            if (semCaminho("DATABASEPAGAR")) {
+                avisa(TipoMensagem::Aviso, QStringLiteral("Atenção"), kMsgCaminhoIniSemPagar.arg(caminhoIni));
+                m_cnCorvaneLocal->conectar(m_cnCorvane->parametros());
+            } else {
+                m_cnCorvaneLocal->conectar(parametros(QStringLiteral("DATABASEPAGAR")));
+            }
         } else {
             if (!m_cnCorvane->conectado()) {
                 restauraCopiaDeAtualizacao(m_parametrosBde);
@@ -462,9 +489,20 @@ void DadosMenuPrin::PConfiguraConexoesDbx()
             m_cnCorvaneLocal->desconectar();
             m_cnCorvaneLocal->conectar(m_cnCorvane->parametros());
         }
+    } catch (const db::ErroBancoEmUso &) {
+        avisaBancoEmUso(m_cnCorvane->parametros().banco);
     } catch (const std::exception &e) {
         avisa(TipoMensagem::Informacao, QStringLiteral("Informação"), kImpossivelConectar + mensagemDe(e));
     }
+}
+
+void DadosMenuPrin::avisaBancoEmUso(const QString &banco)
+{
+    if (m_bancoEmUso)
+        return;
+    m_bancoEmUso = true;
+    m_erroInicio = kMsgBancoEmUso.arg(banco);
+    avisa(TipoMensagem::Erro, QStringLiteral("Atenção"), m_erroInicio);
 }
 
 void DadosMenuPrin::abreTabelas()
@@ -544,11 +582,16 @@ bool DadosMenuPrin::FormCreate(Sessao sessao)
     m_sessao = std::move(sessao);
     Sessao &g = m_sessao;
     m_pronto = false;
+    m_bancoEmUso = false;
     m_erroInicio.clear();
     m_avisos.clear();
     try {
         conectaBancoPrincipal();
-        PConfiguraConexoesDbx();
+        if (!m_bancoEmUso)
+            PConfiguraConexoesDbx();
+        // Said once, in its own words: nothing else of the start can run on it.
+        if (m_bancoEmUso)
+            return false;
         if (m_cnCorvane->conectado() && m_ambiente.atualizaBanco) {
             QStringList falhas;
             try {
@@ -591,6 +634,8 @@ bool DadosMenuPrin::FormCreate(Sessao sessao)
         g.DiretorioExecutavel = QDir(m_ambiente.pastaExecutavel).absolutePath() + QLatin1Char('/');
         m_pdvLocal.reset();
         m_pdvLocal.emplace(platform::PdvLocal::prepara(g.DiretorioExecutavel));
+        if (!m_pdvLocal->aviso().isEmpty())
+            avisa(TipoMensagem::Aviso, QStringLiteral("Atenção"), m_pdvLocal->aviso());
         recarrega(QStringLiteral("PARAPOSTO"));
         g.ToleranciaTurno = QTime(0, 0);
         g.TipoArredondamentoPosto = 0;

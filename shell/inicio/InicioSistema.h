@@ -99,6 +99,8 @@ public:
     bool FormCreate(Sessao sessao = {});
     bool pronto() const { return m_pronto; }
     const QString &erroInicio() const { return m_erroInicio; }
+    // The database file is held by another program (opened without a server): the program ends.
+    bool bancoEmUso() const { return m_bancoEmUso; }
     // The session as the start left it: the one given, with what the start read (system code,
     // version, titles, base year, integration, variants, folder, shift tolerance, rounding, fuel
     // group); what it did not reach stays as given. The ui makes it the program's.
@@ -168,6 +170,7 @@ private:
     void abreTabelas();
     const db::Resultado &sobDemanda(const char *tabela, const db::Resultado &membro) const;
     void avisa(TipoMensagem tipo, const QString &titulo, const QString &texto);
+    void avisaBancoEmUso(const QString &banco);
 
     AmbienteInicio m_ambiente;
     std::unique_ptr<db::Conexao> m_cnCorvane;
@@ -182,6 +185,7 @@ private:
     QString m_caption;
     bool m_avisouParamEcf = false;
     bool m_pronto = false;
+    bool m_bancoEmUso = false;
     QString m_erroInicio;
     Sessao m_sessao;
     std::vector<Aviso> m_avisos;

@@ -3,11 +3,13 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/ProcessosFilhos.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -497,12 +499,95 @@ TEST_F(InicioTest, CaminhoIniSemSecaoPagarAvisaEContinua)
     ambiente.bancoPadrao = pastaAtual.filePath(QStringLiteral("nunca/usado.gdb"));
     DadosMenuPrin dados(ambiente);
     ASSERT_TRUE(dados.FormCreate()) << dados.erroInicio().toStdString();
-    ASSERT_EQ(mensagens.mensagens().size(), 1u);
-    EXPECT_EQ(mensagens.mensagens()[0].titulo, QStringLiteral("Informação"));
-    EXPECT_TRUE(mensagens.mensagens()[0].texto.startsWith(kImpossivel));
-    EXPECT_GT(mensagens.mensagens()[0].texto.size(), kImpossivel.size());
+    // Said in Portuguese, naming the file; the financial side takes the stock's database.
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{QStringLiteral("O arquivo %1 não indica o banco de dados do financeiro (seção "
+                                         "[DATABASEPAGAR], chave CAMINHO).\rO sistema usará o mesmo banco de "
+                                         "dados do estoque.")
+                              .arg(pastaAtual.filePath(QStringLiteral("caminho.ini")))});
     EXPECT_TRUE(dados.CnCorvane().conectado());
-    EXPECT_FALSE(dados.CnCorvaneLocal().conectado());
+    ASSERT_TRUE(dados.CnCorvaneLocal().conectado());
+    EXPECT_EQ(dados.CnCorvaneLocal().parametros().banco, p.banco);
+}
+
+// The child that holds the database file open, as another program of the workstation would: it
+// says so by a file and lets go when the parent's file appears (or after a minute).
+TEST(BancoEmUso, ProcessoFilho)
+{
+    TESTE_SO_COMO_FILHO_DE("InicioTest.SegundoProgramaNoBancoEmbutidoAvisaETermina");
+    db::Conexao c;
+    db::Conexao::Parametros p;
+    p.banco = qEnvironmentVariable(teste::kVarBancoFilho);
+    c.conectar(p);
+    QFile(p.banco + QStringLiteral(".aberto")).open(QIODevice::WriteOnly);
+    QElapsedTimer t;
+    t.start();
+    while (!QFile::exists(p.banco + QStringLiteral(".fim")) && t.elapsed() < 60000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+// A second program on a database opened without a server is told, in Portuguese, that another
+// program holds it and that a server serves several; the start stops there, said once.
+TEST_F(InicioTest, SegundoProgramaNoBancoEmbutidoAvisaETermina)
+{
+    if (BancoTeste::viaServidor())
+        GTEST_SKIP() << "o banco embutido; pelo servidor vários programas o abrem";
+    const QString arquivo = banco.parametros().banco;
+    QProcess filho;
+    QProcessEnvironment env = teste::ambienteDoFilho();
+    env.insert(QString::fromLatin1(teste::kVarBancoFilho), arquivo);
+    filho.setProcessEnvironment(env);
+    filho.setProcessChannelMode(QProcess::MergedChannels);
+    filho.start(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(),
+                {QStringLiteral("--gtest_filter=BancoEmUso.ProcessoFilho")});
+    ASSERT_TRUE(filho.waitForStarted());
+    QElapsedTimer t;
+    t.start();
+    while (!QFile::exists(arquivo + QStringLiteral(".aberto")) && t.elapsed() < 30000)
+        filho.waitForFinished(20);
+    ASSERT_TRUE(QFile::exists(arquivo + QStringLiteral(".aberto"))) << filho.readAll().toStdString();
+
+    DadosMenuPrin dados(ambiente);
+    EXPECT_FALSE(dados.FormCreate());
+    EXPECT_TRUE(dados.bancoEmUso());
+    const QString texto =
+        QStringLiteral("O banco de dados %1 está em uso por outro programa.\rAberto sem servidor, um "
+                       "banco de dados atende um programa só; para várias estações ou programas ao "
+                       "mesmo tempo, use um servidor Firebird (caminho da forma "
+                       "servidor:/pasta/arquivo.fdb).\rO sistema será encerrado.")
+            .arg(arquivo);
+    EXPECT_EQ(mensagens.textos(), QStringList{texto});
+    EXPECT_EQ(dados.erroInicio(), texto);
+
+    QFile(arquivo + QStringLiteral(".fim")).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(filho.waitForFinished(30000));
+    EXPECT_EQ(filho.exitCode(), 0) << filho.readAll().toStdString();
+}
+
+// A caminho.ini of garbage, or without the stock's section, names no database: the start says which
+// file and goes on with the default database, as without the file.
+TEST_F(InicioTest, CaminhoIniSemOBancoAvisaEUsaOPadrao)
+{
+    const QString ini = pastaAtual.filePath(QStringLiteral("caminho.ini"));
+    for (const QByteArray &conteudo :
+         {QByteArray("\x01\x02lixo\xff\xfe sem = secao\n") + QByteArray(1, '\0') + QByteArray("\x1b[0m"),
+          QByteArray("[OUTRA]\nCAMINHO=/tmp/x.fdb\n"), QByteArray("[DATABASEESTOQUE]\nUSUARIO=SYSDBA\n")}) {
+        SCOPED_TRACE(conteudo.toStdString());
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(conteudo);
+        f.close();
+        mensagens.limpa();
+        DadosMenuPrin dados(ambiente);
+        ASSERT_TRUE(dados.FormCreate()) << dados.erroInicio().toStdString();
+        EXPECT_EQ(
+            mensagens.textos(),
+            QStringList{QStringLiteral("O arquivo %1 não indica o banco de dados (seção [DATABASEESTOQUE], "
+                                       "chave CAMINHO).\rO sistema usará o banco de dados padrão.")
+                            .arg(ini)});
+        EXPECT_EQ(dados.CnCorvane().parametros().banco, banco.parametros().banco);
+        EXPECT_TRUE(dados.CnCorvaneLocal().conectado());
+    }
 }
 
 TEST_F(InicioTest, SemBancoOInicioFalhaSemParecerPronto)

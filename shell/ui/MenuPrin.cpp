@@ -194,6 +194,12 @@ bool TMenuPrin::FormCreate()
         ofereceMenus(false);
         defineTextoPainel(0, QStringLiteral("Sistema não iniciado"));
         m_paineis[0]->setToolTip(m_dados->erroInicio());
+        // Another program holds the database: the user was told, and this one ends.
+        if (m_dados->bancoEmUso())
+            QTimer::singleShot(0, this, [this] {
+                close();
+                QCoreApplication::exit(1);
+            });
     }
     return ok;
 }

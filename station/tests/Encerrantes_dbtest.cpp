@@ -189,6 +189,14 @@ TEST_F(EncerrantesTest, MensagemDasContasCaixaEmBranco)
     for (const char *c : {"CTACXENCCTF", "CTACXENCCHTROCO", "CTACXSERCTF", "CTACXSERCHTROCO"})
         p.contas[QString::fromLatin1(c)].clear();
     EXPECT_EQ(posto::FMensagemContasEncerrante(p), QString());
+    // None set, as on a new database: one short text naming where they are set.
+    for (auto &item : p.contas)
+        item.second.clear();
+    EXPECT_EQ(
+        posto::FMensagemContasEncerrante(p),
+        S("Atenção!\rNenhuma conta caixa do encerramento foi informada: o sistema não irá gerar conta "
+          "caixa para os encerrantes e serviços.\rInforme-as em Cadastros -> Parâmetros -> Vorev, página "
+          "Encerrantes, \"Contas Caixas para\"."));
 }
 
 // --- Nozzles ---
@@ -292,6 +300,14 @@ TEST(FormataGridBombas, LeiturasDigitadas)
         {"final negativo", 3, "-1", true, false, "Valor final inválido!", "1070", "50"},
         {"aferição negativa", 4, "-5", false, false, "A aferição não pode ser negativa!", "1070", "50"},
         {"outra coluna", 2, "9", false, true, "", "1070", "50"},
+        // What the columns and the difference order's line hold, at 6,29 a litre.
+        {"totalizador de 9 dígitos", 3, "999999999", false, true, "", "999999999", "999998979"},
+        {"final de 14 dígitos sem virada", 3, "12345678901234", false, false,
+         "A saída da bomba 01/01 maior que o campo permite (99.999.999.999,9999)!", "1070", "50"},
+        {"final além da coluna", 3, "123456789012345", false, false,
+         "O valor final da bomba 01/01 maior que o campo permite (99.999.999.999.999,9999)!", "1070", "50"},
+        {"valor da saída além da linha do pedido", 3, "2000001020", false, false,
+         "O valor da saída da bomba 01/01 maior que o campo permite (9.999.999.999,9999)!", "1070", "50"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -303,6 +319,7 @@ TEST(FormataGridBombas, LeiturasDigitadas)
         b.afericao = D("20");
         b.somada = D("20");
         b.final = D("1070");
+        b.precoPista = D("6.29");
         posto::PRecalculaSaida(b);
         posto::ParametrosEncerrante p;
         p.encFinalMenor = c.encFinalMenor;
@@ -555,6 +572,19 @@ TEST_F(EncerrantesTest, OperacaoQueJaMovimentaEstoqueNaoGeraSaida)
     ASSERT_EQ(grava(e), QString());
     EXPECT_EQ(saidas(), QStringList());
     EXPECT_EQ(conta(S("FECHAMP")), 1);
+}
+
+// A reading that reached the closing past the grid (14 digits, no rollover) is refused by the save
+// in the shared rule's words, and nothing of the closing is written.
+TEST_F(EncerrantesTest, LeituraAlemDasColunasNaoGrava)
+{
+    posto::Encerramento e = iniciado();
+    e.bicos[0].final = D("12345678901234");
+    posto::PRecalculaSaida(e.bicos[0]);
+    EXPECT_EQ(grava(e), S("A saída da bomba ") + e.bicos[0].codBico +
+                            S(" maior que o campo permite (99.999.999.999,9999)!"));
+    EXPECT_EQ(conta(S("FECHAMC")), 0);
+    EXPECT_EQ(conta(S("FECHAMI")), 0);
 }
 
 TEST_F(EncerrantesTest, PedidoDaDiferencaEAlteracoes)

@@ -421,6 +421,14 @@ TEST_F(CabecalhoEntrada, GravacaoParaNaPrimeiraChecagem)
          "Código do prazo não cadastrado."},
         {"vendedor", [](DigitacaoPedido &e) { e.cab.vendedor.texto.clear(); },
          "O código do vendedor não pode ficar em branco!"},
+        {"ESC na observação", [](DigitacaoPedido &e) { e.cab.observacao.texto = S("ENTREGAR\x1b CEDO"); },
+         "Observação não pode conter caracteres de controle!"},
+        {"TAB na segunda linha da observação",
+         [](DigitacaoPedido &e) {
+             e.cab.observacao.texto = S("ENTREGAR CEDO");
+             e.ObsPedido2 = S("PORTAO\tAZUL");
+         },
+         "Observação não pode conter caracteres de controle!"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);

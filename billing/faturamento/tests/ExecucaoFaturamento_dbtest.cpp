@@ -116,6 +116,7 @@ protected:
              "CODCLIENTE = '00000007'");
         // A transfer between own branches: each invoice keeps its unsigned XML.
         daOperacao("001", "TRANSFENTREFILIAIS", db::Valor(std::int64_t(1)));
+        exec("DELETE FROM TABULANF");
         exec("INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) VALUES (1, 'Qtd. De "
              "Itens', 10, "
              "'S')");

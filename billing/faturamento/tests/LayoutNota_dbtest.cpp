@@ -35,6 +35,7 @@ TEST(LayoutNota, LinhasDoTabuladorERecusas)
 {
     teste::BancoTeste banco;
     auto cx = banco.conectar();
+    cx->executar(QStringLiteral("DELETE FROM TABULANF")); // the tests' own layout rows
     EXPECT_EQ(
         FLinhasDaNota(FCarregaLayoutItensNota(*cx, S("TABULANF"), S("01")), 0, false).recusa.texto,
         S("Não localizou o campo \"Qtd. De Itens\" do tabulador de NF.\rNão será possível gerar esta Nota "
@@ -116,6 +117,7 @@ TEST(LayoutNota, SubstituicaoDoFreteNaPrimeiraNota)
 {
     teste::BancoTeste banco;
     auto cx = banco.conectar();
+    cx->executar(QStringLiteral("DELETE FROM TABULANF")); // the tests' own layout rows
     SubsTribFreteArgs a;
     a.codEmpresa = S("01");
     a.primeiraNota = S("00000010");

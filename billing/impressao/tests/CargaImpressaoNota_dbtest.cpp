@@ -67,6 +67,7 @@ protected:
             {7, "Qtd. De Itens", 0, 0, 2, "M", "", "", "N", "N", "S"},
             {8, "Linhas Entre NF", 0, 0, 1, "M", "", "", "N", "N", "S"},
         };
+        c->executar(S("DELETE FROM TABULANF"));
         for (const auto &l : layout)
             c->executar(
                 S("INSERT INTO TABULANF (POSICAO, NOME, LINHA, COLUNA, TAMANHO, DECIMAIS, TIPO, TABELA, "

@@ -622,6 +622,7 @@ TEST_F(TelaFatura, OlharOkComRateioEAbastecimentos)
     if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
         GTEST_SKIP() << "só com CORVANE_OLHAR_TELA=1";
     exec("UPDATE CLIENTE SET ENDERECO = 'RUA A', CODCIDADE = '31062' WHERE CODCLIENTE = '00000007'");
+    exec("DELETE FROM TABULANF");
     exec(
         "INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) VALUES (1, 'Qtd. De Itens', 10, "
         "'S')");
@@ -711,6 +712,7 @@ struct PassosQueFalham : teste::PassosFaturaFalsos
 TEST_F(TelaFatura, OkInvoicesTheOrderOrSaysWhyItWasCancelled)
 {
     exec("UPDATE CLIENTE SET ENDERECO = 'RUA A', CODCIDADE = '31062' WHERE CODCLIENTE = '00000007'");
+    exec("DELETE FROM TABULANF");
     exec(
         "INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) VALUES (1, 'Qtd. De Itens', 10, "
         "'S')");
@@ -755,6 +757,7 @@ TEST_F(TelaFatura, OkChecksTheCreditLimitBeforeWriting)
     exec("UPDATE CDOPERC SET GERAREC = 'S'");
     exec("UPDATE PEDIDOC SET CODPRAZO = NULL");
     exec("UPDATE PARAFAT SET CHECALIMITECLIENTE = 'P'");
+    exec("DELETE FROM TABULANF");
     exec(
         "INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) VALUES (1, 'Qtd. De Itens', 10, "
         "'S')");
@@ -789,6 +792,7 @@ TEST_F(TelaFatura, OkChecksTheCreditLimitBeforeWriting)
 TEST_F(TelaFatura, OkWithoutTheProgramsStepsRefuses)
 {
     exec("UPDATE CLIENTE SET ENDERECO = 'RUA A', CODCIDADE = '31062' WHERE CODCLIENTE = '00000007'");
+    exec("DELETE FROM TABULANF");
     exec(
         "INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) VALUES (1, 'Qtd. De Itens', 10, "
         "'S')");
@@ -827,6 +831,7 @@ TEST_F(TelaFatura, OlharOk)
     if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
         GTEST_SKIP() << "só com CORVANE_OLHAR_TELA=1";
     exec("UPDATE CLIENTE SET ENDERECO = 'RUA A', CODCIDADE = '31062' WHERE CODCLIENTE = '00000007'");
+    exec("DELETE FROM TABULANF");
     exec(
         "INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) VALUES (1, 'Qtd. De Itens', 10, "
         "'S')");
