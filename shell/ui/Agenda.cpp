@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -263,6 +264,7 @@ TFAgenda::TFAgenda(QWidget *parent) : TFrmChildBasico(parent)
     m_grade->verticalHeader()->hide();
     m_grade->setColumnWidth(0, 64);
     m_grade->setColumnWidth(1, 656);
+    m_grade->horizontalHeader()->setStretchLastSection(true);
     for (int h = PrimeiraHoraAgenda; h <= UltimaHoraAgenda; ++h) {
         auto *i = new QTableWidgetItem(QStringLiteral("%1:00").arg(h, 2, 10, QLatin1Char('0')));
         i->setFlags(i->flags() & ~Qt::ItemIsEditable);
@@ -282,6 +284,14 @@ TFAgenda::TFAgenda(QWidget *parent) : TFrmChildBasico(parent)
     raiz->addLayout(l);
     connect(ok, &QPushButton::clicked, this, &TFAgenda::BtOkClick);
     connect(sair, &QPushButton::clicked, this, &TFrmBasico::fecha);
+    // Both columns whole, and the day's hours without scrolling where the screen has the room.
+    m_grade->setMinimumWidth(64 + 656 + m_grade->verticalScrollBar()->sizeHint().width() +
+                             2 * m_grade->frameWidth());
+    m_grade->setMinimumHeight(m_grade->horizontalHeader()->sizeHint().height() +
+                              8 * m_grade->verticalHeader()->defaultSectionSize());
+    resize(sizeHint().width(), m_grade->horizontalHeader()->sizeHint().height() +
+                                   m_grade->rowCount() * m_grade->verticalHeader()->defaultSectionSize() +
+                                   120);
 }
 
 void TFAgenda::carregaDia()
