@@ -397,6 +397,27 @@ void abasSemFoco(QTabWidget *abas)
         b->setFocusPolicy(Qt::NoFocus);
 }
 
+// A page brought forward by its tab or its Alt letter takes the focus to its first field that takes it,
+// unless the focus is already on the page (a field focused brings its page forward): what is typed next
+// goes where the clerk looks, not into a field left on the page behind. After the page's own handlers,
+// which may enable its fields.
+void focaPaginaDaFrente(QWidget *form, QTabWidget *abas)
+{
+    QTimer::singleShot(0, abas, [form, abas] {
+        QWidget *pagina = abas->currentWidget();
+        const QWidget *foco = QApplication::focusWidget();
+        if (!pagina || !abas->isVisible() || (foco && pagina->isAncestorOf(foco)) ||
+            (foco && foco->window() != form->window()))
+            return;
+        for (QWidget *w = form->nextInFocusChain(); w && w != form; w = w->nextInFocusChain())
+            if (pagina->isAncestorOf(w) && w->isVisibleTo(form) && w->isEnabled() &&
+                (w->focusPolicy() & Qt::TabFocus) && !qobject_cast<QTabBar *>(w)) {
+                w->setFocus(Qt::TabFocusReason);
+                return;
+            }
+    });
+}
+
 } // namespace
 
 void TFrmCadastroBasico::montaCampos()
@@ -534,6 +555,8 @@ void TFrmCadastroBasico::montaCampos()
                     abas = new QTabWidget(m_areaCampos);
                     abas->setObjectName(QStringLiteral("Paginas"));
                     abasSemFoco(abas);
+                    connect(abas, &QTabWidget::currentChanged, this,
+                            [this, abas] { focaPaginaDaFrente(this, abas); });
                     m_paginas = abas;
                     m_colunaCampos->addWidget(abas);
                 }
@@ -553,6 +576,8 @@ void TFrmCadastroBasico::montaCampos()
                             internas = new QTabWidget(paiColuna);
                             internas->setObjectName(QStringLiteral("Subpaginas%1").arg(m_subpaginas.size()));
                             abasSemFoco(internas);
+                            connect(internas, &QTabWidget::currentChanged, this,
+                                    [this, t = internas] { focaPaginaDaFrente(this, t); });
                             m_subpaginas.push_back(internas);
                             pagina->addWidget(internas);
                         }
@@ -1366,8 +1391,48 @@ void TFrmCadastroBasico::mostraRotulosDaInstalacao()
     }
 }
 
+namespace {
+
+// What the inputs of a form hold, in a fixed order: two equal pictures mean nothing was typed between.
+QStringList FRetratoEntradas(const QWidget *form)
+{
+    QStringList r;
+    for (const QWidget *w : form->findChildren<QWidget *>()) {
+        if (const auto *e = qobject_cast<const QLineEdit *>(w))
+            r << e->text();
+        else if (const auto *t = qobject_cast<const QPlainTextEdit *>(w))
+            r << t->toPlainText();
+        else if (const auto *t = qobject_cast<const QTextEdit *>(w))
+            r << t->toPlainText();
+        else if (const auto *c = qobject_cast<const QComboBox *>(w))
+            r << QString::number(c->currentIndex()) + u'|' + c->currentText();
+        else if (const auto *b = qobject_cast<const QAbstractButton *>(w); b && b->isCheckable())
+            r << QString::number(int(b->isChecked()));
+        else if (const auto *g = qobject_cast<const QTableWidget *>(w))
+            for (int l = 0; l < g->rowCount(); ++l)
+                for (int c = 0; c < g->columnCount(); ++c)
+                    r << (g->item(l, c) ? g->item(l, c)->text() : QString());
+    }
+    return r;
+}
+
+} // namespace
+
 void TFrmCadastroBasico::executa(const std::function<void()> &acao)
 {
+    // A new record begun by the action is pictured once the action is done (its defaults shown).
+    struct Retrato
+    {
+        TFrmCadastroBasico &f;
+        ~Retrato()
+        {
+            if (f.Modo() != ModoTela::Inclusao)
+                f.m_retratoInclusao.reset();
+            else if (f.m_retratoPendente)
+                f.m_retratoInclusao = FRetratoEntradas(&f);
+            f.m_retratoPendente = false;
+        }
+    } retrato{*this};
     // Errors of saving and deleting reach the user; the mode and the typed data stay.
     try {
         acao();
@@ -1596,7 +1661,10 @@ bool TFrmCadastroBasico::FTeclaSetaAcima(int &tecla)
 
 bool TFrmCadastroBasico::confirmaAbandono()
 {
-    return !m_descricao || !m_descricao->perguntaAbandono || !FModoGrava(Modo()) ||
+    // An Inclusão left as it began (right after a save, say) loses nothing: no question.
+    const bool nadaDigitado =
+        Modo() == ModoTela::Inclusao && m_retratoInclusao && *m_retratoInclusao == FRetratoEntradas(this);
+    return !m_descricao || !m_descricao->perguntaAbandono || !FModoGrava(Modo()) || nadaDigitado ||
            AplicacaoCorvane::encerrando() || confirma(QStringLiteral("Confirmação"), kMsgAbortaOperacao);
 }
 

@@ -116,7 +116,8 @@ protected:
     void PLeEstadoJanela() override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     // DescricaoCadastro::perguntaAbandono: true when the mode may end (not in Inclusão or
-    // Alteração, no question asked, or the clerk agreed).
+    // Alteração, an Inclusão with nothing typed since it began, no question asked, or the clerk
+    // agreed).
     bool confirmaAbandono();
 
     bool FTeclaF1(int &tecla) override;
@@ -182,7 +183,11 @@ protected:
 
 private:
     // GanchosCadastro
-    void limpaCampos() override { PLimpaCampos(this); }
+    void limpaCampos() override
+    {
+        PLimpaCampos(this);
+        m_retratoPendente = true;
+    }
     void preenchePadroes() override;
     void habilitaCampos(bool h) override;
     void habilitaChave(bool h) override;
@@ -330,6 +335,10 @@ private:
     QString m_chaveGravada;
     std::optional<RepositorioCadastro::Registro> m_registro; // the record on screen
     std::optional<RepositorioCadastro::Registro> m_padroes;  // the table's defaults, read once
+    // What an Inclusão showed when it began (cleared, the defaults proposed), taken once the action
+    // that began it is done: the same on screen means nothing typed to lose.
+    std::optional<QStringList> m_retratoInclusao;
+    bool m_retratoPendente = false;
     bool m_mostrado = false;
     QString m_textoBusca; // typed in the search grid
     int m_colunaBusca = 0;

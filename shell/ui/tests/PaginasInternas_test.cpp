@@ -94,6 +94,57 @@ TEST_F(PaginasInternasTest, AbasDentroDeUmaPaginaEOEnterEntreElas)
 
 namespace {
 
+// A field above the pages, then the pages and sub-pages of cadastroComSubpaginas.
+const DescricaoCadastro &cadastroComCampoForaDasPaginas()
+{
+    static const DescricaoCadastro d = [] {
+        DescricaoCadastro r = cadastroComSubpaginas();
+        r.nomeForm = QStringLiteral("FCadForaDasPaginas");
+        r.campos.insert(r.campos.begin(), {.campo = QStringLiteral("REFFABRICANTE"),
+                                           .largura = 20,
+                                           .rotulo = QStringLiteral("Ref. Fabricante")});
+        return r;
+    }();
+    return d;
+}
+
+} // namespace
+
+// A page or sub-page brought forward by its tab takes the focus to its first field, so that what is
+// typed next lands on the page in sight, not in the field above the pages the focus was on.
+TEST_F(PaginasInternasTest, PaginaTrazidaAFrenteRecebeOFoco)
+{
+    delete form.data();
+    abreSobre(cadastroComCampoForaDasPaginas());
+    auto *paginas = form->findChild<QTabWidget *>(QStringLiteral("Paginas"));
+    auto *internas = form->findChild<QTabWidget *>(QStringLiteral("Subpaginas0"));
+    ASSERT_TRUE(paginas && internas);
+    tecla(Qt::Key_F2);
+    digita(QStringLiteral("5"));
+    tecla(Qt::Key_Return);
+    ASSERT_TRUE(campo("REFFABRICANTE")->hasFocus());
+    const struct
+    {
+        QTabWidget *abas;
+        int indice;
+        const char *focado;
+    } passos[] = {{paginas, 1, "PRECO"}, {internas, 1, "REFERENCIA"}, {paginas, 0, "DESCRICAO"}};
+    for (const auto &p : passos) {
+        SCOPED_TRACE(p.focado);
+        p.abas->setCurrentIndex(p.indice);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(campo(p.focado)->hasFocus());
+    }
+    campo("REFFABRICANTE")->setFocus();
+    paginas->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    digita(QStringLiteral("ABC"));
+    EXPECT_EQ(campo("REFERENCIA")->text(), QStringLiteral("ABC"));
+    EXPECT_EQ(campo("REFFABRICANTE")->text(), QString());
+}
+
+namespace {
+
 // Pages and sub-pages of three fields and of one, the tab widgets as tall as the longest.
 const DescricaoCadastro &cadastroDePaginasDesiguais()
 {

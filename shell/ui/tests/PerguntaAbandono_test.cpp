@@ -26,8 +26,9 @@ protected:
 
 } // namespace
 
-// Cancelar, Esc and closing the window ask before an Inclusão or Alteração ends: No keeps the mode
-// (and the window), Yes ends it; Consulta and a register that does not ask end at once.
+// Cancelar, Esc and closing the window ask before an Inclusão with something typed or an Alteração
+// ends: No keeps the mode (and the window), Yes ends it; an Inclusão left as it began, Consulta and a
+// register that does not ask end at once.
 TEST_F(PerguntaAbandonoTest, PerguntaAntesDeAbandonarAEdicao)
 {
     enum class Acao
@@ -43,27 +44,35 @@ TEST_F(PerguntaAbandonoTest, PerguntaAntesDeAbandonarAEdicao)
         Acao acao;
         bool resposta;
         bool perguntada, modoFica;
+        bool digita = true; // something typed in the mode before it is left
     };
     const Caso casos[] = {
         {true, Qt::Key_F2, Acao::Cancelar, false, true, true},
         {true, Qt::Key_F2, Acao::Cancelar, true, true, false},
         {true, Qt::Key_F3, Acao::Esc, false, true, true},
         {true, Qt::Key_F3, Acao::Esc, true, true, false},
+        {true, Qt::Key_F3, Acao::Esc, false, true, true, false},
         {true, Qt::Key_F2, Acao::Fecha, false, true, true},
         {true, Qt::Key_F2, Acao::Fecha, true, true, false},
+        {true, Qt::Key_F2, Acao::Cancelar, false, false, false, false},
+        {true, Qt::Key_F2, Acao::Esc, false, false, false, false},
+        {true, Qt::Key_F2, Acao::Fecha, false, false, false, false},
         {true, Qt::Key_F5, Acao::Esc, false, false, false},
         {true, Qt::Key_F5, Acao::Fecha, false, false, false},
         {false, Qt::Key_F2, Acao::Esc, false, false, false},
         {false, Qt::Key_F2, Acao::Fecha, false, false, false},
     };
     for (const Caso &k : casos) {
-        SCOPED_TRACE(::testing::Message() << k.pergunta << " F" << int(k.modo - Qt::Key_F1 + 1) << " acao "
-                                          << int(k.acao) << " resposta " << k.resposta);
+        SCOPED_TRACE(::testing::Message()
+                     << k.pergunta << " F" << int(k.modo - Qt::Key_F1 + 1) << " acao " << int(k.acao)
+                     << " resposta " << k.resposta << " digita " << k.digita);
         const DescricaoCadastro d = cadastroComPergunta(k.pergunta);
         abre(new TFrmCadastroBasico(&d));
         tecla(k.modo);
         const ModoTela modo = form->Modo();
         ASSERT_NE(modo, ModoTela::Nenhum);
+        if (k.digita)
+            digita(QStringLiteral("9"));
         mensagens.limpa();
         mensagens.resposta = k.resposta;
         switch (k.acao) {
@@ -88,4 +97,34 @@ TEST_F(PerguntaAbandonoTest, PerguntaAntesDeAbandonarAEdicao)
         mensagens.resposta = true;
         delete form.data();
     }
+}
+
+// Right after a save the next Inclusão is empty: Esc ends it without asking; typed in, it asks again.
+TEST_F(PerguntaAbandonoTest, EscLogoAposGravarNaoPergunta)
+{
+    const DescricaoCadastro d = cadastroComPergunta(true);
+    abre(new TFrmCadastroBasico(&d));
+    tecla(Qt::Key_F2);
+    ASSERT_EQ(form->Modo(), ModoTela::Inclusao);
+    chave("1");
+    campo("DESCRICAO")->setFocus();
+    digita(QStringLiteral("GASOLINA"));
+    form->botao(Botao::Ok)->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(mensagens.textos(), QStringList());
+    ASSERT_EQ(conexao->consultar(QStringLiteral("SELECT CODPROD FROM PRODUTO")).quantidade(), 1);
+    ASSERT_EQ(form->Modo(), ModoTela::Inclusao);
+    tecla(Qt::Key_Escape);
+    EXPECT_EQ(mensagens.textos(), QStringList());
+    EXPECT_EQ(form->Modo(), ModoTela::Nenhum);
+
+    tecla(Qt::Key_F2);
+    chave("2");
+    campo("DESCRICAO")->setFocus();
+    digita(QStringLiteral("DIESEL"));
+    mensagens.resposta = false;
+    tecla(Qt::Key_Escape);
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Deseja realmente abortar esta operação?")});
+    EXPECT_EQ(form->Modo(), ModoTela::Inclusao);
+    mensagens.resposta = true;
 }
