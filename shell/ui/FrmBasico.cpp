@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
@@ -359,10 +360,23 @@ void TFrmChildBasico::mostra()
         raise();
         return;
     }
+    QMdiSubWindow *quemAbriu = m->area()->activeSubWindow();
+    // In front of the form that opened it, also when that form takes the focus back to one of its own
+    // fields once its button or key is done.
+    auto naFrente = [area = m->area(), quemAbriu](QMdiSubWindow *s) {
+        area->setActiveSubWindow(s);
+        s->raise();
+        if (!quemAbriu || quemAbriu == s)
+            return;
+        QTimer::singleShot(0, s,
+                           [a = QPointer<QMdiArea>(area), s, abriu = QPointer<QMdiSubWindow>(quemAbriu)] {
+                               if (a && abriu && s->isVisible() && a->activeSubWindow() == abriu)
+                                   a->setActiveSubWindow(s);
+                           });
+    };
     if (QMdiSubWindow *aberta = FJanelaDe(m->area(), this)) {
         aberta->show();
-        m->area()->setActiveSubWindow(aberta);
-        aberta->raise();
+        naFrente(aberta);
         return;
     }
     QMdiSubWindow *s = m->area()->addSubWindow(this);
@@ -382,6 +396,7 @@ void TFrmChildBasico::mostra()
              std::clamp(p.y(), 0, std::max(0, area.height() - s->height()))};
     s->move(p);
     s->show();
+    naFrente(s);
 }
 
 } // namespace shell

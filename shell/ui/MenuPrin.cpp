@@ -93,6 +93,9 @@ void TMenuPrin::montaTela()
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
 
     m_area = new AreaFundo(this);
+    // A window closed gives the front back to the one used before it (the one that opened it), not to
+    // the first one opened.
+    m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     m_area->setObjectName(QStringLiteral("Imagem"));
     m_area->setContextMenuPolicy(Qt::CustomContextMenu);
     setCentralWidget(m_area);

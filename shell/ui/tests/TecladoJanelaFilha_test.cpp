@@ -198,6 +198,31 @@ TEST_F(TecladoJanelaFilhaTest, AgendaCalendarioEProvisorioSaemComEsc)
     TMenuPrin::formsDoMenu().erase(QStringLiteral("Calend"));
 }
 
+// A window a form opens comes in front of it, also when the form takes the focus back to one of its own
+// controls once its button is done; closed, it gives the front back to that form, not to the window
+// opened first.
+TEST_F(TecladoJanelaFilhaTest, JanelaAbertaPorUmFormNaFrenteEDepoisEle)
+{
+    instalaAgenda();
+    janela->executaItem(QStringLiteral("Calend")); // the window opened first
+    TFrmCadastroBasico *form = abre();
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(janela->area()->activeSubWindow()->widget(), form);
+    QPointer<TFrmChildBasico> aberta = new TFrmChildBasico;
+    aberta->setWindowTitle(QStringLiteral("Aberta pelo form"));
+    aberta->mostra();
+    form->botao(Botao::Incluir)->setFocus(); // the opener's own focus, after its button
+    QCoreApplication::processEvents();
+    EXPECT_EQ(janela->area()->activeSubWindow()->widget(), aberta.data());
+    aberta->fecha();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    ASSERT_NE(janela->area()->activeSubWindow(), nullptr);
+    EXPECT_EQ(janela->area()->activeSubWindow()->widget(), form);
+    TMenuPrin::formsDoMenu().erase(QStringLiteral("Agenda"));
+    TMenuPrin::formsDoMenu().erase(QStringLiteral("Calend"));
+}
+
 // A record typed and saved without the mouse: Enter walks the fields to Ok and presses it.
 TEST_F(TecladoJanelaFilhaTest, EnterNoOkGravaOQueFoiDigitado)
 {
