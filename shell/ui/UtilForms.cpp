@@ -19,9 +19,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace shell {
 
@@ -353,6 +357,18 @@ void TFMostraContas::showEvent(QShowEvent *evento)
         for (int c = 0; c < 7; ++c)
             m_grade->setItem(i, c, new QTableWidgetItem(celulas[c]));
     }
+    // Every column whole, the accounts' descriptions included, as far as the screen allows.
+    m_grade->resizeColumnsToContents();
+    int largura = 2 * m_grade->frameWidth() + m_grade->verticalHeader()->width() +
+                  m_grade->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < m_grade->columnCount(); ++c)
+        largura += m_grade->columnWidth(c);
+    const QMargins margens = layout()->contentsMargins();
+    largura += margens.left() + margens.right();
+    if (const QScreen *tela = screen())
+        largura = std::min(largura, tela->availableGeometry().width());
+    if (width() < largura)
+        resize(largura, std::max(height(), 400));
     m_grade->selectRow(0);
     m_grade->setFocus();
 }

@@ -11,11 +11,14 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace shell;
 
@@ -161,10 +164,27 @@ TEST(UtilForms, MostraContasDevolveAContaEscolhida)
         QStringLiteral("INSERT INTO CONTACT (CONTAREDU, CONTAANAL, DESCRICAO, NATLANCAMENTOS, ANALSINT) "
                        "VALUES (7, '1.1.01.001', 'CAIXA', 'D', 'A')"));
     MensageiroGravador mensagens;
+    c->executar(QStringLiteral(
+        "INSERT INTO CONTACT (CONTAREDU, CONTAANAL, DESCRICAO, NATLANCAMENTOS, ANALSINT) "
+        "VALUES (8, '1.1.01.002', 'BANCO DO POVO CONTA MOVIMENTO DA FILIAL CENTRO', 'D', 'A')"));
     TFMostraContas f(*c);
     f.filtro.NatLancamentos = QStringLiteral("D");
-    QTimer::singleShot(0, [&f] { QTest::keyClick(f.GridContas(), Qt::Key_Return); });
+    bool inteiras = false;
+    QTimer::singleShot(0, [&f, &inteiras] {
+        // Every column in sight (or the window as wide as the screen), the longest description whole.
+        QTableWidget *g = f.GridContas();
+        int soma = 0;
+        for (int k = 0; k < g->columnCount(); ++k)
+            soma += g->columnWidth(k);
+        int descricao = 0;
+        for (int l = 0; l < g->rowCount(); ++l)
+            descricao = std::max(descricao, g->fontMetrics().horizontalAdvance(g->item(l, 2)->text()));
+        inteiras = (g->viewport()->width() >= soma || f.width() >= f.screen()->availableGeometry().width()) &&
+                   g->columnWidth(2) >= descricao;
+        QTest::keyClick(g, Qt::Key_Return);
+    });
     f.exec();
+    EXPECT_TRUE(inteiras);
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Mostra Contas Débito"));
     EXPECT_EQ(f.ContaAnal, QStringLiteral("1.1.01.001"));
     EXPECT_EQ(f.ContaRedu, 7);
