@@ -137,21 +137,28 @@ TEST_F(DescricaoCadProdNoFormTest, CadaControleComSeuNomeESeuLugar)
     EXPECT_TRUE(outras->isHidden());
 }
 
-// Leaving an Inclusão or Alteração asks first (No keeps it), a Consulta ends at once; F12 presses
-// the suppliers' button only with the prices page in front.
+// Leaving an Inclusão with something typed or an Alteração asks first (No keeps it), an Inclusão left
+// as it began and a Consulta end at once; F12 presses the suppliers' button only with the prices page in
+// front.
 TEST_F(DescricaoCadProdNoFormTest, AbandonoETeclaDaPaginaDePrecos)
 {
     const struct
     {
         Qt::Key modo;
         bool resposta, perguntada, fica;
-    } casos[] = {
-        {Qt::Key_F2, false, true, true}, {Qt::Key_F2, true, true, false}, {Qt::Key_F5, false, false, false}};
+        bool digita = true;
+    } casos[] = {{Qt::Key_F2, false, true, true},
+                 {Qt::Key_F2, true, true, false},
+                 {Qt::Key_F2, false, false, false, false},
+                 {Qt::Key_F5, false, false, false}};
     for (const auto &c : casos) {
-        SCOPED_TRACE(::testing::Message() << "F" << int(c.modo - Qt::Key_F1 + 1) << " " << c.resposta);
+        SCOPED_TRACE(::testing::Message() << "F" << int(c.modo - Qt::Key_F1 + 1) << " " << c.resposta << " "
+                                          << c.digita);
         tecla(c.modo);
         const ModoTela modo = form->Modo();
         ASSERT_NE(modo, ModoTela::Nenhum);
+        if (c.digita)
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
         mensagens.limpa();
         mensagens.resposta = c.resposta;
         tecla(Qt::Key_Escape);
