@@ -11,6 +11,7 @@
 #include "shell/ui/Editores.h"
 #include "shell/ui/JanelasAbertas.h"
 #include "tests/support/FormTeste.h"
+#include "tests/support/LetrasAlt.h"
 #include "tests/support/QuandoModal.h"
 #include "tests/support/Valores.h"
 
@@ -1220,3 +1221,20 @@ TEST_F(CadProdFormTest, MenuAbreNaTela)
 }
 
 } // namespace
+
+// Idle and in an Inclusão, on each page: an Alt letter presses one control only, and the prices page
+// answers its own.
+TEST_F(CadProdFormTest, UmaLetraPorControleEmCadaPagina)
+{
+    for (bool inclusao : {false, true}) {
+        if (inclusao)
+            tecla(Qt::Key_F2);
+        for (int i = 0; i < form->PageProdutos->count(); ++i) {
+            SCOPED_TRACE(::testing::Message() << inclusao << " " << form->PageProdutos->tabText(i).toStdString());
+            form->PageProdutos->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(teste::letrasRepetidas(form.data()), QStringList());
+            EXPECT_EQ(teste::letrasAlt(form.data()).value(S("Alt+F")), QStringList{S("Preços/Fornecedores")});
+        }
+    }
+}
