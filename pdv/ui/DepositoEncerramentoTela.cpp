@@ -70,7 +70,7 @@ DepositoEncerramentoTela::DepositoEncerramentoTela(db::Conexao &conexao, const Q
     g.campo(QStringLiteral("&Conta"), ContaDep).junto(MostraContaDep, 2).proxima();
     g.campo(QStringLiteral("Nº &Documento"), NumDoc).proxima();
     g.campo(QStringLiteral("&Valor"), ValorDeposito).proxima();
-    g.campo(QStringLiteral("&Histórico"), Historico, 0, 2).proxima();
+    g.campo(QStringLiteral("Hi&stórico"), Historico, 0, 2).proxima();
     auto *botoes = new QHBoxLayout;
     botoes->addStretch();
     botoes->addWidget(BtOkDeposito);

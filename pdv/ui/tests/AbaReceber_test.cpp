@@ -115,6 +115,13 @@ TEST_F(AbaReceberTest, UmaLetraPorControle)
     tecla(Qt::Key_F9);
     ASSERT_EQ(form->PageEnc->currentWidget(), form->TabReceber);
     EXPECT_EQ(teste::letrasRepetidas(form.get()), QStringList());
+    for (QWidget *aba :
+         {form->TabCheque, form->TabConvenio, form->TabDeposito, form->TabProposta, form->TabFinanciamento}) {
+        SCOPED_TRACE(aba->objectName().toStdString());
+        form->PMostraAba(aba);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(teste::letrasRepetidas(form.get()), QStringList());
+    }
 }
 
 // "P": over the limit the document is refused and the tab cancelled.
