@@ -284,14 +284,11 @@ TFAgenda::TFAgenda(QWidget *parent) : TFrmChildBasico(parent)
     raiz->addLayout(l);
     connect(ok, &QPushButton::clicked, this, &TFAgenda::BtOkClick);
     connect(sair, &QPushButton::clicked, this, &TFrmBasico::fecha);
-    // Both columns whole, and the day's hours without scrolling where the screen has the room.
+    // Both columns whole and every hour of the day in sight (the page fits the 1366x768 screen).
     m_grade->setMinimumWidth(64 + 656 + m_grade->verticalScrollBar()->sizeHint().width() +
                              2 * m_grade->frameWidth());
-    m_grade->setMinimumHeight(m_grade->horizontalHeader()->sizeHint().height() +
-                              8 * m_grade->verticalHeader()->defaultSectionSize());
-    resize(sizeHint().width(), m_grade->horizontalHeader()->sizeHint().height() +
-                                   m_grade->rowCount() * m_grade->verticalHeader()->defaultSectionSize() +
-                                   120);
+    m_grade->setMinimumHeight(m_grade->horizontalHeader()->sizeHint().height() + 2 * m_grade->frameWidth() +
+                              m_grade->rowCount() * m_grade->verticalHeader()->defaultSectionSize());
 }
 
 void TFAgenda::carregaDia()

@@ -7,6 +7,7 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -41,9 +42,11 @@ TEST(AgendaForms, CalendarioAbreODiaQueSeGrava)
     calendario->abreDia();
     TFAgenda *dia = janelaAberta<TFAgenda>();
     ASSERT_TRUE(dia);
-    // Both columns in sight: the hours and the 656 pixels of the appointment.
+    // Both columns in sight, the hours and the 656 pixels of the appointment, and every hour of the day.
     QCoreApplication::processEvents();
     EXPECT_GE(dia->Grade()->viewport()->width(), 64 + 656);
+    EXPECT_GE(dia->Grade()->viewport()->height(),
+              dia->Grade()->rowCount() * dia->Grade()->verticalHeader()->defaultSectionSize());
     EXPECT_EQ(dia->Titulo()->text(), QStringLiteral("Agenda do dia 5 de Março de 2026 do Usuário ANA"));
     dia->Grade()->item(2, 1)->setText(QStringLiteral("Reunião")); // 08:00
     dia->Lembrete()->setText(QStringLiteral("Pagar luz"));
