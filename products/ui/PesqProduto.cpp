@@ -392,8 +392,9 @@ void TFPesqProduto::montaColunas()
         const QString salva =
             ini.valor(QStringLiteral("DbGridPesquisaProd"), QStringLiteral("DbPesqProdCol%1").arg(i));
         DbGridPesquisaProd->setColumnWidth(i, salva.toInt() > 0 ? salva.toInt() : 80);
-        // A column the user never sized takes its contents' width at the first result.
-        if (salva.toInt() <= 0)
+        // A column the user never sized takes its contents' width at the first result; the default 80 is
+        // what a closing before any result saved, not a width the user chose.
+        if (salva.toInt() <= 0 || salva.toInt() == 80)
             m_larguraLivre << i;
     }
     m_aberta = false;

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace produtos;
 
 namespace {
@@ -174,6 +176,28 @@ TEST_F(PesqProdutoTest, TitulosDasColunas)
         EXPECT_EQ(titulos.join(u'|').toStdString(), c.titulos);
         delete d;
     }
+}
+
+// Closed before any result the dialog keeps the default widths; opened again, the first result still
+// widens the columns to their contents, the description whole.
+TEST_F(PesqProdutoTest, DescricaoInteiraDepoisDeFecharSemResultado)
+{
+    TFPesqProduto *d = abre();
+    d->close();
+    delete d;
+    d = abre();
+    pesquisa(d, "PARAFUSO");
+    QTableWidget *g = d->DbGridPesquisaProd;
+    ASSERT_GE(g->rowCount(), 2);
+    int coluna = -1;
+    for (int i = 0; i < g->columnCount(); ++i)
+        if (g->horizontalHeaderItem(i)->text() == S("Descrição"))
+            coluna = i;
+    ASSERT_GE(coluna, 0);
+    int texto = 0;
+    for (int l = 0; l < g->rowCount(); ++l)
+        texto = std::max(texto, g->fontMetrics().horizontalAdvance(g->item(l, coluna)->text()));
+    EXPECT_GE(g->columnWidth(coluna), texto);
 }
 
 TEST_F(PesqProdutoTest, ConfigurarPesquisaSoParaMestreEAdmin)
