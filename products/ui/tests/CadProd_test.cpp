@@ -1230,7 +1230,8 @@ TEST_F(CadProdFormTest, UmaLetraPorControleEmCadaPagina)
         if (inclusao)
             tecla(Qt::Key_F2);
         for (int i = 0; i < form->PageProdutos->count(); ++i) {
-            SCOPED_TRACE(::testing::Message() << inclusao << " " << form->PageProdutos->tabText(i).toStdString());
+            SCOPED_TRACE(::testing::Message()
+                         << inclusao << " " << form->PageProdutos->tabText(i).toStdString());
             form->PageProdutos->setCurrentIndex(i);
             QCoreApplication::processEvents();
             EXPECT_EQ(teste::letrasRepetidas(form.data()), QStringList());

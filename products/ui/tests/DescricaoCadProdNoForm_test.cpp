@@ -152,8 +152,8 @@ TEST_F(DescricaoCadProdNoFormTest, AbandonoETeclaDaPaginaDePrecos)
                  {Qt::Key_F2, false, false, false, false},
                  {Qt::Key_F5, false, false, false}};
     for (const auto &c : casos) {
-        SCOPED_TRACE(::testing::Message() << "F" << int(c.modo - Qt::Key_F1 + 1) << " " << c.resposta << " "
-                                          << c.digita);
+        SCOPED_TRACE(::testing::Message()
+                     << "F" << int(c.modo - Qt::Key_F1 + 1) << " " << c.resposta << " " << c.digita);
         tecla(c.modo);
         const ModoTela modo = form->Modo();
         ASSERT_NE(modo, ModoTela::Nenhum);
