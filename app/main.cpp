@@ -1,5 +1,6 @@
 #include "app/Areas.h"
 #include "app/Forms.h"
+#include "app/RecalculoOcioso.h"
 #include "dbupdate/AtualizadorBanco.h"
 #include "shell/inicio/InicioSistema.h"
 #include "shell/nucleo/Globais.h"
@@ -56,6 +57,15 @@ int main(int argc, char *argv[])
     app::instalaForms();
     // The window first; the database's start and the login follow its first paint.
     menuPrin.mostraEInicia();
+    // Index statistics of tables grown since their last recompute, once the user pauses.
+    app::RecalculoOcioso recalculo(
+        [&menuPrin]() -> std::optional<db::Conexao::Parametros> {
+            db::Conexao &c = menuPrin.dados().CnCorvane();
+            if (menuPrin.iniciando() || !c.conectado())
+                return std::nullopt;
+            return c.parametros();
+        },
+        3 * 60 * 1000);
     const int resultado = QApplication::exec();
     shell::defineMensageiro(nullptr);
     return resultado;

@@ -1,5 +1,7 @@
 #include "AtualizadorBanco.h"
 
+#include "Estatisticas.h"
+
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QSet>
@@ -230,6 +232,10 @@ AtualizadorBanco::executar(const std::function<void(const QString &passo, int nu
     if (!m_rotinas.empty() && relatorio.ok() &&
         (!relatorio.executados.isEmpty() || !feitos.contains(m_registroRotinas.toUpper())))
         aplicaRotinas(relatorio);
+    // A step may have made or rebuilt indexes over grown tables, and an update is the one moment
+    // the program has the database to itself. A database the run made is empty: nothing to count.
+    if (relatorio.ok() && !relatorio.executados.isEmpty() && !feitos.isEmpty())
+        PRecalculaEstatisticas(m_conexao);
     return relatorio;
 }
 

@@ -58,7 +58,8 @@ const std::vector<Passo> &passosDoSistema()
                            passosNFSe,
                            passosEmissaoNFe,
                            passosDocumentoNFSe,
-                           passosEntradaProdutos})
+                           passosEntradaProdutos,
+                           passosEstatisticas})
             for (Passo &p : lista())
                 v.push_back(std::move(p));
         return v;

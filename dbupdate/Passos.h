@@ -94,5 +94,7 @@ std::vector<Passo> passosEmissaoNFe();
 std::vector<Passo> passosDocumentoNFSe();
 // The purchase entry's header, items and ST outside the invoice, and what it reads of purchase orders.
 std::vector<Passo> passosEntradaProdutos();
+// What the index statistics' recompute records.
+std::vector<Passo> passosEstatisticas();
 
 } // namespace dbupdate

@@ -225,6 +225,23 @@ std::vector<CaixaEncerrante> FCaixasEncerramento(db::Conexao &conexao, const Enc
     return r;
 }
 
+QString FSqlCuponsCom(const QString &codEmpresa, const QStringList &controles, const char *coluna,
+                      ParametrosSql &p)
+{
+    // The branch in each control's own term: with it apart the engine may take the branch's
+    // index alone (every coupon it ever had) while the statistics know no better.
+    p.emplace_back(QStringLiteral("PE"), codEmpresa);
+    QStringList termos;
+    for (const QString &m : FMarcadores(controles, QStringLiteral("C"), p))
+        termos << QStringLiteral("(ENCERRA.CODEMPRESA = :PE AND ENCERRA.CONTROLE = %1)").arg(m);
+    return QStringLiteral("SELECT ENCERRA.PDV, ENCERRA.CUPOM, ENCERRA.PLACA, ENCERRA.%1 AS VALOR, "
+                          "CLIENTE.NOME FROM ENCERRA LEFT JOIN CLIENTE ON ENCERRA.CODCLIENTE = "
+                          "CLIENTE.CODCLIENTE WHERE (%2) AND "
+                          "COALESCE(ENCERRA.CANCELADO, 'N') <> 'S' AND ENCERRA.%1 > 0 "
+                          "ORDER BY ENCERRA.CUPOM ASC, CLIENTE.NOME ASC")
+        .arg(QLatin1String(coluna), termos.join(QStringLiteral(" OR ")));
+}
+
 QString FSqlVendasCaixa()
 {
     return QStringLiteral(
@@ -409,17 +426,9 @@ namespace {
 // cancelled ones left out, by coupon.
 db::Resultado cuponsCom(db::Conexao &conexao, const Encerramento &e, const char *coluna)
 {
-    ParametrosSql p{{QStringLiteral("PE"), e.codEmpresa}};
-    const QString em = FListaIn(e.controles, QStringLiteral("C"), p);
-    return executaSql(
-        conexao,
-        QStringLiteral("SELECT ENCERRA.PDV, ENCERRA.CUPOM, ENCERRA.PLACA, ENCERRA.%1 AS VALOR, "
-                       "CLIENTE.NOME FROM ENCERRA LEFT JOIN CLIENTE ON ENCERRA.CODCLIENTE = "
-                       "CLIENTE.CODCLIENTE WHERE ENCERRA.CODEMPRESA = :PE AND ENCERRA.CONTROLE %2 AND "
-                       "COALESCE(ENCERRA.CANCELADO, 'N') <> 'S' AND ENCERRA.%1 > 0 "
-                       "ORDER BY ENCERRA.CUPOM ASC, CLIENTE.NOME ASC")
-            .arg(QLatin1String(coluna), em),
-        p);
+    ParametrosSql p;
+    const QString sql = FSqlCuponsCom(e.codEmpresa, e.controles, coluna, p);
+    return executaSql(conexao, sql, p);
 }
 
 // "56" + the fiscal printer's two digits after its leading two + the coupon.

@@ -61,6 +61,11 @@ struct CaixaEncerrante
 };
 std::vector<CaixaEncerrante> FCaixasEncerramento(db::Conexao &conexao, const Encerramento &e);
 
+// The coupons of the closing's controls (not cancelled) with a value in `coluna`, by coupon, with
+// the client's name: the analytic sections' list, on :PE and one parameter per control.
+QString FSqlCuponsCom(const QString &codEmpresa, const QStringList &controles, const char *coluna,
+                      ParametrosSql &p);
+
 // The cashier's fuel sums by product and price, on :PE, :PC (= :PA, the control), :PG.
 QString FSqlVendasCaixa();
 

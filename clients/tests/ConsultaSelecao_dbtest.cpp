@@ -2,6 +2,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Sessao.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/HistoricoPosto.h"
 #include "tests/support/PlanoConsulta.h"
 #include "tests/support/Valores.h"
 
@@ -192,12 +193,15 @@ TEST(ColunasSelecao, BancoNovoTemAsColunasPadrao)
 } // namespace
 
 // The last sale of each selected client reaches that client's own orders by their index, never
-// the whole order history.
+// the whole order history, on a new database and on a grown one.
 TEST(PlanoSelecao, UltimaVendaPelosPedidosDoCliente)
 {
-    teste::BancoTeste banco;
-    const QString plano = teste::planoConsulta(banco.parametros(), FSqlUltimaVendaSelecao(PMontaSelecao({})));
-    SCOPED_TRACE(plano.toStdString());
-    EXPECT_TRUE(plano.contains(QLatin1String("P ORDER PEDIDOC_CLIENTE")));
-    EXPECT_FALSE(plano.contains(QLatin1String("P NATURAL")));
+    for (const teste::BancoDePlano &b : teste::bancosDePlano()) {
+        SCOPED_TRACE(b.nome);
+        const QString plano =
+            teste::planoConsulta(b.banco->parametros(), FSqlUltimaVendaSelecao(PMontaSelecao({})));
+        SCOPED_TRACE(plano.toStdString());
+        EXPECT_TRUE(plano.contains(QLatin1String("P ORDER PEDIDOC_CLIENTE")));
+        EXPECT_FALSE(plano.contains(QLatin1String("P NATURAL")));
+    }
 }

@@ -1,6 +1,7 @@
 #include "products/CadProd.h"
 #include "products/NumeracaoProduto.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/HistoricoPosto.h"
 #include "tests/support/PlanoConsulta.h"
 #include "tests/support/Valores.h"
 
@@ -344,12 +345,15 @@ TEST_F(CadProdTest, AnteriorEProximo)
 
 } // namespace
 
-// The last purchases reach the product's invoice items by its own index, not every item bought.
+// The last purchases reach the product's invoice items by its own index, not every item bought,
+// on a new database and on one grown with purchases, before and after its statistics' recompute.
 TEST(PlanoUltimasEntradas, ItensDoProdutoPeloIndice)
 {
-    teste::BancoTeste banco;
-    const QString plano = teste::planoConsulta(banco.parametros(), produtos::FSqlUltimasEntradas());
-    SCOPED_TRACE(plano.toStdString());
-    EXPECT_TRUE(plano.contains(QLatin1String("NFENTRI INDEX (NFENTRI_PRODUTO)")));
-    EXPECT_FALSE(plano.contains(QLatin1String("NATURAL")));
+    for (const teste::BancoDePlano &b : teste::bancosDePlano()) {
+        SCOPED_TRACE(b.nome);
+        const QString plano = teste::planoConsulta(b.banco->parametros(), produtos::FSqlUltimasEntradas());
+        SCOPED_TRACE(plano.toStdString());
+        EXPECT_TRUE(plano.contains(QLatin1String("NFENTRI INDEX (NFENTRI_PRODUTO)")));
+        EXPECT_FALSE(plano.contains(QLatin1String("NATURAL")));
+    }
 }

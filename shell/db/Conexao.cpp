@@ -1646,6 +1646,17 @@ QStringList Comando::colunas() const
     return m->colunas->nomes();
 }
 
+QString Comando::plano() const
+{
+    if (!m->stmt || !m->estado || !m->estado->att)
+        throw ErroUso(QStringLiteral("Conexão com o banco de dados não está aberta."));
+    ++m->estado->idasEVoltas;
+    return chamar([&] {
+        Status st;
+        return QString::fromUtf8(m->stmt->getPlan(&st, false)).simplified();
+    });
+}
+
 Resultado Comando::executar()
 {
     EstadoConexao *e = m->estado.get();

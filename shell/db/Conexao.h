@@ -191,6 +191,9 @@ public:
     bool consultaSimples() const;
     // Columns of the result (outputs of a procedure), available after preparing.
     QStringList colunas() const;
+    // The engine's plan as it chose it at the prepare ("PLAN (CLIENTE ORDER CLIENTE_NOME)"),
+    // spaces folded: what a test of a query that must not grow with history reads.
+    QString plano() const;
 
 private:
     struct Impl;

@@ -12,6 +12,8 @@
 #include "tests/support/PlanoConsulta.h"
 #include "tests/support/ProcessosFilhos.h"
 
+#include <QRegularExpression>
+
 using namespace testeposto;
 using C = posto::CampoFrentista;
 

@@ -3,6 +3,7 @@
 #include "stock/tests/LinhaKardexTeste.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Golden.h"
+#include "tests/support/HistoricoPosto.h"
 #include "tests/support/PlanoConsulta.h"
 #include "tests/support/Valores.h"
 
@@ -198,16 +199,19 @@ TEST_F(RelKardexTest, SelecaoPeloPeriodo)
         {"um grupo", com(&FiltroRelKardex::codGrupo, "001")},
         {"um fornecedor", com(&FiltroRelKardex::codFornec, "000001")},
     };
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.caso);
-        std::vector<std::pair<QString, db::Valor>> parametros;
-        const QString plano =
-            teste::planoConsulta(banco.parametros(), FMontaSelecaoRelKardex(c.filtro, parametros));
-        SCOPED_TRACE(plano.toStdString());
-        EXPECT_FALSE(plano.contains(QLatin1String("M NATURAL")));
-        EXPECT_TRUE(plano.contains(QLatin1String("M INDEX (MVGERAL_DATA")) ||
-                    plano.contains(QLatin1String("M INDEX (MVGERAL_PRODUTO_DATA")));
-    }
+    // On this test's database and on the grown ones, before and after their recompute.
+    for (const teste::BancoDePlano &b : teste::bancosDePlano())
+        for (const auto &c : casos) {
+            SCOPED_TRACE(b.nome);
+            SCOPED_TRACE(c.caso);
+            std::vector<std::pair<QString, db::Valor>> parametros;
+            const QString plano =
+                teste::planoConsulta(b.banco->parametros(), FMontaSelecaoRelKardex(c.filtro, parametros));
+            SCOPED_TRACE(plano.toStdString());
+            EXPECT_FALSE(plano.contains(QLatin1String("M NATURAL")));
+            EXPECT_TRUE(plano.contains(QLatin1String("M INDEX (MVGERAL_DATA")) ||
+                        plano.contains(QLatin1String("M INDEX (MVGERAL_PRODUTO_DATA")));
+        }
 }
 
 TEST_F(RelKardexTest, NomesDosTiposNaLinha)

@@ -1,5 +1,6 @@
 #include "suppliers/ClientesConveniados.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/HistoricoPosto.h"
 #include "tests/support/PlanoConsulta.h"
 #include "tests/support/Valores.h"
 
@@ -128,17 +129,18 @@ TEST_F(ConveniadosTest, VendasDoConvenioEmOrdemComTotal)
 } // namespace
 
 // The report reaches the agreement sales by the period, whatever the filters; never every sale
-// of the branch or every client.
+// of the branch or every client, on a new database and on a grown one.
 TEST(PlanoConveniados, VendasPeloPeriodo)
 {
-    teste::BancoTeste banco;
-    for (const bool empresas : {false, true})
-        for (const bool convenio : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "empresas " << empresas << ", convênio " << convenio);
-            const QString plano = teste::planoConsulta(
-                banco.parametros(), fornecedores::FSqlRelatorioConveniados(empresas, convenio));
-            SCOPED_TRACE(plano.toStdString());
-            EXPECT_TRUE(plano.startsWith(QLatin1String("PLAN SORT (JOIN (E INDEX (ENCEFAT_DATA")));
-            EXPECT_FALSE(plano.contains(QLatin1String("NATURAL")));
-        }
+    for (const teste::BancoDePlano &b : teste::bancosDePlano())
+        for (const bool empresas : {false, true})
+            for (const bool convenio : {false, true}) {
+                SCOPED_TRACE(b.nome);
+                SCOPED_TRACE(testing::Message() << "empresas " << empresas << ", convênio " << convenio);
+                const QString plano = teste::planoConsulta(
+                    b.banco->parametros(), fornecedores::FSqlRelatorioConveniados(empresas, convenio));
+                SCOPED_TRACE(plano.toStdString());
+                EXPECT_TRUE(plano.startsWith(QLatin1String("PLAN SORT (JOIN (E INDEX (ENCEFAT_DATA")));
+                EXPECT_FALSE(plano.contains(QLatin1String("NATURAL")));
+            }
 }
