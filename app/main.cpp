@@ -39,6 +39,7 @@ int main(int argc, char *argv[])
     ambiente.pastaExecutavel = QApplication::applicationDirPath();
     ambiente.bancoPadrao = shell::bancoPadraoDoUsuario();
     ambiente.copiaEsquema = QApplication::applicationDirPath() + QStringLiteral("/esquema.fbk");
+    ambiente.bancoPronto = QApplication::applicationDirPath() + QStringLiteral("/esquema.fdb");
     const dbupdate::AtualizacaoDoInicio atualizacao = dbupdate::atualizacaoDoInicio();
     ambiente.atualizaBanco = [atualizacao](db::Conexao &conexao) {
         shell::ProgressoAtualizacao progresso;

@@ -1,6 +1,8 @@
 // From program start to the main window shown, on a database already up to date (the usual
 // start of a workstation), offscreen: inside this process, and as a whole process (started, its
-// window shown, ended) beside a process that only shows a bare Qt window.
+// window shown, ended) beside a process that only shows a bare Qt window. Then the first start of
+// a workstation, on no database yet, to the login: from the ready database the build makes and
+// from the backup the build makes (the path before the ready file), in interleaved pairs.
 #include "Concorrencia.h"
 #include "dbupdate/AtualizadorBanco.h"
 #include "shell/nucleo/Mensagens.h"
@@ -8,6 +10,7 @@
 #include "shell/ui/MenuPrin.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -32,12 +35,15 @@ constexpr const char *kVarInicio = "CORVANE_BENCH_INICIO";
 constexpr const char *kVarPastas = "CORVANE_BENCH_INICIO_PASTAS";
 constexpr const char *kVarT0 = "CORVANE_BENCH_INICIO_T0";
 
-shell::AmbienteInicio ambienteDe(const QString &atual, const QString &exe, const QString &banco)
+shell::AmbienteInicio ambienteDe(const QString &atual, const QString &exe, const QString &banco,
+                                 const QString &copia = {}, const QString &pronto = {})
 {
     shell::AmbienteInicio ambiente;
     ambiente.pastaAtual = atual;
     ambiente.pastaExecutavel = exe;
     ambiente.bancoPadrao = banco;
+    ambiente.copiaEsquema = copia;
+    ambiente.bancoPronto = pronto;
     // The program's check and run (without the progress window).
     const dbupdate::AtualizacaoDoInicio atualizacao = dbupdate::atualizacaoDoInicio();
     ambiente.atualizaBanco = [atualizacao](db::Conexao &c) {
@@ -94,10 +100,10 @@ int rodaInicioFilho(std::thread &fontes)
         return 0;
     }
     const QStringList pastas = qEnvironmentVariable(kVarPastas).split(QLatin1Char(';'));
-    if (pastas.size() != 3)
+    if (pastas.size() != 5)
         return 2;
     shell::MensageiroGravador mensagens;
-    shell::TMenuPrin janela(ambienteDe(pastas.at(0), pastas.at(1), pastas.at(2)));
+    shell::TMenuPrin janela(ambienteDe(pastas.at(0), pastas.at(1), pastas.at(2), pastas.at(3), pastas.at(4)));
     janela.installEventFilter(&pintura);
     // The login ready: marked, and refused, which closes the window and ends the loop; first
     // the window is drawn, as it is under the login's own loop.
@@ -121,6 +127,12 @@ int rodaInicioFilho(std::thread &fontes)
     }
     QApplication::exec();
     return janela.dados().pronto() ? 0 : 1;
+}
+
+QString listaPastas(const shell::AmbienteInicio &a)
+{
+    return QStringList{a.pastaAtual, a.pastaExecutavel, a.bancoPadrao, a.copiaEsquema, a.bancoPronto}.join(
+        QLatin1Char(';'));
 }
 
 // Three folders and a database already made by a first start, as a workstation has them.
@@ -160,31 +172,37 @@ double mediana(std::vector<double> v)
     return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
+// One run of this program as the process `modo` on the folders; its marks added to `marcas`.
+bool rodaProcesso(const char *modo, const QString &pastas, std::map<QString, std::vector<double>> &marcas)
+{
+    QProcess filho;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QString::fromLatin1(kVarInicio), QString::fromLatin1(modo));
+    ambiente.insert(QString::fromLatin1(kVarPastas), pastas);
+    ambiente.insert(QString::fromLatin1(kVarT0),
+                    QString::number(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                        std::chrono::steady_clock::now().time_since_epoch())
+                                        .count()));
+    filho.setProcessEnvironment(ambiente);
+    filho.start(QCoreApplication::applicationFilePath(), {});
+    if (!filho.waitForFinished(60000) || filho.exitStatus() != QProcess::NormalExit || filho.exitCode() != 0)
+        return false;
+    for (const QByteArray &linha : filho.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> partes = linha.split('=');
+        if (partes.size() == 2)
+            marcas[QString::fromLatin1(partes.at(0))].push_back(partes.at(1).toDouble());
+    }
+    return true;
+}
+
 void processo(benchmark::State &state, const char *modo, const QString &pastas)
 {
     std::map<QString, std::vector<double>> marcas;
-    for (auto _ : state) {
-        QProcess filho;
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QString::fromLatin1(kVarInicio), QString::fromLatin1(modo));
-        ambiente.insert(QString::fromLatin1(kVarPastas), pastas);
-        ambiente.insert(QString::fromLatin1(kVarT0),
-                        QString::number(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                            std::chrono::steady_clock::now().time_since_epoch())
-                                            .count()));
-        filho.setProcessEnvironment(ambiente);
-        filho.start(QCoreApplication::applicationFilePath(), {});
-        if (!filho.waitForFinished(60000) || filho.exitStatus() != QProcess::NormalExit ||
-            filho.exitCode() != 0) {
+    for (auto _ : state)
+        if (!rodaProcesso(modo, pastas, marcas)) {
             state.SkipWithError("o processo não chegou à janela");
             break;
         }
-        for (const QByteArray &linha : filho.readAllStandardOutput().split('\n')) {
-            const QList<QByteArray> partes = linha.split('=');
-            if (partes.size() == 2)
-                marcas[QString::fromLatin1(partes.at(0))].push_back(partes.at(1).toDouble());
-        }
-    }
     // Medians of the marks: the window drawn, the login ready.
     for (const auto &[nome, valores] : marcas)
         state.counters[(nome + QStringLiteral("_ms")).toStdString()] = mediana(valores);
@@ -193,9 +211,7 @@ void processo(benchmark::State &state, const char *modo, const QString &pastas)
 void BM_InicioProcessoCompleto(benchmark::State &state)
 {
     PastasInicio p;
-    processo(state, "programa",
-             QStringList{p.ambiente.pastaAtual, p.ambiente.pastaExecutavel, p.ambiente.bancoPadrao}.join(
-                 QLatin1Char(';')));
+    processo(state, "programa", listaPastas(p.ambiente));
     state.SetLabel("do exec ao login, a janela mostrada antes do início do banco");
 }
 BENCHMARK(BM_InicioProcessoCompleto)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -203,12 +219,43 @@ BENCHMARK(BM_InicioProcessoCompleto)->Unit(benchmark::kMillisecond)->UseRealTime
 void BM_InicioProcessoBancoAntesDaJanela(benchmark::State &state)
 {
     PastasInicio p;
-    processo(state, "antes",
-             QStringList{p.ambiente.pastaAtual, p.ambiente.pastaExecutavel, p.ambiente.bancoPadrao}.join(
-                 QLatin1Char(';')));
+    processo(state, "antes", listaPastas(p.ambiente));
     state.SetLabel("do exec ao login, o início do banco antes de mostrar a janela");
 }
 BENCHMARK(BM_InicioProcessoBancoAntesDaJanela)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The first start of a workstation, no database yet, to the login: from the build's ready
+// database (A) and from the build's backup alone (B, the restore), A B A B on new folders each.
+void BM_PrimeiroInicioProcesso(benchmark::State &state)
+{
+    const QString build = QCoreApplication::applicationDirPath() + QStringLiteral("/..");
+    const QString copia = build + QStringLiteral("/esquema.fbk"),
+                  pronto = build + QStringLiteral("/esquema.fdb");
+    if (!QFileInfo::exists(copia) || !QFileInfo::exists(pronto)) {
+        state.SkipWithError("sem o banco pronto e a cópia do build (alvo copia_esquema)");
+        return;
+    }
+    std::map<QString, std::vector<double>> comPronto, comCopia;
+    for (auto _ : state)
+        for (const bool usaPronto : {true, false}) {
+            QTemporaryDir atual, exe, dados;
+            const shell::AmbienteInicio a =
+                ambienteDe(atual.path(), exe.path(), dados.filePath(QStringLiteral("Corvane.gdb")), copia,
+                           usaPronto ? pronto : QString());
+            if (!rodaProcesso("programa", listaPastas(a), usaPronto ? comPronto : comCopia)) {
+                state.SkipWithError("o primeiro início não chegou ao login");
+                return;
+            }
+        }
+    const double a = mediana(comPronto[QStringLiteral("login")]),
+                 b = mediana(comCopia[QStringLiteral("login")]);
+    state.counters["pronto_login_ms"] = a;
+    state.counters["restauracao_login_ms"] = b;
+    state.counters["razao"] = b > 0 ? a / b : 0;
+    state.SetLabel(
+        "primeiro início até o login: banco pronto (A) e restauração (B), pares A B; meta A < 1000 ms");
+}
+BENCHMARK(BM_PrimeiroInicioProcesso)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 void BM_JanelaNuaProcesso(benchmark::State &state)
 {

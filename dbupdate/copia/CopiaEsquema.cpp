@@ -1,7 +1,9 @@
-// Builds the schema of a new database by every update step and writes its backup, which the
-// program ships beside itself: a first start restores it instead of running the steps.
+// Builds the schema of a new database by every update step and writes its backup and, when asked,
+// the database file itself, which the program ships beside itself: a first start copies the file
+// (or restores the backup, for an engine that cannot open it) instead of running the steps.
 #include "dbupdate/AtualizadorBanco.h"
 #include "shell/db/Conexao.h"
+#include "shell/inicio/InicioSistema.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,8 +16,8 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "uso: %s <copia.fbk>\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "uso: %s <copia.fbk> [<banco.fdb>]\n", argv[0]);
         return 2;
     }
     try {
@@ -44,6 +46,15 @@ int main(int argc, char *argv[])
         if (!QFile::rename(parcial, destino)) {
             std::fprintf(stderr, "não foi possível gravar %s\n", argv[1]);
             return 1;
+        }
+        if (argc == 3) {
+            const QString pronto = QString::fromLocal8Bit(argv[2]);
+            QFile::remove(pronto);
+            // Written aside and renamed too, once the engine has let go of the file.
+            if (const QString erro = shell::copiaArquivo(p.banco, pronto); !erro.isEmpty()) {
+                std::fprintf(stderr, "não foi possível gravar %s: %s\n", argv[2], qPrintable(erro));
+                return 1;
+            }
         }
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -19,8 +19,9 @@ QStringList esquemaDoRepositorio()
     return teste::linhasDescricao(QString::fromUtf8(f.readAll()));
 }
 
-// A backup of a database built by the steps before the last `faltam`.
-void fazCopia(const QString &pasta, int faltam, const QString &copia)
+// A database built by the steps before the last `faltam`: its file copied to `pronto`, or its
+// backup written to `copia`.
+void fazCopia(const QString &pasta, int faltam, const QString &copia, const QString &pronto = {})
 {
     db::Conexao::Parametros p;
     p.banco = pasta + QStringLiteral("/origem.fdb");
@@ -33,7 +34,27 @@ void fazCopia(const QString &pasta, int faltam, const QString &copia)
         passos.resize(passos.size() - std::size_t(faltam));
         ASSERT_TRUE(dbupdate::AtualizadorBanco(c, passos).executar().ok());
     }
-    db::Conexao::copiarBanco(p, copia);
+    if (!pronto.isEmpty())
+        ASSERT_EQ(shell::copiaArquivo(p.banco, pronto), QString());
+    else
+        db::Conexao::copiarBanco(p, copia);
+}
+
+// The ready file of the build with its on-disk format said one major version older in its header
+// page (the 16-bit word after the page size), as an older engine's file reads.
+void formatoAntigo(const QString &pronto)
+{
+    ASSERT_EQ(shell::copiaArquivo(QStringLiteral(CORVANE_BANCO_PRONTO), pronto), QString());
+    QFile f(pronto);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray cabecalho = f.read(20);
+    ASSERT_EQ(cabecalho.size(), 20);
+    quint16 ods = quint16(quint8(cabecalho[18]) | (quint8(cabecalho[19]) << 8));
+    ods = quint16(ods - 1);
+    cabecalho[18] = char(ods & 0xff);
+    cabecalho[19] = char(ods >> 8);
+    ASSERT_TRUE(f.seek(0));
+    ASSERT_EQ(f.write(cabecalho), 20);
 }
 
 enum class Copia
@@ -44,11 +65,23 @@ enum class Copia
     Ausente,    // no file
 };
 
+// The ready database beside the backup.
+enum class Pronto
+{
+    Ausente,
+    DoBuild,
+    SemUltimos,    // made before the last steps
+    FormatoAntigo, // one the engine does not open
+    Danificado,    // not a database
+};
+
 struct Caso
 {
     const char *nome;
     Copia copia;
     int passosRodados; // steps the first start runs; -1: every one
+    Pronto pronto = Pronto::Ausente;
+    const char *id = "";
 };
 
 void PrintTo(const Caso &c, std::ostream *os)
@@ -60,9 +93,10 @@ class PrimeiroInicio : public ::testing::TestWithParam<Caso>
 {
 };
 
-// The first start on a new database restores the shipped backup and runs only the steps it does
-// not hold; a damaged or missing backup leaves the steps to build it all. Either way the schema
-// is the repository's and every step is recorded.
+// The first start on a new database copies the shipped ready database, or restores the shipped
+// backup where there is none or the engine cannot open it, and runs only the steps it does not
+// hold; a damaged or missing backup leaves the steps to build it all. Either way the schema is the
+// repository's and every step is recorded.
 TEST_P(PrimeiroInicio, CopiaDoEsquemaOuPassosDaoOMesmoBanco)
 {
     const Caso &caso = GetParam();
@@ -85,9 +119,30 @@ TEST_P(PrimeiroInicio, CopiaDoEsquemaOuPassosDaoOMesmoBanco)
     case Copia::Ausente:
         break;
     }
+    const QString pronto = pasta.filePath(QStringLiteral("esquema.fdb"));
+    switch (caso.pronto) {
+    case Pronto::Ausente:
+        break;
+    case Pronto::DoBuild:
+        ASSERT_EQ(shell::copiaArquivo(QStringLiteral(CORVANE_BANCO_PRONTO), pronto), QString());
+        break;
+    case Pronto::SemUltimos:
+        ASSERT_NO_FATAL_FAILURE(fazCopia(pasta.path(), 3, {}, pronto));
+        break;
+    case Pronto::FormatoAntigo:
+        ASSERT_NO_FATAL_FAILURE(formatoAntigo(pronto));
+        break;
+    case Pronto::Danificado: {
+        QFile f(pronto);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(65536, 'x'));
+        break;
+    }
+    }
     db::Conexao::Parametros p;
     p.banco = pasta.filePath(QStringLiteral("dados/Corvane.gdb"));
-    p.escritaForcada = false;
+    // Forced writes only where no step runs (they would slow every step down).
+    p.escritaForcada = caso.passosRodados == 0;
     QStringList rodados;
     ASSERT_TRUE(shell::criaBancoAusente(
         p,
@@ -97,7 +152,8 @@ TEST_P(PrimeiroInicio, CopiaDoEsquemaOuPassosDaoOMesmoBanco)
             rodados = r.executados;
             return r.linhasFalhas();
         },
-        copia));
+        copia, pronto));
+    EXPECT_FALSE(QFile::exists(shell::arquivoBancoEmConstrucao(p.banco)));
     const std::vector<dbupdate::Passo> &todos = dbupdate::passosDoSistema();
     const int esperados = caso.passosRodados < 0 ? int(todos.size()) : caso.passosRodados;
     ASSERT_EQ(rodados.size(), esperados);
@@ -115,18 +171,28 @@ TEST_P(PrimeiroInicio, CopiaDoEsquemaOuPassosDaoOMesmoBanco)
                   .primeira()
                   .inteiro(u"N"),
               std::int64_t(todos.size()));
+    // The copy writes as asked, whatever the ready file had.
+    EXPECT_EQ(c.consultar(QStringLiteral("SELECT MON$FORCED_WRITES AS F FROM MON$DATABASE"))
+                  .primeira()
+                  .inteiro(u"F"),
+              p.escritaForcada ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, PrimeiroInicio,
-                         ::testing::Values(Caso{"copia do build", Copia::DoBuild, 0},
-                                           Caso{"copia sem os tres ultimos passos", Copia::SemUltimos, 3},
-                                           Caso{"copia danificada", Copia::Danificada, -1},
-                                           Caso{"sem copia", Copia::Ausente, -1}),
-                         [](const ::testing::TestParamInfo<Caso> &i) {
-                             return std::string(i.param.copia == Copia::DoBuild      ? "CopiaDoBuild"
-                                                : i.param.copia == Copia::SemUltimos ? "CopiaSemUltimosPassos"
-                                                : i.param.copia == Copia::Danificada ? "CopiaDanificada"
-                                                                                     : "SemCopia");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PrimeiroInicio,
+    ::testing::Values(Caso{"copia do build", Copia::DoBuild, 0, Pronto::Ausente, "CopiaDoBuild"},
+                      Caso{"copia sem os tres ultimos passos", Copia::SemUltimos, 3, Pronto::Ausente,
+                           "CopiaSemUltimosPassos"},
+                      Caso{"copia danificada", Copia::Danificada, -1, Pronto::Ausente, "CopiaDanificada"},
+                      Caso{"sem copia", Copia::Ausente, -1, Pronto::Ausente, "SemCopia"},
+                      Caso{"banco pronto do build", Copia::Ausente, 0, Pronto::DoBuild, "ProntoDoBuild"},
+                      // The build's backup holds every step: three run only if the ready file was used.
+                      Caso{"banco pronto sem os tres ultimos passos", Copia::DoBuild, 3, Pronto::SemUltimos,
+                           "ProntoSemUltimosPassos"},
+                      Caso{"banco pronto de formato antigo", Copia::DoBuild, 0, Pronto::FormatoAntigo,
+                           "ProntoFormatoAntigo"},
+                      Caso{"banco pronto danificado, sem copia", Copia::Ausente, -1, Pronto::Danificado,
+                           "ProntoDanificado"}),
+    [](const ::testing::TestParamInfo<Caso> &i) { return std::string(i.param.id); });
 
 } // namespace

@@ -514,8 +514,16 @@ void Conexao::restaurarBanco(const QString &arquivoCopia, const Parametros &para
             spb->insertString(st, isc_spb_dbname, parametros.banco.trimmed().toUtf8().constData());
             spb->insertInt(st, isc_spb_options, isc_spb_res_create);
         });
-        // Restored as the copy was made (without forced writes, which makes it quick); the
-        // database then writes as it was asked to.
+    });
+    // Restored as the copy was made (without forced writes, which makes it quick); the database
+    // then writes as it was asked to.
+    defineEscritaForcada(parametros);
+}
+
+void Conexao::defineEscritaForcada(const Parametros &parametros)
+{
+    exigeLocal(parametros, "defineEscritaForcada");
+    chamar([&] {
         Status st;
         IXpbBuilder *dpb = montaDpb(&st, parametros, false);
         IAttachment *att = nullptr;

@@ -68,6 +68,10 @@ public:
     // A new local database at parametros.banco (the file must not exist) restored from a copy
     // made by copiarBanco, with the forced writes the parameters ask for.
     static void restaurarBanco(const QString &arquivoCopia, const Parametros &parametros);
+    // Attaches a local database once with the forced writes the parameters ask for (a file copied
+    // from a database made without them). Throws ErroBanco for a file the engine cannot open: not
+    // a database, or one of another on-disk format.
+    static void defineEscritaForcada(const Parametros &parametros);
     // True for a connection string without a server part (embedded access to a file).
     static bool ehLocal(const QString &banco);
     // The file part of a connection string ("srv/3051:/dados/x.fdb" gives "/dados/x.fdb").

@@ -200,7 +200,8 @@ QString arquivoBancoEmConstrucao(const QString &arquivo)
 }
 
 bool criaBancoAusente(const db::Conexao::Parametros &parametros,
-                      const std::function<QStringList(db::Conexao &)> &atualiza, const QString &copiaEsquema)
+                      const std::function<QStringList(db::Conexao &)> &atualiza, const QString &copiaEsquema,
+                      const QString &bancoPronto)
 {
     if (parametros.banco.trimmed().isEmpty() || !db::Conexao::ehLocal(parametros.banco))
         return false;
@@ -224,7 +225,19 @@ bool criaBancoAusente(const db::Conexao::Parametros &parametros,
     db::Conexao::Parametros p = parametros;
     p.banco = temporario;
     bool restaurado = false;
-    if (!copiaEsquema.isEmpty() && QFileInfo::exists(copiaEsquema)) {
+    // The ready file is copied byte for byte and synced (a restore writes every page again, and
+    // builds every index); one the engine cannot open, of an older on-disk format or damaged,
+    // leaves it to the restore.
+    if (!bancoPronto.isEmpty() && QFileInfo::exists(bancoPronto) &&
+        copiaArquivo(bancoPronto, temporario).isEmpty()) {
+        try {
+            db::Conexao::defineEscritaForcada(p);
+            restaurado = true;
+        } catch (const db::ErroBanco &) {
+            QFile::remove(temporario);
+        }
+    }
+    if (!restaurado && !copiaEsquema.isEmpty() && QFileInfo::exists(copiaEsquema)) {
         try {
             db::Conexao::restaurarBanco(copiaEsquema, p);
             restaurado = true;
@@ -483,7 +496,8 @@ void DadosMenuPrin::PConfiguraConexoesDbx()
             if (!m_cnCorvane->conectado()) {
                 restauraCopiaDeAtualizacao(m_parametrosBde);
                 if (m_parametrosBde.banco == m_ambiente.bancoPadrao)
-                    criaBancoAusente(m_parametrosBde, m_ambiente.atualizaBanco, m_ambiente.copiaEsquema);
+                    criaBancoAusente(m_parametrosBde, m_ambiente.atualizaBanco, m_ambiente.copiaEsquema,
+                                     m_ambiente.bancoPronto);
                 m_cnCorvane->conectar(m_parametrosBde);
             }
             m_cnCorvaneLocal->desconectar();

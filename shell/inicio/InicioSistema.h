@@ -27,6 +27,9 @@ struct AmbienteInicio
     QString bancoPadrao;
     // The backup of a new database's schema shipped with the program (none: the steps build it).
     QString copiaEsquema;
+    // The new database itself, made by the steps when the program was built: a first start copies
+    // it (much quicker than the restore), the backup staying for an engine that cannot open it.
+    QString bancoPronto;
     // Runs the pending update steps on the main connection; returns the failures, one line each.
     std::function<QStringList(db::Conexao &)> atualizaBanco;
     // Whether the database on the connection has steps to run; none: the file is not copied first.
@@ -45,9 +48,12 @@ struct AmbienteInicio
 // (no database is left then). True when it created one. With `copiaEsquema` (a backup made by
 // db::Conexao::copiarBanco) the new database is restored from it first, and `atualiza` runs the
 // steps it does not hold; a missing or unreadable backup leaves every step to `atualiza`.
+// With `bancoPronto` (a new database made by the steps at build time) the new database is that
+// file's copy, and `atualiza` runs the steps it does not hold; one the engine cannot open (an older
+// format) leaves the backup to make it.
 bool criaBancoAusente(const db::Conexao::Parametros &parametros,
                       const std::function<QStringList(db::Conexao &)> &atualiza,
-                      const QString &copiaEsquema = {});
+                      const QString &copiaEsquema = {}, const QString &bancoPronto = {});
 QString arquivoBancoEmConstrucao(const QString &arquivo);
 // The file beside a local database whose lock the creation and the copy before an update hold
 // (one at a time, not reentrant: `atualiza` must not call these functions on the same database).
