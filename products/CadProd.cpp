@@ -263,28 +263,50 @@ Decimal FQuantidadeAEntregar(db::Conexao &c, const QString &codEmpresa, const QS
     return r.vazio() ? Decimal(0) : r.primeira().decimal(u"QUANTIDADE");
 }
 
-QString FSqlUltimasEntradas()
+QString FSqlCorteUltimasEntradas()
+{
+    // The items newest first by their entry date's index, one group per invoice, stopping at the
+    // third: what is read does not grow with the product's history.
+    return QStringLiteral(
+        "SELECT COUNT(*) AS NOTAS, MIN(DT_ENTRADA) AS CORTE FROM (SELECT FIRST 3 NFENTRI.DT_ENTRADA FROM "
+        "NFENTRI WHERE NFENTRI.CODPROD = :PCODPROD AND NFENTRI.DT_ENTRADA IS NOT NULL GROUP BY "
+        "NFENTRI.CODPROD, NFENTRI.DT_ENTRADA, NFENTRI.CODEMPRESA, NFENTRI.CODFORNEC, NFENTRI.NUMERONF ORDER "
+        "BY NFENTRI.CODPROD DESC, NFENTRI.DT_ENTRADA DESC, NFENTRI.CODEMPRESA DESC, NFENTRI.CODFORNEC DESC, "
+        "NFENTRI.NUMERONF DESC)");
+}
+
+QString FSqlUltimasEntradas(bool desdeOCorte)
 {
     // The product's items first, by their index: the outer join keeps that order (the test on the
     // header makes it the inner join it was), where the optimiser could start from every invoice.
+    // From the cut, the items of the invoices from the third newest date on, by the date's index.
     return QStringLiteral(
-        "SELECT FIRST 3 NFENTRI.CODEMPRESA, NFENTRI.CODPROD, NFENTRI.CODFORNEC, NFENTRC.DT_ENTRADA, "
-        "NFENTRC.TOTALNF, NFENTRI.NUMERONF, AVG(NFENTRI.PRECONF - NFENTRI.DESCVLR) AS PRECO, "
-        "SUM(NFENTRI.QUANTIDADE) AS QUANTIDADE, FORNECE.NOME "
-        "FROM NFENTRI LEFT JOIN NFENTRC ON (NFENTRI.CODEMPRESA = NFENTRC.CODEMPRESA) AND "
-        "(NFENTRI.NUMERONF = NFENTRC.NUMERONF) AND (NFENTRI.CODFORNEC = NFENTRC.CODFORNEC) "
-        "LEFT JOIN FORNECE ON FORNECE.CODFORNEC = NFENTRI.CODFORNEC "
-        "WHERE NFENTRI.CODPROD = :PCODPROD AND NFENTRC.NUMERONF IS NOT NULL "
-        "GROUP BY NFENTRI.CODEMPRESA, NFENTRI.CODPROD, NFENTRI.CODFORNEC, NFENTRC.DT_ENTRADA, "
-        "NFENTRC.TOTALNF, "
-        "NFENTRI.NUMERONF, NFENTRC.NUMORD, FORNECE.NOME ORDER BY 4 DESC, NFENTRC.NUMORD DESC");
+               "SELECT FIRST 3 NFENTRI.CODEMPRESA, NFENTRI.CODPROD, NFENTRI.CODFORNEC, NFENTRC.DT_ENTRADA, "
+               "NFENTRC.TOTALNF, NFENTRI.NUMERONF, AVG(NFENTRI.PRECONF - NFENTRI.DESCVLR) AS PRECO, "
+               "SUM(NFENTRI.QUANTIDADE) AS QUANTIDADE, FORNECE.NOME "
+               "FROM NFENTRI LEFT JOIN NFENTRC ON (NFENTRI.CODEMPRESA = NFENTRC.CODEMPRESA) AND "
+               "(NFENTRI.NUMERONF = NFENTRC.NUMERONF) AND (NFENTRI.CODFORNEC = NFENTRC.CODFORNEC) "
+               "LEFT JOIN FORNECE ON FORNECE.CODFORNEC = NFENTRI.CODFORNEC "
+               "WHERE NFENTRI.CODPROD = :PCODPROD AND NFENTRC.NUMERONF IS NOT NULL%1 "
+               "GROUP BY NFENTRI.CODEMPRESA, NFENTRI.CODPROD, NFENTRI.CODFORNEC, NFENTRC.DT_ENTRADA, "
+               "NFENTRC.TOTALNF, "
+               "NFENTRI.NUMERONF, NFENTRC.NUMORD, FORNECE.NOME ORDER BY 4 DESC, NFENTRC.NUMORD DESC")
+        .arg(desdeOCorte ? QStringLiteral(" AND NFENTRI.DT_ENTRADA >= :PCORTE") : QString());
 }
 
 std::array<EntradaEstatistica, 3> FUltimasEntradas(db::Conexao &c, const QString &codProd, bool comIpi,
                                                    const Decimal &aliqIpi, const Decimal &valorIpi)
 {
     std::array<EntradaEstatistica, 3> e{};
-    const db::Resultado r = c.consultar(FSqlUltimasEntradas(), {{QStringLiteral("PCODPROD"), codProd}});
+    // Three invoices with a date: the newest three are among those from the third's date on (an
+    // invoice without a date comes after every dated one); fewer: the product has few items.
+    const db::Linha corte =
+        c.consultar(FSqlCorteUltimasEntradas(), {{QStringLiteral("PCODPROD"), codProd}}).primeira();
+    const db::Resultado r =
+        corte.inteiro(u"NOTAS") >= 3
+            ? c.consultar(FSqlUltimasEntradas(true), {{QStringLiteral("PCODPROD"), codProd},
+                                                      {QStringLiteral("PCORTE"), corte.data(u"CORTE")}})
+            : c.consultar(FSqlUltimasEntradas(), {{QStringLiteral("PCODPROD"), codProd}});
     for (int i = 0; i < r.quantidade() && i < 3; ++i) {
         const db::Linha &l = r[i];
         EntradaEstatistica &s = e[std::size_t(i)];

@@ -123,8 +123,11 @@ QString FTipoProdExibido(const QString &gravado);
 // The undelivered quantity of the product in the branch (ENTREGAI).
 Decimal FQuantidadeAEntregar(db::Conexao &conexao, const QString &codEmpresa, const QString &codProd);
 // The last three purchases' statement (:PCODPROD): the product's invoice items by their product
-// index.
-QString FSqlUltimasEntradas();
+// index; `desdeOCorte`, only those entered on :PCORTE or later, by the entry date's index.
+QString FSqlUltimasEntradas(bool desdeOCorte = false);
+// The product's three newest invoices with an entry date (:PCODPROD), read newest first and no
+// further: NOTAS (how many, up to 3) and CORTE (the oldest date among them).
+QString FSqlCorteUltimasEntradas();
 // The last three purchase entries, latest first; ALIQIPI/VALORIPI the product's, applied when
 // `comIpi`.
 std::array<EntradaEstatistica, 3> FUltimasEntradas(db::Conexao &conexao, const QString &codProd, bool comIpi,

@@ -818,6 +818,34 @@ BEGIN
 END
 )";
 
+// A purchase item carries its invoice's entry date (what the last purchases are read by): taken
+// from the invoice when the item is written, and written over the items when the invoice's date
+// or key changes or the invoice goes.
+const char *kNfEntriBIU0 = R"(
+CREATE OR ALTER TRIGGER NFENTRI_BIU0 FOR NFENTRI ACTIVE BEFORE INSERT OR UPDATE POSITION 0
+AS
+BEGIN
+  NEW.DT_ENTRADA = (SELECT C.DT_ENTRADA FROM NFENTRC C WHERE C.CODEMPRESA = NEW.CODEMPRESA
+    AND C.CODFORNEC = NEW.CODFORNEC AND C.NUMERONF = NEW.NUMERONF);
+END
+)";
+
+const char *kNfEntrcAIUD0 = R"(
+CREATE OR ALTER TRIGGER NFENTRC_AIUD0 FOR NFENTRC ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 0
+AS
+BEGIN
+  IF (NOT INSERTING) THEN
+    IF (DELETING OR NEW.CODEMPRESA <> OLD.CODEMPRESA OR NEW.CODFORNEC <> OLD.CODFORNEC
+        OR NEW.NUMERONF <> OLD.NUMERONF) THEN
+      UPDATE NFENTRI SET DT_ENTRADA = NULL WHERE CODEMPRESA = OLD.CODEMPRESA
+        AND CODFORNEC = OLD.CODFORNEC AND NUMERONF = OLD.NUMERONF AND DT_ENTRADA IS NOT NULL;
+  IF (NOT DELETING) THEN
+    UPDATE NFENTRI SET DT_ENTRADA = NEW.DT_ENTRADA WHERE CODEMPRESA = NEW.CODEMPRESA
+      AND CODFORNEC = NEW.CODFORNEC AND NUMERONF = NEW.NUMERONF
+      AND DT_ENTRADA IS DISTINCT FROM NEW.DT_ENTRADA;
+END
+)";
+
 } // namespace
 
 std::vector<Rotina> rotinasEstoque()
@@ -844,6 +872,8 @@ std::vector<Rotina> rotinasEstoque()
         {"LOTEMOVBAIXA_AI0", "Estoque_Lotes", QString::fromUtf8(kLoteMovBaixaAI0)},
         {"LOTEMOVBAIXA_AD0", "Estoque_Lotes", QString::fromUtf8(kLoteMovBaixaAD0)},
         {"LOTEMOVBAIXA_AU0", "Estoque_Lotes", QString::fromUtf8(kLoteMovBaixaAU0)},
+        {"NFENTRI_BIU0", "FormProduto_DataDasEntradas", QString::fromUtf8(kNfEntriBIU0)},
+        {"NFENTRC_AIUD0", "FormProduto_DataDasEntradas", QString::fromUtf8(kNfEntrcAIUD0)},
     };
 }
 

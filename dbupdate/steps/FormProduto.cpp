@@ -28,12 +28,30 @@ void tabelasLidasPeloCadastro(Esquema &e)
               {"DATAENTREGA", "DATA"}});
 }
 
+// An item's entry date, kept equal to its invoice's by their triggers: a product's last purchases
+// are read newest first by this index and stop at the third invoice, whatever its history.
+void dataDasEntradas(Esquema &e)
+{
+    e.campo(QStringLiteral("NFENTRI"), QStringLiteral("DT_ENTRADA"), QStringLiteral("DATA"));
+    if (!e.existeIndice(QStringLiteral("NFENTRI_PRODUTO_ENTRADA")))
+        e.executar(QStringLiteral("CREATE DESCENDING INDEX NFENTRI_PRODUTO_ENTRADA ON NFENTRI (CODPROD, "
+                                  "DT_ENTRADA, CODEMPRESA, CODFORNEC, NUMERONF)"));
+}
+
+void preencheDataDasEntradas(db::Conexao &c)
+{
+    c.executar(QStringLiteral("UPDATE NFENTRI I SET I.DT_ENTRADA = (SELECT C.DT_ENTRADA FROM NFENTRC C WHERE "
+                              "C.CODEMPRESA = I.CODEMPRESA AND C.CODFORNEC = I.CODFORNEC AND C.NUMERONF = "
+                              "I.NUMERONF)"));
+}
+
 } // namespace
 
 std::vector<Passo> passosFormProduto()
 {
     return {
         {QStringLiteral("FormProduto_TabelasLidas"), tabelasLidasPeloCadastro},
+        {QStringLiteral("FormProduto_DataDasEntradas"), dataDasEntradas, preencheDataDasEntradas},
     };
 }
 

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace produtos;
@@ -246,6 +248,104 @@ TEST_F(CadProdTest, EstoqueFisicoEUltimasEntradas)
     EXPECT_EQ(x.entradas[0].preco, D("9.9"));
 }
 
+// The last purchases read from the cut are those the whole history gives: ties on a date by the
+// entry order, grades summed, items without an invoice left out, an invoice whose date comes or
+// changes after its items, one without a date, one deleted.
+TEST_F(CadProdTest, UltimasEntradasPeloCorteComoPelaHistoriaToda)
+{
+    fornecedor("000001", "DISTRIBUIDORA", "S");
+    const auto nota = [&](const char *numero, const char *data, const char *ordem) {
+        sql(QStringLiteral(
+                "INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, DT_ENTRADA, TOTALNF, NUMORD) "
+                "VALUES ('01', '000001', :PN, :PD, 100, :PO)"),
+            {{QStringLiteral("PN"), QString::fromLatin1(numero)},
+             {QStringLiteral("PD"),
+              data ? db::Valor(QDate::fromString(QLatin1String(data), Qt::ISODate)) : db::Nulo},
+             {QStringLiteral("PO"), QString::fromLatin1(ordem)}});
+    };
+    const auto item = [&](const char *numero, const char *grade, int quantidade) {
+        sql(QStringLiteral(
+                "INSERT INTO NFENTRI (CODEMPRESA, NUMERONF, CODFORNEC, CODPROD, CODGRADE, QUANTIDADE, "
+                "PRECONF, DESCVLR) VALUES ('01', :PN, '000001', '000030', :PG, :PQ, 10, 0)"),
+            {{QStringLiteral("PN"), QString::fromLatin1(numero)},
+             {QStringLiteral("PG"), QString::fromLatin1(grade)},
+             {QStringLiteral("PQ"), std::int64_t(quantidade)}});
+    };
+    const auto lidas = [&] {
+        QStringList r;
+        for (const EntradaEstatistica &e : FUltimasEntradas(*cx, QStringLiteral("000030"), false, {}, {}))
+            if (!e.numeroNf.isEmpty())
+                r << e.numeroNf + QLatin1Char(':') + e.quantidade.texto(0);
+        return r;
+    };
+    const auto todas = [&] {
+        QStringList r;
+        for (const db::Linha &l :
+             cx->consultar(FSqlUltimasEntradas(), {{QStringLiteral("PCODPROD"), QStringLiteral("000030")}}))
+            r << l.texto(u"NUMERONF").trimmed() + QLatin1Char(':') + l.decimal(u"QUANTIDADE").texto(0);
+        return r.mid(0, 3);
+    };
+    const struct
+    {
+        const char *caso;
+        std::function<void()> faz;
+        QStringList esperado;
+    } passos[] = {
+        {"duas notas",
+         [&] {
+             nota("1", "2026-10-01", "01");
+             item("1", "0101", 1);
+             nota("2", "2026-10-05", "02");
+             item("2", "0101", 2);
+         },
+         {QStringLiteral("2:2"), QStringLiteral("1:1")}},
+        {"uma sem data conta depois das datadas",
+         [&] {
+             nota("3", nullptr, "03");
+             item("3", "0101", 3);
+         },
+         {QStringLiteral("2:2"), QStringLiteral("1:1"), QStringLiteral("3:3")}},
+        {"a sem data sai quando há três datadas",
+         [&] {
+             nota("4", "2026-09-01", "04");
+             item("4", "0101", 4);
+         },
+         {QStringLiteral("2:2"), QStringLiteral("1:1"), QStringLiteral("4:4")}},
+        {"duas grades somadas",
+         [&] {
+             nota("5", "2026-11-01", "05");
+             item("5", "0101", 5);
+             item("5", "0102", 6);
+         },
+         {QStringLiteral("5:11"), QStringLiteral("2:2"), QStringLiteral("1:1")}},
+        {"empate na data pela ordem de entrada",
+         [&] {
+             nota("6", "2026-10-01", "09");
+             item("6", "0101", 7);
+         },
+         {QStringLiteral("5:11"), QStringLiteral("2:2"), QStringLiteral("6:7")}},
+        {"itens sem nota ficam fora",
+         [&] { item("7", "0101", 8); },
+         {QStringLiteral("5:11"), QStringLiteral("2:2"), QStringLiteral("6:7")}},
+        {"a nota dos itens chega depois, com data",
+         [&] { nota("7", "2026-12-01", "10"); },
+         {QStringLiteral("7:8"), QStringLiteral("5:11"), QStringLiteral("2:2")}},
+        {"a data de uma nota muda",
+         [&] { sql(QStringLiteral("UPDATE NFENTRC SET DT_ENTRADA = '2027-01-01' WHERE NUMERONF = '3'")); },
+         {QStringLiteral("3:3"), QStringLiteral("7:8"), QStringLiteral("5:11")}},
+        {"uma nota excluída",
+         [&] { sql(QStringLiteral("DELETE FROM NFENTRC WHERE NUMERONF = '7'")); },
+         {QStringLiteral("3:3"), QStringLiteral("5:11"), QStringLiteral("2:2")}},
+    };
+    produto("000030", "FILTRO");
+    for (const auto &p : passos) {
+        SCOPED_TRACE(p.caso);
+        p.faz();
+        EXPECT_EQ(lidas(), p.esperado);
+        EXPECT_EQ(lidas(), todas());
+    }
+}
+
 TEST_F(CadProdTest, ReferenciaDoFabricanteEFornecedorPrincipal)
 {
     produto("000010", "A", ", REFFABRICANTE, REFERENCIA", ", 'XYZ-1', '789100'");
@@ -355,5 +455,16 @@ TEST(PlanoUltimasEntradas, ItensDoProdutoPeloIndice)
         SCOPED_TRACE(plano.toStdString());
         EXPECT_TRUE(plano.contains(QLatin1String("NFENTRI INDEX (NFENTRI_PRODUTO)")));
         EXPECT_FALSE(plano.contains(QLatin1String("NATURAL")));
+        // The cut walks the product's items newest first, no sort of all of them; from it, the
+        // items by their date.
+        const QString corte =
+            teste::planoConsulta(b.banco->parametros(), produtos::FSqlCorteUltimasEntradas());
+        SCOPED_TRACE(corte.toStdString());
+        EXPECT_TRUE(corte.contains(QLatin1String("NFENTRI ORDER NFENTRI_PRODUTO_ENTRADA")));
+        EXPECT_FALSE(corte.contains(QLatin1String("SORT")));
+        const QString desde =
+            teste::planoConsulta(b.banco->parametros(), produtos::FSqlUltimasEntradas(true));
+        SCOPED_TRACE(desde.toStdString());
+        EXPECT_TRUE(desde.contains(QLatin1String("NFENTRI INDEX (NFENTRI_PRODUTO_ENTRADA)")));
     }
 }
