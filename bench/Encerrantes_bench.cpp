@@ -1,7 +1,8 @@
 // The shift closing of a busy shift: 24 nozzles over four tanks, 8 attendants, 5,000 coupons of
 // two items each. Starting the closing and saving it, on the embedded database generated once
 // beside the program. Then a 2,000-coupon shift alone and after 40 earlier shifts of as many
-// coupons: starting its closing and printing its cashiers must not grow with the history.
+// coupons: starting its closing, printing its cashiers and its analytic part (after 10, 40 and 200
+// earlier shifts, in pairs with none) must not grow with the history.
 #include "bench/ApiDireta.h"
 #include "bench/BancoGerado.h"
 #include "shell/nucleo/Globais.h"
@@ -14,12 +15,22 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <map>
 #include <memory>
 
 namespace {
 
 const QDate kData(2012, 3, 15);
+
+double mediana(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
 
 void gera(db::Conexao &c, int cupons, int anteriores)
 {
@@ -271,6 +282,49 @@ void BM_ImprimeCaixasHistorico(benchmark::State &state)
                        .toStdString());
 }
 
+// The analytic part of the closing printout (its coupons by payment, the shift's receipts, vales
+// and expenses) to the previewing text engine, after range(0) earlier shifts and, in turn with it
+// (A B A B), with none: the medians of each and of the pairs' ratios.
+void BM_ImprimeAnaliticoHistorico(benchmark::State &state)
+{
+    const int anteriores = int(state.range(0));
+    db::Conexao &c = conexaoHistorico(anteriores);
+    db::Conexao &nenhum = conexaoHistorico(0);
+    const auto p = posto::FCarregaParametrosEncerrante(c, QStringLiteral("01"), QStringLiteral("007"));
+    const posto::Encerramento e = inicia(c, p), e0 = inicia(nenhum, p);
+    const auto imprime = [](db::Conexao &cx, const posto::Encerramento &enc) {
+        const auto inicio = std::chrono::steady_clock::now();
+        impressao::TPrintFast pf;
+        pf.Preview = true;
+        posto::PPreparaRelatorioEncerrante(pf, QStringLiteral("FILIAL"), QStringLiteral("SISTEMA"));
+        if (!pf.FIniciaImpressao())
+            return -1.0;
+        posto::PEscreveAnalitico(pf, cx, enc);
+        pf.PFinaliza();
+        benchmark::DoNotOptimize(pf.textoPreview().size());
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
+    };
+    std::vector<double> com, sem, razoes;
+    for (auto _ : state) {
+        const double a = imprime(c, e), b = imprime(nenhum, e0);
+        if (a < 0 || b < 0) {
+            state.SkipWithError("a impressão não começou");
+            break;
+        }
+        com.push_back(a);
+        sem.push_back(b);
+        razoes.push_back(b > 0 ? a / b : 0);
+    }
+    state.counters["nossa_ms"] = mediana(com);
+    state.counters["nenhum_ms"] = mediana(sem);
+    state.counters["razao"] = mediana(razoes);
+    state.SetLabel(
+        QStringLiteral("analítico do encerramento, 2000 cupons, %1 turnos antes e nenhum, pares A B; "
+                       "meta: 200 antes <= 1,2 x nenhum")
+            .arg(anteriores)
+            .toStdString());
+}
+
 // The comparison of the stored closing of the same shift.
 void BM_ComparaEncerramentoHistorico(benchmark::State &state)
 {
@@ -327,6 +381,14 @@ BENCHMARK(BM_ComparaEncerramentoHistorico)->Arg(0)->Arg(40)->Unit(benchmark::kMi
 BENCHMARK(BM_VendasBicosApiDireta)->Arg(0)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IniciaEncerramentoHistorico)->Arg(0)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImprimeCaixasHistorico)->Arg(0)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImprimeAnaliticoHistorico)
+    ->Arg(0)
+    ->Arg(10)
+    ->Arg(40)
+    ->Arg(200)
+    ->Iterations(15)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_ComparaEncerramento)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IniciaEncerramento)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GravaEncerramento)->Unit(benchmark::kMillisecond);

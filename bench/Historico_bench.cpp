@@ -16,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <map>
 #include <memory>
 
@@ -123,6 +125,43 @@ void BM_HistoricoUltimasEntradas(benchmark::State &state)
     state.SetLabel(rotulo(state, "últimas três entradas de um produto"));
 }
 
+// The same after range(0) earlier months and, in turn with it (A B A B), on the month alone: the
+// medians of each and of the pairs' ratios.
+void BM_HistoricoUltimasEntradasPareadas(benchmark::State &state)
+{
+    db::Conexao &c = conexao(int(state.range(0)));
+    db::Conexao &so = conexao(0);
+    const auto le = [](db::Conexao &cx) {
+        const auto inicio = std::chrono::steady_clock::now();
+        const auto e = produtos::FUltimasEntradas(cx, QStringLiteral("000105"), false, {}, {});
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
+        return e[2].data.isEmpty() ? -1.0 : ms;
+    };
+    std::vector<double> com, sem, razoes;
+    for (auto _ : state) {
+        const double a = le(c), b = le(so);
+        if (a < 0 || b < 0) {
+            state.SkipWithError("o produto não tem três entradas");
+            break;
+        }
+        com.push_back(a);
+        sem.push_back(b);
+        razoes.push_back(b > 0 ? a / b : 0);
+    }
+    const auto mediana = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    };
+    state.counters["nossa_ms"] = mediana(com);
+    state.counters["nenhum_ms"] = mediana(sem);
+    state.counters["razao"] = mediana(razoes);
+    state.SetLabel(
+        QStringLiteral("últimas três entradas, março e %1 meses antes e março só, pares A B; meta 1,2")
+            .arg(state.range(0))
+            .toStdString());
+}
+
 // Whether a shift's controls have coupons, asked when an opening is altered or deleted.
 void BM_HistoricoMovimentosDoTurno(benchmark::State &state)
 {
@@ -154,5 +193,10 @@ BENCHMARK(BM_HistoricoCuponsReprocessaDia)->Arg(0)->Arg(12)->Unit(benchmark::kMi
 BENCHMARK(BM_HistoricoConveniadosMes)->Arg(0)->Arg(12)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HistoricoSelecaoRelKardexMes)->Arg(0)->Arg(12)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HistoricoUltimasEntradas)->Arg(0)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistoricoUltimasEntradasPareadas)
+    ->Arg(12)
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_HistoricoMovimentosDoTurno)->Arg(0)->Arg(12)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HistoricoUltimaVendaSelecao)->Arg(0)->Arg(12)->Unit(benchmark::kMillisecond);

@@ -98,12 +98,24 @@ void ligaDireto(ComandoApiDireta &cmd, const QDate &data, const char *tipoMov, c
     cmd.texto(16, "I");
 }
 
+// The medians of each side and, as the figure, the median of the pairs' ratios (each pair run
+// one after the other, so a slower spell of the machine weighs on both of its sides), with the
+// least and the greatest of them.
 void publica(benchmark::State &state, const std::vector<double> &nossa, const std::vector<double> &direta)
 {
     const double n = mediana(nossa), d = mediana(direta);
     state.counters["nossa_ms"] = n;
     state.counters["direta_ms"] = d;
-    state.counters["razao"] = d > 0 ? n / d : 0;
+    state.counters["razao_medianas"] = d > 0 ? n / d : 0;
+    std::vector<double> razoes;
+    for (std::size_t i = 0; i < nossa.size() && i < direta.size(); ++i)
+        if (direta[i] > 0)
+            razoes.push_back(nossa[i] / direta[i]);
+    state.counters["razao"] = mediana(razoes);
+    if (!razoes.empty()) {
+        state.counters["razao_min"] = *std::min_element(razoes.begin(), razoes.end());
+        state.counters["razao_max"] = *std::max_element(razoes.begin(), razoes.end());
+    }
 }
 
 // range(0) writes per committed transaction; each turn runs kTransacoes of them on its side.
@@ -169,7 +181,8 @@ BENCHMARK(BM_RazaoPareado)->Arg(1)->Arg(10)->Iterations(1)->Unit(benchmark::kMil
 void BM_RetroativoPareado(benchmark::State &state)
 {
     const int depois = int(state.range(0));
-    const int turnos = depois >= 20000 ? 3 : 5;
+    // Enough pairs for their median to settle: three gave figures that disagreed run to run.
+    const int turnos = depois >= 20000 ? 9 : 15;
     CopiasIguais copias([depois](db::Conexao &c) {
         c.executarDireto(
             QStringLiteral(

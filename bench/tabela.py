@@ -3,7 +3,8 @@
 
 tabela.py EMBUTIDO.json [SERVIDOR.json]: the JSON outputs of corvane_bench (--benchmark_out), the
 second from the pass through the server. A figure is the median when the benchmark repeats; a
-paired benchmark gives both sides in its counters (nossa_ms, direta_ms).
+paired benchmark gives both sides in its counters (nossa_ms, direta_ms) and the median of its pairs'
+ratios (razao), which is the ratio printed for it.
 """
 import json
 import sys
@@ -47,6 +48,18 @@ LINHAS = [
      ("BM_RetroativoPareado/5000", "direta_ms"), "procedimento puro, pareado"),
     ("Retroativa, 20.000 linhas depois", ("BM_RetroativoPareado/20000", "nossa_ms"),
      ("BM_RetroativoPareado/20000", "direta_ms"), "procedimento puro, pareado"),
+    ("Últimas três entradas, 13 meses, pareado", ("BM_HistoricoUltimasEntradasPareadas/12", "nossa_ms"),
+     ("BM_HistoricoUltimasEntradasPareadas/12", "nenhum_ms"), "um mês só, pareado"),
+    ("Analítico do encerramento, nenhum turno antes", ("BM_ImprimeAnaliticoHistorico/0", "nossa_ms"),
+     ("BM_ImprimeAnaliticoHistorico/0", "nenhum_ms"), "nenhum antes, pareado"),
+    ("Analítico do encerramento, 10 turnos antes", ("BM_ImprimeAnaliticoHistorico/10", "nossa_ms"),
+     ("BM_ImprimeAnaliticoHistorico/10", "nenhum_ms"), "nenhum antes, pareado"),
+    ("Analítico do encerramento, 40 turnos antes", ("BM_ImprimeAnaliticoHistorico/40", "nossa_ms"),
+     ("BM_ImprimeAnaliticoHistorico/40", "nenhum_ms"), "nenhum antes, pareado"),
+    ("Analítico do encerramento, 200 turnos antes", ("BM_ImprimeAnaliticoHistorico/200", "nossa_ms"),
+     ("BM_ImprimeAnaliticoHistorico/200", "nenhum_ms"), "nenhum antes, pareado"),
+    ("Primeiro início até o login, banco pronto (meta 1000)", ("BM_PrimeiroInicioProcesso", "pronto_login_ms"),
+     ("BM_PrimeiroInicioProcesso", "restauracao_login_ms"), "restauração da cópia, pareado"),
     ("Gráfico dos frentistas do mês, 12 meses antes", "BM_HistoricoGraficoMes/12", "BM_HistoricoGraficoMes/0",
      "um mês só"),
     ("Cupons de um dia do reprocessamento, 12 meses antes", "BM_HistoricoCuponsReprocessaDia/12",
@@ -136,6 +149,15 @@ def valor(medidas, chave):
     return m[0] if m else None
 
 
+def razao_pares(medidas, figura, ancora):
+    """The pairs' own ratio of a paired benchmark whose two sides are its counters."""
+    if isinstance(figura, tuple) and isinstance(ancora, tuple) and figura[0] == ancora[0]:
+        m = medidas.get(figura[0])
+        if m:
+            return m[1].get("razao")
+    return None
+
+
 def texto(ms):
     if ms is None:
         return "-"
@@ -148,7 +170,8 @@ def tabela(titulo, medidas):
         f, a = valor(medidas, figura), valor(medidas, ancora)
         if f is None and a is None:
             continue
-        razao = f"{f / a:.2f}" if f is not None and a else "-"
+        r = razao_pares(medidas, figura, ancora)
+        razao = f"{r:.2f}" if r else f"{f / a:.2f}" if f is not None and a else "-"
         linhas.append((oque, texto(f), natureza, texto(a), razao))
     if not linhas:
         return
