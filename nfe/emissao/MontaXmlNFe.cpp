@@ -120,7 +120,7 @@ struct Item
     Decimal vFrete, vSeg, vOutro; // the invoice's, shared out by the items' value
     Decimal quantidade, precoUnit, vProd, vDesc, aliqIcm, baseIcmPerc, vBC, vIcms, vBCST, vIcmsST, pIcmsST,
         pMvaST;
-    Decimal aliqIpi, vIpi, aliqPis, vPis, aliqCofins, vCofins;
+    Decimal aliqIpi, vIpi, vIpiNaoDestacado, aliqPis, vPis, aliqCofins, vCofins;
 };
 
 std::vector<Item> leItens(db::Conexao &conexao, const QString &codEmpresa, const QString &numNf,
@@ -152,6 +152,7 @@ std::vector<Item> leItens(db::Conexao &conexao, const QString &codEmpresa, const
         i.pMvaST = l.decimal(u"PERCBASESUBSTRIBSAIDA");
         i.aliqIpi = l.decimal(u"ALIQIPI");
         i.vIpi = l.decimal(u"VALORIPI");
+        i.vIpiNaoDestacado = l.decimal(u"VLRIPINDEST");
         i.aliqPis = l.decimal(u"ALIQPIS");
         i.vPis = l.decimal(u"VLRPIS");
         i.aliqCofins = l.decimal(u"ALIQCOFINS");
@@ -450,6 +451,11 @@ Nota leNota(db::Conexao &conexao, const QString &codEmpresa, const QString &numN
         throw Falha{QStringLiteral("A nota fiscal %1 não tem itens.").arg(numNf)};
     n.simples = n.par.regimeTributario == QLatin1String("1");
     n.ipiNaoDestacado = n.operacao && n.operacao->ipiNaoDestacado;
+    // An IPI the document does not show still is in the invoice's value: it goes as the item's other
+    // charges, or vNF would not be the sum of its parts.
+    if (n.ipiNaoDestacado)
+        for (Item &i : n.itens)
+            i.vOutro += shell::FArredonda(2, i.vIpi + i.vIpiNaoDestacado);
     n.nop = n.c(u"NOP");
     n.nop2 = n.c(u"NOP2");
     n.codCliente = n.c(u"CODCLIENTE");
@@ -655,7 +661,7 @@ void entrega(xmlNodePtr inf, const Nota &n)
 // What the items add up to for the totals and the Simples Nacional's credit.
 struct Totais
 {
-    Decimal prod, desc, ii, pis, cofins, baseCredito;
+    Decimal prod, desc, outro, ii, pis, cofins, baseCredito;
     int seqAdicao = 0; // each item of the declaration is its own sequence within the addition
 };
 
@@ -769,6 +775,7 @@ Totais itens(xmlNodePtr inf, const Nota &n)
             E::opcional(det, "infAdProd", FTextoNFe(livre->descricao, 500));
         t.prod += i.vProd;
         t.desc += i.vDesc;
+        t.outro += i.vOutro;
         t.pis += i.vPis;
         t.cofins += i.vCofins;
         const QString csosn = digitos(i.csosn).right(3);
@@ -794,7 +801,7 @@ void total(xmlNodePtr inf, const Nota &n, const Totais &t)
     E::texto(tot, "vIPI", v2(n.ipiNaoDestacado ? Decimal(0) : nf.decimal(u"TOTALIPI")));
     E::texto(tot, "vPIS", v2(t.pis));
     E::texto(tot, "vCOFINS", v2(t.cofins));
-    E::texto(tot, "vOutro", v2(nf.decimal(u"OUTRASDESPESAS")));
+    E::texto(tot, "vOutro", v2(t.outro));
     E::texto(tot, "vNF", v2(nf.decimal(u"TOTALNF")));
 }
 

@@ -255,8 +255,25 @@ TEST_F(MontaXmlNFeBanco, NotasDeExemploValidamNosDoisValidadores)
                             {{QStringLiteral("ALIQIPI"), D("10")}, {QStringLiteral("VALORIPI"), D("10")}});
          },
          false,
-         {"<vIPI>0.00</vIPI>"},
-         {"<IPI>", "<IPITrib>"}},
+         {"<vIPI>0.00</vIPI>", "</vUnTrib><vOutro>10.00</vOutro>", "<vOutro>10.00</vOutro><vNF>110.00</vNF>"},
+         {"<IPI>", "<IPITrib>"},
+         [](db::Conexao &, const QString &xml) { EXPECT_EQ(totaisNaoSomam(xml), QString()); }},
+        // As the invoicing writes it: the IPI only in the item's VLRIPINDEST, beside other charges.
+        {"IPI não destacado com outras despesas",
+         [](db::Conexao &c) {
+             teste::notaNFe(c, QStringLiteral("00000114"), "002", "5102", "170.00",
+                            {{QStringLiteral("OUTRASDESPESAS"), D("5")}});
+             teste::itemNFe(c, QStringLiteral("00000114"), QStringLiteral("000010"), "1", "100.00",
+                            {{QStringLiteral("VLRIPINDEST"), D("10")}});
+             teste::itemNFe(c, QStringLiteral("00000114"), QStringLiteral("000011"), "1", "50.00",
+                            {{QStringLiteral("VLRIPINDEST"), D("5")}});
+         },
+         false,
+         {"<vUnTrib>100.0000</vUnTrib><vOutro>13.33</vOutro>",
+          "<vUnTrib>50.0000</vUnTrib><vOutro>6.67</vOutro>", "<vIPI>0.00</vIPI>",
+          "<vOutro>20.00</vOutro><vNF>170.00</vNF>"},
+         {"<IPI>"},
+         [](db::Conexao &, const QString &xml) { EXPECT_EQ(totaisNaoSomam(xml), QString()); }},
         {"IPI destacado",
          [](db::Conexao &c) {
              teste::notaNFe(c, QStringLiteral("00000104"), "001", "5102", "110.00",
