@@ -272,6 +272,9 @@ EntradaReceberFatura entradaReceber(db::Conexao &cx, const shell::Sessao &s, con
     if (!f.CodMoeda.trimmed().isEmpty())
         er.codMoeda = f.CodMoeda.trimmed();
     er.contaCxa = f.ContaCxa;
+    // the code before the combo's "-", not the dash with it
+    er.codCart = f.Carteira.section(QLatin1Char('-'), 0, 0).trimmed();
+    er.codBanco = f.Banco.section(QLatin1Char('-'), 0, 0).trimmed();
     er.codProj = cab.projeto.texto.trimmed().toInt();
     er.codDocto = f.CodDocto;
     er.dtEmissao = dataDoTexto(f.Dt_Emissao).value_or(s.dataMovimento());

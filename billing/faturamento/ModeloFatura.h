@@ -188,8 +188,11 @@ public:
     QString caption = kCaptionFatura;
     QString rotuloNumNota = QStringLiteral("Nº Nota Fiscal");
     QString NumOrdem, Dt_Emissao, NumNotaFiscal, CodDocto, CodMoeda, CodTranspt, Placa, UFVeiculo;
-    QString ContaCxa;    // the 7 digits, without the mask's dots
-    QString Codigo;      // the agreement
+    QString ContaCxa; // the 7 digits, without the mask's dots
+    QString Codigo;   // the agreement
+    // The portfolio and bank the receivables are stamped with ("Carteira:", "Banco:"), as the combos show
+    // them ("001-BANCO DO BRASIL"); empty when the branch does not ask for them.
+    QString Carteira, Banco;
     bool serieD = false; // rgTipoNota on "Série D"
 
     ChequesFatura cheques{};      // "Dados dos Cheques Pré-Datados"

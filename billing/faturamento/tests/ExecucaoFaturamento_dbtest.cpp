@@ -527,6 +527,34 @@ TEST_F(Faturamento, IcmsOnProfitIsPaidWithTheOrder)
               valorForm + D("4.4"));
 }
 
+// The portfolio and bank chosen on the form stamp the receivables (their codes, not the combo's dash);
+// none chosen keeps the titles' defaults.
+TEST_F(Faturamento, CarteiraEBancoEscolhidosNosTitulos)
+{
+    struct Caso
+    {
+        const char *carteira, *banco, *esperado;
+    } casos[] = {{"01-COBRANCA SIMPLES", "001-BANCO DO BRASIL", "001|01"},
+                 {"123-DESCONTADA", "0237-BANCO", "0237|123"},
+                 {"", "", "9999|999"}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.esperado);
+        SetUp();
+        daOperacao("001", "GERAREC", S("S"));
+        exec("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS, PRAZO1) VALUES ('003', '30 DIAS', 1, "
+             "30)");
+        exec("UPDATE PEDIDOC SET CODPRAZO = '003'");
+        entrada.cab.prazo.texto = S("003");
+        auto f = fatura();
+        f->Carteira = QString::fromUtf8(c.carteira);
+        f->Banco = QString::fromUtf8(c.banco);
+        const ResultadoFaturamento r = fatura(*f);
+        ASSERT_TRUE(r.gravado) << r.recusa.texto.toStdString();
+        EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CODBANCO, CODCART FROM DOCUREC")),
+                  QStringList{QString::fromUtf8(c.esperado)});
+    }
+}
+
 // An import operation over a header CFOP that is not an import one: the IPI typed on the form over the
 // duty, the items' value, the freight and the insurance is the invoice's IPI, and the duty is kept.
 TEST_F(Faturamento, TypedImportIpiOverTheDutyAndTheItems)

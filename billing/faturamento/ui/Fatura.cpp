@@ -964,6 +964,8 @@ void TFFatura::leValores()
     f.VlrCheque = v(VlrCheque);
     f.VlrConvenio = v(VlrConvenio);
     f.Codigo = Codigo->text().trimmed();
+    f.Carteira = CbxCarteira->isEnabled() ? CbxCarteira->currentText() : QString();
+    f.Banco = CBxBanco->isEnabled() ? CBxBanco->currentText() : QString();
     f.ContaCxa = ContaCxa->text().remove(QLatin1Char('.')).trimmed();
     f.cheques = m_pagamentos->cheques();
     f.GerarLivroCaixa = GerarLivroCaixa->isChecked();
