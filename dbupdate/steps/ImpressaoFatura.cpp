@@ -1,4 +1,5 @@
 #include "dbupdate/Passos.h"
+#include "dbupdate/steps/TabulacaoPadrao.h"
 
 namespace dbupdate {
 
@@ -30,64 +31,34 @@ void documentosFatura(Esquema &e)
 // the setting rows stand last, where the pass over the rows stops.
 void tabulacaoNotaPadrao(db::Conexao &c)
 {
-    if (!c.consultar(QStringLiteral("SELECT FIRST 1 1 AS X FROM TABULANF")).vazio())
-        return;
-    struct Linha
-    {
-        const char *nome, *tipo, *tabela, *campo;
-        int linha, coluna, tamanho, decimais;
-        const char *rotulo, *produto, *selecionado;
-    };
-    static const Linha linhas[] = {
-        {"CAMPOLIVRE1", "", "", "", 0, 0, 0, 0, "NOTA FISCAL Nº", "N", "S"},
-        {"Numero Nota Fiscal", "", "", "", 0, 15, 8, 0, "", "N", "S"},
-        {"CAMPOLIVRE2", "", "", "", 0, 48, 0, 0, "Emissão:", "N", "S"},
-        {"Data de Emissão", "A", "NFSAIDC", "DT_EMISSAO", 0, 57, 10, 0, "", "N", "S"},
-        {"CAMPOLIVRE3", "", "", "", 1, 0, 0, 0, "Emitente:", "N", "S"},
-        {"Nome da Filial", "A", "FILIAIS", "NOMEEMPRESA", 0, 15, 60, 0, "", "N", "S"},
-        {"CAMPOLIVRE4", "", "", "", 1, 0, 0, 0, "Destinatário:", "N", "S"},
-        {"Nome do Cliente", "A", "CLIENTE", "NOME", 0, 15, 60, 0, "", "N", "S"},
-        {"CAMPOLIVRE5", "", "", "", 1, 0, 0, 0, "CNPJ/CPF:", "N", "S"},
-        {"CGC/CPF Formatado", "", "", "", 0, 15, 18, 0, "", "N", "S"},
-        {"CAMPOLIVRE6", "", "", "", 2, 0, 0, 0, "Código", "N", "S"},
-        {"CAMPOLIVRE7", "", "", "", 0, 7, 0, 0, "Descrição", "N", "S"},
-        {"CAMPOLIVRE8", "", "", "", 0, 42, 0, 0, "Quantidade", "N", "S"},
-        {"CAMPOLIVRE9", "", "", "", 0, 56, 0, 0, "Unitário", "N", "S"},
-        {"CAMPOLIVRE10", "", "", "", 0, 73, 0, 0, "Total", "N", "S"},
-        {"Código do Produto", "A", "NFSAIDI", "CODPROD", 1, 0, 6, 0, "", "S", "S"},
-        {"Descrição Avulsa 1", "", "", "", 0, 7, 30, 0, "", "S", "S"},
-        {"Quantidade", "A", "NFSAIDI", "QUANTIDADE", 0, 38, 14, 3, "", "S", "S"},
-        {"Preço Unitário", "A", "NFSAIDI", "PRECOUNIT", 0, 53, 11, 2, "", "S", "S"},
-        {"Total Item", "", "", "", 0, 65, 13, 2, "", "S", "S"},
-        {"CAMPOLIVRE11", "", "", "", 1, 40, 0, 0, "Valor dos produtos:", "N", "S"},
-        {"Valor dos Produtos", "", "", "", 0, 65, 13, 2, "", "N", "S"},
-        {"CAMPOLIVRE12", "", "", "", 1, 40, 0, 0, "Valor total da nota:", "N", "S"},
-        {"Valor Total da Nota", "A", "NFSAIDC", "TOTALNF", 0, 65, 13, 2, "", "N", "S"},
-        {"Qtd. De Itens", "", "", "", 0, 0, 20, 0, "", "N", "N"},
-    };
-    int posicao = 0;
-    for (const Linha &l : linhas) {
-        const auto texto = [](const char *t) { return *t ? db::Valor(QString::fromUtf8(t)) : db::Nulo; };
-        const bool selecionado = *l.selecionado == 'S';
-        c.executar(
-            QStringLiteral("INSERT INTO TABULANF (POSICAO, NOME, TIPO, TABELA, CAMPO, LINHA, COLUNA, "
-                           "TAMANHO, DECIMAIS, ROTULO, DADOPRODUTO, DADOULTIMAPAGINA, "
-                           "SELECIONADO_IMPRESSO, FIXO) VALUES (:PPOS, :PNOME, :PTIPO, :PTAB, :PCAMPO, "
-                           ":PLINHA, :PCOLUNA, :PTAM, :PDEC, :PROT, :PPROD, 'N', :PSEL, :PFIXO)"),
-            {{QStringLiteral("PPOS"), ++posicao},
-             {QStringLiteral("PNOME"), QString::fromUtf8(l.nome)},
-             {QStringLiteral("PTIPO"), texto(l.tipo)},
-             {QStringLiteral("PTAB"), texto(l.tabela)},
-             {QStringLiteral("PCAMPO"), texto(l.campo)},
-             {QStringLiteral("PLINHA"), l.linha},
-             {QStringLiteral("PCOLUNA"), l.coluna},
-             {QStringLiteral("PTAM"), l.tamanho},
-             {QStringLiteral("PDEC"), l.decimais},
-             {QStringLiteral("PROT"), texto(l.rotulo)},
-             {QStringLiteral("PPROD"), QString::fromLatin1(l.produto)},
-             {QStringLiteral("PSEL"), QString::fromLatin1(selecionado ? "S" : "N")},
-             {QStringLiteral("PFIXO"), QString::fromLatin1(selecionado ? "N" : "S")}});
-    }
+    semeiaTabulacao(c, QStringLiteral("TABULANF"),
+                    {
+                        {"CAMPOLIVRE1", "", "", "", 0, 0, 0, 0, "NOTA FISCAL Nº", "N", "S"},
+                        {"Numero Nota Fiscal", "", "", "", 0, 15, 8, 0, "", "N", "S"},
+                        {"CAMPOLIVRE2", "", "", "", 0, 48, 0, 0, "Emissão:", "N", "S"},
+                        {"Data de Emissão", "A", "NFSAIDC", "DT_EMISSAO", 0, 57, 10, 0, "", "N", "S"},
+                        {"CAMPOLIVRE3", "", "", "", 1, 0, 0, 0, "Emitente:", "N", "S"},
+                        {"Nome da Filial", "A", "FILIAIS", "NOMEEMPRESA", 0, 15, 60, 0, "", "N", "S"},
+                        {"CAMPOLIVRE4", "", "", "", 1, 0, 0, 0, "Destinatário:", "N", "S"},
+                        {"Nome do Cliente", "A", "CLIENTE", "NOME", 0, 15, 60, 0, "", "N", "S"},
+                        {"CAMPOLIVRE5", "", "", "", 1, 0, 0, 0, "CNPJ/CPF:", "N", "S"},
+                        {"CGC/CPF Formatado", "", "", "", 0, 15, 18, 0, "", "N", "S"},
+                        {"CAMPOLIVRE6", "", "", "", 2, 0, 0, 0, "Código", "N", "S"},
+                        {"CAMPOLIVRE7", "", "", "", 0, 7, 0, 0, "Descrição", "N", "S"},
+                        {"CAMPOLIVRE8", "", "", "", 0, 42, 0, 0, "Quantidade", "N", "S"},
+                        {"CAMPOLIVRE9", "", "", "", 0, 56, 0, 0, "Unitário", "N", "S"},
+                        {"CAMPOLIVRE10", "", "", "", 0, 73, 0, 0, "Total", "N", "S"},
+                        {"Código do Produto", "A", "NFSAIDI", "CODPROD", 1, 0, 6, 0, "", "S", "S"},
+                        {"Descrição Avulsa 1", "", "", "", 0, 7, 30, 0, "", "S", "S"},
+                        {"Quantidade", "A", "NFSAIDI", "QUANTIDADE", 0, 38, 14, 3, "", "S", "S"},
+                        {"Preço Unitário", "A", "NFSAIDI", "PRECOUNIT", 0, 53, 11, 2, "", "S", "S"},
+                        {"Total Item", "", "", "", 0, 65, 13, 2, "", "S", "S"},
+                        {"CAMPOLIVRE11", "", "", "", 1, 40, 0, 0, "Valor dos produtos:", "N", "S"},
+                        {"Valor dos Produtos", "", "", "", 0, 65, 13, 2, "", "N", "S"},
+                        {"CAMPOLIVRE12", "", "", "", 1, 40, 0, 0, "Valor total da nota:", "N", "S"},
+                        {"Valor Total da Nota", "A", "NFSAIDC", "TOTALNF", 0, 65, 13, 2, "", "N", "S"},
+                        {"Qtd. De Itens", "", "", "", 0, 0, 20, 0, "", "N", "N"},
+                    });
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "dbupdate/Passos.h"
+#include "dbupdate/steps/TabulacaoPadrao.h"
 
 namespace dbupdate {
 
@@ -600,59 +601,30 @@ void cabecalhosLiquidacaoCheques(Esquema &e)
 // layout of its own. The two setting rows stand last: the pass over the rows stops at them.
 void tabulacaoPdvPadrao(db::Conexao &c)
 {
-    if (!c.consultar(QStringLiteral("SELECT FIRST 1 1 AS X FROM TABPDV")).vazio())
-        return;
-    struct Linha
-    {
-        const char *nome, *tipo, *tabela, *campo;
-        int linha, coluna, tamanho, decimais;
-        const char *rotulo, *produto, *selecionado;
-    };
-    static const Linha linhas[] = {
-        {"Nome da Filial", "A", "FILIAIS", "NOMEEMPRESA", 0, 0, 60, 0, "", "N", "S"},
-        {"Número do Pedido", "A", "PEDIDOC", "CODPEDIDO", 1, 0, 8, 0, "Pedido:", "N", "S"},
-        {"Data do Pedido", "A", "PEDIDOC", "DATAPEDIDO", 0, 30, 10, 0, "Data:", "N", "S"},
-        {"Cliente", "A", "CLIENTE", "NOME", 1, 0, 60, 0, "Cliente:", "N", "S"},
-        {"Vendedor", "A", "VENDEND", "NOME", 1, 0, 40, 0, "Vendedor:", "N", "S"},
-        {"CAMPOLIVRE1", "", "", "", 2, 0, 0, 0, "Código", "N", "S"},
-        {"CAMPOLIVRE2", "", "", "", 0, 7, 0, 0, "Descrição", "N", "S"},
-        {"CAMPOLIVRE3", "", "", "", 0, 42, 0, 0, "Quantidade", "N", "S"},
-        {"CAMPOLIVRE4", "", "", "", 0, 56, 0, 0, "Unitário", "N", "S"},
-        {"CAMPOLIVRE5", "", "", "", 0, 73, 0, 0, "Total", "N", "S"},
-        {"Código do Produto", "A", "PEDIDOI", "CODPROD", 1, 0, 6, 0, "", "S", "S"},
-        {"Descrição do Produto", "A", "PRODUTO", "DESCRICAO", 0, 7, 30, 0, "", "S", "S"},
-        {"Quantidade", "A", "PEDIDOI", "QUANTIDADE", 0, 38, 14, 3, "", "S", "S"},
-        {"Valor Unitario", "", "", "", 0, 53, 11, 2, "", "S", "S"},
-        {"Total Item", "", "", "", 0, 65, 13, 2, "", "S", "S"},
-        {"Total Pedido", "", "", "", 2, 40, 21, 2, "Total do pedido:", "N", "S"},
-        {"Qtd. De Itens", "", "", "", 0, 0, 40, 0, "", "N", "N"},
-        {"Tamanho da Linha", "", "", "", 0, 0, 80, 0, "", "N", "N"},
-        {"Pular Pagina", "", "", "", 0, 0, 0, 0, "", "N", "N"},
-        {"Valor Unitario Desc", "", "", "", 0, 0, 0, 0, "", "N", "N"},
-    };
-    int posicao = 0;
-    for (const Linha &l : linhas) {
-        const auto texto = [](const char *t) { return *t ? db::Valor(QString::fromUtf8(t)) : db::Nulo; };
-        const bool selecionado = *l.selecionado == 'S';
-        c.executar(QStringLiteral("INSERT INTO TABPDV (POSICAO, NOME, TIPO, TABELA, CAMPO, LINHA, COLUNA, "
-                                  "TAMANHO, DECIMAIS, ROTULO, DADOPRODUTO, DADOULTIMAPAGINA, "
-                                  "SELECIONADO_IMPRESSO, FIXO, SOIMPRIMENAPRIMEIRA, MANTERESPACOS) VALUES "
-                                  "(:PPOS, :PNOME, :PTIPO, :PTAB, :PCAMPO, :PLINHA, :PCOLUNA, :PTAM, :PDEC, "
-                                  ":PROT, :PPROD, 'N', :PSEL, :PFIXO, 'N', 'S')"),
-                   {{QStringLiteral("PPOS"), ++posicao},
-                    {QStringLiteral("PNOME"), QString::fromUtf8(l.nome)},
-                    {QStringLiteral("PTIPO"), texto(l.tipo)},
-                    {QStringLiteral("PTAB"), texto(l.tabela)},
-                    {QStringLiteral("PCAMPO"), texto(l.campo)},
-                    {QStringLiteral("PLINHA"), l.linha},
-                    {QStringLiteral("PCOLUNA"), l.coluna},
-                    {QStringLiteral("PTAM"), l.tamanho},
-                    {QStringLiteral("PDEC"), l.decimais},
-                    {QStringLiteral("PROT"), texto(l.rotulo)},
-                    {QStringLiteral("PPROD"), QString::fromLatin1(l.produto)},
-                    {QStringLiteral("PSEL"), QString::fromLatin1(selecionado ? "S" : "N")},
-                    {QStringLiteral("PFIXO"), QString::fromLatin1(selecionado ? "N" : "S")}});
-    }
+    semeiaTabulacao(c, QStringLiteral("TABPDV"),
+                    {
+                        {"Nome da Filial", "A", "FILIAIS", "NOMEEMPRESA", 0, 0, 60, 0, "", "N", "S"},
+                        {"Número do Pedido", "A", "PEDIDOC", "CODPEDIDO", 1, 0, 8, 0, "Pedido:", "N", "S"},
+                        {"Data do Pedido", "A", "PEDIDOC", "DATAPEDIDO", 0, 30, 10, 0, "Data:", "N", "S"},
+                        {"Cliente", "A", "CLIENTE", "NOME", 1, 0, 60, 0, "Cliente:", "N", "S"},
+                        {"Vendedor", "A", "VENDEND", "NOME", 1, 0, 40, 0, "Vendedor:", "N", "S"},
+                        {"CAMPOLIVRE1", "", "", "", 2, 0, 0, 0, "Código", "N", "S"},
+                        {"CAMPOLIVRE2", "", "", "", 0, 7, 0, 0, "Descrição", "N", "S"},
+                        {"CAMPOLIVRE3", "", "", "", 0, 42, 0, 0, "Quantidade", "N", "S"},
+                        {"CAMPOLIVRE4", "", "", "", 0, 56, 0, 0, "Unitário", "N", "S"},
+                        {"CAMPOLIVRE5", "", "", "", 0, 73, 0, 0, "Total", "N", "S"},
+                        {"Código do Produto", "A", "PEDIDOI", "CODPROD", 1, 0, 6, 0, "", "S", "S"},
+                        {"Descrição do Produto", "A", "PRODUTO", "DESCRICAO", 0, 7, 30, 0, "", "S", "S"},
+                        {"Quantidade", "A", "PEDIDOI", "QUANTIDADE", 0, 38, 14, 3, "", "S", "S"},
+                        {"Valor Unitario", "", "", "", 0, 53, 11, 2, "", "S", "S"},
+                        {"Total Item", "", "", "", 0, 65, 13, 2, "", "S", "S"},
+                        {"Total Pedido", "", "", "", 2, 40, 21, 2, "Total do pedido:", "N", "S"},
+                        {"Qtd. De Itens", "", "", "", 0, 0, 40, 0, "", "N", "N"},
+                        {"Tamanho da Linha", "", "", "", 0, 0, 80, 0, "", "N", "N"},
+                        {"Pular Pagina", "", "", "", 0, 0, 0, 0, "", "N", "N"},
+                        {"Valor Unitario Desc", "", "", "", 0, 0, 0, 0, "", "N", "N"},
+                    },
+                    QStringLiteral("SOIMPRIMENAPRIMEIRA, MANTERESPACOS"), QStringLiteral("'N', 'S'"));
 }
 
 } // namespace
