@@ -152,4 +152,34 @@ TEST_F(EntradaProdutosTabelas, OrdemDeCompraSegueAsEntradas)
               QStringLiteral("1N0"));
 }
 
+// Two stations entering invoices of the same order item: the second waits on the first's row and is
+// refused while it stays open, then goes through; neither delivery is lost.
+TEST_F(EntradaProdutosTabelas, DuasEstacoesNoMesmoItemDaOrdem)
+{
+    cx->executar(QStringLiteral(
+        "INSERT INTO OCCABEC (NUMEROOC, CODFORNEC, FECHADO) VALUES ('000020', '000009', 'N')"));
+    cx->executar(QStringLiteral("INSERT INTO OCITENS (NUMEROOC, CODEMPRESA, CODITEM, CODGRADE, QUANTIDADE) "
+                                "VALUES ('000020', '01', '000001', '0000', 10)"));
+    cabecalho("01", "000009", "400", "000020");
+    cabecalho("01", "000009", "401", "000020");
+    auto outra = banco.conectar();
+    {
+        db::Transacao primeira(*cx);
+        item("400", "000001", "0000", "3");
+        db::Transacao segunda(*outra);
+        EXPECT_THROW(
+            outra->executar(QStringLiteral("INSERT INTO NFENTRI (CODEMPRESA, CODFORNEC, NUMERONF, CODPROD, "
+                                           "CODGRADE, QUANTIDADE) VALUES ('01', '000009', '401', "
+                                           "'000001', '0000', 4)")),
+            db::ErroBanco);
+        segunda.desfazer();
+        primeira.confirmar();
+    }
+    outra->executar(QStringLiteral("INSERT INTO NFENTRI (CODEMPRESA, CODFORNEC, NUMERONF, CODPROD, CODGRADE, "
+                                   "QUANTIDADE) VALUES ('01', '000009', '401', '000001', '0000', 4)"));
+    EXPECT_EQ(um(QStringLiteral(
+                  "SELECT CAST(QUANTENTREGUE AS INTEGER) AS V FROM OCITENS WHERE NUMEROOC = '000020'")),
+              QStringLiteral("7"));
+}
+
 } // namespace
