@@ -82,6 +82,13 @@ void geradoresNFSe(Esquema &e)
     e.gerador(QStringLiteral("G_NUMERORPS"));
 }
 
+// The station taking a batch to the city now and since when: a second station is refused meanwhile,
+// and a claim left by one that stopped midway lapses.
+void reservaEnvioNFSe(Esquema &e)
+{
+    e.campos(QStringLiteral("COMPLNFSE"), {{"ESTACAOENVIO", "VARCHAR50"}, {"DT_INICIOENVIO", "DATAHORA"}});
+}
+
 } // namespace
 
 std::vector<Passo> passosNFSe()
@@ -91,6 +98,7 @@ std::vector<Passo> passosNFSe()
         {QStringLiteral("NFSe_Lotes"), lotesNFSe},
         {QStringLiteral("NFSe_Complemento"), complementoNFSe},
         {QStringLiteral("NFSe_Geradores"), geradoresNFSe},
+        {QStringLiteral("NFSe_ReservaEnvio"), reservaEnvioNFSe},
     };
 }
 
