@@ -33,6 +33,7 @@
 #include "products/PesquisaProduto.h"
 #include "products/ui/Classificacao.h"
 #include "products/ui/LocalizaProduto.h"
+#include "purchases/entrada/ui/Registros.h"
 #include "registers/ui/FormDoMenu.h"
 #include "registers/ui/InstalaCadastros.h"
 #include "security/ui/InstalaSeguranca.h"
@@ -134,6 +135,7 @@ void instalaForms()
     entregas::instalaFormsEntregas();
     receitas::instalaFormsReceitas();
     pdv::instalaFormsPdv();
+    compras::instalaFormsCompras();
     // "&Inutilização de NF-e" of the NF-e menu: kept once, for the current branch.
     shell::TMenuPrin::formsDoMenu()[QStringLiteral("InutNFe")] = {
         [](shell::TMenuPrin &menu) -> QWidget * {

@@ -402,11 +402,14 @@ std::vector<OperacaoCadastrada> FOperacoesVendaPdv(db::Conexao &conexao, const Q
     return r;
 }
 
-db::Resultado FOperacoesEntradaNf(db::Conexao &conexao, const QStringList &codigos)
+namespace {
+
+// The active operations of the types given (a fixed list of literals), restricted to `codigos` (bound).
+db::Resultado operacoesAtivasDosTipos(db::Conexao &conexao, const char *tipos, const QStringList &codigos)
 {
     QString sql =
-        QStringLiteral("SELECT * FROM CDOPERC WHERE (ATIVO = 'S' OR ATIVO IS NULL) AND TPOPERACAO IN "
-                       "('1', '2', '3', '4', 'A', 'B', 'C', 'D')");
+        QStringLiteral("SELECT * FROM CDOPERC WHERE (ATIVO = 'S' OR ATIVO IS NULL) AND TPOPERACAO IN ") +
+        QString::fromLatin1(tipos);
     const int largura = shell::FLarguraCampo(conexao, QStringLiteral("CDOPERC"), QStringLiteral("CODOPER"));
     QStringList validos;
     for (const QString &c : codigos)
@@ -424,6 +427,18 @@ db::Resultado FOperacoesEntradaNf(db::Conexao &conexao, const QStringList &codig
     for (int i = 0; i < validos.size(); ++i)
         q.bind(QStringLiteral("PCOD%1").arg(i), validos.at(i));
     return q.executar();
+}
+
+} // namespace
+
+db::Resultado FOperacoesEntradaNf(db::Conexao &conexao, const QStringList &codigos)
+{
+    return operacoesAtivasDosTipos(conexao, "('1', '2', '3', '4', 'A', 'B', 'C', 'D')", codigos);
+}
+
+db::Resultado FOperacoesEntradaProdutos(db::Conexao &conexao, const QStringList &codigos)
+{
+    return operacoesAtivasDosTipos(conexao, "('9')", codigos);
 }
 
 void PCopiaAtualizaEstoque(db::Conexao &conexao, const QString &deOperacao, const QString &paraOperacao)

@@ -157,6 +157,8 @@ std::vector<OperacaoCadastrada> FOperacoesVendaPdv(db::Conexao &conexao, const Q
 // "3", "4", "A", "B", "C", "D", by description, each row with every column; with `codigos` given,
 // only those (bound).
 db::Resultado FOperacoesEntradaNf(db::Conexao &conexao, const QStringList &codigos);
+// The operations of the purchase entry: the active ones of type "9", as above.
+db::Resultado FOperacoesEntradaProdutos(db::Conexao &conexao, const QStringList &codigos);
 // The exchange operation updates stock as the default one does; inside the caller's transaction.
 void PCopiaAtualizaEstoque(db::Conexao &conexao, const QString &deOperacao, const QString &paraOperacao);
 // A finance company's plan (PLANOSFINANC) by company, payment form ("01" carnê, "02" cheque, "03"

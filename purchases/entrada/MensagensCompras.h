@@ -1,0 +1,52 @@
+#pragma once
+
+// The purchase entry's own texts.
+namespace compras {
+
+inline constexpr const char *kCaptionEntProd = "Entrada de Produtos";
+
+inline constexpr const char *kMsgFormulaCustoVazia =
+    "Atenção: a fórmula do preço de custo esta vazia!\rNesta situação o sistema não terá como calcular o "
+    "preço de custo,\ro preço médio e o preço de venda (se for o caso).\rPara incluir a fórmula favor "
+    "utilizar a opção:\rCadastros -> Parâmetros -> Locais, e qualquer dúvida contactar a Kvz.";
+inline constexpr const char *kMsgFormulaVendaVaziaNunca =
+    "A sua fórmula de preço de sugestão esta vazia!\rApesar que o seu sistema esta configurado para nunca "
+    "atualizar o preço\rde venda com o preço de sugestão, aconselhamos informar corretamente a\rfórmula em "
+    "Cadastros -> Parâmetros -> Locais, para que o preço de sugestão seja calculado.";
+inline constexpr const char *kMsgFormulaVendaVaziaSempre =
+    "A sua fórmula de preço de sugestão esta vazia!\rO seu sistema esta configurado para SEMPRE gravar o "
+    "preço de venda,\rde acordo com preço de sugestão.\rNesta situação o sistema não terá como fazer o "
+    "cálculo da sugestão, e\rconsequentemente atualizar a sua tabela de preços.\rPara informar a fórmula "
+    "favor utilizar a opção :\rCadastros -> Parâmetros -> Locais, ou contacte a Kvz.";
+inline constexpr const char *kMsgFormulaVendaVaziaConfirma =
+    "A sua fórmula de preço de sugestão esta vazia!\rO seu sistema esta configurado para gravar o preço de "
+    "venda de acordo com\rpreço de sugestão (após confirmação).\rNesta situação o sistema não terá como "
+    "fazer o cálculo da sugestão.\rComo o sistema nunca grava preço de venda com 0, você terá oportunidade "
+    "de\ralterar o preço de venda ao encerrar a Nf de entrada.\rDeixando 0 nada será alterado na sua tabela "
+    "de preços.\rPara informar a fórmula favor utilizar a opção : \rCadastros -> Parâmetros -> Locais, ou "
+    "contacte a Kvz.";
+inline constexpr const char *kMsgEstadoFilialNaoAchado =
+    "Atenção: Não achou o estado da filial. Favor ir em \"Cadastros -> Filiais\"\re verificar se o estado da "
+    "filial ativa esta informado e existe no cadastro de estados!\rDepois de corrigido o problema favor "
+    "reiniciar o programa ou\rentrar com a senha novamente.";
+inline constexpr const char *kMsgLivrosValorFinal =
+    "A operação de entrada gera livros fiscais e o valor final (da ficha de livros\rfiscais) não pode ser "
+    "diferente de zero, pois, ficaria inconsistente!\rA tela não poderá ser fechada, e será apenas "
+    "minimizada, em seguinda\racerte os dados.";
+inline constexpr const char *kMsgLivrosIncoerentes =
+    "Os dados gravados no livro fiscal de entrada desta nota não estão coerentes!\rProvavelmente você não os "
+    "confirmou na aba de livros fiscais com o botão\r\"Confirma\". Que pode ser visualizada apos finalizar a "
+    "NF. Esta tela não será fechada, apenas minimizada.";
+inline constexpr const char *kMsgNotaConsignacao =
+    "Esta nota não pode ser alterada, pois ela utiliza consignação.";
+// Followed by the period's start, " a " and its end.
+inline constexpr const char *kMsgForaPeriodoFiscal =
+    "Atenção! Não será possível lançar esta Nota Fiscal com esta data, pois a mesma está fora do período de "
+    "lançamentos do Livro Fiscal.\rPeríodo de Lançamentos do Livro Fiscal Atual: ";
+inline constexpr const char *kMsgLoteSemEstoque =
+    "Atenção! O produto informado controla lote, porém não será possível entrar com os dados de lote no "
+    "sistema,\rpois o tipo de operação utilizado no cabeçalho da nota não está configuradopara atualizar "
+    "estoque.           \rUtilize um tipo de operação que atualize estoque para informar/gravar os dados "
+    "do(s) lote(s) dos produtos.";
+
+} // namespace compras

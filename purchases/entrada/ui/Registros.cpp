@@ -1,0 +1,7 @@
+#include "Registros.h"
+
+namespace compras {
+
+void instalaFormsCompras() {}
+
+} // namespace compras
