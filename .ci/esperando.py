@@ -36,6 +36,7 @@ def _rotinas(cabecalho, nomes, razao):
 # linked, "header.h Routine" for a routine nobody calls.
 ESPERANDO = {
     # files not linked
+    "nfe/ligacao/NFe110.cpp": "136",
     "pdv/RefaturaPedido.cpp": "no issue yet: the \"Refaturar\" button's click",
     "shell/db/StoredProcBdeDbExpress.cpp": "no issue yet: the procedure wrapper (the writers call their procedures)",
     "station/DadosPosto.cpp": "no issue yet: the station data context (pdv does not depend on station)",
@@ -128,7 +129,10 @@ ESPERANDO = {
     **_rotinas("nfse/ligacao/MecanismoNFSe.h", "FLeInteiroNFSe PGravaInteiroNFSe FLeTexto8NFSe PGravaTexto8NFSe "
                "FXmlDoNo", "the answers' typed values, read through the element classes; no issue yet"),
     **_rotinas("nfe/ligacao/Mecanismo.h", "NodeName ChildCount XMLOriginal lerAtributo gravaAtributo "
-               "RegisterChildNode Delete Remove", "135"),
+               "RegisterChildNode Delete Remove", "136"),
+    **_rotinas("nfe/ligacao/Mecanismo.h", "serializado",
+               "tests compare the document in memory with the file it was read from"),
+    **_rotinas("nfe/ligacao/NFe.h", "LoadnfeProc LoadnfeProcDeBytes", "136"),
     **_rotinas("signer/Assinatura.h", "certificadoDer FVerificaAssinatura FTextoAssinaturaRpsSP "
                "FTextoAssinaturaRpsCampinas", "123"),
     **_rotinas("signer/transporte/ServicosSoap.h", "FServicosNFe FServicosNFSe", "123"),

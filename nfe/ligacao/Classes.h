@@ -10,6 +10,9 @@
 // accessors (`name()`), the write accessors of attributes and texts (`Set_name(value)`), and the
 // construction step: registrations in order, then the owned lists, then the base's step.
 // A child's class must come earlier in the table than the class that holds it.
+//
+// A second layout's classes of the same names live in a namespace of their own with their own list
+// macros: `NFE_ELEMENTO_DE(NFE_V110_PROPS_TXMLIde, TXMLIde, nfe::TXMLNode)`.
 
 #include "nfe/ligacao/Mecanismo.h"
 
@@ -42,6 +45,11 @@
     {                                                                                                        \
         return lista_##n##_.get();                                                                           \
     }
+#define NFE_LE_I(n, C)                                                                                       \
+    C *n(int indice) const                                                                                   \
+    {                                                                                                        \
+        return this->item(indice);                                                                           \
+    }
 #define NFE_LE_TI(n)                                                                                         \
     QString n(int indice) const                                                                              \
     {                                                                                                        \
@@ -71,24 +79,27 @@
 #define NFE_CRIA_L(n, L, C) lista_##n##_ = std::make_unique<L>(this, #n);
 #define NFE_CAMPO_L(n, L, C) std::unique_ptr<L> lista_##n##_;
 
-#define NFE_ELEMENTO(C, ...)                                                                                 \
+#define NFE_ELEMENTO(C, ...) NFE_ELEMENTO_DE(NFE_PROPS_##C, C, __VA_ARGS__)
+
+#define NFE_ELEMENTO_DE(P, C, ...)                                                                           \
     class C : public __VA_ARGS__                                                                             \
     {                                                                                                        \
     public:                                                                                                  \
         using Base = __VA_ARGS__;                                                                            \
         using Base::Base;                                                                                    \
-        NFE_PROPS_##C(NFE_LE_A, NFE_LE_T, NFE_LE_C, NFE_LE_CN, NFE_LE_L, NFE_NADA2, NFE_LE_TI) NFE_PROPS_    \
-            ##C(NFE_GRAVA_A, NFE_GRAVA_T, NFE_NADA2, NFE_NADA3, NFE_NADA3, NFE_NADA2, NFE_NADA1)             \
+        P(NFE_LE_A, NFE_LE_T, NFE_LE_C, NFE_LE_CN, NFE_LE_L, NFE_LE_I, NFE_LE_TI)                            \
+        P(NFE_GRAVA_A, NFE_GRAVA_T, NFE_NADA2, NFE_NADA3, NFE_NADA3, NFE_NADA2, NFE_NADA1)                   \
                                                                                                              \
-                protected : void AfterConstruction() override                                                \
+    protected:                                                                                               \
+        void AfterConstruction() override                                                                    \
         {                                                                                                    \
-            NFE_PROPS_##C(NFE_NADA1, NFE_NADA1, NFE_REG_C, NFE_REG_CN, NFE_REG_L, NFE_REG_I, NFE_REG_TI)     \
-                NFE_PROPS_##C(NFE_NADA1, NFE_NADA1, NFE_NADA2, NFE_NADA3, NFE_CRIA_L, NFE_NADA2, NFE_NADA1)  \
-                    Base::AfterConstruction();                                                               \
+            P(NFE_NADA1, NFE_NADA1, NFE_REG_C, NFE_REG_CN, NFE_REG_L, NFE_REG_I, NFE_REG_TI)                 \
+            P(NFE_NADA1, NFE_NADA1, NFE_NADA2, NFE_NADA3, NFE_CRIA_L, NFE_NADA2, NFE_NADA1)                  \
+            Base::AfterConstruction();                                                                       \
         }                                                                                                    \
                                                                                                              \
     private:                                                                                                 \
-        NFE_PROPS_##C(NFE_NADA1, NFE_NADA1, NFE_NADA2, NFE_NADA3, NFE_CAMPO_L, NFE_NADA2, NFE_NADA1)         \
+        P(NFE_NADA1, NFE_NADA1, NFE_NADA2, NFE_NADA3, NFE_CAMPO_L, NFE_NADA2, NFE_NADA1)                     \
     };
 
 // The class of an owned list of `Item` (created by its owner with the item's name).

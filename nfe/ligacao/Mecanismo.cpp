@@ -38,11 +38,13 @@ QByteArray qualificado(const xmlNode *no)
 
 // Namespace without regard to case (an empty one matches any), name with regard to it, qualified
 // or local.
-bool casa(const xmlNode *no, const QByteArray &nome, const QString &uri)
+bool casa(const xmlNode *no, const QByteArray &nome, const QByteArray &uri)
 {
-    if (!uri.isEmpty() && namespaceDe(no).compare(uri, Qt::CaseInsensitive) != 0)
+    if (nome != reinterpret_cast<const char *>(no->name) &&
+        (!no->ns || !no->ns->prefix || !nome.contains(':') || qualificado(no) != nome))
         return false;
-    return qualificado(no) == nome || nome == reinterpret_cast<const char *>(no->name);
+    // Namespace URIs are ASCII: compared byte by byte, letter case aside.
+    return uri.isEmpty() || (no->ns && xmlStrcasecmp(no->ns->href, xc(uri.constData())) == 0);
 }
 
 xmlAttr *atributo(xmlNode *no, const char *nome)
@@ -189,7 +191,20 @@ ErroXml::ErroXml(const QString &mensagem) : std::runtime_error(mensagem.toStdStr
 
 // ---- TXMLNode ----
 
-TXMLNode::~TXMLNode() = default;
+TXMLNode::~TXMLNode()
+{
+    // Elements kept aside belong to no tree: freed here, while the document (and its names) lives.
+    for (Filho &f : aparte_) {
+        f.objeto.reset();
+        if (!f.no->parent)
+            xmlFreeNode(f.no);
+    }
+}
+
+bool TXMLNode::semAlterar() const
+{
+    return doc_->modo() == ModoLeitura::SemAlterar;
+}
 
 QString TXMLNode::NodeName() const
 {
@@ -214,10 +229,13 @@ int TXMLNode::ChildCount() const
 
 QString TXMLNode::Text() const
 {
+    if (!no_->children && semAlterar())
+        return {};
     return textoDe(no_);
 }
 void TXMLNode::SetText(const QString &valor)
 {
+    materializa();
     gravaTextoEm(no_, valor);
 }
 
@@ -244,7 +262,7 @@ void TXMLNode::RegisterChildNode(const char *nome, FabricaNo fabrica, const char
 std::unique_ptr<TXMLNode> TXMLNode::constroi(xmlNode *no) const
 {
     for (const Registro &r : registros_)
-        if (casa(no, r.nome, QString::fromUtf8(r.uri)))
+        if (casa(no, r.nome, r.uri))
             return r.fabrica(doc_, no);
     return fabricaDe<TXMLNode>(doc_, no);
 }
@@ -300,22 +318,73 @@ void TXMLNode::retira(TXMLNode *filho)
     xmlFreeNode(no);
 }
 
-TXMLNode *TXMLNode::filho(const char *nome, const char *uri)
+TXMLNode *TXMLNode::procura(const char *nome, const char *uri)
 {
-    const QString ns = uri ? QString::fromUtf8(uri) : NamespaceURI();
+    const QByteArray ns =
+        uri ? QByteArray(uri)
+            : (no_->ns ? QByteArray(reinterpret_cast<const char *>(no_->ns->href)) : QByteArray());
     const QByteArray procurado(nome);
     for (TXMLNode *f : filhos())
         if (casa(f->no_, procurado, ns))
             return f;
-    // Absent: an empty element at the end, in the parent's namespace (or the one asked for).
+    for (const Filho &f : aparte_)
+        if (casa(f.no, procurado, ns))
+            return f.objeto.get();
+    return nullptr;
+}
+
+// An empty element of that name in the parent's namespace (or the one asked for), in no tree yet.
+xmlNode *TXMLNode::novoElemento(const char *nome, const char *uri) const
+{
     xmlNs *espaco = no_->ns;
-    const bool outro = uri && (!no_->ns || ns.compare(namespaceDe(no_), Qt::CaseInsensitive) != 0);
+    const bool outro =
+        uri && (!no_->ns || QString::fromUtf8(uri).compare(namespaceDe(no_), Qt::CaseInsensitive) != 0);
     if (outro)
         espaco = xmlSearchNsByHref(no_->doc, no_, xc(uri));
     xmlNode *novo = xmlNewDocNode(no_->doc, espaco, xc(nome), nullptr);
     if (outro && !espaco)
         xmlSetNs(novo, xmlNewNs(novo, xc(uri), nullptr));
-    return acrescenta(novo, nullptr);
+    return novo;
+}
+
+TXMLNode *TXMLNode::filho(const char *nome, const char *uri)
+{
+    if (TXMLNode *achado = procura(nome, uri))
+        return achado;
+    xmlNode *novo = novoElemento(nome, uri);
+    if (!semAlterar())
+        return acrescenta(novo, nullptr);
+    // Kept aside, so that a second read finds the same object and the tree stays as loaded.
+    auto objeto = constroi(novo);
+    TXMLNode *resultado = objeto.get();
+    resultado->paiAparte_ = this;
+    aparte_.push_back(Filho{novo, std::move(objeto)});
+    return resultado;
+}
+
+TXMLNode *TXMLNode::filhoParaGravar(const char *nome)
+{
+    materializa();
+    TXMLNode *alvo = filho(nome);
+    alvo->materializa();
+    return alvo;
+}
+
+void TXMLNode::materializa()
+{
+    TXMLNode *pai = paiAparte_;
+    if (!pai)
+        return;
+    pai->materializa();
+    auto it = std::find_if(pai->aparte_.begin(), pai->aparte_.end(),
+                           [&](const Filho &f) { return f.objeto.get() == this; });
+    Filho f = std::move(*it);
+    pai->aparte_.erase(it);
+    paiAparte_ = nullptr;
+    pai->constroiFilhos();
+    xmlAddChild(pai->no_, f.no);
+    pai->filhos_->push_back(std::move(f));
+    pai->vista_.push_back(this);
 }
 
 QString TXMLNode::lerTexto(const char *nome)
@@ -324,14 +393,15 @@ QString TXMLNode::lerTexto(const char *nome)
 }
 void TXMLNode::gravaTexto(const char *nome, const QString &valor)
 {
-    filho(nome)->SetText(valor);
+    filhoParaGravar(nome)->SetText(valor);
 }
 
 QString TXMLNode::lerAtributo(const char *nome)
 {
     xmlAttr *a = atributo(no_, nome);
     if (!a) {
-        xmlSetProp(no_, xc(nome), xc(""));
+        if (!semAlterar())
+            xmlSetProp(no_, xc(nome), xc(""));
         return QString();
     }
     xmlChar *valor = xmlNodeGetContent(reinterpret_cast<xmlNode *>(a));
@@ -342,6 +412,7 @@ QString TXMLNode::lerAtributo(const char *nome)
 
 void TXMLNode::gravaAtributo(const char *nome, const QString &valor)
 {
+    materializa();
     const QByteArray utf8 = valor.toUtf8();
     if (xmlAttr *a = atributo(no_, nome))
         xmlSetNsProp(no_, a->ns, a->name, xc(utf8.constData()));
@@ -355,7 +426,7 @@ std::vector<TXMLNode *> TXMLNodeCollection::itens() const
 {
     std::vector<TXMLNode *> resultado;
     for (TXMLNode *f : dono_->filhos())
-        if (f->LocalName().toUtf8() == itemTag_ && (!ehItem_ || ehItem_(f)))
+        if (itemTag_ == reinterpret_cast<const char *>(f->no()->name) && (!ehItem_ || ehItem_(f)))
             resultado.push_back(f);
     return resultado;
 }
@@ -398,6 +469,7 @@ TXMLNode *TXMLNodeCollection::AddItem(int posicao)
 {
     if (itemTag_.isEmpty())
         throw ErroXml(QString::fromLatin1(kMsgItemTagNaoIniciada));
+    dono_->materializa();
     xmlNode *holder = dono_->no();
     xmlNode *antes = nullptr;
     if (posicao >= 0) {
@@ -426,7 +498,20 @@ TXMLNode *TXMLTextList::Insert(int posicao, const QString &texto)
 
 // ---- documents ----
 
-Documento::Documento(xmlDoc *doc, QByteArray original) : doc_(doc), original_(std::move(original)) {}
+Documento::Documento(xmlDoc *doc, QByteArray original, ModoLeitura modo)
+    : doc_(doc), original_(std::move(original)), modo_(modo)
+{
+}
+
+QByteArray Documento::serializado() const
+{
+    xmlChar *texto = nullptr;
+    int tamanho = 0;
+    xmlDocDumpMemory(doc_, &texto, &tamanho);
+    QByteArray bytes(reinterpret_cast<const char *>(texto), tamanho);
+    xmlFree(texto);
+    return bytes;
+}
 
 Documento::~Documento()
 {
@@ -435,7 +520,8 @@ Documento::~Documento()
 }
 
 std::shared_ptr<Documento> carregaDocumentoDeBytes(const QByteArray &bytes, const QString &nome,
-                                                   const char *raiz, FabricaNo fabrica, const char *uri)
+                                                   const char *raiz, FabricaNo fabrica, const char *uri,
+                                                   ModoLeitura modo)
 {
     Q_UNUSED(nome);
     xmlParserCtxtPtr ctxt = xmlCreateMemoryParserCtxt(bytes.constData(), static_cast<int>(bytes.size()));
@@ -465,7 +551,7 @@ std::shared_ptr<Documento> carregaDocumentoDeBytes(const QByteArray &bytes, cons
             xmlFreeDoc(doc);
         throw ErroXml(mensagemDoParser(motivo, linha, bytes));
     }
-    auto documento = std::make_shared<Documento>(doc, bytes);
+    auto documento = std::make_shared<Documento>(doc, bytes, modo);
     xmlNode *elemento = nullptr;
     for (xmlNode *c = doc->children; c; c = c->next)
         if (c->type == XML_ELEMENT_NODE)
@@ -473,20 +559,20 @@ std::shared_ptr<Documento> carregaDocumentoDeBytes(const QByteArray &bytes, cons
     if (!elemento)
         throw ErroXml(QString::fromLatin1(kMsgInterfaceNaoSuportada));
     tiraEspacosEntreElementos(elemento);
-    if (!casa(elemento, QByteArray(raiz), QString::fromLatin1(uri)) || !elemento->ns)
+    if (!casa(elemento, QByteArray(raiz), QByteArray(uri)) || !elemento->ns)
         throw ErroXml(QString::fromLatin1(kMsgInterfaceNaoSuportada));
     documento->defineRaiz(fabrica(documento.get(), elemento));
     return documento;
 }
 
 std::shared_ptr<Documento> carregaDocumento(const QString &arquivo, const char *raiz, FabricaNo fabrica,
-                                            const char *uri)
+                                            const char *uri, ModoLeitura modo)
 {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly))
         throw ErroXml(mensagemDoParser(f.errorString(), 0, {}));
     const QByteArray bytes = f.readAll();
-    return carregaDocumentoDeBytes(bytes, arquivo, raiz, fabrica, uri);
+    return carregaDocumentoDeBytes(bytes, arquivo, raiz, fabrica, uri, modo);
 }
 
 } // namespace nfe

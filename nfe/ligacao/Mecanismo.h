@@ -34,6 +34,17 @@ private:
     QString mensagem_;
 };
 
+// What a read of an absent member does to the document in memory.
+enum class ModoLeitura
+{
+    // An absent element or attribute read is added, empty, at the end of its parent (the issued NF-e
+    // and the authority's replies, whose callers store the original bytes anyway).
+    AcrescentaAusentes,
+    // Reads leave the document as it was loaded: an absent element reads as an empty object of its
+    // class kept aside, and only a write links it (and the absent parents above it) into the tree.
+    SemAlterar,
+};
+
 class TXMLNode;
 class Documento;
 using FabricaNo = std::unique_ptr<TXMLNode> (*)(Documento *, _xmlNode *);
@@ -67,8 +78,8 @@ public:
     void gravaTexto(const char *nome, const QString &valor);
     QString lerAtributo(const char *nome);
     void gravaAtributo(const char *nome, const QString &valor);
-    // The first child of that name in `uri` (the parent's namespace when null), created at the end
-    // when absent.
+    // The first child of that name in `uri` (the parent's namespace when null). When absent: created
+    // at the end, or, in a document read without changes, an empty object outside the tree.
     TXMLNode *filho(const char *nome, const char *uri = nullptr);
     template <class T> T *filhoComo(const char *nome, const char *uri = nullptr)
     {
@@ -116,13 +127,21 @@ private:
     std::unique_ptr<TXMLNode> constroi(_xmlNode *no) const;
     TXMLNode *acrescenta(_xmlNode *novo, _xmlNode *antes);
     void retira(TXMLNode *filho);
-    _xmlNode *elementoTexto(const char *nome);
+    TXMLNode *procura(const char *nome, const char *uri);
+    _xmlNode *novoElemento(const char *nome, const char *uri) const;
+    TXMLNode *filhoParaGravar(const char *nome);
+    // Links an object kept aside (and its parents kept aside) into the tree, before a write.
+    void materializa();
+    bool semAlterar() const;
 
     Documento *doc_;
     _xmlNode *no_;
     std::vector<Registro> registros_;
     std::optional<std::vector<Filho>> filhos_;
     std::vector<TXMLNode *> vista_;
+    // Absent children read in a document read without changes: elements outside the tree.
+    std::vector<Filho> aparte_;
+    TXMLNode *paiAparte_ = nullptr;
 };
 
 template <class T> std::unique_ptr<TXMLNode> fabricaDe(Documento *doc, _xmlNode *no)
@@ -173,14 +192,15 @@ private:
     EhItem ehItem_ = nullptr;
 };
 
-// Typed face of a list whose items are objects of `Item`.
-template <class Item> class TXMLListaDe : public TXMLNodeCollection
+// Typed face of a list whose items are objects of `T`.
+template <class T> class TXMLListaDe : public TXMLNodeCollection
 {
 public:
-    Item *Add() { return TXMLNode::comoInterface<Item>(AddItem(-1)); }
-    Item *Insert(int posicao) { return TXMLNode::comoInterface<Item>(AddItem(posicao)); }
-    Item *operator[](int indice) const { return TXMLNode::comoInterface<Item>(Nodes(indice)); }
-    Item *item(int indice) const { return (*this)[indice]; }
+    T *Add() { return TXMLNode::comoInterface<T>(AddItem(-1)); }
+    T *Insert(int posicao) { return TXMLNode::comoInterface<T>(AddItem(posicao)); }
+    T *operator[](int indice) const { return TXMLNode::comoInterface<T>(Nodes(indice)); }
+    T *item(int indice) const { return (*this)[indice]; }
+    T *Item(int indice) const { return (*this)[indice]; }
 
 protected:
     using TXMLNodeCollection::TXMLNodeCollection;
@@ -216,7 +236,7 @@ public:
 class Documento
 {
 public:
-    Documento(_xmlDoc *doc, QByteArray original);
+    Documento(_xmlDoc *doc, QByteArray original, ModoLeitura modo = ModoLeitura::AcrescentaAusentes);
     Documento(const Documento &) = delete;
     Documento &operator=(const Documento &) = delete;
     ~Documento();
@@ -225,10 +245,14 @@ public:
     TXMLNode *raiz() const { return raiz_.get(); }
     void defineRaiz(std::unique_ptr<TXMLNode> raiz) { raiz_ = std::move(raiz); }
     _xmlDoc *xml() const { return doc_; }
+    ModoLeitura modo() const { return modo_; }
+    // The document as it stands in memory, serialised (what reads must leave unchanged).
+    QByteArray serializado() const;
 
 private:
     _xmlDoc *doc_;
     QByteArray original_;
+    ModoLeitura modo_;
     std::unique_ptr<TXMLNode> raiz_;
 };
 
@@ -236,16 +260,32 @@ private:
 // limits) and binds its document element as `fabrica` when its name is `raiz` in the namespace
 // `uri` (the layout's unless told); otherwise "Interface not supported".
 std::shared_ptr<Documento> carregaDocumento(const QString &arquivo, const char *raiz, FabricaNo fabrica,
-                                            const char *uri = kNamespaceNfe);
+                                            const char *uri = kNamespaceNfe,
+                                            ModoLeitura modo = ModoLeitura::AcrescentaAusentes);
 std::shared_ptr<Documento> carregaDocumentoDeBytes(const QByteArray &bytes, const QString &nome,
                                                    const char *raiz, FabricaNo fabrica,
-                                                   const char *uri = kNamespaceNfe);
+                                                   const char *uri = kNamespaceNfe,
+                                                   ModoLeitura modo = ModoLeitura::AcrescentaAusentes);
 
-template <class Raiz> std::shared_ptr<Raiz> carregaRaiz(const QString &arquivo, const char *raiz)
+// The root as its class, sharing ownership of its document: the root alone keeps it alive.
+template <class Raiz> std::shared_ptr<Raiz> raizDe(const std::shared_ptr<Documento> &doc)
 {
-    auto doc = carregaDocumento(arquivo, raiz, &fabricaDe<Raiz>);
     Raiz *objeto = TXMLNode::comoInterface<Raiz>(doc->raiz());
     return std::shared_ptr<Raiz>(doc, objeto);
+}
+
+template <class Raiz>
+std::shared_ptr<Raiz> carregaRaiz(const QString &arquivo, const char *raiz,
+                                  ModoLeitura modo = ModoLeitura::AcrescentaAusentes)
+{
+    return raizDe<Raiz>(carregaDocumento(arquivo, raiz, &fabricaDe<Raiz>, kNamespaceNfe, modo));
+}
+
+template <class Raiz>
+std::shared_ptr<Raiz> carregaRaizDeBytes(const QByteArray &bytes, const QString &nome, const char *raiz,
+                                         ModoLeitura modo = ModoLeitura::AcrescentaAusentes)
+{
+    return raizDe<Raiz>(carregaDocumentoDeBytes(bytes, nome, raiz, &fabricaDe<Raiz>, kNamespaceNfe, modo));
 }
 
 } // namespace nfe

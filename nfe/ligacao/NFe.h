@@ -1,9 +1,12 @@
 #pragma once
-// The NF-e 2.00 document, read through `LoadNFe` (the DANFE reads a signed file this way). Every value
-// is the text exactly as the file holds it; reading an absent element adds an empty one in memory.
-// Kept in namespace `nfe` so that every reader of an NF-e 2.00 file uses these same classes.
+// The NF-e 2.00 document, read through `LoadNFe` (the DANFE reads a signed file this way), and the
+// processed invoice `nfeProc` of a supplier, read through `LoadnfeProc`. Every value is the text
+// exactly as the file holds it; reading an absent element adds an empty one in memory under
+// `LoadNFe` and leaves the document unchanged under `LoadnfeProc`. Kept in namespace `nfe` so that
+// every reader of an NF-e 2.00 file uses these same classes.
 
 #include "nfe/ligacao/Assinatura.h"
+#include "nfe/ligacao/Respostas.h"
 
 namespace nfe {
 
@@ -335,9 +338,19 @@ NFE_ELEMENTO(TXMLInfNFe, TXMLNode)
 #define NFE_PROPS_TXMLTNFe(A, T, C, CN, L, I, TI) C(infNFe, TXMLInfNFe) NFE_ASSINATURA(CN)
 NFE_ELEMENTO(TXMLTNFe, TXMLNode)
 
+// The processed invoice: the signed NF-e with the authority's protocol.
+#define NFE_PROPS_TXMLTNfeProc(A, T, C, CN, L, I, TI) A(versao) C(NFe, TXMLTNFe) C(protNFe, TXMLTProtNFe)
+NFE_ELEMENTO(TXMLTNfeProc, TXMLNode)
+
 // clang-format on
 
 // The root `NFe` in the NF-e namespace; the root keeps its document alive.
 std::shared_ptr<TXMLTNFe> LoadNFe(const QString &arquivo);
+
+// The root `nfeProc` in the NF-e namespace (any other root: "Interface not supported"), read without
+// changing the document: absent members read empty and only writes add nodes, in memory. The file's
+// `versao` is not looked at, so a layout 1.10 file loads too.
+std::shared_ptr<TXMLTNfeProc> LoadnfeProc(const QString &arquivo);
+std::shared_ptr<TXMLTNfeProc> LoadnfeProcDeBytes(const QByteArray &bytes, const QString &nome = {});
 
 } // namespace nfe

@@ -3,6 +3,7 @@
 
 #include "nfe/ligacao/NFe.h"
 #include "nfe/ligacao/tests/ArquivosTeste.h"
+#include "nfe/ligacao/tests/TabelaLeiaute.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -21,24 +22,9 @@ namespace {
 
 // ---- the table, read back from the same property lists the classes are written from ----
 
-struct Propriedade
-{
-    char tipo; // A attribute, T text, C child, N child in another namespace, L owned list
-    std::string nome;
-    std::string classe;
-};
-
-#define P_A(n) Propriedade{'A', #n, {}},
-#define P_T(n) Propriedade{'T', #n, {}},
-#define P_C(n, C) Propriedade{'C', #n, #C},
-#define P_CN(n, C, U) Propriedade{'N', #n, #C},
-#define P_L(n, L, C) Propriedade{'L', #n, #C},
-#define P_NADA(...)
-#define ENTRADA(C) {#C, {NFE_PROPS_##C(P_A, P_T, P_C, P_CN, P_L, P_NADA, P_NADA)}},
-
 // clang-format off
 #define CLASSES_NFE(X)                                                                                       \
-    X(TXMLTNFe)                                                                                              \
+    X(TXMLTNfeProc) X(TXMLTProtNFe) X(TXMLInfProt) X(TXMLTNFe)                                                                                              \
     X(TXMLInfNFe)                                                                                            \
     X(TXMLIde)                                                                                               \
     X(TXMLNFref)                                                                                             \
@@ -64,104 +50,10 @@ struct Propriedade
 
 // clang-format on
 
-const std::map<std::string, std::vector<Propriedade>> &tabela()
+const Tabela &tabela()
 {
-    static const std::map<std::string, std::vector<Propriedade>> t{CLASSES_NFE(ENTRADA)};
+    static const Tabela t{CLASSES_NFE(ENTRADA)};
     return t;
-}
-
-// ---- the layout schema: element and attribute names under each type ----
-
-bool ehXs(xmlNode *no, const char *nome)
-{
-    return no->type == XML_ELEMENT_NODE && xmlStrcmp(no->name, BAD_CAST nome) == 0;
-}
-
-std::string atributo(xmlNode *no, const char *nome)
-{
-    xmlChar *v = xmlGetProp(no, BAD_CAST nome);
-    std::string s = v ? reinterpret_cast<const char *>(v) : "";
-    xmlFree(v);
-    return s;
-}
-
-class Esquema
-{
-public:
-    explicit Esquema(const QString &arquivo)
-    {
-        doc_ = xmlReadFile(arquivo.toLocal8Bit().constData(), nullptr, XML_PARSE_NONET);
-        if (doc_)
-            for (xmlNode *n = xmlDocGetRootElement(doc_)->children; n; n = n->next)
-                if (ehXs(n, "complexType"))
-                    tipos_[atributo(n, "name")] = n;
-    }
-    ~Esquema() { xmlFreeDoc(doc_); }
-    bool carregado() const { return doc_ != nullptr; }
-    xmlNode *tipo(const std::string &nome) const
-    {
-        auto i = tipos_.find(nome);
-        return i == tipos_.end() ? nullptr : i->second;
-    }
-    // The complex type of an element (inline or named), or none for a simple one.
-    xmlNode *tipoDe(xmlNode *elemento) const
-    {
-        const std::string t = atributo(elemento, "type");
-        if (!t.empty())
-            return tipo(t);
-        for (xmlNode *n = elemento->children; n; n = n->next)
-            if (ehXs(n, "complexType"))
-                return n;
-        return nullptr;
-    }
-    // Elements and attributes directly under a type (through its sequences and choices).
-    static void membros(xmlNode *tipo, std::map<std::string, xmlNode *> &elementos,
-                        std::set<std::string> &atributos)
-    {
-        for (xmlNode *n = tipo ? tipo->children : nullptr; n; n = n->next) {
-            if (ehXs(n, "element"))
-                elementos[atributo(n, "name")] = n;
-            else if (ehXs(n, "attribute"))
-                atributos.insert(atributo(n, "name"));
-            else if (n->type == XML_ELEMENT_NODE && !ehXs(n, "annotation"))
-                membros(n, elementos, atributos);
-        }
-    }
-
-private:
-    xmlDoc *doc_ = nullptr;
-    std::map<std::string, xmlNode *> tipos_;
-};
-
-void confere(const Esquema &esquema, const std::string &classe, xmlNode *tipo, const std::string &caminho,
-             std::set<std::string> &vistas, QStringList &erros)
-{
-    const auto entrada = tabela().find(classe);
-    if (entrada == tabela().end()) {
-        erros << QString::fromStdString(caminho + ": class " + classe + " not in the test's list");
-        return;
-    }
-    vistas.insert(classe);
-    std::map<std::string, xmlNode *> elementos;
-    std::set<std::string> atributos;
-    Esquema::membros(tipo, elementos, atributos);
-    for (const Propriedade &p : entrada->second) {
-        const std::string onde = caminho + "/" + p.nome;
-        if (p.tipo == 'A') {
-            if (!atributos.count(p.nome))
-                erros << QString::fromStdString(onde + ": no such attribute");
-            continue;
-        }
-        if (p.tipo == 'N') // the signature, bound by its own schema
-            continue;
-        auto e = elementos.find(p.nome);
-        if (e == elementos.end()) {
-            erros << QString::fromStdString(onde + ": no such element");
-            continue;
-        }
-        if (p.tipo == 'C' || p.tipo == 'L')
-            confere(esquema, p.classe, esquema.tipoDe(e->second), onde, vistas, erros);
-    }
 }
 
 TEST(NFeTabela, CadaNomeExisteNoLeiauteSobSeuPai)
@@ -171,10 +63,10 @@ TEST(NFeTabela, CadaNomeExisteNoLeiauteSobSeuPai)
         FAIL() << "schemas missing: " << arquivo.toStdString();
     Esquema esquema(arquivo);
     ASSERT_TRUE(esquema.carregado());
-    ASSERT_NE(esquema.tipo("TNFe"), nullptr);
+    ASSERT_NE(esquema.tipo("TNfeProc"), nullptr);
     std::set<std::string> vistas;
     QStringList erros;
-    confere(esquema, "TXMLTNFe", esquema.tipo("TNFe"), "NFe", vistas, erros);
+    confere(tabela(), esquema, "TXMLTNfeProc", esquema.tipo("TNfeProc"), "nfeProc", vistas, erros);
     EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
     // Every class of the list hangs under the root.
     for (const auto &[classe, props] : tabela())
