@@ -219,6 +219,22 @@ TEST(NFeProcRegras, ListaContaSoSeusItensNoNamespaceDoPai)
     EXPECT_EQ(falha([&] { proc->NFe()->infNFe()->det()->Item(3); }), "List index out of bounds (3)");
 }
 
+// A registration holds only under the element that makes it.
+TEST(NFeProcRegras, RegistroValeSoSobQuemRegistra)
+{
+    auto proc =
+        LoadnfeProcDeBytes(procCom("<det><DI><nDI>solto</nDI></DI><prod><DI><nDI>1</nDI></DI></prod></det>"
+                                   "<DI><nDI>solto</nDI></DI>"));
+    TXMLInfNFe *inf = proc->NFe()->infNFe();
+    TXMLDet *det = inf->det()->Item(0);
+    ASSERT_EQ(det->filhos().size(), 2u);
+    EXPECT_EQ(dynamic_cast<TXMLDI *>(det->filhos()[0]), nullptr);
+    EXPECT_EQ(dynamic_cast<TXMLDI *>(inf->filhos()[1]), nullptr);
+    ASSERT_NE(dynamic_cast<TXMLDI *>(det->prod()->filhos()[0]), nullptr);
+    EXPECT_EQ(det->prod()->DI()->Count(), 1);
+    EXPECT_EQ(det->prod()->DI()->Item(0)->nDI(), "1");
+}
+
 // ---- the groups, as the file holds them ----
 
 TEST(NFeProcGrupos, LidosComoEscritos)

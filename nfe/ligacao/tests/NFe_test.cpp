@@ -66,7 +66,9 @@ TEST(NFeTabela, CadaNomeExisteNoLeiauteSobSeuPai)
     ASSERT_NE(esquema.tipo("TNfeProc"), nullptr);
     std::set<std::string> vistas;
     QStringList erros;
-    confere(tabela(), esquema, "TXMLTNfeProc", esquema.tipo("TNfeProc"), "nfeProc", vistas, erros);
+    // The package's later revisions added these; no 2.00 file of the suppliers' years has them.
+    confere(tabela(), esquema, "TXMLTNfeProc", esquema.tipo("TNfeProc"), "nfeProc", vistas, erros,
+            {"nFCI", "vTotTrib"});
     EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
     // Every class of the list hangs under the root.
     for (const auto &[classe, props] : tabela())

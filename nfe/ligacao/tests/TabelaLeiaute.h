@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -100,9 +101,12 @@ private:
 };
 
 // Every property of `classe` names an attribute or element of `tipo`, the elements in the schema's
-// order, and the same for every class below it; `vistas` gathers the classes reached.
+// order, every element and attribute of `tipo` has its property (but those of `posteriores`, added by
+// later revisions of the layout), and the same for every class below it; `vistas` gathers the classes
+// reached.
 inline void confere(const Tabela &tabela, const Esquema &esquema, const std::string &classe, xmlNode *tipo,
-                    const std::string &caminho, std::set<std::string> &vistas, QStringList &erros)
+                    const std::string &caminho, std::set<std::string> &vistas, QStringList &erros,
+                    const std::set<std::string> &posteriores = {})
 {
     const auto entrada = tabela.find(classe);
     if (entrada == tabela.end()) {
@@ -134,8 +138,18 @@ inline void confere(const Tabela &tabela, const Esquema &esquema, const std::str
             erros << QString::fromStdString(onde + ": out of the layout's order");
         ultimo = posicao;
         if (p.tipo == 'C' || p.tipo == 'L')
-            confere(tabela, esquema, p.classe, esquema.tipoDe(e->second), onde, vistas, erros);
+            confere(tabela, esquema, p.classe, esquema.tipoDe(e->second), onde, vistas, erros, posteriores);
     }
+    // And every element and attribute of the type has its member.
+    for (const auto &[nome, no] : elementos)
+        if (!nome.empty() && !posteriores.count(nome) && // the signature is a reference, with no name
+            std::none_of(entrada->second.begin(), entrada->second.end(),
+                         [&](const Propriedade &p) { return p.nome == nome; }))
+            erros << QString::fromStdString(caminho + "/" + nome + ": element without a member");
+    for (const std::string &nome : atributos)
+        if (std::none_of(entrada->second.begin(), entrada->second.end(),
+                         [&](const Propriedade &p) { return p.tipo == 'A' && p.nome == nome; }))
+            erros << QString::fromStdString(caminho + "/@" + nome + ": attribute without a member");
 }
 
 } // namespace teste
