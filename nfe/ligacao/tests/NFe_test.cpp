@@ -181,6 +181,16 @@ TEST(NFeFixture, DaCadaCampoDoDanfeComoEscrito)
               QStringLiteral("#NFe35110112345678000195550010000001231000001235"));
 }
 
+// The DANFE's reads give the same under the mode that leaves the document as loaded.
+TEST(NFeFixture, LeituraSemAlterarDaOsMesmosCamposEDeixaODocumento)
+{
+    auto nfe = carregaRaiz<TXMLTNFe>(dadosNfe("NFe-assinada.xml"), "NFe", ModoLeitura::SemAlterar);
+    const QByteArray antes = nfe->documento()->serializado();
+    for (const Leitura &l : kDanfe)
+        EXPECT_EQ(l.le(nfe->infNFe()), QString::fromUtf8(l.esperado)) << l.oQue;
+    EXPECT_EQ(nfe->documento()->serializado(), antes);
+}
+
 // ---- small documents of the test's own ----
 
 QByteArray nfeCom(const QByteArray &corpoInfNFe)
