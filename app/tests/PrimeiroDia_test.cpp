@@ -1,7 +1,9 @@
 // A new station's first day from an empty database, through the menu's forms and the keyboard
 // alone: the branch, a unit, a group, a product with its tax code, a fuel, its tank, a pump of two
 // nozzles, an attendant and a shift, the shift opened and closed by the pump totalisers, and the
-// closing previewed.
+// closing previewed; then what a sale on terms needs: its operation, a payment term, a city, a client
+// and a cashier with a seller. With CORVANE_RASTRO_FOCO=1 the walk prints each field it passes, to
+// find where it stops.
 #include "app/Areas.h"
 #include "app/Forms.h"
 #include "printing/PrintFast.h"
@@ -9,6 +11,7 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/FrmBasico.h"
+#include "shell/ui/FrmCadastroBasico.h"
 #include "shell/ui/MenuPrin.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
@@ -16,6 +19,8 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -28,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -107,8 +113,17 @@ protected:
                 } else if (auto *g = qobject_cast<QAbstractSpinBox *>(foco())) {
                     g->selectAll();
                     QTest::keyClicks(g, valor);
+                } else if (auto *c = qobject_cast<QComboBox *>(foco())) {
+                    // A list takes the letter typed on it, as the clerk picks an entry.
+                    QTest::keyClicks(c, valor);
+                } else if (auto *m = qobject_cast<QCheckBox *>(foco());
+                           m && m->isChecked() != (valor == u"S")) {
+                    tecla(Qt::Key_Space);
                 }
             }
+            if (qEnvironmentVariableIsSet("CORVANE_RASTRO_FOCO"))
+                std::fprintf(stderr, "  foco %s [%s]\n", qPrintable(nomeFoco()),
+                             foco() ? foco()->metaObject()->className() : "");
             tecla(Qt::Key_Return);
             // A dialog closed leaves the main window to be activated again, as the user's click would.
             if (QApplication::activeWindow() != janela.get()) {
@@ -400,4 +415,87 @@ TEST_F(PrimeiroDiaTest, DoBancoNovoAoTurnoEncerrado)
     ASSERT_EQ(total.size(), 1);
     EXPECT_TRUE(total.front().contains(S("30,000"))) << total.front().toStdString();
     fecha(f);
+
+    mensagens.limpa();
+
+    // What a sale on terms needs: its operation, a payment term, the client's city and the client.
+    f = abre("Cad00033");
+    ASSERT_NE(f, nullptr);
+    tecla(Qt::Key_F2);
+    percorre({{S("DESCRICAO"), "VENDA"},
+              {S("ATIVO"), "S"},
+              {S("TPOPERACAO"), "2"},
+              {S("NOP"), "5102"},
+              {S("ATUALEST"), "S"},
+              {S("GERAREC"), "S"},
+              {S("INTCXA"), "2"},
+              {S("ICMS"), "S"},
+              {S("IMPRIMENF"), "S"}},
+             [this] { return conta("SELECT COUNT(*) AS N FROM CDOPERC") > 0; });
+    EXPECT_EQ(linhas("SELECT CODOPER, DESCRICAO, TPOPERACAO, ATIVO, ATUALEST, GERAREC, INTCXA FROM CDOPERC"),
+              S("001|VENDA|2|S|S|S|2"))
+        << falhas();
+    fecha(f);
+    mensagens.limpa();
+
+    // A new database has the cash term; Enter from the last field reaches Ok.
+    f = abre("Cad00032");
+    ASSERT_NE(f, nullptr);
+    tecla(Qt::Key_F2);
+    percorre({{S("Descricao"), "30 DIAS"}, {S("Prazo1"), "30"}},
+             [this] { return conta("SELECT COUNT(*) AS N FROM CONDPAG") > 1; });
+    EXPECT_EQ(linhas("SELECT CODPRAZO, DESCRICAO, PRAZO1 FROM CONDPAG ORDER BY CODPRAZO"),
+              S("000|À VISTA|0 001|30 DIAS|30"))
+        << falhas();
+    fecha(f);
+    mensagens.limpa();
+
+    f = abre("Cad00026");
+    ASSERT_NE(f, nullptr);
+    tecla(Qt::Key_F2);
+    percorre({{S("CIDADE"), "BELO HORIZONTE"}, {S("ESTADO"), "MG"}, {S("CODMUNICIPIO"), "3106200"}},
+             [this] { return conta("SELECT COUNT(*) AS N FROM CIDADES") > 0; });
+    EXPECT_EQ(linhas("SELECT CODCIDADE, CIDADE, CODMUNICIPIO FROM CIDADES"),
+              S("00001|BELO HORIZONTE|3106200"))
+        << falhas();
+    fecha(f);
+    mensagens.limpa();
+
+    f = abre("Cad00018");
+    ASSERT_NE(f, nullptr);
+    tecla(Qt::Key_F2);
+    percorre({{S("Nome"), "JOAO DA SILVA"},
+              {S("CGCCPF"), "52998224725"},
+              {S("Endereco"), "RUA A"},
+              {S("Bairro"), "CENTRO"},
+              {S("Estado"), "MG"},
+              {S("CodCidade"), "1"},
+              {S("Cep"), "30100000"}},
+             [this] { return nomeFoco() == u"Observacao"; });
+    // The remarks keep Enter for their lines: Ok by its letter.
+    tecla(Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(linhas("SELECT CODCLIENTE, NOME, CODCIDADE FROM CLIENTE WHERE CODCLIENTE <> '00000000'"),
+              S("00000001|JOAO DA SILVA|00001"))
+        << falhas();
+    fecha(f);
+    mensagens.limpa();
+
+    // ADMIN gets no seller: the cashier is a user of its own, given the attendant as seller. MESTRE
+    // also reaches the PDV's settings.
+    f = abre("CdUsu");
+    ASSERT_NE(f, nullptr);
+    tecla(Qt::Key_F2);
+    digita("MESTRE");
+    percorre({{S("SENHADIGITADA"), "caixa1"},
+              {S("SENHAREDIGITADA"), "caixa1"},
+              {S("NOME"), "ANA CAIXA"},
+              {S("CODVENDEDOR"), "1"},
+              {S("CODEMPRESA"), "01"}},
+             [this] { return nomeFoco() == u"TEMPOOCIOSO"; });
+    tecla(Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(linhas("SELECT USUARIO, CODVENDEDOR, CODEMPRESA FROM CADUSUA WHERE USUARIO = 'MESTRE'"),
+              S("MESTRE|0001|01"))
+        << falhas();
+    fecha(f);
+    mensagens.limpa();
 }

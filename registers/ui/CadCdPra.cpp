@@ -91,6 +91,8 @@ TCadCdPra::TCadCdPra(QWidget *parent) : shell::TFrmCadastroBasico(nullptr, paren
     setObjectName(QStringLiteral("CadCdPra"));
     setWindowTitle(QStringLiteral("Cadastro de Prazos de Pagamento"));
     montaCampos();
+    // Its fields are its own: Enter from the last one reaches Ok, never Sair, which lost the term.
+    ordenaBotoes();
     PConfiguraCadastro(campo(QStringLiteral("CodPrazo")), QStringLiteral("Código;o"), true);
 }
 

@@ -181,6 +181,10 @@ protected:
     // The described key and fields as the editors hold them.
     RepositorioCadastro::Registro registroNaTela() const;
 
+    // The focus goes from the last field to Ok, then the other buttons; a register that builds its
+    // own fields calls it once they are made.
+    void ordenaBotoes();
+
 private:
     // GanchosCadastro
     void limpaCampos() override
@@ -277,7 +281,6 @@ private:
     bool FValidaMestre();
     void mostraVizinho(Sentido sentido);
     void propoeCodigo(); // the next free code in the empty key of an Inclusão
-    void ordenaBotoes(); // the focus goes from the last field to Ok, then the other buttons
     // A key typed in parts: the fields, kept in step with the key control (hidden), which holds the
     // key joined; the first part left with Enter, refused blank outside Consulta.
     void ligaPartesChave();

@@ -317,6 +317,20 @@ TEST_F(CadCdPraTest, SaidaComEnterConfereOCampo)
     EXPECT_TRUE(form->campo(QStringLiteral("Prazo1"))->text().isEmpty());
 }
 
+// Enter from the last mark reaches Ok: on Sair, the next Enter left the form and lost the term.
+TEST_F(CadCdPraTest, EnterDoUltimoCampoChegaAoOk)
+{
+    abre();
+    tecla(Qt::Key_F2);
+    codigo(QStringLiteral("3"));
+    preenche("Descricao", QStringLiteral("30 DIAS"));
+    QWidget *ultima = form->findChild<QWidget *>(QStringLiteral("LibCredito"));
+    ASSERT_NE(ultima, nullptr);
+    ultima->setFocus();
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), form->botao(Botao::Ok));
+}
+
 TEST_F(CadCdPraTest, GradeDePesquisaProcuraPeloTextoDigitadoEExclui)
 {
     TCadastroPrazos prazos(*conexao);
