@@ -58,6 +58,7 @@ public:
         p.dataMovimento = f.sessao().dataMovimento();
         p.descontoVlr = f.totais.DescontoVlr;
         p.descontoPerc = f.totais.DescontoPerc;
+        p.descRec = f.DescRec;
         p.geraReceberPorNota = e.parametros.umReceberPorNota;
         // The texts as the form prints them, by the chosen layout's observation and additional-data rows.
         const faturamento::LayoutTextos layout =
@@ -128,6 +129,7 @@ private:
         p.dataMovimento = f.sessao().dataMovimento();
         p.descontoVlr = f.totais.DescontoVlr;
         p.descontoPerc = f.totais.DescontoPerc;
+        p.descRec = f.DescRec;
         p.copias = copias;
         return p;
     }

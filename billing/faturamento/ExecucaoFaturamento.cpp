@@ -675,9 +675,11 @@ ResultadoFaturamento ExecucaoFaturamento::depois(ModeloFatura &f, ResultadoFatur
             return QString::fromUtf8(erro.what());
         }();
         r.pendente = true;
-        r.recusa = shell::Recusa::de(
-            kMsgFaturamentoGravado.arg(e.notas.isEmpty() ? f.NumOrdem : e.notas.join(S(", ")),
-                                       QString::fromUtf8(kNomesEtapas[etapa]), motivo));
+        const QString falta = QString::fromUtf8(kNomesEtapas[etapa]);
+        r.recusa = shell::Recusa::de(e.notas.isEmpty()
+                                         ? kMsgFaturamentoGravadoSemNota.arg(
+                                               f.entrada().cabecalho().pedido.texto.trimmed(), falta, motivo)
+                                         : kMsgFaturamentoGravado.arg(e.notas.join(S(", ")), falta, motivo));
         m_pendente = Pendente{&f, f.entrada().cabecalho().pedido.texto, r, etapa};
         return r;
     }

@@ -48,6 +48,10 @@ inline const QString kMsgValorNotaNegativo = QStringLiteral("Valor da nota fisca
 inline const QString kMsgFaturamentoGravado =
     QStringLiteral("O faturamento foi gravado (nota(s) %1), mas não foi possível concluir %2.\rMotivo: "
                    "%3\rPressione OK para executar novamente o que falta.");
+// The same when the order was invoiced without invoice ("Imprimir" unticked): no number to name.
+inline const QString kMsgFaturamentoGravadoSemNota =
+    QStringLiteral("O faturamento do pedido %1 foi gravado sem nota fiscal, mas não foi possível concluir "
+                   "%2.\rMotivo: %3\rPressione OK para executar novamente o que falta.");
 inline const QString kMsgTransacaoAberta = QStringLiteral(
     "Alerta: Falha no controle de transação: a transação ficou aberta!\rEla foi desfeita; nada dela "
     "foi gravado.");

@@ -289,6 +289,7 @@ EntradaReceberFatura entradaReceber(db::Conexao &cx, const shell::Sessao &s, con
     er.clienteRetemIss = e.retemIss;
     er.valorPermuta = f.ValorPermuta;
     er.vlrConvenio = f.VlrConvenio;
+    er.descRec = f.DescRec;
     er.codigoConvenio = f.Codigo;
     er.serieD = f.serieD;
     er.parcelas = f.parcelasInformadas;
@@ -1021,7 +1022,7 @@ void fechaPedido(db::Conexao &cx, const ModeloFatura &f, const PedidoExecucao &p
     PRegistraValoresAnteriores(cx, s, pd, S("PEDIDOC"), chave,
                                {S("DESCONTOPERC"), S("DESCONTOVLR"), S("FRETE"), S("TIPOFRETE"),
                                 S("OUTRASDESPESAS"), S("SEGURO"), S("DATAENTREGA"), S("HORAENTREGA"),
-                                S("DESCPERMUTA"), S("FATURADO"), S("DATAFATURA")});
+                                S("DESCPERMUTA"), S("DESCFINANCEIRO"), S("FATURADO"), S("DATAFATURA")});
     const Decimal permuta =
         cx.consultar(S("SELECT COALESCE(SUM(VALORUSADO), 0) AS V FROM CTPERMU WHERE CODEMPRESA = :E AND "
                        "TIPOPEDIDO = '51' AND CODPEDIDO = :P"),
@@ -1039,6 +1040,7 @@ void fechaPedido(db::Conexao &cx, const ModeloFatura &f, const PedidoExecucao &p
                       {S("OUTRASDESPESAS"), f.totais.OutrasDespesas},
                       {S("SEGURO"), f.totais.Seguro},
                       {S("DESCPERMUTA"), permuta},
+                      {S("DESCFINANCEIRO"), f.DescRec},
                       {S("FATURADO"), S("S")},
                       {S("DATAFATURA"), dataFatura}});
     // Blank delivery values clear the order's on an invoice; without one only typed ones are written.

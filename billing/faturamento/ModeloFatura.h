@@ -203,6 +203,9 @@ public:
     TotaisNota totais{};
     Decimal IPIImport{}, ImpostoImport{}; // "IPI Import (%):", "Imposto Import.:"
     Decimal QtdVolumes{}, PesoBruto{}, PesoLiq{}, VlrDinheiro{}, VlrCheque{}, VlrConvenio{};
+    // "Desconto" of the receivables group: the financial discount, taken off what is received when
+    // PARAFAT.DescFinancNF is "S"; 0 when the branch does not ask for it.
+    Decimal DescRec{};
     QString DataEntrega, HoraEntrega, DataSaida, HoraSaida;
     TextosNota textos{};
     GradeMensagemTrib gradeMensagens{};

@@ -448,6 +448,24 @@ TEST_F(Faturamento, RemoteNfDatabaseCommitsWithTheMainOne)
     EXPECT_EQ(faturado(), S("S|10/03/2026"));
 }
 
+// Printing off writes no invoice: a failed step after the commit names the order, not a number no
+// invoice has.
+TEST_F(Faturamento, FailedStepWithoutInvoiceNamesTheOrder)
+{
+    pos.falhaImpressao = 1;
+    auto f = fatura();
+    f->Imprimir = false;
+    const ResultadoFaturamento r = fatura(*f);
+    EXPECT_TRUE(r.gravado);
+    EXPECT_TRUE(r.pendente);
+    EXPECT_EQ(r.recusa.texto,
+              S("O faturamento do pedido 00000050 foi gravado sem nota fiscal, mas não foi possível concluir "
+                "a emissão dos documentos.\rMotivo: Impressora desligada.\rPressione OK para executar "
+                "novamente o que falta."));
+    EXPECT_TRUE(notas(*cx).isEmpty());
+    EXPECT_EQ(faturado(), S("S|10/03/2026"));
+}
+
 // After the commit a failed step says the invoicing is kept; OK runs what is left, never again the
 // transaction.
 TEST_F(Faturamento, FailedStepAfterTheCommitRunsAgainFromTheForm)
@@ -552,6 +570,42 @@ TEST_F(Faturamento, CarteiraEBancoEscolhidosNosTitulos)
         ASSERT_TRUE(r.gravado) << r.recusa.texto.toStdString();
         EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CODBANCO, CODCART FROM DOCUREC")),
                   QStringList{QString::fromUtf8(c.esperado)});
+    }
+}
+
+// The financial discount typed on the form ("Desconto") is taken off what the order's receivables
+// come to and kept on the order, with the invoice printed or not; without PARAFAT.DescFinancNF the
+// receivables are the invoice's whole value.
+TEST_F(Faturamento, DescontoFinanceiroSaiDosTitulos)
+{
+    struct Caso
+    {
+        const char *descFinancNF;
+        bool imprimir;
+        const char *desconto, *descontado;
+    } casos[] = {{"S", true, "7.5", "7.5"}, {"S", false, "7.5", "7.5"}, {"N", true, "7.5", "0"}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.descFinancNF) + (c.imprimir ? " impressa" : " sem nota"));
+        SetUp();
+        daOperacao("001", "GERAREC", S("S"));
+        parametro("PARAFAT", "DESCFINANCNF", c.descFinancNF);
+        exec("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS, PRAZO1) VALUES ('003', '30 DIAS', 1, "
+             "30)");
+        exec("UPDATE PEDIDOC SET CODPRAZO = '003'");
+        entrada.cab.prazo.texto = S("003");
+        auto f = fatura();
+        f->Imprimir = c.imprimir;
+        f->recalcula();
+        const Decimal valor = f->totais.ValorNotaFiscal;
+        f->DescRec = D(c.desconto);
+        const ResultadoFaturamento r = fatura(*f);
+        ASSERT_TRUE(r.gravado) << r.recusa.texto.toStdString();
+        EXPECT_EQ(cx->consultar(S("SELECT SUM(VALORDOCTO) AS V FROM DOCUREC")).primeira().decimal(u"V"),
+                  valor - D(c.descontado));
+        EXPECT_EQ(cx->consultar(S("SELECT DESCFINANCEIRO FROM PEDIDOC WHERE CODPEDIDO = '00000050'"))
+                      .primeira()
+                      .decimal(u"DESCFINANCEIRO"),
+                  D(c.desconto));
     }
 }
 

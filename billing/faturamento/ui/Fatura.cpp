@@ -963,6 +963,7 @@ void TFFatura::leValores()
     f.VlrDinheiro = v(VlrDinheiro);
     f.VlrCheque = v(VlrCheque);
     f.VlrConvenio = v(VlrConvenio);
+    f.DescRec = DescRec->isEnabled() ? v(DescRec) : Decimal();
     f.Codigo = Codigo->text().trimmed();
     f.Carteira = CbxCarteira->isEnabled() ? CbxCarteira->currentText() : QString();
     f.Banco = CBxBanco->isEnabled() ? CBxBanco->currentText() : QString();
