@@ -93,10 +93,9 @@ ESPERANDO = {
     **_rotinas("billing/digitacao/TiposVenda.h", "FTipoPreco", "122"),
     **_rotinas("billing/digitacao/ui/DigEmNf.h", "PImprimePedidoPeloNfVarPed",
                "no routine of the system calls it: an order consulted and printed by its number"),
-    **_rotinas("billing/regras/LeiturasEntrada.h", "PAtualizaStatusImportado FProdutoAgrupado FPrimeiroAgrupado "
-               "FItensTotalPedido", "122"),
+    **_rotinas("billing/regras/LeiturasEntrada.h", "PAtualizaStatusImportado FProdutoAgrupado FPrimeiroAgrupado",
+               "122"),
     **_rotinas("billing/regras/AjusteCstPedido.h", "FAjustaCSTSimplesNacionalPedido", "122"),
-    **_rotinas("billing/regras/CalculosPedido.h", "FTotalPedidoPorCFOP", "122"),
     **_rotinas("billing/regras/EstoqueEntrada.h", "FEstoqueDisponivelKit", "122"),
     **_rotinas("billing/regras/OperacaoRegras.h", "FCarregaOperacaoRegras", "122"),
     **_rotinas("billing/faturamento/PagamentosFatura.h", "FConferePagamentos", "122"),

@@ -6,7 +6,9 @@
 #include "billing/digitacao/MensagensEntrada.h"
 #include "billing/digitacao/NumeracaoPedido.h"
 #include "billing/digitacao/ReservaOrcamentoNF.h"
+#include "billing/regras/CalculosPedido.h"
 #include "billing/regras/CargaPrecoPadrao.h"
+#include "billing/regras/LeiturasEntrada.h"
 #include "billing/regras/OperacaoRegras.h"
 #include "billing/regras/RegrasItem.h"
 #include "clients/AcessoCliente.h"
@@ -175,6 +177,17 @@ void DigitacaoPedido::PMostraDadosCab()
     t.decimais = m_parametros.decimaisValorNota;
     t.incluiIPI = true;
     cab.valorTotal = shell::FTotalPedido(conexao(), t);
+    // Receivables by CFOP: the total counts the quantities the invoicing set apart from the receivables.
+    if (m_parametros.geraReceberBaseCfop) {
+        TotalPorCfop c;
+        c.decimais = t.decimais;
+        c.tipoFrete = t.tipoFrete;
+        c.descontoValor = t.descontoVlr;
+        c.descontoPerc = t.descontoPerc;
+        c.aplicaDesconto = true;
+        cab.valorTotal = FTotalPedidoPorCFOP(
+            FItensTotalPedido(conexao(), {t.codEmpresa, t.tipoPedido, t.codPedido, cab.cliente.texto}), c);
+    }
     cab.comissao.texto = formata(pedidoC.primeira().decimal(u"COMISSAO"), 2);
     if (m_parametros.pedeSegundoVendedor) {
         cab.vendedor2.texto = colunaPedido("CODVENDEDOR2");

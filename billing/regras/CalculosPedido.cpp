@@ -1,5 +1,6 @@
 #include "billing/regras/CalculosPedido.h"
 
+#include "shell/estoque/MvGeral.h"
 #include "shell/texto/Funcoes.h"
 
 namespace faturamento {
@@ -29,19 +30,22 @@ shell::Recusa FValidaNaturezaCliente(const NaturezaCliente &n)
 Decimal FTotalPedidoPorCFOP(const std::vector<ItemTotal> &itens, const TotalPorCfop &t)
 {
     const int decimais = t.decimais != 0 ? t.decimais : t.decimaisParametro;
-    const int p = decimais != 0 ? decimais : 5;
-    const auto R = [p](const Decimal &x) { return shell::FArredonda(p, x); };
-    Decimal total;
+    // The order's total by its one rule (shell::FTotalPedido): the percentage's value rounded and then
+    // taken off, as the invoice does; the auxiliary quantity counted with each item's.
+    std::vector<shell::ItemTotalPedido> porItem;
+    porItem.reserve(itens.size());
     for (const ItemTotal &i : itens)
-        total = R(total + (i.quantidade + i.qtAuxRecPorCfop) * (i.precoUnit - i.descontoVlr));
-    if (t.aplicaDesconto)
-        total = R(R(total * (Decimal(100) - t.descontoPerc) / Decimal(100)) - (t.valor3 + t.descontoValor));
-    const QString frete = t.tipoFrete.trimmed();
-    if (frete.isEmpty() || frete == u"2" || frete == u"3")
-        total = R(total + t.valor1 + t.valor2 + t.valor4);
-    else
-        total = R(total + t.valor1 + t.valor2);
-    return shell::FArredonda(decimais != 0 ? decimais : p, total);
+        porItem.push_back({i.quantidade + i.qtAuxRecPorCfop, i.precoUnit, i.descontoVlr});
+    shell::TotalPedidoArgs a;
+    a.aplicaDesconto = t.aplicaDesconto;
+    a.descontoPerc = t.descontoPerc;
+    a.descontoVlr = t.descontoValor;
+    a.outraDeducao = t.valor3;
+    a.outrasDespesas = t.valor1;
+    a.seguro = t.valor2;
+    a.frete = t.valor4;
+    a.tipoFrete = t.tipoFrete;
+    return shell::FTotalPedido(porItem, a, decimais != 0 ? decimais : 5);
 }
 
 Decimal FSaldoConsignacao(const std::vector<MovimentoConsignacao> &movimentos,

@@ -38,6 +38,8 @@ struct ItemTotal
 {
     Decimal quantidade, qtAuxRecPorCfop, precoUnit, descontoVlr;
 };
+// The order entry passes the invoice's decimals (shell::FDecimaisValorNota), so the total shown is
+// the one each invoice of the order is written with.
 struct TotalPorCfop
 {
     int decimais = 0;          // 0: PARAFAT.DECIMAISPRECOSPRODUTO

@@ -529,6 +529,31 @@ TEST_F(ItensEntradaBanco, TotalNasCasasDaNota)
     }
 }
 
+// Receivables by CFOP (PARANF.GERARECEBERBASECFOP "S"): the order shown counts the quantity the
+// invoicing set apart from the receivables, by the same rounding and discount as the invoice. One line
+// of 1.5 x 0.75 and one of 0 + 1.5 apart, with the product decimals at 5.
+TEST_F(ItensEntradaBanco, TotalPorCfopNasCasasDaNota)
+{
+    const struct
+    {
+        const char *desconto, *total;
+    } casos[] = {{"0", "2.26"}, {"25", "1.69"}}; // not 2.25 and 1.6875 at the product's 5 places
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.desconto);
+        SetUp();
+        parametro("PARAFAT", "DECIMAISPRECOSPRODUTO", "0");
+        parametro("PARAFAT", "DECIMAISPRECODIGNF", "0");
+        parametro("PARANF", "GERARECEBERBASECFOP", "S");
+        teste::insereItemNF(*cx, chave("00000012"), S("000010"), D("1.5"), D("0.75"));
+        teste::insereItemNF(*cx, chave("00000012"), S("P00012"), D("1.5"), D("0.75"));
+        exec("UPDATE PEDIDOI SET QUANTIDADE = 0, QTAUXRECPORCFOP = 1.5 WHERE CODPROD = 'P00012'");
+        exec(S("UPDATE PEDIDOC SET DESCONTOPERC = :P WHERE CODPEDIDO = '00000012'"),
+             {{S("P"), D(c.desconto)}});
+        itens();
+        EXPECT_EQ(e->cab.valorTotal, D(c.total));
+    }
+}
+
 TEST_F(ItensEntradaBanco, ExclusaoComFalhaDesfazTudo)
 {
     teste::insereItemNF(*cx, chave("00000012"), S("000010"), D("1"), D("10"));

@@ -1,4 +1,5 @@
 #include "billing/regras/CalculosPedido.h"
+#include "shell/estoque/MvGeral.h"
 
 #include "tests/support/Valores.h"
 
@@ -60,6 +61,36 @@ TEST(CalculosPedido, TotalPorCfop)
     t.descontoPerc = D("10");
     t.descontoValor = D("1.5");
     EXPECT_EQ(FTotalPedidoPorCFOP(itens, t), D("33")); // 35 - 10 % - 1.50 + 3
+}
+
+// The percentage's value is rounded and then taken off, as the order's total and each invoice do:
+// 0.15 at 50 % is 0.07 at two decimals, not the 0.08 of rounding what is left.
+TEST(CalculosPedido, TotalPorCfopDescontoComoONotaFiscal)
+{
+    const struct
+    {
+        const char *preco, *perc, *total;
+        int decimais;
+    } casos[] = {{"0.15", "50", "0.07", 2},
+                 {"0.15", "50", "0.075", 3},
+                 {"33.33", "50", "16.66", 2},
+                 {"10.05", "0", "10.05", 2}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.preco) + " " + c.perc + " " + std::to_string(c.decimais));
+        TotalPorCfop t;
+        t.decimais = c.decimais;
+        t.tipoFrete = S("1");
+        t.aplicaDesconto = true;
+        t.descontoPerc = D(c.perc);
+        EXPECT_EQ(FTotalPedidoPorCFOP({{D("1"), D("0"), D(c.preco), D("0")}}, t), D(c.total));
+        shell::TotalPedidoArgs a;
+        a.aplicaDesconto = true;
+        a.descontoPerc = D(c.perc);
+        a.tipoFrete = S("1");
+        EXPECT_EQ(FTotalPedidoPorCFOP({{D("1"), D("0"), D(c.preco), D("0")}}, t),
+                  shell::FTotalPedido({{D("1"), D(c.preco), D("0")}}, a, c.decimais))
+            << "the order's total";
+    }
 }
 
 TEST(CalculosPedido, ConsignacaoLotesECaixa)
