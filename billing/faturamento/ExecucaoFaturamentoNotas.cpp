@@ -916,6 +916,17 @@ void gravaNota(std::size_t k, db::Conexao &cx, db::Conexao &nf, db::Transacao &t
         acc.icmLucro += tot.totalIcmLucro;
     if (b.cfopImportacao)
         rateiaImportacao(c, f, e, tot);
+    // The last invoice takes the import declaration: the duty its NF-e declares is in its value, as vNF
+    // is the sum of its parts.
+    if (b.cfopImportacao && k == pl.notas.size()) {
+        EntradaDeclaracaoNota di;
+        di.emiteNFe = f.EmiteNFe;
+        di.info = f.InfoImportacao;
+        std::vector<QString> produtos;
+        for (const ItemPedidoNota *i : pl.itensDaNota(k))
+            produtos.push_back(i->codProd);
+        c.totalNf += FImpostoImportacaoDaNota(di, produtos);
+    }
     const Decimal ipiDaNota = c.totalIpi;
     // An NF-e that does not show the IPI keeps it out of its header only.
     if (f.EmiteNFe && op.ipiNaoDestaca)

@@ -356,6 +356,17 @@ void PGravaDeclaracaoImportacao(db::Conexao &conexao, const EntradaDeclaracaoNot
     PGravaItensImportacao(conexao, entrada);
 }
 
+Decimal FImpostoImportacaoDaNota(const EntradaDeclaracaoNota &entrada, const std::vector<QString> &codProds)
+{
+    Decimal ii;
+    if (!entrada.emiteNFe || !entrada.info || digitos(entrada.info->nDI).isEmpty())
+        return ii;
+    for (const QString &codProd : codProds)
+        if (const TProdutoAdicao *p = entrada.info->FProduto(codProd))
+            ii += p->vII;
+    return ii;
+}
+
 QString FProdImportado(db::Conexao &conexao, const QString &codEmpresa, const QString &tipoPedido,
                        const QString &codPedido)
 {

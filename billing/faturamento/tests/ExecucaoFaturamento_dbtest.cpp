@@ -6,6 +6,7 @@
 #include "billing/digitacao/tests/support/BancoEntrada.h"
 #include "billing/digitacao/tests/support/EntradaNotaFalsa.h"
 #include "billing/faturamento/ContabilFatura.h"
+#include "billing/faturamento/ImportacaoFatura.h"
 #include "billing/faturamento/tests/support/PassosFaturaFalsos.h"
 #include "billing/regras/EstoqueEntrada.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -626,6 +627,66 @@ TEST_F(Faturamento, TypedImportIpiOverTheDutyAndTheItems)
     // 100 + 40 of items + 20 + 3
     EXPECT_EQ(nota.decimal(u"BASEIPI"), D("163"));
     EXPECT_EQ(nota.decimal(u"TOTALIPI"), D("16.3"));
+}
+
+// An import NF-e declares each item's import duty and counts it in vNF: the invoice that takes the
+// declaration (the last) counts its own items' duty in its value; an invoice that is no NF-e, and the
+// other invoices of the order, none. Items of 2 x 10.00; duty 10.00 on 000001 and 5.00 on 000015.
+TEST_F(Faturamento, ImpostoDeImportacaoNoValorDaNota)
+{
+    struct Caso
+    {
+        const char *nome;
+        bool nfe;
+        int itens;
+        QStringList ii; // per invoice
+    };
+    const Caso casos[] = {{"NF-e", true, 2, {S("10")}},
+                          {"sem NF-e", false, 2, {S("0")}},
+                          {"duas notas", true, 15, {S("0"), S("5")}}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        SetUp();
+        itens(c.itens - 2, 3);
+        exec("UPDATE CDOPERC SET TPOPERACAO = 'A', NOP = '3102' WHERE CODOPER = '001'");
+        auto f = fatura();
+        f->recalcula();
+        f->EmiteNFe = c.nfe;
+        TInfoImportacaoNFE di = TInfoImportacaoNFE::CreateNF(S("00000007"), S("01"), S("51"), S("00000050"));
+        di.nDI = S("1234567890");
+        di.dDI = di.dDesemb = QDate(2026, 3, 2);
+        di.xLocDesemb = S("PORTO DE SANTOS");
+        di.UFDesemb = S("SP");
+        for (const auto &[cod, ii] : {std::pair{"000001", "10"}, std::pair{"000015", "5"}}) {
+            TProdutoAdicao p;
+            p.CodProd = S(cod);
+            p.cFabricante = S("FAB01");
+            p.vBC = D("20");
+            p.vII = D(ii);
+            di.FAdicionaProduto(p);
+        }
+        f->InfoImportacao = di;
+        const ResultadoFaturamento r = fatura(*f);
+        ASSERT_TRUE(r.gravado) << r.recusa.texto.toStdString();
+        ASSERT_EQ(r.estado.notas.size(), c.ii.size());
+        for (qsizetype k = 0; k < c.ii.size(); ++k) {
+            const QString numNf = r.estado.notas[k];
+            SCOPED_TRACE(numNf.toStdString());
+            const db::Linha n =
+                cx->consultar(S("SELECT TOTALNF, TOTALIPI, FRETE, OUTRASDESPESAS, SEGURO FROM "
+                                "NFSAIDC WHERE NUMNF = :N"),
+                              {{S("N"), numNf}})
+                    .primeira();
+            const Decimal itensNota =
+                cx->consultar(S("SELECT SUM(QUANTIDADE * PRECOUNIT) AS V FROM NFSAIDI WHERE NUMNF = :N"),
+                              {{S("N"), numNf}})
+                    .primeira()
+                    .decimal(u"V");
+            EXPECT_EQ(n.decimal(u"TOTALNF"), n.decimal(u"TOTALIPI") + n.decimal(u"FRETE") +
+                                                 n.decimal(u"OUTRASDESPESAS") + n.decimal(u"SEGURO") +
+                                                 itensNota + D(c.ii[k].toLatin1().constData()));
+        }
+    }
 }
 
 // The invoice value is one for the form, each invoice written and the receivables: 500.00 of goods

@@ -1,9 +1,9 @@
 // The NF-e of an invoice built from the tables: one table of fixture invoices (what each changes on a
-// plain sale, the groups its document must and must not carry), each document checked by xmllint
-// against the published schema as well as by our validator and compared whole with the one kept in
-// tests/dados (CORVANE_REGRAVA_NFE=1 writes them again after a change meant to alter them); the key
-// written back; the failures that must leave no file (a product without its import addition, a
-// complement whose original has no key, a document the schema refuses).
+// plain sale, the groups its document must and must not carry), each document's vNF the sum of its
+// parts, checked by xmllint against the published schema as well as by our validator and compared whole
+// with the one kept in tests/dados (CORVANE_REGRAVA_NFE=1 writes them again after a change meant to
+// alter them); the key written back; the failures that must leave no file (a product without its import
+// addition, a complement whose original has no key, a document the schema refuses).
 
 #include "dbupdate/Passos.h"
 #include "nfe/emissao/ChaveAcesso.h"
@@ -256,8 +256,7 @@ TEST_F(MontaXmlNFeBanco, NotasDeExemploValidamNosDoisValidadores)
          },
          false,
          {"<vIPI>0.00</vIPI>", "</vUnTrib><vOutro>10.00</vOutro>", "<vOutro>10.00</vOutro><vNF>110.00</vNF>"},
-         {"<IPI>", "<IPITrib>"},
-         [](db::Conexao &, const QString &xml) { EXPECT_EQ(totaisNaoSomam(xml), QString()); }},
+         {"<IPI>", "<IPITrib>"}},
         // As the invoicing writes it: the IPI only in the item's VLRIPINDEST, beside other charges.
         {"IPI não destacado com outras despesas",
          [](db::Conexao &c) {
@@ -272,8 +271,7 @@ TEST_F(MontaXmlNFeBanco, NotasDeExemploValidamNosDoisValidadores)
          {"<vUnTrib>100.0000</vUnTrib><vOutro>13.33</vOutro>",
           "<vUnTrib>50.0000</vUnTrib><vOutro>6.67</vOutro>", "<vIPI>0.00</vIPI>",
           "<vOutro>20.00</vOutro><vNF>170.00</vNF>"},
-         {"<IPI>"},
-         [](db::Conexao &, const QString &xml) { EXPECT_EQ(totaisNaoSomam(xml), QString()); }},
+         {"<IPI>"}},
         {"IPI destacado",
          [](db::Conexao &c) {
              teste::notaNFe(c, QStringLiteral("00000104"), "001", "5102", "110.00",
@@ -307,7 +305,7 @@ TEST_F(MontaXmlNFeBanco, NotasDeExemploValidamNosDoisValidadores)
          {"<DI>", "<CEP>13000000</CEP>"}},
         {"importação com dois produtos",
          [](db::Conexao &c) {
-             teste::notaNFe(c, QStringLiteral("00000106"), "003", "3102", "400.00");
+             teste::notaNFe(c, QStringLiteral("00000106"), "003", "3102", "420.00");
              destinatarioExterior(c, "00000106");
              teste::itemNFe(c, QStringLiteral("00000106"), QStringLiteral("000010"), "2", "100.00",
                             {{QStringLiteral("CFOP"), T("3102")}});
@@ -348,7 +346,7 @@ TEST_F(MontaXmlNFeBanco, NotasDeExemploValidamNosDoisValidadores)
          }},
         {"transferência entre filiais",
          [](db::Conexao &c) {
-             teste::notaNFe(c, QStringLiteral("00000108"), "005", "6152", "80.00");
+             teste::notaNFe(c, QStringLiteral("00000108"), "005", "6152", "210.82");
              c.executar(
                  QStringLiteral("UPDATE COMPLNF SET NOME = 'POSTO EXEMPLO LTDA FILIAL RIO', CGCCPF = "
                                 "'12345678000276', CODCIDADE = '00003', ESTADO = 'RJ', CEP = '20000000', "
@@ -435,7 +433,6 @@ TEST_F(MontaXmlNFeBanco, NotasDeExemploValidamNosDoisValidadores)
              EXPECT_EQ(soma, Decimal::doTexto(u"10.00"));
              EXPECT_EQ(xml.count(QLatin1String("</vUnTrib><vFrete>0.20</vFrete>")), 50);
              EXPECT_TRUE(xml.contains(QLatin1String("<vFrete>10.00</vFrete><vSeg>0.00</vSeg>")));
-             EXPECT_EQ(totaisNaoSomam(xml), QString());
          }},
         // The freight the invoice's value leaves out is not declared: the sender's "Pago" (unless the
         // setting adds it) and the autonomous carrier's.
@@ -449,8 +446,7 @@ TEST_F(MontaXmlNFeBanco, NotasDeExemploValidamNosDoisValidadores)
          },
          false,
          {"<modFrete>0</modFrete>", "<vProd>40.00</vProd><vFrete>0.00</vFrete>", "<vNF>40.00</vNF>"},
-         {"</vUnTrib><vFrete>"},
-         [](db::Conexao &, const QString &xml) { EXPECT_EQ(totaisNaoSomam(xml), QString()); }},
+         {"</vUnTrib><vFrete>"}},
         {"frete autônomo fora do valor da nota",
          [](db::Conexao &c) {
              teste::notaNFe(c, QStringLiteral("00000112"), "001", "5102", "40.00",
@@ -461,8 +457,7 @@ TEST_F(MontaXmlNFeBanco, NotasDeExemploValidamNosDoisValidadores)
          },
          false,
          {"<modFrete>1</modFrete>", "<vProd>40.00</vProd><vFrete>0.00</vFrete>", "<vNF>40.00</vNF>"},
-         {"</vUnTrib><vFrete>"},
-         [](db::Conexao &, const QString &xml) { EXPECT_EQ(totaisNaoSomam(xml), QString()); }},
+         {"</vUnTrib><vFrete>"}},
         {"frete pago somado ao valor da nota",
          [](db::Conexao &c) {
              executa(c, "DELETE FROM PARANF");
@@ -477,10 +472,7 @@ TEST_F(MontaXmlNFeBanco, NotasDeExemploValidamNosDoisValidadores)
          {"<modFrete>0</modFrete>", "</vUnTrib><vFrete>10.00</vFrete>",
           "<vProd>40.00</vProd><vFrete>10.00</vFrete>", "<vNF>50.00</vNF>"},
          {},
-         [](db::Conexao &c, const QString &xml) {
-             EXPECT_EQ(totaisNaoSomam(xml), QString());
-             executa(c, "DELETE FROM PARANF");
-         }},
+         [](db::Conexao &c, const QString &xml) { executa(c, "DELETE FROM PARANF"); }},
         // The last two change the branch's tax regime: the Simples Nacional, then its sublimit.
         {"Simples Nacional com CSOSN 102 e 101",
          [](db::Conexao &c) {
@@ -557,6 +549,8 @@ TEST_F(MontaXmlNFeBanco, NotasDeExemploValidamNosDoisValidadores)
             EXPECT_FALSE(texto.contains(QString::fromUtf8(t))) << t;
         if (f.confere)
             f.confere(*cx, texto);
+        // The authority refuses a document whose vNF is not the sum of its parts.
+        EXPECT_EQ(totaisNaoSomam(texto), QString());
         confereGuardado(numNf, m.xml);
 
         const QByteArray assinado = comAssinatura(m.xml, m.chave);
