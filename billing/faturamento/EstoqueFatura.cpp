@@ -277,14 +277,14 @@ void PTravaEstoqueFatura(db::Conexao &conexao, const shell::Sessao &sessao, cons
 }
 
 TextoPermuta FRetPermuta(db::Conexao &conexao, const QString &codEmpresa, const QString &codPedido,
-                         const QString &codProdNovo)
+                         const QString &codProdNovo, const QString &tipoPedido)
 {
     TextoPermuta r;
-    const db::Resultado linhas =
-        conexao.consultar(S("SELECT CODPRODUSADO, NUMSERIE, VALORUSADO FROM CTPERMU WHERE CODEMPRESA = :E "
-                            "AND TIPOPEDIDO = '51' "
-                            "AND CODPEDIDO = :P AND CODPRODNOVO = :N ORDER BY CODPRODUSADO, NUMSERIE"),
-                          {{S("E"), codEmpresa}, {S("P"), codPedido}, {S("N"), codProdNovo}});
+    const db::Resultado linhas = conexao.consultar(
+        S("SELECT CODPRODUSADO, NUMSERIE, VALORUSADO FROM CTPERMU WHERE CODEMPRESA = :E "
+          "AND TIPOPEDIDO = :T "
+          "AND CODPEDIDO = :P AND CODPRODNOVO = :N ORDER BY CODPRODUSADO, NUMSERIE"),
+        {{S("E"), codEmpresa}, {S("T"), tipoPedido}, {S("P"), codPedido}, {S("N"), codProdNovo}});
     for (const db::Linha &l : linhas) {
         if (const auto p = produto(conexao, l.texto(u"CODPRODUSADO").trimmed()))
             r.texto += p->descricao.left(40).trimmed();

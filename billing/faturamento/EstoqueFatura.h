@@ -79,13 +79,13 @@ void PTravaEstoqueFatura(db::Conexao &conexao, const shell::Sessao &sessao,
                          const EntradaEstoqueFatura &entrada, const std::vector<ItemEstoqueFatura> &itens);
 
 // The text of the goods taken in exchange for a product and their total value, for the printouts
-// and the invoice's exchange total.
+// and the invoice's exchange total (the order of type `tipoPedido`).
 struct TextoPermuta
 {
     QString texto;
     Decimal valor;
 };
 TextoPermuta FRetPermuta(db::Conexao &conexao, const QString &codEmpresa, const QString &codPedido,
-                         const QString &codProdNovo);
+                         const QString &codProdNovo, const QString &tipoPedido = QStringLiteral("51"));
 
 } // namespace faturamento
