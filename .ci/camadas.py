@@ -66,6 +66,9 @@ WIDGETS_FORA_DE_UI = {
 _INI_SEM_PLATFORM = ("reads Corvane.ini through platform's ini files, from before this check; "
                      "the Map row lists no platform")
 PERMITIDOS = {
+    ("billing/variospedidos/tests/FaturaVariosPedidos_dbtest.cpp", "billing/cancelamento/CancelaFatur.h"):
+        "a cancelled invoice of several orders gives its orders back to the search; the cancellation sits beside "
+        "this row, not below it",
     ("shell/nucleo/Computador.cpp", "platform/NomeComputador.h"):
         "shell's workstation name is platform's; the shell/nucleo row does not list platform",
     ("shell/servicos/Email.cpp", "platform/ArquivoIni.h"): _INI_SEM_PLATFORM,
@@ -150,6 +153,11 @@ _SELECAO_CLIENTES = "the client selection's one statement joins the client to it
 _TICKETS = "the delivery ticket printout reads the term and payment form its rows name"
 _SONDAS_TURNO = "the open-shift and closing probes join the shift to its name and seller; shell " + _ABAIXO_DE_POSTO
 TABELAS_PERMITIDAS = {
+    ("billing/variospedidos/FaturaVariosPedidos.cpp", "PEDIDOC"):
+        "a search across a client's orders, joined to their operation's stock flag and to the invoices and "
+        "links that exclude them (and to the bill's receivables): one statement",
+    ("billing/variospedidos/FaturaVariosPedidos.cpp", "CDOPERC"):
+        "the order search keeps the orders whose own operation wrote their stock, in the same statement",
     ("bench/Concorrencia_bench.cpp", "PRODUTO"): _BANCADA,
     ("bench/DigEmNf_bench.cpp", "PRODUTO"): _BANCADA,
     ("bench/Faturamento_bench.cpp", "PRODUTO"): _BANCADA,

@@ -42,8 +42,6 @@ ESPERANDO = {
     "station/DadosPosto.cpp": "no issue yet: the station data context (pdv does not depend on station)",
     "stock/DmSerie.cpp": "no issue yet: the serial data the web integration reads",
     "purchases/entrada/EntradaProdutos.cpp": "126: the entry form binds the model",
-    "billing/variospedidos/FaturaVariosPedidos.cpp": "140",
-    "billing/variospedidos/LinhasVariosPedidos.cpp": "140",
     # the orders face
     **_rotinas("orders/Pedidos.h", "FLePedido", "120"),
     # second versions of what the program does another way
@@ -152,8 +150,6 @@ ESPERANDO = {
     **_rotinas("shell/estoque/SeriesLotes.h", "PListaSeriesDocumento", "130"),
     **_rotinas("stock/ColecoesVenda.h", "PAtribuiSerie FSeriesDoTexto PRemoveKit PRemoveProduto", "130"),
     **_rotinas("suppliers/Fornecedores.h", "FNotasFornecedor", "126"),
-    **_rotinas("shell/financeiro/ChecagemCliente.h", "FValidaCreditoCliente",
-               "no issue yet: the counter order's header has its own credit checks"),
     # the rest of the house
     **_rotinas("shell/db/ConsultasDocumentos.h", "FAbreProduto FAbreCliente FAbreMoviPag FDataMesDiaAno",
                "no issue yet: the document openers"),

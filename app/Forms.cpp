@@ -10,6 +10,7 @@
 #include "billing/faturamento/ui/ExecucaoFatura.h"
 #include "billing/faturamento/ui/Fatura.h"
 #include "billing/impressao/ui/ImpressaoFaturamento.h"
+#include "billing/variospedidos/ui/NfVarPedPosto.h"
 #include "clients/ui/CadClie.h"
 #include "clients/ui/DadosOftalmologicos.h"
 #include "clients/ui/InstalaCreditos.h"
@@ -159,6 +160,8 @@ void instalaForms()
     faturamento::TFFatura::executaFaturamento() = [] { return &faturamento::ExecucaoFatura::programa(); };
     // "&Cancela Faturamento": the billing cancellation's form.
     faturamento::TFCancFat::instala();
+    // "Emissã&o de NF": the invoice of several closed orders.
+    faturamento::TFNfVarPedPosto::instala();
     // "&Transmissão NF-e em Contingência" of the NF-e menu.
     nfe::TFTransmContNFe::instala();
     // The NF settings' "Pra&zos que não geram boletos".

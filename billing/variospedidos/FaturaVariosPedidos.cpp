@@ -502,10 +502,11 @@ ResultadoVariosPedidos FaturaVariosPedidos::fatura(const JanelaVariosPedidos &j,
                 l.series = FJuntaSeries(FSeriesDoItem(cx, empresa, p.tipoPedido, p.codPedido, l.codProd));
                 l.permutas = FRetPermuta(cx, empresa, p.codPedido, l.codProd, p.tipoPedido).texto;
                 if (l.codProd.startsWith(QLatin1Char('P')) && FAchaGrid(linhas, l.codProd, l.codGrade) >= 0) {
-                    const QString novo = FCodigoLivreP(linhas, [&](const QString &codigo) {
-                        return pedidos::FExiste(cx, pedidos::Tabela::NaoCadastrados, chave,
-                                                {{S("CODPROD"), codigo}});
-                    });
+                    QStringList doPedido;
+                    for (const db::Linha &n :
+                         pedidos::FLeColunas(cx, pedidos::Tabela::NaoCadastrados, chave, {S("CODPROD")}))
+                        doPedido << n.texto(u"CODPROD").trimmed();
+                    const QString novo = FCodigoLivreP(linhas, doPedido);
                     for (const pedidos::Tabela t : {pedidos::Tabela::NaoCadastrados, pedidos::Tabela::Itens})
                         pedidos::PAltera(escopo, t, chave, {{S("CODPROD"), novo}},
                                          {{S("CODPROD"), l.codProd}});

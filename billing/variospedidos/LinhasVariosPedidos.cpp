@@ -66,12 +66,11 @@ int FAchaGrid(const std::vector<LinhaItens> &linhas, const QString &codProd, con
     return -1;
 }
 
-QString FCodigoLivreP(const std::vector<LinhaItens> &linhas,
-                      const std::function<bool(const QString &)> &existeNoPedido)
+QString FCodigoLivreP(const std::vector<LinhaItens> &linhas, const QStringList &doPedido)
 {
     for (int n = 1;; ++n) {
         const QString codigo = QStringLiteral("P") + QString::number(n).rightJustified(5, QLatin1Char('0'));
-        if (FAchaGrid(linhas, codigo, QStringLiteral("0000")) < 0 && !existeNoPedido(codigo))
+        if (FAchaGrid(linhas, codigo, QStringLiteral("0000")) < 0 && !doPedido.contains(codigo))
             return codigo;
     }
 }

@@ -3,8 +3,8 @@
 #include "shell/texto/Decimal.h"
 
 #include <QString>
+#include <QStringList>
 
-#include <functional>
 #include <vector>
 
 // The item lines of an invoice of several orders: every item of the marked orders merged into one
@@ -52,10 +52,9 @@ struct LinhaItens
 // The line of a product and grade; -1 when there is none.
 int FAchaGrid(const std::vector<LinhaItens> &linhas, const QString &codProd, const QString &codGrade);
 
-// The smallest code "P" + n (5 digits, from 1) that is neither a line with grade "0000" nor, by
-// `existeNoPedido`, a product typed without register on the same order.
-QString FCodigoLivreP(const std::vector<LinhaItens> &linhas,
-                      const std::function<bool(const QString &)> &existeNoPedido);
+// The smallest code "P" + n (5 digits, from 1) that is neither a line with grade "0000" nor among
+// `doPedido`, the products typed without register on the same order (its PRDNCAD codes).
+QString FCodigoLivreP(const std::vector<LinhaItens> &linhas, const QStringList &doPedido);
 
 // Merges an item into the lines: a new line for a product and grade not yet there, else its
 // quantity, value and texts added to that line (the serials and exchanges of every merged item are

@@ -125,7 +125,7 @@ const std::vector<ItemMenu> g_arvore = {
     {"Movimento2", "NFiscal", "Vendas Pdv &não Fiscal", "FPDVNFisc", "Ctrl+F4", Oculto, Desabilitado},
     {"Movimento2", "EnProd", "Entrada de &Produtos", "FEntProd", "Ctrl+F5"},
     {"Movimento2", "Encerra", "Fechamento de &Turnos", "FEncerrantes", "Ctrl+F6"},
-    {"Movimento2", "EmitNf", "Emissã&o de NF", "FNfVarPed", "Ctrl+F7"},
+    {"Movimento2", "EmitNf", "Emissã&o de NF", "FNfVarPedPosto", "Ctrl+F7"},
     {"Movimento2", "EntSaid", "Entrada/Saídas", "FDigEmNF", ""},
     {"Movimento2", "MCancFat", "&Cancela Faturamento", "FCancFat", "", Oculto, Desabilitado},
     {"Movimento2", "AnaComb", "A&nálise de Combustível", "FRegAnaComb", ""},

@@ -119,7 +119,7 @@ const Esperado kFolhas[] = {
     {"Movimento", "NFiscal", "Vendas Pdv &não Fiscal", "FPDVNFisc", "Ctrl+F4", false, false},
     {"Movimento", "EnProd", "Entrada de &Produtos", "FEntProd", "Ctrl+F5", true, true},
     {"Movimento", "Encerra", "Fechamento de &Turnos", "FEncerrantes", "Ctrl+F6", true, true},
-    {"Movimento", "EmitNf", "Emissã&o de NF", "FNfVarPed", "Ctrl+F7", true, true},
+    {"Movimento", "EmitNf", "Emissã&o de NF", "FNfVarPedPosto", "Ctrl+F7", true, true},
     {"Movimento", "EntSaid", "Entrada/Saídas", "FDigEmNF", "", true, true},
     {"Movimento", "MCancFat", "&Cancela Faturamento", "FCancFat", "", false, false},
     {"Movimento", "AnaComb", "A&nálise de Combustível", "FRegAnaComb", "", true, true},

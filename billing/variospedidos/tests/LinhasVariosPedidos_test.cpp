@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 namespace {
 
 using namespace faturamento;
@@ -91,11 +89,9 @@ TEST(LinhasVariosPedidos, MesmoProdutoEGradeDeTresPedidosFazemUmaLinha)
 TEST(LinhasVariosPedidos, CodigoLivrePNaoRepeteLinhaNemItemDoPedido)
 {
     std::vector<LinhaItens> linhas{item("P00001", "0000", "1", "1"), item("P00002", "0001", "1", "1")};
-    const std::set<QString> doPedido{S("P00002"), S("P00003")};
-    const auto existe = [&](const QString &c) { return doPedido.count(c) > 0; };
     // P00001 is a line; P00002 only with another grade, but it is the order's; P00003 the order's.
-    EXPECT_EQ(FCodigoLivreP(linhas, existe), S("P00004"));
-    EXPECT_EQ(FCodigoLivreP({}, [](const QString &) { return false; }), S("P00001"));
+    EXPECT_EQ(FCodigoLivreP(linhas, {S("P00002"), S("P00003")}), S("P00004"));
+    EXPECT_EQ(FCodigoLivreP({}, {}), S("P00001"));
 }
 
 int linhasDe(const QString &t)
