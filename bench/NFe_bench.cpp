@@ -1,6 +1,9 @@
 // LoadNFe of a signed NF-e of 50 and of 990 items, reading every field the DANFE prints, beside a
-// plain libxml2 parse of the same file.
+// plain libxml2 parse of the same file; a supplier's processed invoice of 300 items read by both layouts'
+// classes, every item's product and taxes.
 #include "nfe/ligacao/NFe.h"
+#include "nfe/ligacao/NFe110.h"
+#include "nfe/ligacao/tests/NFeProcGerada.h"
 
 #include <libxml/parser.h>
 
@@ -90,5 +93,39 @@ void BM_Libxml2Puro(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Libxml2Puro)->Arg(50)->Arg(990)->Unit(benchmark::kMillisecond);
+
+// What the import reads of every item: product, ICMS of the groups it carries or not, IPI.
+template <class Raiz> qsizetype leImportacao(Raiz *proc)
+{
+    auto *inf = proc->NFe()->infNFe();
+    qsizetype soma =
+        inf->ide()->nNF().size() + inf->emit()->CNPJ().size() + inf->total()->ICMSTot()->vNF().size();
+    for (int i = 0; i < inf->det()->Count(); ++i) {
+        auto *d = inf->det()->Item(i);
+        auto *p = d->prod();
+        soma += p->cProd().size() + p->xProd().size() + p->CFOP().size() + p->uCom().size() +
+                p->qCom().size() + p->vUnCom().size() + p->vProd().size();
+        auto *icms = d->imposto()->ICMS();
+        soma += icms->ICMS00()->vICMS().size() + icms->ICMS10()->vICMS().size() +
+                icms->ICMS60()->CST().size() + d->imposto()->IPI()->IPITrib()->vIPI().size();
+    }
+    return soma + inf->cobr()->dup()->Count();
+}
+
+void BM_LoadnfeProc200(benchmark::State &state)
+{
+    const QByteArray xml = teste::nfeProcGerada(teste::Leiaute::v200, static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(leImportacao(nfe::LoadnfeProcDeBytes(xml).get()));
+}
+BENCHMARK(BM_LoadnfeProc200)->Arg(300)->Unit(benchmark::kMillisecond);
+
+void BM_LoadnfeProc110(benchmark::State &state)
+{
+    const QByteArray xml = teste::nfeProcGerada(teste::Leiaute::v110, static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(leImportacao(nfe::v110::LoadnfeProcDeBytes(xml).get()));
+}
+BENCHMARK(BM_LoadnfeProc110)->Arg(300)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -59,6 +59,10 @@ TEST(NFeProcCarga, RaizNfeProcNoNamespaceDaNFeComOuSemPrefixo)
         {"raiz NFe sem o envelope",
          "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe><ide><nNF>7</nNF></ide></infNFe></NFe>",
          "Interface not supported"},
+        {"filho com namespace em outra caixa",
+         "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"2.00\"><NFe><infNFe><ide "
+         "xmlns=\"http://WWW.portalfiscal.inf.br/NFe\"><nNF>7</nNF></ide></infNFe></NFe></nfeProc>",
+         ""},
         {"sem namespace", "<nfeProc versao=\"2.00\"><NFe/></nfeProc>", "Interface not supported"},
         {"outro namespace", "<nfeProc xmlns=\"urn:outro\"><NFe/></nfeProc>", "Interface not supported"},
         {"nome em outra caixa", "<NfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\"/>",
@@ -202,6 +206,15 @@ TEST(NFeProcRegras, GravacaoCriaOQueFaltaEMantemPosicao)
     EXPECT_EQ(nomesFilhos(dets->Item(1)), QStringList{"prod"});
     EXPECT_EQ(dets->Item(1)->prod(), segundo);
     EXPECT_EQ(nomesFilhos(segundo), QStringList{"qCom"});
+
+    // An item added to the list of an absent group links the group first.
+    TXMLCobr *cobr = proc->NFe()->infNFe()->cobr();
+    EXPECT_EQ(cobr->dup()->Count(), 0);
+    EXPECT_EQ(nomesFilhos(proc->NFe()->infNFe()), (QStringList{"det", "det"}));
+    cobr->dup()->Add()->Set_nDup(QStringLiteral("1/1"));
+    EXPECT_EQ(nomesFilhos(proc->NFe()->infNFe()), (QStringList{"det", "det", "cobr"}));
+    EXPECT_EQ(cobr->dup()->Item(0)->nDup(), "1/1");
+    EXPECT_EQ(cobr->dup()->Item(0)->NamespaceURI(), kNamespaceNfe);
 
     auto relido = LoadnfeProcDeBytes(proc->documento()->serializado());
     EXPECT_EQ(relido->NFe()->infNFe()->det()->Item(0)->prod()->cProd(), "000123");
