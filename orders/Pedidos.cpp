@@ -3,7 +3,9 @@
 #include "shell/db/Erros.h"
 #include "shell/db/SemContagem.h"
 
-#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
 
 namespace pedidos {
 
@@ -13,12 +15,43 @@ using Valores = std::vector<std::pair<QString, db::Valor>>;
 using Tipos = std::vector<std::pair<QString, QString>>;
 
 // A column's name is written into the statement: nothing but a plain identifier gets there.
+bool letra(QChar c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
+}
+
+bool letraOuDigito(QChar c)
+{
+    return letra(c) || (c >= u'0' && c <= u'9');
+}
+
+// An identifier of ASCII letters, digits and underscores, not starting with a digit; checked by
+// hand, as it is for every column of every row a batch writes.
 const QString &nomeSeguro(const QString &nome)
 {
-    static const QRegularExpression identificador(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    if (!identificador.match(nome).hasMatch())
+    if (nome.isEmpty() || !letra(nome.front()) || !std::all_of(nome.begin(), nome.end(), letraOuDigito))
         throw db::ErroUso(QStringLiteral("pedidos: nome de coluna inválido: ") + nome);
     return nome;
+}
+
+// Every marker (a colon and an identifier) of the text with the suffix after its name.
+QString comSufixo(const QString &texto, const QString &sufixo)
+{
+    QString saida;
+    saida.reserve(texto.size() + 8 * sufixo.size());
+    for (qsizetype i = 0; i < texto.size();) {
+        const QChar c = texto[i];
+        saida += c;
+        ++i;
+        if (c != u':' || i >= texto.size() || !letra(texto[i]))
+            continue;
+        const qsizetype inicio = i;
+        while (i < texto.size() && letraOuDigito(texto[i]))
+            ++i;
+        saida += QStringView(texto).mid(inicio, i - inicio);
+        saida += sufixo;
+    }
+    return saida;
 }
 
 QString tipo(Tabela tabela, const QString &coluna)
@@ -304,24 +337,25 @@ void Lote::envia(const db::EscopoTransacao &escopo)
         m_pecas.clear();
         return;
     }
-    static const QRegularExpression marca(QStringLiteral(":([A-Za-z_][A-Za-z0-9_]*)"));
-    QStringList entradas, corpo, declaradas;
+    QStringList entradas, corpo;
+    // A batch of item rows declares hundreds of inputs: looked up by a set, not scanned.
+    QSet<QString> declaradas;
     Valores valores;
     bool usaX = false;
     for (std::size_t k = 0; k < m_pecas.size(); ++k) {
         Peca &p = m_pecas[k];
         usaX = usaX || p.usaX;
-        QString texto = p.psql;
         // The face's own pieces repeat their markers' names: each piece gets its own inputs.
         const QString sufixo = p.propria ? u'_' + QString::number(k) : QString();
-        if (p.propria)
-            texto.replace(marca, QStringLiteral(":\\1") + sufixo);
+        const QString texto = p.propria ? comSufixo(p.psql, sufixo) : p.psql;
         for (const auto &[nome, tipoColuna] : p.tipos) {
             const QString entrada = nome + sufixo;
-            if (declaradas.contains(entrada, Qt::CaseInsensitive))
+            const QString chave = entrada.toUpper();
+            if (declaradas.contains(chave))
                 continue;
-            declaradas << entrada;
-            entradas << QStringLiteral("%1 TYPE OF COLUMN %2 = :%1").arg(entrada, tipoColuna);
+            declaradas.insert(chave);
+            entradas << entrada + QStringLiteral(" TYPE OF COLUMN ") + tipoColuna + QStringLiteral(" = :") +
+                            entrada;
         }
         for (auto &[nome, valor] : p.valores)
             valores.emplace_back(nome + sufixo, std::move(valor));

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -224,13 +225,23 @@ public:
     void le(const std::vector<Busca> &chaves, const QString &codigo, bool comGrade)
     {
         m_chaves = chaves;
-        QStringList partes;
-        for (std::size_t i = 0; i < chaves.size(); ++i)
-            partes << sql(chaves[i], int(i));
-        if (comGrade)
-            partes << sqlGrade(int(chaves.size()));
-        db::Comando &cmd =
-            m_c.leitura(partes.join(QStringLiteral("\nUNION ALL\n")) + QStringLiteral("\nORDER BY 1"));
+        // The text depends on the variant, the keys and the branch-price setting only: made once per
+        // thread for each, with the columns the rows are handed on with.
+        QString forma = QString::number(int(m_v)) + (m_soAtivos ? u'A' : u'-') + (comGrade ? u'G' : u'-') +
+                        m_precoPorFilial + u'|';
+        for (Busca b : chaves)
+            forma += QChar(u'0' + int(b));
+        thread_local std::map<QString, Forma> formas;
+        Forma &f = formas[forma];
+        if (f.texto.isEmpty()) {
+            QStringList partes;
+            for (std::size_t i = 0; i < chaves.size(); ++i)
+                partes << sql(chaves[i], int(i));
+            if (comGrade)
+                partes << sqlGrade(int(chaves.size()));
+            f.texto = partes.join(QStringLiteral("\nUNION ALL\n")) + QStringLiteral("\nORDER BY 1");
+        }
+        db::Comando &cmd = m_c.leitura(f.texto);
         for (Busca b : chaves) {
             if (b == Busca::Codigo)
                 cmd.bind(u"PCODPROD", shell::FZeroEsquerda(codigo.left(6), 6));
@@ -243,10 +254,14 @@ public:
             cmd.bind(u"PCODBARRA", codigo);
         PAtribuiFilialPreco(cmd, m_codEmpresa);
         const db::Resultado r = cmd.executar();
-        // The rows as the single-key statements gave them, without the two columns of ours.
-        QStringList nomes = r.colunas() ? r.colunas()->nomes() : QStringList();
-        nomes = nomes.mid(2);
-        const auto colunas = std::make_shared<const db::Colunas>(nomes);
+        // The rows as the single-key statements gave them, without the two columns of ours: made again
+        // only when the statement's names are others (a list shared with them compares at once).
+        const QStringList nomes = r.colunas() ? r.colunas()->nomes() : QStringList();
+        if (!f.colunas || f.nomesLidos != nomes) {
+            f.colunas = std::make_shared<const db::Colunas>(nomes.mid(2));
+            f.nomesLidos = nomes;
+        }
+        const std::shared_ptr<const db::Colunas> colunas = f.colunas;
         m_linhas.assign(chaves.size() + 1, {});
         m_gradeLida = false;
         for (const db::Linha &l : r) {
@@ -301,6 +316,13 @@ public:
     }
 
 private:
+    struct Forma
+    {
+        QString texto;
+        QStringList nomesLidos;
+        std::shared_ptr<const db::Colunas> colunas;
+    };
+
     QString colunas() const
     {
         switch (m_v) {

@@ -24,6 +24,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // The engine looks for the ICU library under every version name it knows, one after the other and
@@ -200,11 +201,12 @@ struct EstadoConexao
     std::set<void *> comandos; // live prepared statements, freed before detaching
     // Reads kept for the connection's life, and their read-only transaction (read committed,
     // which the engine counts as committed: kept open, it holds back no garbage collection).
-    std::map<QString, std::unique_ptr<Comando>> leituras;
+    // Keyed by texts of thousands of characters that share long beginnings: hashed, not ordered.
+    std::unordered_map<QString, std::unique_ptr<Comando>> leituras;
     ITransaction *traLeitura = nullptr;
     // GuardaComandos: the statements kept, each with when it was last used.
     int guardaComandos = 0;
-    std::map<QString, std::pair<std::unique_ptr<Comando>, std::uint64_t>> guardados;
+    std::unordered_map<QString, std::pair<std::unique_ptr<Comando>, std::uint64_t>> guardados;
     std::uint64_t usoGuardados = 0;
     // SELECTs the read-only transaction refused: outside the explicit one they run in their own.
     std::set<QString> escrevemAoLer;
@@ -227,6 +229,7 @@ struct EstadoConexao
     };
     std::map<QString, Lembrada> lembradas;
     std::map<QString, QString> versoesTabelas;
+    std::uint64_t geracaoTabelas = 1; // moves whenever versoesTabelas gains or loses a table
 
     void liberaGuardados()
     {
@@ -234,28 +237,41 @@ struct EstadoConexao
         aPreparar.clear();
         lembradas.clear();
         versoesTabelas.clear();
+        ++geracaoTabelas;
     }
     // What a transaction rolled back had read may be its own writes: forgotten with it.
     void esqueceLembradas(std::uint64_t transacao)
     {
         std::erase_if(lembradas, [&](const auto &l) { return l.second.transacao == transacao; });
     }
-    // A statement of this connection that may write (anything but a plain SELECT) and names a
-    // remembered table: its rows are read again, so this connection sees its own writes at once.
-    void esqueceEscritas(const QString &sqlMaiusculo)
+    // The remembered tables a statement's upper-cased text names as whole words.
+    std::vector<QString> tabelasNomeadas(const QString &sqlMaiusculo) const
     {
         const auto palavra = [](QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; };
+        std::vector<QString> nomeadas;
         for (const auto &[tabela, versao] : versoesTabelas)
             for (qsizetype i = sqlMaiusculo.indexOf(tabela); i >= 0;
                  i = sqlMaiusculo.indexOf(tabela, i + 1)) {
                 const qsizetype fim = i + tabela.size();
                 if ((i == 0 || !palavra(sqlMaiusculo[i - 1])) &&
                     (fim >= sqlMaiusculo.size() || !palavra(sqlMaiusculo[fim]))) {
-                    std::erase_if(lembradas,
-                                  [&](const auto &l) { return l.second.tabelas.contains(tabela); });
+                    nomeadas.push_back(tabela);
                     break;
                 }
             }
+        return nomeadas;
+    }
+    // A statement of this connection that may write (anything but a plain SELECT) and names a
+    // remembered table: its rows are read again, so this connection sees its own writes at once.
+    // The tables a prepared statement names are found once per change of the remembered ones.
+    void esqueceEscritas(const QString &sqlMaiusculo, std::vector<QString> &nomeadas, std::uint64_t &geracao)
+    {
+        if (geracao != geracaoTabelas) {
+            nomeadas = tabelasNomeadas(sqlMaiusculo);
+            geracao = geracaoTabelas;
+        }
+        for (const QString &tabela : nomeadas)
+            std::erase_if(lembradas, [&](const auto &l) { return l.second.tabelas.contains(tabela); });
     }
 
     ITransaction *leitura()
@@ -758,6 +774,7 @@ QString marcaDoEsquema(Conexao &conexao, EstadoConexao &e)
             return {};
         e.lembradas.clear();
         e.versoesTabelas.clear();
+        ++e.geracaoTabelas;
         return marcaDoEsquema(conexao, e);
     }
 }
@@ -895,7 +912,8 @@ Resultado Conexao::consultarLembrando(const QString &sql, ListaParametros parame
     // The scope's mark stands for the schema only: a table first read now is told apart from its
     // changes from the next mark on, so what was read before that mark is read again after it.
     for (const QString &t : nomes)
-        e.versoesTabelas.try_emplace(t);
+        if (e.versoesTabelas.try_emplace(t).second)
+            ++e.geracaoTabelas;
     e.lembradas[chave] = {r, nomes, e.tra ? e.numeroTransacao : 0};
     return r;
 }
@@ -1447,6 +1465,7 @@ struct Comando::Impl
     std::vector<unsigned char> bufEntrada, bufSaida;
     QStringList nomes;       // marker names, one per position
     QStringList nomesUnicos; // for nomesParametros()
+    IndiceNomes indiceNomes, indiceUnicos;
     std::vector<Valor> valores;
     std::shared_ptr<const Colunas> colunas;
     unsigned tipo = 0;
@@ -1456,8 +1475,10 @@ struct Comando::Impl
     // no round trip to the server.
     bool umaLinha = false;
     // Upper-cased text of a statement that may write (EstadoConexao::esqueceEscritas); empty for a
-    // plain SELECT.
+    // plain SELECT. The remembered tables it names, as of the connection's `geracaoTabelas`.
     QString escrita;
+    std::vector<QString> tabelasNomeadas;
+    std::uint64_t geracaoNomeadas = 0;
 
     // The transaction a run outside the explicit one uses, and whether it is its own to end.
     ITransaction *transacao(bool &propria) const
@@ -1566,6 +1587,8 @@ Comando::Comando(Conexao &conexao, const QString &sql, bool leitura) : m(std::ma
     });
     if (m->entrada.size() != size_t(m->nomes.size()))
         m->nomes = QStringList(QList<QString>(qsizetype(m->entrada.size())));
+    m->indiceNomes = IndiceNomes(m->nomes);
+    m->indiceUnicos = IndiceNomes(m->nomesUnicos);
     m->valores.assign(m->entrada.size(), Nulo);
     e->comandos.insert(m.get());
 }
@@ -1589,18 +1612,14 @@ Comando &Comando::operator=(Comando &&o) noexcept
 
 Comando &Comando::bind(QStringView nome, const Valor &valor)
 {
-    bool achou = false;
-    // Callers mostly spell names as the statement does: try the cheap exact match first.
-    for (int sensivel = 1; sensivel >= 0 && !achou; --sensivel)
-        for (qsizetype i = 0; i < m->nomes.size(); ++i) {
-            const QString &n = m->nomes[i];
-            if (n.size() == nome.size() &&
-                QStringView(n).compare(nome, sensivel ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0) {
-                m->valores[size_t(i)] = valor;
-                achou = true;
-            }
-        }
-    if (!achou)
+    // The positions spelt as the caller does, else those equal to it in any case.
+    const std::vector<int> posicoes = m->indiceNomes.todos(nome);
+    const bool exata = std::any_of(posicoes.begin(), posicoes.end(),
+                                   [&](int i) { return QStringView(m->nomes[i]) == nome; });
+    for (const int i : posicoes)
+        if (!exata || QStringView(m->nomes[i]) == nome)
+            m->valores[size_t(i)] = valor;
+    if (posicoes.empty())
         throw ErroUso(QStringLiteral("Parâmetro %1 não existe no comando: %2")
                           .arg(nome.toString().toUpper(), m->sqlOriginal.left(200)));
     return *this;
@@ -1618,7 +1637,7 @@ Comando &Comando::bind(int indice, const Valor &valor)
 
 bool Comando::temParametro(QStringView nome) const
 {
-    return m->nomesUnicos.contains(nome.toString().toUpper());
+    return m->indiceUnicos.primeiro(nome) >= 0;
 }
 
 const QStringList &Comando::nomesParametros() const
@@ -1673,7 +1692,7 @@ Resultado Comando::executar()
     bool propria = false;
     std::vector<Linha> linhas;
     if (!m->escrita.isEmpty() && !e->lembradas.empty())
-        e->esqueceEscritas(m->escrita);
+        e->esqueceEscritas(m->escrita, m->tabelasNomeadas, m->geracaoNomeadas);
     if (e->passos)
         e->passos->push_back(
             {PassoGravado::Tipo::Comando, m->sqlPosicional, m->valores,

@@ -9,17 +9,38 @@
 
 namespace db {
 
+// Names looked up without regard to case, as a linear scan would find them, without the scan:
+// a row of a wide table is read column by column, and a batch of writes binds hundreds of
+// parameters by name.
+class IndiceNomes
+{
+public:
+    IndiceNomes() = default;
+    explicit IndiceNomes(const QStringList &nomes);
+    // The positions whose name equals `nome` case-insensitively, in order.
+    std::vector<int> todos(QStringView nome) const;
+    int primeiro(QStringView nome) const; // -1 when none
+
+private:
+    const QStringList *m_nomes = nullptr;
+    std::vector<std::pair<std::size_t, int>> m_porHash; // sorted by hash, then position
+    int m_semAscii = 0;                                 // names with letters beyond ASCII
+};
+
 // Column names of a result, upper-cased as Firebird reports them (aliases included).
 class Colunas
 {
 public:
     explicit Colunas(QStringList nomes);
+    Colunas(const Colunas &) = delete;
+    Colunas &operator=(const Colunas &) = delete;
     int indice(QStringView nome) const; // -1 when absent (case-insensitive)
     const QStringList &nomes() const { return m_nomes; }
     int quantidade() const { return int(m_nomes.size()); }
 
 private:
     QStringList m_nomes;
+    IndiceNomes m_indice;
 };
 
 class Linha
