@@ -4,6 +4,7 @@
 #include "nfse/RetornoClasseNFSe.h"
 #include "platform/NomeComputador.h"
 #include "shell/db/Conexao.h"
+#include "shell/db/Resultado.h"
 #include "shell/db/UnidadeTrabalho.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/EsperaTransmissao.h"
@@ -150,28 +151,46 @@ void confere(const SituacaoLote &s, int lote)
 
 } // namespace
 
-std::vector<LotePendenteNFSe> FLotesPendentesNFSe(db::Conexao &conexao, const QString &codEmpresa)
+const shell::DescricaoListaConsulta &descricaoStatusNFSe()
 {
-    const db::Resultado r = conexao.consultar(
-        QStringLiteral(
+    static const shell::DescricaoListaConsulta d = [] {
+        shell::DescricaoListaConsulta d;
+        d.nomeForm = QStringLiteral("FStatusNFSe");
+        d.titulo = kTituloStatusNFSe;
+        d.consulta = QStringLiteral(
             "SELECT L.LOTE, MIN(L.STATUS) AS STATUS, COUNT(*) AS QUANTIDADE, MAX(C.DT_CRIACAO) AS CRIACAO, "
             "MAX(C.PROTOCOLO) AS PROTOCOLO FROM LOTENFSE L LEFT JOIN COMPLNFSE C ON C.CODEMPRESA = "
             "L.CODEMPRESA AND C.LOTE = L.LOTE WHERE L.CODEMPRESA = :PCODEMPRESA GROUP BY L.LOTE HAVING "
-            "MIN(L.STATUS) IN ('0', '1', '2', '4') ORDER BY L.LOTE DESC"),
-        {{QStringLiteral("PCODEMPRESA"), codEmpresa}});
-    std::vector<LotePendenteNFSe> lotes;
-    for (const db::Linha &l : r) {
-        LotePendenteNFSe p;
-        p.lote = int(l.inteiro(u"LOTE"));
-        p.status = l.texto(u"STATUS").trimmed();
-        p.quantidadeRPS = int(l.inteiro(u"QUANTIDADE"));
-        if (!l.nulo(u"CRIACAO"))
-            p.criacao = l.data(u"CRIACAO");
-        if (!l.nulo(u"PROTOCOLO"))
-            p.protocolo = l.texto(u"PROTOCOLO").trimmed();
-        lotes.push_back(p);
-    }
-    return lotes;
+            "MIN(L.STATUS) IN ('0', '1', '2', '4') ORDER BY L.LOTE DESC");
+        d.chave = {QStringLiteral("LOTE")};
+        d.colunas = {
+            {QStringLiteral("Lote"), QStringLiteral("LOTE"), QStringLiteral("000000000")},
+            {QStringLiteral("Criação"), QStringLiteral("CRIACAO"), QStringLiteral("00/00/0000"),
+             [](const db::Linha &l) {
+                 return l.nulo(u"CRIACAO") ? QString()
+                                           : l.data(u"CRIACAO").toString(QStringLiteral("dd/MM/yyyy"));
+             }},
+            {QStringLiteral("RPS"), QStringLiteral("QUANTIDADE")},
+            {QStringLiteral("Situação"), QStringLiteral("STATUS"),
+             QStringLiteral("Gravado, sem resposta da prefeitura"),
+             [](const db::Linha &l) { return FDescricaoStatusNFSe(l.texto(u"STATUS")); }},
+            {QStringLiteral("Protocolo"), QStringLiteral("PROTOCOLO"), QString(20, QLatin1Char('0'))},
+            {QStringLiteral("Resultado da consulta")},
+        };
+        d.acoes = {{QStringLiteral("BtConsultar"), QStringLiteral("&Consultar"), 5}};
+        d.acaoEnter = QStringLiteral("BtConsultar");
+        d.teclaAtualizar = 6;
+        d.textoVazio = kMsgSemLotesPendentesNFSe;
+        d.textoQuantidade = [](int n) {
+            return QStringLiteral("%1 lote(s) de NFS-e pendente(s). F5 consulta o lote selecionado; sem "
+                                  "protocolo, ele é enviado novamente.")
+                .arg(n);
+        };
+        d.largura = 900;
+        d.altura = 400;
+        return d;
+    }();
+    return d;
 }
 
 QString FDescricaoStatusNFSe(const QString &status)

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "shell/cadastro/ListaConsulta.h"
 #include "shell/nucleo/Sessao.h"
 
-#include <QDate>
 #include <QString>
-
-#include <vector>
 
 namespace db {
 class Conexao;
@@ -15,18 +13,21 @@ class Conexao;
 // does.
 namespace nfse {
 
-// A batch of the branch the city may still hold (LOTENFSE.STATUS 0, 1, 2 or 4).
-struct LotePendenteNFSe
+// "Status NFS-e": the branch's batches the city may still hold (the lowest status of their RPS 0, 1, 2
+// or 4), the newest first, keyed by the batch; its Consultar action (F5, Enter) is the form's.
+inline const QString kTituloStatusNFSe = QStringLiteral("Status NFS-e");
+inline const QString kMsgSemLotesPendentesNFSe =
+    QStringLiteral("Não há lote de NFS-e pendente nesta filial.");
+enum ColunaStatusNFSe
 {
-    int lote = 0;
-    QDate criacao;
-    int quantidadeRPS = 0;
-    QString status;    // the lowest STATUS of its RPS
-    QString protocolo; // COMPLNFSE.PROTOCOLO; empty when the city gave none
+    ColLoteNFSe,
+    ColCriacaoNFSe,
+    ColRpsNFSe,
+    ColSituacaoNFSe,
+    ColProtocoloNFSe,
+    ColResultadoNFSe
 };
-
-// The branch's pending batches, the newest first.
-std::vector<LotePendenteNFSe> FLotesPendentesNFSe(db::Conexao &conexao, const QString &codEmpresa);
+const shell::DescricaoListaConsulta &descricaoStatusNFSe();
 
 // LOTENFSE.STATUS in words ("0" ... "7").
 QString FDescricaoStatusNFSe(const QString &status);

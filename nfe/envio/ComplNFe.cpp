@@ -174,14 +174,19 @@ void PGravaContingenciaNFe(db::Conexao &cx, const NotaNFe &nota, const RegistroC
     });
 }
 
+const QString &FConsultaNotasPendentesNFe()
+{
+    static const QString sql =
+        S("SELECT NUMNF, SERIE, STATUS, CHAVEACESSO, CHAVENORMAL, TIPOEMISSAO, NUMREGDPEC, MSGTRANSMISSAO, "
+          "XMLASSINADO FROM COMPLNFE WHERE CODEMPRESA = :PCODEMPRESA AND STATUS IN ('T', 'P') "
+          "ORDER BY SERIE, NUMNF");
+    return sql;
+}
+
 std::vector<NotaPendenteNFe> FNotasPendentesNFe(db::Conexao &cx, const QString &codEmpresa)
 {
     std::vector<NotaPendenteNFe> notas;
-    const db::Resultado r = cx.consultar(
-        S("SELECT NUMNF, SERIE, STATUS, CHAVEACESSO, CHAVENORMAL, TIPOEMISSAO, NUMREGDPEC, MSGTRANSMISSAO, "
-          "XMLASSINADO FROM COMPLNFE WHERE CODEMPRESA = :PCODEMPRESA AND STATUS IN ('T', 'P') "
-          "ORDER BY SERIE, NUMNF"),
-        {{S("PCODEMPRESA"), codEmpresa}});
+    const db::Resultado r = cx.consultar(FConsultaNotasPendentesNFe(), {{S("PCODEMPRESA"), codEmpresa}});
     for (const db::Linha &l : r) {
         NotaPendenteNFe n;
         n.nota = {codEmpresa, l.texto(u"NUMNF").trimmed(), l.texto(u"SERIE").trimmed()};

@@ -57,7 +57,9 @@ struct NotaPendenteNFe
     QString status, chave, chaveNormal, tpEmis, nRegDPEC, motivo;
     QByteArray assinado;
 };
-// The branch's invoices in contingency or pending, by series and number.
+// The branch's invoices in contingency or pending, by series and number: the statement (the branch bound
+// as :PCODEMPRESA), which the transmission screen lists too, and its rows.
+const QString &FConsultaNotasPendentesNFe();
 std::vector<NotaPendenteNFe> FNotasPendentesNFe(db::Conexao &conexao, const QString &codEmpresa);
 
 } // namespace nfe

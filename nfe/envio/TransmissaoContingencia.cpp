@@ -2,6 +2,7 @@
 
 #include "nfe/envio/ComplNFe.h"
 #include "nfe/envio/DpecNFe.h"
+#include "shell/db/Resultado.h"
 
 namespace nfe {
 
@@ -105,6 +106,45 @@ PTransmiteContingenciaNFe(db::Conexao &cx, const QString &codEmpresa, ITransmiss
         resultados.push_back(transmiteUma(cx, n, transmissao, tentativasRecibo));
     }
     return resultados;
+}
+
+const shell::DescricaoListaConsulta &descricaoTransmContNFe()
+{
+    static const shell::DescricaoListaConsulta d = [] {
+        shell::DescricaoListaConsulta d;
+        d.nomeForm = QStringLiteral("FTransmContNFe");
+        d.titulo = kTituloTransmContNFe;
+        d.consulta = FConsultaNotasPendentesNFe();
+        d.chave = {QStringLiteral("NUMNF"), QStringLiteral("SERIE")};
+        d.colunas = {
+            {QStringLiteral("Nota Fiscal"), QStringLiteral("NUMNF")},
+            {QStringLiteral("Série"), QStringLiteral("SERIE")},
+            {QStringLiteral("Situação"), QStringLiteral("STATUS"), QStringLiteral("Contingência"),
+             [](const db::Linha &l) {
+                 return l.texto(u"STATUS").trimmed() == kStatusContingencia ? QStringLiteral("Contingência")
+                                                                            : QStringLiteral("Pendente");
+             }},
+            {QStringLiteral("Emissão"), QStringLiteral("TIPOEMISSAO"), QStringLiteral("Emissão"),
+             [](const db::Linha &l) {
+                 const QString tpEmis = l.texto(u"TIPOEMISSAO").trimmed();
+                 if (tpEmis == kTpEmisDpec)
+                     return QStringLiteral("DPEC");
+                 if (tpEmis == kTpEmisFsda)
+                     return QStringLiteral("FS-DA");
+                 return QStringLiteral("Normal");
+             }},
+            {QStringLiteral("Chave de Acesso"), QStringLiteral("CHAVEACESSO"), QString(44, QLatin1Char('0'))},
+            {QStringLiteral("Motivo / Resultado"), QStringLiteral("MSGTRANSMISSAO")},
+        };
+        d.acoes = {{QStringLiteral("BtTransmitir"), QStringLiteral("&Transmitir"), 10}};
+        d.teclaAtualizar = 6;
+        d.textoVazio = kMsgSemNotasContingencia;
+        d.textoQuantidade = [](int n) { return QStringLiteral("%1 NF-e a transmitir.").arg(n); };
+        d.largura = 1000;
+        d.altura = 420;
+        return d;
+    }();
+    return d;
 }
 
 } // namespace nfe

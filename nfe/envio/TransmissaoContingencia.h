@@ -3,6 +3,7 @@
 // left pending without the authority's answer ("P") sent to the authority, one at a time.
 
 #include "nfe/envio/EnvioNFe.h"
+#include "shell/cadastro/ListaConsulta.h"
 
 #include <functional>
 #include <vector>
@@ -27,5 +28,21 @@ struct ResultadoTransmissaoNFe
 std::vector<ResultadoTransmissaoNFe>
 PTransmiteContingenciaNFe(db::Conexao &conexao, const QString &codEmpresa, ITransmissaoNFe &transmissao,
                           const std::function<void(const QString &)> &passo = {}, int tentativasRecibo = 4);
+
+inline const QString kTituloTransmContNFe = QStringLiteral("Transmissão NF-e em Contingência");
+inline const QString kMsgSemNotasContingencia =
+    QStringLiteral("Não há NF-e em contingência ou pendente de transmissão nesta filial.");
+// The screen's list: the invoices PTransmiteContingenciaNFe sends, by series and number, keyed by
+// number and series ("00000010|2"); its Transmitir action (F10) is the form's.
+enum ColunaTransmContNFe
+{
+    ColNotaNFe,
+    ColSerieNFe,
+    ColSituacaoNFe,
+    ColEmissaoNFe,
+    ColChaveNFe,
+    ColMotivoNFe
+};
+const shell::DescricaoListaConsulta &descricaoTransmContNFe();
 
 } // namespace nfe

@@ -1,26 +1,16 @@
 #pragma once
-// "Status NFS-e" (menu NFS-e): the branch's batches the city may still hold, each consulted again on
-// F5: its situation, then its return, processed as the issuing processes it; one the city never gave a
-// protocol for is sent again under its number.
+// "Status NFS-e" (menu NFS-e): the list of the branch's batches the city may still hold
+// (nfse::descricaoStatusNFSe), each consulted again on F5 or Enter: its situation, then its return,
+// processed as the issuing processes it; one the city never gave a protocol for is sent again under its
+// number.
 
+#include "nfse/ConsultaLoteNFSe.h"
 #include "shell/nucleo/Sessao.h"
-#include "shell/ui/FrmBasico.h"
-
-class QLabel;
-class QPushButton;
-class QTableWidget;
-
-namespace db {
-class Conexao;
-}
+#include "shell/ui/FrmListaConsulta.h"
 
 namespace nfse {
 
-inline const QString kTituloStatusNFSe = QStringLiteral("Status NFS-e");
-inline const QString kMsgSemLotesPendentesNFSe =
-    QStringLiteral("Não há lote de NFS-e pendente nesta filial.");
-
-class TFStatusNFSe : public shell::TFrmChildBasico
+class TFStatusNFSe : public shell::TFrmListaConsulta
 {
 public:
     TFStatusNFSe(db::Conexao &conexao, const shell::Sessao &sessao, QWidget *parent = nullptr);
@@ -34,15 +24,13 @@ public:
     QPushButton *BtSair = nullptr;
 
     // The branch's pending batches, read again.
-    void PCarregaLotes();
-    // Consults the selected batch and tells what came of it.
+    void PCarregaLotes() { PAtualiza(); }
+    // Consults the selected batch and tells what came of it; the answer stays on its row while it is
+    // listed.
     void PConsultaLote();
 
 private:
-    db::Conexao &m_conexao;
     shell::Sessao m_sessao;
-    // What the last consultation of a batch said, shown on its row while it stays pending.
-    QHash<int, QString> m_resultados;
 };
 
 } // namespace nfse

@@ -7,113 +7,23 @@
 #include "shell/ui/MenuPrin.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 namespace nfe {
 
-namespace {
-
-enum Coluna
-{
-    ColNota,
-    ColSerie,
-    ColSituacao,
-    ColEmissao,
-    ColChave,
-    ColMotivo,
-    NumColunas
-};
-
-QString situacaoDa(const NotaPendenteNFe &n)
-{
-    return n.status == kStatusContingencia ? QStringLiteral("Contingência") : QStringLiteral("Pendente");
-}
-
-QString emissaoDa(const QString &tpEmis)
-{
-    if (tpEmis == kTpEmisDpec)
-        return QStringLiteral("DPEC");
-    if (tpEmis == kTpEmisFsda)
-        return QStringLiteral("FS-DA");
-    return QStringLiteral("Normal");
-}
-
-void celula(QTableWidget *g, int linha, int coluna, const QString &texto)
-{
-    auto *item = new QTableWidgetItem(texto);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    item->setToolTip(texto);
-    g->setItem(linha, coluna, item);
-}
-
-} // namespace
-
 TFTransmContNFe::TFTransmContNFe(db::Conexao &conexao, const QString &codEmpresa,
                                  ITransmissaoNFe *transmissao, IDanfeNFe *publicacao, QWidget *parent)
-    : TFrmChildBasico(parent), m_conexao(conexao), m_codEmpresa(codEmpresa), m_transmissao(transmissao),
+    : TFrmListaConsulta(descricaoTransmContNFe(), conexao, codEmpresa, parent), m_transmissao(transmissao),
       m_publicacao(publicacao)
 {
-    setObjectName(QStringLiteral("FTransmContNFe"));
-    setWindowTitle(kTituloTransmContNFe);
-    defineConexao(&conexao);
-    GradeNotas = new QTableWidget(0, NumColunas, this);
-    GradeNotas->setObjectName(QStringLiteral("GradeNotas"));
-    GradeNotas->setHorizontalHeaderLabels(
-        {QStringLiteral("Nota Fiscal"), QStringLiteral("Série"), QStringLiteral("Situação"),
-         QStringLiteral("Emissão"), QStringLiteral("Chave de Acesso"), QStringLiteral("Motivo / Resultado")});
-    GradeNotas->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GradeNotas->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GradeNotas->verticalHeader()->hide();
-    GradeNotas->horizontalHeader()->setStretchLastSection(true);
-    const QFontMetrics fm = GradeNotas->fontMetrics();
-    GradeNotas->setColumnWidth(ColNota, fm.horizontalAdvance(QStringLiteral("Nota Fiscal")) + 24);
-    GradeNotas->setColumnWidth(ColSerie, fm.horizontalAdvance(QStringLiteral("Série")) + 24);
-    GradeNotas->setColumnWidth(ColSituacao, fm.horizontalAdvance(QStringLiteral("Contingência")) + 24);
-    GradeNotas->setColumnWidth(ColEmissao, fm.horizontalAdvance(QStringLiteral("Emissão")) + 24);
-    GradeNotas->setColumnWidth(ColChave, fm.horizontalAdvance(QString(44, QLatin1Char('0'))) + 24);
-    LbSituacao = new QLabel(this);
-    LbSituacao->setObjectName(QStringLiteral("LbSituacao"));
-    BtTransmitir = new QPushButton(QStringLiteral("F10 &Transmitir"), this);
-    BtTransmitir->setObjectName(QStringLiteral("BtTransmitir"));
-    BtSair = new QPushButton(QStringLiteral("&Sair"), this);
-    BtSair->setObjectName(QStringLiteral("BtSair"));
-    auto *botoes = new QHBoxLayout;
-    botoes->addWidget(LbSituacao, 1);
-    botoes->addWidget(BtTransmitir);
-    botoes->addWidget(BtSair);
-    auto *raiz = new QVBoxLayout(this);
-    raiz->addWidget(GradeNotas, 1);
-    raiz->addLayout(botoes);
-    connect(BtTransmitir, &QPushButton::clicked, this, [this] { PTransmite(); });
-    connect(BtSair, &QPushButton::clicked, this, [this] { fecha(); });
-    defineTeclaF(10, BtTransmitir);
-    resize(1000, 420);
-    PCarregaNotas();
-}
-
-void TFTransmContNFe::PCarregaNotas()
-{
-    const std::vector<NotaPendenteNFe> notas = FNotasPendentesNFe(m_conexao, m_codEmpresa);
-    GradeNotas->setRowCount(int(notas.size()));
-    for (int i = 0; i < int(notas.size()); ++i) {
-        const NotaPendenteNFe &n = notas[std::size_t(i)];
-        celula(GradeNotas, i, ColNota, n.nota.numNf);
-        celula(GradeNotas, i, ColSerie, n.nota.serie);
-        celula(GradeNotas, i, ColSituacao, situacaoDa(n));
-        celula(GradeNotas, i, ColEmissao, emissaoDa(n.tpEmis));
-        celula(GradeNotas, i, ColChave, n.chave);
-        celula(GradeNotas, i, ColMotivo, n.motivo);
-    }
-    LbSituacao->setText(notas.empty() ? kMsgSemNotasContingencia
-                                      : QStringLiteral("%1 NF-e a transmitir.").arg(notas.size()));
-    BtTransmitir->setEnabled(!notas.empty());
-    if (!notas.empty())
-        GradeNotas->selectRow(0);
+    GradeNotas = grade();
+    LbSituacao = rotuloSituacao();
+    BtTransmitir = botaoAcao(QStringLiteral("BtTransmitir"));
+    BtAtualizar = botaoAtualizar();
+    BtSair = botaoSair();
+    ligaAcao(QStringLiteral("BtTransmitir"), [this] { PTransmite(); });
 }
 
 void TFTransmContNFe::PTransmite()
@@ -123,7 +33,7 @@ void TFTransmContNFe::PTransmite()
         shell::mostraMensagem(shell::TipoMensagem::Aviso, kTituloTransmContNFe, kMsgEnvioIndisponivel);
         return;
     }
-    if (GradeNotas->rowCount() == 0) {
+    if (linhas().empty()) {
         shell::mostraMensagem(shell::TipoMensagem::Informacao, kTituloTransmContNFe,
                               kMsgSemNotasContingencia);
         return;
@@ -131,7 +41,7 @@ void TFTransmContNFe::PTransmite()
     BtTransmitir->setEnabled(false);
     std::vector<ResultadoTransmissaoNFe> resultados;
     try {
-        resultados = PTransmiteContingenciaNFe(m_conexao, m_codEmpresa, *t, [this](const QString &passo) {
+        resultados = PTransmiteContingenciaNFe(conexao(), codEmpresa(), *t, [this](const QString &passo) {
             LbSituacao->setText(passo);
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         });
@@ -139,7 +49,7 @@ void TFTransmContNFe::PTransmite()
         const QString texto = dynamic_cast<const shell::ErroNegocio *>(&erro)
                                   ? static_cast<const shell::ErroNegocio &>(erro).texto()
                                   : QString::fromUtf8(erro.what());
-        PCarregaNotas();
+        PAtualiza();
         shell::mostraMensagem(shell::TipoMensagem::Erro, kTituloTransmContNFe,
                               QStringLiteral("A transmissão foi interrompida.\rMotivo: ") + texto);
         return;
@@ -161,14 +71,10 @@ void TFTransmContNFe::PTransmite()
                              .arg(QString::fromUtf8(erro.what()));
             }
         }
-        for (int i = 0; i < GradeNotas->rowCount(); ++i) {
-            if (GradeNotas->item(i, ColNota)->text() != r.nota.numNf ||
-                GradeNotas->item(i, ColSerie)->text() != r.nota.serie)
-                continue;
-            if (r.autorizada)
-                celula(GradeNotas, i, ColSituacao, QStringLiteral("Autorizada"));
-            celula(GradeNotas, i, ColMotivo, texto);
-        }
+        const QString chave = r.nota.numNf + QLatin1Char('|') + r.nota.serie;
+        if (r.autorizada)
+            anota(chave, ColSituacaoNFe, QStringLiteral("Autorizada"));
+        anota(chave, ColMotivoNFe, texto);
     }
     const int recusadas = int(resultados.size()) - autorizadas;
     const QString resumo =

@@ -1,25 +1,14 @@
 #pragma once
-// "Transmissão NF-e em Contingência" (menu NF-e): the branch's invoices issued in contingency or
-// left pending, transmitted on F10, each with what the authority answered.
+// "Transmissão NF-e em Contingência" (menu NF-e): the list of the branch's invoices issued in
+// contingency or left pending (nfe::descricaoTransmContNFe), transmitted on F10, each with what the
+// authority answered.
 
 #include "nfe/envio/TransmissaoContingencia.h"
-#include "shell/ui/FrmBasico.h"
-
-class QLabel;
-class QPushButton;
-class QTableWidget;
-
-namespace db {
-class Conexao;
-}
+#include "shell/ui/FrmListaConsulta.h"
 
 namespace nfe {
 
-inline const QString kTituloTransmContNFe = QStringLiteral("Transmissão NF-e em Contingência");
-inline const QString kMsgSemNotasContingencia =
-    QStringLiteral("Não há NF-e em contingência ou pendente de transmissão nesta filial.");
-
-class TFTransmContNFe : public shell::TFrmChildBasico
+class TFTransmContNFe : public shell::TFrmListaConsulta
 {
     Q_OBJECT
 public:
@@ -33,16 +22,15 @@ public:
     QTableWidget *GradeNotas = nullptr;
     QLabel *LbSituacao = nullptr;
     QPushButton *BtTransmitir = nullptr;
+    QPushButton *BtAtualizar = nullptr;
     QPushButton *BtSair = nullptr;
 
     // The branch's invoices to transmit, read again.
-    void PCarregaNotas();
-    // Transmits them all and shows each result; the summary told at the end.
+    void PCarregaNotas() { PAtualiza(); }
+    // Transmits them all and shows each result on its row; the summary told at the end.
     void PTransmite();
 
 private:
-    db::Conexao &m_conexao;
-    QString m_codEmpresa;
     ITransmissaoNFe *m_transmissao;
     IDanfeNFe *m_publicacao;
 };

@@ -165,9 +165,9 @@ TEST_F(EstradaABRASFPrograma, CancelarEncerraOEnvioEOLoteFicaPendente)
     EXPECT_EQ(servidor.chamadas(QStringLiteral("BH.GerarNfse")), 1);
     EXPECT_EQ(lote(), QStringList{QStringLiteral("1|1|0||")});
     EXPECT_EQ(sobras(), QStringList());
-    const std::vector<LotePendenteNFSe> pendentes = FLotesPendentesNFSe(*cx, QStringLiteral("01"));
+    const auto pendentes = shell::FLinhasListaConsulta(*cx, descricaoStatusNFSe(), QStringLiteral("01"));
     ASSERT_EQ(pendentes.size(), 1u);
-    EXPECT_EQ(pendentes[0].lote, 1);
+    EXPECT_EQ(pendentes[0].chave, QStringLiteral("1"));
 
     // The next operation has a stop of its own: the batch goes again and is issued.
     janela.reset();

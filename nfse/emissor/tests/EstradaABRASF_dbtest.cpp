@@ -270,12 +270,12 @@ TEST_F(EstradaABRASF, LotePendenteConsultadoDeNovo)
     ASSERT_EQ(g->avisos().size(), 1);
     g.reset();
     const int numero = linhasTexto(*cx, S("SELECT MAX(LOTE) FROM LOTENFSE")).value(0).toInt();
-    const std::vector<LotePendenteNFSe> pendentes = FLotesPendentesNFSe(*cx, S("01"));
+    const auto pendentes = shell::FLinhasListaConsulta(*cx, descricaoStatusNFSe(), S("01"));
     ASSERT_EQ(pendentes.size(), 1u);
-    EXPECT_EQ(pendentes[0].lote, numero);
-    EXPECT_EQ(pendentes[0].quantidadeRPS, 4);
-    EXPECT_EQ(pendentes[0].protocolo, S("P4"));
-    EXPECT_EQ(FDescricaoStatusNFSe(pendentes[0].status), S("Em processamento na prefeitura"));
+    EXPECT_EQ(pendentes[0].chave, QString::number(numero));
+    EXPECT_EQ(pendentes[0].textos.value(ColRpsNFSe), S("4"));
+    EXPECT_EQ(pendentes[0].textos.value(ColProtocoloNFSe), S("P4"));
+    EXPECT_EQ(pendentes[0].textos.value(ColSituacaoNFSe), S("Em processamento na prefeitura"));
 
     limpaChamadas();
     resposta("consultasituacao",
@@ -290,7 +290,7 @@ TEST_F(EstradaABRASF, LotePendenteConsultadoDeNovo)
     EXPECT_EQ(linhasTexto(*cx, S("SELECT DISTINCT STATUS FROM LOTENFSE")), QStringList{S("5")});
     EXPECT_EQ(linhasTexto(*cx, S("SELECT COUNT(*) FROM NFSAIDC WHERE NUMERONFSE IS NOT NULL")),
               QStringList{S("4")});
-    EXPECT_TRUE(FLotesPendentesNFSe(*cx, S("01")).empty());
+    EXPECT_TRUE(shell::FLinhasListaConsulta(*cx, descricaoStatusNFSe(), S("01")).empty());
     EXPECT_EQ(teste::erroDe([&] { FConsultaLotePendenteNFSe(*cx, sessao(), numero); }),
               S("O lote %1 não está pendente (NFS-e gravada).").arg(numero));
     EXPECT_EQ(teste::erroDe([&] { FConsultaLotePendenteNFSe(*cx, sessao(), 999); }),

@@ -14,10 +14,12 @@
 #include "tests/support/ErroDe.h"
 #include "tests/support/Valores.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -210,6 +212,39 @@ TEST_F(StatusNFSe, ErrosDaPrefeituraNaMensagemESemLotes)
     EXPECT_EQ(f.GradeLotes->rowCount(), 0);
     EXPECT_EQ(f.LbSituacao->text(), kMsgSemLotesPendentesNFSe);
     EXPECT_FALSE(f.BtConsultar->isEnabled());
+}
+
+// F6 reads the list again (a batch another station recorded meanwhile listed, the answer a batch had kept
+// on its row); Esc closes the window.
+TEST_F(StatusNFSe, F6AtualizaEEscFecha)
+{
+    auto *f = new TFStatusNFSe(*cx, sessao());
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    EXPECT_EQ(shell::FVerificaListaConsulta(descricaoStatusNFSe()), QStringList());
+    EXPECT_EQ(f->BtAtualizar->text(), S("F6 &Atualizar"));
+    f->GradeLotes->selectRow(1);
+    cidade().status = S("2");
+    QTest::keyClick(f->GradeLotes, Qt::Key_F5);
+    auto outra = banco.conectar();
+    outra->executar(S("INSERT INTO LOTENFSE (CODEMPRESA, LOTE, NUMERORPS, SERIERPS, TIPORPS, STATUS) VALUES "
+                      "('01', 11, '6', 'A', '1', '1')"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    QStringList lotes;
+    for (const QString &l : linhas(f->GradeLotes))
+        lotes << l.section(u'|', 0, 0) + u'|' + l.section(u'|', 5);
+    EXPECT_EQ(lotes,
+              (QStringList{S("11|"), S("8|"),
+                           S("7|Lote 7: Em processamento na prefeitura. Consulte o lote novamente dentro "
+                             "de alguns minutos.")}));
+    EXPECT_EQ(f->GradeLotes->currentRow(), 2); // still batch 7
+    QPointer<TFStatusNFSe> aberta = f;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(aberta.isNull() || !aberta->isVisible());
+    delete aberta.data();
 }
 
 // Not a check: the screen in a real window, with the message boxes, for a person to use (F5 consults the

@@ -6,7 +6,9 @@
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -76,6 +78,34 @@ TEST(TransmContNFe, ListaTransmiteEMostraCadaResultado)
     EXPECT_TRUE(f.BtTransmitir->isEnabled());
     f.PCarregaNotas();
     EXPECT_EQ(f.GradeNotas->rowCount(), 1);
+}
+
+// F6 lists an invoice another station left in contingency meanwhile; Esc closes the window.
+TEST(TransmContNFe, F6AtualizaEEscFecha)
+{
+    aplicacao();
+    BancoTeste banco;
+    auto cx = banco.conectar();
+    TransmissaoFalsa t;
+    auto *f = new nfe::TFTransmContNFe(*cx, S("01"), &t);
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    EXPECT_EQ(shell::FVerificaListaConsulta(nfe::descricaoTransmContNFe()), QStringList());
+    EXPECT_FALSE(f->BtTransmitir->isEnabled());
+    auto outra = banco.conectar();
+    emContingencia(*outra, "00000010", kChaveA);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    EXPECT_EQ(linhas(f->GradeNotas), QStringList{S("00000010|2|Contingência|FS-DA|") + kChaveA + S("|")});
+    EXPECT_EQ(f->LbSituacao->text(), S("1 NF-e a transmitir."));
+    EXPECT_TRUE(f->BtTransmitir->isEnabled());
+    QPointer<nfe::TFTransmContNFe> aberta = f;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(aberta.isNull() || !aberta->isVisible());
+    delete aberta.data();
+    EXPECT_TRUE(t.chamadas.isEmpty());
 }
 
 // Nothing to send, or no transmission installed: said, nothing done.
