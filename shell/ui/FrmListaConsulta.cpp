@@ -8,9 +8,15 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace shell {
 
@@ -177,6 +183,39 @@ void TFrmListaConsulta::PAtualiza()
         m_grade->selectRow(linha);
         m_grade->setFocus();
     }
+}
+
+void TFrmListaConsulta::PLeEstadoJanela()
+{
+    TFrmChildBasico::PLeEstadoJanela();
+    const int ultima = m_grade->columnCount() - 1;
+    if (ultima < 0)
+        return;
+    int colunas = m_grade->fontMetrics().horizontalAdvance(m_descricao.colunas.back().titulo) + 24;
+    for (int i = 0; i < ultima; ++i)
+        colunas += m_grade->columnWidth(i);
+    const QMargins margens = layout()->contentsMargins();
+    const int precisa = colunas + 2 * m_grade->frameWidth() +
+                        m_grade->verticalScrollBar()->sizeHint().width() + margens.left() + margens.right();
+    // The last column fills what is left from its title's width, whatever width was saved for it.
+    m_grade->horizontalHeader()->setStretchLastSection(false);
+    m_grade->setColumnWidth(ultima,
+                            m_grade->fontMetrics().horizontalAdvance(m_descricao.colunas.back().titulo) + 24);
+    m_grade->horizontalHeader()->setStretchLastSection(true);
+    const int falta = precisa - width();
+    if (falta <= 0)
+        return;
+    auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+    QWidget *janela = sub ? static_cast<QWidget *>(sub) : this;
+    int livre = 0;
+    if (sub && sub->mdiArea())
+        livre = sub->mdiArea()->viewport()->width();
+    else if (screen())
+        livre = screen()->availableGeometry().width();
+    int largura = janela->width() + falta;
+    if (livre > 0)
+        largura = std::min(largura, livre);
+    janela->resize(largura, janela->height());
 }
 
 void TFrmListaConsulta::keyPressEvent(QKeyEvent *evento)

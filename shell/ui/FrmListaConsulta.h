@@ -51,6 +51,9 @@ public:
 protected:
     // An F-key sent to the window itself while the list holds the focus acts as from the list.
     void keyPressEvent(QKeyEvent *evento) override;
+    // A size saved narrower than the columns need grows to show them all (the last one's title whole),
+    // within the space it has.
+    void PLeEstadoJanela() override;
     db::Conexao &conexao() { return m_conexao; }
     const QString &codEmpresa() const { return m_codEmpresa; }
 

@@ -8,10 +8,13 @@
 #include "tests/support/BancoTeste.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QHeaderView>
 #include <QLabel>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -160,6 +163,28 @@ TEST_F(ListaConsulta, AcoesPorTeclaEnterEEsc)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(aberta.isNull() || !aberta->isVisible());
     delete aberta.data();
+}
+
+// A size and widths saved narrower than the columns need (an older layout, another screen): the window
+// grows to show every column, the last one's title whole, with no sideways scrolling.
+TEST_F(ListaConsulta, TamanhoSalvoEstreitoCresce)
+{
+    QTemporaryDir pasta;
+    const QString antes = TFrmBasico::caminhoEstadoJanelas();
+    TFrmBasico::caminhoEstadoJanelas() = pasta.filePath(S("Brisolt.ini"));
+    {
+        QFile ini(TFrmBasico::caminhoEstadoJanelas());
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[FListaFila]\nLargura=120\nAltura=300\nGrade.Colunas=80,80,900\n");
+    }
+    TFrmListaConsulta f(listaFila(), *cx, S("01"));
+    f.show();
+    QCoreApplication::processEvents();
+    TFrmBasico::caminhoEstadoJanelas() = antes;
+    const int titulo = f.grade()->fontMetrics().horizontalAdvance(S("Resultado"));
+    EXPECT_GE(f.grade()->columnWidth(2), titulo);
+    EXPECT_LE(f.grade()->horizontalHeader()->length(), f.grade()->viewport()->width());
+    EXPECT_EQ(f.height(), 300); // the saved height kept
 }
 
 TEST(ListaConsultaDescricao, ErrosDaDescricao)

@@ -2,11 +2,13 @@
 #include "nfe/envio/tests/FalsosEnvio.h"
 #include "nfe/envio/ui/TransmContNFe.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/ui/MensageiroJanela.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -125,6 +127,35 @@ TEST(TransmContNFe, SemNotasOuSemTransmissao)
     semTransmissao.PTransmite();
     EXPECT_EQ(mensagens.textos(), QStringList{nfe::kMsgEnvioIndisponivel});
     EXPECT_TRUE(t.chamadas.isEmpty());
+}
+
+// Not a check: the screen in a real window, with its message boxes, for a person to use (F10 transmits the
+// two invoices: the first authorised, the second rejected; F6 reads the list again). Runs only with
+// CORVANE_OLHAR_TELA=1 and waits until the window is closed.
+TEST(TransmContNFe, OlharNaTela)
+{
+    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
+        GTEST_SKIP() << "só com CORVANE_OLHAR_TELA=1";
+    aplicacao();
+    BancoTeste banco;
+    auto cx = banco.conectar();
+    emContingencia(*cx, "00000010", kChaveA);
+    emContingencia(*cx, "00000011", kChaveB);
+    TransmissaoFalsa t;
+    t.lotes = {recebido(S("1")), recebido(S("2"))};
+    t.recibos = {comProtocolo(S("104"), kChaveA, S("100")),
+                 comProtocolo(S("104"), kChaveB, S("228"), S("Rejeicao: Data de Emissao muito atrasada"))};
+    t.consultas = {resposta(S("217"), S("NF-e nao consta"))};
+    DanfeFalso publicacao;
+    shell::MensageiroJanela janelas;
+    shell::Mensageiro *anterior = shell::defineMensageiro(&janelas);
+    auto *f = new nfe::TFTransmContNFe(*cx, S("01"), &t, &publicacao);
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    QEventLoop espera;
+    QObject::connect(f, &QObject::destroyed, &espera, &QEventLoop::quit);
+    f->show();
+    espera.exec();
+    shell::defineMensageiro(anterior);
 }
 
 } // namespace
