@@ -17,9 +17,9 @@ class QTableWidget;
 // list screen's own form binds its actions (ligaAcao) and adds nothing a description can say.
 namespace shell {
 
+// No signals of its own: no meta-object either.
 class TFrmListaConsulta : public TFrmChildBasico
 {
-    Q_OBJECT
 public:
     TFrmListaConsulta(const DescricaoListaConsulta &descricao, db::Conexao &conexao,
                       const QString &codEmpresa, QWidget *parent = nullptr);
