@@ -97,12 +97,15 @@ PedidoDiario pedidoDiario(const EntradaReceberFatura &e)
     return {e.codEmpresa, S("51"), e.codPedido};
 }
 
-// With PARAFAT.TipoNumRec "D" the counter takes the number used, under its row's lock: a number
-// another workstation used meanwhile gives way to the next one, so two invoicings never share one.
+// Unless PARAFAT.TipoNumRec is "N" (the invoice's number, unique) the counter takes the number used,
+// under its row's lock: a number another workstation used meanwhile gives way to the next one, so two
+// invoicings never share one. Left blank, as a new database has it, the form proposes the counter's
+// next number too; without the counter moving on every order after the first took the same number
+// and was refused by the titles' key.
 QString numeroComContador(db::Conexao &c, const shell::Sessao &sessao, const EntradaReceberFatura &e)
 {
     QString numero = numeroDoctoPedido(e);
-    if (e.parametros.tipoNumRec.trimmed() != QLatin1String("D"))
+    if (e.parametros.tipoNumRec.trimmed() == QLatin1String("N"))
         return numero;
     if (c.executar(S("UPDATE PARAFAT SET NUMERDP = NUMERDP")) == 0)
         return numero;

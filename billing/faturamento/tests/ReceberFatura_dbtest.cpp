@@ -151,6 +151,32 @@ TEST(ReceberFatura, NumeroJaUsadoPorOutraEstacaoCedeAoSeguinte)
     EXPECT_EQ(linhasTexto(*cx, S("SELECT NUMERDP FROM PARAFAT")), QStringList{S("52321")});
 }
 
+// A new database leaves PARAFAT.TipoNumRec blank and the form proposes the counter's next number for
+// every order: the counter moves on, so the second order's titles do not take the first's number
+// (refused by the titles' key before).
+TEST(ReceberFatura, TipoNumRecEmBrancoAvancaOContador)
+{
+    teste::BancoTeste banco;
+    auto cx = banco.conectar();
+    prepara(*cx);
+    executa(*cx,
+            {"UPDATE PARAFAT SET TIPONUMREC = NULL",
+             "INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS, PRAZO1) VALUES ('030', '30 DIAS', 1, "
+             "30)"});
+    for (const char *pedido : {"00000100", "00000101"}) {
+        EntradaReceberFatura e = entrada();
+        e.codPedido = S(pedido);
+        e.codPrazo = S("030");
+        e.parametros = FCarregaParametrosReceber(*cx, sessao());
+        ResultadoReceber r;
+        naUnidade(*cx, [&] { r = PGeraReceberPedido(*cx, sessao(), e, std::nullopt); });
+        EXPECT_TRUE(r.gerou) << pedido;
+    }
+    EXPECT_EQ(titulos(*cx),
+              (QStringList{S("DP|00052317-A|330.00|5100000100"), S("DP|00052318-A|330.00|5100000101")}));
+    EXPECT_EQ(linhasTexto(*cx, S("SELECT NUMERDP FROM PARAFAT")), QStringList{S("52318")});
+}
+
 TEST(ReceberFatura, SerieDPrefixaONumeroEConvenioTemSeuConjunto)
 {
     teste::BancoTeste banco;
@@ -278,8 +304,8 @@ TEST(ReceberFatura, TituloDoPedidoImportado)
         EXPECT_EQ(linhasTexto(*cx, S("SELECT COUNT(*) FROM MOVIREC WHERE CODDOCTO = '00000050-A'")),
                   QStringList{S("0")});
         EXPECT_EQ(titulos(*cx).size(), 3);
-        // An undo brings the deleted title and its movements back as they were.
-        naUnidade(*cx, [&] { EXPECT_EQ(PRestauraDiario(*cx, {S("01"), S("51"), S("00000100")}), 3); });
+        // An undo brings the deleted title and its two movements back as they were (and the counter).
+        naUnidade(*cx, [&] { EXPECT_EQ(PRestauraDiario(*cx, {S("01"), S("51"), S("00000100")}), 4); });
         EXPECT_EQ(linhasTexto(*cx, S("SELECT * FROM DOCUREC WHERE NUMDOCORIG = '5500000050'")), antes);
         EXPECT_EQ(linhasTexto(*cx, S("SELECT * FROM MOVIREC WHERE CODDOCTO = '00000050-A' ORDER BY TIPOMOV")),
                   movimentosAntes);
