@@ -317,8 +317,7 @@ TFEtqPro::TFEtqPro(db::Conexao &conexao, QWidget *parent) : QDialog(parent), m_c
     BtImprimir->setEnabled(false);
     tituloGrade();
     (new shell::TecladoDialogo(this))
-        ->enterPassaBotoes()
-        .semSetaAcima()
+        ->semSetaAcima()
         .executa(GridProd, Qt::Key_Insert, [this] { PInsereLinha(); })
         .executa(GridProd, Qt::Key_Delete, [this] { PExcluiLinha(GridProd->currentRow()); })
         .executa(GridProd, Qt::Key_Return,

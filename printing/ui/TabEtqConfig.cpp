@@ -348,8 +348,7 @@ void TFTabEtqConfig::montaTela()
     BtCancel->setEnabled(false);
 
     auto *teclado = new shell::TecladoDialogo(this);
-    teclado->enterPassaBotoes()
-        .tecla(Qt::Key_F2, BtInc)
+    teclado->tecla(Qt::Key_F2, BtInc)
         .tecla(Qt::Key_F3, BtAlt)
         .tecla(Qt::Key_F4, BtExc)
         .tecla(Qt::Key_F5, BtCons)

@@ -152,7 +152,7 @@ TTelaImp::TTelaImp(QWidget *parent) : QDialog(parent)
     connect(BtImprimir, &QPushButton::clicked, this, &TTelaImp::BtImprimirClick);
     connect(BtVisualizar, &QPushButton::clicked, this, &TTelaImp::BtVisualizarClick);
     connect(BtCancelar, &QPushButton::clicked, this, &TTelaImp::BtCancelarClick);
-    (new shell::TecladoDialogo(this))->enterPassaBotoes().semSetaAcima().esc([this] { BtCancelar->click(); });
+    (new shell::TecladoDialogo(this))->semSetaAcima().esc([this] { BtCancelar->click(); });
     connect(BtConfigurar, &QPushButton::clicked, this, &TTelaImp::BtConfigurarClick);
     connect(BtArqPag, &QPushButton::clicked, this, &TTelaImp::BtArqPagClick);
     connect(pgTodas, &QRadioButton::clicked, this, [this] {

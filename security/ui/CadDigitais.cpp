@@ -75,8 +75,7 @@ TCadDigitais::TCadDigitais(db::Conexao &conexao, QWidget *parent) : QDialog(pare
     connect(BtReativarLeitor, &QPushButton::clicked, this, &TCadDigitais::PReativaLeitor);
     connect(BtnOK, &QPushButton::clicked, this, &QDialog::reject);
     (new shell::TecladoDialogo(this))
-        ->enterPassaBotoes()
-        .tecla(Qt::Key_F2, BtReativarLeitor)
+        ->tecla(Qt::Key_F2, BtReativarLeitor)
         .tecla(Qt::Key_F3, BtnCadastrar)
         .tecla(Qt::Key_F4, BtnTestar)
         .tecla(Qt::Key_F5, BtnOK);

@@ -139,8 +139,7 @@ TTelaSenha::TTelaSenha(db::Conexao &conexao, const std::vector<shell::ItemMenu> 
     connect(BtCancelar, &QPushButton::clicked, this, &TTelaSenha::BtCancelarClick);
     // The field checks run only when a field is left with Enter.
     (new shell::TecladoDialogo(this))
-        ->enterPassaBotoes()
-        .executa(BtOk, Qt::Key_Return, [this] { BtOkClick(); })
+        ->executa(BtOk, Qt::Key_Return, [this] { BtOkClick(); })
         .executa(BtCancelar, Qt::Key_Return, [this] { BtCancelarClick(); })
         .confere(Usuario, [this] { return UsuarioExit2(); })
         .confere(DataMov, [this] { return DataMovExit2(); })

@@ -135,12 +135,6 @@ TecladoDialogo &TecladoDialogo::semSetaAcima()
     return *this;
 }
 
-TecladoDialogo &TecladoDialogo::enterPassaBotoes()
-{
-    m_enterAperta = false;
-    return *this;
-}
-
 void TecladoDialogo::moveFoco(QWidget *janela, bool proximo)
 {
     AcessoFoco::move(janela, proximo);
@@ -195,7 +189,7 @@ bool TecladoDialogo::trata(QWidget *foco, int tecla, Qt::KeyboardModifiers mods)
     case Qt::Key_Return:
         if (mantemTecla(foco, tecla))
             return false;
-        if (m_enterAperta && foco && botaoDeAcao(foco)) {
+        if (foco && botaoDeAcao(foco)) {
             static_cast<QAbstractButton *>(foco)->click();
             return true;
         }

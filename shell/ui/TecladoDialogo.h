@@ -50,8 +50,6 @@ public:
     TecladoDialogo &livre(QWidget *controle);
     // The up arrow is left to the controls.
     TecladoDialogo &semSetaAcima();
-    // Enter on a button moves on, as on any control, instead of pressing it.
-    TecladoDialogo &enterPassaBotoes();
 
     // The key last pressed in the dialog; forgotten on key-up (seen before the controls, or
     // when the control lets it go by).
@@ -85,7 +83,6 @@ private:
     std::vector<QPointer<QWidget>> m_livres;
     std::function<void()> m_esc;
     bool m_setaAcima = true;
-    bool m_enterAperta = true;
     int m_ultima = 0;
 };
 

@@ -248,6 +248,39 @@ TEST(TelaImpressao, RespostasDosBotoes)
     conexaoImpressao() = nullptr;
 }
 
+// Enter on the focused button presses it, as Space does (it used to move the focus on instead, so a
+// clerk on the keyboard could answer the prompt only by its letters).
+TEST(TelaImpressao, EnterNoBotaoFocadoOPressiona)
+{
+    teste::aplicacao();
+    shell::MensageiroGravador mensagens;
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    conexaoImpressao() = [&] { return c.get(); };
+    TTelaImp tela;
+    struct Caso
+    {
+        QPushButton *TTelaImp::*botao;
+        Qt::Key tecla;
+        const char *opcao;
+    };
+    for (const Caso k :
+         {Caso{&TTelaImp::BtVisualizar, Qt::Key_Return, "V"}, Caso{&TTelaImp::BtImprimir, Qt::Key_Enter, "I"},
+          Caso{&TTelaImp::BtCancelar, Qt::Key_Return, "C"}}) {
+        SCOPED_TRACE(k.opcao);
+        tela.Relatorio = QStringLiteral("RELCIDADES");
+        const qsizetype ditas = mensagens.textos().size();
+        tela.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
+        QTRY_COMPARE(mensagens.textos().size(), ditas + 1);
+        (tela.*k.botao)->setFocus();
+        QTest::keyClick(tela.*k.botao, k.tecla);
+        EXPECT_EQ(estadoImpressao().OpcaoImpressao, QString::fromUtf8(k.opcao));
+        EXPECT_FALSE(tela.Aberta);
+    }
+    conexaoImpressao() = nullptr;
+}
+
 // "Relatório não configurado" names the prompt's CONFIGURAR button: it is told over the prompt,
 // once it is the active window and drawn, never over the window behind it; a prompt closed before
 // that tells nothing.
