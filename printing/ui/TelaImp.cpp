@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,6 +28,8 @@
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace impressao {
 
@@ -101,11 +104,11 @@ TTelaImp::TTelaImp(QWidget *parent) : QDialog(parent)
         b->setAutoDefault(false);
         botoes->addWidget(b);
     }
-    auto *figura = new QLabel;
-    figura->setPixmap(style()->standardIcon(QStyle::SP_FileIcon).pixmap(64, 64));
-    figura->setAlignment(Qt::AlignCenter);
-    figura->setMinimumWidth(160); // room for the caption in the title bar
-    topo->addWidget(figura, 1);
+    m_figura = new QLabel;
+    m_figura->setPixmap(style()->standardIcon(QStyle::SP_FileIcon).pixmap(64, 64));
+    m_figura->setAlignment(Qt::AlignCenter);
+    larguraDoTitulo();
+    topo->addWidget(m_figura, 1);
 
     grupoArquivo = new QWidget;
     auto *g = new QVBoxLayout(grupoArquivo);
@@ -234,8 +237,20 @@ void TTelaImp::PAvisaNaoConfigurado()
         QStringLiteral("Relatório não configurado.\rClique no botão CONFIGURAR para configurá-lo."));
 }
 
+void TTelaImp::larguraDoTitulo()
+{
+    // The frame's title is bold and shares its bar with the icon and three buttons; a caller's longer
+    // title was cut short with an ellipsis.
+    QFont negrito = font();
+    negrito.setBold(true);
+    const int titulo = QFontMetrics(negrito).horizontalAdvance(windowTitle()) + 110;
+    m_figura->setMinimumWidth(std::max(160, titulo - BtArqPag->sizeHint().width()));
+}
+
 bool TTelaImp::event(QEvent *e)
 {
+    if (e->type() == QEvent::WindowTitleChange && m_figura)
+        larguraDoTitulo();
     const bool r = QDialog::event(e);
     if (e->type() == QEvent::Paint)
         m_pintada = true;

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -70,6 +71,9 @@ protected:
 
 private:
     void PFecha();
+    // The picture's width keeps the whole title in sight ("Boleta Bancária - Você Deseja?").
+    void larguraDoTitulo();
+    QLabel *m_figura = nullptr;
     bool m_alterandoArquivo = false;
     bool m_avisoPendente = false;
     bool m_pintada = false;

@@ -1,3 +1,4 @@
+#include "printing/ConfiguracaoImpressao.h"
 #include "printing/ui/TelaImp.h"
 
 #include "shell/nucleo/Mensagens.h"
@@ -91,6 +92,7 @@ TEST(TelaImpArquivo, TamanhoSegueOQueMostra)
 {
     teste::aplicacao();
     shell::MensageiroGravador mensagens;
+    conexaoImpressao() = nullptr; // no settings to look up
     TTelaImp t;
     t.show();
     t.layout()->activate();
@@ -106,5 +108,14 @@ TEST(TelaImpArquivo, TamanhoSegueOQueMostra)
                        static_cast<QWidget *>(t.btMostrarArq2), static_cast<QWidget *>(t.edPaginas)})
         EXPECT_TRUE(t.rect().contains(QRect(w->mapTo(&t, QPoint(0, 0)), w->size())))
             << w->metaObject()->className();
+    t.BtCancelarClick();
+
+    // A caller's longer title keeps room in the title bar: its text, the frame's icon and buttons.
+    t.setWindowTitle(QStringLiteral("Boleta Bancária - Você Deseja?"));
+    t.show();
+    t.layout()->activate();
+    QFont negrito = t.font();
+    negrito.setBold(true);
+    EXPECT_GE(t.width(), QFontMetrics(negrito).horizontalAdvance(t.windowTitle()) + 100);
     t.BtCancelarClick();
 }
