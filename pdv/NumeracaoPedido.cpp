@@ -29,12 +29,15 @@ std::int64_t proximoPreVenda(db::Conexao &c, const QString &filial)
     return cadastros::TGenPDV(c).FProximoCodPedido(filial);
 }
 
-// The row is locked before it is read. A workstation that meets another's lock waits and gets a
-// conflict when that one commits: no crossed wait, so the statement alone runs again, reads the
-// committed number and skips the used ones again. Each such conflict is another workstation's
-// finished sale; with several counters queued a waiter can lose a couple of dozen rounds, so only
-// a far longer run gives up. A crossed wait goes up to the caller's unit, which runs the whole
-// sale again, and a lock held past the wait limit gives the message at once.
+// The row is locked before it is read. A workstation that meets another's lock waits; when that
+// one commits, the wait ends in an update conflict and the block locks the row again at once, in
+// the server: the next sale holds the row a round trip and a pause sooner than if the conflict
+// went back to the workstation. Each such conflict is another workstation's finished sale; with
+// several counters queued a waiter can lose a couple of dozen rounds, so only a far longer run
+// gives up (the block says so, holding nothing). A crossed wait (the row as it was before the
+// wait) goes up to the caller's unit, which runs the whole sale again, and a lock held past the
+// wait limit gives the message at once. A conflict the block let through (the holder committed
+// the row unchanged) is run again from here.
 //
 // Locking, reading, skipping the numbers already used and writing the new one are one block: the
 // row is held until the sale commits, and through a server every round trip after the lock is one
@@ -43,13 +46,44 @@ std::int64_t proximoPreVenda(db::Conexao &c, const QString &filial)
 std::int64_t pelaLinhaNPDVOuConflito(db::Conexao &c, const QString &filial, int tentativas)
 {
     static const QString bloco = QStringLiteral(
-        "EXECUTE BLOCK (PCODEMPRESA VARCHAR(2) = :PCODEMPRESA, PTIPOPEDIDO VARCHAR(2) = :PTIPOPEDIDO) "
-        "RETURNS (NUMERO BIGINT, LIDO VARCHAR(32)) AS\n"
+        "EXECUTE BLOCK (PCODEMPRESA VARCHAR(2) = :PCODEMPRESA, PTIPOPEDIDO VARCHAR(2) = :PTIPOPEDIDO, "
+        "PTENTATIVAS INTEGER = :PTENTATIVAS) "
+        "RETURNS (NUMERO BIGINT, LIDO VARCHAR(32), ESGOTADO SMALLINT) AS\n"
         "DECLARE VARIABLE EXISTE SMALLINT = 0;\n"
+        "DECLARE VARIABLE FEITO SMALLINT = 0;\n"
+        "DECLARE VARIABLE FALHAS INTEGER = 0;\n"
+        "DECLARE VARIABLE ANTES VARCHAR(32);\n"
+        "DECLARE VARIABLE AGORA VARCHAR(32);\n"
         "BEGIN\n"
-        "  UPDATE NPDV SET NUMEROPDV = NUMEROPDV WHERE CODEMPRESA = :PCODEMPRESA\n"
-        "    RETURNING NUMEROPDV INTO :LIDO;\n"
-        "  IF (ROW_COUNT > 0) THEN EXISTE = 1;\n"
+        "  ESGOTADO = 0;\n"
+        "  WHILE (FEITO = 0) DO\n"
+        "  BEGIN\n"
+        "    ANTES = NULL;\n"
+        "    LIDO = NULL;\n"
+        "    SELECT NUMEROPDV FROM NPDV WHERE CODEMPRESA = :PCODEMPRESA INTO :ANTES;\n"
+        "    UPDATE NPDV SET NUMEROPDV = NUMEROPDV WHERE CODEMPRESA = :PCODEMPRESA\n"
+        "      RETURNING NUMEROPDV INTO :LIDO;\n"
+        "    IF (ROW_COUNT > 0) THEN EXISTE = 1;\n"
+        "    FEITO = 1;\n"
+        "    WHEN GDSCODE deadlock, GDSCODE update_conflict DO\n"
+        "    BEGIN\n"
+        "      AGORA = NULL;\n"
+        "      SELECT NUMEROPDV FROM NPDV WHERE CODEMPRESA = :PCODEMPRESA INTO :AGORA;\n"
+        "      IF (AGORA IS NOT DISTINCT FROM ANTES) THEN\n"
+        "        EXCEPTION;\n"
+        "      FALHAS = FALHAS + 1;\n"
+        "      IF (FALHAS >= PTENTATIVAS) THEN\n"
+        "      BEGIN\n"
+        "        ESGOTADO = 1;\n"
+        "        FEITO = 1;\n"
+        "      END\n"
+        "    END\n"
+        "  END\n"
+        "  IF (ESGOTADO = 1) THEN\n"
+        "  BEGIN\n"
+        "    SUSPEND;\n"
+        "    EXIT;\n"
+        "  END\n"
         "  -- A counter that is no number goes back as it is read, for the caller to refuse.\n"
         "  IF (LIDO IS NOT NULL AND LIDO NOT SIMILAR TO '[0-9]+'\n"
         "      AND NOT (LIDO STARTING WITH '-' AND SUBSTRING(LIDO FROM 2) SIMILAR TO '[0-9]+')) THEN\n"
@@ -68,11 +102,18 @@ std::int64_t pelaLinhaNPDVOuConflito(db::Conexao &c, const QString &filial, int 
         "    INSERT INTO NPDV (CODEMPRESA, NUMEROPDV) VALUES (:PCODEMPRESA, :NUMERO);\n"
         "  SUSPEND;\n"
         "END");
+    const QString kMsgOutroUsuario =
+        QStringLiteral("Atenção: Existe outro usuário atualizando a tabela MaxNPDV "
+                       "em outra rotina\rFature novamente o pedido.");
     for (int falhas = 0;; ++falhas) {
         try {
-            const db::Resultado r = c.consultar(
-                bloco, {{QStringLiteral("PCODEMPRESA"), filial}, {QStringLiteral("PTIPOPEDIDO"), kTipoPdv}});
+            const db::Resultado r =
+                c.consultar(bloco, {{QStringLiteral("PCODEMPRESA"), filial},
+                                    {QStringLiteral("PTIPOPEDIDO"), kTipoPdv},
+                                    {QStringLiteral("PTENTATIVAS"), std::int64_t(tentativas)}});
             const db::Linha &l = r.primeira();
+            if (l.inteiro(u"ESGOTADO") != 0)
+                throw shell::ErroNegocio(kMsgOutroUsuario);
             return l.nulo(u"NUMERO") ? db::paraInteiro(l.valor(u"LIDO")) : l.inteiro(u"NUMERO");
         } catch (const db::ErroDeadlock &e) {
             if (!e.esperaEsgotada() && !db::conflitoDeAtualizacao(e))
@@ -88,9 +129,7 @@ std::int64_t pelaLinhaNPDVOuConflito(db::Conexao &c, const QString &filial, int 
             // Another workstation created the row first.
         }
         if (falhas >= tentativas)
-            throw shell::ErroNegocio(
-                QStringLiteral("Atenção: Existe outro usuário atualizando a tabela MaxNPDV "
-                               "em outra rotina\rFature novamente o pedido."));
+            throw shell::ErroNegocio(kMsgOutroUsuario);
     }
 }
 

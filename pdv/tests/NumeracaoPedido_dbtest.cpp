@@ -1,6 +1,7 @@
 #include "pdv/NumeracaoPedido.h"
 
 #include "shell/db/Erros.h"
+#include "shell/db/Medidas.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/ProcessosFilhos.h"
@@ -199,10 +200,20 @@ TEST_F(NumeracaoPedidoTest, ConflitoNaLinhaReleEDesiste)
 }
 
 // The numbering waiting on another workstation's row: when that one commits its number and an
-// order past it, the retry skips that order's number too instead of reusing it.
+// order past it, the retry skips that order's number too instead of reusing it, and takes the row
+// in the server, in as many round trips as a numbering that never waited.
 TEST_F(NumeracaoPedidoTest, RetentativaPulaOsNumerosUsadosOutraVez)
 {
     cx->executarDireto(QStringLiteral("INSERT INTO NPDV (CODEMPRESA, NUMEROPDV) VALUES ('01', 10)"));
+    std::uint64_t idasSemEspera = 0;
+    {
+        db::Conexao c;
+        c.conectar(banco.parametros());
+        db::Transacao t(c);
+        const std::uint64_t antes = db::idasEVoltas(c);
+        PedidoCBeforeInsert(c, QStringLiteral("01"), automatica(), {});
+        idasSemEspera = db::idasEVoltas(c) - antes;
+    }
     db::Conexao outra;
     outra.conectar(banco.parametros());
     outra.iniciarTransacao();
@@ -211,11 +222,14 @@ TEST_F(NumeracaoPedidoTest, RetentativaPulaOsNumerosUsadosOutraVez)
         QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO) VALUES ('01', '55', "
                        "'00000012')"));
     std::int64_t numero = 0;
+    std::uint64_t idas = 0;
     std::thread espera([&] {
         db::Conexao c;
         c.conectar(banco.parametros());
         db::Transacao t(c);
+        const std::uint64_t antes = db::idasEVoltas(c);
         numero = PedidoCBeforeInsert(c, QStringLiteral("01"), automatica(), {});
+        idas = db::idasEVoltas(c) - antes;
         t.confirmar();
     });
     // Commit only once the other numbering waits on the row.
@@ -235,6 +249,7 @@ TEST_F(NumeracaoPedidoTest, RetentativaPulaOsNumerosUsadosOutraVez)
     espera.join();
     EXPECT_EQ(numero, 13);
     EXPECT_EQ(npdv(), 13);
+    EXPECT_EQ(idas, idasSemEspera);
 }
 
 // What each child process of the test below does; skipped when run on its own.
