@@ -253,7 +253,11 @@ TFNfVarPedPosto::TFNfVarPedPosto(db::Conexao &conexao, QWidget *parent)
     BtIncluirPrazo->setToolTip(S("Inclui Prazo"));
     BtIncluirPrazo->setFocusPolicy(Qt::NoFocus);
     DescontoPerc = edit(this, "DescontoPerc", 70, 5);
+    DescontoPerc->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(S("\\d{0,2}(,\\d{0,2})?|100(,0{0,2})?")), DescontoPerc));
     DescontoVlr = edit(this, "DescontoVlr", 90);
+    DescontoVlr->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(S("-?[0-9.]{0,12}(,\\d{0,2})?")), DescontoVlr));
     CodTranspt = edit(this, "CodTranspt", 60, 4, true);
     BtIncluirTransp = new QToolButton(this);
     BtIncluirTransp->setObjectName(S("BtIncluirTransp"));
@@ -861,6 +865,9 @@ bool TFNfVarPedPosto::eventFilter(QObject *objeto, QEvent *evento)
         marcaLinha(GridPedidos->currentRow());
         return true;
     }
+    // A value typed over the zero the field shows replaces it.
+    if (evento->type() == QEvent::FocusIn && (objeto == DescontoPerc || objeto == DescontoVlr))
+        QTimer::singleShot(0, static_cast<QLineEdit *>(objeto), &QLineEdit::selectAll);
     if (evento->type() == QEvent::FocusOut) {
         if (objeto == DescontoVlr)
             DescontoVlrExit();
