@@ -422,6 +422,16 @@ TABELAS_PERMITIDAS.update({par: _BANCADA_PEDIDOS for par in (
     ("bench/SelecaoClientes_bench.cpp", "PEDIDOC"),
     ("bench/TotaisDia_bench.cpp", "PEDIDOC"),
 )})
+TABELAS_PERMITIDAS.update({
+    ("bench/VariosPedidos_bench.cpp", "PEDIDOC"): _BANCADA_PEDIDOS,
+    ("bench/VariosPedidos_bench.cpp", "PEDIDOI"): _BANCADA_PEDIDOS,
+    ("bench/VariosPedidos_bench.cpp", "PRODUTO"): _BANCADA,
+    ("bench/VariosPedidos_bench.cpp", "CLIENTE"): _BANCADA_PARCEIROS,
+    ("bench/VariosPedidos_bench.cpp", "CDOPERC"): _BANCADA_CADASTROS,
+    ("bench/VariosPedidos_bench.cpp", "CONDPAG"): _BANCADA_CADASTROS,
+    ("bench/VariosPedidos_bench.cpp", "NUMERNF"):
+        "the benchmark's generated database starts its invoice counter, as a test fixture does",
+})
 TABELAS_PERMITIDAS.update({par: _BUSCA_PEDIDOS for par in (
     ("billing/digitacao/CabecalhoEntrada.cpp", "PEDIDOC"),
     ("billing/digitacao/DialogosEntrada.cpp", "PEDIDOC"),
