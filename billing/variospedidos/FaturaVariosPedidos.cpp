@@ -19,6 +19,8 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Funcoes.h"
 
+#include <algorithm>
+
 namespace faturamento {
 
 namespace {
@@ -529,10 +531,12 @@ ResultadoVariosPedidos FaturaVariosPedidos::fatura(const JanelaVariosPedidos &j,
         e.tipoArredondamento = s.TipoArredondamentoPosto;
         e.notaUnica = layout.notaUnica;
         e.aposNota = aposNota;
+        // A layout row of 0 lines still takes one a form, or the lines would never be placed.
         if (layout.servicos)
-            distribuiComServicos(e, linhas, capacidade.linhasItens, capacidade.linhasServico);
+            distribuiComServicos(e, linhas, std::max(1, capacidade.linhasItens),
+                                 std::max(1, capacidade.linhasServico));
         else
-            distribuiSemServicos(e, linhas, capacidade.linhasItens);
+            distribuiSemServicos(e, linhas, std::max(1, capacidade.linhasItens));
         for (const QString &numero : e.numeros)
             for (const PedidoListado &p : res.pedidos)
                 cx.executar(S("INSERT INTO NFEPEDI (CODEMPRESA, NUMNF, SERIE, CODPEDIDO, TIPOPEDIDO, "

@@ -365,6 +365,17 @@ TEST_F(VariosPedidos, SecaoDeServicosDivideMercadoriasEServicos)
     EXPECT_EQ(n1.decimal(u"ALIQUOTASISS"), D("5"));
 }
 
+// A services section of 0 lines a form: each service still goes on an invoice, the run ends.
+TEST_F(VariosPedidos, SecaoDeServicosSemLinhasNaoPrendeAExecucao)
+{
+    pedido(*cx, "00000001", {{"000090", "0000", "1", "50", "5"}, {"000091", "0000", "1", "30", "2"}});
+    pedido(*cx, "00000002", {{"000010", "0000", "1", "10"}});
+    layout(*cx, 2, false, true, 0);
+    const ResultadoVariosPedidos r = fatura(janela(marcados(*cx)));
+    EXPECT_EQ(r.numeros.size(), 2);
+    EXPECT_EQ(conta("NFSAIDI"), 3);
+}
+
 TEST_F(VariosPedidos, CodigoPRepetidoGanhaOMenorCodigoLivreNoPedido)
 {
     pedido(*cx, "00000001", {{"P00001", "0000", "1", "10"}});

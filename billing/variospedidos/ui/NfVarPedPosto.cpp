@@ -507,7 +507,7 @@ void TFNfVarPedPosto::marcaLinha(int linha)
 
 void TFNfVarPedPosto::PCamposLimpa()
 {
-    BtLocaliza->setEnabled(!m_bloqueado || true);
+    BtLocaliza->setEnabled(true);
     m_pedidos.clear();
     mostraGrade();
     for (QLineEdit *e : {CodCliente, CodPrazo, CodTranspt, MostraCliente})
