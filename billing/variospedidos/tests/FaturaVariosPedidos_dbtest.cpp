@@ -11,8 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+#include <QProcess>
 #include <QSet>
 
+#include <cstdlib>
 #include <map>
 
 namespace {
@@ -652,6 +655,49 @@ TEST(VariosPedidosConcorrente, DuasEstacoesFaturamPedidosSobrepostos)
     }
     for (int i = 0; i < l.quantidade(); ++i)
         EXPECT_GE(l[i].inteiro(u"N"), 1) << i;
+}
+
+TEST(VariosPedidosConcorrente, ProcessoMortoNoMeio)
+{
+    TESTE_SO_COMO_FILHO_DE("EstacaoMortaNoMeioNaoDeixaNadaDaExecucao");
+    auto c = teste::conexaoDoFilho();
+    FaturaVariosPedidos f(*c, sessao());
+    // The workstation dies once the first invoice is written, its transaction still open.
+    f.aposNota = [](const QString &) { std::_Exit(3); };
+    f.fatura(janela(marcados(*c)), false);
+}
+
+TEST(VariosPedidosConcorrente, EstacaoMortaNoMeioNaoDeixaNadaDaExecucao)
+{
+    TESTE_SO_PELO_SERVIDOR();
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    cadastros(*c);
+    layout(*c, 1, false);
+    pedido(*c, "00000001", {{"P00001", "0000", "1", "10"}});
+    pedido(*c, "00000002", {{"P00001", "0000", "1", "10"}, {"000020", "0000", "1", "10"}});
+    QProcess filho;
+    QProcessEnvironment env = teste::ambienteDoFilho();
+    env.insert(QString::fromLatin1(teste::kVarBancoFilho), banco.parametros().banco);
+    filho.setProcessEnvironment(env);
+    filho.setProcessChannelMode(QProcess::MergedChannels);
+    filho.start(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(),
+                {S("--gtest_filter=VariosPedidosConcorrente.ProcessoMortoNoMeio")});
+    ASSERT_TRUE(filho.waitForFinished(120000));
+    ASSERT_EQ(filho.exitCode(), 3) << filho.readAll().toStdString();
+    // Each order untouched: no invoice, link or number of the run, the typed code as it was.
+    const auto conta = [&](const char *sql) {
+        return c->consultar(S("SELECT COUNT(*) AS N FROM ") + S(sql)).primeira().inteiro(u"N");
+    };
+    EXPECT_EQ(conta("NFSAIDC"), 0);
+    EXPECT_EQ(conta("NFSAIDI"), 0);
+    EXPECT_EQ(conta("NFEPEDI"), 0);
+    EXPECT_EQ(conta("PEDIDOI WHERE CODPROD = 'P00001'"), 2);
+    EXPECT_EQ(c->consultar(S("SELECT NUMNF FROM NUMERNF")).primeira().inteiro(u"NUMNF"), 100);
+    // The rows the dead workstation held are free again: another invoices the same orders.
+    FaturaVariosPedidos f(*c, sessao());
+    EXPECT_EQ(f.fatura(janela(marcados(*c)), false).numeros.size(), 3);
+    EXPECT_EQ(conta("NFEPEDI"), 6);
 }
 
 } // namespace
