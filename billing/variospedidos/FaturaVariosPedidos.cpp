@@ -251,6 +251,16 @@ std::vector<PedidoListado> FLocalizaPedidos(db::Conexao &conexao, const QString 
     return v;
 }
 
+void PLocalizaPedidos(db::Conexao &conexao, const QString &codEmpresa, JanelaVariosPedidos &janela)
+{
+    if (!janela.dataIni)
+        janela.dataIni = FDataInicialPadrao();
+    if (!janela.dataFim)
+        janela.dataFim = FDataFinalPadrao();
+    janela.pedidos =
+        FLocalizaPedidos(conexao, codEmpresa, janela.codCliente, *janela.dataIni, *janela.dataFim);
+}
+
 std::optional<PedidosDaFatura> FLocalizaPorFatura(db::Conexao &conexao, const QString &codEmpresa,
                                                   const QString &numFatura)
 {

@@ -52,6 +52,7 @@ struct PedidoListado
 struct JanelaVariosPedidos
 {
     QString codOper, codCliente;
+    std::optional<QDate> dataIni, dataFim; // the period of the orders' dates
     std::vector<PedidoListado> pedidos;
     QString codPrazo;
     std::optional<QDate> vencEspecifico;
@@ -73,6 +74,10 @@ QDate FDataFinalPadrao();
 // linked (NFEPEDI) to a valid one; by type and number.
 std::vector<PedidoListado> FLocalizaPedidos(db::Conexao &conexao, const QString &codEmpresa,
                                             const QString &codCliente, const QDate &inicio, const QDate &fim);
+
+// "&Localiza" on the window: its client's orders of its period, an empty date taken as the end of
+// the whole range and written back into the window.
+void PLocalizaPedidos(db::Conexao &conexao, const QString &codEmpresa, JanelaVariosPedidos &janela);
 
 // The orders of a bill (DOCURECFATURA, the typed number zero-padded to 8) with their value as the
 // order's total computes it, under the same two exclusions as the search; nothing when the bill has

@@ -239,8 +239,12 @@ TEST_F(VariosPedidos, PesquisaListaSoOsPedidosQuePodemSerFaturados)
     EXPECT_EQ(codigos(v), (QStringList{S("00000001"), S("00000006"), S("00000008"), S("00000011")}));
     EXPECT_EQ(v.front().valor, D("10"));
     EXPECT_EQ(v.back().tipoPedido, S("55"));
-    EXPECT_EQ(FLocalizaPedidos(*cx, S("01"), S("00000001"), FDataInicialPadrao(), FDataFinalPadrao()).size(),
-              5u);
+    // Both dates empty: the whole range, written back.
+    JanelaVariosPedidos j = janela({});
+    PLocalizaPedidos(*cx, S("01"), j);
+    EXPECT_EQ(j.pedidos.size(), 5u);
+    EXPECT_EQ(j.dataIni, std::optional<QDate>(QDate(1950, 1, 1)));
+    EXPECT_EQ(j.dataFim, std::optional<QDate>(QDate(2999, 1, 1)));
 }
 
 TEST_F(VariosPedidos, TresPedidosNumFormularioFazemUmaNotaLigadaAosTres)

@@ -32,6 +32,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -423,6 +424,8 @@ JanelaVariosPedidos TFNfVarPedPosto::janela() const
     JanelaVariosPedidos j;
     j.codOper = CodOper->text().trimmed();
     j.codCliente = CodCliente->text().trimmed();
+    j.dataIni = dataDe(DataIni);
+    j.dataFim = dataDe(DataFim);
     j.pedidos = m_pedidos;
     j.codPrazo = CodPrazo->text().trimmed();
     j.vencEspecifico = dataDe(VencEspecifico);
@@ -448,6 +451,11 @@ bool TFNfVarPedPosto::event(QEvent *evento)
 {
     if (evento->type() == QEvent::WindowActivate)
         recarregaMemos();
+    // As a child window of the main window it is activated through its frame.
+    if (evento->type() == QEvent::ParentChange)
+        if (auto *moldura = qobject_cast<QMdiSubWindow *>(parentWidget()))
+            connect(moldura, &QMdiSubWindow::aboutToActivate, this, &TFNfVarPedPosto::recarregaMemos,
+                    Qt::UniqueConnection);
     return TFrmChildBasico::event(evento);
 }
 
@@ -534,17 +542,16 @@ void TFNfVarPedPosto::PCamposLimpa()
 void TFNfVarPedPosto::BtLocalizaClick()
 {
     lblTotSelecionados->setText(S("0,00"));
-    if (vazia(DataIni))
-        DataIni->setText(FDataInicialPadrao().toString(S("dd/MM/yyyy")));
-    if (vazia(DataFim))
-        DataFim->setText(FDataFinalPadrao().toString(S("dd/MM/yyyy")));
-    const std::optional<QDate> ini = dataDe(DataIni), fim = dataDe(DataFim);
-    if (!ini || !fim) {
+    JanelaVariosPedidos j = janela();
+    if ((!vazia(DataIni) && !j.dataIni) || (!vazia(DataFim) && !j.dataFim)) {
         aviso(S("Data inválida."));
+        (j.dataIni || vazia(DataIni) ? DataFim : DataIni)->setFocus();
         return;
     }
-    m_pedidos = FLocalizaPedidos(m_cx, shell::sessaoAtual().CodEmpresaAtual, CodCliente->text().trimmed(),
-                                 *ini, *fim);
+    PLocalizaPedidos(m_cx, shell::sessaoAtual().CodEmpresaAtual, j);
+    DataIni->setText(j.dataIni->toString(S("dd/MM/yyyy")));
+    DataFim->setText(j.dataFim->toString(S("dd/MM/yyyy")));
+    m_pedidos = j.pedidos;
     if (m_pedidos.empty()) {
         aviso(kMsgNenhumPedidoNoPeriodo);
         PCamposLimpa();

@@ -15,6 +15,8 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -171,6 +173,27 @@ TEST(NfVarPedPosto, CodigosSoConferidosComEnterEFaturaLimpaAGrade)
     ASSERT_EQ(f.GridPedidos->rowCount(), 1);
     EXPECT_EQ(f.GridPedidos->item(0, 2)->text(), S("00000003"));
     TFNfVarPedPosto::pedeTexto() = {};
+}
+
+// Back from another child window, the memos hold the parameters' texts again.
+TEST(NfVarPedPosto, MemosRelidosAoVoltarDeOutraJanela)
+{
+    Base b;
+    QMdiArea area;
+    area.resize(1000, 700);
+    auto *f = new TFNfVarPedPosto(*b.cx);
+    QMdiSubWindow *minha = area.addSubWindow(f);
+    QMdiSubWindow *outra = area.addSubWindow(new QWidget);
+    area.show();
+    minha->show();
+    outra->show();
+    area.setActiveSubWindow(minha);
+    f->Observacao->setPlainText(S("DIGITADO"));
+    b.cx->executar(S("UPDATE PARAFAT SET OBSERVACAONF = 'NOVA OBS'"));
+    area.setActiveSubWindow(outra);
+    area.setActiveSubWindow(minha);
+    EXPECT_EQ(f->Observacao->toPlainText(), S("NOVA OBS"));
+    EXPECT_EQ(f->DadosAdic->toPlainText(), S("DADOS PADRAO"));
 }
 
 TEST(NfVarPedPosto, OlharNaTela)
