@@ -42,6 +42,8 @@ ESPERANDO = {
     "station/DadosPosto.cpp": "no issue yet: the station data context (pdv does not depend on station)",
     "stock/DmSerie.cpp": "no issue yet: the serial data the web integration reads",
     "purchases/entrada/EntradaProdutos.cpp": "126: the entry form binds the model",
+    "purchases/entrada/LeituraEntrada.cpp": "126: the entry form shows an entry and its items through it",
+    "purchases/entrada/OpcoesEntrada.cpp": "126: the entry form's option buttons and its search dialog",
     # the orders face
     **_rotinas("orders/Pedidos.h", "FLePedido", "120"),
     # second versions of what the program does another way

@@ -93,6 +93,20 @@ std::optional<Produto> FLeProduto(db::Conexao &conexao, const QString &codProd)
     return produtoDaLinha(r.primeira());
 }
 
+std::optional<db::Linha> FRegistroProduto(db::Conexao &conexao, ChaveProduto chave, const QString &valor)
+{
+    const char *coluna = chave == ChaveProduto::Codigo       ? "CODPROD"
+                         : chave == ChaveProduto::Referencia ? "REFERENCIA"
+                                                             : "REFFABRICANTE";
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT * FROM PRODUTO WHERE %1 = :PVALOR ORDER BY CODPROD")
+                              .arg(QLatin1String(coluna)),
+                          {{QStringLiteral("PVALOR"), valor}});
+    if (r.vazio())
+        return std::nullopt;
+    return r.primeira();
+}
+
 std::vector<std::optional<Produto>> FLeProdutos(db::Conexao &conexao, const QStringList &codigos)
 {
     std::vector<std::optional<Produto>> r(size_t(codigos.size()));

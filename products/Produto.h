@@ -50,6 +50,16 @@ std::optional<QString> FCodigoPorChaves(db::Conexao &conexao, const QString &tex
 
 // The product of this code; none when it is not registered.
 std::optional<Produto> FLeProduto(db::Conexao &conexao, const QString &codProd);
+// The product's whole row (every column) by code, by reference or by manufacturer's reference (the
+// lowest code among several); none when not registered. The column comes from that fixed list and the
+// value is bound.
+enum class ChaveProduto
+{
+    Codigo,
+    Referencia,
+    ReferenciaFabricante
+};
+std::optional<db::Linha> FRegistroProduto(db::Conexao &conexao, ChaveProduto chave, const QString &valor);
 // The same for many codes in a few round trips, in the order given.
 std::vector<std::optional<Produto>> FLeProdutos(db::Conexao &conexao, const QStringList &codigos);
 

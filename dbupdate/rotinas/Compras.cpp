@@ -56,7 +56,8 @@ END
 )";
 
 // The first delivery of an order with forecast payables removes them: the entry makes the real
-// ones.
+// ones. Only the order supplier's titles go, each with its movements, so that no movement is left
+// without its title.
 const char *kOcItensInclusao = R"(
 CREATE OR ALTER TRIGGER ATUALOCITENS_I FOR NFENTRI ACTIVE BEFORE INSERT POSITION 2
 AS
@@ -79,7 +80,7 @@ BEGIN
                         WHERE D.NUMORD = :VNUMORD AND D.CODFORNEC = :VFORNEC
                           AND D.CODEMPRESA = M.CODEMPRESA AND D.TIPODOCTO = M.TIPODOCTO
                           AND D.CODDOCTO = M.CODDOCTO AND D.CODFORNEC = M.CODFORNEC);
-      DELETE FROM DOCUPAG WHERE NUMORD = :VNUMORD;
+      DELETE FROM DOCUPAG WHERE NUMORD = :VNUMORD AND CODFORNEC = :VFORNEC;
     END
   END
   EXECUTE PROCEDURE PENTREGA_OCITENS(NEW.CODEMPRESA, NEW.NUMERONF, NEW.CODFORNEC, NEW.CODPROD,

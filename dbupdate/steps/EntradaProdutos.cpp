@@ -176,6 +176,12 @@ void ordensDeCompra(Esquema &e)
              {{"TIPODOCUMENTO2", "VARCHAR2"}, {"CONFERENCIAOC", "INTEIRO", "0"}});
 }
 
+// The item's ST value came with the stock's readings without the default the entry's items take.
+void padraoValorSubstTrib(Esquema &e)
+{
+    e.executar(QStringLiteral("ALTER TABLE NFENTRI ALTER VALORSUBSTRIB SET DEFAULT 0"));
+}
+
 } // namespace
 
 std::vector<Passo> passosEntradaProdutos()
@@ -190,6 +196,7 @@ std::vector<Passo> passosEntradaProdutos()
              Esquema::semeia(c, QStringLiteral("PARACMP"),
                              QStringLiteral("PAGARESTOQUEPELAOC, CONFERENCIAOC"), QStringLiteral("'N', 0"));
          }},
+        {QStringLiteral("EntradaProdutos_PadraoValorSubstTrib"), padraoValorSubstTrib},
     };
 }
 

@@ -66,6 +66,9 @@ TEST_F(EntradaProdutosTabelas, ChaveDoCabecalhoEItensPorGrade)
     for (const char *g : {"0101", "0102", "0103"})
         item("123456789", "000001", g, "2");
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) AS V FROM NFENTRI")), QStringLiteral("3"));
+    // An item keyed without ST carries 0, not null, into the sums of the cost formula.
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) AS V FROM NFENTRI WHERE VALORSUBSTRIB = 0")),
+              QStringLiteral("3"));
     const QString st = QStringLiteral("INSERT INTO NFENTRIICMSST (CODEMPRESA, NUMERONF, CODFORNEC, CODPROD) "
                                       "VALUES ('01', '123456789', '000009', '000001')");
     cx->executar(st);
@@ -115,6 +118,11 @@ TEST_F(EntradaProdutosTabelas, OrdemDeCompraSegueAsEntradas)
                            "TIPOMOV) VALUES ('01', 'DP', :N, '000009', :N, 'I')"),
             {{QStringLiteral("N"), S(numOrd)}});
     }
+    // Another supplier's title under the same operation number is not the order's forecast.
+    cx->executar(QStringLiteral("INSERT INTO DOCUPAG (CODEMPRESA, TIPODOCTO, CODDOCTO, CODFORNEC, NUMORD) "
+                                "VALUES ('01', 'DP', 'OUTRO', '000008', '000000000123')"));
+    cx->executar(QStringLiteral("INSERT INTO MOVIPAG (CODEMPRESA, TIPODOCTO, CODDOCTO, CODFORNEC, NUMORD, "
+                                "TIPOMOV) VALUES ('01', 'DP', 'OUTRO', '000008', '000000000123', 'I')"));
     cabecalho("01", "000009", "300", "000010");
     cabecalho("01", "000009", "301"); // no order: moves nothing
 
@@ -126,12 +134,19 @@ TEST_F(EntradaProdutosTabelas, OrdemDeCompraSegueAsEntradas)
 
     item("301", "000001", "0000", "7");
     EXPECT_EQ(um(estado), QStringLiteral("000001=-1 000002=-1 N"));
-    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) AS V FROM DOCUPAG")), QStringLiteral("2"));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) AS V FROM DOCUPAG")), QStringLiteral("3"));
 
     item("300", "000001", "0000", "4");
     EXPECT_EQ(um(estado), QStringLiteral("000001=4 000002=-1 N"));
-    EXPECT_EQ(um(QStringLiteral("SELECT LIST(NUMORD) AS V FROM DOCUPAG")), QStringLiteral("000000000999"));
-    EXPECT_EQ(um(QStringLiteral("SELECT LIST(NUMORD) AS V FROM MOVIPAG")), QStringLiteral("000000000999"));
+    EXPECT_EQ(um(QStringLiteral("SELECT LIST(NUMORD) AS V FROM DOCUPAG WHERE CODFORNEC = '000009'")),
+              QStringLiteral("000000000999"));
+    EXPECT_EQ(um(QStringLiteral("SELECT LIST(NUMORD) AS V FROM MOVIPAG WHERE CODFORNEC = '000009'")),
+              QStringLiteral("000000000999"));
+    for (const char *t : {"DOCUPAG", "MOVIPAG"})
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) AS V FROM %1 WHERE CODFORNEC = '000008'")
+                         .arg(QLatin1String(t))),
+                  QStringLiteral("1"))
+            << t;
 
     cx->executar(QStringLiteral("UPDATE NFENTRI SET QUANTIDADE = 10 WHERE NUMERONF = '300'"));
     item("300", "000002", "0000", "5");

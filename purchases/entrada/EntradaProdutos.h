@@ -2,6 +2,7 @@
 
 #include "shell/cadastro/Modos.h"
 #include "shell/db/Conexao.h"
+#include "shell/db/Resultado.h"
 #include "shell/nucleo/Recusa.h"
 #include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <map>
 #include <optional>
 #include <vector>
@@ -125,6 +127,8 @@ enum class AcaoOpcaoEntrada
     Nenhuma,
     CancelaOpcao, // the refusal shown, then "&Cancelar"
     Exclui,       // the entry (or the item) shown is deleted through "&Ok"
+    AbreListagem, // "&Lista": the listing window "Listagem de Notas"
+    AbrePesquisa, // "&Pesquisa": the search dialog "Pesquisa de Entradas"
 };
 struct ResultadoOpcaoEntrada
 {
@@ -139,6 +143,38 @@ struct ProdutoItemEntrada
     int grade = 0;
     bool controleLote = false, controleSerie = false;
     bool lotesConsumidos = false; // lots of this item already taken by other documents
+};
+
+// One payable instalment kept for the entry (VENCPARCnn, VLRPARCnn, DOCTOFORNECnn) or one of the
+// freight bill's (VENCFRETEnn, VLRPARCFRETEnn).
+struct ParcelaEntrada
+{
+    QString vencimento; // "dd/mm/yyyy"; empty when none
+    Decimal valor;
+    QString doctoFornec;
+};
+
+// What the display read of the entry, compared later by the save and the payables.
+struct ValoresLidosEntrada
+{
+    Decimal totalNf;
+    QString codPrazo, codTranspt, numeroConhec;
+    std::array<ParcelaEntrada, 12> parcelas{};
+};
+
+// A row of the temporary batch-movement table (MvLotesTmp) and of the item's batch list.
+struct LinhaLoteEntrada
+{
+    QString codEmpresa, tipoMov, documento, codProd, codLote;
+    Decimal quantidade;
+    QDate dtFabricacao, dtValidade;
+    QString doctoOrig, codFornec, fabricante;
+};
+
+// A serial number of the item on screen.
+struct SerieEntrada
+{
+    QString numSerie, codProd, codGrade;
 };
 
 // The mode buttons of the header and of the items, by name, and the machine button each stands for.
@@ -195,6 +231,19 @@ public:
     QString cifFobOrdem;
     bool conhecimentoCompartilhado = false;
     std::optional<ProdutoItemEntrada> produtoItem;
+    // The twelve payable instalments and the four of the freight bill as keyed or read.
+    std::array<ParcelaEntrada, 12> parcelas{};
+    std::array<ParcelaEntrada, 4> parcelasFrete{};
+    ValoresLidosEntrada lidos;
+    QString codClienteFornecedor; // the supplier as a client (returns)
+    QString dicaProjeto;          // "Identificação: " + the project's name
+    // The item's grades "grade#quantity" (ListaGrades), its batches (ListaLotes), the batch work table
+    // (MvLotesTmp) and its serials.
+    QStringList ListaGrades;
+    std::vector<LinhaLoteEntrada> ListaLotes, MvLotesTmp;
+    std::vector<SerieEntrada> seriesItem;
+    // The entries the search found (GridNfEntrC), with the supplier's NOME.
+    db::Resultado entradasPesquisadas;
 
     // The operation of the list by code; none when it is not one of them.
     const OperacaoEntrada *FOperacao(const QString &codOper) const;

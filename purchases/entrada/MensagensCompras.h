@@ -43,6 +43,23 @@ inline constexpr const char *kMsgNotaConsignacao =
 inline constexpr const char *kMsgForaPeriodoFiscal =
     "Atenção! Não será possível lançar esta Nota Fiscal com esta data, pois a mesma está fora do período de "
     "lançamentos do Livro Fiscal.\rPeríodo de Lançamentos do Livro Fiscal Atual: ";
+// Shown by the display of an entry in Alteração; followed by the period's start, " a " and its end.
+inline constexpr const char *kMsgForaPeriodoFiscalAlterar =
+    "Atenção! Não será possível alterar esta Nota Fiscal com esta data, pois a mesma está fora do período de "
+    "lançamentos do Livro Fiscal.\rPeríodo de Lançamentos atual: ";
+inline constexpr const char *kMsgSemEntradasEmpresa =
+    "Não existem notas de entradas cadastradas para a empresa \"";
+inline constexpr const char *kMsgSemEntradasPeriodo =
+    "Não existem notas de entradas para este fornecedor neste período!";
+inline constexpr const char *kMsgFornecedorNaoCadastrado = "Fornecedor não cadastrado!";
+inline constexpr const char *kMsgDataInicialBranco = "A Data inicial não pode ficar em branco.";
+inline constexpr const char *kMsgDataFinalBranco = "A Data final não pode ficar em branco.";
+inline constexpr const char *kMsgCfopItensCabecalho =
+    "O CFOP dos produtos abaixo não confere com o(s) CFOP(s) informado(s) no cabeçalho da nota:\r";
+inline constexpr const char *kMsgNotaDevolvida = "Esta nota não pode ser alterada, foi feita uma devolução "
+                                                 "da mesma. \rPara alterá-la cancele o faturamento "
+                                                 "da nota de devolução.";
+inline constexpr const char *kCaptionPesqEntProd = "Pesquisa de Entradas";
 inline constexpr const char *kMsgLoteSemEstoque =
     "Atenção! O produto informado controla lote, porém não será possível entrar com os dados de lote no "
     "sistema,\rpois o tipo de operação utilizado no cabeçalho da nota não está configuradopara atualizar "
