@@ -227,6 +227,8 @@ TABELAS_PERMITIDAS = {
     ("bench/VendaBalcao.h", "CLIENTE"): _BANCADA_PARCEIROS,
     ("bench/Kardex_bench.cpp", "CLIENTE"): _BANCADA_PARCEIROS,
     ("bench/Kardex_bench.cpp", "FORNECE"): _BANCADA_PARCEIROS,
+    ("purchases/entrada/OpcoesEntrada.cpp", "FORNECE"):
+        _RELATORIO_NOMES + " (the purchase entries listed by supplier name and number)",
     ("bench/Pesquisa_bench.cpp", "CLIENTE"): _BANCADA_PARCEIROS,
     ("bench/SelecaoClientes_bench.cpp", "CLIENTE"): _BANCADA_PARCEIROS,
     ("clients/ImportaFornecedor.cpp", "FORNECE"): "a client copied from a supplier's whole row; clients "

@@ -41,9 +41,11 @@ ESPERANDO = {
     "shell/db/StoredProcBdeDbExpress.cpp": "no issue yet: the procedure wrapper (the writers call their procedures)",
     "station/DadosPosto.cpp": "no issue yet: the station data context (pdv does not depend on station)",
     "stock/DmSerie.cpp": "no issue yet: the serial data the web integration reads",
-    "purchases/entrada/EntradaProdutos.cpp": "126: the entry form binds the model",
-    "purchases/entrada/LeituraEntrada.cpp": "126: the entry form shows an entry and its items through it",
-    "purchases/entrada/OpcoesEntrada.cpp": "126: the entry form's option buttons and its search dialog",
+    # the purchase entry: what its later steps call
+    **_rotinas("purchases/entrada/EntradaProdutos.h", "FParteDoCodigo", "131"),
+    **_rotinas("purchases/entrada/EntradaProdutos.h", "FLetraModoItem", "129"),
+    **_rotinas("purchases/entrada/LeituraEntrada.h", "FMontaSqlProdNOVO", "128"),
+    **_rotinas("purchases/entrada/LeituraEntrada.h", "PMontaSqlMoviPag", "131"),
     # the orders face
     **_rotinas("orders/Pedidos.h", "FLePedido", "120"),
     # second versions of what the program does another way
@@ -63,7 +65,6 @@ ESPERANDO = {
     **_rotinas("pdv/encerramento/LiberacaoFechamento.h", "FFormasUsadas", "121"),
     **_rotinas("pdv/encerramento/ReceberEncerramento.h", "PParcelasDoValor", "121"),
     **_rotinas("pdv/encerramento/Rentabilidade.h", "zeraTotais", "121"),
-    **_rotinas("pdv/ManutencaoGrid.h", "FLocalizaCompProd", "121"),
     **_rotinas("pdv/PrecosPdv.h", "FContaQuantidade", "121"),
     **_rotinas("pdv/ConsultaPedido.h", "FVerificaFiltroDatas", "121"),
     **_rotinas("pdv/ModeloPedido.h", "FComandoDaTecla", "121"),

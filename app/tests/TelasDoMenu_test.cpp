@@ -293,6 +293,10 @@ std::vector<Nivel> niveis()
          {"BtInc", "BtAlt", "BtExc", "BtFaturar", "BtConfigurar", "BtOkCab", "BtCancCab"}},
         {"DigEmiNf", "2", {"BtInc", "BtAlt", "BtCons", "BtFaturar"}, {"BtExc", "BtConfigurar"}},
         {"DigEmiNf", "3", {"BtInc", "BtAlt", "BtExc", "BtCons", "BtFaturar", "BtConfigurar"}, {"BtOkCab"}},
+        // The purchase entry: "Con&figurar" is the right of level "3"; "1" consults and lists.
+        {"EnProd", "1", {"BtCons", "BtPesq", "BtLista"}, {"BtInc", "BtAlt", "BtExc", "BtConfigurar", "BtOk"}},
+        {"EnProd", "2", {"BtInc", "BtAlt", "BtCons"}, {"BtExc", "BtConfigurar"}},
+        {"EnProd", "3", {"BtInc", "BtAlt", "BtExc", "BtCons", "BtConfigurar"}, {"BtOk", "BtCancelar"}},
         {"Cad00031", "1", {"BtConsulta"}, {"BtIncluir", "BtExcluir"}},
         {"Cad00019", "2", {"BtIncluir"}, {"BtExcluir"}},
         // "2" never deletes, not even with Delete in the search grid.

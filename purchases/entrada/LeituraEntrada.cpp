@@ -31,6 +31,18 @@ const shell::PesquisaCampo &pesquisaProjetos()
 
 } // namespace
 
+QString FTextoTipoFisc(const QString &tipo)
+{
+    const QString t = tipo.trimmed();
+    if (t == QLatin1String("1"))
+        return QStringLiteral("ICMS INCIDE SOBRE IPI");
+    if (t == QLatin1String("2"))
+        return QStringLiteral("ICMS NÃO INCIDE SOBRE IPI");
+    if (t == QLatin1String("3"))
+        return QStringLiteral("SUBST. TRIBUT. INCIDE SOBRE IPI");
+    return {};
+}
+
 QString FCodigoPreenchido(const QString &codigo, int largura)
 {
     const QString c = codigo.trimmed();
@@ -294,6 +306,15 @@ shell::Recusa PMOstraDados(EntradaProdutos &e, db::Conexao &conexao, const db::L
     e.lidos = {val(u"TOTALNF"), txt(u"CODPRAZO").left(3), txt(u"CODTRANSPT"), txt(u"NUMEROCONHEC"),
                e.parcelas};
 
+    // The branch and document type of the payables: those of the first title, else the branch's own "NF".
+    if (const std::optional<TituloEntrada> t = FLocalizaDocuPag(conexao, txt(u"NUMORD"))) {
+        e.defineTexto(QStringLiteral("CodEmpresa"), t->codEmpresa);
+        e.defineTexto(QStringLiteral("TipoDocto"), t->tipoDocto);
+    } else {
+        e.defineTexto(QStringLiteral("CodEmpresa"), e.sessao().CodEmpresaAtual);
+        e.defineTexto(QStringLiteral("TipoDocto"), QStringLiteral("NF"));
+    }
+
     // The supplier, and the origin document of a return.
     e.codClienteFornecedor.clear();
     e.defineTexto(QStringLiteral("MostraFornec"), {});
@@ -412,6 +433,7 @@ void PMostraItem(EntradaProdutos &e, db::Conexao &conexao, const db::Resultado &
     CampoEntrada &substrib = e.campo(QStringLiteral("Substrib"));
     substrib.marcado = l.texto(u"SUBSTRIB").trimmed() == QLatin1String("S") && icmSubstit > Decimal(0);
     e.defineTexto(QStringLiteral("TipoFisc"), l.texto(u"TIPOFISC").trimmed());
+    e.defineTexto(QStringLiteral("MostraTipoFisc"), FTextoTipoFisc(l.texto(u"TIPOFISC")));
     e.defineTexto(QStringLiteral("CFOP"), l.texto(u"CFOP").trimmed());
     e.defineTexto(QStringLiteral("PercDesc"),
                   desc.zero() || preco.zero()

@@ -17,6 +17,10 @@ namespace compras {
 // characters.
 QString FCodigoPreenchido(const QString &codigo, int largura);
 
+// The item's tax type as the list shows it: "1" "ICMS INCIDE SOBRE IPI", "2" "ICMS NÃO INCIDE SOBRE IPI",
+// "3" "SUBST. TRIBUT. INCIDE SOBRE IPI"; empty for another.
+QString FTextoTipoFisc(const QString &tipo);
+
 // FMontaSqlNfEntrC: the header of one entry (branch, supplier, number as typed); empty when none.
 db::Resultado FMontaSqlNfEntrC(db::Conexao &conexao, const QString &codEmpresa, const QString &codFornec,
                                const QString &numeroNf);

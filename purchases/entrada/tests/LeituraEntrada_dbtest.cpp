@@ -132,6 +132,8 @@ TEST_F(LeituraEntrada, ItemDeTresGradesSomadoEListado)
     // The IPI over the discounted value with the unit discount back in: (90 + 10) x 10%.
     EXPECT_EQ(e.texto(S("VlrAliqIPI")), S("10,00"));
     EXPECT_EQ(e.texto(S("CFOP")), S("1102"));
+    EXPECT_EQ(e.texto(S("MostraTipoFisc")), QString()); // no tax type keyed
+    EXPECT_EQ(compras::FTextoTipoFisc(S("2")), S("ICMS NÃO INCIDE SOBRE IPI"));
     EXPECT_TRUE(e.ItemMostrado);
     ASSERT_TRUE(e.produtoItem);
     EXPECT_EQ(e.produtoItem->grade, 1);
@@ -160,6 +162,7 @@ TEST_F(LeituraEntrada, CabecalhoMostradoEPeriodoFiscalNaAlteracao)
     EXPECT_EQ(e.texto(S("Dt_Entrada")), S("10/03/2026"));
     EXPECT_EQ(e.texto(S("HistPagar")), S("COMPRA DE OLEO"));
     EXPECT_EQ(e.lidos.totalNf, D("150.5"));
+    EXPECT_EQ(e.texto(S("TipoDocto")), S("DP")); // the first title's
     const std::optional<compras::TituloEntrada> t = compras::FLocalizaDocuPag(*cx, S("000000000077"));
     ASSERT_TRUE(t);
     EXPECT_EQ(t->tipoDocto, S("DP"));

@@ -1,7 +1,15 @@
 #include "Registros.h"
 
+#include "EntProd.h"
+#include "registers/ui/FormDoMenu.h"
+#include "shell/ui/MenuPrin.h"
+
 namespace compras {
 
-void instalaFormsCompras() {}
+void instalaFormsCompras()
+{
+    // "Entrada de &Produtos" (Ctrl+F5) and the speed button "SpEntProd": kept once by the menu.
+    shell::TMenuPrin::formsDoMenu()[QStringLiteral("EnProd")] = cadastros::formDoMenu<TFEntProd>();
+}
 
 } // namespace compras

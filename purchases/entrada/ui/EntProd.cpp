@@ -1,0 +1,972 @@
+#include "EntProd.h"
+
+#include "purchases/entrada/LeituraEntrada.h"
+#include "purchases/entrada/MensagensCompras.h"
+#include "purchases/entrada/OpcoesEntrada.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Funcoes.h"
+#include "shell/ui/MostraRecusa.h"
+#include "shell/ui/NiveisAcesso.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace compras {
+
+namespace {
+
+using shell::ModoTela;
+
+// The captions of the buttons and boxes, and the labels beside the fields (by the field's name).
+const QHash<QString, QString> &legendas()
+{
+    static const QHash<QString, QString> l = [] {
+        QHash<QString, QString> h;
+        const std::initializer_list<std::pair<const char *, const char *>> t{
+            {"BtInc", "&Inclusão"},
+            {"BtAlt", "&Alteração"},
+            {"BtExc", "&Exclusão"},
+            {"BtOk", "&Ok"},
+            {"BtCancelar", "&Cancelar"},
+            {"btTransferencia", "&Transferência (0)"},
+            {"BtConfigurar", "Con&figurar"},
+            {"BtCons", "&Consulta"},
+            {"BtLista", "&Lista"},
+            {"BtPesq", "&Pesquisa"},
+            {"BtAnterior", "A&nterior"},
+            {"BtProximo", "&Próximo"},
+            {"BtVoltar", "Voltar"},
+            {"BtSair", "&Sair"},
+            {"BtDadosUltEnt", "Dados da última entrada - F9"},
+            {"BtIncItens", "&Inclusão"},
+            {"BtAltItens", "&Alteração"},
+            {"BtExcItens", "&Exclusão"},
+            {"BtOkItens", "&Ok"},
+            {"BtCancelarItens", "&Cancelar"},
+            {"BtExibirItens", "E&xibir Itens"},
+            {"BtFinalizaNf", "&Finaliza NF"},
+            {"BtSairItens", "&Sair"},
+            {"BtAnteriorItens", "A&nterior"},
+            {"BtProximoItens", "&Próximo"},
+            {"btLote", "&Lote"},
+            {"BtSerie", "Sé&rie"},
+            {"BtTrocaSer", "&Troca Série"},
+            {"btGrade", "&Grade - F7"},
+            {"BtParcelas", "F12"},
+            {"BtParcelaFrete", "F11"},
+            {"BtPesqOcItens", "Lista Itens OC - F11"},
+            {"BtItensDocOrigem", "Lista Itens Doc. Origem - F10"},
+            {"BtIncModelos", "Modelos"},
+            {"btPesqNfe", "NF-e"},
+            {"btnBuscaNF", "..."},
+            {"BtPesqOc", "..."},
+            {"BtMostraOC", "OC"},
+            {"BtPesqCodProj", "..."},
+            {"BtIncluirFornec", "+"},
+            {"BtIncluirPrazo", "+"},
+            {"BtIncluiTransp", "+"},
+            {"BtIncluiProduto", "+"},
+            {"DescAbateICMS", "Desc. abate ICMS"},
+            {"DescParteBaseICMSST", "Desc. Faz Parte Base ICMS ST"},
+            {"DescParteBaseICMSSTForaNF", "Desconto Faz Parte Base de ICMS ST Fora NF"},
+            {"Substrib", "Substituição Tributária"},
+            {"chbStFora", "ST Fora NF"},
+            {"ConsValorItem", "Considera Preço na NF"},
+            {"LbHoraEntr", "Hora Emissão"},
+            {"LbNumeroOc", "Nº OC"},
+            {"lblNFOrigem", "Doc. Origem"},
+            {"LObsFisc", "Obs Fiscal"},
+            {"LblCodProj", "Projeto"},
+            {"lbCentroCusto", "Centro Custo"},
+            {"LbSTConhec", "Sit. Trib."},
+            {"LabelCFOP", "CFOP"},
+            {"LblAcrescimoCusto", "Acréscimo Custo"},
+            {"LbAliqIpi", "% IPI"},
+            {"LbVlrAliqIPI", "Valor IPI"},
+            {"LbAliqIcm", "% ICMS"},
+            {"LbBaseIcm", "Base ICMS %"},
+            {"LbLucroST", "Lucro S.T. %"},
+            {"LbBaseSt", "Base S.T. %"},
+            {"LbAliqsT", "Alíq. Interna. ST %"},
+            {"LbValorST", "Valor S.T."},
+            {"lbGradeEspecial", "Grade Especial - Toda movimentação será feita na grade '0000'"},
+            {"GbContaPagar", "Contas a Pagar"},
+        };
+        for (const auto &[k, v] : t)
+            h.insert(QString::fromLatin1(k), QString::fromUtf8(v));
+        return h;
+    }();
+    return l;
+}
+
+bool ehBotao(const QString &n)
+{
+    return n.startsWith(QLatin1String("Bt")) || n.startsWith(QLatin1String("bt"));
+}
+
+bool ehCaixa(const QString &n)
+{
+    static const QStringList c{QStringLiteral("DescAbateICMS"),
+                               QStringLiteral("DescParteBaseICMSST"),
+                               QStringLiteral("DescParteBaseICMSSTForaNF"),
+                               QStringLiteral("Substrib"),
+                               QStringLiteral("chbStFora"),
+                               QStringLiteral("ConsValorItem")};
+    return c.contains(n);
+}
+
+bool ehRotulo(const QString &n)
+{
+    return n.startsWith(QLatin1String("Lb")) || n.startsWith(QLatin1String("lb")) ||
+           n.startsWith(QLatin1String("Label")) || n == QLatin1String("LObsFisc");
+}
+
+// Widths in characters of the typed fields (0: the layout's).
+int largura(const QString &n)
+{
+    static const QHash<QString, int> l{{QStringLiteral("NumeroNf"), 10},
+                                       {QStringLiteral("Serie"), 3},
+                                       {QStringLiteral("ModeloNF"), 2},
+                                       {QStringLiteral("EspecieNF"), 5},
+                                       {QStringLiteral("CodOper"), 3},
+                                       {QStringLiteral("NumeroOc"), 6},
+                                       {QStringLiteral("TipoDocto"), 2},
+                                       {QStringLiteral("CodEmpresa"), 2},
+                                       {QStringLiteral("ContaCxa"), 9},
+                                       {QStringLiteral("CodFornec"), 14},
+                                       {QStringLiteral("CodPrazo"), 3},
+                                       {QStringLiteral("CodTranspt"), 4},
+                                       {QStringLiteral("NumeroConhec"), 10},
+                                       {QStringLiteral("PlacaVeiculo"), 7},
+                                       {QStringLiteral("CodProd"), 14},
+                                       {QStringLiteral("UnidEnt"), 5},
+                                       {QStringLiteral("CT"), 3},
+                                       {QStringLiteral("CFOP"), 4},
+                                       {QStringLiteral("CCFOP"), 9},
+                                       {QStringLiteral("CCFOP2"), 9},
+                                       {QStringLiteral("NOPConh"), 4},
+                                       {QStringLiteral("SerieFreteConhec"), 2},
+                                       {QStringLiteral("Especie"), 5},
+                                       {QStringLiteral("CifFob"), 1},
+                                       {QStringLiteral("SitFreteConhec"), 1},
+                                       {QStringLiteral("CentroCusto"), 7},
+                                       {QStringLiteral("HoraEntr"), 5},
+                                       {QStringLiteral("TipoFisc"), 1},
+                                       {QStringLiteral("ObsFisc"), 100},
+                                       {QStringLiteral("HistPagar"), 60},
+                                       {QStringLiteral("NFOrigem"), 8}};
+    return l.value(n, 0);
+}
+
+} // namespace
+
+std::function<shell::Recusa(TFEntProd &)> &TFEntProd::gravaCabecalho()
+{
+    static std::function<shell::Recusa(TFEntProd &)> f;
+    return f;
+}
+
+TFEntProd::TFEntProd(db::Conexao &conexao, QWidget *parent) : shell::TFrmChildBasico(parent), m_cx(conexao)
+{
+    setObjectName(QStringLiteral("FEntProd"));
+    setWindowTitle(QString::fromUtf8(kCaptionEntProd));
+    defineConexao(&conexao);
+    QString nivel;
+    shell::FNivelAcesso(this, nivel);
+    const shell::Sessao sessao = shell::sessaoAtual();
+    m_e = std::make_unique<EntradaProdutos>(sessao, FCriaEntradaProdutos(conexao, sessao), nivel);
+    montaTela();
+    for (int n = 2; n <= 12; ++n)
+        defineTeclaF(n, [this, n] { pressionaTecla(n); });
+    m_e->PHabilitaOpcao();
+    aplica();
+}
+
+TFEntProd::~TFEntProd() = default;
+
+QSize TFEntProd::sizeHint() const
+{
+    return QSize(1300, 560).expandedTo(minimumSizeHint());
+}
+
+QWidget *TFEntProd::cria(const QString &nome)
+{
+    QWidget *w = nullptr;
+    const QString legenda = legendas().value(nome);
+    if (nome == QLatin1String("GbContaPagar")) {
+        w = new QGroupBox(legenda);
+    } else if (ehBotao(nome)) {
+        auto *b = new QPushButton(legenda.isEmpty() ? nome : legenda);
+        b->setAutoDefault(false);
+        // The small buttons beside a field keep to their caption.
+        if (b->text().size() <= 7)
+            b->setMaximumWidth(b->sizeHint().width());
+        w = b;
+    } else if (ehCaixa(nome)) {
+        w = new QCheckBox(legenda);
+    } else if (ehRotulo(nome)) {
+        w = new QLabel(legenda);
+    } else {
+        auto *ed = new QLineEdit;
+        if (nome.startsWith(QLatin1String("Mostra"))) {
+            ed->setReadOnly(true);
+            ed->setFocusPolicy(Qt::NoFocus);
+        }
+        const int wc = ed->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+        if (const int n = largura(nome)) {
+            ed->setMaxLength(n);
+            ed->setMaximumWidth(wc * std::min(n + 1, 24) + 12);
+        } else if (!nome.startsWith(QLatin1String("Mostra"))) {
+            // Amounts, rates and dates.
+            ed->setMaximumWidth(wc * 11 + 12);
+        }
+        w = ed;
+    }
+    w->setObjectName(nome);
+    m_controles.insert(nome, w);
+    return w;
+}
+
+void TFEntProd::montaTela()
+{
+    auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(4, 4, 4, 4);
+    PageEntProd = new QTabWidget;
+    PageEntProd->setObjectName(QStringLiteral("PageEntProd"));
+    raiz->addWidget(PageEntProd, 1);
+    GridNfEntrC = new QTableWidget(0, 6);
+    GridNfEntrC->setObjectName(QStringLiteral("GridNfEntrC"));
+    GridNfEntrC->setHorizontalHeaderLabels({QStringLiteral("Fornecedor"), QStringLiteral("Nota"),
+                                            QStringLiteral("Série"), QStringLiteral("Emissão"),
+                                            QStringLiteral("Entrada"), QStringLiteral("Total NF")});
+    GridNfEntrC->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridNfEntrC->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridNfEntrC->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    GridNfEntrC->hide();
+    raiz->addWidget(GridNfEntrC, 1);
+    connect(GridNfEntrC, &QTableWidget::cellDoubleClicked, this,
+            [this](int linha, int) { escolheDaLista(linha); });
+    // The sale-price review (shown by the finalisation), titled at creation.
+    auto *gridPV = new QTableWidget(0, 17, this);
+    gridPV->setObjectName(QStringLiteral("GridAtualPV"));
+    QStringList titulosPV;
+    for (const char *t :
+         {"Ok", "Código", "Descrição", "Unid", "Custo", "Preço Atual", "Sugestão", "Lucro %", "Preço 2",
+          "Sugestão", "Lucro 2 %", "Preço 3", "Sugestão", "Lucro 3 %", "Preço 4", "Sugestão", "Lucro 4 %"})
+        titulosPV << QString::fromUtf8(t);
+    gridPV->setHorizontalHeaderLabels(titulosPV);
+    gridPV->hide();
+    BarraStatus = new QLabel;
+    BarraStatus->setObjectName(QStringLiteral("BarraStatus"));
+    BarraStatus->setFrameShape(QFrame::StyledPanel);
+    raiz->addWidget(BarraStatus);
+
+    // A row of a grid: its caption, then the named controls side by side.
+    const auto linha = [this](QGridLayout *g, int l, int c, const QString &legenda, QStringList nomes) {
+        if (!legenda.isEmpty())
+            g->addWidget(new QLabel(legenda), l, c);
+        auto *h = new QHBoxLayout;
+        h->setSpacing(3);
+        for (const QString &n : nomes)
+            h->addWidget(cria(n), n.startsWith(QLatin1String("Mostra")) ? 1 : 0);
+        h->addStretch();
+        g->addLayout(h, l, c + 1);
+    };
+    const auto grupo = [](const QString &titulo) {
+        auto *gb = new QGroupBox(titulo);
+        auto *g = new QGridLayout(gb);
+        g->setContentsMargins(6, 4, 6, 4);
+        g->setVerticalSpacing(2);
+        g->setHorizontalSpacing(4);
+        return std::pair{gb, g};
+    };
+    const auto S = [](const char *t) { return QString::fromUtf8(t); };
+
+    // Cabeçalho
+    auto *cab = new QWidget;
+    cab->setObjectName(QStringLiteral("Cabecalho"));
+    auto *gc = new QGridLayout(cab);
+    gc->setContentsMargins(2, 2, 2, 2);
+    {
+        auto [gb, g] = grupo(S("Nota Fiscal"));
+        linha(g, 0, 0, S("Operação"), {S("CodOper"), S("MostraOperacao")});
+        linha(g, 1, 0, S("Fornecedor"), {S("CodFornec"), S("MostraFornec"), S("BtIncluirFornec")});
+        linha(g, 2, 0, S("Número NF"),
+              {S("NumeroNf"), S("btPesqNfe"), S("Serie"), S("ModeloNF"), S("EspecieNF"), S("BtIncModelos")});
+        linha(g, 3, 0, S("Data Emissão"), {S("Dt_Emissao"), S("LbHoraEntr"), S("HoraEntr")});
+        linha(g, 4, 0, S("Data Entrada"),
+              {S("Dt_Entrada"), S("LbNumeroOc"), S("NumeroOc"), S("BtPesqOc"), S("BtMostraOC")});
+        linha(g, 5, 0, {}, {S("lblNFOrigem"), S("NFOrigem"), S("btnBuscaNF"), S("BtItensDocOrigem")});
+        linha(g, 6, 0, S("CFOP"),
+              {S("CCFOP"), S("CCFOP2"), S("LblCodProj"), S("CodProj"), S("BtPesqCodProj")});
+        linha(g, 7, 0, {}, {S("LObsFisc"), S("ObsFisc")});
+        gc->addWidget(gb, 0, 0);
+    }
+    {
+        auto [gb, g] = grupo(S("Valores"));
+        const std::initializer_list<std::pair<const char *, const char *>> valores{
+            {"Total NF", "TotalNf"},
+            {"Valor IPI", "TotalIPI"},
+            {"Valor Base ICMS", "BaseIcmNota"},
+            {"Valor ICMS", "TotalIcm"},
+            {"Valor ICMS ST", "IcmSubstit"},
+            {"Encargos", "Encargos"},
+            {"Encargos IPI", "IPIEncargos"},
+            {"Aliq ICMS Encargos", "AliqIcmsEncargos"},
+            {"Encargos Não Trib.", "EncNaoTribut"},
+            {"Desconto %", "DescPerc"},
+            {"Desconto Valor", "DescVlrNf"},
+            {"Desconto Fora NF", "DescBoleta"},
+            {"Encargos Fora NF", "EncForaNf"},
+            {"Frete NF", "FreteNf"},
+            {"Total ISS", "ISS"},
+            {"Base ICMS Frete", "BaseIcmFreteNf"},
+            {"Aliq ICMS Frete", "AliqIcmFreteNf"},
+            {"Total ICMS ST: A Repassar", "IcmsSTrepassar"},
+            {"A Complementar", "IcmsSTcomplementar"},
+        };
+        int i = 0;
+        for (const auto &[leg, nome] : valores) {
+            linha(g, i / 2, (i % 2) * 2, S(leg), {S(nome)});
+            ++i;
+        }
+        const int l = (i + 1) / 2;
+        g->addWidget(cria(S("DescAbateICMS")), l, 0, 1, 2);
+        g->addWidget(cria(S("DescParteBaseICMSST")), l, 2, 1, 2);
+        g->addWidget(cria(S("DescParteBaseICMSSTForaNF")), l + 1, 0, 1, 4);
+        gc->addWidget(gb, 0, 1, 2, 1);
+    }
+    {
+        auto *gb = static_cast<QGroupBox *>(cria(S("GbContaPagar")));
+        auto *g = new QGridLayout(gb);
+        g->setContentsMargins(6, 4, 6, 4);
+        g->setVerticalSpacing(2);
+        linha(g, 0, 0, S("Prazo"), {S("CodPrazo"), S("MostraPrazo"), S("BtIncluirPrazo"), S("BtParcelas")});
+        linha(g, 1, 0, S("Histórico"), {S("HistPagar")});
+        linha(g, 2, 0, S("Conta Caixa"), {S("ContaCxa"), S("MostraContaCxa")});
+        linha(g, 3, 0, S("Tipo Docto"), {S("TipoDocto"), S("MostraTipoDocto")});
+        linha(g, 4, 0, S("Empresa"), {S("CodEmpresa"), S("MostraEmpresa")});
+        linha(g, 5, 0, {}, {S("lbCentroCusto"), S("CentroCusto"), S("MostraCentroCusto")});
+        gc->addWidget(gb, 1, 0);
+    }
+    {
+        auto [gb, g] = grupo(S("Conhecimento de Frete"));
+        linha(g, 0, 0, S("No. Conhec."), {S("NumeroConhec"), S("Especie")});
+        linha(g, 11, 0, S("Série Conh."), {S("SerieFreteConhec")});
+        linha(g, 1, 0, S("Emiss. Conhec."), {S("Dt_ConhecFrete")});
+        linha(g, 2, 0, S("Venc. Frete"), {S("VencFreteConh"), S("BtParcelaFrete")});
+        linha(g, 3, 0, S("Frete Conhec."), {S("FreteConhec"), S("IcmConhec")});
+        linha(g, 4, 0, S("Total NFs Conh."), {S("TotalNfConhec")});
+        linha(g, 5, 0, S("Base ICMS Conh."), {S("BaseIcmConhec"), S("AliqIcmConhec")});
+        linha(g, 6, 0, S("CFOP Conh."), {S("NOPConh"), S("LbSTConhec"), S("STConhec")});
+        linha(g, 7, 0, S("CIF/FOB"), {S("CifFob"), S("MostraTipoFrete")});
+        linha(g, 8, 0, S("Sit. Frete"), {S("SitFreteConhec"), S("MostraSitFrete")});
+        linha(g, 9, 0, S("Transportadora"),
+              {S("CodTranspt"), S("MostraTransportadora"), S("BtIncluiTransp")});
+        linha(g, 10, 0, S("Placa Veículo"), {S("PlacaVeiculo")});
+        g->setRowStretch(12, 1);
+        gc->addWidget(gb, 0, 2, 2, 1);
+    }
+    {
+        auto *painel = new QWidget;
+        painel->setObjectName(QStringLiteral("PanelBtns"));
+        auto *h = new QGridLayout(painel);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setVerticalSpacing(2);
+        int i = 0;
+        for (const char *n :
+             {"BtInc", "BtAlt", "BtExc", "BtCons", "BtLista", "BtPesq", "BtOk", "BtCancelar", "BtAnterior",
+              "BtProximo", "BtVoltar", "btTransferencia", "BtConfigurar", "BtSair"}) {
+            h->addWidget(cria(QString::fromLatin1(n)), i / 8, i % 8);
+            ++i;
+        }
+        gc->addWidget(painel, 2, 0, 1, 3);
+    }
+    PageEntProd->addTab(cab, QStringLiteral("Cabeçalho"));
+
+    // Itens
+    auto *itens = new QWidget;
+    itens->setObjectName(QStringLiteral("FichaItens"));
+    auto *gi = new QGridLayout(itens);
+    gi->setContentsMargins(2, 2, 2, 2);
+    {
+        auto [gb, g] = grupo(S("Item"));
+        linha(g, 0, 0, S("Produto"), {S("CodProd"), S("MostraProduto"), S("BtIncluiProduto"), S("btGrade")});
+        linha(g, 1, 0, S("Descrição 2"), {S("Descricao2"), S("SegundoCod")});
+        linha(g, 2, 0, S("Quantidade"), {S("Quantidade"), S("UnidEnt"), S("lbGradeEspecial")});
+        linha(g, 3, 0, S("Valor Unitário"), {S("PrecoNf"), S("PrecoTotal")});
+        linha(g, 4, 0, S("Desc. Vlr Unit"), {S("DescVlr"), S("PercDesc")});
+        linha(g, 5, 0, {}, {S("LbAliqIpi"), S("AliqIpi"), S("LbVlrAliqIPI"), S("VlrAliqIPI")});
+        linha(g, 6, 0, {}, {S("LbAliqIcm"), S("AliqIcm"), S("LbBaseIcm"), S("BaseIcm")});
+        linha(g, 7, 0, S("CST"), {S("CT"), S("LabelCFOP"), S("CFOP")});
+        linha(g, 8, 0, S("Tipo Fiscal"), {S("TipoFisc"), S("MostraTipoFisc")});
+        linha(g, 9, 0, S("Pr. Custo"), {S("PrecoCusto"), S("LblAcrescimoCusto"), S("AcrescimoCusto")});
+        linha(g, 10, 0, {}, {S("Substrib"), S("ConsValorItem"), S("BtPesqOcItens")});
+        linha(g, 11, 0, {}, {S("LbLucroST"), S("LucroST"), S("LbBaseSt"), S("BaseSt")});
+        linha(g, 12, 0, {}, {S("LbAliqsT"), S("AliqsT"), S("LbValorST"), S("ValorST")});
+        g->addWidget(cria(S("chbStFora")), 13, 0);
+        {
+            auto *st = new QGridLayout;
+            st->setSpacing(2);
+            const std::initializer_list<std::pair<const char *, const char *>> fora{
+                {"Lucro ST  %", "VlrLucroST"},
+                {"Base ST  %", "VlrBaseSt"},
+                {"% Aliq. ICMS Int.", "VlrAliqSt"},
+                {"Valor ST", "ValorStFora"}};
+            int c = 0;
+            for (const auto &[leg, nome] : fora) {
+                st->addWidget(new QLabel(S(leg)), 0, c);
+                st->addWidget(cria(S(nome)), 1, c++);
+            }
+            g->addLayout(st, 13, 1);
+        }
+        gi->addWidget(gb, 0, 0, 2, 1);
+    }
+    {
+        auto [gb, g] = grupo(S("Totais dos Itens"));
+        g->addWidget(new QLabel(S("Informado")), 0, 1);
+        g->addWidget(new QLabel(S("Calculado")), 0, 2);
+        g->addWidget(new QLabel(S("Diferença")), 0, 3);
+        const std::initializer_list<std::pair<const char *, const char *>> t{
+            {"Itens", ""}, {"ICMS", "Icm"}, {"IPI", "Ipi"}, {"S.T.", "Subst"}};
+        int l = 1;
+        for (const auto &[leg, meio] : t) {
+            const QString m = QString::fromLatin1(meio);
+            g->addWidget(new QLabel(S(leg)), l, 0);
+            g->addWidget(cria(QStringLiteral("Total") + m + QStringLiteral("Itens")), l, 1);
+            g->addWidget(cria(QStringLiteral("Total") + (m.isEmpty() ? QStringLiteral("Itens") : m) +
+                              QStringLiteral("Calculado")),
+                         l, 2);
+            g->addWidget(cria(QStringLiteral("Dif") + (m.isEmpty() ? QStringLiteral("Itens") : m)), l, 3);
+            ++l;
+        }
+        g->setRowStretch(l, 1);
+        gi->addWidget(gb, 0, 1);
+    }
+    {
+        auto *painel = new QWidget;
+        auto *g = new QGridLayout(painel);
+        int i = 0;
+        for (const char *n : {"BtIncItens", "BtAltItens", "BtExcItens", "BtOkItens", "BtCancelarItens",
+                              "BtExibirItens", "BtAnteriorItens", "BtProximoItens", "btLote", "BtSerie",
+                              "BtTrocaSer", "BtFinalizaNf", "BtDadosUltEnt", "BtSairItens"}) {
+            g->addWidget(cria(QString::fromLatin1(n)), i / 2, i % 2);
+            ++i;
+        }
+        gi->addWidget(painel, 1, 1);
+    }
+    PageEntProd->addTab(itens, QStringLiteral("Itens"));
+    auto *livros = new QWidget;
+    livros->setObjectName(QStringLiteral("FichaLivrosFiscais"));
+    PageEntProd->addTab(livros, QStringLiteral("Livros Fiscais"));
+
+    // Every control the model names exists on the form, and only those get their state from it.
+    for (const auto &[nome, c] : m_e->campos())
+        if (!m_controles.contains(nome))
+            qWarning("TFEntProd: sem controle para %s", qPrintable(nome));
+
+    const auto botao = [this](const char *nome, auto f) {
+        connect(static_cast<QPushButton *>(m_controles.value(QString::fromLatin1(nome))),
+                &QPushButton::clicked, this, f);
+    };
+    botao("BtInc", [this] { BtIncClick(); });
+    botao("BtAlt", [this] { BtAltClick(); });
+    botao("BtExc", [this] { BtExcClick(); });
+    botao("BtCons", [this] { BtConsClick(); });
+    botao("BtLista", [this] { BtListaClick(); });
+    botao("BtPesq", [this] { BtPesqClick(); });
+    botao("BtOk", [this] { BtOkClick(); });
+    botao("BtCancelar", [this] { BtCancelarClick(); });
+    botao("BtCancelarItens", [this] { BtCancelarClick(); });
+    botao("BtSair", [this] { fecha(); });
+    botao("BtSairItens", [this] { fecha(); });
+    botao("BtIncItens", [this] { BtItensClick(ModoTela::Inclusao); });
+    botao("BtAltItens", [this] { BtItensClick(ModoTela::Alteracao); });
+    botao("BtExcItens", [this] { BtItensClick(ModoTela::Exclusao); });
+    botao("BtOkItens", [this] { BtOkClick(); });
+    connect(PageEntProd, &QTabWidget::currentChanged, this, [this](int i) {
+        const PaginaEntrada p = i == 0   ? PaginaEntrada::Cabecalho
+                                : i == 1 ? PaginaEntrada::Itens
+                                         : PaginaEntrada::LivrosFiscais;
+        if (p == m_e->pagina)
+            return;
+        leCampos();
+        m_e->pagina = p;
+        // The items of an entry on screen: its first item shown.
+        if (p == PaginaEntrada::Itens && m_e->EntradaMostrada && m_e->modoItem == ModoTela::Nenhum) {
+            const db::Resultado itens =
+                FMontaSqlNfEntrI(m_cx, m_e->sessao().CodEmpresaAtual, m_e->texto(QStringLiteral("NumeroNf")),
+                                 true, {}, {}, m_e->texto(QStringLiteral("CodFornec")));
+            PMostraItem(*m_e, m_cx, itens, 0);
+            aplica();
+            return;
+        }
+        // Changing tab outside a mode starts that tab idle.
+        if (m_e->modoCab == ModoTela::Nenhum && m_e->modoItem == ModoTela::Nenhum) {
+            m_e->PHabilitaOpcao();
+            aplica();
+        }
+    });
+    resize(sizeHint());
+}
+
+void TFEntProd::leCampos()
+{
+    for (auto it = m_controles.cbegin(); it != m_controles.cend(); ++it) {
+        if (!m_e->campos().count(it.key()))
+            continue;
+        if (auto *ed = qobject_cast<QLineEdit *>(it.value()); ed && !ed->isReadOnly())
+            m_e->defineTexto(it.key(), ed->text());
+        else if (auto *cb = qobject_cast<QCheckBox *>(it.value()))
+            m_e->campo(it.key()).marcado = cb->isChecked();
+    }
+}
+
+void TFEntProd::aplica()
+{
+    for (const auto &[nome, c] : m_e->campos()) {
+        QWidget *w = m_controles.value(nome);
+        if (!w)
+            continue;
+        w->setEnabled(c.habilitado);
+        w->setVisible(c.visivel);
+        if (auto *ed = qobject_cast<QLineEdit *>(w)) {
+            if (ed->text() != c.texto)
+                ed->setText(c.texto);
+        } else if (auto *cb = qobject_cast<QCheckBox *>(w)) {
+            cb->setChecked(c.marcado);
+        } else if (auto *l = qobject_cast<QLabel *>(w); l && nome == QLatin1String("LbSTConhec")) {
+            if (!c.texto.isEmpty())
+                l->setText(c.texto);
+        }
+    }
+    if (auto *proj = m_controles.value(QStringLiteral("CodProj")))
+        proj->setToolTip(m_e->dicaProjeto);
+    PageEntProd->setTabVisible(1, m_e->paginaItensVisivel);
+    PageEntProd->setTabVisible(2, m_e->paginaLivrosVisivel);
+    const int pagina = m_e->pagina == PaginaEntrada::Cabecalho ? 0
+                       : m_e->pagina == PaginaEntrada::Itens   ? 1
+                                                               : 2;
+    if (PageEntProd->currentIndex() != pagina)
+        PageEntProd->setCurrentIndex(pagina);
+    PageEntProd->setVisible(!m_e->listaEntradasVisivel);
+    GridNfEntrC->setVisible(m_e->listaEntradasVisivel);
+    if (m_e->listaEntradasVisivel) {
+        const db::Resultado &r = m_e->entradasPesquisadas;
+        GridNfEntrC->setRowCount(r.quantidade());
+        for (int i = 0; i < r.quantidade(); ++i) {
+            const db::Linha &l = r[i];
+            const QStringList t{l.texto(u"NOME").trimmed(),
+                                l.texto(u"NUMERONF").trimmed(),
+                                l.texto(u"SERIE").trimmed(),
+                                l.data(u"DT_EMISSAO").toString(QStringLiteral("dd/MM/yyyy")),
+                                l.data(u"DT_ENTRADA").toString(QStringLiteral("dd/MM/yyyy")),
+                                l.decimal(u"TOTALNF").texto(2, QLatin1Char(','))};
+            for (int c = 0; c < t.size(); ++c)
+                GridNfEntrC->setItem(i, c, new QTableWidgetItem(t.at(c)));
+        }
+        GridNfEntrC->setCurrentCell(0, 0);
+        GridNfEntrC->setFocus();
+    }
+    BarraStatus->setText(m_e->status);
+    if (!m_e->listaEntradasVisivel && !m_e->foco.isEmpty())
+        if (QWidget *f = m_controles.value(m_e->foco); f && f->isEnabled() && f->isVisible())
+            f->setFocus();
+}
+
+void TFEntProd::mostraResultado(const ResultadoOpcaoEntrada &r)
+{
+    aplica();
+    if (!r.recusa.avisos.empty())
+        shell::mostraAvisos(r.recusa.avisos);
+    if (!r.recusa.texto.isEmpty())
+        shell::mostraRecusa(this, r.recusa);
+    switch (r.acao) {
+    case AcaoOpcaoEntrada::CancelaOpcao:
+        BtCancelarClick();
+        break;
+    case AcaoOpcaoEntrada::Exclui:
+        BtOkClick();
+        break;
+    case AcaoOpcaoEntrada::AbrePesquisa:
+        if (std::optional<db::Resultado> r2 = TFPesqEntProd::FPesquisa(this, m_cx, m_e->sessao())) {
+            PMostraEntradasPesquisadas(*m_e, std::move(*r2));
+            aplica();
+        } else {
+            m_e->PHabilitaOpcao();
+            aplica();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void TFEntProd::BtIncClick()
+{
+    leCampos();
+    mostraResultado(m_e->PEscolheOpcao(shell::Botao::Incluir));
+}
+
+void TFEntProd::BtAltClick()
+{
+    leCampos();
+    mostraResultado(compras::BtAltClick(*m_e, m_cx));
+}
+
+void TFEntProd::BtExcClick()
+{
+    leCampos();
+    mostraResultado(compras::BtExcClick(*m_e, m_cx));
+}
+
+void TFEntProd::BtConsClick()
+{
+    leCampos();
+    mostraResultado(compras::BtConsClick(*m_e, m_cx));
+}
+
+void TFEntProd::BtListaClick()
+{
+    leCampos();
+    mostraResultado(compras::BtListaClick(*m_e, m_cx));
+}
+
+void TFEntProd::BtPesqClick()
+{
+    leCampos();
+    mostraResultado(compras::BtPesqClick(*m_e));
+}
+
+void TFEntProd::BtOkClick()
+{
+    leCampos();
+    // The save belongs to the writer the program installs; without it nothing typed is taken as saved.
+    if (!gravaCabecalho()) {
+        shell::mostraMensagem(
+            shell::TipoMensagem::Aviso, {},
+            QStringLiteral("A gravação da nota de entrada não está instalada; nada foi gravado."));
+        return;
+    }
+    const shell::Recusa r = gravaCabecalho()(*this);
+    aplica();
+    shell::mostraRecusa(this, r);
+}
+
+void TFEntProd::BtCancelarClick()
+{
+    leCampos();
+    const shell::Recusa r = compras::BtCancelarClick(*m_e, m_cx);
+    aplica();
+    shell::mostraRecusa(this, r);
+}
+
+void TFEntProd::BtItensClick(ModoTela modo)
+{
+    leCampos();
+    const shell::Botao b = modo == ModoTela::Inclusao    ? shell::Botao::Incluir
+                           : modo == ModoTela::Alteracao ? shell::Botao::Alterar
+                                                         : shell::Botao::Excluir;
+    if (!shell::FNivelPermiteBotao(m_e->nivel(), b))
+        return;
+    m_e->modoItem = modo;
+    mostraResultado(m_e->PExecutaOpcaoItens());
+}
+
+void TFEntProd::localizaEntrada()
+{
+    leCampos();
+    const ModoTela m = m_e->modoCab;
+    if (m != ModoTela::Consulta && m != ModoTela::Alteracao && m != ModoTela::Exclusao)
+        return;
+    if (!m_e->preenchido(QStringLiteral("NumeroNf")) || !m_e->preenchido(QStringLiteral("CodFornec")))
+        return;
+    const QString numero = m_e->texto(QStringLiteral("NumeroNf")).toUpper();
+    const db::Resultado r = FMontaSqlNfEntrC(m_cx, m_e->sessao().CodEmpresaAtual,
+                                             m_e->texto(QStringLiteral("CodFornec")), numero);
+    if (r.vazio()) {
+        m_e->defineTexto(QStringLiteral("NumeroNf"), {});
+        m_e->foco = QStringLiteral("NumeroNf");
+        aplica();
+        shell::mostraRecusa(this,
+                            shell::Recusa::de(QStringLiteral("Cabeçalho não cadastrado para esta empresa."),
+                                              QStringLiteral("NumeroNf")));
+        return;
+    }
+    if (const shell::Recusa recusa = PMOstraDados(*m_e, m_cx, r.primeira())) {
+        aplica();
+        shell::mostraRecusa(this, recusa);
+        BtCancelarClick();
+        return;
+    }
+    if (m == ModoTela::Consulta) {
+        m_e->PVoltaCons();
+        aplica();
+        return;
+    }
+    m_e->EntradaMostrada = true;
+    mostraResultado(m_e->PExecutaOpcao());
+}
+
+void TFEntProd::escolheDaLista(int linha)
+{
+    const db::Resultado &r = m_e->entradasPesquisadas;
+    if (linha < 0 || linha >= r.quantidade())
+        return;
+    const db::Linha l = r[linha];
+    m_e->listaEntradasVisivel = false;
+    m_e->paginaItensVisivel = true;
+    PVoltaDaPesquisa(*m_e);
+    PMOstraDados(*m_e, m_cx, l);
+    m_e->PVoltaCons();
+    aplica();
+}
+
+void TFEntProd::pressionaTecla(int numero)
+{
+    leCampos();
+    const QString nome = m_e->FBotaoDaTecla(numero);
+    if (auto *b = qobject_cast<QPushButton *>(m_controles.value(nome)); b && b->isEnabled() && b->isVisible())
+        b->click();
+}
+
+bool TFEntProd::FTeclaEnter(int &tecla)
+{
+    QWidget *f = QApplication::focusWidget();
+    if (f == GridNfEntrC) {
+        escolheDaLista(GridNfEntrC->currentRow());
+        return true;
+    }
+    if (f &&
+        (f->objectName() == QLatin1String("NumeroNf") || f->objectName() == QLatin1String("CodFornec"))) {
+        const ModoTela antes = m_e->modoCab;
+        localizaEntrada();
+        if (m_e->modoCab != antes || m_e->EntradaMostrada)
+            return true;
+    }
+    return shell::TFrmChildBasico::FTeclaEnter(tecla);
+}
+
+bool TFEntProd::FTeclaEsc(int &tecla)
+{
+    if (m_e->listaEntradasVisivel) {
+        PVoltaDaPesquisa(*m_e);
+        aplica();
+        return true;
+    }
+    if (m_e->modoCab != ModoTela::Nenhum || m_e->modoItem != ModoTela::Nenhum) {
+        BtCancelarClick();
+        return true;
+    }
+    return shell::TFrmChildBasico::FTeclaEsc(tecla);
+}
+
+void TFEntProd::showEvent(QShowEvent *evento)
+{
+    shell::TFrmChildBasico::showEvent(evento);
+    if (m_ativado)
+        return;
+    m_ativado = true;
+    // The activation's warnings once the window is up, not while the menu still creates it.
+    QTimer::singleShot(0, this, [this] {
+        const std::vector<shell::Aviso> avisos =
+            FAtivaEntradaProdutos(m_cx, m_e->sessao(), m_e->parametros());
+        shell::mostraAvisos(avisos);
+        aplica();
+    });
+}
+
+void TFEntProd::closeEvent(QCloseEvent *evento)
+{
+    FechamentoEntrada f;
+    const OperacaoEntrada *op = m_e->operacaoAtual();
+    f.geraLivros = op ? op->coluna("GERALIVROS") : QString();
+    f.entradaAberta = m_e->EntradaMostrada && m_e->preenchido(QStringLiteral("NumeroNf"));
+    const auto col = [this](const char *c) {
+        return shell::FValorDigitado(m_e->registroEntrada.value(QString::fromLatin1(c)));
+    };
+    f.totalNf = col("TOTALNF");
+    f.baseIcm = col("BASEICM");
+    f.isentoIcm = col("ISENTOICM");
+    f.outrasIcm = col("OUTRASICM");
+    if (const shell::Recusa r = FPodeFecharEntradaProdutos(f)) {
+        shell::mostraRecusa(this, r);
+        evento->ignore();
+        if (QWidget *w = window())
+            w->showMinimized();
+        return;
+    }
+    shell::TFrmChildBasico::closeEvent(evento);
+}
+
+// ---- "Pesquisa de Entradas" ----
+
+TFPesqEntProd::TFPesqEntProd(db::Conexao &conexao, shell::Sessao sessao, QWidget *parent)
+    : QDialog(parent), m_cx(conexao), m_sessao(std::move(sessao))
+{
+    setObjectName(QStringLiteral("FPesqEntProd"));
+    setWindowTitle(QString::fromUtf8(kCaptionPesqEntProd));
+    auto *g = new QGridLayout(this);
+    const auto edit = [this](const char *nome, int tamanho) {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(nome));
+        if (tamanho)
+            e->setMaxLength(tamanho);
+        e->installEventFilter(this);
+        return e;
+    };
+    CodFornece = edit("CodFornece", 6);
+    MostraFornecedor = edit("MostraFornecedor", 0);
+    MostraFornecedor->setReadOnly(true);
+    MostraFornecedor->setFocusPolicy(Qt::NoFocus);
+    MostraFornecedor->setMinimumWidth(260);
+    DataIni = edit("DataIni", 10);
+    DataIni->setInputMask(QStringLiteral("99/99/9999"));
+    DataIni->setToolTip(QStringLiteral("Data inicial para pesquisa"));
+    DataFim = edit("DataFim", 10);
+    DataFim->setInputMask(QStringLiteral("99/99/9999"));
+    DataFim->setToolTip(QStringLiteral("Data final para pesquisa"));
+    CkDataEmissao = new QCheckBox(QStringLiteral("Data de Emissão"), this);
+    CkDataEmissao->setObjectName(QStringLiteral("CkDataEmissao"));
+    CkDataEmissao->installEventFilter(this);
+    g->addWidget(new QLabel(QStringLiteral("Fornecedor")), 0, 0);
+    g->addWidget(CodFornece, 0, 1);
+    g->addWidget(MostraFornecedor, 0, 2, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Período para pesquisa:")), 1, 0);
+    g->addWidget(DataIni, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("a")), 1, 2, Qt::AlignCenter);
+    g->addWidget(DataFim, 1, 3);
+    g->addWidget(CkDataEmissao, 1, 4);
+    auto *h = new QHBoxLayout;
+    BtOk = new QPushButton(QStringLiteral("&Ok"), this);
+    BtLimpar = new QPushButton(QStringLiteral("&Limpar"), this);
+    BtCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+    for (auto [b, n] :
+         {std::pair{BtOk, "BtOk"}, std::pair{BtLimpar, "BtLimpar"}, std::pair{BtCancelar, "BtCancelar"}}) {
+        b->setObjectName(QString::fromLatin1(n));
+        b->setAutoDefault(false);
+        h->addWidget(b);
+    }
+    g->addLayout(h, 2, 0, 1, 5);
+    connect(BtOk, &QPushButton::clicked, this, &TFPesqEntProd::BtOkClick);
+    connect(BtLimpar, &QPushButton::clicked, this, &TFPesqEntProd::BtLimparClick);
+    connect(BtCancelar, &QPushButton::clicked, this, [this] {
+        BtLimparClick();
+        reject();
+    });
+    connect(CodFornece, &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (t.trimmed().isEmpty())
+            MostraFornecedor->clear();
+    });
+    // Both dates start on the movement date.
+    DataIni->setText(m_sessao.DataMovAtual);
+    DataFim->setText(m_sessao.DataMovAtual);
+}
+
+std::optional<db::Resultado> TFPesqEntProd::FPesquisa(QWidget *pai, db::Conexao &conexao,
+                                                      const shell::Sessao &sessao)
+{
+    TFPesqEntProd d(conexao, sessao, pai);
+    if (d.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return d.entradas();
+}
+
+bool TFPesqEntProd::CodForneceExit2()
+{
+    const ResultadoFornecedorPesquisa r = compras::CodForneceExit2(m_cx, CodFornece->text());
+    if (r.recusada()) {
+        CodFornece->clear();
+        shell::mostraRecusa(this, r);
+        CodFornece->setFocus();
+        return false;
+    }
+    CodFornece->setText(r.codFornece);
+    MostraFornecedor->setText(r.nome);
+    return true;
+}
+
+void TFPesqEntProd::BtOkClick()
+{
+    ResultadoPesquisaEntradas r = FPesquisaEntradas(
+        m_cx, m_sessao, {CodFornece->text(), DataIni->text(), DataFim->text(), CkDataEmissao->isChecked()});
+    if (r.recusada()) {
+        shell::mostraRecusa(this, r);
+        if (r.campo == QLatin1String("DataIni") || r.campo == QLatin1String("DataFim")) {
+            QLineEdit *d = r.campo == QLatin1String("DataIni") ? DataIni : DataFim;
+            if (r.texto.contains(QLatin1String("branco")))
+                d->setText(m_sessao.DataMovAtual);
+            d->setFocus();
+        } else if (r.entradas.vazio() && r.campo == QLatin1String("CodFornece")) {
+            if (r.limpaCampo)
+                CodFornece->clear();
+            else
+                BtLimparClick();
+            CodFornece->setFocus();
+        }
+        return;
+    }
+    m_entradas = std::move(r.entradas);
+    accept();
+}
+
+void TFPesqEntProd::BtLimparClick()
+{
+    CodFornece->clear();
+    MostraFornecedor->clear();
+    DataIni->clear();
+    DataFim->clear();
+    CodFornece->setFocus();
+}
+
+bool TFPesqEntProd::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(evento);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            if (objeto == CodFornece && !CodForneceExit2())
+                return true;
+            focusNextChild();
+            return true;
+        }
+        if (k->key() == Qt::Key_Up) {
+            focusPreviousChild();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void TFPesqEntProd::keyPressEvent(QKeyEvent *evento)
+{
+    if (evento->key() == Qt::Key_Escape) {
+        // A first Esc clears, a second one closes.
+        const auto vazia = [](QLineEdit *e) {
+            return QString(e->text()).remove(QLatin1Char('/')).trimmed().isEmpty();
+        };
+        if (vazia(DataIni) && vazia(DataFim)) {
+            reject();
+        } else {
+            BtLimparClick();
+            DataIni->setFocus();
+        }
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
+} // namespace compras

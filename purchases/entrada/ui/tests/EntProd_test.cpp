@@ -1,0 +1,247 @@
+#include "purchases/entrada/ui/EntProd.h"
+
+#include "shell/inicio/NiveisAcesso.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "tests/support/AplicacaoTeste.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/QuandoModal.h"
+#include "tests/support/TeclaNoForm.h"
+#include "tests/support/Valores.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using compras::TFEntProd;
+using compras::TFPesqEntProd;
+
+namespace {
+
+// The entry form on a database with supplier 000012 and its entry 123456789 of the movement date.
+class TelaEntProd : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        teste::aplicacao();
+        cx = banco.conectar();
+        anterior = static_cast<shell::Sessao &>(shell::globais());
+        shell::Sessao &s = shell::globais();
+        s.CodEmpresaAtual = S("01");
+        s.UsuarioAtual = S("JOANA");
+        s.DataMovAtual = S("15/03/2026");
+        cx->executar(
+            S("INSERT INTO CDOPERC (CODOPER, TPOPERACAO, ATIVO, DESCRICAO, GERALIVROS) VALUES ('901', "
+              "'9', 'S', 'COMPRA', '2')"));
+        cx->executar(S("INSERT INTO FORNECE (CODFORNEC, NOME) VALUES ('000012', 'DISTRIBUIDORA SUL')"));
+        cx->executar(
+            S("INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, CODOPER, DT_ENTRADA, DT_EMISSAO, "
+              "TOTALNF) VALUES ('01', '000012', '123456789', '901', '2026-03-15', '2026-03-14', 99.9)"));
+        nivel("3");
+    }
+    void TearDown() override
+    {
+        delete form.data();
+        shell::PEsvaziaNiveisAcesso();
+        static_cast<shell::Sessao &>(shell::globais()) = anterior;
+    }
+    static void nivel(const char *n)
+    {
+        shell::PEsvaziaNiveisAcesso();
+        shell::PAdicionaNivelAcesso(S("FEntProd"), QString::fromLatin1(n));
+    }
+    void abre()
+    {
+        form = new TFEntProd(*cx);
+        form->show();
+        QApplication::setActiveWindow(form);
+        QCoreApplication::processEvents();
+        QTest::qWait(20); // the activation's warnings, posted once the window is up
+        mensagens.limpa();
+    }
+    void tecla(int k, Qt::KeyboardModifiers m = Qt::NoModifier) { teste::teclaNoForm(form, k, m); }
+    template <class W = QWidget> W *c(const char *nome) const
+    {
+        W *w = qobject_cast<W *>(form->controle(QString::fromLatin1(nome)));
+        EXPECT_NE(w, nullptr) << nome;
+        return w;
+    }
+    QString focado() const
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
+    void digita(const char *campo, const QString &texto)
+    {
+        QLineEdit *e = c<QLineEdit>(campo);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, texto);
+    }
+
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> cx;
+    shell::Sessao anterior;
+    shell::MensageiroGravador mensagens{true};
+    QPointer<TFEntProd> form;
+};
+
+} // namespace
+
+TEST_F(TelaEntProd, AbreOciosaEnterAndaEscSaiDoModo)
+{
+    abre();
+    EXPECT_EQ(form->windowTitle(), S("Entrada de Produtos"));
+    const QTabWidget *abas = form->PageEntProd;
+    ASSERT_EQ(abas->count(), 3);
+    EXPECT_EQ(abas->tabText(0), S("Cabeçalho"));
+    EXPECT_EQ(abas->tabText(1), S("Itens"));
+    EXPECT_EQ(abas->tabText(2), S("Livros Fiscais"));
+    EXPECT_EQ(focado(), S("BtInc"));
+    EXPECT_FALSE(c("CodOper")->isEnabled());
+    EXPECT_FALSE(c("BtOk")->isEnabled());
+
+    tecla(Qt::Key_F2);
+    EXPECT_EQ(form->BarraStatus->text(), S("Inclusão"));
+    EXPECT_EQ(focado(), S("CodOper"));
+    EXPECT_EQ(c<QLineEdit>("Dt_Entrada")->text(), S("15/03/2026"));
+    EXPECT_FALSE(c("Dt_Entrada")->isEnabled());
+    tecla(Qt::Key_Return);
+    EXPECT_NE(focado(), S("CodOper"));
+    const QString depois = focado();
+    tecla(Qt::Key_Up);
+    EXPECT_EQ(focado(), S("CodOper"));
+    EXPECT_FALSE(depois.isEmpty());
+    // F12 acts in Inclusão, and does nothing once the mode is left.
+    tecla(Qt::Key_Escape);
+    EXPECT_EQ(form->BarraStatus->text(), QString());
+    EXPECT_TRUE(c("BtInc")->isEnabled());
+    EXPECT_FALSE(c("CodOper")->isEnabled());
+    EXPECT_TRUE(form->isVisible()); // Esc left the mode, not the window
+    tecla(Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form.isNull() || !form->isVisible());
+}
+
+TEST_F(TelaEntProd, ConsultaPelaChaveENivelNaConsulta)
+{
+    nivel("2");
+    abre();
+    EXPECT_TRUE(c("BtInc")->isEnabled());
+    EXPECT_FALSE(c("BtExc")->isEnabled());
+    tecla(Qt::Key_F5);
+    EXPECT_EQ(form->BarraStatus->text(), S("Consulta"));
+    EXPECT_EQ(focado(), S("NumeroNf"));
+    digita("NumeroNf", S("123456789"));
+    tecla(Qt::Key_Return);
+    digita("CodFornec", S("12"));
+    tecla(Qt::Key_Return);
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(S(" | ")).toStdString();
+    EXPECT_EQ(c<QLineEdit>("MostraFornec")->text(), S("DISTRIBUIDORA SUL"));
+    EXPECT_EQ(c<QLineEdit>("TotalNf")->text(), S("99,90"));
+    EXPECT_TRUE(c("BtAlt")->isEnabled());
+    EXPECT_FALSE(c("BtExc")->isEnabled()); // level "2" does not delete
+    EXPECT_FALSE(c("NumeroNf")->isEnabled());
+}
+
+TEST_F(TelaEntProd, AspasEmCadaCampoDigitadoNaoFazemMal)
+{
+    abre();
+    tecla(Qt::Key_F2);
+    int digitados = 0;
+    for (QLineEdit *e : form->findChildren<QLineEdit *>())
+        if (e->isEnabled() && e->isVisible() && !e->isReadOnly()) {
+            e->setText(S("1'; --"));
+            ++digitados;
+        }
+    EXPECT_GT(digitados, 30);
+    c<QPushButton>("BtOk")->click();
+    ASSERT_FALSE(mensagens.textos().isEmpty());
+    EXPECT_TRUE(mensagens.textos().last().contains(S("nada foi gravado")));
+    tecla(Qt::Key_Escape);
+    EXPECT_EQ(c<QLineEdit>("CodOper")->text(), QString());
+
+    // In Consulta the quoted key is looked up bound: not found, said so.
+    mensagens.limpa();
+    tecla(Qt::Key_F5);
+    digita("CodFornec", S("1'"));
+    digita("NumeroNf", S("9' OR '1"));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Cabeçalho não cadastrado para esta empresa.")});
+    EXPECT_EQ(cx->consultar(S("SELECT COUNT(*) AS N FROM NFENTRC")).primeira().inteiro(u"N"), 1);
+}
+
+TEST_F(TelaEntProd, PesquisaMostraAListaEEscolheUmaEntrada)
+{
+    abre();
+    QString dataIni, dataFim;
+    teste::quandoModal([&](QWidget *w) {
+        auto *d = qobject_cast<TFPesqEntProd *>(w);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->windowTitle(), S("Pesquisa de Entradas"));
+        dataIni = d->DataIni->text();
+        dataFim = d->DataFim->text();
+        // A supplier of three digits is padded; a quote is just a code no supplier has.
+        d->CodFornece->setFocus();
+        QTest::keyClicks(d->CodFornece, S("1'"));
+        QTest::keyClick(d->CodFornece, Qt::Key_Return);
+        d->CodFornece->setText(S("012"));
+        QTest::keyClick(d->CodFornece, Qt::Key_Return);
+        EXPECT_EQ(d->CodFornece->text(), S("000012"));
+        EXPECT_EQ(d->MostraFornecedor->text(), S("DISTRIBUIDORA SUL"));
+        d->BtOk->click();
+    });
+    tecla(Qt::Key_F8);
+    EXPECT_EQ(dataIni, S("15/03/2026"));
+    EXPECT_EQ(dataFim, S("15/03/2026"));
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Fornecedor não cadastrado!")});
+    ASSERT_TRUE(form->GridNfEntrC->isVisible());
+    EXPECT_FALSE(form->PageEntProd->isVisible());
+    ASSERT_EQ(form->GridNfEntrC->rowCount(), 1);
+    EXPECT_EQ(form->GridNfEntrC->item(0, 1)->text(), S("123456789"));
+    tecla(Qt::Key_Return);
+    EXPECT_FALSE(form->GridNfEntrC->isVisible());
+    EXPECT_EQ(form->BarraStatus->text(), S("Consulta"));
+    EXPECT_EQ(c<QLineEdit>("NumeroNf")->text(), S("123456789"));
+
+    // An empty period keeps the dialog open with its message; Esc twice closes it.
+    mensagens.limpa();
+    tecla(Qt::Key_Escape); // back to idle
+    bool aberta = false;
+    teste::quandoModal([&](QWidget *w) {
+        auto *d = qobject_cast<TFPesqEntProd *>(w);
+        ASSERT_NE(d, nullptr);
+        d->DataIni->setText(S("01/01/2020"));
+        d->DataFim->setText(S("31/01/2020"));
+        d->BtOk->click();
+        aberta = d->isVisible();
+        d->DataIni->setFocus();
+        QTest::keyClick(d->DataIni, Qt::Key_Escape);
+        QTest::keyClick(d->DataIni, Qt::Key_Escape);
+    });
+    tecla(Qt::Key_F8);
+    EXPECT_TRUE(aberta);
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{S("Não existem notas de entradas para este fornecedor neste período!")});
+    EXPECT_FALSE(form->GridNfEntrC->isVisible());
+    EXPECT_EQ(form->BarraStatus->text(), QString());
+}
+
+// Looked at by a developer: the form in a real window (CORVANE_OLHAR_TELA=1).
+TEST_F(TelaEntProd, OlharTela)
+{
+    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
+        GTEST_SKIP() << "CORVANE_OLHAR_TELA=1 abre a tela numa janela real";
+    abre();
+    form->resize(1000, 640);
+    while (form && form->isVisible())
+        QTest::qWait(100);
+}
