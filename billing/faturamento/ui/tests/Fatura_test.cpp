@@ -119,6 +119,33 @@ TEST_F(TelaFatura, UntickingPrintShowsTheOrderDocument)
     EXPECT_EQ(f->CodDocto->text(), S("NF/"));
 }
 
+// "Desconto" of the receivables reaches the run when the branch asks for it (PARAFAT.DescFinancNF
+// "S"); a field the branch leaves off hands over nothing.
+TEST_F(TelaFatura, DescontoDosTitulosChegaAoFaturamento)
+{
+    const struct
+    {
+        const char *descFinancNF, *esperado;
+    } casos[] = {{"S", "7.5"}, {"N", "0"}};
+    const auto antes = TFFatura::executaFaturamento();
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.descFinancNF);
+        parametro("PARAFAT", "DESCFINANCNF", c.descFinancNF);
+        TFFatura *f = fatura();
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->DescRec->isEnabled(), *c.descFinancNF == 'S');
+        f->DescRec->setText(S("7,50"));
+        TFFatura::executaFaturamento() = {}; // the values are read, the run refuses
+        f->BtOkClick();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f->modelo().DescRec, D(c.esperado));
+        mensagens.limpa(); // the run's refusal
+        TFFatura::executaFaturamento() = antes;
+        f->BtCancelarClick();
+        QCoreApplication::processEvents();
+    }
+}
+
 TEST_F(TelaFatura, DiscountTypedWithEnterRecomputesAndIsNotWritten)
 {
     parametro("PARAFAT", "DESCONTOCAB", "S");
