@@ -2,7 +2,9 @@
 // start of a workstation), offscreen: inside this process, and as a whole process (started, its
 // window shown, ended) beside a process that only shows a bare Qt window. Then the first start of
 // a workstation, on no database yet, to the login: from the ready database the build makes and
-// from the backup the build makes (the path before the ready file), in interleaved pairs.
+// from the backup the build makes (the path before the ready file), in interleaved pairs. Through a
+// server, the usual start as a whole process.
+#include "BancoGerado.h"
 #include "Concorrencia.h"
 #include "dbupdate/AtualizadorBanco.h"
 #include "shell/nucleo/Mensagens.h"
@@ -223,6 +225,25 @@ void BM_InicioProcessoBancoAntesDaJanela(benchmark::State &state)
     state.SetLabel("do exec ao login, o início do banco antes de mostrar a janela");
 }
 BENCHMARK(BM_InicioProcessoBancoAntesDaJanela)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The usual start of a workstation whose database is on a server (CORVANE_BENCH_PELO_SERVIDOR): the
+// same folders, the database opened through the server. A first start has no such figure: the
+// program creates only a database of its own machine, never one on a server.
+void BM_InicioProcessoPeloServidor(benchmark::State &state)
+{
+    if (!bancada::peloServidor()) {
+        state.SkipWithError("só pelo servidor (CORVANE_BENCH_PELO_SERVIDOR)");
+        return;
+    }
+    PastasInicio p;
+    shell::AmbienteInicio a = p.ambiente;
+    a.bancoPadrao = bancada::FParametrosBancada(a.bancoPadrao).banco;
+    qputenv("CORVANE_SENHA_BANCO", qEnvironmentVariable("CORVANE_BENCH_SENHA").toUtf8());
+    processo(state, "programa", listaPastas(a));
+    qunsetenv("CORVANE_SENHA_BANCO");
+    state.SetLabel("do exec ao login pelo servidor, a janela mostrada antes do início do banco");
+}
+BENCHMARK(BM_InicioProcessoPeloServidor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The first start of a workstation, no database yet, to the login: from the build's ready
 // database (A) and from the build's backup alone (B, the restore), A B A B on new folders each.

@@ -78,6 +78,8 @@ LINHAS = [
      ("BM_InicioProcessoBancoAntesDaJanela", "login_ms"), "banco antes da janela"),
     ("Início até o login (processo inteiro)", "BM_InicioProcessoCompleto", "BM_JanelaNuaProcesso",
      "processo de uma janela Qt vazia"),
+    ("Início até o login, banco no servidor", ("BM_InicioProcessoPeloServidor", "login_ms"),
+     ("BM_JanelaNuaProcesso", "janela_ms"), "janela Qt vazia pintada"),
     ("Venda de 10 itens digitada e encerrada, mediana", ("BM_VendaDezItensPareada", "nossa_ms"),
      ("BM_VendaDezItensPareada", "direta_ms"), "seus comandos puros, pareado"),
     ("Venda de 10 itens digitada e encerrada, p95", ("BM_VendaDezItensPareada", "nossa_p95_ms"),
