@@ -284,6 +284,9 @@ TEST_F(LeituraEntrada, PesquisaDeEntradasPorPeriodoEFornecedor)
         compras::FPesquisaEntradas(*cx, sessao, {S("12"), S("01/03/2026"), S("31/03/2026"), false}).entradas);
     EXPECT_EQ(e.modoCab, ModoTela::Pesquisa);
     EXPECT_EQ(e.entradasPesquisadas.quantidade(), 2);
+    // A row of the list shows as the entry's own reading does.
+    compras::PMOstraDados(e, *cx, e.entradasPesquisadas[0]);
+    EXPECT_EQ(e.texto(S("TotalNf")), S("150,50"));
     EXPECT_FALSE(e.campo(S("BtInc")).visivel);
     compras::PVoltaDaPesquisa(e);
     EXPECT_EQ(e.modoCab, ModoTela::Nenhum);

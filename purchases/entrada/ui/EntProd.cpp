@@ -3,6 +3,7 @@
 #include "purchases/entrada/LeituraEntrada.h"
 #include "purchases/entrada/MensagensCompras.h"
 #include "purchases/entrada/OpcoesEntrada.h"
+#include "registers/ui/PesquisaParceiros.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
@@ -230,9 +231,11 @@ QWidget *TFEntProd::cria(const QString &nome)
         if (const int n = largura(nome)) {
             ed->setMaxLength(n);
             ed->setMaximumWidth(wc * std::min(n + 1, 24) + 12);
+            ed->setMinimumWidth(wc * std::min(n + 1, 10) + 12);
         } else if (!nome.startsWith(QLatin1String("Mostra"))) {
             // Amounts, rates and dates.
             ed->setMaximumWidth(wc * 11 + 12);
+            ed->setMinimumWidth(wc * 9 + 12);
         }
         w = ed;
     }
@@ -304,9 +307,10 @@ void TFEntProd::montaTela()
     {
         auto [gb, g] = grupo(S("Nota Fiscal"));
         linha(g, 0, 0, S("Operação"), {S("CodOper"), S("MostraOperacao")});
-        linha(g, 1, 0, S("Fornecedor"), {S("CodFornec"), S("MostraFornec"), S("BtIncluirFornec")});
-        linha(g, 2, 0, S("Número NF"),
+        // The number before the supplier: Enter walks the key of a stored entry in that order.
+        linha(g, 1, 0, S("Número NF"),
               {S("NumeroNf"), S("btPesqNfe"), S("Serie"), S("ModeloNF"), S("EspecieNF"), S("BtIncModelos")});
+        linha(g, 2, 0, S("Fornecedor"), {S("CodFornec"), S("MostraFornec"), S("BtIncluirFornec")});
         linha(g, 3, 0, S("Data Emissão"), {S("Dt_Emissao"), S("LbHoraEntr"), S("HoraEntr")});
         linha(g, 4, 0, S("Data Entrada"),
               {S("Dt_Entrada"), S("LbNumeroOc"), S("NumeroOc"), S("BtPesqOc"), S("BtMostraOC")});
@@ -687,14 +691,14 @@ void TFEntProd::BtItensClick(ModoTela modo)
     mostraResultado(m_e->PExecutaOpcaoItens());
 }
 
-void TFEntProd::localizaEntrada()
+bool TFEntProd::localizaEntrada()
 {
     leCampos();
     const ModoTela m = m_e->modoCab;
     if (m != ModoTela::Consulta && m != ModoTela::Alteracao && m != ModoTela::Exclusao)
-        return;
+        return false;
     if (!m_e->preenchido(QStringLiteral("NumeroNf")) || !m_e->preenchido(QStringLiteral("CodFornec")))
-        return;
+        return false;
     const QString numero = m_e->texto(QStringLiteral("NumeroNf")).toUpper();
     const db::Resultado r = FMontaSqlNfEntrC(m_cx, m_e->sessao().CodEmpresaAtual,
                                              m_e->texto(QStringLiteral("CodFornec")), numero);
@@ -705,21 +709,22 @@ void TFEntProd::localizaEntrada()
         shell::mostraRecusa(this,
                             shell::Recusa::de(QStringLiteral("Cabeçalho não cadastrado para esta empresa."),
                                               QStringLiteral("NumeroNf")));
-        return;
+        return true;
     }
     if (const shell::Recusa recusa = PMOstraDados(*m_e, m_cx, r.primeira())) {
         aplica();
         shell::mostraRecusa(this, recusa);
         BtCancelarClick();
-        return;
+        return true;
     }
     if (m == ModoTela::Consulta) {
         m_e->PVoltaCons();
         aplica();
-        return;
+        return true;
     }
     m_e->EntradaMostrada = true;
     mostraResultado(m_e->PExecutaOpcao());
+    return true;
 }
 
 void TFEntProd::escolheDaLista(int linha)
@@ -753,9 +758,7 @@ bool TFEntProd::FTeclaEnter(int &tecla)
     }
     if (f &&
         (f->objectName() == QLatin1String("NumeroNf") || f->objectName() == QLatin1String("CodFornec"))) {
-        const ModoTela antes = m_e->modoCab;
-        localizaEntrada();
-        if (m_e->modoCab != antes || m_e->EntradaMostrada)
+        if (localizaEntrada())
             return true;
     }
     return shell::TFrmChildBasico::FTeclaEnter(tecla);
@@ -938,8 +941,20 @@ bool TFPesqEntProd::eventFilter(QObject *objeto, QEvent *evento)
     if (evento->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(evento);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            if (objeto == CodFornece && !CodForneceExit2())
+            // Enter on an empty supplier opens the supplier search; left without a choice, the code stays
+            // empty (every supplier).
+            if (objeto == CodFornece && CodFornece->text().trimmed().isEmpty()) {
+                if (const std::optional<shell::ItemPesquisa> f =
+                        cadastros::TFPesqFornece::FEscolhe(this, &m_cx)) {
+                    CodFornece->setText(f->codigo);
+                    MostraFornecedor->setText(f->nome);
+                } else {
+                    CodFornece->setFocus();
+                    return true;
+                }
+            } else if (objeto == CodFornece && !CodForneceExit2()) {
                 return true;
+            }
             focusNextChild();
             return true;
         }

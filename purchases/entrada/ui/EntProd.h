@@ -66,8 +66,9 @@ private:
     QWidget *cria(const QString &nome);
     void leCampos();
     void mostraResultado(const ResultadoOpcaoEntrada &r);
-    // The key typed in Consulta, Alteração or Exclusão: the entry of the branch, supplier and number shown.
-    void localizaEntrada();
+    // The key typed in Consulta, Alteração or Exclusão: the entry of the branch, supplier and number shown
+    // (or refused); false when the key is not complete yet.
+    bool localizaEntrada();
     void escolheDaLista(int linha);
     void pressionaTecla(int numero);
 

@@ -139,10 +139,12 @@ TEST_F(TelaEntProd, ConsultaPelaChaveENivelNaConsulta)
     EXPECT_FALSE(c("BtExc")->isEnabled());
     tecla(Qt::Key_F5);
     EXPECT_EQ(form->BarraStatus->text(), S("Consulta"));
+    // The clerk types the key as it comes: number, Enter, supplier, Enter.
     EXPECT_EQ(focado(), S("NumeroNf"));
-    digita("NumeroNf", S("123456789"));
+    QTest::keyClicks(QApplication::focusWidget(), S("123456789"));
     tecla(Qt::Key_Return);
-    digita("CodFornec", S("12"));
+    EXPECT_EQ(focado(), S("CodFornec"));
+    QTest::keyClicks(QApplication::focusWidget(), S("12"));
     tecla(Qt::Key_Return);
     EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(S(" | ")).toStdString();
     EXPECT_EQ(c<QLineEdit>("MostraFornec")->text(), S("DISTRIBUIDORA SUL"));
@@ -189,8 +191,18 @@ TEST_F(TelaEntProd, PesquisaMostraAListaEEscolheUmaEntrada)
         EXPECT_EQ(d->windowTitle(), S("Pesquisa de Entradas"));
         dataIni = d->DataIni->text();
         dataFim = d->DataFim->text();
-        // A supplier of three digits is padded; a quote is just a code no supplier has.
+        // Enter on an empty supplier opens the supplier search; left without a choice, the code stays empty.
         d->CodFornece->setFocus();
+        QString busca;
+        teste::quandoModal([&](QWidget *m) {
+            busca = m->metaObject()->className();
+            m->close();
+        });
+        QTest::keyClick(d->CodFornece, Qt::Key_Return);
+        EXPECT_EQ(busca, S("cadastros::TFPesqFornece"));
+        EXPECT_EQ(d->focusWidget(), d->CodFornece);
+        EXPECT_TRUE(d->CodFornece->text().isEmpty());
+        // A supplier of three digits is padded; a quote is just a code no supplier has.
         QTest::keyClicks(d->CodFornece, S("1'"));
         QTest::keyClick(d->CodFornece, Qt::Key_Return);
         d->CodFornece->setText(S("012"));
@@ -211,6 +223,7 @@ TEST_F(TelaEntProd, PesquisaMostraAListaEEscolheUmaEntrada)
     EXPECT_FALSE(form->GridNfEntrC->isVisible());
     EXPECT_EQ(form->BarraStatus->text(), S("Consulta"));
     EXPECT_EQ(c<QLineEdit>("NumeroNf")->text(), S("123456789"));
+    EXPECT_EQ(c<QLineEdit>("TotalNf")->text(), S("99,90"));
 
     // An empty period keeps the dialog open with its message; Esc twice closes it.
     mensagens.limpa();
