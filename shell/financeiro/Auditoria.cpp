@@ -7,6 +7,7 @@
 #include <QTime>
 
 #include <algorithm>
+#include <map>
 
 namespace shell {
 
@@ -80,31 +81,46 @@ void LoteMovLog::envia(db::Conexao &conexao)
                  {QStringLiteral("POBSERVACAO"), l.observacao}});
             continue;
         }
-        QStringList entradas, corpo;
+        // A block's text and its markers depend on its number of rows only: made once per thread.
+        struct Bloco
+        {
+            QString sql;
+            QStringList nomes; // seven per row, in the columns' order
+        };
+        thread_local std::map<std::size_t, Bloco> blocos;
+        Bloco &b = blocos[fim - inicio];
+        if (b.sql.isEmpty()) {
+            QStringList entradas, corpo;
+            for (std::size_t i = 0; i < fim - inicio; ++i) {
+                const QString n = QString::number(i);
+                QStringList marcas;
+                for (const char *coluna :
+                     {"NOMETAB", "CHAVE", "ACAO", "USUARIO", "HORA", "SISTEMA", "OBSERVACAO"}) {
+                    const QString nome = QString::fromLatin1(coluna).left(3) + n;
+                    entradas << QStringLiteral("%1 TYPE OF COLUMN MOVLOG.%2 = :%1")
+                                    .arg(nome, QLatin1String(coluna));
+                    b.nomes << nome;
+                    marcas << u':' + nome;
+                }
+                corpo << QStringLiteral(
+                             "INSERT INTO MOVLOG (NOMETAB, CHAVE, ACAO, USUARIO, DATA, HORA, SISTEMA, "
+                             "OBSERVACAO) VALUES (%1, %2, %3, %4, CURRENT_TIMESTAMP, %5, %6, %7);")
+                             .arg(marcas[0], marcas[1], marcas[2], marcas[3], marcas[4], marcas[5],
+                                  marcas[6]);
+            }
+            b.sql = QStringLiteral("EXECUTE BLOCK (") + entradas.join(QStringLiteral(", ")) +
+                    QStringLiteral(") AS BEGIN ") + corpo.join(u' ') + QStringLiteral(" END");
+        }
         std::vector<std::pair<QString, db::Valor>> valores;
+        valores.reserve(std::size_t(b.nomes.size()));
+        qsizetype k = 0;
         for (std::size_t i = inicio; i < fim; ++i) {
             const Linha &l = linhas[i];
-            const QString n = QString::number(i - inicio);
-            const std::pair<const char *, const QString *> colunas[] = {
-                {"NOMETAB", &l.nomeTab},      {"CHAVE", &l.chave}, {"ACAO", &l.acao},
-                {"USUARIO", &l.usuario},      {"HORA", &l.hora},   {"SISTEMA", &l.sistema},
-                {"OBSERVACAO", &l.observacao}};
-            QStringList marcas;
-            for (const auto &[coluna, valor] : colunas) {
-                const QString nome = QString::fromLatin1(coluna).left(3) + n;
-                entradas
-                    << QStringLiteral("%1 TYPE OF COLUMN MOVLOG.%2 = :%1").arg(nome, QLatin1String(coluna));
-                valores.emplace_back(nome, *valor);
-                marcas << u':' + nome;
-            }
-            corpo << QStringLiteral("INSERT INTO MOVLOG (NOMETAB, CHAVE, ACAO, USUARIO, DATA, HORA, SISTEMA, "
-                                    "OBSERVACAO) VALUES (%1, %2, %3, %4, CURRENT_TIMESTAMP, %5, %6, %7);")
-                         .arg(marcas[0], marcas[1], marcas[2], marcas[3], marcas[4], marcas[5], marcas[6]);
+            for (const QString *valor :
+                 {&l.nomeTab, &l.chave, &l.acao, &l.usuario, &l.hora, &l.sistema, &l.observacao})
+                valores.emplace_back(b.nomes[k++], *valor);
         }
-        conexao.consultarComPresentes(
-            QStringLiteral("EXECUTE BLOCK (") + entradas.join(QStringLiteral(", ")) +
-                QStringLiteral(") AS BEGIN ") + corpo.join(u' ') + QStringLiteral(" END"),
-            valores);
+        conexao.consultarComPresentes(b.sql, valores);
     }
 }
 
