@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace pedidos {
 
@@ -337,37 +338,78 @@ void Lote::envia(const db::EscopoTransacao &escopo)
         m_pecas.clear();
         return;
     }
-    QStringList entradas, corpo;
-    // A batch of item rows declares hundreds of inputs: looked up by a set, not scanned.
-    QSet<QString> declaradas;
-    Valores valores;
-    bool usaX = false;
-    for (std::size_t k = 0; k < m_pecas.size(); ++k) {
-        Peca &p = m_pecas[k];
-        usaX = usaX || p.usaX;
-        // The face's own pieces repeat their markers' names: each piece gets its own inputs.
-        const QString sufixo = p.propria ? u'_' + QString::number(k) : QString();
-        const QString texto = p.propria ? comSufixo(p.psql, sufixo) : p.psql;
+    // The block's text and its inputs' names follow from the pieces' texts, kinds, types and value
+    // names alone: a sale's blocks repeat from one sale to the next, so each is made once per thread
+    // and found by that whole description.
+    QString forma;
+    for (const Peca &p : m_pecas) {
+        forma += p.psql;
+        forma += p.propria ? u'\x1e' : u'\x1d';
+        forma += p.usaX ? u'X' : u'-';
         for (const auto &[nome, tipoColuna] : p.tipos) {
-            const QString entrada = nome + sufixo;
-            const QString chave = entrada.toUpper();
-            if (declaradas.contains(chave))
-                continue;
-            declaradas.insert(chave);
-            entradas << entrada + QStringLiteral(" TYPE OF COLUMN ") + tipoColuna + QStringLiteral(" = :") +
-                            entrada;
+            forma += nome;
+            forma += u'\x1f';
+            forma += tipoColuna;
+            forma += u'\x1f';
         }
-        for (auto &[nome, valor] : p.valores)
-            valores.emplace_back(nome + sufixo, std::move(valor));
-        corpo << QStringLiteral("  ") + texto + QStringLiteral(";\n");
+        forma += u'\x1c';
+        for (const auto &[nome, valor] : p.valores) {
+            forma += nome;
+            forma += u'\x1f';
+        }
+        forma += u'\x1b';
     }
-    QString sql = QStringLiteral("EXECUTE BLOCK");
-    if (!entradas.isEmpty())
-        sql += QStringLiteral(" (") + entradas.join(QStringLiteral(", ")) + u')';
-    sql += QStringLiteral(" AS\n");
-    if (usaX)
-        sql += QStringLiteral("DECLARE VARIABLE X INTEGER;\n");
-    sql += QStringLiteral("BEGIN\n") + corpo.join(QString()) + QStringLiteral("END");
+    struct Montado
+    {
+        QString sql;
+        std::vector<QString> nomes; // the values' inputs, in the pieces' order
+    };
+    thread_local std::unordered_map<QString, Montado> montados;
+    auto it = montados.find(forma);
+    if (it == montados.end()) {
+        if (montados.size() >= 256)
+            montados.clear();
+        Montado m;
+        QStringList entradas, corpo;
+        // A batch of item rows declares hundreds of inputs: looked up by a set, not scanned.
+        QSet<QString> declaradas;
+        bool usaX = false;
+        for (std::size_t k = 0; k < m_pecas.size(); ++k) {
+            const Peca &p = m_pecas[k];
+            usaX = usaX || p.usaX;
+            // The face's own pieces repeat their markers' names: each piece gets its own inputs.
+            const QString sufixo = p.propria ? u'_' + QString::number(k) : QString();
+            const QString texto = p.propria ? comSufixo(p.psql, sufixo) : p.psql;
+            for (const auto &[nome, tipoColuna] : p.tipos) {
+                const QString entrada = nome + sufixo;
+                const QString chave = entrada.toUpper();
+                if (declaradas.contains(chave))
+                    continue;
+                declaradas.insert(chave);
+                entradas << entrada + QStringLiteral(" TYPE OF COLUMN ") + tipoColuna +
+                                QStringLiteral(" = :") + entrada;
+            }
+            for (const auto &[nome, valor] : p.valores)
+                m.nomes.push_back(nome + sufixo);
+            corpo << QStringLiteral("  ") + texto + QStringLiteral(";\n");
+        }
+        m.sql = QStringLiteral("EXECUTE BLOCK");
+        if (!entradas.isEmpty())
+            m.sql += QStringLiteral(" (") + entradas.join(QStringLiteral(", ")) + u')';
+        m.sql += QStringLiteral(" AS\n");
+        if (usaX)
+            m.sql += QStringLiteral("DECLARE VARIABLE X INTEGER;\n");
+        m.sql += QStringLiteral("BEGIN\n") + corpo.join(QString()) + QStringLiteral("END");
+        it = montados.emplace(std::move(forma), std::move(m)).first;
+    }
+    const Montado &m = it->second;
+    Valores valores;
+    valores.reserve(m.nomes.size());
+    std::size_t i = 0;
+    for (Peca &p : m_pecas)
+        for (auto &[nome, valor] : p.valores)
+            valores.emplace_back(m.nomes[i++], std::move(valor));
+    const QString sql = m.sql;
     m_pecas.clear();
     c.consultarComPresentes(sql, valores);
 }
