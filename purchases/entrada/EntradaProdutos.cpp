@@ -727,6 +727,26 @@ void EntradaProdutos::PHabilitaOpcao()
     campo(QStringLiteral("LObsFisc")).habilitado = true;
 }
 
+void EntradaProdutos::FormActivate()
+{
+    if (pagina != PaginaEntrada::Cabecalho)
+        return;
+    if (modoCab == ModoTela::Nenhum) {
+        PHabilitaOpcao();
+        return;
+    }
+    if (!shell::FModoGrava(modoCab))
+        return;
+    const auto pode = [this](const char *n) {
+        const CampoEntrada &c = campo(QString::fromLatin1(n));
+        return c.visivel && c.habilitado;
+    };
+    if (parcelas[0].valor > Decimal(0) && pode("Dt_Emissao"))
+        foco = pode("ContaCxa") ? QStringLiteral("ContaCxa") : QStringLiteral("Dt_Emissao");
+    else if (pode("Serie"))
+        foco = QStringLiteral("Serie");
+}
+
 void EntradaProdutos::PVoltaCons()
 {
     status = QStringLiteral("Consulta");

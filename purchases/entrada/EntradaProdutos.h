@@ -250,6 +250,10 @@ public:
     // The operation typed in the header.
     const OperacaoEntrada *operacaoAtual() const { return FOperacao(texto(QStringLiteral("CodOper"))); }
 
+    // The window became active again (FormActivate's fields): on the header tab, idle without a mode; in
+    // Inclusão and Alteração the focus on the cash account (or the issue date) once instalments were keyed,
+    // else on the series.
+    void FormActivate();
     // Back to idle (PHabilitaOpcao): fields shown, cleared and disabled, the mode buttons by level.
     void PHabilitaOpcao();
     // The entry on screen consulted (PVoltaCons).

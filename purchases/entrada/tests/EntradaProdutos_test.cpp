@@ -437,3 +437,27 @@ TEST(EntradaProdutosAbertura, LetraDoModoDoItem)
     EXPECT_EQ(compras::FLetraModoItem(ModoTela::Inclusao), QStringLiteral("I"));
     EXPECT_EQ(compras::FLetraModoItem(ModoTela::Nenhum), QString());
 }
+
+TEST(EntradaProdutosModos, FocoAoVoltarParaAJanela)
+{
+    EntradaProdutos e(sessao(), parametros(), QStringLiteral("3"));
+    e.FormActivate(); // first activation: idle
+    EXPECT_EQ(e.foco, QStringLiteral("BtInc"));
+    e.PEscolheOpcao(Botao::Incluir);
+    e.FormActivate();
+    EXPECT_EQ(e.foco, QStringLiteral("Serie"));
+    // Instalments keyed: the cash account, or the issue date while the account is closed.
+    e.parcelas[0].valor = Decimal(100);
+    e.FormActivate();
+    EXPECT_EQ(e.foco, QStringLiteral("ContaCxa"));
+    e.campo(QStringLiteral("ContaCxa")).habilitado = false;
+    e.FormActivate();
+    EXPECT_EQ(e.foco, QStringLiteral("Dt_Emissao"));
+    // Consultation keeps what it shows.
+    e.PHabilitaOpcao();
+    e.PEscolheOpcao(Botao::Consulta);
+    e.foco = QStringLiteral("NumeroNf");
+    e.FormActivate();
+    EXPECT_EQ(e.modoCab, ModoTela::Consulta);
+    EXPECT_EQ(e.foco, QStringLiteral("NumeroNf"));
+}

@@ -793,6 +793,18 @@ void TFEntProd::showEvent(QShowEvent *evento)
     });
 }
 
+void TFEntProd::changeEvent(QEvent *evento)
+{
+    shell::TFrmChildBasico::changeEvent(evento);
+    // Back in front of the others: the header's focus as the mode wants it.
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow() && m_ativado &&
+        !QApplication::activeModalWidget()) {
+        leCampos();
+        m_e->FormActivate();
+        aplica();
+    }
+}
+
 void TFEntProd::closeEvent(QCloseEvent *evento)
 {
     FechamentoEntrada f;

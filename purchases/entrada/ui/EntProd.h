@@ -60,6 +60,7 @@ protected:
     bool FTeclaEnter(int &tecla) override;
     void showEvent(QShowEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
+    void changeEvent(QEvent *evento) override;
 
 private:
     void montaTela();
