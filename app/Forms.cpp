@@ -11,6 +11,7 @@
 #include "billing/faturamento/ui/Fatura.h"
 #include "billing/impressao/ui/ImpressaoFaturamento.h"
 #include "billing/variospedidos/ui/NfVarPedPosto.h"
+#include "billing/parcelas/ui/BAbast.h"
 #include "clients/ui/CadClie.h"
 #include "clients/ui/DadosOftalmologicos.h"
 #include "clients/ui/InstalaCreditos.h"
@@ -133,6 +134,8 @@ void instalaForms()
     fornecedores::instalaFormsFornecedores();
     estoque::instalaFormsEstoque();
     posto::instalaFormsPosto();
+    // "&Baixar Abastecimento": the picker of the invoicing's pump fills sits above the station.
+    faturamento::instalaBaixaAbastecimentos();
     entregas::instalaFormsEntregas();
     receitas::instalaFormsReceitas();
     pdv::instalaFormsPdv();

@@ -54,4 +54,8 @@ inline const QString kMsgTurnoMovimentoEmBranco =
     QStringLiteral("O turno do movimento não pode ficar em branco!");
 inline const QString kMsgTurnoNaoCadastrado = QStringLiteral("Turno não cadastrado!");
 
+inline const QString kMsgPrecoPromEmBranco = QStringLiteral("Informe o preço promocional do produto!");
+inline const QString kMsgPercentualEmBranco =
+    QStringLiteral("Informe a porcentagem de alteração do produto!");
+
 } // namespace posto

@@ -12,10 +12,10 @@ QString LinhaAbastecimento::texto() const
         .join(QStringLiteral(" - "));
 }
 
-std::vector<LinhaAbastecimento> FLinhasAbastecimento(db::Conexao &conexao)
+std::vector<LinhaAbastecimento> FLinhasAbastecimento(db::Conexao &conexao, const QString &empresa)
 {
     std::vector<LinhaAbastecimento> linhas;
-    for (const posto::AbastecimentoPendente &a : posto::FAbastecimentosPendentes(conexao))
+    for (const posto::AbastecimentoPendente &a : posto::FAbastecimentosPendentes(conexao, empresa))
         linhas.push_back({a.data, a.hora, a.codBico, a.litragem});
     return linhas;
 }

@@ -52,8 +52,8 @@ struct LinhaAbastecimento
     QString texto() const;
 };
 
-// The fills not invoiced yet, of every branch, in the order read.
-std::vector<LinhaAbastecimento> FLinhasAbastecimento(db::Conexao &conexao);
+// The fills not invoiced yet, in the order read: of the branch `empresa`, of every branch when empty.
+std::vector<LinhaAbastecimento> FLinhasAbastecimento(db::Conexao &conexao, const QString &empresa = {});
 
 // The ticked lines (by their index in `linhas`) as a new list, in list order.
 std::unique_ptr<TColMvAbastecimento> FAbastecimentosMarcados(const std::vector<LinhaAbastecimento> &linhas,

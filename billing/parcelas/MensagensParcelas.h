@@ -28,4 +28,11 @@ inline const QString kMsgTextoObservacaoLongo =
 inline const QString kMsgTextoDadosAdicLongo =
     QStringLiteral("O texto dos dados adicionais pode ter no máximo %1 caracteres.");
 
+inline const QString kMsgNotaBaixaEmBranco = QStringLiteral("Campo nota fiscal em branco.");
+inline const QString kMsgNotaBaixaNaoEncontrada = QStringLiteral("Nota fiscal não encontrada.");
+inline const QString kMsgErroBaixaAbastecimentos =
+    QStringLiteral("Erro ao atualizar a tabela MVAbast.\rMotivo: ");
+inline const QString kMsgAbastecimentoJaFaturado =
+    QStringLiteral("O abastecimento de %1 %2 do bico %3 já não está pendente nesta filial.");
+
 } // namespace faturamento

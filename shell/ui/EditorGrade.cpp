@@ -109,9 +109,10 @@ protected:
         if (editor && evento->type() == QEvent::KeyPress) {
             const int tecla = static_cast<QKeyEvent *>(evento)->key();
             auto *combo = qobject_cast<QComboBox *>(editor);
-            if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && !m_g->m_opcoes.teclasPelaGrade &&
+            if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) &&
                 !(combo && combo->view()->isVisible())) {
-                // Enter in a cell acts as Enter in the grid: the cell is taken, checked and left.
+                // Enter in a cell acts as Enter in the grid: the cell is taken, checked and left (also
+                // where the grid takes its keys itself: the editor's Enter never reaches it).
                 Q_EMIT commitData(editor);
                 Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
                 QPointer<TGerenciadorStringGrid> g(m_g);

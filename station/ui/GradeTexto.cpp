@@ -192,8 +192,17 @@ void TGradeTexto::keyPressEvent(QKeyEvent *evento)
 void TGradeTexto::focusInEvent(QFocusEvent *evento)
 {
     QTableWidget::focusInEvent(evento);
-    // A product row with its code goes to the price; a new one to the code.
-    m_editor->PEntrou();
+    // A product row with its code goes to the price; a new one to the code. The focus a closing
+    // editor gives back is no entry: Enter checks that cell first.
+    if (!m_fechandoEditor)
+        m_editor->PEntrou();
+}
+
+void TGradeTexto::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    m_fechandoEditor = true;
+    QTableWidget::closeEditor(editor, hint);
+    m_fechandoEditor = false;
 }
 
 void TGradeTexto::focusOutEvent(QFocusEvent *evento)

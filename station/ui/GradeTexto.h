@@ -46,9 +46,11 @@ protected:
     void keyPressEvent(QKeyEvent *evento) override;
     void focusInEvent(QFocusEvent *evento) override;
     void focusOutEvent(QFocusEvent *evento) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     shell::TGerenciadorStringGrid *m_editor = nullptr;
+    bool m_fechandoEditor = false;
 };
 
 } // namespace posto

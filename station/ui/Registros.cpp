@@ -1,6 +1,7 @@
 #include "Registros.h"
 
 #include "AbreTurno.h"
+#include "AlteraPrecoProm.h"
 #include "CadastrosPosto.h"
 #include "CdParaPosto.h"
 #include "ContratosCombustivel.h"
@@ -24,6 +25,7 @@ void instalaFormsPosto()
     instalaFormsCadastrosPosto();
     forms[QStringLiteral("Cad00019")] = cadastros::formDoMenu<TFAutAbast>();
     forms[QStringLiteral("Cad00031")] = cadastros::formDoMenu<TFPrecoPromSegm>();
+    forms[QStringLiteral("Cad00035")] = cadastros::formDoMenu<TFAlteraPrecoProm>();
     forms[QStringLiteral("Turnos")] = cadastros::formDoMenu<TFAbreTurno>();
     forms[QStringLiteral("TabMed")] = cadastros::formDoMenu<TFTabelaMedicao>();
     forms[QStringLiteral("MedFis")] = cadastros::formDoMenu<TFMedicaoFisica>();

@@ -11,8 +11,8 @@
 
 namespace faturamento {
 
-TFrmMVAbast::TFrmMVAbast(QWidget *owner, db::Conexao &conexao)
-    : QDialog(owner), m_linhas(FLinhasAbastecimento(conexao))
+TFrmMVAbast::TFrmMVAbast(QWidget *owner, db::Conexao &conexao, const QString &empresa)
+    : QDialog(owner), m_linhas(FLinhasAbastecimento(conexao, empresa))
 {
     setObjectName(QStringLiteral("FrmMVAbast"));
     setWindowTitle(QStringLiteral("Seleciona Abastecimentos"));

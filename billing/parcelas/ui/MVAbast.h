@@ -17,12 +17,12 @@ class TecladoDialogo;
 namespace faturamento {
 
 // "Seleciona Abastecimentos": every pump fill not invoiced yet, one tickable line each; "Gravar"
-// closes it.
+// closes it. With a branch, only the fills of its nozzles.
 class TFrmMVAbast : public QDialog
 {
     Q_OBJECT
 public:
-    TFrmMVAbast(QWidget *owner, db::Conexao &conexao);
+    TFrmMVAbast(QWidget *owner, db::Conexao &conexao, const QString &empresa = {});
 
     // Shows the picker modally and answers the fills ticked when "Gravar" closed it, in list order
     // (a new list, the caller's; empty after Esc).

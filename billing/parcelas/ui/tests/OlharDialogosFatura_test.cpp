@@ -1,5 +1,6 @@
 // With CORVANE_OLHAR_TELA=1 only: each of the invoicing's small dialogs over the main window at
 // 1366x768, filled as a clerk would find it, left open until it is closed.
+#include "billing/parcelas/ui/BAbast.h"
 #include "billing/parcelas/ui/ConfObserv.h"
 #include "billing/parcelas/ui/DadosClienteAv.h"
 #include "billing/parcelas/ui/MVAbast.h"
@@ -93,6 +94,13 @@ TEST_F(OlharDialogosFatura, SelecionaAbastecimentos)
 {
     TFrmMVAbast picker(janela->janela.get(), *cx);
     picker.FSelecionaAbastecimentos();
+}
+
+TEST_F(OlharDialogosFatura, BaixarAbastecimentos)
+{
+    cx->executar(S("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE) VALUES ('01', '00000123', 'D')"));
+    TFBAbast d(janela->janela.get());
+    d.FExecuta(*cx, S("01"));
 }
 
 } // namespace
