@@ -104,7 +104,9 @@ DONOS_TABELAS = {"PRODUTO": "products", "PRODCLIENTE": "products", "CLIENTE": "c
 DONOS_TABELAS.update(dict.fromkeys((
     "TANQUES", "BOMBAS", "BOMBAS_C", "BOMBAS_LACRE", "TURNOS", "MVTURNO", "FECHAMC", "FECHAMI", "MEDFISICA",
     "TABELAMEDICAO", "MVABAST", "MVENCERRANTES", "MVLANCDESP", "MVSANGSUPR", "ECFGERAL", "PARAPOSTO",
-    "SEGMPROM", "CLIENTEPROM", "PRODUTOAUT", "CLIENTEAUT", "CLIENTEPLACA"), "station"))
+    "SEGMPROM", "CLIENTEPROM", "PRODUTOAUT", "CLIENTEAUT", "CLIENTEPLACA", "CXCENTRALIZADO", "MVCXCENTRALIZADO",
+    "ANALISC", "ANALISI"),
+    "station"))
 # Stock's documents, inventories, transfers and special prices; the ledger, serials and lots are the
 # writer's in shell/estoque, and the invoices wait for the area that will issue them.
 DONOS_TABELAS.update(dict.fromkeys(("MVENTSAI", "NUMEROSENTSAI", "INVENTA", "TRANSFESTOQUE", "PRECOSESPECIAIS"), "stock"))

@@ -397,6 +397,59 @@ std::vector<Passo> passosPostoMovimento()
              e.indice(QStringLiteral("ENCERRA_DATA"), QStringLiteral("ENCERRA"),
                       QStringLiteral("CODEMPRESA, DT_MOVIMENTO"));
          }},
+        // The fuel quality analyses of a delivery: the receipt, numbered across the branches, and one
+        // item per product received.
+        {QStringLiteral("PostoMovimento_AnalisesCombustivel"),
+         [](Esquema &e) {
+             e.tabela(
+                 QStringLiteral("ANALISC"),
+                 QStringLiteral("NFRECBE VARCHAR8 NOT NULL, CONSTRAINT PK_ANALISC PRIMARY KEY (NFRECBE)"),
+                 {{"CODEMPRESA", "VARCHAR2"}, {"EMISREC", "DATA"}});
+             e.indice(QStringLiteral("ANALISC_EMPRESA"), QStringLiteral("ANALISC"),
+                      QStringLiteral("CODEMPRESA, EMISREC"));
+             e.tabela(
+                 QStringLiteral("ANALISI"),
+                 QStringLiteral("NFRECBE VARCHAR8 NOT NULL, CODPROD VARCHAR6 NOT NULL, CONSTRAINT PK_ANALISI "
+                                "PRIMARY KEY (NFRECBE, CODPROD)"),
+                 {{"CODEMPRESA", "VARCHAR2"},
+                  {"NFPROD", "VARCHAR8"},
+                  {"VOLPROD", "NUMERICO"},
+                  {"COLETA", "VARCHAR20"},
+                  {"LACRE", "VARCHAR20"},
+                  {"CODFORNEC", "VARCHAR6"},
+                  {"CODTRANSP", "VARCHAR4"},
+                  {"PLACA", "VARCHAR7"},
+                  {"MOTORISTA", "VARCHAR30"},
+                  {"RGMOTORISTA", "VARCHAR18"},
+                  {"ANALISTA", "VARCHAR30"},
+                  {"RESPRECEBE", "VARCHAR30"},
+                  {"ASPECTO", "VARCHAR15"},
+                  {"CORPRODUTO", "VARCHAR10"},
+                  {"DENSIDADE", "VARCHAR10"},
+                  {"MASSA", "VARCHAR10"},
+                  {"TEORGASOL", "VARCHAR10"},
+                  {"TEORAEHC", "VARCHAR10"}});
+         }},
+        // The centralised cash: the accounts of each kind of receipt and payment, and the amounts
+        // typed for a day, both per branch.
+        {QStringLiteral("PostoMovimento_CaixaCentralizado"),
+         [](Esquema &e) {
+             e.tabela(QStringLiteral("CXCENTRALIZADO"),
+                      QStringLiteral(
+                          "CODEMPRESA VARCHAR2 NOT NULL, CODFUNC INTEIRO NOT NULL, CODCONTEUDO INTEIRO "
+                          "NOT NULL, CONTACX VARCHAR7 NOT NULL, CONSTRAINT PK_CXCENTRALIZADO PRIMARY KEY "
+                          "(CODEMPRESA, CODFUNC, CODCONTEUDO, CONTACX)"));
+             e.tabela(QStringLiteral("MVCXCENTRALIZADO"),
+                      QStringLiteral("CODEMPRESA VARCHAR2 NOT NULL, DATAMOV DATA NOT NULL, CONSTRAINT "
+                                     "PK_MVCXCENTRALIZADO PRIMARY KEY (CODEMPRESA, DATAMOV)"),
+                      {{"VLRDINHABERT", "NUMERICO", "0"},
+                       {"VLRCHEQABERT", "NUMERICO", "0"},
+                       {"VLRDEPCREDITO", "NUMERICO", "0"},
+                       {"VLRDEPDEBITO", "NUMERICO", "0"},
+                       {"VLRDINHFECH", "NUMERICO", "0"},
+                       {"VLRCHEQFECH", "NUMERICO", "0"},
+                       {"VLRVALFRETES", "NUMERICO", "0"}});
+         }},
     };
 }
 

@@ -3,6 +3,7 @@
 #include "AbreTurno.h"
 #include "AlteraPrecoProm.h"
 #include "CadastrosPosto.h"
+#include "CaixaCentralizado.h"
 #include "CdParaPosto.h"
 #include "ContratosCombustivel.h"
 #include "DadosRedZ.h"
@@ -26,6 +27,7 @@ void instalaFormsPosto()
     forms[QStringLiteral("Cad00019")] = cadastros::formDoMenu<TFAutAbast>();
     forms[QStringLiteral("Cad00031")] = cadastros::formDoMenu<TFPrecoPromSegm>();
     forms[QStringLiteral("Cad00035")] = cadastros::formDoMenu<TFAlteraPrecoProm>();
+    forms[QStringLiteral("CxaCent")] = cadastros::formDoMenu<TFCaixaCentr>();
     forms[QStringLiteral("Turnos")] = cadastros::formDoMenu<TFAbreTurno>();
     forms[QStringLiteral("TabMed")] = cadastros::formDoMenu<TFTabelaMedicao>();
     forms[QStringLiteral("MedFis")] = cadastros::formDoMenu<TFMedicaoFisica>();

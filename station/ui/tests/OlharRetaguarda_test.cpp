@@ -43,7 +43,9 @@ TEST(OlharRetaguarda, FormDoMenuNaJanelaPrincipal)
              "'000001', "
              "'0000', 2.5)",
          })
-        cx->executar(QString::fromUtf8(sql));
+        // The session's day is the workstation's, whatever the server's clock says.
+        cx->executar(QString::fromUtf8(sql).replace(
+            S("CURRENT_DATE"), u'\'' + QDate::currentDate().toString(S("yyyy-MM-dd")) + u'\''));
     posto::instalaFormsPosto();
     teste::LoginJanela login;
     login.nomeFilial = S("POSTO CENTRAL");
