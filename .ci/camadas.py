@@ -209,6 +209,9 @@ TABELAS_PERMITIDAS = {
                                                     "shell " + _ABAIXO_DE_PRODUTOS,
     ("shell/estoque/MvGeral.cpp", "PRODUTO"): "the stock-ledger writer's mirror and fraction checks in its own "
                                               "statements; shell " + _ABAIXO_DE_PRODUTOS,
+    ("station/AnalisesCombustivel.cpp", "PRODUTO"): _RELATORIO + " (the analyses' printouts)",
+    ("station/AnalisesCombustivel.cpp", "FORNECE"): _RELATORIO_NOMES + " (the analyses' printouts)",
+    ("station/AnalisesCombustivel.cpp", "TRANSPT"): _RELATORIO_NOMES + " (the analyses' printouts: the carrier)",
     ("station/ComparaEncerra.cpp", "PRODUTO"): _RELATORIO + " (nozzles, tanks and closing rows)",
     ("station/ContratosCombustivel.cpp", "PRODUTO"): _RELATORIO + " (a contract's promotional and authorised products)",
     ("station/Encerrantes.cpp", "PRODUTO"): _RELATORIO + " (nozzles, coupons and orders of a closing by group)",
