@@ -46,8 +46,6 @@ ESPERANDO = {
     **_rotinas("purchases/entrada/EntradaProdutos.h", "FLetraModoItem", "129"),
     **_rotinas("purchases/entrada/LeituraEntrada.h", "FMontaSqlProdNOVO", "128"),
     **_rotinas("purchases/entrada/LeituraEntrada.h", "PMontaSqlMoviPag", "131"),
-    "station/ui/RelRecebe.cpp": "142",
-    "station/AnalisesCombustivel.cpp": "142",
     # the orders face
     **_rotinas("orders/Pedidos.h", "FLePedido", "120"),
     # second versions of what the program does another way

@@ -11,6 +11,7 @@
 #include "GraficosVenda.h"
 #include "MedicaoFisica.h"
 #include "PrecoPromSegmento.h"
+#include "RegAnaComb.h"
 #include "ReprocessaEcf.h"
 #include "RlLmc.h"
 #include "TabelaMedicao.h"
@@ -28,6 +29,7 @@ void instalaFormsPosto()
     forms[QStringLiteral("Cad00031")] = cadastros::formDoMenu<TFPrecoPromSegm>();
     forms[QStringLiteral("Cad00035")] = cadastros::formDoMenu<TFAlteraPrecoProm>();
     forms[QStringLiteral("CxaCent")] = cadastros::formDoMenu<TFCaixaCentr>();
+    forms[QStringLiteral("AnaComb")] = cadastros::formDoMenu<TFRegAnaComb>();
     forms[QStringLiteral("Turnos")] = cadastros::formDoMenu<TFAbreTurno>();
     forms[QStringLiteral("TabMed")] = cadastros::formDoMenu<TFTabelaMedicao>();
     forms[QStringLiteral("MedFis")] = cadastros::formDoMenu<TFMedicaoFisica>();

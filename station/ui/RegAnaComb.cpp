@@ -1,0 +1,636 @@
+#include "RegAnaComb.h"
+#include "RelRecebe.h"
+
+#include "printing/ui/RelatoriosTexto.h"
+#include "shell/cadastro/NomePorCodigo.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Funcoes.h"
+#include "shell/ui/Editores.h"
+#include "shell/ui/MostraRecusa.h"
+#include "shell/ui/TecladoDialogo.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace posto {
+
+using shell::ModoTela;
+using shell::mostraMensagem;
+using shell::TipoMensagem;
+
+namespace {
+
+const QString kNaoCadastrado = QStringLiteral("Registro com o código referente não cadastrado!");
+
+void informa(const QString &texto)
+{
+    mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"), texto);
+}
+
+void avisa(const QString &texto)
+{
+    mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção"), texto);
+}
+
+QDate dataDigitada(const QLineEdit *e)
+{
+    return QDate::fromString(e->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+}
+
+QLineEdit *campoData(QWidget *pai, const char *nome)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setInputMask(QStringLiteral("99/99/9999;_"));
+    e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
+    return e;
+}
+
+} // namespace
+
+TFPesqAnaComb::TFPesqAnaComb(QWidget *pai) : QDialog(pai)
+{
+    setObjectName(QStringLiteral("FPesqAnaComb"));
+    setWindowTitle(QStringLiteral("Pesquisa Análise Comb."));
+    setModal(true);
+    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 160);
+    auto *raiz = new QVBoxLayout(this);
+    raiz->addWidget(new QLabel(QStringLiteral("Período para pesquisa:"), this));
+    auto *datas = new QHBoxLayout;
+    DataIni = campoData(this, "DataIni");
+    DataFim = campoData(this, "DataFim");
+    datas->addWidget(DataIni);
+    datas->addWidget(new QLabel(QStringLiteral("a"), this));
+    datas->addWidget(DataFim);
+    datas->addStretch();
+    raiz->addLayout(datas);
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch();
+    BtOk = new QPushButton(QStringLiteral("&Ok"), this);
+    BtOk->setObjectName(QStringLiteral("BtOk"));
+    BtCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+    BtCancelar->setObjectName(QStringLiteral("BtCancelar"));
+    for (QPushButton *b : {BtOk, BtCancelar}) {
+        b->setAutoDefault(false);
+        botoes->addWidget(b);
+    }
+    raiz->addLayout(botoes);
+    connect(BtOk, &QPushButton::clicked, this, [this] {
+        const QDate ini = dataDigitada(DataIni), fim = dataDigitada(DataFim);
+        if (!ini.isValid()) {
+            shell::mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Data inicial"),
+                                  QStringLiteral("A Data inicial não pode ficar em branco."));
+            DataIni->setFocus();
+            return;
+        }
+        if (!fim.isValid()) {
+            shell::mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Data final"),
+                                  QStringLiteral("A Data final não pode ficar em branco."));
+            DataFim->setFocus();
+            return;
+        }
+        if (ini > fim) {
+            shell::mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Alerta"),
+                                  QStringLiteral("Data Inicial não pode ser maior que Data Final."));
+            DataIni->setFocus();
+            return;
+        }
+        m_periodo = std::pair{ini, fim};
+        accept();
+    });
+    connect(BtCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    (new shell::TecladoDialogo(this))->antesDosControles();
+}
+
+std::optional<std::pair<QDate, QDate>> TFPesqAnaComb::FEscolhePeriodo(QWidget *pai, const QDate &inicial)
+{
+    TFPesqAnaComb d(pai);
+    d.DataIni->setText(inicial.toString(QStringLiteral("dd/MM/yyyy")));
+    d.DataFim->setText(inicial.toString(QStringLiteral("dd/MM/yyyy")));
+    d.DataIni->setFocus();
+    return d.exec() == QDialog::Accepted ? d.m_periodo : std::nullopt;
+}
+
+TFRegAnaComb::TFRegAnaComb(QWidget *parent) : TFrmModos(parent)
+{
+    setObjectName(QStringLiteral("FRegAnaComb"));
+    setWindowTitle(QStringLiteral("Registro das Análises de Qualidade"));
+    const MoldeModos molde = FMontaMolde(this);
+    auto *corpo = new QVBoxLayout(molde.corpo);
+    corpo->setContentsMargins(0, 0, 0, 0);
+    auto *cabecalho = new QHBoxLayout;
+    NFRecebe = new QLineEdit(molde.corpo);
+    NFRecebe->setObjectName(QStringLiteral("NFRecebe"));
+    NFRecebe->setMaxLength(8);
+    NFRecebe->setFixedWidth(NFRecebe->fontMetrics().horizontalAdvance(QStringLiteral("000000000")) + 16);
+    DataEmissao = campoData(molde.corpo, "DataEmissao");
+    cabecalho->addWidget(new QLabel(QStringLiteral("Número Recebimento:"), molde.corpo));
+    cabecalho->addWidget(NFRecebe);
+    cabecalho->addSpacing(20);
+    cabecalho->addWidget(new QLabel(QStringLiteral("Data Emissão:"), molde.corpo));
+    cabecalho->addWidget(DataEmissao);
+    cabecalho->addStretch();
+    corpo->addLayout(cabecalho);
+
+    GridAnaComb = new QTableWidget(0, 6, molde.corpo);
+    GridAnaComb->setObjectName(QStringLiteral("GridAnaComb"));
+    GridAnaComb->setHorizontalHeaderLabels(
+        {QStringLiteral("Código"), QStringLiteral("Nome do Produto"), QStringLiteral("Nota Fiscal Prod."),
+         QStringLiteral("Vol. Recebido"), QStringLiteral("Coleta"), QStringLiteral("Lacre")});
+    GridAnaComb->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridAnaComb->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridAnaComb->setSelectionMode(QAbstractItemView::SingleSelection);
+    GridAnaComb->horizontalHeader()->setStretchLastSection(true);
+    GridAnaComb->setColumnWidth(1, 220);
+    GridAnaComb->setMinimumHeight(110);
+    corpo->addWidget(GridAnaComb, 1);
+
+    Item = new QGroupBox(QStringLiteral("Ítem"), molde.corpo);
+    Item->setObjectName(QStringLiteral("Item"));
+    auto *grade = new QGridLayout(Item);
+    int pos = 0;
+    const auto campo = [&](QLineEdit *&e, const char *nome, const char *rotulo, int largura,
+                           bool maiusculo = false) {
+        e = new QLineEdit(Item);
+        e->setObjectName(QString::fromLatin1(nome));
+        e->setMaxLength(largura);
+        if (maiusculo)
+            connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
+                const int c = e->cursorPosition();
+                e->setText(t.toUpper());
+                e->setCursorPosition(c);
+            });
+        grade->addWidget(new QLabel(QString::fromUtf8(rotulo), Item), pos / 3, (pos % 3) * 2);
+        grade->addWidget(e, pos / 3, (pos % 3) * 2 + 1);
+        ++pos;
+    };
+    campo(CodProd, "CodProd", "Produto:", 6);
+    MostraProd = new QLabel(Item);
+    MostraProd->setObjectName(QStringLiteral("MostraProd"));
+    grade->addWidget(MostraProd, 0, 2, 1, 4);
+    pos = 3;
+    campo(NFProd, "NFProd", "Nota Fiscal:", 8);
+    Quantidade = new shell::EditorValor(2, Item, false);
+    Quantidade->setObjectName(QStringLiteral("Quantidade"));
+    grade->addWidget(new QLabel(QStringLiteral("Quantidade:"), Item), 1, 2);
+    grade->addWidget(Quantidade, 1, 3);
+    ++pos;
+    campo(Coleta, "Coleta", "Coleta:", 20);
+    campo(Lacre, "Lacre", "Lacre:", 20);
+    campo(CodFornec, "CodFornec", "Distribuidor:", 6);
+    campo(CodTrans, "CodTrans", "Transportador:", 4);
+    campo(Placa, "Placa", "Placa:", 8, true);
+    Placa->setInputMask(QStringLiteral(">AAA-9999;_"));
+    campo(Motorista, "Motorista", "Motorista:", 30, true);
+    campo(RGMotorista, "RGMotorista", "RG Motorista:", 18, true);
+    campo(Analista, "Analista", "Analista:", 30, true);
+    campo(RespRecebe, "RespRecebe", "Resp. Recebimento:", 30, true);
+    campo(Aspecto, "Aspecto", "Aspecto:", 15);
+    campo(CorProd, "CorProd", "Cor:", 10);
+    campo(Densidade, "Densidade", "Densidade 20/4ºC:", 10);
+    campo(Massa, "Massa", "Massa Específica:", 10);
+    campo(TeorGasol, "TeorGasol", "Teor Álcool Gas.:", 10);
+    campo(TeorAEHC, "TeorAEHC", "Teor Álcool AEHC:", 10);
+    auto *botoesItem = new QHBoxLayout;
+    const auto botaoItem = [&](QPushButton *&b, const char *nome, const char *legenda) {
+        b = new QPushButton(QString::fromUtf8(legenda), Item);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setAutoDefault(false);
+        botoesItem->addWidget(b);
+    };
+    botaoItem(BtIncItem, "BtIncItem", "Incluir Ítem");
+    botaoItem(BtAltItem, "BtAltItem", "Alterar Ítem");
+    botaoItem(BtExcItem, "BtExcItem", "Excluir Ítem");
+    botaoItem(BtOkItem, "BtOkItem", "Ok Ítem");
+    botaoItem(BtCancItem, "BtCancItem", "Cancelar Ítem");
+    botoesItem->addStretch();
+    grade->addLayout(botoesItem, pos / 3 + 1, 0, 1, 6);
+    corpo->addWidget(Item);
+
+    GridRecebe =
+        FPainelPesquisa(this, molde.externo, m_painelPesquisa, QStringLiteral("GridRecebe"),
+                        {QStringLiteral("Número do Recebimento"), QStringLiteral("Data do Recebimento")});
+    LbStatus = FRotuloStatus(this, molde.externo);
+    LinhaBotoes linha1(this, molde.externo), linha2(this, molde.externo);
+    BtIncluir = linha1("BtIncluir", "F2 &Inclusão");
+    BtAlterar = linha1("BtAlterar", "F3 &Alteração");
+    BtExcluir = linha1("BtExcluir", "F4 &Exclusão");
+    BtConsulta = linha1("BtConsulta", "F5 &Consulta");
+    BtImprime = linha1("BtImprime", "F7 &Imprimir");
+    BtPesquisa = linha1("BtPesquisa", "F8 &Pesquisa");
+    BtOk = linha2("BtOk", "F9 &Ok");
+    BtCancelar = linha2("BtCancelar", "Ca&ncelar");
+    BtVoltar = linha2("BtVoltar", "&Voltar");
+    BtSair = linha2("BtSair", "&Sair");
+    ligaBotoesModo(BtIncluir, BtAlterar, BtExcluir, BtConsulta, [this](ModoTela m) { PAtivaModo(m); });
+    defineTeclaF(7, BtImprime);
+    defineTeclaF(8, BtPesquisa);
+    defineTeclaF(9, BtOk);
+    connect(BtImprime, &QPushButton::clicked, this, [this] { BtImprimeClick(); });
+    connect(BtPesquisa, &QPushButton::clicked, this, [this] { BtPesquisaClick(); });
+    connect(BtOk, &QPushButton::clicked, this, [this] { BtOkClick(); });
+    connect(BtCancelar, &QPushButton::clicked, this, [this] { BtCancelarClick(); });
+    connect(BtSair, &QPushButton::clicked, this, [this] { fecha(); });
+    connect(BtVoltar, &QPushButton::clicked, this, [this] { BtCancelarClick(); });
+    connect(BtIncItem, &QPushButton::clicked, this, [this] { BtIncItemClick(); });
+    connect(BtAltItem, &QPushButton::clicked, this, [this] { BtAltItemClick(); });
+    connect(BtExcItem, &QPushButton::clicked, this, [this] { BtExcItemClick(); });
+    connect(BtOkItem, &QPushButton::clicked, this, [this] { BtOkItemClick(); });
+    connect(BtCancItem, &QPushButton::clicked, this, [this] { BtCancItemClick(); });
+    connect(GridRecebe, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) {
+        NFRecebe->setText(GridRecebe->item(linha, 0)->text());
+        m_painelPesquisa->hide();
+        PAtivaModo(ModoTela::Consulta);
+        NFRecebe->setText(GridRecebe->item(linha, 0)->text());
+        NFRecebeExit2();
+    });
+    m_painelPesquisa->hide();
+    PHabilitaOpcao();
+    resize(sizeHint());
+}
+
+void TFRegAnaComb::showEvent(QShowEvent *evento)
+{
+    TFrmModos::showEvent(evento);
+    leNivelAcesso();
+    if (m_modo == ModoTela::Nenhum)
+        PHabilitaOpcao();
+}
+
+void TFRegAnaComb::PHabilitaOpcao()
+{
+    m_modo = ModoTela::Nenhum;
+    m_carregado = false;
+    m_editandoItem = false;
+    m_recibo = {};
+    NFRecebe->clear();
+    DataEmissao->clear();
+    NFRecebe->setEnabled(false);
+    DataEmissao->setEnabled(false);
+    PCarregaGridItens();
+    PHabilitaItens(false);
+    for (QPushButton *b : {BtIncluir, BtAlterar, BtExcluir})
+        habilita(b, true);
+    for (QPushButton *b : {BtConsulta, BtImprime, BtPesquisa, BtSair})
+        b->setEnabled(true);
+    BtOk->setEnabled(false);
+    BtCancelar->setEnabled(false);
+    BtVoltar->setVisible(false);
+    LbStatus->clear();
+}
+
+void TFRegAnaComb::PHabilitaItens(bool editor)
+{
+    const bool edita = m_modo == ModoTela::Inclusao || (m_modo == ModoTela::Alteracao && m_carregado);
+    for (QWidget *w : Item->findChildren<QLineEdit *>())
+        w->setEnabled(editor);
+    Quantidade->setEnabled(editor);
+    CodProd->setEnabled(editor && m_itemEditado < 0);
+    BtIncItem->setEnabled(edita && !editor);
+    BtAltItem->setEnabled(edita && !editor && !m_recibo.itens.empty());
+    BtExcItem->setEnabled(edita && !editor && !m_recibo.itens.empty());
+    BtOkItem->setEnabled(editor);
+    BtCancItem->setEnabled(editor);
+    m_editandoItem = editor;
+}
+
+void TFRegAnaComb::PAtivaModo(ModoTela modo)
+{
+    PHabilitaOpcao();
+    m_modo = modo;
+    for (QPushButton *b : {BtIncluir, BtAlterar, BtExcluir, BtConsulta, BtImprime, BtPesquisa})
+        b->setEnabled(false);
+    BtCancelar->setEnabled(true);
+    static const std::map<ModoTela, QString> textos = {{ModoTela::Inclusao, QStringLiteral("Inclusão")},
+                                                       {ModoTela::Alteracao, QStringLiteral("Alteração")},
+                                                       {ModoTela::Exclusao, QStringLiteral("Exclusão")},
+                                                       {ModoTela::Consulta, QStringLiteral("Consulta")}};
+    LbStatus->setText(textoStatus(textos, modo));
+    if (modo == ModoTela::Inclusao) {
+        NFRecebe->setText(CnCorvane() ? FProximoRecibo(*CnCorvane()) : QString());
+        DataEmissao->setEnabled(true);
+        DataEmissao->setText(shell::sessaoAtual().DataMovAtual);
+        BtOk->setEnabled(true);
+        PHabilitaItens(false);
+        DataEmissao->setFocus();
+        return;
+    }
+    NFRecebe->setEnabled(true);
+    NFRecebe->setFocus();
+}
+
+bool TFRegAnaComb::NFRecebeExit2()
+{
+    if (!CnCorvane() || NFRecebe->text().trimmed().isEmpty())
+        return false;
+    NFRecebe->setText(FNumeroRecibo(NFRecebe->text()));
+    const std::optional<ReciboAnalise> r =
+        FLeRecibo(*CnCorvane(), shell::sessaoAtual().CodEmpresaAtual, NFRecebe->text());
+    if (!r) {
+        informa(kNaoCadastrado);
+        NFRecebe->clear();
+        NFRecebe->setFocus();
+        return false;
+    }
+    m_recibo = *r;
+    m_carregado = true;
+    DataEmissao->setText(r->emissao.toString(QStringLiteral("dd/MM/yyyy")));
+    NFRecebe->setEnabled(false);
+    PCarregaGridItens();
+    if (m_modo == ModoTela::Exclusao) {
+        if (shell::confirma(QStringLiteral("Confirmação"),
+                            QStringLiteral("Confirma a Exclusão do Registro: ") + r->numero +
+                                QStringLiteral(" ?"))) {
+            try {
+                PExcluiRecibo(*CnCorvane(), shell::sessaoAtual().CodEmpresaAtual, r->numero);
+            } catch (const shell::ErroNegocio &e) {
+                avisa(e.texto());
+            }
+        }
+        PHabilitaOpcao();
+        return true;
+    }
+    if (m_modo == ModoTela::Alteracao)
+        BtOk->setEnabled(true);
+    if (m_modo == ModoTela::Consulta) {
+        habilita(BtAlterar, true);
+        habilita(BtExcluir, true);
+        BtImprime->setEnabled(true);
+    }
+    PHabilitaItens(false);
+    return true;
+}
+
+void TFRegAnaComb::PCarregaGridItens()
+{
+    GridAnaComb->setRowCount(int(m_recibo.itens.size()));
+    for (int l = 0; l < int(m_recibo.itens.size()); ++l) {
+        const ItemAnalise &i = m_recibo.itens[std::size_t(l)];
+        const QString nome =
+            CnCorvane() ? shell::nomePorCodigo(*CnCorvane(), shell::pesquisaProdutos(), i.codProd).trimmed()
+                        : QString();
+        const QString valores[] = {i.codProd, nome,
+                                   i.nfProd,  i.volProd.normalizado().texto().replace(u'.', u','),
+                                   i.coleta,  i.lacre};
+        for (int c = 0; c < 6; ++c)
+            GridAnaComb->setItem(l, c, new QTableWidgetItem(valores[c]));
+    }
+    if (!m_recibo.itens.empty())
+        GridAnaComb->selectRow(0);
+}
+
+void TFRegAnaComb::PMostraItem(const ItemAnalise &i)
+{
+    CodProd->setText(i.codProd);
+    MostraProd->setText(
+        CnCorvane() && !i.codProd.isEmpty()
+            ? shell::nomePorCodigo(*CnCorvane(), shell::pesquisaProdutos(), i.codProd).trimmed()
+            : QString());
+    NFProd->setText(i.nfProd);
+    Quantidade->defineValor(i.volProd);
+    Coleta->setText(i.coleta);
+    Lacre->setText(i.lacre);
+    CodFornec->setText(i.codFornec);
+    CodTrans->setText(i.codTransp);
+    Placa->setText(i.placa);
+    Motorista->setText(i.motorista);
+    RGMotorista->setText(i.rgMotorista);
+    Analista->setText(i.analista);
+    RespRecebe->setText(i.resPreCebe);
+    Aspecto->setText(i.aspecto);
+    CorProd->setText(i.corProduto);
+    Densidade->setText(i.densidade);
+    Massa->setText(i.massa);
+    TeorGasol->setText(i.teorGasol);
+    TeorAEHC->setText(i.teorAEHC);
+}
+
+void TFRegAnaComb::BtIncItemClick()
+{
+    m_itemEditado = -1;
+    PMostraItem({});
+    PHabilitaItens(true);
+    CodProd->setFocus();
+}
+
+void TFRegAnaComb::BtAltItemClick()
+{
+    const int l = GridAnaComb->currentRow();
+    if (l < 0 || l >= int(m_recibo.itens.size()))
+        return;
+    m_itemEditado = l;
+    PMostraItem(m_recibo.itens[std::size_t(l)]);
+    PHabilitaItens(true);
+    NFProd->setFocus();
+}
+
+void TFRegAnaComb::BtExcItemClick()
+{
+    const int l = GridAnaComb->currentRow();
+    if (l < 0 || l >= int(m_recibo.itens.size()) ||
+        !shell::confirma(QStringLiteral("Confirmação"), QStringLiteral("Confirma a Exclusão do Ítem ?")))
+        return;
+    m_recibo.itens.erase(m_recibo.itens.begin() + l);
+    PCarregaGridItens();
+    PHabilitaItens(false);
+}
+
+bool TFRegAnaComb::BtOkItemClick()
+{
+    if (!CnCorvane())
+        return false;
+    const QString cod =
+        CodProd->text().trimmed().isEmpty() ? QString() : shell::FZeroEsquerda(CodProd->text(), 6);
+    if (cod.isEmpty()) {
+        avisa(QStringLiteral("Produto deve ser informado!!"));
+        CodProd->setFocus();
+        return false;
+    }
+    if (m_itemEditado < 0) {
+        const std::optional<QString> nome =
+            shell::nomeCadastrado(*CnCorvane(), shell::pesquisaProdutos(), cod);
+        if (!nome) {
+            informa(QStringLiteral("Produto não Cadastrado!"));
+            CodProd->clear();
+            CodProd->setFocus();
+            return false;
+        }
+        for (const ItemAnalise &i : m_recibo.itens)
+            if (i.codProd == cod) {
+                avisa(QStringLiteral("Produto já cadastrado em um Ítem ! "));
+                CodProd->clear();
+                CodProd->setFocus();
+                return false;
+            }
+    }
+    const NotaDoItem nota = FNotaDoItem(NFProd->text());
+    if (!shell::mostraRecusa(this, nota))
+        return false;
+    ItemAnalise i;
+    i.codProd = cod;
+    i.nfProd = nota.numero;
+    i.volProd = Quantidade->valor();
+    i.coleta = Coleta->text().left(20);
+    i.lacre = Lacre->text().left(20);
+    i.codFornec =
+        CodFornec->text().trimmed().isEmpty() ? QString() : shell::FZeroEsquerda(CodFornec->text(), 6);
+    i.codTransp =
+        CodTrans->text().trimmed().isEmpty() ? QString() : shell::FZeroEsquerda(CodTrans->text(), 4);
+    i.placa = FPlacaGravada(Placa->text());
+    i.motorista = Motorista->text();
+    i.rgMotorista = RGMotorista->text();
+    i.analista = Analista->text();
+    i.resPreCebe = RespRecebe->text();
+    i.aspecto = Aspecto->text();
+    i.corProduto = CorProd->text();
+    i.densidade = Densidade->text();
+    i.massa = Massa->text();
+    i.teorGasol = TeorGasol->text();
+    i.teorAEHC = TeorAEHC->text();
+    if (m_itemEditado < 0)
+        m_recibo.itens.push_back(i);
+    else
+        m_recibo.itens[std::size_t(m_itemEditado)] = i;
+    PMostraItem({});
+    m_itemEditado = -1;
+    PCarregaGridItens();
+    PHabilitaItens(false);
+    BtOk->setFocus();
+    return true;
+}
+
+void TFRegAnaComb::BtCancItemClick()
+{
+    PMostraItem({});
+    m_itemEditado = -1;
+    PHabilitaItens(false);
+}
+
+void TFRegAnaComb::BtOkClick()
+{
+    if (!CnCorvane() || (m_modo != ModoTela::Inclusao && !(m_modo == ModoTela::Alteracao && m_carregado)))
+        return;
+    const QDate data = dataDigitada(DataEmissao);
+    if (!data.isValid()) {
+        avisa(QStringLiteral("Data Emissão inválida.  "));
+        DataEmissao->setFocus();
+        return;
+    }
+    ReciboAnalise r = m_recibo;
+    r.emissao = data;
+    if (m_modo == ModoTela::Inclusao)
+        r.numero.clear(); // the next free number when it is written
+    try {
+        const QString n = PGravaRecibo(*CnCorvane(), shell::sessaoAtual().CodEmpresaAtual, r);
+        if (m_modo == ModoTela::Inclusao && n != NFRecebe->text())
+            informa(QStringLiteral("Recebimento gravado com o número ") + n + QStringLiteral("."));
+    } catch (const shell::ErroNegocio &e) {
+        avisa(e.texto());
+        return;
+    }
+    if (m_modo == ModoTela::Inclusao)
+        PAtivaModo(ModoTela::Inclusao);
+    else
+        PHabilitaOpcao();
+}
+
+void TFRegAnaComb::BtCancelarClick()
+{
+    m_painelPesquisa->hide();
+    PHabilitaOpcao();
+}
+
+void TFRegAnaComb::BtPesquisaClick()
+{
+    if (!CnCorvane())
+        return;
+    const auto periodo = TFPesqAnaComb::FEscolhePeriodo(this, shell::sessaoAtual().dataMovimento());
+    window()->activateWindow();
+    if (!periodo)
+        return;
+    const std::vector<ReciboListado> l =
+        FPesquisaRecibos(*CnCorvane(), shell::sessaoAtual().CodEmpresaAtual, periodo->first, periodo->second);
+    GridRecebe->setRowCount(int(l.size()));
+    for (int i = 0; i < int(l.size()); ++i) {
+        GridRecebe->setItem(i, 0, new QTableWidgetItem(l[std::size_t(i)].numero));
+        GridRecebe->setItem(
+            i, 1, new QTableWidgetItem(l[std::size_t(i)].emissao.toString(QStringLiteral("dd/MM/yyyy"))));
+    }
+    LbStatus->setText(QStringLiteral("Pesquisa"));
+    m_painelPesquisa->show();
+    BtVoltar->setVisible(true);
+    GridRecebe->setFocus();
+    if (!l.empty())
+        GridRecebe->selectRow(0);
+}
+
+void TFRegAnaComb::BtImprimeClick()
+{
+    if (!CnCorvane())
+        return;
+    if (!m_carregado) {
+        // The receipt to print is asked as a consultation first.
+        PAtivaModo(ModoTela::Consulta);
+        return;
+    }
+    const int modelo = TFRelRecebe::FEscolheModelo(this);
+    // The register comes to the front again, whatever was chosen.
+    window()->activateWindow();
+    if (modelo == 0)
+        return;
+    const QString empresa = shell::sessaoAtual().CodEmpresaAtual, numero = m_recibo.numero;
+    db::Conexao &c = *CnCorvane();
+    impressao::FExecutaRelatorioTexto(
+        c, QStringLiteral("FRegAnaComb"), [&](impressao::TPrintFast &pf) { PPreparaModelo(pf, modelo); },
+        [&](impressao::TPrintFast &pf) {
+            if (modelo == 5)
+                PImprimeModelo5(c, pf, empresa, numero);
+            else
+                PImprimeModelo6(c, pf, empresa, numero);
+        },
+        false);
+}
+
+bool TFRegAnaComb::FTeclaEnter(int &tecla)
+{
+    QWidget *foco = QApplication::focusWidget();
+    if (foco == NFRecebe && NFRecebe->isEnabled()) {
+        NFRecebeExit2();
+        return true;
+    }
+    if (foco == GridRecebe && GridRecebe->currentRow() >= 0) {
+        Q_EMIT GridRecebe->cellDoubleClicked(GridRecebe->currentRow(), 0);
+        return true;
+    }
+    if (foco == TeorAEHC) {
+        BtOkItem->setFocus();
+        return true;
+    }
+    return TFrmModos::FTeclaEnter(tecla);
+}
+
+bool TFRegAnaComb::FTeclaEsc(int &tecla)
+{
+    if (m_editandoItem) {
+        BtCancItemClick();
+        return true;
+    }
+    if (m_modo != ModoTela::Nenhum || m_painelPesquisa->isVisible()) {
+        BtCancelarClick();
+        return true;
+    }
+    return TFrmModos::FTeclaEsc(tecla);
+}
+
+} // namespace posto
