@@ -397,6 +397,19 @@ std::vector<Passo> passosPostoMovimento()
              e.indice(QStringLiteral("ENCERRA_DATA"), QStringLiteral("ENCERRA"),
                       QStringLiteral("CODEMPRESA, DT_MOVIMENTO"));
          }},
+        // The change cheques' register: when a sheet was registered and whether it was issued; a
+        // cheque is refused when the branch holds a pre-dated one of the same sheet.
+        {QStringLiteral("PostoMovimento_ChequesTroco"),
+         [](Esquema &e) {
+             e.campos(QStringLiteral("CHEQUETROCO"),
+                      {{"DTCADASTRO", "DATA"}, {"EMITIDO", "VARCHAR1"}, {"CODTURNO", "VARCHAR2"}});
+             e.tabela(
+                 QStringLiteral("PREDATA"),
+                 QStringLiteral("CODEMPRESA VARCHAR2 NOT NULL, CODBANCO VARCHAR4, CODAGEN VARCHAR5, CONTA "
+                                "VARCHAR15, NUMCHEQUE VARCHAR10"));
+             e.indice(QStringLiteral("PREDATA_CHEQUE"), QStringLiteral("PREDATA"),
+                      QStringLiteral("CODEMPRESA, CODBANCO, CODAGEN, CONTA, NUMCHEQUE"));
+         }},
         // The fuel quality analyses of a delivery: the receipt, numbered across the branches, and one
         // item per product received.
         {QStringLiteral("PostoMovimento_AnalisesCombustivel"),
