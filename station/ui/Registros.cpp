@@ -5,6 +5,7 @@
 #include "CadastrosPosto.h"
 #include "CaixaCentralizado.h"
 #include "CdParaPosto.h"
+#include "ChequeTroco.h"
 #include "ContratosCombustivel.h"
 #include "DadosRedZ.h"
 #include "Encerrantes.h"
@@ -30,6 +31,8 @@ void instalaFormsPosto()
     forms[QStringLiteral("Cad00035")] = cadastros::formDoMenu<TFAlteraPrecoProm>();
     forms[QStringLiteral("CxaCent")] = cadastros::formDoMenu<TFCaixaCentr>();
     forms[QStringLiteral("AnaComb")] = cadastros::formDoMenu<TFRegAnaComb>();
+    // Shown modally (kModais of the main menu).
+    forms[QStringLiteral("FChTroco")] = cadastros::formDoMenu<TFChequeTroco>();
     forms[QStringLiteral("Turnos")] = cadastros::formDoMenu<TFAbreTurno>();
     forms[QStringLiteral("TabMed")] = cadastros::formDoMenu<TFTabelaMedicao>();
     forms[QStringLiteral("MedFis")] = cadastros::formDoMenu<TFMedicaoFisica>();
