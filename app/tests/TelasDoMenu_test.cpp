@@ -52,8 +52,8 @@ using shell::Botao;
 
 // Items that start another program, end the session or ask the login again: they open no form.
 // Items that open no form of their own (a box, a dialog run and freed, or nothing).
-const std::set<QString> kSemForm{S("Fiscal"), S("Config"),  S("Calc"),   S("Sair2"),
-                                 S("User"),   S("NFiscal"), S("StatNFe")};
+const std::set<QString> kSemForm{S("Fiscal"), S("Config"),  S("Calc"),    S("Sair2"),
+                                 S("User"),   S("NFiscal"), S("StatNFe"), S("BAbast")};
 
 // Rows the forms show on opening: the shifts, sellers and records the level and layout cases need.
 const char *const kDadosDoPercurso[] = {

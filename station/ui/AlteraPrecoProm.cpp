@@ -20,6 +20,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace posto {
@@ -29,13 +30,13 @@ using shell::TipoMensagem;
 
 namespace {
 
-QPushButton *botaoLimpa(QWidget *pai, const char *nome, const char *dica)
+QToolButton *botaoLimpa(QWidget *pai, const char *nome, const char *dica)
 {
-    auto *b = new QPushButton(QStringLiteral("-"), pai);
+    auto *b = new QToolButton(pai);
+    b->setText(QStringLiteral("-"));
     b->setObjectName(QString::fromLatin1(nome));
-    b->setFlat(true);
+    b->setAutoRaise(true);
     b->setToolTip(QString::fromUtf8(dica));
-    b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("--")) + 12);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
@@ -177,11 +178,11 @@ TFAlteraPrecoProm::TFAlteraPrecoProm(QWidget *parent) : shell::TFrmChildBasico(p
     connect(PorPreco, &QRadioButton::toggled, this, [this] { RgTipoAtClick(); });
     connect(CkProd, &QCheckBox::clicked, this, [this] { CkProdClick(); });
     connect(CkClie, &QCheckBox::clicked, this, [this] { CkClieClick(); });
-    connect(limpaProd, &QPushButton::clicked, this, [this] {
+    connect(limpaProd, &QToolButton::clicked, this, [this] {
         GridProd->limpa();
         CkProd->setChecked(false);
     });
-    connect(limpaClie, &QPushButton::clicked, this, [this] {
+    connect(limpaClie, &QToolButton::clicked, this, [this] {
         GridClientes->limpa();
         CkClie->setChecked(false);
     });

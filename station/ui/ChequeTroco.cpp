@@ -31,7 +31,8 @@ QString empresa()
 
 TFChequeTroco::TFChequeTroco(QWidget *parent) : TFrmModos(parent)
 {
-    setObjectName(QStringLiteral("FChequeTroco"));
+    // Its level is kept under the menu's name for it.
+    setObjectName(QStringLiteral("ChTroco"));
     setWindowTitle(QStringLiteral("Cadastro de Cheque Troco"));
     const MoldeModos molde = FMontaMolde(this);
     auto *grade = new QGridLayout(molde.corpo);
