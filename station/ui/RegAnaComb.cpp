@@ -2,6 +2,7 @@
 #include "RelRecebe.h"
 
 #include "printing/ui/RelatoriosTexto.h"
+#include "registers/AcessoCadastros.h"
 #include "shell/cadastro/NomePorCodigo.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
@@ -210,6 +211,7 @@ TFRegAnaComb::TFRegAnaComb(QWidget *parent) : TFrmModos(parent)
         botoesItem->addWidget(b);
     };
     botaoItem(BtIncItem, "BtIncItem", "Incluir Ítem");
+    BtIncItem->setToolTip(QStringLiteral("Incluir Item"));
     botaoItem(BtAltItem, "BtAltItem", "Alterar Ítem");
     botaoItem(BtExcItem, "BtExcItem", "Excluir Ítem");
     botaoItem(BtOkItem, "BtOkItem", "Ok Ítem");
@@ -326,6 +328,14 @@ void TFRegAnaComb::PAtivaModo(ModoTela modo)
         DataEmissao->setFocus();
         return;
     }
+    // What the number asks in each mode, beside the mode's name.
+    static const std::map<ModoTela, QString> dicas = {
+        {ModoTela::Alteracao,
+         QStringLiteral("Para alterar dados do Registo. Informe o número no campo especificado.")},
+        {ModoTela::Exclusao,
+         QStringLiteral("Para excluir Registro. Informe o número no campo especificado.")},
+        {ModoTela::Consulta, QStringLiteral("Informe o Número do Registro desejado para consulta. ")}};
+    LbStatus->setText(textoStatus(textos, modo) + QStringLiteral("  -  ") + textoStatus(dicas, modo));
     NFRecebe->setEnabled(true);
     NFRecebe->setFocus();
 }
@@ -473,6 +483,22 @@ bool TFRegAnaComb::BtOkItemClick()
                 CodProd->setFocus();
                 return false;
             }
+    }
+    const QString fornec =
+        CodFornec->text().trimmed().isEmpty() ? QString() : shell::FZeroEsquerda(CodFornec->text(), 6);
+    if (!fornec.isEmpty() && !shell::nomeCadastrado(*CnCorvane(), shell::pesquisaFornecedores(), fornec)) {
+        informa(QStringLiteral("Não existe fornecedor com o código informado!"));
+        CodFornec->clear();
+        CodFornec->setFocus();
+        return false;
+    }
+    const QString transp =
+        CodTrans->text().trimmed().isEmpty() ? QString() : shell::FZeroEsquerda(CodTrans->text(), 4);
+    if (!transp.isEmpty() && !cadastros::FTransportadoraCadastrada(*CnCorvane(), transp)) {
+        informa(QStringLiteral("Não existe transportadora com o código informado!"));
+        CodTrans->clear();
+        CodTrans->setFocus();
+        return false;
     }
     const NotaDoItem nota = FNotaDoItem(NFProd->text());
     if (!shell::mostraRecusa(this, nota))

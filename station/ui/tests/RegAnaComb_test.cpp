@@ -62,6 +62,13 @@ TEST_F(RegAnaCombFormTest, IncluiConsultaPesquisaAlteraEExclui)
     itemNovo("1", "5");
     EXPECT_EQ(mensagens.textos().last(), S("Produto já cadastrado em um Ítem ! "));
     form->BtCancItem->click();
+    form->BtIncItem->click();
+    form->CodProd->setText(S("2"));
+    form->NFProd->setText(S("7"));
+    form->CodFornec->setText(S("99"));
+    form->BtOkItem->click();
+    EXPECT_EQ(mensagens.textos().last(), S("Não existe fornecedor com o código informado!"));
+    form->BtCancItem->click();
     itemNovo("2", "7");
     ASSERT_EQ(form->GridAnaComb->rowCount(), 2);
     EXPECT_EQ(form->GridAnaComb->item(0, 1)->text(), S("GASOLINA COMUM"));
