@@ -1,5 +1,4 @@
 #include "AnalisesCombustivel.h"
-#include "GravaEmTransacao.h"
 
 #include "shell/cadastro/CodigoNovo.h"
 #include "shell/db/UnidadeTrabalho.h"
@@ -17,6 +16,18 @@ const char *const kColunasItem[] = {"NFPROD",     "VOLPROD", "COLETA",     "LACR
                                     "CODTRANSP",  "PLACA",   "MOTORISTA",  "RGMOTORISTA", "ANALISTA",
                                     "RESPRECEBE", "ASPECTO", "CORPRODUTO", "DENSIDADE",   "MASSA",
                                     "TEORGASOL",  "TEORAEHC"};
+
+// One unit of work whose own refusals reach the clerk as they are; any other failure is worded.
+void emUnidade(db::Conexao &c, const QString &lead, const std::function<void()> &escritas)
+{
+    try {
+        shell::PExecutaUnidade(c, escritas);
+    } catch (const shell::ErroNegocio &) {
+        throw;
+    } catch (const std::exception &e) {
+        throw shell::ErroNegocio(lead + QString::fromUtf8(e.what()));
+    }
+}
 
 QString corta(const QString &s, int n)
 {
@@ -140,7 +151,7 @@ QString PGravaRecibo(db::Conexao &conexao, const QString &empresa, const ReciboA
         else if (!produtos.insert(i.codProd.trimmed()).second)
             throw shell::ErroNegocio(QStringLiteral("Produto já cadastrado em um Ítem ! "));
     QString numero = FNumeroRecibo(recibo.numero);
-    PGravaEmTransacao(conexao, QStringLiteral("Erro ao gravar a análise de combustível:\r"), [&] {
+    emUnidade(conexao, QStringLiteral("Erro ao gravar a análise de combustível:\r"), [&] {
         if (recibo.numero.trimmed().isEmpty())
             numero = shell::insereComCodigoNovo([&] { return FProximoRecibo(conexao); },
                                                 [&](const QString &n) {
@@ -193,7 +204,7 @@ QString PGravaRecibo(db::Conexao &conexao, const QString &empresa, const ReciboA
 
 void PExcluiRecibo(db::Conexao &conexao, const QString &empresa, const QString &numero)
 {
-    PGravaEmTransacao(conexao, QStringLiteral("Erro ao excluir a análise de combustível:\r"), [&] {
+    emUnidade(conexao, QStringLiteral("Erro ao excluir a análise de combustível:\r"), [&] {
         if (conexao.executar(QStringLiteral("DELETE FROM ANALISC WHERE CODEMPRESA = :E AND NFRECBE = :N"),
                              {{QStringLiteral("E"), empresa}, {QStringLiteral("N"), numero}}) == 0)
             throw shell::ErroNegocio(QStringLiteral("Registro com o código referente não cadastrado!"));

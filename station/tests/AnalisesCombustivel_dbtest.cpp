@@ -102,7 +102,12 @@ TEST_F(AnalisesTest, NumeraGravaAlteraEExclui)
     // Another branch neither reads, alters nor deletes it.
     EXPECT_FALSE(FLeRecibo(*cx, S("02"), n));
     EXPECT_THROW(PGravaRecibo(*cx, S("02"), {n, QDate(2026, 3, 16), {item("000001")}}), shell::ErroNegocio);
-    EXPECT_THROW(PExcluiRecibo(*cx, S("02"), n), shell::ErroNegocio);
+    try {
+        PExcluiRecibo(*cx, S("02"), n);
+        ADD_FAILURE() << "another branch's receipt deleted";
+    } catch (const shell::ErroNegocio &e) {
+        EXPECT_EQ(e.texto(), S("Registro com o código referente não cadastrado!"));
+    }
     EXPECT_TRUE(FPesquisaRecibos(*cx, S("02"), QDate(2026, 3, 1), QDate(2026, 3, 31)).empty());
     EXPECT_EQ(FPesquisaRecibos(*cx, S("01"), QDate(2026, 3, 16), QDate(2026, 3, 16)).size(),
               1u); // ends included

@@ -15,6 +15,7 @@ TFRelRecebe::TFRelRecebe(QWidget *pai) : QDialog(pai)
     setObjectName(QStringLiteral("FRelRecebe"));
     setWindowTitle(QStringLiteral("Relatório de Recebimento"));
     setModal(true);
+    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 160);
     auto *layout = new QVBoxLayout(this);
     auto *grupo = new QGroupBox(QStringLiteral("Modelo para Impressão: "), this);
     grupo->setObjectName(QStringLiteral("RGModelo"));
