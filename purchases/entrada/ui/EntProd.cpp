@@ -7,6 +7,7 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
+#include "shell/texto/Validacao.h"
 #include "shell/ui/MostraRecusa.h"
 #include "shell/ui/NiveisAcesso.h"
 
@@ -966,6 +967,23 @@ bool TFPesqEntProd::eventFilter(QObject *objeto, QEvent *evento)
                 }
             } else if (objeto == CodFornece && !CodForneceExit2()) {
                 return true;
+            } else if (objeto == DataIni || objeto == DataFim) {
+                // The period's check, speaking of the date being left.
+                const bool ini = objeto == DataIni;
+                const shell::ResultadoPeriodo p = shell::validaPeriodo(
+                    DataIni->text(), DataFim->text(),
+                    ini ? QStringLiteral("Data inicial") : QStringLiteral("data inicial"),
+                    ini ? QStringLiteral("data final") : QStringLiteral("Data final"),
+                    ini ? QStringLiteral("Ini") : QStringLiteral("Fim"), true, m_sessao.dataMovimento(),
+                    m_sessao.AnoBase);
+                if (!p.ok()) {
+                    shell::mostraRecusa(this, p.recusa);
+                    QLineEdit *d = p.foco == shell::ResultadoPeriodo::Campo::Final ? DataFim : DataIni;
+                    if (p.recusa.limpaCampo)
+                        d->clear();
+                    d->setFocus();
+                    return true;
+                }
             }
             focusNextChild();
             return true;

@@ -209,12 +209,21 @@ TEST_F(TelaEntProd, PesquisaMostraAListaEEscolheUmaEntrada)
         QTest::keyClick(d->CodFornece, Qt::Key_Return);
         EXPECT_EQ(d->CodFornece->text(), S("000012"));
         EXPECT_EQ(d->MostraFornecedor->text(), S("DISTRIBUIDORA SUL"));
+        // A final date before the initial one is refused as it is left with Enter.
+        d->DataFim->setText(S("01/03/2026"));
+        d->DataFim->setFocus();
+        QTest::keyClick(d->DataFim, Qt::Key_Return);
+        EXPECT_EQ(d->focusWidget(), d->DataFim);
+        d->DataFim->setText(S("15/03/2026"));
         d->BtOk->click();
     });
     tecla(Qt::Key_F8);
     EXPECT_EQ(dataIni, S("15/03/2026"));
     EXPECT_EQ(dataFim, S("15/03/2026"));
-    EXPECT_EQ(mensagens.textos(), QStringList{S("Fornecedor não cadastrado!")});
+    ASSERT_EQ(mensagens.textos().size(), 2);
+    EXPECT_EQ(mensagens.textos().first(), S("Fornecedor não cadastrado!"));
+    EXPECT_TRUE(mensagens.textos().last().startsWith(S("Data final não pode ser menor que data inicial")))
+        << mensagens.textos().last().toStdString();
     ASSERT_TRUE(form->GridNfEntrC->isVisible());
     EXPECT_FALSE(form->PageEntProd->isVisible());
     ASSERT_EQ(form->GridNfEntrC->rowCount(), 1);
