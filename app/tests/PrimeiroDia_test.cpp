@@ -2,8 +2,8 @@
 // alone: the branch, a unit, a group, a product with its tax code, a fuel, its tank, a pump of two
 // nozzles, an attendant and a shift, the shift opened and closed by the pump totalisers, and the
 // closing previewed; then what a sale on terms needs: its operation, a payment term, a city, a client
-// and a cashier with a seller. With CORVANE_RASTRO_FOCO=1 the walk prints each field it passes, to
-// find where it stops.
+// and a cashier with a seller, who logs in. With CORVANE_RASTRO_FOCO=1 the walk prints each field it passes,
+// to find where it stops.
 #include "app/Areas.h"
 #include "app/Forms.h"
 #include "printing/PrintFast.h"
@@ -15,12 +15,14 @@
 #include "shell/ui/MenuPrin.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/QuandoModal.h"
 #include "tests/support/Valores.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -33,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -492,10 +495,65 @@ TEST_F(PrimeiroDiaTest, DoBancoNovoAoTurnoEncerrado)
               {S("CODVENDEDOR"), "1"},
               {S("CODEMPRESA"), "01"}},
              [this] { return nomeFoco() == u"TEMPOOCIOSO"; });
+    // A new user starts inactive and Enter passes over the marks: "Ativo" is ticked from Tab.
+    for (int i = 0; i < 60 && nomeFoco() != u"ATIVO"; ++i)
+        tecla(Qt::Key_Backtab);
+    ASSERT_EQ(nomeFoco(), S("ATIVO"));
+    tecla(Qt::Key_Space);
     tecla(Qt::Key_O, Qt::AltModifier);
-    EXPECT_EQ(linhas("SELECT USUARIO, CODVENDEDOR, CODEMPRESA FROM CADUSUA WHERE USUARIO = 'MESTRE'"),
-              S("MESTRE|0001|01"))
+    EXPECT_EQ(linhas("SELECT USUARIO, CODVENDEDOR, CODEMPRESA, ATIVO FROM CADUSUA WHERE USUARIO = 'MESTRE'"),
+              S("MESTRE|0001|01|S"))
         << falhas();
     fecha(f);
+    mensagens.limpa();
+
+    // The cashier logs in through the login window: ADMIN's first password is asked before it, the
+    // window about the program closed when it is ready. The login opens the branch's cash period
+    // around the movement date, today's.
+    // A timer does not fire again while its own call is still running, and each window opens inside
+    // the keys typed into the last: every look is a timer of its own.
+    std::vector<QPointer<QDialog>> atendidos;
+    bool atendendo = true;
+    std::function<void()> atende = [&] {
+        QTimer::singleShot(50, qApp, [&] {
+            if (!atendendo)
+                return;
+            atende();
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!d || std::find(atendidos.begin(), atendidos.end(), d) != atendidos.end())
+                return;
+            const auto digita = [](const QString &texto) {
+                QTest::keyClicks(QApplication::focusWidget(), texto);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            };
+            if (d->objectName() == u"DefineSenhaAdmin") {
+                atendidos.emplace_back(d);
+                digita(S("admin1"));
+                digita(S("admin1"));
+            } else if (d->objectName() == u"TelaSenha") {
+                atendidos.emplace_back(d);
+                digita(S("MESTRE"));
+                digita(S("caixa1"));
+                // The date and the branch as offered, then Ok.
+                for (int i = 0; i < 3 && QApplication::activeModalWidget() == d; ++i)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            } else if (auto *ok = d->findChild<QPushButton *>(S("BtOk")); ok && ok->isEnabled()) {
+                atendidos.emplace_back(d);
+                ok->click();
+            }
+        });
+    };
+    atende();
+    janela->executaItem(S("User"));
+    QCoreApplication::processEvents();
+    atendendo = false;
+    QTest::qWait(120); // the last look, pending, ends before its state goes
+    const QDate hoje = QDate::currentDate();
+    EXPECT_EQ(shell::globais().UsuarioAtual, S("MESTRE"));
+    EXPECT_EQ(shell::globais().DataMovAtual, hoje.toString(S("dd/MM/yyyy")));
+    EXPECT_EQ(linhas("SELECT CODEMPRESA, DATAINI, DATAFIM FROM PERICXA"),
+              S("01|%1|%2")
+                  .arg(hoje.addDays(-7).toString(S("dd/MM/yyyy")), hoje.addDays(1).toString(S("dd/MM/yyyy"))))
+        << falhas();
     mensagens.limpa();
 }
