@@ -53,6 +53,7 @@ const std::vector<Passo> &passosDoSistema()
                            passosBoletos,
                            passosEnvioNota,
                            passosServicosNFe,
+                           passosImportaNFe,
                            passosEnvioNFe,
                            passosTransmissaoNFe,
                            passosNFSe,

@@ -71,6 +71,7 @@ std::vector<Passo> passosFaturamento();
 std::vector<Passo> passosEscritasFatura();
 // The import declaration of an order and of its invoice.
 std::vector<Passo> passosImportacaoFatura();
+std::vector<Passo> passosImportaNFe();
 // The transport data of an invoice and the vehicle register.
 std::vector<Passo> passosNotaSaida();
 // The printed documents of invoicing: the receivables grouped into a bill.

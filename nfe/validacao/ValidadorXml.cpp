@@ -207,6 +207,18 @@ QStringList FErrosEsquema(const QByteArray &documento, const QString &xsdPrincip
     return erros;
 }
 
+QString FErroCompilacaoEsquema(const QString &xsdPrincipal)
+{
+    preparaLibxml();
+    const QString arquivo =
+        QDir::isAbsolutePath(xsdPrincipal) ? xsdPrincipal : QDir(FPastaEsquemasNFe()).filePath(xsdPrincipal);
+    const auto esquema = esquemaDe(arquivo);
+    if (esquema->esquema)
+        return {};
+    return esquema->erros.isEmpty() ? QStringLiteral("o esquema %1 não pôde ser compilado").arg(arquivo)
+                                    : esquema->erros.join(QLatin1Char('\n'));
+}
+
 QString FPastaEsquemasNFe(const QString &pastaPrograma, const QString &pastaXsd)
 {
     const platform::ArquivoIni ini(QDir(pastaPrograma).filePath(QStringLiteral("Corvane.ini")));

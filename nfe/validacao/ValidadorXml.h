@@ -13,6 +13,9 @@ namespace nfe {
 // load no external resource at all. A schema that cannot be compiled answers its own errors.
 QStringList FErrosEsquema(const QByteArray &documento, const QString &xsdPrincipal);
 
+// Empty when the schema set of xsdPrincipal compiles, else why it does not (its errors joined).
+QString FErroCompilacaoEsquema(const QString &xsdPrincipal);
+
 // The folder of the installed NF-e 2.00 schema package: "Corvane.ini" [NFe] PastaEsquemas beside
 // the program, "nfe-PL_006s" when not set; a relative name is taken under the schema folder of
 // PastasNFe.

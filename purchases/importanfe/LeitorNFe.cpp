@@ -1,0 +1,427 @@
+#include "purchases/importanfe/LeitorNFe.h"
+
+namespace compras {
+
+namespace {
+
+using Grupo = TClassNFeImportaXML::GrupoIcms;
+using Campo = TClassNFeImportaXML::CampoIcms;
+
+const char *nomeGrupo(Grupo g)
+{
+    switch (g) {
+    case Grupo::g00:
+        return "ICMS00";
+    case Grupo::g10:
+        return "ICMS10";
+    case Grupo::g20:
+        return "ICMS20";
+    case Grupo::g30:
+        return "ICMS30";
+    case Grupo::g40:
+        return "ICMS40";
+    case Grupo::g51:
+        return "ICMS51";
+    case Grupo::g60:
+        return "ICMS60";
+    case Grupo::g70:
+        return "ICMS70";
+    case Grupo::g90:
+        return "ICMS90";
+    }
+    return "";
+}
+
+const char *nomeCampo(Campo c)
+{
+    switch (c) {
+    case Campo::orig:
+        return "orig";
+    case Campo::CST:
+        return "CST";
+    case Campo::vBC:
+        return "vBC";
+    case Campo::pRedBC:
+        return "pRedBC";
+    case Campo::pICMS:
+        return "pICMS";
+    case Campo::vICMS:
+        return "vICMS";
+    case Campo::vBCST:
+        return "vBCST";
+    case Campo::vICMSST:
+        return "vICMSST";
+    }
+    return "";
+}
+
+constexpr Grupo kGrupos[] = {Grupo::g00, Grupo::g10, Grupo::g20, Grupo::g30, Grupo::g40,
+                             Grupo::g51, Grupo::g60, Grupo::g70, Grupo::g90};
+
+} // namespace
+
+// ---- layout 1.10 ----
+
+TClassNFeImportaXMLv110::TClassNFeImportaXMLv110(const QString &arquivo)
+{
+    PCarregaDocumento(arquivo);
+}
+
+void TClassNFeImportaXMLv110::PCarregaDocumento(const QString &arquivo)
+{
+    FDocumentoV110 = nfe::v110::LoadnfeProc(arquivo);
+}
+
+nfe::v110::TXMLInfNFe *TClassNFeImportaXMLv110::infNFe() const
+{
+    return FDocumentoV110->NFe()->infNFe();
+}
+
+nfe::v110::TXMLDet *TClassNFeImportaXMLv110::det(int item) const
+{
+    return infNFe()->det()->Item(item);
+}
+
+void TClassNFeImportaXMLv110::PSetDetCProd(int item, const QString &valor)
+{
+    det(item)->prod()->Set_cProd(valor);
+}
+void TClassNFeImportaXMLv110::PSetDetVUnCom(int item, const QString &valor)
+{
+    det(item)->prod()->Set_vUnCom(valor);
+}
+void TClassNFeImportaXMLv110::PSetDetQCom(int item, const QString &valor)
+{
+    det(item)->prod()->Set_qCom(valor);
+}
+
+QString TClassNFeImportaXMLv110::FEmitCNPJ()
+{
+    return infNFe()->emit()->CNPJ();
+}
+QString TClassNFeImportaXMLv110::FEmitCPF()
+{
+    return infNFe()->emit()->CPF();
+}
+QString TClassNFeImportaXMLv110::FEmitCMun()
+{
+    return infNFe()->emit()->enderEmit()->cMun();
+}
+QString TClassNFeImportaXMLv110::FEmitXMun()
+{
+    return infNFe()->emit()->enderEmit()->xMun();
+}
+QString TClassNFeImportaXMLv110::FEmitUF()
+{
+    return infNFe()->emit()->enderEmit()->UF();
+}
+QString TClassNFeImportaXMLv110::FEmitXNome()
+{
+    return infNFe()->emit()->xNome();
+}
+QString TClassNFeImportaXMLv110::FEmitXFant()
+{
+    return infNFe()->emit()->xFant();
+}
+QString TClassNFeImportaXMLv110::FEmitXLgr()
+{
+    return infNFe()->emit()->enderEmit()->xLgr();
+}
+QString TClassNFeImportaXMLv110::FEmitNro()
+{
+    return infNFe()->emit()->enderEmit()->nro();
+}
+QString TClassNFeImportaXMLv110::FEmitXBairro()
+{
+    return infNFe()->emit()->enderEmit()->xBairro();
+}
+QString TClassNFeImportaXMLv110::FEmitCEP()
+{
+    return infNFe()->emit()->enderEmit()->CEP();
+}
+QString TClassNFeImportaXMLv110::FEmitFone()
+{
+    return infNFe()->emit()->enderEmit()->fone();
+}
+QString TClassNFeImportaXMLv110::FEmitIE()
+{
+    return infNFe()->emit()->IE();
+}
+
+QString TClassNFeImportaXMLv110::FTranspCNPJ()
+{
+    return infNFe()->transp()->transporta()->CNPJ();
+}
+QString TClassNFeImportaXMLv110::FTranspCPF()
+{
+    return infNFe()->transp()->transporta()->CPF();
+}
+QString TClassNFeImportaXMLv110::FTranspModFrete()
+{
+    return infNFe()->transp()->modFrete();
+}
+QString TClassNFeImportaXMLv110::FTranspXMun()
+{
+    return infNFe()->transp()->transporta()->xMun();
+}
+QString TClassNFeImportaXMLv110::FTranspUF()
+{
+    return infNFe()->transp()->transporta()->UF();
+}
+QString TClassNFeImportaXMLv110::FTranspXNome()
+{
+    return infNFe()->transp()->transporta()->xNome();
+}
+QString TClassNFeImportaXMLv110::FTranspXEnder()
+{
+    return infNFe()->transp()->transporta()->xEnder();
+}
+QString TClassNFeImportaXMLv110::FTranspIE()
+{
+    return infNFe()->transp()->transporta()->IE();
+}
+
+QString TClassNFeImportaXMLv110::FIdeNNF()
+{
+    return infNFe()->ide()->nNF();
+}
+QString TClassNFeImportaXMLv110::FIdeDEmi()
+{
+    return infNFe()->ide()->dEmi();
+}
+QString TClassNFeImportaXMLv110::FIdeSerie()
+{
+    return infNFe()->ide()->serie();
+}
+QString TClassNFeImportaXMLv110::FIdeMod()
+{
+    return infNFe()->ide()->mod();
+}
+
+QString TClassNFeImportaXMLv110::FTotalVNF()
+{
+    return infNFe()->total()->ICMSTot()->vNF();
+}
+QString TClassNFeImportaXMLv110::FTotalVBC()
+{
+    return infNFe()->total()->ICMSTot()->vBC();
+}
+QString TClassNFeImportaXMLv110::FTotalVICMS()
+{
+    return infNFe()->total()->ICMSTot()->vICMS();
+}
+QString TClassNFeImportaXMLv110::FTotalVST()
+{
+    return infNFe()->total()->ICMSTot()->vST();
+}
+QString TClassNFeImportaXMLv110::FTotalVFrete()
+{
+    return infNFe()->total()->ICMSTot()->vFrete();
+}
+QString TClassNFeImportaXMLv110::FTotalVDesc()
+{
+    return infNFe()->total()->ICMSTot()->vDesc();
+}
+QString TClassNFeImportaXMLv110::FTotalVIPI()
+{
+    return infNFe()->total()->ICMSTot()->vIPI();
+}
+QString TClassNFeImportaXMLv110::FTotalVOutro()
+{
+    return infNFe()->total()->ICMSTot()->vOutro();
+}
+
+int TClassNFeImportaXMLv110::FDetCount()
+{
+    return infNFe()->det()->Count();
+}
+QString TClassNFeImportaXMLv110::FDetVUnCom(int item)
+{
+    return det(item)->prod()->vUnCom();
+}
+QString TClassNFeImportaXMLv110::FDetVProd(int item)
+{
+    return det(item)->prod()->vProd();
+}
+QString TClassNFeImportaXMLv110::FDetQCom(int item)
+{
+    return det(item)->prod()->qCom();
+}
+QString TClassNFeImportaXMLv110::FDetCProd(int item)
+{
+    return det(item)->prod()->cProd();
+}
+QString TClassNFeImportaXMLv110::FDetUCom(int item)
+{
+    return det(item)->prod()->uCom();
+}
+QString TClassNFeImportaXMLv110::FDetXProd(int item)
+{
+    return det(item)->prod()->xProd();
+}
+QString TClassNFeImportaXMLv110::FDetCFOP(int item)
+{
+    return det(item)->prod()->CFOP();
+}
+QString TClassNFeImportaXMLv110::FDetIPIVIPI(int item)
+{
+    return det(item)->imposto()->IPI()->IPITrib()->vIPI();
+}
+QString TClassNFeImportaXMLv110::FDetIPIPIPI(int item)
+{
+    return det(item)->imposto()->IPI()->IPITrib()->pIPI();
+}
+
+QString TClassNFeImportaXMLv110::FDetIcms(int item, GrupoIcms grupo, CampoIcms campo)
+{
+    return det(item)->imposto()->ICMS()->filho(nomeGrupo(grupo))->lerTexto(nomeCampo(campo));
+}
+
+QString TClassNFeImportaXMLv110::FDetICMSOrigCST(int item)
+{
+    for (Grupo g : kGrupos) {
+        const QString cst = FDetIcms(item, g, Campo::CST);
+        if (!cst.isEmpty())
+            return FDetIcms(item, g, Campo::orig) + cst;
+    }
+    return {};
+}
+
+int TClassNFeImportaXMLv110::FDupCount()
+{
+    return infNFe()->cobr()->dup()->Count();
+}
+QString TClassNFeImportaXMLv110::FDupDVenc(int dup)
+{
+    return infNFe()->cobr()->dup()->Item(dup)->dVenc();
+}
+QString TClassNFeImportaXMLv110::FDupVDup(int dup)
+{
+    return infNFe()->cobr()->dup()->Item(dup)->vDup();
+}
+QString TClassNFeImportaXMLv110::FDupNDup(int dup)
+{
+    return infNFe()->cobr()->dup()->Item(dup)->nDup();
+}
+
+// ---- layout 2.00 ----
+
+TClassNFeImportaXMLv200::TClassNFeImportaXMLv200(const QString &arquivo) : TClassNFeImportaXMLv110(arquivo)
+{
+    FDocumentoV200 = nfe::LoadnfeProc(arquivo);
+}
+
+nfe::TXMLDet *TClassNFeImportaXMLv200::det200(int item) const
+{
+    return FDocumentoV200->NFe()->infNFe()->det()->Item(item);
+}
+
+QString TClassNFeImportaXMLv200::FIdeHSaiEnt()
+{
+    return FDocumentoV200->NFe()->infNFe()->ide()->hSaiEnt();
+}
+
+QString TClassNFeImportaXMLv200::FDetIndTot(int item)
+{
+    return det200(item)->prod()->indTot();
+}
+
+namespace {
+
+// Where each 2.00 group's field answers a situation's accessor: its name there, "" for none.
+struct Fonte
+{
+    const char *grupo;
+    const char *cstExigido; // ICMSPart stands for 10 or 90 by its CST
+    const char *campos[8];  // by CampoIcms: orig CST vBC pRedBC pICMS vICMS vBCST vICMSST
+};
+
+// The 2.00 groups by the situation they answer for:
+// 60: ICMS60 (retained ST under its 2.00 names), ICMSSN500 and ICMSST (ST retained before);
+// 10: ICMSPart of CST 10 and ICMSSN201 (taxed with ST); 90: ICMSPart of CST 90 and ICMSSN900;
+// 30: ICMSSN202 (exempt with ST); 40: ICMSSN102 (no ICMS); ICMSSN101 feeds OrigCST only.
+const Fonte *fontes(Grupo g, int &n)
+{
+    static const Fonte f60[] = {
+        {"ICMS60", nullptr, {"orig", "CST", "", "", "", "", "vBCSTRet", "vICMSSTRet"}},
+        {"ICMSSN500", nullptr, {"orig", "", "", "", "", "", "vBCSTRet", "vICMSSTRet"}},
+        {"ICMSST", nullptr, {"orig", "", "", "", "", "", "vBCSTRet", "vICMSSTRet"}},
+    };
+    static const Fonte f10[] = {
+        {"ICMSPart", "10", {"orig", "CST", "vBC", "", "pICMS", "vICMS", "vBCST", "vICMSST"}},
+        {"ICMSSN201", nullptr, {"orig", "", "", "", "", "", "vBCST", "vICMSST"}},
+    };
+    static const Fonte f90[] = {
+        {"ICMSPart", "90", {"orig", "CST", "vBC", "pRedBC", "pICMS", "vICMS", "vBCST", "vICMSST"}},
+        {"ICMSSN900", nullptr, {"orig", "", "vBC", "pRedBC", "pICMS", "vICMS", "vBCST", "vICMSST"}},
+    };
+    static const Fonte f30[] = {{"ICMSSN202", nullptr, {"orig", "", "", "", "", "", "vBCST", "vICMSST"}}};
+    static const Fonte f40[] = {{"ICMSSN102", nullptr, {"orig", "", "", "", "", "", "", ""}}};
+    switch (g) {
+    case Grupo::g60:
+        n = 3;
+        return f60;
+    case Grupo::g10:
+        n = 2;
+        return f10;
+    case Grupo::g90:
+        n = 2;
+        return f90;
+    case Grupo::g30:
+        n = 1;
+        return f30;
+    case Grupo::g40:
+        n = 1;
+        return f40;
+    default:
+        n = 0;
+        return nullptr;
+    }
+}
+
+} // namespace
+
+QString TClassNFeImportaXMLv200::FDetIcms(int item, GrupoIcms grupo, CampoIcms campo)
+{
+    const QString v110 = TClassNFeImportaXMLv110::FDetIcms(item, grupo, campo);
+    if (!v110.isEmpty())
+        return v110;
+    int n = 0;
+    const Fonte *f = fontes(grupo, n);
+    nfe::TXMLICMS *icms = det200(item)->imposto()->ICMS();
+    for (int k = 0; k < n; ++k) {
+        const char *nome = f[k].campos[int(campo)];
+        if (!*nome)
+            continue;
+        nfe::TXMLNode *g = icms->filho(f[k].grupo);
+        if (f[k].cstExigido && g->lerTexto("CST") != QLatin1String(f[k].cstExigido))
+            continue;
+        const QString v = g->lerTexto(nome);
+        if (!v.isEmpty())
+            return v;
+    }
+    return {};
+}
+
+QString TClassNFeImportaXMLv200::FDetICMSOrigCST(int item)
+{
+    const QString v110 = TClassNFeImportaXMLv110::FDetICMSOrigCST(item);
+    if (!v110.isEmpty())
+        return v110;
+    nfe::TXMLICMS *icms = det200(item)->imposto()->ICMS();
+    for (const char *grupo : {"ICMSPart", "ICMSST"}) {
+        nfe::TXMLNode *g = icms->filho(grupo);
+        const QString cst = g->lerTexto("CST");
+        if (!cst.isEmpty())
+            return g->lerTexto("orig") + cst;
+    }
+    for (const char *grupo : {"ICMSSN101", "ICMSSN102", "ICMSSN201", "ICMSSN202", "ICMSSN500", "ICMSSN900"}) {
+        nfe::TXMLNode *g = icms->filho(grupo);
+        const QString csosn = g->lerTexto("CSOSN");
+        if (!csosn.isEmpty())
+            return g->lerTexto("orig") + csosn;
+    }
+    return {};
+}
+
+} // namespace compras

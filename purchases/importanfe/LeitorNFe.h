@@ -1,0 +1,106 @@
+#pragma once
+// The layout readers of a supplier's processed NF-e: 1.10 reads every accessor through the 1.10
+// classes; 2.00 reads the same file through them too and through the 2.00 classes for what only that
+// layout holds (the time of exit, the total indicator, the ICMS groups of its own, the retained ST).
+
+#include "purchases/importanfe/ImportaNFe.h"
+
+#include "nfe/ligacao/NFe.h"
+
+namespace compras {
+
+class TClassNFeImportaXMLv110 : public TClassNFeImportaXML
+{
+public:
+    // Throws nfe::ErroXml when the file does not load as a processed NF-e.
+    explicit TClassNFeImportaXMLv110(const QString &arquivo);
+
+    // The document as loaded, for the checks of the file (the writers change it in memory only).
+    const nfe::v110::TXMLTNfeProc &documento() const { return *FDocumentoV110; }
+
+    void PSetDetCProd(int item, const QString &valor) override;
+    void PSetDetVUnCom(int item, const QString &valor) override;
+    void PSetDetQCom(int item, const QString &valor) override;
+
+    QString FEmitCNPJ() override;
+    QString FEmitCPF() override;
+    QString FEmitCMun() override;
+    QString FEmitXMun() override;
+    QString FEmitUF() override;
+    QString FEmitXNome() override;
+    QString FEmitXFant() override;
+    QString FEmitXLgr() override;
+    QString FEmitNro() override;
+    QString FEmitXBairro() override;
+    QString FEmitCEP() override;
+    QString FEmitFone() override;
+    QString FEmitIE() override;
+
+    QString FTranspCNPJ() override;
+    QString FTranspCPF() override;
+    QString FTranspModFrete() override;
+    QString FTranspXMun() override;
+    QString FTranspUF() override;
+    QString FTranspXNome() override;
+    QString FTranspXEnder() override;
+    QString FTranspIE() override;
+
+    QString FIdeNNF() override;
+    QString FIdeDEmi() override;
+    QString FIdeSerie() override;
+    QString FIdeMod() override;
+
+    QString FTotalVNF() override;
+    QString FTotalVBC() override;
+    QString FTotalVICMS() override;
+    QString FTotalVST() override;
+    QString FTotalVFrete() override;
+    QString FTotalVDesc() override;
+    QString FTotalVIPI() override;
+    QString FTotalVOutro() override;
+
+    int FDetCount() override;
+    QString FDetVUnCom(int item) override;
+    QString FDetVProd(int item) override;
+    QString FDetQCom(int item) override;
+    QString FDetCProd(int item) override;
+    QString FDetUCom(int item) override;
+    QString FDetXProd(int item) override;
+    QString FDetCFOP(int item) override;
+    QString FDetIPIVIPI(int item) override;
+    QString FDetIPIPIPI(int item) override;
+    QString FDetIcms(int item, GrupoIcms grupo, CampoIcms campo) override;
+    QString FDetICMSOrigCST(int item) override;
+
+    int FDupCount() override;
+    QString FDupDVenc(int dup) override;
+    QString FDupVDup(int dup) override;
+    QString FDupNDup(int dup) override;
+
+protected:
+    nfe::v110::TXMLInfNFe *infNFe() const;
+    nfe::v110::TXMLDet *det(int item) const;
+    void PCarregaDocumento(const QString &arquivo);
+
+private:
+    std::shared_ptr<nfe::v110::TXMLTNfeProc> FDocumentoV110;
+};
+
+class TClassNFeImportaXMLv200 : public TClassNFeImportaXMLv110
+{
+public:
+    explicit TClassNFeImportaXMLv200(const QString &arquivo);
+
+    QString FIdeHSaiEnt() override;
+    QString FDetIndTot(int item) override;
+    // After the 1.10 groups, the 2.00 ones: ICMS60's retained ST (vBCSTRet/vICMSSTRet) and the
+    // groups only this layout has, each feeding the situation it stands for (see LeitorNFe.cpp).
+    QString FDetIcms(int item, GrupoIcms grupo, CampoIcms campo) override;
+    QString FDetICMSOrigCST(int item) override;
+
+private:
+    nfe::TXMLDet *det200(int item) const;
+    std::shared_ptr<nfe::TXMLTNfeProc> FDocumentoV200;
+};
+
+} // namespace compras
