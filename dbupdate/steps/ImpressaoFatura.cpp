@@ -61,6 +61,39 @@ void tabulacaoNotaPadrao(db::Conexao &c)
                     });
 }
 
+// An order layout for an 80-column printer, so that the invoicing's order print of a new database
+// prints instead of stopping the invoicing's remaining steps: number and date, client, 20 item
+// lines (code, description, quantity, unit price, total) and the order's total, one copy. Only
+// where the database has no layout of its own; the setting rows stand last.
+void tabulacaoPedidoPadrao(db::Conexao &c)
+{
+    semeiaTabulacao(c, QStringLiteral("TABULAPD"),
+                    {
+                        {"CAMPOLIVRE1", "", "", "", 0, 0, 0, 0, "PEDIDO Nº", "N", "S"},
+                        {"Pedido", "A", "PEDIDOC", "CODPEDIDO", 0, 10, 8, 0, "", "N", "S"},
+                        {"CAMPOLIVRE2", "", "", "", 0, 48, 0, 0, "Data:", "N", "S"},
+                        {"Data Emissao", "", "", "", 0, 55, 10, 0, "", "N", "S"},
+                        {"CAMPOLIVRE3", "", "", "", 1, 0, 0, 0, "Cliente:", "N", "S"},
+                        {"Cliente", "A", "CLIENTE", "NOME", 0, 10, 60, 0, "", "N", "S"},
+                        {"CAMPOLIVRE4", "", "", "", 2, 0, 0, 0, "Código", "N", "S"},
+                        {"CAMPOLIVRE5", "", "", "", 0, 7, 0, 0, "Descrição", "N", "S"},
+                        {"CAMPOLIVRE6", "", "", "", 0, 42, 0, 0, "Quantidade", "N", "S"},
+                        {"CAMPOLIVRE7", "", "", "", 0, 56, 0, 0, "Unitário", "N", "S"},
+                        {"CAMPOLIVRE8", "", "", "", 0, 73, 0, 0, "Total", "N", "S"},
+                        {"Codigo", "A", "PEDIDOI", "CODPROD", 1, 0, 6, 0, "", "S", "S"},
+                        {"DESCRICAO AVULSA", "", "", "", 0, 7, 30, 0, "", "S", "S"},
+                        {"Qtde", "A", "PEDIDOI", "QUANTIDADE", 0, 38, 14, 3, "", "S", "S"},
+                        {"Valor Unitario", "", "", "", 0, 53, 11, 2, "", "S", "S"},
+                        {"Total Item", "", "", "", 0, 65, 13, 2, "", "S", "S"},
+                        {"CAMPOLIVRE9", "", "", "", 1, 40, 0, 0, "Total do pedido:", "N", "S"},
+                        {"Total Pedido", "", "", "", 0, 65, 13, 2, "", "N", "S"},
+                        {"Qtd. De Itens", "", "", "", 0, 0, 20, 0, "", "N", "N"},
+                        {"Linhas Entre Pedidos", "", "", "", 0, 0, 2, 0, "", "N", "N"},
+                        {"Pular Pagina", "", "", "", 0, 0, 0, 0, "", "N", "N"},
+                        {"Numero de Copias", "", "", "", 0, 0, 1, 0, "", "N", "N"},
+                    });
+}
+
 } // namespace
 
 std::vector<Passo> passosImpressaoFatura()
@@ -68,6 +101,7 @@ std::vector<Passo> passosImpressaoFatura()
     return {
         {QStringLiteral("ImpressaoFatura_DocumentosFatura"), documentosFatura},
         {QStringLiteral("ImpressaoFatura_TabulacaoNotaPadrao"), [](Esquema &) {}, tabulacaoNotaPadrao},
+        {QStringLiteral("ImpressaoFatura_TabulacaoPedidoPadrao"), [](Esquema &) {}, tabulacaoPedidoPadrao},
     };
 }
 

@@ -5,6 +5,8 @@
 #include "tests/support/Golden.h"
 #include "tests/support/Valores.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 using namespace faturamento;
@@ -63,6 +65,7 @@ protected:
 
     void layoutPedido(int copias)
     {
+        c->executar(S("DELETE FROM TABULAPD")); // a new database's own layout
         int pos = 0;
         for (const auto &[nome, tipo, tabela, campo, dp, fixo, tamanho] :
              std::vector<std::tuple<const char *, const char *, const char *, const char *, const char *,
@@ -157,6 +160,21 @@ TEST_F(CargaDocumentos, PedidosDoPeriodoNasViasDaTabulacao)
     EXPECT_EQ(atual, S("00000078"));
 }
 
+// A new database's own layout prints the order at once, in one copy: number, client, the item with
+// its description, quantity, prices and the total.
+TEST_F(CargaDocumentos, TabulacaoDeUmBancoNovo)
+{
+    EXPECT_EQ(FCopiasTabulacaoPedido(*c), 1);
+    SaidaGravada s;
+    PImprimePedidosPeriodo(
+        s, *c, S("01"), QDate(2026, 1, 10), {S("00000077")}, false, [] {}, nullptr);
+    const QString t = s.texto();
+    EXPECT_EQ(t.count(S("PEDIDO Nº 00000077")), 1) << t.toStdString();
+    EXPECT_TRUE(t.contains(S("Cliente:  POSTO BOA VIAGEM"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QRegularExpression(S("000010 GASOLINA +1,000 +50,00 +50,00")))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QRegularExpression(S("Total do pedido: +50,00")))) << t.toStdString();
+}
+
 TEST_F(CargaDocumentos, PedidoQueFalhaFicaNomeado)
 {
     layoutPedido(1);
@@ -199,6 +217,7 @@ TEST_F(CargaDocumentos, ComponentesDoKitSobOItem)
         c->executar(S("INSERT INTO BAIXANF (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODKIT, CODPROD, QUANTIDADE, "
                       "PRECOVENDA) VALUES ('01', '51', :P, :K, :C, :Q, 10)"),
                     {{S("P"), S(pedido)}, {S("K"), S(kit)}, {S("C"), S(prod)}, {S("Q"), D(q)}});
+    c->executar(S("DELETE FROM TABULAPD"));
     int pos = 0;
     for (const auto &[nome, linha, coluna, tipo, tabela, campo, dp, fixo, tamanho] :
          std::vector<std::tuple<const char *, int, int, const char *, const char *, const char *,

@@ -68,6 +68,7 @@ TEST(OlharImpressaoFaturamento, PedidosNaTela)
         {"Pular Pagina", 0, 0, 0, 0, "M", "", "", "N", "S", "N", ""},
         {"Numero de Copias", 0, 0, 1, 0, "M", "", "", "N", "S", "N", ""},
     };
+    c->executar(S("DELETE FROM TABULAPD"));
     int pos = 0;
     for (const auto &l : layout)
         c->executar(
