@@ -1,11 +1,10 @@
 #include "nfse/ConsultaLoteNFSe.h"
 
 #include "nfse/ProcessaNFSe.h"
+#include "nfse/ReservaEnvioNFSe.h"
 #include "nfse/RetornoClasseNFSe.h"
-#include "platform/NomeComputador.h"
 #include "shell/db/Conexao.h"
 #include "shell/db/Resultado.h"
-#include "shell/db/UnidadeTrabalho.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/EsperaTransmissao.h"
 
@@ -57,80 +56,6 @@ bool enviavel(const QString &status)
 {
     return status == u"0" || status == u"1";
 }
-
-// A claim older than this was left by a station that stopped midway (the longest send, with its tries
-// and consultations, lasts a few minutes): another may take the batch then.
-constexpr int kMinutosReservaEnvio = 15;
-
-// One station at a time takes a batch to the city. The claim is written and committed in a unit of its
-// own before the city is asked, and cleared the same way after, so no transaction is held across the
-// network wait; a second station finds it taken and is refused.
-class ReservaEnvio
-{
-public:
-    ReservaEnvio(db::Conexao &conexao, const QString &codEmpresa, int lote, bool reenvio)
-        : m_conexao(conexao), m_codEmpresa(codEmpresa), m_lote(lote), m_estacao(platform::nomeComputador())
-    {
-        QString outra;
-        shell::PExecutaUnidade(m_conexao, [&] {
-            outra.clear();
-            m_reservado =
-                m_conexao.executar(
-                    QStringLiteral(
-                        "UPDATE COMPLNFSE SET ESTACAOENVIO = :PESTACAO, DT_INICIOENVIO = CURRENT_TIMESTAMP "
-                        "WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE AND (ESTACAOENVIO IS NULL OR "
-                        "DT_INICIOENVIO IS NULL OR DT_INICIOENVIO < DATEADD(:PMINUTOS MINUTE TO "
-                        "CURRENT_TIMESTAMP))"),
-                    {{QStringLiteral("PESTACAO"), m_estacao},
-                     {QStringLiteral("PCODEMPRESA"), m_codEmpresa},
-                     {QStringLiteral("PLOTE"), std::int64_t(m_lote)},
-                     {QStringLiteral("PMINUTOS"), std::int64_t(-kMinutosReservaEnvio)}}) > 0;
-            if (m_reservado)
-                return;
-            const db::Resultado r = m_conexao.consultar(
-                QStringLiteral(
-                    "SELECT ESTACAOENVIO FROM COMPLNFSE WHERE CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE"),
-                {{QStringLiteral("PCODEMPRESA"), m_codEmpresa},
-                 {QStringLiteral("PLOTE"), std::int64_t(m_lote)}});
-            // No batch row: nothing recorded to send; the generator refuses it itself.
-            if (!r.vazio() && !r.primeira().nulo(u"ESTACAOENVIO"))
-                outra = r.primeira().texto(u"ESTACAOENVIO").trimmed();
-        });
-        if (!outra.isEmpty())
-            throw shell::ErroNegocio(
-                QStringLiteral("O lote %1 está sendo %2 por outra estação (%3).\rAguarde e consulte o lote "
-                               "novamente dentro de alguns minutos.")
-                    .arg(lote)
-                    .arg(reenvio ? QStringLiteral("enviado") : QStringLiteral("consultado"), outra));
-    }
-    ~ReservaEnvio()
-    {
-        if (!m_reservado)
-            return;
-        try {
-            shell::PExecutaUnidade(m_conexao, [&] {
-                m_conexao.executar(
-                    QStringLiteral(
-                        "UPDATE COMPLNFSE SET ESTACAOENVIO = NULL, DT_INICIOENVIO = NULL WHERE "
-                        "CODEMPRESA = :PCODEMPRESA AND LOTE = :PLOTE AND ESTACAOENVIO = :PESTACAO"),
-                    {{QStringLiteral("PCODEMPRESA"), m_codEmpresa},
-                     {QStringLiteral("PLOTE"), std::int64_t(m_lote)},
-                     {QStringLiteral("PESTACAO"), m_estacao}});
-            });
-        } catch (const std::exception &) {
-            // Left behind, the claim lapses by itself.
-        }
-    }
-    ReservaEnvio(const ReservaEnvio &) = delete;
-    ReservaEnvio &operator=(const ReservaEnvio &) = delete;
-
-private:
-    db::Conexao &m_conexao;
-    QString m_codEmpresa;
-    int m_lote;
-    QString m_estacao;
-    bool m_reservado = false;
-};
 
 // Why the batch cannot be consulted nor sent again as it stands; nothing when it can.
 void confere(const SituacaoLote &s, int lote)
@@ -216,7 +141,7 @@ QString FConsultaLotePendenteNFSe(db::Conexao &conexao, const shell::Sessao &ses
     const QString codEmpresa = sessao.CodEmpresaAtual;
     const SituacaoLote lida = situacao(conexao, codEmpresa, lote);
     confere(lida, lote);
-    const ReservaEnvio reserva(conexao, codEmpresa, lote, lida.protocolo.isEmpty());
+    const ReservaEnvioNFSe reserva(conexao, codEmpresa, lote, lida.protocolo.isEmpty());
     // Read again under the claim: another station may have settled the batch since the list was read.
     const SituacaoLote antes = situacao(conexao, codEmpresa, lote);
     confere(antes, lote);

@@ -7,6 +7,7 @@
 #include "nfse/FuncoesNFSe.h"
 #include "nfse/IDLoteNFSe.h"
 #include "nfse/ProcessaNFSe.h"
+#include "nfse/ReservaEnvioNFSe.h"
 #include "registers/AcessoCadastros.h"
 
 #include "shell/nucleo/EsperaTransmissao.h"
@@ -287,11 +288,14 @@ void TClassGeraXMLNFSe::PGravaLoteNFSe(const TObjLoteRPS &lote)
 
 void TClassGeraXMLNFSe::PGravaComplNFSe(const TObjLoteRPS &lote, const QString &arquivo)
 {
+    // Recorded already claimed by this station, which sends it next: "Status NFS-e" of another one
+    // finds it taken until this issue ends (LiberaReservasEnvio) or the claim lapses.
     Conexao.executar(
         QStringLiteral("INSERT INTO COMPLNFSE (CODEMPRESA, LOTE, LOTERPSASSINADO, QUANTIDADERPS, "
-                       "DT_CRIACAO) VALUES (:PCODEMPRESA, :PLOTE, :PLOTERPSASSINADO, :PQUANTIDADERPS, "
-                       ":PDT_CRIACAO)"),
-        {{QStringLiteral("PCODEMPRESA"), CodEmpresa},
+                       "DT_CRIACAO, ESTACAOENVIO, DT_INICIOENVIO) VALUES (:PCODEMPRESA, :PLOTE, "
+                       ":PLOTERPSASSINADO, :PQUANTIDADERPS, :PDT_CRIACAO, :PESTACAO, CURRENT_TIMESTAMP)"),
+        {{QStringLiteral("PESTACAO"), FEstacaoEnvioNFSe()},
+         {QStringLiteral("PCODEMPRESA"), CodEmpresa},
          {QStringLiteral("PLOTE"), std::int64_t(lote.FRetornaNumeroLote().toLongLong())},
          {QStringLiteral("PLOTERPSASSINADO"), FCarregaArquivo(arquivo)},
          {QStringLiteral("PQUANTIDADERPS"), std::int64_t(lote.FQuantidadeRPS())},
@@ -318,6 +322,16 @@ QString TClassGeraXMLNFSe::FAssinaXML(const QString &arquivo, const QString &tag
     chamada.foraDaTela = FParametroNFSe(Conexao, CodEmpresa, "CERTIFICADOA3") == u"S";
     nfe::FExecutaAssinador(chamada);
     return FCarregaArquivo(arquivo);
+}
+
+TClassGeraXMLNFSe::LiberaReservasEnvio::~LiberaReservasEnvio()
+{
+    for (int i = 0; i < m_gerador.Lotes().FQuantidadeLotes(); ++i) {
+        bool numerado = false;
+        const int lote = m_gerador.Lotes().FRetornaLote(i).FRetornaNumeroLote().toInt(&numerado);
+        if (numerado)
+            PLiberaReservaEnvioNFSe(m_gerador.Conexao, m_gerador.CodEmpresa, lote);
+    }
 }
 
 void TClassGeraXMLNFSe::PDescartaLote(const TObjLoteRPS &lote)

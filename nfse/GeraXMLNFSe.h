@@ -107,6 +107,19 @@ protected:
     // written beside it); the file's new text.
     QString FAssinaXML(const QString &arquivo, const QString &tag);
     void PDescartaLote(const TObjLoteRPS &lote);
+    // Held by the issue for its whole run: when it ends (issued, failed, cancelled), the claim each of
+    // its batches was recorded with is cleared, so the status screen may take a batch left pending.
+    class LiberaReservasEnvio
+    {
+    public:
+        explicit LiberaReservasEnvio(TClassGeraXMLNFSe &gerador) : m_gerador(gerador) {}
+        ~LiberaReservasEnvio();
+        LiberaReservasEnvio(const LiberaReservasEnvio &) = delete;
+        LiberaReservasEnvio &operator=(const LiberaReservasEnvio &) = delete;
+
+    private:
+        TClassGeraXMLNFSe &m_gerador;
+    };
     // Rewrites the signer's ini file in the work folder; answers what it was written from.
     ConfiguracaoAssinadorNFSe PGravaIniAssinador();
     // A work file of this run named from digits only: Prefixo + Numero + Sufixo.

@@ -151,6 +151,7 @@ bool TClassGeraXMLNFSeBH::enviaEConsulta(int numero, int quantidadeRPS, const st
 
 void TClassGeraXMLNFSeBH::PGeraNFSe()
 {
+    const LiberaReservasEnvio libera{*this};
     struct FechaProgresso
     {
         ~FechaProgresso() { PFechaProgresso(); }

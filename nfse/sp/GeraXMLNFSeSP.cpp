@@ -147,6 +147,7 @@ std::unique_ptr<ITransmissorNFSeSP> TClassGeraXMLNFSeSP::transmissor()
 
 void TClassGeraXMLNFSeSP::PGeraNFSe()
 {
+    const LiberaReservasEnvio libera{*this};
     FechaProgressoNFSe fim;
     // Refused before anything is numbered or recorded when the city cannot be reached from here.
     auto envio = transmissor();

@@ -209,6 +209,9 @@ TEST_F(EstradaABRASF, SemRespostaDaPrefeituraNaoDesfazONada)
     EXPECT_EQ(chamadas().count(S("enviarps temp_envio_loterps_1.xml")), 10);
     EXPECT_EQ(esperas.size(), 9u);
     EXPECT_EQ(linhasTexto(*cx, S("SELECT DISTINCT STATUS FROM LOTENFSE")), QStringList{S("0")});
+    // Left pending and free: the claim it was recorded with went as the issue ended.
+    EXPECT_EQ(linhasTexto(*cx, S("SELECT COUNT(*), COUNT(ESTACAOENVIO) FROM COMPLNFSE")),
+              QStringList{S("1|0")});
     EXPECT_EQ(sobras(), QStringList());
 }
 

@@ -3,10 +3,15 @@
 // city's address, and the city's answer ends as issued or cancelled NFS-e, or as the city's errors.
 #include "nfse/ConsultaLoteNFSe.h"
 #include "nfse/MensagensNFSe.h"
+#include "nfse/ReservaEnvioNFSe.h"
 #include "nfse/campinas/GeraXMLNFSeCMP.h"
 #include "nfse/emissor/EmissorNFSe.h"
 #include "nfse/emissor/tests/EstradaPrograma.h"
 #include "nfse/sp/GeraXMLNFSeSP.h"
+#include "tests/support/ProcessosFilhos.h"
+
+#include <QElapsedTimer>
+#include <QThread>
 
 using namespace nfse;
 using teste::linhasTexto;
@@ -408,4 +413,107 @@ TEST_F(EstradaSPCampinasPrograma, SaoPauloCancelamentoNaoAutorizadoDeixaANota)
     EXPECT_EQ(recebidas(), QStringList{QStringLiteral("SP.CancelamentoNFe envelope esquema assinatura")});
     EXPECT_EQ(lote(), QStringList{QStringLiteral("1|1|5|187|CV187")});
     EXPECT_EQ(sobras(), QStringList());
+}
+
+// The claim the issue records its batch with (another station's "Status NFS-e" refused meanwhile) goes
+// when the issue ends, however it ends: issued, refused by the city, or cancelled with the batch left
+// pending for the status screen.
+TEST_F(EstradaSPCampinasPrograma, ReservaDoLoteLiberadaAoFimDaEmissao)
+{
+    struct Caso
+    {
+        const char *nome;
+        QJsonValue resposta;
+        bool cancela;
+        QString status;
+    };
+    const Caso casos[] = {
+        {"emitida",
+         teste::ServidorSoap::resposta(respostaEnvio(kEnvioSP, QStringLiteral("ChaveNFeRPS"), true,
+                                                     {{QStringLiteral("1"), QStringLiteral("187")}})),
+         false, QStringLiteral("5")},
+        {"recusada pela prefeitura",
+         teste::ServidorSoap::resposta(respostaEnvio(
+             kEnvioSP, QStringLiteral("ChaveNFeRPS"), false, {},
+             QStringLiteral("<Erro xmlns=\"\"><Codigo>1205</Codigo><Descricao>Inscricao invalida</Descricao>"
+                            "</Erro>"))),
+         false, QStringLiteral("7")},
+        {"cancelada na pausa", QJsonObject{{QStringLiteral("falha"), QStringLiteral("servico indisponivel")}},
+         true, QStringLiteral("0")},
+    };
+    saoPaulo();
+    teste::aplicacaoSemJanelas();
+    int nota = 100;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        cx->executar(QStringLiteral("DELETE FROM LOTENFSE"));
+        cx->executar(QStringLiteral("DELETE FROM COMPLNFSE"));
+        auto janela = c.cancela ? std::make_unique<teste::CancelaNaPausa>() : nullptr;
+        if (c.cancela)
+            registraGeradorNFSe(RegraNFSe::SaoPaulo, [](db::Conexao &cn, const QString &e) {
+                auto g = std::make_unique<TClassGeraXMLNFSeSP>(cn, e);
+                g->defineEspera(&teste::CancelaNaPausa::pausa);
+                return std::unique_ptr<TClassGeraXMLNFSe>(std::move(g));
+            });
+        servidor.cenario({{QStringLiteral("SP.EnvioRPS"), QJsonArray{c.resposta}}});
+        EmissorNFSe emissor(*cx, [] { return sessao(); });
+        const QString numNf = QString::number(++nota).rightJustified(8, u'0');
+        teste::erroDe([&] { emissor.PGeraNFSe(*cx, QStringLiteral("01"), rpsCidade(1, numNf)); });
+        EXPECT_EQ(linhasTexto(*cx, QStringLiteral("SELECT DISTINCT STATUS FROM LOTENFSE")),
+                  QStringList{c.status});
+        EXPECT_EQ(
+            linhasTexto(*cx, QStringLiteral("SELECT COUNT(*), COUNT(ESTACAOENVIO), COUNT(DT_INICIOENVIO) "
+                                            "FROM COMPLNFSE")),
+            QStringList{QStringLiteral("1|0|0")});
+    }
+}
+
+// Two stations: the first invoices and its NFS-e goes to a city that takes seconds to answer; the second
+// finds the recorded batch pending in "Status NFS-e" meanwhile and tries to send it again.
+TEST_F(EstradaSPCampinasPrograma, ProcessoFilhoFaturaOuReenvia)
+{
+    TESTE_SO_COMO_FILHO_DE("EstradaSPCampinasPrograma.ReenvioRecusadoDuranteOEnvioDaFatura");
+    cx = teste::conexaoDoFilho();
+    if (teste::numeroDoFilho() == 0) {
+        endereco(QStringLiteral("SP"));
+        servidor.cenario(
+            {{QStringLiteral("SP.EnvioRPS"),
+              QJsonArray{QJsonObject{
+                  {QStringLiteral("atraso"), 6},
+                  {QStringLiteral("xml"), respostaEnvio(kEnvioSP, QStringLiteral("ChaveNFeRPS"), true,
+                                                        {{QStringLiteral("1"), QStringLiteral("187")}})}}}}});
+        EmissorNFSe emissor(*cx, [] { return sessao(); });
+        EXPECT_EQ(emissor.PGeraNFSe(*cx, QStringLiteral("01"), rpsCidade(1, QStringLiteral("00000101"))),
+                  QString());
+        EXPECT_EQ(servidor.chamadas(QStringLiteral("SP.EnvioRPS")), 1);
+        return;
+    }
+    // The batch is seen as soon as the invoicing station has recorded it.
+    QElapsedTimer relogio;
+    relogio.start();
+    while (linhasTexto(*cx, QStringLiteral("SELECT COUNT(*) FROM COMPLNFSE")).value(0) == u"0" &&
+           relogio.elapsed() < 60000)
+        QThread::msleep(50);
+    EXPECT_EQ(teste::erroDe([&] { FConsultaLotePendenteNFSe(*cx, sessao(), 1); }),
+              QStringLiteral("O lote 1 está sendo enviado por outra estação (%1).\rAguarde e consulte o lote "
+                             "novamente dentro de alguns minutos.")
+                  .arg(FEstacaoEnvioNFSe()));
+    EXPECT_EQ(servidor.chamadas(QStringLiteral("SP.EnvioRPS")), 0);
+    cx->executar(QStringLiteral("INSERT INTO RECUSAS_REENVIO (LOTE) VALUES (1)"));
+}
+
+TEST_F(EstradaSPCampinasPrograma, ReenvioRecusadoDuranteOEnvioDaFatura)
+{
+    TESTE_SO_PELO_SERVIDOR();
+    saoPaulo();
+    cx->executarDireto(QStringLiteral("CREATE TABLE RECUSAS_REENVIO (LOTE INTEGER)"));
+    teste::rodaFilhos(QStringLiteral("EstradaSPCampinasPrograma.ProcessoFilhoFaturaOuReenvia"),
+                      banco.parametros().banco, 2, 1);
+    // Issued once, by the invoicing station; the other was told the batch was being sent.
+    EXPECT_EQ(linhasTexto(*cx, QStringLiteral("SELECT COUNT(*) FROM RECUSAS_REENVIO")),
+              QStringList{QStringLiteral("1")});
+    EXPECT_EQ(lote(), QStringList{QStringLiteral("1|1|5|187|CV187")});
+    EXPECT_EQ(notas(), QStringList{QStringLiteral("00000101|187")});
+    EXPECT_EQ(linhasTexto(*cx, QStringLiteral("SELECT COUNT(*), COUNT(ESTACAOENVIO) FROM COMPLNFSE")),
+              QStringList{QStringLiteral("1|0")});
 }
