@@ -66,4 +66,35 @@ inline constexpr const char *kMsgLoteSemEstoque =
     "estoque.           \rUtilize um tipo de operação que atualize estoque para informar/gravar os dados "
     "do(s) lote(s) dos produtos.";
 
+// The header's field checks.
+inline constexpr const char *kMsgNumeroNfEmBranco = "Número da nota fiscal não pode ficar em branco.";
+inline constexpr const char *kMsgValorNegativo =
+    "Valor inválido. Não é permitido valor negativo para o campo ";
+inline constexpr const char *kMsgDescPercMaior100 = "Percentual de desconto deve ser menor que 100%.";
+inline constexpr const char *kMsgCodigoInvalido = "Código inválido.";
+inline constexpr const char *kMsgVencFreteEmBranco = "Vencimento do frete não pode ficar em branco.";
+inline constexpr const char *kMsgVencFreteInvalido = "Data de vencimento do frete inválida.";
+inline constexpr const char *kMsgDtEmissaoNotaInvalida = "Data de emissão da nota inválida.";
+inline constexpr const char *kMsgVencFreteMenorEmissao =
+    "Data de vencimento do frete não pode ser menor que a data de emissão da NF.";
+inline constexpr const char *kMsgValorNotaZero = "Valor da nota deve ser maior que zero.";
+inline constexpr const char *kMsgValorNotaMaiorOrigem =
+    "Valor da nota deve igual ou inferior ao valor do documento original.";
+inline constexpr const char *kMsgParcelasDiferemTotal =
+    "ATENÇÃO: O prazo não foi informado ou a soma das parcelas do \rcontas a pagar não coincide com o total "
+    "da NF. Favor verificar.";
+inline constexpr const char *kMsgPrimeiraParcelaMenorEmissao =
+    "Data de vencimento da primeira parcela menor que a data de emissão!\rVerificar a data de emissao ou a "
+    "data da primeira parcela com F12.";
+// Followed by the period's start, " a " and its end.
+inline constexpr const char *kMsgEntradaForaPeriodoFiscal =
+    "Atenção! Não será possível lançar esta nota fiscal com esta data, pois a mesma está fora do período de "
+    "lançamentos do livro fiscal.\rPeríodo de Lançamentos atual: ";
+inline constexpr const char *kMsgCfopForaEstado =
+    "CFOP inválido! \rPara FORA do estado deve começar com 2 OU 3.\r";
+inline constexpr const char *kMsgCfopDentroEstado =
+    "CFOP inválido! \rPara DENTRO do estado deve começar com 1.\r";
+inline constexpr const char *kMsgAliqIcmConhecMaior100 =
+    "A alíquota de ICMS do conhecimento não pode ser maior que 100%.";
+
 } // namespace compras
