@@ -44,10 +44,10 @@ ESPERANDO = {
     "station/DadosPosto.cpp": "no issue yet: the station data context (pdv does not depend on station)",
     "stock/DmSerie.cpp": "no issue yet: the serial data the web integration reads",
     # the purchase entry: what its later steps call
-    "purchases/entrada/Cabecalho.cpp": "127",
     **_rotinas("purchases/entrada/EntradaProdutos.h", "FParteDoCodigo", "131"),
     **_rotinas("purchases/entrada/EntradaProdutos.h", "FLetraModoItem", "129"),
     **_rotinas("purchases/entrada/LeituraEntrada.h", "FMontaSqlProdNOVO", "128"),
+    **_rotinas("purchases/entrada/Cabecalho.h", "FCentroCustoPreenchido", "127"),
     **_rotinas("purchases/entrada/LeituraEntrada.h", "PMontaSqlMoviPag", "131"),
     # the orders face
     **_rotinas("orders/Pedidos.h", "FLePedido", "120"),

@@ -22,10 +22,15 @@ struct DadosFornecedor
     QString codCliente;  // the client that is the same party
     QString codTipo;     // CODTIPO, the supplier type
     QString campoLivre1; // CAMPOLIVRE1, the installation's own field
+    // ESTADO, PESSOA_FJ ("F" a person), INSCEST and CONTACX, which a purchase's header checks.
+    QString estado, pessoaFJ, inscEst, contaCx;
 };
 
 // nullopt when the code is blank or not registered.
 std::optional<DadosFornecedor> leFornecedor(db::Conexao &conexao, const QString &codFornec);
+
+// The code of the supplier registered with this CNPJ or CPF (as typed); empty when none.
+QString FCodigoPorDocumento(db::Conexao &conexao, const QString &documento);
 
 struct ItemFornecedor
 {

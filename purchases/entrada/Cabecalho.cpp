@@ -1,8 +1,14 @@
 #include "purchases/entrada/Cabecalho.h"
 
 #include "purchases/entrada/MensagensCompras.h"
+#include "registers/AcessoCadastros.h"
+#include "shell/db/Transacoes.h"
 #include "shell/texto/Funcoes.h"
+#include "shell/texto/ValidaDocumentos.h"
 #include "shell/texto/Validacao.h"
+#include "suppliers/AcessoFornecedor.h"
+
+#include <functional>
 
 namespace compras {
 
@@ -48,6 +54,20 @@ QDate dataDe(const QString &texto)
 bool incluindoOuAlterando(const EntradaProdutos &e)
 {
     return e.modoCab == shell::ModoTela::Inclusao || e.modoCab == shell::ModoTela::Alteracao;
+}
+
+void habilitaNomes(EntradaProdutos &e, std::initializer_list<const char *> nomes, bool sim)
+{
+    for (const char *n : nomes)
+        e.campo(QString::fromLatin1(n)).habilitado = sim;
+}
+
+QString estadoDaFilial(db::Conexao &conexao, const QString &codEmpresa)
+{
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT ESTADO FROM FILIAIS WHERE CODEMPRESA = :E"),
+                          {{QStringLiteral("E"), codEmpresa}});
+    return r.vazio() ? QString() : r.primeira().texto(u"ESTADO").trimmed();
 }
 
 } // namespace
@@ -270,6 +290,202 @@ QString FCentroCustoPreenchido(const QString &codigo)
     for (const QChar ch : c)
         numero = numero && ch.isDigit();
     return numero ? c.rightJustified(7, QLatin1Char('0')) : c;
+}
+
+shell::Recusa CodOperExit2(EntradaProdutos &e, bool ocObrigatoria, bool peloOk)
+{
+    const QString campo = QStringLiteral("CodOper");
+    if (!e.campo(campo).habilitado)
+        return {};
+    if (!e.preenchido(campo))
+        return recusaCabecalho(e, tr(kMsgOperacaoEmBranco), campo);
+    e.defineTexto(campo, shell::FZerosEsquerdaNFe(e.texto(campo), 3));
+    const OperacaoEntrada *op = e.operacaoAtual();
+    if (!op)
+        return recusaCabecalho(e, tr(kMsgOperacaoNaoCadastrada), campo, true);
+    e.campo(QStringLiteral("btPesqNfe")).habilitado = true;
+    const bool baixaOc = op->sim("BAIXAORC");
+    if (!baixaOc && ocObrigatoria)
+        return recusaCabecalho(e, tr(kMsgOperacaoSemOcObrigatoria), campo, true);
+    habilitaNomes(e, {"NumeroOc", "BtPesqOc", "BtMostraOC"}, baixaOc);
+    const bool obs = op->sim("INFOBSLIVROFISCAL");
+    e.campo(QStringLiteral("ObsFisc")).habilitado = obs;
+    if (!obs)
+        e.defineTexto(QStringLiteral("ObsFisc"), QString());
+    const bool geraPagar = op->sim("GERAPAGAR");
+    habilitaNomes(e, {"TipoDocto", "MostraTipoDocto"}, geraPagar);
+    habilitaNomes(e, {"CodEmpresa", "MostraEmpresa"},
+                  geraPagar && e.parametros().gerarFinanceiroEmOutraFilial);
+    if (geraPagar && !e.preenchido(QStringLiteral("TipoDocto")))
+        e.defineTexto(QStringLiteral("TipoDocto"), QStringLiteral("NF"));
+    if (geraPagar && !e.preenchido(QStringLiteral("CodEmpresa")))
+        e.defineTexto(QStringLiteral("CodEmpresa"), e.sessao().CodEmpresaAtual);
+    if (!peloOk) {
+        e.defineTexto(QStringLiteral("CCFOP"), op->coluna("NOP"));
+        e.defineTexto(QStringLiteral("CCFOP2"), op->coluna("NOP2"));
+    }
+    return {};
+}
+
+shell::Recusa CodFornecExit2(db::Conexao &conexao, EntradaProdutos &e, bool peloOk)
+{
+    const QString campo = QStringLiteral("CodFornec");
+    const auto recusa = [&](const char *texto) { return recusaCabecalho(e, tr(texto), campo, true); };
+    if (e.texto(campo).size() > 6) {
+        const QString codigo = fornecedores::FCodigoPorDocumento(conexao, e.texto(campo));
+        if (codigo.isEmpty())
+            return recusa(kMsgFornecedorNaoCadastradoPonto);
+        e.defineTexto(campo, codigo);
+    }
+    const QString ufFilial = estadoDaFilial(conexao, e.sessao().CodEmpresaAtual);
+    if (!e.campo(campo).habilitado) {
+        if (e.modoCab != shell::ModoTela::Alteracao)
+            return {};
+        const auto f = fornecedores::leFornecedor(conexao, shell::FZerosEsquerdaNFe(e.texto(campo), 6));
+        return FValidaCFOPPorEstado(e, f ? f->estado : QString(), ufFilial);
+    }
+    if (!e.preenchido(campo))
+        return {};
+    e.defineTexto(campo, shell::FZerosEsquerdaNFe(e.texto(campo), 6));
+    e.codClienteFornecedor.clear();
+    const std::optional<fornecedores::DadosFornecedor> f =
+        fornecedores::leFornecedor(conexao, e.texto(campo));
+    if (!f)
+        return recusa(kMsgFornecedorNaoCadastradoPonto);
+    e.defineTexto(QStringLiteral("MostraFornec"), f->nome.trimmed());
+    e.codClienteFornecedor = f->codCliente.trimmed();
+    if (e.modoCab != shell::ModoTela::Consulta && f->ativo.trimmed() == QLatin1String("N"))
+        return recusa(kMsgFornecedorDesativado);
+    if (!shell::FValidaCpfCnpj(f->documento, f->pessoaFJ.trimmed()))
+        return recusa(kMsgCnpjCpfInvalidoFornecedor);
+    if (f->pessoaFJ.trimmed() != QLatin1String("F") &&
+        !shell::FValidaInscricaoEstadual(f->inscEst.trimmed(), f->estado.trimmed()))
+        return recusa(kMsgInscricaoInvalidaFornecedor);
+    const bool incluindo = e.modoCab == shell::ModoTela::Inclusao;
+    if (incluindo) {
+        if (shell::Recusa r = FValidaCFOPPorEstado(e, f->estado, ufFilial))
+            return r;
+        if (!peloOk && !f->contaCx.trimmed().isEmpty())
+            e.defineTexto(QStringLiteral("ContaCxa"), f->contaCx.trimmed());
+    }
+    const OperacaoEntrada *op = e.operacaoAtual();
+    if (op && op->sim("DEVCONSIG") && incluindo && e.codClienteFornecedor.isEmpty())
+        return recusaCabecalho(e, tr(kMsgFornecedorSemCliente), campo);
+    const bool devolucao = op && (op->sim("DEVVENDA") || op->sim("DEVCONSIG"));
+    habilitaNomes(e, {"lblNFOrigem", "NFOrigem", "btnBuscaNF", "BtItensDocOrigem"},
+                  devolucao && !e.codClienteFornecedor.isEmpty() && incluindoOuAlterando(e));
+    return {};
+}
+
+shell::Recusa CodPrazoExit2(db::Conexao &conexao, EntradaProdutos &e)
+{
+    const QString campo = QStringLiteral("CodPrazo");
+    if (!e.campo(campo).habilitado || !e.preenchido(campo))
+        return {};
+    e.defineTexto(campo, shell::FZerosEsquerdaNFe(e.texto(campo), 3));
+    if (!cadastros::FCondicaoCadastrada(conexao, e.texto(campo)))
+        return recusaCabecalho(e, tr(kMsgPrazoNaoEncontrado), campo, true);
+    // The payables follow the term now.
+    e.parcelas = {};
+    return {};
+}
+
+shell::Recusa ModeloNFExit2(EntradaProdutos &e)
+{
+    const QString campo = QStringLiteral("ModeloNF");
+    if (!e.campo(campo).habilitado)
+        return {};
+    if (!e.preenchido(campo))
+        return recusaCabecalho(e, tr(kMsgModeloNFEmBranco), campo);
+    e.defineTexto(campo, shell::FZerosEsquerdaNFe(e.texto(campo), 2));
+    return {};
+}
+
+shell::Recusa FValidaNumeroOC(db::Conexao &conexao, EntradaProdutos &e)
+{
+    const QString campo = QStringLiteral("NumeroOc");
+    const QString empresa = e.sessao().CodEmpresaAtual;
+    if (e.campo(campo).habilitado) {
+        if (!e.preenchido(QStringLiteral("NumeroNf")))
+            return recusaCabecalho(e, tr(kMsgOcSemNumeroNf), QStringLiteral("NumeroNf"));
+        if (!e.preenchido(campo)) {
+            if (shell::FValorParametro(conexao, "PARAFAT", "OBRIGATORIOOCENTPROD") == QLatin1String("S"))
+                return recusaCabecalho(e, tr(kMsgOcObrigatoria), campo, true);
+            return {};
+        }
+        e.defineTexto(campo, shell::FZerosEsquerdaNFe(e.texto(campo), 6));
+        const db::Resultado oc =
+            conexao.consultar(QStringLiteral("SELECT FECHADO FROM OCCABEC WHERE NUMEROOC = :N"),
+                              {{QStringLiteral("N"), e.texto(campo)}});
+        if (oc.vazio())
+            return recusaCabecalho(e, tr(kMsgOcNaoCadastrada), campo, true);
+        if (oc.primeira().texto(u"FECHADO").trimmed() == QLatin1String("S"))
+            return recusaCabecalho(e, tr(kMsgOcFechada), campo, true);
+        const db::Resultado fechada =
+            conexao.consultar(QStringLiteral("EXECUTE PROCEDURE CONFEREOCFECHADAPOREMPRESA(:E, :N)"),
+                              {{QStringLiteral("E"), empresa}, {QStringLiteral("N"), e.texto(campo)}});
+        const QString vf = fechada.vazio() ? QString() : fechada.primeira().texto(u"VFECHADO").trimmed();
+        if (vf == QLatin1String("S"))
+            return recusaCabecalho(e, tr(kMsgOcFechadaEmpresa), campo, true);
+        if (vf == QLatin1String("Z"))
+            return recusaCabecalho(e, tr(kMsgOcSemProdutosEmpresa), campo, true);
+    }
+    if (e.preenchido(campo) &&
+        shell::FValorParametro(conexao, "PARACMP", "CONFERENCIAOC") == QLatin1String("1")) {
+        const db::Resultado conf =
+            conexao.consultar(QStringLiteral("SELECT CODSTATUSCONF FROM CONFERENCIAOC WHERE NUMEROOC = :N"),
+                              {{QStringLiteral("N"), shell::FZerosEsquerdaNFe(e.texto(campo), 6)}});
+        if (conf.vazio() || conf.primeira().texto(u"CODSTATUSCONF").trimmed() != QLatin1String("2")) {
+            shell::Recusa r = recusaCabecalho(e, tr(kMsgOcNaoConferida), campo);
+            r.limpaCampo = e.modoCab == shell::ModoTela::Inclusao;
+            if (r.limpaCampo)
+                e.defineTexto(campo, QString());
+            return r;
+        }
+    }
+    return {};
+}
+
+shell::Recusa FValidaCabecalho(db::Conexao &conexao, EntradaProdutos &e, const QDate &hoje)
+{
+    if (!e.preenchido(QStringLiteral("CodFornec")))
+        return recusaCabecalho(e, tr(kMsgFornecedorEmBranco), QStringLiteral("CodFornec"));
+    if (!e.preenchido(QStringLiteral("CodOper")))
+        return recusaCabecalho(e, tr(kMsgOperacaoEmBranco), QStringLiteral("CodOper"));
+    const bool ocObrigatoria =
+        shell::FValorParametro(conexao, "PARAFAT", "OBRIGATORIOOCENTPROD") == QLatin1String("S");
+    ContextoTotalNf total;
+    total.contasPagarNoFinal =
+        shell::FValorParametro(conexao, "PARANF", "GERARECEBERBASECFOP") == QLatin1String("S") &&
+        shell::FValorParametro(conexao, "PARAFAT", "GERACONTASPAGARFINAL") == QLatin1String("S");
+    const bool vencBranco =
+        shell::FValorParametro(conexao, "PARANF", "PERMITEVENCTOFRETEEMBRANCO") == QLatin1String("S");
+    const std::function<shell::Recusa()> cadeia[] = {
+        [&] { return CodOperExit2(e, ocObrigatoria, true); },
+        [&] { return NumeroNfExit2(e); },
+        [&] { return FValidaNumeroOC(conexao, e); },
+        [&] { return CodFornecExit2(conexao, e, true); },
+        [&] { return Dt_EmissaoExit2(e, hoje); },
+        [&] { return Dt_EntradaExit2(e, hoje); },
+        [&] { return TotalNfExit2(e, total, true); },
+        [&] { return DescPercExit2(e); },
+        [&] { return VencFreteConhExit2(e, vencBranco, hoje); },
+        [&] { return FValidaAliqIcmConhec(e); },
+        [&] { return ModeloNFExit2(e); },
+    };
+    for (const auto &passo : cadeia)
+        if (shell::Recusa r = passo())
+            return r;
+    if (!e.preenchido(QStringLiteral("HistPagar")))
+        e.defineTexto(QStringLiteral("HistPagar"),
+                      FTextoHistoricoPagar(e.texto(QStringLiteral("NumeroNf")),
+                                           e.texto(QStringLiteral("Dt_Emissao")),
+                                           e.texto(QStringLiteral("MostraFornec"))));
+    if (!e.preenchido(QStringLiteral("CifFob")))
+        e.defineTexto(QStringLiteral("CifFob"), QStringLiteral("C"));
+    if (e.texto(QStringLiteral("CifFob")) == QLatin1String("C"))
+        e.defineTexto(QStringLiteral("VencFreteConh"), QString());
+    return {};
 }
 
 } // namespace compras

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "purchases/entrada/EntradaProdutos.h"
+#include "shell/db/Conexao.h"
 #include "shell/nucleo/Recusa.h"
 #include "shell/texto/Decimal.h"
 
@@ -58,5 +59,31 @@ QString FTextoHistoricoPagar(const QString &numeroNf, const QString &dtEmissao,
 
 // A numeric cost centre is padded to 7 characters; any other text stays.
 QString FCentroCustoPreenchido(const QString &codigo);
+
+// The operation: blank refused, zero-padded to 3 and one of the list's; an operation that receives no
+// purchase order while PARAFAT.OBRIGATORIOOCENTPROD is "S" is refused. Sets the CFOPs (NOP, NOP2), the
+// order and remark fields and the payables branch and document type as the operation says.
+// `peloOk`: run by the header check on "&Ok", the CFOPs keyed stay.
+shell::Recusa CodOperExit2(EntradaProdutos &e, bool ocObrigatoria, bool peloOk = false);
+
+// The supplier: a text above 6 characters looked up as CNPJ or CPF; padded to 6, registered, active
+// (outside Consulta), a valid document and, for companies, a valid state registration; in Inclusão
+// (Alteração when the field is disabled) the CFOP-by-state rule against the branch's state. Blank is
+// accepted (the search opens). Keeps the supplier's client code and, in Inclusão, its cash account.
+shell::Recusa CodFornecExit2(db::Conexao &conexao, EntradaProdutos &e, bool peloOk = false);
+
+// The payment term: padded to 3 and registered ("Prazo não encontrado."); a filled term drops the plan.
+shell::Recusa CodPrazoExit2(db::Conexao &conexao, EntradaProdutos &e);
+
+// The invoice model: blank refused, padded to 2.
+shell::Recusa ModeloNFExit2(EntradaProdutos &e);
+
+// The purchase order of the entry (NumeroOc padded to 6): registered, open, with products for the
+// branch, confirmed where PARACMP.CONFERENCIAOC is 1 (the number kept in Alteração, cleared in Inclusão).
+shell::Recusa FValidaNumeroOC(db::Conexao &conexao, EntradaProdutos &e);
+
+// The header check before saving: the checks in their fixed order, the first refusal ends it. Builds a
+// blank payables history and makes a blank freight type "C".
+shell::Recusa FValidaCabecalho(db::Conexao &conexao, EntradaProdutos &e, const QDate &hoje);
 
 } // namespace compras

@@ -97,4 +97,34 @@ inline constexpr const char *kMsgCfopDentroEstado =
 inline constexpr const char *kMsgAliqIcmConhecMaior100 =
     "A alíquota de ICMS do conhecimento não pode ser maior que 100%.";
 
+inline constexpr const char *kMsgOperacaoEmBranco =
+    "Operação não pode ficar em branco!\rVerifique o tipo de operação ou as permissões do usuário.";
+inline constexpr const char *kMsgOperacaoNaoCadastrada =
+    "Operação não cadastrada!\rVerifique o tipo de operação ou as permissões do usuário.";
+inline constexpr const char *kMsgOperacaoSemOcObrigatoria =
+    "Atenção: O Sistema está configurado p/ que seja obrigatório na \rEntrada de NF ter uma OC, e este tipo "
+    "de "
+    "operação não baixa NF em OC!\rEscolha outro tipo de operação.";
+inline constexpr const char *kMsgFornecedorNaoCadastradoPonto = "Fornecedor não cadastrado.";
+inline constexpr const char *kMsgFornecedorDesativado = "Fornecedor está desativado.";
+inline constexpr const char *kMsgCnpjCpfInvalidoFornecedor = "CNPJ ou CPF inválido para este Fornecedor.";
+inline constexpr const char *kMsgInscricaoInvalidaFornecedor =
+    "Inscrição estadual inválida para este fornecedor.";
+inline constexpr const char *kMsgFornecedorSemCliente =
+    "Este fornecedor não pode ser utilizado em operações \"Devolução de Consignação\", pois o mesmo não foi "
+    "associado a nenhum cliente.";
+inline constexpr const char *kMsgFornecedorEmBranco = "Fornecedor não pode ficar em branco.";
+inline constexpr const char *kMsgPrazoNaoEncontrado = "Prazo não encontrado.";
+inline constexpr const char *kMsgModeloNFEmBranco = "Modelo de NF não pode ficar em branco.";
+inline constexpr const char *kMsgOcSemNumeroNf =
+    "Para importar uma ordem de compra é necessário informar o número da nota fiscal.";
+inline constexpr const char *kMsgOcObrigatoria =
+    "Para esta entrada é obrigatório informar o número da Ordem de Compras.";
+inline constexpr const char *kMsgOcNaoCadastrada = "Nº da OC não cadastrado.";
+inline constexpr const char *kMsgOcFechada = "Esta OC já foi fechada e não pode gerar NF.";
+inline constexpr const char *kMsgOcFechadaEmpresa = "Esta Ordem de Compras já foi fechada para esta empresa.";
+inline constexpr const char *kMsgOcSemProdutosEmpresa =
+    "Esta Ordem de Compras não tem produtos para esta empresa.";
+inline constexpr const char *kMsgOcNaoConferida = "OC ainda não conferida.";
+
 } // namespace compras

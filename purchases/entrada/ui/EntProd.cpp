@@ -1,9 +1,11 @@
 #include "EntProd.h"
 
+#include "purchases/entrada/Cabecalho.h"
 #include "purchases/entrada/LeituraEntrada.h"
 #include "purchases/entrada/MensagensCompras.h"
 #include "purchases/entrada/OpcoesEntrada.h"
 #include "registers/ui/PesquisaParceiros.h"
+#include "shell/db/Transacoes.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
@@ -660,6 +662,12 @@ void TFEntProd::BtPesqClick()
 void TFEntProd::BtOkClick()
 {
     leCampos();
+    if (m_e->modoCab == ModoTela::Inclusao || m_e->modoCab == ModoTela::Alteracao) {
+        const shell::Recusa r = FValidaCabecalho(m_cx, *m_e, QDate::currentDate());
+        aplica();
+        if (!shell::mostraRecusa(this, r))
+            return;
+    }
     // The save belongs to the writer the program installs; without it nothing typed is taken as saved.
     if (!gravaCabecalho()) {
         shell::mostraMensagem(
@@ -762,7 +770,69 @@ bool TFEntProd::FTeclaEnter(int &tecla)
         if (localizaEntrada())
             return true;
     }
+    if (f && (m_e->modoCab == ModoTela::Inclusao || m_e->modoCab == ModoTela::Alteracao)) {
+        leCampos();
+        const shell::Recusa r = checaCampo(f->objectName());
+        aplica();
+        if (!shell::mostraRecusa(this, r))
+            return true;
+    }
     return shell::TFrmChildBasico::FTeclaEnter(tecla);
+}
+
+shell::Recusa TFEntProd::checaCampo(const QString &nome)
+{
+    const QDate hoje = QDate::currentDate();
+    const auto eh = [&nome](std::initializer_list<const char *> nomes) {
+        for (const char *n : nomes)
+            if (nome == QLatin1String(n))
+                return true;
+        return false;
+    };
+    EntradaProdutos &e = *m_e;
+    if (eh({"CodOper", "MostraOperacao"}))
+        return CodOperExit2(e, shell::FValorParametro(m_cx, "PARAFAT", "OBRIGATORIOOCENTPROD") ==
+                                   QLatin1String("S"));
+    if (eh({"CodFornec"}))
+        return CodFornecExit2(m_cx, e);
+    if (eh({"NumeroNf"}))
+        return NumeroNfExit2(e);
+    if (eh({"CodPrazo", "MostraPrazo"}))
+        return CodPrazoExit2(m_cx, e);
+    if (eh({"Dt_Emissao"})) {
+        shell::Recusa r = Dt_EmissaoExit2(e, hoje);
+        const OperacaoEntrada *op = e.operacaoAtual();
+        if (r.aceita() && op && op->sim("GERAPAGAR"))
+            e.defineTexto(QStringLiteral("HistPagar"),
+                          FTextoHistoricoPagar(e.texto(QStringLiteral("NumeroNf")),
+                                               e.texto(QStringLiteral("Dt_Emissao")),
+                                               e.texto(QStringLiteral("MostraFornec"))));
+        return r;
+    }
+    if (eh({"Dt_Entrada", "HoraEntr"}))
+        return Dt_EntradaExit2(e, hoje);
+    if (eh({"CifFob", "MostraTipoFrete"}))
+        return CifFobExit2(e);
+    if (eh({"VencFreteConh"}))
+        return VencFreteConhExit2(
+            e, shell::FValorParametro(m_cx, "PARANF", "PERMITEVENCTOFRETEEMBRANCO") == QLatin1String("S"),
+            hoje);
+    if (eh({"TotalNf"})) {
+        ContextoTotalNf c;
+        c.contasPagarNoFinal =
+            shell::FValorParametro(m_cx, "PARANF", "GERARECEBERBASECFOP") == QLatin1String("S") &&
+            shell::FValorParametro(m_cx, "PARAFAT", "GERACONTASPAGARFINAL") == QLatin1String("S");
+        return TotalNfExit2(e, c, false);
+    }
+    if (eh({"DescPerc"}))
+        return DescPercExit2(e);
+    if (eh({"NumeroOc"}))
+        return FValidaNumeroOC(m_cx, e);
+    if (eh({"AliqIcmConhec"}))
+        return FValidaAliqIcmConhec(e);
+    if (eh({"ModeloNF"}))
+        return ModeloNFExit2(e);
+    return {};
 }
 
 bool TFEntProd::FTeclaEsc(int &tecla)

@@ -72,6 +72,8 @@ private:
     bool localizaEntrada();
     void escolheDaLista(int linha);
     void pressionaTecla(int numero);
+    // The check of the header field left with Enter; accepted for a field without one.
+    shell::Recusa checaCampo(const QString &nome);
 
     db::Conexao &m_cx;
     std::unique_ptr<EntradaProdutos> m_e;

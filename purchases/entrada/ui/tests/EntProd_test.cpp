@@ -1,3 +1,4 @@
+#include "purchases/entrada/MensagensCompras.h"
 #include "purchases/entrada/ui/EntProd.h"
 
 #include "shell/inicio/NiveisAcesso.h"
@@ -114,6 +115,7 @@ TEST_F(TelaEntProd, AbreOciosaEnterAndaEscSaiDoModo)
     EXPECT_EQ(focado(), S("CodOper"));
     EXPECT_EQ(c<QLineEdit>("Dt_Entrada")->text(), S("15/03/2026"));
     EXPECT_FALSE(c("Dt_Entrada")->isEnabled());
+    digita("CodOper", S("901"));
     tecla(Qt::Key_Return);
     EXPECT_NE(focado(), S("CodOper"));
     const QString depois = focado();
@@ -167,7 +169,8 @@ TEST_F(TelaEntProd, AspasEmCadaCampoDigitadoNaoFazemMal)
     EXPECT_GT(digitados, 30);
     c<QPushButton>("BtOk")->click();
     ASSERT_FALSE(mensagens.textos().isEmpty());
-    EXPECT_TRUE(mensagens.textos().last().contains(S("nada foi gravado")));
+    // The header check refuses the quoted operation before anything is saved.
+    EXPECT_EQ(mensagens.textos().last(), QString::fromUtf8(compras::kMsgOperacaoNaoCadastrada));
     tecla(Qt::Key_Escape);
     EXPECT_EQ(c<QLineEdit>("CodOper")->text(), QString());
 
@@ -258,6 +261,46 @@ TEST_F(TelaEntProd, PesquisaMostraAListaEEscolheUmaEntrada)
 }
 
 // Looked at by a developer: the form in a real window (CORVANE_OLHAR_TELA=1).
+// A header field is checked when it is left with Enter, not with Tab; "&Ok" runs the whole header check
+// and focuses the field of its first refusal.
+TEST_F(TelaEntProd, CampoChecadoSoNoEnterEOkChecaOCabecalho)
+{
+    abre();
+    tecla(Qt::Key_F2);
+    ASSERT_EQ(focado(), S("CodOper"));
+    tecla(Qt::Key_Return);
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_EQ(mensagens.mensagens()[0].texto, QString::fromUtf8(compras::kMsgOperacaoEmBranco));
+    EXPECT_EQ(focado(), S("CodOper"));
+    mensagens.limpa();
+
+    digita("CodOper", S("1"));
+    tecla(Qt::Key_Return);
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_EQ(mensagens.mensagens()[0].texto, QString::fromUtf8(compras::kMsgOperacaoNaoCadastrada));
+    EXPECT_TRUE(c<QLineEdit>("CodOper")->text().isEmpty()) << "cleared";
+    mensagens.limpa();
+
+    digita("CodOper", S("901"));
+    tecla(Qt::Key_Return);
+    EXPECT_TRUE(mensagens.mensagens().empty());
+    digita("DescPerc", S("100"));
+    QTest::keyClick(c("DescPerc"), Qt::Key_Tab);
+    EXPECT_TRUE(mensagens.mensagens().empty()) << "Tab leaves without the check";
+    digita("DescPerc", S("100"));
+    tecla(Qt::Key_Return);
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_EQ(mensagens.mensagens()[0].texto, QString::fromUtf8(compras::kMsgDescPercMaior100));
+    EXPECT_EQ(focado(), S("DescPerc"));
+    mensagens.limpa();
+
+    digita("DescPerc", S("0"));
+    c<QPushButton>("BtOk")->click();
+    ASSERT_FALSE(mensagens.mensagens().empty());
+    EXPECT_EQ(mensagens.mensagens()[0].texto, QString::fromUtf8(compras::kMsgFornecedorEmBranco));
+    EXPECT_EQ(focado(), S("CodFornec"));
+}
+
 TEST_F(TelaEntProd, OlharTela)
 {
     if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
