@@ -303,6 +303,7 @@ shell::Recusa CodOperExit2(EntradaProdutos &e, bool ocObrigatoria, bool peloOk)
     const OperacaoEntrada *op = e.operacaoAtual();
     if (!op)
         return recusaCabecalho(e, tr(kMsgOperacaoNaoCadastrada), campo, true);
+    e.defineTexto(QStringLiteral("MostraOperacao"), op->coluna("DESCRICAO"));
     e.campo(QStringLiteral("btPesqNfe")).habilitado = true;
     const bool baixaOc = op->sim("BAIXAORC");
     if (!baixaOc && ocObrigatoria)
@@ -330,7 +331,12 @@ shell::Recusa CodOperExit2(EntradaProdutos &e, bool ocObrigatoria, bool peloOk)
 shell::Recusa CodFornecExit2(db::Conexao &conexao, EntradaProdutos &e, bool peloOk)
 {
     const QString campo = QStringLiteral("CodFornec");
-    const auto recusa = [&](const char *texto) { return recusaCabecalho(e, tr(texto), campo, true); };
+    // A refused supplier leaves neither its name nor its client code behind.
+    const auto recusa = [&](const char *texto) {
+        e.defineTexto(QStringLiteral("MostraFornec"), QString());
+        e.codClienteFornecedor.clear();
+        return recusaCabecalho(e, tr(texto), campo, true);
+    };
     if (e.texto(campo).size() > 6) {
         const QString codigo = fornecedores::FCodigoPorDocumento(conexao, e.texto(campo));
         if (codigo.isEmpty())

@@ -129,6 +129,9 @@ TEST_F(CabecalhoBanco, FornecedorPorCodigoOuDocumento)
         const shell::Recusa r = compras::CodFornecExit2(*cx, *e);
         EXPECT_EQ(r.texto, c.mensagem ? msg(c.mensagem) : QString()) << c.digitado;
         EXPECT_EQ(e->texto(S("CodFornec")), S(c.codigo)) << c.digitado;
+        if (r.limpaCampo) {
+            EXPECT_TRUE(e->texto(S("MostraFornec")).isEmpty()) << c.digitado << ": no name left behind";
+        }
         if (r.recusada()) {
             EXPECT_EQ(r.campo, c.mensagem == compras::kMsgCfopDentroEstado ? S("CCFOP") : S("CodFornec"));
         }
