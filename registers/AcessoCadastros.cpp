@@ -490,14 +490,16 @@ std::optional<TransportadoraNFe> FTransportadoraNFe(db::Conexao &conexao, const 
 {
     const db::Resultado r = conexao.consultar(
         QStringLiteral(
-            "SELECT NOME, CGCCPF, INSCEST, ENDERECO, CODCIDADE, ESTADO FROM TRANSPT WHERE CODTRANSPT = :C"),
+            "SELECT NOME, CGCCPF, INSCEST, ENDERECO, CODCIDADE, ESTADO, CODEMFORNECE, PESSOA_FJ FROM TRANSPT "
+            "WHERE CODTRANSPT = :C"),
         {{QStringLiteral("C"), codTranspt}});
     if (r.vazio())
         return std::nullopt;
     const db::Linha &l = r.primeira();
-    return TransportadoraNFe{l.texto(u"NOME").trimmed(),      l.texto(u"CGCCPF").trimmed(),
-                             l.texto(u"INSCEST").trimmed(),   l.texto(u"ENDERECO").trimmed(),
-                             l.texto(u"CODCIDADE").trimmed(), l.texto(u"ESTADO").trimmed()};
+    return TransportadoraNFe{l.texto(u"NOME").trimmed(),         l.texto(u"CGCCPF").trimmed(),
+                             l.texto(u"INSCEST").trimmed(),      l.texto(u"ENDERECO").trimmed(),
+                             l.texto(u"CODCIDADE").trimmed(),    l.texto(u"ESTADO").trimmed(),
+                             l.texto(u"CODEMFORNECE").trimmed(), l.texto(u"PESSOA_FJ").trimmed()};
 }
 
 } // namespace cadastros

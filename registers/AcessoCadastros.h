@@ -179,10 +179,12 @@ struct OperacaoNFe
     bool ipiNaoDestacado = false; // IPINFNAODESTACA "S"
 };
 std::optional<OperacaoNFe> FOperacaoNFe(db::Conexao &conexao, const QString &codOper);
-// A carrier (TRANSPT) as the NF-e names it, trimmed; none when it is not registered.
+// A carrier (TRANSPT) as the NF-e names it and the purchase entry checks it, trimmed; none when it is not
+// registered.
 struct TransportadoraNFe
 {
     QString nome, cgcCpf, inscEst, endereco, codCidade, estado;
+    QString codEmFornece, pessoaFJ; // the carrier's supplier code (FOB freight), "F" a person
 };
 std::optional<TransportadoraNFe> FTransportadoraNFe(db::Conexao &conexao, const QString &codTranspt);
 

@@ -396,6 +396,40 @@ shell::Recusa CodPrazoExit2(db::Conexao &conexao, EntradaProdutos &e)
     return {};
 }
 
+shell::Recusa CodTransptExit2(db::Conexao &conexao, EntradaProdutos &e)
+{
+    const QString campo = QStringLiteral("CodTranspt");
+    if (!e.campo(campo).habilitado || !e.preenchido(campo))
+        return {};
+    e.defineTexto(campo, shell::FZerosEsquerdaNFe(e.texto(campo), 4));
+    const auto recusa = [&](const char *texto) {
+        e.defineTexto(QStringLiteral("MostraTransportadora"), QString());
+        return recusaCabecalho(e, tr(texto), campo, true);
+    };
+    const std::optional<cadastros::TransportadoraNFe> t =
+        cadastros::FTransportadoraNFe(conexao, e.texto(campo));
+    if (!t)
+        return recusa(kMsgTransportadoraNaoEncontrada);
+    e.defineTexto(QStringLiteral("MostraTransportadora"), t->nome);
+    if (e.texto(QStringLiteral("CifFob")).toUpper() == QLatin1String("F") && t->codEmFornece.isEmpty())
+        return recusa(kMsgTransportadoraSemFornecedor);
+    shell::Recusa aceita;
+    if (t->estado.isEmpty())
+        aceita.avisos.push_back({shell::TipoMensagem::Informacao, tr(kMsgTransportadoraSemEstado)});
+    if (!shell::FValidaCpfCnpj(t->cgcCpf, t->pessoaFJ)) {
+        shell::Recusa r = recusa(kMsgCnpjCpfInvalidoTransportadora);
+        r.avisos = aceita.avisos;
+        return r;
+    }
+    if (t->pessoaFJ != QLatin1String("F") && !shell::FValidaInscricaoEstadual(t->inscEst, t->estado)) {
+        shell::Recusa r = recusa(kMsgInscricaoInvalidaTransportadora);
+        r.avisos = aceita.avisos;
+        return r;
+    }
+    e.campo(QStringLiteral("PlacaVeiculo")).habilitado = true;
+    return aceita;
+}
+
 shell::Recusa ModeloNFExit2(EntradaProdutos &e)
 {
     const QString campo = QStringLiteral("ModeloNF");
@@ -475,6 +509,7 @@ shell::Recusa FValidaCabecalho(db::Conexao &conexao, EntradaProdutos &e, const Q
         [&] { return Dt_EntradaExit2(e, hoje); },
         [&] { return TotalNfExit2(e, total, true); },
         [&] { return DescPercExit2(e); },
+        [&] { return CodTransptExit2(conexao, e); },
         [&] { return VencFreteConhExit2(e, vencBranco, hoje); },
         [&] { return FValidaAliqIcmConhec(e); },
         [&] { return ModeloNFExit2(e); },

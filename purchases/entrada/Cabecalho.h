@@ -75,6 +75,11 @@ shell::Recusa CodFornecExit2(db::Conexao &conexao, EntradaProdutos &e, bool pelo
 // The payment term: padded to 3 and registered ("Prazo não encontrado."); a filled term drops the plan.
 shell::Recusa CodPrazoExit2(db::Conexao &conexao, EntradaProdutos &e);
 
+// The carrier: padded to 4 and registered; for FOB freight it needs its supplier; a carrier without a
+// state is accepted with a warning; its document and, for companies, its state registration must check.
+// Accepted: the plate enabled. Blank is accepted (the search opens).
+shell::Recusa CodTransptExit2(db::Conexao &conexao, EntradaProdutos &e);
+
 // The invoice model: blank refused, padded to 2.
 shell::Recusa ModeloNFExit2(EntradaProdutos &e);
 

@@ -127,4 +127,16 @@ inline constexpr const char *kMsgOcSemProdutosEmpresa =
     "Esta Ordem de Compras não tem produtos para esta empresa.";
 inline constexpr const char *kMsgOcNaoConferida = "OC ainda não conferida.";
 
+inline constexpr const char *kMsgTransportadoraNaoEncontrada = "Transportadora não encontrada.";
+inline constexpr const char *kMsgTransportadoraSemFornecedor =
+    "Essa transportadora não possui um fornecedor associado ao seu cadastro,\rpor isso não pode ser usada "
+    "para "
+    "fretes do tipo FOB.\rAssocie um fornecedor a transportadora referente.";
+inline constexpr const char *kMsgTransportadoraSemEstado =
+    "O estado da transportadora não está cadastrado. Favor verifique o cadastro.";
+inline constexpr const char *kMsgCnpjCpfInvalidoTransportadora =
+    "CNPJ ou CPF inválido para esta transportadora.";
+inline constexpr const char *kMsgInscricaoInvalidaTransportadora =
+    "Inscrição estadual inválida para esta transportadora.";
+
 } // namespace compras

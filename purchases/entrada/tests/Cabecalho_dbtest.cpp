@@ -204,6 +204,54 @@ TEST_F(CabecalhoBanco, NumeroDaOrdemDeCompra)
     EXPECT_TRUE(compras::FValidaNumeroOC(*cx, *conferida).aceita());
 }
 
+TEST_F(CabecalhoBanco, Transportadora)
+{
+    const auto transportadora = [this](const char *cod, const char *fornec, const char *uf, const char *doc,
+                                       const char *pessoa, const char *ie) {
+        exec(S("INSERT INTO TRANSPT (CODTRANSPT, NOME, CODEMFORNECE, ESTADO, CGCCPF, PESSOA_FJ, INSCEST) "
+               "VALUES (:C, :N, :F, :U, :D, :P, :I)"),
+             {{S("C"), S(cod)},
+              {S("N"), S("TRANSP ") + S(cod)},
+              {S("F"), S(fornec)},
+              {S("U"), S(uf)},
+              {S("D"), S(doc)},
+              {S("P"), S(pessoa)},
+              {S("I"), S(ie)}});
+    };
+    transportadora("0001", "000012", "SP", "11222333000181", "J", "ISENTO");
+    transportadora("0002", "", "SP", "11222333000181", "J", "ISENTO");
+    transportadora("0003", "000012", "", "52998224725", "F", "");
+    transportadora("0004", "000012", "SP", "11222333000182", "J", "ISENTO");
+    struct Caso
+    {
+        const char *codigo, *cifFob;
+        const char *mensagem;
+        bool aviso;
+    };
+    const Caso casos[] = {{"1", "F", nullptr, false},
+                          {"2", "C", nullptr, false},
+                          {"2", "F", compras::kMsgTransportadoraSemFornecedor, false},
+                          {"3", "C", nullptr, true},
+                          {"4", "C", compras::kMsgCnpjCpfInvalidoTransportadora, false},
+                          {"9", "C", compras::kMsgTransportadoraNaoEncontrada, false},
+                          {"", "C", nullptr, false}};
+    for (const Caso &c : casos) {
+        auto e = entrada();
+        e->campo(S("CodTranspt")).habilitado = true;
+        e->campo(S("PlacaVeiculo")).habilitado = false;
+        e->defineTexto(S("CifFob"), S(c.cifFob));
+        e->defineTexto(S("CodTranspt"), S(c.codigo));
+        const shell::Recusa r = compras::CodTransptExit2(*cx, *e);
+        EXPECT_EQ(r.texto, c.mensagem ? msg(c.mensagem) : QString()) << c.codigo << c.cifFob;
+        EXPECT_EQ(r.avisos.size(), c.aviso ? 1u : 0u) << c.codigo;
+        const bool aceitoComCodigo = !c.mensagem && *c.codigo;
+        EXPECT_EQ(e->campo(S("PlacaVeiculo")).habilitado, aceitoComCodigo) << c.codigo;
+        if (aceitoComCodigo) {
+            EXPECT_EQ(e->texto(S("MostraTransportadora")), S("TRANSP 000") + S(c.codigo));
+        }
+    }
+}
+
 TEST_F(CabecalhoBanco, PrazoEModelo)
 {
     auto e = entrada();

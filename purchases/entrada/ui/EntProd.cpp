@@ -826,6 +826,8 @@ shell::Recusa TFEntProd::checaCampo(const QString &nome)
     }
     if (eh({"DescPerc"}))
         return DescPercExit2(e);
+    if (eh({"CodTranspt"}))
+        return CodTransptExit2(m_cx, e);
     if (eh({"NumeroOc"}))
         return FValidaNumeroOC(m_cx, e);
     if (eh({"AliqIcmConhec"}))
