@@ -488,18 +488,25 @@ std::optional<OperacaoNFe> FOperacaoNFe(db::Conexao &conexao, const QString &cod
 
 std::optional<TransportadoraNFe> FTransportadoraNFe(db::Conexao &conexao, const QString &codTranspt)
 {
-    const db::Resultado r = conexao.consultar(
-        QStringLiteral(
-            "SELECT NOME, CGCCPF, INSCEST, ENDERECO, CODCIDADE, ESTADO, CODEMFORNECE, PESSOA_FJ FROM TRANSPT "
-            "WHERE CODTRANSPT = :C"),
-        {{QStringLiteral("C"), codTranspt}});
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT NOME, CGCCPF, INSCEST, ENDERECO, CODCIDADE, ESTADO, "
+                                         "CODEMFORNECE, PESSOA_FJ, PLACA FROM TRANSPT "
+                                         "WHERE CODTRANSPT = :C"),
+                          {{QStringLiteral("C"), codTranspt}});
     if (r.vazio())
         return std::nullopt;
     const db::Linha &l = r.primeira();
-    return TransportadoraNFe{l.texto(u"NOME").trimmed(),         l.texto(u"CGCCPF").trimmed(),
-                             l.texto(u"INSCEST").trimmed(),      l.texto(u"ENDERECO").trimmed(),
-                             l.texto(u"CODCIDADE").trimmed(),    l.texto(u"ESTADO").trimmed(),
-                             l.texto(u"CODEMFORNECE").trimmed(), l.texto(u"PESSOA_FJ").trimmed()};
+    return TransportadoraNFe{
+        l.texto(u"NOME").trimmed(),         l.texto(u"CGCCPF").trimmed(),    l.texto(u"INSCEST").trimmed(),
+        l.texto(u"ENDERECO").trimmed(),     l.texto(u"CODCIDADE").trimmed(), l.texto(u"ESTADO").trimmed(),
+        l.texto(u"CODEMFORNECE").trimmed(), l.texto(u"PESSOA_FJ").trimmed(), l.texto(u"PLACA").trimmed()};
+}
+
+shell::PesquisaPorNome FPesquisaTransportadoras(db::Conexao &conexao, const QString &texto, int limite)
+{
+    return shell::PesquisaPorNome(
+        conexao, {QStringLiteral("TRANSPT"), QStringLiteral("CODTRANSPT"), QStringLiteral("NOME"), 4}, texto,
+        false, limite);
 }
 
 } // namespace cadastros

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/cadastro/PesquisaNome.h"
+
 #include "shell/cadastro/Cadastro.h"
 #include "shell/db/Conexao.h"
 #include "shell/texto/Decimal.h"
@@ -185,7 +187,11 @@ struct TransportadoraNFe
 {
     QString nome, cgcCpf, inscEst, endereco, codCidade, estado;
     QString codEmFornece, pessoaFJ; // the carrier's supplier code (FOB freight), "F" a person
+    QString placa;
 };
 std::optional<TransportadoraNFe> FTransportadoraNFe(db::Conexao &conexao, const QString &codTranspt);
+// The carriers whose name begins with the text (the empty text: all), by name, read a page at a time;
+// the text is only ever bound.
+shell::PesquisaPorNome FPesquisaTransportadoras(db::Conexao &conexao, const QString &texto, int limite);
 
 } // namespace cadastros

@@ -139,4 +139,8 @@ inline constexpr const char *kMsgCnpjCpfInvalidoTransportadora =
 inline constexpr const char *kMsgInscricaoInvalidaTransportadora =
     "Inscrição estadual inválida para esta transportadora.";
 
+inline constexpr const char *kCaptionPesqTransp = "Pesquisa de Transportadoras";
+inline constexpr const char *kMsgSemTransportadoras =
+    "Não existem transportadoras cadastradas com essas iniciais.";
+
 } // namespace compras

@@ -4,6 +4,7 @@
 #include "purchases/entrada/LeituraEntrada.h"
 #include "purchases/entrada/MensagensCompras.h"
 #include "purchases/entrada/OpcoesEntrada.h"
+#include "purchases/entrada/ui/PesqTransp.h"
 #include "registers/ui/PesquisaParceiros.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/Globais.h"
@@ -826,8 +827,16 @@ shell::Recusa TFEntProd::checaCampo(const QString &nome)
     }
     if (eh({"DescPerc"}))
         return DescPercExit2(e);
-    if (eh({"CodTranspt"}))
+    if (eh({"CodTranspt"})) {
+        // Left blank with Enter: the carrier is picked from the search.
+        if (e.campo(nome).habilitado && !e.preenchido(nome))
+            if (const auto t = TFPesqTransp::FEscolhe(this, m_cx)) {
+                e.defineTexto(nome, t->codigo);
+                e.defineTexto(QStringLiteral("MostraTransportadora"), t->nome);
+                e.defineTexto(QStringLiteral("PlacaVeiculo"), t->placa);
+            }
         return CodTransptExit2(m_cx, e);
+    }
     if (eh({"NumeroOc"}))
         return FValidaNumeroOC(m_cx, e);
     if (eh({"AliqIcmConhec"}))
