@@ -794,8 +794,16 @@ shell::Recusa TFEntProd::checaCampo(const QString &nome)
     if (eh({"CodOper", "MostraOperacao"}))
         return CodOperExit2(e, shell::FValorParametro(m_cx, "PARAFAT", "OBRIGATORIOOCENTPROD") ==
                                    QLatin1String("S"));
-    if (eh({"CodFornec"}))
+    if (eh({"CodFornec"})) {
+        // Left blank with Enter: the supplier is picked from the search.
+        if (e.campo(nome).habilitado && !e.preenchido(nome))
+            if (const std::optional<shell::ItemPesquisa> f =
+                    cadastros::TFPesqFornece::FEscolhe(this, &m_cx)) {
+                e.defineTexto(nome, f->codigo);
+                e.defineTexto(QStringLiteral("MostraFornec"), f->nome);
+            }
         return CodFornecExit2(m_cx, e);
+    }
     if (eh({"NumeroNf"}))
         return NumeroNfExit2(e);
     if (eh({"CodPrazo", "MostraPrazo"}))
