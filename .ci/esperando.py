@@ -47,7 +47,6 @@ ESPERANDO = {
     **_rotinas("purchases/entrada/EntradaProdutos.h", "FParteDoCodigo", "131"),
     **_rotinas("purchases/entrada/EntradaProdutos.h", "FLetraModoItem", "129"),
     **_rotinas("purchases/entrada/LeituraEntrada.h", "FMontaSqlProdNOVO", "128"),
-    **_rotinas("purchases/entrada/Cabecalho.h", "FCentroCustoPreenchido", "127"),
     **_rotinas("purchases/entrada/LeituraEntrada.h", "PMontaSqlMoviPag", "131"),
     # the orders face
     **_rotinas("orders/Pedidos.h", "FLePedido", "120"),

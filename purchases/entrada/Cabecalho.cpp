@@ -2,6 +2,7 @@
 
 #include "purchases/entrada/MensagensCompras.h"
 #include "registers/AcessoCadastros.h"
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Transacoes.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/ValidaDocumentos.h"
@@ -430,6 +431,59 @@ shell::Recusa CodTransptExit2(db::Conexao &conexao, EntradaProdutos &e)
     return aceita;
 }
 
+shell::Recusa CodEmpresaExit2(db::Conexao &conexao, EntradaProdutos &e)
+{
+    const QString campo = QStringLiteral("CodEmpresa");
+    if (!e.campo(campo).habilitado) {
+        if (!e.preenchido(campo))
+            e.defineTexto(campo, e.sessao().CodEmpresaAtual);
+        return {};
+    }
+    if (!e.preenchido(campo)) {
+        shell::Recusa r = recusaCabecalho(e, tr(kMsgEmpresaEmBranco), campo);
+        r.tipo = shell::TipoMensagem::Informacao;
+        return r;
+    }
+    e.defineTexto(campo, shell::FZerosEsquerdaNFe(e.texto(campo), 2));
+    if (!shell::nomeCadastrado(conexao, shell::pesquisaFiliais(), e.texto(campo))) {
+        shell::Recusa r = recusaCabecalho(e, tr(kMsgEmpresaInvalida), campo, true);
+        r.tipo = shell::TipoMensagem::Informacao;
+        return r;
+    }
+    return {};
+}
+
+shell::Recusa TipoDoctoExit2(db::Conexao &conexao, EntradaProdutos &e)
+{
+    const QString campo = QStringLiteral("TipoDocto");
+    if (!e.campo(campo).habilitado || !e.preenchido(campo))
+        return {};
+    e.defineTexto(campo, e.texto(campo).toUpper());
+    if (!shell::nomeCadastrado(conexao, cadastros::pesquisaTiposDocumento(), e.texto(campo)))
+        return recusaCabecalho(e, tr(kMsgTipoDoctoNaoCadastrado), campo, true);
+    return {};
+}
+
+shell::Recusa CentroCustoExit2(db::Conexao &conexao, EntradaProdutos &e)
+{
+    const QString campo = QStringLiteral("CentroCusto");
+    if (!e.campo(campo).habilitado)
+        return {};
+    if (!e.preenchido(campo)) {
+        if (shell::FValorParametro(conexao, "PARAPAG", "INFCENTROCUSTO") == QLatin1String("S"))
+            return recusaCabecalho(e, tr(kMsgCentroCustoEmBranco), campo, true);
+        return {};
+    }
+    e.defineTexto(campo, FCentroCustoPreenchido(e.texto(campo)).toUpper());
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT DESCRICAO FROM CENTROCUSTO WHERE CENTROCUSTO = :C"),
+                          {{QStringLiteral("C"), e.texto(campo)}});
+    if (r.vazio())
+        return recusaCabecalho(e, tr(kMsgCentroCustoNaoCadastrado), campo, true);
+    e.defineTexto(QStringLiteral("MostraCentroCusto"), r.primeira().texto(u"DESCRICAO").trimmed());
+    return {};
+}
+
 shell::Recusa ModeloNFExit2(EntradaProdutos &e)
 {
     const QString campo = QStringLiteral("ModeloNF");
@@ -505,6 +559,7 @@ shell::Recusa FValidaCabecalho(db::Conexao &conexao, EntradaProdutos &e, const Q
         [&] { return NumeroNfExit2(e); },
         [&] { return FValidaNumeroOC(conexao, e); },
         [&] { return CodFornecExit2(conexao, e, true); },
+        [&] { return CodEmpresaExit2(conexao, e); },
         [&] { return Dt_EmissaoExit2(e, hoje); },
         [&] { return Dt_EntradaExit2(e, hoje); },
         [&] { return TotalNfExit2(e, total, true); },
@@ -512,6 +567,9 @@ shell::Recusa FValidaCabecalho(db::Conexao &conexao, EntradaProdutos &e, const Q
         [&] { return CodTransptExit2(conexao, e); },
         [&] { return VencFreteConhExit2(e, vencBranco, hoje); },
         [&] { return FValidaAliqIcmConhec(e); },
+        [&] { return CentroCustoExit2(conexao, e); },
+        [&] { return CodEmpresaExit2(conexao, e); },
+        [&] { return TipoDoctoExit2(conexao, e); },
         [&] { return ModeloNFExit2(e); },
     };
     for (const auto &passo : cadeia)

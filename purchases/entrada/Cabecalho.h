@@ -80,6 +80,14 @@ shell::Recusa CodPrazoExit2(db::Conexao &conexao, EntradaProdutos &e);
 // Accepted: the plate enabled. Blank is accepted (the search opens).
 shell::Recusa CodTransptExit2(db::Conexao &conexao, EntradaProdutos &e);
 
+// The payables branch: disabled and blank takes the current branch; padded to 2 and in FILIAIS.
+shell::Recusa CodEmpresaExit2(db::Conexao &conexao, EntradaProdutos &e);
+// The payables document type: blank passes; otherwise registered (TIPODOC).
+shell::Recusa TipoDoctoExit2(db::Conexao &conexao, EntradaProdutos &e);
+// The cost centre: blank refused only while PARAPAG.INFCENTROCUSTO is "S"; a numeric code padded to 7;
+// registered in CENTROCUSTO.
+shell::Recusa CentroCustoExit2(db::Conexao &conexao, EntradaProdutos &e);
+
 // The invoice model: blank refused, padded to 2.
 shell::Recusa ModeloNFExit2(EntradaProdutos &e);
 

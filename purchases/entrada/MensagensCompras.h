@@ -143,4 +143,10 @@ inline constexpr const char *kCaptionPesqTransp = "Pesquisa de Transportadoras";
 inline constexpr const char *kMsgSemTransportadoras =
     "Não existem transportadoras cadastradas com essas iniciais.";
 
+inline constexpr const char *kMsgEmpresaEmBranco = "Empresa não pode ficar em branco.";
+inline constexpr const char *kMsgEmpresaInvalida = "Empresa inválida ou não cadastrada.";
+inline constexpr const char *kMsgTipoDoctoNaoCadastrado = "Tipo de documento não cadastrado.";
+inline constexpr const char *kMsgCentroCustoEmBranco = "Centro de custo não pode ficar em branco.";
+inline constexpr const char *kMsgCentroCustoNaoCadastrado = "Centro de Custo não cadastrado.";
+
 } // namespace compras

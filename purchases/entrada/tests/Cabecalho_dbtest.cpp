@@ -252,6 +252,50 @@ TEST_F(CabecalhoBanco, Transportadora)
     }
 }
 
+TEST_F(CabecalhoBanco, EmpresaTipoDeDocumentoECentroDeCusto)
+{
+    exec(S("INSERT INTO TIPODOC (TIPODOCTO, DESCTIPO) VALUES ('NF', 'NOTA FISCAL')"));
+    exec(S("INSERT INTO CENTROCUSTO (CENTROCUSTO, DESCRICAO) VALUES ('0000123', 'OFICINA')"));
+    exec(S("INSERT INTO CENTROCUSTO (CENTROCUSTO, DESCRICAO) VALUES ('ADM', 'ADMINISTRACAO')"));
+    struct Caso
+    {
+        const char *campo, *digitado;
+        const char *mensagem;
+        const char *depois;
+    };
+    const Caso casos[] = {{"CodEmpresa", "1", nullptr, "01"},
+                          {"CodEmpresa", "7", compras::kMsgEmpresaInvalida, "07"},
+                          {"CodEmpresa", "", compras::kMsgEmpresaEmBranco, ""},
+                          {"TipoDocto", "nf", nullptr, "NF"},
+                          {"TipoDocto", "XX", compras::kMsgTipoDoctoNaoCadastrado, "XX"},
+                          {"TipoDocto", "", nullptr, ""},
+                          {"CentroCusto", "123", nullptr, "0000123"},
+                          {"CentroCusto", "adm", nullptr, "ADM"},
+                          {"CentroCusto", "124", compras::kMsgCentroCustoNaoCadastrado, "0000124"},
+                          {"CentroCusto", "", nullptr, ""}};
+    for (const Caso &c : casos) {
+        auto e = entrada();
+        e->campo(S(c.campo)).habilitado = true;
+        e->defineTexto(S(c.campo), S(c.digitado));
+        const QString campo = S(c.campo);
+        const shell::Recusa r = campo == S("CodEmpresa")  ? compras::CodEmpresaExit2(*cx, *e)
+                                : campo == S("TipoDocto") ? compras::TipoDoctoExit2(*cx, *e)
+                                                          : compras::CentroCustoExit2(*cx, *e);
+        EXPECT_EQ(r.texto, c.mensagem ? msg(c.mensagem) : QString()) << c.campo << " " << c.digitado;
+        EXPECT_EQ(e->texto(campo), S(c.depois)) << c.campo << " " << c.digitado;
+    }
+    auto e = entrada();
+    e->campo(S("CodEmpresa")).habilitado = false;
+    e->defineTexto(S("CodEmpresa"), S(""));
+    EXPECT_TRUE(compras::CodEmpresaExit2(*cx, *e).aceita());
+    EXPECT_EQ(e->texto(S("CodEmpresa")), S("01")) << "disabled, it takes the current branch";
+
+    parametro("PARAPAG", "INFCENTROCUSTO", "S");
+    e->campo(S("CentroCusto")).habilitado = true;
+    e->defineTexto(S("CentroCusto"), S(" "));
+    EXPECT_EQ(compras::CentroCustoExit2(*cx, *e).texto, msg(compras::kMsgCentroCustoEmBranco));
+}
+
 TEST_F(CabecalhoBanco, PrazoEModelo)
 {
     auto e = entrada();

@@ -851,6 +851,12 @@ shell::Recusa TFEntProd::checaCampo(const QString &nome)
         return FValidaAliqIcmConhec(e);
     if (eh({"ModeloNF"}))
         return ModeloNFExit2(e);
+    if (eh({"CodEmpresa", "MostraEmpresa"}))
+        return CodEmpresaExit2(m_cx, e);
+    if (eh({"TipoDocto", "MostraTipoDocto"}))
+        return TipoDoctoExit2(m_cx, e);
+    if (eh({"CentroCusto", "MostraCentroCusto"}))
+        return CentroCustoExit2(m_cx, e);
     return {};
 }
 
