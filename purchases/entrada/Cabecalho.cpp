@@ -10,6 +10,7 @@
 #include "suppliers/AcessoFornecedor.h"
 
 #include <functional>
+#include <utility>
 
 namespace compras {
 
@@ -540,6 +541,118 @@ shell::Recusa FValidaNumeroOC(db::Conexao &conexao, EntradaProdutos &e)
     return {};
 }
 
+shell::Recusa FValidaValoresFrete(EntradaProdutos &e)
+{
+    const std::pair<const char *, const char *> naoNegativos[] = {{"BaseIcmNota", "Valor Base ICMS"},
+                                                                  {"IPIEncargos", "Encargos IPI"},
+                                                                  {"EncNaoTribut", "Encargos Não Trib."},
+                                                                  {"DescVlrNf", "Desconto Valor"},
+                                                                  {"EncForaNf", "Encargos Fora NF"},
+                                                                  {"ISS", "Total ISS"},
+                                                                  {"FreteNf", "Frete NF"},
+                                                                  {"BaseIcmFreteNf", "Base ICMS Frete"},
+                                                                  {"BaseIcmConhec", "Base ICMS Conh."},
+                                                                  {"FreteConhec", "Frete Conhec."},
+                                                                  {"AliqIcmsEncargos", "Aliq ICMS Encargos"},
+                                                                  {"AliqIcmFreteNf", "Aliq ICMS Frete"}};
+    for (const auto &[campo, nome] : naoNegativos)
+        if (shell::Recusa r =
+                FValidaValorNaoNegativo(e, QString::fromLatin1(campo), QString::fromUtf8(nome))) {
+            e.pagina = PaginaEntrada::Cabecalho;
+            return r;
+        }
+    const auto valor = [&e](const char *c) { return valorDe(e, QString::fromLatin1(c)); };
+    const auto ativo = [&e](const char *c) { return habilitado(e, c); };
+    if (ativo("AliqIcmsEncargos") && valor("AliqIcmsEncargos") > Decimal(100))
+        return recusaCabecalho(e, tr(kMsgAliqIcmEncargoMaior100), QStringLiteral("AliqIcmsEncargos"), true);
+    if (ativo("AliqIcmFreteNf") && valor("AliqIcmFreteNf") > Decimal(100))
+        return recusaCabecalho(e, tr(kMsgAliqIcmFreteMaior100), QStringLiteral("AliqIcmFreteNf"), true);
+    if (ativo("FreteNf") && valor("FreteNf") > valor("TotalNf"))
+        return recusaCabecalho(e, tr(kMsgFreteMaiorTotal), QStringLiteral("FreteNf"));
+    if (ativo("BaseIcmFreteNf") && valor("BaseIcmFreteNf") > valor("FreteNf"))
+        return recusaCabecalho(e, tr(kMsgBaseFreteMaiorFrete), QStringLiteral("BaseIcmFreteNf"));
+    if (ativo("BaseIcmConhec") && valor("BaseIcmConhec") > valor("FreteConhec"))
+        return recusaCabecalho(e, tr(kMsgBaseConhecMaiorFrete), QStringLiteral("BaseIcmConhec"));
+    return {};
+}
+
+shell::Recusa PlacaVeiculoExit2(EntradaProdutos &e, bool obrigatoria)
+{
+    const QString campo = QStringLiteral("PlacaVeiculo");
+    if (!e.campo(campo).habilitado)
+        return {};
+    QString placa = e.texto(campo);
+    placa.remove(QLatin1Char('_'));
+    placa = placa.trimmed();
+    if (!placa.isEmpty() && placa.size() != 7)
+        return recusaCabecalho(e, tr(kMsgPlacaInvalida), campo, true);
+    if (placa.isEmpty() && obrigatoria)
+        return recusaCabecalho(e, tr(kMsgPlacaObrigatoria), campo);
+    return {};
+}
+
+shell::Recusa Dt_ConhecFreteExit2(EntradaProdutos &e, const QDate &hoje)
+{
+    const QString campo = QStringLiteral("Dt_ConhecFrete");
+    CampoEntrada &data = e.campo(campo);
+    if (!data.habilitado)
+        return {};
+    if (emBranco(data.texto)) {
+        if (!e.preenchido(QStringLiteral("NumeroConhec")))
+            return {};
+        return recusaCabecalho(e, tr(kMsgDtConhecEmBranco), campo);
+    }
+    std::vector<shell::Aviso> avisos;
+    data.texto = shell::FCompletaData(data.texto, hoje, e.sessao().AnoBase, avisos);
+    const QDate d = dataDe(data.texto);
+    if (!d.isValid())
+        return recusaCabecalho(e, tr(kMsgDtConhecInvalida), campo, true);
+    const QDate emissao = dataDe(e.texto(QStringLiteral("Dt_Emissao")));
+    if (emissao.isValid() && d < emissao)
+        return recusaCabecalho(e, tr(kMsgDtConhecMenorEmissao), campo);
+    return {};
+}
+
+shell::Recusa FValidaConhecimento(EntradaProdutos &e, bool vencimentoEmBranco)
+{
+    const bool excluindo = e.modoCab == shell::ModoTela::Exclusao;
+    const bool comConhec = e.preenchido(QStringLiteral("NumeroConhec"));
+    const auto exige = [&e](const char *texto, const QString &campo) {
+        e.campo(campo).habilitado = true;
+        return recusaCabecalho(e, tr(texto), campo);
+    };
+    if (!excluindo && comConhec) {
+        if (!e.preenchido(QStringLiteral("CodTranspt")))
+            return exige(kMsgConhecSemTransportadora, QStringLiteral("CodTranspt"));
+        if (emBranco(e.texto(QStringLiteral("Dt_ConhecFrete"))))
+            return exige(kMsgConhecSemData, QStringLiteral("Dt_ConhecFrete"));
+    }
+    if (!e.preenchido(QStringLiteral("CifFob")))
+        e.defineTexto(QStringLiteral("CifFob"), QStringLiteral("C"));
+    const QString tipo = e.texto(QStringLiteral("CifFob")).toUpper();
+    const QString venc = QStringLiteral("VencFreteConh");
+    if (tipo == QLatin1String("C"))
+        e.defineTexto(venc, QString());
+    const Decimal frete = valorDe(e, QStringLiteral("FreteConhec"));
+    if (tipo == QLatin1String("F")) {
+        if (frete == Decimal(0)) {
+            shell::Recusa r = recusaCabecalho(e, tr(kMsgFreteFobZero), QStringLiteral("FreteConhec"));
+            r.tipo = shell::TipoMensagem::Informacao;
+            return r;
+        }
+        if (e.campo(venc).habilitado && emBranco(e.texto(venc)) && !vencimentoEmBranco)
+            return exige(kMsgVencFreteParaGravar, venc);
+        if (!excluindo && e.preenchido(QStringLiteral("NumeroOc")) && !comConhec)
+            return recusaCabecalho(e, tr(kMsgNumeroConhecEmBranco), QStringLiteral("CodOper"));
+    }
+    const OperacaoEntrada *op = e.operacaoAtual();
+    const QString livros = op ? op->coluna("GERALIVROS") : QString();
+    if ((livros == QLatin1String("0") || livros == QLatin1String("1")) && frete > Decimal(0) &&
+        !e.preenchido(QStringLiteral("CodTranspt")))
+        return exige(kMsgLivrosSemTransportadora, QStringLiteral("CodTranspt"));
+    return {};
+}
+
 shell::Recusa FValidaCabecalho(db::Conexao &conexao, EntradaProdutos &e, const QDate &hoje)
 {
     if (!e.preenchido(QStringLiteral("CodFornec")))
@@ -552,6 +665,8 @@ shell::Recusa FValidaCabecalho(db::Conexao &conexao, EntradaProdutos &e, const Q
     total.contasPagarNoFinal =
         shell::FValorParametro(conexao, "PARANF", "GERARECEBERBASECFOP") == QLatin1String("S") &&
         shell::FValorParametro(conexao, "PARAFAT", "GERACONTASPAGARFINAL") == QLatin1String("S");
+    const bool placaObrigatoria =
+        shell::FValorParametro(conexao, "PARANF", "OBRIGAINFORMARPLACA") == QLatin1String("S");
     const bool vencBranco =
         shell::FValorParametro(conexao, "PARANF", "PERMITEVENCTOFRETEEMBRANCO") == QLatin1String("S");
     const std::function<shell::Recusa()> cadeia[] = {
@@ -564,13 +679,17 @@ shell::Recusa FValidaCabecalho(db::Conexao &conexao, EntradaProdutos &e, const Q
         [&] { return Dt_EntradaExit2(e, hoje); },
         [&] { return TotalNfExit2(e, total, true); },
         [&] { return DescPercExit2(e); },
+        [&] { return FValidaValoresFrete(e); },
         [&] { return CodTransptExit2(conexao, e); },
         [&] { return VencFreteConhExit2(e, vencBranco, hoje); },
         [&] { return FValidaAliqIcmConhec(e); },
         [&] { return CentroCustoExit2(conexao, e); },
+        [&] { return Dt_ConhecFreteExit2(e, hoje); },
+        [&] { return PlacaVeiculoExit2(e, placaObrigatoria); },
         [&] { return CodEmpresaExit2(conexao, e); },
         [&] { return TipoDoctoExit2(conexao, e); },
         [&] { return ModeloNFExit2(e); },
+        [&] { return FValidaConhecimento(e, vencBranco); },
     };
     for (const auto &passo : cadeia)
         if (shell::Recusa r = passo())
@@ -580,10 +699,6 @@ shell::Recusa FValidaCabecalho(db::Conexao &conexao, EntradaProdutos &e, const Q
                       FTextoHistoricoPagar(e.texto(QStringLiteral("NumeroNf")),
                                            e.texto(QStringLiteral("Dt_Emissao")),
                                            e.texto(QStringLiteral("MostraFornec"))));
-    if (!e.preenchido(QStringLiteral("CifFob")))
-        e.defineTexto(QStringLiteral("CifFob"), QStringLiteral("C"));
-    if (e.texto(QStringLiteral("CifFob")) == QLatin1String("C"))
-        e.defineTexto(QStringLiteral("VencFreteConh"), QString());
     return {};
 }
 

@@ -95,6 +95,20 @@ shell::Recusa ModeloNFExit2(EntradaProdutos &e);
 // branch, confirmed where PARACMP.CONFERENCIAOC is 1 (the number kept in Alteração, cleared in Inclusão).
 shell::Recusa FValidaNumeroOC(db::Conexao &conexao, EntradaProdutos &e);
 
+// The amounts of the invoice and of the freight: not negative; rates not above 100; the freight not above
+// the invoice total, the freight's ICMS base not above the freight, the freight bill's base not above
+// its freight.
+shell::Recusa FValidaValoresFrete(EntradaProdutos &e);
+// The plate: 7 characters when filled; required while PARANF.OBRIGAINFORMARPLACA is "S".
+shell::Recusa PlacaVeiculoExit2(EntradaProdutos &e, bool obrigatoria);
+// The freight bill's issue date: filled (when the bill has a number), a date, not before the invoice.
+shell::Recusa Dt_ConhecFreteExit2(EntradaProdutos &e, const QDate &hoje);
+// What the whole header asks of its freight bill once each field passed: a bill number needs carrier and
+// date (outside Exclusão); a blank freight type becomes "C" (and drops the due date); FOB needs a freight
+// value and, unless blank is allowed, a due date; with a purchase order, FOB needs the bill's number; an
+// operation with books and a bill freight needs a carrier.
+shell::Recusa FValidaConhecimento(EntradaProdutos &e, bool vencimentoEmBranco);
+
 // The header check before saving: the checks in their fixed order, the first refusal ends it. Builds a
 // blank payables history and makes a blank freight type "C".
 shell::Recusa FValidaCabecalho(db::Conexao &conexao, EntradaProdutos &e, const QDate &hoje);

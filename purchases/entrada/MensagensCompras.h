@@ -149,4 +149,35 @@ inline constexpr const char *kMsgTipoDoctoNaoCadastrado = "Tipo de documento nã
 inline constexpr const char *kMsgCentroCustoEmBranco = "Centro de custo não pode ficar em branco.";
 inline constexpr const char *kMsgCentroCustoNaoCadastrado = "Centro de Custo não cadastrado.";
 
+inline constexpr const char *kMsgAliqIcmEncargoMaior100 =
+    "A alíquota de ICMS do encargo não pode ser maior que 100%.";
+inline constexpr const char *kMsgAliqIcmFreteMaior100 =
+    "A alíquota de ICMS do frete não pode ser maior que 100%.";
+inline constexpr const char *kMsgFreteMaiorTotal = "Valor do frete não deve ser maior que o total da NF.";
+inline constexpr const char *kMsgBaseFreteMaiorFrete =
+    "A Base de ICMS do frete não pode ser maior que o valor informado para o Frete.";
+inline constexpr const char *kMsgBaseConhecMaiorFrete =
+    "A base de ICMS do conhecimento não pode ser maior que o valor do frete.";
+inline constexpr const char *kMsgPlacaInvalida = "Placa do veículo inválida.";
+inline constexpr const char *kMsgPlacaObrigatoria =
+    "O sistema está configurado para obrigar a digitação da placa do veículo.";
+inline constexpr const char *kMsgDtConhecEmBranco =
+    "Data de emissão de conhecimento não pode ficar em branco.";
+inline constexpr const char *kMsgDtConhecInvalida = "Data de emissão de conhecimento inválida.";
+inline constexpr const char *kMsgDtConhecMenorEmissao =
+    "Data de emissão de conhecimento não pode ser menor que a data de emissão da NF.";
+inline constexpr const char *kMsgConhecSemTransportadora =
+    "Deve ser informado uma transportadora para o conhecimento.";
+inline constexpr const char *kMsgConhecSemData =
+    "Deve ser informado uma data de emissão para o conhecimento.";
+inline constexpr const char *kMsgFreteFobZero =
+    "Para tipo de frete FOB o valor do campo \"Frete Conhec.\" não pode ser zero.";
+inline constexpr const char *kMsgVencFreteParaGravar =
+    "Para gravar a nota é necessário informar a data vencimento do frete.";
+inline constexpr const char *kMsgNumeroConhecEmBranco = "Número do conhecimento não pode ficar em branco.";
+inline constexpr const char *kMsgLivrosSemTransportadora =
+    "Operações que geram livros fiscais e que tenham frete de conhecimento a\rtransportadora é obrigatória, "
+    "e "
+    "seus dados devem estar cadastrados corretamente.";
+
 } // namespace compras

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using compras::EntradaProdutos;
 using compras::OperacaoEntrada;
 using compras::PaginaEntrada;
@@ -297,4 +299,137 @@ TEST(CabecalhoEntrada, HistoricoECentroDeCusto)
     EXPECT_EQ(compras::FCentroCustoPreenchido(QStringLiteral("123")), QStringLiteral("0000123"));
     EXPECT_EQ(compras::FCentroCustoPreenchido(QStringLiteral("ADM")), QStringLiteral("ADM"));
     EXPECT_EQ(compras::FCentroCustoPreenchido(QString()), QString());
+}
+
+TEST(CabecalhoEntrada, ValoresDoFrete)
+{
+    struct Caso
+    {
+        const char *campo, *valor;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"FreteNf", "100,00", {}},
+        {"FreteNf", "100,01", msg(compras::kMsgFreteMaiorTotal)},
+        {"BaseIcmFreteNf", "10,01", msg(compras::kMsgBaseFreteMaiorFrete)},
+        {"AliqIcmFreteNf", "100", {}},
+        {"AliqIcmFreteNf", "100,01", msg(compras::kMsgAliqIcmFreteMaior100)},
+        {"AliqIcmsEncargos", "100,01", msg(compras::kMsgAliqIcmEncargoMaior100)},
+        {"BaseIcmConhec", "5,01", msg(compras::kMsgBaseConhecMaiorFrete)},
+        {"ISS", "-0,01",
+         QStringLiteral("Valor inválido. Não é permitido valor negativo para o campo Total ISS.")},
+    };
+    for (const Caso &c : casos) {
+        EntradaProdutos e = entradaIncluindo();
+        for (const char *n : {"BaseIcmConhec", "FreteConhec"})
+            e.campo(QString::fromLatin1(n)).habilitado = true;
+        e.defineTexto(QStringLiteral("TotalNf"), QStringLiteral("100,00"));
+        e.defineTexto(QStringLiteral("FreteNf"), QStringLiteral("10,00"));
+        e.defineTexto(QStringLiteral("BaseIcmFreteNf"), QStringLiteral("10,00"));
+        e.defineTexto(QStringLiteral("FreteConhec"), QStringLiteral("5,00"));
+        e.defineTexto(QStringLiteral("BaseIcmConhec"), QStringLiteral("5,00"));
+        if (QLatin1String(c.campo) == QLatin1String("FreteNf"))
+            e.defineTexto(QStringLiteral("BaseIcmFreteNf"), QStringLiteral("0"));
+        e.defineTexto(QString::fromLatin1(c.campo), QString::fromUtf8(c.valor));
+        const shell::Recusa r = compras::FValidaValoresFrete(e);
+        EXPECT_EQ(r.texto, c.mensagem) << c.campo << " " << c.valor;
+        if (r.recusada()) {
+            EXPECT_EQ(r.campo, QString::fromLatin1(c.campo));
+        }
+    }
+}
+
+TEST(CabecalhoEntrada, PlacaEDataDoConhecimento)
+{
+    struct Caso
+    {
+        const char *placa;
+        bool obrigatoria;
+        const char *mensagem;
+    };
+    const Caso placas[] = {{"ABC1234", true, nullptr},
+                           {"AB1234_", false, compras::kMsgPlacaInvalida},
+                           {"", false, nullptr},
+                           {"___", true, compras::kMsgPlacaObrigatoria}};
+    for (const Caso &c : placas) {
+        EntradaProdutos e = entradaIncluindo();
+        e.defineTexto(QStringLiteral("PlacaVeiculo"), QString::fromLatin1(c.placa));
+        EXPECT_EQ(compras::PlacaVeiculoExit2(e, c.obrigatoria).texto,
+                  c.mensagem ? msg(c.mensagem) : QString())
+            << c.placa;
+    }
+
+    struct CasoData
+    {
+        const char *data, *numero;
+        const char *mensagem;
+    };
+    const CasoData datas[] = {{"", "", nullptr},
+                              {"", "77", compras::kMsgDtConhecEmBranco},
+                              {"32/03/2026", "77", compras::kMsgDtConhecInvalida},
+                              {"09/03/2026", "77", compras::kMsgDtConhecMenorEmissao},
+                              {"10/03/2026", "77", nullptr}};
+    for (const CasoData &c : datas) {
+        EntradaProdutos e = entradaIncluindo();
+        e.campo(QStringLiteral("Dt_ConhecFrete")).habilitado = true;
+        e.defineTexto(QStringLiteral("Dt_Emissao"), QStringLiteral("10/03/2026"));
+        e.defineTexto(QStringLiteral("NumeroConhec"), QString::fromLatin1(c.numero));
+        e.defineTexto(QStringLiteral("Dt_ConhecFrete"), QString::fromLatin1(c.data));
+        EXPECT_EQ(compras::Dt_ConhecFreteExit2(e, kHoje).texto, c.mensagem ? msg(c.mensagem) : QString())
+            << c.data << " " << c.numero;
+    }
+}
+
+// What the header asks of its freight bill; a blank freight type is saved as "C".
+TEST(CabecalhoEntrada, ConhecimentoNoCabecalho)
+{
+    struct Caso
+    {
+        const char *nome;
+        std::function<void(EntradaProdutos &)> ajusta;
+        bool vencimentoEmBranco;
+        const char *mensagem;
+    };
+    const auto texto = [](const char *campo, const char *valor) {
+        return [=](EntradaProdutos &e) {
+            e.defineTexto(QString::fromLatin1(campo), QString::fromLatin1(valor));
+        };
+    };
+    const Caso casos[] = {
+        {"blank type", [](EntradaProdutos &) {}, false, nullptr},
+        {"bill without carrier", texto("NumeroConhec", "77"), false, compras::kMsgConhecSemTransportadora},
+        {"bill without date",
+         [](EntradaProdutos &e) {
+             e.defineTexto(QStringLiteral("NumeroConhec"), QStringLiteral("77"));
+             e.defineTexto(QStringLiteral("CodTranspt"), QStringLiteral("0001"));
+         },
+         false, compras::kMsgConhecSemData},
+        {"FOB without freight", texto("CifFob", "F"), false, compras::kMsgFreteFobZero},
+        {"FOB without due date",
+         [](EntradaProdutos &e) {
+             e.defineTexto(QStringLiteral("CifFob"), QStringLiteral("F"));
+             e.defineTexto(QStringLiteral("FreteConhec"), QStringLiteral("5"));
+             e.defineTexto(QStringLiteral("CodTranspt"), QStringLiteral("0001"));
+             e.campo(QStringLiteral("VencFreteConh")).habilitado = true;
+         },
+         false, compras::kMsgVencFreteParaGravar},
+        {"FOB due date may be blank",
+         [](EntradaProdutos &e) {
+             e.defineTexto(QStringLiteral("CifFob"), QStringLiteral("F"));
+             e.defineTexto(QStringLiteral("FreteConhec"), QStringLiteral("5"));
+             e.defineTexto(QStringLiteral("CodTranspt"), QStringLiteral("0001"));
+             e.campo(QStringLiteral("VencFreteConh")).habilitado = true;
+         },
+         true, nullptr},
+        {"books need the carrier", texto("FreteConhec", "5"), false, compras::kMsgLivrosSemTransportadora},
+    };
+    for (const Caso &c : casos) {
+        EntradaProdutos e = entradaIncluindo();
+        c.ajusta(e);
+        const shell::Recusa r = compras::FValidaConhecimento(e, c.vencimentoEmBranco);
+        EXPECT_EQ(r.texto, c.mensagem ? msg(c.mensagem) : QString()) << c.nome;
+        if (!c.mensagem && e.texto(QStringLiteral("CifFob")) != QLatin1String("F")) {
+            EXPECT_EQ(e.texto(QStringLiteral("CifFob")), QStringLiteral("C")) << c.nome;
+        }
+    }
 }

@@ -851,6 +851,11 @@ shell::Recusa TFEntProd::checaCampo(const QString &nome)
         return FValidaAliqIcmConhec(e);
     if (eh({"ModeloNF"}))
         return ModeloNFExit2(e);
+    if (eh({"PlacaVeiculo"}))
+        return PlacaVeiculoExit2(e, shell::FValorParametro(m_cx, "PARANF", "OBRIGAINFORMARPLACA") ==
+                                        QLatin1String("S"));
+    if (eh({"Dt_ConhecFrete"}))
+        return Dt_ConhecFreteExit2(e, hoje);
     if (eh({"CodEmpresa", "MostraEmpresa"}))
         return CodEmpresaExit2(m_cx, e);
     if (eh({"TipoDocto", "MostraTipoDocto"}))
