@@ -60,7 +60,7 @@ ESPERANDO = {
     **_rotinas("pdv/PermissoesPedido.h", "FMostraRefaturar",
                "the \"Refaturar\" button's rule, for when it has a click: no issue yet"),
     **_rotinas("pdv/CabecalhoPedido.h", "MostraVendedorClick FItensPrecoPadrao", "121"),
-    **_rotinas("pdv/encerramento/ChecagensEncerramento.h", "CtaCxaVdVistaExit2 TipoDoctoExit2 FVerificaVazio", "121"),
+    **_rotinas("pdv/encerramento/ChecagensEncerramento.h", "CtaCxaVdVistaExit2 FVerificaVazio", "121"),
     **_rotinas("pdv/encerramento/PassagemEncerramento.h", "PTrocaClienteEncerramento", "121"),
     **_rotinas("pdv/encerramento/EstadoEncerramento.h", "FTotalParcelas", "121"),
     **_rotinas("pdv/encerramento/FinanciamentoEncerramento.h", "NumParcChange", "121"),
