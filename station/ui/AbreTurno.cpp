@@ -527,8 +527,9 @@ void TFAbreTurno::BtOkClick()
         return;
     if (!HoraFimExit2() || !CodTurnoExit2(true) || !ListaFrentistasExit2())
         return;
+    const AberturaTurno abertura = aberturaNaTela();
     try {
-        PGravaAbertura(m_cx, aberturaNaTela(), m_modo == shell::ModoTela::Alteracao ? &m_aberta : nullptr);
+        PGravaAbertura(m_cx, abertura, m_modo == shell::ModoTela::Alteracao ? &m_aberta : nullptr);
     } catch (const shell::ErroNegocio &e) {
         // Nothing was written: the old opening and what was typed stay for another try.
         mostraMensagem(TipoMensagem::Erro, QStringLiteral("Erro"), e.texto());
@@ -537,6 +538,13 @@ void TFAbreTurno::BtOkClick()
     }
     m_aberturaCarregada = false;
     PExecutaOpcao();
+    // The fields are cleared for the next one: the clerk is told what went in.
+    LbStatus->setText(LbStatus->text() + QStringLiteral("    Abertura do turno %1 gravada (%2 %3 a %4 %5).")
+                                             .arg(abertura.codTurno,
+                                                  abertura.dtInicio.toString(QStringLiteral("dd/MM/yyyy")),
+                                                  abertura.hrInicio.toString(QStringLiteral("HH:mm")),
+                                                  abertura.dtTermino.toString(QStringLiteral("dd/MM/yyyy")),
+                                                  abertura.hrTermino.toString(QStringLiteral("HH:mm"))));
 }
 
 void TFAbreTurno::BtCancelarClick()

@@ -111,8 +111,10 @@ TEST_F(AbreTurnoFormTest, IncluiPeloTecladoEComecaOutraInclusao)
     tecla(Qt::Key_F9);
     EXPECT_EQ(mensagens.textos(), QStringList());
     EXPECT_EQ(linhasMvTurno(), (QStringList{S("15/03 06:00-14:00 01 0001"), S("15/03 06:00-14:00 01 0003")}));
-    // A fresh inclusion with the movement date.
+    // A fresh inclusion with the movement date, the one saved named.
     EXPECT_EQ(tela()->modo(), shell::ModoTela::Inclusao);
+    EXPECT_EQ(tela()->LbStatus->text(),
+              S("  Inclusão    Abertura do turno 01 gravada (15/03/2011 06:00 a 15/03/2011 14:00)."));
     EXPECT_EQ(tela()->CodTurno->text(), QString());
     EXPECT_EQ(tela()->DataIni->text(), S("15/03/2011"));
     EXPECT_EQ(QApplication::focusWidget(), tela()->DataIni);
@@ -243,6 +245,9 @@ TEST_F(AbreTurnoFormTest, ConsultaAlteraEExclui)
                   .inteiro(u"N"),
               0);
     EXPECT_EQ(QApplication::focusWidget(), tela()->DataIni); // back to typing a period
+    EXPECT_TRUE(tela()->LbStatus->text().endsWith(
+        S("Abertura do turno 01 gravada (15/03/2011 06:00 a 15/03/2011 14:00).")))
+        << tela()->LbStatus->text().toStdString();
 
     // A coupon under one of its controls: neither altered nor deleted.
     const QString controle =
