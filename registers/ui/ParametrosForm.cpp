@@ -132,6 +132,9 @@ TFParametros::TFParametros(db::Conexao &conexao, const DescricaoForm &descricao,
     }
 
     auto *botoes = new QHBoxLayout;
+    LbAviso = new QLabel(this);
+    LbAviso->setObjectName(QStringLiteral("LbAviso"));
+    botoes->addWidget(LbAviso);
     botoes->addStretch();
     BtGravar = new QPushButton(QStringLiteral("&Gravar"), this);
     BtGravar->setObjectName(QStringLiteral("BtGravar"));
@@ -249,6 +252,8 @@ QString TFParametros::textoDe(const CampoParametro &campo, QWidget *w) const
 
 void TFParametros::carrega()
 {
+    if (LbAviso)
+        LbAviso->clear();
     const ValoresParametros v = m_servico.carrega(filialEscolhida());
     for (auto &[k, c] : m_controles) {
         const auto t = v.find(c.tabela->tabela);
@@ -301,6 +306,9 @@ bool TFParametros::BtGravarClick()
     if (shell::TMenuPrin *menu = shell::TMenuPrin::MenuPrin())
         seguranca::PMontaMeuMenu(m_conexao, shell::globais().UsuarioAtual, menu->menuBar(),
                                  shell::globais().CodSistema);
+    // The form stays as it is: the clerk is told that it went in, and for which branch.
+    LbAviso->setText(Filial ? QStringLiteral("Parâmetros da filial %1 gravados.").arg(filialEscolhida())
+                            : QStringLiteral("Parâmetros gravados."));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "shell/ui/FrmBasico.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -36,6 +37,7 @@ public:
     QTabWidget *Paginas = nullptr;
     QComboBox *Filial = nullptr; // present when a table is per branch
     QPushButton *BtGravar = nullptr;
+    QLabel *LbAviso = nullptr; // what the last Gravar saved
     QPushButton *BtFechar = nullptr;
 
     QSize sizeHint() const override;

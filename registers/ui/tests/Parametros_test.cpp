@@ -120,10 +120,14 @@ TEST(ParametrosUi, GravaSoComLiberacaoEPorFilial)
     }
     EXPECT_TRUE(
         c->consultar(QStringLiteral("SELECT CTACXAVDVISTA FROM PARAFAT")).primeira().nulo(u"CTACXAVDVISTA"));
+    auto *aviso = f.findChild<QLabel *>(QStringLiteral("LbAviso"));
+    ASSERT_NE(aviso, nullptr);
+    EXPECT_EQ(aviso->text(), QString()) << "nothing saved yet";
     {
         LiberacaoFalsa libera(true);
         EXPECT_TRUE(f.BtGravarClick());
     }
+    EXPECT_EQ(aviso->text(), QStringLiteral("Parâmetros da filial 01 gravados."));
     EXPECT_EQ(
         c->consultar(QStringLiteral("SELECT CTACXAVDVISTA FROM PARAFAT")).primeira().texto(u"CTACXAVDVISTA"),
         QStringLiteral("1010001"));
