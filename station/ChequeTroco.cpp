@@ -215,6 +215,46 @@ std::vector<ChequeTroco> FChequesTroco(db::Conexao &conexao)
     return l;
 }
 
+namespace {
+
+std::vector<OpcaoCheque> opcoes(db::Conexao &c, const QString &sql, db::ListaParametros p,
+                                const char16_t *codigo, const char16_t *nome)
+{
+    std::vector<OpcaoCheque> l;
+    for (const db::Linha &r : c.consultar(sql, p))
+        l.push_back({r.texto(codigo).trimmed(), r.texto(nome).trimmed()});
+    return l;
+}
+
+} // namespace
+
+std::vector<OpcaoCheque> FBancosCheque(db::Conexao &conexao)
+{
+    return opcoes(conexao,
+                  QStringLiteral("SELECT CODBANCO, NOMEBANCO FROM BANCOS ORDER BY NOMEBANCO, CODBANCO"), {},
+                  u"CODBANCO", u"NOMEBANCO");
+}
+
+std::vector<OpcaoCheque> FAgenciasCheque(db::Conexao &conexao, const QString &banco)
+{
+    return opcoes(
+        conexao,
+        QStringLiteral("SELECT CODAGEN, NOMEAGEN FROM AGENCIA WHERE CODBANCO = :B ORDER BY NOMEAGEN, "
+                       "CODAGEN"),
+        {{QStringLiteral("B"), banco}}, u"CODAGEN", u"NOMEAGEN");
+}
+
+std::vector<OpcaoCheque> FContasCheque(db::Conexao &conexao, const QString &empresa, const QString &banco,
+                                       const QString &agencia)
+{
+    return opcoes(
+        conexao,
+        QStringLiteral("SELECT CONTA FROM CONTAS WHERE CODEMPRESA = :E AND CODBANCO = :B AND CODAGEN = "
+                       ":A ORDER BY CONTA"),
+        {{QStringLiteral("E"), empresa}, {QStringLiteral("B"), banco}, {QStringLiteral("A"), agencia}},
+        u"CONTA", u"CONTA");
+}
+
 void PPreparaListaCheques(impressao::TPrintFast &pf, const QString &nomeFilial, const QString &tituloSistema)
 {
     pf.PageHeader = true;

@@ -46,6 +46,17 @@ void PGravaChequeTroco(db::Conexao &conexao, const QString &empresa, const Chequ
                        const QString &controleTurno, bool inclusao);
 void PExcluiChequeTroco(db::Conexao &conexao, const QString &empresa, const ChequeTroco &cheque);
 
+// The look-up lists of the key fields: code and the name shown (the account's own number).
+struct OpcaoCheque
+{
+    QString codigo, nome;
+};
+std::vector<OpcaoCheque> FBancosCheque(db::Conexao &conexao);
+std::vector<OpcaoCheque> FAgenciasCheque(db::Conexao &conexao, const QString &banco);
+// The branch's accounts at that bank and agency.
+std::vector<OpcaoCheque> FContasCheque(db::Conexao &conexao, const QString &empresa, const QString &banco,
+                                       const QString &agencia);
+
 // Every branch's cheques by number, as the list prints them.
 std::vector<ChequeTroco> FChequesTroco(db::Conexao &conexao);
 // "Relatorio de Cheques Troco" (width 80) into a started job: its header set before by

@@ -7,6 +7,7 @@
 #include "shell/ui/MostraRecusa.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,12 +45,19 @@ TFChequeTroco::TFChequeTroco(QWidget *parent) : TFrmModos(parent)
         grade->addWidget(new QLabel(QString::fromUtf8(rotulo), molde.corpo), linha, 0);
         grade->addWidget(e, linha, 1);
     };
+    const auto lista = [&](QComboBox *&l, const char *nome, int linha) {
+        l = new QComboBox(molde.corpo);
+        l->setObjectName(QString::fromLatin1(nome));
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QString(30, u'M')));
+        grade->addWidget(l, linha, 2);
+    };
+    // Each list right after its code, so Enter goes code, list, next code.
     campo(CodBanco, "CodBanco", "Banco:", 4, 0);
-    MostraBanco = new QLabel(molde.corpo);
-    MostraBanco->setObjectName(QStringLiteral("MostraBanco"));
-    grade->addWidget(MostraBanco, 0, 2);
+    lista(MostraBanco, "MostraBanco", 0);
     campo(CodAgencia, "CodAgencia", "Agência:", 5, 1);
+    lista(MostraAgencia, "MostraAgencia", 1);
     campo(CodConta, "CodConta", "Conta:", 15, 2);
+    lista(MostraConta, "MostraConta", 2);
     campo(NumCheque, "NumCheque", "Número:", 10, 3);
     DtCadastro = new QLineEdit(molde.corpo);
     DtCadastro->setObjectName(QStringLiteral("DtCadastro"));
@@ -95,14 +103,75 @@ TFChequeTroco::TFChequeTroco(QWidget *parent) : TFrmModos(parent)
     connect(BtVoltar, &QPushButton::clicked, this, [this] { BtCancelarClick(); });
     connect(BtSair, &QPushButton::clicked, this, [this] { fecha(); });
     connect(GridCheque, &QTableWidget::cellDoubleClicked, this, [this](int l, int) { escolhe(l); });
+    connect(CodBanco, &QLineEdit::textChanged, this, [this](const QString &codigo) {
+        mostraCodigo(MostraBanco, codigo);
+        enchePorCodigo(MostraAgencia,
+                       CnCorvane() ? FAgenciasCheque(*CnCorvane(), codigo) : std::vector<OpcaoCheque>{},
+                       CodAgencia->text());
+        enchePorCodigo(MostraConta,
+                       CnCorvane() ? FContasCheque(*CnCorvane(), empresa(), codigo, CodAgencia->text())
+                                   : std::vector<OpcaoCheque>{},
+                       CodConta->text());
+    });
+    connect(CodAgencia, &QLineEdit::textChanged, this, [this](const QString &codigo) {
+        mostraCodigo(MostraAgencia, codigo);
+        enchePorCodigo(MostraConta,
+                       CnCorvane() ? FContasCheque(*CnCorvane(), empresa(), CodBanco->text(), codigo)
+                                   : std::vector<OpcaoCheque>{},
+                       CodConta->text());
+    });
+    connect(CodConta, &QLineEdit::textChanged, this,
+            [this](const QString &codigo) { mostraCodigo(MostraConta, codigo); });
+    connect(MostraBanco, &QComboBox::activated, this,
+            [this](int i) { escolheNaLista(MostraBanco, CodBanco, i); });
+    connect(MostraAgencia, &QComboBox::activated, this,
+            [this](int i) { escolheNaLista(MostraAgencia, CodAgencia, i); });
+    connect(MostraConta, &QComboBox::activated, this,
+            [this](int i) { escolheNaLista(MostraConta, CodConta, i); });
     PHabilitaOpcao();
     resize(sizeHint());
+}
+
+void TFChequeTroco::enchePorCodigo(QComboBox *lista, const std::vector<OpcaoCheque> &opcoes,
+                                   const QString &codigo)
+{
+    const QSignalBlocker bloqueio(lista);
+    lista->clear();
+    for (const OpcaoCheque &o : opcoes)
+        lista->addItem(o.nome, o.codigo);
+    mostraCodigo(lista, codigo);
+}
+
+void TFChequeTroco::mostraCodigo(QComboBox *lista, const QString &codigo)
+{
+    const QSignalBlocker bloqueio(lista);
+    lista->setCurrentIndex(codigo.isEmpty() ? -1 : lista->findData(codigo));
+}
+
+void TFChequeTroco::escolheNaLista(QComboBox *lista, QLineEdit *campo, int indice)
+{
+    if (indice < 0 || !campo->isEnabled())
+        return;
+    const QString codigo = lista->itemData(indice).toString();
+    if (codigo != campo->text()) {
+        // The agency and account typed before belong to the old bank (agency).
+        if (campo == CodBanco)
+            CodAgencia->clear();
+        if (campo == CodBanco || campo == CodAgencia)
+            CodConta->clear();
+    }
+    campo->setText(codigo);
+    // A pick is checked as the code's Enter would check it.
+    FConfereChave(campo);
 }
 
 void TFChequeTroco::showEvent(QShowEvent *evento)
 {
     TFrmModos::showEvent(evento);
     leNivelAcesso();
+    // The connection is set after construction: the banks are read once shown.
+    if (CnCorvane() && MostraBanco->count() == 0)
+        enchePorCodigo(MostraBanco, FBancosCheque(*CnCorvane()), CodBanco->text());
     if (m_modo == ModoTela::Nenhum && !m_escolhido)
         PHabilitaOpcao();
 }
@@ -132,7 +201,6 @@ void TFChequeTroco::limpa(bool tudo)
     if (tudo) {
         for (QLineEdit *e : {CodBanco, CodAgencia, CodConta, DtCadastro})
             e->clear();
-        MostraBanco->clear();
     }
     NumCheque->clear();
     LbEmitido->hide();
@@ -142,6 +210,8 @@ void TFChequeTroco::habilitaCampos(bool chave, bool data)
 {
     for (QLineEdit *e : {CodBanco, CodAgencia, CodConta, NumCheque})
         e->setEnabled(chave);
+    for (QComboBox *l : {MostraBanco, MostraAgencia, MostraConta})
+        l->setEnabled(chave);
     DtCadastro->setEnabled(data);
 }
 
@@ -390,6 +460,13 @@ bool TFChequeTroco::FTeclaEnter(int &tecla)
         if (foco == e && e->isEnabled()) {
             if (FConfereChave(e) && e->isEnabled())
                 focusNextChild();
+            return true;
+        }
+    // A list reached with its code blank drops down; otherwise Enter goes on.
+    for (auto [lista, codigo] : {std::pair{MostraBanco, CodBanco}, std::pair{MostraAgencia, CodAgencia},
+                                 std::pair{MostraConta, CodConta}})
+        if (foco == lista && codigo->text().trimmed().isEmpty() && lista->count() > 0) {
+            lista->showPopup();
             return true;
         }
     if (foco == DtCadastro && DtCadastro->isEnabled() && DtCadastro->text() == QLatin1String("  /  /    ")) {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
@@ -29,7 +30,9 @@ public:
 
     QLineEdit *CodBanco = nullptr, *CodAgencia = nullptr, *CodConta = nullptr, *NumCheque = nullptr,
               *DtCadastro = nullptr;
-    QLabel *MostraBanco = nullptr, *LbEmitido = nullptr, *LbStatus = nullptr;
+    // The look-up lists beside the codes: each follows its code as typed, a pick fills the code.
+    QComboBox *MostraBanco = nullptr, *MostraAgencia = nullptr, *MostraConta = nullptr;
+    QLabel *LbEmitido = nullptr, *LbStatus = nullptr;
     QTableWidget *GridCheque = nullptr;
     QPushButton *BtInc = nullptr, *BtAlt = nullptr, *BtExc = nullptr, *BtCons = nullptr, *BtLista = nullptr,
                 *BtPesq = nullptr, *BtOk = nullptr, *BtCancelar = nullptr, *BtAnterior = nullptr,
@@ -46,6 +49,9 @@ private:
     void limpa(bool tudo);
     void habilitaCampos(bool chave, bool data);
     void PHabilitaOpcao();
+    void enchePorCodigo(QComboBox *lista, const std::vector<OpcaoCheque> &opcoes, const QString &codigo);
+    void mostraCodigo(QComboBox *lista, const QString &codigo);
+    void escolheNaLista(QComboBox *lista, QLineEdit *campo, int indice);
     void escolhe(int indice);
     bool m_escolhido = false, m_repete = false;
     std::vector<ChequeTroco> m_cheques;

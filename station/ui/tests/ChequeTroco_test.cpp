@@ -6,6 +6,7 @@
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/Valores.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,6 +96,8 @@ TEST_F(ChequeTrocoFormTest, EmitidoNaoSeAlteraEPesquisaDaVolta)
     ASSERT_EQ(form->GridCheque->rowCount(), 2);
     Q_EMIT form->GridCheque->cellDoubleClicked(1, 0);
     EXPECT_EQ(form->NumCheque->text(), S("300"));
+    EXPECT_EQ(form->MostraBanco->currentText(), S("BANCO DO BRASIL")) << "the chosen cheque's bank named";
+    EXPECT_EQ(form->MostraAgencia->currentText(), S("CENTRO"));
     EXPECT_FALSE(form->LbEmitido->isVisible());
     form->BtProximo->click(); // past the last: the first
     EXPECT_EQ(form->NumCheque->text(), S("200"));
@@ -104,6 +107,61 @@ TEST_F(ChequeTrocoFormTest, EmitidoNaoSeAlteraEPesquisaDaVolta)
     EXPECT_EQ(mensagens.textos(),
               QStringList{S("O cheque não pode ser alterado ou excluido porque ele já foi emitido!")});
     EXPECT_EQ(teste::linhasTexto(*conexao, S("SELECT COUNT(*) FROM CHEQUETROCO")), QStringList{S("2")});
+}
+
+QStringList itens(const QComboBox *lista)
+{
+    QStringList l;
+    for (int i = 0; i < lista->count(); ++i)
+        l << lista->itemText(i);
+    return l;
+}
+
+// The bank's name beside its code, its agencies only, and only the branch's accounts at that agency;
+// a pick from a list fills the code and narrows the next list.
+TEST_F(ChequeTrocoFormTest, ListasSeguemBancoEAgencia)
+{
+    for (
+        const char *sql : {
+            "INSERT INTO BANCOS (CODBANCO, NOMEBANCO) VALUES ('0002', 'CAIXA')",
+            "INSERT INTO AGENCIA (CODBANCO, CODAGEN, NOMEAGEN) VALUES ('0001', '00013', 'NORTE')",
+            "INSERT INTO AGENCIA (CODBANCO, CODAGEN, NOMEAGEN) VALUES ('0002', '00077', 'SUL')",
+            "INSERT INTO CONTAS (CODEMPRESA, CODBANCO, CODAGEN, CONTA) VALUES ('02', '0001', '00012', '999')",
+            "INSERT INTO CONTAS (CODEMPRESA, CODBANCO, CODAGEN, CONTA) VALUES ('01', '0001', '00013', '777')",
+        })
+        conexao->executar(QString::fromUtf8(sql));
+    delete form.data();
+    abre(new TFChequeTroco);
+    EXPECT_FALSE(form->MostraBanco->isEnabled()) << "idle: the lists follow the fields";
+    tecla(Qt::Key_F2);
+    ASSERT_TRUE(form->MostraBanco->isEnabled());
+    EXPECT_EQ(itens(form->MostraBanco), (QStringList{S("BANCO DO BRASIL"), S("CAIXA")}));
+    EXPECT_EQ(form->MostraBanco->currentIndex(), -1);
+
+    digita(form->CodBanco, "1");
+    EXPECT_EQ(form->MostraBanco->currentText(), S("BANCO DO BRASIL"));
+    EXPECT_EQ(QApplication::focusWidget(), form->MostraBanco);
+    EXPECT_EQ(itens(form->MostraAgencia), (QStringList{S("CENTRO"), S("NORTE")}));
+    digita(form->CodAgencia, "12");
+    EXPECT_EQ(form->MostraAgencia->currentText(), S("CENTRO"));
+    EXPECT_EQ(itens(form->MostraConta), QStringList{S("12345")}) << "not branch 02's, not another agency's";
+
+    // Picking another bank: its agencies only, the agency typed before cleared with its account.
+    Q_EMIT form->MostraBanco->activated(form->MostraBanco->findText(S("CAIXA")));
+    EXPECT_EQ(form->CodBanco->text(), S("0002"));
+    EXPECT_EQ(itens(form->MostraAgencia), QStringList{S("SUL")});
+    EXPECT_TRUE(form->CodAgencia->text().isEmpty());
+    EXPECT_TRUE(form->CodConta->text().isEmpty());
+    Q_EMIT form->MostraAgencia->activated(0);
+    EXPECT_EQ(form->CodAgencia->text(), S("00077"));
+    EXPECT_TRUE(itens(form->MostraConta).isEmpty()) << "the branch has no account there";
+
+    Q_EMIT form->MostraBanco->activated(form->MostraBanco->findText(S("BANCO DO BRASIL")));
+    Q_EMIT form->MostraAgencia->activated(form->MostraAgencia->findText(S("NORTE")));
+    Q_EMIT form->MostraConta->activated(0);
+    EXPECT_EQ(form->CodConta->text(), S("777"));
+    EXPECT_EQ(form->MostraConta->currentText(), S("777"));
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
 }
 
 } // namespace
