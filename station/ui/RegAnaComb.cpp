@@ -2,17 +2,23 @@
 #include "RelRecebe.h"
 
 #include "printing/ui/RelatoriosTexto.h"
+#include "products/ui/PesqProduto.h"
 #include "registers/AcessoCadastros.h"
+#include "registers/ui/Parceiros.h"
+#include "registers/ui/PesquisaParceiros.h"
 #include "shell/cadastro/NomePorCodigo.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
+#include "shell/ui/JanelasAbertas.h"
 #include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
+#include "suppliers/ui/Fornecedores.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -42,6 +48,12 @@ void informa(const QString &texto)
 void avisa(const QString &texto)
 {
     mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção"), texto);
+}
+
+// A code as it is kept: blank stays blank, anything else zero-padded.
+QString preenchido(const QString &codigo, int largura)
+{
+    return codigo.trimmed().isEmpty() ? QString() : shell::FZeroEsquerda(codigo.trimmed(), largura);
 }
 
 QDate dataDigitada(const QLineEdit *e)
@@ -189,8 +201,31 @@ TFRegAnaComb::TFRegAnaComb(QWidget *parent) : TFrmModos(parent)
     ++pos;
     campo(Coleta, "Coleta", "Coleta:", 20);
     campo(Lacre, "Lacre", "Lacre:", 20);
+    // "+" opens the register itself, beside the form, to add one not registered yet.
+    const auto botaoCadastro = [&](const char *nome, const char *dica) {
+        auto *b = new QPushButton(QStringLiteral("+"), Item);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setToolTip(QString::fromUtf8(dica));
+        b->setAutoDefault(false);
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("+++")) + 16);
+        return b;
+    };
+    // The supplier and the carrier each on a row of their own, the name filling the rest of it.
+    pos = (pos + 2) / 3 * 3;
     campo(CodFornec, "CodFornec", "Distribuidor:", 6);
+    MostraFornec = new QLabel(Item);
+    MostraFornec->setObjectName(QStringLiteral("MostraFornec"));
+    grade->addWidget(MostraFornec, pos / 3, 2, 1, 3);
+    BtIncluiFornec = botaoCadastro("BtIncluiFornec", "Cadastrar distribuidor");
+    grade->addWidget(BtIncluiFornec, pos / 3, 5, Qt::AlignLeft);
+    pos += 2;
     campo(CodTrans, "CodTrans", "Transportador:", 4);
+    MostraTrans = new QComboBox(Item);
+    MostraTrans->setObjectName(QStringLiteral("MostraTrans"));
+    grade->addWidget(MostraTrans, pos / 3, 2, 1, 3);
+    BtIncluiTransp = botaoCadastro("BtIncluiTransp", "Cadastrar transportador");
+    grade->addWidget(BtIncluiTransp, pos / 3, 5, Qt::AlignLeft);
+    pos += 2;
     campo(Placa, "Placa", "Placa:", 8, true);
     Placa->setInputMask(QStringLiteral(">AAA-9999;_"));
     campo(Motorista, "Motorista", "Motorista:", 30, true);
@@ -244,6 +279,37 @@ TFRegAnaComb::TFRegAnaComb(QWidget *parent) : TFrmModos(parent)
     connect(BtOk, &QPushButton::clicked, this, [this] { BtOkClick(); });
     connect(BtCancelar, &QPushButton::clicked, this, [this] { BtCancelarClick(); });
     connect(BtSair, &QPushButton::clicked, this, [this] { fecha(); });
+    connect(BtIncluiFornec, &QPushButton::clicked, this, [] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        auto *f = shell::janelaUnica<fornecedores::TFCdForne>([] { return new fornecedores::TFCdForne; });
+        QApplication::restoreOverrideCursor();
+        f->mostra();
+    });
+    connect(BtIncluiTransp, &QPushButton::clicked, this, [] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        auto *f = shell::janelaUnica<cadastros::TFCadTrans>([] { return new cadastros::TFCadTrans; });
+        QApplication::restoreOverrideCursor();
+        f->mostra();
+    });
+    connect(CodProd, &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (t.trimmed().isEmpty())
+            MostraProd->clear();
+    });
+    connect(CodFornec, &QLineEdit::textChanged, this, [this](const QString &t) {
+        MostraFornec->setText(
+            CnCorvane() && !t.trimmed().isEmpty()
+                ? shell::nomePorCodigo(*CnCorvane(), shell::pesquisaFornecedores(), preenchido(t, 6))
+                      .trimmed()
+                : QString());
+    });
+    connect(CodTrans, &QLineEdit::textChanged, this, [this](const QString &t) {
+        const QSignalBlocker bloqueio(MostraTrans);
+        MostraTrans->setCurrentIndex(t.trimmed().isEmpty() ? -1 : MostraTrans->findData(preenchido(t, 4)));
+    });
+    connect(MostraTrans, &QComboBox::activated, this, [this](int i) {
+        if (i >= 0 && CodTrans->isEnabled())
+            CodTrans->setText(MostraTrans->itemData(i).toString());
+    });
     connect(BtVoltar, &QPushButton::clicked, this, [this] { BtCancelarClick(); });
     connect(BtIncItem, &QPushButton::clicked, this, [this] { BtIncItemClick(); });
     connect(BtAltItem, &QPushButton::clicked, this, [this] { BtAltItemClick(); });
@@ -266,6 +332,13 @@ void TFRegAnaComb::showEvent(QShowEvent *evento)
 {
     TFrmModos::showEvent(evento);
     leNivelAcesso();
+    // The connection is set after construction: the carriers are read once shown.
+    if (CnCorvane() && MostraTrans->count() == 0) {
+        const QSignalBlocker bloqueio(MostraTrans);
+        for (const auto &[codigo, nome] : cadastros::FTransportadoras(*CnCorvane()))
+            MostraTrans->addItem(nome, codigo);
+        MostraTrans->setCurrentIndex(MostraTrans->findData(preenchido(CodTrans->text(), 4)));
+    }
     if (m_modo == ModoTela::Nenhum)
         PHabilitaOpcao();
 }
@@ -298,6 +371,9 @@ void TFRegAnaComb::PHabilitaItens(bool editor)
     for (QWidget *w : Item->findChildren<QLineEdit *>())
         w->setEnabled(editor);
     Quantidade->setEnabled(editor);
+    MostraTrans->setEnabled(editor);
+    BtIncluiFornec->setEnabled(edita);
+    BtIncluiTransp->setEnabled(edita);
     CodProd->setEnabled(editor && m_itemEditado < 0);
     BtIncItem->setEnabled(edita && !editor);
     BtAltItem->setEnabled(edita && !editor && !m_recibo.itens.empty());
@@ -628,9 +704,102 @@ void TFRegAnaComb::BtImprimeClick()
         false);
 }
 
+void TFRegAnaComb::voltaAoCampo(QLineEdit *campo)
+{
+    // The search closed: the register is the window typed in again.
+    window()->activateWindow();
+    campo->setFocus();
+}
+
+bool TFRegAnaComb::FConfereProduto()
+{
+    if (!CnCorvane())
+        return true;
+    if (CodProd->text().trimmed().isEmpty()) {
+        const std::optional<produtos::ProdutoPesquisado> p = produtos::FPesquisaProduto(this, CnCorvane());
+        voltaAoCampo(CodProd);
+        if (!p)
+            return false;
+        CodProd->setText(p->codProd);
+    }
+    const QString cod = preenchido(CodProd->text(), 6);
+    const std::optional<QString> nome = shell::nomeCadastrado(*CnCorvane(), shell::pesquisaProdutos(), cod);
+    if (!nome) {
+        informa(QStringLiteral("Produto não Cadastrado!"));
+        CodProd->clear();
+        CodProd->setFocus();
+        return false;
+    }
+    CodProd->setText(cod);
+    MostraProd->setText(nome->trimmed());
+    if (m_itemEditado < 0)
+        for (const ItemAnalise &i : m_recibo.itens)
+            if (i.codProd == cod) {
+                avisa(QStringLiteral("Produto já cadastrado em um Ítem ! "));
+                CodProd->clear();
+                CodProd->setFocus();
+                return false;
+            }
+    return true;
+}
+
+bool TFRegAnaComb::FConfereFornecedor()
+{
+    if (!CnCorvane())
+        return true;
+    if (CodFornec->text().trimmed().isEmpty()) {
+        const std::optional<shell::ItemPesquisa> f = cadastros::TFPesqFornece::FEscolhe(this, CnCorvane());
+        voltaAoCampo(CodFornec);
+        if (!f)
+            return false;
+        CodFornec->setText(f->codigo);
+    }
+    const QString cod = preenchido(CodFornec->text(), 6);
+    if (!shell::nomeCadastrado(*CnCorvane(), shell::pesquisaFornecedores(), cod)) {
+        informa(QStringLiteral("Não existe fornecedor com o código informado!"));
+        CodFornec->clear();
+        CodFornec->setFocus();
+        return false;
+    }
+    CodFornec->setText(cod);
+    return true;
+}
+
+bool TFRegAnaComb::FConfereTransportadora()
+{
+    if (!CnCorvane())
+        return true;
+    if (CodTrans->text().trimmed().isEmpty()) {
+        // The carriers are few: their list drops down.
+        MostraTrans->setFocus();
+        if (MostraTrans->count() > 0)
+            MostraTrans->showPopup();
+        return false;
+    }
+    const QString cod = preenchido(CodTrans->text(), 4);
+    if (!cadastros::FTransportadoraCadastrada(*CnCorvane(), cod)) {
+        informa(QStringLiteral("Não existe transportadora com o código informado!"));
+        CodTrans->clear();
+        CodTrans->setFocus();
+        return false;
+    }
+    CodTrans->setText(cod);
+    return true;
+}
+
 bool TFRegAnaComb::FTeclaEnter(int &tecla)
 {
     QWidget *foco = QApplication::focusWidget();
+    const std::pair<QLineEdit *, bool (TFRegAnaComb::*)()> codigos[] = {
+        {CodProd, &TFRegAnaComb::FConfereProduto},
+        {CodFornec, &TFRegAnaComb::FConfereFornecedor},
+        {CodTrans, &TFRegAnaComb::FConfereTransportadora}};
+    for (const auto &[campo, confere] : codigos)
+        if (foco == campo && campo->isEnabled()) {
+            if ((this->*confere)() && QApplication::focusWidget() == campo)
+                focusNextChild();
+            return true;
+        }
     if (foco == NFRecebe && NFRecebe->isEnabled()) {
         NFRecebeExit2();
         return true;

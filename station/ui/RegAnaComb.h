@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -65,11 +66,13 @@ public:
               *CorProd = nullptr, *Densidade = nullptr, *Massa = nullptr, *TeorGasol = nullptr,
               *TeorAEHC = nullptr;
     shell::EditorValor *Quantidade = nullptr;
-    QLabel *MostraProd = nullptr, *LbStatus = nullptr;
+    QLabel *MostraProd = nullptr, *MostraFornec = nullptr, *LbStatus = nullptr;
+    QComboBox *MostraTrans = nullptr; // every carrier by name
     QPushButton *BtIncluir = nullptr, *BtAlterar = nullptr, *BtExcluir = nullptr, *BtConsulta = nullptr,
                 *BtImprime = nullptr, *BtPesquisa = nullptr, *BtOk = nullptr, *BtCancelar = nullptr,
                 *BtSair = nullptr, *BtVoltar = nullptr, *BtIncItem = nullptr, *BtAltItem = nullptr,
-                *BtExcItem = nullptr, *BtOkItem = nullptr, *BtCancItem = nullptr;
+                *BtExcItem = nullptr, *BtOkItem = nullptr, *BtCancItem = nullptr, *BtIncluiFornec = nullptr,
+                *BtIncluiTransp = nullptr;
 
 protected:
     bool FTeclaEnter(int &tecla) override;
@@ -81,6 +84,12 @@ private:
     void PHabilitaItens(bool editor);
     void PMostraItem(const ItemAnalise &i);
     void PHabilitaOpcao();
+    // The codes left with Enter: a blank one opens its search (the carriers' list), a typed one is
+    // padded and must be registered; true when the focus may move on.
+    bool FConfereProduto();
+    bool FConfereFornecedor();
+    bool FConfereTransportadora();
+    void voltaAoCampo(QLineEdit *campo);
     bool m_carregado = false;
     int m_itemEditado = -1; // -1: a new item
     bool m_editandoItem = false;

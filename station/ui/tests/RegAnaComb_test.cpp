@@ -1,6 +1,7 @@
 // "Registro das Análises de Qualidade" driven as a clerk uses it: a receipt typed with its items and
 // saved under the next number, consulted, searched by period, altered and deleted; the period
 // dialog's blank dates refused; leaving the model dialog prints nothing.
+#include "registers/ui/Parceiros.h"
 #include "shell/ui/Editores.h"
 #include "station/ui/RegAnaComb.h"
 #include "station/ui/RelRecebe.h"
@@ -9,6 +10,8 @@
 #include "tests/support/QuandoModal.h"
 #include "tests/support/Valores.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -126,6 +129,102 @@ TEST_F(RegAnaCombFormTest, IncluiConsultaPesquisaAlteraEExclui)
     EXPECT_EQ(mensagens.textos().last(), S("Confirma a Exclusão do Registro: 00000001 ?"));
     EXPECT_EQ(teste::linhasTexto(*conexao, S("SELECT COUNT(*) FROM ANALISC")), QStringList{S("0")});
     EXPECT_EQ(form->modo(), shell::ModoTela::Nenhum);
+}
+
+} // namespace
+
+namespace {
+
+// The item's codes from the keyboard: a blank product or supplier opens its search, a blank carrier
+// drops the carriers' list; typed codes are padded and named, unknown ones refused and cleared.
+TEST_F(RegAnaCombFormTest, CodigosDoItemComSuasPesquisas)
+{
+    for (const char *sql : {
+             "INSERT INTO FORNECE (CODFORNEC, NOME) VALUES ('000012', 'DISTRIBUIDORA SUL')",
+             "INSERT INTO TRANSPT (CODTRANSPT, NOME) VALUES ('0003', 'TRANSPORTES RAPIDO')",
+             "INSERT INTO TRANSPT (CODTRANSPT, NOME) VALUES ('0004', 'ALFA CARGAS')",
+         })
+        conexao->executar(QString::fromUtf8(sql));
+    delete form.data();
+    abre(new TFRegAnaComb);
+    EXPECT_FALSE(form->BtIncluiFornec->isEnabled()) << "idle";
+    tecla(Qt::Key_F2);
+    EXPECT_TRUE(form->BtIncluiFornec->isEnabled());
+    EXPECT_TRUE(form->BtIncluiTransp->isEnabled());
+    form->BtIncluiTransp->click();
+    QWidget *transp = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<cadastros::TFCadTrans *>(w) && w->isVisible())
+            transp = w;
+    EXPECT_NE(transp, nullptr) << "the carrier register opens beside the form";
+    delete transp;
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    form->BtIncItem->click();
+    ASSERT_TRUE(form->CodProd->isEnabled());
+
+    const auto buscaAberta = [&](QLineEdit *campo) {
+        QString busca;
+        teste::quandoModal([&](QWidget *m) {
+            busca = QString::fromLatin1(m->metaObject()->className());
+            m->close();
+        });
+        campo->setFocus();
+        tecla(Qt::Key_Return);
+        return busca;
+    };
+    EXPECT_EQ(buscaAberta(form->CodProd), S("produtos::TFPesqProduto"));
+    EXPECT_EQ(QApplication::focusWidget(), form->CodProd) << "left without a choice: the code stays";
+    EXPECT_EQ(buscaAberta(form->CodFornec), S("cadastros::TFPesqFornece"));
+    EXPECT_EQ(QApplication::focusWidget(), form->CodFornec);
+
+    const struct
+    {
+        QLineEdit *campo;
+        const char *digitado, *guardado;
+        QString nome;
+        const char *recusa;
+    } casos[] = {
+        {form->CodProd, "1", "000001", S("GASOLINA COMUM"), nullptr},
+        {form->CodProd, "77", "", {}, "Produto não Cadastrado!"},
+        {form->CodFornec, "12", "000012", S("DISTRIBUIDORA SUL"), nullptr},
+        {form->CodFornec, "99", "", {}, "Não existe fornecedor com o código informado!"},
+        {form->CodTrans, "3", "0003", S("TRANSPORTES RAPIDO"), nullptr},
+        {form->CodTrans, "9", "", {}, "Não existe transportadora com o código informado!"},
+    };
+    for (const auto &c : casos) {
+        mensagens.limpa();
+        c.campo->setFocus();
+        c.campo->setText(S(c.digitado));
+        tecla(Qt::Key_Return);
+        EXPECT_EQ(c.campo->text(), S(c.guardado)) << c.digitado;
+        EXPECT_EQ(mensagens.textos(), c.recusa ? QStringList{S(c.recusa)} : QStringList{}) << c.digitado;
+        EXPECT_EQ(QApplication::focusWidget() == c.campo, c.recusa != nullptr) << c.digitado;
+        if (!c.recusa) {
+            const QString mostrado = c.campo == form->CodProd     ? form->MostraProd->text()
+                                     : c.campo == form->CodFornec ? form->MostraFornec->text()
+                                                                  : form->MostraTrans->currentText();
+            EXPECT_EQ(mostrado, c.nome) << c.digitado;
+        }
+    }
+
+    // A blank carrier: the list of every carrier by name drops down; a pick fills the code.
+    form->CodTrans->setFocus();
+    tecla(Qt::Key_Return);
+    EXPECT_TRUE(form->MostraTrans->view()->isVisible());
+    form->MostraTrans->hidePopup();
+    ASSERT_EQ(form->MostraTrans->count(), 2);
+    EXPECT_EQ(form->MostraTrans->itemText(0), S("ALFA CARGAS"));
+    Q_EMIT form->MostraTrans->activated(0);
+    EXPECT_EQ(form->CodTrans->text(), S("0004"));
+
+    form->NFProd->setText(S("5"));
+    form->CodProd->setText(S("1"));
+    form->CodFornec->setText(S("12"));
+    form->BtOkItem->click();
+    ASSERT_EQ(form->recibo().itens.size(), 1u);
+    EXPECT_EQ(form->recibo().itens[0].codFornec, S("000012"));
+    EXPECT_EQ(form->recibo().itens[0].codTransp, S("0004"));
 }
 
 } // namespace
