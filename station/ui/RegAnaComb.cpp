@@ -207,7 +207,6 @@ TFRegAnaComb::TFRegAnaComb(QWidget *parent) : TFrmModos(parent)
         b->setObjectName(QString::fromLatin1(nome));
         b->setToolTip(QString::fromUtf8(dica));
         b->setAutoDefault(false);
-        b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("+++")) + 16);
         return b;
     };
     // The supplier and the carrier each on a row of their own, the name filling the rest of it.
