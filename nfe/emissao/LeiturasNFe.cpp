@@ -77,8 +77,11 @@ std::optional<DestinatarioNota> FDestinatarioDaNota(db::Conexao &conexao, const 
 ParametrosNFe FParametrosNFe(db::Conexao &conexao, const QString &codEmpresa)
 {
     ParametrosNFe p;
-    const db::Resultado paranf = conexao.consultar(S("SELECT SOMARFRETECIFTOTALNF FROM PARANF"));
+    const db::Resultado paranf =
+        conexao.consultar(S("SELECT SOMARFRETECIFTOTALNF, CALCBASEICMSIMPORTACAO FROM PARANF"));
     p.somaFreteCifTotal = !paranf.vazio() && sim(paranf.primeira(), u"SOMARFRETECIFTOTALNF");
+    p.icmsNoValorImportacao =
+        !paranf.vazio() && paranf.primeira().decimal(u"CALCBASEICMSIMPORTACAO") == Decimal(1);
     const db::Resultado r = conexao.consultar(
         S("SELECT TIPOAMBIENTE, CODREGTRIBUT, IMPDAVDANFE, IMPPEDDADOSADIC, PERMCREDITO, ALIQCREDITO, "
           "VERSAOPROCDISTXML FROM PARANFE WHERE CODEMPRESA = :E"),

@@ -49,7 +49,8 @@ struct ParametrosNFe
     bool imprimeDav = false, pedidoNosDadosAdic = false, permiteCredito = false;
     Decimal aliqCredito;
     QString versaoProc;
-    bool somaFreteCifTotal = false; // PARANF.SOMARFRETECIFTOTALNF "S": a "Pago" freight is in the value
+    bool somaFreteCifTotal = false;     // PARANF.SOMARFRETECIFTOTALNF "S": a "Pago" freight is in the value
+    bool icmsNoValorImportacao = false; // PARANF.CALCBASEICMSIMPORTACAO 1: an import's ICMS is in its value
 };
 ParametrosNFe FParametrosNFe(db::Conexao &conexao, const QString &codEmpresa);
 

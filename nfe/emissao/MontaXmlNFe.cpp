@@ -458,6 +458,20 @@ Nota leNota(db::Conexao &conexao, const QString &codEmpresa, const QString &numN
             i.vOutro += shell::FArredonda(2, i.vIpi + i.vIpiNaoDestacado);
     n.nop = n.c(u"NOP");
     n.nop2 = n.c(u"NOP2");
+    // An import whose ICMS the invoicing adds to the value (PARANF.CalcBaseICMSImportacao 1): the layout
+    // has no total of its own for it, so each item's ICMS goes as its other charges; the last item takes
+    // the cents the rounding leaves, so vNF stays the sum of its parts.
+    if (n.par.icmsNoValorImportacao &&
+        (n.nop.startsWith(QLatin1Char('3')) || n.nop2.startsWith(QLatin1Char('3')))) {
+        const Decimal icms = shell::FArredonda(2, n.nf.decimal(u"TOTALICM"));
+        Decimal dado;
+        for (std::size_t k = 0; k < n.itens.size(); ++k) {
+            const Decimal parte =
+                k + 1 == n.itens.size() ? icms - dado : shell::FArredonda(2, n.itens[k].vIcms);
+            n.itens[k].vOutro += parte;
+            dado += parte;
+        }
+    }
     n.codCliente = n.c(u"CODCLIENTE");
     n.codPedido = n.c(u"CODPEDIDO");
     n.tipoPedido = n.c(u"TIPOPEDIDO");

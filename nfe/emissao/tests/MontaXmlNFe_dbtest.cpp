@@ -330,6 +330,35 @@ TEST_F(MontaXmlNFeBanco, NotasDeExemploValidamNosDoisValidadores)
           "<PISAliq><CST>01</CST><vBC>123.45</vBC>", "<vII>20.00</vII>", "<tpNF>0</tpNF>"},
          {"<exporta>"},
          [](db::Conexao &, const QString &xml) { EXPECT_EQ(xml.count(QLatin1String("<DI>")), 2); }},
+        // PARANF.CalcBaseICMSImportacao 1: the invoicing adds the ICMS to TOTALNF; each item carries its
+        // ICMS as other charges, the last one the cent its rounding leaves (21.96 + 43.90 = 65.86).
+        {"importação com o ICMS no valor da nota",
+         [](db::Conexao &c) {
+             executa(c, "DELETE FROM PARANF");
+             executa(c, "INSERT INTO PARANF (CALCBASEICMSIMPORTACAO) VALUES (1)");
+             teste::notaNFe(
+                 c, QStringLiteral("00000115"), "003", "3102", "385.86",
+                 {{QStringLiteral("BASEICM"), D("365.86")}, {QStringLiteral("TOTALICM"), D("65.86")}});
+             destinatarioExterior(c, "00000115");
+             teste::itemNFe(c, QStringLiteral("00000115"), QStringLiteral("000010"), "1", "100.00",
+                            {{QStringLiteral("CFOP"), T("3102")}, {QStringLiteral("VLRICMS"), D("21.955")}});
+             teste::itemNFe(c, QStringLiteral("00000115"), QStringLiteral("000011"), "1", "200.00",
+                            {{QStringLiteral("CFOP"), T("3102")}, {QStringLiteral("VLRICMS"), D("43.905")}});
+             complementoNFe(c, "00000115",
+                            {{QStringLiteral("NRODOCIMP"), T("1234567891")},
+                             {QStringLiteral("DTREGDI"), db::Valor(QDate(2013, 5, 2))},
+                             {QStringLiteral("DTDESEMBARACO"), db::Valor(QDate(2013, 5, 10))},
+                             {QStringLiteral("UFLOCEMBARQUE"), T("SP")},
+                             {QStringLiteral("NOMELOCEMBARQUE"), T("PORTO DE SANTOS")}});
+             adicao(c, "00000115", "000010", "FAB01", "100.00");
+             adicao(c, "00000115", "000011", "FAB02", "200.00");
+         },
+         false,
+         {"<vUnTrib>100.0000</vUnTrib><vOutro>21.96</vOutro>",
+          "<vUnTrib>200.0000</vUnTrib><vOutro>43.90</vOutro>", "<vICMS>65.86</vICMS>", "<vII>20.00</vII>",
+          "<vOutro>65.86</vOutro><vNF>385.86</vNF>"},
+         {},
+         [](db::Conexao &c, const QString &) { executa(c, "DELETE FROM PARANF"); }},
         {"complemento de NF-e",
          [](db::Conexao &c) {
              teste::notaNFe(c, QStringLiteral("00000107"), "001", "5102", "15.00");
