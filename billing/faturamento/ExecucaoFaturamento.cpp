@@ -204,6 +204,27 @@ shell::Recusa FConfereValorNota(const Decimal &valorNotaFiscal)
     return {};
 }
 
+shell::Recusa FConfereTipoDocumento(const EntradaTipoDocumento &e)
+{
+    if (!e.geraRec)
+        return {};
+    const bool servico = e.tpOperacao == QLatin1String("1") && !e.tipoDoctoNfS.trimmed().isEmpty();
+    const QString tipo = e.imprimir && e.tipoNumRec == QLatin1String("N")
+                             ? (servico ? e.tipoDoctoNfS : e.tipoDoctoNf)
+                             : e.codDocto.section(QLatin1Char('/'), 0, 0);
+    if (!tipo.trimmed().isEmpty())
+        return {};
+    if (!e.imprimir)
+        return recusa(kMsgTipoDoctoEmBranco.arg(S("Tipo de documento do pedido"), S("PARAFAT.TipoDoctoPed")),
+                      "CodDocto");
+    if (servico)
+        return recusa(
+            kMsgTipoDoctoEmBranco.arg(S("Tipo de documento da NF de serviço"), S("PARANF.TipoDoctoNfS")),
+            "CodDocto");
+    return recusa(kMsgTipoDoctoEmBranco.arg(S("Tipo de documento da NF"), S("PARAFAT.TipoDoctoNf")),
+                  "CodDocto");
+}
+
 // ---------------------------------------------------------------------------------------------
 
 ExecucaoFaturamento::ExecucaoFaturamento(PerguntasFatura &perguntas, PassosFatura &passos,
@@ -469,7 +490,9 @@ shell::Recusa ExecucaoFaturamento::confereAntes(ModeloFatura &f, EstadoFaturamen
             r.campo = S("BtOk");
         return r;
     }
-    if ((r = FConfereValorNota(f.totais.ValorNotaFiscal)))
+    if ((r = FConfereValorNota(f.totais.ValorNotaFiscal)) ||
+        (r = FConfereTipoDocumento(
+             {p.geraRec, f.Imprimir, f.CodDocto, p.tpOperacao, p.tipoNumRec, p.tipoDoctoNf, p.tipoDoctoNfS})))
         return r;
     e.respostasDevolucao.reset();
     if (p.devVenda || (p.devCmp && p.abateFinanceiroDevolucaoNF)) {
@@ -486,6 +509,11 @@ shell::Recusa ExecucaoFaturamento::confereAntes(ModeloFatura &f, EstadoFaturamen
             QString::number(FPrevisaoNumeroNF(nf, ctx)).rightJustified(8, QLatin1Char('0'));
         if (FHaSaltoNumeracaoNF(nf, ctx, previsto, f.SerieNF))
             e.saltoLiberado = m_perguntas.liberaSaltoNumeracao(nf, ctx, f.SerieNF);
+        // Said before anything is written or printed; the numbering then creates the branch's row.
+        if (!ctx.usaGerador && nf.consultar(S("SELECT CODEMPRESA FROM NUMERNF WHERE CODEMPRESA = :E"),
+                                            {{S("E"), ctx.codEmpresa}})
+                                   .vazio())
+            m_perguntas.informa({shell::TipoMensagem::Erro, kMsgSemNumerNF.arg(ctx.codEmpresa)});
     }
     return {};
 }

@@ -131,6 +131,18 @@ shell::Recusa FConfereEnderecoCliente(const DestinatarioNota &destinatario, bool
 
 shell::Recusa FConfereValorNota(const Decimal &valorNotaFiscal);
 
+// The titles' document type: what the run writes them with (the typed CodDocto's, or PARAFAT.TipoDoctoNf
+// / PARANF.TipoDoctoNfS when numbered by the invoice) must not be blank, or each title would read "/0".
+struct EntradaTipoDocumento
+{
+    bool geraRec = false, imprimir = false;
+    QString codDocto, tpOperacao, tipoNumRec, tipoDoctoNf, tipoDoctoNfS;
+};
+inline const QString kMsgTipoDoctoEmBranco =
+    QStringLiteral("O tipo de documento do receber não está configurado.\rPreencha \"%1\" (%2) nos "
+                   "parâmetros, grupo Notas Fiscais, antes de faturar.");
+shell::Recusa FConfereTipoDocumento(const EntradaTipoDocumento &e);
+
 // The working values of one run, kept from the checks for the transaction and the steps after.
 struct EstadoFaturamento
 {

@@ -532,10 +532,6 @@ PlanoNotas planejaNotas(db::Conexao &cx, db::Conexao &nf, const ModeloFatura &f,
     if (pl.ln.recusa.recusada())
         throw shell::ErroNegocio(pl.ln.recusa.texto);
     pl.ctxNum = contextoNumeracao(nf, f, ped.empresa);
-    if (!pl.ctxNum.usaGerador &&
-        nf.consultar(S("SELECT CODEMPRESA FROM NUMERNF WHERE CODEMPRESA = :E"), {{S("E"), ped.empresa}})
-            .vazio())
-        e.avisos.push_back({shell::TipoMensagem::Erro, kMsgSemNumerNF.arg(ped.empresa)});
 
     pl.lidos = itensLidos(cx, p, pl.layout, ped, simples);
     pl.comServicos = pl.layout.servicos && !f.EmiteNFe;
@@ -566,6 +562,10 @@ struct AcumuladoNotas
     // The invoices' ICMS on profit, added to what the order pays once they are written (kept apart
     // from the form's value so that a run started again after a deadlock adds it once).
     Decimal icmLucro;
+    // An import's invoices are valued by their own rule (the duty, the import's IPI, the items' value
+    // before the header discount): the order then pays what its invoices are worth.
+    bool importacao = false;
+    Decimal totalNotas;
     std::optional<NotaReceber> ultimaNota;
 };
 
@@ -952,6 +952,8 @@ void gravaNota(std::size_t k, db::Conexao &cx, db::Conexao &nf, db::Transacao &t
         e.receberGerado = e.receberGerado || rr.gerou;
     }
     acc.ultimaNota = nr;
+    acc.importacao = acc.importacao || b.cfopImportacao;
+    acc.totalNotas += c.totalNf;
     e.notas << numero;
     e.numOrds << numOrd;
     e.numOrd = numOrd;
@@ -1065,14 +1067,14 @@ void fechaPedido(db::Conexao &cx, const ModeloFatura &f, const PedidoExecucao &p
                          {{S("DATAENTREGA"), valorEntrega}, {S("HORAENTREGA"), valorHora}});
 }
 
-// The receivables of the order (per invoice they were written with each); the ICMS on profit the
-// invoices added is paid too.
+// The receivables of the order (per invoice they were written with each); what the invoices added to
+// the form's value (the ICMS on profit, an import's own valuation) is paid too.
 void geraReceberPedido(db::Conexao &nf, const ModeloFatura &f, EstadoFaturamento &e, EntradaReceberFatura &er,
-                       const Decimal &icmLucro, const std::optional<NotaReceber> &ultimaNota)
+                       const Decimal &acrescimo, const std::optional<NotaReceber> &ultimaNota)
 {
     const shell::Sessao &s = f.sessao();
     er.numOrd = e.numOrd;
-    er.valorNotaFiscal = f.totais.ValorNotaFiscal + icmLucro;
+    er.valorNotaFiscal = f.totais.ValorNotaFiscal + acrescimo;
     er.receberDaDevolucao = e.devolucaoGerada;
     const ResultadoReceber rr =
         f.Imprimir ? PGeraReceberPedido(nf, s, er, ultimaNota) : PGeraReceberSemNota(nf, s, er);
@@ -1120,7 +1122,7 @@ void geraContabil(db::Conexao &cx, const ModeloFatura &f, EstadoFaturamento &e, 
 }
 
 void geraCaixa(db::Conexao &cx, const ModeloFatura &f, EstadoFaturamento &e, const ParametrosExecucao &p,
-               const PedidoExecucao &ped, const QString &codPrazo, const Decimal &icmLucro)
+               const PedidoExecucao &ped, const QString &codPrazo, const Decimal &acrescimo)
 {
     EntradaCaixaFatura caixa;
     caixa.codEmpresa = ped.empresa;
@@ -1133,7 +1135,7 @@ void geraCaixa(db::Conexao &cx, const ModeloFatura &f, EstadoFaturamento &e, con
     caixa.gerarLivroCaixaMarcado = f.GerarLivroCaixa;
     caixa.geraRec = p.geraRec;
     caixa.codPrazo = codPrazo;
-    caixa.valorNotaFiscal = f.totais.ValorNotaFiscal + icmLucro;
+    caixa.valorNotaFiscal = f.totais.ValorNotaFiscal + acrescimo;
     caixa.retencoes = f.retencoes.ValorRetencoes;
     caixa.iss = f.retencoes.ValorIss;
     caixa.clienteRetemIss = e.retemIss;
@@ -1204,10 +1206,11 @@ void ExecucaoFaturamento::gravaUmaVez(ModeloFatura &f, EstadoFaturamento &e, db:
         e.numOrd = shell::FProximoNumOrd(cx);
 
     fechaPedido(cx, f, ped, er.dtEmissao);
-    geraReceberPedido(nf, f, e, er, notas.icmLucro, notas.ultimaNota);
+    const Decimal acrescimo = notas.importacao ? notas.totalNotas - f.totais.ValorNotaFiscal : notas.icmLucro;
+    geraReceberPedido(nf, f, e, er, acrescimo, notas.ultimaNota);
     if (p.geraCtb)
         geraContabil(cx, f, e, ped, er.dtEmissao);
-    geraCaixa(cx, f, e, p, ped, er.codPrazo, notas.icmLucro);
+    geraCaixa(cx, f, e, p, ped, er.codPrazo, acrescimo);
     gravaComplementosNFe(nf, f, e, ped.empresa);
 }
 

@@ -43,9 +43,15 @@ public:
     {
         return libera;
     }
-    void informa(const shell::Aviso &a) override { informados << a.texto; }
+    void informa(const shell::Aviso &a) override
+    {
+        informados << a.texto;
+        if (aoInformar)
+            aoInformar();
+    }
     bool sim = true, libera = false;
     QStringList perguntas, informados;
+    std::function<void()> aoInformar;
 };
 
 // The steps after the commit, counted; `falhaImpressao` throws from the print step that many times.
@@ -113,6 +119,8 @@ protected:
     {
         BancoEntrada::SetUp();
         pedido("00000050");
+        // The titles' document types a station sets (the run refuses blank ones).
+        exec("UPDATE PARAFAT SET TIPODOCTONF = 'NF', TIPODOCTOPED = 'PD'");
         exec("UPDATE CLIENTE SET ENDERECO = 'RUA A', CODCIDADE = '31062', CGCCPF = '52998224725' WHERE "
              "CODCLIENTE = '00000007'");
         // A transfer between own branches: each invoice keeps its unsigned XML.
@@ -631,7 +639,8 @@ TEST_F(Faturamento, TypedImportIpiOverTheDutyAndTheItems)
 
 // An import NF-e declares each item's import duty and counts it in vNF: the invoice that takes the
 // declaration (the last) counts its own items' duty in its value; an invoice that is no NF-e, and the
-// other invoices of the order, none. Items of 2 x 10.00; duty 10.00 on 000001 and 5.00 on 000015.
+// other invoices of the order, none; the order's receivables are the invoices' value. Items of 2 x 10.00;
+// duty 10.00 on 000001 and 5.00 on 000015.
 TEST_F(Faturamento, ImpostoDeImportacaoNoValorDaNota)
 {
     struct Caso
@@ -648,7 +657,12 @@ TEST_F(Faturamento, ImpostoDeImportacaoNoValorDaNota)
         SCOPED_TRACE(c.nome);
         SetUp();
         itens(c.itens - 2, 3);
+        daOperacao("001", "GERAREC", S("S"));
         exec("UPDATE CDOPERC SET TPOPERACAO = 'A', NOP = '3102' WHERE CODOPER = '001'");
+        exec("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS, PRAZO1, PRAZO2) VALUES ('002', "
+             "'30/60', 2, 30, 60)");
+        exec("UPDATE PEDIDOC SET CODPRAZO = '002'");
+        entrada.cab.prazo.texto = S("002");
         auto f = fatura();
         f->recalcula();
         f->EmiteNFe = c.nfe;
@@ -686,6 +700,13 @@ TEST_F(Faturamento, ImpostoDeImportacaoNoValorDaNota)
                                                  n.decimal(u"OUTRASDESPESAS") + n.decimal(u"SEGURO") +
                                                  itensNota + D(c.ii[k].toLatin1().constData()));
         }
+        // The order's receivables follow the invoices' value (the duty, the import's IPI, the items before
+        // the header discount), not the form's.
+        const Decimal receber =
+            cx->consultar(S("SELECT SUM(VALORDOCTO) AS V FROM DOCUREC")).primeira().decimal(u"V");
+        EXPECT_FALSE(receber.zero());
+        EXPECT_EQ(receber,
+                  cx->consultar(S("SELECT SUM(TOTALNF) AS V FROM NFSAIDC")).primeira().decimal(u"V"));
     }
 }
 
@@ -1225,4 +1246,57 @@ TEST_F(Faturamento, RecipientOfEachInvoiceByTheRunsOwnStep)
                   c.linhas)
             << c.transferencia << (c.nome ? c.nome : "");
     }
+}
+
+// A branch without its numbering row is told so before anything is written or printed (not after the
+// invoice and its boletos), once; the numbering then creates the row and the invoice takes number 1.
+TEST_F(Faturamento, SemLinhaDeNumeracaoDitoAntesDeGravar)
+{
+    exec("DELETE FROM NUMERNF");
+    auto f = fatura();
+    f->recalcula();
+    int notasAoInformar = -1, impressoesAoInformar = -1;
+    perguntas.aoInformar = [&] {
+        notasAoInformar = int(notas(*cx).size());
+        impressoesAoInformar = pos.impressoes;
+    };
+    const ResultadoFaturamento r = fatura(*f);
+    ASSERT_TRUE(r.gravado) << r.recusa.texto.toStdString();
+    EXPECT_EQ(perguntas.informados.count(kMsgSemNumerNF.arg(S("01"))), 1)
+        << perguntas.informados.join(S(" / ")).toStdString();
+    EXPECT_EQ(notasAoInformar, 0);
+    EXPECT_EQ(impressoesAoInformar, 0);
+    EXPECT_FALSE(teste::textosAvisos(r.recusa.avisos).contains(kMsgSemNumerNF.arg(S("01"))));
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT NUMNF FROM NFSAIDC")), QStringList{S("00000001")});
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT NUMNF FROM NUMERNF WHERE CODEMPRESA = '01'")),
+              QStringList{S("1")});
+
+    // With the row in place, nothing is said.
+    perguntas.informados.clear();
+    SetUp();
+    exec("INSERT INTO NUMERNF (CODEMPRESA, NUMNF, NUMNFA, NUMNFD) VALUES ('01', 0, 0, 0)");
+    auto g = fatura();
+    g->recalcula();
+    ASSERT_TRUE(fatura(*g).gravado);
+    EXPECT_FALSE(perguntas.informados.contains(kMsgSemNumerNF.arg(S("01"))));
+}
+
+// An older database whose invoice document type was never filled: the run that would write titles of
+// type "/0" refuses before anything is written, naming the setting.
+TEST_F(Faturamento, TipoDeDocumentoEmBrancoRecusaAntesDeGravar)
+{
+    daOperacao("001", "GERAREC", S("S"));
+    exec("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS, PRAZO1) VALUES ('002', '30', 1, 30)");
+    exec("UPDATE PEDIDOC SET CODPRAZO = '002'");
+    entrada.cab.prazo.texto = S("002");
+    exec("UPDATE PARAFAT SET TIPODOCTONF = NULL, TIPONUMREC = 'D'");
+    auto f = fatura();
+    f->recalcula();
+    const ResultadoFaturamento r = fatura(*f);
+    EXPECT_FALSE(r.gravado);
+    EXPECT_EQ(r.recusa.texto,
+              kMsgTipoDoctoEmBranco.arg(S("Tipo de documento da NF"), S("PARAFAT.TipoDoctoNf")));
+    EXPECT_TRUE(notas(*cx).isEmpty());
+    EXPECT_TRUE(teste::linhasTexto(*cx, S("SELECT CODDOCTO FROM DOCUREC")).isEmpty());
+    EXPECT_EQ(pos.impressoes, 0);
 }

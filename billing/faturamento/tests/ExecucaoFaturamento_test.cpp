@@ -110,3 +110,39 @@ TEST(ConferenciaFatura, NegativeInvoiceAndPriceDecimals)
 }
 
 } // namespace
+
+// The titles' document type: a blank one (a setting never filled) refuses naming the setting the run
+// takes it from, instead of titles of type "/0"; a run without titles does not ask for one.
+TEST(ConferenciaFatura, TitlesNeedADocumentType)
+{
+    const QString nf = kMsgTipoDoctoEmBranco.arg(S("Tipo de documento da NF"), S("PARAFAT.TipoDoctoNf"));
+    const QString ped =
+        kMsgTipoDoctoEmBranco.arg(S("Tipo de documento do pedido"), S("PARAFAT.TipoDoctoPed"));
+    const QString servico =
+        kMsgTipoDoctoEmBranco.arg(S("Tipo de documento da NF de serviço"), S("PARANF.TipoDoctoNfS"));
+    struct Caso
+    {
+        const char *nome;
+        EntradaTipoDocumento e;
+        QString texto;
+    };
+    const Caso casos[] = {
+        {"invoice, counter", {true, true, S("/00000001"), S("2"), S("D"), S(""), S("")}, nf},
+        {"invoice, counter, typed", {true, true, S("DM/00000001"), S("2"), S("D"), S(""), S("")}, {}},
+        {"invoice numbered", {true, true, S("NF/00000001"), S("2"), S("N"), S("  "), S("")}, nf},
+        {"invoice numbered, set", {true, true, S("/00000001"), S("2"), S("N"), S("NF"), S("")}, {}},
+        {"service numbered", {true, true, S("NF/1"), S("1"), S("N"), S("NF"), S("SV")}, {}},
+        {"service by counter", {true, true, S(" /00000001"), S("1"), S("D"), S("NF"), S("SV")}, servico},
+        {"order", {true, false, S("/00000012"), S("2"), S("D"), S("NF"), S("")}, ped},
+        {"order, set", {true, false, S("PD/00000012"), S("2"), S("D"), S(""), S("")}, {}},
+        {"no titles", {false, false, S("/00000012"), S("2"), S("D"), S(""), S("")}, {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const shell::Recusa r = FConfereTipoDocumento(c.e);
+        EXPECT_EQ(r.texto, c.texto);
+        if (!c.texto.isEmpty()) {
+            EXPECT_EQ(r.campo, S("CodDocto"));
+        }
+    }
+}

@@ -753,8 +753,12 @@ TEST_F(TelaFatura, OkInvoicesTheOrderOrSaysWhyItWasCancelled)
     QPointer<TFFatura> guarda(f);
     f->BtOkClick();
     QCoreApplication::processEvents();
-    ASSERT_EQ(mensagens.mensagens().size(), 1u);
-    EXPECT_EQ(mensagens.mensagens()[0].texto,
+    // The branch has no numbering row: said before the run writes anything, then the failure.
+    const QString semNumeracao =
+        S("Não achou o registro na tabela NumerNF para a empresa 01\rChamar suporte!");
+    ASSERT_EQ(mensagens.mensagens().size(), 2u);
+    EXPECT_EQ(mensagens.mensagens()[0].texto, semNumeracao);
+    EXPECT_EQ(mensagens.mensagens()[1].texto,
               S("A operação será cancelada.\rMotivo: Falha simulada na gravação da nota."));
     EXPECT_TRUE(f->BtOk->isEnabled());
     EXPECT_TRUE(f->isVisible());
@@ -763,10 +767,9 @@ TEST_F(TelaFatura, OkInvoicesTheOrderOrSaysWhyItWasCancelled)
     mensagens.limpa();
     f->BtOkClick();
     QCoreApplication::processEvents();
-    // The branch had no numbering row: said, and the run went on with number 1.
+    // Still no row (the failed run left none): said again, and the run went on with number 1.
     ASSERT_EQ(mensagens.mensagens().size(), 1u);
-    EXPECT_EQ(mensagens.mensagens()[0].texto,
-              S("Não achou o registro na tabela NumerNF para a empresa 01\rChamar suporte!"));
+    EXPECT_EQ(mensagens.mensagens()[0].texto, semNumeracao);
     EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT NUMNF, CODPEDIDO FROM NFSAIDC")),
               QStringList{S("00000001|00000012")});
     EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT FATURADO FROM PEDIDOC WHERE CODPEDIDO = '00000012'")),
