@@ -22,6 +22,20 @@ CodigosDescricoes codigosDescricoes(db::Conexao &conexao, const QString &sql, QS
 
 } // namespace
 
+QString FCnpjFilial(db::Conexao &conexao, const QString &codEmpresa)
+{
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT CGC FROM FILIAIS WHERE CODEMPRESA = :PCODEMPRESA"),
+                          {{QStringLiteral("PCODEMPRESA"), codEmpresa}});
+    if (r.vazio())
+        return {};
+    QString digitos;
+    for (const QChar c : r[0].texto(u"CGC"))
+        if (c.isDigit())
+            digitos += c;
+    return digitos;
+}
+
 bool FEstadoCadastrado(db::Conexao &conexao, const QString &uf)
 {
     return existe(conexao, QStringLiteral("SELECT 1 FROM ESTADOS WHERE ESTADO = :PUF"),

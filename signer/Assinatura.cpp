@@ -339,6 +339,13 @@ QByteArray FAssinaXml(const QByteArray &xml, const QString &tag, const Certifica
     return grava(doc.get());
 }
 
+QString FTitularCertificado(const QByteArray &der)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(der.constData());
+    std::unique_ptr<X509, decltype(&X509_free)> cert(d2i_X509(nullptr, &p, der.size()), X509_free);
+    return cert ? nomeComum(cert.get()) : QString();
+}
+
 QString FVerificaAssinatura(const QByteArray &xml, const QString &tag, const QByteArray &autoridadePem)
 {
     try {

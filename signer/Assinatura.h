@@ -74,6 +74,10 @@ QByteArray FAssinaXml(const QByteArray &xml, const QString &tag, const Certifica
 // KeyInfo issued by it and valid now. Empty when all hold, otherwise the reason.
 QString FVerificaAssinatura(const QByteArray &xml, const QString &tag, const QByteArray &autoridadePem = {});
 
+// The subject's common name ("NAME:CNPJ") of a DER certificate, as a signature's KeyInfo carries it
+// (base64-decoded); empty when it does not parse or has none.
+QString FTitularCertificado(const QByteArray &der);
+
 // The RSA-SHA1 signature of Texto's bytes in base64, for the documents that sign a text of their
 // fields instead of an element.
 QString FAssinaTextoRsaSha1(const QByteArray &texto, const CertificadoA1 &certificado);

@@ -103,6 +103,7 @@ CertificadosTeste FCriaCertificadosTeste(const QString &pasta)
     c.futuro = dir.filePath(QStringLiteral("futuro.pfx"));
     c.outraSenha = dir.filePath(QStringLiteral("outrasenha.pfx"));
     c.outraAutoridade = dir.filePath(QStringLiteral("estranho.pfx"));
+    c.outraEmpresa = dir.filePath(QStringLiteral("outraempresa.pfx"));
 
     constexpr long dia = 24L * 3600L;
     Chave chaveCa = novaChave();
@@ -134,6 +135,10 @@ CertificadosTeste FCriaCertificadosTeste(const QString &pasta)
     Certificado estranho = emite(chave.get(), CertificadosTeste::kTitular, -dia, 365 * dia, 6, outraCa.get(),
                                  chaveOutraCa.get(), false);
     gravaPkcs12(c.outraAutoridade, CertificadosTeste::kSenha, chave.get(), estranho.get());
+    Chave chaveOutra = novaChave();
+    Certificado outra = emite(chaveOutra.get(), CertificadosTeste::kOutroTitular, -dia, 365 * dia, 7,
+                              ca.get(), chaveCa.get(), false);
+    gravaPkcs12(c.outraEmpresa, CertificadosTeste::kSenha, chaveOutra.get(), outra.get());
     return c;
 }
 

@@ -15,9 +15,11 @@ struct CertificadosTeste
     QString futuro;          // "futuro.pfx", password kSenha, valid only from tomorrow
     QString outraSenha;      // "outrasenha.pfx", password kOutraSenha
     QString outraAutoridade; // "estranho.pfx", password kSenha, issued by an authority not trusted
+    QString outraEmpresa;    // "outraempresa.pfx", password kSenha, valid now, holder kOutroTitular
     static constexpr const char *kSenha = "senha-teste-1234";
     static constexpr const char *kOutraSenha = "outra-senha-5678";
     static constexpr const char *kTitular = "POSTO EXEMPLO LTDA:12345678000195";
+    static constexpr const char *kOutroTitular = "OUTRA EMPRESA LTDA:99888777000166";
 };
 
 // Makes the authority and the certificates in Pasta (created when missing). Throws
