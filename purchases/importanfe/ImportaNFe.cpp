@@ -49,6 +49,10 @@ QString ParametrosImportacaoNFeBanco::FPortalFiscal(const QString &codEmpresa)
 std::optional<LeiauteImportacao> ParametrosImportacaoNFeBanco::FLeiaute(const QString &codEmpresa,
                                                                         const QString &versao)
 {
+    // The version comes from the file: one longer than the column can have no row (the engine would
+    // refuse the parameter instead of answering none).
+    if (versao.size() > 10 || codEmpresa.size() > 2)
+        return std::nullopt;
     const db::Resultado r = m_conexao.consultar(
         QStringLiteral("SELECT DIRETORIOXSD, CODIGO FROM PARANFEIMP WHERE CODEMPRESA = :PCODEMPRESA AND "
                        "VERSAOLAYOUT = :PVERSAO"),
