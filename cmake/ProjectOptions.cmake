@@ -12,6 +12,16 @@ endif()
 option(CORVANE_BUILD_TESTS "Build the test suite" ON)
 option(CORVANE_BUILD_BENCHMARKS "Build the benchmarks" OFF)
 option(CORVANE_WERROR "Treat compiler warnings in the project's own code as errors" OFF)
+# The fuzzing build (clang only): libFuzzer's coverage and the address and undefined-behaviour
+# sanitizers on every target; the fuzz targets are built only here.
+option(CORVANE_FUZZ "Build the fuzz targets with libFuzzer and the sanitizers (clang)" OFF)
+if(CORVANE_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "CORVANE_FUZZ needs clang (CXX=clang++)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)

@@ -743,8 +743,11 @@ RegistroCadastro textosGravados(db::Conexao &conexao, const DescricaoCadastro &d
     PConfereNumerosGravados(conexao, d.tabela, r, rotulosDoCadastro(d));
     RegistroCadastro limpo = r;
     for (auto &[coluna, valor] : limpo) {
-        const auto campo = std::find_if(d.campos.begin(), d.campos.end(),
-                                        [&coluna](const CampoCadastro &c) { return c.campo == coluna; });
+        // A named reference: clang before 16 cannot capture a structured binding (the fuzzing build).
+        const QString &nomeColuna = coluna;
+        const auto campo =
+            std::find_if(d.campos.begin(), d.campos.end(),
+                         [&nomeColuna](const CampoCadastro &c) { return c.campo == nomeColuna; });
         const QString nome = campo != d.campos.end() && !campo->rotulo.isEmpty() ? campo->rotulo : coluna;
         if (const auto *data = std::get_if<QDate>(&valor); data && !data->isNull() && !FDataGravavel(*data))
             throw ErroNegocio(nome + QStringLiteral(": data inválida!"));

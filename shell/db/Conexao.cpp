@@ -764,8 +764,11 @@ QString marcaDoEsquema(Conexao &conexao, EstadoConexao &e)
         k = 0;
         for (auto &[tabela, versao] : e.versoesTabelas) {
             const QString agora = l.texto(QStringLiteral("T%1").arg(k++));
+            // A named reference: clang before 16 cannot capture a structured binding (the fuzzing build).
+            const auto &nomeTabela = tabela;
             if (versao != agora)
-                std::erase_if(e.lembradas, [&](const auto &m) { return m.second.tabelas.contains(tabela); });
+                std::erase_if(e.lembradas,
+                              [&](const auto &m) { return m.second.tabelas.contains(nomeTabela); });
             versao = agora;
         }
         return l.texto(u"M");
