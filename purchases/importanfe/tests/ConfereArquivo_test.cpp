@@ -48,17 +48,27 @@ protected:
 
 TEST_F(ConfereArquivo, ArquivoAssinadoEAutorizadoPassaNosDoisValidadores)
 {
-    const QByteArray xml = teste::nfeProcDe(assina(nfe()), "2.00");
-    EXPECT_EQ(FConfereArquivoFornecedor(xml, kFilial), QString());
-    EXPECT_EQ(nfe::FErrosEsquema(xml, QStringLiteral(IMPORTANFE_ESQUEMAS "/nfe-PL_006s/procNFe_v2.00.xsd")),
-              QStringList());
-    const QString arquivo = teste::gravaArquivo(*pasta, "assinada.xml", xml);
-    QProcess xmllint;
-    xmllint.start(QStringLiteral("xmllint"),
-                  {QStringLiteral("--noout"), QStringLiteral("--nonet"), QStringLiteral("--schema"),
-                   QStringLiteral(IMPORTANFE_ESQUEMAS "/nfe-PL_006s/procNFe_v2.00.xsd"), arquivo});
-    ASSERT_TRUE(xmllint.waitForFinished(30000));
-    EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
+    struct Caso
+    {
+        teste::Leiaute leiaute;
+        QByteArray versao;
+        const char *esquema;
+    } casos[] = {{teste::Leiaute::v200, "2.00", IMPORTANFE_ESQUEMAS "/nfe-PL_006s/procNFe_v2.00.xsd"},
+                 {teste::Leiaute::v110, "1.10", IMPORTANFE_ESQUEMAS "/nfe-PL_005f/procNFe_v1.10.xsd"}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.esquema);
+        const QByteArray xml =
+            teste::nfeProcDe(assina(teste::nfeSemAssinatura(teste::nfeProcGerada(c.leiaute, 2))), c.versao);
+        EXPECT_EQ(FConfereArquivoFornecedor(xml, kFilial), QString());
+        EXPECT_EQ(nfe::FErrosEsquema(xml, QString::fromUtf8(c.esquema)), QStringList());
+        const QString arquivo = teste::gravaArquivo(*pasta, "assinada.xml", xml);
+        QProcess xmllint;
+        xmllint.start(QStringLiteral("xmllint"),
+                      {QStringLiteral("--noout"), QStringLiteral("--nonet"), QStringLiteral("--schema"),
+                       QString::fromUtf8(c.esquema), arquivo});
+        ASSERT_TRUE(xmllint.waitForFinished(30000));
+        EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
+    }
 }
 
 TEST_F(ConfereArquivo, FalhasRecusadasComSeuMotivo)
