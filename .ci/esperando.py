@@ -137,8 +137,7 @@ ESPERANDO = {
                "RegisterChildNode Delete Remove", "136"),
     **_rotinas("nfe/ligacao/Mecanismo.h", "serializado",
                "tests compare the document in memory with the file it was read from"),
-    **_rotinas("signer/Assinatura.h", "certificadoDer FVerificaAssinatura FTextoAssinaturaRpsSP "
-               "FTextoAssinaturaRpsCampinas", "123"),
+    **_rotinas("signer/Assinatura.h", "certificadoDer FTextoAssinaturaRpsSP FTextoAssinaturaRpsCampinas", "123"),
     **_rotinas("signer/transporte/ServicosSoap.h", "FServicosNFe FServicosNFSe", "123"),
     # the purchase entry
     **_rotinas("registers/CondicaoPagamentoDAO.h", "PGeraContasPagar", "131"),
