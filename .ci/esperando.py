@@ -44,6 +44,11 @@ ESPERANDO = {
     "shell/db/StoredProcBdeDbExpress.cpp": "no issue yet: the procedure wrapper (the writers call their procedures)",
     "station/DadosPosto.cpp": "no issue yet: the station data context (pdv does not depend on station)",
     "stock/DmSerie.cpp": "no issue yet: the serial data the web integration reads",
+    # the purchase entry's item checks, until the items page binds them
+    "purchases/entrada/ConversaoUnidade.cpp": "128",
+    "purchases/entrada/Impostos.cpp": "128",
+    "purchases/entrada/Itens.cpp": "128",
+    "purchases/entrada/SubstituicaoTributaria.cpp": "128",
     # the purchase entry: what its later steps call
     **_rotinas("purchases/entrada/EntradaProdutos.h", "FParteDoCodigo", "131"),
     **_rotinas("purchases/entrada/EntradaProdutos.h", "FLetraModoItem", "129"),
