@@ -49,6 +49,10 @@ ESPERANDO = {
     "purchases/entrada/Impostos.cpp": "128",
     "purchases/entrada/Itens.cpp": "128",
     "purchases/entrada/SubstituicaoTributaria.cpp": "128",
+    "purchases/entrada/AuxiliosItem.cpp": "128",
+    "purchases/entrada/ui/AuxiliosItens.cpp": "128",
+    "purchases/entrada/ui/FatorConversao.cpp": "128",
+    "products/UltimasEntradas.cpp": "128",
     # the purchase entry: what its later steps call
     **_rotinas("purchases/entrada/EntradaProdutos.h", "FParteDoCodigo", "131"),
     **_rotinas("purchases/entrada/EntradaProdutos.h", "FLetraModoItem", "129"),

@@ -79,12 +79,4 @@ UnidadeItem FAplicaFatorConversao(const TFatorConversao &resposta, const QString
     return u;
 }
 
-std::array<UltimaEntrada, 3> FEmpurraUltimaEntrada(const std::array<UltimaEntrada, 3> &atuais,
-                                                   const UltimaEntrada &nova)
-{
-    if (!atuais[0].nota.isEmpty() && atuais[0].nota == nova.nota && atuais[0].fornecedor == nova.fornecedor)
-        return {nova, atuais[1], atuais[2]};
-    return {nova, atuais[0], atuais[1]};
-}
-
 } // namespace compras

@@ -5,10 +5,7 @@
 
 #include <QString>
 
-#include <array>
-
-// The conversion of an item between the supplier's unit and the product's stock unit, and the
-// product's three last entries.
+// The conversion of an item between the supplier's unit and the product's stock unit.
 namespace compras {
 
 inline const QString GRADE_PADRAO = QStringLiteral("0000");
@@ -55,18 +52,5 @@ struct UnidadeItem
     QString operacao{}; // "M", "D" or empty
 };
 UnidadeItem FAplicaFatorConversao(const TFatorConversao &resposta, const QString &unidadeEntProduto);
-
-// One of the product's last entries (PRODUTO.*_ULT_ENT1..3).
-struct UltimaEntrada
-{
-    QString data; // as typed in Dt_Entrada
-    Decimal quantidade, preco;
-    QString fornecedor, nota;
-    bool operator==(const UltimaEntrada &) const = default;
-};
-// The new entry goes to slot 1 and the others move down; the same invoice and supplier already in
-// slot 1 (the item saved again) only updates it.
-std::array<UltimaEntrada, 3> FEmpurraUltimaEntrada(const std::array<UltimaEntrada, 3> &atuais,
-                                                   const UltimaEntrada &nova);
 
 } // namespace compras

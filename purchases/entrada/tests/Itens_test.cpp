@@ -538,26 +538,3 @@ TEST(ConversaoEntrada, DialogoDoFator)
     EXPECT_EQ(m.operacao, QStringLiteral("M"));
     EXPECT_TRUE(m.recusa.aceita());
 }
-
-TEST(EstatisticaEntrada, TresUltimasEntradas)
-{
-    auto entrada = [](const char *nota, const char *forn) {
-        return UltimaEntrada{QStringLiteral("01/03/2026"), d("1"), d("2"), QString::fromLatin1(forn),
-                             QString::fromLatin1(nota)};
-    };
-    std::array<UltimaEntrada, 3> slots{};
-    for (const char *nota : {"1", "2", "3", "4"})
-        slots = FEmpurraUltimaEntrada(slots, entrada(nota, "000001"));
-    EXPECT_EQ(slots[0].nota, QStringLiteral("4"));
-    EXPECT_EQ(slots[2].nota, QStringLiteral("2"));
-    // The same entry saved again keeps three distinct slots; another supplier's same number pushes.
-    auto novo = entrada("4", "000001");
-    novo.quantidade = d("5");
-    slots = FEmpurraUltimaEntrada(slots, novo);
-    EXPECT_EQ(slots[0].quantidade, d("5"));
-    EXPECT_EQ(slots[1].nota, QStringLiteral("3"));
-    EXPECT_EQ(slots[2].nota, QStringLiteral("2"));
-    slots = FEmpurraUltimaEntrada(slots, entrada("4", "000002"));
-    EXPECT_EQ(slots[1].fornecedor, QStringLiteral("000001"));
-    EXPECT_EQ(slots[2].nota, QStringLiteral("3"));
-}
