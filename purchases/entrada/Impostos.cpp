@@ -43,7 +43,7 @@ std::array<QString, 4> FCfopsCabecalho(const QString &ccfop, const QString &ccfo
     return {parte(ccfop, 0), parte(ccfop, 5), parte(ccfop2, 0), parte(ccfop2, 5)};
 }
 
-CfopChecado CCFOPExit2(const QString &ccfop, const QString &nopOperacao, const Cadastrado &cadastrado)
+CfopChecado CCFOPExit2(const QString &ccfop, const QString &nopOperacao, const Cadastrados &cadastrado)
 {
     CfopChecado c{{}, ccfop};
     if (QString(ccfop).remove(QLatin1Char('/')).trimmed().isEmpty())
@@ -58,9 +58,9 @@ CfopChecado CCFOPExit2(const QString &ccfop, const QString &nopOperacao, const C
         c.recusa = limpando(QStringLiteral("Você está utilizando a Natureza de Operação \"") + c1 +
                                 QStringLiteral("\" duas vezes. Favor informar este campo corretamente."),
                             campo);
-    else if (!cadastrado(c1))
+    else if (!cadastrado.contains(c1))
         c.recusa = limpando(naoCadastrada(QStringLiteral("A natureza de operação"), c1), campo);
-    else if (!c2.isEmpty() && !cadastrado(c2))
+    else if (!c2.isEmpty() && !cadastrado.contains(c2))
         c.recusa = limpando(naoCadastrada(QStringLiteral("A natureza de operação"), c2), campo);
     else if (!digitoEntrada(c1))
         c.recusa = limpando(
@@ -77,7 +77,7 @@ CfopChecado CCFOPExit2(const QString &ccfop, const QString &nopOperacao, const C
     return c;
 }
 
-Cfop2Checado CCFOP2Exit2(const QString &ccfop, const QString &ccfop2, const Cadastrado &cadastrado)
+Cfop2Checado CCFOP2Exit2(const QString &ccfop, const QString &ccfop2, const Cadastrados &cadastrado)
 {
     const auto c = FCfopsCabecalho(ccfop, ccfop2);
     const QString &c1 = c[0], &c2 = c[1], &c3 = c[2], &c4 = c[3];
@@ -99,7 +99,7 @@ Cfop2Checado CCFOP2Exit2(const QString &ccfop, const QString &ccfop2, const Cada
                                         "verificar estes campos corretamente."),
                          campo)};
     for (const QString *x : {&c3, &c4})
-        if (!x->isEmpty() && !cadastrado(*x))
+        if (!x->isEmpty() && !cadastrado.contains(*x))
             return {limpando(naoCadastrada(QStringLiteral("A Natureza de Operação"), *x), campo)};
     if (!c3.isEmpty() && !digitoEntrada(c3))
         return {shell::Recusa::de(
@@ -183,7 +183,7 @@ shell::Recusa FVerificaCFOPItens(const std::array<QString, 4> &cabecalho,
         lista);
 }
 
-CstChecado FValidaCST(bool habilitado, const QString &ct, const Cadastrado &cadastrado,
+CstChecado FValidaCST(bool habilitado, const QString &ct, const Cadastrados &cadastrado,
                       const Decimal &baseIcm, const Decimal &aliqIcm, const QString &substribProduto,
                       const Decimal &icmSubstit)
 {
@@ -196,7 +196,7 @@ CstChecado FValidaCST(bool habilitado, const QString &ct, const Cadastrado &cada
         return c;
     }
     c.ct = shell::FZerosEsquerdaNFe(ct.trimmed(), 3);
-    if (!cadastrado(c.ct)) {
+    if (!cadastrado.contains(c.ct)) {
         c.recusa = limpando(QStringLiteral("Código tributário não cadastrado."), campo);
         return c;
     }

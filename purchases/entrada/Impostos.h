@@ -3,11 +3,11 @@
 #include "shell/nucleo/Recusa.h"
 #include "shell/texto/Decimal.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <array>
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -15,8 +15,8 @@
 // comparison of the typed totals with the calculated ones.
 namespace compras {
 
-// Whether a CFOP is in table CFOP (or a CST in table CST): the readers answer it.
-using Cadastrado = std::function<bool(const QString &)>;
+// The codes table CFOP (or CST) holds, of those typed (or all of them): the readers answer it.
+using Cadastrados = QSet<QString>;
 
 // The header's CFOPs: characters 1-4 and 6-9 of CCFOP and of CCFOP2, trimmed (blank: empty).
 std::array<QString, 4> FCfopsCabecalho(const QString &ccfop, const QString &ccfop2);
@@ -26,14 +26,14 @@ struct CfopChecado
     shell::Recusa recusa{};
     QString ccfop{}; // the text put back (the operation's NOP when it was blank)
 };
-CfopChecado CCFOPExit2(const QString &ccfop, const QString &nopOperacao, const Cadastrado &cfopCadastrado);
+CfopChecado CCFOPExit2(const QString &ccfop, const QString &nopOperacao, const Cadastrados &cfopCadastrado);
 // Both blank: nothing to check (`vazio`), no refusal.
 struct Cfop2Checado
 {
     shell::Recusa recusa{};
     bool vazio = false;
 };
-Cfop2Checado CCFOP2Exit2(const QString &ccfop, const QString &ccfop2, const Cadastrado &cfopCadastrado);
+Cfop2Checado CCFOP2Exit2(const QString &ccfop, const QString &ccfop2, const Cadastrados &cfopCadastrado);
 // Every header CFOP outside 8/9 starts with one of the digits.
 bool FCFOPsIniciamCom(const std::array<QString, 4> &cfops, const QString &digitos);
 // The item CFOP is one of the header's.
@@ -51,7 +51,7 @@ struct CstChecado
     shell::Recusa recusa{};
     QString ct{}; // zero-padded to 3
 };
-CstChecado FValidaCST(bool habilitado, const QString &ct, const Cadastrado &cstCadastrado,
+CstChecado FValidaCST(bool habilitado, const QString &ct, const Cadastrados &cstCadastrado,
                       const Decimal &baseIcm, const Decimal &aliqIcm, const QString &substribProduto,
                       const Decimal &icmSubstit);
 

@@ -228,18 +228,20 @@ ItemChecado FConfereQuantidadeOrdem(const QuantidadeOrdem &q)
                                   QStringLiteral("Quantidade"))};
     if (q.prodNaoCadOC == 2 && !q.percTolerancia.zero()) {
         const Decimal margem = q.percTolerancia * q.pedida / cem;
-        auto texto = [&](const QString &como) {
+        auto texto = [&](const QString &linha) {
             return QStringLiteral("O produto ") + q.codProd +
-                   QStringLiteral(" não poderá ser incluído na nota.\r") +
-                   QStringLiteral("Sua quantidade está ") + como +
-                   QStringLiteral(" que a quantidade da OC\r") +
-                   QStringLiteral("e ultrapassou o percentual de tolerância aceito.\r") +
+                   QStringLiteral(" não poderá ser incluído na nota.\r") + linha +
+                   QStringLiteral("\re ultrapassou o percentual de tolerância aceito.\r") +
                    QStringLiteral("Verifique a quantidade informada e o percentual de tolerância");
         };
         if (pedida < depois && depois > q.pedida + margem)
-            return volta(shell::Recusa::de(texto(QStringLiteral("maior")), QStringLiteral("Quantidade")));
+            return volta(
+                shell::Recusa::de(texto(QStringLiteral("Sua quantidade está maior que a quantidade da OC")),
+                                  QStringLiteral("Quantidade")));
         if (pedida > depois && depois < q.pedida - margem)
-            return volta(shell::Recusa::de(texto(QStringLiteral("menor")), QStringLiteral("Quantidade")));
+            return volta(
+                shell::Recusa::de(texto(QStringLiteral("Sua quantidade está menor que a quantidade da OC")),
+                                  QStringLiteral("Quantidade")));
     }
     return {};
 }

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 using namespace compras;
 
 namespace {
@@ -26,9 +24,9 @@ ValoresItem item(const char *q, const char *p, const char *desc = "0")
     return v;
 }
 
-Cadastrado cadastrados(std::set<QString> codigos)
+Cadastrados cadastrados(std::initializer_list<QString> codigos)
 {
-    return [codigos](const QString &c) { return codigos.count(c) > 0; };
+    return Cadastrados(codigos);
 }
 
 // An empty beginning stands for no refusal.
