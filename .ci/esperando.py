@@ -53,6 +53,7 @@ ESPERANDO = {
     "purchases/entrada/ProdutoItem.cpp": "128",
     "purchases/entrada/StForaNota.cpp": "128",
     "purchases/entrada/LiberacaoTotais.cpp": "128",
+    "purchases/entrada/ModosItem.cpp": "128",
     "purchases/entrada/ui/AuxiliosItens.cpp": "128",
     "purchases/entrada/ui/FatorConversao.cpp": "128",
     "products/UltimasEntradas.cpp": "128",
