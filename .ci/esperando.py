@@ -54,6 +54,7 @@ ESPERANDO = {
     "purchases/entrada/StForaNota.cpp": "128",
     "purchases/entrada/LiberacaoTotais.cpp": "128",
     "purchases/entrada/ModosItem.cpp": "128",
+    "purchases/entrada/ValoresNota.cpp": "128",
     "purchases/entrada/ui/AuxiliosItens.cpp": "128",
     "purchases/entrada/ui/FatorConversao.cpp": "128",
     "products/UltimasEntradas.cpp": "128",
