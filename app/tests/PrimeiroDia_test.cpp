@@ -70,7 +70,15 @@ protected:
     }
     void TearDown() override { janela.reset(); }
 
-    QWidget *foco() const { return QApplication::focusWidget(); }
+    // A window just opened on a loaded machine may not be active yet: its own focus child is where
+    // the keys go once it is.
+    QWidget *foco() const
+    {
+        if (QWidget *w = QApplication::focusWidget())
+            return w;
+        QWidget *topo = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : janela.get();
+        return topo->focusWidget() ? topo->focusWidget() : topo;
+    }
     QString nomeFoco() const { return foco() ? foco()->objectName() : QString(); }
     void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
     {
@@ -522,9 +530,10 @@ TEST_F(PrimeiroDiaTest, DoBancoNovoAoTurnoEncerrado)
             auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
             if (!d || std::find(atendidos.begin(), atendidos.end(), d) != atendidos.end())
                 return;
-            const auto digita = [](const QString &texto) {
-                QTest::keyClicks(QApplication::focusWidget(), texto);
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            const auto alvo = [d]() -> QWidget * { return d->focusWidget() ? d->focusWidget() : d; };
+            const auto digita = [&alvo](const QString &texto) {
+                QTest::keyClicks(alvo(), texto);
+                QTest::keyClick(alvo(), Qt::Key_Return);
             };
             if (d->objectName() == u"DefineSenhaAdmin") {
                 atendidos.emplace_back(d);
@@ -536,7 +545,7 @@ TEST_F(PrimeiroDiaTest, DoBancoNovoAoTurnoEncerrado)
                 digita(S("caixa1"));
                 // The date and the branch as offered, then Ok.
                 for (int i = 0; i < 3 && QApplication::activeModalWidget() == d; ++i)
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                    QTest::keyClick(alvo(), Qt::Key_Return);
             } else if (auto *ok = d->findChild<QPushButton *>(S("BtOk")); ok && ok->isEnabled()) {
                 atendidos.emplace_back(d);
                 ok->click();
