@@ -2,6 +2,7 @@
 // program installs them: it opens on a new city, and the city saved there fills the client's field.
 #include "app/Areas.h"
 #include "app/Forms.h"
+#include "app/tests/JanelaDoMenuTeste.h"
 #include "clients/ui/CadClie.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
@@ -23,39 +24,10 @@
 
 namespace {
 
-class CidadeDoClienteTest : public ::testing::Test
+class CidadeDoClienteTest : public teste::JanelaDoMenuTeste
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        teste::aplicacao();
-        app::registraAreas();
-        app::instalaForms();
-    }
-    void SetUp() override
-    {
-        shell::globais() = shell::Globais();
-        shell::globais().UsuarioAtual = S("ADMIN");
-        shell::globais().CodEmpresaAtual = S("01");
-        shell::globais().DataMovAtual = S("15/03/2011");
-        shell::TFrmBasico::caminhoEstadoJanelas() = pasta.filePath(S("Janelas.ini"));
-        conexao = banco.conectar();
-        ambiente.pastaAtual = pasta.path();
-        ambiente.pastaExecutavel = pasta.path();
-        janela = std::make_unique<shell::TMenuPrin>(ambiente);
-        janela->dados().CnCorvane().conectar(banco.parametros());
-        janela->resize(1366, 740);
-        janela->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
-    }
-    void TearDown() override { janela.reset(); }
-
-    teste::BancoTeste banco;
-    std::unique_ptr<db::Conexao> conexao;
-    QTemporaryDir pasta;
-    shell::AmbienteInicio ambiente;
     shell::MensageiroGravador mensagens;
-    std::unique_ptr<shell::TMenuPrin> janela;
 };
 
 TEST_F(CidadeDoClienteTest, CidadeIncluidaVoltaAoCliente)

@@ -6,6 +6,7 @@
 // to find where it stops.
 #include "app/Areas.h"
 #include "app/Forms.h"
+#include "app/tests/JanelaDoMenuTeste.h"
 #include "printing/PrintFast.h"
 #include "printing/ui/TelaImp.h"
 #include "shell/nucleo/Globais.h"
@@ -43,32 +44,10 @@
 
 namespace {
 
-class PrimeiroDiaTest : public ::testing::Test
+class PrimeiroDiaTest : public teste::JanelaDoMenuTeste
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        teste::aplicacao();
-        app::registraAreas();
-        app::instalaForms();
-    }
-    void SetUp() override
-    {
-        shell::globais() = shell::Globais();
-        shell::globais().UsuarioAtual = S("ADMIN");
-        shell::globais().CodEmpresaAtual = S("01");
-        shell::globais().DataMovAtual = S("15/03/2027");
-        shell::TFrmBasico::caminhoEstadoJanelas() = pasta.filePath(S("Janelas.ini"));
-        conexao = banco.conectar();
-        ambiente.pastaAtual = pasta.path();
-        ambiente.pastaExecutavel = pasta.path();
-        janela = std::make_unique<shell::TMenuPrin>(ambiente);
-        janela->dados().CnCorvane().conectar(banco.parametros());
-        janela->resize(1366, 740);
-        janela->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
-    }
-    void TearDown() override { janela.reset(); }
+    QString dataMovimento() const override { return S("15/03/2027"); }
 
     // A window just opened on a loaded machine may not be active yet: its own focus child is where
     // the keys go once it is.
@@ -167,12 +146,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    teste::BancoTeste banco;
-    std::unique_ptr<db::Conexao> conexao;
-    QTemporaryDir pasta;
-    shell::AmbienteInicio ambiente;
     shell::MensageiroGravador mensagens{true};
-    std::unique_ptr<shell::TMenuPrin> janela;
 };
 
 } // namespace

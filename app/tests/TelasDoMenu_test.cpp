@@ -4,6 +4,7 @@
 // the screen, and the access levels a form is known by give the buttons the table says.
 #include "app/Areas.h"
 #include "app/Forms.h"
+#include "app/tests/JanelaDoMenuTeste.h"
 #include "registers/ui/CadCdPra.h"
 #include "shell/inicio/ArvoreMenu.h"
 #include "shell/inicio/NiveisAcesso.h"
@@ -324,32 +325,13 @@ std::vector<Nivel> niveis()
     return t;
 }
 
-class TelasDoMenuTest : public ::testing::Test
+class TelasDoMenuTest : public teste::JanelaDoMenuTeste
 {
 protected:
-    static void SetUpTestSuite()
+    void antesDaJanela() override
     {
-        teste::aplicacao();
-        app::registraAreas();
-        app::instalaForms();
-    }
-    void SetUp() override
-    {
-        shell::globais() = shell::Globais();
-        shell::globais().UsuarioAtual = S("ADMIN");
-        shell::globais().CodEmpresaAtual = S("01");
-        shell::globais().DataMovAtual = S("15/03/2011");
-        shell::TFrmBasico::caminhoEstadoJanelas() = pasta.filePath(S("Janelas.ini"));
-        conexao = banco.conectar();
         for (const char *sql : kDadosDoPercurso)
             conexao->executar(QString::fromUtf8(sql));
-        ambiente.pastaAtual = pasta.path();
-        ambiente.pastaExecutavel = pasta.path();
-        janela = std::make_unique<shell::TMenuPrin>(ambiente);
-        janela->dados().CnCorvane().conectar(banco.parametros());
-        janela->resize(1366, 740); // the screen less the window manager's title bar
-        janela->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
     }
     void TearDown() override
     {
@@ -474,12 +456,7 @@ protected:
         fecha(form);
     }
 
-    teste::BancoTeste banco;
-    std::unique_ptr<db::Conexao> conexao;
-    QTemporaryDir pasta;
-    shell::AmbienteInicio ambiente;
     shell::MensageiroGravador mensagens{true};
-    std::unique_ptr<shell::TMenuPrin> janela;
 };
 
 TEST_F(TelasDoMenuTest, CadaTelaDoMenuAbreInteiraEm1366x768)

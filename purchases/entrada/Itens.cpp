@@ -66,6 +66,23 @@ Decimal PTotalizaItem(const Decimal &quantidade, const Decimal &precoNf, const D
     return quantidade * (precoNf - descVlr);
 }
 
+namespace {
+
+// A discount typed on the item: the total follows the unit price, or the unit price the total.
+ItemChecado recalculaComDesconto(const ValoresItem &v)
+{
+    ItemChecado c;
+    if (v.descVlr > Decimal()) {
+        if (v.precoNf > Decimal() && v.quantidade > Decimal())
+            c.precoTotal = PTotalizaItem(v.quantidade, v.precoNf, v.descVlr);
+        else if (v.precoTotal > Decimal() && v.quantidade > Decimal())
+            c.precoNf = v.precoTotal / v.quantidade - v.descVlr;
+    }
+    return c;
+}
+
+} // namespace
+
 ItemChecado PrecoNFExit2(bool habilitado, const ValoresItem &v, bool solicitaVlrTotal,
                          const std::optional<PrecoOrdem> &ordem)
 {
@@ -106,14 +123,7 @@ ItemChecado DescVlrExit2(bool habilitado, const ValoresItem &v)
     if (v.descVlr > v.totalNf)
         return {recusaLimpando(QStringLiteral("O valor do desconto não pode ser maior que o total da nota."),
                                QStringLiteral("DescVlr"))};
-    ItemChecado c;
-    if (v.descVlr > Decimal()) {
-        if (v.precoNf > Decimal() && v.quantidade > Decimal())
-            c.precoTotal = PTotalizaItem(v.quantidade, v.precoNf, v.descVlr);
-        else if (v.precoTotal > Decimal() && v.quantidade > Decimal())
-            c.precoNf = v.precoTotal / v.quantidade - v.descVlr;
-    }
-    return c;
+    return recalculaComDesconto(v);
 }
 
 ItemChecado PercDescExit2(bool habilitado, const ValoresItem &v)
@@ -126,14 +136,7 @@ ItemChecado PercDescExit2(bool habilitado, const ValoresItem &v)
     if (v.percDesc >= cem)
         return {recusaLimpando(QStringLiteral("Desconto percentual deve ser menor que 100%."),
                                QStringLiteral("PercDesc"))};
-    ItemChecado c;
-    if (v.descVlr > Decimal()) {
-        if (v.precoNf > Decimal() && v.quantidade > Decimal())
-            c.precoTotal = PTotalizaItem(v.quantidade, v.precoNf, v.descVlr);
-        else if (v.precoTotal > Decimal() && v.quantidade > Decimal())
-            c.precoNf = v.precoTotal / v.quantidade - v.descVlr;
-    }
-    return c;
+    return recalculaComDesconto(v);
 }
 
 ItemChecado AliqIpiExit2(bool habilitado, const ValoresItem &v)
