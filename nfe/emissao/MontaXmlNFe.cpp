@@ -124,7 +124,7 @@ struct Item
 };
 
 std::vector<Item> leItens(db::Conexao &conexao, const QString &codEmpresa, const QString &numNf,
-                          const QString &serie)
+                          const QString &serie, const Decimal &descontoCabecalho)
 {
     std::vector<Item> itens;
     for (const db::Linha &l : faturamento::FMontaSqlNfSaidI(codEmpresa, numNf, serie).roda(conexao)) {
@@ -141,7 +141,11 @@ std::vector<Item> leItens(db::Conexao &conexao, const QString &codEmpresa, const
         i.quantidade = l.decimal(u"QUANTIDADE");
         i.precoUnit = l.decimal(u"PRECOUNIT");
         i.vProd = shell::FArredonda(2, i.quantidade * i.precoUnit);
-        i.vDesc = shell::FArredonda(2, l.decimal(u"TOTDESCITEM") + l.decimal(u"DESCRATEADO"));
+        // TOTDESCITEM holds the item's share of the header's discount too, and DESCRATEADO is that share
+        // in cents (the shares add up to the header's): counting both would take it off twice.
+        const Decimal parteCabecalho = descontoCabecalho * l.decimal(u"PERCRATEIOITEM") / Decimal(100);
+        i.vDesc =
+            shell::FArredonda(2, l.decimal(u"TOTDESCITEM") - parteCabecalho) + l.decimal(u"DESCRATEADO");
         i.aliqIcm = l.decimal(u"ALIQICM");
         i.baseIcmPerc = l.decimal(u"BASEICM");
         i.vBC = l.decimal(u"VLRBASEICMS");
@@ -440,7 +444,7 @@ Nota leNota(db::Conexao &conexao, const QString &codEmpresa, const QString &numN
     n.par = FParametrosNFe(conexao, codEmpresa);
     n.operacao = cadastros::FOperacaoNFe(conexao, n.c(u"CODOPER"));
     n.complemento = FComplementoNFe(conexao, codEmpresa, numNf, serie);
-    n.itens = leItens(conexao, codEmpresa, numNf, serie);
+    n.itens = leItens(conexao, codEmpresa, numNf, serie, n.nf.decimal(u"DESCONTOVLR"));
     // a freight the value leaves out (the sender's "Pago", an autonomous carrier's) is not the NF-e's
     n.frete =
         shell::FFreteNoTotalNota(n.c(u"TIPOFRETE").toInt(), n.nf.decimal(u"FRETE"), n.par.somaFreteCifTotal);

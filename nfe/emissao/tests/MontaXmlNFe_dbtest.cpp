@@ -247,6 +247,26 @@ TEST_F(MontaXmlNFeBanco, NotasDeExemploValidamNosDoisValidadores)
           "<vProd>150.00</vProd>", "<vNF>150.00</vNF>", "<CNAE>4731800</CNAE>",
           "<hSaiEnt>14:30:00</hSaiEnt>"},
          {"<cobr>", "<DI>", "<II>", "<exporta>", "<NFref>", "<infCpl>", "<entrega>"}},
+        // As the invoicing writes a header discount of 1.00: each item's TOTDESCITEM holds its own
+        // discount and its share of the header's, DESCRATEADO that share in cents; the header's discount
+        // comes off once (1.00 of the item's own + 0.43 + 0.57).
+        {"desconto do cabeçalho rateado nos itens",
+         [](db::Conexao &c) {
+             teste::notaNFe(c, QStringLiteral("00000116"), "001", "5102", "115.00",
+                            {{QStringLiteral("DESCONTOVLR"), D("1.00")}});
+             teste::itemNFe(c, QStringLiteral("00000116"), QStringLiteral("000010"), "2", "25.50",
+                            {{QStringLiteral("DESCONTOVLR"), D("0.50")},
+                             {QStringLiteral("PERCRATEIOITEM"), D("43.1034")},
+                             {QStringLiteral("TOTDESCITEM"), D("1.4310")}});
+             teste::itemNFe(c, QStringLiteral("00000116"), QStringLiteral("000011"), "1", "66.00",
+                            {{QStringLiteral("PERCRATEIOITEM"), D("56.8966")},
+                             {QStringLiteral("TOTDESCITEM"), D("0.5690")}});
+             executa(c, "EXECUTE PROCEDURE PRATEIA_DESC_NFSAIDI('01', '00000116', '1')");
+         },
+         false,
+         {"<vUnTrib>25.5000</vUnTrib><vDesc>1.43</vDesc>", "<vUnTrib>66.0000</vUnTrib><vDesc>0.57</vDesc>",
+          "<vProd>117.00</vProd>", "<vDesc>2.00</vDesc>", "<vNF>115.00</vNF>"},
+         {}},
         {"IPI não destacado",
          [](db::Conexao &c) {
              teste::notaNFe(c, QStringLiteral("00000103"), "002", "5102", "110.00",
