@@ -232,6 +232,10 @@ TABELAS_PERMITIDAS = {
     ("bench/VendaBalcao.h", "CLIENTE"): _BANCADA_PARCEIROS,
     ("bench/Kardex_bench.cpp", "CLIENTE"): _BANCADA_PARCEIROS,
     ("bench/Kardex_bench.cpp", "FORNECE"): _BANCADA_PARCEIROS,
+    ("purchases/entrada/Transferencias.cpp", "NFSAIDC"): "the count of the sister branches' transfer invoices "
+        "to receive joins them to their operation and stored XML in one statement; purchases sits beside billing "
+        "in the Map and cannot call its face",
+    ("purchases/entrada/Transferencias.cpp", "CDOPERC"): _RELATORIO_CADASTROS + " (the transfer invoices' operation)",
     ("purchases/entrada/OpcoesEntrada.cpp", "FORNECE"):
         _RELATORIO_NOMES + " (the purchase entries listed by supplier name and number)",
     ("bench/Pesquisa_bench.cpp", "CLIENTE"): _BANCADA_PARCEIROS,

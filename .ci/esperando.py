@@ -63,6 +63,8 @@ ESPERANDO = {
     **_rotinas("purchases/entrada/EntradaProdutos.h", "FLetraModoItem", "129"),
     **_rotinas("purchases/entrada/LeituraEntrada.h", "FMontaSqlProdNOVO", "128"),
     **_rotinas("purchases/entrada/LeituraEntrada.h", "PMontaSqlMoviPag", "131"),
+    **_rotinas("purchases/entrada/ui/PortasEntrada.h", "instalaListagemNotas", "139"),
+    **_rotinas("purchases/entrada/ui/PortasEntrada.h", "instalaRecebimentoTransferencias", "138"),
     # the orders face
     **_rotinas("orders/Pedidos.h", "FLePedido", "120"),
     # second versions of what the program does another way

@@ -182,6 +182,12 @@ void padraoValorSubstTrib(Esquema &e)
     e.executar(QStringLiteral("ALTER TABLE NFENTRI ALTER VALORSUBSTRIB SET DEFAULT 0"));
 }
 
+// The sister branch's transfer invoice received by an entry ("S"); the entry's count waits on the others.
+void notaTransferencia(Esquema &e)
+{
+    e.campos(QStringLiteral("NFSAIDC"), {{"NFTRANSF", "VARCHAR1", "'N'"}});
+}
+
 } // namespace
 
 std::vector<Passo> passosEntradaProdutos()
@@ -197,6 +203,7 @@ std::vector<Passo> passosEntradaProdutos()
                              QStringLiteral("PAGARESTOQUEPELAOC, CONFERENCIAOC"), QStringLiteral("'N', 0"));
          }},
         {QStringLiteral("EntradaProdutos_PadraoValorSubstTrib"), padraoValorSubstTrib},
+        {QStringLiteral("EntradaProdutos_NotaTransferencia"), notaTransferencia},
     };
 }
 

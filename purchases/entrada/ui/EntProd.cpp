@@ -5,6 +5,7 @@
 #include "purchases/entrada/MensagensCompras.h"
 #include "purchases/entrada/OpcoesEntrada.h"
 #include "purchases/entrada/ui/PesqTransp.h"
+#include "purchases/entrada/ui/PortasEntrada.h"
 #include "registers/ui/PesquisaParceiros.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/Globais.h"
@@ -506,6 +507,7 @@ void TFEntProd::montaTela()
     botao("BtAltItens", [this] { BtItensClick(ModoTela::Alteracao); });
     botao("BtExcItens", [this] { BtItensClick(ModoTela::Exclusao); });
     botao("BtOkItens", [this] { BtOkClick(); });
+    botao("btTransferencia", [this] { PRecebeTransferencias(*this); });
     connect(PageEntProd, &QTabWidget::currentChanged, this, [this](int i) {
         const PaginaEntrada p = i == 0   ? PaginaEntrada::Cabecalho
                                 : i == 1 ? PaginaEntrada::Itens
@@ -557,6 +559,9 @@ void TFEntProd::aplica()
                 ed->setText(c.texto);
         } else if (auto *cb = qobject_cast<QCheckBox *>(w)) {
             cb->setChecked(c.marcado);
+        } else if (auto *b = qobject_cast<QPushButton *>(w); b && nome == QLatin1String("btTransferencia")) {
+            if (!c.texto.isEmpty())
+                b->setText(c.texto);
         } else if (auto *l = qobject_cast<QLabel *>(w); l && nome == QLatin1String("LbSTConhec")) {
             if (!c.texto.isEmpty())
                 l->setText(c.texto);
@@ -609,6 +614,9 @@ void TFEntProd::mostraResultado(const ResultadoOpcaoEntrada &r)
         break;
     case AcaoOpcaoEntrada::Exclui:
         BtOkClick();
+        break;
+    case AcaoOpcaoEntrada::AbreListagem:
+        PAbreListagemNotas(*this);
         break;
     case AcaoOpcaoEntrada::AbrePesquisa:
         if (std::optional<db::Resultado> r2 = TFPesqEntProd::FPesquisa(this, m_cx, m_e->sessao())) {
@@ -755,6 +763,10 @@ void TFEntProd::pressionaTecla(int numero)
 {
     leCampos();
     const QString nome = m_e->FBotaoDaTecla(numero);
+    if (nome == QLatin1String("F6")) {
+        PAbreListagemNotas(*this);
+        return;
+    }
     if (auto *b = qobject_cast<QPushButton *>(m_controles.value(nome)); b && b->isEnabled() && b->isVisible())
         b->click();
 }
@@ -890,6 +902,7 @@ void TFEntProd::showEvent(QShowEvent *evento)
         const std::vector<shell::Aviso> avisos =
             FAtivaEntradaProdutos(m_cx, m_e->sessao(), m_e->parametros());
         shell::mostraAvisos(avisos);
+        PContaTransferencias(*this);
         aplica();
     });
 }
@@ -902,6 +915,7 @@ void TFEntProd::changeEvent(QEvent *evento)
         !QApplication::activeModalWidget()) {
         leCampos();
         m_e->FormActivate();
+        PContaTransferencias(*this);
         aplica();
     }
 }

@@ -31,6 +31,7 @@ public:
     ~TFEntProd() override;
 
     EntradaProdutos &entrada() const { return *m_e; }
+    db::Conexao &conexao() const { return m_cx; }
     // The header's save ("&Ok" of Inclusão and Alteração, the deletion of Exclusão), installed by the issue
     // that writes the entry; unset, "&Ok" refuses.
     static std::function<shell::Recusa(TFEntProd &)> &gravaCabecalho();

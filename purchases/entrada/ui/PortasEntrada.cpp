@@ -1,0 +1,65 @@
+#include "PortasEntrada.h"
+
+#include "EntProd.h"
+#include "purchases/entrada/Transferencias.h"
+#include "shell/nucleo/Mensagens.h"
+
+namespace compras {
+
+namespace {
+
+AbreListagemNotas &listagem()
+{
+    static AbreListagemNotas f;
+    return f;
+}
+
+RecebeTransferencias &recebimento()
+{
+    static RecebeTransferencias f;
+    return f;
+}
+
+} // namespace
+
+void instalaListagemNotas(AbreListagemNotas abre)
+{
+    listagem() = std::move(abre);
+}
+
+void instalaRecebimentoTransferencias(RecebeTransferencias recebe)
+{
+    recebimento() = std::move(recebe);
+}
+
+void PAbreListagemNotas(TFEntProd &form)
+{
+    if (!listagem()) {
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, {},
+                              QStringLiteral("A listagem de notas não está instalada."));
+        return;
+    }
+    listagem()(form);
+}
+
+void PRecebeTransferencias(TFEntProd &form)
+{
+    if (!recebimento()) {
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, {},
+                              QStringLiteral("O recebimento de notas de transferência não está instalado."));
+        return;
+    }
+    recebimento()(form);
+    // What was received no longer waits.
+    PContaTransferencias(form);
+    form.aplica();
+}
+
+void PContaTransferencias(TFEntProd &form)
+{
+    EntradaProdutos &e = form.entrada();
+    e.campo(QStringLiteral("btTransferencia")).texto =
+        FLegendaTransferencia(FContaNotasTransferencia(form.conexao(), e.sessao().CodEmpresaAtual));
+}
+
+} // namespace compras
