@@ -20,6 +20,13 @@ using namespace campos;
 
 namespace {
 
+// The city's own code (five digits) or its IBGE code (seven), which the branch's documents carry.
+CampoCadastro cidadePorIbge(CampoCadastro c)
+{
+    c.digitaveis = 7;
+    return c;
+}
+
 QDate dataDe(const Registro &r, const char *campo)
 {
     const auto it = r.find(QLatin1String(campo));
@@ -214,7 +221,7 @@ const DescricaoCadastro &descricaoFiliais()
             grupo("Endereço",
                   {texto("ENDERECO", 60, "Endereço"), lado(texto("NUMERO", 10, "Número")),
                    texto("BAIRRO", 40, "Bairro"), texto("CIDADE", 40, "Cidade"),
-                   pesquisa("CODCIDADE", 5, "Código da Cidade", pesquisaCidades()),
+                   cidadePorIbge(pesquisa("CODCIDADE", 5, "Código da Cidade", pesquisaCidades())),
                    estadoCadastrado(texto("ESTADO", 2, "Estado", true), shell::kMsgEstadoNaoCadastrado),
                    lado(tipo(TipoCampo::Cep, "CEP", "CEP")), lado(texto("TELEFONE", 20, "Telefone"))}),
             grupo("Contabilidade e Período Fiscal",

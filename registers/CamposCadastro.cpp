@@ -140,8 +140,11 @@ CampoCadastro digitos(CampoCadastro c)
 
 const PesquisaCampo &pesquisaCidades()
 {
-    static const PesquisaCampo p{QStringLiteral("CIDADES"), QStringLiteral("CODCIDADE"),
-                                 QStringLiteral("CIDADE")};
+    // A city is also typed by its IBGE code (CODMUNICIPIO), the one its documents carry.
+    static const PesquisaCampo p{.tabela = QStringLiteral("CIDADES"),
+                                 .campoChave = QStringLiteral("CODCIDADE"),
+                                 .campoDescricao = QStringLiteral("CIDADE"),
+                                 .campoAlternativo = QStringLiteral("CODMUNICIPIO")};
     return p;
 }
 

@@ -899,6 +899,20 @@ bool RepositorioCadastro::existePesquisa(const PesquisaCampo &p, const QString &
     return nomeCadastrado(m_conexao, p, codigo).has_value();
 }
 
+std::optional<QString> RepositorioCadastro::chavePorAlternativo(const PesquisaCampo &p,
+                                                                const QString &codigo) const
+{
+    if (p.campoAlternativo.isEmpty() || codigo.trimmed().isEmpty())
+        return std::nullopt;
+    const db::Resultado r = m_conexao.consultar(
+        QStringLiteral("SELECT FIRST 1 %1 AS CHAVE FROM %2 WHERE %3 = :PCODIGO ORDER BY %1")
+            .arg(p.campoChave, p.tabela, p.campoAlternativo),
+        {{QStringLiteral("PCODIGO"), codigo.trimmed()}});
+    if (r.vazio())
+        return std::nullopt;
+    return r.primeira().texto(u"CHAVE").trimmed();
+}
+
 std::vector<std::pair<QString, QString>>
 RepositorioCadastro::linhasPesquisa(const PesquisaCampo &p, const QString &coluna, const QString &valor) const
 {

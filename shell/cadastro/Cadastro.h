@@ -57,6 +57,9 @@ struct PesquisaCampo
     // The rows that list keeps: each column like one of its patterns (the analytic accounts, the
     // seven-digit debit accounts); the code's check and its name read every row.
     std::vector<std::pair<QString, QStringList>> filtroLista{};
+    // A second column a code typed longer than the key's width names the row by (a city by its
+    // seven-digit IBGE code, its key five digits): the field then takes the row's key. Empty: none.
+    QString campoAlternativo{};
 };
 
 using RegistroCadastro = std::map<QString, db::Valor>; // column → value
@@ -87,7 +90,10 @@ struct CampoCadastro
 {
     QString campo; // column of the register's table
     TipoCampo tipo = TipoCampo::Texto;
-    int largura = 0;  // characters; codes are zero-padded to it
+    int largura = 0; // characters; codes are zero-padded to it
+    // Characters a code may be typed with when more than `largura` (a code of another column, see
+    // PesquisaCampo::campoAlternativo); such a code is kept as typed, never padded or cut. 0: `largura`.
+    int digitaveis = 0;
     QString rotulo{}; // caption
     bool obrigatorio = false;
     const PesquisaCampo *pesquisa = nullptr; // TipoCampo::Pesquisa only
@@ -656,6 +662,8 @@ public:
     QString descricaoPesquisa(const PesquisaCampo &p, const QString &codigo) const;
     // Whether the looked-up code is registered.
     bool existePesquisa(const PesquisaCampo &p, const QString &codigo) const;
+    // The key of the row whose PesquisaCampo::campoAlternativo holds `codigo`; none when no row does.
+    std::optional<QString> chavePorAlternativo(const PesquisaCampo &p, const QString &codigo) const;
     // A lookup's rows (code, description trimmed) by description; with `coluna`, those whose column of
     // that name holds `valor`.
     std::vector<std::pair<QString, QString>>

@@ -16,21 +16,22 @@
 
 namespace shell {
 
-EditorCodigo::EditorCodigo(int largura, QWidget *parent) : QLineEdit(parent), m_largura(largura)
+EditorCodigo::EditorCodigo(int largura, QWidget *parent, int digitaveis)
+    : QLineEdit(parent), m_largura(largura)
 {
     if (largura > 0)
-        setMaxLength(largura);
+        setMaxLength(std::max(largura, digitaveis));
 }
 
 QString EditorCodigo::valor() const
 {
     const QString t = text().trimmed();
-    return t.isEmpty() || m_largura <= 0 ? t : FZeroEsquerda(t, m_largura);
+    return t.isEmpty() || m_largura <= 0 || t.size() > m_largura ? t : FZeroEsquerda(t, m_largura);
 }
 
 EditorPesquisa::EditorPesquisa(int largura, std::function<QString(const QString &)> buscaDescricao,
-                               QWidget *parent)
-    : QWidget(parent), m_codigo(new EditorCodigo(largura, this)), m_descricao(new QLabel(this)),
+                               QWidget *parent, int digitaveis)
+    : QWidget(parent), m_codigo(new EditorCodigo(largura, this, digitaveis)), m_descricao(new QLabel(this)),
       m_buscaDescricao(std::move(buscaDescricao))
 {
     auto *l = new QHBoxLayout(this);
@@ -411,7 +412,7 @@ int larguraCampo(const CampoCadastro &c, const QFontMetrics &fm)
     case TipoCampo::Codigo:
     case TipoCampo::Inteiro:
     case TipoCampo::Pesquisa:
-        return de(QString(std::max(c.largura, 3) + 1, QLatin1Char('9')));
+        return de(QString(std::max({c.largura, c.digitaveis, 3}) + 1, QLatin1Char('9')));
     case TipoCampo::Texto:
     case TipoCampo::Marca:
     case TipoCampo::Senha:
@@ -436,8 +437,9 @@ void aplicaRegrasDigitacao(const CampoCadastro &c, QWidget *w)
         return;
     if (c.somenteDigitos || c.tipo == TipoCampo::Codigo)
         e->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(c.largura > 0 ? QStringLiteral("[0-9]{0,%1}").arg(c.largura)
-                                             : QStringLiteral("[0-9]*")),
+            QRegularExpression(c.largura > 0
+                                   ? QStringLiteral("[0-9]{0,%1}").arg(std::max(c.largura, c.digitaveis))
+                                   : QStringLiteral("[0-9]*")),
             e));
     if (c.maiusculas || c.tipo == TipoCampo::Senha)
         QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
@@ -475,10 +477,10 @@ QWidget *criaEditor(const CampoCadastro &campo, std::function<QString(const QStr
     } else
         switch (campo.tipo) {
         case TipoCampo::Codigo:
-            w = new EditorCodigo(campo.largura, parent);
+            w = new EditorCodigo(campo.largura, parent, campo.digitaveis);
             break;
         case TipoCampo::Pesquisa:
-            w = new EditorPesquisa(campo.largura, std::move(buscaDescricao), parent);
+            w = new EditorPesquisa(campo.largura, std::move(buscaDescricao), parent, campo.digitaveis);
             break;
         case TipoCampo::Valor: {
             // The one rule of the registers: an amount shows two decimals, a rate or a base kept

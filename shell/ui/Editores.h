@@ -24,9 +24,10 @@ class EditorCodigo : public QLineEdit
     Q_OBJECT
     Q_PROPERTY(QString valor READ valor WRITE defineValor USER true)
 public:
-    explicit EditorCodigo(int largura, QWidget *parent = nullptr);
+    // `digitaveis`: characters it may be typed with beyond `largura` (CampoCadastro::digitaveis).
+    explicit EditorCodigo(int largura, QWidget *parent = nullptr, int digitaveis = 0);
     int largura() const { return m_largura; }
-    QString valor() const; // empty stays empty
+    QString valor() const; // empty stays empty; longer than its width: as typed
     void defineValor(const QString &v) { setText(v); }
 
 private:
@@ -40,7 +41,7 @@ class EditorPesquisa : public QWidget
     Q_PROPERTY(QString valor READ valor WRITE defineValor USER true)
 public:
     EditorPesquisa(int largura, std::function<QString(const QString &)> buscaDescricao,
-                   QWidget *parent = nullptr);
+                   QWidget *parent = nullptr, int digitaveis = 0);
     QString valor() const { return m_codigo->valor(); }
     void defineValor(const QString &v);
     EditorCodigo *codigo() const { return m_codigo; }

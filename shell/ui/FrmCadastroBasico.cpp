@@ -50,6 +50,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace shell {
@@ -1393,11 +1394,15 @@ void TFrmCadastroBasico::mostraRotulosDaInstalacao()
 
 namespace {
 
-// What the inputs of a form hold, in a fixed order: two equal pictures mean nothing was typed between.
+// What the inputs of a form hold, each by its input: two equal pictures mean nothing was typed
+// between. The order of the children changes when a form raises one (a page brought to the front),
+// so the picture is kept by input, not by that order.
 QStringList FRetratoEntradas(const QWidget *form)
 {
+    QList<const QWidget *> entradas = form->findChildren<const QWidget *>();
+    std::sort(entradas.begin(), entradas.end(), std::less<const QWidget *>());
     QStringList r;
-    for (const QWidget *w : form->findChildren<QWidget *>()) {
+    for (const QWidget *w : entradas) {
         if (const auto *e = qobject_cast<const QLineEdit *>(w))
             r << e->text();
         else if (const auto *t = qobject_cast<const QPlainTextEdit *>(w))
@@ -2328,9 +2333,21 @@ QString TFrmCadastroBasico::erroDoValor(const CampoCadastro &c, QWidget *e, bool
         return QStringLiteral("%1: valor inválido!").arg(c.rotulo);
     if (auto *d = qobject_cast<EditorData *>(e); d && !d->vazio() && !d->valor().isValid())
         return QStringLiteral("%1: data inválida!").arg(c.rotulo);
-    const db::Valor valor = valorBanco(e);
+    db::Valor valor = valorBanco(e);
     if (vazioAceito && (db::ehNulo(valor) || db::paraTexto(valor).trimmed().isEmpty()))
         return {};
+    // A code longer than the key names the row by its other column: the field takes the row's key,
+    // and a code no row holds is refused rather than cut to the key's width.
+    if (c.tipo == TipoCampo::Pesquisa && c.pesquisa && !c.pesquisa->campoAlternativo.isEmpty() &&
+        repositorio() && !db::ehNulo(valor) && db::paraTexto(valor).trimmed().size() > c.largura) {
+        const std::optional<QString> chave =
+            repositorio()->chavePorAlternativo(*c.pesquisa, db::paraTexto(valor));
+        if (!chave)
+            return c.mensagemValores.isEmpty() ? QStringLiteral("%1: código não cadastrado!").arg(c.rotulo)
+                                               : c.mensagemValores;
+        defineValorBanco(e, *chave);
+        valor = valorBanco(e);
+    }
     if (QString erro = FValidaCampo(c, valor); !erro.isEmpty())
         return erro;
     // A looked-up code must be registered, or saving would leave it pointing nowhere.

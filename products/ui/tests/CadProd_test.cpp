@@ -120,13 +120,17 @@ TEST_F(CadProdFormTest, InclusaoPeloTeclado)
     EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM COMPPROD WHERE CODPROD = '000008' AND CODEMPRESA = '01' AND "
                     "ESTMAXIMO = 20"),
               1);
-    // The next inclusion is ready.
+    // The next inclusion is ready, and Esc over it, nothing typed yet, has nothing to abort.
     EXPECT_EQ(form->Modo(), shell::ModoTela::Inclusao);
     EXPECT_TRUE(campo("Descricao")->text().isEmpty());
+    mensagens.limpa();
+    tecla(Qt::Key_Escape);
+    EXPECT_EQ(mensagens.textos(), QStringList());
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Nenhum);
 }
 
 // Consultation by code: the product shown read-only with "R" as "T"; F12 never acts during an
-// inclusion; Esc ends the inclusion after the question.
+// inclusion; Esc ends an inclusion typed into after the question.
 TEST_F(CadProdFormTest, ConsultaTeclasEEsc)
 {
     tecla(Qt::Key_F5);
@@ -150,6 +154,7 @@ TEST_F(CadProdFormTest, ConsultaTeclasEEsc)
     const int antes = int(mensagens.textos().size());
     tecla(Qt::Key_F12);
     EXPECT_EQ(int(mensagens.textos().size()), antes);
+    campo("Descricao")->setText(S("PORCA"));
     tecla(Qt::Key_Escape);
     EXPECT_EQ(mensagens.textos().last(), S("Deseja realmente abortar esta operação?"));
     EXPECT_EQ(form->Modo(), shell::ModoTela::Nenhum);

@@ -134,8 +134,8 @@ protected:
         inicia(banco);
         conexao->executar(
             QStringLiteral("UPDATE OR INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('SP', 18)"));
-        conexao->executar(QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', "
-                                         "'SAO PAULO', 'SP')"));
+        conexao->executar(QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO, CODMUNICIPIO) "
+                                         "VALUES ('00001', 'SAO PAULO', 'SP', '3550308')"));
     }
     // Dates are typed as "yyyy-MM-dd".
     void preenche(const char *campo, const char *valor)
@@ -356,7 +356,8 @@ TEST_F(CadastrosEmpresaTest, ValoresRecusadosNaoGravam)
 }
 
 // The branch's city code and state are refused as they are left with Enter, each with its own message,
-// and the focus comes back to the field; a state typed in small letters is the seeded one.
+// and the focus comes back to the field; a state typed in small letters is the seeded one. The city
+// is also typed by its seven-digit IBGE code, which takes the city's own code, never cut to five.
 TEST_F(CadastrosEmpresaTest, FilialConfereCidadeEEstadoAoSairComEnter)
 {
     abre(new TCadFili);
@@ -368,6 +369,8 @@ TEST_F(CadastrosEmpresaTest, FilialConfereCidadeEEstadoAoSairComEnter)
     };
     const Caso casos[] = {
         {"CODCIDADE", "99999", "Código da Cidade: código não cadastrado!", "99999"},
+        {"CODCIDADE", "3106200", "Código da Cidade: código não cadastrado!", "3106200"},
+        {"CODCIDADE", "3550308", nullptr, "00001"},
         {"CODCIDADE", "1", nullptr, "1"},
         {"ESTADO", "zz", "Estado não cadastrado!", "ZZ"},
         {"ESTADO", "sp", nullptr, "SP"},
