@@ -20,8 +20,15 @@ struct Origem
 
 Origem origem(TipoPesquisa t)
 {
-    return t == TipoPesquisa::Cliente ? Origem{QStringLiteral("CLIENTE"), QStringLiteral("CODCLIENTE"), 8}
-                                      : Origem{QStringLiteral("FORNECE"), QStringLiteral("CODFORNEC"), 6};
+    switch (t) {
+    case TipoPesquisa::Cliente:
+        return {QStringLiteral("CLIENTE"), QStringLiteral("CODCLIENTE"), 8};
+    case TipoPesquisa::Fornecedor:
+        return {QStringLiteral("FORNECE"), QStringLiteral("CODFORNEC"), 6};
+    case TipoPesquisa::Transportadora:
+        break;
+    }
+    return {QStringLiteral("TRANSPT"), QStringLiteral("CODTRANSPT"), 4};
 }
 
 // What the search needs of the catalogue, read once per database and process: the schema only

@@ -7,13 +7,14 @@
 
 #include <vector>
 
-// The client and supplier searches: one service behind both dialogs.
+// The client, supplier and carrier searches: one service behind the three dialogs.
 namespace cadastros {
 
 enum class TipoPesquisa
 {
-    Cliente,    // CLIENTE: CODCLIENTE (8), NOME
-    Fornecedor, // FORNECE: CODFORNEC (6), NOME
+    Cliente,        // CLIENTE: CODCLIENTE (8), NOME
+    Fornecedor,     // FORNECE: CODFORNEC (6), NOME
+    Transportadora, // TRANSPT: CODTRANSPT (4), NOME
 };
 
 using ItemPesquisa = shell::ItemPesquisa;

@@ -95,17 +95,26 @@ std::vector<ItemListaProm> FClientesComContrato(db::Conexao &conexao)
 
 ResultadoPrecoProm PAlteraDados(db::Conexao &conexao, const std::vector<ProdutoValorProm> &produtos,
                                 const QStringList &clientes, TipoAtualizacaoPreco tipo,
-                                FormaAtualizacaoPreco forma)
+                                FormaAtualizacaoPreco forma, const ProgressoPrecoProm &progresso)
 {
     ResultadoPrecoProm r;
     PGravaEmTransacao(conexao, QStringLiteral("Erro ao atualizar os preços promocionais:\r"), [&] {
         r = {};
         const Decimal cem = Decimal::doTexto(u"100");
+        int feitos = 0;
         for (const ProdutoValorProm &p : produtos) {
+            ++feitos;
             const QString prod = p.codProd.trimmed();
-            if (prod.isEmpty())
+            if (prod.isEmpty()) {
+                if (progresso)
+                    progresso(feitos, 0);
                 continue;
+            }
+            int clientesFeitos = 0;
             for (const QString &cliente : clientes) {
+                // Each row told as it is taken, a row without code too.
+                if (progresso)
+                    progresso(feitos, ++clientesFeitos);
                 const QString cli = cliente.trimmed();
                 if (cli.isEmpty())
                     continue;

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 // The bulk change of the promotional prices in the contract clients' CLIENTEPROM: the products of
@@ -60,11 +61,17 @@ struct ResultadoPrecoProm
     int alterados = 0, incluidos = 0;
 };
 
+// Told as each client row of each product row is taken: the product row (from 1) and the client row of
+// this product (from 1, again for each product; 0 for a product row without code). Only told; it
+// answers nothing.
+using ProgressoPrecoProm = std::function<void(int produtos, int clientes)>;
+
 // Every pair of a listed product and a listed client (rows without code skipped), in one unit of
 // work: rolled back whole and reported as ErroNegocio on any failure. A percentage moves only the
 // rows that exist, never inserting one priced from nothing; the price is kept exact, unrounded.
+// A run again after a lock conflict tells its progress from the start again.
 ResultadoPrecoProm PAlteraDados(db::Conexao &conexao, const std::vector<ProdutoValorProm> &produtos,
                                 const QStringList &clientes, TipoAtualizacaoPreco tipo,
-                                FormaAtualizacaoPreco forma);
+                                FormaAtualizacaoPreco forma, const ProgressoPrecoProm &progresso = {});
 
 } // namespace posto

@@ -108,6 +108,18 @@ TEST_F(AlteraPrecoPromTest, PorPrecoOuPorcentagemSomenteAlteracaoOuInclusao)
     }
 }
 
+// The progress is told row by row as the pairs are taken, rows without code among them.
+TEST_F(AlteraPrecoPromTest, ProgressoLinhaALinha)
+{
+    std::vector<std::pair<int, int>> passos;
+    PAlteraDados(*cx, {{S("000001"), FValorCelula(S("3"))}, {S(""), {}}, {S("000002"), FValorCelula(S("4"))}},
+                 {S("00000001"), S(""), S("00000002")}, TipoAtualizacaoPreco::PorPreco,
+                 FormaAtualizacaoPreco::SomenteAlteracao,
+                 [&](int produtos, int clientes) { passos.emplace_back(produtos, clientes); });
+    EXPECT_EQ(passos,
+              (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}, {1, 3}, {2, 0}, {3, 1}, {3, 2}, {3, 3}}));
+}
+
 TEST_F(AlteraPrecoPromTest, FalhaNoMeioNaoMudaNenhumPreco)
 {
     const QStringList antes = precos();

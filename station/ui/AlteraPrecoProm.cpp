@@ -360,16 +360,24 @@ void TFAlteraPrecoProm::BtAtualizarClick()
     habilitaTudo(false);
     StProd->setRange(0, int(produtos.size()));
     StClie->setRange(0, int(clientes.size()));
-    StProd->setValue(int(produtos.size()));
-    StClie->setValue(int(clientes.size()));
+    StProd->setValue(0);
+    StClie->setValue(0);
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The bars are painted at once: no events run while the update holds its rows.
+    const auto progresso = [this](int produto, int cliente) {
+        StProd->setValue(produto);
+        StClie->setValue(cliente);
+        StProd->repaint();
+        StClie->repaint();
+    };
     QString erro;
     try {
         PAlteraDados(*CnCorvane(), produtos, clientes,
                      PorPreco->isChecked() ? TipoAtualizacaoPreco::PorPreco
                                            : TipoAtualizacaoPreco::PorPorcentagem,
                      SomenteAlteracao->isChecked() ? FormaAtualizacaoPreco::SomenteAlteracao
-                                                   : FormaAtualizacaoPreco::InclusaoEAlteracao);
+                                                   : FormaAtualizacaoPreco::InclusaoEAlteracao,
+                     progresso);
     } catch (const shell::ErroNegocio &e) {
         erro = e.texto();
     }

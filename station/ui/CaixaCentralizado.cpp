@@ -253,8 +253,14 @@ void TFCaixaCentr::PMostraCxCentralizado()
     if (!CnCorvane())
         return;
     const shell::Sessao s = shell::sessaoAtual();
-    MemoCxCentralizado->setPlainText(
-        FMontaCaixaCentralizado(*CnCorvane(), s.CodEmpresaAtual, s.dataMovimento()).join(u'\n'));
+    const QStringList linhas = FMontaCaixaCentralizado(*CnCorvane(), s.CodEmpresaAtual, s.dataMovimento());
+    MemoCxCentralizado->setPlainText(linhas.join(u'\n'));
+    // A day not configured yet has no statement: the empty box says where it is filled.
+    MemoCxCentralizado->setPlaceholderText(
+        linhas.isEmpty() ? QStringLiteral("Não há movimento do caixa centralizado em ") +
+                               s.dataMovimento().toString(QStringLiteral("dd/MM/yyyy")) +
+                               QStringLiteral(". Informe-o em Configurar.")
+                         : QString());
 }
 
 void TFCaixaCentr::BtSalvarClick()

@@ -18,7 +18,6 @@
 #include "suppliers/ui/Fornecedores.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -27,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -156,7 +156,13 @@ TFRegAnaComb::TFRegAnaComb(QWidget *parent) : TFrmModos(parent)
     cabecalho->addStretch();
     corpo->addLayout(cabecalho);
 
-    GridAnaComb = new QTableWidget(0, 6, molde.corpo);
+    Item = new QGroupBox(QStringLiteral("Ítem"), molde.corpo);
+    Item->setObjectName(QStringLiteral("Item"));
+    auto *itemLayout = new QVBoxLayout(Item);
+    PaginasItem = new QStackedWidget(Item);
+    PaginasItem->setObjectName(QStringLiteral("PaginasItem"));
+    itemLayout->addWidget(PaginasItem, 1);
+    GridAnaComb = new QTableWidget(0, 6, PaginasItem);
     GridAnaComb->setObjectName(QStringLiteral("GridAnaComb"));
     GridAnaComb->setHorizontalHeaderLabels(
         {QStringLiteral("Código"), QStringLiteral("Nome do Produto"), QStringLiteral("Nota Fiscal Prod."),
@@ -166,16 +172,16 @@ TFRegAnaComb::TFRegAnaComb(QWidget *parent) : TFrmModos(parent)
     GridAnaComb->setSelectionMode(QAbstractItemView::SingleSelection);
     GridAnaComb->horizontalHeader()->setStretchLastSection(true);
     GridAnaComb->setColumnWidth(1, 220);
-    GridAnaComb->setMinimumHeight(110);
-    corpo->addWidget(GridAnaComb, 1);
-
-    Item = new QGroupBox(QStringLiteral("Ítem"), molde.corpo);
-    Item->setObjectName(QStringLiteral("Item"));
-    auto *grade = new QGridLayout(Item);
+    PaginasItem->addWidget(GridAnaComb);
+    EditorItem = new QWidget(PaginasItem);
+    EditorItem->setObjectName(QStringLiteral("EditorItem"));
+    PaginasItem->addWidget(EditorItem);
+    auto *grade = new QGridLayout(EditorItem);
+    grade->setContentsMargins(0, 0, 0, 0);
     int pos = 0;
     const auto campo = [&](QLineEdit *&e, const char *nome, const char *rotulo, int largura,
                            bool maiusculo = false) {
-        e = new QLineEdit(Item);
+        e = new QLineEdit(EditorItem);
         e->setObjectName(QString::fromLatin1(nome));
         e->setMaxLength(largura);
         if (maiusculo)
@@ -184,26 +190,26 @@ TFRegAnaComb::TFRegAnaComb(QWidget *parent) : TFrmModos(parent)
                 e->setText(t.toUpper());
                 e->setCursorPosition(c);
             });
-        grade->addWidget(new QLabel(QString::fromUtf8(rotulo), Item), pos / 3, (pos % 3) * 2);
+        grade->addWidget(new QLabel(QString::fromUtf8(rotulo), EditorItem), pos / 3, (pos % 3) * 2);
         grade->addWidget(e, pos / 3, (pos % 3) * 2 + 1);
         ++pos;
     };
     campo(CodProd, "CodProd", "Produto:", 6);
-    MostraProd = new QLabel(Item);
+    MostraProd = new QLabel(EditorItem);
     MostraProd->setObjectName(QStringLiteral("MostraProd"));
     grade->addWidget(MostraProd, 0, 2, 1, 4);
     pos = 3;
     campo(NFProd, "NFProd", "Nota Fiscal:", 8);
-    Quantidade = new shell::EditorValor(2, Item, false);
+    Quantidade = new shell::EditorValor(2, EditorItem, false);
     Quantidade->setObjectName(QStringLiteral("Quantidade"));
-    grade->addWidget(new QLabel(QStringLiteral("Quantidade:"), Item), 1, 2);
+    grade->addWidget(new QLabel(QStringLiteral("Quantidade:"), EditorItem), 1, 2);
     grade->addWidget(Quantidade, 1, 3);
     ++pos;
     campo(Coleta, "Coleta", "Coleta:", 20);
     campo(Lacre, "Lacre", "Lacre:", 20);
     // "+" opens the register itself, beside the form, to add one not registered yet.
     const auto botaoCadastro = [&](const char *nome, const char *dica) {
-        auto *b = new QPushButton(QStringLiteral("+"), Item);
+        auto *b = new QPushButton(QStringLiteral("+"), EditorItem);
         b->setObjectName(QString::fromLatin1(nome));
         b->setToolTip(QString::fromUtf8(dica));
         b->setAutoDefault(false);
@@ -212,14 +218,14 @@ TFRegAnaComb::TFRegAnaComb(QWidget *parent) : TFrmModos(parent)
     // The supplier and the carrier each on a row of their own, the name filling the rest of it.
     pos = (pos + 2) / 3 * 3;
     campo(CodFornec, "CodFornec", "Distribuidor:", 6);
-    MostraFornec = new QLabel(Item);
+    MostraFornec = new QLabel(EditorItem);
     MostraFornec->setObjectName(QStringLiteral("MostraFornec"));
     grade->addWidget(MostraFornec, pos / 3, 2, 1, 3);
     BtIncluiFornec = botaoCadastro("BtIncluiFornec", "Cadastrar distribuidor");
     grade->addWidget(BtIncluiFornec, pos / 3, 5, Qt::AlignLeft);
     pos += 2;
     campo(CodTrans, "CodTrans", "Transportador:", 4);
-    MostraTrans = new QComboBox(Item);
+    MostraTrans = new QLabel(EditorItem);
     MostraTrans->setObjectName(QStringLiteral("MostraTrans"));
     grade->addWidget(MostraTrans, pos / 3, 2, 1, 3);
     BtIncluiTransp = botaoCadastro("BtIncluiTransp", "Cadastrar transportador");
@@ -251,8 +257,8 @@ TFRegAnaComb::TFRegAnaComb(QWidget *parent) : TFrmModos(parent)
     botaoItem(BtOkItem, "BtOkItem", "Ok Ítem");
     botaoItem(BtCancItem, "BtCancItem", "Cancelar Ítem");
     botoesItem->addStretch();
-    grade->addLayout(botoesItem, pos / 3 + 1, 0, 1, 6);
-    corpo->addWidget(Item);
+    itemLayout->addLayout(botoesItem);
+    corpo->addWidget(Item, 1);
 
     GridRecebe =
         FPainelPesquisa(this, molde.externo, m_painelPesquisa, QStringLiteral("GridRecebe"),
@@ -302,12 +308,10 @@ TFRegAnaComb::TFRegAnaComb(QWidget *parent) : TFrmModos(parent)
                 : QString());
     });
     connect(CodTrans, &QLineEdit::textChanged, this, [this](const QString &t) {
-        const QSignalBlocker bloqueio(MostraTrans);
-        MostraTrans->setCurrentIndex(t.trimmed().isEmpty() ? -1 : MostraTrans->findData(preenchido(t, 4)));
-    });
-    connect(MostraTrans, &QComboBox::activated, this, [this](int i) {
-        if (i >= 0 && CodTrans->isEnabled())
-            CodTrans->setText(MostraTrans->itemData(i).toString());
+        const auto transp = CnCorvane() && !t.trimmed().isEmpty()
+                                ? cadastros::FTransportadoraNFe(*CnCorvane(), preenchido(t, 4))
+                                : std::nullopt;
+        MostraTrans->setText(transp ? transp->nome : QString());
     });
     connect(BtVoltar, &QPushButton::clicked, this, [this] { BtCancelarClick(); });
     connect(BtIncItem, &QPushButton::clicked, this, [this] { BtIncItemClick(); });
@@ -331,13 +335,6 @@ void TFRegAnaComb::showEvent(QShowEvent *evento)
 {
     TFrmModos::showEvent(evento);
     leNivelAcesso();
-    // The connection is set after construction: the carriers are read once shown.
-    if (CnCorvane() && MostraTrans->count() == 0) {
-        const QSignalBlocker bloqueio(MostraTrans);
-        for (const auto &[codigo, nome] : cadastros::FTransportadoras(*CnCorvane()))
-            MostraTrans->addItem(nome, codigo);
-        MostraTrans->setCurrentIndex(MostraTrans->findData(preenchido(CodTrans->text(), 4)));
-    }
     if (m_modo == ModoTela::Nenhum)
         PHabilitaOpcao();
 }
@@ -346,6 +343,7 @@ void TFRegAnaComb::PHabilitaOpcao()
 {
     m_modo = ModoTela::Nenhum;
     m_carregado = false;
+    m_imprimeAposConsulta = false;
     m_editandoItem = false;
     m_recibo = {};
     NFRecebe->clear();
@@ -370,7 +368,7 @@ void TFRegAnaComb::PHabilitaItens(bool editor)
     for (QWidget *w : Item->findChildren<QLineEdit *>())
         w->setEnabled(editor);
     Quantidade->setEnabled(editor);
-    MostraTrans->setEnabled(editor);
+    PaginasItem->setCurrentWidget(editor ? EditorItem : static_cast<QWidget *>(GridAnaComb));
     BtIncluiFornec->setEnabled(edita);
     BtIncluiTransp->setEnabled(edita);
     CodProd->setEnabled(editor && m_itemEditado < 0);
@@ -454,6 +452,8 @@ bool TFRegAnaComb::NFRecebeExit2()
         BtImprime->setEnabled(true);
     }
     PHabilitaItens(false);
+    if (m_modo == ModoTela::Consulta && m_imprimeAposConsulta)
+        BtImprimeClick();
     return true;
 }
 
@@ -681,8 +681,9 @@ void TFRegAnaComb::BtImprimeClick()
     if (!CnCorvane())
         return;
     if (!m_carregado) {
-        // The receipt to print is asked as a consultation first.
+        // The receipt to print is asked as a consultation first; its number confirmed prints it.
         PAtivaModo(ModoTela::Consulta);
+        m_imprimeAposConsulta = true;
         return;
     }
     const int modelo = TFRelRecebe::FEscolheModelo(this);
@@ -769,11 +770,12 @@ bool TFRegAnaComb::FConfereTransportadora()
     if (!CnCorvane())
         return true;
     if (CodTrans->text().trimmed().isEmpty()) {
-        // The carriers are few: their list drops down.
-        MostraTrans->setFocus();
-        if (MostraTrans->count() > 0)
-            MostraTrans->showPopup();
-        return false;
+        const std::optional<shell::ItemPesquisa> t =
+            cadastros::TFPesqTransportadora::FEscolhe(this, CnCorvane());
+        voltaAoCampo(CodTrans);
+        if (!t)
+            return false;
+        CodTrans->setText(t->codigo);
     }
     const QString cod = preenchido(CodTrans->text(), 4);
     if (!cadastros::FTransportadoraCadastrada(*CnCorvane(), cod)) {
@@ -795,7 +797,8 @@ bool TFRegAnaComb::FTeclaEnter(int &tecla)
         {CodTrans, &TFRegAnaComb::FConfereTransportadora}};
     for (const auto &[campo, confere] : codigos)
         if (foco == campo && campo->isEnabled()) {
-            if ((this->*confere)() && QApplication::focusWidget() == campo)
+            // The window's own focus: right after a search closes the window may not be active yet.
+            if ((this->*confere)() && window()->focusWidget() == campo)
                 focusNextChild();
             return true;
         }

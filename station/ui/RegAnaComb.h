@@ -8,8 +8,8 @@
 #include <optional>
 #include <utility>
 
-class QComboBox;
 class QGroupBox;
+class QStackedWidget;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
@@ -60,14 +60,16 @@ public:
     QLineEdit *NFRecebe = nullptr, *DataEmissao = nullptr;
     QTableWidget *GridAnaComb = nullptr, *GridRecebe = nullptr;
     QGroupBox *Item = nullptr;
+    // The item group shows the grid, or the editor in its place while an item is typed.
+    QStackedWidget *PaginasItem = nullptr;
+    QWidget *EditorItem = nullptr;
     QLineEdit *CodProd = nullptr, *NFProd = nullptr, *Coleta = nullptr, *Lacre = nullptr,
               *CodFornec = nullptr, *CodTrans = nullptr, *Placa = nullptr, *Motorista = nullptr,
               *RGMotorista = nullptr, *Analista = nullptr, *RespRecebe = nullptr, *Aspecto = nullptr,
               *CorProd = nullptr, *Densidade = nullptr, *Massa = nullptr, *TeorGasol = nullptr,
               *TeorAEHC = nullptr;
     shell::EditorValor *Quantidade = nullptr;
-    QLabel *MostraProd = nullptr, *MostraFornec = nullptr, *LbStatus = nullptr;
-    QComboBox *MostraTrans = nullptr; // every carrier by name
+    QLabel *MostraProd = nullptr, *MostraFornec = nullptr, *MostraTrans = nullptr, *LbStatus = nullptr;
     QPushButton *BtIncluir = nullptr, *BtAlterar = nullptr, *BtExcluir = nullptr, *BtConsulta = nullptr,
                 *BtImprime = nullptr, *BtPesquisa = nullptr, *BtOk = nullptr, *BtCancelar = nullptr,
                 *BtSair = nullptr, *BtVoltar = nullptr, *BtIncItem = nullptr, *BtAltItem = nullptr,
@@ -84,14 +86,15 @@ private:
     void PHabilitaItens(bool editor);
     void PMostraItem(const ItemAnalise &i);
     void PHabilitaOpcao();
-    // The codes left with Enter: a blank one opens its search (the carriers' list), a typed one is
-    // padded and must be registered; true when the focus may move on.
+    // The codes left with Enter: a blank one opens its search, a typed one is padded and must be
+    // registered; true when the focus may move on.
     bool FConfereProduto();
     bool FConfereFornecedor();
     bool FConfereTransportadora();
     void voltaAoCampo(QLineEdit *campo);
     bool m_carregado = false;
-    int m_itemEditado = -1; // -1: a new item
+    bool m_imprimeAposConsulta = false; // Imprimir with no receipt asks its number first
+    int m_itemEditado = -1;             // -1: a new item
     bool m_editandoItem = false;
     ReciboAnalise m_recibo;
     QWidget *m_painelPesquisa = nullptr;

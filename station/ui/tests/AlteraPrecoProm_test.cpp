@@ -10,8 +10,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -111,8 +113,14 @@ TEST_F(AlteraPrecoPromFormTest, ValorEmBrancoRecusadoEPorcentagemGrava)
     tela()->PorPorcentagem->setChecked(true);
     tela()->InclusaoAlteracao->setChecked(true);
     celula(p, 0, 2, "10");
+    // The clients' bar moves client by client while the update runs.
+    QSignalSpy barraClientes(tela()->StClie, &QProgressBar::valueChanged);
     tela()->BtAtualizar->click();
     EXPECT_EQ(mensagens.textos(), QStringList{S("Operação concluída!")});
+    QList<int> valores;
+    for (const QList<QVariant> &v : barraClientes)
+        valores << v.at(0).toInt();
+    EXPECT_EQ(valores, (QList<int>{0, 1, 2}));
     // 10 % on 2,500; the client without a price gets none from a percentage.
     EXPECT_EQ(precos(), QStringList{S("00000001|000001|2.7500")});
     EXPECT_TRUE(p->celula(0, 0).isEmpty());

@@ -97,6 +97,19 @@ TEST_F(CaixaCentralizadoFormTest, ConfiguraGravaEMostraODia)
               QStringList{S("1")});
 }
 
+// A day with no typed amounts has no statement: the empty box says so and where the day is filled.
+TEST_F(CaixaCentralizadoFormTest, DiaSemMovimentoDizOndeInformar)
+{
+    shell::globais().DataMovAtual = S("16/03/2026");
+    abre(new TFCaixaCentr);
+    EXPECT_TRUE(form->MemoCxCentralizado->toPlainText().isEmpty());
+    EXPECT_EQ(form->MemoCxCentralizado->placeholderText(),
+              S("Não há movimento do caixa centralizado em 16/03/2026. Informe-o em Configurar."));
+    shell::globais().DataMovAtual = S("15/03/2026");
+    form->BtAtualiza->click();
+    EXPECT_TRUE(form->MemoCxCentralizado->placeholderText().isEmpty());
+}
+
 TEST_F(CaixaCentralizadoFormTest, SalvarPerguntaAntesDeSubstituir)
 {
     abre(new TFCaixaCentr);

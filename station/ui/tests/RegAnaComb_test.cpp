@@ -2,6 +2,7 @@
 // saved under the next number, consulted, searched by period, altered and deleted; the period
 // dialog's blank dates refused; leaving the model dialog prints nothing.
 #include "registers/ui/Parceiros.h"
+#include "registers/ui/PesquisaParceiros.h"
 #include "shell/ui/Editores.h"
 #include "station/ui/RegAnaComb.h"
 #include "station/ui/RelRecebe.h"
@@ -10,11 +11,10 @@
 #include "tests/support/QuandoModal.h"
 #include "tests/support/Valores.h"
 
-#include <QAbstractItemView>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -60,8 +60,10 @@ TEST_F(RegAnaCombFormTest, IncluiConsultaPesquisaAlteraEExclui)
     mensagens.limpa();
     itemNovo("1", "12A");
     EXPECT_EQ(mensagens.textos(), QStringList{S("O número da nota deve ser números!!")});
+    EXPECT_EQ(form->PaginasItem->currentWidget(), form->EditorItem) << "the item typed in the grid's place";
     form->NFProd->setText(S("123"));
     form->BtOkItem->click();
+    EXPECT_EQ(form->PaginasItem->currentWidget(), form->GridAnaComb);
     itemNovo("1", "5");
     EXPECT_EQ(mensagens.textos().last(), S("Produto já cadastrado em um Ítem ! "));
     form->BtCancItem->click();
@@ -105,6 +107,24 @@ TEST_F(RegAnaCombFormTest, IncluiConsultaPesquisaAlteraEExclui)
     form->BtImprime->click();
     EXPECT_EQ(form->GridAnaComb->rowCount(), 2);
 
+    // Imprimir with no receipt shown asks its number as a consultation, then prints it.
+    form->BtCancelar->click();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    form->BtImprime->click();
+    EXPECT_EQ(form->modo(), shell::ModoTela::Consulta);
+    ASSERT_EQ(QApplication::focusWidget(), form->NFRecebe);
+    bool modeloPedido = false;
+    teste::quandoModal([&](QWidget *w) {
+        auto *d = qobject_cast<TFRelRecebe *>(w);
+        ASSERT_NE(d, nullptr);
+        modeloPedido = true;
+        d->BtSair->click();
+    });
+    form->NFRecebe->setText(S("1"));
+    tecla(Qt::Key_Return);
+    EXPECT_TRUE(modeloPedido);
+    EXPECT_EQ(form->GridAnaComb->rowCount(), 2);
+
     // Altered: an item removed is deleted.
     form->BtCancelar->click();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form));
@@ -135,8 +155,8 @@ TEST_F(RegAnaCombFormTest, IncluiConsultaPesquisaAlteraEExclui)
 
 namespace {
 
-// The item's codes from the keyboard: a blank product or supplier opens its search, a blank carrier
-// drops the carriers' list; typed codes are padded and named, unknown ones refused and cleared.
+// The item's codes from the keyboard: a blank product, supplier or carrier opens its search; typed
+// codes are padded and named, unknown ones refused and cleared.
 TEST_F(RegAnaCombFormTest, CodigosDoItemComSuasPesquisas)
 {
     for (const char *sql : {
@@ -177,6 +197,8 @@ TEST_F(RegAnaCombFormTest, CodigosDoItemComSuasPesquisas)
     EXPECT_EQ(QApplication::focusWidget(), form->CodProd) << "left without a choice: the code stays";
     EXPECT_EQ(buscaAberta(form->CodFornec), S("cadastros::TFPesqFornece"));
     EXPECT_EQ(QApplication::focusWidget(), form->CodFornec);
+    EXPECT_EQ(buscaAberta(form->CodTrans), S("cadastros::TFPesqTransportadora"));
+    EXPECT_EQ(QApplication::focusWidget(), form->CodTrans);
 
     const struct
     {
@@ -203,20 +225,27 @@ TEST_F(RegAnaCombFormTest, CodigosDoItemComSuasPesquisas)
         if (!c.recusa) {
             const QString mostrado = c.campo == form->CodProd     ? form->MostraProd->text()
                                      : c.campo == form->CodFornec ? form->MostraFornec->text()
-                                                                  : form->MostraTrans->currentText();
+                                                                  : form->MostraTrans->text();
             EXPECT_EQ(mostrado, c.nome) << c.digitado;
         }
     }
 
-    // A blank carrier: the list of every carrier by name drops down; a pick fills the code.
+    // A blank carrier: the carriers' search by name; the one chosen fills the code and its name.
+    form->CodTrans->clear();
     form->CodTrans->setFocus();
+    teste::quandoModal([](QWidget *m) {
+        auto *d = qobject_cast<cadastros::TFPesqTransportadora *>(m);
+        ASSERT_NE(d, nullptr);
+        d->PPesquisa();
+        ASSERT_EQ(d->Grid->rowCount(), 2);
+        EXPECT_EQ(d->Grid->item(0, 1)->text(), S("ALFA CARGAS"));
+        d->Grid->setCurrentCell(0, 0);
+        Q_EMIT d->Grid->cellDoubleClicked(0, 0);
+    });
     tecla(Qt::Key_Return);
-    EXPECT_TRUE(form->MostraTrans->view()->isVisible());
-    form->MostraTrans->hidePopup();
-    ASSERT_EQ(form->MostraTrans->count(), 2);
-    EXPECT_EQ(form->MostraTrans->itemText(0), S("ALFA CARGAS"));
-    Q_EMIT form->MostraTrans->activated(0);
     EXPECT_EQ(form->CodTrans->text(), S("0004"));
+    EXPECT_EQ(form->MostraTrans->text(), S("ALFA CARGAS"));
+    EXPECT_NE(QApplication::focusWidget(), form->CodTrans) << "a carrier chosen: Enter goes on";
 
     form->NFProd->setText(S("5"));
     form->CodProd->setText(S("1"));
