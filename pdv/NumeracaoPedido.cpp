@@ -8,6 +8,7 @@
 
 #include "registers/GenPDV.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -30,14 +31,18 @@ std::int64_t proximoPreVenda(db::Conexao &c, const QString &filial)
 }
 
 // The row is locked before it is read. A workstation that meets another's lock waits; when that
-// one commits, the wait ends in an update conflict and the block locks the row again at once, in
-// the server: the next sale holds the row a round trip and a pause sooner than if the conflict
-// went back to the workstation. Each such conflict is another workstation's finished sale; with
-// several counters queued a waiter can lose a couple of dozen rounds, so only a far longer run
-// gives up (the block says so, holding nothing). A crossed wait (the row as it was before the
-// wait) goes up to the caller's unit, which runs the whole sale again, and a lock held past the
-// wait limit gives the message at once. A conflict the block let through (the holder committed
-// the row unchanged) is run again from here.
+// one commits, the wait ends in an update conflict for every waiter at once. Each numbering takes
+// its place in the branch's queue as it comes (G_NPDV_CHEGADA) and the holder of the row marks its
+// turn (G_NPDV_VEZ): the next in the queue locks the row again at once, in the server, and the
+// others step back to the workstation for a moment, a little longer the further back they stand,
+// and then wait on the new holder. Without that the first to ask again wins, and a waiter could
+// lose round after round while the others are served. A place whose numbering gave up leaves the
+// ones behind it stepping back in turn: the nearest takes the row and the turn goes on from it.
+// Each conflict is another workstation's finished sale; with several counters queued a waiter can
+// lose a couple of dozen rounds, so only a far longer run gives up (the block says so, holding
+// nothing). A crossed wait (the row as it was before the wait) goes up to the caller's unit, which
+// runs the whole sale again, and a lock held past the wait limit gives the message at once. A
+// conflict the block let through (the holder committed the row unchanged) is run again from here.
 //
 // Locking, reading, skipping the numbers already used and writing the new one are one block: the
 // row is held until the sale commits, and through a server every round trip after the lock is one
@@ -47,15 +52,20 @@ std::int64_t pelaLinhaNPDVOuConflito(db::Conexao &c, const QString &filial, int 
 {
     static const QString bloco = QStringLiteral(
         "EXECUTE BLOCK (PCODEMPRESA VARCHAR(2) = :PCODEMPRESA, PTIPOPEDIDO VARCHAR(2) = :PTIPOPEDIDO, "
-        "PTENTATIVAS INTEGER = :PTENTATIVAS) "
-        "RETURNS (NUMERO BIGINT, LIDO VARCHAR(32), ESGOTADO SMALLINT) AS\n"
+        "PTENTATIVAS INTEGER = :PTENTATIVAS, PLUGAR BIGINT = :PLUGAR) "
+        "RETURNS (NUMERO BIGINT, LIDO VARCHAR(32), ESGOTADO SMALLINT, LUGAR BIGINT, ADIANTE BIGINT, "
+        "FALHAS INTEGER) AS\n"
         "DECLARE VARIABLE EXISTE SMALLINT = 0;\n"
         "DECLARE VARIABLE FEITO SMALLINT = 0;\n"
-        "DECLARE VARIABLE FALHAS INTEGER = 0;\n"
         "DECLARE VARIABLE ANTES VARCHAR(32);\n"
         "DECLARE VARIABLE AGORA VARCHAR(32);\n"
+        "DECLARE VARIABLE VEZ BIGINT;\n"
         "BEGIN\n"
         "  ESGOTADO = 0;\n"
+        "  ADIANTE = 0;\n"
+        "  FALHAS = 0;\n"
+        "  LUGAR = PLUGAR;\n"
+        "  IF (LUGAR IS NULL) THEN LUGAR = GEN_ID(G_NPDV_CHEGADA, 1);\n"
         "  WHILE (FEITO = 0) DO\n"
         "  BEGIN\n"
         "    ANTES = NULL;\n"
@@ -77,13 +87,23 @@ std::int64_t pelaLinhaNPDVOuConflito(db::Conexao &c, const QString &filial, int 
         "        ESGOTADO = 1;\n"
         "        FEITO = 1;\n"
         "      END\n"
+        "      ELSE\n"
+        "      BEGIN\n"
+        "        ADIANTE = LUGAR - GEN_ID(G_NPDV_VEZ, 0) - 1;\n"
+        "        IF (ADIANTE > 0) THEN\n"
+        "          FEITO = 1;\n"
+        "        ELSE\n"
+        "          ADIANTE = 0;\n"
+        "      END\n"
         "    END\n"
         "  END\n"
-        "  IF (ESGOTADO = 1) THEN\n"
+        "  IF (ESGOTADO = 1 OR ADIANTE > 0) THEN\n"
         "  BEGIN\n"
         "    SUSPEND;\n"
         "    EXIT;\n"
         "  END\n"
+        "  -- The turn is this one's while it holds the row.\n"
+        "  VEZ = GEN_ID(G_NPDV_VEZ, LUGAR - GEN_ID(G_NPDV_VEZ, 0));\n"
         "  -- A counter that is no number goes back as it is read, for the caller to refuse.\n"
         "  IF (LIDO IS NOT NULL AND LIDO NOT SIMILAR TO '[0-9]+'\n"
         "      AND NOT (LIDO STARTING WITH '-' AND SUBSTRING(LIDO FROM 2) SIMILAR TO '[0-9]+')) THEN\n"
@@ -105,15 +125,25 @@ std::int64_t pelaLinhaNPDVOuConflito(db::Conexao &c, const QString &filial, int 
     const QString kMsgOutroUsuario =
         QStringLiteral("Atenção: Existe outro usuário atualizando a tabela MaxNPDV "
                        "em outra rotina\rFature novamente o pedido.");
-    for (int falhas = 0;; ++falhas) {
+    db::Valor lugar; // the place in the queue, kept while this numbering steps back and asks again
+    for (int falhas = 0;;) {
         try {
             const db::Resultado r =
                 c.consultar(bloco, {{QStringLiteral("PCODEMPRESA"), filial},
                                     {QStringLiteral("PTIPOPEDIDO"), kTipoPdv},
-                                    {QStringLiteral("PTENTATIVAS"), std::int64_t(tentativas)}});
+                                    {QStringLiteral("PTENTATIVAS"), std::int64_t(tentativas - falhas)},
+                                    {QStringLiteral("PLUGAR"), lugar}});
             const db::Linha &l = r.primeira();
             if (l.inteiro(u"ESGOTADO") != 0)
                 throw shell::ErroNegocio(kMsgOutroUsuario);
+            if (const std::int64_t adiante = l.inteiro(u"ADIANTE"); adiante > 0) {
+                falhas += int(l.inteiro(u"FALHAS"));
+                lugar = l.inteiro(u"LUGAR");
+                // Long enough for the next in the queue, already awake in the server, to lock the row.
+                std::this_thread::sleep_for(
+                    std::chrono::microseconds(250 * std::min<std::int64_t>(adiante, 4)));
+                continue;
+            }
             return l.nulo(u"NUMERO") ? db::paraInteiro(l.valor(u"LIDO")) : l.inteiro(u"NUMERO");
         } catch (const db::ErroDeadlock &e) {
             if (!e.esperaEsgotada() && !db::conflitoDeAtualizacao(e))
@@ -125,8 +155,10 @@ std::int64_t pelaLinhaNPDVOuConflito(db::Conexao &c, const QString &filial, int 
                 // newer waiters pause a little longer, so a counter that has already lost rounds
                 // asks first instead of losing round after round.
                 std::this_thread::sleep_for(std::chrono::microseconds(300 * (3 - falhas)));
+            ++falhas;
         } catch (const db::ErroChaveDuplicada &) {
             // Another workstation created the row first.
+            ++falhas;
         }
         if (falhas >= tentativas)
             throw shell::ErroNegocio(kMsgOutroUsuario);

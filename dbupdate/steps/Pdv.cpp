@@ -627,6 +627,14 @@ void tabulacaoPdvPadrao(db::Conexao &c)
                     QStringLiteral("SOIMPRIMENAPRIMEIRA, MANTERESPACOS"), QStringLiteral("'N', 'S'"));
 }
 
+// The order in which workstations waiting on a branch's NPDV row came, and whose turn holds it
+// now: woken together when the holder commits, only the next one takes the row at once.
+void filaNumeracao(Esquema &e)
+{
+    e.gerador(QStringLiteral("G_NPDV_CHEGADA"));
+    e.gerador(QStringLiteral("G_NPDV_VEZ"));
+}
+
 } // namespace
 
 std::vector<Passo> passosPdv()
@@ -674,6 +682,7 @@ std::vector<Passo> passosPdv()
         {QStringLiteral("Pdv_LiberaOrc"), liberacoesOrcamento},
         {QStringLiteral("Pdv_LiqReceberChequePreCabec"), cabecalhosLiquidacaoCheques},
         {QStringLiteral("Pdv_TabulacaoPadrao"), [](Esquema &) {}, tabulacaoPdvPadrao},
+        {QStringLiteral("Pdv_FilaNumeracao"), filaNumeracao},
     };
 }
 

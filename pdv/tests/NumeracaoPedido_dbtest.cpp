@@ -15,6 +15,7 @@
 #include <chrono>
 #include <set>
 #include <thread>
+#include <vector>
 
 using namespace pdv;
 
@@ -250,6 +251,52 @@ TEST_F(NumeracaoPedidoTest, RetentativaPulaOsNumerosUsadosOutraVez)
     EXPECT_EQ(numero, 13);
     EXPECT_EQ(npdv(), 13);
     EXPECT_EQ(idas, idasSemEspera);
+}
+
+// Several workstations waiting on the row are served in the order they came, one after the other
+// as each commits, not whichever asks first when the holder commits: each waiter holds the row a
+// while, as a sale does, and no number is lost or given twice.
+TEST_F(NumeracaoPedidoTest, EsperasAtendidasNaOrdemDeChegada)
+{
+    cx->executarDireto(QStringLiteral("INSERT INTO NPDV (CODEMPRESA, NUMEROPDV) VALUES ('01', 10)"));
+    const auto esperando = [&] {
+        db::Conexao sonda;
+        sonda.conectar(banco.parametros());
+        return sonda
+            .consultar(QStringLiteral("SELECT COUNT(*) AS N FROM MON$STATEMENTS WHERE MON$STATE = 1 AND "
+                                      "MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND "
+                                      "MON$SQL_TEXT CONTAINING 'NUMEROPDV = NUMEROPDV'"))
+            .primeira()
+            .inteiro(u"N");
+    };
+    db::Conexao dono;
+    dono.conectar(banco.parametros());
+    dono.iniciarTransacao();
+    ASSERT_EQ(PedidoCBeforeInsert(dono, QStringLiteral("01"), automatica(), {}), 11);
+    constexpr int kEsperas = 4;
+    std::int64_t numeros[kEsperas] = {};
+    std::vector<std::thread> esperas;
+    for (int i = 0; i < kEsperas; ++i) {
+        esperas.emplace_back([&, i] {
+            db::Conexao c;
+            c.conectar(banco.parametros());
+            db::Transacao t(c);
+            numeros[i] = PedidoCBeforeInsert(c, QStringLiteral("01"), automatica(), {});
+            // The rest of the sale, with the row held.
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+            t.confirmar();
+        });
+        // The next one comes only once this one waits.
+        const auto prazo = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (esperando() < i + 1)
+            ASSERT_LT(std::chrono::steady_clock::now(), prazo) << "a espera " << i << " não chegou à linha";
+    }
+    dono.confirmarTransacao();
+    for (std::thread &t : esperas)
+        t.join();
+    for (int i = 0; i < kEsperas; ++i)
+        EXPECT_EQ(numeros[i], 12 + i) << "a espera " << i;
+    EXPECT_EQ(npdv(), 11 + kEsperas);
 }
 
 // What each child process of the test below does; skipped when run on its own.
